@@ -9,12 +9,12 @@ namespace platform {
 
 // Error numbers the system reacts to.
 namespace err {
-inline constexpr int kInvalidCall = 5;         // invalid procedure call or argument
-inline constexpr int kOverflow = 6;            // a number too large for its type
-inline constexpr int kSubscriptOutOfRange = 9; // an index outside a list or array
-inline constexpr int kTypeMismatch = 13;       // a text that is no number where one must be
-inline constexpr int kDeviceUnavailable = 25;  // a drive or device that cannot be used
-inline constexpr int kBadFileName = 52;        // a file name or number that is not valid
+inline constexpr int kInvalidCall = 5;          // invalid procedure call or argument
+inline constexpr int kOverflow = 6;             // a number too large for its type
+inline constexpr int kSubscriptOutOfRange = 9;  // an index outside a list or array
+inline constexpr int kTypeMismatch = 13;        // a text that is no number where one must be
+inline constexpr int kDeviceUnavailable = 25;   // a drive or device that cannot be used
+inline constexpr int kBadFileName = 52;         // a file name or number that is not valid
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kFileAlreadyOpen = 55;
 inline constexpr int kFileAlreadyExists = 58;  // renaming onto an existing file
@@ -22,7 +22,7 @@ inline constexpr int kInputPastEnd = 62;
 inline constexpr int kPermissionDenied = 70;
 inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
-inline constexpr int kObjectUnloaded = 364;    // a window that unloaded itself while loading
+inline constexpr int kObjectUnloaded = 364;  // a window that unloaded itself while loading
 }  // namespace err
 
 class RuntimeError : public std::runtime_error {

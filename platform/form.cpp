@@ -1,0 +1,119 @@
+// The life cycle of a window: load, show, hide, unload and the focus among its
+// controls.
+#include "platform/form.h"
+
+#include <utility>
+
+#include "platform/error.h"
+#include "platform/window_host.h"
+
+namespace platform {
+
+Form::Form(std::string name) : name_(std::move(name)) {}
+
+void Form::Changed(std::string_view property) {
+  if (WindowHost* host = CurrentWindowHost())
+    host->FormChanged(*this, property);
+}
+
+void Form::SetCaption(std::string caption) {
+  if (state_.caption == caption)
+    return;
+  state_.caption = std::move(caption);
+  Changed("Caption");
+}
+
+void Form::SetEnabled(bool enabled) {
+  if (state_.enabled == enabled)
+    return;
+  state_.enabled = enabled;
+  Changed("Enabled");
+}
+
+void Form::Resize(double width, double height) {
+  state_.width = width;
+  state_.height = height;
+  Changed("Geometry");
+}
+
+void Form::Load() {
+  if (loaded_)
+    return;
+  if (!designSaved_) {
+    design_ = state_;
+    for (Control* control : controls_)
+      control->SaveDesignState();
+    designSaved_ = true;
+  }
+  loaded_ = true;
+  Form_Load();
+  if (!loaded_)
+    throw RuntimeError(err::kObjectUnloaded, "Object was unloaded");
+}
+
+void Form::Show() {
+  Load();
+  if (!state_.visible) {
+    state_.visible = true;
+    if (WindowHost* host = CurrentWindowHost())
+      host->FormShown(*this);
+  }
+  Form_Activate();
+}
+
+void Form::Hide() {
+  if (!state_.visible)
+    return;
+  state_.visible = false;
+  if (WindowHost* host = CurrentWindowHost())
+    host->FormHidden(*this);
+}
+
+void Form::Unload() {
+  UnloadAs(unload_mode::kCode);
+}
+
+void Form::Close() {
+  UnloadAs(unload_mode::kCloseBox);
+}
+
+bool Form::UnloadAs(int unloadMode) {
+  if (!loaded_)
+    return true;
+  int cancel = 0;
+  Form_QueryUnload(cancel, unloadMode);
+  if (cancel != 0)
+    return false;
+  Form_Unload(cancel);
+  if (cancel != 0)
+    return false;
+  Hide();
+  loaded_ = false;
+  activeControl_ = nullptr;
+  state_ = design_;
+  for (Control* control : controls_)
+    control->RestoreDesignState();
+  if (WindowHost* host = CurrentWindowHost())
+    host->FormUnloaded(*this);
+  return true;
+}
+
+Control* Form::FindControl(std::string_view name, int index) const {
+  for (Control* control : controls_) {
+    if (control->Name() == name && control->Index() == index)
+      return control;
+  }
+  return nullptr;
+}
+
+void Form::MoveFocus(Control* control) {
+  if (activeControl_ == control)
+    return;
+  Control* previous = activeControl_;
+  activeControl_ = control;
+  if (previous != nullptr)
+    previous->LostFocus();
+  control->GotFocus();
+}
+
+}  // namespace platform

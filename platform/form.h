@@ -1,0 +1,107 @@
+// A window of the system: its controls, caption, life cycle (load, show, hide,
+// unload) and its design arrangement, from which the desktop lays it out.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/control.h"
+
+namespace platform {
+
+// How a window is being unloaded, as Form_QueryUnload is told.
+namespace unload_mode {
+inline constexpr int kCloseBox = 0;  // the user closed the window
+inline constexpr int kCode = 1;      // the program unloaded it
+}  // namespace unload_mode
+
+// The design arrangement of a window or a frame: its controls in rows, top to
+// bottom, each row left to right.
+class Arrangement {
+ public:
+  void AddRow(std::initializer_list<Control*> row) { rows_.emplace_back(row); }
+  const std::vector<std::vector<Control*>>& Rows() const { return rows_; }
+
+ private:
+  std::vector<std::vector<Control*>> rows_;
+};
+
+class Form {
+ public:
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+  virtual ~Form() = default;
+
+  const std::string& Name() const { return name_; }
+  const std::string& Caption() const { return state_.caption; }
+  void SetCaption(std::string caption);
+  bool Visible() const { return state_.visible; }
+  bool Enabled() const { return state_.enabled; }
+  void SetEnabled(bool enabled);
+  double Width() const { return state_.width; }
+  double Height() const { return state_.height; }
+  void Resize(double width, double height);
+
+  // Loads the window: Form_Load runs once until the window is unloaded again. A
+  // window that unloads itself while loading fails its caller with error 364.
+  void Load();
+  bool IsLoaded() const { return loaded_; }
+  // Loads the window when needed, makes it visible and active.
+  void Show();
+  void Hide();
+  // Unloads the window as the program does; Form_QueryUnload or Form_Unload may
+  // cancel. The controls return to their design state; other fields keep theirs.
+  void Unload();
+  // The user's close box: as Unload, but Form_QueryUnload is told kCloseBox.
+  void Close();
+
+  // Every control of the window, in the order the window created them.
+  const std::vector<Control*>& Controls() const { return controls_; }
+  Control* FindControl(std::string_view name, int index = -1) const;
+  Control* ActiveControl() const { return activeControl_; }
+
+  const Arrangement& Layout() const { return layout_; }
+
+ protected:
+  explicit Form(std::string name);
+
+  // Adds a row to the window's design arrangement.
+  void AddRow(std::initializer_list<Control*> row) { layout_.AddRow(row); }
+
+  virtual void Form_Initialize() {}
+  virtual void Form_Load() {}
+  virtual void Form_Activate() {}
+  virtual void Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {}
+  virtual void Form_Unload(int& /*Cancel*/) {}
+
+ private:
+  friend class Control;
+  template <class>
+  friend class FormInstance;
+
+  struct State {
+    std::string caption;
+    bool visible = false;
+    bool enabled = true;
+    double width = 0;
+    double height = 0;
+  };
+
+  void Register(Control& control) { controls_.push_back(&control); }
+  void MoveFocus(Control* control);
+  bool UnloadAs(int unloadMode);
+  void Changed(std::string_view property);
+
+  std::string name_;
+  State state_;
+  State design_;
+  bool designSaved_ = false;
+  bool loaded_ = false;
+  std::vector<Control*> controls_;
+  Control* activeControl_ = nullptr;
+  Arrangement layout_;
+};
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+// The one program-wide instance of a window. Touching it creates the window on
+// first use (Form_Initialize) and loads it (Form_Load), as the original did.
+#pragma once
+
+#include <memory>
+
+#include "platform/form.h"
+
+namespace platform {
+
+class FormInstanceBase {
+ public:
+  FormInstanceBase();
+  virtual ~FormInstanceBase();
+  FormInstanceBase(const FormInstanceBase&) = delete;
+  FormInstanceBase& operator=(const FormInstanceBase&) = delete;
+
+  // Destroys the window object itself, fields and all: the next touch creates a
+  // new one. The program does this to every window when it ends.
+  virtual void Destroy() = 0;
+};
+
+// Destroys every window of the program (see FormInstanceBase::Destroy).
+void DestroyAllForms();
+
+template <class T>
+class FormInstance : public FormInstanceBase {
+ public:
+  // Touching the window loads it.
+  T* operator->() { return &Get(); }
+  T& operator*() { return Get(); }
+  T& Get() {
+    T& form = Created();
+    form.Load();
+    return form;
+  }
+
+  bool IsLoaded() const { return form_ && form_->IsLoaded(); }
+  void Show() { Created().Show(); }
+  void Hide() {
+    if (IsLoaded())
+      form_->Hide();
+  }
+  void Unload() {
+    if (IsLoaded())
+      form_->Unload();
+  }
+  void Destroy() override { form_.reset(); }
+
+ private:
+  T& Created() {
+    if (!form_) {
+      form_ = std::make_unique<T>();
+      static_cast<Form&>(*form_).Form_Initialize();
+    }
+    return *form_;
+  }
+
+  std::unique_ptr<T> form_;
+};
+
+}  // namespace platform

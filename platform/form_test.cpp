@@ -1,0 +1,146 @@
+// The life cycle of windows: load on first touch, unload back to the design
+// state, error 364 for a window that unloads itself while loading, focus.
+#include "platform/form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/error.h"
+#include "platform/form_instance.h"
+
+namespace {
+
+// A control with one property of its own, enough to watch the design state.
+class Note : public platform::ControlWithState<std::string> {
+ public:
+  Note(platform::Form& parent, std::string name) : ControlWithState(parent, "Note", name) {}
+  const std::string& Text() const { return state; }
+  void SetText(std::string text) { state = std::move(text); }
+};
+
+class FrmProba : public platform::Form {
+ public:
+  FrmProba() : Form("frmProba") {
+    SetCaption("Próba");
+    txtNazwisko.SetText("Kowalski");
+    AddRow({&txtNazwisko, &txtImie});
+    txtNazwisko.GotFocus.Connect([this] { events += "got nazwisko;"; });
+    txtNazwisko.LostFocus.Connect([this] { events += "lost nazwisko;"; });
+    txtImie.GotFocus.Connect([this] { events += "got imie;"; });
+  }
+
+  Note txtNazwisko{*this, "txtNazwisko"};
+  Note txtImie{*this, "txtImie"};
+  int loads = 0;
+  int initializations = 0;
+  bool unloadWhileLoading = false;
+  bool refuseUnload = false;
+  int lastUnloadMode = -1;
+  std::string events;
+
+ protected:
+  void Form_Initialize() override { ++initializations; }
+  void Form_Load() override {
+    ++loads;
+    if (unloadWhileLoading)
+      Unload();
+  }
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override {
+    lastUnloadMode = UnloadMode;
+    if (refuseUnload)
+      Cancel = 1;
+  }
+};
+
+platform::FormInstance<FrmProba> frmProba;
+
+class FormTest : public ::testing::Test {
+ protected:
+  void TearDown() override { platform::DestroyAllForms(); }
+};
+
+TEST_F(FormTest, FirstTouchCreatesAndLoadsOnce) {
+  EXPECT_FALSE(frmProba.IsLoaded());
+  EXPECT_EQ(frmProba->txtNazwisko.Text(), "Kowalski");
+  frmProba->txtImie.SetText("Jan");
+  EXPECT_TRUE(frmProba.IsLoaded());
+  EXPECT_EQ(frmProba->loads, 1);
+  EXPECT_EQ(frmProba->initializations, 1);
+  EXPECT_FALSE(frmProba->Visible());
+}
+
+TEST_F(FormTest, UnloadRestoresControlsAndKeepsFields) {
+  frmProba->txtNazwisko.SetText("Nowak");
+  frmProba->SetCaption("Zmieniony");
+  frmProba->events = "zostaje";
+  frmProba.Show();
+  frmProba.Unload();
+  EXPECT_FALSE(frmProba.IsLoaded());
+
+  EXPECT_EQ(frmProba->txtNazwisko.Text(), "Kowalski");
+  EXPECT_EQ(frmProba->Caption(), "Próba");
+  EXPECT_FALSE(frmProba->Visible());
+  EXPECT_EQ(frmProba->events, "zostaje");
+  EXPECT_EQ(frmProba->loads, 2);
+  EXPECT_EQ(frmProba->initializations, 1);
+}
+
+TEST_F(FormTest, WindowUnloadingItselfWhileLoadingFailsTheCallerWith364) {
+  platform::FormInstance<FrmProba> frmOdmowa;
+  frmOdmowa.Show();
+  frmOdmowa.Unload();
+  frmOdmowa->unloadWhileLoading = true;  // touching loads it again, successfully
+  frmOdmowa.Unload();
+  try {
+    frmOdmowa.Show();
+    FAIL() << "expected error 364";
+  } catch (const platform::RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 364);
+  }
+  EXPECT_FALSE(frmOdmowa.IsLoaded());
+}
+
+TEST_F(FormTest, QueryUnloadCanCancelAndKnowsTheCloseBox) {
+  frmProba.Show();
+  frmProba->refuseUnload = true;
+  frmProba->Close();
+  EXPECT_TRUE(frmProba.IsLoaded());
+  EXPECT_EQ(frmProba->lastUnloadMode, platform::unload_mode::kCloseBox);
+
+  frmProba->refuseUnload = false;
+  frmProba.Unload();
+  EXPECT_FALSE(frmProba.IsLoaded());
+  EXPECT_EQ(frmProba->lastUnloadMode, platform::unload_mode::kCode);
+}
+
+TEST_F(FormTest, FocusMovesWithLostBeforeGot) {
+  frmProba.Show();
+  frmProba->txtNazwisko.SetFocus();
+  frmProba->txtImie.SetFocus();
+  EXPECT_EQ(frmProba->events, "got nazwisko;lost nazwisko;got imie;");
+  EXPECT_TRUE(frmProba->txtImie.HasFocus());
+}
+
+TEST_F(FormTest, HiddenOrDisabledControlCannotTakeTheFocus) {
+  frmProba->txtImie.SetVisible(false);
+  frmProba->txtNazwisko.SetEnabled(false);
+  for (platform::Control* control : {static_cast<platform::Control*>(&frmProba->txtImie),
+                                     static_cast<platform::Control*>(&frmProba->txtNazwisko)}) {
+    try {
+      control->SetFocus();
+      FAIL() << control->Name();
+    } catch (const platform::RuntimeError& e) {
+      EXPECT_EQ(e.Number(), 5);
+    }
+  }
+}
+
+TEST_F(FormTest, ControlsAreFoundByNameAndArranged) {
+  EXPECT_EQ(frmProba->FindControl("txtImie"), &frmProba->txtImie);
+  EXPECT_EQ(frmProba->FindControl("txtBrak"), nullptr);
+  ASSERT_EQ(frmProba->Layout().Rows().size(), 1u);
+  EXPECT_EQ(frmProba->Layout().Rows()[0][1], &frmProba->txtImie);
+}
+
+}  // namespace
