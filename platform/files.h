@@ -1,6 +1,7 @@
 // Operations on files and folders named by Windows-style paths (see LinuxPath),
 // failing with the error numbers the system's handlers branch on: 53 file not
-// found, 58 file already exists, 75 path/file access error, 76 path not found.
+// found, 58 file already exists, 75 path/file access error, 76 path not found;
+// a path no file can have is error 52, as LinuxPath says.
 #pragma once
 
 #include <string_view>
@@ -9,11 +10,10 @@
 
 namespace platform {
 
-// Whether the path names an existing file (a folder is no file). False for an
-// empty path.
+// Whether the path names an existing file (a folder is no file).
 bool FileExists(std::string_view windowsPath);
 
-// Whether the path names an existing folder. False for an empty path.
+// Whether the path names an existing folder.
 bool FolderExists(std::string_view windowsPath);
 
 // The error a failed open of a missing file reports: 76 when the folder that
