@@ -1,0 +1,214 @@
+// File and folder operations on Windows-style paths, with the original's error
+// numbers worked out from the state of the disk before each step.
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/paths.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Renaming onto another drive; on this machine, onto another file system.
+constexpr int kRenameAcrossDrives = 74;
+
+std::string Description(int number) {
+  switch (number) {
+    case err::kFileNotFound:
+      return "File not found";
+    case err::kFileAlreadyExists:
+      return "File already exists";
+    case kRenameAcrossDrives:
+      return "Can't rename with different drive";
+    case err::kPathNotFound:
+      return "Path not found";
+    default:
+      return "Path/File access error";
+  }
+}
+
+RuntimeError ErrorAt(int number, const fs::path& path) {
+  return RuntimeError(number, Description(number) + ": " + path.string());
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+bool IsFile(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+bool IsFolder(const fs::path& path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
+RuntimeError MissingAt(const fs::path& path) {
+  return ErrorAt(IsFolder(path.parent_path()) ? err::kFileNotFound : err::kPathNotFound, path);
+}
+
+void RequireFolderOf(const fs::path& path) {
+  if (!IsFolder(path.parent_path()))
+    throw ErrorAt(err::kPathNotFound, path);
+}
+
+void RenameOrThrow(const fs::path& from, const fs::path& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) {
+    throw ErrorAt(errno == EXDEV ? kRenameAcrossDrives : err::kPathFileAccess, to);
+  }
+}
+
+// The last component of a path as the caller spelled it; empty for a path that
+// ends with a separator.
+std::string SpelledName(std::string_view windowsPath) {
+  std::size_t separator = windowsPath.find_last_of("\\/:");
+  return std::string(separator == std::string_view::npos ? windowsPath
+                                                         : windowsPath.substr(separator + 1));
+}
+
+void MakeFolder(const fs::path& folder) {
+  if (Exists(folder))
+    throw ErrorAt(err::kPathFileAccess, folder);
+  RequireFolderOf(folder);
+  if (::mkdir(folder.c_str(), 0777) != 0)
+    throw ErrorAt(err::kPathFileAccess, folder);
+}
+
+void CopyFileOver(const fs::path& source, const fs::path& target) {
+  if (IsFolder(target))
+    throw ErrorAt(err::kPathFileAccess, target);
+  std::error_code error;
+  fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
+  if (error)
+    throw ErrorAt(err::kPathFileAccess, target);
+}
+
+// Whether `inner` is `outer` or lies somewhere inside it, links resolved.
+bool LiesWithin(const fs::path& inner, const fs::path& outer) {
+  std::error_code error;
+  fs::path innerReal = fs::weakly_canonical(inner, error);
+  fs::path outerReal = fs::weakly_canonical(outer, error);
+  auto [outerEnd, innerRest] =
+      std::mismatch(outerReal.begin(), outerReal.end(), innerReal.begin(), innerReal.end());
+  return outerEnd == outerReal.end();
+}
+
+// Copies the folders and plain files of `source` into `target`; links and special
+// files are left out, so a link can never lead the copy round in a circle.
+void CopyTree(const fs::path& source, const fs::path& target) {
+  if (!IsFolder(target))
+    MakeFolder(target);
+  std::error_code listing;
+  for (fs::directory_iterator it(source, listing), end; it != end; it.increment(listing)) {
+    std::error_code ignored;
+    fs::file_status status = it->symlink_status(ignored);
+    fs::path into = FolderEntry(target, it->path().filename().string());
+    if (fs::is_directory(status)) {
+      CopyTree(it->path(), into);
+    } else if (fs::is_regular_file(status)) {
+      CopyFileOver(it->path(), into);
+    }
+  }
+  if (listing)
+    throw ErrorAt(err::kPathFileAccess, source);
+}
+
+// Writes the file's contents to the disk, so that a rename that follows never
+// puts an unwritten file in place of a good one.
+void FlushToDisk(const fs::path& file) {
+  int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  bool flushed = descriptor >= 0 && ::fsync(descriptor) == 0;
+  if (descriptor >= 0)
+    ::close(descriptor);
+  if (!flushed)
+    throw ErrorAt(err::kPathFileAccess, file);
+}
+
+}  // namespace
+
+bool FileExists(std::string_view windowsPath) {
+  return IsFile(LinuxPath(windowsPath));
+}
+
+bool FolderExists(std::string_view windowsPath) {
+  return IsFolder(LinuxPath(windowsPath));
+}
+
+RuntimeError MissingFileError(std::string_view windowsPath) {
+  return MissingAt(LinuxPath(windowsPath));
+}
+
+void Kill(std::string_view windowsPath) {
+  fs::path file = LinuxPath(windowsPath);
+  if (!IsFile(file))
+    throw MissingAt(file);
+  if (::unlink(file.c_str()) != 0)
+    throw ErrorAt(err::kPathFileAccess, file);
+}
+
+void Name(std::string_view oldPath, std::string_view newPath) {
+  fs::path from = LinuxPath(oldPath);
+  fs::path to = LinuxPath(newPath);
+  if (!Exists(from))
+    throw MissingAt(from);
+  RequireFolderOf(to);
+  if (Exists(to)) {
+    std::error_code error;
+    if (!fs::equivalent(from, to, error))
+      throw ErrorAt(err::kFileAlreadyExists, to);
+    std::string spelling = SpelledName(newPath);
+    if (!spelling.empty())
+      to = to.parent_path() / spelling;
+  }
+  RenameOrThrow(from, to);
+}
+
+void FileCopy(std::string_view sourcePath, std::string_view targetPath) {
+  fs::path source = LinuxPath(sourcePath);
+  fs::path target = LinuxPath(targetPath);
+  if (!IsFile(source))
+    throw MissingAt(source);
+  RequireFolderOf(target);
+  CopyFileOver(source, target);
+}
+
+void MkDir(std::string_view windowsPath) {
+  MakeFolder(LinuxPath(windowsPath));
+}
+
+void CopyFolder(std::string_view sourcePath, std::string_view targetPath) {
+  fs::path source = LinuxPath(sourcePath);
+  fs::path target = LinuxPath(targetPath);
+  if (!IsFolder(source))
+    throw ErrorAt(err::kPathNotFound, source);
+  if (LiesWithin(target, source))
+    throw ErrorAt(err::kPathFileAccess, target);
+  CopyTree(source, target);
+}
+
+void ReplaceFile(std::string_view temporaryPath, std::string_view finalPath) {
+  fs::path temporary = LinuxPath(temporaryPath);
+  fs::path target = LinuxPath(finalPath);
+  if (!IsFile(temporary))
+    throw MissingAt(temporary);
+  RequireFolderOf(target);
+  if (IsFolder(target))
+    throw ErrorAt(err::kPathFileAccess, target);
+  FlushToDisk(temporary);
+  RenameOrThrow(temporary, target);
+}
+
+}  // namespace platform

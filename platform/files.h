@@ -1,0 +1,57 @@
+// Operations on files and folders named by Windows-style paths (see LinuxPath),
+// failing with the error numbers the system's handlers branch on: 53 file not
+// found, 58 file already exists, 75 path/file access error, 76 path not found;
+// a path no file can have is error 52, as LinuxPath says.
+#pragma once
+
+#include <string_view>
+
+#include "platform/error.h"
+
+namespace platform {
+
+// Whether the path names an existing file (a folder is no file).
+bool FileExists(std::string_view windowsPath);
+
+// Whether the path names an existing folder.
+bool FolderExists(std::string_view windowsPath);
+
+// The error a failed open of a missing file reports: 76 when the folder that
+// should hold the file does not exist, else 53.
+RuntimeError MissingFileError(std::string_view windowsPath);
+
+// Deletes a file. 53 when it does not exist (or names a folder), 76 when its
+// folder does not exist, 75 when it cannot be deleted.
+void Kill(std::string_view windowsPath);
+
+// Renames (or moves within one drive) a file or folder. 53 when the source does
+// not exist, 76 when its folder or the target's folder does not exist, 58 when the
+// target exists; 74 when the target lies on another file system, 75 for any other
+// failure. A target spelled like the source in another letter case only changes
+// the spelling.
+void Name(std::string_view oldPath, std::string_view newPath);
+
+// Copies a file, overwriting an existing target. 53 when the source does not
+// exist, 76 when the source's or the target's folder does not exist, 75 when the
+// target is a folder or cannot be written.
+void FileCopy(std::string_view sourcePath, std::string_view targetPath);
+
+// Makes a folder. 75 when a file or folder of that name exists, 76 when the
+// folder that should hold it does not exist.
+void MkDir(std::string_view windowsPath);
+
+// Copies a folder with all its files and subfolders to the target, which becomes
+// the copy: it is made when missing, and files that exist there are overwritten
+// (matched without regard to letter case). 76 when the source folder or the
+// target's parent folder does not exist; 75 when the target lies inside the
+// source, is a file, or a file cannot be copied.
+void CopyFolder(std::string_view sourcePath, std::string_view targetPath);
+
+// Puts a finished temporary copy of a file in place of the file in one step, so
+// that a crash leaves either the old or the new file, never neither. The final
+// file need not exist. Both must lie in one folder or at least on one file system.
+// 53 when the temporary file does not exist, 76 when the final file's folder does
+// not exist, 75 when the final path names a folder or cannot be replaced.
+void ReplaceFile(std::string_view temporaryPath, std::string_view finalPath);
+
+}  // namespace platform

@@ -1,0 +1,256 @@
+// File and folder operations: their effects on disk and their error numbers.
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "testkit/data_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A payer's folder tree as the system makes it, with a settings file beside it.
+void FillPayerTree(const testkit::DataFolder& data) {
+  data.WriteFile("instalka.dat", "\"\",\"C:\\Trelvin\",\"ABC\",\"L\",,\"A\",3,\"15-03-2009\"\r\n");
+  data.WriteFile("tym.dta", "\"\",\"C:\\Trelvin\",\"ABC\",\"I\",,\"A\",3,\"15-03-2009\"\r\n");
+  data.WriteFile("ABC\\zus\\wzorc.kdu", "<KEDU wersja_schematu=\"1\">\r\n");
+  data.WriteFile("ABC\\Dokumenty\\AngażN.rtf", "{\\rtf1 Umowa o prac\xea}");
+  fs::create_directory(data.Path() / "ABC/Person");
+}
+
+std::string Contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every file and folder under `root`, by relative path, with a file's bytes.
+std::map<std::string, std::string> Tree(const fs::path& root) {
+  std::map<std::string, std::string> tree;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    std::string relative = entry.path().lexically_relative(root).string();
+    tree[relative] = entry.is_directory() ? "<folder>" : Contents(entry.path());
+  }
+  return tree;
+}
+
+struct ErrorCase {
+  const char* operation;
+  std::function<void(const std::string& data)> run;
+  int number;
+};
+
+TEST(FileOperations, FailWithTheOriginalErrorNumbers) {
+  const ErrorCase cases[] = {
+      {"Kill missing file", [](auto& d) { platform::Kill(d + "\\tymcz.dta"); }, 53},
+      {"Kill in missing folder", [](auto& d) { platform::Kill(d + "\\XYZ\\tymcz.dta"); }, 76},
+      {"Kill a folder", [](auto& d) { platform::Kill(d + "\\ABC\\Person"); }, 53},
+      {"Name missing source", [](auto& d) { platform::Name(d + "\\tymcz.dta", d + "\\a.dta"); },
+       53},
+      {"Name source in missing folder",
+       [](auto& d) { platform::Name(d + "\\XYZ\\tym.dta", d + "\\a.dta"); }, 76},
+      {"Name onto existing file",
+       [](auto& d) { platform::Name(d + "\\tym.dta", d + "\\Instalka.dat"); }, 58},
+      {"Name onto existing folder",
+       [](auto& d) { platform::Name(d + "\\tym.dta", d + "\\abc\\person"); }, 58},
+      {"Name into missing folder",
+       [](auto& d) { platform::Name(d + "\\tym.dta", d + "\\XYZ\\tym.dta"); }, 76},
+      {"FileCopy source in missing folder",
+       [](auto& d) { platform::FileCopy(d + "\\dane\\wzorc.kdu", d + "\\ABC\\Zus\\wzorc.kdu"); },
+       76},
+      {"FileCopy missing source",
+       [](auto& d) { platform::FileCopy(d + "\\ABC\\DodatekT.rtf", d + "\\ABC\\x.rtf"); }, 53},
+      {"FileCopy into missing folder",
+       [](auto& d) { platform::FileCopy(d + "\\tym.dta", d + "\\ABC\\Kdu\\tym.dta"); }, 76},
+      {"FileCopy onto a folder",
+       [](auto& d) { platform::FileCopy(d + "\\tym.dta", d + "\\ABC\\Person"); }, 75},
+      {"MkDir existing folder", [](auto& d) { platform::MkDir(d + "\\abc\\ZUS"); }, 75},
+      {"MkDir existing file", [](auto& d) { platform::MkDir(d + "\\TYM.DTA"); }, 75},
+      {"MkDir in missing parent", [](auto& d) { platform::MkDir(d + "\\ABC\\Archiwum\\0903"); },
+       76},
+      {"ReplaceFile missing temporary",
+       [](auto& d) { platform::ReplaceFile(d + "\\tymcz.dat", d + "\\instalka.dat"); }, 53},
+      {"ReplaceFile into missing folder",
+       [](auto& d) { platform::ReplaceFile(d + "\\tym.dta", d + "\\XYZ\\instalka.dat"); }, 76},
+      {"ReplaceFile onto a folder",
+       [](auto& d) { platform::ReplaceFile(d + "\\tym.dta", d + "\\ABC\\Person"); }, 75},
+      {"CopyFolder missing source",
+       [](auto& d) { platform::CopyFolder(d + "\\XYZ", d + "\\..\\Kopia"); }, 76},
+      {"CopyFolder into missing parent",
+       [](auto& d) { platform::CopyFolder(d, d + "\\..\\Brak\\Kopia"); }, 76},
+      {"CopyFolder into itself", [](auto& d) { platform::CopyFolder(d, d + "\\ABC\\Archiwum"); },
+       75},
+      {"CopyFolder onto a file",
+       [](auto& d) { platform::CopyFolder(d + "\\ABC", d + "\\tym.dta"); }, 75},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.operation);
+    testkit::DataFolder data;
+    FillPayerTree(data);
+    std::map<std::string, std::string> before = Tree(data.Path());
+    try {
+      c.run(data.Text());
+      ADD_FAILURE() << "no error";
+    } catch (const platform::RuntimeError& e) {
+      EXPECT_EQ(e.Number(), c.number) << e.what();
+    }
+    EXPECT_EQ(Tree(data.Path()), before);
+  }
+}
+
+TEST(FileOperations, MissingFileErrorTellsAMissingFolderFromAMissingFile) {
+  testkit::DataFolder data;
+  FillPayerTree(data);
+  EXPECT_EQ(platform::MissingFileError(data.Text() + "\\abc\\ZUS\\rcp0903.dta").Number(), 53);
+  EXPECT_EQ(platform::MissingFileError(data.Text() + "\\abc\\Pit4\\pit4.dta").Number(), 76);
+}
+
+TEST(FileOperations, ExistenceTestsTellFilesFromFolders) {
+  testkit::DataFolder data;
+  FillPayerTree(data);
+  EXPECT_TRUE(platform::FileExists(data.Text() + "\\ABC\\ZUS\\WZORC.KDU"));
+  EXPECT_FALSE(platform::FileExists(data.Text() + "\\ABC\\Zus"));
+  EXPECT_FALSE(platform::FileExists(data.Text() + "\\ABC\\Person\\tymcz.dta"));
+  EXPECT_TRUE(platform::FolderExists("C:\\trelvin\\abc\\zus"));
+  EXPECT_FALSE(platform::FolderExists(data.Text() + "\\instalka.dat"));
+  EXPECT_FALSE(platform::FolderExists("A:\\"));
+}
+
+TEST(FileOperations, KillDeletesTheFileWhateverItsSpelling) {
+  testkit::DataFolder data;
+  FillPayerTree(data);
+  platform::Kill(data.Text() + "\\TYM.DTA");
+  EXPECT_FALSE(fs::exists(data.Path() / "tym.dta"));
+  EXPECT_TRUE(fs::exists(data.Path() / "instalka.dat"));
+}
+
+TEST(FileOperations, NameMovesTheFileUnderTheSpellingGiven) {
+  testkit::DataFolder data;
+  FillPayerTree(data);
+  std::string settings = data.ReadFile("tym.dta");
+  platform::Name(data.Text() + "\\tym.dta", data.Text() + "\\ABC\\PERSON\\Tymcz.dta");
+  EXPECT_FALSE(fs::exists(data.Path() / "tym.dta"));
+  EXPECT_EQ(Contents(data.Path() / "ABC/Person/Tymcz.dta"), settings);
+}
+
+TEST(FileOperations, NameChangesOnlyTheLetterCaseOfAFolder) {
+  testkit::DataFolder data;
+  FillPayerTree(data);
+  platform::Name(data.Text() + "\\ABC\\zus", data.Text() + "\\ABC\\Zus");
+  EXPECT_FALSE(fs::exists(data.Path() / "ABC/zus"));
+  EXPECT_TRUE(fs::is_regular_file(data.Path() / "ABC/Zus/wzorc.kdu"));
+}
+
+TEST(FileOperations, FileCopyCopiesTheBytesAndOverwritesTheTarget) {
+  testkit::DataFolder data;
+  FillPayerTree(data);
+  const std::string master = "<KEDU wersja_schematu=\"1\" wzorzec>\r\n";
+  data.WriteFile("dane\\wzorc.kdu", master);
+  platform::FileCopy(".\\dane\\wzorc.kdu", data.Text() + "\\ABC\\Zus\\wzorc.kdu");
+  EXPECT_EQ(Contents(data.Path() / "ABC/zus/wzorc.kdu"), master);
+  EXPECT_EQ(Contents(data.Path() / "dane/wzorc.kdu"), master);
+  EXPECT_FALSE(fs::exists(data.Path() / "ABC/Zus"));
+}
+
+TEST(FileOperations, MkDirMakesAPayerTreeUnderTheSpellingGiven) {
+  testkit::DataFolder data;
+  platform::MkDir(data.Text() + "\\XYZ");
+  for (const char* folder : {"\\Bazy", "\\Karta", "\\Zus", "\\Dokumenty"}) {
+    platform::MkDir(data.Text() + "\\xyz" + folder);
+  }
+  std::map<std::string, std::string> expected = {{"XYZ", "<folder>"},
+                                                 {"XYZ/Bazy", "<folder>"},
+                                                 {"XYZ/Dokumenty", "<folder>"},
+                                                 {"XYZ/Karta", "<folder>"},
+                                                 {"XYZ/Zus", "<folder>"}};
+  EXPECT_EQ(Tree(data.Path()), expected);
+}
+
+TEST(CopyFolder, MakesATreeEqualToItsSource) {
+  testkit::DataFolder data;
+  FillPayerTree(data);
+  fs::create_directory(data.Home() / "D");
+  platform::CopyFolder(data.Text(), "D:\\Trelvin");
+  EXPECT_EQ(Tree(data.Home() / "D/Trelvin"), Tree(data.Path()));
+}
+
+TEST(CopyFolder, OverwritesAnEarlierCopyMatchingItsNamesWithoutRegardToCase) {
+  testkit::DataFolder data;
+  FillPayerTree(data);
+  fs::create_directories(data.Home() / "kopia/abc/ZUS");
+  std::ofstream(data.Home() / "kopia/abc/ZUS/WZORC.KDU") << "stara kopia";
+  platform::CopyFolder(data.Text(), "C:\\Kopia");
+  std::map<std::string, std::string> expected = {
+      {"instalka.dat", data.ReadFile("instalka.dat")},
+      {"tym.dta", data.ReadFile("tym.dta")},
+      {"abc", "<folder>"},
+      {"abc/Dokumenty", "<folder>"},
+      {"abc/Dokumenty/AngażN.rtf", data.ReadFile("ABC\\Dokumenty\\AngażN.rtf")},
+      {"abc/Person", "<folder>"},
+      {"abc/ZUS", "<folder>"},
+      {"abc/ZUS/WZORC.KDU", data.ReadFile("ABC\\zus\\wzorc.kdu")},
+  };
+  EXPECT_EQ(Tree(data.Home() / "kopia"), expected);
+}
+
+TEST(ReplaceFile, PutsTheTemporaryCopyInPlaceOfTheFile) {
+  testkit::DataFolder data;
+  FillPayerTree(data);
+  std::string rewritten = data.ReadFile("tym.dta");
+  platform::ReplaceFile(data.Text() + "\\tym.dta", data.Text() + "\\INSTALKA.DAT");
+  EXPECT_FALSE(fs::exists(data.Path() / "tym.dta"));
+  EXPECT_FALSE(fs::exists(data.Path() / "INSTALKA.DAT"));
+  EXPECT_EQ(Contents(data.Path() / "instalka.dat"), rewritten);
+}
+
+TEST(ReplaceFile, WorksWhenTheFileDoesNotExistYet) {
+  testkit::DataFolder data;
+  data.WriteFile("ABC\\instal.dat.tym", "\"Lista płac pracowników\",\"PRAC\",\"a\"\r\n");
+  platform::ReplaceFile(data.Text() + "\\ABC\\instal.dat.tym", data.Text() + "\\ABC\\instal.dat");
+  EXPECT_EQ(data.ReadFile("ABC\\instal.dat"), "\"Lista płac pracowników\",\"PRAC\",\"a\"\r\n");
+  EXPECT_FALSE(fs::exists(data.Path() / "ABC/instal.dat.tym"));
+}
+
+// A reader that looks at the file all the time a writer keeps replacing it must
+// always find one whole version: a delete followed by a rename would let it see
+// no file at all in between.
+TEST(ReplaceFile, LeavesEitherTheOldOrTheNewFileNeverNone) {
+  testkit::DataFolder data;
+  const std::string versions[] = {std::string(4096, 'A'), std::string(8192, 'B')};
+  data.WriteFile("Dane.dta", versions[0]);
+  const fs::path file = data.Path() / "Dane.dta";
+  std::atomic<bool> writing = true;
+  int missing = 0;
+  int torn = 0;
+  std::thread reader([&] {
+    while (writing) {
+      std::ifstream in(file, std::ios::binary);
+      if (!in) {
+        ++missing;
+        continue;
+      }
+      std::string seen{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      if (seen != versions[0] && seen != versions[1])
+        ++torn;
+    }
+  });
+  for (int i = 1; i <= 300; ++i) {
+    data.WriteFile("tymczd.dta", versions[i % 2]);
+    platform::ReplaceFile(data.Text() + "\\tymczd.dta", data.Text() + "\\Dane.dta");
+  }
+  writing = false;
+  reader.join();
+  EXPECT_EQ(missing, 0);
+  EXPECT_EQ(torn, 0);
+  EXPECT_EQ(Contents(file), versions[0]);
+}
+
+}  // namespace
