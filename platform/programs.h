@@ -30,8 +30,9 @@ void OpenWithDefaultProgram(const std::string& pathOrAddress);
 void StartCalculator();
 void StartTextEditor();
 
-// A lock file held for as long as the object lives. Only one object over all
-// processes can hold the lock of one folder; the others report another copy.
+// A lock file ("trelvin-<user id>.lock") held for as long as the object lives.
+// Only one object over all processes can hold the lock of one folder; the others
+// report another copy. Programs started from here do not inherit it.
 class SingleCopyLock {
  public:
   explicit SingleCopyLock(const std::filesystem::path& folder);
@@ -39,12 +40,13 @@ class SingleCopyLock {
   SingleCopyLock(const SingleCopyLock&) = delete;
   SingleCopyLock& operator=(const SingleCopyLock&) = delete;
 
-  // True when another holder had the lock first.
-  bool AnotherCopyRuns() const { return !held_; }
+  // True when another holder had the lock first. When the lock file cannot be
+  // made at all, no other copy can be told apart and none is reported.
+  bool AnotherCopyRuns() const { return anotherCopy_; }
 
  private:
   int fd_ = -1;
-  bool held_ = false;
+  bool anotherCopy_ = false;
 };
 
 // Whether another copy of the program is already running. The first call takes
