@@ -166,7 +166,7 @@ TEST_F(ProgramsTest, ASecondLockInTheSameFolderReportsAnotherCopy) {
 
 TEST_F(ProgramsTest, AStartedProgramDoesNotKeepTheLock) {
   auto lock = std::make_unique<platform::SingleCopyLock>(folder_);
-  platform::StartProgram({"sleep", "2"});
+  platform::StartProgram({"sleep", "1"});
   lock.reset();
   EXPECT_FALSE(platform::SingleCopyLock(folder_).AnotherCopyRuns());
 }
