@@ -1,0 +1,113 @@
+// Saving a drawn page: through the installed renderer, or headless as a bitmap of
+// its shapes.
+#include "platform/picture.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/error.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::BoxDrawing;
+using platform::Picture;
+
+class SavePicture : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "trelvin-picture-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  fs::path folder_;
+};
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::uint32_t Number(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+  }
+  return value;
+}
+
+// The blue byte of pixel (x, y) of a 24-bit bitmap: 0 black, 255 white.
+int Shade(const std::string& bitmap, int x, int y) {
+  const std::uint32_t width = Number(bitmap, 18);
+  const std::uint32_t height = Number(bitmap, 22);
+  const std::uint32_t rowSize = (3 * width + 3) & ~3u;
+  const std::size_t at = 54 + (height - 1 - static_cast<std::uint32_t>(y)) * rowSize + 3 * x;
+  return static_cast<unsigned char>(bitmap.at(at));
+}
+
+TEST_F(SavePicture, HeadlessWritesTheShapesAsABitmapOfThePicturesSize) {
+  Picture page{745, 1054, {}};
+  page.drawings.push_back(BoxDrawing{10, 20, 30, 40, false});
+  page.drawings.push_back(platform::TextDrawing{0, 0, {"MS Sans Serif", 12, true}, "WSPÓLNOTY"});
+  page.drawings.push_back(platform::CircleDrawing{100, 100, 10});
+  const fs::path file = folder_ / "E101_1Kowalski";
+  std::ofstream(file) << "stara strona";
+
+  platform::SavePicture(page, file.string());
+
+  const std::string bitmap = ReadFile(file);
+  ASSERT_EQ(bitmap.substr(0, 2), "BM");
+  EXPECT_EQ(Number(bitmap, 18), 745u);
+  EXPECT_EQ(Number(bitmap, 22), 1054u);
+  EXPECT_EQ(bitmap.size(), 54u + 2236u * 1054u);  // rows of 745 pixels padded to 2236 bytes
+  EXPECT_EQ(Shade(bitmap, 10, 20), 0);            // the box's corners
+  EXPECT_EQ(Shade(bitmap, 30, 40), 0);
+  EXPECT_EQ(Shade(bitmap, 20, 30), 255);  // its inside stays white
+  EXPECT_EQ(Shade(bitmap, 110, 100), 0);  // the circle's rightmost point
+  EXPECT_EQ(Shade(bitmap, 100, 100), 255);
+}
+
+TEST_F(SavePicture, AMissingFolderIsError76) {
+  try {
+    platform::SavePicture(Picture{10, 10, {}}, (folder_ / "dokumenty" / "E101_2Nowak").string());
+    FAIL() << "no error";
+  } catch (const platform::RuntimeError& error) {
+    EXPECT_EQ(error.Number(), 76);
+  }
+}
+
+// A renderer that keeps what it was asked to save.
+class KeepingRenderer : public platform::PictureRenderer {
+ public:
+  void SaveBitmap(const Picture& picture, const fs::path& file) override {
+    saved = picture;
+    path = file;
+  }
+  Picture saved;
+  fs::path path;
+};
+
+TEST_F(SavePicture, GoesToTheInstalledRendererUntilItIsRemoved) {
+  KeepingRenderer renderer;
+  const Picture page{745, 1054, {platform::PointDrawing{3, 9}}};
+  const fs::path file = folder_ / "E101_1Wiśniewska";
+
+  EXPECT_EQ(platform::SetPictureRenderer(&renderer), nullptr);
+  platform::SavePicture(page, file.string());
+  EXPECT_EQ(platform::SetPictureRenderer(nullptr), &renderer);
+  platform::SavePicture(page, file.string());
+
+  EXPECT_EQ(renderer.saved, page);
+  EXPECT_EQ(renderer.path, file);
+  EXPECT_EQ(ReadFile(file).substr(0, 2), "BM");
+}
+
+}  // namespace

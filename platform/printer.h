@@ -1,0 +1,130 @@
+// The default printer as the one program-wide object `platform::Printer`: fonts,
+// text printed line by line or piece by piece, the current position, lines and
+// boxes, pictures, pages and documents. A replaceable backend does the printing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/picture.h"
+
+namespace platform {
+
+// Orientations as the original numbered them.
+inline constexpr int kPortrait = 1;
+inline constexpr int kLandscape = 2;
+
+// What the printer prints on: Qt's printer on the desktop, a capture in tests.
+// All positions and sizes are twips from the top-left corner of the printable area.
+class PrinterBackend {
+ public:
+  virtual ~PrinterBackend() = default;
+
+  // Metrics.
+  virtual double TextWidth(const TextFont& font, std::string_view text) = 0;
+  virtual double TextHeight(const TextFont& font) = 0;  // the height of one line
+  virtual double PageWidth(int orientation) = 0;
+  virtual double PageHeight(int orientation) = 0;
+
+  // Output. A document begins with its first page; every page begun is ended
+  // before the next begins and before the document ends or is withdrawn.
+  virtual void BeginPage(int orientation) = 0;
+  virtual void PrintText(double x, double y, const TextFont& font, std::string_view text) = 0;
+  virtual void Draw(const Drawing& drawing) = 0;  // a line or box
+  virtual void DrawPicture(double x, double y, double width, double height,
+                           const Picture& picture) = 0;
+  virtual void EndPage() = 0;
+  virtual void EndDocument() = 0;
+  virtual void KillDocument() = 0;  // withdraws the document: nothing of it is printed
+};
+
+class DefaultPrinter {
+ public:
+  // The font for what is printed next; the size is in points.
+  const std::string& FontName() const { return font_.name; }
+  void SetFontName(const std::string& name) { font_.name = name; }
+  double FontSize() const { return font_.size; }
+  void SetFontSize(double points) { font_.size = points; }
+  bool FontBold() const { return font_.bold; }
+  void SetFontBold(bool bold) { font_.bold = bold; }
+  bool FontItalic() const { return font_.italic; }
+  void SetFontItalic(bool italic) { font_.italic = italic; }
+  bool FontUnderline() const { return font_.underline; }
+  void SetFontUnderline(bool underline) { font_.underline = underline; }
+
+  // Where the next text or line starts, in twips.
+  double CurrentX() const { return x_; }
+  void SetCurrentX(double x) { x_ = x; }
+  double CurrentY() const { return y_; }
+  void SetCurrentY(double y) { y_ = y; }
+
+  double TextWidth(std::string_view text);
+  double TextHeight();
+
+  // kPortrait or kLandscape, for the pages begun from now on; another value is
+  // error 380 (invalid property value).
+  int Orientation() const { return orientation_; }
+  void SetOrientation(int orientation);
+
+  // The number of the page being printed, from 1.
+  int Page() const { return page_; }
+
+  // `Print text`: the text at the current position, then a new line.
+  // `Print` alone prints an empty line.
+  void Print(std::string_view text = "");
+  // `Print text;`: the text at the current position, which moves behind it, so
+  // that the next piece continues the line.
+  void PrintPiece(std::string_view text);
+  // `Print text,`: moves to the start of the next print zone (every 14 average
+  // character widths) on the same line.
+  void NextPrintZone();
+
+  // A line, a box outline or a filled box; the current position moves to the
+  // second corner.
+  void Line(double x1, double y1, double x2, double y2);
+  void Box(double x1, double y1, double x2, double y2, bool filled = false);
+
+  // A picture with its top-left corner at (x, y), at its own size (its pixels
+  // times kTwipsPerPixel) unless a size is given.
+  void PaintPicture(const Picture& picture, double x, double y,
+                    std::optional<double> width = std::nullopt,
+                    std::optional<double> height = std::nullopt);
+
+  // Ends the page; what follows goes on the next one.
+  void NewPage();
+  // Ends the document and sends it to the printer; nothing happens when nothing
+  // was printed. The font and orientation stay as they are.
+  void EndDoc();
+  // Withdraws the document begun.
+  void KillDoc();
+
+ private:
+  friend PrinterBackend* SetPrinterBackend(PrinterBackend* backend);
+
+  PrinterBackend& Backend();
+  void BeginPageIfNeeded();
+  void BreakPageIfFull();
+  void FinishPage();
+  void Restart();
+
+  PrinterBackend* backend_ = nullptr;
+  TextFont font_{"Arial", 10};
+  double x_ = 0;
+  double y_ = 0;
+  int orientation_ = kPortrait;
+  int page_ = 1;
+  bool documentOpen_ = false;
+  bool pageBegun_ = false;
+};
+
+// The program's default printer.
+extern DefaultPrinter Printer;
+
+// Installs the backend the printer prints on and returns the one installed before
+// (nullptr when none was). The printer starts afresh: "Arial" 10, portrait, page 1,
+// position (0, 0), no document. Printing with no backend installed is a
+// programming error: it throws std::logic_error.
+PrinterBackend* SetPrinterBackend(PrinterBackend* backend);
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+// The program's own identity (title, version, whether another copy runs) and the
+// starting of other programs: always with an argument vector, never through a shell.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The program's title, shown by every message box without a title of its own.
+inline constexpr std::string_view kProgramTitle = "Trelvin";
+
+// The version the build was made with ("0.1.0").
+std::string ProgramVersion();
+
+// Starts a program without waiting for it: `arguments[0]` names the program (found
+// on PATH when it holds no "/"), each further item reaches it as one argument,
+// unchanged. The finished program is reaped in the background. A program that
+// cannot be found is error 53, one that may not be run error 70, any other
+// failure to start error 5.
+void StartProgram(const std::vector<std::string>& arguments);
+
+// Opens a file or a web address with the desktop's default program for it.
+void OpenWithDefaultProgram(const std::string& pathOrAddress);
+
+// Start the desktop's calculator or plain-text editor: the first one of a short
+// list of known programs found on PATH (error 53 when none is installed).
+void StartCalculator();
+void StartTextEditor();
+
+// A lock file ("trelvin-<user id>.lock") held for as long as the object lives.
+// Only one object over all processes can hold the lock of one folder; the others
+// report another copy. Programs started from here do not inherit it.
+class SingleCopyLock {
+ public:
+  explicit SingleCopyLock(const std::filesystem::path& folder);
+  ~SingleCopyLock();
+  SingleCopyLock(const SingleCopyLock&) = delete;
+  SingleCopyLock& operator=(const SingleCopyLock&) = delete;
+
+  // True when another holder had the lock first. When the lock file cannot be
+  // made at all, no other copy can be told apart and none is reported.
+  bool AnotherCopyRuns() const { return anotherCopy_; }
+
+ private:
+  int fd_ = -1;
+  bool anotherCopy_ = false;
+};
+
+// Whether another copy of the program is already running. The first call takes
+// the program's lock in $XDG_RUNTIME_DIR (the temporary folder when it is not
+// set) and keeps it until the process ends.
+bool PrevInstance();
+
+}  // namespace platform

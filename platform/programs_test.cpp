@@ -1,0 +1,187 @@
+// Starting programs with an argument vector, the desktop's helpers, and the lock
+// that tells whether another copy runs.
+#include "platform/programs.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/error.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A temporary folder for one test, holding small scripts that record how they
+// were started.
+class ProgramsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "trelvin-programs-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // A script that writes each argument on a line of `record`, then the count. It
+  // needs no PATH: tests run it with PATH holding only the temporary folder.
+  fs::path RecordingScript(const std::string& name) {
+    const fs::path script = folder_ / name;
+    std::ofstream(script) << "#!/bin/sh\n"
+                          << "out='" << Record().string() << "'\n"
+                          << "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out.tmp\"; done\n"
+                          << "printf '%s\\n' \"$#\" >> \"$out.tmp\"\n"
+                          << "/bin/mv \"$out.tmp\" \"$out\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+    return script;
+  }
+
+  fs::path Record() const { return folder_ / "record.txt"; }
+
+  // The lines the script recorded, once it has finished.
+  std::vector<std::string> RecordedLines() const {
+    for (int tries = 0; tries < 500 && !fs::exists(Record()); ++tries) {
+      std::this_thread::sleep_for(10ms);
+    }
+    std::ifstream in(Record());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  fs::path folder_;
+};
+
+// Puts PATH back after a test changed it.
+class PathGuard {
+ public:
+  explicit PathGuard(const fs::path& only) : saved_(std::getenv("PATH")) {
+    setenv("PATH", only.c_str(), 1);
+  }
+  ~PathGuard() { setenv("PATH", saved_.c_str(), 1); }
+
+ private:
+  std::string saved_;
+};
+
+int ErrorNumberOf(void (*start)()) {
+  try {
+    start();
+  } catch (const platform::RuntimeError& error) {
+    return error.Number();
+  }
+  return 0;
+}
+
+// Children of this process that have ended but were not waited for.
+int Zombies() {
+  int zombies = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) {
+      continue;
+    }
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    char state = 0;
+    pid_t parent = 0;
+    fields >> state >> parent;
+    zombies += state == 'Z' && parent == getpid();
+  }
+  return zombies;
+}
+
+TEST_F(ProgramsTest, EachArgumentArrivesWholeAndUnexpanded) {
+  const fs::path script = RecordingScript("zapisz.sh");
+  const std::string tricky = "Kowalski Jan; rm -rf $(echo x) `id` *";
+
+  platform::StartProgram({script.string(), tricky, "C:\\Trelvin\\rp-7.xls"});
+
+  EXPECT_EQ(RecordedLines(), (std::vector<std::string>{tricky, "C:\\Trelvin\\rp-7.xls", "2"}));
+}
+
+TEST_F(ProgramsTest, AFinishedProgramLeavesNoZombie) {
+  platform::StartProgram({RecordingScript("zapisz.sh").string()});
+  ASSERT_EQ(RecordedLines(), std::vector<std::string>{"0"});
+  int zombies = Zombies();
+  for (int tries = 0; tries < 200 && zombies > 0; ++tries) {
+    std::this_thread::sleep_for(10ms);
+    zombies = Zombies();
+  }
+  EXPECT_EQ(zombies, 0);
+}
+
+TEST_F(ProgramsTest, AProgramFoundNowhereIsError53) {
+  PathGuard path(folder_);
+  for (const std::string& program : {std::string("notepad.exe"), (folder_ / "brak").string()}) {
+    try {
+      platform::StartProgram({program});
+      ADD_FAILURE() << program << " started";
+    } catch (const platform::RuntimeError& error) {
+      EXPECT_EQ(error.Number(), 53) << program;
+    }
+  }
+  EXPECT_EQ(ErrorNumberOf(platform::StartCalculator), 53);
+  EXPECT_EQ(ErrorNumberOf(platform::StartTextEditor), 53);
+}
+
+TEST_F(ProgramsTest, DefaultProgramGetsTheAddressAsOneArgument) {
+  RecordingScript("xdg-open");
+  PathGuard path(folder_);
+
+  platform::OpenWithDefaultProgram("https://example.com/aktualizacja?wersja=2&jezyk=pl");
+
+  EXPECT_EQ(RecordedLines(),
+            (std::vector<std::string>{"https://example.com/aktualizacja?wersja=2&jezyk=pl", "1"}));
+}
+
+TEST_F(ProgramsTest, CalculatorIsTheFirstKnownOneOnPath) {
+  RecordingScript("galculator");
+  PathGuard path(folder_);
+
+  platform::StartCalculator();
+
+  EXPECT_EQ(RecordedLines(), std::vector<std::string>{"0"});
+}
+
+TEST_F(ProgramsTest, ASecondLockInTheSameFolderReportsAnotherCopy) {
+  auto first = std::make_unique<platform::SingleCopyLock>(folder_);
+  EXPECT_FALSE(first->AnotherCopyRuns());
+  EXPECT_TRUE(platform::SingleCopyLock(folder_).AnotherCopyRuns());
+
+  first.reset();
+  EXPECT_FALSE(platform::SingleCopyLock(folder_).AnotherCopyRuns());
+}
+
+TEST_F(ProgramsTest, AStartedProgramDoesNotKeepTheLock) {
+  auto lock = std::make_unique<platform::SingleCopyLock>(folder_);
+  platform::StartProgram({"sleep", "1"});
+  lock.reset();
+  EXPECT_FALSE(platform::SingleCopyLock(folder_).AnotherCopyRuns());
+}
+
+TEST_F(ProgramsTest, PrevInstanceHoldsTheProgramsLockInTheRuntimeFolder) {
+  setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+  EXPECT_FALSE(platform::PrevInstance());
+  EXPECT_TRUE(platform::SingleCopyLock(folder_).AnotherCopyRuns());
+  EXPECT_FALSE(platform::PrevInstance());
+  unsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST(ProgramIdentity, TitleAndVersion) {
+  EXPECT_EQ(platform::kProgramTitle, "Trelvin");
+  EXPECT_EQ(platform::ProgramVersion(), TRELVIN_VERSION);
+}
+
+}  // namespace
