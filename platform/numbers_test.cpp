@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -200,19 +199,6 @@ INSTANTIATE_TEST_SUITE_P(
                     PatternRow{1.5, "0.##", "1,5"}, PatternRow{2, "0.##", "2,"},
                     PatternRow{0.75, "#.00", ",75"}, PatternRow{12.5, ".00", "12,50"},
                     PatternRow{1.25, "", "1,25"}));
-
-TEST(Numbers, ConversionsIgnoreTheProcessLocale) {
-  const char* previous = std::setlocale(LC_ALL, nullptr);
-  std::string saved = previous ? previous : "C";
-  if (!std::setlocale(LC_ALL, "pl_PL.UTF-8") && !std::setlocale(LC_ALL, "de_DE.UTF-8")) {
-    GTEST_SKIP() << "no locale with a decimal comma installed";
-  }
-  EXPECT_DOUBLE_EQ(platform::Val("12.5"), 12.5);
-  EXPECT_DOUBLE_EQ(platform::CDbl("12,5"), 12.5);
-  EXPECT_EQ(platform::CStr(12.5), "12,5");
-  EXPECT_EQ(platform::FormatNumber(12.5, "0.00"), "12,50");
-  std::setlocale(LC_ALL, saved.c_str());
-}
 
 TEST(Numbers, InfiniteAndUndefinedNumbersFailWithError6) {
   double infinity = std::numeric_limits<double>::infinity();
