@@ -1,0 +1,210 @@
+// Number conversions and numeric patterns with the Polish regional settings.
+#include "platform/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "platform/error.h"
+
+namespace {
+
+int ErrorNumberOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const platform::RuntimeError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+struct ValRow {
+  std::string text;
+  double value;
+};
+
+class ValCases : public testing::TestWithParam<ValRow> {};
+
+TEST_P(ValCases, ReadsTheLeadingNumber) {
+  EXPECT_DOUBLE_EQ(platform::Val(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, ValCases,
+                         testing::Values(ValRow{"12,5", 12}, ValRow{"1 200.5", 1200.5},
+                                         ValRow{" -.5", -0.5}, ValRow{"2345.67 zł", 2345.67},
+                                         ValRow{"1e3", 1000}, ValRow{"1.5D2", 150}, ValRow{"2e", 2},
+                                         ValRow{"- 7", -7}, ValRow{"\t3\r\n4", 34},
+                                         ValRow{"1.2.3", 1.2}, ValRow{"", 0}, ValRow{"brak", 0},
+                                         ValRow{"-", 0}, ValRow{".", 0}, ValRow{"+8", 8},
+                                         ValRow{"1e-400", 0}, ValRow{"U8", 0}, ValRow{"0008", 8}));
+
+TEST(Numbers, ValOfANumberTooLargeForADoubleIsError6) {
+  EXPECT_EQ(ErrorNumberOf([] { platform::Val("1e400"); }), 6);
+}
+
+struct RegionalRow {
+  std::string text;
+  double value;
+};
+
+class RegionalNumbers : public testing::TestWithParam<RegionalRow> {};
+
+TEST_P(RegionalNumbers, AreNumericAndConvert) {
+  EXPECT_TRUE(platform::IsNumeric(GetParam().text)) << GetParam().text;
+  EXPECT_DOUBLE_EQ(platform::CDbl(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, RegionalNumbers,
+                         testing::Values(RegionalRow{"12,5", 12.5}, RegionalRow{"  -0,25 ", -0.25},
+                                         RegionalRow{"1 234 567,89", 1234567.89},
+                                         RegionalRow{"1\xC2\xA0"
+                                                     "234,5",
+                                                     1234.5},
+                                         RegionalRow{",5", 0.5}, RegionalRow{"+7", 7},
+                                         RegionalRow{"2E3", 2000}, RegionalRow{"1,5e-2", 0.015},
+                                         RegionalRow{"0", 0}));
+
+class NotNumbers : public testing::TestWithParam<std::string> {};
+
+TEST_P(NotNumbers, AreNoNumberAndFailWithError13) {
+  EXPECT_FALSE(platform::IsNumeric(GetParam())) << GetParam();
+  EXPECT_EQ(ErrorNumberOf([&] { platform::CDbl(GetParam()); }), 13) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, NotNumbers,
+                         testing::Values("", "   ", "12.5", "0,OO", "brak", "12,5 zł", "1  234",
+                                         "-", ",", "1,2,3", "2E", "12-", "\xFF"));
+
+TEST(Numbers, CDblOfAnExponentBeyondADoubleIsError6) {
+  EXPECT_FALSE(platform::IsNumeric("1E400"));
+  EXPECT_EQ(ErrorNumberOf([] { platform::CDbl("1E400"); }), 6);
+}
+
+TEST(Numbers, CIntAndCLngRoundHalvesToEven) {
+  EXPECT_EQ(platform::CInt(2.5), 2);
+  EXPECT_EQ(platform::CInt(3.5), 4);
+  EXPECT_EQ(platform::CInt(-2.5), -2);
+  EXPECT_EQ(platform::CInt(2.51), 3);
+  EXPECT_EQ(platform::CInt("10,5"), 10);
+  EXPECT_EQ(platform::CLng("1 234 567,5"), 1234568);
+  EXPECT_EQ(platform::CLng(-0.5), 0);
+}
+
+TEST(Numbers, WholeConversionsOverflowWithError6) {
+  EXPECT_EQ(platform::CInt(32767.4), 32767);
+  EXPECT_EQ(platform::CInt(-32768.0), -32768);
+  EXPECT_EQ(ErrorNumberOf([] { platform::CInt(32767.5); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { platform::CInt("-32769"); }), 6);
+  EXPECT_EQ(platform::CLng(2147483647.0), 2147483647);
+  EXPECT_EQ(ErrorNumberOf([] { platform::CLng(2147483647.5); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { platform::CLng(1e300); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { platform::CSng(1e39); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { platform::CInt("dwa"); }), 13);
+}
+
+TEST(Numbers, CSngKeepsSinglePrecision) {
+  EXPECT_EQ(platform::CSng("0,1"), 0.1f);
+  EXPECT_EQ(platform::CSng(1234567.89), 1234567.875f);
+}
+
+TEST(Numbers, IntGoesDownAndFixTowardZero) {
+  EXPECT_EQ(platform::Int(2.7), 2);
+  EXPECT_EQ(platform::Int(-2.5), -3);
+  EXPECT_EQ(platform::Fix(-2.5), -2);
+  EXPECT_EQ(platform::Fix(2.99), 2);
+}
+
+struct TextRow {
+  double number;
+  std::string text;
+};
+
+class RegionalText : public testing::TestWithParam<TextRow> {};
+
+TEST_P(RegionalText, CStrWritesTheRegionalForm) {
+  EXPECT_EQ(platform::CStr(GetParam().number), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, RegionalText,
+                         testing::Values(TextRow{0, "0"}, TextRow{-0.0, "0"}, TextRow{0.5, "0,5"},
+                                         TextRow{-0.25, "-0,25"}, TextRow{1234567.89, "1234567,89"},
+                                         TextRow{100, "100"}, TextRow{0.1 + 0.2, "0,3"},
+                                         TextRow{123456789012345, "123456789012345"},
+                                         TextRow{1234567890123456, "1,23456789012346E+15"},
+                                         TextRow{0.0001, "0,0001"}, TextRow{0.00001, "1E-05"},
+                                         TextRow{-2.5e-7, "-2,5E-07"}));
+
+struct PatternRow {
+  double number;
+  std::string pattern;
+  std::string text;
+};
+
+class NumericPatterns : public testing::TestWithParam<PatternRow> {};
+
+TEST_P(NumericPatterns, WriteTheNumber) {
+  const PatternRow& row = GetParam();
+  EXPECT_EQ(platform::FormatNumber(row.number, row.pattern), row.text)
+      << row.number << " " << row.pattern;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, NumericPatterns,
+    testing::Values(PatternRow{0, "###0.00", "0,00"}, PatternRow{-12.375, "####0.00", "-12,38"},
+                    PatternRow{1234567.89, "#####0.00", "1234567,89"},
+                    PatternRow{1234567.89, "#######0.00", "1234567,89"},
+                    PatternRow{0.5, "######0.00", "0,50"}, PatternRow{150, "#####0.00", "150,00"},
+                    PatternRow{-0.004, "0.00", "0,00"}, PatternRow{-0.005, "0.00", "-0,01"},
+                    PatternRow{1e20, "0.00", "100000000000000000000,00"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    DecimalHalves, NumericPatterns,
+    testing::Values(PatternRow{1.005, "0.00", "1,01"}, PatternRow{2.675, "0.00", "2,68"},
+                    PatternRow{1234.565, "######0.00", "1234,57"},
+                    PatternRow{-2.675, "0.00", "-2,68"}, PatternRow{0.125, "0.00", "0,13"},
+                    PatternRow{9.995, "0.00", "10,00"}, PatternRow{99.5, "0", "100"},
+                    PatternRow{0.0005, "0.000", "0,001"}, PatternRow{1.0049999, "0.00", "1,00"}));
+
+INSTANTIATE_TEST_SUITE_P(Rates, NumericPatterns,
+                         testing::Values(PatternRow{9.76, "##0.00", "9,76"},
+                                         PatternRow{0.1, "##0.000", "0,100"},
+                                         PatternRow{0.0245, "##0.000", "0,025"},
+                                         PatternRow{4.1234, "##,####0.0000", "4,1234"},
+                                         PatternRow{4.12345, "#,####0.0000", "4,1235"}));
+
+INSTANTIATE_TEST_SUITE_P(WholeNumbers, NumericPatterns,
+                         testing::Values(PatternRow{0, "##", ""}, PatternRow{0, "####", ""},
+                                         PatternRow{7, "##", "7"}, PatternRow{1234, "####", "1234"},
+                                         PatternRow{12345, "##", "12345"},
+                                         PatternRow{0.4, "##", ""}, PatternRow{2.5, "0", "3"},
+                                         PatternRow{-2.5, "0", "-3"}, PatternRow{7, "00", "07"},
+                                         PatternRow{5, "0##", "005"}, PatternRow{0, "0", "0"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Grouping, NumericPatterns,
+    testing::Values(PatternRow{12345.6, "######,0", "12 346"}, PatternRow{999, "######,0", "999"},
+                    PatternRow{0, "######,0", "0"}, PatternRow{-1234567, "######,0", "-1 234 567"},
+                    PatternRow{1234567.891, "#######,##0.00", "1 234 567,89"},
+                    PatternRow{1234.5, "##,##0.00", "1 234,50"},
+                    PatternRow{53.3, "##,##00.00", "53,30"}, PatternRow{8, "##00.00", "08,00"},
+                    PatternRow{8.3, "##00.00", "08,30"}, PatternRow{1234567, "#,##0,", "1 235"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Literals, NumericPatterns,
+    testing::Values(PatternRow{12.5, "0.00 zł", "12,50 zł"}, PatternRow{0.185, "0.0%", "18,5%"},
+                    PatternRow{7, "\"nr \"0", "nr 7"}, PatternRow{3, "\\#0", "#3"},
+                    PatternRow{1.5, "0.##", "1,5"}, PatternRow{2, "0.##", "2,"},
+                    PatternRow{0.75, "#.00", ",75"}, PatternRow{12.5, ".00", "12,50"},
+                    PatternRow{1.25, "", "1,25"}));
+
+TEST(Numbers, InfiniteAndUndefinedNumbersFailWithError6) {
+  double infinity = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(ErrorNumberOf([&] { platform::CStr(infinity); }), 6);
+  EXPECT_EQ(ErrorNumberOf([&] { platform::FormatNumber(std::nan(""), "0.00"); }), 6);
+  EXPECT_EQ(ErrorNumberOf([&] { platform::CInt(std::nan("")); }), 6);
+}
+
+}  // namespace
