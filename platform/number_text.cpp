@@ -1,0 +1,141 @@
+// Number texts in the record convention, both ways.
+#include "platform/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/error.h"
+
+namespace platform {
+namespace {
+
+constexpr int kSignificantDigits = 15;
+
+// The decimal digits of a number rounded to 15 significant digits, without
+// trailing zeros, and the decimal exponent of the first digit.
+struct Decimal {
+  std::string digits;
+  int exponent;
+};
+
+Decimal ToDecimal(double magnitude) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                    std::chars_format::scientific, kSignificantDigits - 1);
+  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const std::size_t e = text.find('e');
+  Decimal decimal{std::string(1, text[0]) + std::string(text.substr(2, e - 2)),
+                  std::atoi(text.data() + e + 1)};
+  while (decimal.digits.size() > 1 && decimal.digits.back() == '0')
+    decimal.digits.pop_back();
+  return decimal;
+}
+
+std::string ExponentForm(const Decimal& decimal) {
+  std::string text(1, decimal.digits[0]);
+  if (decimal.digits.size() > 1)
+    text += '.' + decimal.digits.substr(1);
+  const int exponent = std::abs(decimal.exponent);
+  text += decimal.exponent < 0 ? "E-" : "E+";
+  if (exponent < 10)
+    text += '0';
+  text += std::to_string(exponent);
+  return text;
+}
+
+std::string FixedForm(const Decimal& decimal) {
+  if (decimal.exponent < 0) {
+    return '.' + std::string(static_cast<std::size_t>(-decimal.exponent - 1), '0') + decimal.digits;
+  }
+  const auto wholeDigits = static_cast<std::size_t>(decimal.exponent) + 1;
+  if (decimal.digits.size() <= wholeDigits) {
+    return decimal.digits + std::string(wholeDigits - decimal.digits.size(), '0');
+  }
+  return decimal.digits.substr(0, wholeDigits) + '.' + decimal.digits.substr(wholeDigits);
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos)
+    return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Digits from `pos` on; returns how many there were.
+std::size_t SkipDigits(std::string_view text, std::size_t& pos) {
+  const std::size_t start = pos;
+  while (pos < text.size() && IsDigit(text[pos]))
+    ++pos;
+  return pos - start;
+}
+
+// Whether the text is a sign, digits with at most one point (at least one digit),
+// and an optional exponent; it copies it to `normal` with the exponent letter as
+// "e" and without a plus sign in front, the form std::from_chars takes.
+bool Normalise(std::string_view text, std::string& normal) {
+  std::size_t pos = 0;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+    ++pos;
+  std::size_t digits = SkipDigits(text, pos);
+  if (pos < text.size() && text[pos] == '.') {
+    ++pos;
+    digits += SkipDigits(text, pos);
+  }
+  if (digits == 0)
+    return false;
+  const std::size_t mantissaEnd = pos;
+  if (pos < text.size() &&
+      (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd')) {
+    ++pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+      ++pos;
+    if (SkipDigits(text, pos) == 0)
+      return false;
+  }
+  if (pos != text.size())
+    return false;
+  const std::size_t mantissaStart = text[0] == '+' ? 1 : 0;
+  normal.assign(text.substr(mantissaStart, mantissaEnd - mantissaStart));
+  if (mantissaEnd < text.size())
+    normal += 'e' + std::string(text.substr(mantissaEnd + 1));
+  return true;
+}
+
+}  // namespace
+
+std::string NumberText(double value) {
+  if (!std::isfinite(value))
+    throw RuntimeError(err::kOverflow, "Overflow");
+  if (value == 0)
+    return "0";
+  const Decimal decimal = ToDecimal(std::fabs(value));
+  const bool exponentForm = decimal.exponent >= kSignificantDigits || decimal.exponent < -4;
+  const std::string magnitude = exponentForm ? ExponentForm(decimal) : FixedForm(decimal);
+  return value < 0 ? '-' + magnitude : magnitude;
+}
+
+std::string Str(double value) {
+  std::string text = NumberText(value);
+  return text[0] == '-' ? text : ' ' + text;
+}
+
+std::optional<double> ParseNumberText(std::string_view text) {
+  text = TrimBlanks(text);
+  std::string normal;
+  if (!Normalise(text, normal))
+    return std::nullopt;
+  double value = 0;
+  const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    throw RuntimeError(err::kOverflow, "Overflow");
+  }
+  return value;
+}
+
+}  // namespace platform
