@@ -138,36 +138,45 @@ char EncodeChar(char32_t codePoint, const ReverseTable& reverse) {
   return static_cast<char>(it->second);
 }
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+// The number of bytes below 0x80 at the start of the text: they are the same in
+// UTF-8 and in both code pages, so they are copied as they stand.
+std::size_t AsciiRunLength(std::string_view text) {
+  const auto end = std::find_if(text.begin(), text.end(),
+                                [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  return static_cast<std::size_t>(end - text.begin());
 }
 
 }  // namespace
 
 std::string ToUtf8(std::string_view bytes, CodePage page) {
-  if (IsAscii(bytes))
-    return std::string(bytes);
   const UpperHalf& table = TableOf(page);
   std::string out;
-  out.reserve(bytes.size() + bytes.size() / 4);
-  for (const char byte : bytes) {
-    const auto code = static_cast<unsigned char>(byte);
-    AppendUtf8(out, code < 0x80 ? code : table[code - 0x80]);
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const std::size_t ascii = AsciiRunLength(bytes.substr(pos));
+    out.append(bytes.substr(pos, ascii));
+    pos += ascii;
+    if (pos < bytes.size()) {
+      AppendUtf8(out, table[static_cast<unsigned char>(bytes[pos]) - 0x80]);
+      ++pos;
+    }
   }
   return out;
 }
 
 std::string FromUtf8(std::string_view utf8, CodePage page) {
-  if (IsAscii(utf8))
-    return std::string(utf8);
   const ReverseTable& reverse = ReverseOf(page);
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
-    const Decoded decoded = DecodeUtf8(utf8, pos);
-    out += decoded.valid ? EncodeChar(decoded.codePoint, reverse) : '?';
-    pos += decoded.length;
+    const std::size_t ascii = AsciiRunLength(utf8.substr(pos));
+    out.append(utf8.substr(pos, ascii));
+    pos += ascii;
+    if (pos < utf8.size()) {
+      const Decoded decoded = DecodeUtf8(utf8, pos);
+      out += decoded.valid ? EncodeChar(decoded.codePoint, reverse) : '?';
+      pos += decoded.length;
+    }
   }
   return out;
 }

@@ -26,17 +26,17 @@ Decimal ToDecimal(double magnitude) {
                                     std::chars_format::scientific, kSignificantDigits - 1);
   const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   const std::size_t e = text.find('e');
-  Decimal decimal{std::string(1, text[0]) + std::string(text.substr(2, e - 2)),
-                  std::atoi(text.data() + e + 1)};
+  Decimal decimal{std::string(text.substr(0, e)), std::atoi(text.data() + e + 1)};
+  decimal.digits.erase(1, 1);  // the point after the first digit
   while (decimal.digits.size() > 1 && decimal.digits.back() == '0')
     decimal.digits.pop_back();
   return decimal;
 }
 
 std::string ExponentForm(const Decimal& decimal) {
-  std::string text(1, decimal.digits[0]);
-  if (decimal.digits.size() > 1)
-    text += '.' + decimal.digits.substr(1);
+  std::string text = decimal.digits;
+  if (text.size() > 1)
+    text.insert(1, 1, '.');
   const int exponent = std::abs(decimal.exponent);
   text += decimal.exponent < 0 ? "E-" : "E+";
   if (exponent < 10)
@@ -46,18 +46,31 @@ std::string ExponentForm(const Decimal& decimal) {
 }
 
 std::string FixedForm(const Decimal& decimal) {
+  std::string text = decimal.digits;
   if (decimal.exponent < 0) {
-    return '.' + std::string(static_cast<std::size_t>(-decimal.exponent - 1), '0') + decimal.digits;
+    text.insert(0, static_cast<std::size_t>(-decimal.exponent - 1), '0');
+    text.insert(0, 1, '.');
+    return text;
   }
   const auto wholeDigits = static_cast<std::size_t>(decimal.exponent) + 1;
-  if (decimal.digits.size() <= wholeDigits) {
-    return decimal.digits + std::string(wholeDigits - decimal.digits.size(), '0');
+  if (text.size() <= wholeDigits) {
+    text.append(wholeDigits - text.size(), '0');
+  } else {
+    text.insert(wholeDigits, 1, '.');
   }
-  return decimal.digits.substr(0, wholeDigits) + '.' + decimal.digits.substr(wholeDigits);
+  return text;
 }
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
+}
+
+bool IsSign(char c) {
+  return c == '+' || c == '-';
+}
+
+bool IsExponentLetter(char c) {
+  return c == 'E' || c == 'e' || c == 'D' || c == 'd';
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -76,11 +89,11 @@ std::size_t SkipDigits(std::string_view text, std::size_t& pos) {
 }
 
 // Whether the text is a sign, digits with at most one point (at least one digit),
-// and an optional exponent; it copies it to `normal` with the exponent letter as
-// "e" and without a plus sign in front, the form std::from_chars takes.
+// and an optional exponent. If so, `normal` receives it in the form std::from_chars
+// takes: no plus sign in front and "e" as the exponent letter.
 bool Normalise(std::string_view text, std::string& normal) {
   std::size_t pos = 0;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+  if (pos < text.size() && IsSign(text[pos]))
     ++pos;
   std::size_t digits = SkipDigits(text, pos);
   if (pos < text.size() && text[pos] == '.') {
@@ -90,20 +103,18 @@ bool Normalise(std::string_view text, std::string& normal) {
   if (digits == 0)
     return false;
   const std::size_t mantissaEnd = pos;
-  if (pos < text.size() &&
-      (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd')) {
+  if (pos < text.size() && IsExponentLetter(text[pos])) {
     ++pos;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+    if (pos < text.size() && IsSign(text[pos]))
       ++pos;
     if (SkipDigits(text, pos) == 0)
       return false;
   }
   if (pos != text.size())
     return false;
-  const std::size_t mantissaStart = text[0] == '+' ? 1 : 0;
-  normal.assign(text.substr(mantissaStart, mantissaEnd - mantissaStart));
+  normal.assign(text.substr(text[0] == '+' ? 1 : 0));
   if (mantissaEnd < text.size())
-    normal += 'e' + std::string(text.substr(mantissaEnd + 1));
+    normal[normal.size() - (text.size() - mantissaEnd)] = 'e';
   return true;
 }
 
@@ -116,13 +127,17 @@ std::string NumberText(double value) {
     return "0";
   const Decimal decimal = ToDecimal(std::fabs(value));
   const bool exponentForm = decimal.exponent >= kSignificantDigits || decimal.exponent < -4;
-  const std::string magnitude = exponentForm ? ExponentForm(decimal) : FixedForm(decimal);
-  return value < 0 ? '-' + magnitude : magnitude;
+  std::string text = exponentForm ? ExponentForm(decimal) : FixedForm(decimal);
+  if (value < 0)
+    text.insert(0, 1, '-');
+  return text;
 }
 
 std::string Str(double value) {
   std::string text = NumberText(value);
-  return text[0] == '-' ? text : ' ' + text;
+  if (text[0] != '-')
+    text.insert(0, 1, ' ');
+  return text;
 }
 
 std::optional<double> ParseNumberText(std::string_view text) {
@@ -132,9 +147,8 @@ std::optional<double> ParseNumberText(std::string_view text) {
     return std::nullopt;
   double value = 0;
   const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
+  if (result.ec == std::errc::result_out_of_range)
     throw RuntimeError(err::kOverflow, "Overflow");
-  }
   return value;
 }
 

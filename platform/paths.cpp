@@ -9,7 +9,8 @@ namespace platform {
 std::filesystem::path LinuxPath(std::string_view windowsPath) {
   std::string path(windowsPath);
   for (char& c : path) {
-    if (c == '\\') c = '/';
+    if (c == '\\')
+      c = '/';
   }
   return std::filesystem::path(path);
 }

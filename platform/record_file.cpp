@@ -68,12 +68,11 @@ std::string ReadWholeFile(const fs::path& path) {
                                                           : std::fopen(path.c_str(), "rb"));
   if (!file)
     Fail(err::kPathFileAccess, "Path/File access error", path);
-  std::string bytes;
-  char buffer[65536];
-  std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    bytes.append(buffer, count);
-  }
+  const auto size = fs::file_size(path, ignored);
+  if (ignored)
+    Fail(err::kPathFileAccess, "Path/File access error", path);
+  std::string bytes(size, '\0');
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
   if (std::ferror(file.get()))
     Fail(err::kPathFileAccess, "Path/File access error", path);
   return bytes;
