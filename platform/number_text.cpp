@@ -26,7 +26,9 @@ Decimal ToDecimal(double magnitude) {
                                     std::chars_format::scientific, kSignificantDigits - 1);
   const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   const std::size_t e = text.find('e');
-  Decimal decimal{std::string(text.substr(0, e)), std::atoi(text.data() + e + 1)};
+  Decimal decimal{std::string(text.substr(0, e)), 0};
+  const std::size_t exponentStart = text[e + 1] == '+' ? e + 2 : e + 1;
+  std::from_chars(text.data() + exponentStart, text.data() + text.size(), decimal.exponent);
   decimal.digits.erase(1, 1);  // the point after the first digit
   while (decimal.digits.size() > 1 && decimal.digits.back() == '0')
     decimal.digits.pop_back();

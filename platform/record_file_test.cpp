@@ -11,6 +11,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/error.h"
@@ -199,14 +200,16 @@ TEST_F(RecordFile, ReadsNumbersIntoNumberVariables) {
 TEST_F(RecordFile, ReadsVariantsWithTheKindTheyWereWrittenWith) {
   WriteBytes("lista.dta", "\"5\",5,,KOWALSKI,\"\",-.25\r\n");
   RecordReader reader(PathOf("lista.dta"));
-  Variant quoted, bare, empty, unquotedText, emptyText, negative;
-  reader.Input(quoted, bare, empty, unquotedText, emptyText, negative);
-  EXPECT_EQ(quoted, Variant("5"));
-  EXPECT_EQ(bare, Variant(5));
-  EXPECT_EQ(empty, Variant());
-  EXPECT_EQ(unquotedText, Variant("KOWALSKI"));
-  EXPECT_EQ(emptyText, Variant(""));
-  EXPECT_EQ(negative, Variant(-0.25));
+  const std::vector<std::pair<VariantKind, std::string>> expected = {
+      {VariantKind::kText, "5"}, {VariantKind::kNumber, "5"},
+      {VariantKind::kEmpty, ""}, {VariantKind::kText, "KOWALSKI"},
+      {VariantKind::kText, ""},  {VariantKind::kNumber, "-.25"}};
+  for (const auto& [kind, text] : expected) {
+    const Variant item = reader.Item();
+    EXPECT_EQ(item.Kind(), kind) << text;
+    EXPECT_EQ(item.Text(), text);
+  }
+  EXPECT_TRUE(reader.Eof());
 }
 
 TEST_F(RecordFile, LineInputReadsAQuotedLineWhole) {

@@ -36,9 +36,10 @@ class Variant {
   // text of a number (".5", as the record files write it).
   std::string Text() const;
 
-  // Equal when both the kind and the value are equal: the number 5 differs from
-  // the text "5".
-  friend bool operator==(const Variant&, const Variant&) = default;
+  // Equal as the system compares values: an empty value equals another empty
+  // value, the number 0 and the empty text; numbers compare as numbers and texts
+  // character for character; a number never equals a text (5 differs from "5").
+  friend bool operator==(const Variant& a, const Variant& b);
 
  private:
   std::variant<std::monostate, double, std::string> value_;

@@ -47,13 +47,19 @@ TEST(Variant, TextOfEachKind) {
   EXPECT_EQ(Variant("Łódź").Text(), "Łódź");
 }
 
-TEST(Variant, EqualOnlyWithTheSameKindAndValue) {
+TEST(Variant, EmptyEqualsZeroAndTheEmptyText) {
+  EXPECT_EQ(Variant(), Variant());
+  EXPECT_EQ(Variant(), Variant(0));
+  EXPECT_EQ(Variant(""), Variant());
+  EXPECT_NE(Variant(), Variant(" "));
+  EXPECT_NE(Variant(0.5), Variant());
+}
+
+TEST(Variant, NumberNeverEqualsText) {
   EXPECT_EQ(Variant(5), Variant(5.0));
   EXPECT_EQ(Variant("Nowak"), Variant(std::string("Nowak")));
-  EXPECT_EQ(Variant(), Variant());
   EXPECT_NE(Variant(5), Variant("5"));
-  EXPECT_NE(Variant(), Variant(""));
-  EXPECT_NE(Variant(), Variant(0));
+  EXPECT_NE(Variant(0), Variant(""));
   EXPECT_NE(Variant("Nowak"), Variant("NOWAK"));
 }
 
