@@ -2,7 +2,6 @@
 // error numbers the system handles.
 #include "platform/record_file.h"
 
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -61,15 +60,12 @@ detail::FileHandle OpenForWriting(const fs::path& path, WriteMode mode) {
 std::string ReadWholeFile(const fs::path& path) {
   if (FolderIsMissing(path))
     Fail(err::kPathNotFound, "Path not found", path);
-  std::error_code ignored;
-  if (!fs::exists(path, ignored))
+  std::error_code error;
+  if (!fs::exists(path, error))
     Fail(err::kFileNotFound, "File not found", path);
-  detail::FileHandle file(fs::is_directory(path, ignored) ? nullptr
-                                                          : std::fopen(path.c_str(), "rb"));
+  const auto size = fs::file_size(path, error);  // fails for a folder
+  detail::FileHandle file(error ? nullptr : std::fopen(path.c_str(), "rb"));
   if (!file)
-    Fail(err::kPathFileAccess, "Path/File access error", path);
-  const auto size = fs::file_size(path, ignored);
-  if (ignored)
     Fail(err::kPathFileAccess, "Path/File access error", path);
   std::string bytes(size, '\0');
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
