@@ -1,0 +1,22 @@
+// Conversion between UTF-8, the encoding of every text in memory, and the two
+// single-byte code pages of the files on disk: Windows-1250 for the data files and
+// ISO 8859-2 for the interchange files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class CodePage { kWindows1250, kIso8859_2 };
+
+// The UTF-8 text of bytes in the code page. Every byte has a character: the five
+// codes Windows-1250 leaves unassigned (0x81, 0x83, 0x88, 0x90, 0x98) become the
+// control characters of the same number, so they survive a round trip unchanged.
+std::string ToUtf8(std::string_view bytes, CodePage page);
+
+// The bytes in the code page of a UTF-8 text. A character the code page has no code
+// for, and every byte that is not part of a valid UTF-8 sequence, becomes "?".
+std::string FromUtf8(std::string_view utf8, CodePage page);
+
+}  // namespace platform

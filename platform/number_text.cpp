@@ -1,0 +1,157 @@
+// Number texts in the record convention, both ways.
+#include "platform/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/error.h"
+
+namespace platform {
+namespace {
+
+constexpr int kSignificantDigits = 15;
+
+// The decimal digits of a number rounded to 15 significant digits, without
+// trailing zeros, and the decimal exponent of the first digit.
+struct Decimal {
+  std::string digits;
+  int exponent;
+};
+
+Decimal ToDecimal(double magnitude) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                    std::chars_format::scientific, kSignificantDigits - 1);
+  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const std::size_t e = text.find('e');
+  Decimal decimal{std::string(text.substr(0, e)), 0};
+  const std::size_t exponentStart = text[e + 1] == '+' ? e + 2 : e + 1;
+  std::from_chars(text.data() + exponentStart, text.data() + text.size(), decimal.exponent);
+  decimal.digits.erase(1, 1);  // the point after the first digit
+  while (decimal.digits.size() > 1 && decimal.digits.back() == '0')
+    decimal.digits.pop_back();
+  return decimal;
+}
+
+std::string ExponentForm(const Decimal& decimal) {
+  std::string text = decimal.digits;
+  if (text.size() > 1)
+    text.insert(1, 1, '.');
+  const int exponent = std::abs(decimal.exponent);
+  text += decimal.exponent < 0 ? "E-" : "E+";
+  if (exponent < 10)
+    text += '0';
+  text += std::to_string(exponent);
+  return text;
+}
+
+std::string FixedForm(const Decimal& decimal) {
+  std::string text = decimal.digits;
+  if (decimal.exponent < 0) {
+    text.insert(0, static_cast<std::size_t>(-decimal.exponent - 1), '0');
+    text.insert(0, 1, '.');
+    return text;
+  }
+  const auto wholeDigits = static_cast<std::size_t>(decimal.exponent) + 1;
+  if (text.size() <= wholeDigits) {
+    text.append(wholeDigits - text.size(), '0');
+  } else {
+    text.insert(wholeDigits, 1, '.');
+  }
+  return text;
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool IsSign(char c) {
+  return c == '+' || c == '-';
+}
+
+bool IsExponentLetter(char c) {
+  return c == 'E' || c == 'e' || c == 'D' || c == 'd';
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos)
+    return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Digits from `pos` on; returns how many there were.
+std::size_t SkipDigits(std::string_view text, std::size_t& pos) {
+  const std::size_t start = pos;
+  while (pos < text.size() && IsDigit(text[pos]))
+    ++pos;
+  return pos - start;
+}
+
+// Whether the text is a sign, digits with at most one point (at least one digit),
+// and an optional exponent. If so, `normal` receives it in the form std::from_chars
+// takes: no plus sign in front and "e" as the exponent letter.
+bool Normalise(std::string_view text, std::string& normal) {
+  std::size_t pos = 0;
+  if (pos < text.size() && IsSign(text[pos]))
+    ++pos;
+  std::size_t digits = SkipDigits(text, pos);
+  if (pos < text.size() && text[pos] == '.') {
+    ++pos;
+    digits += SkipDigits(text, pos);
+  }
+  if (digits == 0)
+    return false;
+  const std::size_t mantissaEnd = pos;
+  if (pos < text.size() && IsExponentLetter(text[pos])) {
+    ++pos;
+    if (pos < text.size() && IsSign(text[pos]))
+      ++pos;
+    if (SkipDigits(text, pos) == 0)
+      return false;
+  }
+  if (pos != text.size())
+    return false;
+  normal.assign(text.substr(text[0] == '+' ? 1 : 0));
+  if (mantissaEnd < text.size())
+    normal[normal.size() - (text.size() - mantissaEnd)] = 'e';
+  return true;
+}
+
+}  // namespace
+
+std::string NumberText(double value) {
+  if (!std::isfinite(value))
+    throw RuntimeError(err::kOverflow, "Overflow");
+  if (value == 0)
+    return "0";
+  const Decimal decimal = ToDecimal(std::fabs(value));
+  const bool exponentForm = decimal.exponent >= kSignificantDigits || decimal.exponent < -4;
+  std::string text = exponentForm ? ExponentForm(decimal) : FixedForm(decimal);
+  if (value < 0)
+    text.insert(0, 1, '-');
+  return text;
+}
+
+std::string Str(double value) {
+  std::string text = NumberText(value);
+  if (text[0] != '-')
+    text.insert(0, 1, ' ');
+  return text;
+}
+
+std::optional<double> ParseNumberText(std::string_view text) {
+  text = TrimBlanks(text);
+  std::string normal;
+  if (!Normalise(text, normal))
+    return std::nullopt;
+  double value = 0;
+  const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+  if (result.ec == std::errc::result_out_of_range)
+    throw RuntimeError(err::kOverflow, "Overflow");
+  return value;
+}
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+// The plain number text of the record files, written and read.
+#include "platform/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <ostream>
+
+#include "platform/error.h"
+
+namespace {
+
+using platform::NumberText;
+using platform::ParseNumberText;
+
+struct TextCase {
+  double value;
+  const char* text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+  *os << c.text;
+}
+
+class NumberTextOf : public testing::TestWithParam<TextCase> {};
+
+TEST_P(NumberTextOf, WritesTheRecordForm) {
+  EXPECT_EQ(NumberText(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, NumberTextOf,
+    testing::Values(TextCase{0, "0"}, TextCase{-0.0, "0"}, TextCase{12, "12"}, TextCase{100, "100"},
+                    TextCase{0.5, ".5"}, TextCase{-0.25, "-.25"}, TextCase{2500.5, "2500.5"},
+                    TextCase{1234567.89, "1234567.89"}, TextCase{-1234.05, "-1234.05"},
+                    TextCase{1.0 / 3, ".333333333333333"}, TextCase{2.0 / 3, ".666666666666667"},
+                    TextCase{0.1 + 0.2, ".3"}, TextCase{0.0001, ".0001"},
+                    TextCase{0.00012345, ".00012345"}, TextCase{999999999999999, "999999999999999"},
+                    TextCase{123456789012.345, "123456789012.345"}, TextCase{1e15, "1E+15"},
+                    TextCase{1e16, "1E+16"}, TextCase{-2.5e20, "-2.5E+20"},
+                    TextCase{1234567890123456789.0, "1.23456789012346E+18"},
+                    TextCase{1e100, "1E+100"}, TextCase{1e-5, "1E-05"},
+                    TextCase{-1.5e-7, "-1.5E-07"}));
+
+TEST(NumberText, StrGivesANonNegativeNumberALeadingBlank) {
+  EXPECT_EQ(platform::Str(0.5), " .5");
+  EXPECT_EQ(platform::Str(0), " 0");
+  EXPECT_EQ(platform::Str(1250), " 1250");
+  EXPECT_EQ(platform::Str(-0.5), "-.5");
+}
+
+TEST(NumberText, InfinityIsOverflow) {
+  try {
+    NumberText(std::numeric_limits<double>::infinity());
+    FAIL();
+  } catch (const platform::RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 6);
+  }
+}
+
+struct ParseCase {
+  const char* text;
+  double value;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
+
+class ParseNumberTextOf : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseNumberTextOf, ReadsTheNumber) {
+  const auto parsed = ParseNumberText(GetParam().text);
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_EQ(*parsed, GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, ParseNumberTextOf,
+                         testing::Values(ParseCase{"12", 12}, ParseCase{" .5 ", 0.5},
+                                         ParseCase{"-.25", -0.25}, ParseCase{"+3", 3},
+                                         ParseCase{"5.", 5}, ParseCase{"1234567.89", 1234567.89},
+                                         ParseCase{"1E+16", 1e16}, ParseCase{"1e-05", 1e-5},
+                                         ParseCase{"2.5D2", 250}, ParseCase{"0", 0}));
+
+TEST(ParseNumberText, TextThatIsNoNumberGivesNothing) {
+  for (const char* text :
+       {"", "   ", "KOWALSKI", "12a", "1,5", "1 2", ".", "-", "1E", "--1", "inf", "nan", "0x1A"}) {
+    EXPECT_FALSE(ParseNumberText(text).has_value()) << text;
+  }
+}
+
+TEST(ParseNumberText, NumberBeyondDoubleIsOverflow) {
+  try {
+    ParseNumberText("1E+400");
+    FAIL();
+  } catch (const platform::RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 6);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// The record files of the system: RecordWriter writes records in the sequential
+// record convention (quoted texts, plain numbers, items separated by commas, CR LF
+// after each write), RecordReader reads them back item by item or line by line.
+// Both take paths as the system writes them and convert between the file's code
+// page and UTF-8.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/codepage.h"
+#include "platform/variant.h"
+
+namespace platform {
+
+namespace detail {
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+}  // namespace detail
+
+enum class WriteMode {
+  kOutput,  // creates the file, or empties an existing one
+  kAppend,  // writes after the end of the file, creating a missing one
+};
+
+// Writes one file. Opening fails with error 76 when the folder is missing, 75 when
+// the file cannot be written (a read-only file, a folder of that name) and 52 when
+// the name is no valid file name. The destructor closes the file.
+class RecordWriter {
+ public:
+  RecordWriter(std::string_view path, WriteMode mode = WriteMode::kOutput,
+               CodePage page = CodePage::kWindows1250);
+
+  // Writes one record line: the items separated by commas, then CR LF. A text is
+  // written in double quotes as it stands (a quote inside it is not doubled: the
+  // convention has no escape), a number as its plain number text, an empty Variant
+  // as nothing. Write() with no items writes an empty line.
+  template <typename... Items>
+  void Write(const Items&... items) {
+    line_.clear();
+    (AddItem(items), ...);
+    if constexpr (sizeof...(Items) > 0)
+      line_.pop_back();  // the comma after the last item
+    line_ += "\r\n";
+    Emit(line_);
+  }
+
+  // Writes text as it stands, without quotes; PrintLine ends it with CR LF.
+  void Print(std::string_view text);
+  void PrintLine(std::string_view text = {});
+
+  // Writes what is buffered and closes the file; a failed write is error 75.
+  // Writing to a closed writer is error 52.
+  void Close();
+
+ private:
+  void AddItem(std::string_view text);
+  void AddItem(const std::string& text) { AddItem(std::string_view(text)); }
+  void AddItem(const char* text) { AddItem(std::string_view(text)); }
+  void AddItem(double number);
+  void AddItem(int number) { AddItem(static_cast<double>(number)); }
+  void AddItem(long number) { AddItem(static_cast<double>(number)); }
+  void AddItem(const Variant& item);
+  void AddItem(bool) = delete;  // the system writes no truth values
+
+  void Emit(std::string_view utf8);
+
+  detail::FileHandle file_;
+  CodePage page_;
+  std::string line_;
+};
+
+// Reads one whole file. Opening fails with error 53 when the file is missing, 76
+// when its folder is missing and 75 when it cannot be read.
+//
+// An item is read as the record convention has it: blanks before it are skipped; a
+// quoted item is the text up to the closing quote (whatever follows up to the next
+// comma or line end is dropped); an unquoted item runs to the next comma or line
+// end, blanks at its end removed; CR LF, LF and CR all end a line. Reading when the
+// file is at its end fails with error 62, so a file that ends inside a record makes
+// the read of the first missing item fail.
+class RecordReader {
+ public:
+  explicit RecordReader(std::string_view path, CodePage page = CodePage::kWindows1250);
+
+  // Reads the next items into the variables, in order:
+  //   std::string  the text of the item ("" for an empty item);
+  //   double, int  its number: an empty item is 0, an item that is no number is
+  //                error 13; an int is rounded half to even and out of range is 6;
+  //   Variant      a quoted item as text, an empty unquoted item as empty, an
+  //                unquoted number as number, any other unquoted item as text.
+  template <typename... Items>
+  void Input(Items&... items) {
+    (ReadInto(items), ...);
+  }
+
+  // The next item as a text, a number or a Variant (the rules of Input).
+  std::string Text();
+  double Number();
+  Variant Item();
+
+  // The rest of the current line without its line end; error 62 at the end.
+  std::string LineInput();
+
+  // True when everything has been read.
+  bool Eof() const;
+
+  // Releases the file's contents; reading afterwards is error 52.
+  void Close();
+
+ private:
+  struct RawItem {
+    std::string_view text;
+    bool quoted;
+  };
+
+  void ReadInto(std::string& text) { text = Text(); }
+  void ReadInto(double& number) { number = Number(); }
+  void ReadInto(int& number);
+  void ReadInto(Variant& item) { item = Item(); }
+
+  RawItem NextItem();
+  void RequireMore() const;
+  void SkipBlanks();
+  void EndItem();
+  void SkipLineEnd();
+
+  std::string data_;
+  std::size_t pos_ = 0;
+  bool open_ = true;
+};
+
+}  // namespace platform

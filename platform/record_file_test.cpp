@@ -1,0 +1,288 @@
+// Record files written and read as the original program wrote them: items, lines,
+// code pages, and the errors of bad files and paths.
+#include "platform/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/error.h"
+
+namespace {
+
+using platform::CodePage;
+using platform::RecordReader;
+using platform::RecordWriter;
+using platform::Variant;
+using platform::VariantKind;
+using platform::WriteMode;
+
+// The error number an operation fails with, or 0 when it succeeds.
+int ErrorNumberOf(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const platform::RuntimeError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+// A temporary folder for the files of one test; paths into it are written the
+// system's way, with a backslash before the file name.
+class RecordFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "trelvin-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string PathOf(const std::string& name) const { return folder_ + "\\" + name; }
+
+  void WriteBytes(const std::string& name, const std::string& bytes) const {
+    std::ofstream(folder_ + "/" + name, std::ios::binary) << bytes;
+  }
+
+  std::string BytesOf(const std::string& name) const {
+    std::ifstream file(folder_ + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+  // Every item of a file, read as text to the end.
+  std::vector<std::string> TextsOf(const std::string& name) const {
+    RecordReader reader(PathOf(name));
+    std::vector<std::string> texts;
+    while (!reader.Eof())
+      texts.push_back(reader.Text());
+    return texts;
+  }
+
+  std::string folder_;
+};
+
+TEST_F(RecordFile, SettingsLineReadsIntoEightItemsAndIsWrittenBackByteForByte) {
+  const std::string line = "\"\",\"C:\\Trelvin\",\"ABC\",\"L\",,\"A\",3,\"15-03-2009\"\r\n";
+  WriteBytes("instalka.dat", line);
+
+  RecordReader reader(PathOf("instalka.dat"));
+  std::vector<Variant> items(8);
+  for (Variant& item : items)
+    reader.Input(item);
+  EXPECT_TRUE(reader.Eof());
+  EXPECT_EQ(items[1], Variant("C:\\Trelvin"));
+  EXPECT_EQ(items[4].Kind(), VariantKind::kEmpty);
+  EXPECT_EQ(items[6], Variant(3));
+  EXPECT_EQ(items[7], Variant("15-03-2009"));
+
+  RecordWriter writer(PathOf("kopia.dat"));
+  writer.Write(items[0], items[1], items[2], items[3], items[4], items[5], items[6], items[7]);
+  writer.Close();
+  EXPECT_EQ(BytesOf("kopia.dat"), line);
+}
+
+TEST_F(RecordFile, OneItemPerLineRecordOfMixedKindsIsRewrittenUnchanged) {
+  const std::string record =
+      "\"<Poczatek>\"\r\n\"KOWALSKI\"\r\n\"\"\r\n\r\n5\r\n\"5\"\r\n-.25\r\n1E+16\r\n"
+      "\" 1  2\"\r\n\"15-03-2009X          \"\r\n1\r\n\"<koniec>\"\r\n";
+  WriteBytes("Lista.per", record + record);
+
+  RecordReader reader(PathOf("Lista.per"));
+  RecordWriter writer(PathOf("Tymcz.per"));
+  while (!reader.Eof())
+    writer.Write(reader.Item());
+  writer.Close();
+  EXPECT_EQ(BytesOf("Tymcz.per"), record + record);
+}
+
+TEST_F(RecordFile, WritesTextsNumbersAndEmptiesInTheRecordConvention) {
+  RecordWriter writer(PathOf("ADMGod0403.dta"));
+  writer.Write("KOWALSKI", std::string("Jan"), 2500.5, 3, 0.5, -0.25, 12L, Variant(), "");
+  writer.Write();
+  writer.Write(Variant(), Variant());
+  writer.Write("Dom \"Pod Lipą\"");
+  writer.Close();
+  EXPECT_EQ(BytesOf("ADMGod0403.dta"),
+            "\"KOWALSKI\",\"Jan\",2500.5,3,.5,-.25,12,,\"\"\r\n"
+            "\r\n"
+            ",\r\n"
+            "\"Dom \"Pod Lip\xB9\"\"\r\n");
+}
+
+TEST_F(RecordFile, PolishLettersAreWindows1250OnDiskAndUtf8InMemory) {
+  RecordWriter writer(PathOf("MojaFirma.txt"));
+  writer.Write("Łódź", "ŻÓŁTOWSKA");
+  writer.Close();
+  EXPECT_EQ(BytesOf("MojaFirma.txt"), "\"\xA3\xF3\x64\x9F\",\"\xAF\xD3\xA3TOWSKA\"\r\n");
+
+  RecordReader reader(PathOf("MojaFirma.txt"));
+  std::string town;
+  std::string surname;
+  reader.Input(town, surname);
+  EXPECT_EQ(town, "Łódź");
+  EXPECT_EQ(surname, "ŻÓŁTOWSKA");
+}
+
+TEST_F(RecordFile, InterchangeLinesAreWrittenRawInIso8859_2) {
+  RecordWriter writer(PathOf("KEDU.xml"), WriteMode::kOutput, CodePage::kIso8859_2);
+  writer.PrintLine("<DIPL>");
+  writer.Print("ŚWIĄTEK");
+  writer.PrintLine("   ");
+  writer.PrintLine();
+  writer.Close();
+  EXPECT_EQ(BytesOf("KEDU.xml"), "<DIPL>\r\n\xA6WI\xA1TEK   \r\n\r\n");
+
+  RecordReader reader(PathOf("KEDU.xml"), CodePage::kIso8859_2);
+  EXPECT_EQ(reader.LineInput(), "<DIPL>");
+  EXPECT_EQ(reader.LineInput(), "ŚWIĄTEK   ");
+  EXPECT_EQ(reader.LineInput(), "");
+  EXPECT_TRUE(reader.Eof());
+}
+
+TEST_F(RecordFile, AppendCreatesAMissingFileAndWritesAfterTheEnd) {
+  RecordWriter(PathOf("Dane.dta"), WriteMode::kAppend).Write("2008");
+  RecordWriter(PathOf("Dane.dta"), WriteMode::kAppend).Write("2009");
+  EXPECT_EQ(BytesOf("Dane.dta"), "\"2008\"\r\n\"2009\"\r\n");
+}
+
+TEST_F(RecordFile, OutputReplacesAnExistingFile) {
+  WriteBytes("tabela.dat", "1\r\n2\r\n3\r\n");
+  RecordWriter(PathOf("tabela.dat")).Write(7);
+  EXPECT_EQ(BytesOf("tabela.dat"), "7\r\n");
+}
+
+struct ItemCase {
+  const char* bytes;
+  std::vector<std::string> texts;
+};
+
+void PrintTo(const ItemCase& c, std::ostream* os) {
+  *os << testing::PrintToString(c.bytes);
+}
+
+class RecordItems : public RecordFile, public testing::WithParamInterface<ItemCase> {};
+
+TEST_P(RecordItems, AreReadByTheConventionsRules) {
+  WriteBytes("instal.dat", GetParam().bytes);
+  EXPECT_EQ(TextsOf("instal.dat"), GetParam().texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, RecordItems,
+                         testing::Values(ItemCase{"  \"NOWAK\" ,  Jan Maria  ,,\"a,b\"\r\n",
+                                                  {"NOWAK", "Jan Maria", "", "a,b"}},
+                                         ItemCase{"\"ADM\"xyz,\"Administracja\"  \r\n",
+                                                  {"ADM", "Administracja"}},
+                                         ItemCase{"a\nb\rc\r\n", {"a", "b", "c"}},
+                                         ItemCase{"\r\n\"\"\r\n\r\n", {"", "", ""}},
+                                         ItemCase{"\"bez ko\xF1\x63\x61\"", {"bez końca"}},
+                                         ItemCase{"\"a\r\nb\",c", {"a\r\nb", "c"}}));
+
+TEST_F(RecordFile, ReadsNumbersIntoNumberVariables) {
+  WriteBytes("tabela.dat", "12.5, .5,-3,,\"7\", 1E+16,2.5,3.5,-2.5\r\n");
+  RecordReader reader(PathOf("tabela.dat"));
+  double a, b, c, d, e, f;
+  int g, h, i;
+  reader.Input(a, b, c, d, e, f, g, h, i);
+  EXPECT_EQ(std::vector<double>({a, b, c, d, e, f}),
+            std::vector<double>({12.5, 0.5, -3, 0, 7, 1e16}));
+  EXPECT_EQ(std::vector<int>({g, h, i}), std::vector<int>({2, 4, -2}));  // half to even
+  EXPECT_TRUE(reader.Eof());
+}
+
+TEST_F(RecordFile, ReadsVariantsWithTheKindTheyWereWrittenWith) {
+  WriteBytes("lista.dta", "\"5\",5,,KOWALSKI,\"\",-.25\r\n");
+  RecordReader reader(PathOf("lista.dta"));
+  const std::vector<std::pair<VariantKind, std::string>> expected = {
+      {VariantKind::kText, "5"}, {VariantKind::kNumber, "5"},
+      {VariantKind::kEmpty, ""}, {VariantKind::kText, "KOWALSKI"},
+      {VariantKind::kText, ""},  {VariantKind::kNumber, "-.25"}};
+  for (const auto& [kind, text] : expected) {
+    const Variant item = reader.Item();
+    EXPECT_EQ(item.Kind(), kind) << text;
+    EXPECT_EQ(item.Text(), text);
+  }
+  EXPECT_TRUE(reader.Eof());
+}
+
+TEST_F(RecordFile, LineInputReadsAQuotedLineWhole) {
+  WriteBytes("MojaFirma.txt", " 1\r\n\"Firma \"Nowak\" i S-ka, \xA3\xF3\x64\x9F\"\r\n\"KR\"\r\n");
+  RecordReader reader(PathOf("MojaFirma.txt"));
+  EXPECT_EQ(reader.Number(), 1);
+  EXPECT_EQ(reader.LineInput(), "\"Firma \"Nowak\" i S-ka, Łódź\"");
+  EXPECT_EQ(reader.Text(), "KR");
+}
+
+TEST_F(RecordFile, NumberFieldHoldingTextIsError13) {
+  WriteBytes("Dane.dta", "KOWALSKI,\"12,5\",3000000000\r\n");
+  RecordReader reader(PathOf("Dane.dta"));
+  double number = 0;
+  int whole = 0;
+  EXPECT_EQ(ErrorNumberOf([&] { reader.Input(number); }), 13);
+  EXPECT_EQ(ErrorNumberOf([&] { reader.Input(whole); }), 13);
+  EXPECT_EQ(ErrorNumberOf([&] { reader.Input(whole); }), 6);
+}
+
+struct CutCase {
+  const char* bytes;
+  int itemsBeforeTheEnd;
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) {
+  *os << testing::PrintToString(c.bytes);
+}
+
+class FileEndingInsideARecord : public RecordFile, public testing::WithParamInterface<CutCase> {};
+
+TEST_P(FileEndingInsideARecord, FailsWithError62OnTheNextRead) {
+  WriteBytes("Dane.dta", GetParam().bytes);
+  RecordReader reader(PathOf("Dane.dta"));
+  for (int i = 0; i < GetParam().itemsBeforeTheEnd; ++i)
+    reader.Text();
+  EXPECT_TRUE(reader.Eof());
+  EXPECT_EQ(ErrorNumberOf([&] { reader.Text(); }), 62);
+  EXPECT_EQ(ErrorNumberOf([&] { reader.Number(); }), 62);
+  EXPECT_EQ(ErrorNumberOf([&] { reader.Item(); }), 62);
+  EXPECT_EQ(ErrorNumberOf([&] { reader.LineInput(); }), 62);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, FileEndingInsideARecord,
+                         testing::Values(CutCase{"", 0}, CutCase{"\"2009\",\"KOWAL", 2},
+                                         CutCase{"\"2009\",", 1}, CutCase{"\"<Poczatek>\"\r\n", 1},
+                                         CutCase{"17,.5\r\n", 2}));
+
+TEST_F(RecordFile, OpeningFailuresCarryTheirErrorNumbers) {
+  std::filesystem::create_directory(folder_ + "/person");
+  const std::string missingFolder = folder_ + "\\brak\\Dane.dta";
+  EXPECT_EQ(ErrorNumberOf([&] { RecordReader reader(PathOf("Brak.dta")); }), 53);
+  EXPECT_EQ(ErrorNumberOf([&] { RecordReader reader(missingFolder); }), 76);
+  EXPECT_EQ(ErrorNumberOf([&] { RecordReader reader(PathOf("person")); }), 75);
+  EXPECT_EQ(ErrorNumberOf([&] { RecordWriter writer(missingFolder); }), 76);
+  EXPECT_EQ(ErrorNumberOf([&] { RecordWriter writer(missingFolder, WriteMode::kAppend); }), 76);
+  EXPECT_EQ(ErrorNumberOf([&] { RecordWriter writer(PathOf("person")); }), 75);
+  EXPECT_EQ(ErrorNumberOf([&] { RecordWriter writer(PathOf("Lista?.dta")); }), 52);
+  EXPECT_EQ(ErrorNumberOf([&] { RecordWriter writer(""); }), 52);
+  EXPECT_EQ(ErrorNumberOf([&] { RecordReader reader(PathOf("a:b.dta")); }), 52);
+}
+
+TEST_F(RecordFile, UsingAClosedFileIsError52) {
+  WriteBytes("instal.dat", "\"ADM\"\r\n");
+  RecordReader reader(PathOf("instal.dat"));
+  reader.Close();
+  EXPECT_EQ(ErrorNumberOf([&] { reader.Text(); }), 52);
+
+  RecordWriter writer(PathOf("tym.dta"));
+  writer.Write("ADM");
+  writer.Close();
+  EXPECT_EQ(ErrorNumberOf([&] { writer.Write("ADM"); }), 52);
+  EXPECT_EQ(BytesOf("tym.dta"), "\"ADM\"\r\n");
+}
+
+}  // namespace
