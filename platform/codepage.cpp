@@ -74,29 +74,48 @@ const ReverseTable& ReverseOf(CodePage page) {
   return page == CodePage::kWindows1250 ? windows1250 : iso8859_2;
 }
 
+int Encode(char32_t codePoint, const ReverseTable& reverse) {
+  if (codePoint < 0x80)
+    return static_cast<int>(codePoint);
+  if (codePoint > 0xFFFF)
+    return -1;
+  const auto key = static_cast<char16_t>(codePoint);
+  const auto it = std::lower_bound(reverse.begin(), reverse.end(), key,
+                                   [](const auto& entry, char16_t c) { return entry.first < c; });
+  if (it == reverse.end() || it->first != key)
+    return -1;
+  return it->second;
+}
+
+// The number of bytes below 0x80 at the start of the text: they are the same in
+// UTF-8 and in both code pages, so they are copied as they stand.
+std::size_t AsciiRunLength(std::string_view text) {
+  const auto end = std::find_if(text.begin(), text.end(),
+                                [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  return static_cast<std::size_t>(end - text.begin());
+}
+
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
   } else if (c < 0x800) {
     out += static_cast<char>(0xC0 | (c >> 6));
     out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
+  } else if (c < 0x10000) {
     out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
 
-// The code point starting at `pos` and the number of bytes it takes; a byte that
-// does not start a valid, shortest-form sequence is reported as one byte long with
-// no code point.
-struct Decoded {
-  char32_t codePoint;
-  std::size_t length;
-  bool valid;
-};
-
-Decoded DecodeUtf8(std::string_view text, std::size_t pos) {
+Utf8Char DecodeUtf8(std::string_view text, std::size_t pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
   if (lead < 0x80)
     return {lead, 1, true};
@@ -125,28 +144,13 @@ Decoded DecodeUtf8(std::string_view text, std::size_t pos) {
   return {codePoint, length, true};
 }
 
-char EncodeChar(char32_t codePoint, const ReverseTable& reverse) {
-  if (codePoint < 0x80)
-    return static_cast<char>(codePoint);
-  if (codePoint > 0xFFFF)
-    return '?';
-  const auto key = static_cast<char16_t>(codePoint);
-  const auto it = std::lower_bound(reverse.begin(), reverse.end(), key,
-                                   [](const auto& entry, char16_t c) { return entry.first < c; });
-  if (it == reverse.end() || it->first != key)
-    return '?';
-  return static_cast<char>(it->second);
+char32_t CharacterOf(unsigned char code, CodePage page) {
+  return code < 0x80 ? code : TableOf(page)[code - 0x80];
 }
 
-// The number of bytes below 0x80 at the start of the text: they are the same in
-// UTF-8 and in both code pages, so they are copied as they stand.
-std::size_t AsciiRunLength(std::string_view text) {
-  const auto end = std::find_if(text.begin(), text.end(),
-                                [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  return static_cast<std::size_t>(end - text.begin());
+int CodeOf(char32_t codePoint, CodePage page) {
+  return Encode(codePoint, ReverseOf(page));
 }
-
-}  // namespace
 
 std::string ToUtf8(std::string_view bytes, CodePage page) {
   const UpperHalf& table = TableOf(page);
@@ -173,8 +177,9 @@ std::string FromUtf8(std::string_view utf8, CodePage page) {
     out.append(utf8.substr(pos, ascii));
     pos += ascii;
     if (pos < utf8.size()) {
-      const Decoded decoded = DecodeUtf8(utf8, pos);
-      out += decoded.valid ? EncodeChar(decoded.codePoint, reverse) : '?';
+      const Utf8Char decoded = DecodeUtf8(utf8, pos);
+      const int code = decoded.valid ? Encode(decoded.codePoint, reverse) : -1;
+      out += code < 0 ? '?' : static_cast<char>(code);
       pos += decoded.length;
     }
   }

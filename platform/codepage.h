@@ -3,6 +3,7 @@
 // ISO 8859-2 for the interchange files.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,25 @@ std::string ToUtf8(std::string_view bytes, CodePage page);
 // The bytes in the code page of a UTF-8 text. A character the code page has no code
 // for, and every byte that is not part of a valid UTF-8 sequence, becomes "?".
 std::string FromUtf8(std::string_view utf8, CodePage page);
+
+// The character of one code of the code page, and the code of a character (-1 when
+// the code page has none). Codes below 0x80 are ASCII in both pages.
+char32_t CharacterOf(unsigned char code, CodePage page);
+int CodeOf(char32_t codePoint, CodePage page);
+
+// One character of a UTF-8 text: its code point and the number of bytes it takes. A
+// byte that does not start a valid, shortest-form sequence is one byte long and not
+// valid.
+struct Utf8Char {
+  char32_t codePoint;
+  std::size_t length;
+  bool valid;
+};
+
+// The character that starts at byte `pos` (which must lie inside the text).
+Utf8Char DecodeUtf8(std::string_view text, std::size_t pos);
+
+// Appends the UTF-8 bytes of a code point.
+void AppendUtf8(std::string& out, char32_t codePoint);
 
 }  // namespace platform

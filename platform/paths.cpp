@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -24,67 +25,6 @@ std::optional<fs::path>& ReplacedHome() {
 fs::path& CurrentFolder() {
   static fs::path folder = fs::current_path();
   return folder;
-}
-
-// Number of bytes of the UTF-8 character that starts with `lead`; 0 for a byte
-// that cannot start one.
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80)
-    return 1;
-  if ((lead & 0xE0) == 0xC0)
-    return 2;
-  if ((lead & 0xF0) == 0xE0)
-    return 3;
-  if ((lead & 0xF8) == 0xF0)
-    return 4;
-  return 0;
-}
-
-// Reads one UTF-8 character at `offset` and moves past it. A byte that does not
-// start a valid character is returned as a code point of its own above the
-// Unicode range, so that broken names still compare byte for byte.
-char32_t NextCodePoint(std::string_view text, std::size_t& offset) {
-  auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  unsigned char lead = byteAt(offset);
-  std::size_t length = SequenceLength(lead);
-  bool complete = length > 0 && offset + length <= text.size();
-  for (std::size_t i = 1; complete && i < length; ++i) {
-    complete = (byteAt(offset + i) & 0xC0) == 0x80;
-  }
-  if (!complete) {
-    ++offset;
-    return 0x110000 + lead;
-  }
-  char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i)
-    code = (code << 6) | (byteAt(offset + i) & 0x3F);
-  offset += length;
-  return code;
-}
-
-// The lower-case letter of an upper-case Latin letter, Polish and the other
-// letters of Central European names included; any other character unchanged.
-char32_t LowerCase(char32_t c) {
-  bool upper = (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
-  if (upper)
-    return c + 0x20;
-  // Latin Extended-A pairs each capital with its small letter; in these ranges the
-  // capital has the even code, in the two others the odd one.
-  bool evenCapitals = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
-  bool oddCapitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-  if ((evenCapitals && c % 2 == 0) || (oddCapitals && c % 2 == 1))
-    return c + 1;
-  if (c == 0x178)
-    return 0xFF;
-  return c;
-}
-
-std::u32string CaseFolded(std::string_view name) {
-  std::u32string folded;
-  for (std::size_t offset = 0; offset < name.size();) {
-    folded += LowerCase(NextCodePoint(name, offset));
-  }
-  return folded;
 }
 
 bool HasDriveLetter(std::string_view path) {
@@ -148,11 +88,11 @@ fs::path FolderEntry(const fs::path& folder, const std::string& name) {
   std::error_code error;
   if (fs::exists(fs::symlink_status(exact, error)))
     return exact;
-  std::u32string wanted = CaseFolded(name);
+  std::string wanted = LCase(name);
   std::optional<std::string> found;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::string candidate = it->path().filename().string();
-    if (CaseFolded(candidate) == wanted && (!found || candidate < *found))
+    if (LCase(candidate) == wanted && (!found || candidate < *found))
       found = candidate;
   }
   return folder / found.value_or(name);
