@@ -28,7 +28,7 @@ void CheckBox::UserClick() {
   if (!UserCanReach(*this))
     return;
   FocusOnClick(*this);
-  SetValue(state.value == vbChecked ? vbUnchecked : vbChecked);
+  SetValue(state.value == vbUnchecked ? vbChecked : vbUnchecked);
 }
 
 }  // namespace platform

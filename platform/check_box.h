@@ -29,7 +29,7 @@ class CheckBox : public ControlWithState<CheckBoxState> {
   // Fires Click when the value changes; a value other than 0, 1, 2 is error 380.
   void SetValue(int value);
 
-  // The user's click: a ticked box becomes unticked, any other ticked; the box
+  // The user's click: an unticked box becomes ticked, a ticked or grey one unticked; the box
   // takes the focus and Click fires. Ignored while the user cannot reach the box.
   UserEvent Click{[this] { UserClick(); }};
 
