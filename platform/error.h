@@ -22,7 +22,11 @@ inline constexpr int kInputPastEnd = 62;
 inline constexpr int kPermissionDenied = 70;
 inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
-inline constexpr int kObjectUnloaded = 364;  // a window that unloaded itself while loading
+inline constexpr int kControlArrayElementMissing = 340;  // an index no element of the array has
+inline constexpr int kObjectUnloaded = 364;        // a window that unloaded itself while loading
+inline constexpr int kInvalidPropertyValue = 380;  // a property set outside its range
+inline constexpr int kInvalidPropertyArrayIndex = 381;  // a list item index outside the list
+inline constexpr int kPropertyReadOnly = 383;           // the text of a drop-down list combo box
 }  // namespace err
 
 class RuntimeError : public std::runtime_error {

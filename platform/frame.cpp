@@ -1,0 +1,22 @@
+// Frames and their arrangement.
+#include "platform/frame.h"
+
+#include <utility>
+
+namespace platform {
+
+Frame::Frame(Form& parent, std::string name, int index)
+    : ControlWithState(parent, "Frame", std::move(name), index) {}
+
+void Frame::SetCaption(std::string caption) {
+  state.caption = std::move(caption);
+  Changed("Caption");
+}
+
+void Frame::AddRow(std::initializer_list<Control*> row) {
+  for (Control* control : row)
+    control->SetContainer(this);
+  layout_.AddRow(row);
+}
+
+}  // namespace platform

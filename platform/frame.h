@@ -1,0 +1,33 @@
+// The frame: a captioned container with its own arrangement of rows. Adding a row
+// to a frame makes the frame the container of its controls, which groups option
+// buttons and hides or disables them with the frame. Frames nest.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "platform/control.h"
+#include "platform/form.h"
+
+namespace platform {
+
+struct FrameState {
+  std::string caption;
+};
+
+class Frame : public ControlWithState<FrameState> {
+ public:
+  Frame(Form& parent, std::string name, int index = -1);
+
+  const std::string& Caption() const { return state.caption; }
+  void SetCaption(std::string caption);
+
+  // Adds a row of controls inside the frame, below the rows added before.
+  void AddRow(std::initializer_list<Control*> row);
+  const Arrangement& Layout() const { return layout_; }
+
+ private:
+  Arrangement layout_;
+};
+
+}  // namespace platform

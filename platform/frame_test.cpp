@@ -1,0 +1,50 @@
+// Frames: rows inside a frame make it the container of their controls; frames nest.
+#include "platform/frame.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/check_box.h"
+#include "platform/form.h"
+#include "platform/text_box.h"
+
+namespace {
+
+class FrmLista : public platform::Form {
+ public:
+  FrmLista() : Form("frmLista") {
+    Frame2.SetCaption("Dodatkowe");
+    Frame6.SetCaption("Wyłącz");
+    AddRow({&Frame2});
+    Frame2.AddRow({&txtDodatek1});
+    Frame2.AddRow({&Frame6});
+    Frame6.AddRow({&ChkPodatekD, &ChkNFZD});
+  }
+  platform::Frame Frame2{*this, "Frame2"};
+  platform::TextBox txtDodatek1{*this, "txtDodatek1"};
+  platform::Frame Frame6{*this, "Frame6"};
+  platform::CheckBox ChkPodatekD{*this, "ChkPodatekD"};
+  platform::CheckBox ChkNFZD{*this, "ChkNFZD"};
+};
+
+TEST(Frame, RowsMakeTheFrameTheContainerAndFramesNest) {
+  FrmLista frm;
+  EXPECT_EQ(frm.Frame2.Container(), nullptr);
+  EXPECT_EQ(frm.txtDodatek1.Container(), &frm.Frame2);
+  EXPECT_EQ(frm.Frame6.Container(), &frm.Frame2);
+  EXPECT_EQ(frm.ChkNFZD.Container(), &frm.Frame6);
+  ASSERT_EQ(frm.Frame2.Layout().Rows().size(), 2u);
+  EXPECT_EQ(frm.Frame6.Layout().Rows()[0][1], &frm.ChkNFZD);
+  EXPECT_EQ(frm.Layout().Rows().size(), 1u);
+}
+
+TEST(Frame, HidingAnOuterFrameClosesOffTheControlsWithin) {
+  FrmLista frm;
+  frm.Frame2.SetVisible(false);
+  frm.ChkPodatekD.Click();
+  frm.txtDodatek1.Type("100");
+  EXPECT_EQ(frm.ChkPodatekD.Value(), 0);
+  EXPECT_EQ(frm.txtDodatek1.Text(), "");
+  EXPECT_TRUE(frm.ChkPodatekD.Visible());  // its own property is unchanged
+}
+
+}  // namespace
