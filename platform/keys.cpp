@@ -1,45 +1,40 @@
-// KeyAscii of typed characters: ASCII as it is, the Polish letters by their
-// Windows-1250 codes.
+// KeyAscii of typed characters (their Windows-1250 codes) and the keys they are
+// typed on.
 #include "platform/keys.h"
 
 #include <array>
 
+#include "platform/codepage.h"
+#include "platform/text.h"
+
 namespace platform {
 namespace {
 
-struct PolishLetter {
-  std::string_view character;
-  int keyAscii;
-  char baseLetter;  // the key it is typed on, with the right Alt key
+// The key a Polish letter is typed on (with the right Alt key), by its small letter.
+struct PolishKey {
+  std::string_view letter;
+  char key;
 };
 
-constexpr std::array<PolishLetter, 18> kPolishLetters{{
-    {"ą", 0xB9, 'A'},
-    {"ć", 0xE6, 'C'},
-    {"ę", 0xEA, 'E'},
-    {"ł", 0xB3, 'L'},
-    {"ń", 0xF1, 'N'},
-    {"ó", 0xF3, 'O'},
-    {"ś", 0x9C, 'S'},
-    {"ź", 0x9F, 'X'},
-    {"ż", 0xBF, 'Z'},
-    {"Ą", 0xA5, 'A'},
-    {"Ć", 0xC6, 'C'},
-    {"Ę", 0xCA, 'E'},
-    {"Ł", 0xA3, 'L'},
-    {"Ń", 0xD1, 'N'},
-    {"Ó", 0xD3, 'O'},
-    {"Ś", 0x8C, 'S'},
-    {"Ź", 0x8F, 'X'},
-    {"Ż", 0xAF, 'Z'},
+constexpr std::array<PolishKey, 9> kPolishKeys{{
+    {"ą", 'A'},
+    {"ć", 'C'},
+    {"ę", 'E'},
+    {"ł", 'L'},
+    {"ń", 'N'},
+    {"ó", 'O'},
+    {"ś", 'S'},
+    {"ź", 'X'},
+    {"ż", 'Z'},
 }};
 
-const PolishLetter* FindPolishLetter(std::string_view character) {
-  for (const PolishLetter& letter : kPolishLetters) {
-    if (letter.character == character)
-      return &letter;
+char PolishKeyOf(std::string_view character) {
+  std::string small = LCase(character);
+  for (const PolishKey& key : kPolishKeys) {
+    if (key.letter == small)
+      return key.key;
   }
-  return nullptr;
+  return 0;
 }
 
 bool IsAscii(std::string_view character) {
@@ -47,34 +42,28 @@ bool IsAscii(std::string_view character) {
 }
 
 bool IsCapital(std::string_view character) {
-  if (IsAscii(character))
-    return character[0] >= 'A' && character[0] <= 'Z';
-  const PolishLetter* letter = FindPolishLetter(character);
-  return letter != nullptr && letter >= &kPolishLetters[9];
+  return LCase(character) != character;
 }
 
 }  // namespace
 
 int KeyAsciiOf(std::string_view character) {
-  if (IsAscii(character))
-    return static_cast<unsigned char>(character[0]);
-  const PolishLetter* letter = FindPolishLetter(character);
-  return letter != nullptr ? letter->keyAscii : 0;
+  if (character.empty())
+    return 0;
+  Utf8Char decoded = DecodeUtf8(character, 0);
+  int code = decoded.valid ? CodeOf(decoded.codePoint, CodePage::kWindows1250) : -1;
+  return code < 0 ? 0 : code;
 }
 
 std::string CharacterOfKeyAscii(int keyAscii) {
-  if (keyAscii > 0 && keyAscii < 0x80)
-    return std::string(1, static_cast<char>(keyAscii));
-  for (const PolishLetter& letter : kPolishLetters) {
-    if (letter.keyAscii == keyAscii)
-      return std::string(letter.character);
-  }
-  return "";
+  if (keyAscii <= 0 || keyAscii > 255)
+    return "";
+  return Chr(keyAscii);
 }
 
 int KeyCodeOfCharacter(std::string_view character) {
-  if (const PolishLetter* letter = FindPolishLetter(character))
-    return letter->baseLetter;
+  if (char key = PolishKeyOf(character))
+    return key;
   if (!IsAscii(character))
     return 0;
   char c = character[0];
@@ -99,7 +88,7 @@ int KeyCodeOfCharacter(std::string_view character) {
 
 int ShiftOfCharacter(std::string_view character) {
   int shift = IsCapital(character) ? vbShiftMask : 0;
-  if (FindPolishLetter(character) != nullptr)
+  if (PolishKeyOf(character) != 0)
     shift += vbCtrlMask + vbAltMask;
   return shift;
 }
