@@ -19,10 +19,17 @@ inline constexpr int kFileNotFound = 53;
 inline constexpr int kFileAlreadyOpen = 55;
 inline constexpr int kFileAlreadyExists = 58;  // renaming onto an existing file
 inline constexpr int kInputPastEnd = 62;
+inline constexpr int kDriveNotReady = 68;  // "Device unavailable": a drive that is not ready
 inline constexpr int kPermissionDenied = 70;
 inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
 inline constexpr int kObjectUnloaded = 364;  // a window that unloaded itself while loading
+inline constexpr int kInvalidPropertyValue = 380;
+inline constexpr int kGridSubscript = 381;      // a grid cell, row or column index outside the grid
+inline constexpr int kInvalidRowValue = 30009;  // a grid's current or selected row set outside it
+inline constexpr int kInvalidColValue =
+    30010;  // a grid's current or selected column set outside it
+inline constexpr int kCannotRemoveLastRow = 30015;  // removing a grid's last non-fixed row
 }  // namespace err
 
 class RuntimeError : public std::runtime_error {
