@@ -30,6 +30,7 @@ inline constexpr int kInvalidRowValue = 30009;  // a grid's current or selected 
 inline constexpr int kInvalidColValue =
     30010;  // a grid's current or selected column set outside it
 inline constexpr int kCannotRemoveLastRow = 30015;  // removing a grid's last non-fixed row
+inline constexpr int kIndexOutOfBounds = 35600;     // a tab number outside a tab strip
 }  // namespace err
 
 class RuntimeError : public std::runtime_error {
