@@ -7,9 +7,10 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/characters.h"
+#include "platform/codepage.h"
 #include "platform/error.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -85,7 +86,7 @@ fs::path ExistingFolder(const std::string& path) {
 }
 
 bool BeforeInNameOrder(const std::string& a, const std::string& b) {
-  return ComparePolish(DecodeUtf8(a), DecodeUtf8(b), true) < 0;
+  return ComparePolish(a, b, true) < 0;
 }
 
 // The names of the entries of a folder that are folders or files, in name order;
@@ -113,7 +114,7 @@ bool Matches(std::u32string_view name, std::u32string_view pattern) {
     return Matches(name, pattern.substr(1)) || (!name.empty() && Matches(name.substr(1), pattern));
   if (name.empty())
     return false;
-  return (pattern[0] == U'?' || LowerCase(pattern[0]) == LowerCase(name[0])) &&
+  return (pattern[0] == U'?' || LowerCaseOf(pattern[0]) == LowerCaseOf(name[0])) &&
          Matches(name.substr(1), pattern.substr(1));
 }
 

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/characters.h"
+#include "platform/codepage.h"
 #include "platform/error.h"
+#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -286,7 +287,7 @@ void MSFlexGrid::Type(std::string_view text) {
     return;
   SetFocus();
   for (char32_t character : DecodeUtf8(text)) {
-    int keyAscii = ToWindows1250(character);
+    int keyAscii = CodeOf(character, CodePage::kWindows1250);
     if (keyAscii < 0)
       keyAscii = '?';
     KeyPress(keyAscii);

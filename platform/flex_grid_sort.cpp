@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/characters.h"
+#include "platform/codepage.h"
+#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -41,7 +42,7 @@ int CompareNumbers(double a, double b) {
 }
 
 int CompareTexts(std::string_view a, std::string_view b, bool ignoreCase) {
-  return ComparePolish(DecodeUtf8(a), DecodeUtf8(b), ignoreCase);
+  return ComparePolish(a, b, ignoreCase);
 }
 
 int CompareAscending(std::string_view a, std::string_view b, int order) {

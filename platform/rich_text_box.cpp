@@ -6,9 +6,10 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/characters.h"
+#include "platform/codepage.h"
 #include "platform/error.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -35,7 +36,7 @@ RichText PlainText(std::u32string text, const CharFormat& format) {
 std::u32string TextFromBytes(std::string_view bytes) {
   std::u32string text;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    char32_t c = FromWindows1250(static_cast<unsigned char>(bytes[i]));
+    char32_t c = CharacterOf(static_cast<unsigned char>(bytes[i]), CodePage::kWindows1250);
     if (c == U'\n' && (i == 0 || bytes[i - 1] != '\r'))
       text.push_back(U'\r');
     text.push_back(c);
@@ -44,7 +45,7 @@ std::u32string TextFromBytes(std::string_view bytes) {
 }
 
 bool IsWordCharacter(char32_t c) {
-  return (c >= U'0' && c <= U'9') || c == U'_' || LowerCase(c) != c || (c >= U'a' && c <= U'z') ||
+  return (c >= U'0' && c <= U'9') || c == U'_' || LowerCaseOf(c) != c || (c >= U'a' && c <= U'z') ||
          (c >= 0xDF && c < 0x2000 && c != 0xF7);
 }
 
@@ -164,7 +165,7 @@ int RichTextBox::Find(std::string_view text, int start, int end, int options) {
   bool matchCase = (options & rtf_box::kMatchCase) != 0;
   bool wholeWord = (options & rtf_box::kWholeWord) != 0;
   auto same = [matchCase](char32_t a, char32_t b) {
-    return matchCase ? a == b : LowerCase(a) == LowerCase(b);
+    return matchCase ? a == b : LowerCaseOf(a) == LowerCaseOf(b);
   };
   const int length = static_cast<int>(needle.size());
   for (int p = from; length > 0 && p + length <= to; ++p) {
@@ -232,7 +233,7 @@ void RichTextBox::SaveFile(std::string_view path, int fileType) const {
     bytes = TextRTF();
   } else {
     for (char32_t c : state.document.text) {
-      int code = ToWindows1250(c);
+      int code = CodeOf(c, CodePage::kWindows1250);
       bytes.push_back(static_cast<char>(code < 0 ? '?' : code));
     }
   }
@@ -246,15 +247,16 @@ void RichTextBox::Type(std::string_view text) {
     return;
   SetFocus();
   for (char32_t character : DecodeUtf8(text)) {
-    int keyAscii = ToWindows1250(character);
+    int keyAscii = CodeOf(character, CodePage::kWindows1250);
     if (keyAscii < 0)
       keyAscii = '?';
     KeyPress(keyAscii);
     if (keyAscii == 0)
       continue;
-    char32_t typed = keyAscii == ToWindows1250(character)
-                         ? character
-                         : FromWindows1250(static_cast<unsigned char>(keyAscii));
+    char32_t typed =
+        keyAscii == CodeOf(character, CodePage::kWindows1250)
+            ? character
+            : CharacterOf(static_cast<unsigned char>(keyAscii), CodePage::kWindows1250);
     Replace(PlainText(std::u32string(1, typed), InsertionFormat()));
   }
 }

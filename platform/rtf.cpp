@@ -10,7 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/characters.h"
+#include "platform/codepage.h"
+#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -80,7 +81,7 @@ class RtfReader {
       } else if (c == '\\') {
         ReadControl();
       } else if (c != '\r' && c != '\n') {
-        Put(FromWindows1250(static_cast<unsigned char>(c)));
+        Put(CharacterOf(static_cast<unsigned char>(c), CodePage::kWindows1250));
       }
     }
     if (document_.text.size() >= 2 && document_.text.ends_with(U"\r\n")) {
@@ -107,7 +108,7 @@ class RtfReader {
       if (pos_ + 2 <= rtf_.size() &&
           std::sscanf(std::string(rtf_.substr(pos_, 2)).c_str(), "%2x", &code) == 1)
         pos_ += 2;
-      Put(FromWindows1250(static_cast<unsigned char>(code)));
+      Put(CharacterOf(static_cast<unsigned char>(code), CodePage::kWindows1250));
     } else if (c == '*') {
       Current().destination = Destination::kSkipped;
     } else if (c == '~') {
@@ -284,7 +285,7 @@ std::string CharacterText(char32_t c) {
     return std::string("\\") + static_cast<char>(c);
   if (c >= 0x20 && c < 0x7F)
     return std::string(1, static_cast<char>(c));
-  int code = ToWindows1250(c);
+  int code = CodeOf(c, CodePage::kWindows1250);
   char escape[16];
   if (code >= 0x80) {
     std::snprintf(escape, sizeof escape, "\\'%02x", code);

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "platform/characters.h"
+#include "platform/codepage.h"
+#include "platform/text.h"
 
 namespace {
 
