@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/text.h"
@@ -103,19 +104,25 @@ std::string KwotaSlownie(const std::string& Kwota) {
 
 std::string ZamienCudzyslowy(std::string& Tekst) {
   if (Tekst.find('"') != std::string::npos)
-    Tekst = platform::Replace(Tekst, "\"", "''");
+    Tekst = ZamienCudzyslowy(std::as_const(Tekst));
   return Tekst;
+}
+std::string ZamienCudzyslowy(const std::string& Tekst) {
+  return platform::Replace(Tekst, "\"", "''");
 }
 
 std::string RozstrzelTekst(std::string& Tekst) {
+  Tekst = RozstrzelTekst(std::as_const(Tekst));
+  return Tekst;
+}
+std::string RozstrzelTekst(const std::string& Tekst) {
   std::string spaced;
   for (std::size_t position = 1; position <= platform::Len(Tekst); ++position) {
     if (position > 1)
       spaced += ' ';
     spaced += platform::Mid(Tekst, position, 1);
   }
-  Tekst = spaced;
-  return Tekst;
+  return spaced;
 }
 
 std::string WielkieLiteryIso(const platform::Variant& Tekst) {

@@ -1,6 +1,8 @@
 // The shared procedures that work on texts: an amount in Polish words for letters
 // and documents, texts made safe for the record files, spaced-out letters for the
 // boxes of printed forms, capitals for the interchange files, and the file test.
+// A procedure that replaces its argument does so for a caller's variable; a
+// constant or an expression goes to the const form, which replaces nothing.
 #pragma once
 
 #include <string>
@@ -20,10 +22,12 @@ std::string KwotaSlownie(const std::string& Kwota);
 // Every double quote becomes two apostrophes, since the record files enclose
 // texts in double quotes. The text becomes the result when it held a quote.
 std::string ZamienCudzyslowy(std::string& Tekst);
+std::string ZamienCudzyslowy(const std::string& Tekst);
 
 // The characters with one space between every two ("N I P"), for the boxed fields
 // of printed forms. The text becomes the result.
 std::string RozstrzelTekst(std::string& Tekst);
+std::string RozstrzelTekst(const std::string& Tekst);
 
 // The text in capitals by the Polish rules ("Łódź" gives "ŁÓDŹ"), for names and
 // addresses of the interchange files, whose encoder writes each capital in its

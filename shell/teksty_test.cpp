@@ -82,6 +82,8 @@ TEST(ZamienCudzyslowy, TurnsEveryDoubleQuoteIntoTwoApostrophes) {
 
   std::string plain = "Zakład Usług Komunalnych";
   EXPECT_EQ(trelvin::ZamienCudzyslowy(plain), "Zakład Usług Komunalnych");
+
+  EXPECT_EQ(trelvin::ZamienCudzyslowy(std::string("PPHU \"Bis\"")), "PPHU ''Bis''");
 }
 
 TEST(RozstrzelTekst, PutsOneSpaceBetweenCharacters) {
@@ -93,6 +95,9 @@ TEST(RozstrzelTekst, PutsOneSpaceBetweenCharacters) {
   EXPECT_EQ(trelvin::RozstrzelTekst(one), "Ż");
   std::string empty;
   EXPECT_EQ(trelvin::RozstrzelTekst(empty), "");
+
+  const std::string kNip = "7781234567";
+  EXPECT_EQ(trelvin::RozstrzelTekst(kNip), "7 7 8 1 2 3 4 5 6 7");
 }
 
 TEST(WielkieLiteryIso, UpperCasesByThePolishRules) {

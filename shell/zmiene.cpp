@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -88,8 +89,11 @@ std::string ZeroPaddedGrosze(const platform::Variant& amount, std::size_t width)
 }  // namespace
 
 std::string PrzecinekNaKropke(std::string& Tekst) {
-  Tekst = platform::Replace(Tekst, ",", ".");
+  Tekst = PrzecinekNaKropke(std::as_const(Tekst));
   return Tekst;
+}
+std::string PrzecinekNaKropke(const std::string& Tekst) {
+  return platform::Replace(Tekst, ",", ".");
 }
 
 double ZaokraglijDoGroszy(platform::Variant& Kwota) {
@@ -98,8 +102,8 @@ double ZaokraglijDoGroszy(platform::Variant& Kwota) {
 double ZaokraglijDoGroszy(double& Kwota) {
   return RoundInPlace(Kwota, ToGrosze);
 }
-double ZaokraglijDoGroszy(double&& Kwota) {
-  return ToGrosze(Kwota).result;
+double ZaokraglijDoGroszy(const platform::Variant& Kwota) {
+  return ToGrosze(Kwota.Number()).result;
 }
 
 double ZaokraglijDoGroszyWGore(platform::Variant& Kwota) {
@@ -108,8 +112,8 @@ double ZaokraglijDoGroszyWGore(platform::Variant& Kwota) {
 double ZaokraglijDoGroszyWGore(double& Kwota) {
   return RoundInPlace(Kwota, ToGroszeUp);
 }
-double ZaokraglijDoGroszyWGore(double&& Kwota) {
-  return ToGroszeUp(Kwota).result;
+double ZaokraglijDoGroszyWGore(const platform::Variant& Kwota) {
+  return ToGroszeUp(Kwota.Number()).result;
 }
 
 double ZaokraglijDoZlotych(platform::Variant& Kwota) {
@@ -118,8 +122,8 @@ double ZaokraglijDoZlotych(platform::Variant& Kwota) {
 double ZaokraglijDoZlotych(double& Kwota) {
   return RoundInPlace(Kwota, ToZlote);
 }
-double ZaokraglijDoZlotych(double&& Kwota) {
-  return ToZlote(Kwota).result;
+double ZaokraglijDoZlotych(const platform::Variant& Kwota) {
+  return ToZlote(Kwota.Number()).result;
 }
 
 double ZaokraglijDoDziesiatych(platform::Variant& Wartosc) {
@@ -128,8 +132,8 @@ double ZaokraglijDoDziesiatych(platform::Variant& Wartosc) {
 double ZaokraglijDoDziesiatych(double& Wartosc) {
   return RoundInPlace(Wartosc, ToTenths);
 }
-double ZaokraglijDoDziesiatych(double&& Wartosc) {
-  return ToTenths(Wartosc).result;
+double ZaokraglijDoDziesiatych(const platform::Variant& Wartosc) {
+  return ToTenths(Wartosc.Number()).result;
 }
 
 std::string FormatujKwote7(const platform::Variant& Kwota) {
@@ -153,7 +157,7 @@ std::string KwotaNaTekst10(platform::Variant& Kwota) {
   Kwota = text;
   return RightAligned(text, 10);
 }
-std::string KwotaNaTekst10(double Kwota) {
+std::string KwotaNaTekst10(const platform::Variant& Kwota) {
   return PaddedAmount(Kwota, 10);
 }
 
@@ -189,11 +193,13 @@ std::string LiczbaZZerami2(const platform::Variant& Liczba) {
 }
 
 std::string OdwrocDate(std::string& Data) {
-  if (platform::Mid(Data, 3, 1) != "-") {
-    Data =
-        platform::Right(Data, 2) + "-" + platform::Mid(Data, 6, 2) + "-" + platform::Left(Data, 4);
-  }
+  Data = OdwrocDate(std::as_const(Data));
   return Data;
+}
+std::string OdwrocDate(const std::string& Data) {
+  if (platform::Mid(Data, 3, 1) == "-")
+    return Data;
+  return platform::Right(Data, 2) + "-" + platform::Mid(Data, 6, 2) + "-" + platform::Left(Data, 4);
 }
 
 }  // namespace trelvin

@@ -23,10 +23,11 @@
 // Results keep full double precision.
 //
 // Arguments follow the program's convention: a procedure that replaces its
-// argument takes it by reference, a Variant (a number, or a text that holds a
-// number in the plain form with a point) or a double; an expression passed as
-// the argument uses the value form and nothing is replaced. A text that is no
-// number fails with error 13, a count of grosze beyond 32 bits with error 6.
+// argument takes a caller's variable by reference, a Variant (a number, or a text
+// that holds a number in the plain form with a point) or a double; a constant or
+// an expression (a control's text, a sum) goes to the const form, which replaces
+// nothing. A text that is no number fails with error 13, a count of grosze beyond
+// 32 bits with error 6.
 #pragma once
 
 #include <string>
@@ -37,27 +38,27 @@ namespace trelvin {
 
 // Every comma of the text becomes a point; the text becomes the result.
 std::string PrzecinekNaKropke(std::string& Tekst);
+std::string PrzecinekNaKropke(const std::string& Tekst);
 
 // The argument becomes the rounded value, which is returned.
 double ZaokraglijDoGroszy(platform::Variant& Kwota);
 double ZaokraglijDoGroszy(double& Kwota);
-double ZaokraglijDoGroszy(double&& Kwota);
+double ZaokraglijDoGroszy(const platform::Variant& Kwota);
 
 // The argument becomes the value cut to thousandths, or the value plus 0.001
 // when the thousandths digit is 5 (0.125 becomes 0.126); that is rounded to
 // grosze, a half to even, and returned.
 double ZaokraglijDoGroszyWGore(platform::Variant& Kwota);
 double ZaokraglijDoGroszyWGore(double& Kwota);
-double ZaokraglijDoGroszyWGore(double&& Kwota);
+double ZaokraglijDoGroszyWGore(const platform::Variant& Kwota);
 
 // The argument becomes the rounded value, which is returned.
 double ZaokraglijDoZlotych(platform::Variant& Kwota);
 double ZaokraglijDoZlotych(double& Kwota);
-double ZaokraglijDoZlotych(double&& Kwota);
-
+double ZaokraglijDoZlotych(const platform::Variant& Kwota);
 double ZaokraglijDoDziesiatych(platform::Variant& Wartosc);
 double ZaokraglijDoDziesiatych(double& Wartosc);
-double ZaokraglijDoDziesiatych(double&& Wartosc);
+double ZaokraglijDoDziesiatych(const platform::Variant& Wartosc);
 
 // The amount with two decimals and a decimal comma, no thousands separator,
 // spaces on the left to the width; a wider amount keeps its rightmost
@@ -68,9 +69,9 @@ std::string FormatujKwote9(const platform::Variant& Kwota);
 std::string FormatujKwote10(const platform::Variant& Kwota);
 std::string FormatujKwote11(const platform::Variant& Kwota);
 
-// FormatujKwote10, and a Variant argument becomes the unpadded text ("12,50").
+// FormatujKwote10; a caller's Variant becomes the unpadded text ("12,50").
 std::string KwotaNaTekst10(platform::Variant& Kwota);
-std::string KwotaNaTekst10(double Kwota);
+std::string KwotaNaTekst10(const platform::Variant& Kwota);
 
 // The whole number, spaces on the left to the width; zero, or a value that
 // rounds to zero, is all spaces; a wider number keeps its rightmost digits.
@@ -95,5 +96,6 @@ std::string LiczbaZZerami2(const platform::Variant& Liczba);
 // A date "rrrr-mm-dd" turned into "dd-mm-rrrr"; a text whose third character
 // is a hyphen is taken as already turned. The text becomes the result.
 std::string OdwrocDate(std::string& Data);
+std::string OdwrocDate(const std::string& Data);
 
 }  // namespace trelvin

@@ -101,10 +101,15 @@ TEST(Zaokraglenia, AnEmptyVariantRoundsAsZero) {
   EXPECT_EQ(amount, Variant(0));
 }
 
-TEST(Zaokraglenia, AnExpressionIsRoundedWithoutBeingReplaced) {
+TEST(Zaokraglenia, AConstantOrAnExpressionIsRoundedWithoutBeingReplaced) {
   double gross = 0.125;
   EXPECT_EQ(trelvin::ZaokraglijDoGroszyWGore(gross * 1), 0.13);
   EXPECT_EQ(gross, 0.125);
+
+  const double kContribution = 2.675;
+  EXPECT_EQ(trelvin::ZaokraglijDoGroszyWGore(kContribution), 2.68);
+  EXPECT_EQ(trelvin::ZaokraglijDoGroszy(std::string("1234.565")), 1234.56);
+  EXPECT_EQ(trelvin::ZaokraglijDoZlotych(2.5f), 3);
 }
 
 TEST(Zaokraglenia, ATextThatIsNoNumberIsError13) {
@@ -120,7 +125,7 @@ TEST(Zaokraglenia, ATextThatIsNoNumberIsError13) {
 }
 
 std::string KwotaNaTekst10(const Variant& amount) {
-  return trelvin::KwotaNaTekst10(amount.Number());
+  return trelvin::KwotaNaTekst10(amount);
 }
 
 struct ColumnCase {
@@ -212,6 +217,10 @@ TEST(PrzecinekNaKropke, ReplacesEveryCommaInTheArgument) {
 
   std::string plain = "2800.00";
   EXPECT_EQ(trelvin::PrzecinekNaKropke(plain), "2800.00");
+
+  const std::string kTyped = "0,75";
+  EXPECT_EQ(trelvin::PrzecinekNaKropke(kTyped), "0.75");
+  EXPECT_EQ(trelvin::PrzecinekNaKropke(std::string("12,5")), "12.5");
 }
 
 TEST(OdwrocDate, TurnsYearMonthDayIntoTheProgramsDateText) {
@@ -224,6 +233,8 @@ TEST(OdwrocDate, TurnsYearMonthDayIntoTheProgramsDateText) {
 
   std::string empty;
   EXPECT_EQ(trelvin::OdwrocDate(empty), "--");
+
+  EXPECT_EQ(trelvin::OdwrocDate(std::string("2009-01-05")), "05-01-2009");
 }
 
 }  // namespace
