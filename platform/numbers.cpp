@@ -155,8 +155,28 @@ DecimalDigits ShortestDigits(double number) {
   return result;
 }
 
-// Keeps `decimals` digits after the point, rounding half away from zero.
-void RoundHalfAwayFromZero(DecimalDigits& number, int decimals) {
+// Whether the digits from `keep` on, dropped in rounding, push the last kept
+// digit up by one.
+bool RoundsUp(const DecimalDigits& number, int keep, Rounding rounding) {
+  char first = number.digits[static_cast<std::size_t>(keep)];
+  switch (rounding) {
+    case Rounding::kTowardZero:
+      return false;
+    case Rounding::kHalfAwayFromZero:
+      return first >= '5';
+    case Rounding::kHalfEven:
+      break;
+  }
+  if (first != '5')
+    return first > '5';
+  bool moreThanHalf =
+      number.digits.find_first_not_of('0', static_cast<std::size_t>(keep) + 1) != std::string::npos;
+  char lastKept = keep > 0 ? number.digits[static_cast<std::size_t>(keep) - 1] : '0';
+  return moreThanHalf || (lastKept - '0') % 2 == 1;
+}
+
+// Keeps `decimals` digits after the point, settling the rest as `rounding` says.
+void RoundDigits(DecimalDigits& number, int decimals, Rounding rounding) {
   int keep = number.pointPosition + decimals;
   if (keep >= static_cast<int>(number.digits.size()))
     return;
@@ -164,7 +184,7 @@ void RoundHalfAwayFromZero(DecimalDigits& number, int decimals) {
     number.digits.clear();
     return;
   }
-  bool roundUp = number.digits[static_cast<std::size_t>(keep)] >= '5';
+  bool roundUp = RoundsUp(number, keep, rounding);
   number.digits.resize(static_cast<std::size_t>(keep));
   if (roundUp) {
     int at = keep - 1;
@@ -180,6 +200,17 @@ void RoundHalfAwayFromZero(DecimalDigits& number, int decimals) {
   }
   if (number.digits.find_first_not_of('0') == std::string::npos)
     number.digits.clear();
+}
+
+// The double nearest to the decimal digits.
+double ValueOf(const DecimalDigits& number) {
+  if (number.digits.empty())
+    return 0;
+  std::string text =
+      (number.negative ? "-0." : "0.") + number.digits + "e" + std::to_string(number.pointPosition);
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
 }
 
 // The stored digit at `index`, or 0 outside the stored digits (the zeros
@@ -486,7 +517,7 @@ std::string FormatNumber(double number, std::string_view patternText) {
       static_cast<int>(std::count_if(pattern.fractionPart.begin(), pattern.fractionPart.end(),
                                      [](const PatternToken& t) { return t.IsDigitPlace(); }));
   DecimalDigits digits = ShortestDigits(scaled);
-  RoundHalfAwayFromZero(digits, decimals);
+  RoundDigits(digits, decimals, Rounding::kHalfAwayFromZero);
 
   std::string out = digits.negative && !digits.digits.empty() ? "-" : "";
   out += WriteIntegerPart(pattern, IntegerDigits(digits));
@@ -495,6 +526,21 @@ std::string FormatNumber(double number, std::string_view patternText) {
     out += WriteFractionPart(pattern, FractionDigits(digits, decimals));
   }
   return out;
+}
+
+double RoundDecimal(double number, int decimals, Rounding rounding) {
+  DecimalDigits digits = ShortestDigits(RequireFinite(number));
+  RoundDigits(digits, decimals, rounding);
+  return ValueOf(digits);
+}
+
+double RoundSignificant(double number, int digits) {
+  char buffer[64];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, RequireFinite(number),
+                                    std::chars_format::scientific, std::clamp(digits, 1, 17) - 1);
+  double value = 0;
+  std::from_chars(buffer, end, value);
+  return value;
 }
 
 }  // namespace platform

@@ -55,4 +55,22 @@ std::string CStr(double number);
 // minus sign.
 std::string FormatNumber(double number, std::string_view pattern);
 
+// How RoundDecimal settles the digits it drops.
+enum class Rounding {
+  kHalfEven,          // an exact half goes to the even neighbour: 0.125 gives 0.12
+  kHalfAwayFromZero,  // an exact half goes away from zero: 0.125 gives 0.13
+  kTowardZero,        // the dropped digits are cut off: -1.2359 gives -1.235
+};
+
+// The number rounded to `decimals` places after the point, decided on its
+// decimal value (the shortest text that reads back as the number), never on its
+// binary approximation: 1.005 is a half, so two places half away from zero give
+// 1.01. The result is the double nearest to the rounded decimal, and never -0.
+double RoundDecimal(double number, int decimals, Rounding rounding);
+
+// The number as its text of `digits` significant digits reads back. A sum or
+// product of decimal amounts loses the binary remainder of its operands with it:
+// 1.2359 + 0.001 is 1.2368999999999999 in binary, and 1.2369 after this.
+double RoundSignificant(double number, int digits);
+
 }  // namespace platform

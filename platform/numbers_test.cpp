@@ -200,11 +200,66 @@ INSTANTIATE_TEST_SUITE_P(
                     PatternRow{0.75, "#.00", ",75"}, PatternRow{12.5, ".00", "12,50"},
                     PatternRow{1.25, "", "1,25"}));
 
+struct RoundingRow {
+  double number;
+  int decimals;
+  platform::Rounding rounding;
+  double rounded;
+};
+
+class DecimalRounding : public testing::TestWithParam<RoundingRow> {};
+
+TEST_P(DecimalRounding, DecidesOnTheDecimalValue) {
+  const RoundingRow& row = GetParam();
+  EXPECT_EQ(platform::RoundDecimal(row.number, row.decimals, row.rounding), row.rounded)
+      << row.number << " to " << row.decimals << " places";
+}
+
+constexpr auto kHalfEven = platform::Rounding::kHalfEven;
+constexpr auto kHalfAway = platform::Rounding::kHalfAwayFromZero;
+constexpr auto kCut = platform::Rounding::kTowardZero;
+
+INSTANTIATE_TEST_SUITE_P(
+    HalfEven, DecimalRounding,
+    testing::Values(RoundingRow{0.125, 2, kHalfEven, 0.12}, RoundingRow{0.375, 2, kHalfEven, 0.38},
+                    RoundingRow{1.005, 2, kHalfEven, 1.0}, RoundingRow{2.675, 2, kHalfEven, 2.68},
+                    RoundingRow{1234.565, 2, kHalfEven, 1234.56},
+                    RoundingRow{1.0051, 2, kHalfEven, 1.01},
+                    RoundingRow{-0.375, 2, kHalfEven, -0.38}, RoundingRow{0.005, 2, kHalfEven, 0},
+                    RoundingRow{2.5, 0, kHalfEven, 2}, RoundingRow{9.995, 2, kHalfEven, 10},
+                    RoundingRow{1250, -2, kHalfEven, 1200}));
+
+INSTANTIATE_TEST_SUITE_P(HalfAwayFromZero, DecimalRounding,
+                         testing::Values(RoundingRow{1.005, 2, kHalfAway, 1.01},
+                                         RoundingRow{-2.675, 2, kHalfAway, -2.68},
+                                         RoundingRow{2.5, 0, kHalfAway, 3},
+                                         RoundingRow{0.0049, 2, kHalfAway, 0}));
+
+INSTANTIATE_TEST_SUITE_P(TowardZero, DecimalRounding,
+                         testing::Values(RoundingRow{1.2359, 3, kCut, 1.235},
+                                         RoundingRow{-1.2359, 3, kCut, -1.235},
+                                         RoundingRow{4.35, 2, kCut, 4.35},
+                                         RoundingRow{0.0009, 3, kCut, 0},
+                                         RoundingRow{-2.7, 0, kCut, -2}));
+
+TEST(Numbers, RoundDecimalNeverGivesNegativeZero) {
+  EXPECT_FALSE(std::signbit(platform::RoundDecimal(-0.001, 2, kHalfEven)));
+  EXPECT_FALSE(std::signbit(platform::RoundDecimal(-0.4, 0, kCut)));
+}
+
+TEST(Numbers, RoundSignificantDropsTheBinaryRemainderOfASum) {
+  EXPECT_NE(1.2359 + 0.001, 1.2369);
+  EXPECT_EQ(platform::RoundSignificant(1.2359 + 0.001, 15), 1.2369);
+  EXPECT_EQ(platform::RoundSignificant(0.1 + 0.2, 15), 0.3);
+  EXPECT_EQ(platform::RoundSignificant(123456.789, 4), 123500);
+}
+
 TEST(Numbers, InfiniteAndUndefinedNumbersFailWithError6) {
   double infinity = std::numeric_limits<double>::infinity();
   EXPECT_EQ(ErrorNumberOf([&] { platform::CStr(infinity); }), 6);
   EXPECT_EQ(ErrorNumberOf([&] { platform::FormatNumber(std::nan(""), "0.00"); }), 6);
   EXPECT_EQ(ErrorNumberOf([&] { platform::CInt(std::nan("")); }), 6);
+  EXPECT_EQ(ErrorNumberOf([&] { platform::RoundDecimal(infinity, 2, kHalfEven); }), 6);
 }
 
 }  // namespace

@@ -22,6 +22,11 @@ std::optional<fs::path>& ReplacedHome() {
   return home;
 }
 
+std::optional<fs::path>& ReplacedProgramFolder() {
+  static std::optional<fs::path> folder;
+  return folder;
+}
+
 fs::path& CurrentFolder() {
   static fs::path folder = fs::current_path();
   return folder;
@@ -126,7 +131,13 @@ void ChDir(std::string_view windowsPath) {
 }
 
 fs::path ProgramFolder() {
+  if (ReplacedProgramFolder())
+    return *ReplacedProgramFolder();
   return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+void SetProgramFolder(const fs::path& folder) {
+  ReplacedProgramFolder() = folder;
 }
 
 }  // namespace platform

@@ -44,8 +44,13 @@ std::string CurDir();
 // an existing folder is error 76.
 void ChDir(std::string_view windowsPath);
 
-// The folder that holds the running program's executable. The program starts in
-// it: the settings file and the master files folder "dane" lie beside the program.
+// The folder that holds the running program's executable, unless SetProgramFolder
+// replaced it. The program starts in it: the settings file and the master files
+// folder "dane" lie beside the program.
 std::filesystem::path ProgramFolder();
+
+// Replaces the folder ProgramFolder gives. Tests point it into a temporary folder
+// that holds their own master files.
+void SetProgramFolder(const std::filesystem::path& folder);
 
 }  // namespace platform

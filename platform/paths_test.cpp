@@ -118,4 +118,13 @@ TEST(ProgramFolder, HoldsTheRunningProgram) {
   EXPECT_TRUE(fs::is_regular_file(platform::ProgramFolder() / "platform_tests"));
 }
 
+TEST(ProgramFolder, CanBeReplacedAndPutBack) {
+  testkit::DataFolder data;
+  fs::path running = platform::ProgramFolder();
+  platform::SetProgramFolder(data.Path());
+  EXPECT_EQ(platform::ProgramFolder(), data.Path());
+  platform::SetProgramFolder(running);
+  EXPECT_EQ(platform::ProgramFolder(), running);
+}
+
 }  // namespace
