@@ -133,7 +133,8 @@ void ChDir(std::string_view windowsPath) {
 fs::path ProgramFolder() {
   if (ReplacedProgramFolder())
     return *ReplacedProgramFolder();
-  return fs::read_symlink("/proc/self/exe").parent_path();
+  static const fs::path startFolder = fs::current_path();
+  return startFolder;
 }
 
 void SetProgramFolder(const fs::path& folder) {

@@ -44,9 +44,10 @@ std::string CurDir();
 // an existing folder is error 76.
 void ChDir(std::string_view windowsPath);
 
-// The folder that holds the running program's executable, unless SetProgramFolder
-// replaced it. The program starts in it: the settings file and the master files
-// folder "dane" lie beside the program.
+// The program's folder: the folder the program was started in, unless
+// SetProgramFolder replaced it. The run command starts the program in the user's
+// Trelvin folder, which holds the settings file and the master files folder "dane"
+// as the program's folder did.
 std::filesystem::path ProgramFolder();
 
 // Replaces the folder ProgramFolder gives. Tests point it into a temporary folder

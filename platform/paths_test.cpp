@@ -114,8 +114,8 @@ TEST(CurrentFolder, ChDirToAMissingFolderOrAFileIsError76) {
   }
 }
 
-TEST(ProgramFolder, HoldsTheRunningProgram) {
-  EXPECT_TRUE(fs::is_regular_file(platform::ProgramFolder() / "platform_tests"));
+TEST(ProgramFolder, IsTheFolderTheProgramStartedIn) {
+  EXPECT_EQ(platform::ProgramFolder(), fs::current_path());
 }
 
 TEST(ProgramFolder, CanBeReplacedAndPutBack) {
