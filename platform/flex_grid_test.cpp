@@ -314,6 +314,11 @@ TEST_F(FlexGridTest, TypedCharactersReachKeyPressAsWindows1250Codes) {
   EXPECT_EQ(okno.keys, (std::vector<int>{65, 0xB9, 53, 13}));
 }
 
+TEST_F(FlexGridTest, CharacterOutsideWindows1250ReachesKeyPressAsZero) {
+  grid.Type("€→ł");
+  EXPECT_EQ(okno.keys, (std::vector<int>{0x80, 0, 0xB3}));
+}
+
 TEST_F(FlexGridTest, ArrowKeysMoveTheCurrentCellWithinTheNonFixedCells) {
   okno.AddTransfers();
   grid.SetRow(1);

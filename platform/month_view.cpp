@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "platform/error.h"
+#include "platform/property_values.h"
 
 namespace platform {
 
@@ -12,7 +12,7 @@ MonthView::MonthView(Form& parent, std::string name, int index)
 
 void MonthView::SetValue(std::chrono::year_month_day value) {
   if (!value.ok())
-    throw RuntimeError(err::kInvalidPropertyValue, "Invalid property value");
+    ThrowInvalidPropertyValue();
   state.value = value;
   Changed("Value");
 }

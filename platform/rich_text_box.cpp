@@ -8,19 +8,13 @@
 
 #include "platform/codepage.h"
 #include "platform/error.h"
+#include "platform/keys.h"
 #include "platform/paths.h"
+#include "platform/property_values.h"
 #include "platform/text.h"
 
 namespace platform {
 namespace {
-
-constexpr int kKeyBack = 8;
-constexpr int kKeyReturn = 13;
-constexpr int kKeyDelete = 46;
-
-[[noreturn]] void ThrowInvalidValue() {
-  throw RuntimeError(err::kInvalidPropertyValue, "Invalid property value");
-}
 
 [[noreturn]] void ThrowFileAccess() {
   throw RuntimeError(err::kPathFileAccess, "Path/File access error");
@@ -86,7 +80,7 @@ void RichTextBox::SetTextRTF(std::string_view rtf) {
 
 void RichTextBox::SetSelStart(int start) {
   if (start < 0)
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   state.selStart = std::min(start, Length());
   state.selLength = 0;
   state.hasTypingFormat = false;
@@ -95,7 +89,7 @@ void RichTextBox::SetSelStart(int start) {
 
 void RichTextBox::SetSelLength(int length) {
   if (length < 0)
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   state.selLength = std::min(length, Length() - state.selStart);
   state.hasTypingFormat = false;
   Changed("Selection");
@@ -142,7 +136,7 @@ void RichTextBox::SetSelFontName(std::string name) {
 
 void RichTextBox::SetSelFontSize(double size) {
   if (size <= 0)
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   FormatSelection([size](CharFormat& format) { format.fontSize = size; });
 }
 
@@ -209,7 +203,7 @@ void RichTextBox::Span(std::string_view characters, bool forward, bool negate) {
 
 void RichTextBox::LoadFile(std::string_view path, int fileType) {
   if (fileType != rtf_box::kRtf && fileType != rtf_box::kText)
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   std::ifstream file(LinuxPath(path), std::ios::binary);
   if (!file)
     ThrowFileAccess();
@@ -227,16 +221,9 @@ void RichTextBox::LoadFile(std::string_view path, int fileType) {
 
 void RichTextBox::SaveFile(std::string_view path, int fileType) const {
   if (fileType != rtf_box::kRtf && fileType != rtf_box::kText)
-    ThrowInvalidValue();
-  std::string bytes;
-  if (fileType == rtf_box::kRtf) {
-    bytes = TextRTF();
-  } else {
-    for (char32_t c : state.document.text) {
-      int code = CodeOf(c, CodePage::kWindows1250);
-      bytes.push_back(static_cast<char>(code < 0 ? '?' : code));
-    }
-  }
+    ThrowInvalidPropertyValue();
+  const std::string bytes =
+      fileType == rtf_box::kRtf ? TextRTF() : FromUtf8(Text(), CodePage::kWindows1250);
   std::ofstream file(LinuxPath(path), std::ios::binary | std::ios::trunc);
   if (!file || !file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
     ThrowFileAccess();
@@ -246,18 +233,12 @@ void RichTextBox::Type(std::string_view text) {
   if (!AcceptsUserInput())
     return;
   SetFocus();
-  for (char32_t character : DecodeUtf8(text)) {
-    int keyAscii = CodeOf(character, CodePage::kWindows1250);
-    if (keyAscii < 0)
-      keyAscii = '?';
+  for (std::size_t i = 1; i <= Len(text); ++i) {
+    int keyAscii = KeyAsciiOf(Mid(text, i, 1));
     KeyPress(keyAscii);
-    if (keyAscii == 0)
-      continue;
-    char32_t typed =
-        keyAscii == CodeOf(character, CodePage::kWindows1250)
-            ? character
-            : CharacterOf(static_cast<unsigned char>(keyAscii), CodePage::kWindows1250);
-    Replace(PlainText(std::u32string(1, typed), InsertionFormat()));
+    std::u32string typed = DecodeUtf8(CharacterOfKeyAscii(keyAscii));
+    if (!typed.empty())
+      Replace(PlainText(std::move(typed), InsertionFormat()));
   }
 }
 
@@ -266,17 +247,17 @@ void RichTextBox::PressKey(int keyCode) {
     return;
   SetFocus();
   KeyDown(keyCode, 0);
-  int keyAscii = keyCode == kKeyReturn || keyCode == kKeyBack ? keyCode : 0;
+  int keyAscii = keyCode == vbKeyReturn || keyCode == vbKeyBack ? keyCode : 0;
   if (keyAscii != 0)
     KeyPress(keyAscii);
   const std::u32string& content = state.document.text;
   auto lineEndAt = [&](int p) {
     return p >= 0 && p + 1 < Length() && content[p] == U'\r' && content[p + 1] == U'\n';
   };
-  if (keyAscii == kKeyReturn) {
+  if (keyAscii == vbKeyReturn) {
     Replace(PlainText(U"\r\n", InsertionFormat()));
-  } else if ((keyAscii == kKeyBack || keyCode == kKeyDelete) && state.selLength == 0) {
-    bool back = keyAscii == kKeyBack;
+  } else if ((keyAscii == vbKeyBack || keyCode == vbKeyDelete) && state.selLength == 0) {
+    bool back = keyAscii == vbKeyBack;
     int width = lineEndAt(back ? state.selStart - 2 : state.selStart) ? 2 : 1;
     int from = back ? state.selStart - width : state.selStart;
     if (from >= 0 && from + width <= Length()) {
@@ -284,7 +265,7 @@ void RichTextBox::PressKey(int keyCode) {
       state.selLength = width;
       Replace(RichText{});
     }
-  } else if (keyAscii == kKeyBack || keyCode == kKeyDelete) {
+  } else if (keyAscii == vbKeyBack || keyCode == vbKeyDelete) {
     Replace(RichText{});
   }
   KeyUp(keyCode, 0);

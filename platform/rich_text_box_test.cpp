@@ -255,4 +255,9 @@ TEST_F(RichTextBoxTest, TypedKeysGoThroughKeyPressAndEditTheText) {
   EXPECT_EQ(box.Text(), "an Józef");
 }
 
+TEST_F(RichTextBoxTest, CharacterOutsideWindows1250IsNotTyped) {
+  box.Type("Łódź → Kraków");
+  EXPECT_EQ(box.Text(), "Łódź  Kraków");
+}
+
 }  // namespace
