@@ -9,6 +9,7 @@
 #include "platform/keys.h"
 #include "platform/property_values.h"
 #include "platform/text.h"
+#include "platform/user_action.h"
 
 namespace platform {
 namespace {
@@ -252,7 +253,7 @@ void MSFlexGrid::SetScrollBars(int scrollBars) {
 }
 
 void MSFlexGrid::ClickCell(int row, int col) {
-  if (!AcceptsUserInput())
+  if (!UserCanReach(*this))
     return;
   CheckRowValue(row);
   CheckColValue(col);
@@ -264,14 +265,14 @@ void MSFlexGrid::ClickCell(int row, int col) {
 }
 
 void MSFlexGrid::DoubleClickCell(int row, int col) {
-  if (!AcceptsUserInput())
+  if (!UserCanReach(*this))
     return;
   ClickCell(row, col);
   DblClick();
 }
 
 void MSFlexGrid::Type(std::string_view text) {
-  if (!AcceptsUserInput())
+  if (!UserCanReach(*this))
     return;
   SetFocus();
   for (std::size_t i = 1; i <= Len(text); ++i) {
@@ -281,7 +282,7 @@ void MSFlexGrid::Type(std::string_view text) {
 }
 
 void MSFlexGrid::PressKey(int keyCode) {
-  if (!AcceptsUserInput())
+  if (!UserCanReach(*this))
     return;
   SetFocus();
   KeyDown(keyCode, 0);

@@ -308,6 +308,16 @@ TEST_F(FlexGridTest, HiddenOrDisabledGridIgnoresTheUser) {
   EXPECT_TRUE(okno.keys.empty());
 }
 
+TEST_F(FlexGridTest, GridOfADisabledWindowIgnoresTheUser) {
+  okno.AddTransfers();
+  okno.SetEnabled(false);
+  grid.ClickCell(3, 2);
+  grid.PressKey(13);
+  EXPECT_EQ(okno.events, "");
+  EXPECT_EQ(grid.Row(), 0);
+  EXPECT_TRUE(okno.keys.empty());
+}
+
 TEST_F(FlexGridTest, TypedCharactersReachKeyPressAsWindows1250Codes) {
   grid.Type("Aą5");
   grid.PressKey(13);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/property_values.h"
+#include "platform/user_action.h"
 
 namespace platform {
 
@@ -18,7 +19,7 @@ void MonthView::SetValue(std::chrono::year_month_day value) {
 }
 
 void MonthView::ClickDate(std::chrono::year_month_day date) {
-  if (!Visible() || !Enabled())
+  if (!UserCanReach(*this))
     return;
   SetFocus();
   SetValue(date);

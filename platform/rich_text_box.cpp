@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "platform/property_values.h"
 #include "platform/text.h"
+#include "platform/user_action.h"
 
 namespace platform {
 namespace {
@@ -230,7 +231,7 @@ void RichTextBox::SaveFile(std::string_view path, int fileType) const {
 }
 
 void RichTextBox::Type(std::string_view text) {
-  if (!AcceptsUserInput())
+  if (!UserCanReach(*this))
     return;
   SetFocus();
   for (std::size_t i = 1; i <= Len(text); ++i) {
@@ -243,7 +244,7 @@ void RichTextBox::Type(std::string_view text) {
 }
 
 void RichTextBox::PressKey(int keyCode) {
-  if (!AcceptsUserInput())
+  if (!UserCanReach(*this))
     return;
   SetFocus();
   KeyDown(keyCode, 0);

@@ -110,7 +110,6 @@ class RichTextBox : public ControlWithState<RichTextBoxState> {
   template <class Apply>
   void FormatSelection(Apply apply);
   int Length() const { return static_cast<int>(state.document.text.size()); }
-  bool AcceptsUserInput() const { return Visible() && Enabled(); }
 };
 
 }  // namespace platform
