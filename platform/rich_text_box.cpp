@@ -54,12 +54,7 @@ std::string RichTextBox::Text() const {
 }
 
 void RichTextBox::SetText(std::string_view text) {
-  state.document = PlainText(DecodeUtf8(text), BaseFormat());
-  state.selStart = 0;
-  state.selLength = 0;
-  state.hasTypingFormat = false;
-  Changed("Text");
-  Change();
+  SetDocument(PlainText(DecodeUtf8(text), BaseFormat()));
 }
 
 std::string RichTextBox::TextRTF() const {
@@ -71,12 +66,7 @@ void RichTextBox::SetTextRTF(std::string_view rtf) {
     SetText(rtf);
     return;
   }
-  state.document = ReadRtf(rtf, BaseFormat());
-  state.selStart = 0;
-  state.selLength = 0;
-  state.hasTypingFormat = false;
-  Changed("Text");
-  Change();
+  SetDocument(ReadRtf(rtf, BaseFormat()));
 }
 
 void RichTextBox::SetSelStart(int start) {
@@ -210,14 +200,9 @@ void RichTextBox::LoadFile(std::string_view path, int fileType) {
     ThrowFileAccess();
   const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   if (fileType == rtf_box::kRtf && IsRtf(bytes))
-    state.document = ReadRtf(bytes, BaseFormat());
+    SetDocument(ReadRtf(bytes, BaseFormat()));
   else
-    state.document = PlainText(TextFromBytes(bytes), BaseFormat());
-  state.selStart = 0;
-  state.selLength = 0;
-  state.hasTypingFormat = false;
-  Changed("Text");
-  Change();
+    SetDocument(PlainText(TextFromBytes(bytes), BaseFormat()));
 }
 
 void RichTextBox::SaveFile(std::string_view path, int fileType) const {
@@ -292,6 +277,15 @@ CharFormat RichTextBox::InsertionFormat() const {
   if (state.selStart > 0)
     return formats[state.selStart - 1];
   return formats.empty() ? BaseFormat() : formats.front();
+}
+
+void RichTextBox::SetDocument(RichText document) {
+  state.document = std::move(document);
+  state.selStart = 0;
+  state.selLength = 0;
+  state.hasTypingFormat = false;
+  Changed("Text");
+  Change();
 }
 
 void RichTextBox::Replace(const RichText& insertion) {

@@ -106,6 +106,8 @@ class RichTextBox : public ControlWithState<RichTextBoxState> {
   CharFormat BaseFormat() const;
   CharFormat SelFormat() const;
   CharFormat InsertionFormat() const;
+  // Puts a whole new content in place, with the insertion point at its start.
+  void SetDocument(RichText document);
   void Replace(const RichText& insertion);
   template <class Apply>
   void FormatSelection(Apply apply);
