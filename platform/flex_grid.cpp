@@ -275,10 +275,8 @@ void MSFlexGrid::Type(std::string_view text) {
   if (!UserCanReach(*this))
     return;
   SetFocus();
-  for (std::size_t i = 1; i <= Len(text); ++i) {
-    int keyAscii = KeyAsciiOf(Mid(text, i, 1));
+  for (int keyAscii : KeyAsciisOf(text))
     KeyPress(keyAscii);
-  }
 }
 
 void MSFlexGrid::PressKey(int keyCode) {

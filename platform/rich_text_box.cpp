@@ -219,8 +219,7 @@ void RichTextBox::Type(std::string_view text) {
   if (!UserCanReach(*this))
     return;
   SetFocus();
-  for (std::size_t i = 1; i <= Len(text); ++i) {
-    int keyAscii = KeyAsciiOf(Mid(text, i, 1));
+  for (int keyAscii : KeyAsciisOf(text)) {
     KeyPress(keyAscii);
     std::u32string typed = DecodeUtf8(CharacterOfKeyAscii(keyAscii));
     if (!typed.empty())
