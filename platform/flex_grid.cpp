@@ -8,7 +8,6 @@
 #include "platform/error.h"
 #include "platform/keys.h"
 #include "platform/property_values.h"
-#include "platform/text.h"
 #include "platform/user_action.h"
 
 namespace platform {
