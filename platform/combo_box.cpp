@@ -35,8 +35,9 @@ void ComboBox::Type(std::string_view text) {
   if (!UserCanReach(*this) || state.style == combo_style::kDropdownList)
     return;
   FocusOnClick(*this);
-  for (std::size_t i = 1; i <= Len(text) && HasFocus(); ++i) {
-    int keyAscii = KeyAsciiOf(Mid(text, i, 1));
+  for (int keyAscii : KeyAsciisOf(text)) {
+    if (!HasFocus())
+      return;
     KeyPress(keyAscii);
     std::string character = CharacterOfKeyAscii(keyAscii);
     bool changed = keyAscii == vbKeyBack                          ? state.edit.DeleteBeforeCaret()

@@ -3,24 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
-#include "platform/error.h"
+#include "testkit/error_number.h"
 
 namespace {
 
 using namespace std::chrono;
 using platform::Date;
-
-int ErrorNumberOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const platform::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 struct SerialRow {
   int year;
@@ -47,9 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
         SerialRow{9, 5, 1, 2009y / May / 1}, SerialRow{85, 5, 1, 1985y / May / 1}));
 
 TEST(Dates, DateSerialOutsideTheCalendarIsError5) {
-  EXPECT_EQ(ErrorNumberOf([] { platform::DateSerial(9999, 13, 1); }), 5);
-  EXPECT_EQ(ErrorNumberOf([] { platform::DateSerial(2009, 1, 2'000'000'000); }), 5);
-  EXPECT_EQ(ErrorNumberOf([] { platform::DateSerial(-5, 1, 1); }), 5);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::DateSerial(9999, 13, 1); }), 5);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::DateSerial(2009, 1, 2'000'000'000); }), 5);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::DateSerial(-5, 1, 1); }), 5);
 }
 
 TEST(Dates, PartsOfADate) {
@@ -72,7 +62,7 @@ TEST(Dates, WeekdayCountsFromTheGivenFirstDay) {
   EXPECT_EQ(platform::Weekday(sunday, 2), 7);
   EXPECT_EQ(platform::Weekday(2009y / March / 16, 2), 1);
   EXPECT_EQ(platform::Weekday(sunday, 0), 7);
-  EXPECT_EQ(ErrorNumberOf([&] { platform::Weekday(sunday, 8); }), 5);
+  EXPECT_EQ(testkit::ErrorNumber([&] { platform::Weekday(sunday, 8); }), 5);
 }
 
 struct AddRow {
@@ -104,9 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                     AddRow{"y", 365, 2009y / January / 1, 2010y / January / 1}));
 
 TEST(Dates, DateAddRejectsUnknownIntervalsAndDatesOutOfRange) {
-  EXPECT_EQ(ErrorNumberOf([] { platform::DateAdd("x", 1, 2009y / March / 15); }), 5);
-  EXPECT_EQ(ErrorNumberOf([] { platform::DateAdd("d", 1, 9999y / December / 31); }), 5);
-  EXPECT_EQ(ErrorNumberOf([] { platform::DateAdd("ww", 3'000'000, 2009y / March / 15); }), 5);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::DateAdd("x", 1, 2009y / March / 15); }), 5);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::DateAdd("d", 1, 9999y / December / 31); }), 5);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::DateAdd("ww", 3'000'000, 2009y / March / 15); }),
+            5);
 }
 
 struct DiffRow {
@@ -137,8 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DiffRow{"ww", 2009y / March / 15, 2009y / March / 21, 0}));
 
 TEST(Dates, DateDiffOfAnUnknownIntervalIsError5) {
-  EXPECT_EQ(ErrorNumberOf([] { platform::DateDiff("h", 2009y / March / 1, 2009y / March / 2); }),
-            5);
+  EXPECT_EQ(
+      testkit::ErrorNumber([] { platform::DateDiff("h", 2009y / March / 1, 2009y / March / 2); }),
+      5);
 }
 
 TEST(Dates, DateTextIsDayMonthYear) {
@@ -187,7 +179,7 @@ class NotDates : public testing::TestWithParam<std::string> {};
 
 TEST_P(NotDates, AreNoDatesAndFailWithError13) {
   EXPECT_FALSE(platform::IsDate(GetParam())) << GetParam();
-  EXPECT_EQ(ErrorNumberOf([&] { platform::CDate(GetParam()); }), 13) << GetParam();
+  EXPECT_EQ(testkit::ErrorNumber([&] { platform::CDate(GetParam()); }), 13) << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, NotDates,

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "platform/error.h"
+#include "testkit/error_number.h"
 #include "testkit/scripted_dialogs.h"
 
 namespace {
@@ -74,12 +74,7 @@ TEST(MsgBox, UnknownButtonsOrIconAreError5) {
   ScriptedDialogs dialogs;
   for (int style : {6, 7, 8, 80, 128}) {
     SCOPED_TRACE(style);
-    try {
-      MsgBox("Zle wpisana data!", style);
-      ADD_FAILURE() << "no error";
-    } catch (const platform::RuntimeError& error) {
-      EXPECT_EQ(error.Number(), 5);
-    }
+    EXPECT_EQ(testkit::ErrorNumber([&] { MsgBox("Zle wpisana data!", style); }), 5);
   }
   EXPECT_TRUE(dialogs.Shown().empty());
 }

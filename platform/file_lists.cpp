@@ -11,6 +11,7 @@
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/user_action.h"
 
 namespace platform {
 namespace {
@@ -165,7 +166,7 @@ std::vector<std::string> DriveListBox::List() const {
 }
 
 void DriveListBox::ClickItem(int index) {
-  if (!Visible() || !Enabled())
+  if (!UserCanReach(*this))
     return;
   std::vector<std::string> drives = List();
   if (index < 0 || index >= static_cast<int>(drives.size()))
@@ -206,7 +207,7 @@ void DirListBox::SetListIndex(int index) {
 }
 
 void DirListBox::ClickItem(int index) {
-  if (!Visible() || !Enabled())
+  if (!UserCanReach(*this))
     return;
   SetFocus();
   SetListIndex(index);
@@ -214,7 +215,7 @@ void DirListBox::ClickItem(int index) {
 }
 
 void DirListBox::DoubleClickItem(int index) {
-  if (!Visible() || !Enabled())
+  if (!UserCanReach(*this))
     return;
   SetFocus();
   Open(List(index));
@@ -299,14 +300,14 @@ void FileListBox::SetFileName(std::string_view fileName) {
 }
 
 void FileListBox::ClickItem(int index) {
-  if (!Visible() || !Enabled())
+  if (!UserCanReach(*this))
     return;
   SetFocus();
   SetListIndex(index);
 }
 
 void FileListBox::DoubleClickItem(int index) {
-  if (!Visible() || !Enabled())
+  if (!UserCanReach(*this))
     return;
   ClickItem(index);
   DblClick();

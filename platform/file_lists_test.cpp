@@ -6,12 +6,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
 #include "platform/form.h"
+#include "testkit/error_number.h"
 
 namespace {
 
@@ -45,15 +44,6 @@ class FileListsTest : public ::testing::Test {
       std::ofstream(root / file) << "x";
   }
   void TearDown() override { fs::remove_all(root); }
-
-  int ErrorNumber(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const platform::RuntimeError& e) {
-      return e.Number();
-    }
-    return 0;
-  }
 
   fs::path root;
   FrmSciezka okno;
@@ -91,9 +81,9 @@ TEST_F(FileListsTest, DoubleClickOpensAFolderAndTheFoldersAboveAreListed) {
 
 TEST_F(FileListsTest, MissingFolderIsError76AndKeepsThePath) {
   okno.dirFolder.SetPath(root.string());
-  EXPECT_EQ(ErrorNumber([&] { okno.dirFolder.SetPath(root.string() + "\\Brak"); }), 76);
-  EXPECT_EQ(ErrorNumber([&] { okno.filPliki.SetPath(root.string() + "/Brak"); }), 76);
-  EXPECT_EQ(ErrorNumber([&] { (void)okno.dirFolder.List(2); }), 381);
+  EXPECT_EQ(testkit::ErrorNumber([&] { okno.dirFolder.SetPath(root.string() + "\\Brak"); }), 76);
+  EXPECT_EQ(testkit::ErrorNumber([&] { okno.filPliki.SetPath(root.string() + "/Brak"); }), 76);
+  EXPECT_EQ(testkit::ErrorNumber([&] { (void)okno.dirFolder.List(2); }), 381);
   EXPECT_EQ(okno.dirFolder.Path(), root.string());
 }
 
@@ -127,7 +117,7 @@ TEST_F(FileListsTest, ChosenFileGivesItsNameAndClick) {
   okno.filPliki.SetFileName("angażn.RTF");
   EXPECT_EQ(okno.filPliki.ListIndex(), 0);
   EXPECT_EQ(okno.filPliki.FileName(), "AngażN.rtf");
-  EXPECT_EQ(ErrorNumber([&] { okno.filPliki.ClickItem(3); }), 381);
+  EXPECT_EQ(testkit::ErrorNumber([&] { okno.filPliki.ClickItem(3); }), 381);
 }
 
 TEST_F(FileListsTest, DriveIsTakenFromAnyPathAndAlwaysOffersC) {

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "testkit/data_folder.h"
+#include "testkit/error_number.h"
 
 namespace {
 
@@ -96,12 +97,7 @@ TEST(FileOperations, FailWithTheOriginalErrorNumbers) {
     testkit::DataFolder data;
     FillPayerTree(data);
     std::map<std::string, std::string> before = Tree(data.Path());
-    try {
-      c.run(data.Text());
-      ADD_FAILURE() << "no error";
-    } catch (const platform::RuntimeError& e) {
-      EXPECT_EQ(e.Number(), c.number) << e.what();
-    }
+    EXPECT_EQ(testkit::ErrorNumber([&] { c.run(data.Text()); }), c.number);
     EXPECT_EQ(Tree(data.Path()), before);
   }
 }

@@ -5,30 +5,18 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/codepage.h"
 #include "platform/error.h"
-#include "platform/text.h"
+#include "platform/keys.h"
+#include "platform/property_values.h"
+#include "platform/user_action.h"
 
 namespace platform {
 namespace {
 
 const GridCell kNoCell;
 
-constexpr int kKeyBack = 8;
-constexpr int kKeyTab = 9;
-constexpr int kKeyReturn = 13;
-constexpr int kKeyEscape = 27;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyUp = 38;
-constexpr int kKeyRight = 39;
-constexpr int kKeyDown = 40;
-
 [[noreturn]] void ThrowSubscript() {
   throw RuntimeError(err::kInvalidPropertyArrayIndex, "Subscript out of range");
-}
-
-[[noreturn]] void ThrowInvalidValue() {
-  throw RuntimeError(err::kInvalidPropertyValue, "Invalid property value");
 }
 
 // Splits a row text at its tab characters.
@@ -55,7 +43,7 @@ MSFlexGrid::MSFlexGrid(Form& parent, std::string name, int index)
 
 void MSFlexGrid::SetRows(int rows) {
   if (rows < 0)
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   state.cells.resize(rows, std::vector<GridCell>(state.cols));
   state.fixedRows = std::min(state.fixedRows, rows);
   KeepSelectionInside();
@@ -64,7 +52,7 @@ void MSFlexGrid::SetRows(int rows) {
 
 void MSFlexGrid::SetCols(int cols) {
   if (cols < 0)
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   for (std::vector<GridCell>& row : state.cells)
     row.resize(cols);
   state.colWidths.resize(cols, -1);
@@ -77,7 +65,7 @@ void MSFlexGrid::SetCols(int cols) {
 
 void MSFlexGrid::SetFixedRows(int fixedRows) {
   if (fixedRows < 0 || fixedRows > Rows())
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   state.fixedRows = fixedRows;
   state.topRow = std::max(state.topRow, std::min(fixedRows, Rows() - 1));
   Changed("FixedRows");
@@ -85,7 +73,7 @@ void MSFlexGrid::SetFixedRows(int fixedRows) {
 
 void MSFlexGrid::SetFixedCols(int fixedCols) {
   if (fixedCols < 0 || fixedCols > Cols())
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   state.fixedCols = fixedCols;
   Changed("FixedCols");
 }
@@ -148,7 +136,7 @@ double MSFlexGrid::ColWidth(int col) const {
 void MSFlexGrid::SetColWidth(int col, double width) {
   CheckColumn(col);
   if (width < -1)
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   state.colWidths[col] = width;
   Changed("ColWidth");
 }
@@ -161,7 +149,7 @@ int MSFlexGrid::ColAlignment(int col) const {
 void MSFlexGrid::SetColAlignment(int col, int alignment) {
   CheckColumn(col);
   if (alignment < flex::kAlignLeftTop || alignment > flex::kAlignGeneral)
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   state.colAlignments[col] = alignment;
   Changed("ColAlignment");
 }
@@ -197,7 +185,7 @@ void MSFlexGrid::Clear() {
 
 void MSFlexGrid::SetSort(int order) {
   if (order < flex_sort::kNone || order > flex_sort::kStringDescending)
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   if (order == flex_sort::kNone)
     return;
   int first = std::min(state.row, state.rowSel);
@@ -225,7 +213,7 @@ void MSFlexGrid::SetSort(int order) {
 
 void MSFlexGrid::SetFillStyle(int fillStyle) {
   if (fillStyle != flex::kFillSingle && fillStyle != flex::kFillRepeat)
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   state.fillStyle = fillStyle;
 }
 
@@ -246,7 +234,7 @@ void MSFlexGrid::SetCellFontBold(bool bold) {
 
 void MSFlexGrid::SetCellAlignment(int alignment) {
   if (alignment < flex::kAlignLeftTop || alignment > flex::kAlignGeneral)
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   ForEachFilledCell([alignment](GridCell& cell) { cell.alignment = alignment; });
   Changed("CellFormat");
 }
@@ -258,13 +246,13 @@ void MSFlexGrid::SetRedraw(bool redraw) {
 
 void MSFlexGrid::SetScrollBars(int scrollBars) {
   if (scrollBars < flex::kScrollNone || scrollBars > flex::kScrollBoth)
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   state.scrollBars = scrollBars;
   Changed("ScrollBars");
 }
 
 void MSFlexGrid::ClickCell(int row, int col) {
-  if (!AcceptsUserInput())
+  if (!UserCanReach(*this))
     return;
   CheckRowValue(row);
   CheckColValue(col);
@@ -276,35 +264,32 @@ void MSFlexGrid::ClickCell(int row, int col) {
 }
 
 void MSFlexGrid::DoubleClickCell(int row, int col) {
-  if (!AcceptsUserInput())
+  if (!UserCanReach(*this))
     return;
   ClickCell(row, col);
   DblClick();
 }
 
 void MSFlexGrid::Type(std::string_view text) {
-  if (!AcceptsUserInput())
+  if (!UserCanReach(*this))
     return;
   SetFocus();
-  for (char32_t character : DecodeUtf8(text)) {
-    int keyAscii = CodeOf(character, CodePage::kWindows1250);
-    if (keyAscii < 0)
-      keyAscii = '?';
+  for (int keyAscii : KeyAsciisOf(text))
     KeyPress(keyAscii);
-  }
 }
 
 void MSFlexGrid::PressKey(int keyCode) {
-  if (!AcceptsUserInput())
+  if (!UserCanReach(*this))
     return;
   SetFocus();
   KeyDown(keyCode, 0);
-  if (keyCode == kKeyBack || keyCode == kKeyTab || keyCode == kKeyReturn || keyCode == kKeyEscape) {
+  if (keyCode == vbKeyBack || keyCode == vbKeyTab || keyCode == vbKeyReturn ||
+      keyCode == vbKeyEscape) {
     int keyAscii = keyCode;
     KeyPress(keyAscii);
   }
-  int rowStep = keyCode == kKeyUp ? -1 : (keyCode == kKeyDown ? 1 : 0);
-  int colStep = keyCode == kKeyLeft ? -1 : (keyCode == kKeyRight ? 1 : 0);
+  int rowStep = keyCode == vbKeyUp ? -1 : (keyCode == vbKeyDown ? 1 : 0);
+  int colStep = keyCode == vbKeyLeft ? -1 : (keyCode == vbKeyRight ? 1 : 0);
   if ((rowStep != 0 || colStep != 0) && Rows() > state.fixedRows && Cols() > state.fixedCols) {
     int row = Clamp(state.row + rowStep, state.fixedRows, Rows() - 1);
     int col = Clamp(state.col + colStep, state.fixedCols, Cols() - 1);

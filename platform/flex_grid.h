@@ -179,7 +179,6 @@ class MSFlexGrid : public ControlWithState<GridState> {
   // repeat.
   template <class Change>
   void ForEachFilledCell(Change change);
-  bool AcceptsUserInput() const { return Visible() && Enabled(); }
 };
 
 }  // namespace platform

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
 #include "platform/form.h"
+#include "testkit/error_number.h"
 
 namespace {
 
@@ -55,15 +55,6 @@ class FrmPrzelewy : public platform::Form {
   std::vector<int> keys;
 };
 
-int ErrorNumber(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const platform::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
-
 class FlexGridTest : public ::testing::Test {
  protected:
   void SetUp() override { okno.Load(); }
@@ -93,7 +84,7 @@ TEST_F(FlexGridTest, AddItemSplitsTabsIntoCellsAtTheEndOrAtAnIndex) {
             (std::vector<std::string>{"Nazwisko pracownika ", "Adamczyk", "Nowak", "Kowalska"}));
   EXPECT_EQ(grid.TextMatrix(2, 4), "1500");
   EXPECT_EQ(grid.TextMatrix(3, 2), "");
-  EXPECT_EQ(ErrorNumber([&] { grid.AddItem("x", 6); }), 381);
+  EXPECT_EQ(testkit::ErrorNumber([&] { grid.AddItem("x", 6); }), 381);
 }
 
 TEST_F(FlexGridTest, TextIsTheCurrentCell) {
@@ -128,7 +119,7 @@ TEST_F(FlexGridTest, BadIndexesGiveTheGridsErrorNumbers) {
       {"unknown sort order", [&] { grid.SetSort(9); }, 380},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ErrorNumber(c.action), c.number) << c.what;
+    EXPECT_EQ(testkit::ErrorNumber(c.action), c.number) << c.what;
 }
 
 TEST_F(FlexGridTest, RemoveItemRefusesTheLastNonFixedRow) {
@@ -139,7 +130,7 @@ TEST_F(FlexGridTest, RemoveItemRefusesTheLastNonFixedRow) {
   grid.RemoveItem(3);
   grid.RemoveItem(1);
   ASSERT_EQ(grid.Rows(), 2);
-  EXPECT_EQ(ErrorNumber([&] { grid.RemoveItem(1); }), 30015);
+  EXPECT_EQ(testkit::ErrorNumber([&] { grid.RemoveItem(1); }), 30015);
   EXPECT_EQ(grid.Rows(), 2);
 }
 
@@ -149,7 +140,7 @@ TEST_F(FlexGridTest, WithoutFixedRowsRowsGoDownToTheHeadingRow) {
   while (grid.Rows() > 1)
     grid.RemoveItem(grid.Rows() - 1);
   EXPECT_EQ(grid.TextMatrix(0, 0), "Nr.Kol");
-  EXPECT_EQ(ErrorNumber([&] { grid.RemoveItem(0); }), 30015);
+  EXPECT_EQ(testkit::ErrorNumber([&] { grid.RemoveItem(0); }), 30015);
 }
 
 TEST_F(FlexGridTest, ChangingRowsAndColsKeepsTheCellsThatRemain) {
@@ -317,10 +308,25 @@ TEST_F(FlexGridTest, HiddenOrDisabledGridIgnoresTheUser) {
   EXPECT_TRUE(okno.keys.empty());
 }
 
+TEST_F(FlexGridTest, GridOfADisabledWindowIgnoresTheUser) {
+  okno.AddTransfers();
+  okno.SetEnabled(false);
+  grid.ClickCell(3, 2);
+  grid.PressKey(13);
+  EXPECT_EQ(okno.events, "");
+  EXPECT_EQ(grid.Row(), 0);
+  EXPECT_TRUE(okno.keys.empty());
+}
+
 TEST_F(FlexGridTest, TypedCharactersReachKeyPressAsWindows1250Codes) {
   grid.Type("Aą5");
   grid.PressKey(13);
   EXPECT_EQ(okno.keys, (std::vector<int>{65, 0xB9, 53, 13}));
+}
+
+TEST_F(FlexGridTest, CharacterOutsideWindows1250ReachesKeyPressAsZero) {
+  grid.Type("€→ł");
+  EXPECT_EQ(okno.keys, (std::vector<int>{0x80, 0, 0xB3}));
 }
 
 TEST_F(FlexGridTest, ArrowKeysMoveTheCurrentCellWithinTheNonFixedCells) {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/error.h"
 #include "platform/form_instance.h"
+#include "testkit/error_number.h"
 
 namespace {
 
@@ -92,12 +92,7 @@ TEST_F(FormTest, WindowUnloadingItselfWhileLoadingFailsTheCallerWith364) {
   frmOdmowa.Unload();
   frmOdmowa->unloadWhileLoading = true;  // touching loads it again, successfully
   frmOdmowa.Unload();
-  try {
-    frmOdmowa.Show();
-    FAIL() << "expected error 364";
-  } catch (const platform::RuntimeError& e) {
-    EXPECT_EQ(e.Number(), 364);
-  }
+  EXPECT_EQ(testkit::ErrorNumber([&] { frmOdmowa.Show(); }), 364);
   EXPECT_FALSE(frmOdmowa.IsLoaded());
 }
 
@@ -127,12 +122,7 @@ TEST_F(FormTest, HiddenOrDisabledControlCannotTakeTheFocus) {
   frmProba->txtNazwisko.SetEnabled(false);
   for (platform::Control* control : {static_cast<platform::Control*>(&frmProba->txtImie),
                                      static_cast<platform::Control*>(&frmProba->txtNazwisko)}) {
-    try {
-      control->SetFocus();
-      FAIL() << control->Name();
-    } catch (const platform::RuntimeError& e) {
-      EXPECT_EQ(e.Number(), 5);
-    }
+    EXPECT_EQ(testkit::ErrorNumber([&] { control->SetFocus(); }), 5) << control->Name();
   }
 }
 

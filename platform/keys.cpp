@@ -55,6 +55,16 @@ int KeyAsciiOf(std::string_view character) {
   return code < 0 ? 0 : code;
 }
 
+std::vector<int> KeyAsciisOf(std::string_view text) {
+  std::vector<int> keyAsciis;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = DecodeUtf8(text, at).length;
+    keyAsciis.push_back(KeyAsciiOf(text.substr(at, length)));
+    at += length;
+  }
+  return keyAsciis;
+}
+
 std::string CharacterOfKeyAscii(int keyAscii) {
   if (keyAscii <= 0 || keyAscii > 255)
     return "";

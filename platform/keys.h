@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -52,6 +53,9 @@ inline constexpr int vbMiddleButton = 4;
 // The KeyAscii of one UTF-8 character: its Windows-1250 code, or 0 for a
 // character that code page does not hold.
 int KeyAsciiOf(std::string_view character);
+
+// The KeyAscii of each character of a typed text, in order.
+std::vector<int> KeyAsciisOf(std::string_view text);
 
 // The UTF-8 character of a KeyAscii; empty for 0 or a code without a character.
 std::string CharacterOfKeyAscii(int keyAscii);

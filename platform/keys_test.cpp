@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(Keys, PolishLettersHaveTheirWindows1250Codes) {
@@ -23,6 +25,11 @@ TEST(Keys, PolishLettersHaveTheirWindows1250Codes) {
 TEST(Keys, CharactersOutsideTheCodePageHaveNoKeyAscii) {
   EXPECT_EQ(platform::KeyAsciiOf("中"), 0);
   EXPECT_EQ(platform::CharacterOfKeyAscii(0), "");
+}
+
+TEST(Keys, TypedTextGivesTheKeyAsciiOfEachCharacterInOrder) {
+  EXPECT_EQ(platform::KeyAsciisOf("Łódź 7→"), (std::vector<int>{0xA3, 0xF3, 100, 0x9F, 32, 55, 0}));
+  EXPECT_TRUE(platform::KeyAsciisOf("").empty());
 }
 
 TEST(Keys, KeyCodesAndShiftOfTypedCharacters) {

@@ -3,7 +3,8 @@
 
 #include <utility>
 
-#include "platform/error.h"
+#include "platform/property_values.h"
+#include "platform/user_action.h"
 
 namespace platform {
 
@@ -12,13 +13,13 @@ MonthView::MonthView(Form& parent, std::string name, int index)
 
 void MonthView::SetValue(std::chrono::year_month_day value) {
   if (!value.ok())
-    throw RuntimeError(err::kInvalidPropertyValue, "Invalid property value");
+    ThrowInvalidPropertyValue();
   state.value = value;
   Changed("Value");
 }
 
 void MonthView::ClickDate(std::chrono::year_month_day date) {
-  if (!Visible() || !Enabled())
+  if (!UserCanReach(*this))
     return;
   SetFocus();
   SetValue(date);

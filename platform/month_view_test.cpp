@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "platform/error.h"
 #include "platform/form.h"
+#include "testkit/error_number.h"
 
 namespace {
 
@@ -51,12 +51,7 @@ TEST(MonthView, HiddenCalendarIgnoresClicks) {
 
 TEST(MonthView, DayThatDoesNotExistIsError380) {
   FrmKalendarz okno;
-  try {
-    okno.MonthView1.SetValue(2009y / February / 29d);
-    FAIL();
-  } catch (const platform::RuntimeError& e) {
-    EXPECT_EQ(e.Number(), 380);
-  }
+  EXPECT_EQ(testkit::ErrorNumber([&] { okno.MonthView1.SetValue(2009y / February / 29d); }), 380);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <limits>
 #include <ostream>
 
-#include "platform/error.h"
+#include "testkit/error_number.h"
 
 namespace {
 
@@ -50,12 +50,7 @@ TEST(NumberText, StrGivesANonNegativeNumberALeadingBlank) {
 }
 
 TEST(NumberText, InfinityIsOverflow) {
-  try {
-    NumberText(std::numeric_limits<double>::infinity());
-    FAIL();
-  } catch (const platform::RuntimeError& e) {
-    EXPECT_EQ(e.Number(), 6);
-  }
+  EXPECT_EQ(testkit::ErrorNumber([] { NumberText(std::numeric_limits<double>::infinity()); }), 6);
 }
 
 struct ParseCase {
@@ -90,12 +85,7 @@ TEST(ParseNumberText, TextThatIsNoNumberGivesNothing) {
 }
 
 TEST(ParseNumberText, NumberBeyondDoubleIsOverflow) {
-  try {
-    ParseNumberText("1E+400");
-    FAIL();
-  } catch (const platform::RuntimeError& e) {
-    EXPECT_EQ(e.Number(), 6);
-  }
+  EXPECT_EQ(testkit::ErrorNumber([] { ParseNumberText("1E+400"); }), 6);
 }
 
 }  // namespace

@@ -4,22 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <string>
 
-#include "platform/error.h"
+#include "testkit/error_number.h"
 
 namespace {
-
-int ErrorNumberOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const platform::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 struct ValRow {
   std::string text;
@@ -42,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ValCases,
                                          ValRow{"1e-400", 0}, ValRow{"U8", 0}, ValRow{"0008", 8}));
 
 TEST(Numbers, ValOfANumberTooLargeForADoubleIsError6) {
-  EXPECT_EQ(ErrorNumberOf([] { platform::Val("1e400"); }), 6);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::Val("1e400"); }), 6);
 }
 
 struct RegionalRow {
@@ -71,7 +61,7 @@ class NotNumbers : public testing::TestWithParam<std::string> {};
 
 TEST_P(NotNumbers, AreNoNumberAndFailWithError13) {
   EXPECT_FALSE(platform::IsNumeric(GetParam())) << GetParam();
-  EXPECT_EQ(ErrorNumberOf([&] { platform::CDbl(GetParam()); }), 13) << GetParam();
+  EXPECT_EQ(testkit::ErrorNumber([&] { platform::CDbl(GetParam()); }), 13) << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, NotNumbers,
@@ -80,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, NotNumbers,
 
 TEST(Numbers, CDblOfAnExponentBeyondADoubleIsError6) {
   EXPECT_FALSE(platform::IsNumeric("1E400"));
-  EXPECT_EQ(ErrorNumberOf([] { platform::CDbl("1E400"); }), 6);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::CDbl("1E400"); }), 6);
 }
 
 TEST(Numbers, CIntAndCLngRoundHalvesToEven) {
@@ -96,13 +86,13 @@ TEST(Numbers, CIntAndCLngRoundHalvesToEven) {
 TEST(Numbers, WholeConversionsOverflowWithError6) {
   EXPECT_EQ(platform::CInt(32767.4), 32767);
   EXPECT_EQ(platform::CInt(-32768.0), -32768);
-  EXPECT_EQ(ErrorNumberOf([] { platform::CInt(32767.5); }), 6);
-  EXPECT_EQ(ErrorNumberOf([] { platform::CInt("-32769"); }), 6);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::CInt(32767.5); }), 6);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::CInt("-32769"); }), 6);
   EXPECT_EQ(platform::CLng(2147483647.0), 2147483647);
-  EXPECT_EQ(ErrorNumberOf([] { platform::CLng(2147483647.5); }), 6);
-  EXPECT_EQ(ErrorNumberOf([] { platform::CLng(1e300); }), 6);
-  EXPECT_EQ(ErrorNumberOf([] { platform::CSng(1e39); }), 6);
-  EXPECT_EQ(ErrorNumberOf([] { platform::CInt("dwa"); }), 13);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::CLng(2147483647.5); }), 6);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::CLng(1e300); }), 6);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::CSng(1e39); }), 6);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::CInt("dwa"); }), 13);
 }
 
 TEST(Numbers, CSngKeepsSinglePrecision) {
@@ -256,10 +246,10 @@ TEST(Numbers, RoundSignificantDropsTheBinaryRemainderOfASum) {
 
 TEST(Numbers, InfiniteAndUndefinedNumbersFailWithError6) {
   double infinity = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(ErrorNumberOf([&] { platform::CStr(infinity); }), 6);
-  EXPECT_EQ(ErrorNumberOf([&] { platform::FormatNumber(std::nan(""), "0.00"); }), 6);
-  EXPECT_EQ(ErrorNumberOf([&] { platform::CInt(std::nan("")); }), 6);
-  EXPECT_EQ(ErrorNumberOf([&] { platform::RoundDecimal(infinity, 2, kHalfEven); }), 6);
+  EXPECT_EQ(testkit::ErrorNumber([&] { platform::CStr(infinity); }), 6);
+  EXPECT_EQ(testkit::ErrorNumber([&] { platform::FormatNumber(std::nan(""), "0.00"); }), 6);
+  EXPECT_EQ(testkit::ErrorNumber([&] { platform::CInt(std::nan("")); }), 6);
+  EXPECT_EQ(testkit::ErrorNumber([&] { platform::RoundDecimal(infinity, 2, kHalfEven); }), 6);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/error.h"
 #include "testkit/data_folder.h"
+#include "testkit/error_number.h"
 
 namespace {
 
@@ -82,12 +82,8 @@ TEST(LinuxPath, CollapsesSeparatorsAndResolvesRelativePaths) {
 
 TEST(LinuxPath, EmptyOrNulPathIsBadFileName52) {
   for (std::string written : {std::string(), std::string("C:\\Trel\0vin", 11)}) {
-    try {
-      platform::LinuxPath(written);
-      ADD_FAILURE() << "no error for \"" << written << '"';
-    } catch (const platform::RuntimeError& e) {
-      EXPECT_EQ(e.Number(), 52);
-    }
+    EXPECT_EQ(testkit::ErrorNumber([&] { platform::LinuxPath(written); }), 52)
+        << '"' << written << '"';
   }
 }
 
@@ -104,12 +100,7 @@ TEST(CurrentFolder, ChDirToAMissingFolderOrAFileIsError76) {
   data.WriteFile("instalka.dat", "\"\",\"C:\\Trelvin\"\r\n");
   for (const char* written : {"Brak", "Brak\\Dalej", "instalka.dat"}) {
     SCOPED_TRACE(written);
-    try {
-      platform::ChDir(written);
-      ADD_FAILURE();
-    } catch (const platform::RuntimeError& e) {
-      EXPECT_EQ(e.Number(), 76);
-    }
+    EXPECT_EQ(testkit::ErrorNumber([&] { platform::ChDir(written); }), 76);
     EXPECT_EQ(platform::CurDir(), data.Text());
   }
 }

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/error.h"
+#include "testkit/error_number.h"
 
 namespace {
 
@@ -76,12 +76,8 @@ TEST_F(SavePicture, HeadlessWritesTheShapesAsABitmapOfThePicturesSize) {
 }
 
 TEST_F(SavePicture, AMissingFolderIsError76) {
-  try {
-    platform::SavePicture(Picture{10, 10, {}}, (folder_ / "dokumenty" / "E101_2Nowak").string());
-    FAIL() << "no error";
-  } catch (const platform::RuntimeError& error) {
-    EXPECT_EQ(error.Number(), 76);
-  }
+  const std::string file = (folder_ / "dokumenty" / "E101_2Nowak").string();
+  EXPECT_EQ(testkit::ErrorNumber([&] { platform::SavePicture(Picture{10, 10, {}}, file); }), 76);
 }
 
 // A renderer that keeps what it was asked to save.

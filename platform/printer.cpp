@@ -5,12 +5,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/error.h"
+#include "platform/property_values.h"
 
 namespace platform {
 namespace {
 
-constexpr int kInvalidPropertyValue = 380;
 constexpr int kColumnsPerPrintZone = 14;
 
 }  // namespace
@@ -33,9 +32,7 @@ double DefaultPrinter::TextHeight() {
 }
 
 void DefaultPrinter::SetOrientation(int orientation) {
-  if (orientation != kPortrait && orientation != kLandscape) {
-    throw RuntimeError(kInvalidPropertyValue, "Invalid property value");
-  }
+  RequireInRange(orientation, kPortrait, kLandscape);
   orientation_ = orientation;
 }
 

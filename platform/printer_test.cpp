@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
+#include "testkit/error_number.h"
 #include "testkit/printer_capture.h"
 
 namespace {
@@ -119,12 +119,7 @@ TEST(Printer, OrientationAppliesToThePagesBegunAfterIt) {
 
 TEST(Printer, AnOrientationOtherThanPortraitOrLandscapeIsError380) {
   PrinterCapture capture;
-  try {
-    Printer.SetOrientation(3);
-    FAIL() << "no error";
-  } catch (const platform::RuntimeError& error) {
-    EXPECT_EQ(error.Number(), 380);
-  }
+  EXPECT_EQ(testkit::ErrorNumber([] { Printer.SetOrientation(3); }), 380);
   EXPECT_EQ(Printer.Orientation(), platform::kPortrait);
 }
 
@@ -196,12 +191,7 @@ TEST(Printer, APrinterFailureReachesTheCallerWithItsNumber) {
   PrinterCapture capture;
   Printer.Print("Lista płac");
   capture.FailNextOutput(27);
-  try {
-    Printer.Print("Kowalski Jan");
-    FAIL() << "no error";
-  } catch (const platform::RuntimeError& error) {
-    EXPECT_EQ(error.Number(), 27);
-  }
+  EXPECT_EQ(testkit::ErrorNumber([] { Printer.Print("Kowalski Jan"); }), 27);
   Printer.Print("Nowak Anna");
   EXPECT_EQ(capture.Texts(), (Lines{"Lista płac", "Nowak Anna"}));
 }

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/error.h"
+#include "testkit/error_number.h"
 
 namespace {
 
@@ -75,15 +75,6 @@ class PathGuard {
   std::string saved_;
 };
 
-int ErrorNumberOf(void (*start)()) {
-  try {
-    start();
-  } catch (const platform::RuntimeError& error) {
-    return error.Number();
-  }
-  return 0;
-}
-
 // Children of this process that have ended but were not waited for.
 int Zombies() {
   int zombies = 0;
@@ -125,15 +116,10 @@ TEST_F(ProgramsTest, AFinishedProgramLeavesNoZombie) {
 TEST_F(ProgramsTest, AProgramFoundNowhereIsError53) {
   PathGuard path(folder_);
   for (const std::string& program : {std::string("notepad.exe"), (folder_ / "brak").string()}) {
-    try {
-      platform::StartProgram({program});
-      ADD_FAILURE() << program << " started";
-    } catch (const platform::RuntimeError& error) {
-      EXPECT_EQ(error.Number(), 53) << program;
-    }
+    EXPECT_EQ(testkit::ErrorNumber([&] { platform::StartProgram({program}); }), 53) << program;
   }
-  EXPECT_EQ(ErrorNumberOf(platform::StartCalculator), 53);
-  EXPECT_EQ(ErrorNumberOf(platform::StartTextEditor), 53);
+  EXPECT_EQ(testkit::ErrorNumber(platform::StartCalculator), 53);
+  EXPECT_EQ(testkit::ErrorNumber(platform::StartTextEditor), 53);
 }
 
 TEST_F(ProgramsTest, DefaultProgramGetsTheAddressAsOneArgument) {

@@ -4,16 +4,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/error.h"
+#include "platform/property_values.h"
 
 namespace platform {
-namespace {
-
-[[noreturn]] void ThrowInvalidValue() {
-  throw RuntimeError(err::kInvalidPropertyValue, "Invalid property value");
-}
-
-}  // namespace
 
 ProgressBar::ProgressBar(Form& parent, std::string name, int index)
     : ControlWithState(parent, "ProgressBar", std::move(name), index) {}
@@ -28,14 +21,14 @@ void ProgressBar::SetMax(double max) {
 
 void ProgressBar::SetValue(double value) {
   if (value < state.min || value > state.max)
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   state.value = value;
   Changed("Value");
 }
 
 void ProgressBar::SetRange(double min, double max) {
   if (min >= max)
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   state.min = min;
   state.max = max;
   state.value = std::clamp(state.value, min, max);

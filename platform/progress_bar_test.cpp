@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "platform/error.h"
 #include "platform/form.h"
+#include "testkit/error_number.h"
 
 namespace {
 
@@ -15,15 +13,6 @@ class FrmLista : public platform::Form {
   FrmLista() : Form("frmlista") {}
   platform::ProgressBar ProgressBar1{*this, "ProgressBar1"};
 };
-
-int ErrorNumber(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const platform::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 TEST(ProgressBar, FollowsARangeFromOneToTheEmployeeCount) {
   FrmLista okno;
@@ -39,10 +28,10 @@ TEST(ProgressBar, ValuesAndRangesOutsideGiveError380) {
   platform::ProgressBar& bar = okno.ProgressBar1;
   bar.SetMin(1);
   bar.SetMax(5);
-  EXPECT_EQ(ErrorNumber([&] { bar.SetValue(6); }), 380);
-  EXPECT_EQ(ErrorNumber([&] { bar.SetValue(0); }), 380);
-  EXPECT_EQ(ErrorNumber([&] { bar.SetMax(1); }), 380);
-  EXPECT_EQ(ErrorNumber([&] { bar.SetMin(7); }), 380);
+  EXPECT_EQ(testkit::ErrorNumber([&] { bar.SetValue(6); }), 380);
+  EXPECT_EQ(testkit::ErrorNumber([&] { bar.SetValue(0); }), 380);
+  EXPECT_EQ(testkit::ErrorNumber([&] { bar.SetMax(1); }), 380);
+  EXPECT_EQ(testkit::ErrorNumber([&] { bar.SetMin(7); }), 380);
   EXPECT_EQ(bar.Min(), 1);
   EXPECT_EQ(bar.Max(), 5);
 }

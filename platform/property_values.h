@@ -14,9 +14,14 @@ inline constexpr int kRight = 1;
 inline constexpr int kCenter = 2;
 }  // namespace alignment
 
+// Error 380: a value the property does not take.
+[[noreturn]] inline void ThrowInvalidPropertyValue() {
+  throw RuntimeError(err::kInvalidPropertyValue, "Invalid property value");
+}
+
 inline void RequireInRange(long value, long first, long last) {
   if (value < first || value > last)
-    throw RuntimeError(err::kInvalidPropertyValue, "Invalid property value");
+    ThrowInvalidPropertyValue();
 }
 
 }  // namespace platform

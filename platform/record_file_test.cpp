@@ -7,14 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/error.h"
+#include "testkit/error_number.h"
 
 namespace {
 
@@ -24,16 +23,6 @@ using platform::RecordWriter;
 using platform::Variant;
 using platform::VariantKind;
 using platform::WriteMode;
-
-// The error number an operation fails with, or 0 when it succeeds.
-int ErrorNumberOf(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const platform::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 // A temporary folder for the files of one test; paths into it are written the
 // system's way, with a backslash before the file name.
@@ -225,9 +214,9 @@ TEST_F(RecordFile, NumberFieldHoldingTextIsError13) {
   RecordReader reader(PathOf("Dane.dta"));
   double number = 0;
   int whole = 0;
-  EXPECT_EQ(ErrorNumberOf([&] { reader.Input(number); }), 13);
-  EXPECT_EQ(ErrorNumberOf([&] { reader.Input(whole); }), 13);
-  EXPECT_EQ(ErrorNumberOf([&] { reader.Input(whole); }), 6);
+  EXPECT_EQ(testkit::ErrorNumber([&] { reader.Input(number); }), 13);
+  EXPECT_EQ(testkit::ErrorNumber([&] { reader.Input(whole); }), 13);
+  EXPECT_EQ(testkit::ErrorNumber([&] { reader.Input(whole); }), 6);
 }
 
 struct CutCase {
@@ -247,10 +236,10 @@ TEST_P(FileEndingInsideARecord, FailsWithError62OnTheNextRead) {
   for (int i = 0; i < GetParam().itemsBeforeTheEnd; ++i)
     reader.Text();
   EXPECT_TRUE(reader.Eof());
-  EXPECT_EQ(ErrorNumberOf([&] { reader.Text(); }), 62);
-  EXPECT_EQ(ErrorNumberOf([&] { reader.Number(); }), 62);
-  EXPECT_EQ(ErrorNumberOf([&] { reader.Item(); }), 62);
-  EXPECT_EQ(ErrorNumberOf([&] { reader.LineInput(); }), 62);
+  EXPECT_EQ(testkit::ErrorNumber([&] { reader.Text(); }), 62);
+  EXPECT_EQ(testkit::ErrorNumber([&] { reader.Number(); }), 62);
+  EXPECT_EQ(testkit::ErrorNumber([&] { reader.Item(); }), 62);
+  EXPECT_EQ(testkit::ErrorNumber([&] { reader.LineInput(); }), 62);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuts, FileEndingInsideARecord,
@@ -261,27 +250,28 @@ INSTANTIATE_TEST_SUITE_P(Cuts, FileEndingInsideARecord,
 TEST_F(RecordFile, OpeningFailuresCarryTheirErrorNumbers) {
   std::filesystem::create_directory(folder_ + "/person");
   const std::string missingFolder = folder_ + "\\brak\\Dane.dta";
-  EXPECT_EQ(ErrorNumberOf([&] { RecordReader reader(PathOf("Brak.dta")); }), 53);
-  EXPECT_EQ(ErrorNumberOf([&] { RecordReader reader(missingFolder); }), 76);
-  EXPECT_EQ(ErrorNumberOf([&] { RecordReader reader(PathOf("person")); }), 75);
-  EXPECT_EQ(ErrorNumberOf([&] { RecordWriter writer(missingFolder); }), 76);
-  EXPECT_EQ(ErrorNumberOf([&] { RecordWriter writer(missingFolder, WriteMode::kAppend); }), 76);
-  EXPECT_EQ(ErrorNumberOf([&] { RecordWriter writer(PathOf("person")); }), 75);
-  EXPECT_EQ(ErrorNumberOf([&] { RecordWriter writer(PathOf("Lista?.dta")); }), 52);
-  EXPECT_EQ(ErrorNumberOf([&] { RecordWriter writer(""); }), 52);
-  EXPECT_EQ(ErrorNumberOf([&] { RecordReader reader(PathOf("a:b.dta")); }), 52);
+  EXPECT_EQ(testkit::ErrorNumber([&] { RecordReader reader(PathOf("Brak.dta")); }), 53);
+  EXPECT_EQ(testkit::ErrorNumber([&] { RecordReader reader(missingFolder); }), 76);
+  EXPECT_EQ(testkit::ErrorNumber([&] { RecordReader reader(PathOf("person")); }), 75);
+  EXPECT_EQ(testkit::ErrorNumber([&] { RecordWriter writer(missingFolder); }), 76);
+  EXPECT_EQ(testkit::ErrorNumber([&] { RecordWriter writer(missingFolder, WriteMode::kAppend); }),
+            76);
+  EXPECT_EQ(testkit::ErrorNumber([&] { RecordWriter writer(PathOf("person")); }), 75);
+  EXPECT_EQ(testkit::ErrorNumber([&] { RecordWriter writer(PathOf("Lista?.dta")); }), 52);
+  EXPECT_EQ(testkit::ErrorNumber([&] { RecordWriter writer(""); }), 52);
+  EXPECT_EQ(testkit::ErrorNumber([&] { RecordReader reader(PathOf("a:b.dta")); }), 52);
 }
 
 TEST_F(RecordFile, UsingAClosedFileIsError52) {
   WriteBytes("instal.dat", "\"ADM\"\r\n");
   RecordReader reader(PathOf("instal.dat"));
   reader.Close();
-  EXPECT_EQ(ErrorNumberOf([&] { reader.Text(); }), 52);
+  EXPECT_EQ(testkit::ErrorNumber([&] { reader.Text(); }), 52);
 
   RecordWriter writer(PathOf("tym.dta"));
   writer.Write("ADM");
   writer.Close();
-  EXPECT_EQ(ErrorNumberOf([&] { writer.Write("ADM"); }), 52);
+  EXPECT_EQ(testkit::ErrorNumber([&] { writer.Write("ADM"); }), 52);
   EXPECT_EQ(BytesOf("tym.dta"), "\"ADM\"\r\n");
 }
 

@@ -8,19 +8,14 @@
 
 #include "platform/codepage.h"
 #include "platform/error.h"
+#include "platform/keys.h"
 #include "platform/paths.h"
+#include "platform/property_values.h"
 #include "platform/text.h"
+#include "platform/user_action.h"
 
 namespace platform {
 namespace {
-
-constexpr int kKeyBack = 8;
-constexpr int kKeyReturn = 13;
-constexpr int kKeyDelete = 46;
-
-[[noreturn]] void ThrowInvalidValue() {
-  throw RuntimeError(err::kInvalidPropertyValue, "Invalid property value");
-}
 
 [[noreturn]] void ThrowFileAccess() {
   throw RuntimeError(err::kPathFileAccess, "Path/File access error");
@@ -59,12 +54,7 @@ std::string RichTextBox::Text() const {
 }
 
 void RichTextBox::SetText(std::string_view text) {
-  state.document = PlainText(DecodeUtf8(text), BaseFormat());
-  state.selStart = 0;
-  state.selLength = 0;
-  state.hasTypingFormat = false;
-  Changed("Text");
-  Change();
+  SetDocument(PlainText(DecodeUtf8(text), BaseFormat()));
 }
 
 std::string RichTextBox::TextRTF() const {
@@ -76,17 +66,12 @@ void RichTextBox::SetTextRTF(std::string_view rtf) {
     SetText(rtf);
     return;
   }
-  state.document = ReadRtf(rtf, BaseFormat());
-  state.selStart = 0;
-  state.selLength = 0;
-  state.hasTypingFormat = false;
-  Changed("Text");
-  Change();
+  SetDocument(ReadRtf(rtf, BaseFormat()));
 }
 
 void RichTextBox::SetSelStart(int start) {
   if (start < 0)
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   state.selStart = std::min(start, Length());
   state.selLength = 0;
   state.hasTypingFormat = false;
@@ -95,7 +80,7 @@ void RichTextBox::SetSelStart(int start) {
 
 void RichTextBox::SetSelLength(int length) {
   if (length < 0)
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   state.selLength = std::min(length, Length() - state.selStart);
   state.hasTypingFormat = false;
   Changed("Selection");
@@ -142,7 +127,7 @@ void RichTextBox::SetSelFontName(std::string name) {
 
 void RichTextBox::SetSelFontSize(double size) {
   if (size <= 0)
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   FormatSelection([size](CharFormat& format) { format.fontSize = size; });
 }
 
@@ -209,74 +194,55 @@ void RichTextBox::Span(std::string_view characters, bool forward, bool negate) {
 
 void RichTextBox::LoadFile(std::string_view path, int fileType) {
   if (fileType != rtf_box::kRtf && fileType != rtf_box::kText)
-    ThrowInvalidValue();
+    ThrowInvalidPropertyValue();
   std::ifstream file(LinuxPath(path), std::ios::binary);
   if (!file)
     ThrowFileAccess();
   const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   if (fileType == rtf_box::kRtf && IsRtf(bytes))
-    state.document = ReadRtf(bytes, BaseFormat());
+    SetDocument(ReadRtf(bytes, BaseFormat()));
   else
-    state.document = PlainText(TextFromBytes(bytes), BaseFormat());
-  state.selStart = 0;
-  state.selLength = 0;
-  state.hasTypingFormat = false;
-  Changed("Text");
-  Change();
+    SetDocument(PlainText(TextFromBytes(bytes), BaseFormat()));
 }
 
 void RichTextBox::SaveFile(std::string_view path, int fileType) const {
   if (fileType != rtf_box::kRtf && fileType != rtf_box::kText)
-    ThrowInvalidValue();
-  std::string bytes;
-  if (fileType == rtf_box::kRtf) {
-    bytes = TextRTF();
-  } else {
-    for (char32_t c : state.document.text) {
-      int code = CodeOf(c, CodePage::kWindows1250);
-      bytes.push_back(static_cast<char>(code < 0 ? '?' : code));
-    }
-  }
+    ThrowInvalidPropertyValue();
+  const std::string bytes =
+      fileType == rtf_box::kRtf ? TextRTF() : FromUtf8(Text(), CodePage::kWindows1250);
   std::ofstream file(LinuxPath(path), std::ios::binary | std::ios::trunc);
   if (!file || !file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
     ThrowFileAccess();
 }
 
 void RichTextBox::Type(std::string_view text) {
-  if (!AcceptsUserInput())
+  if (!UserCanReach(*this))
     return;
   SetFocus();
-  for (char32_t character : DecodeUtf8(text)) {
-    int keyAscii = CodeOf(character, CodePage::kWindows1250);
-    if (keyAscii < 0)
-      keyAscii = '?';
+  for (int keyAscii : KeyAsciisOf(text)) {
     KeyPress(keyAscii);
-    if (keyAscii == 0)
-      continue;
-    char32_t typed =
-        keyAscii == CodeOf(character, CodePage::kWindows1250)
-            ? character
-            : CharacterOf(static_cast<unsigned char>(keyAscii), CodePage::kWindows1250);
-    Replace(PlainText(std::u32string(1, typed), InsertionFormat()));
+    std::u32string typed = DecodeUtf8(CharacterOfKeyAscii(keyAscii));
+    if (!typed.empty())
+      Replace(PlainText(std::move(typed), InsertionFormat()));
   }
 }
 
 void RichTextBox::PressKey(int keyCode) {
-  if (!AcceptsUserInput())
+  if (!UserCanReach(*this))
     return;
   SetFocus();
   KeyDown(keyCode, 0);
-  int keyAscii = keyCode == kKeyReturn || keyCode == kKeyBack ? keyCode : 0;
+  int keyAscii = keyCode == vbKeyReturn || keyCode == vbKeyBack ? keyCode : 0;
   if (keyAscii != 0)
     KeyPress(keyAscii);
   const std::u32string& content = state.document.text;
   auto lineEndAt = [&](int p) {
     return p >= 0 && p + 1 < Length() && content[p] == U'\r' && content[p + 1] == U'\n';
   };
-  if (keyAscii == kKeyReturn) {
+  if (keyAscii == vbKeyReturn) {
     Replace(PlainText(U"\r\n", InsertionFormat()));
-  } else if ((keyAscii == kKeyBack || keyCode == kKeyDelete) && state.selLength == 0) {
-    bool back = keyAscii == kKeyBack;
+  } else if ((keyAscii == vbKeyBack || keyCode == vbKeyDelete) && state.selLength == 0) {
+    bool back = keyAscii == vbKeyBack;
     int width = lineEndAt(back ? state.selStart - 2 : state.selStart) ? 2 : 1;
     int from = back ? state.selStart - width : state.selStart;
     if (from >= 0 && from + width <= Length()) {
@@ -284,7 +250,7 @@ void RichTextBox::PressKey(int keyCode) {
       state.selLength = width;
       Replace(RichText{});
     }
-  } else if (keyAscii == kKeyBack || keyCode == kKeyDelete) {
+  } else if (keyAscii == vbKeyBack || keyCode == vbKeyDelete) {
     Replace(RichText{});
   }
   KeyUp(keyCode, 0);
@@ -310,6 +276,15 @@ CharFormat RichTextBox::InsertionFormat() const {
   if (state.selStart > 0)
     return formats[state.selStart - 1];
   return formats.empty() ? BaseFormat() : formats.front();
+}
+
+void RichTextBox::SetDocument(RichText document) {
+  state.document = std::move(document);
+  state.selStart = 0;
+  state.selLength = 0;
+  state.hasTypingFormat = false;
+  Changed("Text");
+  Change();
 }
 
 void RichTextBox::Replace(const RichText& insertion) {

@@ -106,11 +106,12 @@ class RichTextBox : public ControlWithState<RichTextBoxState> {
   CharFormat BaseFormat() const;
   CharFormat SelFormat() const;
   CharFormat InsertionFormat() const;
+  // Puts a whole new content in place, with the insertion point at its start.
+  void SetDocument(RichText document);
   void Replace(const RichText& insertion);
   template <class Apply>
   void FormatSelection(Apply apply);
   int Length() const { return static_cast<int>(state.document.text.size()); }
-  bool AcceptsUserInput() const { return Visible() && Enabled(); }
 };
 
 }  // namespace platform

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
 #include "platform/form.h"
+#include "testkit/error_number.h"
 
 namespace {
 
@@ -224,12 +224,7 @@ TEST_F(RichTextBoxTest, MissingFileOrFolderIsError75) {
   for (auto action :
        {+[](RichTextBox&b, const std::string&f) { b.LoadFile(f + "/brak.rtf"); },
         +[](RichTextBox&b, const std::string&f) { b.SaveFile(f + "/Dokumenty/brak.rtf"); }}) {
-    try {
-      action(box, folder.string());
-      FAIL();
-    } catch (const platform::RuntimeError& e) {
-      EXPECT_EQ(e.Number(), 75);
-    }
+    EXPECT_EQ(testkit::ErrorNumber([&] { action(box, folder.string()); }), 75);
   }
 }
 
@@ -258,6 +253,11 @@ TEST_F(RichTextBoxTest, TypedKeysGoThroughKeyPressAndEditTheText) {
   box.SetSelStart(0);
   box.PressKey(46);
   EXPECT_EQ(box.Text(), "an Józef");
+}
+
+TEST_F(RichTextBoxTest, CharacterOutsideWindows1250IsNotTyped) {
+  box.Type("Łódź → Kraków");
+  EXPECT_EQ(box.Text(), "Łódź  Kraków");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/user_action.h"
 
 namespace platform {
 
@@ -41,7 +42,7 @@ void TabStrip::SetSelectedItemIndex(int tab) {
 }
 
 void TabStrip::ClickTab(int tab) {
-  if (!Visible() || !Enabled())
+  if (!UserCanReach(*this))
     return;
   TabAt(tab);
   SetFocus();

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/error.h"
 #include "platform/form.h"
+#include "testkit/error_number.h"
 
 namespace {
 
@@ -55,12 +55,8 @@ TEST(TabStrip, DisabledStripIgnoresTheUser) {
 TEST(TabStrip, TabNumberOutsideIsError35600) {
   FrmLista okno;
   for (int tab : {0, 6}) {
-    try {
-      okno.TabStrip1.SetSelectedItemIndex(tab);
-      FAIL() << tab;
-    } catch (const platform::RuntimeError& e) {
-      EXPECT_EQ(e.Number(), 35600);
-    }
+    EXPECT_EQ(testkit::ErrorNumber([&] { okno.TabStrip1.SetSelectedItemIndex(tab); }), 35600)
+        << tab;
   }
 }
 

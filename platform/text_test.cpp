@@ -4,21 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
-#include "platform/error.h"
+#include "testkit/error_number.h"
 
 namespace {
-
-int ErrorNumberOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const platform::RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 TEST(Text, CountsPolishLettersAsOneCharacter) {
   EXPECT_EQ(platform::Len("Październik"), 11u);
@@ -30,7 +20,7 @@ TEST(Text, CountsPolishLettersAsOneCharacter) {
 }
 
 TEST(Text, MidFromZeroIsAnInvalidCall) {
-  EXPECT_EQ(ErrorNumberOf([] { platform::Mid("abc", 0); }), 5);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::Mid("abc", 0); }), 5);
 }
 
 struct CaseRow {
@@ -90,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Text, InStrCases,
 
 TEST(Text, InStrWithoutStartSearchesFromTheFirstCharacter) {
   EXPECT_EQ(platform::InStr("Wrocław-Śródmieście", "Ś"), 9u);
-  EXPECT_EQ(ErrorNumberOf([] { platform::InStr(0, "abc", "a"); }), 5);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::InStr(0, "abc", "a"); }), 5);
 }
 
 TEST(Text, ReplaceChangesEveryOccurrenceOnce) {
@@ -104,7 +94,7 @@ TEST(Text, StringRepeatsTheFirstCharacter) {
   EXPECT_EQ(platform::String(3, "-"), "---");
   EXPECT_EQ(platform::String(2, "Łuk"), "ŁŁ");
   EXPECT_EQ(platform::String(0, "x"), "");
-  EXPECT_EQ(ErrorNumberOf([] { platform::String(3, ""); }), 5);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::String(3, ""); }), 5);
 }
 
 struct CodeRow {
@@ -133,9 +123,9 @@ TEST(Text, AscOfACharacterOutsideTheCodePageIsAQuestionMark) {
 }
 
 TEST(Text, ChrAndAscRejectWhatHasNoCode) {
-  EXPECT_EQ(ErrorNumberOf([] { platform::Chr(256); }), 5);
-  EXPECT_EQ(ErrorNumberOf([] { platform::Chr(-1); }), 5);
-  EXPECT_EQ(ErrorNumberOf([] { platform::Asc(""); }), 5);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::Chr(256); }), 5);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::Chr(-1); }), 5);
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::Asc(""); }), 5);
 }
 
 }  // namespace

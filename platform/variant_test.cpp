@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/error.h"
+#include "testkit/error_number.h"
 
 namespace {
 
@@ -31,12 +31,7 @@ TEST(Variant, NumberOfEachKind) {
 
 TEST(Variant, NumberOfTextWithoutNumberIsTypeMismatch) {
   for (const char* text : {"Kowalski", "", "12,5"}) {
-    try {
-      Variant(text).Number();
-      FAIL() << text;
-    } catch (const platform::RuntimeError& e) {
-      EXPECT_EQ(e.Number(), 13) << text;
-    }
+    EXPECT_EQ(testkit::ErrorNumber([&] { Variant(text).Number(); }), 13) << text;
   }
 }
 
