@@ -144,6 +144,25 @@ Utf8Char DecodeUtf8(std::string_view text, std::size_t pos) {
   return {codePoint, length, true};
 }
 
+std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string result;
+  result.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Utf8Char decoded = DecodeUtf8(text, pos);
+    result.push_back(decoded.valid ? decoded.codePoint : static_cast<unsigned char>(text[pos]));
+    pos += decoded.length;
+  }
+  return result;
+}
+
+std::string EncodeUtf8(std::u32string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (char32_t c : text)
+    AppendUtf8(result, c);
+  return result;
+}
+
 char32_t CharacterOf(unsigned char code, CodePage page) {
   return code < 0x80 ? code : TableOf(page)[code - 0x80];
 }

@@ -40,4 +40,9 @@ Utf8Char DecodeUtf8(std::string_view text, std::size_t pos);
 // Appends the UTF-8 bytes of a code point.
 void AppendUtf8(std::string& out, char32_t codePoint);
 
+// The code points of a whole UTF-8 text, and back. A byte that starts no valid
+// sequence stands for itself (its byte value), so no input is lost.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view text);
+
 }  // namespace platform

@@ -19,14 +19,19 @@ inline constexpr int kFileNotFound = 53;
 inline constexpr int kFileAlreadyOpen = 55;
 inline constexpr int kFileAlreadyExists = 58;  // renaming onto an existing file
 inline constexpr int kInputPastEnd = 62;
+inline constexpr int kDriveNotReady = 68;  // "Device unavailable": a drive that is not ready
 inline constexpr int kPermissionDenied = 70;
 inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
 inline constexpr int kControlArrayElementMissing = 340;  // an index no element of the array has
 inline constexpr int kObjectUnloaded = 364;        // a window that unloaded itself while loading
 inline constexpr int kInvalidPropertyValue = 380;  // a property set outside its range
-inline constexpr int kInvalidPropertyArrayIndex = 381;  // a list item index outside the list
+inline constexpr int kInvalidPropertyArrayIndex = 381;  // a list item or grid cell index outside
 inline constexpr int kPropertyReadOnly = 383;           // the text of a drop-down list combo box
+inline constexpr int kInvalidRowValue = 30009;  // a grid's current or selected row set outside it
+inline constexpr int kInvalidColValue = 30010;  // a grid's current or selected column outside it
+inline constexpr int kCannotRemoveLastRow = 30015;  // removing a grid's last non-fixed row
+inline constexpr int kIndexOutOfBounds = 35600;     // a tab number outside a tab strip
 }  // namespace err
 
 class RuntimeError : public std::runtime_error {

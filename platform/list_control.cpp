@@ -15,34 +15,8 @@ namespace {
   throw RuntimeError(err::kInvalidCall, "Invalid procedure call or argument");
 }
 
-// Place of a character in alphabetical order: blanks, digits and signs first, then
-// letters without regard to case, each Polish letter right after its base letter.
-int CollationRank(std::string_view character) {
-  static constexpr std::string_view kLower[] = {
-      "a", "ą", "b", "c", "ć", "d", "e", "ę", "f", "g", "h", "i", "j", "k", "l", "ł", "m", "n",
-      "ń", "o", "ó", "p", "q", "r", "s", "ś", "t", "u", "v", "w", "x", "y", "z", "ź", "ż"};
-  static constexpr std::string_view kUpper[] = {
-      "A", "Ą", "B", "C", "Ć", "D", "E", "Ę", "F", "G", "H", "I", "J", "K", "L", "Ł", "M", "N",
-      "Ń", "O", "Ó", "P", "Q", "R", "S", "Ś", "T", "U", "V", "W", "X", "Y", "Z", "Ź", "Ż"};
-  for (int i = 0; i < static_cast<int>(std::size(kLower)); ++i) {
-    if (character == kLower[i] || character == kUpper[i])
-      return 0x100 + i;
-  }
-  if (character.size() == 1)
-    return static_cast<unsigned char>(character[0]);
-  return 0x200;
-}
-
 bool SortsBefore(std::string_view a, std::string_view b) {
-  std::size_t lengthA = Len(a);
-  std::size_t lengthB = Len(b);
-  for (std::size_t i = 1; i <= std::min(lengthA, lengthB); ++i) {
-    int rankA = CollationRank(Mid(a, i, 1));
-    int rankB = CollationRank(Mid(b, i, 1));
-    if (rankA != rankB)
-      return rankA < rankB;
-  }
-  return lengthA < lengthB;
+  return ComparePolish(a, b, true) < 0;
 }
 
 }  // namespace

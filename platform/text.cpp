@@ -2,6 +2,8 @@
 // searching and the Windows-1250 character codes.
 #include "platform/text.h"
 
+#include <cstdint>
+
 #include "platform/codepage.h"
 #include "platform/error.h"
 
@@ -86,6 +88,26 @@ std::string MapLetters(std::string_view text, CodeMap mapCode) {
     offset += character.length;
   }
   return out;
+}
+
+// The lower-case Polish alphabet in its order.
+constexpr std::u32string_view kPolishAlphabet = U"aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż";
+
+bool IsLetter(char32_t c) {
+  char32_t lower = LowerCaseOf(c);
+  return (lower >= U'a' && lower <= U'z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+}
+
+// The primary weight of a character: blanks and signs first by their code, then
+// digits, then letters in Polish alphabet order, then other letters.
+std::uint32_t PrimaryWeight(char32_t c) {
+  char32_t lower = LowerCaseOf(c);
+  std::size_t place = kPolishAlphabet.find(lower);
+  if (place != std::u32string_view::npos)
+    return 0x1000 + static_cast<std::uint32_t>(place);
+  if (IsLetter(c))
+    return 0x2000 + lower;
+  return c < 0x80 ? c : 0x0800 + (c & 0x7FF);
 }
 
 [[noreturn]] void ThrowInvalidCall() {
@@ -219,6 +241,32 @@ int Asc(std::string_view text) {
   Utf8Char character = DecodeUtf8(text, 0);
   int code = character.valid ? CodeOf(character.codePoint, CodePage::kWindows1250) : -1;
   return code < 0 ? kQuestionMark : code;
+}
+
+char32_t LowerCaseOf(char32_t character) {
+  int code = CodeOf(character, CodePage::kWindows1250);
+  if (code < 0)
+    return character;
+  return CharacterOf(static_cast<unsigned char>(SmallCode(code)), CodePage::kWindows1250);
+}
+
+int ComparePolish(std::u32string_view a, std::u32string_view b, bool ignoreCase) {
+  int caseDifference = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    std::uint32_t wa = PrimaryWeight(a[i]);
+    std::uint32_t wb = PrimaryWeight(b[i]);
+    if (wa != wb)
+      return wa < wb ? -1 : 1;
+    if (caseDifference == 0 && a[i] != b[i])
+      caseDifference = LowerCaseOf(a[i]) == a[i] ? -1 : 1;
+  }
+  if (a.size() != b.size())
+    return a.size() < b.size() ? -1 : 1;
+  return ignoreCase ? 0 : caseDifference;
+}
+
+int ComparePolish(std::string_view a, std::string_view b, bool ignoreCase) {
+  return ComparePolish(DecodeUtf8(a), DecodeUtf8(b), ignoreCase);
 }
 
 }  // namespace platform

@@ -70,4 +70,14 @@ std::string Chr(int code);
 // invalid call (error 5).
 int Asc(std::string_view text);
 
+// The small letter of a capital of the Windows-1250 letters; any other character
+// unchanged.
+char32_t LowerCaseOf(char32_t character);
+
+// Compares two texts in Polish alphabet order (blanks, signs and digits first, then
+// letters with ą after a, ł after l, ż last): negative, zero or positive. Without
+// `ignoreCase`, texts equal but for case put the small letter first.
+int ComparePolish(std::u32string_view a, std::u32string_view b, bool ignoreCase);
+int ComparePolish(std::string_view a, std::string_view b, bool ignoreCase);
+
 }  // namespace platform
