@@ -37,11 +37,14 @@ void CollectPlaced(const platform::Arrangement& arrangement,
 FormWindow::FormWindow(platform::Form& form) : form_(form) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   Build();
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { FocusChanged(now); });
+  focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 
-FormWindow::~FormWindow() = default;
+// The focus moves while the widgets go: by then this is no FormWindow any more.
+FormWindow::~FormWindow() {
+  disconnect(focusConnection_);
+}
 
 void FormWindow::Build() {
   for (platform::Control* control : form_.Controls()) {

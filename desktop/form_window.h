@@ -56,6 +56,7 @@ class FormWindow : public QMainWindow {
 
   platform::Form& form_;
   bool attached_ = true;
+  QMetaObject::Connection focusConnection_;
   std::map<const platform::Control*, std::unique_ptr<Drawer>> drawers_;
 };
 
