@@ -1,4 +1,5 @@
-// The drawers of the kinds of control, one file each; drawer_table.cpp registers
+// The drawers of the kinds of control, one file each (the drive, folder and file
+// lists share one); drawer_table.cpp registers
 // them by the control's Kind().
 #pragma once
 
@@ -20,5 +21,13 @@ std::unique_ptr<Drawer> DrawComboBox(platform::Control& control, FormWindow& win
 std::unique_ptr<Drawer> DrawScrollBar(platform::Control& control, FormWindow& window);
 std::unique_ptr<Drawer> DrawMenu(platform::Control& control, FormWindow& window);
 std::unique_ptr<Drawer> DrawTimer(platform::Control& control, FormWindow& window);
+std::unique_ptr<Drawer> DrawFlexGrid(platform::Control& control, FormWindow& window);
+std::unique_ptr<Drawer> DrawMonthView(platform::Control& control, FormWindow& window);
+std::unique_ptr<Drawer> DrawTabStrip(platform::Control& control, FormWindow& window);
+std::unique_ptr<Drawer> DrawProgressBar(platform::Control& control, FormWindow& window);
+std::unique_ptr<Drawer> DrawRichTextBox(platform::Control& control, FormWindow& window);
+std::unique_ptr<Drawer> DrawDriveListBox(platform::Control& control, FormWindow& window);
+std::unique_ptr<Drawer> DrawDirListBox(platform::Control& control, FormWindow& window);
+std::unique_ptr<Drawer> DrawFileListBox(platform::Control& control, FormWindow& window);
 
 }  // namespace desktop

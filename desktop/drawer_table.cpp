@@ -13,7 +13,7 @@ struct KindDrawer {
   DrawerMaker make;
 };
 
-constexpr std::array<KindDrawer, 12> kDrawers = {{
+constexpr std::array<KindDrawer, 20> kDrawers = {{
     {"Label", DrawLabel},
     {"TextBox", DrawTextBox},
     {"CommandButton", DrawCommandButton},
@@ -26,6 +26,14 @@ constexpr std::array<KindDrawer, 12> kDrawers = {{
     {"VScrollBar", DrawScrollBar},
     {"Menu", DrawMenu},
     {"Timer", DrawTimer},
+    {"MSFlexGrid", DrawFlexGrid},
+    {"MonthView", DrawMonthView},
+    {"TabStrip", DrawTabStrip},
+    {"ProgressBar", DrawProgressBar},
+    {"RichTextBox", DrawRichTextBox},
+    {"DriveListBox", DrawDriveListBox},
+    {"DirListBox", DrawDirListBox},
+    {"FileListBox", DrawFileListBox},
 }};
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "desktop/desktop_fixture.h"
@@ -141,6 +142,27 @@ TEST_F(UserActions, PropertiesSetByCodeShowAtOnce) {
   EXPECT_TRUE(Widget<QCheckBox>(frmWszystko->chkEmeryt).isHidden());
   EXPECT_EQ(Widget<QLineEdit>(frmWszystko->txtHaslo).echoMode(), QLineEdit::Password);
   EXPECT_EQ(Widget<QListWidget>(frmWszystko->lstMiesiace).font().family(), "Liberation Mono");
+}
+
+TEST_F(UserActions, GridShowsItsCellsAndAClickOnACellIsTheGridsClick) {
+  frmWszystko.Show();
+  platform::MSFlexGrid& grid = frmWszystko->grdLista;
+  grid.SetRow(2);
+  grid.SetCol(1);
+  grid.SetCellFontBold(true);
+  grid.SetTextMatrix(2, 2, "3 500,00");
+  auto& table = Widget<QTableWidget>(grid);
+  ASSERT_EQ(table.rowCount(), 3);
+  EXPECT_EQ(table.item(2, 1)->text(), QString::fromUtf8("Wiśniewska"));
+  EXPECT_TRUE(table.item(2, 1)->font().bold());
+  EXPECT_FALSE(table.item(1, 1)->font().bold());
+  EXPECT_EQ(table.columnWidth(1), 2400 / 15);
+
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                    table.visualItemRect(table.item(1, 2)).center());
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_EQ(grid.Col(), 2);
+  EXPECT_EQ(frmWszystko->log, "grdLista;");
 }
 
 TEST_F(UserActions, FocusSetByCodeMovesTheDrawnFocus) {
