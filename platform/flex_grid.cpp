@@ -79,8 +79,12 @@ void MSFlexGrid::SetFixedCols(int fixedCols) {
 }
 
 const std::string& MSFlexGrid::TextMatrix(int row, int col) const {
+  return Cell(row, col).text;
+}
+
+const GridCell& MSFlexGrid::Cell(int row, int col) const {
   CheckCell(row, col);
-  return state.cells[row][col].text;
+  return state.cells[row][col];
 }
 
 void MSFlexGrid::SetTextMatrix(int row, int col, std::string text) {

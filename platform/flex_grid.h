@@ -86,6 +86,8 @@ class MSFlexGrid : public ControlWithState<GridState> {
   // A cell outside the grid is error 381.
   const std::string& TextMatrix(int row, int col) const;
   void SetTextMatrix(int row, int col, std::string text);
+  // The text and look of any cell, as the desktop draws it; error 381 outside.
+  const GridCell& Cell(int row, int col) const;
   // The text of the current cell; setting it with FillStyle repeat fills the range.
   const std::string& Text() const;
   void SetText(std::string text);

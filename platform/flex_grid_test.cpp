@@ -258,6 +258,21 @@ TEST_F(FlexGridTest, FillStyleSingleFormatsOnlyTheCurrentCell) {
   EXPECT_EQ(grid.Text(), "Wiśniewska");
 }
 
+TEST_F(FlexGridTest, CellGivesTheTextAndLookOfAnyCell) {
+  okno.AddTransfers();
+  grid.SetRow(2);
+  grid.SetCol(3);
+  grid.SetCellBackColor(0xC0FFFF);
+  grid.SetCellFontBold(true);
+  grid.SetRow(1);
+  const platform::GridCell& cell = grid.Cell(2, 3);
+  EXPECT_EQ(cell.text, grid.TextMatrix(2, 3));
+  EXPECT_EQ(cell.backColor, 0xC0FFFF);
+  EXPECT_TRUE(cell.fontBold);
+  EXPECT_FALSE(grid.Cell(1, 3).fontBold);
+  EXPECT_EQ(ErrorNumber([&] { (void)grid.Cell(grid.Rows(), 0); }), 381);
+}
+
 TEST_F(FlexGridTest, SettingRowOrColMakesTheCurrentCellTheSelection) {
   okno.AddTransfers();
   grid.SetRow(1);

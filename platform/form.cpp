@@ -111,6 +111,10 @@ void Form::MoveFocus(Control* control) {
     return;
   Control* previous = activeControl_;
   activeControl_ = control;
+  // The host moves its own focus first, so that what the focus events show (a
+  // message box, a selection) appears where the user now works.
+  if (WindowHost* host = CurrentWindowHost())
+    host->ControlChanged(*control, "Focus");
   if (previous != nullptr)
     previous->LostFocus();
   control->GotFocus();

@@ -1,4 +1,5 @@
-// The register of every window instance, so that all can be destroyed together.
+// The register of every window instance, so that all can be listed and destroyed
+// together.
 #include "platform/form_instance.h"
 
 #include <algorithm>
@@ -20,6 +21,10 @@ FormInstanceBase::FormInstanceBase() {
 
 FormInstanceBase::~FormInstanceBase() {
   std::erase(Instances(), this);
+}
+
+std::vector<FormInstanceBase*> FormInstances() {
+  return Instances();
 }
 
 void DestroyAllForms() {

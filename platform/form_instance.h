@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/form.h"
 
@@ -15,6 +16,8 @@ class FormInstanceBase {
   FormInstanceBase(const FormInstanceBase&) = delete;
   FormInstanceBase& operator=(const FormInstanceBase&) = delete;
 
+  // The window, created and loaded as any touch does.
+  virtual Form& Touch() = 0;
   // Destroys the window object itself, fields and all: the next touch creates a
   // new one. The program does this to every window when it ends.
   virtual void Destroy() = 0;
@@ -22,6 +25,9 @@ class FormInstanceBase {
 
 // Destroys every window of the program (see FormInstanceBase::Destroy).
 void DestroyAllForms();
+
+// Every window instance of the program, in the order they were constructed.
+std::vector<FormInstanceBase*> FormInstances();
 
 template <class T>
 class FormInstance : public FormInstanceBase {
@@ -45,6 +51,7 @@ class FormInstance : public FormInstanceBase {
     if (IsLoaded())
       form_->Unload();
   }
+  Form& Touch() override { return Get(); }
   void Destroy() override { form_.reset(); }
 
  private:

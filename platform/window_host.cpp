@@ -1,4 +1,4 @@
-// The current window host.
+// The current window host and the end of the program.
 #include "platform/window_host.h"
 
 namespace platform {
@@ -16,6 +16,11 @@ WindowHost* SetWindowHost(WindowHost* host) {
   WindowHost* previous = currentHost;
   currentHost = host;
   return previous;
+}
+
+void End() {
+  if (currentHost != nullptr)
+    currentHost->ProgramEnded();
 }
 
 }  // namespace platform

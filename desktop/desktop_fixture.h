@@ -1,0 +1,65 @@
+// What the desktop's window tests share: the Qt window host installed, a scripted
+// dialog host that fails any dialog a test did not expect, and everything taken
+// down afterwards, the windows before the forms they draw.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+#include "desktop/drawer.h"
+#include "desktop/form_window.h"
+#include "desktop/qt_window_host.h"
+#include "platform/form_instance.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace desktop {
+
+class DesktopTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    host_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::DestroyAllForms();
+  }
+
+  QtWindowHost& Host() { return *host_; }
+
+  FormWindow& WindowOf(const platform::Form& form) {
+    FormWindow* window = host_->WindowOf(form);
+    EXPECT_NE(window, nullptr) << form.Name() << " is not drawn";
+    return *window;
+  }
+
+  // The widget drawn for a control, as its class.
+  template <class W>
+  W& Widget(const platform::Control& control) {
+    Drawer* drawer = WindowOf(control.Parent()).DrawerOf(&control);
+    EXPECT_NE(drawer, nullptr) << control.Name() << " has no drawer";
+    auto* widget = qobject_cast<W*>(drawer->Widget());
+    EXPECT_NE(widget, nullptr) << control.Name() << " is drawn as another widget";
+    return *widget;
+  }
+
+  // Types the text into the widget as key events, one character each, Polish
+  // letters too (QTest::keyClicks knows ASCII only).
+  static void TypeInto(QWidget& widget, const QString& text) {
+    for (QChar c : text) {
+      const auto key = c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+      QTest::sendKeyEvent(QTest::Click, &widget, key, QString(c), Qt::NoModifier);
+    }
+  }
+
+  int ends = 0;
+  testkit::ScriptedDialogs dialogs;
+
+ private:
+  std::unique_ptr<QtWindowHost> host_ = std::make_unique<QtWindowHost>([this] { ++ends; });
+};
+
+}  // namespace desktop

@@ -1,0 +1,164 @@
+// The drive, folder and file lists. The drive list is a drop-down of the drives
+// the platform maps; the folder list is a folder tree of this machine in which
+// the chosen folder opens as the control's path; the file list is a list of the
+// files it holds. Choices go to the controls; the lists then show what they hold.
+#include <QComboBox>
+#include <QFileSystemModel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTreeView>
+
+#include "desktop/drawer_kinds.h"
+#include "desktop/list_items.h"
+#include "desktop/qt_text.h"
+#include "platform/file_lists.h"
+#include "platform/paths.h"
+
+namespace desktop {
+namespace {
+
+// The system's path of a folder of this machine: below the home folder on drive
+// "C:", anywhere else from the root, both with backslashes.
+std::string WindowsPathOf(const QString& folder) {
+  const QString home = Q(platform::HomeFolder().string());
+  QString path = folder;
+  if (path == home || path.startsWith(home + "/"))
+    path = "C:" + (path.size() == home.size() ? QString("\\") : path.mid(home.size()));
+  return S(path.replace('/', '\\'));
+}
+
+class DriveListDrawer : public Drawer {
+ public:
+  DriveListDrawer(platform::DriveListBox& drives, FormWindow& window)
+      : Drawer(drives, window), drives_(drives), widget_(new QComboBox(&window)) {
+    connect(widget_, &QComboBox::activated, this,
+            [this](int index) { Act([this, index] { drives_.ClickItem(index); }); });
+  }
+
+  QWidget* Widget() const override { return widget_; }
+
+ protected:
+  void ShowOwn(std::string_view) override {
+    QSignalBlocker blocker(widget_);
+    widget_->clear();
+    const std::vector<std::string> drives = drives_.List();
+    for (const std::string& drive : drives)
+      widget_->addItem(Q(drive));
+    widget_->setCurrentIndex(widget_->findText(Q(drives_.Drive()), Qt::MatchFixedString));
+  }
+
+ private:
+  platform::DriveListBox& drives_;
+  QComboBox* widget_;
+};
+
+class FolderListDrawer : public Drawer {
+ public:
+  FolderListDrawer(platform::DirListBox& folders, FormWindow& window)
+      : Drawer(folders, window), folders_(folders), widget_(new QTreeView(&window)) {
+    model_.setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    model_.setRootPath("/");
+    widget_->setModel(&model_);
+    widget_->setHeaderHidden(true);
+    for (int column = 1; column < model_.columnCount(); ++column)
+      widget_->hideColumn(column);
+    connect(widget_, &QTreeView::activated, this, [this](const QModelIndex& index) {
+      const std::string path = WindowsPathOf(model_.filePath(index));
+      Act([this, path] { folders_.SetPath(path); });
+    });
+  }
+
+  QWidget* Widget() const override { return widget_; }
+
+ protected:
+  void ShowOwn(std::string_view property) override {
+    if (!Is(property, "Path"))
+      return;
+    const QModelIndex open = model_.index(Q(platform::LinuxPath(folders_.Path()).string()));
+    widget_->setCurrentIndex(open);
+    widget_->expand(open);
+    widget_->scrollTo(open);
+  }
+
+ private:
+  platform::DirListBox& folders_;
+  QTreeView* widget_;
+  QFileSystemModel model_;
+};
+
+class FileListDrawer;
+
+class FileView : public QListWidget {
+ public:
+  FileView(FileListDrawer& drawer, QWidget* parent) : QListWidget(parent), drawer_(drawer) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+
+ private:
+  FileListDrawer& drawer_;
+};
+
+class FileListDrawer : public Drawer {
+ public:
+  FileListDrawer(platform::FileListBox& files, FormWindow& window)
+      : Drawer(files, window), files_(files), widget_(new FileView(*this, &window)) {}
+
+  QWidget* Widget() const override { return widget_; }
+
+  void Click(int row, bool twice) {
+    if (row < 0)
+      return;
+    Act([this, row, twice] {
+      if (twice)
+        files_.DoubleClickItem(row);
+      else
+        files_.ClickItem(row);
+    });
+  }
+
+ protected:
+  void ShowOwn(std::string_view) override {
+    ShowItems(ItemView{
+                  [this] { return widget_->count(); },
+                  [this](int i) { return widget_->item(i)->text(); },
+                  [this](int i, const QString& text) { widget_->item(i)->setText(text); },
+                  [this](const QString& text) { widget_->addItem(text); },
+                  [this](int i) { delete widget_->takeItem(i); },
+              },
+              files_.ListCount(), [this](int i) { return Q(files_.List(i)); });
+    widget_->setCurrentRow(files_.ListIndex());
+  }
+
+ private:
+  platform::FileListBox& files_;
+  FileView* widget_;
+};
+
+void FileView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton)
+    drawer_.Click(indexAt(event->position().toPoint()).row(), false);
+}
+
+void FileView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton)
+    drawer_.Click(indexAt(event->position().toPoint()).row(), true);
+}
+
+}  // namespace
+
+std::unique_ptr<Drawer> DrawDriveListBox(platform::Control& control, FormWindow& window) {
+  return DrawAs<DriveListDrawer, platform::DriveListBox>(control, window);
+}
+
+std::unique_ptr<Drawer> DrawDirListBox(platform::Control& control, FormWindow& window) {
+  return DrawAs<FolderListDrawer, platform::DirListBox>(control, window);
+}
+
+std::unique_ptr<Drawer> DrawFileListBox(platform::Control& control, FormWindow& window) {
+  return DrawAs<FileListDrawer, platform::FileListBox>(control, window);
+}
+
+}  // namespace desktop

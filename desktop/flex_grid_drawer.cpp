@@ -1,0 +1,174 @@
+// Grids as QTableWidgets that never edit or select on their own: the fixed rows
+// and columns drawn as headings, column widths, cell colours, bold and alignment
+// as the cells have them; clicks, keys and typing are the grid's user actions.
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableWidget>
+
+#include "desktop/drawer_kinds.h"
+#include "desktop/key_codes.h"
+#include "desktop/qt_text.h"
+#include "platform/flex_grid.h"
+#include "platform/numbers.h"
+#include "platform/picture.h"
+
+namespace desktop {
+namespace {
+
+Qt::Alignment CellAlignment(int alignment, const std::string& text) {
+  namespace flex = platform::flex;
+  if (alignment == flex::kAlignGeneral)
+    return Qt::AlignVCenter | (platform::IsNumeric(text) ? Qt::AlignRight : Qt::AlignLeft);
+  const Qt::Alignment horizontal = alignment <= flex::kAlignLeftBottom     ? Qt::AlignLeft
+                                   : alignment <= flex::kAlignCenterBottom ? Qt::AlignHCenter
+                                                                           : Qt::AlignRight;
+  const int vertical = alignment % 3;
+  return horizontal | (vertical == 0   ? Qt::AlignTop
+                       : vertical == 1 ? Qt::AlignVCenter
+                                       : Qt::AlignBottom);
+}
+
+class FlexGridDrawer;
+
+class GridView : public QTableWidget {
+ public:
+  GridView(FlexGridDrawer& drawer, QWidget* parent) : QTableWidget(parent), drawer_(drawer) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent*) override {}
+  void mouseReleaseEvent(QMouseEvent*) override {}
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  FlexGridDrawer& drawer_;
+};
+
+class FlexGridDrawer : public Drawer {
+ public:
+  FlexGridDrawer(platform::MSFlexGrid& grid, FormWindow& window)
+      : Drawer(grid, window), grid_(grid), widget_(new GridView(*this, &window)) {}
+
+  QWidget* Widget() const override { return widget_; }
+
+  void ClickCell(const QModelIndex& cell, bool twice) {
+    if (!cell.isValid())
+      return;
+    Act([this, cell, twice] {
+      if (twice)
+        grid_.DoubleClickCell(cell.row(), cell.column());
+      else
+        grid_.ClickCell(cell.row(), cell.column());
+    });
+  }
+
+  bool KeyPressed(const QKeyEvent& event) {
+    if (const int keyCode = KeyCodeOfQtKey(event.key());
+        keyCode != 0 && event.key() != Qt::Key_Tab) {
+      Act([this, keyCode] { grid_.PressKey(keyCode); });
+      return true;
+    }
+    const QString text = event.text();
+    if (!text.isEmpty() && text.at(0).isPrint() && !(event.modifiers() & Qt::ControlModifier)) {
+      Act([this, text] { grid_.Type(S(text)); });
+      return true;
+    }
+    return false;
+  }
+
+ protected:
+  void ShowOwn(std::string_view property) override {
+    if (!grid_.Redraw() && property != "Redraw")
+      return;
+    widget_->setRowCount(grid_.Rows());
+    widget_->setColumnCount(grid_.Cols());
+    for (int col = 0; col < grid_.Cols(); ++col) {
+      const int width = static_cast<int>(grid_.ColWidth(col) / platform::kTwipsPerPixel);
+      if (widget_->columnWidth(col) != width)
+        widget_->setColumnWidth(col, width);
+    }
+    for (int row = 0; row < grid_.Rows(); ++row) {
+      for (int col = 0; col < grid_.Cols(); ++col)
+        ShowCell(row, col);
+    }
+    if (Is(property, "TopRow") && grid_.TopRow() < grid_.Rows())
+      widget_->scrollTo(widget_->model()->index(grid_.TopRow(), 0),
+                        QAbstractItemView::PositionAtTop);
+    widget_->setHorizontalScrollBarPolicy(grid_.ScrollBars() & platform::flex::kScrollHorizontal
+                                              ? Qt::ScrollBarAsNeeded
+                                              : Qt::ScrollBarAlwaysOff);
+    widget_->setVerticalScrollBarPolicy(grid_.ScrollBars() & platform::flex::kScrollVertical
+                                            ? Qt::ScrollBarAsNeeded
+                                            : Qt::ScrollBarAlwaysOff);
+  }
+
+ private:
+  void ShowCell(int row, int col) {
+    QTableWidgetItem* item = widget_->item(row, col);
+    if (item == nullptr) {
+      item = new QTableWidgetItem;
+      widget_->setItem(row, col, item);
+    }
+    const platform::GridCell& cell = grid_.Cell(row, col);
+    const QString shown = Q(cell.text);
+    if (item->text() != shown)
+      item->setText(shown);
+    // Fixed cells look like headings and the current cell is marked, unless the
+    // cell has a colour of its own.
+    const bool fixed = row < grid_.FixedRows() || col < grid_.FixedCols();
+    const bool current = row == grid_.Row() && col == grid_.Col();
+    QColor back = cell.backColor != 0 ? QtColor(cell.backColor) : QColor();
+    if (cell.backColor == platform::color::kButtonFace)
+      back = widget_->palette().color(QPalette::Button);
+    else if (!back.isValid())
+      back = fixed     ? widget_->palette().color(QPalette::Button)
+             : current ? widget_->palette().color(QPalette::Highlight).lighter(170)
+                       : widget_->palette().color(QPalette::Base);
+    if (item->background().color() != back)
+      item->setBackground(back);
+    const QColor fore = cell.foreColor != 0 ? QtColor(cell.foreColor) : QColor();
+    item->setForeground(fore.isValid() ? fore : widget_->palette().color(QPalette::Text));
+    if (item->font().bold() != cell.fontBold) {
+      QFont font = item->font();
+      font.setBold(cell.fontBold);
+      item->setFont(font);
+    }
+    const int alignment = cell.alignment == platform::flex::kAlignGeneral && !fixed
+                              ? grid_.ColAlignment(col)
+                              : cell.alignment;
+    item->setTextAlignment(CellAlignment(alignment, cell.text));
+  }
+
+  platform::MSFlexGrid& grid_;
+  GridView* widget_;
+};
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton)
+    drawer_.ClickCell(indexAt(event->position().toPoint()), false);
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton)
+    drawer_.ClickCell(indexAt(event->position().toPoint()), true);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+  if (!drawer_.KeyPressed(*event))
+    event->ignore();
+}
+
+}  // namespace
+
+std::unique_ptr<Drawer> DrawFlexGrid(platform::Control& control, FormWindow& window) {
+  return DrawAs<FlexGridDrawer, platform::MSFlexGrid>(control, window);
+}
+
+}  // namespace desktop

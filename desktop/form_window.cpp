@@ -1,0 +1,203 @@
+// Building a window from its form, and the window-wide user actions.
+#include "desktop/form_window.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+#include <exception>
+#include <iostream>
+#include <set>
+
+#include "desktop/qt_text.h"
+#include "platform/command_button.h"
+#include "platform/error.h"
+#include "platform/picture.h"
+#include "platform/programs.h"
+
+namespace desktop {
+namespace {
+
+void ShowUncaughtError(const QString& text) {
+  std::cerr << "trelvin: " << S(text) << '\n';
+  QMessageBox::critical(QApplication::activeWindow(), Q(platform::kProgramTitle), text);
+}
+
+// Every control placed in an arrangement, frames' arrangements included.
+void CollectPlaced(const platform::Arrangement& arrangement,
+                   std::set<const platform::Control*>& placed) {
+  for (const std::vector<platform::Control*>& row : arrangement.Rows())
+    placed.insert(row.begin(), row.end());
+}
+
+}  // namespace
+
+FormWindow::FormWindow(platform::Form& form) : form_(form) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  Build();
+  focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* now) { FocusChanged(now); });
+}
+
+// The focus moves while the widgets go: by then this is no FormWindow any more.
+FormWindow::~FormWindow() {
+  disconnect(focusConnection_);
+}
+
+void FormWindow::Build() {
+  for (platform::Control* control : form_.Controls()) {
+    if (std::unique_ptr<Drawer> drawer = MakeDrawer(*control, *this))
+      drawers_.emplace(control, std::move(drawer));
+  }
+  for (const auto& [control, drawer] : drawers_) {
+    if (const platform::Arrangement* inside = drawer->Inside()) {
+      auto* layout = new QVBoxLayout(drawer->Widget());
+      LayOut(*layout, *inside, control);
+    }
+  }
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  LayOut(*layout, form_.Layout(), nullptr);
+  layout->addStretch(1);
+  setCentralWidget(central);
+
+  // Tab moves through the controls in the order the form made them, as the
+  // platform's own focus order does.
+  QWidget* previous = nullptr;
+  for (platform::Control* control : form_.Controls()) {
+    Drawer* drawer = DrawerOf(control);
+    QWidget* widget = drawer != nullptr ? drawer->Widget() : nullptr;
+    if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus)
+      continue;
+    if (previous != nullptr)
+      setTabOrder(previous, widget);
+    previous = widget;
+  }
+  ShowForm("");
+  for (const auto& [control, drawer] : drawers_)
+    drawer->Show("");
+}
+
+// The rows of the arrangement, then, each in a row of its own, the controls of
+// the container that the arrangement leaves out, so that nothing goes undrawn.
+void FormWindow::LayOut(QBoxLayout& layout, const platform::Arrangement& arrangement,
+                        const platform::Control* container) {
+  std::vector<std::vector<platform::Control*>> rows = arrangement.Rows();
+  std::set<const platform::Control*> placed;
+  CollectPlaced(form_.Layout(), placed);
+  for (const auto& [control, drawer] : drawers_) {
+    if (drawer->Inside() != nullptr)
+      CollectPlaced(*drawer->Inside(), placed);
+  }
+  for (platform::Control* control : form_.Controls()) {
+    if (control->Container() == container && placed.count(control) == 0)
+      rows.push_back({control});
+  }
+  for (const std::vector<platform::Control*>& row : rows) {
+    auto* rowLayout = new QHBoxLayout;
+    bool expands = false;
+    for (platform::Control* control : row) {
+      Drawer* drawer = DrawerOf(control);
+      if (drawer == nullptr || drawer->Widget() == nullptr)
+        continue;
+      rowLayout->addWidget(drawer->Widget());
+      expands =
+          expands || drawer->Widget()->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
+    }
+    if (rowLayout->isEmpty()) {
+      delete rowLayout;
+      continue;
+    }
+    if (!expands)
+      rowLayout->addStretch(1);
+    layout.addLayout(rowLayout);
+  }
+}
+
+void FormWindow::Detach() {
+  attached_ = false;
+  hide();
+  deleteLater();
+}
+
+void FormWindow::ShowForm(std::string_view property) {
+  if (property.empty() || property == "Caption")
+    setWindowTitle(Q(form_.Caption()));
+  if (property.empty() || property == "Enabled")
+    setEnabled(form_.Enabled());
+  if ((property.empty() || property == "Geometry") && form_.Width() > 0 && form_.Height() > 0) {
+    const QSize design(static_cast<int>(form_.Width() / platform::kTwipsPerPixel),
+                       static_cast<int>(form_.Height() / platform::kTwipsPerPixel));
+    resize(design.expandedTo(sizeHint()));
+  }
+}
+
+void FormWindow::ShowControl(platform::Control& control, std::string_view property) {
+  if (Drawer* drawer = DrawerOf(&control))
+    drawer->Show(property);
+}
+
+Drawer* FormWindow::DrawerOf(const platform::Control* control) const {
+  auto found = drawers_.find(control);
+  return found == drawers_.end() ? nullptr : found->second.get();
+}
+
+Drawer* FormWindow::DrawerOfWidget(const QWidget* widget) const {
+  for (; widget != nullptr && widget != this; widget = widget->parentWidget()) {
+    for (const auto& [control, drawer] : drawers_) {
+      if (drawer->Widget() == widget)
+        return drawer.get();
+    }
+  }
+  return nullptr;
+}
+
+void FormWindow::Act(const std::function<void()>& action) {
+  if (!attached_)
+    return;
+  try {
+    action();
+  } catch (const platform::RuntimeError& error) {
+    ShowUncaughtError(QString("Błąd wykonania %1:\n%2").arg(error.Number()).arg(Q(error.what())));
+  } catch (const std::exception& error) {
+    ShowUncaughtError(QString("Błąd programu:\n%1").arg(Q(error.what())));
+  }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  // The form decides: its unload hides and detaches this window, or it refuses.
+  event->ignore();
+  Act([this] { form_.Close(); });
+}
+
+// Keys no control took: Enter clicks the focused button or else the Default
+// button, Escape the Cancel button, as the original's windows did.
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  platform::CommandButton* button = nullptr;
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    button = dynamic_cast<platform::CommandButton*>(form_.ActiveControl());
+    if (button == nullptr)
+      button = platform::DefaultButton(form_);
+  } else if (event->key() == Qt::Key_Escape) {
+    button = platform::CancelButton(form_);
+  }
+  if (button == nullptr) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  Act([button] { button->Click(); });
+}
+
+// The user moved the focus (a click, Tab, an access key): the control takes it.
+void FormWindow::FocusChanged(QWidget* now) {
+  if (now == nullptr || now->window() != this)
+    return;
+  Drawer* drawer = DrawerOfWidget(now);
+  if (drawer == nullptr || drawer->Control().HasFocus())
+    return;
+  Act([drawer] { drawer->Control().SetFocus(); });
+}
+
+}  // namespace desktop

@@ -1,0 +1,136 @@
+// List boxes as QListWidgets that never choose on their own: a click on a line and
+// the arrow keys are the control's ClickItem, and the list shows the chosen line.
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+#include "desktop/drawer_kinds.h"
+#include "desktop/list_items.h"
+#include "desktop/qt_text.h"
+#include "platform/list_box.h"
+
+namespace desktop {
+namespace {
+
+class ListBoxDrawer;
+
+class ListView : public QListWidget {
+ public:
+  ListView(ListBoxDrawer& drawer, QWidget* parent) : QListWidget(parent), drawer_(drawer) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent*) override {}
+  void mouseReleaseEvent(QMouseEvent*) override {}
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  ListBoxDrawer& drawer_;
+};
+
+class ListBoxDrawer : public Drawer {
+ public:
+  ListBoxDrawer(platform::ListBox& list, FormWindow& window)
+      : Drawer(list, window), list_(list), widget_(new ListView(*this, &window)) {}
+
+  QWidget* Widget() const override { return widget_; }
+
+  void ClickItem(int row) {
+    if (row >= 0 && row < list_.ListCount())
+      Act([this, row] { list_.ClickItem(row); });
+  }
+
+  void DoubleClickItem(int row) {
+    if (row >= 0 && row < list_.ListCount())
+      Act([this, row] { list_.DoubleClickItem(row); });
+  }
+
+  // Up and Down move the choice one line, Page keys a page, Home and End to the ends.
+  bool MoveChoice(int key) {
+    const int last = list_.ListCount() - 1;
+    const int page =
+        std::max(1, widget_->viewport()->height() / std::max(1, widget_->sizeHintForRow(0)));
+    const int from = list_.ListIndex();
+    int to = from;
+    switch (key) {
+      case Qt::Key_Up:
+        to = from - 1;
+        break;
+      case Qt::Key_Down:
+        to = from + 1;
+        break;
+      case Qt::Key_PageUp:
+        to = from - page;
+        break;
+      case Qt::Key_PageDown:
+        to = from + page;
+        break;
+      case Qt::Key_Home:
+        to = 0;
+        break;
+      case Qt::Key_End:
+        to = last;
+        break;
+      default:
+        return false;
+    }
+    if (last >= 0)
+      ClickItem(std::clamp(to, 0, last));
+    return true;
+  }
+
+ protected:
+  void ShowOwn(std::string_view property) override {
+    if (Is(property, "List")) {
+      ShowItems(ItemView{
+                    [this] { return widget_->count(); },
+                    [this](int i) { return widget_->item(i)->text(); },
+                    [this](int i, const QString& text) { widget_->item(i)->setText(text); },
+                    [this](const QString& text) { widget_->addItem(text); },
+                    [this](int i) { delete widget_->takeItem(i); },
+                },
+                list_.ListCount(), [this](int i) { return Q(list_.List(i)); });
+    }
+    if (Is(property, "List") || Is(property, "ListIndex")) {
+      const int chosen = list_.ListIndex();
+      if (chosen < 0) {
+        widget_->clearSelection();
+        widget_->setCurrentRow(-1);
+      } else if (widget_->currentRow() != chosen || !widget_->item(chosen)->isSelected()) {
+        widget_->setCurrentRow(chosen);
+      }
+    }
+  }
+
+ private:
+  platform::ListBox& list_;
+  ListView* widget_;
+};
+
+void ListView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton)
+    drawer_.ClickItem(indexAt(event->position().toPoint()).row());
+}
+
+void ListView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton)
+    drawer_.DoubleClickItem(indexAt(event->position().toPoint()).row());
+}
+
+void ListView::keyPressEvent(QKeyEvent* event) {
+  if (!drawer_.MoveChoice(event->key()))
+    event->ignore();
+}
+
+}  // namespace
+
+std::unique_ptr<Drawer> DrawListBox(platform::Control& control, FormWindow& window) {
+  return DrawAs<ListBoxDrawer, platform::ListBox>(control, window);
+}
+
+}  // namespace desktop

@@ -1,0 +1,67 @@
+// The printer of the desktop: the system's default printer through Qt, or, when
+// the system has no printer, a PDF file in the data folder's "wydruki" folder that
+// is opened once the document ends.
+#pragma once
+
+#include <QPageLayout>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "platform/printer.h"
+
+class QPainter;
+class QPrinter;
+
+namespace desktop {
+
+class QtPrinter : public platform::PrinterBackend {
+ public:
+  // Shows a finished PDF file.
+  using OpenFile = std::function<void(const std::filesystem::path&)>;
+
+  // `dataFolder` holds the "wydruki" folder (made when missing) for PDF files;
+  // `open` shows each finished one (by default the desktop's default program).
+  explicit QtPrinter(std::filesystem::path dataFolder, OpenFile open = OpenWithDefaultProgram);
+  ~QtPrinter() override;
+  QtPrinter(const QtPrinter&) = delete;
+  QtPrinter& operator=(const QtPrinter&) = delete;
+
+  // Whether the system has a default printer; asked as each document begins.
+  static bool SystemHasPrinter();
+  static void OpenWithDefaultProgram(const std::filesystem::path& file);
+
+  // The PDF file of the last document printed without a printer.
+  const std::filesystem::path& LastPdfFile() const { return pdfFile_; }
+
+  double TextWidth(const platform::TextFont& font, std::string_view text) override;
+  double TextHeight(const platform::TextFont& font) override;
+  double PageWidth(int orientation) override;
+  double PageHeight(int orientation) override;
+  void BeginPage(int orientation) override;
+  void PrintText(double x, double y, const platform::TextFont& font,
+                 std::string_view text) override;
+  void Draw(const platform::Drawing& drawing) override;
+  void DrawPicture(double x, double y, double width, double height,
+                   const platform::Picture& picture) override;
+  void EndPage() override;
+  void EndDocument() override;
+  void KillDocument() override;
+
+ private:
+  QPageLayout PageLayout(int orientation) const;
+  void BeginDocument(int orientation);
+  void ScaleToTwips();
+  std::filesystem::path NewPdfFile() const;
+  void Finish();
+
+  std::filesystem::path dataFolder_;
+  OpenFile open_;
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPainter> painter_;
+  std::filesystem::path pdfFile_;
+  bool toPdf_ = false;
+};
+
+}  // namespace desktop

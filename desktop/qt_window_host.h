@@ -1,0 +1,51 @@
+// The window host of the desktop: every form the system shows is drawn as a
+// window of its own (see FormWindow), kept in step with the form, and taken down
+// when the form unloads.
+//
+// The program ends when the first window the program showed (its main window)
+// unloads, or when the system calls for the end (platform::End). The host then
+// calls the end action it was given; the desktop's main() passes one that leaves
+// Qt's event loop once the running handler has returned.
+#pragma once
+
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/window_host.h"
+
+namespace desktop {
+
+class FormWindow;
+
+class QtWindowHost : public platform::WindowHost {
+ public:
+  // Installs itself as the platform's window host for its lifetime.
+  explicit QtWindowHost(std::function<void()> endProgram);
+  // Takes every window down (without unloading the forms) and puts the previous
+  // host back. Destroy it before the forms are destroyed.
+  ~QtWindowHost() override;
+  QtWindowHost(const QtWindowHost&) = delete;
+  QtWindowHost& operator=(const QtWindowHost&) = delete;
+
+  // The window drawn for a form, nullptr while the form is not drawn.
+  FormWindow* WindowOf(const platform::Form& form) const;
+
+  void FormShown(platform::Form& form) override;
+  void FormHidden(platform::Form& form) override;
+  void FormUnloaded(platform::Form& form) override;
+  void FormChanged(platform::Form& form, std::string_view property) override;
+  void ControlChanged(platform::Control& control, std::string_view property) override;
+  void ProgramEnded() override;
+
+ private:
+  platform::WindowHost* previous_;
+  std::function<void()> endProgram_;
+  std::map<const platform::Form*, FormWindow*> windows_;
+  std::vector<QPointer<FormWindow>> detached_;
+  const platform::Form* mainForm_ = nullptr;
+};
+
+}  // namespace desktop
