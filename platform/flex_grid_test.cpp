@@ -270,7 +270,7 @@ TEST_F(FlexGridTest, CellGivesTheTextAndLookOfAnyCell) {
   EXPECT_EQ(cell.backColor, 0xC0FFFF);
   EXPECT_TRUE(cell.fontBold);
   EXPECT_FALSE(grid.Cell(1, 3).fontBold);
-  EXPECT_EQ(ErrorNumber([&] { (void)grid.Cell(grid.Rows(), 0); }), 381);
+  EXPECT_EQ(testkit::ErrorNumber([&] { (void)grid.Cell(grid.Rows(), 0); }), 381);
 }
 
 TEST_F(FlexGridTest, SettingRowOrColMakesTheCurrentCellTheSelection) {
