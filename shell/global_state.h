@@ -122,7 +122,8 @@ inline double StawkaWypadkowa = 0;
 inline double StawkaKasyChorych = 0;  // health insurance
 inline double StawkaFP = 0;
 inline double StawkaFGSP = 0;
-inline double StawkaZDI = 0;  // the deductible part of the health insurance
+inline double StawkaZDI =
+    0;  // rates field 30: the part of the health rate not deducted from the tax
 inline double StawkaFEP = 0;
 inline double StawkaZdrowotnaNieodliczana = 0;  // StawkaKasyChorych - StawkaZDI
 
