@@ -55,11 +55,13 @@ UstawieniaProgramu ZapiszUstawienia(const std::string& folder, UstawieniaProgram
   return u;
 }
 
-void ZmienUstawienia(const std::function<void(UstawieniaProgramu&)>& zmiana) {
+bool ZmienUstawienia(const std::function<bool(UstawieniaProgramu&)>& zmiana) {
   const std::string folder = SciezkaDanych;
   UstawieniaProgramu ustawienia = WczytajUstawienia(folder);
-  zmiana(ustawienia);
+  if (!zmiana(ustawienia))
+    return false;
   HasloDostepu = ZapiszUstawienia(folder, ustawienia).Haslo;
+  return true;
 }
 
 }  // namespace trelvin

@@ -52,8 +52,9 @@ UstawieniaProgramu ZapiszUstawienia(const std::string& folder, UstawieniaProgram
 
 // The round of every writer of the data-folder copy: reads
 // <SciezkaDanych>\instalka.dat into the shared variables, lets `zmiana` change
-// the items it owns and writes the record back to the same file. HasloDostepu
-// then holds item 1 as written; the other variables keep what was read.
-void ZmienUstawienia(const std::function<void(UstawieniaProgramu&)>& zmiana);
+// the items it owns and writes the record back to the same file, unless
+// `zmiana` returns false (the user cancelled). HasloDostepu then holds item 1 as
+// written; the other variables keep what was read. Returns whether it wrote.
+bool ZmienUstawienia(const std::function<bool(UstawieniaProgramu&)>& zmiana);
 
 }  // namespace trelvin

@@ -46,7 +46,10 @@ TEST_F(Ustawienia, AWriterChangesOnlyItsItemAndLeavesNoTemporaryFile) {
   folder_.WriteFile("instalka.dat", kUstawienia);
   SciezkaDanych = folder_.Text();
 
-  ZmienUstawienia([](UstawieniaProgramu& u) { u.DataListy = "31-01-2010"; });
+  EXPECT_TRUE(ZmienUstawienia([](UstawieniaProgramu& u) {
+    u.DataListy = "31-01-2010";
+    return true;
+  }));
 
   EXPECT_EQ(folder_.ReadFile("instalka.dat"),
             "\"\",\"C:\\Trelvin\",\"ABC\",\"L\",,\"A\",3,\"31-01-2010\"\r\n");
@@ -60,7 +63,10 @@ TEST_F(Ustawienia, AWriterRewritesTheFileItReadWhateverItem2Names) {
                     "\"\",\"C:\\Trelvin\",\"XYZ\",\"A\",0,\"B\",,\"01-02-2009\"\r\n");
   SciezkaDanych = folder_.Text() + "\\Kopia";
 
-  ZmienUstawienia([](UstawieniaProgramu& u) { u.RodzajDrukarki = "I"; });
+  ZmienUstawienia([](UstawieniaProgramu& u) {
+    u.RodzajDrukarki = "I";
+    return true;
+  });
 
   EXPECT_EQ(folder_.ReadFile("Kopia\\instalka.dat"),
             "\"\",\"C:\\Trelvin\",\"XYZ\",\"I\",0,\"B\",,\"01-02-2009\"\r\n");
@@ -72,7 +78,10 @@ TEST_F(Ustawienia, APlainPasswordIsReplacedByItsHashAtTheNextWrite) {
                     "\"Kadry2009\",\"C:\\Trelvin\",\"ABC\",\"L\",,\"A\",3,\"15-03-2009\"\r\n");
   SciezkaDanych = folder_.Text();
 
-  ZmienUstawienia([](UstawieniaProgramu& u) { u.Zestaw = "B"; });
+  ZmienUstawienia([](UstawieniaProgramu& u) {
+    u.Zestaw = "B";
+    return true;
+  });
 
   const std::string plik = folder_.ReadFile("instalka.dat");
   EXPECT_EQ(plik.find("Kadry2009"), std::string::npos);
@@ -82,6 +91,19 @@ TEST_F(Ustawienia, APlainPasswordIsReplacedByItsHashAtTheNextWrite) {
   EXPECT_EQ(HasloDostepu, u.Haslo);
   EXPECT_EQ(u.Zestaw, "B");
   EXPECT_EQ(u.NumerPlatnika, platform::Variant(3));
+}
+
+TEST_F(Ustawienia, AWriterThatCancelsLeavesTheFileAsItWas) {
+  folder_.WriteFile("instalka.dat", kUstawienia);
+  SciezkaDanych = folder_.Text();
+
+  EXPECT_FALSE(ZmienUstawienia([](UstawieniaProgramu& u) {
+    u.Zestaw = "Z";
+    return false;
+  }));
+
+  EXPECT_EQ(folder_.ReadFile("instalka.dat"), kUstawienia);
+  EXPECT_EQ(SymbolZestawu, "A");
 }
 
 TEST_F(Ustawienia, AMissingFileFolderOrItemIsError53_76Or62) {
