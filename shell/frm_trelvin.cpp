@@ -9,6 +9,7 @@
 #include "platform/format.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
+#include "platform/paths.h"
 #include "platform/programs.h"
 #include "platform/text.h"
 #include "shell/global_state.h"

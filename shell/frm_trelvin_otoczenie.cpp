@@ -133,9 +133,12 @@ bool FrmTrelvin::UstawZegarSystemowy(platform::DateTime chwila, const std::strin
 void FrmTrelvin::Drukarki_Click() {
   ZmienUstawienia([](UstawieniaProgramu& ustawienia) {
     RodzajDrukarki = platform::UCase(RodzajDrukarki);
-    const std::string odpowiedz = platform::UCase(platform::InputBox(
-        "Podaj rodzaj przyłączonej drukarki        A=atramentowa,I=igłowa,L=laserowa                                      " " Aktualnie przyłączona = " + NazwaDrukarki(RodzajDrukarki),
-        "Zmiana przyłaczonej drukarki"));
+    const std::string odpowiedz = platform::UCase(
+        platform::InputBox("Podaj rodzaj przyłączonej drukarki        "
+                           "A=atramentowa,I=igłowa,L=laserowa                                      "
+                           " Aktualnie przyłączona = " +
+                               NazwaDrukarki(RodzajDrukarki),
+                           "Zmiana przyłaczonej drukarki"));
     ustawienia.RodzajDrukarki = odpowiedz.empty() ? RodzajDrukarki : odpowiedz;
     return true;
   });
@@ -171,9 +174,9 @@ bool FrmTrelvin::SprawdzDotychczasoweHaslo() {
       return false;
     if (HasloZgodne(*odpowiedz, HasloDostepu))
       return true;
-    const int wybor = platform::MsgBox("Przykro mi nie masz uprawnień do zmiany hasła",
-                                       mb::kAbortRetryIgnore,
-                                       " Tylko dla uprawnionego administratora ");
+    const int wybor =
+        platform::MsgBox("Przykro mi nie masz uprawnień do zmiany hasła", mb::kAbortRetryIgnore,
+                         " Tylko dla uprawnionego administratora ");
     if (wybor != answer::kRetry || proba == kNajwiecejProbHasla)
       return false;
   }
@@ -212,8 +215,7 @@ void FrmTrelvin::Kopia_Click() {
       platform::MsgBox("Nie ustalono folderu docelowego !");
       return;
     }
-    platform::MsgBox(
-        " Prosze czekać wykonuję kopie całkowitą Trelvin do wybranego folderu " + cel);
+    platform::MsgBox(" Prosze czekać wykonuję kopie całkowitą Trelvin do wybranego folderu " + cel);
     try {
       platform::CopyFolder(SciezkaDanych, cel);
     } catch (const platform::RuntimeError& blad) {
@@ -264,8 +266,7 @@ void FrmTrelvin::rp7_Click() {
 // the data folder; the program goes on running.
 void FrmTrelvin::zInternetu_Click() {
   if (platform::MsgBox("Czy masz sciągniętą nową wersję Trelvin do katalogu Trelvin?",
-                       mb::kYesNo + mb::kInformation,
-                       "Brak zbioru Instalka.dat") != answer::kYes)
+                       mb::kYesNo + mb::kInformation, "Brak zbioru Instalka.dat") != answer::kYes)
     return;
   platform::MsgBox(
       "Nową wersję Trelvin instalują narzędzia pakietów systemu (menedżer pakietów). Program "

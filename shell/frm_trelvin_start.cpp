@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/paths.h"
 #include "platform/programs.h"
 #include "platform/text.h"
 #include "records/rekord_stawek.h"
