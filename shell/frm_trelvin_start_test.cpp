@@ -211,4 +211,151 @@ TEST_F(FrmTrelvinStart, ASecondRunningCopyIsRefusedBeforeThePasswordIsCompared) 
   EXPECT_EXIT(std::_Exit(DrugaKopiaOdmowiona() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
+// The data-folder chooser, opened in a started program whose data folder is
+// C:\Trelvin, choosing the folder C:\Druga.
+class FrmTrelvinFolder : public FrmTrelvinTest {
+ protected:
+  void SetUp() override {
+    PrzygotujDane();
+    Uruchom();
+    fs::create_directories(folder_.Home() / "Druga");
+    frmTrelvin->Sciezka.Click();
+  }
+
+  std::string Druga() const { return (folder_.Home() / "Druga").string(); }
+  void ZapiszUstawieniaDrugiej(const std::string& linia) const {
+    std::ofstream(folder_.Home() / "Druga" / "instalka.dat", std::ios::binary) << linia;
+  }
+  std::string UstawieniaDrugiej() const {
+    std::ifstream plik(folder_.Home() / "Druga" / "instalka.dat", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(plik), {});
+  }
+  void Wybierz(const std::string& folder) { frmTrelvin->dirFolder.SetPath(folder); }
+};
+
+TEST_F(FrmTrelvinFolder, TheMenuShowsTheChooserAndBrowsingChangesNothing) {
+  EXPECT_TRUE(frmTrelvin->drvStacjaDyskow.Visible());
+  EXPECT_TRUE(frmTrelvin->dirFolder.Visible());
+  EXPECT_TRUE(frmTrelvin->cmdAkceptuj.Visible());
+
+  Wybierz(Druga());
+
+  EXPECT_EQ(SciezkaDanych, folder_.Text());
+}
+
+TEST_F(FrmTrelvinFolder, ChoosingADriveOpensItsRoot) {
+  fs::create_directories(folder_.Home() / "A");
+  const std::vector<std::string> stacje = frmTrelvin->drvStacjaDyskow.List();
+  frmTrelvin->drvStacjaDyskow.ClickItem(
+      static_cast<int>(std::find(stacje.begin(), stacje.end(), "a:") - stacje.begin()));
+  EXPECT_EQ(frmTrelvin->dirFolder.Path(), "A:\\");
+}
+
+TEST_F(FrmTrelvinFolder, AcceptingAFolderMakesItTheDataFolderWithItsSettingsAndRates) {
+  ZapiszUstawieniaDrugiej("\"\",\"C:\\Stara\",\"XYZ\",\"I\",5,\"B\",7,\"01-02-2010\"\r\n");
+  trelvin::RekordStawek rok2010 = RekordRoku("2010", "Ewa", "Wiśniewska");
+  rok2010.Ubrent = 6;
+  rok2010.SklRentPrd = 6.5;
+  ZapiszStawki(Druga(), {rok2010});
+  Wybierz(Druga());
+
+  frmTrelvin->cmdAkceptuj.Click();
+
+  EXPECT_EQ(UstawieniaDrugiej(),
+            "\"\",\"" + Druga() + "\",\"XYZ\",\"I\",5,\"B\",7,\"01-02-2010\"\r\n");
+  EXPECT_EQ(SciezkaDanych, Druga());
+  EXPECT_EQ(frmTrelvin->Caption(), "Trelvin z kadrami - Katalog  " + Druga() + " Versja 0.1.0");
+  EXPECT_DOUBLE_EQ(StawkaRentowa, 0.06);
+  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.065);
+  EXPECT_DOUBLE_EQ(StawkaFEP, 0.015);
+  EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), "Anna Kowalska");
+  EXPECT_EQ(frmTrelvin->txtZestaw.Text(), "B");
+  EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "01-02-2010");
+  EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), "XYZ");
+  EXPECT_EQ(OkresListy, "1002");
+  EXPECT_FALSE(frmTrelvin->dirFolder.Visible());
+  EXPECT_FALSE(frmTrelvin->cmdAkceptuj.Visible());
+}
+
+TEST_F(FrmTrelvinFolder, AFolderWithAPasswordIsTakenOnlyWithThatPassword) {
+  const std::string ustawienia =
+      "\"Tajne\",\"C:\\Druga\",\"XYZ\",\"I\",,\"B\",7,\"01-02-2010\"\r\n";
+  ZapiszUstawieniaDrugiej(ustawienia);
+  ZapiszStawki(Druga(), {RekordRoku("2010")});
+  Wybierz(Druga());
+  dialogi_.Type("tajne").Answer(answer::kOk);
+
+  frmTrelvin->cmdAkceptuj.Click();
+
+  EXPECT_EQ(OstatniDialog(),
+            "Brak dostępu niestety nie rozpoznaje Cię !|Błąd wprowadzenia hasła|16");
+  EXPECT_TRUE(dialogi_.Shown()[dialogi_.Shown().size() - 2].masked);
+  EXPECT_EQ(UstawieniaDrugiej(), ustawienia);
+  EXPECT_EQ(SciezkaDanych, folder_.Text());
+  EXPECT_EQ(SymbolZestawu, "A");
+  EXPECT_TRUE(frmTrelvin->cmdAkceptuj.Visible());
+
+  dialogi_.Type("Tajne");
+  frmTrelvin->cmdAkceptuj.Click();
+
+  EXPECT_EQ(SciezkaDanych, Druga());
+  EXPECT_EQ(UstawieniaDrugiej().find("Tajne"), std::string::npos);
+  EXPECT_TRUE(HasloZgodne("Tajne", CzytajUstawienia(Druga()).Haslo));
+}
+
+TEST_F(FrmTrelvinFolder, AFolderWithoutSettingsGetsNewOnesWhenTheUserAgrees) {
+  struct Przypadek {
+    int odpowiedz;
+    bool zapisane;
+  };
+  for (const Przypadek p : {Przypadek{answer::kNo, false}, Przypadek{answer::kYes, true}}) {
+    SCOPED_TRACE(p.odpowiedz);
+    frmTrelvin->Sciezka.Click();
+    Wybierz(Druga());
+    dialogi_.Answer(p.odpowiedz);
+
+    frmTrelvin->cmdAkceptuj.Click();
+
+    EXPECT_EQ(OstatniDialog(),
+              "Brak pliku Instalacyjnego w wybranej lokalizacji!  Czy Zapisać Nowy ?|Brak zbioru "
+              "Instalka.dat|68");
+    EXPECT_EQ(platform::FileExists(Druga() + "\\instalka.dat"), p.zapisane);
+    EXPECT_EQ(SciezkaDanych, Druga());
+    EXPECT_FALSE(frmTrelvin->cmdAkceptuj.Visible());
+    EXPECT_DOUBLE_EQ(StawkaRentowa, 0.065);  // the rates of the folder before
+  }
+  EXPECT_EQ(UstawieniaDrugiej(),
+            "\"\",\"" + Druga() + "\",\"ABC\",\"L\",,\"A\",,\"15-03-2009\"\r\n");
+}
+
+TEST_F(FrmTrelvinFolder, SettingsThatEndEarlyAreWrittenAnewAndTheFolderIsNotTaken) {
+  ZapiszUstawieniaDrugiej("\"\",\"C:\\Stara\",\"XYZ\"\r\n");
+  Wybierz(Druga());
+
+  frmTrelvin->cmdAkceptuj.Click();
+
+  EXPECT_EQ(UstawieniaDrugiej(),
+            "\"\",\"" + Druga() + "\",\"ABC\",\"L\",,\"A\",,\"15-03-2009\"\r\n");
+  EXPECT_EQ(SciezkaDanych, folder_.Text());
+  EXPECT_TRUE(frmTrelvin->cmdAkceptuj.Visible());
+}
+
+TEST_F(FrmTrelvinFolder, AFolderWithoutRatesIsReportedAndTakenAllTheSame) {
+  ZapiszUstawieniaDrugiej("\"\",\"C:\\Druga\",\"XYZ\",\"I\",,\"B\",7,\"01-02-2010\"\r\n");
+  Wybierz(Druga());
+  dialogi_.Answer(answer::kOk);
+
+  frmTrelvin->cmdAkceptuj.Click();
+
+  EXPECT_EQ(OstatniDialog(), "ZŹŹŹle wybrana ścieżka do danych|Trelvin|64");
+  EXPECT_EQ(SciezkaDanych, Druga());
+}
+
+TEST_F(FrmTrelvinFolder, ADriveRootStandsForTheDefaultFolder) {
+  Wybierz("C:\\");
+  frmTrelvin->cmdAkceptuj.Click();
+  EXPECT_EQ(SciezkaDanych, "C:\\Trelvin");
+  EXPECT_EQ(CzytajUstawienia(folder_.Text()).SciezkaDanych, "C:\\Trelvin");
+}
+
 }  // namespace
