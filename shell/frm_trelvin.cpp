@@ -189,6 +189,8 @@ void FrmTrelvin::cmdKoniec_Click() {
   Unload();
 }
 
+// Closing the window in any way (the button, the close box, the start-up) ends
+// the program.
 void FrmTrelvin::Form_Unload(int& /*Cancel*/) {
   programZakonczony_ = true;
 }

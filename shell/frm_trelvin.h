@@ -121,7 +121,6 @@ class FrmTrelvin : public platform::Form {
   void Wczytanie(UstawieniaProgramu& ustawienia, int& krok);
   void ObsluzBladWczytania(int numerBledu, int krok, const UstawieniaProgramu& ustawienia);
   bool SprawdzDostep();
-  void ZakonczProgram();
   void Sciezka_Click();
   void drvStacjaDyskow_Change();
   void cmdAkceptuj_Click();

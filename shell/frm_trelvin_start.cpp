@@ -62,12 +62,14 @@ void FrmTrelvin::Form_Initialize() {
   Load();
   SciezkaDanych = dirFolder.Path();
   if (!SprawdzDostep()) {
-    ZakonczProgram();
+    Unload();
     return;
   }
   MonthView1.SetValue(platform::Today());
 }
 
+// Once the program has ended the window does not load again: whoever touches
+// it then fails with error 364.
 void FrmTrelvin::Form_Load() {
   if (programZakonczony_) {
     Unload();
@@ -171,10 +173,6 @@ bool FrmTrelvin::SprawdzDostep() {
   }
   platform::MsgBox("Ok masz dostęp!", mb::kInformation, "Dzień dobry witaj w Trelvin");
   return true;
-}
-
-void FrmTrelvin::ZakonczProgram() {
-  Unload();
 }
 
 void FrmTrelvin::Sciezka_Click() {
