@@ -14,6 +14,7 @@
 #include "shell/frm_trelvin.h"
 #include "shell/global_state.h"
 #include "shell/haslo.h"
+#include "shell/instalacja.h"
 #include "shell/ustawienia.h"
 
 namespace trelvin {
@@ -266,12 +267,8 @@ void FrmTrelvin::rp7_Click() {
 // the data folder; the program goes on running.
 void FrmTrelvin::zInternetu_Click() {
   if (platform::MsgBox("Czy masz sciągniętą nową wersję Trelvin do katalogu Trelvin?",
-                       mb::kYesNo + mb::kInformation, "Brak zbioru Instalka.dat") != answer::kYes)
-    return;
-  platform::MsgBox(
-      "Nową wersję Trelvin instalują narzędzia pakietów systemu (menedżer pakietów). Program "
-      "Reinstalacja.exe nie jest w tym systemie uruchamiany.",
-      mb::kInformation, "Pobierz z Internetu");
+                       mb::kYesNo + mb::kInformation, "Brak zbioru Instalka.dat") == answer::kYes)
+    PokazInstalacjeSystemowa();
 }
 
 }  // namespace trelvin

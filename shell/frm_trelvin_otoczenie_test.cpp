@@ -357,9 +357,8 @@ TEST_F(FrmTrelvinOtoczenie, TheUpdateSaysThatPackageToolsInstallAndTheProgramGoe
   frmTrelvin->zInternetu.Click();
 
   EXPECT_EQ(OstatniDialog(),
-            "Nową wersję Trelvin instalują narzędzia pakietów systemu (menedżer pakietów). "
-            "Program Reinstalacja.exe nie jest w tym systemie uruchamiany.|Pobierz z "
-            "Internetu|64");
+            "Instalację i aktualizację programu wraz z bibliotekami wykonują narzędzia pakietów "
+            "systemu.|Trelvin|64");
   EXPECT_TRUE(frmTrelvin.IsLoaded());
 }
 
