@@ -48,7 +48,7 @@ TEST_F(RekordListyTest, RegistryLineIsNineQuotedItems) {
 TEST_F(RekordListyTest, ReadingLeavesZestawZUSOnTheLastRecord) {
   folder.WriteFile("ORVETA\\instal.dat",
                    "\"Nauczyciele\",\"NAUCZ\",\"n\",\"B\",\"x\",\"y\",\"z\",\" 1\",\"AB\"\r\n"
-                   "\"Obsługa\",\"OBSL\",\"p\",\"A\",\"\",\"\",\"\",\" 2\",\"ABC\"\r\n");
+                   "\"Kierowcy\",\"KIER\",\"p\",\"A\",\"\",\"\",\"\",\" 2\",\"ABC\"\r\n");
   const std::vector<RekordListy> rekordy = CzytajRejestrList();
   ASSERT_EQ(rekordy.size(), 2u);
   EXPECT_EQ(rekordy[0].Pole5 + rekordy[0].Pole6 + rekordy[0].Pole7, "xyz");
