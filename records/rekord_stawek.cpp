@@ -1,0 +1,228 @@
+// The yearly rates file: the field order of its record, the reading of a year's
+// record into the shared variables, the rate fractions, and the file's writers.
+#include "records/rekord_stawek.h"
+
+#include <array>
+
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "shell/global_state.h"
+
+namespace trelvin {
+namespace {
+
+using PoleStawek = platform::Variant RekordStawek::*;
+
+// The fields in the order the file holds them, one line each.
+constexpr std::array<PoleStawek, 38> kPolaWKolejnosci = {
+    &RekordStawek::Stawka1,
+    &RekordStawek::Stawka2,
+    &RekordStawek::Stawka3,
+    &RekordStawek::Stawka4,
+    &RekordStawek::ProgI,
+    &RekordStawek::ProgII,
+    &RekordStawek::ProgIII,
+    &RekordStawek::ProgIV,
+    &RekordStawek::KwotaUlgi,
+    &RekordStawek::KosztyUzyskania,
+    &RekordStawek::Ubrent,
+    &RekordStawek::Ubemer,
+    &RekordStawek::UbChor,
+    &RekordStawek::UbWypad,
+    &RekordStawek::Kasach,
+    &RekordStawek::FuPr,
+    &RekordStawek::FGSP,
+    &RekordStawek::DniPracy,
+    &RekordStawek::ZR,
+    &RekordStawek::Solid,
+    &RekordStawek::SklZWZ,
+    &RekordStawek::ZPielegnacyjny,
+    &RekordStawek::SklKZP,
+    &RekordStawek::SklPZU,
+    &RekordStawek::MinBrutto,
+    &RekordStawek::Trzynastka,
+    &RekordStawek::KwotaGRE,
+    &RekordStawek::Pole28,
+    &RekordStawek::PRKu,
+    &RekordStawek::StZDI,
+    &RekordStawek::KwPodstZDRwlasciciela,
+    &RekordStawek::KwPodstZUSswiadczSoc,
+    &RekordStawek::PodstawaDoKZP,
+    &RekordStawek::SklRentPrd,
+    &RekordStawek::StaFEP,
+    &RekordStawek::Rok,
+    &RekordStawek::ImieAdministratora,
+    &RekordStawek::NazwiskoAdministratora,
+};
+
+void UstawZmienneStawek(const RekordStawek& rekord) {
+  Stawka1 = rekord.Stawka1.Text();
+  Stawka2 = rekord.Stawka2.Text();
+  Stawka3 = rekord.Stawka3.Text();
+  ProgI = rekord.ProgI.Text();
+  ProgII = rekord.ProgII.Text();
+  ProgIII = rekord.ProgIII.Text();
+  ProgIV = rekord.ProgIV.Text();
+  Solidarnosc = LiczbaPola(rekord.Solid);
+  ZwiazekZawodowy = LiczbaPola(rekord.SklZWZ);
+  MinBrutto = LiczbaPola(rekord.MinBrutto);
+  Trzynastka = LiczbaPola(rekord.Trzynastka);
+  KwotaGRE = LiczbaPola(rekord.KwotaGRE);
+  PRKu = LiczbaPola(rekord.PRKu);
+  KwPodstZDRwlasciciela = LiczbaPola(rekord.KwPodstZDRwlasciciela);
+  KwPodstZUSswiadczSoc = rekord.KwPodstZUSswiadczSoc;
+  PodstawaDoKZP = rekord.PodstawaDoKZP.Text();
+  ImieAdministratora = rekord.ImieAdministratora.Text();
+  NazwiskoAdministratora = rekord.NazwiskoAdministratora.Text();
+}
+
+bool JestRekordemRoku(const RekordStawek& rekord, const std::string& rok) {
+  const std::string rokRekordu = rekord.Rok.Text();
+  return !rokRekordu.empty() && rokRekordu == rok;
+}
+
+void WyliczUlamkiRentowe(const RekordStawek& rekord) {
+  double rentowa = LiczbaPola(rekord.Ubrent);
+  double rentowaPracodawcy = LiczbaPola(rekord.SklRentPrd);
+  if (rentowaPracodawcy == 0) {
+    rentowa /= 2;
+    rentowaPracodawcy = rentowa;
+  }
+  StawkaRentowa = rentowa / 100;
+  StawkaRentowaPracodawcy = rentowaPracodawcy / 100;
+}
+
+void WyliczUlamkiWypadkowaFunduszeIZdrowotna(const RekordStawek& rekord) {
+  StawkaWypadkowa = StawkaWypadkowaPlatnika > 0 ? StawkaWypadkowaPlatnika / 100
+                                                : LiczbaPola(rekord.UbWypad) / 100;
+  StawkaFP = LiczbaPola(rekord.FuPr) / 100;
+  StawkaFGSP = LiczbaPola(rekord.FGSP) / 100;
+  StawkaZDI = LiczbaPola(rekord.StZDI) / 100;
+}
+
+void ZapiszPlikStawek(const std::string& sciezka, const RekordStawek& rekord,
+                      platform::WriteMode tryb) {
+  platform::RecordWriter plik(sciezka, tryb);
+  ZapiszRekordStawek(plik, rekord);
+  plik.Close();
+}
+
+// A temporary file left by a failed change is removed; a failure to remove it
+// must not hide the failure of the change itself.
+void UsunPlikTymczasowy(const std::string& sciezka) {
+  try {
+    if (platform::FileExists(sciezka))
+      platform::Kill(sciezka);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+}  // namespace
+
+RekordStawek CzytajRekordStawek(platform::RecordReader& plik) {
+  RekordStawek rekord;
+  for (PoleStawek pole : kPolaWKolejnosci)
+    rekord.*pole = plik.Item();
+  return rekord;
+}
+
+void ZapiszRekordStawek(platform::RecordWriter& plik, const RekordStawek& rekord) {
+  for (PoleStawek pole : kPolaWKolejnosci)
+    plik.Write(rekord.*pole);
+}
+
+double LiczbaPola(const platform::Variant& pole) {
+  if (pole.Kind() == platform::VariantKind::kText)
+    return platform::Val(pole.Text());
+  return pole.Number();
+}
+
+std::string RokListy() {
+  return platform::Right(DataListy, 4);
+}
+
+StawkiRoku CzytajStawkiRoku(const std::string& sciezka, const std::string& rok) {
+  platform::RecordReader plik(sciezka);
+  StawkiRoku wynik;
+  while (!plik.Eof()) {
+    wynik.rekord = CzytajRekordStawek(plik);
+    UstawZmienneStawek(wynik.rekord);
+    if (JestRekordemRoku(wynik.rekord, rok)) {
+      wynik.znaleziony = true;
+      break;
+    }
+  }
+  return wynik;
+}
+
+void WyliczUlamkiStawek(const RekordStawek& rekord, UlamkiStawek zakres) {
+  WyliczUlamkiWypadkowaFunduszeIZdrowotna(rekord);
+  if (zakres == UlamkiStawek::kWypadkowaFunduszeIZdrowotna)
+    return;
+  WyliczUlamkiRentowe(rekord);
+  StawkaEmerytalna = LiczbaPola(rekord.Ubemer) / 200;
+  StawkaChorobowa = LiczbaPola(rekord.UbChor) / 100;
+  StawkaKasyChorych = LiczbaPola(rekord.Kasach) / 100;
+  StawkaFEP = LiczbaPola(rekord.StaFEP) / 100;
+}
+
+RekordStawek RekordZeZmiennychStawek() {
+  RekordStawek rekord;
+  rekord.Stawka1 = Stawka1;
+  rekord.Stawka2 = Stawka2;
+  rekord.Stawka3 = Stawka3;
+  rekord.ProgI = ProgI;
+  rekord.ProgII = ProgII;
+  rekord.ProgIII = ProgIII;
+  rekord.ProgIV = ProgIV;
+  rekord.Solid = Solidarnosc;
+  rekord.SklZWZ = ZwiazekZawodowy;
+  rekord.MinBrutto = MinBrutto;
+  rekord.Trzynastka = Trzynastka;
+  rekord.KwotaGRE = KwotaGRE;
+  rekord.PRKu = PRKu;
+  rekord.KwPodstZDRwlasciciela = KwPodstZDRwlasciciela;
+  rekord.KwPodstZUSswiadczSoc = KwPodstZUSswiadczSoc;
+  rekord.PodstawaDoKZP = PodstawaDoKZP;
+  rekord.ImieAdministratora = ImieAdministratora;
+  rekord.NazwiskoAdministratora = NazwiskoAdministratora;
+  return rekord;
+}
+
+void ZalozPlikStawek(const std::string& sciezka, const RekordStawek& rekord) {
+  ZapiszPlikStawek(sciezka, rekord, platform::WriteMode::kOutput);
+}
+
+void DopiszRekordStawek(const std::string& sciezka, const RekordStawek& rekord) {
+  ZapiszPlikStawek(sciezka, rekord, platform::WriteMode::kAppend);
+}
+
+ZmianaStawek ZmienRekordyRoku(const std::string& sciezka, const std::string& sciezkaTymczasowa,
+                              const std::string& rok,
+                              const std::function<void(RekordStawek&)>& zmiana) {
+  ZmianaStawek wynik;
+  platform::RecordReader plik(sciezka);
+  try {
+    platform::RecordWriter kopia(sciezkaTymczasowa);
+    while (!plik.Eof()) {
+      RekordStawek rekord = CzytajRekordStawek(plik);
+      if (JestRekordemRoku(rekord, rok)) {
+        zmiana(rekord);
+        ++wynik.zmienione;
+      }
+      ZapiszRekordStawek(kopia, rekord);
+      wynik.ostatni = std::move(rekord);
+    }
+    kopia.Close();
+  } catch (const platform::RuntimeError&) {
+    UsunPlikTymczasowy(sciezkaTymczasowa);
+    throw;
+  }
+  plik.Close();
+  platform::ReplaceFile(sciezkaTymczasowa, sciezka);
+  return wynik;
+}
+
+}  // namespace trelvin

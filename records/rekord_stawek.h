@@ -1,0 +1,123 @@
+// The yearly rates file Dane.dta: one record of 38 fields per year, each field on
+// a line of its own, shared by every payer of the installation. Reading the record
+// of a year fills the shared rate variables; the contribution rates become fractions
+// by one rule; changes go through a temporary file, new years are appended.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/record_file.h"
+#include "platform/variant.h"
+
+namespace trelvin {
+
+// Every field is kept as it was read (empty, number or text), so that a rewrite
+// carries the fields it does not change back to the file unchanged. Percentages
+// are percent numbers (19 for 19 %).
+struct RekordStawek {
+  platform::Variant Stawka1;  // tax rates in percent, as text
+  platform::Variant Stawka2;
+  platform::Variant Stawka3;
+  platform::Variant Stawka4;
+  platform::Variant ProgI;  // upper limits of the tax brackets, as text
+  platform::Variant ProgII;
+  platform::Variant ProgIII;
+  platform::Variant ProgIV;
+  platform::Variant KwotaUlgi;        // monthly tax relief
+  platform::Variant KosztyUzyskania;  // normal monthly tax-deductible costs
+  platform::Variant
+      Ubrent;  // disability pension: the employee's, or both sides' when SklRentPrd is 0
+  platform::Variant Ubemer;                 // retirement pension, both sides together
+  platform::Variant UbChor;                 // sickness insurance
+  platform::Variant UbWypad;                // accident insurance
+  platform::Variant Kasach;                 // the whole health insurance rate
+  platform::Variant FuPr;                   // Labour Fund
+  platform::Variant FGSP;                   // guaranteed-benefits fund
+  platform::Variant DniPracy;               // working days in a month
+  platform::Variant ZR;                     // family allowance for one person
+  platform::Variant Solid;                  // solidarity-union deduction
+  platform::Variant SklZWZ;                 // trade-union deduction
+  platform::Variant ZPielegnacyjny;         // nursing allowance
+  platform::Variant SklKZP;                 // KZP deduction
+  platform::Variant SklPZU;                 // PZU insurance contribution
+  platform::Variant MinBrutto;              // minimum gross pay
+  platform::Variant Trzynastka;             // 13th-salary index in percent
+  platform::Variant KwotaGRE;               // yearly limit of the pension contributions' base
+  platform::Variant Pole28;                 // no meaning; carried over
+  platform::Variant PRKu;                   // increased tax-deductible costs of commuters
+  platform::Variant StZDI;                  // the part of the health insurance rate StawkaZDI holds
+  platform::Variant KwPodstZDRwlasciciela;  // health insurance base of an owner
+  platform::Variant KwPodstZUSswiadczSoc;   // social-insurance base for social benefits
+  platform::Variant PodstawaDoKZP;  // "brutto", "mbrutto", "zasadnicza", "mzasadnicza", "funkcyjny"
+  platform::Variant SklRentPrd;     // employer's disability pension; empty or 0: half of Ubrent
+  platform::Variant StaFEP;         // bridging-pension fund
+  platform::Variant Rok;            // the year, four digits as text: the record's key
+  platform::Variant ImieAdministratora;  // who prepares the lists in that year
+  platform::Variant NazwiskoAdministratora;
+};
+
+// Reads the next record's 38 fields; a file that ends inside it is error 62.
+RekordStawek CzytajRekordStawek(platform::RecordReader& plik);
+// Writes the record's 38 fields, one line each.
+void ZapiszRekordStawek(platform::RecordWriter& plik, const RekordStawek& rekord);
+
+// The number a field holds: an empty field is 0, a number itself, a text (a
+// number written in quotes) the number it begins with.
+double LiczbaPola(const platform::Variant& pole);
+
+// The year of the list date: the last four characters of DataListy.
+std::string RokListy();
+
+struct StawkiRoku {
+  RekordStawek rekord;      // the record of the year, or the file's last one
+  bool znaleziony = false;  // whether a record of the year was found
+};
+
+// Reads the file's records from the first until the first record of the year;
+// without one, the file's last record stays in effect. Every record read puts
+// its fields into the shared rate variables (Stawka1 .. ProgIV, Solidarnosc,
+// ZwiazekZawodowy, MinBrutto, Trzynastka, KwotaGRE, PRKu, KwPodstZDRwlasciciela,
+// KwPodstZUSswiadczSoc, PodstawaDoKZP, ImieAdministratora, NazwiskoAdministratora).
+// A record with an empty year matches no year. Errors: 53 no file, 76 no folder,
+// 62 a file that ends inside a record (the variables keep the last whole record).
+StawkiRoku CzytajStawkiRoku(const std::string& sciezka, const std::string& rok);
+
+// Which rate fractions a reader refreshes.
+enum class UlamkiStawek {
+  kWszystkie,                    // all ten, the halving step included
+  kWypadkowaFunduszeIZdrowotna,  // StawkaWypadkowa, StawkaFP, StawkaFGSP and StawkaZDI
+};
+
+// Derives the rate fractions from the record: each percentage / 100, the
+// retirement rate / 200 (one side's share), the accident rate the payer's own
+// StawkaWypadkowaPlatnika when that is above 0. When SklRentPrd is empty or 0,
+// Ubrent holds both sides' disability rate: each side pays half of it. The
+// record itself is not changed.
+void WyliczUlamkiStawek(const RekordStawek& rekord, UlamkiStawek zakres = UlamkiStawek::kWszystkie);
+
+// A record of the shared rate variables as they stand, for a file made anew:
+// the texts and amounts the variables hold, every other field empty, no year.
+RekordStawek RekordZeZmiennychStawek();
+
+// Writes a new file holding the one record (an existing file is replaced).
+void ZalozPlikStawek(const std::string& sciezka, const RekordStawek& rekord);
+
+// Appends the record at the end of the file; the records before it stay as they are.
+void DopiszRekordStawek(const std::string& sciezka, const RekordStawek& rekord);
+
+struct ZmianaStawek {
+  int zmienione = 0;     // how many records of the year were changed
+  RekordStawek ostatni;  // the file's last record, as written
+};
+
+// Copies the file record by record into the temporary file (the caller's name,
+// such as "<data>\dane\TYMCZ.dta"), passing every record of the year through
+// `zmiana` first, and puts the copy in place of the file in one step. Without a
+// record of the year the file keeps its records. On a failure the file stays as
+// it was and the temporary file is removed.
+ZmianaStawek ZmienRekordyRoku(const std::string& sciezka, const std::string& sciezkaTymczasowa,
+                              const std::string& rok,
+                              const std::function<void(RekordStawek&)>& zmiana);
+
+}  // namespace trelvin

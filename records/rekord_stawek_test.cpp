@@ -1,0 +1,342 @@
+// The yearly rates file: which record a year reads, what it puts into the shared
+// variables, the rate fractions, and the rewrite, append and creation of the file.
+#include "records/rekord_stawek.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "shell/global_state.h"
+#include "testkit/data_folder.h"
+#include "testkit/error_number.h"
+#include "testkit/reset_state.h"
+
+namespace {
+
+using trelvin::RekordStawek;
+
+// The 38 lines of a record as the rates window writes it, numbered from 1 like
+// the fields.
+class Linie {
+ public:
+  explicit Linie(const std::string& rok, const std::string& imie = "Anna",
+                 const std::string& nazwisko = "Kowalska")
+      : linie_{"\"18\"",
+               "\"32\"",
+               "\"0\"",
+               "\"0\"",
+               "\"85528\"",
+               "\"999999\"",
+               "\"0\"",
+               "\"0\"",
+               "46.33",
+               "111.25",
+               "6",
+               "19.52",
+               "2.45",
+               "1.67",
+               "9",
+               "2.45",
+               ".1",
+               "21",
+               "0",
+               "1",
+               "1",
+               "153",
+               "0",
+               "0",
+               "1276",
+               "8.5",
+               "95790",
+               "",
+               "139.06",
+               "7.75",
+               "2505.35",
+               "2570.73",
+               "\"brutto\"",
+               "4.5",
+               "0",
+               "\"" + rok + "\"",
+               "\"" + imie + "\"",
+               "\"" + nazwisko + "\""} {}
+
+  Linie& Pole(int numer, const std::string& linia) {
+    linie_[numer - 1] = linia;
+    return *this;
+  }
+
+  std::string Tekst() const {
+    std::string tekst;
+    for (const std::string& linia : linie_)
+      tekst += linia + "\r\n";
+    return tekst;
+  }
+
+ private:
+  std::vector<std::string> linie_;
+};
+
+class RekordStawekTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testkit::ResetState(); }
+
+  void ZapiszPlik(const std::vector<Linie>& rekordy) const {
+    std::string tekst;
+    for (const Linie& rekord : rekordy)
+      tekst += rekord.Tekst();
+    folder.WriteFile("dane\\Dane.dta", platform::FromUtf8(tekst, platform::CodePage::kWindows1250));
+  }
+
+  std::string Plik() const { return folder.ReadFile("dane\\Dane.dta"); }
+  std::string Sciezka() const { return folder.Text() + "\\dane\\Dane.dta"; }
+  std::string Tymczasowy() const { return folder.Text() + "\\dane\\TYMCZ.dta"; }
+
+  testkit::DataFolder folder;
+};
+
+struct WyborRoku {
+  std::string rok;
+  std::string imie;  // the administrator of the record in effect
+  bool znaleziony;
+};
+
+class WyborRokuTest : public RekordStawekTest, public ::testing::WithParamInterface<WyborRoku> {};
+
+TEST_P(WyborRokuTest, ReadsTheYearsRecordOrKeepsTheLastOne) {
+  ZapiszPlik({Linie("2008", "Jan"), Linie("2009", "Ewa")});
+  const trelvin::StawkiRoku stawki = trelvin::CzytajStawkiRoku(Sciezka(), GetParam().rok);
+  EXPECT_EQ(stawki.znaleziony, GetParam().znaleziony);
+  EXPECT_EQ(stawki.rekord.ImieAdministratora.Text(), GetParam().imie);
+  EXPECT_EQ(trelvin::ImieAdministratora, GetParam().imie);
+}
+
+INSTANTIATE_TEST_SUITE_P(RekordStawek, WyborRokuTest,
+                         ::testing::Values(WyborRoku{"2009", "Ewa", true},
+                                           WyborRoku{"2008", "Jan", true},
+                                           WyborRoku{"2010", "Ewa", false},
+                                           WyborRoku{"", "Ewa", false}));
+
+TEST_F(RekordStawekTest, TheYearIsTheEndOfTheListDate) {
+  trelvin::DataListy = "15-03-2009";
+  EXPECT_EQ(trelvin::RokListy(), "2009");
+}
+
+TEST_F(RekordStawekTest, ARecordWithoutYearIsChosenOnlyAsTheLastOne) {
+  ZapiszPlik({Linie("", "Jan"), Linie("2009", "Ewa"), Linie("", "Ola")});
+  EXPECT_EQ(trelvin::CzytajStawkiRoku(Sciezka(), "").rekord.ImieAdministratora.Text(), "Ola");
+  EXPECT_EQ(trelvin::CzytajStawkiRoku(Sciezka(), "2009").rekord.ImieAdministratora.Text(), "Ewa");
+}
+
+TEST_F(RekordStawekTest, OfTwoRecordsOfOneYearTheFirstIsRead) {
+  ZapiszPlik({Linie("2009", "Jan"), Linie("2009", "Ewa")});
+  EXPECT_EQ(trelvin::CzytajStawkiRoku(Sciezka(), "2009").rekord.ImieAdministratora.Text(), "Jan");
+}
+
+TEST_F(RekordStawekTest, ReadingFillsTheSharedRateVariables) {
+  ZapiszPlik({Linie("2009", "Małgorzata", "Wiśniewska")
+                  .Pole(26, "\"8.5\"")  // a number in quotes counts by its value
+                  .Pole(27, "")         // an empty number counts as 0
+                  .Pole(33, "\"mzasadnicza\"")});
+  trelvin::CzytajStawkiRoku(Sciezka(), "2009");
+  EXPECT_EQ(trelvin::Stawka1, "18");
+  EXPECT_EQ(trelvin::Stawka2, "32");
+  EXPECT_EQ(trelvin::Stawka3, "0");
+  EXPECT_EQ(trelvin::ProgI, "85528");
+  EXPECT_EQ(trelvin::ProgII, "999999");
+  EXPECT_EQ(trelvin::Solidarnosc, 1);
+  EXPECT_EQ(trelvin::ZwiazekZawodowy, 1);
+  EXPECT_EQ(trelvin::MinBrutto, 1276);
+  EXPECT_EQ(trelvin::Trzynastka, 8.5);
+  EXPECT_EQ(trelvin::KwotaGRE, 0);
+  EXPECT_EQ(trelvin::PRKu, 139.06);
+  EXPECT_EQ(trelvin::KwPodstZDRwlasciciela, 2505.35);
+  EXPECT_EQ(trelvin::KwPodstZUSswiadczSoc, platform::Variant(2570.73));
+  EXPECT_EQ(trelvin::PodstawaDoKZP, "mzasadnicza");
+  EXPECT_EQ(trelvin::ImieAdministratora, "Małgorzata");
+  EXPECT_EQ(trelvin::NazwiskoAdministratora, "Wiśniewska");
+  // Reading alone derives no fraction.
+  EXPECT_EQ(trelvin::StawkaEmerytalna, 0);
+}
+
+TEST_F(RekordStawekTest, AFileEndingInsideARecordIsError62AndKeepsTheLastWholeRecord) {
+  std::string tekst = Linie("2008", "Jan").Tekst() + Linie("2009", "Ewa").Tekst();
+  tekst.resize(tekst.size() - 20);
+  folder.WriteFile("dane\\Dane.dta", tekst);
+  EXPECT_EQ(testkit::ErrorNumber([&] { trelvin::CzytajStawkiRoku(Sciezka(), "2009"); }), 62);
+  EXPECT_EQ(trelvin::ImieAdministratora, "Jan");
+}
+
+TEST_F(RekordStawekTest, AMissingFileIs53AndAMissingFolder76) {
+  EXPECT_EQ(testkit::ErrorNumber([&] { trelvin::CzytajStawkiRoku(Sciezka(), "2009"); }), 76);
+  platform::MkDir(folder.Text() + "\\dane");
+  EXPECT_EQ(testkit::ErrorNumber([&] { trelvin::CzytajStawkiRoku(Sciezka(), "2009"); }), 53);
+}
+
+struct Rentowe {
+  std::string ubrent;      // field 11
+  std::string sklRentPrd;  // field 34
+  double rentowa;
+  double rentowaPracodawcy;
+};
+
+class RentoweTest : public RekordStawekTest, public ::testing::WithParamInterface<Rentowe> {};
+
+TEST_P(RentoweTest, AnEmptyOrZeroEmployersRateHalvesTheDisabilityRate) {
+  ZapiszPlik({Linie("2009").Pole(11, GetParam().ubrent).Pole(34, GetParam().sklRentPrd)});
+  const std::string przed = Plik();
+  trelvin::WyliczUlamkiStawek(trelvin::CzytajStawkiRoku(Sciezka(), "2009").rekord);
+  EXPECT_DOUBLE_EQ(trelvin::StawkaRentowa, GetParam().rentowa);
+  EXPECT_DOUBLE_EQ(trelvin::StawkaRentowaPracodawcy, GetParam().rentowaPracodawcy);
+  EXPECT_EQ(Plik(), przed);
+}
+
+INSTANTIATE_TEST_SUITE_P(RekordStawek, RentoweTest,
+                         ::testing::Values(Rentowe{"6", "", 0.03, 0.03},
+                                           Rentowe{"6", "4.5", 0.06, 0.045},
+                                           Rentowe{"13", "", 0.065, 0.065},
+                                           Rentowe{"13", "0", 0.065, 0.065},
+                                           Rentowe{"\"6\"", "\"4.5\"", 0.06, 0.045}));
+
+TEST_F(RekordStawekTest, FractionsArePercentagesOverAHundredAndThePensionOverTwo) {
+  ZapiszPlik({Linie("2009")});
+  trelvin::WyliczUlamkiStawek(trelvin::CzytajStawkiRoku(Sciezka(), "2009").rekord);
+  EXPECT_DOUBLE_EQ(trelvin::StawkaEmerytalna, 0.0976);
+  EXPECT_DOUBLE_EQ(trelvin::StawkaChorobowa, 0.0245);
+  EXPECT_DOUBLE_EQ(trelvin::StawkaWypadkowa, 0.0167);
+  EXPECT_DOUBLE_EQ(trelvin::StawkaKasyChorych, 0.09);
+  EXPECT_DOUBLE_EQ(trelvin::StawkaFP, 0.0245);
+  EXPECT_DOUBLE_EQ(trelvin::StawkaFGSP, 0.001);
+  EXPECT_DOUBLE_EQ(trelvin::StawkaZDI, 0.0775);
+  EXPECT_DOUBLE_EQ(trelvin::StawkaFEP, 0);
+}
+
+struct Wypadkowa {
+  double stawkaPlatnika;
+  double stawkaWypadkowa;
+};
+
+class WypadkowaTest : public RekordStawekTest, public ::testing::WithParamInterface<Wypadkowa> {};
+
+TEST_P(WypadkowaTest, ThePayersOwnAccidentRateWinsWhenAboveZero) {
+  ZapiszPlik({Linie("2009").Pole(14, "1.8")});
+  trelvin::StawkaWypadkowaPlatnika = GetParam().stawkaPlatnika;
+  trelvin::WyliczUlamkiStawek(trelvin::CzytajStawkiRoku(Sciezka(), "2009").rekord);
+  EXPECT_DOUBLE_EQ(trelvin::StawkaWypadkowa, GetParam().stawkaWypadkowa);
+}
+
+INSTANTIATE_TEST_SUITE_P(RekordStawek, WypadkowaTest,
+                         ::testing::Values(Wypadkowa{1.67, 0.0167}, Wypadkowa{0, 0.018},
+                                           Wypadkowa{-1, 0.018}));
+
+TEST_F(RekordStawekTest, TheNarrowRefreshLeavesTheOtherFractionsAsTheyWere) {
+  ZapiszPlik({Linie("2009").Pole(35, "1.5")});
+  trelvin::StawkaRentowa = 0.5;
+  trelvin::StawkaEmerytalna = 0.5;
+  trelvin::StawkaFEP = 0.5;
+  trelvin::WyliczUlamkiStawek(trelvin::CzytajStawkiRoku(Sciezka(), "2009").rekord,
+                              trelvin::UlamkiStawek::kWypadkowaFunduszeIZdrowotna);
+  EXPECT_DOUBLE_EQ(trelvin::StawkaWypadkowa, 0.0167);
+  EXPECT_DOUBLE_EQ(trelvin::StawkaFP, 0.0245);
+  EXPECT_DOUBLE_EQ(trelvin::StawkaFGSP, 0.001);
+  EXPECT_DOUBLE_EQ(trelvin::StawkaZDI, 0.0775);
+  EXPECT_EQ(trelvin::StawkaRentowa, 0.5);
+  EXPECT_EQ(trelvin::StawkaEmerytalna, 0.5);
+  EXPECT_EQ(trelvin::StawkaFEP, 0.5);
+  trelvin::WyliczUlamkiStawek(trelvin::CzytajStawkiRoku(Sciezka(), "2009").rekord);
+  EXPECT_DOUBLE_EQ(trelvin::StawkaFEP, 0.015);
+}
+
+void UstawAdministratora(RekordStawek& rekord) {
+  rekord.ImieAdministratora = "Zofia";
+  rekord.NazwiskoAdministratora = "Dąbrowska";
+}
+
+TEST_F(RekordStawekTest, ARewriteChangesEveryRecordOfTheYearAndNothingElse) {
+  const Linie r2008 = Linie("2008", "Jan", "Nowak").Pole(28, "\"x\"").Pole(26, "\"8.5\"");
+  ZapiszPlik({r2008, Linie("2009", "Jan"), Linie("2009", "Ewa")});
+  const trelvin::ZmianaStawek zmiana =
+      trelvin::ZmienRekordyRoku(Sciezka(), Tymczasowy(), "2009", UstawAdministratora);
+  EXPECT_EQ(zmiana.zmienione, 2);
+  EXPECT_EQ(zmiana.ostatni.NazwiskoAdministratora.Text(), "Dąbrowska");
+  const Linie nowy = Linie("2009", "Zofia", "Dąbrowska");
+  EXPECT_EQ(Plik(), platform::FromUtf8(r2008.Tekst() + nowy.Tekst() + nowy.Tekst(),
+                                       platform::CodePage::kWindows1250));
+  EXPECT_FALSE(platform::FileExists(Tymczasowy()));
+}
+
+TEST_F(RekordStawekTest, ARewriteWithoutTheYearKeepsTheFileAsItWas) {
+  ZapiszPlik({Linie("2008").Pole(9, "").Pole(30, "\"7.75\""), Linie("2009")});
+  const std::string przed = Plik();
+  const std::string tymczd = folder.Text() + "\\dane\\tymczd.dta";
+  const trelvin::ZmianaStawek zmiana =
+      trelvin::ZmienRekordyRoku(Sciezka(), tymczd, "2010", UstawAdministratora);
+  EXPECT_EQ(zmiana.zmienione, 0);
+  EXPECT_EQ(zmiana.ostatni.Rok.Text(), "2009");
+  EXPECT_EQ(Plik(), przed);
+  EXPECT_FALSE(platform::FileExists(tymczd));
+}
+
+TEST_F(RekordStawekTest, AFailedRewriteLeavesTheFileAndNoTemporaryFile) {
+  std::string tekst = Linie("2009").Tekst() + "\"18\"\r\n";
+  folder.WriteFile("dane\\Dane.dta", tekst);
+  EXPECT_EQ(testkit::ErrorNumber([&] {
+              trelvin::ZmienRekordyRoku(Sciezka(), Tymczasowy(), "2009", UstawAdministratora);
+            }),
+            62);
+  EXPECT_EQ(Plik(), tekst);
+  EXPECT_FALSE(platform::FileExists(Tymczasowy()));
+}
+
+TEST_F(RekordStawekTest, ARewriteOfAMissingFileIs53AndWritesNothing) {
+  platform::MkDir(folder.Text() + "\\dane");
+  EXPECT_EQ(testkit::ErrorNumber([&] {
+              trelvin::ZmienRekordyRoku(Sciezka(), Tymczasowy(), "2009", UstawAdministratora);
+            }),
+            53);
+  EXPECT_FALSE(platform::FileExists(Tymczasowy()));
+  EXPECT_FALSE(platform::FileExists(Sciezka()));
+}
+
+TEST_F(RekordStawekTest, AppendingAddsOneRecordAfterTheOthers) {
+  ZapiszPlik({Linie("2008")});
+  const std::string przed = Plik();
+  RekordStawek rekord = trelvin::CzytajStawkiRoku(Sciezka(), "2008").rekord;
+  rekord.Rok = "2009";
+  trelvin::DopiszRekordStawek(Sciezka(), rekord);
+  EXPECT_EQ(Plik(), przed + Linie("2009").Tekst());
+  EXPECT_TRUE(trelvin::CzytajStawkiRoku(Sciezka(), "2009").znaleziony);
+}
+
+TEST_F(RekordStawekTest, ANewFileFromTheVariablesHoldsTheirValuesAndEmptyFields) {
+  platform::MkDir(folder.Text() + "\\dane");
+  trelvin::Stawka1 = "18";
+  trelvin::ProgI = "85528";
+  trelvin::MinBrutto = 1276;
+  trelvin::Trzynastka = 8.5;
+  trelvin::PodstawaDoKZP = "brutto";
+  trelvin::NazwiskoAdministratora = "Wiśniewska";
+  RekordStawek rekord = trelvin::RekordZeZmiennychStawek();
+  rekord.Rok = "2009";
+  trelvin::ZalozPlikStawek(Sciezka(), rekord);
+  const std::string oczekiwany =
+      "\"18\"\r\n\"\"\r\n\"\"\r\n\r\n"                                     // fields 1-4
+      "\"85528\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"                              // 5-8
+      "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"                       // 9-19
+      "0\r\n0\r\n\r\n\r\n\r\n1276\r\n8.5\r\n0\r\n\r\n0\r\n\r\n0\r\n"       // 20-31
+      "\r\n\"brutto\"\r\n\r\n\r\n\"2009\"\r\n\"\"\r\n\"Wiśniewska\"\r\n";  // 32-38
+  EXPECT_EQ(Plik(), platform::FromUtf8(oczekiwany, platform::CodePage::kWindows1250));
+}
+
+TEST_F(RekordStawekTest, ANewFileReplacesAnOldOne) {
+  ZapiszPlik({Linie("2008"), Linie("2009")});
+  trelvin::ZalozPlikStawek(Sciezka(), RekordStawek{});
+  std::string pusty;
+  for (int pole = 1; pole <= 38; ++pole)
+    pusty += "\r\n";
+  EXPECT_EQ(Plik(), pusty);
+}
+
+}  // namespace

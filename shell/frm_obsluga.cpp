@@ -1,0 +1,78 @@
+// The administrator window: reading the names of the list year and storing them
+// in the year's record of Dane.dta through the temporary file "\dane\tymczd.dta".
+#include "shell/frm_obsluga.h"
+
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "records/rekord_stawek.h"
+#include "shell/global_state.h"
+
+namespace trelvin {
+namespace {
+
+// A missing rates file or folder is named; any other failure shows its number.
+void ZglosBladStawek(const platform::RuntimeError& blad) {
+  const bool brakZbioru = blad.Number() == platform::err::kFileNotFound ||
+                          blad.Number() == platform::err::kPathNotFound;
+  platform::MsgBox(brakZbioru ? "Brak zbioru Dane.dta !"
+                              : "Błąd nr " + std::to_string(blad.Number()) + " w zbiorze Dane.dta",
+                   platform::mb::kOkOnly + platform::mb::kCritical, "Błąd");
+}
+
+}  // namespace
+
+FrmObsluga::FrmObsluga() : Form("frmObsluga") {
+  SetCaption("Administrator");
+  Label1.SetCaption("Imie");
+  Label2.SetCaption("Nazwisko");
+  cmdZapiszZmiany.SetCaption("&Zapisz zmiany");
+  cmdKoniec.SetCaption("&Koniec");
+  AddRow({&Label1, &txtImieA});
+  AddRow({&Label2, &txtNazwiskoA});
+  AddRow({&cmdZapiszZmiany, &cmdKoniec});
+  cmdZapiszZmiany.Click.Connect([this] { cmdZapiszZmiany_Click(); });
+  cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+}
+
+// Without a record of the list year the boxes stay empty.
+void FrmObsluga::Form_Load() {
+  SciezkaDane = SciezkaDanych + "\\dane\\Dane.dta";
+  try {
+    const StawkiRoku stawki = CzytajStawkiRoku(SciezkaDane, RokListy());
+    if (stawki.znaleziony) {
+      txtNazwiskoA.SetText(stawki.rekord.NazwiskoAdministratora.Text());
+      txtImieA.SetText(stawki.rekord.ImieAdministratora.Text());
+    }
+  } catch (const platform::RuntimeError& blad) {
+    ZglosBladStawek(blad);
+  }
+}
+
+// Only the list year's records take the names; the shared names follow them, so
+// that they keep naming the administrator of the list year.
+void FrmObsluga::cmdZapiszZmiany_Click() {
+  SciezkaDane = SciezkaDanych + "\\dane\\Dane.dta";
+  const std::string imie = txtImieA.Text();
+  const std::string nazwisko = txtNazwiskoA.Text();
+  try {
+    const ZmianaStawek zmiana = ZmienRekordyRoku(SciezkaDane, SciezkaDanych + "\\dane\\tymczd.dta",
+                                                 RokListy(), [&](RekordStawek& rekord) {
+                                                   rekord.NazwiskoAdministratora = nazwisko;
+                                                   rekord.ImieAdministratora = imie;
+                                                 });
+    if (zmiana.zmienione > 0) {
+      NazwiskoAdministratora = nazwisko;
+      ImieAdministratora = imie;
+    }
+  } catch (const platform::RuntimeError& blad) {
+    ZglosBladStawek(blad);
+  }
+}
+
+void FrmObsluga::cmdKoniec_Click() {
+  Unload();
+}
+
+}  // namespace trelvin

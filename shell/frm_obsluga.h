@@ -1,0 +1,33 @@
+// The administrator window: the first name and surname of the person who prepares
+// the payroll lists in the list year, kept in that year's record of the rates file.
+#pragma once
+
+#include "platform/command_button.h"
+#include "platform/form.h"
+#include "platform/form_instance.h"
+#include "platform/label.h"
+#include "platform/text_box.h"
+
+namespace trelvin {
+
+class FrmObsluga : public platform::Form {
+ public:
+  FrmObsluga();
+
+  platform::Label Label1{*this, "Label1"};
+  platform::TextBox txtImieA{*this, "txtImieA"};
+  platform::Label Label2{*this, "Label2"};
+  platform::TextBox txtNazwiskoA{*this, "txtNazwiskoA"};
+  platform::CommandButton cmdZapiszZmiany{*this, "cmdZapiszZmiany"};
+  platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
+
+  void cmdZapiszZmiany_Click();
+  void cmdKoniec_Click();
+
+ protected:
+  void Form_Load() override;
+};
+
+inline platform::FormInstance<FrmObsluga> frmObsluga;
+
+}  // namespace trelvin
