@@ -96,6 +96,10 @@ std::string InputBox(const std::string& prompt, const std::string& title,
   return Host(prompt).ShowInput({prompt, TitleOrProgramTitle(title), defaultText}).value_or("");
 }
 
+std::optional<std::string> PasswordBox(const std::string& prompt, const std::string& title) {
+  return Host(prompt).ShowInput({prompt, TitleOrProgramTitle(title), "", true});
+}
+
 std::optional<std::string> ShowOpenFile(const FileDialogRequest& request) {
   return Host(request.title).ShowOpenFile(request);
 }

@@ -68,6 +68,7 @@ struct InputRequest {
   std::string prompt;
   std::string title;
   std::string defaultText;
+  bool masked = false;  // the host shows a mark in place of each typed character
   bool operator==(const InputRequest&) const = default;
 };
 
@@ -123,6 +124,10 @@ int MsgBox(const std::string& prompt, int style = 0, const std::string& title = 
 // Shows an input box and returns the typed text, "" when cancelled.
 std::string InputBox(const std::string& prompt, const std::string& title = "",
                      const std::string& defaultText = "");
+
+// Shows an input box that masks what is typed, for passwords; returns the typed
+// text, or nothing when cancelled.
+std::optional<std::string> PasswordBox(const std::string& prompt, const std::string& title = "");
 
 // The common dialog's open, save and font dialogs; nothing when cancelled.
 std::optional<std::string> ShowOpenFile(const FileDialogRequest& request);

@@ -142,6 +142,28 @@ TEST(InputBox, CancelGivesAnEmptyTextAndNoTitleGivesTheProgramTitle) {
   EXPECT_FALSE(dialogs.Shown().at(0).answered.has_value());
 }
 
+TEST(PasswordBox, AsksMaskedAndTellsCancelFromAnEmptyAnswer) {
+  ScriptedDialogs dialogs;
+  dialogs.Type("Tajne#2009").Type("").Cancel();
+
+  EXPECT_EQ(platform::PasswordBox(" Wprowadź hasło dostępu ", "Podaj hasło"), "Tajne#2009");
+  EXPECT_EQ(platform::PasswordBox(" Wprowadź hasło dostępu "), "");
+  EXPECT_EQ(platform::PasswordBox(" Wprowadź hasło dostępu "), std::nullopt);
+
+  ASSERT_EQ(dialogs.Shown().size(), 3u);
+  EXPECT_EQ(dialogs.Shown()[0].kind, DialogKind::kInput);
+  EXPECT_TRUE(dialogs.Shown()[0].masked);
+  EXPECT_EQ(dialogs.Shown()[0].title, "Podaj hasło");
+  EXPECT_EQ(dialogs.Shown()[1].title, "Trelvin");
+}
+
+TEST(InputBox, DoesNotMaskWhatIsTyped) {
+  ScriptedDialogs dialogs;
+  dialogs.Type("A");
+  platform::InputBox(" Wprowadź symbol zestawu ");
+  EXPECT_FALSE(dialogs.Shown().at(0).masked);
+}
+
 TEST(FileDialogs, PassTheRequestAndReturnTheChosenFileOrNothing) {
   ScriptedDialogs dialogs;
   dialogs.ChooseFile("/home/anna/Trelvin/ABC/dokumenty/Umowa85010112345.doc").Cancel();

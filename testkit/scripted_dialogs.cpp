@@ -42,6 +42,9 @@ void PrintTo(const ShownDialog& dialog, std::ostream* out) {
   if (!dialog.defaultText.empty()) {
     *out << " default \"" << dialog.defaultText << "\"";
   }
+  if (dialog.masked) {
+    *out << " masked";
+  }
   *out << " answered " << (dialog.answered ? "\"" + *dialog.answered + "\"" : "Cancel");
 }
 
@@ -105,6 +108,7 @@ std::optional<std::string> ScriptedDialogs::ShowInput(const platform::InputReque
   ShownDialog dialog = Dialog(DialogKind::kInput, request.prompt, 0);
   dialog.title = request.title;
   dialog.defaultText = request.defaultText;
+  dialog.masked = request.masked;
   const ScriptedAnswer answer = TakeAnswer(dialog, {AnswerKind::kText, AnswerKind::kCancel});
   if (answer.kind == AnswerKind::kText) {
     dialog.answered = answer.text;

@@ -22,6 +22,7 @@ struct ShownDialog {
   std::string title;
   int style = 0;                        // message boxes; the flags of file and font dialogs
   std::string defaultText;              // input boxes
+  bool masked = false;                  // an input box that masks the typed text
   platform::FileDialogRequest file;     // open and save dialogs
   std::optional<std::string> answered;  // the text, path or button number; none when cancelled
   bool operator==(const ShownDialog&) const = default;

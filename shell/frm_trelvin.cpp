@@ -1,0 +1,215 @@
+// The main window: its controls and menu bar, the list date with its check and
+// its calendar, the clock, the captions renewed when "&Zbiorówki " opens, and the
+// end of the program when the window closes.
+#include "shell/frm_trelvin.h"
+
+#include "platform/clock.h"
+#include "platform/dates.h"
+#include "platform/dialogs.h"
+#include "platform/format.h"
+#include "platform/keys.h"
+#include "platform/numbers.h"
+#include "platform/paths.h"
+#include "platform/programs.h"
+#include "platform/text.h"
+#include "shell/global_state.h"
+#include "shell/ustawienia.h"
+#include "shell/zmiene.h"
+
+namespace trelvin {
+namespace {
+
+// The list date must be ten characters with a day 1-31 and a month 1-12 in
+// their places; the separators and the year are not tested.
+bool PoprawnaDataListy(const std::string& data) {
+  const double dzien = platform::Val(platform::Left(data, 2));
+  const double miesiac = platform::Val(platform::Mid(data, 4, 2));
+  return platform::Len(data) == 10 && dzien >= 1 && dzien <= 31 && miesiac >= 1 && miesiac <= 12;
+}
+
+}  // namespace
+
+FrmTrelvin::FrmTrelvin() : Form("frmTrelvin") {
+  UstawKontrolki();
+  UstawMenu();
+  UlozOkno();
+  PolaczZdarzenia();
+}
+
+void FrmTrelvin::UstawKontrolki() {
+  SetCaption(std::string(platform::kProgramTitle));
+  lbinformacja.SetCaption("Aktualnie aktywna grupa pracowników");
+  lbFirma.SetCaption("Płatnik skrót");
+  Label5.SetCaption("Administrator");
+  lbInformacja1.SetCaption(
+      "Program do wyliczania płac  dla nauczycieli administracji  i pracowników  firm z "
+      "transmisją do Płatnika ZUS");
+  Label1.SetCaption("Data listy");
+  Label2.SetCaption(" dd-mm-RRRR");
+  cmdPotwierdz.SetCaption("&Akceptacja Daty");
+  MonthView1.SetVisible(false);
+  Label3.SetCaption("Wybrany zestaw");
+  // The folder list starts at the program's current folder, which holds the
+  // program-folder copy of the settings.
+  dirFolder.SetPath(platform::CurDir());
+  drvStacjaDyskow.SetVisible(false);
+  dirFolder.SetVisible(false);
+  cmdAkceptuj.SetCaption("Akceptuj wybór ścieżki do programu");
+  cmdAkceptuj.SetVisible(false);
+  cmdKoniec.SetCaption("W&yjscie z programu");
+  tmCzas.SetInterval(1000);
+}
+
+void FrmTrelvin::UstawMenu() {
+  wybor.SetCaption("&Wybór grupy");
+  mnuGlobalne.SetCaption("&Zbiorówki ");
+  mnuWyborList.SetCaption("&Wybór zestawu do przetwarzania  ");
+  mnuDoZUS.SetCaption("Przeniesienie do Płatnika Z&US z zestawów ");
+  mnuPZU.SetCaption("&PZU");
+  mnuKZPr.SetCaption("&KZP rata i składki");
+  ZFM.SetCaption("Z&FM rata");
+  mnuZwiazki.SetCaption("&Związki zawodowe");
+  mnuSolidarnosc.SetCaption("Solidarność");
+  mnuPodatki.SetCaption("P&Odatki");
+  ZbiorkaL.SetCaption("Zbio&rówka z list płac zestawu");
+  mnuBanki.SetCaption("Do &Banków");
+  mnuSkladkiZUS.SetCaption("&Składki ZUS");
+  mnuPit4.SetCaption("Pit4-(ver.17)");
+  Pit4Roczny.SetCaption("&Dane do Pit4R");
+  mnuPotraceniaInne.SetCaption("&Potrącenia Inne");
+  mnuInstalacyjne.SetCaption("&Instalacyjne");
+  Platnik.SetCaption("&Dane Płatnika");
+  instalacjalist.SetCaption("&Instalacja list płac");
+  stawki.SetCaption("&Stawki");
+  zInternetu.SetCaption("&Pobierz z Internetu");
+  Taryfikator.SetCaption("&Taryfikator płac");
+  start.SetCaption("Instalacja &kontrolek");
+  mnuWydruki.SetCaption("Wy&druki ");
+  zarobki.SetCaption("Zaświadczenie o zarobkach");
+  rp7.SetCaption("Zaświadczenie RP7");
+  Kadry.SetCaption("&Kadrowe");
+  mnuOtoczenie.SetCaption("&Otoczenie");
+  Data.SetCaption("&Data");
+  Czas.SetCaption("&Czas");
+  Sciezka.SetCaption("&Ścieżka do programu");
+  Haslo.SetCaption("&Zmiana Hasła");
+  Drukarki.SetCaption("&Ustawienie Drukarki");
+  obsluga.SetCaption("&Administrator");
+  mnuDelegacje.SetCaption("&Delegacje");
+  mnuArchiwum.SetCaption("&Archiwum");
+  Kopia.SetCaption("&Wykonanie kopii programu w innej lokalizacji");
+  calc.SetCaption("Ka&Lkulator");
+  mnuNotatnik.SetCaption("&Notatnik");
+  pomoc.SetCaption("&Pomoc");
+}
+
+void FrmTrelvin::UlozOkno() {
+  AddRow({&lbinformacja, &LbWizytowka});
+  AddRow({&lbFirma, &lbPlatnik});
+  AddRow({&Label5, &lbAdministrator});
+  AddRow({&lbInformacja1});
+  AddRow({&Label1, &Label2, &txtDataListyS, &cmdPotwierdz});
+  AddRow({&MonthView1});
+  AddRow({&Label3, &txtZestaw});
+  AddRow({&drvStacjaDyskow, &dirFolder, &cmdAkceptuj});
+  AddRow({&Label4, &lbData, &lbGodzina});
+  AddRow({&cmdKoniec});
+}
+
+// Menu items that open windows of parts not built yet stay without an action
+// until those parts are built.
+void FrmTrelvin::PolaczZdarzenia() {
+  cmdPotwierdz.Click.Connect([this] { cmdPotwierdz_Click(); });
+  txtDataListyS.MouseDown.Connect([this](int, int, double, double) { txtDataListyS_MouseDown(); });
+  txtDataListyS.KeyPress.Connect([this](int& KeyAscii) { txtDataListyS_KeyPress(KeyAscii); });
+  MonthView1.DateClick.Connect([this](std::chrono::year_month_day) { MonthView1_DateClick(); });
+  tmCzas.Elapsed.Connect([this] { tmCzas_Timer(); });
+  drvStacjaDyskow.Change.Connect([this] { drvStacjaDyskow_Change(); });
+  cmdAkceptuj.Click.Connect([this] { cmdAkceptuj_Click(); });
+  cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+
+  mnuGlobalne.Click.Connect([this] { mnuGlobalne_Click(); });
+  mnuWyborList.Click.Connect([this] { mnuWyborList_Click(); });
+  zInternetu.Click.Connect([this] { zInternetu_Click(); });
+  rp7.Click.Connect([this] { rp7_Click(); });
+  Data.Click.Connect([this] { Data_Click(); });
+  Czas.Click.Connect([this] { Czas_Click(); });
+  Sciezka.Click.Connect([this] { Sciezka_Click(); });
+  Haslo.Click.Connect([this] { Haslo_Click(); });
+  Drukarki.Click.Connect([this] { Drukarki_Click(); });
+  Kopia.Click.Connect([this] { Kopia_Click(); });
+  calc.Click.Connect([this] { calc_Click(); });
+  mnuNotatnik.Click.Connect([this] { mnuNotatnik_Click(); });
+}
+
+// Stores the list date in the settings when it passes the check. The trimmed
+// text is stored: a blank kept before the date would shift the month and year
+// out of their places in the list period and in every monthly file name.
+void FrmTrelvin::cmdPotwierdz_Click() {
+  const std::string data = platform::Trim(txtDataListyS.Text());
+  if (!PoprawnaDataListy(data)) {
+    platform::MsgBox(" Źle wpisana data listy - popraw wg. wzoru :dd-mm-rrrr ");
+    return;
+  }
+  ZmienUstawienia([&](UstawieniaProgramu& ustawienia) {
+    ustawienia.DataListy = data;
+    return true;
+  });
+  DataListy = data;
+  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+}
+
+void FrmTrelvin::txtDataListyS_MouseDown() {
+  MonthView1.SetVisible(true);
+}
+
+void FrmTrelvin::txtDataListyS_KeyPress(int& KeyAscii) {
+  if (KeyAscii != platform::vbKeyReturn)
+    return;
+  WstawDateKalendarza();
+  KeyAscii = 0;
+}
+
+void FrmTrelvin::MonthView1_DateClick() {
+  WstawDateKalendarza();
+  cmdPotwierdz.SetFocus();
+}
+
+void FrmTrelvin::tmCzas_Timer() {
+  PokazGodzine();
+}
+
+void FrmTrelvin::mnuGlobalne_Click() {
+  mnuWyborList.SetCaption("&Wybór zestawu do przetwarzania - aktualnie = " + SymbolZestawu);
+  mnuDoZUS.SetCaption("&Do ZUS-przeniesienie do Płatnika  z zestawów " + ZestawZUS);
+  ZbiorkaL.SetCaption("&Zbiorówka list płac z zestawu " + SymbolZestawu);
+}
+
+void FrmTrelvin::cmdKoniec_Click() {
+  Unload();
+}
+
+void FrmTrelvin::Form_Unload(int& /*Cancel*/) {
+  programZakonczony_ = true;
+}
+
+// The calendar's date goes into the list date field as "dd-mm-rrrr"; nothing is
+// stored until the date is accepted.
+void FrmTrelvin::WstawDateKalendarza() {
+  txtDataListyS.SetText(OdwrocDate(platform::CStr(MonthView1.Value())));
+  MonthView1.SetVisible(false);
+}
+
+void FrmTrelvin::PokazDzisiejszaDate() {
+  lbData.SetCaption(platform::Format(platform::Today(), "dddd,dd,mmmm,yyyy"));
+}
+
+void FrmTrelvin::PokazGodzine() {
+  lbGodzina.SetCaption(platform::Format(platform::Now(), "hh:nn:ss"));
+}
+
+std::string FrmTrelvin::TytulOkna(const std::string& katalog) const {
+  return "Trelvin z kadrami - Katalog  " + katalog + " Versja " + platform::ProgramVersion();
+}
+
+}  // namespace trelvin

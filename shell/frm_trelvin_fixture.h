@@ -1,0 +1,126 @@
+// What the tests of the main window start from: a fresh shared state, a
+// temporary data folder that is also the current folder, a fixed clock, scripted
+// dialogs, and a single-copy lock folder of the test process's own, so that no
+// other running program counts as another copy.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/dates.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "records/rekord_stawek.h"
+#include "shell/frm_trelvin.h"
+#include "shell/uruchomienie.h"
+#include "testkit/clock.h"
+#include "testkit/data_folder.h"
+#include "testkit/reset_state.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace trelvin_test {
+
+// Points the program's single-copy lock into a folder of this test process,
+// once per process, before the first check.
+inline void OsobnyFolderBlokady() {
+  struct Folder {
+    std::filesystem::path sciezka;
+    Folder() {
+      std::string wzor = (std::filesystem::temp_directory_path() / "trelvin-lock-XXXXXX").string();
+      sciezka = mkdtemp(wzor.data());
+      setenv("XDG_RUNTIME_DIR", sciezka.c_str(), 1);
+    }
+    ~Folder() { std::filesystem::remove_all(sciezka); }
+  };
+  static const Folder folder;
+}
+
+// A record of the rates file for a year: the rates of 2009 with a combined
+// disability-pension rate of 13 % (field 34 empty) and its year's administrator.
+inline trelvin::RekordStawek RekordRoku(const std::string& rok, const std::string& imie = "Anna",
+                                        const std::string& nazwisko = "Kowalska") {
+  trelvin::RekordStawek r;
+  r.Stawka1 = "18";
+  r.Stawka2 = "32";
+  r.ProgI = "85528";
+  r.KwotaUlgi = 46.33;
+  r.KosztyUzyskania = 111.25;
+  r.Ubrent = 13;
+  r.Ubemer = 19.52;
+  r.UbChor = 2.45;
+  r.UbWypad = 1.67;
+  r.Kasach = 9;
+  r.FuPr = 2.45;
+  r.FGSP = .1;
+  r.MinBrutto = 1276;
+  r.StZDI = 7.75;
+  r.PodstawaDoKZP = "brutto";
+  r.StaFEP = 1.5;
+  r.Rok = rok;
+  r.ImieAdministratora = imie;
+  r.NazwiskoAdministratora = nazwisko;
+  return r;
+}
+
+namespace mb = platform::mb;
+namespace answer = platform::answer;
+
+class FrmTrelvinTest : public ::testing::Test {
+ protected:
+  FrmTrelvinTest() {
+    OsobnyFolderBlokady();
+    testkit::ResetState();
+  }
+  ~FrmTrelvinTest() override { testkit::ResetState(); }
+
+  // The settings line of a data folder with the given password, payer, set and
+  // list date, naming the data folder itself.
+  std::string Ustawienia(const std::string& haslo, const std::string& folder,
+                         const std::string& dataListy = "15-03-2009") const {
+    return "\"" + haslo + "\",\"" + folder + "\",\"ABC\",\"L\",,\"A\",3,\"" + dataListy + "\"\r\n";
+  }
+
+  // A data folder holding settings without a password and the rates of 2009.
+  void PrzygotujDane(const std::string& dataListy = "15-03-2009") {
+    folder_.WriteFile("instalka.dat", Ustawienia("", folder_.Text(), dataListy));
+    ZapiszStawki(folder_.Text(), {RekordRoku("2009")});
+  }
+
+  void ZapiszStawki(const std::string& folder,
+                    std::initializer_list<trelvin::RekordStawek> rekordy) {
+    std::filesystem::create_directories(platform::LinuxPath(folder + "\\dane"));
+    const std::string plik = folder + "\\dane\\Dane.dta";
+    bool pierwszy = true;
+    for (const trelvin::RekordStawek& rekord : rekordy) {
+      if (pierwszy)
+        trelvin::ZalozPlikStawek(plik, rekord);
+      else
+        trelvin::DopiszRekordStawek(plik, rekord);
+      pierwszy = false;
+    }
+  }
+
+  // Starts the program on the prepared data with the empty password; the
+  // greeting is answered.
+  void Uruchom() {
+    dialogi_.Type("").Answer(answer::kOk);
+    ASSERT_TRUE(trelvin::UruchomProgram());
+  }
+
+  // The last dialog shown, as "prompt|title|style".
+  std::string OstatniDialog() const {
+    if (dialogi_.Shown().empty())
+      return "";
+    const testkit::ShownDialog& d = dialogi_.Shown().back();
+    return d.prompt + "|" + d.title + "|" + std::to_string(d.style);
+  }
+
+  testkit::DataFolder folder_;
+  testkit::FixedClock zegar_{std::chrono::year(2009) / std::chrono::March / 15, 10, 0};
+  testkit::ScriptedDialogs dialogi_;
+};
+
+}  // namespace trelvin_test

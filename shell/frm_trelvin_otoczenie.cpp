@@ -1,0 +1,277 @@
+// The commands of the main window that change the program's surroundings: the
+// machine's date and time, the printer kind, the access password, the set
+// symbol, a full copy of the data folder, and the starting of other programs.
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/programs.h"
+#include "platform/system_clock.h"
+#include "platform/text.h"
+#include "shell/frm_trelvin.h"
+#include "shell/global_state.h"
+#include "shell/haslo.h"
+#include "shell/ustawienia.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+namespace answer = platform::answer;
+namespace err = platform::err;
+
+const char kTytulKopii[] = "Wykonanie całkowitej kopii programu wraz z danymi";
+const char kTytulNowegoHasla[] = "Nowe Hasło dostepu !!";
+const int kNajwiecejProbHasla = 4;
+
+// The day a time typed alone stands on.
+const platform::Date kDataZerowa =
+    std::chrono::year(1899) / std::chrono::December / std::chrono::day(30);
+
+// The moment a typed date or time names, or nothing when the text is no date
+// (`chceData`) or no time of day alone (otherwise).
+std::optional<platform::DateTime> Odczytaj(const std::string& tekst, bool chceData) {
+  if (!platform::IsDate(tekst))
+    return std::nullopt;
+  const platform::DateTime chwila = platform::CDate(tekst);
+  if ((platform::DateOf(chwila) != kDataZerowa) != chceData)
+    return std::nullopt;
+  return chwila;
+}
+
+std::string NazwaDrukarki(const std::string& rodzaj) {
+  if (rodzaj == "I")
+    return "Igłowa";
+  if (rodzaj == "A")
+    return "Atramentowa";
+  if (rodzaj == "L")
+    return "Laserowa";
+  return "";
+}
+
+// Asks for the new password twice; nothing when the user cancels or the two
+// answers differ.
+std::optional<std::string> ZapytajONoweHaslo() {
+  const std::optional<std::string> nowe = platform::PasswordBox(
+      "Podaj Nowe hasło dostępu do programu i Zapamiętaj (zapisz)!", kTytulNowegoHasla);
+  if (!nowe)
+    return std::nullopt;
+  const std::optional<std::string> powtorzone =
+      platform::PasswordBox("Powtórz nowe hasło dostępu do programu", kTytulNowegoHasla);
+  if (!powtorzone)
+    return std::nullopt;
+  if (*powtorzone != *nowe) {
+    platform::MsgBox("Powtórzone hasło różni się od nowego - hasło nie zostało zmienione !",
+                     mb::kExclamation, kTytulNowegoHasla);
+    return std::nullopt;
+  }
+  return nowe;
+}
+
+void PokazBrakRp7() {
+  platform::MsgBox(" Brak wzoru rp-7.xls lub excel.exe w katalogu Trelvin", mb::kCritical, "Błąd");
+}
+
+}  // namespace
+
+void FrmTrelvin::Data_Click() {
+  const char tytul[] = "Zmiana daty systemowej !";
+  const std::string odpowiedz =
+      platform::InputBox("Podaj zmienioną date w formacie rrrr-mm-dd", tytul);
+  if (odpowiedz.empty())
+    return;
+  const std::optional<platform::DateTime> data = Odczytaj(odpowiedz, true);
+  if (!data) {
+    platform::MsgBox("Źle wpisana data : " + odpowiedz + " - podaj date w formacie rrrr-mm-dd",
+                     mb::kExclamation, tytul);
+    return;
+  }
+  const platform::DateTime teraz = platform::Now();
+  const platform::DateTime chwila = platform::StartOf(platform::DateOf(*data)) +
+                                    (teraz - platform::StartOf(platform::DateOf(teraz)));
+  if (UstawZegarSystemowy(chwila, tytul))
+    PokazDzisiejszaDate();
+}
+
+void FrmTrelvin::Czas_Click() {
+  const char tytul[] = "Zmiana czasu systemowego !";
+  const std::string odpowiedz = platform::InputBox("Podaj zmieniony czas w formacie gg:ss", tytul);
+  if (odpowiedz.empty())
+    return;
+  const std::optional<platform::DateTime> czas = Odczytaj(odpowiedz, false);
+  if (!czas) {
+    platform::MsgBox("Źle wpisany czas : " + odpowiedz + " - podaj czas w formacie gg:mm",
+                     mb::kExclamation, tytul);
+    return;
+  }
+  const platform::DateTime chwila =
+      platform::StartOf(platform::Today()) + (*czas - platform::StartOf(kDataZerowa));
+  if (UstawZegarSystemowy(chwila, tytul))
+    PokazGodzine();
+}
+
+// Sets the machine's clock; a refusal of the system is reported and leaves the
+// clock as it was.
+bool FrmTrelvin::UstawZegarSystemowy(platform::DateTime chwila, const std::string& tytul) {
+  try {
+    platform::SetSystemClock(chwila);
+    return true;
+  } catch (const platform::RuntimeError& blad) {
+    platform::MsgBox("System nie pozwolił zmienić daty i czasu (błąd nr " +
+                         std::to_string(blad.Number()) +
+                         "). Zegar pozostał bez zmian - zmiana wymaga uprawnień administratora.",
+                     mb::kExclamation, tytul);
+    return false;
+  }
+}
+
+// The new kind is stored; RodzajDrukarki keeps the kind read until the settings
+// are read again.
+void FrmTrelvin::Drukarki_Click() {
+  ZmienUstawienia([](UstawieniaProgramu& ustawienia) {
+    RodzajDrukarki = platform::UCase(RodzajDrukarki);
+    const std::string odpowiedz = platform::UCase(
+        platform::InputBox("Podaj rodzaj przyłączonej drukarki        "
+                           "A=atramentowa,I=igłowa,L=laserowa                                      "
+                           " Aktualnie przyłączona = " +
+                               NazwaDrukarki(RodzajDrukarki),
+                           "Zmiana przyłaczonej drukarki"));
+    ustawienia.RodzajDrukarki = odpowiedz.empty() ? RodzajDrukarki : odpowiedz;
+    return true;
+  });
+}
+
+// The password changes only when the current one was given and the new one was
+// typed twice alike; the file keeps only its hash.
+void FrmTrelvin::Haslo_Click() {
+  std::string nowe;
+  const bool zmienione = ZmienUstawienia([&](UstawieniaProgramu& ustawienia) {
+    if (!SprawdzDotychczasoweHaslo())
+      return false;
+    const std::optional<std::string> odpowiedz = ZapytajONoweHaslo();
+    if (!odpowiedz)
+      return false;
+    nowe = *odpowiedz;
+    ustawienia.Haslo = nowe;
+    return true;
+  });
+  if (!zmienione)
+    return;
+  WpisaneHaslo = nowe;
+  platform::MsgBox("Hasło dostępu zostało zmienione.", mb::kOkOnly,
+                   " Zapamietaj  - lepiej zapisz!! ");
+}
+
+// Up to four answers; Retry after a wrong one asks again, Cancel ends at once.
+bool FrmTrelvin::SprawdzDotychczasoweHaslo() {
+  for (int proba = 1;; ++proba) {
+    const std::optional<std::string> odpowiedz = platform::PasswordBox(
+        "Podaj Dotychczasowe HASŁO dostępu do programu! ", "Zmiana Hasła dostepu !!");
+    if (!odpowiedz)
+      return false;
+    if (HasloZgodne(*odpowiedz, HasloDostepu))
+      return true;
+    const int wybor =
+        platform::MsgBox("Przykro mi nie masz uprawnień do zmiany hasła", mb::kAbortRetryIgnore,
+                         " Tylko dla uprawnionego administratora ");
+    if (wybor != answer::kRetry || proba == kNajwiecejProbHasla)
+      return false;
+  }
+}
+
+void FrmTrelvin::mnuWyborList_Click() {
+  if (platform::MsgBox("Aktualny zestaw zbiorów do przetwarzania! -> " + SymbolZestawu +
+                           " <- Czy dokonać zmian ?",
+                       mb::kYesNo + mb::kInformation,
+                       "Zmiana zestawu list do zbiorówek") == answer::kNo)
+    return;
+  const std::string symbol = platform::UCase(
+      platform::InputBox("", " Wprowadź symbol zestawu do przetwarzania np.(A) lub (B) "));
+  ZmienUstawienia([&](UstawieniaProgramu& ustawienia) {
+    ustawienia.Zestaw = symbol;
+    return true;
+  });
+  txtZestaw.SetText(symbol);
+  SymbolZestawu = symbol;
+}
+
+// Copies the whole data folder to a folder the user names. A destination the
+// copy cannot take (inside the data folder itself, or a file) is refused and the
+// user asked again.
+void FrmTrelvin::Kopia_Click() {
+  try {
+    platform::MkDir(SciezkaDanych + "\\" + SkrotPlatnika + "\\Archiwum\\" + OkresListy);
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() != err::kPathFileAccess)
+      return;
+  }
+  for (;;) {
+    const std::string cel =
+        platform::InputBox("Podaj gdzie wykonać archiwizacje np. d:\\Trelvin", kTytulKopii);
+    if (cel.empty()) {
+      platform::MsgBox("Nie ustalono folderu docelowego !");
+      return;
+    }
+    platform::MsgBox(" Prosze czekać wykonuję kopie całkowitą Trelvin do wybranego folderu " + cel);
+    try {
+      platform::CopyFolder(SciezkaDanych, cel);
+    } catch (const platform::RuntimeError& blad) {
+      if (blad.Number() != err::kPathFileAccess)
+        return;
+      platform::MsgBox("Nie można wykonać kopii w katalogu " + cel +
+                           " - wybierz folder poza katalogiem danych Trelvin.",
+                       mb::kExclamation, kTytulKopii);
+      continue;
+    }
+    platform::MsgBox("Kopia całkowita Trelvin została wykonana w katalogu " + cel);
+    return;
+  }
+}
+
+void FrmTrelvin::calc_Click() {
+  try {
+    platform::StartCalculator();
+  } catch (const platform::RuntimeError&) {
+    platform::MsgBox("Brak programu kalkulatora w systemie !", mb::kCritical, "Błąd");
+  }
+}
+
+void FrmTrelvin::mnuNotatnik_Click() {
+  try {
+    platform::StartTextEditor();
+  } catch (const platform::RuntimeError&) {
+    platform::MsgBox("Brak edytora tekstu w systemie !", mb::kCritical, "Błąd");
+  }
+}
+
+// Opens the Rp-7 workbook of the data folder with the desktop's program for it.
+void FrmTrelvin::rp7_Click() {
+  const std::string wzor = SciezkaDanych + "\\rp-7.xls";
+  if (!platform::FileExists(wzor)) {
+    PokazBrakRp7();
+    return;
+  }
+  try {
+    platform::OpenWithDefaultProgram(platform::LinuxPath(wzor).string());
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() == err::kFileNotFound)
+      PokazBrakRp7();
+  }
+}
+
+// A new version is installed by the system's package tools, not by a program of
+// the data folder; the program goes on running.
+void FrmTrelvin::zInternetu_Click() {
+  if (platform::MsgBox("Czy masz sciągniętą nową wersję Trelvin do katalogu Trelvin?",
+                       mb::kYesNo + mb::kInformation, "Brak zbioru Instalka.dat") != answer::kYes)
+    return;
+  platform::MsgBox(
+      "Nową wersję Trelvin instalują narzędzia pakietów systemu (menedżer pakietów). Program "
+      "Reinstalacja.exe nie jest w tym systemie uruchamiany.",
+      mb::kInformation, "Pobierz z Internetu");
+}
+
+}  // namespace trelvin

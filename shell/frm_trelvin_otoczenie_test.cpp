@@ -1,0 +1,366 @@
+// The environment commands of the main window, with scripted dialogs and stand-ins
+// for the machine's clock and programs: the date and time, the printer kind, the
+// password, the set symbol, the copy of the data folder and the other programs.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/error.h"
+#include "platform/system_clock.h"
+#include "shell/frm_trelvin_fixture.h"
+#include "shell/global_state.h"
+#include "shell/haslo.h"
+#include "shell/ustawienia.h"
+#include "testkit/stand_in_programs.h"
+
+namespace {
+
+using namespace trelvin;
+using namespace trelvin_test;
+using namespace std::chrono;
+namespace fs = std::filesystem;
+
+class FrmTrelvinOtoczenie : public FrmTrelvinTest {
+ protected:
+  void SetUp() override {
+    PrzygotujDane();
+    Uruchom();
+  }
+  void TearDown() override { platform::SetSystemClockSetter({}); }
+
+  // Puts a stand-in in place of the machine's clock: it records the moment it
+  // was given, or refuses when `odmowa`.
+  void ZastapZegar(bool odmowa = false) {
+    platform::SetSystemClockSetter([this, odmowa](platform::DateTime chwila) {
+      if (odmowa)
+        throw platform::RuntimeError(platform::err::kPermissionDenied, "refused");
+      ustawiony_ = chwila;
+    });
+  }
+
+  std::optional<platform::DateTime> ustawiony_;
+};
+
+TEST_F(FrmTrelvinOtoczenie, TheDateIsSetKeepingTheTimeOfDay) {
+  ZastapZegar();
+  dialogi_.Type("2009-04-01");
+
+  frmTrelvin->Data.Click();
+
+  EXPECT_EQ(dialogi_.Shown().back().prompt, "Podaj zmienioną date w formacie rrrr-mm-dd");
+  EXPECT_EQ(dialogi_.Shown().back().title, "Zmiana daty systemowej !");
+  EXPECT_EQ(ustawiony_, platform::At(year(2009) / April / 1, 10, 0));
+  EXPECT_EQ(frmTrelvin->lbData.Caption(), "środa,01,kwiecień,2009");
+}
+
+TEST_F(FrmTrelvinOtoczenie, TheTimeIsSetKeepingTheDate) {
+  ZastapZegar();
+  dialogi_.Type("14:30");
+
+  frmTrelvin->Czas.Click();
+
+  EXPECT_EQ(dialogi_.Shown().back().prompt, "Podaj zmieniony czas w formacie gg:ss");
+  EXPECT_EQ(dialogi_.Shown().back().title, "Zmiana czasu systemowego !");
+  EXPECT_EQ(ustawiony_, platform::At(year(2009) / March / 15, 14, 30));
+  EXPECT_EQ(frmTrelvin->lbGodzina.Caption(), "14:30:00");
+}
+
+TEST_F(FrmTrelvinOtoczenie, AnEmptyOrWrongAnswerLeavesTheClockAlone) {
+  ZastapZegar();
+  struct Przypadek {
+    bool data;
+    const char* odpowiedz;
+    const char* komunikat;  // nullptr: none
+  };
+  const Przypadek przypadki[] = {
+      {true, "", nullptr},
+      {true, "2009-13-45", "Źle wpisana data : 2009-13-45 - podaj date w formacie rrrr-mm-dd"},
+      {true, "14:30", "Źle wpisana data : 14:30 - podaj date w formacie rrrr-mm-dd"},
+      {false, "", nullptr},
+      {false, "25:99", "Źle wpisany czas : 25:99 - podaj czas w formacie gg:mm"},
+      {false, "2009-04-01", "Źle wpisany czas : 2009-04-01 - podaj czas w formacie gg:mm"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.odpowiedz);
+    const std::size_t przed = dialogi_.Shown().size();
+    dialogi_.Type(p.odpowiedz);
+    if (p.komunikat != nullptr)
+      dialogi_.Answer(answer::kOk);
+
+    (p.data ? frmTrelvin->Data : frmTrelvin->Czas).Click();
+
+    EXPECT_EQ(dialogi_.Shown().size() - przed, p.komunikat != nullptr ? 2u : 1u);
+    if (p.komunikat != nullptr) {
+      EXPECT_EQ(dialogi_.Shown().back().prompt, p.komunikat);
+      EXPECT_EQ(dialogi_.Shown().back().style, mb::kExclamation);
+    }
+  }
+  EXPECT_FALSE(ustawiony_.has_value());
+  EXPECT_EQ(platform::Now(), platform::At(year(2009) / March / 15, 10, 0));
+}
+
+TEST_F(FrmTrelvinOtoczenie, ARefusalOfTheSystemIsReportedAndTheClockStays) {
+  ZastapZegar(true);
+  dialogi_.Type("2009-04-01").Answer(answer::kOk);
+
+  frmTrelvin->Data.Click();
+
+  EXPECT_EQ(OstatniDialog(),
+            "System nie pozwolił zmienić daty i czasu (błąd nr 70). Zegar pozostał bez zmian - "
+            "zmiana wymaga uprawnień administratora.|Zmiana daty systemowej !|48");
+  EXPECT_EQ(frmTrelvin->lbData.Caption(), "niedziela,15,marzec,2009");
+  EXPECT_EQ(platform::Now(), platform::At(year(2009) / March / 15, 10, 0));
+}
+
+TEST_F(FrmTrelvinOtoczenie, ThePrinterKindIsStoredInCapitalsAndCancelKeepsIt) {
+  struct Przypadek {
+    const char* odpowiedz;  // nullptr: Cancel
+    const char* zapisany;
+  };
+  for (const Przypadek p : {Przypadek{"i", "I"}, Przypadek{nullptr, "I"}, Przypadek{"l", "L"}}) {
+    SCOPED_TRACE(p.zapisany);
+    if (p.odpowiedz != nullptr)
+      dialogi_.Type(p.odpowiedz);
+    else
+      dialogi_.Cancel();
+
+    frmTrelvin->Drukarki.Click();
+
+    EXPECT_EQ(CzytajUstawienia(folder_.Text()).RodzajDrukarki, p.zapisany);
+  }
+  EXPECT_EQ(dialogi_.Shown().back().prompt,
+            "Podaj rodzaj przyłączonej drukarki        A=atramentowa,I=igłowa,L=laserowa         "
+            "                              Aktualnie przyłączona = Igłowa");
+  EXPECT_EQ(dialogi_.Shown().back().title, "Zmiana przyłaczonej drukarki");
+  EXPECT_EQ(RodzajDrukarki, "I");  // the kind read before the change
+}
+
+// Every file of the data folder, as one text.
+std::string WszystkiePliki(const fs::path& folder) {
+  std::string wszystko;
+  for (const fs::directory_entry& plik : fs::recursive_directory_iterator(folder)) {
+    if (!plik.is_regular_file())
+      continue;
+    std::ifstream in(plik.path(), std::ios::binary);
+    wszystko.append(std::istreambuf_iterator<char>(in), {});
+  }
+  return wszystko;
+}
+
+TEST_F(FrmTrelvinOtoczenie, ANewPasswordIsStoredOnlyAsItsHashAndOpensTheNextStart) {
+  dialogi_.Type("").Type("Płace#2009").Type("Płace#2009").Answer(answer::kOk);
+
+  frmTrelvin->Haslo.Click();
+
+  EXPECT_EQ(dialogi_.Prompts().back(), "Hasło dostępu zostało zmienione.");
+  EXPECT_EQ(dialogi_.Shown().back().title, " Zapamietaj  - lepiej zapisz!! ");
+  for (std::size_t i = dialogi_.Shown().size() - 4; i < dialogi_.Shown().size() - 1; ++i)
+    EXPECT_TRUE(dialogi_.Shown()[i].masked);
+  EXPECT_EQ(WszystkiePliki(folder_.Path()).find("Płace#2009"), std::string::npos);
+  EXPECT_EQ(WszystkiePliki(folder_.Path())
+                .find("P\xB3"
+                      "ace#2009"),
+            std::string::npos);
+  const UstawieniaProgramu zapisane = CzytajUstawienia(folder_.Text());
+  EXPECT_TRUE(JestSkrotemHasla(zapisane.Haslo));
+  EXPECT_TRUE(HasloZgodne("Płace#2009", zapisane.Haslo));
+  EXPECT_EQ(zapisane.DataListy, "15-03-2009");
+  EXPECT_EQ(WpisaneHaslo, "Płace#2009");
+
+  testkit::ResetState();
+  testkit::ScriptedDialogs nastepnyStart;
+  nastepnyStart.Type("Płace#2009").Answer(answer::kOk);
+  EXPECT_TRUE(UruchomProgram());
+}
+
+TEST_F(FrmTrelvinOtoczenie, APasswordChangeCancelledOrMistypedChangesNothing) {
+  struct Przypadek {
+    const char* opis;
+    std::function<void(testkit::ScriptedDialogs&)> odpowiedzi;
+  };
+  const Przypadek przypadki[] = {
+      {"Cancel at the current password", [](auto& d) { d.Cancel(); }},
+      {"Cancel at the new password", [](auto& d) { d.Type("").Cancel(); }},
+      {"Cancel at the repetition", [](auto& d) { d.Type("").Type("Nowe").Cancel(); }},
+      {"repetition differs",
+       [](auto& d) { d.Type("").Type("Nowe").Type("nowe").Answer(answer::kOk); }},
+      {"wrong current password, Abort", [](auto& d) { d.Type("x").Answer(answer::kAbort); }},
+      {"wrong current password, Ignore", [](auto& d) { d.Type("x").Answer(answer::kIgnore); }},
+  };
+  const std::string przed = folder_.ReadFile("instalka.dat");
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    p.odpowiedzi(dialogi_);
+
+    frmTrelvin->Haslo.Click();
+
+    EXPECT_EQ(folder_.ReadFile("instalka.dat"), przed);
+  }
+  EXPECT_EQ(OstatniDialog(),
+            "Przykro mi nie masz uprawnień do zmiany hasła| Tylko dla uprawnionego administratora "
+            "|2");
+}
+
+TEST_F(FrmTrelvinOtoczenie, FourWrongCurrentPasswordsEndTheChangeEvenAfterRetry) {
+  const std::size_t przed = dialogi_.Shown().size();
+  for (int proba = 0; proba < 4; ++proba)
+    dialogi_.Type("zle").Answer(answer::kRetry);
+
+  frmTrelvin->Haslo.Click();
+
+  EXPECT_EQ(dialogi_.Shown().size() - przed, 8u);
+  EXPECT_EQ(dialogi_.Shown()[przed].prompt, "Podaj Dotychczasowe HASŁO dostępu do programu! ");
+  EXPECT_EQ(dialogi_.Shown()[przed].title, "Zmiana Hasła dostepu !!");
+}
+
+TEST_F(FrmTrelvinOtoczenie, TheSetSymbolIsAskedStoredAndShown) {
+  dialogi_.Answer(answer::kNo);
+  frmTrelvin->mnuWyborList.Click();
+  EXPECT_EQ(OstatniDialog(),
+            "Aktualny zestaw zbiorów do przetwarzania! -> A <- Czy dokonać zmian ?|Zmiana zestawu "
+            "list do zbiorówek|68");
+
+  dialogi_.Answer(answer::kYes).Type("b");
+  frmTrelvin->mnuWyborList.Click();
+  EXPECT_EQ(dialogi_.Shown().back().prompt, "");
+  EXPECT_EQ(dialogi_.Shown().back().title,
+            " Wprowadź symbol zestawu do przetwarzania np.(A) lub (B) ");
+  EXPECT_EQ(CzytajUstawienia(folder_.Text()).Zestaw, "B");
+  EXPECT_EQ(frmTrelvin->txtZestaw.Text(), "B");
+  EXPECT_EQ(SymbolZestawu, "B");
+
+  dialogi_.Answer(answer::kYes).Cancel();
+  frmTrelvin->mnuWyborList.Click();
+  EXPECT_EQ(CzytajUstawienia(folder_.Text()).Zestaw, "");
+}
+
+class FrmTrelvinKopia : public FrmTrelvinOtoczenie {
+ protected:
+  void SetUp() override {
+    FrmTrelvinOtoczenie::SetUp();
+    fs::create_directories(folder_.Path() / "ABC" / "Archiwum");
+    OkresListy = "0903";
+  }
+  fs::path Kopia() const { return folder_.Home() / "Kopia"; }
+};
+
+TEST_F(FrmTrelvinKopia, TheDataFolderIsCopiedWholeOverwritingFilesThere) {
+  fs::create_directories(Kopia());
+  std::ofstream(Kopia() / "instalka.dat") << "stary";
+  for (int raz = 0; raz < 2; ++raz) {  // the second finds the archive folder in place
+    dialogi_.Type("C:\\Kopia").Answer(answer::kOk).Answer(answer::kOk);
+    frmTrelvin->Kopia.Click();
+  }
+
+  EXPECT_TRUE(fs::is_directory(folder_.Path() / "ABC" / "Archiwum" / "0903"));
+  EXPECT_EQ(dialogi_.Shown()[dialogi_.Shown().size() - 3].prompt,
+            "Podaj gdzie wykonać archiwizacje np. d:\\Trelvin");
+  EXPECT_EQ(dialogi_.Shown()[dialogi_.Shown().size() - 3].title,
+            "Wykonanie całkowitej kopii programu wraz z danymi");
+  EXPECT_EQ(dialogi_.Shown()[dialogi_.Shown().size() - 2].prompt,
+            " Prosze czekać wykonuję kopie całkowitą Trelvin do wybranego folderu C:\\Kopia");
+  EXPECT_EQ(OstatniDialog(),
+            "Kopia całkowita Trelvin została wykonana w katalogu C:\\Kopia|Trelvin|0");
+  std::ifstream kopia(Kopia() / "instalka.dat", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kopia), {}),
+            folder_.ReadFile("instalka.dat"));
+  EXPECT_TRUE(fs::exists(Kopia() / "dane" / "Dane.dta"));
+}
+
+TEST_F(FrmTrelvinKopia, ADestinationInsideTheDataFolderIsRefusedAndAskedAgain) {
+  dialogi_.Type("C:\\Trelvin\\kopia")
+      .Answer(answer::kOk)
+      .Answer(answer::kOk)
+      .Cancel()
+      .Answer(answer::kOk);
+
+  frmTrelvin->Kopia.Click();
+
+  const std::vector<std::string> wszystkie = dialogi_.Prompts();
+  const std::vector<std::string> pokazane(wszystkie.end() - 5, wszystkie.end());
+  EXPECT_EQ(pokazane,
+            (std::vector<std::string>{
+                "Podaj gdzie wykonać archiwizacje np. d:\\Trelvin",
+                " Prosze czekać wykonuję kopie całkowitą Trelvin do wybranego folderu "
+                "C:\\Trelvin\\kopia",
+                "Nie można wykonać kopii w katalogu C:\\Trelvin\\kopia - wybierz folder poza "
+                "katalogiem danych Trelvin.",
+                "Podaj gdzie wykonać archiwizacje np. d:\\Trelvin",
+                "Nie ustalono folderu docelowego !"}));
+  EXPECT_FALSE(fs::exists(folder_.Path() / "kopia"));
+}
+
+TEST_F(FrmTrelvinKopia, APayerWithoutArchiveFolderEndsTheCopySilently) {
+  fs::remove_all(folder_.Path() / "ABC");
+  const std::size_t przed = dialogi_.Shown().size();
+  frmTrelvin->Kopia.Click();
+  EXPECT_EQ(dialogi_.Shown().size(), przed);
+}
+
+TEST_F(FrmTrelvinOtoczenie, TheCalculatorAndTextEditorAreTheDesktopsOwn) {
+  testkit::StandInPrograms programy;
+  programy.Add("gnome-calculator");
+  programy.Add("gedit");
+
+  frmTrelvin->calc.Click();
+  frmTrelvin->mnuNotatnik.Click();
+
+  EXPECT_EQ(programy.ArgumentsOf("gnome-calculator"), "\n");
+  EXPECT_EQ(programy.ArgumentsOf("gedit"), "\n");
+}
+
+TEST_F(FrmTrelvinOtoczenie, AMissingCalculatorOrEditorIsReported) {
+  testkit::StandInPrograms programy;
+  dialogi_.Answer(answer::kOk).Answer(answer::kOk);
+
+  frmTrelvin->calc.Click();
+  EXPECT_EQ(OstatniDialog(), "Brak programu kalkulatora w systemie !|Błąd|16");
+  frmTrelvin->mnuNotatnik.Click();
+  EXPECT_EQ(OstatniDialog(), "Brak edytora tekstu w systemie !|Błąd|16");
+}
+
+TEST_F(FrmTrelvinOtoczenie, TheRp7WorkbookOpensWithTheDesktopsProgramForIt) {
+  testkit::StandInPrograms programy;
+  programy.Add("xdg-open");
+  folder_.WriteFile("rp-7.xls", "arkusz");
+
+  frmTrelvin->rp7.Click();
+
+  EXPECT_EQ(programy.ArgumentsOf("xdg-open"), (folder_.Path() / "rp-7.xls").string() + "\n");
+}
+
+TEST_F(FrmTrelvinOtoczenie, AMissingRp7WorkbookOrProgramIsReported) {
+  testkit::StandInPrograms programy;
+  dialogi_.Answer(answer::kOk).Answer(answer::kOk);
+
+  frmTrelvin->rp7.Click();
+  EXPECT_EQ(OstatniDialog(), " Brak wzoru rp-7.xls lub excel.exe w katalogu Trelvin|Błąd|16");
+
+  folder_.WriteFile("rp-7.xls", "arkusz");
+  frmTrelvin->rp7.Click();
+  EXPECT_EQ(dialogi_.Shown().size(), 4u);
+}
+
+TEST_F(FrmTrelvinOtoczenie, TheUpdateSaysThatPackageToolsInstallAndTheProgramGoesOn) {
+  dialogi_.Answer(answer::kNo).Answer(answer::kYes).Answer(answer::kOk);
+
+  frmTrelvin->zInternetu.Click();
+  EXPECT_EQ(OstatniDialog(),
+            "Czy masz sciągniętą nową wersję Trelvin do katalogu Trelvin?|Brak zbioru "
+            "Instalka.dat|68");
+  frmTrelvin->zInternetu.Click();
+
+  EXPECT_EQ(OstatniDialog(),
+            "Nową wersję Trelvin instalują narzędzia pakietów systemu (menedżer pakietów). "
+            "Program Reinstalacja.exe nie jest w tym systemie uruchamiany.|Pobierz z "
+            "Internetu|64");
+  EXPECT_TRUE(frmTrelvin.IsLoaded());
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+// The start-up of the main window and the data-folder chooser. The start-up
+// finds the data folder and the settings, reads the rates of the list year, asks
+// for the access password, refuses a second running copy and lets the window
+// open only after the password was checked; the chooser makes another folder the
+// data folder once that folder's own password was given.
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/paths.h"
+#include "platform/programs.h"
+#include "platform/text.h"
+#include "records/rekord_stawek.h"
+#include "shell/frm_trelvin.h"
+#include "shell/global_state.h"
+#include "shell/haslo.h"
+#include "shell/ustawienia.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+namespace err = platform::err;
+
+const char kTytulBrakuUstawien[] = "Brak zbioru Instalka.dat";
+const char kPytanieOHaslo[] = " Wprowadź hasło dostępu ";
+const char kTytulPytaniaOHaslo[] = "Podaj hasło dostępu do danych kadrowo- płacowych ";
+
+// Asks for the access password; Cancel gives the empty answer.
+std::string ZapytajOHaslo() {
+  return platform::PasswordBox(kPytanieOHaslo, kTytulPytaniaOHaslo).value_or("");
+}
+
+void PokazOdmoweDostepu() {
+  platform::MsgBox("Brak dostępu niestety nie rozpoznaje Cię !", mb::kCritical,
+                   "Błąd wprowadzenia hasła");
+}
+
+// The settings a folder gets when it has none: no password, the folder itself
+// and the settings in force for the payer, printer, set and list date.
+UstawieniaProgramu NoweUstawieniaFolderu(const std::string& folder) {
+  UstawieniaProgramu ustawienia = UstawieniaWRece();
+  ustawienia.Haslo.clear();
+  ustawienia.SciezkaDanych = folder;
+  return ustawienia;
+}
+
+// Reads the rates of the list year from the data folder into the shared
+// variables and derives the rate fractions; whether the year has a record.
+bool CzytajStawkiRokuListy(const std::string& folder) {
+  SciezkaDane = folder + "\\dane\\Dane.dta";
+  const StawkiRoku stawki = CzytajStawkiRoku(SciezkaDane, RokListy());
+  WyliczUlamkiStawek(stawki.rekord);
+  return stawki.znaleziony;
+}
+
+}  // namespace
+
+// Reading the folder list loads the window, so the whole loading runs first; the
+// folder list's path, the current folder, then is the data folder until the
+// settings are read again. The window stays only when the password was right.
+void FrmTrelvin::Form_Initialize() {
+  Load();
+  SciezkaDanych = dirFolder.Path();
+  if (!SprawdzDostep()) {
+    ZakonczProgram();
+    return;
+  }
+  MonthView1.SetValue(platform::Today());
+}
+
+void FrmTrelvin::Form_Load() {
+  if (programZakonczony_) {
+    Unload();
+    return;
+  }
+  UstawieniaProgramu ustawienia;
+  int krok = 0;
+  try {
+    Wczytanie(ustawienia, krok);
+  } catch (const platform::RuntimeError& blad) {
+    ObsluzBladWczytania(blad.Number(), krok, ustawienia);
+  }
+}
+
+// The loading in its steps; `krok` tells the failure handling where it failed.
+void FrmTrelvin::Wczytanie(UstawieniaProgramu& ustawienia, int& krok) {
+  krok = 1;
+  MarginesWydruku = "   ";
+  krok = 2;
+  ustawienia = WczytajUstawienia(platform::CurDir());
+  krok = 3;
+  txtZestaw.SetText(SymbolZestawu);
+  drvStacjaDyskow.SetVisible(SciezkaDanych.empty());
+  dirFolder.SetVisible(SciezkaDanych.empty());
+  krok = 4;
+  ustawienia = WczytajUstawienia(SciezkaDanych);
+  krok = 5;
+  if (CzytajStawkiRokuListy(SciezkaDanych))
+    lbAdministrator.SetCaption(ImieAdministratora + " " + NazwiskoAdministratora);
+  krok = 7;
+  if (DataListy.empty())
+    platform::MsgBox("Brak wprowadzonej daty listy !", mb::kInformation,
+                     "Brak wprowadzonej daty jest błędem !");
+  krok = 8;
+  txtDataListyS.SetText(DataListy);
+  krok = 10;
+  MarginesWydruku = "   ";
+  cmdAkceptuj.SetVisible(false);
+  krok = 11;
+  ustawienia = WczytajUstawienia(SciezkaDanych);
+  krok = 12;
+  if (SciezkaDanych.empty()) {
+    SciezkaDanych = dirFolder.Path();
+    ZapiszUstawienia(SciezkaDanych, UstawieniaWRece(ustawienia.Pole5, ustawienia.NumerPlatnika));
+  }
+  krok = 13;
+  PokazPlatnika();
+  krok = 14;
+  txtDataListyS.SetText(DataListy);
+  PokazDzisiejszaDate();
+}
+
+// A failure ends the loading; the window then asks for the password as usual.
+void FrmTrelvin::ObsluzBladWczytania(int numerBledu, int krok,
+                                     const UstawieniaProgramu& ustawienia) {
+  const bool czytanieUstawien = krok == 2 || krok == 4;
+  if (numerBledu == err::kPathNotFound && (czytanieUstawien || krok == 5)) {
+    platform::MsgBox("Brak takiej sciezki dostepu!", mb::kInformation,
+                     "Wybierz sciezke do programu !");
+    PokazWyborFolderu(true);
+  } else if (numerBledu == err::kFileNotFound && czytanieUstawien) {
+    const int odpowiedz = platform::MsgBox(
+        "Musisz wybrać sciezke do katalogu Trelvin lub odbudować plik instalacyjny!",
+        mb::kYesNo + mb::kInformation, kTytulBrakuUstawien);
+    PokazWyborFolderu(true);
+    if (odpowiedz == platform::answer::kYes) {
+      UstawieniaProgramu odbudowane = UstawieniaWRece(ustawienia.Pole5, ustawienia.NumerPlatnika);
+      odbudowane.SciezkaDanych = dirFolder.Path();
+      ZapiszUstawienia(odbudowane.SciezkaDanych, odbudowane);
+    }
+  } else if (numerBledu == err::kFileNotFound && krok == 5) {
+    ZalozPlikStawek(SciezkaDane, RekordZeZmiennychStawek());
+  }
+}
+
+// Steps 3 to 8 of the start-up: the password is asked, a second copy refused
+// and the password compared. Settings that cannot be read end the program
+// instead of opening the window without the comparison.
+bool FrmTrelvin::SprawdzDostep() {
+  WpisaneHaslo = ZapytajOHaslo();
+  SetCaption(TytulOkna(SciezkaDanych));
+  PokazDzisiejszaDate();
+  if (platform::PrevInstance()) {
+    platform::MsgBox(
+        "Aplikacja Trelvin jest aktywna - próba ponownego zainstalowania tego programu !");
+    return false;
+  }
+  Label4.SetCaption("Versja " + platform::ProgramVersion());
+  try {
+    WczytajUstawienia(SciezkaDanych);
+  } catch (const platform::RuntimeError&) {
+    platform::MsgBox(
+        "Nie można odczytać ustawień programu z pliku instalka.dat. Bez sprawdzenia hasła "
+        "dostępu program kończy pracę.",
+        mb::kCritical, kTytulBrakuUstawien);
+    return false;
+  }
+  if (!HasloZgodne(WpisaneHaslo, HasloDostepu)) {
+    PokazOdmoweDostepu();
+    return false;
+  }
+  platform::MsgBox("Ok masz dostęp!", mb::kInformation, "Dzień dobry witaj w Trelvin");
+  return true;
+}
+
+void FrmTrelvin::ZakonczProgram() {
+  Unload();
+}
+
+void FrmTrelvin::Sciezka_Click() {
+  PokazWyborFolderu(true);
+}
+
+void FrmTrelvin::drvStacjaDyskow_Change() {
+  dirFolder.SetPath(drvStacjaDyskow.Drive());
+}
+
+// Makes the folder shown by the folder list the data folder. The folder is taken
+// only here, never while the user browses, so that no window reads or writes in
+// a folder the user has not chosen.
+void FrmTrelvin::cmdAkceptuj_Click() {
+  const std::string wybrany = WybranyFolder();
+  int krok = 1;
+  try {
+    UstawieniaProgramu ustawienia = CzytajUstawienia(wybrany);
+    if (!DostepDoFolderu(ustawienia))
+      return;
+    const std::string hasloWMocy = HasloDostepu;
+    UstawieniaDoZmiennych(ustawienia);
+    HasloDostepu = hasloWMocy;
+    txtZestaw.SetText(SymbolZestawu);
+    krok = 2;
+    ustawienia.SciezkaDanych = wybrany;
+    ZapiszUstawienia(wybrany, ustawienia);
+    SciezkaDanych = wybrany;
+    krok = 3;
+    SetCaption(TytulOkna(wybrany));
+    krok = 4;
+    CzytajStawkiRokuListy(wybrany);
+  } catch (const platform::RuntimeError& blad) {
+    if (!ObsluzBladAkceptacji(blad.Number(), krok, wybrany))
+      return;
+  }
+  PrzyjmijFolder(wybrany);
+}
+
+// Shows the message of a failed acceptance; whether the chosen folder still
+// becomes the data folder.
+bool FrmTrelvin::ObsluzBladAkceptacji(int numerBledu, int krok, const std::string& wybrany) {
+  if (krok == 1 && numerBledu == err::kFileNotFound) {
+    if (platform::MsgBox("Brak pliku Instalacyjnego w wybranej lokalizacji!  Czy Zapisać Nowy ?",
+                         mb::kYesNo + mb::kInformation,
+                         kTytulBrakuUstawien) == platform::answer::kYes)
+      ZapiszUstawienia(wybrany, NoweUstawieniaFolderu(wybrany));
+    return true;
+  }
+  if (krok == 1 && numerBledu == err::kInputPastEnd) {
+    ZapiszUstawienia(wybrany, NoweUstawieniaFolderu(wybrany));
+    return false;
+  }
+  if (krok == 1 && numerBledu == err::kPathNotFound) {
+    platform::MsgBox("ZŹle wybrana ścieżka do danych", mb::kInformation);
+  } else if (krok == 4 && (numerBledu == err::kPathNotFound || numerBledu == err::kInputPastEnd)) {
+    platform::MsgBox("ZŹŹŹle wybrana ścieżka do danych", mb::kInformation);
+  } else {
+    platform::MsgBox("Błąd nr " + std::to_string(numerBledu) + "w  lini " + std::to_string(krok),
+                     mb::kInformation);
+  }
+  return true;
+}
+
+// A folder whose settings hold a password is taken only with that password.
+bool FrmTrelvin::DostepDoFolderu(const UstawieniaProgramu& ustawienia) {
+  if (ustawienia.Haslo.empty() || HasloZgodne(ZapytajOHaslo(), ustawienia.Haslo))
+    return true;
+  PokazOdmoweDostepu();
+  return false;
+}
+
+void FrmTrelvin::PrzyjmijFolder(const std::string& wybrany) {
+  SciezkaDanych = wybrany;
+  PokazPlatnika();
+  PokazWyborFolderu(false);
+  txtDataListyS.SetText(DataListy);
+  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+}
+
+// The folder list's path; a drive root stands for the default folder.
+std::string FrmTrelvin::WybranyFolder() const {
+  const std::string& sciezka = dirFolder.Path();
+  if (sciezka.ends_with('\\') || sciezka.ends_with('/'))
+    return "C:\\Trelvin";
+  return sciezka;
+}
+
+void FrmTrelvin::PokazWyborFolderu(bool widoczny) {
+  drvStacjaDyskow.SetVisible(widoczny);
+  dirFolder.SetVisible(widoczny);
+  cmdAkceptuj.SetVisible(widoczny);
+}
+
+// The payer of the settings in force. The payer window, once built, supplies
+// the name shown here.
+void FrmTrelvin::PokazPlatnika() {
+  lbPlatnik.SetCaption(SkrotPlatnika);
+}
+
+}  // namespace trelvin

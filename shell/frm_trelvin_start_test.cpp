@@ -1,0 +1,361 @@
+// The start-up of the main window: the paths through the settings files, the
+// rates of the list year and the password check, each with its exact messages
+// and the files it writes; and the data-folder chooser.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/files.h"
+#include "platform/programs.h"
+#include "shell/frm_trelvin_fixture.h"
+#include "shell/global_state.h"
+#include "shell/haslo.h"
+#include "shell/ustawienia.h"
+
+namespace {
+
+using namespace trelvin;
+using namespace trelvin_test;
+namespace fs = std::filesystem;
+
+class FrmTrelvinStart : public FrmTrelvinTest {};
+
+TEST_F(FrmTrelvinStart, TheRightPasswordOpensTheWindowWithTheSettingsAndRatesOfTheListYear) {
+  folder_.WriteFile("instalka.dat", Ustawienia(HasloDoZapisu("Kadry2009"), folder_.Text()));
+  ZapiszStawki(folder_.Text(), {RekordRoku("2008", "Jan", "Nowak"), RekordRoku("2009")});
+  dialogi_.Type("Kadry2009").Answer(answer::kOk);
+
+  ASSERT_TRUE(UruchomProgram());
+
+  ASSERT_EQ(dialogi_.Shown().size(), 2u);
+  const testkit::ShownDialog& haslo = dialogi_.Shown()[0];
+  EXPECT_EQ(haslo.prompt, " Wprowadź hasło dostępu ");
+  EXPECT_EQ(haslo.title, "Podaj hasło dostępu do danych kadrowo- płacowych ");
+  EXPECT_TRUE(haslo.masked);
+  EXPECT_EQ(OstatniDialog(), "Ok masz dostęp!|Dzień dobry witaj w Trelvin|64");
+  EXPECT_TRUE(frmTrelvin->Visible());
+  EXPECT_EQ(frmTrelvin->Caption(),
+            "Trelvin z kadrami - Katalog  " + folder_.Text() + " Versja 0.1.0");
+  EXPECT_EQ(frmTrelvin->Label4.Caption(), "Versja 0.1.0");
+  EXPECT_EQ(frmTrelvin->lbData.Caption(), "niedziela,15,marzec,2009");
+  EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "15-03-2009");
+  EXPECT_EQ(frmTrelvin->txtZestaw.Text(), "A");
+  EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), "ABC");
+  EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), "Anna Kowalska");
+  EXPECT_EQ(frmTrelvin->MonthView1.Value(), std::chrono::year(2009) / std::chrono::March / 15);
+  EXPECT_FALSE(frmTrelvin->dirFolder.Visible());
+  EXPECT_FALSE(frmTrelvin->cmdAkceptuj.Visible());
+  EXPECT_EQ(MarginesWydruku, "   ");
+  EXPECT_EQ(SciezkaDane, folder_.Text() + "\\dane\\Dane.dta");
+  EXPECT_DOUBLE_EQ(StawkaRentowa, 0.065);  // 13 % shared by both sides
+  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.065);
+  EXPECT_DOUBLE_EQ(StawkaEmerytalna, 0.0976);
+  EXPECT_DOUBLE_EQ(StawkaWypadkowa, 0.0167);
+  EXPECT_EQ(WpisaneHaslo, "Kadry2009");
+}
+
+TEST_F(FrmTrelvinStart, AWrongPasswordEndsTheProgramWithoutAWindow) {
+  folder_.WriteFile("instalka.dat", Ustawienia("Kadry2009", folder_.Text()));
+  ZapiszStawki(folder_.Text(), {RekordRoku("2009")});
+  dialogi_.Type("kadry2009").Answer(answer::kOk);
+
+  EXPECT_FALSE(UruchomProgram());
+
+  EXPECT_EQ(OstatniDialog(),
+            "Brak dostępu niestety nie rozpoznaje Cię !|Błąd wprowadzenia hasła|16");
+  EXPECT_FALSE(frmTrelvin.IsLoaded());
+}
+
+TEST_F(FrmTrelvinStart, AFirstStartAnsweredYesWritesSettingsWithoutPasswordHere) {
+  struct Przypadek {
+    const char* haslo;
+    bool otwarte;
+  };
+  for (const Przypadek p : {Przypadek{"", true}, Przypadek{"Kadry2009", false}}) {
+    SCOPED_TRACE(p.haslo);
+    testkit::ResetState();
+    fs::remove(folder_.Path() / "instalka.dat");
+    testkit::ScriptedDialogs dialogi;
+    dialogi.Answer(answer::kYes).Type(p.haslo).Answer(answer::kOk);
+
+    EXPECT_EQ(UruchomProgram(), p.otwarte);
+
+    EXPECT_EQ(dialogi.Prompts(),
+              (std::vector<std::string>{
+                  "Musisz wybrać sciezke do katalogu Trelvin lub odbudować plik instalacyjny!",
+                  " Wprowadź hasło dostępu ",
+                  p.otwarte ? "Ok masz dostęp!" : "Brak dostępu niestety nie rozpoznaje Cię !"}));
+    EXPECT_EQ(dialogi.Shown()[0].title, "Brak zbioru Instalka.dat");
+    EXPECT_EQ(dialogi.Shown()[0].style, mb::kYesNo + mb::kInformation);
+    EXPECT_EQ(folder_.ReadFile("instalka.dat"),
+              "\"\",\"" + folder_.Text() + "\",\"\",\"\",,\"\",,\"\"\r\n");
+    EXPECT_FALSE(platform::FileExists(folder_.Text() + "\\dane\\Dane.dta"));
+  }
+  EXPECT_FALSE(frmTrelvin.IsLoaded());
+}
+
+TEST_F(FrmTrelvinStart, AFirstStartAnsweredYesOpensTheWindowWithTheFolderChooser) {
+  dialogi_.Answer(answer::kYes);
+  Uruchom();
+  EXPECT_TRUE(frmTrelvin->drvStacjaDyskow.Visible());
+  EXPECT_TRUE(frmTrelvin->dirFolder.Visible());
+  EXPECT_TRUE(frmTrelvin->cmdAkceptuj.Visible());
+  EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "");
+}
+
+TEST_F(FrmTrelvinStart, AFirstStartAnsweredNoEndsTheProgramInsteadOfOpeningUnchecked) {
+  dialogi_.Answer(answer::kNo).Type("").Answer(answer::kOk);
+
+  EXPECT_FALSE(UruchomProgram());
+
+  EXPECT_EQ(OstatniDialog(),
+            "Nie można odczytać ustawień programu z pliku instalka.dat. Bez sprawdzenia hasła "
+            "dostępu program kończy pracę.|Brak zbioru Instalka.dat|16");
+  EXPECT_FALSE(platform::FileExists(folder_.Text() + "\\instalka.dat"));
+  EXPECT_FALSE(frmTrelvin.IsLoaded());
+}
+
+// The loading works with the data-folder copy; from the password check on the
+// program-folder copy is in force, its password included.
+TEST_F(FrmTrelvinStart, ADataFolderElsewhereIsLoadedButTheProgramFolderSettingsRule) {
+  folder_.WriteFile("instalka.dat",
+                    "\"Kadry\",\"C:\\Dane\",\"ABC\",\"L\",,\"A\",3,\"01-01-2010\"\r\n");
+  fs::create_directories(folder_.Home() / "Dane");
+  std::ofstream(folder_.Home() / "Dane" / "instalka.dat")
+      << "\"Inne\",\"C:\\Dane\",\"XYZ\",\"I\",,\"B\",7,\"15-03-2009\"\r\n";
+  ZapiszStawki("C:\\Dane", {RekordRoku("2009", "Ewa", "Wiśniewska")});
+  dialogi_.Type("Kadry").Answer(answer::kOk);
+
+  ASSERT_TRUE(UruchomProgram());
+
+  EXPECT_EQ(frmTrelvin->txtZestaw.Text(), "A");  // shown before the data-folder copy is read
+  EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "15-03-2009");
+  EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), "Ewa Wiśniewska");
+  EXPECT_EQ(frmTrelvin->Caption(),
+            "Trelvin z kadrami - Katalog  " + folder_.Text() + " Versja 0.1.0");
+  EXPECT_EQ(SciezkaDanych, "C:\\Dane");
+  EXPECT_EQ(SkrotPlatnika, "ABC");
+  EXPECT_EQ(SymbolZestawu, "A");
+  EXPECT_EQ(DataListy, "01-01-2010");
+}
+
+TEST_F(FrmTrelvinStart, AListYearWithoutRatesKeepsTheLastRecordAndNoAdministrator) {
+  folder_.WriteFile("instalka.dat", Ustawienia("", folder_.Text(), "15-03-2010"));
+  trelvin::RekordStawek rok2009 = RekordRoku("2009", "Ewa", "Wiśniewska");
+  rok2009.SklRentPrd = 4.5;
+  rok2009.Ubrent = 6;
+  ZapiszStawki(folder_.Text(), {RekordRoku("2008"), rok2009});
+  Uruchom();
+
+  EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), "");
+  EXPECT_DOUBLE_EQ(StawkaRentowa, 0.06);
+  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.045);
+  EXPECT_EQ(NazwiskoAdministratora, "Wiśniewska");
+}
+
+TEST_F(FrmTrelvinStart, AMissingRatesFileIsCreatedWithOneRecordAndEndsTheLoading) {
+  folder_.WriteFile("instalka.dat", Ustawienia("", folder_.Text()));
+  fs::create_directories(folder_.Path() / "dane");
+  Uruchom();
+
+  const std::string stawki = folder_.ReadFile("dane\\Dane.dta");
+  EXPECT_EQ(std::count(stawki.begin(), stawki.end(), '\n'), 38);
+  EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "");
+  EXPECT_TRUE(frmTrelvin->Visible());
+}
+
+TEST_F(FrmTrelvinStart, AMissingDataFolderShowsTheChooser) {
+  folder_.WriteFile("instalka.dat", "\"\",\"C:\\Brak\",\"ABC\",\"L\",,\"A\",3,\"15-03-2009\"\r\n");
+  dialogi_.Answer(answer::kOk);
+  Uruchom();
+
+  EXPECT_EQ(dialogi_.Shown()[0].prompt, "Brak takiej sciezki dostepu!");
+  EXPECT_EQ(dialogi_.Shown()[0].title, "Wybierz sciezke do programu !");
+  EXPECT_EQ(dialogi_.Shown()[0].style, mb::kInformation);
+  EXPECT_TRUE(frmTrelvin->drvStacjaDyskow.Visible());
+  EXPECT_TRUE(frmTrelvin->dirFolder.Visible());
+  EXPECT_TRUE(frmTrelvin->cmdAkceptuj.Visible());
+}
+
+TEST_F(FrmTrelvinStart, AnEmptyListDateIsReported) {
+  PrzygotujDane("");
+  dialogi_.Answer(answer::kOk);
+  Uruchom();
+  EXPECT_EQ(dialogi_.Shown()[0].prompt, "Brak wprowadzonej daty listy !");
+  EXPECT_EQ(dialogi_.Shown()[0].title, "Brak wprowadzonej daty jest błędem !");
+  EXPECT_EQ(dialogi_.Shown()[0].style, mb::kInformation);
+}
+
+// Runs the start-up while this process already holds the program's lock, as a
+// copy of the program started first would; true when the start-up refused.
+bool DrugaKopiaOdmowiona() {
+  platform::SingleCopyLock pierwszaKopia(getenv("XDG_RUNTIME_DIR"));
+  testkit::ScriptedDialogs dialogi;
+  dialogi.Type("").Answer(answer::kOk);
+  const bool otwarte = UruchomProgram();
+  return !otwarte && !frmTrelvin.IsLoaded() &&
+         dialogi.Prompts() ==
+             std::vector<std::string>{" Wprowadź hasło dostępu ",
+                                      "Aplikacja Trelvin jest aktywna - próba ponownego "
+                                      "zainstalowania tego programu !"} &&
+         dialogi.Shown()[1].title == "Trelvin" && dialogi.Shown()[1].style == mb::kOkOnly;
+}
+
+// The single-copy check is made once per process, so the second copy runs in a
+// fresh process of its own.
+TEST_F(FrmTrelvinStart, ASecondRunningCopyIsRefusedBeforeThePasswordIsCompared) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  PrzygotujDane();
+  EXPECT_EXIT(std::_Exit(DrugaKopiaOdmowiona() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+// The data-folder chooser, opened in a started program whose data folder is
+// C:\Trelvin, choosing the folder C:\Druga.
+class FrmTrelvinFolder : public FrmTrelvinTest {
+ protected:
+  void SetUp() override {
+    PrzygotujDane();
+    Uruchom();
+    fs::create_directories(folder_.Home() / "Druga");
+    frmTrelvin->Sciezka.Click();
+  }
+
+  std::string Druga() const { return (folder_.Home() / "Druga").string(); }
+  void ZapiszUstawieniaDrugiej(const std::string& linia) const {
+    std::ofstream(folder_.Home() / "Druga" / "instalka.dat", std::ios::binary) << linia;
+  }
+  std::string UstawieniaDrugiej() const {
+    std::ifstream plik(folder_.Home() / "Druga" / "instalka.dat", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(plik), {});
+  }
+  void Wybierz(const std::string& folder) { frmTrelvin->dirFolder.SetPath(folder); }
+};
+
+TEST_F(FrmTrelvinFolder, TheMenuShowsTheChooserAndBrowsingChangesNothing) {
+  EXPECT_TRUE(frmTrelvin->drvStacjaDyskow.Visible());
+  EXPECT_TRUE(frmTrelvin->dirFolder.Visible());
+  EXPECT_TRUE(frmTrelvin->cmdAkceptuj.Visible());
+
+  Wybierz(Druga());
+
+  EXPECT_EQ(SciezkaDanych, folder_.Text());
+}
+
+TEST_F(FrmTrelvinFolder, ChoosingADriveOpensItsRoot) {
+  fs::create_directories(folder_.Home() / "A");
+  const std::vector<std::string> stacje = frmTrelvin->drvStacjaDyskow.List();
+  frmTrelvin->drvStacjaDyskow.ClickItem(
+      static_cast<int>(std::find(stacje.begin(), stacje.end(), "a:") - stacje.begin()));
+  EXPECT_EQ(frmTrelvin->dirFolder.Path(), "A:\\");
+}
+
+TEST_F(FrmTrelvinFolder, AcceptingAFolderMakesItTheDataFolderWithItsSettingsAndRates) {
+  ZapiszUstawieniaDrugiej("\"\",\"C:\\Stara\",\"XYZ\",\"I\",5,\"B\",7,\"01-02-2010\"\r\n");
+  trelvin::RekordStawek rok2010 = RekordRoku("2010", "Ewa", "Wiśniewska");
+  rok2010.Ubrent = 6;
+  rok2010.SklRentPrd = 6.5;
+  ZapiszStawki(Druga(), {rok2010});
+  Wybierz(Druga());
+
+  frmTrelvin->cmdAkceptuj.Click();
+
+  EXPECT_EQ(UstawieniaDrugiej(),
+            "\"\",\"" + Druga() + "\",\"XYZ\",\"I\",5,\"B\",7,\"01-02-2010\"\r\n");
+  EXPECT_EQ(SciezkaDanych, Druga());
+  EXPECT_EQ(frmTrelvin->Caption(), "Trelvin z kadrami - Katalog  " + Druga() + " Versja 0.1.0");
+  EXPECT_DOUBLE_EQ(StawkaRentowa, 0.06);
+  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.065);
+  EXPECT_DOUBLE_EQ(StawkaFEP, 0.015);
+  EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), "Anna Kowalska");
+  EXPECT_EQ(frmTrelvin->txtZestaw.Text(), "B");
+  EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "01-02-2010");
+  EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), "XYZ");
+  EXPECT_EQ(OkresListy, "1002");
+  EXPECT_FALSE(frmTrelvin->dirFolder.Visible());
+  EXPECT_FALSE(frmTrelvin->cmdAkceptuj.Visible());
+}
+
+TEST_F(FrmTrelvinFolder, AFolderWithAPasswordIsTakenOnlyWithThatPassword) {
+  const std::string ustawienia =
+      "\"Tajne\",\"C:\\Druga\",\"XYZ\",\"I\",,\"B\",7,\"01-02-2010\"\r\n";
+  ZapiszUstawieniaDrugiej(ustawienia);
+  ZapiszStawki(Druga(), {RekordRoku("2010")});
+  Wybierz(Druga());
+  dialogi_.Type("tajne").Answer(answer::kOk);
+
+  frmTrelvin->cmdAkceptuj.Click();
+
+  EXPECT_EQ(OstatniDialog(),
+            "Brak dostępu niestety nie rozpoznaje Cię !|Błąd wprowadzenia hasła|16");
+  EXPECT_TRUE(dialogi_.Shown()[dialogi_.Shown().size() - 2].masked);
+  EXPECT_EQ(UstawieniaDrugiej(), ustawienia);
+  EXPECT_EQ(SciezkaDanych, folder_.Text());
+  EXPECT_EQ(SymbolZestawu, "A");
+  EXPECT_TRUE(frmTrelvin->cmdAkceptuj.Visible());
+
+  dialogi_.Type("Tajne");
+  frmTrelvin->cmdAkceptuj.Click();
+
+  EXPECT_EQ(SciezkaDanych, Druga());
+  EXPECT_EQ(UstawieniaDrugiej().find("Tajne"), std::string::npos);
+  EXPECT_TRUE(HasloZgodne("Tajne", CzytajUstawienia(Druga()).Haslo));
+}
+
+TEST_F(FrmTrelvinFolder, AFolderWithoutSettingsGetsNewOnesWhenTheUserAgrees) {
+  struct Przypadek {
+    int odpowiedz;
+    bool zapisane;
+  };
+  for (const Przypadek p : {Przypadek{answer::kNo, false}, Przypadek{answer::kYes, true}}) {
+    SCOPED_TRACE(p.odpowiedz);
+    frmTrelvin->Sciezka.Click();
+    Wybierz(Druga());
+    dialogi_.Answer(p.odpowiedz);
+
+    frmTrelvin->cmdAkceptuj.Click();
+
+    EXPECT_EQ(OstatniDialog(),
+              "Brak pliku Instalacyjnego w wybranej lokalizacji!  Czy Zapisać Nowy ?|Brak zbioru "
+              "Instalka.dat|68");
+    EXPECT_EQ(platform::FileExists(Druga() + "\\instalka.dat"), p.zapisane);
+    EXPECT_EQ(SciezkaDanych, Druga());
+    EXPECT_FALSE(frmTrelvin->cmdAkceptuj.Visible());
+    EXPECT_DOUBLE_EQ(StawkaRentowa, 0.065);  // the rates of the folder before
+  }
+  EXPECT_EQ(UstawieniaDrugiej(),
+            "\"\",\"" + Druga() + "\",\"ABC\",\"L\",,\"A\",,\"15-03-2009\"\r\n");
+}
+
+TEST_F(FrmTrelvinFolder, SettingsThatEndEarlyAreWrittenAnewAndTheFolderIsNotTaken) {
+  ZapiszUstawieniaDrugiej("\"\",\"C:\\Stara\",\"XYZ\"\r\n");
+  Wybierz(Druga());
+
+  frmTrelvin->cmdAkceptuj.Click();
+
+  EXPECT_EQ(UstawieniaDrugiej(),
+            "\"\",\"" + Druga() + "\",\"ABC\",\"L\",,\"A\",,\"15-03-2009\"\r\n");
+  EXPECT_EQ(SciezkaDanych, folder_.Text());
+  EXPECT_TRUE(frmTrelvin->cmdAkceptuj.Visible());
+}
+
+TEST_F(FrmTrelvinFolder, AFolderWithoutRatesIsReportedAndTakenAllTheSame) {
+  ZapiszUstawieniaDrugiej("\"\",\"C:\\Druga\",\"XYZ\",\"I\",,\"B\",7,\"01-02-2010\"\r\n");
+  Wybierz(Druga());
+  dialogi_.Answer(answer::kOk);
+
+  frmTrelvin->cmdAkceptuj.Click();
+
+  EXPECT_EQ(OstatniDialog(), "ZŹŹŹle wybrana ścieżka do danych|Trelvin|64");
+  EXPECT_EQ(SciezkaDanych, Druga());
+}
+
+TEST_F(FrmTrelvinFolder, ADriveRootStandsForTheDefaultFolder) {
+  Wybierz("C:\\");
+  frmTrelvin->cmdAkceptuj.Click();
+  EXPECT_EQ(SciezkaDanych, "C:\\Trelvin");
+  EXPECT_EQ(CzytajUstawienia(folder_.Text()).SciezkaDanych, "C:\\Trelvin");
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The main window after the start: its menu bar, the list date check and store,
+// the calendar, the clock, the captions of "&Zbiorówki " and the end of the
+// program when the window closes.
+#include "shell/frm_trelvin.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "shell/frm_trelvin_fixture.h"
+#include "shell/global_state.h"
+
+namespace {
+
+using namespace trelvin;
+using namespace trelvin_test;
+using std::chrono::year;
+
+class FrmTrelvinOkno : public FrmTrelvinTest {
+ protected:
+  void SetUp() override {
+    PrzygotujDane();
+    Uruchom();
+  }
+};
+
+TEST_F(FrmTrelvinOkno, TheMenuBarHoldsTheMenusInTheirOrder) {
+  std::vector<std::string> menu;
+  for (const platform::Menu* gorne : platform::MenuBar(*frmTrelvin))
+    menu.push_back(gorne->Caption() + " (" + std::to_string(gorne->Items().size()) + ")");
+  EXPECT_EQ(menu, (std::vector<std::string>{"&Wybór grupy (0)", "&Zbiorówki  (14)",
+                                            "&Instalacyjne (6)", "Wy&druki  (3)", "&Otoczenie (6)",
+                                            "&Delegacje (0)", "&Archiwum (1)", "Ka&Lkulator (0)",
+                                            "&Notatnik (0)", "&Pomoc (0)"}));
+}
+
+TEST_F(FrmTrelvinOkno, TheListDateIsCheckedForLengthDayAndMonthOnly) {
+  struct Przypadek {
+    const char* wpisana;
+    const char* zapisana;  // nullptr: refused
+    const char* okres;
+  };
+  const Przypadek przypadki[] = {
+      {"31-02-2009", "31-02-2009", "0902"},  // days are tested only against 1-31
+      {"01-12-2010", "01-12-2010", "1012"},
+      {" 15-03-2009", "15-03-2009", "0903"},  // trimmed before the check and the store
+      {"15-3-2009 ", nullptr, ""},
+      {"15-03-09", nullptr, ""},
+      {"00-03-2009", nullptr, ""},
+      {"32-03-2009", nullptr, ""},
+      {"15-13-2009", nullptr, ""},
+      {"15-00-2009", nullptr, ""},
+      {"ab-03-2009", nullptr, ""},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.wpisana);
+    PrzygotujDane();
+    DataListy = "15-03-2009";
+    OkresListy.clear();
+    if (p.zapisana == nullptr)
+      dialogi_.Answer(answer::kOk);
+
+    frmTrelvin->txtDataListyS.SetText(p.wpisana);
+    frmTrelvin->cmdPotwierdz.Click();
+
+    const std::string zapisana = p.zapisana != nullptr ? p.zapisana : "15-03-2009";
+    EXPECT_EQ(folder_.ReadFile("instalka.dat"), Ustawienia("", folder_.Text(), zapisana));
+    EXPECT_EQ(DataListy, zapisana);
+    EXPECT_EQ(OkresListy, p.okres);
+    EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), p.wpisana);
+    if (p.zapisana == nullptr) {
+      EXPECT_EQ(OstatniDialog(),
+                " Źle wpisana data listy - popraw wg. wzoru :dd-mm-rrrr |Trelvin|0");
+    }
+  }
+}
+
+TEST_F(FrmTrelvinOkno, ADayClickedInTheCalendarGoesIntoTheFieldButIsNotStored) {
+  frmTrelvin->txtDataListyS.Click();
+  ASSERT_TRUE(frmTrelvin->MonthView1.Visible());
+
+  frmTrelvin->MonthView1.ClickDate(year(2009) / std::chrono::April / 30);
+
+  EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "30-04-2009");
+  EXPECT_FALSE(frmTrelvin->MonthView1.Visible());
+  EXPECT_TRUE(frmTrelvin->cmdPotwierdz.HasFocus());
+  EXPECT_EQ(DataListy, "15-03-2009");
+  EXPECT_EQ(folder_.ReadFile("instalka.dat"), Ustawienia("", folder_.Text()));
+}
+
+TEST_F(FrmTrelvinOkno, EnterInTheDateFieldTakesTheCalendarsDate) {
+  frmTrelvin->txtDataListyS.Click();
+  frmTrelvin->MonthView1.SetValue(year(2009) / std::chrono::May / 1);
+
+  frmTrelvin->txtDataListyS.PressKey(platform::vbKeyReturn);
+
+  EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "01-05-2009");
+  EXPECT_FALSE(frmTrelvin->MonthView1.Visible());
+}
+
+TEST_F(FrmTrelvinOkno, TheClockShowsTheTimeEachSecond) {
+  EXPECT_EQ(frmTrelvin->tmCzas.Interval(), 1000);
+  zegar_.Set(platform::At(year(2009) / std::chrono::March / 15, 14, 30, 5));
+
+  frmTrelvin->tmCzas.Tick();
+
+  EXPECT_EQ(frmTrelvin->lbGodzina.Caption(), "14:30:05");
+}
+
+TEST_F(FrmTrelvinOkno, OpeningZbiorowkiRenewsThreeCaptions) {
+  SymbolZestawu = "B";
+  ZestawZUS = "AB";
+
+  frmTrelvin->mnuGlobalne.Click();
+
+  EXPECT_EQ(frmTrelvin->mnuWyborList.Caption(), "&Wybór zestawu do przetwarzania - aktualnie = B");
+  EXPECT_EQ(frmTrelvin->mnuDoZUS.Caption(), "&Do ZUS-przeniesienie do Płatnika  z zestawów AB");
+  EXPECT_EQ(frmTrelvin->ZbiorkaL.Caption(), "&Zbiorówka list płac z zestawu B");
+}
+
+TEST_F(FrmTrelvinOkno, ClosingTheWindowEndsTheProgram) {
+  for (const bool przycisk : {true, false}) {
+    SCOPED_TRACE(przycisk);
+    testkit::ResetState();
+    Uruchom();
+
+    if (przycisk)
+      frmTrelvin->cmdKoniec.Click();
+    else
+      frmTrelvin->Close();
+
+    EXPECT_FALSE(frmTrelvin.IsLoaded());
+    EXPECT_FALSE(UruchomProgram());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// The settings record: read and written item by item in the record convention.
+#include "shell/ustawienia.h"
+
+#include "platform/files.h"
+#include "platform/record_file.h"
+#include "shell/global_state.h"
+#include "shell/haslo.h"
+
+namespace trelvin {
+namespace {
+
+std::string PlikWFolderze(const std::string& folder, const char* nazwa) {
+  return folder + "\\" + nazwa;
+}
+
+}  // namespace
+
+UstawieniaProgramu CzytajUstawienia(const std::string& folder) {
+  platform::RecordReader plik(PlikWFolderze(folder, "instalka.dat"));
+  UstawieniaProgramu u;
+  plik.Input(u.Haslo, u.SciezkaDanych, u.SkrotPlatnika, u.RodzajDrukarki, u.Pole5, u.Zestaw,
+             u.NumerPlatnika, u.DataListy);
+  return u;
+}
+
+void UstawieniaDoZmiennych(const UstawieniaProgramu& ustawienia) {
+  HasloDostepu = ustawienia.Haslo;
+  SciezkaDanych = ustawienia.SciezkaDanych;
+  SkrotPlatnika = ustawienia.SkrotPlatnika;
+  RodzajDrukarki = ustawienia.RodzajDrukarki;
+  SymbolZestawu = ustawienia.Zestaw;
+  DataListy = ustawienia.DataListy;
+}
+
+UstawieniaProgramu WczytajUstawienia(const std::string& folder) {
+  UstawieniaProgramu ustawienia = CzytajUstawienia(folder);
+  UstawieniaDoZmiennych(ustawienia);
+  return ustawienia;
+}
+
+UstawieniaProgramu UstawieniaWRece(const platform::Variant& Pole5,
+                                   const platform::Variant& NumerPlatnika) {
+  return {HasloDostepu, SciezkaDanych, SkrotPlatnika, RodzajDrukarki,
+          Pole5,        SymbolZestawu, NumerPlatnika, DataListy};
+}
+
+UstawieniaProgramu ZapiszUstawienia(const std::string& folder, UstawieniaProgramu u) {
+  u.Haslo = HasloDoZapisu(u.Haslo);
+  const std::string tymczasowy = PlikWFolderze(folder, "tym.dta");
+  platform::RecordWriter plik(tymczasowy);
+  plik.Write(u.Haslo, u.SciezkaDanych, u.SkrotPlatnika, u.RodzajDrukarki, u.Pole5, u.Zestaw,
+             u.NumerPlatnika, u.DataListy);
+  plik.Close();
+  platform::ReplaceFile(tymczasowy, PlikWFolderze(folder, "instalka.dat"));
+  return u;
+}
+
+bool ZmienUstawienia(const std::function<bool(UstawieniaProgramu&)>& zmiana) {
+  const std::string folder = SciezkaDanych;
+  UstawieniaProgramu ustawienia = WczytajUstawienia(folder);
+  if (!zmiana(ustawienia))
+    return false;
+  HasloDostepu = ZapiszUstawienia(folder, ustawienia).Haslo;
+  return true;
+}
+
+}  // namespace trelvin

@@ -1,0 +1,60 @@
+// The program settings file instalka.dat: its one record UstawieniaProgramu of
+// eight items on one line, the reading of it into the shared settings variables,
+// and the one writer through which every change of the settings goes.
+//
+// Two copies exist: the program-folder copy in the current folder, whose item 2
+// names the data folder, and the data-folder copy <SciezkaDanych>\instalka.dat;
+// usually both are one file. Every writer first reads the copy it changes into
+// the shared variables, so that they follow the file.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/variant.h"
+
+namespace trelvin {
+
+struct UstawieniaProgramu {
+  std::string Haslo;          // the password's hash; a plain password of an older file; "" for none
+  std::string SciezkaDanych;  // the data folder
+  std::string SkrotPlatnika;  // the current payer's short name and folder
+  std::string RodzajDrukarki;       // printer kind "A", "I" or "L"
+  platform::Variant Pole5;          // no meaning; written back as read
+  std::string Zestaw;               // symbol of the list set processed together
+  platform::Variant NumerPlatnika;  // record number of the payer last chosen; written back
+  std::string DataListy;            // the list date "dd-mm-rrrr"
+
+  bool operator==(const UstawieniaProgramu&) const = default;
+};
+
+// Reads the record of <folder>\instalka.dat. A missing file is error 53, a
+// missing folder 76, a file that ends before the eighth item 62.
+UstawieniaProgramu CzytajUstawienia(const std::string& folder);
+
+// Puts items 1, 2, 3, 4, 6 and 8 into HasloDostepu, SciezkaDanych, SkrotPlatnika,
+// RodzajDrukarki, SymbolZestawu and DataListy.
+void UstawieniaDoZmiennych(const UstawieniaProgramu& ustawienia);
+
+// What every reader of the settings does: reads <folder>\instalka.dat into the
+// shared variables and returns the record, whose items 5 and 7 the caller keeps.
+UstawieniaProgramu WczytajUstawienia(const std::string& folder);
+
+// The record of the settings in hand: the shared variables for items 1, 2, 3, 4,
+// 6 and 8, the given values for items 5 and 7.
+UstawieniaProgramu UstawieniaWRece(const platform::Variant& Pole5 = {},
+                                   const platform::Variant& NumerPlatnika = {});
+
+// Writes the record as <folder>\instalka.dat: the finished copy <folder>\tym.dta
+// takes the file's place in one step. A plain password is written as its hash.
+// Returns the record as written.
+UstawieniaProgramu ZapiszUstawienia(const std::string& folder, UstawieniaProgramu ustawienia);
+
+// The round of every writer of the data-folder copy: reads
+// <SciezkaDanych>\instalka.dat into the shared variables, lets `zmiana` change
+// the items it owns and writes the record back to the same file, unless
+// `zmiana` returns false (the user cancelled). HasloDostepu then holds item 1 as
+// written; the other variables keep what was read. Returns whether it wrote.
+bool ZmienUstawienia(const std::function<bool(UstawieniaProgramu&)>& zmiana);
+
+}  // namespace trelvin

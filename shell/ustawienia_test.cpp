@@ -1,0 +1,133 @@
+// The settings file instalka.dat: its eight items read into the shared
+// variables, written back unchanged where no writer changes them, and the
+// password kept only as a hash.
+#include "shell/ustawienia.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/files.h"
+#include "shell/global_state.h"
+#include "shell/haslo.h"
+#include "testkit/data_folder.h"
+#include "testkit/error_number.h"
+#include "testkit/reset_state.h"
+
+namespace {
+
+using namespace trelvin;
+
+const char kUstawienia[] = "\"\",\"C:\\Trelvin\",\"ABC\",\"L\",,\"A\",3,\"15-03-2009\"\r\n";
+
+class Ustawienia : public ::testing::Test {
+ protected:
+  void SetUp() override { testkit::ResetState(); }
+
+  testkit::DataFolder folder_;
+};
+
+TEST_F(Ustawienia, ReadingFillsTheSharedVariablesAndKeepsItems5And7) {
+  folder_.WriteFile("instalka.dat", kUstawienia);
+
+  const UstawieniaProgramu u = WczytajUstawienia(folder_.Text());
+
+  EXPECT_EQ(HasloDostepu, "");
+  EXPECT_EQ(SciezkaDanych, "C:\\Trelvin");
+  EXPECT_EQ(SkrotPlatnika, "ABC");
+  EXPECT_EQ(RodzajDrukarki, "L");
+  EXPECT_EQ(SymbolZestawu, "A");
+  EXPECT_EQ(DataListy, "15-03-2009");
+  EXPECT_TRUE(u.Pole5.IsEmpty());
+  EXPECT_EQ(u.NumerPlatnika, platform::Variant(3));
+}
+
+TEST_F(Ustawienia, AWriterChangesOnlyItsItemAndLeavesNoTemporaryFile) {
+  folder_.WriteFile("instalka.dat", kUstawienia);
+  SciezkaDanych = folder_.Text();
+
+  EXPECT_TRUE(ZmienUstawienia([](UstawieniaProgramu& u) {
+    u.DataListy = "31-01-2010";
+    return true;
+  }));
+
+  EXPECT_EQ(folder_.ReadFile("instalka.dat"),
+            "\"\",\"C:\\Trelvin\",\"ABC\",\"L\",,\"A\",3,\"31-01-2010\"\r\n");
+  EXPECT_FALSE(platform::FileExists(folder_.Text() + "\\tym.dta"));
+  EXPECT_EQ(DataListy, "15-03-2009");  // the variables hold what was read
+}
+
+TEST_F(Ustawienia, AWriterRewritesTheFileItReadWhateverItem2Names) {
+  folder_.WriteFile("instalka.dat", kUstawienia);  // item 2 names C:\Trelvin
+  folder_.WriteFile("Kopia\\instalka.dat",
+                    "\"\",\"C:\\Trelvin\",\"XYZ\",\"A\",0,\"B\",,\"01-02-2009\"\r\n");
+  SciezkaDanych = folder_.Text() + "\\Kopia";
+
+  ZmienUstawienia([](UstawieniaProgramu& u) {
+    u.RodzajDrukarki = "I";
+    return true;
+  });
+
+  EXPECT_EQ(folder_.ReadFile("Kopia\\instalka.dat"),
+            "\"\",\"C:\\Trelvin\",\"XYZ\",\"I\",0,\"B\",,\"01-02-2009\"\r\n");
+  EXPECT_EQ(folder_.ReadFile("instalka.dat"), kUstawienia);
+}
+
+TEST_F(Ustawienia, APlainPasswordIsReplacedByItsHashAtTheNextWrite) {
+  folder_.WriteFile("instalka.dat",
+                    "\"Kadry2009\",\"C:\\Trelvin\",\"ABC\",\"L\",,\"A\",3,\"15-03-2009\"\r\n");
+  SciezkaDanych = folder_.Text();
+
+  ZmienUstawienia([](UstawieniaProgramu& u) {
+    u.Zestaw = "B";
+    return true;
+  });
+
+  const std::string plik = folder_.ReadFile("instalka.dat");
+  EXPECT_EQ(plik.find("Kadry2009"), std::string::npos);
+  EXPECT_TRUE(plik.starts_with("\"$argon2id$"));
+  const UstawieniaProgramu u = CzytajUstawienia(folder_.Text());
+  EXPECT_TRUE(HasloZgodne("Kadry2009", u.Haslo));
+  EXPECT_EQ(HasloDostepu, u.Haslo);
+  EXPECT_EQ(u.Zestaw, "B");
+  EXPECT_EQ(u.NumerPlatnika, platform::Variant(3));
+}
+
+TEST_F(Ustawienia, AWriterThatCancelsLeavesTheFileAsItWas) {
+  folder_.WriteFile("instalka.dat", kUstawienia);
+  SciezkaDanych = folder_.Text();
+
+  EXPECT_FALSE(ZmienUstawienia([](UstawieniaProgramu& u) {
+    u.Zestaw = "Z";
+    return false;
+  }));
+
+  EXPECT_EQ(folder_.ReadFile("instalka.dat"), kUstawienia);
+  EXPECT_EQ(SymbolZestawu, "A");
+}
+
+TEST_F(Ustawienia, AMissingFileFolderOrItemIsError53_76Or62) {
+  EXPECT_EQ(testkit::ErrorNumber([&] { CzytajUstawienia(folder_.Text()); }), 53);
+  EXPECT_EQ(testkit::ErrorNumber([&] { CzytajUstawienia(folder_.Text() + "\\Brak"); }), 76);
+  folder_.WriteFile("instalka.dat", "\"\",\"C:\\Trelvin\",\"ABC\",\"L\",,\"A\",3\r\n");
+  EXPECT_EQ(testkit::ErrorNumber([&] { CzytajUstawienia(folder_.Text()); }), 62);
+}
+
+TEST_F(Ustawienia, TheSettingsInHandTakeItems5And7FromTheCaller) {
+  SciezkaDanych = "C:\\Płace";
+  SkrotPlatnika = "SZKOŁA";
+  RodzajDrukarki = "A";
+  SymbolZestawu = "B";
+  DataListy = "28-02-2009";
+
+  const UstawieniaProgramu zapisane =
+      ZapiszUstawienia(folder_.Text(), UstawieniaWRece(platform::Variant(0), {}));
+
+  EXPECT_EQ(zapisane, CzytajUstawienia(folder_.Text()));
+  EXPECT_EQ(folder_.ReadFile("instalka.dat"),
+            "\"\",\"C:\\P\xB3"
+            "ace\",\"SZKO\xA3"
+            "A\",\"A\",0,\"B\",,\"28-02-2009\"\r\n");
+}
+
+}  // namespace
