@@ -58,6 +58,7 @@ inline double StawkaWypadkowaPlatnika = 0;  // accident insurance rate
 inline platform::Variant KontaktPlatnika;
 inline std::string SciezkaMojaFirma;      // <SciezkaDanych>\MojaFirma.txt
 inline std::string KontoBankowePlatnika;  // the account WybraneKontoPlatnika chooses
+inline std::string LiczbaPlatnikow;       // records of the payer register, as text
 
 // C. Current list, person, paths and counters.
 inline int LiczbaList = 0;  // lists read from the payer's list registry
@@ -69,6 +70,7 @@ inline std::string GrupaListy;          // group letter of the chosen list, in s
 inline std::string GrupaOtwartejListy;  // group letter of the list open in the payroll window
 inline std::string ZestawZUS;           // set symbols merged into the social-insurance transfer
 inline std::string ZaznaczonaLista;     // registry line selected in the list editor
+inline int TrybAktualizacjiListy = 0;   // 2 while the list editor holds a list taken for update
 inline std::string OkresListy;          // period of the list: two-digit year and two-digit month
 inline std::string OkresKarty;          // period of the monthly file read in loops over months
 inline std::string TytulWydruku;        // title word of a printout

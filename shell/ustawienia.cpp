@@ -64,4 +64,18 @@ bool ZmienUstawienia(const std::function<bool(UstawieniaProgramu&)>& zmiana) {
   return true;
 }
 
+void ZapiszWybranegoPlatnika(const std::string& skrot, int numerPlatnika) {
+  ZmienUstawienia([&](UstawieniaProgramu& ustawienia) {
+    ustawienia.SkrotPlatnika = skrot;
+    if (ustawienia.Zestaw.empty())
+      ustawienia.Zestaw = "A";
+    if (ustawienia.Pole5.IsEmpty())
+      ustawienia.Pole5 = 0;
+    ustawienia.NumerPlatnika = numerPlatnika;
+    SkrotPlatnika = ustawienia.SkrotPlatnika;
+    SymbolZestawu = ustawienia.Zestaw;
+    return true;
+  });
+}
+
 }  // namespace trelvin

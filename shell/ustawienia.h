@@ -57,4 +57,10 @@ UstawieniaProgramu ZapiszUstawienia(const std::string& folder, UstawieniaProgram
 // written; the other variables keep what was read. Returns whether it wrote.
 bool ZmienUstawienia(const std::function<bool(UstawieniaProgramu&)>& zmiana);
 
+// The writer of choosing a payer in the payer window: item 3 becomes the payer's
+// short name, item 6 "A" when it is empty, item 7 the payer's record number and
+// an empty item 5 the number 0. SkrotPlatnika and SymbolZestawu then hold what
+// was written. A file that ends early is error 62, as for ZmienUstawienia.
+void ZapiszWybranegoPlatnika(const std::string& skrot, int numerPlatnika);
+
 }  // namespace trelvin

@@ -130,4 +130,33 @@ TEST_F(Ustawienia, TheSettingsInHandTakeItems5And7FromTheCaller) {
             "A\",\"A\",0,\"B\",,\"28-02-2009\"\r\n");
 }
 
+TEST_F(Ustawienia, ChoosingAPayerWritesItsShortNameNumberAndDefaultSet) {
+  const std::string folder = folder_.Text();
+  folder_.WriteFile("instalka.dat",
+                    "\"\",\"" + folder + "\",\"ABC\",\"L\",,\"\",3,\"15-03-2009\"\r\n");
+  SciezkaDanych = folder;
+  ZapiszWybranegoPlatnika("ORVETA", 2);
+  EXPECT_EQ(folder_.ReadFile("instalka.dat"),
+            "\"\",\"" + folder + "\",\"ORVETA\",\"L\",0,\"A\",2,\"15-03-2009\"\r\n");
+  EXPECT_EQ(SkrotPlatnika, "ORVETA");
+  EXPECT_EQ(SymbolZestawu, "A");
+  EXPECT_FALSE(platform::FileExists(folder + "\\tym.dta"));
+}
+
+TEST_F(Ustawienia, ChoosingAPayerKeepsItem5AndTheSetAsRead) {
+  const std::string folder = folder_.Text();
+  folder_.WriteFile("instalka.dat",
+                    "\"\",\"" + folder + "\",\"ABC\",\"L\",7,\"BC\",3,\"15-03-2009\"\r\n");
+  SciezkaDanych = folder;
+  ZapiszWybranegoPlatnika("XYZ", 1);
+  EXPECT_EQ(folder_.ReadFile("instalka.dat"),
+            "\"\",\"" + folder + "\",\"XYZ\",\"L\",7,\"BC\",1,\"15-03-2009\"\r\n");
+}
+
+TEST_F(Ustawienia, ChoosingAPayerWithASettingsFileThatEndsEarlyIsError62) {
+  folder_.WriteFile("instalka.dat", "\"\",\"C:\\Trelvin\",\"ABC\"\r\n");
+  SciezkaDanych = folder_.Text();
+  EXPECT_EQ(testkit::ErrorNumber([] { ZapiszWybranegoPlatnika("XYZ", 1); }), 62);
+}
+
 }  // namespace

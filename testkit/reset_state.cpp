@@ -37,7 +37,7 @@ void ResetPayer() {
                          &RodzajPlatnika,        &PocztaPlatnika,       &PeselPlatnika,
                          &DataUrodzeniaPlatnika, &ImiePlatnika,         &DowodPlatnika,
                          &NazwaSkroconaPlatnika, &TerminPlatnosciZUS,   &SciezkaMojaFirma,
-                         &KontoBankowePlatnika});
+                         &KontoBankowePlatnika,  &LiczbaPlatnikow});
   ResetAll<double>({&StawkaWypadkowaPlatnika});
   ResetAll<platform::Variant>({&KontaktPlatnika});
 }
@@ -51,7 +51,8 @@ void ResetListAndPerson() {
                          &ImieAdministratora, &TrybNowejOsoby,  &NazwiskoWybranejOsoby,
                          &ImieWybranejOsoby,  &IdWybranejOsoby, &KodUbezpieczeniaWybranejOsoby,
                          &ListaWybranejOsoby});
-  ResetAll<int>({&LiczbaList, &LiczbaOsob, &LiczbaWierszy, &NumerWybranejOsoby});
+  ResetAll<int>(
+      {&LiczbaList, &TrybAktualizacjiListy, &LiczbaOsob, &LiczbaWierszy, &NumerWybranejOsoby});
 }
 
 void ResetPrintingAndPostalCode() {

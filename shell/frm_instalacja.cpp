@@ -1,0 +1,263 @@
+// The list registry window: the lines of the payer's lists, the entry boxes with
+// their modes (0: a save appends the boxes as a new list, 2: a save puts them in
+// place of the list taken for update), saving, deleting and the registry made
+// when the payer has none.
+#include "shell/frm_instalacja.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/record_file.h"
+#include "platform/text.h"
+#include "records/rekord_listy.h"
+#include "shell/global_state.h"
+#include "shell/nazwa_pliku.h"
+#include "shell/teksty.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+constexpr int kTrybAktualizacji = 2;
+constexpr std::size_t kSzerokoscSkrotu = 8;
+
+const char kTytulUsuwania[] = "Usuwa wybraną listę z systemu !";
+
+}  // namespace
+
+FrmInstalacja::FrmInstalacja() : Form("frmInstalacja") {
+  UstawKontrolki();
+  UlozOkno();
+  lstListaI.Click.Connect([this] { lstListaI_Click(); });
+  txtNazwaListy1.Change.Connect([this] { txtNazwaListy1_Change(); });
+  txtZestaw.Change.Connect([this] { txtZestaw_Change(); });
+  cmdDodajliste.Click.Connect([this] { cmdDodajliste_Click(); });
+  cmdaktual.Click.Connect([this] { cmdaktual_Click(); });
+  cmdUsun.Click.Connect([this] { cmdUsun_Click(); });
+  cmdZapisz.Click.Connect([this] { cmdZapisz_Click(); });
+  cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+}
+
+void FrmInstalacja::UstawKontrolki() {
+  SetCaption("Instalacja list płac");
+  lbNaglowek.SetCaption(kNaglowekLiniiListy);
+  for (platform::Control* kontrolka : std::initializer_list<platform::Control*>{
+           &lbNaglowek, &lstListaI, &txtNazwaListy1, &txtSkrotlisty1, &txtGrupa1})
+    kontrolka->SetFontName("Courier New");
+  lbNazwa.SetCaption("Nazwa listy");
+  lbSkrot.SetCaption("Skrót=8 znaków");
+  txtNazwaListy1.SetToolTipText("Dowolna nazwa grupy pracowników");
+  txtSkrotlisty1.SetToolTipText("Obowiązkowy skrót - jest to nazwa pliku dyskowego ");
+  txtGrupa1.SetToolTipText("Przyporzadkowanie do grupy określa sposób wyliczenia płac");
+  txtZestaw.SetToolTipText("Okreslenie zestawu przyporzadkowuje dana liste do  zbiorówek");
+  const char* grupy[] = {"Grupa :", "a= adminstracja", "n=nauczyciele", "p=produkcyjni",
+                         "u=umowy", "r=renty",         "z=zasiłki"};
+  for (int i = 0; i < 7; ++i)
+    lbGrupy(i).SetCaption(grupy[i]);
+  lbUwaga.SetCaption(
+      "Uwaga ! przy zakładaniu lub aktualizacji list skrót jest obowiązkowy   ( jest to nazwa "
+      "tworzonego zbioru) zmiana skrótu  spowoduje brak dostępu do danych kadrowych i kartotek !!");
+  lbZestawy.SetCaption(
+      "Zestaw - np A...W do tworzenia grupy zbiorów do ZUS lub KZP       Zestaw Z zarezerwowany "
+      "dla zasiłków ZUS w VARIV");
+  cmdDodajliste.SetCaption("&Dodaj listę");
+  cmdaktual.SetCaption("&Aktualizacja");
+  cmdUsun.SetCaption("&Usuń listę");
+  cmdZapisz.SetCaption("&Zapisz zmiany");
+  cmdKoniec.SetCaption("&Koniec");
+  WlaczWpis(false);
+  cmdZapisz.SetEnabled(false);
+}
+
+void FrmInstalacja::UlozOkno() {
+  AddRow({&lbNaglowek});
+  AddRow({&lstListaI});
+  AddRow({&lbNazwa, &lbSkrot});
+  AddRow({&txtNazwaListy1, &txtSkrotlisty1, &txtGrupa1, &txtZestaw});
+  AddRow(
+      {&lbGrupy(0), &lbGrupy(1), &lbGrupy(2), &lbGrupy(3), &lbGrupy(4), &lbGrupy(5), &lbGrupy(6)});
+  AddRow({&lbUwaga});
+  AddRow({&lbZestawy});
+  AddRow({&cmdDodajliste, &cmdaktual, &cmdUsun, &cmdZapisz, &cmdKoniec});
+}
+
+// Shows a line for every list of the registry; a payer without a registry gets
+// one holding a blank list, taken for update so that the user types the first
+// list into it. Other failures end the opening with what was read so far.
+void FrmInstalacja::Form_Load() {
+  cmdZapisz.SetEnabled(false);
+  TrybAktualizacjiListy = 0;
+  try {
+    platform::RecordReader plik(SciezkaRejestruList());
+    int liczba = 0;
+    while (!plik.Eof()) {
+      lstListaI.AddItem(LiniaListy(CzytajRekordListy(plik)));
+      ++liczba;
+    }
+    LiczbaList = liczba;
+    txtZestaw.SetEnabled(false);
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() != platform::err::kFileNotFound)
+      return;
+    try {
+      ZalozRejestr();
+    } catch (const platform::RuntimeError&) {
+      return;
+    }
+  }
+}
+
+void FrmInstalacja::lstListaI_Click() {
+  ZaznaczonaLista = lstListaI.List(lstListaI.ListIndex());
+}
+
+void FrmInstalacja::txtNazwaListy1_Change() {
+  const std::string tekst = ZamienCudzyslowy(txtNazwaListy1.Text());
+  if (tekst != txtNazwaListy1.Text())
+    txtNazwaListy1.SetText(tekst);
+}
+
+void FrmInstalacja::txtZestaw_Change() {
+  const std::string tekst = platform::UCase(txtZestaw.Text());
+  if (tekst != txtZestaw.Text())
+    txtZestaw.SetText(tekst);
+}
+
+void FrmInstalacja::cmdDodajliste_Click() {
+  WlaczWpis(true);
+  cmdZapisz.SetEnabled(true);
+}
+
+void FrmInstalacja::cmdaktual_Click() {
+  try {
+    WezDoAktualizacji();
+  } catch (const platform::RuntimeError&) {
+    return;
+  }
+}
+
+// Renumbers the lists 1, 2, 3 ... in file order and writes the entry boxes in
+// place of the list taken for update (mode 2), or, once the user agrees, after
+// the last list as a new one with the carried fields of the last list read.
+void FrmInstalacja::cmdZapisz_Click() {
+  if (txtSkrotlisty1.Enabled() && !SkrotDozwolony())
+    return;
+  try {
+    std::vector<RekordListy> rekordy = CzytajRejestrList();
+    int licznik = 0;
+    for (RekordListy& rekord : rekordy) {
+      rekord.NumerRekordu = NumerListyTekst(++licznik);
+      if (TrybAktualizacjiListy == kTrybAktualizacji && ListaZLinii(rekord, ZaznaczonaLista))
+        PolaZWpisu(rekord, txtNazwaListy1.Text(), txtSkrotlisty1.Text(), txtGrupa1.Text(),
+                   txtZestaw.Text());
+    }
+    if (TrybAktualizacjiListy != kTrybAktualizacji &&
+        platform::MsgBox("Czy chcesz zapisac nowe dane ?", mb::kOkCancel,
+                         "Dodaje nową liste do systemu !") == platform::answer::kOk) {
+      RekordListy nowa;
+      nowa.ZestawZUS = ZestawZUS;
+      if (!rekordy.empty())
+        nowa = rekordy.back();
+      PolaZWpisu(nowa, txtNazwaListy1.Text(), txtSkrotlisty1.Text(), txtGrupa1.Text(),
+                 txtZestaw.Text());
+      nowa.NumerRekordu = NumerListyTekst(++licznik);
+      rekordy.push_back(nowa);
+    }
+    ZapiszRejestrList(rekordy);
+    LiczbaList = licznik;
+  } catch (const platform::RuntimeError&) {
+    return;
+  }
+  WlaczWpis(false);
+  OtworzPonownie();
+}
+
+// Drops every list of the selected line's name. The numbers of the lists kept
+// stay as they were until the next save.
+void FrmInstalacja::cmdUsun_Click() {
+  if (platform::MsgBox("Czy napewno chcesz usunąc wybrana listę ?", mb::kOkCancel,
+                       kTytulUsuwania) != platform::answer::kOk)
+    return;
+  try {
+    std::vector<RekordListy> rekordy = CzytajRejestrList();
+    std::erase_if(rekordy,
+                  [](const RekordListy& rekord) { return ListaZLinii(rekord, ZaznaczonaLista); });
+    ZapiszRejestrList(rekordy);
+    LiczbaList = static_cast<int>(rekordy.size());
+  } catch (const platform::RuntimeError& blad) {
+    platform::MsgBox("Nie udało się usunąć listy (błąd nr " + std::to_string(blad.Number()) +
+                         "). Zbiór list pozostał bez zmian.",
+                     mb::kExclamation, kTytulUsuwania);
+    return;
+  }
+  WlaczWpis(false);
+  OtworzPonownie();
+}
+
+void FrmInstalacja::cmdKoniec_Click() {
+  Unload();
+}
+
+// The new registry holds one list made from the (empty) entry boxes. It is taken
+// for update whatever line was selected before, so that the user can type the
+// payer's first list into it.
+void FrmInstalacja::ZalozRejestr() {
+  RekordListy pierwsza;
+  PolaZWpisu(pierwsza, txtNazwaListy1.Text(), txtSkrotlisty1.Text(), txtGrupa1.Text(),
+             txtZestaw.Text());
+  pierwsza.NumerRekordu = "1";
+  pierwsza.ZestawZUS = ZestawZUS;
+  ZapiszRejestrList({pierwsza});
+  ZaznaczonaLista = LiniaListy(pierwsza);
+  WezDoAktualizacji();
+  cmdDodajliste.SetEnabled(false);
+  cmdaktual.SetEnabled(false);
+  cmdUsun.SetEnabled(false);
+}
+
+void FrmInstalacja::WezDoAktualizacji() {
+  TrybAktualizacjiListy = kTrybAktualizacji;
+  for (const RekordListy& rekord : CzytajRejestrList()) {
+    if (ListaZLinii(rekord, ZaznaczonaLista)) {
+      PokazWpis(rekord);
+      WlaczWpis(true);
+    }
+  }
+  cmdZapisz.SetEnabled(true);
+}
+
+void FrmInstalacja::PokazWpis(const RekordListy& rekord) {
+  txtSkrotlisty1.SetText(platform::Trim(rekord.SkrotListy));
+  txtNazwaListy1.SetText(rekord.NazwaListy);
+  txtGrupa1.SetText(rekord.Grupa);
+  txtZestaw.SetText(rekord.Zestaw);
+}
+
+void FrmInstalacja::WlaczWpis(bool wlaczony) {
+  for (platform::TextBox* pole : {&txtNazwaListy1, &txtSkrotlisty1, &txtGrupa1, &txtZestaw})
+    pole->SetEnabled(wlaczony);
+}
+
+// The short name becomes the stem of the list's files: only a plain name of one
+// to eight characters is taken.
+bool FrmInstalacja::SkrotDozwolony() {
+  if (ZwyklaNazwa(platform::Trim(platform::Left(txtSkrotlisty1.Text(), kSzerokoscSkrotu))))
+    return true;
+  platform::MsgBox(
+      "Skrót listy jest nazwą pliku: wpisz od 1 do 8 liter lub cyfr (także _ i -) bez spacji, "
+      "kropek i ukośników !",
+      mb::kExclamation, "Uwaga ! skrót jest obowiązkowy");
+  return false;
+}
+
+void FrmInstalacja::OtworzPonownie() {
+  Unload();
+  Show();
+}
+
+}  // namespace trelvin

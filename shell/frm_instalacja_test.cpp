@@ -1,0 +1,208 @@
+// The list registry window driven as a user does: the lines shown, adding,
+// updating, deleting and saving with their renumbering and carried fields, the
+// letter case and cuts of the typed fields, the registry made on opening and the
+// refused short names.
+#include "shell/frm_instalacja.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/codepage.h"
+#include "platform/dialogs.h"
+#include "shell/global_state.h"
+#include "testkit/data_folder.h"
+#include "testkit/reset_state.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace {
+
+using namespace trelvin;
+namespace mb = platform::mb;
+
+const char kTrzyListy[] =
+    "\"Administracja                    \",\"ADM\",\"a\",\"A\",\"\",\"\",\"\",\" 1\",\"AB\"\r\n"
+    "\"Nauczyciele                      \",\"NAUCZ\",\"n\",\"A\",\"\",\"\",\"\",\" 2\",\"AB\"\r\n"
+    "\"Obsługa                          \",\"OBSL\",\"p\",\"B\",\"x\",\"y\",\"z\",\" "
+    "3\",\"AB\"\r\n";
+
+class FrmInstalacjaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testkit::ResetState();
+    SciezkaDanych = folder.Text();
+    SkrotPlatnika = "ORVETA";
+    folder.WriteFile("ORVETA\\Bazy\\.keep", "");
+  }
+
+  // The registry as text: the file is in Windows-1250.
+  std::string Rejestr() const {
+    return platform::ToUtf8(folder.ReadFile("ORVETA\\instal.dat"),
+                            platform::CodePage::kWindows1250);
+  }
+  void ZapiszRejestr(const std::string& tekst) const {
+    folder.WriteFile("ORVETA\\instal.dat",
+                     platform::FromUtf8(tekst, platform::CodePage::kWindows1250));
+  }
+
+  // Opens the window on the three lists and selects the line of `indeks`.
+  void OtworzIZaznacz(int indeks) {
+    ZapiszRejestr(kTrzyListy);
+    frmInstalacja.Show();
+    frmInstalacja->lstListaI.ClickItem(indeks);
+  }
+
+  void Wpisz(const std::string& nazwa, const std::string& skrot, const std::string& grupa,
+             const std::string& zestaw) {
+    frmInstalacja->txtNazwaListy1.SetText(nazwa);
+    frmInstalacja->txtSkrotlisty1.SetText(skrot);
+    frmInstalacja->txtGrupa1.SetText(grupa);
+    frmInstalacja->txtZestaw.SetText(zestaw);
+  }
+
+  testkit::DataFolder folder;
+  testkit::ScriptedDialogs dialogs;
+};
+
+TEST_F(FrmInstalacjaTest, OpeningShowsALineForEveryListWithEntryDisabled) {
+  ZapiszRejestr(kTrzyListy);
+  frmInstalacja.Show();
+  ASSERT_EQ(frmInstalacja->lstListaI.ListCount(), 3);
+  EXPECT_EQ(frmInstalacja->lstListaI.List(2), "Obsługa                           OBSL       p  B");
+  EXPECT_EQ(LiczbaList, 3);
+  EXPECT_EQ(TrybAktualizacjiListy, 0);
+  EXPECT_FALSE(frmInstalacja->txtNazwaListy1.Enabled());
+  EXPECT_FALSE(frmInstalacja->cmdZapisz.Enabled());
+  EXPECT_TRUE(frmInstalacja->cmdUsun.Enabled());
+  EXPECT_EQ(frmInstalacja->Caption(), "Instalacja list płac");
+}
+
+TEST_F(FrmInstalacjaTest, DeletingKeepsNumbersUntilTheNextSaveRenumbers) {
+  OtworzIZaznacz(1);
+  dialogs.Answer(platform::answer::kOk);
+  frmInstalacja->cmdUsun.Click();
+  EXPECT_EQ(dialogs.Shown().back().title, "Usuwa wybraną listę z systemu !");
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Czy napewno chcesz usunąc wybrana listę ?");
+  EXPECT_EQ(
+      Rejestr(),
+      "\"Administracja                    \",\"ADM\",\"a\",\"A\",\"\",\"\",\"\",\" 1\",\"AB\"\r\n"
+      "\"Obsługa                          \",\"OBSL\",\"p\",\"B\",\"x\",\"y\",\"z\",\" "
+      "3\",\"AB\"\r\n");
+  EXPECT_EQ(LiczbaList, 2);
+  EXPECT_EQ(frmInstalacja->lstListaI.ListCount(), 2);
+
+  frmInstalacja->cmdDodajliste.Click();
+  Wpisz("Umowy zlecenia", "UMOWY", "u", "A");
+  dialogs.Answer(platform::answer::kCancel);
+  frmInstalacja->cmdZapisz.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Czy chcesz zapisac nowe dane ?");
+  EXPECT_EQ(dialogs.Shown().back().title, "Dodaje nową liste do systemu !");
+  EXPECT_EQ(
+      Rejestr(),
+      "\"Administracja                    \",\"ADM\",\"a\",\"A\",\"\",\"\",\"\",\" 1\",\"AB\"\r\n"
+      "\"Obsługa                          \",\"OBSL\",\"p\",\"B\",\"x\",\"y\",\"z\",\" "
+      "2\",\"AB\"\r\n");
+}
+
+TEST_F(FrmInstalacjaTest, CancelledDeletionChangesNothing) {
+  OtworzIZaznacz(0);
+  dialogs.Answer(platform::answer::kCancel);
+  frmInstalacja->cmdUsun.Click();
+  EXPECT_EQ(Rejestr(), kTrzyListy);
+  EXPECT_EQ(frmInstalacja->lstListaI.ListCount(), 3);
+}
+
+TEST_F(FrmInstalacjaTest, AddedListTakesNextNumberAndCarriedFieldsOfTheLastList) {
+  OtworzIZaznacz(0);
+  frmInstalacja->cmdDodajliste.Click();
+  Wpisz("Umowy zlecenia", "UMOWY", "U", "c");
+  EXPECT_EQ(frmInstalacja->txtZestaw.Text(), "C");
+  dialogs.Answer(platform::answer::kOk);
+  frmInstalacja->cmdZapisz.Click();
+  EXPECT_EQ(Rejestr(),
+            std::string(kTrzyListy) +
+                "\"Umowy zlecenia                   \",\"UMOWY\",\"u\",\"C\",\"x\",\"y\","
+                "\"z\",\" 4\",\"AB\"\r\n");
+  EXPECT_EQ(LiczbaList, 4);
+  EXPECT_EQ(frmInstalacja->lstListaI.List(3), "Umowy zlecenia                    UMOWY      u  C");
+  EXPECT_EQ(TrybAktualizacjiListy, 0);
+  EXPECT_FALSE(frmInstalacja->txtNazwaListy1.Enabled());
+}
+
+TEST_F(FrmInstalacjaTest, UpdateCutsNameTo33AndShortNameTo8) {
+  OtworzIZaznacz(1);
+  frmInstalacja->cmdaktual.Click();
+  EXPECT_EQ(TrybAktualizacjiListy, 2);
+  EXPECT_EQ(frmInstalacja->txtSkrotlisty1.Text(), "NAUCZ");
+  EXPECT_EQ(frmInstalacja->txtNazwaListy1.Text(), "Nauczyciele                      ");
+  EXPECT_TRUE(frmInstalacja->txtGrupa1.Enabled());
+  frmInstalacja->txtNazwaListy1.SetText("Nauczyciele szkoły podstawowej nr 2 w Kaliszu");
+  frmInstalacja->txtSkrotlisty1.SetText("NAUCZYCIEL");
+  frmInstalacja->cmdZapisz.Click();
+  EXPECT_EQ(frmInstalacja->lstListaI.List(1), "Nauczyciele szkoły podstawowej nr NAUCZYCI   n  A");
+  EXPECT_NE(Rejestr().find("\"NAUCZYCI\",\"n\",\"A\",\"\",\"\",\"\",\" 2\""), std::string::npos);
+}
+
+TEST_F(FrmInstalacjaTest, UpdateThenAddListReplacesTheListTaken) {
+  OtworzIZaznacz(2);
+  frmInstalacja->cmdaktual.Click();
+  frmInstalacja->cmdDodajliste.Click();
+  frmInstalacja->txtGrupa1.SetText("Z");
+  frmInstalacja->cmdZapisz.Click();
+  EXPECT_EQ(LiczbaList, 3);
+  EXPECT_EQ(frmInstalacja->lstListaI.List(2), "Obsługa                           OBSL       z  B");
+}
+
+TEST_F(FrmInstalacjaTest, QuoteTypedInTheNameBecomesTwoApostrophes) {
+  OtworzIZaznacz(0);
+  frmInstalacja->cmdDodajliste.Click();
+  frmInstalacja->txtNazwaListy1.Type("Szkoła \"Orlik\"");
+  EXPECT_EQ(frmInstalacja->txtNazwaListy1.Text(), "Szkoła ''Orlik''");
+}
+
+TEST_F(FrmInstalacjaTest, ShortNameThatIsNoPlainNameIsRefusedAndNothingWritten) {
+  for (const char* skrot : {"..", "A B", "..\\X", "", "ab/c"}) {
+    OtworzIZaznacz(0);
+    frmInstalacja->cmdDodajliste.Click();
+    Wpisz("Zła lista", skrot, "a", "A");
+    dialogs.Answer(platform::answer::kOk);
+    frmInstalacja->cmdZapisz.Click();
+    EXPECT_EQ(dialogs.Shown().back().title, "Uwaga ! skrót jest obowiązkowy") << skrot;
+    EXPECT_EQ(dialogs.Shown().back().style, mb::kExclamation);
+    EXPECT_EQ(Rejestr(), kTrzyListy) << skrot;
+    frmInstalacja.Unload();
+  }
+}
+
+TEST_F(FrmInstalacjaTest, RegistryIsCreatedOnOpeningWithOneBlankListTakenForUpdate) {
+  ZestawZUS = "AC";
+  ZaznaczonaLista = "Lista innego płatnika              INNA       a  A";
+  frmInstalacja.Show();
+  EXPECT_EQ(
+      Rejestr(),
+      "\"                                 \",\"\",\" \",\" \",\"\",\"\",\"\",\"1\",\"AC\"\r\n");
+  EXPECT_EQ(frmInstalacja->lstListaI.ListCount(), 0);
+  EXPECT_EQ(TrybAktualizacjiListy, 2);
+  EXPECT_TRUE(frmInstalacja->txtSkrotlisty1.Enabled());
+  EXPECT_TRUE(frmInstalacja->cmdZapisz.Enabled());
+  EXPECT_FALSE(frmInstalacja->cmdDodajliste.Enabled());
+  EXPECT_FALSE(frmInstalacja->cmdaktual.Enabled());
+  EXPECT_FALSE(frmInstalacja->cmdUsun.Enabled());
+
+  Wpisz("Administracja", "ADM", "a", "a");
+  frmInstalacja->cmdZapisz.Click();
+  EXPECT_EQ(
+      Rejestr(),
+      "\"Administracja                    \",\"ADM\",\"a\",\"A\",\"\",\"\",\"\",\" 1\",\"AC\"\r\n");
+  EXPECT_EQ(frmInstalacja->lstListaI.ListCount(), 1);
+  EXPECT_TRUE(frmInstalacja->cmdDodajliste.Enabled());
+  EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(FrmInstalacjaTest, KoniecClosesTheWindow) {
+  OtworzIZaznacz(0);
+  frmInstalacja->cmdKoniec.Click();
+  EXPECT_FALSE(frmInstalacja.IsLoaded());
+}
+
+}  // namespace

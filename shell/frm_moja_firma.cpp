@@ -1,0 +1,368 @@
+// The payer window: its boxes in rows, the loading that makes sure of the
+// register, the showing of a record, browsing and finding by short name, and the
+// handlers of the postal-code, REGON and payer-kind boxes.
+#include "shell/frm_moja_firma.h"
+
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/number_text.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/rekord_platnika.h"
+#include "shell/bledy.h"
+#include "shell/global_state.h"
+#include "shell/katalogi_platnika.h"
+#include "shell/kody.h"
+#include "shell/nazwa_pliku.h"
+#include "shell/teksty.h"
+#include "shell/ustawienia.h"
+#include "shell/zmiene.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+struct PoleZOpisem {
+  platform::TextBox* pole;
+  const char* opis;
+};
+
+}  // namespace
+
+FrmMojaFirma::FrmMojaFirma() : Form("frmMojaFirma") {
+  UstawKontrolki();
+  UlozOkno();
+  PolaczZdarzenia();
+}
+
+void FrmMojaFirma::UstawKontrolki() {
+  SetCaption("MojaFirma - Płatnik");
+  frMojaFirma.SetCaption("Nazwa własnej Firmy");
+  lbKatalog.SetCaption("od  1 .... do ");
+  txtRodzajPlatnika.SetToolTipText(
+      "Wpisz oznaczenie FU(FizycznaUpoważniony),FN(FizycznaNieupoważniony),PU(PrawnaUpoważniony),"
+      "PN(PrawnaNieupoważniony)");
+  lbRodzajPlatnika.SetCaption("N= nie upoważniony do wypłaty zasiłków ZUS , U = upoważniony ");
+  txtDataurodzeniaP.SetToolTipText("ddmmRRRR");
+  Option1.SetCaption("Konto1");
+  Option2.SetCaption("Konto2");
+  Option3.SetCaption("Konto3");
+  cmdWstecz.SetCaption("<-");
+  cmdNext.SetCaption("->");
+  cmdZnajdz.SetCaption("z&Najdź");
+  cmdZmianyM.SetCaption("&Zapisz Zmiany");
+  cmdUsun.SetCaption("&Usuń");
+  cmdDodaj.SetCaption("&Dodaj");
+  cmdKoniecM.SetCaption("W&ybierz");
+}
+
+// The boxes in rows of two, each after its caption; the accounts with the option
+// buttons that choose among them.
+void FrmMojaFirma::UlozOkno() {
+  const PoleZOpisem pola[] = {
+      {&txtSkrotM, "Skrót"},
+      {&txtNazwaM, "Nazwa"},
+      {&txtNazwaSkrocona, "Nazwa skrócona jak do ZUS"},
+      {&txtNazwiskoM, "Nazwisko"},
+      {&txtImieM, "Imie"},
+      {&txtDowodM, "Dowód Osobisty"},
+      {&txtPeselM, " Pesel"},
+      {&txtDataurodzeniaP, "Data urodzenia"},
+      {&txtRodzajPlatnika, "Rodzaj Płatnika"},
+      {&txtNIPpes, "Nip "},
+      {&txtRegonM, "Regon"},
+      {&txtKODM, "Kod"},
+      {&txtMiejscM, "Miejscowosc"},
+      {&txtPocztM, "Poczta"},
+      {&txtUlicaM, "Ulica"},
+      {&txtNumerDomuM, "Numer domu"},
+      {&txtlokM, "Nr Lokalu"},
+      {&txtGMINM, "Gmina "},
+      {&txtPowM, "Powiat"},
+      {&txtWOJM, "Województwo"},
+      {&txtUrzadSkarbowyM, "Urząd Skarbowy"},
+      {&txtTelM, "Telefon"},
+      {&txtmailZ, "e-mail"},
+      {&txtFaxZ, "Fax"},
+      {&txtSkrPocztowaZ, "Skrytka pocztowa"},
+      {&txtKontoM(0), "Konto 1"},
+      {&txtKontoM(1), "Konto 2"},
+      {&txtKontoM(2), "Konto 3"},
+      {&txtDodatkiStazowe, "Dodatki Stażowe (Oskładkowane =T  ,Nie =N "},
+      {&txtWypadkowaStawkaF, "Stawka wypadkowa Firmy"},
+      {&txtTerminPlatnosciZUSM, "Termin przesyłania dokumentów do ZUS (123)"}};
+  frMojaFirma.AddRow({&lbNazwaFirmyM});
+  AddRow({&frMojaFirma});
+  AddRow({&txtNrIdM, &lbKatalog, &lbOstatni});
+  constexpr int kLiczbaPol = sizeof(pola) / sizeof(pola[0]);
+  for (int i = 0; i < kLiczbaPol; i += 2) {
+    lbOpis(i).SetCaption(pola[i].opis);
+    if (i + 1 == kLiczbaPol) {
+      AddRow({&lbOpis(i), pola[i].pole});
+      break;
+    }
+    lbOpis(i + 1).SetCaption(pola[i + 1].opis);
+    AddRow({&lbOpis(i), pola[i].pole, &lbOpis(i + 1), pola[i + 1].pole});
+  }
+  AddRow({&lbRodzajPlatnika});
+  AddRow({&Option1, &Option2, &Option3});
+  AddRow({&cmdWstecz, &cmdNext, &cmdZnajdz, &cmdZmianyM, &cmdUsun, &cmdDodaj, &cmdKoniecM});
+}
+
+void FrmMojaFirma::PolaczZdarzenia() {
+  cmdNext.Click.Connect([this] { cmdNext_Click(); });
+  cmdWstecz.Click.Connect([this] { cmdWstecz_Click(); });
+  cmdZnajdz.Click.Connect([this] { cmdZnajdz_Click(); });
+  cmdZmianyM.Click.Connect([this] { cmdZmianyM_Click(); });
+  cmdUsun.Click.Connect([this] { cmdUsun_Click(); });
+  cmdDodaj.Click.Connect([this] { cmdDodaj_Click(); });
+  cmdKoniecM.Click.Connect([this] { cmdKoniecM_Click(); });
+  txtKODM.Change.Connect([this] { txtKODM_Change(); });
+  txtRegonM.Change.Connect([this] { txtRegonM_Change(); });
+  txtRodzajPlatnika.Change.Connect([this] { txtRodzajPlatnika_Change(); });
+}
+
+// Reads the settings, makes sure of the register (offering to create it) and
+// shows the current payer's record, or the first record when the register has
+// no record of the current payer; the payer variables take the current payer.
+void FrmMojaFirma::Form_Load() {
+  try {
+    WczytajUstawienia(SciezkaDanych);
+    SciezkaMojaFirma = SciezkaDanych + "\\MojaFirma.txt";
+    if (!platform::FileExists(SciezkaMojaFirma) && !ZalozPierwszegoPlatnika())
+      return;
+    const std::vector<RekordPlatnika> rekordy = CzytajRejestrPlatnikow();
+    const RekordPlatnika* pokazany = rekordy.empty() ? nullptr : &rekordy.front();
+    for (const RekordPlatnika& rekord : rekordy) {
+      if (TenSamSkrot(rekord, SkrotPlatnika)) {
+        PlatnikDoZmiennych(rekord);
+        pokazany = &rekord;
+        break;
+      }
+    }
+    PokazRekord(pokazany ? *pokazany : RekordPlatnika{});
+    PokazLiczbe(static_cast<int>(rekordy.size()));
+    LiczbaPlatnikow = std::to_string(rekordy.size());
+    Show();
+  } catch (const platform::RuntimeError& blad) {
+    ObsluzBlad(blad.Number());
+  }
+}
+
+// The register is missing: on the user's word, the register is created with a
+// first payer and that payer's folder tree is made. Whether the loading goes on.
+bool FrmMojaFirma::ZalozPierwszegoPlatnika() {
+  if (platform::MsgBox("Nie znaleziono zbioru Wybrać! OK Założyć", mb::kOkCancel + mb::kQuestion,
+                       "Brak zbioru MojaFirma.txt") != platform::answer::kOk)
+    return false;
+  const std::string skrot = ZamienCudzyslowy(platform::Trim(platform::UCase(
+      platform::InputBox(" Podaj skrót nazwy swojej firmy ", "Brak nazwy własnej firmy"))));
+  if (!SkrotDozwolony(skrot))
+    return false;
+  SkrotRekorduPlatnika = skrot;
+  ZalozRejestrPlatnikow(skrot);
+  try {
+    ZalozKatalogiPlatnika(skrot, DrzewoPlatnika::kPierwszy);
+  } catch (const platform::RuntimeError&) {
+    platform::MsgBox(
+        " Brak niezbednych plików do instalacji nowego uzytkownika wzorc.kdu w podkatalogu ZUS!",
+        mb::kCritical);
+  }
+  return true;
+}
+
+void FrmMojaFirma::cmdNext_Click() {
+  int numer = static_cast<int>(platform::Val(NumerRekorduPlatnika)) + 1;
+  if (numer > platform::Val(LiczbaPlatnikow))
+    numer = 1;
+  NumerRekorduPlatnika = NumerPlatnikaTekst(numer);
+  PokazNumer(numer);
+}
+
+void FrmMojaFirma::cmdWstecz_Click() {
+  int numer = static_cast<int>(platform::Val(NumerRekorduPlatnika)) - 1;
+  if (numer < 1) {
+    numer = static_cast<int>(platform::Val(LiczbaPlatnikow));
+    NumerRekorduPlatnika = LiczbaPlatnikow;
+  } else {
+    NumerRekorduPlatnika = NumerPlatnikaTekst(numer);
+  }
+  PokazNumer(numer);
+}
+
+// Shows the record whose number field has the value; without one the window
+// stays as it was.
+void FrmMojaFirma::PokazNumer(int numer) {
+  try {
+    for (const RekordPlatnika& rekord : CzytajRejestrPlatnikow()) {
+      if (platform::Val(rekord.NumerRekordu) == numer) {
+        PokazRekord(rekord);
+        return;
+      }
+    }
+  } catch (const platform::RuntimeError& blad) {
+    ObsluzBlad(blad.Number());
+  }
+}
+
+void FrmMojaFirma::cmdZnajdz_Click() {
+  const std::string szukany =
+      platform::UCase(platform::InputBox("Wprowadź szukany Skrót nazwy", "Poszukiwanie rekordu"));
+  if (szukany.empty())
+    return;
+  try {
+    for (const RekordPlatnika& rekord : CzytajRejestrPlatnikow()) {
+      if (TenSamSkrot(rekord, szukany)) {
+        PokazRekord(rekord);
+        return;
+      }
+    }
+  } catch (const platform::RuntimeError& blad) {
+    ObsluzBlad(blad.Number());
+    return;
+  }
+  platform::MsgBox("Nie znaleziono rekordu o tym skrócie", mb::kExclamation);
+}
+
+// A code of the form 12-345 fills the address boxes from the postal-code table,
+// or empties them for a code the table does not know.
+void FrmMojaFirma::txtKODM_Change() {
+  if (platform::Len(txtKODM.Text()) != 6)
+    return;
+  SzukajKoduPocztowego(txtKODM.Text());
+  txtMiejscM.SetText(MiejscowoscZKodu);
+  txtPocztM.SetText(PocztaZKodu);
+  txtWOJM.SetText(WojewodztwoZKodu);
+  txtPowM.SetText(PowiatZKodu);
+  txtGMINM.SetText(GminaZKodu);
+}
+
+void FrmMojaFirma::txtRegonM_Change() {
+  txtRegonM.SetText(platform::UCase(txtRegonM.Text()));
+}
+
+// The kind is shown in capitals; any text not two characters long brings up the
+// list of the four kinds.
+void FrmMojaFirma::txtRodzajPlatnika_Change() {
+  const std::string rodzaj = platform::UCase(txtRodzajPlatnika.Text());
+  if (rodzaj != txtRodzajPlatnika.Text()) {
+    txtRodzajPlatnika.SetText(rodzaj);
+    return;
+  }
+  if (platform::Len(rodzaj) != 2)
+    platform::MsgBox(
+        "Wpisz oznaczenie w Instalacyjne>Dane Płatnika>RodzajPłatnika FU(FizycznaUpowazniony),"
+        "FN(FizycznaNieupowazniony),PU(PrawnaUpoważniony),PN(PrawnaNieupoważniony)",
+        mb::kInformation, "Źle wpisany rodzaj Płatnika");
+}
+
+// The record in the boxes. The postal code goes first, so that the address
+// boxes end with the record's values and not with the lookup's.
+void FrmMojaFirma::PokazRekord(const RekordPlatnika& r) {
+  NumerRekorduPlatnika = r.NumerRekordu;
+  SkrotRekorduPlatnika = ZamienCudzyslowy(platform::Trim(platform::UCase(r.Skrot)));
+  txtNrIdM.SetText(r.NumerRekordu);
+  txtSkrotM.SetText(SkrotRekorduPlatnika);
+  txtNazwaM.SetText(r.Nazwa);
+  txtNazwiskoM.SetText(ZamienCudzyslowy(r.Nazwisko));
+  txtKODM.SetText(r.Kod);
+  txtMiejscM.SetText(r.Miejscowosc);
+  txtPocztM.SetText(r.Poczta);
+  txtWOJM.SetText(r.Wojewodztwo);
+  txtPowM.SetText(r.Powiat);
+  txtGMINM.SetText(r.Gmina);
+  txtUrzadSkarbowyM.SetText(r.UrzadSkarbowy);
+  txtUlicaM.SetText(r.Ulica);
+  txtNumerDomuM.SetText(r.NumerDomu);
+  txtKontoM(0).SetText(r.Konto1);
+  txtKontoM(1).SetText(r.Konto2);
+  txtKontoM(2).SetText(r.Konto3);
+  txtDodatkiStazowe.SetText(r.DodatkiStazowe.Text());
+  txtNIPpes.SetText(r.Nip);
+  txtRegonM.SetText(r.Regon);
+  txtlokM.SetText(r.Lokal);
+  txtTelM.SetText(r.Telefon);
+  txtRodzajPlatnika.SetText(r.RodzajPlatnika);
+  txtPeselM.SetText(r.Pesel);
+  txtDataurodzeniaP.SetText(r.DataUrodzenia);
+  txtImieM.SetText(r.Imie);
+  txtDowodM.SetText(r.Dowod);
+  txtNazwaSkrocona.SetText(r.NazwaSkrocona);
+  txtTerminPlatnosciZUSM.SetText(r.TerminPlatnosciZUS);
+  txtWypadkowaStawkaF.SetText(platform::CStr(r.WypadkowaStawka));
+  const Kontakt kontakt = RozlozKontakt(r.Kontakt.Text());
+  txtmailZ.SetText(kontakt.mail);
+  txtFaxZ.SetText(kontakt.fax);
+  txtSkrPocztowaZ.SetText(kontakt.skrytka);
+  platform::OptionButton* opcje[] = {&Option1, &Option2, &Option3};
+  opcje[IndeksKonta(r.WybraneKonto)]->SetValue(true);
+  lbNazwaFirmyM.SetCaption(SkrotRekorduPlatnika);
+}
+
+void FrmMojaFirma::PokazLiczbe(int liczba) {
+  lbOstatni.SetCaption(std::to_string(liczba));
+}
+
+// The boxes as a record; field 1 is the number box, field 30 the rate typed with
+// a comma or a point.
+RekordPlatnika FrmMojaFirma::RekordZOkna() const {
+  RekordPlatnika r;
+  r.NumerRekordu = txtNrIdM.Text();
+  r.Skrot = platform::Trim(txtSkrotM.Text());
+  r.Nazwa = txtNazwaM.Text();
+  r.Nazwisko = ZamienCudzyslowy(txtNazwiskoM.Text());
+  r.Kod = txtKODM.Text();
+  r.UrzadSkarbowy = txtUrzadSkarbowyM.Text();
+  r.Ulica = txtUlicaM.Text();
+  r.NumerDomu = txtNumerDomuM.Text();
+  r.Konto1 = txtKontoM(0).Text();
+  r.Konto2 = txtKontoM(1).Text();
+  r.Konto3 = txtKontoM(2).Text();
+  r.DodatkiStazowe = txtDodatkiStazowe.Text();
+  r.WybraneKonto = WybraneKonto();
+  r.Nip = txtNIPpes.Text();
+  r.Regon = txtRegonM.Text();
+  r.Powiat = txtPowM.Text();
+  r.Wojewodztwo = txtWOJM.Text();
+  r.Lokal = txtlokM.Text();
+  r.Gmina = txtGMINM.Text();
+  r.Telefon = txtTelM.Text();
+  r.Miejscowosc = txtMiejscM.Text();
+  r.RodzajPlatnika = platform::UCase(txtRodzajPlatnika.Text());
+  r.Poczta = txtPocztM.Text();
+  r.Pesel = txtPeselM.Text();
+  r.DataUrodzenia = txtDataurodzeniaP.Text();
+  r.Imie = txtImieM.Text();
+  r.Dowod = txtDowodM.Text();
+  r.NazwaSkrocona = txtNazwaSkrocona.Text();
+  r.TerminPlatnosciZUS = txtTerminPlatnosciZUSM.Text();
+  r.WypadkowaStawka = platform::Val(PrzecinekNaKropke(txtWypadkowaStawkaF.Text()));
+  r.Kontakt = ZlozKontakt({txtmailZ.Text(), txtFaxZ.Text(), txtSkrPocztowaZ.Text()});
+  return r;
+}
+
+// Field 13 as the option buttons stand: "1" for Konto2, "2" for Konto3, else "0".
+std::string FrmMojaFirma::WybraneKonto() const {
+  if (Option2.Value())
+    return "1";
+  if (Option3.Value())
+    return "2";
+  return "0";
+}
+
+// A payer's short name names its folder: only a plain name is taken.
+bool FrmMojaFirma::SkrotDozwolony(const std::string& skrot) const {
+  if (ZwyklaNazwa(skrot))
+    return true;
+  platform::MsgBox(
+      "Skrót Płatnika jest nazwą jego katalogu: wpisz same litery, cyfry, _ lub - (bez spacji, "
+      "kropek, przecinków, apostrofów i ukośników)",
+      mb::kExclamation, " Przyjęcie skróconej nazwy Platnika");
+  return false;
+}
+
+}  // namespace trelvin

@@ -1,0 +1,333 @@
+// The payer window driven as a user does: loading on the current payer, browsing
+// round the register, finding, saving, deleting, the boxes' handlers, adding a
+// payer with its folder tree and the first payer of a new register.
+#include "shell/frm_moja_firma.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "records/rekord_platnika.h"
+#include "shell/global_state.h"
+#include "testkit/data_folder.h"
+#include "testkit/reset_state.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace {
+
+using namespace trelvin;
+namespace fs = std::filesystem;
+namespace mb = platform::mb;
+namespace answer = platform::answer;
+
+const char kKomunikatDodawania[] =
+    " Brak niezbednych plików do instalacji nowego uzytkownika wzorc.kdu w podkatalogu ZUS!";
+
+RekordPlatnika Platnik(int numer, const std::string& skrot, const std::string& nazwa) {
+  RekordPlatnika r;
+  r.NumerRekordu = NumerPlatnikaTekst(numer);
+  r.Skrot = skrot;
+  r.Nazwa = nazwa;
+  r.Kod = "62-800";
+  r.Miejscowosc = "Kalisz";
+  r.Ulica = "Górnośląska";
+  r.RodzajPlatnika = "PU";
+  r.Nip = "618-00-12-345";
+  r.WybraneKonto = "0";
+  r.WypadkowaStawka = 1.67;
+  return r;
+}
+
+class FrmMojaFirmaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testkit::ResetState();
+    poprzedniFolderProgramu_ = platform::ProgramFolder();
+    platform::SetProgramFolder(folder.Home() / "program");
+    fs::create_directories(folder.Home() / "program" / "dane");
+    folder.WriteFile("instalka.dat",
+                     "\"\",\"" + folder.Text() + "\",\"XYZ\",\"L\",,\"A\",2,\"15-03-2009\"\r\n");
+    SciezkaDanych = folder.Text();
+    SciezkaMojaFirma = SciezkaDanych + "\\MojaFirma.txt";
+  }
+  void TearDown() override { platform::SetProgramFolder(poprzedniFolderProgramu_); }
+
+  void ZapiszRejestr(const std::vector<RekordPlatnika>& rekordy) {
+    platform::RecordWriter plik(SciezkaMojaFirma);
+    for (const RekordPlatnika& r : rekordy)
+      ZapiszRekordPlatnika(plik, r);
+  }
+
+  void TrzechPlatnikow() {
+    ZapiszRejestr({Platnik(1, "ABC", "Alfa Beta Cegielnia Sp. z o.o."),
+                   Platnik(2, "XYZ", "Zakład Usług Leśnych \"XYZ\""),
+                   Platnik(3, "ORVETA", "Orveta, spółdzielnia")});
+  }
+
+  void WzorceWProgramie() {
+    for (const char* plik : {"wzorc.kdu", "AngażN.rtf", "DodatekT.rtf"})
+      std::ofstream(folder.Home() / "program" / "dane" / plik) << plik;
+  }
+
+  std::vector<std::string> Skroty() const {
+    std::vector<std::string> skroty;
+    for (const RekordPlatnika& r : CzytajRejestrPlatnikow())
+      skroty.push_back(r.NumerRekordu + " " + r.Skrot);
+    return skroty;
+  }
+
+  testkit::DataFolder folder;
+  testkit::ScriptedDialogs dialogs;
+
+ private:
+  fs::path poprzedniFolderProgramu_;
+};
+
+TEST_F(FrmMojaFirmaTest, LoadingShowsTheCurrentPayerAndFillsThePayerVariables) {
+  TrzechPlatnikow();
+  frmMojaFirma.Show();
+  EXPECT_EQ(frmMojaFirma->Caption(), "MojaFirma - Płatnik");
+  EXPECT_EQ(frmMojaFirma->txtNrIdM.Text(), " 2");
+  EXPECT_EQ(frmMojaFirma->txtNazwaM.Text(), "Zakład Usług Leśnych \"XYZ\"");
+  EXPECT_EQ(frmMojaFirma->txtWypadkowaStawkaF.Text(), "1,67");
+  EXPECT_EQ(frmMojaFirma->lbNazwaFirmyM.Caption(), "XYZ");
+  EXPECT_EQ(frmMojaFirma->lbOstatni.Caption(), "3");
+  EXPECT_EQ(LiczbaPlatnikow, "3");
+  EXPECT_EQ(NazwaPlatnika, "Zakład Usług Leśnych \"XYZ\"");
+  EXPECT_TRUE(frmMojaFirma->Visible());
+}
+
+TEST_F(FrmMojaFirmaTest, BrowsingGoesRoundTheRegisterAndLeavesThePayerVariables) {
+  TrzechPlatnikow();
+  frmMojaFirma.Show();
+  frmMojaFirma->cmdNext.Click();
+  EXPECT_EQ(frmMojaFirma->txtSkrotM.Text(), "ORVETA");
+  frmMojaFirma->cmdNext.Click();
+  EXPECT_EQ(frmMojaFirma->txtSkrotM.Text(), "ABC");
+  EXPECT_EQ(NumerRekorduPlatnika, " 1");
+  frmMojaFirma->cmdWstecz.Click();
+  EXPECT_EQ(frmMojaFirma->txtSkrotM.Text(), "ORVETA");
+  EXPECT_EQ(NumerRekorduPlatnika, " 3");
+  EXPECT_EQ(SkrotRekorduPlatnika, "ORVETA");
+  EXPECT_EQ(SkrotPlatnika, "XYZ");
+  EXPECT_EQ(NazwaPlatnika, "Zakład Usług Leśnych \"XYZ\"");
+}
+
+TEST_F(FrmMojaFirmaTest, FindingTakesLowerCaseWithBlanksAndReportsAMiss) {
+  TrzechPlatnikow();
+  frmMojaFirma.Show();
+  dialogs.Type("orveta ");
+  frmMojaFirma->cmdZnajdz.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Wprowadź szukany Skrót nazwy");
+  EXPECT_EQ(dialogs.Shown().back().title, "Poszukiwanie rekordu");
+  EXPECT_EQ(frmMojaFirma->txtNrIdM.Text(), " 3");
+  dialogs.Type("QQQ").Answer(answer::kOk);
+  frmMojaFirma->cmdZnajdz.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Nie znaleziono rekordu o tym skrócie");
+  EXPECT_EQ(dialogs.Shown().back().style, mb::kExclamation);
+  EXPECT_EQ(frmMojaFirma->txtNrIdM.Text(), " 3");
+}
+
+TEST_F(FrmMojaFirmaTest, DeletingRemovesEveryRecordOfTheShortNameAndRenumbers) {
+  ZapiszRejestr({Platnik(1, "ABC", "Alfa"), Platnik(2, "XYZ", "Zakład"),
+                 Platnik(3, "ABC", "Alfa druga"), Platnik(4, "ORVETA", "Orveta")});
+  frmMojaFirma.Show();
+  frmMojaFirma->cmdNext.Click();
+  ASSERT_EQ(frmMojaFirma->txtSkrotM.Text(), "ABC");
+  dialogs.Answer(answer::kOk);
+  frmMojaFirma->cmdUsun.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Czy naprawdę chcesz usunąć ten rekord ?");
+  EXPECT_EQ(dialogs.Shown().back().title, "Usuwa rekord");
+  EXPECT_EQ(Skroty(), (std::vector<std::string>{" 1 XYZ", " 2 ORVETA"}));
+  EXPECT_EQ(frmMojaFirma->lbOstatni.Caption(), "2");
+  EXPECT_EQ(frmMojaFirma->txtSkrotM.Text(), "XYZ");
+  EXPECT_EQ(NumerRekorduPlatnika, " 1");
+}
+
+TEST_F(FrmMojaFirmaTest, CancelledDeletionShowsTheFirstRecordAndKeepsTheCount) {
+  TrzechPlatnikow();
+  frmMojaFirma.Show();
+  dialogs.Answer(answer::kCancel);
+  frmMojaFirma->cmdUsun.Click();
+  EXPECT_EQ(Skroty().size(), 3u);
+  EXPECT_EQ(frmMojaFirma->txtSkrotM.Text(), "ABC");
+  EXPECT_EQ(frmMojaFirma->lbOstatni.Caption(), "3");
+}
+
+TEST_F(FrmMojaFirmaTest, SavingKeepsNumberAndPlaceAndWritesTheChosenAccountOnly) {
+  TrzechPlatnikow();
+  frmMojaFirma.Show();
+  frmMojaFirma->cmdNext.Click();
+  frmMojaFirma->txtSkrotM.SetText("ORVETA2");
+  frmMojaFirma->txtKontoM(2).SetText("33 1020 2212 0000 5102 0011 2233");
+  frmMojaFirma->Option3.Click();
+  frmMojaFirma->txtWypadkowaStawkaF.SetText("2,5");
+  frmMojaFirma->txtNazwaM.SetText("");
+  dialogs.Answer(answer::kOk);
+  frmMojaFirma->cmdZmianyM.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany zostały wprowadzone");
+  EXPECT_EQ(frmMojaFirma->txtWypadkowaStawkaF.Text(), "2.5");
+  const std::vector<RekordPlatnika> rekordy = CzytajRejestrPlatnikow();
+  ASSERT_EQ(rekordy.size(), 3u);
+  EXPECT_EQ(rekordy[2].NumerRekordu, " 3");
+  EXPECT_EQ(rekordy[2].Skrot, "ORVETA2");
+  EXPECT_EQ(rekordy[2].Nazwa, "ORVETA2");
+  EXPECT_EQ(rekordy[2].WybraneKonto, "2");
+  EXPECT_DOUBLE_EQ(rekordy[2].WypadkowaStawka, 2.5);
+  EXPECT_EQ(rekordy[0].WybraneKonto, "0");
+  EXPECT_EQ(rekordy[1].WybraneKonto, "0");
+  EXPECT_EQ(Konto3Platnika, "");  // not the current payer's record
+}
+
+TEST_F(FrmMojaFirmaTest, SavingTheCurrentPayersRecordUpdatesThePayerVariables) {
+  TrzechPlatnikow();
+  frmMojaFirma.Show();
+  frmMojaFirma->txtNIPpes.SetText("618-99-88-777");
+  dialogs.Answer(answer::kOk);
+  frmMojaFirma->cmdZmianyM.Click();
+  EXPECT_EQ(NipPlatnika, "618-99-88-777");
+}
+
+TEST_F(FrmMojaFirmaTest, UnknownSixCharacterPostalCodeEmptiesTheAddress) {
+  TrzechPlatnikow();
+  frmMojaFirma.Show();
+  frmMojaFirma->txtKODM.SetText("99-99");
+  EXPECT_EQ(frmMojaFirma->txtMiejscM.Text(), "Kalisz");
+  frmMojaFirma->txtKODM.SetText("99-999");
+  for (platform::TextBox* pole :
+       {&frmMojaFirma->txtMiejscM, &frmMojaFirma->txtPocztM, &frmMojaFirma->txtWOJM,
+        &frmMojaFirma->txtPowM, &frmMojaFirma->txtGMINM})
+    EXPECT_EQ(pole->Text(), "") << pole->Name();
+}
+
+TEST_F(FrmMojaFirmaTest, PayerKindIsUpperCasedAndOnlyTwoCharactersPass) {
+  TrzechPlatnikow();
+  frmMojaFirma.Show();
+  frmMojaFirma->txtRegonM.SetText("25101234a");
+  EXPECT_EQ(frmMojaFirma->txtRegonM.Text(), "25101234A");
+  frmMojaFirma->txtRodzajPlatnika.SetText("xy");
+  EXPECT_EQ(frmMojaFirma->txtRodzajPlatnika.Text(), "XY");
+  EXPECT_TRUE(dialogs.Shown().empty());
+  for (const char* rodzaj : {"f", "FUN"}) {
+    dialogs.Answer(answer::kOk);
+    frmMojaFirma->txtRodzajPlatnika.SetText(rodzaj);
+    EXPECT_EQ(dialogs.Shown().back().title, "Źle wpisany rodzaj Płatnika");
+    EXPECT_EQ(dialogs.Shown().back().prompt,
+              "Wpisz oznaczenie w Instalacyjne>Dane Płatnika>RodzajPłatnika "
+              "FU(FizycznaUpowazniony),FN(FizycznaNieupowazniony),PU(PrawnaUpoważniony),"
+              "PN(PrawnaNieupoważniony)");
+    EXPECT_EQ(dialogs.Shown().back().style, mb::kInformation);
+  }
+  EXPECT_EQ(dialogs.Shown().size(), 2u);
+}
+
+TEST_F(FrmMojaFirmaTest, AddingAppendsTheNextRecordAndMakesTheFolderTree) {
+  TrzechPlatnikow();
+  WzorceWProgramie();
+  frmMojaFirma.Show();
+  dialogs.Type("nowa_firma").Answer(answer::kOk).Answer(answer::kOk);
+  frmMojaFirma->cmdDodaj.Click();
+  EXPECT_EQ(dialogs.Shown()[0].title, " Przyjęcie skróconej nazwy Platnika");
+  EXPECT_EQ(dialogs.Shown()[1].prompt, "Uzupełnij dane nowego Płatnika i Zapisz Zmiany");
+  EXPECT_EQ(dialogs.Shown()[1].title, "Dodaj Płatnika");
+  EXPECT_EQ(dialogs.Shown()[2].title, "Źle wpisany rodzaj Płatnika");  // the empty kind shown
+  EXPECT_EQ(Skroty(), (std::vector<std::string>{" 1 ABC", " 2 XYZ", " 3 ORVETA", " 4 NOWA_FIRMA"}));
+  EXPECT_EQ(frmMojaFirma->txtNrIdM.Text(), " 4");
+  EXPECT_EQ(frmMojaFirma->txtWypadkowaStawkaF.Text(), "0");
+  EXPECT_EQ(frmMojaFirma->txtNazwaM.Text(), "");
+  EXPECT_TRUE(frmMojaFirma->Option1.Value());
+  EXPECT_EQ(frmMojaFirma->lbNazwaFirmyM.Caption(), "");
+  EXPECT_EQ(frmMojaFirma->lbOstatni.Caption(), "4");
+  EXPECT_EQ(SkrotPlatnika, "XYZ");
+
+  std::vector<std::string> podkatalogi;
+  for (const fs::directory_entry& wpis : fs::directory_iterator(folder.Path() / "NOWA_FIRMA"))
+    podkatalogi.push_back(wpis.path().filename().string());
+  EXPECT_EQ(podkatalogi.size(), 25u);
+  for (const char* nazwa : {"Bazy", "Zgloszeniowe", "Potwierdzenia", "ROR", "Pit11"})
+    EXPECT_TRUE(fs::is_directory(folder.Path() / "NOWA_FIRMA" / nazwa)) << nazwa;
+  EXPECT_FALSE(fs::exists(folder.Path() / "NOWA_FIRMA" / "Certyfikaty"));
+  EXPECT_EQ(folder.ReadFile("NOWA_FIRMA\\Zus\\wzorc.kdu"), "wzorc.kdu");
+  EXPECT_EQ(folder.ReadFile("NOWA_FIRMA\\Dokumenty\\AngażN.rtf"), "AngażN.rtf");
+  EXPECT_EQ(folder.ReadFile("NOWA_FIRMA\\Dokumenty\\DodatekT.rtf"), "DodatekT.rtf");
+}
+
+TEST_F(FrmMojaFirmaTest, AddingOverAnExistingFolderAppendsTheRecordAndMakesNoSubfolder) {
+  TrzechPlatnikow();
+  WzorceWProgramie();
+  fs::create_directory(folder.Path() / "KOWALSKI");
+  frmMojaFirma.Show();
+  dialogs.Type("Kowalski").Answer(answer::kOk).Answer(answer::kOk).Answer(answer::kOk);
+  frmMojaFirma->cmdDodaj.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, kKomunikatDodawania);
+  EXPECT_EQ(dialogs.Shown().back().style, mb::kCritical);
+  EXPECT_EQ(Skroty().back(), " 4 KOWALSKI");
+  EXPECT_TRUE(fs::is_empty(folder.Path() / "KOWALSKI"));
+}
+
+TEST_F(FrmMojaFirmaTest, CancelledAddingChangesNothing) {
+  TrzechPlatnikow();
+  frmMojaFirma.Show();
+  dialogs.Type("NOWA").Answer(answer::kCancel);
+  frmMojaFirma->cmdDodaj.Click();
+  EXPECT_EQ(Skroty().size(), 3u);
+  EXPECT_FALSE(fs::exists(folder.Path() / "NOWA"));
+  EXPECT_EQ(SkrotRekorduPlatnika, "XYZ");
+}
+
+TEST_F(FrmMojaFirmaTest, ShortNameThatIsNoPlainNameIsRefusedAndNothingWritten) {
+  TrzechPlatnikow();
+  frmMojaFirma.Show();
+  const std::string przed = folder.ReadFile("MojaFirma.txt");
+  for (const char* skrot : {"..", "A B", "..\\INNY", "FIRMA\"X\""}) {
+    dialogs.Type(skrot).Answer(answer::kOk);
+    frmMojaFirma->cmdDodaj.Click();
+    EXPECT_EQ(dialogs.Shown().back().title, " Przyjęcie skróconej nazwy Platnika") << skrot;
+    EXPECT_EQ(dialogs.Shown().back().style, mb::kExclamation) << skrot;
+  }
+  frmMojaFirma->txtSkrotM.SetText("../X");
+  dialogs.Answer(answer::kOk);
+  frmMojaFirma->cmdZmianyM.Click();
+  EXPECT_EQ(folder.ReadFile("MojaFirma.txt"), przed);
+  EXPECT_FALSE(fs::exists(folder.Home() / "INNY"));
+}
+
+TEST_F(FrmMojaFirmaTest, MissingRegisterIsCreatedWithTheFirstPayersTree) {
+  WzorceWProgramie();
+  dialogs.Answer(answer::kOk).Type(" orveta ");
+  frmMojaFirma.Show();
+  EXPECT_EQ(dialogs.Shown()[0].prompt, "Nie znaleziono zbioru Wybrać! OK Założyć");
+  EXPECT_EQ(dialogs.Shown()[0].style, mb::kOkCancel + mb::kQuestion);
+  EXPECT_EQ(dialogs.Shown()[1].prompt, " Podaj skrót nazwy swojej firmy ");
+  EXPECT_EQ(dialogs.Shown()[1].title, "Brak nazwy własnej firmy");
+  const std::vector<RekordPlatnika> rekordy = CzytajRejestrPlatnikow();
+  ASSERT_EQ(rekordy.size(), 1u);
+  EXPECT_EQ(rekordy[0].Skrot, "ORVETA");
+  EXPECT_EQ(rekordy[0].Nazwa, "ORVETA");
+  EXPECT_EQ(frmMojaFirma->txtSkrotM.Text(), "ORVETA");
+  EXPECT_EQ(frmMojaFirma->lbOstatni.Caption(), "1");
+  int podkatalogi = 0;
+  for ([[maybe_unused]] const auto& wpis : fs::directory_iterator(folder.Path() / "ORVETA"))
+    ++podkatalogi;
+  EXPECT_EQ(podkatalogi, 24);
+  EXPECT_TRUE(fs::is_directory(folder.Path() / "ORVETA" / "Certyfikaty"));
+  EXPECT_FALSE(fs::exists(folder.Path() / "ORVETA" / "Zgloszeniowe"));
+  EXPECT_EQ(folder.ReadFile("ORVETA\\Zus\\wzorc.kdu"), "wzorc.kdu");
+}
+
+TEST_F(FrmMojaFirmaTest, MissingSettingsFileShowsTheSharedMessageAndNoRecord) {
+  TrzechPlatnikow();
+  platform::Kill(SciezkaDanych + "\\instalka.dat");
+  dialogs.Answer(answer::kOk);
+  frmMojaFirma.Show();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Brak zbioru !");
+  EXPECT_EQ(frmMojaFirma->txtSkrotM.Text(), "");
+}
+
+}  // namespace

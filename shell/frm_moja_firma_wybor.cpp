@@ -1,0 +1,96 @@
+// "W&ybierz" of the payer window: the shown payer becomes the current payer. The
+// settings are rewritten, the payer's list registry gives the transfer sets, the
+// rates of the list year are read and their fractions derived, and the main
+// window shows the payer. A failure ends the choice where it happened.
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/record_file.h"
+#include "platform/text.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_platnika.h"
+#include "records/rekord_stawek.h"
+#include "shell/frm_instalacja.h"
+#include "shell/frm_moja_firma.h"
+#include "shell/frm_trelvin.h"
+#include "shell/global_state.h"
+#include "shell/teksty.h"
+#include "shell/ustawienia.h"
+#include "shell/zmiene.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+namespace err = platform::err;
+
+// The steps of the choice the failure handling tells apart.
+constexpr int kKrokUstawien = 4;
+constexpr int kKrokRejestruList = 5;
+
+}  // namespace
+
+void FrmMojaFirma::cmdKoniecM_Click() {
+  if (!SkrotDozwolony(ZamienCudzyslowy(platform::Trim(txtSkrotM.Text()))))
+    return;
+  const int numer = static_cast<int>(platform::Val(NumerRekorduPlatnika));
+  int krok = 1;
+  try {
+    WybierzPlatnika(numer, krok);
+  } catch (const platform::RuntimeError& blad) {
+    ObsluzBladWyboru(blad.Number(), krok, numer);
+  }
+}
+
+void FrmMojaFirma::WybierzPlatnika(int numer, int& krok) {
+  krok = 3;
+  txtWypadkowaStawkaF.SetText(PrzecinekNaKropke(txtWypadkowaStawkaF.Text()));
+  NumerRekorduPlatnika = txtNrIdM.Text();
+  PlatnikDoZmiennych(RekordZOkna());
+  krok = kKrokUstawien;
+  ZapiszWybranegoPlatnika(ZamienCudzyslowy(platform::Trim(txtSkrotM.Text())), numer);
+  krok = kKrokRejestruList;
+  {
+    platform::RecordReader rejestr(SciezkaRejestruList());
+    CzytajRekordListy(rejestr);
+  }
+  krok = 6;
+  Hide();
+  if (frmTrelvin.IsLoaded()) {
+    frmTrelvin.Show();
+    frmTrelvin->LbWizytowka.SetCaption(OpisListy);
+    frmTrelvin->lbPlatnik.SetCaption(SkrotPlatnika);
+  }
+  krok = 7;
+  SciezkaDane = SciezkaDanych + "\\dane\\Dane.dta";
+  const StawkiRoku stawki = CzytajStawkiRoku(SciezkaDane, RokListy());
+  krok = 8;
+  if (frmTrelvin.IsLoaded())
+    frmTrelvin->lbAdministrator.SetCaption(ImieAdministratora + " " + NazwiskoAdministratora);
+  krok = 9;
+  WyliczUlamkiStawek(stawki.rekord);
+  KwotaUlgi = LiczbaPola(stawki.rekord.KwotaUlgi);
+}
+
+// A payer without a list registry is sent to the registry window; a file that
+// ends early leaves the settings written from what is in hand; any other failure
+// ends the choice without a message.
+void FrmMojaFirma::ObsluzBladWyboru(int numerBledu, int krok, int numer) {
+  if (numerBledu == err::kFileNotFound && krok == kKrokRejestruList) {
+    platform::MsgBox("Nie znaleziono listy zbiorów ", mb::kExclamation, "Instalacja !");
+    frmInstalacja.Show();
+  } else if (numerBledu == err::kInputPastEnd) {
+    SkrotPlatnika = ZamienCudzyslowy(platform::Trim(txtSkrotM.Text()));
+    if (SymbolZestawu.empty())
+      SymbolZestawu = "A";
+    ZapiszUstawienia(SciezkaDanych, UstawieniaWRece(0, numer));
+    platform::MsgBox(
+        "Został zmieniony zbiór startowy sprawdz sciezke, drukarke i ustalony zestaw moze byc "
+        "uszkodzony plik Dane.dta ",
+        mb::kExclamation);
+  }
+}
+
+}  // namespace trelvin

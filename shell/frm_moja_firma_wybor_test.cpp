@@ -1,0 +1,117 @@
+// Choosing a payer with "W&ybierz" in a started program: the settings rewritten,
+// ZestawZUS from the payer's list registry, the rates of the list year with their
+// fractions, the main window's labels, and the failure paths.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/record_file.h"
+#include "records/rekord_platnika.h"
+#include "shell/frm_instalacja.h"
+#include "shell/frm_moja_firma.h"
+#include "shell/frm_trelvin_fixture.h"
+#include "shell/global_state.h"
+
+namespace {
+
+using namespace trelvin;
+using namespace trelvin_test;
+
+class FrmMojaFirmaWybor : public FrmTrelvinTest {
+ protected:
+  // Settings naming payer ABC, the rates of 2008 and 2009, and a register of ABC
+  // and ORVETA, whose own accident rate is typed in `stawkaOrvety`.
+  void Przygotuj(const std::string& dataListy = "15-03-2009") {
+    folder_.WriteFile("instalka.dat", Ustawienia("", folder_.Text(), dataListy));
+    ZapiszStawki(folder_.Text(), {RekordRoku("2008", "Jan", "Nowak"), RekordRoku("2009")});
+    SciezkaMojaFirma = folder_.Text() + "\\MojaFirma.txt";
+    platform::RecordWriter plik(SciezkaMojaFirma);
+    for (const auto& [numer, skrot] : {std::pair{1, "ABC"}, std::pair{2, "ORVETA"}}) {
+      RekordPlatnika r;
+      r.NumerRekordu = NumerPlatnikaTekst(numer);
+      r.Skrot = skrot;
+      r.Nazwa = std::string("Spółdzielnia ") + skrot;
+      r.RodzajPlatnika = "PN";
+      r.Konto2 = "22 1140 2004 0000 3102 7654 3210";
+      r.WybraneKonto = "1";
+      ZapiszRekordPlatnika(plik, r);
+    }
+  }
+
+  // Starts the program and shows ORVETA in the payer window.
+  void PokazOrvete() {
+    Uruchom();
+    frmMojaFirma.Show();
+    frmMojaFirma->cmdNext.Click();
+    ASSERT_EQ(frmMojaFirma->txtSkrotM.Text(), "ORVETA");
+  }
+};
+
+TEST_F(FrmMojaFirmaWybor, ChoosingRewritesSettingsReadsRegistryAndRatesAndSetsLabels) {
+  Przygotuj();
+  folder_.WriteFile("ORVETA\\instal.dat",
+                    "\"Administracja\",\"ADM\",\"a\",\"A\",\"\",\"\",\"\",\" 1\",\"AB\"\r\n");
+  PokazOrvete();
+  frmMojaFirma->txtWypadkowaStawkaF.SetText("2,5");
+  frmMojaFirma->cmdKoniecM.Click();
+
+  EXPECT_EQ(folder_.ReadFile("instalka.dat"),
+            "\"\",\"" + folder_.Text() + "\",\"ORVETA\",\"L\",0,\"A\",2,\"15-03-2009\"\r\n");
+  EXPECT_EQ(SkrotPlatnika, "ORVETA");
+  EXPECT_EQ(ZestawZUS, "AB");
+  EXPECT_EQ(NazwaPlatnika, "Spółdzielnia ORVETA");
+  EXPECT_EQ(KontoBankowePlatnika, "22 1140 2004 0000 3102 7654 3210");
+  EXPECT_EQ(frmMojaFirma->txtWypadkowaStawkaF.Text(), "2.5");
+  EXPECT_DOUBLE_EQ(StawkaWypadkowaPlatnika, 2.5);
+  EXPECT_DOUBLE_EQ(StawkaWypadkowa, 0.025);
+  EXPECT_DOUBLE_EQ(StawkaRentowa, 0.065);
+  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.065);
+  EXPECT_DOUBLE_EQ(StawkaEmerytalna, 0.0976);
+  EXPECT_DOUBLE_EQ(StawkaFEP, 0.015);
+  EXPECT_DOUBLE_EQ(KwotaUlgi, 46.33);
+  EXPECT_FALSE(frmMojaFirma->Visible());
+  EXPECT_TRUE(frmTrelvin->Visible());
+  EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), "ORVETA");
+  EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), "Anna Kowalska");
+}
+
+TEST_F(FrmMojaFirmaWybor, ZeroOwnRateTakesTheYearsRateAndAYearWithoutRecordTheLast) {
+  Przygotuj("15-03-2010");
+  folder_.WriteFile("ORVETA\\instal.dat",
+                    "\"Administracja\",\"ADM\",\"a\",\"A\",\"\",\"\",\"\",\" 1\",\"C\"\r\n");
+  PokazOrvete();
+  frmMojaFirma->cmdKoniecM.Click();
+  EXPECT_DOUBLE_EQ(StawkaWypadkowa, 0.0167);
+  EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), "Anna Kowalska");
+}
+
+TEST_F(FrmMojaFirmaWybor, PayerWithoutRegistryIsChosenAndTheRegistryWindowOpens) {
+  Przygotuj();
+  folder_.WriteFile("ORVETA\\Bazy\\.keep", "");
+  PokazOrvete();
+  dialogi_.Answer(answer::kOk);
+  frmMojaFirma->cmdKoniecM.Click();
+  EXPECT_EQ(OstatniDialog(), "Nie znaleziono listy zbiorów |Instalacja !|48");
+  EXPECT_NE(folder_.ReadFile("instalka.dat").find("\"ORVETA\""), std::string::npos);
+  EXPECT_TRUE(frmInstalacja->Visible());
+  EXPECT_TRUE(frmMojaFirma->Visible());
+  EXPECT_EQ(folder_.ReadFile("ORVETA\\instal.dat"),
+            "\"                                 \",\"\",\" \",\" \",\"\",\"\",\"\",\"1\",\"\"\r\n");
+}
+
+TEST_F(FrmMojaFirmaWybor, SettingsThatEndEarlyAreWrittenFromWhatIsInHand) {
+  Przygotuj();
+  folder_.WriteFile("ORVETA\\instal.dat",
+                    "\"Administracja\",\"ADM\",\"a\",\"A\",\"\",\"\",\"\",\" 1\",\"AB\"\r\n");
+  PokazOrvete();
+  folder_.WriteFile("instalka.dat", "\"\",\"" + folder_.Text() + "\"\r\n");
+  dialogi_.Answer(answer::kOk);
+  frmMojaFirma->cmdKoniecM.Click();
+  EXPECT_EQ(OstatniDialog(),
+            "Został zmieniony zbiór startowy sprawdz sciezke, drukarke i ustalony zestaw moze byc "
+            "uszkodzony plik Dane.dta |Trelvin|48");
+  EXPECT_EQ(folder_.ReadFile("instalka.dat"),
+            "\"\",\"" + folder_.Text() + "\",\"ORVETA\",\"L\",0,\"A\",2,\"15-03-2009\"\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// The plain-name check, character by character.
+#include "shell/nazwa_pliku.h"
+
+#include <string_view>
+
+#include "platform/text.h"
+
+namespace trelvin {
+namespace {
+
+constexpr std::string_view kPolskieLitery = "ĄĆĘŁŃÓŚŹŻąćęłńóśźż";
+
+bool ZnakNazwy(const std::string& znak) {
+  if (znak.size() == 1) {
+    const char c = znak[0];
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-';
+  }
+  return platform::InStr(kPolskieLitery, znak) > 0;
+}
+
+}  // namespace
+
+bool ZwyklaNazwa(const std::string& nazwa) {
+  const std::size_t dlugosc = platform::Len(nazwa);
+  if (dlugosc == 0)
+    return false;
+  for (std::size_t i = 1; i <= dlugosc; ++i) {
+    if (!ZnakNazwy(platform::Mid(nazwa, i, 1)))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace trelvin
