@@ -1,0 +1,58 @@
+// The shared steps of the per-person record files: field forms, temporary paths
+// and the replacement of a file by its finished copy.
+#include "records/plik_rekordow.h"
+
+#include "platform/error.h"
+#include "platform/files.h"
+#include "shell/teksty.h"
+
+namespace trelvin {
+namespace {
+
+// A copy left by a failed change is removed; a failure to remove it must not
+// hide the failure of the change itself.
+void UsunKopie(const std::string& sciezkaTymczasowa) {
+  try {
+    if (platform::FileExists(sciezkaTymczasowa))
+      platform::Kill(sciezkaTymczasowa);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+}  // namespace
+
+std::string PoleDoZapisu(const std::string& tekst) {
+  return ZamienCudzyslowy(tekst);
+}
+
+platform::Variant PoleDoZapisu(const platform::Variant& pole) {
+  if (pole.Kind() == platform::VariantKind::kText)
+    return ZamienCudzyslowy(pole.Text());
+  return pole;
+}
+
+std::string SciezkaObok(const std::string& sciezka, const std::string& nazwa) {
+  const std::size_t koniecFolderu = sciezka.find_last_of('\\');
+  if (koniecFolderu == std::string::npos)
+    return nazwa;
+  return sciezka.substr(0, koniecFolderu + 1) + nazwa;
+}
+
+void ZastapPlik(const std::string& sciezka, const std::string& sciezkaTymczasowa,
+                const std::function<bool(platform::RecordWriter&)>& wypelnij) {
+  bool zastapic = false;
+  try {
+    platform::RecordWriter kopia(sciezkaTymczasowa);
+    zastapic = wypelnij(kopia);
+    kopia.Close();
+  } catch (const platform::RuntimeError&) {
+    UsunKopie(sciezkaTymczasowa);
+    throw;
+  }
+  if (zastapic)
+    platform::ReplaceFile(sciezkaTymczasowa, sciezka);
+  else
+    UsunKopie(sciezkaTymczasowa);
+}
+
+}  // namespace trelvin

@@ -1,0 +1,98 @@
+// What the per-person record files of a list share: the form in which a field is
+// written, the name of a temporary file beside a record file, and the one way
+// every change reaches such a file: a copy made in a temporary file of the same
+// folder that replaces the file in one step when it is complete.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/record_file.h"
+#include "platform/variant.h"
+
+namespace trelvin {
+
+// What a rewrite does with a record it has read.
+enum class Los {
+  kZapisz,  // the record, as the caller left it, goes into the copy
+  kPomin,   // the record is left out of the copy
+};
+
+// The forms in which fields are written. A double quote inside a text would end
+// the text when the file is read back and put every later field out of step, so
+// it becomes two apostrophes; numbers and empty items are written as they are.
+std::string PoleDoZapisu(const std::string& tekst);
+platform::Variant PoleDoZapisu(const platform::Variant& pole);
+inline double PoleDoZapisu(double liczba) {
+  return liczba;
+}
+inline int PoleDoZapisu(int liczba) {
+  return liczba;
+}
+
+// The path of the file `nazwa` in the folder of the file `sciezka`
+// ("...\person\Lista.per" and "tymcz.dta" give "...\person\tymcz.dta").
+std::string SciezkaObok(const std::string& sciezka, const std::string& nazwa);
+
+// Writes a new content of the file `sciezka` through the temporary file
+// `sciezkaTymczasowa` (emptied first): `wypelnij` writes the copy and says
+// whether it is to replace the file. A true answer puts the copy in place of the
+// file in one step; a false answer, or any failure, removes the copy and leaves
+// the file as it was.
+void ZastapPlik(const std::string& sciezka, const std::string& sciezkaTymczasowa,
+                const std::function<bool(platform::RecordWriter&)>& wypelnij);
+
+// The steps of a rewrite of a record file, each optional but the first.
+template <class Rekord>
+struct Przepisanie {
+  // Every record read, in file order, with its position in the file (1, 2, 3 ...):
+  // changes it in place and says whether it goes into the copy.
+  std::function<Los(Rekord&, int pozycja)> naRekord;
+  // After the last record: the records written after it.
+  std::function<std::vector<Rekord>()> naKoncu;
+  // Last: whether the copy replaces the file; without it, it always does.
+  std::function<bool()> zatwierdz;
+};
+
+// Copies the record file `sciezka` record by record into `sciezkaTymczasowa`
+// as `przepisanie` says, reading with `czytaj` and writing with `zapisz`, and
+// puts the copy in place of the file (ZastapPlik). Errors: 53 a missing file,
+// 76 a missing folder, 62 a file that ends inside a record; the file then stays
+// as it was.
+template <class Rekord>
+void PrzepiszPlik(const std::string& sciezka, const std::string& sciezkaTymczasowa,
+                  Rekord (*czytaj)(platform::RecordReader&),
+                  void (*zapisz)(platform::RecordWriter&, const Rekord&),
+                  const Przepisanie<Rekord>& przepisanie) {
+  platform::RecordReader plik(sciezka);
+  ZastapPlik(sciezka, sciezkaTymczasowa, [&](platform::RecordWriter& kopia) {
+    for (int pozycja = 1; !plik.Eof(); ++pozycja) {
+      Rekord rekord = czytaj(plik);
+      if (przepisanie.naRekord(rekord, pozycja) == Los::kZapisz)
+        zapisz(kopia, rekord);
+    }
+    plik.Close();
+    if (przepisanie.naKoncu) {
+      for (const Rekord& rekord : przepisanie.naKoncu())
+        zapisz(kopia, rekord);
+    }
+    return !przepisanie.zatwierdz || przepisanie.zatwierdz();
+  });
+}
+
+// Writes the records, in the given order, as the whole new content of the
+// record file `sciezka` through `sciezkaTymczasowa` (ZastapPlik); a missing file
+// is made.
+template <class Rekord>
+void ZapiszPlikRekordow(const std::string& sciezka, const std::string& sciezkaTymczasowa,
+                        void (*zapisz)(platform::RecordWriter&, const Rekord&),
+                        const std::vector<Rekord>& rekordy) {
+  ZastapPlik(sciezka, sciezkaTymczasowa, [&](platform::RecordWriter& kopia) {
+    for (const Rekord& rekord : rekordy)
+      zapisz(kopia, rekord);
+    return true;
+  });
+}
+
+}  // namespace trelvin

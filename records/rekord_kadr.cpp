@@ -1,0 +1,250 @@
+// The personnel file: its 109 fields listed once for the reader and the writer,
+// the copies in the record buffer, the key, and the four things done to the file.
+#include "records/rekord_kadr.h"
+
+#include <array>
+#include <vector>
+
+#include "platform/text.h"
+#include "records/plik_rekordow.h"
+#include "records/rekord_osoby.h"
+#include "shell/global_state.h"
+
+namespace trelvin {
+namespace {
+
+using PoleKadr = std::string RekordKadr::*;
+
+// The fields in the order the file holds them.
+constexpr std::array<PoleKadr, 109> kPolaWKolejnosci = {
+    &RekordKadr::Poczatek,
+    &RekordKadr::Nazwisko,
+    &RekordKadr::Imie,
+    &RekordKadr::DrugieImie,
+    &RekordKadr::Pesel,
+    &RekordKadr::Nip,
+    &RekordKadr::DowodOsobisty,
+    &RekordKadr::KodUbezpieczenia,
+    &RekordKadr::Plec,
+    &RekordKadr::Obywatelstwo,
+    &RekordKadr::NazwiskoRodowe,
+    &RekordKadr::NazwiskoRodoweMatki,
+    &RekordKadr::Wyksztalcenie1,
+    &RekordKadr::Uczelnia1,
+    &RekordKadr::RokUkonczenia1,
+    &RekordKadr::Wyksztalcenie2,
+    &RekordKadr::Uczelnia2,
+    &RekordKadr::RokUkonczenia2,
+    &RekordKadr::Pole19,
+    &RekordKadr::Pole20,
+    &RekordKadr::Pole21,
+    &RekordKadr::TytulZawodowy,
+    &RekordKadr::ZawodWykonywany,
+    &RekordKadr::Stanowisko,
+    &RekordKadr::Praca1,
+    &RekordKadr::PracaOd1,
+    &RekordKadr::PracaDo1,
+    &RekordKadr::Praca2,
+    &RekordKadr::PracaOd2,
+    &RekordKadr::PracaDo2,
+    &RekordKadr::Praca3,
+    &RekordKadr::PracaOd3,
+    &RekordKadr::PracaDo3,
+    &RekordKadr::Praca4,
+    &RekordKadr::PracaOd4,
+    &RekordKadr::PracaDo4,
+    &RekordKadr::Praca5,
+    &RekordKadr::PracaOd5,
+    &RekordKadr::PracaDo5,
+    &RekordKadr::Praca6,
+    &RekordKadr::PracaOd6,
+    &RekordKadr::PracaDo6,
+    &RekordKadr::Praca7,
+    &RekordKadr::PracaOd7,
+    &RekordKadr::PracaDo7,
+    &RekordKadr::Praca8,
+    &RekordKadr::PracaOd8,
+    &RekordKadr::PracaDo8,
+    &RekordKadr::Praca9,
+    &RekordKadr::PracaOd9,
+    &RekordKadr::PracaDo9,
+    &RekordKadr::Pole52,
+    &RekordKadr::Pole53,
+    &RekordKadr::Paszport,
+    &RekordKadr::PracaAktualna,
+    &RekordKadr::PracaAktualnaOd,
+    &RekordKadr::PracaAktualnaDo,
+    &RekordKadr::KursySzkolenia1,
+    &RekordKadr::KursySzkolenia2,
+    &RekordKadr::KursySzkolenia3,
+    &RekordKadr::KursySzkolenia4,
+    &RekordKadr::KursySzkolenia5,
+    &RekordKadr::Pole63,
+    &RekordKadr::BHP1,
+    &RekordKadr::BHP2,
+    &RekordKadr::BHP3,
+    &RekordKadr::Pole67,
+    &RekordKadr::Pole68,
+    &RekordKadr::BHP1Termin,
+    &RekordKadr::BadaniaLekarskie1,
+    &RekordKadr::BadaniaLekarskie2,
+    &RekordKadr::Pole72,
+    &RekordKadr::Pole73,
+    &RekordKadr::Pole74,
+    &RekordKadr::StanCywilny,
+    &RekordKadr::NazwiskoPanienskieZony,
+    &RekordKadr::Dzieci1,
+    &RekordKadr::Dzieci2,
+    &RekordKadr::Dzieci3,
+    &RekordKadr::Dzieci4,
+    &RekordKadr::Dzieci5,
+    &RekordKadr::Dzieci6,
+    &RekordKadr::Dzieci7,
+    &RekordKadr::DataWojska,
+    &RekordKadr::SluzbaWojskowa,
+    &RekordKadr::JezykObcyI,
+    &RekordKadr::JezykObcyII,
+    &RekordKadr::JezykObcyIII,
+    &RekordKadr::NazwiskoMalzonka,
+    &RekordKadr::ImieMalzonka,
+    &RekordKadr::DataUrodzeniaMalzonka,
+    &RekordKadr::AdresMalzonka,
+    &RekordKadr::PracaMalzonka,
+    &RekordKadr::Pole94,
+    &RekordKadr::Pole95,
+    &RekordKadr::Pole96,
+    &RekordKadr::Pole97,
+    &RekordKadr::BHP2Termin,
+    &RekordKadr::BHP3Termin,
+    &RekordKadr::BadaniaLekarskie1Termin,
+    &RekordKadr::BadaniaLekarskie2Termin,
+    &RekordKadr::DzieciData1,
+    &RekordKadr::DzieciData2,
+    &RekordKadr::DzieciData3,
+    &RekordKadr::DzieciData4,
+    &RekordKadr::DzieciData5,
+    &RekordKadr::DzieciData6,
+    &RekordKadr::DzieciData7,
+    &RekordKadr::Koniec,
+};
+
+void WpiszKopieDoBufora(const RekordKadr& r) {
+  Poczatek = r.Poczatek;
+  Nazwisko = r.Nazwisko;
+  Imie = r.Imie;
+  DrugieImie = r.DrugieImie;
+  Pesel = r.Pesel;
+  Nip = r.Nip;
+  DowodOsobisty = r.DowodOsobisty;
+  KodUbezpieczenia = r.KodUbezpieczenia;
+  Obywatelstwo = r.Obywatelstwo;
+  Paszport = r.Paszport;
+  Koniec = r.Koniec;
+}
+
+// A record made for an employee of the person file: the copies, every other
+// field empty, the markers.
+RekordKadr RekordZOsoby(const RekordOsoby& osoba, const std::string& koniec) {
+  RekordKadr rekord;
+  rekord.Poczatek = "<Poczatek>";
+  rekord.Nazwisko = osoba.Nazwisko;
+  rekord.Imie = osoba.Imie;
+  rekord.DrugieImie = osoba.DrugieImie;
+  rekord.Pesel = osoba.Pesel;
+  rekord.Nip = osoba.Nip;
+  rekord.DowodOsobisty = osoba.DowodOsobisty;
+  rekord.KodUbezpieczenia = osoba.KodUbezpieczenia;
+  rekord.Obywatelstwo = osoba.Obywatelstwo;
+  rekord.Paszport = osoba.Paszport;
+  rekord.Koniec = koniec;
+  return rekord;
+}
+
+// The list's person file beside the personnel file, which becomes SciezkaOsob.
+std::string UstawSciezkeOsob(const std::string& sciezkaKadr) {
+  SciezkaOsob = platform::Left(sciezkaKadr, platform::Len(sciezkaKadr) - 4) + ".per";
+  return SciezkaOsob;
+}
+
+void PrzepiszKadry(const std::string& sciezka, const Przepisanie<RekordKadr>& przepisanie) {
+  PrzepiszPlik(sciezka, SciezkaObok(sciezka, kTymczasowyKadr), CzytajRekordKadr, ZapiszRekordKadr,
+               przepisanie);
+}
+
+}  // namespace
+
+std::string SciezkaPlikuKadr() {
+  return SciezkaDanych + "\\" + SkrotPlatnika + "\\person\\" + SkrotListy + ".kdr";
+}
+
+RekordKadr CzytajRekordKadr(platform::RecordReader& plik) {
+  RekordKadr rekord;
+  for (PoleKadr pole : kPolaWKolejnosci)
+    rekord.*pole = plik.Text();
+  return rekord;
+}
+
+void ZapiszRekordKadr(platform::RecordWriter& plik, const RekordKadr& rekord) {
+  for (PoleKadr pole : kPolaWKolejnosci)
+    plik.Write(PoleDoZapisu(rekord.*pole));
+}
+
+std::string KluczOsoby(RekordKadr& rekord, RegulaKlucza regula) {
+  rekord.Obywatelstwo = PoliczObywatelstwo(rekord.Obywatelstwo, regula);
+  return KluczOsoby(rekord.Obywatelstwo, rekord.Pesel, rekord.Paszport);
+}
+
+std::optional<RekordKadr> ZnajdzKadry(const std::string& sciezka, const std::string& klucz,
+                                      RegulaKlucza regula) {
+  platform::RecordReader plik(sciezka);
+  while (!plik.Eof()) {
+    RekordKadr rekord = CzytajRekordKadr(plik);
+    const bool pasuje = KluczOsoby(rekord, regula) == klucz;
+    WpiszKopieDoBufora(rekord);
+    if (pasuje)
+      return rekord;
+  }
+  return std::nullopt;
+}
+
+int ZmienKadry(const std::string& sciezka, const std::string& klucz, RegulaKlucza regula,
+               const std::function<void(RekordKadr&)>& zmiana) {
+  int zmienione = 0;
+  Przepisanie<RekordKadr> przepisanie;
+  przepisanie.naRekord = [&](RekordKadr& rekord, int) {
+    if (KluczOsoby(rekord, regula) == klucz) {
+      zmiana(rekord);
+      ++zmienione;
+    }
+    WpiszKopieDoBufora(rekord);
+    return Los::kZapisz;
+  };
+  przepisanie.zatwierdz = [&] { return zmienione > 0; };
+  PrzepiszKadry(sciezka, przepisanie);
+  return zmienione;
+}
+
+bool DopiszKadry(const std::string& sciezka, const std::string& klucz, RegulaKlucza regula) {
+  const std::optional<RekordOsoby> osoba = ZnajdzOsobe(UstawSciezkeOsob(sciezka), klucz, regula);
+  if (!osoba)
+    return false;
+  Przepisanie<RekordKadr> przepisanie;
+  przepisanie.naRekord = [](RekordKadr&, int) { return Los::kZapisz; };
+  przepisanie.naKoncu = [&] { return std::vector<RekordKadr>{RekordZOsoby(*osoba, "<Koniec>")}; };
+  PrzepiszKadry(sciezka, przepisanie);
+  return true;
+}
+
+void ZalozPlikKadr(const std::string& sciezka) {
+  platform::RecordReader osoby(UstawSciezkeOsob(sciezka));
+  ZastapPlik(sciezka, SciezkaObok(sciezka, kTymczasowyKadr), [&](platform::RecordWriter& plik) {
+    while (!osoby.Eof()) {
+      const RekordOsoby osoba = CzytajRekordOsoby(osoby);
+      WpiszDoBufora(osoba);
+      ZapiszRekordKadr(plik, RekordZOsoby(osoba, "<koniec>"));
+    }
+    return true;
+  });
+}
+
+}  // namespace trelvin

@@ -1,0 +1,212 @@
+// The person file: its 41 fields listed once for the reader and the writer, the
+// record buffer, the key, and the reads and changes of the file.
+#include "records/rekord_osoby.h"
+
+#include "records/plik_rekordow.h"
+#include "shell/global_state.h"
+
+namespace trelvin {
+namespace {
+
+// Calls `pole` with every field of the record in the order of the file.
+template <class Rekord, class Pole>
+void ZaKazdymPolem(Rekord& r, Pole&& pole) {
+  pole(r.Poczatek);
+  pole(r.Nazwisko);
+  pole(r.Imie);
+  pole(r.DrugieImie);
+  pole(r.Pesel);
+  pole(r.Nip);
+  pole(r.DowodOsobisty);
+  pole(r.KodUbezpieczenia);
+  pole(r.KodWyksztalcenia);
+  pole(r.DataUrodzenia);
+  pole(r.MiejsceUrodzenia);
+  pole(r.ImieOjca);
+  pole(r.ImieMatki);
+  pole(r.Kod);
+  pole(r.Miejscowosc);
+  pole(r.Ulica);
+  pole(r.NrDomu);
+  pole(r.Lokal);
+  pole(r.Gmina);
+  pole(r.Powiat);
+  pole(r.Wojewodztwo);
+  pole(r.Etat);
+  pole(r.Grupa);
+  pole(r.Telefon);
+  pole(r.UrzadSkarbowy);
+  pole(r.OddzialZUS);
+  pole(r.Poczta);
+  pole(r.Pole28);
+  pole(r.Paszport);
+  pole(r.Mail);
+  pole(r.Komorka);
+  pole(r.SkrPocztowa);
+  pole(r.NrUbezpieczenia);
+  pole(r.Obywatelstwo);
+  pole(r.DataZatrudnienia);
+  pole(r.WskaznikFP);
+  pole(r.NumerIP);
+  pole(r.FGSP);
+  pole(r.StatusAktywnosci);
+  pole(r.NumerOsoby);
+  pole(r.Koniec);
+}
+
+// Reads the next record and counts its citizenship; the buffer takes it.
+RekordOsoby CzytajDoBufora(platform::RecordReader& plik, RegulaKlucza regula, std::string& klucz) {
+  RekordOsoby rekord = CzytajRekordOsoby(plik);
+  klucz = KluczOsoby(rekord, regula);
+  WpiszDoBufora(rekord);
+  return rekord;
+}
+
+}  // namespace
+
+std::string SciezkaPlikuOsob() {
+  return SciezkaDanych + "\\" + SkrotPlatnika + "\\person\\" + SkrotListy + ".per";
+}
+
+RekordOsoby CzytajRekordOsoby(platform::RecordReader& plik) {
+  RekordOsoby rekord;
+  ZaKazdymPolem(rekord, [&](auto& pole) { plik.Input(pole); });
+  return rekord;
+}
+
+void ZapiszRekordOsoby(platform::RecordWriter& plik, const RekordOsoby& rekord) {
+  ZaKazdymPolem(rekord, [&](const auto& pole) { plik.Write(PoleDoZapisu(pole)); });
+}
+
+void WpiszDoBufora(const RekordOsoby& r) {
+  Poczatek = r.Poczatek;
+  Nazwisko = r.Nazwisko;
+  Imie = r.Imie;
+  DrugieImie = r.DrugieImie;
+  Pesel = r.Pesel;
+  Nip = r.Nip;
+  DowodOsobisty = r.DowodOsobisty;
+  KodUbezpieczenia = r.KodUbezpieczenia;
+  KodWyksztalcenia = r.KodWyksztalcenia;
+  DataUrodzenia = r.DataUrodzenia;
+  MiejsceUrodzenia = r.MiejsceUrodzenia;
+  ImieOjca = r.ImieOjca;
+  ImieMatki = r.ImieMatki;
+  Kod = r.Kod;
+  Miejscowosc = r.Miejscowosc;
+  Ulica = r.Ulica;
+  NrDomu = r.NrDomu;
+  Lokal = r.Lokal;
+  Gmina = r.Gmina;
+  Powiat = r.Powiat;
+  Wojewodztwo = r.Wojewodztwo;
+  Etat = r.Etat;
+  Grupa = r.Grupa;
+  Telefon = r.Telefon;
+  UrzadSkarbowy = r.UrzadSkarbowy;
+  OddzialZUS = r.OddzialZUS;
+  Poczta = r.Poczta;
+  Paszport = r.Paszport;
+  Mail = r.Mail;
+  Komorka = r.Komorka;
+  SkrPocztowa = r.SkrPocztowa;
+  NrUbezpieczenia = r.NrUbezpieczenia;
+  Obywatelstwo = r.Obywatelstwo;
+  DataZatrudnienia = r.DataZatrudnienia;
+  WskaznikFP = r.WskaznikFP;
+  NumerIP = r.NumerIP;
+  FGSP = r.FGSP;
+  StatusAktywnosci = r.StatusAktywnosci;
+  NumerOsoby = r.NumerOsoby;
+  Koniec = r.Koniec;
+}
+
+std::string KluczOsoby(RekordOsoby& rekord, RegulaKlucza regula) {
+  rekord.Obywatelstwo = PoliczObywatelstwo(rekord.Obywatelstwo, regula);
+  return KluczOsoby(rekord.Obywatelstwo, rekord.Pesel, rekord.Paszport);
+}
+
+std::vector<RekordOsoby> CzytajOsoby(const std::string& sciezka, RegulaKlucza regula) {
+  platform::RecordReader plik(sciezka);
+  std::vector<RekordOsoby> rekordy;
+  std::string klucz;
+  while (!plik.Eof())
+    rekordy.push_back(CzytajDoBufora(plik, regula, klucz));
+  return rekordy;
+}
+
+std::optional<RekordOsoby> ZnajdzOsobe(const std::string& sciezka, const std::string& klucz,
+                                       RegulaKlucza regula) {
+  platform::RecordReader plik(sciezka);
+  std::string kluczRekordu;
+  while (!plik.Eof()) {
+    RekordOsoby rekord = CzytajDoBufora(plik, regula, kluczRekordu);
+    if (kluczRekordu == klucz)
+      return rekord;
+  }
+  return std::nullopt;
+}
+
+int ZmienOsoby(const std::string& sciezka, const std::string& klucz, RegulaKlucza regula,
+               const std::function<void(RekordOsoby&)>& zmiana) {
+  int zmienione = 0;
+  Przepisanie<RekordOsoby> przepisanie;
+  przepisanie.naRekord = [&](RekordOsoby& rekord, int) {
+    if (KluczOsoby(rekord, regula) == klucz) {
+      zmiana(rekord);
+      ++zmienione;
+    }
+    WpiszDoBufora(rekord);
+    return Los::kZapisz;
+  };
+  przepisanie.zatwierdz = [&] { return zmienione > 0; };
+  PrzepiszPlik(sciezka, SciezkaObok(sciezka, kTymczasowyOsob), CzytajRekordOsoby, ZapiszRekordOsoby,
+               przepisanie);
+  return zmienione;
+}
+
+int UsunOsobe(const std::string& sciezka, const std::string& klucz, RegulaKlucza regula,
+              const std::function<bool(const RekordOsoby&)>& czyUsunac) {
+  int usuniete = 0;
+  int zachowane = 0;
+  Przepisanie<RekordOsoby> przepisanie;
+  przepisanie.naRekord = [&](RekordOsoby& rekord, int) {
+    const bool pasuje = KluczOsoby(rekord, regula) == klucz;
+    WpiszDoBufora(rekord);
+    if (pasuje && czyUsunac(rekord)) {
+      ++usuniete;
+      return Los::kPomin;
+    }
+    rekord.NumerOsoby = ++zachowane;
+    return Los::kZapisz;
+  };
+  PrzepiszPlik(sciezka, SciezkaObok(sciezka, kTymczasowyUsuwaniaOsoby), CzytajRekordOsoby,
+               ZapiszRekordOsoby, przepisanie);
+  return usuniete;
+}
+
+void DopiszOsobe(const std::string& sciezka, const RekordOsoby& rekord) {
+  platform::RecordWriter plik(sciezka, platform::WriteMode::kAppend);
+  ZapiszRekordOsoby(plik, rekord);
+  plik.Close();
+  WpiszDoBufora(rekord);
+}
+
+void ZapiszPlikOsob(const std::string& sciezka, const std::string& nazwaTymczasowa,
+                    const std::vector<RekordOsoby>& rekordy) {
+  ZapiszPlikRekordow(sciezka, SciezkaObok(sciezka, nazwaTymczasowa), ZapiszRekordOsoby, rekordy);
+}
+
+RekordOsoby RekordZastepczyOsoby() {
+  RekordOsoby rekord;
+  rekord.Poczatek = "<Poczatek>";
+  rekord.Nazwisko = "Nowe";
+  rekord.Imie = "Imie";
+  rekord.Pesel = "00000000000";
+  rekord.Obywatelstwo = "POLSKIE";
+  rekord.NumerOsoby = 1;
+  rekord.Koniec = "<koniec>";
+  return rekord;
+}
+
+}  // namespace trelvin

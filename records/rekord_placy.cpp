@@ -1,0 +1,441 @@
+// The pay file: its 155 fields listed once for the reader and the writer, the
+// record buffer, the key, and the one rewrite through a temporary file with the
+// operations built on it.
+#include "records/rekord_placy.h"
+
+#include "shell/global_state.h"
+
+namespace trelvin {
+namespace {
+
+// Calls `pole` with every field of the record in the order of the file.
+template <class Rekord, class Pole>
+void ZaKazdymPolem(Rekord& r, Pole&& pole) {
+  pole(r.Poczatek);
+  pole(r.Nazwisko);
+  pole(r.Imie);
+  pole(r.Pesel);
+  pole(r.KodUbezpieczenia);
+  pole(r.Zasadnicza);
+  pole(r.Funkcyjny);
+  pole(r.Stazowy);
+  pole(r.Premia);
+  pole(r.Specjalny);
+  pole(r.Inny);
+  pole(r.Motywacyjny);
+  pole(r.Wiejski);
+  pole(r.Specjalistyczny);
+  pole(r.Wychowawczy);
+  pole(r.Trudnosciowy);
+  pole(r.Ekwiwalent);
+  pole(r.Nocny);
+  pole(r.Wyrownania);
+  pole(r.Szkodliwy);
+  pole(r.StawkaP);
+  pole(r.DataZatrudnienia);
+  pole(r.BezDodatkuStazowego);
+  pole(r.RozliczenieWspolne);
+  pole(r.SamotnaMatka);
+  pole(r.WskTabeli);
+  pole(r.ROR);
+  pole(r.RORZGodzinNadliczbowych);
+  pole(r.RORZListDodatkowych);
+  pole(r.KosztyUzyskania);
+  pole(r.KwotaUlgi);
+  pole(r.Mieszkaniowy);
+  pole(r.Dojezdzajacy);
+  pole(r.UlgaInwestycyjna);
+  pole(r.ZastosStaPOD);
+  pole(r.NumerKontaROR);
+  pole(r.ZFMPozyczka);
+  pole(r.ZFMRata);
+  pole(r.KZPWklady);
+  pole(r.KZPPozyczka);
+  pole(r.KZPRata);
+  pole(r.KZPSkladka);
+  pole(r.Pole43);
+  pole(r.PotraceniaInne);
+  pole(r.Zwiazek);
+  pole(r.Solidarnosc);
+  pole(r.PZU);
+  pole(r.Potracenie2);
+  pole(r.PotraceniaPoZasilkach);
+  pole(r.Potracenie1);
+  pole(r.Paszport);
+  pole(r.Obywatelstwo);
+  pole(r.Pielegnacyjny);
+  pole(r.Rodzinny);
+  pole(r.ZWychowawczy);
+  pole(r.ZasilekZUS);
+  pole(r.IloscOsZR);
+  pole(r.IloscOsZP);
+  pole(r.SredniaCH1);
+  pole(r.Liczbadni1);
+  pole(r.OkresOd1);
+  pole(r.OkresDo1);
+  pole(r.KodPrzerwy1);
+  pole(r.Ch1Pr);
+  pole(r.SredniaCH2);
+  pole(r.Liczbadni2);
+  pole(r.OkresOd2);
+  pole(r.OkresDo2);
+  pole(r.KodPrzerwy2);
+  pole(r.Ch2Pr);
+  pole(r.SredniaCH3);
+  pole(r.Liczbadni3);
+  pole(r.OkresOd3);
+  pole(r.OkresDo3);
+  pole(r.KodPrzerwy3);
+  pole(r.Ch3Pr);
+  pole(r.SredniaCH4);
+  pole(r.Liczbadni4);
+  pole(r.OkresOd4);
+  pole(r.OkresDo4);
+  pole(r.KodPrzerwy4);
+  pole(r.Ch4Pr);
+  pole(r.KwotaCh1);
+  pole(r.KwotaCh2);
+  pole(r.KwotaCh3);
+  pole(r.KwotaCh4);
+  pole(r.Grupa);
+  pole(r.DowodOsobisty);
+  pole(r.Pole89);
+  pole(r.Pole90);
+  pole(r.Pole91);
+  pole(r.Pole92);
+  pole(r.Pole93);
+  pole(r.Pole94);
+  pole(r.Wypadkowa);
+  pole(r.Pole96);
+  pole(r.Pole97);
+  pole(r.Pole98);
+  pole(r.Pole99);
+  pole(r.DataZatrudnieniaDO);
+  pole(r.Rentowa);
+  pole(r.BZP3dni);
+  pole(r.BZP3Od);
+  pole(r.BZP3Do);
+  pole(r.BZP3Kod);
+  pole(r.Pole106);
+  pole(r.Emerytalna);
+  pole(r.BZP1dni);
+  pole(r.BZP1Od);
+  pole(r.BZP1Do);
+  pole(r.BZP1Kod);
+  pole(r.BZP2dni);
+  pole(r.BZP2Od);
+  pole(r.BZP2Do);
+  pole(r.BZP2Kod);
+  pole(r.Pole116);
+  pole(r.Pole117);
+  pole(r.Pole118);
+  pole(r.Pole119);
+  pole(r.Pole120);
+  pole(r.Pole121);
+  pole(r.Pole122);
+  pole(r.Pole123);
+  pole(r.Pole124);
+  pole(r.Pole125);
+  pole(r.Pole126);
+  pole(r.Pole127);
+  pole(r.SredniaChorobowa);
+  pole(r.DniChorobyOd01);
+  pole(r.BruttoOd01);
+  pole(r.Chorobowa);
+  pole(r.Zdrowotna);
+  pole(r.DataZerowania);
+  pole(r.Pole134);
+  pole(r.Pole135);
+  pole(r.Pole136);
+  pole(r.Pole137);
+  pole(r.Pole138);
+  pole(r.Pole139);
+  pole(r.Pole140);
+  pole(r.Pole141);
+  pole(r.Pole142);
+  pole(r.Pole143);
+  pole(r.Pole144);
+  pole(r.Pole145);
+  pole(r.WskaznikEtatu);
+  pole(r.Pole147);
+  pole(r.Pole148);
+  pole(r.EFPomostowy);
+  pole(r.Pole150);
+  pole(r.Pole151);
+  pole(r.Pole152);
+  pole(r.RodzajUmowy);
+  pole(r.NumerKolejny);
+  pole(r.Koniec);
+}
+
+}  // namespace
+
+std::string SciezkaPlikuPlac() {
+  return SciezkaDanych + "\\" + SkrotPlatnika + "\\bazy\\" + SkrotListy + ".dta";
+}
+
+RekordPlacy CzytajRekordPlacy(platform::RecordReader& plik) {
+  RekordPlacy rekord;
+  ZaKazdymPolem(rekord, [&](auto& pole) { plik.Input(pole); });
+  return rekord;
+}
+
+void ZapiszRekordPlacy(platform::RecordWriter& plik, const RekordPlacy& rekord) {
+  ZaKazdymPolem(rekord, [&](const auto& pole) { plik.Write(PoleDoZapisu(pole)); });
+}
+
+void WpiszDoBufora(const RekordPlacy& r) {
+  Poczatek = r.Poczatek;
+  Zasadnicza = r.Zasadnicza;
+  Funkcyjny = r.Funkcyjny;
+  Stazowy = r.Stazowy;
+  Premia = r.Premia;
+  Specjalny = r.Specjalny;
+  Inny = r.Inny;
+  Motywacyjny = r.Motywacyjny;
+  Wiejski = r.Wiejski;
+  Specjalistyczny = r.Specjalistyczny;
+  Wychowawczy = r.Wychowawczy;
+  Trudnosciowy = r.Trudnosciowy;
+  Ekwiwalent = r.Ekwiwalent;
+  Nocny = r.Nocny;
+  Wyrownania = r.Wyrownania;
+  Szkodliwy = r.Szkodliwy;
+  StawkaP = r.StawkaP;
+  KosztyUzyskania = r.KosztyUzyskania;
+  KwotaUlgi = r.KwotaUlgi;
+  Mieszkaniowy = r.Mieszkaniowy;
+  UlgaInwestycyjna = r.UlgaInwestycyjna;
+  ZastosStaPOD = r.ZastosStaPOD;
+  ZFMRata = r.ZFMRata;
+  KZPRata = r.KZPRata;
+  KZPSkladka = r.KZPSkladka;
+  ZasilkiNaROR = r.Pole43;
+  PotraceniaInne = r.PotraceniaInne;
+  ZwiazekZawodowy = r.Zwiazek;
+  Solidarnosc = r.Solidarnosc;
+  PZU = r.PZU;
+  Potracenie2 = r.Potracenie2;
+  Potracenie3 = r.PotraceniaPoZasilkach;
+  Potracenie1 = r.Potracenie1;
+  Paszport = r.Paszport;
+  Obywatelstwo = r.Obywatelstwo;
+  Pielegnacyjny = r.Pielegnacyjny;
+  Rodzinny = r.Rodzinny;
+  ZWychowawczy = r.ZWychowawczy;
+  ZasilekZUS = r.ZasilekZUS;
+  IloscOsZR = r.IloscOsZR;
+  IloscOsZP = r.IloscOsZP;
+  Grupa = r.Grupa;
+  DowodOsobisty = r.DowodOsobisty;
+  FlagaWypadkowa = r.Wypadkowa;
+  FlagaRentowa = r.Rentowa;
+  FlagaEmerytalna = r.Emerytalna;
+  FlagaChorobowa = r.Chorobowa;
+  FlagaZdrowotna = r.Zdrowotna;
+  NumerOsoby = r.NumerKolejny;
+  Koniec = r.Koniec;
+}
+
+std::string KluczRekorduPlacy(const RekordPlacy& rekord, RegulaKlucza regula) {
+  return KluczOsoby(PoliczObywatelstwo(rekord.Obywatelstwo, regula), rekord.Pesel, rekord.Paszport);
+}
+
+std::vector<RekordPlacy> CzytajPlace(const std::string& sciezka) {
+  platform::RecordReader plik(sciezka);
+  std::vector<RekordPlacy> rekordy;
+  while (!plik.Eof()) {
+    rekordy.push_back(CzytajRekordPlacy(plik));
+    WpiszDoBufora(rekordy.back());
+  }
+  return rekordy;
+}
+
+std::optional<RekordPlacy> ZnajdzPlace(const std::string& sciezka, const std::string& klucz,
+                                       RegulaKlucza regula) {
+  platform::RecordReader plik(sciezka);
+  while (!plik.Eof()) {
+    RekordPlacy rekord = CzytajRekordPlacy(plik);
+    WpiszDoBufora(rekord);
+    if (KluczRekorduPlacy(rekord, regula) == klucz)
+      return rekord;
+  }
+  return std::nullopt;
+}
+
+void PrzepiszPlace(const std::string& sciezka, const std::string& nazwaTymczasowa,
+                   const Przepisanie<RekordPlacy>& przepisanie) {
+  Przepisanie<RekordPlacy> zBuforem = przepisanie;
+  zBuforem.naRekord = [&](RekordPlacy& rekord, int pozycja) {
+    const Los los = przepisanie.naRekord(rekord, pozycja);
+    WpiszDoBufora(rekord);
+    return los;
+  };
+  PrzepiszPlik(sciezka, SciezkaObok(sciezka, nazwaTymczasowa), CzytajRekordPlacy, ZapiszRekordPlacy,
+               zBuforem);
+}
+
+int ZmienPlace(const std::string& sciezka, const std::string& nazwaTymczasowa,
+               const std::string& klucz, RegulaKlucza regula,
+               const std::function<void(RekordPlacy&)>& zmiana) {
+  int zmienione = 0;
+  Przepisanie<RekordPlacy> przepisanie;
+  przepisanie.naRekord = [&](RekordPlacy& rekord, int) {
+    if (KluczRekorduPlacy(rekord, regula) == klucz) {
+      zmiana(rekord);
+      ++zmienione;
+    }
+    return Los::kZapisz;
+  };
+  PrzepiszPlace(sciezka, nazwaTymczasowa, przepisanie);
+  return zmienione;
+}
+
+int UsunPlace(const std::string& sciezka, const std::string& klucz, RegulaKlucza regula) {
+  int usuniete = 0;
+  Przepisanie<RekordPlacy> przepisanie;
+  przepisanie.naRekord = [&](RekordPlacy& rekord, int) {
+    rekord.Obywatelstwo = PoliczObywatelstwo(rekord.Obywatelstwo, regula);
+    if (KluczRekorduPlacy(rekord, regula) != klucz)
+      return Los::kZapisz;
+    ++usuniete;
+    return Los::kPomin;
+  };
+  PrzepiszPlace(sciezka, kTymczasowyPlac, przepisanie);
+  return usuniete;
+}
+
+bool DopiszPlace(const std::string& sciezka,
+                 const std::function<bool(const RekordPlacy&)>& czyPracownika,
+                 const std::function<void(RekordPlacy&)>& zmiana, RekordPlacy nowy) {
+  bool znaleziony = false;
+  int ostatniNumer = 0;
+  Przepisanie<RekordPlacy> przepisanie;
+  przepisanie.naRekord = [&](RekordPlacy& rekord, int pozycja) {
+    ostatniNumer = rekord.NumerKolejny;
+    if (czyPracownika(rekord)) {
+      zmiana(rekord);
+      znaleziony = true;
+    }
+    rekord.Poczatek = "<Poczatek>";
+    rekord.Koniec = "<Koniec>";
+    rekord.NumerKolejny = pozycja;
+    return Los::kZapisz;
+  };
+  przepisanie.naKoncu = [&] {
+    if (znaleziony)
+      return std::vector<RekordPlacy>{};
+    nowy.NumerKolejny = ostatniNumer + 1;
+    return std::vector<RekordPlacy>{nowy};
+  };
+  PrzepiszPlace(sciezka, kTymczasowyDopisaniaPlacy, przepisanie);
+  return znaleziony;
+}
+
+void ZapiszPlikPlac(const std::string& sciezka, const std::string& nazwaTymczasowa,
+                    const std::vector<RekordPlacy>& rekordy) {
+  ZapiszPlikRekordow(sciezka, SciezkaObok(sciezka, nazwaTymczasowa), ZapiszRekordPlacy, rekordy);
+}
+
+RekordPlacy NowyRekordPlacy() {
+  RekordPlacy r;
+  r.Poczatek = "<Poczatek>";
+  r.DataZatrudnienia = "";
+  r.BezDodatkuStazowego = "";
+  r.RozliczenieWspolne = "";
+  r.SamotnaMatka = "";
+  r.WskTabeli = "";
+  r.ROR = 0;
+  r.RORZGodzinNadliczbowych = 0;
+  r.RORZListDodatkowych = 0;
+  r.Dojezdzajacy = "";
+  r.NumerKontaROR = "";
+  r.ZFMPozyczka = 0;
+  r.KZPWklady = 0;
+  r.KZPPozyczka = 0;
+  r.Pielegnacyjny = 0;
+  r.Rodzinny = 0;
+  r.ZWychowawczy = 0;
+  r.ZasilekZUS = 0;
+  r.IloscOsZR = 0;
+  r.IloscOsZP = 0;
+  r.SredniaCH1 = 0;
+  r.Liczbadni1 = 0;
+  r.OkresOd1 = "";
+  r.OkresDo1 = "";
+  r.KodPrzerwy1 = "";
+  r.Ch1Pr = "";
+  r.SredniaCH2 = 0;
+  r.Liczbadni2 = 0;
+  r.OkresOd2 = "";
+  r.OkresDo2 = "";
+  r.KodPrzerwy2 = "";
+  r.Ch2Pr = "";
+  r.SredniaCH3 = 0;
+  r.Liczbadni3 = 0;
+  r.OkresOd3 = "";
+  r.OkresDo3 = "";
+  r.KodPrzerwy3 = "";
+  r.Ch3Pr = "";
+  r.SredniaCH4 = 0;
+  r.Liczbadni4 = 0;
+  r.OkresOd4 = "";
+  r.OkresDo4 = "";
+  r.KodPrzerwy4 = "";
+  r.Ch4Pr = "";
+  r.KwotaCh1 = 0;
+  r.KwotaCh2 = 0;
+  r.KwotaCh3 = 0;
+  r.KwotaCh4 = 0;
+  r.Pole89 = 0;
+  r.Pole90 = "";
+  r.Pole91 = "";
+  r.Pole92 = "";
+  r.Pole93 = "";
+  r.Pole94 = "";
+  r.Wypadkowa = 1;
+  r.Pole96 = "";
+  r.Pole97 = "";
+  r.Pole98 = "";
+  r.Pole99 = "";
+  r.DataZatrudnieniaDO = "";
+  r.Rentowa = 1;
+  r.BZP3dni = 0;
+  r.BZP3Od = "";
+  r.BZP3Do = "";
+  r.BZP3Kod = "";
+  r.Pole106 = 0;
+  r.Emerytalna = 1;
+  r.BZP1dni = 0;
+  r.BZP1Od = "";
+  r.BZP1Do = "";
+  r.BZP1Kod = "";
+  r.BZP2dni = 0;
+  r.BZP2Od = "";
+  r.BZP2Do = "";
+  r.BZP2Kod = "";
+  r.Pole116 = "";
+  r.Pole117 = "";
+  r.Pole118 = "";
+  r.Pole119 = "";
+  r.Pole120 = "";
+  r.Pole121 = "";
+  r.Pole122 = "";
+  r.Pole123 = "";
+  r.Pole124 = "";
+  r.Pole125 = "";
+  r.Pole126 = "";
+  r.Pole127 = "";
+  r.SredniaChorobowa = 0;
+  r.DniChorobyOd01 = 0;
+  r.BruttoOd01 = 0;
+  r.Chorobowa = 1;
+  r.Zdrowotna = 1;
+  r.DataZerowania = "";
+  r.WskaznikEtatu = 0;
+  r.NumerKolejny = 1;
+  r.Koniec = "<Koniec>";
+  return r;
+}
+
+}  // namespace trelvin
