@@ -28,8 +28,10 @@ class Drawer : public QObject {
   // The widget laid out in the window's rows; nullptr for a control drawn
   // elsewhere (a menu) or not at all (a timer).
   virtual QWidget* Widget() const { return nullptr; }
-  // For a container (a frame): the arrangement of the controls inside it.
+  // For a container (a frame): the arrangement of the controls inside it, and
+  // the widget their rows are laid out in.
   virtual const platform::Arrangement* Inside() const { return nullptr; }
+  virtual QWidget* InsideHolder() const { return Widget(); }
 
   // Shows a property the system's code changed; "" shows them all. The common
   // properties (visibility, enabling, font, colours, tool tip, design size and the

@@ -29,5 +29,7 @@ std::unique_ptr<Drawer> DrawRichTextBox(platform::Control& control, FormWindow& 
 std::unique_ptr<Drawer> DrawDriveListBox(platform::Control& control, FormWindow& window);
 std::unique_ptr<Drawer> DrawDirListBox(platform::Control& control, FormWindow& window);
 std::unique_ptr<Drawer> DrawFileListBox(platform::Control& control, FormWindow& window);
+std::unique_ptr<Drawer> DrawPictureBox(platform::Control& control, FormWindow& window);
+std::unique_ptr<Drawer> DrawImage(platform::Control& control, FormWindow& window);
 
 }  // namespace desktop

@@ -13,7 +13,7 @@ struct KindDrawer {
   DrawerMaker make;
 };
 
-constexpr std::array<KindDrawer, 20> kDrawers = {{
+constexpr std::array<KindDrawer, 22> kDrawers = {{
     {"Label", DrawLabel},
     {"TextBox", DrawTextBox},
     {"CommandButton", DrawCommandButton},
@@ -34,6 +34,8 @@ constexpr std::array<KindDrawer, 20> kDrawers = {{
     {"DriveListBox", DrawDriveListBox},
     {"DirListBox", DrawDirListBox},
     {"FileListBox", DrawFileListBox},
+    {"PictureBox", DrawPictureBox},
+    {"Image", DrawImage},
 }};
 
 }  // namespace

@@ -53,7 +53,7 @@ void FormWindow::Build() {
   }
   for (const auto& [control, drawer] : drawers_) {
     if (const platform::Arrangement* inside = drawer->Inside()) {
-      auto* layout = new QVBoxLayout(drawer->Widget());
+      auto* layout = new QVBoxLayout(drawer->InsideHolder());
       LayOut(*layout, *inside, control);
     }
   }

@@ -1,12 +1,14 @@
 // The program: the Qt application with the desktop's hosts for windows, dialogs,
-// the printer and pictures, then the first window and the event loop. The
-// program ends when its first window unloads or the system calls for the end.
+// the printer, pictures and screen fonts, then the first window and the event
+// loop. The program ends when its first window unloads or the system calls for
+// the end.
 #include <QApplication>
 #include <QMetaObject>
 
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_picture_renderer.h"
 #include "desktop/qt_printer.h"
+#include "desktop/qt_screen_fonts.h"
 #include "desktop/qt_text.h"
 #include "desktop/qt_window_host.h"
 #include "desktop/start_window.h"
@@ -30,6 +32,7 @@ int main(int argc, char* argv[]) {
     platform::SetPrinterBackend(&printer);
     desktop::QtPictureRenderer renderer;
     platform::SetPictureRenderer(&renderer);
+    desktop::QtScreenFonts screenFonts;
 
     desktop::frmStart.Show();
     result = QApplication::exec();

@@ -7,16 +7,19 @@
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
+#include "platform/common_dialog.h"
 #include "platform/file_lists.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/frame.h"
+#include "platform/image.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/menu.h"
 #include "platform/month_view.h"
 #include "platform/option_button.h"
+#include "platform/picture_box.h"
 #include "platform/progress_bar.h"
 #include "platform/rich_text_box.h"
 #include "platform/scroll_bar.h"
@@ -72,6 +75,18 @@ class FrmWszystko : public platform::Form {
     tabDodatki.AddTab("Dodatki");
     prgPostep.SetValue(40);
     rtbList.SetText("Szanowna Pani,\r\nuprzejmie informujemy");
+    picStrona.Move(0, 0, 3000, 1500);
+    picStrona.SetAutoRedraw(true);
+    picStrona.SetScaleMode(platform::scale_mode::kPixels);
+    picStrona.Box(10, 10, 90, 40);
+    picStrona.SetCurrentX(15);
+    picStrona.SetCurrentY(15);
+    picStrona.Print("E 101");
+    picWpisy.Move(0, 0, 3000, 600);
+    lbUwaga.SetCaption("Wpisy strony 1");
+    imgLogo.Move(0, 0, 480, 480);
+    imgLogo.SetStretch(true);
+    cdlPlik.SetFilter("Rich Text Format (*.RTF)|*.RTF");
 
     AddRow({&lbNazwisko, &txtNazwisko});
     AddRow({&lbHaslo, &txtHaslo});
@@ -84,6 +99,8 @@ class FrmWszystko : public platform::Form {
     AddRow({&tabDodatki, &prgPostep});
     AddRow({&drvDysk, &dirFolder, &filPliki});
     AddRow({&rtbList});
+    AddRow({&picStrona, &picWpisy, &imgLogo, &cdlPlik});
+    picWpisy.AddRow({&lbUwaga});
     AddRow({&cmdZapisz, &cmdAnuluj, &cmdZamknij});
 
     mnuZapisz.Click.Connect([this] { log += "mnuZapisz;"; });
@@ -102,6 +119,7 @@ class FrmWszystko : public platform::Form {
     hsbMiesiac.Change.Connect([this] { log += "hsbMiesiac;"; });
     grdLista.Click.Connect([this] { log += "grdLista;"; });
     tabDodatki.Click.Connect([this] { log += "tabDodatki;"; });
+    picStrona.Click.Connect([this] { log += "picStrona;"; });
     tmCzas.Elapsed.Connect([this] { log += "tmCzas;"; });
     cmdZapisz.Click.Connect([this] { log += "cmdZapisz;"; });
     cmdAnuluj.Click.Connect([this] { log += "cmdAnuluj;"; });
@@ -135,6 +153,11 @@ class FrmWszystko : public platform::Form {
   platform::DirListBox dirFolder{*this, "dirFolder"};
   platform::FileListBox filPliki{*this, "filPliki"};
   platform::RichTextBox rtbList{*this, "rtbList"};
+  platform::PictureBox picStrona{*this, "picStrona"};
+  platform::PictureBox picWpisy{*this, "picWpisy"};
+  platform::Label lbUwaga{*this, "lbUwaga"};
+  platform::Image imgLogo{*this, "imgLogo"};
+  platform::CommonDialog cdlPlik{*this, "cdlPlik"};
   platform::Timer tmCzas{*this, "tmCzas"};
   platform::CommandButton cmdZapisz{*this, "cmdZapisz"};
   platform::CommandButton cmdAnuluj{*this, "cmdAnuluj"};

@@ -31,7 +31,8 @@ inline constexpr int kPropertyReadOnly = 383;           // the text of a drop-do
 inline constexpr int kInvalidRowValue = 30009;  // a grid's current or selected row set outside it
 inline constexpr int kInvalidColValue = 30010;  // a grid's current or selected column outside it
 inline constexpr int kCannotRemoveLastRow = 30015;  // removing a grid's last non-fixed row
-inline constexpr int kIndexOutOfBounds = 35600;     // a tab number outside a tab strip
+inline constexpr int kCancelled = 32755;  // Cancel in a common dialog that is to raise an error
+inline constexpr int kIndexOutOfBounds = 35600;  // a tab number outside a tab strip
 }  // namespace err
 
 class RuntimeError : public std::runtime_error {

@@ -21,8 +21,8 @@ bool UserCanReach(const Control& control) {
 }
 
 bool TakesFocus(const Control& control) {
-  static constexpr std::array<std::string_view, 8> kNeverFocused = {
-      "Label", "Frame", "Menu", "Timer", "Image", "Line", "Shape", "ProgressBar"};
+  static constexpr std::array<std::string_view, 9> kNeverFocused = {
+      "Label", "Frame", "Menu", "Timer", "Image", "Line", "Shape", "ProgressBar", "CommonDialog"};
   return std::find(kNeverFocused.begin(), kNeverFocused.end(), control.Kind()) ==
          kNeverFocused.end();
 }
