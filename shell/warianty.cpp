@@ -1,0 +1,63 @@
+// Reading the variants file: line by line, each line split into its quoted items.
+#include "shell/warianty.h"
+
+#include <optional>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/record_file.h"
+#include "shell/global_state.h"
+
+namespace trelvin {
+namespace {
+
+// The quoted items of a line, separated by commas with blanks around them, or
+// nothing when the line holds anything else.
+std::optional<std::vector<std::string>> ItemyWCudzyslowach(const std::string& linia) {
+  std::vector<std::string> itemy;
+  std::size_t i = 0;
+  auto pominOdstepy = [&] {
+    while (i < linia.size() && (linia[i] == ' ' || linia[i] == '\t'))
+      ++i;
+  };
+  while (true) {
+    pominOdstepy();
+    if (i >= linia.size() || linia[i] != '"')
+      return std::nullopt;
+    const std::size_t koniec = linia.find('"', i + 1);
+    if (koniec == std::string::npos)
+      return std::nullopt;
+    itemy.push_back(linia.substr(i + 1, koniec - i - 1));
+    i = koniec + 1;
+    pominOdstepy();
+    if (i == linia.size())
+      return itemy;
+    if (linia[i] != ',')
+      return std::nullopt;
+    ++i;
+  }
+}
+
+}  // namespace
+
+std::string SciezkaWariantow() {
+  return SciezkaDanych + "\\dane\\warianty.dat";
+}
+
+bool WariantPlatnika(const std::string& wariant, const std::string& platnik) {
+  try {
+    platform::RecordReader plik(SciezkaWariantow());
+    while (!plik.Eof()) {
+      const auto itemy = ItemyWCudzyslowach(plik.LineInput());
+      if (itemy && itemy->size() == 2 && (*itemy)[0] == wariant && (*itemy)[1] == platnik)
+        return true;
+    }
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() != platform::err::kFileNotFound &&
+        blad.Number() != platform::err::kPathNotFound)
+      throw;
+  }
+  return false;
+}
+
+}  // namespace trelvin
