@@ -1,0 +1,197 @@
+// The deductions window: its controls, the filling from the employee's pay
+// record, the save of the boxes into it, and the union amounts and the total.
+#include "pay_settings/frm_potracenia.h"
+
+#include "pay_settings/placa_pracownika.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/number_text.h"
+#include "platform/numbers.h"
+#include "records/rekord_placy.h"
+#include "shell/global_state.h"
+#include "shell/warianty.h"
+#include "shell/zmiene.h"
+
+namespace trelvin {
+namespace {
+
+// A union's dues strictly between 0 and 1 are a percentage of the base; the
+// label then shows the amount. Any other value is the amount itself and the
+// label keeps its text.
+double KwotaSkladki(double wartosc, double podstawa, platform::Label& etykieta) {
+  if (wartosc <= 0 || wartosc >= 1)
+    return wartosc;
+  const double kwota = ZaokraglijDoGroszy(podstawa * wartosc / 100);
+  etykieta.SetCaption(platform::CStr(kwota));
+  return kwota;
+}
+
+// The pay components of items 6-20 and 32, rounded to grosze.
+double SumaSkladnikow(const RekordPlacy& r) {
+  return ZaokraglijDoGroszy(r.Zasadnicza + r.Funkcyjny + r.Stazowy + r.Premia + r.Specjalny +
+                            r.Inny + r.Motywacyjny + r.Wiejski + r.Specjalistyczny + r.Wychowawczy +
+                            r.Trudnosciowy + r.Ekwiwalent + r.Nocny + r.Wyrownania + r.Szkodliwy +
+                            r.Mieszkaniowy);
+}
+
+// The base of a union percentage: the base pay, or for the payers of the
+// variant the sum of the pay components.
+double PodstawaSkladki(const RekordPlacy& rekord) {
+  if (WariantPlatnika(kWariantZwiazkiOdSkladnikow, SkrotPlatnika))
+    return SumaSkladnikow(rekord);
+  return rekord.Zasadnicza;
+}
+
+}  // namespace
+
+FrmPotracenia::FrmPotracenia() : Form("frmPotracenia") {
+  UstawKontrolki();
+  UlozOkno();
+  cmdZapisz.Click.Connect([this] { cmdZapisz_Click(); });
+  cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+}
+
+void FrmPotracenia::UstawKontrolki() {
+  fraPozyczkaZFM.SetCaption("Pożyczka ZFM");
+  lbOpisZFMPozyczka.SetCaption("Kwota pożyczki");
+  lbOpisZFMRata.SetCaption("Rata miesięczna");
+  fraZwiazki.SetCaption("Związki Zawodowe-składki");
+  lbOpisZwiazek.SetCaption("Branżowy  K ^ %");
+  lbOpisSolidarnosc.SetCaption("Solidarność K ^ %");
+  fraKZP.SetCaption("Pożyczka z KZPożyczkowej");
+  lbOpisPodstawaDoKZP.SetCaption("Podstawa do KZP");
+  lbOpisKZPWklady.SetCaption("Wysokość wkładów");
+  lbOpisKZPSkladka.SetCaption("Składka miesięczna K^%");
+  lbOpisKZPpozyczka.SetCaption("Kwota pożyczki");
+  lbOpisKZPRata.SetCaption("Rata miesięczna");
+  lbOpisPotracenie1.SetCaption("Kwota potrącenia 1");
+  lbOpisPotracenie2.SetCaption("Kwota potrącenia 2");
+  lbOpisPOTRInne.SetCaption("Inne potracenia");
+  lbOpisPZU.SetCaption("Składka ubezpieczenia");
+  lbOpisPotraceniaPoZasilkach.SetCaption("Potrącenia 3 po Zasiłkach");
+  lbOpisRazemPotracenia.SetCaption("Razem potracenia");
+  cmdZapisz.SetCaption("&Zapisz Zmiany");
+  cmdKoniec.SetCaption("&Koniec");
+}
+
+void FrmPotracenia::UlozOkno() {
+  fraPozyczkaZFM.AddRow({&lbOpisZFMPozyczka, &txtZFMPozyczka});
+  fraPozyczkaZFM.AddRow({&lbOpisZFMRata, &txtZFMRata});
+  fraZwiazki.AddRow({&lbOpisZwiazek, &txtZwiazek, &lbZwiazki});
+  fraZwiazki.AddRow({&lbOpisSolidarnosc, &txtSolidarnosc, &lbSolid});
+  fraKZP.AddRow({&lbOpisPodstawaDoKZP, &lbPodstawaDoKZP});
+  fraKZP.AddRow({&lbOpisKZPWklady, &txtKZPWklady});
+  fraKZP.AddRow({&lbOpisKZPSkladka, &txtKZPSkladka});
+  fraKZP.AddRow({&lbOpisKZPpozyczka, &txtKZPpozyczka});
+  fraKZP.AddRow({&lbOpisKZPRata, &txtKZPRata});
+  AddRow({&fraPozyczkaZFM, &fraZwiazki});
+  AddRow({&fraKZP});
+  AddRow({&lbOpisPotracenie1, &txtPotracenie1});
+  AddRow({&lbOpisPotracenie2, &txtPotracenie2});
+  AddRow({&lbOpisPOTRInne, &txtPOTRInne});
+  AddRow({&lbOpisPZU, &txtPZU});
+  AddRow({&lbOpisPotraceniaPoZasilkach, &txtPotraceniaPoZasilkach});
+  AddRow({&lbOpisRazemPotracenia, &lbRazemPotracenia, &cmdZapisz, &cmdKoniec});
+  AddRow({&imgZebry});
+}
+
+// Fills the boxes from the employee's record; with two records the second
+// shows. A missing pay file is reported and the window opens empty; any other
+// failure is reported and the window keeps what was filled so far.
+void FrmPotracenia::Form_Load() {
+  SetCaption("Potracenia " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby);
+  PostepPlacy postep;
+  try {
+    CzytajPlacePracownika(
+        IdWybranejOsoby, [this](const RekordPlacy& rekord) { PokazRekord(rekord); }, postep);
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() == platform::err::kFileNotFound)
+      platform::MsgBox("Brak zbioru", platform::mb::kOkCancel,
+                       "Zakładanie nowego zbioru płacowego !");
+    else
+      PokazBladPlacy(blad.Number(), postep);
+  }
+}
+
+// Stores the boxes into the employee's records of the pay file, read afresh so
+// that what other windows changed meanwhile stays. A failure is reported and
+// the pay file stays as it was.
+void FrmPotracenia::cmdZapisz_Click() {
+  PostepPlacy postep;
+  try {
+    ZmienPlacePracownika(
+        IdWybranejOsoby, [this](RekordPlacy& rekord) { ZapiszDoRekordu(rekord); }, postep);
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPlacy(blad.Number(), postep);
+    return;
+  }
+  Show();
+}
+
+void FrmPotracenia::cmdKoniec_Click() {
+  Unload();
+}
+
+void FrmPotracenia::PokazRekord(const RekordPlacy& rekord) {
+  txtZFMPozyczka.SetText(TekstPola(rekord.ZFMPozyczka));
+  txtZFMRata.SetText(TekstPola(rekord.ZFMRata));
+  txtKZPWklady.SetText(TekstPola(rekord.KZPWklady));
+  txtKZPpozyczka.SetText(TekstPola(rekord.KZPPozyczka));
+  txtKZPRata.SetText(TekstPola(rekord.KZPRata));
+  txtKZPSkladka.SetText(TekstPola(rekord.KZPSkladka));
+  txtPotracenie1.SetText(TekstPola(rekord.Potracenie1));
+  txtPotracenie2.SetText(TekstPola(rekord.Potracenie2));
+  txtZwiazek.SetText(TekstPola(rekord.Zwiazek));
+  txtSolidarnosc.SetText(TekstPola(rekord.Solidarnosc));
+  txtPZU.SetText(TekstPola(rekord.PZU));
+  txtPOTRInne.SetText(TekstPola(rekord.PotraceniaInne));
+  for (platform::TextBox* pole : PolaZKropka())
+    pole->SetText(PrzecinekNaKropke(pole->Text()));
+  txtPotraceniaPoZasilkach.SetText(TekstPola(rekord.PotraceniaPoZasilkach));
+  lbPodstawaDoKZP.SetCaption(PodstawaDoKZP);
+  PoliczSkladkiIRazem(rekord.Zwiazek, rekord.Solidarnosc, rekord);
+}
+
+void FrmPotracenia::ZapiszDoRekordu(RekordPlacy& rekord) {
+  for (platform::TextBox* pole : PolaZKropka())
+    pole->SetText(PrzecinekNaKropke(pole->Text()));
+  PoliczSkladkiIRazem(LiczbaPola(txtZwiazek.Text()), LiczbaPola(txtSolidarnosc.Text()), rekord);
+  rekord.ZFMPozyczka = LiczbaPola(txtZFMPozyczka.Text());
+  rekord.ZFMRata = LiczbaPola(txtZFMRata.Text());
+  rekord.KZPWklady = LiczbaPola(txtKZPWklady.Text());
+  rekord.KZPPozyczka = LiczbaPola(txtKZPpozyczka.Text());
+  rekord.KZPRata = LiczbaPola(txtKZPRata.Text());
+  rekord.KZPSkladka = LiczbaPola(txtKZPSkladka.Text());
+  rekord.PotraceniaInne = LiczbaPola(txtPOTRInne.Text());
+  rekord.Zwiazek = LiczbaPola(txtZwiazek.Text());
+  rekord.Solidarnosc = LiczbaPola(txtSolidarnosc.Text());
+  rekord.PZU = LiczbaPola(txtPZU.Text());
+  rekord.Potracenie2 = LiczbaPola(txtPotracenie2.Text());
+  rekord.PotraceniaPoZasilkach = LiczbaPola(txtPotraceniaPoZasilkach.Text());
+  rekord.Potracenie1 = LiczbaPola(txtPotracenie1.Text());
+}
+
+// The twelve boxes shown with a decimal point; the deductions after benefits
+// keep the regional form.
+std::vector<platform::TextBox*> FrmPotracenia::PolaZKropka() {
+  return {&txtZFMPozyczka, &txtZFMRata,     &txtKZPWklady,   &txtKZPpozyczka,
+          &txtKZPRata,     &txtKZPSkladka,  &txtPotracenie1, &txtPotracenie2,
+          &txtZwiazek,     &txtSolidarnosc, &txtPZU,         &txtPOTRInne};
+}
+
+// The two unions' amounts with their labels, then the total of the monthly
+// deductions; loan balances and deposits are not part of it.
+void FrmPotracenia::PoliczSkladkiIRazem(double zwiazek, double solidarnosc,
+                                        const RekordPlacy& rekord) {
+  const double podstawa = PodstawaSkladki(rekord);
+  const double kwotaSolidarnosci = KwotaSkladki(solidarnosc, podstawa, lbSolid);
+  const double kwotaZwiazku = KwotaSkladki(zwiazek, podstawa, lbZwiazki);
+  const double razem = LiczbaPola(txtZFMRata.Text()) + LiczbaPola(txtKZPRata.Text()) +
+                       LiczbaPola(txtKZPSkladka.Text()) + LiczbaPola(txtPotracenie1.Text()) +
+                       LiczbaPola(txtPotracenie2.Text()) + kwotaZwiazku + kwotaSolidarnosci +
+                       LiczbaPola(txtPZU.Text()) + LiczbaPola(txtPOTRInne.Text()) +
+                       LiczbaPola(txtPotraceniaPoZasilkach.Text());
+  lbRazemPotracenia.SetCaption(platform::Str(ZaokraglijDoGroszy(razem)));
+}
+
+}  // namespace trelvin

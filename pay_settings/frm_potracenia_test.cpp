@@ -1,0 +1,240 @@
+// The deductions window driven as a user does: the boxes and amounts filled on
+// opening, the union percentages of the base pay or of the pay components, the
+// typed commas, the save into the employee's records only, and the missing or
+// damaged pay file.
+#include "pay_settings/frm_potracenia.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "records/rekord_placy.h"
+#include "shell/global_state.h"
+#include "testkit/data_folder.h"
+#include "testkit/reset_state.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace {
+
+using namespace trelvin;
+namespace mb = platform::mb;
+
+const char kPeselNowak[] = "85010112345";
+const char kPeselWisniewski[] = "79120354321";
+
+RekordPlacy Pracownik(const std::string& nazwisko, const std::string& imie,
+                      const std::string& pesel) {
+  RekordPlacy r = NowyRekordPlacy();
+  r.Nazwisko = nazwisko;
+  r.Imie = imie;
+  r.Pesel = pesel;
+  r.Obywatelstwo = "POLSKIE";
+  r.Grupa = "a";
+  r.Koniec = "<Koniec>";
+  return r;
+}
+
+class FrmPotraceniaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testkit::ResetState();
+    SciezkaDanych = folder.Text();
+    SkrotPlatnika = "ORVETA";
+    SkrotListy = "ADM";
+    SciezkaPlac = SciezkaPlikuPlac();
+    folder.WriteFile("ORVETA\\bazy\\.keep", "");
+    IdWybranejOsoby = kPeselNowak;
+    NazwiskoWybranejOsoby = "NOWAK";
+    ImieWybranejOsoby = "Anna";
+  }
+
+  void ZapiszPlace(const std::vector<RekordPlacy>& rekordy) const {
+    ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, rekordy);
+  }
+  // The bytes the records make as a pay file, for comparing whole files.
+  std::string PlikZ(const std::vector<RekordPlacy>& rekordy) const {
+    ZapiszPlikPlac(SciezkaDanych + "\\ORVETA\\bazy\\WZOR.dta", kTymczasowyPlac, rekordy);
+    return folder.ReadFile("ORVETA\\bazy\\WZOR.dta");
+  }
+  std::string PlikPlac() const { return folder.ReadFile("ORVETA\\bazy\\ADM.dta"); }
+
+  static void Wpisz(platform::TextBox& pole, const std::string& tekst) {
+    pole.SetText("");
+    pole.Type(tekst);
+  }
+
+  testkit::DataFolder folder;
+  testkit::ScriptedDialogs dialogs;
+};
+
+TEST_F(FrmPotraceniaTest, OpeningFillsTheBoxesWithPointsAndShowsTheTotal) {
+  RekordPlacy nowak = Pracownik("NOWAK", "Anna", kPeselNowak);
+  nowak.Zasadnicza = 3000;
+  nowak.ZFMPozyczka = 1200.5;
+  nowak.ZFMRata = 100;
+  nowak.KZPWklady = 350;
+  nowak.KZPPozyczka = 2000;
+  nowak.KZPRata = 150.25;
+  nowak.KZPSkladka = 0.02;
+  nowak.Potracenie1 = 10;
+  nowak.Potracenie2 = 20;
+  nowak.Solidarnosc = 0.5;
+  nowak.PZU = 45.9;
+  nowak.PotraceniaInne = 5;
+  nowak.PotraceniaPoZasilkach = 12.5;
+  ZapiszPlace({nowak, Pracownik("WIŚNIEWSKI", "Jan", kPeselWisniewski)});
+  PodstawaDoKZP = "Zasadnicza";
+
+  frmPotracenia.Show();
+
+  EXPECT_EQ(frmPotracenia->Caption(), "Potracenia NOWAK Anna");
+  EXPECT_EQ(frmPotracenia->txtZFMPozyczka.Text(), "1200.5");
+  EXPECT_EQ(frmPotracenia->txtKZPRata.Text(), "150.25");
+  EXPECT_EQ(frmPotracenia->txtKZPSkladka.Text(), "0.02");
+  EXPECT_EQ(frmPotracenia->txtSolidarnosc.Text(), "0.5");
+  EXPECT_EQ(frmPotracenia->txtZwiazek.Text(), "0");
+  EXPECT_EQ(frmPotracenia->txtPotraceniaPoZasilkach.Text(), "12,5");
+  EXPECT_EQ(frmPotracenia->lbPodstawaDoKZP.Caption(), "Zasadnicza");
+  EXPECT_EQ(frmPotracenia->lbSolid.Caption(), "15");
+  EXPECT_EQ(frmPotracenia->lbZwiazki.Caption(), "");
+  // 100 + 150.25 + 0.02 + 10 + 20 + 15 + 45.9 + 5 + 12.5; the loan and the deposits do not count.
+  EXPECT_EQ(frmPotracenia->lbRazemPotracenia.Caption(), " 358.67");
+  EXPECT_EQ(Zasadnicza, 0) << "the record buffer holds the file's last record";
+}
+
+TEST_F(FrmPotraceniaTest, UnionDuesBelowOneArePercentagesOfTheBase) {
+  struct Przypadek {
+    double solidarnosc;
+    bool platnikZWariantu;
+    const char* etykieta;
+    const char* razem;
+  };
+  const Przypadek przypadki[] = {
+      {0.5, false, "15", " 15"},     // 0.5 % of the base pay 3000
+      {0.5, true, "17,5", " 17.5"},  // 0.5 % of 3000 and the housing allowance 500
+      {1, false, "", " 1"},         {0, false, "", " 0"}, {-2, false, "", "-2"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.razem);
+    folder.WriteFile("dane\\warianty.dat",
+                     p.platnikZWariantu ? "\"ZwiazkiOdSkladnikow\",\"ORVETA\"\r\n" : "");
+    RekordPlacy nowak = Pracownik("NOWAK", "Anna", kPeselNowak);
+    nowak.Zasadnicza = 3000;
+    nowak.Mieszkaniowy = 500;
+    nowak.Solidarnosc = p.solidarnosc;
+    ZapiszPlace({nowak});
+
+    frmPotracenia.Show();
+    EXPECT_EQ(frmPotracenia->lbSolid.Caption(), p.etykieta);
+    EXPECT_EQ(frmPotracenia->lbRazemPotracenia.Caption(), p.razem);
+    frmPotracenia->cmdKoniec.Click();
+    EXPECT_FALSE(frmPotracenia.IsLoaded());
+  }
+}
+
+TEST_F(FrmPotraceniaTest, SavingStoresTheBoxesWithTypedCommasAsNumbers) {
+  ZapiszPlace({Pracownik("NOWAK", "Anna", kPeselNowak)});
+  frmPotracenia.Show();
+  Wpisz(frmPotracenia->txtPZU, "12,50");
+  Wpisz(frmPotracenia->txtPotraceniaPoZasilkach, "7,25");
+  Wpisz(frmPotracenia->txtPOTRInne, "brak");
+  Wpisz(frmPotracenia->txtZFMPozyczka, "2500");
+  Wpisz(frmPotracenia->txtZwiazek, "-3");
+
+  frmPotracenia->cmdZapisz.Click();
+
+  EXPECT_EQ(frmPotracenia->txtPZU.Text(), "12.50");
+  EXPECT_EQ(frmPotracenia->txtPotraceniaPoZasilkach.Text(), "7,25");
+  EXPECT_EQ(frmPotracenia->lbRazemPotracenia.Caption(), " 16.75");
+  const std::vector<RekordPlacy> rekordy = CzytajPlace(SciezkaPlac);
+  ASSERT_EQ(rekordy.size(), 1u);
+  EXPECT_EQ(rekordy[0].PZU, 12.5);
+  EXPECT_EQ(rekordy[0].PotraceniaPoZasilkach, 7.25);
+  EXPECT_EQ(rekordy[0].PotraceniaInne, 0);
+  EXPECT_EQ(rekordy[0].Zwiazek, -3);
+  EXPECT_EQ(rekordy[0].ZFMPozyczka, platform::Variant(2500));
+  EXPECT_TRUE(frmPotracenia->Visible());
+}
+
+TEST_F(FrmPotraceniaTest, SavingChangesOnlyTheEmployeesItemsAndKeepsChangesMadeMeanwhile) {
+  const RekordPlacy wisniewski = Pracownik("WIŚNIEWSKI", "Jan", kPeselWisniewski);
+  RekordPlacy nowak = Pracownik("NOWAK", "Anna", kPeselNowak);
+  nowak.Pole43 = 7;
+  ZapiszPlace({wisniewski, nowak});
+  frmPotracenia.Show();
+  // The pay settings window saves a new base pay while this window stays open.
+  ZmienPlace(SciezkaPlac, kTymczasowyPlac, kPeselNowak, RegulaKlucza::kWaska,
+             [](RekordPlacy& r) { r.Zasadnicza = 4200; });
+  Wpisz(frmPotracenia->txtKZPRata, "150");
+
+  frmPotracenia->cmdZapisz.Click();
+
+  nowak.Zasadnicza = 4200;
+  nowak.KZPRata = 150;
+  EXPECT_EQ(PlikPlac(), PlikZ({wisniewski, nowak}));
+}
+
+TEST_F(FrmPotraceniaTest, TwoRecordsOfTheKeyShowTheSecondAndBothAreSaved) {
+  RekordPlacy pierwszy = Pracownik("NOWAK", "Anna", kPeselNowak);
+  pierwszy.PZU = 30;
+  RekordPlacy drugi = pierwszy;
+  drugi.PZU = 40;
+  // An empty citizenship makes the passport number the key, whatever the PESEL.
+  RekordPlacy bezObywatelstwa = pierwszy;
+  bezObywatelstwa.Obywatelstwo = "";
+  bezObywatelstwa.Paszport = "AB1234567";
+  ZapiszPlace({pierwszy, bezObywatelstwa, drugi});
+
+  frmPotracenia.Show();
+  EXPECT_EQ(frmPotracenia->txtPZU.Text(), "40");
+  Wpisz(frmPotracenia->txtPZU, "55");
+  frmPotracenia->cmdZapisz.Click();
+
+  const std::vector<RekordPlacy> rekordy = CzytajPlace(SciezkaPlac);
+  ASSERT_EQ(rekordy.size(), 3u);
+  EXPECT_EQ(rekordy[0].PZU, 55);
+  EXPECT_EQ(rekordy[1].PZU, 30);
+  EXPECT_EQ(rekordy[2].PZU, 55);
+}
+
+TEST_F(FrmPotraceniaTest, MissingPayFileIsReportedOnOpeningAndAsError53OnSaving) {
+  dialogs.Cancel();
+  frmPotracenia.Show();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Brak zbioru");
+  EXPECT_EQ(dialogs.Shown().back().title, "Zakładanie nowego zbioru płacowego !");
+  EXPECT_EQ(dialogs.Shown().back().style, mb::kOkCancel);
+  EXPECT_EQ(frmPotracenia->txtPZU.Text(), "");
+  EXPECT_EQ(frmPotracenia->lbRazemPotracenia.Caption(), "");
+
+  dialogs.Answer(platform::answer::kOk);
+  frmPotracenia->cmdZapisz.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, " Błąd 53  w linii 1  ");
+  EXPECT_EQ(dialogs.Shown().back().title, "Błąd ");
+  EXPECT_EQ(dialogs.Shown().back().style, mb::kCritical);
+  EXPECT_FALSE(platform::FileExists(SciezkaPlac));
+}
+
+TEST_F(FrmPotraceniaTest, FileEndingInsideARecordIsError62AndKeepsWhatWasFilled) {
+  RekordPlacy nowak = Pracownik("NOWAK", "Anna", kPeselNowak);
+  nowak.PZU = 30;
+  ZapiszPlace({nowak, Pracownik("WIŚNIEWSKI", "Jan", kPeselWisniewski)});
+  std::string plik = PlikPlac();
+  plik.resize(plik.size() - 40);
+  folder.WriteFile("ORVETA\\bazy\\ADM.dta", plik);
+
+  dialogs.Answer(platform::answer::kOk);
+  frmPotracenia.Show();
+  EXPECT_EQ(dialogs.Shown().back().prompt, " Błąd 62  w linii 2 NOWAK 85010112345");
+  EXPECT_EQ(dialogs.Shown().back().style, mb::kCritical);
+  EXPECT_EQ(frmPotracenia->txtPZU.Text(), "30");
+
+  dialogs.Answer(platform::answer::kOk);
+  frmPotracenia->cmdZapisz.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, " Błąd 62  w linii 2 NOWAK 85010112345");
+  EXPECT_EQ(PlikPlac(), plik);
+}
+
+}  // namespace

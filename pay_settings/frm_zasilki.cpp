@@ -1,0 +1,120 @@
+// The benefits window: its controls, the filling from the employee's pay record,
+// the save of the boxes into it, and the total of the benefits.
+#include "pay_settings/frm_zasilki.h"
+
+#include <initializer_list>
+
+#include "pay_settings/placa_pracownika.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/number_text.h"
+#include "platform/numbers.h"
+#include "records/rekord_placy.h"
+#include "shell/global_state.h"
+#include "shell/zmiene.h"
+
+namespace trelvin {
+
+FrmZasilki::FrmZasilki() : Form("frmZasilki") {
+  UstawKontrolki();
+  UlozOkno();
+  CmdZapiszZasilki.Click.Connect([this] { CmdZapiszZasilki_Click(); });
+  cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+}
+
+void FrmZasilki::UstawKontrolki() {
+  lbPielegnacyjny.SetCaption("&Pielęgnacyjny iloscOs/kwota");
+  lbRodzinny.SetCaption("&Rodzinny iloscOs/kwota");
+  lbZWychowawczy.SetCaption("&Wychowawczy podstawa do składek");
+  lbZWychowawczy.SetToolTipText("Wpisz podstawę zasiłku wychowawczego ");
+  txtZWychowawczy.SetToolTipText(
+      "Wpisz podstawe zasilku wychowawczego do skladek ZUs z budzetu państwa");
+  lbZasilekZUS.SetCaption("Dodatki do zasił&ku rodzinnego ");
+  lbRazemZasilki.SetCaption("Razem zasiłki");
+  txtIloscOsZP.SetFontName("Courier New");
+  txtIloscOsZR.SetFontName("Courier New");
+  CmdZapiszZasilki.SetCaption("&Zapisz zmiany");
+  cmdKoniec.SetCaption("&Koniec");
+}
+
+void FrmZasilki::UlozOkno() {
+  AddRow({&lbPielegnacyjny, &txtIloscOsZP, &txtPielegnacyjny});
+  AddRow({&lbRodzinny, &txtIloscOsZR, &txtRodzinny});
+  AddRow({&lbZWychowawczy, &txtZWychowawczy});
+  AddRow({&lbZasilekZUS, &txtZasilekZUS});
+  AddRow({&lbRazemZasilki, &lbKwotazasilkow});
+  AddRow({&CmdZapiszZasilki, &cmdKoniec});
+}
+
+// Fills the boxes from the employee's record; with two records the second
+// shows. A missing pay file is reported and the window opens empty; any other
+// failure ends the filling silently with what was filled so far.
+void FrmZasilki::Form_Load() {
+  SetCaption("Zasiłki " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby);
+  PostepPlacy postep;
+  try {
+    CzytajPlacePracownika(
+        IdWybranejOsoby, [this](const RekordPlacy& rekord) { PokazRekord(rekord); }, postep);
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() == platform::err::kFileNotFound)
+      platform::MsgBox("Brak zbioru", platform::mb::kOkCancel,
+                       "Zakladanie nowego zbioru płacowego !");
+  }
+}
+
+// Stores the boxes into the employee's records of the pay file, read afresh so
+// that what other windows changed meanwhile stays. A failure is reported as the
+// deductions window reports it, and the pay file stays as it was.
+void FrmZasilki::CmdZapiszZasilki_Click() {
+  PostepPlacy postep;
+  try {
+    ZmienPlacePracownika(
+        IdWybranejOsoby, [this](RekordPlacy& rekord) { ZapiszDoRekordu(rekord); }, postep);
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPlacy(blad.Number(), postep);
+    return;
+  }
+  Show();
+}
+
+void FrmZasilki::cmdKoniec_Click() {
+  Unload();
+}
+
+// On opening the total includes the child-raising base.
+void FrmZasilki::PokazRekord(const RekordPlacy& rekord) {
+  txtPielegnacyjny.SetText(TekstPola(rekord.Pielegnacyjny));
+  txtRodzinny.SetText(TekstPola(rekord.Rodzinny));
+  txtZWychowawczy.SetText(TekstPola(rekord.ZWychowawczy));
+  txtZasilekZUS.SetText(TekstPola(rekord.ZasilekZUS));
+  txtIloscOsZR.SetText(TekstPola(rekord.IloscOsZR));
+  txtIloscOsZP.SetText(TekstPola(rekord.IloscOsZP));
+  ZamienPrzecinkiPol();
+  lbKwotazasilkow.SetCaption(
+      platform::Str(LiczbaPola(txtRodzinny.Text()) + LiczbaPola(txtZWychowawczy.Text()) +
+                    LiczbaPola(txtZasilekZUS.Text()) + LiczbaPola(txtPielegnacyjny.Text())));
+}
+
+// On saving the total leaves the child-raising base out: it is a base of
+// contributions, not a benefit paid out. Numbers of persons are whole, rounded
+// down.
+void FrmZasilki::ZapiszDoRekordu(RekordPlacy& rekord) {
+  ZamienPrzecinkiPol();
+  lbKwotazasilkow.SetCaption(platform::Str(LiczbaPola(txtPielegnacyjny.Text()) +
+                                           LiczbaPola(txtRodzinny.Text()) +
+                                           LiczbaPola(txtZasilekZUS.Text())));
+  rekord.Pielegnacyjny = LiczbaPola(txtPielegnacyjny.Text());
+  rekord.Rodzinny = LiczbaPola(txtRodzinny.Text());
+  rekord.ZWychowawczy = LiczbaPola(txtZWychowawczy.Text());
+  rekord.ZasilekZUS = LiczbaPola(txtZasilekZUS.Text());
+  rekord.IloscOsZR = platform::Int(LiczbaPola(txtIloscOsZR.Text()));
+  rekord.IloscOsZP = platform::Int(LiczbaPola(txtIloscOsZP.Text()));
+}
+
+void FrmZasilki::ZamienPrzecinkiPol() {
+  for (platform::TextBox* pole : {&txtPielegnacyjny, &txtRodzinny, &txtZWychowawczy, &txtZasilekZUS,
+                                  &txtIloscOsZR, &txtIloscOsZP})
+    pole->SetText(PrzecinekNaKropke(pole->Text()));
+}
+
+}  // namespace trelvin

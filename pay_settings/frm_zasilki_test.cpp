@@ -1,0 +1,163 @@
+// The benefits window driven as a user does: the boxes and the total on opening
+// and after saving, whole numbers of persons rounded down, typed commas, the
+// save into the employee's records only, and the missing pay file.
+#include "pay_settings/frm_zasilki.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "records/rekord_placy.h"
+#include "shell/global_state.h"
+#include "testkit/data_folder.h"
+#include "testkit/reset_state.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace {
+
+using namespace trelvin;
+namespace mb = platform::mb;
+
+const char kPeselKowalska[] = "82071509876";
+const char kPeselZielinski[] = "90030112398";
+
+RekordPlacy Pracownik(const std::string& nazwisko, const std::string& imie,
+                      const std::string& pesel) {
+  RekordPlacy r = NowyRekordPlacy();
+  r.Nazwisko = nazwisko;
+  r.Imie = imie;
+  r.Pesel = pesel;
+  r.Obywatelstwo = "POLSKIE";
+  r.Grupa = "p";
+  r.Koniec = "<Koniec>";
+  return r;
+}
+
+class FrmZasilkiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testkit::ResetState();
+    SciezkaDanych = folder.Text();
+    SkrotPlatnika = "ORVETA";
+    SkrotListy = "PROD";
+    SciezkaPlac = SciezkaPlikuPlac();
+    folder.WriteFile("ORVETA\\bazy\\.keep", "");
+    IdWybranejOsoby = kPeselKowalska;
+    NazwiskoWybranejOsoby = "KOWALSKA";
+    ImieWybranejOsoby = "Małgorzata";
+  }
+
+  void ZapiszPlace(const std::vector<RekordPlacy>& rekordy) const {
+    ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, rekordy);
+  }
+  std::string PlikZ(const std::vector<RekordPlacy>& rekordy) const {
+    ZapiszPlikPlac(SciezkaDanych + "\\ORVETA\\bazy\\WZOR.dta", kTymczasowyPlac, rekordy);
+    return folder.ReadFile("ORVETA\\bazy\\WZOR.dta");
+  }
+  std::string PlikPlac() const { return folder.ReadFile("ORVETA\\bazy\\PROD.dta"); }
+
+  static void Wpisz(platform::TextBox& pole, const std::string& tekst) {
+    pole.SetText("");
+    pole.Type(tekst);
+  }
+
+  testkit::DataFolder folder;
+  testkit::ScriptedDialogs dialogs;
+};
+
+TEST_F(FrmZasilkiTest, TotalCountsTheChildRaisingBaseOnOpeningButNotAfterSaving) {
+  RekordPlacy kowalska = Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska);
+  kowalska.Pielegnacyjny = 150;
+  kowalska.Rodzinny = 100;
+  kowalska.ZWychowawczy = 500;
+  kowalska.ZasilekZUS = 50;
+  kowalska.IloscOsZR = 2;
+  kowalska.IloscOsZP = 1;
+  ZapiszPlace({kowalska});
+
+  frmZasilki.Show();
+  EXPECT_EQ(frmZasilki->Caption(), "Zasiłki KOWALSKA Małgorzata");
+  EXPECT_EQ(frmZasilki->txtPielegnacyjny.Text(), "150");
+  EXPECT_EQ(frmZasilki->txtIloscOsZR.Text(), "2");
+  EXPECT_EQ(frmZasilki->lbKwotazasilkow.Caption(), " 800");
+
+  frmZasilki->CmdZapiszZasilki.Click();
+  EXPECT_EQ(frmZasilki->lbKwotazasilkow.Caption(), " 300");
+  EXPECT_EQ(PlikPlac(), PlikZ({kowalska}));
+}
+
+TEST_F(FrmZasilkiTest, SavingStoresTypedAmountsAndWholeNumbersOfPersonsRoundedDown) {
+  ZapiszPlace({Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska)});
+  frmZasilki.Show();
+  Wpisz(frmZasilki->txtIloscOsZR, "2,7");
+  Wpisz(frmZasilki->txtIloscOsZP, "-1,5");
+  Wpisz(frmZasilki->txtRodzinny, "98,60");
+  Wpisz(frmZasilki->txtPielegnacyjny, "brak");
+
+  frmZasilki->CmdZapiszZasilki.Click();
+
+  EXPECT_EQ(frmZasilki->txtRodzinny.Text(), "98.60");
+  EXPECT_EQ(frmZasilki->txtIloscOsZR.Text(), "2.7");
+  EXPECT_EQ(frmZasilki->lbKwotazasilkow.Caption(), " 98.6");
+  const std::vector<RekordPlacy> rekordy = CzytajPlace(SciezkaPlac);
+  ASSERT_EQ(rekordy.size(), 1u);
+  EXPECT_EQ(rekordy[0].IloscOsZR, platform::Variant(2));
+  EXPECT_EQ(rekordy[0].IloscOsZP, platform::Variant(-2));
+  EXPECT_EQ(rekordy[0].Rodzinny, platform::Variant(98.6));
+  EXPECT_EQ(rekordy[0].Pielegnacyjny, platform::Variant(0));
+  EXPECT_TRUE(frmZasilki->Visible());
+}
+
+TEST_F(FrmZasilkiTest, SavingChangesOnlyTheEmployeesItemsAndKeepsChangesMadeMeanwhile) {
+  const RekordPlacy zielinski = Pracownik("ZIELIŃSKI", "Tomasz", kPeselZielinski);
+  RekordPlacy kowalska = Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska);
+  RekordPlacy paszportowa = kowalska;  // an empty citizenship: the key is the passport number
+  paszportowa.Obywatelstwo = "";
+  paszportowa.Paszport = "EX7788990";
+  ZapiszPlace({kowalska, zielinski, paszportowa});
+  frmZasilki.Show();
+  // The pay settings window saves a new base pay while this window stays open.
+  ZmienPlace(SciezkaPlac, kTymczasowyPlac, kPeselKowalska, RegulaKlucza::kWaska,
+             [](RekordPlacy& r) { r.Zasadnicza = 3850.5; });
+  Wpisz(frmZasilki->txtRodzinny, "124");
+
+  frmZasilki->CmdZapiszZasilki.Click();
+
+  kowalska.Zasadnicza = 3850.5;
+  kowalska.Rodzinny = 124;
+  EXPECT_EQ(PlikPlac(), PlikZ({kowalska, zielinski, paszportowa}));
+}
+
+TEST_F(FrmZasilkiTest, MissingPayFileIsReportedOnOpeningAndAsError53OnSaving) {
+  dialogs.Answer(platform::answer::kOk);
+  frmZasilki.Show();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Brak zbioru");
+  EXPECT_EQ(dialogs.Shown().back().title, "Zakladanie nowego zbioru płacowego !");
+  EXPECT_EQ(dialogs.Shown().back().style, mb::kOkCancel);
+  EXPECT_EQ(frmZasilki->txtRodzinny.Text(), "");
+
+  dialogs.Answer(platform::answer::kOk);
+  frmZasilki->CmdZapiszZasilki.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, " Błąd 53  w linii 1  ");
+  EXPECT_EQ(dialogs.Shown().back().title, "Błąd ");
+  EXPECT_EQ(dialogs.Shown().back().style, mb::kCritical);
+  EXPECT_FALSE(platform::FileExists(SciezkaPlac));
+}
+
+TEST_F(FrmZasilkiTest, FileEndingInsideARecordStopsTheFillingSilently) {
+  RekordPlacy kowalska = Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska);
+  kowalska.Rodzinny = 100;
+  ZapiszPlace({kowalska, Pracownik("ZIELIŃSKI", "Tomasz", kPeselZielinski)});
+  std::string plik = PlikPlac();
+  plik.resize(plik.size() - 40);
+  folder.WriteFile("ORVETA\\bazy\\PROD.dta", plik);
+
+  frmZasilki.Show();
+  EXPECT_TRUE(dialogs.Shown().empty());
+  EXPECT_EQ(frmZasilki->txtRodzinny.Text(), "100");
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// Reading and rewriting the employee's pay record for the deductions and
+// benefits windows, with the steps their failure messages name.
+#include "pay_settings/placa_pracownika.h"
+
+#include "platform/dialogs.h"
+#include "platform/numbers.h"
+#include "platform/record_file.h"
+#include "shell/global_state.h"
+#include "shell/zmiene.h"
+
+namespace trelvin {
+namespace {
+
+// The steps a failure message names.
+constexpr int kOtwarcie = 1;
+constexpr int kCzytanie = 2;
+constexpr int kRekordPracownika = 3;
+constexpr int kZastapienie = 4;
+
+// Notes the record read and says whether it is the employee's.
+bool RekordPracownika(const RekordPlacy& rekord, const std::string& klucz, PostepPlacy& postep) {
+  postep.nazwisko = rekord.Nazwisko;
+  postep.pesel = rekord.Pesel;
+  return KluczRekorduPlacy(rekord, RegulaKlucza::kWaska) == klucz;
+}
+
+}  // namespace
+
+void CzytajPlacePracownika(const std::string& klucz,
+                           const std::function<void(const RekordPlacy&)>& naRekordPracownika,
+                           PostepPlacy& postep) {
+  postep.krok = kOtwarcie;
+  platform::RecordReader plik(SciezkaPlac);
+  while (!plik.Eof()) {
+    postep.krok = kCzytanie;
+    const RekordPlacy rekord = CzytajRekordPlacy(plik);
+    WpiszDoBufora(rekord);
+    if (RekordPracownika(rekord, klucz, postep)) {
+      postep.krok = kRekordPracownika;
+      naRekordPracownika(rekord);
+    }
+  }
+}
+
+void ZmienPlacePracownika(const std::string& klucz, const std::function<void(RekordPlacy&)>& zmiana,
+                          PostepPlacy& postep) {
+  Przepisanie<RekordPlacy> przepisanie;
+  przepisanie.naRekord = [&](RekordPlacy& rekord, int) {
+    if (RekordPracownika(rekord, klucz, postep)) {
+      postep.krok = kRekordPracownika;
+      zmiana(rekord);
+    }
+    postep.krok = kCzytanie;
+    return Los::kZapisz;
+  };
+  przepisanie.zatwierdz = [&] {
+    postep.krok = kZastapienie;
+    return true;
+  };
+  postep.krok = kOtwarcie;
+  PrzepiszPlace(SciezkaPlac, kTymczasowyPlac, przepisanie);
+}
+
+void PokazBladPlacy(int numer, const PostepPlacy& postep) {
+  platform::MsgBox(" Błąd " + std::to_string(numer) + "  w linii " + std::to_string(postep.krok) +
+                       " " + postep.nazwisko + " " + postep.pesel,
+                   platform::mb::kCritical, "Błąd ");
+}
+
+double LiczbaPola(const std::string& tekst) {
+  return platform::Val(PrzecinekNaKropke(tekst));
+}
+
+std::string TekstPola(const platform::Variant& pole) {
+  if (pole.Kind() == platform::VariantKind::kNumber)
+    return platform::CStr(pole.Number());
+  return pole.Text();
+}
+
+}  // namespace trelvin

@@ -1,0 +1,51 @@
+// The pay record of the employee a window works on, as the deductions and
+// benefits windows read and save it: the whole pay file read record by record
+// into the record buffer, the employee's records found by the narrow key rule,
+// and a failure reported with its step and the record being read.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/variant.h"
+#include "records/rekord_placy.h"
+
+namespace trelvin {
+
+// Where a reading or a save has got to, for the message of a failure: the step
+// (shown as the message's line) and the surname and PESEL of the record being
+// read, empty before the first.
+struct PostepPlacy {
+  int krok = 0;
+  std::string nazwisko;
+  std::string pesel;
+};
+
+// Reads the whole pay file `SciezkaPlac`: every record goes into the record
+// buffer and every record of the employee `klucz` to `naRekordPracownika`, in
+// file order. Errors: 53 no file, 76 no folder, 62 a file that ends inside a
+// record; the records handled before stay handled.
+void CzytajPlacePracownika(const std::string& klucz,
+                           const std::function<void(const RekordPlacy&)>& naRekordPracownika,
+                           PostepPlacy& postep);
+
+// Rewrites the pay file `SciezkaPlac` through TYMCZ.dta, passing every record of
+// the employee `klucz` through `zmiana`; every other record and every field the
+// change leaves goes back as read. Errors as CzytajPlacePracownika; the pay file
+// then stays as it was.
+void ZmienPlacePracownika(const std::string& klucz, const std::function<void(RekordPlacy&)>& zmiana,
+                          PostepPlacy& postep);
+
+// The message of a failure with error `numer`: " Błąd 53  w linii 1 NOWAK 85010112345"
+// with the critical icon and the title "Błąd ".
+void PokazBladPlacy(int numer, const PostepPlacy& postep);
+
+// The number a box holds: its commas taken as points, then the number at the
+// start of the text (0 when there is none).
+double LiczbaPola(const std::string& tekst);
+
+// An item as a box shows it before its commas become points: a number in the
+// regional form ("12,5"), a text as it stands, no value as an empty text.
+std::string TekstPola(const platform::Variant& pole);
+
+}  // namespace trelvin
