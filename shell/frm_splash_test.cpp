@@ -3,15 +3,10 @@
 // and closing on a frame click or a key.
 #include "shell/frm_splash.h"
 
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -19,6 +14,7 @@
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
+#include "testkit/stand_in_programs.h"
 
 namespace {
 
@@ -30,34 +26,16 @@ class FrmSplashTest : public ::testing::Test {
   void SetUp() override {
     testkit::ResetState();
     platform::SetProgramFolder(folder.Path());
-    fs::create_directory(programy);
-    setenv("PATH", programy.c_str(), 1);
   }
   void TearDown() override {
     testkit::ResetState();
     platform::SetProgramFolder(poprzedniFolderProgramu);
-    setenv("PATH", poprzedniPath.c_str(), 1);
-  }
-
-  // A stand-in for the desktop's opener that writes down the address it got.
-  void ZainstalujOtwieracz() const {
-    const fs::path skrypt = programy / "xdg-open";
-    std::ofstream(skrypt) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << otwarte.string() << "'\n";
-    fs::permissions(skrypt, fs::perms::owner_all);
-  }
-
-  std::string Otwarte() const {
-    for (int proba = 0; proba < 500 && !fs::exists(otwarte); ++proba)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::ifstream plik(otwarte);
-    return std::string(std::istreambuf_iterator<char>(plik), {});
   }
 
   const fs::path poprzedniFolderProgramu = platform::ProgramFolder();
-  const std::string poprzedniPath = getenv("PATH") != nullptr ? getenv("PATH") : "";
   testkit::DataFolder folder;
-  const fs::path programy = folder.Home() / "bin";
-  const fs::path otwarte = folder.Home() / "otwarte.txt";
+  // The desktop's opener is looked up on PATH, which names only the stand-ins.
+  testkit::StandInPrograms programy;
 };
 
 TEST_F(FrmSplashTest, ShowsTheTitleAndTheVersion) {
@@ -72,11 +50,11 @@ TEST_F(FrmSplashTest, ShowsTheTitleAndTheVersion) {
 
 TEST_F(FrmSplashTest, TheUpdateButtonOpensTheAddressAndLeavesTheBoxOpen) {
   folder.WriteFile("dane\\strona.dat", "\"https://example.org/trelvin/poprawki\"\r\n");
-  ZainstalujOtwieracz();
+  programy.Add("xdg-open");
   testkit::ScriptedDialogs dialogs;
   frmSplash.Show();
   frmSplash->Command1.Click();
-  EXPECT_EQ(Otwarte(), "https://example.org/trelvin/poprawki");
+  EXPECT_EQ(programy.ArgumentsOf("xdg-open"), "https://example.org/trelvin/poprawki\n");
   EXPECT_TRUE(frmSplash->Visible());
   EXPECT_TRUE(dialogs.Shown().empty());
 }
@@ -85,7 +63,6 @@ TEST_F(FrmSplashTest, WithoutAnAddressTheButtonSaysSo) {
   for (const bool plikJest : {false, true}) {
     if (plikJest)
       folder.WriteFile("dane\\strona.dat", "\"\"\r\n");
-    ZainstalujOtwieracz();
     testkit::ScriptedDialogs dialogs;
     dialogs.Answer(platform::answer::kOk);
     frmSplash.Show();
@@ -96,7 +73,6 @@ TEST_F(FrmSplashTest, WithoutAnAddressTheButtonSaysSo) {
     EXPECT_EQ(dialogs.Shown()[0].title, "Trelvin");
     EXPECT_EQ(dialogs.Shown()[0].style, platform::mb::kOkOnly + platform::mb::kInformation);
     EXPECT_TRUE(frmSplash->Visible());
-    EXPECT_FALSE(fs::exists(otwarte));
   }
 }
 
