@@ -145,6 +145,18 @@ TEST_F(FrmKadryIITest, SaveEmptiesReservedFieldsMarksTheRecordAndKeepsTheCitizen
   EXPECT_EQ(zapisany.StanCywilny, "zamężna");
 }
 
+TEST_F(FrmKadryIITest, ATypedDoubleQuoteKeepsTheFileInStep) {
+  ZapiszKadry({Kadry(kKowalska), Kadry(kNowak)});
+  frmKadryII.Show();
+  frmKadryII->txtPraca1.Type("Zespół Szkół \"Elektryk\"");
+  frmKadryII->CmdZapiszII.Click();
+  const std::vector<RekordKadr> rekordy = Rekordy();
+  ASSERT_EQ(rekordy.size(), 2u);
+  EXPECT_EQ(rekordy[0].Praca1, "Zespół Szkół ''Elektryk''");
+  EXPECT_EQ(rekordy[0].PracaOd1, "");
+  EXPECT_EQ(rekordy[1].Nazwisko, "NOWAK");
+}
+
 TEST_F(FrmKadryIITest, SaveMatchingNoRecordSaysSoAndLeavesTheFile) {
   ZapiszKadry({Kadry(kKowalska), Kadry(kNowak)});
   frmKadryII.Show();
