@@ -1,0 +1,188 @@
+// Page II: its boxes in rows, the opening that finds the employee's record (or
+// makes the file or the record), the save, and the buttons that lead on and back.
+#include "employees/frm_kadry_ii.h"
+
+#include <optional>
+#include <string>
+
+#include "employees/frm_kadry_iii.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "shell/global_state.h"
+
+namespace trelvin {
+namespace {
+
+// The sex shown on the page follows the first name, not the stored field: a
+// Polish woman's first name ends in "a".
+std::string PlecZImienia(const std::string& imie) {
+  return platform::LCase(platform::Right(imie, 1)) == "a" ? "KOBIETA" : "MEŻSZCZYZNA";
+}
+
+}  // namespace
+
+FrmKadryII::FrmKadryII() : Form("frmKadryII") {
+  UstawKontrolki();
+  UlozOkno();
+  CmdZapiszII.Click.Connect([this] { CmdZapiszII_Click(); });
+  Command2.Click.Connect([this] { Command2_Click(); });
+  Command3.Click.Connect([this] { Command3_Click(); });
+  CmdKoniec.Click.Connect([this] { CmdKoniec_Click(); });
+}
+
+void FrmKadryII::UstawKontrolki() {
+  const char* const opisy[] = {
+      "Płeć",
+      "Nazwisko Rodowe",
+      "Nazwisko rodowe matki",
+      "Wykształcenie",
+      "Uczelnia",
+      "Rok ukończenia RRRR",
+      "Wykształcenie",
+      "Uczelnia",
+      "Rok ukończenia RRRR",
+      " Tytuł zawodowy wyuczony , stopień naukowy (np.mgr matematyki z przygotowaniem "
+      "pedagogicznym)",
+      " Zawód wykonywany ",
+      " Stanowisko (np. nauczyciel dyplomowany)",
+      "Przebieg pracy  -  zakład     ",
+      "  Od                 Do",
+      "Zatrudnienie aktualne",
+      "&Obywatelstwo",
+      "Daty dd-mm-RRR",
+      "Uwaga ! dane kadrowe są chronione prawem zgodnie z Ustawą o Ochronie Danych Osobowych"};
+  for (int i = 0; i <= lbOpis.UBound(); ++i)
+    lbOpis(i).SetCaption(opisy[i]);
+  Command3.SetCaption("1 < -  &Powrót");
+  CmdZapiszII.SetCaption(" &Zapisz");
+  Command2.SetCaption("&Dalej - > 3");
+  CmdKoniec.SetCaption("&Koniec");
+}
+
+void FrmKadryII::UlozOkno() {
+  AddRow({&lbOpis(0), &lbOpis(1), &lbOpis(2)});
+  AddRow({&txtPlec, &TxtNazwiskoRodowe, &TxtNazwiskoRodoweMatki});
+  AddRow({&lbOpis(3), &lbOpis(4), &lbOpis(5)});
+  AddRow({&TxtWyksztalcenie1, &TxtUczelnia1, &TxtRokUkonczenia1});
+  AddRow({&lbOpis(6), &lbOpis(7), &lbOpis(8)});
+  AddRow({&TxtWyksztalcenie2, &TxtUczelnia2, &TxtRokUkonczenia2});
+  AddRow({&lbOpis(9)});
+  AddRow({&TxtTytulZawodowy});
+  AddRow({&lbOpis(10), &lbOpis(11)});
+  AddRow({&TxtZawodWykonywany, &txtstanowisko});
+  AddRow({&lbOpis(12), &lbOpis(13)});
+  AddRow({&txtPraca1, &txtPracaOD1, &TxtPracaDo1});
+  AddRow({&TxtPraca2, &TxtPracaOd2, &TxtPracaDo2});
+  AddRow({&TxtPraca3, &TxtPracaOd3, &TxtPracaDo3});
+  AddRow({&TxtPraca4, &TxtPracaOd4, &TxtPracaDo4});
+  AddRow({&TxtPraca5, &TxtPracaOd5, &TxtPracaDo5});
+  AddRow({&TxtPraca6, &TxtPracaOd6, &TxtPracaDo6});
+  AddRow({&TxtPraca7, &TxtPracaOd7, &TxtPracaDo7});
+  AddRow({&txtPraca8, &TxtPracaOd8, &txtPracaDo8});
+  AddRow({&TxtPraca9, &TxTPracaOd9, &TxtPracaDo9});
+  AddRow({&lbOpis(14)});
+  AddRow({&TxtPracaAktualna, &TxtPracaAktualnaOd, &TxtPracaAktualnaDo});
+  AddRow({&lbOpis(15), &txtObywatelstwo, &lbOpis(16)});
+  AddRow({&lbOpis(17)});
+  AddRow({&Command3, &CmdZapiszII, &Command2, &CmdKoniec});
+}
+
+// Shows the employee's record. A list without a personnel file gets one, made
+// from its person file, and an employee without a record gets one appended;
+// the boxes then stay empty. Any other failure ends the opening quietly, with
+// the file as it was.
+void FrmKadryII::Form_Load() {
+  SetCaption(TytulStronyKadr());
+  try {
+    const std::string sciezka = SciezkaPlikuKadr();
+    if (!platform::FileExists(sciezka)) {
+      ZalozPlikKadr(sciezka);
+      return;
+    }
+    const std::optional<RekordKadr> rekord = ZnajdzKadry(sciezka, IdWybranejOsoby, kRegulaStron);
+    if (!rekord) {
+      DopiszKadry(sciezka, IdWybranejOsoby, kRegulaStron);
+      return;
+    }
+    PokazPola(Pola(), *rekord);
+    txtObywatelstwo.SetText(rekord->Obywatelstwo);
+    txtPlec.SetText(PlecZImienia(rekord->Imie));
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+// Stores the boxes and the sex as typed; the citizenship stays what the file
+// holds. The page's reserved fields are emptied and the record marked as saved
+// by this page.
+void FrmKadryII::CmdZapiszII_Click() {
+  ZapiszStrone([this](RekordKadr& rekord) {
+    PrzepiszPola(Pola(), rekord);
+    rekord.Plec = txtPlec.Text();
+    for (std::string RekordKadr::*pole :
+         {&RekordKadr::Pole19, &RekordKadr::Pole20, &RekordKadr::Pole21, &RekordKadr::Pole52,
+          &RekordKadr::Pole53, &RekordKadr::Pole74, &RekordKadr::Pole94, &RekordKadr::Pole95,
+          &RekordKadr::Pole96, &RekordKadr::Pole97})
+      rekord.*pole = "";
+    rekord.Koniec = "<koniec>";
+  });
+}
+
+// An open page III only comes to the front, with its boxes as they were.
+void FrmKadryII::Command2_Click() {
+  frmKadryIII.Show();
+}
+
+void FrmKadryII::Command3_Click() {
+  Unload();
+}
+
+void FrmKadryII::CmdKoniec_Click() {
+  Unload();
+}
+
+std::vector<PoleStrony> FrmKadryII::Pola() {
+  return {{&TxtNazwiskoRodowe, &RekordKadr::NazwiskoRodowe},
+          {&TxtNazwiskoRodoweMatki, &RekordKadr::NazwiskoRodoweMatki},
+          {&TxtWyksztalcenie1, &RekordKadr::Wyksztalcenie1},
+          {&TxtUczelnia1, &RekordKadr::Uczelnia1},
+          {&TxtRokUkonczenia1, &RekordKadr::RokUkonczenia1},
+          {&TxtWyksztalcenie2, &RekordKadr::Wyksztalcenie2},
+          {&TxtUczelnia2, &RekordKadr::Uczelnia2},
+          {&TxtRokUkonczenia2, &RekordKadr::RokUkonczenia2},
+          {&TxtTytulZawodowy, &RekordKadr::TytulZawodowy},
+          {&TxtZawodWykonywany, &RekordKadr::ZawodWykonywany},
+          {&txtstanowisko, &RekordKadr::Stanowisko},
+          {&txtPraca1, &RekordKadr::Praca1},
+          {&txtPracaOD1, &RekordKadr::PracaOd1},
+          {&TxtPracaDo1, &RekordKadr::PracaDo1},
+          {&TxtPraca2, &RekordKadr::Praca2},
+          {&TxtPracaOd2, &RekordKadr::PracaOd2},
+          {&TxtPracaDo2, &RekordKadr::PracaDo2},
+          {&TxtPraca3, &RekordKadr::Praca3},
+          {&TxtPracaOd3, &RekordKadr::PracaOd3},
+          {&TxtPracaDo3, &RekordKadr::PracaDo3},
+          {&TxtPraca4, &RekordKadr::Praca4},
+          {&TxtPracaOd4, &RekordKadr::PracaOd4},
+          {&TxtPracaDo4, &RekordKadr::PracaDo4},
+          {&TxtPraca5, &RekordKadr::Praca5},
+          {&TxtPracaOd5, &RekordKadr::PracaOd5},
+          {&TxtPracaDo5, &RekordKadr::PracaDo5},
+          {&TxtPraca6, &RekordKadr::Praca6},
+          {&TxtPracaOd6, &RekordKadr::PracaOd6},
+          {&TxtPracaDo6, &RekordKadr::PracaDo6},
+          {&TxtPraca7, &RekordKadr::Praca7},
+          {&TxtPracaOd7, &RekordKadr::PracaOd7},
+          {&TxtPracaDo7, &RekordKadr::PracaDo7},
+          {&txtPraca8, &RekordKadr::Praca8},
+          {&TxtPracaOd8, &RekordKadr::PracaOd8},
+          {&txtPracaDo8, &RekordKadr::PracaDo8},
+          {&TxtPraca9, &RekordKadr::Praca9},
+          {&TxTPracaOd9, &RekordKadr::PracaOd9},
+          {&TxtPracaDo9, &RekordKadr::PracaDo9},
+          {&TxtPracaAktualna, &RekordKadr::PracaAktualna},
+          {&TxtPracaAktualnaOd, &RekordKadr::PracaAktualnaOd},
+          {&TxtPracaAktualnaDo, &RekordKadr::PracaAktualnaDo}};
+}
+
+}  // namespace trelvin

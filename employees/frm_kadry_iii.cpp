@@ -1,0 +1,117 @@
+// Page III: its boxes in rows, the opening that shows the employee's record, the
+// save, and the buttons that lead on and back.
+#include "employees/frm_kadry_iii.h"
+
+#include "employees/frm_kadry_iv.h"
+
+namespace trelvin {
+
+FrmKadryIII::FrmKadryIII() : Form("frmKadryIII") {
+  UstawKontrolki();
+  UlozOkno();
+  cmdZapiszZmiany3.Click.Connect([this] { cmdZapiszZmiany3_Click(); });
+  Command3.Click.Connect([this] { Command3_Click(); });
+  Command1.Click.Connect([this] { Command1_Click(); });
+  cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+}
+
+void FrmKadryIII::UstawKontrolki() {
+  const char* const opisy[] = {"Kursy i szkolenia",
+                               "Data",
+                               "Uprawnienia",
+                               "Szkolenie BHP zakres data szkolenia",
+                               "termin ważności",
+                               "Okresowe badania lekarskie",
+                               "termin ważności",
+                               "Służba wojskowa - stosunek do slużby , stopień ",
+                               "Data  ukoń.",
+                               "Jezyk obcy I - stopien opanowania",
+                               "Język obcy II - stopień opanowania",
+                               "Jezyk obcy III - stopień opanowania",
+                               "Uwaga ! dane kadrowe są chronione prawem zgodnie z Ustawą o ODO"};
+  for (int i = 0; i <= lbOpis.UBound(); ++i)
+    lbOpis(i).SetCaption(opisy[i]);
+  Command1.SetCaption("2 < - &Powrót");
+  cmdZapiszZmiany3.SetCaption("&Zapisz zmiany");
+  Command3.SetCaption("&Dalej - > 4");
+  cmdKoniec.SetCaption("&Koniec");
+}
+
+void FrmKadryIII::UlozOkno() {
+  AddRow({&lbOpis(0), &lbOpis(1), &lbOpis(2)});
+  AddRow({&TxtKursySzkolenia1});
+  AddRow({&TxtKursySzkolenia2});
+  AddRow({&TxtKursySzkolenia3});
+  AddRow({&TxtKursySzkolenia4});
+  AddRow({&TxtKursySzkolenia5});
+  AddRow({&lbOpis(3), &lbOpis(4)});
+  AddRow({&TxtBHP1, &TxtBHP1Termin});
+  AddRow({&TxtBHP2, &TxtBHP2Termin});
+  AddRow({&TxtBHP3, &TxtBHP3Termin});
+  AddRow({&lbOpis(5), &lbOpis(6)});
+  AddRow({&TxtBadaniaLekarskie1, &TxtBadaniaLekarskie1Termin});
+  AddRow({&TxtBadaniaLekarskie2, &TxtBadaniaLekarskie2Termin});
+  AddRow({&lbOpis(7), &lbOpis(8)});
+  AddRow({&txtSluzbaWojskowa, &txtDataWojska});
+  AddRow({&lbOpis(9)});
+  AddRow({&txtJezykObcyI});
+  AddRow({&lbOpis(10)});
+  AddRow({&txtJezykObcyII});
+  AddRow({&lbOpis(11)});
+  AddRow({&txtJezykObcyIII});
+  AddRow({&lbOpis(12)});
+  AddRow({&Command1, &cmdZapiszZmiany3, &Command3, &cmdKoniec});
+}
+
+// A failure is shown and ends the opening with the boxes as far as they were filled.
+void FrmKadryIII::Form_Load() {
+  SetCaption(TytulStronyKadr());
+  WczytajStrone(Pola());
+}
+
+void FrmKadryIII::cmdZapiszZmiany3_Click() {
+  ZapiszStrone([this](RekordKadr& rekord) {
+    PrzepiszPola(Pola(), rekord);
+    rekord.Pole67 = "";
+    rekord.Pole68 = "";
+    rekord.Pole74 = "";
+  });
+}
+
+// An open page IV only comes to the front, with its boxes as they were.
+void FrmKadryIII::Command3_Click() {
+  frmKadryIV.Show();
+}
+
+void FrmKadryIII::Command1_Click() {
+  Unload();
+}
+
+void FrmKadryIII::cmdKoniec_Click() {
+  Unload();
+}
+
+std::vector<PoleStrony> FrmKadryIII::Pola() {
+  return {{&TxtKursySzkolenia1, &RekordKadr::KursySzkolenia1},
+          {&TxtKursySzkolenia2, &RekordKadr::KursySzkolenia2},
+          {&TxtKursySzkolenia3, &RekordKadr::KursySzkolenia3},
+          {&TxtKursySzkolenia4, &RekordKadr::KursySzkolenia4},
+          {&TxtKursySzkolenia5, &RekordKadr::KursySzkolenia5},
+          {&TxtBHP1, &RekordKadr::BHP1},
+          {&TxtBHP2, &RekordKadr::BHP2},
+          {&TxtBHP3, &RekordKadr::BHP3},
+          {&TxtBHP1Termin, &RekordKadr::BHP1Termin},
+          {&TxtBadaniaLekarskie1, &RekordKadr::BadaniaLekarskie1},
+          {&TxtBadaniaLekarskie2, &RekordKadr::BadaniaLekarskie2},
+          {&txtDataWojska, &RekordKadr::DataWojska},
+          {&txtSluzbaWojskowa, &RekordKadr::SluzbaWojskowa},
+          {&txtJezykObcyI, &RekordKadr::JezykObcyI},
+          {&txtJezykObcyII, &RekordKadr::JezykObcyII},
+          {&txtJezykObcyIII, &RekordKadr::JezykObcyIII},
+          {&TxtBHP2Termin, &RekordKadr::BHP2Termin},
+          {&TxtBHP3Termin, &RekordKadr::BHP3Termin},
+          {&TxtBadaniaLekarskie1Termin, &RekordKadr::BadaniaLekarskie1Termin},
+          {&TxtBadaniaLekarskie2Termin, &RekordKadr::BadaniaLekarskie2Termin}};
+}
+
+}  // namespace trelvin

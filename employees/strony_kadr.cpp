@@ -1,0 +1,66 @@
+// The caption, the boxes' fields, the reading and the saving shared by the three
+// personnel pages.
+#include "employees/strony_kadr.h"
+
+#include <optional>
+
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "shell/global_state.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+void PokazBlad(const platform::RuntimeError& blad, const char* wLinii, int krok) {
+  platform::MsgBox(" Błąd nr " + std::to_string(blad.Number()) + wLinii + std::to_string(krok),
+                   mb::kOkOnly);
+}
+
+}  // namespace
+
+std::string TytulStronyKadr() {
+  return NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " - " + OpisListy +
+         "    Pesel = " + Pesel;
+}
+
+void PokazPola(const std::vector<PoleStrony>& pola, const RekordKadr& rekord) {
+  for (const PoleStrony& p : pola)
+    p.pole->SetText(rekord.*p.wRekordzie);
+}
+
+void PrzepiszPola(const std::vector<PoleStrony>& pola, RekordKadr& rekord) {
+  for (const PoleStrony& p : pola)
+    rekord.*p.wRekordzie = p.pole->Text();
+}
+
+bool WczytajStrone(const std::vector<PoleStrony>& pola) {
+  int krok = 1;
+  try {
+    const std::optional<RekordKadr> rekord =
+        ZnajdzKadry(SciezkaPlikuKadr(), IdWybranejOsoby, kRegulaStron);
+    krok = 2;
+    if (rekord)
+      PokazPola(pola, *rekord);
+    return true;
+  } catch (const platform::RuntimeError& blad) {
+    PokazBlad(blad, " w lini ", krok);
+    return false;
+  }
+}
+
+void ZapiszStrone(const std::function<void(RekordKadr&)>& zmiana) {
+  int zmienione = 0;
+  try {
+    zmienione = ZmienKadry(SciezkaPlikuKadr(), IdWybranejOsoby, kRegulaStron, zmiana);
+  } catch (const platform::RuntimeError& blad) {
+    PokazBlad(blad, " w linii ", 1);
+    return;
+  }
+  if (zmienione == 0)
+    platform::MsgBox("Nie znaleziono pracownika w zbiorze kadrowym - zmiany nie zostały zapisane",
+                     mb::kOkOnly | mb::kCritical, "Błąd zapisu");
+}
+
+}  // namespace trelvin
