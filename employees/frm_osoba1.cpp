@@ -1,0 +1,279 @@
+// The employee card: its boxes in rows under their headings, the menu, and the
+// loading that sets the card up for a new employee or shows the chosen one,
+// offering to make the person file when the list has none.
+#include "employees/frm_osoba1.h"
+
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "records/rekord_osoby.h"
+#include "shell/global_state.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+const char kPodpowiedzAutomat[] =
+    "Automat oznacza wyłaczenie FP przy Podstawie mniejszej jak Najniższe wynagrodzenie";
+
+struct Naglowek {
+  const char* tekst;
+  const char* podpowiedz;
+};
+
+// The headings of the rows, in the order of lbOpis.
+const Naglowek kNaglowki[] = {
+    {"Nr Id", "Zaleca sie Nie zmieniać "},
+    {"DataZatrudnienia", ""},
+    {"Obywat", ""},
+    {"Nazwisko", ""},
+    {"Imie", ""},
+    {"Drugie Imie", ""},
+    {"Pesel", ""},
+    {"NIP", ""},
+    {"Dowód osobisty", ""},
+    {"Kod Ubezp.", ""},
+    {"Kod wykształ", ""},
+    {"Data Urodzenia mm-dd-rrrr", ""},
+    {"Miejsce Urodzenia", ""},
+    {"Imie Ojca", ""},
+    {"Imie Matki", ""},
+    {"Kod", ""},
+    {"Poczta zameldowania", ""},
+    {"Miejscowość", ""},
+    {"Ulica", ""},
+    {"NrDomu", ""},
+    {"Lokal", ""},
+    {"Paszport", ""},
+    {"Gmina", ""},
+    {"Powiat", ""},
+    {"Województwo", ""},
+    {"Etat", "Poniżej 1 /4 etatu nie nalicza Funduszu Pracy"},
+    {"/", ""},
+    {"Grupa", "Nauczyciele =n , administracja =a , produkcja =p , umowy =u"},
+    {"Tel.stacjon", ""},
+    {"Komórka", ""},
+    {"Skrytka pocztowa", ""},
+    {"Adres mail", ""},
+    {"Urzad skarbowy", ""},
+    {"Oddział  ZUS", ""},
+    {"Nr.Ubezpieczenia", ""},
+    {"Wyłączenie składki na  Fundusz Płacy ( Puste =Automat ,1= Wyłączone , 2= Włączone]", ""},
+    {"Wyłączenie składki na  FGŚP( Puste =Automat ,1= Wyłączone , 2= Włączone]", ""},
+    {"Kobiety > 55 i męższczyźni > 60 FP i FGŚP = 0", ""},
+};
+
+}  // namespace
+
+FrmOsoba1::FrmOsoba1() : Form("frmOsoba1") {
+  UstawKontrolki();
+  UlozOkno();
+  PolaczZdarzenia();
+}
+
+void FrmOsoba1::UstawKontrolki() {
+  SetCaption("Pracownik");
+  Placa.SetCaption("&Płaca");
+  potr.SetCaption("Po&Trącenia");
+  Zasilki.SetCaption("&Renty i Zasiłki");
+  chorobowe.SetCaption("&Chorobowe");
+  urlopy.SetCaption("&Urlopy");
+  lista.SetCaption("&Lista płac");
+  Roczna.SetCaption("&Kartoteka ");
+  CzasPracy.SetCaption("&CzasPracy");
+  mnuMiesieczne.SetCaption("&Miesięczne zestawienie ");
+  mnuRoczne.SetCaption("&Roczne zestawienie");
+
+  int i = 0;
+  for (const Naglowek& naglowek : kNaglowki) {
+    lbOpis(i).SetCaption(naglowek.tekst);
+    lbOpis(i).SetToolTipText(naglowek.podpowiedz);
+    ++i;
+  }
+  lbUwaga.SetCaption(
+      "Uwaga ! zmiana  PESEL spowoduje założenie nowej kartoteki płac !! Do wpisania lub zmiany "
+      "danych niezbedne sa: Nazwisko ,Imie Pesel i KOD Ubezp.");
+  txtObywatelstwo.SetText("POLSKIE");
+  txtPesel.SetToolTipText("Zmiana PESEL spowoduje założenie nowej  kartoteki płacowej");
+  txtGrupa.SetToolTipText("Nauczyciele =n , administracja =a , produkcja =p , umowy zlecenia =u");
+  txtWskaznikFP.SetToolTipText(kPodpowiedzAutomat);
+  txtFGSP.SetToolTipText(kPodpowiedzAutomat);
+  frmStatus.SetCaption("Status Aktywności");
+  Option1.SetCaption("Tak");
+  Option2.SetCaption("Nie");
+  CmdKadry.SetCaption("&Dane kadrowe  -> 2");
+  cmdZapiszNowaOsobe.SetCaption("&Wpisz dane nowej osoby");
+  cmdZapiszNowaOsobe.SetEnabled(false);
+  cmdZapiszZmiany.SetCaption("Zapisz zmiany");
+  cmdKoniecP.SetCaption("Koniec");
+}
+
+// Rows of headings, each above its row of boxes.
+void FrmOsoba1::UlozOkno() {
+  auto& l = lbOpis;
+  frmStatus.AddRow({&Option1, &Option2});
+  AddRow({&l(0), &l(1), &l(2)});
+  AddRow({&txtNumerIP, &txtDataZatrudnienia, &txtObywatelstwo});
+  AddRow({&l(3), &l(4), &l(5)});
+  AddRow({&txtNazwisko, &txtImie, &txtDrugieImie});
+  AddRow({&l(6), &l(7), &l(8), &l(9), &l(10)});
+  AddRow({&txtPesel, &txtNip, &txtDowodOsobisty, &txtKodUbezpieczenia, &txtKodWyksztalcenia});
+  AddRow({&l(11), &l(12), &l(13), &l(14)});
+  AddRow({&txtDataUrodzenia, &txtMiejsceUrodzenia, &txtImieOjca, &txtImieMatki});
+  AddRow({&l(15), &l(16), &l(17)});
+  AddRow({&txtKod, &txtPoczta, &txtMiejscowosc});
+  AddRow({&l(18), &l(19), &l(20), &l(21)});
+  AddRow({&TxtUlica, &txtNrDomu, &txtLokal, &txtPaszport});
+  AddRow({&l(22), &l(23), &l(24)});
+  AddRow({&txtGmina, &txtPowiat, &txtWojewodztwo});
+  AddRow({&l(25), &l(27), &l(28), &l(29)});
+  AddRow({&txtEtat, &l(26), &txtEtat2, &txtGrupa, &txtTelefon, &txtKomorka, &frmStatus});
+  AddRow({&l(30), &l(31)});
+  AddRow({&txtSkrPocztowa, &Txtmail});
+  AddRow({&l(32), &l(33), &l(34)});
+  AddRow({&txtUrzadSkarbowy, &txtOddzialZUS, &txtNrUbezpieczenia});
+  AddRow({&l(35), &l(36), &l(37)});
+  AddRow({&txtWskaznikFP, &txtFGSP, &CmdKadry});
+  AddRow({&lbUwaga});
+  AddRow({&cmdZapiszNowaOsobe, &cmdZapiszZmiany, &cmdKoniecP});
+}
+
+void FrmOsoba1::PolaczZdarzenia() {
+  txtNazwisko.KeyPress.Connect([this](int& k) { txtNazwisko_KeyPress(k); });
+  txtImie.KeyPress.Connect([this](int& k) { txtImie_KeyPress(k); });
+  txtEtat.KeyPress.Connect([this](int& k) { txtEtat_KeyPress(k); });
+  txtDataUrodzenia.MouseDown.Connect(
+      [this](int, int, double, double) { txtDataUrodzenia_MouseDown(); });
+  txtKod.Change.Connect([this] { txtKod_Change(); });
+  Option1.Click.Connect([this] { Option1_Click(); });
+  Option2.Click.Connect([this] { Option2_Click(); });
+  cmdZapiszNowaOsobe.Click.Connect([this] { cmdZapiszNowaOsobe_Click(); });
+  cmdZapiszZmiany.Click.Connect([this] { cmdZapiszZmiany_Click(); });
+  cmdKoniecP.Click.Connect([this] { cmdKoniecP_Click(); });
+}
+
+// The payroll list window, which opened the card, is closed while the card is
+// open; the card recognises a new employee by the surname "Nowe" alone.
+void FrmOsoba1::Form_Load() {
+  plikZalozony_ = false;
+  SetCaption(NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " -" + OpisListy);
+  if (NazwiskoWybranejOsoby == "Nowe")
+    UstawNowaOsobe();
+  else
+    PokazWybranaOsobe();
+}
+
+// The boxes start from their design state; the new employee's number follows
+// the list's last employee, whom the payroll list read last into the buffer.
+void FrmOsoba1::UstawNowaOsobe() {
+  NazwiskoWybranejOsoby = "Nowe";
+  ImieWybranejOsoby = "Nowe";
+  IdWybranejOsoby = "00000000000";
+  KodUbezpieczeniaWybranejOsoby = "011000";
+  cmdZapiszZmiany.SetEnabled(false);
+  cmdZapiszNowaOsobe.SetEnabled(true);
+  TrybNowejOsoby = "";
+  NumerWybranejOsoby = NumerOsoby + 1;
+  txtNumerIP.SetText(std::to_string(NumerWybranejOsoby));
+  txtKodUbezpieczenia.SetText("011000");
+  txtEtat.SetText("1");
+  txtEtat2.SetText("1");
+  txtGrupa.SetText("a");
+  txtObywatelstwo.SetText("POLSKIE");
+}
+
+// Every record whose key is the chosen employee's fills the boxes, so the last
+// of them is shown. A file that cannot be read shows nothing: the list chooser
+// takes over, as after refusing to make a missing file.
+void FrmOsoba1::PokazWybranaOsobe() {
+  SciezkaOsob = SciezkaPlikuOsob();
+  if (!platform::FileExists(SciezkaOsob)) {
+    ZalozPlikOsob();
+    return;
+  }
+  std::vector<RekordOsoby> rekordy;
+  try {
+    rekordy = CzytajOsoby(SciezkaOsob, RegulaKlucza::kZeroLubPuste);
+  } catch (const platform::RuntimeError&) {
+    return;
+  }
+  for (RekordOsoby& rekord : rekordy) {
+    if (KluczOsoby(rekord, RegulaKlucza::kZeroLubPuste) != IdWybranejOsoby)
+      continue;
+    PokazRekord(rekord);
+    if (rekord.Nazwisko.empty() && rekord.Pesel.empty()) {
+      WpiszDoBufora(rekord);
+      platform::MsgBox(
+          " Błędy w bazie - przeprowadź Kalibrowanie Bazy i sortowanie pracownikow po kalibracji",
+          mb::kCritical, "Błedy w Bazie");
+      return;
+    }
+    (rekord.StatusAktywnosci == 1 ? Option1 : Option2).SetValue(true);
+  }
+}
+
+// The placeholder record holds nothing of any other employee, and becomes the
+// chosen employee, so that the first save replaces it.
+void FrmOsoba1::ZalozPlikOsob() {
+  const int odpowiedz = platform::MsgBox(
+      "Brak pliku Płacowo-Kadrowego w wybranym katalogu -> założenie zbioru od nowa Tak ?",
+      mb::kYesNo | mb::kInformation, "Brak zbioru Kadry !");
+  if (odpowiedz != platform::answer::kYes)
+    return;
+  ZapiszPlikOsob(SciezkaOsob, kTymczasowyOsob, {RekordZastepczyOsoby()});
+  NumerOsoby = 1;
+  NumerWybranejOsoby = 1;
+  IdWybranejOsoby = "00000000000";
+  plikZalozony_ = true;
+  platform::MsgBox("Uzupełnij dane i Zapisz zmiany!", mb::kCritical, "Wpis pierwszy !");
+}
+
+// The postal code goes in before the address, so the stored address replaces
+// what the lookup of the code put in the boxes. A hire date of any length but
+// the stored 21 characters is not shown: the box keeps what it showed.
+void FrmOsoba1::PokazRekord(const RekordOsoby& r) {
+  txtNumerIP.SetText(std::to_string(r.NumerOsoby));
+  if (platform::Len(r.DataZatrudnienia) == 21)
+    txtDataZatrudnienia.SetText(platform::Left(r.DataZatrudnienia, 10));
+  txtObywatelstwo.SetText(r.Obywatelstwo);
+  txtNazwisko.SetText(platform::UCase(r.Nazwisko));
+  txtImie.SetText(platform::UCase(r.Imie));
+  txtDrugieImie.SetText(r.DrugieImie);
+  txtPesel.SetText(r.Pesel);
+  txtNip.SetText(r.Nip);
+  txtDowodOsobisty.SetText(r.DowodOsobisty);
+  txtKodUbezpieczenia.SetText(r.KodUbezpieczenia);
+  txtKodWyksztalcenia.SetText(r.KodWyksztalcenia);
+  txtDataUrodzenia.SetText(r.DataUrodzenia);
+  txtMiejsceUrodzenia.SetText(r.MiejsceUrodzenia);
+  txtImieOjca.SetText(r.ImieOjca);
+  txtImieMatki.SetText(r.ImieMatki);
+  txtKod.SetText(r.Kod);
+  txtPoczta.SetText(r.Poczta);
+  txtMiejscowosc.SetText(r.Miejscowosc);
+  TxtUlica.SetText(r.Ulica);
+  txtNrDomu.SetText(r.NrDomu);
+  txtLokal.SetText(r.Lokal);
+  txtPaszport.SetText(platform::UCase(r.Paszport));
+  txtGmina.SetText(r.Gmina);
+  txtPowiat.SetText(r.Powiat);
+  txtWojewodztwo.SetText(r.Wojewodztwo);
+  txtEtat.SetText(platform::Left(r.Etat, 3));
+  txtEtat2.SetText(platform::Right(r.Etat, 3));
+  txtGrupa.SetText(r.Grupa);
+  txtTelefon.SetText(r.Telefon);
+  txtKomorka.SetText(r.Komorka);
+  txtSkrPocztowa.SetText(r.SkrPocztowa);
+  Txtmail.SetText(r.Mail);
+  txtUrzadSkarbowy.SetText(r.UrzadSkarbowy);
+  txtOddzialZUS.SetText(r.OddzialZUS);
+  txtNrUbezpieczenia.SetText(r.NrUbezpieczenia);
+  txtWskaznikFP.SetText(r.WskaznikFP);
+  txtFGSP.SetText(r.FGSP);
+}
+
+}  // namespace trelvin

@@ -1,0 +1,278 @@
+// The employee card's loading and its boxes, driven as the payroll list window
+// and the user do: a new employee, the chosen one, a missing or damaged file,
+// the birth date from the PESEL, the postal code, Enter and the status.
+#include "employees/frm_osoba1.h"
+
+#include <gtest/gtest.h>
+
+#include "employees/frm_osoba1_fixture.h"
+#include "platform/dialogs.h"
+#include "platform/keys.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+namespace answer = platform::answer;
+
+TEST_F(FrmOsoba1Test, NewEmployeeGetsTheNumberAfterTheListsLast) {
+  RekordOsoby ostatni = Pracownik("NOWAK", "ANNA", "85121512345", 7);
+  ostatni.FGSP = "1";
+  ZapiszOsoby({Pracownik("KOWALSKI", "JAN", "80010112345", 6), ostatni});
+  DodajZListy();
+  frmOsoba1->Show();
+  EXPECT_EQ(frmOsoba1->txtNumerIP.Text(), "8");
+  EXPECT_EQ(NumerWybranejOsoby, 8);
+  EXPECT_EQ(frmOsoba1->Caption(), "Nowe Nowe -Biuro - pracownicy administracji");
+  EXPECT_EQ(frmOsoba1->txtKodUbezpieczenia.Text(), "011000");
+  EXPECT_EQ(frmOsoba1->txtEtat.Text() + "/" + frmOsoba1->txtEtat2.Text(), "1/1");
+  EXPECT_EQ(frmOsoba1->txtGrupa.Text(), "a");
+  EXPECT_EQ(frmOsoba1->txtObywatelstwo.Text(), "POLSKIE");
+  EXPECT_EQ(frmOsoba1->txtFGSP.Text(), "");
+  EXPECT_EQ(frmOsoba1->txtNazwisko.Text(), "");
+  EXPECT_TRUE(frmOsoba1->cmdZapiszNowaOsobe.Enabled());
+  EXPECT_FALSE(frmOsoba1->cmdZapiszZmiany.Enabled());
+  EXPECT_EQ(TrybNowejOsoby, "");
+}
+
+TEST_F(FrmOsoba1Test, ChosenEmployeeFillsTheBoxes) {
+  RekordOsoby osoba = Pracownik("Nowak", "Anna", "85121512345", 2);
+  osoba.Etat = "  1  2";
+  osoba.Paszport = "ab123";
+  osoba.Obywatelstwo = "0";
+  osoba.StatusAktywnosci = 2;
+  ZapiszOsoby({Pracownik("KOWALSKI", "JAN", "80010112345", 1), osoba});
+  WybierzZListy(osoba);
+  frmOsoba1->Show();
+  EXPECT_EQ(frmOsoba1->Caption(), "Nowak Anna -Biuro - pracownicy administracji");
+  EXPECT_EQ(frmOsoba1->txtNazwisko.Text(), "NOWAK");
+  EXPECT_EQ(frmOsoba1->txtImie.Text(), "ANNA");
+  EXPECT_EQ(frmOsoba1->txtPaszport.Text(), "AB123");
+  EXPECT_EQ(frmOsoba1->txtObywatelstwo.Text(), "POLSKIE");
+  EXPECT_EQ(frmOsoba1->txtEtat.Text(), "  1");
+  EXPECT_EQ(frmOsoba1->txtEtat2.Text(), "  2");
+  EXPECT_EQ(frmOsoba1->txtNumerIP.Text(), "2");
+  EXPECT_EQ(frmOsoba1->txtDataZatrudnienia.Text(), "01-02-2008");
+  EXPECT_EQ(frmOsoba1->TxtUlica.Text(), "Górnośląska");
+  EXPECT_TRUE(frmOsoba1->Option2.Value());
+  EXPECT_EQ(StatusAktywnosci, 2);
+  EXPECT_TRUE(frmOsoba1->cmdZapiszZmiany.Enabled());
+  EXPECT_FALSE(frmOsoba1->cmdZapiszNowaOsobe.Enabled());
+}
+
+TEST_F(FrmOsoba1Test, OfTwoMatchingRecordsTheLaterIsShownAndTheBufferHoldsTheLast) {
+  RekordOsoby drugi = Pracownik("NOWAK", "ANNA", "85121512345", 3);
+  drugi.Ulica = "Śródmiejska";
+  drugi.DataZatrudnienia = "01-02-2008X         ";
+  ZapiszOsoby({Pracownik("NOWAK", "ANNA", "85121512345", 1),
+               Pracownik("KOWALSKI", "JAN", "80010112345", 2), drugi,
+               Pracownik("WIŚNIEWSKA", "EWA", "90030312345", 4)});
+  WybierzZListy(drugi);
+  frmOsoba1->Show();
+  EXPECT_EQ(frmOsoba1->TxtUlica.Text(), "Śródmiejska");
+  EXPECT_EQ(frmOsoba1->txtNumerIP.Text(), "3");
+  EXPECT_EQ(frmOsoba1->txtDataZatrudnienia.Text(), "01-02-2008")
+      << "a 20-character date is not shown";
+  EXPECT_EQ(Nazwisko, "WIŚNIEWSKA");
+}
+
+TEST_F(FrmOsoba1Test, AHireDateOfTwentyCharactersShowsAnEmptyBox) {
+  RekordOsoby osoba = Pracownik("NOWAK", "ANNA", "85121512345", 1);
+  osoba.DataZatrudnienia = "01-02-2008X         ";
+  ZapiszOsoby({osoba});
+  WybierzZListy(osoba);
+  frmOsoba1->Show();
+  EXPECT_EQ(frmOsoba1->txtDataZatrudnienia.Text(), "");
+}
+
+TEST_F(FrmOsoba1Test, AnUnknownKeyShowsEmptyBoxesWithoutStatus) {
+  ZapiszOsoby({Pracownik("KOWALSKI", "JAN", "80010112345", 1)});
+  RekordOsoby brak = Pracownik("NOWAK", "ANNA", "85121512345", 2);
+  WybierzZListy(brak);
+  frmOsoba1->Show();
+  EXPECT_EQ(frmOsoba1->txtNazwisko.Text(), "");
+  EXPECT_EQ(frmOsoba1->txtObywatelstwo.Text(), "POLSKIE");
+  EXPECT_FALSE(frmOsoba1->Option1.Value());
+  EXPECT_FALSE(frmOsoba1->Option2.Value());
+}
+
+TEST_F(FrmOsoba1Test, AnUnknownPostalCodeStillShowsTheStoredAddress) {
+  InstalujKody();
+  RekordOsoby osoba = Pracownik("NOWAK", "ANNA", "85121512345", 1);
+  osoba.Kod = "99-999";
+  osoba.Miejscowosc = "Opatówek";
+  osoba.Wojewodztwo = "Wielkopolskie";
+  ZapiszOsoby({osoba});
+  WybierzZListy(osoba);
+  frmOsoba1->Show();
+  EXPECT_EQ(frmOsoba1->txtKod.Text(), "99-999");
+  EXPECT_EQ(frmOsoba1->txtMiejscowosc.Text(), "Opatówek");
+  EXPECT_EQ(frmOsoba1->txtWojewodztwo.Text(), "Wielkopolskie");
+}
+
+TEST_F(FrmOsoba1Test, ARecordWithoutSurnameAndPeselIsReportedAsDamage) {
+  RekordOsoby uszkodzony = Pracownik("", "ANNA", "", 1);
+  uszkodzony.Obywatelstwo = "NIEMIECKIE";
+  ZapiszOsoby({uszkodzony});
+  WybierzZListy(uszkodzony);
+  IdWybranejOsoby = "";
+  testkit::ScriptedDialogs dialogs;
+  dialogs.Answer(answer::kOk);
+  frmOsoba1->Show();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(
+      dialogs.Shown()[0].prompt,
+      " Błędy w bazie - przeprowadź Kalibrowanie Bazy i sortowanie pracownikow po kalibracji");
+  EXPECT_EQ(dialogs.Shown()[0].title, "Błedy w Bazie");
+  EXPECT_EQ(dialogs.Shown()[0].style, mb::kCritical);
+  EXPECT_EQ(frmOsoba1->txtImie.Text(), "ANNA");
+}
+
+TEST_F(FrmOsoba1Test, ATruncatedFileShowsNothing) {
+  ZapiszOsoby({Pracownik("NOWAK", "ANNA", "85121512345", 1)});
+  const std::string tresc = folder.ReadFile(PlikOsob());
+  folder.WriteFile(PlikOsob(), tresc.substr(0, tresc.size() / 2));
+  NazwiskoWybranejOsoby = "NOWAK";
+  IdWybranejOsoby = "85121512345";
+  frmOsoba1->Show();
+  EXPECT_EQ(frmOsoba1->txtNazwisko.Text(), "");
+}
+
+TEST_F(FrmOsoba1Test, NoToAMissingFileMakesNoFile) {
+  NazwiskoWybranejOsoby = "NOWAK";
+  IdWybranejOsoby = "85121512345";
+  testkit::ScriptedDialogs dialogs;
+  dialogs.Answer(answer::kNo);
+  frmOsoba1->Show();
+  EXPECT_EQ(dialogs.Shown()[0].prompt,
+            "Brak pliku Płacowo-Kadrowego w wybranym katalogu -> założenie zbioru od nowa Tak ?");
+  EXPECT_EQ(dialogs.Shown()[0].title, "Brak zbioru Kadry !");
+  EXPECT_EQ(dialogs.Shown()[0].style, mb::kYesNo | mb::kInformation);
+  EXPECT_FALSE(platform::FileExists(SciezkaPlikuOsob()));
+}
+
+// Yes makes the placeholder, which the first save replaces with the typed
+// employee, who then becomes the chosen one.
+TEST_F(FrmOsoba1Test, YesTypingAndSavingLeavesOneRecordOfTheTypedEmployee) {
+  Nazwisko = "KOWALSKI";
+  Ulica = "Poprzednia";
+  Paszport = "XY99";
+  NazwiskoWybranejOsoby = "KOWALSKI";
+  IdWybranejOsoby = "80010112345";
+  testkit::ScriptedDialogs dialogs;
+  dialogs.Answer(answer::kYes).Answer(answer::kOk);
+  frmOsoba1->Show();
+  EXPECT_EQ(dialogs.Shown()[1].prompt, "Uzupełnij dane i Zapisz zmiany!");
+  EXPECT_EQ(dialogs.Shown()[1].title, "Wpis pierwszy !");
+  EXPECT_EQ(dialogs.Shown()[1].style, mb::kCritical);
+  EXPECT_EQ(IdWybranejOsoby, "00000000000");
+  EXPECT_EQ(NumerWybranejOsoby, 1);
+
+  frmOsoba1->txtNazwisko.Type("Nowak");
+  frmOsoba1->txtImie.Type("Anna");
+  frmOsoba1->txtPesel.Type("85121512345");
+  frmOsoba1->txtKodUbezpieczenia.Type("011000");
+  frmOsoba1->txtDataUrodzenia.Click();
+  frmOsoba1->Option1.Click();
+  dialogs.Answer(answer::kOk);
+  frmOsoba1->cmdZapiszZmiany.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany zostały wprowadzone");
+
+  const std::vector<RekordOsoby> rekordy = CzytajOsoby(SciezkaPlikuOsob(), RegulaKlucza::kWaska);
+  ASSERT_EQ(rekordy.size(), 1u);
+  EXPECT_EQ(rekordy[0].Nazwisko, "NOWAK");
+  EXPECT_EQ(rekordy[0].DataUrodzenia, "15-12-1985");
+  EXPECT_EQ(rekordy[0].Ulica, "");
+  EXPECT_EQ(rekordy[0].Paszport, "");
+  EXPECT_EQ(rekordy[0].NumerOsoby, 1);
+  EXPECT_EQ(rekordy[0].StatusAktywnosci, 1);
+  EXPECT_EQ(IdWybranejOsoby, "85121512345");
+  EXPECT_EQ(NazwiskoWybranejOsoby, "NOWAK");
+  EXPECT_EQ(ImieWybranejOsoby, "ANNA");
+  EXPECT_EQ(KodUbezpieczeniaWybranejOsoby, "011000");
+}
+
+TEST_F(FrmOsoba1Test, BirthDateComesFromThePesel) {
+  struct Przypadek {
+    const char* pesel;
+    const char* data;
+    const char* wynik;
+  };
+  const Przypadek przypadki[] = {
+      {"85123112345", "", "31-12-1985"},
+      {"05320112345", "", "01-12-2005"},
+      {"0525151234", "", ""},
+      {"0525151234", "15.05.1985", "15-05-1985"},
+      {"85123112345", "10.10.1986", "31-12-1986"},
+      {"85123112345", "15-05-1985", "31-12-1985"},
+  };
+  DodajZListy();
+  frmOsoba1->Show();
+  for (const Przypadek& p : przypadki) {
+    frmOsoba1->txtPesel.SetText(p.pesel);
+    frmOsoba1->txtDataUrodzenia.SetText(p.data);
+    frmOsoba1->txtDataUrodzenia.Click();
+    EXPECT_EQ(frmOsoba1->txtDataUrodzenia.Text(), p.wynik) << p.pesel << " " << p.data;
+  }
+}
+
+TEST_F(FrmOsoba1Test, APostalCodeFillsTheAddressAtItsSixthCharacter) {
+  InstalujKody();
+  DodajZListy();
+  frmOsoba1->Show();
+  frmOsoba1->txtKod.Type(" 62-80");
+  EXPECT_EQ(frmOsoba1->txtMiejscowosc.Text(), "");
+  frmOsoba1->txtKod.Type("0");
+  EXPECT_EQ(frmOsoba1->txtKod.Text(), "62-800");
+  EXPECT_EQ(frmOsoba1->txtMiejscowosc.Text(), "Kalisz");
+  EXPECT_EQ(frmOsoba1->txtPoczta.Text(), "Kalisz");
+  EXPECT_EQ(frmOsoba1->txtWojewodztwo.Text(), "Wielkopolskie");
+
+  frmOsoba1->txtKod.SetText("");
+  frmOsoba1->txtKod.Type("99-999");
+  EXPECT_EQ(frmOsoba1->txtMiejscowosc.Text(), "");
+  EXPECT_EQ(frmOsoba1->txtGmina.Text(), "");
+  EXPECT_EQ(frmOsoba1->txtWojewodztwo.Text(), "");
+}
+
+TEST_F(FrmOsoba1Test, EnterMovesThroughTheNameBoxesSelectingTheText) {
+  DodajZListy();
+  frmOsoba1->Show();
+  frmOsoba1->txtImie.SetText("Anna");
+  frmOsoba1->txtNazwisko.Type("Nowak");
+  frmOsoba1->txtNazwisko.PressKey(platform::vbKeyReturn);
+  EXPECT_EQ(frmOsoba1->ActiveControl(), &frmOsoba1->txtImie);
+  EXPECT_EQ(frmOsoba1->txtImie.SelText(), "Anna");
+  EXPECT_EQ(frmOsoba1->txtNazwisko.Text(), "Nowak");
+  frmOsoba1->txtImie.PressKey(platform::vbKeyReturn);
+  EXPECT_EQ(frmOsoba1->ActiveControl(), &frmOsoba1->txtPesel);
+  frmOsoba1->txtEtat.Click();
+  frmOsoba1->txtEtat.PressKey(platform::vbKeyReturn);
+  EXPECT_EQ(frmOsoba1->ActiveControl(), &frmOsoba1->txtEtat2);
+  EXPECT_EQ(frmOsoba1->txtEtat2.SelText(), "1");
+}
+
+TEST_F(FrmOsoba1Test, TheStatusOptionsSetTheStatus) {
+  DodajZListy();
+  frmOsoba1->Show();
+  frmOsoba1->Option2.Click();
+  EXPECT_EQ(StatusAktywnosci, 2);
+  frmOsoba1->Option1.Click();
+  EXPECT_EQ(StatusAktywnosci, 1);
+  EXPECT_FALSE(frmOsoba1->Option2.Value());
+}
+
+TEST_F(FrmOsoba1Test, ClosingUnloadsTheCardWithoutSaving) {
+  ZapiszOsoby({Pracownik("NOWAK", "ANNA", "85121512345", 1)});
+  const std::string przed = folder.ReadFile(PlikOsob());
+  WybierzZListy(Pracownik("NOWAK", "ANNA", "85121512345", 1));
+  frmOsoba1->Show();
+  frmOsoba1->txtNazwisko.SetText("ZMIENIONA");
+  frmOsoba1->cmdKoniecP.Click();
+  EXPECT_FALSE(frmOsoba1.IsLoaded());
+  EXPECT_EQ(folder.ReadFile(PlikOsob()), przed);
+}
+
+}  // namespace
+}  // namespace trelvin

@@ -1,0 +1,257 @@
+// The employee card's two writes of the person file: adding the new employee
+// typed into the card at the end of the list, and saving the shown employee's
+// changes into every record of his key.
+#include <string>
+
+#include "employees/frm_osoba1.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/record_file.h"
+#include "platform/text.h"
+#include "records/rekord_osoby.h"
+#include "shell/global_state.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+const char kKomunikatIdentyfikatora[] =
+    "Błąd - musi być wpisany prawidłowy Identyfikator Pesel dla Polaka Paszport dla "
+    "cudzoziemca(Obywatelstwo)";
+// Every hire date is stored as the date, an "X" and 10 spaces.
+const char kKoniecDatyZatrudnienia[] = "X          ";
+
+void PokazBladZapisu(int numerBledu, int krok) {
+  platform::MsgBox("Błąd nr " + std::to_string(numerBledu) + " w lini " + std::to_string(krok),
+                   mb::kExclamation);
+}
+
+// Shows the message of a failing check with the critical icon and says it failed.
+bool Odmowa(const char* komunikat, const char* tytul) {
+  platform::MsgBox(komunikat, mb::kCritical, tytul);
+  return false;
+}
+
+std::string Ulamek(const std::string& tekst) {
+  return platform::Right("   " + platform::Trim(tekst), 3);
+}
+
+}  // namespace
+
+// No search is made for an employee of the same key: a second record is added.
+void FrmOsoba1::cmdZapiszNowaOsobe_Click() {
+  if (platform::MsgBox("Uzupełnij niezbedne dane i Zapisz Zmiany", mb::kOkCancel, "Dodaj rekord") ==
+      platform::answer::kCancel)
+    return;
+  if (txtPesel.Text().empty() && txtPaszport.Text().empty()) {
+    Odmowa("Blad zapisu Wpisz PESEL dla krajowca lub Paszport i Obywatelstwo dla obckrajowca",
+           "Błędne dane !");
+    return;
+  }
+  int krok = 3;
+  try {
+    SciezkaOsob = SciezkaPlikuOsob();
+    platform::RecordWriter(SciezkaOsob, platform::WriteMode::kAppend).Close();
+    std::string obywatelstwo = txtObywatelstwo.Text();
+    if (obywatelstwo.empty() || obywatelstwo == "0") {
+      obywatelstwo = "POLSKIE";
+      platform::MsgBox("Ustal Obywatelstwo", mb::kCritical, "Błąd");
+    }
+    const bool polskie = txtObywatelstwo.Text() == "POLSKIE";
+    if (polskie == txtPesel.Text().empty())
+      platform::MsgBox(kKomunikatIdentyfikatora, mb::kCritical);
+    const std::string klucz = KluczOsoby(obywatelstwo, txtPesel.Text(), txtPaszport.Text());
+    if (klucz.empty() || txtObywatelstwo.Text().empty()) {
+      platform::MsgBox(kKomunikatIdentyfikatora, mb::kCritical);
+      return;
+    }
+    krok = 10;
+    const RekordOsoby rekord = NowyRekord(obywatelstwo);
+    DopiszOsobe(SciezkaOsob, rekord);
+    IdWybranejOsoby = klucz;
+    LiczbaOsob = rekord.NumerOsoby;
+    WybierzZapisanaOsobe();
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladZapisu(blad.Number(), krok);
+    return;
+  }
+  cmdZapiszZmiany.SetEnabled(true);
+  cmdZapiszNowaOsobe.SetEnabled(false);
+  platform::MsgBox("Rekord zostal dopisany ", mb::kExclamation, "Dopisany");
+}
+
+// A foreign employee's citizenship is the box's text: "0" alone is counted.
+RekordOsoby FrmOsoba1::NowyRekord(const std::string& obywatelstwo) const {
+  RekordOsoby r;
+  r.Poczatek = "<Poczatek>";
+  r.Nazwisko = platform::UCase(txtNazwisko.Text());
+  r.Imie = platform::UCase(txtImie.Text());
+  r.DrugieImie = txtDrugieImie.Text();
+  r.Pesel = txtPesel.Text();
+  r.Nip = txtNip.Text();
+  r.DowodOsobisty = txtDowodOsobisty.Text();
+  r.KodUbezpieczenia = txtKodUbezpieczenia.Text();
+  r.KodWyksztalcenia = txtKodWyksztalcenia.Text();
+  r.DataUrodzenia = txtDataUrodzenia.Text();
+  r.MiejsceUrodzenia = txtMiejsceUrodzenia.Text();
+  r.ImieOjca = txtImieOjca.Text();
+  r.ImieMatki = txtImieMatki.Text();
+  r.Kod = txtKod.Text();
+  r.Miejscowosc = txtMiejscowosc.Text();
+  r.Ulica = TxtUlica.Text();
+  r.NrDomu = txtNrDomu.Text();
+  r.Lokal = txtLokal.Text();
+  r.Gmina = txtGmina.Text();
+  r.Powiat = txtPowiat.Text();
+  r.Wojewodztwo = txtWojewodztwo.Text();
+  r.Etat = EtatZOkna();
+  r.Grupa = txtGrupa.Text();
+  r.Telefon = txtTelefon.Text();
+  r.UrzadSkarbowy = txtUrzadSkarbowy.Text();
+  r.OddzialZUS = txtOddzialZUS.Text();
+  r.Poczta = txtPoczta.Text();
+  r.Paszport = txtPaszport.Text();
+  r.Mail = Txtmail.Text();
+  r.Komorka = txtKomorka.Text();
+  r.SkrPocztowa = txtSkrPocztowa.Text();
+  r.NrUbezpieczenia = txtNrUbezpieczenia.Text();
+  r.Obywatelstwo = obywatelstwo;
+  r.DataZatrudnienia = DataListy + kKoniecDatyZatrudnienia;
+  r.WskaznikFP = txtWskaznikFP.Text();
+  r.NumerIP = txtNumerIP.Text();
+  r.FGSP = txtFGSP.Text();
+  r.StatusAktywnosci = 1;
+  r.NumerOsoby = LiczbaOsob + 1;
+  r.Koniec = "<koniec>";
+  return r;
+}
+
+// Numerator and denominator, each right-aligned in 3 characters.
+std::string FrmOsoba1::EtatZOkna() const {
+  return Ulamek(txtEtat.Text()) + Ulamek(txtEtat2.Text());
+}
+
+// After adding, or after the first save into a new file's placeholder, the
+// saved employee is the one the menu's windows and the pages work on.
+void FrmOsoba1::WybierzZapisanaOsobe() {
+  NazwiskoWybranejOsoby = platform::UCase(txtNazwisko.Text());
+  ImieWybranejOsoby = platform::UCase(txtImie.Text());
+  KodUbezpieczeniaWybranejOsoby = txtKodUbezpieczenia.Text();
+}
+
+void FrmOsoba1::cmdZapiszZmiany_Click() {
+  if (DaneDoZapisuPoprawne())
+    ZapiszZmianyWPliku();
+}
+
+// The checks in their order; the first that fails shows its message.
+bool FrmOsoba1::DaneDoZapisuPoprawne() {
+  const std::string& pesel = txtPesel.Text();
+  if (txtNazwisko.Text().empty() || txtNazwisko.Text() == "Nowe")
+    return Odmowa("Brak wpisu nazwiska", "Wpisz nazwisko !");
+  if (txtImie.Text().empty() || txtImie.Text() == "Nowe")
+    return Odmowa("Brak wpisu imienia", "Wpisz Imie !");
+  const bool bezPeselu = pesel == "00000000000" || pesel == " " || pesel.empty();
+  if (bezPeselu && platform::UCase(platform::Left(txtObywatelstwo.Text(), 3)) != "POL") {
+    if (!CudzoziemiecBezPeselu())
+      return false;
+  } else {
+    if (pesel == "00000000000" || pesel == "Nowe")
+      return Odmowa("Brak wpisu nr Pesel", "Wpisz Pesel !");
+    if (platform::Len(pesel) != 11)
+      return Odmowa("Zły nr Pesel", "Wpisz poprawnie Pesel !");
+  }
+  if (txtKodUbezpieczenia.Text() == "000000" || txtKodUbezpieczenia.Text().empty())
+    return Odmowa("Brak wpisu nr Kodu ubezpieczenia", "Wpisz Kod ubezpieczenia!");
+  if (platform::Len(txtDataUrodzenia.Text()) != 10)
+    return Odmowa("Brak daty urodzenia",
+                  "Wpisz date w formacie dd-mm-RRRR lub kliknij w pole tekstowe !");
+  return true;
+}
+
+// A foreign employee is saved without a PESEL, by his passport number.
+bool FrmOsoba1::CudzoziemiecBezPeselu() {
+  platform::MsgBox(" Jezeli jest to cudzoziemiec to wpisz Obywatelstwo i Nr Paszportu",
+                   mb::kInformation);
+  txtPesel.SetText("");
+  if (txtPaszport.Text().empty())
+    return Odmowa("Jeśli Obcokrajowiec - wpisz nr Paszportu ", "Wpisz !");
+  if (txtObywatelstwo.Text().empty())
+    return Odmowa("Jeśli Obcokrajowiec - wpisz Obywatelstwo ", "Wpisz Obywatelstwo!");
+  return true;
+}
+
+// An empty citizenship counts as Polish here too, so every employee the card
+// shows can be saved. A save that matches no record leaves the file as it was
+// and says so.
+void FrmOsoba1::ZapiszZmianyWPliku() {
+  constexpr int kKrokZapisu = 8;
+  int zmienione = 0;
+  try {
+    SciezkaOsob = SciezkaPlikuOsob();
+    zmienione = ZmienOsoby(SciezkaOsob, IdWybranejOsoby, RegulaKlucza::kPelna,
+                           [this](RekordOsoby& rekord) { ZmienRekord(rekord); });
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladZapisu(blad.Number(), kKrokZapisu);
+    return;
+  }
+  if (zmienione == 0) {
+    platform::MsgBox("Nie znaleziono pracownika w zbiorze - zmiany nie zostały zapisane",
+                     mb::kCritical, "Błąd zapisu");
+    return;
+  }
+  if (plikZalozony_) {
+    IdWybranejOsoby = KluczOsoby(PoliczObywatelstwo(txtObywatelstwo.Text(), RegulaKlucza::kPelna),
+                                 txtPesel.Text(), txtPaszport.Text());
+    WybierzZapisanaOsobe();
+    plikZalozony_ = false;
+  }
+  platform::MsgBox("Zmiany zostały wprowadzone", mb::kExclamation, "Potwierdzenie zapisu");
+}
+
+// The saving's forms of the fields; field 28 and the number stay as read.
+void FrmOsoba1::ZmienRekord(RekordOsoby& r) const {
+  r.Poczatek = "<Poczatek>";
+  r.Nazwisko = platform::UCase(platform::Trim(txtNazwisko.Text()));
+  r.Imie = platform::UCase(platform::Trim(txtImie.Text()));
+  r.DrugieImie = txtDrugieImie.Text();
+  r.Pesel = platform::Trim(platform::Left(txtPesel.Text(), 11));
+  r.Nip = txtNip.Text();
+  r.DowodOsobisty = txtDowodOsobisty.Text();
+  r.KodUbezpieczenia =
+      platform::Trim(platform::Left(platform::Trim(txtKodUbezpieczenia.Text()), 6));
+  r.KodWyksztalcenia = txtKodWyksztalcenia.Text();
+  r.DataUrodzenia = txtDataUrodzenia.Text();
+  r.MiejsceUrodzenia = txtMiejsceUrodzenia.Text();
+  r.ImieOjca = txtImieOjca.Text();
+  r.ImieMatki = txtImieMatki.Text();
+  r.Kod = platform::PadRight(platform::Left(txtKod.Text(), 6), 6);
+  r.Miejscowosc = txtMiejscowosc.Text();
+  r.Ulica = TxtUlica.Text();
+  r.NrDomu = txtNrDomu.Text();
+  r.Lokal = txtLokal.Text();
+  r.Gmina = txtGmina.Text();
+  r.Powiat = txtPowiat.Text();
+  r.Wojewodztwo = txtWojewodztwo.Text();
+  r.Etat = EtatZOkna();
+  r.Grupa = txtGrupa.Text();
+  r.Telefon = txtTelefon.Text();
+  r.UrzadSkarbowy = txtUrzadSkarbowy.Text();
+  r.OddzialZUS = txtOddzialZUS.Text();
+  r.Poczta = txtPoczta.Text();
+  r.Paszport = txtPaszport.Text();
+  r.Mail = Txtmail.Text();
+  r.Komorka = txtKomorka.Text();
+  r.SkrPocztowa = txtSkrPocztowa.Text();
+  r.NrUbezpieczenia = txtNrUbezpieczenia.Text();
+  r.Obywatelstwo = txtObywatelstwo.Text();
+  r.DataZatrudnienia = txtDataZatrudnienia.Text() + kKoniecDatyZatrudnienia;
+  r.WskaznikFP = txtWskaznikFP.Text();
+  r.NumerIP = txtNumerIP.Text();
+  r.FGSP = txtFGSP.Text();
+  r.StatusAktywnosci = Option1.Value() ? 1 : 2;
+  r.Koniec = "<koniec>";
+}
+
+}  // namespace trelvin
