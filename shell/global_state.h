@@ -128,6 +128,7 @@ inline double StawkaZDI =
     0;  // rates field 30: the part of the health rate not deducted from the tax
 inline double StawkaFEP = 0;
 inline double StawkaZdrowotnaNieodliczana = 0;  // StawkaKasyChorych - StawkaZDI
+inline double KasaChorych = 0;  // health contribution of the base pay, for the costs default
 
 // F. Record buffer: the fields of the per-person record read last, by anyone.
 inline std::string Poczatek;  // "<Poczatek>", the record's opening marker

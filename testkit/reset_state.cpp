@@ -67,7 +67,7 @@ void ResetRates() {
   ResetAll<double>({&MinBrutto, &Trzynastka, &KwotaGRE, &PRKu, &KwPodstZDRwlasciciela,
                     &StawkaRentowa, &StawkaRentowaPracodawcy, &StawkaEmerytalna, &StawkaChorobowa,
                     &StawkaWypadkowa, &StawkaKasyChorych, &StawkaFP, &StawkaFGSP, &StawkaZDI,
-                    &StawkaFEP, &StawkaZdrowotnaNieodliczana});
+                    &StawkaFEP, &StawkaZdrowotnaNieodliczana, &KasaChorych});
   ResetAll<platform::Variant>({&KwPodstZUSswiadczSoc});
 }
 

@@ -1,0 +1,102 @@
+// Creating an employee's pay record from the pay settings window: the pay file
+// made with the record when the list has none, and "Wpisz Dane", which adds the
+// record to a pay file without it.
+#include "pay_settings/frm_placa.h"
+
+#include <string>
+
+#include "employees/frm_osoba1.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/klucz_osoby.h"
+#include "records/rekord_stawek.h"
+#include "shell/global_state.h"
+#include "shell/zmiene.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+namespace answer = platform::answer;
+
+}  // namespace
+
+// The list has no pay file: on OK the file is made holding the employee's new
+// record, and the window offers the year's costs and relief and the first
+// bracket's rate. A failure reaches the load, which reports it.
+void FrmPlaca::ZalozPlikPlac(const Karta& karta) {
+  if (platform::MsgBox("Czy napewno chcesz założyć zbiór płacowy ?", mb::kOkCancel,
+                       "Zakładanie nowego zbioru płacowego !") != answer::kOk) {
+    TrybNowejOsoby = "";
+    return;
+  }
+  const RekordPlacy nowy = NowyRekordPracownika(karta);
+  ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, {nowy});
+  rekordPracownika_ = nowy;
+  for (platform::TextBox* pole :
+       {&txtZasadnicza,      &txtFunkcyjny,   &txtStazowy,      &txtPremia,
+        &txtSpecjalny,       &txtInny,        &txtMotywacyjny,  &txtWiejski,
+        &txtSpecjalistyczny, &txtWychowawczy, &txtTrudnosciowy, &txtEkwiwalent,
+        &txtNocny,           &txtWyrownania,  &txtSzkodliwy,    &txtMieszkaniowy,
+        &txtStawkaP,         &txtWskTabeli,   &txtROR,          &txtBruttoOd01,
+        &txtNumerKontaROR})
+    pole->SetText("");
+  txtKosztyUzyskania.SetText(platform::CStr(LiczbaPola(kosztyRoku_)));
+  txtKwotaUlgi.SetText(platform::CStr(LiczbaPola(ulgaRoku_)));
+  txtZastosStaPOD.SetText(PrzecinekNaKropke(platform::CStr(platform::Val(Stawka1) / 100)));
+  TrybNowejOsoby = "";
+}
+
+// Adds the employee's record at the end of the pay file, or, when the file holds
+// it already, stores the window's values in it as the save does.
+void FrmPlaca::cmdWpiszDane_Click() {
+  if (platform::MsgBox("Zakładam zbiór płacowy dla wybranej osoby ?", mb::kOkCancel,
+                       "Brak danych placowych dla tego nazwiska!") != answer::kOk)
+    return;
+  int krok = 1;
+  try {
+    const Karta karta = KartaOsoby();
+    const std::string obywatelstwo = PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kWaska);
+    const bool polskie = platform::Left(platform::UCase(obywatelstwo), 5) == "POLSK";
+    IdWybranejOsoby = KluczOsoby(obywatelstwo, karta.Pesel, karta.Paszport);
+    SciezkaPlac = SciezkaPlikuPlac();
+    krok = 2;
+    const bool byl = DopiszPlace(
+        SciezkaPlac,
+        [&](const RekordPlacy& rekord) {
+          return (polskie ? rekord.Pesel : rekord.Paszport) == IdWybranejOsoby;
+        },
+        [&](RekordPlacy& rekord) {
+          ZapiszOknoDoRekordu(rekord);
+          rekordPracownika_ = rekord;
+        },
+        NowyRekordPracownika(karta));
+    if (byl)
+      platform::MsgBox(" Zapisano ", mb::kInformation);
+    else
+      rekordPracownika_ = NowyRekordPracownika(karta);
+  } catch (const platform::RuntimeError& blad) {
+    platform::MsgBox("Błąd Nr " + std::to_string(blad.Number()) + " w lini " + std::to_string(krok),
+                     mb::kExclamation);
+  }
+}
+
+// The employee's new record: the identity from the chosen employee and the card,
+// the group letter the card shows, the first bracket's rate as a fraction, and
+// the defaults of every other field.
+RekordPlacy FrmPlaca::NowyRekordPracownika(const Karta& karta) const {
+  RekordPlacy rekord = NowyRekordPlacy();
+  rekord.Nazwisko = NazwiskoWybranejOsoby;
+  rekord.Imie = ImieWybranejOsoby;
+  rekord.Pesel = karta.Pesel;
+  rekord.KodUbezpieczenia = KodUbezpieczeniaWybranejOsoby;
+  rekord.ZastosStaPOD = platform::Val(Stawka1) / 100;
+  rekord.Paszport = karta.Paszport;
+  rekord.Obywatelstwo = karta.Obywatelstwo;
+  rekord.Grupa = karta.Grupa;
+  return rekord;
+}
+
+}  // namespace trelvin

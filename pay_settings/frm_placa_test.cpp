@@ -1,0 +1,246 @@
+// The pay settings window on an existing record: the load and its warnings, the
+// defaults of the boxes, the save with its seniority allowance and working-time
+// index, and the failures of both.
+#include "pay_settings/frm_placa.h"
+
+#include "pay_settings/frm_placa_fixture.h"
+#include "platform/text.h"
+
+namespace placa_test {
+namespace {
+
+TEST_F(FrmPlacaTest, LoadFillsTheWindowFromTheEmployeesRecord) {
+  RekordPlacy kowalski = Kowalski();
+  kowalski.Premia = 0.1;
+  kowalski.BruttoOd01 = 12345.675;
+  kowalski.WskTabeli = "m1";
+  kowalski.WskaznikEtatu = 1;
+  kowalski.Dojezdzajacy = "1";
+  kowalski.BezDodatkuStazowego = "";
+  kowalski.RORZGodzinNadliczbowych = "1";
+  kowalski.Emerytalna = 0;
+  ZapiszPlace({Nowak(), kowalski});
+  frmOsoba1->txtEtat.SetText("1");
+  frmOsoba1->txtEtat2.SetText("2");
+  frmOsoba1->txtDataZatrudnienia.SetText("01-09-1999 r.");
+
+  EXPECT_EQ(frmPlaca->Caption(), "Płaca KOWALSKI Jan");
+  EXPECT_EQ(frmPlaca->txtZasadnicza.Text(), "3000");
+  EXPECT_EQ(frmPlaca->txtPremia.Text(), "0,1");
+  EXPECT_EQ(frmPlaca->txtBruttoOd01.Text(), "12345,68");
+  EXPECT_EQ(frmPlaca->txtWskTabeli.Text(), "M1");
+  EXPECT_EQ(frmPlaca->txtDataZatrudnienia.Text(), "01-09-1999");
+  EXPECT_EQ(frmPlaca->txtWskaznikEtatu.Text(), "0,5");
+  EXPECT_EQ(frmPlaca->txtZastosStaPOD.Text(), "0");
+  EXPECT_EQ(frmPlaca->Label10.Caption(), "Na&Dliczbowe");
+  EXPECT_FALSE(frmPlaca->cmdWpiszDane.Visible());
+  EXPECT_FALSE(frmPlaca->Label25.Visible());
+  EXPECT_TRUE(frmPlaca->Optak.Value());
+  EXPECT_TRUE(frmPlaca->Option1.Value());
+  EXPECT_TRUE(frmPlaca->Option8.Value());
+  EXPECT_TRUE(frmPlaca->Option9.Value());
+  EXPECT_TRUE(frmPlaca->Option5.Value());
+  EXPECT_EQ(frmPlaca->Check1.Value(), 1);
+  EXPECT_EQ(frmPlaca->Check2.Value(), 0);
+  EXPECT_EQ(frmPlaca->Check6.Value(), 0);
+  EXPECT_EQ(Zasadnicza, 3000);
+  EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(FrmPlacaTest, WarningsOfTheThresholdAndTheContributionCeiling) {
+  struct Przypadek {
+    double bruttoOd01;
+    bool prog;
+    bool pulap;
+    const char* tekstPulapu;
+  } przypadki[] = {
+      {90000, true, false, "Przekroczony próg składek R i E"},
+      {94000, true, true, "Podstawa do R i E=1790"},
+      {96000, true, true, "Przekroczony próg składek R i E"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.bruttoOd01);
+    testkit::ResetState();
+    SetUp();
+    RekordPlacy kowalski = Kowalski();
+    kowalski.BruttoOd01 = p.bruttoOd01;
+    ZapiszPlace({kowalski});
+    EXPECT_EQ(frmPlaca->Label25.Caption(), "Przekroczony próg 19%");
+    EXPECT_EQ(frmPlaca->Label25.Visible(), p.prog);
+    EXPECT_EQ(frmPlaca->Label27.Visible(), p.pulap);
+    EXPECT_EQ(frmPlaca->Label27.Caption(), p.tekstPulapu);
+  }
+}
+
+TEST_F(FrmPlacaTest, WychowawstwoOnlyForAListedPayer) {
+  folder.WriteFile("dane\\warianty.dat", "\"Wychowawstwo\",\"618-00-12-345\"\r\n");
+  ZapiszPlace({Kowalski()});
+  frmPlaca->Show();
+  EXPECT_EQ(frmPlaca->Label10.Caption(), "W&Ychowawstwo");
+  frmPlaca.Unload();
+  NipPlatnika = "777-12-34-567";
+  EXPECT_EQ(frmPlaca->Label10.Caption(), "Na&Dliczbowe");
+}
+
+TEST_F(FrmPlacaTest, AppliedRateDefaultAndTypedComma) {
+  ZapiszPlace({Kowalski()});
+  frmPlaca->Show();
+  frmPlaca->txtZastosStaPOD.SetText("");
+  frmPlaca->txtZastosStaPOD.Click();
+  EXPECT_EQ(frmPlaca->txtZastosStaPOD.Text(), "0.19");
+  frmPlaca->txtZastosStaPOD.SetText("");
+  frmPlaca->txtZastosStaPOD.Type("0,19");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+  EXPECT_DOUBLE_EQ(Place()[0].ZastosStaPOD, 0.19);
+  EXPECT_EQ(frmPlaca->txtZastosStaPOD.Text(), "0.19");
+}
+
+TEST_F(FrmPlacaTest, ReliefDefaultIsDoubledOnceForSingleMotherOrJointSettlement) {
+  ZapiszPlace({Kowalski()});
+  frmPlaca->Show();
+  frmPlaca->txtKwotaUlgi.Click();
+  EXPECT_EQ(frmPlaca->txtKwotaUlgi.Text(), "46,33");
+  frmPlaca->Option6.Click();
+  frmPlaca->txtKwotaUlgi.Click();
+  EXPECT_EQ(frmPlaca->txtKwotaUlgi.Text(), "92,66");
+  frmPlaca->Option4.Click();
+  frmPlaca->txtKwotaUlgi.Click();
+  EXPECT_EQ(frmPlaca->txtKwotaUlgi.Text(), "92,66");
+}
+
+TEST_F(FrmPlacaTest, CostsDefaultByTheEmployeesOwnGroupAndCommuting) {
+  StawkaKasyChorych = 0.09;
+  RekordPlacy nauczyciel = Kowalski();
+  nauczyciel.Grupa = "n";
+  RekordPlacy ostatni = Nowak();  // the file's last record, of group "u"
+  ZapiszPlace({nauczyciel, ostatni});
+  frmPlaca->Show();
+  frmPlaca->txtKosztyUzyskania.Click();
+  EXPECT_EQ(frmPlaca->txtKosztyUzyskania.Text(), "111,25");
+  frmPlaca->Optak.Click();
+  frmPlaca->txtKosztyUzyskania.Click();
+  EXPECT_EQ(frmPlaca->txtKosztyUzyskania.Text(), "139,06");
+  frmPlaca.Unload();
+
+  ZapiszPlace({Kowalski(), Nowak()});
+  frmPlaca->Show();
+  frmPlaca->txtKosztyUzyskania.Click();
+  EXPECT_EQ(frmPlaca->txtKosztyUzyskania.Text(), "546");  // (3000 - 270) * 20 / 100
+  EXPECT_DOUBLE_EQ(KasaChorych, 270);
+  frmPlaca->txtKosztyUzyskania.SetFocus();
+  frmPlaca->txtKosztyUzyskania.PressKey(13);
+  EXPECT_EQ(frmPlaca->ActiveControl(), &frmPlaca->txtKwotaUlgi);
+  EXPECT_EQ(frmPlaca->txtKosztyUzyskania.Text(), "546");
+}
+
+TEST_F(FrmPlacaTest, SaveStoresTheWindowWithSeniorityAndIndex) {
+  ZapiszPlace({Nowak(), Kowalski(), Nowak()});
+  frmOsoba1->txtEtat.SetText("1");
+  frmOsoba1->txtEtat2.SetText("2");
+  frmPlaca->Show();
+  frmPlaca->txtZasadnicza.SetText("3000,00");
+  frmPlaca->txtFunkcyjny.SetText("250,5");
+  frmPlaca->txtWskTabeli.SetText("k2");
+  frmPlaca->txtKosztyUzyskania.SetText("111,25");
+  frmPlaca->txtStazowy.SetText("999");
+  frmPlaca->Option6.Click();
+  frmPlaca->Option7.Click();
+  frmPlaca->Check2.Click();  // ticked by the load, so now off
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].prompt, "Zmiany wykonane !");
+  EXPECT_EQ(dialogs.Shown()[0].title, "zmiany)");
+  EXPECT_EQ(dialogs.Shown()[0].style, mb::kInformation);
+  const auto place = Place();
+  ASSERT_EQ(place.size(), 3u);
+  const RekordPlacy& k = place[1];
+  EXPECT_EQ(k.Zasadnicza, 3000);
+  EXPECT_EQ(k.Funkcyjny, 250.5);
+  EXPECT_EQ(k.Stazowy, 270);  // 9 years in the anniversary month
+  EXPECT_EQ(k.WskTabeli, platform::Variant("K2"));
+  EXPECT_EQ(k.KosztyUzyskania, 111.25);
+  EXPECT_EQ(k.WskaznikEtatu, platform::Variant(0.5));
+  EXPECT_EQ(k.SamotnaMatka, platform::Variant("1"));
+  EXPECT_EQ(k.RORZGodzinNadliczbowych, platform::Variant(""));
+  EXPECT_EQ(k.RORZListDodatkowych, platform::Variant(""));
+  EXPECT_EQ(k.Emerytalna, 0);
+  EXPECT_EQ(k.Rentowa, 1);
+  EXPECT_EQ(k.Koniec, "<koniec>");
+  EXPECT_EQ(k.NumerKolejny, 2);
+  EXPECT_EQ(place[2].NumerKolejny, 3);
+  EXPECT_EQ(place[2].Zasadnicza, 2800);
+  EXPECT_EQ(frmPlaca->txtStazowy.Text(), " 270");
+  EXPECT_EQ(frmPlaca->txtWskaznikEtatu.Text(), "0.5");
+  EXPECT_EQ(frmPlaca->txtZasadnicza.Text(), "3000.00");
+}
+
+TEST_F(FrmPlacaTest, WithoutSeniorityTheTypedAllowanceIsStored) {
+  ZapiszPlace({Kowalski()});
+  frmPlaca->Show();
+  frmPlaca->Option2.Click();
+  frmPlaca->txtStazowy.SetText("123,45");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+  EXPECT_EQ(Place()[0].Stazowy, 123.45);
+  EXPECT_EQ(Place()[0].BezDodatkuStazowego, platform::Variant("1"));
+}
+
+TEST_F(FrmPlacaTest, BothCopiesOfAKeyHeldTwiceAreSaved) {
+  ZapiszPlace({Kowalski(), Kowalski()});
+  frmPlaca->Show();
+  frmPlaca->txtNocny.SetText("80");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+  EXPECT_EQ(Place()[0].Nocny, 80);
+  EXPECT_EQ(Place()[1].Nocny, 80);
+}
+
+TEST_F(FrmPlacaTest, SaveWithoutTheEmployeesRecordLeavesTheFile) {
+  ZapiszPlace({Nowak()});
+  frmPlaca->Show();
+  const std::string przed = folder.ReadFile("SZKOLA\\bazy\\L01.dta");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].prompt,
+            "Brak danych płacowych dla tej osoby - zmiany nie zostały zapisane ! Użyj "
+            "przycisku Wpisz Dane.");
+  EXPECT_EQ(dialogs.Shown()[0].title, "Brak danych placowych dla tego nazwiska!");
+  EXPECT_EQ(dialogs.Shown()[0].style, mb::kExclamation);
+  EXPECT_EQ(folder.ReadFile("SZKOLA\\bazy\\L01.dta"), przed);
+}
+
+TEST_F(FrmPlacaTest, PayFileEndingInsideARecordGivesBothMessages) {
+  ZapiszPlace({Kowalski()});
+  const std::string calosc = folder.ReadFile("SZKOLA\\bazy\\L01.dta");
+  folder.WriteFile("SZKOLA\\bazy\\L01.dta", calosc.substr(0, calosc.size() / 2));
+  TrybNowejOsoby = "N";
+  dialogs.Answer(answer::kOk).Answer(answer::kOk);
+  frmPlaca->Show();
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
+  EXPECT_EQ(dialogs.Shown()[0].prompt, " Błąd nr 62 w linii 4");
+  EXPECT_EQ(dialogs.Shown()[0].style, mb::kOkOnly);
+  EXPECT_EQ(dialogs.Shown()[1].prompt,
+            " Błąd nr 62 w linii 4 wpisano nieprawiłowe dane - literka zamiast cyfry !");
+  EXPECT_EQ(dialogs.Shown()[1].title, " Usuń dane i wprowadz poprawnie");
+  EXPECT_EQ(dialogs.Shown()[1].style, mb::kCritical);
+  EXPECT_EQ(TrybNowejOsoby, "");
+}
+
+TEST_F(FrmPlacaTest, SaveFailureIsReportedAndTheFileStays) {
+  ZapiszPlace({Kowalski()});
+  frmPlaca->Show();
+  frmPlaca->txtNocny.SetText("80");
+  std::filesystem::remove(folder.Path() / "SZKOLA" / "bazy" / "L01.dta");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].prompt, "Błąd Nr 53 w lini 1");
+  EXPECT_EQ(dialogs.Shown()[0].style, mb::kExclamation);
+}
+
+}  // namespace
+}  // namespace placa_test

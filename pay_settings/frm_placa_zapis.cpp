@@ -1,0 +1,209 @@
+// The pay settings window's save into the employee's pay record, the steps the
+// save shares with "Wpisz Dane", and the defaults the costs, relief and
+// applied-rate boxes offer.
+#include "pay_settings/frm_placa.h"
+
+#include <string>
+#include <utility>
+
+#include "employees/frm_osoba1.h"
+#include "pay_settings/staz.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/keys.h"
+#include "platform/number_text.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/rekord_stawek.h"
+#include "shell/global_state.h"
+#include "shell/zmiene.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// A fraction written with a decimal point and a zero before it ("0.19").
+std::string ZKropka(double liczba) {
+  return PrzecinekNaKropke(platform::CStr(liczba));
+}
+
+// "1" for a chosen yes, an empty text otherwise.
+platform::Variant TakJakoJeden(bool tak) {
+  return tak ? platform::Variant("1") : platform::Variant("");
+}
+
+}  // namespace
+
+// Step numbers: 1 opening, 2 reading and changing, 3 replacing the file.
+void FrmPlaca::cmdZapiszZmiany_Click() {
+  int krok = 1;
+  try {
+    const Karta karta = KartaOsoby();
+    const bool polskie = platform::Left(platform::UCase(karta.Obywatelstwo), 5) == "POLSK";
+    bool znaleziony = false;
+    Przepisanie<RekordPlacy> przepisanie;
+    przepisanie.naRekord = [&](RekordPlacy& rekord, int pozycja) {
+      krok = 2;
+      rekord.NumerKolejny = pozycja;
+      rekord.Koniec = "<koniec>";
+      const bool pracownika =
+          rekord.Pesel == IdWybranejOsoby || (!polskie && rekord.Paszport == IdWybranejOsoby);
+      if (pracownika) {
+        ZapiszOknoDoRekordu(rekord);
+        rekord.Pesel = karta.Pesel;
+        rekord.Obywatelstwo = karta.Obywatelstwo;
+        rekord.Paszport = karta.Paszport;
+        rekordPracownika_ = rekord;
+        znaleziony = true;
+      }
+      return Los::kZapisz;
+    };
+    przepisanie.zatwierdz = [&] {
+      krok = 3;
+      return znaleziony;
+    };
+    PrzepiszPlace(SciezkaPlac, kTymczasowyPlac, przepisanie);
+    if (znaleziony)
+      platform::MsgBox("Zmiany wykonane !", mb::kInformation, "zmiany)");
+    else
+      platform::MsgBox(
+          "Brak danych płacowych dla tej osoby - zmiany nie zostały zapisane ! Użyj przycisku "
+          "Wpisz Dane.",
+          mb::kExclamation, "Brak danych placowych dla tego nazwiska!");
+  } catch (const platform::RuntimeError& blad) {
+    platform::MsgBox("Błąd Nr " + std::to_string(blad.Number()) + " w lini " + std::to_string(krok),
+                     mb::kExclamation);
+  }
+}
+
+// The window's values into the employee's record: the normalised boxes, the
+// applied rate, the working-time index from the card, the seniority allowance,
+// the options and the switches. The identity fields stay as they are.
+void FrmPlaca::ZapiszOknoDoRekordu(RekordPlacy& rekord) {
+  NormalizujPola();
+  if (txtZastosStaPOD.Text().empty())
+    txtZastosStaPOD_MouseDown();
+  txtZastosStaPOD.SetText(PrzecinekNaKropke(txtZastosStaPOD.Text()));
+  rekord.ZastosStaPOD = WartoscPola(txtZastosStaPOD);
+  const Karta karta = KartaOsoby();
+  if (karta.EtatMianownik > 0)
+    txtWskaznikEtatu.SetText(ZKropka(karta.EtatLicznik / karta.EtatMianownik));
+  rekord.WskaznikEtatu = WartoscPola(txtWskaznikEtatu);
+  rekord.Zasadnicza = WartoscPola(txtZasadnicza);
+  rekord.BezDodatkuStazowego = TakJakoJeden(Option2.Value());
+  rekord.DataZatrudnienia = txtDataZatrudnienia.Text();
+  if (!Option2.Value()) {
+    const double dodatek =
+        DodatekStazowy(rekord.Zasadnicza, txtDataZatrudnienia.Text(), DataListy, rekord.Grupa);
+    txtStazowy.SetText(platform::Str(dodatek));
+  }
+  rekord.DataZatrudnieniaDO = txtDataZatrudnieniaDO.Text();
+  const std::pair<double*, const platform::TextBox*> kwoty[] = {
+      {&rekord.Funkcyjny, &txtFunkcyjny},
+      {&rekord.Stazowy, &txtStazowy},
+      {&rekord.Premia, &txtPremia},
+      {&rekord.Specjalny, &txtSpecjalny},
+      {&rekord.Inny, &txtInny},
+      {&rekord.Motywacyjny, &txtMotywacyjny},
+      {&rekord.Wiejski, &txtWiejski},
+      {&rekord.Specjalistyczny, &txtSpecjalistyczny},
+      {&rekord.Wychowawczy, &txtWychowawczy},
+      {&rekord.Trudnosciowy, &txtTrudnosciowy},
+      {&rekord.Ekwiwalent, &txtEkwiwalent},
+      {&rekord.Nocny, &txtNocny},
+      {&rekord.Wyrownania, &txtWyrownania},
+      {&rekord.Szkodliwy, &txtSzkodliwy},
+      {&rekord.StawkaP, &txtStawkaP},
+      {&rekord.Mieszkaniowy, &txtMieszkaniowy},
+      {&rekord.KosztyUzyskania, &txtKosztyUzyskania},
+      {&rekord.KwotaUlgi, &txtKwotaUlgi},
+      {&rekord.UlgaInwestycyjna, &txtUlgaInwestycyjna},
+  };
+  for (const auto& [pole, pudelko] : kwoty)
+    *pole = WartoscPola(*pudelko);
+  rekord.WskTabeli = platform::UCase(txtWskTabeli.Text());
+  rekord.ROR = WartoscPola(txtROR);
+  rekord.NumerKontaROR = txtNumerKontaROR.Text();
+  rekord.BruttoOd01 = WartoscPola(txtBruttoOd01);
+  rekord.RodzajUmowy = cmbRodzajUmowy.Text();
+  rekord.SamotnaMatka = TakJakoJeden(Option6.Value());
+  rekord.Dojezdzajacy = TakJakoJeden(Optak.Value());
+  rekord.RozliczenieWspolne = TakJakoJeden(Option4.Value());
+  rekord.RORZGodzinNadliczbowych = TakJakoJeden(!Option7.Value());
+  rekord.RORZListDodatkowych = TakJakoJeden(!Option9.Value());
+  rekord.Rentowa = Check1.Value() > 0 ? 1 : 0;
+  rekord.Emerytalna = Check2.Value() > 0 ? 1 : 0;
+  rekord.Chorobowa = Check3.Value() > 0 ? 1 : 0;
+  rekord.Zdrowotna = Check4.Value() > 0 ? 1 : 0;
+  rekord.Wypadkowa = Check5.Value() > 0 ? 1 : 0;
+  rekord.EFPomostowy = Check6.Value() > 0 ? 1 : 0;
+}
+
+// The number boxes show their texts with points in place of commas.
+void FrmPlaca::NormalizujPola() {
+  for (platform::TextBox* pole : {&txtZasadnicza,
+                                  &txtFunkcyjny,
+                                  &txtStazowy,
+                                  &txtPremia,
+                                  &txtSpecjalny,
+                                  &txtInny,
+                                  &txtMotywacyjny,
+                                  &txtWiejski,
+                                  &txtSpecjalistyczny,
+                                  &txtWychowawczy,
+                                  &txtTrudnosciowy,
+                                  &txtEkwiwalent,
+                                  &txtNocny,
+                                  &txtWyrownania,
+                                  &txtSzkodliwy,
+                                  &txtStawkaP,
+                                  &txtROR,
+                                  &txtKosztyUzyskania,
+                                  &txtKwotaUlgi,
+                                  &txtMieszkaniowy,
+                                  &txtBruttoOd01,
+                                  &txtUlgaInwestycyjna,
+                                  &txtWskaznikEtatu})
+    pole->SetText(PrzecinekNaKropke(pole->Text()));
+}
+
+// The number a box holds, a comma read as a point; 0 when it begins with none.
+double FrmPlaca::WartoscPola(const platform::TextBox& pole) const {
+  return platform::Val(PrzecinekNaKropke(pole.Text()));
+}
+
+// Group "u" gets 20 per cent of the base pay less its health contribution; every
+// other group the year's costs, increased for a commuter.
+void FrmPlaca::txtKosztyUzyskania_MouseDown() {
+  if (platform::LCase(rekordPracownika_.Grupa) == "u") {
+    KasaChorych = rekordPracownika_.Zasadnicza * StawkaKasyChorych;
+    txtKosztyUzyskania.SetText(
+        platform::CStr((rekordPracownika_.Zasadnicza - KasaChorych) * 20 / 100));
+    return;
+  }
+  const platform::Variant& koszty = Optak.Value() ? kosztyZwiekszoneRoku_ : kosztyRoku_;
+  txtKosztyUzyskania.SetText(platform::CStr(LiczbaPola(koszty)));
+}
+
+void FrmPlaca::txtKosztyUzyskania_KeyPress(int& KeyAscii) {
+  if (KeyAscii == platform::vbKeyReturn) {
+    KeyAscii = 0;
+    txtKwotaUlgi.SetFocus();
+  }
+}
+
+// Twice the year's relief for a single mother or a joint settlement (twice, not
+// four times, when both are chosen).
+void FrmPlaca::txtKwotaUlgi_MouseDown() {
+  const double ulga = LiczbaPola(ulgaRoku_);
+  const bool podwojna = Option6.Value() || Option4.Value();
+  txtKwotaUlgi.SetText(platform::CStr(podwojna ? 2 * ulga : ulga));
+}
+
+void FrmPlaca::txtZastosStaPOD_MouseDown() {
+  if (txtZastosStaPOD.Text().empty())
+    txtZastosStaPOD.SetText(ZKropka(platform::Val(Stawka1) / 100));
+}
+
+}  // namespace trelvin

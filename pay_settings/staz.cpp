@@ -1,0 +1,39 @@
+// Counting seniority from the hire date and the list date.
+#include "pay_settings/staz.h"
+
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "shell/zmiene.h"
+
+namespace trelvin {
+
+int LataStazu(const std::string& dataZatrudnienia, const std::string& dataListy) {
+  using platform::Mid;
+  using platform::Right;
+  using platform::Val;
+  const int dzienZatrudnienia = static_cast<int>(Val(Mid(dataZatrudnienia, 1, 2)));
+  const int miesiacZatrudnienia = static_cast<int>(Val(Mid(dataZatrudnienia, 4, 2)));
+  const int rokZatrudnienia = static_cast<int>(Val(Right(dataZatrudnienia, 4)));
+  const int miesiacListy = static_cast<int>(Val(Mid(dataListy, 4, 2)));
+  const int rokListy = static_cast<int>(Val(Right(dataListy, 4)));
+  int lata = rokListy - rokZatrudnienia;
+  if ((miesiacListy == miesiacZatrudnienia && dzienZatrudnienia > 1) ||
+      miesiacListy < miesiacZatrudnienia)
+    --lata;
+  return lata;
+}
+
+int ProcentStazowy(int lata, const std::string& grupa) {
+  const int od = platform::LCase(grupa) == "n" ? 3 : 5;
+  if (lata < od || lata > 50)
+    return 0;
+  return lata <= 20 ? lata : 20;
+}
+
+double DodatekStazowy(double zasadnicza, const std::string& dataZatrudnienia,
+                      const std::string& dataListy, const std::string& grupa) {
+  const int procent = ProcentStazowy(LataStazu(dataZatrudnienia, dataListy), grupa);
+  return ZaokraglijDoGroszy(zasadnicza * procent / 100);
+}
+
+}  // namespace trelvin
