@@ -25,6 +25,7 @@ class FrmTrelvinStart : public FrmTrelvinTest {};
 TEST_F(FrmTrelvinStart, TheRightPasswordOpensTheWindowWithTheSettingsAndRatesOfTheListYear) {
   folder_.WriteFile("instalka.dat", Ustawienia(HasloDoZapisu("Kadry2009"), folder_.Text()));
   ZapiszStawki(folder_.Text(), {RekordRoku("2008", "Jan", "Nowak"), RekordRoku("2009")});
+  ZapiszPlatnikow(folder_.Text(), {"ABC"});
   dialogi_.Type("Kadry2009").Answer(answer::kOk);
 
   ASSERT_TRUE(UruchomProgram());
@@ -219,6 +220,7 @@ class FrmTrelvinFolder : public FrmTrelvinTest {
     PrzygotujDane();
     Uruchom();
     fs::create_directories(folder_.Home() / "Druga");
+    ZapiszPlatnikow(Druga(), {"XYZ"});
     frmTrelvin->Sciezka.Click();
   }
 
@@ -308,17 +310,21 @@ TEST_F(FrmTrelvinFolder, AFolderWithoutSettingsGetsNewOnesWhenTheUserAgrees) {
     int odpowiedz;
     bool zapisane;
   };
+  const std::string pytanie =
+      "Brak pliku Instalacyjnego w wybranej lokalizacji!  Czy Zapisać Nowy ?|Brak zbioru "
+      "Instalka.dat|68";
   for (const Przypadek p : {Przypadek{answer::kNo, false}, Przypadek{answer::kYes, true}}) {
     SCOPED_TRACE(p.odpowiedz);
     frmTrelvin->Sciezka.Click();
     Wybierz(Druga());
     dialogi_.Answer(p.odpowiedz);
+    if (!p.zapisane)
+      dialogi_.Answer(answer::kOk);
 
     frmTrelvin->cmdAkceptuj.Click();
 
-    EXPECT_EQ(OstatniDialog(),
-              "Brak pliku Instalacyjnego w wybranej lokalizacji!  Czy Zapisać Nowy ?|Brak zbioru "
-              "Instalka.dat|68");
+    // Without settings the payer window, loaded on the chosen folder, has none to read.
+    EXPECT_EQ(OstatniDialog(), p.zapisane ? pytanie : "Brak zbioru !|Błąd|16");
     EXPECT_EQ(platform::FileExists(Druga() + "\\instalka.dat"), p.zapisane);
     EXPECT_EQ(SciezkaDanych, Druga());
     EXPECT_FALSE(frmTrelvin->cmdAkceptuj.Visible());
