@@ -226,8 +226,11 @@ void FrmTrelvin::cmdKoniec_Click() {
 }
 
 // Closing the window in any way (the button, the close box, the start-up)
-// unloads the payer window and ends the program.
+// unloads the payer window and ends the program, once: a touch after the end
+// loads the window only to unload it again.
 void FrmTrelvin::Form_Unload(int& /*Cancel*/) {
+  if (programZakonczony_)
+    return;
   programZakonczony_ = true;
   frmMojaFirma.Unload();
   platform::End();

@@ -13,8 +13,10 @@
 
 #include "platform/dates.h"
 #include "platform/dialogs.h"
+#include "platform/form_instance.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
+#include "platform/window_host.h"
 #include "records/rekord_platnika.h"
 #include "records/rekord_stawek.h"
 #include "shell/frm_trelvin.h"
@@ -70,6 +72,34 @@ inline trelvin::RekordStawek RekordRoku(const std::string& rok, const std::strin
 
 namespace mb = platform::mb;
 namespace answer = platform::answer;
+
+// Stands in for the desktop's window host while it lives and counts the
+// program's calls for its end.
+class ZapisKonca : public platform::WindowHost {
+ public:
+  ZapisKonca() : poprzedni_(platform::SetWindowHost(this)) {}
+  ~ZapisKonca() override { platform::SetWindowHost(poprzedni_); }
+  ZapisKonca(const ZapisKonca&) = delete;
+  ZapisKonca& operator=(const ZapisKonca&) = delete;
+
+  void FormShown(platform::Form&) override {}
+  void FormHidden(platform::Form&) override {}
+  void FormUnloaded(platform::Form&) override {}
+  void FormChanged(platform::Form&, std::string_view) override {}
+  void ControlChanged(platform::Control&, std::string_view) override {}
+  void ProgramEnded() override { ++konce; }
+
+  int konce = 0;
+
+ private:
+  platform::WindowHost* poprzedni_;
+};
+
+// Whether the window is loaded and shown; asking does not load it.
+template <class T>
+bool Pokazane(platform::FormInstance<T>& okno) {
+  return okno.IsLoaded() && okno->Visible();
+}
 
 class FrmTrelvinTest : public ::testing::Test {
  protected:
