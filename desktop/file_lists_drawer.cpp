@@ -66,21 +66,33 @@ class FolderListDrawer : public Drawer {
       const std::string path = WindowsPathOf(model_.filePath(index));
       Act([this, path] { folders_.SetPath(path); });
     });
+    // The model reads folders in the background: the open folder can be shown
+    // only once the folders on its way have been read.
+    connect(&model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+      const QString open = OpenFolder();
+      if (open == loaded || open.startsWith(loaded.endsWith('/') ? loaded : loaded + '/'))
+        ShowOpenFolder();
+    });
   }
 
   QWidget* Widget() const override { return widget_; }
 
  protected:
   void ShowOwn(std::string_view property) override {
-    if (!Is(property, "Path"))
-      return;
-    const QModelIndex open = model_.index(Q(platform::LinuxPath(folders_.Path()).string()));
+    if (Is(property, "Path"))
+      ShowOpenFolder();
+  }
+
+ private:
+  QString OpenFolder() const { return Q(platform::LinuxPath(folders_.Path()).string()); }
+
+  void ShowOpenFolder() {
+    const QModelIndex open = model_.index(OpenFolder());
     widget_->setCurrentIndex(open);
     widget_->expand(open);
     widget_->scrollTo(open);
   }
 
- private:
   platform::DirListBox& folders_;
   QTreeView* widget_;
   QFileSystemModel model_;

@@ -1,12 +1,17 @@
 // Building a window from its form, and the window-wide user actions.
 #include "desktop/form_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <set>
@@ -23,6 +28,26 @@ namespace {
 void ShowUncaughtError(const QString& text) {
   std::cerr << "trelvin: " << S(text) << '\n';
   QMessageBox::critical(QApplication::activeWindow(), Q(platform::kProgramTitle), text);
+}
+
+// The width of every top menu side by side, as the menu bar lays them out (its
+// own size hint gives only the widest).
+int MenuBarWidth(const QMenuBar& bar) {
+  const QStyle& style = *bar.style();
+  const int spacing = style.pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, &bar);
+  int width = 2 * (style.pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, &bar) +
+                   style.pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, &bar));
+  for (QAction* action : bar.actions()) {
+    if (!action->isVisible())
+      continue;
+    QStyleOptionMenuItem option;
+    option.initFrom(&bar);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.text = action->text();
+    const QSize text = bar.fontMetrics().size(Qt::TextShowMnemonic, action->text());
+    width += style.sizeFromContents(QStyle::CT_MenuBarItem, &option, text, &bar).width() + spacing;
+  }
+  return width;
 }
 
 // Every control placed in an arrangement, frames' arrangements included.
@@ -75,9 +100,10 @@ void FormWindow::Build() {
       setTabOrder(previous, widget);
     previous = widget;
   }
-  ShowForm("");
+  // The controls first: the window's size follows what they show.
   for (const auto& [control, drawer] : drawers_)
     drawer->Show("");
+  ShowForm("");
 }
 
 // The rows of the arrangement, then, each in a row of its own, the controls of
@@ -127,11 +153,22 @@ void FormWindow::ShowForm(std::string_view property) {
     setWindowTitle(Q(form_.Caption()));
   if (property.empty() || property == "Enabled")
     setEnabled(form_.Enabled());
-  if ((property.empty() || property == "Geometry") && form_.Width() > 0 && form_.Height() > 0) {
-    const QSize design(static_cast<int>(form_.Width() / platform::kTwipsPerPixel),
-                       static_cast<int>(form_.Height() / platform::kTwipsPerPixel));
-    resize(design.expandedTo(sizeHint()));
+  if (property.empty() || property == "Geometry") {
+    QSize design;
+    if (form_.Width() > 0 && form_.Height() > 0)
+      design = QSize(static_cast<int>(form_.Width() / platform::kTwipsPerPixel),
+                     static_cast<int>(form_.Height() / platform::kTwipsPerPixel));
+    resize(design.expandedTo(LeastSize()));
   }
+}
+
+// The size the window's contents ask for, and at least the width of its whole
+// menu bar: a narrower window would fold its last menus away.
+QSize FormWindow::LeastSize() const {
+  QSize least = sizeHint();
+  if (const auto* bar = qobject_cast<const QMenuBar*>(menuWidget()))
+    least.setWidth(std::max(least.width(), MenuBarWidth(*bar)));
+  return least;
 }
 
 void FormWindow::ShowControl(platform::Control& control, std::string_view property) {

@@ -53,6 +53,7 @@ class FormWindow : public QMainWindow {
   void LayOut(QBoxLayout& layout, const platform::Arrangement& arrangement,
               const platform::Control* container);
   void FocusChanged(QWidget* now);
+  QSize LeastSize() const;
 
   platform::Form& form_;
   bool attached_ = true;

@@ -1,7 +1,7 @@
 // The program: the Qt application with the desktop's hosts for windows, dialogs,
-// the printer, pictures and screen fonts, then the first window and the event
-// loop. The program ends when its first window unloads or the system calls for
-// the end.
+// the printer, pictures and screen fonts, then the system's start and the event
+// loop. The program ends at once when the start ended it, and otherwise when the
+// system calls for the end.
 #include <QApplication>
 #include <QMetaObject>
 
@@ -11,11 +11,22 @@
 #include "desktop/qt_screen_fonts.h"
 #include "desktop/qt_text.h"
 #include "desktop/qt_window_host.h"
-#include "desktop/start_window.h"
 #include "platform/form_instance.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
 #include "platform/programs.h"
+#include "shell/global_state.h"
+#include "shell/uruchomienie.h"
+
+namespace {
+
+// The data folder the start found, or the current folder before that.
+std::filesystem::path DataFolder() {
+  const std::string& folder = trelvin::SciezkaDanych;
+  return platform::LinuxPath(folder.empty() ? platform::CurDir() : folder);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -28,14 +39,14 @@ int main(int argc, char* argv[]) {
     desktop::QtWindowHost windows(
         [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); });
     desktop::QtDialogs dialogs;
-    desktop::QtPrinter printer(platform::LinuxPath(platform::CurDir()));
+    desktop::QtPrinter printer(DataFolder);
     platform::SetPrinterBackend(&printer);
     desktop::QtPictureRenderer renderer;
     platform::SetPictureRenderer(&renderer);
     desktop::QtScreenFonts screenFonts;
 
-    desktop::frmStart.Show();
-    result = QApplication::exec();
+    if (trelvin::UruchomProgram())
+      result = QApplication::exec();
 
     platform::SetPictureRenderer(nullptr);
     platform::SetPrinterBackend(nullptr);

@@ -34,7 +34,7 @@ QPageLayout::Orientation QtOrientation(int orientation) {
 
 }  // namespace
 
-QtPrinter::QtPrinter(std::filesystem::path dataFolder, OpenFile open)
+QtPrinter::QtPrinter(DataFolder dataFolder, OpenFile open)
     : dataFolder_(std::move(dataFolder)), open_(std::move(open)) {}
 
 QtPrinter::~QtPrinter() {
@@ -119,7 +119,7 @@ void QtPrinter::ScaleToTwips() {
 }
 
 std::filesystem::path QtPrinter::NewPdfFile() const {
-  const std::filesystem::path folder = platform::FolderEntry(dataFolder_, "wydruki");
+  const std::filesystem::path folder = platform::FolderEntry(dataFolder_(), "wydruki");
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (!std::filesystem::is_directory(folder))

@@ -18,12 +18,15 @@ namespace desktop {
 
 class QtPrinter : public platform::PrinterBackend {
  public:
+  // The data folder in force; the printer asks for it as each document begins,
+  // since the user may choose another data folder while the program runs.
+  using DataFolder = std::function<std::filesystem::path()>;
   // Shows a finished PDF file.
   using OpenFile = std::function<void(const std::filesystem::path&)>;
 
-  // `dataFolder` holds the "wydruki" folder (made when missing) for PDF files;
+  // The data folder holds the "wydruki" folder (made when missing) for PDF files;
   // `open` shows each finished one (by default the desktop's default program).
-  explicit QtPrinter(std::filesystem::path dataFolder, OpenFile open = OpenWithDefaultProgram);
+  explicit QtPrinter(DataFolder dataFolder, OpenFile open = OpenWithDefaultProgram);
   ~QtPrinter() override;
   QtPrinter(const QtPrinter&) = delete;
   QtPrinter& operator=(const QtPrinter&) = delete;
@@ -56,7 +59,7 @@ class QtPrinter : public platform::PrinterBackend {
   std::filesystem::path NewPdfFile() const;
   void Finish();
 
-  std::filesystem::path dataFolder_;
+  DataFolder dataFolder_;
   OpenFile open_;
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;

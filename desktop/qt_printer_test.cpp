@@ -42,7 +42,7 @@ class QtPrinterTest : public ::testing::Test {
 };
 
 TEST_F(QtPrinterTest, DocumentWithoutAPrinterBecomesAPdfThatIsOpened) {
-  QtPrinter printer(folder_,
+  QtPrinter printer([this] { return folder_; },
                     [this](const std::filesystem::path& file) { opened_.push_back(file); });
   platform::SetPrinterBackend(&printer);
   platform::Printer.SetFontName("Courier New");
@@ -64,7 +64,7 @@ TEST_F(QtPrinterTest, DocumentWithoutAPrinterBecomesAPdfThatIsOpened) {
 
 TEST_F(QtPrinterTest, ExistingWydrukiFolderOfOtherCaseIsUsed) {
   std::filesystem::create_directory(folder_ / "Wydruki");
-  QtPrinter printer(folder_,
+  QtPrinter printer([this] { return folder_; },
                     [this](const std::filesystem::path& file) { opened_.push_back(file); });
   platform::SetPrinterBackend(&printer);
   platform::Printer.Print("Pasek wypłaty");
@@ -73,8 +73,24 @@ TEST_F(QtPrinterTest, ExistingWydrukiFolderOfOtherCaseIsUsed) {
   EXPECT_EQ(opened_[0].parent_path(), folder_ / "Wydruki");
 }
 
+TEST_F(QtPrinterTest, EachDocumentGoesToTheDataFolderInForceWhenItBegins) {
+  std::filesystem::path dataFolder = folder_ / "Trelvin";
+  QtPrinter printer([&dataFolder] { return dataFolder; },
+                    [this](const std::filesystem::path& file) { opened_.push_back(file); });
+  platform::SetPrinterBackend(&printer);
+  platform::Printer.Print("Lista płac nr 1/2009");
+  dataFolder = folder_ / "Druga";
+  platform::Printer.EndDoc();
+  platform::Printer.Print("Lista płac nr 2/2009");
+  platform::Printer.EndDoc();
+
+  ASSERT_EQ(opened_.size(), 2u);
+  EXPECT_EQ(opened_[0].parent_path(), folder_ / "Trelvin" / "wydruki");
+  EXPECT_EQ(opened_[1].parent_path(), folder_ / "Druga" / "wydruki");
+}
+
 TEST_F(QtPrinterTest, WithdrawnDocumentLeavesNoFile) {
-  QtPrinter printer(folder_,
+  QtPrinter printer([this] { return folder_; },
                     [this](const std::filesystem::path& file) { opened_.push_back(file); });
   platform::SetPrinterBackend(&printer);
   platform::Printer.Print("Zestawienie potrąceń");
@@ -85,7 +101,7 @@ TEST_F(QtPrinterTest, WithdrawnDocumentLeavesNoFile) {
 
 // The widest printouts are lines of 135 characters of "Courier New" at 7 points.
 TEST_F(QtPrinterTest, LineOf135CharactersAt7PointsFitsAnA4PageEitherWay) {
-  QtPrinter printer(folder_);
+  QtPrinter printer([this] { return folder_; });
   const platform::TextFont courier{"Courier New", 7};
   const double line = printer.TextWidth(courier, platform::String(135, "Ż"));
   EXPECT_NEAR(line, 135 * 7 * 0.6 * 20, 135 * 0.5);

@@ -31,8 +31,6 @@ void QtWindowHost::FormShown(platform::Form& form) {
     window = new FormWindow(form);
     windows_.emplace(&form, window);
   }
-  if (mainForm_ == nullptr)
-    mainForm_ = &form;
   window->show();
   window->raise();
   window->activateWindow();
@@ -50,8 +48,6 @@ void QtWindowHost::FormUnloaded(platform::Form& form) {
     detached_.emplace_back(window);
     window->Detach();
   }
-  if (&form == mainForm_)
-    ProgramEnded();
 }
 
 void QtWindowHost::FormChanged(platform::Form& form, std::string_view property) {

@@ -2,10 +2,10 @@
 // window of its own (see FormWindow), kept in step with the form, and taken down
 // when the form unloads.
 //
-// The program ends when the first window the program showed (its main window)
-// unloads, or when the system calls for the end (platform::End). The host then
-// calls the end action it was given; the desktop's main() passes one that leaves
-// Qt's event loop once the running handler has returned.
+// The program ends when the system calls for the end (platform::End), as its main
+// window does when it unloads; closing any other window ends nothing. The host
+// then calls the end action it was given; the desktop's main() passes one that
+// leaves Qt's event loop once the running handler has returned.
 #pragma once
 
 #include <QPointer>
@@ -45,7 +45,6 @@ class QtWindowHost : public platform::WindowHost {
   std::function<void()> endProgram_;
   std::map<const platform::Form*, FormWindow*> windows_;
   std::vector<QPointer<FormWindow>> detached_;
-  const platform::Form* mainForm_ = nullptr;
 };
 
 }  // namespace desktop

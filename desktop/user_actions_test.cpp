@@ -16,6 +16,7 @@
 #include "desktop/test_window.h"
 #include "platform/form_instance.h"
 #include "platform/keys.h"
+#include "platform/window_host.h"
 
 namespace desktop {
 namespace {
@@ -174,11 +175,17 @@ TEST_F(UserActions, FocusSetByCodeMovesTheDrawnFocus) {
   EXPECT_TRUE(frmWszystko->txtNazwisko.HasFocus());
 }
 
-TEST_F(UserActions, TheCloseBoxUnloadsTheFormAndTheFirstWindowEndsTheProgram) {
+TEST_F(UserActions, TheCloseBoxUnloadsTheFormWithoutEndingTheProgram) {
   frmWszystko.Show();
   WindowOf(*frmWszystko).close();
   EXPECT_FALSE(frmWszystko.IsLoaded());
   EXPECT_EQ(Host().WindowOf(*frmWszystko), nullptr);
+  EXPECT_EQ(ends, 0);
+}
+
+TEST_F(UserActions, TheSystemsCallForTheEndEndsTheProgram) {
+  frmWszystko.Show();
+  platform::End();
   EXPECT_EQ(ends, 1);
 }
 

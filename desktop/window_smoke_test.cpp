@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "desktop/desktop_fixture.h"
-#include "desktop/start_window.h"
 #include "desktop/test_window.h"
 #include "platform/form_instance.h"
 

@@ -84,7 +84,7 @@ void FrmMojaFirma::ObsluzBladWyboru(int numerBledu, int krok, int numer) {
   } else if (numerBledu == err::kInputPastEnd) {
     SkrotPlatnika = ZamienCudzyslowy(platform::Trim(txtSkrotM.Text()));
     if (SymbolZestawu.empty())
-      SymbolZestawu = "A";
+      SymbolZestawu = kZestawDomyslny;
     ZapiszUstawienia(SciezkaDanych, UstawieniaWRece(0, numer));
     platform::MsgBox(
         "Został zmieniony zbiór startowy sprawdz sciezke, drukarke i ustalony zestaw moze byc "

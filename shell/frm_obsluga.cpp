@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "records/rekord_stawek.h"
+#include "shell/frm_trelvin.h"
 #include "shell/global_state.h"
 
 namespace trelvin {
@@ -51,7 +52,8 @@ void FrmObsluga::Form_Load() {
 }
 
 // Only the list year's records take the names; the shared names follow them, so
-// that they keep naming the administrator of the list year.
+// that they keep naming the administrator of the list year, and so does the main
+// window's label.
 void FrmObsluga::cmdZapiszZmiany_Click() {
   SciezkaDane = SciezkaDanych + "\\dane\\Dane.dta";
   const std::string imie = txtImieA.Text();
@@ -65,6 +67,8 @@ void FrmObsluga::cmdZapiszZmiany_Click() {
     if (zmiana.zmienione > 0) {
       NazwiskoAdministratora = nazwisko;
       ImieAdministratora = imie;
+      if (frmTrelvin.IsLoaded())
+        frmTrelvin->lbAdministrator.SetCaption(ImieAdministratora + " " + NazwiskoAdministratora);
     }
   } catch (const platform::RuntimeError& blad) {
     ZglosBladStawek(blad);

@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "records/rekord_stawek.h"
+#include "shell/frm_trelvin.h"
 #include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"
@@ -105,6 +106,7 @@ TEST_F(FrmObslugaTest, SavingChangesOnlyTheNamesOfTheListYear) {
   EXPECT_EQ(trelvin::ImieAdministratora, "Grażyna");
   EXPECT_EQ(trelvin::NazwiskoAdministratora, "Zielińska");
   EXPECT_TRUE(frmObsluga->Visible());
+  EXPECT_FALSE(trelvin::frmTrelvin.IsLoaded()) << "the save renews a main window, opens none";
 }
 
 TEST_F(FrmObslugaTest, SavingEmptyBoxesStoresEmptyNames) {

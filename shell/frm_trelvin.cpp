@@ -1,6 +1,7 @@
 // The main window: its controls and menu bar, the list date with its check and
-// its calendar, the clock, the captions renewed when "&Zbiorówki " opens, and the
-// end of the program when the window closes.
+// its calendar, the clock, the captions renewed when "&Zbiorówki " opens, the
+// menu items that open the other windows, and the end of the program when the
+// window closes.
 #include "shell/frm_trelvin.h"
 
 #include "platform/clock.h"
@@ -12,6 +13,12 @@
 #include "platform/paths.h"
 #include "platform/programs.h"
 #include "platform/text.h"
+#include "platform/window_host.h"
+#include "shell/frm_instalacja.h"
+#include "shell/frm_moja_firma.h"
+#include "shell/frm_obsluga.h"
+#include "shell/frm_splash.h"
+#include "shell/frm_start.h"
 #include "shell/global_state.h"
 #include "shell/ustawienia.h"
 #include "shell/zmiene.h"
@@ -117,7 +124,9 @@ void FrmTrelvin::UlozOkno() {
 }
 
 // Menu items that open windows of parts not built yet stay without an action
-// until those parts are built.
+// until those parts are built: "&Wybór grupy", the transfer, summary, deduction
+// and tax items of "&Zbiorówki ", "&Stawki", "&Taryfikator płac", the earnings
+// certificate and "&Kadrowe" of "Wy&druki " and "&Delegacje".
 void FrmTrelvin::PolaczZdarzenia() {
   cmdPotwierdz.Click.Connect([this] { cmdPotwierdz_Click(); });
   txtDataListyS.MouseDown.Connect([this](int, int, double, double) { txtDataListyS_MouseDown(); });
@@ -130,16 +139,21 @@ void FrmTrelvin::PolaczZdarzenia() {
 
   mnuGlobalne.Click.Connect([this] { mnuGlobalne_Click(); });
   mnuWyborList.Click.Connect([this] { mnuWyborList_Click(); });
+  Platnik.Click.Connect([this] { Platnik_Click(); });
+  instalacjalist.Click.Connect([this] { instalacjalist_Click(); });
   zInternetu.Click.Connect([this] { zInternetu_Click(); });
+  start.Click.Connect([this] { start_Click(); });
   rp7.Click.Connect([this] { rp7_Click(); });
   Data.Click.Connect([this] { Data_Click(); });
   Czas.Click.Connect([this] { Czas_Click(); });
   Sciezka.Click.Connect([this] { Sciezka_Click(); });
   Haslo.Click.Connect([this] { Haslo_Click(); });
   Drukarki.Click.Connect([this] { Drukarki_Click(); });
+  obsluga.Click.Connect([this] { obsluga_Click(); });
   Kopia.Click.Connect([this] { Kopia_Click(); });
   calc.Click.Connect([this] { calc_Click(); });
   mnuNotatnik.Click.Connect([this] { mnuNotatnik_Click(); });
+  pomoc.Click.Connect([this] { pomoc_Click(); });
 }
 
 // Stores the list date in the settings when it passes the check. The trimmed
@@ -185,14 +199,41 @@ void FrmTrelvin::mnuGlobalne_Click() {
   ZbiorkaL.SetCaption("&Zbiorówka list płac z zestawu " + SymbolZestawu);
 }
 
+// The payer window stays loaded and hidden from the start-up on; the item shows
+// it again as it was left.
+void FrmTrelvin::Platnik_Click() {
+  frmMojaFirma.Show();
+}
+
+void FrmTrelvin::instalacjalist_Click() {
+  frmInstalacja.Show();
+}
+
+void FrmTrelvin::start_Click() {
+  frmStart.Show();
+}
+
+void FrmTrelvin::obsluga_Click() {
+  frmObsluga.Show();
+}
+
+void FrmTrelvin::pomoc_Click() {
+  frmSplash.Show();
+}
+
 void FrmTrelvin::cmdKoniec_Click() {
   Unload();
 }
 
-// Closing the window in any way (the button, the close box, the start-up) ends
-// the program.
+// Closing the window in any way (the button, the close box, the start-up)
+// unloads the payer window and ends the program, once: a touch after the end
+// loads the window only to unload it again.
 void FrmTrelvin::Form_Unload(int& /*Cancel*/) {
+  if (programZakonczony_)
+    return;
   programZakonczony_ = true;
+  frmMojaFirma.Unload();
+  platform::End();
 }
 
 // The calendar's date goes into the list date field as "dd-mm-rrrr"; nothing is

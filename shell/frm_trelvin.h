@@ -112,6 +112,11 @@ class FrmTrelvin : public platform::Form {
   void tmCzas_Timer();
   void PokazGodzine();
   void mnuGlobalne_Click();
+  void Platnik_Click();
+  void instalacjalist_Click();
+  void start_Click();
+  void obsluga_Click();
+  void pomoc_Click();
   void cmdKoniec_Click();
   void WstawDateKalendarza();
   void PokazDzisiejszaDate();

@@ -1,7 +1,8 @@
 // What the tests of the main window start from: a fresh shared state, a
 // temporary data folder that is also the current folder, a fixed clock, scripted
 // dialogs, and a single-copy lock folder of the test process's own, so that no
-// other running program counts as another copy.
+// other running program counts as another copy. The settings, rates and payer
+// register of a data folder are written with the system's own writers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +13,11 @@
 
 #include "platform/dates.h"
 #include "platform/dialogs.h"
+#include "platform/form_instance.h"
 #include "platform/paths.h"
+#include "platform/record_file.h"
+#include "platform/window_host.h"
+#include "records/rekord_platnika.h"
 #include "records/rekord_stawek.h"
 #include "shell/frm_trelvin.h"
 #include "shell/uruchomienie.h"
@@ -68,6 +73,34 @@ inline trelvin::RekordStawek RekordRoku(const std::string& rok, const std::strin
 namespace mb = platform::mb;
 namespace answer = platform::answer;
 
+// Stands in for the desktop's window host while it lives and counts the
+// program's calls for its end.
+class ZapisKonca : public platform::WindowHost {
+ public:
+  ZapisKonca() : poprzedni_(platform::SetWindowHost(this)) {}
+  ~ZapisKonca() override { platform::SetWindowHost(poprzedni_); }
+  ZapisKonca(const ZapisKonca&) = delete;
+  ZapisKonca& operator=(const ZapisKonca&) = delete;
+
+  void FormShown(platform::Form&) override {}
+  void FormHidden(platform::Form&) override {}
+  void FormUnloaded(platform::Form&) override {}
+  void FormChanged(platform::Form&, std::string_view) override {}
+  void ControlChanged(platform::Control&, std::string_view) override {}
+  void ProgramEnded() override { ++konce; }
+
+  int konce = 0;
+
+ private:
+  platform::WindowHost* poprzedni_;
+};
+
+// Whether the window is loaded and shown; asking does not load it.
+template <class T>
+bool Pokazane(platform::FormInstance<T>& okno) {
+  return okno.IsLoaded() && okno->Visible();
+}
+
 class FrmTrelvinTest : public ::testing::Test {
  protected:
   FrmTrelvinTest() {
@@ -83,10 +116,34 @@ class FrmTrelvinTest : public ::testing::Test {
     return "\"" + haslo + "\",\"" + folder + "\",\"ABC\",\"L\",,\"A\",3,\"" + dataListy + "\"\r\n";
   }
 
-  // A data folder holding settings without a password and the rates of 2009.
+  // A data folder holding settings without a password naming payer ABC, the
+  // rates of 2009 and a register of two payers, ABC the second.
   void PrzygotujDane(const std::string& dataListy = "15-03-2009") {
     folder_.WriteFile("instalka.dat", Ustawienia("", folder_.Text(), dataListy));
     ZapiszStawki(folder_.Text(), {RekordRoku("2009")});
+    ZapiszPlatnikow(folder_.Text(), {"XYZ", "ABC"});
+  }
+
+  // The payer register of `folder` with one payer of each short name, numbered in
+  // their order; seniority allowances bear contributions for every second one.
+  void ZapiszPlatnikow(const std::string& folder, std::initializer_list<const char*> skroty) {
+    platform::RecordWriter plik(folder + "\\MojaFirma.txt");
+    int numer = 0;
+    for (const char* skrot : skroty) {
+      trelvin::RekordPlatnika r;
+      r.NumerRekordu = trelvin::NumerPlatnikaTekst(++numer);
+      r.Skrot = skrot;
+      r.Nazwa = std::string("Zakład Usług Komunalnych \"") + skrot + "\" Sp. z o.o.";
+      r.Kod = "62-800";
+      r.Miejscowosc = "Kalisz";
+      r.Ulica = "Górnośląska";
+      r.NumerDomu = "12";
+      r.RodzajPlatnika = "PN";
+      r.DodatkiStazowe = numer % 2 == 0 ? "T" : "N";
+      r.WybraneKonto = "0";
+      r.WypadkowaStawka = 1.67;
+      trelvin::ZapiszRekordPlatnika(plik, r);
+    }
   }
 
   void ZapiszStawki(const std::string& folder,

@@ -9,7 +9,9 @@
 #include "platform/paths.h"
 #include "platform/programs.h"
 #include "platform/text.h"
+#include "records/rekord_platnika.h"
 #include "records/rekord_stawek.h"
+#include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
 #include "shell/global_state.h"
 #include "shell/haslo.h"
@@ -105,6 +107,8 @@ void FrmTrelvin::Wczytanie(UstawieniaProgramu& ustawienia, int& krok) {
                      "Brak wprowadzonej daty jest błędem !");
   krok = 8;
   txtDataListyS.SetText(DataListy);
+  krok = 9;
+  CzytajBiezacegoPlatnika();
   krok = 10;
   MarginesWydruku = "   ";
   cmdAkceptuj.SetVisible(false);
@@ -245,9 +249,13 @@ bool FrmTrelvin::DostepDoFolderu(const UstawieniaProgramu& ustawienia) {
   return false;
 }
 
+// The payer window was loaded on the folder left behind: it loads again on the
+// chosen one, so that its register operations and its choice work there.
 void FrmTrelvin::PrzyjmijFolder(const std::string& wybrany) {
   SciezkaDanych = wybrany;
+  frmMojaFirma.Unload();
   PokazPlatnika();
+  DodatkiStazowePlatnika = frmMojaFirma->txtDodatkiStazowe.Text();
   PokazWyborFolderu(false);
   txtDataListyS.SetText(DataListy);
   OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
@@ -267,10 +275,11 @@ void FrmTrelvin::PokazWyborFolderu(bool widoczny) {
   cmdAkceptuj.SetVisible(widoczny);
 }
 
-// The payer of the settings in force. The payer window, once built, supplies
-// the name shown here.
+// Touching the payer window loads it when needed; its loading shows the current
+// payer's record and the window, which stays loaded and hidden from then on.
 void FrmTrelvin::PokazPlatnika() {
-  lbPlatnik.SetCaption(SkrotPlatnika);
+  lbPlatnik.SetCaption(frmMojaFirma->lbNazwaFirmyM.Caption());
+  frmMojaFirma.Hide();
 }
 
 }  // namespace trelvin

@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/programs.h"
+#include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin_fixture.h"
 #include "shell/global_state.h"
 #include "shell/haslo.h"
@@ -25,6 +26,7 @@ class FrmTrelvinStart : public FrmTrelvinTest {};
 TEST_F(FrmTrelvinStart, TheRightPasswordOpensTheWindowWithTheSettingsAndRatesOfTheListYear) {
   folder_.WriteFile("instalka.dat", Ustawienia(HasloDoZapisu("Kadry2009"), folder_.Text()));
   ZapiszStawki(folder_.Text(), {RekordRoku("2008", "Jan", "Nowak"), RekordRoku("2009")});
+  ZapiszPlatnikow(folder_.Text(), {"ABC"});
   dialogi_.Type("Kadry2009").Answer(answer::kOk);
 
   ASSERT_TRUE(UruchomProgram());
@@ -56,16 +58,52 @@ TEST_F(FrmTrelvinStart, TheRightPasswordOpensTheWindowWithTheSettingsAndRatesOfT
   EXPECT_EQ(WpisaneHaslo, "Kadry2009");
 }
 
+// The register lists ABC second: the start shows the current payer of the
+// settings, not the register's first or last record.
+TEST_F(FrmTrelvinStart, TheStartShowsTheCurrentPayerAndKeepsThePayerWindowLoadedAndHidden) {
+  PrzygotujDane();
+  ZapiszPlatnikow(folder_.Text(), {"XYZ", "ABC", "ORVETA"});
+  Uruchom();
+
+  EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), "ABC");
+  EXPECT_EQ(NazwaPlatnika, "Zakład Usług Komunalnych \"ABC\" Sp. z o.o.");
+  EXPECT_EQ(DodatkiStazowePlatnika, "T");
+  EXPECT_EQ(SkrotPlatnika, "ABC");
+  ASSERT_TRUE(frmMojaFirma.IsLoaded());
+  EXPECT_FALSE(frmMojaFirma->Visible());
+  EXPECT_EQ(frmMojaFirma->txtSkrotM.Text(), "ABC");
+  EXPECT_EQ(frmMojaFirma->lbOstatni.Caption(), "3");
+}
+
+// Without a register the loading ends silently where it reads it, so the payer
+// window is neither loaded nor asks for a first payer until the user opens it.
+TEST_F(FrmTrelvinStart, AMissingPayerRegisterEndsTheLoadingSilently) {
+  folder_.WriteFile("instalka.dat", Ustawienia("", folder_.Text()));
+  ZapiszStawki(folder_.Text(), {RekordRoku("2009")});
+  Uruchom();
+
+  EXPECT_EQ(dialogi_.Prompts(),
+            (std::vector<std::string>{" Wprowadź hasło dostępu ", "Ok masz dostęp!"}));
+  EXPECT_FALSE(frmMojaFirma.IsLoaded());
+  EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), "");
+  EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "15-03-2009");
+  EXPECT_TRUE(frmTrelvin->Visible());
+}
+
 TEST_F(FrmTrelvinStart, AWrongPasswordEndsTheProgramWithoutAWindow) {
   folder_.WriteFile("instalka.dat", Ustawienia("Kadry2009", folder_.Text()));
   ZapiszStawki(folder_.Text(), {RekordRoku("2009")});
+  ZapiszPlatnikow(folder_.Text(), {"ABC"});
   dialogi_.Type("kadry2009").Answer(answer::kOk);
+  ZapisKonca host;
 
   EXPECT_FALSE(UruchomProgram());
 
   EXPECT_EQ(OstatniDialog(),
             "Brak dostępu niestety nie rozpoznaje Cię !|Błąd wprowadzenia hasła|16");
   EXPECT_FALSE(frmTrelvin.IsLoaded());
+  EXPECT_FALSE(frmMojaFirma.IsLoaded());
+  EXPECT_EQ(host.konce, 1);
 }
 
 TEST_F(FrmTrelvinStart, AFirstStartAnsweredYesWritesSettingsWithoutPasswordHere) {
@@ -219,6 +257,7 @@ class FrmTrelvinFolder : public FrmTrelvinTest {
     PrzygotujDane();
     Uruchom();
     fs::create_directories(folder_.Home() / "Druga");
+    ZapiszPlatnikow(Druga(), {"ORVETA", "XYZ"});
     frmTrelvin->Sciezka.Click();
   }
 
@@ -272,6 +311,10 @@ TEST_F(FrmTrelvinFolder, AcceptingAFolderMakesItTheDataFolderWithItsSettingsAndR
   EXPECT_EQ(frmTrelvin->txtZestaw.Text(), "B");
   EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "01-02-2010");
   EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), "XYZ");
+  EXPECT_EQ(DodatkiStazowePlatnika, "T");
+  EXPECT_FALSE(frmMojaFirma->Visible());
+  EXPECT_EQ(frmMojaFirma->lbOstatni.Caption(), "2") << "the payer window reads the chosen folder";
+  EXPECT_EQ(SciezkaMojaFirma, Druga() + "\\MojaFirma.txt");
   EXPECT_EQ(OkresListy, "1002");
   EXPECT_FALSE(frmTrelvin->dirFolder.Visible());
   EXPECT_FALSE(frmTrelvin->cmdAkceptuj.Visible());
@@ -308,17 +351,21 @@ TEST_F(FrmTrelvinFolder, AFolderWithoutSettingsGetsNewOnesWhenTheUserAgrees) {
     int odpowiedz;
     bool zapisane;
   };
+  const std::string pytanie =
+      "Brak pliku Instalacyjnego w wybranej lokalizacji!  Czy Zapisać Nowy ?|Brak zbioru "
+      "Instalka.dat|68";
   for (const Przypadek p : {Przypadek{answer::kNo, false}, Przypadek{answer::kYes, true}}) {
     SCOPED_TRACE(p.odpowiedz);
     frmTrelvin->Sciezka.Click();
     Wybierz(Druga());
     dialogi_.Answer(p.odpowiedz);
+    if (!p.zapisane)
+      dialogi_.Answer(answer::kOk);
 
     frmTrelvin->cmdAkceptuj.Click();
 
-    EXPECT_EQ(OstatniDialog(),
-              "Brak pliku Instalacyjnego w wybranej lokalizacji!  Czy Zapisać Nowy ?|Brak zbioru "
-              "Instalka.dat|68");
+    // Without settings the payer window, loaded on the chosen folder, has none to read.
+    EXPECT_EQ(OstatniDialog(), p.zapisane ? pytanie : "Brak zbioru !|Błąd|16");
     EXPECT_EQ(platform::FileExists(Druga() + "\\instalka.dat"), p.zapisane);
     EXPECT_EQ(SciezkaDanych, Druga());
     EXPECT_FALSE(frmTrelvin->cmdAkceptuj.Visible());

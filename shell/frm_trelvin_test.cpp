@@ -1,15 +1,21 @@
 // The main window after the start: its menu bar, the list date check and store,
-// the calendar, the clock, the captions of "&Zbiorówki " and the end of the
-// program when the window closes.
+// the calendar, the clock, the captions of "&Zbiorówki ", the items that open the
+// other windows and the end of the program when the window closes.
 #include "shell/frm_trelvin.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/keys.h"
+#include "shell/frm_instalacja.h"
+#include "shell/frm_moja_firma.h"
+#include "shell/frm_obsluga.h"
+#include "shell/frm_splash.h"
+#include "shell/frm_start.h"
 #include "shell/frm_trelvin_fixture.h"
 #include "shell/global_state.h"
 
@@ -121,18 +127,60 @@ TEST_F(FrmTrelvinOkno, OpeningZbiorowkiRenewsThreeCaptions) {
   EXPECT_EQ(frmTrelvin->ZbiorkaL.Caption(), "&Zbiorówka list płac z zestawu B");
 }
 
-TEST_F(FrmTrelvinOkno, ClosingTheWindowEndsTheProgram) {
+TEST_F(FrmTrelvinOkno, ItemsOfBuiltWindowsShowThem) {
+  struct Przypadek {
+    platform::Menu FrmTrelvin::*pozycja;
+    const char* podpis;
+    std::function<bool()> pokazane;
+  };
+  const Przypadek przypadki[] = {
+      {&FrmTrelvin::Platnik, "&Dane Płatnika", [] { return Pokazane(frmMojaFirma); }},
+      {&FrmTrelvin::instalacjalist, "&Instalacja list płac",
+       [] { return Pokazane(frmInstalacja); }},
+      {&FrmTrelvin::start, "Instalacja &kontrolek", [] { return Pokazane(frmStart); }},
+      {&FrmTrelvin::obsluga, "&Administrator", [] { return Pokazane(frmObsluga); }},
+      {&FrmTrelvin::pomoc, "&Pomoc", [] { return Pokazane(frmSplash); }},
+  };
+  for (const Przypadek& p : przypadki) {
+    platform::Menu& pozycja = (*frmTrelvin).*p.pozycja;
+    SCOPED_TRACE(p.podpis);
+    ASSERT_EQ(pozycja.Caption(), p.podpis);
+    EXPECT_FALSE(p.pokazane());
+
+    pozycja.Click();
+
+    EXPECT_TRUE(p.pokazane());
+  }
+  EXPECT_TRUE(frmTrelvin->Visible());
+}
+
+TEST_F(FrmTrelvinOkno, AnAdministratorSaveRenewsTheAdministratorLabel) {
+  ASSERT_EQ(frmTrelvin->lbAdministrator.Caption(), "Anna Kowalska");
+  frmTrelvin->obsluga.Click();
+  frmObsluga->txtImieA.SetText("Grażyna");
+  frmObsluga->txtNazwiskoA.SetText("Zielińska");
+
+  frmObsluga->cmdZapiszZmiany.Click();
+
+  EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), "Grażyna Zielińska");
+}
+
+TEST_F(FrmTrelvinOkno, ClosingTheWindowUnloadsThePayerWindowAndEndsTheProgram) {
   for (const bool przycisk : {true, false}) {
     SCOPED_TRACE(przycisk);
     testkit::ResetState();
     Uruchom();
+    ASSERT_TRUE(frmMojaFirma.IsLoaded());
+    ZapisKonca host;
 
     if (przycisk)
       frmTrelvin->cmdKoniec.Click();
     else
       frmTrelvin->Close();
 
+    EXPECT_EQ(host.konce, 1);
     EXPECT_FALSE(frmTrelvin.IsLoaded());
+    EXPECT_FALSE(frmMojaFirma.IsLoaded());
     EXPECT_FALSE(UruchomProgram());
   }
 }

@@ -68,7 +68,7 @@ void ZapiszWybranegoPlatnika(const std::string& skrot, int numerPlatnika) {
   ZmienUstawienia([&](UstawieniaProgramu& ustawienia) {
     ustawienia.SkrotPlatnika = skrot;
     if (ustawienia.Zestaw.empty())
-      ustawienia.Zestaw = "A";
+      ustawienia.Zestaw = kZestawDomyslny;
     if (ustawienia.Pole5.IsEmpty())
       ustawienia.Pole5 = 0;
     ustawienia.NumerPlatnika = numerPlatnika;

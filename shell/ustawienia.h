@@ -57,6 +57,9 @@ UstawieniaProgramu ZapiszUstawienia(const std::string& folder, UstawieniaProgram
 // written; the other variables keep what was read. Returns whether it wrote.
 bool ZmienUstawienia(const std::function<bool(UstawieniaProgramu&)>& zmiana);
 
+// The set symbol that choosing a payer gives settings without one.
+inline const std::string kZestawDomyslny = "A";
+
 // The writer of choosing a payer in the payer window: item 3 becomes the payer's
 // short name, item 6 "A" when it is empty, item 7 the payer's record number and
 // an empty item 5 the number 0. SkrotPlatnika and SymbolZestawu then hold what
