@@ -3,6 +3,7 @@
 // end of the program when the window closes.
 #include "shell/frm_trelvin.h"
 
+#include "employees/frm_wybierz_osobe.h"
 #include "platform/clock.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
@@ -12,6 +13,7 @@
 #include "platform/paths.h"
 #include "platform/programs.h"
 #include "platform/text.h"
+#include "shell/frm_wybor.h"
 #include "shell/global_state.h"
 #include "shell/ustawienia.h"
 #include "shell/zmiene.h"
@@ -128,8 +130,10 @@ void FrmTrelvin::PolaczZdarzenia() {
   cmdAkceptuj.Click.Connect([this] { cmdAkceptuj_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
 
+  wybor.Click.Connect([this] { wybor_Click(); });
   mnuGlobalne.Click.Connect([this] { mnuGlobalne_Click(); });
   mnuWyborList.Click.Connect([this] { mnuWyborList_Click(); });
+  zarobki.Click.Connect([this] { zarobki_Click(); });
   zInternetu.Click.Connect([this] { zInternetu_Click(); });
   rp7.Click.Connect([this] { rp7_Click(); });
   Data.Click.Connect([this] { Data_Click(); });
@@ -179,10 +183,18 @@ void FrmTrelvin::tmCzas_Timer() {
   PokazGodzine();
 }
 
+void FrmTrelvin::wybor_Click() {
+  frmwybor.Show();
+}
+
 void FrmTrelvin::mnuGlobalne_Click() {
   mnuWyborList.SetCaption("&Wybór zestawu do przetwarzania - aktualnie = " + SymbolZestawu);
   mnuDoZUS.SetCaption("&Do ZUS-przeniesienie do Płatnika  z zestawów " + ZestawZUS);
   ZbiorkaL.SetCaption("&Zbiorówka list płac z zestawu " + SymbolZestawu);
+}
+
+void FrmTrelvin::zarobki_Click() {
+  frmWybierzOsobe.Show();
 }
 
 void FrmTrelvin::cmdKoniec_Click() {

@@ -111,7 +111,9 @@ class FrmTrelvin : public platform::Form {
   void MonthView1_DateClick();
   void tmCzas_Timer();
   void PokazGodzine();
+  void wybor_Click();
   void mnuGlobalne_Click();
+  void zarobki_Click();
   void cmdKoniec_Click();
   void WstawDateKalendarza();
   void PokazDzisiejszaDate();
