@@ -4,6 +4,7 @@
 // window closes.
 #include "shell/frm_trelvin.h"
 
+#include "employees/frm_wybierz_osobe.h"
 #include "platform/clock.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
@@ -19,6 +20,7 @@
 #include "shell/frm_obsluga.h"
 #include "shell/frm_splash.h"
 #include "shell/frm_start.h"
+#include "shell/frm_wybor.h"
 #include "shell/global_state.h"
 #include "shell/ustawienia.h"
 #include "shell/zmiene.h"
@@ -137,10 +139,12 @@ void FrmTrelvin::PolaczZdarzenia() {
   cmdAkceptuj.Click.Connect([this] { cmdAkceptuj_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
 
+  wybor.Click.Connect([this] { wybor_Click(); });
   mnuGlobalne.Click.Connect([this] { mnuGlobalne_Click(); });
   mnuWyborList.Click.Connect([this] { mnuWyborList_Click(); });
   Platnik.Click.Connect([this] { Platnik_Click(); });
   instalacjalist.Click.Connect([this] { instalacjalist_Click(); });
+  zarobki.Click.Connect([this] { zarobki_Click(); });
   zInternetu.Click.Connect([this] { zInternetu_Click(); });
   start.Click.Connect([this] { start_Click(); });
   rp7.Click.Connect([this] { rp7_Click(); });
@@ -193,6 +197,10 @@ void FrmTrelvin::tmCzas_Timer() {
   PokazGodzine();
 }
 
+void FrmTrelvin::wybor_Click() {
+  frmwybor.Show();
+}
+
 void FrmTrelvin::mnuGlobalne_Click() {
   mnuWyborList.SetCaption("&Wybór zestawu do przetwarzania - aktualnie = " + SymbolZestawu);
   mnuDoZUS.SetCaption("&Do ZUS-przeniesienie do Płatnika  z zestawów " + ZestawZUS);
@@ -219,6 +227,10 @@ void FrmTrelvin::obsluga_Click() {
 
 void FrmTrelvin::pomoc_Click() {
   frmSplash.Show();
+}
+
+void FrmTrelvin::zarobki_Click() {
+  frmWybierzOsobe.Show();
 }
 
 void FrmTrelvin::cmdKoniec_Click() {

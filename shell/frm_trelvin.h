@@ -111,12 +111,14 @@ class FrmTrelvin : public platform::Form {
   void MonthView1_DateClick();
   void tmCzas_Timer();
   void PokazGodzine();
+  void wybor_Click();
   void mnuGlobalne_Click();
   void Platnik_Click();
   void instalacjalist_Click();
   void start_Click();
   void obsluga_Click();
   void pomoc_Click();
+  void zarobki_Click();
   void cmdKoniec_Click();
   void WstawDateKalendarza();
   void PokazDzisiejszaDate();

@@ -1,0 +1,94 @@
+// The employee picker: the lines of every list's employees read from the person
+// files in registry order, and the chosen line's employee and list put into the
+// globals.
+#include "employees/frm_wybierz_osobe.h"
+
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/record_file.h"
+#include "platform/text.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_osoby.h"
+#include "shell/global_state.h"
+
+namespace trelvin {
+namespace {
+
+constexpr int kNajwiecejList = 50;
+constexpr std::size_t kSzerokoscSkrotu = 8;
+
+// The line of one employee, 77 characters: the running number in 3 (its last
+// three digits), a point, surname in 25, a blank, first name in 20, PESEL in 11,
+// a blank, insurance code in 6, a blank, the list's short name in 8.
+std::string LiniaOsoby(int numer, const RekordOsoby& osoba, const std::string& skrot) {
+  return platform::Right(platform::Space(3) + std::to_string(numer), 3) + "." +
+         platform::PadRight(osoba.Nazwisko, 25) + " " + platform::PadRight(osoba.Imie, 20) +
+         platform::PadRight(osoba.Pesel, 11) + " " + platform::PadRight(osoba.KodUbezpieczenia, 6) +
+         " " + platform::PadRight(skrot, kSzerokoscSkrotu);
+}
+
+}  // namespace
+
+FrmWybierzOsobe::FrmWybierzOsobe() : Form("frmWybierzOsobe") {
+  SetCaption("Wybierz Osobę z listy ");
+  lstListaOsob.SetFontName("Courier New");
+  Label1.SetCaption(
+      "Uzupełnij dane dotyczace zatrudnienia w indywidualnych kartotekach peronalnych zakładka "
+      "Płaca od 1 do 4");
+  CmdWybierz.SetCaption("&Zaświadczenia o zarobkach");
+  cmdKoniec.SetCaption("&Koniec");
+  AddRow({&lstListaOsob});
+  AddRow({&Label1});
+  AddRow({&CmdWybierz, &cmdKoniec});
+  lstListaOsob.Click.Connect([this] { lstListaOsob_Click(); });
+  cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+}
+
+// Reads the lists of the registry in order, at most 50, and each list's person
+// file. A missing registry or person file ends the opening after a message; any
+// other failure ends it silently. The lines added so far stay.
+void FrmWybierzOsobe::Form_Load() {
+  klucze_.clear();
+  try {
+    platform::RecordReader rejestr(SciezkaRejestruList());
+    for (int lista = 1; lista <= kNajwiecejList && !rejestr.Eof(); ++lista)
+      DodajOsobyListy(
+          platform::Trim(platform::Left(CzytajRekordListy(rejestr).SkrotListy, kSzerokoscSkrotu)));
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() == platform::err::kFileNotFound)
+      platform::MsgBox("Nie wybrano Płatnika ! -> Instalacyjne ->Dane Płatnika -> Wybór ");
+  }
+}
+
+// Every employee of the list, active or not; the buffer holds each in turn.
+void FrmWybierzOsobe::DodajOsobyListy(const std::string& skrot) {
+  SciezkaOsob = SciezkaDanych + "\\" + SkrotPlatnika + "\\person\\" + skrot + ".per";
+  platform::RecordReader plik(SciezkaOsob);
+  while (!plik.Eof()) {
+    RekordOsoby osoba = CzytajRekordOsoby(plik);
+    WpiszDoBufora(osoba);
+    NazwaListy = platform::PadRight(skrot, kSzerokoscSkrotu);
+    lstListaOsob.AddItem(LiniaOsoby(lstListaOsob.ListCount() + 1, osoba, skrot));
+    klucze_.push_back(KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste));
+  }
+}
+
+// The globals are cut from the line by position; the key is the employee's own
+// by the key rule, so that a foreign employee is found by his passport number.
+void FrmWybierzOsobe::lstListaOsob_Click() {
+  const int indeks = lstListaOsob.ListIndex();
+  if (indeks < 0)
+    return;
+  const std::string linia = lstListaOsob.List(indeks);
+  NazwiskoWybranejOsoby = platform::RTrim(platform::Mid(linia, 5, 25));
+  ImieWybranejOsoby = platform::RTrim(platform::Mid(linia, 31, 20));
+  IdWybranejOsoby = klucze_[static_cast<std::size_t>(indeks)];
+  KodUbezpieczeniaWybranejOsoby = platform::Mid(linia, 63, 6);
+  ListaWybranejOsoby = platform::Trim(platform::Right(linia, kSzerokoscSkrotu));
+}
+
+void FrmWybierzOsobe::cmdKoniec_Click() {
+  Unload();
+}
+
+}  // namespace trelvin

@@ -1,0 +1,187 @@
+// The list chooser: the list lines read from the payer's registry, the accepting
+// of a line with the globals it sets, and the missing person file, started anew
+// or rebuilt from the list's pay file.
+#include "shell/frm_wybor.h"
+
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/record_file.h"
+#include "platform/text.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
+#include "shell/frm_trelvin.h"
+#include "shell/global_state.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+const char kTekstPoczatkowy[] = "Wybierz jedną z list ";
+
+// The places of the list line's parts (see LiniaListy).
+constexpr std::size_t kPoczatekSkrotu = 35;
+constexpr std::size_t kSzerokoscSkrotu = 8;
+constexpr std::size_t kMiejsceGrupy = 46;
+constexpr std::size_t kSzerokoscNazwy = 33;
+
+// A short name becomes a file name in the payer's folders: one that is empty or
+// could reach outside them is taken as no choice at all.
+bool SkrotDozwolony(const std::string& skrot) {
+  if (skrot.empty())
+    return false;
+  for (const char* zakazany : {"\\", "/", ":", ".."}) {
+    if (skrot.find(zakazany) != std::string::npos)
+      return false;
+  }
+  return true;
+}
+
+// The person record of a pay record. The fields the pay file does not hold are
+// written empty, and every rebuilt employee is active, so that the list is
+// computed as before; the user marks anyone who has left.
+RekordOsoby OsobaZPlacy(const RekordPlacy& placa) {
+  RekordOsoby osoba;
+  osoba.Poczatek = placa.Poczatek;
+  osoba.Nazwisko = placa.Nazwisko;
+  osoba.Imie = placa.Imie;
+  osoba.Pesel = placa.Pesel;
+  osoba.DowodOsobisty = placa.DowodOsobisty;
+  osoba.KodUbezpieczenia = placa.KodUbezpieczenia;
+  osoba.Grupa = placa.Grupa;
+  osoba.Paszport = placa.Paszport;
+  osoba.Obywatelstwo = placa.Obywatelstwo;
+  osoba.StatusAktywnosci = 1;
+  osoba.NumerOsoby = placa.NumerKolejny;
+  osoba.Koniec = placa.Koniec;
+  return osoba;
+}
+
+// Builds the person file of the chosen list anew from its pay file, one record
+// per pay record in its order. The copy is written to tymcz.dta and takes the
+// file's name only when complete, so a missing or cut pay file leaves no person
+// file behind. Errors: 53 no pay file, 76 no folder, 62 a cut pay file.
+void OdbudujPlikOsob() {
+  std::vector<RekordOsoby> osoby;
+  for (const RekordPlacy& placa : CzytajPlace(SciezkaPlikuPlac()))
+    osoby.push_back(OsobaZPlacy(placa));
+  ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, osoby);
+}
+
+}  // namespace
+
+Frmwybor::Frmwybor() : Form("frmwybor") {
+  SetCaption("Wybierz listę");
+  CmbWybierz.SetFontName("Courier New");
+  CmbWybierz.SetText(kTekstPoczatkowy);
+  CmbWybierz.SetToolTipText("Wybierz jedna z list do przetwarzania");
+  CmdWybierz.SetCaption("&Akceptuj wybór");
+  AddRow({&CmbWybierz});
+  AddRow({&CmdWybierz});
+  CmdWybierz.Click.Connect([this] { CmdWybierz_Click(); });
+}
+
+// Shows a line for every list of the payer's registry. Without a registry the
+// window opens with no lines after a message; other failures end the opening
+// with the lines read so far.
+void Frmwybor::Form_Load() {
+  SkrotPlatnika = platform::Trim(SkrotPlatnika);
+  try {
+    platform::RecordReader plik(SciezkaRejestruList());
+    int liczba = 0;
+    while (!plik.Eof()) {
+      CmbWybierz.AddItem(LiniaListy(CzytajRekordListy(plik)));
+      ++liczba;
+    }
+    plik.Close();
+    LiczbaList = liczba;
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() != platform::err::kFileNotFound)
+      return;
+    platform::MsgBox("Brak Listy zbiorów", mb::kCritical, "Sprawdz w instalacjach");
+  }
+  Show();
+}
+
+// Accepting closes the chooser in every case but an unchosen list, also when a
+// later step fails; the steps after the closing still run.
+void Frmwybor::CmdWybierz_Click() {
+  if (SkrotPlatnika.empty()) {
+    platform::MsgBox("Nie wybrano Płatnika ! Wybierz >Instalacyjne >Dane Płatnika! ", mb::kCritical,
+                     "Brak danych Płatnika");
+    Unload();
+    return;
+  }
+  OpisListy = CmbWybierz.Text();
+  if (!ListaWybrana()) {
+    platform::MsgBox("Nie wybrana lista pracowników !!", mb::kInformation, "Wybierz liste!");
+    return;
+  }
+  Unload();
+  UstawWybranaListe();
+  try {
+    UstawNumerListy();
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() == platform::err::kFileNotFound)
+      platform::MsgBox("Brak zbioru Instalacyjnego list -Odbuduj zbiór ", mb::kCritical);
+    return;
+  }
+  SciezkaOsob = SciezkaPlikuOsob();
+  try {
+    platform::RecordReader(SciezkaOsob).Close();
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() == platform::err::kPathNotFound)
+      platform::MsgBox("Brak zbioru lub źle wybrany kalalog! Wybierz prawidłowo ścieżkę dostepu! ",
+                       mb::kCritical, "Błąd");
+    else if (blad.Number() == platform::err::kFileNotFound)
+      BrakPlikuOsob();
+  }
+}
+
+bool Frmwybor::ListaWybrana() const {
+  if (OpisListy.empty() || OpisListy == kTekstPoczatkowy)
+    return false;
+  return SkrotDozwolony(
+      platform::RTrim(platform::Mid(OpisListy, kPoczatekSkrotu, kSzerokoscSkrotu)));
+}
+
+void Frmwybor::UstawWybranaListe() {
+  frmTrelvin->LbWizytowka.SetCaption(OpisListy);
+  NazwaListy = platform::Left(OpisListy, kSzerokoscNazwy);
+  SkrotListy = platform::RTrim(platform::Mid(OpisListy, kPoczatekSkrotu, kSzerokoscSkrotu));
+  GrupaListy = platform::LCase(platform::Mid(OpisListy, kMiejsceGrupy, 1));
+  SciezkaPlac = SciezkaPlikuPlac();
+  Poczatek = "<Poczatek>";
+  Koniec = "<Koniec>";
+}
+
+// The number of the last registry record of the chosen short name; with none,
+// the number stays as it was.
+void Frmwybor::UstawNumerListy() {
+  for (const RekordListy& lista : CzytajRejestrList()) {
+    if (lista.SkrotListy == SkrotListy)
+      NumerListy = lista.NumerRekordu;
+  }
+}
+
+// OK starts a new person file on the employee card; Cancel rebuilds it from the
+// list's pay file, after which the user chooses the list again.
+void Frmwybor::BrakPlikuOsob() {
+  const int odpowiedz = platform::MsgBox("Brak zbioru personalnego pracowników ! ", mb::kOkCancel,
+                                         "Odbudowa ze zbioru placowego=Nie,Zakladanie nowego=Tak");
+  if (odpowiedz != platform::answer::kCancel)
+    return;
+  platform::MsgBox("Jesli masz zbior płacowy mozesz odbudowac zbior kadrowy.per", mb::kInformation,
+                   " Odbudowa zbioru .per");
+  try {
+    OdbudujPlikOsob();
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() == platform::err::kFileNotFound)
+      platform::MsgBox("Brak zbioru pracowników -Odbuduj zbiór ", mb::kCritical);
+  }
+}
+
+}  // namespace trelvin

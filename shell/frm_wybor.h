@@ -1,0 +1,37 @@
+// The list chooser frmwybor ("Wybierz listę"): the current payer's payroll lists,
+// one line each, from which the user chooses the list every later window works
+// on. Accepting sets the chosen list's globals and paths; a list without a person
+// file is started anew or rebuilt from its pay file.
+#pragma once
+
+#include <string>
+
+#include "platform/combo_box.h"
+#include "platform/command_button.h"
+#include "platform/form.h"
+#include "platform/form_instance.h"
+
+namespace trelvin {
+
+class Frmwybor : public platform::Form {
+ public:
+  Frmwybor();
+
+  platform::ComboBox CmbWybierz{*this, "CmbWybierz"};
+  platform::CommandButton CmdWybierz{*this, "CmdWybierz"};
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void CmdWybierz_Click();
+
+  bool ListaWybrana() const;
+  void UstawWybranaListe();
+  void UstawNumerListy();
+  void BrakPlikuOsob();
+};
+
+inline platform::FormInstance<Frmwybor> frmwybor;
+
+}  // namespace trelvin
