@@ -3,6 +3,8 @@
 // end of the program when the window closes.
 #include "shell/frm_trelvin.h"
 
+#include "pay_settings/frm_podatki.h"
+#include "pay_settings/frm_taryfikator.h"
 #include "platform/clock.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
@@ -140,6 +142,8 @@ void FrmTrelvin::PolaczZdarzenia() {
   Kopia.Click.Connect([this] { Kopia_Click(); });
   calc.Click.Connect([this] { calc_Click(); });
   mnuNotatnik.Click.Connect([this] { mnuNotatnik_Click(); });
+  stawki.Click.Connect([this] { stawki_Click(); });
+  Taryfikator.Click.Connect([this] { Taryfikator_Click(); });
 }
 
 // Stores the list date in the settings when it passes the check. The trimmed
@@ -183,6 +187,14 @@ void FrmTrelvin::mnuGlobalne_Click() {
   mnuWyborList.SetCaption("&Wybór zestawu do przetwarzania - aktualnie = " + SymbolZestawu);
   mnuDoZUS.SetCaption("&Do ZUS-przeniesienie do Płatnika  z zestawów " + ZestawZUS);
   ZbiorkaL.SetCaption("&Zbiorówka list płac z zestawu " + SymbolZestawu);
+}
+
+void FrmTrelvin::stawki_Click() {
+  frmPodatki.Show();
+}
+
+void FrmTrelvin::Taryfikator_Click() {
+  frmTaryfikator.Show();
 }
 
 void FrmTrelvin::cmdKoniec_Click() {

@@ -112,6 +112,8 @@ class FrmTrelvin : public platform::Form {
   void tmCzas_Timer();
   void PokazGodzine();
   void mnuGlobalne_Click();
+  void stawki_Click();
+  void Taryfikator_Click();
   void cmdKoniec_Click();
   void WstawDateKalendarza();
   void PokazDzisiejszaDate();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "pay_settings/frm_podatki.h"
+#include "pay_settings/frm_taryfikator.h"
 #include "platform/keys.h"
 #include "shell/frm_trelvin_fixture.h"
 #include "shell/global_state.h"
@@ -119,6 +121,17 @@ TEST_F(FrmTrelvinOkno, OpeningZbiorowkiRenewsThreeCaptions) {
   EXPECT_EQ(frmTrelvin->mnuWyborList.Caption(), "&Wybór zestawu do przetwarzania - aktualnie = B");
   EXPECT_EQ(frmTrelvin->mnuDoZUS.Caption(), "&Do ZUS-przeniesienie do Płatnika  z zestawów AB");
   EXPECT_EQ(frmTrelvin->ZbiorkaL.Caption(), "&Zbiorówka list płac z zestawu B");
+}
+
+TEST_F(FrmTrelvinOkno, StawkiAndTaryfikatorOpenTheRatesAndPayScaleWindows) {
+  frmTrelvin->stawki.Click();
+  ASSERT_TRUE(frmPodatki.IsLoaded());
+  EXPECT_TRUE(frmPodatki->Visible());
+  EXPECT_EQ(frmPodatki->Label18.Caption(), "Stawki obowiązujące na 2009 rok");
+
+  frmTrelvin->Taryfikator.Click();
+  ASSERT_TRUE(frmTaryfikator.IsLoaded());
+  EXPECT_TRUE(frmTaryfikator->Visible());
 }
 
 TEST_F(FrmTrelvinOkno, ClosingTheWindowEndsTheProgram) {
