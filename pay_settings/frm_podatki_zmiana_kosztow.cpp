@@ -2,6 +2,7 @@
 // rate of every pay record of the current set take the window's values, but only
 // where a record holds an amount above 0 (0 means the employee has none).
 #include <string>
+#include <vector>
 
 #include "pay_settings/frm_podatki.h"
 #include "pay_settings/zmiana_zestawu.h"

@@ -3,6 +3,7 @@
 #include "pay_settings/zmiana_zestawu.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/dialogs.h"
 #include "platform/error.h"
