@@ -117,6 +117,19 @@ TEST_F(ZmianaKosztowTest, AListWithoutItsPayFileIsReportedOnceAndTheOthersChange
   EXPECT_DOUBLE_EQ(PlaceListy("OBSL")[0].KosztyUzyskania, 121.25);
 }
 
+TEST_F(ZmianaKosztowTest, AShortNameThatIsNoPlainNameIsReportedLikeAMissingPayFile) {
+  Zaloz({Lista("Obca", "..\\ADM", "A")});
+  folder.WriteFile("ORVETA\\ADM.dta", "");
+  Wpisz("121,25", "151,50", "48,33");
+  dialogs.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+  frmPodatki->CmdZmianaKosztow.Click();
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
+  EXPECT_EQ(dialogs.Shown()[0].prompt, "Brak Zbioru! " + SciezkaDanych +
+                                           "\\ORVETA\\bazy\\..\\ADM.dta\n- Lista nr 1.Obca" +
+                                           std::string(29, ' '));
+  EXPECT_EQ(folder.ReadFile("ORVETA\\ADM.dta"), "");
+}
+
 TEST_F(ZmianaKosztowTest, AZeroOrEmptyValueIsRefusedAndNothingChanges) {
   Zaloz({Lista("Administracja", "ADM", "A")});
   ZapiszPlaceListy("ADM", {Pracownik("NOWAK", 111.25, 46.33, 0.18)});
