@@ -57,27 +57,6 @@ constexpr std::array<PoleStawek, 38> kPolaWKolejnosci = {
     &RekordStawek::NazwiskoAdministratora,
 };
 
-void UstawZmienneStawek(const RekordStawek& rekord) {
-  Stawka1 = rekord.Stawka1.Text();
-  Stawka2 = rekord.Stawka2.Text();
-  Stawka3 = rekord.Stawka3.Text();
-  ProgI = rekord.ProgI.Text();
-  ProgII = rekord.ProgII.Text();
-  ProgIII = rekord.ProgIII.Text();
-  ProgIV = rekord.ProgIV.Text();
-  Solidarnosc = LiczbaPola(rekord.Solid);
-  ZwiazekZawodowy = LiczbaPola(rekord.SklZWZ);
-  MinBrutto = LiczbaPola(rekord.MinBrutto);
-  Trzynastka = LiczbaPola(rekord.Trzynastka);
-  KwotaGRE = LiczbaPola(rekord.KwotaGRE);
-  PRKu = LiczbaPola(rekord.PRKu);
-  KwPodstZDRwlasciciela = LiczbaPola(rekord.KwPodstZDRwlasciciela);
-  KwPodstZUSswiadczSoc = rekord.KwPodstZUSswiadczSoc;
-  PodstawaDoKZP = rekord.PodstawaDoKZP.Text();
-  ImieAdministratora = rekord.ImieAdministratora.Text();
-  NazwiskoAdministratora = rekord.NazwiskoAdministratora.Text();
-}
-
 bool JestRekordemRoku(const RekordStawek& rekord, const std::string& rok) {
   const std::string rokRekordu = rekord.Rok.Text();
   return !rokRekordu.empty() && rokRekordu == rok;
@@ -120,6 +99,27 @@ void UsunPlikTymczasowy(const std::string& sciezka) {
 }
 
 }  // namespace
+
+void UstawZmienneStawek(const RekordStawek& rekord) {
+  Stawka1 = rekord.Stawka1.Text();
+  Stawka2 = rekord.Stawka2.Text();
+  Stawka3 = rekord.Stawka3.Text();
+  ProgI = rekord.ProgI.Text();
+  ProgII = rekord.ProgII.Text();
+  ProgIII = rekord.ProgIII.Text();
+  ProgIV = rekord.ProgIV.Text();
+  Solidarnosc = LiczbaPola(rekord.Solid);
+  ZwiazekZawodowy = LiczbaPola(rekord.SklZWZ);
+  MinBrutto = LiczbaPola(rekord.MinBrutto);
+  Trzynastka = LiczbaPola(rekord.Trzynastka);
+  KwotaGRE = LiczbaPola(rekord.KwotaGRE);
+  PRKu = LiczbaPola(rekord.PRKu);
+  KwPodstZDRwlasciciela = LiczbaPola(rekord.KwPodstZDRwlasciciela);
+  KwPodstZUSswiadczSoc = rekord.KwPodstZUSswiadczSoc;
+  PodstawaDoKZP = rekord.PodstawaDoKZP.Text();
+  ImieAdministratora = rekord.ImieAdministratora.Text();
+  NazwiskoAdministratora = rekord.NazwiskoAdministratora.Text();
+}
 
 RekordStawek CzytajRekordStawek(platform::RecordReader& plik) {
   RekordStawek rekord;

@@ -83,6 +83,10 @@ struct StawkiRoku {
 // 62 a file that ends inside a record (the variables keep the last whole record).
 StawkiRoku CzytajStawkiRoku(const std::string& sciezka, const std::string& rok);
 
+// Puts the record's fields into the shared rate variables, as every read of a
+// record does (the variables CzytajStawkiRoku names).
+void UstawZmienneStawek(const RekordStawek& rekord);
+
 // Which rate fractions a reader refreshes.
 enum class UlamkiStawek {
   kWszystkie,                    // all ten, the halving step included

@@ -5,6 +5,8 @@
 #include "shell/frm_trelvin.h"
 
 #include "employees/frm_wybierz_osobe.h"
+#include "pay_settings/frm_podatki.h"
+#include "pay_settings/frm_taryfikator.h"
 #include "platform/clock.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
@@ -158,6 +160,8 @@ void FrmTrelvin::PolaczZdarzenia() {
   calc.Click.Connect([this] { calc_Click(); });
   mnuNotatnik.Click.Connect([this] { mnuNotatnik_Click(); });
   pomoc.Click.Connect([this] { pomoc_Click(); });
+  stawki.Click.Connect([this] { stawki_Click(); });
+  Taryfikator.Click.Connect([this] { Taryfikator_Click(); });
 }
 
 // Stores the list date in the settings when it passes the check. The trimmed
@@ -231,6 +235,14 @@ void FrmTrelvin::pomoc_Click() {
 
 void FrmTrelvin::zarobki_Click() {
   frmWybierzOsobe.Show();
+}
+
+void FrmTrelvin::stawki_Click() {
+  frmPodatki.Show();
+}
+
+void FrmTrelvin::Taryfikator_Click() {
+  frmTaryfikator.Show();
 }
 
 void FrmTrelvin::cmdKoniec_Click() {

@@ -119,6 +119,8 @@ class FrmTrelvin : public platform::Form {
   void obsluga_Click();
   void pomoc_Click();
   void zarobki_Click();
+  void stawki_Click();
+  void Taryfikator_Click();
   void cmdKoniec_Click();
   void WstawDateKalendarza();
   void PokazDzisiejszaDate();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "pay_settings/frm_podatki.h"
+#include "pay_settings/frm_taryfikator.h"
 #include "platform/keys.h"
 #include "shell/frm_instalacja.h"
 #include "shell/frm_moja_firma.h"
@@ -163,6 +165,17 @@ TEST_F(FrmTrelvinOkno, AnAdministratorSaveRenewsTheAdministratorLabel) {
   frmObsluga->cmdZapiszZmiany.Click();
 
   EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), "Grażyna Zielińska");
+}
+
+TEST_F(FrmTrelvinOkno, StawkiAndTaryfikatorOpenTheRatesAndPayScaleWindows) {
+  frmTrelvin->stawki.Click();
+  ASSERT_TRUE(frmPodatki.IsLoaded());
+  EXPECT_TRUE(frmPodatki->Visible());
+  EXPECT_EQ(frmPodatki->Label18.Caption(), "Stawki obowiązujące na 2009 rok");
+
+  frmTrelvin->Taryfikator.Click();
+  ASSERT_TRUE(frmTaryfikator.IsLoaded());
+  EXPECT_TRUE(frmTaryfikator->Visible());
 }
 
 TEST_F(FrmTrelvinOkno, ClosingTheWindowUnloadsThePayerWindowAndEndsTheProgram) {

@@ -1,0 +1,269 @@
+// The yearly rates window: its boxes and the fields they show, the load of the
+// list year's record (and the file made when it is missing), and the save that
+// replaces every record of the year or appends one.
+#include "pay_settings/frm_podatki.h"
+
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/rekord_stawek.h"
+#include "shell/global_state.h"
+#include "shell/zmiene.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// How a box's text becomes its field when saved.
+enum class Rodzaj {
+  kTekst,         // the text with its commas turned into points
+  kLiczba,        // the number the text begins after that (0 when none)
+  kSlowoKluczowe  // the text trimmed and in small letters, commas kept
+};
+
+struct PoleOkna {
+  platform::TextBox FrmPodatki::*pole;
+  platform::Variant RekordStawek::*wRekordzie;
+  Rodzaj rodzaj;
+  const char* opis;  // the caption of the label beside the box; none for nullptr
+};
+
+// The boxes in the order they stand in the window; the index of a box here is
+// the index of its label in lbOpis.
+const PoleOkna kPolaOkna[] = {
+    {&FrmPodatki::txtStawka1, &RekordStawek::Stawka1, Rodzaj::kTekst, "Stawka 1"},
+    {&FrmPodatki::txtProgI, &RekordStawek::ProgI, Rodzaj::kTekst, " do"},
+    {&FrmPodatki::txtStawka2, &RekordStawek::Stawka2, Rodzaj::kTekst, "Stawka 2"},
+    {&FrmPodatki::txtProgII, &RekordStawek::ProgII, Rodzaj::kTekst, " do"},
+    {&FrmPodatki::txtStawka3, &RekordStawek::Stawka3, Rodzaj::kTekst, "Stawka 3"},
+    {&FrmPodatki::txtProgIII, &RekordStawek::ProgIII, Rodzaj::kTekst, " do"},
+    {&FrmPodatki::txtStawka4, &RekordStawek::Stawka4, Rodzaj::kTekst, "Stawka 4"},
+    {&FrmPodatki::txtProgIV, &RekordStawek::ProgIV, Rodzaj::kTekst, " do"},
+    {&FrmPodatki::txtKwotaUlgi, &RekordStawek::KwotaUlgi, Rodzaj::kLiczba, "Kwota ulgi podatkowej"},
+    {&FrmPodatki::txtKosztyUzyskania, &RekordStawek::KosztyUzyskania, Rodzaj::kLiczba,
+     "Koszty uzyskania normalne"},
+    {&FrmPodatki::txtPRKu, &RekordStawek::PRKu, Rodzaj::kLiczba, "Koszty uzyskania zwiekszone"},
+    {&FrmPodatki::txtUbrent, &RekordStawek::Ubrent, Rodzaj::kLiczba, "Stawka Rentowa"},
+    {&FrmPodatki::txtsklRentPrd, &RekordStawek::SklRentPrd, Rodzaj::kLiczba, nullptr},
+    {&FrmPodatki::txtUbemer, &RekordStawek::Ubemer, Rodzaj::kLiczba, "Stawka Emerytalna"},
+    {&FrmPodatki::txtUbChor, &RekordStawek::UbChor, Rodzaj::kLiczba, "Stawka Chorobowa"},
+    {&FrmPodatki::txtUbWypad, &RekordStawek::UbWypad, Rodzaj::kLiczba, "Stawka Wypadkowa"},
+    {&FrmPodatki::txtStaFEP, &RekordStawek::StaFEP, Rodzaj::kLiczba, "Stawka na FEP"},
+    {&FrmPodatki::txtKasach, &RekordStawek::Kasach, Rodzaj::kLiczba,
+     "Stawka Zdrowotna Kasa razem  (np.9)"},
+    {&FrmPodatki::txtstZDI, &RekordStawek::StZDI, Rodzaj::kLiczba, "Stawka Zdrowotna Indywidualna"},
+    {&FrmPodatki::txtFuPr, &RekordStawek::FuPr, Rodzaj::kLiczba, "Stawka  na Fundusz Pracy"},
+    {&FrmPodatki::txtFGSP, &RekordStawek::FGSP, Rodzaj::kLiczba, "Stawka na Fundusz Gwar.Św.Pr."},
+    {&FrmPodatki::txtDniPracy, &RekordStawek::DniPracy, Rodzaj::kLiczba, "Ilość dni pracy w mies."},
+    {&FrmPodatki::txtZR, &RekordStawek::ZR, Rodzaj::kLiczba, "Kwota zasilku rodzinego  na 1 os."},
+    {&FrmPodatki::txtZPielegnacyjny, &RekordStawek::ZPielegnacyjny, Rodzaj::kLiczba,
+     "Kwota zasiłku pielęgnacyjnego"},
+    {&FrmPodatki::txtSklKZP, &RekordStawek::SklKZP, Rodzaj::kLiczba, "Kwota(wsk) potrąceń na KZP"},
+    {&FrmPodatki::txtSolid, &RekordStawek::Solid, Rodzaj::kLiczba, "Solidarność"},
+    {&FrmPodatki::txtSklZWZ, &RekordStawek::SklZWZ, Rodzaj::kLiczba, "Związek Zawodowy"},
+    {&FrmPodatki::txtSklPZU, &RekordStawek::SklPZU, Rodzaj::kLiczba, "Składka na PZU"},
+    {&FrmPodatki::txtTrzynastka, &RekordStawek::Trzynastka, Rodzaj::kLiczba,
+     "Wskaźnik trzynastki np. 8.5"},
+    {&FrmPodatki::txtPodstawaDoKZP, &RekordStawek::PodstawaDoKZP, Rodzaj::kSlowoKluczowe,
+     "Podstawa do skladek KZP np: brutto lub zasadnicza, mbrutto (-chorobowe)   "
+     "funkcyjny(zasadnicza +funkcyjny)"},
+    {&FrmPodatki::txtMInBRUTTO, &RekordStawek::MinBrutto, Rodzaj::kLiczba,
+     "Najniższe wynagrodzenie brutto"},
+    {&FrmPodatki::txtKwotaGRE, &RekordStawek::KwotaGRE, Rodzaj::kLiczba,
+     "Graniczna kwota do składek Emerytanej i Rentowej."},
+    {&FrmPodatki::txtKwPodstZDRwlasciciela, &RekordStawek::KwPodstZDRwlasciciela, Rodzaj::kLiczba,
+     "Kwota podstawy zdrowotnej samodzielnie prow.dział.gospod"},
+    {&FrmPodatki::TxtKwPodstZUSswiadczSoc, &RekordStawek::KwPodstZUSswiadczSoc, Rodzaj::kLiczba,
+     "Kwota podstawy składek ZUS dla świadczeń socjalnych"},
+};
+
+// A field as its box shows it: a text as it is, a number in the regional form.
+std::string TekstPola(const platform::Variant& pole) {
+  if (pole.Kind() == platform::VariantKind::kNumber)
+    return platform::CStr(pole.Number());
+  return pole.Text();
+}
+
+}  // namespace
+
+FrmPodatki::FrmPodatki() : Form("frmPodatki") {
+  UstawKontrolki();
+  UlozOkno();
+  cmdZapisz.Click.Connect([this] { cmdZapisz_Click(); });
+  CmdZmianaKosztow.Click.Connect([this] { CmdZmianaKosztow_Click(); });
+  cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+}
+
+void FrmPodatki::UstawKontrolki() {
+  SetCaption("Instalacja - Podatki , Stawki ZUS , Wskazniki");
+  fraPodatki.SetCaption("Podatki       (19)");
+  lbProgi.SetCaption("Progi (2561.20)");
+  fraUlgi.SetCaption("Ulgi");
+  fraStawki.SetCaption("Stawki Ubezpieczeniowe (7.75)");
+  lbKolumnyRentowe.SetCaption(" Pracown   Zakła");
+  int indeks = 0;
+  for (const PoleOkna& pole : kPolaOkna) {
+    if (pole.opis != nullptr)
+      lbOpis(indeks).SetCaption(pole.opis);
+    ++indeks;
+  }
+  txtPodstawaDoKZP.SetToolTipText(
+      "Wpis np zasadnicza lub brutto lub mbrutto(minys chorobowe) , funkcyjny = zasadnicza + "
+      "funkcyjny");
+  cmdZapisz.SetCaption("&Zapisz zmiany");
+  CmdZmianaKosztow.SetCaption("Zmiana kosztów uzyskania i ulgi pod w zbiorach");
+  cmdKoniec.SetCaption("&Koniec");
+}
+
+// Each box stands on a row with its label; a bracket's limit stands beside its
+// rate and the employer's disability rate beside the employee's.
+void FrmPodatki::UlozOkno() {
+  AddRow({&Label18});
+  AddRow({&fraPodatki});
+  fraPodatki.AddRow({&lbProgi});
+  for (int i = 0; i < 8; i += 2)
+    fraPodatki.AddRow(
+        {&lbOpis(i), &(this->*kPolaOkna[i].pole), &lbOpis(i + 1), &(this->*kPolaOkna[i + 1].pole)});
+  AddRow({&fraUlgi});
+  for (int i = 8; i < 11; ++i)
+    fraUlgi.AddRow({&lbOpis(i), &(this->*kPolaOkna[i].pole)});
+  AddRow({&fraStawki});
+  fraStawki.AddRow({&lbKolumnyRentowe});
+  fraStawki.AddRow({&lbOpis(11), &txtUbrent, &txtsklRentPrd});
+  constexpr int kLiczbaPol = static_cast<int>(std::size(kPolaOkna));
+  for (int i = 13; i < kLiczbaPol; ++i) {
+    if (&(this->*kPolaOkna[i].pole) == &txtKwPodstZDRwlasciciela)
+      fraStawki.AddRow({&lbOpis(i), &txtKwPodstZDRwlasciciela, &Label36});
+    else
+      fraStawki.AddRow({&lbOpis(i), &(this->*kPolaOkna[i].pole)});
+  }
+  AddRow({&Label34});
+  AddRow({&cmdZapisz, &CmdZmianaKosztow, &cmdKoniec});
+}
+
+// A file that cannot be read for another reason than its absence leaves the
+// boxes empty without a message.
+void FrmPodatki::Form_Load() {
+  SciezkaDane = SciezkaDanych + "\\dane\\Dane.dta";
+  const std::string rok = RokListy();
+  Label18.SetCaption("Stawki obowiązujące na " + rok + " rok");
+  try {
+    PokazRekord(CzytajStawkiRoku(SciezkaDane, rok).rekord);
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() == platform::err::kFileNotFound)
+      ZalozPlikDanych(rok);
+  }
+}
+
+// The new file's one record takes what the shared rate variables hold, with the
+// list year; the boxes stay empty for the user to fill.
+void FrmPodatki::ZalozPlikDanych(const std::string& rok) {
+  if (platform::MsgBox(
+          "Brak pliku danych ogólnych w podkatalogu Dane , Założenie zbioru od nowa Tak ?",
+          mb::kYesNo | mb::kInformation, "Brak zbioru Dane !") != platform::answer::kYes)
+    return;
+  RekordStawek rekord = RekordZeZmiennychStawek();
+  rekord.Rok = rok;
+  try {
+    ZalozPlikStawek(SciezkaDane, rekord);
+  } catch (const platform::RuntimeError&) {
+    return;
+  }
+  platform::MsgBox("Uzupełnij dane i Zapisz zmiany!", mb::kCritical, "Wpis pierwszy !");
+}
+
+void FrmPodatki::PokazRekord(const RekordStawek& rekord) {
+  for (const PoleOkna& pole : kPolaOkna)
+    (this->*pole.pole).SetText(TekstPola(rekord.*pole.wRekordzie));
+  PokazSkladkeWlasciciela(rekord);
+}
+
+// The owner's monthly health contribution: the whole health rate of his base.
+void FrmPodatki::PokazSkladkeWlasciciela(const RekordStawek& rekord) {
+  const double skladka = LiczbaPola(rekord.Kasach) * LiczbaPola(rekord.KwPodstZDRwlasciciela) / 100;
+  Label36.SetCaption(platform::CStr(ZaokraglijDoGroszy(skladka)));
+}
+
+// Every record of the list year takes the boxes' values, keeping its own fields
+// 28, 37 and 38; without one the user may append the year. The shared rate
+// variables then hold the year's saved values.
+void FrmPodatki::cmdZapisz_Click() {
+  const std::string rok = RokListy();
+  int krok = 1;
+  try {
+    const RekordStawek nowy = RekordZOkna(rok);
+    krok = 2;
+    RekordStawek zapisany;
+    const ZmianaStawek zmiana = ZmienRekordyRoku(
+        SciezkaDane, SciezkaDanych + "\\dane\\TYMCZ.dta", rok, [&](RekordStawek& rekord) {
+          RekordStawek zmieniony = nowy;
+          zmieniony.Pole28 = rekord.Pole28;
+          zmieniony.ImieAdministratora = rekord.ImieAdministratora;
+          zmieniony.NazwiskoAdministratora = rekord.NazwiskoAdministratora;
+          rekord = zmieniony;
+          if (zapisany.Rok.IsEmpty())
+            zapisany = zmieniony;
+        });
+    krok = 3;
+    if (zmiana.zmienione == 0) {
+      DopiszRok(rok, nowy, zmiana.ostatni);
+      return;
+    }
+    Label34.SetCaption("Zapisane zmiany do " + rok + " roku");
+    PokazSkladkeWlasciciela(zapisany);
+    UstawZmienneStawek(zapisany);
+  } catch (const platform::RuntimeError& blad) {
+    platform::MsgBox(
+        " Błąd nr " + std::to_string(blad.Number()) + " w linni " + std::to_string(krok),
+        mb::kOkOnly);
+  }
+}
+
+// The record of the boxes. Every box but the keyword's shows its text with the
+// commas turned into points, the form in which it is saved.
+RekordStawek FrmPodatki::RekordZOkna(const std::string& rok) {
+  RekordStawek rekord;
+  for (const PoleOkna& pole : kPolaOkna) {
+    platform::TextBox& pudelko = this->*pole.pole;
+    if (pole.rodzaj == Rodzaj::kSlowoKluczowe) {
+      rekord.*pole.wRekordzie = platform::LCase(platform::Trim(pudelko.Text()));
+      continue;
+    }
+    pudelko.SetText(PrzecinekNaKropke(pudelko.Text()));
+    if (pole.rodzaj == Rodzaj::kTekst)
+      rekord.*pole.wRekordzie = pudelko.Text();
+    else
+      rekord.*pole.wRekordzie = platform::Val(pudelko.Text());
+  }
+  rekord.Rok = rok;
+  return rekord;
+}
+
+// A year without a record is appended on the user's word, with fields 28, 37
+// and 38 of the file's last record.
+void FrmPodatki::DopiszRok(const std::string& rok, const RekordStawek& nowy,
+                           const RekordStawek& ostatni) {
+  if (platform::MsgBox("Brak pliku danych ogólnych w podkatalogu Dane na ten rok , Zostaną "
+                       "założone na w/w danych",
+                       mb::kYesNo | mb::kInformation,
+                       "Brak zbioru Dane na rok " + rok) != platform::answer::kYes)
+    return;
+  RekordStawek dopisany = nowy;
+  dopisany.Pole28 = ostatni.Pole28;
+  dopisany.ImieAdministratora = ostatni.ImieAdministratora;
+  dopisany.NazwiskoAdministratora = ostatni.NazwiskoAdministratora;
+  DopiszRekordStawek(SciezkaDane, dopisany);
+  Label34.SetCaption("Dopisano w/w dane do " + rok + " roku");
+  PokazSkladkeWlasciciela(dopisany);
+  UstawZmienneStawek(dopisany);
+}
+
+void FrmPodatki::cmdKoniec_Click() {
+  Unload();
+}
+
+}  // namespace trelvin

@@ -1,0 +1,216 @@
+// The yearly rates window driven as a user does: the record of the list year in
+// the boxes, the save that replaces or appends, the file made when it is missing
+// and the rate variables a save leaves behind.
+#include "pay_settings/frm_podatki.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/record_file.h"
+#include "records/rekord_stawek.h"
+#include "shell/global_state.h"
+#include "testkit/data_folder.h"
+#include "testkit/reset_state.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace {
+
+using namespace trelvin;
+namespace mb = platform::mb;
+
+RekordStawek Stawki(const std::string& rok, const std::string& stawka1) {
+  RekordStawek r;
+  r.Stawka1 = stawka1;
+  r.Stawka2 = "32";
+  r.Stawka3 = "0";
+  r.Stawka4 = "0";
+  r.ProgI = "85528";
+  r.ProgII = "999999";
+  r.ProgIII = "0";
+  r.ProgIV = "0";
+  r.KwotaUlgi = 46.33;
+  r.KosztyUzyskania = 111.25;
+  r.Ubrent = 6.0;
+  r.Ubemer = 19.52;
+  r.UbChor = 2.45;
+  r.UbWypad = 1.67;
+  r.Kasach = 9.0;
+  r.FuPr = 2.45;
+  r.FGSP = 0.1;
+  r.DniPracy = 21;
+  r.PRKu = 139.06;
+  r.StZDI = 1.25;
+  r.KwPodstZDRwlasciciela = 2505.35;
+  r.PodstawaDoKZP = "brutto";
+  r.SklRentPrd = 4.5;
+  r.Pole28 = "z" + rok;
+  r.Rok = rok;
+  r.ImieAdministratora = "Anna";
+  r.NazwiskoAdministratora = "Kowalska " + rok;
+  return r;
+}
+
+class FrmPodatkiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testkit::ResetState();
+    SciezkaDanych = folder.Text();
+    DataListy = "15-03-2009";
+    folder.WriteFile("dane\\.keep", "");
+  }
+
+  std::string Sciezka() const { return SciezkaDanych + "\\dane\\Dane.dta"; }
+
+  void Zaloz(const std::vector<RekordStawek>& rekordy) const {
+    ZalozPlikStawek(Sciezka(), rekordy.front());
+    for (std::size_t i = 1; i < rekordy.size(); ++i)
+      DopiszRekordStawek(Sciezka(), rekordy[i]);
+  }
+
+  std::vector<RekordStawek> Rekordy() const {
+    platform::RecordReader plik(Sciezka());
+    std::vector<RekordStawek> rekordy;
+    while (!plik.Eof())
+      rekordy.push_back(CzytajRekordStawek(plik));
+    return rekordy;
+  }
+
+  testkit::DataFolder folder;
+  testkit::ScriptedDialogs dialogs;
+};
+
+TEST_F(FrmPodatkiTest, OpeningShowsTheListYearsRecordInRegionalNumbers) {
+  Zaloz({Stawki("2008", "19"), Stawki("2009", "18"), Stawki("2010", "17")});
+  frmPodatki.Show();
+  EXPECT_EQ(frmPodatki->Caption(), "Instalacja - Podatki , Stawki ZUS , Wskazniki");
+  EXPECT_EQ(frmPodatki->Label18.Caption(), "Stawki obowiązujące na 2009 rok");
+  EXPECT_EQ(frmPodatki->txtStawka1.Text(), "18");
+  EXPECT_EQ(frmPodatki->txtProgI.Text(), "85528");
+  EXPECT_EQ(frmPodatki->txtKosztyUzyskania.Text(), "111,25");
+  EXPECT_EQ(frmPodatki->txtFGSP.Text(), "0,1");
+  EXPECT_EQ(frmPodatki->txtsklRentPrd.Text(), "4,5");
+  EXPECT_EQ(frmPodatki->txtSolid.Text(), "");
+  EXPECT_EQ(frmPodatki->txtPodstawaDoKZP.Text(), "brutto");
+  EXPECT_EQ(frmPodatki->Label36.Caption(), "225,48");  // 9 % of 2505,35
+  EXPECT_EQ(frmPodatki->Label34.Caption(), "");
+}
+
+TEST_F(FrmPodatkiTest, SavingConvertsCommasAndTheKeywordAndReplacesEveryRecordOfTheYear) {
+  Zaloz({Stawki("2009", "18"), Stawki("2008", "19"), Stawki("2009", "18")});
+  frmPodatki->txtstZDI.SetText("7,75");
+  frmPodatki->txtStawka1.SetText("19,5");
+  frmPodatki->txtPodstawaDoKZP.SetText(" Brutto ");
+  frmPodatki->txtKasach.SetText("9");
+  frmPodatki->txtKwPodstZDRwlasciciela.SetText("2000");
+  frmPodatki->txtSolid.SetText("abc");
+  frmPodatki->cmdZapisz.Click();
+
+  EXPECT_EQ(frmPodatki->txtstZDI.Text(), "7.75");
+  EXPECT_EQ(frmPodatki->txtPodstawaDoKZP.Text(), " Brutto ");
+  EXPECT_EQ(frmPodatki->Label34.Caption(), "Zapisane zmiany do 2009 roku");
+  EXPECT_EQ(frmPodatki->Label36.Caption(), "180");
+  const std::vector<RekordStawek> rekordy = Rekordy();
+  ASSERT_EQ(rekordy.size(), 3u);
+  for (int i : {0, 2}) {
+    EXPECT_EQ(rekordy[i].StZDI, platform::Variant(7.75));
+    EXPECT_EQ(rekordy[i].Stawka1, platform::Variant("19.5"));
+    EXPECT_EQ(rekordy[i].PodstawaDoKZP, platform::Variant("brutto"));
+    EXPECT_EQ(rekordy[i].Solid, platform::Variant(0));
+    EXPECT_EQ(rekordy[i].Pole28, platform::Variant("z2009"));
+    EXPECT_EQ(rekordy[i].NazwiskoAdministratora, platform::Variant("Kowalska 2009"));
+  }
+  EXPECT_EQ(rekordy[1].Stawka1, platform::Variant("19"));
+  EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(FrmPodatkiTest, AYearWithoutRecordIsAppendedOnYesWithTheLastRecordsCarriedFields) {
+  Zaloz({Stawki("2008", "19"), Stawki("2009", "18")});
+  DataListy = "15-01-2010";
+  frmPodatki.Show();
+  EXPECT_EQ(frmPodatki->txtStawka1.Text(), "18");
+  frmPodatki->txtStawka1.SetText("17");
+  dialogs.Answer(platform::answer::kYes);
+  frmPodatki->cmdZapisz.Click();
+
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].prompt,
+            "Brak pliku danych ogólnych w podkatalogu Dane na ten rok , Zostaną założone na w/w "
+            "danych");
+  EXPECT_EQ(dialogs.Shown()[0].title, "Brak zbioru Dane na rok 2010");
+  EXPECT_EQ(dialogs.Shown()[0].style, mb::kYesNo | mb::kInformation);
+  EXPECT_EQ(frmPodatki->Label34.Caption(), "Dopisano w/w dane do 2010 roku");
+  const std::vector<RekordStawek> rekordy = Rekordy();
+  ASSERT_EQ(rekordy.size(), 3u);
+  EXPECT_EQ(rekordy[1].Stawka1, platform::Variant("18"));
+  EXPECT_EQ(rekordy[2].Rok, platform::Variant("2010"));
+  EXPECT_EQ(rekordy[2].Stawka1, platform::Variant("17"));
+  EXPECT_EQ(rekordy[2].Pole28, platform::Variant("z2009"));
+  EXPECT_EQ(rekordy[2].NazwiskoAdministratora, platform::Variant("Kowalska 2009"));
+  EXPECT_EQ(Stawka1, "17");
+}
+
+TEST_F(FrmPodatkiTest, NoToTheAppendLeavesTheFileByteForByte) {
+  Zaloz({Stawki("2008", "19")});
+  const std::string przed = folder.ReadFile("dane\\Dane.dta");
+  frmPodatki->txtStawka1.SetText("17");
+  dialogs.Answer(platform::answer::kNo);
+  frmPodatki->cmdZapisz.Click();
+  EXPECT_EQ(folder.ReadFile("dane\\Dane.dta"), przed);
+  EXPECT_EQ(frmPodatki->Label34.Caption(), "");
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\dane\\TYMCZ.dta"));
+}
+
+TEST_F(FrmPodatkiTest, SavingAnOlderYearLeavesItsValuesInTheRateVariables) {
+  Zaloz({Stawki("2008", "19"), Stawki("2009", "18")});
+  DataListy = "15-12-2008";
+  frmPodatki->txtStawka1.SetText("19");
+  frmPodatki->txtPRKu.SetText("139,06");
+  frmPodatki->txtPodstawaDoKZP.SetText("Zasadnicza");
+  frmPodatki->cmdZapisz.Click();
+  EXPECT_EQ(Stawka1, "19");
+  EXPECT_DOUBLE_EQ(PRKu, 139.06);
+  EXPECT_EQ(PodstawaDoKZP, "zasadnicza");
+  EXPECT_EQ(NazwiskoAdministratora, "Kowalska 2008");
+}
+
+TEST_F(FrmPodatkiTest, AMissingFileIsMadeOnYesWithTheListYearAndThenReplacedBySaving) {
+  Stawka1 = "18";
+  dialogs.Answer(platform::answer::kYes).Answer(platform::answer::kOk);
+  frmPodatki.Show();
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
+  EXPECT_EQ(dialogs.Shown()[0].prompt,
+            "Brak pliku danych ogólnych w podkatalogu Dane , Założenie zbioru od nowa Tak ?");
+  EXPECT_EQ(dialogs.Shown()[0].title, "Brak zbioru Dane !");
+  EXPECT_EQ(dialogs.Shown()[0].style, mb::kYesNo | mb::kInformation);
+  EXPECT_EQ(dialogs.Shown()[1].prompt, "Uzupełnij dane i Zapisz zmiany!");
+  EXPECT_EQ(dialogs.Shown()[1].title, "Wpis pierwszy !");
+  EXPECT_EQ(dialogs.Shown()[1].style, mb::kCritical);
+  EXPECT_EQ(frmPodatki->txtStawka1.Text(), "");
+  std::vector<RekordStawek> rekordy = Rekordy();
+  ASSERT_EQ(rekordy.size(), 1u);
+  EXPECT_EQ(rekordy[0].Rok, platform::Variant("2009"));
+  EXPECT_EQ(rekordy[0].Stawka1, platform::Variant("18"));
+
+  frmPodatki->txtStawka1.SetText("19");
+  frmPodatki->cmdZapisz.Click();
+  rekordy = Rekordy();
+  ASSERT_EQ(rekordy.size(), 1u);
+  EXPECT_EQ(rekordy[0].Stawka1, platform::Variant("19"));
+  EXPECT_EQ(frmPodatki->Label34.Caption(), "Zapisane zmiany do 2009 roku");
+}
+
+TEST_F(FrmPodatkiTest, NoToAMissingFileWritesNothingAndAFailedSaveShowsItsNumberAndStep) {
+  dialogs.Answer(platform::answer::kNo).Answer(platform::answer::kOk);
+  frmPodatki->cmdZapisz.Click();
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\dane\\Dane.dta"));
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
+  EXPECT_EQ(dialogs.Shown()[1].prompt, " Błąd nr 53 w linni 2");
+  EXPECT_EQ(dialogs.Shown()[1].title, "Trelvin");
+  EXPECT_EQ(dialogs.Shown()[1].style, mb::kOkOnly);
+}
+
+}  // namespace

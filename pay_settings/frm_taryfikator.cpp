@@ -1,0 +1,120 @@
+// The pay scale window: the grid of tabela.dat, its load (and the file of zeros
+// made when it is missing) and its save.
+#include "pay_settings/frm_taryfikator.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/ustawienia_taryfikatora.h"
+#include "shell/global_state.h"
+#include "shell/zmiene.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+constexpr int kKolumny = 4;
+
+}  // namespace
+
+FrmTaryfikator::FrmTaryfikator() : Form("frmTaryfikator") {
+  UstawKontrolki();
+  UlozOkno();
+  txtZestaw.Change.Connect([this] { txtZestaw_Change(); });
+  cmdZapisz.Click.Connect([this] { cmdZapisz_Click(); });
+  cmdWymienZasadnicza.Click.Connect([this] { cmdWymienZasadnicza_Click(); });
+  Command3.Click.Connect([this] { Command3_Click(); });
+}
+
+void FrmTaryfikator::UstawKontrolki() {
+  SetCaption("Taryfikator zasadniczej i stażu ");
+  lbZestaw.SetCaption("Zestaw");
+  lbStopien.SetCaption("Stopień awansu zawodowego");
+  const char* kolumny[] = {"S ", "K", "M", "D"};
+  for (int i = 0; i < kKolumny; ++i) {
+    lbKolumna(i).SetCaption(kolumny[i]);
+    lbWiersz(i).SetCaption(std::to_string(i + 1));
+  }
+  lbOpisWiersza(0).SetCaption("wyższe mgr z przygotowaniem pedagogicznym");
+  lbOpisWiersza(1).SetCaption("wyzsze mgr bez przygotowania pedagogicznego");
+  lbKwalifikacje.SetCaption("Kwalifikacje");
+  cmdZapisz.SetCaption("&Zapisz Zmiany");
+  cmdWymienZasadnicza.SetCaption("&Wprowadź do zbiorów zestawu");
+  cmdWymienZasadnicza.SetToolTipText(
+      "Wprowadza stawke zasadniczej wg. wpisu wskaźnika np. K2 w panelu Płaca");
+  Command3.SetCaption("&Koniec");
+}
+
+// The grid's rows, each with its number and, for the first two, the
+// qualification it stands for.
+void FrmTaryfikator::UlozOkno() {
+  AddRow({&lbZestaw, &txtZestaw});
+  AddRow({&lbStopien});
+  AddRow({&lbKolumna(0), &lbKolumna(1), &lbKolumna(2), &lbKolumna(3)});
+  for (int wiersz = 0; wiersz < kPolaTaryfikatora / kKolumny; ++wiersz) {
+    const int pierwszy = wiersz * kKolumny;
+    AddRow({&lbWiersz(wiersz), &txtPlaca(pierwszy), &txtPlaca(pierwszy + 1),
+            &txtPlaca(pierwszy + 2), &txtPlaca(pierwszy + 3)});
+    if (wiersz < lbOpisWiersza.Count())
+      AddRow({&lbOpisWiersza(wiersz)});
+  }
+  AddRow({&lbKwalifikacje});
+  AddRow({&cmdZapisz, &cmdWymienZasadnicza, &Command3});
+}
+
+// A file shorter than sixteen amounts leaves the boxes after its last empty.
+void FrmTaryfikator::Form_Load() {
+  txtZestaw.SetText(SymbolZestawu);
+  std::vector<double> place;
+  try {
+    place = CzytajTaryfikator();
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() == platform::err::kFileNotFound)
+      ZalozTabele();
+    return;
+  }
+  for (int i = 0; i < static_cast<int>(place.size()); ++i)
+    txtPlaca(i).SetText(platform::CStr(place[i]));
+}
+
+// A missing file is made with sixteen zeros; the boxes stay empty.
+void FrmTaryfikator::ZalozTabele() {
+  try {
+    ZapiszTaryfikator({});
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+void FrmTaryfikator::txtZestaw_Change() {
+  txtZestaw.SetText(platform::UCase(txtZestaw.Text()));
+}
+
+// The boxes keep their text; an empty box is saved as 0.
+void FrmTaryfikator::cmdZapisz_Click() {
+  std::array<double, kPolaTaryfikatora> place{};
+  for (int i = 0; i < kPolaTaryfikatora; ++i)
+    place[i] = PlacaZPola(i);
+  try {
+    ZapiszTaryfikator(place);
+  } catch (const platform::RuntimeError& blad) {
+    platform::MsgBox(
+        " Błąd nr " + std::to_string(blad.Number()) + " - tabela taryfikatora nie została zapisana",
+        mb::kCritical, "Taryfikator zasadniczej i stażu ");
+  }
+}
+
+void FrmTaryfikator::Command3_Click() {
+  Unload();
+}
+
+double FrmTaryfikator::PlacaZPola(int indeks) const {
+  return platform::Val(PrzecinekNaKropke(txtPlaca(indeks).Text()));
+}
+
+}  // namespace trelvin

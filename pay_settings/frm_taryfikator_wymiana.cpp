@@ -1,0 +1,116 @@
+// The pay scale's bulk change: every pay record of the set whose pay-table
+// indicator names a cell of the grid takes that cell's amount as its base pay,
+// and its seniority allowance is computed again from it.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "pay_settings/frm_taryfikator.h"
+#include "pay_settings/zmiana_zestawu.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "shell/global_state.h"
+#include "shell/warianty.h"
+#include "shell/zmiene.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+const char kTytulWymiany[] = "Zmiana płacy zasadniczej i dodatku stażowego !";
+
+// The grid cell an indicator of two characters names: its column by the degree
+// letter (S, K, M, D), the first row for "1" after it, the second for anything
+// else. Rows 3 and 4 are named by no indicator. -1 for no cell.
+int IndeksPola(const std::string& wskaznik) {
+  if (platform::Len(wskaznik) != 2)
+    return -1;
+  const std::size_t kolumna = std::string("SKMD").find(wskaznik[0]);
+  if (kolumna == std::string::npos)
+    return -1;
+  return static_cast<int>(kolumna) + (wskaznik[1] == '1' ? 0 : 4);
+}
+
+// Full years from the hire date "dd-mm-rrrr" to the list month: the year of the
+// anniversary counts from its month when the hire day is the 1st, else from
+// the next month.
+int LataStazu(const std::string& dataZatrudnienia, int rokListy, int miesiacListy) {
+  const int rok = static_cast<int>(platform::Val(platform::Right(dataZatrudnienia, 4)));
+  const int miesiac = static_cast<int>(platform::Val(platform::Mid(dataZatrudnienia, 4, 2)));
+  const int dzien = static_cast<int>(platform::Val(platform::Left(dataZatrudnienia, 2)));
+  int lata = rokListy - rok;
+  if (miesiacListy < miesiac || (miesiacListy == miesiac && dzien > 1))
+    --lata;
+  return lata;
+}
+
+// Teachers (group "n") get 1 % a year from 3 years, the others from 5, up to
+// 20 %; the payer of the variant gets 1 % a year from the first. Years or
+// percents outside 0-50 give 0 (an unreadable hire date counts as year 0).
+int ProcentStazu(int lata, const std::string& grupa, bool bezProgow) {
+  int procent = lata;
+  if (!bezProgow) {
+    const int prog = platform::LCase(grupa) == "n" ? 3 : 5;
+    procent = lata < prog ? 0 : std::min(lata, 20);
+  }
+  if (lata < 0 || lata > 50 || procent < 0 || procent > 50)
+    return 0;
+  return procent;
+}
+
+bool BezDodatku(const platform::Variant& pole) {
+  const std::string tekst = platform::Trim(pole.Text());
+  return !tekst.empty() && tekst != "0";
+}
+
+}  // namespace
+
+// The run's end is reported even when no list belongs to the set.
+void FrmTaryfikator::cmdWymienZasadnicza_Click() {
+  const int rokListy = static_cast<int>(platform::Val(platform::Right(DataListy, 4)));
+  const int miesiacListy = static_cast<int>(platform::Val(platform::Mid(DataListy, 4, 2)));
+  if (platform::MsgBox("Czy napewno chcesz dokonac zmiany placy zasadniczej  i stażu w zbiorach "
+                       "wybranego zestawu ? ",
+                       mb::kOkCancel | mb::kCritical,
+                       "Wykonać zmiany ? w zbiorach zestawu " + txtZestaw.Text()) ==
+      platform::answer::kCancel)
+    return;
+  const std::string zestaw = platform::Trim(txtZestaw.Text());
+  std::vector<RekordListy> listy;
+  try {
+    listy = ListyZestawu([&zestaw](const RekordListy& lista) { return lista.Zestaw == zestaw; });
+  } catch (const platform::RuntimeError&) {
+    return;
+  }
+  if (!ZmienPlaceList(listy, kTytulWymiany, [&](RekordPlacy& rekord) {
+        WymienZasadnicza(rekord, rokListy, miesiacListy);
+      }))
+    return;
+  platform::MsgBox(
+      "Zakończono wymianę płacy zasadniczej i dodatku stażowego we wszystkich zbiorach zestawu " +
+          zestaw,
+      mb::kExclamation, kTytulWymiany);
+}
+
+// A record whose indicator names no cell, or whose cell is empty or 0, stays
+// as it was: a base pay of 0 would be no pay scale's amount.
+void FrmTaryfikator::WymienZasadnicza(RekordPlacy& rekord, int rokListy, int miesiacListy) const {
+  const int indeks = IndeksPola(platform::Trim(rekord.WskTabeli.Text()));
+  if (indeks < 0)
+    return;
+  const double placa = PlacaZPola(indeks);
+  if (placa == 0)
+    return;
+  rekord.Zasadnicza = placa;
+  if (BezDodatku(rekord.BezDodatkuStazowego))
+    return;
+  const int lata = LataStazu(rekord.DataZatrudnienia.Text(), rokListy, miesiacListy);
+  const int procent =
+      ProcentStazu(lata, rekord.Grupa, WariantPlatnika(kWariantStazBezProgow, SkrotPlatnika));
+  rekord.Stazowy = ZaokraglijDoGroszy(placa * procent / 100);
+}
+
+}  // namespace trelvin
