@@ -47,7 +47,7 @@ class FrmTaryfikator : public platform::Form {
 
   // frm_taryfikator_wymiana.cpp
   void cmdWymienZasadnicza_Click();
-  void WymienZasadnicza(RekordPlacy& rekord, int rokListy, int miesiacListy) const;
+  void WymienZasadnicza(RekordPlacy& rekord) const;
 };
 
 inline platform::FormInstance<FrmTaryfikator> frmTaryfikator;

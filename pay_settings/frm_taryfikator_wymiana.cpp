@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "pay_settings/frm_taryfikator.h"
+
+#include "pay_settings/staz.h"
 #include "pay_settings/zmiana_zestawu.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -34,33 +36,6 @@ int IndeksPola(const std::string& wskaznik) {
   return static_cast<int>(kolumna) + (wskaznik[1] == '1' ? 0 : 4);
 }
 
-// Full years from the hire date "dd-mm-rrrr" to the list month: the year of the
-// anniversary counts from its month when the hire day is the 1st, else from
-// the next month.
-int LataStazu(const std::string& dataZatrudnienia, int rokListy, int miesiacListy) {
-  const int rok = static_cast<int>(platform::Val(platform::Right(dataZatrudnienia, 4)));
-  const int miesiac = static_cast<int>(platform::Val(platform::Mid(dataZatrudnienia, 4, 2)));
-  const int dzien = static_cast<int>(platform::Val(platform::Left(dataZatrudnienia, 2)));
-  int lata = rokListy - rok;
-  if (miesiacListy < miesiac || (miesiacListy == miesiac && dzien > 1))
-    --lata;
-  return lata;
-}
-
-// Teachers (group "n") get 1 % a year from 3 years, the others from 5, up to
-// 20 %; the payer of the variant gets 1 % a year from the first. Years or
-// percents outside 0-50 give 0 (an unreadable hire date counts as year 0).
-int ProcentStazu(int lata, const std::string& grupa, bool bezProgow) {
-  int procent = lata;
-  if (!bezProgow) {
-    const int prog = platform::LCase(grupa) == "n" ? 3 : 5;
-    procent = lata < prog ? 0 : std::min(lata, 20);
-  }
-  if (lata < 0 || lata > 50 || procent < 0 || procent > 50)
-    return 0;
-  return procent;
-}
-
 bool BezDodatku(const platform::Variant& pole) {
   const std::string tekst = platform::Trim(pole.Text());
   return !tekst.empty() && tekst != "0";
@@ -70,8 +45,6 @@ bool BezDodatku(const platform::Variant& pole) {
 
 // The run's end is reported even when no list belongs to the set.
 void FrmTaryfikator::cmdWymienZasadnicza_Click() {
-  const int rokListy = static_cast<int>(platform::Val(platform::Right(DataListy, 4)));
-  const int miesiacListy = static_cast<int>(platform::Val(platform::Mid(DataListy, 4, 2)));
   if (platform::MsgBox("Czy napewno chcesz dokonac zmiany placy zasadniczej  i stażu w zbiorach "
                        "wybranego zestawu ? ",
                        mb::kOkCancel | mb::kCritical,
@@ -85,9 +58,7 @@ void FrmTaryfikator::cmdWymienZasadnicza_Click() {
   } catch (const platform::RuntimeError&) {
     return;
   }
-  if (!ZmienPlaceList(listy, kTytulWymiany, [&](RekordPlacy& rekord) {
-        WymienZasadnicza(rekord, rokListy, miesiacListy);
-      }))
+  if (!ZmienPlaceList(listy, kTytulWymiany, [&](RekordPlacy& rekord) { WymienZasadnicza(rekord); }))
     return;
   platform::MsgBox(
       "Zakończono wymianę płacy zasadniczej i dodatku stażowego we wszystkich zbiorach zestawu " +
@@ -97,7 +68,7 @@ void FrmTaryfikator::cmdWymienZasadnicza_Click() {
 
 // A record whose indicator names no cell, or whose cell is empty or 0, stays
 // as it was: a base pay of 0 would be no pay scale's amount.
-void FrmTaryfikator::WymienZasadnicza(RekordPlacy& rekord, int rokListy, int miesiacListy) const {
+void FrmTaryfikator::WymienZasadnicza(RekordPlacy& rekord) const {
   const int indeks = IndeksPola(platform::Trim(rekord.WskTabeli.Text()));
   if (indeks < 0)
     return;
@@ -107,9 +78,9 @@ void FrmTaryfikator::WymienZasadnicza(RekordPlacy& rekord, int rokListy, int mie
   rekord.Zasadnicza = placa;
   if (BezDodatku(rekord.BezDodatkuStazowego))
     return;
-  const int lata = LataStazu(rekord.DataZatrudnienia.Text(), rokListy, miesiacListy);
+  const int lata = LataStazu(rekord.DataZatrudnienia.Text(), DataListy);
   const int procent =
-      ProcentStazu(lata, rekord.Grupa, WariantPlatnika(kWariantStazBezProgow, SkrotPlatnika));
+      ProcentStazowy(lata, rekord.Grupa, WariantPlatnika(kWariantStazBezProgow, SkrotPlatnika));
   rekord.Stazowy = ZaokraglijDoGroszy(placa * procent / 100);
 }
 

@@ -23,7 +23,9 @@ int LataStazu(const std::string& dataZatrudnienia, const std::string& dataListy)
   return lata;
 }
 
-int ProcentStazowy(int lata, const std::string& grupa) {
+int ProcentStazowy(int lata, const std::string& grupa, bool bezProgow) {
+  if (bezProgow)
+    return lata < 0 || lata > 50 ? 0 : lata;
   const int od = platform::LCase(grupa) == "n" ? 3 : 5;
   if (lata < od || lata > 50)
     return 0;

@@ -15,8 +15,10 @@ int LataStazu(const std::string& dataZatrudnienia, const std::string& dataListy)
 
 // The allowance in percent of the base pay: group "n" (any case) from 3 years,
 // every other group from 5 years, one per cent a year up to 20; 20 from 21 to
-// 50 years; 0 above 50 years.
-int ProcentStazowy(int lata, const std::string& grupa);
+// 50 years; 0 above 50 years. A payer of the "StazBezProgow" variant
+// (`bezProgow`) gets one per cent a year from the first year, with no threshold
+// and no cap, up to 50.
+int ProcentStazowy(int lata, const std::string& grupa, bool bezProgow = false);
 
 // The allowance in złoty: the base pay times the percentage, rounded to grosze.
 double DodatekStazowy(double zasadnicza, const std::string& dataZatrudnienia,
