@@ -3,6 +3,11 @@
 // offering to make the person file when the list has none.
 #include "employees/frm_osoba1.h"
 
+#include "employees/frm_kadry_ii.h"
+#include "pay_settings/frm_placa.h"
+#include "pay_settings/frm_potracenia.h"
+#include "pay_settings/frm_zasilki.h"
+
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -154,6 +159,28 @@ void FrmOsoba1::PolaczZdarzenia() {
   cmdZapiszNowaOsobe.Click.Connect([this] { cmdZapiszNowaOsobe_Click(); });
   cmdZapiszZmiany.Click.Connect([this] { cmdZapiszZmiany_Click(); });
   cmdKoniecP.Click.Connect([this] { cmdKoniecP_Click(); });
+  Placa.Click.Connect([this] { Placa_Click(); });
+  potr.Click.Connect([this] { potr_Click(); });
+  Zasilki.Click.Connect([this] { Zasilki_Click(); });
+  CmdKadry.Click.Connect([this] { CmdKadry_Click(); });
+}
+
+// The card's windows of the chosen employee open beside it, not modal; each
+// takes the employee from the shared variables.
+void FrmOsoba1::Placa_Click() {
+  frmPlaca.Show();
+}
+
+void FrmOsoba1::potr_Click() {
+  frmPotracenia.Show();
+}
+
+void FrmOsoba1::Zasilki_Click() {
+  frmZasilki.Show();
+}
+
+void FrmOsoba1::CmdKadry_Click() {
+  frmKadryII.Show();
 }
 
 // The payroll list window, which opened the card, is closed while the card is

@@ -124,6 +124,10 @@ class FrmOsoba1 : public platform::Form {
   void Option1_Click();
   void Option2_Click();
   void cmdKoniecP_Click();
+  void Placa_Click();
+  void potr_Click();
+  void Zasilki_Click();
+  void CmdKadry_Click();
 
   // Set when the loading made the person file with its placeholder record: the
   // next save then makes the saved employee the chosen one.

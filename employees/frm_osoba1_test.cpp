@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "employees/frm_osoba1_fixture.h"
+#include "pay_settings/frm_potracenia.h"
+#include "pay_settings/frm_zasilki.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "records/rekord_placy.h"
 #include "testkit/scripted_dialogs.h"
 
 namespace trelvin {
@@ -59,6 +62,27 @@ TEST_F(FrmOsoba1Test, ChosenEmployeeFillsTheBoxes) {
   EXPECT_EQ(StatusAktywnosci, 2);
   EXPECT_TRUE(frmOsoba1->cmdZapiszZmiany.Enabled());
   EXPECT_FALSE(frmOsoba1->cmdZapiszNowaOsobe.Enabled());
+}
+
+TEST_F(FrmOsoba1Test, DeductionsAndBenefitsItemsOpenTheirWindowsForTheChosenEmployee) {
+  RekordOsoby osoba = Pracownik("Nowak", "Anna", "85121512345", 1);
+  ZapiszOsoby({osoba});
+  WybierzZListy(osoba);
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+  SciezkaPlac = SciezkaPlikuPlac();
+  frmOsoba1->Show();
+  testkit::ScriptedDialogs dialogs;
+  dialogs.Answer(platform::answer::kOk);
+  dialogs.Answer(platform::answer::kOk);
+
+  frmOsoba1->potr.Click();
+  frmOsoba1->Zasilki.Click();
+
+  EXPECT_TRUE(frmPotracenia->Visible());
+  EXPECT_TRUE(frmZasilki->Visible());
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
+  EXPECT_EQ(dialogs.Shown()[0].title, "Zakładanie nowego zbioru płacowego !");
+  EXPECT_EQ(dialogs.Shown()[1].title, "Zakladanie nowego zbioru płacowego !");
 }
 
 TEST_F(FrmOsoba1Test, OfTwoMatchingRecordsTheLaterIsShownAndTheBufferHoldsTheLast) {
