@@ -117,15 +117,8 @@ void FrmPotracenia::Form_Load() {
 // that what other windows changed meanwhile stays. A failure is reported and
 // the pay file stays as it was.
 void FrmPotracenia::cmdZapisz_Click() {
-  PostepPlacy postep;
-  try {
-    ZmienPlacePracownika(
-        IdWybranejOsoby, [this](RekordPlacy& rekord) { ZapiszDoRekordu(rekord); }, postep);
-  } catch (const platform::RuntimeError& blad) {
-    PokazBladPlacy(blad.Number(), postep);
-    return;
-  }
-  Show();
+  if (ZapiszZmianyPlacy(IdWybranejOsoby, [this](RekordPlacy& rekord) { ZapiszDoRekordu(rekord); }))
+    Show();
 }
 
 void FrmPotracenia::cmdKoniec_Click() {

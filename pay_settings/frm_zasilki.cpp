@@ -66,15 +66,8 @@ void FrmZasilki::Form_Load() {
 // that what other windows changed meanwhile stays. A failure is reported as the
 // deductions window reports it, and the pay file stays as it was.
 void FrmZasilki::CmdZapiszZasilki_Click() {
-  PostepPlacy postep;
-  try {
-    ZmienPlacePracownika(
-        IdWybranejOsoby, [this](RekordPlacy& rekord) { ZapiszDoRekordu(rekord); }, postep);
-  } catch (const platform::RuntimeError& blad) {
-    PokazBladPlacy(blad.Number(), postep);
-    return;
-  }
-  Show();
+  if (ZapiszZmianyPlacy(IdWybranejOsoby, [this](RekordPlacy& rekord) { ZapiszDoRekordu(rekord); }))
+    Show();
 }
 
 void FrmZasilki::cmdKoniec_Click() {

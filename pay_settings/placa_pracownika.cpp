@@ -3,6 +3,7 @@
 #include "pay_settings/placa_pracownika.h"
 
 #include "platform/dialogs.h"
+#include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "shell/global_state.h"
@@ -75,6 +76,17 @@ std::string TekstPola(const platform::Variant& pole) {
   if (pole.Kind() == platform::VariantKind::kNumber)
     return platform::CStr(pole.Number());
   return pole.Text();
+}
+
+bool ZapiszZmianyPlacy(const std::string& klucz, const std::function<void(RekordPlacy&)>& zmiana) {
+  PostepPlacy postep;
+  try {
+    ZmienPlacePracownika(klucz, zmiana, postep);
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPlacy(blad.Number(), postep);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace trelvin

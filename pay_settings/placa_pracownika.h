@@ -40,6 +40,10 @@ void ZmienPlacePracownika(const std::string& klucz, const std::function<void(Rek
 // with the critical icon and the title "Błąd ".
 void PokazBladPlacy(int numer, const PostepPlacy& postep);
 
+// The save of the deductions and benefits windows: ZmienPlacePracownika, with a
+// failure shown by PokazBladPlacy. Whether the change was stored.
+bool ZapiszZmianyPlacy(const std::string& klucz, const std::function<void(RekordPlacy&)>& zmiana);
+
 // The number a box holds: its commas taken as points, then the number at the
 // start of the text (0 when there is none).
 double LiczbaPola(const std::string& tekst);
