@@ -7,6 +7,7 @@
 
 #include "platform/form_instance.h"
 #include "platform/variant.h"
+#include "payroll/wage_results.h"
 #include "shell/global_state.h"
 
 namespace testkit {
@@ -160,6 +161,7 @@ void ResetState() {
   ResetPrintingAndPostalCode();
   ResetRates();
   ResetRecordBuffer();
+  ZerujWynikiPlacy();
   platform::DestroyAllForms();
 }
 

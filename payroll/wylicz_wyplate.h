@@ -1,0 +1,31 @@
+// The wage calculation of one employee's month. The caller sets
+// IdWybranejOsoby (the employee's key) and NazwiskoWybranejOsoby (for its
+// messages); the month is that of DataListy, the list that of SciezkaPlac and
+// SkrotListy. The results are left in the wage results (payroll/wage_results.h),
+// the rates of the year in the rate variables and the employee's person and pay
+// data in the record buffer.
+#pragma once
+
+namespace trelvin {
+
+// Computes the month of the employee IdWybranejOsoby names. Returns whether the
+// employee was computed: false without a pay record for the key (no message) or
+// after a run-time error (its message shown); the results are then those of the
+// stages reached, the others 0.
+bool WyliczWyplate();
+
+// While an object of this class lives, the wage calculation reads the rates
+// file, the pay file, the person file and the holiday sheet once and finds each
+// employee's records in memory, with the same results, messages and errors as
+// reading the files for every employee. A run over a whole list (the card file,
+// the month-start zeroing) holds one for its length; nothing may write those
+// files meanwhile. Objects do not nest.
+class WczytaneZbiory {
+ public:
+  WczytaneZbiory();
+  ~WczytaneZbiory();
+  WczytaneZbiory(const WczytaneZbiory&) = delete;
+  WczytaneZbiory& operator=(const WczytaneZbiory&) = delete;
+};
+
+}  // namespace trelvin
