@@ -18,6 +18,10 @@ class FormInstanceBase {
 
   // The window, created and loaded as any touch does.
   virtual Form& Touch() = 0;
+  // Whether the window is loaded; asking does not load it.
+  virtual bool IsLoaded() const = 0;
+  // Unloads the window when it is loaded.
+  virtual void Unload() = 0;
   // Destroys the window object itself, fields and all: the next touch creates a
   // new one. The program does this to every window when it ends.
   virtual void Destroy() = 0;
@@ -41,13 +45,13 @@ class FormInstance : public FormInstanceBase {
     return form;
   }
 
-  bool IsLoaded() const { return form_ && form_->IsLoaded(); }
+  bool IsLoaded() const override { return form_ && form_->IsLoaded(); }
   void Show() { Created().Show(); }
   void Hide() {
     if (IsLoaded())
       form_->Hide();
   }
-  void Unload() {
+  void Unload() override {
     if (IsLoaded())
       form_->Unload();
   }
