@@ -2,6 +2,7 @@
 // widget, and user actions that end by showing the control again.
 #include "desktop/drawer.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QWidget>
 
@@ -45,6 +46,10 @@ void Drawer::ShowCommon(QWidget& widget, std::string_view property) {
   }
   if (Is(property, "Geometry") && control_.Width() > 0)
     widget.setMinimumWidth(static_cast<int>(control_.Width() / platform::kTwipsPerPixel));
+  // Lists, trees and tables keep the rows their design shows.
+  if (Is(property, "Geometry") && control_.Height() > 0 &&
+      qobject_cast<QAbstractScrollArea*>(&widget) != nullptr)
+    widget.setMinimumHeight(static_cast<int>(control_.Height() / platform::kTwipsPerPixel));
   if (property == "Focus" && !widget.hasFocus())
     widget.setFocus(Qt::OtherFocusReason);
 }

@@ -58,15 +58,18 @@ class FlexGridDrawer : public Drawer {
 
   QWidget* Widget() const override { return widget_; }
 
-  void ClickCell(const QModelIndex& cell, bool twice) {
+  void ClickCell(const QModelIndex& cell) {
     if (!cell.isValid())
       return;
-    Act([this, cell, twice] {
-      if (twice)
-        grid_.DoubleClickCell(cell.row(), cell.column());
-      else
-        grid_.ClickCell(cell.row(), cell.column());
-    });
+    Act([this, cell] { grid_.ClickCell(cell.row(), cell.column()); });
+  }
+
+  // The second press of a double click: its first press was the cell's click
+  // already, so only the double click remains.
+  void DoubleClickCell(const QModelIndex& cell) {
+    if (!cell.isValid())
+      return;
+    Act([this] { grid_.DblClick(); });
   }
 
   bool KeyPressed(const QKeyEvent& event) {
@@ -152,12 +155,12 @@ class FlexGridDrawer : public Drawer {
 
 void GridView::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton)
-    drawer_.ClickCell(indexAt(event->position().toPoint()), false);
+    drawer_.ClickCell(indexAt(event->position().toPoint()));
 }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton)
-    drawer_.ClickCell(indexAt(event->position().toPoint()), true);
+    drawer_.DoubleClickCell(indexAt(event->position().toPoint()));
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {

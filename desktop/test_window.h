@@ -118,6 +118,7 @@ class FrmWszystko : public platform::Form {
     cmbUrzad.Click.Connect([this] { log += "cmbUrzad;"; });
     hsbMiesiac.Change.Connect([this] { log += "hsbMiesiac;"; });
     grdLista.Click.Connect([this] { log += "grdLista;"; });
+    grdLista.DblClick.Connect([this] { log += "grdLista2;"; });
     tabDodatki.Click.Connect([this] { log += "tabDodatki;"; });
     picStrona.Click.Connect([this] { log += "picStrona;"; });
     tmCzas.Elapsed.Connect([this] { log += "tmCzas;"; });

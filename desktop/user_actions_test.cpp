@@ -145,7 +145,7 @@ TEST_F(UserActions, PropertiesSetByCodeShowAtOnce) {
   EXPECT_EQ(Widget<QListWidget>(frmWszystko->lstMiesiace).font().family(), "Liberation Mono");
 }
 
-TEST_F(UserActions, GridShowsItsCellsAndAClickOnACellIsTheGridsClick) {
+TEST_F(UserActions, GridShowsItsCellsAndClicksOnCellsAreTheGridsClicks) {
   frmWszystko.Show();
   platform::MSFlexGrid& grid = frmWszystko->grdLista;
   grid.SetRow(2);
@@ -164,6 +164,14 @@ TEST_F(UserActions, GridShowsItsCellsAndAClickOnACellIsTheGridsClick) {
   EXPECT_EQ(grid.Row(), 1);
   EXPECT_EQ(grid.Col(), 2);
   EXPECT_EQ(frmWszystko->log, "grdLista;");
+
+  // A user's double click reaches the widget as a click, then a double click.
+  frmWszystko->log.clear();
+  const QPoint cell = table.visualItemRect(table.item(2, 1)).center();
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell);
+  QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cell);
+  EXPECT_EQ(grid.Row(), 2);
+  EXPECT_EQ(frmWszystko->log, "grdLista;grdLista2;");
 }
 
 TEST_F(UserActions, FocusSetByCodeMovesTheDrawnFocus) {

@@ -63,6 +63,7 @@ void FrmTrelvin::UstawKontrolki() {
   // The folder list starts at the program's current folder, which holds the
   // program-folder copy of the settings.
   dirFolder.SetPath(platform::CurDir());
+  dirFolder.Move(0, 0, 4200, 2700);
   drvStacjaDyskow.SetVisible(false);
   dirFolder.SetVisible(false);
   cmdAkceptuj.SetCaption("Akceptuj wybór ścieżki do programu");
