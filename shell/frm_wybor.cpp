@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
+#include "employees/frm_osoba1.h"
 #include "platform/text.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_osoby.h"
@@ -172,8 +173,10 @@ void Frmwybor::UstawNumerListy() {
 void Frmwybor::BrakPlikuOsob() {
   const int odpowiedz = platform::MsgBox("Brak zbioru personalnego pracowników ! ", mb::kOkCancel,
                                          "Odbudowa ze zbioru placowego=Nie,Zakladanie nowego=Tak");
-  if (odpowiedz != platform::answer::kCancel)
+  if (odpowiedz != platform::answer::kCancel) {
+    frmOsoba1.Show();
     return;
+  }
   platform::MsgBox("Jesli masz zbior płacowy mozesz odbudowac zbior kadrowy.per", mb::kInformation,
                    " Odbudowa zbioru .per");
   try {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "employees/frm_osoba1.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -191,16 +192,21 @@ TEST_F(FrmWyborTest, AMissingPersonFolderIsReported) {
 
 TEST_F(FrmWyborTest, ATypedLineOfNoRegisteredListKeepsTheNumberAndAsksAboutThePersonFile) {
   NumerListy = " 7";
-  dialogi_.Answer(answer::kOk);
+  dialogi_.Answer(answer::kOk).Answer(answer::kYes).Answer(answer::kOk);
   OtworzIWybierz("Inna lista                        INNA       p  C");
   EXPECT_EQ(NumerListy, " 7");
   EXPECT_EQ(SkrotListy, "INNA");
   EXPECT_EQ(GrupaListy, "p");
-  const testkit::ShownDialog& pytanie = dialogi_.Shown().back();
+  const std::vector<testkit::ShownDialog>& okna = dialogi_.Shown();
+  ASSERT_GE(okna.size(), 3u);
+  const testkit::ShownDialog& pytanie = okna[okna.size() - 3];
   EXPECT_EQ(pytanie.prompt, "Brak zbioru personalnego pracowników ! ");
   EXPECT_EQ(pytanie.title, "Odbudowa ze zbioru placowego=Nie,Zakladanie nowego=Tak");
   EXPECT_EQ(pytanie.style, mb::kOkCancel);
   EXPECT_FALSE(Istnieje("ABC\\person\\INNA.per"));
+  EXPECT_EQ(okna[okna.size() - 2].title, "Brak zbioru Kadry !");
+  EXPECT_EQ(okna.back().title, "Wpis pierwszy !");
+  EXPECT_TRUE(Pokazane(frmOsoba1)) << "OK starts the new person file on the employee card";
 }
 
 class FrmWyborOdbudowa : public FrmWyborTest {
