@@ -203,8 +203,8 @@ TEST_F(FrmWyborTest, ATypedLineOfNoRegisteredListKeepsTheNumberAndAsksAboutThePe
   EXPECT_EQ(pytanie.prompt, "Brak zbioru personalnego pracowników ! ");
   EXPECT_EQ(pytanie.title, "Odbudowa ze zbioru placowego=Nie,Zakladanie nowego=Tak");
   EXPECT_EQ(pytanie.style, mb::kOkCancel);
-  EXPECT_FALSE(Istnieje("ABC\\person\\INNA.per"));
   EXPECT_EQ(okna[okna.size() - 2].title, "Brak zbioru Kadry !");
+  EXPECT_TRUE(Istnieje("ABC\\person\\INNA.per")) << "Yes on the card starts the file";
   EXPECT_EQ(okna.back().title, "Wpis pierwszy !");
   EXPECT_TRUE(Pokazane(frmOsoba1)) << "OK starts the new person file on the employee card";
 }
