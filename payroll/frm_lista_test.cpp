@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "employees/frm_osoba1.h"
 #include "payroll/frm_lista_fixture.h"
 #include "shell/frm_wybor.h"
 
@@ -187,6 +188,31 @@ INSTANTIATE_TEST_SUITE_P(
                       PrzypadekKlikniecia{2, "SZEWCZENKO", "OLEKSANDR", "FE123456789", "011000", 3},
                       PrzypadekKlikniecia{3, "KONSTANTYNOPOLITAŃCZYKIEW", "MARIA", "90010112345",
                                           "012000", 4}));
+
+TEST_F(FrmListaOknoTest, AddingOpensANewEmployeesCardWhoseClosingReadsTheListAnew) {
+  frmlista.Show();
+  frmlista->cmdDodajOsobe.Click();
+  EXPECT_EQ(NazwiskoWybranejOsoby, "Nowe");
+  EXPECT_EQ(IdWybranejOsoby, "00000000000");
+  EXPECT_EQ(KodUbezpieczeniaWybranejOsoby, "011000");
+  EXPECT_FALSE(frmlista.IsLoaded());
+  ASSERT_TRUE(frmOsoba1->Visible());
+  EXPECT_TRUE(frmOsoba1->cmdZapiszNowaOsobe.Enabled());
+  EXPECT_EQ(frmOsoba1->txtNumerIP.Text(), "5");
+  ZapiszOsoby({Osoba("KOWALSKI", "JAN", "85121512345", 1)});
+  frmOsoba1->cmdKoniecP.Click();
+  EXPECT_FALSE(frmOsoba1.IsLoaded());
+  EXPECT_TRUE(frmlista->Visible());
+  EXPECT_EQ(Linie().size(), 1u);
+}
+
+TEST_F(FrmListaOknoTest, ShowingTheChosenOpensItsCard) {
+  frmlista->lstlista.ClickItem(3);
+  frmlista->cmdWybrane.Click();
+  EXPECT_FALSE(frmlista.IsLoaded());
+  EXPECT_EQ(frmOsoba1->txtNazwisko.Text(), "KONSTANTYNOPOLITAŃCZYKIEWICZÓWNA");
+  EXPECT_EQ(frmOsoba1->txtKodUbezpieczenia.Text(), "012000");
+}
 
 }  // namespace
 }  // namespace trelvin
