@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "employees/frm_osoba1.h"
+#include "employees/frm_sortuj_kadrowe.h"
 #include "payroll/frm_lista_fixture.h"
 #include "shell/frm_wybor.h"
 
@@ -212,6 +213,18 @@ TEST_F(FrmListaOknoTest, ShowingTheChosenOpensItsCard) {
   EXPECT_FALSE(frmlista.IsLoaded());
   EXPECT_EQ(frmOsoba1->txtNazwisko.Text(), "KONSTANTYNOPOLITAŃCZYKIEWICZÓWNA");
   EXPECT_EQ(frmOsoba1->txtKodUbezpieczenia.Text(), "012000");
+}
+
+TEST_F(FrmListaOknoTest, OrderingClosesTheListUntilTheOrderingWindowCloses) {
+  frmlista.Show();
+  frmlista->cmdSortujZbior.Click();
+  EXPECT_FALSE(frmlista.IsLoaded());
+  ASSERT_TRUE(frmSortujKadrowe->Visible());
+  EXPECT_EQ(frmSortujKadrowe->MSFlexGrid7.Rows(), 5);
+  frmSortujKadrowe->cmdKoniec.Click();
+  EXPECT_FALSE(frmSortujKadrowe.IsLoaded());
+  EXPECT_TRUE(frmlista->Visible());
+  EXPECT_EQ(Linie().size(), 4u);
 }
 
 }  // namespace
