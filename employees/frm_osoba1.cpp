@@ -7,6 +7,7 @@
 #include "pay_settings/frm_placa.h"
 #include "pay_settings/frm_potracenia.h"
 #include "pay_settings/frm_zasilki.h"
+#include "payroll/frm_lista.h"
 
 #include <vector>
 
@@ -186,6 +187,7 @@ void FrmOsoba1::CmdKadry_Click() {
 // The payroll list window, which opened the card, is closed while the card is
 // open; the card recognises a new employee by the surname "Nowe" alone.
 void FrmOsoba1::Form_Load() {
+  frmlista.Unload();
   plikZalozony_ = false;
   SetCaption(NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " -" + OpisListy);
   if (NazwiskoWybranejOsoby == "Nowe")

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "employees/frm_osoba1.h"
+#include "payroll/frm_lista.h"
 #include "platform/keys.h"
 #include "platform/text.h"
 #include "shell/global_state.h"
@@ -89,10 +90,11 @@ void FrmOsoba1::Option2_Click() {
   StatusAktywnosci = 2;
 }
 
-// Nothing typed since the last save is kept. The payroll list window, which
-// shows itself again on closing, is wired in when it is built.
+// Nothing typed since the last save is kept. The payroll list window, closed
+// while the card was open, loads anew and shows the list as it now is.
 void FrmOsoba1::cmdKoniecP_Click() {
   Unload();
+  frmlista.Get();
 }
 
 }  // namespace trelvin

@@ -8,9 +8,12 @@
 #include "employees/frm_osoba1_fixture.h"
 #include "pay_settings/frm_potracenia.h"
 #include "pay_settings/frm_zasilki.h"
+#include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "records/rekord_listy.h"
 #include "records/rekord_placy.h"
+#include "records/rekord_stawek.h"
 #include "testkit/scripted_dialogs.h"
 
 namespace trelvin {
@@ -287,15 +290,25 @@ TEST_F(FrmOsoba1Test, TheStatusOptionsSetTheStatus) {
   EXPECT_FALSE(frmOsoba1->Option2.Value());
 }
 
-TEST_F(FrmOsoba1Test, ClosingUnloadsTheCardWithoutSaving) {
+TEST_F(FrmOsoba1Test, ClosingUnloadsTheCardWithoutSavingAndShowsThePayrollListAnew) {
   ZapiszOsoby({Pracownik("NOWAK", "ANNA", "85121512345", 1)});
+  std::filesystem::create_directories(folder.Path() / "dane");
+  RekordStawek stawki;
+  stawki.Rok = "2009";
+  ZalozPlikStawek(SciezkaDanych + "\\dane\\Dane.dta", stawki);
+  ZapiszRejestrList({});
   const std::string przed = folder.ReadFile(PlikOsob());
   WybierzZListy(Pracownik("NOWAK", "ANNA", "85121512345", 1));
+  frmlista.Show();
   frmOsoba1->Show();
+  EXPECT_FALSE(frmlista.IsLoaded());
   frmOsoba1->txtNazwisko.SetText("ZMIENIONA");
   frmOsoba1->cmdKoniecP.Click();
   EXPECT_FALSE(frmOsoba1.IsLoaded());
   EXPECT_EQ(folder.ReadFile(PlikOsob()), przed);
+  ASSERT_TRUE(frmlista->Visible());
+  EXPECT_EQ(frmlista->lstlista.List(0),
+            "  1.NOWAK                     ANNA                 Tak 85121512345 011000");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/flex_grid_sort.h"
@@ -132,9 +133,10 @@ FrmSortujKadrowe::FrmSortujKadrowe() : Form("frmSortujKadrowe") {
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
 }
 
-// Fills the grid with the list's employees in file order; a failure ends the
-// filling silently with the rows read so far.
+// Closes the payroll list window and fills the grid with the list's employees in
+// file order; a failure ends the filling silently with the rows read so far.
 void FrmSortujKadrowe::Form_Load() {
+  frmlista.Unload();
   SetCaption("Sortowanie zbioru " + OpisListy);
   PrzygotujSiatke();
   SciezkaOsob = SciezkaPlikuOsob();
@@ -227,8 +229,10 @@ void FrmSortujKadrowe::ZapiszPosortowane() {
   }
 }
 
+// The payroll list window loads anew, in the order saved.
 void FrmSortujKadrowe::cmdKoniec_Click() {
   Unload();
+  frmlista.Show();
 }
 
 }  // namespace trelvin

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "records/rekord_listy.h"
 #include "records/rekord_osoby.h"
+#include "records/rekord_stawek.h"
 #include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"
@@ -80,6 +83,16 @@ class FrmSortujKadroweTest : public ::testing::Test {
   void Zapisz() {
     dialogi_.Answer(answer::kYes);
     frmSortujKadrowe->cmdZapiszPosortowane.Click();
+  }
+
+  // What the payroll list window reads when it loads anew, besides the person
+  // file: the rates and the payer's list registry.
+  void PrzygotujListePlac() const {
+    std::filesystem::create_directories(platform::LinuxPath(folder_.Text() + "\\dane"));
+    RekordStawek stawki;
+    stawki.Rok = "2009";
+    ZalozPlikStawek(folder_.Text() + "\\dane\\Dane.dta", stawki);
+    ZapiszRejestrList({});
   }
 
   testkit::DataFolder folder_;
@@ -157,9 +170,24 @@ TEST_F(FrmSortujKadroweTest, ClosingOrAnsweringNoLeavesTheFileUntouched) {
   frmSortujKadrowe->CmdSortujwgNazwiska.Click();
   dialogi_.Answer(answer::kNo);
   frmSortujKadrowe->cmdZapiszPosortowane.Click();
+  PrzygotujListePlac();
   frmSortujKadrowe->cmdKoniec.Click();
   EXPECT_FALSE(frmSortujKadrowe.IsLoaded());
   EXPECT_EQ(folder_.ReadFile("ABC\\person\\NAUCZ.per"), przed);
+}
+
+TEST_F(FrmSortujKadroweTest, ThePayrollListIsClosedWhileOpenAndShowsTheNewOrderAfter) {
+  PrzygotujListePlac();
+  frmSortujKadrowe.Unload();
+  frmlista.Show();
+  frmSortujKadrowe.Show();
+  EXPECT_FALSE(frmlista.IsLoaded());
+  frmSortujKadrowe->CmdSortujwgNazwiska.Click();
+  Zapisz();
+  frmSortujKadrowe->cmdKoniec.Click();
+  ASSERT_TRUE(frmlista->Visible());
+  EXPECT_EQ(frmlista->lstlista.List(0),
+            "  1.ĆWIKLIŃSKA                EWA                  Tak 85123104567 011000");
 }
 
 TEST_F(FrmSortujKadroweTest, AFailedSaveShowsItsNumberAndStep) {

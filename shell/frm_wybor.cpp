@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
@@ -108,7 +109,8 @@ void Frmwybor::Form_Load() {
 }
 
 // Accepting closes the chooser in every case but an unchosen list, also when a
-// later step fails; the steps after the closing still run.
+// later step fails; the steps after the closing still run. The payroll list
+// window, loaded last, shows itself.
 void Frmwybor::CmdWybierz_Click() {
   if (SkrotPlatnika.empty()) {
     platform::MsgBox("Nie wybrano Płatnika ! Wybierz >Instalacyjne >Dane Płatnika! ", mb::kCritical,
@@ -133,6 +135,7 @@ void Frmwybor::CmdWybierz_Click() {
   SciezkaOsob = SciezkaPlikuOsob();
   try {
     platform::RecordReader(SciezkaOsob).Close();
+    frmlista.Get();
   } catch (const platform::RuntimeError& blad) {
     if (blad.Number() == platform::err::kPathNotFound)
       platform::MsgBox("Brak zbioru lub źle wybrany kalalog! Wybierz prawidłowo ścieżkę dostepu! ",

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "employees/frm_osoba1.h"
+#include "payroll/frm_lista.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -116,6 +117,9 @@ TEST_F(FrmWyborTest, AcceptingSetsTheListsGlobalsAndTheMainWindowsLabel) {
   EXPECT_EQ(SciezkaOsob, folder_.Text() + "\\ABC\\person\\ADM.per");
   EXPECT_EQ(Poczatek, "<Poczatek>");
   EXPECT_EQ(Koniec, "<Koniec>");
+  ASSERT_TRUE(frmlista->Visible()) << "the chosen list's payroll window shows itself";
+  EXPECT_EQ(frmlista->lstlista.ListCount(), 0);
+  EXPECT_EQ(GrupaOtwartejListy, "A");
 }
 
 TEST_F(FrmWyborTest, TwoListsOfOneShortNameGiveTheLaterNumber) {

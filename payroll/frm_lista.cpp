@@ -1,0 +1,271 @@
+// The payroll list window: its controls, the loading that reads the rates of the
+// list year, the list registry and the person file, the choice of an employee in
+// the list, and the buttons that start the other windows and the monthly runs.
+#include "payroll/frm_lista.h"
+
+#include <string>
+#include <vector>
+
+#include "employees/frm_osoba1.h"
+#include "employees/frm_sortuj_kadrowe.h"
+#include "payroll/kalibracja.h"
+#include "payroll/utworz_kartoteke.h"
+#include "payroll/zerowanie.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_stawek.h"
+#include "shell/bledy.h"
+#include "shell/frm_trelvin.h"
+#include "shell/frm_wybor.h"
+#include "shell/global_state.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// The columns of an employee's line (counted from 1), which the click on a line
+// reads back.
+constexpr std::size_t kSzerokoscNumeru = 3;
+constexpr std::size_t kPoczatekNazwiska = 5;
+constexpr std::size_t kSzerokoscNazwiska = 25;
+constexpr std::size_t kPoczatekImienia = 31;
+constexpr std::size_t kSzerokoscImienia = 20;
+constexpr std::size_t kPoczatekKlucza = 56;
+constexpr std::size_t kSzerokoscKlucza = 11;
+constexpr std::size_t kSzerokoscKodu = 6;
+
+// The steps of the loading, as its error box numbers them.
+enum KrokWczytania {
+  kKrokData = 1,
+  kKrokTytulyGodzin = 2,
+  kKrokStawki = 3,
+  kKrokUlamkiStawek = 4,
+  kKrokTytul = 5,
+  kKrokRejestrList = 6,
+  kKrokOsoby = 7,
+  kKrokLiczbaOsob = 8,
+  kKrokPokazanie = 9,
+};
+
+// The seven kinds of overtime hours, the row titles of the hours page, with an
+// empty row between two kinds.
+const char kTytulyGodzin[] =
+    "Planowane \r\n\r\nZastępcze\r\n\r\nIndywidualne\r\n\r\nNocne 15%\r\n\r\nBiblioteka\r\n\r\n"
+    "Dowóz dzieci\r\n\r\nInne";
+
+std::string LiniaOsoby(int numer, const RekordOsoby& osoba, const std::string& klucz) {
+  return platform::PadLeft(std::to_string(numer), kSzerokoscNumeru) + "." +
+         platform::PadRight(osoba.Nazwisko, kSzerokoscNazwiska) + " " +
+         platform::PadRight(osoba.Imie, kSzerokoscImienia) + " " +
+         (osoba.StatusAktywnosci == 1 ? "Tak" : "Nie") + " " +
+         platform::PadRight(klucz, kSzerokoscKlucza) + " " +
+         platform::PadRight(osoba.KodUbezpieczenia, kSzerokoscKodu);
+}
+
+}  // namespace
+
+Frmlista::Frmlista() : Form("frmlista") {
+  lbOpisDaty.SetCaption("Data listy");
+  Lblista.SetCaption(
+      "Nr.   Nazwisko                                         Imie                                "
+      "     Status        Pesel              Kod Ubezpieczenia");
+  lstlista.SetFontName("Courier New");
+  ProgressBar1.SetVisible(false);
+  UstawPrzyciski();
+  UstawZakladki();
+
+  AddRow({&lbOpisDaty, &lbDatalistyk});
+  AddRow({&Lblista});
+  AddRow({&lstlista});
+  AddRow({&ProgressBar1});
+  AddRow({&cmdDodajOsobe, &cmdWybrane, &cmdSortujZbior, &cmdUsun});
+  AddRow({&CmdZerowanie, &Label91, &CmdSol1, &Label8, &cmdKartoteka});
+  AddRow({&cmdDrukListy, &CmdPaski, &CmdDruZasilkow, &cmdPodglad, &koniecH});
+  AddRow({&TabStrip1});
+  AddRow({&Frame1, &Frame2, &Frame3, &Frame4, &Frame5});
+
+  lstlista.Click.Connect([this] { lstlista_Click(); });
+  cmdDodajOsobe.Click.Connect([this] { cmdDodajOsobe_Click(); });
+  cmdWybrane.Click.Connect([this] { cmdWybrane_Click(); });
+  cmdSortujZbior.Click.Connect([this] { cmdSortujZbior_Click(); });
+  CmdZerowanie.Click.Connect([this] { CmdZerowanie_Click(); });
+  cmdUsun.Click.Connect([this] { cmdUsun_Click(); });
+  CmdSol1.Click.Connect([this] { CmdSol1_Click(); });
+  cmdKartoteka.Click.Connect([this] { cmdKartoteka_Click(); });
+  koniecH.Click.Connect([this] { koniecH_Click(); });
+}
+
+// The printing buttons, the list preview and the hours preview wait for the
+// windows and printouts they start.
+void Frmlista::UstawPrzyciski() {
+  cmdDodajOsobe.SetCaption("Dodaj &Osobę");
+  cmdWybrane.SetCaption("Pokaż &Wybrane");
+  cmdWybrane.SetToolTipText("Dostęp do szczegółowych danych pracownika");
+  cmdSortujZbior.SetCaption("&Sortuj zbiór");
+  CmdZerowanie.SetCaption("&Zerowanie");
+  CmdZerowanie.SetToolTipText(
+      "Odliczenie wypłaconych rat z kas i ulg , zerowanie chorobowych i suma zarobków od 01.01 ");
+  cmdUsun.SetCaption("&Usuń osobę");
+  CmdSol1.SetCaption("Kalibracja &Bazy(np Po zmianie nazwiska)");
+  CmdSol1.SetToolTipText(
+      "Usuwa podwójne i zbędne wpisy w bazie płacowej informuje o braku zbioru płacowego");
+  cmdKartoteka.SetCaption("Utwórz kar&Totekę");
+  cmdKartoteka.SetToolTipText("Wykonuje kartotekę z aktualnego miesiąca");
+  cmdDrukListy.SetCaption("&Druk listy płac");
+  CmdPaski.SetCaption("p&Aski");
+  CmdPaski.SetToolTipText("Drukowanie pasków dla pracowników");
+  CmdDruZasilkow.SetCaption("Druk&ChrobZUS");
+  CmdDruZasilkow.SetToolTipText("Drukowanie Zasiłków wypłacanych  przez ZUS");
+  cmdPodglad.SetCaption("&Podglad listy");
+  cmdPodglad.SetToolTipText("Podgląd kompletnej listy płac po wykonaniu kartoteki");
+  koniecH.SetCaption("  &Koniec");
+}
+
+// The five pages of the additional lists, one frame each; the pages' inputs and
+// their filling on a click belong to the additional lists.
+void Frmlista::UstawZakladki() {
+  TabStrip1.AddTab("&Godziny", "Godziny Nadliczbowe");
+  TabStrip1.AddTab("Dodatk&i", "Lista Dodatkowa");
+  TabStrip1.AddTab("&Trzynastka", "Trzynasta pensja");
+  TabStrip1.AddTab("&Jubileusze", "Nagroda jubileuszowa");
+  TabStrip1.AddTab("&Świadczenia Urlopowe", "Za Urlop");
+  Frame1.SetCaption("Godziny Nadliczbowe");
+  Frame2.SetCaption("Dodatkowe");
+  Frame3.SetCaption(" Trzynastka");
+  Frame4.SetCaption("Jubileusze");
+  Frame5.SetCaption("Świadczenia Urlopowe");
+  cmdPodgladGodzin.SetCaption("&Przegladaj godziny");
+  Frame1.AddRow({&Label3});
+  Frame1.AddRow({&cmdPodgladGodzin});
+}
+
+// Reads what the list's work needs into the shared variables and lists every
+// employee of the person file; then the chooser closes and the window shows. The
+// rates are the list year's record, or the file's last when the year has none;
+// the dues percentages stay in the buffer's Solidarnosc and ZwiazekZawodowy
+// until a pay record is read. A failure shows its step and ends the loading with
+// the window hidden.
+void Frmlista::Form_Load() {
+  int krok = kKrokData;
+  try {
+    lbDatalistyk.SetCaption(DataListy);
+    for (platform::Frame* strona : {&Frame5, &Frame4, &Frame2, &Frame1, &Frame3})
+      strona->SetVisible(false);
+    krok = kKrokTytulyGodzin;
+    Label3.SetCaption(kTytulyGodzin);
+    krok = kKrokStawki;
+    SciezkaDane = SciezkaDanych + "\\dane\\Dane.dta";
+    const RekordStawek stawki = CzytajStawkiRoku(SciezkaDane, RokListy()).rekord;
+    krok = kKrokUlamkiStawek;
+    WyliczUlamkiStawek(stawki, UlamkiStawek::kWypadkowaFunduszeIZdrowotna);
+    KwotaUlgi = LiczbaPola(stawki.KwotaUlgi);
+    krok = kKrokTytul;
+    SetCaption("Lista pracowników " + OpisListy);
+    krok = kKrokRejestrList;
+    WczytajRejestrList();
+    krok = kKrokOsoby;
+    const int liczba = WczytajOsoby();
+    krok = kKrokLiczbaOsob;
+    LiczbaOsob = liczba;
+    LiczbaWierszy = liczba;
+    krok = kKrokPokazanie;
+    frmwybor.Unload();
+    Show();
+  } catch (const platform::RuntimeError& blad) {
+    ZglosBladWczytania(blad.Number(), krok);
+  }
+}
+
+// The chosen employee is read back from the line's fixed columns.
+void Frmlista::lstlista_Click() {
+  if (lstlista.ListIndex() < 0)
+    return;
+  const std::string linia = lstlista.List(lstlista.ListIndex());
+  NazwiskoWybranejOsoby =
+      platform::RTrim(platform::Mid(linia, kPoczatekNazwiska, kSzerokoscNazwiska));
+  ImieWybranejOsoby = platform::RTrim(platform::Mid(linia, kPoczatekImienia, kSzerokoscImienia));
+  IdWybranejOsoby = platform::Trim(platform::Mid(linia, kPoczatekKlucza, kSzerokoscKlucza));
+  KodUbezpieczeniaWybranejOsoby = platform::Right(linia, kSzerokoscKodu);
+  NumerWybranejOsoby = static_cast<int>(platform::Val(platform::Left(linia, kSzerokoscNumeru)));
+}
+
+// The card recognises a new employee by the surname "Nowe"; it closes this
+// window while it is open.
+void Frmlista::cmdDodajOsobe_Click() {
+  TrybNowejOsoby = "N";
+  NazwiskoWybranejOsoby = "Nowe";
+  ImieWybranejOsoby = "Nowe";
+  IdWybranejOsoby = "00000000000";
+  KodUbezpieczeniaWybranejOsoby = "011000";
+  frmOsoba1.Show();
+}
+
+void Frmlista::cmdWybrane_Click() {
+  frmOsoba1.Show();
+}
+
+// The ordering window shows this window again, read anew, when it closes.
+void Frmlista::cmdSortujZbior_Click() {
+  frmSortujKadrowe.Show();
+  Unload();
+}
+
+void Frmlista::CmdZerowanie_Click() {
+  Zerowanie(Label91, ProgressBar1);
+}
+
+void Frmlista::CmdSol1_Click() {
+  KalibracjaBazy(Label8, ProgressBar1);
+}
+
+void Frmlista::cmdKartoteka_Click() {
+  UtworzKartoteke();
+}
+
+void Frmlista::koniecH_Click() {
+  Unload();
+  frmTrelvin.Show();
+}
+
+// ZestawZUS takes the registry's last line; the list's group letter comes from
+// the line of the list's name.
+void Frmlista::WczytajRejestrList() {
+  for (const RekordListy& lista : CzytajRejestrList()) {
+    if (platform::RTrim(lista.NazwaListy) == platform::RTrim(NazwaListy))
+      GrupaOtwartejListy = lista.Grupa;
+  }
+}
+
+// One line for every employee, active or not, in file order; the buffer keeps
+// the last, whose number the card continues for a new employee. Returns how many
+// were listed.
+int Frmlista::WczytajOsoby() {
+  SciezkaOsob = SciezkaPlikuOsob();
+  std::vector<RekordOsoby> osoby = CzytajOsoby(SciezkaOsob, RegulaKlucza::kZeroLubPuste);
+  int numer = 0;
+  for (RekordOsoby& osoba : osoby)
+    lstlista.AddItem(LiniaOsoby(++numer, osoba, KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste)));
+  return numer;
+}
+
+// A missing rates folder is made, so that the rates window can make the file.
+void Frmlista::ZglosBladWczytania(int numerBledu, int krok) {
+  platform::MsgBox("Błąd " + std::to_string(numerBledu) + " wlinii " + std::to_string(krok));
+  if (krok == kKrokStawki && numerBledu == platform::err::kPathNotFound) {
+    try {
+      platform::MkDir(SciezkaDanych + "\\dane");
+    } catch (const platform::RuntimeError&) {
+    }
+    platform::MsgBox("Brak zbioru danych ! Wybierz> Instalacyjne>Stawki  ", mb::kCritical, "Błąd");
+    return;
+  }
+  ObsluzBlad(numerBledu);
+}
+
+}  // namespace trelvin

@@ -1,0 +1,231 @@
+// The payroll list window: its lines in fixed columns, the shared variables its
+// loading sets, the failed loadings with their messages, the choice of an
+// employee and the windows its buttons open and that open it again.
+#include "payroll/frm_lista.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "employees/frm_osoba1.h"
+#include "employees/frm_sortuj_kadrowe.h"
+#include "payroll/frm_lista_fixture.h"
+#include "shell/frm_wybor.h"
+
+namespace trelvin {
+namespace {
+
+using TekstyLinii = std::vector<std::string>;
+
+RekordOsoby Nieaktywna(RekordOsoby osoba) {
+  osoba.StatusAktywnosci = 2;
+  osoba.Obywatelstwo = "";
+  return osoba;
+}
+
+RekordOsoby ZKodem(RekordOsoby osoba, const std::string& obywatelstwo, const std::string& kod) {
+  osoba.Obywatelstwo = obywatelstwo;
+  osoba.KodUbezpieczenia = kod;
+  return osoba;
+}
+
+class FrmListaOknoTest : public FrmListaTest {
+ protected:
+  void SetUp() override {
+    FrmListaTest::SetUp();
+    ZapiszOsoby({Osoba("KOWALSKI", "JAN", "85121512345", 1),
+                 Nieaktywna(Osoba("NOWAK", "ANNA", "78050312345", 2)),
+                 Cudzoziemiec("SZEWCZENKO", "OLEKSANDR", "FE1234567890123", 3),
+                 ZKodem(Osoba("KONSTANTYNOPOLITAŃCZYKIEWICZÓWNA", "MARIA", "90010112345", 4), "0",
+                        "012000")});
+  }
+};
+
+TEST_F(FrmListaOknoTest, ListsEveryEmployeeInFixedColumns) {
+  frmlista.Show();
+  EXPECT_EQ(
+      Linie(),
+      TekstyLinii({"  1.KOWALSKI                  JAN                  Tak 85121512345 011000",
+                   "  2.NOWAK                     ANNA                 Nie 78050312345 011000",
+                   "  3.SZEWCZENKO                OLEKSANDR            Tak FE123456789 011000",
+                   "  4.KONSTANTYNOPOLITAŃCZYKIEW MARIA                Tak 90010112345 012000"}));
+  EXPECT_EQ(LiczbaOsob, 4);
+  EXPECT_EQ(LiczbaWierszy, 4);
+  EXPECT_EQ(NumerOsoby, 4) << "the buffer holds the list's last employee";
+  EXPECT_EQ(SciezkaOsob, SciezkaDanych + "\\ORVETA\\person\\Biuro.per");
+}
+
+TEST_F(FrmListaOknoTest, ShowsTheListAndDateWithTheAdditionalPagesHidden) {
+  frmlista.Show();
+  EXPECT_TRUE(frmlista->Visible());
+  EXPECT_EQ(frmlista->Caption(), "Lista pracowników " + OpisListy);
+  EXPECT_EQ(frmlista->lbDatalistyk.Caption(), "31-03-2009");
+  for (const platform::Frame* strona : {&frmlista->Frame1, &frmlista->Frame2, &frmlista->Frame3,
+                                        &frmlista->Frame4, &frmlista->Frame5})
+    EXPECT_FALSE(strona->Visible()) << strona->Name();
+  EXPECT_EQ(frmlista->Label3.Caption(),
+            "Planowane \r\n\r\nZastępcze\r\n\r\nIndywidualne\r\n\r\nNocne 15%\r\n\r\nBiblioteka"
+            "\r\n\r\nDowóz dzieci\r\n\r\nInne");
+  EXPECT_TRUE(dialogi.Shown().empty());
+}
+
+TEST_F(FrmListaOknoTest, TheGroupComesFromTheListsLineAndTheSetsFromTheLastLine) {
+  WybierzListe(1);
+  ZapiszOsoby({Osoba("WÓJCIK", "PIOTR", "70010112345", 1)});
+  frmlista.Show();
+  EXPECT_EQ(GrupaOtwartejListy, "n");
+  EXPECT_EQ(ZestawZUS, "ABNZ");
+  EXPECT_EQ(
+      Linie(),
+      TekstyLinii({"  1.WÓJCIK                    PIOTR                Tak 70010112345 011000"}));
+}
+
+struct PrzypadekStawek {
+  const char* nazwa;
+  std::vector<const char*> lata;  // the years of the file's records, in order
+  double wypadkowaPlatnika;
+  const char* stawka1;
+  double stawkaWypadkowa;
+};
+
+class FrmListaStawkiTest : public FrmListaOknoTest,
+                           public ::testing::WithParamInterface<PrzypadekStawek> {};
+
+// Each record's first rate is "1" followed by its position, so that the case
+// tells which record is in force.
+TEST_P(FrmListaStawkiTest, TheListYearsRecordOrTheLastIsInForce) {
+  const PrzypadekStawek& przypadek = GetParam();
+  std::vector<RekordStawek> rekordy;
+  for (const char* rok : przypadek.lata)
+    rekordy.push_back(StawkiRoku(rok, "1" + std::to_string(rekordy.size() + 1)));
+  ZapiszStawki(rekordy);
+  StawkaWypadkowaPlatnika = przypadek.wypadkowaPlatnika;
+  frmlista.Show();
+  EXPECT_EQ(Stawka1, przypadek.stawka1);
+  EXPECT_DOUBLE_EQ(StawkaWypadkowa, przypadek.stawkaWypadkowa);
+  EXPECT_DOUBLE_EQ(StawkaFP, .0245);
+  EXPECT_DOUBLE_EQ(StawkaFGSP, .001);
+  EXPECT_DOUBLE_EQ(StawkaZDI, .0775);
+  EXPECT_DOUBLE_EQ(KwotaUlgi, 46.33);
+  EXPECT_DOUBLE_EQ(Solidarnosc, 1.5);
+  EXPECT_DOUBLE_EQ(ZwiazekZawodowy, 1);
+  EXPECT_DOUBLE_EQ(MinBrutto, 1276);
+  EXPECT_EQ(PodstawaDoKZP, "brutto");
+  EXPECT_EQ(NazwiskoAdministratora, "Kowalska");
+  EXPECT_EQ(SciezkaDane, SciezkaDanych + "\\dane\\Dane.dta");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stawki, FrmListaStawkiTest,
+    ::testing::Values(PrzypadekStawek{"RokListyPrzedOstatnim", {"2009", "2010"}, 0, "11", .0167},
+                      PrzypadekStawek{"BezRokuListyOstatni", {"2007", "2008"}, 0, "12", .0167},
+                      PrzypadekStawek{"WypadkowaPlatnika", {"2009"}, 2.5, "11", .025}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST_F(FrmListaOknoTest, WithoutTheRatesFolderTheFolderIsMadeAndTheLoadingEnds) {
+  std::filesystem::remove_all(folder.Path() / "dane");
+  dialogi.Answer(answer::kOk).Answer(answer::kOk);
+  frmlista.Get();
+  ASSERT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Błąd 76 wlinii 3");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Trelvin");
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kOkOnly);
+  EXPECT_EQ(dialogi.Shown()[1].prompt, "Brak zbioru danych ! Wybierz> Instalacyjne>Stawki  ");
+  EXPECT_EQ(dialogi.Shown()[1].title, "Błąd");
+  EXPECT_EQ(dialogi.Shown()[1].style, mb::kCritical);
+  EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "dane"));
+  EXPECT_FALSE(frmlista->Visible());
+  EXPECT_EQ(frmlista->lstlista.ListCount(), 0);
+}
+
+TEST_F(FrmListaOknoTest, WithoutThePersonFileTheWindowStaysHiddenAndTheChooserOpen) {
+  std::filesystem::remove(folder.Path() / "ORVETA" / "person" / "Biuro.per");
+  frmwybor.Show();
+  dialogi.Answer(answer::kOk).Answer(answer::kOk);
+  frmlista.Get();
+  ASSERT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Błąd 53 wlinii 7");
+  EXPECT_EQ(dialogi.Shown()[1].prompt, "Brak zbioru !");
+  EXPECT_EQ(dialogi.Shown()[1].title, "Błąd");
+  EXPECT_FALSE(frmlista->Visible());
+  EXPECT_TRUE(frmwybor.IsLoaded());
+  EXPECT_TRUE(frmwybor->Visible());
+}
+
+TEST_F(FrmListaOknoTest, ALoadedListClosesTheChooser) {
+  frmwybor.Show();
+  frmlista.Show();
+  EXPECT_TRUE(frmlista->Visible());
+  EXPECT_FALSE(frmwybor.IsLoaded());
+}
+
+struct PrzypadekKlikniecia {
+  int wiersz;
+  const char* nazwisko;
+  const char* imie;
+  const char* id;
+  const char* kod;
+  int numer;
+};
+
+class FrmListaKlikniecieTest : public FrmListaOknoTest,
+                               public ::testing::WithParamInterface<PrzypadekKlikniecia> {};
+
+TEST_P(FrmListaKlikniecieTest, AClickOnALineChoosesItsEmployee) {
+  const PrzypadekKlikniecia& p = GetParam();
+  frmlista->lstlista.ClickItem(p.wiersz);
+  EXPECT_EQ(NazwiskoWybranejOsoby, p.nazwisko);
+  EXPECT_EQ(ImieWybranejOsoby, p.imie);
+  EXPECT_EQ(IdWybranejOsoby, p.id);
+  EXPECT_EQ(KodUbezpieczeniaWybranejOsoby, p.kod);
+  EXPECT_EQ(NumerWybranejOsoby, p.numer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wiersze, FrmListaKlikniecieTest,
+    ::testing::Values(PrzypadekKlikniecia{0, "KOWALSKI", "JAN", "85121512345", "011000", 1},
+                      PrzypadekKlikniecia{2, "SZEWCZENKO", "OLEKSANDR", "FE123456789", "011000", 3},
+                      PrzypadekKlikniecia{3, "KONSTANTYNOPOLITAŃCZYKIEW", "MARIA", "90010112345",
+                                          "012000", 4}));
+
+TEST_F(FrmListaOknoTest, AddingOpensANewEmployeesCardWhoseClosingReadsTheListAnew) {
+  frmlista.Show();
+  frmlista->cmdDodajOsobe.Click();
+  EXPECT_EQ(NazwiskoWybranejOsoby, "Nowe");
+  EXPECT_EQ(IdWybranejOsoby, "00000000000");
+  EXPECT_EQ(KodUbezpieczeniaWybranejOsoby, "011000");
+  EXPECT_FALSE(frmlista.IsLoaded());
+  ASSERT_TRUE(frmOsoba1->Visible());
+  EXPECT_TRUE(frmOsoba1->cmdZapiszNowaOsobe.Enabled());
+  EXPECT_EQ(frmOsoba1->txtNumerIP.Text(), "5");
+  ZapiszOsoby({Osoba("KOWALSKI", "JAN", "85121512345", 1)});
+  frmOsoba1->cmdKoniecP.Click();
+  EXPECT_FALSE(frmOsoba1.IsLoaded());
+  EXPECT_TRUE(frmlista->Visible());
+  EXPECT_EQ(Linie().size(), 1u);
+}
+
+TEST_F(FrmListaOknoTest, ShowingTheChosenOpensItsCard) {
+  frmlista->lstlista.ClickItem(3);
+  frmlista->cmdWybrane.Click();
+  EXPECT_FALSE(frmlista.IsLoaded());
+  EXPECT_EQ(frmOsoba1->txtNazwisko.Text(), "KONSTANTYNOPOLITAŃCZYKIEWICZÓWNA");
+  EXPECT_EQ(frmOsoba1->txtKodUbezpieczenia.Text(), "012000");
+}
+
+TEST_F(FrmListaOknoTest, OrderingClosesTheListUntilTheOrderingWindowCloses) {
+  frmlista.Show();
+  frmlista->cmdSortujZbior.Click();
+  EXPECT_FALSE(frmlista.IsLoaded());
+  ASSERT_TRUE(frmSortujKadrowe->Visible());
+  EXPECT_EQ(frmSortujKadrowe->MSFlexGrid7.Rows(), 5);
+  frmSortujKadrowe->cmdKoniec.Click();
+  EXPECT_FALSE(frmSortujKadrowe.IsLoaded());
+  EXPECT_TRUE(frmlista->Visible());
+  EXPECT_EQ(Linie().size(), 4u);
+}
+
+}  // namespace
+}  // namespace trelvin

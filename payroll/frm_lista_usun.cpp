@@ -1,0 +1,63 @@
+// "&Usuń osobę" of the payroll list window: the chosen employee's person record,
+// after a question for each record of the key, and then, after a second
+// question, the employee's pay records are removed from the list's files.
+#include <string>
+
+#include "payroll/frm_lista.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
+#include "shell/global_state.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// The steps of the deletion, as its error message numbers them.
+constexpr int kKrokPlikOsob = 3;
+constexpr int kKrokPlikPlac = 7;
+
+bool PotwierdzUsuniecieOsoby() {
+  return platform::MsgBox("Czy napewno usunąć ten rekord ?", mb::kOkCancel | mb::kQuestion,
+                          "Usuwam rekord ! " + NazwiskoWybranejOsoby + " " + IdWybranejOsoby) ==
+         platform::answer::kOk;
+}
+
+bool PotwierdzUsunieciePlac() {
+  return platform::MsgBox("Czy usunąć zbędny zbiór z bazy Płacowej ?", mb::kYesNo | mb::kQuestion,
+                          "Usuwanie rekordu " + NazwiskoWybranejOsoby + "ID=" + IdWybranejOsoby) ==
+         platform::answer::kYes;
+}
+
+}  // namespace
+
+// Both files count an empty citizenship or one beginning with "0" as Polish and
+// store it as "POLSKIE"; the person records kept are numbered anew. The window
+// is read anew whatever the answer about the pay file, so that it never lists an
+// employee whose person record is gone. A failure leaves the file it was
+// rewriting unchanged.
+void Frmlista::cmdUsun_Click() {
+  int krok = kKrokPlikOsob;
+  try {
+    SciezkaOsob = SciezkaPlikuOsob();
+    UsunOsobe(SciezkaOsob, IdWybranejOsoby, RegulaKlucza::kPelna,
+              [](const RekordOsoby&) { return PotwierdzUsuniecieOsoby(); });
+    if (PotwierdzUsunieciePlac()) {
+      krok = kKrokPlikPlac;
+      SciezkaPlac = SciezkaPlikuPlac();
+      UsunPlace(SciezkaPlac, IdWybranejOsoby, RegulaKlucza::kPelna);
+    }
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() > 0)
+      platform::MsgBox(
+          "Błąd nr." + std::to_string(blad.Number()) + " w linii " + std::to_string(krok),
+          mb::kCritical, "Błąd");
+    return;
+  }
+  Unload();
+  Load();
+}
+
+}  // namespace trelvin
