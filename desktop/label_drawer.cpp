@@ -44,7 +44,7 @@ class LabelDrawer : public Drawer {
   void ShowOwn(std::string_view property) override {
     if (Is(property, "Caption")) {
       QString caption = PlainCaption(label_.Caption());
-      widget_->setText(caption.replace("\r\n", "\n"));
+      widget_->setText(caption.replace("\r\n", "\n").replace('\r', '\n'));
     }
     if (Is(property, "Alignment")) {
       const int alignment = label_.Alignment();

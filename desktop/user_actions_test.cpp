@@ -143,6 +143,9 @@ TEST_F(UserActions, PropertiesSetByCodeShowAtOnce) {
   EXPECT_TRUE(Widget<QCheckBox>(frmWszystko->chkEmeryt).isHidden());
   EXPECT_EQ(Widget<QLineEdit>(frmWszystko->txtHaslo).echoMode(), QLineEdit::Password);
   EXPECT_EQ(Widget<QListWidget>(frmWszystko->lstMiesiace).font().family(), "Liberation Mono");
+
+  frmWszystko->lbNazwisko.SetCaption("Planowane \r\rNocne\r\nInne");
+  EXPECT_EQ(Widget<QLabel>(frmWszystko->lbNazwisko).text(), "Planowane \n\nNocne\nInne");
 }
 
 TEST_F(UserActions, GridShowsItsCellsAndClicksOnCellsAreTheGridsClicks) {

@@ -56,8 +56,8 @@ enum KrokWczytania {
 // The seven kinds of overtime hours, the row titles of the hours page, with an
 // empty row between two kinds.
 const char kTytulyGodzin[] =
-    "Planowane \r\n\r\nZastępcze\r\n\r\nIndywidualne\r\n\r\nNocne 15%\r\n\r\nBiblioteka\r\n\r\n"
-    "Dowóz dzieci\r\n\r\nInne";
+    "Planowane \r\rZastępcze\r\rIndywidualne\r\rNocne 15%\r\rBiblioteka\r\r"
+    "Dowóz dzieci\r\rInne";
 
 std::string LiniaOsoby(int numer, const RekordOsoby& osoba, const std::string& klucz) {
   return platform::PadLeft(std::to_string(numer), kSzerokoscNumeru) + "." +

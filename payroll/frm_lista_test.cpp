@@ -66,8 +66,8 @@ TEST_F(FrmListaOknoTest, ShowsTheListAndDateWithTheAdditionalPagesHidden) {
                                         &frmlista->Frame4, &frmlista->Frame5})
     EXPECT_FALSE(strona->Visible()) << strona->Name();
   EXPECT_EQ(frmlista->Label3.Caption(),
-            "Planowane \r\n\r\nZastępcze\r\n\r\nIndywidualne\r\n\r\nNocne 15%\r\n\r\nBiblioteka"
-            "\r\n\r\nDowóz dzieci\r\n\r\nInne");
+            "Planowane \r\rZastępcze\r\rIndywidualne\r\rNocne 15%\r\rBiblioteka"
+            "\r\rDowóz dzieci\r\rInne");
   EXPECT_TRUE(dialogi.Shown().empty());
 }
 
