@@ -6,6 +6,8 @@
 // data in the record buffer.
 #pragma once
 
+#include "payroll/wyliczenie.h"
+
 namespace trelvin {
 
 // Computes the month of the employee IdWybranejOsoby names. Returns whether the
@@ -13,6 +15,18 @@ namespace trelvin {
 // after a run-time error (its message shown); the results are then those of the
 // stages reached, the others 0.
 bool WyliczWyplate();
+
+// Step 5, after the holiday pay: from DataListy, the pay record as read
+// (PlacaWyliczenia), UrlopDni and the buffer's Etat, the list year and month,
+// the days of the month, the base days (31 for an owner in a month of 31),
+// the sick days (the four periods' days rounded half to even), the unpaid
+// days, the days not worked and the working-time index (the fraction
+// "  1  2" gives 0.5, an empty or zero fraction 1, a zero denominator keeps
+// the index w holds, the pay record's).
+void PoliczDniMiesiaca(Wyliczenie& w);
+
+// Stage 7: no more unpaid days than the month's base days.
+void OgraniczDniBezplatne(Wyliczenie& w);
 
 // While an object of this class lives, the wage calculation reads the rates
 // file, the pay file, the person file and the holiday sheet once and finds each

@@ -57,11 +57,6 @@ constexpr std::array<PoleStawek, 38> kPolaWKolejnosci = {
     &RekordStawek::NazwiskoAdministratora,
 };
 
-bool JestRekordemRoku(const RekordStawek& rekord, const std::string& rok) {
-  const std::string rokRekordu = rekord.Rok.Text();
-  return !rokRekordu.empty() && rokRekordu == rok;
-}
-
 void WyliczUlamkiRentowe(const RekordStawek& rekord) {
   double rentowa = LiczbaPola(rekord.Ubrent);
   double rentowaPracodawcy = LiczbaPola(rekord.SklRentPrd);
@@ -99,6 +94,11 @@ void UsunPlikTymczasowy(const std::string& sciezka) {
 }
 
 }  // namespace
+
+bool JestRekordemRoku(const RekordStawek& rekord, const std::string& rok) {
+  const std::string rokRekordu = rekord.Rok.Text();
+  return !rokRekordu.empty() && rokRekordu == rok;
+}
 
 void UstawZmienneStawek(const RekordStawek& rekord) {
   Stawka1 = rekord.Stawka1.Text();

@@ -69,6 +69,10 @@ double LiczbaPola(const platform::Variant& pole);
 // The year of the list date: the last four characters of DataListy.
 std::string RokListy();
 
+// Whether the record is the record of the year; a record with an empty year is
+// the record of no year.
+bool JestRekordemRoku(const RekordStawek& rekord, const std::string& rok);
+
 struct StawkiRoku {
   RekordStawek rekord;      // the record of the year, or the file's last one
   bool znaleziony = false;  // whether a record of the year was found

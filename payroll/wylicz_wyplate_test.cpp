@@ -1,0 +1,549 @@
+// The frame of the wage calculation: the rates of the list year, the pay and
+// person records found by the key, the birth date from the PESEL, the day counts
+// and the working-time index, the messages of a missing record or file with
+// their sections, and the same outcome inside a WczytaneZbiory.
+#include "payroll/wylicz_wyplate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "payroll/wage_results.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
+#include "records/rekord_stawek.h"
+#include "records/rekord_urlopow.h"
+#include "shell/global_state.h"
+#include "testkit/data_folder.h"
+#include "testkit/reset_state.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace {
+
+using namespace trelvin;
+namespace mb = platform::mb;
+
+const char kKowalska[] = "85031512345";
+const char kNowak[] = "90010154321";
+const char kWisniewski[] = "77120398765";
+const char kBezOsoby[] = "66020223456";
+
+RekordStawek Stawki(const std::string& rok, double rentowa, double rentowaPracodawcy) {
+  RekordStawek r;
+  r.Stawka1 = "18";
+  r.Stawka2 = "32";
+  r.ProgI = "85528";
+  r.Ubrent = rentowa;
+  r.Ubemer = 19.52;
+  r.UbChor = 2.45;
+  r.UbWypad = 1.67;
+  r.Kasach = 9;
+  r.FuPr = 2.45;
+  r.FGSP = .1;
+  r.StZDI = 7.75;
+  r.SklRentPrd = rentowaPracodawcy;
+  r.MinBrutto = 1276;
+  r.KwotaGRE = 95790;
+  r.Rok = rok;
+  return r;
+}
+
+RekordPlacy Placa(const std::string& nazwisko, const std::string& pesel, int numer) {
+  RekordPlacy r = NowyRekordPlacy();
+  r.Nazwisko = nazwisko;
+  r.Imie = "ANNA";
+  r.Pesel = pesel;
+  r.KodUbezpieczenia = "011000";
+  r.Obywatelstwo = "POLSKIE";
+  r.Zasadnicza = 3000 + numer;
+  r.Grupa = "p";
+  r.NumerKolejny = numer;
+  r.Koniec = "<Koniec>";
+  return r;
+}
+
+RekordOsoby Osoba(const std::string& nazwisko, const std::string& pesel, int numer) {
+  RekordOsoby r;
+  r.Poczatek = "<Poczatek>";
+  r.Nazwisko = nazwisko;
+  r.Imie = "ANNA";
+  r.Pesel = pesel;
+  r.KodUbezpieczenia = "011000";
+  r.DataUrodzenia = "15-03-1985";
+  r.Etat = "  1  1";
+  r.Grupa = "a";
+  r.Obywatelstwo = "POLSKIE";
+  r.StatusAktywnosci = 1;
+  r.NumerOsoby = numer;
+  r.Koniec = "<koniec>";
+  return r;
+}
+
+RekordUrlopow BlokUrlopow(const std::string& pesel, const std::string& stawkaMarca) {
+  RekordUrlopow r;
+  r.Naglowek = {"", "", pesel, "  1  1", "", "", {}, 0, "1"};
+  for (MiesiacUrlopow& miesiac : r.Miesiace) {
+    miesiac.UrlopowaStawka = "";
+    for (int d = 0; d < 31; ++d)
+      miesiac.Dni[d] = {d + 1, ""};
+  }
+  r.Miesiace[2].UrlopowaStawka = stawkaMarca;
+  r.Miesiace[2].Dni[9].Wpis = "U8";
+  return r;
+}
+
+class WyliczWyplateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testkit::ResetState();
+    SciezkaDanych = folder.Text();
+    SkrotPlatnika = "ORVETA";
+    SkrotListy = "PROD";
+    DataListy = "15-03-2009";
+    SciezkaPlac = SciezkaPlikuPlac();
+    for (const char* katalog : {"dane", "ORVETA\\bazy", "ORVETA\\person", "ORVETA\\Urlopy"})
+      folder.WriteFile(std::string(katalog) + "\\.keep", "");
+    ZapiszStawki({Stawki("2009", 1.5, 4.5), Stawki("2008", 6, 0)});
+  }
+
+  static void ZapiszStawki(const std::vector<RekordStawek>& rekordy) {
+    ZalozPlikStawek(SciezkaDanych + "\\dane\\Dane.dta", rekordy.front());
+    for (std::size_t i = 1; i < rekordy.size(); ++i)
+      DopiszRekordStawek(SciezkaDanych + "\\dane\\Dane.dta", rekordy[i]);
+  }
+  static void ZapiszPlace(const std::vector<RekordPlacy>& rekordy) {
+    ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, rekordy);
+  }
+  static void ZapiszOsoby(const std::vector<RekordOsoby>& rekordy) {
+    ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, rekordy);
+  }
+  static void ZapiszUrlopy(const std::vector<RekordUrlopow>& bloki) {
+    platform::RecordWriter plik(SciezkaPlikuUrlopow());
+    for (const RekordUrlopow& blok : bloki)
+      ZapiszRekordUrlopow(plik, blok);
+    plik.Close();
+  }
+
+  // Kowalska and Nowak with both records, an employee with a pay record only,
+  // and a holiday block for Kowalska.
+  static void ZapiszListe() {
+    ZapiszPlace({Placa("KOWALSKA", kKowalska, 1), Placa("NOWAK", kNowak, 2),
+                 Placa("BEZOSOBY", kBezOsoby, 3)});
+    RekordOsoby nowak = Osoba("NOWAK", kNowak, 2);
+    nowak.Etat = "  1  2";
+    nowak.Grupa = "n";
+    nowak.DataUrodzenia = "01-01-1990";
+    ZapiszOsoby({Osoba("KOWALSKA", kKowalska, 1), nowak});
+    ZapiszUrlopy({BlokUrlopow(kKowalska, "150,50")});
+  }
+
+  static void Wybierz(const std::string& klucz, const std::string& nazwisko) {
+    IdWybranejOsoby = klucz;
+    NazwiskoWybranejOsoby = nazwisko;
+  }
+
+  static void UstawWynikiInnegoPracownika() {
+    UrlopDni = 3;
+    Urlopowe = 450;
+    Brutto = 5200;
+    Netto = 3700.5;
+    DoWyplaty = 3700.5;
+    PodstawaFP = 5200;
+    KasaChorych = 403;
+    NumerKontaROR = "12 1020 1026 0000 1102 0012 3456";
+    PlacaWyliczenia.Pesel = kNowak;
+  }
+
+  static void OczekujZerowychWynikow() {
+    EXPECT_EQ(UrlopDni, 0);
+    EXPECT_EQ(Urlopowe, 0);
+    EXPECT_EQ(Brutto, 0);
+    EXPECT_EQ(Netto, 0);
+    EXPECT_EQ(DoWyplaty, 0);
+    EXPECT_EQ(PodstawaFP, 0);
+    EXPECT_EQ(KasaChorych, 0);
+    EXPECT_EQ(NumerKontaROR, "");
+    EXPECT_EQ(PlacaWyliczenia.Pesel, "");
+  }
+
+  void OczekujBledu(const std::string& tekst) const {
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].prompt, tekst);
+    EXPECT_EQ(dialogs.Shown()[0].style, mb::kExclamation);
+    EXPECT_EQ(dialogs.Shown()[0].title, "Trelvin");  // no title of its own
+  }
+
+  testkit::DataFolder folder;
+  testkit::ScriptedDialogs dialogs;
+};
+
+TEST_F(WyliczWyplateTest, ComputesTheEmployeeFromHisRecordsAndTheListYearsRates) {
+  ZapiszListe();
+  StawkaWypadkowaPlatnika = 1.2;
+  Wybierz(kKowalska, "KOWALSKA");
+
+  EXPECT_TRUE(WyliczWyplate());
+
+  EXPECT_EQ(SciezkaDane, SciezkaDanych + "\\dane\\Dane.dta");
+  EXPECT_EQ(SciezkaOsob, SciezkaDanych + "\\ORVETA\\person\\PROD.per");
+  EXPECT_EQ(Stawka1, "18");
+  EXPECT_DOUBLE_EQ(StawkaRentowa, .015);
+  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, .045);
+  EXPECT_DOUBLE_EQ(StawkaEmerytalna, .0976);
+  EXPECT_DOUBLE_EQ(StawkaChorobowa, .0245);
+  EXPECT_DOUBLE_EQ(StawkaKasyChorych, .09);
+  EXPECT_DOUBLE_EQ(StawkaZDI, .0775);
+  EXPECT_DOUBLE_EQ(StawkaWypadkowa, .012);
+  EXPECT_DOUBLE_EQ(StawkaFP, .0245);
+  EXPECT_EQ(PlacaWyliczenia.Pesel, kKowalska);
+  EXPECT_EQ(Zasadnicza, 3001);  // from the pay record
+  EXPECT_EQ(Grupa, "a");        // the person record overwrites the pay record's group
+  EXPECT_EQ(Etat, "  1  1");
+  EXPECT_EQ(UrlopDni, 1);
+  EXPECT_DOUBLE_EQ(UrlopStawka, 150.5);
+  EXPECT_DOUBLE_EQ(Urlopowe, 150.5);
+  EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(WyliczWyplateTest, WithoutARecordOfTheListYearTheLastRecordHolds) {
+  ZapiszListe();
+  DataListy = "15-03-2011";
+  Wybierz(kKowalska, "KOWALSKA");
+
+  EXPECT_TRUE(WyliczWyplate());
+
+  EXPECT_DOUBLE_EQ(StawkaRentowa, .03);  // the last record: 6 % for both sides
+  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, .03);
+  EXPECT_DOUBLE_EQ(StawkaWypadkowa, .0167);
+}
+
+TEST_F(WyliczWyplateTest, WithoutAPayRecordNoResultIsLeftAndNothingIsShown) {
+  ZapiszListe();
+  UstawWynikiInnegoPracownika();
+  Wybierz("49010112345", "ZIELIŃSKI");
+
+  EXPECT_FALSE(WyliczWyplate());
+
+  OczekujZerowychWynikow();
+  EXPECT_DOUBLE_EQ(StawkaRentowa, .015);  // the rates are read first
+  EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(WyliczWyplateTest, WithoutAPersonRecordTheLastPersonOfTheFileIsUsed) {
+  ZapiszListe();
+  Wybierz(kBezOsoby, "BEZOSOBY");
+  dialogs.Answer(platform::answer::kCancel);
+
+  EXPECT_TRUE(WyliczWyplate());
+
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].prompt, "Brak w zbiorze personalnym danych o osobie BEZOSOBY");
+  EXPECT_EQ(dialogs.Shown()[0].title, "Sprawdź w module osoba !");
+  EXPECT_EQ(dialogs.Shown()[0].style, mb::kOkCancel);
+  EXPECT_EQ(PlacaWyliczenia.Pesel, kBezOsoby);
+  EXPECT_EQ(Nazwisko, "NOWAK");
+  EXPECT_EQ(Grupa, "n");
+  EXPECT_EQ(Etat, "  1  2");
+  EXPECT_EQ(DataUrodzenia, "01-01-1990");
+  EXPECT_EQ(NumerOsoby, 2);
+}
+
+TEST_F(WyliczWyplateTest, PayAndPersonRecordsCountAMissingCitizenshipByTheirRules) {
+  // The pay record counts any citizenship beginning with "0" as Polish, the
+  // person record only an empty one and "0".
+  const struct {
+    std::string obywatelstwo;
+    bool osobaZnaleziona;
+  } przypadki[] = {{"", true}, {"0", true}, {"0 brak", false}, {"Polskie", true}};
+  for (const auto& p : przypadki) {
+    RekordPlacy placa = Placa("KOWALSKA", kKowalska, 1);
+    placa.Obywatelstwo = p.obywatelstwo;
+    RekordOsoby osoba = Osoba("KOWALSKA", kKowalska, 1);
+    osoba.Obywatelstwo = p.obywatelstwo;
+    ZapiszPlace({placa});
+    ZapiszOsoby({osoba});
+    Wybierz(kKowalska, "KOWALSKA");
+    if (!p.osobaZnaleziona)
+      dialogs.Answer(platform::answer::kOk);
+    const std::size_t przed = dialogs.Shown().size();
+
+    EXPECT_TRUE(WyliczWyplate()) << p.obywatelstwo;
+    EXPECT_EQ(dialogs.Shown().size() - przed, p.osobaZnaleziona ? 0u : 1u) << p.obywatelstwo;
+  }
+}
+
+TEST_F(WyliczWyplateTest, EmptyBirthDateIsTakenFromThePesel) {
+  const struct {
+    std::string pesel;
+    std::string data;
+    std::string wynik;
+  } przypadki[] = {
+      {"85031512345", "", "15-03-1985"},           {"02270512345", "", "05-07-2002"},
+      {"00321012345", "", "10-12-2000"},           {"88923012345", "", "30-12-1888"},
+      {"85031512345", "01-02-1985", "01-02-1985"}, {"8503151234", "", ""},
+  };
+  for (const auto& p : przypadki) {
+    RekordOsoby osoba = Osoba("KOWALSKA", p.pesel, 1);
+    osoba.DataUrodzenia = p.data;
+    ZapiszPlace({Placa("KOWALSKA", p.pesel, 1)});
+    ZapiszOsoby({osoba});
+    Wybierz(p.pesel, "KOWALSKA");
+
+    EXPECT_TRUE(WyliczWyplate());
+    EXPECT_EQ(DataUrodzenia, p.wynik) << p.pesel;
+  }
+}
+
+TEST_F(WyliczWyplateTest, BirthDateOfAPersonNotFoundIsNotMadeFromThePesel) {
+  RekordOsoby inna = Osoba("NOWAK", kNowak, 1);
+  inna.DataUrodzenia = "";
+  ZapiszPlace({Placa("KOWALSKA", kKowalska, 1)});
+  ZapiszOsoby({inna});
+  Wybierz(kKowalska, "KOWALSKA");
+  dialogs.Answer(platform::answer::kOk);
+
+  EXPECT_TRUE(WyliczWyplate());
+  EXPECT_EQ(DataUrodzenia, "");
+}
+
+TEST_F(WyliczWyplateTest, MissingPayFileEndsWithError53InSection2) {
+  UstawWynikiInnegoPracownika();
+  NumerOsoby = 7;
+  Wybierz(kKowalska, "KOWALSKA");
+  dialogs.Answer(platform::answer::kOk);
+
+  EXPECT_FALSE(WyliczWyplate());
+
+  OczekujBledu("Wystąpił nr 53 w lini 2 dla identyfikatora =7");
+  OczekujZerowychWynikow();
+}
+
+TEST_F(WyliczWyplateTest, MissingRatesFileEndsWithError53InSection1BeforeAnyRateChanges) {
+  ZapiszListe();
+  platform::Kill(SciezkaDanych + "\\dane\\Dane.dta");
+  Stawka1 = "19";
+  StawkaEmerytalna = .0976;
+  StawkaRentowa = .065;
+  KwotaGRE = 90000;
+  NumerOsoby = 4;
+  Wybierz(kKowalska, "KOWALSKA");
+  dialogs.Answer(platform::answer::kOk);
+
+  EXPECT_FALSE(WyliczWyplate());
+
+  OczekujBledu("Wystąpił nr 53 w lini 1 dla identyfikatora =4");
+  EXPECT_EQ(Stawka1, "19");
+  EXPECT_EQ(StawkaEmerytalna, .0976);
+  EXPECT_EQ(StawkaRentowa, .065);
+  EXPECT_EQ(KwotaGRE, 90000);
+}
+
+TEST_F(WyliczWyplateTest, MissingPersonFileEndsWithError53InSection3) {
+  ZapiszPlace({Placa("KOWALSKA", kKowalska, 5)});
+  Wybierz(kKowalska, "KOWALSKA");
+  dialogs.Answer(platform::answer::kOk);
+
+  EXPECT_FALSE(WyliczWyplate());
+
+  OczekujBledu("Wystąpił nr 53 w lini 3 dla identyfikatora =5");
+}
+
+TEST_F(WyliczWyplateTest, SickDaysThatAreNoNumberEndWithError13InSection156) {
+  ZapiszListe();
+  RekordPlacy placa = Placa("KOWALSKA", kKowalska, 1);
+  placa.Liczbadni2 = "dwa";
+  ZapiszPlace({placa});
+  Wybierz(kKowalska, "KOWALSKA");
+  dialogs.Answer(platform::answer::kOk);
+
+  EXPECT_FALSE(WyliczWyplate());
+
+  OczekujBledu("Wystąpił nr 13 w lini 156 dla identyfikatora =1");
+  EXPECT_EQ(UrlopDni, 1);  // the holiday pay before it stays
+}
+
+// The outcome of one calculation as its callers see it.
+std::string Stan(bool wynik) {
+  return std::to_string(wynik) + "|" + PlacaWyliczenia.Pesel + "|" + Nazwisko + "|" + Grupa + "|" +
+         Etat + "|" + DataUrodzenia + "|" + std::to_string(NumerOsoby) + "|" +
+         std::to_string(Zasadnicza) + "|" + std::to_string(UrlopDni) + "|" +
+         std::to_string(Urlopowe) + "|" + Stawka1 + "|" + std::to_string(StawkaRentowa);
+}
+
+TEST_F(WyliczWyplateTest, ReadFilesGiveTheSameOutcomeAsReadingThemForEachEmployee) {
+  ZapiszListe();
+  const std::vector<std::string> klucze = {kKowalska, kBezOsoby, "49010112345", kNowak, kKowalska};
+  auto przelicz = [&] {
+    std::vector<std::string> stany;
+    for (const std::string& klucz : klucze) {
+      Wybierz(klucz, "NAZWISKO " + klucz);
+      if (klucz == kBezOsoby)
+        dialogs.Answer(platform::answer::kOk);
+      stany.push_back(Stan(WyliczWyplate()));
+    }
+    return stany;
+  };
+
+  const std::vector<std::string> zPlikow = przelicz();
+  std::vector<std::string> wczytane;
+  {
+    WczytaneZbiory zbiory;
+    wczytane = przelicz();
+  }
+
+  EXPECT_EQ(wczytane, zPlikow);
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
+  EXPECT_EQ(dialogs.Shown()[1], dialogs.Shown()[0]);
+}
+
+TEST_F(WyliczWyplateTest, ReadFilesMeetADamagedOrMissingFileWhereTheScanDoes) {
+  ZapiszListe();
+  const std::string plac = folder.ReadFile("ORVETA\\bazy\\PROD.dta");
+  folder.WriteFile("ORVETA\\bazy\\PROD.dta", plac.substr(0, plac.size() - 20));
+  platform::Kill(SciezkaPlikuUrlopow());
+  auto przelicz = [&] {
+    std::vector<std::string> stany;
+    for (const std::string klucz : {kKowalska, kBezOsoby, kNowak}) {
+      Wybierz(klucz, "NAZWISKO");
+      if (klucz == kBezOsoby)
+        dialogs.Answer(platform::answer::kOk);
+      stany.push_back(Stan(WyliczWyplate()));
+    }
+    return stany;
+  };
+
+  const std::vector<std::string> zPlikow = przelicz();
+  std::vector<std::string> wczytane;
+  {
+    WczytaneZbiory zbiory;
+    wczytane = przelicz();
+  }
+
+  EXPECT_EQ(wczytane, zPlikow);
+  // The last pay record is cut short: the records before it are found, hers
+  // meets the end of the file after Nowak's record went into the buffer.
+  const std::string blad = "Wystąpił nr 62 w lini 2 dla identyfikatora =2";
+  EXPECT_EQ(dialogs.Prompts(), (std::vector<std::string>{blad, blad}));
+}
+
+TEST_F(WyliczWyplateTest, ReadFilesLastForOneRunAndLaterCallsReadTheFilesAfresh) {
+  ZapiszListe();
+  Wybierz(kKowalska, "KOWALSKA");
+  {
+    WczytaneZbiory zbiory;
+    EXPECT_TRUE(WyliczWyplate());
+    RekordPlacy zmieniona = Placa("KOWALSKA", kKowalska, 1);
+    zmieniona.Zasadnicza = 4100;
+    ZapiszPlace({zmieniona});
+    EXPECT_TRUE(WyliczWyplate());
+    EXPECT_EQ(Zasadnicza, 3001);
+  }
+  EXPECT_TRUE(WyliczWyplate());
+  EXPECT_EQ(Zasadnicza, 4100);
+}
+
+// Step 5 and stage 7, given the pay record as read, the buffer and the holiday days.
+class DniMiesiacaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testkit::ResetState();
+    DataListy = "15-03-2009";
+    PlacaWyliczenia = Placa("KOWALSKA", kKowalska, 1);
+    Etat = "  1  1";
+  }
+};
+
+TEST_F(DniMiesiacaTest, DaysOfTheMonthAndBaseDays) {
+  const struct {
+    std::string data;
+    std::string kod;
+    int rok;
+    std::string miesiac;
+    int dniMiesiaca;
+    int dniPodstawy;
+  } przypadki[] = {
+      {"15-02-2008", "011000", 2008, "02", 29, 30}, {"29-02-2012", "011000", 2012, "02", 29, 30},
+      {"15-02-2010", "011000", 2010, "02", 28, 30}, {"15-02-2100", "011000", 2100, "02", 28, 30},
+      {"15-02-2000", "011000", 2000, "02", 29, 30}, {"31-03-2009", "011000", 2009, "03", 31, 30},
+      {"30-04-2009", "011000", 2009, "04", 30, 30}, {"31-03-2009", "051000", 2009, "03", 31, 31},
+      {"31-12-2009", "051100", 2009, "12", 31, 31}, {"30-04-2009", "051000", 2009, "04", 30, 30},
+      {"28-02-2009", "051000", 2009, "02", 28, 30}, {"31-03-2009", "050000", 2009, "03", 31, 30},
+  };
+  for (const auto& p : przypadki) {
+    DataListy = p.data;
+    PlacaWyliczenia.KodUbezpieczenia = p.kod;
+    Wyliczenie w;
+    PoliczDniMiesiaca(w);
+    EXPECT_EQ(w.RokListy, p.rok) << p.data;
+    EXPECT_EQ(w.MiesiacListy, p.miesiac) << p.data;
+    EXPECT_EQ(w.DniMiesiaca, p.dniMiesiaca) << p.data;
+    EXPECT_EQ(w.DniPodstawy, p.dniPodstawy) << p.data << " " << p.kod;
+  }
+}
+
+TEST_F(DniMiesiacaTest, SickDaysRoundHalfToEvenAndAddUpWithUnpaidAndHolidayDays) {
+  const struct {
+    double chorobowe[4];
+    double bezplatne[3];
+    int urlop;
+    int dniChoroby;
+    double dniBezplatne;
+    int nieprzepracowane;
+  } przypadki[] = {
+      {{2.5, .5, 0, 0}, {0, 0, 0}, 0, 3, 0, 3},  {{2.5, 0, 0, 0}, {0, 0, 0}, 0, 2, 0, 2},
+      {{3.5, 0, 0, 0}, {0, 0, 0}, 0, 4, 0, 4},   {{1, 2, 3, 4}, {1, 2, 3}, 5, 10, 6, 21},
+      {{2, 0, 0, 0}, {1.5, 0, 0}, 1, 2, 1.5, 4}, {{2, 0, 0, 0}, {2.5, 0, 0}, 1, 2, 2.5, 6},
+  };
+  for (const auto& p : przypadki) {
+    PlacaWyliczenia.Liczbadni1 = p.chorobowe[0];
+    PlacaWyliczenia.Liczbadni2 = p.chorobowe[1];
+    PlacaWyliczenia.Liczbadni3 = p.chorobowe[2];
+    PlacaWyliczenia.Liczbadni4 = p.chorobowe[3];
+    PlacaWyliczenia.BZP1dni = p.bezplatne[0];
+    PlacaWyliczenia.BZP2dni = p.bezplatne[1];
+    PlacaWyliczenia.BZP3dni = p.bezplatne[2];
+    UrlopDni = p.urlop;
+    Wyliczenie w;
+    PoliczDniMiesiaca(w);
+    EXPECT_EQ(w.DniChoroby, p.dniChoroby);
+    EXPECT_EQ(w.DniBezplatne, p.dniBezplatne);
+    EXPECT_EQ(w.DniNieprzepracowane, p.nieprzepracowane);
+  }
+}
+
+TEST_F(DniMiesiacaTest, WorkingTimeIndexFromTheFraction) {
+  const struct {
+    std::string etat;
+    double wskaznik;
+  } przypadki[] = {
+      {"  1  2", .5}, {"", 1},         {"  0  0", 1},       {"  1  0", .75},
+      {"  0  1", 0},  {"  3  4", .75}, {"  1  3", 1.0 / 3}, {"  1  1", 1},
+  };
+  for (const auto& p : przypadki) {
+    Etat = p.etat;
+    Wyliczenie w;
+    w.WskaznikEtatu = .75;  // the pay record's index
+    PoliczDniMiesiaca(w);
+    EXPECT_DOUBLE_EQ(w.WskaznikEtatu, p.wskaznik) << "'" << p.etat << "'";
+  }
+}
+
+TEST_F(DniMiesiacaTest, UnpaidDaysAreCappedAtTheBaseDays) {
+  const struct {
+    double bezplatne;
+    int podstawy;
+    double wynik;
+  } przypadki[] = {{31, 30, 30}, {30, 30, 30}, {12.5, 30, 12.5}, {31, 31, 31}};
+  for (const auto& p : przypadki) {
+    Wyliczenie w;
+    w.DniBezplatne = p.bezplatne;
+    w.DniPodstawy = p.podstawy;
+    OgraniczDniBezplatne(w);
+    EXPECT_EQ(w.DniBezplatne, p.wynik);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The input records of the wage calculation, from the files or from the copies
+// of a WczytaneZbiory. A copy holds the records in file order as far as the file
+// could be read and the failure that stopped the reading; a search in it finds
+// the first record of the key, as a scan from the start does, and meets the
+// failure exactly where the scan would: when no record before it answers.
+#include "payroll/zbiory_wyliczenia.h"
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+#include "payroll/wylicz_wyplate.h"
+#include "platform/error.h"
+#include "platform/record_file.h"
+
+namespace trelvin {
+namespace {
+
+constexpr RegulaKlucza kRegulaPlac = RegulaKlucza::kPelna;
+constexpr RegulaKlucza kRegulaOsob = RegulaKlucza::kZeroLubPuste;
+
+// The months read of the first settled block of a key, all 12 unless the sheet
+// ends inside the block.
+struct BlokUrlopow {
+  std::vector<MiesiacUrlopow> miesiace;
+};
+
+template <class Rekord>
+struct Kopia {
+  std::string sciezka;
+  std::vector<Rekord> rekordy;
+  std::unordered_map<std::string, std::size_t> wedlugKlucza;  // the first record of each key
+  std::optional<platform::RuntimeError> blad;
+
+  void RzucBlad() const {
+    if (blad)
+      throw *blad;
+  }
+  void Dodaj(Rekord rekord, const std::string& klucz) {
+    wedlugKlucza.emplace(klucz, rekordy.size());
+    rekordy.push_back(std::move(rekord));
+  }
+};
+
+struct Kopie {
+  std::optional<Kopia<RekordStawek>> stawki;
+  std::optional<Kopia<RekordPlacy>> place;
+  std::optional<Kopia<RekordOsoby>> osoby;
+  std::optional<Kopia<BlokUrlopow>> urlopy;
+};
+
+std::optional<Kopie> wczytane;
+
+// The copy of the file at `sciezka`, read with `czytaj` (one record a call)
+// when first asked for, and again when asked for another path.
+template <class Rekord, class Czytaj>
+const Kopia<Rekord>& KopiaPliku(std::optional<Kopia<Rekord>>& miejsce, const std::string& sciezka,
+                                Czytaj czytaj) {
+  if (miejsce && miejsce->sciezka == sciezka)
+    return *miejsce;
+  miejsce.emplace();
+  miejsce->sciezka = sciezka;
+  try {
+    platform::RecordReader plik(sciezka);
+    while (!plik.Eof())
+      czytaj(plik, *miejsce);
+  } catch (const platform::RuntimeError& e) {
+    miejsce->blad = e;
+  }
+  return *miejsce;
+}
+
+void WczytajStawki(platform::RecordReader& plik, Kopia<RekordStawek>& kopia) {
+  kopia.rekordy.push_back(CzytajRekordStawek(plik));
+}
+
+void WczytajPlace(platform::RecordReader& plik, Kopia<RekordPlacy>& kopia) {
+  RekordPlacy rekord = CzytajRekordPlacy(plik);
+  const std::string klucz = KluczRekorduPlacy(rekord, kRegulaPlac);
+  kopia.Dodaj(std::move(rekord), klucz);
+}
+
+void WczytajOsoby(platform::RecordReader& plik, Kopia<RekordOsoby>& kopia) {
+  RekordOsoby rekord = CzytajRekordOsoby(plik);
+  const std::string klucz = KluczOsoby(rekord, kRegulaOsob);
+  kopia.Dodaj(std::move(rekord), klucz);
+}
+
+bool JestRozliczany(const NaglowekUrlopow& naglowek, const std::string& klucz) {
+  return naglowek.Pesel.Text() == klucz && naglowek.RozliczajWLiscie.Text() == "1";
+}
+
+// Reads one block; keeps its months when it is the first settled block of its
+// key, as far as they are read.
+void WczytajBlokUrlopow(platform::RecordReader& plik, Kopia<BlokUrlopow>& kopia) {
+  const NaglowekUrlopow naglowek = CzytajNaglowekUrlopow(plik);
+  const std::string klucz = naglowek.Pesel.Text();
+  const bool zachowaj = JestRozliczany(naglowek, klucz) && !kopia.wedlugKlucza.contains(klucz);
+  if (zachowaj)
+    kopia.Dodaj(BlokUrlopow{}, klucz);
+  for (int m = 1; m <= 12; ++m) {
+    MiesiacUrlopow miesiac = CzytajMiesiacUrlopow(plik);
+    if (zachowaj)
+      kopia.rekordy.back().miesiace.push_back(std::move(miesiac));
+  }
+}
+
+std::optional<MiesiacUrlopow> SzukajMiesiacaUrlopu(const std::string& sciezka,
+                                                   const std::string& klucz, int miesiac) {
+  platform::RecordReader plik(sciezka);
+  while (!plik.Eof()) {
+    const bool rozliczany = JestRozliczany(CzytajNaglowekUrlopow(plik), klucz);
+    for (int m = 1; m <= 12; ++m) {
+      MiesiacUrlopow wczytany = CzytajMiesiacUrlopow(plik);
+      if (rozliczany && m == miesiac)
+        return wczytany;
+    }
+  }
+  return std::nullopt;
+}
+
+// The record of the key in the copy, put into the buffer; without one the
+// buffer takes the last record read, and the failure that ended the reading is
+// met.
+template <class Rekord>
+std::optional<Rekord> ZnajdzWKopii(const Kopia<Rekord>& kopia, const std::string& klucz) {
+  const auto znaleziony = kopia.wedlugKlucza.find(klucz);
+  if (znaleziony != kopia.wedlugKlucza.end()) {
+    const Rekord& rekord = kopia.rekordy[znaleziony->second];
+    WpiszDoBufora(rekord);
+    return rekord;
+  }
+  if (!kopia.rekordy.empty())
+    WpiszDoBufora(kopia.rekordy.back());
+  kopia.RzucBlad();
+  return std::nullopt;
+}
+
+}  // namespace
+
+StawkiRoku ZnajdzStawkiRoku(const std::string& sciezka, const std::string& rok) {
+  if (!wczytane)
+    return CzytajStawkiRoku(sciezka, rok);
+  const Kopia<RekordStawek>& kopia = KopiaPliku(wczytane->stawki, sciezka, WczytajStawki);
+  StawkiRoku wynik;
+  for (const RekordStawek& rekord : kopia.rekordy) {
+    wynik.rekord = rekord;
+    if (JestRekordemRoku(rekord, rok)) {
+      wynik.znaleziony = true;
+      break;
+    }
+  }
+  // Every record read sets the variables, so they hold the last one read.
+  if (!kopia.rekordy.empty())
+    UstawZmienneStawek(wynik.rekord);
+  if (!wynik.znaleziony)
+    kopia.RzucBlad();
+  return wynik;
+}
+
+std::optional<RekordPlacy> ZnajdzPlaceWyliczenia(const std::string& sciezka,
+                                                 const std::string& klucz) {
+  if (!wczytane)
+    return ZnajdzPlace(sciezka, klucz, kRegulaPlac);
+  return ZnajdzWKopii(KopiaPliku(wczytane->place, sciezka, WczytajPlace), klucz);
+}
+
+std::optional<RekordOsoby> ZnajdzOsobeWyliczenia(const std::string& sciezka,
+                                                 const std::string& klucz) {
+  if (!wczytane)
+    return ZnajdzOsobe(sciezka, klucz, kRegulaOsob);
+  return ZnajdzWKopii(KopiaPliku(wczytane->osoby, sciezka, WczytajOsoby), klucz);
+}
+
+std::optional<MiesiacUrlopow> ZnajdzMiesiacUrlopu(const std::string& sciezka,
+                                                  const std::string& klucz, int miesiac) {
+  if (!wczytane)
+    return SzukajMiesiacaUrlopu(sciezka, klucz, miesiac);
+  const Kopia<BlokUrlopow>& kopia = KopiaPliku(wczytane->urlopy, sciezka, WczytajBlokUrlopow);
+  const auto blok = kopia.wedlugKlucza.find(klucz);
+  if (blok != kopia.wedlugKlucza.end() && miesiac >= 1) {
+    const std::vector<MiesiacUrlopow>& miesiace = kopia.rekordy[blok->second].miesiace;
+    if (static_cast<std::size_t>(miesiac) <= miesiace.size())
+      return miesiace[miesiac - 1];
+  }
+  // Past the block the scan reads on to the end of the sheet.
+  kopia.RzucBlad();
+  return std::nullopt;
+}
+
+WczytaneZbiory::WczytaneZbiory() {
+  wczytane.emplace();
+}
+
+WczytaneZbiory::~WczytaneZbiory() {
+  wczytane.reset();
+}
+
+}  // namespace trelvin

@@ -1,0 +1,38 @@
+// Where the wage calculation finds its input records: in the files, read from
+// their start for each employee, or, while a WczytaneZbiory lives, in copies of
+// the files read once. Both give the same records, leave the same record buffer
+// and rate variables, and fail with the same error numbers.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
+#include "records/rekord_stawek.h"
+#include "records/rekord_urlopow.h"
+
+namespace trelvin {
+
+// The rates record of the year, as CzytajStawkiRoku finds it and sets the rate
+// variables.
+StawkiRoku ZnajdzStawkiRoku(const std::string& sciezka, const std::string& rok);
+
+// The first pay record of the key (the full citizenship rule), as ZnajdzPlace
+// finds it; without one the buffer holds the file's last record.
+std::optional<RekordPlacy> ZnajdzPlaceWyliczenia(const std::string& sciezka,
+                                                 const std::string& klucz);
+
+// The first person record of the key (an empty citizenship or "0" counts as
+// Polish), as ZnajdzOsobe finds it; without one the buffer holds the file's
+// last record.
+std::optional<RekordOsoby> ZnajdzOsobeWyliczenia(const std::string& sciezka,
+                                                 const std::string& klucz);
+
+// The month `miesiac` (1 to 12) of the first block of the key whose settle flag
+// is "1"; nothing when the sheet has no such block. Errors: 53 no sheet, 76 no
+// folder, 62 a sheet that ends before the month is read.
+std::optional<MiesiacUrlopow> ZnajdzMiesiacUrlopu(const std::string& sciezka,
+                                                  const std::string& klucz, int miesiac);
+
+}  // namespace trelvin

@@ -1,0 +1,70 @@
+// The holiday sheet of a list and year, "Ur<list><yyyy>.dta" in the payer's
+// "Urlopy" folder: one block per employee, a header line of 9 items, then for
+// each month a month line of 2 items followed by 31 day lines of 2 items (385
+// lines a block). Every item is kept as it was read, so that a rewrite carries
+// the items it does not change back unchanged.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/record_file.h"
+#include "platform/variant.h"
+
+namespace trelvin {
+
+struct NaglowekUrlopow {
+  platform::Variant Nazwisko;
+  platform::Variant Imie;
+  platform::Variant Pesel;             // the employee's key: PESEL or passport number
+  platform::Variant Etat;              // working-time fraction, a number or its text; informational
+  platform::Variant Przenies;          // days carried over from the previous year
+  platform::Variant UrlopNalezny;      // days due for the year
+  platform::Variant Pole07;            // reserved, carried through
+  platform::Variant Pole08;            // reserved, carried through
+  platform::Variant RozliczajWLiscie;  // "1": the holidays are settled in the payroll list
+};
+
+struct DzienUrlopow {
+  platform::Variant NrDnia;  // 1 to 31
+  platform::Variant Wpis;    // "U8" a holiday of 8 hours, "S" a public holiday, "X" no such day
+};
+
+struct MiesiacUrlopow {
+  platform::Variant NazwaMiesiaca;   // "Marzec     ", 11 characters
+  platform::Variant UrlopowaStawka;  // daily holiday rate as typed, possibly with a decimal comma
+  std::array<DzienUrlopow, 31> Dni;  // every month has 31 day lines
+};
+
+struct RekordUrlopow {
+  NaglowekUrlopow Naglowek;
+  std::array<MiesiacUrlopow, 12> Miesiace;
+};
+
+// <SciezkaDanych>\<SkrotPlatnika>\Urlopy\Ur<SkrotListy><year of DataListy>.dta
+std::string SciezkaPlikuUrlopow();
+
+// The reading of a block line by line: a file that ends inside a line group is
+// error 62.
+NaglowekUrlopow CzytajNaglowekUrlopow(platform::RecordReader& plik);
+// A month line and its 31 day lines.
+MiesiacUrlopow CzytajMiesiacUrlopow(platform::RecordReader& plik);
+// A whole block: the header and the 12 months.
+RekordUrlopow CzytajRekordUrlopow(platform::RecordReader& plik);
+
+// Writes the block's 385 lines: the header, each month line with its day lines.
+void ZapiszRekordUrlopow(platform::RecordWriter& plik, const RekordUrlopow& rekord);
+
+// Every block of the file in order. Errors: 53 no file, 76 no folder, 62 a file
+// that ends inside a block.
+std::vector<RekordUrlopow> CzytajUrlopy(const std::string& sciezka);
+
+// Whether a day entry is a holiday: its first character is "U" or "u".
+bool JestUrlopem(const platform::Variant& wpis);
+
+// The month's daily rate as a number: a decimal comma counts as a point, a text
+// without a leading number is 0.
+double StawkaUrlopowa(const MiesiacUrlopow& miesiac);
+
+}  // namespace trelvin
