@@ -1,9 +1,117 @@
-// Sick pay and benefits of the month.
+// Sick pay and benefits of the month: the four sick periods of the pay record
+// turned into the employer's sick pay, the benefit of code 311 and the other
+// benefits paid on behalf of social insurance.
+#include <array>
+
+#include "payroll/wage_results.h"
 #include "payroll/wyliczenie.h"
+#include "platform/numbers.h"
+#include "platform/variant.h"
+#include "shell/zmiene.h"
 
 namespace trelvin {
+namespace {
 
-void KopiujChorobowe(Wyliczenie&) {}
-void WyliczChorobowe(Wyliczenie&) {}
+// Who pays a period, by its absence code.
+enum class Klasa {
+  kPracodawca,  // A: sick pay of the employer, part of the gross pay
+  kKod311,      // B: the benefit of code 311 (and 121)
+  kZUS,         // C: any other benefit paid on behalf of social insurance
+};
+
+struct OkresChoroby {
+  const platform::Variant& srednia;  // daily base
+  const platform::Variant& dni;
+  const platform::Variant& kod;
+  const platform::Variant& procent;  // percent of the base paid, a text
+};
+
+std::array<OkresChoroby, 4> OkresyChoroby(const RekordPlacy& placa) {
+  return {{{placa.SredniaCH1, placa.Liczbadni1, placa.KodPrzerwy1, placa.Ch1Pr},
+           {placa.SredniaCH2, placa.Liczbadni2, placa.KodPrzerwy2, placa.Ch2Pr},
+           {placa.SredniaCH3, placa.Liczbadni3, placa.KodPrzerwy3, placa.Ch3Pr},
+           {placa.SredniaCH4, placa.Liczbadni4, placa.KodPrzerwy4, placa.Ch4Pr}}};
+}
+
+// A numeric item of the sick periods: nothing or an empty text is 0, a text
+// that holds no number fails with error 13.
+double Liczba(const platform::Variant& pole) {
+  if (pole.Kind() == platform::VariantKind::kText && pole.Text().empty())
+    return 0;
+  return pole.Number();
+}
+
+// Code 121 is a benefit of the same kind as 311 in every period, not only in
+// the first one.
+Klasa KlasaKodu(const platform::Variant& kod) {
+  const double numer = platform::Val(kod.Text());
+  if (numer == 331 || numer == 333)
+    return Klasa::kPracodawca;
+  if (numer == 311 || numer == 121)
+    return Klasa::kKod311;
+  return Klasa::kZUS;
+}
+
+void DodajOkres(Wyliczenie& w, const OkresChoroby& okres) {
+  const int n = platform::CInt(Liczba(okres.dni));
+  double srednia = Liczba(okres.srednia);
+  if (srednia == 0)
+    srednia = StawkaDziennaChorobowa;
+  const double kwota = srednia * platform::Val(okres.procent.Text()) / 100 * n;
+  switch (KlasaKodu(okres.kod)) {
+    case Klasa::kPracodawca:
+      w.SumaChorobowego += kwota;
+      break;
+    case Klasa::kKod311:
+      w.SumaMacierzynskiego += kwota;
+      w.DniKlasyB += n;
+      break;
+    case Klasa::kZUS:
+      w.SumaZasilkowZUS += kwota;
+      w.DniKlasyC += n;
+      break;
+  }
+}
+
+}  // namespace
+
+// The card takes its copies of the sick periods from PlacaWyliczenia, which no
+// stage changes, so only the default daily base is left to set here.
+void KopiujChorobowe(Wyliczenie& w) {
+  w.sekcja = 9;
+  StawkaDziennaChorobowa = Liczba(PlacaWyliczenia.SredniaChorobowa);
+}
+
+// Every period is computed again from its base, percent and days; the amounts
+// the sick-leave window stored are not used.
+void WyliczChorobowe(Wyliczenie& w) {
+  w.sekcja = 9;
+  w.SumaChorobowego = 0;
+  w.SumaMacierzynskiego = 0;
+  w.SumaZasilkowZUS = 0;
+  w.DniKlasyB = 0;
+  w.DniKlasyC = 0;
+  Chorobowe = 0;
+  ChoroboweZUS = 0;
+  ZasilekMacierzynski = 0;
+  DniZasilkuMacierzynskiego = 0;
+  DniZasilkuZUS = 0;
+
+  const auto okresy = OkresyChoroby(PlacaWyliczenia);
+  double dniRazem = 0;
+  for (const auto& okres : okresy)
+    dniRazem += Liczba(okres.dni);
+  if (dniRazem <= 0)
+    return;
+  for (const auto& okres : okresy)
+    if (Liczba(okres.dni) > 0)
+      DodajOkres(w, okres);
+
+  Chorobowe = ZaokraglijDoGroszy(w.SumaChorobowego);
+  ChoroboweZUS = ZaokraglijDoGroszy(w.SumaZasilkowZUS);
+  ZasilekMacierzynski = ZaokraglijDoGroszy(w.SumaMacierzynskiego);
+  DniZasilkuMacierzynskiego = w.DniKlasyB;
+  DniZasilkuZUS = w.DniKlasyC;
+}
 
 }  // namespace trelvin

@@ -35,6 +35,7 @@ struct Wyliczenie {
   double StazowyPomniejszony = 0;
   double WiejskiPomniejszony = 0;
   double MieszkaniowyPomniejszony = 0;
+  bool StazBezProgow = false;  // the payer counts every year of seniority, without a cap
 
   // Sick pay and benefits by class: A paid by the employer, B code 311, C on
   // behalf of social insurance.
