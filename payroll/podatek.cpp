@@ -83,7 +83,7 @@ void WyliczDochodRoku(Wyliczenie& w) {
       (StawkaEmerytalna + StawkaRentowa + StawkaChorobowa) * w.BruttoOdPoczatkuRoku));
   w.sekcja = 142;
   w.DochodOdPoczatkuRoku =
-      w.BruttoOdPoczatkuRoku - w.SkladkiOdPoczatkuRoku - w.KosztyOdPoczatkuRoku;
+      BezResztyBinarnej(w.BruttoOdPoczatkuRoku - w.SkladkiOdPoczatkuRoku - w.KosztyOdPoczatkuRoku);
 }
 
 struct PodatekWedlugSkali {
@@ -159,7 +159,7 @@ double OdliczSkladkeZdrowotna(double podatek) {
     SkladkaZDRIMiesiaca = 0;
     podatek = 0;
   } else {
-    podatek -= KasaChorych;
+    podatek = BezResztyBinarnej(podatek - KasaChorych);
     if (podatek < SkladkaZDRIMiesiaca)
       SkladkaZDRIMiesiaca = podatek;
   }
@@ -231,13 +231,13 @@ void WyliczPodstawyPodatku(Wyliczenie& w) {
   KosztyUzyskaniaMiesiaca = KosztyMiesiaca(w);
 
   w.sekcja = 13;
-  PodstawaPodatku = SumaSkladnikowMiesiaca() + w.SumaChorobowego - KosztyUzyskaniaMiesiaca -
-                    w.SkladkiPracownika + Urlopowe;
+  PodstawaPodatku = BezResztyBinarnej(SumaSkladnikowMiesiaca() + w.SumaChorobowego -
+                                      KosztyUzyskaniaMiesiaca - w.SkladkiPracownika + Urlopowe);
 
   w.sekcja = 134;
   const double podstawaZdrowotna = PodstawaZdrowotnaMiesiaca(w);
   w.sekcja = 135;
-  PodstawaZdrowotna = ZaokraglijDoGroszy(podstawaZdrowotna);
+  PodstawaZdrowotna = ZaokraglijDoGroszy(BezResztyBinarnej(podstawaZdrowotna));
 
   w.sekcja = 14;
   KasaChorych = 0;

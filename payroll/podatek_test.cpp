@@ -206,6 +206,18 @@ TEST_F(Podatek, IncomeOfTheYearTakesContributionsAndCostsOfEveryMonthSoFar) {
   EXPECT_DOUBLE_EQ(StawkaPMiesiaca, 0.32);
 }
 
+TEST_F(Podatek, IncomeOfTheYearComputedEqualToTheLimitStaysInTheLowerBracket) {
+  StawkaEmerytalna = 0.0976;
+  StawkaRentowa = 0.015;
+  StawkaChorobowa = 0.0245;
+  KosztyUzyskaniaMiesiaca = 111.25;
+  ProgI = "10021.05";
+  PoPodstawach(3000, 12000, 0);
+  WyliczPodatek(w);
+  EXPECT_DOUBLE_EQ(PodatekBrutto, 540);
+  EXPECT_DOUBLE_EQ(StawkaPMiesiaca, 0.18);
+}
+
 TEST_F(Podatek, ReliefAndDeductedHealthPartLowerTheTax) {
   KwotaUlgi = 46.33;
   PoPodstawach(3000, 8000, 3000);

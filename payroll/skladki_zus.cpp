@@ -12,6 +12,13 @@ namespace trelvin {
 
 namespace {
 
+// The value of a product or sum of decimal amounts without the binary remainder
+// it carries, so a rounding decides its half on the decimal value: 1.5 % of 823
+// is 12.345 and rounds up to 12.35, not 12.344999... rounded down.
+double BezResztyBinarnej(double wartosc) {
+  return platform::RoundSignificant(wartosc, 15);
+}
+
 // The month's pay that carries contributions: every component but sick pay and
 // benefits, with the seniority, rural and housing allowances reduced for all
 // absence days.
@@ -31,15 +38,8 @@ double PodstawaDoPulapu(const Wyliczenie& w, double bruttoPrzedMiesiacem) {
       bruttoPrzedMiesiacem < KwotaGRE)
     podPulapem = KwotaGRE - bruttoPrzedMiesiacem;
   if (podPulapem > 0)
-    return ZaokraglijDoGroszy(podPulapem);
+    return ZaokraglijDoGroszy(BezResztyBinarnej(podPulapem));
   return PodstawaZUS;
-}
-
-// The value of a product or sum of decimal amounts without the binary remainder
-// it carries, so a rounding decides its half on the decimal value: 1.5 % of 823
-// is 12.345 and rounds up to 12.35, not 12.344999... rounded down.
-double BezResztyBinarnej(double wartosc) {
-  return platform::RoundSignificant(wartosc, 15);
 }
 
 double Skladka(bool nalezna, double stawka, double podstawa) {
@@ -50,12 +50,12 @@ double Skladka(bool nalezna, double stawka, double podstawa) {
 
 void WyliczSkladkiZUS(Wyliczenie& w) {
   w.sekcja = 11;
-  PodstawaZUS = ZaokraglijDoGroszy(SumaPodlegajacaSkladkom(w));
+  PodstawaZUS = ZaokraglijDoGroszy(BezResztyBinarnej(SumaPodlegajacaSkladkom(w)));
   if (FlagaRentowa == 0 && FlagaEmerytalna == 0 && FlagaChorobowa == 0)
     PodstawaZUS = 0;
 
   const double bruttoPrzedMiesiacem = PlacaWyliczenia.BruttoOd01.Number();
-  w.BruttoOdPoczatkuRoku = ZaokraglijDoGroszy(Brutto + bruttoPrzedMiesiacem);
+  w.BruttoOdPoczatkuRoku = ZaokraglijDoGroszy(BezResztyBinarnej(Brutto + bruttoPrzedMiesiacem));
   w.PodstawaEmerytalnoRentowa = PodstawaDoPulapu(w, bruttoPrzedMiesiacem);
 
   SkladkaRentowa = Skladka(FlagaRentowa == 1, StawkaRentowa, w.PodstawaEmerytalnoRentowa);
@@ -73,7 +73,7 @@ void WyliczSkladkiZUS(Wyliczenie& w) {
   }
 
   w.sekcja = 12;
-  w.SkladkiPracownika = SkladkaEmerytalna + SkladkaRentowa + SkladkaChorobowa;
+  w.SkladkiPracownika = BezResztyBinarnej(SkladkaEmerytalna + SkladkaRentowa + SkladkaChorobowa);
 }
 
 }  // namespace trelvin
