@@ -120,6 +120,8 @@ void UtworzKartoteke() {
                        "Wykonanie kartoteki z listy plac za " + DataListy) !=
       platform::answer::kYes)
     return;
+  // The step a failure message names. The copy is closed and put in place of the
+  // file (step 9) before the closing message, so the message follows a file in place.
   int krok = 2;
   try {
     WczytajUstawienia(SciezkaDanych);
