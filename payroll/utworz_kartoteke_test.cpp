@@ -1,0 +1,489 @@
+// The card-file run as the payroll list window starts it: the question, the
+// settings read again, one record per active employee keyed by citizenship, the
+// file replaced only by a run that ends well, an employee without a pay record,
+// and the checks of the names that build the path. The assertions hold what the
+// card takes from the files and the zeroing of the results, not computed amounts.
+#include "payroll/utworz_kartoteke.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
+#include "records/rekord_stawek.h"
+#include "shell/global_state.h"
+#include "shell/ustawienia.h"
+#include "testkit/data_folder.h"
+#include "testkit/reset_state.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace {
+
+using namespace trelvin;
+namespace mb = platform::mb;
+namespace answer = platform::answer;
+
+const char kPytanie[] = "Czy chcesz wykonać kartotekę z aktualnej na ten miesiac listy płac ";
+const char kKarta[] = "ORVETA\\karta\\B1001.dta";
+
+struct Pracownik {
+  std::string nazwisko;
+  std::string imie;
+  std::string pesel;
+  std::string obywatelstwo = "POLSKIE";
+  std::string paszport;
+  int status = 1;
+  std::string kod = "011000";
+};
+
+RekordOsoby Osoba(const Pracownik& p) {
+  RekordOsoby r;
+  r.Poczatek = "<Poczatek>";
+  r.Nazwisko = p.nazwisko;
+  r.Imie = p.imie;
+  r.Pesel = p.pesel;
+  r.KodUbezpieczenia = p.kod;
+  r.DataUrodzenia = "15-03-1975";
+  r.Kod = "90-001";
+  r.Miejscowosc = "Łódź";
+  r.Ulica = "Piotrkowska";
+  r.NrDomu = "12";
+  r.Etat = "  1  1";
+  r.Grupa = "a";
+  r.UrzadSkarbowy = "US Łódź-Bałuty";
+  r.Paszport = p.paszport;
+  r.Obywatelstwo = p.obywatelstwo;
+  r.DataZatrudnienia = "01-09-2005";
+  r.StatusAktywnosci = p.status;
+  r.Koniec = "<koniec>";
+  return r;
+}
+
+RekordPlacy Placa(const Pracownik& p) {
+  RekordPlacy r = NowyRekordPlacy();
+  r.Nazwisko = platform::RTrim(p.nazwisko);
+  r.Imie = platform::RTrim(p.imie);
+  r.Pesel = p.pesel;
+  r.KodUbezpieczenia = p.kod;
+  r.Zasadnicza = 3000;
+  r.DataZatrudnienia = "01-09-2005";
+  r.Paszport = p.paszport;
+  r.Obywatelstwo = p.obywatelstwo;
+  r.Grupa = "a";
+  r.Koniec = "<Koniec>";
+  return r;
+}
+
+Pracownik Polak(const std::string& nazwisko, const std::string& imie, const std::string& pesel) {
+  Pracownik p;
+  p.nazwisko = nazwisko;
+  p.imie = imie;
+  p.pesel = pesel;
+  return p;
+}
+
+// Nowak's names stand in the person file with trailing blanks.
+const Pracownik kNowak = Polak("NOWAK     ", "JAN       ", "75031512345");
+const Pracownik kWojcik = Polak("WÓJCIK", "MAŁGORZATA", "80052254321");
+const Pracownik kKowalski = Polak("KOWALSKI", "PIOTR", "68110398765");
+
+class UtworzKartotekeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testkit::ResetState();
+    SciezkaDanych = folder.Text();
+    SkrotPlatnika = "ORVETA";
+    SkrotListy = "B";
+    DataListy = "15-01-2010";
+    SciezkaPlac = SciezkaPlikuPlac();
+    Ustawienia("ORVETA", "15-01-2010");
+    folder.WriteFile("ORVETA\\karta\\.keep", "");
+    folder.WriteFile("ORVETA\\person\\.keep", "");
+    folder.WriteFile("ORVETA\\bazy\\.keep", "");
+    folder.WriteFile("dane\\.keep", "");
+    RekordStawek stawki;
+    stawki.Stawka1 = "18";
+    stawki.Stawka2 = "32";
+    stawki.ProgI = "85528";
+    stawki.KwotaUlgi = 46.33;
+    stawki.KosztyUzyskania = 111.25;
+    stawki.Ubrent = 1.5;
+    stawki.Ubemer = 19.52;
+    stawki.UbChor = 2.45;
+    stawki.UbWypad = 1.67;
+    stawki.Kasach = 9;
+    stawki.FuPr = 2.45;
+    stawki.FGSP = 0.1;
+    stawki.MinBrutto = 1317;
+    stawki.KwotaGRE = 95790;
+    stawki.PRKu = 139.06;
+    stawki.StZDI = 7.75;
+    stawki.SklRentPrd = 4.5;
+    stawki.Rok = "2010";
+    ZalozPlikStawek(SciezkaDanych + "\\dane\\Dane.dta", stawki);
+  }
+
+  void Ustawienia(const std::string& platnik, const std::string& data) const {
+    UstawieniaProgramu u;
+    u.SciezkaDanych = folder.Text();
+    u.SkrotPlatnika = platnik;
+    u.RodzajDrukarki = "L";
+    u.Zestaw = "A";
+    u.DataListy = data;
+    ZapiszUstawienia(folder.Text(), u);
+  }
+
+  void Osoby(const std::vector<Pracownik>& pracownicy) const {
+    std::vector<RekordOsoby> rekordy;
+    for (const Pracownik& p : pracownicy)
+      rekordy.push_back(Osoba(p));
+    ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, rekordy);
+  }
+  void Place(const std::vector<RekordPlacy>& rekordy) const {
+    ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, rekordy);
+  }
+  // Person and pay records of the same employees.
+  void Lista(const std::vector<Pracownik>& pracownicy) const {
+    Osoby(pracownicy);
+    std::vector<RekordPlacy> place;
+    for (const Pracownik& p : pracownicy)
+      place.push_back(Placa(p));
+    Place(place);
+  }
+
+  // Answers Yes to the question and OK to the closing message.
+  void Uruchom() {
+    dialogs.Answer(answer::kYes).Answer(answer::kOk);
+    UtworzKartoteke();
+  }
+
+  std::vector<RekordKarty> Karty() const { return CzytajKarty(SciezkaPlikuKart("1001")); }
+  std::string Karta() const { return folder.ReadFile(kKarta); }
+  std::vector<std::string> Linie() const {
+    const std::string tekst = platform::ToUtf8(Karta(), platform::CodePage::kWindows1250);
+    std::vector<std::string> linie;
+    for (std::size_t od = 0; od < tekst.size();) {
+      const std::size_t koniec = tekst.find("\r\n", od);
+      linie.push_back(tekst.substr(od, koniec - od));
+      od = koniec + 2;
+    }
+    return linie;
+  }
+
+  // Card files and their copies anywhere under the home folder.
+  int PlikiKart() const {
+    int pliki = 0;
+    for (const auto& wpis : std::filesystem::recursive_directory_iterator(folder.Home())) {
+      const std::string nazwa = wpis.path().filename().string();
+      pliki += nazwa == "B1001.dta" || nazwa == "tymcz.kar";
+    }
+    return pliki;
+  }
+
+  testkit::ShownDialog Komunikat(const std::string& tekst, int styl, const std::string& tytul,
+                                 int odpowiedz) const {
+    testkit::ShownDialog d;
+    d.prompt = tekst;
+    d.style = styl;
+    d.title = tytul;
+    d.answered = std::to_string(odpowiedz);
+    return d;
+  }
+  testkit::ShownDialog Pytanie(int odpowiedz) const {
+    return Komunikat(kPytanie, mb::kYesNo + mb::kQuestion,
+                     "Wykonanie kartoteki z listy plac za " + DataListyPrzed, odpowiedz);
+  }
+  testkit::ShownDialog Wykonano() const {
+    return Komunikat("Wykonano kartotekę za 1001", mb::kOkCancel + mb::kInformation,
+                     "Kartoteka z listy plac B", answer::kOk);
+  }
+  testkit::ShownDialog Blad(const std::string& tekst) const {
+    return Komunikat(tekst, mb::kCritical, "Błąd", answer::kOk);
+  }
+
+  std::string DataListyPrzed = "15-01-2010";
+  testkit::DataFolder folder;
+  testkit::ScriptedDialogs dialogs;
+};
+
+TEST_F(UtworzKartotekeTest, AnsweringNoLeavesTheCardFileUnchanged) {
+  Lista({kNowak});
+  folder.WriteFile(kKarta, "poprzednia kartoteka\r\n");
+  LiczbaOsob = 7;
+
+  dialogs.Answer(answer::kNo);
+  UtworzKartoteke();
+
+  EXPECT_EQ(dialogs.Shown(), std::vector<testkit::ShownDialog>{Pytanie(answer::kNo)});
+  EXPECT_EQ(Karta(), "poprzednia kartoteka\r\n");
+  EXPECT_EQ(LiczbaOsob, 7);
+}
+
+TEST_F(UtworzKartotekeTest, AListOfInactiveEmployeesGivesAnEmptyFile) {
+  Pracownik nowak = kNowak, wojcik = kWojcik;
+  nowak.status = 2;
+  wojcik.status = 2;
+  Lista({nowak, wojcik});
+  LiczbaOsob = 7;
+
+  Uruchom();
+
+  EXPECT_EQ(dialogs.Shown(),
+            (std::vector<testkit::ShownDialog>{Pytanie(answer::kYes), Wykonano()}));
+  EXPECT_EQ(Karta(), "");
+  EXPECT_EQ(LiczbaOsob, 0);
+  EXPECT_EQ(OkresListy, "1001");
+}
+
+TEST_F(UtworzKartotekeTest, TheCardIsMadeForThePayerAndDateOfTheSettingsFile) {
+  Lista({kNowak});
+  DataListy = DataListyPrzed = "20-12-2009";
+
+  Uruchom();
+
+  EXPECT_EQ(DataListy, "15-01-2010");
+  EXPECT_FALSE(platform::FileExists(SciezkaPlikuKart("0912")));
+  const std::vector<RekordKarty> karty = Karty();
+  ASSERT_EQ(karty.size(), 1u);
+  EXPECT_EQ(karty[0].DataListy, "15-01-2010");
+}
+
+TEST_F(UtworzKartotekeTest, EachRecordIsOneHundredSeventySevenLinesWithTrimmedNames) {
+  Pracownik nowak = kNowak;
+  nowak.kod = "011000 ";
+  Osoby({nowak, kWojcik});
+  RekordPlacy placaNowaka = Placa(nowak);
+  placaNowaka.EFPomostowy = 1;
+  placaNowaka.Rentowa = 0;
+  placaNowaka.UlgaInwestycyjna = 150;
+  placaNowaka.SredniaCH1 = 98.5;
+  placaNowaka.Liczbadni1 = 4;
+  placaNowaka.OkresOd1 = "04-01-2010";
+  placaNowaka.OkresDo1 = "07-01-2010";
+  placaNowaka.KodPrzerwy1 = "331";
+  placaNowaka.Ch1Pr = 80;
+  placaNowaka.BZP1dni = 2;
+  Place({placaNowaka, Placa(kWojcik)});
+
+  Uruchom();
+
+  const std::vector<std::string> linie = Linie();
+  ASSERT_EQ(linie.size(), 2u * 177u);
+  struct Pozycja {
+    int numer;
+    const char* nowak;
+    const char* wojcik;
+  };
+  const Pozycja pozycje[] = {
+      {1, "\"<Poczatek>\"", "\"<Poczatek>\""},
+      {2, "\"NOWAK\"", "\"WÓJCIK\""},
+      {3, "\"JAN\"", "\"MAŁGORZATA\""},
+      {4, "\"75031512345\"", "\"80052254321\""},
+      {5, "\"011000\"", "\"011000\""},
+      {34, "150", "0"},
+      {52, "\"POLSKIE\"", "\"POLSKIE\""},
+      {59, "98.5", "0"},
+      {60, "4", "0"},
+      {61, "\"04-01-2010\"", "\"\""},
+      {62, "\"07-01-2010\"", "\"\""},
+      {63, "\"331\"", "\"\""},
+      {64, "80", "\"\""},
+      {108, "2", "0"},
+      {118, "\"90-001\"", "\"90-001\""},
+      {126, "\"15-03-1975\"", "\"15-03-1975\""},
+      {133, "\"15-01-2010\"", "\"15-01-2010\""},
+      {147, "\"  1  1\"", "\"  1  1\""},
+      {150, "1", "1"},
+      {152, "1", "1"},
+      {153, "0", "1"},
+      {157, "1", ""},
+      {165, "\"US Łódź-Bałuty\"", "\"US Łódź-Bałuty\""},
+      {177, "\"<koniec>\"", "\"<koniec>\""},
+  };
+  for (const Pozycja& p : pozycje) {
+    EXPECT_EQ(linie[p.numer - 1], p.nowak) << "Nowak, position " << p.numer;
+    EXPECT_EQ(linie[177 + p.numer - 1], p.wojcik) << "Wójcik, position " << p.numer;
+  }
+  EXPECT_EQ(LiczbaOsob, 2);
+}
+
+TEST_F(UtworzKartotekeTest, TheKeyFollowsTheCitizenship) {
+  struct Przypadek {
+    const char* obywatelstwo;
+    const char* paszport;
+    const char* klucz;
+    const char* wpisane;  // the card's citizenship
+  };
+  const Przypadek przypadki[] = {
+      {"", "", "75031512345", "POLSKIE"},
+      {"0", "", "75031512345", "POLSKIE"},
+      {"0 polskie", "", "75031512345", "POLSKIE"},
+      {"polskie", "", "75031512345", "polskie"},
+      {"UKRAIŃSKIE", "EK1234567", "EK1234567", "UKRAIŃSKIE"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.obywatelstwo);
+    Pracownik nowak = kNowak;
+    nowak.obywatelstwo = p.obywatelstwo;
+    nowak.paszport = p.paszport;
+    Lista({nowak});
+
+    Uruchom();
+
+    const std::vector<RekordKarty> karty = Karty();
+    ASSERT_EQ(karty.size(), 1u);
+    EXPECT_EQ(karty[0].Pesel.Text(), p.klucz);
+    EXPECT_EQ(karty[0].Obywatelstwo, p.wpisane);
+    EXPECT_EQ(karty[0].Paszport, p.paszport);
+  }
+}
+
+TEST_F(UtworzKartotekeTest, RecordsFollowThePersonFileWithoutTheInactive) {
+  Pracownik wojcik = kWojcik;
+  wojcik.status = 2;
+  Lista({kKowalski, wojcik, kNowak});
+
+  Uruchom();
+
+  const std::vector<RekordKarty> karty = Karty();
+  ASSERT_EQ(karty.size(), 2u);
+  EXPECT_EQ(karty[0].Nazwisko, "KOWALSKI");
+  EXPECT_EQ(karty[1].Nazwisko, "NOWAK");
+  EXPECT_EQ(LiczbaOsob, 2);
+}
+
+TEST_F(UtworzKartotekeTest, ASecondRunReplacesTheFile) {
+  Lista({kNowak, kWojcik});
+  Uruchom();
+  ASSERT_EQ(Karty().size(), 2u);
+
+  Pracownik wojcik = kWojcik;
+  wojcik.status = 2;
+  Lista({kNowak, wojcik});
+  Uruchom();
+
+  const std::vector<RekordKarty> karty = Karty();
+  ASSERT_EQ(karty.size(), 1u);
+  EXPECT_EQ(karty[0].Nazwisko, "NOWAK");
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\karta\\tymcz.kar"));
+}
+
+TEST_F(UtworzKartotekeTest, AnEmployeeWithoutPayRecordGetsAMessageAndNoRecord) {
+  Lista({kNowak, kKowalski});
+  Uruchom();
+  const std::string bezWojcik = Karta();
+
+  dialogs.Answer(answer::kYes).Answer(answer::kOk).Answer(answer::kOk);
+  Osoby({kNowak, kWojcik, kKowalski});
+  UtworzKartoteke();
+
+  EXPECT_EQ(dialogs.Prompts(),
+            (std::vector<std::string>{kPytanie, "Wykonano kartotekę za 1001", kPytanie,
+                                      "Brak danych placowych dla WÓJCIK MAŁGORZATA",
+                                      "Wykonano kartotekę za 1001"}));
+  const testkit::ShownDialog& brak = dialogs.Shown()[3];
+  EXPECT_EQ(brak.title, "Uzupełnij dane tego pracownika w module Płaca !");
+  EXPECT_EQ(brak.style, mb::kOkOnly + mb::kInformation);
+  EXPECT_EQ(Karta(), bezWojcik) << "the others' records are those of a list without her";
+  EXPECT_EQ(LiczbaOsob, 2);
+}
+
+TEST_F(UtworzKartotekeTest, AnOwnersRecordCarriesNoOtherEmployeesPay) {
+  Pracownik wlasciciel = kKowalski;
+  wlasciciel.kod = "051000";
+  Lista({kNowak, wlasciciel});
+
+  Uruchom();
+
+  const std::vector<RekordKarty> karty = Karty();
+  ASSERT_EQ(karty.size(), 2u);
+  EXPECT_EQ(karty[1].KodUbezpieczenia, "051000");
+  EXPECT_EQ(karty[1].DoWyplaty, 0);
+  EXPECT_EQ(karty[1].PodatekNetto, 0);
+  EXPECT_EQ(karty[1].ROR, 0);
+  EXPECT_EQ(karty[1].Niedobor, 0);
+  EXPECT_EQ(karty[1].PodstawaFP, 0);
+}
+
+TEST_F(UtworzKartotekeTest, AFailurePartWayKeepsThePreviousFile) {
+  Lista({kNowak, kWojcik, kKowalski});
+  folder.WriteFile(kKarta, "poprzednia kartoteka\r\n");
+  std::string osoby = folder.ReadFile("ORVETA\\person\\B.per");
+  osoby.resize(osoby.size() - 40);  // the third record ends early
+  folder.WriteFile("ORVETA\\person\\B.per", osoby);
+  LiczbaOsob = 7;
+
+  dialogs.Answer(answer::kYes).Answer(answer::kOk);
+  UtworzKartoteke();
+
+  EXPECT_EQ(dialogs.Shown(), (std::vector<testkit::ShownDialog>{Pytanie(answer::kYes),
+                                                                Blad("Błąd nr.62 w linii 6")}));
+  EXPECT_EQ(Karta(), "poprzednia kartoteka\r\n");
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\karta\\tymcz.kar"));
+  EXPECT_EQ(LiczbaOsob, 7);
+}
+
+TEST_F(UtworzKartotekeTest, MissingFilesAndFoldersAreReportedWithTheirStep) {
+  struct Przypadek {
+    const char* usun;
+    const char* blad;
+  };
+  const Przypadek przypadki[] = {
+      {"instalka.dat", "Błąd nr.53 w linii 2"},
+      {"ORVETA\\karta", "Błąd nr.76 w linii 4"},
+      {"ORVETA\\person\\B.per", "Błąd nr.53 w linii 5"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.usun);
+    Lista({kNowak});
+    folder.WriteFile("ORVETA\\karta\\.keep", "");
+    std::filesystem::remove_all(platform::LinuxPath(SciezkaDanych + "\\" + p.usun));
+
+    dialogs.Answer(answer::kYes).Answer(answer::kOk);
+    UtworzKartoteke();
+
+    EXPECT_EQ(dialogs.Shown().back(), Blad(p.blad));
+    EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\" + kKarta));
+    Ustawienia("ORVETA", "15-01-2010");
+  }
+}
+
+TEST_F(UtworzKartotekeTest, NamesThatWouldLeaveThePayersFolderWriteNothing) {
+  struct Przypadek {
+    const char* platnik;
+    const char* data;
+    const char* lista;
+    const char* blad;
+  };
+  const Przypadek przypadki[] = {
+      {"..", "15-01-2010", "B", "Błąd nr.52 w linii 2"},
+      {"ORVETA\\..\\INNY", "15-01-2010", "B", "Błąd nr.52 w linii 2"},
+      {"ORVETA", "15-01-10", "B", "Błąd nr.52 w linii 3"},
+      {"ORVETA", "15-01-2\\.0", "B", "Błąd nr.52 w linii 3"},
+      {"ORVETA", "15-01-2010", "..\\B", "Błąd nr.52 w linii 4"},
+  };
+  Lista({kNowak});
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.blad);
+    Ustawienia(p.platnik, p.data);
+    SkrotListy = p.lista;
+
+    dialogs.Answer(answer::kYes).Answer(answer::kOk);
+    UtworzKartoteke();
+
+    EXPECT_EQ(dialogs.Shown().back(), Blad(p.blad));
+    EXPECT_EQ(PlikiKart(), 0);
+    SkrotListy = "B";
+  }
+}
+
+}  // namespace
