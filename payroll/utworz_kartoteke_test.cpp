@@ -321,14 +321,15 @@ TEST_F(UtworzKartotekeTest, TheKeyFollowsTheCitizenship) {
     const char* obywatelstwo;
     const char* paszport;
     const char* klucz;
-    const char* wpisane;  // the card's citizenship
+    const char* wpisane;     // the card's citizenship
+    bool brakOsobyWWyliczeniu;  // the calculation counts only "0" and empty as Polish
   };
   const Przypadek przypadki[] = {
-      {"", "", "75031512345", "POLSKIE"},
-      {"0", "", "75031512345", "POLSKIE"},
-      {"0 polskie", "", "75031512345", "POLSKIE"},
-      {"polskie", "", "75031512345", "polskie"},
-      {"UKRAIŃSKIE", "EK1234567", "EK1234567", "UKRAIŃSKIE"},
+      {"", "", "75031512345", "POLSKIE", false},
+      {"0", "", "75031512345", "POLSKIE", false},
+      {"0 polskie", "", "75031512345", "0 polskie", true},
+      {"polskie", "", "75031512345", "polskie", false},
+      {"UKRAIŃSKIE", "EK1234567", "EK1234567", "UKRAIŃSKIE", false},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.obywatelstwo);
@@ -337,8 +338,16 @@ TEST_F(UtworzKartotekeTest, TheKeyFollowsTheCitizenship) {
     nowak.paszport = p.paszport;
     Lista({nowak});
 
-    Uruchom();
+    dialogs.Answer(answer::kYes);
+    if (p.brakOsobyWWyliczeniu)
+      dialogs.Answer(answer::kOk);
+    dialogs.Answer(answer::kOk);
+    UtworzKartoteke();
 
+    if (p.brakOsobyWWyliczeniu) {
+      EXPECT_EQ(dialogs.Shown()[dialogs.Shown().size() - 2].prompt,
+                "Brak w zbiorze personalnym danych o osobie NOWAK");
+    }
     const std::vector<RekordKarty> karty = Karty();
     ASSERT_EQ(karty.size(), 1u);
     EXPECT_EQ(karty[0].Pesel.Text(), p.klucz);

@@ -291,6 +291,8 @@ TEST_F(WyliczWyplateTest, EmptyBirthDateIsTakenFromThePesel) {
     ZapiszPlace({Placa("KOWALSKA", p.pesel, 1)});
     ZapiszOsoby({osoba});
     Wybierz(p.pesel, "KOWALSKA");
+    if (p.wynik.empty())
+      dialogs.Answer(platform::answer::kOk);  // the age step cannot read the birth date
 
     EXPECT_TRUE(WyliczWyplate());
     EXPECT_EQ(DataUrodzenia, p.wynik) << p.pesel;
@@ -303,10 +305,11 @@ TEST_F(WyliczWyplateTest, BirthDateOfAPersonNotFoundIsNotMadeFromThePesel) {
   ZapiszPlace({Placa("KOWALSKA", kKowalska, 1)});
   ZapiszOsoby({inna});
   Wybierz(kKowalska, "KOWALSKA");
-  dialogs.Answer(platform::answer::kOk);
+  dialogs.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
 
   EXPECT_TRUE(WyliczWyplate());
   EXPECT_EQ(DataUrodzenia, "");
+  EXPECT_EQ(dialogs.Shown().back().title, " Data Urodzenia");
 }
 
 TEST_F(WyliczWyplateTest, MissingPayFileEndsWithError53InSection2) {
