@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,10 @@ struct Straz {
   bool odmowa;
 };
 
+void PrintTo(const Straz& s, std::ostream* out) {
+  *out << s.opis;
+}
+
 class ZerowanieStraz : public ZerowanieTest, public ::testing::WithParamInterface<Straz> {};
 
 TEST_P(ZerowanieStraz, RefusesAMonthThatAnyRecordAlreadyCarries) {
@@ -322,6 +327,10 @@ struct Pozyczka {
   const char* rataPo;
 };
 
+void PrintTo(const Pozyczka& p, std::ostream* out) {
+  *out << p.saldo << " / " << p.rata;
+}
+
 class ZerowaniePozyczki : public ZerowanieTest, public ::testing::WithParamInterface<Pozyczka> {};
 
 TEST_P(ZerowaniePozyczki, LoanFallsByItsInstalmentAndARepaidLoanEndsBoth) {
@@ -351,6 +360,10 @@ struct Ulga {
   Miesiac miesiac;
   const char* ulgaPo;
 };
+
+void PrintTo(const Ulga& u, std::ostream* out) {
+  *out << "ulga " << u.ulga << ", w miesiacu " << u.miesiac.ulgaInwestycyjna;
+}
 
 class ZerowanieUlgi : public ZerowanieTest, public ::testing::WithParamInterface<Ulga> {};
 
@@ -499,6 +512,10 @@ struct Awaria {
   const char* zawartosc;  // nullptr: no pay file
   const char* komunikat;
 };
+
+void PrintTo(const Awaria& a, std::ostream* out) {
+  *out << a.opis;
+}
 
 class ZerowanieAwarie : public ZerowanieTest, public ::testing::WithParamInterface<Awaria> {};
 
