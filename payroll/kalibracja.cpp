@@ -73,6 +73,8 @@ RekordPlacy DomyslnaPlaca(const RekordOsoby& osoba, const std::string& klucz, in
     WpiszDatyZatrudnienia(placa, osoba.DataZatrudnienia);
   placa.ZastosStaPOD = platform::Val(Stawka1) / 100;
   placa.Obywatelstwo = "POLSKIE";
+  // A key other than the PESEL is the passport (a passport equal to the PESEL
+  // gives the same key either way).
   if (klucz != osoba.Pesel) {
     placa.Paszport = osoba.Paszport;
     placa.Obywatelstwo = osoba.Obywatelstwo;
