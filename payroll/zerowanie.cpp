@@ -1,8 +1,225 @@
-// The month-start zeroing of the chosen list's pay file.
+// The month-start zeroing of the chosen list's pay file: for every pay record
+// the month is computed, and the loans, savings, year-to-date sums, investment
+// relief and seniority allowance carry it, while the month's sick and unpaid
+// periods are cleared. In January the year's sums may start again from 0.
 #include "payroll/zerowanie.h"
 
-namespace trelvin {
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
-void Zerowanie(platform::Label&, platform::ProgressBar&) {}
+#include "payroll/wage_results.h"
+#include "payroll/wylicz_wyplate.h"
+#include "payroll/zerowanie_wylicz.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/rekord_placy.h"
+#include "shell/bledy.h"
+#include "shell/global_state.h"
+
+namespace trelvin {
+namespace {
+
+using platform::Variant;
+
+// The steps of the run that the error message names.
+constexpr int kKrokSciezka = 2;
+constexpr int kKrokSprawdzenie = 3;
+constexpr int kKrokPrzebieg = 7;
+
+constexpr const char* kWykonane = "Wykonane !";
+
+// The month of a date "dd-mm-rrrr" as "rrrrmm", so that months compare as
+// texts; empty for an empty date.
+std::string MiesiacDaty(const std::string& data) {
+  if (data.empty())
+    return "";
+  return platform::Right(data, 4) + platform::Mid(data, 4, 2);
+}
+
+// Whether a record already carries the list month or a later one. Every record
+// is asked, not only the first: a record added since the last zeroing carries
+// no date and must not open the month to a second run.
+bool MiesiacJuzWyzerowany(const std::vector<RekordPlacy>& rekordy) {
+  if (rekordy.empty())
+    throw platform::RuntimeError(platform::err::kInputPastEnd, "Input past end of file");
+  const std::string miesiacListy = MiesiacDaty(DataListy);
+  return std::any_of(rekordy.begin(), rekordy.end(), [&](const RekordPlacy& rekord) {
+    const std::string miesiac = MiesiacDaty(rekord.DataZerowania.Text());
+    return !miesiac.empty() && miesiac >= miesiacListy;
+  });
+}
+
+// The range runs over the list's employees; the run does not move the bar. A
+// list without employees still gets a valid range.
+void PokazPostep(platform::ProgressBar& ProgressBar1) {
+  ProgressBar1.SetVisible(true);
+  ProgressBar1.SetMin(1);
+  ProgressBar1.SetMax(std::max(LiczbaWierszy, 1) + 1);
+  ProgressBar1.SetValue(1);
+}
+
+// Makes the record's employee the chosen one, so that the calculation finds them.
+void WybierzOsobe(const RekordPlacy& rekord) {
+  NazwiskoWybranejOsoby = rekord.Nazwisko;
+  ImieWybranejOsoby = rekord.Imie;
+  IdWybranejOsoby = KluczRekorduPlacy(rekord, RegulaKlucza::kPelna);
+  KodUbezpieczeniaWybranejOsoby = rekord.KodUbezpieczenia;
+}
+
+// A loan balance less the month's instalment; a repaid loan leaves both at 0.
+void SplacRate(Variant& saldo, double& rata) {
+  const double pozostalo = saldo.Number() - rata;
+  if (pozostalo <= 0) {
+    saldo = 0;
+    rata = 0;
+  } else {
+    saldo = pozostalo;
+  }
+}
+
+// A sick period of the month: its days join the days since 1 January, the rest
+// is cleared and the pay percent returns to the usual 80.
+void ZamknijOkresChoroby(Variant& dniOd01, Variant& srednia, Variant& dni, Variant& od,
+                         Variant& doDnia, Variant& kod, Variant& procent) {
+  dniOd01 = dniOd01.Number() + dni.Number();
+  srednia = 0;
+  dni = 0;
+  od = "";
+  doDnia = "";
+  kod = "";
+  procent = "80";
+}
+
+void WyczyscPrzerwe(Variant& dni, Variant& od, Variant& doDnia, Variant& kod) {
+  dni = 0;
+  od = "";
+  doDnia = "";
+  kod = "";
+}
+
+std::array<Variant*, 12> Pola116do127(RekordPlacy& r) {
+  return {&r.Pole116, &r.Pole117, &r.Pole118, &r.Pole119, &r.Pole120, &r.Pole121,
+          &r.Pole122, &r.Pole123, &r.Pole124, &r.Pole125, &r.Pole126, &r.Pole127};
+}
+
+std::array<Variant*, 12> Pola134do145(RekordPlacy& r) {
+  return {&r.Pole134, &r.Pole135, &r.Pole136, &r.Pole137, &r.Pole138, &r.Pole139,
+          &r.Pole140, &r.Pole141, &r.Pole142, &r.Pole143, &r.Pole144, &r.Pole145};
+}
+
+// The January roll-over: the year's sums start from 0, field 94 takes in field
+// 106 less the monthly fields 116-127, which are emptied with 134-145.
+void ZamknijRok(RekordPlacy& r) {
+  r.DniChorobyOd01 = 0;
+  r.BruttoOd01 = 0;
+  double miesieczne = 0;
+  for (const Variant* pole : Pola116do127(r))
+    miesieczne += platform::Val(pole->Text());
+  r.Pole94 = platform::Val(r.Pole106.Text()) + platform::Val(r.Pole94.Text()) - miesieczne;
+  for (Variant* pole : Pola134do145(r))
+    *pole = "";
+  for (Variant* pole : Pola116do127(r))
+    *pole = "";
+}
+
+// Carries the computed month (the wage results) into the employee's record.
+void PrzeniesMiesiacDoRekordu(RekordPlacy& r, bool styczen) {
+  SplacRate(r.KZPPozyczka, r.KZPRata);
+  r.KZPWklady = r.KZPWklady.Number() + r.KZPSkladka;
+  SplacRate(r.ZFMPozyczka, r.ZFMRata);
+  r.BruttoOd01 = r.BruttoOd01.Number() + Brutto;
+  // The relief falls by what the month used of it, so that a relief larger than
+  // the month's tax is used up over the following months.
+  if (r.UlgaInwestycyjna > 0)
+    r.UlgaInwestycyjna = std::max(0.0, r.UlgaInwestycyjna - UlgaInwestycyjnaMiesiaca);
+  ZamknijOkresChoroby(r.DniChorobyOd01, r.SredniaCH1, r.Liczbadni1, r.OkresOd1, r.OkresDo1,
+                      r.KodPrzerwy1, r.Ch1Pr);
+  ZamknijOkresChoroby(r.DniChorobyOd01, r.SredniaCH2, r.Liczbadni2, r.OkresOd2, r.OkresDo2,
+                      r.KodPrzerwy2, r.Ch2Pr);
+  ZamknijOkresChoroby(r.DniChorobyOd01, r.SredniaCH3, r.Liczbadni3, r.OkresOd3, r.OkresDo3,
+                      r.KodPrzerwy3, r.Ch3Pr);
+  ZamknijOkresChoroby(r.DniChorobyOd01, r.SredniaCH4, r.Liczbadni4, r.OkresOd4, r.OkresDo4,
+                      r.KodPrzerwy4, r.Ch4Pr);
+  WyczyscPrzerwe(r.BZP1dni, r.BZP1Od, r.BZP1Do, r.BZP1Kod);
+  WyczyscPrzerwe(r.BZP2dni, r.BZP2Od, r.BZP2Do, r.BZP2Kod);
+  WyczyscPrzerwe(r.BZP3dni, r.BZP3Od, r.BZP3Do, r.BZP3Kod);
+  if (styczen)
+    ZamknijRok(r);
+  r.Stazowy = StazowyMiesiaca;
+  r.DataZerowania = DataListy;
+}
+
+// Rewrites the pay file through TYMCZ.dta with the month carried into every
+// record. When the calculation fails for a record, the later records are not
+// computed and the file stays as it was; returns whether it was rewritten.
+bool PrzeniesMiesiac(bool styczen, const std::function<bool()>& wylicz) {
+  WczytaneZbiory zbiory;
+  bool wyliczone = true;
+  Przepisanie<RekordPlacy> przepisanie;
+  przepisanie.naRekord = [&](RekordPlacy& rekord, int) {
+    if (!wyliczone)
+      return Los::kPomin;
+    rekord.Obywatelstwo = PoliczObywatelstwo(rekord.Obywatelstwo, RegulaKlucza::kPelna);
+    WybierzOsobe(rekord);
+    wyliczone = wylicz();
+    if (!wyliczone)
+      return Los::kPomin;
+    PrzeniesMiesiacDoRekordu(rekord, styczen);
+    return Los::kZapisz;
+  };
+  przepisanie.zatwierdz = [&] { return wyliczone; };
+  PrzepiszPlace(SciezkaPlac, kTymczasowyPlac, przepisanie);
+  return wyliczone;
+}
+
+// The questions before the run; true when the user confirmed a month not yet
+// zeroed. A refused month shows "Wykonane !" as a month already done.
+bool PotwierdzZerowanie(platform::Label& Label91) {
+  if (MiesiacJuzWyzerowany(CzytajPlace(SciezkaPlac))) {
+    platform::MsgBox(" Zerowanie chorobowych zmniana kas i ulg w tym miesiacu BYŁO wykonane ?",
+                     platform::mb::kOkCancel + platform::mb::kCritical,
+                     " Zerowanie było już w tym miesiacu wykonane ! ");
+    Label91.SetCaption(kWykonane);
+    return false;
+  }
+  return platform::MsgBox(
+             " Zerowanie chorobowych zmniana kas i ulg w tym miesiacu nie było wykonane ?",
+             platform::mb::kOkCancel, "Czy chcesz wykonac zerowanie ?") == platform::answer::kOk;
+}
+
+}  // namespace
+
+void Zerowanie(platform::Label& Label91, platform::ProgressBar& ProgressBar1,
+               const std::function<bool()>& wylicz) {
+  const bool styczen = platform::Mid(DataListy, 4, 2) == "01";
+  if (styczen && platform::MsgBox(" Ok = zeruje razem chorobowe razem brutto za poprzedni rok ",
+                                  platform::mb::kOkCancel,
+                                  "Przygotowanie bazy do nowego roku ") != platform::answer::kOk)
+    return;
+  int krok = kKrokSciezka;
+  try {
+    SciezkaPlac = SciezkaPlikuPlac();
+    krok = kKrokSprawdzenie;
+    if (!PotwierdzZerowanie(Label91))
+      return;
+    PokazPostep(ProgressBar1);
+    krok = kKrokPrzebieg;
+    // "Wykonane !" only once the file carries the month: a run that stopped
+    // must not look done.
+    if (PrzeniesMiesiac(styczen, wylicz))
+      Label91.SetCaption(kWykonane);
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladWLinii(blad.Number(), krok);
+  }
+  ProgressBar1.SetVisible(false);
+}
+
+void Zerowanie(platform::Label& Label91, platform::ProgressBar& ProgressBar1) {
+  Zerowanie(Label91, ProgressBar1, WyliczWyplate);
+}
 
 }  // namespace trelvin

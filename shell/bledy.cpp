@@ -1,5 +1,7 @@
-// The shared file-error message.
+// The shared error messages.
 #include "shell/bledy.h"
+
+#include <string>
 
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -14,6 +16,13 @@ void ObsluzBlad(int numerBledu) {
     message = "Juz nie ma co usuwać !";
   if (message != nullptr)
     platform::MsgBox(message, platform::mb::kOkOnly + platform::mb::kCritical, "Błąd");
+}
+
+void PokazBladWLinii(int numerBledu, int krok) {
+  if (numerBledu <= 0)
+    return;
+  platform::MsgBox("Błąd nr." + std::to_string(numerBledu) + " w linii " + std::to_string(krok),
+                   platform::mb::kOkOnly + platform::mb::kCritical, "Błąd");
 }
 
 }  // namespace trelvin

@@ -1,0 +1,543 @@
+// The month-start zeroing driven as the payroll list window drives it, with a
+// stand-in for the wage calculation that leaves the month the test gives: the
+// questions and refusals, the record carried line by line, the loans, relief,
+// January roll-over, citizenship, duplicate keys and the failures.
+#include "payroll/zerowanie.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "payroll/wage_results.h"
+#include "payroll/zerowanie_wylicz.h"
+#include "platform/codepage.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/form.h"
+#include "records/rekord_placy.h"
+#include "shell/global_state.h"
+#include "testkit/data_folder.h"
+#include "testkit/reset_state.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace {
+
+using namespace trelvin;
+namespace mb = platform::mb;
+namespace answer = platform::answer;
+
+const char kPytanie[] =
+    " Zerowanie chorobowych zmniana kas i ulg w tym miesiacu nie było wykonane ?";
+const char kOdmowa[] = " Zerowanie chorobowych zmniana kas i ulg w tym miesiacu BYŁO wykonane ?";
+const char kStyczen[] = " Ok = zeruje razem chorobowe razem brutto za poprzedni rok ";
+
+const char kPeselNowak[] = "85010112345";
+const char kPeselKowalska[] = "79120354321";
+const char kPeselWisniewski[] = "90071598765";
+
+constexpr int kPolaRekordu = 155;
+
+// The part of the payroll list window that the zeroing uses.
+class FrmLista : public platform::Form {
+ public:
+  FrmLista() : Form("frmlista") { ProgressBar1.SetVisible(false); }
+  platform::Label Label91{*this, "Label91"};
+  platform::ProgressBar ProgressBar1{*this, "ProgressBar1"};
+};
+
+// What the stand-in calculation leaves for one employee's month.
+struct Miesiac {
+  double brutto = 0;
+  double podatekNetto = 0;
+  double ulgaInwestycyjna = 0;  // the relief the month used
+  double stazowy = 0;
+};
+
+RekordPlacy Pracownik(const std::string& nazwisko, const std::string& imie,
+                      const std::string& pesel) {
+  RekordPlacy r = NowyRekordPlacy();
+  r.Nazwisko = nazwisko;
+  r.Imie = imie;
+  r.Pesel = pesel;
+  r.KodUbezpieczenia = "011000";
+  r.Obywatelstwo = "POLSKIE";
+  r.Grupa = "a";
+  r.Zasadnicza = 3200;
+  return r;
+}
+
+// The lines of a file's bytes, in UTF-8 as the system holds texts.
+std::vector<std::string> Linie(const std::string& bajty) {
+  const std::string tekst = platform::ToUtf8(bajty, platform::CodePage::kWindows1250);
+  std::vector<std::string> linie;
+  std::size_t poczatek = 0;
+  for (std::size_t koniec; (koniec = tekst.find("\r\n", poczatek)) != std::string::npos;
+       poczatek = koniec + 2)
+    linie.push_back(tekst.substr(poczatek, koniec - poczatek));
+  return linie;
+}
+
+class ZerowanieTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testkit::ResetState();
+    SciezkaDanych = folder.Text();
+    SkrotPlatnika = "ORVETA";
+    SkrotListy = "ADM";
+    DataListy = "31-03-2009";
+    LiczbaWierszy = 3;
+    folder.WriteFile("ORVETA\\bazy\\.keep", "");
+  }
+
+  void ZapiszPlace(const std::vector<RekordPlacy>& rekordy) const {
+    ZapiszPlikPlac(SciezkaPlikuPlac(), kTymczasowyPlac, rekordy);
+  }
+  std::string PlikPlac() const { return folder.ReadFile("ORVETA\\bazy\\ADM.dta"); }
+  // The file the records make, for comparing with the zeroed file.
+  std::string PlikZ(const std::vector<RekordPlacy>& rekordy) const {
+    ZapiszPlikPlac(SciezkaDanych + "\\ORVETA\\bazy\\WZOR.dta", kTymczasowyPlac, rekordy);
+    return folder.ReadFile("ORVETA\\bazy\\WZOR.dta");
+  }
+  // Field `pole` of record `rekord` (both from 1) as a line of the pay file.
+  std::string Pole(int rekord, int pole) const {
+    return Linie(PlikPlac()).at((rekord - 1) * kPolaRekordu + pole - 1);
+  }
+
+  // The stand-in calculation: the month given for the chosen key.
+  bool Wylicz() {
+    wybrani.push_back(IdWybranejOsoby);
+    ZerujWynikiPlacy();
+    const Miesiac& m = miesiace[IdWybranejOsoby];
+    Brutto = m.brutto;
+    PodatekNetto = m.podatekNetto;
+    UlgaInwestycyjnaMiesiaca = m.ulgaInwestycyjna;
+    StazowyMiesiaca = m.stazowy;
+    return true;
+  }
+  void Zeruj() {
+    Zerowanie(okno.Label91, okno.ProgressBar1, [this] { return Wylicz(); });
+  }
+
+  testkit::DataFolder folder;
+  testkit::ScriptedDialogs dialogs;
+  FrmLista okno;
+  std::map<std::string, Miesiac> miesiace;
+  std::vector<std::string> wybrani;  // the keys the calculation was run for
+};
+
+TEST_F(ZerowanieTest, ZeroedRecordMatchesTheCarriedMonthLineByLine) {
+  RekordPlacy kowalska = Pracownik("KOWALSKA", "Anna", kPeselKowalska);
+  kowalska.Stazowy = 192;
+  kowalska.UlgaInwestycyjna = 300;
+  kowalska.ZFMPozyczka = 1200;
+  kowalska.ZFMRata = 100;
+  kowalska.KZPWklady = "350";
+  kowalska.KZPPozyczka = 500;
+  kowalska.KZPRata = 200;
+  kowalska.KZPSkladka = 50;
+  kowalska.SredniaCH1 = 95.5;
+  kowalska.Liczbadni1 = 5;
+  kowalska.OkresOd1 = "02-03-2009";
+  kowalska.OkresDo1 = "06-03-2009";
+  kowalska.KodPrzerwy1 = "331";
+  kowalska.Ch1Pr = "80";
+  kowalska.KwotaCh1 = 381.2;
+  kowalska.SredniaCH2 = 95.5;
+  kowalska.Liczbadni2 = 4;
+  kowalska.OkresOd2 = "16-03-2009";
+  kowalska.OkresDo2 = "19-03-2009";
+  kowalska.KodPrzerwy2 = "313";
+  kowalska.Ch2Pr = "100";
+  kowalska.KwotaCh2 = 382;
+  kowalska.BZP1dni = 2;
+  kowalska.BZP1Od = "10-03-2009";
+  kowalska.BZP1Do = "11-03-2009";
+  kowalska.BZP1Kod = "111";
+  kowalska.DniChorobyOd01 = 12;
+  kowalska.BruttoOd01 = 8000.5;
+  kowalska.Pole116 = "150";
+  kowalska.Pole134 = "7";
+  kowalska.DataZerowania = "28-02-2009";
+  ZapiszPlace({kowalska});
+  miesiace[kPeselKowalska] = {4321.5, 261, 261, 227.54};
+  dialogs.Answer(answer::kOk);
+
+  Zeruj();
+
+  RekordPlacy oczekiwany = kowalska;
+  oczekiwany.Stazowy = 227.54;
+  oczekiwany.UlgaInwestycyjna = 39;
+  oczekiwany.ZFMPozyczka = 1100.0;
+  oczekiwany.KZPWklady = 400.0;
+  oczekiwany.KZPPozyczka = 300.0;
+  oczekiwany.SredniaCH1 = 0;
+  oczekiwany.Liczbadni1 = 0;
+  oczekiwany.OkresOd1 = "";
+  oczekiwany.OkresDo1 = "";
+  oczekiwany.KodPrzerwy1 = "";
+  oczekiwany.SredniaCH2 = 0;
+  oczekiwany.Liczbadni2 = 0;
+  oczekiwany.OkresOd2 = "";
+  oczekiwany.OkresDo2 = "";
+  oczekiwany.KodPrzerwy2 = "";
+  oczekiwany.Ch2Pr = "80";
+  oczekiwany.Ch3Pr = "80";
+  oczekiwany.Ch4Pr = "80";
+  oczekiwany.BZP1dni = 0;
+  oczekiwany.BZP1Od = "";
+  oczekiwany.BZP1Do = "";
+  oczekiwany.BZP1Kod = "";
+  oczekiwany.DniChorobyOd01 = 21.0;
+  oczekiwany.BruttoOd01 = 12322.0;
+  oczekiwany.DataZerowania = "31-03-2009";
+  const std::vector<std::string> jest = Linie(PlikPlac());
+  const std::vector<std::string> ma = Linie(PlikZ({oczekiwany}));
+  ASSERT_EQ(jest.size(), ma.size());
+  for (std::size_t i = 0; i < ma.size(); ++i)
+    EXPECT_EQ(jest[i], ma[i]) << "pole " << i + 1;
+  // The forms of the table, independent of the expected record.
+  EXPECT_EQ(Pole(1, 59), "0");
+  EXPECT_EQ(Pole(1, 61), "\"\"");
+  EXPECT_EQ(Pole(1, 64), "\"80\"");
+  EXPECT_EQ(Pole(1, 83), "381.2");
+  EXPECT_EQ(Pole(1, 84), "382");
+  EXPECT_EQ(Pole(1, 108), "0");
+  EXPECT_EQ(Pole(1, 116), "\"150\"");
+  EXPECT_EQ(Pole(1, 133), "\"31-03-2009\"");
+  EXPECT_EQ(okno.Label91.Caption(), "Wykonane !");
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\bazy\\TYMCZ.dta"));
+}
+
+TEST_F(ZerowanieTest, AsksForConfirmationAndRunsWithTheBarShown) {
+  ZapiszPlace(
+      {Pracownik("NOWAK", "Jan", kPeselNowak), Pracownik("WIŚNIEWSKI", "Piotr", kPeselWisniewski)});
+  dialogs.Answer(answer::kOk);
+  std::vector<double> pasek;
+  Zerowanie(okno.Label91, okno.ProgressBar1, [&] {
+    EXPECT_TRUE(okno.ProgressBar1.Visible());
+    pasek = {okno.ProgressBar1.Min(), okno.ProgressBar1.Max(), okno.ProgressBar1.Value()};
+    return Wylicz();
+  });
+
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].prompt, kPytanie);
+  EXPECT_EQ(dialogs.Shown()[0].title, "Czy chcesz wykonac zerowanie ?");
+  EXPECT_EQ(dialogs.Shown()[0].style, mb::kOkCancel);
+  EXPECT_EQ(pasek, (std::vector<double>{1, 4, 1}));
+  EXPECT_FALSE(okno.ProgressBar1.Visible());
+  EXPECT_EQ(wybrani, (std::vector<std::string>{kPeselNowak, kPeselWisniewski}));
+  // The chosen employee is the file's last; the pay file's path is kept.
+  EXPECT_EQ(NazwiskoWybranejOsoby, "WIŚNIEWSKI");
+  EXPECT_EQ(ImieWybranejOsoby, "Piotr");
+  EXPECT_EQ(KodUbezpieczeniaWybranejOsoby, "011000");
+  EXPECT_EQ(SciezkaPlac, SciezkaPlikuPlac());
+}
+
+TEST_F(ZerowanieTest, CancelAtTheConfirmationChangesNothing) {
+  ZapiszPlace({Pracownik("NOWAK", "Jan", kPeselNowak)});
+  const std::string przed = PlikPlac();
+  dialogs.Cancel();
+  Zeruj();
+  EXPECT_EQ(PlikPlac(), przed);
+  EXPECT_EQ(okno.Label91.Caption(), "");
+  EXPECT_TRUE(wybrani.empty());
+}
+
+struct Straz {
+  const char* opis;
+  std::vector<std::string> zerowania;  // field 133 of the records, in file order
+  bool odmowa;
+};
+
+void PrintTo(const Straz& s, std::ostream* out) {
+  *out << s.opis;
+}
+
+class ZerowanieStraz : public ZerowanieTest, public ::testing::WithParamInterface<Straz> {};
+
+TEST_P(ZerowanieStraz, RefusesAMonthThatAnyRecordAlreadyCarries) {
+  const Straz& przypadek = GetParam();
+  std::vector<RekordPlacy> rekordy;
+  for (const std::string& data : przypadek.zerowania) {
+    rekordy.push_back(Pracownik("NOWAK", "Jan", kPeselNowak));
+    rekordy.back().DataZerowania = data;
+  }
+  ZapiszPlace(rekordy);
+  const std::string przed = PlikPlac();
+  dialogs.Answer(answer::kOk);
+
+  Zeruj();
+
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  if (przypadek.odmowa) {
+    EXPECT_EQ(dialogs.Shown()[0].prompt, kOdmowa);
+    EXPECT_EQ(dialogs.Shown()[0].title, " Zerowanie było już w tym miesiacu wykonane ! ");
+    EXPECT_EQ(dialogs.Shown()[0].style, mb::kOkCancel + mb::kCritical);
+    EXPECT_EQ(PlikPlac(), przed);
+    EXPECT_TRUE(wybrani.empty());
+  } else {
+    EXPECT_EQ(dialogs.Shown()[0].prompt, kPytanie);
+    for (int rekord = 1; rekord <= static_cast<int>(rekordy.size()); ++rekord)
+      EXPECT_EQ(Pole(rekord, 133), "\"31-03-2009\"");
+  }
+  EXPECT_EQ(okno.Label91.Caption(), "Wykonane !");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, ZerowanieStraz,
+    ::testing::Values(Straz{"SameMonth", {"31-03-2009"}, true},
+                      Straz{"LaterMonth", {"30-04-2009"}, true},
+                      Straz{"EarlierMonthOfALaterYear", {"31-01-2010"}, true},
+                      Straz{
+                          "FirstEmptyOthersCarryTheMonth", {"", "31-03-2009", "31-03-2009"}, true},
+                      Straz{"EarlierMonth", {"28-02-2009", "28-02-2009"}, false},
+                      Straz{"LaterMonthOfAnEarlierYear", {"31-12-2008"}, false},
+                      Straz{"NeverZeroed", {"", ""}, false}),
+    [](const auto& info) { return std::string(info.param.opis); });
+
+TEST_F(ZerowanieTest, SecondRunForTheSameDateIsRefusedAndWritesNothing) {
+  ZapiszPlace({Pracownik("NOWAK", "Jan", kPeselNowak)});
+  miesiace[kPeselNowak] = {3500, 300, 0, 192};
+  dialogs.Answer(answer::kOk).Answer(answer::kCancel);
+  Zeruj();
+  const std::string poPierwszym = PlikPlac();
+  Zeruj();
+  EXPECT_EQ(dialogs.Prompts(), (std::vector<std::string>{kPytanie, kOdmowa}));
+  EXPECT_EQ(PlikPlac(), poPierwszym);
+  EXPECT_EQ(Pole(1, 130), "3500");
+  EXPECT_EQ(wybrani.size(), 1u);
+}
+
+TEST_F(ZerowanieTest, TheWindowsZeroingRefusesAZeroedMonthBeforeAnyCalculation) {
+  RekordPlacy nowak = Pracownik("NOWAK", "Jan", kPeselNowak);
+  nowak.DataZerowania = "31-03-2009";
+  ZapiszPlace({nowak});
+  dialogs.Answer(answer::kOk);
+  Zerowanie(okno.Label91, okno.ProgressBar1);
+  EXPECT_EQ(dialogs.Prompts(), (std::vector<std::string>{kOdmowa}));
+}
+
+struct Pozyczka {
+  double saldo;
+  double rata;
+  const char* saldoPo;
+  const char* rataPo;
+};
+
+void PrintTo(const Pozyczka& p, std::ostream* out) {
+  *out << p.saldo << " / " << p.rata;
+}
+
+class ZerowaniePozyczki : public ZerowanieTest, public ::testing::WithParamInterface<Pozyczka> {};
+
+TEST_P(ZerowaniePozyczki, LoanFallsByItsInstalmentAndARepaidLoanEndsBoth) {
+  const Pozyczka& p = GetParam();
+  RekordPlacy nowak = Pracownik("NOWAK", "Jan", kPeselNowak);
+  nowak.KZPPozyczka = p.saldo;
+  nowak.KZPRata = p.rata;
+  nowak.ZFMPozyczka = p.saldo;
+  nowak.ZFMRata = p.rata;
+  ZapiszPlace({nowak});
+  dialogs.Answer(answer::kOk);
+  Zeruj();
+  EXPECT_EQ(Pole(1, 40), p.saldoPo);
+  EXPECT_EQ(Pole(1, 41), p.rataPo);
+  EXPECT_EQ(Pole(1, 37), p.saldoPo);
+  EXPECT_EQ(Pole(1, 38), p.rataPo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Przypadki, ZerowaniePozyczki,
+                         ::testing::Values(Pozyczka{500, 500, "0", "0"},
+                                           Pozyczka{500, 200, "300", "200"},
+                                           Pozyczka{120.5, 150, "0", "0"},
+                                           Pozyczka{0, 0, "0", "0"}));
+
+struct Ulga {
+  double ulga;
+  Miesiac miesiac;
+  const char* ulgaPo;
+};
+
+void PrintTo(const Ulga& u, std::ostream* out) {
+  *out << "ulga " << u.ulga << ", w miesiacu " << u.miesiac.ulgaInwestycyjna;
+}
+
+class ZerowanieUlgi : public ZerowanieTest, public ::testing::WithParamInterface<Ulga> {};
+
+TEST_P(ZerowanieUlgi, InvestmentReliefFallsByWhatTheMonthUsedNeverBelowZero) {
+  RekordPlacy nowak = Pracownik("NOWAK", "Jan", kPeselNowak);
+  nowak.UlgaInwestycyjna = GetParam().ulga;
+  ZapiszPlace({nowak});
+  miesiace[kPeselNowak] = GetParam().miesiac;
+  dialogs.Answer(answer::kOk);
+  Zeruj();
+  EXPECT_EQ(Pole(1, 34), GetParam().ulgaPo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Przypadki, ZerowanieUlgi,
+                         ::testing::Values(Ulga{300, {3500, 0, 261, 0}, "39"},
+                                           Ulga{100, {3500, 161, 100, 0}, "0"},
+                                           Ulga{100, {3500, 0, 261, 0}, "0"},
+                                           Ulga{0, {3500, 261, 0, 0}, "0"},
+                                           Ulga{-50, {3500, 261, 0, 0}, "-50"}));
+
+class ZerowanieStyczen : public ZerowanieTest {
+ protected:
+  RekordPlacy Nowak() const {
+    RekordPlacy nowak = Pracownik("NOWAK", "Jan", kPeselNowak);
+    nowak.Liczbadni1 = 3;
+    nowak.DniChorobyOd01 = 40;
+    nowak.BruttoOd01 = 41250;
+    nowak.Pole94 = "10";
+    nowak.Pole106 = 5;
+    nowak.Pole116 = "1.5";
+    nowak.Pole117 = 2;
+    nowak.Pole127 = "abc";
+    nowak.Pole134 = "7";
+    nowak.Pole145 = 8;
+    return nowak;
+  }
+  void SetUp() override {
+    ZerowanieTest::SetUp();
+    DataListy = "31-01-2010";
+  }
+};
+
+TEST_F(ZerowanieStyczen, OkRollsTheYearOver) {
+  ZapiszPlace({Nowak()});
+  miesiace[kPeselNowak] = {3500, 300, 0, 192};
+  dialogs.Answer(answer::kOk).Answer(answer::kOk);
+  Zeruj();
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
+  EXPECT_EQ(dialogs.Shown()[0].prompt, kStyczen);
+  EXPECT_EQ(dialogs.Shown()[0].title, "Przygotowanie bazy do nowego roku ");
+  EXPECT_EQ(dialogs.Shown()[0].style, mb::kOkCancel);
+  EXPECT_EQ(dialogs.Shown()[1].prompt, kPytanie);
+  // The month's days and gross were added, then the year starts from 0.
+  EXPECT_EQ(Pole(1, 129), "0");
+  EXPECT_EQ(Pole(1, 130), "0");
+  EXPECT_EQ(Pole(1, 94), "11.5");  // 5 + 10 - (1.5 + 2)
+  for (int pole = 116; pole <= 127; ++pole)
+    EXPECT_EQ(Pole(1, pole), "\"\"") << "pole " << pole;
+  for (int pole = 134; pole <= 145; ++pole)
+    EXPECT_EQ(Pole(1, pole), "\"\"") << "pole " << pole;
+  EXPECT_EQ(Pole(1, 133), "\"31-01-2010\"");
+}
+
+TEST_F(ZerowanieStyczen, CancelChangesNothing) {
+  ZapiszPlace({Nowak()});
+  const std::string przed = PlikPlac();
+  dialogs.Cancel();
+  Zeruj();
+  EXPECT_EQ(dialogs.Prompts(), (std::vector<std::string>{kStyczen}));
+  EXPECT_EQ(PlikPlac(), przed);
+  EXPECT_EQ(okno.Label91.Caption(), "");
+}
+
+TEST_F(ZerowanieTest, CitizenshipEmptyOrBeginningWithZeroBecomesPolishAndKeysByPesel) {
+  std::vector<RekordPlacy> rekordy;
+  for (const char* obywatelstwo : {"0", "", "03"}) {
+    rekordy.push_back(Pracownik("NOWAK", "Jan", kPeselNowak));
+    rekordy.back().Obywatelstwo = obywatelstwo;
+    rekordy.back().Paszport = "AB1234567";
+  }
+  RekordPlacy sokolenko = Pracownik("SOKOLENKO", "Olena", "00000000000");
+  sokolenko.Obywatelstwo = "UKRAIŃSKIE";
+  sokolenko.Paszport = "FA7654321";
+  rekordy.push_back(sokolenko);
+  ZapiszPlace(rekordy);
+  dialogs.Answer(answer::kOk);
+  Zeruj();
+  EXPECT_EQ(wybrani,
+            (std::vector<std::string>{kPeselNowak, kPeselNowak, kPeselNowak, "FA7654321"}));
+  for (int rekord = 1; rekord <= 3; ++rekord)
+    EXPECT_EQ(Pole(rekord, 52), "\"POLSKIE\"");
+  EXPECT_EQ(Pole(4, 52), "\"UKRAIŃSKIE\"");
+}
+
+TEST_F(ZerowanieTest, OneRecordIsCheckedAndThenZeroed) {
+  ZapiszPlace({Pracownik("NOWAK", "Jan", kPeselNowak)});
+  miesiace[kPeselNowak] = {3500, 300, 0, 192};
+  dialogs.Answer(answer::kOk);
+  Zeruj();
+  EXPECT_EQ(Linie(PlikPlac()).size(), static_cast<std::size_t>(kPolaRekordu));
+  EXPECT_EQ(Pole(1, 8), "192");
+  EXPECT_EQ(Pole(1, 133), "\"31-03-2009\"");
+}
+
+TEST_F(ZerowanieTest, DuplicateKeysTakeOneMonthButChangeByTheirOwnValues) {
+  RekordPlacy pierwszy = Pracownik("NOWAK", "Jan", kPeselNowak);
+  pierwszy.KZPPozyczka = 1000;
+  pierwszy.KZPRata = 100;
+  pierwszy.BruttoOd01 = 7000;
+  RekordPlacy drugi = Pracownik("NOWAK", "Jan", kPeselNowak);
+  drugi.KZPPozyczka = 600;
+  drugi.KZPRata = 600;
+  drugi.BruttoOd01 = 200;
+  ZapiszPlace({pierwszy, drugi});
+  miesiace[kPeselNowak] = {3000, 250, 0, 150};
+  dialogs.Answer(answer::kOk);
+  Zeruj();
+  EXPECT_EQ(wybrani, (std::vector<std::string>{kPeselNowak, kPeselNowak}));
+  EXPECT_EQ(Pole(1, 40), "900");
+  EXPECT_EQ(Pole(1, 41), "100");
+  EXPECT_EQ(Pole(1, 130), "10000");
+  EXPECT_EQ(Pole(2, 40), "0");
+  EXPECT_EQ(Pole(2, 41), "0");
+  EXPECT_EQ(Pole(2, 130), "3200");
+  EXPECT_EQ(Pole(1, 8), "150");
+  EXPECT_EQ(Pole(2, 8), "150");
+}
+
+TEST_F(ZerowanieTest, FailedCalculationStopsTheRunAndLeavesTheFile) {
+  ZapiszPlace({Pracownik("NOWAK", "Jan", kPeselNowak),
+               Pracownik("KOWALSKA", "Anna", kPeselKowalska),
+               Pracownik("WIŚNIEWSKI", "Piotr", kPeselWisniewski)});
+  const std::string przed = PlikPlac();
+  dialogs.Answer(answer::kOk);
+  Zerowanie(okno.Label91, okno.ProgressBar1,
+            [&] { return Wylicz() && IdWybranejOsoby != kPeselKowalska; });
+  EXPECT_EQ(wybrani, (std::vector<std::string>{kPeselNowak, kPeselKowalska}));
+  EXPECT_EQ(PlikPlac(), przed);
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\bazy\\TYMCZ.dta"));
+  EXPECT_FALSE(okno.ProgressBar1.Visible());
+  EXPECT_EQ(okno.Label91.Caption(), "");
+}
+
+struct Awaria {
+  const char* opis;
+  const char* zawartosc;  // nullptr: no pay file
+  const char* komunikat;
+};
+
+void PrintTo(const Awaria& a, std::ostream* out) {
+  *out << a.opis;
+}
+
+class ZerowanieAwarie : public ZerowanieTest, public ::testing::WithParamInterface<Awaria> {};
+
+TEST_P(ZerowanieAwarie, UnreadablePayFileShowsTheErrorAndTheStep) {
+  if (GetParam().zawartosc != nullptr)
+    folder.WriteFile("ORVETA\\bazy\\ADM.dta", GetParam().zawartosc);
+  dialogs.Answer(answer::kOk);
+  Zeruj();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].prompt, GetParam().komunikat);
+  EXPECT_EQ(dialogs.Shown()[0].title, "Błąd");
+  EXPECT_EQ(dialogs.Shown()[0].style, mb::kOkOnly + mb::kCritical);
+  EXPECT_FALSE(okno.ProgressBar1.Visible());
+  EXPECT_TRUE(wybrani.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Przypadki, ZerowanieAwarie,
+                         ::testing::Values(Awaria{"MissingFile", nullptr, "Błąd nr.53 w linii 3"},
+                                           Awaria{"EmptyFile", "", "Błąd nr.62 w linii 3"},
+                                           Awaria{"RecordCutShort",
+                                                  "\"<Poczatek>\"\r\n\"NOWAK\"\r\n",
+                                                  "Błąd nr.62 w linii 3"}),
+                         [](const auto& info) { return std::string(info.param.opis); });
+
+}  // namespace
