@@ -19,13 +19,6 @@ namespace trelvin {
 
 namespace {
 
-// The value of a product or sum of decimal amounts without the binary remainder
-// it carries, so a rounding decides its half on the decimal value: 1.5 % of 823
-// is 12.345 and rounds up to 12.35, not 12.344999... rounded down.
-double BezResztyBinarnej(double wartosc) {
-  return platform::RoundSignificant(wartosc, 15);
-}
-
 // The sixteen pay components of the month, without sick pay and holiday pay.
 double SumaSkladnikowMiesiaca() {
   return ZasadniczaMiesiaca + FunkcyjnyMiesiaca + StazowyMiesiaca + PremiaMiesiaca +

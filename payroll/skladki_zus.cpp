@@ -12,13 +12,6 @@ namespace trelvin {
 
 namespace {
 
-// The value of a product or sum of decimal amounts without the binary remainder
-// it carries, so a rounding decides its half on the decimal value: 1.5 % of 823
-// is 12.345 and rounds up to 12.35, not 12.344999... rounded down.
-double BezResztyBinarnej(double wartosc) {
-  return platform::RoundSignificant(wartosc, 15);
-}
-
 // The month's pay that carries contributions: every component but sick pay and
 // benefits, with the seniority, rural and housing allowances reduced for all
 // absence days.

@@ -321,7 +321,7 @@ TEST_F(UtworzKartotekeTest, TheKeyFollowsTheCitizenship) {
     const char* obywatelstwo;
     const char* paszport;
     const char* klucz;
-    const char* wpisane;     // the card's citizenship
+    const char* wpisane;        // the card's citizenship
     bool brakOsobyWWyliczeniu;  // the calculation counts only "0" and empty as Polish
   };
   const Przypadek przypadki[] = {

@@ -54,8 +54,8 @@ struct Wyliczenie {
   double KosztyOdPoczatkuRoku = 0;
   double SkladkiOdPoczatkuRoku = 0;
   double DochodOdPoczatkuRoku = 0;
-  double WiekPracownika = 0;     // calendar age at the list date, in years
-  bool WiekNieznany = false;     // the birth date could not be read: no age rules
+  double WiekPracownika = 0;  // calendar age at the list date, in years
+  bool WiekNieznany = false;  // the birth date could not be read: no age rules
 
   // Benefits' tax.
   double PodatekOdZasilkowZUS = 0;

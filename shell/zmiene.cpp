@@ -12,11 +12,19 @@
 namespace trelvin {
 namespace {
 
-using platform::Rounding;
-
-// Significant digits the sums of the nudged roundings keep: enough for any amount
-// of money, few enough to drop the binary remainder of the addition.
+// Significant digits a sum or product keeps: enough for any amount of money, few
+// enough to drop the binary remainder of the arithmetic.
 constexpr int kSumDigits = 15;
+
+}  // namespace
+
+double BezResztyBinarnej(double wartosc) {
+  return platform::RoundSignificant(wartosc, kSumDigits);
+}
+
+namespace {
+
+using platform::Rounding;
 
 // What a rounding leaves in its argument, and what it returns.
 struct Rounded {
@@ -25,11 +33,13 @@ struct Rounded {
 };
 
 Rounded ToGrosze(double value) {
+  value = BezResztyBinarnej(value);
   double rounded = platform::RoundDecimal(value, 2, Rounding::kHalfEven);
   return {rounded, rounded};
 }
 
 Rounded ToGroszeUp(double value) {
+  value = BezResztyBinarnej(value);
   double thousandths = platform::RoundDecimal(value, 3, Rounding::kTowardZero);
   bool endsInFive = std::fmod(std::abs(std::round(thousandths * 1000)), 10.0) == 5;
   double argument =
@@ -38,6 +48,7 @@ Rounded ToGroszeUp(double value) {
 }
 
 Rounded ToZlote(double value) {
+  value = BezResztyBinarnej(value);
   double rounded = platform::RoundDecimal(
       value, 0, value < 0 ? Rounding::kTowardZero : Rounding::kHalfAwayFromZero);
   return {rounded, rounded};

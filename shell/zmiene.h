@@ -40,6 +40,12 @@ namespace trelvin {
 std::string PrzecinekNaKropke(std::string& Tekst);
 std::string PrzecinekNaKropke(const std::string& Tekst);
 
+// The value of a product or sum of decimal amounts without the binary remainder
+// it carries (15 significant digits), so that it rounds and compares as the
+// decimal amount it stands for: 1.5 % of 823 is 12.345, not 12.344999... The
+// roundings below apply it first.
+double BezResztyBinarnej(double wartosc);
+
 // The argument becomes the rounded value, which is returned.
 double ZaokraglijDoGroszy(platform::Variant& Kwota);
 double ZaokraglijDoGroszy(double& Kwota);

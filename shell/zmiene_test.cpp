@@ -67,7 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundingCase{"GroszyWGore", GroszyWGore, 1.005, 1.01, 1.006},
                     RoundingCase{"GroszyWGore", GroszyWGore, 2.675, 2.68, 2.676},
                     RoundingCase{"GroszyWGore", GroszyWGore, 1234.565, 1234.57, 1234.566},
-                    RoundingCase{"GroszyWGore", GroszyWGore, 3300.8, 3300.8, 3300.8}));
+                    RoundingCase{"GroszyWGore", GroszyWGore, 3300.8, 3300.8, 3300.8},
+                    // 1.5 % of 823 is 12.345, though the product is 12.344999... in binary.
+                    RoundingCase{"GroszyWGore", GroszyWGore, 0.015 * 823, 12.35, 12.346}));
 
 INSTANTIATE_TEST_SUITE_P(ToZlote, Rounding,
                          testing::Values(RoundingCase{"Zlotych", Zlotych, 2.5, 3, 3},
