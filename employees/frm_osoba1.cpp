@@ -8,6 +8,7 @@
 #include "pay_settings/frm_potracenia.h"
 #include "pay_settings/frm_zasilki.h"
 #include "payroll/frm_lista.h"
+#include "payroll/frm_lista_p.h"
 
 #include <vector>
 
@@ -163,6 +164,7 @@ void FrmOsoba1::PolaczZdarzenia() {
   Placa.Click.Connect([this] { Placa_Click(); });
   potr.Click.Connect([this] { potr_Click(); });
   Zasilki.Click.Connect([this] { Zasilki_Click(); });
+  lista.Click.Connect([this] { lista_Click(); });
   CmdKadry.Click.Connect([this] { CmdKadry_Click(); });
 }
 
@@ -178,6 +180,16 @@ void FrmOsoba1::potr_Click() {
 
 void FrmOsoba1::Zasilki_Click() {
   frmZasilki.Show();
+}
+
+// The pay view computes the employee on the card: the card keeps
+// IdWybranejOsoby at its employee's key (from the list, and after each save),
+// and the names follow the boxes as a save takes them. A view still open for
+// an earlier employee is loaded anew.
+void FrmOsoba1::lista_Click() {
+  WybierzZapisanaOsobe();
+  frmListaP.Unload();
+  frmListaP.Show();
 }
 
 void FrmOsoba1::CmdKadry_Click() {

@@ -127,6 +127,7 @@ class FrmOsoba1 : public platform::Form {
   void Placa_Click();
   void potr_Click();
   void Zasilki_Click();
+  void lista_Click();
   void CmdKadry_Click();
 
   // Set when the loading made the person file with its placeholder record: the

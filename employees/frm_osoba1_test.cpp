@@ -9,6 +9,7 @@
 #include "pay_settings/frm_potracenia.h"
 #include "pay_settings/frm_zasilki.h"
 #include "payroll/frm_lista.h"
+#include "payroll/frm_lista_p.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "records/rekord_listy.h"
@@ -86,6 +87,39 @@ TEST_F(FrmOsoba1Test, DeductionsAndBenefitsItemsOpenTheirWindowsForTheChosenEmpl
   ASSERT_EQ(dialogs.Shown().size(), 2u);
   EXPECT_EQ(dialogs.Shown()[0].title, "Zakładanie nowego zbioru płacowego !");
   EXPECT_EQ(dialogs.Shown()[1].title, "Zakladanie nowego zbioru płacowego !");
+}
+
+TEST_F(FrmOsoba1Test, ListaItemShowsThePayViewOfTheEmployeeOnTheCard) {
+  RekordOsoby kowalski = Pracownik("KOWALSKI", "JAN", "80010112345", 1);
+  RekordOsoby nowak = Pracownik("Nowak", "Anna", "85121512345", 2);
+  ZapiszOsoby({kowalski, nowak});
+  std::filesystem::create_directories(folder.Path() / "dane");
+  RekordStawek stawki;
+  stawki.Rok = "2009";
+  ZalozPlikStawek(SciezkaDanych + "\\dane\\Dane.dta", stawki);
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+  SciezkaPlac = SciezkaPlikuPlac();
+  RekordPlacy placa = NowyRekordPlacy();
+  placa.Nazwisko = "NOWAK";
+  placa.Imie = "ANNA";
+  placa.Pesel = "85121512345";
+  placa.Obywatelstwo = "POLSKIE";
+  ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, {placa});
+  testkit::ScriptedDialogs dialogs;
+  dialogs.Answer(answer::kOk);
+  WybierzZListy(kowalski);
+  frmListaP->Show();
+  ASSERT_EQ(dialogs.Shown().size(), 1u) << "KOWALSKI has no pay record";
+
+  WybierzZListy(nowak);
+  frmOsoba1->Show();
+  frmOsoba1->lista.Click();
+
+  EXPECT_TRUE(frmListaP->Visible());
+  EXPECT_EQ(frmListaP->Caption(), "Płaca dla NOWAK ANNA -Biuro - pracownicy administracji")
+      << "the view open for another employee is loaded anew";
+  EXPECT_EQ(IdWybranejOsoby, "85121512345");
+  EXPECT_EQ(dialogs.Shown().size(), 1u);
 }
 
 TEST_F(FrmOsoba1Test, OfTwoMatchingRecordsTheLaterIsShownAndTheBufferHoldsTheLast) {
