@@ -19,14 +19,6 @@ namespace trelvin {
 
 namespace {
 
-// The sixteen pay components of the month, without sick pay and holiday pay.
-double SumaSkladnikowMiesiaca() {
-  return ZasadniczaMiesiaca + FunkcyjnyMiesiaca + StazowyMiesiaca + PremiaMiesiaca +
-         SpecjalnyMiesiaca + InnyMiesiaca + MotywacyjnyMiesiaca + WiejskiMiesiaca +
-         SpecjalistycznyMiesiaca + WychowawczyMiesiaca + TrudnosciowyMiesiaca + EkwiwalentMiesiaca +
-         NocnyMiesiaca + WyrownaniaMiesiaca + SzkodliwyMiesiaca + MieszkaniowyMiesiaca;
-}
-
 // Costs of the pay record: a fraction of the base pay less contributions, the
 // increased costs of a commuter, or the amount as set; none in a month of
 // sickness without pay.

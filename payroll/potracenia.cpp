@@ -52,11 +52,7 @@ double SkladkaKZPMiesiaca(const Wyliczenie& w) {
 // The sixteen month components with sick and holiday pay: the gross pay of the
 // month before its rounding.
 double BruttoPrzedZaokragleniem() {
-  return ZasadniczaMiesiaca + FunkcyjnyMiesiaca + StazowyMiesiaca + PremiaMiesiaca +
-         SpecjalnyMiesiaca + InnyMiesiaca + MotywacyjnyMiesiaca + WiejskiMiesiaca +
-         SpecjalistycznyMiesiaca + WychowawczyMiesiaca + TrudnosciowyMiesiaca + EkwiwalentMiesiaca +
-         NocnyMiesiaca + WyrownaniaMiesiaca + SzkodliwyMiesiaca + MieszkaniowyMiesiaca + Chorobowe +
-         Urlopowe;
+  return SumaSkladnikowMiesiaca() + Chorobowe + Urlopowe;
 }
 
 // Step 1: the tax of the benefits paid on behalf of social insurance, at the

@@ -148,13 +148,6 @@ void ZerujMiesiacNieprzepracowany(Wyliczenie& w) {
   w.StazowyPomniejszony = 0;
 }
 
-double SumaSkladnikowMiesiaca() {
-  return ZasadniczaMiesiaca + FunkcyjnyMiesiaca + StazowyMiesiaca + PremiaMiesiaca +
-         SpecjalnyMiesiaca + InnyMiesiaca + MotywacyjnyMiesiaca + WiejskiMiesiaca +
-         SpecjalistycznyMiesiaca + WychowawczyMiesiaca + TrudnosciowyMiesiaca + EkwiwalentMiesiaca +
-         NocnyMiesiaca + WyrownaniaMiesiaca + SzkodliwyMiesiaca + MieszkaniowyMiesiaca;
-}
-
 // The pay of a full month from the record buffer as the steps left it, with
 // the hardship allowance as an amount.
 double SumaSkladnikowPelnegoMiesiaca(double trudnosciowy) {

@@ -85,4 +85,11 @@ void ZerujWynikiPlacy() {
   NumerKontaROR.clear();
 }
 
+double SumaSkladnikowMiesiaca() {
+  return ZasadniczaMiesiaca + FunkcyjnyMiesiaca + StazowyMiesiaca + PremiaMiesiaca +
+         SpecjalnyMiesiaca + InnyMiesiaca + MotywacyjnyMiesiaca + WiejskiMiesiaca +
+         SpecjalistycznyMiesiaca + WychowawczyMiesiaca + TrudnosciowyMiesiaca + EkwiwalentMiesiaca +
+         NocnyMiesiaca + WyrownaniaMiesiaca + SzkodliwyMiesiaca + MieszkaniowyMiesiaca;
+}
+
 }  // namespace trelvin

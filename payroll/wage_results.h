@@ -104,6 +104,9 @@ inline double ZasilkiDoWyplaty = 0;
 inline double PodstawaFP = 0;
 inline double PodstawaFGSP = 0;
 
+// The sixteen pay components of the month, without sick pay and holiday pay.
+double SumaSkladnikowMiesiaca();
+
 // Sets every result above, KasaChorych and NumerKontaROR to 0 or empty.
 void ZerujWynikiPlacy();
 
