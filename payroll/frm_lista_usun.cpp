@@ -8,6 +8,7 @@
 #include "platform/error.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
+#include "shell/bledy.h"
 #include "shell/global_state.h"
 
 namespace trelvin {
@@ -50,10 +51,7 @@ void Frmlista::cmdUsun_Click() {
       UsunPlace(SciezkaPlac, IdWybranejOsoby, RegulaKlucza::kPelna);
     }
   } catch (const platform::RuntimeError& blad) {
-    if (blad.Number() > 0)
-      platform::MsgBox(
-          "Błąd nr." + std::to_string(blad.Number()) + " w linii " + std::to_string(krok),
-          mb::kCritical, "Błąd");
+    PokazBladWLinii(blad.Number(), krok);
     return;
   }
   Unload();

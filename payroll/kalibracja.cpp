@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "payroll/pasek_postepu.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -35,15 +36,6 @@ constexpr RegulaKlucza kRegula = RegulaKlucza::kPelna;
 // the names in capitals and no dates; the pay file made anew keeps the names as
 // stored and takes the employment dates from the person record.
 enum class Tryb { kKalibracja, kNowyPlik };
-
-// The range runs over the list's employees; the run does not move the bar. A
-// list without employees still gets a valid range.
-void PokazPostep(platform::ProgressBar& ProgressBar1) {
-  ProgressBar1.SetVisible(true);
-  ProgressBar1.SetMin(1);
-  ProgressBar1.SetMax(std::max(LiczbaWierszy, 1) + 1);
-  ProgressBar1.SetValue(1);
-}
 
 // The person's employment dates: "dd-mm-rrrr" alone is the hire date,
 // "dd-mm-rrrr X dd-mm-rrrr" (21 characters) the hire and the end date.
@@ -160,7 +152,7 @@ std::optional<std::vector<RekordPlacy>> CzytajPlaceJesliSa() {
 void KalibracjaBazy(platform::Label& Label8, platform::ProgressBar& ProgressBar1) {
   int krok = 1;
   try {
-    PokazPostep(ProgressBar1);
+    PokazPasekListy(ProgressBar1);
     krok = kKrokOsoby;
     SciezkaPlac = SciezkaPlikuPlac();
     SciezkaOsob = SciezkaPlikuOsob();

@@ -15,6 +15,7 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
+#include "shell/bledy.h"
 #include "shell/global_state.h"
 #include "shell/nazwa_pliku.h"
 #include "shell/ustawienia.h"
@@ -146,8 +147,7 @@ void UtworzKartoteke() {
     platform::MsgBox("Wykonano kartotekę za " + OkresListy, mb::kOkCancel + mb::kInformation,
                      "Kartoteka z listy plac " + SkrotListy);
   } catch (const platform::RuntimeError& e) {
-    platform::MsgBox("Błąd nr." + std::to_string(e.Number()) + " w linii " + std::to_string(krok),
-                     mb::kCritical, "Błąd");
+    PokazBladWLinii(e.Number(), krok);
   }
 }
 

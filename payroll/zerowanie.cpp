@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/pasek_postepu.h"
 #include "payroll/wage_results.h"
 #include "payroll/wylicz_wyplate.h"
 #include "payroll/zerowanie_wylicz.h"
@@ -51,15 +52,6 @@ bool MiesiacJuzWyzerowany(const std::vector<RekordPlacy>& rekordy) {
     const std::string miesiac = MiesiacDaty(rekord.DataZerowania.Text());
     return !miesiac.empty() && miesiac >= miesiacListy;
   });
-}
-
-// The range runs over the list's employees; the run does not move the bar. A
-// list without employees still gets a valid range.
-void PokazPostep(platform::ProgressBar& ProgressBar1) {
-  ProgressBar1.SetVisible(true);
-  ProgressBar1.SetMin(1);
-  ProgressBar1.SetMax(std::max(LiczbaWierszy, 1) + 1);
-  ProgressBar1.SetValue(1);
 }
 
 // Makes the record's employee the chosen one, so that the calculation finds them.
@@ -206,7 +198,7 @@ void Zerowanie(platform::Label& Label91, platform::ProgressBar& ProgressBar1,
     krok = kKrokSprawdzenie;
     if (!PotwierdzZerowanie(Label91))
       return;
-    PokazPostep(ProgressBar1);
+    PokazPasekListy(ProgressBar1);
     krok = kKrokPrzebieg;
     // "Wykonane !" only once the file carries the month: a run that stopped
     // must not look done.
