@@ -57,6 +57,35 @@ TEST_F(FrmListaOknoTest, ListsEveryEmployeeInFixedColumns) {
   EXPECT_EQ(SciezkaOsob, SciezkaDanych + "\\ORVETA\\person\\Biuro.per");
 }
 
+TEST_F(FrmListaOknoTest, ListsEmployeesBeyondTheTwoHundredFiftieth) {
+  std::vector<RekordOsoby> osoby;
+  for (int numer = 1; numer <= 300; ++numer) {
+    const std::string pesel = "8001" + std::to_string(1000000 + numer);
+    osoby.push_back(Osoba(numer % 2 ? "MAZUR" : "KACZMAREK", "EWA", pesel, numer));
+  }
+  ZapiszOsoby(osoby);
+  frmlista.Show();
+  const TekstyLinii linie = Linie();
+  ASSERT_EQ(linie.size(), 300u);
+  EXPECT_EQ(linie[250],
+            "251.MAZUR                     EWA                  Tak 80011000251 011000");
+  EXPECT_EQ(linie[299],
+            "300.KACZMAREK                 EWA                  Tak 80011000300 011000");
+  EXPECT_EQ(LiczbaOsob, 300);
+  EXPECT_TRUE(frmlista->Visible());
+}
+
+TEST_F(FrmListaOknoTest, AShortPassportIsPaddedToItsColumnAndChosenWithoutTheBlanks) {
+  ZapiszOsoby({Cudzoziemiec("KOVALENKO", "IRYNA", "EK12345", 1)});
+  frmlista.Show();
+  EXPECT_EQ(Linie(),
+            TekstyLinii({"  1.KOVALENKO                 IRYNA                Tak EK12345   "
+                         "  011000"}));
+  frmlista->lstlista.ClickItem(0);
+  EXPECT_EQ(IdWybranejOsoby, "EK12345");
+  EXPECT_EQ(KodUbezpieczeniaWybranejOsoby, "011000");
+}
+
 TEST_F(FrmListaOknoTest, ShowsTheListAndDateWithTheAdditionalPagesHidden) {
   frmlista.Show();
   EXPECT_TRUE(frmlista->Visible());
@@ -152,6 +181,27 @@ TEST_F(FrmListaOknoTest, WithoutThePersonFileTheWindowStaysHiddenAndTheChooserOp
   EXPECT_FALSE(frmlista->Visible());
   EXPECT_TRUE(frmwybor.IsLoaded());
   EXPECT_TRUE(frmwybor->Visible());
+}
+
+// Only the rates folder is made anew; a missing payer or person folder ends the
+// loading with the box of its step.
+TEST_F(FrmListaOknoTest, AMissingPayerOrPersonFolderEndsTheLoadingWithItsStep) {
+  const struct {
+    const char* katalog;
+    const char* blad;
+  } przypadki[] = {{"ORVETA/person", "Błąd 76 wlinii 7"}, {"ORVETA", "Błąd 76 wlinii 6"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.katalog);
+    std::filesystem::remove_all(folder.Path() / p.katalog);
+    const std::size_t przed = dialogi.Shown().size();
+    dialogi.Answer(answer::kOk);
+    frmlista.Get();
+    ASSERT_EQ(dialogi.Shown().size(), przed + 1);
+    EXPECT_EQ(dialogi.Shown().back().prompt, p.blad);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / p.katalog));
+    EXPECT_FALSE(frmlista->Visible());
+    frmlista.Unload();
+  }
 }
 
 TEST_F(FrmListaOknoTest, ALoadedListClosesTheChooser) {

@@ -406,6 +406,27 @@ TEST_F(UtworzKartotekeTest, AnEmployeeWithoutPayRecordGetsAMessageAndNoRecord) {
   EXPECT_EQ(LiczbaOsob, 2);
 }
 
+TEST_F(UtworzKartotekeTest, AnEmployeeWhoseCalculationFailsGetsItsMessageAndNoRecord) {
+  Lista({kNowak, kKowalski});
+  Uruchom();
+  const std::string bezWojcik = Karta();
+
+  RekordPlacy placaWojcik = Placa(kWojcik);
+  placaWojcik.Liczbadni2 = "dwa";
+  Osoby({kNowak, kWojcik, kKowalski});
+  Place({Placa(kNowak), placaWojcik, Placa(kKowalski)});
+  dialogs.Answer(answer::kYes).Answer(answer::kOk).Answer(answer::kOk);
+  UtworzKartoteke();
+
+  EXPECT_EQ(dialogs.Prompts(),
+            (std::vector<std::string>{kPytanie, "Wykonano kartotekę za 1001", kPytanie,
+                                      "Wystąpił nr 13 w lini 156 dla identyfikatora =0",
+                                      "Wykonano kartotekę za 1001"}));
+  EXPECT_EQ(dialogs.Shown()[3].style, mb::kExclamation);
+  EXPECT_EQ(Karta(), bezWojcik) << "no record for her, the others' as without her";
+  EXPECT_EQ(LiczbaOsob, 2);
+}
+
 TEST_F(UtworzKartotekeTest, AnOwnersRecordCarriesNoOtherEmployeesPay) {
   Pracownik wlasciciel = kKowalski;
   wlasciciel.kod = "051000";

@@ -312,6 +312,73 @@ TEST_F(WyliczWyplateTest, BirthDateOfAPersonNotFoundIsNotMadeFromThePesel) {
   EXPECT_EQ(dialogs.Shown().back().title, " Data Urodzenia");
 }
 
+// After the birth-date message the month is computed to the end as for an
+// employee no age rule touches: a woman of 24 in September 2019 keeps her tax,
+// and her fund bases are not cleared.
+TEST_F(WyliczWyplateTest, UnreadableBirthDateComputesTheMonthWithoutTheAgeRules) {
+  ZapiszListe();
+  DataListy = "15-09-2019";
+  struct Wynik {
+    double netto, doWyplaty, podatekNetto, podatekKasa, podstawaFP, podstawaFGSP;
+    bool operator==(const Wynik&) const = default;
+  };
+  auto wylicz = [&](const std::string& urodzenie) {
+    RekordOsoby kowalska = Osoba("KOWALSKA", kKowalska, 1);
+    kowalska.DataUrodzenia = urodzenie;
+    ZapiszOsoby({kowalska, Osoba("NOWAK", kNowak, 2)});
+    Wybierz(kNowak, "NOWAK");  // another employee's results before hers
+    EXPECT_TRUE(WyliczWyplate());
+    Wybierz(kKowalska, "KOWALSKA");
+    EXPECT_TRUE(WyliczWyplate()) << urodzenie;
+    return Wynik{Netto, DoWyplaty, PodatekNetto, PodatekKasa, PodstawaFP, PodstawaFGSP};
+  };
+
+  const Wynik bezRegulWieku = wylicz("15-03-1975");
+  ASSERT_TRUE(dialogs.Shown().empty());
+  dialogs.Answer(platform::answer::kOk);
+  const Wynik nieczytelna = wylicz("31-02-1995");
+
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].prompt,
+            " Błąd daty urodzenia pracownika KOWALSKA ANNA jest nieprawidłowa wpisz dd-mm-rrrr");
+  EXPECT_GT(bezRegulWieku.podatekNetto, 0);
+  EXPECT_GT(bezRegulWieku.podstawaFP, 0);
+  EXPECT_TRUE(nieczytelna == bezRegulWieku)
+      << "netto " << nieczytelna.netto << ", do wypłaty " << nieczytelna.doWyplaty << ", podatek "
+      << nieczytelna.podatekNetto << ", FP " << nieczytelna.podstawaFP;
+}
+
+// An owner gets no tax, deductions or pay-out, and none of the employee computed
+// before; the group rules still run, so group "w" with indicator "2" takes the
+// Labour Fund base from the full month.
+TEST_F(WyliczWyplateTest, AnOwnerSkipsTheTaxAndPayOutButKeepsTheGroupRules) {
+  RekordPlacy placa = Placa("KOWALSKA", kKowalska, 1);
+  placa.KodUbezpieczenia = "051000";
+  RekordOsoby osoba = Osoba("KOWALSKA", kKowalska, 1);
+  osoba.KodUbezpieczenia = "051000";
+  osoba.Grupa = "w";
+  osoba.WskaznikFP = "2";
+  RekordStawek stawki = Stawki("2009", 1.5, 4.5);
+  stawki.KwPodstZDRwlasciciela = 3554.93;
+  ZapiszStawki({stawki});
+  ZapiszPlace({placa});
+  ZapiszOsoby({osoba});
+  UstawWynikiInnegoPracownika();
+  PodatekNetto = 412;
+  Wybierz(kKowalska, "KOWALSKA");
+
+  EXPECT_TRUE(WyliczWyplate());
+
+  EXPECT_DOUBLE_EQ(BruttoBezChorobowego, 3001);
+  EXPECT_DOUBLE_EQ(PodstawaFP, BruttoBezChorobowego);
+  EXPECT_EQ(PodatekNetto, 0);
+  EXPECT_EQ(Netto, 0);
+  EXPECT_EQ(DoWyplaty, 0);
+  EXPECT_EQ(PodstawaFGSP, 0);
+  EXPECT_DOUBLE_EQ(PodstawaZdrowotna, 3554.93);
+  EXPECT_DOUBLE_EQ(KasaChorych, 319.94);  // the whole 9 %
+}
+
 TEST_F(WyliczWyplateTest, MissingPayFileEndsWithError53InSection2) {
   UstawWynikiInnegoPracownika();
   NumerOsoby = 7;
