@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "employees/frm_kadry_ii.h"
 #include "employees/frm_osoba1_fixture.h"
 #include "pay_settings/frm_potracenia.h"
 #include "pay_settings/frm_zasilki.h"
@@ -12,9 +13,12 @@
 #include "payroll/frm_lista_p.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "platform/record_file.h"
+#include "records/rekord_kadr.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
+#include "shell/frm_wybor.h"
 #include "testkit/scripted_dialogs.h"
 
 namespace trelvin {
@@ -22,6 +26,20 @@ namespace {
 
 namespace mb = platform::mb;
 namespace answer = platform::answer;
+
+const char kLiniaBiura[] = "Biuro - pracownicy administracji  Biuro      a  A";
+
+// The payer's registry with the card's one list, for the chooser the card opens.
+void ZapiszRejestrListy() {
+  RekordListy biuro;
+  biuro.NazwaListy = "Biuro - pracownicy administracji ";
+  biuro.SkrotListy = "Biuro";
+  biuro.Grupa = "a";
+  biuro.Zestaw = "A";
+  biuro.NumerRekordu = " 1";
+  biuro.ZestawZUS = "A";
+  ZapiszRejestrList({biuro});
+}
 
 TEST_F(FrmOsoba1Test, NewEmployeeGetsTheNumberAfterTheListsLast) {
   RekordOsoby ostatni = Pracownik("NOWAK", "ANNA", "85121512345", 7);
@@ -190,27 +208,35 @@ TEST_F(FrmOsoba1Test, ARecordWithoutSurnameAndPeselIsReportedAsDamage) {
   EXPECT_EQ(frmOsoba1->txtImie.Text(), "ANNA");
 }
 
-TEST_F(FrmOsoba1Test, ATruncatedFileShowsNothing) {
+TEST_F(FrmOsoba1Test, ATruncatedFileShowsNothingAndOpensTheChooser) {
   ZapiszOsoby({Pracownik("NOWAK", "ANNA", "85121512345", 1)});
   const std::string tresc = folder.ReadFile(PlikOsob());
   folder.WriteFile(PlikOsob(), tresc.substr(0, tresc.size() / 2));
   NazwiskoWybranejOsoby = "NOWAK";
   IdWybranejOsoby = "85121512345";
+  ZapiszRejestrListy();
   frmOsoba1->Show();
   EXPECT_EQ(frmOsoba1->txtNazwisko.Text(), "");
+  ASSERT_TRUE(frmwybor.IsLoaded()) << "the chooser takes over, as after No";
+  EXPECT_TRUE(frmwybor->Visible());
 }
 
-TEST_F(FrmOsoba1Test, NoToAMissingFileMakesNoFile) {
+TEST_F(FrmOsoba1Test, NoToAMissingFileMakesNoFileAndShowsTheChooser) {
+  ZapiszRejestrListy();
   NazwiskoWybranejOsoby = "NOWAK";
   IdWybranejOsoby = "85121512345";
   testkit::ScriptedDialogs dialogs;
   dialogs.Answer(answer::kNo);
   frmOsoba1->Show();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].prompt,
             "Brak pliku Płacowo-Kadrowego w wybranym katalogu -> założenie zbioru od nowa Tak ?");
   EXPECT_EQ(dialogs.Shown()[0].title, "Brak zbioru Kadry !");
   EXPECT_EQ(dialogs.Shown()[0].style, mb::kYesNo | mb::kInformation);
   EXPECT_FALSE(platform::FileExists(SciezkaPlikuOsob()));
+  ASSERT_TRUE(frmwybor.IsLoaded());
+  EXPECT_TRUE(frmwybor->Visible()) << "another list can be chosen";
+  EXPECT_EQ(frmwybor->CmbWybierz.List(0), kLiniaBiura);
 }
 
 // Yes makes the placeholder, which the first save replaces with the typed
@@ -252,6 +278,20 @@ TEST_F(FrmOsoba1Test, YesTypingAndSavingLeavesOneRecordOfTheTypedEmployee) {
   EXPECT_EQ(NazwiskoWybranejOsoby, "NOWAK");
   EXPECT_EQ(ImieWybranejOsoby, "ANNA");
   EXPECT_EQ(KodUbezpieczeniaWybranejOsoby, "011000");
+
+  frmOsoba1->CmdKadry.Click();
+  ASSERT_TRUE(frmKadryII->Visible());
+  frmKadryII.Unload();
+  frmKadryII.Show();
+  frmKadryII->TxtZawodWykonywany.Type("księgowa");
+  frmKadryII->CmdZapiszII.Click();
+  EXPECT_EQ(dialogs.Shown().size(), 3u) << "page II finds the saved employee";
+  platform::RecordReader kadry(SciezkaPlikuKadr());
+  const RekordKadr kadra = CzytajRekordKadr(kadry);
+  EXPECT_TRUE(kadry.Eof()) << "one personnel record";
+  EXPECT_EQ(kadra.Nazwisko, "NOWAK");
+  EXPECT_EQ(kadra.Pesel, "85121512345");
+  EXPECT_EQ(kadra.ZawodWykonywany, "księgowa");
 }
 
 TEST_F(FrmOsoba1Test, BirthDateComesFromThePesel) {
@@ -264,6 +304,7 @@ TEST_F(FrmOsoba1Test, BirthDateComesFromThePesel) {
       {"85123112345", "", "31-12-1985"},
       {"05320112345", "", "01-12-2005"},
       {"0525151234", "", ""},
+      {"0525151234", "12-04-1985", "12-04-1985"},
       {"0525151234", "15.05.1985", "15-05-1985"},
       {"85123112345", "10.10.1986", "31-12-1986"},
       {"85123112345", "15-05-1985", "31-12-1985"},
@@ -293,7 +334,9 @@ TEST_F(FrmOsoba1Test, APostalCodeFillsTheAddressAtItsSixthCharacter) {
   frmOsoba1->txtKod.SetText("");
   frmOsoba1->txtKod.Type("99-999");
   EXPECT_EQ(frmOsoba1->txtMiejscowosc.Text(), "");
+  EXPECT_EQ(frmOsoba1->txtPoczta.Text(), "");
   EXPECT_EQ(frmOsoba1->txtGmina.Text(), "");
+  EXPECT_EQ(frmOsoba1->txtPowiat.Text(), "");
   EXPECT_EQ(frmOsoba1->txtWojewodztwo.Text(), "");
 }
 

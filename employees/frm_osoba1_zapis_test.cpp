@@ -22,6 +22,18 @@ const char kIdentyfikator[] =
     "Błąd - musi być wpisany prawidłowy Identyfikator Pesel dla Polaka Paszport dla "
     "cudzoziemca(Obywatelstwo)";
 
+// The file's records as their texts on disk, each from its start marker on.
+std::vector<std::string> TekstyRekordow(const std::string& plik) {
+  const std::string znacznik = "\"<Poczatek>\"";
+  std::vector<std::string> teksty;
+  for (std::size_t poczatek = plik.find(znacznik); poczatek != std::string::npos;) {
+    const std::size_t nastepny = plik.find(znacznik, poczatek + 1);
+    teksty.push_back(plik.substr(poczatek, nastepny - poczatek));
+    poczatek = nastepny;
+  }
+  return teksty;
+}
+
 class DodawanieOsoby : public FrmOsoba1Test {
  protected:
   void NowaKarta() {
@@ -194,9 +206,11 @@ TEST_F(ZapisZmian, ChangesEveryMatchKeepingTheOtherRecordsByteForByte) {
   EXPECT_EQ(dialogs.Shown()[0].title, "Potwierdzenie zapisu");
   EXPECT_EQ(dialogs.Shown()[0].style, mb::kExclamation);
 
-  const std::string po = folder.ReadFile(PlikOsob());
-  const std::size_t poczatekA = po.find("\"<Poczatek>\"", 1);
-  EXPECT_EQ(po.substr(0, poczatekA), poczatek.substr(0, poczatekA)) << "the first record kept";
+  const std::vector<std::string> przed = TekstyRekordow(poczatek);
+  const std::vector<std::string> po = TekstyRekordow(folder.ReadFile(PlikOsob()));
+  ASSERT_EQ(po.size(), 4u);
+  EXPECT_EQ(po[0], przed[0]) << "the first record kept";
+  EXPECT_EQ(po[2], przed[2]) << "the third record kept";
   const std::vector<RekordOsoby> osoby = CzytajOsoby(SciezkaPlikuOsob(), RegulaKlucza::kWaska);
   ASSERT_EQ(osoby.size(), 4u);
   for (int i : {1, 3}) {

@@ -240,6 +240,13 @@ TEST_F(FrmWyborOdbudowa, CancelRebuildsOnePersonRecordPerPayRecordInItsOrder) {
   obcaOsoba.Obywatelstwo = "NIEMIECKIE";
   obcaOsoba.Paszport = "C01X00T47";
   obcaOsoba.Koniec = "<koniec>";
+  // Another employee read last: none of his fields goes into the rebuilt file.
+  Ulica = "Górnośląska";
+  DataUrodzenia = "12-04-1985";
+  Etat = "  1  2";
+  DataZatrudnienia = "01-02-2008X          ";
+  FGSP = "1";
+  StatusAktywnosci = 2;
   WybierzIOdbuduj();
 
   ZapiszPlikOsob(folder_.Text() + "\\ABC\\person\\WZOR.per", kTymczasowyOsob,
