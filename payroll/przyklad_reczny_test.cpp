@@ -3,7 +3,8 @@
 // employee with a bonus, a seniority allowance and a sick leave, and a half-time
 // teacher with unpaid days. Then the pay view of the first against its card
 // record, and the month-start zeroing lowering the investment relief by what the
-// computed month used of it.
+// computed month used of it. A director whose year passes the first tax limit
+// shows the second rate of a year typed with two rates.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -294,6 +295,37 @@ TEST_F(PrzykladRecznyTest, HalfTimeTeacherWithUnpaidDaysToTheGrosz) {
 
   Wylicz("ZIELIŃSKA", kPeselZielinska);
   EXPECT_DOUBLE_EQ(Netto, 1201.25);
+}
+
+// The year's rates name one limit and two rates, the boxes of a third left
+// empty. A director paid 30000 a month whose year passes the limit in March:
+// contributions of 30000 are 2928 + 450 + 735 = 4113 (employer's disability
+// 1950, accident 501); tax base 30000 - 111.25 - 4113 = 25775.75 -> 25776;
+// health base 30000 - 4113 = 25887: 9 % = 2329.83, 1.25 % = 323.5875 ->
+// 323.59, deducted 2006.24. The year: 110000 less 13.71 % (15081) and 333.75
+// of costs = 94585.25, 9057.25 above 85528, so 0.18 x 16718.75 + 0.32 x
+// 9057.25 = 5907.695 -> 5907.70, less the relief 5861.37, less 2006.24 =
+// 3855.13 -> 3855. Withheld 4113 + 323.59 + 3855 + 2006.24 = 10297.83.
+TEST_F(PrzykladRecznyTest, DirectorPassingTheLimitPaysTheSecondRateInAYearOfTwoRates) {
+  RekordPlacy placa = Placa("DĄBROWSKI", "KRZYSZTOF", "65081709876", 30000, "02-04-2015", 1);
+  placa.BruttoOd01 = 80000;
+  Lista({Osoba("DĄBROWSKI", "KRZYSZTOF", "65081709876", "17-08-1965", "  1  1", "a", 1)}, {placa});
+
+  const std::vector<RekordKarty> karty = Kartoteka();
+
+  ASSERT_EQ(karty.size(), 1u);
+  const RekordKarty& k = karty[0];
+  EXPECT_DOUBLE_EQ(k.Brutto, 30000);
+  EXPECT_DOUBLE_EQ(k.SkladkaEmerytalna, 2928);
+  EXPECT_DOUBLE_EQ(k.SkladkaRentowa, 450);
+  EXPECT_DOUBLE_EQ(k.SkladkaChorobowa, 735);
+  EXPECT_DOUBLE_EQ(k.PodstawaPodatku, 25776);
+  EXPECT_DOUBLE_EQ(k.SkladkaZDRI, 323.59);
+  EXPECT_DOUBLE_EQ(k.KasaChorych, 2006.24);
+  EXPECT_DOUBLE_EQ(k.StawkaP, 0.32);
+  EXPECT_DOUBLE_EQ(k.PodatekBrutto, 5861.37);
+  EXPECT_DOUBLE_EQ(k.PodatekNetto, 3855);
+  EXPECT_DOUBLE_EQ(k.DoWyplaty, 19702.17);
 }
 
 // The view computes the employee afresh; it must show what the card file keeps.
