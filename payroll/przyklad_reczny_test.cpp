@@ -43,7 +43,8 @@ namespace answer = platform::answer;
 // relief 46.33 and costs 111.25 a month (139.06 for commuters); disability
 // 1.5 % the employee's and 6.5 % the employer's, pension 19.52 % of both
 // sides, sickness 2.45 %, accident 1.67 %; health 9 %, of which 1.25 % is the
-// part not deducted from the tax.
+// part not deducted from the tax; the defaults of the pay settings (21
+// working days, union dues 1 %, nursing allowance 153) play no part here.
 const char kStawki2018[] =
     "\"18\"\r\n\"32\"\r\n\"\"\r\n\"\"\r\n"
     "\"85528\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
@@ -55,7 +56,6 @@ const char kStawki2018[] =
 
 const char kPeselWisniewski[] = "78051201234";
 const char kPeselZielinska[] = "72110305682";
-const char kKarta[] = "PIEKARNIA\\karta\\B1803.dta";
 
 RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
                   const std::string& urodzony, const std::string& etat, const std::string& grupa,
