@@ -234,15 +234,16 @@ TEST_F(PrzykladRecznyTest, FullTimeEmployeeWithBonusSeniorityAndSickLeaveToTheGr
   // The income of the year so far: 15837.62 less contributions 13.71 % of it
   // (2171.34) and three months of costs (333.75) = 13332.53, inside the first
   // bracket: 18 % of 4362 = 785.16, less the relief 46.33 = 738.83; less the
-  // deducted health part 339.35 = 399.48 -> an advance of 399.
+  // deductible health contribution of 339.35 = 399.48 -> an advance of 399.
   EXPECT_DOUBLE_EQ(k.StawkaP, 0.18);
   EXPECT_DOUBLE_EQ(k.KwotaUlgi, 46.33);
   EXPECT_DOUBLE_EQ(k.UlgaZastosowana, 46.33);
   EXPECT_DOUBLE_EQ(k.UlgaNiewykorzystana, 0);
   EXPECT_DOUBLE_EQ(k.PodatekBrutto, 738.83);
   EXPECT_DOUBLE_EQ(k.PodatekNetto, 399);
-  // Withheld: contributions 614.11, the health part 54.73 and tax with the
-  // deducted health part 399 + 339.35 = 738.35, together 1407.19. Net and cash
+  // Withheld: contributions 614.11, the health contribution kept with the pay
+  // 54.73, the advance 399 and the deductible health of 339.35 (738.35),
+  // together 1407.19. Net and cash
   // 5087.42 - 1407.19 = 3680.23.
   EXPECT_DOUBLE_EQ(k.DoWyplaty, 3680.23);
   EXPECT_DOUBLE_EQ(k.ROR, 0);
