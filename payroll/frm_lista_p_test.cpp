@@ -13,14 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "payroll/utworz_kartoteke.h"
 #include "payroll/wage_results.h"
-#include "payroll/wylicz_wyplate.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
+#include "records/rekord_karty.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "shell/global_state.h"
+#include "shell/ustawienia.h"
 #include "testkit/clock.h"
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"
@@ -393,22 +395,30 @@ TEST_F(FrmListaPTest, OpenedTwiceShowsTheSameAndChangesNoFile) {
   EXPECT_EQ(Pliki(folder.Path()), plikiPrzed);
 }
 
-// The card file stores the calculation's results of the employee as they stand
-// after it; the view computes the same employee and shows those two as they are.
-TEST_F(FrmListaPTest, ShowsThePayOutAndNetTaxTheCardRecordGets) {
+// The view computes the chosen employee afresh; its pay-out and net tax are
+// those the card-file run stored in the employee's card record, read back.
+TEST_F(FrmListaPTest, ShowsThePayOutAndNetTaxOfTheCardRecord) {
   ZapiszPlace(
       {Placa("NOWAK", "ANNA", "75041212345", 4100), Placa("KOWALSKI", "JAN", "80010112345", 3200)});
-  Wybierz("KOWALSKI", "JAN", "80010112345");
+  UstawieniaProgramu ustawienia;
+  ustawienia.SciezkaDanych = folder.Text();
+  ustawienia.SkrotPlatnika = "ORVETA";
+  ustawienia.DataListy = DataListy;
+  ZapiszUstawienia(folder.Text(), ustawienia);
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "karta");
+  testkit::ScriptedDialogs dialogs;
+  dialogs.Answer(platform::answer::kYes).Answer(platform::answer::kOk);
+  UtworzKartoteke();
+  const std::vector<RekordKarty> karty = CzytajKarty(SciezkaPlikuKart("0903"));
+  ASSERT_EQ(karty.size(), 2u);
+  Wybierz("NOWAK", "ANNA", "75041212345");
+
   const std::string doWyplaty = frmListaP->lbRozliczenieKwota(5).Caption();
   const std::string podatekNetto = frmListaP->lbPodstawyKwota(8).Caption();
 
-  IdWybranejOsoby = "75041212345";
-  ASSERT_TRUE(WyliczWyplate());
-  IdWybranejOsoby = "80010112345";
-  ASSERT_TRUE(WyliczWyplate());
-
-  EXPECT_EQ(doWyplaty, platform::CStr(DoWyplaty));
-  EXPECT_EQ(podatekNetto, platform::CStr(PodatekNetto));
+  EXPECT_EQ(doWyplaty, platform::CStr(karty[0].DoWyplaty));
+  EXPECT_EQ(podatekNetto, platform::CStr(karty[0].PodatekNetto));
+  EXPECT_NE(karty[0].DoWyplaty, karty[1].DoWyplaty) << "the two employees must differ";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // from the tax and the part that is not, and the income-tax advance by the scale
 // of the year, less the monthly relief, the health part, the investment relief
 // and the under-26 relief.
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -71,6 +72,14 @@ void WyliczDochodRoku(Wyliczenie& w) {
       BezResztyBinarnej(w.BruttoOdPoczatkuRoku - w.SkladkiOdPoczatkuRoku - w.KosztyOdPoczatkuRoku);
 }
 
+// The upper limit of a bracket. A year of two rates leaves the second limit
+// empty: its second bracket has no end, rather than a limit of 0 that would put
+// every income above the first limit into a third bracket without a rate.
+double GornaGranica(const std::string& prog) {
+  const double granica = platform::Val(prog);
+  return granica > 0 ? granica : std::numeric_limits<double>::infinity();
+}
+
 struct PodatekWedlugSkali {
   double kwota = 0;
   double stawka = 0;  // the rate applied, a fraction
@@ -78,13 +87,14 @@ struct PodatekWedlugSkali {
 
 // The tax of the base by the scale of the year, the bracket chosen by the income
 // of the year: up to p1 inclusive the first, up to p2 inclusive the second, the
-// third above it. The part of the base above a limit pays the higher rate.
+// third above it (none without a second limit). The part of the base above a
+// limit pays the higher rate.
 PodatekWedlugSkali WyliczPodatekWedlugSkali(Wyliczenie& w) {
   const double r1 = platform::Val(Stawka1) / 100;
   const double r2 = platform::Val(Stawka2) / 100;
   const double r3 = platform::Val(Stawka3) / 100;
   const double p1 = platform::Val(ProgI);
-  const double p2 = platform::Val(ProgII);
+  const double p2 = GornaGranica(ProgII);
   const double podstawa = PodstawaPodatku;
   const double dochod = w.DochodOdPoczatkuRoku;
 

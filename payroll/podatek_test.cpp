@@ -190,6 +190,26 @@ TEST_F(Podatek, ScaleBracketIsChosenByTheIncomeOfTheYear) {
   }
 }
 
+// A year typed with two rates and one limit: above the limit the second rate
+// applies without end.
+TEST_F(Podatek, YearOfTwoRatesTaxesTheIncomeAboveTheLimitAtTheSecondRate) {
+  Stawka3 = "";
+  ProgII = "";
+  struct Przypadek {
+    double dochod;
+    double podatek;
+    double stawka;
+  };
+  for (const Przypadek& p :
+       {Przypadek{8000, 540, 0.18}, Przypadek{11000, 680, 0.32}, Przypadek{500000, 960, 0.32}}) {
+    SCOPED_TRACE(p.dochod);
+    PoPodstawach(3000, p.dochod, 0);
+    WyliczPodatek(w);
+    EXPECT_DOUBLE_EQ(PodatekBrutto, p.podatek);
+    EXPECT_DOUBLE_EQ(StawkaPMiesiaca, p.stawka);
+  }
+}
+
 TEST_F(Podatek, IncomeOfTheYearTakesContributionsAndCostsOfEveryMonthSoFar) {
   StawkaEmerytalna = 0.0976;
   StawkaRentowa = 0.015;
