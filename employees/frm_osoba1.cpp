@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "records/rekord_osoby.h"
+#include "shell/frm_wybor.h"
 #include "shell/global_state.h"
 
 namespace trelvin {
@@ -240,6 +241,7 @@ void FrmOsoba1::PokazWybranaOsobe() {
   try {
     rekordy = CzytajOsoby(SciezkaOsob, RegulaKlucza::kZeroLubPuste);
   } catch (const platform::RuntimeError&) {
+    frmwybor.Get();
     return;
   }
   for (RekordOsoby& rekord : rekordy) {
@@ -258,13 +260,16 @@ void FrmOsoba1::PokazWybranaOsobe() {
 }
 
 // The placeholder record holds nothing of any other employee, and becomes the
-// chosen employee, so that the first save replaces it.
+// chosen employee, so that the first save replaces it. On No the list chooser
+// opens, so that another list can be chosen.
 void FrmOsoba1::ZalozPlikOsob() {
   const int odpowiedz = platform::MsgBox(
       "Brak pliku Płacowo-Kadrowego w wybranym katalogu -> założenie zbioru od nowa Tak ?",
       mb::kYesNo | mb::kInformation, "Brak zbioru Kadry !");
-  if (odpowiedz != platform::answer::kYes)
+  if (odpowiedz != platform::answer::kYes) {
+    frmwybor.Get();
     return;
+  }
   ZapiszPlikOsob(SciezkaOsob, kTymczasowyOsob, {RekordZastepczyOsoby()});
   NumerOsoby = 1;
   NumerWybranejOsoby = 1;

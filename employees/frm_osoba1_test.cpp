@@ -15,6 +15,7 @@
 #include "records/rekord_listy.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
+#include "shell/frm_wybor.h"
 #include "testkit/scripted_dialogs.h"
 
 namespace trelvin {
@@ -190,27 +191,37 @@ TEST_F(FrmOsoba1Test, ARecordWithoutSurnameAndPeselIsReportedAsDamage) {
   EXPECT_EQ(frmOsoba1->txtImie.Text(), "ANNA");
 }
 
-TEST_F(FrmOsoba1Test, ATruncatedFileShowsNothing) {
+// The list chooser then opens; the payer has no list registry here, which it
+// reports before it shows itself empty.
+TEST_F(FrmOsoba1Test, ATruncatedFileShowsNothingAndOpensTheListChooser) {
   ZapiszOsoby({Pracownik("NOWAK", "ANNA", "85121512345", 1)});
   const std::string tresc = folder.ReadFile(PlikOsob());
   folder.WriteFile(PlikOsob(), tresc.substr(0, tresc.size() / 2));
   NazwiskoWybranejOsoby = "NOWAK";
   IdWybranejOsoby = "85121512345";
+  testkit::ScriptedDialogs dialogs;
+  dialogs.Answer(answer::kOk);
   frmOsoba1->Show();
   EXPECT_EQ(frmOsoba1->txtNazwisko.Text(), "");
+  EXPECT_EQ(dialogs.Prompts(), std::vector<std::string>{"Brak Listy zbiorów"});
+  EXPECT_TRUE(frmwybor.IsLoaded() && frmwybor->Visible());
+  frmwybor.Unload();
 }
 
-TEST_F(FrmOsoba1Test, NoToAMissingFileMakesNoFile) {
+TEST_F(FrmOsoba1Test, NoToAMissingFileMakesNoFileAndOpensTheListChooser) {
   NazwiskoWybranejOsoby = "NOWAK";
   IdWybranejOsoby = "85121512345";
   testkit::ScriptedDialogs dialogs;
-  dialogs.Answer(answer::kNo);
+  dialogs.Answer(answer::kNo).Answer(answer::kOk);
   frmOsoba1->Show();
   EXPECT_EQ(dialogs.Shown()[0].prompt,
             "Brak pliku Płacowo-Kadrowego w wybranym katalogu -> założenie zbioru od nowa Tak ?");
   EXPECT_EQ(dialogs.Shown()[0].title, "Brak zbioru Kadry !");
   EXPECT_EQ(dialogs.Shown()[0].style, mb::kYesNo | mb::kInformation);
   EXPECT_FALSE(platform::FileExists(SciezkaPlikuOsob()));
+  EXPECT_EQ(dialogs.Shown()[1].prompt, "Brak Listy zbiorów");
+  EXPECT_TRUE(frmwybor.IsLoaded() && frmwybor->Visible());
+  frmwybor.Unload();
 }
 
 // Yes makes the placeholder, which the first save replaces with the typed
