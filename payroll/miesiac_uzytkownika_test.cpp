@@ -200,6 +200,7 @@ TEST_F(MiesiacUzytkownika, FromTheChoiceOfTheListToTheCalibratedMonth) {
   Wpisz(frmPodatki->txtProgI, "85528");
   Wpisz(frmPodatki->txtProgII, "0");
   Wpisz(frmPodatki->txtKwotaUlgi, "46,33");
+  Wpisz(frmPodatki->txtKwotaGRE, "95790");
   dialogi_.Answer(answer::kYes);
   frmPodatki->cmdZapisz.Click();
   EXPECT_EQ(frmPodatki->Label34.Caption(), "Dopisano w/w dane do 2009 roku");
@@ -262,6 +263,8 @@ TEST_F(MiesiacUzytkownika, FromTheChoiceOfTheListToTheCalibratedMonth) {
   EXPECT_EQ(karty[0].Pesel, platform::Variant(kPeselKowalskiej));
   EXPECT_EQ(karty[0].Zasadnicza, 3200);
   EXPECT_EQ(karty[0].Stazowy, 320);
+  EXPECT_EQ(karty[0].SkladkaEmerytalna, 343.55) << "9,76 % of 3520";
+  EXPECT_EQ(karty[0].SkladkaRentowa, 228.8) << "6,5 % of 3520";
   EXPECT_EQ(karty[1].Nazwisko, "NOWAK");
   EXPECT_EQ(karty[1].Zasadnicza, 2706.67) << "hired on the 2nd, 29 of 30 days";
   EXPECT_EQ(karty[1].KosztyUzyskania, 111.25);
