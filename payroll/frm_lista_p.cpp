@@ -37,9 +37,23 @@ void WyrownajDoPrawej(const Etykiety& kwoty) {
   kwoty.ForEach([](platform::Label& kwota) { kwota.SetAlignment(platform::alignment::kRight); });
 }
 
+// Widths in twips of a row's title and amount, so that the amounts of a frame
+// stand in one column.
+constexpr double kSzerokoscTytulu = 1900;
+constexpr double kSzerokoscStawki = 600;
+constexpr double kSzerokoscKwoty = 1100;
+constexpr double kWysokoscWiersza = 255;
+
+void UstawSzerokosc(platform::Label& etykieta, double szerokosc) {
+  etykieta.Move(0, 0, szerokosc, kWysokoscWiersza);
+}
+
 void UlozWiersze(platform::Frame& ramka, const Etykiety& tytuly, const Etykiety& kwoty) {
-  for (int wiersz = tytuly.LBound(); wiersz <= tytuly.UBound(); ++wiersz)
+  for (int wiersz = tytuly.LBound(); wiersz <= tytuly.UBound(); ++wiersz) {
+    UstawSzerokosc(tytuly(wiersz), kSzerokoscTytulu);
+    UstawSzerokosc(kwoty(wiersz), kSzerokoscKwoty);
     ramka.AddRow({&tytuly(wiersz), &kwoty(wiersz)});
+  }
 }
 
 // Shows the values in the regional number text, from the row `pierwszy` on.
@@ -98,16 +112,25 @@ void FrmListaP::UstawKontrolki() {
 void FrmListaP::UlozOkno() {
   UlozWiersze(fraPlaca, lbPlaca, lbPlacaKwota);
   for (int wiersz = lbPodstawy.LBound(); wiersz <= lbPodstawy.UBound(); ++wiersz) {
-    if (wiersz == kWierszPodatku)
+    UstawSzerokosc(lbPodstawyKwota(wiersz), kSzerokoscKwoty);
+    if (wiersz == kWierszPodatku) {
+      // The tax row holds the rate between its title and its amount.
+      UstawSzerokosc(lbPodstawy(wiersz), kSzerokoscTytulu - kSzerokoscStawki);
+      UstawSzerokosc(lbStawkaPodatku, kSzerokoscStawki);
       fraPodstawy.AddRow({&lbPodstawy(wiersz), &lbStawkaPodatku, &lbPodstawyKwota(wiersz)});
-    else
+    } else {
+      UstawSzerokosc(lbPodstawy(wiersz), kSzerokoscTytulu);
       fraPodstawy.AddRow({&lbPodstawy(wiersz), &lbPodstawyKwota(wiersz)});
+    }
   }
   UlozWiersze(fraPotracenia, lbPotracenia, lbPotraceniaKwota);
   UlozWiersze(fraZasilki, lbZasilki, lbZasilkiKwota);
   AddRow({&fraPlaca, &fraPodstawy, &fraPotracenia, &fraZasilki});
-  for (int wiersz = lbRazem.LBound(); wiersz <= lbRazem.UBound(); ++wiersz)
+  for (int wiersz = lbRazem.LBound(); wiersz <= lbRazem.UBound(); ++wiersz) {
+    UstawSzerokosc(lbRazem(wiersz), kSzerokoscTytulu);
+    UstawSzerokosc(lbRazemKwota(wiersz), kSzerokoscKwoty);
     AddRow({&lbRazem(wiersz), &lbRazemKwota(wiersz)});
+  }
   UlozWiersze(fraRozliczenie, lbRozliczenie, lbRozliczenieKwota);
   AddRow({&fraRozliczenie});
   AddRow({&LbOkres, &cmdKoniec});
