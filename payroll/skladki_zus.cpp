@@ -58,8 +58,8 @@ void WyliczSkladkiZUS(Wyliczenie& w) {
   SkladkaWypadkowa = Skladka(FlagaWypadkowa == 1, StawkaWypadkowa, PodstawaZUS);
 
   // A year that starts the month at the ceiling or above it owes no pension or
-  // disability contribution.
-  if (bruttoPrzedMiesiacem >= KwotaGRE) {
+  // disability contribution; a rates record without a ceiling sets no limit.
+  if (KwotaGRE > 0 && bruttoPrzedMiesiacem >= KwotaGRE) {
     SkladkaEmerytalna = 0;
     SkladkaRentowa = 0;
     SklRentZP = 0;

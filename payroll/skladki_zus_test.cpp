@@ -150,6 +150,21 @@ TEST_F(SkladkiZUS, PensionAndDisabilityStopAtTheYearlyCeiling) {
   }
 }
 
+// A rates record without a ceiling (field 27 empty or 0) sets no limit: the
+// contributions stay due in every month.
+TEST_F(SkladkiZUS, WithoutACeilingPensionAndDisabilityStayDue) {
+  KwotaGRE = 0;
+  for (const platform::Variant& bruttoOd01 : {platform::Variant(), platform::Variant(60000.0)}) {
+    Miesiac(3000);
+    PlacaWyliczenia.BruttoOd01 = bruttoOd01;
+    WyliczSkladkiZUS(w);
+    EXPECT_DOUBLE_EQ(w.PodstawaEmerytalnoRentowa, 3000);
+    EXPECT_DOUBLE_EQ(SkladkaEmerytalna, 292.80);
+    EXPECT_DOUBLE_EQ(SkladkaRentowa, 45.00);
+    EXPECT_DOUBLE_EQ(SklRentZP, 195.00);
+  }
+}
+
 TEST_F(SkladkiZUS, YearToDateGrossIncludesTheMonth) {
   PlacaWyliczenia.BruttoOd01 = 8000.0;
   Brutto = 4250.35;
