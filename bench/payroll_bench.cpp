@@ -1,8 +1,8 @@
-// The card-file run of a payroll list of 1,000 and 2,000 active employees, from
-// the Yes to the written file: the person file, a pay file with allowances,
-// deductions and some sick periods, Dane.dta of ten years and a holiday sheet
-// with a settled block for each employee. The data folder's builder serves the
-// month-start zeroing and the calibration as well.
+// The runs over a whole payroll list: the card file of 1,000 and 2,000 active
+// employees from the Yes to the written file, and the month-start zeroing and the
+// calibration of the 1,000-employee list. The data folder holds the person file,
+// a pay file with allowances, deductions and some sick periods, Dane.dta of ten
+// years and a holiday sheet with a settled block for each employee.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -13,9 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "payroll/kalibracja.h"
 #include "payroll/utworz_kartoteke.h"
+#include "payroll/zerowanie.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/paths.h"
+#include "platform/progress_bar.h"
 #include "platform/record_file.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
@@ -161,7 +167,9 @@ void ZapiszBlokUrlopow(platform::RecordWriter& plik, int i) {
 
 // A temporary data folder with one payer "ORVETA" and its list "B" of the given
 // number of active employees, the settings pointing at it with the list date
-// 15-01-2010, and the shared variables set as choosing the list leaves them.
+// 15-01-2010, and the shared variables set as choosing the list leaves them. The
+// pay file as built is kept aside, so that the runs that rewrite it can start
+// each time from the same file.
 class FolderPlacowy {
  public:
   explicit FolderPlacowy(int pracownicy) {
@@ -203,6 +211,8 @@ class FolderPlacowy {
     urlopy.Close();
     ZapiszPlikOsob(SciezkaOsob, kTymczasowyOsob, osoby);
     ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, place);
+    LiczbaWierszy = pracownicy;
+    fs::copy_file(platform::LinuxPath(SciezkaPlac), KopiaPlac());
   }
   ~FolderPlacowy() {
     std::error_code bezBledu;
@@ -211,23 +221,82 @@ class FolderPlacowy {
   FolderPlacowy(const FolderPlacowy&) = delete;
   FolderPlacowy& operator=(const FolderPlacowy&) = delete;
 
+  // Puts the pay file back as it was built.
+  void OdnowPlikPlac() const {
+    fs::copy_file(KopiaPlac(), platform::LinuxPath(SciezkaPlac),
+                  fs::copy_options::overwrite_existing);
+  }
+
  private:
+  fs::path KopiaPlac() const { return sciezka_ / "place-kopia.dta"; }
+
   fs::path sciezka_;
 };
+
+// The user's answers for as long as it lives.
+class Odpowiedzi {
+ public:
+  Odpowiedzi() : poprzedni_(platform::SetDialogHost(&uzytkownik_)) {}
+  ~Odpowiedzi() { platform::SetDialogHost(poprzedni_); }
+  Odpowiedzi(const Odpowiedzi&) = delete;
+  Odpowiedzi& operator=(const Odpowiedzi&) = delete;
+
+ private:
+  PotwierdzajacyUzytkownik uzytkownik_;
+  platform::DialogHost* poprzedni_;
+};
+
+// The label and the progress bar of the payroll list window that the zeroing
+// and the calibration report to.
+class OknoListy : public platform::Form {
+ public:
+  OknoListy() : Form("frmlista") {}
+  platform::Label Label{*this, "Label91"};
+  platform::ProgressBar ProgressBar1{*this, "ProgressBar1"};
+};
+
+// Runs `przebieg` over the list of the benchmark's size, each time from the pay
+// file as built; the run must leave "Wykonane !" on the label.
+template <class Przebieg>
+void ZmierzPrzebiegListy(benchmark::State& state, Przebieg przebieg) {
+  const int pracownicy = static_cast<int>(state.range(0));
+  FolderPlacowy folder(pracownicy);
+  Odpowiedzi odpowiedzi;
+  OknoListy okno;
+  for (auto _ : state) {
+    state.PauseTiming();
+    folder.OdnowPlikPlac();
+    okno.Label.SetCaption("");
+    state.ResumeTiming();
+    przebieg(okno);
+  }
+  if (okno.Label.Caption() != "Wykonane !")
+    state.SkipWithError("the run did not finish");
+  state.SetItemsProcessed(state.iterations() * pracownicy);
+}
 
 void BM_UtworzKartoteke(benchmark::State& state) {
   const int pracownicy = static_cast<int>(state.range(0));
   FolderPlacowy folder(pracownicy);
-  PotwierdzajacyUzytkownik uzytkownik;
-  platform::DialogHost* poprzedni = platform::SetDialogHost(&uzytkownik);
+  Odpowiedzi odpowiedzi;
   for (auto _ : state)
     UtworzKartoteke();
-  platform::SetDialogHost(poprzedni);
   if (LiczbaOsob != pracownicy)
     state.SkipWithError("the card file does not hold every employee");
   state.SetItemsProcessed(state.iterations() * pracownicy);
 }
 BENCHMARK(BM_UtworzKartoteke)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_Zerowanie(benchmark::State& state) {
+  ZmierzPrzebiegListy(state, [](OknoListy& okno) { Zerowanie(okno.Label, okno.ProgressBar1); });
+}
+BENCHMARK(BM_Zerowanie)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_KalibracjaBazy(benchmark::State& state) {
+  ZmierzPrzebiegListy(state,
+                      [](OknoListy& okno) { KalibracjaBazy(okno.Label, okno.ProgressBar1); });
+}
+BENCHMARK(BM_KalibracjaBazy)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "pay_settings/staz.h"
 #include "payroll/wage_results.h"
 #include "payroll/wyliczenie.h"
+#include "payroll/zbiory_wyliczenia.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "shell/global_state.h"
@@ -163,7 +164,7 @@ void WyliczStaz(Wyliczenie& w) {
   const std::string dataZatrudnienia = PlacaWyliczenia.DataZatrudnienia.Text();
   w.sekcja = 7;
   w.LataPracy = LataStazu(dataZatrudnienia, DataListy);
-  w.StazBezProgow = WariantPlatnika(kWariantStazBezProgow, SkrotPlatnika);
+  w.StazBezProgow = WariantPlatnikaWyliczenia(kWariantStazBezProgow, SkrotPlatnika);
   w.ProcentStazowy = ProcentStazowy(w.LataPracy, Grupa, w.StazBezProgow);
 }
 

@@ -19,12 +19,6 @@ namespace {
 constexpr RegulaKlucza kRegulaPlac = RegulaKlucza::kPelna;
 constexpr RegulaKlucza kRegulaOsob = RegulaKlucza::kZeroLubPuste;
 
-// The months read of the first settled block of a key, all 12 unless the sheet
-// ends inside the block.
-struct BlokUrlopow {
-  std::vector<MiesiacUrlopow> miesiace;
-};
-
 template <class Rekord>
 struct Kopia {
   std::string sciezka;
@@ -46,7 +40,12 @@ struct Kopie {
   std::optional<Kopia<RekordStawek>> stawki;
   std::optional<Kopia<RekordPlacy>> place;
   std::optional<Kopia<RekordOsoby>> osoby;
-  std::optional<Kopia<BlokUrlopow>> urlopy;
+  // The holiday sheet keeps one month of each key, the month it was read for:
+  // a run asks for the list month only, and twelve months of every employee
+  // would cost more to hold than to read.
+  std::optional<Kopia<MiesiacUrlopow>> urlopy;
+  int miesiacUrlopow = 0;
+  std::optional<Kopia<WpisWariantu>> warianty;
 };
 
 std::optional<Kopie> wczytane;
@@ -90,18 +89,17 @@ bool JestRozliczany(const NaglowekUrlopow& naglowek, const std::string& klucz) {
   return naglowek.Pesel.Text() == klucz && naglowek.RozliczajWLiscie.Text() == "1";
 }
 
-// Reads one block; keeps its months when it is the first settled block of its
-// key, as far as they are read.
-void WczytajBlokUrlopow(platform::RecordReader& plik, Kopia<BlokUrlopow>& kopia) {
+// Reads one block; keeps its month `miesiac` when it is the first settled
+// block of its key. A block cut short before that month keeps nothing, and the
+// reading stops there with its failure.
+void WczytajBlokUrlopow(platform::RecordReader& plik, Kopia<MiesiacUrlopow>& kopia, int miesiac) {
   const NaglowekUrlopow naglowek = CzytajNaglowekUrlopow(plik);
   const std::string klucz = naglowek.Pesel.Text();
   const bool zachowaj = JestRozliczany(naglowek, klucz) && !kopia.wedlugKlucza.contains(klucz);
-  if (zachowaj)
-    kopia.Dodaj(BlokUrlopow{}, klucz);
   for (int m = 1; m <= 12; ++m) {
-    MiesiacUrlopow miesiac = CzytajMiesiacUrlopow(plik);
-    if (zachowaj)
-      kopia.rekordy.back().miesiace.push_back(std::move(miesiac));
+    MiesiacUrlopow wczytany = CzytajMiesiacUrlopow(plik);
+    if (zachowaj && m == miesiac)
+      kopia.Dodaj(std::move(wczytany), klucz);
   }
 }
 
@@ -176,16 +174,38 @@ std::optional<MiesiacUrlopow> ZnajdzMiesiacUrlopu(const std::string& sciezka,
                                                   const std::string& klucz, int miesiac) {
   if (!wczytane)
     return SzukajMiesiacaUrlopu(sciezka, klucz, miesiac);
-  const Kopia<BlokUrlopow>& kopia = KopiaPliku(wczytane->urlopy, sciezka, WczytajBlokUrlopow);
-  const auto blok = kopia.wedlugKlucza.find(klucz);
-  if (blok != kopia.wedlugKlucza.end() && miesiac >= 1) {
-    const std::vector<MiesiacUrlopow>& miesiace = kopia.rekordy[blok->second].miesiace;
-    if (static_cast<std::size_t>(miesiac) <= miesiace.size())
-      return miesiace[miesiac - 1];
+  if (wczytane->miesiacUrlopow != miesiac) {
+    wczytane->urlopy.reset();
+    wczytane->miesiacUrlopow = miesiac;
   }
-  // Past the block the scan reads on to the end of the sheet.
+  const Kopia<MiesiacUrlopow>& kopia =
+      KopiaPliku(wczytane->urlopy, sciezka, [miesiac](auto& plik, auto& kopiaUrlopow) {
+        WczytajBlokUrlopow(plik, kopiaUrlopow, miesiac);
+      });
+  const auto blok = kopia.wedlugKlucza.find(klucz);
+  if (blok != kopia.wedlugKlucza.end())
+    return kopia.rekordy[blok->second];
+  // Without the month of a settled block the scan reads on to the end of the sheet.
   kopia.RzucBlad();
   return std::nullopt;
+}
+
+bool WariantPlatnikaWyliczenia(const std::string& wariant, const std::string& platnik) {
+  if (!wczytane)
+    return WariantPlatnika(wariant, platnik);
+  std::optional<Kopia<WpisWariantu>>& kopia = wczytane->warianty;
+  const std::string sciezka = SciezkaWariantow();
+  if (!kopia || kopia->sciezka != sciezka) {
+    kopia.emplace();
+    kopia->sciezka = sciezka;
+    try {
+      kopia->rekordy = CzytajWarianty();
+    } catch (const platform::RuntimeError& e) {
+      kopia->blad = e;
+    }
+  }
+  kopia->RzucBlad();
+  return WariantPlatnika(kopia->rekordy, wariant, platnik);
 }
 
 WczytaneZbiory::WczytaneZbiory() {

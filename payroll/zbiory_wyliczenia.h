@@ -11,6 +11,7 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/rekord_urlopow.h"
+#include "shell/warianty.h"
 
 namespace trelvin {
 
@@ -34,5 +35,9 @@ std::optional<RekordOsoby> ZnajdzOsobeWyliczenia(const std::string& sciezka,
 // folder, 62 a sheet that ends before the month is read.
 std::optional<MiesiacUrlopow> ZnajdzMiesiacUrlopu(const std::string& sciezka,
                                                   const std::string& klucz, int miesiac);
+
+// Whether the installation's variants file applies the variant to the payer, as
+// WariantPlatnika answers.
+bool WariantPlatnikaWyliczenia(const std::string& wariant, const std::string& platnik);
 
 }  // namespace trelvin

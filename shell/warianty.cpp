@@ -1,6 +1,7 @@
 // Reading the variants file: line by line, each line split into its quoted items.
 #include "shell/warianty.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -44,20 +45,32 @@ std::string SciezkaWariantow() {
   return SciezkaDanych + "\\dane\\warianty.dat";
 }
 
-bool WariantPlatnika(const std::string& wariant, const std::string& platnik) {
+std::vector<WpisWariantu> CzytajWarianty() {
+  std::vector<WpisWariantu> wpisy;
   try {
     platform::RecordReader plik(SciezkaWariantow());
     while (!plik.Eof()) {
       const auto itemy = ItemyWCudzyslowach(plik.LineInput());
-      if (itemy && itemy->size() == 2 && (*itemy)[0] == wariant && (*itemy)[1] == platnik)
-        return true;
+      if (itemy && itemy->size() == 2)
+        wpisy.push_back({(*itemy)[0], (*itemy)[1]});
     }
   } catch (const platform::RuntimeError& blad) {
     if (blad.Number() != platform::err::kFileNotFound &&
         blad.Number() != platform::err::kPathNotFound)
       throw;
   }
-  return false;
+  return wpisy;
+}
+
+bool WariantPlatnika(const std::vector<WpisWariantu>& wpisy, const std::string& wariant,
+                     const std::string& platnik) {
+  return std::any_of(wpisy.begin(), wpisy.end(), [&](const WpisWariantu& wpis) {
+    return wpis.wariant == wariant && wpis.platnik == platnik;
+  });
+}
+
+bool WariantPlatnika(const std::string& wariant, const std::string& platnik) {
+  return WariantPlatnika(CzytajWarianty(), wariant, platnik);
 }
 
 }  // namespace trelvin

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace trelvin {
 
@@ -15,9 +16,22 @@ inline constexpr const char* kWariantStazBezProgow = "StazBezProgow";           
 // <SciezkaDanych>\dane\warianty.dat
 std::string SciezkaWariantow();
 
-// Whether a line of the file names the variant together with the payer, both
-// compared letter for letter. A line holds two quoted items, the variant and the
-// payer; any other line is ignored. A missing file holds no variant.
+// A line of the file: a variant and the payer it applies to.
+struct WpisWariantu {
+  std::string wariant;
+  std::string platnik;
+};
+
+// The file's entries in order. A line holds two quoted items, the variant and
+// the payer; any other line is ignored. A missing file holds no entry.
+std::vector<WpisWariantu> CzytajWarianty();
+
+// Whether an entry names the variant together with the payer, both compared
+// letter for letter.
+bool WariantPlatnika(const std::vector<WpisWariantu>& wpisy, const std::string& wariant,
+                     const std::string& platnik);
+
+// The same question of the file as it is now.
 bool WariantPlatnika(const std::string& wariant, const std::string& platnik);
 
 }  // namespace trelvin
