@@ -3,14 +3,19 @@
 // with their pay settings, the year's rates appended, the month zeroed (twice,
 // the second refused), the month's card file made and one employee's pay view
 // compared with it, an employee deleted and the pay file calibrated; then the
-// person file, the pay file, the rates file and the card file on disk.
+// person file, the pay file, the rates file and the card file on disk. Also
+// the personnel pages of an employee and the earnings certificate's picker.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "employees/frm_kadry_ii.h"
+#include "employees/frm_kadry_iii.h"
+#include "employees/frm_kadry_iv.h"
 #include "employees/frm_osoba1.h"
+#include "employees/frm_wybierz_osobe.h"
 #include "pay_settings/frm_placa.h"
 #include "pay_settings/frm_podatki.h"
 #include "payroll/frm_lista.h"
@@ -19,6 +24,7 @@
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
+#include "records/rekord_kadr.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
@@ -85,12 +91,29 @@ class MiesiacUzytkownika : public FrmTrelvinTest {
     Uruchom();
   }
   void TearDown() override {
+    frmWybierzOsobe.Unload();
+    frmKadryIV.Unload();
+    frmKadryIII.Unload();
+    frmKadryII.Unload();
     frmListaP.Unload();
     frmPlaca.Unload();
     frmPodatki.Unload();
     frmOsoba1.Unload();
     frmlista.Unload();
     platform::SetProgramFolder(poprzedniFolderProgramu_);
+  }
+
+  // The list chosen without a person file and its first employee typed and
+  // saved on the card.
+  void ZacznijListeOdPierwszejOsoby() {
+    frmTrelvin->wybor.Click();
+    frmwybor->CmbWybierz.ClickItem(0);
+    dialogi_.Answer(answer::kOk).Answer(answer::kYes).Answer(answer::kOk);
+    frmwybor->CmdWybierz.Click();
+    ASSERT_TRUE(Pokazane(frmOsoba1));
+    WpiszNaKarcie(kKowalska);
+    dialogi_.Answer(answer::kOk);
+    frmOsoba1->cmdZapiszZmiany.Click();
   }
 
   // The card's boxes a new user fills for an employee.
@@ -346,6 +369,38 @@ TEST_F(MiesiacUzytkownika, FromTheChoiceOfTheListToTheCalibratedMonth) {
   EXPECT_EQ(stawki[1].ProgI, platform::Variant("85528"));
   EXPECT_EQ(stawki[1].KwotaUlgi, platform::Variant(46.33));
   EXPECT_EQ(stawki[1].KosztyUzyskania, platform::Variant(111.25));
+}
+
+// The personnel pages II to IV of the first employee, each saved, keep one
+// record of hers; the earnings certificate's picker then finds her.
+TEST_F(MiesiacUzytkownika, ThePersonnelPagesAndTheEarningsPickerFindTheFirstEmployee) {
+  ZacznijListeOdPierwszejOsoby();
+
+  frmOsoba1->CmdKadry.Click();
+  ASSERT_TRUE(Pokazane(frmKadryII));
+  Wpisz(frmKadryII->TxtNazwiskoRodowe, "Wiśniewska");
+  frmKadryII->CmdZapiszII.Click();
+  frmKadryII->Command2.Click();
+  ASSERT_TRUE(Pokazane(frmKadryIII));
+  frmKadryIII->cmdZapiszZmiany3.Click();
+  frmKadryIII->Command3.Click();
+  ASSERT_TRUE(Pokazane(frmKadryIV));
+  frmKadryIV->Command2.Click();
+  frmKadryIV->cmdKoniec.Click();
+
+  platform::RecordReader plik(SciezkaPlikuKadr());
+  std::vector<RekordKadr> kadry;
+  while (!plik.Eof())
+    kadry.push_back(CzytajRekordKadr(plik));
+  ASSERT_EQ(kadry.size(), 1u);
+  EXPECT_EQ(kadry[0].Pesel, kPeselKowalskiej);
+  EXPECT_EQ(kadry[0].NazwiskoRodowe, "Wiśniewska");
+
+  frmTrelvin->zarobki.Click();
+  ASSERT_TRUE(Pokazane(frmWybierzOsobe));
+  ASSERT_EQ(frmWybierzOsobe->lstListaOsob.ListCount(), 1);
+  EXPECT_NE(frmWybierzOsobe->lstListaOsob.List(0).find("KOWALSKA"), std::string::npos)
+      << frmWybierzOsobe->lstListaOsob.List(0);
 }
 
 }  // namespace
