@@ -30,7 +30,8 @@ void ZapiszUstawieniaPlatnika(const std::string& folder, const std::string& skro
                               const std::string& dataListy);
 
 // Writes the rates file <folder>\dane\Dane.dta, making its folder: the first
-// record makes the file, the others are appended in their order.
+// record makes the file, the others are appended in their order; at least one
+// record is given.
 void ZapiszStawki(const std::string& folder, const std::vector<trelvin::RekordStawek>& rekordy);
 
 }  // namespace testkit
