@@ -16,18 +16,14 @@
 #include "records/rekord_osoby.h"
 #include "shell/global_state.h"
 #include "testkit/data_folder.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 
 namespace trelvin {
 
 inline RekordOsoby Pracownik(const std::string& nazwisko, const std::string& imie,
                              const std::string& pesel, int numer) {
-  RekordOsoby r;
-  r.Poczatek = "<Poczatek>";
-  r.Nazwisko = nazwisko;
-  r.Imie = imie;
-  r.Pesel = pesel;
-  r.KodUbezpieczenia = "011000";
+  RekordOsoby r = testkit::Osoba(nazwisko, imie, pesel, numer);
   r.DataUrodzenia = "12-04-1985";
   r.Kod = "62-800";
   r.Miejscowosc = "Kalisz";
@@ -39,12 +35,8 @@ inline RekordOsoby Pracownik(const std::string& nazwisko, const std::string& imi
   r.Etat = "  1  1";
   r.Grupa = "a";
   r.Poczta = "Kalisz";
-  r.Obywatelstwo = "POLSKIE";
   r.DataZatrudnienia = "01-02-2008X          ";
   r.NumerIP = std::to_string(numer);
-  r.StatusAktywnosci = 1;
-  r.NumerOsoby = numer;
-  r.Koniec = "<koniec>";
   return r;
 }
 

@@ -17,6 +17,7 @@
 #include "records/rekord_stawek.h"
 #include "shell/global_state.h"
 #include "testkit/data_folder.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -28,22 +29,13 @@ namespace answer = platform::answer;
 
 RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
                   const std::string& numerIP, int numer) {
-  RekordOsoby r;
-  r.Poczatek = "<Poczatek>";
-  r.Nazwisko = nazwisko;
-  r.Imie = imie;
-  r.Pesel = pesel;
-  r.KodUbezpieczenia = "011000";
+  RekordOsoby r = testkit::Osoba(nazwisko, imie, pesel, numer);
   r.Kod = "62-800";
   r.Miejscowosc = "Kalisz";
   r.Ulica = "Górnośląska";
   r.NrDomu = "12a";
   r.SkrPocztowa = "skr. 45";
-  r.Obywatelstwo = "POLSKIE";
   r.NumerIP = numerIP;
-  r.StatusAktywnosci = 1;
-  r.NumerOsoby = numer;
-  r.Koniec = "<koniec>";
   return r;
 }
 
@@ -88,10 +80,9 @@ class FrmSortujKadroweTest : public ::testing::Test {
   // What the payroll list window reads when it loads anew, besides the person
   // file: the rates and the payer's list registry.
   void PrzygotujListePlac() const {
-    std::filesystem::create_directories(platform::LinuxPath(folder_.Text() + "\\dane"));
     RekordStawek stawki;
     stawki.Rok = "2009";
-    ZalozPlikStawek(folder_.Text() + "\\dane\\Dane.dta", stawki);
+    testkit::ZapiszStawki(folder_.Text(), {stawki});
     ZapiszRejestrList({});
   }
 

@@ -11,7 +11,6 @@
 
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
-#include "platform/paths.h"
 #include "platform/text.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_osoby.h"
@@ -19,6 +18,7 @@
 #include "records/rekord_stawek.h"
 #include "shell/global_state.h"
 #include "testkit/data_folder.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -29,19 +29,10 @@ namespace answer = platform::answer;
 
 inline RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie,
                          const std::string& pesel, int numer) {
-  RekordOsoby r;
-  r.Poczatek = "<Poczatek>";
-  r.Nazwisko = nazwisko;
-  r.Imie = imie;
-  r.Pesel = pesel;
-  r.KodUbezpieczenia = "011000";
+  RekordOsoby r = testkit::Osoba(nazwisko, imie, pesel, numer);
   r.Miejscowosc = "Kalisz";
   r.Grupa = "a";
-  r.Obywatelstwo = "POLSKIE";
   r.DataZatrudnienia = "01-02-2008";
-  r.StatusAktywnosci = 1;
-  r.NumerOsoby = numer;
-  r.Koniec = "<koniec>";
   return r;
 }
 
@@ -55,15 +46,11 @@ inline RekordOsoby Cudzoziemiec(const std::string& nazwisko, const std::string& 
 
 // The pay record of a person record, with the person's key fields.
 inline RekordPlacy PlacaOsoby(const RekordOsoby& osoba, int numer) {
-  RekordPlacy r = NowyRekordPlacy();
-  r.Nazwisko = osoba.Nazwisko;
-  r.Imie = osoba.Imie;
-  r.Pesel = osoba.Pesel;
+  RekordPlacy r = testkit::Placa(osoba.Nazwisko, osoba.Imie, osoba.Pesel, numer);
   r.KodUbezpieczenia = osoba.KodUbezpieczenia;
   r.Paszport = osoba.Paszport;
   r.Obywatelstwo = osoba.Obywatelstwo;
   r.Zasadnicza = 3200;
-  r.NumerKolejny = numer;
   return r;
 }
 
@@ -121,11 +108,7 @@ class FrmListaTest : public ::testing::Test {
   }
 
   void ZapiszStawki(const std::vector<RekordStawek>& rekordy) const {
-    const std::string plik = SciezkaDanych + "\\dane\\Dane.dta";
-    std::filesystem::create_directories(platform::LinuxPath(SciezkaDanych + "\\dane"));
-    ZalozPlikStawek(plik, rekordy.front());
-    for (std::size_t i = 1; i < rekordy.size(); ++i)
-      DopiszRekordStawek(plik, rekordy[i]);
+    testkit::ZapiszStawki(SciezkaDanych, rekordy);
   }
 
   void ZapiszOsoby(const std::vector<RekordOsoby>& osoby) const {

@@ -25,6 +25,7 @@
 #include "shell/ustawienia.h"
 #include "testkit/clock.h"
 #include "testkit/data_folder.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -36,12 +37,7 @@ using Etykiety = platform::ControlArray<platform::Label>;
 
 RekordPlacy Placa(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
                   double zasadnicza) {
-  RekordPlacy r = NowyRekordPlacy();
-  r.Nazwisko = nazwisko;
-  r.Imie = imie;
-  r.Pesel = pesel;
-  r.KodUbezpieczenia = "011000";
-  r.Obywatelstwo = "POLSKIE";
+  RekordPlacy r = testkit::Placa(nazwisko, imie, pesel, 1);
   r.Grupa = "a";
   r.DataZatrudnienia = "01-02-2008";
   r.Zasadnicza = zasadnicza;
@@ -50,27 +46,17 @@ RekordPlacy Placa(const std::string& nazwisko, const std::string& imie, const st
   r.KosztyUzyskania = 111.25;
   r.PZU = 35;
   r.Pielegnacyjny = 153.0;
-  r.NumerKolejny = 1;
   return r;
 }
 
 RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
                   int numer) {
-  RekordOsoby r;
-  r.Poczatek = "<Poczatek>";
-  r.Nazwisko = nazwisko;
-  r.Imie = imie;
-  r.Pesel = pesel;
-  r.KodUbezpieczenia = "011000";
+  RekordOsoby r = testkit::Osoba(nazwisko, imie, pesel, numer);
   r.DataUrodzenia = "12-04-1975";
   r.Miejscowosc = "Kalisz";
   r.Etat = "  1  1";
   r.Grupa = "a";
-  r.Obywatelstwo = "POLSKIE";
   r.DataZatrudnienia = "01-02-2008";
-  r.StatusAktywnosci = 1;
-  r.NumerOsoby = numer;
-  r.Koniec = "<koniec>";
   return r;
 }
 

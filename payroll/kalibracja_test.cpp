@@ -17,6 +17,7 @@
 #include "records/rekord_placy.h"
 #include "shell/global_state.h"
 #include "testkit/data_folder.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -49,33 +50,18 @@ std::string Q(const std::string& tekst) {
 
 RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
                   int numer) {
-  RekordOsoby o;
-  o.Poczatek = "<Poczatek>";
-  o.Nazwisko = nazwisko;
-  o.Imie = imie;
-  o.Pesel = pesel;
-  o.KodUbezpieczenia = "011000";
+  RekordOsoby o = testkit::Osoba(nazwisko, imie, pesel, numer);
   o.Grupa = "n";
-  o.Obywatelstwo = "POLSKIE";
   o.DataZatrudnienia = "01-09-2005";
-  o.StatusAktywnosci = 1;
-  o.NumerOsoby = numer;
-  o.Koniec = "<koniec>";
   return o;
 }
 
 RekordPlacy Placa(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
                   double zasadnicza, int numer) {
-  RekordPlacy r = NowyRekordPlacy();
-  r.Nazwisko = nazwisko;
-  r.Imie = imie;
-  r.Pesel = pesel;
-  r.KodUbezpieczenia = "011000";
-  r.Obywatelstwo = "POLSKIE";
+  RekordPlacy r = testkit::Placa(nazwisko, imie, pesel, numer);
   r.Grupa = "n";
   r.Zasadnicza = zasadnicza;
   r.DataZatrudnienia = "01-09-2005";
-  r.NumerKolejny = numer;
   return r;
 }
 

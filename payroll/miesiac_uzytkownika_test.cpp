@@ -33,6 +33,7 @@
 #include "shell/frm_trelvin_fixture.h"
 #include "shell/frm_wybor.h"
 #include "shell/global_state.h"
+#include "testkit/rekordy_testowe.h"
 
 namespace {
 
@@ -325,12 +326,7 @@ TEST_F(MiesiacUzytkownika, FromTheChoiceOfTheListToTheCalibratedMonth) {
   // The files on disk: the person file holds her record as the card saved it,
   // the pay file her record with the month carried in, the rates file the
   // appended year.
-  RekordOsoby kowalska;
-  kowalska.Poczatek = "<Poczatek>";
-  kowalska.Nazwisko = "KOWALSKA";
-  kowalska.Imie = "ANNA";
-  kowalska.Pesel = kPeselKowalskiej;
-  kowalska.KodUbezpieczenia = "011000";
+  RekordOsoby kowalska = testkit::Osoba("KOWALSKA", "ANNA", kPeselKowalskiej, 1);
   kowalska.DataUrodzenia = "31-12-1985";
   kowalska.Kod = "      ";
   kowalska.Miejscowosc = "Kalisz";
@@ -338,11 +334,7 @@ TEST_F(MiesiacUzytkownika, FromTheChoiceOfTheListToTheCalibratedMonth) {
   kowalska.NrDomu = "12";
   kowalska.Etat = "  1  1";
   kowalska.Grupa = "a";
-  kowalska.Obywatelstwo = "POLSKIE";
   kowalska.DataZatrudnienia = "01-09-1998X          ";
-  kowalska.StatusAktywnosci = 1;
-  kowalska.NumerOsoby = 1;
-  kowalska.Koniec = "<koniec>";
   ZapiszPlikOsob(Sciezka("wzor.per"), kTymczasowyOsob, {kowalska});
   EXPECT_EQ(folder_.ReadFile("ABC\\person\\ADM.per"), folder_.ReadFile("wzor.per"));
 

@@ -25,9 +25,9 @@
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "shell/global_state.h"
-#include "shell/ustawienia.h"
 #include "testkit/clock.h"
 #include "testkit/data_folder.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -60,12 +60,7 @@ const char kPeselZielinska[] = "72110305682";
 RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
                   const std::string& urodzony, const std::string& etat, const std::string& grupa,
                   int numer) {
-  RekordOsoby r;
-  r.Poczatek = "<Poczatek>";
-  r.Nazwisko = nazwisko;
-  r.Imie = imie;
-  r.Pesel = pesel;
-  r.KodUbezpieczenia = "011000";
+  RekordOsoby r = testkit::Osoba(nazwisko, imie, pesel, numer);
   r.DataUrodzenia = urodzony;
   r.Kod = "62-800";
   r.Miejscowosc = "Kalisz";
@@ -74,22 +69,13 @@ RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie, const st
   r.Etat = etat;
   r.Grupa = grupa;
   r.UrzadSkarbowy = "US Kalisz";
-  r.Obywatelstwo = "POLSKIE";
-  r.StatusAktywnosci = 1;
-  r.NumerOsoby = numer;
-  r.Koniec = "<koniec>";
   return r;
 }
 
 // A pay record with every contribution due, the month's relief and the usual costs.
 RekordPlacy Placa(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
                   double zasadnicza, const std::string& zatrudniony, int numer) {
-  RekordPlacy r = NowyRekordPlacy();
-  r.Nazwisko = nazwisko;
-  r.Imie = imie;
-  r.Pesel = pesel;
-  r.KodUbezpieczenia = "011000";
-  r.Obywatelstwo = "POLSKIE";
+  RekordPlacy r = testkit::Placa(nazwisko, imie, pesel, numer);
   r.Zasadnicza = zasadnicza;
   r.DataZatrudnienia = zatrudniony;
   r.KwotaUlgi = 46.33;
@@ -99,8 +85,6 @@ RekordPlacy Placa(const std::string& nazwisko, const std::string& imie, const st
   r.Emerytalna = 1;
   r.Chorobowa = 1;
   r.Zdrowotna = 1;
-  r.NumerKolejny = numer;
-  r.Koniec = "<Koniec>";
   return r;
 }
 
@@ -143,13 +127,7 @@ class PrzykladRecznyTest : public ::testing::Test {
     DataListy = "31-03-2018";
     SciezkaPlac = SciezkaPlikuPlac();
     LiczbaWierszy = 2;
-    UstawieniaProgramu ustawienia;
-    ustawienia.SciezkaDanych = folder.Text();
-    ustawienia.SkrotPlatnika = "PIEKARNIA";
-    ustawienia.RodzajDrukarki = "L";
-    ustawienia.Zestaw = "A";
-    ustawienia.DataListy = "31-03-2018";
-    ZapiszUstawienia(folder.Text(), ustawienia);
+    testkit::ZapiszUstawieniaPlatnika(folder.Text(), "PIEKARNIA", "31-03-2018");
     for (const char* podfolder : {"karta", "person", "bazy"})
       std::filesystem::create_directories(folder.Path() / "PIEKARNIA" / podfolder);
     folder.WriteFile("dane\\Dane.dta",

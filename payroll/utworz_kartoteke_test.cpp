@@ -21,8 +21,8 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "shell/global_state.h"
-#include "shell/ustawienia.h"
 #include "testkit/data_folder.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -46,11 +46,7 @@ struct Pracownik {
 };
 
 RekordOsoby Osoba(const Pracownik& p) {
-  RekordOsoby r;
-  r.Poczatek = "<Poczatek>";
-  r.Nazwisko = p.nazwisko;
-  r.Imie = p.imie;
-  r.Pesel = p.pesel;
+  RekordOsoby r = testkit::Osoba(p.nazwisko, p.imie, p.pesel, 0);
   r.KodUbezpieczenia = p.kod;
   r.DataUrodzenia = "15-03-1975";
   r.Kod = "90-001";
@@ -64,22 +60,17 @@ RekordOsoby Osoba(const Pracownik& p) {
   r.Obywatelstwo = p.obywatelstwo;
   r.DataZatrudnienia = "01-09-2005";
   r.StatusAktywnosci = p.status;
-  r.Koniec = "<koniec>";
   return r;
 }
 
 RekordPlacy Placa(const Pracownik& p) {
-  RekordPlacy r = NowyRekordPlacy();
-  r.Nazwisko = platform::RTrim(p.nazwisko);
-  r.Imie = platform::RTrim(p.imie);
-  r.Pesel = p.pesel;
+  RekordPlacy r = testkit::Placa(platform::RTrim(p.nazwisko), platform::RTrim(p.imie), p.pesel, 1);
   r.KodUbezpieczenia = p.kod;
   r.Zasadnicza = 3000;
   r.DataZatrudnienia = "01-09-2005";
   r.Paszport = p.paszport;
   r.Obywatelstwo = p.obywatelstwo;
   r.Grupa = "a";
-  r.Koniec = "<Koniec>";
   return r;
 }
 
@@ -105,7 +96,7 @@ class UtworzKartotekeTest : public ::testing::Test {
     SkrotListy = "B";
     DataListy = "15-01-2010";
     SciezkaPlac = SciezkaPlikuPlac();
-    Ustawienia("ORVETA", "15-01-2010");
+    testkit::ZapiszUstawieniaPlatnika(folder.Text(), "ORVETA", "15-01-2010");
     folder.WriteFile("ORVETA\\karta\\.keep", "");
     folder.WriteFile("ORVETA\\person\\.keep", "");
     folder.WriteFile("ORVETA\\bazy\\.keep", "");
@@ -130,16 +121,6 @@ class UtworzKartotekeTest : public ::testing::Test {
     stawki.SklRentPrd = 4.5;
     stawki.Rok = "2010";
     ZalozPlikStawek(SciezkaDanych + "\\dane\\Dane.dta", stawki);
-  }
-
-  void Ustawienia(const std::string& platnik, const std::string& data) const {
-    UstawieniaProgramu u;
-    u.SciezkaDanych = folder.Text();
-    u.SkrotPlatnika = platnik;
-    u.RodzajDrukarki = "L";
-    u.Zestaw = "A";
-    u.DataListy = data;
-    ZapiszUstawienia(folder.Text(), u);
   }
 
   void Osoby(const std::vector<Pracownik>& pracownicy) const {
@@ -483,7 +464,7 @@ TEST_F(UtworzKartotekeTest, MissingFilesAndFoldersAreReportedWithTheirStep) {
 
     EXPECT_EQ(dialogs.Shown().back(), Blad(p.blad));
     EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\" + kKarta));
-    Ustawienia("ORVETA", "15-01-2010");
+    testkit::ZapiszUstawieniaPlatnika(folder.Text(), "ORVETA", "15-01-2010");
   }
 }
 
@@ -504,7 +485,7 @@ TEST_F(UtworzKartotekeTest, NamesThatWouldLeaveThePayersFolderWriteNothing) {
   Lista({kNowak});
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.blad);
-    Ustawienia(p.platnik, p.data);
+    testkit::ZapiszUstawieniaPlatnika(folder.Text(), p.platnik, p.data);
     SkrotListy = p.lista;
 
     dialogs.Answer(answer::kYes).Answer(answer::kOk);

@@ -18,6 +18,7 @@
 #include "records/rekord_urlopow.h"
 #include "shell/global_state.h"
 #include "testkit/data_folder.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -52,33 +53,17 @@ RekordStawek Stawki(const std::string& rok, double rentowa, double rentowaPracod
 }
 
 RekordPlacy Placa(const std::string& nazwisko, const std::string& pesel, int numer) {
-  RekordPlacy r = NowyRekordPlacy();
-  r.Nazwisko = nazwisko;
-  r.Imie = "ANNA";
-  r.Pesel = pesel;
-  r.KodUbezpieczenia = "011000";
-  r.Obywatelstwo = "POLSKIE";
+  RekordPlacy r = testkit::Placa(nazwisko, "ANNA", pesel, numer);
   r.Zasadnicza = 3000 + numer;
   r.Grupa = "p";
-  r.NumerKolejny = numer;
-  r.Koniec = "<Koniec>";
   return r;
 }
 
 RekordOsoby Osoba(const std::string& nazwisko, const std::string& pesel, int numer) {
-  RekordOsoby r;
-  r.Poczatek = "<Poczatek>";
-  r.Nazwisko = nazwisko;
-  r.Imie = "ANNA";
-  r.Pesel = pesel;
-  r.KodUbezpieczenia = "011000";
+  RekordOsoby r = testkit::Osoba(nazwisko, "ANNA", pesel, numer);
   r.DataUrodzenia = "15-03-1985";
   r.Etat = "  1  1";
   r.Grupa = "a";
-  r.Obywatelstwo = "POLSKIE";
-  r.StatusAktywnosci = 1;
-  r.NumerOsoby = numer;
-  r.Koniec = "<koniec>";
   return r;
 }
 
@@ -106,14 +91,9 @@ class WyliczWyplateTest : public ::testing::Test {
     SciezkaPlac = SciezkaPlikuPlac();
     for (const char* katalog : {"dane", "ORVETA\\bazy", "ORVETA\\person", "ORVETA\\Urlopy"})
       folder.WriteFile(std::string(katalog) + "\\.keep", "");
-    ZapiszStawki({Stawki("2009", 1.5, 4.5), Stawki("2008", 6, 0)});
+    testkit::ZapiszStawki(SciezkaDanych, {Stawki("2009", 1.5, 4.5), Stawki("2008", 6, 0)});
   }
 
-  static void ZapiszStawki(const std::vector<RekordStawek>& rekordy) {
-    ZalozPlikStawek(SciezkaDanych + "\\dane\\Dane.dta", rekordy.front());
-    for (std::size_t i = 1; i < rekordy.size(); ++i)
-      DopiszRekordStawek(SciezkaDanych + "\\dane\\Dane.dta", rekordy[i]);
-  }
   static void ZapiszPlace(const std::vector<RekordPlacy>& rekordy) {
     ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, rekordy);
   }
@@ -360,7 +340,7 @@ TEST_F(WyliczWyplateTest, AnOwnerSkipsTheTaxAndPayOutButKeepsTheGroupRules) {
   osoba.WskaznikFP = "2";
   RekordStawek stawki = Stawki("2009", 1.5, 4.5);
   stawki.KwPodstZDRwlasciciela = 3554.93;
-  ZapiszStawki({stawki});
+  testkit::ZapiszStawki(SciezkaDanych, {stawki});
   ZapiszPlace({placa});
   ZapiszOsoby({osoba});
   UstawWynikiInnegoPracownika();

@@ -18,6 +18,7 @@
 #include "records/rekord_placy.h"
 #include "shell/frm_trelvin_fixture.h"
 #include "shell/global_state.h"
+#include "testkit/rekordy_testowe.h"
 
 namespace {
 
@@ -34,15 +35,9 @@ const char kLiniaAdministracji[] = "Administracja                     ADM       
 
 RekordPlacy Placa(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
                   int numer) {
-  RekordPlacy r = NowyRekordPlacy();
-  r.Nazwisko = nazwisko;
-  r.Imie = imie;
-  r.Pesel = pesel;
-  r.KodUbezpieczenia = "011000";
+  RekordPlacy r = testkit::Placa(nazwisko, imie, pesel, numer);
   r.DowodOsobisty = "ABC123456";
   r.Grupa = "n";
-  r.Obywatelstwo = "POLSKIE";
-  r.NumerKolejny = numer;
   return r;
 }
 
@@ -50,17 +45,9 @@ RekordPlacy Placa(const std::string& nazwisko, const std::string& imie, const st
 // every other one empty, the employee active.
 RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
                   int numer) {
-  RekordOsoby r;
-  r.Poczatek = "<Poczatek>";
-  r.Nazwisko = nazwisko;
-  r.Imie = imie;
-  r.Pesel = pesel;
+  RekordOsoby r = testkit::Osoba(nazwisko, imie, pesel, numer);
   r.DowodOsobisty = "ABC123456";
-  r.KodUbezpieczenia = "011000";
   r.Grupa = "n";
-  r.Obywatelstwo = "POLSKIE";
-  r.StatusAktywnosci = 1;
-  r.NumerOsoby = numer;
   r.Koniec = "<Koniec>";
   return r;
 }

@@ -1,0 +1,58 @@
+// The person and pay records tests start from, and the settings and rates files,
+// written through the system's own writers.
+#include "testkit/rekordy_testowe.h"
+
+#include <filesystem>
+
+#include "platform/paths.h"
+#include "shell/ustawienia.h"
+
+namespace testkit {
+
+trelvin::RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie,
+                           const std::string& pesel, int numer) {
+  trelvin::RekordOsoby r;
+  r.Poczatek = "<Poczatek>";
+  r.Nazwisko = nazwisko;
+  r.Imie = imie;
+  r.Pesel = pesel;
+  r.KodUbezpieczenia = "011000";
+  r.Obywatelstwo = "POLSKIE";
+  r.StatusAktywnosci = 1;
+  r.NumerOsoby = numer;
+  r.Koniec = "<koniec>";
+  return r;
+}
+
+trelvin::RekordPlacy Placa(const std::string& nazwisko, const std::string& imie,
+                           const std::string& pesel, int numer) {
+  trelvin::RekordPlacy r = trelvin::NowyRekordPlacy();
+  r.Nazwisko = nazwisko;
+  r.Imie = imie;
+  r.Pesel = pesel;
+  r.KodUbezpieczenia = "011000";
+  r.Obywatelstwo = "POLSKIE";
+  r.NumerKolejny = numer;
+  return r;
+}
+
+void ZapiszUstawieniaPlatnika(const std::string& folder, const std::string& skrotPlatnika,
+                              const std::string& dataListy) {
+  trelvin::UstawieniaProgramu u;
+  u.SciezkaDanych = folder;
+  u.SkrotPlatnika = skrotPlatnika;
+  u.RodzajDrukarki = "L";
+  u.Zestaw = "A";
+  u.DataListy = dataListy;
+  trelvin::ZapiszUstawienia(folder, u);
+}
+
+void ZapiszStawki(const std::string& folder, const std::vector<trelvin::RekordStawek>& rekordy) {
+  std::filesystem::create_directories(platform::LinuxPath(folder + "\\dane"));
+  const std::string plik = folder + "\\dane\\Dane.dta";
+  trelvin::ZalozPlikStawek(plik, rekordy.front());
+  for (std::size_t i = 1; i < rekordy.size(); ++i)
+    trelvin::DopiszRekordStawek(plik, rekordy[i]);
+}
+
+}  // namespace testkit

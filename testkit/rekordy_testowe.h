@@ -1,0 +1,37 @@
+// The records tests start from: a person record and a pay record of an active
+// Polish employee with the fields every list needs, to which each test adds the
+// fields of its case, and the writers of the settings and rates files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
+#include "records/rekord_stawek.h"
+
+namespace testkit {
+
+// An active Polish employee: the markers "<Poczatek>" and "<koniec>", the names
+// and PESEL, insurance code "011000", citizenship "POLSKIE", status 1 and the
+// number on the list; every other field empty.
+trelvin::RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie,
+                           const std::string& pesel, int numer);
+
+// A new pay record of the same employee, as trelvin::NowyRekordPlacy makes it,
+// with the names, PESEL, insurance code "011000", citizenship "POLSKIE" and the
+// number in the file.
+trelvin::RekordPlacy Placa(const std::string& nazwisko, const std::string& imie,
+                           const std::string& pesel, int numer);
+
+// Writes <folder>\instalka.dat naming `folder` itself as the data folder, the
+// payer and the list date, printer kind "L", set "A" and no password.
+void ZapiszUstawieniaPlatnika(const std::string& folder, const std::string& skrotPlatnika,
+                              const std::string& dataListy);
+
+// Writes the rates file <folder>\dane\Dane.dta, making its folder: the first
+// record makes the file, the others are appended in their order; at least one
+// record is given.
+void ZapiszStawki(const std::string& folder, const std::vector<trelvin::RekordStawek>& rekordy);
+
+}  // namespace testkit

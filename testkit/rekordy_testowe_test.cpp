@@ -1,0 +1,46 @@
+// The data-folder writers of the test records: the rates file made in a folder
+// without "dane", its records in the order given, and the settings line.
+#include "testkit/rekordy_testowe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/record_file.h"
+#include "testkit/data_folder.h"
+
+namespace {
+
+using trelvin::RekordStawek;
+
+RekordStawek StawkiRoku(const std::string& rok, const std::string& stawka1) {
+  RekordStawek r;
+  r.Stawka1 = stawka1;
+  r.Rok = rok;
+  return r;
+}
+
+TEST(ZapiszStawki, MakesTheDaneFolderAndKeepsTheRecordsInOrder) {
+  testkit::DataFolder folder;
+  testkit::ZapiszStawki(folder.Text(), {StawkiRoku("2008", "19"), StawkiRoku("2009", "18"),
+                                        StawkiRoku("2010", "17")});
+
+  platform::RecordReader plik(folder.Text() + "\\dane\\Dane.dta");
+  std::vector<std::string> lata;
+  while (!plik.Eof()) {
+    const RekordStawek r = trelvin::CzytajRekordStawek(plik);
+    lata.push_back(r.Rok.Text() + "/" + r.Stawka1.Text());
+  }
+  EXPECT_EQ(lata, (std::vector<std::string>{"2008/19", "2009/18", "2010/17"}));
+}
+
+TEST(ZapiszUstawieniaPlatnika, WritesTheLineOfTheFolderWithoutAPassword) {
+  testkit::DataFolder folder;
+  testkit::ZapiszUstawieniaPlatnika(folder.Text(), "PIEKARNIA", "31-03-2018");
+
+  EXPECT_EQ(folder.ReadFile("instalka.dat"),
+            "\"\",\"" + folder.Text() + "\",\"PIEKARNIA\",\"L\",,\"A\",,\"31-03-2018\"\r\n");
+}
+
+}  // namespace
