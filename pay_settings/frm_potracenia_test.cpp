@@ -9,69 +9,28 @@
 #include <string>
 #include <vector>
 
+#include "pay_settings/pracownik_listy_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "records/rekord_placy.h"
 #include "shell/global_state.h"
-#include "testkit/data_folder.h"
-#include "testkit/reset_state.h"
-#include "testkit/scripted_dialogs.h"
 
 namespace {
 
 using namespace trelvin;
+using trelvin_test::Pracownik;
 namespace mb = platform::mb;
 
 const char kPeselNowak[] = "85010112345";
 const char kPeselWisniewski[] = "79120354321";
 
-RekordPlacy Pracownik(const std::string& nazwisko, const std::string& imie,
-                      const std::string& pesel) {
-  RekordPlacy r = NowyRekordPlacy();
-  r.Nazwisko = nazwisko;
-  r.Imie = imie;
-  r.Pesel = pesel;
-  r.Obywatelstwo = "POLSKIE";
-  r.Grupa = "a";
-  r.Koniec = "<Koniec>";
-  return r;
-}
-
-class FrmPotraceniaTest : public ::testing::Test {
+class FrmPotraceniaTest : public trelvin_test::PracownikListyTest {
  protected:
-  void SetUp() override {
-    testkit::ResetState();
-    SciezkaDanych = folder.Text();
-    SkrotPlatnika = "ORVETA";
-    SkrotListy = "ADM";
-    SciezkaPlac = SciezkaPlikuPlac();
-    folder.WriteFile("ORVETA\\bazy\\.keep", "");
-    IdWybranejOsoby = kPeselNowak;
-    NazwiskoWybranejOsoby = "NOWAK";
-    ImieWybranejOsoby = "Anna";
-  }
-
-  void ZapiszPlace(const std::vector<RekordPlacy>& rekordy) const {
-    ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, rekordy);
-  }
-  // The bytes the records make as a pay file, for comparing whole files.
-  std::string PlikZ(const std::vector<RekordPlacy>& rekordy) const {
-    ZapiszPlikPlac(SciezkaDanych + "\\ORVETA\\bazy\\WZOR.dta", kTymczasowyPlac, rekordy);
-    return folder.ReadFile("ORVETA\\bazy\\WZOR.dta");
-  }
-  std::string PlikPlac() const { return folder.ReadFile("ORVETA\\bazy\\ADM.dta"); }
-
-  static void Wpisz(platform::TextBox& pole, const std::string& tekst) {
-    pole.SetText("");
-    pole.Type(tekst);
-  }
-
-  testkit::DataFolder folder;
-  testkit::ScriptedDialogs dialogs;
+  void SetUp() override { Przygotuj("ADM", kPeselNowak, "NOWAK", "Anna"); }
 };
 
 TEST_F(FrmPotraceniaTest, OpeningFillsTheBoxesWithPointsAndShowsTheTotal) {
-  RekordPlacy nowak = Pracownik("NOWAK", "Anna", kPeselNowak);
+  RekordPlacy nowak = Pracownik("NOWAK", "Anna", kPeselNowak, "a");
   nowak.Zasadnicza = 3000;
   nowak.ZFMPozyczka = 1200.5;
   nowak.ZFMRata = 100;
@@ -85,7 +44,7 @@ TEST_F(FrmPotraceniaTest, OpeningFillsTheBoxesWithPointsAndShowsTheTotal) {
   nowak.PZU = 45.9;
   nowak.PotraceniaInne = 5;
   nowak.PotraceniaPoZasilkach = 12.5;
-  ZapiszPlace({nowak, Pracownik("WIŚNIEWSKI", "Jan", kPeselWisniewski)});
+  ZapiszPlace({nowak, Pracownik("WIŚNIEWSKI", "Jan", kPeselWisniewski, "a")});
   PodstawaDoKZP = "Zasadnicza";
 
   frmPotracenia.Show();
@@ -121,7 +80,7 @@ TEST_F(FrmPotraceniaTest, UnionDuesBelowOneArePercentagesOfTheBase) {
     SCOPED_TRACE(p.razem);
     folder.WriteFile("dane\\warianty.dat",
                      p.platnikZWariantu ? "\"ZwiazkiOdSkladnikow\",\"ORVETA\"\r\n" : "");
-    RekordPlacy nowak = Pracownik("NOWAK", "Anna", kPeselNowak);
+    RekordPlacy nowak = Pracownik("NOWAK", "Anna", kPeselNowak, "a");
     nowak.Zasadnicza = 3000;
     nowak.Mieszkaniowy = 500;
     nowak.Solidarnosc = p.solidarnosc;
@@ -136,7 +95,7 @@ TEST_F(FrmPotraceniaTest, UnionDuesBelowOneArePercentagesOfTheBase) {
 }
 
 TEST_F(FrmPotraceniaTest, SavingStoresTheBoxesWithTypedCommasAsNumbers) {
-  ZapiszPlace({Pracownik("NOWAK", "Anna", kPeselNowak)});
+  ZapiszPlace({Pracownik("NOWAK", "Anna", kPeselNowak, "a")});
   frmPotracenia.Show();
   Wpisz(frmPotracenia->txtPZU, "12,50");
   Wpisz(frmPotracenia->txtPotraceniaPoZasilkach, "7,25");
@@ -160,8 +119,8 @@ TEST_F(FrmPotraceniaTest, SavingStoresTheBoxesWithTypedCommasAsNumbers) {
 }
 
 TEST_F(FrmPotraceniaTest, SavingChangesOnlyTheEmployeesItemsAndKeepsChangesMadeMeanwhile) {
-  const RekordPlacy wisniewski = Pracownik("WIŚNIEWSKI", "Jan", kPeselWisniewski);
-  RekordPlacy nowak = Pracownik("NOWAK", "Anna", kPeselNowak);
+  const RekordPlacy wisniewski = Pracownik("WIŚNIEWSKI", "Jan", kPeselWisniewski, "a");
+  RekordPlacy nowak = Pracownik("NOWAK", "Anna", kPeselNowak, "a");
   nowak.Pole43 = 7;
   ZapiszPlace({wisniewski, nowak});
   frmPotracenia.Show();
@@ -178,7 +137,7 @@ TEST_F(FrmPotraceniaTest, SavingChangesOnlyTheEmployeesItemsAndKeepsChangesMadeM
 }
 
 TEST_F(FrmPotraceniaTest, TwoRecordsOfTheKeyShowTheSecondAndBothAreSaved) {
-  RekordPlacy pierwszy = Pracownik("NOWAK", "Anna", kPeselNowak);
+  RekordPlacy pierwszy = Pracownik("NOWAK", "Anna", kPeselNowak, "a");
   pierwszy.PZU = 30;
   RekordPlacy drugi = pierwszy;
   drugi.PZU = 40;
@@ -218,9 +177,9 @@ TEST_F(FrmPotraceniaTest, MissingPayFileIsReportedOnOpeningAndAsError53OnSaving)
 }
 
 TEST_F(FrmPotraceniaTest, FileEndingInsideARecordIsError62AndKeepsWhatWasFilled) {
-  RekordPlacy nowak = Pracownik("NOWAK", "Anna", kPeselNowak);
+  RekordPlacy nowak = Pracownik("NOWAK", "Anna", kPeselNowak, "a");
   nowak.PZU = 30;
-  ZapiszPlace({nowak, Pracownik("WIŚNIEWSKI", "Jan", kPeselWisniewski)});
+  ZapiszPlace({nowak, Pracownik("WIŚNIEWSKI", "Jan", kPeselWisniewski, "a")});
   std::string plik = PlikPlac();
   plik.resize(plik.size() - 40);
   folder.WriteFile("ORVETA\\bazy\\ADM.dta", plik);

@@ -8,68 +8,28 @@
 #include <string>
 #include <vector>
 
+#include "pay_settings/pracownik_listy_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "records/rekord_placy.h"
 #include "shell/global_state.h"
-#include "testkit/data_folder.h"
-#include "testkit/reset_state.h"
-#include "testkit/scripted_dialogs.h"
 
 namespace {
 
 using namespace trelvin;
+using trelvin_test::Pracownik;
 namespace mb = platform::mb;
 
 const char kPeselKowalska[] = "82071509876";
 const char kPeselZielinski[] = "90030112398";
 
-RekordPlacy Pracownik(const std::string& nazwisko, const std::string& imie,
-                      const std::string& pesel) {
-  RekordPlacy r = NowyRekordPlacy();
-  r.Nazwisko = nazwisko;
-  r.Imie = imie;
-  r.Pesel = pesel;
-  r.Obywatelstwo = "POLSKIE";
-  r.Grupa = "p";
-  r.Koniec = "<Koniec>";
-  return r;
-}
-
-class FrmZasilkiTest : public ::testing::Test {
+class FrmZasilkiTest : public trelvin_test::PracownikListyTest {
  protected:
-  void SetUp() override {
-    testkit::ResetState();
-    SciezkaDanych = folder.Text();
-    SkrotPlatnika = "ORVETA";
-    SkrotListy = "PROD";
-    SciezkaPlac = SciezkaPlikuPlac();
-    folder.WriteFile("ORVETA\\bazy\\.keep", "");
-    IdWybranejOsoby = kPeselKowalska;
-    NazwiskoWybranejOsoby = "KOWALSKA";
-    ImieWybranejOsoby = "Małgorzata";
-  }
-
-  void ZapiszPlace(const std::vector<RekordPlacy>& rekordy) const {
-    ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, rekordy);
-  }
-  std::string PlikZ(const std::vector<RekordPlacy>& rekordy) const {
-    ZapiszPlikPlac(SciezkaDanych + "\\ORVETA\\bazy\\WZOR.dta", kTymczasowyPlac, rekordy);
-    return folder.ReadFile("ORVETA\\bazy\\WZOR.dta");
-  }
-  std::string PlikPlac() const { return folder.ReadFile("ORVETA\\bazy\\PROD.dta"); }
-
-  static void Wpisz(platform::TextBox& pole, const std::string& tekst) {
-    pole.SetText("");
-    pole.Type(tekst);
-  }
-
-  testkit::DataFolder folder;
-  testkit::ScriptedDialogs dialogs;
+  void SetUp() override { Przygotuj("PROD", kPeselKowalska, "KOWALSKA", "Małgorzata"); }
 };
 
 TEST_F(FrmZasilkiTest, TotalCountsTheChildRaisingBaseOnOpeningButNotAfterSaving) {
-  RekordPlacy kowalska = Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska);
+  RekordPlacy kowalska = Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska, "p");
   kowalska.Pielegnacyjny = 150;
   kowalska.Rodzinny = 100;
   kowalska.ZWychowawczy = 500;
@@ -90,7 +50,7 @@ TEST_F(FrmZasilkiTest, TotalCountsTheChildRaisingBaseOnOpeningButNotAfterSaving)
 }
 
 TEST_F(FrmZasilkiTest, SavingStoresTypedAmountsAndWholeNumbersOfPersonsRoundedDown) {
-  ZapiszPlace({Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska)});
+  ZapiszPlace({Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska, "p")});
   frmZasilki.Show();
   Wpisz(frmZasilki->txtIloscOsZR, "2,7");
   Wpisz(frmZasilki->txtIloscOsZP, "-1,5");
@@ -112,8 +72,8 @@ TEST_F(FrmZasilkiTest, SavingStoresTypedAmountsAndWholeNumbersOfPersonsRoundedDo
 }
 
 TEST_F(FrmZasilkiTest, SavingChangesOnlyTheEmployeesItemsAndKeepsChangesMadeMeanwhile) {
-  const RekordPlacy zielinski = Pracownik("ZIELIŃSKI", "Tomasz", kPeselZielinski);
-  RekordPlacy kowalska = Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska);
+  const RekordPlacy zielinski = Pracownik("ZIELIŃSKI", "Tomasz", kPeselZielinski, "p");
+  RekordPlacy kowalska = Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska, "p");
   RekordPlacy paszportowa = kowalska;  // an empty citizenship: the key is the passport number
   paszportowa.Obywatelstwo = "";
   paszportowa.Paszport = "EX7788990";
@@ -148,9 +108,9 @@ TEST_F(FrmZasilkiTest, MissingPayFileIsReportedOnOpeningAndAsError53OnSaving) {
 }
 
 TEST_F(FrmZasilkiTest, FileEndingInsideARecordStopsTheFillingSilently) {
-  RekordPlacy kowalska = Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska);
+  RekordPlacy kowalska = Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska, "p");
   kowalska.Rodzinny = 100;
-  ZapiszPlace({kowalska, Pracownik("ZIELIŃSKI", "Tomasz", kPeselZielinski)});
+  ZapiszPlace({kowalska, Pracownik("ZIELIŃSKI", "Tomasz", kPeselZielinski, "p")});
   std::string plik = PlikPlac();
   plik.resize(plik.size() - 40);
   folder.WriteFile("ORVETA\\bazy\\PROD.dta", plik);
