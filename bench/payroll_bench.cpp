@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/ustawienia.h"
 #include "payroll/kalibracja.h"
 #include "payroll/utworz_kartoteke.h"
 #include "payroll/zerowanie.h"
@@ -26,8 +29,6 @@
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
-#include "shell/global_state.h"
-#include "shell/ustawienia.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ class FolderPlacowy {
     ustawienia.DataListy = DataListy;
     ZapiszUstawienia(SciezkaDanych, ustawienia);
 
-    const std::string dane = SciezkaDanych + "\\dane\\Dane.dta";
+    const std::string dane = SciezkaPlikuStawek();
     ZalozPlikStawek(dane, Stawki(2001));
     for (int rok = 2002; rok <= 2010; ++rok)
       DopiszRekordStawek(dane, Stawki(rok));

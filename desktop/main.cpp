@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMetaObject>
 
+#include "common/global_state.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_picture_renderer.h"
 #include "desktop/qt_printer.h"
@@ -15,7 +16,6 @@
 #include "platform/paths.h"
 #include "platform/printer.h"
 #include "platform/programs.h"
-#include "shell/global_state.h"
 #include "shell/uruchomienie.h"
 
 namespace {

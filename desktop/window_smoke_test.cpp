@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "desktop/desktop_fixture.h"
 #include "desktop/test_window.h"
 #include "platform/dialogs.h"
@@ -21,7 +22,6 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_platnika.h"
 #include "records/rekord_stawek.h"
-#include "shell/global_state.h"
 #include "shell/katalogi_platnika.h"
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "common/global_state.h"
 #include "employees/frm_kadry_iii.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {

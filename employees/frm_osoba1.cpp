@@ -12,13 +12,13 @@
 
 #include <vector>
 
+#include "common/global_state.h"
+#include "common/okna.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "records/rekord_osoby.h"
-#include "shell/frm_wybor.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {
@@ -241,7 +241,7 @@ void FrmOsoba1::PokazWybranaOsobe() {
   try {
     rekordy = CzytajOsoby(SciezkaOsob, RegulaKlucza::kZeroLubPuste);
   } catch (const platform::RuntimeError&) {
-    frmwybor.Show();
+    PokazWyborListy();
     return;
   }
   for (RekordOsoby& rekord : rekordy) {
@@ -267,7 +267,7 @@ void FrmOsoba1::ZalozPlikOsob() {
       "Brak pliku Płacowo-Kadrowego w wybranym katalogu -> założenie zbioru od nowa Tak ?",
       mb::kYesNo | mb::kInformation, "Brak zbioru Kadry !");
   if (odpowiedz != platform::answer::kYes) {
-    frmwybor.Show();
+    PokazWyborListy();
     return;
   }
   ZapiszPlikOsob(SciezkaOsob, kTymczasowyOsob, {RekordZastepczyOsoby()});
@@ -320,6 +320,17 @@ void FrmOsoba1::PokazRekord(const RekordOsoby& r) {
   txtNrUbezpieczenia.SetText(r.NrUbezpieczenia);
   txtWskaznikFP.SetText(r.WskaznikFP);
   txtFGSP.SetText(r.FGSP);
+}
+
+void PokazKarteOsoby() {
+  frmOsoba1.Show();
+}
+
+PolaKartyOsoby CzytajPolaKartyOsoby() {
+  return {frmOsoba1->txtPesel.Text(),    frmOsoba1->txtObywatelstwo.Text(),
+          frmOsoba1->txtPaszport.Text(), frmOsoba1->txtEtat.Text(),
+          frmOsoba1->txtEtat2.Text(),    frmOsoba1->txtDataZatrudnienia.Text(),
+          frmOsoba1->txtGrupa.Text()};
 }
 
 }  // namespace trelvin

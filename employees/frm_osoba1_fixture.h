@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "employees/frm_osoba1.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/rekord_osoby.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"

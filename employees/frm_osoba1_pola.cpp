@@ -3,12 +3,12 @@
 // closing the card.
 #include <string>
 
+#include "common/global_state.h"
+#include "common/kody.h"
 #include "employees/frm_osoba1.h"
 #include "payroll/frm_lista.h"
 #include "platform/keys.h"
 #include "platform/text.h"
-#include "shell/global_state.h"
-#include "shell/kody.h"
 
 namespace trelvin {
 namespace {

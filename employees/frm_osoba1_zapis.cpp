@@ -3,13 +3,13 @@
 // changes into every record of his key.
 #include <string>
 
+#include "common/global_state.h"
 #include "employees/frm_osoba1.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/rekord_osoby.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
+#include "common/okna.h"
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -14,7 +16,6 @@
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/rekord_osoby.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {
@@ -233,6 +234,10 @@ void FrmSortujKadrowe::ZapiszPosortowane() {
 void FrmSortujKadrowe::cmdKoniec_Click() {
   Unload();
   frmlista.Show();
+}
+
+void PokazPorzadkowanieOsob() {
+  frmSortujKadrowe.Show();
 }
 
 }  // namespace trelvin

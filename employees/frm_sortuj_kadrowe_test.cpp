@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_stawek.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"

@@ -3,13 +3,14 @@
 // globals.
 #include "employees/frm_wybierz_osobe.h"
 
+#include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_osoby.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {
@@ -62,7 +63,7 @@ void FrmWybierzOsobe::Form_Load() {
 
 // Every employee of the list, active or not; the buffer holds each in turn.
 void FrmWybierzOsobe::DodajOsobyListy(const std::string& skrot) {
-  SciezkaOsob = SciezkaDanych + "\\" + SkrotPlatnika + "\\person\\" + skrot + ".per";
+  SciezkaOsob = SciezkaPlikuOsob(skrot);
   platform::RecordReader plik(SciezkaOsob);
   while (!plik.Eof()) {
     RekordOsoby osoba = CzytajRekordOsoby(plik);

@@ -7,10 +7,10 @@
 
 #include <string>
 
+#include "common/global_state.h"
 #include "platform/codepage.h"
 #include "records/rekord_osoby.h"
-#include "shell/frm_trelvin_fixture.h"
-#include "shell/global_state.h"
+#include "testkit/program_fixture.h"
 
 namespace {
 

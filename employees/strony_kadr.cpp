@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {

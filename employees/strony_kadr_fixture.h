@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "platform/record_file.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_kadr.h"
 #include "records/rekord_osoby.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"

@@ -7,15 +7,16 @@
 #include <utility>
 #include <vector>
 
-#include "employees/frm_osoba1.h"
+#include "common/global_state.h"
+#include "common/okna.h"
+#include "common/sciezki.h"
+#include "common/warianty.h"
+#include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_stawek.h"
-#include "shell/global_state.h"
-#include "shell/warianty.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {
@@ -204,7 +205,7 @@ void FrmPlaca::Form_Load() {
 // Reads the list year's record of the rates file into the rate variables and
 // keeps the year's relief and costs for the boxes' defaults.
 void FrmPlaca::WczytajStawki() {
-  SciezkaDane = SciezkaDanych + "\\dane\\Dane.dta";
+  SciezkaDane = SciezkaPlikuStawek();
   const RekordStawek stawki = CzytajStawkiRoku(SciezkaDane, RokListy()).rekord;
   ulgaRoku_ = stawki.KwotaUlgi;
   kosztyRoku_ = stawki.KosztyUzyskania;
@@ -332,14 +333,15 @@ void FrmPlaca::ZglosBladWczytania(int numer, int krok, bool przyCzytaniuPlacy) {
 }
 
 FrmPlaca::Karta FrmPlaca::KartaOsoby() const {
+  const PolaKartyOsoby pola = CzytajPolaKartyOsoby();
   Karta karta;
-  karta.Pesel = frmOsoba1->txtPesel.Text();
-  karta.Obywatelstwo = frmOsoba1->txtObywatelstwo.Text();
-  karta.Paszport = frmOsoba1->txtPaszport.Text();
-  karta.EtatLicznik = platform::Val(PrzecinekNaKropke(frmOsoba1->txtEtat.Text()));
-  karta.EtatMianownik = platform::Val(PrzecinekNaKropke(frmOsoba1->txtEtat2.Text()));
-  karta.DataZatrudnienia = frmOsoba1->txtDataZatrudnienia.Text();
-  karta.Grupa = frmOsoba1->txtGrupa.Text();
+  karta.Pesel = pola.Pesel;
+  karta.Obywatelstwo = pola.Obywatelstwo;
+  karta.Paszport = pola.Paszport;
+  karta.EtatLicznik = platform::Val(PrzecinekNaKropke(pola.Etat));
+  karta.EtatMianownik = platform::Val(PrzecinekNaKropke(pola.Etat2));
+  karta.DataZatrudnienia = pola.DataZatrudnienia;
+  karta.Grupa = pola.Grupa;
   return karta;
 }
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "employees/frm_osoba1.h"
 #include "pay_settings/frm_placa.h"
 #include "platform/dialogs.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"

@@ -5,15 +5,15 @@
 
 #include <string>
 
-#include "employees/frm_osoba1.h"
+#include "common/global_state.h"
+#include "common/okna.h"
+#include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/klucz_osoby.h"
 #include "records/rekord_stawek.h"
-#include "shell/global_state.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {

@@ -6,7 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "employees/frm_osoba1.h"
+#include "common/global_state.h"
+#include "common/okna.h"
+#include "common/zmiene.h"
 #include "pay_settings/staz.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -15,8 +17,6 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_stawek.h"
-#include "shell/global_state.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {

@@ -5,13 +5,14 @@
 
 #include <string>
 
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_stawek.h"
-#include "shell/global_state.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {
@@ -148,7 +149,7 @@ void FrmPodatki::UlozOkno() {
 // A file that cannot be read for another reason than its absence leaves the
 // boxes empty without a message.
 void FrmPodatki::Form_Load() {
-  SciezkaDane = SciezkaDanych + "\\dane\\Dane.dta";
+  SciezkaDane = SciezkaPlikuStawek();
   const std::string rok = RokListy();
   Label18.SetCaption("Stawki obowiązujące na " + rok + " rok");
   try {

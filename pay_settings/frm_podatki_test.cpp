@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/record_file.h"
 #include "records/rekord_stawek.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
+#include "common/zmiene.h"
 #include "pay_settings/frm_podatki.h"
 #include "pay_settings/zmiana_zestawu.h"
 #include "platform/dialogs.h"
@@ -11,8 +13,6 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/variant.h"
-#include "shell/global_state.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {

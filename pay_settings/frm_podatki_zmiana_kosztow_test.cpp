@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "pay_settings/frm_podatki.h"
 #include "pay_settings/zestaw_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/variant.h"
 #include "records/rekord_stawek.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"

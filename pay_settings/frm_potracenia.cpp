@@ -2,15 +2,15 @@
 // record, the save of the boxes into it, and the union amounts and the total.
 #include "pay_settings/frm_potracenia.h"
 
+#include "common/global_state.h"
+#include "common/warianty.h"
+#include "common/zmiene.h"
 #include "pay_settings/placa_pracownika.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "records/rekord_placy.h"
-#include "shell/global_state.h"
-#include "shell/warianty.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {

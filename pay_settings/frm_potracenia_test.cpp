@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "pay_settings/pracownik_listy_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "records/rekord_placy.h"
-#include "shell/global_state.h"
 
 namespace {
 

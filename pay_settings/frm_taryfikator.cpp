@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
+#include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/ustawienia_taryfikatora.h"
-#include "shell/global_state.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {

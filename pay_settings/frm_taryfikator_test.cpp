@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "pay_settings/zestaw_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"

@@ -7,15 +7,15 @@
 
 #include "pay_settings/frm_taryfikator.h"
 
+#include "common/global_state.h"
+#include "common/warianty.h"
+#include "common/zmiene.h"
 #include "pay_settings/staz.h"
 #include "pay_settings/zmiana_zestawu.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "shell/global_state.h"
-#include "shell/warianty.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {

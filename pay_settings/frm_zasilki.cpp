@@ -4,14 +4,14 @@
 
 #include <initializer_list>
 
+#include "common/global_state.h"
+#include "common/zmiene.h"
 #include "pay_settings/placa_pracownika.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "records/rekord_placy.h"
-#include "shell/global_state.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 

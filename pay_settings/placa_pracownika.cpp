@@ -2,12 +2,12 @@
 // benefits windows, with the steps their failure messages name.
 #include "pay_settings/placa_pracownika.h"
 
+#include "common/global_state.h"
+#include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
-#include "shell/global_state.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "platform/text_box.h"
 #include "records/rekord_placy.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"

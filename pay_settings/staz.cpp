@@ -1,9 +1,9 @@
 // Counting seniority from the hire date and the list date.
 #include "pay_settings/staz.h"
 
+#include "common/zmiene.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 

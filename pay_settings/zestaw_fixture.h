@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "platform/files.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_placy.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 
 namespace trelvin::testy {

@@ -5,12 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "common/global_state.h"
+#include "common/nazwa_pliku.h"
+#include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "shell/global_state.h"
-#include "shell/nazwa_pliku.h"
 
 namespace trelvin {
 namespace {
@@ -24,7 +25,7 @@ std::string SkrotPliku(const RekordListy& lista) {
 }
 
 std::string SciezkaPlacListy(const std::string& skrot) {
-  return SciezkaDanych + "\\" + SkrotPlatnika + "\\bazy\\" + skrot + ".dta";
+  return SciezkaPlikuPlac(skrot);
 }
 
 void ZglosBrakZbioru(const std::string& sciezka, int numer, const RekordListy& lista) {

@@ -3,11 +3,11 @@
 // benefits paid on behalf of social insurance.
 #include <array>
 
+#include "common/zmiene.h"
 #include "payroll/wage_results.h"
 #include "payroll/wyliczenie.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "employees/frm_osoba1.h"
-#include "employees/frm_sortuj_kadrowe.h"
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/okna.h"
+#include "common/sciezki.h"
 #include "payroll/kalibracja.h"
 #include "payroll/utworz_kartoteke.h"
 #include "payroll/zerowanie.h"
@@ -19,10 +21,6 @@
 #include "records/rekord_listy.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_stawek.h"
-#include "shell/bledy.h"
-#include "shell/frm_trelvin.h"
-#include "shell/frm_wybor.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {
@@ -160,7 +158,7 @@ void Frmlista::Form_Load() {
     krok = kKrokTytulyGodzin;
     Label3.SetCaption(kTytulyGodzin);
     krok = kKrokStawki;
-    SciezkaDane = SciezkaDanych + "\\dane\\Dane.dta";
+    SciezkaDane = SciezkaPlikuStawek();
     const RekordStawek stawki = CzytajStawkiRoku(SciezkaDane, RokListy()).rekord;
     krok = kKrokUlamkiStawek;
     WyliczUlamkiStawek(stawki, UlamkiStawek::kWypadkowaFunduszeIZdrowotna);
@@ -175,7 +173,7 @@ void Frmlista::Form_Load() {
     LiczbaOsob = liczba;
     LiczbaWierszy = liczba;
     krok = kKrokPokazanie;
-    frmwybor.Unload();
+    ZamknijWyborListy();
     Show();
   } catch (const platform::RuntimeError& blad) {
     ZglosBladWczytania(blad.Number(), krok);
@@ -203,16 +201,16 @@ void Frmlista::cmdDodajOsobe_Click() {
   ImieWybranejOsoby = "Nowe";
   IdWybranejOsoby = "00000000000";
   KodUbezpieczeniaWybranejOsoby = "011000";
-  frmOsoba1.Show();
+  PokazKarteOsoby();
 }
 
 void Frmlista::cmdWybrane_Click() {
-  frmOsoba1.Show();
+  PokazKarteOsoby();
 }
 
 // The ordering window shows this window again, read anew, when it closes.
 void Frmlista::cmdSortujZbior_Click() {
-  frmSortujKadrowe.Show();
+  PokazPorzadkowanieOsob();
   Unload();
 }
 
@@ -230,7 +228,7 @@ void Frmlista::cmdKartoteka_Click() {
 
 void Frmlista::koniecH_Click() {
   Unload();
-  frmTrelvin.Show();
+  PokazOknoGlowne();
 }
 
 // ZestawZUS takes the registry's last line; the list's group letter comes from

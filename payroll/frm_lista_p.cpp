@@ -5,6 +5,9 @@
 
 #include <initializer_list>
 
+#include "common/global_state.h"
+#include "common/warianty.h"
+#include "common/zmiene.h"
 #include "payroll/wage_results.h"
 #include "payroll/wylicz_wyplate.h"
 #include "platform/clock.h"
@@ -15,9 +18,6 @@
 #include "platform/numbers.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
-#include "shell/global_state.h"
-#include "shell/warianty.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
+#include "common/ustawienia.h"
 #include "payroll/utworz_kartoteke.h"
 #include "payroll/wage_results.h"
 #include "platform/dialogs.h"
@@ -21,8 +23,6 @@
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
-#include "shell/global_state.h"
-#include "shell/ustawienia.h"
 #include "testkit/clock.h"
 #include "testkit/data_folder.h"
 #include "testkit/rekordy_testowe.h"

@@ -3,13 +3,13 @@
 // question, the employee's pay records are removed from the list's files.
 #include <string>
 
+#include "common/bledy.h"
+#include "common/global_state.h"
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
-#include "shell/bledy.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {

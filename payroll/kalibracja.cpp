@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/bledy.h"
+#include "common/global_state.h"
 #include "payroll/pasek_postepu.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -18,8 +20,6 @@
 #include "platform/text.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
-#include "shell/bledy.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "employees/frm_kadry_ii.h"
 #include "employees/frm_kadry_iii.h"
 #include "employees/frm_kadry_iv.h"
@@ -30,9 +31,8 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "shell/frm_trelvin.h"
-#include "shell/frm_trelvin_fixture.h"
 #include "shell/frm_wybor.h"
-#include "shell/global_state.h"
+#include "testkit/program_fixture.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "common/global_state.h"
 #include "platform/progress_bar.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 

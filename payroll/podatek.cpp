@@ -7,14 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "common/global_state.h"
+#include "common/zmiene.h"
 #include "payroll/wage_results.h"
 #include "payroll/wyliczenie.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "shell/global_state.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 

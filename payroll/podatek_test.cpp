@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "common/global_state.h"
 #include "payroll/wage_results.h"
 #include "payroll/wyliczenie.h"
 #include "platform/dialogs.h"
-#include "shell/global_state.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "common/global_state.h"
+#include "common/zmiene.h"
 #include "payroll/wage_results.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "shell/global_state.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "payroll/wage_results.h"
 #include "payroll/wyliczenie.h"
 #include "platform/variant.h"
-#include "shell/global_state.h"
 #include "testkit/error_number.h"
 #include "testkit/reset_state.h"
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "payroll/frm_lista_p.h"
 #include "payroll/utworz_kartoteke.h"
 #include "payroll/wage_results.h"
@@ -24,7 +25,6 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
-#include "shell/global_state.h"
 #include "testkit/clock.h"
 #include "testkit/data_folder.h"
 #include "testkit/rekordy_testowe.h"

@@ -2,11 +2,11 @@
 // employee's pension, disability and sickness contributions, the employer's
 // disability and accident contributions, and the yearly ceiling of the pension
 // and disability base.
+#include "common/global_state.h"
+#include "common/zmiene.h"
 #include "payroll/wage_results.h"
 #include "payroll/wyliczenie.h"
 #include "platform/numbers.h"
-#include "shell/global_state.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 

@@ -2,9 +2,9 @@
 // and their half-up rounding, the switches and the yearly ceiling.
 #include <gtest/gtest.h>
 
+#include "common/global_state.h"
 #include "payroll/wage_results.h"
 #include "payroll/wyliczenie.h"
-#include "shell/global_state.h"
 #include "testkit/error_number.h"
 #include "testkit/reset_state.h"
 

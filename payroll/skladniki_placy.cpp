@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <string>
 
+#include "common/global_state.h"
+#include "common/warianty.h"
+#include "common/zmiene.h"
 #include "pay_settings/staz.h"
 #include "payroll/wage_results.h"
 #include "payroll/wyliczenie.h"
 #include "payroll/zbiory_wyliczenia.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "shell/global_state.h"
-#include "shell/warianty.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "payroll/wage_results.h"
 #include "payroll/wyliczenie.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"
 

@@ -6,6 +6,11 @@
 #include <string>
 #include <unordered_set>
 
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/nazwa_pliku.h"
+#include "common/ustawienia.h"
+#include "payroll/karta_z_wynikow.h"
 #include "payroll/wylicz_wyplate.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -15,10 +20,6 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
-#include "shell/bledy.h"
-#include "shell/global_state.h"
-#include "shell/nazwa_pliku.h"
-#include "shell/ustawienia.h"
 
 namespace trelvin {
 namespace {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -20,7 +21,6 @@
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"

@@ -6,6 +6,9 @@
 
 #include <string>
 
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/zmiene.h"
 #include "payroll/wage_results.h"
 #include "payroll/wyliczenie.h"
 #include "payroll/wynagrodzenie_urlopowe.h"
@@ -15,8 +18,6 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_stawek.h"
-#include "shell/global_state.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {
@@ -25,7 +26,7 @@ namespace {
 // health contribution; the rest become the rate fractions.
 void WczytajStawki(Wyliczenie& w) {
   w.sekcja = 1;
-  SciezkaDane = SciezkaDanych + "\\dane\\Dane.dta";
+  SciezkaDane = SciezkaPlikuStawek();
   const StawkiRoku stawki = ZnajdzStawkiRoku(SciezkaDane, RokListy());
   w.sekcja = 101;
   WyliczUlamkiStawek(stawki.rekord);

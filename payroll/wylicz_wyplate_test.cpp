@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "payroll/wage_results.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -16,7 +17,6 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/rekord_urlopow.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"

@@ -2,14 +2,14 @@
 // the employee's settled block.
 #include "payroll/wynagrodzenie_urlopowe.h"
 
+#include "common/global_state.h"
+#include "common/zmiene.h"
 #include "payroll/wage_results.h"
 #include "payroll/zbiory_wyliczenia.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_urlopow.h"
-#include "shell/global_state.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {

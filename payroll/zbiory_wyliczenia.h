@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "common/warianty.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/rekord_urlopow.h"
-#include "shell/warianty.h"
 
 namespace trelvin {
 

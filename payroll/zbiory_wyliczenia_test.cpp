@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "common/global_state.h"
 #include "payroll/wylicz_wyplate.h"
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"
 

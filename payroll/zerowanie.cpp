@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/bledy.h"
+#include "common/global_state.h"
 #include "payroll/pasek_postepu.h"
 #include "payroll/wage_results.h"
 #include "payroll/wylicz_wyplate.h"
@@ -18,8 +20,6 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_placy.h"
-#include "shell/bledy.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "payroll/wage_results.h"
 #include "payroll/zerowanie_wylicz.h"
 #include "platform/codepage.h"
@@ -18,7 +19,6 @@
 #include "platform/files.h"
 #include "platform/form.h"
 #include "records/rekord_placy.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"

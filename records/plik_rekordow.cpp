@@ -2,9 +2,9 @@
 // and the replacement of a file by its finished copy.
 #include "records/plik_rekordow.h"
 
+#include "common/teksty.h"
 #include "platform/error.h"
 #include "platform/files.h"
-#include "shell/teksty.h"
 
 namespace trelvin {
 namespace {

@@ -5,10 +5,10 @@
 #include <array>
 #include <vector>
 
+#include "common/global_state.h"
 #include "platform/text.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_osoby.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {
@@ -172,10 +172,6 @@ void PrzepiszKadry(const std::string& sciezka, const Przepisanie<RekordKadr>& pr
 }
 
 }  // namespace
-
-std::string SciezkaPlikuKadr() {
-  return SciezkaDanych + "\\" + SkrotPlatnika + "\\person\\" + SkrotListy + ".kdr";
-}
 
 RekordKadr CzytajRekordKadr(platform::RecordReader& plik) {
   RekordKadr rekord;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "common/sciezki.h"
 #include "platform/record_file.h"
 #include "records/klucz_osoby.h"
 
@@ -129,9 +130,6 @@ struct RekordKadr {
 
 // The temporary file of every change, shared with the person file's changes.
 inline constexpr const char* kTymczasowyKadr = "tymcz.dta";
-
-// <SciezkaDanych>\<SkrotPlatnika>\person\<SkrotListy>.kdr
-std::string SciezkaPlikuKadr();
 
 // Reads the next record's 109 items; a file that ends inside it is error 62.
 // The record buffer is not touched.

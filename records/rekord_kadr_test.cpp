@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "platform/error.h"
 #include "records/rekord_osoby.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/error_number.h"
 #include "testkit/reset_state.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sciezki.h"
 #include "platform/record_file.h"
 #include "platform/variant.h"
 
@@ -202,10 +203,6 @@ struct RekordKarty {
 // The number of items of one record.
 inline constexpr int kPolaKarty = 177;
 
-// <SciezkaDanych>\<SkrotPlatnika>\karta\<SkrotListy><okres>.dta, the period
-// "rrmm" (OkresListy for the list month, OkresKarty in loops over months).
-std::string SciezkaPlikuKart(const std::string& okres);
-
 // Reads the next record's 177 items; a file that ends inside it is error 62.
 RekordKarty CzytajRekordKarty(platform::RecordReader& plik);
 // Writes the record's 177 items, one a line.
@@ -214,13 +211,5 @@ void ZapiszRekordKarty(platform::RecordWriter& plik, const RekordKarty& rekord);
 // Every record of the file in order. Errors: 53 no file, 76 no folder, 62 a
 // file that ends inside a record.
 std::vector<RekordKarty> CzytajKarty(const std::string& sciezka);
-
-// The card record of the employee the wage calculation has just computed, keyed
-// `klucz`: the wage results; the person fields of the record buffer as the
-// calculation left them; the copies of the pay record from PlacaWyliczenia
-// (the relief 31 from the buffer, where the calculation clears it in a month
-// without tax); the chosen person's names and insurance code (trimmed by the
-// caller), the list date and the contribution rates of the year.
-RekordKarty KartaZWynikow(const std::string& klucz);
 
 }  // namespace trelvin

@@ -2,10 +2,11 @@
 // side by side, and the fixed-width list line built from them.
 #include "records/rekord_listy.h"
 
+#include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {
@@ -13,20 +14,12 @@ namespace {
 constexpr std::size_t kSzerokoscNazwy = 33;
 constexpr std::size_t kSzerokoscSkrotu = 8;
 
-std::string FolderPlatnika() {
-  return SciezkaDanych + "\\" + SkrotPlatnika;
-}
-
 // The first character of the text, or a blank for an empty text.
 std::string PierwszyZnak(const std::string& tekst) {
   return platform::PadRight(tekst, 1);
 }
 
 }  // namespace
-
-std::string SciezkaRejestruList() {
-  return FolderPlatnika() + "\\instal.dat";
-}
 
 RekordListy CzytajRekordListy(platform::RecordReader& plik) {
   RekordListy r;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sciezki.h"
 #include "platform/record_file.h"
 
 namespace trelvin {
@@ -24,9 +25,6 @@ struct RekordListy {
 
   bool operator==(const RekordListy&) const = default;
 };
-
-// <SciezkaDanych>\<SkrotPlatnika>\instal.dat.
-std::string SciezkaRejestruList();
 
 // Reads the next record; ZestawZUS takes its field 9, as after every reading.
 RekordListy CzytajRekordListy(platform::RecordReader& plik);

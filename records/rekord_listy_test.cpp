@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "common/global_state.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/error_number.h"
 #include "testkit/reset_state.h"

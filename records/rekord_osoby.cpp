@@ -2,8 +2,8 @@
 // record buffer, the key, and the reads and changes of the file.
 #include "records/rekord_osoby.h"
 
+#include "common/global_state.h"
 #include "records/plik_rekordow.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {
@@ -63,10 +63,6 @@ RekordOsoby CzytajDoBufora(platform::RecordReader& plik, RegulaKlucza regula, st
 }
 
 }  // namespace
-
-std::string SciezkaPlikuOsob() {
-  return SciezkaDanych + "\\" + SkrotPlatnika + "\\person\\" + SkrotListy + ".per";
-}
 
 RekordOsoby CzytajRekordOsoby(platform::RecordReader& plik) {
   RekordOsoby rekord;

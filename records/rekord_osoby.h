@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sciezki.h"
 #include "platform/record_file.h"
 #include "platform/variant.h"
 #include "records/klucz_osoby.h"
@@ -64,9 +65,6 @@ struct RekordOsoby {
 // the deletion of an employee.
 inline constexpr const char* kTymczasowyOsob = "tymcz.dta";
 inline constexpr const char* kTymczasowyUsuwaniaOsoby = "tym.dta";
-
-// <SciezkaDanych>\<SkrotPlatnika>\person\<SkrotListy>.per
-std::string SciezkaPlikuOsob();
 
 // Reads the next record's 41 items; a file that ends inside it is error 62.
 // The record buffer is not touched.

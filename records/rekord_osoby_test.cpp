@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "platform/codepage.h"
 #include "platform/error.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/error_number.h"
 #include "testkit/reset_state.h"

@@ -3,7 +3,7 @@
 // operations built on it.
 #include "records/rekord_placy.h"
 
-#include "shell/global_state.h"
+#include "common/global_state.h"
 
 namespace trelvin {
 namespace {
@@ -169,10 +169,6 @@ void ZaKazdymPolem(Rekord& r, Pole&& pole) {
 }
 
 }  // namespace
-
-std::string SciezkaPlikuPlac() {
-  return SciezkaDanych + "\\" + SkrotPlatnika + "\\bazy\\" + SkrotListy + ".dta";
-}
 
 RekordPlacy CzytajRekordPlacy(platform::RecordReader& plik) {
   RekordPlacy rekord;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sciezki.h"
 #include "platform/record_file.h"
 #include "platform/variant.h"
 #include "records/klucz_osoby.h"
@@ -188,9 +189,6 @@ inline constexpr const char* kTymczasowyPlac = "TYMCZ.dta";
 inline constexpr const char* kTymczasowyDopisaniaPlacy = "Tymcz.dat";
 inline constexpr const char* kTymczasowyZestawuPlac = "tymcz.dta";
 inline constexpr const char* kTymczasowyKalibracjiPlac = "baza1.dta";
-
-// <SciezkaDanych>\<SkrotPlatnika>\bazy\<SkrotListy>.dta
-std::string SciezkaPlikuPlac();
 
 // Reads the next record's 155 items; a file that ends inside it is error 62.
 // The record buffer is not touched.

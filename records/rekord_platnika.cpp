@@ -2,11 +2,11 @@
 // the rewrite through tym.dta and the payer variables taken from a record.
 #include "records/rekord_platnika.h"
 
+#include "common/global_state.h"
+#include "common/teksty.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
-#include "shell/global_state.h"
-#include "shell/teksty.h"
 
 namespace trelvin {
 namespace {

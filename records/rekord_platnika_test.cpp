@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "platform/files.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/error_number.h"
 #include "testkit/reset_state.h"

@@ -4,11 +4,11 @@
 
 #include <array>
 
+#include "common/global_state.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {

@@ -2,10 +2,10 @@
 // writing, and the two readings of a month that the holiday pay needs.
 #include "records/rekord_urlopow.h"
 
+#include "common/global_state.h"
+#include "common/zmiene.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "shell/global_state.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 

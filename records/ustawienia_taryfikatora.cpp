@@ -1,9 +1,9 @@
 // The reader and writer of the pay scale file.
 #include "records/ustawienia_taryfikatora.h"
 
+#include "common/global_state.h"
 #include "platform/record_file.h"
 #include "records/plik_rekordow.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 

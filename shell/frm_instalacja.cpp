@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
+#include "common/nazwa_pliku.h"
+#include "common/teksty.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/rekord_listy.h"
-#include "shell/global_state.h"
-#include "shell/nazwa_pliku.h"
-#include "shell/teksty.h"
 
 namespace trelvin {
 namespace {

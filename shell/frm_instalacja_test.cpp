@@ -8,9 +8,9 @@
 
 #include <string>
 
+#include "common/global_state.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"

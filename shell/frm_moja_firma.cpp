@@ -5,6 +5,13 @@
 
 #include <vector>
 
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/kody.h"
+#include "common/nazwa_pliku.h"
+#include "common/teksty.h"
+#include "common/ustawienia.h"
+#include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -12,14 +19,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_platnika.h"
-#include "shell/bledy.h"
-#include "shell/global_state.h"
 #include "shell/katalogi_platnika.h"
-#include "shell/kody.h"
-#include "shell/nazwa_pliku.h"
-#include "shell/teksty.h"
-#include "shell/ustawienia.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {

@@ -4,6 +4,11 @@
 // window shows the payer. A failure ends the choice where it happened.
 #include <string>
 
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/teksty.h"
+#include "common/ustawienia.h"
+#include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -15,10 +20,6 @@
 #include "shell/frm_instalacja.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
-#include "shell/global_state.h"
-#include "shell/teksty.h"
-#include "shell/ustawienia.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {
@@ -64,7 +65,7 @@ void FrmMojaFirma::WybierzPlatnika(int numer, int& krok) {
     frmTrelvin->lbPlatnik.SetCaption(SkrotPlatnika);
   }
   krok = 7;
-  SciezkaDane = SciezkaDanych + "\\dane\\Dane.dta";
+  SciezkaDane = SciezkaPlikuStawek();
   const StawkiRoku stawki = CzytajStawkiRoku(SciezkaDane, RokListy());
   krok = 8;
   if (frmTrelvin.IsLoaded())

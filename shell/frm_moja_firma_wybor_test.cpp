@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "common/global_state.h"
 #include "platform/record_file.h"
 #include "records/rekord_platnika.h"
 #include "shell/frm_instalacja.h"
 #include "shell/frm_moja_firma.h"
-#include "shell/frm_trelvin_fixture.h"
-#include "shell/global_state.h"
+#include "testkit/program_fixture.h"
 
 namespace {
 

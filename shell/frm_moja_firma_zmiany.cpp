@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/teksty.h"
+#include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_platnika.h"
-#include "shell/bledy.h"
 #include "shell/frm_moja_firma.h"
-#include "shell/global_state.h"
 #include "shell/katalogi_platnika.h"
-#include "shell/teksty.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {

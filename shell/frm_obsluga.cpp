@@ -4,11 +4,12 @@
 
 #include <string>
 
+#include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "records/rekord_stawek.h"
 #include "shell/frm_trelvin.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {
@@ -39,7 +40,7 @@ FrmObsluga::FrmObsluga() : Form("frmObsluga") {
 
 // Without a record of the list year the boxes stay empty.
 void FrmObsluga::Form_Load() {
-  SciezkaDane = SciezkaDanych + "\\dane\\Dane.dta";
+  SciezkaDane = SciezkaPlikuStawek();
   try {
     const StawkiRoku stawki = CzytajStawkiRoku(SciezkaDane, RokListy());
     if (stawki.znaleziony) {
@@ -55,7 +56,7 @@ void FrmObsluga::Form_Load() {
 // that they keep naming the administrator of the list year, and so does the main
 // window's label.
 void FrmObsluga::cmdZapiszZmiany_Click() {
-  SciezkaDane = SciezkaDanych + "\\dane\\Dane.dta";
+  SciezkaDane = SciezkaPlikuStawek();
   const std::string imie = txtImieA.Text();
   const std::string nazwisko = txtNazwiskoA.Text();
   try {

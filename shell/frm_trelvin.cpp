@@ -4,6 +4,10 @@
 // window closes.
 #include "shell/frm_trelvin.h"
 
+#include "common/global_state.h"
+#include "common/okna.h"
+#include "common/ustawienia.h"
+#include "common/zmiene.h"
 #include "employees/frm_wybierz_osobe.h"
 #include "pay_settings/frm_podatki.h"
 #include "pay_settings/frm_taryfikator.h"
@@ -23,9 +27,6 @@
 #include "shell/frm_splash.h"
 #include "shell/frm_start.h"
 #include "shell/frm_wybor.h"
-#include "shell/global_state.h"
-#include "shell/ustawienia.h"
-#include "shell/zmiene.h"
 
 namespace trelvin {
 namespace {
@@ -278,6 +279,10 @@ void FrmTrelvin::PokazGodzine() {
 
 std::string FrmTrelvin::TytulOkna(const std::string& katalog) const {
   return "Trelvin z kadrami - Katalog  " + katalog + " Versja " + platform::ProgramVersion();
+}
+
+void PokazOknoGlowne() {
+  frmTrelvin.Show();
 }
 
 }  // namespace trelvin

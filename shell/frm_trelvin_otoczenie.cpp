@@ -3,6 +3,9 @@
 // symbol, a full copy of the data folder, and the starting of other programs.
 #include <optional>
 
+#include "common/global_state.h"
+#include "common/haslo.h"
+#include "common/ustawienia.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -12,10 +15,7 @@
 #include "platform/system_clock.h"
 #include "platform/text.h"
 #include "shell/frm_trelvin.h"
-#include "shell/global_state.h"
-#include "shell/haslo.h"
 #include "shell/instalacja.h"
-#include "shell/ustawienia.h"
 
 namespace trelvin {
 namespace {

@@ -10,13 +10,13 @@
 #include <optional>
 #include <string>
 
+#include "common/global_state.h"
+#include "common/haslo.h"
+#include "common/ustawienia.h"
 #include "platform/clock.h"
 #include "platform/error.h"
 #include "platform/system_clock.h"
-#include "shell/frm_trelvin_fixture.h"
-#include "shell/global_state.h"
-#include "shell/haslo.h"
-#include "shell/ustawienia.h"
+#include "testkit/program_fixture.h"
 #include "testkit/stand_in_programs.h"
 
 namespace {

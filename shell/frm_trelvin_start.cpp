@@ -3,6 +3,10 @@
 // for the access password, refuses a second running copy and lets the window
 // open only after the password was checked; the chooser makes another folder the
 // data folder once that folder's own password was given.
+#include "common/global_state.h"
+#include "common/haslo.h"
+#include "common/sciezki.h"
+#include "common/ustawienia.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -13,9 +17,6 @@
 #include "records/rekord_stawek.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
-#include "shell/global_state.h"
-#include "shell/haslo.h"
-#include "shell/ustawienia.h"
 
 namespace trelvin {
 namespace {
@@ -49,7 +50,7 @@ UstawieniaProgramu NoweUstawieniaFolderu(const std::string& folder) {
 // Reads the rates of the list year from the data folder into the shared
 // variables and derives the rate fractions; whether the year has a record.
 bool CzytajStawkiRokuListy(const std::string& folder) {
-  SciezkaDane = folder + "\\dane\\Dane.dta";
+  SciezkaDane = SciezkaPlikuStawek(folder);
   const StawkiRoku stawki = CzytajStawkiRoku(SciezkaDane, RokListy());
   WyliczUlamkiStawek(stawki.rekord);
   return stawki.znaleziony;

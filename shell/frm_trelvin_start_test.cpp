@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/global_state.h"
+#include "common/haslo.h"
+#include "common/ustawienia.h"
 #include "platform/files.h"
 #include "platform/programs.h"
 #include "shell/frm_moja_firma.h"
-#include "shell/frm_trelvin_fixture.h"
-#include "shell/global_state.h"
-#include "shell/haslo.h"
-#include "shell/ustawienia.h"
+#include "testkit/program_fixture.h"
 
 namespace {
 

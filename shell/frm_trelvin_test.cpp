@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "pay_settings/frm_podatki.h"
 #include "pay_settings/frm_taryfikator.h"
 #include "platform/keys.h"
@@ -18,8 +19,7 @@
 #include "shell/frm_obsluga.h"
 #include "shell/frm_splash.h"
 #include "shell/frm_start.h"
-#include "shell/frm_trelvin_fixture.h"
-#include "shell/global_state.h"
+#include "testkit/program_fixture.h"
 
 namespace {
 

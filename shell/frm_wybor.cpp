@@ -5,17 +5,18 @@
 
 #include <vector>
 
+#include "common/global_state.h"
+#include "common/okna.h"
+#include "employees/frm_osoba1.h"
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
-#include "employees/frm_osoba1.h"
 #include "platform/text.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "shell/frm_trelvin.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {
@@ -188,6 +189,14 @@ void Frmwybor::BrakPlikuOsob() {
     if (blad.Number() == platform::err::kFileNotFound)
       platform::MsgBox("Brak zbioru pracowników -Odbuduj zbiór ", mb::kCritical);
   }
+}
+
+void PokazWyborListy() {
+  frmwybor.Show();
+}
+
+void ZamknijWyborListy() {
+  frmwybor.Unload();
 }
 
 }  // namespace trelvin

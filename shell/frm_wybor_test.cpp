@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "employees/frm_osoba1.h"
 #include "payroll/frm_lista.h"
 #include "platform/codepage.h"
@@ -16,8 +17,7 @@
 #include "platform/text.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
-#include "shell/frm_trelvin_fixture.h"
-#include "shell/global_state.h"
+#include "testkit/program_fixture.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <initializer_list>
 
+#include "common/global_state.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {

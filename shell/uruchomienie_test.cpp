@@ -16,7 +16,7 @@
 #include "shell/frm_instalacja.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
-#include "shell/frm_trelvin_fixture.h"
+#include "testkit/program_fixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "common/ustawienia.h"
 #include "platform/paths.h"
-#include "shell/ustawienia.h"
 
 namespace testkit {
 

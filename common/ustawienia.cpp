@@ -1,10 +1,10 @@
 // The settings record: read and written item by item in the record convention.
-#include "shell/ustawienia.h"
+#include "common/ustawienia.h"
 
+#include "common/global_state.h"
+#include "common/haslo.h"
 #include "platform/files.h"
 #include "platform/record_file.h"
-#include "shell/global_state.h"
-#include "shell/haslo.h"
 
 namespace trelvin {
 namespace {

@@ -1,5 +1,5 @@
 // The stored form of the access password and its check.
-#include "shell/haslo.h"
+#include "common/haslo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The plain-name check of short names that become file and folder names.
-#include "shell/nazwa_pliku.h"
+#include "common/nazwa_pliku.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Reading the variants file: line by line, each line split into its quoted items.
-#include "shell/warianty.h"
+#include "common/warianty.h"
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "common/global_state.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {

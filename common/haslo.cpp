@@ -1,6 +1,6 @@
 // Argon2id hashing of the access password with libsodium's interactive limits,
 // which keep a check under a second on an ordinary desktop.
-#include "shell/haslo.h"
+#include "common/haslo.h"
 
 #include <sodium.h>
 

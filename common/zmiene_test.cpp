@@ -1,6 +1,6 @@
 // Rounding of money and the fixed-width number columns: the exact results, what
 // each procedure leaves in its argument, decimal halves and the conversion errors.
-#include "shell/zmiene.h"
+#include "common/zmiene.h"
 
 #include <gtest/gtest.h>
 

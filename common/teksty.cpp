@@ -1,7 +1,7 @@
 // The text procedures. The amount in words is built from eight pieces: hundreds,
 // tens and units of the thousands, the same of the złoty, tens and units of the
 // grosze; each piece is a word with its unit, or empty.
-#include "shell/teksty.h"
+#include "common/teksty.h"
 
 #include <array>
 #include <cstddef>

@@ -1,14 +1,14 @@
 // The postal-code lookup: the five address globals from a table file in the
 // program's "dane" folder, exact matching, and emptying when nothing matches.
-#include "shell/kody.h"
+#include "common/kody.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "common/global_state.h"
 #include "platform/paths.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"
 

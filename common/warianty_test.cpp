@@ -1,11 +1,11 @@
 // The variants file: a payer named beside a variant, letter for letter, lines
 // that are not two quoted items, and a missing file.
-#include "shell/warianty.h"
+#include "common/warianty.h"
 
 #include <gtest/gtest.h>
 
+#include "common/global_state.h"
 #include "platform/codepage.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"
 

@@ -1,13 +1,13 @@
 // The postal-code lookup over the table file shipped beside the program. The
 // table is read at every lookup: it is small and the lookup runs on typing.
-#include "shell/kody.h"
+#include "common/kody.h"
 
 #include <string>
 
+#include "common/global_state.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
-#include "shell/global_state.h"
 
 namespace trelvin {
 namespace {

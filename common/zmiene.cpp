@@ -1,6 +1,6 @@
 // The rounding and fixed-width number procedures. Every rounding goes through the
 // platform's decimal rounding, so halves are decided on the decimal value.
-#include "shell/zmiene.h"
+#include "common/zmiene.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,5 +1,5 @@
 // The shared error messages.
-#include "shell/bledy.h"
+#include "common/bledy.h"
 
 #include <string>
 

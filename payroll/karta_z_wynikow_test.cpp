@@ -1,16 +1,16 @@
 // The card record: every position filled from its source after a calculation,
 // the 41 positions the writer leaves empty, the file read and written back
 // unchanged, and a file that ends inside a record.
-#include "records/rekord_karty.h"
+#include "payroll/karta_z_wynikow.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "payroll/wage_results.h"
 #include "platform/codepage.h"
-#include "shell/global_state.h"
 #include "testkit/data_folder.h"
 #include "testkit/error_number.h"
 #include "testkit/reset_state.h"

@@ -1,6 +1,6 @@
 // Amounts in Polish words and the text helpers: the exact words and spacing of
 // the 94-character amount, quotes, letter spacing, capitals and the file test.
-#include "shell/teksty.h"
+#include "common/teksty.h"
 
 #include <gtest/gtest.h>
 

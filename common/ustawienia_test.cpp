@@ -1,15 +1,15 @@
 // The settings file instalka.dat: its eight items read into the shared
 // variables, written back unchanged where no writer changes them, and the
 // password kept only as a hash.
-#include "shell/ustawienia.h"
+#include "common/ustawienia.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "common/global_state.h"
+#include "common/haslo.h"
 #include "platform/files.h"
-#include "shell/global_state.h"
-#include "shell/haslo.h"
 #include "testkit/data_folder.h"
 #include "testkit/error_number.h"
 #include "testkit/reset_state.h"

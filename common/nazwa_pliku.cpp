@@ -1,5 +1,5 @@
 // The plain-name check, character by character.
-#include "shell/nazwa_pliku.h"
+#include "common/nazwa_pliku.h"
 
 #include <string_view>
 

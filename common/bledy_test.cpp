@@ -1,6 +1,6 @@
 // The shared error messages: the file-error message's text, icon and title for
 // errors 53 and 5 and silence for every other error; the message with the step.
-#include "shell/bledy.h"
+#include "common/bledy.h"
 
 #include <gtest/gtest.h>
 

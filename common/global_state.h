@@ -1,0 +1,449 @@
+// The program-wide variables through which the windows pass work to each other:
+// the settings, the current payer, list and person, the rates of the list year and
+// the record buffer that holds the fields of the per-person record read last.
+// Every variable starts empty or zero and keeps its value until its next assignment.
+// Each group is a struct inside the one object `stan`; the names the windows use
+// are references to its members, so `stan = {}` starts the whole state anew.
+//
+// Types: texts are std::string; the 16-bit whole numbers of the records are held
+// as int; money, rates and percentages, single or double precision in the
+// records, are double; values whose kind a record does not fix are Variant.
+#pragma once
+
+#include <string>
+
+#include "platform/variant.h"
+
+namespace trelvin {
+
+// A. Settings: the items of the settings file and two values of the start-up.
+struct StanUstawien {
+  std::string HasloDostepu;     // access password, item 1
+  std::string WpisaneHaslo;     // password typed at start-up, or the new one after a change
+  std::string SciezkaDanych;    // data folder, item 2; root of every data path
+  std::string SkrotPlatnika;    // current payer's short name and folder name, item 3
+  std::string RodzajDrukarki;   // printer kind "A", "I" or "L", item 4
+  std::string SymbolZestawu;    // symbol of the list set processed together, item 6
+  std::string DataListy;        // list date "dd-mm-rrrr", item 8
+  std::string MarginesWydruku;  // prefix of every printed line
+};
+
+// B. Current payer: the fields of the payer register's record, in field order.
+struct StanPlatnika {
+  std::string NumerRekorduPlatnika;
+  std::string SkrotRekorduPlatnika;  // the payer shown in the payer window
+  std::string NazwaPlatnika;
+  std::string NazwiskoPlatnika;
+  std::string KodPocztowyPlatnika;
+  std::string UrzadSkarbowyPlatnika;
+  std::string UlicaPlatnika;
+  std::string NumerDomuPlatnika;
+  std::string Konto1Platnika;
+  std::string Konto2Platnika;
+  std::string Konto3Platnika;
+  std::string DodatkiStazowePlatnika;  // whether seniority allowances are paid
+  std::string WybraneKontoPlatnika;    // "0", "1" or "2": which account is used
+  std::string NipPlatnika;
+  std::string RegonPlatnika;
+  std::string PowiatPlatnika;
+  std::string WojewodztwoPlatnika;
+  std::string LokalPlatnika;
+  std::string GminaPlatnika;
+  std::string TelefonPlatnika;
+  std::string MiejscowoscPlatnika;
+  std::string RodzajPlatnika;
+  std::string PocztaPlatnika;
+  std::string PeselPlatnika;
+  std::string DataUrodzeniaPlatnika;
+  std::string ImiePlatnika;
+  std::string DowodPlatnika;  // identity card number
+  std::string NazwaSkroconaPlatnika;
+  std::string TerminPlatnosciZUS;      // due day of the social-insurance payment
+  double StawkaWypadkowaPlatnika = 0;  // accident insurance rate
+  platform::Variant KontaktPlatnika;
+  std::string SciezkaMojaFirma;      // <SciezkaDanych>\MojaFirma.txt
+  std::string KontoBankowePlatnika;  // the account WybraneKontoPlatnika chooses
+  std::string LiczbaPlatnikow;       // records of the payer register, as text
+};
+
+// C. Current list, person, paths and counters.
+struct StanListy {
+  int LiczbaList = 0;  // lists read from the payer's list registry
+  std::string NazwaListy;
+  std::string SkrotListy;  // file stem of the chosen list; empty when none is chosen
+  std::string NumerListy;
+  std::string OpisListy;               // the chosen list's line as the list chooser shows it
+  std::string GrupaListy;              // group letter of the chosen list, in small letters
+  std::string GrupaOtwartejListy;      // group letter of the list open in the payroll window
+  std::string ZestawZUS;               // set symbols merged into the social-insurance transfer
+  std::string ZaznaczonaLista;         // registry line selected in the list editor
+  int TrybAktualizacjiListy = 0;       // 2 while the list editor holds a list taken for update
+  std::string OkresListy;              // period of the list: two-digit year and two-digit month
+  std::string OkresKarty;              // period of the monthly file read in loops over months
+  std::string TytulWydruku;            // title word of a printout
+  std::string SciezkaOsob;             // <SciezkaDanych>\<SkrotPlatnika>\person\<SkrotListy>.per
+  std::string SciezkaPlac;             // <SciezkaDanych>\<SkrotPlatnika>\bazy\<SkrotListy>.dta
+  std::string SciezkaDane;             // <SciezkaDanych>\dane\Dane.dta
+  std::string NazwiskoAdministratora;  // the person who prepares the lists
+  std::string ImieAdministratora;
+  std::string TrybNowejOsoby;  // "N" while a new person is being entered
+  int LiczbaOsob = 0;          // persons on the list; the next new person gets this number
+  int LiczbaWierszy = 0;       // rows of per-person tables
+  std::string NazwiskoWybranejOsoby;
+  std::string ImieWybranejOsoby;
+  std::string IdWybranejOsoby;  // PESEL, or passport number of a foreigner
+  std::string KodUbezpieczeniaWybranejOsoby;
+  int NumerWybranejOsoby = 0;
+  std::string ListaWybranejOsoby;  // list of the person chosen across all lists
+};
+
+// D. Printing state and the postal-code lookup's results.
+struct StanWydruku {
+  int DrukPaskow = 0;           // 1 prints pay slips instead of the payroll list
+  int NumerStrony = 0;          // page of the list printout or of the annual card view
+  std::string LiniaPodwojna;    // heavy separator line of printed tables
+  std::string LiniaPojedyncza;  // light separator line between printed rows
+  std::string MiejscowoscZKodu;
+  std::string PocztaZKodu;
+  std::string GminaZKodu;
+  std::string PowiatZKodu;
+  std::string WojewodztwoZKodu;
+};
+
+// E. Rates of the list year, from its rates record.
+struct StanStawek {
+  std::string Stawka1;
+  std::string Stawka2;
+  std::string Stawka3;
+  std::string ProgI;
+  std::string ProgII;
+  std::string ProgIII;
+  std::string ProgIV;
+  std::string PodstawaDoKZP;
+  double MinBrutto = 0;  // minimum gross pay
+  double Trzynastka = 0;
+  double KwotaGRE = 0;
+  double PRKu = 0;
+  double KwPodstZDRwlasciciela = 0;  // health insurance base of an owner
+  platform::Variant KwPodstZUSswiadczSoc;
+  // Contribution rates as fractions, derived from the record's percentages.
+  double StawkaRentowa = 0;
+  double StawkaRentowaPracodawcy = 0;
+  double StawkaEmerytalna = 0;
+  double StawkaChorobowa = 0;
+  double StawkaWypadkowa = 0;
+  double StawkaKasyChorych = 0;  // health insurance
+  double StawkaFP = 0;
+  double StawkaFGSP = 0;
+  double StawkaZDI = 0;  // rates field 30: the part of the health rate not deducted from the tax
+  double StawkaFEP = 0;
+  double StawkaZdrowotnaNieodliczana = 0;  // StawkaKasyChorych - StawkaZDI
+  double KasaChorych = 0;  // health contribution of the base pay, for the costs default
+};
+
+// F. Record buffer: the fields of the per-person record read last, by anyone.
+struct BuforRekordu {
+  std::string Poczatek;  // "<Poczatek>", the record's opening marker
+  std::string Koniec;    // "<koniec>", its closing marker
+  std::string Nazwisko;
+  std::string Imie;
+  std::string DrugieImie;
+  std::string Pesel;
+  std::string Nip;
+  std::string DowodOsobisty;
+  std::string KodUbezpieczenia;
+  std::string KodWyksztalcenia;
+  std::string DataUrodzenia;
+  std::string Obywatelstwo;
+  std::string MiejsceUrodzenia;
+  std::string ImieOjca;
+  std::string ImieMatki;
+  std::string Kod;  // postal code
+  std::string Miejscowosc;
+  std::string Ulica;
+  std::string NrDomu;
+  std::string Lokal;
+  std::string Gmina;
+  std::string Powiat;
+  std::string Wojewodztwo;
+  std::string Etat;
+  std::string Grupa;
+  std::string Telefon;
+  std::string UrzadSkarbowy;
+  std::string OddzialZUS;
+  std::string Poczta;
+  std::string NumerKontaROR;
+  std::string Paszport;
+  std::string Mail;
+  std::string Komorka;
+  std::string SkrPocztowa;
+  std::string NrUbezpieczenia;
+  std::string DataZatrudnienia;
+  std::string WskaznikFP;
+  std::string NumerIP;
+  std::string FGSP;
+  int StatusAktywnosci = 0;
+  int NumerOsoby = 0;
+  int FlagaEmerytalna = 0;
+  int FlagaWypadkowa = 0;
+  int FlagaRentowa = 0;
+  int FlagaZdrowotna = 0;
+  int FlagaChorobowa = 0;
+  double Zasadnicza = 0;  // base pay
+  double Funkcyjny = 0;
+  double Stazowy = 0;
+  double Premia = 0;
+  double Specjalny = 0;
+  double Inny = 0;
+  double Motywacyjny = 0;
+  double Wiejski = 0;
+  double Specjalistyczny = 0;
+  double Wychowawczy = 0;
+  double Trudnosciowy = 0;
+  double Ekwiwalent = 0;
+  double Nocny = 0;
+  double Wyrownania = 0;
+  double Szkodliwy = 0;
+  double Mieszkaniowy = 0;
+  double StawkaP = 0;
+  double KosztyUzyskania = 0;  // tax-deductible costs
+  double KwotaUlgi = 0;        // tax relief
+  double UlgaInwestycyjna = 0;
+  double ZastosStaPOD = 0;
+  double ZFMRata = 0;
+  double KZPRata = 0;
+  double KZPSkladka = 0;
+  double PotraceniaInne = 0;
+  double ZasilkiNaROR = 0;
+  double ZwiazekZawodowy = 0;  // trade union fee, a percentage by default
+  double Solidarnosc = 0;
+  double PZU = 0;
+  double Potracenie1 = 0;
+  double Potracenie2 = 0;
+  double Potracenie3 = 0;
+  double SkladkaZDRI = 0;
+  double KwotaUlgiZKarty = 0;
+  platform::Variant Pielegnacyjny;
+  platform::Variant Rodzinny;
+  platform::Variant ZWychowawczy;
+  platform::Variant ZasilekZUS;
+  platform::Variant IloscOsZR;
+  platform::Variant IloscOsZP;
+};
+
+// The whole shared state in one object, so that one assignment starts it anew.
+struct StanProgramu {
+  StanUstawien ustawienia;
+  StanPlatnika platnik;
+  StanListy lista;
+  StanWydruku wydruk;
+  StanStawek stawki;
+  BuforRekordu bufor;
+};
+inline StanProgramu stan;
+
+// The names every window uses, each a reference to its member of `stan`.
+
+// A. Settings.
+inline std::string& HasloDostepu = stan.ustawienia.HasloDostepu;
+inline std::string& WpisaneHaslo = stan.ustawienia.WpisaneHaslo;
+inline std::string& SciezkaDanych = stan.ustawienia.SciezkaDanych;
+inline std::string& SkrotPlatnika = stan.ustawienia.SkrotPlatnika;
+inline std::string& RodzajDrukarki = stan.ustawienia.RodzajDrukarki;
+inline std::string& SymbolZestawu = stan.ustawienia.SymbolZestawu;
+inline std::string& DataListy = stan.ustawienia.DataListy;
+inline std::string& MarginesWydruku = stan.ustawienia.MarginesWydruku;
+
+// B. Current payer.
+inline std::string& NumerRekorduPlatnika = stan.platnik.NumerRekorduPlatnika;
+inline std::string& SkrotRekorduPlatnika = stan.platnik.SkrotRekorduPlatnika;
+inline std::string& NazwaPlatnika = stan.platnik.NazwaPlatnika;
+inline std::string& NazwiskoPlatnika = stan.platnik.NazwiskoPlatnika;
+inline std::string& KodPocztowyPlatnika = stan.platnik.KodPocztowyPlatnika;
+inline std::string& UrzadSkarbowyPlatnika = stan.platnik.UrzadSkarbowyPlatnika;
+inline std::string& UlicaPlatnika = stan.platnik.UlicaPlatnika;
+inline std::string& NumerDomuPlatnika = stan.platnik.NumerDomuPlatnika;
+inline std::string& Konto1Platnika = stan.platnik.Konto1Platnika;
+inline std::string& Konto2Platnika = stan.platnik.Konto2Platnika;
+inline std::string& Konto3Platnika = stan.platnik.Konto3Platnika;
+inline std::string& DodatkiStazowePlatnika = stan.platnik.DodatkiStazowePlatnika;
+inline std::string& WybraneKontoPlatnika = stan.platnik.WybraneKontoPlatnika;
+inline std::string& NipPlatnika = stan.platnik.NipPlatnika;
+inline std::string& RegonPlatnika = stan.platnik.RegonPlatnika;
+inline std::string& PowiatPlatnika = stan.platnik.PowiatPlatnika;
+inline std::string& WojewodztwoPlatnika = stan.platnik.WojewodztwoPlatnika;
+inline std::string& LokalPlatnika = stan.platnik.LokalPlatnika;
+inline std::string& GminaPlatnika = stan.platnik.GminaPlatnika;
+inline std::string& TelefonPlatnika = stan.platnik.TelefonPlatnika;
+inline std::string& MiejscowoscPlatnika = stan.platnik.MiejscowoscPlatnika;
+inline std::string& RodzajPlatnika = stan.platnik.RodzajPlatnika;
+inline std::string& PocztaPlatnika = stan.platnik.PocztaPlatnika;
+inline std::string& PeselPlatnika = stan.platnik.PeselPlatnika;
+inline std::string& DataUrodzeniaPlatnika = stan.platnik.DataUrodzeniaPlatnika;
+inline std::string& ImiePlatnika = stan.platnik.ImiePlatnika;
+inline std::string& DowodPlatnika = stan.platnik.DowodPlatnika;
+inline std::string& NazwaSkroconaPlatnika = stan.platnik.NazwaSkroconaPlatnika;
+inline std::string& TerminPlatnosciZUS = stan.platnik.TerminPlatnosciZUS;
+inline double& StawkaWypadkowaPlatnika = stan.platnik.StawkaWypadkowaPlatnika;
+inline platform::Variant& KontaktPlatnika = stan.platnik.KontaktPlatnika;
+inline std::string& SciezkaMojaFirma = stan.platnik.SciezkaMojaFirma;
+inline std::string& KontoBankowePlatnika = stan.platnik.KontoBankowePlatnika;
+inline std::string& LiczbaPlatnikow = stan.platnik.LiczbaPlatnikow;
+
+// C. Current list, person, paths and counters.
+inline int& LiczbaList = stan.lista.LiczbaList;
+inline std::string& NazwaListy = stan.lista.NazwaListy;
+inline std::string& SkrotListy = stan.lista.SkrotListy;
+inline std::string& NumerListy = stan.lista.NumerListy;
+inline std::string& OpisListy = stan.lista.OpisListy;
+inline std::string& GrupaListy = stan.lista.GrupaListy;
+inline std::string& GrupaOtwartejListy = stan.lista.GrupaOtwartejListy;
+inline std::string& ZestawZUS = stan.lista.ZestawZUS;
+inline std::string& ZaznaczonaLista = stan.lista.ZaznaczonaLista;
+inline int& TrybAktualizacjiListy = stan.lista.TrybAktualizacjiListy;
+inline std::string& OkresListy = stan.lista.OkresListy;
+inline std::string& OkresKarty = stan.lista.OkresKarty;
+inline std::string& TytulWydruku = stan.lista.TytulWydruku;
+inline std::string& SciezkaOsob = stan.lista.SciezkaOsob;
+inline std::string& SciezkaPlac = stan.lista.SciezkaPlac;
+inline std::string& SciezkaDane = stan.lista.SciezkaDane;
+inline std::string& NazwiskoAdministratora = stan.lista.NazwiskoAdministratora;
+inline std::string& ImieAdministratora = stan.lista.ImieAdministratora;
+inline std::string& TrybNowejOsoby = stan.lista.TrybNowejOsoby;
+inline int& LiczbaOsob = stan.lista.LiczbaOsob;
+inline int& LiczbaWierszy = stan.lista.LiczbaWierszy;
+inline std::string& NazwiskoWybranejOsoby = stan.lista.NazwiskoWybranejOsoby;
+inline std::string& ImieWybranejOsoby = stan.lista.ImieWybranejOsoby;
+inline std::string& IdWybranejOsoby = stan.lista.IdWybranejOsoby;
+inline std::string& KodUbezpieczeniaWybranejOsoby = stan.lista.KodUbezpieczeniaWybranejOsoby;
+inline int& NumerWybranejOsoby = stan.lista.NumerWybranejOsoby;
+inline std::string& ListaWybranejOsoby = stan.lista.ListaWybranejOsoby;
+
+// D. Printing state and the postal-code lookup.
+inline int& DrukPaskow = stan.wydruk.DrukPaskow;
+inline int& NumerStrony = stan.wydruk.NumerStrony;
+inline std::string& LiniaPodwojna = stan.wydruk.LiniaPodwojna;
+inline std::string& LiniaPojedyncza = stan.wydruk.LiniaPojedyncza;
+inline std::string& MiejscowoscZKodu = stan.wydruk.MiejscowoscZKodu;
+inline std::string& PocztaZKodu = stan.wydruk.PocztaZKodu;
+inline std::string& GminaZKodu = stan.wydruk.GminaZKodu;
+inline std::string& PowiatZKodu = stan.wydruk.PowiatZKodu;
+inline std::string& WojewodztwoZKodu = stan.wydruk.WojewodztwoZKodu;
+
+// E. Rates of the list year.
+inline std::string& Stawka1 = stan.stawki.Stawka1;
+inline std::string& Stawka2 = stan.stawki.Stawka2;
+inline std::string& Stawka3 = stan.stawki.Stawka3;
+inline std::string& ProgI = stan.stawki.ProgI;
+inline std::string& ProgII = stan.stawki.ProgII;
+inline std::string& ProgIII = stan.stawki.ProgIII;
+inline std::string& ProgIV = stan.stawki.ProgIV;
+inline std::string& PodstawaDoKZP = stan.stawki.PodstawaDoKZP;
+inline double& MinBrutto = stan.stawki.MinBrutto;
+inline double& Trzynastka = stan.stawki.Trzynastka;
+inline double& KwotaGRE = stan.stawki.KwotaGRE;
+inline double& PRKu = stan.stawki.PRKu;
+inline double& KwPodstZDRwlasciciela = stan.stawki.KwPodstZDRwlasciciela;
+inline platform::Variant& KwPodstZUSswiadczSoc = stan.stawki.KwPodstZUSswiadczSoc;
+inline double& StawkaRentowa = stan.stawki.StawkaRentowa;
+inline double& StawkaRentowaPracodawcy = stan.stawki.StawkaRentowaPracodawcy;
+inline double& StawkaEmerytalna = stan.stawki.StawkaEmerytalna;
+inline double& StawkaChorobowa = stan.stawki.StawkaChorobowa;
+inline double& StawkaWypadkowa = stan.stawki.StawkaWypadkowa;
+inline double& StawkaKasyChorych = stan.stawki.StawkaKasyChorych;
+inline double& StawkaFP = stan.stawki.StawkaFP;
+inline double& StawkaFGSP = stan.stawki.StawkaFGSP;
+inline double& StawkaZDI = stan.stawki.StawkaZDI;
+inline double& StawkaFEP = stan.stawki.StawkaFEP;
+inline double& StawkaZdrowotnaNieodliczana = stan.stawki.StawkaZdrowotnaNieodliczana;
+inline double& KasaChorych = stan.stawki.KasaChorych;
+
+// F. Record buffer.
+inline std::string& Poczatek = stan.bufor.Poczatek;
+inline std::string& Koniec = stan.bufor.Koniec;
+inline std::string& Nazwisko = stan.bufor.Nazwisko;
+inline std::string& Imie = stan.bufor.Imie;
+inline std::string& DrugieImie = stan.bufor.DrugieImie;
+inline std::string& Pesel = stan.bufor.Pesel;
+inline std::string& Nip = stan.bufor.Nip;
+inline std::string& DowodOsobisty = stan.bufor.DowodOsobisty;
+inline std::string& KodUbezpieczenia = stan.bufor.KodUbezpieczenia;
+inline std::string& KodWyksztalcenia = stan.bufor.KodWyksztalcenia;
+inline std::string& DataUrodzenia = stan.bufor.DataUrodzenia;
+inline std::string& Obywatelstwo = stan.bufor.Obywatelstwo;
+inline std::string& MiejsceUrodzenia = stan.bufor.MiejsceUrodzenia;
+inline std::string& ImieOjca = stan.bufor.ImieOjca;
+inline std::string& ImieMatki = stan.bufor.ImieMatki;
+inline std::string& Kod = stan.bufor.Kod;
+inline std::string& Miejscowosc = stan.bufor.Miejscowosc;
+inline std::string& Ulica = stan.bufor.Ulica;
+inline std::string& NrDomu = stan.bufor.NrDomu;
+inline std::string& Lokal = stan.bufor.Lokal;
+inline std::string& Gmina = stan.bufor.Gmina;
+inline std::string& Powiat = stan.bufor.Powiat;
+inline std::string& Wojewodztwo = stan.bufor.Wojewodztwo;
+inline std::string& Etat = stan.bufor.Etat;
+inline std::string& Grupa = stan.bufor.Grupa;
+inline std::string& Telefon = stan.bufor.Telefon;
+inline std::string& UrzadSkarbowy = stan.bufor.UrzadSkarbowy;
+inline std::string& OddzialZUS = stan.bufor.OddzialZUS;
+inline std::string& Poczta = stan.bufor.Poczta;
+inline std::string& NumerKontaROR = stan.bufor.NumerKontaROR;
+inline std::string& Paszport = stan.bufor.Paszport;
+inline std::string& Mail = stan.bufor.Mail;
+inline std::string& Komorka = stan.bufor.Komorka;
+inline std::string& SkrPocztowa = stan.bufor.SkrPocztowa;
+inline std::string& NrUbezpieczenia = stan.bufor.NrUbezpieczenia;
+inline std::string& DataZatrudnienia = stan.bufor.DataZatrudnienia;
+inline std::string& WskaznikFP = stan.bufor.WskaznikFP;
+inline std::string& NumerIP = stan.bufor.NumerIP;
+inline std::string& FGSP = stan.bufor.FGSP;
+inline int& StatusAktywnosci = stan.bufor.StatusAktywnosci;
+inline int& NumerOsoby = stan.bufor.NumerOsoby;
+inline int& FlagaEmerytalna = stan.bufor.FlagaEmerytalna;
+inline int& FlagaWypadkowa = stan.bufor.FlagaWypadkowa;
+inline int& FlagaRentowa = stan.bufor.FlagaRentowa;
+inline int& FlagaZdrowotna = stan.bufor.FlagaZdrowotna;
+inline int& FlagaChorobowa = stan.bufor.FlagaChorobowa;
+inline double& Zasadnicza = stan.bufor.Zasadnicza;
+inline double& Funkcyjny = stan.bufor.Funkcyjny;
+inline double& Stazowy = stan.bufor.Stazowy;
+inline double& Premia = stan.bufor.Premia;
+inline double& Specjalny = stan.bufor.Specjalny;
+inline double& Inny = stan.bufor.Inny;
+inline double& Motywacyjny = stan.bufor.Motywacyjny;
+inline double& Wiejski = stan.bufor.Wiejski;
+inline double& Specjalistyczny = stan.bufor.Specjalistyczny;
+inline double& Wychowawczy = stan.bufor.Wychowawczy;
+inline double& Trudnosciowy = stan.bufor.Trudnosciowy;
+inline double& Ekwiwalent = stan.bufor.Ekwiwalent;
+inline double& Nocny = stan.bufor.Nocny;
+inline double& Wyrownania = stan.bufor.Wyrownania;
+inline double& Szkodliwy = stan.bufor.Szkodliwy;
+inline double& Mieszkaniowy = stan.bufor.Mieszkaniowy;
+inline double& StawkaP = stan.bufor.StawkaP;
+inline double& KosztyUzyskania = stan.bufor.KosztyUzyskania;
+inline double& KwotaUlgi = stan.bufor.KwotaUlgi;
+inline double& UlgaInwestycyjna = stan.bufor.UlgaInwestycyjna;
+inline double& ZastosStaPOD = stan.bufor.ZastosStaPOD;
+inline double& ZFMRata = stan.bufor.ZFMRata;
+inline double& KZPRata = stan.bufor.KZPRata;
+inline double& KZPSkladka = stan.bufor.KZPSkladka;
+inline double& PotraceniaInne = stan.bufor.PotraceniaInne;
+inline double& ZasilkiNaROR = stan.bufor.ZasilkiNaROR;
+inline double& ZwiazekZawodowy = stan.bufor.ZwiazekZawodowy;
+inline double& Solidarnosc = stan.bufor.Solidarnosc;
+inline double& PZU = stan.bufor.PZU;
+inline double& Potracenie1 = stan.bufor.Potracenie1;
+inline double& Potracenie2 = stan.bufor.Potracenie2;
+inline double& Potracenie3 = stan.bufor.Potracenie3;
+inline double& SkladkaZDRI = stan.bufor.SkladkaZDRI;
+inline double& KwotaUlgiZKarty = stan.bufor.KwotaUlgiZKarty;
+inline platform::Variant& Pielegnacyjny = stan.bufor.Pielegnacyjny;
+inline platform::Variant& Rodzinny = stan.bufor.Rodzinny;
+inline platform::Variant& ZWychowawczy = stan.bufor.ZWychowawczy;
+inline platform::Variant& ZasilekZUS = stan.bufor.ZasilekZUS;
+inline platform::Variant& IloscOsZR = stan.bufor.IloscOsZR;
+inline platform::Variant& IloscOsZP = stan.bufor.IloscOsZP;
+
+}  // namespace trelvin

@@ -1,0 +1,38 @@
+// Windows that code in a folder below theirs opens, closes or reads. Windows
+// hand work to each other in both directions, while folders include only the
+// folders below their own: the caller includes this header, and each function
+// is defined beside the window it names, in that window's folder.
+#pragma once
+
+#include <string>
+
+namespace trelvin {
+
+// The list chooser frmwybor (shell/frm_wybor.cpp): shown, or unloaded when it
+// is loaded.
+void PokazWyborListy();
+void ZamknijWyborListy();
+
+// The main window frmTrelvin, shown (shell/frm_trelvin.cpp).
+void PokazOknoGlowne();
+
+// The employee card frmOsoba1, shown (employees/frm_osoba1.cpp).
+void PokazKarteOsoby();
+
+// The ordering window frmSortujKadrowe, shown (employees/frm_sortuj_kadrowe.cpp).
+void PokazPorzadkowanieOsob();
+
+// The employee card's boxes that the pay window takes, as typed; touching them
+// loads the card (employees/frm_osoba1.cpp).
+struct PolaKartyOsoby {
+  std::string Pesel;
+  std::string Obywatelstwo;
+  std::string Paszport;
+  std::string Etat;
+  std::string Etat2;
+  std::string DataZatrudnienia;
+  std::string Grupa;
+};
+PolaKartyOsoby CzytajPolaKartyOsoby();
+
+}  // namespace trelvin

@@ -1,0 +1,48 @@
+// The paths of the data files.
+#include "common/sciezki.h"
+
+#include "common/global_state.h"
+
+namespace trelvin {
+
+std::string FolderPlatnika() {
+  return SciezkaDanych + "\\" + SkrotPlatnika;
+}
+
+std::string SciezkaPlikuStawek() {
+  return SciezkaPlikuStawek(SciezkaDanych);
+}
+
+std::string SciezkaPlikuStawek(const std::string& folderDanych) {
+  return folderDanych + "\\dane\\Dane.dta";
+}
+
+std::string SciezkaRejestruList() {
+  return FolderPlatnika() + "\\instal.dat";
+}
+
+std::string SciezkaPlikuOsob() {
+  return SciezkaPlikuOsob(SkrotListy);
+}
+
+std::string SciezkaPlikuOsob(const std::string& skrotListy) {
+  return FolderPlatnika() + "\\person\\" + skrotListy + ".per";
+}
+
+std::string SciezkaPlikuKadr() {
+  return FolderPlatnika() + "\\person\\" + SkrotListy + ".kdr";
+}
+
+std::string SciezkaPlikuPlac() {
+  return SciezkaPlikuPlac(SkrotListy);
+}
+
+std::string SciezkaPlikuPlac(const std::string& skrotListy) {
+  return FolderPlatnika() + "\\bazy\\" + skrotListy + ".dta";
+}
+
+std::string SciezkaPlikuKart(const std::string& okres) {
+  return FolderPlatnika() + "\\karta\\" + SkrotListy + okres + ".dta";
+}
+
+}  // namespace trelvin
