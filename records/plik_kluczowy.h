@@ -74,8 +74,7 @@ class PlikKluczowy {
         zmiana(rekord);
         ++zmienione;
       }
-      if (poPrzeczytaniu_)
-        poPrzeczytaniu_(rekord);
+      Odczytany(rekord);
       return Los::kZapisz;
     };
     przepisanie.zatwierdz = [&] { return zmienione > 0; };
@@ -135,19 +134,22 @@ class PlikKluczowy {
     Przepisanie<Rekord> czytane = przepisanie;
     czytane.naRekord = [&](Rekord& rekord, int pozycja) {
       const Los los = przepisanie.naRekord(rekord, pozycja);
-      if (poPrzeczytaniu_)
-        poPrzeczytaniu_(rekord);
+      Odczytany(rekord);
       return los;
     };
     PrzepiszPlik(sciezka_, SciezkaObok(sciezka_, nazwaTymczasowa), czytaj_, zapisz_, czytane);
   }
 
  private:
-  // Takes the key of a record just read and does what reading does; returns the key.
-  std::string Przeczytany(Rekord& rekord) const {
-    std::string klucz = klucz_(rekord);
+  void Odczytany(const Rekord& rekord) const {
     if (poPrzeczytaniu_)
       poPrzeczytaniu_(rekord);
+  }
+
+  // Takes the key of a record just read, then does what reading does.
+  std::string Przeczytany(Rekord& rekord) const {
+    std::string klucz = klucz_(rekord);
+    Odczytany(rekord);
     return klucz;
   }
 
