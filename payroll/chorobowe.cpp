@@ -1,13 +1,12 @@
 // Sick pay and benefits of the month: the four sick periods of the pay record
 // turned into the employer's sick pay, the benefit of code 311 and the other
 // benefits paid on behalf of social insurance.
-#include <array>
-
 #include "common/zmiene.h"
 #include "payroll/wage_results.h"
 #include "payroll/wyliczenie.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
+#include "records/rekord_placy.h"
 
 namespace trelvin {
 namespace {
@@ -18,20 +17,6 @@ enum class Klasa {
   kKod311,      // B: the benefit of code 311 (and 121)
   kZUS,         // C: any other benefit paid on behalf of social insurance
 };
-
-struct OkresChoroby {
-  const platform::Variant& srednia;  // daily base
-  const platform::Variant& dni;
-  const platform::Variant& kod;
-  const platform::Variant& procent;  // percent of the base paid, a text
-};
-
-std::array<OkresChoroby, 4> OkresyChoroby(const RekordPlacy& placa) {
-  return {{{placa.SredniaCH1, placa.Liczbadni1, placa.KodPrzerwy1, placa.Ch1Pr},
-           {placa.SredniaCH2, placa.Liczbadni2, placa.KodPrzerwy2, placa.Ch2Pr},
-           {placa.SredniaCH3, placa.Liczbadni3, placa.KodPrzerwy3, placa.Ch3Pr},
-           {placa.SredniaCH4, placa.Liczbadni4, placa.KodPrzerwy4, placa.Ch4Pr}}};
-}
 
 // A numeric item of the sick periods: nothing or an empty text is 0, a text
 // that holds no number fails with error 13.
@@ -52,7 +37,7 @@ Klasa KlasaKodu(const platform::Variant& kod) {
   return Klasa::kZUS;
 }
 
-void DodajOkres(Wyliczenie& w, const OkresChoroby& okres) {
+void DodajOkres(Wyliczenie& w, const OkresChoroby<const platform::Variant>& okres) {
   const int n = platform::CInt(Liczba(okres.dni));
   double srednia = Liczba(okres.srednia);
   if (srednia == 0)
@@ -97,7 +82,8 @@ void WyliczChorobowe(Wyliczenie& w) {
   DniZasilkuMacierzynskiego = 0;
   DniZasilkuZUS = 0;
 
-  const auto okresy = OkresyChoroby(PlacaWyliczenia);
+  const RekordPlacy& placa = PlacaWyliczenia;
+  const auto okresy = OkresyChoroby(placa);
   double dniRazem = 0;
   for (const auto& okres : okresy)
     dniRazem += Liczba(okres.dni);

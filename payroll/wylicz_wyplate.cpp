@@ -17,6 +17,7 @@
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 
 namespace trelvin {
@@ -161,10 +162,14 @@ void PoliczDniMiesiaca(Wyliczenie& w) {
   w.sekcja = 153;
   w.DniPodstawy = JestWlascicielem() && w.DniMiesiaca == 31 ? 31 : 30;
   w.sekcja = 156;
-  w.DniChoroby = platform::CInt(p.Liczbadni1.Number() + p.Liczbadni2.Number() +
-                                p.Liczbadni3.Number() + p.Liczbadni4.Number());
+  double dniChoroby = 0;
+  for (const auto& okres : OkresyChoroby(p))
+    dniChoroby += okres.dni.Number();
+  w.DniChoroby = platform::CInt(dniChoroby);
   w.sekcja = 157;
-  w.DniBezplatne = p.BZP3dni.Number() + p.BZP1dni.Number() + p.BZP2dni.Number();
+  w.DniBezplatne = 0;
+  for (const auto& przerwa : PrzerwyBezplatne(p))
+    w.DniBezplatne += przerwa.dni.Number();
   w.sekcja = 67;
   w.DniNieprzepracowane = platform::CInt(w.DniChoroby + w.DniBezplatne + UrlopDni);
   w.WskaznikEtatu = WskaznikEtatuZUlamka(Etat, w.WskaznikEtatu);

@@ -5,7 +5,6 @@
 #include "payroll/zerowanie.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -75,32 +74,9 @@ void SplacRate(Variant& saldo, double& rata) {
 
 // A sick period of the month: its days join the days since 1 January, the rest
 // is cleared and the pay percent returns to the usual 80.
-void ZamknijOkresChoroby(Variant& dniOd01, Variant& srednia, Variant& dni, Variant& od,
-                         Variant& doDnia, Variant& kod, Variant& procent) {
-  dniOd01 = dniOd01.Number() + dni.Number();
-  srednia = 0;
-  dni = 0;
-  od = "";
-  doDnia = "";
-  kod = "";
-  procent = "80";
-}
-
-void WyczyscPrzerwe(Variant& dni, Variant& od, Variant& doDnia, Variant& kod) {
-  dni = 0;
-  od = "";
-  doDnia = "";
-  kod = "";
-}
-
-std::array<Variant*, 12> Pola116do127(RekordPlacy& r) {
-  return {&r.Pole116, &r.Pole117, &r.Pole118, &r.Pole119, &r.Pole120, &r.Pole121,
-          &r.Pole122, &r.Pole123, &r.Pole124, &r.Pole125, &r.Pole126, &r.Pole127};
-}
-
-std::array<Variant*, 12> Pola134do145(RekordPlacy& r) {
-  return {&r.Pole134, &r.Pole135, &r.Pole136, &r.Pole137, &r.Pole138, &r.Pole139,
-          &r.Pole140, &r.Pole141, &r.Pole142, &r.Pole143, &r.Pole144, &r.Pole145};
+void ZamknijOkresChoroby(Variant& dniOd01, const OkresChoroby<Variant>& okres) {
+  dniOd01 = dniOd01.Number() + okres.dni.Number();
+  WyczyscOkres(okres, "80");
 }
 
 // The January roll-over: the year's sums start from 0, field 94 takes in field
@@ -128,17 +104,10 @@ void PrzeniesMiesiacDoRekordu(RekordPlacy& r, bool styczen) {
   // the month's tax is used up over the following months.
   if (r.UlgaInwestycyjna > 0)
     r.UlgaInwestycyjna = std::max(0.0, r.UlgaInwestycyjna - UlgaInwestycyjnaMiesiaca);
-  ZamknijOkresChoroby(r.DniChorobyOd01, r.SredniaCH1, r.Liczbadni1, r.OkresOd1, r.OkresDo1,
-                      r.KodPrzerwy1, r.Ch1Pr);
-  ZamknijOkresChoroby(r.DniChorobyOd01, r.SredniaCH2, r.Liczbadni2, r.OkresOd2, r.OkresDo2,
-                      r.KodPrzerwy2, r.Ch2Pr);
-  ZamknijOkresChoroby(r.DniChorobyOd01, r.SredniaCH3, r.Liczbadni3, r.OkresOd3, r.OkresDo3,
-                      r.KodPrzerwy3, r.Ch3Pr);
-  ZamknijOkresChoroby(r.DniChorobyOd01, r.SredniaCH4, r.Liczbadni4, r.OkresOd4, r.OkresDo4,
-                      r.KodPrzerwy4, r.Ch4Pr);
-  WyczyscPrzerwe(r.BZP1dni, r.BZP1Od, r.BZP1Do, r.BZP1Kod);
-  WyczyscPrzerwe(r.BZP2dni, r.BZP2Od, r.BZP2Do, r.BZP2Kod);
-  WyczyscPrzerwe(r.BZP3dni, r.BZP3Od, r.BZP3Do, r.BZP3Kod);
+  for (const auto& okres : OkresyChoroby(r))
+    ZamknijOkresChoroby(r.DniChorobyOd01, okres);
+  for (const auto& przerwa : PrzerwyBezplatne(r))
+    WyczyscOkres(przerwa);
   if (styczen)
     ZamknijRok(r);
   r.Stazowy = StazowyMiesiaca;

@@ -27,4 +27,14 @@ std::string PoliczObywatelstwo(const std::string& obywatelstwo, RegulaKlucza reg
 std::string KluczOsoby(const std::string& policzoneObywatelstwo, const std::string& pesel,
                        const std::string& paszport);
 
+// The key of a record that holds the fields Obywatelstwo, Pesel and Paszport
+// (the person, personnel and pay records): counts its citizenship by the rule,
+// keeps the counted form in the record, so that a rewrite writes it back, and
+// returns the key.
+template <class Rekord>
+std::string KluczOsoby(Rekord& rekord, RegulaKlucza regula) {
+  rekord.Obywatelstwo = PoliczObywatelstwo(rekord.Obywatelstwo, regula);
+  return KluczOsoby(rekord.Obywatelstwo, rekord.Pesel, rekord.Paszport);
+}
+
 }  // namespace trelvin

@@ -1,9 +1,9 @@
 // The personnel file: its 109 fields listed once for the reader and the writer,
-// the copies in the record buffer, the key, and the four things done to the file.
+// the copies in the record buffer, the key, the file as a keyed file and the
+// four things done to it.
 #include "records/rekord_kadr.h"
 
 #include <array>
-#include <vector>
 
 #include "common/global_state.h"
 #include "platform/text.h"
@@ -166,11 +166,6 @@ std::string UstawSciezkeOsob(const std::string& sciezkaKadr) {
   return SciezkaOsob;
 }
 
-void PrzepiszKadry(const std::string& sciezka, const Przepisanie<RekordKadr>& przepisanie) {
-  PrzepiszPlik(sciezka, SciezkaObok(sciezka, kTymczasowyKadr), CzytajRekordKadr, ZapiszRekordKadr,
-               przepisanie);
-}
-
 }  // namespace
 
 RekordKadr CzytajRekordKadr(platform::RecordReader& plik) {
@@ -185,49 +180,26 @@ void ZapiszRekordKadr(platform::RecordWriter& plik, const RekordKadr& rekord) {
     plik.Write(PoleDoZapisu(rekord.*pole));
 }
 
-std::string KluczOsoby(RekordKadr& rekord, RegulaKlucza regula) {
-  rekord.Obywatelstwo = PoliczObywatelstwo(rekord.Obywatelstwo, regula);
-  return KluczOsoby(rekord.Obywatelstwo, rekord.Pesel, rekord.Paszport);
+PlikKluczowy<RekordKadr> PlikKadr(const std::string& sciezka, RegulaKlucza regula) {
+  return {sciezka, CzytajRekordKadr, ZapiszRekordKadr,
+          [regula](RekordKadr& rekord) { return KluczOsoby(rekord, regula); }, WpiszKopieDoBufora};
 }
 
 std::optional<RekordKadr> ZnajdzKadry(const std::string& sciezka, const std::string& klucz,
                                       RegulaKlucza regula) {
-  platform::RecordReader plik(sciezka);
-  while (!plik.Eof()) {
-    RekordKadr rekord = CzytajRekordKadr(plik);
-    const bool pasuje = KluczOsoby(rekord, regula) == klucz;
-    WpiszKopieDoBufora(rekord);
-    if (pasuje)
-      return rekord;
-  }
-  return std::nullopt;
+  return PlikKadr(sciezka, regula).Znajdz(klucz);
 }
 
 int ZmienKadry(const std::string& sciezka, const std::string& klucz, RegulaKlucza regula,
                const std::function<void(RekordKadr&)>& zmiana) {
-  int zmienione = 0;
-  Przepisanie<RekordKadr> przepisanie;
-  przepisanie.naRekord = [&](RekordKadr& rekord, int) {
-    if (KluczOsoby(rekord, regula) == klucz) {
-      zmiana(rekord);
-      ++zmienione;
-    }
-    WpiszKopieDoBufora(rekord);
-    return Los::kZapisz;
-  };
-  przepisanie.zatwierdz = [&] { return zmienione > 0; };
-  PrzepiszKadry(sciezka, przepisanie);
-  return zmienione;
+  return PlikKadr(sciezka, regula).Zmien(klucz, kTymczasowyKadr, zmiana);
 }
 
 bool DopiszKadry(const std::string& sciezka, const std::string& klucz, RegulaKlucza regula) {
   const std::optional<RekordOsoby> osoba = ZnajdzOsobe(UstawSciezkeOsob(sciezka), klucz, regula);
   if (!osoba)
     return false;
-  Przepisanie<RekordKadr> przepisanie;
-  przepisanie.naRekord = [](RekordKadr&, int) { return Los::kZapisz; };
-  przepisanie.naKoncu = [&] { return std::vector<RekordKadr>{RekordZOsoby(*osoba, "<Koniec>")}; };
-  PrzepiszKadry(sciezka, przepisanie);
+  PlikKadr(sciezka, regula).Dopisz(RekordZOsoby(*osoba, "<Koniec>"), kTymczasowyKadr);
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "common/sciezki.h"
 #include "platform/record_file.h"
 #include "records/klucz_osoby.h"
+#include "records/plik_kluczowy.h"
 
 namespace trelvin {
 
@@ -137,9 +138,10 @@ RekordKadr CzytajRekordKadr(platform::RecordReader& plik);
 // Writes the record's 109 items, one a line.
 void ZapiszRekordKadr(platform::RecordWriter& plik, const RekordKadr& rekord);
 
-// Counts the record's citizenship by the rule, keeps the counted form in the
-// record (so that a rewrite writes it back) and returns the record's key.
-std::string KluczOsoby(RekordKadr& rekord, RegulaKlucza regula);
+// The personnel file `sciezka` as a keyed file: the key of a record is
+// KluczOsoby by the rule, which leaves the counted citizenship in the record, and
+// every record read puts its copies and markers into the record buffer.
+PlikKluczowy<RekordKadr> PlikKadr(const std::string& sciezka, RegulaKlucza regula);
 
 // The search of the pages' loads: reads the file up to the first record whose
 // key equals `klucz` and returns it, or nothing when the file ends first. The

@@ -1,5 +1,5 @@
 // The person file: its 41 fields listed once for the reader and the writer, the
-// record buffer, the key, and the reads and changes of the file.
+// record buffer, the key, and the file as a keyed file with its operations.
 #include "records/rekord_osoby.h"
 
 #include "common/global_state.h"
@@ -52,14 +52,6 @@ void ZaKazdymPolem(Rekord& r, Pole&& pole) {
   pole(r.StatusAktywnosci);
   pole(r.NumerOsoby);
   pole(r.Koniec);
-}
-
-// Reads the next record and counts its citizenship; the buffer takes it.
-RekordOsoby CzytajDoBufora(platform::RecordReader& plik, RegulaKlucza regula, std::string& klucz) {
-  RekordOsoby rekord = CzytajRekordOsoby(plik);
-  klucz = KluczOsoby(rekord, regula);
-  WpiszDoBufora(rekord);
-  return rekord;
 }
 
 }  // namespace
@@ -117,74 +109,36 @@ void WpiszDoBufora(const RekordOsoby& r) {
   Koniec = r.Koniec;
 }
 
-std::string KluczOsoby(RekordOsoby& rekord, RegulaKlucza regula) {
-  rekord.Obywatelstwo = PoliczObywatelstwo(rekord.Obywatelstwo, regula);
-  return KluczOsoby(rekord.Obywatelstwo, rekord.Pesel, rekord.Paszport);
+PlikKluczowy<RekordOsoby> PlikOsob(const std::string& sciezka, RegulaKlucza regula) {
+  return {sciezka, CzytajRekordOsoby, ZapiszRekordOsoby,
+          [regula](RekordOsoby& rekord) { return KluczOsoby(rekord, regula); },
+          [](const RekordOsoby& rekord) { WpiszDoBufora(rekord); }};
 }
 
 std::vector<RekordOsoby> CzytajOsoby(const std::string& sciezka, RegulaKlucza regula) {
-  platform::RecordReader plik(sciezka);
-  std::vector<RekordOsoby> rekordy;
-  std::string klucz;
-  while (!plik.Eof())
-    rekordy.push_back(CzytajDoBufora(plik, regula, klucz));
-  return rekordy;
+  return PlikOsob(sciezka, regula).Wszystkie();
 }
 
 std::optional<RekordOsoby> ZnajdzOsobe(const std::string& sciezka, const std::string& klucz,
                                        RegulaKlucza regula) {
-  platform::RecordReader plik(sciezka);
-  std::string kluczRekordu;
-  while (!plik.Eof()) {
-    RekordOsoby rekord = CzytajDoBufora(plik, regula, kluczRekordu);
-    if (kluczRekordu == klucz)
-      return rekord;
-  }
-  return std::nullopt;
+  return PlikOsob(sciezka, regula).Znajdz(klucz);
 }
 
 int ZmienOsoby(const std::string& sciezka, const std::string& klucz, RegulaKlucza regula,
                const std::function<void(RekordOsoby&)>& zmiana) {
-  int zmienione = 0;
-  Przepisanie<RekordOsoby> przepisanie;
-  przepisanie.naRekord = [&](RekordOsoby& rekord, int) {
-    if (KluczOsoby(rekord, regula) == klucz) {
-      zmiana(rekord);
-      ++zmienione;
-    }
-    WpiszDoBufora(rekord);
-    return Los::kZapisz;
-  };
-  przepisanie.zatwierdz = [&] { return zmienione > 0; };
-  PrzepiszPlik(sciezka, SciezkaObok(sciezka, kTymczasowyOsob), CzytajRekordOsoby, ZapiszRekordOsoby,
-               przepisanie);
-  return zmienione;
+  return PlikOsob(sciezka, regula).Zmien(klucz, kTymczasowyOsob, zmiana);
 }
 
 int UsunOsobe(const std::string& sciezka, const std::string& klucz, RegulaKlucza regula,
               const std::function<bool(const RekordOsoby&)>& czyUsunac) {
-  int usuniete = 0;
-  int zachowane = 0;
-  Przepisanie<RekordOsoby> przepisanie;
-  przepisanie.naRekord = [&](RekordOsoby& rekord, int) {
-    const bool pasuje = KluczOsoby(rekord, regula) == klucz;
-    WpiszDoBufora(rekord);
-    if (pasuje && czyUsunac(rekord)) {
-      ++usuniete;
-      return Los::kPomin;
-    }
-    rekord.NumerOsoby = ++zachowane;
-    return Los::kZapisz;
-  };
-  PrzepiszPlik(sciezka, SciezkaObok(sciezka, kTymczasowyUsuwaniaOsoby), CzytajRekordOsoby,
-               ZapiszRekordOsoby, przepisanie);
-  return usuniete;
+  return PlikOsob(sciezka, regula)
+      .Usun(klucz, kTymczasowyUsuwaniaOsoby, czyUsunac,
+            [](RekordOsoby& rekord, int numer) { rekord.NumerOsoby = numer; });
 }
 
+// An append compares no keys, so the file's own rule serves.
 void DopiszOsobe(const std::string& sciezka, const RekordOsoby& rekord) {
-  platform::RecordWriter plik(sciezka, platform::WriteMode::kAppend);
-  ZapiszRekordOsoby(plik, rekord);
-  plik.Close();
+  PlikOsob(sciezka, RegulaKlucza::kZeroLubPuste).Dopisz(rekord);
   WpiszDoBufora(rekord);
 }
 

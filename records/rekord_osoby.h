@@ -14,6 +14,7 @@
 #include "platform/record_file.h"
 #include "platform/variant.h"
 #include "records/klucz_osoby.h"
+#include "records/plik_kluczowy.h"
 
 namespace trelvin {
 
@@ -75,9 +76,10 @@ void ZapiszRekordOsoby(platform::RecordWriter& plik, const RekordOsoby& rekord);
 // Puts the record's fields into the record buffer (field 28 has no place there).
 void WpiszDoBufora(const RekordOsoby& rekord);
 
-// Counts the record's citizenship by the rule, keeps the counted form in the
-// record (so that a rewrite writes it back) and returns the record's key.
-std::string KluczOsoby(RekordOsoby& rekord, RegulaKlucza regula);
+// The person file `sciezka` as a keyed file: the key of a record is KluczOsoby
+// by the rule, which leaves the counted citizenship in the record, and every
+// record read goes into the record buffer. The operations below are its own.
+PlikKluczowy<RekordOsoby> PlikOsob(const std::string& sciezka, RegulaKlucza regula);
 
 // Every record of the file in order, each with its citizenship counted by the
 // rule; the buffer holds the last. Errors: 53 no file, 76 no folder, 62 a file

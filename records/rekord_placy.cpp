@@ -1,7 +1,10 @@
 // The pay file: its 155 fields listed once for the reader and the writer, the
-// record buffer, the key, and the one rewrite through a temporary file with the
-// operations built on it.
+// views of its repeated field groups, the record buffer, the key, and the file
+// as a keyed file with the operations built on it.
 #include "records/rekord_placy.h"
+
+#include <type_traits>
+#include <utility>
 
 #include "common/global_state.h"
 
@@ -168,7 +171,83 @@ void ZaKazdymPolem(Rekord& r, Pole&& pole) {
   pole(r.Koniec);
 }
 
+template <class Rekord>
+auto OkresyChorobyRekordu(Rekord& r) {
+  using Pole = std::remove_reference_t<decltype((r.SredniaCH1))>;
+  return std::array<OkresChoroby<Pole>, 4>{{
+      {r.SredniaCH1, r.Liczbadni1, r.OkresOd1, r.OkresDo1, r.KodPrzerwy1, r.Ch1Pr, r.KwotaCh1},
+      {r.SredniaCH2, r.Liczbadni2, r.OkresOd2, r.OkresDo2, r.KodPrzerwy2, r.Ch2Pr, r.KwotaCh2},
+      {r.SredniaCH3, r.Liczbadni3, r.OkresOd3, r.OkresDo3, r.KodPrzerwy3, r.Ch3Pr, r.KwotaCh3},
+      {r.SredniaCH4, r.Liczbadni4, r.OkresOd4, r.OkresDo4, r.KodPrzerwy4, r.Ch4Pr, r.KwotaCh4},
+  }};
+}
+
+template <class Rekord>
+auto PrzerwyBezplatneRekordu(Rekord& r) {
+  using Pole = std::remove_reference_t<decltype((r.BZP1dni))>;
+  return std::array<PrzerwaBezplatna<Pole>, 3>{{
+      {r.BZP1dni, r.BZP1Od, r.BZP1Do, r.BZP1Kod},
+      {r.BZP2dni, r.BZP2Od, r.BZP2Do, r.BZP2Kod},
+      {r.BZP3dni, r.BZP3Od, r.BZP3Do, r.BZP3Kod},
+  }};
+}
+
+PlikKluczowy<RekordPlacy> PlikPlacZKluczem(const std::string& sciezka,
+                                           PlikKluczowy<RekordPlacy>::Klucz klucz) {
+  return {sciezka, CzytajRekordPlacy, ZapiszRekordPlacy, std::move(klucz),
+          [](const RekordPlacy& rekord) { WpiszDoBufora(rekord); }};
+}
+
+// The file for what compares no keys: reading it whole and the rewrites whose
+// callers pick the records. Its keys change no record, so any rule serves.
+PlikKluczowy<RekordPlacy> PlikPlacBezKluczy(const std::string& sciezka) {
+  return PlikPlac(sciezka, RegulaKlucza::kPelna);
+}
+
 }  // namespace
+
+std::array<OkresChoroby<platform::Variant>, 4> OkresyChoroby(RekordPlacy& rekord) {
+  return OkresyChorobyRekordu(rekord);
+}
+
+std::array<OkresChoroby<const platform::Variant>, 4> OkresyChoroby(const RekordPlacy& rekord) {
+  return OkresyChorobyRekordu(rekord);
+}
+
+std::array<PrzerwaBezplatna<platform::Variant>, 3> PrzerwyBezplatne(RekordPlacy& rekord) {
+  return PrzerwyBezplatneRekordu(rekord);
+}
+
+std::array<PrzerwaBezplatna<const platform::Variant>, 3> PrzerwyBezplatne(
+    const RekordPlacy& rekord) {
+  return PrzerwyBezplatneRekordu(rekord);
+}
+
+void WyczyscOkres(const OkresChoroby<platform::Variant>& okres, const char* procent) {
+  okres.srednia = 0;
+  okres.dni = 0;
+  okres.od = "";
+  okres.doDnia = "";
+  okres.kod = "";
+  okres.procent = procent;
+}
+
+void WyczyscOkres(const PrzerwaBezplatna<platform::Variant>& przerwa) {
+  przerwa.dni = 0;
+  przerwa.od = "";
+  przerwa.doDnia = "";
+  przerwa.kod = "";
+}
+
+std::array<platform::Variant*, 12> Pola116do127(RekordPlacy& r) {
+  return {&r.Pole116, &r.Pole117, &r.Pole118, &r.Pole119, &r.Pole120, &r.Pole121,
+          &r.Pole122, &r.Pole123, &r.Pole124, &r.Pole125, &r.Pole126, &r.Pole127};
+}
+
+std::array<platform::Variant*, 12> Pola134do145(RekordPlacy& r) {
+  return {&r.Pole134, &r.Pole135, &r.Pole136, &r.Pole137, &r.Pole138, &r.Pole139,
+          &r.Pole140, &r.Pole141, &r.Pole142, &r.Pole143, &r.Pole144, &r.Pole145};
+}
 
 RekordPlacy CzytajRekordPlacy(platform::RecordReader& plik) {
   RekordPlacy rekord;
@@ -237,68 +316,36 @@ std::string KluczRekorduPlacy(const RekordPlacy& rekord, RegulaKlucza regula) {
   return KluczOsoby(PoliczObywatelstwo(rekord.Obywatelstwo, regula), rekord.Pesel, rekord.Paszport);
 }
 
+PlikKluczowy<RekordPlacy> PlikPlac(const std::string& sciezka, RegulaKlucza regula) {
+  return PlikPlacZKluczem(
+      sciezka, [regula](RekordPlacy& rekord) { return KluczRekorduPlacy(rekord, regula); });
+}
+
 std::vector<RekordPlacy> CzytajPlace(const std::string& sciezka) {
-  platform::RecordReader plik(sciezka);
-  std::vector<RekordPlacy> rekordy;
-  while (!plik.Eof()) {
-    rekordy.push_back(CzytajRekordPlacy(plik));
-    WpiszDoBufora(rekordy.back());
-  }
-  return rekordy;
+  return PlikPlacBezKluczy(sciezka).Wszystkie();
 }
 
 std::optional<RekordPlacy> ZnajdzPlace(const std::string& sciezka, const std::string& klucz,
                                        RegulaKlucza regula) {
-  platform::RecordReader plik(sciezka);
-  while (!plik.Eof()) {
-    RekordPlacy rekord = CzytajRekordPlacy(plik);
-    WpiszDoBufora(rekord);
-    if (KluczRekorduPlacy(rekord, regula) == klucz)
-      return rekord;
-  }
-  return std::nullopt;
+  return PlikPlac(sciezka, regula).Znajdz(klucz);
 }
 
 void PrzepiszPlace(const std::string& sciezka, const std::string& nazwaTymczasowa,
                    const Przepisanie<RekordPlacy>& przepisanie) {
-  Przepisanie<RekordPlacy> zBuforem = przepisanie;
-  zBuforem.naRekord = [&](RekordPlacy& rekord, int pozycja) {
-    const Los los = przepisanie.naRekord(rekord, pozycja);
-    WpiszDoBufora(rekord);
-    return los;
-  };
-  PrzepiszPlik(sciezka, SciezkaObok(sciezka, nazwaTymczasowa), CzytajRekordPlacy, ZapiszRekordPlacy,
-               zBuforem);
+  PlikPlacBezKluczy(sciezka).Przepisz(nazwaTymczasowa, przepisanie);
 }
 
 int ZmienPlace(const std::string& sciezka, const std::string& nazwaTymczasowa,
                const std::string& klucz, RegulaKlucza regula,
                const std::function<void(RekordPlacy&)>& zmiana) {
-  int zmienione = 0;
-  Przepisanie<RekordPlacy> przepisanie;
-  przepisanie.naRekord = [&](RekordPlacy& rekord, int) {
-    if (KluczRekorduPlacy(rekord, regula) == klucz) {
-      zmiana(rekord);
-      ++zmienione;
-    }
-    return Los::kZapisz;
-  };
-  PrzepiszPlace(sciezka, nazwaTymczasowa, przepisanie);
-  return zmienione;
+  return PlikPlac(sciezka, regula).Zmien(klucz, nazwaTymczasowa, zmiana);
 }
 
+// The deletion keeps the counted citizenship in every record it writes back.
 int UsunPlace(const std::string& sciezka, const std::string& klucz, RegulaKlucza regula) {
-  int usuniete = 0;
-  Przepisanie<RekordPlacy> przepisanie;
-  przepisanie.naRekord = [&](RekordPlacy& rekord, int) {
-    rekord.Obywatelstwo = PoliczObywatelstwo(rekord.Obywatelstwo, regula);
-    if (KluczRekorduPlacy(rekord, regula) != klucz)
-      return Los::kZapisz;
-    ++usuniete;
-    return Los::kPomin;
-  };
-  PrzepiszPlace(sciezka, kTymczasowyPlac, przepisanie);
-  return usuniete;
+  return PlikPlacZKluczem(sciezka,
+                          [regula](RekordPlacy& rekord) { return KluczOsoby(rekord, regula); })
+      .Usun(klucz, kTymczasowyPlac);
 }
 
 bool DopiszPlace(const std::string& sciezka,
@@ -355,34 +402,12 @@ RekordPlacy NowyRekordPlacy() {
   r.ZasilekZUS = 0;
   r.IloscOsZR = 0;
   r.IloscOsZP = 0;
-  r.SredniaCH1 = 0;
-  r.Liczbadni1 = 0;
-  r.OkresOd1 = "";
-  r.OkresDo1 = "";
-  r.KodPrzerwy1 = "";
-  r.Ch1Pr = "";
-  r.SredniaCH2 = 0;
-  r.Liczbadni2 = 0;
-  r.OkresOd2 = "";
-  r.OkresDo2 = "";
-  r.KodPrzerwy2 = "";
-  r.Ch2Pr = "";
-  r.SredniaCH3 = 0;
-  r.Liczbadni3 = 0;
-  r.OkresOd3 = "";
-  r.OkresDo3 = "";
-  r.KodPrzerwy3 = "";
-  r.Ch3Pr = "";
-  r.SredniaCH4 = 0;
-  r.Liczbadni4 = 0;
-  r.OkresOd4 = "";
-  r.OkresDo4 = "";
-  r.KodPrzerwy4 = "";
-  r.Ch4Pr = "";
-  r.KwotaCh1 = 0;
-  r.KwotaCh2 = 0;
-  r.KwotaCh3 = 0;
-  r.KwotaCh4 = 0;
+  for (const auto& okres : OkresyChoroby(r)) {
+    WyczyscOkres(okres, "");
+    okres.kwota = 0;
+  }
+  for (const auto& przerwa : PrzerwyBezplatne(r))
+    WyczyscOkres(przerwa);
   r.Pole89 = 0;
   r.Pole90 = "";
   r.Pole91 = "";
@@ -396,32 +421,10 @@ RekordPlacy NowyRekordPlacy() {
   r.Pole99 = "";
   r.DataZatrudnieniaDO = "";
   r.Rentowa = 1;
-  r.BZP3dni = 0;
-  r.BZP3Od = "";
-  r.BZP3Do = "";
-  r.BZP3Kod = "";
   r.Pole106 = 0;
   r.Emerytalna = 1;
-  r.BZP1dni = 0;
-  r.BZP1Od = "";
-  r.BZP1Do = "";
-  r.BZP1Kod = "";
-  r.BZP2dni = 0;
-  r.BZP2Od = "";
-  r.BZP2Do = "";
-  r.BZP2Kod = "";
-  r.Pole116 = "";
-  r.Pole117 = "";
-  r.Pole118 = "";
-  r.Pole119 = "";
-  r.Pole120 = "";
-  r.Pole121 = "";
-  r.Pole122 = "";
-  r.Pole123 = "";
-  r.Pole124 = "";
-  r.Pole125 = "";
-  r.Pole126 = "";
-  r.Pole127 = "";
+  for (platform::Variant* pole : Pola116do127(r))
+    *pole = "";
   r.SredniaChorobowa = 0;
   r.DniChorobyOd01 = 0;
   r.BruttoOd01 = 0;

@@ -6,6 +6,7 @@
 // Every operation that reads a record puts its fields into the record buffer.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/record_file.h"
 #include "platform/variant.h"
 #include "records/klucz_osoby.h"
+#include "records/plik_kluczowy.h"
 #include "records/plik_rekordow.h"
 
 namespace trelvin {
@@ -182,6 +184,50 @@ struct RekordPlacy {
   std::string Koniec;             // "<Koniec>", or "<koniec>" from the pay settings save
 };
 
+// One sick period of a pay record as references to its six fields and to its
+// sick pay among fields 83-86, so that code loops over the four periods. `Pole`
+// is platform::Variant, or const platform::Variant for a record only read.
+template <class Pole>
+struct OkresChoroby {
+  Pole& srednia;  // daily base
+  Pole& dni;
+  Pole& od;       // first day
+  Pole& doDnia;   // last day
+  Pole& kod;      // absence code
+  Pole& procent;  // percent of the base paid, a text
+  Pole& kwota;    // the sick pay the sick-leave window computed
+};
+
+// Periods 1 to 4.
+std::array<OkresChoroby<platform::Variant>, 4> OkresyChoroby(RekordPlacy& rekord);
+std::array<OkresChoroby<const platform::Variant>, 4> OkresyChoroby(const RekordPlacy& rekord);
+
+// One unpaid period of a pay record as references to its four fields.
+template <class Pole>
+struct PrzerwaBezplatna {
+  Pole& dni;
+  Pole& od;
+  Pole& doDnia;
+  Pole& kod;  // absence code
+};
+
+// Periods 1 to 3, in that order, though the file holds period 3 first.
+std::array<PrzerwaBezplatna<platform::Variant>, 3> PrzerwyBezplatne(RekordPlacy& rekord);
+std::array<PrzerwaBezplatna<const platform::Variant>, 3> PrzerwyBezplatne(
+    const RekordPlacy& rekord);
+
+// Empties a sick period: no base, no days, empty dates and code, and `procent`
+// as the percent paid (empty in a new record, "80" after the month-start
+// zeroing); its sick pay stays as it is.
+void WyczyscOkres(const OkresChoroby<platform::Variant>& okres, const char* procent);
+// Empties an unpaid period: no days, empty dates and code.
+void WyczyscOkres(const PrzerwaBezplatna<platform::Variant>& przerwa);
+
+// The two runs of twelve free items, fields 116-127 and 134-145, which the
+// month-start zeroing of January sums and empties.
+std::array<platform::Variant*, 12> Pola116do127(RekordPlacy& rekord);
+std::array<platform::Variant*, 12> Pola134do145(RekordPlacy& rekord);
+
 // The temporary files of the "bazy" folder: of the windows' saves, the month-start
 // zeroing, the absences and the deletion of an employee; of "Wpisz Dane"; of the
 // bulk changes of a set; of the calibration.
@@ -205,6 +251,11 @@ void WpiszDoBufora(const RekordPlacy& rekord);
 // store the counted citizenship do so themselves.
 std::string KluczRekorduPlacy(const RekordPlacy& rekord, RegulaKlucza regula);
 
+// The pay file `sciezka` as a keyed file: the key of a record is
+// KluczRekorduPlacy by the rule, which changes nothing in the record, and every
+// record read goes into the record buffer. The operations below are its own.
+PlikKluczowy<RekordPlacy> PlikPlac(const std::string& sciezka, RegulaKlucza regula);
+
 // Every record of the file in order; the buffer holds the last. Errors: 53 no
 // file, 76 no folder, 62 a file that ends inside a record.
 std::vector<RekordPlacy> CzytajPlace(const std::string& sciezka);
@@ -225,7 +276,8 @@ void PrzepiszPlace(const std::string& sciezka, const std::string& nazwaTymczasow
                    const Przepisanie<RekordPlacy>& przepisanie);
 
 // Rewrites the file, passing every record whose key equals `klucz` through
-// `zmiana`; the others go back as read. Returns the number of records changed.
+// `zmiana`; the others go back as read. Returns the number of records changed;
+// when none was, the file stays as it was.
 int ZmienPlace(const std::string& sciezka, const std::string& nazwaTymczasowa,
                const std::string& klucz, RegulaKlucza regula,
                const std::function<void(RekordPlacy&)>& zmiana);

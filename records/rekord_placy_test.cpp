@@ -226,6 +226,18 @@ TEST_F(PlikPlac, TwoRecordsOfOneKeyAreFoundFirstAndBothChanged) {
   EXPECT_EQ(place[2].Pielegnacyjny, platform::Variant(153.7));
 }
 
+TEST_F(PlikPlac, AChangeMatchingNoRecordLeavesTheFileAsItWas) {
+  std::vector<std::string> pierwsza = Linie(kKowalska);
+  pierwsza[1] += "  ";  // blanks a rewrite would drop
+  data_.WriteFile(kWzgledna, Plik({pierwsza, Linie(kSzewczenko)}));
+  const std::string przed = Zawartosc();
+  EXPECT_EQ(trelvin::ZmienPlace(sciezka_, trelvin::kTymczasowyPlac, "99999999999",
+                                RegulaKlucza::kPelna, [](RekordPlacy& r) { r.PZU = 20; }),
+            0);
+  EXPECT_EQ(Zawartosc(), przed);
+  EXPECT_FALSE(Istnieje("TYMCZ.dta"));
+}
+
 TEST_F(PlikPlac, ReadingFillsTheBufferUnderItsOwnNames) {
   Zapisz({kSzewczenko, kKowalska});
   trelvin::CzytajPlace(sciezka_);
