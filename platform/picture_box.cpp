@@ -88,6 +88,11 @@ double PictureBox::TextHeight() const {
   return ToUnits(CurrentScreenFonts().TextHeight(DrawingFont()));
 }
 
+void PictureBox::NewPage() {
+  if (state.currentX != 0)
+    Print();
+}
+
 void PictureBox::SetPicture(platform::Picture picture) {
   state.picture = std::move(picture);
   state.kept.clear();

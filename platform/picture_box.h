@@ -1,7 +1,7 @@
 // The picture box: a drawing surface with lines, boxes, points, circles and text
 // printed at the drawing position, whose drawn image becomes a platform::Picture
-// to print or save. It also serves as a container of other controls, in rows like
-// a frame.
+// to print or save. It is a print surface, so a printout can draw its preview on
+// it. It also serves as a container of other controls, in rows like a frame.
 #pragma once
 
 #include <initializer_list>
@@ -12,6 +12,7 @@
 #include "platform/control.h"
 #include "platform/form.h"
 #include "platform/picture.h"
+#include "platform/print_surface.h"
 #include "platform/user_action.h"
 
 namespace platform {
@@ -35,7 +36,7 @@ struct PictureBoxState {
   double currentY = 0;
 };
 
-class PictureBox : public ControlWithState<PictureBoxState> {
+class PictureBox : public ControlWithState<PictureBoxState>, public PrintSurface {
  public:
   PictureBox(Form& parent, std::string name, int index = -1);
 
@@ -49,11 +50,19 @@ class PictureBox : public ControlWithState<PictureBoxState> {
   int ScaleMode() const { return state.scaleMode; }
   void SetScaleMode(int scaleMode);
 
+  // The font of the text printed from now on: the control's font.
+  const std::string& FontName() const override { return GetFont().name; }
+  void SetFontName(const std::string& name) override { Control::SetFontName(name); }
+  double FontSize() const override { return GetFont().size; }
+  void SetFontSize(double points) override { Control::SetFontSize(points); }
+  bool FontBold() const override { return GetFont().bold; }
+  void SetFontBold(bool bold) override { Control::SetFontBold(bold); }
+
   // The drawing position: where the next text starts.
-  double CurrentX() const;
-  void SetCurrentX(double x);
-  double CurrentY() const;
-  void SetCurrentY(double y);
+  double CurrentX() const override;
+  void SetCurrentX(double x) override;
+  double CurrentY() const override;
+  void SetCurrentY(double y) override;
 
   // Clears what was drawn with AutoRedraw as it is now (see Cls in the original:
   // drawings kept while it was on survive a Cls made with it off), leaves the
@@ -62,8 +71,8 @@ class PictureBox : public ControlWithState<PictureBoxState> {
 
   // A line, a box outline or a filled box, both corners included; the drawing
   // position moves to the second corner.
-  void Line(double x1, double y1, double x2, double y2);
-  void Box(double x1, double y1, double x2, double y2, bool filled = false);
+  void Line(double x1, double y1, double x2, double y2) override;
+  void Box(double x1, double y1, double x2, double y2, bool filled = false) override;
   // One point; the drawing position moves to it.
   void PSet(double x, double y);
   // A circle outline; the drawing position moves to its centre.
@@ -72,13 +81,19 @@ class PictureBox : public ControlWithState<PictureBoxState> {
   // `Print text`: the text at the drawing position in the surface's font, then a
   // new line: back to the left edge, one line of the current font lower.
   // `Print` alone moves one line down.
-  void Print(std::string_view text = "");
+  void Print(std::string_view text = "") override;
   // `Print text;`: the text at the drawing position, which moves behind it.
-  void PrintPiece(std::string_view text);
+  void PrintPiece(std::string_view text) override;
 
   // The size of a text in the surface's font, in its scale units.
-  double TextWidth(std::string_view text) const;
-  double TextHeight() const;
+  double TextWidth(std::string_view text) const override;
+  double TextHeight() const override;
+
+  // The surface is one long page: a new page starts at the left edge below the
+  // last line printed, ending the line when a piece of it was printed. Ending the
+  // document leaves what was drawn on the surface.
+  void NewPage() override;
+  void EndDoc() override {}
 
   // The background picture; setting it replaces everything drawn, as the
   // original's `Picture2.Picture = Picture2.Image` makes the drawn image the

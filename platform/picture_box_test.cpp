@@ -15,6 +15,7 @@
 #include "platform/command_button.h"
 #include "platform/form_instance.h"
 #include "platform/frame.h"
+#include "platform/print_surface.h"
 #include "platform/printer.h"
 #include "platform/screen_fonts.h"
 #include "platform/text.h"
@@ -103,10 +104,9 @@ TEST_F(PictureBoxTest, DrawsInTwipsOrPixelsIntoAnImageOfTheSurfacesWholePixels) 
   const platform::Picture image = surface.Image();
   EXPECT_EQ(image.width, 745);
   EXPECT_EQ(image.height, 1054);  // 15817 twips are 1054 whole pixels
-  const std::vector<Drawing> expected = {LineDrawing{10, 20, 100, 20},
-                                         BoxDrawing{600, 30, 670, 60, false},
-                                         BoxDrawing{20, 650, 60, 680, true},
-                                         PointDrawing{73, 129}, CircleDrawing{730, 1020, 10}};
+  const std::vector<Drawing> expected = {
+      LineDrawing{10, 20, 100, 20}, BoxDrawing{600, 30, 670, 60, false},
+      BoxDrawing{20, 650, 60, 680, true}, PointDrawing{73, 129}, CircleDrawing{730, 1020, 10}};
   EXPECT_EQ(image.drawings, expected);
   // The drawing position stays where the circle put it when the unit changes.
   EXPECT_EQ(surface.CurrentX(), 730);
@@ -143,6 +143,29 @@ TEST_F(PictureBoxTest, PrintedPiecesContinueTheLineAndANewLineIsOneLineOfTheLast
   EXPECT_EQ(surface.Image().drawings, expected);
   EXPECT_EQ(surface.CurrentX(), 0);
   EXPECT_EQ(surface.CurrentY(), 578);
+}
+
+TEST_F(PictureBoxTest, AsAPrintSurfaceItIsOneLongPageWhoseNextPageStartsOnANewLine) {
+  RoundFonts fonts;
+  platform::PictureBox& surface = Surface();
+  platform::PrintSurface& preview = surface;
+  preview.SetFontName("Courier New");
+  preview.SetFontSize(7);
+  preview.SetFontBold(true);
+  preview.Print("strona 1");
+  preview.NewPage();  // at the left edge already: no empty line
+  preview.PrintPiece("strona");
+  preview.NewPage();  // ends the line begun
+  preview.Print("strona 3");
+  preview.EndDoc();
+
+  const TextFont font{"Courier New", 7, true};
+  EXPECT_EQ(surface.GetFont(), (platform::Font{"Courier New", 7, true}));
+  const std::vector<Drawing> expected = {TextDrawing{0, 0, font, "strona 1"},
+                                         TextDrawing{0, 14, font, "strona"},
+                                         TextDrawing{0, 28, font, "strona 3"}};
+  EXPECT_EQ(surface.Image().drawings, expected);
+  EXPECT_EQ(surface.CurrentY(), 42);
 }
 
 TEST_F(PictureBoxTest, WithoutDesktopFontsTextsAreMeasuredAsFixedPitchCharacters) {

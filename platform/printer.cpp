@@ -23,11 +23,11 @@ PrinterBackend* SetPrinterBackend(PrinterBackend* backend) {
   return previous;
 }
 
-double DefaultPrinter::TextWidth(std::string_view text) {
+double DefaultPrinter::TextWidth(std::string_view text) const {
   return Backend().TextWidth(font_, text);
 }
 
-double DefaultPrinter::TextHeight() {
+double DefaultPrinter::TextHeight() const {
   return Backend().TextHeight(font_);
 }
 
@@ -103,7 +103,7 @@ void DefaultPrinter::KillDoc() {
   Restart();
 }
 
-PrinterBackend& DefaultPrinter::Backend() {
+PrinterBackend& DefaultPrinter::Backend() const {
   if (backend_ == nullptr) {
     throw std::logic_error("no printer backend installed");
   }

@@ -1,6 +1,7 @@
 // The default printer as the one program-wide object `platform::Printer`: fonts,
 // text printed line by line or piece by piece, the current position, lines and
-// boxes, pictures, pages and documents. A replaceable backend does the printing.
+// boxes, pictures, pages and documents. It is a print surface; a replaceable
+// backend does the printing.
 #pragma once
 
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "platform/picture.h"
+#include "platform/print_surface.h"
 
 namespace platform {
 
@@ -39,28 +41,27 @@ class PrinterBackend {
   virtual void KillDocument() = 0;  // withdraws the document: nothing of it is printed
 };
 
-class DefaultPrinter {
+// Positions and sizes are twips from the top-left corner of the printable area.
+class DefaultPrinter : public PrintSurface {
  public:
-  // The font for what is printed next; the size is in points.
-  const std::string& FontName() const { return font_.name; }
-  void SetFontName(const std::string& name) { font_.name = name; }
-  double FontSize() const { return font_.size; }
-  void SetFontSize(double points) { font_.size = points; }
-  bool FontBold() const { return font_.bold; }
-  void SetFontBold(bool bold) { font_.bold = bold; }
+  const std::string& FontName() const override { return font_.name; }
+  void SetFontName(const std::string& name) override { font_.name = name; }
+  double FontSize() const override { return font_.size; }
+  void SetFontSize(double points) override { font_.size = points; }
+  bool FontBold() const override { return font_.bold; }
+  void SetFontBold(bool bold) override { font_.bold = bold; }
   bool FontItalic() const { return font_.italic; }
   void SetFontItalic(bool italic) { font_.italic = italic; }
   bool FontUnderline() const { return font_.underline; }
   void SetFontUnderline(bool underline) { font_.underline = underline; }
 
-  // Where the next text or line starts, in twips.
-  double CurrentX() const { return x_; }
-  void SetCurrentX(double x) { x_ = x; }
-  double CurrentY() const { return y_; }
-  void SetCurrentY(double y) { y_ = y; }
+  double CurrentX() const override { return x_; }
+  void SetCurrentX(double x) override { x_ = x; }
+  double CurrentY() const override { return y_; }
+  void SetCurrentY(double y) override { y_ = y; }
 
-  double TextWidth(std::string_view text);
-  double TextHeight();
+  double TextWidth(std::string_view text) const override;
+  double TextHeight() const override;
 
   // kPortrait or kLandscape, for the pages begun from now on; another value is
   // error 380 (invalid property value).
@@ -70,20 +71,16 @@ class DefaultPrinter {
   // The number of the page being printed, from 1.
   int Page() const { return page_; }
 
-  // `Print text`: the text at the current position, then a new line.
-  // `Print` alone prints an empty line.
-  void Print(std::string_view text = "");
-  // `Print text;`: the text at the current position, which moves behind it, so
-  // that the next piece continues the line.
-  void PrintPiece(std::string_view text);
+  // `Print` alone prints an empty line. A line that would reach below the page
+  // goes to the top of the next one.
+  void Print(std::string_view text = "") override;
+  void PrintPiece(std::string_view text) override;
   // `Print text,`: moves to the start of the next print zone (every 14 average
   // character widths) on the same line.
   void NextPrintZone();
 
-  // A line, a box outline or a filled box; the current position moves to the
-  // second corner.
-  void Line(double x1, double y1, double x2, double y2);
-  void Box(double x1, double y1, double x2, double y2, bool filled = false);
+  void Line(double x1, double y1, double x2, double y2) override;
+  void Box(double x1, double y1, double x2, double y2, bool filled = false) override;
 
   // A picture with its top-left corner at (x, y), at its own size (its pixels
   // times kTwipsPerPixel) unless a size is given.
@@ -91,18 +88,17 @@ class DefaultPrinter {
                     std::optional<double> width = std::nullopt,
                     std::optional<double> height = std::nullopt);
 
-  // Ends the page; what follows goes on the next one.
-  void NewPage();
+  void NewPage() override;
   // Ends the document and sends it to the printer; nothing happens when nothing
   // was printed. The font and orientation stay as they are.
-  void EndDoc();
+  void EndDoc() override;
   // Withdraws the document begun.
   void KillDoc();
 
  private:
   friend PrinterBackend* SetPrinterBackend(PrinterBackend* backend);
 
-  PrinterBackend& Backend();
+  PrinterBackend& Backend() const;
   void BeginPageIfNeeded();
   void BreakPageIfFull();
   void FinishPage();

@@ -65,6 +65,82 @@ std::vector<std::string> PrinterCapture::Texts() const {
   return texts;
 }
 
+// The surface: every verb goes to the printer this capture is the backend of.
+
+const std::string& PrinterCapture::FontName() const {
+  return platform::Printer.FontName();
+}
+
+void PrinterCapture::SetFontName(const std::string& name) {
+  platform::Printer.SetFontName(name);
+}
+
+double PrinterCapture::FontSize() const {
+  return platform::Printer.FontSize();
+}
+
+void PrinterCapture::SetFontSize(double points) {
+  platform::Printer.SetFontSize(points);
+}
+
+bool PrinterCapture::FontBold() const {
+  return platform::Printer.FontBold();
+}
+
+void PrinterCapture::SetFontBold(bool bold) {
+  platform::Printer.SetFontBold(bold);
+}
+
+double PrinterCapture::CurrentX() const {
+  return platform::Printer.CurrentX();
+}
+
+void PrinterCapture::SetCurrentX(double x) {
+  platform::Printer.SetCurrentX(x);
+}
+
+double PrinterCapture::CurrentY() const {
+  return platform::Printer.CurrentY();
+}
+
+void PrinterCapture::SetCurrentY(double y) {
+  platform::Printer.SetCurrentY(y);
+}
+
+double PrinterCapture::TextWidth(std::string_view text) const {
+  return platform::Printer.TextWidth(text);
+}
+
+double PrinterCapture::TextHeight() const {
+  return platform::Printer.TextHeight();
+}
+
+void PrinterCapture::Print(std::string_view text) {
+  platform::Printer.Print(text);
+}
+
+void PrinterCapture::PrintPiece(std::string_view text) {
+  platform::Printer.PrintPiece(text);
+}
+
+void PrinterCapture::Line(double x1, double y1, double x2, double y2) {
+  platform::Printer.Line(x1, y1, x2, y2);
+}
+
+void PrinterCapture::Box(double x1, double y1, double x2, double y2, bool filled) {
+  platform::Printer.Box(x1, y1, x2, y2, filled);
+}
+
+void PrinterCapture::NewPage() {
+  platform::Printer.NewPage();
+}
+
+void PrinterCapture::EndDoc() {
+  platform::Printer.EndDoc();
+}
+
+// The backend.
+
 double PrinterCapture::TextWidth(const platform::TextFont& font, std::string_view text) {
   return CharacterWidth(font) * static_cast<double>(platform::Len(text));
 }

@@ -1,6 +1,7 @@
-// A printer backend for tests: keeps every printed document and page as its lines
-// of text, with their fonts, the drawings and pictures, and whether the document
-// was ended, so tests compare printouts line by line, character by character.
+// The printer as tests see it: a backend that keeps every printed document and
+// page as its lines of text, with their fonts, the drawings and pictures, and
+// whether the document was ended, so tests compare printouts line by line,
+// character by character; and a print surface a printout under test draws on.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/print_surface.h"
 #include "platform/printer.h"
 
 namespace testkit {
@@ -45,7 +47,9 @@ struct CapturedDocument {
 // one back afterwards. Its metrics are those of a fixed-pitch font on A4 paper:
 // every character 0.6 of the font size wide, a line 1.15 of the size high, so
 // that a piece printed after another lands in the column where the first ended.
-class PrinterCapture : public platform::PrinterBackend {
+// Drawn on as a print surface, it prints through the program's printer, exactly
+// as a printout drawing on `platform::Printer` does.
+class PrinterCapture : public platform::PrinterBackend, public platform::PrintSurface {
  public:
   static constexpr double kA4Width = 11906;  // twips
   static constexpr double kA4Height = 16838;
@@ -64,6 +68,27 @@ class PrinterCapture : public platform::PrinterBackend {
   // paper (27) or not answering (25) does.
   void FailNextOutput(int errorNumber) { failure_ = errorNumber; }
 
+  const std::string& FontName() const override;
+  void SetFontName(const std::string& name) override;
+  double FontSize() const override;
+  void SetFontSize(double points) override;
+  bool FontBold() const override;
+  void SetFontBold(bool bold) override;
+  double CurrentX() const override;
+  void SetCurrentX(double x) override;
+  double CurrentY() const override;
+  void SetCurrentY(double y) override;
+  double TextWidth(std::string_view text) const override;
+  double TextHeight() const override;
+  void Print(std::string_view text = "") override;
+  void PrintPiece(std::string_view text) override;
+  void Line(double x1, double y1, double x2, double y2) override;
+  void Box(double x1, double y1, double x2, double y2, bool filled = false) override;
+  void NewPage() override;
+  void EndDoc() override;
+
+ private:
+  // The backend, reached only through the printer.
   double TextWidth(const platform::TextFont& font, std::string_view text) override;
   double TextHeight(const platform::TextFont& font) override;
   double PageWidth(int orientation) override;
@@ -78,7 +103,6 @@ class PrinterCapture : public platform::PrinterBackend {
   void EndDocument() override;
   void KillDocument() override;
 
- private:
   CapturedPage& CurrentPage();
   void FailIfAsked();
 

@@ -1,4 +1,6 @@
-// The line comparison names the first line and character where a printout differs.
+// The capture as a print surface that prints through the program's printer, and
+// the line comparison that names the first line and character where a printout
+// differs.
 #include "testkit/printer_capture.h"
 
 #include <gtest/gtest.h>
@@ -6,10 +8,47 @@
 #include <string>
 #include <vector>
 
+#include "platform/print_surface.h"
+#include "platform/printer.h"
+
 namespace {
 
 using testkit::SameLines;
 using Lines = std::vector<std::string>;
+
+TEST(PrinterCapture, DrawnOnAsASurfaceItPrintsThroughTheProgramsPrinter) {
+  testkit::PrinterCapture capture;
+  platform::PrintSurface& surface = capture;
+  surface.SetFontName("Courier New");
+  surface.SetFontBold(true);
+  surface.SetFontSize(7);
+  surface.PrintPiece(" LISTA");
+  platform::Printer.PrintPiece(" płac");
+  EXPECT_EQ(surface.CurrentX(), platform::Printer.CurrentX());
+  EXPECT_EQ(surface.TextWidth(" LISTA płac"), surface.CurrentX());
+  surface.Print(" nr 3");
+  EXPECT_EQ(surface.CurrentY(), surface.TextHeight());
+  surface.SetCurrentX(surface.TextWidth("  "));
+  surface.Print("Razem");
+  surface.Line(0, 0, 1000, 0);
+  surface.NewPage();
+  surface.Print("strona 2");
+  surface.Box(0, 0, 1000, 500, true);
+  surface.EndDoc();
+
+  EXPECT_EQ(platform::Printer.FontName(), "Courier New");
+  ASSERT_EQ(capture.Documents().size(), 1u);
+  const testkit::CapturedDocument& printed = capture.Documents()[0];
+  EXPECT_TRUE(printed.ended);
+  ASSERT_EQ(printed.pages.size(), 2u);
+  EXPECT_EQ(printed.pages[0].Texts(), (Lines{" LISTA płac nr 3", "  Razem"}));
+  EXPECT_EQ(printed.pages[0].lines[0].font, (platform::TextFont{"Courier New", 7, true}));
+  EXPECT_EQ(printed.pages[0].drawings,
+            (std::vector<platform::Drawing>{platform::LineDrawing{0, 0, 1000, 0}}));
+  EXPECT_EQ(printed.pages[1].drawings,
+            (std::vector<platform::Drawing>{platform::BoxDrawing{0, 0, 1000, 500, true}}));
+  EXPECT_EQ(printed.pages[1].Texts(), Lines{"strona 2"});
+}
 
 TEST(SameLines, NamesTheFirstDifferingLineAndCharacter) {
   const testing::AssertionResult result = SameLines(Lines{" LISTA płac", " Październik  1234,50"},

@@ -1,0 +1,135 @@
+// Golden files: printed pages compared whole with the file, a missing or differing
+// file named with the way to refresh it, and the refresh writing what was printed.
+#include "testkit/golden_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/printer.h"
+#include "testkit/data_folder.h"
+#include "testkit/printer_capture.h"
+
+namespace {
+
+using platform::Printer;
+
+// Two pages of a document: a heading with Polish letters, an empty line, and a
+// line ending in blanks, then one line on the second page.
+void PrintTwoPages() {
+  Printer.Print(" LISTA płac za październik");
+  Printer.Print();
+  Printer.Print(" Razem   ");
+  Printer.NewPage();
+  Printer.Print(" strona 2");
+  Printer.EndDoc();
+}
+
+const std::string kTwoPages = " LISTA płac za październik\n\n Razem   \n\f\n strona 2\n";
+
+// Each test starts without TRELVIN_REFRESH_GOLDEN, also when the run refreshing
+// the golden files set it, and the run's value comes back afterwards.
+class GoldenFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* value = std::getenv(kRefresh)) {
+      runValue_ = value;
+    }
+    ClearRefresh();
+  }
+  void TearDown() override {
+    if (runValue_) {
+      SetRefresh(runValue_->c_str());
+    } else {
+      ClearRefresh();
+    }
+  }
+
+  static void SetRefresh(const char* value) { setenv(kRefresh, value, 1); }
+  static void ClearRefresh() { unsetenv(kRefresh); }
+
+  // What was printed against the golden file of that name in the data folder.
+  testing::AssertionResult Matches(const char* goldenFile) const {
+    return testkit::MatchesGoldenFile(capture, data.Path() / goldenFile);
+  }
+
+  testkit::DataFolder data;
+  testkit::PrinterCapture capture;
+
+ private:
+  static constexpr const char* kRefresh = "TRELVIN_REFRESH_GOLDEN";
+  std::optional<std::string> runValue_;
+};
+
+std::string Message(const testing::AssertionResult& result) {
+  return result.message();
+}
+
+TEST_F(GoldenFile, ComparesThePagesWholeWithAFormFeedLineBetweenThem) {
+  data.WriteFile("lista.txt", kTwoPages);
+  PrintTwoPages();
+
+  EXPECT_TRUE(Matches("lista.txt"));
+}
+
+TEST_F(GoldenFile, NamesTheFirstDifferenceAndTheFileToRefresh) {
+  PrintTwoPages();
+  const struct {
+    const char* golden;
+    const char* message;
+  } cases[] = {
+      {" LISTA płac za październik\n\n Razem\n\f\n strona 2\n", "line 3 differs at character 7"},
+      {" LISTA płac za październik\n\n Razem   \n strona 2\n", "line 4 differs at character 1"},
+      {" LISTA płac za październik\n\n Razem   \n\f\n strona 2\n\n", "first missing line is \"\""},
+  };
+  for (const auto& golden : cases) {
+    data.WriteFile("lista.txt", golden.golden);
+    const testing::AssertionResult result = Matches("lista.txt");
+    ASSERT_FALSE(result) << golden.message;
+    EXPECT_NE(Message(result).find(golden.message), std::string::npos) << Message(result);
+    EXPECT_NE(Message(result).find("lista.txt (TRELVIN_REFRESH_GOLDEN=1 rewrites it"),
+              std::string::npos)
+        << Message(result);
+  }
+}
+
+TEST_F(GoldenFile, AMissingFileFailsWithTheWayToWriteIt) {
+  PrintTwoPages();
+
+  const testing::AssertionResult result = Matches("brak.txt");
+  ASSERT_FALSE(result);
+  EXPECT_NE(Message(result).find("brak.txt; write it from this printout with "
+                                 "TRELVIN_REFRESH_GOLDEN=1"),
+            std::string::npos)
+      << Message(result);
+}
+
+TEST_F(GoldenFile, RefreshWritesThePrintedPagesOverTheFile) {
+  data.WriteFile("wydruki\\lista.txt", "stara lista\r\n");
+  PrintTwoPages();
+  SetRefresh("1");
+  EXPECT_TRUE(Matches("wydruki/lista.txt"));
+  EXPECT_TRUE(Matches("nowy/folder/lista.txt"));
+  ClearRefresh();
+  EXPECT_EQ(data.ReadFile("wydruki\\lista.txt"), kTwoPages);
+  EXPECT_EQ(data.ReadFile("nowy\\folder\\lista.txt"), kTwoPages);
+  EXPECT_TRUE(Matches("wydruki/lista.txt"));
+}
+
+TEST_F(GoldenFile, OnlyTheValueOneAsksForARefresh) {
+  data.WriteFile("lista.txt", "stara lista\n");
+  PrintTwoPages();
+  SetRefresh("0");
+
+  EXPECT_FALSE(Matches("lista.txt"));
+  EXPECT_EQ(data.ReadFile("lista.txt"), "stara lista\n");
+}
+
+TEST_F(GoldenFile, NothingPrintedMatchesAnEmptyFile) {
+  data.WriteFile("pusta.txt", "");
+  EXPECT_TRUE(Matches("pusta.txt"));
+}
+
+}  // namespace
