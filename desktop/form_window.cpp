@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
 
@@ -15,19 +14,29 @@
 #include <exception>
 #include <iostream>
 #include <set>
+#include <string>
 
 #include "desktop/qt_text.h"
 #include "platform/command_button.h"
+#include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/picture.h"
-#include "platform/programs.h"
 
 namespace desktop {
 namespace {
 
-void ShowUncaughtError(const QString& text) {
-  std::cerr << "trelvin: " << S(text) << '\n';
-  QMessageBox::critical(QApplication::activeWindow(), Q(platform::kProgramTitle), text);
+// Shows an error no handler of the system caught as the system shows its own
+// messages: through the dialog host, so that the desktop shows a message box and
+// a test's scripted dialogs answer and record it. Should even that fail (a test
+// that did not expect it), the error stays on the error stream and the program
+// goes on, since nothing may leave a Qt event handler.
+void ShowUncaughtError(const std::string& text) {
+  std::cerr << "trelvin: " << text << '\n';
+  try {
+    platform::MsgBox(text, platform::mb::kCritical);
+  } catch (const std::exception& failure) {
+    std::cerr << "trelvin: " << failure.what() << '\n';
+  }
 }
 
 // The width of every top menu side by side, as the menu bar lays them out (its
@@ -197,9 +206,9 @@ void FormWindow::Act(const std::function<void()>& action) {
   try {
     action();
   } catch (const platform::RuntimeError& error) {
-    ShowUncaughtError(QString("Błąd wykonania %1:\n%2").arg(error.Number()).arg(Q(error.what())));
+    ShowUncaughtError("Błąd wykonania " + std::to_string(error.Number()) + ":\n" + error.what());
   } catch (const std::exception& error) {
-    ShowUncaughtError(QString("Błąd programu:\n%1").arg(Q(error.what())));
+    ShowUncaughtError(std::string("Błąd programu:\n") + error.what());
   }
 }
 

@@ -41,7 +41,8 @@ class FormWindow : public QMainWindow {
   Drawer* DrawerOfWidget(const QWidget* widget) const;
 
   // Runs a user's action while the window is attached. An error the system's
-  // handlers left uncaught is shown in a message box and the program goes on.
+  // handlers left uncaught is shown as a critical message box with the program's
+  // title, through the dialog host, and the program goes on.
   void Act(const std::function<void()>& action);
 
  protected:

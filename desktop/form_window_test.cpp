@@ -1,15 +1,26 @@
 // A window drawn from its form is wide enough for its whole menu bar, however
-// little its controls ask for.
+// little its controls ask for; an error its handlers leave uncaught is shown
+// through the dialog host and the window goes on taking the user's clicks.
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <string>
+#include <vector>
 
 #include "desktop/desktop_fixture.h"
+#include "desktop/qt_dialogs.h"
+#include "platform/command_button.h"
+#include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/label.h"
 #include "platform/menu.h"
+#include "testkit/scripted_dialogs.h"
 
 namespace desktop {
 namespace {
@@ -47,6 +58,101 @@ TEST_F(FormWindowTest, TheWindowShowsEveryMenuOfItsMenuBar) {
     EXPECT_FALSE(miejsce.isEmpty()) << "folded away";
     EXPECT_LE(miejsce.right(), bar.width());
   }
+}
+
+// A window that finds nothing to show and unloads itself while loading, so
+// that opening it fails with error 364.
+class FrmPusty : public platform::Form {
+ public:
+  FrmPusty() : Form("frmPusty") {}
+  void Form_Load() override { Unload(); }
+};
+
+platform::FormInstance<FrmPusty> frmPusty;
+
+// Buttons whose handlers leave an error uncaught: opening the empty window, and
+// turning the empty text of the box into a number with the standard library.
+class FrmOsoby : public platform::Form {
+ public:
+  FrmOsoby() : Form("frmOsoby") {
+    cmdPokaz.SetCaption("&Pokaż");
+    cmdPrzelicz.SetCaption("&Przelicz");
+    AddRow({&cmdPokaz, &cmdPrzelicz});
+    cmdPokaz.Click.Connect([this] {
+      ++klikniecia;
+      frmPusty.Show();
+    });
+    cmdPrzelicz.Click.Connect([this] {
+      ++klikniecia;
+      static_cast<void>(std::stoi(godziny));
+    });
+  }
+
+  platform::CommandButton cmdPokaz{*this, "cmdPokaz"};
+  platform::CommandButton cmdPrzelicz{*this, "cmdPrzelicz"};
+  std::string godziny;
+  int klikniecia = 0;
+};
+
+platform::FormInstance<FrmOsoby> frmOsoby;
+
+// A critical message with the program's title, answered OK.
+testkit::ShownDialog CriticalMessage(const std::string& prompt) {
+  testkit::ShownDialog message;
+  message.prompt = prompt;
+  message.title = "Trelvin";
+  message.style = platform::mb::kCritical;
+  message.answered = std::to_string(platform::answer::kOk);
+  return message;
+}
+
+TEST_F(FormWindowTest, AnUncaughtErrorOfAClickIsACriticalMessageAndTheWindowGoesOn) {
+  struct Case {
+    platform::CommandButton FrmOsoby::*button;
+    std::string prompt;
+  };
+  const Case cases[] = {
+      {&FrmOsoby::cmdPokaz, "Błąd wykonania 364:\nObject was unloaded"},
+      {&FrmOsoby::cmdPrzelicz, "Błąd programu:\nstoi"},
+  };
+  frmOsoby.Show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    testkit::ScriptedDialogs dialogi;
+    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    auto& button = Widget<QPushButton>((*frmOsoby).*c.button);
+    const int before = frmOsoby->klikniecia;
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(&button, Qt::LeftButton);
+
+    EXPECT_EQ(frmOsoby->klikniecia, before + 2);
+    EXPECT_EQ(dialogi.Shown(), std::vector(2, CriticalMessage(c.prompt)));
+  }
+  EXPECT_TRUE(WindowOf(*frmOsoby).Attached());
+}
+
+TEST_F(FormWindowTest, TheDesktopShowsAnUncaughtErrorInACriticalMessageBox) {
+  QtDialogs qtDialogs;
+  frmOsoby.Show();
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+
+  QTest::mouseClick(&Widget<QPushButton>(frmOsoby->cmdPokaz), Qt::LeftButton);
+
+  EXPECT_EQ(title, "Trelvin");
+  EXPECT_EQ(text, QString::fromUtf8("Błąd wykonania 364:\nObject was unloaded"));
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_EQ(frmOsoby->klikniecia, 1);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
-// The desktop tests' main(): one Qt application for all of them, drawn offscreen.
-#include <gtest/gtest.h>
-
+// The desktop tests' main(): one Qt application for all of them, drawn offscreen,
+// around the tests every test program runs the same way.
 #include <QApplication>
+
+#include "testkit/test_program.h"
 
 int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  return testkit::RunTests(argc, argv);
 }

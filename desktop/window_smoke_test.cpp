@@ -1,13 +1,20 @@
 // Every window the program registers, the system's own included, opens offscreen
 // in a sandbox (an empty data folder, stand-in programs, dialogs that answer No,
 // Cancel or OK), takes a click on each of its menus and buttons, and closes,
-// without a crash or a leak.
+// without a crash or a leak. The main window opens even while another process
+// holds the program's lock in the user's runtime folder.
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,13 +24,17 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/form_instance.h"
+#include "platform/programs.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_platnika.h"
 #include "records/rekord_stawek.h"
+#include "shell/frm_trelvin.h"
 #include "shell/katalogi_platnika.h"
+#include "shell/uruchomienie.h"
 #include "testkit/data_folder.h"
+#include "testkit/environment_variable.h"
 #include "testkit/reset_state.h"
 #include "testkit/stand_in_programs.h"
 
@@ -181,6 +192,65 @@ TEST_F(WindowSmoke, EveryRegisteredWindowOpensTakesClicksAndCloses) {
     EXPECT_FALSE(instance->IsLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// Another process holding the program's lock in a folder, as a running Trelvin
+// does, for as long as this object lives.
+class AnotherCopy {
+ public:
+  explicit AnotherCopy(const std::filesystem::path& folder) {
+    int ready[2];
+    int release[2];
+    if (pipe2(ready, O_CLOEXEC) != 0 || pipe2(release, O_CLOEXEC) != 0)
+      return;
+    child_ = fork();
+    if (child_ == 0) {
+      close(ready[0]);
+      close(release[1]);
+      const platform::SingleCopyLock lock(folder);
+      const char holds = lock.AnotherCopyRuns() ? 'n' : 'y';
+      // Holds on until the test closes its end of the release pipe.
+      char ignored = 0;
+      if (write(ready[1], &holds, 1) == 1)
+        static_cast<void>(read(release[0], &ignored, 1));
+      _exit(0);
+    }
+    close(ready[1]);
+    close(release[0]);
+    release_ = release[1];
+    char holds = 'n';
+    holds_ = read(ready[0], &holds, 1) == 1 && holds == 'y';
+    close(ready[0]);
+  }
+  ~AnotherCopy() {
+    close(release_);
+    if (child_ > 0)
+      waitpid(child_, nullptr, 0);
+  }
+  AnotherCopy(const AnotherCopy&) = delete;
+  AnotherCopy& operator=(const AnotherCopy&) = delete;
+
+  bool Holds() const { return holds_; }
+
+ private:
+  pid_t child_ = -1;
+  int release_ = -1;
+  bool holds_ = false;
+};
+
+// The check for another copy is made once per process, so the main window opens
+// in a fresh process of its own.
+TEST_F(WindowSmoke, TheMainWindowOpensWhileAnotherProcessHoldsTheUsersLock) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::filesystem::path runtime = data_.Home() / "run";
+  std::filesystem::create_directory(runtime);
+  const testkit::EnvironmentVariable runtimeFolder("XDG_RUNTIME_DIR", runtime.c_str());
+  const AnotherCopy trelvin(runtime);
+  ASSERT_TRUE(trelvin.Holds());
+
+  EXPECT_EXIT(
+      std::_Exit(trelvin::UruchomProgram() && Host().WindowOf(*trelvin::frmTrelvin) ? 0 : 1),
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -15,8 +15,10 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "platform/error.h"
+#include "platform/paths.h"
 
 extern char** environ;
 
@@ -72,12 +74,9 @@ void StartFirstFound(std::initializer_list<const char*> programs, const std::str
   throw RuntimeError(err::kFileNotFound, "File not found: no " + what + " installed");
 }
 
-std::filesystem::path RuntimeFolder() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime != nullptr && *runtime != '\0') {
-    return runtime;
-  }
-  return std::filesystem::temp_directory_path();
+std::filesystem::path& ReplacedLockFolder() {
+  static std::filesystem::path folder;
+  return folder;
 }
 
 }  // namespace
@@ -139,8 +138,23 @@ SingleCopyLock::~SingleCopyLock() {
   }
 }
 
-bool PrevInstance() {
-  static const SingleCopyLock lock(RuntimeFolder());
+std::filesystem::path LockFolder(const std::string& dataFolder) {
+  if (!ReplacedLockFolder().empty()) {
+    return ReplacedLockFolder();
+  }
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime != nullptr && *runtime != '\0') {
+    return runtime;
+  }
+  return LinuxPath(dataFolder);
+}
+
+std::filesystem::path SetLockFolder(const std::filesystem::path& folder) {
+  return std::exchange(ReplacedLockFolder(), folder);
+}
+
+bool PrevInstance(const std::string& dataFolder) {
+  static const SingleCopyLock lock(LockFolder(dataFolder));
   return lock.AnotherCopyRuns();
 }
 

@@ -49,9 +49,20 @@ class SingleCopyLock {
   bool anotherCopy_ = false;
 };
 
+// The folder the program's lock lives in: the one SetLockFolder gave, else the
+// user's runtime folder ($XDG_RUNTIME_DIR), else `dataFolder`, written as the
+// system writes paths. The runtime folder belongs to the user alone; without it
+// the data folder is the one place every copy working on the same data shares.
+std::filesystem::path LockFolder(const std::string& dataFolder);
+
+// Makes `folder` the folder of the program's lock, for a program that must not
+// meet the lock of any other (test programs); an empty path gives the default
+// back. Returns the folder given before (empty for the default).
+std::filesystem::path SetLockFolder(const std::filesystem::path& folder);
+
 // Whether another copy of the program is already running. The first call takes
-// the program's lock in $XDG_RUNTIME_DIR (the temporary folder when it is not
-// set) and keeps it until the process ends.
-bool PrevInstance();
+// the program's lock in LockFolder(dataFolder) and keeps it until the process
+// ends; later calls give the same answer.
+bool PrevInstance(const std::string& dataFolder);
 
 }  // namespace platform

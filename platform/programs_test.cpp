@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "testkit/data_folder.h"
+#include "testkit/environment_variable.h"
 #include "testkit/error_number.h"
 
 namespace {
@@ -63,16 +65,17 @@ class ProgramsTest : public testing::Test {
   fs::path folder_;
 };
 
-// Puts PATH back after a test changed it.
-class PathGuard {
+// Gives the program's lock the folder for the test (empty: the default) and puts
+// back the one set before.
+class LockFolderGuard {
  public:
-  explicit PathGuard(const fs::path& only) : saved_(std::getenv("PATH")) {
-    setenv("PATH", only.c_str(), 1);
-  }
-  ~PathGuard() { setenv("PATH", saved_.c_str(), 1); }
+  explicit LockFolderGuard(const fs::path& folder) : saved_(platform::SetLockFolder(folder)) {}
+  ~LockFolderGuard() { platform::SetLockFolder(saved_); }
+  LockFolderGuard(const LockFolderGuard&) = delete;
+  LockFolderGuard& operator=(const LockFolderGuard&) = delete;
 
  private:
-  std::string saved_;
+  fs::path saved_;
 };
 
 // Children of this process that have ended but were not waited for.
@@ -114,7 +117,7 @@ TEST_F(ProgramsTest, AFinishedProgramLeavesNoZombie) {
 }
 
 TEST_F(ProgramsTest, AProgramFoundNowhereIsError53) {
-  PathGuard path(folder_);
+  testkit::EnvironmentVariable path("PATH", folder_.c_str());
   for (const std::string& program : {std::string("notepad.exe"), (folder_ / "brak").string()}) {
     EXPECT_EQ(testkit::ErrorNumber([&] { platform::StartProgram({program}); }), 53) << program;
   }
@@ -124,7 +127,7 @@ TEST_F(ProgramsTest, AProgramFoundNowhereIsError53) {
 
 TEST_F(ProgramsTest, DefaultProgramGetsTheAddressAsOneArgument) {
   RecordingScript("xdg-open");
-  PathGuard path(folder_);
+  testkit::EnvironmentVariable path("PATH", folder_.c_str());
 
   platform::OpenWithDefaultProgram("https://example.com/aktualizacja?wersja=2&jezyk=pl");
 
@@ -134,7 +137,7 @@ TEST_F(ProgramsTest, DefaultProgramGetsTheAddressAsOneArgument) {
 
 TEST_F(ProgramsTest, CalculatorIsTheFirstKnownOneOnPath) {
   RecordingScript("galculator");
-  PathGuard path(folder_);
+  testkit::EnvironmentVariable path("PATH", folder_.c_str());
 
   platform::StartCalculator();
 
@@ -157,12 +160,39 @@ TEST_F(ProgramsTest, AStartedProgramDoesNotKeepTheLock) {
   EXPECT_FALSE(platform::SingleCopyLock(folder_).AnotherCopyRuns());
 }
 
-TEST_F(ProgramsTest, PrevInstanceHoldsTheProgramsLockInTheRuntimeFolder) {
-  setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
-  EXPECT_FALSE(platform::PrevInstance());
+TEST_F(ProgramsTest, TheLockLivesInTheRuntimeFolderElseInTheDataFolder) {
+  const testkit::DataFolder data;
+  const fs::path runtime = folder_ / "run";
+  struct Case {
+    const char* runtimeVariable;
+    fs::path lockFolder;
+  };
+  const Case cases[] = {
+      {runtime.c_str(), runtime},
+      {"", data.Path()},
+      {nullptr, data.Path()},
+  };
+  LockFolderGuard defaultFolder({});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.runtimeVariable != nullptr ? c.runtimeVariable : "(unset)");
+    testkit::EnvironmentVariable variable("XDG_RUNTIME_DIR", c.runtimeVariable);
+    EXPECT_EQ(platform::LockFolder(data.Text()), c.lockFolder);
+  }
+}
+
+TEST_F(ProgramsTest, AFolderGivenForTheLockWinsOverTheRuntimeFolder) {
+  testkit::EnvironmentVariable variable("XDG_RUNTIME_DIR", (folder_ / "run").c_str());
+  LockFolderGuard own(folder_);
+  EXPECT_EQ(platform::LockFolder("C:\\Trelvin"), folder_);
+}
+
+// The only test of this program that asks: the first answer holds for the
+// process.
+TEST_F(ProgramsTest, PrevInstanceHoldsTheProgramsLockUntilTheProcessEnds) {
+  LockFolderGuard own(folder_);
+  EXPECT_FALSE(platform::PrevInstance("C:\\Trelvin"));
   EXPECT_TRUE(platform::SingleCopyLock(folder_).AnotherCopyRuns());
-  EXPECT_FALSE(platform::PrevInstance());
-  unsetenv("XDG_RUNTIME_DIR");
+  EXPECT_FALSE(platform::PrevInstance("C:\\Trelvin"));
 }
 
 TEST(ProgramIdentity, TitleAndVersion) {

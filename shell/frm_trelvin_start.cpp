@@ -157,7 +157,7 @@ bool FrmTrelvin::SprawdzDostep() {
   WpisaneHaslo = ZapytajOHaslo();
   SetCaption(TytulOkna(SciezkaDanych));
   PokazDzisiejszaDate();
-  if (platform::PrevInstance()) {
+  if (platform::PrevInstance(SciezkaDanych)) {
     platform::MsgBox(
         "Aplikacja Trelvin jest aktywna - próba ponownego zainstalowania tego programu !");
     return false;

@@ -229,7 +229,7 @@ TEST_F(FrmTrelvinStart, AnEmptyListDateIsReported) {
 // Runs the start-up while this process already holds the program's lock, as a
 // copy of the program started first would; true when the start-up refused.
 bool DrugaKopiaOdmowiona() {
-  platform::SingleCopyLock pierwszaKopia(getenv("XDG_RUNTIME_DIR"));
+  platform::SingleCopyLock pierwszaKopia(platform::LockFolder(platform::CurDir()));
   testkit::ScriptedDialogs dialogi;
   dialogi.Type("").Answer(answer::kOk);
   const bool otwarte = UruchomProgram();

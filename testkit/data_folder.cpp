@@ -2,34 +2,22 @@
 // folder, installed as drive "C:" and the current folder, removed at the end.
 #include "testkit/data_folder.h"
 
-#include <stdlib.h>
-
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 #include "platform/error.h"
 #include "platform/paths.h"
+#include "testkit/temporary_folder.h"
 
 namespace testkit {
-namespace {
 
 namespace fs = std::filesystem;
-
-fs::path MakeUniqueFolder() {
-  std::string pattern = (fs::temp_directory_path() / "trelvin-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    throw std::runtime_error("cannot make a temporary folder from " + pattern);
-  }
-  return pattern;
-}
-
-}  // namespace
 
 DataFolder::DataFolder()
     : previousHome_(platform::HomeFolder()),
       previousCurrent_(platform::CurDir()),
-      home_(MakeUniqueFolder()),
+      home_(MakeTemporaryFolder("trelvin-")),
       path_(home_ / "Trelvin"),
       text_(path_.string()) {
   fs::create_directory(path_);

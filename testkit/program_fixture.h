@@ -1,12 +1,10 @@
 // What the tests of the main window start from: a fresh shared state, a
 // temporary data folder that is also the current folder, a fixed clock, scripted
-// dialogs, and a single-copy lock folder of the test process's own, so that no
-// other running program counts as another copy. The settings, rates and payer
-// register of a data folder are written with the system's own writers.
+// dialogs. The settings, rates and payer register of a data folder are written
+// with the system's own writers.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -27,21 +25,6 @@
 #include "testkit/scripted_dialogs.h"
 
 namespace trelvin_test {
-
-// Points the program's single-copy lock into a folder of this test process,
-// once per process, before the first check.
-inline void OsobnyFolderBlokady() {
-  struct Folder {
-    std::filesystem::path sciezka;
-    Folder() {
-      std::string wzor = (std::filesystem::temp_directory_path() / "trelvin-lock-XXXXXX").string();
-      sciezka = mkdtemp(wzor.data());
-      setenv("XDG_RUNTIME_DIR", sciezka.c_str(), 1);
-    }
-    ~Folder() { std::filesystem::remove_all(sciezka); }
-  };
-  static const Folder folder;
-}
 
 // A record of the rates file for a year: the rates of 2009 with a combined
 // disability-pension rate of 13 % (field 34 empty) and its year's administrator.
@@ -103,10 +86,7 @@ bool Pokazane(platform::FormInstance<T>& okno) {
 
 class FrmTrelvinTest : public ::testing::Test {
  protected:
-  FrmTrelvinTest() {
-    OsobnyFolderBlokady();
-    testkit::ResetState();
-  }
+  FrmTrelvinTest() { testkit::ResetState(); }
   ~FrmTrelvinTest() override { testkit::ResetState(); }
 
   // The settings line of a data folder with the given password, payer, set and

@@ -2,13 +2,12 @@
 // PATH; each writes its arguments to a file beside it, whole or not at all.
 #include "testkit/stand_in_programs.h"
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <thread>
+
+#include "testkit/temporary_folder.h"
 
 namespace testkit {
 namespace {
@@ -19,18 +18,10 @@ constexpr auto kWaitForAProgram = std::chrono::seconds(5);
 
 }  // namespace
 
-StandInPrograms::StandInPrograms() {
-  std::string pattern = (fs::temp_directory_path() / "trelvin-programs-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr)
-    throw std::runtime_error("cannot make a temporary folder from " + pattern);
-  folder_ = pattern;
-  const char* path = getenv("PATH");
-  previousPath_ = path != nullptr ? path : "";
-  setenv("PATH", folder_.c_str(), 1);
-}
+StandInPrograms::StandInPrograms()
+    : folder_(MakeTemporaryFolder("trelvin-programs-")), path_("PATH", folder_.c_str()) {}
 
 StandInPrograms::~StandInPrograms() {
-  setenv("PATH", previousPath_.c_str(), 1);
   std::error_code ignored;
   fs::remove_all(folder_, ignored);
 }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "testkit/environment_variable.h"
+
 namespace testkit {
 
 class StandInPrograms {
@@ -28,7 +30,7 @@ class StandInPrograms {
 
  private:
   std::filesystem::path folder_;
-  std::string previousPath_;
+  EnvironmentVariable path_;
 };
 
 }  // namespace testkit

@@ -1,0 +1,43 @@
+// The start of every test program: the single-copy lock moved into a folder of
+// its own before any test runs, and that folder removed after the last.
+#include "testkit/test_program.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/programs.h"
+#include "testkit/temporary_folder.h"
+
+namespace testkit {
+namespace {
+
+// The folder of the program's lock while it lives.
+class OwnLockFolder {
+ public:
+  OwnLockFolder()
+      : folder_(MakeTemporaryFolder("trelvin-lock-")),
+        previous_(platform::SetLockFolder(folder_)) {}
+  ~OwnLockFolder() {
+    platform::SetLockFolder(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  OwnLockFolder(const OwnLockFolder&) = delete;
+  OwnLockFolder& operator=(const OwnLockFolder&) = delete;
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path previous_;
+};
+
+}  // namespace
+
+int RunTests(int& argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  const OwnLockFolder lockFolder;
+  return RUN_ALL_TESTS();
+}
+
+}  // namespace testkit
