@@ -187,7 +187,7 @@ class FlexGridDrawer : public Drawer {
       item->setBackground(look.back);
     if (differs(&CellLook::fore))
       item->setForeground(look.fore);
-    if (differs(&CellLook::bold) && item->font().bold() != look.bold) {
+    if (item->font().bold() != look.bold) {
       QFont font = item->font();
       font.setBold(look.bold);
       item->setFont(font);
