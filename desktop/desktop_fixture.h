@@ -46,6 +46,10 @@ class DesktopTest : public ::testing::Test {
     return *widget;
   }
 
+  // Lets the event loop run, as the program does between the user's actions:
+  // what the system's code changed outside a user's action is drawn then.
+  static void LetEventLoopRun() { QCoreApplication::processEvents(); }
+
   // Types the text into the widget as key events, one character each, Polish
   // letters too (QTest::keyClicks knows ASCII only).
   static void TypeInto(QWidget& widget, const QString& text) {

@@ -55,9 +55,8 @@ void Drawer::ShowCommon(QWidget& widget, std::string_view property) {
 }
 
 void Drawer::Act(const std::function<void()>& action) {
+  window_.NoteControlChange(control_, "");
   window_.Act(action);
-  if (window_.Attached())
-    Show("");
 }
 
 QColor QtColor(long color) {

@@ -46,8 +46,8 @@ class Drawer : public QObject {
 
   virtual void ShowOwn(std::string_view property) = 0;
 
-  // Runs a user's action on the control (see FormWindow::Act), then shows the
-  // control again: whatever the widget changed on its own is put back.
+  // Runs a user's action on the control (see FormWindow::Act), which ends by
+  // showing the control again: whatever the widget changed on its own is put back.
   void Act(const std::function<void()>& action);
 
  private:

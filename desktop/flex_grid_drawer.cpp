@@ -1,10 +1,16 @@
 // Grids as QTableWidgets that never edit or select on their own: the fixed rows
 // and columns drawn as headings, column widths, cell colours, bold and alignment
 // as the cells have them; clicks, keys and typing are the grid's user actions.
+// The drawer remembers how it showed each cell and sets only the cells that changed.
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableWidget>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "desktop/drawer_kinds.h"
 #include "desktop/key_codes.h"
@@ -28,6 +34,17 @@ Qt::Alignment CellAlignment(int alignment, const std::string& text) {
                        : vertical == 1 ? Qt::AlignVCenter
                                        : Qt::AlignBottom);
 }
+
+// How a cell is shown: its text as the grid holds it, and its look on the widget.
+struct CellLook {
+  std::string text;
+  QColor back;
+  QColor fore;
+  bool bold = false;
+  Qt::Alignment alignment;
+
+  bool operator==(const CellLook&) const = default;
+};
 
 class FlexGridDrawer;
 
@@ -90,17 +107,8 @@ class FlexGridDrawer : public Drawer {
   void ShowOwn(std::string_view property) override {
     if (!grid_.Redraw() && property != "Redraw")
       return;
-    widget_->setRowCount(grid_.Rows());
-    widget_->setColumnCount(grid_.Cols());
-    for (int col = 0; col < grid_.Cols(); ++col) {
-      const int width = static_cast<int>(grid_.ColWidth(col) / platform::kTwipsPerPixel);
-      if (widget_->columnWidth(col) != width)
-        widget_->setColumnWidth(col, width);
-    }
-    for (int row = 0; row < grid_.Rows(); ++row) {
-      for (int col = 0; col < grid_.Cols(); ++col)
-        ShowCell(row, col);
-    }
+    ShowSize();
+    ShowChangedCells();
     if (Is(property, "TopRow") && grid_.TopRow() < grid_.Rows())
       widget_->scrollTo(widget_->model()->index(grid_.TopRow(), 0),
                         QAbstractItemView::PositionAtTop);
@@ -113,44 +121,87 @@ class FlexGridDrawer : public Drawer {
   }
 
  private:
-  void ShowCell(int row, int col) {
-    QTableWidgetItem* item = widget_->item(row, col);
-    if (item == nullptr) {
-      item = new QTableWidgetItem;
-      widget_->setItem(row, col, item);
+  // The rows, columns and column widths of the grid. The cells the widget drops
+  // when it shrinks are forgotten as shown; the cells it gains are not shown yet.
+  void ShowSize() {
+    widget_->setRowCount(grid_.Rows());
+    widget_->setColumnCount(grid_.Cols());
+    shown_.resize(grid_.Rows());
+    for (std::vector<std::optional<CellLook>>& row : shown_)
+      row.resize(grid_.Cols());
+    for (int col = 0; col < grid_.Cols(); ++col) {
+      const int width = static_cast<int>(grid_.ColWidth(col) / platform::kTwipsPerPixel);
+      if (widget_->columnWidth(col) != width)
+        widget_->setColumnWidth(col, width);
     }
+  }
+
+  void ShowChangedCells() {
+    for (int row = 0; row < grid_.Rows(); ++row) {
+      for (int col = 0; col < grid_.Cols(); ++col) {
+        CellLook look = LookOf(row, col);
+        std::optional<CellLook>& shown = shown_[row][col];
+        if (shown == look)
+          continue;
+        ShowCell(row, col, look, shown ? &*shown : nullptr);
+        shown = std::move(look);
+      }
+    }
+  }
+
+  // Fixed cells look like headings and the current cell is marked, unless the
+  // cell has a colour of its own.
+  CellLook LookOf(int row, int col) const {
     const platform::GridCell& cell = grid_.Cell(row, col);
-    const QString shown = Q(cell.text);
-    if (item->text() != shown)
-      item->setText(shown);
-    // Fixed cells look like headings and the current cell is marked, unless the
-    // cell has a colour of its own.
+    const QPalette& palette = widget_->palette();
     const bool fixed = row < grid_.FixedRows() || col < grid_.FixedCols();
     const bool current = row == grid_.Row() && col == grid_.Col();
     QColor back = cell.backColor != 0 ? QtColor(cell.backColor) : QColor();
     if (cell.backColor == platform::color::kButtonFace)
-      back = widget_->palette().color(QPalette::Button);
+      back = palette.color(QPalette::Button);
     else if (!back.isValid())
-      back = fixed     ? widget_->palette().color(QPalette::Button)
-             : current ? widget_->palette().color(QPalette::Highlight).lighter(170)
-                       : widget_->palette().color(QPalette::Base);
-    if (item->background().color() != back)
-      item->setBackground(back);
+      back = fixed     ? palette.color(QPalette::Button)
+             : current ? palette.color(QPalette::Highlight).lighter(170)
+                       : palette.color(QPalette::Base);
     const QColor fore = cell.foreColor != 0 ? QtColor(cell.foreColor) : QColor();
-    item->setForeground(fore.isValid() ? fore : widget_->palette().color(QPalette::Text));
-    if (item->font().bold() != cell.fontBold) {
-      QFont font = item->font();
-      font.setBold(cell.fontBold);
-      item->setFont(font);
-    }
     const int alignment = cell.alignment == platform::flex::kAlignGeneral && !fixed
                               ? grid_.ColAlignment(col)
                               : cell.alignment;
-    item->setTextAlignment(CellAlignment(alignment, cell.text));
+    return CellLook{cell.text, back, fore.isValid() ? fore : palette.color(QPalette::Text),
+                    cell.fontBold, CellAlignment(alignment, cell.text)};
+  }
+
+  // Sets on the cell's item what differs from how it was shown (`before`, nullptr
+  // for a cell not shown yet). A new item joins the widget with its whole look.
+  void ShowCell(int row, int col, const CellLook& look, const CellLook* before) {
+    auto differs = [&](auto CellLook::*part) {
+      return before == nullptr || before->*part != look.*part;
+    };
+    QTableWidgetItem* item = widget_->item(row, col);
+    const bool added = item == nullptr;
+    if (added)
+      item = new QTableWidgetItem;
+    if (differs(&CellLook::text))
+      item->setText(Q(look.text));
+    if (differs(&CellLook::back))
+      item->setBackground(look.back);
+    if (differs(&CellLook::fore))
+      item->setForeground(look.fore);
+    if (item->font().bold() != look.bold) {
+      QFont font = item->font();
+      font.setBold(look.bold);
+      item->setFont(font);
+    }
+    if (differs(&CellLook::alignment))
+      item->setTextAlignment(look.alignment);
+    if (added)
+      widget_->setItem(row, col, item);
   }
 
   platform::MSFlexGrid& grid_;
   GridView* widget_;
+  // How each cell of the widget was last shown, by row and column.
+  std::vector<std::vector<std::optional<CellLook>>> shown_;
 };
 
 void GridView::mousePressEvent(QMouseEvent* event) {

@@ -15,8 +15,10 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "desktop/qt_text.h"
+#include "desktop/qt_window_host.h"
 #include "platform/command_button.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -66,9 +68,16 @@ void CollectPlaced(const platform::Arrangement& arrangement,
     placed.insert(row.begin(), row.end());
 }
 
+// A property that changed joined to the one already waiting to be drawn: when
+// they differ, every property is drawn.
+void JoinChange(std::string& waiting, std::string_view property) {
+  if (waiting != property)
+    waiting.clear();
+}
+
 }  // namespace
 
-FormWindow::FormWindow(platform::Form& form) : form_(form) {
+FormWindow::FormWindow(platform::Form& form, QtWindowHost& host) : form_(form), host_(host) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   Build();
   focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
@@ -157,6 +166,44 @@ void FormWindow::Detach() {
   deleteLater();
 }
 
+void FormWindow::NoteFormChange(std::string_view property) {
+  if (formChange_)
+    JoinChange(*formChange_, property);
+  else
+    formChange_.emplace(property);
+}
+
+void FormWindow::NoteControlChange(const platform::Control& control, std::string_view property) {
+  if (property == "Focus") {
+    focusMoved_ = true;
+    return;
+  }
+  if (auto [waiting, first] = controlChanges_.try_emplace(&control, property); !first)
+    JoinChange(waiting->second, property);
+}
+
+// Drawing may run the system's code (a widget that Qt takes the focus from
+// moves the control's focus), which may unload the form and detach the window:
+// nothing is drawn after that.
+void FormWindow::Redraw() {
+  const std::map<const platform::Control*, std::string> controls =
+      std::exchange(controlChanges_, {});
+  const std::optional<std::string> form = std::exchange(formChange_, std::nullopt);
+  const bool focusMoved = std::exchange(focusMoved_, false);
+  if (!controls.empty()) {
+    for (const platform::Control* control : form_.Controls()) {
+      auto changed = controls.find(control);
+      if (changed != controls.end() && attached_)
+        ShowControl(*control, changed->second);
+    }
+  }
+  if (form && attached_)
+    ShowForm(*form);
+  // Last, once every widget shows whether it is visible and enabled.
+  if (focusMoved && attached_ && form_.ActiveControl() != nullptr)
+    ShowControl(*form_.ActiveControl(), "Focus");
+}
+
 void FormWindow::ShowForm(std::string_view property) {
   if (property.empty() || property == "Caption")
     setWindowTitle(Q(form_.Caption()));
@@ -180,7 +227,7 @@ QSize FormWindow::LeastSize() const {
   return least;
 }
 
-void FormWindow::ShowControl(platform::Control& control, std::string_view property) {
+void FormWindow::ShowControl(const platform::Control& control, std::string_view property) {
   if (Drawer* drawer = DrawerOf(&control))
     drawer->Show(property);
 }
@@ -210,6 +257,7 @@ void FormWindow::Act(const std::function<void()>& action) {
   } catch (const std::exception& error) {
     ShowUncaughtError(std::string("Błąd programu:\n") + error.what());
   }
+  host_.Redraw();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

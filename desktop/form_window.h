@@ -1,6 +1,8 @@
 // The drawn window of one form: its drawers laid out by the form's design
 // arrangement (rows top to bottom, frames with rows of their own), its menu bar,
 // its caption, and the user's close box, Enter, Escape and focus passed to the form.
+// The changes of the form and its controls are noted as they come and drawn
+// together, each changed control once.
 #pragma once
 
 #include <QMainWindow>
@@ -8,6 +10,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,9 +22,12 @@ class QBoxLayout;
 
 namespace desktop {
 
+class QtWindowHost;
+
 class FormWindow : public QMainWindow {
  public:
-  explicit FormWindow(platform::Form& form);
+  // `host` draws the changes of every window when a user's action has ended.
+  FormWindow(platform::Form& form, QtWindowHost& host);
   ~FormWindow() override;
 
   platform::Form& Form() const { return form_; }
@@ -31,18 +38,24 @@ class FormWindow : public QMainWindow {
   bool Attached() const { return attached_; }
   void Detach();
 
-  // Shows a property of the form ("Caption", "Enabled", "Geometry"; "" all).
-  void ShowForm(std::string_view property);
-  // Shows a property of one of its controls.
-  void ShowControl(platform::Control& control, std::string_view property);
+  // Notes that a property of the form ("Caption", "Enabled", "Geometry"; "" all)
+  // or of one of its controls changed, to be drawn by the next Redraw. The
+  // property "Focus" of a control draws the focus of the form's active control.
+  void NoteFormChange(std::string_view property);
+  void NoteControlChange(const platform::Control& control, std::string_view property);
+  // Draws what changed since the last redraw: each changed control once, with the
+  // one property that changed or, when more did, all of them; then the form,
+  // whose size follows its controls; then the focus.
+  void Redraw();
 
   Drawer* DrawerOf(const platform::Control* control) const;
   // The drawer whose widget is `widget` or holds it; nullptr for none.
   Drawer* DrawerOfWidget(const QWidget* widget) const;
 
-  // Runs a user's action while the window is attached. An error the system's
-  // handlers left uncaught is shown as a critical message box with the program's
-  // title, through the dialog host, and the program goes on.
+  // Runs a user's action while the window is attached, then draws what it
+  // changed in every window. An error the system's handlers left uncaught is
+  // shown as a critical message box with the program's title, through the
+  // dialog host, and the program goes on.
   void Act(const std::function<void()>& action);
 
  protected:
@@ -54,12 +67,20 @@ class FormWindow : public QMainWindow {
   void LayOut(QBoxLayout& layout, const platform::Arrangement& arrangement,
               const platform::Control* container);
   void FocusChanged(QWidget* now);
+  void ShowForm(std::string_view property);
+  void ShowControl(const platform::Control& control, std::string_view property);
   QSize LeastSize() const;
 
   platform::Form& form_;
+  QtWindowHost& host_;
   bool attached_ = true;
   QMetaObject::Connection focusConnection_;
   std::map<const platform::Control*, std::unique_ptr<Drawer>> drawers_;
+  // The changes waiting for the next redraw: the form's and each control's
+  // property ("" when more than one changed), and whether the focus moved.
+  std::optional<std::string> formChange_;
+  std::map<const platform::Control*, std::string> controlChanges_;
+  bool focusMoved_ = false;
 };
 
 }  // namespace desktop

@@ -26,10 +26,12 @@ TEST_F(ImageDrawing, ShowsThePictureFileStretchedToTheDesignSize) {
   auto& label = Widget<QLabel>(frmObrazek->imgLogo);
 
   frmObrazek->imgLogo.SetPictureFile(data.Text() + "\\DANE\\Logo.bmp");
+  LetEventLoopRun();
   EXPECT_EQ(label.pixmap().size(), QSize(64, 48));
   EXPECT_EQ(label.size(), QSize(32, 32));  // 480 twips
 
   frmObrazek->imgLogo.SetPictureFile(data.Text() + "\\dane\\brak.bmp");
+  LetEventLoopRun();
   EXPECT_TRUE(label.pixmap().isNull());
 }
 

@@ -28,6 +28,7 @@ TEST_F(PictureBoxDrawing, CanvasShowsTheDesignDrawingAndWhatCodeDrawsLater) {
   EXPECT_GE(canvas.height(), 100);
 
   frmRysunek->picStrona.Box(120, 20, 160, 60, true);
+  LetEventLoopRun();
   const QImage shown = canvas.grab().toImage();
   EXPECT_TRUE(IsBlack(shown, 10, 25));   // the left edge of the design box
   EXPECT_TRUE(IsBlack(shown, 140, 40));  // inside the filled box drawn later
@@ -47,6 +48,7 @@ TEST_F(PictureBoxDrawing, ControlsInsideASurfaceLieOnItsCanvas) {
   QWidget& canvas = *Widget<QScrollArea>(frmRysunek->picWpisy).widget();
   EXPECT_TRUE(canvas.isAncestorOf(&Widget<QLabel>(frmRysunek->lbUwaga)));
   frmRysunek->picWpisy.SetVisible(false);
+  LetEventLoopRun();
   EXPECT_FALSE(Widget<QLabel>(frmRysunek->lbUwaga).isVisible());
 }
 

@@ -1,5 +1,8 @@
-// Windows made when their form is first shown and detached when it unloads.
+// Windows made when their form is first shown and detached when it unloads;
+// their changes drawn at the end of an action or from the event loop.
 #include "desktop/qt_window_host.h"
+
+#include <QMetaObject>
 
 #include <utility>
 
@@ -25,11 +28,39 @@ FormWindow* QtWindowHost::WindowOf(const platform::Form& form) const {
   return found == windows_.end() ? nullptr : found->second;
 }
 
+// Drawing may run the system's code, which may show or unload windows: the
+// windows are those of the start, each while it still exists.
+void QtWindowHost::Redraw() {
+  std::vector<QPointer<FormWindow>> windows;
+  for (auto& [form, window] : windows_)
+    windows.emplace_back(window);
+  for (QPointer<FormWindow>& window : windows) {
+    if (!window.isNull())
+      window->Redraw();
+  }
+}
+
+void QtWindowHost::RedrawSoon() {
+  if (redrawAsked_)
+    return;
+  redrawAsked_ = true;
+  QMetaObject::invokeMethod(
+      &redrawer_,
+      [this] {
+        redrawAsked_ = false;
+        Redraw();
+      },
+      Qt::QueuedConnection);
+}
+
+// A window shown again first draws what changed while it was hidden.
 void QtWindowHost::FormShown(platform::Form& form) {
   FormWindow* window = WindowOf(form);
   if (window == nullptr) {
-    window = new FormWindow(form);
+    window = new FormWindow(form, *this);
     windows_.emplace(&form, window);
+  } else {
+    window->Redraw();
   }
   window->show();
   window->raise();
@@ -51,13 +82,17 @@ void QtWindowHost::FormUnloaded(platform::Form& form) {
 }
 
 void QtWindowHost::FormChanged(platform::Form& form, std::string_view property) {
-  if (FormWindow* window = WindowOf(form))
-    window->ShowForm(property);
+  if (FormWindow* window = WindowOf(form)) {
+    window->NoteFormChange(property);
+    RedrawSoon();
+  }
 }
 
 void QtWindowHost::ControlChanged(platform::Control& control, std::string_view property) {
-  if (FormWindow* window = WindowOf(control.Parent()))
-    window->ShowControl(control, property);
+  if (FormWindow* window = WindowOf(control.Parent())) {
+    window->NoteControlChange(control, property);
+    RedrawSoon();
+  }
 }
 
 void QtWindowHost::ProgramEnded() {

@@ -2,12 +2,18 @@
 // window of its own (see FormWindow), kept in step with the form, and taken down
 // when the form unloads.
 //
+// The changes of forms and controls are collected and drawn together, each
+// changed control once: when the user's action (or the timer's tick) that made
+// them has ended, and for changes made outside one (the program's start, a
+// window's load) before the event loop goes on.
+//
 // The program ends when the system calls for the end (platform::End), as its main
 // window does when it unloads; closing any other window ends nothing. The host
 // then calls the end action it was given; the desktop's main() passes one that
 // leaves Qt's event loop once the running handler has returned.
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 
 #include <functional>
@@ -33,6 +39,9 @@ class QtWindowHost : public platform::WindowHost {
   // The window drawn for a form, nullptr while the form is not drawn.
   FormWindow* WindowOf(const platform::Form& form) const;
 
+  // Draws what changed in every window since it was last drawn.
+  void Redraw();
+
   void FormShown(platform::Form& form) override;
   void FormHidden(platform::Form& form) override;
   void FormUnloaded(platform::Form& form) override;
@@ -41,10 +50,16 @@ class QtWindowHost : public platform::WindowHost {
   void ProgramEnded() override;
 
  private:
+  // Has the event loop draw the changes, unless it is asked to already.
+  void RedrawSoon();
+
   platform::WindowHost* previous_;
   std::function<void()> endProgram_;
   std::map<const platform::Form*, FormWindow*> windows_;
   std::vector<QPointer<FormWindow>> detached_;
+  // The receiver of the event loop's redraw, which goes with the host.
+  QObject redrawer_;
+  bool redrawAsked_ = false;
 };
 
 }  // namespace desktop

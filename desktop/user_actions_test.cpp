@@ -1,5 +1,6 @@
 // The user's clicks, keys, typing and menu choices on drawn windows reach the
-// controls as their user actions, and what the system's code sets shows at once.
+// controls as their user actions, and what the system's code sets shows once
+// the event loop runs.
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -95,6 +96,7 @@ TEST_F(UserActions, HiddenOrDisabledMenusShowSoAndSeparatorsAreSeparators) {
   FormWindow& window = WindowOf(*frmWszystko);
   frmWszystko->mnuZapisz.SetEnabled(false);
   frmWszystko->mnuPomoc.SetVisible(false);
+  LetEventLoopRun();
   EXPECT_FALSE(FindAction(window.menuBar()->actions(), "&Zapisz")->isEnabled());
   EXPECT_FALSE(FindAction(window.menuBar()->actions(), "Pomo&c")->isVisible());
   EXPECT_TRUE(FindAction(window.menuBar()->actions(), "-")->isSeparator());
@@ -106,6 +108,7 @@ TEST_F(UserActions, ClicksOnOptionsChecksAndListsChooseAsTheControlsDo) {
   QTest::mouseClick(&Widget<QRadioButton>(frmWszystko->optKobieta), Qt::LeftButton);
   EXPECT_TRUE(Widget<QRadioButton>(frmWszystko->optKobieta).isChecked());
   frmWszystko->optMezczyzna.SetValue(true);
+  LetEventLoopRun();
   EXPECT_FALSE(Widget<QRadioButton>(frmWszystko->optKobieta).isChecked());
   EXPECT_TRUE(Widget<QRadioButton>(frmWszystko->optMezczyzna).isChecked());
 
@@ -122,7 +125,7 @@ TEST_F(UserActions, ClicksOnOptionsChecksAndListsChooseAsTheControlsDo) {
   EXPECT_EQ(frmWszystko->log, "optKobieta;chkEmeryt;lstMiesiace;lstMiesiace;");
 }
 
-TEST_F(UserActions, PropertiesSetByCodeShowAtOnce) {
+TEST_F(UserActions, PropertiesSetByCodeShowOnceTheEventLoopRuns) {
   frmWszystko.Show();
   frmWszystko->SetCaption("Dane pracownika: Nowak");
   frmWszystko->lbNazwisko.SetCaption("Nazwisko && imię:");
@@ -131,6 +134,7 @@ TEST_F(UserActions, PropertiesSetByCodeShowAtOnce) {
   frmWszystko->lstMiesiace.SetListIndex(4);
   frmWszystko->cmdZapisz.SetEnabled(false);
   frmWszystko->chkEmeryt.SetVisible(false);
+  LetEventLoopRun();
 
   EXPECT_EQ(WindowOf(*frmWszystko).windowTitle(), QString::fromUtf8("Dane pracownika: Nowak"));
   EXPECT_EQ(Widget<QLabel>(frmWszystko->lbNazwisko).text(), QString::fromUtf8("Nazwisko & imię:"));
@@ -145,6 +149,7 @@ TEST_F(UserActions, PropertiesSetByCodeShowAtOnce) {
   EXPECT_EQ(Widget<QListWidget>(frmWszystko->lstMiesiace).font().family(), "Liberation Mono");
 
   frmWszystko->lbNazwisko.SetCaption("Planowane \r\rNocne\r\nInne");
+  LetEventLoopRun();
   EXPECT_EQ(Widget<QLabel>(frmWszystko->lbNazwisko).text(), "Planowane \n\nNocne\nInne");
 }
 
@@ -155,6 +160,7 @@ TEST_F(UserActions, GridShowsItsCellsAndClicksOnCellsAreTheGridsClicks) {
   grid.SetCol(1);
   grid.SetCellFontBold(true);
   grid.SetTextMatrix(2, 2, "3 500,00");
+  LetEventLoopRun();
   auto& table = Widget<QTableWidget>(grid);
   ASSERT_EQ(table.rowCount(), 3);
   EXPECT_EQ(table.item(2, 1)->text(), QString::fromUtf8("Wiśniewska"));
@@ -181,6 +187,7 @@ TEST_F(UserActions, FocusSetByCodeMovesTheDrawnFocus) {
   frmWszystko.Show();
   QApplication::setActiveWindow(&WindowOf(*frmWszystko));
   frmWszystko->txtHaslo.SetFocus();
+  LetEventLoopRun();
   EXPECT_EQ(QApplication::focusWidget(), &Widget<QLineEdit>(frmWszystko->txtHaslo));
   Widget<QLineEdit>(frmWszystko->txtNazwisko).setFocus(Qt::TabFocusReason);
   EXPECT_TRUE(frmWszystko->txtNazwisko.HasFocus());
@@ -203,6 +210,7 @@ TEST_F(UserActions, TheSystemsCallForTheEndEndsTheProgram) {
 TEST_F(UserActions, TheTimerTicksWhileItRuns) {
   frmWszystko.Show();
   frmWszystko->tmCzas.SetInterval(10);
+  LetEventLoopRun();
   QTest::qWait(100);
   EXPECT_NE(frmWszystko->log.find("tmCzas;"), std::string::npos);
   frmWszystko->tmCzas.SetEnabled(false);

@@ -1,7 +1,9 @@
 // The host that draws the system's windows. The desktop installs one and is told
 // when a window is shown, hidden or unloaded, when a property of a window or a
 // control changes (the focus moving to a control is the property "Focus") and when
-// the program is to end; without a host (in tests) windows live headless.
+// the program is to end; without a host (in tests) windows live headless. A host
+// may draw the changes it is told of later, together, as the desktop does once
+// the user's action has ended.
 #pragma once
 
 #include <string_view>
