@@ -8,23 +8,47 @@ namespace {
 using trelvin::HasloDoZapisu;
 using trelvin::HasloZgodne;
 using trelvin::JestSkrotemHasla;
+using trelvin::SkrotHasla;
 
-TEST(Haslo, IsStoredAsASaltedArgon2idHashThatOpensOnlyWithItself) {
-  const std::string skrot = HasloDoZapisu("Kadry2009");
+TEST(Haslo, IsStoredAsAMarkedSaltedArgon2idHashThatOpensOnlyWithItself) {
+  const std::string skrot = SkrotHasla("Kadry2009");
 
-  EXPECT_TRUE(skrot.starts_with("$argon2id$"));
+  EXPECT_TRUE(JestSkrotemHasla(skrot));
+  EXPECT_NE(skrot.find("$argon2id$"), std::string::npos);
   EXPECT_EQ(skrot.find("Kadry2009"), std::string::npos);
-  EXPECT_NE(HasloDoZapisu("Kadry2009"), skrot);  // a fresh salt every time
+  EXPECT_NE(SkrotHasla("Kadry2009"), skrot);  // a fresh salt every time
   EXPECT_TRUE(HasloZgodne("Kadry2009", skrot));
   EXPECT_FALSE(HasloZgodne("kadry2009", skrot));
   EXPECT_FALSE(HasloZgodne("", skrot));
+  EXPECT_EQ(SkrotHasla(""), "");
 }
 
-TEST(Haslo, AStoredHashAndTheEmptyPasswordAreStoredAsTheyAre) {
-  const std::string skrot = HasloDoZapisu("Żółw");
+// A typed password is hashed even when it reads like a hash or a whole stored
+// item, and it then opens its hash and nothing else.
+TEST(Haslo, ATypedPasswordThatLooksStoredIsHashedAllTheSame) {
+  const std::string zapisaneInnego = SkrotHasla("Żółw");
+  for (const std::string& wpisane :
+       {std::string("$argon2id$v=19$x"), zapisaneInnego, std::string("{skrot}")}) {
+    SCOPED_TRACE(wpisane);
+    const std::string skrot = SkrotHasla(wpisane);
+    EXPECT_NE(skrot, wpisane);
+    EXPECT_TRUE(JestSkrotemHasla(skrot));
+    EXPECT_TRUE(HasloZgodne(wpisane, skrot));
+    EXPECT_FALSE(HasloZgodne("Żółw", skrot));
+  }
+  EXPECT_FALSE(HasloZgodne(zapisaneInnego, zapisaneInnego));
+}
+
+TEST(Haslo, AStoredHashIsWrittenBackAsItIsAndAPlainPasswordAsItsHash) {
+  const std::string skrot = SkrotHasla("Żółw");
   EXPECT_EQ(HasloDoZapisu(skrot), skrot);
   EXPECT_EQ(HasloDoZapisu(""), "");
-  EXPECT_TRUE(HasloZgodne("Żółw", skrot));
+  for (const char* jawne : {"tajne", "$argon2id$v=19$x"}) {
+    SCOPED_TRACE(jawne);
+    const std::string zapisane = HasloDoZapisu(jawne);
+    EXPECT_TRUE(JestSkrotemHasla(zapisane));
+    EXPECT_TRUE(HasloZgodne(jawne, zapisane));
+  }
 }
 
 TEST(Haslo, APlainPasswordOfAnOlderFileIsComparedExactly) {
@@ -34,8 +58,13 @@ TEST(Haslo, APlainPasswordOfAnOlderFileIsComparedExactly) {
     bool zgodne;
   };
   const Przypadek przypadki[] = {
-      {"tajne", "tajne", true}, {"Tajne", "tajne", false}, {"tajne ", "tajne", false},
-      {"", "", true},           {"", "tajne", false},      {"tajne", "", false},
+      {"tajne", "tajne", true},
+      {"Tajne", "tajne", false},
+      {"tajne ", "tajne", false},
+      {"", "", true},
+      {"", "tajne", false},
+      {"tajne", "", false},
+      {"$argon2id$v=19$x", "$argon2id$v=19$x", true},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(std::string(p.wpisane) + " / " + p.zapisane);

@@ -58,8 +58,13 @@ UstawieniaProgramu ZapiszUstawienia(const std::string& folder, UstawieniaProgram
 bool ZmienUstawienia(const std::function<bool(UstawieniaProgramu&)>& zmiana) {
   const std::string folder = SciezkaDanych;
   UstawieniaProgramu ustawienia = WczytajUstawienia(folder);
+  const std::string przeczytaneHaslo = ustawienia.Haslo;
   if (!zmiana(ustawienia))
     return false;
+  // A changed item 1 is a password the user typed: it is hashed whatever it
+  // holds, so that no typed text is ever stored as it was typed.
+  if (ustawienia.Haslo != przeczytaneHaslo)
+    ustawienia.Haslo = SkrotHasla(ustawienia.Haslo);
   HasloDostepu = ZapiszUstawienia(folder, ustawienia).Haslo;
   return true;
 }

@@ -16,9 +16,9 @@
 namespace trelvin {
 
 struct UstawieniaProgramu {
-  std::string Haslo;          // the password's hash; a plain password of an older file; "" for none
-  std::string SciezkaDanych;  // the data folder
-  std::string SkrotPlatnika;  // the current payer's short name and folder
+  std::string Haslo;  // the password's marked hash; a plain password of an older file; "" for none
+  std::string SciezkaDanych;        // the data folder
+  std::string SkrotPlatnika;        // the current payer's short name and folder
   std::string RodzajDrukarki;       // printer kind "A", "I" or "L"
   platform::Variant Pole5;          // no meaning; written back as read
   std::string Zestaw;               // symbol of the list set processed together
@@ -46,15 +46,18 @@ UstawieniaProgramu UstawieniaWRece(const platform::Variant& Pole5 = {},
                                    const platform::Variant& NumerPlatnika = {});
 
 // Writes the record as <folder>\instalka.dat: the finished copy <folder>\tym.dta
-// takes the file's place in one step. A plain password is written as its hash.
-// Returns the record as written.
+// takes the file's place in one step. Item 1 is a stored item (as read, or
+// empty): a plain password of an older file is written as its hash. Returns the
+// record as written.
 UstawieniaProgramu ZapiszUstawienia(const std::string& folder, UstawieniaProgramu ustawienia);
 
 // The round of every writer of the data-folder copy: reads
 // <SciezkaDanych>\instalka.dat into the shared variables, lets `zmiana` change
 // the items it owns and writes the record back to the same file, unless
-// `zmiana` returns false (the user cancelled). HasloDostepu then holds item 1 as
-// written; the other variables keep what was read. Returns whether it wrote.
+// `zmiana` returns false (the user cancelled). An item 1 that `zmiana` changed
+// is a typed password and is always stored as its hash. HasloDostepu then holds
+// item 1 as written; the other variables keep what was read. Returns whether it
+// wrote.
 bool ZmienUstawienia(const std::function<bool(UstawieniaProgramu&)>& zmiana);
 
 // The set symbol that choosing a payer gives settings without one.

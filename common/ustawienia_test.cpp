@@ -74,8 +74,53 @@ TEST_F(Ustawienia, AWriterRewritesTheFileItReadWhateverItem2Names) {
 }
 
 TEST_F(Ustawienia, APlainPasswordIsReplacedByItsHashAtTheNextWrite) {
+  for (const std::string jawne : {"Kadry2009", "$argon2id$v=19$x"}) {
+    SCOPED_TRACE(jawne);
+    folder_.WriteFile(
+        "instalka.dat",
+        "\"" + jawne + "\",\"C:\\Trelvin\",\"ABC\",\"L\",,\"A\",3,\"15-03-2009\"\r\n");
+    SciezkaDanych = folder_.Text();
+    EXPECT_TRUE(HasloZgodne(jawne, CzytajUstawienia(folder_.Text()).Haslo));
+
+    ZmienUstawienia([](UstawieniaProgramu& u) {
+      u.Zestaw = "B";
+      return true;
+    });
+
+    const std::string plik = folder_.ReadFile("instalka.dat");
+    EXPECT_EQ(plik.find(jawne), std::string::npos);
+    const UstawieniaProgramu u = CzytajUstawienia(folder_.Text());
+    EXPECT_TRUE(JestSkrotemHasla(u.Haslo));
+    EXPECT_TRUE(HasloZgodne(jawne, u.Haslo));
+    EXPECT_EQ(HasloDostepu, u.Haslo);
+    EXPECT_EQ(u.Zestaw, "B");
+    EXPECT_EQ(u.NumerPlatnika, platform::Variant(3));
+  }
+}
+
+TEST_F(Ustawienia, APasswordAWriterPutsInIsHashedWhateverItHolds) {
+  const std::string zapisaneInnego = SkrotHasla("Inne");
+  for (const std::string& wpisane : {std::string("$argon2id$v=19$x"), zapisaneInnego}) {
+    SCOPED_TRACE(wpisane);
+    folder_.WriteFile("instalka.dat", kUstawienia);
+    SciezkaDanych = folder_.Text();
+
+    ZmienUstawienia([&](UstawieniaProgramu& u) {
+      u.Haslo = wpisane;
+      return true;
+    });
+
+    const UstawieniaProgramu u = CzytajUstawienia(folder_.Text());
+    EXPECT_NE(u.Haslo, wpisane);
+    EXPECT_TRUE(HasloZgodne(wpisane, u.Haslo));
+    EXPECT_FALSE(HasloZgodne("Inne", u.Haslo));
+  }
+}
+
+TEST_F(Ustawienia, AStoredHashIsWrittenBackUnchanged) {
+  const std::string skrot = SkrotHasla("Kadry2009");
   folder_.WriteFile("instalka.dat",
-                    "\"Kadry2009\",\"C:\\Trelvin\",\"ABC\",\"L\",,\"A\",3,\"15-03-2009\"\r\n");
+                    "\"" + skrot + "\",\"C:\\Trelvin\",\"ABC\",\"L\",,\"A\",3,\"15-03-2009\"\r\n");
   SciezkaDanych = folder_.Text();
 
   ZmienUstawienia([](UstawieniaProgramu& u) {
@@ -83,14 +128,7 @@ TEST_F(Ustawienia, APlainPasswordIsReplacedByItsHashAtTheNextWrite) {
     return true;
   });
 
-  const std::string plik = folder_.ReadFile("instalka.dat");
-  EXPECT_EQ(plik.find("Kadry2009"), std::string::npos);
-  EXPECT_TRUE(plik.starts_with("\"$argon2id$"));
-  const UstawieniaProgramu u = CzytajUstawienia(folder_.Text());
-  EXPECT_TRUE(HasloZgodne("Kadry2009", u.Haslo));
-  EXPECT_EQ(HasloDostepu, u.Haslo);
-  EXPECT_EQ(u.Zestaw, "B");
-  EXPECT_EQ(u.NumerPlatnika, platform::Variant(3));
+  EXPECT_EQ(CzytajUstawienia(folder_.Text()).Haslo, skrot);
 }
 
 TEST_F(Ustawienia, AWriterThatCancelsLeavesTheFileAsItWas) {

@@ -179,6 +179,24 @@ TEST_F(FrmTrelvinOtoczenie, ANewPasswordIsStoredOnlyAsItsHashAndOpensTheNextStar
   EXPECT_TRUE(UruchomProgram());
 }
 
+TEST_F(FrmTrelvinOtoczenie, ANewPasswordThatReadsLikeAHashIsHashedAndOpensTheNextStart) {
+  const std::string nowe = "$argon2id$v=19$x";
+  dialogi_.Type("").Type(nowe).Type(nowe).Answer(answer::kOk);
+
+  frmTrelvin->Haslo.Click();
+
+  EXPECT_EQ(dialogi_.Prompts().back(), "Hasło dostępu zostało zmienione.");
+  const UstawieniaProgramu zapisane = CzytajUstawienia(folder_.Text());
+  EXPECT_NE(zapisane.Haslo, nowe);
+  EXPECT_EQ(folder_.ReadFile("instalka.dat").find("\"" + nowe), std::string::npos);
+  EXPECT_TRUE(JestSkrotemHasla(zapisane.Haslo));
+
+  testkit::ResetState();
+  testkit::ScriptedDialogs nastepnyStart;
+  nastepnyStart.Type(nowe).Answer(answer::kOk);
+  EXPECT_TRUE(UruchomProgram());
+}
+
 TEST_F(FrmTrelvinOtoczenie, APasswordChangeCancelledOrMistypedChangesNothing) {
   struct Przypadek {
     const char* opis;
