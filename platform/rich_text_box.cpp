@@ -1,13 +1,20 @@
 // The rich text box's content, selection, formats, search, files and typing.
 #include "platform/rich_text_box.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <utility>
 
 #include "platform/codepage.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/paths.h"
 #include "platform/property_values.h"
@@ -19,6 +26,56 @@ namespace {
 
 [[noreturn]] void ThrowFileAccess() {
   throw RuntimeError(err::kPathFileAccess, "Path/File access error");
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR)
+      continue;
+    if (written <= 0)
+      return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Creates a new file beside `path`, in its folder so that replacing the file is
+// one rename, under a name no file had: an existing file is never opened. Returns
+// the new file's path and sets its open descriptor.
+std::string CreateTemporaryBeside(std::string_view path, int& descriptor) {
+  static std::atomic<unsigned> made = 0;
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    std::string temporary =
+        std::string(path) + ".~" + std::to_string(::getpid()) + "-" + std::to_string(made++);
+    descriptor =
+        ::open(LinuxPath(temporary).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (descriptor >= 0)
+      return temporary;
+    if (errno != EEXIST)
+      break;
+  }
+  ThrowFileAccess();
+}
+
+// Writes the bytes as the file `path` through a temporary file of its own and the
+// atomic replace, so that a failed save leaves the old file whole and no
+// temporary file behind.
+void ReplaceFileWith(std::string_view path, std::string_view bytes) {
+  int descriptor = -1;
+  const std::string temporary = CreateTemporaryBeside(path, descriptor);
+  const bool written = WriteAll(descriptor, bytes);
+  const bool closed = ::close(descriptor) == 0;
+  try {
+    if (!written || !closed)
+      ThrowFileAccess();
+    ReplaceFile(temporary, path);
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(LinuxPath(temporary), ignored);
+    throw;
+  }
 }
 
 RichText PlainText(std::u32string text, const CharFormat& format) {
@@ -210,9 +267,7 @@ void RichTextBox::SaveFile(std::string_view path, int fileType) const {
     ThrowInvalidPropertyValue();
   const std::string bytes =
       fileType == rtf_box::kRtf ? TextRTF() : FromUtf8(Text(), CodePage::kWindows1250);
-  std::ofstream file(LinuxPath(path), std::ios::binary | std::ios::trunc);
-  if (!file || !file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-    ThrowFileAccess();
+  ReplaceFileWith(path, bytes);
 }
 
 void RichTextBox::Type(std::string_view text) {

@@ -86,7 +86,8 @@ class RichTextBox : public ControlWithState<RichTextBoxState> {
   void Span(std::string_view characters, bool forward = true, bool negate = false);
 
   // Reads or writes the whole content as RTF or as Windows-1250 text. A file that
-  // cannot be read or written is error 75.
+  // cannot be read or written is error 75, RTF that cannot be read 321. A save
+  // replaces the file in one step: a failed one leaves the old file as it was.
   void LoadFile(std::string_view path, int fileType = rtf_box::kRtf);
   void SaveFile(std::string_view path, int fileType = rtf_box::kRtf) const;
 

@@ -3,7 +3,11 @@
 #include "platform/rich_text_box.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -226,6 +230,62 @@ TEST_F(RichTextBoxTest, MissingFileOrFolderIsError75) {
         +[](RichTextBox&b, const std::string&f) { b.SaveFile(f + "/Dokumenty/brak.rtf"); }}) {
     EXPECT_EQ(testkit::ErrorNumber([&] { action(box, folder.string()); }), 75);
   }
+}
+
+TEST_F(RichTextBoxTest, MalformedRtfIsError321AndLeavesTheContent) {
+  const std::string zle = "{\\rtf1\\fs99999999999999999999 x}";
+  const std::filesystem::path path = folder / "zle.rtf";
+  std::ofstream(path, std::ios::binary) << zle;
+  box.SetText("bez zmian");
+  for (auto action :
+       {+[](RichTextBox&b, const std::string&rtf, const std::string&) { b.SetTextRTF(rtf); },
+        +[](RichTextBox&b, const std::string&rtf, const std::string&) { b.SetSelRTF(rtf); },
+        +[](RichTextBox&b, const std::string&, const std::string&plik) { b.LoadFile(plik); }}) {
+    EXPECT_EQ(testkit::ErrorNumber([&] { action(box, zle, path.string()); }), 321);
+    EXPECT_EQ(box.Text(), "bez zmian");
+  }
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  return names;
+}
+
+TEST_F(RichTextBoxTest, ASaveReplacesTheFileAndLeavesNoOtherFile) {
+  const std::filesystem::path path = folder / "pismo.rtf";
+  std::ofstream(path, std::ios::binary) << "stara tre\xb6\xe6 d\xb3u\xbfsza ni\xbf nowa";
+  box.SetText("nowa");
+
+  box.SaveFile(path.string(), rtf_box::kText);
+
+  EXPECT_EQ(Bytes(path), "nowa");
+  EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"pismo.rtf"});
+}
+
+// A full disk, as a file-size limit in a child process: the save fails with
+// error 75 and the old file stays byte for byte, with nothing left beside it.
+TEST_F(RichTextBoxTest, ASaveThatFailsLeavesTheOldFileWhole) {
+  const std::filesystem::path path = folder / "pismo.rtf";
+  const std::string stara = "stara tre\xb6\xe6";
+  std::ofstream(path, std::ios::binary) << stara;
+  box.SetText(std::string(64 * 1024, 'x'));
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::_exit(testkit::ErrorNumber([&] { box.SaveFile(path.string(), rtf_box::kText); }));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 75);
+  EXPECT_EQ(Bytes(path), stara);
+  EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"pismo.rtf"});
 }
 
 TEST_F(RichTextBoxTest, ChangeFiresForContentNotForFormatOrSelection) {

@@ -2,7 +2,9 @@
 #include "platform/rtf.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/error.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -56,6 +59,25 @@ const std::map<std::string, char32_t, std::less<>> kSymbols = {
 // Control words that end a paragraph or a line.
 const std::set<std::string, std::less<>> kLineEnds = {"par", "line", "row", "page", "sect"};
 
+// What stands for a half of a surrogate pair that has no other half.
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// The size written beside \fs, in hundredths of a point, for a font size that is
+// not a whole number of half points; other readers ignore the unknown word.
+constexpr char kExactFontSize[] = "fsx";
+
+bool IsHighSurrogate(char32_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char32_t c) {
+  return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+[[noreturn]] void ThrowInvalidFormat() {
+  throw RuntimeError(err::kInvalidFileFormat, "Invalid file format");
+}
+
 enum class Destination { kText, kFontTable, kColorTable, kSkipped };
 
 struct Group {
@@ -74,8 +96,10 @@ class RtfReader {
     while (pos_ < rtf_.size()) {
       char c = rtf_[pos_++];
       if (c == '{') {
+        fallbackToSkip_ = 0;
         groups_.push_back(groups_.back());
       } else if (c == '}') {
+        fallbackToSkip_ = 0;
         if (groups_.size() > 1)
           groups_.pop_back();
       } else if (c == '\\') {
@@ -84,6 +108,7 @@ class RtfReader {
         Put(CharacterOf(static_cast<unsigned char>(c), CodePage::kWindows1250));
       }
     }
+    PutLoneSurrogate();
     if (document_.text.size() >= 2 && document_.text.ends_with(U"\r\n")) {
       document_.text.resize(document_.text.size() - 2);
       document_.formats.resize(document_.text.size());
@@ -136,13 +161,23 @@ class RtfReader {
       ++pos_;
     if (pos_ > numberStart && rtf_[pos_ - 1] != '-') {
       hasParameter = true;
-      parameter = std::stol(std::string(rtf_.substr(numberStart, pos_ - numberStart)));
+      parameter = ParameterOf(rtf_.substr(numberStart, pos_ - numberStart));
     } else {
       pos_ = numberStart;
     }
     if (pos_ < rtf_.size() && rtf_[pos_] == ' ')
       ++pos_;
     Apply(word, hasParameter, parameter);
+  }
+
+  // A control word's number, which is a 32-bit signed number in every RTF text;
+  // a longer one makes the text malformed.
+  static long ParameterOf(std::string_view digits) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size())
+      ThrowInvalidFormat();
+    return value;
   }
 
   void Apply(const std::string& word, bool hasParameter, long parameter) {
@@ -163,6 +198,9 @@ class RtfReader {
         format.fontName = FontName(parameter);
     } else if (word == "fs") {
       format.fontSize = hasParameter ? parameter / 2.0 : 12;
+    } else if (word == kExactFontSize) {
+      if (hasParameter)
+        format.fontSize = parameter / 100.0;
     } else if (word == "b") {
       format.bold = on;
     } else if (word == "i") {
@@ -184,7 +222,7 @@ class RtfReader {
     } else if (word == "uc") {
       group.unicodeSkip = static_cast<int>(parameter);
     } else if (word == "u") {
-      Put(static_cast<char32_t>(parameter < 0 ? parameter + 65536 : parameter));
+      PutUnicode(parameter);
       fallbackToSkip_ = group.unicodeSkip;
     } else if (kLineEnds.contains(word)) {
       PutLineEnd();
@@ -203,22 +241,57 @@ class RtfReader {
     Put(U'\n');
   }
 
-  // One character of the current destination.
+  // A \uN character: N is one UTF-16 unit, negative above 32767. The two halves
+  // of a surrogate pair make one character.
+  void PutUnicode(long parameter) {
+    if (parameter < -32768 || parameter > 65535)
+      ThrowInvalidFormat();
+    fallbackToSkip_ = 0;
+    const auto unit = static_cast<char32_t>(parameter < 0 ? parameter + 65536 : parameter);
+    if (highSurrogate_ != 0 && IsLowSurrogate(unit)) {
+      Store(0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00));
+      highSurrogate_ = 0;
+      return;
+    }
+    PutLoneSurrogate();
+    if (IsHighSurrogate(unit))
+      highSurrogate_ = unit;
+    else
+      Store(IsLowSurrogate(unit) ? kReplacementCharacter : unit);
+  }
+
+  void PutLoneSurrogate() {
+    if (highSurrogate_ != 0)
+      Store(kReplacementCharacter);
+    highSurrogate_ = 0;
+  }
+
+  // One character of the RTF text, unless it is the fallback of a \uN character
+  // (in any destination, the font table included).
   void Put(char32_t c) {
-    Group& group = Current();
-    if (group.destination == Destination::kText && fallbackToSkip_ > 0) {
+    if (fallbackToSkip_ > 0) {
       --fallbackToSkip_;
       return;
     }
+    PutLoneSurrogate();
+    Store(c);
+  }
+
+  // One character of the current destination.
+  void Store(char32_t c) {
+    Group& group = Current();
     switch (group.destination) {
       case Destination::kText:
         document_.text.push_back(c);
         document_.formats.push_back(group.format);
         break;
       case Destination::kFontTable:
-        if (c == U';')
+        if (c == U';') {
           fonts_[fontNumber_] = EncodeUtf8(fontName_);
-        fontName_ = c == U';' ? U"" : fontName_ + c;
+          fontName_.clear();
+        } else {
+          fontName_.push_back(c);
+        }
         break;
       case Destination::kColorTable:
         if (c == U';') {
@@ -243,6 +316,7 @@ class RtfReader {
   long defaultFont_ = 0;
   long pendingColor_ = 0;
   int fallbackToSkip_ = 0;
+  char32_t highSurrogate_ = 0;  // the first half of a pair, until the second comes
 };
 
 // The index of a value in a table, adding it when new.
@@ -256,6 +330,14 @@ std::size_t IndexIn(std::vector<T>& table, const T& value) {
   return table.size() - 1;
 }
 
+// \fs in half points, and where that is not exact the size in hundredths too.
+std::string FontSizeWords(double size) {
+  std::string words = "\\fs" + std::to_string(std::lround(size * 2));
+  if (size * 2 != std::round(size * 2))
+    words += "\\" + std::string(kExactFontSize) + std::to_string(std::lround(size * 100));
+  return words;
+}
+
 // The control words that turn format `from` into format `to`.
 std::string FormatChange(const CharFormat& from, const CharFormat& to, std::size_t font,
                          std::size_t color, bool first) {
@@ -263,7 +345,7 @@ std::string FormatChange(const CharFormat& from, const CharFormat& to, std::size
   if (first || from.fontName != to.fontName)
     words += "\\f" + std::to_string(font);
   if (first || from.fontSize != to.fontSize)
-    words += "\\fs" + std::to_string(std::lround(to.fontSize * 2));
+    words += FontSizeWords(to.fontSize);
   if (first || from.bold != to.bold)
     words += to.bold ? "\\b" : "\\b0";
   if (first || from.italic != to.italic)
@@ -275,6 +357,13 @@ std::string FormatChange(const CharFormat& from, const CharFormat& to, std::size
   if (first || from.color != to.color)
     words += "\\cf" + std::to_string(color);
   return words.empty() ? words : words + " ";
+}
+
+// One UTF-16 unit as \uN with a "?" for readers without Unicode; N is signed
+// 16-bit.
+std::string UnicodeEscape(char32_t unit) {
+  long signed16 = unit > 0x7FFF ? static_cast<long>(unit) - 65536 : static_cast<long>(unit);
+  return "\\u" + std::to_string(signed16) + "?";
 }
 
 // One character as RTF text.
@@ -291,8 +380,11 @@ std::string CharacterText(char32_t c) {
     std::snprintf(escape, sizeof escape, "\\'%02x", code);
     return escape;
   }
-  long signed16 = c > 0x7FFF ? static_cast<long>(c) - 65536 : static_cast<long>(c);
-  return "\\u" + std::to_string(signed16) + "?";
+  if (c > 0xFFFF) {
+    const char32_t offset = c - 0x10000;
+    return UnicodeEscape(0xD800 + (offset >> 10)) + UnicodeEscape(0xDC00 + (offset & 0x3FF));
+  }
+  return UnicodeEscape(c);
 }
 
 }  // namespace

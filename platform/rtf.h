@@ -8,6 +8,10 @@
 
 namespace platform {
 
+namespace err {
+inline constexpr int kInvalidFileFormat = 321;  // RTF that cannot be read
+}  // namespace err
+
 // The look of one character. A colour of 0 is the automatic (black) text colour.
 struct CharFormat {
   std::string fontName = "MS Sans Serif";
@@ -32,11 +36,13 @@ struct RichText {
 // \par, \line, \tab and the common typographic symbols; font and colour tables
 // give the formats, other destinations (\stylesheet, \info, \*...) are skipped.
 // Characters take `base` until the RTF sets their format. The paragraph mark
-// that ends the document is not part of its text.
+// that ends the document is not part of its text. Malformed RTF (a number that
+// no control word can take) is error 321.
 RichText ReadRtf(std::string_view rtf, const CharFormat& base);
 
 // Writes characters `first` to `last` (exclusive) of a document as an RTF text
-// that ReadRtf reads back to the same characters and formats.
+// that ReadRtf reads back to the same characters and formats: characters beyond
+// U+FFFF as surrogate pairs, and font sizes exact to a hundredth of a point.
 std::string WriteRtf(const RichText& document, std::size_t first, std::size_t last);
 
 // Whether a text is RTF rather than plain text.

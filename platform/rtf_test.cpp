@@ -7,6 +7,7 @@
 
 #include "platform/codepage.h"
 #include "platform/text.h"
+#include "testkit/error_number.h"
 
 namespace {
 
@@ -74,6 +75,85 @@ TEST(Rtf, TextOutsideThePagesCharactersIsWrittenAsUnicode) {
   EXPECT_NE(rtf.find("\\'80"), std::string::npos);
   EXPECT_NE(rtf.find("\\u8721?"), std::string::npos);
   EXPECT_EQ(ReadRtf(rtf, CharFormat{}).text, text.text);
+}
+
+RichText Document(std::u32string text, const CharFormat& format) {
+  RichText document{std::move(text), {}};
+  document.formats.assign(document.text.size(), format);
+  return document;
+}
+
+CharFormat FontOf(std::string name, double size) {
+  CharFormat format;
+  format.fontName = std::move(name);
+  format.fontSize = size;
+  return format;
+}
+
+// Each row a document that once came back changed from its RTF: written, it
+// reads back to the same characters and formats, and the RTF holds what other
+// readers need.
+TEST(Rtf, DocumentsComeBackWhole) {
+  struct Przypadek {
+    const char* opis;
+    RichText dokument;
+    const char* wRtf;
+  };
+  const Przypadek przypadki[] = {
+      {"a character beyond U+FFFF as a surrogate pair", Document(U"nuta \U0001D11E.", CharFormat{}),
+       "\\u-10188?\\u-8930?"},
+      {"a font name outside Windows-1250", Document(U"tekst", FontOf("Ελληνικά", 10)), "\\u917?"},
+      {"8.25 points", Document(U"tekst", FontOf("MS Sans Serif", 8.25)), "\\fs17"},
+      {"a half point", Document(U"tekst", FontOf("Arial", 10.5)), "\\fs21\\b0"},
+      {"a whole point", Document(U"tekst", FontOf("Arial", 9)), "\\fs18\\b0"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const std::string rtf = platform::WriteRtf(p.dokument, 0, p.dokument.text.size());
+    EXPECT_NE(rtf.find(p.wRtf), std::string::npos) << rtf;
+    const RichText again = ReadRtf(rtf, CharFormat{});
+    EXPECT_EQ(again.text, p.dokument.text);
+    EXPECT_EQ(again.formats, p.dokument.formats);
+  }
+}
+
+// Each row RTF that once read wrong: its text and the font of its first character.
+TEST(Rtf, UnicodeEscapesReadRightInEveryDestination) {
+  struct Przypadek {
+    const char* opis;
+    const char* rtf;
+    std::u32string tekst;
+    std::string czcionka;
+  };
+  const Przypadek przypadki[] = {
+      {"a fallback in the font table swallows nothing of the text",
+       "{\\rtf1{\\fonttbl{\\f0 Z\\u380?\\'f3\\'b3w;}}\\f0 abc}", U"abc", "Zżółw"},
+      {"two fallback characters", "{\\rtf1\\uc2\\u380\\'bf?a}", U"ża", "Arial"},
+      {"a fallback ends with its group", "{\\rtf1{\\uc2\\u380 ?}ab}", U"żab", "Arial"},
+      {"a surrogate pair", "{\\rtf1 \\u-10188?\\u-8930?}", U"\U0001D11E", "Arial"},
+      {"halves without their pair", "{\\rtf1 \\u-10188?a\\u-8930?}", U"\uFFFDa\uFFFD", "Arial"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const RichText dokument = ReadRtf(p.rtf, FontOf("Arial", 10));
+    EXPECT_EQ(dokument.text, p.tekst);
+    ASSERT_FALSE(dokument.formats.empty());
+    EXPECT_EQ(dokument.formats[0].fontName, p.czcionka);
+  }
+}
+
+TEST(Rtf, MalformedRtfIsError321) {
+  for (const char* rtf : {
+           "{\\rtf1\\fs99999999999999999999 x}",
+           "{\\rtf1\\fs-99999999999999999999 x}",
+           "{\\rtf1\\f2147483648 x}",
+           "{\\rtf1\\u65536?}",
+           "{\\rtf1\\u-32769?}",
+       }) {
+    SCOPED_TRACE(rtf);
+    EXPECT_EQ(testkit::ErrorNumber([&] { ReadRtf(rtf, CharFormat{}); }), 321);
+  }
+  EXPECT_EQ(Text(ReadRtf("{\\rtf1\\fs2147483647\\f-2147483648 x}", CharFormat{})), "x");
 }
 
 }  // namespace
