@@ -236,9 +236,18 @@ class RtfReader {
     return font == fonts_.end() ? base_.fontName : font->second;
   }
 
+  // A paragraph or line end: the only way "\r\n" enters the text.
   void PutLineEnd() {
-    Put(U'\r');
-    Put(U'\n');
+    PutLoneSurrogate();
+    if (Current().destination == Destination::kText) {
+      Append(U'\r');
+      Append(U'\n');
+    }
+  }
+
+  void Append(char32_t c) {
+    document_.text.push_back(c);
+    document_.formats.push_back(Current().format);
   }
 
   // A \uN character: N is one UTF-16 unit, negative above 32767. The two halves
@@ -278,12 +287,14 @@ class RtfReader {
   }
 
   // One character of the current destination.
+  // A line break given as a character (\'0a, \u13) is no text, as a raw one is
+  // not: a lone one could not be written back.
   void Store(char32_t c) {
-    Group& group = Current();
-    switch (group.destination) {
+    if (c == U'\r' || c == U'\n')
+      return;
+    switch (Current().destination) {
       case Destination::kText:
-        document_.text.push_back(c);
-        document_.formats.push_back(group.format);
+        Append(c);
         break;
       case Destination::kFontTable:
         if (c == U';') {

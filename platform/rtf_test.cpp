@@ -131,6 +131,7 @@ TEST(Rtf, UnicodeEscapesReadRightInEveryDestination) {
       {"two fallback characters", "{\\rtf1\\uc2\\u380\\'bf?a}", U"ża", "Arial"},
       {"a fallback ends with its group", "{\\rtf1{\\uc2\\u380 ?}ab}", U"żab", "Arial"},
       {"a surrogate pair", "{\\rtf1 \\u-10188?\\u-8930?}", U"\U0001D11E", "Arial"},
+      {"a line break given as a character", "{\\rtf1 a\\'0a\\u13?b\\par}", U"ab", "Arial"},
       {"halves without their pair", "{\\rtf1 \\u-10188?a\\u-8930?}", U"\uFFFDa\uFFFD", "Arial"},
   };
   for (const Przypadek& p : przypadki) {
