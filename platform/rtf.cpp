@@ -286,9 +286,9 @@ class RtfReader {
     Store(c);
   }
 
-  // One character of the current destination.
-  // A line break given as a character (\'0a, \u13) is no text, as a raw one is
-  // not: a lone one could not be written back.
+  // One character of the current destination. A line break given as a character
+  // (\'0a, \u13) is left out, as a raw one is: only \par and its kin end a line,
+  // so that every text read is written back the same.
   void Store(char32_t c) {
     if (c == U'\r' || c == U'\n')
       return;
