@@ -4,14 +4,24 @@
 
 #include <sodium.h>
 
+#include <regex>
 #include <stdexcept>
 
 namespace trelvin {
 namespace {
 
-// Put before the hash in the stored item. No older file wrote it, so an item
-// without it is a plain password even when it reads like a hash.
+// Put before the hash in the stored item, so that no typed text is ever taken
+// for a hash.
 constexpr char kZnacznikSkrotu[] = "{skrot}";
+
+// A whole hash as earlier builds stored it, without the marker: libsodium's
+// encoding with its parameters, a 16-byte salt and a 32-byte hash. No typed
+// password is stored as typed any more, so only such a file holds this shape.
+bool JestSkrotemWczesniejszejWersji(const std::string& zapisane) {
+  static const std::regex wzor(
+      R"(\$argon2id\$v=19\$m=[0-9]+,t=[0-9]+,p=[0-9]+\$[A-Za-z0-9+/]{22}\$[A-Za-z0-9+/]{43})");
+  return std::regex_match(zapisane, wzor);
+}
 
 void UruchomSodium() {
   if (sodium_init() < 0)
@@ -19,13 +29,14 @@ void UruchomSodium() {
 }
 
 std::string SkrotBezZnacznika(const std::string& zapisane) {
-  return zapisane.substr(sizeof kZnacznikSkrotu - 1);
+  return zapisane.starts_with(kZnacznikSkrotu) ? zapisane.substr(sizeof kZnacznikSkrotu - 1)
+                                               : zapisane;
 }
 
 }  // namespace
 
 bool JestSkrotemHasla(const std::string& zapisane) {
-  return zapisane.starts_with(kZnacznikSkrotu);
+  return zapisane.starts_with(kZnacznikSkrotu) || JestSkrotemWczesniejszejWersji(zapisane);
 }
 
 std::string SkrotHasla(const std::string& wpisane) {
@@ -40,7 +51,9 @@ std::string SkrotHasla(const std::string& wpisane) {
 }
 
 std::string HasloDoZapisu(const std::string& zapisane) {
-  return JestSkrotemHasla(zapisane) ? zapisane : SkrotHasla(zapisane);
+  if (!JestSkrotemHasla(zapisane))
+    return SkrotHasla(zapisane);
+  return kZnacznikSkrotu + SkrotBezZnacznika(zapisane);
 }
 
 bool HasloZgodne(const std::string& wpisane, const std::string& zapisane) {

@@ -1,14 +1,15 @@
 // The access password as the settings file keeps it: a salted Argon2id hash
 // behind a marker of its own, never the password itself. An older file may still
-// hold a plain password; it is accepted and becomes a hash at the next write.
+// hold a plain password, or a whole hash without the marker as earlier builds
+// wrote it; either is accepted and written back as a marked hash.
 #pragma once
 
 #include <string>
 
 namespace trelvin {
 
-// Whether the stored item is a hash this program wrote: it carries the marker, so
-// a plain password of an older file is never taken for one, whatever it holds.
+// Whether the stored item is a hash: it carries the marker, or it is a whole hash
+// as earlier builds wrote it; any other text is a plain password.
 bool JestSkrotemHasla(const std::string& zapisane);
 
 // The stored item of a typed password: always its hash with a fresh salt, even
@@ -16,8 +17,9 @@ bool JestSkrotemHasla(const std::string& zapisane);
 // empty.
 std::string SkrotHasla(const std::string& wpisane);
 
-// The form in which a stored item is written back: a hash stays as it is, a
-// plain password of an older file becomes its hash, empty stays empty.
+// The form in which a stored item is written back: a hash keeps its value and
+// carries the marker, a plain password of an older file becomes its hash, empty
+// stays empty.
 std::string HasloDoZapisu(const std::string& zapisane);
 
 // Whether the typed password opens the stored item: a hash is verified, a plain

@@ -51,6 +51,21 @@ TEST(Haslo, AStoredHashIsWrittenBackAsItIsAndAPlainPasswordAsItsHash) {
   }
 }
 
+// Earlier builds stored the hash without the marker: such an item still opens
+// with its password and is written back marked, with the same hash.
+TEST(Haslo, AHashOfAnEarlierBuildStillOpensAndIsWrittenBackMarked) {
+  const std::string oznaczone = SkrotHasla("Kadry2009");
+  const std::string wczesniejsze = oznaczone.substr(oznaczone.find('$'));
+  ASSERT_TRUE(wczesniejsze.starts_with("$argon2id$v=19$m="));
+
+  EXPECT_TRUE(JestSkrotemHasla(wczesniejsze));
+  EXPECT_TRUE(HasloZgodne("Kadry2009", wczesniejsze));
+  EXPECT_FALSE(HasloZgodne(wczesniejsze, wczesniejsze));
+  EXPECT_EQ(HasloDoZapisu(wczesniejsze), oznaczone);
+  EXPECT_FALSE(JestSkrotemHasla(wczesniejsze.substr(0, wczesniejsze.size() - 1)))
+      << "a cut hash is no hash";
+}
+
 TEST(Haslo, APlainPasswordOfAnOlderFileIsComparedExactly) {
   struct Przypadek {
     const char* wpisane;
