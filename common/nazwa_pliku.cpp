@@ -1,12 +1,15 @@
-// The plain-name check, character by character.
+// The plain-name check, character by character, and the reserved names.
 #include "common/nazwa_pliku.h"
 
+#include <array>
 #include <string_view>
 
 #include "platform/text.h"
 
 namespace trelvin {
 namespace {
+
+constexpr std::array<std::string_view, 4> kNazwyZastrzezone = {"DANE", "TYMCZ", "TYM", "BAZA1"};
 
 constexpr std::string_view kPolskieLitery = "ĄĆĘŁŃÓŚŹŻąćęłńóśźż";
 
@@ -23,13 +26,27 @@ bool ZnakNazwy(const std::string& znak) {
 
 bool ZwyklaNazwa(const std::string& nazwa) {
   const std::size_t dlugosc = platform::Len(nazwa);
-  if (dlugosc == 0)
+  if (dlugosc == 0 || NazwaZastrzezona(nazwa))
     return false;
   for (std::size_t i = 1; i <= dlugosc; ++i) {
     if (!ZnakNazwy(platform::Mid(nazwa, i, 1)))
       return false;
   }
   return true;
+}
+
+bool NazwaZastrzezona(const std::string& nazwa) {
+  const std::string wielkimi = platform::UCase(nazwa);
+  for (std::string_view zastrzezona : kNazwyZastrzezone) {
+    if (wielkimi == zastrzezona)
+      return true;
+  }
+  return false;
+}
+
+std::string KomunikatNazwyZastrzezonej(const std::string& nazwa) {
+  return "Nazwa \"" + nazwa +
+         "\" jest zastrzeżona dla plików programu (DANE, TYMCZ, TYM, BAZA1): wpisz inny skrót.";
 }
 
 }  // namespace trelvin

@@ -8,7 +8,16 @@
 namespace trelvin {
 
 // Whether the text is a plain name: one or more letters (Polish letters among
-// them), digits, "_" and "-", nothing else.
+// them), digits, "_" and "-", nothing else, and no reserved name.
 bool ZwyklaNazwa(const std::string& nazwa);
+
+// Whether the name, in any letter case, is one the system keeps for itself beside
+// payer folders and list files: the master files folder "dane" and the stems of
+// the temporary and working files ("tymcz", "tym", "baza1"). A payer or list of
+// such a name would share its folder or files with them.
+bool NazwaZastrzezona(const std::string& nazwa);
+
+// The message a window shows when the short name typed is a reserved name.
+std::string KomunikatNazwyZastrzezonej(const std::string& nazwa);
 
 }  // namespace trelvin

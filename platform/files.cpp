@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <random>
 #include <string>
 
 #include "platform/paths.h"
@@ -126,15 +128,53 @@ void CopyTree(const fs::path& source, const fs::path& target) {
     throw ErrorAt(err::kPathFileAccess, source);
 }
 
-// Writes the file's contents to the disk, so that a rename that follows never
-// puts an unwritten file in place of a good one.
-void FlushToDisk(const fs::path& file) {
-  int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+// Writes a file's contents, or a folder's list of entries, to the disk: a file
+// before a rename, so that the rename never puts an unwritten file in place of a
+// good one; its folder after the rename, so that the rename itself survives a
+// power cut.
+void FlushToDisk(const fs::path& fileOrFolder) {
+  int descriptor = ::open(fileOrFolder.c_str(), O_RDONLY | O_CLOEXEC);
   bool flushed = descriptor >= 0 && ::fsync(descriptor) == 0;
   if (descriptor >= 0)
     ::close(descriptor);
   if (!flushed)
+    throw ErrorAt(err::kPathFileAccess, fileOrFolder);
+}
+
+// Eight random lower-case letters and digits: lower case only, so that no two
+// endings differ in letter case alone.
+std::string RandomEnding() {
+  static constexpr std::string_view kCharacters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937 generator{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> pick(0, kCharacters.size() - 1);
+  std::string ending(8, ' ');
+  for (char& c : ending)
+    c = kCharacters[pick(generator)];
+  return ending;
+}
+
+// Makes the file `name` in `folder` only when no entry of that name exists in any
+// letter case; false when one does.
+bool CreateNewFile(const fs::path& folder, const std::string& name) {
+  if (FolderEntry(folder, name).filename() != name)
+    return false;
+  const fs::path file = folder / name;
+  int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (descriptor < 0 && errno != EEXIST)
     throw ErrorAt(err::kPathFileAccess, file);
+  if (descriptor < 0)
+    return false;
+  ::close(descriptor);
+  return true;
+}
+
+// Cuts a file back to `length` bytes, or removes it when it did not exist before
+// (`length` empty); what cannot be undone is left as it is.
+void Restore(const fs::path& file, std::optional<std::uintmax_t> length) {
+  if (length)
+    static_cast<void>(::truncate(file.c_str(), static_cast<off_t>(*length)));
+  else
+    static_cast<void>(::unlink(file.c_str()));
 }
 
 }  // namespace
@@ -199,16 +239,55 @@ void CopyFolder(std::string_view sourcePath, std::string_view targetPath) {
   CopyTree(source, target);
 }
 
+std::string CreateTemporaryFile(std::string_view stemPath) {
+  const fs::path stem = LinuxPath(stemPath);
+  RequireFolderOf(stem);
+  const std::string folderText(stemPath.substr(0, stemPath.size() - SpelledName(stemPath).size()));
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const std::string name = stem.filename().string() + "." + RandomEnding();
+    if (CreateNewFile(stem.parent_path(), name))
+      return folderText + name;
+  }
+  throw ErrorAt(err::kPathFileAccess, stem);
+}
+
 void ReplaceFile(std::string_view temporaryPath, std::string_view finalPath) {
   fs::path temporary = LinuxPath(temporaryPath);
   fs::path target = LinuxPath(finalPath);
   if (!IsFile(temporary))
     throw MissingAt(temporary);
-  RequireFolderOf(target);
-  if (IsFolder(target))
-    throw ErrorAt(err::kPathFileAccess, target);
-  FlushToDisk(temporary);
-  RenameOrThrow(temporary, target);
+  try {
+    RequireFolderOf(target);
+    if (IsFolder(target))
+      throw ErrorAt(err::kPathFileAccess, target);
+    FlushToDisk(temporary);
+    RenameOrThrow(temporary, target);
+  } catch (const RuntimeError&) {
+    std::error_code error;
+    if (!fs::equivalent(temporary, target, error))
+      Restore(temporary, std::nullopt);
+    throw;
+  }
+  FlushToDisk(target.parent_path());
+}
+
+void AppendWhole(std::string_view windowsPath, const std::function<void()>& append) {
+  const fs::path file = LinuxPath(windowsPath);
+  std::optional<std::uintmax_t> length;
+  if (IsFile(file)) {
+    std::error_code error;
+    length = fs::file_size(file, error);
+    if (error)
+      throw ErrorAt(err::kPathFileAccess, file);
+  }
+  try {
+    append();
+    FlushToDisk(file);
+  } catch (const RuntimeError&) {
+    Restore(file, length);
+    throw;
+  }
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 // a path no file can have is error 52, as LinuxPath says.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/error.h"
@@ -47,11 +49,25 @@ void MkDir(std::string_view windowsPath);
 // source, is a file, or a file cannot be copied.
 void CopyFolder(std::string_view sourcePath, std::string_view targetPath);
 
+// Makes a new, empty file for a copy that is to replace a file: its path is
+// `stemPath` followed by a dot and a unique ending, and it is made only when no
+// entry of that name exists in any letter case, so it is never the file it is to
+// replace nor any other file of the folder. Returns its path in the system's
+// form. 76 when the folder does not exist, 75 when no file can be made there.
+std::string CreateTemporaryFile(std::string_view stemPath);
+
 // Puts a finished temporary copy of a file in place of the file in one step, so
-// that a crash leaves either the old or the new file, never neither. The final
-// file need not exist. Both must lie in one folder or at least on one file system.
+// that a crash leaves either the old or the new file, never neither: the copy is
+// written to the disk before the rename and the folder after it. The final file
+// need not exist. Both must lie in one folder or at least on one file system.
 // 53 when the temporary file does not exist, 76 when the final file's folder does
-// not exist, 75 when the final path names a folder or cannot be replaced.
+// not exist, 75 when the final path names a folder or cannot be replaced; a
+// failure after the temporary file was found removes it.
 void ReplaceFile(std::string_view temporaryPath, std::string_view finalPath);
+
+// Runs `append`, which writes at the end of the file; when it fails, the file is
+// cut back to the length it had before (or removed when it did not exist) and the
+// failure goes on to the caller, so a failed append never leaves part of a record.
+void AppendWhole(std::string_view windowsPath, const std::function<void()>& append);
 
 }  // namespace platform

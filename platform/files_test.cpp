@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/error.h"
+#include "platform/paths.h"
 #include "testkit/data_folder.h"
 #include "testkit/error_number.h"
 
@@ -79,10 +81,6 @@ TEST(FileOperations, FailWithTheOriginalErrorNumbers) {
        76},
       {"ReplaceFile missing temporary",
        [](auto& d) { platform::ReplaceFile(d + "\\tymcz.dat", d + "\\instalka.dat"); }, 53},
-      {"ReplaceFile into missing folder",
-       [](auto& d) { platform::ReplaceFile(d + "\\tym.dta", d + "\\XYZ\\instalka.dat"); }, 76},
-      {"ReplaceFile onto a folder",
-       [](auto& d) { platform::ReplaceFile(d + "\\tym.dta", d + "\\ABC\\Person"); }, 75},
       {"CopyFolder missing source",
        [](auto& d) { platform::CopyFolder(d + "\\XYZ", d + "\\..\\Kopia"); }, 76},
       {"CopyFolder into missing parent",
@@ -247,6 +245,76 @@ TEST(ReplaceFile, LeavesEitherTheOldOrTheNewFileNeverNone) {
   EXPECT_EQ(missing, 0);
   EXPECT_EQ(torn, 0);
   EXPECT_EQ(Contents(file), versions[0]);
+}
+
+// A replace that fails once the temporary file was found removes it, and
+// touches nothing else.
+TEST(ReplaceFile, AFailureRemovesTheTemporaryFileOnly) {
+  const ErrorCase cases[] = {
+      {"into missing folder",
+       [](auto& d) { platform::ReplaceFile(d + "\\tym.dta", d + "\\XYZ\\instalka.dat"); }, 76},
+      {"onto a folder",
+       [](auto& d) { platform::ReplaceFile(d + "\\tym.dta", d + "\\ABC\\Person"); }, 75},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.operation);
+    testkit::DataFolder data;
+    FillPayerTree(data);
+    std::map<std::string, std::string> expected = Tree(data.Path());
+    expected.erase("tym.dta");
+    EXPECT_EQ(testkit::ErrorNumber([&] { c.run(data.Text()); }), c.number);
+    EXPECT_EQ(Tree(data.Path()), expected);
+  }
+}
+
+// The temporary file is new and empty whatever lies in the folder, even a file
+// of the very name asked for in another letter case, which stays untouched.
+TEST(CreateTemporaryFile, MakesANewEmptyFileBesideTheOthers) {
+  testkit::DataFolder data;
+  data.WriteFile("bazy\\TYMCZ.dta", "pay file");
+  const std::string first = platform::CreateTemporaryFile(data.Text() + "\\bazy\\tymcz.dta");
+  const std::string second = platform::CreateTemporaryFile(data.Text() + "\\bazy\\tymcz.dta");
+  EXPECT_NE(first, second);
+  for (const std::string& path : {first, second}) {
+    EXPECT_EQ(path.rfind(data.Text() + "\\bazy\\TYMCZ.dta.", 0), 0u) << path;
+    EXPECT_EQ(Contents(platform::LinuxPath(path)), "");
+  }
+  EXPECT_EQ(data.ReadFile("bazy\\TYMCZ.dta"), "pay file");
+  EXPECT_EQ(Tree(data.Path() / "bazy").size(), 3u);
+}
+
+TEST(CreateTemporaryFile, InAMissingFolderIsError76) {
+  testkit::DataFolder data;
+  EXPECT_EQ(testkit::ErrorNumber(
+                [&] { platform::CreateTemporaryFile(data.Text() + "\\XYZ\\tymcz.dta"); }),
+            76);
+}
+
+// What an append leaves: all of it when it succeeds; on a failure the file as
+// it was, or no file when there was none.
+TEST(AppendWhole, KeepsAWholeAppendAndUndoesAFailedOne) {
+  const auto appendThenFail = [](const fs::path& file, bool fail) {
+    return [file, fail] {
+      std::ofstream(file, std::ios::binary | std::ios::app) << "\"half";
+      if (fail)
+        throw platform::RuntimeError(75, "Path/File access error");
+    };
+  };
+  testkit::DataFolder data;
+  const fs::path file = data.Path() / "osoby.per";
+  const std::string path = data.Text() + "\\osoby.per";
+
+  EXPECT_EQ(testkit::ErrorNumber([&] { platform::AppendWhole(path, appendThenFail(file, true)); }),
+            75);
+  EXPECT_FALSE(fs::exists(file));
+
+  data.WriteFile("osoby.per", "\"ANNA\"\r\n");
+  EXPECT_EQ(testkit::ErrorNumber([&] { platform::AppendWhole(path, appendThenFail(file, true)); }),
+            75);
+  EXPECT_EQ(data.ReadFile("osoby.per"), "\"ANNA\"\r\n");
+
+  platform::AppendWhole(path, appendThenFail(file, false));
+  EXPECT_EQ(data.ReadFile("osoby.per"), "\"ANNA\"\r\n\"half");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/record_file.h"
 #include "records/plik_rekordow.h"
 
@@ -109,11 +110,14 @@ class PlikKluczowy {
   }
 
   // Appends the record at the end of the file, making a missing file. No search
-  // is made for a record of the same key, and nothing is read.
+  // is made for a record of the same key, and nothing is read. A failed append
+  // (a full disk) leaves the file as it was and goes on to the caller.
   void Dopisz(const Rekord& rekord) const {
-    platform::RecordWriter plik(sciezka_, platform::WriteMode::kAppend);
-    zapisz_(plik, rekord);
-    plik.Close();
+    platform::AppendWhole(sciezka_, [&] {
+      platform::RecordWriter plik(sciezka_, platform::WriteMode::kAppend);
+      zapisz_(plik, rekord);
+      plik.Close();
+    });
   }
 
   // The same through a copy: rewrites the file through `nazwaTymczasowa` with its

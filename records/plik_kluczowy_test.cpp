@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -15,6 +16,7 @@
 #include "platform/text.h"
 #include "testkit/data_folder.h"
 #include "testkit/error_number.h"
+#include "testkit/full_disk.h"
 
 namespace {
 
@@ -216,6 +218,66 @@ TEST_F(KeyedFile, ARewriteNotByKeyTakesEachRecordAsTheCallbackLeftIt) {
   Plik().Przepisz("tymcz.dta", przepisanie);
   EXPECT_EQ(Zawartosc(), Linie("b2", "BOGDAN2", 2));
   EXPECT_EQ(przeczytane_, (std::vector<std::string>{"ANNA1", "BOGDAN2"}));
+}
+
+// Every entry of a folder, by name.
+std::vector<std::string> Entries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A file named like the temporary file of its own rewrite, in any letter case:
+// the rewrite's copy is a file of its own, so a failed rewrite keeps the file
+// byte for byte, a good one replaces it, and no copy stays either way.
+TEST(KeyedFileNamedLikeItsTemporaryFile, KeepsOrReplacesItWhole) {
+  const struct {
+    const char* plik;
+    const char* tymczasowy;
+  } przypadki[] = {
+      {"TYMCZ.dta", "TYMCZ.dta"}, {"TYMCZ.dta", "tymcz.dta"}, {"BAZA1.dta", "baza1.dta"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.plik);
+    testkit::DataFolder data;
+    const PlikKluczowy<Wpis> plik(data.Text() + "\\bazy\\" + p.plik, CzytajWpis, ZapiszWpis,
+                                  KluczWpisu);
+    const std::string uszkodzony = kAnna + "\"b2\"\r\n";
+    data.WriteFile(std::string("bazy\\") + p.plik, uszkodzony);
+    EXPECT_EQ(testkit::ErrorNumber([&] {
+                plik.Dopisz({"c3", "CEZARY", 3}, p.tymczasowy);
+              }),
+              platform::err::kInputPastEnd);
+    EXPECT_EQ(data.ReadFile(std::string("bazy\\") + p.plik), uszkodzony);
+    EXPECT_EQ(Entries(data.Path() / "bazy"), std::vector<std::string>{p.plik});
+
+    data.WriteFile(std::string("bazy\\") + p.plik, kAnna);
+    plik.Dopisz({"c3", "CEZARY", 3}, p.tymczasowy);
+    EXPECT_EQ(data.ReadFile(std::string("bazy\\") + p.plik), kAnna + Linie("c3", "CEZARY", 3));
+    EXPECT_EQ(Entries(data.Path() / "bazy"), std::vector<std::string>{p.plik});
+  }
+}
+
+// A disk with room for only part of the record: the append fails with the
+// write error and the file keeps exactly what it had, so it still reads.
+TEST_F(KeyedFile, AnAppendThatFindsTheDiskFullLeavesTheFileAsItWas) {
+  Zapisz(kAnna);
+  const int blad = testkit::ErrorNumberOnFullDisk(kAnna.size() + 5, [&] {
+    Plik().Dopisz({"c3", "CEZARY", 3});
+  });
+  EXPECT_EQ(blad, platform::err::kPathFileAccess);
+  EXPECT_EQ(Zawartosc(), kAnna);
+  EXPECT_EQ(Plik().Wszystkie().size(), 1u);
+}
+
+TEST_F(KeyedFile, AnAppendThatFindsTheDiskFullLeavesNoNewFile) {
+  EXPECT_EQ(testkit::ErrorNumberOnFullDisk(5,
+                                           [&] {
+                                             Plik().Dopisz({"c3", "CEZARY", 3});
+                                           }),
+            platform::err::kPathFileAccess);
+  EXPECT_FALSE(std::filesystem::exists(data_.Path() / "wpisy.dta"));
 }
 
 }  // namespace

@@ -10,11 +10,12 @@ namespace trelvin {
 namespace {
 
 // A copy left by a failed change is removed; a failure to remove it must not
-// hide the failure of the change itself.
-void UsunKopie(const std::string& sciezkaTymczasowa) {
+// hide the failure of the change itself. The copy is a file of its own, never
+// the file it was to replace.
+void UsunKopie(const std::string& kopiaPliku) {
   try {
-    if (platform::FileExists(sciezkaTymczasowa))
-      platform::Kill(sciezkaTymczasowa);
+    if (platform::FileExists(kopiaPliku))
+      platform::Kill(kopiaPliku);
   } catch (const platform::RuntimeError&) {
   }
 }
@@ -40,19 +41,20 @@ std::string SciezkaObok(const std::string& sciezka, const std::string& nazwa) {
 
 void ZastapPlik(const std::string& sciezka, const std::string& sciezkaTymczasowa,
                 const std::function<bool(platform::RecordWriter&)>& wypelnij) {
+  const std::string kopiaPliku = platform::CreateTemporaryFile(sciezkaTymczasowa);
   bool zastapic = false;
   try {
-    platform::RecordWriter kopia(sciezkaTymczasowa);
+    platform::RecordWriter kopia(kopiaPliku);
     zastapic = wypelnij(kopia);
     kopia.Close();
   } catch (const platform::RuntimeError&) {
-    UsunKopie(sciezkaTymczasowa);
+    UsunKopie(kopiaPliku);
     throw;
   }
   if (zastapic)
-    platform::ReplaceFile(sciezkaTymczasowa, sciezka);
+    platform::ReplaceFile(kopiaPliku, sciezka);
   else
-    UsunKopie(sciezkaTymczasowa);
+    UsunKopie(kopiaPliku);
 }
 
 }  // namespace trelvin

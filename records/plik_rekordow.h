@@ -1,7 +1,7 @@
 // What the per-person record files of a list share: the form in which a field is
 // written, the name of a temporary file beside a record file, and the one way
-// every change reaches such a file: a copy made in a temporary file of the same
-// folder that replaces the file in one step when it is complete.
+// every change reaches such a file: a copy made in a new temporary file of the
+// same folder that replaces the file in one step when it is complete.
 #pragma once
 
 #include <functional>
@@ -35,11 +35,12 @@ inline int PoleDoZapisu(int liczba) {
 // ("...\person\Lista.per" and "tymcz.dta" give "...\person\tymcz.dta").
 std::string SciezkaObok(const std::string& sciezka, const std::string& nazwa);
 
-// Writes a new content of the file `sciezka` through the temporary file
-// `sciezkaTymczasowa` (emptied first): `wypelnij` writes the copy and says
-// whether it is to replace the file. A true answer puts the copy in place of the
-// file in one step; a false answer, or any failure, removes the copy and leaves
-// the file as it was.
+// Writes a new content of the file `sciezka` through a new temporary file whose
+// name is `sciezkaTymczasowa` with a unique ending (platform::CreateTemporaryFile),
+// so the copy never meets a real file, even one named like the temporary file:
+// `wypelnij` writes the copy and says whether it is to replace the file. A true
+// answer puts the copy in place of the file in one step; a false answer, or any
+// failure, removes the copy and leaves the file as it was.
 void ZastapPlik(const std::string& sciezka, const std::string& sciezkaTymczasowa,
                 const std::function<bool(platform::RecordWriter&)>& wypelnij);
 

@@ -4,9 +4,9 @@
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
-#include "platform/files.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
+#include "records/plik_rekordow.h"
 
 namespace trelvin {
 namespace {
@@ -43,12 +43,8 @@ std::vector<RekordListy> CzytajRejestrList() {
 }
 
 void ZapiszRejestrList(const std::vector<RekordListy>& rekordy) {
-  const std::string tymczasowy = FolderPlatnika() + "\\tymcz.dat";
-  platform::RecordWriter plik(tymczasowy);
-  for (const RekordListy& rekord : rekordy)
-    ZapiszRekordListy(plik, rekord);
-  plik.Close();
-  platform::ReplaceFile(tymczasowy, SciezkaRejestruList());
+  ZapiszPlikRekordow(SciezkaRejestruList(), FolderPlatnika() + "\\tymcz.dat", ZapiszRekordListy,
+                     rekordy);
 }
 
 std::string LiniaListy(const RekordListy& r) {

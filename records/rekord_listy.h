@@ -34,8 +34,8 @@ void ZapiszRekordListy(platform::RecordWriter& plik, const RekordListy& rekord);
 // 53 when the payer has no registry.
 std::vector<RekordListy> CzytajRejestrList();
 
-// Writes the records to <payer folder>\tymcz.dat and puts that in place of
-// instal.dat in one step.
+// Writes the records to a new temporary file (<payer folder>\tymcz.dat with a
+// unique ending) and puts that in place of instal.dat in one step.
 void ZapiszRejestrList(const std::vector<RekordListy>& rekordy);
 
 // The line of a list as the windows show it, 49 characters: the name in 33, a

@@ -109,7 +109,8 @@ int UsunOsobe(const std::string& sciezka, const std::string& klucz, RegulaKlucza
               const std::function<bool(const RekordOsoby&)>& czyUsunac);
 
 // Appends the record at the end of the file, making a missing file; the buffer
-// holds the record. No search is made for a record of the same key.
+// holds the record. No search is made for a record of the same key. A failed
+// append (a full disk) leaves the file as it was and goes on to the caller.
 void DopiszOsobe(const std::string& sciezka, const RekordOsoby& rekord);
 
 // Writes the records, in their order, as the whole file, through the temporary

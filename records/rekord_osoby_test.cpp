@@ -15,6 +15,7 @@
 #include "platform/error.h"
 #include "testkit/data_folder.h"
 #include "testkit/error_number.h"
+#include "testkit/full_disk.h"
 #include "testkit/reset_state.h"
 
 namespace {
@@ -315,6 +316,20 @@ TEST_F(PlikOsob, AppendingMakesAMissingFileAndAddsAtTheEnd) {
   ASSERT_EQ(osoby.size(), 2u);
   EXPECT_EQ(osoby[0].Nazwisko, "WIŚNIEWSKA");
   EXPECT_EQ(osoby[1].NumerOsoby, 2);
+}
+
+// Adding an employee when the disk has room for only part of the record: the
+// error goes to the caller and the person file still reads as before.
+TEST_F(PlikOsob, AddingAPersonOnAFullDiskLeavesTheFileReadable) {
+  Zapisz({kKowalska, kNowak});
+  const std::string przed = Zawartosc();
+  RekordOsoby nowa = trelvin::RekordZastepczyOsoby();
+  nowa.Nazwisko = "WIŚNIEWSKA";
+  EXPECT_EQ(testkit::ErrorNumberOnFullDisk(przed.size() + 40,
+                                           [&] { trelvin::DopiszOsobe(sciezka_, nowa); }),
+            platform::err::kPathFileAccess);
+  EXPECT_EQ(Zawartosc(), przed);
+  EXPECT_EQ(trelvin::CzytajOsoby(sciezka_, RegulaKlucza::kPelna).size(), 2u);
 }
 
 TEST_F(PlikOsob, ThePlaceholderFileHoldsExactlyItsRecord) {

@@ -124,6 +124,13 @@ class PlikPlac : public testing::Test {
   bool Istnieje(const char* nazwa) const {
     return std::filesystem::exists(data_.Path() / "SZKOLA" / "bazy" / nazwa);
   }
+  // The names of the files in the pay files' folder.
+  std::vector<std::string> Pliki() const {
+    std::vector<std::string> nazwy;
+    for (const auto& plik : std::filesystem::directory_iterator(data_.Path() / "SZKOLA" / "bazy"))
+      nazwy.push_back(plik.path().filename().string());
+    return nazwy;
+  }
 
   static constexpr const char* kWzgledna = "SZKOLA\\bazy\\NAUCZ.dta";
   testkit::DataFolder data_;
@@ -394,6 +401,42 @@ TEST_F(PlikPlac, AFileEndingInsideARecordIsError62AndChangesNothing) {
             platform::err::kInputPastEnd);
   EXPECT_EQ(Zawartosc(), przed);
   EXPECT_FALSE(Istnieje("TYMCZ.dta"));
+}
+
+// A list named like a temporary file of the pay rewrites: its pay file is never
+// the rewrite's copy, so a failed change keeps it byte for byte, a good one
+// replaces it, and the folder holds the pay file alone either way.
+TEST_F(PlikPlac, AListNamedLikeATemporaryFileKeepsItsPayFileWhole) {
+  const struct {
+    const char* lista;
+    const char* tymczasowy;
+  } przypadki[] = {{"TYMCZ", trelvin::kTymczasowyPlac},
+                   {"BAZA1", trelvin::kTymczasowyKalibracjiPlac}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.lista);
+    const std::string nazwa = std::string(p.lista) + ".dta";
+    const std::string wzgledna = "SZKOLA\\bazy\\" + nazwa;
+    const std::string sciezka = trelvin::SciezkaPlikuPlac(p.lista);
+    const auto zmien = [&] {
+      trelvin::ZmienPlace(sciezka, p.tymczasowy, kKowalska.pesel, RegulaKlucza::kPelna,
+                          [](RekordPlacy& r) { r.PZU = 20; });
+    };
+    std::vector<std::string> ucieta = Linie(kSzewczenko);
+    ucieta.resize(154);
+    data_.WriteFile(wzgledna, Plik({Linie(kKowalska), ucieta}));
+    const std::string uszkodzony = data_.ReadFile(wzgledna);
+    EXPECT_EQ(testkit::ErrorNumber(zmien), platform::err::kInputPastEnd);
+    EXPECT_EQ(data_.ReadFile(wzgledna), uszkodzony);
+    EXPECT_EQ(Pliki(), std::vector<std::string>{nazwa});
+
+    data_.WriteFile(wzgledna, Plik({Linie(kKowalska)}));
+    const std::string przed = data_.ReadFile(wzgledna);
+    zmien();
+    EXPECT_NE(data_.ReadFile(wzgledna), przed);
+    EXPECT_EQ(trelvin::CzytajPlace(sciezka).at(0).PZU, 20);
+    EXPECT_EQ(Pliki(), std::vector<std::string>{nazwa});
+    std::filesystem::remove(data_.Path() / "SZKOLA" / "bazy" / nazwa);
+  }
 }
 
 TEST_F(PlikPlac, AMissingFileIsError53) {

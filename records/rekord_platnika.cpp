@@ -4,9 +4,9 @@
 
 #include "common/global_state.h"
 #include "common/teksty.h"
-#include "platform/files.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
+#include "records/plik_rekordow.h"
 
 namespace trelvin {
 namespace {
@@ -36,10 +36,6 @@ void ZapiszTekst(platform::RecordWriter& plik, const platform::Variant& pole) {
     plik.Write(ZamienCudzyslowy(pole.Text()));
   else
     plik.Write(pole);
-}
-
-std::string SciezkaTymczasowa() {
-  return SciezkaDanych + "\\tym.dta";
 }
 
 }  // namespace
@@ -87,14 +83,11 @@ void PrzepiszRejestrPlatnikow(const std::function<void(std::vector<RekordPlatnik
                               PustaNazwa pustaNazwa) {
   std::vector<RekordPlatnika> rekordy = CzytajRejestrPlatnikow();
   zmiana(rekordy);
-  platform::RecordWriter plik(SciezkaTymczasowa());
   for (RekordPlatnika& rekord : rekordy) {
     if (pustaNazwa == PustaNazwa::kZeSkrotu && rekord.Nazwa.empty())
       rekord.Nazwa = rekord.Skrot;
-    ZapiszRekordPlatnika(plik, rekord);
   }
-  plik.Close();
-  platform::ReplaceFile(SciezkaTymczasowa(), SciezkaMojaFirma);
+  ZapiszPlikRekordow(SciezkaMojaFirma, SciezkaDanych + "\\tym.dta", ZapiszRekordPlatnika, rekordy);
 }
 
 void PonumerujPlatnikow(std::vector<RekordPlatnika>& rekordy) {

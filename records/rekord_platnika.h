@@ -70,8 +70,9 @@ enum class PustaNazwa {
 };
 
 // Rewrites the register at SciezkaMojaFirma: reads every record, lets `zmiana`
-// change, drop or add records, writes them to <SciezkaDanych>\tym.dta and puts
-// that in place of the register in one step. A register that cannot be read
+// change, drop or add records, writes them to a new temporary file beside it
+// (<SciezkaDanych>\tym.dta with a unique ending) and puts that in place of the
+// register in one step. A register that cannot be read
 // whole is left as it was.
 void PrzepiszRejestrPlatnikow(const std::function<void(std::vector<RekordPlatnika>&)>& zmiana,
                               PustaNazwa pustaNazwa);

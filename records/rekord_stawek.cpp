@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/plik_rekordow.h"
 
 namespace trelvin {
 namespace {
@@ -81,16 +82,6 @@ void ZapiszPlikStawek(const std::string& sciezka, const RekordStawek& rekord,
   platform::RecordWriter plik(sciezka, tryb);
   ZapiszRekordStawek(plik, rekord);
   plik.Close();
-}
-
-// A temporary file left by a failed change is removed; a failure to remove it
-// must not hide the failure of the change itself.
-void UsunPlikTymczasowy(const std::string& sciezka) {
-  try {
-    if (platform::FileExists(sciezka))
-      platform::Kill(sciezka);
-  } catch (const platform::RuntimeError&) {
-  }
 }
 
 }  // namespace
@@ -196,32 +187,24 @@ void ZalozPlikStawek(const std::string& sciezka, const RekordStawek& rekord) {
 }
 
 void DopiszRekordStawek(const std::string& sciezka, const RekordStawek& rekord) {
-  ZapiszPlikStawek(sciezka, rekord, platform::WriteMode::kAppend);
+  platform::AppendWhole(sciezka,
+                        [&] { ZapiszPlikStawek(sciezka, rekord, platform::WriteMode::kAppend); });
 }
 
 ZmianaStawek ZmienRekordyRoku(const std::string& sciezka, const std::string& sciezkaTymczasowa,
                               const std::string& rok,
                               const std::function<void(RekordStawek&)>& zmiana) {
   ZmianaStawek wynik;
-  platform::RecordReader plik(sciezka);
-  try {
-    platform::RecordWriter kopia(sciezkaTymczasowa);
-    while (!plik.Eof()) {
-      RekordStawek rekord = CzytajRekordStawek(plik);
-      if (JestRekordemRoku(rekord, rok)) {
-        zmiana(rekord);
-        ++wynik.zmienione;
-      }
-      ZapiszRekordStawek(kopia, rekord);
-      wynik.ostatni = std::move(rekord);
+  Przepisanie<RekordStawek> przepisanie;
+  przepisanie.naRekord = [&](RekordStawek& rekord, int) {
+    if (JestRekordemRoku(rekord, rok)) {
+      zmiana(rekord);
+      ++wynik.zmienione;
     }
-    kopia.Close();
-  } catch (const platform::RuntimeError&) {
-    UsunPlikTymczasowy(sciezkaTymczasowa);
-    throw;
-  }
-  plik.Close();
-  platform::ReplaceFile(sciezkaTymczasowa, sciezka);
+    wynik.ostatni = rekord;
+    return Los::kZapisz;
+  };
+  PrzepiszPlik(sciezka, sciezkaTymczasowa, CzytajRekordStawek, ZapiszRekordStawek, przepisanie);
   return wynik;
 }
 

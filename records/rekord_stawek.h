@@ -111,7 +111,9 @@ RekordStawek RekordZeZmiennychStawek();
 // Writes a new file holding the one record (an existing file is replaced).
 void ZalozPlikStawek(const std::string& sciezka, const RekordStawek& rekord);
 
-// Appends the record at the end of the file; the records before it stay as they are.
+// Appends the record at the end of the file; the records before it stay as they
+// are. A failed append (a full disk) cuts the file back to what it was and goes
+// on to the caller as its error.
 void DopiszRekordStawek(const std::string& sciezka, const RekordStawek& rekord);
 
 struct ZmianaStawek {
@@ -119,9 +121,9 @@ struct ZmianaStawek {
   RekordStawek ostatni;  // the file's last record, as written
 };
 
-// Copies the file record by record into the temporary file (the caller's name,
-// such as "<data>\dane\TYMCZ.dta"), passing every record of the year through
-// `zmiana` first, and puts the copy in place of the file in one step. Without a
+// Copies the file record by record into a new temporary file whose name begins
+// with the caller's (such as "<data>\dane\TYMCZ.dta"), passing every record of
+// the year through `zmiana` first, and puts the copy in place of the file in one step. Without a
 // record of the year the file keeps its records. On a failure the file stays as
 // it was and the temporary file is removed.
 ZmianaStawek ZmienRekordyRoku(const std::string& sciezka, const std::string& sciezkaTymczasowa,

@@ -9,9 +9,11 @@
 
 #include "common/global_state.h"
 #include "platform/codepage.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "testkit/data_folder.h"
 #include "testkit/error_number.h"
+#include "testkit/full_disk.h"
 #include "testkit/reset_state.h"
 
 namespace {
@@ -308,6 +310,20 @@ TEST_F(RekordStawekTest, AppendingAddsOneRecordAfterTheOthers) {
   trelvin::DopiszRekordStawek(Sciezka(), rekord);
   EXPECT_EQ(Plik(), przed + Linie("2009").Tekst());
   EXPECT_TRUE(trelvin::CzytajStawkiRoku(Sciezka(), "2009").znaleziony);
+}
+
+// Adding a year when the disk has room for only part of the record: the error
+// goes to the caller and the rates file still reads as before.
+TEST_F(RekordStawekTest, AppendingOnAFullDiskLeavesTheFileReadable) {
+  ZapiszPlik({Linie("2008")});
+  const std::string przed = Plik();
+  RekordStawek rekord = trelvin::CzytajStawkiRoku(Sciezka(), "2008").rekord;
+  rekord.Rok = "2009";
+  EXPECT_EQ(testkit::ErrorNumberOnFullDisk(przed.size() + 60,
+                                           [&] { trelvin::DopiszRekordStawek(Sciezka(), rekord); }),
+            platform::err::kPathFileAccess);
+  EXPECT_EQ(Plik(), przed);
+  EXPECT_FALSE(trelvin::CzytajStawkiRoku(Sciezka(), "2009").znaleziony);
 }
 
 TEST_F(RekordStawekTest, ANewFileFromTheVariablesHoldsTheirValuesAndEmptyFields) {

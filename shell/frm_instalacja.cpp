@@ -244,10 +244,17 @@ void FrmInstalacja::WlaczWpis(bool wlaczony) {
 }
 
 // The short name becomes the stem of the list's files: only a plain name of one
-// to eight characters is taken.
+// to eight characters is taken, and never the stem of a file the system keeps
+// beside the lists' files.
 bool FrmInstalacja::SkrotDozwolony() {
-  if (ZwyklaNazwa(platform::Trim(platform::Left(txtSkrotlisty1.Text(), kSzerokoscSkrotu))))
+  const std::string skrot = platform::Trim(platform::Left(txtSkrotlisty1.Text(), kSzerokoscSkrotu));
+  if (ZwyklaNazwa(skrot))
     return true;
+  if (NazwaZastrzezona(skrot)) {
+    platform::MsgBox(KomunikatNazwyZastrzezonej(skrot), mb::kExclamation,
+                     "Uwaga ! skrót jest obowiązkowy");
+    return false;
+  }
   platform::MsgBox(
       "Skrót listy jest nazwą pliku: wpisz od 1 do 8 liter lub cyfr (także _ i -) bez spacji, "
       "kropek i ukośników !",

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/global_state.h"
+#include "common/nazwa_pliku.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "testkit/data_folder.h"
@@ -169,6 +170,20 @@ TEST_F(FrmInstalacjaTest, ShortNameThatIsNoPlainNameIsRefusedAndNothingWritten) 
     frmInstalacja->cmdZapisz.Click();
     EXPECT_EQ(dialogs.Shown().back().title, "Uwaga ! skrót jest obowiązkowy") << skrot;
     EXPECT_EQ(dialogs.Shown().back().style, mb::kExclamation);
+    EXPECT_EQ(Rejestr(), kTrzyListy) << skrot;
+    frmInstalacja.Unload();
+  }
+}
+
+// A list's pay file would be the rewrite's temporary file, or the calibration's.
+TEST_F(FrmInstalacjaTest, ReservedShortNameIsRefusedWithItsMessage) {
+  for (const char* skrot : {"TYMCZ", "baza1"}) {
+    OtworzIZaznacz(0);
+    frmInstalacja->cmdDodajliste.Click();
+    Wpisz("Zła lista", skrot, "a", "A");
+    dialogs.Answer(platform::answer::kOk);
+    frmInstalacja->cmdZapisz.Click();
+    EXPECT_EQ(dialogs.Shown().back().prompt, trelvin::KomunikatNazwyZastrzezonej(skrot));
     EXPECT_EQ(Rejestr(), kTrzyListy) << skrot;
     frmInstalacja.Unload();
   }

@@ -354,10 +354,16 @@ std::string FrmMojaFirma::WybraneKonto() const {
   return "0";
 }
 
-// A payer's short name names its folder: only a plain name is taken.
+// A payer's short name names its folder: only a plain name is taken, and never
+// one the system keeps for its own folder beside the payers' ("dane").
 bool FrmMojaFirma::SkrotDozwolony(const std::string& skrot) const {
   if (ZwyklaNazwa(skrot))
     return true;
+  if (NazwaZastrzezona(skrot)) {
+    platform::MsgBox(KomunikatNazwyZastrzezonej(skrot), mb::kExclamation,
+                     " Przyjęcie skróconej nazwy Platnika");
+    return false;
+  }
   platform::MsgBox(
       "Skrót Płatnika jest nazwą jego katalogu: wpisz same litery, cyfry, _ lub - (bez spacji, "
       "kropek, przecinków, apostrofów i ukośników)",

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/nazwa_pliku.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -279,6 +280,18 @@ TEST_F(FrmMojaFirmaTest, CancelledAddingChangesNothing) {
   EXPECT_EQ(Skroty().size(), 3u);
   EXPECT_FALSE(fs::exists(folder.Path() / "NOWA"));
   EXPECT_EQ(SkrotRekorduPlatnika, "XYZ");
+}
+
+// A payer's folder would be the system's own "dane" folder beside it.
+TEST_F(FrmMojaFirmaTest, ReservedShortNameIsRefusedWithItsMessageAndNothingAppended) {
+  TrzechPlatnikow();
+  frmMojaFirma.Show();
+  const std::string przed = folder.ReadFile("MojaFirma.txt");
+  dialogs.Type("DANE").Answer(answer::kOk);
+  frmMojaFirma->cmdDodaj.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, trelvin::KomunikatNazwyZastrzezonej("DANE"));
+  EXPECT_EQ(folder.ReadFile("MojaFirma.txt"), przed);
+  EXPECT_EQ(Skroty().size(), 3u);
 }
 
 TEST_F(FrmMojaFirmaTest, ShortNameThatIsNoPlainNameIsRefusedAndNothingWritten) {
