@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/files.h"
+#include "platform/record_file.h"
 #include "platform/text.h"
 
 namespace trelvin {
@@ -108,7 +109,7 @@ std::string ZamienCudzyslowy(std::string& Tekst) {
   return Tekst;
 }
 std::string ZamienCudzyslowy(const std::string& Tekst) {
-  return platform::Replace(Tekst, "\"", "''");
+  return platform::WithoutDoubleQuotes(Tekst);
 }
 
 std::string RozstrzelTekst(std::string& Tekst) {

@@ -20,7 +20,10 @@ namespace trelvin {
 std::string KwotaSlownie(const std::string& Kwota);
 
 // Every double quote becomes two apostrophes, since the record files enclose
-// texts in double quotes. The text becomes the result when it held a quote.
+// texts in double quotes: the replacement the record writer applies to every text
+// item, for a text that must look as it will be stored (a payer's short name,
+// checked before it names a folder). The text becomes the result when it held a
+// quote.
 std::string ZamienCudzyslowy(std::string& Tekst);
 std::string ZamienCudzyslowy(const std::string& Tekst);
 

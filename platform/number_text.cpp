@@ -1,9 +1,11 @@
 // Number texts in the record convention, both ways.
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
 #include "platform/error.h"
@@ -120,6 +122,59 @@ bool Normalise(std::string_view text, std::string& normal) {
   return true;
 }
 
+// The exponent after the letter of a normalised text, held within a bound far
+// beyond any double's so that no text of digits can overflow it.
+int ExponentAfterLetter(std::string_view text) {
+  constexpr int kBound = 100000;
+  const bool negative = text[0] == '-';
+  if (IsSign(text[0]))
+    text.remove_prefix(1);
+  int exponent = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), exponent);
+  if (result.ec == std::errc::result_out_of_range || exponent > kBound)
+    exponent = kBound;
+  return negative ? -exponent : exponent;
+}
+
+// The digits of a normalised text from its first significant one, without
+// trailing zeros, and the decimal exponent of that first digit ("0.0250e3" gives
+// "25" and 1). A text of zeros alone gives no digits.
+Decimal DecimalOf(std::string_view normal) {
+  if (normal[0] == '-')
+    normal.remove_prefix(1);
+  const std::size_t letter = normal.find('e');
+  const std::string_view mantissa = normal.substr(0, letter);
+  Decimal decimal{{}, letter == normal.npos ? 0 : ExponentAfterLetter(normal.substr(letter + 1))};
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  for (const char c : mantissa) {
+    if (c != '.')
+      decimal.digits += c;
+  }
+  const std::size_t first = decimal.digits.find_first_not_of('0');
+  if (first == std::string::npos)
+    return {};
+  decimal.digits.erase(0, first);
+  decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
+  decimal.exponent += static_cast<int>(point) - 1 - static_cast<int>(first);
+  return decimal;
+}
+
+// The number of a text std::from_chars finds beyond the range of a double. One
+// too small to tell from zero is zero, as Val reads it. One no larger than the
+// text the writer gives the largest double (its 15 digits rounded up, past the
+// largest double itself) is the largest double, so that every written number
+// reads back; anything larger is overflow.
+double BeyondRange(std::string_view normal) {
+  const Decimal decimal = DecimalOf(normal);
+  if (decimal.exponent < 0)
+    return 0;
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  const Decimal largest = ToDecimal(kLargest);
+  if (decimal.exponent != largest.exponent || decimal.digits > largest.digits)
+    throw RuntimeError(err::kOverflow, "Overflow");
+  return normal[0] == '-' ? -kLargest : kLargest;
+}
+
 }  // namespace
 
 std::string NumberText(double value) {
@@ -150,7 +205,7 @@ std::optional<double> ParseNumberText(std::string_view text) {
   double value = 0;
   const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
   if (result.ec == std::errc::result_out_of_range)
-    throw RuntimeError(err::kOverflow, "Overflow");
+    return BeyondRange(normal);
   return value;
 }
 

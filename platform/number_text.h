@@ -21,8 +21,11 @@ std::string Str(double value);
 
 // The number a whole text stands for in the plain form (blanks around it ignored; a
 // sign, digits with at most one point, an optional exponent with E or D), or
-// nothing when the text is empty or is no such number. A number beyond the range of
-// a double fails with error 6 (overflow).
+// nothing when the text is empty or is no such number. It reads every text
+// NumberText writes: the largest double's text "1.79769313486232E+308", whose
+// rounding lies past the largest double, reads as the largest double. A number too
+// small to tell from zero ("1E-400") is 0; one beyond the largest double's text
+// fails with error 6 (overflow).
 std::optional<double> ParseNumberText(std::string_view text);
 
 }  // namespace platform

@@ -84,8 +84,73 @@ TEST(ParseNumberText, TextThatIsNoNumberGivesNothing) {
   }
 }
 
-TEST(ParseNumberText, NumberBeyondDoubleIsOverflow) {
-  EXPECT_EQ(testkit::ErrorNumber([] { ParseNumberText("1E+400"); }), 6);
+// Every number the writer can give reads back as the number it was written
+// from, or as the nearest one its 15 digits allow, and writes the same text again.
+struct RoundTrip {
+  double value;
+  const char* text;
+  double read;
+};
+
+void PrintTo(const RoundTrip& c, std::ostream* os) {
+  *os << c.text;
+}
+
+class ExtremeNumber : public testing::TestWithParam<RoundTrip> {};
+
+TEST_P(ExtremeNumber, IsWrittenAndReadBack) {
+  const std::string text = NumberText(GetParam().value);
+  EXPECT_EQ(text, GetParam().text);
+  const auto read = ParseNumberText(text);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(*read, GetParam().read);
+  EXPECT_EQ(NumberText(*read), text);
+}
+
+using Limits = std::numeric_limits<double>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Extremes, ExtremeNumber,
+    testing::Values(
+        RoundTrip{Limits::max(), "1.79769313486232E+308", Limits::max()},
+        RoundTrip{Limits::lowest(), "-1.79769313486232E+308", Limits::lowest()},
+        RoundTrip{9.99999999999999e307, "9.99999999999999E+307", 9.99999999999999e307},
+        RoundTrip{Limits::min(), "2.2250738585072E-308", 2.2250738585072e-308},
+        RoundTrip{Limits::denorm_min(), "4.94065645841247E-324", Limits::denorm_min()},
+        RoundTrip{-Limits::denorm_min(), "-4.94065645841247E-324", -Limits::denorm_min()},
+        RoundTrip{1e-310, "9.99999999999997E-311", 1e-310},
+        RoundTrip{123456789012345, "123456789012345", 123456789012345},
+        RoundTrip{-0.123456789012345, "-.123456789012345", -0.123456789012345},
+        RoundTrip{98765.4321098765, "98765.4321098765", 98765.4321098765},
+        RoundTrip{1.23456789012345e-200, "1.23456789012345E-200", 1.23456789012345e-200},
+        RoundTrip{1234567890.12345678, "1234567890.12346", 1234567890.12346}));
+
+// Texts past the range of a double: too small to tell from zero reads as 0, as
+// Val gives it; up to the largest double's written text reads as the largest.
+TEST(ParseNumberText, NumberBeyondTheRangeReadsAsZeroOrTheLargest) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{"1E-400", 0},
+               {"-1E-400", 0},
+               {"2E-324", 0},
+               {"1e-99999999999999999999", 0},
+               {"1.79769313486232E+308", Limits::max()},
+               {"-1.79769313486232D308", Limits::lowest()},
+               {"179769313486232000E+291", Limits::max()},
+               {".00179769313486232E311", Limits::max()}};
+  for (const auto& c : cases) {
+    const auto read = ParseNumberText(c.text);
+    ASSERT_TRUE(read.has_value()) << c.text;
+    EXPECT_EQ(*read, c.value) << c.text;
+  }
+}
+
+TEST(ParseNumberText, NumberBeyondTheLargestWrittenIsOverflow) {
+  for (const char* text : {"1E+400", "-1E+309", "1.797693134862321E+308", "1.79769313486233E+308",
+                           "1e99999999999999999999", "18E+307"}) {
+    EXPECT_EQ(testkit::ErrorNumber([text] { ParseNumberText(text); }), 6) << text;
+  }
 }
 
 }  // namespace

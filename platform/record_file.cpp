@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -89,6 +90,10 @@ double NumberOf(std::string_view text) {
 
 }  // namespace
 
+std::string WithoutDoubleQuotes(std::string_view text) {
+  return Replace(text, "\"", "''");
+}
+
 RecordWriter::RecordWriter(std::string_view path, WriteMode mode, CodePage page)
     : file_(OpenForWriting(CheckedPath(path), mode)), page_(page) {}
 
@@ -112,7 +117,7 @@ void RecordWriter::Close() {
 
 void RecordWriter::AddItem(std::string_view text) {
   line_ += '"';
-  line_ += text;
+  line_ += WithoutDoubleQuotes(text);
   line_ += "\",";
 }
 

@@ -27,6 +27,11 @@ enum class WriteMode {
   kAppend,  // writes after the end of the file, creating a missing one
 };
 
+// The text as a record file can hold it: every double quote becomes two
+// apostrophes, since a text item is enclosed in double quotes and the convention
+// has no escape for one inside it.
+std::string WithoutDoubleQuotes(std::string_view text);
+
 // Writes one file. Opening fails with error 76 when the folder is missing, 75 when
 // the file cannot be written (a read-only file, a folder of that name) and 52 when
 // the name is no valid file name. The destructor closes the file.
@@ -36,9 +41,10 @@ class RecordWriter {
                CodePage page = CodePage::kWindows1250);
 
   // Writes one record line: the items separated by commas, then CR LF. A text is
-  // written in double quotes as it stands (a quote inside it is not doubled: the
-  // convention has no escape), a number as its plain number text, an empty Variant
-  // as nothing. Write() with no items writes an empty line.
+  // written in double quotes with its own quotes made apostrophes
+  // (WithoutDoubleQuotes), so that no text can end its item early; a number as its
+  // plain number text, an empty Variant as nothing. Write() with no items writes an
+  // empty line.
   template <typename... Items>
   void Write(const Items&... items) {
     line_.clear();

@@ -97,13 +97,33 @@ TEST_F(RecordFile, WritesTextsNumbersAndEmptiesInTheRecordConvention) {
   writer.Write("KOWALSKI", std::string("Jan"), 2500.5, 3, 0.5, -0.25, 12L, Variant(), "");
   writer.Write();
   writer.Write(Variant(), Variant());
-  writer.Write("Dom \"Pod Lipą\"");
   writer.Close();
   EXPECT_EQ(BytesOf("ADMGod0403.dta"),
             "\"KOWALSKI\",\"Jan\",2500.5,3,.5,-.25,12,,\"\"\r\n"
             "\r\n"
-            ",\r\n"
-            "\"Dom \"Pod Lip\xB9\"\"\r\n");
+            ",\r\n");
+}
+
+// A quote inside a text would end its item early and shift every later item, so
+// the writer makes each one two apostrophes, whichever way the text is given.
+TEST_F(RecordFile, AQuoteInsideATextCannotEndItsItem) {
+  RecordWriter writer(PathOf("Dane.dta"));
+  writer.Write("Dom \"Pod Lipą\"", std::string("Kowalski \"Kowal\", junior"), 12,
+               Variant("b\",\"c"), Variant("\""), "ostatni");
+  writer.Close();
+  EXPECT_EQ(BytesOf("Dane.dta"),
+            "\"Dom ''Pod Lip\xB9''\",\"Kowalski ''Kowal'', junior\",12,\"b'',''c\",\"''\","
+            "\"ostatni\"\r\n");
+  EXPECT_EQ(TextsOf("Dane.dta"),
+            (std::vector<std::string>{"Dom ''Pod Lipą''", "Kowalski ''Kowal'', junior", "12",
+                                      "b'',''c", "''", "ostatni"}));
+}
+
+TEST(WithoutDoubleQuotes, MakesEveryQuoteTwoApostrophesAndLeavesTheRest) {
+  EXPECT_EQ(platform::WithoutDoubleQuotes("PPHU \"Bis\""), "PPHU ''Bis''");
+  EXPECT_EQ(platform::WithoutDoubleQuotes("\"\"\""), "''''''");
+  EXPECT_EQ(platform::WithoutDoubleQuotes("Zakład ''Łąka'', Śrem"), "Zakład ''Łąka'', Śrem");
+  EXPECT_EQ(platform::WithoutDoubleQuotes(""), "");
 }
 
 TEST_F(RecordFile, PolishLettersAreWindows1250OnDiskAndUtf8InMemory) {

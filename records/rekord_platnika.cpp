@@ -3,7 +3,6 @@
 #include "records/rekord_platnika.h"
 
 #include "common/global_state.h"
-#include "common/teksty.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
 #include "records/plik_rekordow.h"
@@ -27,17 +26,6 @@ void ZapiszLinieWCudzyslowie(platform::RecordWriter& plik, const std::string& te
   plik.PrintLine("\"" + tekst + "\"");
 }
 
-void ZapiszTekst(platform::RecordWriter& plik, const std::string& tekst) {
-  plik.Write(ZamienCudzyslowy(tekst));
-}
-
-void ZapiszTekst(platform::RecordWriter& plik, const platform::Variant& pole) {
-  if (pole.Kind() == platform::VariantKind::kText)
-    plik.Write(ZamienCudzyslowy(pole.Text()));
-  else
-    plik.Write(pole);
-}
-
 }  // namespace
 
 RekordPlatnika CzytajRekordPlatnika(platform::RecordReader& plik) {
@@ -54,21 +42,21 @@ RekordPlatnika CzytajRekordPlatnika(platform::RecordReader& plik) {
 }
 
 void ZapiszRekordPlatnika(platform::RecordWriter& plik, const RekordPlatnika& r) {
-  ZapiszTekst(plik, r.NumerRekordu);
-  ZapiszTekst(plik, r.Skrot);
+  plik.Write(r.NumerRekordu);
+  plik.Write(r.Skrot);
   ZapiszLinieWCudzyslowie(plik, r.Nazwa);
   for (const std::string* pole : {&r.Nazwisko, &r.Kod, &r.UrzadSkarbowy, &r.Ulica, &r.NumerDomu,
                                   &r.Konto1, &r.Konto2, &r.Konto3})
-    ZapiszTekst(plik, *pole);
-  ZapiszTekst(plik, r.DodatkiStazowe);
+    plik.Write(*pole);
+  plik.Write(r.DodatkiStazowe);
   for (const std::string* pole : {&r.WybraneKonto, &r.Nip, &r.Regon, &r.Powiat, &r.Wojewodztwo,
                                   &r.Lokal, &r.Gmina, &r.Telefon, &r.Miejscowosc, &r.RodzajPlatnika,
                                   &r.Poczta, &r.Pesel, &r.DataUrodzenia, &r.Imie, &r.Dowod})
-    ZapiszTekst(plik, *pole);
+    plik.Write(*pole);
   ZapiszLinieWCudzyslowie(plik, r.NazwaSkrocona);
-  ZapiszTekst(plik, r.TerminPlatnosciZUS);
+  plik.Write(r.TerminPlatnosciZUS);
   plik.Write(r.WypadkowaStawka);
-  ZapiszTekst(plik, r.Kontakt);
+  plik.Write(r.Kontakt);
 }
 
 std::vector<RekordPlatnika> CzytajRejestrPlatnikow() {

@@ -55,9 +55,8 @@ struct RekordPlatnika {
 // Reads the next record. A register that ends inside a record is error 62.
 RekordPlatnika CzytajRekordPlatnika(platform::RecordReader& plik);
 
-// Writes the record's 31 lines. A double quote cannot stand inside a text item,
-// so every text item is written through ZamienCudzyslowy (two apostrophes); the
-// quoted lines keep theirs.
+// Writes the record's 31 lines. The writer makes every double quote of a text
+// item two apostrophes; the quoted lines keep theirs.
 void ZapiszRekordPlatnika(platform::RecordWriter& plik, const RekordPlatnika& rekord);
 
 // Every record of the register at SciezkaMojaFirma, in file order.

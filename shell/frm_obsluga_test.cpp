@@ -11,6 +11,7 @@
 #include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/record_file.h"
 #include "records/rekord_stawek.h"
 #include "shell/frm_trelvin.h"
 #include "testkit/data_folder.h"
@@ -107,6 +108,31 @@ TEST_F(FrmObslugaTest, SavingChangesOnlyTheNamesOfTheListYear) {
   EXPECT_EQ(trelvin::NazwiskoAdministratora, "Zielińska");
   EXPECT_TRUE(frmObsluga->Visible());
   EXPECT_FALSE(trelvin::frmTrelvin.IsLoaded()) << "the save renews a main window, opens none";
+}
+
+// A quote typed into a name must not end the name's item early: every later
+// field, and the next year's record, stays in its place.
+TEST_F(FrmObslugaTest, ANameWithQuotesIsStoredWithApostrophesAndTheFileReadsWhole) {
+  ZapiszStawki({Stawki("2008", "Jan", "Nowak"), Stawki("2009", "Ewa", "Kowalska")});
+  frmObsluga.Show();
+  Wpisz(frmObsluga->txtImieA, "Jan");
+  Wpisz(frmObsluga->txtNazwiskoA, "Kowalski \"Kowal\", junior");
+  frmObsluga->cmdZapiszZmiany.Click();
+
+  const std::string zapisany = "Kowalski ''Kowal'', junior";
+  EXPECT_EQ(Plik(), Zapisane({Stawki("2008", "Jan", zapisany), Stawki("2009", "Ewa", "Kowalska")}));
+  platform::RecordReader plik(folder.Text() + "\\dane\\Dane.dta");
+  const RekordStawek pierwszy = trelvin::CzytajRekordStawek(plik);
+  const RekordStawek drugi = trelvin::CzytajRekordStawek(plik);
+  EXPECT_TRUE(plik.Eof());
+  EXPECT_EQ(pierwszy.NazwiskoAdministratora.Text(), zapisany);
+  EXPECT_EQ(pierwszy.ImieAdministratora.Text(), "Jan");
+  EXPECT_EQ(pierwszy.Rok.Text(), "2008");
+  EXPECT_EQ(drugi.Rok.Text(), "2009");
+  EXPECT_EQ(drugi.NazwiskoAdministratora.Text(), "Kowalska");
+
+  frmObsluga.Unload();
+  EXPECT_EQ(frmObsluga->txtNazwiskoA.Text(), zapisany);
 }
 
 TEST_F(FrmObslugaTest, SavingEmptyBoxesStoresEmptyNames) {

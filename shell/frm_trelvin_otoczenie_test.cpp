@@ -258,6 +258,18 @@ TEST_F(FrmTrelvinOtoczenie, TheSetSymbolIsAskedStoredAndShown) {
   EXPECT_EQ(CzytajUstawienia(folder_.Text()).Zestaw, "");
 }
 
+// A symbol with quotes and a comma in it must not split into items of its own:
+// the list date after it stays as it was.
+TEST_F(FrmTrelvinOtoczenie, ASetSymbolWithQuotesLeavesTheOtherSettingsInPlace) {
+  UstawieniaProgramu oczekiwane = CzytajUstawienia(folder_.Text());
+  dialogi_.Answer(answer::kYes).Type("b\",\"c");
+  frmTrelvin->mnuWyborList.Click();
+
+  oczekiwane.Zestaw = "B'',''C";
+  EXPECT_EQ(CzytajUstawienia(folder_.Text()), oczekiwane);
+  EXPECT_EQ(CzytajUstawienia(folder_.Text()).DataListy, "15-03-2009");
+}
+
 class FrmTrelvinKopia : public FrmTrelvinOtoczenie {
  protected:
   void SetUp() override {
