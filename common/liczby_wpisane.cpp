@@ -90,7 +90,7 @@ std::optional<double> LiczbaWpisana(std::string_view tekst) {
   return wartosc;
 }
 
-bool LiczbyWpisanePoprawne(std::initializer_list<PoleLiczby> pola) {
+bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola) {
   for (const PoleLiczby& pole : pola) {
     if (BezBlankowWokol(pole.tekst).empty() || LiczbaWpisana(pole.tekst))
       continue;

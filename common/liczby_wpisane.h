@@ -3,9 +3,9 @@
 // save never stores only the number the text happens to begin with.
 #pragma once
 
-#include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace trelvin {
 
@@ -28,6 +28,6 @@ struct PoleLiczby {
 // shows "Błędna liczba w polu <label>" for the first box that does not and
 // returns false; the caller then saves nothing. What an empty box means stays
 // for each window to decide.
-bool LiczbyWpisanePoprawne(std::initializer_list<PoleLiczby> pola);
+bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola);
 
 }  // namespace trelvin
