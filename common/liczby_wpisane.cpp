@@ -80,6 +80,8 @@ std::optional<double> LiczbaWpisana(std::string_view tekst) {
   const std::optional<std::string> calosc = CyfryCalosci(tekst.substr(0, separator));
   if (!calosc || !SameCyfry(ulamek) || (calosc->empty() && ulamek.empty()))
     return std::nullopt;
+  // A zero before the point and one after the decimals give the plain form
+  // from_chars reads, also for ".5" and "7,".
   const std::string liczba =
       (ujemna ? "-" : "") + (calosc->empty() ? "0" : *calosc) + "." + std::string(ulamek) + "0";
   double wartosc = 0;
