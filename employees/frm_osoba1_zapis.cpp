@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "employees/frm_osoba1.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -40,6 +41,7 @@ std::string Ulamek(const std::string& tekst) {
 }  // namespace
 
 // No search is made for an employee of the same key: a second record is added.
+// A working time that is no number is named and nothing is added.
 void FrmOsoba1::cmdZapiszNowaOsobe_Click() {
   if (platform::MsgBox("Uzupełnij niezbedne dane i Zapisz Zmiany", mb::kOkCancel, "Dodaj rekord") ==
       platform::answer::kCancel)
@@ -49,6 +51,8 @@ void FrmOsoba1::cmdZapiszNowaOsobe_Click() {
            "Błędne dane !");
     return;
   }
+  if (!EtatJestLiczba())
+    return;
   int krok = 3;
   try {
     SciezkaOsob = SciezkaPlikuOsob();
@@ -132,6 +136,14 @@ std::string FrmOsoba1::EtatZOkna() const {
   return Ulamek(txtEtat.Text()) + Ulamek(txtEtat2.Text());
 }
 
+// The working time's numerator and denominator, the card's number boxes, hold
+// numbers or are empty; both stand under the heading "Etat", which names either
+// when it is wrong.
+bool FrmOsoba1::EtatJestLiczba() const {
+  return LiczbyWpisanePoprawne(
+      {{lbOpis(25).Caption(), txtEtat.Text()}, {lbOpis(25).Caption(), txtEtat2.Text()}});
+}
+
 // After adding, or after the first save into a new file's placeholder, the
 // saved employee is the one the menu's windows and the pages work on.
 void FrmOsoba1::WybierzZapisanaOsobe() {
@@ -167,7 +179,7 @@ bool FrmOsoba1::DaneDoZapisuPoprawne() {
   if (platform::Len(txtDataUrodzenia.Text()) != 10)
     return Odmowa("Brak daty urodzenia",
                   "Wpisz date w formacie dd-mm-RRRR lub kliknij w pole tekstowe !");
-  return true;
+  return EtatJestLiczba();
 }
 
 // A foreign employee is saved without a PESEL, by his passport number.

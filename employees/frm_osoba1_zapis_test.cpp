@@ -99,6 +99,17 @@ TEST_F(DodawanieOsoby, CancelWritesNothing) {
   EXPECT_FALSE(platform::FileExists(SciezkaPlikuOsob()));
 }
 
+TEST_F(DodawanieOsoby, AWorkingTimeNotWhollyANumberIsNamedAndNothingIsAdded) {
+  NowaKarta();
+  frmOsoba1->txtPesel.Type("85121512345");
+  frmOsoba1->txtEtat2.SetText("pół");
+  dialogs.Answer(answer::kOk).Answer(answer::kOk);
+  frmOsoba1->cmdZapiszNowaOsobe.Click();
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
+  EXPECT_EQ(dialogs.Shown()[1].prompt, "Błędna liczba w polu Etat");
+  EXPECT_FALSE(platform::FileExists(SciezkaPlikuOsob()));
+}
+
 TEST_F(DodawanieOsoby, WithoutPeselAndPassportIsRefused) {
   NowaKarta();
   dialogs.Answer(answer::kOk).Answer(answer::kOk);
@@ -283,6 +294,24 @@ TEST_F(ZapisZmian, EachFailingCheckShowsItsMessageAndWritesNothing) {
     EXPECT_EQ(skrypt.Shown()[0].prompt, p.komunikat);
     EXPECT_EQ(skrypt.Shown()[0].title, p.tytul);
     EXPECT_EQ(skrypt.Shown()[0].style, mb::kCritical);
+    EXPECT_EQ(folder.ReadFile(PlikOsob()), przed);
+    frmOsoba1.Unload();
+  }
+}
+
+TEST_F(ZapisZmian, AWorkingTimeNotWhollyANumberIsNamedAndNothingIsWritten) {
+  RekordOsoby osoba = Pracownik("NOWAK", "ANNA", "85121512345", 1);
+  ZapiszOsoby({osoba});
+  const std::string przed = folder.ReadFile(PlikOsob());
+  for (const char* pole : {"txtEtat", "txtEtat2"}) {
+    SCOPED_TRACE(pole);
+    testkit::ScriptedDialogs skrypt;
+    Pokaz(osoba);
+    static_cast<platform::TextBox*>(frmOsoba1->FindControl(pole))->SetText("1/2");
+    skrypt.Answer(answer::kOk);
+    frmOsoba1->cmdZapiszZmiany.Click();
+    ASSERT_EQ(skrypt.Shown().size(), 1u);
+    EXPECT_EQ(skrypt.Shown()[0].prompt, "Błędna liczba w polu Etat");
     EXPECT_EQ(folder.ReadFile(PlikOsob()), przed);
     frmOsoba1.Unload();
   }

@@ -134,8 +134,11 @@ void FrmPlaca::UlozOkno() {
     if (p.podpowiedz)
       opis.SetToolTipText(p.podpowiedz);
     wiersz.insert(wiersz.end(), {&opis, p.pole});
-    if (p.pole == &txtSpecjalistyczny)
+    opisyPol_.emplace_back(p.pole, &opis);
+    if (p.pole == &txtSpecjalistyczny) {
       wiersz.insert(wiersz.end(), {&Label10, &txtWychowawczy});
+      opisyPol_.emplace_back(&txtWychowawczy, &Label10);
+    }
     if (wiersz.size() >= 4) {
       AddRow({wiersz[0], wiersz[1], wiersz[2], wiersz[3]});
       wiersz.erase(wiersz.begin(), wiersz.begin() + 4);

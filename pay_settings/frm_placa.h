@@ -9,6 +9,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
@@ -126,6 +128,8 @@ class FrmPlaca : public platform::Form {
   // frm_placa_zapis.cpp
   void cmdZapiszZmiany_Click();
   void ZapiszOknoDoRekordu(RekordPlacy& rekord);
+  std::vector<platform::TextBox*> PolaKwot();
+  bool LiczbyPoprawne();
   void NormalizujPola();
   double WartoscPola(const platform::TextBox& pole) const;
   void txtKosztyUzyskania_MouseDown();
@@ -146,6 +150,8 @@ class FrmPlaca : public platform::Form {
   // The employee's own record as last loaded, created or saved: the costs
   // default reads its group letter and base pay.
   RekordPlacy rekordPracownika_;
+  // Each box's caption beside it, for the message that names a wrong box.
+  std::vector<std::pair<const platform::Control*, const platform::Label*>> opisyPol_;
 };
 
 inline platform::FormInstance<FrmPlaca> frmPlaca;

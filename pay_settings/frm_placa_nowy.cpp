@@ -50,8 +50,11 @@ void FrmPlaca::ZalozPlikPlac(const Karta& karta) {
 }
 
 // Adds the employee's record at the end of the pay file, or, when the file holds
-// it already, stores the window's values in it as the save does.
+// it already, stores the window's values in it as the save does; a box that
+// holds no number is named first and nothing is asked or saved.
 void FrmPlaca::cmdWpiszDane_Click() {
+  if (!LiczbyPoprawne())
+    return;
   if (platform::MsgBox("Zakładam zbiór płacowy dla wybranej osoby ?", mb::kOkCancel,
                        "Brak danych placowych dla tego nazwiska!") != answer::kOk)
     return;

@@ -128,6 +128,18 @@ TEST_F(FrmPlacaTest, CancelledWpiszDaneChangesNothing) {
   EXPECT_EQ(folder.ReadFile("SZKOLA\\bazy\\L01.dta"), przed);
 }
 
+TEST_F(FrmPlacaTest, WpiszDaneWithABoxNotWhollyANumberAsksNothingAndChangesNothing) {
+  ZapiszPlace({Nowak()});
+  const std::string przed = folder.ReadFile("SZKOLA\\bazy\\L01.dta");
+  frmPlaca->Show();
+  frmPlaca->txtWychowawczy.SetText("12zł50");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdWpiszDane.Click();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].prompt, "Błędna liczba w polu NaDliczbowe");
+  EXPECT_EQ(folder.ReadFile("SZKOLA\\bazy\\L01.dta"), przed);
+}
+
 TEST_F(FrmPlacaTest, ForeignEmployeeIsFoundByThePassport) {
   frmOsoba1->txtObywatelstwo.SetText("UKRAIŃSKIE");
   frmOsoba1->txtPesel.SetText("");

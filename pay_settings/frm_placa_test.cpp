@@ -3,6 +3,8 @@
 // index, and the failures of both.
 #include "pay_settings/frm_placa.h"
 
+#include <utility>
+
 #include "pay_settings/frm_placa_fixture.h"
 #include "platform/text.h"
 
@@ -94,6 +96,44 @@ TEST_F(FrmPlacaTest, AppliedRateDefaultAndTypedComma) {
   frmPlaca->cmdZapiszZmiany.Click();
   EXPECT_DOUBLE_EQ(Place()[0].ZastosStaPOD, 0.19);
   EXPECT_EQ(frmPlaca->txtZastosStaPOD.Text(), "0.19");
+}
+
+TEST_F(FrmPlacaTest, TypedAmountsInThePolishFormAreSavedWhole) {
+  ZapiszPlace({Kowalski()});
+  frmPlaca->Show();
+  const std::pair<const char*, double> przypadki[] = {
+      {"1200,50", 1200.5}, {"1 200,50", 1200.5}, {"-15", -15}, {"0,5", 0.5}, {".5", 0.5},
+  };
+  for (const auto& [tekst, kwota] : przypadki) {
+    SCOPED_TRACE(tekst);
+    frmPlaca->txtNocny.SetText(tekst);
+    dialogs.Answer(answer::kOk);
+    frmPlaca->cmdZapiszZmiany.Click();
+    EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany wykonane !");
+    EXPECT_EQ(Place()[0].Nocny, kwota);
+  }
+}
+
+TEST_F(FrmPlacaTest, AnAmountNotWhollyANumberIsNamedByItsCaptionAndNothingIsSaved) {
+  ZapiszPlace({Kowalski()});
+  const std::string przedZapisem = folder.ReadFile("SZKOLA\\bazy\\L01.dta");
+  frmPlaca->Show();
+  frmPlaca->txtPremia.SetText("250");
+  for (const char* tekst : {"1.200,50", "12zł50", "1e300", "abc"}) {
+    SCOPED_TRACE(tekst);
+    frmPlaca->txtNocny.SetText(tekst);
+    dialogs.Answer(answer::kOk);
+    frmPlaca->cmdZapiszZmiany.Click();
+    EXPECT_EQ(dialogs.Shown().back().prompt, "Błędna liczba w polu Dodatek nocny");
+    EXPECT_EQ(folder.ReadFile("SZKOLA\\bazy\\L01.dta"), przedZapisem);
+    EXPECT_EQ(frmPlaca->txtNocny.Text(), tekst);
+  }
+  frmPlaca->txtNocny.SetText("");
+  frmPlaca->txtZastosStaPOD.SetText("0,19 %");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Błędna liczba w polu Zastosowana st.podat(k^%)");
+  EXPECT_EQ(folder.ReadFile("SZKOLA\\bazy\\L01.dta"), przedZapisem);
 }
 
 TEST_F(FrmPlacaTest, ReliefDefaultIsDoubledOnceForSingleMotherOrJointSettlement) {

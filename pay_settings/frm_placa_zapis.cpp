@@ -3,10 +3,13 @@
 // applied-rate boxes offer.
 #include "pay_settings/frm_placa.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/okna.h"
 #include "common/zmiene.h"
 #include "pay_settings/staz.h"
@@ -35,8 +38,11 @@ platform::Variant TakJakoJeden(bool tak) {
 
 }  // namespace
 
-// Step numbers: 1 opening, 2 reading and changing, 3 replacing the file.
+// Step numbers: 1 opening, 2 reading and changing, 3 replacing the file. A box
+// that holds no number is named and nothing is saved.
 void FrmPlaca::cmdZapiszZmiany_Click() {
+  if (!LiczbyPoprawne())
+    return;
   int krok = 1;
   try {
     const Karta karta = KartaOsoby();
@@ -140,31 +146,51 @@ void FrmPlaca::ZapiszOknoDoRekordu(RekordPlacy& rekord) {
   rekord.EFPomostowy = Check6.Value() > 0 ? 1 : 0;
 }
 
+// The boxes of amounts, rates and the working-time index that a save stores
+// with their commas taken as points.
+std::vector<platform::TextBox*> FrmPlaca::PolaKwot() {
+  return {&txtZasadnicza,
+          &txtFunkcyjny,
+          &txtStazowy,
+          &txtPremia,
+          &txtSpecjalny,
+          &txtInny,
+          &txtMotywacyjny,
+          &txtWiejski,
+          &txtSpecjalistyczny,
+          &txtWychowawczy,
+          &txtTrudnosciowy,
+          &txtEkwiwalent,
+          &txtNocny,
+          &txtWyrownania,
+          &txtSzkodliwy,
+          &txtStawkaP,
+          &txtROR,
+          &txtKosztyUzyskania,
+          &txtKwotaUlgi,
+          &txtMieszkaniowy,
+          &txtBruttoOd01,
+          &txtUlgaInwestycyjna,
+          &txtWskaznikEtatu};
+}
+
+// Every box a save reads as a number, the applied rate included, holds one or
+// is empty; otherwise the first wrong box is named by its caption.
+bool FrmPlaca::LiczbyPoprawne() {
+  std::vector<platform::TextBox*> pola = PolaKwot();
+  pola.push_back(&txtZastosStaPOD);
+  std::vector<PoleLiczby> wpisane;
+  for (const platform::TextBox* pole : pola) {
+    const auto opis = std::find_if(opisyPol_.begin(), opisyPol_.end(),
+                                   [pole](const auto& para) { return para.first == pole; });
+    wpisane.push_back({opis->second->Caption(), pole->Text()});
+  }
+  return LiczbyWpisanePoprawne(wpisane);
+}
+
 // The number boxes show their texts with points in place of commas.
 void FrmPlaca::NormalizujPola() {
-  for (platform::TextBox* pole : {&txtZasadnicza,
-                                  &txtFunkcyjny,
-                                  &txtStazowy,
-                                  &txtPremia,
-                                  &txtSpecjalny,
-                                  &txtInny,
-                                  &txtMotywacyjny,
-                                  &txtWiejski,
-                                  &txtSpecjalistyczny,
-                                  &txtWychowawczy,
-                                  &txtTrudnosciowy,
-                                  &txtEkwiwalent,
-                                  &txtNocny,
-                                  &txtWyrownania,
-                                  &txtSzkodliwy,
-                                  &txtStawkaP,
-                                  &txtROR,
-                                  &txtKosztyUzyskania,
-                                  &txtKwotaUlgi,
-                                  &txtMieszkaniowy,
-                                  &txtBruttoOd01,
-                                  &txtUlgaInwestycyjna,
-                                  &txtWskaznikEtatu})
+  for (platform::TextBox* pole : PolaKwot())
     pole->SetText(PrzecinekNaKropke(pole->Text()));
 }
 

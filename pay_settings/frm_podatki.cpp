@@ -3,9 +3,12 @@
 // replaces every record of the year or appends one.
 #include "pay_settings/frm_podatki.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
@@ -191,8 +194,11 @@ void FrmPodatki::PokazSkladkeWlasciciela(const RekordStawek& rekord) {
 
 // Every record of the list year takes the boxes' values, keeping its own fields
 // 28, 37 and 38; without one the user may append the year. The shared rate
-// variables then hold the year's saved values.
+// variables then hold the year's saved values. A box that holds no number is
+// named and nothing is saved.
 void FrmPodatki::cmdZapisz_Click() {
+  if (!LiczbyPoprawne(PudelkaLiczb()))
+    return;
   const std::string rok = RokListy();
   int krok = 1;
   try {
@@ -222,6 +228,30 @@ void FrmPodatki::cmdZapisz_Click() {
         " Błąd nr " + std::to_string(blad.Number()) + " w linni " + std::to_string(krok),
         mb::kOkOnly);
   }
+}
+
+// Every box but the keyword's: the rates and limits kept as texts are numbers
+// too.
+std::vector<const platform::TextBox*> FrmPodatki::PudelkaLiczb() const {
+  std::vector<const platform::TextBox*> pudelka;
+  for (const PoleOkna& pole : kPolaOkna)
+    if (pole.rodzaj != Rodzaj::kSlowoKluczowe)
+      pudelka.push_back(&(this->*pole.pole));
+  return pudelka;
+}
+
+// Each of the boxes holds a number or is empty; otherwise the first wrong one
+// is named by its label, a box without one by the label of its row.
+bool FrmPodatki::LiczbyPoprawne(const std::vector<const platform::TextBox*>& pudelka) const {
+  std::vector<PoleLiczby> pola;
+  const char* opisWiersza = "";
+  for (const PoleOkna& pole : kPolaOkna) {
+    opisWiersza = pole.opis != nullptr ? pole.opis : opisWiersza;
+    const platform::TextBox& pudelko = this->*pole.pole;
+    if (std::find(pudelka.begin(), pudelka.end(), &pudelko) != pudelka.end())
+      pola.push_back({opisWiersza, pudelko.Text()});
+  }
+  return LiczbyWpisanePoprawne(pola);
 }
 
 // The record of the boxes. Every box but the keyword's shows its text with the

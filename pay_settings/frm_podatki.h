@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/command_button.h"
 #include "platform/control_array.h"
@@ -84,6 +85,8 @@ class FrmPodatki : public platform::Form {
   void cmdKoniec_Click();
   void ZalozPlikDanych(const std::string& rok);
   void PokazRekord(const RekordStawek& rekord);
+  std::vector<const platform::TextBox*> PudelkaLiczb() const;
+  bool LiczbyPoprawne(const std::vector<const platform::TextBox*>& pudelka) const;
   RekordStawek RekordZOkna(const std::string& rok);
   void DopiszRok(const std::string& rok, const RekordStawek& nowy, const RekordStawek& ostatni);
   void PokazSkladkeWlasciciela(const RekordStawek& rekord);

@@ -106,7 +106,7 @@ TEST_F(FrmPodatkiTest, SavingConvertsCommasAndTheKeywordAndReplacesEveryRecordOf
   frmPodatki->txtPodstawaDoKZP.SetText(" Brutto ");
   frmPodatki->txtKasach.SetText("9");
   frmPodatki->txtKwPodstZDRwlasciciela.SetText("2000");
-  frmPodatki->txtSolid.SetText("abc");
+  frmPodatki->txtSolid.SetText("");
   frmPodatki->cmdZapisz.Click();
 
   EXPECT_EQ(frmPodatki->txtstZDI.Text(), "7.75");
@@ -125,6 +125,33 @@ TEST_F(FrmPodatkiTest, SavingConvertsCommasAndTheKeywordAndReplacesEveryRecordOf
   }
   EXPECT_EQ(rekordy[1].Stawka1, platform::Variant("19"));
   EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(FrmPodatkiTest, ARateLimitOrAmountNotWhollyANumberIsNamedByItsLabelAndNothingIsSaved) {
+  Zaloz({Stawki("2009", "18")});
+  const std::string przed = folder.ReadFile("dane\\Dane.dta");
+  struct Przypadek {
+    platform::TextBox FrmPodatki::*pole;
+    const char* tekst;
+    const char* komunikat;
+  };
+  const Przypadek przypadki[] = {
+      {&FrmPodatki::txtStawka1, "19%", "Błędna liczba w polu Stawka 1"},
+      {&FrmPodatki::txtProgI, "85.528,00", "Błędna liczba w polu do"},
+      {&FrmPodatki::txtsklRentPrd, "6,5,", "Błędna liczba w polu Stawka Rentowa"},
+      {&FrmPodatki::txtDniPracy, "21 dni", "Błędna liczba w polu Ilość dni pracy w mies."},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    (*frmPodatki.*p.pole).SetText(p.tekst);
+    dialogs.Answer(platform::answer::kOk);
+    frmPodatki->cmdZapisz.Click();
+    EXPECT_EQ(dialogs.Shown().back().prompt, p.komunikat);
+    EXPECT_EQ(folder.ReadFile("dane\\Dane.dta"), przed);
+    (*frmPodatki.*p.pole).SetText("1 200,5");
+  }
+  frmPodatki->cmdZapisz.Click();
+  EXPECT_EQ(Rekordy()[0].DniPracy, platform::Variant(1200.5));
 }
 
 TEST_F(FrmPodatkiTest, AYearWithoutRecordIsAppendedOnYesWithTheLastRecordsCarriedFields) {

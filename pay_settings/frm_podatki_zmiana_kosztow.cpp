@@ -47,8 +47,11 @@ void ZmienKoszty(RekordPlacy& rekord, const NoweKoszty& nowe) {
 }  // namespace
 
 // A value of 0 or less would zero the records' fields for good (only fields
-// above 0 are ever replaced), so such values change nothing.
+// above 0 are ever replaced), so such values change nothing; a box that holds
+// no number is named and changes nothing either.
 void FrmPodatki::CmdZmianaKosztow_Click() {
+  if (!LiczbyPoprawne({&txtKosztyUzyskania, &txtPRKu, &txtKwotaUlgi}))
+    return;
   const NoweKoszty nowe{LiczbaPudelka(txtKosztyUzyskania), LiczbaPudelka(txtPRKu),
                         LiczbaPudelka(txtKwotaUlgi), platform::Val(Stawka1) / 100};
   if (nowe.koszty <= 0 || nowe.kosztyZwiekszone <= 0 || nowe.ulga <= 0 || nowe.stawka <= 0) {

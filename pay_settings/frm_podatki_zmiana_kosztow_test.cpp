@@ -159,6 +159,19 @@ TEST_F(ZmianaKosztowTest, AZeroOrEmptyValueIsRefusedAndNothingChanges) {
   EXPECT_EQ(folder.ReadFile("ORVETA\\bazy\\ADM.dta"), przed);
 }
 
+TEST_F(ZmianaKosztowTest, AValueNotWhollyANumberIsNamedByItsLabelAndNothingChanges) {
+  Zaloz({Lista("Administracja", "ADM", "A")});
+  ZapiszPlaceListy("ADM", {Pracownik("NOWAK", 111.25, 46.33, 0.18)});
+  const std::string przed = folder.ReadFile("ORVETA\\bazy\\ADM.dta");
+  Wpisz("121,25", "151zł50", "48,33");
+  Stawka1 = "19";
+  dialogs.Answer(platform::answer::kOk);
+  frmPodatki->CmdZmianaKosztow.Click();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].prompt, "Błędna liczba w polu Koszty uzyskania zwiekszone");
+  EXPECT_EQ(folder.ReadFile("ORVETA\\bazy\\ADM.dta"), przed);
+}
+
 TEST_F(ZmianaKosztowTest, ASetWithoutListsIsReportedBeforeTheClosingReport) {
   Zaloz({Lista("Obsługa", "OBSL", "C")});
   Wpisz("121,25", "151,50", "48,33");

@@ -3,6 +3,7 @@
 #include "pay_settings/frm_potracenia.h"
 
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/warianty.h"
 #include "common/zmiene.h"
 #include "pay_settings/placa_pracownika.h"
@@ -114,9 +115,12 @@ void FrmPotracenia::Form_Load() {
 }
 
 // Stores the boxes into the employee's records of the pay file, read afresh so
-// that what other windows changed meanwhile stays. A failure is reported and
-// the pay file stays as it was.
+// that what other windows changed meanwhile stays. A box that holds no number
+// is named and nothing is stored; a failure is reported and the pay file stays
+// as it was.
 void FrmPotracenia::cmdZapisz_Click() {
+  if (!LiczbyPoprawne())
+    return;
   if (ZapiszZmianyPlacy(IdWybranejOsoby, [this](RekordPlacy& rekord) { ZapiszDoRekordu(rekord); }))
     Show();
 }
@@ -143,6 +147,24 @@ void FrmPotracenia::PokazRekord(const RekordPlacy& rekord) {
   txtPotraceniaPoZasilkach.SetText(TekstPola(rekord.PotraceniaPoZasilkach));
   lbPodstawaDoKZP.SetCaption(PodstawaDoKZP);
   PoliczSkladkiIRazem(rekord.Zwiazek, rekord.Solidarnosc, rekord);
+}
+
+bool FrmPotracenia::LiczbyPoprawne() const {
+  return LiczbyWpisanePoprawne({
+      {lbOpisZFMPozyczka.Caption(), txtZFMPozyczka.Text()},
+      {lbOpisZFMRata.Caption(), txtZFMRata.Text()},
+      {lbOpisZwiazek.Caption(), txtZwiazek.Text()},
+      {lbOpisSolidarnosc.Caption(), txtSolidarnosc.Text()},
+      {lbOpisKZPWklady.Caption(), txtKZPWklady.Text()},
+      {lbOpisKZPSkladka.Caption(), txtKZPSkladka.Text()},
+      {lbOpisKZPpozyczka.Caption(), txtKZPpozyczka.Text()},
+      {lbOpisKZPRata.Caption(), txtKZPRata.Text()},
+      {lbOpisPotracenie1.Caption(), txtPotracenie1.Text()},
+      {lbOpisPotracenie2.Caption(), txtPotracenie2.Text()},
+      {lbOpisPOTRInne.Caption(), txtPOTRInne.Text()},
+      {lbOpisPZU.Caption(), txtPZU.Text()},
+      {lbOpisPotraceniaPoZasilkach.Caption(), txtPotraceniaPoZasilkach.Text()},
+  });
 }
 
 void FrmPotracenia::ZapiszDoRekordu(RekordPlacy& rekord) {

@@ -75,6 +75,7 @@ class FrmPotracenia : public platform::Form {
   void cmdKoniec_Click();
 
   void PokazRekord(const RekordPlacy& rekord);
+  bool LiczbyPoprawne() const;
   void ZapiszDoRekordu(RekordPlacy& rekord);
   std::vector<platform::TextBox*> PolaZKropka();
   void PoliczSkladkiIRazem(double zwiazek, double solidarnosc, const RekordPlacy& rekord);

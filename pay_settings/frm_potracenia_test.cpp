@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/global_state.h"
@@ -99,7 +100,7 @@ TEST_F(FrmPotraceniaTest, SavingStoresTheBoxesWithTypedCommasAsNumbers) {
   frmPotracenia.Show();
   Wpisz(frmPotracenia->txtPZU, "12,50");
   Wpisz(frmPotracenia->txtPotraceniaPoZasilkach, "7,25");
-  Wpisz(frmPotracenia->txtPOTRInne, "brak");
+  Wpisz(frmPotracenia->txtPOTRInne, "");
   Wpisz(frmPotracenia->txtZFMPozyczka, "2500");
   Wpisz(frmPotracenia->txtZwiazek, "-3");
 
@@ -116,6 +117,41 @@ TEST_F(FrmPotraceniaTest, SavingStoresTheBoxesWithTypedCommasAsNumbers) {
   EXPECT_EQ(rekordy[0].Zwiazek, -3);
   EXPECT_EQ(rekordy[0].ZFMPozyczka, platform::Variant(2500));
   EXPECT_TRUE(frmPotracenia->Visible());
+}
+
+TEST_F(FrmPotraceniaTest, TypedAmountsInThePolishFormAreStoredWhole) {
+  ZapiszPlace({Pracownik("NOWAK", "Anna", kPeselNowak, "a")});
+  frmPotracenia.Show();
+  const std::pair<const char*, double> przypadki[] = {
+      {"1200,50", 1200.5}, {"1 200,50", 1200.5}, {"-15", -15}, {"0,5", 0.5}, {".5", 0.5},
+  };
+  for (const auto& [tekst, kwota] : przypadki) {
+    SCOPED_TRACE(tekst);
+    Wpisz(frmPotracenia->txtPotracenie1, tekst);
+    frmPotracenia->cmdZapisz.Click();
+    const std::vector<RekordPlacy> rekordy = CzytajPlace(SciezkaPlac);
+    ASSERT_EQ(rekordy.size(), 1u);
+    EXPECT_EQ(rekordy[0].Potracenie1, kwota);
+  }
+  EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(FrmPotraceniaTest, AnAmountNotWhollyANumberIsNamedByItsLabelAndNothingIsSaved) {
+  RekordPlacy nowak = Pracownik("NOWAK", "Anna", kPeselNowak, "a");
+  nowak.Potracenie1 = 10;
+  ZapiszPlace({nowak});
+  const std::string przedZapisem = PlikPlac();
+  frmPotracenia.Show();
+  Wpisz(frmPotracenia->txtPZU, "45");
+  for (const char* tekst : {"1.200,50", "12zł50", "1e300", "abc"}) {
+    SCOPED_TRACE(tekst);
+    Wpisz(frmPotracenia->txtPotracenie1, tekst);
+    dialogs.Answer(platform::answer::kOk);
+    frmPotracenia->cmdZapisz.Click();
+    EXPECT_EQ(dialogs.Shown().back().prompt, "Błędna liczba w polu Kwota potrącenia 1");
+    EXPECT_EQ(PlikPlac(), przedZapisem);
+    EXPECT_EQ(frmPotracenia->txtPotracenie1.Text(), tekst);
+  }
 }
 
 TEST_F(FrmPotraceniaTest, SavingChangesOnlyTheEmployeesItemsAndKeepsChangesMadeMeanwhile) {

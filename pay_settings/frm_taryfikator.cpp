@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -95,8 +96,11 @@ void FrmTaryfikator::txtZestaw_Change() {
   txtZestaw.SetText(platform::UCase(txtZestaw.Text()));
 }
 
-// The boxes keep their text; an empty box is saved as 0.
+// The boxes keep their text; an empty box is saved as 0. A box that holds no
+// number is named and nothing is saved.
 void FrmTaryfikator::cmdZapisz_Click() {
+  if (!LiczbyPoprawne())
+    return;
   std::array<double, kPolaTaryfikatora> place{};
   for (int i = 0; i < kPolaTaryfikatora; ++i)
     place[i] = PlacaZPola(i);
@@ -115,6 +119,20 @@ void FrmTaryfikator::Command3_Click() {
 
 double FrmTaryfikator::PlacaZPola(int indeks) const {
   return platform::Val(PrzecinekNaKropke(txtPlaca(indeks).Text()));
+}
+
+// Every box of the grid holds an amount or is empty; otherwise the first wrong
+// one is named by its column's letter and row's number ("K2"), as the
+// indicators of the pay settings name the cells.
+bool FrmTaryfikator::LiczbyPoprawne() const {
+  std::vector<std::string> nazwy;
+  for (int i = 0; i < kPolaTaryfikatora; ++i)
+    nazwy.push_back(platform::Trim(lbKolumna(i % kKolumny).Caption()) +
+                    lbWiersz(i / kKolumny).Caption());
+  std::vector<PoleLiczby> pola;
+  for (int i = 0; i < kPolaTaryfikatora; ++i)
+    pola.push_back({nazwy[i], txtPlaca(i).Text()});
+  return LiczbyWpisanePoprawne(pola);
 }
 
 }  // namespace trelvin

@@ -44,6 +44,7 @@ class FrmTaryfikator : public platform::Form {
   void Command3_Click();
   void ZalozTabele();
   double PlacaZPola(int indeks) const;
+  bool LiczbyPoprawne() const;
 
   // frm_taryfikator_wymiana.cpp
   void cmdWymienZasadnicza_Click();

@@ -87,6 +87,26 @@ TEST_F(FrmTaryfikatorTest, SavingWritesEveryBoxAsANumberAndKeepsTheirText) {
   EXPECT_TRUE(dialogs.Shown().empty());
 }
 
+TEST_F(FrmTaryfikatorTest, ABoxNotWhollyANumberIsNamedByItsCellAndNeitherSaveNorChangeRuns) {
+  RekordPlacy rekord = Placa("NOWAK", "80010112345");
+  rekord.WskTabeli = "K2";
+  ZapiszPlaceListy("NAUCZ", {rekord});
+  WypelnijSiatke();
+  frmTaryfikator->txtPlaca(5).SetText("1.800,00");
+  const std::string tabela = folder.ReadFile("dane\\tabela.dat");
+  const std::string place = folder.ReadFile("ORVETA\\bazy\\NAUCZ.dta");
+
+  dialogs.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+  frmTaryfikator->cmdZapisz.Click();
+  frmTaryfikator->cmdWymienZasadnicza.Click();
+
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
+  EXPECT_EQ(dialogs.Shown()[0].prompt, "Błędna liczba w polu K2");
+  EXPECT_EQ(dialogs.Shown()[1].prompt, "Błędna liczba w polu K2");
+  EXPECT_EQ(folder.ReadFile("dane\\tabela.dat"), tabela);
+  EXPECT_EQ(folder.ReadFile("ORVETA\\bazy\\NAUCZ.dta"), place);
+}
+
 TEST_F(FrmTaryfikatorTest, AFailedSaveIsReportedWithItsNumber) {
   frmTaryfikator.Show();
   std::filesystem::remove_all(folder.Path() / "dane");

@@ -43,8 +43,11 @@ bool BezDodatku(const platform::Variant& pole) {
 
 }  // namespace
 
-// The run's end is reported even when no list belongs to the set.
+// The run's end is reported even when no list belongs to the set. A box of the
+// grid that holds no number is named before anything is asked or changed.
 void FrmTaryfikator::cmdWymienZasadnicza_Click() {
+  if (!LiczbyPoprawne())
+    return;
   if (platform::MsgBox("Czy napewno chcesz dokonac zmiany placy zasadniczej  i stażu w zbiorach "
                        "wybranego zestawu ? ",
                        mb::kOkCancel | mb::kCritical,

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
 #include "pay_settings/placa_pracownika.h"
 #include "platform/dialogs.h"
@@ -64,8 +65,11 @@ void FrmZasilki::Form_Load() {
 
 // Stores the boxes into the employee's records of the pay file, read afresh so
 // that what other windows changed meanwhile stays. A failure is reported as the
-// deductions window reports it, and the pay file stays as it was.
+// deductions window reports it, and the pay file stays as it was. A box that
+// holds no number is named and nothing is stored.
 void FrmZasilki::CmdZapiszZasilki_Click() {
+  if (!LiczbyPoprawne())
+    return;
   if (ZapiszZmianyPlacy(IdWybranejOsoby, [this](RekordPlacy& rekord) { ZapiszDoRekordu(rekord); }))
     Show();
 }
@@ -86,6 +90,18 @@ void FrmZasilki::PokazRekord(const RekordPlacy& rekord) {
   lbKwotazasilkow.SetCaption(
       platform::Str(LiczbaPola(txtRodzinny.Text()) + LiczbaPola(txtZWychowawczy.Text()) +
                     LiczbaPola(txtZasilekZUS.Text()) + LiczbaPola(txtPielegnacyjny.Text())));
+}
+
+// The two boxes of a row share its label: the number of persons, then the amount.
+bool FrmZasilki::LiczbyPoprawne() const {
+  return LiczbyWpisanePoprawne({
+      {lbPielegnacyjny.Caption(), txtIloscOsZP.Text()},
+      {lbPielegnacyjny.Caption(), txtPielegnacyjny.Text()},
+      {lbRodzinny.Caption(), txtIloscOsZR.Text()},
+      {lbRodzinny.Caption(), txtRodzinny.Text()},
+      {lbZWychowawczy.Caption(), txtZWychowawczy.Text()},
+      {lbZasilekZUS.Caption(), txtZasilekZUS.Text()},
+  });
 }
 
 // On saving the total leaves the child-raising base out: it is a base of

@@ -43,6 +43,7 @@ class FrmZasilki : public platform::Form {
   void cmdKoniec_Click();
 
   void PokazRekord(const RekordPlacy& rekord);
+  bool LiczbyPoprawne() const;
   void ZapiszDoRekordu(RekordPlacy& rekord);
   void ZamienPrzecinkiPol();
 };

@@ -55,7 +55,7 @@ TEST_F(FrmZasilkiTest, SavingStoresTypedAmountsAndWholeNumbersOfPersonsRoundedDo
   Wpisz(frmZasilki->txtIloscOsZR, "2,7");
   Wpisz(frmZasilki->txtIloscOsZP, "-1,5");
   Wpisz(frmZasilki->txtRodzinny, "98,60");
-  Wpisz(frmZasilki->txtPielegnacyjny, "brak");
+  Wpisz(frmZasilki->txtPielegnacyjny, "");
 
   frmZasilki->CmdZapiszZasilki.Click();
 
@@ -69,6 +69,20 @@ TEST_F(FrmZasilkiTest, SavingStoresTypedAmountsAndWholeNumbersOfPersonsRoundedDo
   EXPECT_EQ(rekordy[0].Rodzinny, platform::Variant(98.6));
   EXPECT_EQ(rekordy[0].Pielegnacyjny, platform::Variant(0));
   EXPECT_TRUE(frmZasilki->Visible());
+}
+
+TEST_F(FrmZasilkiTest, ANumberOfPersonsNotWhollyANumberIsNamedByItsRowsLabelAndNothingIsSaved) {
+  ZapiszPlace({Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska, "p")});
+  const std::string przedZapisem = PlikPlac();
+  frmZasilki.Show();
+  Wpisz(frmZasilki->txtRodzinny, "1 200,50");
+  Wpisz(frmZasilki->txtIloscOsZR, "3 osoby");
+  dialogs.Answer(platform::answer::kOk);
+
+  frmZasilki->CmdZapiszZasilki.Click();
+
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Błędna liczba w polu Rodzinny iloscOs/kwota");
+  EXPECT_EQ(PlikPlac(), przedZapisem);
 }
 
 TEST_F(FrmZasilkiTest, SavingChangesOnlyTheEmployeesItemsAndKeepsChangesMadeMeanwhile) {

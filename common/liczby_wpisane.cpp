@@ -1,0 +1,106 @@
+// The strict reading of typed numbers and the check of a window's number boxes
+// before its save.
+#include "common/liczby_wpisane.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "platform/dialogs.h"
+
+namespace trelvin {
+namespace {
+
+bool Cyfra(char znak) {
+  return std::isdigit(static_cast<unsigned char>(znak)) != 0;
+}
+
+std::string_view BezBlankowWokol(std::string_view tekst) {
+  const auto pierwszy = tekst.find_first_not_of(" \t");
+  if (pierwszy == std::string_view::npos)
+    return {};
+  return tekst.substr(pierwszy, tekst.find_last_not_of(" \t") - pierwszy + 1);
+}
+
+// The whole part's digits without its blanks, or no value when the blanks do
+// not stand between groups of three digits after a first group of one to three.
+std::optional<std::string> CyfryCalosci(std::string_view czesc) {
+  std::string cyfry;
+  std::size_t grupa = 0;
+  bool poBlanku = false;
+  for (const char znak : czesc) {
+    if (znak == ' ') {
+      if (grupa == 0 || grupa > 3 || (poBlanku && grupa != 3))
+        return std::nullopt;
+      poBlanku = true;
+      grupa = 0;
+      continue;
+    }
+    if (!Cyfra(znak))
+      return std::nullopt;
+    cyfry += znak;
+    ++grupa;
+  }
+  if (poBlanku && grupa != 3)
+    return std::nullopt;
+  return cyfry;
+}
+
+// A label's caption as the window shows it: blanks around it dropped, the "&"
+// that marks its access key taken out and "&&" shown as one "&".
+std::string EtykietaJakNaEkranie(std::string_view etykieta) {
+  std::string pokazana;
+  etykieta = BezBlankowWokol(etykieta);
+  for (std::size_t i = 0; i < etykieta.size(); ++i) {
+    if (etykieta[i] == '&' && i + 1 < etykieta.size())
+      ++i;
+    pokazana += etykieta[i];
+  }
+  return pokazana;
+}
+
+bool SameCyfry(std::string_view tekst) {
+  for (const char znak : tekst)
+    if (!Cyfra(znak))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+std::optional<double> LiczbaWpisana(std::string_view tekst) {
+  tekst = BezBlankowWokol(tekst);
+  const bool ujemna = !tekst.empty() && tekst.front() == '-';
+  if (ujemna)
+    tekst.remove_prefix(1);
+  const auto separator = tekst.find_first_of(",.");
+  const std::string_view ulamek =
+      separator == std::string_view::npos ? std::string_view{} : tekst.substr(separator + 1);
+  const std::optional<std::string> calosc = CyfryCalosci(tekst.substr(0, separator));
+  if (!calosc || !SameCyfry(ulamek) || (calosc->empty() && ulamek.empty()))
+    return std::nullopt;
+  // A zero before the point and one after the decimals give the plain form
+  // from_chars reads, also for ".5" and "7,".
+  const std::string liczba =
+      (ujemna ? "-" : "") + (calosc->empty() ? "0" : *calosc) + "." + std::string(ulamek) + "0";
+  double wartosc = 0;
+  const auto [koniec, blad] =
+      std::from_chars(liczba.data(), liczba.data() + liczba.size(), wartosc);
+  if (blad != std::errc{} || koniec != liczba.data() + liczba.size() || !std::isfinite(wartosc))
+    return std::nullopt;
+  return wartosc;
+}
+
+bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola) {
+  for (const PoleLiczby& pole : pola) {
+    if (BezBlankowWokol(pole.tekst).empty() || LiczbaWpisana(pole.tekst))
+      continue;
+    platform::MsgBox("Błędna liczba w polu " + EtykietaJakNaEkranie(pole.etykieta),
+                     platform::mb::kExclamation, "Błąd");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace trelvin

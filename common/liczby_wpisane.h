@@ -1,0 +1,33 @@
+// The one reading of amounts, day counts and rates typed into a window's boxes:
+// a text is taken whole as a number in the Polish form or refused, so that a
+// save never stores only the number the text happens to begin with.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace trelvin {
+
+// The value of a typed number: blanks around it, an optional minus, digits
+// (blanks allowed only between groups of three, "1 200"), and at most one
+// decimal comma or point ("1200,50", "0,5", ".5", "-15", "7,").
+// No value for any other text ("1.200,50", "12zł50", "1e300", "abc"), for an
+// empty or blank text, and for a number too large for a double.
+std::optional<double> LiczbaWpisana(std::string_view tekst);
+
+// A box of a window to be checked before a save: the caption of the label the
+// window shows beside it (its "&" access-key mark is left out of the message)
+// and the text typed into it.
+struct PoleLiczby {
+  std::string_view etykieta;
+  std::string_view tekst;
+};
+
+// True when every box is empty (or blank) or holds a typed number. Otherwise
+// shows "Błędna liczba w polu <label>" for the first box that does not and
+// returns false; the caller then saves nothing. What an empty box means stays
+// for each window to decide.
+bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola);
+
+}  // namespace trelvin
