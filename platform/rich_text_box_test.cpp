@@ -18,9 +18,9 @@ namespace {
 using platform::RichTextBox;
 namespace rtf_box = platform::rtf_box;
 
-class FrmEdycja : public platform::Form {
+class FrmEdycjaTekstu : public platform::Form {
  public:
-  FrmEdycja() : Form("frmRTFEdycja") {
+  FrmEdycjaTekstu() : Form("frmRTFEdycja") {
     rtfDokument.Change.Connect([this] { ++zmiany; });
     rtfDokument.KeyPress.Connect([this](int& KeyAscii) {
       if (KeyAscii == '#')
@@ -65,7 +65,7 @@ class RichTextBoxTest : public ::testing::Test {
   }
 
   std::filesystem::path folder;
-  FrmEdycja okno;
+  FrmEdycjaTekstu okno;
   RichTextBox& box = okno.rtfDokument;
 };
 
@@ -138,7 +138,7 @@ TEST_F(RichTextBoxTest, PlaceholderReplacedThroughTheSelectionKeepsItsFormatAndV
   EXPECT_EQ(box.SelFontName(), "Courier");
   EXPECT_TRUE(box.SelBold());
 
-  FrmEdycja kopia;
+  FrmEdycjaTekstu kopia;
   kopia.rtfDokument.SetTextRTF(box.TextRTF());
   EXPECT_EQ(kopia.rtfDokument.Text(), box.Text());
   EXPECT_NE(box.TextRTF().find("pi\\'ea\\'e6set"), std::string::npos);
@@ -201,7 +201,7 @@ TEST_F(RichTextBoxTest, SavedRtfLoadsBackWithPolishLettersAsEscapes) {
   box.SaveFile(path, rtf_box::kRtf);
   EXPECT_NE(Bytes(path).find("powa\\'bfaniem"), std::string::npos);
 
-  FrmEdycja druga;
+  FrmEdycjaTekstu druga;
   druga.rtfDokument.LoadFile(path, rtf_box::kRtf);
   EXPECT_EQ(druga.rtfDokument.Text(), box.Text());
   druga.rtfDokument.Find("Wynagrodzenie");
