@@ -22,7 +22,7 @@ class FrmEdycjaTekstu : public platform::Form {
  public:
   FrmEdycjaTekstu() : Form("frmRTFEdycja") {
     rtfDokument.Change.Connect([this] { ++zmiany; });
-    rtfDokument.KeyPress.Connect([this](int& KeyAscii) {
+    rtfDokument.KeyPress.Connect([](int& KeyAscii) {
       if (KeyAscii == '#')
         KeyAscii = 0;
     });
