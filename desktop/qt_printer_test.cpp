@@ -115,7 +115,8 @@ TEST(QtPictureRenderer, SavesABitmapWithItsTextsDrawn) {
   ASSERT_NE(mkdtemp(name), nullptr);
   const std::filesystem::path folder = name;
   platform::Picture picture{200, 80, {}};
-  picture.drawings.push_back(platform::TextDrawing{10, 10, {"Arial", 14, true}, "E 101 Łódź"});
+  const platform::TextFont arial{"Arial", 14, true};
+  picture.drawings.push_back(platform::TextDrawing{10, 10, arial, "E 101 Łódź"});
   QtPictureRenderer renderer;
   renderer.SaveBitmap(picture, folder / "e101.bmp");
 

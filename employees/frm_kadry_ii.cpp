@@ -32,6 +32,7 @@ FrmKadryII::FrmKadryII() : Form("frmKadryII") {
 }
 
 void FrmKadryII::UstawKontrolki() {
+  // The one caption written in two pieces stands in parentheses: the join is meant.
   const char* const opisy[] = {
       "Płeć",
       "Nazwisko Rodowe",
@@ -42,8 +43,8 @@ void FrmKadryII::UstawKontrolki() {
       "Wykształcenie",
       "Uczelnia",
       "Rok ukończenia RRRR",
-      " Tytuł zawodowy wyuczony , stopień naukowy (np.mgr matematyki z przygotowaniem "
-      "pedagogicznym)",
+      (" Tytuł zawodowy wyuczony , stopień naukowy (np.mgr matematyki z przygotowaniem "
+       "pedagogicznym)"),
       " Zawód wykonywany ",
       " Stanowisko (np. nauczyciel dyplomowany)",
       "Przebieg pracy  -  zakład     ",

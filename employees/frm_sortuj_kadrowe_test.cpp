@@ -27,8 +27,8 @@ using namespace trelvin;
 namespace mb = platform::mb;
 namespace answer = platform::answer;
 
-RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
-                  const std::string& numerIP, int numer) {
+RekordOsoby OsobaDoSortowania(const std::string& nazwisko, const std::string& imie,
+                              const std::string& pesel, const std::string& numerIP, int numer) {
   RekordOsoby r = testkit::Osoba(nazwisko, imie, pesel, numer);
   r.Kod = "62-800";
   r.Miejscowosc = "Kalisz";
@@ -47,9 +47,9 @@ class FrmSortujKadroweTest : public ::testing::Test {
     SkrotPlatnika = "ABC";
     SkrotListy = "NAUCZ";
     OpisListy = "Nauczyciele                       NAUCZ      n  A";
-    osoby_ = {Osoba("NOWAK", "JAN", "79030512345", "5", 1),
-              Osoba("ĆWIKLIŃSKA", "EWA", "85123104567", "6", 2),
-              Osoba("KOWALSKA", "ANNA", "90010112345", "7", 3)};
+    osoby_ = {OsobaDoSortowania("NOWAK", "JAN", "79030512345", "5", 1),
+              OsobaDoSortowania("ĆWIKLIŃSKA", "EWA", "85123104567", "6", 2),
+              OsobaDoSortowania("KOWALSKA", "ANNA", "90010112345", "7", 3)};
     osoby_[1].Pole28 = "x";
     folder_.WriteFile("ABC\\person\\.keep", "");
     ZapiszPlikOsob(Sciezka("NAUCZ.per"), kTymczasowyOsob, osoby_);

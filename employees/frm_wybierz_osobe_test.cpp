@@ -21,7 +21,8 @@ const char kRejestr[] =
     "\"Nauczyciele                      \",\"NAUCZ\",\"n\",\"A\",\"\",\"\",\"\",\" 1\",\"A\"\r\n"
     "\"Administracja                    \",\"ADM\",\"a\",\"A\",\"\",\"\",\"\",\" 2\",\"A\"\r\n";
 
-RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie, const std::string& pesel) {
+RekordOsoby OsobaDoWyboru(const std::string& nazwisko, const std::string& imie,
+                          const std::string& pesel) {
   RekordOsoby r = RekordZastepczyOsoby();
   r.Nazwisko = nazwisko;
   r.Imie = imie;
@@ -37,15 +38,16 @@ class FrmWybierzOsobeTest : public FrmTrelvinTest {
     folder_.WriteFile("ABC\\instal.dat",
                       platform::FromUtf8(kRejestr, platform::CodePage::kWindows1250));
     folder_.WriteFile("ABC\\person\\.keep", "");
-    RekordOsoby obcy = Osoba("MÜLLER", "HANS", "");
+    RekordOsoby obcy = OsobaDoWyboru("MÜLLER", "HANS", "");
     obcy.Obywatelstwo = "NIEMIECKIE";
     obcy.Paszport = "C01X00T47";
     obcy.StatusAktywnosci = 2;
-    ZapiszOsoby(
-        "NAUCZ",
-        {Osoba("KOWALSKA", "ANNA", "85123104567"),
-         Osoba("BRZĘCZYSZCZYKIEWICZ-WOJCIECHOWSKA", "KONSTANTYNA-MAGDALENA", "79030512345"), obcy});
-    ZapiszOsoby("ADM", {Osoba("NOWAK", "JAN", "90010112345"), Osoba("ŻAK", "EWA", "")});
+    ZapiszOsoby("NAUCZ", {OsobaDoWyboru("KOWALSKA", "ANNA", "85123104567"),
+                          OsobaDoWyboru("BRZĘCZYSZCZYKIEWICZ-WOJCIECHOWSKA",
+                                        "KONSTANTYNA-MAGDALENA", "79030512345"),
+                          obcy});
+    ZapiszOsoby("ADM",
+                {OsobaDoWyboru("NOWAK", "JAN", "90010112345"), OsobaDoWyboru("ŻAK", "EWA", "")});
     Uruchom();
   }
 

@@ -22,11 +22,11 @@ using namespace trelvin;
 using namespace trelvin::testy;
 namespace mb = platform::mb;
 
-const char kTytul[] = "Zmiana kosztów uzyskania i ulgi podatkowej !";
+const char kTytulZmianyKosztow[] = "Zmiana kosztów uzyskania i ulgi podatkowej !";
 const char kKoniec[] = "Zakończono wymianę kosztów uzyskania we wszystkich zbiorach zestawu AB";
 
-RekordPlacy Pracownik(const std::string& nazwisko, double koszty, double ulga, double stawka,
-                      const std::string& dojezdza = "") {
+RekordPlacy PracownikZKosztami(const std::string& nazwisko, double koszty, double ulga,
+                               double stawka, const std::string& dojezdza = "") {
   RekordPlacy rekord = Placa(nazwisko, "80010112345");
   rekord.KosztyUzyskania = koszty;
   rekord.KwotaUlgi = ulga;
@@ -65,11 +65,12 @@ class ZmianaKosztowTest : public ::testing::Test {
 TEST_F(ZmianaKosztowTest, ListsOfTheSetsLettersGetTheBoxesValuesWhereTheyHeldAnAmount) {
   Zaloz({Lista("Administracja", "ADM", "A"), Lista("Nauczyciele", "NAUCZ", "B"),
          Lista("Obsługa", "OBSL", "C")});
-  ZapiszPlaceListy("ADM", {Pracownik("NOWAK", 111.25, 46.33, 0.18),
-                           Pracownik("WÓJCIK", 111.25, 46.33, 0.18, "1"),
-                           Pracownik("ZIELIŃSKA", 0, 0, 0), Pracownik("KRÓL", 0.2, 46.33, 0.18)});
-  ZapiszPlaceListy("NAUCZ", {Pracownik("KOWALSKA", 111.25, 46.33, 0.18)});
-  ZapiszPlaceListy("OBSL", {Pracownik("LIS", 111.25, 46.33, 0.18)});
+  ZapiszPlaceListy("ADM", {PracownikZKosztami("NOWAK", 111.25, 46.33, 0.18),
+                           PracownikZKosztami("WÓJCIK", 111.25, 46.33, 0.18, "1"),
+                           PracownikZKosztami("ZIELIŃSKA", 0, 0, 0),
+                           PracownikZKosztami("KRÓL", 0.2, 46.33, 0.18)});
+  ZapiszPlaceListy("NAUCZ", {PracownikZKosztami("KOWALSKA", 111.25, 46.33, 0.18)});
+  ZapiszPlaceListy("OBSL", {PracownikZKosztami("LIS", 111.25, 46.33, 0.18)});
   const std::string obslugaPrzed = folder.ReadFile("ORVETA\\bazy\\OBSL.dta");
   Wpisz("121,25", "151,50", "48,33");
   dialogs.Answer(platform::answer::kOk);
@@ -92,15 +93,15 @@ TEST_F(ZmianaKosztowTest, ListsOfTheSetsLettersGetTheBoxesValuesWhereTheyHeldAnA
   EXPECT_EQ(LiczbaList, 2);
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].prompt, kKoniec);
-  EXPECT_EQ(dialogs.Shown()[0].title, kTytul);
+  EXPECT_EQ(dialogs.Shown()[0].title, kTytulZmianyKosztow);
   EXPECT_EQ(dialogs.Shown()[0].style, mb::kCritical);
 }
 
 TEST_F(ZmianaKosztowTest, AListWithoutItsPayFileIsReportedOnceAndTheOthersChange) {
   Zaloz({Lista("Administracja", "ADM", "A"), Lista("Nauczyciele", "NAUCZ", "A"),
          Lista("Obsługa", "OBSL", "B")});
-  ZapiszPlaceListy("ADM", {Pracownik("NOWAK", 111.25, 46.33, 0.18)});
-  ZapiszPlaceListy("OBSL", {Pracownik("LIS", 111.25, 46.33, 0.18)});
+  ZapiszPlaceListy("ADM", {PracownikZKosztami("NOWAK", 111.25, 46.33, 0.18)});
+  ZapiszPlaceListy("OBSL", {PracownikZKosztami("LIS", 111.25, 46.33, 0.18)});
   Wpisz("121,25", "151,50", "48,33");
   dialogs.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
   frmPodatki->CmdZmianaKosztow.Click();
@@ -132,7 +133,7 @@ TEST_F(ZmianaKosztowTest, AShortNameThatIsNoPlainNameIsReportedLikeAMissingPayFi
 
 TEST_F(ZmianaKosztowTest, AZeroOrEmptyValueIsRefusedAndNothingChanges) {
   Zaloz({Lista("Administracja", "ADM", "A")});
-  ZapiszPlaceListy("ADM", {Pracownik("NOWAK", 111.25, 46.33, 0.18)});
+  ZapiszPlaceListy("ADM", {PracownikZKosztami("NOWAK", 111.25, 46.33, 0.18)});
   const std::string przed = folder.ReadFile("ORVETA\\bazy\\ADM.dta");
   struct Przypadek {
     const char* koszty;
@@ -189,9 +190,9 @@ TEST_F(ZmianaKosztowTest, ASetWithoutListsIsReportedBeforeTheClosingReport) {
 TEST_F(ZmianaKosztowTest, AFailureStopsTheRunWithItsNumberAndTheEarlierListsStayChanged) {
   Zaloz({Lista("Administracja", "ADM", "A"), Lista("Nauczyciele", "NAUCZ", "B"),
          Lista("Obsługa", "OBSL", "B")});
-  ZapiszPlaceListy("ADM", {Pracownik("NOWAK", 111.25, 46.33, 0.18)});
+  ZapiszPlaceListy("ADM", {PracownikZKosztami("NOWAK", 111.25, 46.33, 0.18)});
   folder.WriteFile("ORVETA\\bazy\\NAUCZ.dta", "\"<Poczatek>\"\r\n\"KOWALSKA\"\r\n");
-  ZapiszPlaceListy("OBSL", {Pracownik("LIS", 111.25, 46.33, 0.18)});
+  ZapiszPlaceListy("OBSL", {PracownikZKosztami("LIS", 111.25, 46.33, 0.18)});
   Wpisz("121,25", "151,50", "48,33");
   dialogs.Answer(platform::answer::kOk);
   frmPodatki->CmdZmianaKosztow.Click();
@@ -199,7 +200,7 @@ TEST_F(ZmianaKosztowTest, AFailureStopsTheRunWithItsNumberAndTheEarlierListsStay
   EXPECT_EQ(dialogs.Shown()[0].prompt,
             " Błąd nr 62 w zbiorze listy Nauczyciele - zmiany przerwane, ten zbiór pozostał bez "
             "zmian");
-  EXPECT_EQ(dialogs.Shown()[0].title, kTytul);
+  EXPECT_EQ(dialogs.Shown()[0].title, kTytulZmianyKosztow);
   EXPECT_DOUBLE_EQ(PlaceListy("ADM")[0].KosztyUzyskania, 121.25);
   EXPECT_EQ(folder.ReadFile("ORVETA\\bazy\\NAUCZ.dta"), "\"<Poczatek>\"\r\n\"KOWALSKA\"\r\n");
   EXPECT_DOUBLE_EQ(PlaceListy("OBSL")[0].KosztyUzyskania, 111.25);

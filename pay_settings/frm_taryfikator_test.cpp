@@ -25,7 +25,7 @@ namespace mb = platform::mb;
 
 const char kPytanie[] =
     "Czy napewno chcesz dokonac zmiany placy zasadniczej  i stażu w zbiorach wybranego zestawu ? ";
-const char kTytul[] = "Zmiana płacy zasadniczej i dodatku stażowego !";
+const char kTytulTaryfikatora[] = "Zmiana płacy zasadniczej i dodatku stażowego !";
 
 std::string SzesnascieLinii(const std::string& linia) {
   std::string tekst;
@@ -180,7 +180,7 @@ TEST_F(FrmTaryfikatorTest, EachIndicatorTakesItsCellAndTheAllowanceIsComputedAga
   EXPECT_EQ(dialogs.Shown()[2].prompt,
             "Zakończono wymianę płacy zasadniczej i dodatku stażowego we wszystkich zbiorach "
             "zestawu A");
-  EXPECT_EQ(dialogs.Shown()[2].title, kTytul);
+  EXPECT_EQ(dialogs.Shown()[2].title, kTytulTaryfikatora);
   EXPECT_EQ(dialogs.Shown()[2].style, mb::kExclamation);
   EXPECT_EQ(LiczbaList, 2);
 }

@@ -35,8 +35,8 @@ namespace {
 using namespace std::chrono;
 using Etykiety = platform::ControlArray<platform::Label>;
 
-RekordPlacy Placa(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
-                  double zasadnicza) {
+RekordPlacy PlacaListyP(const std::string& nazwisko, const std::string& imie,
+                        const std::string& pesel, double zasadnicza) {
   RekordPlacy r = testkit::Placa(nazwisko, imie, pesel, 1);
   r.Grupa = "a";
   r.DataZatrudnienia = "01-02-2008";
@@ -49,8 +49,8 @@ RekordPlacy Placa(const std::string& nazwisko, const std::string& imie, const st
   return r;
 }
 
-RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
-                  int numer) {
+RekordOsoby OsobaListyP(const std::string& nazwisko, const std::string& imie,
+                        const std::string& pesel, int numer) {
   RekordOsoby r = testkit::Osoba(nazwisko, imie, pesel, numer);
   r.DataUrodzenia = "12-04-1975";
   r.Miejscowosc = "Kalisz";
@@ -128,9 +128,9 @@ class FrmListaPTest : public ::testing::Test {
     std::filesystem::create_directories(folder.Path() / "dane");
     SciezkaPlac = SciezkaPlikuPlac();
     ZalozPlikStawek(SciezkaDanych + "\\dane\\Dane.dta", Stawki2009());
-    ZapiszPlikOsob(
-        SciezkaPlikuOsob(), kTymczasowyOsob,
-        {Osoba("NOWAK", "ANNA", "75041212345", 1), Osoba("KOWALSKI", "JAN", "80010112345", 2)});
+    ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob,
+                   {OsobaListyP("NOWAK", "ANNA", "75041212345", 1),
+                    OsobaListyP("KOWALSKI", "JAN", "80010112345", 2)});
   }
   void TearDown() override { frmListaP.Unload(); }
 
@@ -151,7 +151,7 @@ class FrmListaPTest : public ::testing::Test {
 };
 
 TEST_F(FrmListaPTest, FramesHoldTheirTitledRowsInOrder) {
-  ZapiszPlace({Placa("KOWALSKI", "JAN", "80010112345", 3200)});
+  ZapiszPlace({PlacaListyP("KOWALSKI", "JAN", "80010112345", 3200)});
   Wybierz("KOWALSKI", "JAN", "80010112345");
   FrmListaP& okno = *frmListaP;
 
@@ -264,7 +264,7 @@ void UstawWyniki() {
 }
 
 TEST_F(FrmListaPTest, RowsShowTheResultsInTheRegionalTextWithTheViewsTotals) {
-  ZapiszPlace({Placa("KOWALSKI", "JAN", "80010112345", 3200)});
+  ZapiszPlace({PlacaListyP("KOWALSKI", "JAN", "80010112345", 3200)});
   Wybierz("KOWALSKI", "JAN", "80010112345");
   FrmListaP& okno = *frmListaP;
   UstawWyniki();
@@ -294,7 +294,7 @@ TEST_F(FrmListaPTest, RowsShowTheResultsInTheRegionalTextWithTheViewsTotals) {
 }
 
 TEST_F(FrmListaPTest, WithoutHolidayOrAllowancesTheTotalsAreThePlainSums) {
-  ZapiszPlace({Placa("KOWALSKI", "JAN", "80010112345", 3200)});
+  ZapiszPlace({PlacaListyP("KOWALSKI", "JAN", "80010112345", 3200)});
   Wybierz("KOWALSKI", "JAN", "80010112345");
   FrmListaP& okno = *frmListaP;
   const platform::Variant puste[] = {platform::Variant(), platform::Variant("")};
@@ -315,7 +315,7 @@ TEST_F(FrmListaPTest, WithoutHolidayOrAllowancesTheTotalsAreThePlainSums) {
 }
 
 TEST_F(FrmListaPTest, CaptionNamesTheEmployeeAndThePeriodIsTheCurrentMonth) {
-  ZapiszPlace({Placa("KOWALSKI", "JAN", "80010112345", 3200)});
+  ZapiszPlace({PlacaListyP("KOWALSKI", "JAN", "80010112345", 3200)});
   Wybierz("KOWALSKI", "JAN", "80010112345");
 
   EXPECT_EQ(frmListaP->Caption(), "Płaca dla KOWALSKI JAN -Biuro - pracownicy administracji");
@@ -323,7 +323,7 @@ TEST_F(FrmListaPTest, CaptionNamesTheEmployeeAndThePeriodIsTheCurrentMonth) {
 }
 
 TEST_F(FrmListaPTest, TenthPayRowIsTitledWychowawczyForAPayerOfTheVariant) {
-  ZapiszPlace({Placa("KOWALSKI", "JAN", "80010112345", 3200)});
+  ZapiszPlace({PlacaListyP("KOWALSKI", "JAN", "80010112345", 3200)});
   Wybierz("KOWALSKI", "JAN", "80010112345");
   struct Przypadek {
     const char* warianty;
@@ -343,7 +343,7 @@ TEST_F(FrmListaPTest, TenthPayRowIsTitledWychowawczyForAPayerOfTheVariant) {
 }
 
 TEST_F(FrmListaPTest, EmployeeWithoutPayRecordIsToldSoAndShownZeros) {
-  RekordPlacy nowak = Placa("NOWAK", "ANNA", "75041212345", 4100);
+  RekordPlacy nowak = PlacaListyP("NOWAK", "ANNA", "75041212345", 4100);
   nowak.ZastosStaPOD = 0.19;
   ZapiszPlace({nowak});
   Wybierz("NOWAK", "ANNA", "75041212345");
@@ -367,8 +367,8 @@ TEST_F(FrmListaPTest, EmployeeWithoutPayRecordIsToldSoAndShownZeros) {
 }
 
 TEST_F(FrmListaPTest, OpenedTwiceShowsTheSameAndChangesNoFile) {
-  ZapiszPlace(
-      {Placa("NOWAK", "ANNA", "75041212345", 4100), Placa("KOWALSKI", "JAN", "80010112345", 3200)});
+  ZapiszPlace({PlacaListyP("NOWAK", "ANNA", "75041212345", 4100),
+               PlacaListyP("KOWALSKI", "JAN", "80010112345", 3200)});
   Wybierz("KOWALSKI", "JAN", "80010112345");
   const auto plikiPrzed = Pliki(folder.Path());
 
@@ -384,8 +384,8 @@ TEST_F(FrmListaPTest, OpenedTwiceShowsTheSameAndChangesNoFile) {
 // The view computes the chosen employee afresh; its pay-out and net tax are
 // those the card-file run stored in the employee's card record, read back.
 TEST_F(FrmListaPTest, ShowsThePayOutAndNetTaxOfTheCardRecord) {
-  ZapiszPlace(
-      {Placa("NOWAK", "ANNA", "75041212345", 4100), Placa("KOWALSKI", "JAN", "80010112345", 3200)});
+  ZapiszPlace({PlacaListyP("NOWAK", "ANNA", "75041212345", 4100),
+               PlacaListyP("KOWALSKI", "JAN", "80010112345", 3200)});
   UstawieniaProgramu ustawienia;
   ustawienia.SciezkaDanych = folder.Text();
   ustawienia.SkrotPlatnika = "ORVETA";

@@ -48,16 +48,16 @@ std::string Q(const std::string& tekst) {
   return "\"" + tekst + "\"";
 }
 
-RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
-                  int numer) {
+RekordOsoby OsobaKalibracji(const std::string& nazwisko, const std::string& imie,
+                            const std::string& pesel, int numer) {
   RekordOsoby o = testkit::Osoba(nazwisko, imie, pesel, numer);
   o.Grupa = "n";
   o.DataZatrudnienia = "01-09-2005";
   return o;
 }
 
-RekordPlacy Placa(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
-                  double zasadnicza, int numer) {
+RekordPlacy PlacaKalibracji(const std::string& nazwisko, const std::string& imie,
+                            const std::string& pesel, double zasadnicza, int numer) {
   RekordPlacy r = testkit::Placa(nazwisko, imie, pesel, numer);
   r.Grupa = "n";
   r.Zasadnicza = zasadnicza;
@@ -198,12 +198,13 @@ std::string BrakDanych(const std::string& nazwiskoImie) {
 }
 
 TEST_F(KalibracjaTest, RebuildsThePayFileInThePersonOrderWithOneRecordEach) {
-  ZapiszOsoby({Osoba("KOWALSKA", "ANNA", kPeselKowalska, 1), Osoba("NOWAK", "JAN", kPeselNowak, 2),
-               Osoba("WIŚNIEWSKI", "PIOTR", kPeselWisniewski, 3)});
-  const RekordPlacy c = Placa("WIŚNIEWSKI", "PIOTR", kPeselWisniewski, 4100, 1);
-  const RekordPlacy a = Placa("KOWALSKA", "ANNA", kPeselKowalska, 3500, 2);
-  const RekordPlacy x = Placa("ZIELIŃSKI", "TOMASZ", kPeselZielinski, 2800, 3);
-  const RekordPlacy drugiA = Placa("KOWALSKA", "ANNA", kPeselKowalska, 9999, 4);
+  ZapiszOsoby({OsobaKalibracji("KOWALSKA", "ANNA", kPeselKowalska, 1),
+               OsobaKalibracji("NOWAK", "JAN", kPeselNowak, 2),
+               OsobaKalibracji("WIŚNIEWSKI", "PIOTR", kPeselWisniewski, 3)});
+  const RekordPlacy c = PlacaKalibracji("WIŚNIEWSKI", "PIOTR", kPeselWisniewski, 4100, 1);
+  const RekordPlacy a = PlacaKalibracji("KOWALSKA", "ANNA", kPeselKowalska, 3500, 2);
+  const RekordPlacy x = PlacaKalibracji("ZIELIŃSKI", "TOMASZ", kPeselZielinski, 2800, 3);
+  const RekordPlacy drugiA = PlacaKalibracji("KOWALSKA", "ANNA", kPeselKowalska, 9999, 4);
   ZapiszPlace({c, a, x, drugiA});
   dialogs.Answer(answer::kOk).Answer(answer::kOk);
 
@@ -237,11 +238,11 @@ TEST_F(KalibracjaTest, RebuildsThePayFileInThePersonOrderWithOneRecordEach) {
 }
 
 TEST_F(KalibracjaTest, DefaultRecordInCapitalsWithTheGroupAndAnEmptyInsuranceCode) {
-  RekordOsoby nowak = Osoba("Nowak", "Jan", kPeselNowak, 1);
+  RekordOsoby nowak = OsobaKalibracji("Nowak", "Jan", kPeselNowak, 1);
   nowak.KodUbezpieczenia = "";
   nowak.Grupa = "a";
   ZapiszOsoby({nowak});
-  ZapiszPlace({Placa("ZIELIŃSKI", "TOMASZ", kPeselZielinski, 2800, 1)});
+  ZapiszPlace({PlacaKalibracji("ZIELIŃSKI", "TOMASZ", kPeselZielinski, 2800, 1)});
   dialogs.Answer(answer::kOk).Answer(answer::kOk);
   Kalibruj();
   EXPECT_EQ(dialogs.Prompts(), (std::vector<std::string>{BrakDanych("NOWAK JAN"), kWykonano}));
@@ -250,10 +251,10 @@ TEST_F(KalibracjaTest, DefaultRecordInCapitalsWithTheGroupAndAnEmptyInsuranceCod
 }
 
 TEST_F(KalibracjaTest, ChangedSurnameReplacesTheKeptRecordsSurnameOnly) {
-  RekordOsoby kowalska = Osoba("Zielińska", "Anna", kPeselKowalska, 1);
+  RekordOsoby kowalska = OsobaKalibracji("Zielińska", "Anna", kPeselKowalska, 1);
   kowalska.Obywatelstwo = "0";
   ZapiszOsoby({kowalska});
-  RekordPlacy placa = Placa("KOWALSKA", "Anna", kPeselKowalska, 3500, 7);
+  RekordPlacy placa = PlacaKalibracji("KOWALSKA", "Anna", kPeselKowalska, 3500, 7);
   placa.Obywatelstwo = "";
   ZapiszPlace({placa});
   dialogs.Answer(answer::kOk);
@@ -267,9 +268,10 @@ TEST_F(KalibracjaTest, ChangedSurnameReplacesTheKeptRecordsSurnameOnly) {
 }
 
 TEST_F(KalibracjaTest, TwoPersonsOfOneKeyGetTheFirstPayRecordTwice) {
-  ZapiszOsoby({Osoba("NOWAK", "JAN", kPeselNowak, 1), Osoba("NOWAK", "JAN", kPeselNowak, 2)});
-  const RekordPlacy pierwszy = Placa("NOWAK", "JAN", kPeselNowak, 3500, 1);
-  ZapiszPlace({pierwszy, Placa("NOWAK", "JAN", kPeselNowak, 9999, 2)});
+  ZapiszOsoby({OsobaKalibracji("NOWAK", "JAN", kPeselNowak, 1),
+               OsobaKalibracji("NOWAK", "JAN", kPeselNowak, 2)});
+  const RekordPlacy pierwszy = PlacaKalibracji("NOWAK", "JAN", kPeselNowak, 3500, 1);
+  ZapiszPlace({pierwszy, PlacaKalibracji("NOWAK", "JAN", kPeselNowak, 9999, 2)});
   dialogs.Answer(answer::kOk);
   Kalibruj();
   RekordPlacy raz = pierwszy;
@@ -279,11 +281,11 @@ TEST_F(KalibracjaTest, TwoPersonsOfOneKeyGetTheFirstPayRecordTwice) {
 }
 
 TEST_F(KalibracjaTest, MissingPayFileIsMadeFromThePersonFile) {
-  RekordOsoby kowalska = Osoba("Kowalska", "Anna", kPeselKowalska, 1);
+  RekordOsoby kowalska = OsobaKalibracji("Kowalska", "Anna", kPeselKowalska, 1);
   kowalska.DataZatrudnienia = "01-09-2005X31-08-2009";
-  RekordOsoby nowak = Osoba("NOWAK", "JAN", kPeselNowak, 2);
+  RekordOsoby nowak = OsobaKalibracji("NOWAK", "JAN", kPeselNowak, 2);
   nowak.DataZatrudnienia = "15-02-2010";
-  RekordOsoby wisniewski = Osoba("WIŚNIEWSKI", "PIOTR", kPeselWisniewski, 3);
+  RekordOsoby wisniewski = OsobaKalibracji("WIŚNIEWSKI", "PIOTR", kPeselWisniewski, 3);
   wisniewski.DataZatrudnienia = "2010";
   ZapiszOsoby({kowalska, nowak, wisniewski});
   dialogs.Answer(answer::kOk).Answer(answer::kOk);
@@ -314,8 +316,8 @@ TEST_F(KalibracjaTest, MissingPayFileIsMadeFromThePersonFile) {
 }
 
 TEST_F(KalibracjaTest, EmptyPayFileGivesEveryPersonADefaultRecordAndAMessage) {
-  ZapiszOsoby(
-      {Osoba("Kowalska", "Anna", kPeselKowalska, 1), Osoba("NOWAK", "JAN", kPeselNowak, 2)});
+  ZapiszOsoby({OsobaKalibracji("Kowalska", "Anna", kPeselKowalska, 1),
+               OsobaKalibracji("NOWAK", "JAN", kPeselNowak, 2)});
   folder.WriteFile("ORVETA\\bazy\\ADM.dta", "");
   dialogs.Answer(answer::kOk).Answer(answer::kOk).Answer(answer::kOk);
   Kalibruj();
@@ -330,7 +332,7 @@ TEST_F(KalibracjaTest, EmptyPayFileGivesEveryPersonADefaultRecordAndAMessage) {
 
 TEST_F(KalibracjaTest, EmptyPersonFileIsRefusedAndThePayFileKept) {
   ZapiszOsoby({});
-  ZapiszPlace({Placa("NOWAK", "JAN", kPeselNowak, 3500, 1)});
+  ZapiszPlace({PlacaKalibracji("NOWAK", "JAN", kPeselNowak, 3500, 1)});
   const std::string przed = PlikPlac();
   dialogs.Answer(answer::kOk);
   Kalibruj();
@@ -355,11 +357,11 @@ TEST_F(KalibracjaTest, EmptyPersonFileMakesNoMissingPayFile) {
 }
 
 TEST_F(KalibracjaTest, ForeignersDefaultRecordIsFoundByTheNextCalibration) {
-  RekordOsoby sokolenko = Osoba("SOKOLENKO", "OLENA", "", 1);
+  RekordOsoby sokolenko = OsobaKalibracji("SOKOLENKO", "OLENA", "", 1);
   sokolenko.Obywatelstwo = "UKRAIŃSKIE";
   sokolenko.Paszport = "FA7654321";
   ZapiszOsoby({sokolenko});
-  ZapiszPlace({Placa("NOWAK", "JAN", kPeselNowak, 3500, 1)});
+  ZapiszPlace({PlacaKalibracji("NOWAK", "JAN", kPeselNowak, 3500, 1)});
   dialogs.Answer(answer::kOk).Answer(answer::kOk);
   Kalibruj();
   EXPECT_EQ(dialogs.Prompts(),
@@ -379,7 +381,7 @@ TEST_F(KalibracjaTest, ForeignersDefaultRecordIsFoundByTheNextCalibration) {
 }
 
 TEST_F(KalibracjaTest, MissingPersonFileShowsTheErrorAndKeepsThePayFile) {
-  ZapiszPlace({Placa("NOWAK", "JAN", kPeselNowak, 3500, 1)});
+  ZapiszPlace({PlacaKalibracji("NOWAK", "JAN", kPeselNowak, 3500, 1)});
   const std::string przed = PlikPlac();
   dialogs.Answer(answer::kOk);
   Kalibruj();
@@ -393,7 +395,7 @@ TEST_F(KalibracjaTest, MissingPersonFileShowsTheErrorAndKeepsThePayFile) {
 }
 
 TEST_F(KalibracjaTest, PayFileCutShortShowsTheErrorAndIsKept) {
-  ZapiszOsoby({Osoba("NOWAK", "JAN", kPeselNowak, 1)});
+  ZapiszOsoby({OsobaKalibracji("NOWAK", "JAN", kPeselNowak, 1)});
   folder.WriteFile("ORVETA\\bazy\\ADM.dta", "\"<Poczatek>\"\r\n\"NOWAK\"\r\n");
   dialogs.Answer(answer::kOk);
   Kalibruj();

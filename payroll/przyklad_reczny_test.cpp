@@ -54,12 +54,12 @@ const char kStawki2018[] =
     "2100\r\n8.5\r\n133290\r\n\r\n139.06\r\n1.25\r\n3554.93\r\n2665.8\r\n"
     "\"\"\r\n6.5\r\n1.5\r\n\"2018\"\r\n\"Elżbieta\"\r\n\"Kaczmarek\"\r\n";
 
-const char kPeselWisniewski[] = "78051201234";
+const char kPeselWisniewskiPrzykladu[] = "78051201234";
 const char kPeselZielinska[] = "72110305682";
 
-RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
-                  const std::string& urodzony, const std::string& etat, const std::string& grupa,
-                  int numer) {
+RekordOsoby OsobaPrzykladu(const std::string& nazwisko, const std::string& imie,
+                           const std::string& pesel, const std::string& urodzony,
+                           const std::string& etat, const std::string& grupa, int numer) {
   RekordOsoby r = testkit::Osoba(nazwisko, imie, pesel, numer);
   r.DataUrodzenia = urodzony;
   r.Kod = "62-800";
@@ -73,8 +73,9 @@ RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie, const st
 }
 
 // A pay record with every contribution due, the month's relief and the usual costs.
-RekordPlacy Placa(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
-                  double zasadnicza, const std::string& zatrudniony, int numer) {
+RekordPlacy PlacaPrzykladu(const std::string& nazwisko, const std::string& imie,
+                           const std::string& pesel, double zasadnicza,
+                           const std::string& zatrudniony, int numer) {
   RekordPlacy r = testkit::Placa(nazwisko, imie, pesel, numer);
   r.Zasadnicza = zasadnicza;
   r.DataZatrudnienia = zatrudniony;
@@ -92,7 +93,8 @@ RekordPlacy Placa(const std::string& nazwisko, const std::string& imie, const st
 // days of sick pay paid by the employer (code 331, 80 % of a daily base of
 // 128.37); January and February brought 10750.20 gross.
 RekordPlacy PlacaWisniewskiego() {
-  RekordPlacy r = Placa("WIŚNIEWSKI", "TOMASZ", kPeselWisniewski, 4370, "01-09-2004", 1);
+  RekordPlacy r =
+      PlacaPrzykladu("WIŚNIEWSKI", "TOMASZ", kPeselWisniewskiPrzykladu, 4370, "01-09-2004", 1);
   r.Premia = 0.1;
   r.SredniaCH1 = 128.37;
   r.Liczbadni1 = 5;
@@ -108,7 +110,7 @@ RekordPlacy PlacaWisniewskiego() {
 // Half time of a full-time base pay of 3650, hired on 15-06-2014, four days of
 // unpaid leave; January and February brought 3759.50 gross.
 RekordPlacy PlacaZielinskiej() {
-  RekordPlacy r = Placa("ZIELIŃSKA", "ANNA", kPeselZielinska, 3650, "15-06-2014", 2);
+  RekordPlacy r = PlacaPrzykladu("ZIELIŃSKA", "ANNA", kPeselZielinska, 3650, "15-06-2014", 2);
   r.BZP1dni = 4;
   r.BZP1Od = "12-03-2018";
   r.BZP1Do = "15-03-2018";
@@ -140,8 +142,9 @@ class PrzykladRecznyTest : public ::testing::Test {
     ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, place);
   }
   void ListaPiekarni() const {
-    Lista({Osoba("WIŚNIEWSKI", "TOMASZ", kPeselWisniewski, "12-05-1978", "  1  1", "a", 1),
-           Osoba("ZIELIŃSKA", "ANNA", kPeselZielinska, "03-11-1972", "  1  2", "n", 2)},
+    Lista({OsobaPrzykladu("WIŚNIEWSKI", "TOMASZ", kPeselWisniewskiPrzykladu, "12-05-1978", "  1  1",
+                          "a", 1),
+           OsobaPrzykladu("ZIELIŃSKA", "ANNA", kPeselZielinska, "03-11-1972", "  1  2", "n", 2)},
           {PlacaWisniewskiego(), PlacaZielinskiej()});
   }
 
@@ -228,7 +231,7 @@ TEST_F(PrzykladRecznyTest, FullTimeEmployeeWithBonusSeniorityAndSickLeaveToTheGr
   EXPECT_DOUBLE_EQ(k.PodstawaFP, 4479.26);
   EXPECT_DOUBLE_EQ(k.PodstawaFGSP, 4479.26);
 
-  Wylicz("WIŚNIEWSKI", kPeselWisniewski);
+  Wylicz("WIŚNIEWSKI", kPeselWisniewskiPrzykladu);
   EXPECT_DOUBLE_EQ(PotraceniaOgolem, 1407.19);
   EXPECT_DOUBLE_EQ(Netto, 3680.23);
 }
@@ -286,9 +289,11 @@ TEST_F(PrzykladRecznyTest, HalfTimeTeacherWithUnpaidDaysToTheGrosz) {
 // 9057.25 = 5907.695 -> 5907.70, less the relief 5861.37, less 2006.24 =
 // 3855.13 -> 3855. Withheld 4113 + 323.59 + 3855 + 2006.24 = 10297.83.
 TEST_F(PrzykladRecznyTest, DirectorPassingTheLimitPaysTheSecondRateInAYearOfTwoRates) {
-  RekordPlacy placa = Placa("DĄBROWSKI", "KRZYSZTOF", "65081709876", 30000, "02-04-2015", 1);
+  RekordPlacy placa =
+      PlacaPrzykladu("DĄBROWSKI", "KRZYSZTOF", "65081709876", 30000, "02-04-2015", 1);
   placa.BruttoOd01 = 80000;
-  Lista({Osoba("DĄBROWSKI", "KRZYSZTOF", "65081709876", "17-08-1965", "  1  1", "a", 1)}, {placa});
+  Lista({OsobaPrzykladu("DĄBROWSKI", "KRZYSZTOF", "65081709876", "17-08-1965", "  1  1", "a", 1)},
+        {placa});
 
   const std::vector<RekordKarty> karty = Kartoteka();
 
@@ -313,7 +318,7 @@ TEST_F(PrzykladRecznyTest, PayViewShowsThePayOutAndNetTaxOfTheCardRecord) {
   const RekordKarty karta = Kartoteka().at(0);
   NazwiskoWybranejOsoby = "WIŚNIEWSKI";
   ImieWybranejOsoby = "TOMASZ";
-  IdWybranejOsoby = kPeselWisniewski;
+  IdWybranejOsoby = kPeselWisniewskiPrzykladu;
   KodUbezpieczeniaWybranejOsoby = "011000";
 
   const std::string doWyplaty = frmListaP->lbRozliczenieKwota(5).Caption();
@@ -340,8 +345,8 @@ class OknoListy : public platform::Form {
 // investment relief of 300 takes all 261 and 39 is left for later months; one
 // of 100 is used up and the month's tax is 161.
 TEST_F(PrzykladRecznyTest, ZeroingLowersTheInvestmentReliefByWhatTheMonthUsed) {
-  RekordPlacy nowak = Placa("NOWAK", "PIOTR", "85020354321", 3000, "01-02-2016", 1);
-  RekordPlacy lis = Placa("LIS", "MAREK", "87071598765", 3000, "01-02-2016", 2);
+  RekordPlacy nowak = PlacaPrzykladu("NOWAK", "PIOTR", "85020354321", 3000, "01-02-2016", 1);
+  RekordPlacy lis = PlacaPrzykladu("LIS", "MAREK", "87071598765", 3000, "01-02-2016", 2);
   for (RekordPlacy* r : {&nowak, &lis}) {
     r->KosztyUzyskania = 0;
     r->Wypadkowa = 0;
@@ -351,8 +356,8 @@ TEST_F(PrzykladRecznyTest, ZeroingLowersTheInvestmentReliefByWhatTheMonthUsed) {
   }
   nowak.UlgaInwestycyjna = 300;
   lis.UlgaInwestycyjna = 100;
-  Lista({Osoba("NOWAK", "PIOTR", "85020354321", "03-02-1985", "  1  1", "u", 1),
-         Osoba("LIS", "MAREK", "87071598765", "15-07-1987", "  1  1", "u", 2)},
+  Lista({OsobaPrzykladu("NOWAK", "PIOTR", "85020354321", "03-02-1985", "  1  1", "u", 1),
+         OsobaPrzykladu("LIS", "MAREK", "87071598765", "15-07-1987", "  1  1", "u", 2)},
         {nowak, lis});
   Wylicz("NOWAK", "85020354321");
   EXPECT_DOUBLE_EQ(PodatekBrutto, 493.67);

@@ -32,10 +32,11 @@ using namespace trelvin;
 namespace mb = platform::mb;
 namespace answer = platform::answer;
 
-const char kPytanie[] = "Czy chcesz wykonać kartotekę z aktualnej na ten miesiac listy płac ";
+const char kPytanieKartoteki[] =
+    "Czy chcesz wykonać kartotekę z aktualnej na ten miesiac listy płac ";
 const char kKarta[] = "ORVETA\\karta\\B1001.dta";
 
-struct Pracownik {
+struct PracownikKartoteki {
   std::string nazwisko;
   std::string imie;
   std::string pesel;
@@ -45,7 +46,7 @@ struct Pracownik {
   std::string kod = "011000";
 };
 
-RekordOsoby Osoba(const Pracownik& p) {
+RekordOsoby OsobaKartoteki(const PracownikKartoteki& p) {
   RekordOsoby r = testkit::Osoba(p.nazwisko, p.imie, p.pesel, 0);
   r.KodUbezpieczenia = p.kod;
   r.DataUrodzenia = "15-03-1975";
@@ -63,7 +64,7 @@ RekordOsoby Osoba(const Pracownik& p) {
   return r;
 }
 
-RekordPlacy Placa(const Pracownik& p) {
+RekordPlacy PlacaKartoteki(const PracownikKartoteki& p) {
   RekordPlacy r = testkit::Placa(platform::RTrim(p.nazwisko), platform::RTrim(p.imie), p.pesel, 1);
   r.KodUbezpieczenia = p.kod;
   r.Zasadnicza = 3000;
@@ -74,8 +75,9 @@ RekordPlacy Placa(const Pracownik& p) {
   return r;
 }
 
-Pracownik Polak(const std::string& nazwisko, const std::string& imie, const std::string& pesel) {
-  Pracownik p;
+PracownikKartoteki Polak(const std::string& nazwisko, const std::string& imie,
+                         const std::string& pesel) {
+  PracownikKartoteki p;
   p.nazwisko = nazwisko;
   p.imie = imie;
   p.pesel = pesel;
@@ -83,9 +85,9 @@ Pracownik Polak(const std::string& nazwisko, const std::string& imie, const std:
 }
 
 // Nowak's names stand in the person file with trailing blanks.
-const Pracownik kNowak = Polak("NOWAK     ", "JAN       ", "75031512345");
-const Pracownik kWojcik = Polak("WÓJCIK", "MAŁGORZATA", "80052254321");
-const Pracownik kKowalski = Polak("KOWALSKI", "PIOTR", "68110398765");
+const PracownikKartoteki kNowakKartoteki = Polak("NOWAK     ", "JAN       ", "75031512345");
+const PracownikKartoteki kWojcik = Polak("WÓJCIK", "MAŁGORZATA", "80052254321");
+const PracownikKartoteki kKowalski = Polak("KOWALSKI", "PIOTR", "68110398765");
 
 class UtworzKartotekeTest : public ::testing::Test {
  protected:
@@ -123,21 +125,21 @@ class UtworzKartotekeTest : public ::testing::Test {
     ZalozPlikStawek(SciezkaDanych + "\\dane\\Dane.dta", stawki);
   }
 
-  void Osoby(const std::vector<Pracownik>& pracownicy) const {
+  void Osoby(const std::vector<PracownikKartoteki>& pracownicy) const {
     std::vector<RekordOsoby> rekordy;
-    for (const Pracownik& p : pracownicy)
-      rekordy.push_back(Osoba(p));
+    for (const PracownikKartoteki& p : pracownicy)
+      rekordy.push_back(OsobaKartoteki(p));
     ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, rekordy);
   }
   void Place(const std::vector<RekordPlacy>& rekordy) const {
     ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, rekordy);
   }
   // Person and pay records of the same employees.
-  void Lista(const std::vector<Pracownik>& pracownicy) const {
+  void Lista(const std::vector<PracownikKartoteki>& pracownicy) const {
     Osoby(pracownicy);
     std::vector<RekordPlacy> place;
-    for (const Pracownik& p : pracownicy)
-      place.push_back(Placa(p));
+    for (const PracownikKartoteki& p : pracownicy)
+      place.push_back(PlacaKartoteki(p));
     Place(place);
   }
 
@@ -180,7 +182,7 @@ class UtworzKartotekeTest : public ::testing::Test {
     return d;
   }
   testkit::ShownDialog Pytanie(int odpowiedz) const {
-    return Komunikat(kPytanie, mb::kYesNo + mb::kQuestion,
+    return Komunikat(kPytanieKartoteki, mb::kYesNo + mb::kQuestion,
                      "Wykonanie kartoteki z listy plac za " + DataListyPrzed, odpowiedz);
   }
   testkit::ShownDialog Wykonano() const {
@@ -197,7 +199,7 @@ class UtworzKartotekeTest : public ::testing::Test {
 };
 
 TEST_F(UtworzKartotekeTest, AnsweringNoLeavesTheCardFileUnchanged) {
-  Lista({kNowak});
+  Lista({kNowakKartoteki});
   folder.WriteFile(kKarta, "poprzednia kartoteka\r\n");
   LiczbaOsob = 7;
 
@@ -210,7 +212,7 @@ TEST_F(UtworzKartotekeTest, AnsweringNoLeavesTheCardFileUnchanged) {
 }
 
 TEST_F(UtworzKartotekeTest, AListOfInactiveEmployeesGivesAnEmptyFile) {
-  Pracownik nowak = kNowak, wojcik = kWojcik;
+  PracownikKartoteki nowak = kNowakKartoteki, wojcik = kWojcik;
   nowak.status = 2;
   wojcik.status = 2;
   Lista({nowak, wojcik});
@@ -226,7 +228,7 @@ TEST_F(UtworzKartotekeTest, AListOfInactiveEmployeesGivesAnEmptyFile) {
 }
 
 TEST_F(UtworzKartotekeTest, TheCardIsMadeForThePayerAndDateOfTheSettingsFile) {
-  Lista({kNowak});
+  Lista({kNowakKartoteki});
   DataListy = DataListyPrzed = "20-12-2009";
 
   Uruchom();
@@ -239,10 +241,10 @@ TEST_F(UtworzKartotekeTest, TheCardIsMadeForThePayerAndDateOfTheSettingsFile) {
 }
 
 TEST_F(UtworzKartotekeTest, EachRecordIsOneHundredSeventySevenLinesWithTrimmedNames) {
-  Pracownik nowak = kNowak;
+  PracownikKartoteki nowak = kNowakKartoteki;
   nowak.kod = "011000 ";
   Osoby({nowak, kWojcik});
-  RekordPlacy placaNowaka = Placa(nowak);
+  RekordPlacy placaNowaka = PlacaKartoteki(nowak);
   placaNowaka.EFPomostowy = 1;
   placaNowaka.Rentowa = 0;
   placaNowaka.UlgaInwestycyjna = 150;
@@ -253,7 +255,7 @@ TEST_F(UtworzKartotekeTest, EachRecordIsOneHundredSeventySevenLinesWithTrimmedNa
   placaNowaka.KodPrzerwy1 = "331";
   placaNowaka.Ch1Pr = 80;
   placaNowaka.BZP1dni = 2;
-  Place({placaNowaka, Placa(kWojcik)});
+  Place({placaNowaka, PlacaKartoteki(kWojcik)});
 
   Uruchom();
 
@@ -314,7 +316,7 @@ TEST_F(UtworzKartotekeTest, TheKeyFollowsTheCitizenship) {
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.obywatelstwo);
-    Pracownik nowak = kNowak;
+    PracownikKartoteki nowak = kNowakKartoteki;
     nowak.obywatelstwo = p.obywatelstwo;
     nowak.paszport = p.paszport;
     Lista({nowak});
@@ -338,9 +340,9 @@ TEST_F(UtworzKartotekeTest, TheKeyFollowsTheCitizenship) {
 }
 
 TEST_F(UtworzKartotekeTest, RecordsFollowThePersonFileWithoutTheInactive) {
-  Pracownik wojcik = kWojcik;
+  PracownikKartoteki wojcik = kWojcik;
   wojcik.status = 2;
-  Lista({kKowalski, wojcik, kNowak});
+  Lista({kKowalski, wojcik, kNowakKartoteki});
 
   Uruchom();
 
@@ -352,13 +354,13 @@ TEST_F(UtworzKartotekeTest, RecordsFollowThePersonFileWithoutTheInactive) {
 }
 
 TEST_F(UtworzKartotekeTest, ASecondRunReplacesTheFile) {
-  Lista({kNowak, kWojcik});
+  Lista({kNowakKartoteki, kWojcik});
   Uruchom();
   ASSERT_EQ(Karty().size(), 2u);
 
-  Pracownik wojcik = kWojcik;
+  PracownikKartoteki wojcik = kWojcik;
   wojcik.status = 2;
-  Lista({kNowak, wojcik});
+  Lista({kNowakKartoteki, wojcik});
   Uruchom();
 
   const std::vector<RekordKarty> karty = Karty();
@@ -368,18 +370,18 @@ TEST_F(UtworzKartotekeTest, ASecondRunReplacesTheFile) {
 }
 
 TEST_F(UtworzKartotekeTest, AnEmployeeWithoutPayRecordGetsAMessageAndNoRecord) {
-  Lista({kNowak, kKowalski});
+  Lista({kNowakKartoteki, kKowalski});
   Uruchom();
   const std::string bezWojcik = Karta();
 
   dialogs.Answer(answer::kYes).Answer(answer::kOk).Answer(answer::kOk);
-  Osoby({kNowak, kWojcik, kKowalski});
+  Osoby({kNowakKartoteki, kWojcik, kKowalski});
   UtworzKartoteke();
 
   EXPECT_EQ(dialogs.Prompts(),
-            (std::vector<std::string>{kPytanie, "Wykonano kartotekę za 1001", kPytanie,
-                                      "Brak danych placowych dla WÓJCIK MAŁGORZATA",
-                                      "Wykonano kartotekę za 1001"}));
+            (std::vector<std::string>{
+                kPytanieKartoteki, "Wykonano kartotekę za 1001", kPytanieKartoteki,
+                "Brak danych placowych dla WÓJCIK MAŁGORZATA", "Wykonano kartotekę za 1001"}));
   const testkit::ShownDialog& brak = dialogs.Shown()[3];
   EXPECT_EQ(brak.title, "Uzupełnij dane tego pracownika w module Płaca !");
   EXPECT_EQ(brak.style, mb::kOkOnly + mb::kInformation);
@@ -388,30 +390,30 @@ TEST_F(UtworzKartotekeTest, AnEmployeeWithoutPayRecordGetsAMessageAndNoRecord) {
 }
 
 TEST_F(UtworzKartotekeTest, AnEmployeeWhoseCalculationFailsGetsItsMessageAndNoRecord) {
-  Lista({kNowak, kKowalski});
+  Lista({kNowakKartoteki, kKowalski});
   Uruchom();
   const std::string bezWojcik = Karta();
 
-  RekordPlacy placaWojcik = Placa(kWojcik);
+  RekordPlacy placaWojcik = PlacaKartoteki(kWojcik);
   placaWojcik.Liczbadni2 = "dwa";
-  Osoby({kNowak, kWojcik, kKowalski});
-  Place({Placa(kNowak), placaWojcik, Placa(kKowalski)});
+  Osoby({kNowakKartoteki, kWojcik, kKowalski});
+  Place({PlacaKartoteki(kNowakKartoteki), placaWojcik, PlacaKartoteki(kKowalski)});
   dialogs.Answer(answer::kYes).Answer(answer::kOk).Answer(answer::kOk);
   UtworzKartoteke();
 
   EXPECT_EQ(dialogs.Prompts(),
-            (std::vector<std::string>{kPytanie, "Wykonano kartotekę za 1001", kPytanie,
-                                      "Wystąpił nr 13 w lini 156 dla identyfikatora =0",
-                                      "Wykonano kartotekę za 1001"}));
+            (std::vector<std::string>{
+                kPytanieKartoteki, "Wykonano kartotekę za 1001", kPytanieKartoteki,
+                "Wystąpił nr 13 w lini 156 dla identyfikatora =0", "Wykonano kartotekę za 1001"}));
   EXPECT_EQ(dialogs.Shown()[3].style, mb::kExclamation);
   EXPECT_EQ(Karta(), bezWojcik) << "no record for her, the others' as without her";
   EXPECT_EQ(LiczbaOsob, 2);
 }
 
 TEST_F(UtworzKartotekeTest, AnOwnersRecordCarriesNoOtherEmployeesPay) {
-  Pracownik wlasciciel = kKowalski;
+  PracownikKartoteki wlasciciel = kKowalski;
   wlasciciel.kod = "051000";
-  Lista({kNowak, wlasciciel});
+  Lista({kNowakKartoteki, wlasciciel});
 
   Uruchom();
 
@@ -426,7 +428,7 @@ TEST_F(UtworzKartotekeTest, AnOwnersRecordCarriesNoOtherEmployeesPay) {
 }
 
 TEST_F(UtworzKartotekeTest, AFailurePartWayKeepsThePreviousFile) {
-  Lista({kNowak, kWojcik, kKowalski});
+  Lista({kNowakKartoteki, kWojcik, kKowalski});
   folder.WriteFile(kKarta, "poprzednia kartoteka\r\n");
   std::string osoby = folder.ReadFile("ORVETA\\person\\B.per");
   osoby.resize(osoby.size() - 40);  // the third record ends early
@@ -455,7 +457,7 @@ TEST_F(UtworzKartotekeTest, MissingFilesAndFoldersAreReportedWithTheirStep) {
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.usun);
-    Lista({kNowak});
+    Lista({kNowakKartoteki});
     folder.WriteFile("ORVETA\\karta\\.keep", "");
     std::filesystem::remove_all(platform::LinuxPath(SciezkaDanych + "\\" + p.usun));
 
@@ -482,7 +484,7 @@ TEST_F(UtworzKartotekeTest, NamesThatWouldLeaveThePayersFolderWriteNothing) {
       {"ORVETA", "15-01-2\\.0", "B", "Błąd nr.52 w linii 3"},
       {"ORVETA", "15-01-2010", "..\\B", "Błąd nr.52 w linii 4"},
   };
-  Lista({kNowak});
+  Lista({kNowakKartoteki});
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.blad);
     testkit::ZapiszUstawieniaPlatnika(folder.Text(), p.platnik, p.data);

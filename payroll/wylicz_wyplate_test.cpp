@@ -27,9 +27,9 @@ namespace {
 using namespace trelvin;
 namespace mb = platform::mb;
 
-const char kKowalska[] = "85031512345";
-const char kNowak[] = "90010154321";
-const char kWisniewski[] = "77120398765";
+const char kKowalskaWyplaty[] = "85031512345";
+const char kNowakWyplaty[] = "90010154321";
+const char kWisniewskiWyplaty[] = "77120398765";
 const char kBezOsoby[] = "66020223456";
 
 RekordStawek Stawki(const std::string& rok, double rentowa, double rentowaPracodawcy) {
@@ -52,14 +52,14 @@ RekordStawek Stawki(const std::string& rok, double rentowa, double rentowaPracod
   return r;
 }
 
-RekordPlacy Placa(const std::string& nazwisko, const std::string& pesel, int numer) {
+RekordPlacy PlacaWyplaty(const std::string& nazwisko, const std::string& pesel, int numer) {
   RekordPlacy r = testkit::Placa(nazwisko, "ANNA", pesel, numer);
   r.Zasadnicza = 3000 + numer;
   r.Grupa = "p";
   return r;
 }
 
-RekordOsoby Osoba(const std::string& nazwisko, const std::string& pesel, int numer) {
+RekordOsoby OsobaWyplaty(const std::string& nazwisko, const std::string& pesel, int numer) {
   RekordOsoby r = testkit::Osoba(nazwisko, "ANNA", pesel, numer);
   r.DataUrodzenia = "15-03-1985";
   r.Etat = "  1  1";
@@ -110,14 +110,14 @@ class WyliczWyplateTest : public ::testing::Test {
   // Kowalska and Nowak with both records, an employee with a pay record only,
   // and a holiday block for Kowalska.
   static void ZapiszListe() {
-    ZapiszPlace({Placa("KOWALSKA", kKowalska, 1), Placa("NOWAK", kNowak, 2),
-                 Placa("BEZOSOBY", kBezOsoby, 3)});
-    RekordOsoby nowak = Osoba("NOWAK", kNowak, 2);
+    ZapiszPlace({PlacaWyplaty("KOWALSKA", kKowalskaWyplaty, 1),
+                 PlacaWyplaty("NOWAK", kNowakWyplaty, 2), PlacaWyplaty("BEZOSOBY", kBezOsoby, 3)});
+    RekordOsoby nowak = OsobaWyplaty("NOWAK", kNowakWyplaty, 2);
     nowak.Etat = "  1  2";
     nowak.Grupa = "n";
     nowak.DataUrodzenia = "01-01-1990";
-    ZapiszOsoby({Osoba("KOWALSKA", kKowalska, 1), nowak});
-    ZapiszUrlopy({BlokUrlopow(kKowalska, "150,50")});
+    ZapiszOsoby({OsobaWyplaty("KOWALSKA", kKowalskaWyplaty, 1), nowak});
+    ZapiszUrlopy({BlokUrlopow(kKowalskaWyplaty, "150,50")});
   }
 
   static void Wybierz(const std::string& klucz, const std::string& nazwisko) {
@@ -134,7 +134,7 @@ class WyliczWyplateTest : public ::testing::Test {
     PodstawaFP = 5200;
     KasaChorych = 403;
     NumerKontaROR = "12 1020 1026 0000 1102 0012 3456";
-    PlacaWyliczenia.Pesel = kNowak;
+    PlacaWyliczenia.Pesel = kNowakWyplaty;
   }
 
   static void OczekujZerowychWynikow() {
@@ -163,7 +163,7 @@ class WyliczWyplateTest : public ::testing::Test {
 TEST_F(WyliczWyplateTest, ComputesTheEmployeeFromHisRecordsAndTheListYearsRates) {
   ZapiszListe();
   StawkaWypadkowaPlatnika = 1.2;
-  Wybierz(kKowalska, "KOWALSKA");
+  Wybierz(kKowalskaWyplaty, "KOWALSKA");
 
   EXPECT_TRUE(WyliczWyplate());
 
@@ -178,7 +178,7 @@ TEST_F(WyliczWyplateTest, ComputesTheEmployeeFromHisRecordsAndTheListYearsRates)
   EXPECT_DOUBLE_EQ(StawkaZDI, .0775);
   EXPECT_DOUBLE_EQ(StawkaWypadkowa, .012);
   EXPECT_DOUBLE_EQ(StawkaFP, .0245);
-  EXPECT_EQ(PlacaWyliczenia.Pesel, kKowalska);
+  EXPECT_EQ(PlacaWyliczenia.Pesel, kKowalskaWyplaty);
   EXPECT_EQ(Zasadnicza, 3001);  // from the pay record
   EXPECT_EQ(Grupa, "a");        // the person record overwrites the pay record's group
   EXPECT_EQ(Etat, "  1  1");
@@ -191,7 +191,7 @@ TEST_F(WyliczWyplateTest, ComputesTheEmployeeFromHisRecordsAndTheListYearsRates)
 TEST_F(WyliczWyplateTest, WithoutARecordOfTheListYearTheLastRecordHolds) {
   ZapiszListe();
   DataListy = "15-03-2011";
-  Wybierz(kKowalska, "KOWALSKA");
+  Wybierz(kKowalskaWyplaty, "KOWALSKA");
 
   EXPECT_TRUE(WyliczWyplate());
 
@@ -239,13 +239,13 @@ TEST_F(WyliczWyplateTest, PayAndPersonRecordsCountAMissingCitizenshipByTheirRule
     bool osobaZnaleziona;
   } przypadki[] = {{"", true}, {"0", true}, {"0 brak", false}, {"Polskie", true}};
   for (const auto& p : przypadki) {
-    RekordPlacy placa = Placa("KOWALSKA", kKowalska, 1);
+    RekordPlacy placa = PlacaWyplaty("KOWALSKA", kKowalskaWyplaty, 1);
     placa.Obywatelstwo = p.obywatelstwo;
-    RekordOsoby osoba = Osoba("KOWALSKA", kKowalska, 1);
+    RekordOsoby osoba = OsobaWyplaty("KOWALSKA", kKowalskaWyplaty, 1);
     osoba.Obywatelstwo = p.obywatelstwo;
     ZapiszPlace({placa});
     ZapiszOsoby({osoba});
-    Wybierz(kKowalska, "KOWALSKA");
+    Wybierz(kKowalskaWyplaty, "KOWALSKA");
     if (!p.osobaZnaleziona)
       dialogs.Answer(platform::answer::kOk);
     const std::size_t przed = dialogs.Shown().size();
@@ -266,9 +266,9 @@ TEST_F(WyliczWyplateTest, EmptyBirthDateIsTakenFromThePesel) {
       {"85031512345", "01-02-1985", "01-02-1985"}, {"8503151234", "", ""},
   };
   for (const auto& p : przypadki) {
-    RekordOsoby osoba = Osoba("KOWALSKA", p.pesel, 1);
+    RekordOsoby osoba = OsobaWyplaty("KOWALSKA", p.pesel, 1);
     osoba.DataUrodzenia = p.data;
-    ZapiszPlace({Placa("KOWALSKA", p.pesel, 1)});
+    ZapiszPlace({PlacaWyplaty("KOWALSKA", p.pesel, 1)});
     ZapiszOsoby({osoba});
     Wybierz(p.pesel, "KOWALSKA");
     if (p.wynik.empty())
@@ -280,11 +280,11 @@ TEST_F(WyliczWyplateTest, EmptyBirthDateIsTakenFromThePesel) {
 }
 
 TEST_F(WyliczWyplateTest, BirthDateOfAPersonNotFoundIsNotMadeFromThePesel) {
-  RekordOsoby inna = Osoba("NOWAK", kNowak, 1);
+  RekordOsoby inna = OsobaWyplaty("NOWAK", kNowakWyplaty, 1);
   inna.DataUrodzenia = "";
-  ZapiszPlace({Placa("KOWALSKA", kKowalska, 1)});
+  ZapiszPlace({PlacaWyplaty("KOWALSKA", kKowalskaWyplaty, 1)});
   ZapiszOsoby({inna});
-  Wybierz(kKowalska, "KOWALSKA");
+  Wybierz(kKowalskaWyplaty, "KOWALSKA");
   dialogs.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
 
   EXPECT_TRUE(WyliczWyplate());
@@ -303,12 +303,12 @@ TEST_F(WyliczWyplateTest, UnreadableBirthDateComputesTheMonthWithoutTheAgeRules)
     bool operator==(const Wynik&) const = default;
   };
   auto wylicz = [&](const std::string& urodzenie) {
-    RekordOsoby kowalska = Osoba("KOWALSKA", kKowalska, 1);
+    RekordOsoby kowalska = OsobaWyplaty("KOWALSKA", kKowalskaWyplaty, 1);
     kowalska.DataUrodzenia = urodzenie;
-    ZapiszOsoby({kowalska, Osoba("NOWAK", kNowak, 2)});
-    Wybierz(kNowak, "NOWAK");  // another employee's results before hers
+    ZapiszOsoby({kowalska, OsobaWyplaty("NOWAK", kNowakWyplaty, 2)});
+    Wybierz(kNowakWyplaty, "NOWAK");  // another employee's results before hers
     EXPECT_TRUE(WyliczWyplate());
-    Wybierz(kKowalska, "KOWALSKA");
+    Wybierz(kKowalskaWyplaty, "KOWALSKA");
     EXPECT_TRUE(WyliczWyplate()) << urodzenie;
     return Wynik{Netto, DoWyplaty, PodatekNetto, PodatekKasa, PodstawaFP, PodstawaFGSP};
   };
@@ -332,9 +332,9 @@ TEST_F(WyliczWyplateTest, UnreadableBirthDateComputesTheMonthWithoutTheAgeRules)
 // before; the group rules still run, so group "w" with indicator "2" takes the
 // Labour Fund base from the full month.
 TEST_F(WyliczWyplateTest, AnOwnerSkipsTheTaxAndPayOutButKeepsTheGroupRules) {
-  RekordPlacy placa = Placa("KOWALSKA", kKowalska, 1);
+  RekordPlacy placa = PlacaWyplaty("KOWALSKA", kKowalskaWyplaty, 1);
   placa.KodUbezpieczenia = "051000";
-  RekordOsoby osoba = Osoba("KOWALSKA", kKowalska, 1);
+  RekordOsoby osoba = OsobaWyplaty("KOWALSKA", kKowalskaWyplaty, 1);
   osoba.KodUbezpieczenia = "051000";
   osoba.Grupa = "w";
   osoba.WskaznikFP = "2";
@@ -345,7 +345,7 @@ TEST_F(WyliczWyplateTest, AnOwnerSkipsTheTaxAndPayOutButKeepsTheGroupRules) {
   ZapiszOsoby({osoba});
   UstawWynikiInnegoPracownika();
   PodatekNetto = 412;
-  Wybierz(kKowalska, "KOWALSKA");
+  Wybierz(kKowalskaWyplaty, "KOWALSKA");
 
   EXPECT_TRUE(WyliczWyplate());
 
@@ -362,7 +362,7 @@ TEST_F(WyliczWyplateTest, AnOwnerSkipsTheTaxAndPayOutButKeepsTheGroupRules) {
 TEST_F(WyliczWyplateTest, MissingPayFileEndsWithError53InSection2) {
   UstawWynikiInnegoPracownika();
   NumerOsoby = 7;
-  Wybierz(kKowalska, "KOWALSKA");
+  Wybierz(kKowalskaWyplaty, "KOWALSKA");
   dialogs.Answer(platform::answer::kOk);
 
   EXPECT_FALSE(WyliczWyplate());
@@ -379,7 +379,7 @@ TEST_F(WyliczWyplateTest, MissingRatesFileEndsWithError53InSection1BeforeAnyRate
   StawkaRentowa = .065;
   KwotaGRE = 90000;
   NumerOsoby = 4;
-  Wybierz(kKowalska, "KOWALSKA");
+  Wybierz(kKowalskaWyplaty, "KOWALSKA");
   dialogs.Answer(platform::answer::kOk);
 
   EXPECT_FALSE(WyliczWyplate());
@@ -392,8 +392,8 @@ TEST_F(WyliczWyplateTest, MissingRatesFileEndsWithError53InSection1BeforeAnyRate
 }
 
 TEST_F(WyliczWyplateTest, MissingPersonFileEndsWithError53InSection3) {
-  ZapiszPlace({Placa("KOWALSKA", kKowalska, 5)});
-  Wybierz(kKowalska, "KOWALSKA");
+  ZapiszPlace({PlacaWyplaty("KOWALSKA", kKowalskaWyplaty, 5)});
+  Wybierz(kKowalskaWyplaty, "KOWALSKA");
   dialogs.Answer(platform::answer::kOk);
 
   EXPECT_FALSE(WyliczWyplate());
@@ -403,10 +403,10 @@ TEST_F(WyliczWyplateTest, MissingPersonFileEndsWithError53InSection3) {
 
 TEST_F(WyliczWyplateTest, SickDaysThatAreNoNumberEndWithError13InSection156) {
   ZapiszListe();
-  RekordPlacy placa = Placa("KOWALSKA", kKowalska, 1);
+  RekordPlacy placa = PlacaWyplaty("KOWALSKA", kKowalskaWyplaty, 1);
   placa.Liczbadni2 = "dwa";
   ZapiszPlace({placa});
-  Wybierz(kKowalska, "KOWALSKA");
+  Wybierz(kKowalskaWyplaty, "KOWALSKA");
   dialogs.Answer(platform::answer::kOk);
 
   EXPECT_FALSE(WyliczWyplate());
@@ -425,7 +425,8 @@ std::string Stan(bool wynik) {
 
 TEST_F(WyliczWyplateTest, ReadFilesGiveTheSameOutcomeAsReadingThemForEachEmployee) {
   ZapiszListe();
-  const std::vector<std::string> klucze = {kKowalska, kBezOsoby, "49010112345", kNowak, kKowalska};
+  const std::vector<std::string> klucze = {kKowalskaWyplaty, kBezOsoby, "49010112345",
+                                           kNowakWyplaty, kKowalskaWyplaty};
   auto przelicz = [&] {
     std::vector<std::string> stany;
     for (const std::string& klucz : klucze) {
@@ -456,7 +457,7 @@ TEST_F(WyliczWyplateTest, ReadFilesMeetADamagedOrMissingFileWhereTheScanDoes) {
   platform::Kill(SciezkaPlikuUrlopow());
   auto przelicz = [&] {
     std::vector<std::string> stany;
-    for (const std::string klucz : {kKowalska, kBezOsoby, kNowak}) {
+    for (const std::string klucz : {kKowalskaWyplaty, kBezOsoby, kNowakWyplaty}) {
       Wybierz(klucz, "NAZWISKO");
       if (klucz == kBezOsoby)
         dialogs.Answer(platform::answer::kOk);
@@ -481,11 +482,11 @@ TEST_F(WyliczWyplateTest, ReadFilesMeetADamagedOrMissingFileWhereTheScanDoes) {
 
 TEST_F(WyliczWyplateTest, ReadFilesLastForOneRunAndLaterCallsReadTheFilesAfresh) {
   ZapiszListe();
-  Wybierz(kKowalska, "KOWALSKA");
+  Wybierz(kKowalskaWyplaty, "KOWALSKA");
   {
     WczytaneZbiory zbiory;
     EXPECT_TRUE(WyliczWyplate());
-    RekordPlacy zmieniona = Placa("KOWALSKA", kKowalska, 1);
+    RekordPlacy zmieniona = PlacaWyplaty("KOWALSKA", kKowalskaWyplaty, 1);
     zmieniona.Zasadnicza = 4100;
     ZapiszPlace({zmieniona});
     EXPECT_TRUE(WyliczWyplate());
@@ -501,7 +502,7 @@ class DniMiesiacaTest : public ::testing::Test {
   void SetUp() override {
     testkit::ResetState();
     DataListy = "15-03-2009";
-    PlacaWyliczenia = Placa("KOWALSKA", kKowalska, 1);
+    PlacaWyliczenia = PlacaWyplaty("KOWALSKA", kKowalskaWyplaty, 1);
     Etat = "  1  1";
   }
 };

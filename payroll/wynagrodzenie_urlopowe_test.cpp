@@ -21,9 +21,9 @@ namespace {
 
 using namespace trelvin;
 
-const char kKowalska[] = "85031512345";
-const char kNowak[] = "90010154321";
-const char kWisniewski[] = "77120398765";
+const char kKowalskaUrlopu[] = "85031512345";
+const char kNowakUrlopu[] = "90010154321";
+const char kWisniewskiUrlopu[] = "77120398765";
 
 RekordUrlopow Blok(const std::string& pesel, const std::string& rozliczaj) {
   RekordUrlopow r;
@@ -57,7 +57,7 @@ class WynagrodzenieUrlopoweTest : public ::testing::TestWithParam<bool> {
     SkrotPlatnika = "ORVETA";
     SkrotListy = "PROD";
     DataListy = "31-03-2009";
-    IdWybranejOsoby = kKowalska;
+    IdWybranejOsoby = kKowalskaUrlopu;
     folder.WriteFile("ORVETA\\Urlopy\\.keep", "");
     if (GetParam())
       zbiory = std::make_unique<WczytaneZbiory>();
@@ -93,19 +93,19 @@ class WynagrodzenieUrlopoweTest : public ::testing::TestWithParam<bool> {
 INSTANTIATE_TEST_SUITE_P(ZPlikuIWczytane, WynagrodzenieUrlopoweTest, ::testing::Bool());
 
 TEST_P(WynagrodzenieUrlopoweTest, ListMonthsRateTimesItsHolidayCells) {
-  Zapisz({BlokMarca(kKowalska, "1", "123,45")});
+  Zapisz({BlokMarca(kKowalskaUrlopu, "1", "123,45")});
   WyliczWynagrodzenieUrlopowe();
   OczekujUrlopu(2, 123.45, 246.9);
 }
 
 TEST_P(WynagrodzenieUrlopoweTest, AmountIsRoundedToGroszeHalfToEven) {
-  Zapisz({BlokMarca(kKowalska, "1", "61,4525")});
+  Zapisz({BlokMarca(kKowalskaUrlopu, "1", "61,4525")});
   WyliczWynagrodzenieUrlopowe();
   OczekujUrlopu(2, 61.4525, 122.9);
 }
 
 TEST_P(WynagrodzenieUrlopoweTest, BlockNotSettledInTheListGivesNothing) {
-  Zapisz({BlokMarca(kKowalska, "", "123,45")});
+  Zapisz({BlokMarca(kKowalskaUrlopu, "", "123,45")});
   UrlopDni = 5;
   UrlopStawka = 80;
   Urlopowe = 400;
@@ -114,13 +114,13 @@ TEST_P(WynagrodzenieUrlopoweTest, BlockNotSettledInTheListGivesNothing) {
 }
 
 TEST_P(WynagrodzenieUrlopoweTest, ZeroRateCountsNoHolidayDays) {
-  Zapisz({BlokMarca(kKowalska, "1", "0")});
+  Zapisz({BlokMarca(kKowalskaUrlopu, "1", "0")});
   WyliczWynagrodzenieUrlopowe();
   OczekujUrlopu(0, 0, 0);
 }
 
 TEST_P(WynagrodzenieUrlopoweTest, HolidayCellsOfOtherMonthsDoNotCount) {
-  RekordUrlopow blok = BlokMarca(kKowalska, "1", "120");
+  RekordUrlopow blok = BlokMarca(kKowalskaUrlopu, "1", "120");
   blok.Miesiace[1].UrlopowaStawka = "110";
   blok.Miesiace[1].Dni[4].Wpis = "U8";
   blok.Miesiace[3].Dni[4].Wpis = "U8";
@@ -130,22 +130,22 @@ TEST_P(WynagrodzenieUrlopoweTest, HolidayCellsOfOtherMonthsDoNotCount) {
 }
 
 TEST_P(WynagrodzenieUrlopoweTest, BlockAfterOthersIsFoundAndTheSheetAfterItIsNotRead) {
-  Zapisz({BlokMarca(kNowak, "1", "90"), BlokMarca(kKowalska, "1", "123,45"),
-          BlokMarca(kWisniewski, "1", "70")});
+  Zapisz({BlokMarca(kNowakUrlopu, "1", "90"), BlokMarca(kKowalskaUrlopu, "1", "123,45"),
+          BlokMarca(kWisniewskiUrlopu, "1", "70")});
   Obetnij(385 * 2 + 100);  // the block after hers is cut short
   WyliczWynagrodzenieUrlopowe();
   OczekujUrlopu(2, 123.45, 246.9);
 }
 
 TEST_P(WynagrodzenieUrlopoweTest, FirstSettledBlockOfTheKeyCounts) {
-  Zapisz({BlokMarca(kKowalska, "", "50"), BlokMarca(kKowalska, "1", "60"),
-          BlokMarca(kKowalska, "1", "70")});
+  Zapisz({BlokMarca(kKowalskaUrlopu, "", "50"), BlokMarca(kKowalskaUrlopu, "1", "60"),
+          BlokMarca(kKowalskaUrlopu, "1", "70")});
   WyliczWynagrodzenieUrlopowe();
   OczekujUrlopu(2, 60, 120);
 }
 
 TEST_P(WynagrodzenieUrlopoweTest, SheetWithoutTheEmployeeGivesNothing) {
-  Zapisz({BlokMarca(kNowak, "1", "90")});
+  Zapisz({BlokMarca(kNowakUrlopu, "1", "90")});
   WyliczWynagrodzenieUrlopowe();
   OczekujUrlopu(0, 0, 0);
 }
@@ -157,28 +157,28 @@ TEST_P(WynagrodzenieUrlopoweTest, MissingSheetGivesNothingWithoutAMessage) {
 }
 
 TEST_P(WynagrodzenieUrlopoweTest, SheetCutShortBeforeTheListMonthGivesNothing) {
-  Zapisz({BlokMarca(kNowak, "1", "90"), BlokMarca(kKowalska, "1", "123,45")});
+  Zapisz({BlokMarca(kNowakUrlopu, "1", "90"), BlokMarca(kKowalskaUrlopu, "1", "123,45")});
   Obetnij(385 + 1 + 32 * 2 + 10);  // inside her March
   WyliczWynagrodzenieUrlopowe();
   OczekujUrlopu(0, 0, 0);
 }
 
 TEST_P(WynagrodzenieUrlopoweTest, SheetCutShortAfterTheListMonthStillGivesIt) {
-  Zapisz({BlokMarca(kKowalska, "1", "123,45")});
+  Zapisz({BlokMarca(kKowalskaUrlopu, "1", "123,45")});
   Obetnij(1 + 32 * 3 + 5);  // inside her April
   WyliczWynagrodzenieUrlopowe();
   OczekujUrlopu(2, 123.45, 246.9);
 }
 
 TEST_P(WynagrodzenieUrlopoweTest, PersonVariablesKeepTheEmployeesOwnData) {
-  Zapisz({BlokMarca(kNowak, "1", "90")});
+  Zapisz({BlokMarca(kNowakUrlopu, "1", "90")});
   Nazwisko = "KOWALSKA";
   Imie = "ANNA";
-  Pesel = kKowalska;
+  Pesel = kKowalskaUrlopu;
   WyliczWynagrodzenieUrlopowe();
   EXPECT_EQ(Nazwisko, "KOWALSKA");
   EXPECT_EQ(Imie, "ANNA");
-  EXPECT_EQ(Pesel, kKowalska);
+  EXPECT_EQ(Pesel, kKowalskaUrlopu);
 }
 
 }  // namespace

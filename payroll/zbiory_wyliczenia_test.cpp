@@ -21,8 +21,8 @@ namespace {
 
 using namespace trelvin;
 
-const char kKowalska[] = "85031512345";
-const char kNowak[] = "90010154321";
+const char kKowalskaZbiorow[] = "85031512345";
+const char kNowakZbiorow[] = "90010154321";
 
 class ZbioryWyliczeniaTest : public ::testing::Test {
  protected:
@@ -43,7 +43,8 @@ class ZbioryWyliczeniaTest : public ::testing::Test {
   void ZapiszArkuszUrlopow() const {
     folder.WriteFile("ORVETA\\Urlopy\\.keep", "");
     platform::RecordWriter plik(SciezkaPlikuUrlopow());
-    for (const auto& [pesel, rozliczaj] : {std::pair{kNowak, "0"}, std::pair{kKowalska, "1"}}) {
+    for (const auto& [pesel, rozliczaj] :
+         {std::pair{kNowakZbiorow, "0"}, std::pair{kKowalskaZbiorow, "1"}}) {
       plik.Write("NAZWISKO", "IMIĘ", pesel, "  1  1", "", "26", "", platform::Variant(), rozliczaj);
       for (int miesiac = 1; miesiac <= 12; ++miesiac) {
         plik.Write("Miesiąc    ", std::to_string(miesiac) + "0,00");
@@ -101,13 +102,13 @@ TEST_F(ZbioryWyliczeniaTest, RunGivesEachMonthAskedForAsTheSheetDoes) {
   for (int miesiac : {3, 4, 3, 12}) {
     SCOPED_TRACE(miesiac);
     const std::optional<MiesiacUrlopow> wczytany =
-        ZnajdzMiesiacUrlopu(SciezkaPlikuUrlopow(), kKowalska, miesiac);
+        ZnajdzMiesiacUrlopu(SciezkaPlikuUrlopow(), kKowalskaZbiorow, miesiac);
     ASSERT_TRUE(wczytany);
     EXPECT_EQ(wczytany->UrlopowaStawka.Text(), std::to_string(miesiac) + "0,00");
     EXPECT_EQ(wczytany->Dni[miesiac - 1].Wpis.Text(), "U8");
-    EXPECT_FALSE(ZnajdzMiesiacUrlopu(SciezkaPlikuUrlopow(), kNowak, miesiac));
+    EXPECT_FALSE(ZnajdzMiesiacUrlopu(SciezkaPlikuUrlopow(), kNowakZbiorow, miesiac));
   }
-  EXPECT_FALSE(ZnajdzMiesiacUrlopu(SciezkaPlikuUrlopow(), kKowalska, 13));
+  EXPECT_FALSE(ZnajdzMiesiacUrlopu(SciezkaPlikuUrlopow(), kKowalskaZbiorow, 13));
 }
 
 }  // namespace

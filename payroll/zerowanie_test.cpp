@@ -29,21 +29,21 @@ using namespace trelvin;
 namespace mb = platform::mb;
 namespace answer = platform::answer;
 
-const char kPytanie[] =
+const char kPytanieZerowania[] =
     " Zerowanie chorobowych zmniana kas i ulg w tym miesiacu nie było wykonane ?";
 const char kOdmowa[] = " Zerowanie chorobowych zmniana kas i ulg w tym miesiacu BYŁO wykonane ?";
 const char kStyczen[] = " Ok = zeruje razem chorobowe razem brutto za poprzedni rok ";
 
-const char kPeselNowak[] = "85010112345";
-const char kPeselKowalska[] = "79120354321";
-const char kPeselWisniewski[] = "90071598765";
+const char kPeselNowakZerowania[] = "85010112345";
+const char kPeselKowalskaZerowania[] = "79120354321";
+const char kPeselWisniewskiZerowania[] = "90071598765";
 
 constexpr int kPolaRekordu = 155;
 
 // The part of the payroll list window that the zeroing uses.
-class FrmLista : public platform::Form {
+class FrmListaZerowania : public platform::Form {
  public:
-  FrmLista() : Form("frmlista") { ProgressBar1.SetVisible(false); }
+  FrmListaZerowania() : Form("frmlista") { ProgressBar1.SetVisible(false); }
   platform::Label Label91{*this, "Label91"};
   platform::ProgressBar ProgressBar1{*this, "ProgressBar1"};
 };
@@ -56,8 +56,8 @@ struct Miesiac {
   double stazowy = 0;
 };
 
-RekordPlacy Pracownik(const std::string& nazwisko, const std::string& imie,
-                      const std::string& pesel) {
+RekordPlacy PracownikDoZerowania(const std::string& nazwisko, const std::string& imie,
+                                 const std::string& pesel) {
   RekordPlacy r = NowyRekordPlacy();
   r.Nazwisko = nazwisko;
   r.Imie = imie;
@@ -70,7 +70,7 @@ RekordPlacy Pracownik(const std::string& nazwisko, const std::string& imie,
 }
 
 // The lines of a file's bytes, in UTF-8 as the system holds texts.
-std::vector<std::string> Linie(const std::string& bajty) {
+std::vector<std::string> LinieZerowania(const std::string& bajty) {
   const std::string tekst = platform::ToUtf8(bajty, platform::CodePage::kWindows1250);
   std::vector<std::string> linie;
   std::size_t poczatek = 0;
@@ -103,7 +103,7 @@ class ZerowanieTest : public ::testing::Test {
   }
   // Field `pole` of record `rekord` (both from 1) as a line of the pay file.
   std::string Pole(int rekord, int pole) const {
-    return Linie(PlikPlac()).at((rekord - 1) * kPolaRekordu + pole - 1);
+    return LinieZerowania(PlikPlac()).at((rekord - 1) * kPolaRekordu + pole - 1);
   }
 
   // The stand-in calculation: the month given for the chosen key.
@@ -123,13 +123,13 @@ class ZerowanieTest : public ::testing::Test {
 
   testkit::DataFolder folder;
   testkit::ScriptedDialogs dialogs;
-  FrmLista okno;
+  FrmListaZerowania okno;
   std::map<std::string, Miesiac> miesiace;
   std::vector<std::string> wybrani;  // the keys the calculation was run for
 };
 
 TEST_F(ZerowanieTest, ZeroedRecordMatchesTheCarriedMonthLineByLine) {
-  RekordPlacy kowalska = Pracownik("KOWALSKA", "Anna", kPeselKowalska);
+  RekordPlacy kowalska = PracownikDoZerowania("KOWALSKA", "Anna", kPeselKowalskaZerowania);
   kowalska.Stazowy = 192;
   kowalska.UlgaInwestycyjna = 300;
   kowalska.ZFMPozyczka = 1200;
@@ -162,7 +162,7 @@ TEST_F(ZerowanieTest, ZeroedRecordMatchesTheCarriedMonthLineByLine) {
   kowalska.Pole134 = "7";
   kowalska.DataZerowania = "28-02-2009";
   ZapiszPlace({kowalska});
-  miesiace[kPeselKowalska] = {4321.5, 261, 261, 227.54};
+  miesiace[kPeselKowalskaZerowania] = {4321.5, 261, 261, 227.54};
   dialogs.Answer(answer::kOk);
 
   Zeruj();
@@ -193,8 +193,8 @@ TEST_F(ZerowanieTest, ZeroedRecordMatchesTheCarriedMonthLineByLine) {
   oczekiwany.DniChorobyOd01 = 21.0;
   oczekiwany.BruttoOd01 = 12322.0;
   oczekiwany.DataZerowania = "31-03-2009";
-  const std::vector<std::string> jest = Linie(PlikPlac());
-  const std::vector<std::string> ma = Linie(PlikZ({oczekiwany}));
+  const std::vector<std::string> jest = LinieZerowania(PlikPlac());
+  const std::vector<std::string> ma = LinieZerowania(PlikZ({oczekiwany}));
   ASSERT_EQ(jest.size(), ma.size());
   for (std::size_t i = 0; i < ma.size(); ++i)
     EXPECT_EQ(jest[i], ma[i]) << "pole " << i + 1;
@@ -212,8 +212,8 @@ TEST_F(ZerowanieTest, ZeroedRecordMatchesTheCarriedMonthLineByLine) {
 }
 
 TEST_F(ZerowanieTest, AsksForConfirmationAndRunsWithTheBarShown) {
-  ZapiszPlace(
-      {Pracownik("NOWAK", "Jan", kPeselNowak), Pracownik("WIŚNIEWSKI", "Piotr", kPeselWisniewski)});
+  ZapiszPlace({PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania),
+               PracownikDoZerowania("WIŚNIEWSKI", "Piotr", kPeselWisniewskiZerowania)});
   dialogs.Answer(answer::kOk);
   std::vector<double> pasek;
   Zerowanie(okno.Label91, okno.ProgressBar1, [&] {
@@ -223,12 +223,12 @@ TEST_F(ZerowanieTest, AsksForConfirmationAndRunsWithTheBarShown) {
   });
 
   ASSERT_EQ(dialogs.Shown().size(), 1u);
-  EXPECT_EQ(dialogs.Shown()[0].prompt, kPytanie);
+  EXPECT_EQ(dialogs.Shown()[0].prompt, kPytanieZerowania);
   EXPECT_EQ(dialogs.Shown()[0].title, "Czy chcesz wykonac zerowanie ?");
   EXPECT_EQ(dialogs.Shown()[0].style, mb::kOkCancel);
   EXPECT_EQ(pasek, (std::vector<double>{1, 4, 1}));
   EXPECT_FALSE(okno.ProgressBar1.Visible());
-  EXPECT_EQ(wybrani, (std::vector<std::string>{kPeselNowak, kPeselWisniewski}));
+  EXPECT_EQ(wybrani, (std::vector<std::string>{kPeselNowakZerowania, kPeselWisniewskiZerowania}));
   // The chosen employee is the file's last; the pay file's path is kept.
   EXPECT_EQ(NazwiskoWybranejOsoby, "WIŚNIEWSKI");
   EXPECT_EQ(ImieWybranejOsoby, "Piotr");
@@ -237,7 +237,7 @@ TEST_F(ZerowanieTest, AsksForConfirmationAndRunsWithTheBarShown) {
 }
 
 TEST_F(ZerowanieTest, CancelAtTheConfirmationChangesNothing) {
-  ZapiszPlace({Pracownik("NOWAK", "Jan", kPeselNowak)});
+  ZapiszPlace({PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania)});
   const std::string przed = PlikPlac();
   dialogs.Cancel();
   Zeruj();
@@ -262,7 +262,7 @@ TEST_P(ZerowanieStraz, RefusesAMonthThatAnyRecordAlreadyCarries) {
   const Straz& przypadek = GetParam();
   std::vector<RekordPlacy> rekordy;
   for (const std::string& data : przypadek.zerowania) {
-    rekordy.push_back(Pracownik("NOWAK", "Jan", kPeselNowak));
+    rekordy.push_back(PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania));
     rekordy.back().DataZerowania = data;
   }
   ZapiszPlace(rekordy);
@@ -279,7 +279,7 @@ TEST_P(ZerowanieStraz, RefusesAMonthThatAnyRecordAlreadyCarries) {
     EXPECT_EQ(PlikPlac(), przed);
     EXPECT_TRUE(wybrani.empty());
   } else {
-    EXPECT_EQ(dialogs.Shown()[0].prompt, kPytanie);
+    EXPECT_EQ(dialogs.Shown()[0].prompt, kPytanieZerowania);
     for (int rekord = 1; rekord <= static_cast<int>(rekordy.size()); ++rekord)
       EXPECT_EQ(Pole(rekord, 133), "\"31-03-2009\"");
   }
@@ -299,20 +299,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.opis); });
 
 TEST_F(ZerowanieTest, SecondRunForTheSameDateIsRefusedAndWritesNothing) {
-  ZapiszPlace({Pracownik("NOWAK", "Jan", kPeselNowak)});
-  miesiace[kPeselNowak] = {3500, 300, 0, 192};
+  ZapiszPlace({PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania)});
+  miesiace[kPeselNowakZerowania] = {3500, 300, 0, 192};
   dialogs.Answer(answer::kOk).Answer(answer::kCancel);
   Zeruj();
   const std::string poPierwszym = PlikPlac();
   Zeruj();
-  EXPECT_EQ(dialogs.Prompts(), (std::vector<std::string>{kPytanie, kOdmowa}));
+  EXPECT_EQ(dialogs.Prompts(), (std::vector<std::string>{kPytanieZerowania, kOdmowa}));
   EXPECT_EQ(PlikPlac(), poPierwszym);
   EXPECT_EQ(Pole(1, 130), "3500");
   EXPECT_EQ(wybrani.size(), 1u);
 }
 
 TEST_F(ZerowanieTest, TheWindowsZeroingRefusesAZeroedMonthBeforeAnyCalculation) {
-  RekordPlacy nowak = Pracownik("NOWAK", "Jan", kPeselNowak);
+  RekordPlacy nowak = PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania);
   nowak.DataZerowania = "31-03-2009";
   ZapiszPlace({nowak});
   dialogs.Answer(answer::kOk);
@@ -335,7 +335,7 @@ class ZerowaniePozyczki : public ZerowanieTest, public ::testing::WithParamInter
 
 TEST_P(ZerowaniePozyczki, LoanFallsByItsInstalmentAndARepaidLoanEndsBoth) {
   const Pozyczka& p = GetParam();
-  RekordPlacy nowak = Pracownik("NOWAK", "Jan", kPeselNowak);
+  RekordPlacy nowak = PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania);
   nowak.KZPPozyczka = p.saldo;
   nowak.KZPRata = p.rata;
   nowak.ZFMPozyczka = p.saldo;
@@ -368,10 +368,10 @@ void PrintTo(const Ulga& u, std::ostream* out) {
 class ZerowanieUlgi : public ZerowanieTest, public ::testing::WithParamInterface<Ulga> {};
 
 TEST_P(ZerowanieUlgi, InvestmentReliefFallsByWhatTheMonthUsedNeverBelowZero) {
-  RekordPlacy nowak = Pracownik("NOWAK", "Jan", kPeselNowak);
+  RekordPlacy nowak = PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania);
   nowak.UlgaInwestycyjna = GetParam().ulga;
   ZapiszPlace({nowak});
-  miesiace[kPeselNowak] = GetParam().miesiac;
+  miesiace[kPeselNowakZerowania] = GetParam().miesiac;
   dialogs.Answer(answer::kOk);
   Zeruj();
   EXPECT_EQ(Pole(1, 34), GetParam().ulgaPo);
@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(Przypadki, ZerowanieUlgi,
 class ZerowanieStyczen : public ZerowanieTest {
  protected:
   RekordPlacy Nowak() const {
-    RekordPlacy nowak = Pracownik("NOWAK", "Jan", kPeselNowak);
+    RekordPlacy nowak = PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania);
     nowak.Liczbadni1 = 3;
     nowak.DniChorobyOd01 = 40;
     nowak.BruttoOd01 = 41250;
@@ -408,14 +408,14 @@ class ZerowanieStyczen : public ZerowanieTest {
 
 TEST_F(ZerowanieStyczen, OkRollsTheYearOver) {
   ZapiszPlace({Nowak()});
-  miesiace[kPeselNowak] = {3500, 300, 0, 192};
+  miesiace[kPeselNowakZerowania] = {3500, 300, 0, 192};
   dialogs.Answer(answer::kOk).Answer(answer::kOk);
   Zeruj();
   ASSERT_EQ(dialogs.Shown().size(), 2u);
   EXPECT_EQ(dialogs.Shown()[0].prompt, kStyczen);
   EXPECT_EQ(dialogs.Shown()[0].title, "Przygotowanie bazy do nowego roku ");
   EXPECT_EQ(dialogs.Shown()[0].style, mb::kOkCancel);
-  EXPECT_EQ(dialogs.Shown()[1].prompt, kPytanie);
+  EXPECT_EQ(dialogs.Shown()[1].prompt, kPytanieZerowania);
   // The month's days and gross were added, then the year starts from 0.
   EXPECT_EQ(Pole(1, 129), "0");
   EXPECT_EQ(Pole(1, 130), "0");
@@ -440,48 +440,48 @@ TEST_F(ZerowanieStyczen, CancelChangesNothing) {
 TEST_F(ZerowanieTest, CitizenshipEmptyOrBeginningWithZeroBecomesPolishAndKeysByPesel) {
   std::vector<RekordPlacy> rekordy;
   for (const char* obywatelstwo : {"0", "", "03"}) {
-    rekordy.push_back(Pracownik("NOWAK", "Jan", kPeselNowak));
+    rekordy.push_back(PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania));
     rekordy.back().Obywatelstwo = obywatelstwo;
     rekordy.back().Paszport = "AB1234567";
   }
-  RekordPlacy sokolenko = Pracownik("SOKOLENKO", "Olena", "00000000000");
+  RekordPlacy sokolenko = PracownikDoZerowania("SOKOLENKO", "Olena", "00000000000");
   sokolenko.Obywatelstwo = "UKRAIŃSKIE";
   sokolenko.Paszport = "FA7654321";
   rekordy.push_back(sokolenko);
   ZapiszPlace(rekordy);
   dialogs.Answer(answer::kOk);
   Zeruj();
-  EXPECT_EQ(wybrani,
-            (std::vector<std::string>{kPeselNowak, kPeselNowak, kPeselNowak, "FA7654321"}));
+  EXPECT_EQ(wybrani, (std::vector<std::string>{kPeselNowakZerowania, kPeselNowakZerowania,
+                                               kPeselNowakZerowania, "FA7654321"}));
   for (int rekord = 1; rekord <= 3; ++rekord)
     EXPECT_EQ(Pole(rekord, 52), "\"POLSKIE\"");
   EXPECT_EQ(Pole(4, 52), "\"UKRAIŃSKIE\"");
 }
 
 TEST_F(ZerowanieTest, OneRecordIsCheckedAndThenZeroed) {
-  ZapiszPlace({Pracownik("NOWAK", "Jan", kPeselNowak)});
-  miesiace[kPeselNowak] = {3500, 300, 0, 192};
+  ZapiszPlace({PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania)});
+  miesiace[kPeselNowakZerowania] = {3500, 300, 0, 192};
   dialogs.Answer(answer::kOk);
   Zeruj();
-  EXPECT_EQ(Linie(PlikPlac()).size(), static_cast<std::size_t>(kPolaRekordu));
+  EXPECT_EQ(LinieZerowania(PlikPlac()).size(), static_cast<std::size_t>(kPolaRekordu));
   EXPECT_EQ(Pole(1, 8), "192");
   EXPECT_EQ(Pole(1, 133), "\"31-03-2009\"");
 }
 
 TEST_F(ZerowanieTest, DuplicateKeysTakeOneMonthButChangeByTheirOwnValues) {
-  RekordPlacy pierwszy = Pracownik("NOWAK", "Jan", kPeselNowak);
+  RekordPlacy pierwszy = PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania);
   pierwszy.KZPPozyczka = 1000;
   pierwszy.KZPRata = 100;
   pierwszy.BruttoOd01 = 7000;
-  RekordPlacy drugi = Pracownik("NOWAK", "Jan", kPeselNowak);
+  RekordPlacy drugi = PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania);
   drugi.KZPPozyczka = 600;
   drugi.KZPRata = 600;
   drugi.BruttoOd01 = 200;
   ZapiszPlace({pierwszy, drugi});
-  miesiace[kPeselNowak] = {3000, 250, 0, 150};
+  miesiace[kPeselNowakZerowania] = {3000, 250, 0, 150};
   dialogs.Answer(answer::kOk);
   Zeruj();
-  EXPECT_EQ(wybrani, (std::vector<std::string>{kPeselNowak, kPeselNowak}));
+  EXPECT_EQ(wybrani, (std::vector<std::string>{kPeselNowakZerowania, kPeselNowakZerowania}));
   EXPECT_EQ(Pole(1, 40), "900");
   EXPECT_EQ(Pole(1, 41), "100");
   EXPECT_EQ(Pole(1, 130), "10000");
@@ -493,14 +493,14 @@ TEST_F(ZerowanieTest, DuplicateKeysTakeOneMonthButChangeByTheirOwnValues) {
 }
 
 TEST_F(ZerowanieTest, FailedCalculationStopsTheRunAndLeavesTheFile) {
-  ZapiszPlace({Pracownik("NOWAK", "Jan", kPeselNowak),
-               Pracownik("KOWALSKA", "Anna", kPeselKowalska),
-               Pracownik("WIŚNIEWSKI", "Piotr", kPeselWisniewski)});
+  ZapiszPlace({PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania),
+               PracownikDoZerowania("KOWALSKA", "Anna", kPeselKowalskaZerowania),
+               PracownikDoZerowania("WIŚNIEWSKI", "Piotr", kPeselWisniewskiZerowania)});
   const std::string przed = PlikPlac();
   dialogs.Answer(answer::kOk);
   Zerowanie(okno.Label91, okno.ProgressBar1,
-            [&] { return Wylicz() && IdWybranejOsoby != kPeselKowalska; });
-  EXPECT_EQ(wybrani, (std::vector<std::string>{kPeselNowak, kPeselKowalska}));
+            [&] { return Wylicz() && IdWybranejOsoby != kPeselKowalskaZerowania; });
+  EXPECT_EQ(wybrani, (std::vector<std::string>{kPeselNowakZerowania, kPeselKowalskaZerowania}));
   EXPECT_EQ(PlikPlac(), przed);
   EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\bazy\\TYMCZ.dta"));
   EXPECT_FALSE(okno.ProgressBar1.Visible());

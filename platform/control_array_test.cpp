@@ -20,7 +20,7 @@ class FrmPlatnik : public platform::Form {
   FrmPlatnik() : Form("frmPlatnik") {
     AddRow({&txtKontoM(0), &txtKontoM(1), &txtKontoM(2)});
     txtKontoM.Connect(&TextBox::Change, [this](int Index) { txtKontoM_Change(Index); });
-    txtKontoM.Connect(&TextBox::KeyPress, [this](int Index, int& KeyAscii) {
+    txtKontoM.Connect(&TextBox::KeyPress, [](int Index, int& KeyAscii) {
       if (Index == 2)
         KeyAscii = 0;
     });

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/command_button.h"
@@ -77,6 +78,11 @@ class RoundFonts : public platform::ScreenFonts {
   platform::ScreenFonts* previous_;
 };
 
+// A text drawn in the surface's default font.
+Drawing SansSerifText(double x, double y, double size, bool bold, std::string text) {
+  return TextDrawing{x, y, {"MS Sans Serif", size, bold}, std::move(text)};
+}
+
 class PictureBoxTest : public ::testing::Test {
  protected:
   void TearDown() override { platform::DestroyAllForms(); }
@@ -135,11 +141,9 @@ TEST_F(PictureBoxTest, PrintedPiecesContinueTheLineAndANewLineIsOneLineOfTheLast
   surface.Print("3");
 
   const std::vector<Drawing> expected = {
-      TextDrawing{0, 0, {"MS Sans Serif", 9, true}, "Rozporządzenie"},
-      TextDrawing{126, 0, {"MS Sans Serif", 16, true}, "E 101"},
-      TextDrawing{206, 0, {"MS Sans Serif", 4, false}, "(1)"},
-      TextDrawing{0, 8, {"MS Sans Serif", 9, true}, "EOG*"},
-      TextDrawing{30, 560, {"MS Sans Serif", 9, true}, "3"}};
+      SansSerifText(0, 0, 9, true, "Rozporządzenie"), SansSerifText(126, 0, 16, true, "E 101"),
+      SansSerifText(206, 0, 4, false, "(1)"), SansSerifText(0, 8, 9, true, "EOG*"),
+      SansSerifText(30, 560, 9, true, "3")};
   EXPECT_EQ(surface.Image().drawings, expected);
   EXPECT_EQ(surface.CurrentX(), 0);
   EXPECT_EQ(surface.CurrentY(), 578);

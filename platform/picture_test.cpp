@@ -56,7 +56,8 @@ int Shade(const std::string& bitmap, int x, int y) {
 TEST_F(SavePicture, HeadlessWritesTheShapesAsABitmapOfThePicturesSize) {
   Picture page{745, 1054, {}};
   page.drawings.push_back(BoxDrawing{10, 20, 30, 40, false});
-  page.drawings.push_back(platform::TextDrawing{0, 0, {"MS Sans Serif", 12, true}, "WSPÓLNOTY"});
+  const platform::TextFont bold{"MS Sans Serif", 12, true};
+  page.drawings.push_back(platform::TextDrawing{0, 0, bold, "WSPÓLNOTY"});
   page.drawings.push_back(platform::CircleDrawing{100, 100, 10});
   const fs::path file = folder_ / "E101_1Kowalski";
   std::ofstream(file) << "stara strona";

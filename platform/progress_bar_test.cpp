@@ -8,14 +8,14 @@
 
 namespace {
 
-class FrmLista : public platform::Form {
+class FrmListaPostepu : public platform::Form {
  public:
-  FrmLista() : Form("frmlista") {}
+  FrmListaPostepu() : Form("frmlista") {}
   platform::ProgressBar ProgressBar1{*this, "ProgressBar1"};
 };
 
 TEST(ProgressBar, FollowsARangeFromOneToTheEmployeeCount) {
-  FrmLista okno;
+  FrmListaPostepu okno;
   okno.ProgressBar1.SetMin(1);
   okno.ProgressBar1.SetMax(13);
   okno.ProgressBar1.SetValue(1);
@@ -24,7 +24,7 @@ TEST(ProgressBar, FollowsARangeFromOneToTheEmployeeCount) {
 }
 
 TEST(ProgressBar, ValuesAndRangesOutsideGiveError380) {
-  FrmLista okno;
+  FrmListaPostepu okno;
   platform::ProgressBar& bar = okno.ProgressBar1;
   bar.SetMin(1);
   bar.SetMax(5);
@@ -37,7 +37,7 @@ TEST(ProgressBar, ValuesAndRangesOutsideGiveError380) {
 }
 
 TEST(ProgressBar, NarrowerRangeMovesTheValueInside) {
-  FrmLista okno;
+  FrmListaPostepu okno;
   okno.ProgressBar1.SetValue(80);
   okno.ProgressBar1.SetMax(10);
   EXPECT_EQ(okno.ProgressBar1.Value(), 10);

@@ -22,11 +22,11 @@ namespace {
 using platform::RichTextBox;
 namespace rtf_box = platform::rtf_box;
 
-class FrmEdycja : public platform::Form {
+class FrmEdycjaTekstu : public platform::Form {
  public:
-  FrmEdycja() : Form("frmRTFEdycja") {
+  FrmEdycjaTekstu() : Form("frmRTFEdycja") {
     rtfDokument.Change.Connect([this] { ++zmiany; });
-    rtfDokument.KeyPress.Connect([this](int& KeyAscii) {
+    rtfDokument.KeyPress.Connect([](int& KeyAscii) {
       if (KeyAscii == '#')
         KeyAscii = 0;
     });
@@ -69,7 +69,7 @@ class RichTextBoxTest : public ::testing::Test {
   }
 
   std::filesystem::path folder;
-  FrmEdycja okno;
+  FrmEdycjaTekstu okno;
   RichTextBox& box = okno.rtfDokument;
 };
 
@@ -142,7 +142,7 @@ TEST_F(RichTextBoxTest, PlaceholderReplacedThroughTheSelectionKeepsItsFormatAndV
   EXPECT_EQ(box.SelFontName(), "Courier");
   EXPECT_TRUE(box.SelBold());
 
-  FrmEdycja kopia;
+  FrmEdycjaTekstu kopia;
   kopia.rtfDokument.SetTextRTF(box.TextRTF());
   EXPECT_EQ(kopia.rtfDokument.Text(), box.Text());
   EXPECT_NE(box.TextRTF().find("pi\\'ea\\'e6set"), std::string::npos);
@@ -205,7 +205,7 @@ TEST_F(RichTextBoxTest, SavedRtfLoadsBackWithPolishLettersAsEscapes) {
   box.SaveFile(path, rtf_box::kRtf);
   EXPECT_NE(Bytes(path).find("powa\\'bfaniem"), std::string::npos);
 
-  FrmEdycja druga;
+  FrmEdycjaTekstu druga;
   druga.rtfDokument.LoadFile(path, rtf_box::kRtf);
   EXPECT_EQ(druga.rtfDokument.Text(), box.Text());
   druga.rtfDokument.Find("Wynagrodzenie");

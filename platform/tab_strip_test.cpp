@@ -10,9 +10,9 @@
 
 namespace {
 
-class FrmLista : public platform::Form {
+class FrmListaZakladek : public platform::Form {
  public:
-  FrmLista() : Form("frmlista") {
+  FrmListaZakladek() : Form("frmlista") {
     for (const char* caption :
          {"Godziny", "Dodatkowe", "Trzynastka", "Jubileusze", "Świadczenia urlopowe"})
       TabStrip1.AddTab(caption);
@@ -23,14 +23,14 @@ class FrmLista : public platform::Form {
 };
 
 TEST(TabStrip, FirstTabIsSelectedAtTheStart) {
-  FrmLista okno;
+  FrmListaZakladek okno;
   EXPECT_EQ(okno.TabStrip1.TabCount(), 5);
   EXPECT_EQ(okno.TabStrip1.SelectedItemIndex(), 1);
   EXPECT_EQ(okno.TabStrip1.TabCaption(5), "Świadczenia urlopowe");
 }
 
 TEST(TabStrip, UserClicksSelectAndFireClickEachTime) {
-  FrmLista okno;
+  FrmListaZakladek okno;
   okno.TabStrip1.ClickTab(3);
   okno.TabStrip1.ClickTab(3);
   EXPECT_EQ(okno.clicks, "33");
@@ -38,14 +38,14 @@ TEST(TabStrip, UserClicksSelectAndFireClickEachTime) {
 }
 
 TEST(TabStrip, SelectingByCodeFiresClickOnlyOnAChange) {
-  FrmLista okno;
+  FrmListaZakladek okno;
   okno.TabStrip1.SetSelectedItemIndex(1);
   okno.TabStrip1.SetSelectedItemIndex(4);
   EXPECT_EQ(okno.clicks, "4");
 }
 
 TEST(TabStrip, DisabledStripIgnoresTheUser) {
-  FrmLista okno;
+  FrmListaZakladek okno;
   okno.TabStrip1.SetEnabled(false);
   okno.TabStrip1.ClickTab(2);
   EXPECT_EQ(okno.TabStrip1.SelectedItemIndex(), 1);
@@ -53,7 +53,7 @@ TEST(TabStrip, DisabledStripIgnoresTheUser) {
 }
 
 TEST(TabStrip, TabNumberOutsideIsError35600) {
-  FrmLista okno;
+  FrmListaZakladek okno;
   for (int tab : {0, 6}) {
     EXPECT_EQ(testkit::ErrorNumber([&] { okno.TabStrip1.SetSelectedItemIndex(tab); }), 35600)
         << tab;

@@ -21,8 +21,9 @@ using trelvin::RegulaKlucza;
 using trelvin::RekordKadr;
 using trelvin::RekordOsoby;
 
-RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
-                  const std::string& obywatelstwo, const std::string& paszport = "") {
+RekordOsoby OsobaKadr(const std::string& nazwisko, const std::string& imie,
+                      const std::string& pesel, const std::string& obywatelstwo,
+                      const std::string& paszport = "") {
   RekordOsoby osoba = trelvin::RekordZastepczyOsoby();
   osoba.Nazwisko = nazwisko;
   osoba.Imie = imie;
@@ -35,9 +36,10 @@ RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie, const st
   return osoba;
 }
 
-const RekordOsoby kKowalska = Osoba("KOWALSKA", "ANNA", "85123101234", "POLSKIE");
-const RekordOsoby kNowak = Osoba("NOWAK", "PIOTR", "90010112345", "0");
-const RekordOsoby kSzewczenko = Osoba("SZEWCZENKO", "OKSANA", "", "UKRAIŃSKIE", "EK1234567");
+const RekordOsoby kKadryKowalskiej = OsobaKadr("KOWALSKA", "ANNA", "85123101234", "POLSKIE");
+const RekordOsoby kKadryNowaka = OsobaKadr("NOWAK", "PIOTR", "90010112345", "0");
+const RekordOsoby kKadrySzewczenko =
+    OsobaKadr("SZEWCZENKO", "OKSANA", "", "UKRAIŃSKIE", "EK1234567");
 
 class PlikKadr : public testing::Test {
  protected:
@@ -73,7 +75,7 @@ class PlikKadr : public testing::Test {
 };
 
 TEST_F(PlikKadr, CreationMakesARecordForEveryEmployeeWithTheCopiesAsRead) {
-  ZapiszOsoby({kKowalska, kNowak, kSzewczenko});
+  ZapiszOsoby({kKadryKowalskiej, kKadryNowaka, kKadrySzewczenko});
   trelvin::ZalozPlikKadr(sciezka_);
   EXPECT_EQ(trelvin::SciezkaOsob, data_.Text() + "\\SZKOLA\\person\\NAUCZ.per");
   const std::vector<RekordKadr> rekordy = Rekordy();
@@ -92,7 +94,7 @@ TEST_F(PlikKadr, CreationMakesARecordForEveryEmployeeWithTheCopiesAsRead) {
 }
 
 TEST_F(PlikKadr, EveryRecordIs109QuotedLines) {
-  ZapiszOsoby({kKowalska});
+  ZapiszOsoby({kKadryKowalskiej});
   trelvin::ZalozPlikKadr(sciezka_);
   std::string oczekiwany =
       "\"<Poczatek>\"\r\n\"KOWALSKA\"\r\n\"ANNA\"\r\n\"\"\r\n\"85123101234\"\r\n"
@@ -114,14 +116,14 @@ TEST_F(PlikKadr, CreationWithoutAPersonFileIsError53AndMakesNothing) {
 }
 
 TEST_F(PlikKadr, AppendAddsTheMissingEmployeeAndKeepsTheOthersByteForByte) {
-  ZapiszOsoby({kKowalska});
+  ZapiszOsoby({kKadryKowalskiej});
   trelvin::ZalozPlikKadr(sciezka_);
-  trelvin::ZmienKadry(sciezka_, kKowalska.Pesel, RegulaKlucza::kZeroLubPuste,
+  trelvin::ZmienKadry(sciezka_, kKadryKowalskiej.Pesel, RegulaKlucza::kZeroLubPuste,
                       [](RekordKadr& r) { r.Stanowisko = "nauczyciel dyplomowany"; });
   const std::string przed = Zawartosc();
-  ZapiszOsoby({kKowalska, kNowak});
+  ZapiszOsoby({kKadryKowalskiej, kKadryNowaka});
 
-  EXPECT_TRUE(trelvin::DopiszKadry(sciezka_, kNowak.Pesel, RegulaKlucza::kZeroLubPuste));
+  EXPECT_TRUE(trelvin::DopiszKadry(sciezka_, kKadryNowaka.Pesel, RegulaKlucza::kZeroLubPuste));
   EXPECT_EQ(Zawartosc().substr(0, przed.size()), przed);
   const std::vector<RekordKadr> rekordy = Rekordy();
   ASSERT_EQ(rekordy.size(), 2u);
@@ -132,7 +134,7 @@ TEST_F(PlikKadr, AppendAddsTheMissingEmployeeAndKeepsTheOthersByteForByte) {
 }
 
 TEST_F(PlikKadr, AppendForAKeyThePersonFileLacksChangesNothing) {
-  ZapiszOsoby({kKowalska});
+  ZapiszOsoby({kKadryKowalskiej});
   trelvin::ZalozPlikKadr(sciezka_);
   const std::string przed = Zawartosc();
   EXPECT_FALSE(trelvin::DopiszKadry(sciezka_, "99999999999", RegulaKlucza::kZeroLubPuste));
@@ -140,7 +142,7 @@ TEST_F(PlikKadr, AppendForAKeyThePersonFileLacksChangesNothing) {
 }
 
 TEST_F(PlikKadr, AnEmptyCitizenshipIsFoundByPeselAndSavedAsPolish) {
-  ZapiszOsoby({kKowalska, Osoba("NOWAK", "PIOTR", "90010112345", "")});
+  ZapiszOsoby({kKadryKowalskiej, OsobaKadr("NOWAK", "PIOTR", "90010112345", "")});
   trelvin::ZalozPlikKadr(sciezka_);
   const auto znaleziony =
       trelvin::ZnajdzKadry(sciezka_, "90010112345", RegulaKlucza::kZeroLubPuste);
@@ -156,7 +158,7 @@ TEST_F(PlikKadr, AnEmptyCitizenshipIsFoundByPeselAndSavedAsPolish) {
 }
 
 TEST_F(PlikKadr, AForeignerIsFoundByPassport) {
-  ZapiszOsoby({kKowalska, kSzewczenko});
+  ZapiszOsoby({kKadryKowalskiej, kKadrySzewczenko});
   trelvin::ZalozPlikKadr(sciezka_);
   const auto znaleziony = trelvin::ZnajdzKadry(sciezka_, "EK1234567", RegulaKlucza::kZeroLubPuste);
   ASSERT_TRUE(znaleziony.has_value());
@@ -165,9 +167,9 @@ TEST_F(PlikKadr, AForeignerIsFoundByPassport) {
 }
 
 TEST_F(PlikKadr, TheSearchShowsTheFirstOfTwoAndTheSaveChangesBoth) {
-  ZapiszOsoby({kNowak, kKowalska, kNowak});
+  ZapiszOsoby({kKadryNowaka, kKadryKowalskiej, kKadryNowaka});
   trelvin::ZalozPlikKadr(sciezka_);
-  trelvin::ZmienKadry(sciezka_, kNowak.Pesel, RegulaKlucza::kZeroLubPuste,
+  trelvin::ZmienKadry(sciezka_, kKadryNowaka.Pesel, RegulaKlucza::kZeroLubPuste,
                       [](RekordKadr& r) { r.JezykObcyI = "angielski B2"; });
   const std::vector<RekordKadr> rekordy = Rekordy();
   ASSERT_EQ(rekordy.size(), 3u);
@@ -176,14 +178,15 @@ TEST_F(PlikKadr, TheSearchShowsTheFirstOfTwoAndTheSaveChangesBoth) {
   EXPECT_EQ(rekordy[2].JezykObcyI, "angielski B2");
   EXPECT_EQ(trelvin::Nazwisko, "NOWAK");  // the last record as written
 
-  const auto pierwszy = trelvin::ZnajdzKadry(sciezka_, kNowak.Pesel, RegulaKlucza::kZeroLubPuste);
+  const auto pierwszy =
+      trelvin::ZnajdzKadry(sciezka_, kKadryNowaka.Pesel, RegulaKlucza::kZeroLubPuste);
   ASSERT_TRUE(pierwszy.has_value());
   EXPECT_EQ(trelvin::Nazwisko, "NOWAK");
   EXPECT_EQ(pierwszy->JezykObcyI, "angielski B2");
 }
 
 TEST_F(PlikKadr, ASaveMatchingNoRecordLeavesTheFileAsItWas) {
-  ZapiszOsoby({kKowalska, kNowak});
+  ZapiszOsoby({kKadryKowalskiej, kKadryNowaka});
   trelvin::ZalozPlikKadr(sciezka_);
   const std::string przed = Zawartosc();
   EXPECT_EQ(trelvin::ZmienKadry(sciezka_, "EK0000000", RegulaKlucza::kZeroLubPuste,
@@ -194,12 +197,13 @@ TEST_F(PlikKadr, ASaveMatchingNoRecordLeavesTheFileAsItWas) {
 }
 
 TEST_F(PlikKadr, ATypedDoubleQuoteKeepsTheFileInStep) {
-  ZapiszOsoby({kKowalska, kNowak});
+  ZapiszOsoby({kKadryKowalskiej, kKadryNowaka});
   trelvin::ZalozPlikKadr(sciezka_);
-  trelvin::ZmienKadry(sciezka_, kKowalska.Pesel, RegulaKlucza::kZeroLubPuste, [](RekordKadr& r) {
-    r.Praca1 = "Szkoła \"Orlęta\"";
-    r.PracaOd1 = "01-09-2005";
-  });
+  trelvin::ZmienKadry(sciezka_, kKadryKowalskiej.Pesel, RegulaKlucza::kZeroLubPuste,
+                      [](RekordKadr& r) {
+                        r.Praca1 = "Szkoła \"Orlęta\"";
+                        r.PracaOd1 = "01-09-2005";
+                      });
   const std::vector<RekordKadr> rekordy = Rekordy();
   ASSERT_EQ(rekordy.size(), 2u);
   EXPECT_EQ(rekordy[0].Praca1, "Szkoła ''Orlęta''");
@@ -208,16 +212,17 @@ TEST_F(PlikKadr, ATypedDoubleQuoteKeepsTheFileInStep) {
 }
 
 TEST_F(PlikKadr, AFileEndingInsideARecordIsError62AndChangesNothing) {
-  ZapiszOsoby({kKowalska, kNowak});
+  ZapiszOsoby({kKadryKowalskiej, kKadryNowaka});
   trelvin::ZalozPlikKadr(sciezka_);
   std::string ucieta = Zawartosc();
   ucieta.resize(ucieta.size() - std::string("\"<koniec>\"\r\n").size());
   data_.WriteFile("SZKOLA\\person\\NAUCZ.kdr", ucieta);
-  EXPECT_EQ(testkit::ErrorNumber(
-                [&] { trelvin::ZnajdzKadry(sciezka_, kNowak.Pesel, RegulaKlucza::kZeroLubPuste); }),
+  EXPECT_EQ(testkit::ErrorNumber([&] {
+              trelvin::ZnajdzKadry(sciezka_, kKadryNowaka.Pesel, RegulaKlucza::kZeroLubPuste);
+            }),
             platform::err::kInputPastEnd);
   EXPECT_EQ(testkit::ErrorNumber([&] {
-              trelvin::ZmienKadry(sciezka_, kKowalska.Pesel, RegulaKlucza::kZeroLubPuste,
+              trelvin::ZmienKadry(sciezka_, kKadryKowalskiej.Pesel, RegulaKlucza::kZeroLubPuste,
                                   [](RekordKadr& r) { r.Plec = "KOBIETA"; });
             }),
             platform::err::kInputPastEnd);

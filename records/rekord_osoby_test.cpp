@@ -36,7 +36,7 @@ struct Osoba {
 };
 
 // The 41 lines of a record as the original wrote it.
-std::vector<std::string> Linie(const Osoba& o) {
+std::vector<std::string> LinieOsoby(const Osoba& o) {
   auto q = [](const std::string& t) { return "\"" + t + "\""; };
   return {q("<Poczatek>"),
           q(o.nazwisko),
@@ -81,7 +81,7 @@ std::vector<std::string> Linie(const Osoba& o) {
           q(o.koniec)};
 }
 
-std::string Plik(const std::vector<std::vector<std::string>>& rekordy) {
+std::string TekstPlikuOsob(const std::vector<std::vector<std::string>>& rekordy) {
   std::string tekst;
   for (const auto& rekord : rekordy) {
     for (const auto& linia : rekord)
@@ -107,8 +107,8 @@ class PlikOsob : public testing::Test {
   void Zapisz(const std::vector<Osoba>& osoby) {
     std::vector<std::vector<std::string>> rekordy;
     for (const Osoba& o : osoby)
-      rekordy.push_back(Linie(o));
-    data_.WriteFile(kWzgledna, Plik(rekordy));
+      rekordy.push_back(LinieOsoby(o));
+    data_.WriteFile(kWzgledna, TekstPlikuOsob(rekordy));
   }
 
   std::string Zawartosc() const { return data_.ReadFile(kWzgledna); }
@@ -136,7 +136,8 @@ TEST_F(PlikOsob, ChangingOneRecordKeepsTheOthersByteForByte) {
   Osoba zmieniona = kSzewczenko;
   zmieniona.nazwisko = "SZEWCZENKO-NOWAK";
   zmieniona.koniec = "<koniec>";
-  EXPECT_EQ(Zawartosc(), Plik({Linie(kKowalska), Linie(zmieniona), Linie(kNowak)}));
+  EXPECT_EQ(Zawartosc(),
+            TekstPlikuOsob({LinieOsoby(kKowalska), LinieOsoby(zmieniona), LinieOsoby(kNowak)}));
   EXPECT_FALSE(Istnieje("tymcz.dta"));
 }
 
@@ -234,9 +235,9 @@ TEST_F(PlikOsob, ATypedDoubleQuoteKeepsTheFileInStep) {
 }
 
 TEST_F(PlikOsob, AFileEndingInsideARecordIsError62AndChangesNothing) {
-  std::vector<std::string> ucieta = Linie(kNowak);
+  std::vector<std::string> ucieta = LinieOsoby(kNowak);
   ucieta.resize(40);
-  data_.WriteFile(kWzgledna, Plik({Linie(kKowalska), ucieta}));
+  data_.WriteFile(kWzgledna, TekstPlikuOsob({LinieOsoby(kKowalska), ucieta}));
   const std::string przed = Zawartosc();
   EXPECT_EQ(testkit::ErrorNumber([&] { trelvin::CzytajOsoby(sciezka_, RegulaKlucza::kPelna); }),
             platform::err::kInputPastEnd);
@@ -259,9 +260,9 @@ TEST_F(PlikOsob, AMissingFileIsError53) {
 }
 
 TEST_F(PlikOsob, TheSearchStopsAtTheFirstMatchBeforeADamagedRecord) {
-  std::vector<std::string> ucieta = Linie(kNowak);
+  std::vector<std::string> ucieta = LinieOsoby(kNowak);
   ucieta.resize(10);
-  data_.WriteFile(kWzgledna, Plik({Linie(kKowalska), ucieta}));
+  data_.WriteFile(kWzgledna, TekstPlikuOsob({LinieOsoby(kKowalska), ucieta}));
   const auto znaleziona = trelvin::ZnajdzOsobe(sciezka_, kKowalska.pesel, RegulaKlucza::kPelna);
   ASSERT_TRUE(znaleziona.has_value());
   EXPECT_EQ(znaleziona->Imie, "ANNA");

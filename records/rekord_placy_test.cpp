@@ -38,7 +38,7 @@ struct Placa {
                                          Q("M1"),         "350", Q("1"), Q("")};
 };
 
-std::vector<std::string> Linie(const Placa& p) {
+std::vector<std::string> LiniePlacy(const Placa& p) {
   std::vector<std::string> l(155);  // free items without a value: empty lines
   auto pole = [&](int numer, const std::string& linia) { l[numer - 1] = linia; };
   pole(1, Q("<Poczatek>"));
@@ -90,7 +90,7 @@ std::vector<std::string> Linie(const Placa& p) {
   return l;
 }
 
-std::string Plik(const std::vector<std::vector<std::string>>& rekordy) {
+std::string TekstPlikuPlac(const std::vector<std::vector<std::string>>& rekordy) {
   std::string tekst;
   for (const auto& rekord : rekordy) {
     for (const auto& linia : rekord)
@@ -99,8 +99,8 @@ std::string Plik(const std::vector<std::vector<std::string>>& rekordy) {
   return platform::FromUtf8(tekst, platform::CodePage::kWindows1250);
 }
 
-const Placa kKowalska{"85123101234", "", "POLSKIE", 1};
-const Placa kSzewczenko{"", "EK1234567", "UKRAIŃSKIE", 2};
+const Placa kPlacaKowalskiej{"85123101234", "", "POLSKIE", 1};
+const Placa kPlacaSzewczenko{"", "EK1234567", "UKRAIŃSKIE", 2};
 
 class PlikPlac : public testing::Test {
  protected:
@@ -116,8 +116,8 @@ class PlikPlac : public testing::Test {
   void Zapisz(const std::vector<Placa>& place) {
     std::vector<std::vector<std::string>> rekordy;
     for (const Placa& p : place)
-      rekordy.push_back(Linie(p));
-    data_.WriteFile(kWzgledna, Plik(rekordy));
+      rekordy.push_back(LiniePlacy(p));
+    data_.WriteFile(kWzgledna, TekstPlikuPlac(rekordy));
   }
 
   std::string Zawartosc() const { return data_.ReadFile(kWzgledna); }
@@ -154,15 +154,15 @@ void PrintTo(const FreeItemsCase& c, std::ostream* os) {
 class WrittenBack : public PlikPlac, public testing::WithParamInterface<FreeItemsCase> {};
 
 TEST_P(WrittenBack, ARecordAnotherWriterDoesNotChangeComesBackByteForByte) {
-  Placa pierwsza = kKowalska;
+  Placa pierwsza = kPlacaKowalskiej;
   pierwsza.pola22do29 = GetParam().pola22do29;
-  Zapisz({pierwsza, kSzewczenko});
+  Zapisz({pierwsza, kPlacaSzewczenko});
   EXPECT_EQ(trelvin::ZmienPlace(sciezka_, trelvin::kTymczasowyPlac, "EK1234567",
                                 RegulaKlucza::kWaska, [](RekordPlacy& r) { r.PZU = 35.4; }),
             1);
-  std::vector<std::string> zmieniona = Linie(kSzewczenko);
+  std::vector<std::string> zmieniona = LiniePlacy(kPlacaSzewczenko);
   zmieniona[46] = "35.4";
-  EXPECT_EQ(Zawartosc(), Plik({Linie(pierwsza), zmieniona}));
+  EXPECT_EQ(Zawartosc(), TekstPlikuPlac({LiniePlacy(pierwsza), zmieniona}));
   EXPECT_FALSE(Istnieje("TYMCZ.dta"));
 }
 
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Which record the key finds in a file of a Polish citizen (PESEL 85123101234,
 // passport AB7654321) under each rule; the citizenship is the given one.
-struct KeyCase {
+struct PayKeyCase {
   const char* opis;
   std::string obywatelstwo;
   RegulaKlucza regula;
@@ -186,15 +186,15 @@ struct KeyCase {
   bool znaleziony;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) {
+void PrintTo(const PayKeyCase& c, std::ostream* os) {
   *os << c.opis;
 }
 
-class KeyOfAPayRecord : public PlikPlac, public testing::WithParamInterface<KeyCase> {};
+class KeyOfAPayRecord : public PlikPlac, public testing::WithParamInterface<PayKeyCase> {};
 
 TEST_P(KeyOfAPayRecord, FindsTheRecordAsTheRuleCountsTheCitizenship) {
   Placa placa{"85123101234", "AB7654321", GetParam().obywatelstwo, 1};
-  Zapisz({kSzewczenko, placa});
+  Zapisz({kPlacaSzewczenko, placa});
   const auto znaleziona = trelvin::ZnajdzPlace(sciezka_, GetParam().klucz, GetParam().regula);
   EXPECT_EQ(znaleziona.has_value(), GetParam().znaleziony);
   if (znaleziona) {
@@ -205,26 +205,28 @@ TEST_P(KeyOfAPayRecord, FindsTheRecordAsTheRuleCountsTheCitizenship) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, KeyOfAPayRecord,
     testing::Values(
-        KeyCase{"Polish, by PESEL", "POLSKIE", RegulaKlucza::kPelna, "85123101234", true},
-        KeyCase{"foreigner, by passport", "NIEMIECKIE", RegulaKlucza::kPelna, "AB7654321", true},
-        KeyCase{"foreigner, not by PESEL", "NIEMIECKIE", RegulaKlucza::kPelna, "85123101234",
-                false},
-        KeyCase{"empty, full rule, by PESEL", "", RegulaKlucza::kPelna, "85123101234", true},
-        KeyCase{"empty, narrow rule, not by PESEL", "", RegulaKlucza::kWaska, "85123101234", false},
-        KeyCase{"empty, narrow rule, by passport", "", RegulaKlucza::kWaska, "AB7654321", true},
-        KeyCase{"0, narrow rule, by PESEL", "0", RegulaKlucza::kWaska, "85123101234", true},
-        KeyCase{"07, full rule, by PESEL", "07", RegulaKlucza::kPelna, "85123101234", true},
-        KeyCase{"07, narrow rule, by passport", "07", RegulaKlucza::kWaska, "AB7654321", true}));
+        PayKeyCase{"Polish, by PESEL", "POLSKIE", RegulaKlucza::kPelna, "85123101234", true},
+        PayKeyCase{"foreigner, by passport", "NIEMIECKIE", RegulaKlucza::kPelna, "AB7654321", true},
+        PayKeyCase{"foreigner, not by PESEL", "NIEMIECKIE", RegulaKlucza::kPelna, "85123101234",
+                   false},
+        PayKeyCase{"empty, full rule, by PESEL", "", RegulaKlucza::kPelna, "85123101234", true},
+        PayKeyCase{"empty, narrow rule, not by PESEL", "", RegulaKlucza::kWaska, "85123101234",
+                   false},
+        PayKeyCase{"empty, narrow rule, by passport", "", RegulaKlucza::kWaska, "AB7654321", true},
+        PayKeyCase{"0, narrow rule, by PESEL", "0", RegulaKlucza::kWaska, "85123101234", true},
+        PayKeyCase{"07, full rule, by PESEL", "07", RegulaKlucza::kPelna, "85123101234", true},
+        PayKeyCase{"07, narrow rule, by passport", "07", RegulaKlucza::kWaska, "AB7654321", true}));
 
 TEST_F(PlikPlac, TwoRecordsOfOneKeyAreFoundFirstAndBothChanged) {
-  Placa druga = kKowalska;
+  Placa druga = kPlacaKowalskiej;
   druga.numer = 3;
-  Zapisz({kKowalska, kSzewczenko, druga});
-  ASSERT_TRUE(trelvin::ZnajdzPlace(sciezka_, kKowalska.pesel, RegulaKlucza::kPelna).has_value());
+  Zapisz({kPlacaKowalskiej, kPlacaSzewczenko, druga});
+  ASSERT_TRUE(
+      trelvin::ZnajdzPlace(sciezka_, kPlacaKowalskiej.pesel, RegulaKlucza::kPelna).has_value());
   EXPECT_EQ(trelvin::NumerOsoby, 1);  // the search stopped at the first
   EXPECT_EQ(
-      trelvin::ZmienPlace(sciezka_, trelvin::kTymczasowyPlac, kKowalska.pesel, RegulaKlucza::kPelna,
-                          [](RekordPlacy& r) { r.Pielegnacyjny = 153.7; }),
+      trelvin::ZmienPlace(sciezka_, trelvin::kTymczasowyPlac, kPlacaKowalskiej.pesel,
+                          RegulaKlucza::kPelna, [](RekordPlacy& r) { r.Pielegnacyjny = 153.7; }),
       2);
   const std::vector<RekordPlacy> place = trelvin::CzytajPlace(sciezka_);
   ASSERT_EQ(place.size(), 3u);
@@ -246,7 +248,7 @@ TEST_F(PlikPlac, AChangeMatchingNoRecordLeavesTheFileAsItWas) {
 }
 
 TEST_F(PlikPlac, ReadingFillsTheBufferUnderItsOwnNames) {
-  Zapisz({kSzewczenko, kKowalska});
+  Zapisz({kPlacaSzewczenko, kPlacaKowalskiej});
   trelvin::CzytajPlace(sciezka_);
   EXPECT_EQ(trelvin::Poczatek, "<Poczatek>");
   EXPECT_EQ(trelvin::Zasadnicza, 3250.5);
@@ -262,11 +264,11 @@ TEST_F(PlikPlac, ReadingFillsTheBufferUnderItsOwnNames) {
 }
 
 TEST_F(PlikPlac, TheSaveRenumbersField154DownTheFile) {
-  Placa druga = kSzewczenko;
+  Placa druga = kPlacaSzewczenko;
   druga.numer = 3;
-  Placa trzecia = kKowalska;
+  Placa trzecia = kPlacaKowalskiej;
   trzecia.numer = 7;
-  Placa pierwsza = kKowalska;
+  Placa pierwsza = kPlacaKowalskiej;
   pierwsza.numer = 3;
   Zapisz({pierwsza, druga, trzecia});
   Przepisanie<RekordPlacy> zapis;
@@ -283,7 +285,7 @@ TEST_F(PlikPlac, TheSaveRenumbersField154DownTheFile) {
 }
 
 TEST_F(PlikPlac, ARefusedCopyLeavesTheFileAsItWas) {
-  Zapisz({kKowalska});
+  Zapisz({kPlacaKowalskiej});
   const std::string przed = Zawartosc();
   Przepisanie<RekordPlacy> zapis;
   zapis.naRekord = [](RekordPlacy& r, int) {
@@ -297,9 +299,9 @@ TEST_F(PlikPlac, ARefusedCopyLeavesTheFileAsItWas) {
 }
 
 TEST_F(PlikPlac, AppendingAfterARecordNumbered7Gives8AndRenumbersTheRest) {
-  Placa siodma = kSzewczenko;
+  Placa siodma = kPlacaSzewczenko;
   siodma.numer = 7;
-  Placa piata = kKowalska;
+  Placa piata = kPlacaKowalskiej;
   piata.numer = 5;
   Zapisz({piata, siodma});
   RekordPlacy nowy = trelvin::NowyRekordPlacy();
@@ -330,7 +332,7 @@ TEST_F(PlikPlac, AppendingToAFileWithoutRecordsGives1) {
 }
 
 TEST_F(PlikPlac, AppendingForAnEmployeeWithARecordChangesItInstead) {
-  Zapisz({kKowalska, kSzewczenko});
+  Zapisz({kPlacaKowalskiej, kPlacaSzewczenko});
   const bool mial = trelvin::DopiszPlace(
       sciezka_, [](const RekordPlacy& r) { return r.Paszport == "EK1234567"; },
       [](RekordPlacy& r) { r.Zasadnicza = 2800; }, trelvin::NowyRekordPlacy());
@@ -343,8 +345,8 @@ TEST_F(PlikPlac, AppendingForAnEmployeeWithARecordChangesItInstead) {
 
 TEST_F(PlikPlac, DeletionDropsEveryRecordOfTheKeyAndCountsTheOthersCitizenships) {
   Placa pusta{"90010112345", "", "", 3};
-  Zapisz({kKowalska, kSzewczenko, pusta, kKowalska});
-  EXPECT_EQ(trelvin::UsunPlace(sciezka_, kKowalska.pesel, RegulaKlucza::kPelna), 2);
+  Zapisz({kPlacaKowalskiej, kPlacaSzewczenko, pusta, kPlacaKowalskiej});
+  EXPECT_EQ(trelvin::UsunPlace(sciezka_, kPlacaKowalskiej.pesel, RegulaKlucza::kPelna), 2);
   const std::vector<RekordPlacy> place = trelvin::CzytajPlace(sciezka_);
   ASSERT_EQ(place.size(), 2u);
   EXPECT_EQ(place[0].Paszport, "EK1234567");
@@ -378,8 +380,9 @@ TEST_F(PlikPlac, ANewRecordIsWrittenInTheFormsOfItsFields) {
 }
 
 TEST_F(PlikPlac, ATypedDoubleQuoteKeepsTheFileInStep) {
-  Zapisz({kKowalska, kSzewczenko});
-  trelvin::ZmienPlace(sciezka_, trelvin::kTymczasowyPlac, kKowalska.pesel, RegulaKlucza::kPelna,
+  Zapisz({kPlacaKowalskiej, kPlacaSzewczenko});
+  trelvin::ZmienPlace(sciezka_, trelvin::kTymczasowyPlac, kPlacaKowalskiej.pesel,
+                      RegulaKlucza::kPelna,
                       [](RekordPlacy& r) { r.NumerKontaROR = "PKO \"Oszczędny\""; });
   const std::vector<RekordPlacy> place = trelvin::CzytajPlace(sciezka_);
   ASSERT_EQ(place.size(), 2u);
@@ -388,14 +391,14 @@ TEST_F(PlikPlac, ATypedDoubleQuoteKeepsTheFileInStep) {
 }
 
 TEST_F(PlikPlac, AFileEndingInsideARecordIsError62AndChangesNothing) {
-  std::vector<std::string> ucieta = Linie(kSzewczenko);
+  std::vector<std::string> ucieta = LiniePlacy(kPlacaSzewczenko);
   ucieta.resize(154);
-  data_.WriteFile(kWzgledna, Plik({Linie(kKowalska), ucieta}));
+  data_.WriteFile(kWzgledna, TekstPlikuPlac({LiniePlacy(kPlacaKowalskiej), ucieta}));
   const std::string przed = Zawartosc();
   EXPECT_EQ(testkit::ErrorNumber([&] { trelvin::CzytajPlace(sciezka_); }),
             platform::err::kInputPastEnd);
   EXPECT_EQ(testkit::ErrorNumber([&] {
-              trelvin::ZmienPlace(sciezka_, trelvin::kTymczasowyPlac, kKowalska.pesel,
+              trelvin::ZmienPlace(sciezka_, trelvin::kTymczasowyPlac, kPlacaKowalskiej.pesel,
                                   RegulaKlucza::kPelna, [](RekordPlacy& r) { r.PZU = 20; });
             }),
             platform::err::kInputPastEnd);
@@ -442,8 +445,9 @@ TEST_F(PlikPlac, AListNamedLikeATemporaryFileKeepsItsPayFileWhole) {
 TEST_F(PlikPlac, AMissingFileIsError53) {
   EXPECT_EQ(testkit::ErrorNumber([&] { trelvin::CzytajPlace(sciezka_); }),
             platform::err::kFileNotFound);
-  EXPECT_EQ(testkit::ErrorNumber(
-                [&] { trelvin::UsunPlace(sciezka_, kKowalska.pesel, RegulaKlucza::kPelna); }),
+  EXPECT_EQ(testkit::ErrorNumber([&] {
+              trelvin::UsunPlace(sciezka_, kPlacaKowalskiej.pesel, RegulaKlucza::kPelna);
+            }),
             platform::err::kFileNotFound);
   EXPECT_FALSE(Istnieje("TYMCZ.dta"));
 }

@@ -44,7 +44,7 @@ class RekordPlatnikaTest : public ::testing::Test {
   testkit::DataFolder folder;
 };
 
-std::string Linie(const std::vector<std::string>& linie) {
+std::string LiniePlatnika(const std::vector<std::string>& linie) {
   std::string tekst;
   for (const std::string& linia : linie)
     tekst += linia + "\r\n";
@@ -58,7 +58,7 @@ TEST_F(RekordPlatnikaTest, FreshRegisterHoldsShortNameAsNameAndZeroRate) {
   linie.push_back("");
   linie.insert(linie.end(), 15, "\"\"");
   linie.insert(linie.end(), {"\"\"", "\"\"", "0", ""});
-  EXPECT_EQ(folder.ReadFile("MojaFirma.txt"), Linie(linie));
+  EXPECT_EQ(folder.ReadFile("MojaFirma.txt"), LiniePlatnika(linie));
   EXPECT_EQ(linie.size(), 31u);
   EXPECT_EQ(SciezkaMojaFirma, folder.Text() + "\\MojaFirma.txt");
 }

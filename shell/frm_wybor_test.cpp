@@ -33,8 +33,8 @@ const char kRejestr[] =
 
 const char kLiniaAdministracji[] = "Administracja                     ADM        a  A";
 
-RekordPlacy Placa(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
-                  int numer) {
+RekordPlacy PlacaWyboru(const std::string& nazwisko, const std::string& imie,
+                        const std::string& pesel, int numer) {
   RekordPlacy r = testkit::Placa(nazwisko, imie, pesel, numer);
   r.DowodOsobisty = "ABC123456";
   r.Grupa = "n";
@@ -43,8 +43,8 @@ RekordPlacy Placa(const std::string& nazwisko, const std::string& imie, const st
 
 // The person record the rebuild makes of Placa(): the fields of the pay record,
 // every other one empty, the employee active.
-RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
-                  int numer) {
+RekordOsoby OsobaWyboru(const std::string& nazwisko, const std::string& imie,
+                        const std::string& pesel, int numer) {
   RekordOsoby r = testkit::Osoba(nazwisko, imie, pesel, numer);
   r.DowodOsobisty = "ABC123456";
   r.Grupa = "n";
@@ -216,14 +216,14 @@ class FrmWyborOdbudowa : public FrmWyborTest {
 };
 
 TEST_F(FrmWyborOdbudowa, CancelRebuildsOnePersonRecordPerPayRecordInItsOrder) {
-  RekordPlacy obcy = Placa("MÜLLER", "HANS", "", 3);
+  RekordPlacy obcy = PlacaWyboru("MÜLLER", "HANS", "", 3);
   obcy.Obywatelstwo = "NIEMIECKIE";
   obcy.Paszport = "C01X00T47";
   obcy.Koniec = "<koniec>";
-  ZapiszPlikPlac(
-      folder_.Text() + "\\ABC\\bazy\\NAUCZ.dta", kTymczasowyPlac,
-      {Placa("KOWALSKA", "ANNA", "85123104567", 1), Placa("NOWAK", "JAN", "79030512345", 2), obcy});
-  RekordOsoby obcaOsoba = Osoba("MÜLLER", "HANS", "", 3);
+  ZapiszPlikPlac(folder_.Text() + "\\ABC\\bazy\\NAUCZ.dta", kTymczasowyPlac,
+                 {PlacaWyboru("KOWALSKA", "ANNA", "85123104567", 1),
+                  PlacaWyboru("NOWAK", "JAN", "79030512345", 2), obcy});
+  RekordOsoby obcaOsoba = OsobaWyboru("MÜLLER", "HANS", "", 3);
   obcaOsoba.Obywatelstwo = "NIEMIECKIE";
   obcaOsoba.Paszport = "C01X00T47";
   obcaOsoba.Koniec = "<koniec>";
@@ -237,8 +237,8 @@ TEST_F(FrmWyborOdbudowa, CancelRebuildsOnePersonRecordPerPayRecordInItsOrder) {
   WybierzIOdbuduj();
 
   ZapiszPlikOsob(folder_.Text() + "\\ABC\\person\\WZOR.per", kTymczasowyOsob,
-                 {Osoba("KOWALSKA", "ANNA", "85123104567", 1),
-                  Osoba("NOWAK", "JAN", "79030512345", 2), obcaOsoba});
+                 {OsobaWyboru("KOWALSKA", "ANNA", "85123104567", 1),
+                  OsobaWyboru("NOWAK", "JAN", "79030512345", 2), obcaOsoba});
   EXPECT_EQ(folder_.ReadFile("ABC\\person\\NAUCZ.per"), folder_.ReadFile("ABC\\person\\WZOR.per"));
   EXPECT_FALSE(Istnieje("ABC\\person\\tymcz.dta"));
 }
