@@ -162,7 +162,7 @@ TEST_F(ZmianaKosztowTest, AZeroOrEmptyValueIsRefusedAndNothingChanges) {
 
 TEST_F(ZmianaKosztowTest, AValueNotWhollyANumberIsNamedByItsLabelAndNothingChanges) {
   Zaloz({Lista("Administracja", "ADM", "A")});
-  ZapiszPlaceListy("ADM", {Pracownik("NOWAK", 111.25, 46.33, 0.18)});
+  ZapiszPlaceListy("ADM", {PracownikZKosztami("NOWAK", 111.25, 46.33, 0.18)});
   const std::string przed = folder.ReadFile("ORVETA\\bazy\\ADM.dta");
   Wpisz("121,25", "151zł50", "48,33");
   Stawka1 = "19";

@@ -47,13 +47,13 @@ std::string KluczWpisu(Wpis& wpis) {
   return wpis.Kod;
 }
 
-std::string Linie(const std::string& kod, const std::string& nazwa, int numer) {
+std::string LiniaWpisu(const std::string& kod, const std::string& nazwa, int numer) {
   return "\"" + kod + "\"\r\n\"" + nazwa + "\"\r\n" + std::to_string(numer) + "\r\n";
 }
 
-const std::string kAnna = Linie("a1", "ANNA", 1);
-const std::string kBogdan = Linie("b2", "BOGDAN", 2);
-const std::string kAdam = Linie("A1", "ADAM", 3);
+const std::string kAnna = LiniaWpisu("a1", "ANNA", 1);
+const std::string kBogdan = LiniaWpisu("b2", "BOGDAN", 2);
+const std::string kAdam = LiniaWpisu("A1", "ADAM", 3);
 
 class KeyedFile : public testing::Test {
  protected:
@@ -101,7 +101,7 @@ TEST_F(KeyedFile, ChangeReachesEveryRecordOfTheKeyAndWritesTheOthersCounted) {
   const int zmienione = Plik().Zmien("A1", "tymcz.dta", [](Wpis& w) { w.Nazwa += " Z"; });
   EXPECT_EQ(zmienione, 2);
   EXPECT_EQ(Zawartosc(),
-            Linie("A1", "ANNA Z", 1) + Linie("B2", "BOGDAN", 2) + Linie("A1", "ADAM Z", 3));
+            LiniaWpisu("A1", "ANNA Z", 1) + LiniaWpisu("B2", "BOGDAN", 2) + LiniaWpisu("A1", "ADAM Z", 3));
   EXPECT_EQ(przeczytane_, (std::vector<std::string>{"ANNA Z", "BOGDAN", "ADAM Z"}));
   EXPECT_FALSE(KopiaZostala());
 }
@@ -153,31 +153,31 @@ TEST_P(KeyedFileDeletion, LeavesOutTheRecordsOfTheKeyTheQuestionAllows) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyedFileDeletion,
     testing::Values(
-        DeletionCase{"every record of the key", "A1", nullptr, 2, Linie("B2", "BOGDAN", 1), {}},
+        DeletionCase{"every record of the key", "A1", nullptr, 2, LiniaWpisu("B2", "BOGDAN", 1), {}},
         DeletionCase{"only those the question allows",
                      "A1",
                      [](const Wpis& w) { return w.Nazwa == "ADAM"; },
                      1,
-                     Linie("A1", "ANNA", 1) + Linie("B2", "BOGDAN", 2),
+                     LiniaWpisu("A1", "ANNA", 1) + LiniaWpisu("B2", "BOGDAN", 2),
                      {"ANNA", "ADAM"}},
         DeletionCase{"a missing key still rewrites the file",
                      "Z9",
                      [](const Wpis&) { return true; },
                      0,
-                     Linie("A1", "ANNA", 1) + Linie("B2", "BOGDAN", 2) + Linie("A1", "ADAM", 3),
+                     LiniaWpisu("A1", "ANNA", 1) + LiniaWpisu("B2", "BOGDAN", 2) + LiniaWpisu("A1", "ADAM", 3),
                      {}}));
 
 TEST_F(KeyedFile, AppendAddsAtTheEndAndMakesAMissingFile) {
   Plik().Dopisz({"c3", "CEZARY", 1});
   Plik().Dopisz({"A1", "ANNA", 2});
-  EXPECT_EQ(Zawartosc(), Linie("c3", "CEZARY", 1) + Linie("A1", "ANNA", 2));
+  EXPECT_EQ(Zawartosc(), LiniaWpisu("c3", "CEZARY", 1) + LiniaWpisu("A1", "ANNA", 2));
   EXPECT_TRUE(przeczytane_.empty());
 }
 
 TEST_F(KeyedFile, AppendThroughACopyKeepsTheRecordsAsRead) {
   Zapisz(kAnna + kBogdan);
   Plik().Dopisz({"a1", "ADAM", 3}, "tymcz.dta");  // no search for the key
-  EXPECT_EQ(Zawartosc(), kAnna + kBogdan + Linie("a1", "ADAM", 3));
+  EXPECT_EQ(Zawartosc(), kAnna + kBogdan + LiniaWpisu("a1", "ADAM", 3));
   EXPECT_TRUE(przeczytane_.empty());
   EXPECT_FALSE(KopiaZostala());
 }
@@ -216,7 +216,7 @@ TEST_F(KeyedFile, ARewriteNotByKeyTakesEachRecordAsTheCallbackLeftIt) {
     return pozycja == 1 ? trelvin::Los::kPomin : trelvin::Los::kZapisz;
   };
   Plik().Przepisz("tymcz.dta", przepisanie);
-  EXPECT_EQ(Zawartosc(), Linie("b2", "BOGDAN2", 2));
+  EXPECT_EQ(Zawartosc(), LiniaWpisu("b2", "BOGDAN2", 2));
   EXPECT_EQ(przeczytane_, (std::vector<std::string>{"ANNA1", "BOGDAN2"}));
 }
 
@@ -254,7 +254,7 @@ TEST(KeyedFileNamedLikeItsTemporaryFile, KeepsOrReplacesItWhole) {
 
     data.WriteFile(std::string("bazy\\") + p.plik, kAnna);
     plik.Dopisz({"c3", "CEZARY", 3}, p.tymczasowy);
-    EXPECT_EQ(data.ReadFile(std::string("bazy\\") + p.plik), kAnna + Linie("c3", "CEZARY", 3));
+    EXPECT_EQ(data.ReadFile(std::string("bazy\\") + p.plik), kAnna + LiniaWpisu("c3", "CEZARY", 3));
     EXPECT_EQ(Entries(data.Path() / "bazy"), std::vector<std::string>{p.plik});
   }
 }

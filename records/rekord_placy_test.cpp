@@ -236,9 +236,9 @@ TEST_F(PlikPlac, TwoRecordsOfOneKeyAreFoundFirstAndBothChanged) {
 }
 
 TEST_F(PlikPlac, AChangeMatchingNoRecordLeavesTheFileAsItWas) {
-  std::vector<std::string> pierwsza = Linie(kKowalska);
+  std::vector<std::string> pierwsza = LiniePlacy(kPlacaKowalskiej);
   pierwsza[1] += "  ";  // blanks a rewrite would drop
-  data_.WriteFile(kWzgledna, Plik({pierwsza, Linie(kSzewczenko)}));
+  data_.WriteFile(kWzgledna, TekstPlikuPlac({pierwsza, LiniePlacy(kPlacaSzewczenko)}));
   const std::string przed = Zawartosc();
   EXPECT_EQ(trelvin::ZmienPlace(sciezka_, trelvin::kTymczasowyPlac, "99999999999",
                                 RegulaKlucza::kPelna, [](RekordPlacy& r) { r.PZU = 20; }),
@@ -421,18 +421,18 @@ TEST_F(PlikPlac, AListNamedLikeATemporaryFileKeepsItsPayFileWhole) {
     const std::string wzgledna = "SZKOLA\\bazy\\" + nazwa;
     const std::string sciezka = trelvin::SciezkaPlikuPlac(p.lista);
     const auto zmien = [&] {
-      trelvin::ZmienPlace(sciezka, p.tymczasowy, kKowalska.pesel, RegulaKlucza::kPelna,
+      trelvin::ZmienPlace(sciezka, p.tymczasowy, kPlacaKowalskiej.pesel, RegulaKlucza::kPelna,
                           [](RekordPlacy& r) { r.PZU = 20; });
     };
-    std::vector<std::string> ucieta = Linie(kSzewczenko);
+    std::vector<std::string> ucieta = LiniePlacy(kPlacaSzewczenko);
     ucieta.resize(154);
-    data_.WriteFile(wzgledna, Plik({Linie(kKowalska), ucieta}));
+    data_.WriteFile(wzgledna, TekstPlikuPlac({LiniePlacy(kPlacaKowalskiej), ucieta}));
     const std::string uszkodzony = data_.ReadFile(wzgledna);
     EXPECT_EQ(testkit::ErrorNumber(zmien), platform::err::kInputPastEnd);
     EXPECT_EQ(data_.ReadFile(wzgledna), uszkodzony);
     EXPECT_EQ(Pliki(), std::vector<std::string>{nazwa});
 
-    data_.WriteFile(wzgledna, Plik({Linie(kKowalska)}));
+    data_.WriteFile(wzgledna, TekstPlikuPlac({LiniePlacy(kPlacaKowalskiej)}));
     const std::string przed = data_.ReadFile(wzgledna);
     zmien();
     EXPECT_NE(data_.ReadFile(wzgledna), przed);
