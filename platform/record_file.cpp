@@ -95,7 +95,7 @@ std::string WithoutDoubleQuotes(std::string_view text) {
 }
 
 RecordWriter::RecordWriter(std::string_view path, WriteMode mode, CodePage page)
-    : file_(OpenForWriting(CheckedPath(path), mode)), page_(page) {}
+    : path_(CheckedPath(path)), file_(OpenForWriting(path_, mode)), page_(page) {}
 
 void RecordWriter::Print(std::string_view text) {
   Emit(text);
@@ -112,7 +112,7 @@ void RecordWriter::Close() {
     return;
   const bool failed = std::fclose(file_.release()) != 0;
   if (failed)
-    throw RuntimeError(err::kPathFileAccess, "Path/File access error");
+    Fail(err::kPathFileAccess, "Path/File access error", path_);
 }
 
 void RecordWriter::AddItem(std::string_view text) {
@@ -144,9 +144,8 @@ void RecordWriter::Emit(std::string_view utf8) {
   if (!file_)
     throw RuntimeError(err::kBadFileName, "Bad file name or number");
   const std::string bytes = FromUtf8(utf8, page_);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
-    throw RuntimeError(err::kPathFileAccess, "Path/File access error");
-  }
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
+    Fail(err::kPathFileAccess, "Path/File access error", path_);
 }
 
 RecordReader::RecordReader(std::string_view path, CodePage page)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,7 +60,8 @@ class RecordWriter {
   void Print(std::string_view text);
   void PrintLine(std::string_view text = {});
 
-  // Writes what is buffered and closes the file; a failed write is error 75.
+  // Writes what is buffered and closes the file; a failed write is error 75,
+  // whose description names the file.
   // Writing to a closed writer is error 52.
   void Close();
 
@@ -75,6 +77,7 @@ class RecordWriter {
 
   void Emit(std::string_view utf8);
 
+  std::filesystem::path path_;  // named in the error of a failed write
   detail::FileHandle file_;
   CodePage page_;
   std::string line_;

@@ -282,6 +282,20 @@ TEST_F(RecordFile, OpeningFailuresCarryTheirErrorNumbers) {
   EXPECT_EQ(testkit::ErrorNumber([&] { RecordReader reader(PathOf("a:b.dta")); }), 52);
 }
 
+// A full disk: the write fails when the buffer reaches the device, at the close.
+TEST_F(RecordFile, AFailedWriteIsError75AndNamesItsFile) {
+  ASSERT_TRUE(std::filesystem::exists("/dev/full"));
+  RecordWriter writer("/dev/full");
+  writer.Write("KOWALSKI", 4370.5);
+  try {
+    writer.Close();
+    FAIL() << "the close reports the failed write";
+  } catch (const platform::RuntimeError& error) {
+    EXPECT_EQ(error.Number(), 75);
+    EXPECT_NE(error.Description().find("/dev/full"), std::string::npos) << error.Description();
+  }
+}
+
 TEST_F(RecordFile, UsingAClosedFileIsError52) {
   WriteBytes("instal.dat", "\"ADM\"\r\n");
   RecordReader reader(PathOf("instal.dat"));
