@@ -2,7 +2,6 @@
 // and the replacement of a file by its finished copy.
 #include "records/plik_rekordow.h"
 
-#include "common/teksty.h"
 #include "platform/error.h"
 #include "platform/files.h"
 
@@ -21,16 +20,6 @@ void UsunKopie(const std::string& kopiaPliku) {
 }
 
 }  // namespace
-
-std::string PoleDoZapisu(const std::string& tekst) {
-  return ZamienCudzyslowy(tekst);
-}
-
-platform::Variant PoleDoZapisu(const platform::Variant& pole) {
-  if (pole.Kind() == platform::VariantKind::kText)
-    return ZamienCudzyslowy(pole.Text());
-  return pole;
-}
 
 std::string SciezkaObok(const std::string& sciezka, const std::string& nazwa) {
   const std::size_t koniecFolderu = sciezka.find_last_of('\\');

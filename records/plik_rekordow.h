@@ -19,18 +19,6 @@ enum class Los {
   kPomin,   // the record is left out of the copy
 };
 
-// The forms in which fields are written. A double quote inside a text would end
-// the text when the file is read back and put every later field out of step, so
-// it becomes two apostrophes; numbers and empty items are written as they are.
-std::string PoleDoZapisu(const std::string& tekst);
-platform::Variant PoleDoZapisu(const platform::Variant& pole);
-inline double PoleDoZapisu(double liczba) {
-  return liczba;
-}
-inline int PoleDoZapisu(int liczba) {
-  return liczba;
-}
-
 // The path of the file `nazwa` in the folder of the file `sciezka`
 // ("...\person\Lista.per" and "tymcz.dta" give "...\person\tymcz.dta").
 std::string SciezkaObok(const std::string& sciezka, const std::string& nazwa);

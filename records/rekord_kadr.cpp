@@ -177,7 +177,7 @@ RekordKadr CzytajRekordKadr(platform::RecordReader& plik) {
 
 void ZapiszRekordKadr(platform::RecordWriter& plik, const RekordKadr& rekord) {
   for (PoleKadr pole : kPolaWKolejnosci)
-    plik.Write(PoleDoZapisu(rekord.*pole));
+    plik.Write(rekord.*pole);
 }
 
 PlikKluczowy<RekordKadr> PlikKadr(const std::string& sciezka, RegulaKlucza regula) {

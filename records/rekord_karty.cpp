@@ -198,7 +198,7 @@ RekordKarty CzytajRekordKarty(platform::RecordReader& plik) {
 }
 
 void ZapiszRekordKarty(platform::RecordWriter& plik, const RekordKarty& rekord) {
-  ZaKazdymPolem(rekord, [&](const auto& pole) { plik.Write(PoleDoZapisu(pole)); });
+  ZaKazdymPolem(rekord, [&](const auto& pole) { plik.Write(pole); });
 }
 
 std::vector<RekordKarty> CzytajKarty(const std::string& sciezka) {

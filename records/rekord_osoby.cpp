@@ -63,7 +63,7 @@ RekordOsoby CzytajRekordOsoby(platform::RecordReader& plik) {
 }
 
 void ZapiszRekordOsoby(platform::RecordWriter& plik, const RekordOsoby& rekord) {
-  ZaKazdymPolem(rekord, [&](const auto& pole) { plik.Write(PoleDoZapisu(pole)); });
+  ZaKazdymPolem(rekord, [&](const auto& pole) { plik.Write(pole); });
 }
 
 void WpiszDoBufora(const RekordOsoby& r) {

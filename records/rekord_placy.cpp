@@ -256,7 +256,7 @@ RekordPlacy CzytajRekordPlacy(platform::RecordReader& plik) {
 }
 
 void ZapiszRekordPlacy(platform::RecordWriter& plik, const RekordPlacy& rekord) {
-  ZaKazdymPolem(rekord, [&](const auto& pole) { plik.Write(PoleDoZapisu(pole)); });
+  ZaKazdymPolem(rekord, [&](const auto& pole) { plik.Write(pole); });
 }
 
 void WpiszDoBufora(const RekordPlacy& r) {
