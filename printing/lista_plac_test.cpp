@@ -10,6 +10,7 @@
 
 #include "common/global_state.h"
 #include "common/wydruki.h"
+#include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -107,6 +108,7 @@ TEST_F(DrukListyTest, SmallListPrintsItsGoldenPagesAndSumsFile) {
   DrukujListePlacPoPytaniu();
 
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "printing/testdata/lista_mala.txt"));
+  EXPECT_FALSE(frmlista.IsLoaded());  // its progress bar is moved only when it is open
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_TRUE(drukarka.Documents()[0].ended);
   // Worked out by hand: the Labour Fund 5000 x 2,45 % = 122,50, FGŚP 5000 x 0,1 %
