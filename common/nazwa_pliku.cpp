@@ -1,9 +1,11 @@
-// The plain-name check, character by character, and the reserved names.
+// The plain-name check, character by character, the reserved names and the
+// list date of digits.
 #include "common/nazwa_pliku.h"
 
 #include <array>
 #include <string_view>
 
+#include "platform/error.h"
 #include "platform/text.h"
 
 namespace trelvin {
@@ -33,6 +35,21 @@ bool ZwyklaNazwa(const std::string& nazwa) {
       return false;
   }
   return true;
+}
+
+bool DataZCyfr(const std::string& data) {
+  if (data.size() != 10 || data[2] != '-' || data[5] != '-')
+    return false;
+  for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+    if (data[i] < '0' || data[i] > '9')
+      return false;
+  }
+  return true;
+}
+
+void SprawdzCzescSciezki(bool poprawna) {
+  if (!poprawna)
+    throw platform::RuntimeError(platform::err::kBadFileName, "no plain name for a path");
 }
 
 bool NazwaZastrzezona(const std::string& nazwa) {

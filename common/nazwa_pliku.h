@@ -1,6 +1,7 @@
-// The check that a typed text may become the name of a file or folder in the data
+// The checks that a typed text may become the name of a file or folder in the data
 // folder: payer and list short names name folders and file stems, so a separator,
-// a blank or ".." in them would reach outside the payer's folder.
+// a blank or ".." in them would reach outside the payer's folder; the list date's
+// period becomes part of monthly file names.
 #pragma once
 
 #include <string>
@@ -10,6 +11,13 @@ namespace trelvin {
 // Whether the text is a plain name: one or more letters (Polish letters among
 // them), digits, "_" and "-", nothing else, and no reserved name.
 bool ZwyklaNazwa(const std::string& nazwa);
+
+// Whether the list date is "dd-mm-rrrr" of digits.
+bool DataZCyfr(const std::string& data);
+
+// Error 52 (bad file name) when a check of the names that build a path failed:
+// the path builders call it before they build, so no path leaves the payer's folder.
+void SprawdzCzescSciezki(bool poprawna);
 
 // Whether the name, in any letter case, is one the system keeps for itself beside
 // payer folders and list files: the master files folder "dane" and the stems of

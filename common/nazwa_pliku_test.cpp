@@ -1,7 +1,10 @@
-// The plain-name check of short names that become file and folder names.
+// The checks of short names and list dates that become file and folder names.
 #include "common/nazwa_pliku.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/error.h"
+#include "testkit/error_number.h"
 
 namespace {
 
@@ -29,6 +32,24 @@ TEST(NazwaZastrzezona, KnowsTheSystemsOwnNamesInAnyCase) {
   for (const char* nazwa : {"DANE1", "TYMCZA", "BAZA", "ORVETA", ""})
     EXPECT_FALSE(trelvin::NazwaZastrzezona(nazwa)) << nazwa;
   EXPECT_NE(trelvin::KomunikatNazwyZastrzezonej("Dane").find("\"Dane\""), std::string::npos);
+}
+
+TEST(DataZCyfr, AcceptsOnlyDayMonthYearOfDigits) {
+  const struct {
+    const char* data;
+    bool zCyfr;
+  } przypadki[] = {
+      {"15-03-2009", true},  {"00-00-0000", true},   {"15-03-09", false},    {"15.03.2009", false},
+      {"1a-03-2009", false}, {"15-03-20\\9", false}, {"15-03-2009 ", false}, {"", false},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(trelvin::DataZCyfr(p.data), p.zCyfr) << '"' << p.data << '"';
+}
+
+TEST(SprawdzCzescSciezki, AFailedCheckIsABadFileName) {
+  EXPECT_NO_THROW(trelvin::SprawdzCzescSciezki(true));
+  EXPECT_EQ(testkit::ErrorNumber([] { trelvin::SprawdzCzescSciezki(false); }),
+            platform::err::kBadFileName);
 }
 
 }  // namespace

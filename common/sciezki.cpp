@@ -45,4 +45,8 @@ std::string SciezkaPlikuKart(const std::string& okres) {
   return FolderPlatnika() + "\\karta\\" + SkrotListy + okres + ".dta";
 }
 
+std::string SciezkaPlikuSum(const std::string& okres) {
+  return FolderPlatnika() + "\\SUMY\\S" + SkrotListy + okres + ".sum";
+}
+
 }  // namespace trelvin

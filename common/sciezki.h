@@ -36,4 +36,8 @@ std::string SciezkaPlikuPlac(const std::string& skrotListy);
 // months).
 std::string SciezkaPlikuKart(const std::string& okres);
 
+// <SciezkaDanych>\<SkrotPlatnika>\SUMY\S<SkrotListy><okres>.sum, the list sums
+// of the period "rrmm".
+std::string SciezkaPlikuSum(const std::string& okres);
+
 }  // namespace trelvin

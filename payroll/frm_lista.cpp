@@ -10,6 +10,7 @@
 #include "common/global_state.h"
 #include "common/okna.h"
 #include "common/sciezki.h"
+#include "common/wydruki.h"
 #include "payroll/kalibracja.h"
 #include "payroll/utworz_kartoteke.h"
 #include "payroll/zerowanie.h"
@@ -96,6 +97,8 @@ Frmlista::Frmlista() : Form("frmlista") {
   cmdUsun.Click.Connect([this] { cmdUsun_Click(); });
   CmdSol1.Click.Connect([this] { CmdSol1_Click(); });
   cmdKartoteka.Click.Connect([this] { cmdKartoteka_Click(); });
+  cmdDrukListy.Click.Connect([this] { cmdDrukListy_Click(); });
+  CmdPaski.Click.Connect([this] { CmdPaski_Click(); });
   koniecH.Click.Connect([this] { koniecH_Click(); });
 }
 
@@ -224,6 +227,14 @@ void Frmlista::CmdSol1_Click() {
 
 void Frmlista::cmdKartoteka_Click() {
   UtworzKartoteke();
+}
+
+void Frmlista::cmdDrukListy_Click() {
+  DrukujListePlacPoPytaniu();
+}
+
+void Frmlista::CmdPaski_Click() {
+  DrukujPaskiPoPytaniu();
 }
 
 void Frmlista::koniecH_Click() {

@@ -66,6 +66,8 @@ class Frmlista : public platform::Form {
   void cmdUsun_Click();
   void CmdSol1_Click();
   void cmdKartoteka_Click();
+  void cmdDrukListy_Click();
+  void CmdPaski_Click();
   void koniecH_Click();
 
   void UstawPrzyciski();

@@ -30,23 +30,6 @@ namespace mb = platform::mb;
 // every employee has been written, so a run that fails keeps the previous file.
 constexpr const char* kTymczasowyKart = "tymcz.kar";
 
-// The list date is "dd-mm-rrrr" of digits: its period becomes part of a file name.
-bool DataZCyfr(const std::string& data) {
-  if (data.size() != 10 || data[2] != '-' || data[5] != '-')
-    return false;
-  for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) {
-    if (data[i] < '0' || data[i] > '9')
-      return false;
-  }
-  return true;
-}
-
-// The names that build the card file's path must stay inside the payer's folder.
-void SprawdzCzescSciezki(bool poprawna) {
-  if (!poprawna)
-    throw platform::RuntimeError(platform::err::kBadFileName, "no plain name for the card file");
-}
-
 // Tells an employee without a pay record from one whose calculation failed: the
 // calculation returns false for both, and has shown its own message only for the
 // failure. The keys of the pay file are read once, when first needed; a pay file

@@ -14,6 +14,7 @@ inline constexpr int kOverflow = 6;             // a number too large for its ty
 inline constexpr int kSubscriptOutOfRange = 9;  // an index outside a list or array
 inline constexpr int kTypeMismatch = 13;        // a text that is no number where one must be
 inline constexpr int kDeviceUnavailable = 25;   // a drive or device that cannot be used
+inline constexpr int kOutOfPaper = 27;          // the printer has run out of paper
 inline constexpr int kBadFileName = 52;         // a file name or number that is not valid
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kFileAlreadyOpen = 55;

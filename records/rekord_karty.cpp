@@ -201,6 +201,70 @@ void ZapiszRekordKarty(platform::RecordWriter& plik, const RekordKarty& rekord) 
   ZaKazdymPolem(rekord, [&](const auto& pole) { plik.Write(pole); });
 }
 
+void WpiszDoBufora(const RekordKarty& r) {
+  Poczatek = r.Poczatek;
+  Nazwisko = r.Nazwisko;
+  Imie = r.Imie;
+  Pesel = r.Pesel.Text();
+  KodUbezpieczenia = r.KodUbezpieczenia;
+  Zasadnicza = r.Zasadnicza;
+  Funkcyjny = r.Funkcyjny;
+  Stazowy = r.Stazowy;
+  Premia = r.Premia;
+  Specjalny = r.Specjalny;
+  Inny = r.Inny;
+  Motywacyjny = r.Motywacyjny;
+  Wiejski = r.Wiejski;
+  Specjalistyczny = r.Specjalistyczny;
+  Wychowawczy = r.Wychowawczy;
+  Trudnosciowy = r.Trudnosciowy;
+  Ekwiwalent = r.Ekwiwalent;
+  Nocny = r.Nocny;
+  Wyrownania = r.Wyrownania;
+  Szkodliwy = r.Szkodliwy;
+  StawkaP = r.StawkaP;
+  KosztyUzyskania = r.KosztyUzyskania;
+  KwotaUlgiZKarty = r.KwotaUlgi;
+  Mieszkaniowy = r.Mieszkaniowy;
+  UlgaInwestycyjna = r.UlgaInwestycyjna;
+  ZastosStaPOD = r.ZastosStaPOD;
+  ZFMRata = r.ZFMRata;
+  KZPRata = r.KZPRata;
+  KZPSkladka = r.KZPSkladka;
+  ZasilkiNaROR = r.ZasilkiNaROR;
+  PotraceniaInne = r.PotraceniaInne;
+  ZwiazekZawodowy = r.ZwiazekZawodowy;
+  Solidarnosc = r.Solidarnosc;
+  PZU = r.PZU;
+  Potracenie1 = r.Potracenie1;
+  Potracenie2 = r.Potracenie2;
+  Potracenie3 = r.Potracenie3;
+  Paszport = r.Paszport;
+  Obywatelstwo = r.Obywatelstwo;
+  Pielegnacyjny = r.Pielegnacyjny;
+  Rodzinny = r.Rodzinny;
+  ZWychowawczy = r.ZWychowawczy;
+  ZasilekZUS = r.ZasilekZUS;
+  IloscOsZR = r.IloscOsZR;
+  IloscOsZP = r.IloscOsZP;
+  Grupa = r.Grupa;
+  DowodOsobisty = r.DowodOsobisty;
+  DataUrodzenia = r.DataUrodzenia;
+  NumerOsoby = static_cast<int>(r.Pole145.Number());
+  SkladkaZDRI = r.SkladkaZDRI;
+  Etat = r.Etat;
+  StatusAktywnosci = r.Status;
+  FlagaEmerytalna = r.FlagaEmerytalna;
+  FlagaRentowa = r.FlagaRentowa;
+  FlagaChorobowa = r.FlagaChorobowa;
+  FlagaWypadkowa = r.FlagaWypadkowa;
+  FlagaZdrowotna = r.FlagaZdrowotna;
+  WskaznikFP = r.WskaznikFP;
+  FGSP = r.FGSP;
+  Koniec = r.Koniec;
+  StawkaRentowaPracodawcy = r.StawkaRentowaPracodawcy;
+}
+
 std::vector<RekordKarty> CzytajKarty(const std::string& sciezka) {
   platform::RecordReader plik(sciezka);
   std::vector<RekordKarty> rekordy;

@@ -1,11 +1,12 @@
-// The person and pay records tests start from, and the settings and rates files,
-// written through the system's own writers.
+// The person, pay and card records tests start from, and the settings, rates and
+// card files, written through the system's own writers.
 #include "testkit/rekordy_testowe.h"
 
 #include <filesystem>
 
 #include "common/ustawienia.h"
 #include "platform/paths.h"
+#include "platform/record_file.h"
 
 namespace testkit {
 
@@ -34,6 +35,34 @@ trelvin::RekordPlacy Placa(const std::string& nazwisko, const std::string& imie,
   r.Obywatelstwo = "POLSKIE";
   r.NumerKolejny = numer;
   return r;
+}
+
+trelvin::RekordKarty Karta(const std::string& nazwisko, const std::string& imie,
+                           const std::string& pesel, const std::string& dataListy) {
+  trelvin::RekordKarty r;
+  r.Poczatek = "<Poczatek>";
+  r.Nazwisko = nazwisko;
+  r.Imie = imie;
+  r.Pesel = pesel;
+  r.KodUbezpieczenia = "011000";
+  r.Obywatelstwo = "POLSKIE";
+  r.Grupa = "a";
+  r.Etat = "  1  1";
+  r.Status = 1;
+  r.DataListy = dataListy;
+  r.FlagaEmerytalna = 1;
+  r.FlagaRentowa = 1;
+  r.FlagaChorobowa = 1;
+  r.FlagaZdrowotna = 1;
+  r.Koniec = "<koniec>";
+  return r;
+}
+
+void ZapiszKarty(const std::string& sciezka, const std::vector<trelvin::RekordKarty>& rekordy) {
+  std::filesystem::create_directories(platform::LinuxPath(sciezka).parent_path());
+  platform::RecordWriter plik(sciezka);
+  for (const trelvin::RekordKarty& rekord : rekordy)
+    trelvin::ZapiszRekordKarty(plik, rekord);
 }
 
 void ZapiszUstawieniaPlatnika(const std::string& folder, const std::string& skrotPlatnika,

@@ -1,11 +1,13 @@
-// The records tests start from: a person record and a pay record of an active
-// Polish employee with the fields every list needs, to which each test adds the
-// fields of its case, and the writers of the settings and rates files.
+// The records tests start from: a person record, a pay record and a card record
+// of an active Polish employee with the fields every list needs, to which each
+// test adds the fields of its case, and the writers of the settings, rates and
+// card files.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "records/rekord_karty.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
@@ -23,6 +25,18 @@ trelvin::RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie,
 // number in the file.
 trelvin::RekordPlacy Placa(const std::string& nazwisko, const std::string& imie,
                            const std::string& pesel, int numer);
+
+// The month's card record of the same employee as the card writer makes it: the
+// markers, the names, the PESEL as its key, insurance code "011000", citizenship
+// "POLSKIE", group "a", full time "  1  1", status 1, the list date and the
+// switches of the pension, disability, sickness and health contributions on;
+// every amount 0 and every other field empty.
+trelvin::RekordKarty Karta(const std::string& nazwisko, const std::string& imie,
+                           const std::string& pesel, const std::string& dataListy);
+
+// Writes the card file at `sciezka` (a path of the system's form), making its
+// folder, with the records in their order; no records make an empty file.
+void ZapiszKarty(const std::string& sciezka, const std::vector<trelvin::RekordKarty>& rekordy);
 
 // Writes <folder>\instalka.dat naming `folder` itself as the data folder, the
 // payer and the list date, printer kind "L", set "A" and no password.

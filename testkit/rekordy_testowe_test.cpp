@@ -1,5 +1,6 @@
 // The data-folder writers of the test records: the rates file made in a folder
-// without "dane", its records in the order given, and the settings line.
+// without "dane", its records in the order given, the settings line, and the card
+// file made in a folder without "karta".
 #include "testkit/rekordy_testowe.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,26 @@ TEST(ZapiszUstawieniaPlatnika, WritesTheLineOfTheFolderWithoutAPassword) {
 
   EXPECT_EQ(folder.ReadFile("instalka.dat"),
             "\"\",\"" + folder.Text() + "\",\"PIEKARNIA\",\"L\",,\"A\",,\"31-03-2018\"\r\n");
+}
+
+TEST(ZapiszKarty, MakesTheKartaFolderAndReadsBackAsWritten) {
+  testkit::DataFolder folder;
+  trelvin::RekordKarty nowak = testkit::Karta("Nowak", "Jan", "85010112345", "31-03-2009");
+  nowak.Zasadnicza = 3200;
+  const trelvin::RekordKarty lis = testkit::Karta("Lis", "Ewa", "90020254321", "31-03-2009");
+  const std::string sciezka = folder.Text() + "\\FIRMA\\karta\\biuro0903.dta";
+  testkit::ZapiszKarty(sciezka, {nowak, lis});
+
+  const std::vector<trelvin::RekordKarty> karty = trelvin::CzytajKarty(sciezka);
+  ASSERT_EQ(karty.size(), 2u);
+  EXPECT_EQ(karty[0].Nazwisko, "Nowak");
+  EXPECT_EQ(karty[0].Zasadnicza, 3200);
+  EXPECT_EQ(karty[0].Etat, "  1  1");
+  EXPECT_EQ(karty[1].Pesel, platform::Variant("90020254321"));
+  EXPECT_EQ(karty[1].Koniec, "<koniec>");
+
+  testkit::ZapiszKarty(sciezka, {});
+  EXPECT_TRUE(trelvin::CzytajKarty(sciezka).empty());
 }
 
 }  // namespace

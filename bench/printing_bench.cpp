@@ -1,0 +1,204 @@
+// The printouts of a whole payroll list: the list with its summary and sums file,
+// and the pay slips, for card files of 1,000 and 2,000 employees with sick
+// periods, holidays, benefits and bank accounts. The printer keeps nothing: it
+// measures a fixed-pitch font and counts the texts it is given.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/printer.h"
+#include "platform/record_file.h"
+#include "printing/lista_plac.h"
+#include "printing/wydruk.h"
+#include "records/rekord_karty.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace trelvin;
+
+// A printer on A4 paper whose characters are 0.6 of the font size wide.
+class LicznikDrukarki : public platform::PrinterBackend {
+ public:
+  double TextWidth(const platform::TextFont& font, std::string_view text) override {
+    return 12 * font.size * static_cast<double>(text.size());
+  }
+  double TextHeight(const platform::TextFont& font) override { return 23 * font.size; }
+  double PageWidth(int) override { return 11906; }
+  double PageHeight(int) override { return 16838; }
+  void BeginPage(int) override { ++strony; }
+  void PrintText(double, double, const platform::TextFont&, std::string_view) override { ++teksty; }
+  void Draw(const platform::Drawing&) override {}
+  void DrawPicture(double, double, double, double, const platform::Picture&) override {}
+  void EndPage() override {}
+  void EndDocument() override { ++dokumenty; }
+  void KillDocument() override {}
+
+  long strony = 0;
+  long teksty = 0;
+  long dokumenty = 0;
+};
+
+// Counts the messages a printout shows: a run that shows one has failed.
+class LicznikKomunikatow : public platform::DialogHost {
+ public:
+  int ShowMessage(const platform::MessageRequest&) override {
+    ++komunikaty;
+    return platform::answer::kOk;
+  }
+  std::optional<std::string> ShowInput(const platform::InputRequest&) override { return {}; }
+  std::optional<std::string> ShowOpenFile(const platform::FileDialogRequest&) override {
+    return {};
+  }
+  std::optional<std::string> ShowSaveFile(const platform::FileDialogRequest&) override {
+    return {};
+  }
+  std::optional<platform::FontChoice> ShowFont(const platform::FontChoice&, int) override {
+    return {};
+  }
+
+  int komunikaty = 0;
+};
+
+RekordKarty Karta(int i) {
+  RekordKarty k;
+  k.Poczatek = "<Poczatek>";
+  k.Nazwisko = i % 2 ? "ŻÓŁKIEWSKA-DĄBROWSKA" : "KOWALSKI";
+  k.Imie = i % 2 ? "MAŁGORZATA" : "JAN";
+  k.Pesel = std::to_string(75031500000LL + i);
+  k.KodUbezpieczenia = "011000";
+  k.Zasadnicza = 3200 + i % 100;
+  k.Stazowy = 320;
+  k.Premia = 400;
+  k.Brutto = 3920.004 + i % 100;
+  k.PodstawaPodatku = 3300;
+  k.PodstawaZdrowotna = 3380.5;
+  k.PodstawaZUS = 3920;
+  k.SkladkaEmerytalna = 382.59;
+  k.SkladkaRentowa = 58.8;
+  k.SkladkaChorobowa = 96.04;
+  k.KasaChorych = 262.1;
+  k.SkladkaZDRI = 42.27;
+  k.PodatekBrutto = 540.2;
+  k.PodatekNetto = 278;
+  k.KZPRata = i % 3 ? 0 : 150;
+  k.ROR = 2500;
+  k.NumerKontaROR = "12 1020 1097 0000 7102 0123 4567";
+  k.DoWyplaty = 300;
+  k.Rodzinny = 48.0;
+  if (i % 10 == 0) {
+    k.Liczbadni1 = 4;
+    k.KodPrzerwy1 = "331";
+    k.Chorobowe = 315.2;
+    k.StawkaDziennaChorobowa = 98.5;
+  }
+  if (i % 15 == 0) {
+    k.Liczbadni2 = 12;
+    k.KodPrzerwy2 = "313";
+    k.ChoroboweZUS = 1182;
+    k.ZastosStaPOD = 0.18;
+  }
+  if (i % 7 == 0) {
+    k.UrlopDni = 2;
+    k.UrlopStawka = 123.45;
+  }
+  k.Etat = "  1  1";
+  k.Grupa = "a";
+  k.DataListy = "15-01-2010";
+  k.Status = 1;
+  k.FlagaEmerytalna = k.FlagaRentowa = k.FlagaChorobowa = k.FlagaWypadkowa = k.FlagaZdrowotna = 1;
+  k.PodstawaFP = 3920;
+  k.PodstawaFGSP = 3920;
+  k.StawkaRentowaPracodawcy = 0.065;
+  k.SklRentZP = 254.8;
+  k.Koniec = "<koniec>";
+  return k;
+}
+
+// A temporary data folder with the card file of list "B" for January 2010 and
+// the shared variables set as the payroll list window leaves them.
+class FolderKartoteki {
+ public:
+  explicit FolderKartoteki(int pracownicy) {
+    std::string wzor = (fs::temp_directory_path() / "trelvin-bench-XXXXXX").string();
+    if (mkdtemp(wzor.data()) == nullptr)
+      throw std::runtime_error("cannot make a temporary folder");
+    sciezka_ = wzor;
+    for (const char* folder : {"ORVETA/karta", "ORVETA/Sumy"})
+      fs::create_directories(sciezka_ / folder);
+    SciezkaDanych = sciezka_.string();
+    SkrotPlatnika = "ORVETA";
+    SkrotListy = "B";
+    NumerListy = "1";
+    NazwaListy = "Administracja                    ";
+    DataListy = "15-01-2010";
+    OkresListy = "1001";
+    Stawka1 = "18";
+    StawkaFP = 0.0245;
+    StawkaFGSP = 0.001;
+    StawkaWypadkowa = 0.0167;
+    StawkaEmerytalna = 0.0976;
+    LiczbaOsob = LiczbaWierszy = pracownicy;
+    platform::RecordWriter karta(SciezkaPlikuKart(OkresListy));
+    for (int i = 0; i < pracownicy; ++i)
+      ZapiszRekordKarty(karta, Karta(i));
+  }
+  ~FolderKartoteki() {
+    std::error_code bezBledu;
+    fs::remove_all(sciezka_, bezBledu);
+  }
+  FolderKartoteki(const FolderKartoteki&) = delete;
+  FolderKartoteki& operator=(const FolderKartoteki&) = delete;
+
+ private:
+  fs::path sciezka_;
+};
+
+// Prints the list or the slips of the benchmark's size; the run must show no
+// message and end one document each time.
+void ZmierzWydruk(benchmark::State& state, int drukPaskow) {
+  const int pracownicy = static_cast<int>(state.range(0));
+  FolderKartoteki folder(pracownicy);
+  LicznikDrukarki drukarka;
+  LicznikKomunikatow komunikaty;
+  platform::PrinterBackend* poprzedniaDrukarka = platform::SetPrinterBackend(&drukarka);
+  platform::DialogHost* poprzedniGospodarz = platform::SetDialogHost(&komunikaty);
+  for (auto _ : state) {
+    DrukPaskow = drukPaskow;
+    if (drukPaskow == 0) {
+      TytulWydruku = " płac ";
+      DrukujPoczatek(platform::Printer);
+    }
+    DrukujListePlac();
+  }
+  DrukPaskow = 0;
+  platform::SetDialogHost(poprzedniGospodarz);
+  platform::SetPrinterBackend(poprzedniaDrukarka);
+  if (komunikaty.komunikaty != 0 || drukarka.dokumenty != state.iterations())
+    state.SkipWithError("the printout did not finish");
+  state.SetItemsProcessed(state.iterations() * pracownicy);
+}
+
+void BM_DrukujListePlac(benchmark::State& state) {
+  ZmierzWydruk(state, 0);
+}
+BENCHMARK(BM_DrukujListePlac)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_DrukujPaski(benchmark::State& state) {
+  ZmierzWydruk(state, 1);
+}
+BENCHMARK(BM_DrukujPaski)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,18 @@
+// The printed payroll list of the chosen list and month, and the pay slips: the
+// card file read record by record, five lines an employee, the summary with the
+// employer's contributions and the list sums file.
+#pragma once
+
+namespace trelvin {
+
+// Prints the card file <SkrotListy><OkresListy>.dta on the program's printer. In
+// list mode (DrukPaskow 0) the caller has printed the common heading: page
+// headings, thirteen employees a page with a carry-over line at each page break,
+// the summary, the contributions and the footer, then the document ends and the
+// sums file is written. In slip mode (DrukPaskow 1) each employee gets a slip
+// under its own column titles, five slips a page. Every failure shows its message
+// and ends the document; the progress bar of the payroll list window, when that
+// window is loaded, follows the records and is hidden at the end.
+void DrukujListePlac();
+
+}  // namespace trelvin

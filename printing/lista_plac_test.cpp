@@ -1,0 +1,303 @@
+// The printed payroll list: whole pages against golden files, page breaks over
+// long lists, the sums file it leaves, and its failures.
+#include "printing/lista_plac.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/global_state.h"
+#include "common/wydruki.h"
+#include "payroll/frm_lista.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "printing/lista_plac_fixture.h"
+#include "printing/wydruk.h"
+#include "testkit/full_disk.h"
+#include "testkit/golden_file.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+namespace answer = platform::answer;
+
+// Two employees whose card exercises the list's rules: sick periods coded "313"
+// and "331" (the fourth one too), holiday days, benefits paid on behalf of social
+// insurance, a bank payment above what is left, a negative health part, half
+// time, a surname and an account too long for their columns; the other with
+// unpaid days, the bridging-pension switch and no accident insurance.
+std::vector<RekordKarty> MalaLista() {
+  RekordKarty nowak =
+      testkit::Karta("Nowak-Wiśniewska-Szczepańska", "Jan", "85010112345", "31-03-2009");
+  nowak.Zasadnicza = 1200;
+  nowak.Stazowy = 120;
+  nowak.Premia = 200;
+  nowak.PodstawaPodatku = 1310;
+  nowak.KZPRata = 100;
+  nowak.ZFMRata = 40;
+  nowak.PodatekNetto = 180;
+  nowak.PodatekBrutto = 430;
+  nowak.KasaChorych = 250;
+  nowak.SkladkaZDRI = -5;
+  nowak.PodstawaZdrowotna = 1315;
+  nowak.ROR = 900;
+  nowak.Potracenie3 = 50;
+  nowak.NumerKontaROR = "12 1020 1097 0000 7102 0123 4567 89";
+  nowak.Rodzinny = 50.0;
+  nowak.PodstawaZUS = 3000;
+  nowak.Brutto = 1735.004;
+  nowak.SkladkaEmerytalna = 300;
+  nowak.SkladkaRentowa = 45;
+  nowak.SkladkaChorobowa = 75;
+  nowak.Liczbadni1 = 5;
+  nowak.KodPrzerwy1 = "313";
+  nowak.Liczbadni2 = 3;
+  nowak.KodPrzerwy2 = "331";
+  nowak.Liczbadni4 = 2.0;
+  nowak.KodPrzerwy4 = "331";
+  nowak.UrlopDni = 4;
+  nowak.UrlopStawka = 150.5;
+  nowak.Urlopowe = 999;
+  nowak.ChoroboweZUS = 476;
+  nowak.Chorobowe = 285.6;
+  nowak.StawkaDziennaChorobowa = 95.2;
+  nowak.UlgaZastosowana = 46.33;
+  nowak.KosztyUzyskania = 111.25;
+  nowak.ZastosStaPOD = 0.18;
+  nowak.PodstawaFP = 3000;
+  nowak.PodstawaFGSP = 3000;
+  nowak.SklRentZP = 195;
+  nowak.FlagaWypadkowa = 1;
+  nowak.StawkaRentowaPracodawcy = 0.065;
+  nowak.Etat = "  1  2";
+
+  RekordKarty lis = testkit::Karta("Lis", "Ewa", "90020254321", "31-03-2009");
+  lis.Zasadnicza = 2000;
+  lis.Brutto = 2000;
+  lis.PodstawaPodatku = 1611;
+  lis.PodatekBrutto = 275.34;
+  lis.PodatekNetto = 120;
+  lis.KasaChorych = 155.34;
+  lis.SkladkaEmerytalna = 195.2;
+  lis.SkladkaRentowa = 30;
+  lis.SkladkaChorobowa = 49;
+  lis.PodstawaZdrowotna = 1725.8;
+  lis.PodstawaZUS = 2000;
+  lis.DoWyplaty = 1450.46;
+  lis.Pole108 = 2.0;
+  lis.Pole112 = 1.0;
+  lis.UrlopStawka = 120;
+  lis.PodstawaFP = 2000;
+  lis.PodstawaFGSP = 2000;
+  lis.SklRentZP = 130;
+  lis.Pole157 = 1.0;
+  lis.KosztyUzyskania = 111.25;
+  lis.Nocny = 35.5;
+  lis.StawkaRentowaPracodawcy = 0.065;
+  return {nowak, lis};
+}
+
+TEST_F(DrukListyTest, SmallListPrintsItsGoldenPagesAndSumsFile) {
+  ZapiszKarty(MalaLista());
+  dialogi.Answer(answer::kYes);
+  DrukujListePlacPoPytaniu();
+
+  EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "printing/testdata/lista_mala.txt"));
+  EXPECT_FALSE(frmlista.IsLoaded());  // its progress bar is moved only when it is open
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_TRUE(drukarka.Documents()[0].ended);
+  // Worked out by hand: the Labour Fund 5000 x 2,45 % = 122,50, FGŚP 5000 x 0,1 %
+  // = 5,00, accident 3000 x 1,67 % = 50,10 (one employee insured), bridging
+  // pension 2000 x 1,5 % = 30,00, tax on benefits 18 % of 476 = 85,68.
+  const std::vector<std::string> sumy = {
+      "2",      "3200",    "120",     "0",       "0",  "2921", "100",   "0",      "0",     "300",
+      "705.34", "405.34",  "2200.46", "2250.46", "0",  "0",    "200",   "3040.8", "0",     "-5",
+      "0",      "0",       "750",     "0",       "0",  "0",    "0",     "5000",   "0",     "40",
+      "0",      "50",      "0",       "1450.46", "0",  "0",    "3735",  "124",    "75",    "495.2",
+      "694.2",  "1534.54", "0",       "0",       "5",  "5",    "4",     "3",      "85.68", "476",
+      "285.6",  "602",     "0",       "0",       "0",  "50",   "122.5", "495.2",  "50.1",  "5",
+      "325",    "1.5",     "35.5",    "",        "30", "0",
+  };
+  EXPECT_EQ(LinieSum(), sumy);
+}
+
+TEST_F(DrukListyTest, EmptyCardFileGivesTheSummaryOfZerosAndEmptyVariantTotals) {
+  ZapiszKarty({});
+  dialogi.Answer(answer::kYes);
+  DrukujListePlacPoPytaniu();
+
+  EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "printing/testdata/lista_pusta.txt"));
+  std::vector<std::string> sumy(66, "0");
+  for (int pusta : {11, 23, 41, 53, 54, 55, 59, 61, 63, 64, 66})
+    sumy[static_cast<std::size_t>(pusta - 1)] = "";
+  EXPECT_EQ(LinieSum(), sumy);
+}
+
+TEST_F(DrukListyTest, SumsFileFollowsTheSwitchesAndBenefitsOfItsEmployees) {
+  std::vector<RekordKarty> karty = Pracownicy(2);
+  karty[0].Brutto = 1000.005;
+  karty[1].Grupa = "U";
+  karty[1].PodstawaFP = 2000;
+  karty[1].PodstawaFGSP = 2000;
+  ZapiszKarty(karty);
+  dialogi.Answer(answer::kYes);
+  DrukujListePlacPoPytaniu();
+
+  const std::vector<std::string> sumy = LinieSum();
+  ASSERT_EQ(sumy.size(), 66u);
+  EXPECT_EQ(sumy[36], "2000");  // each gross pay rounded to grosze, the half to even
+  EXPECT_EQ(sumy[48], "0");     // no benefits: no tax on them
+  EXPECT_EQ(sumy[56], "0");     // the last card's group "u": no Labour Fund
+  EXPECT_EQ(sumy[58], "");      // nobody insured against accidents
+  EXPECT_EQ(sumy[59], "2");     // FGŚP stays due
+  EXPECT_EQ(sumy[65], "");      // nobody with benefits paid on behalf of social insurance
+}
+
+TEST_F(DrukListyTest, FailedSumsFileKeepsThePreviousOne) {
+  ZapiszKarty(Pracownicy(1));
+  folder.WriteFile("ORVETA\\SUMY\\SBiuro0903.sum", "poprzedni\r\n");
+  // The printout reports the failure itself, so the step ends normally; only the
+  // last of its messages shows the failed step.
+  const int blad = testkit::ErrorNumberOnFullDisk(100, [&] {
+    dialogi.Answer(answer::kYes).Answer(answer::kOk);
+    DrukujListePlacPoPytaniu();
+    if (dialogi.Shown().back().prompt.rfind("Błąd nr.", 0) != 0 ||
+        dialogi.Shown().back().prompt.find(" w linii 5") == std::string::npos)
+      throw platform::RuntimeError(1, "no message of the sums file");
+  });
+
+  EXPECT_EQ(blad, 0);
+  EXPECT_EQ(folder.ReadFile("ORVETA\\SUMY\\SBiuro0903.sum"), "poprzedni\r\n");
+}
+
+// The page lines and carry-over lines of a list, in printing order.
+std::vector<std::string> LinieStron(const testkit::PrinterCapture& drukarka) {
+  std::vector<std::string> linie;
+  for (const std::string& linia : drukarka.Texts()) {
+    if (linia.find("strona ") != std::string::npos ||
+        linia.find("Przeniesienie") != std::string::npos)
+      linie.push_back(platform::Trim(linia));
+  }
+  return linie;
+}
+
+long LinieZ(const std::vector<std::string>& linie, const std::string& fragment) {
+  return std::count_if(linie.begin(), linie.end(), [&](const std::string& linia) {
+    return linia.find(fragment) != std::string::npos;
+  });
+}
+
+TEST_F(DrukListyTest, PagesBreakAfterEveryThirteenthEmployeeTheListCounts) {
+  const struct {
+    int karty;
+    int liczbaWierszy;
+    std::size_t strony;  // pages printed
+    std::vector<std::string> linieStron;
+  } przypadki[] = {
+      {13, 13, 2, {"strona  1  / z  1", "Przeniesienie na strone  2", "strona  2  / z  1"}},
+      {14, 12, 1, {"strona  1  / z  2"}},
+      {70, 70, 6, {}},
+      {80, 80, 7, {}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.karty);
+    testkit::PrinterCapture capture;
+    testkit::ScriptedDialogs skrypt;
+    ZapiszKarty(Pracownicy(p.karty));
+    LiczbaWierszy = p.liczbaWierszy;
+    NumerStrony = 7;
+    skrypt.Answer(answer::kYes);
+    DrukujListePlacPoPytaniu();
+
+    const std::vector<std::string> linie = LinieStron(capture);
+    if (!p.linieStron.empty()) {
+      EXPECT_EQ(linie, p.linieStron);
+    }
+    const auto przeniesienia = std::count_if(linie.begin(), linie.end(), [](const std::string& l) {
+      return l.rfind("Przeniesienie", 0) == 0;
+    });
+    EXPECT_EQ(static_cast<std::size_t>(przeniesienia), p.strony - 1);
+    EXPECT_EQ(NumerStrony, static_cast<int>(p.strony));
+  }
+}
+
+TEST_F(DrukListyTest, LongListsKeepPageHeadingsAfterTheSixtyFifthEmployee) {
+  ZapiszKarty(Pracownicy(80));
+  dialogi.Answer(answer::kYes);
+  DrukujListePlacPoPytaniu();
+
+  const std::vector<testkit::CapturedPage>& strony = drukarka.Documents().at(0).pages;
+  ASSERT_EQ(strony.size(), 7u);
+  const std::vector<std::string> szosta = strony[5].Texts();
+  EXPECT_EQ(szosta.at(0), " " + platform::Space(81) + "strona  6  / z  7 ");
+  const std::vector<std::string> piata = strony[4].Texts();
+  EXPECT_EQ(piata.back(), "  Przeniesienie na strone  6 ");
+  EXPECT_EQ(strony[5].Texts().back(), "    Przeniesienie na strone  7 ");
+  EXPECT_EQ(LinieZ(strony[6].Texts(), "| 80.Jan                |"), 1);
+}
+
+TEST_F(DrukListyTest, PayerOfTheVariantTitlesColumnFiveWychowa) {
+  NipPlatnika = "618-00-12-345";
+  folder.WriteFile("dane\\warianty.dat", "\"Wychowawstwo\",\"618-00-12-345\"\r\n");
+  ZapiszKarty(Pracownicy(1));
+  DrukujListePlac();
+
+  EXPECT_EQ(LinieZ(drukarka.Texts(), "|Wychowa|"), 1);
+  EXPECT_EQ(LinieZ(drukarka.Texts(), "Nadlicz"), 0);
+}
+
+TEST_F(DrukListyTest, MissingCardFileAsksForItAndEndsTheDocument) {
+  dialogi.Answer(answer::kYes).Answer(answer::kOk);
+  DrukujListePlacPoPytaniu();
+
+  const testkit::ShownDialog& komunikat = dialogi.Shown().back();
+  EXPECT_EQ(komunikat.prompt, "Po pierwsze wykonaj kartoteke !");
+  EXPECT_EQ(komunikat.style, mb::kOkOnly + mb::kExclamation);
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_TRUE(drukarka.Documents()[0].ended);
+  const std::vector<std::string> linie = drukarka.Texts();
+  EXPECT_EQ(linie.back(),
+            " |===================================================================="
+            "================================================================|");
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\SUMY\\SBiuro0903.sum"));
+}
+
+TEST_F(DrukListyTest, PrinterAndRecordFailuresStopThePrintoutWithTheirMessage) {
+  const struct {
+    int blad;  // 0: a card file cut inside its second record
+    std::string komunikat;
+  } przypadki[] = {
+      {platform::err::kOutOfPaper, "Brak papieru w drukarce !"},
+      {platform::err::kDeviceUnavailable, "Drukarka nie jest właczona !"},
+      {0, "Błąd nr.62 w linii 3"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.komunikat);
+    testkit::PrinterCapture capture;
+    testkit::ScriptedDialogs skrypt;
+    ZapiszKarty(Pracownicy(2));
+    if (p.blad == 0) {
+      const std::string plik = folder.ReadFile("ORVETA\\karta\\Biuro0903.dta");
+      folder.WriteFile("ORVETA\\karta\\Biuro0903.dta", plik.substr(0, plik.size() - 40));
+    }
+    skrypt.Answer(answer::kOk);
+    TytulWydruku = " płac ";
+    DrukujPoczatek(platform::Printer);
+    if (p.blad != 0)
+      capture.FailNextOutput(p.blad);
+    DrukujListePlac();
+
+    EXPECT_EQ(skrypt.Shown().back().prompt, p.komunikat);
+    ASSERT_EQ(capture.Documents().size(), 1u);
+    EXPECT_TRUE(capture.Documents()[0].ended);
+    EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\SUMY\\SBiuro0903.sum"));
+  }
+}
+
+}  // namespace
+}  // namespace trelvin

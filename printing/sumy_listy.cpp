@@ -1,0 +1,256 @@
+// The list totals as every card record adds to them, the employer's
+// contributions worked out from them, and their printed summary.
+#include "printing/sumy_listy.h"
+
+#include "common/global_state.h"
+#include "common/zmiene.h"
+#include "platform/format.h"
+#include "platform/number_text.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "printing/wiersze_wydruku.h"
+#include "printing/wydruk.h"
+
+namespace trelvin {
+namespace {
+
+using platform::Variant;
+
+void Dodaj(Variant& suma, double wartosc) {
+  suma = suma.Number() + wartosc;
+}
+
+// A rate fraction as a percent with two decimals ("2,45").
+std::string Procent(double stawka) {
+  return platform::Format(BezResztyBinarnej(stawka * 100), "##0.00");
+}
+
+std::string WierszPodsumowania5(const RekordSumListy& s) {
+  return "|" + platform::Left(platform::Str(s.SumaEtatow.Number()) + platform::Space(6), 6) +
+         "|        " + KomorkaKwoty(s.SumaWyrownania, 9) + KomorkaKwoty(s.SumaSzkodliwy, 8) +
+         KomorkaKwoty(s.SumaNocny, 7) + "|       - " + "|      - " +
+         KomorkaKwoty(s.SumaZwiazekZawodowy, 8) + KomorkaKwoty(s.SumaSolidarnosc, 7) +
+         KomorkaKwoty(s.SumaRazemPotracen, 8) + KomorkaKwoty(s.SumaZWychowawczy, 9) +
+         "|               Ilosc osób = " + platform::Format(s.IloscOsob.Number(), "!@@@@@") + " |";
+}
+
+void DrukujBlokPodsumowania(platform::PrintSurface& wydruk, const std::string& margines,
+                            const RekordSumListy& s) {
+  auto dni = [](const Variant& suma) { return "|   " + KomorkaDni(suma.Number()); };
+  auto k = [](const Variant& suma, int szerokosc) { return KomorkaKwoty(suma, szerokosc); };
+  DrukujWiersze(
+      wydruk, margines,
+      {
+          LiniaPodwojna,
+          dni(s.SumaDniChoroboweZUS) + k(s.SumaChoroboweIMacierzynski, 8) + k(s.SumaZasadnicza, 9) +
+              k(s.SumaStazowy, 8) + k(s.SumaWychowawczy, 7) + k(s.SumaPodstawaPodatku, 9) +
+              k(s.SumaSkladkaEmerytalna, 8) + k(s.SumaKZPRata, 8) + k(s.SumaPotracenie1, 7) +
+              k(s.SumaPodatekBrutto, 8) + k(s.SumaPoPotraceniach, 9) +
+              k(s.SumaNettoZZasilkami, 10) + "| Podsumowanie          |",
+          dni(s.SumaDniChorobowe331) + k(s.SumaChorobowe, 8) + k(s.SumaFunkcyjny, 9) +
+              k(s.SumaWiejski, 8) + k(s.SumaTrudnosciowy, 7) + k(s.SumaPodstawaZdrowotna, 9) +
+              k(s.SumaSkladkaRentowa, 8) + k(s.SumaKZPSkladka, 8) + k(s.SumaPotracenie2, 7) +
+              k(s.SumaKasaChorych, 8) + k(s.SumaPielegnacyjny, 9) + k(s.SumaPotracenie3, 10) +
+              "| listy płac            |",
+          dni(s.SumaUrlopDni) + k(s.SumaUrlopowe, 8) + k(s.SumaInny, 9) + k(s.SumaSpecjalny, 8) +
+              k(s.SumaMieszkaniowy, 7) + k(s.SumaPodstawaZUS, 9) + k(s.SumaSkladkaChorobowa, 8) +
+              k(s.SumaZFMRata, 8) + k(s.SumaPotraceniaInne, 7) + k(s.SumaSkladkaZDRI, 8) +
+              k(s.SumaRodzinny, 9) + k(s.SumaROR, 10) + "|                       |",
+          dni(s.SumaDniNieobecnosci) + "|      - " + k(s.SumaPremia, 9) + k(s.SumaMotywacyjny, 8) +
+              k(s.SumaEkwiwalent, 7) + k(s.SumaBrutto, 9) + k(s.SumaRazemSkladek, 8) +
+              k(s.SumaPZU, 8) + "|     - " + k(s.SumaPodatekNetto, 8) + k(s.SumaZasilekZUS, 9) +
+              k(s.SumaDoWyplaty, 10) + "|                       |",
+          WierszPodsumowania5(s),
+          LiniaPodwojna,
+      });
+}
+
+void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const std::string& margines,
+                          const SumyListy& sumy) {
+  const RekordSumListy& s = sumy.rekord;
+  const std::string zl = " zł";
+  DrukujWiersze(
+      wydruk, margines,
+      {
+          " Składka zakładu na Fundusz Pracy podstawa " + FormatujKwote11(sumy.PodstawaFPListy) +
+              "x" + Procent(StawkaFP) + "% =" + FormatujKwote9(s.SkladkaFP) + zl,
+          " Składka zakładu na Fundusz G.Św.Pracownicz" + FormatujKwote11(sumy.PodstawaFGSPListy) +
+              "x" + Procent(StawkaFGSP) + "% =" + FormatujKwote9(s.SkladkaFGSP) + zl,
+          " Składka zakładu na ubezpieczenie rentowe             " +
+              Procent(StawkaRentowaPracodawcy) + "% =" + FormatujKwote9(s.SumaSklRentZP) + zl +
+              "     Razem SklRentowa   =" +
+              LiczbaGola(s.SumaSklRentZP.Number() + s.SumaSkladkaRentowa.Number()) + "zł",
+          " Składka zakładu na ubezpieczenie emerytalne          " + Procent(StawkaEmerytalna) +
+              "% =" + FormatujKwote9(s.SkladkaEmerytalnaPracodawcy) + zl +
+              "     RazemSkl Emerytalna=" +
+              LiczbaGola(s.SkladkaEmerytalnaPracodawcy.Number() +
+                         s.SumaSkladkaEmerytalna.Number()) +
+              "zł",
+          " Składka zakładu na ubezpieczenie wypadkowe           " + Procent(StawkaWypadkowa) +
+              "% =" + FormatujKwote9(s.SkladkaWypadkowaPracodawcy) + zl,
+          " Składka zakładu na ubezpieczenie emerytalne pomostowe" + Procent(StawkaFEP) +
+              "% =" + FormatujKwote9(s.SkladkaFEP) + zl,
+          " Razem składki ubezpieczeniowe zakładu pracy                =" +
+              FormatujKwote9(sumy.SkladkiZakladuRazem) + zl,
+      });
+  wydruk.Print();
+  DrukujWiersz(wydruk, margines,
+               {" Kwota kosztów pracowniczych firmy do księgi = ",
+                platform::Format(sumy.KosztyPracowniczeFirmy, "##0.00"), zl});
+  wydruk.Print();
+  wydruk.Print();
+}
+
+}  // namespace
+
+SumyListy NoweSumyListy() {
+  SumyListy sumy;
+  RekordSumListy& s = sumy.rekord;
+  for (Variant* suma : {&s.IloscOsob,
+                        &s.SumaZasadnicza,
+                        &s.SumaStazowy,
+                        &s.SumaWychowawczy,
+                        &s.SumaTrudnosciowy,
+                        &s.SumaPodstawaPodatku,
+                        &s.SumaKZPRata,
+                        &s.SumaPZU,
+                        &s.SumaPotraceniaInne,
+                        &s.SumaPodatekNetto,
+                        &s.SumaKasaChorych,
+                        &s.SumaPoPotraceniach,
+                        &s.SumaNettoZZasilkami,
+                        &s.SumaFunkcyjny,
+                        &s.SumaWiejski,
+                        &s.SumaPremia,
+                        &s.SumaPodstawaZdrowotna,
+                        &s.SumaKZPSkladka,
+                        &s.SumaSkladkaZDRI,
+                        &s.SumaSolidarnosc,
+                        &s.SumaPielegnacyjny,
+                        &s.SumaInny,
+                        &s.SumaSpecjalny,
+                        &s.SumaSzkodliwy,
+                        &s.SumaMieszkaniowy,
+                        &s.SumaPodstawaZUS,
+                        &s.SumaZwiazekZawodowy,
+                        &s.SumaZFMRata,
+                        &s.SumaPotracenie1,
+                        &s.SumaRodzinny,
+                        &s.SumaWyrownania,
+                        &s.SumaDoWyplaty,
+                        &s.SumaMotywacyjny,
+                        &s.SumaEkwiwalent,
+                        &s.SumaBrutto,
+                        &s.SumaSkladkaChorobowa,
+                        &s.SumaSkladkaRentowa,
+                        &s.SumaSkladkaEmerytalna,
+                        &s.SumaRazemPotracen,
+                        &s.SumaZasilekZUS2,
+                        &s.Pole44,
+                        &s.SumaDniChorobowe331,
+                        &s.SumaDniChoroboweZUS,
+                        &s.SumaUrlopDni,
+                        &s.SumaDniNieobecnosci,
+                        &s.SumaChoroboweIMacierzynski,
+                        &s.SumaChorobowe,
+                        &s.SumaUrlopowe,
+                        &s.SumaPotracenie3,
+                        &s.SumaEtatow}) {
+    *suma = 0.0;
+  }
+  return sumy;
+}
+
+void DodajDoSum(SumyListy& sumy, const RekordKarty& k, const WartosciOsoby& w) {
+  RekordSumListy& s = sumy.rekord;
+  Dodaj(s.IloscOsob, 1);
+  Dodaj(s.SumaZasadnicza, k.Zasadnicza);
+  Dodaj(s.SumaStazowy, k.Stazowy);
+  Dodaj(s.SumaWychowawczy, k.Wychowawczy);
+  Dodaj(s.SumaTrudnosciowy, k.Trudnosciowy);
+  Dodaj(s.SumaPodstawaPodatku, k.PodstawaPodatku);
+  Dodaj(s.SumaKZPRata, k.KZPRata);
+  Dodaj(s.SumaPZU, k.PZU);
+  Dodaj(s.SumaPotraceniaInne, k.PotraceniaInne);
+  Dodaj(s.SumaPodatekNetto, k.PodatekNetto);
+  Dodaj(s.SumaPodatekBrutto, k.PodatekBrutto);
+  Dodaj(s.SumaKasaChorych, k.KasaChorych);
+  Dodaj(s.SumaPoPotraceniach, w.PoPotraceniach);
+  Dodaj(s.SumaNettoZZasilkami, w.NettoZZasilkami);
+  Dodaj(s.SumaFunkcyjny, k.Funkcyjny);
+  Dodaj(s.SumaWiejski, k.Wiejski);
+  Dodaj(s.SumaPremia, k.Premia);
+  Dodaj(s.SumaPodstawaZdrowotna, k.PodstawaZdrowotna);
+  Dodaj(s.SumaKZPSkladka, k.KZPSkladka);
+  Dodaj(s.SumaSkladkaZDRI, k.SkladkaZDRI);
+  Dodaj(s.SumaSolidarnosc, k.Solidarnosc);
+  Dodaj(s.SumaPielegnacyjny, k.Pielegnacyjny.Number());
+  Dodaj(s.SumaROR, w.ROR);
+  Dodaj(s.SumaInny, k.Inny);
+  Dodaj(s.SumaSpecjalny, k.Specjalny + k.Specjalistyczny);
+  Dodaj(s.SumaSzkodliwy, k.Szkodliwy);
+  Dodaj(s.SumaMieszkaniowy, k.Mieszkaniowy);
+  Dodaj(s.SumaPodstawaZUS, k.PodstawaZUS);
+  Dodaj(s.SumaZwiazekZawodowy, k.ZwiazekZawodowy);
+  Dodaj(s.SumaZFMRata, k.ZFMRata);
+  Dodaj(s.SumaPotracenie1, k.Potracenie1);
+  Dodaj(s.SumaRodzinny, k.Rodzinny.Number());
+  Dodaj(s.SumaWyrownania, k.Wyrownania);
+  Dodaj(s.SumaDoWyplaty, k.DoWyplaty);
+  Dodaj(s.SumaMotywacyjny, k.Motywacyjny);
+  Dodaj(s.SumaEkwiwalent, k.Ekwiwalent);
+  Dodaj(s.SumaBrutto, w.Brutto);
+  Dodaj(s.SumaSkladkaChorobowa, k.SkladkaChorobowa);
+  Dodaj(s.SumaSkladkaRentowa, k.SkladkaRentowa);
+  Dodaj(s.SumaSkladkaEmerytalna, k.SkladkaEmerytalna);
+  Dodaj(s.SumaRazemSkladek, w.RazemSkladek);
+  Dodaj(s.SumaRazemPotracen, w.RazemPotracen);
+  Dodaj(s.SumaZasilekZUS2, k.ZasilekZUS.Number());
+  Dodaj(s.SumaDniChorobowe331, w.DniChorobowe331);
+  Dodaj(s.SumaDniChoroboweZUS, w.DniChoroboweZUS);
+  Dodaj(s.SumaUrlopDni, k.UrlopDni);
+  Dodaj(s.SumaDniNieobecnosci, w.DniNieobecnosci);
+  Dodaj(s.SumaChoroboweIMacierzynski, k.ZasilekMacierzynski + k.ChoroboweZUS);
+  Dodaj(s.SumaChorobowe, k.Chorobowe);
+  Dodaj(s.SumaUrlopowe, w.Urlopowe);
+  Dodaj(s.SumaZasilekZUS, k.ZasilekZUS.Number());
+  Dodaj(s.SumaZWychowawczy, k.ZWychowawczy.Number());
+  Dodaj(s.SumaPotracenie2, k.Potracenie2);
+  Dodaj(s.SumaPotracenie3, k.Potracenie3);
+  if (w.UlamekEtatu)
+    Dodaj(s.SumaEtatow, *w.UlamekEtatu);
+  Dodaj(s.SumaNocny, k.Nocny);
+  if (w.ZasilkiZUS)
+    Dodaj(s.SumaZasilkiDoWyplaty, w.ZasilkiDoWyplaty);
+  if (k.FlagaWypadkowa == 1)
+    Dodaj(s.SkladkaWypadkowaPracodawcy, ZaokraglijDoGroszy(k.PodstawaZUS * StawkaWypadkowa));
+  Dodaj(s.SumaSklRentZP, k.SklRentZP);
+  sumy.PodstawaFPListy += k.PodstawaFP;
+  sumy.PodstawaFGSPListy += k.PodstawaFGSP;
+  if (k.Pole157.Number() == 1)
+    sumy.PodstawaFEPListy += k.PodstawaZUS;
+}
+
+void WyliczSkladkiZakladu(SumyListy& sumy, const std::string& grupaOstatniej) {
+  RekordSumListy& s = sumy.rekord;
+  s.SkladkaEmerytalnaPracodawcy = s.SumaSkladkaEmerytalna.Number();
+  s.SkladkaFGSP = ZaokraglijDoGroszy(StawkaFGSP * sumy.PodstawaFGSPListy);
+  s.SkladkaFEP = ZaokraglijDoGroszy(StawkaFEP * sumy.PodstawaFEPListy);
+  s.SkladkaFP = platform::LCase(grupaOstatniej) == "u"
+                    ? 0.0
+                    : ZaokraglijDoGroszy(StawkaFP * sumy.PodstawaFPListy);
+  sumy.SkladkiZakladuRazem = s.SkladkaFGSP.Number() + s.SkladkaFP.Number() +
+                             s.SumaSklRentZP.Number() + s.SkladkaEmerytalnaPracodawcy.Number() +
+                             s.SkladkaWypadkowaPracodawcy.Number() + s.SkladkaFEP.Number();
+  sumy.KosztyPracowniczeFirmy = sumy.SkladkiZakladuRazem + s.SumaBrutto.Number();
+  s.PodatekOdZasilkowListy = ZaokraglijDoGroszy(
+      platform::Val(Stawka1) * ZaokraglijDoZlotych(s.SumaChoroboweIMacierzynski) / 100);
+}
+
+void DrukujPodsumowanieListy(platform::PrintSurface& wydruk, const std::string& margines,
+                             const SumyListy& sumy) {
+  DrukujBlokPodsumowania(wydruk, margines, sumy.rekord);
+  DrukujSkladkiZakladu(wydruk, margines, sumy);
+}
+
+}  // namespace trelvin

@@ -1,0 +1,89 @@
+// The per-employee values of the payroll list, each by its rule.
+#include "printing/wartosci_osoby.h"
+
+#include <algorithm>
+
+#include "common/zmiene.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace trelvin {
+namespace {
+
+constexpr const char* kKodNieplatny = "331";
+
+double RazemPotracen(const RekordKarty& k) {
+  return k.ZFMRata + k.KZPRata + k.KZPSkladka + k.PotraceniaInne + k.ZwiazekZawodowy +
+         k.Solidarnosc + k.PZU + k.Potracenie1 + k.Potracenie2 + k.SkladkaZDRI + k.PodatekNetto +
+         k.KasaChorych + k.SkladkaChorobowa + k.SkladkaRentowa + k.SkladkaEmerytalna;
+}
+
+// The four sick periods counted by their code: "331" on one side, any other on
+// the other; a period without days counts on neither.
+void PoliczDniChorobowe(const RekordKarty& k, WartosciOsoby& w) {
+  const struct {
+    double dni;
+    std::string kod;
+  } okresy[] = {
+      {k.Liczbadni1, k.KodPrzerwy1.Text()},
+      {k.Liczbadni2, k.KodPrzerwy2.Text()},
+      {k.Liczbadni3.Number(), k.KodPrzerwy3.Text()},
+      {k.Liczbadni4.Number(), k.KodPrzerwy4.Text()},
+  };
+  for (const auto& okres : okresy) {
+    if (okres.dni <= 0)
+      continue;
+    if (okres.kod == kKodNieplatny) {
+      w.DniChorobowe331 += okres.dni;
+      w.KodChorobowy331 = okres.kod;
+    } else {
+      w.DniChoroboweZUS += okres.dni;
+      w.KodChorobowyZUS = okres.kod;
+    }
+  }
+}
+
+std::optional<double> UlamekEtatu(const std::string& etat) {
+  const double mianownik = platform::Val(platform::Right(etat, 3));
+  if (mianownik <= 0)
+    return std::nullopt;
+  return platform::Val(platform::Left(etat, 3)) / mianownik;
+}
+
+// The tax on benefits paid on behalf of social insurance and the cash left of
+// them; benefits go to the bank account instead when the pay goes there.
+void WyliczZasilkiZUS(const RekordKarty& k, WartosciOsoby& w) {
+  const double zasilki = k.ZasilekMacierzynski + k.ChoroboweZUS;
+  if (zasilki <= 0)
+    return;
+  w.ZasilkiZUS = true;
+  const double niedobor = w.NettoZZasilkami < 0 ? -w.NettoZZasilkami : 0;
+  w.PodatekOdZasilkow =
+      ZaokraglijDoZlotych(ZaokraglijDoZlotych(ZaokraglijDoZlotych(zasilki) * k.ZastosStaPOD)) -
+      k.UlgaNiewykorzystana;
+  w.ZasilkiDoWyplaty = zasilki - niedobor - w.PodatekOdZasilkow;
+  if (w.ROR > 0 && !k.NumerKontaROR.empty())
+    w.ZasilkiDoWyplaty = 0;
+}
+
+}  // namespace
+
+WartosciOsoby WyliczWartosciOsoby(const RekordKarty& k) {
+  WartosciOsoby w;
+  w.RazemPotracen = RazemPotracen(k);
+  w.Brutto = ZaokraglijDoGroszy(k.Brutto);
+  w.PoPotraceniach = w.Brutto - w.RazemPotracen;
+  w.Zasilki = k.ZasilekZUS.Number() + k.Rodzinny.Number() + k.Pielegnacyjny.Number();
+  w.NettoZZasilkami = w.PoPotraceniach + w.Zasilki;
+  w.ROR = std::min(k.ROR, w.NettoZZasilkami - k.Potracenie3);
+  PoliczDniChorobowe(k, w);
+  w.DniNieobecnosci = platform::Val(k.Pole102.Text()) + platform::Val(k.Pole108.Text()) +
+                      platform::Val(k.Pole112.Text());
+  w.RazemSkladek = k.SkladkaEmerytalna + k.SkladkaRentowa + k.SkladkaChorobowa;
+  w.Urlopowe = ZaokraglijDoGroszy(k.UrlopStawka * k.UrlopDni);
+  w.UlamekEtatu = UlamekEtatu(k.Etat);
+  WyliczZasilkiZUS(k, w);
+  return w;
+}
+
+}  // namespace trelvin

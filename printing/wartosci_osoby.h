@@ -1,0 +1,38 @@
+// The values a payroll list printout computes for one employee from the card
+// record, before printing the employee's lines and adding them to the totals;
+// the list, the slips and the list's preview compute them alike.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "records/rekord_karty.h"
+
+namespace trelvin {
+
+struct WartosciOsoby {
+  double RazemPotracen = 0;     // every deduction but Potracenie3
+  double Brutto = 0;            // the card's gross pay rounded to grosze
+  double PoPotraceniach = 0;    // Brutto less RazemPotracen
+  double Zasilki = 0;           // the benefits paid with the pay
+  double NettoZZasilkami = 0;   // PoPotraceniach and Zasilki
+  double ROR = 0;               // the card's bank payment, at most NettoZZasilkami less Potracenie3
+  double DniChoroboweZUS = 0;   // days of the sick periods coded other than "331"
+  std::string KodChorobowyZUS;  // the code of the last of them
+  double DniChorobowe331 = 0;   // days of the sick periods coded "331"
+  std::string KodChorobowy331;
+  double DniNieobecnosci = 0;  // days of the three unpaid periods
+  double RazemSkladek = 0;     // the employee's pension, disability and sickness contributions
+  double Urlopowe = 0;         // holiday pay recomputed from its rate and days
+  std::optional<double> UlamekEtatu;  // the working-time fraction, when its denominator is above 0
+
+  // Recomputed only for an employee with maternity or sick benefit paid on behalf
+  // of social insurance; they feed the totals, never the employee's lines.
+  bool ZasilkiZUS = false;
+  double PodatekOdZasilkow = 0;
+  double ZasilkiDoWyplaty = 0;
+};
+
+WartosciOsoby WyliczWartosciOsoby(const RekordKarty& karta);
+
+}  // namespace trelvin

@@ -1,0 +1,126 @@
+// The payroll list's title rows and employee lines: thirteen columns of fixed
+// widths, each opened by "|", 134 characters a line.
+#include "printing/wiersze_listy_plac.h"
+
+#include "common/zmiene.h"
+#include "platform/text.h"
+#include "printing/wydruk.h"
+
+namespace trelvin {
+namespace {
+
+using platform::Variant;
+
+std::string K(const Variant& kwota, int szerokosc) {
+  return KomorkaKwoty(kwota, szerokosc);
+}
+
+// Column 1 of a sick-day count: the code of the last period counted and the days,
+// or blanks.
+std::string KomorkaChorobowa(const std::string& kod, double dni) {
+  return dni > 0 ? platform::PadRight(kod, 3) + KomorkaDni(dni) : platform::Space(6);
+}
+
+// Slip cells: the amount after "| " in ten places, or the cell's own zero text.
+std::string KomorkaPaska(const Variant& kwota, const std::string& zero) {
+  return kwota.Number() == 0 ? zero : "| " + FormatujKwote10(kwota);
+}
+
+std::string Etat6(const std::string& etat) {
+  return platform::PadRight(
+      platform::PadRight(platform::Left(etat, 3), 3) + platform::Right(etat, 3), 6);
+}
+
+std::string KoniecWiersza3(RodzajListy rodzaj, const RekordKarty& k) {
+  if (rodzaj == RodzajListy::kLista)
+    return "|" + platform::Space(23) + "|";
+  return KomorkaPaska(k.Pole39, "|      -    ") +
+         (k.Pole40.Number() == 0 ? "|     -     |" : "| " + FormatujKwote10(k.Pole40) + "|");
+}
+
+std::string KoniecWiersza4(RodzajListy rodzaj, const RekordKarty& k, const std::string& dataListy) {
+  if (rodzaj == RodzajListy::kLista)
+    return "|" + platform::Space(23) + "|";
+  return KomorkaPaska(k.Pole37, "|      -    ") + "| " + dataListy + "|";
+}
+
+// Columns 11 to 13 of line 5.
+std::string KoniecWiersza5(RodzajListy rodzaj, const RekordKarty& k) {
+  if (rodzaj == RodzajListy::kLista)
+    return "|       - |" + platform::PadRight(k.NumerKontaROR, 30) + "    |";
+  return K(k.Pole37, 9) +
+         (k.SkladkaEmerytalna == 0 ? "|        - " : "|" + FormatujKwote10(k.SkladkaEmerytalna)) +
+         KomorkaPaska(k.SklRentZP, "|       -   ") +
+         KomorkaPaska(k.SkladkaWypadkowa, "|       -   ") + "|";
+}
+
+}  // namespace
+
+std::string WierszStrony(int numerStrony, int liczbaStron) {
+  return platform::Space(81) + "strona " + LiczbaGola(numerStrony) + " / z " +
+         LiczbaGola(liczbaStron);
+}
+
+std::vector<std::string> NaglowekListy(RodzajListy rodzaj, bool wychowa) {
+  const bool lista = rodzaj == RodzajListy::kLista;
+  const std::string podwojna = "|" + platform::String(132, "=") + "|";
+  return {
+      podwojna,
+      "|Il.Dni| Kwoty  |  PLACA  |  D O D A T K I |  PLACA  |"
+      "   P  O  T  R  A  C  E  N  I  A   |Placa    | R A Z E M|"
+      "Lp.  IMIE              |",
+      std::string("|ZasZUS|ChoroZUS|ZASADNI. |Stazowy |") + (wychowa ? "Wychowa" : "Nadlicz") +
+          "|PodsPodat|Skl.Emer|KZPrata |Potrac1|PodatBru|Po potrac| Netto    |"
+          "  Nazwisko             |",
+      "|CHorob|ChorPłat|Dod.Funk.|Wiejski |Trudnos|PodstKasy|Skl.Rent|KZPskład|Potrac2"
+      "|FundZdr.|Pielegnac|Potraceni3| Nazwisko (cd)         |",
+      std::string("|Urlopu|Urlopowe|Nagroda  |Specjal.|DodMies|PodstZUS |Skl.Chor.  ZFM   |"
+                  "Potr.In|Skl.ZdIn|Zas.Rodzi|Na Rach.OR|") +
+          (lista ? "PokwitowanieOdbioru    |" : "KZPStanKon|KZPpożyczki |"),
+      std::string("|Nieobe|StawkaUr|Premia   |Motywacy|Ekwiwal| Brutto  |RazemSkl|Ubezpiec|    -  "
+                  "|PodatNet|Zasil.ZUS|") +
+          (lista ? "DoWypłaty |                       |" : "DoWypłaty |ZFM StanKo|Data Listy  |"),
+      std::string("| Etat |StawkaCh|DodatPotroSzkodliw| Nocny |UlgaPodOd|KosztUzy|  ZNP   |Solidar"
+                  "|RazemPot|") +
+          (lista ? "    -    | Numer konta ROR                  |"
+                 : "ZFMpożycz|Składki z zakładu pr.( Em|Re|Wypa)|"),
+      podwojna,
+      "|   1  |   2    |    3    |   4    |   5   |    6    |    7   |   8    |    9  |"
+      "   10   |   11    |    12    |       13              |",
+      podwojna,
+  };
+}
+
+std::vector<std::string> WierszeOsoby(RodzajListy rodzaj, int lp, const RekordKarty& k,
+                                      const WartosciOsoby& w, const std::string& dataListy) {
+  const double dniStawki = w.DniChoroboweZUS + w.DniChorobowe331 + k.UrlopDni;
+  return {
+      "|" + KomorkaChorobowa(w.KodChorobowyZUS, w.DniChoroboweZUS) +
+          K(k.ZasilekMacierzynski + k.ChoroboweZUS, 8) + K(k.Zasadnicza, 9) + K(k.Stazowy, 8) +
+          K(k.Wychowawczy, 7) + K(k.PodstawaPodatku, 9) + K(k.SkladkaEmerytalna, 8) +
+          K(k.KZPRata, 8) + K(k.Potracenie1, 7) + K(k.PodatekBrutto, 8) + K(w.PoPotraceniach, 9) +
+          K(w.NettoZZasilkami, 10) + "|" + FormatujLiczbe3(lp) + "." +
+          platform::PadRight(k.Imie, 19) + "|",
+      "|" + KomorkaChorobowa(w.KodChorobowy331, w.DniChorobowe331) + K(k.Chorobowe, 8) +
+          K(k.Funkcyjny, 9) + K(k.Wiejski, 8) + K(k.Trudnosciowy, 7) + K(k.PodstawaZdrowotna, 9) +
+          K(k.SkladkaRentowa, 8) + K(k.KZPSkladka, 8) + K(k.Potracenie2, 7) + K(k.KasaChorych, 8) +
+          K(k.Pielegnacyjny, 9) + K(k.Potracenie3, 10) + "| " + platform::PadRight(k.Nazwisko, 22) +
+          "|",
+      "|   " + KomorkaDni(k.UrlopDni) + K(w.Urlopowe, 8) + K(k.Inny, 9) +
+          K(k.Specjalny + k.Specjalistyczny, 8) + K(k.Mieszkaniowy, 7) + K(k.PodstawaZUS, 9) +
+          K(k.SkladkaChorobowa, 8) + K(k.ZFMRata, 8) + K(k.PotraceniaInne, 7) +
+          K(k.SkladkaZDRI > 0 ? k.SkladkaZDRI : 0.0, 8) + K(k.Rodzinny, 9) + K(w.ROR, 10) +
+          KoniecWiersza3(rodzaj, k),
+      "|   " + KomorkaDni(w.DniNieobecnosci) + K(k.UrlopDni != 0 ? k.UrlopStawka : 0.0, 8) +
+          K(k.Premia, 9) + K(k.Motywacyjny, 8) + K(k.Ekwiwalent, 7) + K(w.Brutto, 9) +
+          K(w.RazemSkladek, 8) + K(k.PZU, 8) + "|     - " + K(k.PodatekNetto, 8) +
+          K(k.ZasilekZUS, 9) + K(k.DoWyplaty, 10) + KoniecWiersza4(rodzaj, k, dataListy),
+      "|" + Etat6(k.Etat) + "|" +
+          (dniStawki > 0 ? FormatujKwote8(k.StawkaDziennaChorobowa) : platform::Space(8)) +
+          K(k.Wyrownania, 9) + K(k.Szkodliwy, 8) + K(k.Nocny, 7) + K(k.UlgaZastosowana, 9) +
+          K(k.KosztyUzyskania, 8) + K(k.ZwiazekZawodowy, 8) + K(k.Solidarnosc, 7) +
+          K(w.RazemPotracen, 8) + KoniecWiersza5(rodzaj, k),
+  };
+}
+
+}  // namespace trelvin

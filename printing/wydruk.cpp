@@ -1,0 +1,144 @@
+// The shared print helpers: the two questions before a printout, the common
+// heading and footer, and the cells every printed table is made of.
+#include "printing/wydruk.h"
+
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/nazwa_pliku.h"
+#include "common/zmiene.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+#include "printing/wiersze_wydruku.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+void PokazZlaDate() {
+  platform::MsgBox("Zle wpisana data!", mb::kYesNo + mb::kInformation,
+                   "Podaj date w formacie RRMM ");
+}
+
+// Whether the typed period has the form "rrmm" whose month is not above 12 and
+// whose year is not below "02". The month converts strictly: a month that is no
+// number is error 13.
+bool OkresPoprawny(const std::string& okres) {
+  if (platform::Len(okres) != 4 || !ZwyklaNazwa(okres))
+    return false;
+  const int miesiac = platform::CInt(platform::Right(okres, 2));
+  return miesiac <= 12 && platform::Left(okres, 2) >= "02";
+}
+
+}  // namespace
+
+bool SprawdzDrukarke() {
+  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+  return platform::MsgBox("Upewnij się czy drukarka jest gotowa!", mb::kYesNo + mb::kQuestion,
+                          "Sprawdź Drukarkę") != platform::answer::kNo;
+}
+
+void UstalDate() {
+  for (;;) {
+    const std::string okres = platform::InputBox(
+        "Podaj date listy w formacie RRMM \r\nOk = Aktualna data ", " Wprowadź date listy  ");
+    if (okres.empty())
+      return;
+    try {
+      if (OkresPoprawny(okres)) {
+        OkresListy = okres;
+        return;
+      }
+    } catch (const platform::RuntimeError&) {
+      PokazZlaDate();
+      return;
+    }
+    PokazZlaDate();
+  }
+}
+
+void DrukujPoczatek(platform::PrintSurface& wydruk) {
+  wydruk.Print();
+  UstawCzcionkeWydruku(wydruk);
+  wydruk.Print();
+  const std::string rok = platform::Right(DataListy, 4);
+  DrukujWiersz(wydruk, MarginesWydruku,
+               {"   LISTA ", TytulWydruku, " ", SkrotPlatnika, " Nr listy ", NumerListy, "/", rok,
+                " za miesiac ", platform::Right(OkresListy, 2), " ", rok, " ", NazwaListy});
+}
+
+void DrukujKoncowke(platform::PrintSurface& wydruk) {
+  wydruk.Print();
+  wydruk.Print();
+  DrukujWiersz(wydruk, MarginesWydruku,
+               {"  Data ", DataListy, "   wykonał ", NazwiskoAdministratora, " ",
+                ImieAdministratora, " ...............   zatwierdził  ...................."});
+}
+
+bool DrukujPoPytaniu(const std::string& tytul,
+                     const std::function<void(platform::PrintSurface&)>& tresc) {
+  if (!SprawdzDrukarke())
+    return false;
+  TytulWydruku = tytul;
+  try {
+    DrukujPoczatek(platform::Printer);
+  } catch (const platform::RuntimeError& e) {
+    ZakonczPrzerwanyWydruk(platform::Printer);
+    if (!PokazBladDrukarki(e.Number()))
+      PokazBladWLinii(e.Number(), 1);
+    return true;
+  }
+  tresc(platform::Printer);
+  return true;
+}
+
+std::string KomorkaKwoty(const platform::Variant& kwota, int szerokosc) {
+  if (kwota.Number() == 0)
+    return "|" + platform::Space(szerokosc - 2) + "- ";
+  switch (szerokosc) {
+    case 7:
+      return "|" + FormatujKwote7(kwota);
+    case 8:
+      return "|" + FormatujKwote8(kwota);
+    case 9:
+      return "|" + FormatujKwote9(kwota);
+    case 10:
+      return "|" + FormatujKwote10(kwota);
+    default:
+      return "|" + FormatujKwote11(kwota);
+  }
+}
+
+std::string KomorkaDni(double dni) {
+  return dni > 0 ? " " + platform::Format(dni, "!@@") : "   ";
+}
+
+std::string LiczbaGola(double liczba) {
+  const std::string cyfry = platform::CStr(BezResztyBinarnej(liczba));
+  return (liczba < 0 ? cyfry : " " + cyfry) + " ";
+}
+
+bool PokazBladDrukarki(int numerBledu) {
+  const char* komunikat = nullptr;
+  if (numerBledu == platform::err::kOutOfPaper)
+    komunikat = "Brak papieru w drukarce !";
+  else if (numerBledu == platform::err::kDeviceUnavailable)
+    komunikat = "Drukarka nie jest właczona !";
+  else
+    return false;
+  platform::MsgBox(komunikat, mb::kOkOnly + mb::kExclamation);
+  return true;
+}
+
+void ZakonczPrzerwanyWydruk(platform::PrintSurface& wydruk) {
+  try {
+    wydruk.EndDoc();
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+}  // namespace trelvin

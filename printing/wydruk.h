@@ -1,0 +1,64 @@
+// What every printout of the system shares: the printer-ready question, the
+// period prompt, the common heading and footer, the cells of the printed tables
+// (money, days, bare numbers) and the print buttons' sequence of question,
+// title, heading and body.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/print_surface.h"
+#include "platform/variant.h"
+
+namespace trelvin {
+
+// Sets OkresListy from DataListy ("15-03-2004" gives "0403"), whatever the
+// answer, then asks whether the printer is ready. True unless the user answers No.
+bool SprawdzDrukarke();
+
+// Asks for a period "rrmm" and keeps a valid one in OkresListy; an empty answer
+// keeps the period in force. A text that is not four characters, not a plain name
+// (it becomes part of file names), a month above 12 or a year below "02" is
+// refused and asked again; a month that is no number ends the prompt with the
+// period unchanged.
+void UstalDate();
+
+// The common heading: an empty line, the table font, an empty line, and the line
+// "LISTA <TytulWydruku> <payer> Nr listy <number>/<year> za miesiac <month> <year> <list>".
+void DrukujPoczatek(platform::PrintSurface& wydruk);
+
+// The common footer: two empty lines and the line with the list date and the
+// administrator's name before the signature places.
+void DrukujKoncowke(platform::PrintSurface& wydruk);
+
+// The print buttons' sequence: the printer-ready question and, on yes, the title
+// in TytulWydruku, the common heading and the body, all on the program's printer.
+// A printer failure in the heading shows its message and ends the document.
+// Returns whether the user answered yes.
+bool DrukujPoPytaniu(const std::string& tytul,
+                     const std::function<void(platform::PrintSurface&)>& tresc);
+
+// A money cell of a printed table, 7 to 11 characters wide after its "|": the
+// amount right-aligned by FormatujKwote7 ... FormatujKwote11, or for exactly zero
+// (an empty value among them) the dash text "|", blanks, "- " of the same width.
+std::string KomorkaKwoty(const platform::Variant& kwota, int szerokosc);
+
+// A day count printed after a blank, left-aligned in two places ("!@@"; a longer
+// count is printed whole); three blanks when the count is not above zero.
+std::string KomorkaDni(double dni);
+
+// A number as the printer prints a number on its own: a blank or the minus sign,
+// the shortest regional digits ("12,5"), a blank after them.
+std::string LiczbaGola(double liczba);
+
+// The printer's own failures as every printout shows them, with an OK button and
+// the exclamation icon: error 27 "Brak papieru w drukarce !", error 25 "Drukarka
+// nie jest właczona !". Returns false, showing nothing, for any other error.
+bool PokazBladDrukarki(int numerBledu);
+
+// Ends the document of a printout an error stopped: what was printed stays
+// printed and nothing of it joins the next printout. A failure of the ending
+// itself is let go, since the printout has already failed.
+void ZakonczPrzerwanyWydruk(platform::PrintSurface& wydruk);
+
+}  // namespace trelvin

@@ -1,0 +1,247 @@
+// The shared print helpers: the printer question and the period prompt as the
+// user answers them, the heading and footer against their golden pages, the
+// table cells, and the print buttons' sequence with its failures.
+#include "printing/wydruk.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/global_state.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/printer.h"
+#include "testkit/golden_file.h"
+#include "testkit/printer_capture.h"
+#include "testkit/reset_state.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace {
+
+namespace mb = platform::mb;
+namespace answer = platform::answer;
+using testkit::ShownDialog;
+
+class PomocnikiWydruku : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    trelvin::DataListy = "15-03-2009";
+    trelvin::OkresListy = "0903";
+    trelvin::MarginesWydruku = "   ";
+    trelvin::SkrotPlatnika = "PIEKARNIA";
+    trelvin::NumerListy = "12";
+    trelvin::NazwaListy = "Pracownicy biurowi               ";
+    trelvin::NazwiskoAdministratora = "Kowalska";
+    trelvin::ImieAdministratora = "Anna";
+  }
+  void TearDown() override { testkit::ResetState(); }
+
+  testkit::ScriptedDialogs dialogs;
+};
+
+ShownDialog PytanieODrukarke(int odpowiedz) {
+  ShownDialog d;
+  d.prompt = "Upewnij się czy drukarka jest gotowa!";
+  d.title = "Sprawdź Drukarkę";
+  d.style = mb::kYesNo + mb::kQuestion;
+  d.answered = std::to_string(odpowiedz);
+  return d;
+}
+
+TEST_F(PomocnikiWydruku, PrinterQuestionTakesThePeriodFromTheListDateWhateverTheAnswer) {
+  trelvin::DataListy = "05-11-2003";
+  for (int odpowiedz : {answer::kYes, answer::kNo}) {
+    trelvin::OkresListy = "9912";
+    dialogs.Answer(odpowiedz);
+    EXPECT_EQ(trelvin::SprawdzDrukarke(), odpowiedz == answer::kYes);
+    EXPECT_EQ(trelvin::OkresListy, "0311");
+    EXPECT_EQ(dialogs.Shown().back(), PytanieODrukarke(odpowiedz));
+  }
+}
+
+TEST_F(PomocnikiWydruku, PeriodPromptKeepsAValidPeriodAndAsksAgainAfterAWrongForm) {
+  const std::string zla = "Zle wpisana data!";
+  const struct {
+    std::vector<std::string> odpowiedzi;  // "" stands for an empty box
+    std::string okres;
+    std::vector<std::string> komunikaty;  // the messages shown between the prompts
+  } przypadki[] = {
+      {{""}, "0903", {}},
+      {{"031", "0313", ""}, "0903", {zla, zla}},
+      {{"0112", "0401"}, "0401", {zla}},
+      {{"0200"}, "0200", {}},
+      {{"ab12"}, "ab12", {}},
+      {{"02ab"}, "0903", {zla}},
+      {{"a\\12", "1007"}, "1007", {zla}},
+      {{"0 12", ""}, "0903", {zla}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.odpowiedzi.front());
+    trelvin::OkresListy = "0903";
+    testkit::ScriptedDialogs skrypt;
+    // Each wrong form is answered by another button: either goes back.
+    for (std::size_t i = 0; i < p.odpowiedzi.size(); ++i) {
+      skrypt.Type(p.odpowiedzi[i]);
+      if (i < p.komunikaty.size())
+        skrypt.Answer(i % 2 ? answer::kYes : answer::kNo);
+    }
+    trelvin::UstalDate();
+
+    EXPECT_EQ(trelvin::OkresListy, p.okres);
+    std::vector<std::string> komunikaty;
+    for (const ShownDialog& d : skrypt.Shown()) {
+      if (d.kind == testkit::DialogKind::kInput) {
+        EXPECT_EQ(d.prompt, "Podaj date listy w formacie RRMM \r\nOk = Aktualna data ");
+        EXPECT_EQ(d.title, " Wprowadź date listy  ");
+      } else {
+        EXPECT_EQ(d.title, "Podaj date w formacie RRMM ");
+        EXPECT_EQ(d.style, mb::kYesNo + mb::kInformation);
+        komunikaty.push_back(d.prompt);
+      }
+    }
+    EXPECT_EQ(komunikaty, p.komunikaty);
+  }
+}
+
+TEST_F(PomocnikiWydruku, PeriodTypedIsReplacedByTheNextPrinterQuestion) {
+  dialogs.Type("0501").Answer(answer::kYes);
+  trelvin::UstalDate();
+  EXPECT_EQ(trelvin::OkresListy, "0501");
+  trelvin::SprawdzDrukarke();
+  EXPECT_EQ(trelvin::OkresListy, "0903");
+}
+
+TEST_F(PomocnikiWydruku, HeadingAndFooterPrintTheirGoldenPages) {
+  const struct {
+    const char* goldenFile;
+    std::string tytul;
+    std::string nazwisko;
+    std::string imie;
+  } przypadki[] = {
+      {"printing/testdata/poczatek_i_koncowka.txt", " płac ", "Kowalska", "Anna"},
+      {"printing/testdata/poczatek_bez_tytulu.txt", "", "", ""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.goldenFile);
+    trelvin::TytulWydruku = p.tytul;
+    trelvin::NazwiskoAdministratora = p.nazwisko;
+    trelvin::ImieAdministratora = p.imie;
+    testkit::PrinterCapture capture;
+    trelvin::DrukujPoczatek(capture);
+    capture.Print("   treść");
+    trelvin::DrukujKoncowke(capture);
+    EXPECT_TRUE(testkit::MatchesGoldenFile(capture, p.goldenFile));
+  }
+}
+
+TEST_F(PomocnikiWydruku, HeadingLeavesTheTableFontAfterItsFirstLine) {
+  testkit::PrinterCapture capture;
+  trelvin::DrukujPoczatek(capture);
+  const std::vector<testkit::CapturedLine>& lines = capture.Documents().at(0).pages.at(0).lines;
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].font, (platform::TextFont{"Arial", 10}));
+  EXPECT_EQ(capture.FontName(), "Courier New");
+  EXPECT_EQ(capture.FontSize(), 7);
+  EXPECT_TRUE(capture.FontBold());
+}
+
+TEST(KomorkaKwoty, RightAlignsTheAmountOrDashesAZero) {
+  const struct {
+    platform::Variant kwota;
+    int szerokosc;
+    std::string komorka;
+  } przypadki[] = {
+      {1234.5, 7, "|1234,50"},   {1234.5, 8, "| 1234,50"},   {-12.375, 9, "|   -12,38"},
+      {3200, 10, "|   3200,00"}, {3200, 11, "|    3200,00"}, {123456.78, 8, "|23456,78"},
+      {0.0, 7, "|     - "},      {0.0, 8, "|      - "},      {0.0, 9, "|       - "},
+      {0.0, 10, "|        - "},  {0.0, 11, "|         - "},  {platform::Variant(), 8, "|      - "},
+      {0.004, 8, "|    0,00"},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(trelvin::KomorkaKwoty(p.kwota, p.szerokosc), p.komorka)
+        << p.kwota.Text() << " / " << p.szerokosc;
+}
+
+TEST(KomorkaDni, LeftAlignsPositiveCountsAfterABlank) {
+  const struct {
+    double dni;
+    std::string komorka;
+  } przypadki[] = {
+      {5, " 5 "}, {21, " 21"}, {2.5, " 2,5"}, {120, " 120"}, {0, "   "}, {-3, "   "},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(trelvin::KomorkaDni(p.dni), p.komorka) << p.dni;
+}
+
+TEST(LiczbaGola, PrintsASignPlaceTheShortestDigitsAndABlank) {
+  const struct {
+    double liczba;
+    std::string tekst;
+  } przypadki[] = {
+      {12.5, " 12,5 "},  {2, " 2 "},           {0, " 0 "},
+      {-7.25, "-7,25 "}, {0.1 + 0.2, " 0,3 "}, {1234567.891, " 1234567,891 "},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(trelvin::LiczbaGola(p.liczba), p.tekst) << p.liczba;
+}
+
+TEST_F(PomocnikiWydruku, PrintButtonsAnsweredNoPrintNothingAndKeepTheTitle) {
+  testkit::PrinterCapture capture;
+  trelvin::TytulWydruku = " zasiłków ";
+  bool wydrukowane = false;
+  dialogs.Answer(answer::kNo);
+  EXPECT_FALSE(
+      trelvin::DrukujPoPytaniu(" płac ", [&](platform::PrintSurface&) { wydrukowane = true; }));
+  EXPECT_FALSE(wydrukowane);
+  EXPECT_TRUE(capture.Documents().empty());
+  EXPECT_EQ(trelvin::TytulWydruku, " zasiłków ");
+}
+
+TEST_F(PomocnikiWydruku, PrintButtonsAnsweredYesPrintTheHeadingThenTheBodyOnThePrinter) {
+  testkit::PrinterCapture capture;
+  dialogs.Answer(answer::kYes);
+  EXPECT_TRUE(trelvin::DrukujPoPytaniu(" płac ", [](platform::PrintSurface& wydruk) {
+    EXPECT_EQ(&wydruk, &platform::Printer);
+    wydruk.Print("   treść");
+    wydruk.EndDoc();
+  }));
+  EXPECT_EQ(trelvin::TytulWydruku, " płac ");
+  EXPECT_TRUE(testkit::SameLines(
+      capture.Texts(),
+      {"", "",
+       "   " + std::string("   LISTA  płac  PIEKARNIA Nr listy 12/2009 za miesiac 03 2009 ") +
+           trelvin::NazwaListy,
+       "   treść"}));
+}
+
+TEST_F(PomocnikiWydruku, PrinterFailureInTheHeadingShowsItsMessageAndEndsTheDocument) {
+  const struct {
+    int blad;
+    std::string komunikat;
+    int styl;
+  } przypadki[] = {
+      {platform::err::kOutOfPaper, "Brak papieru w drukarce !", mb::kOkOnly + mb::kExclamation},
+      {platform::err::kDeviceUnavailable, "Drukarka nie jest właczona !",
+       mb::kOkOnly + mb::kExclamation},
+      {platform::err::kPermissionDenied, "Błąd nr.70 w linii 1", mb::kOkOnly + mb::kCritical},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.blad);
+    testkit::ScriptedDialogs skrypt;
+    testkit::PrinterCapture capture;
+    capture.FailNextOutput(p.blad);
+    bool wydrukowane = false;
+    skrypt.Answer(answer::kYes).Answer(answer::kOk);
+    trelvin::DrukujPoPytaniu(" płac ", [&](platform::PrintSurface&) { wydrukowane = true; });
+
+    EXPECT_FALSE(wydrukowane);
+    ASSERT_EQ(skrypt.Shown().size(), 2u);
+    EXPECT_EQ(skrypt.Shown()[1].prompt, p.komunikat);
+    EXPECT_EQ(skrypt.Shown()[1].style, p.styl);
+    ASSERT_EQ(capture.Documents().size(), 1u);
+    EXPECT_TRUE(capture.Documents()[0].ended);
+  }
+}
+
+}  // namespace
