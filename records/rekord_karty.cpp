@@ -2,6 +2,7 @@
 #include "records/rekord_karty.h"
 
 #include "common/global_state.h"
+#include "records/skladniki_w_buforze.h"
 #include "records/plik_rekordow.h"
 
 namespace trelvin {
@@ -207,48 +208,11 @@ void WpiszDoBufora(const RekordKarty& r) {
   Imie = r.Imie;
   Pesel = r.Pesel.Text();
   KodUbezpieczenia = r.KodUbezpieczenia;
-  Zasadnicza = r.Zasadnicza;
-  Funkcyjny = r.Funkcyjny;
-  Stazowy = r.Stazowy;
-  Premia = r.Premia;
-  Specjalny = r.Specjalny;
-  Inny = r.Inny;
-  Motywacyjny = r.Motywacyjny;
-  Wiejski = r.Wiejski;
-  Specjalistyczny = r.Specjalistyczny;
-  Wychowawczy = r.Wychowawczy;
-  Trudnosciowy = r.Trudnosciowy;
-  Ekwiwalent = r.Ekwiwalent;
-  Nocny = r.Nocny;
-  Wyrownania = r.Wyrownania;
-  Szkodliwy = r.Szkodliwy;
-  StawkaP = r.StawkaP;
-  KosztyUzyskania = r.KosztyUzyskania;
+  WpiszWspolneSkladnikiDoBufora(r);
   KwotaUlgiZKarty = r.KwotaUlgi;
-  Mieszkaniowy = r.Mieszkaniowy;
-  UlgaInwestycyjna = r.UlgaInwestycyjna;
-  ZastosStaPOD = r.ZastosStaPOD;
-  ZFMRata = r.ZFMRata;
-  KZPRata = r.KZPRata;
-  KZPSkladka = r.KZPSkladka;
   ZasilkiNaROR = r.ZasilkiNaROR;
-  PotraceniaInne = r.PotraceniaInne;
   ZwiazekZawodowy = r.ZwiazekZawodowy;
-  Solidarnosc = r.Solidarnosc;
-  PZU = r.PZU;
-  Potracenie1 = r.Potracenie1;
-  Potracenie2 = r.Potracenie2;
   Potracenie3 = r.Potracenie3;
-  Paszport = r.Paszport;
-  Obywatelstwo = r.Obywatelstwo;
-  Pielegnacyjny = r.Pielegnacyjny;
-  Rodzinny = r.Rodzinny;
-  ZWychowawczy = r.ZWychowawczy;
-  ZasilekZUS = r.ZasilekZUS;
-  IloscOsZR = r.IloscOsZR;
-  IloscOsZP = r.IloscOsZP;
-  Grupa = r.Grupa;
-  DowodOsobisty = r.DowodOsobisty;
   DataUrodzenia = r.DataUrodzenia;
   NumerOsoby = static_cast<int>(r.Pole145.Number());
   SkladkaZDRI = r.SkladkaZDRI;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/global_state.h"
+#include "records/skladniki_w_buforze.h"
 
 namespace trelvin {
 namespace {
@@ -261,48 +262,11 @@ void ZapiszRekordPlacy(platform::RecordWriter& plik, const RekordPlacy& rekord) 
 
 void WpiszDoBufora(const RekordPlacy& r) {
   Poczatek = r.Poczatek;
-  Zasadnicza = r.Zasadnicza;
-  Funkcyjny = r.Funkcyjny;
-  Stazowy = r.Stazowy;
-  Premia = r.Premia;
-  Specjalny = r.Specjalny;
-  Inny = r.Inny;
-  Motywacyjny = r.Motywacyjny;
-  Wiejski = r.Wiejski;
-  Specjalistyczny = r.Specjalistyczny;
-  Wychowawczy = r.Wychowawczy;
-  Trudnosciowy = r.Trudnosciowy;
-  Ekwiwalent = r.Ekwiwalent;
-  Nocny = r.Nocny;
-  Wyrownania = r.Wyrownania;
-  Szkodliwy = r.Szkodliwy;
-  StawkaP = r.StawkaP;
-  KosztyUzyskania = r.KosztyUzyskania;
+  WpiszWspolneSkladnikiDoBufora(r);
   KwotaUlgi = r.KwotaUlgi;
-  Mieszkaniowy = r.Mieszkaniowy;
-  UlgaInwestycyjna = r.UlgaInwestycyjna;
-  ZastosStaPOD = r.ZastosStaPOD;
-  ZFMRata = r.ZFMRata;
-  KZPRata = r.KZPRata;
-  KZPSkladka = r.KZPSkladka;
   ZasilkiNaROR = r.Pole43;
-  PotraceniaInne = r.PotraceniaInne;
   ZwiazekZawodowy = r.Zwiazek;
-  Solidarnosc = r.Solidarnosc;
-  PZU = r.PZU;
-  Potracenie2 = r.Potracenie2;
   Potracenie3 = r.PotraceniaPoZasilkach;
-  Potracenie1 = r.Potracenie1;
-  Paszport = r.Paszport;
-  Obywatelstwo = r.Obywatelstwo;
-  Pielegnacyjny = r.Pielegnacyjny;
-  Rodzinny = r.Rodzinny;
-  ZWychowawczy = r.ZWychowawczy;
-  ZasilekZUS = r.ZasilekZUS;
-  IloscOsZR = r.IloscOsZR;
-  IloscOsZP = r.IloscOsZP;
-  Grupa = r.Grupa;
-  DowodOsobisty = r.DowodOsobisty;
   FlagaWypadkowa = r.Wypadkowa;
   FlagaRentowa = r.Rentowa;
   FlagaEmerytalna = r.Emerytalna;
