@@ -10,6 +10,7 @@
 #include "common/global_state.h"
 #include "common/okna.h"
 #include "common/sciezki.h"
+#include "common/wydruki.h"
 #include "payroll/kalibracja.h"
 #include "payroll/utworz_kartoteke.h"
 #include "payroll/zerowanie.h"
@@ -96,11 +97,12 @@ Frmlista::Frmlista() : Form("frmlista") {
   cmdUsun.Click.Connect([this] { cmdUsun_Click(); });
   CmdSol1.Click.Connect([this] { CmdSol1_Click(); });
   cmdKartoteka.Click.Connect([this] { cmdKartoteka_Click(); });
+  CmdDruZasilkow.Click.Connect([this] { CmdDruZasilkow_Click(); });
   koniecH.Click.Connect([this] { koniecH_Click(); });
 }
 
-// The printing buttons, the list preview and the hours preview wait for the
-// windows and printouts they start.
+// The list and slip buttons, the list preview and the hours preview wait for
+// the windows and printouts they start.
 void Frmlista::UstawPrzyciski() {
   cmdDodajOsobe.SetCaption("Dodaj &Osobę");
   cmdWybrane.SetCaption("Pokaż &Wybrane");
@@ -224,6 +226,10 @@ void Frmlista::CmdSol1_Click() {
 
 void Frmlista::cmdKartoteka_Click() {
   UtworzKartoteke();
+}
+
+void Frmlista::CmdDruZasilkow_Click() {
+  DrukujZasilkiZUSPoPytaniu();
 }
 
 void Frmlista::koniecH_Click() {

@@ -66,6 +66,7 @@ class Frmlista : public platform::Form {
   void cmdUsun_Click();
   void CmdSol1_Click();
   void cmdKartoteka_Click();
+  void CmdDruZasilkow_Click();
   void koniecH_Click();
 
   void UstawPrzyciski();
