@@ -63,10 +63,6 @@ std::string KomorkaWyplaty(double kwota, const char* kreska) {
   return kwota == 0 ? kreska : "| " + FormatujKwote10(kwota);
 }
 
-std::string Pole(const std::string& tekst, std::size_t szerokosc) {
-  return platform::Left(platform::PadRight(tekst, szerokosc), szerokosc);
-}
-
 std::string TytulWydrukuZasilkow() {
   const std::string rok = platform::Right(DataListy, 4);
   return "    Zasiłki chorobowe ZUS dla " + NazwaListy + " " + TytulWydruku + " " + SkrotPlatnika +
@@ -144,18 +140,18 @@ void SumyZasilkow::Dodaj(const WpisZasilkow& wpis) {
 std::array<std::string, 2> LinieWpisu(int numer, const WpisZasilkow& wpis) {
   const bool przelew = wpis.naROR != 0;
   std::string pierwsza =
-      "|" + platform::Format(std::to_string(numer), "!@@@") + " | " + Pole(wpis.nazwisko, 21) +
-      KomorkaKwoty(wpis.dniZasilkuZUS, 10) + kKolumna4 + KomorkaKwoty(wpis.dniMacierzynskiego, 9) +
-      KomorkaKwoty(wpis.skladkaEmerytalna, 9) +
+      "|" + platform::Format(std::to_string(numer), "!@@@") + " | " +
+      platform::PadRight(wpis.nazwisko, 21) + KomorkaKwoty(wpis.dniZasilkuZUS, 10) + kKolumna4 +
+      KomorkaKwoty(wpis.dniMacierzynskiego, 9) + KomorkaKwoty(wpis.skladkaEmerytalna, 9) +
       KomorkaSzeroka(wpis.choroboweZUS + wpis.macierzynski) + KomorkaKwoty(wpis.niedobor, 10) +
       KomorkaWyplaty(wpis.doWyplaty, "|        - ") +
       (przelew ? " |  Przelew na konto ROR     " : "|" + platform::Space(27)) + " |";
-  std::string druga = "|    | " + Pole(wpis.imie, 21) + KomorkaKwoty(wpis.choroboweZUS, 10) +
-                      kKolumna4 + KomorkaKwoty(wpis.macierzynski, 9) +
-                      KomorkaKwoty(wpis.skladkaRentowa, 9) +
-                      KomorkaSzeroka(wpis.ulgaNiewykorzystana) + KomorkaKwoty(wpis.podatek, 10) +
-                      KomorkaKwoty(wpis.naROR, 10) + " |" +
-                      (przelew ? Pole(wpis.numerKonta, 28) : platform::Space(28)) + "|";
+  std::string druga =
+      "|    | " + platform::PadRight(wpis.imie, 21) + KomorkaKwoty(wpis.choroboweZUS, 10) +
+      kKolumna4 + KomorkaKwoty(wpis.macierzynski, 9) + KomorkaKwoty(wpis.skladkaRentowa, 9) +
+      KomorkaSzeroka(wpis.ulgaNiewykorzystana) + KomorkaKwoty(wpis.podatek, 10) +
+      KomorkaKwoty(wpis.naROR, 10) + " |" +
+      (przelew ? platform::PadRight(wpis.numerKonta, 28) : platform::Space(28)) + "|";
   return {pierwsza, druga};
 }
 

@@ -100,10 +100,6 @@ const Uklad kUkladKZP = {
     "|   | Razem                              |",
 };
 
-std::string Pole(const std::string& tekst, std::size_t szerokosc) {
-  return platform::Left(platform::PadRight(tekst, szerokosc), szerokosc);
-}
-
 // The income tax of a gross amount paid beside the pay, as the additional lists
 // work it out: the employee's contributions, the deductible part of the health
 // contribution and the first tax rate; no costs and no relief.
@@ -228,14 +224,15 @@ class Zestawienie {
     if (numer_ % kWierszeStrony == 0)
       ZmienStrone();
     suma_ += kwota;
-    std::string linia = "|" + FormatujLiczbe3(numer_) + "| " + Pole(karta.Nazwisko, 20) + " " +
-                        Pole(karta.Imie, 14) + "|" + FormatujKwote10(kwota) + "|";
+    std::string linia = "|" + FormatujLiczbe3(numer_) + "| " +
+                        platform::PadRight(karta.Nazwisko, 20) + " " +
+                        platform::PadRight(karta.Imie, 14) + "|" + FormatujKwote10(kwota) + "|";
     if (rodzaj_.rodzaj == kRodzajKZP) {
       const double razemKZP = rata + kwota;
       sumaRat_ += rata;
       sumaKZP_ += razemKZP;
       linia += FormatujKwote10(rata) + "|" + FormatujKwote10(razemKZP) + "|" +
-               Pole(karta.NumerKontaROR, 34) + "|";
+               platform::PadRight(karta.NumerKontaROR, 34) + "|";
     }
     DrukujWiersz(wydruk_, MarginesWydruku, {uklad_.oddzielenie});
     DrukujWiersz(wydruk_, MarginesWydruku, {linia});
