@@ -42,7 +42,11 @@ std::string SciezkaPlikuPlac(const std::string& skrotListy) {
 }
 
 std::string SciezkaPlikuKart(const std::string& okres) {
-  return FolderPlatnika() + "\\karta\\" + SkrotListy + okres + ".dta";
+  return SciezkaPlikuKart(SkrotListy, okres);
+}
+
+std::string SciezkaPlikuKart(const std::string& skrotListy, const std::string& okres) {
+  return FolderPlatnika() + "\\karta\\" + skrotListy + okres + ".dta";
 }
 
 std::string SciezkaPlikuSum(const std::string& okres) {

@@ -33,8 +33,9 @@ std::string SciezkaPlikuPlac(const std::string& skrotListy);
 
 // <SciezkaDanych>\<SkrotPlatnika>\karta\<SkrotListy><okres>.dta, the card file
 // of the period "rrmm" (OkresListy for the list month, OkresKarty in loops over
-// months).
+// months); of the list named, for runs over the lists of a set.
 std::string SciezkaPlikuKart(const std::string& okres);
+std::string SciezkaPlikuKart(const std::string& skrotListy, const std::string& okres);
 
 // <SciezkaDanych>\<SkrotPlatnika>\SUMY\S<SkrotListy><okres>.sum, the list sums
 // of the period "rrmm".

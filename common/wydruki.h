@@ -12,4 +12,8 @@ void DrukujListePlacPoPytaniu();
 // The pay slips after the printer question (printing/lista_plac.cpp).
 void DrukujPaskiPoPytaniu();
 
+// The list of social-insurance benefits after the printer question
+// (printing/zasilki_zus.cpp).
+void DrukujZasilkiZUSPoPytaniu();
+
 }  // namespace trelvin

@@ -63,8 +63,7 @@ void FrmPodatki::CmdZmianaKosztow_Click() {
   }
   std::vector<RekordListy> listy;
   try {
-    listy = ListyZestawu(
-        [](const RekordListy& lista) { return platform::InStr(SymbolZestawu, lista.Zestaw) > 0; });
+    listy = ListyZestawu(NalezyDoZestawu);
   } catch (const platform::RuntimeError&) {
     return;
   }

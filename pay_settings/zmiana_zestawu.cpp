@@ -18,12 +18,6 @@ namespace {
 
 namespace mb = platform::mb;
 
-// The stem of a list's files: its short name in eight characters, without the
-// blanks that pad it.
-std::string SkrotPliku(const RekordListy& lista) {
-  return platform::RTrim(platform::Left(lista.SkrotListy, 8));
-}
-
 std::string SciezkaPlacListy(const std::string& skrot) {
   return SciezkaPlikuPlac(skrot);
 }
@@ -35,6 +29,14 @@ void ZglosBrakZbioru(const std::string& sciezka, int numer, const RekordListy& l
 }
 
 }  // namespace
+
+bool NalezyDoZestawu(const RekordListy& lista) {
+  return platform::InStr(SymbolZestawu, lista.Zestaw) > 0;
+}
+
+std::string SkrotPliku(const RekordListy& lista) {
+  return platform::RTrim(platform::Left(lista.SkrotListy, 8));
+}
 
 std::vector<RekordListy> ListyZestawu(const std::function<bool(const RekordListy&)>& nalezy) {
   std::vector<RekordListy> listy;

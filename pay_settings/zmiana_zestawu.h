@@ -12,6 +12,14 @@
 
 namespace trelvin {
 
+// Whether the list belongs to the current set: its set letter occurs in
+// SymbolZestawu, so a symbol of several letters takes in the lists of each.
+bool NalezyDoZestawu(const RekordListy& lista);
+
+// The stem of a list's files: its short name in eight characters, without the
+// blanks that pad it.
+std::string SkrotPliku(const RekordListy& lista);
+
 // The lists of the current payer's registry that `nalezy` takes, in registry
 // order; LiczbaList becomes their number and ZestawZUS is left on the registry's
 // last line. 53 when the payer has no registry.

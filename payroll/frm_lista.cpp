@@ -99,11 +99,12 @@ Frmlista::Frmlista() : Form("frmlista") {
   cmdKartoteka.Click.Connect([this] { cmdKartoteka_Click(); });
   cmdDrukListy.Click.Connect([this] { cmdDrukListy_Click(); });
   CmdPaski.Click.Connect([this] { CmdPaski_Click(); });
+  CmdDruZasilkow.Click.Connect([this] { CmdDruZasilkow_Click(); });
   koniecH.Click.Connect([this] { koniecH_Click(); });
 }
 
-// The printing buttons, the list preview and the hours preview wait for the
-// windows and printouts they start.
+// The list and slip buttons, the list preview and the hours preview wait for
+// the windows and printouts they start.
 void Frmlista::UstawPrzyciski() {
   cmdDodajOsobe.SetCaption("Dodaj &Osobę");
   cmdWybrane.SetCaption("Pokaż &Wybrane");
@@ -235,6 +236,10 @@ void Frmlista::cmdDrukListy_Click() {
 
 void Frmlista::CmdPaski_Click() {
   DrukujPaskiPoPytaniu();
+}
+
+void Frmlista::CmdDruZasilkow_Click() {
+  DrukujZasilkiZUSPoPytaniu();
 }
 
 void Frmlista::koniecH_Click() {

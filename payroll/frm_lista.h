@@ -68,6 +68,7 @@ class Frmlista : public platform::Form {
   void cmdKartoteka_Click();
   void cmdDrukListy_Click();
   void CmdPaski_Click();
+  void CmdDruZasilkow_Click();
   void koniecH_Click();
 
   void UstawPrzyciski();

@@ -141,4 +141,18 @@ void ZakonczPrzerwanyWydruk(platform::PrintSurface& wydruk) {
   }
 }
 
+bool BrakPliku(int numerBledu) {
+  return numerBledu == platform::err::kFileNotFound || numerBledu == platform::err::kPathNotFound;
+}
+
+std::optional<platform::RecordReader> OtworzJesliJest(const std::string& sciezka) {
+  try {
+    return std::optional<platform::RecordReader>(std::in_place, sciezka);
+  } catch (const platform::RuntimeError& e) {
+    if (BrakPliku(e.Number()))
+      return std::nullopt;
+    throw;
+  }
+}
+
 }  // namespace trelvin

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/print_surface.h"
+#include "platform/record_file.h"
 #include "platform/variant.h"
 
 namespace trelvin {
@@ -60,5 +62,13 @@ bool PokazBladDrukarki(int numerBledu);
 // printed and nothing of it joins the next printout. A failure of the ending
 // itself is let go, since the printout has already failed.
 void ZakonczPrzerwanyWydruk(platform::PrintSurface& wydruk);
+
+// Whether the error is that of a missing file or folder (53, 76): for the
+// printouts a month's file not made yet.
+bool BrakPliku(int numerBledu);
+
+// The file opened for reading, or nothing when it or its folder is missing; any
+// other failure is thrown.
+std::optional<platform::RecordReader> OtworzJesliJest(const std::string& sciezka);
 
 }  // namespace trelvin

@@ -21,6 +21,7 @@
 #include "platform/programs.h"
 #include "platform/text.h"
 #include "platform/window_host.h"
+#include "printing/zestawienie_potracen.h"
 #include "shell/frm_instalacja.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_obsluga.h"
@@ -130,8 +131,8 @@ void FrmTrelvin::UlozOkno() {
 }
 
 // Menu items that open windows of parts not built yet stay without an action
-// until those parts are built: "&Wybór grupy", the transfer, summary, deduction
-// and tax items of "&Zbiorówki ", "&Stawki", "&Taryfikator płac", the earnings
+// until those parts are built: "&Wybór grupy", the transfer, set summary, bank
+// and tax-form items of "&Zbiorówki ", "&Stawki", "&Taryfikator płac", the earnings
 // certificate and "&Kadrowe" of "Wy&druki " and "&Delegacje".
 void FrmTrelvin::PolaczZdarzenia() {
   cmdPotwierdz.Click.Connect([this] { cmdPotwierdz_Click(); });
@@ -164,6 +165,13 @@ void FrmTrelvin::PolaczZdarzenia() {
   pomoc.Click.Connect([this] { pomoc_Click(); });
   stawki.Click.Connect([this] { stawki_Click(); });
   Taryfikator.Click.Connect([this] { Taryfikator_Click(); });
+  mnuPZU.Click.Connect([this] { mnuPZU_Click(); });
+  mnuKZPr.Click.Connect([this] { mnuKZPr_Click(); });
+  ZFM.Click.Connect([this] { ZFM_Click(); });
+  mnuZwiazki.Click.Connect([this] { mnuZwiazki_Click(); });
+  mnuSolidarnosc.Click.Connect([this] { mnuSolidarnosc_Click(); });
+  mnuPodatki.Click.Connect([this] { mnuPodatki_Click(); });
+  mnuPotraceniaInne.Click.Connect([this] { mnuPotraceniaInne_Click(); });
 }
 
 // Stores the list date in the settings when it passes the check. The trimmed
@@ -245,6 +253,35 @@ void FrmTrelvin::stawki_Click() {
 
 void FrmTrelvin::Taryfikator_Click() {
   frmTaryfikator.Show();
+}
+
+// The deduction summaries of the set, each item with its kind.
+void FrmTrelvin::mnuPZU_Click() {
+  DrukujZestawieniePotracen(1);
+}
+
+void FrmTrelvin::mnuKZPr_Click() {
+  DrukujZestawieniePotracen(2);
+}
+
+void FrmTrelvin::ZFM_Click() {
+  DrukujZestawieniePotracen(3);
+}
+
+void FrmTrelvin::mnuZwiazki_Click() {
+  DrukujZestawieniePotracen(4);
+}
+
+void FrmTrelvin::mnuSolidarnosc_Click() {
+  DrukujZestawieniePotracen(5);
+}
+
+void FrmTrelvin::mnuPodatki_Click() {
+  DrukujZestawieniePotracen(6);
+}
+
+void FrmTrelvin::mnuPotraceniaInne_Click() {
+  DrukujZestawieniePotracen(9);
 }
 
 void FrmTrelvin::cmdKoniec_Click() {

@@ -121,6 +121,13 @@ class FrmTrelvin : public platform::Form {
   void zarobki_Click();
   void stawki_Click();
   void Taryfikator_Click();
+  void mnuPZU_Click();
+  void mnuKZPr_Click();
+  void ZFM_Click();
+  void mnuZwiazki_Click();
+  void mnuSolidarnosc_Click();
+  void mnuPodatki_Click();
+  void mnuPotraceniaInne_Click();
   void cmdKoniec_Click();
   void WstawDateKalendarza();
   void PokazDzisiejszaDate();

@@ -1,0 +1,210 @@
+// The banknote specification: the amounts to pay in cash written to the
+// specification file, each broken into notes and coins digit by digit, and the
+// printed counts and values.
+#include "printing/specyfikacja_banknotow.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/nazwa_pliku.h"
+#include "common/sciezki.h"
+#include "common/zmiene.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+#include "printing/wiersze_wydruku.h"
+#include "printing/wydruk.h"
+#include "records/plik_rekordow.h"
+#include "records/rekord_karty.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// The steps of the two, as their error boxes number them.
+enum Krok {
+  kKrokOdczyt = 1,
+  kKrokSciezki = 2,
+  kKrokKartoteka = 3,
+  kKrokZapis = 4,
+  kKrokDruk = 5,
+};
+
+// The face values, one counter each; there is no note above 200 zł.
+enum Nominal { k200, k100, k50, k20, k10, k5, k2, k1, k50gr, k20gr, k10gr, k5gr, k2gr, k1gr };
+constexpr std::array<double, 14> kWartosci = {200, 100, 50, 20, 10,  5,   2,
+                                              1,   .5,  .2, .1, .05, .02, .01};
+using Liczniki = std::array<double, kWartosci.size()>;
+
+std::string SciezkaSpecyfikacji() {
+  return FolderPlatnika() + "\\karta\\specyfikacja.dat";
+}
+
+std::string TytulPytania() {
+  return "Wykonanie specyfikacji banknotów i bilonu " + DataListy;
+}
+
+void UsunSpecyfikacje() {
+  if (platform::FileExists(SciezkaSpecyfikacji()))
+    platform::Kill(SciezkaSpecyfikacji());
+}
+
+// The cash amounts of the month's card records above 0, as the file holds them;
+// nothing when there is no card file.
+std::optional<std::vector<std::string>> KwotyDoWyplaty() {
+  std::optional<platform::RecordReader> karty = OtworzJesliJest(SciezkaPlikuKart(OkresListy));
+  if (!karty)
+    return std::nullopt;
+  std::vector<std::string> kwoty;
+  while (!karty->Eof()) {
+    const RekordKarty karta = CzytajRekordKarty(*karty);
+    WpiszDoBufora(karta);
+    if (karta.DoWyplaty > 0)
+      kwoty.push_back(FormatujKwote9(karta.DoWyplaty));
+  }
+  return kwoty;
+}
+
+// Splits a digit into the fewest pieces of five, two and one units.
+void Rozloz(int cyfra, Nominal piec, Nominal dwa, Nominal jeden, Liczniki& liczniki) {
+  if (cyfra >= 5) {
+    ++liczniki[piec];
+    cyfra -= 5;
+  }
+  liczniki[dwa] += cyfra / 2;
+  liczniki[jeden] += cyfra % 2;
+}
+
+// The digit at a position of the nine-character amount; -1 for a blank, 0 for
+// any other character, which counts nothing.
+int Cyfra(const std::string& kwota, std::size_t pozycja) {
+  const std::string znak = platform::Mid(kwota, pozycja, 1);
+  if (znak == " ")
+    return -1;
+  return znak.size() == 1 && znak[0] >= '0' && znak[0] <= '9' ? znak[0] - '0' : 0;
+}
+
+// Counts the notes and coins of one amount from its last digit on; a blank
+// where the grosze, złoty, tens or hundreds stand ends the amount. Position 7
+// is the decimal separator. Each thousand is five 200 zł notes.
+void DodajKwote(const std::string& tekst, Liczniki& liczniki) {
+  const std::string kwota = platform::Right(platform::PadLeft(tekst, 9), 9);
+  const struct {
+    std::size_t pozycja;
+    Nominal piec, dwa, jeden;
+  } rozklady[] = {
+      {9, k5gr, k2gr, k1gr}, {8, k50gr, k20gr, k10gr}, {6, k5, k2, k1}, {5, k50, k20, k10}};
+  for (const auto& r : rozklady) {
+    const int cyfra = Cyfra(kwota, r.pozycja);
+    if (cyfra < 0)
+      return;
+    Rozloz(cyfra, r.piec, r.dwa, r.jeden, liczniki);
+  }
+  const int setki = Cyfra(kwota, 4);
+  if (setki < 0)
+    return;
+  liczniki[k200] += setki / 2;
+  liczniki[k100] += setki % 2;
+  const std::pair<std::size_t, int> tysiace[] = {{3, 5}, {2, 50}, {1, 500}};
+  for (const auto& [pozycja, banknoty] : tysiace)
+    liczniki[k200] += banknoty * std::max(Cyfra(kwota, pozycja), 0);
+}
+
+Liczniki PoliczSpecyfikacje() {
+  Liczniki liczniki{};
+  platform::RecordReader plik(SciezkaSpecyfikacji());
+  while (!plik.Eof())
+    DodajKwote(plik.Text(), liczniki);
+  return liczniki;
+}
+
+// A cell: the label, the unit, the count and its value, 25 characters.
+std::string Komorka(Nominal nominal, const Liczniki& liczniki) {
+  static const char* const kEtykiety[] = {"!200", "!100", "! 50", "! 20", "! 10", "!  5", "!  2",
+                                          "!  1", "! 50", "! 20", "! 10", "!  5", "!  2", "!  1"};
+  const char* jednostka = nominal < k50gr ? "zł *" : "gr *";
+  return std::string(kEtykiety[nominal]) + jednostka + FormatujKwote8(liczniki[nominal]) + "=" +
+         FormatujKwote8(liczniki[nominal] * kWartosci[nominal]);
+}
+
+void DrukujLiczniki(platform::PrintSurface& wydruk, const Liczniki& liczniki) {
+  const std::string tytul = "     Specyfikacja banknotow i bilonu za miesiac " +
+                            platform::Right(OkresListy, 2) + "." + platform::Right(DataListy, 4) +
+                            " do list" + "y" + " plac NR." + NumerListy + " z " + DataListy;
+  double razem = 0;
+  for (std::size_t i = 0; i < liczniki.size(); ++i)
+    razem += liczniki[i] * kWartosci[i];
+  const auto k = [&](Nominal n) { return Komorka(n, liczniki); };
+
+  UstawCzcionkeWydruku(wydruk);
+  wydruk.Print();
+  wydruk.Print(tytul);
+  wydruk.Print(LiniaPodwojna);
+  DrukujWiersze(wydruk, MarginesWydruku,
+                {"!Banknot * ilość = kwota " + k(k50) + k(k5) + k(k50gr) + k(k5gr),
+                 k(k200) + k(k20) + k(k2) + k(k20gr) + k(k2gr),
+                 k(k100) + k(k10) + k(k1) + k(k10gr) + k(k1gr)});
+  wydruk.Print(LiniaPodwojna);
+  wydruk.Print(platform::Space(92) + "Do wypłaty    R A Z E M  =" + LiczbaGola(razem));
+  wydruk.Print();
+  wydruk.EndDoc();
+}
+
+}  // namespace
+
+void WykonajSpecyfikacjeBanknotow() {
+  if (platform::MsgBox("Czy chcesz wykonać specyfikacje banknotow z tej listy ? OK Założyc",
+                       mb::kOkCancel + mb::kQuestion, TytulPytania()) != platform::answer::kOk)
+    return;
+  int krok = kKrokSciezki;
+  try {
+    SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(SkrotListy) &&
+                        ZwyklaNazwa(OkresListy));
+    krok = kKrokKartoteka;
+    const std::optional<std::vector<std::string>> kwoty = KwotyDoWyplaty();
+    if (!kwoty || kwoty->empty()) {
+      UsunSpecyfikacje();
+      platform::MsgBox(kwoty ? "Nie ma kwot do wypłaty !" : "Po pierwsze wykonaj kartoteke !",
+                       kwoty ? mb::kOkOnly : mb::kOkOnly + mb::kExclamation);
+      return;
+    }
+    krok = kKrokZapis;
+    ZapiszPlikRekordow<std::string>(
+        SciezkaSpecyfikacji(), SciezkaObok(SciezkaSpecyfikacji(), "specyfikacja.tmp"),
+        [](platform::RecordWriter& plik, const std::string& kwota) { plik.Write(kwota); }, *kwoty);
+  } catch (const platform::RuntimeError& e) {
+    PokazBladWLinii(e.Number(), krok);
+    return;
+  }
+  DrukujSpecyfikacjeBanknotow();
+}
+
+void DrukujSpecyfikacjeBanknotow() {
+  Liczniki liczniki;
+  try {
+    liczniki = PoliczSpecyfikacje();
+  } catch (const platform::RuntimeError& e) {
+    PokazBladWLinii(e.Number(), kKrokOdczyt);
+    return;
+  }
+  if (platform::MsgBox("Obecnie może być wydrukowana specyfikacja banknotów ! OK Wykonać",
+                       mb::kOkCancel + mb::kQuestion, TytulPytania()) != platform::answer::kOk)
+    return;
+  try {
+    DrukujLiczniki(platform::Printer, liczniki);
+  } catch (const platform::RuntimeError& e) {
+    ZakonczPrzerwanyWydruk(platform::Printer);
+    if (!PokazBladDrukarki(e.Number()))
+      PokazBladWLinii(e.Number(), kKrokDruk);
+  }
+}
+
+}  // namespace trelvin

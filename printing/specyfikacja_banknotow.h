@@ -1,0 +1,23 @@
+// The banknote specification of a payroll list's month: how many notes and coins
+// of each face value the cashier fetches so that every amount paid in cash can
+// be paid exactly. Each person's amount is broken down by itself and the counts
+// are added up.
+#pragma once
+
+namespace trelvin {
+
+// The first step, which the print preview's "&Specyfikacja banknotów" runs: after
+// the question, the cash amount of every card record of the month above 0 goes,
+// as FormatujKwote9 gives it, into <payer>\karta\specyfikacja.dat, which then is
+// printed (DrukujSpecyfikacjeBanknotow). No amount shows "Nie ma kwot do wypłaty
+// !" and leaves no file; a missing card file shows "Po pierwsze wykonaj kartoteke
+// !" and leaves no file; any other failure shows its error box. Nothing is
+// printed then.
+void WykonajSpecyfikacjeBanknotow();
+
+// The second step: counts the notes and coins of every amount in the
+// specification file and, after the question, prints the counts, their values
+// and the grand total, and ends the document.
+void DrukujSpecyfikacjeBanknotow();
+
+}  // namespace trelvin

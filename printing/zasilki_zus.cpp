@@ -1,0 +1,204 @@
+// The benefits list: the entry of a card record, its cells and the totals as
+// texts, and the printout with its title, column titles and footer.
+#include "printing/zasilki_zus.h"
+
+#include <optional>
+
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/wydruki.h"
+#include "common/zmiene.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+#include "printing/wiersze_wydruku.h"
+#include "printing/wydruk.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// The steps of the printout, as its error box numbers them. The card file is
+// opened before anything is printed, so a missing one wastes no paper.
+enum Krok {
+  kKrokTytul = 1,
+  kKrokKartoteka = 4,
+  kKrokWpisy = 5,
+  kKrokKoncowka = 7,
+};
+
+const char kLiniaPodwojna[] =
+    "|====|======================|==========|=========|=========|=========|============|"
+    "==========|===========|============================|";
+const char kLiniaPojedyncza[] =
+    "|----|----------------------|----------|---------|---------|---------|------------|"
+    "----------|-----------|----------------------------|";
+const char* const kTytulyKolumn[] = {
+    "|NR.I| NAZWISKO             |Zasiek ZUS|Sklad.Zus|Macierzys|Sklad.Zus|  Razem     |"
+    "Potracenia| Do wyplaty|   Data i pokwitowanie      |",
+    "|PRAC| i imie               |Ilosc  Dni|Emerytaln|Ilosc.Dni|Emerytaln|KwotaZasilku|"
+    " z listy  | w kasie   |    odbioru /podpis/        |",
+    "|    |                      |Kwota.Zasi| Rentowe |Kwota Zas| Rentowe |Ulga podatk.|"
+    "Podatek   | na ROR    |    lub konto - ROR         |",
+};
+const char kNumeryKolumn[] =
+    "| 1  |          2           |     3    |    4    |    5    |      6  |      7     |"
+    "     8    |     9     |            10              |";
+
+// Column 4 has no values: always its dash.
+const char kKolumna4[] = "|       - ";
+
+// The wide cell of column 7: a dash, or the amount after two blanks.
+std::string KomorkaSzeroka(double kwota) {
+  return kwota == 0 ? "|          - " : "|  " + FormatujKwote10(kwota);
+}
+
+// The amount of column 9 after a blank; its dash is `kreska`, one character
+// narrower than the column in an entry and full width in the totals.
+std::string KomorkaWyplaty(double kwota, const char* kreska) {
+  return kwota == 0 ? kreska : "| " + FormatujKwote10(kwota);
+}
+
+std::string TytulWydrukuZasilkow() {
+  const std::string rok = platform::Right(DataListy, 4);
+  return "    Zasiłki chorobowe ZUS dla " + NazwaListy + " " + TytulWydruku + " " + SkrotPlatnika +
+         " Nr listy " + NumerListy + "/" + rok + MarginesWydruku + " za miesiac " +
+         platform::Right(OkresListy, 2) + " " + rok;
+}
+
+void DrukujGlowe(platform::PrintSurface& wydruk) {
+  wydruk.Print();
+  wydruk.Print("");
+  UstawCzcionkeWydruku(wydruk);
+  wydruk.Print();
+  DrukujWiersze(wydruk, MarginesWydruku,
+                {TytulWydrukuZasilkow(), kLiniaPodwojna, kTytulyKolumn[0], kTytulyKolumn[1],
+                 kTytulyKolumn[2], kLiniaPojedyncza, kNumeryKolumn, kLiniaPodwojna});
+}
+
+void DrukujWpisy(platform::PrintSurface& wydruk, platform::RecordReader& karty) {
+  SumyZasilkow sumy;
+  for (int numer = 1; !karty.Eof(); ++numer) {
+    const RekordKarty karta = CzytajRekordKarty(karty);
+    WpiszDoBufora(karta);
+    if (!MaZasilki(karta))
+      continue;
+    const WpisZasilkow wpis = WpisZKarty(karta);
+    const std::array<std::string, 2> linie = LinieWpisu(numer, wpis);
+    DrukujWiersze(wydruk, MarginesWydruku, {linie[0], linie[1], kLiniaPojedyncza});
+    sumy.Dodaj(wpis);
+  }
+  const std::array<std::string, 2> razem = LinieRazem(sumy);
+  DrukujWiersze(wydruk, MarginesWydruku, {razem[0], razem[1], kLiniaPodwojna});
+}
+
+}  // namespace
+
+bool MaZasilki(const RekordKarty& karta) {
+  return karta.ZasilekMacierzynski + karta.ChoroboweZUS > 0;
+}
+
+WpisZasilkow WpisZKarty(const RekordKarty& karta) {
+  WpisZasilkow wpis;
+  wpis.nazwisko = karta.Nazwisko;
+  wpis.imie = karta.Imie;
+  wpis.dniZasilkuZUS = karta.DniZasilkuZUS;
+  wpis.choroboweZUS = karta.ChoroboweZUS;
+  wpis.dniMacierzynskiego = karta.DniZasilkuMacierzynskiego;
+  wpis.macierzynski = karta.ZasilekMacierzynski;
+  if (wpis.macierzynski > 0) {
+    wpis.skladkaEmerytalna = ZaokraglijDoGroszy(wpis.macierzynski * 2 * karta.StawkaEmerytalna);
+    wpis.skladkaRentowa = ZaokraglijDoGroszy(wpis.macierzynski * StawkaRentowa) +
+                          ZaokraglijDoGroszy(wpis.macierzynski * karta.StawkaRentowaPracodawcy);
+  }
+  wpis.ulgaNiewykorzystana = karta.UlgaNiewykorzystana;
+  wpis.niedobor = karta.Niedobor;
+  wpis.doWyplaty = karta.ZasilkiDoWyplaty;
+  wpis.podatek = karta.PodatekOdZasilkow;
+  wpis.naROR = karta.ZasilkiNaROR;
+  wpis.numerKonta = karta.NumerKontaROR;
+  return wpis;
+}
+
+void SumyZasilkow::Dodaj(const WpisZasilkow& wpis) {
+  dniZasilkuZUS += wpis.dniZasilkuZUS;
+  dniMacierzynskiego += wpis.dniMacierzynskiego;
+  choroboweZUS += wpis.choroboweZUS;
+  macierzynski += wpis.macierzynski;
+  skladkaEmerytalna += wpis.skladkaEmerytalna;
+  skladkaRentowa += wpis.skladkaRentowa;
+  niedobor += wpis.niedobor;
+  doWyplaty += wpis.doWyplaty;
+  podatek += wpis.podatek;
+  naROR += wpis.naROR;
+}
+
+std::array<std::string, 2> LinieWpisu(int numer, const WpisZasilkow& wpis) {
+  const bool przelew = wpis.naROR != 0;
+  std::string pierwsza =
+      "|" + platform::Format(std::to_string(numer), "!@@@") + " | " +
+      platform::PadRight(wpis.nazwisko, 21) + KomorkaKwoty(wpis.dniZasilkuZUS, 10) + kKolumna4 +
+      KomorkaKwoty(wpis.dniMacierzynskiego, 9) + KomorkaKwoty(wpis.skladkaEmerytalna, 9) +
+      KomorkaSzeroka(wpis.choroboweZUS + wpis.macierzynski) + KomorkaKwoty(wpis.niedobor, 10) +
+      KomorkaWyplaty(wpis.doWyplaty, "|        - ") +
+      (przelew ? " |  Przelew na konto ROR     " : "|" + platform::Space(27)) + " |";
+  std::string druga =
+      "|    | " + platform::PadRight(wpis.imie, 21) + KomorkaKwoty(wpis.choroboweZUS, 10) +
+      kKolumna4 + KomorkaKwoty(wpis.macierzynski, 9) + KomorkaKwoty(wpis.skladkaRentowa, 9) +
+      KomorkaSzeroka(wpis.ulgaNiewykorzystana) + KomorkaKwoty(wpis.podatek, 10) +
+      KomorkaKwoty(wpis.naROR, 10) + " |" +
+      (przelew ? platform::PadRight(wpis.numerKonta, 28) : platform::Space(28)) + "|";
+  return {pierwsza, druga};
+}
+
+std::array<std::string, 2> LinieRazem(const SumyZasilkow& sumy) {
+  const char* kreskaRazem = "|         - ";
+  std::string pierwsza =
+      "|    |    R A Z E M         " + KomorkaKwoty(sumy.dniZasilkuZUS, 10) + kKolumna4 +
+      KomorkaKwoty(sumy.dniMacierzynskiego, 9) + KomorkaKwoty(sumy.skladkaEmerytalna, 9) +
+      KomorkaSzeroka(sumy.choroboweZUS + sumy.macierzynski) + KomorkaKwoty(sumy.niedobor, 10) +
+      KomorkaWyplaty(sumy.doWyplaty, kreskaRazem) + "|" + platform::Space(28) + "|";
+  std::string druga = "|    | " + platform::Space(21) + KomorkaKwoty(sumy.choroboweZUS, 10) +
+                      kKolumna4 + KomorkaKwoty(sumy.macierzynski, 9) +
+                      KomorkaKwoty(sumy.skladkaRentowa, 9) + "|          X " +
+                      KomorkaKwoty(sumy.podatek, 10) + KomorkaWyplaty(sumy.naROR, kreskaRazem) +
+                      "|" + platform::Space(28) + "|";
+  return {pierwsza, druga};
+}
+
+void DrukujZasilkiZUS() {
+  platform::PrintSurface& wydruk = platform::Printer;
+  int krok = kKrokKartoteka;
+  try {
+    std::optional<platform::RecordReader> karty = OtworzJesliJest(SciezkaPlikuKart(OkresListy));
+    if (!karty) {
+      platform::MsgBox("Po pierwsze wykonaj kartoteke !", mb::kOkOnly + mb::kExclamation);
+      return;
+    }
+    krok = kKrokTytul;
+    DrukujGlowe(wydruk);
+    krok = kKrokWpisy;
+    DrukujWpisy(wydruk, *karty);
+    krok = kKrokKoncowka;
+    wydruk.Print(" ");
+    wydruk.Print();
+    wydruk.Print();
+    DrukujKoncowke(wydruk);
+    wydruk.EndDoc();
+  } catch (const platform::RuntimeError& e) {
+    ZakonczPrzerwanyWydruk(wydruk);
+    if (!PokazBladDrukarki(e.Number()))
+      PokazBladWLinii(e.Number(), krok);
+  }
+}
+
+void DrukujZasilkiZUSPoPytaniu() {
+  if (SprawdzDrukarke())
+    DrukujZasilkiZUS();
+}
+
+}  // namespace trelvin

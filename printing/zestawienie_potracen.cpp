@@ -1,0 +1,305 @@
+// The deduction summaries: the kinds and their titles, the two table layouts,
+// the lines of the lists of a set with their page changes and totals, and the
+// income tax of the month's additional lists.
+#include "printing/zestawienie_potracen.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/nazwa_pliku.h"
+#include "common/sciezki.h"
+#include "common/ustawienia.h"
+#include "common/zmiene.h"
+#include "pay_settings/zmiana_zestawu.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+#include "printing/wiersze_wydruku.h"
+#include "printing/wydruk.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_listy_dodatkowej.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// The steps of the summary, as its error box numbers them.
+enum Krok {
+  kKrokPoczatek = 2,
+  kKrokUstawienia = 3,
+  kKrokTytul = 4,
+  kKrokRejestr = 6,
+  kKrokKarty = 7,
+  kKrokRazem = 8,
+  kKrokKoncowka = 9,
+};
+
+constexpr int kRodzajKZP = 2;
+constexpr int kRodzajPodatku = 6;
+
+// A page holds 45 lines; the first page one less, since numbering starts at 1.
+constexpr int kWierszeStrony = 45;
+
+struct RodzajZestawienia {
+  int rodzaj;
+  const char* tytul;
+  double (*kwota)(const RekordKarty&);
+};
+
+const RodzajZestawienia kRodzaje[] = {
+    {1, " Potracenia składki na Ubezpieczenie", [](const RekordKarty& k) { return k.PZU; }},
+    {2, " Potrącenia składki  i raty na KZP ", [](const RekordKarty& k) { return k.KZPSkladka; }},
+    {3, " Potrącenia raty ZFM ", [](const RekordKarty& k) { return k.ZFMRata; }},
+    {4, " Potrącenia składki na Związek zawodowy",
+     [](const RekordKarty& k) { return k.ZwiazekZawodowy; }},
+    {5, " Potrącenia składki na Solidarność ", [](const RekordKarty& k) { return k.Solidarnosc; }},
+    {6, " Podatek netto ", [](const RekordKarty& k) { return k.PodatekNetto; }},
+    {9, " Potrącenia inne ", [](const RekordKarty& k) { return k.PotraceniaInne; }},
+};
+
+const RodzajZestawienia* ZnajdzRodzaj(int rodzaj) {
+  for (const RodzajZestawienia& r : kRodzaje) {
+    if (r.rodzaj == rodzaj)
+      return &r;
+  }
+  return nullptr;
+}
+
+// The fixed lines of a table: the standard one of a single amount, or the KZP
+// one with the instalment, the KZP total and the account number.
+struct Uklad {
+  const char* regula;
+  const char* tytuly;
+  const char* oddzielenie;
+  const char* razem;  // the start of the total line
+};
+
+const Uklad kUkladStandardowy = {
+    "|===|====================================|==========|",
+    "|Lp.| Nazwisko i imie                    | Kwota    |",
+    "|---|------------------------------------|----------|",
+    "|   | Razem                              |",
+};
+
+const Uklad kUkladKZP = {
+    "|===|====================================|==========|==========|==========|"
+    "==================================|",
+    "|Lp.| Nazwisko i imie                    |Kwota Skła|Kwota Raty| Razem KZP|"
+    " Numer konta ROR                  |",
+    "|---|------------------------------------|----------|----------|----------|"
+    "----------------------------------|",
+    "|   | Razem                              |",
+};
+
+// The income tax of a gross amount paid beside the pay, as the additional lists
+// work it out: the employee's contributions, the deductible part of the health
+// contribution and the first tax rate; no costs and no relief.
+double PodatekOdBrutto(double brutto) {
+  const double skladki = ZaokraglijDoGroszy(ZaokraglijDoGroszy(brutto * StawkaEmerytalna) +
+                                            ZaokraglijDoGroszy(brutto * StawkaRentowa) +
+                                            ZaokraglijDoGroszy(brutto * StawkaChorobowa));
+  const double zdrowotna = ZaokraglijDoGroszy((brutto - skladki) * (StawkaKasyChorych - StawkaZDI));
+  const double podstawa = ZaokraglijDoZlotych(brutto - skladki);
+  return ZaokraglijDoZlotych(ZaokraglijDoGroszy(podstawa * platform::Val(Stawka1) / 100) -
+                             zdrowotna);
+}
+
+double BruttoDodatkow(const RekordListyDodatkowej& r) {
+  return r.Kwota1.Number() + r.Kwota2.Number() + r.Kwota3.Number() + r.Kwota4.Number() +
+         r.Kwota5.Number() + r.Kwota6.Number() + r.Kwota7.Number();
+}
+
+// The tax of an employee's records in the month's additional lists of one list,
+// by surname and key as the records hold them.
+class PodatkiListDodatkowych {
+ public:
+  explicit PodatkiListDodatkowych(const std::string& skrotListy) {
+    using R = RodzajListyDodatkowej;
+    Dodaj(skrotListy, R::kGodziny,
+          [](const RekordListyDodatkowej& r) { return r.Podatek.Number(); });
+    Dodaj(skrotListy, R::kDodatki,
+          [](const RekordListyDodatkowej& r) { return PodatekOdBrutto(BruttoDodatkow(r)); });
+    Dodaj(skrotListy, R::kTrzynastki, [](const RekordListyDodatkowej& r) {
+      return r.Pole32.Text() == DataListy ? PodatekOdBrutto(r.Brutto.Number()) : 0.0;
+    });
+    Dodaj(skrotListy, R::kUrlopy,
+          [](const RekordListyDodatkowej& r) { return r.Podatek.Number(); });
+    Dodaj(skrotListy, R::kJubileusze,
+          [](const RekordListyDodatkowej& r) { return r.Podatek.Number(); });
+  }
+
+  double Podatek(const RekordKarty& karta) const {
+    const auto znaleziony = podatki_.find({karta.Nazwisko, karta.Pesel.Text()});
+    return znaleziony == podatki_.end() ? 0 : znaleziony->second;
+  }
+
+ private:
+  // A list that is missing adds nothing.
+  template <class PodatekRekordu>
+  void Dodaj(const std::string& skrotListy, RodzajListyDodatkowej rodzaj, PodatekRekordu podatek) {
+    std::vector<RekordListyDodatkowej> rekordy;
+    try {
+      rekordy = CzytajListeDodatkowa(SciezkaListyDodatkowej(rodzaj, skrotListy, OkresListy));
+    } catch (const platform::RuntimeError& e) {
+      if (BrakPliku(e.Number()))
+        return;
+      throw;
+    }
+    for (const RekordListyDodatkowej& r : rekordy)
+      podatki_[{r.Nazwisko.Text(), r.Pesel.Text()}] += podatek(r);
+  }
+
+  std::map<std::pair<std::string, std::string>, double> podatki_;
+};
+
+// One summary in print: its running number, page and totals over the lists.
+class Zestawienie {
+ public:
+  Zestawienie(platform::PrintSurface& wydruk, const RodzajZestawienia& rodzaj)
+      : wydruk_(wydruk),
+        rodzaj_(rodzaj),
+        uklad_(rodzaj.rodzaj == kRodzajKZP ? kUkladKZP : kUkladStandardowy) {}
+
+  void DrukujTytul() {
+    DrukujWiersz(wydruk_, MarginesWydruku, {"   ", rodzaj_.tytul});
+    DrukujGloweTabeli();
+  }
+
+  // The lines of one list; false when the user ends the summary at a missing
+  // card file.
+  bool DrukujListe(const RekordListy& lista) {
+    const std::string skrot = SkrotPliku(lista);
+    std::optional<platform::RecordReader> karty =
+        ZwyklaNazwa(skrot) ? OtworzJesliJest(SciezkaPlikuKart(skrot, OkresListy)) : std::nullopt;
+    if (!karty)
+      return PominietaLista(lista);
+    std::optional<PodatkiListDodatkowych> podatki;
+    if (rodzaj_.rodzaj == kRodzajPodatku)
+      podatki.emplace(skrot);
+    while (!karty->Eof()) {
+      const RekordKarty karta = CzytajRekordKarty(*karty);
+      WpiszDoBufora(karta);
+      double kwota = rodzaj_.kwota(karta);
+      if (podatki)
+        kwota = BezResztyBinarnej(kwota + podatki->Podatek(karta));
+      DrukujOsobe(karta, kwota);
+    }
+    return true;
+  }
+
+  void DrukujRazem() {
+    DrukujWiersz(wydruk_, MarginesWydruku, {uklad_.regula});
+    std::string razem = uklad_.razem + FormatujKwote10(suma_) + "|";
+    if (rodzaj_.rodzaj == kRodzajKZP)
+      razem += FormatujKwote10(sumaRat_) + "|" + FormatujKwote10(sumaKZP_) +
+               "|                  X               |";
+    DrukujWiersz(wydruk_, MarginesWydruku, {razem});
+    DrukujWiersz(wydruk_, MarginesWydruku, {uklad_.regula});
+  }
+
+ private:
+  // Asks whether to go on without the list; true on OK.
+  static bool PominietaLista(const RekordListy& lista) {
+    if (platform::MsgBox("Nie znaleziono zbioru kartotecznego dla " + lista.NazwaListy,
+                         mb::kOkCancel + mb::kQuestion, "Ostrzezenie! ") != platform::answer::kOk)
+      return false;
+    platform::MsgBox(" Zestaw bedzie bez danych w tej liscie ", mb::kOkOnly + mb::kExclamation);
+    return true;
+  }
+
+  void DrukujOsobe(const RekordKarty& karta, double kwota) {
+    const double rata = rodzaj_.rodzaj == kRodzajKZP ? karta.KZPRata : 0;
+    if (kwota == 0 && rata == 0)
+      return;
+    ++numer_;
+    if (numer_ % kWierszeStrony == 0)
+      ZmienStrone();
+    suma_ += kwota;
+    std::string linia = "|" + FormatujLiczbe3(numer_) + "| " +
+                        platform::PadRight(karta.Nazwisko, 20) + " " +
+                        platform::PadRight(karta.Imie, 14) + "|" + FormatujKwote10(kwota) + "|";
+    if (rodzaj_.rodzaj == kRodzajKZP) {
+      const double razemKZP = rata + kwota;
+      sumaRat_ += rata;
+      sumaKZP_ += razemKZP;
+      linia += FormatujKwote10(rata) + "|" + FormatujKwote10(razemKZP) + "|" +
+               platform::PadRight(karta.NumerKontaROR, 34) + "|";
+    }
+    DrukujWiersz(wydruk_, MarginesWydruku, {uklad_.oddzielenie});
+    DrukujWiersz(wydruk_, MarginesWydruku, {linia});
+  }
+
+  // Closes the table on the old page with the carry-over line and opens it on
+  // the new one under the page number.
+  void ZmienStrone() {
+    ++strona_;
+    DrukujWiersz(wydruk_, MarginesWydruku, {uklad_.regula});
+    wydruk_.Print();
+    wydruk_.Print(" Przeniesienie na strone " + LiczbaGola(strona_));
+    wydruk_.NewPage();
+    wydruk_.Print("                                       Strona " + LiczbaGola(strona_));
+    DrukujGloweTabeli();
+  }
+
+  void DrukujGloweTabeli() {
+    DrukujWiersze(wydruk_, MarginesWydruku, {uklad_.regula, uklad_.tytuly, uklad_.regula});
+  }
+
+  platform::PrintSurface& wydruk_;
+  const RodzajZestawienia& rodzaj_;
+  const Uklad& uklad_;
+  int numer_ = 0;
+  int strona_ = 1;
+  double suma_ = 0;
+  double sumaRat_ = 0;
+  double sumaKZP_ = 0;
+};
+
+}  // namespace
+
+void DrukujZestawieniePotracen(int Rodzaj) {
+  const RodzajZestawienia* rodzaj = ZnajdzRodzaj(Rodzaj);
+  if (rodzaj == nullptr || !SprawdzDrukarke())
+    return;
+  platform::PrintSurface& wydruk = platform::Printer;
+  int krok = kKrokPoczatek;
+  try {
+    DrukujPoczatek(wydruk);
+    krok = kKrokUstawienia;
+    WczytajUstawienia(SciezkaDanych);
+    SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && DataZCyfr(DataListy) &&
+                        ZwyklaNazwa(OkresListy));
+    krok = kKrokTytul;
+    Zestawienie zestawienie(wydruk, *rodzaj);
+    zestawienie.DrukujTytul();
+    krok = kKrokRejestr;
+    const std::vector<RekordListy> listy = ListyZestawu(NalezyDoZestawu);
+    krok = kKrokKarty;
+    for (const RekordListy& lista : listy) {
+      if (!zestawienie.DrukujListe(lista)) {
+        ZakonczPrzerwanyWydruk(wydruk);
+        return;
+      }
+    }
+    krok = kKrokRazem;
+    zestawienie.DrukujRazem();
+    krok = kKrokKoncowka;
+    DrukujKoncowke(wydruk);
+    wydruk.EndDoc();
+  } catch (const platform::RuntimeError& e) {
+    ZakonczPrzerwanyWydruk(wydruk);
+    if (!PokazBladDrukarki(e.Number()))
+      PokazBladWLinii(e.Number(), krok);
+  }
+}
+
+}  // namespace trelvin

@@ -1,0 +1,87 @@
+// The additional lists of a payroll list: hours, additional payments, the 13th
+// salary, jubilee awards and holiday benefits. Each is a file per list and period
+// in its folder of the payer's folder, one line of 44 items per employee, all
+// five of one layout. Every item is kept as it was read, so that a rewrite
+// carries the items it does not change back unchanged.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/record_file.h"
+#include "platform/variant.h"
+
+namespace trelvin {
+
+// What the items hold differs by kind of list; the comments give the hours list's
+// meaning and the others' where they differ.
+struct RekordListyDodatkowej {
+  platform::Variant Nazwisko;
+  platform::Variant Imie;
+  platform::Variant Pesel;  // the employee's key: PESEL or passport number
+  platform::Variant KodUbezpieczenia;
+  platform::Variant Podstawa;  // the base the amounts are worked out from
+  platform::Variant Brutto;    // the gross amount; the 13th salary itself
+  platform::Variant PodstawaZdrowotna;
+  platform::Variant SkladkaZdrowotna;  // the health part subtracted from the tax
+  platform::Variant SkladkaZDRI;       // the health part subtracted from the pay only
+  platform::Variant StawkaPodatku;     // a fraction, such as .19
+  platform::Variant Podatek;           // income tax in whole złoty
+  platform::Variant KwotaROR;          // paid to the bank account
+  platform::Variant DoWyplaty;
+  platform::Variant NumerKontaROR;
+  platform::Variant NaKontoROR;  // "1": paid to the bank account
+  platform::Variant BruttoOd01;  // gross pay since 1 January before this payment
+  platform::Variant Godziny1;    // hours of the seven kinds; in the additional-payments
+  platform::Variant Godziny2;    // list the exclusion codes of its seven kinds
+  platform::Variant Godziny3;
+  platform::Variant Godziny4;
+  platform::Variant Godziny5;
+  platform::Variant Godziny6;
+  platform::Variant Godziny7;
+  platform::Variant RazemGodziny;
+  platform::Variant Stawka1;  // hourly rates of the seven kinds of hours
+  platform::Variant Stawka2;
+  platform::Variant Stawka3;
+  platform::Variant Stawka4;
+  platform::Variant Stawka5;
+  platform::Variant Stawka6;
+  platform::Variant Stawka7;
+  platform::Variant Pole32;  // the list date of the computation
+  platform::Variant Kwota1;  // amounts of the seven kinds of hours; in the additional-payments
+  platform::Variant Kwota2;  // list its seven kinds (Dodatek1, Dodatek2, Mieszkaniowy,
+  platform::Variant Kwota3;  // Wiejski, Wyrownanie, Nagroda, Ekwiwalent); in the
+  platform::Variant Kwota4;  // 13th-salary list the amount and index it is computed from
+  platform::Variant Kwota5;
+  platform::Variant Kwota6;
+  platform::Variant Kwota7;
+  platform::Variant RazemKwota;
+  platform::Variant Potracenie;
+  platform::Variant DoWyplatyPoPotraceniu;
+  platform::Variant Trudnosciowy;
+  platform::Variant EtatG;
+};
+
+// The number of items of one record.
+inline constexpr int kPolaListyDodatkowej = 44;
+
+// Reads the next record's 44 items; a file that ends inside it is error 62.
+RekordListyDodatkowej CzytajRekordListyDodatkowej(platform::RecordReader& plik);
+// Writes the record's 44 items as one line.
+void ZapiszRekordListyDodatkowej(platform::RecordWriter& plik, const RekordListyDodatkowej& rekord);
+
+// Every record of the file in order. Errors: 53 no file, 76 no folder, 62 a
+// file that ends inside a record.
+std::vector<RekordListyDodatkowej> CzytajListeDodatkowa(const std::string& sciezka);
+
+// The five kinds of additional list.
+enum class RodzajListyDodatkowej { kGodziny, kDodatki, kTrzynastki, kJubileusze, kUrlopy };
+
+// <SciezkaDanych>\<SkrotPlatnika>\<folder>\<skrotListy><mark><period>.dta: the
+// folders and marks Godziny "God", Dodatki "Dod", Trzynastki "Trz", Jubileu
+// "Jub" and Urlopy "SwU". The period is `okres` ("rrmm"); the 13th salary has
+// one file a year, named by the first two characters of `okres`.
+std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const std::string& skrotListy,
+                                   const std::string& okres);
+
+}  // namespace trelvin
