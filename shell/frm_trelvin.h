@@ -122,7 +122,8 @@ class FrmTrelvin : public platform::Form {
   void stawki_Click();
   void Taryfikator_Click();
   void cmdKoniec_Click();
-  void WstawDateKalendarza();
+  void PrzyjmijDateListy();
+  void PokazDateWKalendarzu(const std::string& data);
   void PokazDzisiejszaDate();
   std::string TytulOkna(const std::string& katalog) const;
 
