@@ -93,7 +93,8 @@ void QtWindowHost::FormUnloaded(platform::Form& form) {
 void QtWindowHost::HandOnFocus(const FormWindow& leaving) {
   if (!leaving.isActiveWindow())
     return;
-  QWidget* next = openers_[&leaving.Form()];
+  auto opener = openers_.find(&leaving.Form());
+  QWidget* next = opener != openers_.end() ? opener->second.data() : nullptr;
   if (next == nullptr || !next->isVisible() || next == &leaving) {
     next = nullptr;
     for (auto& [form, window] : windows_) {
