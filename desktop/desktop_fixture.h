@@ -7,6 +7,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -19,6 +22,35 @@
 #include "testkit/scripted_dialogs.h"
 
 namespace desktop {
+
+// Whether the window's pixels on the screen show something: a window the
+// program never painted is all one colour there.
+inline bool IsPainted(QWidget& window) {
+  const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) != shown.pixel(0, 0))
+        return true;
+    }
+  }
+  return false;
+}
+
+// Whether the user's keys go to the window: it is the active window and one of
+// its widgets has the focus.
+inline bool HasKeyboardFocus(const QWidget& window) {
+  const QWidget* focus = QApplication::focusWidget();
+  return QApplication::activeWindow() == &window && focus != nullptr && focus->window() == &window;
+}
+
+// Whether the window shows something, and takes the user's keys, within a
+// second: a window system paints and moves the focus when its events come.
+inline bool IsPaintedSoon(QWidget& window) {
+  return QTest::qWaitFor([&window] { return IsPainted(window); }, 1000);
+}
+inline bool TakesKeyboardFocus(const QWidget& window) {
+  return QTest::qWaitFor([&window] { return HasKeyboardFocus(window); }, 1000);
+}
 
 class DesktopTest : public ::testing::Test {
  protected:

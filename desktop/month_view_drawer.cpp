@@ -1,5 +1,5 @@
 // Month calendars as QCalendarWidgets showing the control's date; a click on a
-// day is the control's ClickDate.
+// day, or Enter on the day the arrow keys moved to, is the control's ClickDate.
 #include <QCalendarWidget>
 
 #include "desktop/drawer_kinds.h"
@@ -15,11 +15,16 @@ class MonthViewDrawer : public Drawer {
     widget_->setFirstDayOfWeek(Qt::Monday);
     widget_->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
     connect(widget_, &QCalendarWidget::clicked, this, [this](QDate date) {
-      const std::chrono::year_month_day day{std::chrono::year{date.year()},
-                                            std::chrono::month{static_cast<unsigned>(date.month())},
-                                            std::chrono::day{static_cast<unsigned>(date.day())}};
-      Act([this, day] { calendar_.ClickDate(day); });
+      clicked_ = date;
+      Choose(date);
     });
+    // Enter and a double click both activate a day; the double click's first
+    // click has chosen it already.
+    connect(widget_, &QCalendarWidget::activated, this, [this](QDate date) {
+      if (date != clicked_)
+        Choose(date);
+    });
+    connect(widget_, &QCalendarWidget::selectionChanged, this, [this] { clicked_ = QDate(); });
   }
 
   QWidget* Widget() const override { return widget_; }
@@ -34,8 +39,17 @@ class MonthViewDrawer : public Drawer {
   }
 
  private:
+  void Choose(QDate date) {
+    const std::chrono::year_month_day day{std::chrono::year{date.year()},
+                                          std::chrono::month{static_cast<unsigned>(date.month())},
+                                          std::chrono::day{static_cast<unsigned>(date.day())}};
+    Act([this, day] { calendar_.ClickDate(day); });
+  }
+
   platform::MonthView& calendar_;
   QCalendarWidget* widget_;
+  // The day last clicked, until the selection moves on.
+  QDate clicked_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -70,19 +71,6 @@ void Propose(QFileDialog& dialog, const platform::FileDialogRequest& request) {
     dialog.setDefaultSuffix(Q(request.defaultExtension));
 }
 
-std::optional<std::string> RunFileDialog(const platform::FileDialogRequest& request,
-                                         QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(QApplication::activeWindow(), Q(request.title), Folder(request.initialFolder));
-  dialog.setAcceptMode(mode);
-  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                     : QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  Propose(dialog, request);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return std::nullopt;
-  return S(dialog.selectedFiles().first());
-}
-
 }  // namespace
 
 QtDialogs::QtDialogs() : previous_(platform::SetDialogHost(this)) {}
@@ -91,11 +79,46 @@ QtDialogs::~QtDialogs() {
   platform::SetDialogHost(previous_);
 }
 
+// The active window asks. Right after an earlier dialog no window may be active
+// yet, as the focus given back is still on its way: its window asks again.
+QWidget* QtDialogs::AskingWindow() const {
+  if (QWidget* active = QApplication::activeWindow())
+    return active;
+  return lastAsking_ != nullptr && lastAsking_->isVisible() ? lastAsking_.data() : nullptr;
+}
+
+// Shows the dialog over the window that asked until it is answered, then gives
+// that window the keyboard focus back. Without a window manager nothing else
+// does: the focus would fall to the screen's root, no window would take the
+// user's keys, and the next dialog, finding no active window, would open apart
+// from the window that asked.
+int QtDialogs::Ask(QDialog& dialog) {
+  const int result = dialog.exec();
+  QWidget* asking = dialog.parentWidget();
+  if (asking != nullptr && asking->isVisible()) {
+    asking->activateWindow();
+    lastAsking_ = asking;
+  }
+  return result;
+}
+
+std::optional<std::string> QtDialogs::AskForFile(const platform::FileDialogRequest& request,
+                                                 bool save) {
+  QFileDialog dialog(AskingWindow(), Q(request.title), Folder(request.initialFolder));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  Propose(dialog, request);
+  if (Ask(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return S(dialog.selectedFiles().first());
+}
+
 int QtDialogs::ShowMessage(const platform::MessageRequest& request) {
   const platform::MessageStyle style = platform::DecodeStyle(request.style);
   const int escapeAnswer = platform::EscapeAnswer(request.style);
   QMessageBox box(IconOf(style.icon), Q(request.title), Q(request.prompt), QMessageBox::NoButton,
-                  QApplication::activeWindow());
+                  AskingWindow());
   std::map<const QAbstractButton*, int> answers;
   for (std::size_t i = 0; i < style.buttons.size(); ++i) {
     const int answer = style.buttons[i];
@@ -109,7 +132,7 @@ int QtDialogs::ShowMessage(const platform::MessageRequest& request) {
     if (answer == escapeAnswer)
       box.setEscapeButton(button);
   }
-  box.exec();
+  Ask(box);
   auto clicked = answers.find(box.clickedButton());
   if (clicked != answers.end())
     return clicked->second;
@@ -118,23 +141,25 @@ int QtDialogs::ShowMessage(const platform::MessageRequest& request) {
 }
 
 std::optional<std::string> QtDialogs::ShowInput(const platform::InputRequest& request) {
-  QInputDialog dialog(QApplication::activeWindow());
+  QInputDialog dialog(AskingWindow());
   dialog.setWindowTitle(Q(request.title));
   dialog.setLabelText(Q(request.prompt));
   dialog.setTextValue(Q(request.defaultText));
   dialog.setOkButtonText("OK");
   dialog.setCancelButtonText("Anuluj");
-  if (dialog.exec() != QDialog::Accepted)
+  if (request.masked)
+    dialog.setTextEchoMode(QLineEdit::Password);
+  if (Ask(dialog) != QDialog::Accepted)
     return std::nullopt;
   return S(dialog.textValue());
 }
 
 std::optional<std::string> QtDialogs::ShowOpenFile(const platform::FileDialogRequest& request) {
-  return RunFileDialog(request, QFileDialog::AcceptOpen);
+  return AskForFile(request, false);
 }
 
 std::optional<std::string> QtDialogs::ShowSaveFile(const platform::FileDialogRequest& request) {
-  return RunFileDialog(request, QFileDialog::AcceptSave);
+  return AskForFile(request, true);
 }
 
 std::optional<platform::FontChoice> QtDialogs::ShowFont(const platform::FontChoice& initial,
@@ -146,9 +171,9 @@ std::optional<platform::FontChoice> QtDialogs::ShowFont(const platform::FontChoi
   font.setItalic(initial.italic);
   font.setUnderline(initial.underline);
   font.setStrikeOut(initial.strikethru);
-  QFontDialog dialog(font, QApplication::activeWindow());
+  QFontDialog dialog(font, AskingWindow());
   dialog.setOption(QFontDialog::DontUseNativeDialog);
-  if (dialog.exec() != QDialog::Accepted)
+  if (Ask(dialog) != QDialog::Accepted)
     return std::nullopt;
   const QFont chosen = dialog.selectedFont();
   platform::FontChoice choice = initial;

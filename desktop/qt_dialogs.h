@@ -1,11 +1,16 @@
 // The dialog host of the desktop: message boxes with the original's buttons,
 // icons, default and Escape buttons, input boxes, and the open, save and font
-// dialogs, all as Qt dialogs over the active window.
+// dialogs, all as Qt dialogs over the window that asked, which has the keyboard
+// focus back once the dialog is answered.
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
 
 #include "platform/dialogs.h"
+
+class QDialog;
+class QWidget;
 
 namespace desktop {
 
@@ -25,7 +30,13 @@ class QtDialogs : public platform::DialogHost {
                                                int flags) override;
 
  private:
+  QWidget* AskingWindow() const;
+  int Ask(QDialog& dialog);
+  std::optional<std::string> AskForFile(const platform::FileDialogRequest& request, bool save);
+
   platform::DialogHost* previous_;
+  // The window the last dialog was shown over.
+  QPointer<QWidget> lastAsking_;
 };
 
 // The name filters of a file dialog from the original's filter text

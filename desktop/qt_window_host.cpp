@@ -2,6 +2,7 @@
 // their changes drawn at the end of an action or from the event loop.
 #include "desktop/qt_window_host.h"
 
+#include <QApplication>
 #include <QMetaObject>
 
 #include <utility>
@@ -62,23 +63,47 @@ void QtWindowHost::FormShown(platform::Form& form) {
   } else {
     window->Redraw();
   }
+  if (!window->isVisible())
+    openers_[&form] = QApplication::activeWindow();
   window->show();
   window->raise();
   window->activateWindow();
 }
 
 void QtWindowHost::FormHidden(platform::Form& form) {
-  if (FormWindow* window = WindowOf(form))
+  if (FormWindow* window = WindowOf(form)) {
+    HandOnFocus(*window);
     window->hide();
+  }
 }
 
 void QtWindowHost::FormUnloaded(platform::Form& form) {
   if (FormWindow* window = WindowOf(form)) {
+    HandOnFocus(*window);
+    openers_.erase(&form);
     windows_.erase(&form);
     std::erase_if(detached_, [](const QPointer<FormWindow>& gone) { return gone.isNull(); });
     detached_.emplace_back(window);
     window->Detach();
   }
+}
+
+// Without a window manager the focus of a window that goes would fall to the
+// screen's root, where no window of the program takes the user's keys.
+void QtWindowHost::HandOnFocus(const FormWindow& leaving) {
+  if (!leaving.isActiveWindow())
+    return;
+  auto opener = openers_.find(&leaving.Form());
+  QWidget* next = opener != openers_.end() ? opener->second.data() : nullptr;
+  if (next == nullptr || !next->isVisible() || next == &leaving) {
+    next = nullptr;
+    for (auto& [form, window] : windows_) {
+      if (window != &leaving && window->isVisible())
+        next = window;
+    }
+  }
+  if (next != nullptr)
+    next->activateWindow();
 }
 
 void QtWindowHost::FormChanged(platform::Form& form, std::string_view property) {

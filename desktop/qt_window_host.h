@@ -7,6 +7,10 @@
 // them has ended, and for changes made outside one (the program's start, a
 // window's load) before the event loop goes on.
 //
+// A window shown takes the keyboard focus; one that goes while it has the focus
+// gives it back to the window that was active when it was shown, or else
+// to another window still shown, as a window manager would.
+//
 // The program ends when the system calls for the end (platform::End), as its main
 // window does when it unloads; closing any other window ends nothing. The host
 // then calls the end action it was given; the desktop's main() passes one that
@@ -15,6 +19,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <map>
@@ -52,11 +57,15 @@ class QtWindowHost : public platform::WindowHost {
  private:
   // Has the event loop draw the changes, unless it is asked to already.
   void RedrawSoon();
+  // Gives the focus on from a window about to go, when it has it.
+  void HandOnFocus(const FormWindow& leaving);
 
   platform::WindowHost* previous_;
   std::function<void()> endProgram_;
   std::map<const platform::Form*, FormWindow*> windows_;
   std::vector<QPointer<FormWindow>> detached_;
+  // The window that was active when each form's window was shown.
+  std::map<const platform::Form*, QPointer<QWidget>> openers_;
   // The receiver of the event loop's redraw, which goes with the host.
   QObject redrawer_;
   bool redrawAsked_ = false;

@@ -4,10 +4,12 @@
 // window closes.
 #include "shell/frm_trelvin.h"
 
+#include <optional>
+#include <string>
+
 #include "common/global_state.h"
 #include "common/okna.h"
 #include "common/ustawienia.h"
-#include "common/zmiene.h"
 #include "employees/frm_wybierz_osobe.h"
 #include "pay_settings/frm_podatki.h"
 #include "pay_settings/frm_taryfikator.h"
@@ -174,36 +176,32 @@ void FrmTrelvin::PolaczZdarzenia() {
   mnuPotraceniaInne.Click.Connect([this] { mnuPotraceniaInne_Click(); });
 }
 
-// Stores the list date in the settings when it passes the check. The trimmed
-// text is stored: a blank kept before the date would shift the month and year
-// out of their places in the list period and in every monthly file name.
 void FrmTrelvin::cmdPotwierdz_Click() {
-  const std::string data = platform::Trim(txtDataListyS.Text());
-  if (!PoprawnaDataListy(data)) {
-    platform::MsgBox(" Źle wpisana data listy - popraw wg. wzoru :dd-mm-rrrr ");
-    return;
-  }
-  ZmienUstawienia([&](UstawieniaProgramu& ustawienia) {
-    ustawienia.DataListy = data;
-    return true;
-  });
-  DataListy = data;
-  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+  PrzyjmijDateListy();
 }
 
+// The calendar opens on the date the field shows, so that the two agree.
 void FrmTrelvin::txtDataListyS_MouseDown() {
+  PokazDateWKalendarzu(platform::Trim(txtDataListyS.Text()));
   MonthView1.SetVisible(true);
 }
 
+// Enter accepts the date as typed, as the button does; the calendar, which may
+// still highlight another day, follows the field and not the other way round.
 void FrmTrelvin::txtDataListyS_KeyPress(int& KeyAscii) {
   if (KeyAscii != platform::vbKeyReturn)
     return;
-  WstawDateKalendarza();
   KeyAscii = 0;
+  MonthView1.SetVisible(false);
+  PrzyjmijDateListy();
 }
 
+// A clicked day is the user's choice: it goes into the field and is accepted at
+// once, so that the field never shows a date other than the one in force.
 void FrmTrelvin::MonthView1_DateClick() {
-  WstawDateKalendarza();
+  txtDataListyS.SetText(platform::DateText(MonthView1.Value()));
+  MonthView1.SetVisible(false);
+  PrzyjmijDateListy();
   cmdPotwierdz.SetFocus();
 }
 
@@ -299,11 +297,31 @@ void FrmTrelvin::Form_Unload(int& /*Cancel*/) {
   platform::End();
 }
 
-// The calendar's date goes into the list date field as "dd-mm-rrrr"; nothing is
-// stored until the date is accepted.
-void FrmTrelvin::WstawDateKalendarza() {
-  txtDataListyS.SetText(OdwrocDate(platform::CStr(MonthView1.Value())));
-  MonthView1.SetVisible(false);
+// Stores the date of the field in the settings when it passes the check, and
+// shows it in the calendar. The trimmed text is stored: a blank kept before the
+// date would shift the month and year out of their places in the list period
+// and in every monthly file name. A refused date stays in the field to be
+// corrected; nothing changes in force.
+void FrmTrelvin::PrzyjmijDateListy() {
+  const std::string data = platform::Trim(txtDataListyS.Text());
+  if (!PoprawnaDataListy(data)) {
+    platform::MsgBox(" Źle wpisana data listy - popraw wg. wzoru :dd-mm-rrrr ");
+    return;
+  }
+  ZmienUstawienia([&](UstawieniaProgramu& ustawienia) {
+    ustawienia.DataListy = data;
+    return true;
+  });
+  DataListy = data;
+  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+  PokazDateWKalendarzu(data);
+}
+
+// The check lets through days the month lacks ("31-02-2009"), which no calendar
+// can select: the calendar then keeps its date.
+void FrmTrelvin::PokazDateWKalendarzu(const std::string& data) {
+  if (const std::optional<platform::Date> dzien = platform::ParseDateText(data))
+    MonthView1.SetValue(*dzien);
 }
 
 void FrmTrelvin::PokazDzisiejszaDate() {

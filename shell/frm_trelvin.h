@@ -129,7 +129,8 @@ class FrmTrelvin : public platform::Form {
   void mnuPodatki_Click();
   void mnuPotraceniaInne_Click();
   void cmdKoniec_Click();
-  void WstawDateKalendarza();
+  void PrzyjmijDateListy();
+  void PokazDateWKalendarzu(const std::string& data);
   void PokazDzisiejszaDate();
   std::string TytulOkna(const std::string& katalog) const;
 

@@ -14,6 +14,7 @@
 #include "pay_settings/frm_podatki.h"
 #include "pay_settings/frm_taryfikator.h"
 #include "platform/keys.h"
+#include "platform/text.h"
 #include "shell/frm_instalacja.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_obsluga.h"
@@ -86,27 +87,90 @@ TEST_F(FrmTrelvinOkno, TheListDateIsCheckedForLengthDayAndMonthOnly) {
   }
 }
 
-TEST_F(FrmTrelvinOkno, ADayClickedInTheCalendarGoesIntoTheFieldButIsNotStored) {
+// Replaces the text of the date field as a user does: selects it all and types.
+void WpiszDate(const std::string& data) {
   frmTrelvin->txtDataListyS.Click();
-  ASSERT_TRUE(frmTrelvin->MonthView1.Visible());
+  frmTrelvin->txtDataListyS.SetSelStart(0);
+  frmTrelvin->txtDataListyS.SetSelLength(platform::Len(frmTrelvin->txtDataListyS.Text()));
+  frmTrelvin->txtDataListyS.Type(data);
+}
+
+// Whichever way the user accepts a date, the field shows it, it is in force
+// (the shared date, the list period and the settings file) and the calendar
+// selects it, even when the calendar highlighted another day before. Enter and
+// a click close the calendar; the button leaves it as it was.
+TEST_F(FrmTrelvinOkno, TheAcceptedDateIsShownInForceAndInTheCalendar) {
+  struct Przypadek {
+    const char* nazwa;
+    std::function<void()> akcja;
+    bool kalendarzUkryty;
+  };
+  const Przypadek przypadki[] = {
+      {"Enter after the typed date",
+       [] {
+         WpiszDate("13-12-2026");
+         frmTrelvin->MonthView1.SetValue(year(2026) / std::chrono::December / 31);
+         frmTrelvin->txtDataListyS.PressKey(platform::vbKeyReturn);
+       },
+       true},
+      {"the accept button after the typed date",
+       [] {
+         WpiszDate("13-12-2026");
+         frmTrelvin->cmdPotwierdz.Click();
+       },
+       false},
+      {"a day clicked in the calendar",
+       [] {
+         frmTrelvin->txtDataListyS.Click();
+         frmTrelvin->MonthView1.ClickDate(year(2026) / std::chrono::December / 13);
+       },
+       true},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    PrzygotujDane();
+    DataListy = "15-03-2009";
+    frmTrelvin->MonthView1.SetValue(year(2009) / std::chrono::March / 15);
+
+    p.akcja();
+
+    EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "13-12-2026");
+    EXPECT_EQ(DataListy, "13-12-2026");
+    EXPECT_EQ(OkresListy, "2612");
+    EXPECT_EQ(folder_.ReadFile("instalka.dat"), Ustawienia("", folder_.Text(), "13-12-2026"));
+    EXPECT_EQ(frmTrelvin->MonthView1.Value(), year(2026) / std::chrono::December / 13);
+    EXPECT_NE(frmTrelvin->MonthView1.Visible(), p.kalendarzUkryty);
+  }
+}
+
+TEST_F(FrmTrelvinOkno, AClickedDayLeavesTheFocusOnTheAcceptButton) {
+  frmTrelvin->txtDataListyS.Click();
 
   frmTrelvin->MonthView1.ClickDate(year(2009) / std::chrono::April / 30);
 
-  EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "30-04-2009");
-  EXPECT_FALSE(frmTrelvin->MonthView1.Visible());
   EXPECT_TRUE(frmTrelvin->cmdPotwierdz.HasFocus());
+}
+
+TEST_F(FrmTrelvinOkno, EnterOnAWronglyTypedDateKeepsItForCorrectionAndChangesNothingInForce) {
+  WpiszDate("13-13-2026");
+
+  dialogi_.Answer(answer::kOk);
+  frmTrelvin->txtDataListyS.PressKey(platform::vbKeyReturn);
+
+  EXPECT_EQ(OstatniDialog(), " Źle wpisana data listy - popraw wg. wzoru :dd-mm-rrrr |Trelvin|0");
+  EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "13-13-2026");
   EXPECT_EQ(DataListy, "15-03-2009");
   EXPECT_EQ(folder_.ReadFile("instalka.dat"), Ustawienia("", folder_.Text()));
 }
 
-TEST_F(FrmTrelvinOkno, EnterInTheDateFieldTakesTheCalendarsDate) {
+// The calendar opens on the date the field shows, not on the day it last held.
+TEST_F(FrmTrelvinOkno, TheCalendarOpensOnTheFieldsDate) {
+  frmTrelvin->MonthView1.SetValue(year(2026) / std::chrono::December / 31);
+
   frmTrelvin->txtDataListyS.Click();
-  frmTrelvin->MonthView1.SetValue(year(2009) / std::chrono::May / 1);
 
-  frmTrelvin->txtDataListyS.PressKey(platform::vbKeyReturn);
-
-  EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "01-05-2009");
-  EXPECT_FALSE(frmTrelvin->MonthView1.Visible());
+  EXPECT_TRUE(frmTrelvin->MonthView1.Visible());
+  EXPECT_EQ(frmTrelvin->MonthView1.Value(), year(2009) / std::chrono::March / 15);
 }
 
 TEST_F(FrmTrelvinOkno, TheClockShowsTheTimeEachSecond) {
