@@ -79,9 +79,18 @@ void CheckNumber(double number, int places) {
   CheckRegionalText(number);
   for (const auto rounding : {platform::Rounding::kHalfEven, platform::Rounding::kHalfAwayFromZero,
                               platform::Rounding::kTowardZero})
-    Tolerate([&] { platform::RoundDecimal(number, places, rounding); });
-  fuzz::Require(std::isfinite(platform::RoundSignificant(number, places)),
-                "a finite number keeps finite when rounded to significant digits");
+    Tolerate([&] {
+      const double rounded = platform::RoundDecimal(number, places, rounding);
+      fuzz::Require(std::isfinite(rounded) && !(rounded == 0 && std::signbit(rounded)),
+                    "a number rounded to decimal places is finite and never -0");
+    });
+  Tolerate([&] {
+    const double rounded = platform::RoundSignificant(number, places);
+    fuzz::Require(std::isfinite(rounded), "a number rounded to significant digits is finite");
+    fuzz::Require((rounded == 0) == (number == 0) && std::signbit(rounded) == std::signbit(number),
+                  "a number rounded to significant digits keeps its sign and is 0 only when it "
+                  "was 0");
+  });
 }
 
 }  // namespace

@@ -533,9 +533,9 @@ double RoundSignificant(double number, int digits) {
   char buffer[64];
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, RequireFinite(number),
                                     std::chars_format::scientific, std::clamp(digits, 1, 17) - 1);
-  double value = 0;
-  std::from_chars(buffer, end, value);
-  return value;
+  // The largest double's digits rounded up lie past it: read as the record files
+  // read them, 15 digits give the largest double back and fewer are error 6.
+  return *ParseNumberText(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
 }  // namespace platform

@@ -246,6 +246,15 @@ TEST(Numbers, RoundSignificantDropsTheBinaryRemainderOfASum) {
   EXPECT_EQ(platform::RoundSignificant(123456.789, 4), 123500);
 }
 
+TEST(Numbers, RoundSignificantKeepsTheLargestNumberOrOverflows) {
+  const double largest = std::numeric_limits<double>::max();
+  EXPECT_EQ(platform::RoundSignificant(largest, 15), largest);
+  EXPECT_EQ(platform::RoundSignificant(-largest, 15), -largest);
+  EXPECT_EQ(platform::RoundSignificant(std::numeric_limits<double>::denorm_min(), 15),
+            std::numeric_limits<double>::denorm_min());
+  EXPECT_EQ(testkit::ErrorNumber([&] { platform::RoundSignificant(largest, 1); }), 6);
+}
+
 TEST(Numbers, InfiniteAndUndefinedNumbersFailWithError6) {
   double infinity = std::numeric_limits<double>::infinity();
   EXPECT_EQ(testkit::ErrorNumber([&] { platform::CStr(infinity); }), 6);
