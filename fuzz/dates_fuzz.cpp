@@ -12,7 +12,6 @@
 
 #include "fuzz/fuzz_support.h"
 #include "platform/dates.h"
-#include "platform/error.h"
 
 namespace {
 
@@ -21,10 +20,7 @@ void CheckText(const std::string& text) {
     fuzz::Require(platform::DateText(*date) == text, "a date text is written back the same");
 
   std::optional<platform::DateTime> moment;
-  try {
-    moment = platform::CDate(text);
-  } catch (const platform::RuntimeError&) {
-  }
+  fuzz::Tolerate([&] { moment = platform::CDate(text); });
   fuzz::Require(platform::IsDate(text) == moment.has_value(),
                 "a text is a date exactly when it converts to one");
   if (moment)
@@ -40,7 +36,7 @@ void CheckArithmetic(FuzzedDataProvider& provider) {
   const long count = provider.ConsumeIntegral<long>();
   const int firstDay = provider.ConsumeIntegralInRange(-1, 8);
   const std::string interval = provider.ConsumeRandomLengthString(4);
-  try {
+  fuzz::Tolerate([&] {
     const platform::Date date = platform::DateSerial(year, month, day);
     fuzz::Require(date.ok(), "DateSerial makes a date of the calendar");
     platform::Weekday(date, firstDay);
@@ -49,8 +45,7 @@ void CheckArithmetic(FuzzedDataProvider& provider) {
     const long days = platform::DateDiff("d", date, moved);
     fuzz::Require(platform::DateAdd("d", days, date) == moved,
                   "a date moved by the days to another reaches it");
-  } catch (const platform::RuntimeError&) {
-  }
+  });
 }
 
 }  // namespace

@@ -8,20 +8,11 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/dates.h"
-#include "platform/error.h"
 #include "platform/format.h"
 
 namespace {
-
-// Runs one formatting: only the program's own error may end it.
-template <class Formatting>
-void Tolerate(Formatting formatting) {
-  try {
-    formatting();
-  } catch (const platform::RuntimeError&) {
-  }
-}
 
 // A moment within the years the program's dates take, to the second.
 platform::DateTime MomentOf(FuzzedDataProvider& provider) {
@@ -41,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = provider.ConsumeRandomLengthString(64);
   const std::string pattern = provider.ConsumeRemainingBytesAsString();
 
-  Tolerate([&] { platform::Format(text, pattern); });
-  Tolerate([&] { platform::Format(number, pattern); });
-  Tolerate([&] { platform::Format(moment, pattern); });
-  Tolerate([&] { platform::Format(platform::DateOf(moment), pattern); });
+  fuzz::Tolerate([&] { platform::Format(text, pattern); });
+  fuzz::Tolerate([&] { platform::Format(number, pattern); });
+  fuzz::Tolerate([&] { platform::Format(moment, pattern); });
+  fuzz::Tolerate([&] { platform::Format(platform::DateOf(moment), pattern); });
   return 0;
 }

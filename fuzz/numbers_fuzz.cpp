@@ -12,38 +12,22 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 
 namespace {
 
-// Runs a conversion whose input may be out of its range: only the program's own
-// error may end it.
-template <class Conversion>
-void Tolerate(Conversion conversion) {
-  try {
-    conversion();
-  } catch (const platform::RuntimeError&) {
-  }
-}
-
 void CheckText(const std::string& text) {
-  Tolerate([&] { platform::Val(text); });
-  Tolerate([&] { platform::CSng(text); });
-  Tolerate([&] { platform::CInt(text); });
-  Tolerate([&] { platform::CLng(text); });
+  fuzz::Tolerate([&] { platform::Val(text); });
+  fuzz::Tolerate([&] { platform::CSng(text); });
+  fuzz::Tolerate([&] { platform::CInt(text); });
+  fuzz::Tolerate([&] { platform::CLng(text); });
 
-  bool converted = true;
-  try {
-    platform::CDbl(text);
-  } catch (const platform::RuntimeError&) {
-    converted = false;
-  }
+  const bool converted = fuzz::Tolerate([&] { platform::CDbl(text); });
   fuzz::Require(platform::IsNumeric(text) == converted,
                 "a text is numeric exactly when the strict conversion takes it");
 
-  Tolerate([&] {
+  fuzz::Tolerate([&] {
     if (const auto number = platform::ParseNumberText(text))
       fuzz::Require(std::isfinite(*number), "a plain number text reads as a finite number");
   });
@@ -67,24 +51,24 @@ void CheckRegionalText(double number) {
 }
 
 void CheckNumber(double number, int places) {
-  Tolerate([&] { platform::CSng(number); });
-  Tolerate([&] { platform::CInt(number); });
-  Tolerate([&] { platform::CLng(number); });
+  fuzz::Tolerate([&] { platform::CSng(number); });
+  fuzz::Tolerate([&] { platform::CInt(number); });
+  fuzz::Tolerate([&] { platform::CLng(number); });
   if (!std::isfinite(number)) {
-    Tolerate([&] { platform::NumberText(number); });
-    Tolerate([&] { platform::CStr(number); });
+    fuzz::Tolerate([&] { platform::NumberText(number); });
+    fuzz::Tolerate([&] { platform::CStr(number); });
     return;
   }
   CheckPlainText(number);
   CheckRegionalText(number);
   for (const auto rounding : {platform::Rounding::kHalfEven, platform::Rounding::kHalfAwayFromZero,
                               platform::Rounding::kTowardZero})
-    Tolerate([&] {
+    fuzz::Tolerate([&] {
       const double rounded = platform::RoundDecimal(number, places, rounding);
       fuzz::Require(std::isfinite(rounded) && !(rounded == 0 && std::signbit(rounded)),
                     "a number rounded to decimal places is finite and never -0");
     });
-  Tolerate([&] {
+  fuzz::Tolerate([&] {
     const double rounded = platform::RoundSignificant(number, places);
     fuzz::Require(std::isfinite(rounded), "a number rounded to significant digits is finite");
     fuzz::Require((rounded == 0) == (number == 0) && std::signbit(rounded) == std::signbit(number),

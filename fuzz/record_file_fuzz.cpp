@@ -6,7 +6,6 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/error.h"
 #include "platform/record_file.h"
 
 namespace {
@@ -16,14 +15,12 @@ namespace {
 bool CopyItems(const std::string& from, const std::string& to) {
   platform::RecordReader in(from);
   platform::RecordWriter out(to);
-  try {
+  const bool whole = fuzz::Tolerate([&] {
     while (!in.Eof())
       out.Write(in.Item());
-  } catch (const platform::RuntimeError&) {
-    return false;
-  }
+  });
   out.Close();
-  return true;
+  return whole;
 }
 
 std::string CopiedItems(const std::string& from, bool& whole) {
@@ -62,10 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input = fuzz::AsText(data, size);
   const std::string path = fuzz::PathOf("input.dta");
   fuzz::WriteBytes(path, input);
-  try {
-    ReadEveryWay(path, input);
-  } catch (const platform::RuntimeError&) {
-  }
+  fuzz::Tolerate([&] { ReadEveryWay(path, input); });
 
   bool whole = false;
   const std::string written = CopiedItems(path, whole);

@@ -13,7 +13,6 @@
 
 #include "common/global_state.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "records/rekord_kadr.h"
@@ -46,12 +45,10 @@ Rewritten RewriteRecords(std::string_view bytes) {
   {
     platform::RecordReader in(from);
     platform::RecordWriter out(to);
-    try {
+    rewritten.whole = fuzz::Tolerate([&] {
       while (!in.Eof())
         Write(out, Read(in));
-    } catch (const platform::RuntimeError&) {
-      rewritten.whole = false;
-    }
+    });
   }
   rewritten.bytes = fuzz::ReadBytes(to);
   return rewritten;
@@ -104,11 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   const RecordKind& kind = KindOf(data[0]);
   Rewritten written;
-  try {
-    written = kind.rewrite(fuzz::AsText(data + 1, size - 1));
-  } catch (const platform::RuntimeError&) {
+  if (!fuzz::Tolerate([&] { written = kind.rewrite(fuzz::AsText(data + 1, size - 1)); }))
     return 0;
-  }
   const Rewritten rewritten = kind.rewrite(written.bytes);
   fuzz::Require(rewritten.whole, "the records the writer wrote read whole");
   fuzz::Require(rewritten.bytes == written.bytes,

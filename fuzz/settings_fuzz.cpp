@@ -9,7 +9,6 @@
 #include "common/haslo.h"
 #include "common/ustawienia.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/error.h"
 
 namespace {
 
@@ -30,11 +29,8 @@ std::string RewriteSettings(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string written;
-  try {
-    written = RewriteSettings(fuzz::AsText(data, size));
-  } catch (const platform::RuntimeError&) {
+  if (!fuzz::Tolerate([&] { written = RewriteSettings(fuzz::AsText(data, size)); }))
     return 0;
-  }
   fuzz::Require(RewriteSettings(written) == written,
                 "the settings written are written back the same");
   return 0;
