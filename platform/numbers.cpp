@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/number_text.h"
 
 namespace platform {
 namespace {
@@ -29,17 +30,12 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// Reads a plain ASCII number ("-12.5e3") without regard to the locale. An
-// exponent that makes the number too small gives 0; too large, error 6.
-double ParsePlainNumber(const std::string& plain, bool negativeExponent) {
-  double value = 0;
-  auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  if (error == std::errc::result_out_of_range) {
-    if (negativeExponent)
-      return 0;
-    ThrowOverflow();
-  }
-  return end == plain.data() ? 0 : value;
+// Reads a plain ASCII number ("-12.5e3") as the record files' number texts are
+// read, so that every text CStr writes reads back: a number too small to tell from
+// zero is 0, the largest double's 15-digit text the largest double, and a larger
+// number error 6.
+double ParsePlainNumber(const std::string& plain) {
+  return ParseNumberText(plain).value_or(0);
 }
 
 // The regional form of a number, turned into plain ASCII ("-1234.5e3"), or
@@ -98,10 +94,6 @@ std::optional<std::string> PlainFromRegional(std::string_view text) {
   if (at != text.size())
     return std::nullopt;
   return plain;
-}
-
-bool HasNegativeExponent(const std::string& plain) {
-  return plain.find("e-") != std::string::npos;
 }
 
 double RequireFinite(double number) {
@@ -446,23 +438,26 @@ double Val(std::string_view text) {
       plain += exponent;
     }
   }
-  return ParsePlainNumber(plain, HasNegativeExponent(plain));
+  return ParsePlainNumber(plain);
 }
 
 bool IsNumeric(std::string_view text) {
   std::optional<std::string> plain = PlainFromRegional(text);
   if (!plain)
     return false;
-  double value = 0;
-  auto [end, error] = std::from_chars(plain->data(), plain->data() + plain->size(), value);
-  return error == std::errc() || HasNegativeExponent(*plain);
+  try {
+    ParsePlainNumber(*plain);
+  } catch (const RuntimeError&) {
+    return false;  // beyond the largest double
+  }
+  return true;
 }
 
 double CDbl(std::string_view text) {
   std::optional<std::string> plain = PlainFromRegional(text);
   if (!plain)
     ThrowTypeMismatch();
-  return ParsePlainNumber(*plain, HasNegativeExponent(*plain));
+  return ParsePlainNumber(*plain);
 }
 
 float CSng(std::string_view text) {
@@ -538,9 +533,9 @@ double RoundSignificant(double number, int digits) {
   char buffer[64];
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, RequireFinite(number),
                                     std::chars_format::scientific, std::clamp(digits, 1, 17) - 1);
-  double value = 0;
-  std::from_chars(buffer, end, value);
-  return value;
+  // The largest double's digits rounded up lie past it: read as the record files
+  // read them, 15 digits give the largest double back and fewer are error 6.
+  return *ParseNumberText(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
 }  // namespace platform

@@ -70,7 +70,9 @@ double RoundDecimal(double number, int decimals, Rounding rounding);
 
 // The number as its text of `digits` significant digits reads back. A sum or
 // product of decimal amounts loses the binary remainder of its operands with it:
-// 1.2359 + 0.001 is 1.2368999999999999 in binary, and 1.2369 after this.
+// 1.2359 + 0.001 is 1.2368999999999999 in binary, and 1.2369 after this. The
+// largest double to 15 digits is itself; to fewer, it rounds past any double and
+// fails with error 6.
 double RoundSignificant(double number, int digits);
 
 }  // namespace platform

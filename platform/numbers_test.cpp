@@ -22,14 +22,15 @@ TEST_P(ValCases, ReadsTheLeadingNumber) {
   EXPECT_DOUBLE_EQ(platform::Val(GetParam().text), GetParam().value) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, ValCases,
-                         testing::Values(ValRow{"12,5", 12}, ValRow{"1 200.5", 1200.5},
-                                         ValRow{" -.5", -0.5}, ValRow{"2345.67 zł", 2345.67},
-                                         ValRow{"1e3", 1000}, ValRow{"1.5D2", 150}, ValRow{"2e", 2},
-                                         ValRow{"- 7", -7}, ValRow{"\t3\r\n4", 34},
-                                         ValRow{"1.2.3", 1.2}, ValRow{"", 0}, ValRow{"brak", 0},
-                                         ValRow{"-", 0}, ValRow{".", 0}, ValRow{"+8", 8},
-                                         ValRow{"1e-400", 0}, ValRow{"U8", 0}, ValRow{"0008", 8}));
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ValCases,
+    testing::Values(ValRow{"12,5", 12}, ValRow{"1 200.5", 1200.5}, ValRow{" -.5", -0.5},
+                    ValRow{"2345.67 zł", 2345.67}, ValRow{"1e3", 1000}, ValRow{"1.5D2", 150},
+                    ValRow{"2e", 2}, ValRow{"- 7", -7}, ValRow{"\t3\r\n4", 34},
+                    ValRow{"1.2.3", 1.2}, ValRow{"", 0}, ValRow{"brak", 0}, ValRow{"-", 0},
+                    ValRow{".", 0}, ValRow{"+8", 8}, ValRow{"1e-400", 0}, ValRow{"U8", 0},
+                    ValRow{"0008", 8},
+                    ValRow{"1.79769313486232E+308", std::numeric_limits<double>::max()}));
 
 TEST(Numbers, ValOfANumberTooLargeForADoubleIsError6) {
   EXPECT_EQ(testkit::ErrorNumber([] { platform::Val("1e400"); }), 6);
@@ -47,15 +48,16 @@ TEST_P(RegionalNumbers, AreNumericAndConvert) {
   EXPECT_DOUBLE_EQ(platform::CDbl(GetParam().text), GetParam().value) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, RegionalNumbers,
-                         testing::Values(RegionalRow{"12,5", 12.5}, RegionalRow{"  -0,25 ", -0.25},
-                                         RegionalRow{"1 234 567,89", 1234567.89},
-                                         RegionalRow{"1\xC2\xA0"
-                                                     "234,5",
-                                                     1234.5},
-                                         RegionalRow{",5", 0.5}, RegionalRow{"+7", 7},
-                                         RegionalRow{"2E3", 2000}, RegionalRow{"1,5e-2", 0.015},
-                                         RegionalRow{"0", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, RegionalNumbers,
+    testing::Values(RegionalRow{"12,5", 12.5}, RegionalRow{"  -0,25 ", -0.25},
+                    RegionalRow{"1 234 567,89", 1234567.89},
+                    RegionalRow{"1\xC2\xA0"
+                                "234,5",
+                                1234.5},
+                    RegionalRow{",5", 0.5}, RegionalRow{"+7", 7}, RegionalRow{"2E3", 2000},
+                    RegionalRow{"1,5e-2", 0.015}, RegionalRow{"0", 0}, RegionalRow{"1E-400", 0},
+                    RegionalRow{"-1,79769313486232E+308", -std::numeric_limits<double>::max()}));
 
 class NotNumbers : public testing::TestWithParam<std::string> {};
 
@@ -242,6 +244,15 @@ TEST(Numbers, RoundSignificantDropsTheBinaryRemainderOfASum) {
   EXPECT_EQ(platform::RoundSignificant(1.2359 + 0.001, 15), 1.2369);
   EXPECT_EQ(platform::RoundSignificant(0.1 + 0.2, 15), 0.3);
   EXPECT_EQ(platform::RoundSignificant(123456.789, 4), 123500);
+}
+
+TEST(Numbers, RoundSignificantKeepsTheLargestNumberOrOverflows) {
+  const double largest = std::numeric_limits<double>::max();
+  EXPECT_EQ(platform::RoundSignificant(largest, 15), largest);
+  EXPECT_EQ(platform::RoundSignificant(-largest, 15), -largest);
+  EXPECT_EQ(platform::RoundSignificant(std::numeric_limits<double>::denorm_min(), 15),
+            std::numeric_limits<double>::denorm_min());
+  EXPECT_EQ(testkit::ErrorNumber([&] { platform::RoundSignificant(largest, 1); }), 6);
 }
 
 TEST(Numbers, InfiniteAndUndefinedNumbersFailWithError6) {
