@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -19,6 +21,19 @@
 #include "testkit/scripted_dialogs.h"
 
 namespace desktop {
+
+// The action of a menu bar, or of one of its menus, with this text.
+inline QAction* FindAction(const QList<QAction*>& actions, const QString& text) {
+  for (QAction* action : actions) {
+    if (action->text() == text)
+      return action;
+    if (action->menu() != nullptr) {
+      if (QAction* found = FindAction(action->menu()->actions(), text))
+        return found;
+    }
+  }
+  return nullptr;
+}
 
 class DesktopTest : public ::testing::Test {
  protected:
