@@ -130,6 +130,8 @@ TEST_F(FirstMonth, ANewUserGoesFromTheFirstStartToTheNetPayOfTheFirstEmployee) {
   Type(trelvin::frmInstalacja->txtZestaw, "A");
   Click(trelvin::frmInstalacja->cmdZapisz);
   ASSERT_EQ(trelvin::frmInstalacja->lstListaI.ListCount(), 1);
+  EXPECT_EQ(trelvin::frmInstalacja->lstListaI.List(0),
+            "Administracja                     ADM        a  A");
   Click(trelvin::frmInstalacja->cmdKoniec);
   Click(trelvin::frmMojaFirma->cmdKoniecM);
   EXPECT_EQ(trelvin::SkrotPlatnika, "FIRMALAKA");
