@@ -28,7 +28,7 @@ namespace {
 using namespace std::chrono;
 namespace answer = platform::answer;
 
-const char kPeselNowak2026[] = "80051512346";
+const char kPeselNowak2026[] = "80051512341";
 
 class Przyklad2026Test : public ::testing::Test {
  protected:
