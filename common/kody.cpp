@@ -5,15 +5,15 @@
 #include <string>
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/files.h"
-#include "platform/paths.h"
 #include "platform/record_file.h"
 
 namespace trelvin {
 namespace {
 
 std::string TablePath() {
-  return (platform::ProgramFolder() / "dane" / "kody.dat").string();
+  return SciezkaWzorcaProgramu("kody.dat");
 }
 
 void ClearFoundAddress() {

@@ -2,6 +2,7 @@
 #include "common/sciezki.h"
 
 #include "common/global_state.h"
+#include "platform/paths.h"
 
 namespace trelvin {
 
@@ -15,6 +16,10 @@ std::string SciezkaPlikuStawek() {
 
 std::string SciezkaPlikuStawek(const std::string& folderDanych) {
   return folderDanych + "\\dane\\Dane.dta";
+}
+
+std::string SciezkaWzorcaProgramu(const std::string& plik) {
+  return platform::ProgramFolder().string() + "\\dane\\" + plik;
 }
 
 std::string SciezkaRejestruList() {

@@ -15,6 +15,11 @@ std::string FolderPlatnika();
 std::string SciezkaPlikuStawek();
 std::string SciezkaPlikuStawek(const std::string& folderDanych);
 
+// <program folder>\dane\<plik>, a master file shipped beside the program (the
+// templates a new payer's folders get, the rates of the year a new data folder
+// starts with).
+std::string SciezkaWzorcaProgramu(const std::string& plik);
+
 // <SciezkaDanych>\<SkrotPlatnika>\instal.dat, the payer's list registry.
 std::string SciezkaRejestruList();
 

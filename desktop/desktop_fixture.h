@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -50,6 +52,19 @@ inline bool IsPaintedSoon(QWidget& window) {
 }
 inline bool TakesKeyboardFocus(const QWidget& window) {
   return QTest::qWaitFor([&window] { return HasKeyboardFocus(window); }, 1000);
+}
+
+// The action of a menu bar, or of one of its menus, with this text.
+inline QAction* FindAction(const QList<QAction*>& actions, const QString& text) {
+  for (QAction* action : actions) {
+    if (action->text() == text)
+      return action;
+    if (action->menu() != nullptr) {
+      if (QAction* found = FindAction(action->menu()->actions(), text))
+        return found;
+    }
+  }
+  return nullptr;
 }
 
 class DesktopTest : public ::testing::Test {

@@ -24,19 +24,6 @@ namespace {
 
 platform::FormInstance<FrmWszystko> frmWszystko;
 
-// The action of the window's menu bar, or of one of its menus, with this text.
-QAction* FindAction(const QList<QAction*>& actions, const QString& text) {
-  for (QAction* action : actions) {
-    if (action->text() == text)
-      return action;
-    if (action->menu() != nullptr) {
-      if (QAction* found = FindAction(action->menu()->actions(), text))
-        return found;
-    }
-  }
-  return nullptr;
-}
-
 using UserActions = DesktopTest;
 
 TEST_F(UserActions, ClickOnADrawnButtonReachesItsHandler) {

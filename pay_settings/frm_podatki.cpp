@@ -115,6 +115,7 @@ void FrmPodatki::UstawKontrolki() {
       lbOpis(indeks).SetCaption(pole.opis);
     ++indeks;
   }
+  UstawPodpowiedzi();
   txtPodstawaDoKZP.SetToolTipText(
       "Wpis np zasadnicza lub brutto lub mbrutto(minys chorobowe) , funkcyjny = zasadnicza + "
       "funkcyjny");

@@ -91,6 +91,9 @@ class FrmPodatki : public platform::Form {
   void DopiszRok(const std::string& rok, const RekordStawek& nowy, const RekordStawek& ostatni);
   void PokazSkladkeWlasciciela(const RekordStawek& rekord);
 
+  // frm_podatki_podpowiedzi.cpp
+  void UstawPodpowiedzi();
+
   // frm_podatki_zmiana_kosztow.cpp
   void CmdZmianaKosztow_Click();
 };

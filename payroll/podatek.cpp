@@ -48,16 +48,27 @@ double PodstawaZdrowotnaMiesiaca(const Wyliczenie& w) {
 
 // Splits the whole health contribution KasaChorych into the part not deducted
 // from the tax (SkladkaZDRIMiesiaca) and the deducted part left in KasaChorych.
-void PodzielSkladkeZdrowotna(Wyliczenie& w) {
+// Whether no part of the rate is deducted (field 30 as large as the whole rate,
+// the rule since 2022): the whole contribution is then the part not deducted and
+// is due whatever the tax.
+bool PodzielSkladkeZdrowotna(Wyliczenie& w) {
+  const double calosc = KasaChorych;
   SkladkaZDRIMiesiaca =
       ZaokraglijDoGroszyWGore(BezResztyBinarnej(PodstawaZdrowotna * w.StawkaZDIProcent / 100));
   KasaChorych -= SkladkaZDRIMiesiaca;
   w.sekcja = 146;
+  const bool bezOdliczenia = w.StawkaZDIProcent >= w.StawkaKasyProcent;
+  if (FlagaZdrowotna == 1 && bezOdliczenia && calosc > 0) {
+    KasaChorych = 0;
+    SkladkaZDRIMiesiaca = calosc;
+    return true;
+  }
   if (KasaChorych <= 0 || FlagaZdrowotna != 1) {
     KasaChorych = 0;
     SkladkaZDRIMiesiaca = 0;
   }
   KasaChorych = ZaokraglijDoGroszyWGore(KasaChorych);
+  return false;
 }
 
 // The income of the year to date: gross pay less the employee's contributions
@@ -121,13 +132,15 @@ PodatekWedlugSkali WyliczPodatekWedlugSkali(Wyliczenie& w) {
 }
 
 // Takes the monthly relief off the tax and records how much of it was used. A
-// month without tax uses none and clears the relief and the health contribution.
-double OdliczUlgeMiesieczna(double podatek) {
+// month without tax uses none and clears the relief and the health contribution,
+// unless the whole contribution is due whatever the tax.
+double OdliczUlgeMiesieczna(double podatek, bool skladkaNalezna) {
   UlgaNiewykorzystana = 0;
   UlgaZastosowana = KwotaUlgi;
   if (podatek == 0) {
     KasaChorych = 0;
-    SkladkaZDRIMiesiaca = 0;
+    if (!skladkaNalezna)
+      SkladkaZDRIMiesiaca = 0;
     UlgaZastosowana = 0;
     UlgaNiewykorzystana = KwotaUlgi;
     KwotaUlgi = 0;
@@ -143,8 +156,11 @@ double OdliczUlgeMiesieczna(double podatek) {
 }
 
 // Takes the deducted health part off the tax. The whole health contribution
-// never exceeds the tax: a smaller tax cuts the contribution down to it.
-double OdliczSkladkeZdrowotna(double podatek) {
+// never exceeds the tax: a smaller tax cuts the contribution down to it. A
+// contribution due whatever the tax has no deducted part and is never cut.
+double OdliczSkladkeZdrowotna(double podatek, bool skladkaNalezna) {
+  if (skladkaNalezna)
+    return podatek;
   if (podatek <= 0) {
     KasaChorych = 0;
     SkladkaZDRIMiesiaca = 0;
@@ -245,19 +261,19 @@ void WyliczPodstawyPodatku(Wyliczenie& w) {
 
 void WyliczPodatek(Wyliczenie& w) {
   w.sekcja = 14;
-  PodzielSkladkeZdrowotna(w);
+  const bool skladkaNalezna = PodzielSkladkeZdrowotna(w);
 
   w.sekcja = 141;
   WyliczDochodRoku(w);
   const PodatekWedlugSkali wedlugSkali = WyliczPodatekWedlugSkali(w);
 
   w.sekcja = 16;
-  double podatek = OdliczUlgeMiesieczna(wedlugSkali.kwota);
+  double podatek = OdliczUlgeMiesieczna(wedlugSkali.kwota, skladkaNalezna);
   PodatekBrutto = podatek;
   StawkaPMiesiaca = wedlugSkali.stawka;
 
   w.sekcja = 161;
-  podatek = OdliczSkladkeZdrowotna(podatek);
+  podatek = OdliczSkladkeZdrowotna(podatek, skladkaNalezna);
 
   w.sekcja = 1611;
   podatek = podatek > 0 ? ZaokraglijDoZlotych(podatek) : 0;

@@ -285,6 +285,43 @@ TEST_F(Podatek, HealthContributionNeverExceedsTheTax) {
   }
 }
 
+// Field 30 names the percent of the 9 % health rate not deducted from the tax:
+// 1.25 until 2021, none of it (0) in older records, all of it (9) since 2022.
+// Only the part deducted from the tax is limited by the tax; a contribution
+// none of which is deducted is paid whole, however small the tax.
+TEST_F(Podatek, HealthPartNotDeductedFollowsField30) {
+  struct Przypadek {
+    const char* opis;
+    double pole30;
+    double podstawa;
+    double ulga;
+    double podstawaZdrowotna;
+    double kasa;
+    double zdri;
+    double netto;
+  };
+  const Przypadek przypadki[] = {
+      {"1.25: 37.50 off the pay, 232.50 off the tax", 1.25, 3000, 46.33, 3000, 232.5, 37.5, 261},
+      {"1.25: a tax of 100 cuts the contribution to it", 1.25, 3000, 440, 3000, 100, 0, 0},
+      {"0: all 270 off the tax", 0, 3000, 46.33, 3000, 270, 0, 224},
+      {"0: a tax of 100 cuts the contribution to it", 0, 3000, 440, 3000, 100, 0, 0},
+      {"9: all 270 off the pay, the tax stays", 9, 3000, 46.33, 3000, 0, 270, 494},
+      {"9: part time, a tax of 36 below the relief", 9, 200, 46.33, 1000, 0, 90, 0},
+      {"9: a month without tax", 9, 0, 46.33, 1000, 0, 90, 0},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    w.StawkaZDIProcent = p.pole30;
+    KwotaUlgi = p.ulga;
+    PoPodstawach(p.podstawa, 8000, p.podstawaZdrowotna);
+    WyliczPodatek(w);
+    EXPECT_DOUBLE_EQ(KasaChorych, p.kasa);
+    EXPECT_DOUBLE_EQ(SkladkaZDRIMiesiaca, p.zdri);
+    EXPECT_DOUBLE_EQ(PodatekNetto, p.netto);
+    EXPECT_DOUBLE_EQ(PodatekKasa, p.netto + p.kasa);
+  }
+}
+
 TEST_F(Podatek, MonthWithoutTaxKeepsTheWholeReliefUnusedAndPaysNoHealth) {
   KwotaUlgi = 46.33;
   PoPodstawach(0, 8000, 1200);

@@ -231,11 +231,14 @@ void FrmInstalacja::WezDoAktualizacji() {
   cmdZapisz.SetEnabled(true);
 }
 
+// The boxes show the list without the blanks the file pads it with, so that
+// what the user types into them is not placed after a blank that the save would
+// take as the group or set letter; the save pads them again.
 void FrmInstalacja::PokazWpis(const RekordListy& rekord) {
   txtSkrotlisty1.SetText(platform::Trim(rekord.SkrotListy));
-  txtNazwaListy1.SetText(rekord.NazwaListy);
-  txtGrupa1.SetText(rekord.Grupa);
-  txtZestaw.SetText(rekord.Zestaw);
+  txtNazwaListy1.SetText(platform::RTrim(rekord.NazwaListy));
+  txtGrupa1.SetText(platform::Trim(rekord.Grupa));
+  txtZestaw.SetText(platform::Trim(rekord.Zestaw));
 }
 
 void FrmInstalacja::WlaczWpis(bool wlaczony) {

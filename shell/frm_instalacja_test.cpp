@@ -135,7 +135,7 @@ TEST_F(FrmInstalacjaTest, UpdateCutsNameTo33AndShortNameTo8) {
   frmInstalacja->cmdaktual.Click();
   EXPECT_EQ(TrybAktualizacjiListy, 2);
   EXPECT_EQ(frmInstalacja->txtSkrotlisty1.Text(), "NAUCZ");
-  EXPECT_EQ(frmInstalacja->txtNazwaListy1.Text(), "Nauczyciele                      ");
+  EXPECT_EQ(frmInstalacja->txtNazwaListy1.Text(), "Nauczyciele");
   EXPECT_TRUE(frmInstalacja->txtGrupa1.Enabled());
   frmInstalacja->txtNazwaListy1.SetText("Nauczyciele szkoły podstawowej nr 2 w Kaliszu");
   frmInstalacja->txtSkrotlisty1.SetText("NAUCZYCIEL");
@@ -203,6 +203,10 @@ TEST_F(FrmInstalacjaTest, RegistryIsCreatedOnOpeningWithOneBlankListTakenForUpda
   EXPECT_FALSE(frmInstalacja->cmdDodajliste.Enabled());
   EXPECT_FALSE(frmInstalacja->cmdaktual.Enabled());
   EXPECT_FALSE(frmInstalacja->cmdUsun.Enabled());
+  for (const platform::TextBox* pole :
+       {&frmInstalacja->txtNazwaListy1, &frmInstalacja->txtSkrotlisty1, &frmInstalacja->txtGrupa1,
+        &frmInstalacja->txtZestaw})
+    EXPECT_EQ(pole->Text(), "") << pole->Name() << ": the blank list shows no blanks to type after";
 
   Wpisz("Administracja", "ADM", "a", "a");
   frmInstalacja->cmdZapisz.Click();

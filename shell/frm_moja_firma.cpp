@@ -159,9 +159,9 @@ bool FrmMojaFirma::ZalozPierwszegoPlatnika() {
   if (platform::MsgBox("Nie znaleziono zbioru Wybrać! OK Założyć", mb::kOkCancel + mb::kQuestion,
                        "Brak zbioru MojaFirma.txt") != platform::answer::kOk)
     return false;
-  const std::string skrot = ZamienCudzyslowy(platform::Trim(platform::UCase(
-      platform::InputBox(" Podaj skrót nazwy swojej firmy ", "Brak nazwy własnej firmy"))));
-  if (!SkrotDozwolony(skrot))
+  const std::string skrot =
+      ZapytajOSkrot(" Podaj skrót nazwy swojej firmy ", "Brak nazwy własnej firmy");
+  if (skrot.empty())
     return false;
   SkrotRekorduPlatnika = skrot;
   ZalozRejestrPlatnikow(skrot);
@@ -369,6 +369,22 @@ bool FrmMojaFirma::SkrotDozwolony(const std::string& skrot) const {
       "kropek, przecinków, apostrofów i ukośników)",
       mb::kExclamation, " Przyjęcie skróconej nazwy Platnika");
   return false;
+}
+
+// Asks for a payer's short name until the answer is a plain name, so that a
+// refused name leaves the user at the prompt rather than without a payer. The
+// answer is trimmed and upper-cased and its double quotes become apostrophes; ""
+// when the user gives none (an empty answer or Cancel).
+std::string FrmMojaFirma::ZapytajOSkrot(const std::string& pytanie,
+                                        const std::string& tytul) const {
+  while (true) {
+    const std::string odpowiedz = platform::Trim(platform::InputBox(pytanie, tytul));
+    if (odpowiedz.empty())
+      return "";
+    const std::string skrot = ZamienCudzyslowy(platform::UCase(odpowiedz));
+    if (SkrotDozwolony(skrot))
+      return skrot;
+  }
 }
 
 }  // namespace trelvin

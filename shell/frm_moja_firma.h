@@ -102,6 +102,7 @@ class FrmMojaFirma : public platform::Form {
   RekordPlatnika RekordZOkna() const;
   std::string WybraneKonto() const;
   bool SkrotDozwolony(const std::string& skrot) const;
+  std::string ZapytajOSkrot(const std::string& pytanie, const std::string& tytul) const;
 
   // frm_moja_firma_zmiany.cpp
   void cmdZmianyM_Click();

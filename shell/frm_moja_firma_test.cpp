@@ -19,6 +19,7 @@
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
+#include "testkit/shipped_master_files.h"
 
 namespace {
 
@@ -282,14 +283,16 @@ TEST_F(FrmMojaFirmaTest, CancelledAddingChangesNothing) {
   EXPECT_EQ(SkrotRekorduPlatnika, "XYZ");
 }
 
-// A payer's folder would be the system's own "dane" folder beside it.
+// A payer's folder would be the system's own "dane" folder beside it. The user
+// is asked again and gives up with an empty answer.
 TEST_F(FrmMojaFirmaTest, ReservedShortNameIsRefusedWithItsMessageAndNothingAppended) {
   TrzechPlatnikow();
   frmMojaFirma.Show();
   const std::string przed = folder.ReadFile("MojaFirma.txt");
-  dialogs.Type("DANE").Answer(answer::kOk);
+  dialogs.Type("DANE").Answer(answer::kOk).Type("");
   frmMojaFirma->cmdDodaj.Click();
-  EXPECT_EQ(dialogs.Shown().back().prompt, trelvin::KomunikatNazwyZastrzezonej("DANE"));
+  EXPECT_EQ(dialogs.Shown()[1].prompt, trelvin::KomunikatNazwyZastrzezonej("DANE"));
+  EXPECT_EQ(dialogs.Shown()[2].prompt, dialogs.Shown()[0].prompt);
   EXPECT_EQ(folder.ReadFile("MojaFirma.txt"), przed);
   EXPECT_EQ(Skroty().size(), 3u);
 }
@@ -299,16 +302,69 @@ TEST_F(FrmMojaFirmaTest, ShortNameThatIsNoPlainNameIsRefusedAndNothingWritten) {
   frmMojaFirma.Show();
   const std::string przed = folder.ReadFile("MojaFirma.txt");
   for (const char* skrot : {"..", "A B", "..\\INNY", "FIRMA\"X\""}) {
-    dialogs.Type(skrot).Answer(answer::kOk);
+    dialogs.Type(skrot).Answer(answer::kOk).Type("");
     frmMojaFirma->cmdDodaj.Click();
-    EXPECT_EQ(dialogs.Shown().back().title, " Przyjęcie skróconej nazwy Platnika") << skrot;
-    EXPECT_EQ(dialogs.Shown().back().style, mb::kExclamation) << skrot;
+    const std::vector<testkit::ShownDialog>& pokazane = dialogs.Shown();
+    EXPECT_EQ(pokazane[pokazane.size() - 2].title, " Przyjęcie skróconej nazwy Platnika") << skrot;
+    EXPECT_EQ(pokazane[pokazane.size() - 2].style, mb::kExclamation) << skrot;
   }
   frmMojaFirma->txtSkrotM.SetText("../X");
   dialogs.Answer(answer::kOk);
   frmMojaFirma->cmdZmianyM.Click();
   EXPECT_EQ(folder.ReadFile("MojaFirma.txt"), przed);
   EXPECT_FALSE(fs::exists(folder.Home() / "INNY"));
+}
+
+// Both prompts for a short name ask again after a refused name, so the user
+// goes on to the payer without starting the command anew.
+TEST_F(FrmMojaFirmaTest, RefusedShortNameIsAskedAgainUntilAPlainNameIsGiven) {
+  const char kOdmowa[] =
+      "Skrót Płatnika jest nazwą jego katalogu: wpisz same litery, cyfry, _ lub - (bez spacji, "
+      "kropek, przecinków, apostrofów i ukośników)";
+  {
+    SCOPED_TRACE("the first payer of a new register");
+    dialogs.Answer(answer::kOk).Type("Firma Łąka").Answer(answer::kOk).Type("firmalaka");
+    frmMojaFirma.Show();
+    EXPECT_EQ(dialogs.Prompts(),
+              (std::vector<std::string>{"Nie znaleziono zbioru Wybrać! OK Założyć",
+                                        " Podaj skrót nazwy swojej firmy ", kOdmowa,
+                                        " Podaj skrót nazwy swojej firmy "}));
+    EXPECT_EQ(Skroty(), (std::vector<std::string>{" 1 FIRMALAKA"}));
+  }
+  {
+    SCOPED_TRACE("a payer added");
+    dialogs.Type("Nowa Firma").Answer(answer::kOk).Type(" nowa_firma ").Answer(answer::kOk);
+    frmMojaFirma->cmdDodaj.Click();
+    EXPECT_EQ(dialogs.Shown()[5].prompt, kOdmowa);
+    EXPECT_EQ(dialogs.Shown()[6].title, " Przyjęcie skróconej nazwy Platnika");
+    EXPECT_EQ(Skroty(), (std::vector<std::string>{" 1 FIRMALAKA", " 2 NOWA_FIRMA"}));
+  }
+}
+
+// A data folder whose register the user did not create on opening gets it with
+// the first payer added, whose folders get the master files shipped with the
+// program.
+TEST_F(FrmMojaFirmaTest, AddingToADataFolderWithoutARegisterCreatesIt) {
+  fs::remove_all(folder.Home() / "program" / "dane");
+  testkit::InstallShippedMasterFiles(folder.Home() / "program");
+  dialogs.Answer(answer::kCancel);
+  frmMojaFirma.Show();
+  ASSERT_FALSE(fs::exists(folder.Path() / "MojaFirma.txt"));
+
+  dialogs.Type("FIRMALAKA").Answer(answer::kOk);
+  frmMojaFirma->cmdDodaj.Click();
+
+  EXPECT_EQ(Skroty(), (std::vector<std::string>{" 1 FIRMALAKA"}));
+  EXPECT_EQ(frmMojaFirma->lbOstatni.Caption(), "1");
+  for (const testkit::ShownDialog& d : dialogs.Shown())
+    EXPECT_NE(d.prompt, kKomunikatDodawania);
+  const fs::path wzorce = testkit::ShippedMasterFolder();
+  for (const char* plik : {"Zus/wzorc.kdu", "Dokumenty/AngażN.rtf", "Dokumenty/DodatekT.rtf"}) {
+    SCOPED_TRACE(plik);
+    const fs::path kopia = folder.Path() / "FIRMALAKA" / plik;
+    ASSERT_TRUE(fs::exists(kopia));
+    EXPECT_EQ(fs::file_size(kopia), fs::file_size(wzorce / kopia.filename()));
+  }
 }
 
 TEST_F(FrmMojaFirmaTest, MissingRegisterIsCreatedWithTheFirstPayersTree) {

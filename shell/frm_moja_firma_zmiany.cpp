@@ -11,7 +11,9 @@
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
+#include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/rekord_platnika.h"
 #include "shell/frm_moja_firma.h"
@@ -93,13 +95,10 @@ void FrmMojaFirma::PokazPierwszy() {
 // Asks for the new payer's short name and, once the user agrees, appends its
 // record and makes its folder tree. Adding does not make it the current payer.
 void FrmMojaFirma::cmdDodaj_Click() {
-  const std::string odpowiedz = platform::InputBox(
+  const std::string skrot = ZapytajOSkrot(
       "Podaj skrót nazwy Płatnika (bez spacji,przecinków polskich liter i apostrofów np. Orveta)",
       " Przyjęcie skróconej nazwy Platnika");
-  if (odpowiedz.empty())
-    return;
-  const std::string skrot = ZamienCudzyslowy(platform::UCase(odpowiedz));
-  if (!SkrotDozwolony(skrot))
+  if (skrot.empty())
     return;
   if (platform::MsgBox("Uzupełnij dane nowego Płatnika i Zapisz Zmiany", mb::kOkCancel,
                        "Dodaj Płatnika") != platform::answer::kOk)
@@ -121,6 +120,8 @@ void FrmMojaFirma::DodajPlatnika(const std::string& skrot) {
   nowy.Skrot = skrot;
   int liczba = 0;
   SciezkaMojaFirma = SciezkaDanych + "\\MojaFirma.txt";
+  if (!platform::FileExists(SciezkaMojaFirma))
+    platform::RecordWriter(SciezkaMojaFirma).Close();  // a new data folder's first payer
   PrzepiszRejestrPlatnikow(
       [&](std::vector<RekordPlatnika>& rekordy) {
         PonumerujPlatnikow(rekordy);

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/programs.h"
 #include "platform/text.h"
@@ -47,9 +48,24 @@ UstawieniaProgramu NoweUstawieniaFolderu(const std::string& folder) {
   return ustawienia;
 }
 
+// A data folder without a rates file starts with the rates shipped beside the
+// program, so that a new user's first start reads a whole year's record. A
+// folder that does not exist is left to the reading, which reports it.
+void UzupelnijStawkiFolderu(const std::string& folder) {
+  const std::string wzorzec = SciezkaWzorcaProgramu("Dane.dta");
+  const std::string plik = SciezkaPlikuStawek(folder);
+  if (!platform::FolderExists(folder) || platform::FileExists(plik) ||
+      !platform::FileExists(wzorzec))
+    return;
+  if (!platform::FolderExists(folder + "\\dane"))
+    platform::MkDir(folder + "\\dane");
+  platform::FileCopy(wzorzec, plik);
+}
+
 // Reads the rates of the list year from the data folder into the shared
 // variables and derives the rate fractions; whether the year has a record.
 bool CzytajStawkiRokuListy(const std::string& folder) {
+  UzupelnijStawkiFolderu(folder);
   SciezkaDane = SciezkaPlikuStawek(folder);
   const StawkiRoku stawki = CzytajStawkiRoku(SciezkaDane, RokListy());
   WyliczUlamkiStawek(stawki.rekord);
@@ -235,6 +251,11 @@ bool FrmTrelvin::ObsluzBladAkceptacji(int numerBledu, int krok, const std::strin
     platform::MsgBox("ZŹle wybrana ścieżka do danych", mb::kInformation);
   } else if (krok == 4 && (numerBledu == err::kPathNotFound || numerBledu == err::kInputPastEnd)) {
     platform::MsgBox("ZŹŹŹle wybrana ścieżka do danych", mb::kInformation);
+  } else if (krok == 4 && numerBledu == err::kFileNotFound) {
+    platform::MsgBox(
+        "W wybranym katalogu brak pliku stawek dane\\Dane.dta. Wpisz stawki roku w oknie "
+        "Instalacyjne > Stawki i zapisz zmiany.",
+        mb::kInformation);
   } else {
     platform::MsgBox("Błąd nr " + std::to_string(numerBledu) + "w  lini " + std::to_string(krok),
                      mb::kInformation);

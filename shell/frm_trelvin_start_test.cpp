@@ -14,6 +14,7 @@
 #include "platform/programs.h"
 #include "shell/frm_moja_firma.h"
 #include "testkit/program_fixture.h"
+#include "testkit/shipped_master_files.h"
 
 namespace {
 
@@ -21,7 +22,31 @@ using namespace trelvin;
 using namespace trelvin_test;
 namespace fs = std::filesystem;
 
-class FrmTrelvinStart : public FrmTrelvinTest {};
+std::string Zawartosc(const fs::path& plik) {
+  std::ifstream wejscie(plik, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(wejscie), {});
+}
+
+// The program's folder is a folder of the test's own, without master files
+// unless the test installs the shipped ones there.
+class ZFolderemProgramu : public FrmTrelvinTest {
+ protected:
+  ZFolderemProgramu() {
+    fs::create_directories(program_);
+    platform::SetProgramFolder(program_);
+  }
+  ~ZFolderemProgramu() override { platform::SetProgramFolder(poprzedni_); }
+
+  void ZainstalujWzorce() const { testkit::InstallShippedMasterFiles(program_); }
+  std::string StawkiProgramu() const {
+    return Zawartosc(testkit::ShippedMasterFolder() / "Dane.dta");
+  }
+
+  const fs::path poprzedni_ = platform::ProgramFolder();
+  const fs::path program_ = folder_.Home() / "program";
+};
+
+class FrmTrelvinStart : public ZFolderemProgramu {};
 
 TEST_F(FrmTrelvinStart, TheRightPasswordOpensTheWindowWithTheSettingsAndRatesOfTheListYear) {
   folder_.WriteFile("instalka.dat", Ustawienia(HasloDoZapisu("Kadry2009"), folder_.Text()));
@@ -204,6 +229,22 @@ TEST_F(FrmTrelvinStart, AMissingRatesFileIsCreatedWithOneRecordAndEndsTheLoading
   EXPECT_TRUE(frmTrelvin->Visible());
 }
 
+// The rates of the year shipped beside the program are the rates of a data
+// folder that has none, and the loading goes on with them.
+TEST_F(FrmTrelvinStart, AMissingRatesFileIsTakenFromTheShippedRates) {
+  ZainstalujWzorce();
+  folder_.WriteFile("instalka.dat", Ustawienia("", folder_.Text(), "31-01-2026"));
+  Uruchom();
+
+  EXPECT_EQ(folder_.ReadFile("dane\\Dane.dta"), StawkiProgramu());
+  EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "31-01-2026");
+  EXPECT_DOUBLE_EQ(StawkaEmerytalna, 0.0976);
+  EXPECT_DOUBLE_EQ(StawkaRentowa, 0.015);
+  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.065);
+  EXPECT_DOUBLE_EQ(StawkaKasyChorych, 0.09);
+  EXPECT_DOUBLE_EQ(StawkaZDI, 0.09);
+}
+
 TEST_F(FrmTrelvinStart, AMissingDataFolderShowsTheChooser) {
   folder_.WriteFile("instalka.dat", "\"\",\"C:\\Brak\",\"ABC\",\"L\",,\"A\",3,\"15-03-2009\"\r\n");
   dialogi_.Answer(answer::kOk);
@@ -251,7 +292,7 @@ TEST_F(FrmTrelvinStart, ASecondRunningCopyIsRefusedBeforeThePasswordIsCompared) 
 
 // The data-folder chooser, opened in a started program whose data folder is
 // C:\Trelvin, choosing the folder C:\Druga.
-class FrmTrelvinFolder : public FrmTrelvinTest {
+class FrmTrelvinFolder : public ZFolderemProgramu {
  protected:
   void SetUp() override {
     PrzygotujDane();
@@ -387,15 +428,50 @@ TEST_F(FrmTrelvinFolder, SettingsThatEndEarlyAreWrittenAnewAndTheFolderIsNotTake
   EXPECT_TRUE(frmTrelvin->cmdAkceptuj.Visible());
 }
 
-TEST_F(FrmTrelvinFolder, AFolderWithoutRatesIsReportedAndTakenAllTheSame) {
-  ZapiszUstawieniaDrugiej("\"\",\"C:\\Druga\",\"XYZ\",\"I\",,\"B\",7,\"01-02-2010\"\r\n");
-  Wybierz(Druga());
-  dialogi_.Answer(answer::kOk);
+// A chosen folder without rates takes those shipped beside the program; with
+// none shipped the user is told what is missing. The folder is taken either way.
+TEST_F(FrmTrelvinFolder, AFolderWithoutRatesTakesTheShippedRatesOrSaysWhatIsMissing) {
+  struct Przypadek {
+    const char* opis;
+    bool wzorce;
+    bool folderDane;
+    const char* komunikat;  // nullptr: none
+  };
+  const Przypadek przypadki[] = {
+      {"shipped rates, no dane folder", true, false, nullptr},
+      {"shipped rates, an empty dane folder", true, true, nullptr},
+      {"nothing shipped, no dane folder", false, false,
+       "ZŹŹŹle wybrana ścieżka do danych|Trelvin|64"},
+      {"nothing shipped, an empty dane folder", false, true,
+       "W wybranym katalogu brak pliku stawek dane\\Dane.dta. Wpisz stawki roku w oknie "
+       "Instalacyjne > Stawki i zapisz zmiany.|Trelvin|64"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    fs::remove_all(program_ / "dane");
+    fs::remove_all(folder_.Home() / "Druga" / "dane");
+    if (p.wzorce)
+      ZainstalujWzorce();
+    if (p.folderDane)
+      fs::create_directories(folder_.Home() / "Druga" / "dane");
+    ZapiszUstawieniaDrugiej("\"\",\"C:\\Druga\",\"XYZ\",\"I\",,\"B\",7,\"31-01-2026\"\r\n");
+    frmTrelvin->Sciezka.Click();
+    Wybierz(Druga());
+    const std::size_t pokazane = dialogi_.Shown().size();
+    if (p.komunikat != nullptr)
+      dialogi_.Answer(answer::kOk);
 
-  frmTrelvin->cmdAkceptuj.Click();
+    frmTrelvin->cmdAkceptuj.Click();
 
-  EXPECT_EQ(OstatniDialog(), "ZŹŹŹle wybrana ścieżka do danych|Trelvin|64");
-  EXPECT_EQ(SciezkaDanych, Druga());
+    EXPECT_EQ(SciezkaDanych, Druga());
+    if (p.komunikat == nullptr) {
+      EXPECT_EQ(dialogi_.Shown().size(), pokazane);
+      EXPECT_EQ(Zawartosc(folder_.Home() / "Druga" / "dane" / "Dane.dta"), StawkiProgramu());
+      EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.065);
+    } else {
+      EXPECT_EQ(OstatniDialog(), p.komunikat);
+    }
+  }
 }
 
 TEST_F(FrmTrelvinFolder, ADriveRootStandsForTheDefaultFolder) {

@@ -1,16 +1,16 @@
 // The web-page address file of the installation and the installation message.
 #include "shell/instalacja.h"
 
+#include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/paths.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
 
 namespace trelvin {
 
 std::string AdresStrony() {
-  const std::string sciezka = (platform::ProgramFolder() / "dane" / "strona.dat").string();
+  const std::string sciezka = SciezkaWzorcaProgramu("strona.dat");
   if (!platform::FileExists(sciezka))
     return "";
   platform::RecordReader plik(sciezka);

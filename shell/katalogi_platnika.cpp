@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/files.h"
-#include "platform/paths.h"
 
 namespace trelvin {
 namespace {
@@ -38,10 +38,10 @@ void ZalozKatalogiPlatnika(const std::string& skrot, DrzewoPlatnika drzewo) {
   for (const char* podkatalog :
        drzewo == DrzewoPlatnika::kDodany ? kPodkatalogiDodanego : kPodkatalogiPierwszego)
     platform::MkDir(katalog + "\\" + podkatalog);
-  const std::string dane = platform::ProgramFolder().string() + "\\dane\\";
   for (const Wzorzec& wzorzec : kWzorce) {
-    if (platform::FileExists(dane + wzorzec.plik))
-      platform::FileCopy(dane + wzorzec.plik,
+    const std::string wzorzecProgramu = SciezkaWzorcaProgramu(wzorzec.plik);
+    if (platform::FileExists(wzorzecProgramu))
+      platform::FileCopy(wzorzecProgramu,
                          katalog + "\\" + wzorzec.podkatalog + "\\" + wzorzec.plik);
   }
 }

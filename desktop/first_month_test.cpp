@@ -1,0 +1,209 @@
+// A new user's first month on the drawn windows, from the first start on a fresh
+// data folder to the pay view of the first employee: the folder accepted, the
+// payer added (a refused short name asked for again), a list, an employee with
+// every contribution, the month's card file, and the net pay of the shipped
+// 2026 rates. Buttons are clicked, boxes typed into and menu items chosen on the
+// widgets; the dialogs are answered from the script.
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/global_state.h"
+#include "desktop/desktop_fixture.h"
+#include "employees/frm_osoba1.h"
+#include "pay_settings/frm_placa.h"
+#include "payroll/frm_lista.h"
+#include "payroll/frm_lista_p.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "shell/frm_instalacja.h"
+#include "shell/frm_moja_firma.h"
+#include "shell/frm_trelvin.h"
+#include "shell/frm_wybor.h"
+#include "shell/uruchomienie.h"
+#include "testkit/clock.h"
+#include "testkit/data_folder.h"
+#include "testkit/reset_state.h"
+#include "testkit/shipped_master_files.h"
+
+namespace desktop {
+namespace {
+
+namespace answer = platform::answer;
+using namespace std::chrono;
+
+class FirstMonth : public DesktopTest {
+ protected:
+  void SetUp() override {
+    testkit::ResetState();
+    testkit::InstallShippedMasterFiles(folder_.Path());
+    platform::SetProgramFolder(folder_.Path());
+  }
+  void TearDown() override {
+    DesktopTest::TearDown();
+    testkit::ResetState();
+    platform::SetProgramFolder(previousProgramFolder_);
+  }
+
+  void Click(const platform::Control& control) {
+    QTest::mouseClick(&Widget<QAbstractButton>(control), Qt::LeftButton);
+  }
+  void Type(const platform::Control& box, const char* text) {
+    TypeInto(Widget<QLineEdit>(box), QString::fromUtf8(text));
+  }
+  void Choose(const platform::Form& form, const char* item) {
+    QAction* action = FindAction(WindowOf(form).menuBar()->actions(), QString::fromUtf8(item));
+    ASSERT_NE(action, nullptr) << item;
+    action->trigger();
+  }
+  std::vector<std::string> PromptsSince(std::size_t first) const {
+    std::vector<std::string> prompts = dialogs.Prompts();
+    return {prompts.begin() + static_cast<std::ptrdiff_t>(first), prompts.end()};
+  }
+  bool Shown(const platform::Form& form) {
+    return Host().WindowOf(form) != nullptr && form.Visible();
+  }
+
+  const std::filesystem::path previousProgramFolder_ = platform::ProgramFolder();
+  testkit::DataFolder folder_;
+  testkit::FixedClock clock_{2026y / January / 31, 9, 0};
+};
+
+TEST_F(FirstMonth, ANewUserGoesFromTheFirstStartToTheNetPayOfTheFirstEmployee) {
+  // The first start: no settings yet, rebuilt on Yes; the empty password.
+  dialogs.Answer(answer::kYes).Type("").Answer(answer::kOk);
+  ASSERT_TRUE(trelvin::UruchomProgram());
+  ASSERT_TRUE(Shown(*trelvin::frmTrelvin));
+  ASSERT_TRUE(trelvin::frmTrelvin->cmdAkceptuj.Visible());
+
+  // The folder shown is accepted: the rates shipped beside the program serve it,
+  // and the payer register it lacks is left for "Dodaj".
+  std::size_t seen = dialogs.Shown().size();
+  dialogs.Answer(answer::kCancel);
+  Click(trelvin::frmTrelvin->cmdAkceptuj);
+  EXPECT_EQ(PromptsSince(seen),
+            std::vector<std::string>{"Nie znaleziono zbioru Wybrać! OK Założyć"});
+  EXPECT_EQ(trelvin::SciezkaDanych, folder_.Text());
+  EXPECT_DOUBLE_EQ(trelvin::StawkaEmerytalna, 0.0976);
+
+  // The list date of the month.
+  Type(trelvin::frmTrelvin->txtDataListyS, "31-01-2026");
+  Click(trelvin::frmTrelvin->cmdPotwierdz);
+  EXPECT_EQ(trelvin::DataListy, "31-01-2026");
+
+  // The payer: a name with a blank and Polish letters is refused and asked again.
+  Choose(*trelvin::frmTrelvin, "&Dane Płatnika");
+  ASSERT_TRUE(Shown(*trelvin::frmMojaFirma));
+  seen = dialogs.Shown().size();
+  dialogs.Type("Firma Łąka").Answer(answer::kOk).Type("FIRMALAKA").Answer(answer::kOk);
+  Click(trelvin::frmMojaFirma->cmdDodaj);
+  const std::string prompt =
+      "Podaj skrót nazwy Płatnika (bez spacji,przecinków polskich liter i apostrofów np. Orveta)";
+  EXPECT_EQ(PromptsSince(seen),
+            (std::vector<std::string>{
+                prompt,
+                "Skrót Płatnika jest nazwą jego katalogu: wpisz same litery, cyfry, _ lub - (bez "
+                "spacji, kropek, przecinków, apostrofów i ukośników)",
+                prompt, "Uzupełnij dane nowego Płatnika i Zapisz Zmiany"}));
+  EXPECT_EQ(Widget<QLineEdit>(trelvin::frmMojaFirma->txtSkrotM).text(), "FIRMALAKA");
+  EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "FIRMALAKA" / "Zus" / "wzorc.kdu"));
+
+  // Its name saved, then chosen: it has no lists yet, so the list registry opens.
+  Type(trelvin::frmMojaFirma->txtNazwaM, "Firma Łąka Sp. z o.o.");
+  dialogs.Answer(answer::kOk);
+  Click(trelvin::frmMojaFirma->cmdZmianyM);
+  dialogs.Answer(answer::kOk);
+  Click(trelvin::frmMojaFirma->cmdKoniecM);
+  EXPECT_EQ(dialogs.Prompts().back(), "Nie znaleziono listy zbiorów ");
+  ASSERT_TRUE(Shown(*trelvin::frmInstalacja));
+  Type(trelvin::frmInstalacja->txtNazwaListy1, "Administracja");
+  Type(trelvin::frmInstalacja->txtSkrotlisty1, "ADM");
+  Type(trelvin::frmInstalacja->txtGrupa1, "a");
+  Type(trelvin::frmInstalacja->txtZestaw, "A");
+  Click(trelvin::frmInstalacja->cmdZapisz);
+  ASSERT_EQ(trelvin::frmInstalacja->lstListaI.ListCount(), 1);
+  EXPECT_EQ(trelvin::frmInstalacja->lstListaI.List(0),
+            "Administracja                     ADM        a  A");
+  Click(trelvin::frmInstalacja->cmdKoniec);
+  Click(trelvin::frmMojaFirma->cmdKoniecM);
+  EXPECT_EQ(trelvin::SkrotPlatnika, "FIRMALAKA");
+  EXPECT_EQ(Widget<QLabel>(trelvin::frmTrelvin->lbPlatnik).text(), "FIRMALAKA");
+
+  // The list chosen; without a person file the employee card opens for the first.
+  Choose(*trelvin::frmTrelvin, "&Wybór grupy");
+  ASSERT_TRUE(Shown(*trelvin::frmwybor));
+  trelvin::frmwybor->CmbWybierz.ClickItem(0);
+  dialogs.Answer(answer::kOk).Answer(answer::kYes).Answer(answer::kOk);
+  Click(trelvin::frmwybor->CmdWybierz);
+  ASSERT_TRUE(Shown(*trelvin::frmOsoba1));
+  trelvin::FrmOsoba1& card = *trelvin::frmOsoba1;
+  for (auto [box, text] : {std::pair{&card.txtNazwisko, "Nowak"},
+                           {&card.txtImie, "Jan"},
+                           {&card.txtPesel, "80051512341"},
+                           {&card.txtKodUbezpieczenia, "011000"},
+                           {&card.txtDataUrodzenia, "15-05-1980"},
+                           {&card.txtDataZatrudnienia, "01-01-2026"},
+                           {&card.txtMiejscowosc, "Kalisz"},
+                           {&card.TxtUlica, "Górnośląska"},
+                           {&card.txtNrDomu, "12"},
+                           {&card.txtEtat, "1"},
+                           {&card.txtEtat2, "1"},
+                           {&card.txtGrupa, "a"}}) {
+    box->SetText("");
+    Type(*box, text);
+  }
+  Click(card.Option1);
+  dialogs.Answer(answer::kOk);
+  Click(card.cmdZapiszZmiany);
+
+  // Base pay 4000, the costs and the reducing amount the rates offer, every
+  // contribution ticked.
+  dialogs.Answer(answer::kOk);
+  Choose(card, "&Płaca");
+  ASSERT_TRUE(Shown(*trelvin::frmPlaca));
+  trelvin::FrmPlaca& pay = *trelvin::frmPlaca;
+  Type(pay.txtZasadnicza, "4000");
+  pay.txtDataZatrudnienia.SetText("");
+  Type(pay.txtDataZatrudnienia, "01-01-2026");
+  pay.txtKosztyUzyskania.Click();
+  pay.txtKwotaUlgi.Click();
+  EXPECT_EQ(pay.txtKosztyUzyskania.Text(), "250");
+  EXPECT_EQ(pay.txtKwotaUlgi.Text(), "300");
+  Click(pay.OpNie);
+  for (const platform::CheckBox* contribution :
+       {&pay.Check1, &pay.Check2, &pay.Check3, &pay.Check4, &pay.Check5})
+    Click(*contribution);
+  dialogs.Answer(answer::kOk);
+  Click(pay.cmdZapiszZmiany);
+  EXPECT_EQ(dialogs.Prompts().back(), "Zmiany wykonane !");
+  Click(pay.cmdKoniecP);
+  Click(card.cmdKoniecP);
+
+  // The month's card file.
+  ASSERT_TRUE(Shown(*trelvin::frmlista));
+  dialogs.Answer(answer::kYes).Answer(answer::kOk);
+  Click(trelvin::frmlista->cmdKartoteka);
+  EXPECT_EQ(dialogs.Prompts().back(), "Wykonano kartotekę za 2601");
+
+  // The pay view of the employee shows the net pay.
+  trelvin::frmlista->lstlista.ClickItem(0);
+  Click(trelvin::frmlista->cmdWybrane);
+  ASSERT_TRUE(Shown(card));
+  Choose(card, "&Lista płac");
+  ASSERT_TRUE(Shown(*trelvin::frmListaP));
+  LetEventLoopRun();
+  EXPECT_EQ(Widget<QLabel>(trelvin::frmListaP->lbRozliczenieKwota(5)).text(), "3056,96");
+  for (const std::string& shown : dialogs.Prompts())
+    EXPECT_EQ(shown.find("Błąd"), std::string::npos) << shown;
+}
+
+}  // namespace
+}  // namespace desktop
