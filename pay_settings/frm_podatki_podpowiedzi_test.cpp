@@ -77,8 +77,9 @@ TEST_F(FrmPodatkiWysylane, SavingTheShippedRecordUnchangedKeepsTheFile) {
 
 TEST_F(FrmPodatkiWysylane, EveryBoxTellsWhatItHoldsAndInWhatForm) {
   for (const platform::Control* kontrolka : frmPodatki->Controls()) {
-    if (kontrolka->Kind() == "TextBox")
+    if (kontrolka->Kind() == "TextBox") {
       EXPECT_FALSE(kontrolka->ToolTipText().empty()) << kontrolka->Name();
+    }
   }
   EXPECT_EQ(frmPodatki->txtUbemer.ToolTipText(),
             "składka emerytalna: łączna stawka pracownika i pracodawcy, np. 19.52");
