@@ -6,13 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/form_instance.h"
-#include "platform/paths.h"
 #include "platform/record_file.h"
 #include "platform/window_host.h"
 #include "records/rekord_platnika.h"
@@ -21,6 +19,7 @@
 #include "shell/uruchomienie.h"
 #include "testkit/clock.h"
 #include "testkit/data_folder.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -128,16 +127,7 @@ class FrmTrelvinTest : public ::testing::Test {
 
   void ZapiszStawki(const std::string& folder,
                     std::initializer_list<trelvin::RekordStawek> rekordy) {
-    std::filesystem::create_directories(platform::LinuxPath(folder + "\\dane"));
-    const std::string plik = folder + "\\dane\\Dane.dta";
-    bool pierwszy = true;
-    for (const trelvin::RekordStawek& rekord : rekordy) {
-      if (pierwszy)
-        trelvin::ZalozPlikStawek(plik, rekord);
-      else
-        trelvin::DopiszRekordStawek(plik, rekord);
-      pierwszy = false;
-    }
+    testkit::ZapiszStawki(folder, rekordy);
   }
 
   // Starts the program on the prepared data with the empty password; the
