@@ -201,11 +201,11 @@ TEST_F(FrmListaPTest, FramesHoldTheirTitledRowsInOrder) {
     const auto& wiersze = r.ramka->Layout().Rows();
     ASSERT_EQ(wiersze.size(), r.wiersze.size());
     for (int i = 0; i < static_cast<int>(wiersze.size()); ++i) {
-      EXPECT_EQ(wiersze[i].front(), &(*r.tytuly)(i + 1));
-      EXPECT_EQ(wiersze[i].back(), &(*r.kwoty)(i + 1));
+      EXPECT_EQ(wiersze[i].front().control, &(*r.tytuly)(i + 1));
+      EXPECT_EQ(wiersze[i].back().control, &(*r.kwoty)(i + 1));
     }
   }
-  EXPECT_EQ(okno.fraPodstawy.Layout().Rows()[5][1], &okno.lbStawkaPodatku)
+  EXPECT_EQ(okno.fraPodstawy.Layout().Rows()[5][1].control, &okno.lbStawkaPodatku)
       << "the tax rate stands before the gross tax";
 
   EXPECT_EQ(Podpisy(okno.lbRazem),

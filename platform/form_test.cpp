@@ -130,7 +130,7 @@ TEST_F(FormTest, ControlsAreFoundByNameAndArranged) {
   EXPECT_EQ(frmProba->FindControl("txtImie"), &frmProba->txtImie);
   EXPECT_EQ(frmProba->FindControl("txtBrak"), nullptr);
   ASSERT_EQ(frmProba->Layout().Rows().size(), 1u);
-  EXPECT_EQ(frmProba->Layout().Rows()[0][1], &frmProba->txtImie);
+  EXPECT_EQ(frmProba->Layout().Rows()[0][1].control, &frmProba->txtImie);
 }
 
 }  // namespace
