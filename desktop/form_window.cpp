@@ -5,14 +5,19 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -61,11 +66,83 @@ int MenuBarWidth(const QMenuBar& bar) {
   return width;
 }
 
-// Every control placed in an arrangement, frames' arrangements included.
+// The most a window may take of the screen: a laptop's 1366 x 768, or less on a
+// smaller screen, with room for the frame and title bar a window manager adds.
+QSize Room(const QWidget& window) {
+  QSize room(1366, 768);
+  if (const QScreen* screen = window.screen())
+    room = room.boundedTo(screen->availableGeometry().size());
+  return room - QSize(16, 40);
+}
+
+// The window's contents in a scroll area, which asks for the contents' whole
+// size: the window takes it where the screen has room and scrolls where not. The
+// contents grow with the window but never shrink below the size they ask for, so
+// that no caption or box is squeezed; when they ask for more, the area says so.
+class ContentsArea : public QScrollArea {
+ public:
+  ContentsArea(QWidget* contents, std::function<void()> contentsGrew, QWidget* parent)
+      : QScrollArea(parent), contentsGrew_(std::move(contentsGrew)) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    contents->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    setWidget(contents);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+      contentsGrew_();
+    return QScrollArea::eventFilter(watched, event);
+  }
+
+  QSize sizeHint() const override {
+    QSize whole = widget()->sizeHint();
+    if (whole.width() > Room(*window()).width())
+      whole.rheight() += horizontalScrollBar()->sizeHint().height();
+    if (whole.height() > Room(*window()).height())
+      whole.rwidth() += verticalScrollBar()->sizeHint().width();
+    return whole;
+  }
+
+ private:
+  std::function<void()> contentsGrew_;
+};
+
+// Every control placed in an arrangement, labels included.
 void CollectPlaced(const platform::Arrangement& arrangement,
                    std::set<const platform::Control*>& placed) {
-  for (const std::vector<platform::Control*>& row : arrangement.Rows())
-    placed.insert(row.begin(), row.end());
+  for (const std::vector<platform::Place>& row : arrangement.Rows()) {
+    for (const platform::Place& place : row) {
+      placed.insert(place.label);
+      placed.insert(place.control);
+    }
+  }
+}
+
+// Whether a control's widget takes the width its row leaves over.
+bool Widens(const QWidget& widget) {
+  return (widget.sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag) != 0;
+}
+
+// A column of a row that holds labels: the label, when there is one, above the
+// control it names, both from the column's left edge; the column as wide as the
+// wider of the two. The controls of the row stand on one line at its foot, whether
+// labelled or not.
+QLayout* Column(QWidget* label, QWidget& control) {
+  auto* column = new QVBoxLayout;
+  column->setSpacing(1);
+  column->addStretch(1);
+  if (label != nullptr)
+    column->addWidget(label, 0, Qt::AlignLeft);
+  column->addWidget(&control, 0, Widens(control) ? Qt::Alignment() : Qt::AlignLeft);
+  return column;
+}
+
+// Whether any place of the row has a label.
+bool HoldsLabels(const std::vector<platform::Place>& row) {
+  return std::any_of(row.begin(), row.end(),
+                     [](const platform::Place& place) { return place.label != nullptr; });
 }
 
 // A property that changed joined to the one already waiting to be drawn: when
@@ -100,18 +177,18 @@ void FormWindow::Build() {
       LayOut(*layout, *inside, control);
     }
   }
-  auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
+  auto* contents = new QWidget;
+  auto* layout = new QVBoxLayout(contents);
   LayOut(*layout, form_.Layout(), nullptr);
   layout->addStretch(1);
-  setCentralWidget(central);
+  setCentralWidget(new ContentsArea(
+      contents, [this] { GrowToContents(); }, this));
 
   // Tab moves through the controls in the order the form made them, as the
   // platform's own focus order does.
   QWidget* previous = nullptr;
   for (platform::Control* control : form_.Controls()) {
-    Drawer* drawer = DrawerOf(control);
-    QWidget* widget = drawer != nullptr ? drawer->Widget() : nullptr;
+    QWidget* widget = WidgetOf(control);
     if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus)
       continue;
     if (previous != nullptr)
@@ -128,7 +205,7 @@ void FormWindow::Build() {
 // the container that the arrangement leaves out, so that nothing goes undrawn.
 void FormWindow::LayOut(QBoxLayout& layout, const platform::Arrangement& arrangement,
                         const platform::Control* container) {
-  std::vector<std::vector<platform::Control*>> rows = arrangement.Rows();
+  std::vector<std::vector<platform::Place>> rows = arrangement.Rows();
   std::set<const platform::Control*> placed;
   CollectPlaced(form_.Layout(), placed);
   for (const auto& [control, drawer] : drawers_) {
@@ -139,25 +216,52 @@ void FormWindow::LayOut(QBoxLayout& layout, const platform::Arrangement& arrange
     if (control->Container() == container && placed.count(control) == 0)
       rows.push_back({control});
   }
-  for (const std::vector<platform::Control*>& row : rows) {
-    auto* rowLayout = new QHBoxLayout;
-    bool expands = false;
-    for (platform::Control* control : row) {
-      Drawer* drawer = DrawerOf(control);
-      if (drawer == nullptr || drawer->Widget() == nullptr)
-        continue;
-      rowLayout->addWidget(drawer->Widget());
-      expands =
-          expands || drawer->Widget()->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
-    }
-    if (rowLayout->isEmpty()) {
-      delete rowLayout;
-      continue;
-    }
-    if (!expands)
-      rowLayout->addStretch(1);
-    layout.addLayout(rowLayout);
+  for (auto first = rows.begin(); first != rows.end();) {
+    auto end = std::next(first);
+    while (end != rows.end() && first->size() > 1 && end->size() == first->size())
+      ++end;
+    if (QLayout* grid = Grid({first, end}))
+      layout.addLayout(grid);
+    first = end;
   }
+}
+
+// Rows of as many places as each other, two places or more, on one grid, so that
+// their columns line up: boxes below each other, labels beside their boxes in one
+// column and the boxes in the next. A control that does not widen keeps its own
+// width at its cell's left; when none widens, what is left of the width stays
+// empty at the right.
+QLayout* FormWindow::Grid(std::span<const std::vector<platform::Place>> rows) const {
+  auto* grid = new QGridLayout;
+  bool widens = false;
+  int columns = 0;
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const bool inColumns = HoldsLabels(rows[r]);
+    for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
+      QWidget* widget = WidgetOf(rows[r][c].control);
+      if (widget == nullptr)
+        continue;
+      const bool expanding = Widens(*widget);
+      if (inColumns)
+        grid->addLayout(Column(WidgetOf(rows[r][c].label), *widget), r, c);
+      else
+        grid->addWidget(widget, r, c, expanding ? Qt::Alignment() : Qt::AlignLeft);
+      widens = widens || expanding;
+      columns = std::max(columns, c + 1);
+    }
+  }
+  if (grid->isEmpty()) {
+    delete grid;
+    return nullptr;
+  }
+  if (!widens)
+    grid->setColumnStretch(columns, 1);
+  return grid;
+}
+
+QWidget* FormWindow::WidgetOf(const platform::Control* control) const {
+  Drawer* drawer = DrawerOf(control);
+  return drawer == nullptr ? nullptr : drawer->Widget();
 }
 
 void FormWindow::Detach() {
@@ -214,16 +318,50 @@ void FormWindow::ShowForm(std::string_view property) {
     if (form_.Width() > 0 && form_.Height() > 0)
       design = QSize(static_cast<int>(form_.Width() / platform::kTwipsPerPixel),
                      static_cast<int>(form_.Height() / platform::kTwipsPerPixel));
-    resize(design.expandedTo(LeastSize()));
+    resize(design.expandedTo(LeastSize()).boundedTo(Room(*this)));
   }
 }
 
-// The size the window's contents ask for, and at least the width of its whole
-// menu bar: a narrower window would fold its last menus away.
+// Centred on the window that opened it, the one still active, or on the screen
+// when none is: never at the screen's corner over the main window's menu, and
+// wholly on the screen. Placed when first shown, once its frame is known.
+void FormWindow::showEvent(QShowEvent* event) {
+  if (!placed_) {
+    placed_ = true;
+    ShowForm("Geometry");
+    PlaceBy(QApplication::activeWindow());
+  }
+  QMainWindow::showEvent(event);
+}
+
+// A shown window grows to what its contents ask for, as far as the screen has
+// room; it never shrinks below the size the user gave it.
+void FormWindow::GrowToContents() {
+  if (isVisible())
+    resize(size().expandedTo(LeastSize()).boundedTo(Room(*this)).expandedTo(size()));
+}
+
+void FormWindow::PlaceBy(const QWidget* opener) {
+  const QRect screen = this->screen()->availableGeometry();
+  QRect placed(QPoint(), frameGeometry().size());
+  placed.moveCenter(opener != nullptr ? opener->frameGeometry().center() : screen.center());
+  placed.moveLeft(std::clamp(placed.left(), screen.left(),
+                             std::max(screen.left(), screen.right() + 1 - placed.width())));
+  placed.moveTop(std::clamp(placed.top(), screen.top(),
+                            std::max(screen.top(), screen.bottom() + 1 - placed.height())));
+  move(placed.topLeft());
+}
+
+// The size the window's contents ask for below its menu bar, and at least the
+// width of its whole menu bar: a narrower window would fold its last menus away.
+// Summed here, since the scroll area does not pass on a change of its contents'
+// size to the window's own layout.
 QSize FormWindow::LeastSize() const {
-  QSize least = sizeHint();
-  if (const auto* bar = qobject_cast<const QMenuBar*>(menuWidget()))
+  QSize least = centralWidget()->sizeHint();
+  if (const auto* bar = qobject_cast<const QMenuBar*>(menuWidget())) {
+    least.rheight() += bar->sizeHint().height();
     least.setWidth(std::max(least.width(), MenuBarWidth(*bar)));
+  }
   return least;
 }
 

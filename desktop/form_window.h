@@ -1,6 +1,8 @@
 // The drawn window of one form: its drawers laid out by the form's design
-// arrangement (rows top to bottom, frames with rows of their own), its menu bar,
-// its caption, and the user's close box, Enter, Escape and focus passed to the form.
+// arrangement (rows top to bottom, labels above the boxes they name, frames with
+// rows of their own) in a scroll area within a laptop's screen, its menu bar, its
+// caption, its place by the window that opened it, and the user's close box,
+// Enter, Escape and focus passed to the form.
 // The changes of the form and its controls are noted as they come and drawn
 // together, each changed control once.
 #pragma once
@@ -11,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "platform/form.h"
 
 class QBoxLayout;
+class QLayout;
 
 namespace desktop {
 
@@ -61,19 +65,25 @@ class FormWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Build();
   void LayOut(QBoxLayout& layout, const platform::Arrangement& arrangement,
               const platform::Control* container);
+  QLayout* Grid(std::span<const std::vector<platform::Place>> rows) const;
+  QWidget* WidgetOf(const platform::Control* control) const;
   void FocusChanged(QWidget* now);
   void ShowForm(std::string_view property);
   void ShowControl(const platform::Control& control, std::string_view property);
   QSize LeastSize() const;
+  void GrowToContents();
+  void PlaceBy(const QWidget* opener);
 
   platform::Form& form_;
   QtWindowHost& host_;
   bool attached_ = true;
+  bool placed_ = false;
   QMetaObject::Connection focusConnection_;
   std::map<const platform::Control*, std::unique_ptr<Drawer>> drawers_;
   // The changes waiting for the next redraw: the form's and each control's

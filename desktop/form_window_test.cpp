@@ -1,6 +1,7 @@
 // A window drawn from its form is wide enough for its whole menu bar, however
-// little its controls ask for; an error its handlers leave uncaught is shown
-// through the dialog host and the window goes on taking the user's clicks.
+// little its controls ask for, and opens centred on the window that opened it; an
+// error its handlers leave uncaught is shown through the dialog host and the
+// window goes on taking the user's clicks.
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
@@ -153,6 +154,18 @@ TEST_F(FormWindowTest, TheDesktopShowsAnUncaughtErrorInACriticalMessageBox) {
   EXPECT_EQ(text, QString::fromUtf8("Błąd wykonania 364:\nObject was unloaded"));
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_EQ(frmOsoby->klikniecia, 1);
+}
+
+TEST_F(FormWindowTest, AWindowOpensCentredOnTheWindowThatOpenedIt) {
+  frmMenu.Show();
+  FormWindow& opener = WindowOf(*frmMenu);
+  opener.move(40, 30);
+  opener.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+
+  frmOsoby.Show();
+
+  EXPECT_EQ(WindowOf(*frmOsoby).frameGeometry().center(), opener.frameGeometry().center());
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // Text boxes as QLineEdits that never change their own text: every key that
 // edits goes to the control as the user's typing or key, and the box then shows
 // the control's text and selection. Only selecting with the mouse or Shift and the
-// arrows is left to Qt; the selection it makes is then given to the control.
+// arrows is left to Qt; the selection it makes is then given to the control. A box
+// is never narrower than the longest value it holds.
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 #include "desktop/drawer_kinds.h"
 #include "desktop/key_codes.h"
@@ -35,6 +38,7 @@ class TextBoxEdit : public QLineEdit {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  QSize minimumSizeHint() const override;
 
  private:
   TextBoxDrawer& drawer_;
@@ -57,12 +61,24 @@ bool SelectsText(const QKeyEvent& event) {
          event.matches(QKeySequence::SelectPreviousWord);
 }
 
+// The characters of the longest value a box holds when it sets no limit of its
+// own: an amount of money such as "1 234 567,89".
+constexpr int kAmountCharacters = 12;
+// Longer limits (a note, an address) leave the box to stretch with its row.
+constexpr int kMostCharactersAsked = 40;
+
 class TextBoxDrawer : public Drawer {
  public:
   TextBoxDrawer(platform::TextBox& box, FormWindow& window)
       : Drawer(box, window), box_(box), widget_(new TextBoxEdit(*this, &window)) {}
 
   QWidget* Widget() const override { return widget_; }
+
+  // How many characters the box shows whole however narrow its row.
+  int LongestValue() const {
+    const int limit = box_.MaxLength();
+    return limit > 0 ? std::min(limit, kMostCharactersAsked) : kAmountCharacters;
+  }
 
   void KeyPressed(QKeyEvent& event) {
     if (event.matches(QKeySequence::Copy)) {
@@ -180,6 +196,18 @@ void TextBoxEdit::mouseReleaseEvent(QMouseEvent* event) {
     return;
   QLineEdit::mouseReleaseEvent(event);
   drawer_.TakeSelection();
+}
+
+// Never narrower than the longest value the box holds. The line edit's own hint
+// is seventeen "x" wide with the style's frame and margins; those are kept.
+QSize TextBoxEdit::minimumSizeHint() const {
+  QSize least = QLineEdit::minimumSizeHint();
+  const QFontMetrics metrics = fontMetrics();
+  const int frame =
+      QLineEdit::sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+  const int value = metrics.horizontalAdvance(QString(drawer_.LongestValue(), QLatin1Char('0')));
+  least.setWidth(std::max(least.width(), frame + value));
+  return least;
 }
 
 void TextBoxEdit::mouseDoubleClickEvent(QMouseEvent* event) {

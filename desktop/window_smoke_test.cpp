@@ -1,20 +1,25 @@
 // Every window the program registers, the system's own included, opens offscreen
 // in a sandbox (an empty data folder, stand-in programs, dialogs that answer No,
 // Cancel or OK), takes a click on each of its menus and buttons, and closes,
-// without a crash or a leak. The main window opens even while another process
-// holds the program's lock in the user's runtime folder.
+// without a crash or a leak; each fits a laptop's screen, with its labels above
+// the boxes they name and no caption or amount cut. The main window opens even
+// while another process holds the program's lock in the user's runtime folder.
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTest>
 
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,7 +29,9 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/form_instance.h"
+#include "platform/frame.h"
 #include "platform/programs.h"
+#include "platform/text_box.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
@@ -192,6 +199,95 @@ TEST_F(WindowSmoke, EveryRegisteredWindowOpensTakesClicksAndCloses) {
     EXPECT_FALSE(instance->IsLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// Every labelled place of an arrangement, frames' arrangements included.
+std::vector<platform::Place> LabelledPlaces(const platform::Form& form) {
+  std::vector<const platform::Arrangement*> arrangements = {&form.Layout()};
+  for (const platform::Control* control : form.Controls()) {
+    if (const auto* frame = dynamic_cast<const platform::Frame*>(control))
+      arrangements.push_back(&frame->Layout());
+  }
+  std::vector<platform::Place> labelled;
+  for (const platform::Arrangement* arrangement : arrangements) {
+    for (const std::vector<platform::Place>& row : arrangement->Rows())
+      std::copy_if(row.begin(), row.end(), std::back_inserter(labelled),
+                   [](const platform::Place& place) { return place.label != nullptr; });
+  }
+  return labelled;
+}
+
+QRect PlaceInWindow(const QWidget& widget) {
+  return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
+}
+
+// Each label stands above the box it names, its left edge within the box's
+// column, so that a reader tells which box a caption names.
+void ExpectLabelsOverTheirBoxes(const FormWindow& window) {
+  for (const platform::Place& place : LabelledPlaces(window.Form())) {
+    const QWidget* label = window.DrawerOf(place.label)->Widget();
+    const QWidget* box = window.DrawerOf(place.control)->Widget();
+    if (!label->isVisible() || !box->isVisible())
+      continue;
+    SCOPED_TRACE(place.label->Name() + "(" + std::to_string(place.label->Index()) + ") over " +
+                 place.control->Name());
+    const QRect labelPlace = PlaceInWindow(*label);
+    const QRect boxPlace = PlaceInWindow(*box);
+    EXPECT_GE(labelPlace.left(), boxPlace.left());
+    EXPECT_LE(labelPlace.left(), boxPlace.right());
+    EXPECT_LE(labelPlace.bottom(), boxPlace.top());
+  }
+}
+
+// Captions show whole, and a text box that sets no limit of its own shows a
+// large amount of money whole.
+void ExpectNothingCut(const FormWindow& window) {
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->isVisible() && !label->text().isEmpty()) {
+      EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
+  }
+  for (const platform::Control* control : window.Form().Controls()) {
+    const auto* box = dynamic_cast<const platform::TextBox*>(control);
+    const Drawer* drawer = window.DrawerOf(control);
+    if (box == nullptr || box->MaxLength() > 0 || !drawer->Widget()->isVisible())
+      continue;
+    const QWidget& edit = *drawer->Widget();
+    const int frame = 2 * edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int textMargins = 4;
+    EXPECT_GE(edit.width(),
+              edit.fontMetrics().horizontalAdvance("1 234 567,89") + frame + textMargins)
+        << box->Name();
+  }
+}
+
+TEST_F(WindowSmoke, EveryWindowFitsALaptopScreenWithItsLabelsOverTheirBoxesAndNothingCut) {
+  const QSize laptop(1366, 768);
+  bool employeeCardLooked = false;
+  for (platform::FormInstanceBase* instance : platform::FormInstances()) {
+    try {
+      platform::Form& form = instance->Touch();
+      SCOPED_TRACE(form.Name());
+      form.Show();
+      LetEventLoopRun();
+      if (const FormWindow* window = Host().WindowOf(form)) {
+        const QSize size = window->frameGeometry().size();
+        EXPECT_LE(size.width(), laptop.width());
+        EXPECT_LE(size.height(), laptop.height());
+        ExpectLabelsOverTheirBoxes(*window);
+        ExpectNothingCut(*window);
+        if (form.Name() == "frmOsoba1")
+          employeeCardLooked = !LabelledPlaces(form).empty();
+      }
+    } catch (const platform::RuntimeError& error) {
+      EXPECT_EQ(error.Number(), platform::err::kObjectUnloaded);
+    }
+    for (platform::FormInstanceBase* other : platform::FormInstances())
+      if (other->IsLoaded())
+        other->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(employeeCardLooked) << "the employee card did not open with its labelled boxes";
 }
 
 // Another process holding the program's lock in a folder, as a running Trelvin

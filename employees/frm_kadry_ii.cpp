@@ -62,18 +62,17 @@ void FrmKadryII::UstawKontrolki() {
 }
 
 void FrmKadryII::UlozOkno() {
-  AddRow({&lbOpis(0), &lbOpis(1), &lbOpis(2)});
-  AddRow({&txtPlec, &TxtNazwiskoRodowe, &TxtNazwiskoRodoweMatki});
-  AddRow({&lbOpis(3), &lbOpis(4), &lbOpis(5)});
-  AddRow({&TxtWyksztalcenie1, &TxtUczelnia1, &TxtRokUkonczenia1});
-  AddRow({&lbOpis(6), &lbOpis(7), &lbOpis(8)});
-  AddRow({&TxtWyksztalcenie2, &TxtUczelnia2, &TxtRokUkonczenia2});
-  AddRow({&lbOpis(9)});
-  AddRow({&TxtTytulZawodowy});
-  AddRow({&lbOpis(10), &lbOpis(11)});
-  AddRow({&TxtZawodWykonywany, &txtstanowisko});
-  AddRow({&lbOpis(12), &lbOpis(13)});
-  AddRow({&txtPraca1, &txtPracaOD1, &TxtPracaDo1});
+  using platform::Labelled;
+  auto& l = lbOpis;
+  AddRow({Labelled(l(0), txtPlec), Labelled(l(1), TxtNazwiskoRodowe),
+          Labelled(l(2), TxtNazwiskoRodoweMatki)});
+  AddRow({Labelled(l(3), TxtWyksztalcenie1), Labelled(l(4), TxtUczelnia1),
+          Labelled(l(5), TxtRokUkonczenia1)});
+  AddRow({Labelled(l(6), TxtWyksztalcenie2), Labelled(l(7), TxtUczelnia2),
+          Labelled(l(8), TxtRokUkonczenia2)});
+  AddRow({Labelled(l(9), TxtTytulZawodowy)});
+  AddRow({Labelled(l(10), TxtZawodWykonywany), Labelled(l(11), txtstanowisko)});
+  AddRow({Labelled(l(12), txtPraca1), Labelled(l(13), txtPracaOD1), &TxtPracaDo1});
   AddRow({&TxtPraca2, &TxtPracaOd2, &TxtPracaDo2});
   AddRow({&TxtPraca3, &TxtPracaOd3, &TxtPracaDo3});
   AddRow({&TxtPraca4, &TxtPracaOd4, &TxtPracaDo4});
@@ -82,10 +81,9 @@ void FrmKadryII::UlozOkno() {
   AddRow({&TxtPraca7, &TxtPracaOd7, &TxtPracaDo7});
   AddRow({&txtPraca8, &TxtPracaOd8, &txtPracaDo8});
   AddRow({&TxtPraca9, &TxTPracaOd9, &TxtPracaDo9});
-  AddRow({&lbOpis(14)});
-  AddRow({&TxtPracaAktualna, &TxtPracaAktualnaOd, &TxtPracaAktualnaDo});
-  AddRow({&lbOpis(15), &txtObywatelstwo, &lbOpis(16)});
-  AddRow({&lbOpis(17)});
+  AddRow({Labelled(l(14), TxtPracaAktualna), &TxtPracaAktualnaOd, &TxtPracaAktualnaDo});
+  AddRow({Labelled(l(15), txtObywatelstwo), &l(16)});
+  AddRow({&l(17)});
   AddRow({&Command3, &CmdZapiszII, &Command2, &CmdKoniec});
 }
 

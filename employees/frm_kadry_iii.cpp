@@ -38,28 +38,26 @@ void FrmKadryIII::UstawKontrolki() {
 }
 
 void FrmKadryIII::UlozOkno() {
-  AddRow({&lbOpis(0), &lbOpis(1), &lbOpis(2)});
+  using platform::Labelled;
+  auto& l = lbOpis;
+  // One box holds a course, its date and what it entitles to: the three
+  // captions head the boxes together.
+  AddRow({&l(0), &l(1), &l(2)});
   AddRow({&TxtKursySzkolenia1});
   AddRow({&TxtKursySzkolenia2});
   AddRow({&TxtKursySzkolenia3});
   AddRow({&TxtKursySzkolenia4});
   AddRow({&TxtKursySzkolenia5});
-  AddRow({&lbOpis(3), &lbOpis(4)});
-  AddRow({&TxtBHP1, &TxtBHP1Termin});
+  AddRow({Labelled(l(3), TxtBHP1), Labelled(l(4), TxtBHP1Termin)});
   AddRow({&TxtBHP2, &TxtBHP2Termin});
   AddRow({&TxtBHP3, &TxtBHP3Termin});
-  AddRow({&lbOpis(5), &lbOpis(6)});
-  AddRow({&TxtBadaniaLekarskie1, &TxtBadaniaLekarskie1Termin});
+  AddRow({Labelled(l(5), TxtBadaniaLekarskie1), Labelled(l(6), TxtBadaniaLekarskie1Termin)});
   AddRow({&TxtBadaniaLekarskie2, &TxtBadaniaLekarskie2Termin});
-  AddRow({&lbOpis(7), &lbOpis(8)});
-  AddRow({&txtSluzbaWojskowa, &txtDataWojska});
-  AddRow({&lbOpis(9)});
-  AddRow({&txtJezykObcyI});
-  AddRow({&lbOpis(10)});
-  AddRow({&txtJezykObcyII});
-  AddRow({&lbOpis(11)});
-  AddRow({&txtJezykObcyIII});
-  AddRow({&lbOpis(12)});
+  AddRow({Labelled(l(7), txtSluzbaWojskowa), Labelled(l(8), txtDataWojska)});
+  AddRow({Labelled(l(9), txtJezykObcyI)});
+  AddRow({Labelled(l(10), txtJezykObcyII)});
+  AddRow({Labelled(l(11), txtJezykObcyIII)});
+  AddRow({&l(12)});
   AddRow({&Command1, &cmdZapiszZmiany3, &Command3, &cmdKoniec});
 }
 

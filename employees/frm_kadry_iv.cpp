@@ -37,18 +37,17 @@ void FrmKadryIV::UstawKontrolki() {
 }
 
 void FrmKadryIV::UlozOkno() {
-  AddRow({&lbOpis(0), &txtStanCywilny});
-  AddRow({&lbOpis(1), &lbOpis(2)});
-  AddRow({&txtNazwiskoMalzonka, &txtNazwiskoPanienskieZony});
-  AddRow({&lbOpis(3), &txtImieMalzonka, &lbOpis(4), &txtDataUrodzeniaMalzonka});
-  AddRow({&lbOpis(5)});
-  AddRow({&txtAdresMazonka});
-  AddRow({&lbOpis(6)});
-  AddRow({&txtPracaMalzonka});
-  AddRow({&lbOpis(7), &lbOpis(8)});
-  for (int i = 0; i <= txtDzieci.UBound(); ++i)
+  using platform::Labelled;
+  auto& l = lbOpis;
+  AddRow({Labelled(l(0), txtStanCywilny)});
+  AddRow({Labelled(l(1), txtNazwiskoMalzonka), Labelled(l(2), txtNazwiskoPanienskieZony)});
+  AddRow({Labelled(l(3), txtImieMalzonka), Labelled(l(4), txtDataUrodzeniaMalzonka)});
+  AddRow({Labelled(l(5), txtAdresMazonka)});
+  AddRow({Labelled(l(6), txtPracaMalzonka)});
+  AddRow({Labelled(l(7), txtDzieci(0)), Labelled(l(8), txtDzieciData(0))});
+  for (int i = 1; i <= txtDzieci.UBound(); ++i)
     AddRow({&txtDzieci(i), &txtDzieciData(i)});
-  AddRow({&lbOpis(9)});
+  AddRow({&l(9)});
   AddRow({&Command1, &Command2, &Command3, &cmdKoniec});
 }
 

@@ -122,30 +122,27 @@ void FrmOsoba1::UstawKontrolki() {
 
 // Rows of headings, each above its row of boxes.
 void FrmOsoba1::UlozOkno() {
+  using platform::Labelled;
   auto& l = lbOpis;
   frmStatus.AddRow({&Option1, &Option2});
-  AddRow({&l(0), &l(1), &l(2)});
-  AddRow({&txtNumerIP, &txtDataZatrudnienia, &txtObywatelstwo});
-  AddRow({&l(3), &l(4), &l(5)});
-  AddRow({&txtNazwisko, &txtImie, &txtDrugieImie});
-  AddRow({&l(6), &l(7), &l(8), &l(9), &l(10)});
-  AddRow({&txtPesel, &txtNip, &txtDowodOsobisty, &txtKodUbezpieczenia, &txtKodWyksztalcenia});
-  AddRow({&l(11), &l(12), &l(13), &l(14)});
-  AddRow({&txtDataUrodzenia, &txtMiejsceUrodzenia, &txtImieOjca, &txtImieMatki});
-  AddRow({&l(15), &l(16), &l(17)});
-  AddRow({&txtKod, &txtPoczta, &txtMiejscowosc});
-  AddRow({&l(18), &l(19), &l(20), &l(21)});
-  AddRow({&TxtUlica, &txtNrDomu, &txtLokal, &txtPaszport});
-  AddRow({&l(22), &l(23), &l(24)});
-  AddRow({&txtGmina, &txtPowiat, &txtWojewodztwo});
-  AddRow({&l(25), &l(27), &l(28), &l(29)});
-  AddRow({&txtEtat, &l(26), &txtEtat2, &txtGrupa, &txtTelefon, &txtKomorka, &frmStatus});
-  AddRow({&l(30), &l(31)});
-  AddRow({&txtSkrPocztowa, &Txtmail});
-  AddRow({&l(32), &l(33), &l(34)});
-  AddRow({&txtUrzadSkarbowy, &txtOddzialZUS, &txtNrUbezpieczenia});
-  AddRow({&l(35), &l(36), &l(37)});
-  AddRow({&txtWskaznikFP, &txtFGSP, &CmdKadry});
+  AddRow({Labelled(l(0), txtNumerIP), Labelled(l(1), txtDataZatrudnienia),
+          Labelled(l(2), txtObywatelstwo)});
+  AddRow({Labelled(l(3), txtNazwisko), Labelled(l(4), txtImie), Labelled(l(5), txtDrugieImie)});
+  AddRow({Labelled(l(6), txtPesel), Labelled(l(7), txtNip), Labelled(l(8), txtDowodOsobisty),
+          Labelled(l(9), txtKodUbezpieczenia), Labelled(l(10), txtKodWyksztalcenia)});
+  AddRow({Labelled(l(11), txtDataUrodzenia), Labelled(l(12), txtMiejsceUrodzenia),
+          Labelled(l(13), txtImieOjca), Labelled(l(14), txtImieMatki)});
+  AddRow({Labelled(l(15), txtKod), Labelled(l(16), txtPoczta), Labelled(l(17), txtMiejscowosc)});
+  AddRow({Labelled(l(18), TxtUlica), Labelled(l(19), txtNrDomu), Labelled(l(20), txtLokal),
+          Labelled(l(21), txtPaszport)});
+  AddRow({Labelled(l(22), txtGmina), Labelled(l(23), txtPowiat), Labelled(l(24), txtWojewodztwo)});
+  AddRow({Labelled(l(25), txtEtat), &l(26), &txtEtat2, Labelled(l(27), txtGrupa),
+          Labelled(l(28), txtTelefon), Labelled(l(29), txtKomorka), &frmStatus});
+  AddRow({Labelled(l(30), txtSkrPocztowa), Labelled(l(31), Txtmail)});
+  AddRow({Labelled(l(32), txtUrzadSkarbowy), Labelled(l(33), txtOddzialZUS),
+          Labelled(l(34), txtNrUbezpieczenia)});
+  AddRow({Labelled(l(35), txtWskaznikFP), Labelled(l(36), txtFGSP)});
+  AddRow({&l(37), &CmdKadry});
   AddRow({&lbUwaga});
   AddRow({&cmdZapiszNowaOsobe, &cmdZapiszZmiany, &cmdKoniecP});
 }

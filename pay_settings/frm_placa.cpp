@@ -23,6 +23,9 @@ namespace {
 
 namespace mb = platform::mb;
 
+// The boxes of the pay components stand four to a row, each below its caption.
+constexpr std::size_t kPolaWWierszu = 4;
+
 struct PoleZOpisem {
   platform::Control* pole;
   const char* opis;
@@ -127,23 +130,20 @@ void FrmPlaca::UlozOkno() {
       {&txtWskaznikEtatu, "Wskaznik etatu", nullptr},
   };
   int numer = 0;
-  std::vector<platform::Control*> wiersz;
+  std::vector<platform::Place> miejsca;
   for (const PoleZOpisem& p : pola) {
     platform::Label& opis = lbOpis(numer++);
     opis.SetCaption(p.opis);
     if (p.podpowiedz)
       opis.SetToolTipText(p.podpowiedz);
-    wiersz.insert(wiersz.end(), {&opis, p.pole});
+    miejsca.push_back(platform::Labelled(opis, *p.pole));
     opisyPol_.emplace_back(p.pole, &opis);
     if (p.pole == &txtSpecjalistyczny) {
-      wiersz.insert(wiersz.end(), {&Label10, &txtWychowawczy});
+      miejsca.push_back(platform::Labelled(Label10, txtWychowawczy));
       opisyPol_.emplace_back(&txtWychowawczy, &Label10);
     }
-    if (wiersz.size() >= 4) {
-      AddRow({wiersz[0], wiersz[1], wiersz[2], wiersz[3]});
-      wiersz.erase(wiersz.begin(), wiersz.begin() + 4);
-    }
   }
+  AddRows(miejsca, kPolaWWierszu);
   frStazowy.AddRow({&Option1, &Option2});
   frDojezdzajacy.AddRow({&Optak, &OpNie});
   frRozliczenieWspolne.AddRow({&Option4, &Option3});

@@ -33,7 +33,7 @@ struct PoleOkna {
   platform::TextBox FrmPodatki::*pole;
   platform::Variant RekordStawek::*wRekordzie;
   Rodzaj rodzaj;
-  const char* opis;  // the caption of the label beside the box; none for nullptr
+  const char* opis;  // the caption of the label above the box; none for nullptr
 };
 
 // The boxes in the order they stand in the window; the index of a box here is
@@ -108,7 +108,7 @@ void FrmPodatki::UstawKontrolki() {
   lbProgi.SetCaption("Progi (2561.20)");
   fraUlgi.SetCaption("Ulgi");
   fraStawki.SetCaption("Stawki Ubezpieczeniowe (7.75)");
-  lbKolumnyRentowe.SetCaption(" Pracown   Zakła");
+  lbKolumnyRentowe.SetCaption("Rentowa zakładu pracy");
   int indeks = 0;
   for (const PoleOkna& pole : kPolaOkna) {
     if (pole.opis != nullptr)
@@ -124,28 +124,28 @@ void FrmPodatki::UstawKontrolki() {
   cmdKoniec.SetCaption("&Koniec");
 }
 
-// Each box stands on a row with its label; a bracket's limit stands beside its
-// rate and the employer's disability rate beside the employee's.
+// Each box stands below its caption, the boxes of a frame in rows of aligned
+// columns; the numbers are the boxes' places in kPolaOkna. The employer's
+// disability rate stands beside the employee's, the amount of the owner's health
+// base beside its box.
 void FrmPodatki::UlozOkno() {
-  AddRow({&Label18});
-  AddRow({&fraPodatki});
+  const auto pole = [this](int i) {
+    return platform::Labelled(lbOpis(i), this->*kPolaOkna[i].pole);
+  };
   fraPodatki.AddRow({&lbProgi});
-  for (int i = 0; i < 8; i += 2)
-    fraPodatki.AddRow(
-        {&lbOpis(i), &(this->*kPolaOkna[i].pole), &lbOpis(i + 1), &(this->*kPolaOkna[i + 1].pole)});
-  AddRow({&fraUlgi});
-  for (int i = 8; i < 11; ++i)
-    fraUlgi.AddRow({&lbOpis(i), &(this->*kPolaOkna[i].pole)});
+  fraPodatki.AddRow({pole(0), pole(1), pole(2), pole(3)});
+  fraPodatki.AddRow({pole(4), pole(5), pole(6), pole(7)});
+  fraUlgi.AddRow({pole(8), pole(9), pole(10)});
+  fraStawki.AddRow({pole(11), platform::Labelled(lbKolumnyRentowe, txtsklRentPrd), pole(13),
+                    pole(14), pole(15)});
+  fraStawki.AddRow({pole(16), pole(17), pole(18), pole(19), pole(20)});
+  fraStawki.AddRow({pole(21), pole(22), pole(23), pole(24), pole(25)});
+  fraStawki.AddRow({pole(26), pole(27), pole(28), pole(30)});
+  fraStawki.AddRow({pole(29)});
+  fraStawki.AddRow({pole(31), pole(32), &Label36, pole(33)});
+  AddRow({&Label18});
+  AddRow({&fraPodatki, &fraUlgi});
   AddRow({&fraStawki});
-  fraStawki.AddRow({&lbKolumnyRentowe});
-  fraStawki.AddRow({&lbOpis(11), &txtUbrent, &txtsklRentPrd});
-  constexpr int kLiczbaPol = static_cast<int>(std::size(kPolaOkna));
-  for (int i = 13; i < kLiczbaPol; ++i) {
-    if (&(this->*kPolaOkna[i].pole) == &txtKwPodstZDRwlasciciela)
-      fraStawki.AddRow({&lbOpis(i), &txtKwPodstZDRwlasciciela, &Label36});
-    else
-      fraStawki.AddRow({&lbOpis(i), &(this->*kPolaOkna[i].pole)});
-  }
   AddRow({&Label34});
   AddRow({&cmdZapisz, &CmdZmianaKosztow, &cmdKoniec});
 }

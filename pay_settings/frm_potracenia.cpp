@@ -76,23 +76,22 @@ void FrmPotracenia::UstawKontrolki() {
 }
 
 void FrmPotracenia::UlozOkno() {
-  fraPozyczkaZFM.AddRow({&lbOpisZFMPozyczka, &txtZFMPozyczka});
-  fraPozyczkaZFM.AddRow({&lbOpisZFMRata, &txtZFMRata});
-  fraZwiazki.AddRow({&lbOpisZwiazek, &txtZwiazek, &lbZwiazki});
-  fraZwiazki.AddRow({&lbOpisSolidarnosc, &txtSolidarnosc, &lbSolid});
-  fraKZP.AddRow({&lbOpisPodstawaDoKZP, &lbPodstawaDoKZP});
-  fraKZP.AddRow({&lbOpisKZPWklady, &txtKZPWklady});
-  fraKZP.AddRow({&lbOpisKZPSkladka, &txtKZPSkladka});
-  fraKZP.AddRow({&lbOpisKZPpozyczka, &txtKZPpozyczka});
-  fraKZP.AddRow({&lbOpisKZPRata, &txtKZPRata});
+  using platform::Labelled;
+  fraPozyczkaZFM.AddRow(
+      {Labelled(lbOpisZFMPozyczka, txtZFMPozyczka), Labelled(lbOpisZFMRata, txtZFMRata)});
+  fraZwiazki.AddRow({Labelled(lbOpisZwiazek, txtZwiazek), &lbZwiazki});
+  fraZwiazki.AddRow({Labelled(lbOpisSolidarnosc, txtSolidarnosc), &lbSolid});
+  fraKZP.AddRow({Labelled(lbOpisPodstawaDoKZP, lbPodstawaDoKZP),
+                 Labelled(lbOpisKZPWklady, txtKZPWklady),
+                 Labelled(lbOpisKZPSkladka, txtKZPSkladka)});
+  fraKZP.AddRow({Labelled(lbOpisKZPpozyczka, txtKZPpozyczka), Labelled(lbOpisKZPRata, txtKZPRata)});
   AddRow({&fraPozyczkaZFM, &fraZwiazki});
   AddRow({&fraKZP});
-  AddRow({&lbOpisPotracenie1, &txtPotracenie1});
-  AddRow({&lbOpisPotracenie2, &txtPotracenie2});
-  AddRow({&lbOpisPOTRInne, &txtPOTRInne});
-  AddRow({&lbOpisPZU, &txtPZU});
-  AddRow({&lbOpisPotraceniaPoZasilkach, &txtPotraceniaPoZasilkach});
-  AddRow({&lbOpisRazemPotracenia, &lbRazemPotracenia, &cmdZapisz, &cmdKoniec});
+  AddRow({Labelled(lbOpisPotracenie1, txtPotracenie1), Labelled(lbOpisPotracenie2, txtPotracenie2),
+          Labelled(lbOpisPOTRInne, txtPOTRInne)});
+  AddRow({Labelled(lbOpisPZU, txtPZU),
+          Labelled(lbOpisPotraceniaPoZasilkach, txtPotraceniaPoZasilkach)});
+  AddRow({Labelled(lbOpisRazemPotracenia, lbRazemPotracenia), &cmdZapisz, &cmdKoniec});
   AddRow({&imgZebry});
 }
 

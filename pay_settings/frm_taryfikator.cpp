@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/global_state.h"
@@ -53,17 +54,26 @@ void FrmTaryfikator::UstawKontrolki() {
 }
 
 // The grid's rows, each with its number and, for the first two, the
-// qualification it stands for.
+// qualification it stands for above the number; the first row's boxes stand
+// below the captions of their columns.
 void FrmTaryfikator::UlozOkno() {
-  AddRow({&lbZestaw, &txtZestaw});
+  using platform::Labelled;
+  AddRow({Labelled(lbZestaw, txtZestaw)});
   AddRow({&lbStopien});
-  AddRow({&lbKolumna(0), &lbKolumna(1), &lbKolumna(2), &lbKolumna(3)});
   for (int wiersz = 0; wiersz < kPolaTaryfikatora / kKolumny; ++wiersz) {
-    const int pierwszy = wiersz * kKolumny;
-    AddRow({&lbWiersz(wiersz), &txtPlaca(pierwszy), &txtPlaca(pierwszy + 1),
-            &txtPlaca(pierwszy + 2), &txtPlaca(pierwszy + 3)});
+    std::vector<platform::Place> miejsca;
     if (wiersz < lbOpisWiersza.Count())
-      AddRow({&lbOpisWiersza(wiersz)});
+      miejsca.push_back(Labelled(lbOpisWiersza(wiersz), lbWiersz(wiersz)));
+    else
+      miejsca.push_back(&lbWiersz(wiersz));
+    for (int kolumna = 0; kolumna < kKolumny; ++kolumna) {
+      platform::TextBox& pole = txtPlaca(wiersz * kKolumny + kolumna);
+      if (wiersz == 0)
+        miejsca.push_back(Labelled(lbKolumna(kolumna), pole));
+      else
+        miejsca.push_back(&pole);
+    }
+    AddRow(std::move(miejsca));
   }
   AddRow({&lbKwalifikacje});
   AddRow({&cmdZapisz, &cmdWymienZasadnicza, &Command3});

@@ -39,11 +39,12 @@ void FrmZasilki::UstawKontrolki() {
 }
 
 void FrmZasilki::UlozOkno() {
-  AddRow({&lbPielegnacyjny, &txtIloscOsZP, &txtPielegnacyjny});
-  AddRow({&lbRodzinny, &txtIloscOsZR, &txtRodzinny});
-  AddRow({&lbZWychowawczy, &txtZWychowawczy});
-  AddRow({&lbZasilekZUS, &txtZasilekZUS});
-  AddRow({&lbRazemZasilki, &lbKwotazasilkow});
+  using platform::Labelled;
+  // A benefit's caption names its two boxes: the number of persons, then the amount.
+  AddRow({Labelled(lbPielegnacyjny, txtIloscOsZP), &txtPielegnacyjny});
+  AddRow({Labelled(lbRodzinny, txtIloscOsZR), &txtRodzinny});
+  AddRow({Labelled(lbZWychowawczy, txtZWychowawczy), Labelled(lbZasilekZUS, txtZasilekZUS)});
+  AddRow({Labelled(lbRazemZasilki, lbKwotazasilkow)});
   AddRow({&CmdZapiszZasilki, &cmdKoniec});
 }
 

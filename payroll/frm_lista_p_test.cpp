@@ -102,6 +102,14 @@ std::vector<std::string> Podpisy(const Etykiety& etykiety) {
   return podpisy;
 }
 
+// The controls a row of the arrangement places, left to right.
+std::vector<platform::Control*> KontrolkiWiersza(const std::vector<platform::Place>& wiersz) {
+  std::vector<platform::Control*> kontrolki;
+  for (const platform::Place& miejsce : wiersz)
+    kontrolki.push_back(miejsce.control);
+  return kontrolki;
+}
+
 // Every caption of the view, for comparing two openings.
 std::vector<std::string> WszystkiePodpisy(const FrmListaP& okno) {
   std::vector<std::string> podpisy{okno.Caption(), okno.LbOkres.Caption(),
@@ -201,11 +209,11 @@ TEST_F(FrmListaPTest, FramesHoldTheirTitledRowsInOrder) {
     const auto& wiersze = r.ramka->Layout().Rows();
     ASSERT_EQ(wiersze.size(), r.wiersze.size());
     for (int i = 0; i < static_cast<int>(wiersze.size()); ++i) {
-      EXPECT_EQ(wiersze[i].front(), &(*r.tytuly)(i + 1));
-      EXPECT_EQ(wiersze[i].back(), &(*r.kwoty)(i + 1));
+      EXPECT_EQ(wiersze[i].front().control, &(*r.tytuly)(i + 1));
+      EXPECT_EQ(wiersze[i].back().control, &(*r.kwoty)(i + 1));
     }
   }
-  EXPECT_EQ(okno.fraPodstawy.Layout().Rows()[5][1], &okno.lbStawkaPodatku)
+  EXPECT_EQ(okno.fraPodstawy.Layout().Rows()[5][1].control, &okno.lbStawkaPodatku)
       << "the tax rate stands before the gross tax";
 
   EXPECT_EQ(Podpisy(okno.lbRazem),
@@ -213,11 +221,14 @@ TEST_F(FrmListaPTest, FramesHoldTheirTitledRowsInOrder) {
                                       "Składki Em.i RenZUS", "Podatek od ZUS", "Do wypłaty  ZUS"}));
   const auto& wiersze = okno.Layout().Rows();
   ASSERT_EQ(wiersze.size(), 9u);
-  EXPECT_EQ(wiersze[0], (std::vector<platform::Control*>{&okno.fraPlaca, &okno.fraPodstawy,
-                                                         &okno.fraPotracenia, &okno.fraZasilki}));
-  EXPECT_EQ(wiersze[3], (std::vector<platform::Control*>{&okno.lbRazem(3), &okno.lbRazemKwota(3)}));
-  EXPECT_EQ(wiersze[7], std::vector<platform::Control*>{&okno.fraRozliczenie});
-  EXPECT_EQ(wiersze[8], (std::vector<platform::Control*>{&okno.LbOkres, &okno.cmdKoniec}));
+  EXPECT_EQ(KontrolkiWiersza(wiersze[0]),
+            (std::vector<platform::Control*>{&okno.fraPlaca, &okno.fraPodstawy, &okno.fraPotracenia,
+                                             &okno.fraZasilki}));
+  EXPECT_EQ(KontrolkiWiersza(wiersze[3]),
+            (std::vector<platform::Control*>{&okno.lbRazem(3), &okno.lbRazemKwota(3)}));
+  EXPECT_EQ(KontrolkiWiersza(wiersze[7]), std::vector<platform::Control*>{&okno.fraRozliczenie});
+  EXPECT_EQ(KontrolkiWiersza(wiersze[8]),
+            (std::vector<platform::Control*>{&okno.LbOkres, &okno.cmdKoniec}));
   EXPECT_EQ(okno.cmdKoniec.Caption(), "&Koniec");
 }
 

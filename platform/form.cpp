@@ -1,7 +1,9 @@
 // The life cycle of a window: load, show, hide, unload and the focus among its
-// controls.
+// controls; the rows of its arrangement.
 #include "platform/form.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "platform/error.h"
@@ -9,7 +11,24 @@
 
 namespace platform {
 
+void Arrangement::AddRowInside(Control& container, std::vector<Place> row) {
+  for (const Place& place : row) {
+    if (place.label != nullptr)
+      place.label->SetContainer(&container);
+    place.control->SetContainer(&container);
+  }
+  AddRow(std::move(row));
+}
+
 Form::Form(std::string name) : name_(std::move(name)) {}
+
+void Form::AddRows(const std::vector<Place>& places, std::size_t perRow) {
+  for (std::size_t first = 0; first < places.size(); first += perRow) {
+    const std::size_t end = std::min(first + perRow, places.size());
+    AddRow({places.begin() + static_cast<std::ptrdiff_t>(first),
+            places.begin() + static_cast<std::ptrdiff_t>(end)});
+  }
+}
 
 void Form::Changed(std::string_view property) {
   if (WindowHost* host = CurrentWindowHost())

@@ -2,9 +2,10 @@
 // unload) and its design arrangement, from which the desktop lays it out.
 #pragma once
 
-#include <initializer_list>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/control.h"
@@ -17,15 +18,34 @@ inline constexpr int kCloseBox = 0;  // the user closed the window
 inline constexpr int kCode = 1;      // the program unloaded it
 }  // namespace unload_mode
 
-// The design arrangement of a window or a frame: its controls in rows, top to
+// One place in a row of an arrangement: a control alone, or a label with the
+// control it names. The desktop draws a labelled place as one column, the label
+// above its control, so that a reader sees at once which box a caption names.
+struct Place {
+  // Implicit, so that a row of bare controls reads as a list of them.
+  Place(Control* alone) : control(alone) {}
+  Place(Control* label, Control* named) : label(label), control(named) {}
+
+  Control* label = nullptr;
+  Control* control = nullptr;
+};
+
+// A label standing above the control it names.
+inline Place Labelled(Control& label, Control& named) {
+  return Place(&label, &named);
+}
+
+// The design arrangement of a window or a frame: its places in rows, top to
 // bottom, each row left to right.
 class Arrangement {
  public:
-  void AddRow(std::initializer_list<Control*> row) { rows_.emplace_back(row); }
-  const std::vector<std::vector<Control*>>& Rows() const { return rows_; }
+  void AddRow(std::vector<Place> row) { rows_.push_back(std::move(row)); }
+  // Adds a row of controls that stand inside `container` (a frame, a picture box).
+  void AddRowInside(Control& container, std::vector<Place> row);
+  const std::vector<std::vector<Place>>& Rows() const { return rows_; }
 
  private:
-  std::vector<std::vector<Control*>> rows_;
+  std::vector<std::vector<Place>> rows_;
 };
 
 class Form {
@@ -68,7 +88,9 @@ class Form {
   explicit Form(std::string name);
 
   // Adds a row to the window's design arrangement.
-  void AddRow(std::initializer_list<Control*> row) { layout_.AddRow(row); }
+  void AddRow(std::vector<Place> row) { layout_.AddRow(std::move(row)); }
+  // Adds the places in rows of `perRow` each, the last row holding those left.
+  void AddRows(const std::vector<Place>& places, std::size_t perRow);
 
   virtual void Form_Initialize() {}
   virtual void Form_Load() {}

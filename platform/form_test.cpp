@@ -1,10 +1,12 @@
 // The life cycle of windows: load on first touch, unload back to the design
-// state, error 364 for a window that unloads itself while loading, focus.
+// state, error 364 for a window that unloads itself while loading, focus; the
+// arrangement's rows of captioned boxes.
 #include "platform/form.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/form_instance.h"
 #include "testkit/error_number.h"
@@ -130,7 +132,34 @@ TEST_F(FormTest, ControlsAreFoundByNameAndArranged) {
   EXPECT_EQ(frmProba->FindControl("txtImie"), &frmProba->txtImie);
   EXPECT_EQ(frmProba->FindControl("txtBrak"), nullptr);
   ASSERT_EQ(frmProba->Layout().Rows().size(), 1u);
-  EXPECT_EQ(frmProba->Layout().Rows()[0][1], &frmProba->txtImie);
+  EXPECT_EQ(frmProba->Layout().Rows()[0][1].control, &frmProba->txtImie);
+}
+
+// Six captioned boxes declared four to a row: the last row holds the two left.
+class FrmPola : public platform::Form {
+ public:
+  FrmPola() : Form("frmPola") {
+    std::vector<platform::Place> miejsca;
+    for (int i = 0; i < 6; ++i)
+      miejsca.push_back(platform::Labelled(opisy[i], pola[i]));
+    AddRows(miejsca, 4);
+  }
+
+  Note opisy[6] = {{*this, "lb0"}, {*this, "lb1"}, {*this, "lb2"},
+                   {*this, "lb3"}, {*this, "lb4"}, {*this, "lb5"}};
+  Note pola[6] = {{*this, "txt0"}, {*this, "txt1"}, {*this, "txt2"},
+                  {*this, "txt3"}, {*this, "txt4"}, {*this, "txt5"}};
+};
+
+TEST(FormArrangement, PlacesDeclaredInRowsOfFourKeepTheirOrderAndTheirLabels) {
+  const FrmPola okno;
+  const auto& rows = okno.Layout().Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].size(), 4u);
+  ASSERT_EQ(rows[1].size(), 2u);
+  EXPECT_EQ(rows[1][1].label, &okno.opisy[5]);
+  EXPECT_EQ(rows[1][1].control, &okno.pola[5]);
+  EXPECT_EQ(rows[0][3].control, &okno.pola[3]);
 }
 
 }  // namespace

@@ -13,10 +13,8 @@ void Frame::SetCaption(std::string caption) {
   Changed("Caption");
 }
 
-void Frame::AddRow(std::initializer_list<Control*> row) {
-  for (Control* control : row)
-    control->SetContainer(this);
-  layout_.AddRow(row);
+void Frame::AddRow(std::vector<Place> row) {
+  layout_.AddRowInside(*this, std::move(row));
 }
 
 }  // namespace platform

@@ -3,8 +3,8 @@
 // buttons and hides or disables them with the frame. Frames nest.
 #pragma once
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/control.h"
 #include "platform/form.h"
@@ -23,7 +23,7 @@ class Frame : public ControlWithState<FrameState> {
   void SetCaption(std::string caption);
 
   // Adds a row of controls inside the frame, below the rows added before.
-  void AddRow(std::initializer_list<Control*> row);
+  void AddRow(std::vector<Place> row);
   const Arrangement& Layout() const { return layout_; }
 
  private:

@@ -1,10 +1,12 @@
-// Frames: rows inside a frame make it the container of their controls; frames nest.
+// Frames: rows inside a frame make it the container of their controls and of the
+// labels that name them; frames nest.
 #include "platform/frame.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/check_box.h"
 #include "platform/form.h"
+#include "platform/label.h"
 #include "platform/text_box.h"
 
 namespace {
@@ -15,25 +17,30 @@ class FrmLista : public platform::Form {
     Frame2.SetCaption("Dodatkowe");
     Frame6.SetCaption("Wyłącz");
     AddRow({&Frame2});
-    Frame2.AddRow({&txtDodatek1});
+    lbDodatek1.SetCaption("Dodatek stały");
+    Frame2.AddRow({platform::Labelled(lbDodatek1, txtDodatek1)});
     Frame2.AddRow({&Frame6});
     Frame6.AddRow({&ChkPodatekD, &ChkNFZD});
   }
   platform::Frame Frame2{*this, "Frame2"};
+  platform::Label lbDodatek1{*this, "lbDodatek1"};
   platform::TextBox txtDodatek1{*this, "txtDodatek1"};
   platform::Frame Frame6{*this, "Frame6"};
   platform::CheckBox ChkPodatekD{*this, "ChkPodatekD"};
   platform::CheckBox ChkNFZD{*this, "ChkNFZD"};
 };
 
-TEST(Frame, RowsMakeTheFrameTheContainerAndFramesNest) {
+TEST(Frame, RowsMakeTheFrameTheContainerOfControlsAndLabelsAndFramesNest) {
   FrmLista frm;
   EXPECT_EQ(frm.Frame2.Container(), nullptr);
   EXPECT_EQ(frm.txtDodatek1.Container(), &frm.Frame2);
+  EXPECT_EQ(frm.lbDodatek1.Container(), &frm.Frame2);
+  EXPECT_EQ(frm.Frame2.Layout().Rows()[0][0].label, &frm.lbDodatek1);
   EXPECT_EQ(frm.Frame6.Container(), &frm.Frame2);
   EXPECT_EQ(frm.ChkNFZD.Container(), &frm.Frame6);
   ASSERT_EQ(frm.Frame2.Layout().Rows().size(), 2u);
-  EXPECT_EQ(frm.Frame6.Layout().Rows()[0][1], &frm.ChkNFZD);
+  EXPECT_EQ(frm.Frame6.Layout().Rows()[0][1].control, &frm.ChkNFZD);
+  EXPECT_EQ(frm.Frame6.Layout().Rows()[0][1].label, nullptr);
   EXPECT_EQ(frm.Layout().Rows().size(), 1u);
 }
 

@@ -115,10 +115,8 @@ platform::Picture PictureBox::ScreenImage() const {
   return shown;
 }
 
-void PictureBox::AddRow(std::initializer_list<Control*> row) {
-  for (Control* control : row)
-    control->SetContainer(this);
-  layout_.AddRow(row);
+void PictureBox::AddRow(std::vector<Place> row) {
+  layout_.AddRowInside(*this, std::move(row));
 }
 
 double PictureBox::PixelsPerUnit() const {

@@ -4,7 +4,6 @@
 // it. It also serves as a container of other controls, in rows like a frame.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,7 +108,7 @@ class PictureBox : public ControlWithState<PictureBoxState>, public PrintSurface
 
   // Adds a row of controls inside the surface, below the rows added before, and
   // makes it their container.
-  void AddRow(std::initializer_list<Control*> row);
+  void AddRow(std::vector<Place> row);
   const Arrangement& Layout() const { return layout_; }
 
   // The user's click: the surface takes the focus, then Click fires. Ignored

@@ -77,8 +77,8 @@ void FrmInstalacja::UstawKontrolki() {
 void FrmInstalacja::UlozOkno() {
   AddRow({&lbNaglowek});
   AddRow({&lstListaI});
-  AddRow({&lbNazwa, &lbSkrot});
-  AddRow({&txtNazwaListy1, &txtSkrotlisty1, &txtGrupa1, &txtZestaw});
+  AddRow({platform::Labelled(lbNazwa, txtNazwaListy1), platform::Labelled(lbSkrot, txtSkrotlisty1),
+          &txtGrupa1, &txtZestaw});
   AddRow(
       {&lbGrupy(0), &lbGrupy(1), &lbGrupy(2), &lbGrupy(3), &lbGrupy(4), &lbGrupy(5), &lbGrupy(6)});
   AddRow({&lbUwaga});

@@ -60,7 +60,7 @@ void FrmMojaFirma::UstawKontrolki() {
   cmdKoniecM.SetCaption("W&ybierz");
 }
 
-// The boxes in rows of two, each after its caption; the accounts with the option
+// The boxes in rows of four, each below its caption; the accounts with the option
 // buttons that choose among them.
 void FrmMojaFirma::UlozOkno() {
   const PoleZOpisem pola[] = {
@@ -98,16 +98,13 @@ void FrmMojaFirma::UlozOkno() {
   frMojaFirma.AddRow({&lbNazwaFirmyM});
   AddRow({&frMojaFirma});
   AddRow({&txtNrIdM, &lbKatalog, &lbOstatni});
-  constexpr int kLiczbaPol = sizeof(pola) / sizeof(pola[0]);
-  for (int i = 0; i < kLiczbaPol; i += 2) {
-    lbOpis(i).SetCaption(pola[i].opis);
-    if (i + 1 == kLiczbaPol) {
-      AddRow({&lbOpis(i), pola[i].pole});
-      break;
-    }
-    lbOpis(i + 1).SetCaption(pola[i + 1].opis);
-    AddRow({&lbOpis(i), pola[i].pole, &lbOpis(i + 1), pola[i + 1].pole});
+  std::vector<platform::Place> miejsca;
+  int numer = 0;
+  for (const auto& [pole, opis] : pola) {
+    lbOpis(numer).SetCaption(opis);
+    miejsca.push_back(platform::Labelled(lbOpis(numer++), *pole));
   }
+  AddRows(miejsca, 4);
   AddRow({&lbRodzajPlatnika});
   AddRow({&Option1, &Option2, &Option3});
   AddRow({&cmdWstecz, &cmdNext, &cmdZnajdz, &cmdZmianyM, &cmdUsun, &cmdDodaj, &cmdKoniecM});

@@ -31,8 +31,7 @@ FrmObsluga::FrmObsluga() : Form("frmObsluga") {
   Label2.SetCaption("Nazwisko");
   cmdZapiszZmiany.SetCaption("&Zapisz zmiany");
   cmdKoniec.SetCaption("&Koniec");
-  AddRow({&Label1, &txtImieA});
-  AddRow({&Label2, &txtNazwiskoA});
+  AddRow({platform::Labelled(Label1, txtImieA), platform::Labelled(Label2, txtNazwiskoA)});
   AddRow({&cmdZapiszZmiany, &cmdKoniec});
   cmdZapiszZmiany.Click.Connect([this] { cmdZapiszZmiany_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });

@@ -124,9 +124,9 @@ void FrmTrelvin::UlozOkno() {
   AddRow({&lbFirma, &lbPlatnik});
   AddRow({&Label5, &lbAdministrator});
   AddRow({&lbInformacja1});
-  AddRow({&Label1, &Label2, &txtDataListyS, &cmdPotwierdz});
+  AddRow({platform::Labelled(Label1, txtDataListyS), &Label2, &cmdPotwierdz});
   AddRow({&MonthView1});
-  AddRow({&Label3, &txtZestaw});
+  AddRow({platform::Labelled(Label3, txtZestaw)});
   AddRow({&drvStacjaDyskow, &dirFolder, &cmdAkceptuj});
   AddRow({&Label4, &lbData, &lbGodzina});
   AddRow({&cmdKoniec});
