@@ -86,7 +86,7 @@ TEST_F(OknoPodgladu, TitleShowsTheTypedPeriodWhileTheBodyIsThatOfTheListDate) {
   for (std::size_t i = 1; i < naglowki.size(); ++i)
     EXPECT_EQ(platform::Len(naglowki[i]), 130u) << naglowki[i];
   EXPECT_EQ(OkresListy, "0805");
-  EXPECT_EQ(Tresc().at(0).substr(0, 25), "|      |     -  |  3000,00");
+  EXPECT_EQ(Tresc().at(0).rfind("|      |     -  |  3000,00|", 0), 0u);
   EXPECT_EQ(LinieSum("0805").at(0), "1");
 }
 
