@@ -42,7 +42,7 @@ TEST_F(OknoPodgladu, PeriodOfAWrongFormIsRefusedAndAskedAgain) {
     const char* odpowiedz;
     bool przyjeta;
   } przypadki[] = {
-      {"0113", false}, {"0105", false}, {"0512", true},   {"0200", true}, {"1305", true},
+      {"0113", false}, {"0105", false},  {"0512", true},  {"0200", true}, {"1305", true},
       {"5", false},    {"05123", false}, {"05ab", false}, {"", true},
   };
   for (const auto& p : przypadki) {

@@ -55,9 +55,9 @@ void WczytajUstawieniaPodgladu() {
 // The benefits table after the list, read from the card file once more.
 void DodajZasilki(platform::ListBox& lista) {
   const std::array<std::string, 3> tytuly = TytulyKolumnZasilkow(OdmianaListy::kPodglad);
-  DodajWiersze(lista, {"   ", "    Zasiłki chorobowe ZUS dla " + NazwaListy + " " + TytulWydruku,
-                       kLiniaPodwojnaZasilkow, tytuly[0], tytuly[1], tytuly[2],
-                       kLiniaPodwojnaZasilkow});
+  DodajWiersze(lista,
+               {"   ", "    Zasiłki chorobowe ZUS dla " + NazwaListy + " " + TytulWydruku,
+                kLiniaPodwojnaZasilkow, tytuly[0], tytuly[1], tytuly[2], kLiniaPodwojnaZasilkow});
   platform::RecordReader karty(SciezkaPlikuKart(OkresListy));
   DodajWiersze(lista, WierszeWpisowZasilkow(karty, OdmianaListy::kPodglad));
   lista.AddItem(kLiniaPodwojnaZasilkow);

@@ -14,8 +14,8 @@
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "printing/frm_podglad_wydruku.h"
-#include "records/rekord_karty.h"
 #include "printing/lista_plac_fixture.h"
+#include "records/rekord_karty.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
@@ -70,10 +70,7 @@ class PodgladTest : public DrukListyTest {
     return linie;
   }
   static std::vector<std::string> Tresc() { return Linie(frmPodgladWydruku->lstPodlgladListy); }
-  static std::vector<std::string> Naglowki() {
-    return Linie(frmPodgladWydruku->LstNagloweklisty);
-  }
-
+  static std::vector<std::string> Naglowki() { return Linie(frmPodgladWydruku->LstNagloweklisty); }
 };
 
 }  // namespace trelvin

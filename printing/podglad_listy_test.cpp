@@ -84,14 +84,16 @@ TEST_F(PodgladListy, EmployeeLinesShowEachValueInItsCell) {
          k.StawkaDziennaChorobowa = 45.5;
        },
        4, "|  1  1|        |"},
-      {"313 then 331: the other code", [](RekordKarty& k) {
+      {"313 then 331: the other code",
+       [](RekordKarty& k) {
          k.Liczbadni1 = 2;
          k.KodPrzerwy1 = "313";
          k.Liczbadni2 = 4;
          k.KodPrzerwy2 = "331";
        },
        0, "|313  2|"},
-      {"313 then 331: code 331", [](RekordKarty& k) {
+      {"313 then 331: code 331",
+       [](RekordKarty& k) {
          k.Liczbadni1 = 2;
          k.KodPrzerwy1 = "313";
          k.Liczbadni2 = 4;
@@ -105,8 +107,8 @@ TEST_F(PodgladListy, EmployeeLinesShowEachValueInItsCell) {
          k.Potracenie3 = 50;
        },
        2, "|    750,00|                   |"},
-      {"gross pay rounded to grosze, a half to even", [](RekordKarty& k) { k.Brutto = 1234.565; }, 3,
-       "|  1234,56|"},
+      {"gross pay rounded to grosze, a half to even", [](RekordKarty& k) { k.Brutto = 1234.565; },
+       3, "|  1234,56|"},
       {"holiday pay unrounded, shown to two decimals",
        [](RekordKarty& k) {
          k.UrlopDni = 3;
@@ -205,9 +207,12 @@ TEST_F(PodgladListy, ContributionsAreWorkedOutFromTheListTotals) {
   ZapiszKartyMaja({a, b});
   Przegladaj();
   const std::vector<std::string> skladki = Skladki();
-  EXPECT_EQ(skladki[0], " Składka zakładu na Fundusz Pracy podstawa     5000,00x2,45% =     0,00 zł");
-  EXPECT_EQ(skladki[1], " Składka zakładu na Fundusz G.Sw.P             5000,00x0,10% =     0,00 zł");
-  EXPECT_EQ(skladki[5], " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł");
+  EXPECT_EQ(skladki[0],
+            " Składka zakładu na Fundusz Pracy podstawa     5000,00x2,45% =     0,00 zł");
+  EXPECT_EQ(skladki[1],
+            " Składka zakładu na Fundusz G.Sw.P             5000,00x0,10% =     0,00 zł");
+  EXPECT_EQ(skladki[5],
+            " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł");
   EXPECT_EQ(skladki[6].rfind(
                 " Razem składki ubezpieczeniowe zakładu pracy                =   763,10 zł", 0),
             0u);
@@ -264,8 +269,7 @@ TEST_F(PodgladListy, SummaryTotalsTheDaysTheWorkingTimeAndThePersons) {
     Przegladaj();
 
     const std::vector<std::string> podsumowanie = Podsumowanie();
-    EXPECT_NE(podsumowanie[p.wiersz].find(p.fragment), std::string::npos)
-        << podsumowanie[p.wiersz];
+    EXPECT_NE(podsumowanie[p.wiersz].find(p.fragment), std::string::npos) << podsumowanie[p.wiersz];
     for (const std::string& wiersz : podsumowanie)
       EXPECT_EQ(platform::Len(wiersz), 131u) << wiersz;
     frmPodgladWydruku.Unload();
@@ -351,10 +355,10 @@ TEST_F(PodgladListy, BenefitsTableClosesTheListWithoutMargin) {
   EXPECT_EQ(tresc[tytul + 6].substr(0, 8), "|2   | N");
   EXPECT_EQ(tresc[tytul + 7].substr(tresc[tytul + 7].size() - 31),
             " |12 1020 3000                |");
-  EXPECT_EQ(tresc[tytul + 10].rfind(
-                "|    |    R A Z E M         |     10,00|       - |       - |       - |      500,00|",
-                0),
-            0u);
+  EXPECT_EQ(
+      tresc[tytul + 10].rfind(
+          "|    |    R A Z E M         |     10,00|       - |       - |       - |      500,00|", 0),
+      0u);
   for (std::size_t i = tytul + 1; i < tresc.size(); ++i)
     EXPECT_EQ(platform::Len(tresc[i]), platform::Len(podwojna)) << tresc[i];
   EXPECT_EQ(tresc.back(), podwojna);

@@ -72,16 +72,17 @@ void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const std::string& mar
           " Składka zakładu na Fundusz G.Św.Pracownicz" + FormatujKwote11(sumy.PodstawaFGSPListy) +
               "x" + ProcentStawki(StawkaFGSP) + "% =" + FormatujKwote9(s.SkladkaFGSP) + zl,
           " Składka zakładu na ubezpieczenie rentowe             " +
-              ProcentStawki(StawkaRentowaPracodawcy) + "% =" + FormatujKwote9(s.SumaSklRentZP) + zl +
-              "     Razem SklRentowa   =" +
+              ProcentStawki(StawkaRentowaPracodawcy) + "% =" + FormatujKwote9(s.SumaSklRentZP) +
+              zl + "     Razem SklRentowa   =" +
               LiczbaGola(s.SumaSklRentZP.Number() + s.SumaSkladkaRentowa.Number()) + "zł",
-          " Składka zakładu na ubezpieczenie emerytalne          " + ProcentStawki(StawkaEmerytalna) +
-              "% =" + FormatujKwote9(s.SkladkaEmerytalnaPracodawcy) + zl +
-              "     RazemSkl Emerytalna=" +
+          " Składka zakładu na ubezpieczenie emerytalne          " +
+              ProcentStawki(StawkaEmerytalna) + "% =" +
+              FormatujKwote9(s.SkladkaEmerytalnaPracodawcy) + zl + "     RazemSkl Emerytalna=" +
               LiczbaGola(s.SkladkaEmerytalnaPracodawcy.Number() +
                          s.SumaSkladkaEmerytalna.Number()) +
               "zł",
-          " Składka zakładu na ubezpieczenie wypadkowe           " + ProcentStawki(StawkaWypadkowa) +
+          " Składka zakładu na ubezpieczenie wypadkowe           " +
+              ProcentStawki(StawkaWypadkowa) +
               "% =" + FormatujKwote9(s.SkladkaWypadkowaPracodawcy) + zl,
           " Składka zakładu na ubezpieczenie emerytalne pomostowe" + ProcentStawki(StawkaFEP) +
               "% =" + FormatujKwote9(s.SkladkaFEP) + zl,
@@ -242,8 +243,7 @@ void WyliczSkladkiZakladu(SumyListy& sumy, const std::string& grupa) {
   const bool podglad = sumy.odmiana == OdmianaListy::kPodglad;
   const bool grupaU = platform::LCase(grupa) == "u";
   s.SkladkaEmerytalnaPracodawcy = s.SumaSkladkaEmerytalna.Number();
-  s.SkladkaFGSP =
-      podglad && grupaU ? 0.0 : ZaokraglijDoGroszy(StawkaFGSP * sumy.PodstawaFGSPListy);
+  s.SkladkaFGSP = podglad && grupaU ? 0.0 : ZaokraglijDoGroszy(StawkaFGSP * sumy.PodstawaFGSPListy);
   s.SkladkaFEP = ZaokraglijDoGroszy(StawkaFEP * sumy.PodstawaFEPListy);
   s.SkladkaFP = grupaU ? 0.0 : ZaokraglijDoGroszy(StawkaFP * sumy.PodstawaFPListy);
   sumy.SkladkiZakladuRazem = s.SkladkaFGSP.Number() + s.SkladkaFP.Number() +

@@ -65,16 +65,16 @@ std::vector<std::string> WierszeOsobyPodgladu(int lp, const RekordKarty& k,
   const double dniChorobowe = w.DniChorobowe331 + w.DniChoroboweZUS;
   return {
       KomorkaChorobowa(w.KodChorobowyZUS, w.DniChoroboweZUS, FormatujLiczbe2) +
-          KomorkaZero(k.ZasilekMacierzynski + k.ChoroboweZUS, 8, "|     -  ") +
-          K(k.Zasadnicza, 9) + K(k.Stazowy, 8) + K(k.Wychowawczy, 7) + K(k.PodstawaPodatku, 9) +
+          KomorkaZero(k.ZasilekMacierzynski + k.ChoroboweZUS, 8, "|     -  ") + K(k.Zasadnicza, 9) +
+          K(k.Stazowy, 8) + K(k.Wychowawczy, 7) + K(k.PodstawaPodatku, 9) +
           K(k.SkladkaEmerytalna, 8) + K(k.KZPRata, 8) + K(k.Potracenie1, 8) +
           K(k.PodatekBrutto, 8) + K(w.PoPotraceniach, 9) + K(w.NettoZZasilkami, 10) + "|" +
           FormatujLiczbe3(lp) + "." + platform::PadRight(k.Imie, 15) + "|",
-      KomorkaChorobowa(w.KodChorobowy331, w.DniChorobowe331, LiczbaZZerami2) +
-          K(k.Chorobowe, 8) + K(k.Funkcyjny, 9) + K(k.Wiejski, 8) + K(k.Trudnosciowy, 7) +
-          K(k.PodstawaZdrowotna, 9) + K(k.SkladkaRentowa, 8) + K(k.KZPSkladka, 8) +
-          K(k.Potracenie2, 8) + K(k.KasaChorych, 8) + K(k.Pielegnacyjny, 9) +
-          K(k.Potracenie3, 10) + "| " + platform::PadRight(k.Nazwisko, 15) + "   |",
+      KomorkaChorobowa(w.KodChorobowy331, w.DniChorobowe331, LiczbaZZerami2) + K(k.Chorobowe, 8) +
+          K(k.Funkcyjny, 9) + K(k.Wiejski, 8) + K(k.Trudnosciowy, 7) + K(k.PodstawaZdrowotna, 9) +
+          K(k.SkladkaRentowa, 8) + K(k.KZPSkladka, 8) + K(k.Potracenie2, 8) + K(k.KasaChorych, 8) +
+          K(k.Pielegnacyjny, 9) + K(k.Potracenie3, 10) + "| " + platform::PadRight(k.Nazwisko, 15) +
+          "   |",
       KomorkaDni(k.UrlopDni, LiczbaZZerami2) + KomorkaZero(w.Urlopowe, 8, "|     -  ") +
           K(k.Inny, 9) + K(k.Specjalny + k.Specjalistyczny, 8) + K(k.Mieszkaniowy, 7) +
           K(k.PodstawaZUS, 9) + K(k.SkladkaChorobowa, 8) + K(k.ZFMRata, 8) +
@@ -120,8 +120,8 @@ std::vector<std::string> PodsumowaniePodgladu(const RekordSumListy& s) {
       "|" + LiczbaWMiejscach(s.SumaEtatow, 6) + "|        " + K(s.SumaWyrownania, 9) +
           K(s.SumaSzkodliwy, 8) + K(s.SumaNocny, 7) + "|       - " + "|      - " +
           K(s.SumaZwiazekZawodowy, 8) + K(s.SumaSolidarnosc, 8) + K(s.SumaRazemPotracen, 8) +
-          K(s.SumaZWychowawczy, 9) + "|          Ilosc osób = " +
-          LiczbaWMiejscach(s.IloscOsob, 7) + "|",
+          K(s.SumaZWychowawczy, 9) + "|          Ilosc osób = " + LiczbaWMiejscach(s.IloscOsob, 7) +
+          "|",
   };
 }
 
@@ -140,8 +140,7 @@ std::vector<std::string> SkladkiZakladuPodgladu(const SumyListy& sumy) {
       " Składka zakładu na ubezpieczenie emerytalne          " + ProcentStawki(StawkaEmerytalna) +
           " % =" + FormatujKwote9(s.SkladkaEmerytalnaPracodawcy) + zl +
           "     Razem SklEmerytalna=" +
-          LiczbaOgolna(s.SumaSkladkaEmerytalna.Number() +
-                       s.SkladkaEmerytalnaPracodawcy.Number()) +
+          LiczbaOgolna(s.SumaSkladkaEmerytalna.Number() + s.SkladkaEmerytalnaPracodawcy.Number()) +
           "zł",
       " Składka zakładu na ubezpieczenie wypadkowe           " + ProcentStawki(StawkaWypadkowa) +
           "% =" + FormatujKwote9(s.SkladkaWypadkowaPracodawcy) + zl +

@@ -141,12 +141,12 @@ std::array<std::string, 2> LinieWpisu(int numer, const WpisZasilkow& wpis, Odmia
       KomorkaSzeroka(wpis.choroboweZUS + wpis.macierzynski) + KomorkaKwoty(wpis.niedobor, 10) +
       KomorkaWyplaty(wpis.doWyplaty, "|        - ") +
       (przelew ? " |  Przelew na konto ROR     " : "|" + platform::Space(27)) + " |";
-  std::string druga =
-      "|    | " + platform::PadRight(wpis.imie, 21) + KomorkaKwoty(wpis.choroboweZUS, 10) +
-      kKolumna4 + KomorkaKwoty(wpis.macierzynski, 9) + KomorkaKwoty(wpis.skladkaRentowa, 9) +
-      KomorkaSzeroka(wpis.ulgaNiewykorzystana) + KomorkaKwoty(wpis.podatek, 10) +
-      KomorkaKwoty(wpis.naROR, 10) + " |" +
-      (konto ? platform::PadRight(wpis.numerKonta, 28) : platform::Space(28)) + "|";
+  std::string druga = "|    | " + platform::PadRight(wpis.imie, 21) +
+                      KomorkaKwoty(wpis.choroboweZUS, 10) + kKolumna4 +
+                      KomorkaKwoty(wpis.macierzynski, 9) + KomorkaKwoty(wpis.skladkaRentowa, 9) +
+                      KomorkaSzeroka(wpis.ulgaNiewykorzystana) + KomorkaKwoty(wpis.podatek, 10) +
+                      KomorkaKwoty(wpis.naROR, 10) + " |" +
+                      (konto ? platform::PadRight(wpis.numerKonta, 28) : platform::Space(28)) + "|";
   return {pierwsza, druga};
 }
 

@@ -79,8 +79,7 @@ std::array<std::string, 2> LinieRazem(const SumyZasilkow& sumy);
 // lines and the light ruled line, numbered by its place in the file, then the
 // two totals lines, in the preview after a heavy ruled line. The shared record
 // buffer keeps the last record read.
-std::vector<std::string> WierszeWpisowZasilkow(platform::RecordReader& karty,
-                                               OdmianaListy odmiana);
+std::vector<std::string> WierszeWpisowZasilkow(platform::RecordReader& karty, OdmianaListy odmiana);
 
 // The printout of the current list's month on the program's printer, after the
 // printer question was answered yes: the title, the column titles, an entry for
