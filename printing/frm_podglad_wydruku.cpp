@@ -15,6 +15,16 @@
 #include "printing/wydruk.h"
 
 namespace trelvin {
+namespace {
+
+// The lists' sizes in twips: 131 characters of the 9-point fixed-pitch font and
+// the scroll bar side by side; the title and six headings above, a screenful of
+// the body below.
+constexpr double kSzerokoscList = 16500;
+constexpr double kWysokoscNaglowkow = 2100;
+constexpr double kWysokoscTresci = 6300;
+
+}  // namespace
 
 FrmPodgladWydruku::FrmPodgladWydruku() : Form("frmPodgladWydruku") {
   SetCaption("Podglad Wydruku");
@@ -23,6 +33,8 @@ FrmPodgladWydruku::FrmPodgladWydruku() : Form("frmPodgladWydruku") {
     lista->SetFontSize(9);
     lista->SetFontBold(true);
   }
+  LstNagloweklisty.Move(0, 0, kSzerokoscList, kWysokoscNaglowkow);
+  lstPodlgladListy.Move(0, 0, kSzerokoscList, kWysokoscTresci);
   CmdSpecyfikacja.SetCaption("&Specyfikacja banknotów");
   cmdPrzegladaj.SetCaption("&Przegladaj listę");
   cmdDrukListy.SetCaption("&Drukuj listę");
