@@ -1,6 +1,7 @@
 // The print preview window as a user meets it: the period question at loading,
-// the title and column headings, the buttons that print the list and close the
-// window, and the failures that leave the window open.
+// the title and column headings, the buttons that print the list, make the
+// banknote specification and close the window, and the failures that leave the
+// window open.
 #include "printing/frm_podglad_wydruku.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,21 @@ TEST_F(OknoPodgladu, PrintButtonPrintsWhatTheListWindowPrints) {
   DrukujListePlacPoPytaniu();
   EXPECT_EQ(zPodgladu, zOknaListy.Texts());
   EXPECT_FALSE(zPodgladu.empty());
+}
+
+TEST_F(OknoPodgladu, SpecificationButtonMakesAndPrintsTheBanknoteSpecification) {
+  RekordKarty gotowka = KartaMaja("KOWALSKI", 3000);
+  gotowka.DoWyplaty = 2150.55;
+  ZapiszKartyMaja({gotowka});
+  dialogi.Type("0805");
+  frmPodgladWydruku.Show();
+  dialogi.Answer(answer::kOk).Answer(answer::kOk);
+  frmPodgladWydruku->CmdSpecyfikacja.Click();
+
+  EXPECT_EQ(dialogi.Shown()[1].title, "Wykonanie specyfikacji banknotów i bilonu 30-05-2008");
+  EXPECT_TRUE(platform::FileExists(SciezkaDanych + "\\ORVETA\\karta\\specyfikacja.dat"));
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_TRUE(drukarka.Documents()[0].ended);
 }
 
 TEST_F(OknoPodgladu, KoniecUnloadsTheWindow) {
