@@ -1,6 +1,7 @@
 // The printouts of a whole payroll list: the list with its summary and sums file,
-// and the pay slips, for card files of 1,000 and 2,000 employees with sick
-// periods, holidays, benefits and bank accounts. The printer keeps nothing: it
+// the pay slips, and the on-screen preview with its sums file, for card files of
+// 1,000 and 2,000 employees with sick periods, holidays, benefits and bank
+// accounts. The printer keeps nothing: it
 // measures a fixed-pitch font and counts the texts it is given.
 #include <benchmark/benchmark.h>
 
@@ -14,10 +15,12 @@
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "common/ustawienia.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
 #include "platform/record_file.h"
+#include "printing/frm_podglad_wydruku.h"
 #include "printing/lista_plac.h"
 #include "printing/wydruk.h"
 #include "records/rekord_karty.h"
@@ -149,6 +152,7 @@ class FolderKartoteki {
     StawkaWypadkowa = 0.0167;
     StawkaEmerytalna = 0.0976;
     LiczbaOsob = LiczbaWierszy = pracownicy;
+    ZapiszUstawienia(SciezkaDanych, UstawieniaWRece());
     platform::RecordWriter karta(SciezkaPlikuKart(OkresListy));
     for (int i = 0; i < pracownicy; ++i)
       ZapiszRekordKarty(karta, Karta(i));
@@ -198,6 +202,31 @@ void BM_DrukujPaski(benchmark::State& state) {
   ZmierzWydruk(state, 1);
 }
 BENCHMARK(BM_DrukujPaski)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// Builds the preview from the click on "&Przegladaj listę" to the written sums
+// file, each time in a freshly loaded window (its lists only ever grow); the
+// period question is answered with the list date's period.
+void BM_BudujPodgladListy(benchmark::State& state) {
+  const int pracownicy = static_cast<int>(state.range(0));
+  FolderKartoteki folder(pracownicy);
+  LicznikKomunikatow komunikaty;
+  platform::DialogHost* poprzedniGospodarz = platform::SetDialogHost(&komunikaty);
+  int linie = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    frmPodgladWydruku.Unload();
+    frmPodgladWydruku.Show();
+    state.ResumeTiming();
+    frmPodgladWydruku->cmdPrzegladaj.Click();
+    linie = frmPodgladWydruku->lstPodlgladListy.ListCount();
+  }
+  frmPodgladWydruku.Unload();
+  platform::SetDialogHost(poprzedniGospodarz);
+  if (komunikaty.komunikaty != 0 || linie < 6 * pracownicy)
+    state.SkipWithError("the preview did not finish");
+  state.SetItemsProcessed(state.iterations() * pracownicy);
+}
+BENCHMARK(BM_BudujPodgladListy)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,6 +16,9 @@ void ZamknijWyborListy();
 // The main window frmTrelvin, shown (shell/frm_trelvin.cpp).
 void PokazOknoGlowne();
 
+// The print preview frmPodgladWydruku, shown (printing/frm_podglad_wydruku.cpp).
+void PokazPodgladWydruku();
+
 // The employee card frmOsoba1, shown (employees/frm_osoba1.cpp).
 void PokazKarteOsoby();
 

@@ -100,6 +100,7 @@ Frmlista::Frmlista() : Form("frmlista") {
   cmdDrukListy.Click.Connect([this] { cmdDrukListy_Click(); });
   CmdPaski.Click.Connect([this] { CmdPaski_Click(); });
   CmdDruZasilkow.Click.Connect([this] { CmdDruZasilkow_Click(); });
+  cmdPodglad.Click.Connect([this] { cmdPodglad_Click(); });
   koniecH.Click.Connect([this] { koniecH_Click(); });
 }
 
@@ -240,6 +241,11 @@ void Frmlista::CmdPaski_Click() {
 
 void Frmlista::CmdDruZasilkow_Click() {
   DrukujZasilkiZUSPoPytaniu();
+}
+
+// The preview stays open beside this window.
+void Frmlista::cmdPodglad_Click() {
+  PokazPodgladWydruku();
 }
 
 void Frmlista::koniecH_Click() {

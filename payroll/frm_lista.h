@@ -69,6 +69,7 @@ class Frmlista : public platform::Form {
   void cmdDrukListy_Click();
   void CmdPaski_Click();
   void CmdDruZasilkow_Click();
+  void cmdPodglad_Click();
   void koniecH_Click();
 
   void UstawPrzyciski();

@@ -85,7 +85,7 @@ class DrukListy {
                         ZwyklaNazwa(OkresListy));
     platform::RecordReader plik(SciezkaPlikuKart(OkresListy));
     krok_ = kOsoby;
-    SumyListy sumy = NoweSumyListy();
+    SumyListy sumy = NoweSumyListy(OdmianaListy::kWydruk);
     int nastepnaStronaPaskow = kPaskowNaStronie;
     for (int lp = 1; !plik.Eof(); ++lp) {
       RekordKarty karta = CzytajRekordKarty(plik);
@@ -93,7 +93,7 @@ class DrukListy {
       pasek.Ustaw(lp);
       if (rodzaj_ == RodzajListy::kPaski)
         DrukujNaglowekListy();
-      const WartosciOsoby wartosci = WyliczWartosciOsoby(karta);
+      const WartosciOsoby wartosci = WyliczWartosciOsoby(karta, OdmianaListy::kWydruk);
       DrukujOsobe(lp, karta, wartosci, liniaOsoby);
       if (rodzaj_ == RodzajListy::kPaski) {
         if (lp == nastepnaStronaPaskow) {

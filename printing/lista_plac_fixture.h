@@ -66,10 +66,10 @@ class DrukListyTest : public ::testing::Test {
     return karty;
   }
 
-  // The lines of the sums file of March 2009.
-  std::vector<std::string> LinieSum() const {
+  // The lines of the sums file of the period, March 2009 unless told.
+  std::vector<std::string> LinieSum(const std::string& okres = "0903") const {
     std::vector<std::string> linie;
-    const std::string plik = folder.ReadFile("ORVETA\\SUMY\\SBiuro0903.sum");
+    const std::string plik = folder.ReadFile("ORVETA\\SUMY\\SBiuro" + okres + ".sum");
     std::size_t poczatek = 0;
     for (std::size_t koniec; (koniec = plik.find("\r\n", poczatek)) != std::string::npos;
          poczatek = koniec + 2) {

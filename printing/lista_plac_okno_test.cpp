@@ -1,5 +1,6 @@
 // The payroll list window's print buttons as a user meets them: the list with
-// its summary and sums file, the slips, and the progress bar afterwards.
+// its summary and sums file, the slips, the progress bar afterwards, and the
+// preview.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "payroll/frm_lista_fixture.h"
 #include "platform/files.h"
+#include "printing/frm_podglad_wydruku.h"
 #include "testkit/printer_capture.h"
 
 namespace trelvin {
@@ -77,6 +79,17 @@ TEST_F(DrukZOknaListy, BeforeTheCardFileTheButtonAsksForItAndHidesTheBar) {
   EXPECT_EQ(dialogi.Shown().back().prompt, "Po pierwsze wykonaj kartoteke !");
   EXPECT_FALSE(frmlista->ProgressBar1.Visible());
   EXPECT_TRUE(drukarka.Documents().at(0).ended);
+}
+
+TEST_F(DrukZOknaListy, PreviewButtonOpensThePreviewBesideTheListWindow) {
+  ZapiszKartoteke();
+  dialogi.Type("0903");
+  frmlista->cmdPodglad.Click();
+
+  EXPECT_EQ(dialogi.Shown().back().defaultText, "0903");
+  EXPECT_TRUE(frmPodgladWydruku->Visible());
+  EXPECT_TRUE(frmlista->Visible());
+  frmPodgladWydruku.Unload();
 }
 
 }  // namespace

@@ -20,11 +20,6 @@ void Dodaj(Variant& suma, double wartosc) {
   suma = suma.Number() + wartosc;
 }
 
-// A rate fraction as a percent with two decimals ("2,45").
-std::string Procent(double stawka) {
-  return platform::Format(BezResztyBinarnej(stawka * 100), "##0.00");
-}
-
 std::string WierszPodsumowania5(const RekordSumListy& s) {
   return "|" + platform::Left(platform::Str(s.SumaEtatow.Number()) + platform::Space(6), 6) +
          "|        " + KomorkaKwoty(s.SumaWyrownania, 9) + KomorkaKwoty(s.SumaSzkodliwy, 8) +
@@ -73,22 +68,23 @@ void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const std::string& mar
       wydruk, margines,
       {
           " Składka zakładu na Fundusz Pracy podstawa " + FormatujKwote11(sumy.PodstawaFPListy) +
-              "x" + Procent(StawkaFP) + "% =" + FormatujKwote9(s.SkladkaFP) + zl,
+              "x" + ProcentStawki(StawkaFP) + "% =" + FormatujKwote9(s.SkladkaFP) + zl,
           " Składka zakładu na Fundusz G.Św.Pracownicz" + FormatujKwote11(sumy.PodstawaFGSPListy) +
-              "x" + Procent(StawkaFGSP) + "% =" + FormatujKwote9(s.SkladkaFGSP) + zl,
+              "x" + ProcentStawki(StawkaFGSP) + "% =" + FormatujKwote9(s.SkladkaFGSP) + zl,
           " Składka zakładu na ubezpieczenie rentowe             " +
-              Procent(StawkaRentowaPracodawcy) + "% =" + FormatujKwote9(s.SumaSklRentZP) + zl +
-              "     Razem SklRentowa   =" +
+              ProcentStawki(StawkaRentowaPracodawcy) + "% =" + FormatujKwote9(s.SumaSklRentZP) +
+              zl + "     Razem SklRentowa   =" +
               LiczbaGola(s.SumaSklRentZP.Number() + s.SumaSkladkaRentowa.Number()) + "zł",
-          " Składka zakładu na ubezpieczenie emerytalne          " + Procent(StawkaEmerytalna) +
-              "% =" + FormatujKwote9(s.SkladkaEmerytalnaPracodawcy) + zl +
-              "     RazemSkl Emerytalna=" +
+          " Składka zakładu na ubezpieczenie emerytalne          " +
+              ProcentStawki(StawkaEmerytalna) + "% =" +
+              FormatujKwote9(s.SkladkaEmerytalnaPracodawcy) + zl + "     RazemSkl Emerytalna=" +
               LiczbaGola(s.SkladkaEmerytalnaPracodawcy.Number() +
                          s.SumaSkladkaEmerytalna.Number()) +
               "zł",
-          " Składka zakładu na ubezpieczenie wypadkowe           " + Procent(StawkaWypadkowa) +
+          " Składka zakładu na ubezpieczenie wypadkowe           " +
+              ProcentStawki(StawkaWypadkowa) +
               "% =" + FormatujKwote9(s.SkladkaWypadkowaPracodawcy) + zl,
-          " Składka zakładu na ubezpieczenie emerytalne pomostowe" + Procent(StawkaFEP) +
+          " Składka zakładu na ubezpieczenie emerytalne pomostowe" + ProcentStawki(StawkaFEP) +
               "% =" + FormatujKwote9(s.SkladkaFEP) + zl,
           " Razem składki ubezpieczeniowe zakładu pracy                =" +
               FormatujKwote9(sumy.SkladkiZakladuRazem) + zl,
@@ -103,9 +99,15 @@ void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const std::string& mar
 
 }  // namespace
 
-SumyListy NoweSumyListy() {
+SumyListy NoweSumyListy(OdmianaListy odmiana) {
   SumyListy sumy;
+  sumy.odmiana = odmiana;
   RekordSumListy& s = sumy.rekord;
+  if (odmiana == OdmianaListy::kPodglad) {
+    for (Variant* suma : {&s.SumaZasadnicza, &s.SumaPodstawaZUS, &s.SumaBrutto})
+      *suma = 0.0;
+    return sumy;
+  }
   for (Variant* suma : {&s.IloscOsob,
                         &s.SumaZasadnicza,
                         &s.SumaStazowy,
@@ -220,8 +222,13 @@ void DodajDoSum(SumyListy& sumy, const RekordKarty& k, const WartosciOsoby& w) {
   if (w.UlamekEtatu)
     Dodaj(s.SumaEtatow, *w.UlamekEtatu);
   Dodaj(s.SumaNocny, k.Nocny);
-  if (w.ZasilkiZUS)
+  if (sumy.odmiana == OdmianaListy::kPodglad) {
+    s.Pole44 = 0.0;
+    Dodaj(s.PodatekOdZasilkowListy, k.PodatekOdZasilkow);
+    Dodaj(s.SumaZasilkiDoWyplaty, k.ZasilkiDoWyplaty);
+  } else if (w.ZasilkiZUS) {
     Dodaj(s.SumaZasilkiDoWyplaty, w.ZasilkiDoWyplaty);
+  }
   if (k.FlagaWypadkowa == 1)
     Dodaj(s.SkladkaWypadkowaPracodawcy, ZaokraglijDoGroszy(k.PodstawaZUS * StawkaWypadkowa));
   Dodaj(s.SumaSklRentZP, k.SklRentZP);
@@ -231,20 +238,26 @@ void DodajDoSum(SumyListy& sumy, const RekordKarty& k, const WartosciOsoby& w) {
     sumy.PodstawaFEPListy += k.PodstawaZUS;
 }
 
-void WyliczSkladkiZakladu(SumyListy& sumy, const std::string& grupaOstatniej) {
+void WyliczSkladkiZakladu(SumyListy& sumy, const std::string& grupa) {
   RekordSumListy& s = sumy.rekord;
+  const bool podglad = sumy.odmiana == OdmianaListy::kPodglad;
+  const bool grupaU = platform::LCase(grupa) == "u";
   s.SkladkaEmerytalnaPracodawcy = s.SumaSkladkaEmerytalna.Number();
-  s.SkladkaFGSP = ZaokraglijDoGroszy(StawkaFGSP * sumy.PodstawaFGSPListy);
+  s.SkladkaFGSP = podglad && grupaU ? 0.0 : ZaokraglijDoGroszy(StawkaFGSP * sumy.PodstawaFGSPListy);
   s.SkladkaFEP = ZaokraglijDoGroszy(StawkaFEP * sumy.PodstawaFEPListy);
-  s.SkladkaFP = platform::LCase(grupaOstatniej) == "u"
-                    ? 0.0
-                    : ZaokraglijDoGroszy(StawkaFP * sumy.PodstawaFPListy);
+  s.SkladkaFP = grupaU ? 0.0 : ZaokraglijDoGroszy(StawkaFP * sumy.PodstawaFPListy);
   sumy.SkladkiZakladuRazem = s.SkladkaFGSP.Number() + s.SkladkaFP.Number() +
                              s.SumaSklRentZP.Number() + s.SkladkaEmerytalnaPracodawcy.Number() +
                              s.SkladkaWypadkowaPracodawcy.Number() + s.SkladkaFEP.Number();
   sumy.KosztyPracowniczeFirmy = sumy.SkladkiZakladuRazem + s.SumaBrutto.Number();
+  if (podglad)
+    return;
   s.PodatekOdZasilkowListy = ZaokraglijDoGroszy(
       platform::Val(Stawka1) * ZaokraglijDoZlotych(s.SumaChoroboweIMacierzynski) / 100);
+}
+
+std::string ProcentStawki(double stawka) {
+  return platform::Format(BezResztyBinarnej(stawka * 100), "##0.00");
 }
 
 void DrukujPodsumowanieListy(platform::PrintSurface& wydruk, const std::string& margines,

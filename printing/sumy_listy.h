@@ -14,6 +14,7 @@
 namespace trelvin {
 
 struct SumyListy {
+  OdmianaListy odmiana = OdmianaListy::kWydruk;
   RekordSumListy rekord;       // the values of the sums file
   double PodstawaFPListy = 0;  // the Labour Fund base
   double PodstawaFGSPListy = 0;
@@ -22,17 +23,26 @@ struct SumyListy {
   double KosztyPracowniczeFirmy = 0;
 };
 
-// Totals before the first record: the person count and the single totals 0, the
-// totals that only a record makes a number empty.
-SumyListy NoweSumyListy();
+// Totals before the first record. For the printout the person count and the
+// single totals are 0 and the totals that only a record makes a number empty;
+// for the preview every total is empty but the base pay, contribution base and
+// gross pay, which are 0.
+SumyListy NoweSumyListy(OdmianaListy odmiana);
 
-// Adds one employee's card record and values.
+// Adds one employee's card record and values. The preview adds the benefits'
+// tax and cash payment as the card holds them, for every employee.
 void DodajDoSum(SumyListy& sumy, const RekordKarty& karta, const WartosciOsoby& wartosci);
 
-// Works out the employer's contributions, their total and the personnel cost,
-// and the tax on the list's benefits. No Labour Fund contribution is due when
-// `grupaOstatniej`, the group of the last record read, is "u" in any case.
-void WyliczSkladkiZakladu(SumyListy& sumy, const std::string& grupaOstatniej);
+// Works out the employer's contributions, their total and the personnel cost.
+// No Labour Fund contribution is due when `grupa` is "u" in any case: for the
+// printout the group of the last record read, when the printout also works out
+// the tax on the list's benefits; for the preview the chosen list's group, which
+// frees it from the FGSP contribution too.
+void WyliczSkladkiZakladu(SumyListy& sumy, const std::string& grupa);
+
+// A rate fraction as the contribution lines show it: a percent with two
+// decimals ("2,45").
+std::string ProcentStawki(double stawka);
 
 // The summary block under the employees' lines, then the employer's
 // contributions with their rates and bases, each line after `margines`.

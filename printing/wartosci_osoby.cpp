@@ -19,8 +19,9 @@ double RazemPotracen(const RekordKarty& k) {
 }
 
 // The four sick periods counted by their code: "331" on one side, any other on
-// the other; a period without days counts on neither.
-void PoliczDniChorobowe(const RekordKarty& k, WartosciOsoby& w) {
+// the other; a period without days counts on neither, but for the preview's
+// period 1, whose days always count.
+void PoliczDniChorobowe(const RekordKarty& k, OdmianaListy odmiana, WartosciOsoby& w) {
   const struct {
     double dni;
     std::string kod;
@@ -30,8 +31,10 @@ void PoliczDniChorobowe(const RekordKarty& k, WartosciOsoby& w) {
       {k.Liczbadni3.Number(), k.KodPrzerwy3.Text()},
       {k.Liczbadni4.Number(), k.KodPrzerwy4.Text()},
   };
+  const bool pierwszyZawsze = odmiana == OdmianaListy::kPodglad;
   for (const auto& okres : okresy) {
-    if (okres.dni <= 0)
+    const bool liczony = okres.dni > 0 || (pierwszyZawsze && &okres == &okresy[0]);
+    if (!liczony)
       continue;
     if (okres.kod == kKodNieplatny) {
       w.DniChorobowe331 += okres.dni;
@@ -68,7 +71,7 @@ void WyliczZasilkiZUS(const RekordKarty& k, WartosciOsoby& w) {
 
 }  // namespace
 
-WartosciOsoby WyliczWartosciOsoby(const RekordKarty& k) {
+WartosciOsoby WyliczWartosciOsoby(const RekordKarty& k, OdmianaListy odmiana) {
   WartosciOsoby w;
   w.RazemPotracen = RazemPotracen(k);
   w.Brutto = ZaokraglijDoGroszy(k.Brutto);
@@ -76,11 +79,13 @@ WartosciOsoby WyliczWartosciOsoby(const RekordKarty& k) {
   w.Zasilki = k.ZasilekZUS.Number() + k.Rodzinny.Number() + k.Pielegnacyjny.Number();
   w.NettoZZasilkami = w.PoPotraceniach + w.Zasilki;
   w.ROR = std::min(k.ROR, w.NettoZZasilkami - k.Potracenie3);
-  PoliczDniChorobowe(k, w);
+  PoliczDniChorobowe(k, odmiana, w);
   w.DniNieobecnosci = platform::Val(k.Pole102.Text()) + platform::Val(k.Pole108.Text()) +
                       platform::Val(k.Pole112.Text());
   w.RazemSkladek = k.SkladkaEmerytalna + k.SkladkaRentowa + k.SkladkaChorobowa;
-  w.Urlopowe = ZaokraglijDoGroszy(k.UrlopStawka * k.UrlopDni);
+  w.Urlopowe = k.UrlopStawka * k.UrlopDni;
+  if (odmiana == OdmianaListy::kWydruk)
+    w.Urlopowe = ZaokraglijDoGroszy(w.Urlopowe);
   w.UlamekEtatu = UlamekEtatu(k.Etat);
   WyliczZasilkiZUS(k, w);
   return w;

@@ -10,6 +10,10 @@
 
 namespace trelvin {
 
+// Whom a payroll list's values and lines are for: the printed list (and its
+// slips) or the on-screen preview, which reads a few values differently.
+enum class OdmianaListy { kWydruk, kPodglad };
+
 struct WartosciOsoby {
   double RazemPotracen = 0;     // every deduction but Potracenie3
   double Brutto = 0;            // the card's gross pay rounded to grosze
@@ -23,7 +27,7 @@ struct WartosciOsoby {
   std::string KodChorobowy331;
   double DniNieobecnosci = 0;  // days of the three unpaid periods
   double RazemSkladek = 0;     // the employee's pension, disability and sickness contributions
-  double Urlopowe = 0;         // holiday pay recomputed from its rate and days
+  double Urlopowe = 0;  // holiday pay recomputed from its rate and days; rounded for the printout
   std::optional<double> UlamekEtatu;  // the working-time fraction, when its denominator is above 0
 
   // Recomputed only for an employee with maternity or sick benefit paid on behalf
@@ -33,6 +37,8 @@ struct WartosciOsoby {
   double ZasilkiDoWyplaty = 0;
 };
 
-WartosciOsoby WyliczWartosciOsoby(const RekordKarty& karta);
+// The preview counts sick period 1 whatever its days (a day count read from the
+// card is never empty) and keeps the holiday pay unrounded.
+WartosciOsoby WyliczWartosciOsoby(const RekordKarty& karta, OdmianaListy odmiana);
 
 }  // namespace trelvin

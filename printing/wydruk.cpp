@@ -19,9 +19,8 @@ namespace {
 
 namespace mb = platform::mb;
 
-void PokazZlaDate() {
-  platform::MsgBox("Zle wpisana data!", mb::kYesNo + mb::kInformation,
-                   "Podaj date w formacie RRMM ");
+void PokazZlaDate(const std::string& tytul) {
+  platform::MsgBox("Zle wpisana data!", mb::kYesNo + mb::kInformation, tytul);
 }
 
 // Whether the typed period has the form "rrmm" whose month is not above 12 and
@@ -42,10 +41,9 @@ bool SprawdzDrukarke() {
                           "Sprawdź Drukarkę") != platform::answer::kNo;
 }
 
-void UstalDate() {
+void ZapytajOOkres(const PytanieOOkres& pytanie) {
   for (;;) {
-    const std::string okres = platform::InputBox(
-        "Podaj date listy w formacie RRMM \r\nOk = Aktualna data ", " Wprowadź date listy  ");
+    const std::string okres = platform::InputBox(pytanie.tresc, pytanie.tytul, pytanie.domyslna);
     if (okres.empty())
       return;
     try {
@@ -54,11 +52,21 @@ void UstalDate() {
         return;
       }
     } catch (const platform::RuntimeError&) {
-      PokazZlaDate();
-      return;
+      PokazZlaDate(pytanie.tytulBledu);
+      if (pytanie.miesiacBezLiczbyKonczy)
+        return;
+      continue;
     }
-    PokazZlaDate();
+    PokazZlaDate(pytanie.tytulBledu);
   }
+}
+
+void UstalDate() {
+  ZapytajOOkres({.tresc = "Podaj date listy w formacie RRMM \r\nOk = Aktualna data ",
+                 .tytul = " Wprowadź date listy  ",
+                 .domyslna = "",
+                 .tytulBledu = "Podaj date w formacie RRMM ",
+                 .miesiacBezLiczbyKonczy = true});
 }
 
 void DrukujPoczatek(platform::PrintSurface& wydruk) {

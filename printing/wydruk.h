@@ -18,11 +18,25 @@ namespace trelvin {
 // answer, then asks whether the printer is ready. True unless the user answers No.
 bool SprawdzDrukarke();
 
-// Asks for a period "rrmm" and keeps a valid one in OkresListy; an empty answer
+// A question for a period "rrmm": the input box's prompt, title and default
+// answer, the title of the "Zle wpisana data!" box, and whether a month that is
+// no number ends the question (or is refused like any wrong form).
+struct PytanieOOkres {
+  std::string tresc;
+  std::string tytul;
+  std::string domyslna;
+  std::string tytulBledu;
+  bool miesiacBezLiczbyKonczy = false;
+};
+
+// Asks the question and keeps a valid answer in OkresListy; an empty answer
 // keeps the period in force. A text that is not four characters, not a plain name
-// (it becomes part of file names), a month above 12 or a year below "02" is
-// refused and asked again; a month that is no number ends the prompt with the
-// period unchanged.
+// (it may become part of file names), a month above 12 or a year below "02" is
+// refused and asked again.
+void ZapytajOOkres(const PytanieOOkres& pytanie);
+
+// The period question of the printouts that ask for their month; a month that is
+// no number ends it with the period unchanged.
 void UstalDate();
 
 // The common heading: an empty line, the table font, an empty line, and the line

@@ -31,20 +31,29 @@ enum Krok {
   kKrokKoncowka = 7,
 };
 
-const char kLiniaPodwojna[] =
+}  // namespace
+
+const char kLiniaPodwojnaZasilkow[] =
     "|====|======================|==========|=========|=========|=========|============|"
     "==========|===========|============================|";
-const char kLiniaPojedyncza[] =
+const char kLiniaPojedynczaZasilkow[] =
     "|----|----------------------|----------|---------|---------|---------|------------|"
     "----------|-----------|----------------------------|";
-const char* const kTytulyKolumn[] = {
-    "|NR.I| NAZWISKO             |Zasiek ZUS|Sklad.Zus|Macierzys|Sklad.Zus|  Razem     |"
-    "Potracenia| Do wyplaty|   Data i pokwitowanie      |",
-    "|PRAC| i imie               |Ilosc  Dni|Emerytaln|Ilosc.Dni|Emerytaln|KwotaZasilku|"
-    " z listy  | w kasie   |    odbioru /podpis/        |",
-    "|    |                      |Kwota.Zasi| Rentowe |Kwota Zas| Rentowe |Ulga podatk.|"
-    "Podatek   | na ROR    |    lub konto - ROR         |",
-};
+
+std::array<std::string, 3> TytulyKolumnZasilkow(OdmianaListy odmiana) {
+  return {
+      "|NR.I| NAZWISKO             |Zasiek ZUS|Sklad.Zus|Macierzys|Sklad.Zus|  Razem     |"
+      "Potracenia| Do wyplaty|   Data i pokwitowanie      |",
+      "|PRAC| i imie               |Ilosc  Dni|Emerytaln|Ilosc.Dni|Emerytaln|KwotaZasilku|"
+      " z listy  | w kasie   |    odbioru /podpis/        |",
+      std::string("|    |                      |Kwota.Zasi| Rentowe |Kwota Zas| Rentowe |") +
+          (odmiana == OdmianaListy::kPodglad ? "Ulga Podatko" : "Ulga podatk.") +
+          "|Podatek   | na ROR    |    lub konto - ROR         |",
+  };
+}
+
+namespace {
+
 const char kNumeryKolumn[] =
     "| 1  |          2           |     3    |    4    |    5    |      6  |      7     |"
     "     8    |     9     |            10              |";
@@ -75,25 +84,10 @@ void DrukujGlowe(platform::PrintSurface& wydruk) {
   wydruk.Print("");
   UstawCzcionkeWydruku(wydruk);
   wydruk.Print();
+  const std::array<std::string, 3> tytuly = TytulyKolumnZasilkow(OdmianaListy::kWydruk);
   DrukujWiersze(wydruk, MarginesWydruku,
-                {TytulWydrukuZasilkow(), kLiniaPodwojna, kTytulyKolumn[0], kTytulyKolumn[1],
-                 kTytulyKolumn[2], kLiniaPojedyncza, kNumeryKolumn, kLiniaPodwojna});
-}
-
-void DrukujWpisy(platform::PrintSurface& wydruk, platform::RecordReader& karty) {
-  SumyZasilkow sumy;
-  for (int numer = 1; !karty.Eof(); ++numer) {
-    const RekordKarty karta = CzytajRekordKarty(karty);
-    WpiszDoBufora(karta);
-    if (!MaZasilki(karta))
-      continue;
-    const WpisZasilkow wpis = WpisZKarty(karta);
-    const std::array<std::string, 2> linie = LinieWpisu(numer, wpis);
-    DrukujWiersze(wydruk, MarginesWydruku, {linie[0], linie[1], kLiniaPojedyncza});
-    sumy.Dodaj(wpis);
-  }
-  const std::array<std::string, 2> razem = LinieRazem(sumy);
-  DrukujWiersze(wydruk, MarginesWydruku, {razem[0], razem[1], kLiniaPodwojna});
+                {TytulWydrukuZasilkow(), kLiniaPodwojnaZasilkow, tytuly[0], tytuly[1], tytuly[2],
+                 kLiniaPojedynczaZasilkow, kNumeryKolumn, kLiniaPodwojnaZasilkow});
 }
 
 }  // namespace
@@ -137,8 +131,9 @@ void SumyZasilkow::Dodaj(const WpisZasilkow& wpis) {
   naROR += wpis.naROR;
 }
 
-std::array<std::string, 2> LinieWpisu(int numer, const WpisZasilkow& wpis) {
+std::array<std::string, 2> LinieWpisu(int numer, const WpisZasilkow& wpis, OdmianaListy odmiana) {
   const bool przelew = wpis.naROR != 0;
+  const bool konto = odmiana == OdmianaListy::kPodglad ? !wpis.numerKonta.empty() : przelew;
   std::string pierwsza =
       "|" + platform::Format(std::to_string(numer), "!@@@") + " | " +
       platform::PadRight(wpis.nazwisko, 21) + KomorkaKwoty(wpis.dniZasilkuZUS, 10) + kKolumna4 +
@@ -146,12 +141,12 @@ std::array<std::string, 2> LinieWpisu(int numer, const WpisZasilkow& wpis) {
       KomorkaSzeroka(wpis.choroboweZUS + wpis.macierzynski) + KomorkaKwoty(wpis.niedobor, 10) +
       KomorkaWyplaty(wpis.doWyplaty, "|        - ") +
       (przelew ? " |  Przelew na konto ROR     " : "|" + platform::Space(27)) + " |";
-  std::string druga =
-      "|    | " + platform::PadRight(wpis.imie, 21) + KomorkaKwoty(wpis.choroboweZUS, 10) +
-      kKolumna4 + KomorkaKwoty(wpis.macierzynski, 9) + KomorkaKwoty(wpis.skladkaRentowa, 9) +
-      KomorkaSzeroka(wpis.ulgaNiewykorzystana) + KomorkaKwoty(wpis.podatek, 10) +
-      KomorkaKwoty(wpis.naROR, 10) + " |" +
-      (przelew ? platform::PadRight(wpis.numerKonta, 28) : platform::Space(28)) + "|";
+  std::string druga = "|    | " + platform::PadRight(wpis.imie, 21) +
+                      KomorkaKwoty(wpis.choroboweZUS, 10) + kKolumna4 +
+                      KomorkaKwoty(wpis.macierzynski, 9) + KomorkaKwoty(wpis.skladkaRentowa, 9) +
+                      KomorkaSzeroka(wpis.ulgaNiewykorzystana) + KomorkaKwoty(wpis.podatek, 10) +
+                      KomorkaKwoty(wpis.naROR, 10) + " |" +
+                      (konto ? platform::PadRight(wpis.numerKonta, 28) : platform::Space(28)) + "|";
   return {pierwsza, druga};
 }
 
@@ -170,6 +165,27 @@ std::array<std::string, 2> LinieRazem(const SumyZasilkow& sumy) {
   return {pierwsza, druga};
 }
 
+std::vector<std::string> WierszeWpisowZasilkow(platform::RecordReader& karty,
+                                               OdmianaListy odmiana) {
+  std::vector<std::string> wiersze;
+  SumyZasilkow sumy;
+  for (int numer = 1; !karty.Eof(); ++numer) {
+    const RekordKarty karta = CzytajRekordKarty(karty);
+    WpiszDoBufora(karta);
+    if (!MaZasilki(karta))
+      continue;
+    const WpisZasilkow wpis = WpisZKarty(karta);
+    const std::array<std::string, 2> linie = LinieWpisu(numer, wpis, odmiana);
+    wiersze.insert(wiersze.end(), {linie[0], linie[1], kLiniaPojedynczaZasilkow});
+    sumy.Dodaj(wpis);
+  }
+  if (odmiana == OdmianaListy::kPodglad)
+    wiersze.push_back(kLiniaPodwojnaZasilkow);
+  const std::array<std::string, 2> razem = LinieRazem(sumy);
+  wiersze.insert(wiersze.end(), {razem[0], razem[1]});
+  return wiersze;
+}
+
 void DrukujZasilkiZUS() {
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokKartoteka;
@@ -182,7 +198,8 @@ void DrukujZasilkiZUS() {
     krok = kKrokTytul;
     DrukujGlowe(wydruk);
     krok = kKrokWpisy;
-    DrukujWpisy(wydruk, *karty);
+    DrukujWiersze(wydruk, MarginesWydruku, WierszeWpisowZasilkow(*karty, OdmianaListy::kWydruk));
+    DrukujWiersze(wydruk, MarginesWydruku, {kLiniaPodwojnaZasilkow});
     krok = kKrokKoncowka;
     wydruk.Print(" ");
     wydruk.Print();

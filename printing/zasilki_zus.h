@@ -6,7 +6,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "platform/record_file.h"
+#include "printing/wartosci_osoby.h"
 #include "records/rekord_karty.h"
 
 namespace trelvin {
@@ -55,13 +58,28 @@ struct SumyZasilkow {
   void Dodaj(const WpisZasilkow& wpis);
 };
 
+// The table's heavy and light ruled lines.
+extern const char kLiniaPodwojnaZasilkow[];
+extern const char kLiniaPojedynczaZasilkow[];
+
+// The three column-title lines; the preview titles column 7 "Ulga Podatko".
+std::array<std::string, 3> TytulyKolumnZasilkow(OdmianaListy odmiana);
+
 // The two table lines of an entry without the margin: the record's number in the
 // card file, the surname and the day counts, benefits and contributions, the
-// transfer place; then the first name and the second line's amounts.
-std::array<std::string, 2> LinieWpisu(int numer, const WpisZasilkow& wpis);
+// transfer place; then the first name and the second line's amounts. The
+// account number closes line 2 when the benefits go to it, and in the preview
+// whenever the card has one.
+std::array<std::string, 2> LinieWpisu(int numer, const WpisZasilkow& wpis, OdmianaListy odmiana);
 
 // The two totals lines "R A Z E M" without the margin.
 std::array<std::string, 2> LinieRazem(const SumyZasilkow& sumy);
+
+// The table's body from the card file: every record with benefits as its two
+// lines and the light ruled line, numbered by its place in the file, then the
+// two totals lines, in the preview after a heavy ruled line. The shared record
+// buffer keeps the last record read.
+std::vector<std::string> WierszeWpisowZasilkow(platform::RecordReader& karty, OdmianaListy odmiana);
 
 // The printout of the current list's month on the program's printer, after the
 // printer question was answered yes: the title, the column titles, an entry for

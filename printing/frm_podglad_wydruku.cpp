@@ -1,0 +1,120 @@
+// The print preview window: its controls, the period question at loading, and
+// the buttons that build the preview, print the list, make the banknote
+// specification and close the window.
+#include "printing/frm_podglad_wydruku.h"
+
+#include <string>
+
+#include "common/global_state.h"
+#include "common/okna.h"
+#include "common/warianty.h"
+#include "common/wydruki.h"
+#include "platform/text.h"
+#include "printing/podglad_listy.h"
+#include "printing/specyfikacja_banknotow.h"
+#include "printing/wydruk.h"
+
+namespace trelvin {
+namespace {
+
+// The lists' sizes in twips: 131 characters of the 9-point fixed-pitch font and
+// the scroll bar side by side; the title and six headings above, a screenful of
+// the body below.
+constexpr double kSzerokoscList = 16500;
+constexpr double kWysokoscNaglowkow = 2100;
+constexpr double kWysokoscTresci = 6300;
+
+}  // namespace
+
+FrmPodgladWydruku::FrmPodgladWydruku() : Form("frmPodgladWydruku") {
+  SetCaption("Podglad Wydruku");
+  for (platform::ListBox* lista : {&LstNagloweklisty, &lstPodlgladListy}) {
+    lista->SetFontName("Courier New");
+    lista->SetFontSize(9);
+    lista->SetFontBold(true);
+  }
+  LstNagloweklisty.Move(0, 0, kSzerokoscList, kWysokoscNaglowkow);
+  lstPodlgladListy.Move(0, 0, kSzerokoscList, kWysokoscTresci);
+  CmdSpecyfikacja.SetCaption("&Specyfikacja banknotów");
+  cmdPrzegladaj.SetCaption("&Przegladaj listę");
+  cmdDrukListy.SetCaption("&Drukuj listę");
+  cmdKoniec.SetCaption("&Koniec");
+
+  AddRow({&LstNagloweklisty});
+  AddRow({&lstPodlgladListy});
+  AddRow({&CmdSpecyfikacja, &cmdPrzegladaj, &cmdDrukListy, &cmdKoniec});
+
+  CmdSpecyfikacja.Click.Connect([this] { CmdSpecyfikacja_Click(); });
+  cmdPrzegladaj.Click.Connect([this] { cmdPrzegladaj_Click(); });
+  cmdDrukListy.Click.Connect([this] { cmdDrukListy_Click(); });
+  cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+}
+
+// The period typed here shows only in the title line; the body is always that
+// of the list date's month.
+void FrmPodgladWydruku::Form_Load() {
+  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+  ZapytajOOkres({.tresc = " Wprowadź date listy ! w formacie RRmm ",
+                 .tytul = "Podaj date listy w formacie RRmm    Ok = Aktualna data ",
+                 .domyslna = OkresListy,
+                 .tytulBledu = "Podaj date w formacie RRmm ",
+                 .miesiacBezLiczbyKonczy = false});
+}
+
+void FrmPodgladWydruku::CmdSpecyfikacja_Click() {
+  WykonajSpecyfikacjeBanknotow();
+}
+
+// Each press adds a complete preview under what the lists hold.
+void FrmPodgladWydruku::cmdPrzegladaj_Click() {
+  LiniaPojedyncza = "|" + platform::String(128, "-") + "|";
+  LiniaPodwojna = "|" + platform::String(128, "=") + "|";
+  DodajTytulListy();
+  DodajNaglowkiKolumn();
+  BudujPodgladListy(lstPodlgladListy);
+}
+
+void FrmPodgladWydruku::cmdDrukListy_Click() {
+  DrukujListePlacPoPytaniu();
+}
+
+void FrmPodgladWydruku::cmdKoniec_Click() {
+  Hide();
+  Unload();
+}
+
+void FrmPodgladWydruku::DodajTytulListy() {
+  LstNagloweklisty.AddItem("                   LISTA PLAC nr " + NumerListy + " za miesiac " +
+                           platform::Right(OkresListy, 2) + " 20" + platform::Left(OkresListy, 2) +
+                           " " + NazwaListy);
+}
+
+// Heading line k names the columns of an employee's line k - 1; line 1 groups them.
+void FrmPodgladWydruku::DodajNaglowkiKolumn() {
+  const bool wychowa = WariantPlatnika(kWariantWychowawstwo, NipPlatnika);
+  for (const std::string& wiersz : {
+           LiniaPodwojna,
+           std::string("|Il.Dni| Kwoty  |  PLACA  |  D O D A T K I |  PLACA  |"
+                       "   P  O  T  R  A  C  E  N  I  A   |Placa    | R A Z E M|"
+                       "Lp.  IMIE          |"),
+           std::string("|ZasZUS|ChoroZUS|ZASADNI. |Stazowy |") + (wychowa ? "Wychowa" : "Nadlicz") +
+               "|PodsPodat|Skl.Emer|KZPrata |Potrac1|PodatBru|Po potrac| Netto    |"
+               "  Nazwisko         |",
+           std::string("|CHorob|ChorPłat|Dod.Funk.|Wiejski |Trudnos|PodstKasy|Skl.Rent|"
+                       "KZPskład|Potrac2|FundZdr.|Pielegnac|Potraceni2|Nr.KontaOszRozlicze|"),
+           std::string("|Urlopu|Urlopowe|Nagroda  |Specjal.|DodMies|PodstZUS |Skl.Chor."
+                       "  ZFM   |Potr.In|Skl.ZdIn|Zas.Rodzi|Na Rach.OR|PokwitowanieOdbioru|"),
+           std::string("|Nieobe|StawkaUr|Premia   |Motywacy|Ekwiwal| Brutto  |RazemSkl|"
+                       "Ubezpiec|       |PodatNet|Zasil.ZUS|DoWypłaty |                   |"),
+           std::string("|Etat  |StawkaCh|DodaPotro|Szkodliw| Nocny |UlgaPodat|KosztUzy|"
+                       "Zwiazek |Solidar|RazemPot|    -    | Numer konta ROR              |"),
+       }) {
+    LstNagloweklisty.AddItem(wiersz);
+  }
+}
+
+void PokazPodgladWydruku() {
+  frmPodgladWydruku.Show();
+}
+
+}  // namespace trelvin

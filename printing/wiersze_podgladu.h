@@ -1,0 +1,28 @@
+// The lines of the on-screen payroll list: an employee's five lines, the five
+// summary lines and the employer's contributions, 131 characters a table line,
+// narrower than the printed list and without its margin.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "printing/sumy_listy.h"
+#include "printing/wartosci_osoby.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_sum_listy.h"
+
+namespace trelvin {
+
+// The employee's five lines; `lp` is the running number. `wartosci` are the
+// preview's values of the card.
+std::vector<std::string> WierszeOsobyPodgladu(int lp, const RekordKarty& karta,
+                                              const WartosciOsoby& wartosci);
+
+// The five summary lines of the list's totals, the last with the person count.
+std::vector<std::string> PodsumowaniePodgladu(const RekordSumListy& sumy);
+
+// The employer's contributions with their rates and bases, two lines of a blank
+// and the employer's personnel cost; the contributions worked out before.
+std::vector<std::string> SkladkiZakladuPodgladu(const SumyListy& sumy);
+
+}  // namespace trelvin
