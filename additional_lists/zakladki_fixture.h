@@ -3,6 +3,7 @@
 // example, and the list files of the list's period (March 2009).
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class ZakladkiTest : public FrmListaTest {
     FrmListaTest::SetUp();
     ZapiszStawki({StawkiRoku("2009", "19")});
     Stawka1 = "19";  // as the window's load reads it, for lines made before it opens
+    for (const char* lista : {"Godziny", "Dodatki", "Trzynastki", "Jubileu", "Urlopy"})
+      std::filesystem::create_directories(folder.Path() / "ORVETA" / lista);
     kowalski = Osoba("KOWALSKI", "JAN", "85121512345", 1);
     kowalski.Grupa = "n";
     kowalski.Etat = "  1  1";
