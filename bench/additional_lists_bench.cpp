@@ -19,8 +19,6 @@
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
-#include "testkit/rekordy_testowe.h"
-#include "testkit/reset_state.h"
 
 namespace {
 
@@ -40,7 +38,7 @@ class FolderListy {
     if (mkdtemp(wzor.data()) == nullptr)
       throw std::runtime_error("cannot make a temporary folder");
     sciezka_ = wzor;
-    testkit::ResetState();
+    stan = {};
     for (const char* folder : {"ORVETA/person", "ORVETA/bazy", "ORVETA/Godziny"})
       fs::create_directories(sciezka_ / folder);
     SciezkaDanych = sciezka_.string();
@@ -50,7 +48,8 @@ class FolderListy {
     RekordStawek stawki;
     stawki.Rok = "2009";
     stawki.Stawka1 = "18";
-    testkit::ZapiszStawki(SciezkaDanych, {stawki});
+    fs::create_directories(sciezka_ / "dane");
+    ZalozPlikStawek(SciezkaPlikuStawek(), stawki);
     RekordListy lista;
     PolaZWpisu(lista, "Administracja", "B", "a", "A");
     lista.NumerRekordu = NumerListyTekst(1);
@@ -59,17 +58,31 @@ class FolderListy {
     std::vector<RekordOsoby> osoby;
     std::vector<RekordPlacy> place;
     for (int i = 0; i < pracownicy; ++i) {
-      osoby.push_back(testkit::Osoba("KOWALSKI", "JAN", PeselListy(i), i + 1));
-      osoby.back().Grupa = "n";
-      osoby.back().Etat = "  1  1";
-      place.push_back(testkit::Placa("KOWALSKI", "JAN", PeselListy(i), i + 1));
-      place.back().Zasadnicza = 3000;
+      RekordOsoby osoba = RekordZastepczyOsoby();
+      osoba.Nazwisko = "KOWALSKI";
+      osoba.Imie = "JAN";
+      osoba.Pesel = PeselListy(i);
+      osoba.KodUbezpieczenia = "011000";
+      osoba.StatusAktywnosci = 1;
+      osoba.NumerOsoby = i + 1;
+      osoba.Grupa = "n";
+      osoba.Etat = "  1  1";
+      osoby.push_back(osoba);
+      RekordPlacy placa = NowyRekordPlacy();
+      placa.Nazwisko = osoba.Nazwisko;
+      placa.Imie = osoba.Imie;
+      placa.Pesel = osoba.Pesel;
+      placa.KodUbezpieczenia = osoba.KodUbezpieczenia;
+      placa.Obywatelstwo = "POLSKIE";
+      placa.Zasadnicza = 3000;
+      place.push_back(placa);
     }
     ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, osoby);
     ZapiszPlikPlac(SciezkaPlikuPlac(), kTymczasowyPlac, place);
   }
   ~FolderListy() {
-    testkit::ResetState();
+    frmlista.Unload();
+    stan = {};
     std::error_code bezBledu;
     fs::remove_all(sciezka_, bezBledu);
   }
