@@ -84,9 +84,9 @@ void StronaGodzin::UlozWiersze() {
   f.AddRow({&podpis("Etat"), &txtEtatG, &podpis("Podstawa"), &TxtPodstawaG,
             &podpis("Trudnościowy % np.0.3"), &txtDtrudnosciowy});
   f.AddRow({&podpis("Ilość Godz   Stawka    Kwota")});
-  f.AddRow({&okno.Label3});
   for (std::size_t i = 0; i < 7; ++i)
-    f.AddRow({Godziny()[i], Stawki()[i], Kwoty()[i]});
+    FrameGodzin.AddRow({Godziny()[i], Stawki()[i], Kwoty()[i]});
+  f.AddRow({&okno.Label3, &FrameGodzin});
   f.AddRow({&podpis("Razem"), &LbRazemGodziny, &LbRazemKwotaG});
   f.AddRow({&podpis(" Podstawa ZUS"), &lbPodstawaZUSG, &Label39});
   f.AddRow({&podpis("Składka Rentowa"), &LbRentowaG, &podpis("Skladka Emerytalna"), &LbEmerytalnaG,

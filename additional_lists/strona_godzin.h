@@ -9,6 +9,7 @@
 #include "additional_lists/strona.h"
 #include "payroll/frm_lista.h"
 #include "platform/command_button.h"
+#include "platform/frame.h"
 #include "platform/label.h"
 #include "platform/text_box.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -34,6 +35,8 @@ class StronaGodzin {
       txtSta7{okno, "txtSta7"};
   platform::Label LbKw1{okno, "LbKw1"}, LbKw2{okno, "LbKw2"}, lbKw3{okno, "lbKw3"},
       lbKw4{okno, "lbKw4"}, lbKw5{okno, "lbKw5"}, lbKw6{okno, "lbKw6"}, lbKw7{okno, "lbKw7"};
+  // The seven rows of hours, rates and amounts, beside the kinds' titles.
+  platform::Frame FrameGodzin{okno, "FrameGodzin"};
   platform::Label LbRazemGodziny{okno, "LbRazemGodziny"};
   platform::Label LbRazemKwotaG{okno, "LbRazemKwotaG"};
   platform::Label lbPodstawaZUSG{okno, "lbPodstawaZUSG"};
