@@ -102,7 +102,7 @@ Frmlista::Frmlista() : Form("frmlista") {
   CmdPaski.Click.Connect([this] { CmdPaski_Click(); });
   CmdDruZasilkow.Click.Connect([this] { CmdDruZasilkow_Click(); });
   koniecH.Click.Connect([this] { koniecH_Click(); });
-  TabStrip1.Click.Connect([this] { zakladki_->PoKliknieciuZakladki(); });
+  TabStrip1.Click.Connect([this] { TabStrip1_Click(); });
 }
 
 // The list and slip buttons, the list preview and the hours preview wait for
@@ -197,6 +197,11 @@ void Frmlista::lstlista_Click() {
   KodUbezpieczeniaWybranejOsoby = platform::Right(linia, kSzerokoscKodu);
   NumerWybranejOsoby = static_cast<int>(platform::Val(platform::Left(linia, kSzerokoscNumeru)));
   zakladki_->PoWyborzeOsoby();
+}
+
+// The clicked tab's page shows the chosen employee's line.
+void Frmlista::TabStrip1_Click() {
+  zakladki_->PoKliknieciuZakladki();
 }
 
 // The card recognises a new employee by the surname "Nowe"; it closes this

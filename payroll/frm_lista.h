@@ -65,6 +65,7 @@ class Frmlista : public platform::Form {
 
  private:
   void lstlista_Click();
+  void TabStrip1_Click();
   void cmdDodajOsobe_Click();
   void cmdWybrane_Click();
   void cmdSortujZbior_Click();
