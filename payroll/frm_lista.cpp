@@ -78,6 +78,7 @@ Frmlista::Frmlista() : Form("frmlista") {
   ProgressBar1.SetVisible(false);
   UstawPrzyciski();
   UstawZakladki();
+  zakladki_ = UtworzZakladkiListDodatkowych(*this);
 
   AddRow({&lbOpisDaty, &lbDatalistyk});
   AddRow({&Lblista});
@@ -102,6 +103,7 @@ Frmlista::Frmlista() : Form("frmlista") {
   CmdDruZasilkow.Click.Connect([this] { CmdDruZasilkow_Click(); });
   cmdPodglad.Click.Connect([this] { cmdPodglad_Click(); });
   koniecH.Click.Connect([this] { koniecH_Click(); });
+  TabStrip1.Click.Connect([this] { TabStrip1_Click(); });
 }
 
 // The list and slip buttons, the list preview and the hours preview wait for
@@ -130,8 +132,8 @@ void Frmlista::UstawPrzyciski() {
   koniecH.SetCaption("  &Koniec");
 }
 
-// The five pages of the additional lists, one frame each; the pages' inputs and
-// their filling on a click belong to the additional lists.
+// The five pages of the additional lists, one frame each; the pages' controls,
+// their rows and their filling on a click belong to the additional lists.
 void Frmlista::UstawZakladki() {
   TabStrip1.AddTab("&Godziny", "Godziny Nadliczbowe");
   TabStrip1.AddTab("Dodatk&i", "Lista Dodatkowa");
@@ -144,8 +146,6 @@ void Frmlista::UstawZakladki() {
   Frame4.SetCaption("Jubileusze");
   Frame5.SetCaption("Świadczenia Urlopowe");
   cmdPodgladGodzin.SetCaption("&Przegladaj godziny");
-  Frame1.AddRow({&Label3});
-  Frame1.AddRow({&cmdPodgladGodzin});
 }
 
 // Reads what the list's work needs into the shared variables and lists every
@@ -185,7 +185,8 @@ void Frmlista::Form_Load() {
   }
 }
 
-// The chosen employee is read back from the line's fixed columns.
+// The chosen employee is read back from the line's fixed columns; the selected
+// page then shows his line.
 void Frmlista::lstlista_Click() {
   if (lstlista.ListIndex() < 0)
     return;
@@ -196,6 +197,12 @@ void Frmlista::lstlista_Click() {
   IdWybranejOsoby = platform::Trim(platform::Mid(linia, kPoczatekKlucza, kSzerokoscKlucza));
   KodUbezpieczeniaWybranejOsoby = platform::Right(linia, kSzerokoscKodu);
   NumerWybranejOsoby = static_cast<int>(platform::Val(platform::Left(linia, kSzerokoscNumeru)));
+  zakladki_->PoWyborzeOsoby();
+}
+
+// The clicked tab's page shows the chosen employee's line.
+void Frmlista::TabStrip1_Click() {
+  zakladki_->PoKliknieciuZakladki();
 }
 
 // The card recognises a new employee by the surname "Nowe"; it closes this

@@ -8,6 +8,9 @@
 // deletion of an employee).
 #pragma once
 
+#include <memory>
+
+#include "payroll/zakladki_list_dodatkowych.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
@@ -54,11 +57,15 @@ class Frmlista : public platform::Form {
   platform::Frame Frame4{*this, "Frame4"};
   platform::Frame Frame5{*this, "Frame5"};
 
+  // The pages' own controls and handlers (additional_lists/).
+  ZakladkiListDodatkowych& Zakladki() { return *zakladki_; }
+
  protected:
   void Form_Load() override;
 
  private:
   void lstlista_Click();
+  void TabStrip1_Click();
   void cmdDodajOsobe_Click();
   void cmdWybrane_Click();
   void cmdSortujZbior_Click();
@@ -77,6 +84,8 @@ class Frmlista : public platform::Form {
   void WczytajRejestrList();
   int WczytajOsoby();
   void ZglosBladWczytania(int numerBledu, int krok);
+
+  std::unique_ptr<ZakladkiListDodatkowych> zakladki_;
 };
 
 inline platform::FormInstance<Frmlista> frmlista;

@@ -1,12 +1,19 @@
 // The additional-list record: its 44 items listed once for the reader and the
-// writer, and the paths of the five kinds of list.
+// writer, the paths of the five kinds of list, the rewrite of one employee's
+// line and the creation of a list file from the list's pay file.
 #include "records/rekord_listy_dodatkowej.h"
 
+#include <map>
 #include <tuple>
 #include <utility>
 
+#include "common/global_state.h"
+#include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/plik_rekordow.h"
 
 namespace trelvin {
 namespace {
@@ -48,6 +55,53 @@ MiejsceListy Miejsce(RodzajListyDodatkowej rodzaj) {
   return {"Urlopy", "SwU"};
 }
 
+// The width of the key in the window's employee line, which the tabs compare.
+constexpr std::size_t kSzerokoscKlucza = 11;
+
+bool OkresZCyfr(const std::string& okres) {
+  return okres.size() == 4 && okres.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Items 9 and 11 are read into numbers by the computations: empty is 0.
+void ZerujPustePodatkowe(RekordListyDodatkowej& linia) {
+  for (platform::Variant* pole : {&linia.SkladkaZDRI, &linia.Podatek}) {
+    if (pole->IsEmpty())
+      *pole = 0.0;
+  }
+}
+
+// The first tax rate of the year as a fraction: a percentage above 1 is divided by 100.
+double PierwszaStawkaPodatku() {
+  const double stawka = platform::Val(Stawka1);
+  return stawka > 1 ? stawka / 100 : stawka;
+}
+
+// The person record the creation takes for a pay record: the same first name,
+// the PESEL without trailing blanks and the same insurance code.
+using ZnakOsoby = std::tuple<std::string, std::string, std::string>;
+
+ZnakOsoby ZnakPlacy(const RekordPlacy& placa) {
+  return {placa.Imie, platform::RTrim(placa.Pesel), placa.KodUbezpieczenia};
+}
+
+// The first person record of each mark, in file order.
+std::map<ZnakOsoby, const RekordOsoby*> PierwszeOsoby(const std::vector<RekordOsoby>& osoby) {
+  std::map<ZnakOsoby, const RekordOsoby*> pierwsze;
+  for (const RekordOsoby& osoba : osoby)
+    pierwsze.emplace(ZnakOsoby{osoba.Imie, osoba.Pesel, osoba.KodUbezpieczenia}, &osoba);
+  return pierwsze;
+}
+
+const RekordOsoby* OsobaPlacy(const std::map<ZnakOsoby, const RekordOsoby*>& pierwsze,
+                              const RekordPlacy& placa) {
+  const auto znaleziona = pierwsze.find(ZnakPlacy(placa));
+  return znaleziona == pierwsze.end() ? nullptr : znaleziona->second;
+}
+
+std::string KluczLinii(const RekordPlacy& placa) {
+  return platform::Left(KluczRekorduPlacy(placa, RegulaKlucza::kZeroLubPuste), kSzerokoscKlucza);
+}
+
 }  // namespace
 
 RekordListyDodatkowej CzytajRekordListyDodatkowej(platform::RecordReader& plik) {
@@ -71,11 +125,135 @@ std::vector<RekordListyDodatkowej> CzytajListeDodatkowa(const std::string& sciez
 
 std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const std::string& skrotListy,
                                    const std::string& okres) {
+  SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(skrotListy) && OkresZCyfr(okres));
   const MiejsceListy miejsce = Miejsce(rodzaj);
   const std::string okresPliku =
       rodzaj == RodzajListyDodatkowej::kTrzynastki ? platform::Left(okres, 2) : okres;
   return FolderPlatnika() + "\\" + miejsce.folder + "\\" + skrotListy + miejsce.znak + okresPliku +
          ".dta";
+}
+
+std::string SciezkaListyOkresu(RodzajListyDodatkowej rodzaj) {
+  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+  return SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresListy);
+}
+
+std::string NazwaTymczasowaListy(RodzajListyDodatkowej rodzaj) {
+  switch (rodzaj) {
+    case RodzajListyDodatkowej::kDodatki:
+      return "ListaD.ttt";
+    case RodzajListyDodatkowej::kUrlopy:
+      return "ListaU.ttt";
+    default:
+      return "ListaT.ttt";
+  }
+}
+
+std::optional<RekordListyDodatkowej> ZnajdzLinieListy(const std::string& sciezka,
+                                                      const std::string& klucz) {
+  std::optional<RekordListyDodatkowej> ostatnia;
+  for (RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka)) {
+    if (linia.Pesel.Text() == klucz)
+      ostatnia = std::move(linia);
+  }
+  return ostatnia;
+}
+
+void PrzepiszListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
+                            const ZmianaListy& zmiana) {
+  bool znaleziona = false;
+  const auto zapisywana = [&](RekordListyDodatkowej& linia, bool zmieniana) {
+    ZerujPustePodatkowe(linia);
+    if (zmieniana)
+      zmiana.zmien(linia);
+    if (zmiana.kazdaLinia)
+      zmiana.kazdaLinia(linia);
+  };
+  Przepisanie<RekordListyDodatkowej> przepisanie;
+  przepisanie.naRekord = [&](RekordListyDodatkowej& linia, int) {
+    const bool tejOsoby = linia.Pesel.Text() == zmiana.klucz;
+    znaleziona = znaleziona || tejOsoby;
+    zapisywana(linia, tejOsoby);
+    return Los::kZapisz;
+  };
+  przepisanie.naKoncu = [&] {
+    std::vector<RekordListyDodatkowej> dopisane;
+    if (!znaleziona && zmiana.nowaLinia) {
+      dopisane.push_back(zmiana.nowaLinia());
+      zapisywana(dopisane.back(), true);
+    }
+    return dopisane;
+  };
+  PrzepiszPlik<RekordListyDodatkowej>(sciezka, SciezkaObok(sciezka, NazwaTymczasowaListy(rodzaj)),
+                                      CzytajRekordListyDodatkowej, ZapiszRekordListyDodatkowej,
+                                      przepisanie);
+}
+
+RekordListyDodatkowej LiniaZRekorduPlacy(RodzajListyDodatkowej rodzaj, const RekordPlacy& placa,
+                                         const RekordOsoby* osoba) {
+  const bool zPodstawa = rodzaj == RodzajListyDodatkowej::kGodziny ||
+                         rodzaj == RodzajListyDodatkowej::kDodatki ||
+                         rodzaj == RodzajListyDodatkowej::kTrzynastki;
+  RekordListyDodatkowej linia;
+  linia.Nazwisko = placa.Nazwisko;
+  linia.Imie = placa.Imie;
+  linia.Pesel = KluczLinii(placa);
+  linia.KodUbezpieczenia = placa.KodUbezpieczenia;
+  linia.Podstawa = zPodstawa ? placa.Zasadnicza : 0.0;
+  linia.SkladkaZDRI = 0.0;
+  linia.StawkaPodatku = PierwszaStawkaPodatku();
+  linia.NumerKontaROR = placa.NumerKontaROR.Text();
+  linia.NaKontoROR = rodzaj == RodzajListyDodatkowej::kGodziny ? placa.RORZGodzinNadliczbowych
+                                                               : placa.RORZListDodatkowych;
+  if (osoba != nullptr) {
+    linia.BruttoOd01 = placa.BruttoOd01;
+    linia.EtatG = osoba->Etat;
+  }
+  for (platform::Variant* kwota : {&linia.Kwota1, &linia.Kwota2, &linia.Kwota3, &linia.Kwota4,
+                                   &linia.Kwota5, &linia.Kwota6, &linia.Kwota7, &linia.RazemKwota})
+    *kwota = 0.0;
+  linia.Trudnosciowy = placa.Trudnosciowy;
+  return linia;
+}
+
+RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const std::string& nazwisko,
+                                     const std::string& imie, const std::string& klucz,
+                                     const std::string& kod) {
+  RekordListyDodatkowej linia;
+  try {
+    for (const RekordPlacy& placa : CzytajPlace(SciezkaPlikuPlac())) {
+      if (KluczLinii(placa) != klucz)
+        continue;
+      std::vector<RekordOsoby> osoby;
+      try {
+        osoby = CzytajOsoby(SciezkaPlikuOsob(), RegulaKlucza::kZeroLubPuste);
+      } catch (const platform::RuntimeError&) {
+      }
+      linia = LiniaZRekorduPlacy(rodzaj, placa, OsobaPlacy(PierwszeOsoby(osoby), placa));
+      break;
+    }
+  } catch (const platform::RuntimeError&) {
+  }
+  linia.Nazwisko = nazwisko;
+  linia.Imie = imie;
+  linia.Pesel = klucz;
+  linia.KodUbezpieczenia = kod;
+  return linia;
+}
+
+void UtworzListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka) {
+  SciezkaPlac = SciezkaPlikuPlac();
+  const std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlac);
+  SciezkaOsob = SciezkaPlikuOsob();
+  const std::vector<RekordOsoby> osoby = CzytajOsoby(SciezkaOsob, RegulaKlucza::kZeroLubPuste);
+  const std::map<ZnakOsoby, const RekordOsoby*> pierwsze = PierwszeOsoby(osoby);
+  std::vector<RekordListyDodatkowej> linie;
+  linie.reserve(place.size());
+  for (const RekordPlacy& placa : place)
+    linie.push_back(LiniaZRekorduPlacy(rodzaj, placa, OsobaPlacy(pierwsze, placa)));
+  ZapiszPlikRekordow<RekordListyDodatkowej>(sciezka,
+                                            SciezkaObok(sciezka, NazwaTymczasowaListy(rodzaj)),
+                                            ZapiszRekordListyDodatkowej, linie);
 }
 
 }  // namespace trelvin

@@ -5,11 +5,15 @@
 // carries the items it does not change back unchanged.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/record_file.h"
 #include "platform/variant.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
 
 namespace trelvin {
 
@@ -80,8 +84,63 @@ enum class RodzajListyDodatkowej { kGodziny, kDodatki, kTrzynastki, kJubileusze,
 // <SciezkaDanych>\<SkrotPlatnika>\<folder>\<skrotListy><mark><period>.dta: the
 // folders and marks Godziny "God", Dodatki "Dod", Trzynastki "Trz", Jubileu
 // "Jub" and Urlopy "SwU". The period is `okres` ("rrmm"); the 13th salary has
-// one file a year, named by the first two characters of `okres`.
+// one file a year, named by the first two characters of `okres`. The payer's and
+// the list's short names must be plain names and the period four digits: error
+// 52 otherwise, so that no path leaves the payer's folder.
 std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const std::string& skrotListy,
                                    const std::string& okres);
+
+// The list file of the kind for the current list and OkresListy, which is first
+// set from DataListy.
+std::string SciezkaListyOkresu(RodzajListyDodatkowej rodzaj);
+
+// The name of the temporary file of a rewrite, in the list's own folder:
+// "ListaD.ttt" for additional payments, "ListaU.ttt" for holiday benefits,
+// "ListaT.ttt" for the other three.
+std::string NazwaTymczasowaListy(RodzajListyDodatkowej rodzaj);
+
+// The last line of the file whose item 3 is `klucz` (exact text), or nothing.
+// Errors as CzytajListeDodatkowa.
+std::optional<RekordListyDodatkowej> ZnajdzLinieListy(const std::string& sciezka,
+                                                      const std::string& klucz);
+
+// What a rewrite of a list file does.
+struct ZmianaListy {
+  std::string klucz;  // the employee whose line changes
+  // Changes a line whose item 3 is the key; every line of the key when there are several.
+  std::function<void(RekordListyDodatkowej&)> zmien;
+  // When no line has the key: the line appended, which `zmien` then changes too;
+  // without it nothing is appended.
+  std::function<RekordListyDodatkowej()> nowaLinia;
+  // Optional: applied to every line, changed or not, just before it is written.
+  std::function<void(RekordListyDodatkowej&)> kazdaLinia;
+};
+
+// Rewrites the list file of the kind through its temporary file (PrzepiszPlik):
+// every line in its order, item for item as read, except that an empty item 9 or
+// 11 is written as 0, since the computations hold them as numbers. Errors as
+// CzytajListeDodatkowa; the file then stays as it was.
+void PrzepiszListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
+                            const ZmianaListy& zmiana);
+
+// The line the creation of a list file makes for a pay record: items 1 to 4 from
+// the pay record (item 3 its key, as the window's employee line holds it), the
+// base, the first tax rate, the account and its flag, hardship and, when the
+// employee's person record is given, gross since 1 January and working time.
+RekordListyDodatkowej LiniaZRekorduPlacy(RodzajListyDodatkowej rodzaj, const RekordPlacy& placa,
+                                         const RekordOsoby* osoba);
+
+// The line of an employee who has none yet: his items 1 to 4 as chosen, and the
+// rest as the creation would make it from his pay record (found by his key) and
+// his person record; items 1 to 4 alone when he has no pay record.
+RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const std::string& nazwisko,
+                                     const std::string& imie, const std::string& klucz,
+                                     const std::string& kod);
+
+// Writes the list file `sciezka` anew with a line for every record of the list's
+// pay file, in its order, through the kind's temporary file; the person file is
+// read once. Errors: 53 or 76 a missing pay or person file, 62 one cut short; no
+// list file is then made.
+void UtworzListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka);
 
 }  // namespace trelvin

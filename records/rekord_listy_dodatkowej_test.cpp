@@ -1,16 +1,19 @@
 // The additional-list record: a line read and written back byte for byte with
-// its texts, numbers and empty items, files cut short or missing, and the five
-// paths of a list and period.
+// its texts, numbers and empty items, files cut short or missing, the five paths
+// of a list and period, the rewrite of one employee's line and the creation of a
+// list file from the pay file.
 #include "records/rekord_listy_dodatkowej.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "common/global_state.h"
 #include "platform/error.h"
 #include "testkit/data_folder.h"
 #include "testkit/error_number.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 
 namespace {
@@ -95,6 +98,164 @@ TEST_F(RekordListyDodatkowejTest, EachKindHasItsFolderMarkAndPeriod) {
   };
   for (const auto& p : przypadki)
     EXPECT_EQ(SciezkaListyDodatkowej(p.rodzaj, "ADM", "0501"), p.sciezka);
+}
+
+TEST_F(RekordListyDodatkowejTest, PathsRefuseNamesThatLeaveThePayersFolder) {
+  for (const auto& [skrot, okres] :
+       {std::pair<std::string, std::string>{"..", "0501"}, {"A\\B", "0501"}, {"ADM", "05\\1"}}) {
+    EXPECT_EQ(testkit::ErrorNumber(
+                  [&] { SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, skrot, okres); }),
+              platform::err::kBadFileName)
+        << skrot << " " << okres;
+  }
+}
+
+RekordListyDodatkowej LiniaListyTestowej(const std::string& nazwisko, const std::string& klucz) {
+  RekordListyDodatkowej r;
+  r.Nazwisko = nazwisko;
+  r.Imie = "EWA";
+  r.Pesel = klucz;
+  r.KodUbezpieczenia = "011000";
+  r.Podstawa = 3000.0;
+  r.NaKontoROR = "";
+  r.Pole32 = "15-02-2009";
+  return r;
+}
+
+class PrzepisanieListyTest : public RekordListyDodatkowejTest {
+ protected:
+  void SetUp() override {
+    RekordListyDodatkowejTest::SetUp();
+    DataListy = "15-03-2009";
+    SkrotListy = "ADM";
+    sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny);
+  }
+  std::string Plik() const { return folder.ReadFile("ORVETA\\Godziny\\ADMGod0903.dta"); }
+
+  std::string sciezka;
+};
+
+TEST_F(PrzepisanieListyTest, ChangesTheKeysLineAndKeepsTheOthersByteForByte) {
+  testkit::ZapiszListeDodatkowa(
+      sciezka, {LiniaListyTestowej("NOWAK", "111"), LiniaListyTestowej("MAZUR", "222")});
+  ZmianaListy zmiana;
+  zmiana.klucz = "222";
+  zmiana.zmien = [](RekordListyDodatkowej& r) { r.Brutto = 400.0; };
+  zmiana.nowaLinia = [] { return LiniaListyTestowej("OBCY", "999"); };
+  PrzepiszListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka, zmiana);
+
+  RekordListyDodatkowej nowak = LiniaListyTestowej("NOWAK", "111");
+  RekordListyDodatkowej mazur = LiniaListyTestowej("MAZUR", "222");
+  for (RekordListyDodatkowej* r : {&nowak, &mazur}) {
+    r->SkladkaZDRI = 0.0;
+    r->Podatek = 0.0;
+  }
+  mazur.Brutto = 400.0;
+  const std::string wzor = SciezkaDanych + "\\ORVETA\\Godziny\\wzor.dta";
+  testkit::ZapiszListeDodatkowa(wzor, {nowak, mazur});
+  EXPECT_EQ(Plik(), folder.ReadFile("ORVETA\\Godziny\\wzor.dta"))
+      << "empty items 9 and 11 become 0, nothing is appended";
+  EXPECT_EQ(Plik().rfind("\"NOWAK\",\"EWA\",\"111\",\"011000\",3000,,,,0,,0,", 0), 0u) << Plik();
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "ORVETA" / "Godziny" / "ListaT.ttt"));
+}
+
+TEST_F(PrzepisanieListyTest, AppendsOneLineWhenNoKeyMatchesAndFindsTheLastOfTwo) {
+  RekordListyDodatkowej drugi = LiniaListyTestowej("NOWAK", "111");
+  drugi.Imie = "DRUGA";
+  testkit::ZapiszListeDodatkowa(sciezka, {LiniaListyTestowej("NOWAK", "111"), drugi});
+  EXPECT_EQ(ZnajdzLinieListy(sciezka, "111")->Imie.Text(), "DRUGA");
+  EXPECT_FALSE(ZnajdzLinieListy(sciezka, "11").has_value()) << "the key is compared whole";
+
+  ZmianaListy zmiana;
+  zmiana.klucz = "333";
+  zmiana.zmien = [](RekordListyDodatkowej& r) { r.Brutto = 10.0; };
+  zmiana.nowaLinia = [] { return LiniaListyTestowej("NOWY", "333"); };
+  PrzepiszListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka, zmiana);
+
+  const std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(sciezka);
+  ASSERT_EQ(linie.size(), 3u);
+  EXPECT_EQ(linie[2].Nazwisko.Text(), "NOWY");
+  EXPECT_DOUBLE_EQ(linie[2].Brutto.Number(), 10);
+}
+
+class ZakladanieListyTest : public RekordListyDodatkowejTest {
+ protected:
+  void SetUp() override {
+    RekordListyDodatkowejTest::SetUp();
+    DataListy = "15-01-2005";
+    SkrotListy = "ADM";
+    Stawka1 = "19";
+    std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
+    std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+    for (const char* lista : {"Godziny", "Dodatki", "Jubileu", "Urlopy"})
+      std::filesystem::create_directories(folder.Path() / "ORVETA" / lista);
+  }
+  static RekordPlacy PlacaZakladania(const RekordOsoby& osoba, double zasadnicza) {
+    RekordPlacy r = testkit::Placa(osoba.Nazwisko, osoba.Imie, osoba.Pesel, osoba.NumerOsoby);
+    r.Paszport = osoba.Paszport;
+    r.Obywatelstwo = osoba.Obywatelstwo;
+    r.Zasadnicza = zasadnicza;
+    r.Trudnosciowy = .3;
+    r.NumerKontaROR = "12 1020";
+    r.RORZGodzinNadliczbowych = "1";
+    r.RORZListDodatkowych = "";
+    r.BruttoOd01 = 9000.0;
+    return r;
+  }
+  void ZapiszPlace(const std::vector<RekordPlacy>& place) const {
+    ZapiszPlikPlac(SciezkaPlikuPlac(), kTymczasowyPlac, place);
+  }
+  void ZapiszOsoby(const std::vector<RekordOsoby>& osoby) const {
+    ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, osoby);
+  }
+};
+
+TEST_F(ZakladanieListyTest, MakesALineForEveryPayRecordInOrder) {
+  RekordOsoby kowalski = testkit::Osoba("KOWALSKI", "JAN", "85121512345", 1);
+  kowalski.Etat = "  1  2";
+  RekordOsoby nieaktywna = testkit::Osoba("NOWAK", "ANNA", "78050312345", 2);
+  nieaktywna.StatusAktywnosci = 2;
+  RekordOsoby obcy = testkit::Osoba("SZEWCZENKO", "OLEKSANDR", "", 3);
+  obcy.Obywatelstwo = "UKRAIŃSKIE";
+  obcy.Paszport = "FE1234567890123";
+  RekordOsoby bezOsoby = testkit::Osoba("MAZUR", "EWA", "90010112345", 4);
+  ZapiszOsoby({kowalski, nieaktywna, obcy});
+  ZapiszPlace({PlacaZakladania(kowalski, 3000), PlacaZakladania(nieaktywna, 2800),
+               PlacaZakladania(obcy, 2500), PlacaZakladania(bezOsoby, 2000)});
+  const std::string godziny = SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny);
+  const std::string jubileusze = SciezkaListyOkresu(RodzajListyDodatkowej::kJubileusze);
+
+  UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny, godziny);
+  UtworzListeDodatkowa(RodzajListyDodatkowej::kJubileusze, jubileusze);
+
+  const std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(godziny);
+  ASSERT_EQ(linie.size(), 4u);
+  const std::string plik = folder.ReadFile("ORVETA\\Godziny\\ADMGod0501.dta");
+  EXPECT_EQ(plik.substr(0, plik.find('\n') + 1),
+            "\"KOWALSKI\",\"JAN\",\"85121512345\",\"011000\",3000,,,,0,.19,,,,\"12 1020\",\"1\","
+            "9000,,,,,,,,,,,,,,,,,0,0,0,0,0,0,0,0,,,.3,\"  1  2\"\r\n");
+  EXPECT_EQ(linie[1].Nazwisko.Text(), "NOWAK") << "inactive employees too";
+  EXPECT_EQ(linie[2].Pesel.Text(), "FE123456789") << "a foreigner's key, cut as the window's";
+  EXPECT_TRUE(linie[3].BruttoOd01.IsEmpty()) << "no person record";
+  EXPECT_TRUE(linie[3].EtatG.IsEmpty());
+  const std::vector<RekordListyDodatkowej> jub = CzytajListeDodatkowa(jubileusze);
+  EXPECT_DOUBLE_EQ(jub[0].Podstawa.Number(), 0);
+  EXPECT_EQ(jub[0].NaKontoROR.Text(), "") << "the other lists take the other flag";
+}
+
+TEST_F(ZakladanieListyTest, AnEmptyPayFileGivesAnEmptyListAndAMissingOneNoFile) {
+  ZapiszOsoby({});
+  ZapiszPlace({});
+  const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kUrlopy);
+  UtworzListeDodatkowa(RodzajListyDodatkowej::kUrlopy, sciezka);
+  EXPECT_EQ(folder.ReadFile("ORVETA\\Urlopy\\ADMSwU0501.dta"), "");
+
+  std::filesystem::remove(folder.Path() / "ORVETA" / "bazy" / "ADM.dta");
+  const std::string dodatki = SciezkaListyOkresu(RodzajListyDodatkowej::kDodatki);
+  EXPECT_EQ(
+      testkit::ErrorNumber([&] { UtworzListeDodatkowa(RodzajListyDodatkowej::kDodatki, dodatki); }),
+      platform::err::kFileNotFound);
+  EXPECT_FALSE(platform::FileExists(dodatki));
 }
 
 }  // namespace

@@ -65,6 +65,14 @@ void ZapiszKarty(const std::string& sciezka, const std::vector<trelvin::RekordKa
     trelvin::ZapiszRekordKarty(plik, rekord);
 }
 
+void ZapiszListeDodatkowa(const std::string& sciezka,
+                          const std::vector<trelvin::RekordListyDodatkowej>& linie) {
+  std::filesystem::create_directories(platform::LinuxPath(sciezka).parent_path());
+  platform::RecordWriter plik(sciezka);
+  for (const trelvin::RekordListyDodatkowej& linia : linie)
+    trelvin::ZapiszRekordListyDodatkowej(plik, linia);
+}
+
 void ZapiszUstawieniaPlatnika(const std::string& folder, const std::string& skrotPlatnika,
                               const std::string& dataListy) {
   trelvin::UstawieniaProgramu u;

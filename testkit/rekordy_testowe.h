@@ -1,13 +1,14 @@
 // The records tests start from: a person record, a pay record and a card record
 // of an active Polish employee with the fields every list needs, to which each
-// test adds the fields of its case, and the writers of the settings, rates and
-// card files.
+// test adds the fields of its case, and the writers of the settings, rates, card
+// and additional-list files.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
@@ -37,6 +38,11 @@ trelvin::RekordKarty Karta(const std::string& nazwisko, const std::string& imie,
 // Writes the card file at `sciezka` (a path of the system's form), making its
 // folder, with the records in their order; no records make an empty file.
 void ZapiszKarty(const std::string& sciezka, const std::vector<trelvin::RekordKarty>& rekordy);
+
+// Writes the additional list at `sciezka` (a path of the system's form), making
+// its folder, with the lines in their order; no lines make an empty file.
+void ZapiszListeDodatkowa(const std::string& sciezka,
+                          const std::vector<trelvin::RekordListyDodatkowej>& linie);
 
 // Writes <folder>\instalka.dat naming `folder` itself as the data folder, the
 // payer and the list date, printer kind "L", set "A" and no password.

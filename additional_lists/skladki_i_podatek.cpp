@@ -1,0 +1,55 @@
+// The contribution and tax chain of the additional lists.
+#include "additional_lists/skladki_i_podatek.h"
+
+#include "common/global_state.h"
+#include "common/zmiene.h"
+#include "platform/numbers.h"
+
+namespace trelvin {
+
+double Grosze(double kwota) {
+  return ZaokraglijDoGroszy(kwota);
+}
+
+double Zlote(double kwota) {
+  return ZaokraglijDoZlotych(kwota);
+}
+
+double LiczbaPozycji(const platform::Variant& pozycja) {
+  if (pozycja.Kind() == platform::VariantKind::kText)
+    return platform::Val(pozycja.Text());
+  return pozycja.Number();
+}
+
+double UlamekStawki(double stawka) {
+  return stawka > 1 ? stawka / 100 : stawka;
+}
+
+double WartoscPola(const std::string& tekst) {
+  return platform::Val(PrzecinekNaKropke(tekst));
+}
+
+SkladkiIPodatek LiczSkladkiIPodatek(double brutto, double stawkaPodatku,
+                                    const Wylaczenia& wylaczenia) {
+  SkladkiIPodatek w;
+  if (!wylaczenia.skladki) {
+    w.emerytalna = Grosze(brutto * StawkaEmerytalna);
+    w.rentowa = Grosze(brutto * StawkaRentowa);
+    w.chorobowa = Grosze(brutto * StawkaChorobowa);
+  }
+  w.razemSkladki = Grosze(w.emerytalna + w.rentowa + w.chorobowa);
+  w.podstawaZdrowotna = Grosze(brutto - w.razemSkladki);
+  if (!wylaczenia.zdrowotna) {
+    w.skladkaZdrowotna = Grosze(w.podstawaZdrowotna * StawkaZdrowotnaNieodliczana);
+    w.skladkaZDRI = Grosze(w.podstawaZdrowotna * StawkaZDI);
+  }
+  w.podstawaPodatku = Zlote(brutto - w.razemSkladki);
+  w.podatekBrutto = Grosze(w.podstawaPodatku * stawkaPodatku);
+  if (!wylaczenia.podatek)
+    w.podatek = Zlote(w.podatekBrutto - w.skladkaZdrowotna);
+  w.razemPotracenia = Grosze(w.razemSkladki + w.skladkaZdrowotna + w.podatek + w.skladkaZDRI);
+  w.netto = Grosze(brutto - w.razemPotracenia);
+  return w;
+}
+
+}  // namespace trelvin

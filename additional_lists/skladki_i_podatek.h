@@ -1,0 +1,52 @@
+// The contribution and tax chain of the additional lists: from a gross amount the
+// employee's social contributions, the two health parts, the income tax and the
+// net amount, each rounded as the lists round them. The kinds of list differ only
+// in what they leave out, which the caller passes.
+#pragma once
+
+#include "platform/variant.h"
+
+namespace trelvin {
+
+// What a payment is spared (the additional payments' exclusions).
+struct Wylaczenia {
+  bool skladki = false;    // no social contributions
+  bool zdrowotna = false;  // no health contribution
+  bool podatek = false;    // no income tax
+};
+
+struct SkladkiIPodatek {
+  double emerytalna = 0;
+  double rentowa = 0;
+  double chorobowa = 0;
+  double razemSkladki = 0;
+  double podstawaZdrowotna = 0;
+  double skladkaZdrowotna = 0;  // at StawkaZdrowotnaNieodliczana, subtracted from the tax
+  double skladkaZDRI = 0;       // at StawkaZDI, subtracted from the pay only
+  double podstawaPodatku = 0;   // whole złoty
+  double podatekBrutto = 0;     // before the health part
+  double podatek = 0;           // whole złoty, may be negative
+  double razemPotracenia = 0;
+  double netto = 0;  // gross less every deduction
+};
+
+// The chain on `brutto` at the year's rates of the shared state and the tax rate
+// `stawkaPodatku` (a fraction).
+SkladkiIPodatek LiczSkladkiIPodatek(double brutto, double stawkaPodatku,
+                                    const Wylaczenia& wylaczenia = {});
+
+// Rounded to grosze or to whole złoty, without changing the argument.
+double Grosze(double kwota);
+double Zlote(double kwota);
+
+// The value of a stored item in arithmetic: 0 for an empty one, the leading
+// number of a text.
+double LiczbaPozycji(const platform::Variant& pozycja);
+
+// A tax rate of the list: a stored percentage above 1 becomes its fraction.
+double UlamekStawki(double stawka);
+
+// The number value of a box's text, a decimal comma taken as a point.
+double WartoscPola(const std::string& tekst);
+
+}  // namespace trelvin

@@ -1,0 +1,40 @@
+// What the pages of the additional lists share: how a load was started, the
+// caption labels of a page's rows, and the number texts its controls show.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/variant.h"
+
+namespace trelvin {
+
+// The load of a page runs on a click on an employee or on a tab; a few of its
+// values differ between the two.
+enum class Wczytanie { kWybor, kZakladka };
+
+// The caption labels beside a page's controls, which no handler touches.
+class Podpisy {
+ public:
+  Podpisy(platform::Form& okno, std::string przedrostek)
+      : okno_(okno), przedrostek_(std::move(przedrostek)) {}
+  // A new caption label with the text.
+  platform::Label& operator()(const std::string& tekst);
+
+ private:
+  platform::Form& okno_;
+  std::string przedrostek_;
+  std::vector<std::unique_ptr<platform::Label>> etykiety_;
+};
+
+// A number as a label shows it: the regional text with a decimal comma.
+std::string TekstEtykiety(double liczba);
+// A stored item as a label shows it: empty stays empty.
+std::string TekstEtykiety(const platform::Variant& pozycja);
+// A number as a box holds it, with a decimal point, so that it reads back.
+std::string TekstPola(double liczba);
+
+}  // namespace trelvin

@@ -1,0 +1,116 @@
+// The additional-payments page: its rows, the load of a line and its deletion.
+#include "additional_lists/strona_dodatkow.h"
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "additional_lists/usuwanie_list.h"
+#include "common/global_state.h"
+#include "platform/numbers.h"
+
+namespace trelvin {
+namespace {
+
+std::array<const platform::Variant*, 7> PozycjeKwot(const RekordListyDodatkowej& r) {
+  return {&r.Kwota1, &r.Kwota2, &r.Kwota3, &r.Kwota4, &r.Kwota5, &r.Kwota6, &r.Kwota7};
+}
+
+}  // namespace
+
+StronaDodatkow::StronaDodatkow(Frmlista& oknoListy) : okno(oknoListy) {
+  Frame13.SetCaption("Wybierz");
+  Frame6.SetCaption("Wyłącz");
+  for (std::size_t i = 0; i < 7; ++i)
+    Opcje()[i]->SetCaption("Option" + std::to_string(i + 1));
+  ChkPodatekD.SetCaption("Podatek");
+  ChkSkladkiZUSD.SetCaption("Skladki Zus");
+  ChkNFZD.SetCaption("NFZ");
+  cmdWyliczD.SetCaption("&Wylicz");
+  CmdDrukujD.SetCaption("&Podglad i wydruk");
+  cmdUsunDodatki.SetCaption("Usuń dodatki");
+  const char* const tytuly[] = {"Dodatkowe 1", "Dodatkowe 2", "Dodatek 3", "Dodatek 4",
+                                "Wyrównania",  "Nagrody",     "Dodatek 7"};
+  platform::Frame& f = okno.Frame2;
+  f.AddRow({&lbNazwiskoImie2});
+  f.AddRow({&podpis("Brutto od 01"), &txtBrOD01});
+  for (std::size_t i = 0; i < 7; ++i)
+    Frame13.AddRow({Opcje()[i], &podpis(tytuly[i]), Kwoty()[i]});
+  Frame6.AddRow({&ChkPodatekD, &ChkSkladkiZUSD, &ChkNFZD});
+  f.AddRow({&Frame13, &Frame6});
+  f.AddRow({&podpis("Podstawa"), &LbPodstawaD, &podpis("Podstawa Zus"), &LBPodstawaZUSD});
+  f.AddRow({&podpis("Podatek brutto"), &LbStawkaPodatkuD, &podpis("%"), &LbpodatekBruttoD,
+            &podpis("Podatek netto"), &LbPodatekD});
+  f.AddRow({&podpis("NFZ"), &lbstNFZD, &podpis("%"), &LbSklNFZD, &podpis("Składka ZDR"), &lbstZDRD,
+            &podpis("%"), &LbSKLZDRD});
+  f.AddRow({&podpis("Skladka Emer"), &LbstEmerD, &podpis("%"), &LbSKLadkaEmerytalnaD});
+  f.AddRow({&podpis("Skladka Rent"), &lbstRentD, &podpis("%"), &LbSkladkaRENTOWAD});
+  f.AddRow({&podpis("Skladka Chor"), &lbstChorD, &podpis("%"), &LbSkladkaChorobowaD});
+  f.AddRow(
+      {&podpis("Razem Składki"), &LbRazemSkladkiD, &podpis("Razem Potr."), &LbRazemPotraceniaD});
+  f.AddRow({&podpis("Nr.Konta"), &txtNrKontaRoRd, &podpis("Netto"), &LbNettoD});
+  f.AddRow({&podpis("RoR"), &LbRORD, &podpis("Do wypłaty"), &lbDoWyplatyD});
+  f.AddRow({&lbInfo});
+  f.AddRow({&cmdWyliczD, &CmdDrukujD, &cmdUsunDodatki});
+  cmdUsunDodatki.Click.Connect([this] {
+    UsunListePoPytaniu(okno, RodzajListyDodatkowej::kDodatki, "Czy napewno usunąć liste dodatków ?",
+                       "Usuwam dodatki! ");
+  });
+}
+
+std::array<platform::TextBox*, 7> StronaDodatkow::Kwoty() {
+  return {&txtDodatek1,   &txtDodatek2, &txtMieszkaniowy, &txtWiejski,
+          &txtWyrownanie, &txtNagroda,  &txtEkwiwalent};
+}
+
+std::array<platform::OptionButton*, 7> StronaDodatkow::Opcje() {
+  return {&optD1, &OptD2, &OptD3, &OptD4, &OptD5, &OptD6, &OptD7};
+}
+
+// The kind whose option button is on is shown through the chain; the option
+// and check boxes stay as the user left them.
+void StronaDodatkow::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie) {
+  txtBrOD01.SetText(linia.BruttoOd01.Text());
+  const bool naKontoROR = linia.NaKontoROR.Text() == "1";
+  if (naKontoROR)
+    txtNrKontaRoRd.SetText(linia.NumerKontaROR.Text());
+  platform::Variant wybrana;
+  for (std::size_t i = 0; i < 7; ++i) {
+    Kwoty()[i]->SetText(PozycjeKwot(linia)[i]->Text());
+    if (Opcje()[i]->Value())
+      wybrana = *PozycjeKwot(linia)[i];
+  }
+  const double kwota = LiczbaPozycji(wybrana);
+  LbPodstawaD.SetCaption(TekstEtykiety(wybrana));
+  LBPodstawaZUSD.SetCaption(TekstEtykiety(wybrana));
+  lbstNFZD.SetCaption(TekstEtykiety(StawkaKasyChorych * 100));
+  lbstZDRD.SetCaption(TekstEtykiety(StawkaZDI * 100));
+  LbstEmerD.SetCaption(TekstEtykiety(StawkaEmerytalna * 100));
+  lbstRentD.SetCaption(TekstEtykiety(StawkaRentowa * 100));
+  lbstChorD.SetCaption(TekstEtykiety(StawkaChorobowa * 100));
+  double stawka = LiczbaPozycji(linia.StawkaPodatku);
+  if (wczytanie == Wczytanie::kWybor && stawka > 1)
+    stawka = UlamekStawki(platform::Val(Stawka1));
+  Wylaczenia bez;
+  bez.skladki = ChkSkladkiZUSD.Value() == 1;
+  bez.zdrowotna = ChkNFZD.Value() == 1;
+  bez.podatek = ChkPodatekD.Value() == 1;
+  const SkladkiIPodatek w = LiczSkladkiIPodatek(kwota, stawka, bez);
+  LbSkladkaRENTOWAD.SetCaption(TekstEtykiety(w.rentowa));
+  LbSKLadkaEmerytalnaD.SetCaption(TekstEtykiety(w.emerytalna));
+  LbSkladkaChorobowaD.SetCaption(TekstEtykiety(w.chorobowa));
+  LbRazemSkladkiD.SetCaption(TekstEtykiety(w.razemSkladki));
+  LbSklNFZD.SetCaption(TekstEtykiety(w.skladkaZdrowotna));
+  LbSKLZDRD.SetCaption(TekstEtykiety(w.skladkaZDRI));
+  LbStawkaPodatkuD.SetCaption(TekstEtykiety(stawka));
+  const bool bezPodatkuBrutto = bez.podatek && wczytanie == Wczytanie::kWybor;
+  LbpodatekBruttoD.SetCaption(TekstEtykiety(bezPodatkuBrutto ? 0.0 : w.podatekBrutto));
+  LbPodatekD.SetCaption(TekstEtykiety(w.podatek));
+  LbRazemPotraceniaD.SetCaption(TekstEtykiety(w.razemPotracenia));
+  LbNettoD.SetCaption(TekstEtykiety(w.netto));
+  if (naKontoROR) {
+    LbRORD.SetCaption(TekstEtykiety(w.netto));
+    lbDoWyplatyD.SetCaption(TekstEtykiety(0.0));
+  } else {
+    lbDoWyplatyD.SetCaption(TekstEtykiety(w.netto));
+  }
+}
+
+}  // namespace trelvin

@@ -1,0 +1,305 @@
+// The hours page: its controls in rows, the load of a line, the computation of
+// the chosen employee's line of the month's hours list and its deletion.
+#include "additional_lists/strona_godzin.h"
+
+#include <cmath>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "common/global_state.h"
+#include "common/zmiene.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/rekord_osoby.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// The hourly rate of kind 4 (night work) carries its 15 % allowance.
+constexpr int kRodzajNocny = 4;
+constexpr double kDodatekNocny = 1.15;
+
+// The hour divisors of the teachers' and the administration's groups.
+constexpr int kDzielnikNauczycieli = 75;
+constexpr int kDzielnikAdministracji = 168;
+// A hardship value above this is an amount, at most this a fraction of the base.
+constexpr double kGranicaUlamkaTrudnosci = 50;
+
+std::array<platform::Variant*, 7> PozycjeGodzin(RekordListyDodatkowej& r) {
+  return {&r.Godziny1, &r.Godziny2, &r.Godziny3, &r.Godziny4,
+          &r.Godziny5, &r.Godziny6, &r.Godziny7};
+}
+std::array<platform::Variant*, 7> PozycjeStawek(RekordListyDodatkowej& r) {
+  return {&r.Stawka1, &r.Stawka2, &r.Stawka3, &r.Stawka4, &r.Stawka5, &r.Stawka6, &r.Stawka7};
+}
+std::array<platform::Variant*, 7> PozycjeKwot(RekordListyDodatkowej& r) {
+  return {&r.Kwota1, &r.Kwota2, &r.Kwota3, &r.Kwota4, &r.Kwota5, &r.Kwota6, &r.Kwota7};
+}
+
+// The denominator of the working-time text ("  3  4" gives 4), as a whole number;
+// 24 or 100 hours a week count as 100.
+int Mianownik(const std::string& etat) {
+  const int mianownik = platform::CInt(platform::Val(platform::Right(etat, 3)));
+  return mianownik == 24 || mianownik == 100 ? 100 : mianownik;
+}
+
+// The chosen employee's group letter, from his person record, else the buffer's.
+std::string GrupaWybranejOsoby() {
+  const std::string grupaBufora = Grupa;
+  try {
+    if (auto osoba = ZnajdzOsobe(SciezkaPlikuOsob(), IdWybranejOsoby, RegulaKlucza::kZeroLubPuste))
+      return osoba->Grupa;
+  } catch (const platform::RuntimeError&) {
+  }
+  return grupaBufora;
+}
+
+}  // namespace
+
+StronaGodzin::StronaGodzin(Frmlista& oknoListy) : okno(oknoListy) {
+  CmdWyliczG.SetCaption("w&Ylicz");
+  CmdUsunGodziny.SetCaption("&Usuń Godziny");
+  UlozWiersze();
+  CmdWyliczG.Click.Connect([this] { CmdWyliczG_Click(); });
+  CmdUsunGodziny.Click.Connect([this] { CmdUsunGodziny_Click(); });
+}
+
+std::array<platform::TextBox*, 7> StronaGodzin::Godziny() {
+  return {&txtIl1, &txtIl2, &txtIl3, &txtIl4, &txtIl5, &txtIl6, &txtIl7};
+}
+std::array<platform::TextBox*, 7> StronaGodzin::Stawki() {
+  return {&txtsta1, &txtSta2, &txtSta3, &txtsta4, &txtSta5, &txtSta6, &txtSta7};
+}
+std::array<platform::Label*, 7> StronaGodzin::Kwoty() {
+  return {&LbKw1, &LbKw2, &lbKw3, &lbKw4, &lbKw5, &lbKw6, &lbKw7};
+}
+
+void StronaGodzin::UlozWiersze() {
+  platform::Frame& f = okno.Frame1;
+  f.AddRow({&lbNazwiskoImie1});
+  f.AddRow({&podpis("Etat"), &txtEtatG, &podpis("Podstawa"), &TxtPodstawaG,
+            &podpis("Trudnościowy % np.0.3"), &txtDtrudnosciowy});
+  f.AddRow({&podpis("Ilość Godz   Stawka    Kwota")});
+  for (std::size_t i = 0; i < 7; ++i)
+    FrameGodzin.AddRow({Godziny()[i], Stawki()[i], Kwoty()[i]});
+  f.AddRow({&okno.Label3, &FrameGodzin});
+  f.AddRow({&podpis("Razem"), &LbRazemGodziny, &LbRazemKwotaG});
+  f.AddRow({&podpis(" Podstawa ZUS"), &lbPodstawaZUSG, &Label39});
+  f.AddRow({&podpis("Składka Rentowa"), &LbRentowaG, &podpis("Skladka Emerytalna"), &LbEmerytalnaG,
+            &podpis("Składka Chorobowa"), &LbChorobowaG});
+  f.AddRow({&podpis("Razem Składki "), &LbRazemSkladkiG, &podpis("Podstawa podatku"),
+            &LbPodstawPodatkuG});
+  f.AddRow({&podpis("Podatek Brutto"), &LbStawkaPodatku, &LbPodatekBruttoG,
+            &podpis("Skladka zdr, Ind"), &lbStawkaIndZdr, &LbSladkaIndG});
+  f.AddRow({&podpis("Podstawa Kasy"), &LbPodstawaKasyG, &podpis("Składka zdrowot"), &lbStawkaKasy,
+            &lbSkladkaZdrG});
+  f.AddRow({&podpis("Podatek Netto"), &LbPodatekNettoG, &podpis("Razem Potrącenia"),
+            &lbRazemPotraceniaG, &podpis("Płaca Netto"), &lbPlacaNettoG});
+  f.AddRow({&podpis("Potracenie"), &TxtPotracenie, &podpis("Na konto RoR"), &LbNaKontoRORG,
+            &podpis("Do wypłaty"), &LbDoWyplatyG});
+  f.AddRow({&podpis("Konto ROR"), &lbNumerKontaRorG});
+  f.AddRow({&CmdWyliczG, &okno.cmdPodgladGodzin, &CmdUsunGodziny});
+}
+
+void StronaGodzin::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie) {
+  TxtPodstawaG.SetText(linia.Podstawa.Text());
+  txtEtatG.SetText(linia.EtatG.Text());
+  txtDtrudnosciowy.SetText(linia.Trudnosciowy.Text());
+  RekordListyDodatkowej r = linia;
+  for (std::size_t i = 0; i < 7; ++i) {
+    Godziny()[i]->SetText(PozycjeGodzin(r)[i]->Text());
+    Stawki()[i]->SetText(PozycjeStawek(r)[i]->Text());
+  }
+  TxtPotracenie.SetText(linia.Potracenie.Text());
+  PokazWynik(linia, wczytanie, wczytanie == Wczytanie::kWybor);
+}
+
+// What the load and the computation show of a line: its amounts and what the
+// chain works out from them at the current rates.
+void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
+                              bool kontoZawsze) {
+  RekordListyDodatkowej r = linia;
+  double godziny = 0;
+  double brutto = 0;
+  for (std::size_t i = 0; i < 7; ++i) {
+    godziny += LiczbaPozycji(*PozycjeGodzin(r)[i]);
+    brutto += LiczbaPozycji(*PozycjeKwot(r)[i]);
+    Kwoty()[i]->SetCaption(TekstEtykiety(*PozycjeKwot(r)[i]));
+  }
+  if (wczytanie == Wczytanie::kWybor)
+    brutto = Grosze(brutto);
+  double stawkaPodatku = LiczbaPozycji(linia.StawkaPodatku);
+  if (wczytanie == Wczytanie::kWybor && stawkaPodatku > 1)
+    stawkaPodatku = UlamekStawki(platform::Val(Stawka1));
+  const SkladkiIPodatek w = LiczSkladkiIPodatek(brutto, stawkaPodatku);
+  const double skladkaZDRI =
+      wczytanie == Wczytanie::kWybor ? LiczbaPozycji(linia.SkladkaZDRI) : w.skladkaZDRI;
+  const double razem = Grosze(w.razemSkladki + w.skladkaZdrowotna + skladkaZDRI + w.podatek);
+  const double netto = Grosze(brutto - razem);
+  double doWyplaty = Grosze(netto - WartoscPola(TxtPotracenie.Text()));
+  double naKonto = LiczbaPozycji(linia.KwotaROR);
+  const bool naKontoROR = linia.NaKontoROR.Text() == "1";
+  if (naKontoROR) {
+    naKonto = doWyplaty;
+    doWyplaty = 0;
+  }
+  LbRazemGodziny.SetCaption(TekstPola(godziny));
+  LbRazemKwotaG.SetCaption(TekstPola(brutto));
+  lbPodstawaZUSG.SetCaption(TekstEtykiety(brutto));
+  LbRentowaG.SetCaption(TekstEtykiety(w.rentowa));
+  LbEmerytalnaG.SetCaption(TekstEtykiety(w.emerytalna));
+  LbChorobowaG.SetCaption(TekstEtykiety(w.chorobowa));
+  LbRazemSkladkiG.SetCaption(TekstEtykiety(w.razemSkladki));
+  LbPodstawaKasyG.SetCaption(TekstEtykiety(w.podstawaZdrowotna));
+  lbSkladkaZdrG.SetCaption(TekstEtykiety(w.skladkaZdrowotna));
+  LbSladkaIndG.SetCaption(TekstEtykiety(skladkaZDRI));
+  lbStawkaIndZdr.SetCaption(TekstEtykiety(StawkaZDI * 100));
+  lbStawkaKasy.SetCaption(TekstEtykiety(
+      (wczytanie == Wczytanie::kWybor ? StawkaZdrowotnaNieodliczana : StawkaKasyChorych) * 100));
+  LbStawkaPodatku.SetCaption(TekstEtykiety(stawkaPodatku));
+  LbPodstawPodatkuG.SetCaption(TekstEtykiety(w.podstawaPodatku));
+  LbPodatekBruttoG.SetCaption(TekstEtykiety(w.podatekBrutto));
+  LbPodatekNettoG.SetCaption(TekstEtykiety(w.podatek));
+  lbRazemPotraceniaG.SetCaption(TekstEtykiety(razem));
+  lbPlacaNettoG.SetCaption(TekstEtykiety(netto));
+  LbNaKontoRORG.SetCaption(TekstEtykiety(naKonto));
+  LbDoWyplatyG.SetCaption(TekstEtykiety(doWyplaty));
+  if (kontoZawsze || naKontoROR)
+    lbNumerKontaRorG.SetCaption(linia.NumerKontaROR.Text());
+}
+
+// The divisor of the rate base: the working time's denominator, 75 for the
+// teachers (their denominator again when a hardship allowance applies and they
+// work part time), 168 for the administration. Sets the hardship amount, and
+// item 43 when the hardship is a fraction of the base.
+int StronaGodzin::Dzielnik(double podstawa, RekordListyDodatkowej& linia, double& trudnosciowy) {
+  const std::string etat = txtEtatG.Text();
+  int dzielnik = platform::Val(etat) > 0 ? Mianownik(etat) : 1;
+  const std::string grupa = platform::LCase(GrupaWybranejOsoby());
+  if (grupa == "n") {
+    dzielnik = kDzielnikNauczycieli;
+    const double trudnosc = WartoscPola(txtDtrudnosciowy.Text());
+    if (trudnosc > 0) {
+      if (trudnosc > kGranicaUlamkaTrudnosci) {
+        trudnosciowy = trudnosc;
+      } else {
+        trudnosciowy = Grosze(podstawa * trudnosc);
+        linia.Trudnosciowy = trudnosc;
+      }
+      if (platform::Val(platform::Right(etat, 2)) > 1)
+        dzielnik = Mianownik(etat);
+    }
+  }
+  if (grupa == "a")
+    dzielnik = kDzielnikAdministracji;
+  return dzielnik;
+}
+
+// Recomputes the line from the page's boxes; an empty rate box of a kind with
+// hours gets the rate worked out from the base (none when the divisor is 0).
+void StronaGodzin::Przelicz(RekordListyDodatkowej& linia) {
+  const double podstawa = WartoscPola(TxtPodstawaG.Text());
+  linia.Podstawa = podstawa;
+  linia.EtatG = txtEtatG.Text();
+  double trudnosciowy = 0;
+  const int dzielnik = Dzielnik(podstawa, linia, trudnosciowy);
+  const double podstawaStawek = Grosze(podstawa + trudnosciowy);
+  double godziny = 0;
+  double kwoty = 0;
+  for (std::size_t i = 0; i < 7; ++i) {
+    const double ilosc = WartoscPola(Godziny()[i]->Text());
+    platform::TextBox& stawka = *Stawki()[i];
+    if (ilosc > 0 && platform::Val(stawka.Text()) == 0 && dzielnik != 0) {
+      const double narzut = i + 1 == kRodzajNocny ? kDodatekNocny : 1;
+      stawka.SetText(TekstPola(Grosze(podstawaStawek * narzut / dzielnik)));
+    }
+    std::string tekst = stawka.Text();
+    stawka.SetText(PrzecinekNaKropke(tekst));
+    const double kwota = ilosc * platform::Val(stawka.Text());
+    *PozycjeGodzin(linia)[i] = ilosc;
+    *PozycjeStawek(linia)[i] = platform::Val(stawka.Text());
+    *PozycjeKwot(linia)[i] = kwota;
+    godziny += ilosc;
+    kwoty += kwota;
+  }
+  const double brutto = Grosze(kwoty);
+  linia.RazemGodziny = godziny;
+  linia.RazemKwota = brutto;
+  linia.Brutto = brutto;
+  const double stawkaPodatku = UlamekStawki(LiczbaPozycji(linia.StawkaPodatku));
+  linia.StawkaPodatku = stawkaPodatku;
+  const SkladkiIPodatek w = LiczSkladkiIPodatek(brutto, stawkaPodatku);
+  linia.PodstawaZdrowotna = w.podstawaZdrowotna;
+  linia.SkladkaZdrowotna = w.skladkaZdrowotna;
+  linia.SkladkaZDRI = w.skladkaZDRI;
+  linia.Podatek = w.podatek;
+  const double potracenie = WartoscPola(TxtPotracenie.Text());
+  double doWyplaty = w.netto;
+  double poPotraceniu = Grosze(doWyplaty - potracenie);
+  double naKonto = 0;
+  if (linia.NaKontoROR.Text() == "1") {
+    naKonto = poPotraceniu;
+    poPotraceniu = 0;
+    doWyplaty = 0;
+  }
+  linia.Potracenie = potracenie;
+  linia.DoWyplaty = doWyplaty;
+  linia.DoWyplatyPoPotraceniu = poPotraceniu;
+  linia.KwotaROR = naKonto;
+  linia.Pole32 = DataListy;
+  SkladkaZDRI = w.skladkaZDRI;
+}
+
+void StronaGodzin::CmdWyliczG_Click() {
+  Label39.SetCaption("Składka rentowa Pr " + TekstEtykiety(StawkaRentowa * 100) + "%");
+  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
+  if (NazwiskoWybranejOsoby.empty()) {
+    platform::MsgBox("No wybierz nazwisko, wybierz rodzaj dodatku , a dopiero potem Wylicz !",
+                     mb::kOkOnly);
+    return;
+  }
+  try {
+    const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny);
+    if (!platform::FileExists(sciezka))
+      return;
+    std::optional<RekordListyDodatkowej> policzona;
+    ZmianaListy zmiana;
+    zmiana.klucz = IdWybranejOsoby;
+    zmiana.zmien = [&](RekordListyDodatkowej& linia) {
+      Przelicz(linia);
+      policzona = linia;
+    };
+    zmiana.nowaLinia = [] {
+      return NowaLiniaOsoby(RodzajListyDodatkowej::kGodziny, NazwiskoWybranejOsoby,
+                            ImieWybranejOsoby, IdWybranejOsoby, KodUbezpieczeniaWybranejOsoby);
+    };
+    PrzepiszListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka, zmiana);
+    if (policzona)
+      PokazWynik(*policzona, Wczytanie::kWybor, false);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+// Asks first, since the month's hours of every employee go with the file.
+void StronaGodzin::CmdUsunGodziny_Click() {
+  if (platform::MsgBox("Czy napewno usunąć liste godzin ?", mb::kOkCancel | mb::kQuestion,
+                       "Usuwam godziny! ") == platform::answer::kCancel)
+    return;
+  try {
+    const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny);
+    if (!platform::FileExists(sciezka)) {
+      platform::MsgBox("Nie ma założoneg zbioru godzin !", mb::kOkOnly | mb::kInformation,
+                       "Brak zbioru");
+      return;
+    }
+    platform::Kill(sciezka);
+    okno.Frame1.SetVisible(false);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+}  // namespace trelvin

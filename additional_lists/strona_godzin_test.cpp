@@ -1,0 +1,189 @@
+// The hours computation: the worked line to the grosz, the divisor and rate
+// rules as a table, the bank-account split, an employee without a line and the
+// click without an employee.
+#include "additional_lists/strona_godzin.h"
+
+#include <gtest/gtest.h>
+
+#include "additional_lists/zakladki_fixture.h"
+
+namespace trelvin {
+namespace {
+
+class StronaGodzinTest : public ZakladkiTest {
+ protected:
+  StronaGodzin& G() { return Strony().godziny; }
+
+  // Chooses the first employee on a hours list holding his line.
+  void OtworzZLinia(const RekordListyDodatkowej& linia) {
+    ZapiszLinie(RodzajListyDodatkowej::kGodziny, {linia});
+    Otworz();
+    Wybierz(0);
+  }
+};
+
+TEST_F(StronaGodzinTest, TheWorkedLineIsShownAndStoredToTheGrosz) {
+  OtworzZLinia(LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski));
+  ASSERT_TRUE(frmlista->Frame1.Visible());
+  EXPECT_EQ(G().TxtPodstawaG.Text(), "3000");
+  EXPECT_EQ(G().txtEtatG.Text(), "  1  1");
+
+  G().txtIl2.Type("10");
+  G().CmdWyliczG.Click();
+
+  EXPECT_EQ(G().txtSta2.Text(), "40");
+  const std::vector<std::pair<platform::Label*, std::string>> etykiety = {
+      {&G().LbKw2, "400"},
+      {&G().LbRazemGodziny, "10"},
+      {&G().LbRazemKwotaG, "400"},
+      {&G().LbEmerytalnaG, "39,04"},
+      {&G().LbRentowaG, "6"},
+      {&G().LbChorobowaG, "9,8"},
+      {&G().LbRazemSkladkiG, "54,84"},
+      {&G().LbPodstawaKasyG, "345,16"},
+      {&G().lbSkladkaZdrG, "26,75"},
+      {&G().LbSladkaIndG, "4,31"},
+      {&G().LbPodstawPodatkuG, "345"},
+      {&G().LbPodatekBruttoG, "65,55"},
+      {&G().LbPodatekNettoG, "39"},
+      {&G().lbRazemPotraceniaG, "124,9"},
+      {&G().lbPlacaNettoG, "275,1"},
+      {&G().LbDoWyplatyG, "275,1"},
+      {&G().LbNaKontoRORG, "0"},
+      {&G().lbStawkaKasy, "7,75"},
+      {&G().Label39, "Składka rentowa Pr 1,5%"}};
+  for (const auto& [etykieta, tekst] : etykiety)
+    EXPECT_EQ(etykieta->Caption(), tekst) << etykieta->Name();
+
+  const RekordListyDodatkowej r = Linie(RodzajListyDodatkowej::kGodziny).at(0);
+  EXPECT_DOUBLE_EQ(r.Brutto.Number(), 400);
+  EXPECT_DOUBLE_EQ(r.PodstawaZdrowotna.Number(), 345.16);
+  EXPECT_DOUBLE_EQ(r.SkladkaZdrowotna.Number(), 26.75);
+  EXPECT_DOUBLE_EQ(r.SkladkaZDRI.Number(), 4.31);
+  EXPECT_DOUBLE_EQ(r.StawkaPodatku.Number(), .19);
+  EXPECT_DOUBLE_EQ(r.Podatek.Number(), 39);
+  EXPECT_DOUBLE_EQ(r.DoWyplaty.Number(), 275.1);
+  EXPECT_DOUBLE_EQ(r.DoWyplatyPoPotraceniu.Number(), 275.1);
+  EXPECT_DOUBLE_EQ(r.Stawka2.Number(), 40);
+  EXPECT_DOUBLE_EQ(r.RazemGodziny.Number(), 10);
+  EXPECT_EQ(r.Pole32.Text(), DataListy);
+  EXPECT_DOUBLE_EQ(SkladkaZDRI, 4.31);
+}
+
+struct PrzypadekStawki {
+  const char* opis;
+  const char* grupa;
+  const char* etat;
+  const char* trudnosc;
+  const char* podstawa;
+  int rodzaj;  // 1 to 7
+  const char* godziny;
+  const char* stawka;  // as typed before the computation
+  const char* stawkaPo;
+  double kwota;
+  double trudnosciowy;  // item 43 afterwards; stored .25
+};
+
+TEST_F(StronaGodzinTest, RatesFollowTheGroupWorkingTimeAndHardship) {
+  const PrzypadekStawki przypadki[] = {
+      {"teacher: 75", "n", "  1  1", "", "3000", 2, "10", "", "40", 400, .25},
+      {"night work", "n", "  1  1", "", "3000", 4, "10", "", "46", 460, .25},
+      {"hardship fraction", "n", "  1  1", "0.3", "3000", 2, "1", "", "52", 52, .3},
+      {"hardship comma", "n", "  1  1", "0,3", "3000", 2, "1", "", "52", 52, .3},
+      {"hardship amount", "n", "  1  1", "300", "3000", 2, "1", "", "44", 44, .25},
+      {"hardship part time 24", "n", " 18 24", "0.3", "3000", 2, "1", "", "39", 39, .3},
+      {"no hardship part time", "n", " 18 24", "", "3000", 2, "1", "", "40", 40, .25},
+      {"administration: 168", "a", " 18 24", "", "3000", 1, "1", "", "17.86", 17.86, .25},
+      {"other: denominator", "p", "  1  2", "", "3000", 1, "1", "", "1500", 1500, .25},
+      {"other: no working time", "p", "", "", "3000", 1, "1", "", "3000", 3000, .25},
+      {"divisor 0: no rate", "p", "  1  0", "", "3000", 1, "5", "", "", 0, .25},
+      {"rate with a comma", "p", "  1  1", "", "3000", 2, "10", "12,5", "12.5", 125, .25},
+      {"hours with a comma", "p", "  1  1", "", "3000", 2, "2,5", "10", "10", 25, .25},
+      {"base with a comma", "p", "  1  1", "", "2500,50", 3, "1", "", "2500.5", 2500.5, .25},
+      {"a rate is kept", "n", "  1  1", "", "3000", 2, "10", "35", "35", 350, .25},
+  };
+  Otworz();
+  for (const PrzypadekStawki& p : przypadki) {
+    RekordOsoby osoba = kowalski;
+    osoba.Grupa = p.grupa;
+    ZapiszOsoby({osoba, nowak});
+    RekordListyDodatkowej linia = LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski);
+    linia.Trudnosciowy = .25;
+    ZapiszLinie(RodzajListyDodatkowej::kGodziny, {linia});
+    Wybierz(0);
+    G().txtEtatG.SetText(p.etat);
+    G().txtDtrudnosciowy.SetText(p.trudnosc);
+    G().TxtPodstawaG.SetText(p.podstawa);
+    for (platform::TextBox* pole : {&G().txtIl1, &G().txtIl2, &G().txtIl3, &G().txtIl4})
+      pole->SetText("");
+    for (platform::TextBox* pole : {&G().txtsta1, &G().txtSta2, &G().txtSta3, &G().txtsta4})
+      pole->SetText("");
+    platform::TextBox* godziny[] = {&G().txtIl1, &G().txtIl2, &G().txtIl3, &G().txtIl4};
+    platform::TextBox* stawki[] = {&G().txtsta1, &G().txtSta2, &G().txtSta3, &G().txtsta4};
+    godziny[p.rodzaj - 1]->SetText(p.godziny);
+    stawki[p.rodzaj - 1]->SetText(p.stawka);
+
+    G().CmdWyliczG.Click();
+
+    EXPECT_EQ(stawki[p.rodzaj - 1]->Text(), p.stawkaPo) << p.opis;
+    const RekordListyDodatkowej r = Linie(RodzajListyDodatkowej::kGodziny).at(0);
+    EXPECT_DOUBLE_EQ(r.RazemKwota.Number(), p.kwota) << p.opis;
+    EXPECT_DOUBLE_EQ(r.Trudnosciowy.Number(), p.trudnosciowy) << p.opis;
+  }
+}
+
+TEST_F(StronaGodzinTest, AStoredPercentageAndTheBankAccountFlag) {
+  RekordListyDodatkowej linia = LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski);
+  linia.StawkaPodatku = 19.0;
+  linia.NaKontoROR = "1";
+  OtworzZLinia(linia);
+  G().txtIl2.Type("10");
+  G().TxtPotracenie.Type("5,10");
+  G().CmdWyliczG.Click();
+
+  const RekordListyDodatkowej r = Linie(RodzajListyDodatkowej::kGodziny).at(0);
+  EXPECT_DOUBLE_EQ(r.StawkaPodatku.Number(), .19);
+  EXPECT_DOUBLE_EQ(r.Potracenie.Number(), 5.1);
+  EXPECT_DOUBLE_EQ(r.KwotaROR.Number(), 270);
+  EXPECT_DOUBLE_EQ(r.DoWyplaty.Number(), 0);
+  EXPECT_DOUBLE_EQ(r.DoWyplatyPoPotraceniu.Number(), 0);
+  EXPECT_EQ(G().lbPlacaNettoG.Caption(), "275,1") << "the net before the split";
+  EXPECT_EQ(G().LbNaKontoRORG.Caption(), "270");
+  EXPECT_EQ(G().LbDoWyplatyG.Caption(), "0");
+  EXPECT_EQ(G().lbNumerKontaRorG.Caption(), "11 1111");
+}
+
+TEST_F(StronaGodzinTest, AnEmployeeWithoutALineGetsHisCreatedLineComputed) {
+  RekordListyDodatkowej obca = LiniaOsoby(RodzajListyDodatkowej::kGodziny, nowak);
+  obca.Pole32 = "28-02-2009";
+  obca.Podatek = 0.0;  // an empty item 11 would be written back as 0
+  OtworzZLinia(obca);
+  const std::string przed = folder.ReadFile("ORVETA\\Godziny\\BiuroGod0903.dta");
+  G().txtIl2.Type("10");
+  G().CmdWyliczG.Click();
+
+  const std::vector<RekordListyDodatkowej> linie = Linie(RodzajListyDodatkowej::kGodziny);
+  ASSERT_EQ(linie.size(), 2u);
+  EXPECT_EQ(folder.ReadFile("ORVETA\\Godziny\\BiuroGod0903.dta").substr(0, przed.size()), przed);
+  EXPECT_EQ(linie[1].Pesel.Text(), "85121512345");
+  EXPECT_EQ(linie[1].NumerKontaROR.Text(), "11 1111") << "his own account";
+  EXPECT_DOUBLE_EQ(linie[1].Brutto.Number(), 400);
+}
+
+TEST_F(StronaGodzinTest, WithoutAnEmployeeNothingIsComputed) {
+  ZapiszLinie(RodzajListyDodatkowej::kGodziny,
+              {LiniaOsoby(RodzajListyDodatkowej::kGodziny, nowak)});
+  const std::string przed = folder.ReadFile("ORVETA\\Godziny\\BiuroGod0903.dta");
+  Otworz();
+  Zakladka(1);
+  G().txtIl2.SetText("10");
+  dialogi.Answer(answer::kOk);
+  G().CmdWyliczG.Click();
+  EXPECT_EQ(dialogi.Prompts(),
+            std::vector<std::string>{
+                "No wybierz nazwisko, wybierz rodzaj dodatku , a dopiero potem Wylicz !"});
+  EXPECT_EQ(folder.ReadFile("ORVETA\\Godziny\\BiuroGod0903.dta"), przed);
+}
+
+}  // namespace
+}  // namespace trelvin

@@ -1,0 +1,91 @@
+// The 13th-salary page: its rows, the load of a line and the deletion of the
+// year's list.
+#include "additional_lists/strona_trzynastki.h"
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "additional_lists/usuwanie_list.h"
+#include "common/global_state.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace trelvin {
+namespace {
+
+// The index shown for a line without one when an employee is chosen.
+constexpr double kWskaznikDomyslny = 8.5;
+
+}  // namespace
+
+StronaTrzynastki::StronaTrzynastki(Frmlista& oknoListy) : okno(oknoListy) {
+  cmdWyliczPodstawe.SetCaption("Wylicz podstawę trzynastki za rok");
+  cmdWyliczT.SetCaption("&WyliczTrzynastke");
+  CmddrukTrzyn.SetCaption("&Drukowanie");
+  CmdUsunTrzynastke.SetCaption("&Usuń trzynastkę");
+  platform::Frame& f = okno.Frame3;
+  f.AddRow({&lbNazwiskoImie3});
+  f.AddRow({&cmdWyliczPodstawe, &txtRokDoPodstawy});
+  f.AddRow({&podpis("Podstawa"), &txtOdKwoty, &podpis("Wskaznik"), &txtWskaznik, &podpis("Kwota"),
+            &txtKwotaTrz});
+  f.AddRow({&podpis("Skladka Rentowa"), &LbRentowa, &podpis("Składka Emerytalna"), &lbEmerytalna,
+            &podpis("Skladka chorobowa"), &lbChorobowa});
+  f.AddRow({&podpis("Razem składki"), &LbRazemSkladki, &podpis("Podatek brutto"), &Label81,
+            &LbPodatekBrutto});
+  f.AddRow(
+      {&podpis("Kasa chorych"), &Label21, &lbkasach, &podpis("Podatek netto"), &lbPodatekNetto});
+  f.AddRow({&podpis("Składka zdrow.ind"), &Label88, &LbSKlZDR});
+  f.AddRow({&podpis("ROR"), &LbRORT, &podpis("Do wypłaty"), &lbDoWyplatyT, &podpis("Na konto ROR"),
+            &lbNrKontarorT});
+  f.AddRow({&cmdWyliczT, &CmddrukTrzyn, &CmdUsunTrzynastke});
+  CmdUsunTrzynastke.Click.Connect([this] {
+    UsunListePoPytaniu(okno, RodzajListyDodatkowej::kTrzynastki,
+                       "Czy napewno usunąć całą list trzynastki ?", "Usuwam trzynastkę! ");
+  });
+}
+
+void StronaTrzynastki::UstawRok() {
+  txtRokDoPodstawy.SetText(platform::Right(DataListy, 4));
+}
+
+void StronaTrzynastki::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie) {
+  const bool wybor = wczytanie == Wczytanie::kWybor;
+  txtOdKwoty.SetText(linia.Kwota1.Text());
+  const double wskaznik = LiczbaPozycji(linia.Kwota2);
+  if (wskaznik > 0)
+    txtWskaznik.SetText(linia.Kwota2.Text());
+  else
+    txtWskaznik.SetText(TekstPola(wybor ? kWskaznikDomyslny : Trzynastka));
+  const double brutto = LiczbaPozycji(linia.Brutto);
+  txtKwotaTrz.SetText(wybor && brutto == 0 ? TekstPola(0) : linia.Brutto.Text());
+  double stawka = LiczbaPozycji(linia.StawkaPodatku);
+  if (wybor && stawka > 1)
+    stawka = UlamekStawki(platform::Val(Stawka1));
+  const SkladkiIPodatek w = LiczSkladkiIPodatek(brutto, stawka);
+  SkladkaZDRI = w.skladkaZDRI;
+  LbRentowa.SetCaption(TekstEtykiety(w.rentowa));
+  lbEmerytalna.SetCaption(TekstEtykiety(w.emerytalna));
+  lbChorobowa.SetCaption(TekstEtykiety(w.chorobowa));
+  LbRazemSkladki.SetCaption(TekstEtykiety(w.razemSkladki));
+  lbkasach.SetCaption(TekstEtykiety(w.skladkaZdrowotna));
+  LbSKlZDR.SetCaption(TekstEtykiety(w.skladkaZDRI));
+  Label81.SetCaption(TekstEtykiety(stawka));
+  LbPodatekBrutto.SetCaption(TekstEtykiety(w.podatekBrutto));
+  lbPodatekNetto.SetCaption(TekstEtykiety(w.podatek));
+  const bool naKontoROR = linia.NaKontoROR.Text() == "1";
+  if (!wybor) {
+    LbRORT.SetCaption(TekstEtykiety(linia.KwotaROR));
+    lbDoWyplatyT.SetCaption(TekstEtykiety(linia.DoWyplaty));
+  } else if (naKontoROR) {
+    LbRORT.SetCaption(TekstEtykiety(w.netto));
+    lbDoWyplatyT.SetCaption(TekstEtykiety(0.0));
+  } else {
+    LbRORT.SetCaption(TekstEtykiety(linia.KwotaROR));
+    lbDoWyplatyT.SetCaption(TekstEtykiety(w.netto));
+  }
+  if (naKontoROR)
+    lbNrKontarorT.SetCaption(linia.NumerKontaROR.Text());
+  Label21.SetCaption(
+      TekstEtykiety((wybor ? StawkaKasyChorych : StawkaZdrowotnaNieodliczana) * 100));
+  Label88.SetCaption(TekstEtykiety(StawkaZDI * 100));
+}
+
+}  // namespace trelvin

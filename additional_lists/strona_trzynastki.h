@@ -1,0 +1,48 @@
+// The 13th-salary page of the payroll list window (frame Frame3): the amount
+// and index the year's 13th salary is worked out from, what the contribution and
+// tax chain gives for it, its load and the deletion of the year's list.
+#pragma once
+
+#include "additional_lists/strona.h"
+#include "payroll/frm_lista.h"
+#include "platform/command_button.h"
+#include "platform/label.h"
+#include "platform/text_box.h"
+#include "records/rekord_listy_dodatkowej.h"
+
+namespace trelvin {
+
+class StronaTrzynastki {
+ public:
+  explicit StronaTrzynastki(Frmlista& okno);
+  // The year box, set before the year's list is read.
+  void UstawRok();
+  void Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie);
+
+  Frmlista& okno;
+  platform::Label lbNazwiskoImie3{okno, "lbNazwiskoImie3"};
+  platform::CommandButton cmdWyliczPodstawe{okno, "cmdWyliczPodstawe"};
+  platform::TextBox txtRokDoPodstawy{okno, "txtRokDoPodstawy"};
+  platform::TextBox txtOdKwoty{okno, "txtOdKwoty"};
+  platform::TextBox txtWskaznik{okno, "txtWskaznik"};
+  platform::TextBox txtKwotaTrz{okno, "txtKwotaTrz"};
+  platform::Label LbRentowa{okno, "LbRentowa"};
+  platform::Label lbEmerytalna{okno, "lbEmerytalna"};
+  platform::Label lbChorobowa{okno, "lbChorobowa"};
+  platform::Label LbRazemSkladki{okno, "LbRazemSkladki"};
+  platform::Label Label81{okno, "Label81"}, LbPodatekBrutto{okno, "LbPodatekBrutto"};
+  platform::Label Label21{okno, "Label21"}, lbkasach{okno, "lbkasach"};
+  platform::Label lbPodatekNetto{okno, "lbPodatekNetto"};
+  platform::Label Label88{okno, "Label88"}, LbSKlZDR{okno, "LbSKlZDR"};
+  platform::Label LbRORT{okno, "LbRORT"};
+  platform::Label lbDoWyplatyT{okno, "lbDoWyplatyT"};
+  platform::Label lbNrKontarorT{okno, "lbNrKontarorT"};
+  platform::CommandButton cmdWyliczT{okno, "cmdWyliczT"};
+  platform::CommandButton CmddrukTrzyn{okno, "CmddrukTrzyn"};
+  platform::CommandButton CmdUsunTrzynastke{okno, "CmdUsunTrzynastke"};
+
+ private:
+  Podpisy podpis{okno, "PodpisTrzynastki"};
+};
+
+}  // namespace trelvin

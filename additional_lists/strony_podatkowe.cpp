@@ -1,0 +1,183 @@
+// The jubilee-award and holiday-benefit pages: their rows, the load of a line,
+// the one computation of the two with their differences, and their deletions.
+#include "additional_lists/strony_podatkowe.h"
+
+#include <optional>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "additional_lists/usuwanie_list.h"
+#include "common/global_state.h"
+#include "common/zmiene.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// How the two twins differ.
+struct RodzajPodatkowy {
+  RodzajListyDodatkowej lista;
+  const char* bezOsoby;  // the message when no employee is chosen
+  bool swiadczenie;  // the holiday benefit: gross rounded, no health part, the year's rate always
+};
+
+const RodzajPodatkowy kJubileusz{RodzajListyDodatkowej::kJubileusze,
+                                 "No wybierz nazwisko, wybierz rodzaj dodatku , a dopiero potem "
+                                 "Wylicz !",
+                                 false};
+const RodzajPodatkowy kSwiadczenie{RodzajListyDodatkowej::kUrlopy,
+                                   "No wybierz nazwisko, a dopiero potem Wylicz !", true};
+
+double StawkaRoku() {
+  return platform::Val(Stawka1) / 100;
+}
+
+void Pokaz(const PolaPodatkowe& pola, const RekordListyDodatkowej& linia, double stawka,
+           bool kontoZawsze) {
+  pola.stawka.SetCaption(TekstEtykiety(stawka));
+  pola.podatek.SetCaption(TekstEtykiety(linia.Podatek));
+  pola.naKonto.SetCaption(TekstEtykiety(linia.KwotaROR));
+  pola.doWyplaty.SetCaption(TekstEtykiety(linia.DoWyplaty));
+  if (kontoZawsze || linia.NaKontoROR.Text() == "1")
+    pola.konto.SetCaption(linia.NumerKontaROR.Text());
+}
+
+void Wczytaj(const PolaPodatkowe& pola, const RekordListyDodatkowej& linia, double stawka,
+             Wczytanie wczytanie) {
+  pola.kwota.SetText(linia.Podstawa.Text());
+  Pokaz(pola, linia, stawka, wczytanie == Wczytanie::kWybor);
+}
+
+// The tax rate a load shows: on choosing an employee a stored percentage gives
+// way to the year's rate.
+double StawkaWczytana(const RekordListyDodatkowej& linia, Wczytanie wczytanie) {
+  const double stawka = LiczbaPozycji(linia.StawkaPodatku);
+  return wczytanie == Wczytanie::kWybor && stawka > 1 ? StawkaRoku() : stawka;
+}
+
+void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, RekordListyDodatkowej& linia) {
+  linia.Podstawa = kwota;
+  const double brutto = rodzaj.swiadczenie ? Grosze(kwota) : kwota;
+  linia.Brutto = brutto;
+  if (rodzaj.swiadczenie) {
+    linia.SkladkaZDRI = 0.0;
+    SkladkaZDRI = 0;
+  }
+  double stawka = LiczbaPozycji(linia.StawkaPodatku);
+  if (rodzaj.swiadczenie || stawka > 1)
+    stawka = StawkaRoku();
+  linia.StawkaPodatku = stawka;
+  const double podatek = Zlote(stawka * Zlote(kwota));
+  linia.Podatek = podatek;
+  double doWyplaty = Grosze(brutto - podatek);
+  if (rodzaj.swiadczenie)
+    linia.KwotaROR = 0.0;
+  if (linia.NaKontoROR.Text() == "1") {
+    linia.KwotaROR = doWyplaty;
+    doWyplaty = 0;
+  }
+  linia.DoWyplaty = doWyplaty;
+  linia.Pole32 = DataListy;
+}
+
+// The computation of either twin on the chosen employee's line of the month.
+void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola) {
+  if (!rodzaj.swiadczenie)
+    StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
+  if (NazwiskoWybranejOsoby.empty()) {
+    platform::MsgBox(rodzaj.bezOsoby, mb::kOkOnly);
+    return;
+  }
+  try {
+    const std::string sciezka = SciezkaListyOkresu(rodzaj.lista);
+    if (!platform::FileExists(sciezka))
+      return;
+    std::string tekst = pola.kwota.Text();
+    pola.kwota.SetText(PrzecinekNaKropke(tekst));
+    const double kwota = platform::Val(pola.kwota.Text());
+    std::optional<RekordListyDodatkowej> policzona;
+    ZmianaListy zmiana;
+    zmiana.klucz = IdWybranejOsoby;
+    zmiana.zmien = [&](RekordListyDodatkowej& linia) {
+      Przelicz(rodzaj, kwota, linia);
+      policzona = linia;
+    };
+    zmiana.nowaLinia = [&] {
+      return NowaLiniaOsoby(rodzaj.lista, NazwiskoWybranejOsoby, ImieWybranejOsoby, IdWybranejOsoby,
+                            KodUbezpieczeniaWybranejOsoby);
+    };
+    if (!rodzaj.swiadczenie)
+      zmiana.kazdaLinia = [](RekordListyDodatkowej& linia) { linia.Kwota1 = linia.Brutto; };
+    PrzepiszListeDodatkowa(rodzaj.lista, sciezka, zmiana);
+    if (policzona)
+      Pokaz(pola, *policzona, LiczbaPozycji(policzona->StawkaPodatku), false);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+}  // namespace
+
+StronaJubileuszy::StronaJubileuszy(Frmlista& oknoListy) : okno(oknoListy) {
+  Label1J.SetCaption("Nagroda Jubileuszowa  ( tylko podatek , nie oskładkowane)");
+  cmdWyliczJ.SetCaption("&Wylicz");
+  CmdDrukowanie4.SetCaption("&Drukowanie");
+  cmdUsunJub.SetCaption("&Usuń Jubileusze");
+  platform::Frame& f = okno.Frame4;
+  f.AddRow({&Label1J});
+  f.AddRow({&lbNazwiskoImie4});
+  f.AddRow({&podpis("Kwota"), &txtPodstawaJ});
+  f.AddRow({&podpis("Podatek"), &LbProcentJ, &podpis("%"), &lbPodatekJ});
+  f.AddRow({&podpis("ROR"), &lbRORjub, &LbNumerKontaJ});
+  f.AddRow({&podpis("Do wypłaty"), &lbDowyplatyJUB});
+  f.AddRow({&cmdWyliczJ, &CmdDrukowanie4, &cmdUsunJub});
+  cmdWyliczJ.Click.Connect([this] { LiczPodatkowa(kJubileusz, Pola()); });
+  cmdUsunJub.Click.Connect([this] {
+    UsunListePoPytaniu(okno, RodzajListyDodatkowej::kJubileusze,
+                       "Czy napewno usunąć liste jubileuszów ?", "Usuwam Jubileusze! ");
+  });
+}
+
+PolaPodatkowe StronaJubileuszy::Pola() {
+  return {txtPodstawaJ, LbProcentJ, lbPodatekJ, lbRORjub, LbNumerKontaJ, lbDowyplatyJUB};
+}
+
+void StronaJubileuszy::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie) {
+  trelvin::Wczytaj(Pola(), linia, StawkaWczytana(linia, wczytanie), wczytanie);
+}
+
+StronaSwiadczen::StronaSwiadczen(Frmlista& oknoListy) : okno(oknoListy) {
+  Label1U.SetCaption("Świadczenia urlopowe (tylko podatek)");
+  cmdWyliczSwUrlopowy.SetCaption("&Wylicz Swiadczenie");
+  CmdDrukujUrl.SetCaption("Drukuj");
+  cmdUsunSwu.SetCaption("&Usuń liste swiadczeń");
+  platform::Frame& f = okno.Frame5;
+  f.AddRow({&Label1U});
+  f.AddRow({&lbNazwiskoImie5});
+  f.AddRow({&podpis("Kwota"), &txtPodstawaU});
+  f.AddRow({&podpis("Podatek"), &lbStawkaPodatkuU, &podpis("%"), &LbPodatekU});
+  f.AddRow({&podpis("ROR"), &LbRoRU, &lbNrkontaRORu});
+  f.AddRow({&podpis("Do wypłaty"), &LbDoWyplatyU});
+  f.AddRow({&cmdWyliczSwUrlopowy, &CmdDrukujUrl, &cmdUsunSwu});
+  cmdWyliczSwUrlopowy.Click.Connect([this] { LiczPodatkowa(kSwiadczenie, Pola()); });
+  cmdUsunSwu.Click.Connect([this] {
+    UsunListePoPytaniu(okno, RodzajListyDodatkowej::kUrlopy,
+                       "Czy napewno usunąć liste Swiadczen urlopowych ?",
+                       "Usuwam świadczenia urlopowe! ");
+  });
+}
+
+PolaPodatkowe StronaSwiadczen::Pola() {
+  return {txtPodstawaU, lbStawkaPodatkuU, LbPodatekU, LbRoRU, lbNrkontaRORu, LbDoWyplatyU};
+}
+
+void StronaSwiadczen::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie) {
+  const double stawka =
+      wczytanie == Wczytanie::kWybor ? LiczbaPozycji(linia.StawkaPodatku) : StawkaRoku();
+  trelvin::Wczytaj(Pola(), linia, stawka, wczytanie);
+}
+
+}  // namespace trelvin

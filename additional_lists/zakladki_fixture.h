@@ -1,0 +1,74 @@
+// What the tests of the additional lists' pages share: the payroll list window
+// of a list with two employees and their pay records, the rates of the worked
+// example, and the list files of the list's period (March 2009).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "additional_lists/zakladki_list.h"
+#include "payroll/frm_lista_fixture.h"
+#include "testkit/rekordy_testowe.h"
+
+namespace trelvin {
+
+class ZakladkiTest : public FrmListaTest {
+ protected:
+  void SetUp() override {
+    FrmListaTest::SetUp();
+    ZapiszStawki({StawkiRoku("2009", "19")});
+    Stawka1 = "19";  // as the window's load reads it, for lines made before it opens
+    for (const char* lista : {"Godziny", "Dodatki", "Trzynastki", "Jubileu", "Urlopy"})
+      std::filesystem::create_directories(folder.Path() / "ORVETA" / lista);
+    kowalski = Osoba("KOWALSKI", "JAN", "85121512345", 1);
+    kowalski.Grupa = "n";
+    kowalski.Etat = "  1  1";
+    nowak = Osoba("NOWAK", "ANNA", "78050312345", 2);
+    ZapiszOsoby({kowalski, nowak});
+    RekordPlacy placaKowalskiego = PlacaOsoby(kowalski, 1);
+    placaKowalskiego.Zasadnicza = 3000;
+    placaKowalskiego.NumerKontaROR = "11 1111";
+    RekordPlacy placaNowak = PlacaOsoby(nowak, 2);
+    placaNowak.Zasadnicza = 2800;
+    placaNowak.NumerKontaROR = "22 2222";
+    ZapiszPlace({placaKowalskiego, placaNowak});
+  }
+
+  // Opens the window and sets the rates of the worked example: pension 19.52 %
+  // of both sides, disability 1.5 %, sickness 2.45 %, health 9 % of which 1.25 %
+  // is not deducted from the tax.
+  void Otworz() {
+    frmlista.Show();
+    StawkaEmerytalna = .0976;
+    StawkaRentowa = .015;
+    StawkaChorobowa = .0245;
+    StawkaKasyChorych = .09;
+    StawkaZDI = .0125;
+  }
+
+  void Wybierz(int wiersz) { frmlista->lstlista.ClickItem(wiersz); }
+  void Zakladka(int numer) { frmlista->TabStrip1.ClickTab(numer); }
+  ZakladkiList& Strony() { return ZakladkiListy(); }
+
+  static std::string Sciezka(RodzajListyDodatkowej rodzaj, const std::string& okres = "0903") {
+    return SciezkaListyDodatkowej(rodzaj, SkrotListy, okres);
+  }
+  static void ZapiszLinie(RodzajListyDodatkowej rodzaj,
+                          const std::vector<RekordListyDodatkowej>& linie,
+                          const std::string& okres = "0903") {
+    testkit::ZapiszListeDodatkowa(Sciezka(rodzaj, okres), linie);
+  }
+  static std::vector<RekordListyDodatkowej> Linie(RodzajListyDodatkowej rodzaj) {
+    return CzytajListeDodatkowa(Sciezka(rodzaj));
+  }
+  // The line the creation makes for an employee of the pay file.
+  RekordListyDodatkowej LiniaOsoby(RodzajListyDodatkowej rodzaj, const RekordOsoby& osoba) const {
+    return NowaLiniaOsoby(rodzaj, osoba.Nazwisko, osoba.Imie, osoba.Pesel, osoba.KodUbezpieczenia);
+  }
+
+  RekordOsoby kowalski;
+  RekordOsoby nowak;
+};
+
+}  // namespace trelvin

@@ -1,0 +1,142 @@
+// Choosing an employee and switching the tab of the additional lists' pages.
+#include "additional_lists/zakladki_list.h"
+
+#include <array>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
+
+namespace trelvin {
+namespace {
+
+constexpr std::array<RodzajListyDodatkowej, 5> kRodzajeZakladek = {
+    RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
+    RodzajListyDodatkowej::kTrzynastki, RodzajListyDodatkowej::kJubileusze,
+    RodzajListyDodatkowej::kUrlopy};
+
+// The step of the creation that reads the pay and person files and writes the
+// list, as its error message numbers it.
+constexpr int kKrokZakladania = 2;
+
+// Asks before making the list file; true when it was made.
+bool UtworzPoPytaniu(RodzajListyDodatkowej rodzaj, const std::string& sciezka) {
+  if (platform::MsgBox("Czy napewno chcesz zakładać wybrany zbiór na ten miesiąc - z aktualnych "
+                       "danych ? \r Jezeli nie jest konieczne to kliknij Anuluj ",
+                       platform::mb::kOkCancel | platform::mb::kQuestion,
+                       "Zakładanie dodatkowego zbioru do kartoteki miesięcznej! ") ==
+      platform::answer::kCancel)
+    return false;
+  try {
+    UtworzListeDodatkowa(rodzaj, sciezka);
+    return true;
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() == platform::err::kFileNotFound)
+      ObsluzBlad(blad.Number());
+    else
+      PokazBladWLinii(blad.Number(), kKrokZakladania);
+    return false;
+  }
+}
+
+}  // namespace
+
+ZakladkiList::ZakladkiList(Frmlista& okno)
+    : godziny(okno),
+      dodatki(okno),
+      trzynastki(okno),
+      jubileusze(okno),
+      swiadczenia(okno),
+      okno_(okno) {}
+
+void ZakladkiList::UkryjRamki() {
+  for (platform::Frame* ramka :
+       {&okno_.Frame1, &okno_.Frame2, &okno_.Frame3, &okno_.Frame4, &okno_.Frame5})
+    ramka->SetVisible(false);
+}
+
+void ZakladkiList::PoWyborzeOsoby() {
+  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
+  const std::string nazwa = NazwiskoWybranejOsoby + " " + ImieWybranejOsoby;
+  for (platform::Label* etykieta :
+       {&godziny.lbNazwiskoImie1, &dodatki.lbNazwiskoImie2, &trzynastki.lbNazwiskoImie3,
+        &jubileusze.lbNazwiskoImie4, &swiadczenia.lbNazwiskoImie5})
+    etykieta->SetCaption(nazwa);
+  UkryjRamki();
+  WczytajZakladke(okno_.TabStrip1.SelectedItemIndex(), Wczytanie::kWybor);
+}
+
+void ZakladkiList::PoKliknieciuZakladki() {
+  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
+  UkryjRamki();
+  WczytajZakladke(okno_.TabStrip1.SelectedItemIndex(), Wczytanie::kZakladka);
+}
+
+// Shows the employee's last line of the tab's list; an employee without one sees
+// the line the creation would make for him, which is not written. A missing file
+// is made only on a tab's click; a failure leaves every frame hidden.
+void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
+  if (zakladka < 1 || zakladka > static_cast<int>(kRodzajeZakladek.size()))
+    return;
+  const RodzajListyDodatkowej rodzaj = kRodzajeZakladek[static_cast<std::size_t>(zakladka - 1)];
+  try {
+    StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
+    const std::string sciezka = SciezkaListyOkresu(rodzaj);
+    if (rodzaj == RodzajListyDodatkowej::kTrzynastki)
+      trzynastki.UstawRok();
+    if (!platform::FileExists(sciezka) &&
+        (wczytanie == Wczytanie::kWybor || !UtworzPoPytaniu(rodzaj, sciezka)))
+      return;
+    bool znaleziona = false;
+    for (const RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka)) {
+      SkladkaZDRI = LiczbaPozycji(linia.SkladkaZDRI);
+      if (linia.Pesel.Text() != IdWybranejOsoby)
+        continue;
+      WczytajStrone(zakladka, linia, wczytanie);
+      znaleziona = true;
+    }
+    if (!znaleziona)
+      WczytajStrone(zakladka,
+                    NowaLiniaOsoby(rodzaj, NazwiskoWybranejOsoby, ImieWybranejOsoby,
+                                   IdWybranejOsoby, KodUbezpieczeniaWybranejOsoby),
+                    wczytanie);
+    std::array<platform::Frame*, 5> ramki = {&okno_.Frame1, &okno_.Frame2, &okno_.Frame3,
+                                             &okno_.Frame4, &okno_.Frame5};
+    ramki[static_cast<std::size_t>(zakladka - 1)]->SetVisible(true);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+void ZakladkiList::WczytajStrone(int zakladka, const RekordListyDodatkowej& linia,
+                                 Wczytanie wczytanie) {
+  switch (zakladka) {
+    case 1:
+      godziny.Wczytaj(linia, wczytanie);
+      break;
+    case 2:
+      dodatki.Wczytaj(linia, wczytanie);
+      break;
+    case 3:
+      trzynastki.Wczytaj(linia, wczytanie);
+      break;
+    case 4:
+      jubileusze.Wczytaj(linia, wczytanie);
+      break;
+    default:
+      swiadczenia.Wczytaj(linia, wczytanie);
+      break;
+  }
+}
+
+std::unique_ptr<ZakladkiListDodatkowych> UtworzZakladkiListDodatkowych(Frmlista& okno) {
+  return std::make_unique<ZakladkiList>(okno);
+}
+
+ZakladkiList& ZakladkiListy() {
+  return static_cast<ZakladkiList&>(frmlista->Zakladki());
+}
+
+}  // namespace trelvin

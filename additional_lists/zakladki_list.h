@@ -1,0 +1,39 @@
+// The five pages of the additional lists in the payroll list window: choosing an
+// employee and switching the tab, each of which loads the selected page with the
+// employee's line of its list, and the question that makes a missing list file.
+#pragma once
+
+#include "additional_lists/strona_dodatkow.h"
+#include "additional_lists/strona_godzin.h"
+#include "additional_lists/strona_trzynastki.h"
+#include "additional_lists/strony_podatkowe.h"
+#include "payroll/frm_lista.h"
+#include "payroll/zakladki_list_dodatkowych.h"
+
+namespace trelvin {
+
+class ZakladkiList : public ZakladkiListDodatkowych {
+ public:
+  explicit ZakladkiList(Frmlista& okno);
+
+  void PoWyborzeOsoby() override;
+  void PoKliknieciuZakladki() override;
+
+  StronaGodzin godziny;
+  StronaDodatkow dodatki;
+  StronaTrzynastki trzynastki;
+  StronaJubileuszy jubileusze;
+  StronaSwiadczen swiadczenia;
+
+ private:
+  void UkryjRamki();
+  void WczytajZakladke(int zakladka, Wczytanie wczytanie);
+  void WczytajStrone(int zakladka, const RekordListyDodatkowej& linia, Wczytanie wczytanie);
+
+  Frmlista& okno_;
+};
+
+// The pages of the payroll list window, which touching loads.
+ZakladkiList& ZakladkiListy();
+
+}  // namespace trelvin

@@ -1,0 +1,145 @@
+// Choosing an employee and switching the tab: which list each loads, the
+// creation question and its answers, an employee without a line, and the load
+// cases of the pages that differ between the two clicks.
+#include "additional_lists/zakladki_list.h"
+
+#include <gtest/gtest.h>
+
+#include "additional_lists/zakladki_fixture.h"
+
+namespace trelvin {
+namespace {
+
+const char kPytanieZakladania[] =
+    "Czy napewno chcesz zakładać wybrany zbiór na ten miesiąc - z aktualnych danych ? \r Jezeli "
+    "nie jest konieczne to kliknij Anuluj ";
+const char kTytulZakladania[] = "Zakładanie dodatkowego zbioru do kartoteki miesięcznej! ";
+
+class ZakladkiListTest : public ZakladkiTest {
+ protected:
+  std::vector<bool> Widoczne() {
+    std::vector<bool> widoczne;
+    for (platform::Frame* ramka : {&frmlista->Frame1, &frmlista->Frame2, &frmlista->Frame3,
+                                   &frmlista->Frame4, &frmlista->Frame5})
+      widoczne.push_back(ramka->Visible());
+    return widoczne;
+  }
+};
+
+TEST_F(ZakladkiListTest, ChoosingLoadsTheSelectedTabsListThenTheTabLoadsItsOwn) {
+  RekordListyDodatkowej trzynastka = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski);
+  trzynastka.Kwota1 = 36000.0;
+  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {trzynastka});
+  RekordListyDodatkowej godziny = LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski);
+  godziny.Podstawa = 3100.0;
+  ZapiszLinie(RodzajListyDodatkowej::kGodziny, {godziny});
+  Otworz();
+  Zakladka(3);
+  Wybierz(0);
+  EXPECT_EQ(Strony().trzynastki.txtOdKwoty.Text(), "36000");
+  EXPECT_EQ(Strony().trzynastki.txtRokDoPodstawy.Text(), "2009");
+  EXPECT_EQ(Strony().trzynastki.lbNazwiskoImie3.Caption(), "KOWALSKI JAN");
+  EXPECT_EQ(Widoczne(), (std::vector<bool>{false, false, true, false, false}));
+
+  Zakladka(1);
+  EXPECT_EQ(Strony().godziny.TxtPodstawaG.Text(), "3100");
+  EXPECT_EQ(Widoczne(), (std::vector<bool>{true, false, false, false, false}));
+  EXPECT_EQ(OkresListy, "0903");
+  EXPECT_DOUBLE_EQ(StawkaZdrowotnaNieodliczana, .0775);
+}
+
+TEST_F(ZakladkiListTest, AMissingListShowsNoFrameOnChoosingAndIsMadeAfterTheQuestion) {
+  Otworz();
+  Wybierz(0);
+  EXPECT_EQ(Widoczne(), std::vector<bool>(5, false));
+  EXPECT_TRUE(dialogi.Shown().empty());
+
+  dialogi.Cancel();
+  Zakladka(1);
+  EXPECT_FALSE(platform::FileExists(Sciezka(RodzajListyDodatkowej::kGodziny)));
+  EXPECT_EQ(Widoczne(), std::vector<bool>(5, false));
+
+  dialogi.Answer(answer::kOk);
+  Zakladka(1);
+  ASSERT_EQ(dialogi.Shown().size(), 2u);
+  for (const auto& pytanie : dialogi.Shown()) {
+    EXPECT_EQ(pytanie.prompt, kPytanieZakladania);
+    EXPECT_EQ(pytanie.title, kTytulZakladania);
+    EXPECT_EQ(pytanie.style, mb::kOkCancel | mb::kQuestion);
+  }
+  EXPECT_EQ(Linie(RodzajListyDodatkowej::kGodziny).size(), 2u);
+  EXPECT_EQ(Widoczne(), (std::vector<bool>{true, false, false, false, false}));
+  EXPECT_EQ(Strony().godziny.TxtPodstawaG.Text(), "3000");
+  EXPECT_EQ(Strony().godziny.txtEtatG.Text(), "  1  1");
+  EXPECT_EQ(Strony().godziny.LbRazemKwotaG.Caption(), "0");
+}
+
+TEST_F(ZakladkiListTest, AMissingPayFileMakesNoListAndSaysSo) {
+  std::filesystem::remove(platform::LinuxPath(SciezkaPlikuPlac()));
+  Otworz();
+  Wybierz(0);
+  dialogi.Answer(answer::kOk).Answer(answer::kOk);
+  Zakladka(2);
+  EXPECT_EQ(dialogi.Shown().back().prompt, "Brak zbioru !");
+  EXPECT_FALSE(platform::FileExists(Sciezka(RodzajListyDodatkowej::kDodatki)));
+  EXPECT_EQ(Widoczne(), std::vector<bool>(5, false));
+}
+
+TEST_F(ZakladkiListTest, AnEmployeeWithoutALineSeesHisOwnCreatedLine) {
+  RekordListyDodatkowej linia = LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski);
+  linia.Podstawa = 3333.0;
+  linia.Kwota2 = 400.0;
+  ZapiszLinie(RodzajListyDodatkowej::kGodziny, {linia});
+  const std::string przed = folder.ReadFile("ORVETA\\Godziny\\BiuroGod0903.dta");
+  Otworz();
+  Wybierz(0);
+  EXPECT_EQ(Strony().godziny.LbKw2.Caption(), "400");
+  Wybierz(1);
+  EXPECT_EQ(Strony().godziny.lbNazwiskoImie1.Caption(), "NOWAK ANNA");
+  EXPECT_EQ(Strony().godziny.TxtPodstawaG.Text(), "2800");
+  EXPECT_EQ(Strony().godziny.LbKw2.Caption(), "0");
+  EXPECT_EQ(Strony().godziny.lbNumerKontaRorG.Caption(), "22 2222");
+  EXPECT_EQ(folder.ReadFile("ORVETA\\Godziny\\BiuroGod0903.dta"), przed)
+      << "the load writes nothing";
+}
+
+TEST_F(ZakladkiListTest, LoadCasesOfThePages) {
+  RekordListyDodatkowej godziny = LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski);
+  godziny.Kwota1 = 400.0;
+  godziny.NaKontoROR = "1";
+  ZapiszLinie(RodzajListyDodatkowej::kGodziny, {godziny});
+  RekordListyDodatkowej dodatki = LiniaOsoby(RodzajListyDodatkowej::kDodatki, kowalski);
+  dodatki.Kwota1 = 1000.0;
+  ZapiszLinie(RodzajListyDodatkowej::kDodatki, {dodatki});
+  RekordListyDodatkowej trzynastka = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski);
+  trzynastka.Kwota2 = 0.0;
+  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {trzynastka});
+  Otworz();
+  Trzynastka = 8.2;
+
+  Wybierz(0);
+  EXPECT_EQ(Strony().godziny.LbDoWyplatyG.Caption(), "0");
+  EXPECT_EQ(Strony().godziny.LbNaKontoRORG.Caption(), "279,41")
+      << "item 15 \"1\"; on choosing the stored item 9 (0) counts";
+
+  StronaDodatkow& d = Strony().dodatki;
+  Zakladka(2);
+  EXPECT_EQ(d.LbPodstawaD.Caption(), "") << "no option button";
+  EXPECT_EQ(d.LbNettoD.Caption(), "0");
+  d.optD1.SetValue(true);
+  Zakladka(2);
+  EXPECT_EQ(d.LbPodstawaD.Caption(), "1000");
+  EXPECT_EQ(d.LbSKLadkaEmerytalnaD.Caption(), "97,6");
+  d.ChkSkladkiZUSD.SetValue(1);
+  Zakladka(2);
+  EXPECT_EQ(d.LbSKLadkaEmerytalnaD.Caption(), "0");
+  EXPECT_EQ(d.LbRazemSkladkiD.Caption(), "0");
+
+  Zakladka(3);
+  EXPECT_EQ(Strony().trzynastki.txtWskaznik.Text(), "8.2") << "item 34 of 0 on switching";
+  Wybierz(0);
+  EXPECT_EQ(Strony().trzynastki.txtWskaznik.Text(), "8.5") << "on choosing";
+}
+
+}  // namespace
+}  // namespace trelvin

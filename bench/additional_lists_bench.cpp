@@ -1,0 +1,130 @@
+// The additional lists over one list of 1,000 and 2,000 employees: the creation
+// of the month's hours list from the pay and person files, and one hours
+// computation of an employee in the middle of a full hours list, through the
+// payroll list window's page as the user presses its button.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "additional_lists/zakladki_list.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
+#include "records/rekord_stawek.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace trelvin;
+
+std::string PeselListy(int i) {
+  return std::to_string(80010100000LL + i);
+}
+
+// A temporary data folder with the payer "ORVETA", its list "B" with a person
+// and a pay record for each employee, and the rates of 2009.
+class FolderListy {
+ public:
+  explicit FolderListy(int pracownicy) {
+    std::string wzor = (fs::temp_directory_path() / "trelvin-bench-XXXXXX").string();
+    if (mkdtemp(wzor.data()) == nullptr)
+      throw std::runtime_error("cannot make a temporary folder");
+    sciezka_ = wzor;
+    stan = {};
+    for (const char* folder : {"ORVETA/person", "ORVETA/bazy", "ORVETA/Godziny"})
+      fs::create_directories(sciezka_ / folder);
+    SciezkaDanych = sciezka_.string();
+    SkrotPlatnika = "ORVETA";
+    SkrotListy = "B";
+    DataListy = "15-03-2009";
+    RekordStawek stawki;
+    stawki.Rok = "2009";
+    stawki.Stawka1 = "18";
+    fs::create_directories(sciezka_ / "dane");
+    ZalozPlikStawek(SciezkaPlikuStawek(), stawki);
+    RekordListy lista;
+    PolaZWpisu(lista, "Administracja", "B", "a", "A");
+    lista.NumerRekordu = NumerListyTekst(1);
+    ZapiszRejestrList({lista});
+    NazwaListy = "Administracja";
+    std::vector<RekordOsoby> osoby;
+    std::vector<RekordPlacy> place;
+    for (int i = 0; i < pracownicy; ++i) {
+      RekordOsoby osoba = RekordZastepczyOsoby();
+      osoba.Nazwisko = "KOWALSKI";
+      osoba.Imie = "JAN";
+      osoba.Pesel = PeselListy(i);
+      osoba.KodUbezpieczenia = "011000";
+      osoba.StatusAktywnosci = 1;
+      osoba.NumerOsoby = i + 1;
+      osoba.Grupa = "n";
+      osoba.Etat = "  1  1";
+      osoby.push_back(osoba);
+      RekordPlacy placa = NowyRekordPlacy();
+      placa.Nazwisko = osoba.Nazwisko;
+      placa.Imie = osoba.Imie;
+      placa.Pesel = osoba.Pesel;
+      placa.KodUbezpieczenia = osoba.KodUbezpieczenia;
+      placa.Obywatelstwo = "POLSKIE";
+      placa.Zasadnicza = 3000;
+      place.push_back(placa);
+    }
+    ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, osoby);
+    ZapiszPlikPlac(SciezkaPlikuPlac(), kTymczasowyPlac, place);
+  }
+  ~FolderListy() {
+    frmlista.Unload();
+    stan = {};
+    std::error_code bezBledu;
+    fs::remove_all(sciezka_, bezBledu);
+  }
+  FolderListy(const FolderListy&) = delete;
+  FolderListy& operator=(const FolderListy&) = delete;
+
+ private:
+  fs::path sciezka_;
+};
+
+void BM_ZakladanieListyGodzin(benchmark::State& state) {
+  FolderListy folder(static_cast<int>(state.range(0)));
+  const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny);
+  for (auto _ : state)
+    UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ZakladanieListyGodzin)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_WyliczenieGodzin(benchmark::State& state) {
+  const int pracownicy = static_cast<int>(state.range(0));
+  FolderListy folder(pracownicy);
+  UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny,
+                       SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny));
+  frmlista.Show();
+  frmlista->lstlista.ClickItem(pracownicy / 2);
+  StronaGodzin& godziny = ZakladkiListy().godziny;
+  godziny.txtIl2.SetText("10");
+  for (auto _ : state)
+    godziny.CmdWyliczG.Click();
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_WyliczenieGodzin)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
+
+BENCHMARK_MAIN();
