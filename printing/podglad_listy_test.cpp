@@ -323,8 +323,9 @@ TEST_F(PodgladListy, SumsFileEqualsThePrintoutsButForTheBenefitsTaxAndCash) {
 
   ASSERT_EQ(podglad.size(), wydruk.size());
   for (std::size_t i = 0; i < podglad.size(); ++i) {
-    if (i != 48 && i != 65)
+    if (i != 48 && i != 65) {
       EXPECT_EQ(podglad[i], wydruk[i]) << "value " << i + 1;
+    }
   }
   EXPECT_EQ(podglad[48], "42");
   EXPECT_EQ(podglad[65], "475");
