@@ -106,8 +106,7 @@ Frmlista::Frmlista() : Form("frmlista") {
   TabStrip1.Click.Connect([this] { TabStrip1_Click(); });
 }
 
-// The list and slip buttons, the list preview and the hours preview wait for
-// the windows and printouts they start.
+// The buttons' captions and tooltips.
 void Frmlista::UstawPrzyciski() {
   cmdDodajOsobe.SetCaption("Dodaj &Osobę");
   cmdWybrane.SetCaption("Pokaż &Wybrane");
