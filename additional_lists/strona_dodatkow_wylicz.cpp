@@ -77,13 +77,6 @@ std::string KodWylaczen(const Wylaczenia& bez) {
          (bez.zdrowotna ? "1" : "0");
 }
 
-// A box's text with its decimal comma turned into a point, and its value.
-double KwotaZPola(platform::TextBox& pole) {
-  std::string tekst = pole.Text();
-  pole.SetText(PrzecinekNaKropke(tekst));
-  return platform::Val(pole.Text());
-}
-
 }  // namespace
 
 struct StronaDodatkow::Wynik {

@@ -9,13 +9,6 @@
 #include "platform/text.h"
 
 namespace trelvin {
-namespace {
-
-// The index shown for a line without one when an employee is chosen.
-constexpr double kWskaznikDomyslny = 8.5;
-
-}  // namespace
-
 StronaTrzynastki::StronaTrzynastki(Frmlista& oknoListy) : okno(oknoListy) {
   cmdWyliczPodstawe.SetCaption("Wylicz podstawę trzynastki za rok");
   cmdWyliczT.SetCaption("&WyliczTrzynastke");
@@ -36,6 +29,8 @@ StronaTrzynastki::StronaTrzynastki(Frmlista& oknoListy) : okno(oknoListy) {
   f.AddRow({&podpis("ROR"), &LbRORT, &podpis("Do wypłaty"), &lbDoWyplatyT, &podpis("Na konto ROR"),
             &lbNrKontarorT});
   f.AddRow({&cmdWyliczT, &CmddrukTrzyn, &CmdUsunTrzynastke});
+  cmdWyliczPodstawe.Click.Connect([this] { cmdWyliczPodstawe_Click(); });
+  cmdWyliczT.Click.Connect([this] { cmdWyliczT_Click(); });
   CmdUsunTrzynastke.Click.Connect([this] {
     UsunListePoPytaniu(okno, RodzajListyDodatkowej::kTrzynastki,
                        "Czy napewno usunąć całą list trzynastki ?", "Usuwam trzynastkę! ");

@@ -96,9 +96,7 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola) {
     const std::string sciezka = SciezkaListyOkresu(rodzaj.lista);
     if (!platform::FileExists(sciezka))
       return;
-    std::string tekst = pola.kwota.Text();
-    pola.kwota.SetText(PrzecinekNaKropke(tekst));
-    const double kwota = platform::Val(pola.kwota.Text());
+    const double kwota = KwotaZPola(pola.kwota);
     std::optional<RekordListyDodatkowej> policzona;
     ZmianaListy zmiana;
     zmiana.klucz = IdWybranejOsoby;
