@@ -7,6 +7,7 @@
 #include "common/global_state.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "printing/lista_trzynastki.h"
 
 namespace trelvin {
 StronaTrzynastki::StronaTrzynastki(Frmlista& oknoListy) : okno(oknoListy) {
@@ -31,6 +32,7 @@ StronaTrzynastki::StronaTrzynastki(Frmlista& oknoListy) : okno(oknoListy) {
   f.AddRow({&cmdWyliczT, &CmddrukTrzyn, &CmdUsunTrzynastke});
   cmdWyliczPodstawe.Click.Connect([this] { cmdWyliczPodstawe_Click(); });
   cmdWyliczT.Click.Connect([this] { cmdWyliczT_Click(); });
+  CmddrukTrzyn.Click.Connect([] { DrukujListeTrzynastki(); });
   CmdUsunTrzynastke.Click.Connect([this] {
     UsunListePoPytaniu(okno, RodzajListyDodatkowej::kTrzynastki,
                        "Czy napewno usunąć całą list trzynastki ?", "Usuwam trzynastkę! ");
