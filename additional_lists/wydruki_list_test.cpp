@@ -93,7 +93,7 @@ TEST_F(WydrukiListTest, TheThirteenthSalaryListRecomputesEachLine) {
   procent.NumerKontaROR = "22 2222";
   RekordListyDodatkowej obcy = linia(nowak, 50, 50);
   obcy.Pesel = "00000000000";
-  RekordListyDodatkowej ujemny = linia(kowalski, 10, 100);
+  RekordListyDodatkowej ujemny = linia(kowalski, 300, 100);
   ujemny.StawkaPodatku = .01;
   ZapiszLinie(RodzajListyDodatkowej::kTrzynastki,
               {procent, linia(kowalski, 204, 2400), obcy, linia(kowalski, 300, 0), ujemny});
@@ -110,6 +110,56 @@ TEST_F(WydrukiListTest, TheThirteenthSalaryListRecomputesEachLine) {
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "additional_lists/testdata/trzynastki.txt"));
   EXPECT_EQ(IdWybranejOsoby, nowak.Pesel) << "the employee chosen before stays chosen";
   EXPECT_TRUE(drukarka.Documents().back().ended);
+}
+
+// The Labour Fund and FGŚP are not owed for group "u"; the bridging pension
+// only for group "n"; the last employee of the person file decides.
+TEST_F(WydrukiListTest, TheLastEmployeesGroupDecidesTheFunds) {
+  RekordListyDodatkowej l = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski);
+  l.Brutto = 1000.0;
+  l.Kwota1 = 1000.0;
+  l.StawkaPodatku = .19;
+  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {l});
+  const struct {
+    const char* grupa;
+    const char* fp;
+    const char* pomostowa;
+    const char* razem;
+  } przypadki[] = {
+      {"U", "2,45% =     0,00 zł", "1,50% =     0,00 zł", "=   159,30 zł"},
+      {"n", "2,45% =    24,50 zł", "1,50% =    15,00 zł", "=   199,80 zł"},
+  };
+  for (const auto& p : przypadki) {
+    testkit::PrinterCapture wydruk;
+    nowak.Grupa = p.grupa;
+    ZapiszOsoby({kowalski, nowak});
+    Otworz();
+    StawkaRentowaPracodawcy = .045;
+    StawkaWypadkowa = .0167;
+    StawkaFP = .0245;
+    StawkaFGSP = .001;
+    StawkaFEP = .015;
+    StawkaZdrowotnaNieodliczana = .0775;
+    dialogi.Answer(answer::kYes).Type("");
+    DrukujListeTrzynastki();
+    const std::vector<std::string> linie = wydruk.Documents().at(0).Texts();
+    auto linia = [&](const std::string& poczatek) {
+      for (const std::string& t : linie)
+        if (t.rfind(poczatek, 0) == 0)
+          return t;
+      return std::string();
+    };
+    EXPECT_EQ(linia(" Składka zakładu na Fundusz Pracy"),
+              " Składka zakładu na Fundusz Pracy                     " + std::string(p.fp))
+        << p.grupa;
+    EXPECT_EQ(linia(" Składka zakładu na ubezpieczenie emerytalne pomostowe"),
+              " Składka zakładu na ubezpieczenie emerytalne pomostowe" + std::string(p.pomostowa))
+        << p.grupa;
+    EXPECT_EQ(linia(" Razem składki"),
+              " Razem składki ubezpieczeniowe zakładu pracy                " + std::string(p.razem))
+        << p.grupa;
+    frmlista.Unload();
+  }
 }
 
 TEST_F(WydrukiListTest, TwentyFourLinesEndTheFirstDocument) {
