@@ -164,13 +164,16 @@ void DrukujSumy(platform::PrintSurface& wydruk, const Wartosci& s) {
   DrukujWiersz(wydruk, MarginesWydruku, {kPodwojna});
 }
 
-// The lines of each key in file order.
+// The lines of each key that have a base, in file order.
 std::unordered_map<std::string, std::vector<RekordListyDodatkowej>> LinieWgKlucza(
     const std::string& sciezka) {
   std::unordered_map<std::string, std::vector<RekordListyDodatkowej>> linie;
-  for (RekordListyDodatkowej& l : CzytajListeDodatkowa(sciezka)) {
+  platform::RecordReader plik(sciezka);
+  while (!plik.Eof()) {
+    RekordListyDodatkowej l = CzytajRekordListyDodatkowej(plik);
     SkladkaZDRI = Liczba(l.SkladkaZDRI);
-    linie[l.Pesel.Text()].push_back(std::move(l));
+    if (Liczba(l.Kwota1) != 0)
+      linie[l.Pesel.Text()].push_back(std::move(l));
   }
   return linie;
 }
@@ -185,8 +188,6 @@ void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>
     if (znalezione == linie.end())
       continue;
     for (const RekordListyDodatkowej& l : znalezione->second) {
-      if (Liczba(l.Kwota1) == 0)
-        continue;
       const Wartosci w = Policz(l);
       SkladkaZDRI = w.zdri;
       DrukujPozycje(wydruk, ++numer, l, w);
