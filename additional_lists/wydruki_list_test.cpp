@@ -2,6 +2,8 @@
 // buttons on the payroll list window's pages, compared line by line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "additional_lists/zakladki_fixture.h"
 #include "printing/lista_trzynastki.h"
 #include "printing/listy_podatkowe.h"
@@ -177,6 +179,24 @@ TEST_F(WydrukiListTest, TwentyFourLinesEndTheFirstDocument) {
   ASSERT_EQ(drukarka.Documents().size(), 2u);
   EXPECT_TRUE(drukarka.Documents()[0].ended);
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "additional_lists/testdata/trzynastki_24.txt"));
+}
+
+TEST_F(WydrukiListTest, AListWithoutMatchingLinesPrintsDashedTotals) {
+  RekordListyDodatkowej obcy = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski);
+  obcy.Pesel = "00000000000";
+  obcy.Brutto = 100.0;
+  obcy.Kwota1 = 1000.0;
+  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {obcy});
+  Otworz();
+  dialogi.Answer(answer::kYes).Type("");
+  DrukujListeTrzynastki();
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  const std::vector<std::string> linie = drukarka.Documents()[0].Texts();
+  EXPECT_NE(std::find(linie.begin(), linie.end(),
+                      "| SUMA   |      - |      - |      - |      - |      - |      - |        - "
+                      "| Posumowanie listy                            |"),
+            linie.end());
+  EXPECT_TRUE(drukarka.Documents()[0].ended);
 }
 
 TEST_F(WydrukiListTest, AMissingThirteenthSalaryListEndsTheBegunDocument) {
