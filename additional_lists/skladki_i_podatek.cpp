@@ -30,11 +30,13 @@ double WartoscPola(const std::string& tekst) {
 }
 
 SkladkiIPodatek LiczSkladkiIPodatek(double brutto, double stawkaPodatku,
-                                    const Wylaczenia& wylaczenia) {
+                                    const OdmianaLancucha& odmiana) {
+  const Wylaczenia& wylaczenia = odmiana.wylaczenia;
   SkladkiIPodatek w;
   if (!wylaczenia.skladki) {
-    w.emerytalna = Grosze(brutto * StawkaEmerytalna);
-    w.rentowa = Grosze(brutto * StawkaRentowa);
+    const double podstawa = odmiana.podstawaEmerytalnoRentowa.value_or(brutto);
+    w.emerytalna = Grosze(podstawa * StawkaEmerytalna);
+    w.rentowa = Grosze(podstawa * StawkaRentowa);
     w.chorobowa = Grosze(brutto * StawkaChorobowa);
   }
   w.razemSkladki = Grosze(w.emerytalna + w.rentowa + w.chorobowa);
@@ -44,7 +46,7 @@ SkladkiIPodatek LiczSkladkiIPodatek(double brutto, double stawkaPodatku,
     w.skladkaZDRI = Grosze(w.podstawaZdrowotna * StawkaZDI);
   }
   w.podstawaPodatku = Zlote(brutto - w.razemSkladki);
-  w.podatekBrutto = Grosze(w.podstawaPodatku * stawkaPodatku);
+  w.podatekBrutto = Grosze(odmiana.podatekBrutto.value_or(w.podstawaPodatku * stawkaPodatku));
   if (!wylaczenia.podatek)
     w.podatek = Zlote(w.podatekBrutto - w.skladkaZdrowotna);
   w.razemPotracenia = Grosze(w.razemSkladki + w.skladkaZdrowotna + w.podatek + w.skladkaZDRI);

@@ -4,6 +4,8 @@
 // in what they leave out, which the caller passes.
 #pragma once
 
+#include <optional>
+
 #include "platform/variant.h"
 
 namespace trelvin {
@@ -13,6 +15,16 @@ struct Wylaczenia {
   bool skladki = false;    // no social contributions
   bool zdrowotna = false;  // no health contribution
   bool podatek = false;    // no income tax
+};
+
+// What a kind of list changes in the chain beyond its exclusions: a base of the
+// pension and disability contributions below the gross (the yearly ceiling's
+// room), and a tax before the health deduction worked out from the gross rather
+// than the tax base (the additional payments across the tax threshold).
+struct OdmianaLancucha {
+  Wylaczenia wylaczenia;
+  std::optional<double> podstawaEmerytalnoRentowa;
+  std::optional<double> podatekBrutto;
 };
 
 struct SkladkiIPodatek {
@@ -33,7 +45,7 @@ struct SkladkiIPodatek {
 // The chain on `brutto` at the year's rates of the shared state and the tax rate
 // `stawkaPodatku` (a fraction).
 SkladkiIPodatek LiczSkladkiIPodatek(double brutto, double stawkaPodatku,
-                                    const Wylaczenia& wylaczenia = {});
+                                    const OdmianaLancucha& odmiana = {});
 
 // Rounded to grosze or to whole złoty, without changing the argument.
 double Grosze(double kwota);

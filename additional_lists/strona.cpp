@@ -2,6 +2,7 @@
 #include "additional_lists/strona.h"
 
 #include "additional_lists/skladki_i_podatek.h"
+#include "common/zmiene.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 
@@ -20,6 +21,12 @@ std::string TekstEtykiety(double liczba) {
 
 std::string TekstEtykiety(const platform::Variant& pozycja) {
   return pozycja.IsEmpty() ? "" : TekstEtykiety(LiczbaPozycji(pozycja));
+}
+
+double KwotaZPola(platform::TextBox& pole) {
+  std::string tekst = pole.Text();
+  pole.SetText(PrzecinekNaKropke(tekst));
+  return platform::Val(pole.Text());
 }
 
 std::string TekstPola(double liczba) {

@@ -8,6 +8,7 @@
 
 #include "platform/form.h"
 #include "platform/label.h"
+#include "platform/text_box.h"
 #include "platform/variant.h"
 
 namespace trelvin {
@@ -34,6 +35,10 @@ class Podpisy {
 std::string TekstEtykiety(double liczba);
 // A stored item as a label shows it: empty stays empty.
 std::string TekstEtykiety(const platform::Variant& pozycja);
+// The value of an amount box, whose decimal comma is first turned into a point
+// in the box itself.
+double KwotaZPola(platform::TextBox& pole);
+
 // A number as a box holds it, with a decimal point, so that it reads back.
 std::string TekstPola(double liczba);
 

@@ -49,6 +49,8 @@ StronaDodatkow::StronaDodatkow(Frmlista& oknoListy) : okno(oknoListy) {
   f.AddRow({&podpis("RoR"), &LbRORD, &podpis("Do wypłaty"), &lbDoWyplatyD});
   f.AddRow({&lbInfo});
   f.AddRow({&cmdWyliczD, &CmdDrukujD, &cmdUsunDodatki});
+  cmdWyliczD.Click.Connect([this] { cmdWyliczD_Click(); });
+  optD1.Click.Connect([this] { optD1_Click(); });
   cmdUsunDodatki.Click.Connect([this] {
     UsunListePoPytaniu(okno, RodzajListyDodatkowej::kDodatki, "Czy napewno usunąć liste dodatków ?",
                        "Usuwam dodatki! ");
@@ -88,11 +90,12 @@ void StronaDodatkow::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczyt
   double stawka = LiczbaPozycji(linia.StawkaPodatku);
   if (wczytanie == Wczytanie::kWybor && stawka > 1)
     stawka = UlamekStawki(platform::Val(Stawka1));
-  Wylaczenia bez;
+  OdmianaLancucha odmiana;
+  Wylaczenia& bez = odmiana.wylaczenia;
   bez.skladki = ChkSkladkiZUSD.Value() == 1;
   bez.zdrowotna = ChkNFZD.Value() == 1;
   bez.podatek = ChkPodatekD.Value() == 1;
-  const SkladkiIPodatek w = LiczSkladkiIPodatek(kwota, stawka, bez);
+  const SkladkiIPodatek w = LiczSkladkiIPodatek(kwota, stawka, odmiana);
   LbSkladkaRENTOWAD.SetCaption(TekstEtykiety(w.rentowa));
   LbSKLadkaEmerytalnaD.SetCaption(TekstEtykiety(w.emerytalna));
   LbSkladkaChorobowaD.SetCaption(TekstEtykiety(w.chorobowa));

@@ -21,6 +21,9 @@ class StronaDodatkow {
  public:
   explicit StronaDodatkow(Frmlista& okno);
   void Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie);
+  // The chosen employee's line of the month recomputed from the page's boxes.
+  void cmdWyliczD_Click();
+  void optD1_Click();
 
   Frmlista& okno;
   platform::Label lbNazwiskoImie2{okno, "lbNazwiskoImie2"};
@@ -58,6 +61,9 @@ class StronaDodatkow {
   platform::CommandButton cmdUsunDodatki{okno, "cmdUsunDodatki"};
 
  private:
+  struct Wynik;
+  Wynik Przelicz(RekordListyDodatkowej& linia);
+  void PokazWynik(const Wynik& wynik);
   std::array<platform::TextBox*, 7> Kwoty();
   std::array<platform::OptionButton*, 7> Opcje();
   Podpisy podpis{okno, "PodpisDodatkow"};

@@ -217,11 +217,10 @@ void StronaGodzin::Przelicz(RekordListyDodatkowej& linia) {
       const double narzut = i + 1 == kRodzajNocny ? kDodatekNocny : 1;
       stawka.SetText(TekstPola(Grosze(podstawaStawek * narzut / dzielnik)));
     }
-    std::string tekst = stawka.Text();
-    stawka.SetText(PrzecinekNaKropke(tekst));
-    const double kwota = ilosc * platform::Val(stawka.Text());
+    const double stawkaGodziny = KwotaZPola(stawka);
+    const double kwota = ilosc * stawkaGodziny;
     *PozycjeGodzin(linia)[i] = ilosc;
-    *PozycjeStawek(linia)[i] = platform::Val(stawka.Text());
+    *PozycjeStawek(linia)[i] = stawkaGodziny;
     *PozycjeKwot(linia)[i] = kwota;
     godziny += ilosc;
     kwoty += kwota;

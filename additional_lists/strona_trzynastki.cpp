@@ -7,15 +7,9 @@
 #include "common/global_state.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "printing/lista_trzynastki.h"
 
 namespace trelvin {
-namespace {
-
-// The index shown for a line without one when an employee is chosen.
-constexpr double kWskaznikDomyslny = 8.5;
-
-}  // namespace
-
 StronaTrzynastki::StronaTrzynastki(Frmlista& oknoListy) : okno(oknoListy) {
   cmdWyliczPodstawe.SetCaption("Wylicz podstawę trzynastki za rok");
   cmdWyliczT.SetCaption("&WyliczTrzynastke");
@@ -36,6 +30,9 @@ StronaTrzynastki::StronaTrzynastki(Frmlista& oknoListy) : okno(oknoListy) {
   f.AddRow({&podpis("ROR"), &LbRORT, &podpis("Do wypłaty"), &lbDoWyplatyT, &podpis("Na konto ROR"),
             &lbNrKontarorT});
   f.AddRow({&cmdWyliczT, &CmddrukTrzyn, &CmdUsunTrzynastke});
+  cmdWyliczPodstawe.Click.Connect([this] { cmdWyliczPodstawe_Click(); });
+  cmdWyliczT.Click.Connect([this] { cmdWyliczT_Click(); });
+  CmddrukTrzyn.Click.Connect([] { DrukujListeTrzynastki(); });
   CmdUsunTrzynastke.Click.Connect([this] {
     UsunListePoPytaniu(okno, RodzajListyDodatkowej::kTrzynastki,
                        "Czy napewno usunąć całą list trzynastki ?", "Usuwam trzynastkę! ");

@@ -12,12 +12,22 @@
 
 namespace trelvin {
 
+// The index of a line without one: shown when an employee is chosen, used by
+// the computation for an index not above 0.
+inline constexpr double kWskaznikDomyslny = 8.5;
+
 class StronaTrzynastki {
  public:
   explicit StronaTrzynastki(Frmlista& okno);
   // The year box, set before the year's list is read.
   void UstawRok();
   void Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie);
+  // The year's contribution bases and additional amounts of the chosen employee
+  // into the base box.
+  void cmdWyliczPodstawe_Click();
+  // The chosen employee's 13th salary from the base and the index, stored in
+  // the year's list.
+  void cmdWyliczT_Click();
 
   Frmlista& okno;
   platform::Label lbNazwiskoImie3{okno, "lbNazwiskoImie3"};
@@ -42,6 +52,7 @@ class StronaTrzynastki {
   platform::CommandButton CmdUsunTrzynastke{okno, "CmdUsunTrzynastke"};
 
  private:
+  void Przelicz(RekordListyDodatkowej& linia);
   Podpisy podpis{okno, "PodpisTrzynastki"};
 };
 

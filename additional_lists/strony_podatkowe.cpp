@@ -12,6 +12,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "printing/listy_podatkowe.h"
 
 namespace trelvin {
 namespace {
@@ -96,9 +97,7 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola) {
     const std::string sciezka = SciezkaListyOkresu(rodzaj.lista);
     if (!platform::FileExists(sciezka))
       return;
-    std::string tekst = pola.kwota.Text();
-    pola.kwota.SetText(PrzecinekNaKropke(tekst));
-    const double kwota = platform::Val(pola.kwota.Text());
+    const double kwota = KwotaZPola(pola.kwota);
     std::optional<RekordListyDodatkowej> policzona;
     ZmianaListy zmiana;
     zmiana.klucz = IdWybranejOsoby;
@@ -135,6 +134,7 @@ StronaJubileuszy::StronaJubileuszy(Frmlista& oknoListy) : okno(oknoListy) {
   f.AddRow({&podpis("Do wypłaty"), &lbDowyplatyJUB});
   f.AddRow({&cmdWyliczJ, &CmdDrukowanie4, &cmdUsunJub});
   cmdWyliczJ.Click.Connect([this] { LiczPodatkowa(kJubileusz, Pola()); });
+  CmdDrukowanie4.Click.Connect([] { DrukujListePodatkowa(RodzajListyDodatkowej::kJubileusze); });
   cmdUsunJub.Click.Connect([this] {
     UsunListePoPytaniu(okno, RodzajListyDodatkowej::kJubileusze,
                        "Czy napewno usunąć liste jubileuszów ?", "Usuwam Jubileusze! ");
@@ -163,6 +163,7 @@ StronaSwiadczen::StronaSwiadczen(Frmlista& oknoListy) : okno(oknoListy) {
   f.AddRow({&podpis("Do wypłaty"), &LbDoWyplatyU});
   f.AddRow({&cmdWyliczSwUrlopowy, &CmdDrukujUrl, &cmdUsunSwu});
   cmdWyliczSwUrlopowy.Click.Connect([this] { LiczPodatkowa(kSwiadczenie, Pola()); });
+  CmdDrukujUrl.Click.Connect([] { DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy); });
   cmdUsunSwu.Click.Connect([this] {
     UsunListePoPytaniu(okno, RodzajListyDodatkowej::kUrlopy,
                        "Czy napewno usunąć liste Swiadczen urlopowych ?",

@@ -1,7 +1,8 @@
 // The additional lists over one list of 1,000 and 2,000 employees: the creation
 // of the month's hours list from the pay and person files, and one hours
 // computation of an employee in the middle of a full hours list, through the
-// payroll list window's page as the user presses its button.
+// payroll list window's page as the user presses its button; the 13th-salary base
+// of the last employee over a year of card files and the four lists of each month.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -11,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "additional_lists/podstawa_trzynastki.h"
 #include "additional_lists/zakladki_list.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
@@ -39,7 +42,8 @@ class FolderListy {
       throw std::runtime_error("cannot make a temporary folder");
     sciezka_ = wzor;
     stan = {};
-    for (const char* folder : {"ORVETA/person", "ORVETA/bazy", "ORVETA/Godziny"})
+    for (const char* folder : {"ORVETA/person", "ORVETA/bazy", "ORVETA/Godziny", "ORVETA/Dodatki",
+                               "ORVETA/Urlopy", "ORVETA/Jubileu", "ORVETA/karta"})
       fs::create_directories(sciezka_ / folder);
     SciezkaDanych = sciezka_.string();
     SkrotPlatnika = "ORVETA";
@@ -124,6 +128,44 @@ BENCHMARK(BM_WyliczenieGodzin)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// The twelve card files of 2009 and, for every month, the four lists the base
+// adds, each with a line for every employee.
+void ZapiszRokPlac(int pracownicy) {
+  for (int miesiac = 1; miesiac <= 12; ++miesiac) {
+    const std::string okres =
+        std::string("09") + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
+    platform::RecordWriter karty(SciezkaPlikuKart(okres));
+    for (int i = 0; i < pracownicy; ++i) {
+      RekordKarty karta;
+      karta.Poczatek = "<Poczatek>";
+      karta.Nazwisko = "KOWALSKI";
+      karta.Imie = "JAN";
+      karta.Pesel = PeselListy(i);
+      karta.Obywatelstwo = "POLSKIE";
+      karta.PodstawaZUS = 3000;
+      karta.Koniec = "<koniec>";
+      ZapiszRekordKarty(karty, karta);
+    }
+    for (RodzajListyDodatkowej rodzaj :
+         {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
+          RodzajListyDodatkowej::kUrlopy, RodzajListyDodatkowej::kJubileusze})
+      UtworzListeDodatkowa(rodzaj, SciezkaListyDodatkowej(rodzaj, SkrotListy, okres));
+  }
+}
+
+void BM_PodstawaTrzynastki(benchmark::State& state) {
+  const int pracownicy = static_cast<int>(state.range(0));
+  FolderListy folder(pracownicy);
+  ZapiszRokPlac(pracownicy);
+  double podstawa = 0;
+  for (auto _ : state)
+    podstawa = PodstawaTrzynastki("09", PeselListy(pracownicy - 1));
+  if (podstawa != 12 * 3000)
+    state.SkipWithError("the base missed a month");
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PodstawaTrzynastki)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

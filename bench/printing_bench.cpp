@@ -1,7 +1,7 @@
 // The printouts of a whole payroll list: the list with its summary and sums file,
 // the pay slips, and the on-screen preview with its sums file, for card files of
 // 1,000 and 2,000 employees with sick periods, holidays, benefits and bank
-// accounts. The printer keeps nothing: it
+// accounts; and the year's 13th-salary list of as many employees. The printer keeps nothing: it
 // measures a fixed-pitch font and counts the texts it is given.
 #include <benchmark/benchmark.h>
 
@@ -22,8 +22,11 @@
 #include "platform/record_file.h"
 #include "printing/frm_podglad_wydruku.h"
 #include "printing/lista_plac.h"
+#include "printing/lista_trzynastki.h"
 #include "printing/wydruk.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_osoby.h"
 
 namespace {
 
@@ -57,7 +60,7 @@ class LicznikKomunikatow : public platform::DialogHost {
  public:
   int ShowMessage(const platform::MessageRequest&) override {
     ++komunikaty;
-    return platform::answer::kOk;
+    return odpowiedz;
   }
   std::optional<std::string> ShowInput(const platform::InputRequest&) override { return {}; }
   std::optional<std::string> ShowOpenFile(const platform::FileDialogRequest&) override {
@@ -71,6 +74,7 @@ class LicznikKomunikatow : public platform::DialogHost {
   }
 
   int komunikaty = 0;
+  int odpowiedz = platform::answer::kOk;  // the button every message is answered with
 };
 
 RekordKarty Karta(int i) {
@@ -227,6 +231,60 @@ void BM_BudujPodgladListy(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * pracownicy);
 }
 BENCHMARK(BM_BudujPodgladListy)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The person file of the list and the year's 13th-salary list with a line for
+// each employee, in the reverse order, so that every person finds his line
+// elsewhere in the file.
+void ZapiszTrzynastki(int pracownicy) {
+  fs::create_directories(platform::LinuxPath(SciezkaDanych + "\\ORVETA\\Trzynastki"));
+  fs::create_directories(platform::LinuxPath(SciezkaDanych + "\\ORVETA\\person"));
+  std::vector<RekordOsoby> osoby;
+  for (int i = 0; i < pracownicy; ++i) {
+    RekordOsoby osoba = RekordZastepczyOsoby();
+    osoba.Nazwisko = i % 2 ? "ŻÓŁKIEWSKA-DĄBROWSKA" : "KOWALSKI";
+    osoba.Imie = i % 2 ? "MAŁGORZATA" : "JAN";
+    osoba.Pesel = std::to_string(75031500000LL + i);
+    osoba.Obywatelstwo = "POLSKIE";
+    osoba.Grupa = "n";
+    osoby.push_back(osoba);
+  }
+  ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, osoby);
+  platform::RecordWriter lista(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, SkrotListy, OkresListy));
+  for (int i = pracownicy - 1; i >= 0; --i) {
+    RekordListyDodatkowej l;
+    l.Nazwisko = osoby[static_cast<std::size_t>(i)].Nazwisko;
+    l.Imie = osoby[static_cast<std::size_t>(i)].Imie;
+    l.Pesel = osoby[static_cast<std::size_t>(i)].Pesel;
+    l.Brutto = 340.0 + i % 100;
+    l.Kwota1 = 4000.0 + i % 100 * 10;
+    l.StawkaPodatku = .18;
+    l.NaKontoROR = i % 3 ? "1" : "";
+    l.NumerKontaROR = "12 1020 1097 0000 7102 0123 4567";
+    ZapiszRekordListyDodatkowej(lista, l);
+  }
+}
+
+// The printout after the printer question (answered yes) and the period question
+// (answered empty); the run must show no other message and end every document.
+void BM_DrukujListeTrzynastki(benchmark::State& state) {
+  const int pracownicy = static_cast<int>(state.range(0));
+  FolderKartoteki folder(pracownicy);
+  ZapiszTrzynastki(pracownicy);
+  LicznikDrukarki drukarka;
+  LicznikKomunikatow komunikaty;
+  komunikaty.odpowiedz = platform::answer::kYes;
+  platform::PrinterBackend* poprzedniaDrukarka = platform::SetPrinterBackend(&drukarka);
+  platform::DialogHost* poprzedniGospodarz = platform::SetDialogHost(&komunikaty);
+  for (auto _ : state)
+    DrukujListeTrzynastki();
+  platform::SetDialogHost(poprzedniGospodarz);
+  platform::SetPrinterBackend(poprzedniaDrukarka);
+  if (komunikaty.komunikaty != state.iterations() || drukarka.dokumenty != 3 * state.iterations())
+    state.SkipWithError("the printout did not finish");
+  state.SetItemsProcessed(state.iterations() * pracownicy);
+}
+BENCHMARK(BM_DrukujListeTrzynastki)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

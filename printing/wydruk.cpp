@@ -12,6 +12,7 @@
 #include "platform/numbers.h"
 #include "platform/printer.h"
 #include "platform/text.h"
+#include "printing/sumy_listy.h"
 #include "printing/wiersze_wydruku.h"
 
 namespace trelvin {
@@ -119,6 +120,10 @@ std::string KomorkaKwoty(const platform::Variant& kwota, int szerokosc) {
     default:
       return "|" + FormatujKwote11(kwota);
   }
+}
+
+std::string LiniaSkladkiZakladu(const std::string& etykieta, double stawka, double kwota) {
+  return etykieta + ProcentStawki(stawka) + "% =" + FormatujKwote9(kwota) + " zł";
 }
 
 std::string KomorkaDni(double dni) {

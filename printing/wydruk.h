@@ -59,6 +59,10 @@ bool DrukujPoPytaniu(const std::string& tytul,
 // (an empty value among them) the dash text "|", blanks, "- " of the same width.
 std::string KomorkaKwoty(const platform::Variant& kwota, int szerokosc);
 
+// One line of the employer's contributions that close a printout: the label, the
+// rate in percent ("##0.00"), "% =", the amount in nine places and " zł".
+std::string LiniaSkladkiZakladu(const std::string& etykieta, double stawka, double kwota);
+
 // A day count printed after a blank, left-aligned in two places ("!@@"; a longer
 // count is printed whole); three blanks when the count is not above zero.
 std::string KomorkaDni(double dni);

@@ -1,0 +1,91 @@
+// The 13th-salary base over the year's card files and additional lists.
+#include "additional_lists/podstawa_trzynastki.h"
+
+#include <array>
+#include <optional>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "common/global_state.h"
+#include "common/nazwa_pliku.h"
+#include "common/sciezki.h"
+#include "platform/error.h"
+#include "platform/text.h"
+#include "printing/wydruk.h"
+#include "records/klucz_osoby.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
+
+namespace trelvin {
+namespace {
+
+// The key a card record is matched by. A foreigner's passport is cut to the 11
+// characters of the key without padding, so that it equals the key of his other
+// records however short it is.
+std::string KluczKarty(const RekordKarty& karta) {
+  const std::string obywatelstwo = PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kPelna);
+  return KluczOsoby(obywatelstwo, karta.Pesel.Text(), platform::Left(karta.Paszport, 11));
+}
+
+// The month's contribution base of the employee's first card record, each
+// record read going into the record buffer.
+double PodstawaZKarty(const std::string& klucz) {
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaPlikuKart(OkresKarty));
+  if (!plik)
+    return 0;
+  while (!plik->Eof()) {
+    const RekordKarty karta = CzytajRekordKarty(*plik);
+    WpiszDoBufora(karta);
+    if (KluczKarty(karta) == klucz)
+      return karta.PodstawaZUS;
+  }
+  return 0;
+}
+
+// What a list adds of the employee's first line: the gross, or for the
+// additional payments the amounts of the first five kinds.
+double KwotaZLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& l) {
+  if (rodzaj != RodzajListyDodatkowej::kDodatki)
+    return LiczbaPozycji(l.Brutto);
+  double suma = 0;
+  for (const platform::Variant* kwota : {&l.Kwota1, &l.Kwota2, &l.Kwota3, &l.Kwota4, &l.Kwota5})
+    suma += LiczbaPozycji(*kwota);
+  return suma;
+}
+
+double KwotaZListy(RodzajListyDodatkowej rodzaj, const std::string& klucz) {
+  std::optional<platform::RecordReader> plik =
+      OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresKarty));
+  if (!plik)
+    return 0;
+  while (!plik->Eof()) {
+    const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
+    if (linia.Pesel.Text() == klucz)
+      return KwotaZLinii(rodzaj, linia);
+  }
+  return 0;
+}
+
+constexpr std::array<RodzajListyDodatkowej, 4> kListyPodstawy = {
+    RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
+    RodzajListyDodatkowej::kUrlopy, RodzajListyDodatkowej::kJubileusze};
+
+}  // namespace
+
+double PodstawaTrzynastki(const std::string& rok, const std::string& klucz) {
+  double suma = 0;
+  // A year that is not two plain characters names no files of the list.
+  if (platform::Len(rok) != 2 || !ZwyklaNazwa(rok))
+    return 0;
+  try {
+    for (int miesiac = 1; miesiac <= 12; ++miesiac) {
+      OkresKarty = rok + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
+      suma += PodstawaZKarty(klucz);
+      for (RodzajListyDodatkowej rodzaj : kListyPodstawy)
+        suma += KwotaZListy(rodzaj, klucz);
+    }
+  } catch (const platform::RuntimeError&) {
+  }
+  return Grosze(suma);
+}
+
+}  // namespace trelvin

@@ -1,0 +1,17 @@
+// The base of an employee's 13th salary: a year's monthly contribution bases
+// from the card files and the amounts of the year's hours, additional-payments,
+// holiday-benefit and jubilee lists of the same payroll list.
+#pragma once
+
+#include <string>
+
+namespace trelvin {
+
+// The base of the employee `klucz` in the year "rr" (two characters), rounded
+// to grosze. Every month of the year sets OkresKarty; each card record read goes
+// into the record buffer. Only the first record or line of the employee in each
+// file counts; a missing file adds nothing. Another failure ends the reading and
+// the total gathered so far is returned.
+double PodstawaTrzynastki(const std::string& rok, const std::string& klucz);
+
+}  // namespace trelvin

@@ -1,0 +1,239 @@
+// The additional-payments computation: the yearly ceiling and the tax threshold
+// at and around their boundaries, the exclusions, the kinds chosen or not, the
+// decimal comma, the bank account, and the page without an employee.
+#include "additional_lists/strona_dodatkow.h"
+
+#include <gtest/gtest.h>
+
+#include "additional_lists/zakladki_fixture.h"
+#include "platform/number_text.h"
+
+namespace trelvin {
+namespace {
+
+constexpr const char* kInfoPonadPulapem =
+    "Suma poprzednich wypłat + bieżąca wypłata z listy + akt. dodatek przekracza graniczną kwotę "
+    "postawy składek EM i RENT, składki te =0 ";
+constexpr const char* kInfoCzescPulapu =
+    "Suma poprzednich wypłat + bieżąca wypłata z listy + akt. dodatek przekracza graniczną kwotę "
+    "postawy składek EM i RENT, składki te wyliczono od podstawy ";
+
+class StronaDodatkowTest : public ZakladkiTest {
+ protected:
+  // Kowalski's line with the month's pay P, the window open on his page with the
+  // thresholds of the examples: ceiling `pulap`, ProgI 85528, rates 18 and 32.
+  void OtworzDodatki(double placa, double pulap,
+                     const std::function<void(RekordListyDodatkowej&)>& zmien = {}) {
+    RekordListyDodatkowej linia = LiniaOsoby(RodzajListyDodatkowej::kDodatki, kowalski);
+    linia.Podstawa = placa;
+    for (platform::Variant* kod :
+         {&linia.Godziny1, &linia.Godziny2, &linia.Godziny3, &linia.Godziny4, &linia.Godziny5,
+          &linia.Godziny6, &linia.Godziny7})
+      *kod = "000";
+    if (zmien)
+      zmien(linia);
+    ZapiszLinie(RodzajListyDodatkowej::kDodatki,
+                {LiniaOsoby(RodzajListyDodatkowej::kDodatki, nowak), linia});
+    Otworz();
+    KwotaGRE = pulap;
+    ProgI = "85528";
+    Stawka1 = "18";
+    Stawka2 = "32";
+    Zakladka(2);
+    Wybierz(0);
+  }
+  StronaDodatkow& Strona() { return Strony().dodatki; }
+  RekordListyDodatkowej LiniaKowalskiego() { return Linie(RodzajListyDodatkowej::kDodatki).at(1); }
+};
+
+struct PrzypadekDodatku {
+  const char* opis;
+  const char* bruttoOd01;
+  double placa;
+  double kwota;
+  double pulap;
+  double emerytalna, rentowa, chorobowa, zdrowotna, zdri, podatek, netto, stawka;
+  const char* info;
+};
+
+TEST_F(StronaDodatkowTest, CeilingAndThresholdDecideContributionsAndTax) {
+  const std::string wCzesci = std::string(kInfoCzescPulapu) + "50";
+  const PrzypadekDodatku przypadki[] = {
+      {"room of 50 under the ceiling", "600", 300, 150, 950,  //
+       4.88, .75, 3.68, 10.90, 1.76, 14, 114.03, .18, wCzesci.c_str()},
+      {"above the ceiling", "1000", 300, 150, 950,  //
+       0, 0, 3.68, 11.34, 1.83, 15, 118.15, .18, kInfoPonadPulapem},
+      {"exactly at the ceiling", "650", 300, 150, 950,  //
+       0, 0, 3.68, 11.34, 1.83, 15, 118.15, .18, kInfoPonadPulapem},
+      {"reaching the ceiling exactly", "500", 300, 150, 950,  //
+       14.64, 2.25, 3.68, 10.03, 1.62, 13, 104.78, .18, ""},
+      {"a year without a ceiling", "600", 300, 150, 0,  //
+       14.64, 2.25, 3.68, 10.03, 1.62, 13, 104.78, .18, ""},
+      {"crossing the threshold", "85000", 300, 500, 200000,  //
+       48.80, 7.50, 12.25, 33.44, 5.39, 95, 297.62, .32, ""},
+      {"at the threshold", "85528", 0, 100, 200000,  //
+       9.76, 1.50, 2.45, 6.69, 1.08, 25, 53.52, .32, ""},
+      {"reaching the threshold exactly", "85378", 0, 150, 200000,  //
+       14.64, 2.25, 3.68, 10.03, 1.62, 13, 104.78, .18, ""},
+  };
+  for (const PrzypadekDodatku& p : przypadki) {
+    OtworzDodatki(p.placa, p.pulap);
+    Strona().txtBrOD01.SetText(p.bruttoOd01);
+    Strona().txtDodatek1.SetText(platform::NumberText(p.kwota));
+    Strona().optD1.SetValue(true);
+
+    Strona().cmdWyliczD.Click();
+
+    const RekordListyDodatkowej r = LiniaKowalskiego();
+    EXPECT_DOUBLE_EQ(r.Brutto.Number(), p.kwota) << p.opis;
+    EXPECT_DOUBLE_EQ(r.SkladkaZdrowotna.Number(), p.zdrowotna) << p.opis;
+    EXPECT_DOUBLE_EQ(r.SkladkaZDRI.Number(), p.zdri) << p.opis;
+    EXPECT_DOUBLE_EQ(r.Podatek.Number(), p.podatek) << p.opis;
+    EXPECT_DOUBLE_EQ(r.DoWyplaty.Number(), p.netto) << p.opis;
+    EXPECT_DOUBLE_EQ(r.StawkaPodatku.Number(), p.stawka) << p.opis;
+    EXPECT_DOUBLE_EQ(ZastosStaPOD, p.stawka) << p.opis;
+    EXPECT_EQ(r.Godziny1.Text(), "000") << p.opis;
+    EXPECT_EQ(Strona().LbSKLadkaEmerytalnaD.Caption(), platform::CStr(p.emerytalna)) << p.opis;
+    EXPECT_EQ(Strona().LbSkladkaRENTOWAD.Caption(), platform::CStr(p.rentowa)) << p.opis;
+    EXPECT_EQ(Strona().LbSkladkaChorobowaD.Caption(), platform::CStr(p.chorobowa)) << p.opis;
+    EXPECT_EQ(Strona().LbPodatekD.Caption(), platform::CStr(p.podatek)) << p.opis;
+    EXPECT_EQ(Strona().LbNettoD.Caption(), platform::CStr(p.netto)) << p.opis;
+    EXPECT_EQ(Strona().lbDoWyplatyD.Caption(), platform::CStr(p.netto)) << p.opis;
+    EXPECT_EQ(Strona().lbInfo.Caption(), p.info) << p.opis;
+    frmlista.Unload();
+  }
+}
+
+TEST_F(StronaDodatkowTest, TheWorkedCaseStoresItsLineAndShowsItsRates) {
+  OtworzDodatki(300, 950);
+  Strona().txtBrOD01.SetText("600");
+  Strona().txtDodatek1.SetText("150");
+  Strona().txtNrKontaRoRd.SetText("33 3333");
+  Strona().optD1.SetValue(true);
+  Strona().cmdWyliczD.Click();
+
+  const RekordListyDodatkowej r = LiniaKowalskiego();
+  EXPECT_DOUBLE_EQ(r.BruttoOd01.Number(), 600);
+  EXPECT_EQ(r.Pole32.Text(), DataListy);
+  EXPECT_EQ(r.NumerKontaROR.Text(), "33 3333");
+  EXPECT_DOUBLE_EQ(r.PodstawaZdrowotna.Number(), 140.69);
+  EXPECT_DOUBLE_EQ(r.Kwota1.Number(), 150);
+  EXPECT_EQ(Strona().LbPodstawaD.Caption(), "141");
+  EXPECT_EQ(Strona().LBPodstawaZUSD.Caption(), "150");
+  EXPECT_EQ(Strona().LbRazemSkladkiD.Caption(), "9,31");
+  EXPECT_EQ(Strona().LbpodatekBruttoD.Caption(), "25,38");
+  EXPECT_EQ(Strona().LbStawkaPodatkuD.Caption(), "18");
+  EXPECT_EQ(Strona().LbRazemPotraceniaD.Caption(), "35,97");
+  EXPECT_EQ(Strona().LbstEmerD.Caption(), "9,76");
+  EXPECT_EQ(Strona().lbstNFZD.Caption(), "9");
+  EXPECT_EQ(OkresListy, "0903");
+  EXPECT_EQ(Linie(RodzajListyDodatkowej::kDodatki).at(0).Brutto.Text(),
+            LiniaOsoby(RodzajListyDodatkowej::kDodatki, nowak).Brutto.Text())
+      << "the other employee's line stays";
+}
+
+TEST_F(StronaDodatkowTest, TheExclusionsSpareTheirPartsAndMarkOnlyTheChosenKind) {
+  OtworzDodatki(300, 100000);
+  Strona().txtBrOD01.SetText("600");
+  Strona().txtWiejski.SetText("200");
+  Strona().OptD4.SetValue(true);
+  Strona().ChkPodatekD.SetValue(1);
+  Strona().ChkSkladkiZUSD.SetValue(1);
+  Strona().ChkNFZD.SetValue(1);
+  Strona().cmdWyliczD.Click();
+
+  RekordListyDodatkowej r = LiniaKowalskiego();
+  EXPECT_EQ(r.Godziny4.Text(), "111");
+  for (const platform::Variant* kod :
+       {&r.Godziny1, &r.Godziny2, &r.Godziny3, &r.Godziny5, &r.Godziny6, &r.Godziny7})
+    EXPECT_EQ(kod->Text(), "000");
+  EXPECT_DOUBLE_EQ(r.DoWyplaty.Number(), 200);
+  EXPECT_DOUBLE_EQ(r.Podatek.Number(), 0);
+  EXPECT_EQ(Strona().LbpodatekBruttoD.Caption(), "0");
+  EXPECT_EQ(Strona().LBPodstawaZUSD.Caption(), "0");
+
+  Strona().ChkPodatekD.SetValue(0);
+  Strona().ChkNFZD.SetValue(0);
+  Strona().cmdWyliczD.Click();
+  r = LiniaKowalskiego();
+  EXPECT_EQ(r.Godziny4.Text(), "010");
+  EXPECT_DOUBLE_EQ(r.PodstawaZdrowotna.Number(), 200);
+  EXPECT_EQ(Strona().LbPodstawaD.Caption(), "200");
+  EXPECT_EQ(Strona().LbRazemSkladkiD.Caption(), "0");
+  EXPECT_EQ(Strona().LBPodstawaZUSD.Caption(), "0");
+}
+
+TEST_F(StronaDodatkowTest, WithoutAKindTheAmountsAreStoredAndNothingIsCharged) {
+  OtworzDodatki(300, 950);
+  Strona().txtDodatek2.SetText("100,50");
+  Strona().txtEkwiwalent.SetText("70");
+  Strona().txtBrOD01.SetText("12,56");
+  Strona().cmdWyliczD.Click();
+
+  const RekordListyDodatkowej r = LiniaKowalskiego();
+  EXPECT_EQ(Strona().txtDodatek2.Text(), "100.50");
+  EXPECT_EQ(Strona().txtBrOD01.Text(), "12.56");
+  EXPECT_DOUBLE_EQ(r.Kwota2.Number(), 100.5);
+  EXPECT_DOUBLE_EQ(r.Kwota7.Number(), 70);
+  EXPECT_DOUBLE_EQ(r.BruttoOd01.Number(), 12.56);
+  EXPECT_DOUBLE_EQ(r.Brutto.Number(), 0);
+  EXPECT_DOUBLE_EQ(r.DoWyplaty.Number(), 0);
+  EXPECT_EQ(r.Godziny2.Text(), "000");
+  EXPECT_EQ(Strona().LbNettoD.Caption(), "0");
+}
+
+TEST_F(StronaDodatkowTest, PaidToTheAccountTheNetMovesToItem12) {
+  OtworzDodatki(300, 950, [](RekordListyDodatkowej& l) {
+    l.NaKontoROR = "1";
+    l.KwotaROR = 5.0;
+  });
+  Strona().txtBrOD01.SetText("600");
+  Strona().txtDodatek1.SetText("150");
+  Strona().optD1.SetValue(true);
+  Strona().cmdWyliczD.Click();
+
+  const RekordListyDodatkowej r = LiniaKowalskiego();
+  EXPECT_DOUBLE_EQ(r.KwotaROR.Number(), 114.03);
+  EXPECT_DOUBLE_EQ(r.DoWyplaty.Number(), 0);
+  EXPECT_EQ(Strona().LbRORD.Caption(), "114,03");
+  EXPECT_EQ(Strona().lbDoWyplatyD.Caption(), "0");
+}
+
+TEST_F(StronaDodatkowTest, AnEmployeeWithoutALineGetsOneComputedAtOnce) {
+  ZapiszLinie(RodzajListyDodatkowej::kDodatki,
+              {LiniaOsoby(RodzajListyDodatkowej::kDodatki, nowak)});
+  Otworz();
+  KwotaGRE = 950;
+  ProgI = "85528";
+  Stawka1 = "18";
+  Zakladka(2);
+  Wybierz(0);
+  Strona().txtBrOD01.SetText("0");
+  Strona().txtDodatek1.SetText("100");
+  Strona().optD1.SetValue(true);
+  Strona().cmdWyliczD.Click();
+
+  const std::vector<RekordListyDodatkowej> linie = Linie(RodzajListyDodatkowej::kDodatki);
+  ASSERT_EQ(linie.size(), 2u);
+  EXPECT_EQ(linie[1].Pesel.Text(), kowalski.Pesel);
+  EXPECT_DOUBLE_EQ(linie[1].Brutto.Number(), 100);
+  EXPECT_EQ(linie[1].Godziny1.Text(), "000");
+}
+
+TEST_F(StronaDodatkowTest, TheFirstOptionClearsTheTaxBaseAndNoEmployeeStopsTheComputation) {
+  ZapiszLinie(RodzajListyDodatkowej::kDodatki, {});
+  Otworz();
+  Zakladka(2);
+  Strona().LbPodstawaD.SetCaption("141");
+  Strona().optD1.SetValue(true);
+  EXPECT_EQ(Strona().LbPodstawaD.Caption(), "");
+  dialogi.Answer(answer::kOk);
+  Strona().cmdWyliczD.Click();
+  EXPECT_EQ(dialogi.Prompts(),
+            std::vector<std::string>{
+                "No wybierz nazwisko, wybierz rodzaj dodatku , a dopiero potem Wylicz !"});
+  EXPECT_EQ(folder.ReadFile("ORVETA\\Dodatki\\BiuroDod0903.dta"), "");
+}
+
+}  // namespace
+}  // namespace trelvin

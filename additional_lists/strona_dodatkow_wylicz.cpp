@@ -1,0 +1,191 @@
+// The additional-payments computation: the chosen kind's amount through the
+// contribution and tax chain, with the yearly ceiling of the pension and
+// disability base, the first tax threshold and the three exclusions.
+#include <optional>
+#include <string>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "additional_lists/strona_dodatkow.h"
+#include "common/global_state.h"
+#include "common/zmiene.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+
+namespace trelvin {
+namespace {
+
+constexpr const char* kPulapPrzekroczony =
+    "Suma poprzednich wypłat + bieżąca wypłata z listy + akt. dodatek przekracza graniczną kwotę "
+    "postawy składek EM i RENT, składki te =0 ";
+constexpr const char* kPulapWCzesci =
+    "Suma poprzednich wypłat + bieżąca wypłata z listy + akt. dodatek przekracza graniczną kwotę "
+    "postawy składek EM i RENT, składki te wyliczono od podstawy ";
+
+// The pension and disability base of a payment `kwota` after the year's pay
+// `suma`: none at or above the ceiling, the room left when the payment crosses
+// it, the whole payment otherwise. A year without a ceiling (0) sets no limit.
+struct Pulap {
+  std::optional<double> podstawa;
+  std::string info;
+  bool przekroczony = false;
+};
+
+Pulap PodstawaPodPulapem(double suma, double kwota) {
+  if (KwotaGRE <= 0)
+    return {};
+  if (suma >= KwotaGRE)
+    return {0.0, kPulapPrzekroczony, true};
+  if (suma + kwota > KwotaGRE) {
+    const double miejsce = BezResztyBinarnej(KwotaGRE - suma);
+    return {miejsce, kPulapWCzesci + TekstEtykiety(miejsce), false};
+  }
+  return {};
+}
+
+// The tax rate and, across or above the first threshold, the tax before the
+// health deduction on the gross payment; below it the chain's own from the tax
+// base.
+struct Opodatkowanie {
+  double stawka;
+  std::optional<double> podatekBrutto;
+};
+
+Opodatkowanie OpodatkowanieDodatku(double suma, double kwota) {
+  const double prog = platform::Val(ProgI);
+  const double stawka1 = platform::Val(Stawka1) / 100;
+  const double stawka2 = platform::Val(Stawka2) / 100;
+  if (suma >= prog)
+    return {stawka2, kwota * stawka2};
+  if (suma + kwota > prog)
+    return {stawka2, (prog - suma) * stawka1 + (suma + kwota - prog) * stawka2};
+  return {stawka1, std::nullopt};
+}
+
+std::array<platform::Variant*, 7> KwotyLinii(RekordListyDodatkowej& r) {
+  return {&r.Kwota1, &r.Kwota2, &r.Kwota3, &r.Kwota4, &r.Kwota5, &r.Kwota6, &r.Kwota7};
+}
+
+std::array<platform::Variant*, 7> KodyWylaczen(RekordListyDodatkowej& r) {
+  return {&r.Godziny1, &r.Godziny2, &r.Godziny3, &r.Godziny4,
+          &r.Godziny5, &r.Godziny6, &r.Godziny7};
+}
+
+std::string KodWylaczen(const Wylaczenia& bez) {
+  return std::string(bez.podatek ? "1" : "0") + (bez.skladki ? "1" : "0") +
+         (bez.zdrowotna ? "1" : "0");
+}
+
+}  // namespace
+
+struct StronaDodatkow::Wynik {
+  double kwota = 0;
+  double stawka = 0;
+  Pulap pulap;
+  Wylaczenia bez;
+  SkladkiIPodatek lancuch;
+  platform::Variant naKonto;
+  double doWyplaty = 0;
+};
+
+StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia) {
+  Wynik w;
+  const double bruttoOd01 = KwotaZPola(txtBrOD01);
+  for (std::size_t i = 0; i < 7; ++i)
+    *KwotyLinii(linia)[i] = KwotaZPola(*Kwoty()[i]);
+  linia.NumerKontaROR = txtNrKontaRoRd.Text();
+  w.bez.podatek = ChkPodatekD.Value() == 1;
+  w.bez.skladki = ChkSkladkiZUSD.Value() == 1;
+  w.bez.zdrowotna = ChkNFZD.Value() == 1;
+  for (std::size_t i = 0; i < 7; ++i) {
+    if (!Opcje()[i]->Value())
+      continue;
+    w.kwota = KwotyLinii(linia)[i]->Number();
+    *KodyWylaczen(linia)[i] = KodWylaczen(w.bez);
+  }
+  linia.Brutto = w.kwota;
+  const double suma = bruttoOd01 + LiczbaPozycji(linia.Podstawa);
+  w.pulap = PodstawaPodPulapem(suma, w.kwota);
+  const Opodatkowanie podatek = OpodatkowanieDodatku(suma, w.kwota);
+  w.stawka = UlamekStawki(podatek.stawka);
+  const OdmianaLancucha odmiana{w.bez, w.pulap.podstawa, podatek.podatekBrutto};
+  w.lancuch = LiczSkladkiIPodatek(w.kwota, w.stawka, odmiana);
+  if (w.bez.podatek)
+    w.lancuch.podatekBrutto = 0;
+  ZastosStaPOD = podatek.stawka;
+  linia.PodstawaZdrowotna = w.lancuch.podstawaZdrowotna;
+  linia.SkladkaZdrowotna = w.lancuch.skladkaZdrowotna;
+  linia.SkladkaZDRI = w.lancuch.skladkaZDRI;
+  linia.StawkaPodatku = w.stawka;
+  linia.Podatek = w.lancuch.podatek;
+  w.doWyplaty = w.lancuch.netto;
+  if (linia.NaKontoROR.Text() == "1") {
+    linia.KwotaROR = w.lancuch.netto;
+    w.doWyplaty = 0;
+  }
+  w.naKonto = linia.KwotaROR;
+  linia.DoWyplaty = w.doWyplaty;
+  linia.BruttoOd01 = bruttoOd01;
+  linia.Pole32 = DataListy;
+  return w;
+}
+
+void StronaDodatkow::PokazWynik(const Wynik& w) {
+  const SkladkiIPodatek& l = w.lancuch;
+  lbInfo.SetCaption(w.pulap.info);
+  LBPodstawaZUSD.SetCaption(TekstEtykiety(w.bez.skladki ? 0.0 : w.kwota));
+  lbstNFZD.SetCaption(TekstEtykiety(StawkaKasyChorych * 100));
+  lbstZDRD.SetCaption(TekstEtykiety(StawkaZDI * 100));
+  const bool bezEmerytalnej = w.pulap.przekroczony;
+  LbstEmerD.SetCaption(TekstEtykiety(bezEmerytalnej ? 0.0 : StawkaEmerytalna * 100));
+  lbstRentD.SetCaption(TekstEtykiety(bezEmerytalnej ? 0.0 : StawkaRentowa * 100));
+  lbstChorD.SetCaption(TekstEtykiety(StawkaChorobowa * 100));
+  LbSkladkaRENTOWAD.SetCaption(TekstEtykiety(l.rentowa));
+  LbSKLadkaEmerytalnaD.SetCaption(TekstEtykiety(l.emerytalna));
+  LbSkladkaChorobowaD.SetCaption(TekstEtykiety(l.chorobowa));
+  LbRazemSkladkiD.SetCaption(TekstEtykiety(l.razemSkladki));
+  LbSklNFZD.SetCaption(TekstEtykiety(l.skladkaZdrowotna));
+  LbSKLZDRD.SetCaption(TekstEtykiety(l.skladkaZDRI));
+  LbStawkaPodatkuD.SetCaption(TekstEtykiety(BezResztyBinarnej(w.stawka * 100)));
+  LbPodstawaD.SetCaption(TekstEtykiety(l.podstawaPodatku));
+  LbpodatekBruttoD.SetCaption(TekstEtykiety(l.podatekBrutto));
+  LbPodatekD.SetCaption(TekstEtykiety(l.podatek));
+  LbRazemPotraceniaD.SetCaption(TekstEtykiety(l.razemPotracenia));
+  LbNettoD.SetCaption(TekstEtykiety(l.netto));
+  LbRORD.SetCaption(TekstEtykiety(w.naKonto));
+  lbDoWyplatyD.SetCaption(TekstEtykiety(w.doWyplaty));
+}
+
+// A line appended for an employee without one is computed at once; without the
+// month's list file nothing is written and nothing is said.
+void StronaDodatkow::cmdWyliczD_Click() {
+  if (NazwiskoWybranejOsoby.empty()) {
+    platform::MsgBox("No wybierz nazwisko, wybierz rodzaj dodatku , a dopiero potem Wylicz !",
+                     platform::mb::kOkOnly);
+    return;
+  }
+  try {
+    const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kDodatki);
+    if (!platform::FileExists(sciezka))
+      return;
+    std::optional<Wynik> wynik;
+    ZmianaListy zmiana;
+    zmiana.klucz = IdWybranejOsoby;
+    zmiana.zmien = [&](RekordListyDodatkowej& linia) { wynik = Przelicz(linia); };
+    zmiana.nowaLinia = [] {
+      return NowaLiniaOsoby(RodzajListyDodatkowej::kDodatki, NazwiskoWybranejOsoby,
+                            ImieWybranejOsoby, IdWybranejOsoby, KodUbezpieczeniaWybranejOsoby);
+    };
+    PrzepiszListeDodatkowa(RodzajListyDodatkowej::kDodatki, sciezka, zmiana);
+    if (wynik)
+      PokazWynik(*wynik);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+void StronaDodatkow::optD1_Click() {
+  LbPodstawaD.SetCaption("");
+}
+
+}  // namespace trelvin

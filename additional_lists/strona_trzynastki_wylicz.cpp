@@ -1,0 +1,91 @@
+// The 13th-salary page's computations: the base from the year's files, and the
+// 13th salary itself through the contribution and tax chain.
+#include <optional>
+
+#include "additional_lists/podstawa_trzynastki.h"
+#include "additional_lists/skladki_i_podatek.h"
+#include "additional_lists/strona_trzynastki.h"
+#include "common/global_state.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace trelvin {
+
+void StronaTrzynastki::cmdWyliczPodstawe_Click() {
+  const std::string rok = txtRokDoPodstawy.Text().empty() ? DataListy : txtRokDoPodstawy.Text();
+  txtOdKwoty.SetText(TekstPola(PodstawaTrzynastki(platform::Right(rok, 2), IdWybranejOsoby)));
+}
+
+// The index is the box's, as loaded or typed; one not above 0 is the default,
+// which the box then shows.
+void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia) {
+  linia.Pole32 = DataListy;
+  const double odKwoty = KwotaZPola(txtOdKwoty);
+  double wskaznik = KwotaZPola(txtWskaznik);
+  if (wskaznik <= 0) {
+    wskaznik = kWskaznikDomyslny;
+    txtWskaznik.SetText(TekstPola(wskaznik));
+  }
+  linia.Kwota2 = wskaznik;
+  const double kwota = Grosze(Grosze(odKwoty) * wskaznik / 100);
+  linia.Brutto = kwota;
+  txtKwotaTrz.SetText(TekstPola(kwota));
+  double stawka = LiczbaPozycji(linia.StawkaPodatku);
+  if (stawka > 1)
+    stawka = UlamekStawki(platform::Val(Stawka1));
+  linia.StawkaPodatku = stawka;
+  const SkladkiIPodatek w = LiczSkladkiIPodatek(kwota, stawka);
+  linia.Podstawa = w.podstawaPodatku;
+  linia.PodstawaZdrowotna = w.podstawaZdrowotna;
+  linia.SkladkaZdrowotna = w.skladkaZdrowotna;
+  linia.SkladkaZDRI = w.skladkaZDRI;
+  linia.Podatek = w.podatek;
+  SkladkaZDRI = w.skladkaZDRI;
+  double doWyplaty = w.netto;
+  if (linia.NaKontoROR.Text() == "1") {
+    linia.KwotaROR = w.netto;
+    doWyplaty = 0;
+    lbNrKontarorT.SetCaption(linia.NumerKontaROR.Text());
+  }
+  linia.DoWyplaty = doWyplaty;
+  LbRazemSkladki.SetCaption(TekstEtykiety(w.razemSkladki));
+  LbRentowa.SetCaption(TekstEtykiety(w.rentowa));
+  lbEmerytalna.SetCaption(TekstEtykiety(w.emerytalna));
+  lbChorobowa.SetCaption(TekstEtykiety(w.chorobowa));
+  lbPodatekNetto.SetCaption(TekstEtykiety(w.podatek));
+  LbPodatekBrutto.SetCaption(TekstEtykiety(w.podatekBrutto));
+  LbSKlZDR.SetCaption(TekstEtykiety(w.skladkaZDRI));
+  lbkasach.SetCaption(TekstEtykiety(w.skladkaZdrowotna));
+  lbDoWyplatyT.SetCaption(TekstEtykiety(doWyplaty));
+  LbRORT.SetCaption(TekstEtykiety(linia.KwotaROR));
+  linia.Kwota1 = odKwoty;
+}
+
+// A line appended for an employee without one is computed at once; without the
+// year's list file nothing is written and nothing is said.
+void StronaTrzynastki::cmdWyliczT_Click() {
+  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
+  if (NazwiskoWybranejOsoby.empty()) {
+    platform::MsgBox("No wybierz nazwisko, a dopiero potem Wylicz !", platform::mb::kOkOnly);
+    return;
+  }
+  try {
+    const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kTrzynastki);
+    if (!platform::FileExists(sciezka))
+      return;
+    ZmianaListy zmiana;
+    zmiana.klucz = IdWybranejOsoby;
+    zmiana.zmien = [this](RekordListyDodatkowej& linia) { Przelicz(linia); };
+    zmiana.nowaLinia = [] {
+      return NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, NazwiskoWybranejOsoby,
+                            ImieWybranejOsoby, IdWybranejOsoby, KodUbezpieczeniaWybranejOsoby);
+    };
+    PrzepiszListeDodatkowa(RodzajListyDodatkowej::kTrzynastki, sciezka, zmiana);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+}  // namespace trelvin

@@ -1,0 +1,212 @@
+// The printed jubilee, holiday-benefit and 13th-salary lists, started by their
+// buttons on the payroll list window's pages, compared line by line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "additional_lists/zakladki_fixture.h"
+#include "printing/lista_trzynastki.h"
+#include "printing/listy_podatkowe.h"
+#include "testkit/golden_file.h"
+#include "testkit/printer_capture.h"
+
+namespace trelvin {
+namespace {
+
+class WydrukiListTest : public ZakladkiTest {
+ protected:
+  RekordListyDodatkowej LiniaWydruku(RodzajListyDodatkowej rodzaj, const RekordOsoby& osoba,
+                                     double podstawa, double podatek) const {
+    RekordListyDodatkowej l = LiniaOsoby(rodzaj, osoba);
+    l.Podstawa = podstawa;
+    l.Podatek = podatek;
+    l.DoWyplaty = podstawa - podatek;
+    l.KwotaROR = 0.0;
+    return l;
+  }
+  void Drukuj(platform::CommandButton& przycisk, const std::string& okres = "") {
+    dialogi.Answer(answer::kYes).Type(okres);
+    przycisk.Click();
+  }
+  testkit::PrinterCapture drukarka;
+};
+
+TEST_F(WydrukiListTest, TheJubileeListPrintsTheLinesWithABase) {
+  RekordListyDodatkowej dluga =
+      LiniaWydruku(RodzajListyDodatkowej::kJubileusze, kowalski, 5000, 950);
+  dluga.Imie = "MAKSYMILIANNA-ELŻBIETA";
+  dluga.Nazwisko = "GRZEGORZEWSKA-BRZĘCZYSZCZYKIEWICZ";
+  dluga.NaKontoROR = "1";
+  dluga.NumerKontaROR = "12 1020 3040 0000 1234 5678 9012";
+  dluga.KwotaROR = 4050.0;
+  dluga.DoWyplaty = 0.0;
+  RekordListyDodatkowej inna = LiniaWydruku(RodzajListyDodatkowej::kJubileusze, nowak, 700, 700);
+  inna.NaKontoROR = "0";
+  ZapiszLinie(RodzajListyDodatkowej::kJubileusze,
+              {dluga, LiniaWydruku(RodzajListyDodatkowej::kJubileusze, kowalski, 0, 0), inna});
+  Otworz();
+  Zakladka(4);
+  Drukuj(Strony().jubileusze.CmdDrukowanie4);
+  EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "additional_lists/testdata/jubileusze.txt"));
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_TRUE(drukarka.Documents()[0].ended);
+}
+
+TEST_F(WydrukiListTest, TheHolidayListOfATypedPeriodAndAnEmptyList) {
+  DataListy = "15-03-2004";
+  ZapiszLinie(RodzajListyDodatkowej::kUrlopy, {}, "0402");
+  Otworz();
+  DataListy = "15-03-2004";
+  dialogi.Answer(answer::kYes).Type("0402");
+  DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy);
+  EXPECT_TRUE(
+      testkit::MatchesGoldenFile(drukarka, "additional_lists/testdata/swiadczenia_puste.txt"));
+  EXPECT_EQ(OkresListy, "0402");
+}
+
+TEST_F(WydrukiListTest, AMissingFileOrNoAtThePrinterQuestion) {
+  Otworz();
+  dialogi.Answer(answer::kYes).Type("").Answer(answer::kOk);
+  DrukujListePodatkowa(RodzajListyDodatkowej::kJubileusze);
+  EXPECT_EQ(dialogi.Prompts().back(), "Brak zbioru nagród jubileuszowych !");
+  EXPECT_EQ(dialogi.Shown().back().title, "Rezygnacja");
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_TRUE(drukarka.Documents()[0].ended);
+
+  dialogi.Answer(answer::kNo).Answer(answer::kOk);
+  DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy);
+  EXPECT_EQ(dialogi.Prompts().back(), "Zrezygnowałeś z drukowania !");
+  EXPECT_EQ(drukarka.Documents().size(), 1u);
+}
+
+// Kowalski with two lines, one of base 0, Nowak with a stored percentage, paid
+// to his account, and a line of nobody on the list.
+TEST_F(WydrukiListTest, TheThirteenthSalaryListRecomputesEachLine) {
+  auto linia = [this](const RekordOsoby& o, double brutto, double podstawa) {
+    RekordListyDodatkowej l = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, o);
+    l.Brutto = brutto;
+    l.Kwota1 = podstawa;
+    l.StawkaPodatku = .19;
+    return l;
+  };
+  RekordListyDodatkowej procent = linia(nowak, 85, 1000);
+  procent.StawkaPodatku = 19.0;
+  procent.NaKontoROR = "1";
+  procent.NumerKontaROR = "22 2222";
+  RekordListyDodatkowej obcy = linia(nowak, 50, 50);
+  obcy.Pesel = "00000000000";
+  RekordListyDodatkowej ujemny = linia(kowalski, 300, 100);
+  ujemny.StawkaPodatku = .01;
+  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki,
+              {procent, linia(kowalski, 204, 2400), obcy, linia(kowalski, 300, 0), ujemny});
+  Otworz();
+  StawkaRentowaPracodawcy = .045;
+  StawkaWypadkowa = .0167;
+  StawkaFP = .0245;
+  StawkaFGSP = .001;
+  StawkaFEP = .015;
+  StawkaZdrowotnaNieodliczana = .0775;
+  Zakladka(3);
+  Wybierz(1);
+  Drukuj(Strony().trzynastki.CmddrukTrzyn);
+  EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "additional_lists/testdata/trzynastki.txt"));
+  EXPECT_EQ(IdWybranejOsoby, nowak.Pesel) << "the employee chosen before stays chosen";
+  EXPECT_TRUE(drukarka.Documents().back().ended);
+}
+
+// The Labour Fund and FGŚP are not owed for group "u"; the bridging pension
+// only for group "n"; the last employee of the person file decides.
+TEST_F(WydrukiListTest, TheLastEmployeesGroupDecidesTheFunds) {
+  RekordListyDodatkowej l = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski);
+  l.Brutto = 1000.0;
+  l.Kwota1 = 1000.0;
+  l.StawkaPodatku = .19;
+  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {l});
+  const struct {
+    const char* grupa;
+    const char* fp;
+    const char* pomostowa;
+    const char* razem;
+  } przypadki[] = {
+      {"U", "2,45% =     0,00 zł", "1,50% =     0,00 zł", "=   159,30 zł"},
+      {"n", "2,45% =    24,50 zł", "1,50% =    15,00 zł", "=   199,80 zł"},
+  };
+  for (const auto& p : przypadki) {
+    testkit::PrinterCapture wydruk;
+    nowak.Grupa = p.grupa;
+    ZapiszOsoby({kowalski, nowak});
+    Otworz();
+    StawkaRentowaPracodawcy = .045;
+    StawkaWypadkowa = .0167;
+    StawkaFP = .0245;
+    StawkaFGSP = .001;
+    StawkaFEP = .015;
+    StawkaZdrowotnaNieodliczana = .0775;
+    dialogi.Answer(answer::kYes).Type("");
+    DrukujListeTrzynastki();
+    const std::vector<std::string> linie = wydruk.Documents().at(0).Texts();
+    auto linia = [&](const std::string& poczatek) {
+      for (const std::string& t : linie)
+        if (t.rfind(poczatek, 0) == 0)
+          return t;
+      return std::string();
+    };
+    EXPECT_EQ(linia(" Składka zakładu na Fundusz Pracy"),
+              " Składka zakładu na Fundusz Pracy                     " + std::string(p.fp))
+        << p.grupa;
+    EXPECT_EQ(linia(" Składka zakładu na ubezpieczenie emerytalne pomostowe"),
+              " Składka zakładu na ubezpieczenie emerytalne pomostowe" + std::string(p.pomostowa))
+        << p.grupa;
+    EXPECT_EQ(linia(" Razem składki"),
+              " Razem składki ubezpieczeniowe zakładu pracy                " + std::string(p.razem))
+        << p.grupa;
+    frmlista.Unload();
+  }
+}
+
+TEST_F(WydrukiListTest, TwentyFourLinesEndTheFirstDocument) {
+  std::vector<RekordListyDodatkowej> linie;
+  for (int i = 0; i < 24; ++i) {
+    RekordListyDodatkowej l = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski);
+    l.Brutto = 100.0;
+    l.Kwota1 = 1000.0;
+    linie.push_back(l);
+  }
+  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, linie);
+  Otworz();
+  dialogi.Answer(answer::kYes).Type("");
+  DrukujListeTrzynastki();
+  ASSERT_EQ(drukarka.Documents().size(), 2u);
+  EXPECT_TRUE(drukarka.Documents()[0].ended);
+  EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "additional_lists/testdata/trzynastki_24.txt"));
+}
+
+TEST_F(WydrukiListTest, AListWithoutMatchingLinesPrintsDashedTotals) {
+  RekordListyDodatkowej obcy = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski);
+  obcy.Pesel = "00000000000";
+  obcy.Brutto = 100.0;
+  obcy.Kwota1 = 1000.0;
+  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {obcy});
+  Otworz();
+  dialogi.Answer(answer::kYes).Type("");
+  DrukujListeTrzynastki();
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  const std::vector<std::string> linie = drukarka.Documents()[0].Texts();
+  EXPECT_NE(std::find(linie.begin(), linie.end(),
+                      "| SUMA   |      - |      - |      - |      - |      - |      - |        - "
+                      "| Posumowanie listy                            |"),
+            linie.end());
+  EXPECT_TRUE(drukarka.Documents()[0].ended);
+}
+
+TEST_F(WydrukiListTest, AMissingThirteenthSalaryListEndsTheBegunDocument) {
+  Otworz();
+  dialogi.Answer(answer::kYes).Type("").Answer(answer::kOk);
+  DrukujListeTrzynastki();
+  EXPECT_EQ(dialogi.Prompts().back(), "Brak zbioru !");
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_TRUE(drukarka.Documents()[0].ended);
+}
+
+}  // namespace
+}  // namespace trelvin

@@ -1,0 +1,245 @@
+// The 13th-salary list printed in person-file order; the list file is read once
+// and its lines found by the employee's key.
+#include "printing/lista_trzynastki.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/zmiene.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+#include "printing/wiersze_wydruku.h"
+#include "printing/wydruk.h"
+#include "records/klucz_osoby.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_osoby.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+constexpr const char* kPodwojna =
+    "|========|========|========|========|========|========|========|==========|"
+    "==============================================|";
+constexpr const char* kPojedyncza =
+    "|--------|--------|--------|--------|--------|--------|--------|----------|"
+    "----------------------------------------------|";
+constexpr const char* kTytul1 =
+    "| Nr.Kol.|Trzynast|SklEmer |SklChor |SklZDRi |Podatek |Netto   |ROR       |"
+    " Imie          Nazwisko                       |";
+constexpr const char* kTytul2 =
+    "|Podstawa|PodstZdr|SklRent |RazemSkl|NFZ 7.75|RazemPot|        |Do wyplaty|"
+    " Konto lub podpis                             |";
+
+// The printed lines after which the document is ended and the titles printed anew.
+constexpr int kPodzialy[] = {24, 48};
+
+struct Wartosci {
+  double brutto = 0, emerytalna = 0, rentowa = 0, chorobowa = 0, rentowaPracodawcy = 0;
+  double skladki = 0, podstawaZdrowotna = 0, zdrowotna = 0, zdri = 0, podatek = 0;
+  double potracenia = 0, netto = 0, doWyplaty = 0, naKonto = 0;
+
+  void Dodaj(const Wartosci& w) {
+    brutto += w.brutto, emerytalna += w.emerytalna, rentowa += w.rentowa;
+    chorobowa += w.chorobowa, rentowaPracodawcy += w.rentowaPracodawcy, skladki += w.skladki;
+    podstawaZdrowotna += w.podstawaZdrowotna, zdrowotna += w.zdrowotna, zdri += w.zdri;
+    podatek += w.podatek, potracenia += w.potracenia, netto += w.netto;
+    doWyplaty += w.doWyplaty, naKonto += w.naKonto;
+  }
+};
+
+double Liczba(const platform::Variant& pozycja) {
+  if (pozycja.Kind() == platform::VariantKind::kText)
+    return platform::Val(pozycja.Text());
+  return pozycja.IsEmpty() ? 0 : pozycja.Number();
+}
+
+// The line's values from its gross at the current rates.
+Wartosci Policz(const RekordListyDodatkowej& l) {
+  Wartosci w;
+  w.brutto = Liczba(l.Brutto);
+  w.emerytalna = ZaokraglijDoGroszy(w.brutto * StawkaEmerytalna);
+  w.rentowa = ZaokraglijDoGroszy(w.brutto * StawkaRentowa);
+  w.chorobowa = ZaokraglijDoGroszy(w.brutto * StawkaChorobowa);
+  w.rentowaPracodawcy = ZaokraglijDoGroszy(w.brutto * StawkaRentowaPracodawcy);
+  w.skladki = ZaokraglijDoGroszy(w.chorobowa + w.emerytalna + w.rentowa);
+  w.podstawaZdrowotna = BezResztyBinarnej(w.brutto - w.skladki);
+  w.zdrowotna = ZaokraglijDoGroszy(w.podstawaZdrowotna * StawkaZdrowotnaNieodliczana);
+  w.zdri = ZaokraglijDoGroszy(w.podstawaZdrowotna * StawkaZDI);
+  const double podstawaPodatku = ZaokraglijDoZlotych(w.brutto - w.skladki);
+  double stawka = Liczba(l.StawkaPodatku);
+  if (stawka > 1)
+    stawka = platform::Val(Stawka1) / 100;
+  const double podatekBrutto = ZaokraglijDoGroszy(stawka * podstawaPodatku);
+  w.podatek = ZaokraglijDoZlotych(podatekBrutto - w.zdrowotna);
+  w.potracenia = BezResztyBinarnej(w.skladki + w.zdrowotna + w.zdri + w.podatek);
+  w.netto = ZaokraglijDoGroszy(w.brutto - w.potracenia);
+  w.doWyplaty = w.netto;
+  if (l.NaKontoROR.Text() == "1") {
+    w.naKonto = w.doWyplaty;
+    w.doWyplaty = 0;
+  } else {
+    w.naKonto = Liczba(l.KwotaROR);
+  }
+  return w;
+}
+
+std::string Komorka(double kwota) {
+  return KomorkaKwoty(kwota, 8);
+}
+
+void DrukujPozycje(platform::PrintSurface& wydruk, int numer, const RekordListyDodatkowej& l,
+                   const Wartosci& w) {
+  const std::string nr = std::to_string(numer);
+  const std::string konto =
+      l.NaKontoROR.Text() == "1" && !l.NumerKontaROR.Text().empty()
+          ? "|" + platform::Left(l.NumerKontaROR.Text() + platform::Space(43), 46)
+          : "|" + platform::Space(46);
+  DrukujWiersz(
+      wydruk, MarginesWydruku,
+      {"| ", platform::Right(platform::Space(7) + nr, 7), Komorka(w.brutto), Komorka(w.emerytalna),
+       Komorka(w.chorobowa), Komorka(w.zdri), Komorka(w.podatek), Komorka(w.netto),
+       KomorkaKwoty(w.naKonto, 10), "| ", platform::PadRight(l.Imie.Text(), 15), " ",
+       platform::PadRight(l.Nazwisko.Text(), 29), "|"});
+  DrukujWiersz(wydruk, MarginesWydruku,
+               {"|", FormatujKwote8(l.Kwota1), Komorka(w.podstawaZdrowotna), Komorka(w.rentowa),
+                Komorka(w.skladki), Komorka(w.zdrowotna), Komorka(w.potracenia), "|      - ",
+                KomorkaKwoty(w.doWyplaty, 10), konto, "|"});
+  DrukujWiersz(wydruk, MarginesWydruku, {kPojedyncza});
+}
+
+void DrukujPodzial(platform::PrintSurface& wydruk) {
+  wydruk.EndDoc();
+  wydruk.Print();
+  wydruk.Print();
+  DrukujWiersze(wydruk, MarginesWydruku, {kPojedyncza, kTytul1, kTytul2, kPojedyncza});
+}
+
+void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const Wartosci& s,
+                          const std::string& grupa) {
+  const bool bezFunduszy = grupa == "u";
+  const double fp = bezFunduszy ? 0 : ZaokraglijDoGroszy(s.brutto * StawkaFP);
+  const double fgsp = bezFunduszy ? 0 : ZaokraglijDoGroszy(s.brutto * StawkaFGSP);
+  const double wypadkowa = ZaokraglijDoGroszy(s.brutto * StawkaWypadkowa);
+  // The bridging pension is owed for the teachers only.
+  const double pomostowa = grupa == "n" ? ZaokraglijDoGroszy(s.brutto * StawkaFEP) : 0;
+  const std::vector<std::string> linie = {
+      LiniaSkladkiZakladu(" Składka zakładu na Fundusz Pracy                     ", StawkaFP, fp),
+      LiniaSkladkiZakladu(" Składka zakładu na Fundusz Gwarant.Św.Pracowniczych  ", StawkaFGSP,
+                          fgsp),
+      LiniaSkladkiZakladu(" Składka zakładu na ubezpieczenie rentowe             ",
+                          StawkaRentowaPracodawcy, s.rentowaPracodawcy),
+      LiniaSkladkiZakladu(" Składka zakładu na ubezpieczenie emerytalne          ",
+                          StawkaEmerytalna, s.emerytalna),
+      LiniaSkladkiZakladu(" Składka zakładu na ubezpieczenie wypadkowe           ", StawkaWypadkowa,
+                          wypadkowa),
+      LiniaSkladkiZakladu(" Składka zakładu na ubezpieczenie emerytalne pomostowe", StawkaFEP,
+                          pomostowa),
+      " Razem składki ubezpieczeniowe zakładu pracy                =" +
+          FormatujKwote9(BezResztyBinarnej(fp + fgsp + s.rentowaPracodawcy + s.emerytalna +
+                                           wypadkowa + pomostowa)) +
+          " zł",
+  };
+  DrukujWiersze(wydruk, MarginesWydruku, linie);
+}
+
+void DrukujSumy(platform::PrintSurface& wydruk, const Wartosci& s) {
+  DrukujWiersz(wydruk, MarginesWydruku, {kPodwojna});
+  DrukujWiersz(wydruk, MarginesWydruku,
+               {"| SUMA   ", Komorka(s.brutto), Komorka(s.emerytalna), Komorka(s.chorobowa),
+                Komorka(s.zdri), Komorka(s.podatek), Komorka(s.netto), KomorkaKwoty(s.naKonto, 10),
+                "| Posumowanie listy                            |"});
+  DrukujWiersz(wydruk, MarginesWydruku,
+               {"|    X   ", Komorka(s.podstawaZdrowotna), Komorka(s.rentowa), Komorka(s.skladki),
+                Komorka(s.zdrowotna), Komorka(s.potracenia), "|      - ",
+                KomorkaKwoty(s.doWyplaty, 10), "|                                              |"});
+  DrukujWiersz(wydruk, MarginesWydruku, {kPodwojna});
+}
+
+// The lines of each key that have a base, in file order.
+std::unordered_map<std::string, std::vector<RekordListyDodatkowej>> LinieWgKlucza(
+    const std::string& sciezka) {
+  std::unordered_map<std::string, std::vector<RekordListyDodatkowej>> linie;
+  platform::RecordReader plik(sciezka);
+  while (!plik.Eof()) {
+    RekordListyDodatkowej l = CzytajRekordListyDodatkowej(plik);
+    SkladkaZDRI = Liczba(l.SkladkaZDRI);
+    if (Liczba(l.Kwota1) != 0)
+      linie[l.Pesel.Text()].push_back(std::move(l));
+  }
+  return linie;
+}
+
+void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>& osoby,
+                  const std::string& sciezkaListy) {
+  const auto linie = LinieWgKlucza(sciezkaListy);
+  Wartosci sumy;
+  int numer = 0;
+  for (RekordOsoby osoba : osoby) {
+    const auto znalezione = linie.find(KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste));
+    if (znalezione == linie.end())
+      continue;
+    for (const RekordListyDodatkowej& l : znalezione->second) {
+      const Wartosci w = Policz(l);
+      SkladkaZDRI = w.zdri;
+      DrukujPozycje(wydruk, ++numer, l, w);
+      for (int podzial : kPodzialy)
+        if (numer == podzial)
+          DrukujPodzial(wydruk);
+      sumy.Dodaj(w);
+    }
+  }
+  DrukujSumy(wydruk, sumy);
+  DrukujSkladkiZakladu(wydruk, sumy,
+                       osoby.empty() ? std::string() : platform::LCase(osoby.back().Grupa));
+  wydruk.Print();
+  DrukujKoncowke(wydruk);
+  wydruk.EndDoc();
+}
+
+// The chosen employee, kept across the walk through the person file.
+struct WybranaOsoba {
+  std::string nazwisko = NazwiskoWybranejOsoby, imie = ImieWybranejOsoby, id = IdWybranejOsoby,
+              kod = KodUbezpieczeniaWybranejOsoby;
+  ~WybranaOsoba() {
+    NazwiskoWybranejOsoby = nazwisko;
+    ImieWybranejOsoby = imie;
+    IdWybranejOsoby = id;
+    KodUbezpieczeniaWybranejOsoby = kod;
+  }
+};
+
+}  // namespace
+
+void DrukujListeTrzynastki() {
+  if (!SprawdzDrukarke()) {
+    platform::MsgBox("Zrezygnowałeś z drukowania !", mb::kOkOnly + mb::kInformation, "Rezygnacja");
+    return;
+  }
+  const WybranaOsoba wybrana;
+  platform::PrintSurface& wydruk = platform::Printer;
+  try {
+    TytulWydruku = " Trzynasta pensja     ";
+    DrukujPoczatek(wydruk);
+    DrukujWiersze(wydruk, MarginesWydruku, {kPodwojna, kTytul1, kTytul2, kPodwojna});
+    UstalDate();
+    const std::string sciezkaListy =
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, SkrotListy, OkresListy);
+    SciezkaOsob = SciezkaPlikuOsob();
+    DrukujTabele(wydruk, CzytajOsoby(SciezkaOsob, RegulaKlucza::kZeroLubPuste), sciezkaListy);
+  } catch (const platform::RuntimeError& blad) {
+    ZakonczPrzerwanyWydruk(wydruk);
+    if (BrakPliku(blad.Number()))
+      ObsluzBlad(blad.Number());
+  }
+}
+
+}  // namespace trelvin
