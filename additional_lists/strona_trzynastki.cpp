@@ -7,7 +7,7 @@
 #include "common/global_state.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "printing/lista_trzynastki.h"
+#include "additional_lists/lista_trzynastki.h"
 
 namespace trelvin {
 StronaTrzynastki::StronaTrzynastki(Frmlista& oknoListy) : okno(oknoListy) {

@@ -12,7 +12,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
-#include "printing/listy_podatkowe.h"
+#include "additional_lists/listy_podatkowe.h"
 
 namespace trelvin {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "additional_lists/zakladki_fixture.h"
-#include "printing/lista_trzynastki.h"
-#include "printing/listy_podatkowe.h"
+#include "additional_lists/lista_trzynastki.h"
+#include "additional_lists/listy_podatkowe.h"
 #include "testkit/golden_file.h"
 #include "testkit/printer_capture.h"
 

@@ -22,7 +22,7 @@
 #include "platform/record_file.h"
 #include "printing/frm_podglad_wydruku.h"
 #include "printing/lista_plac.h"
-#include "printing/lista_trzynastki.h"
+#include "additional_lists/lista_trzynastki.h"
 #include "printing/wydruk.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"

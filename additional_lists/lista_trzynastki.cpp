@@ -1,11 +1,12 @@
 // The 13th-salary list printed in person-file order; the list file is read once
 // and its lines found by the employee's key.
-#include "printing/lista_trzynastki.h"
+#include "additional_lists/lista_trzynastki.h"
 
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "additional_lists/skladki_i_podatek.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -56,38 +57,32 @@ struct Wartosci {
   }
 };
 
-double Liczba(const platform::Variant& pozycja) {
-  if (pozycja.Kind() == platform::VariantKind::kText)
-    return platform::Val(pozycja.Text());
-  return pozycja.IsEmpty() ? 0 : pozycja.Number();
-}
-
 // The line's values from its gross at the current rates.
 Wartosci Policz(const RekordListyDodatkowej& l) {
   Wartosci w;
-  w.brutto = Liczba(l.Brutto);
-  w.emerytalna = ZaokraglijDoGroszy(w.brutto * StawkaEmerytalna);
-  w.rentowa = ZaokraglijDoGroszy(w.brutto * StawkaRentowa);
-  w.chorobowa = ZaokraglijDoGroszy(w.brutto * StawkaChorobowa);
-  w.rentowaPracodawcy = ZaokraglijDoGroszy(w.brutto * StawkaRentowaPracodawcy);
-  w.skladki = ZaokraglijDoGroszy(w.chorobowa + w.emerytalna + w.rentowa);
-  w.podstawaZdrowotna = BezResztyBinarnej(w.brutto - w.skladki);
-  w.zdrowotna = ZaokraglijDoGroszy(w.podstawaZdrowotna * StawkaZdrowotnaNieodliczana);
-  w.zdri = ZaokraglijDoGroszy(w.podstawaZdrowotna * StawkaZDI);
-  const double podstawaPodatku = ZaokraglijDoZlotych(w.brutto - w.skladki);
-  double stawka = Liczba(l.StawkaPodatku);
+  w.brutto = LiczbaPozycji(l.Brutto);
+  // A stored percentage gives way to the year's first tax rate.
+  double stawka = LiczbaPozycji(l.StawkaPodatku);
   if (stawka > 1)
     stawka = platform::Val(Stawka1) / 100;
-  const double podatekBrutto = ZaokraglijDoGroszy(stawka * podstawaPodatku);
-  w.podatek = ZaokraglijDoZlotych(podatekBrutto - w.zdrowotna);
-  w.potracenia = BezResztyBinarnej(w.skladki + w.zdrowotna + w.zdri + w.podatek);
-  w.netto = ZaokraglijDoGroszy(w.brutto - w.potracenia);
+  const SkladkiIPodatek lancuch = LiczSkladkiIPodatek(w.brutto, stawka);
+  w.emerytalna = lancuch.emerytalna;
+  w.rentowa = lancuch.rentowa;
+  w.chorobowa = lancuch.chorobowa;
+  w.rentowaPracodawcy = ZaokraglijDoGroszy(w.brutto * StawkaRentowaPracodawcy);
+  w.skladki = lancuch.razemSkladki;
+  w.podstawaZdrowotna = lancuch.podstawaZdrowotna;
+  w.zdrowotna = lancuch.skladkaZdrowotna;
+  w.zdri = lancuch.skladkaZDRI;
+  w.podatek = lancuch.podatek;
+  w.potracenia = lancuch.razemPotracenia;
+  w.netto = lancuch.netto;
   w.doWyplaty = w.netto;
   if (l.NaKontoROR.Text() == "1") {
     w.naKonto = w.doWyplaty;
     w.doWyplaty = 0;
   } else {
-    w.naKonto = Liczba(l.KwotaROR);
+    w.naKonto = LiczbaPozycji(l.KwotaROR);
   }
   return w;
 }
@@ -171,8 +166,8 @@ std::unordered_map<std::string, std::vector<RekordListyDodatkowej>> LinieWgKlucz
   platform::RecordReader plik(sciezka);
   while (!plik.Eof()) {
     RekordListyDodatkowej l = CzytajRekordListyDodatkowej(plik);
-    SkladkaZDRI = Liczba(l.SkladkaZDRI);
-    if (Liczba(l.Kwota1) != 0)
+    SkladkaZDRI = LiczbaPozycji(l.SkladkaZDRI);
+    if (LiczbaPozycji(l.Kwota1) != 0)
       linie[l.Pesel.Text()].push_back(std::move(l));
   }
   return linie;

@@ -1,9 +1,10 @@
 // The jubilee-award and holiday-benefit lists printed: one procedure, the two
 // kinds differing in title and message only.
-#include "printing/listy_podatkowe.h"
+#include "additional_lists/listy_podatkowe.h"
 
 #include <string>
 
+#include "additional_lists/skladki_i_podatek.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
@@ -51,13 +52,9 @@ struct Sumy {
   double podstawa = 0, podatek = 0, netto = 0, naKonto = 0, doWyplaty = 0;
 };
 
-double Liczba(const platform::Variant& pozycja) {
-  return pozycja.IsEmpty() ? 0 : pozycja.Number();
-}
-
 void DrukujWierszListy(platform::PrintSurface& wydruk, int numer, const RekordListyDodatkowej& l,
                        Sumy& sumy) {
-  const double netto = Liczba(l.Podstawa) - Liczba(l.Podatek);
+  const double netto = LiczbaPozycji(l.Podstawa) - LiczbaPozycji(l.Podatek);
   const std::string konto = l.NaKontoROR.Text() == "1"
                                 ? "|" + platform::PadRight(l.NumerKontaROR.Text(), 26) + "|"
                                 : "|                          |";
@@ -68,11 +65,11 @@ void DrukujWierszListy(platform::PrintSurface& wydruk, int numer, const RekordLi
        KomorkaPozycji(l.Podstawa), KomorkaPozycji(l.Podatek), KomorkaKwoty(netto, 9),
        KomorkaPozycji(l.KwotaROR), KomorkaPozycji(l.DoWyplaty), konto});
   DrukujWiersz(wydruk, MarginesWydruku, {kPojedyncza});
-  sumy.podstawa += Liczba(l.Podstawa);
-  sumy.podatek += Liczba(l.Podatek);
+  sumy.podstawa += LiczbaPozycji(l.Podstawa);
+  sumy.podatek += LiczbaPozycji(l.Podatek);
   sumy.netto += netto;
-  sumy.naKonto += Liczba(l.KwotaROR);
-  sumy.doWyplaty += Liczba(l.DoWyplaty);
+  sumy.naKonto += LiczbaPozycji(l.KwotaROR);
+  sumy.doWyplaty += LiczbaPozycji(l.DoWyplaty);
 }
 
 void DrukujTabele(platform::PrintSurface& wydruk, platform::RecordReader& plik) {
@@ -80,8 +77,8 @@ void DrukujTabele(platform::PrintSurface& wydruk, platform::RecordReader& plik) 
   int numer = 0;
   while (!plik.Eof()) {
     const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
-    SkladkaZDRI = Liczba(linia.SkladkaZDRI);
-    if (Liczba(linia.Podstawa) == 0)
+    SkladkaZDRI = LiczbaPozycji(linia.SkladkaZDRI);
+    if (LiczbaPozycji(linia.Podstawa) == 0)
       continue;
     DrukujWierszListy(wydruk, ++numer, linia, sumy);
   }
