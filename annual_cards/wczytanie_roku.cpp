@@ -40,7 +40,8 @@ std::string TekstWiersza(const WartosciWiersza& wartosci) {
 }
 
 // Appends a row for each of the employee's records in the month's file, or the
-// missing-file row. A failure while reading leaves the rest of the month.
+// missing-file row when the file (or the whole card folder) is missing. A
+// failure while reading leaves the rest of the month.
 void WczytajMiesiac(platform::MSFlexGrid& siatka, int miesiac, const std::string& sciezka,
                     SumyRoku& sumy) {
   int krok = kKrokOdczytu;
@@ -62,7 +63,8 @@ void WczytajMiesiac(platform::MSFlexGrid& siatka, int miesiac, const std::string
       sumy.Dodaj(wiersz, karta);
     }
   } catch (const platform::RuntimeError& blad) {
-    if (!otwarty && blad.Number() == platform::err::kFileNotFound) {
+    if (!otwarty && (blad.Number() == platform::err::kFileNotFound ||
+                     blad.Number() == platform::err::kPathNotFound)) {
       siatka.AddItem(std::to_string(miesiac) + "\tBrak\tkartoteki");
       return;
     }
