@@ -3,6 +3,7 @@
 // its temporary file, and the month's grid row then reads that nothing is left.
 #include <string>
 
+#include "annual_cards/bledy_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "annual_cards/klucz_karty.h"
 #include "annual_cards/kolumny_karty.h"

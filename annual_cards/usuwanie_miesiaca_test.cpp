@@ -208,6 +208,16 @@ TEST_F(UsuwanieMiesiacaTest, AFileCutShortIsReportedAndLeftAsItWas) {
   EXPECT_FALSE(ZostalPlikTymczasowy());
 }
 
+TEST_F(UsuwanieMiesiacaTest, AMissingCardFolderIsReportedWithItsStep) {
+  ZapiszMiesiac(1, {KartaNowak(10)});
+  Otworz();
+  std::filesystem::remove_all(folder.Path() / "ORVETA" / "karta");
+  dialogi.Answer(platform::answer::kOk);
+  Usun(1);
+  EXPECT_EQ(dialogi.Prompts(), (std::vector<std::string>{"Błąd nr 76 w lini 2"}));
+  EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(1, 1), "10");
+}
+
 TEST_F(UsuwanieMiesiacaTest, RightAfterReopeningNoRowIsChosen) {
   ZapiszRok(1000);
   Otworz();

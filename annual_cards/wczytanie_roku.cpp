@@ -3,13 +3,13 @@
 // file, and the year's totals marked in yellow.
 #include <string>
 
+#include "annual_cards/bledy_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "annual_cards/klucz_karty.h"
 #include "annual_cards/kolumny_karty.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
-#include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "records/rekord_karty.h"
@@ -25,11 +25,6 @@ constexpr int kKrokWiersza = 13;
 constexpr int kKrokSum = 3;
 constexpr int kKrokRazem = 4;
 constexpr int kKrokZaznaczenia = 44;
-
-void PokazBladWczytania(const platform::RuntimeError& blad, int krok) {
-  platform::MsgBox("Błąd nr " + std::to_string(blad.Number()) + " w lini " + std::to_string(krok),
-                   platform::mb::kExclamation);
-}
 
 std::string TekstWiersza(const WartosciWiersza& wartosci) {
   std::vector<std::string> komorki;
@@ -63,12 +58,11 @@ void WczytajMiesiac(platform::MSFlexGrid& siatka, int miesiac, const std::string
       sumy.Dodaj(wiersz, karta);
     }
   } catch (const platform::RuntimeError& blad) {
-    if (!otwarty && (blad.Number() == platform::err::kFileNotFound ||
-                     blad.Number() == platform::err::kPathNotFound)) {
+    if (!otwarty && BrakPliku(blad)) {
       siatka.AddItem(std::to_string(miesiac) + "\tBrak\tkartoteki");
       return;
     }
-    PokazBladWczytania(blad, krok);
+    PokazBladKartoteki(blad, krok);
   }
 }
 
@@ -98,7 +92,7 @@ void FrmKartotekaRoczna::WczytajRok() {
     const int razem = MSFlexGrid1.Rows() - 1;
     KolorujBlok(MSFlexGrid1, razem, razem, 1, kKolumnyKarty - 1, platform::color::kYellow);
   } catch (const platform::RuntimeError& blad) {
-    PokazBladWczytania(blad, krok);
+    PokazBladKartoteki(blad, krok);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "additional_lists/skladki_i_podatek.h"
+#include "annual_cards/bledy_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "annual_cards/trzynastka.h"
@@ -82,7 +83,7 @@ void DodajMiesiace(platform::MSFlexGrid& siatka, RodzajListyDodatkowej rodzaj,
       if (linia && LiczbaPozycji(linia->Brutto) >= 1)
         siatka.AddItem(wiersz(*linia));
     } catch (const platform::RuntimeError& blad) {
-      if (blad.Number() != platform::err::kFileNotFound)
+      if (!BrakPliku(blad))
         throw;
     }
   }
@@ -104,7 +105,7 @@ void FrmKartotekaRoczna::cmdTrzynastka_Click() {
       if (linia)
         MSFlexGrid7.AddItem(WierszTrzynastki(*linia));
     } catch (const platform::RuntimeError& blad) {
-      if (blad.Number() != platform::err::kFileNotFound)
+      if (!BrakPliku(blad))
         throw;
       platform::MsgBox("Brak zbioru trzynastki za ten rok dla tej grupy pracowników !",
                        platform::mb::kExclamation);
