@@ -35,8 +35,8 @@ FrmKartotekaRoczna::FrmKartotekaRoczna() : Form("FrmKartotekaRoczna") {
   SetCaption("Kartoteka Roczna");
   Resize(14100, 9315);
   UlozKontrolki();
-  AddRow({&MSFlexGrid1, Labelled(Label1, lbRok), &CmdDrukowanie, &cmdEdycjaK, &CmdPit11,
-          &cmdUsun1Kartoteke});
+  AddRow({Labelled(Label1, lbRok), &CmdDrukowanie, &cmdEdycjaK, &CmdPit11, &cmdUsun1Kartoteke});
+  AddRow({&MSFlexGrid1});
   AddRow({&MSFlexGrid8, &CmdDodatkowe, &cmdWylaczDodatki});
   AddRow({&MSFlexGrid9, &cmdGodziny, &CmdWylaczGodziny});
   AddRow({&MSFlexGrid7, &cmdTrzynastka, &cmdKoniec});
@@ -51,8 +51,9 @@ FrmKartotekaRoczna::FrmKartotekaRoczna() : Form("FrmKartotekaRoczna") {
   MSFlexGrid1.Click.Connect([this] { MSFlexGrid1_Click(); });
 }
 
-// The design: the grids one under another on the left, each grid's buttons
-// beside it on the right.
+// The design: the grids one under another on the left, each view's buttons
+// beside its grid; the main grid's buttons and year stand in one row above it,
+// so that the window keeps within the screen's width.
 void FrmKartotekaRoczna::UlozKontrolki() {
   UstawSiatke(MSFlexGrid1, 120, 0, 11295, 4215);
   UstawSiatke(MSFlexGrid8, 120, 4200, 11175, 1935);
