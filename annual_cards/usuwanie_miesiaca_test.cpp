@@ -58,7 +58,7 @@ TEST_F(UsuwanieMiesiacaTest, RowsNamingNoMonthFileShowTheMessageAndChangeNothing
        std::vector<Przypadek>{{"heading row", 0}, {"totals row", 13}, {"Brak row", 11}}) {
     SCOPED_TRACE(p.nazwa);
     OczekujBrakuKartoteki();
-    Okno().WybranyWiersz = p.wiersz;
+    Okno().MSFlexGrid1.ClickCell(p.wiersz, 1);
     Okno().cmdUsun1Kartoteke.Click();
     ASSERT_FALSE(dialogi.Shown().empty());
     EXPECT_EQ(dialogi.Shown().back().prompt, "Brak kartoteki za wybrany miesiac");
