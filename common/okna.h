@@ -22,6 +22,10 @@ void PokazPodgladWydruku();
 // The employee card frmOsoba1, shown (employees/frm_osoba1.cpp).
 void PokazKarteOsoby();
 
+// The annual card FrmKartotekaRoczna of the chosen employee, shown; a loaded
+// one comes to the front unchanged (annual_cards/frm_kartoteka_roczna.cpp).
+void PokazKartotekeRoczna();
+
 // The ordering window frmSortujKadrowe, shown (employees/frm_sortuj_kadrowe.cpp).
 void PokazPorzadkowanieOsob();
 

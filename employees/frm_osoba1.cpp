@@ -161,6 +161,7 @@ void FrmOsoba1::PolaczZdarzenia() {
   cmdKoniecP.Click.Connect([this] { cmdKoniecP_Click(); });
   Placa.Click.Connect([this] { Placa_Click(); });
   potr.Click.Connect([this] { potr_Click(); });
+  Roczna.Click.Connect([this] { Roczna_Click(); });
   Zasilki.Click.Connect([this] { Zasilki_Click(); });
   lista.Click.Connect([this] { lista_Click(); });
   CmdKadry.Click.Connect([this] { CmdKadry_Click(); });
@@ -174,6 +175,10 @@ void FrmOsoba1::Placa_Click() {
 
 void FrmOsoba1::potr_Click() {
   frmPotracenia.Show();
+}
+
+void FrmOsoba1::Roczna_Click() {
+  PokazKartotekeRoczna();
 }
 
 void FrmOsoba1::Zasilki_Click() {

@@ -127,6 +127,7 @@ class FrmOsoba1 : public platform::Form {
   void cmdKoniecP_Click();
   void Placa_Click();
   void potr_Click();
+  void Roczna_Click();
   void Zasilki_Click();
   void lista_Click();
   void CmdKadry_Click();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "annual_cards/frm_kartoteka_roczna.h"
 #include "employees/frm_kadry_ii.h"
 #include "employees/frm_osoba1_fixture.h"
 #include "pay_settings/frm_potracenia.h"
@@ -105,6 +106,23 @@ TEST_F(FrmOsoba1Test, DeductionsAndBenefitsItemsOpenTheirWindowsForTheChosenEmpl
   ASSERT_EQ(dialogs.Shown().size(), 2u);
   EXPECT_EQ(dialogs.Shown()[0].title, "Zakładanie nowego zbioru płacowego !");
   EXPECT_EQ(dialogs.Shown()[1].title, "Zakladanie nowego zbioru płacowego !");
+}
+
+TEST_F(FrmOsoba1Test, KartotekaItemShowsTheAnnualCardOfTheChosenEmployeeOnce) {
+  RekordOsoby osoba = Pracownik("Nowak", "Anna", "85121512345", 1);
+  ZapiszOsoby({osoba});
+  WybierzZListy(osoba);
+  frmOsoba1->Show();
+
+  frmOsoba1->Roczna.Click();
+  ASSERT_TRUE(frmKartotekaRoczna.IsLoaded());
+  EXPECT_TRUE(frmKartotekaRoczna->Visible());
+  EXPECT_EQ(frmKartotekaRoczna->Caption(),
+            "Nowak Anna - Grupa= Biuro - pracownicy administracji  Pesel = 85121512345");
+  frmKartotekaRoczna->MSFlexGrid1.ClickCell(2, 1);
+  frmOsoba1->Roczna.Click();
+  EXPECT_EQ(frmKartotekaRoczna->WybranyWiersz, 2);
+  frmKartotekaRoczna.Unload();
 }
 
 TEST_F(FrmOsoba1Test, ListaItemShowsThePayViewOfTheEmployeeOnTheCard) {

@@ -1,0 +1,194 @@
+// The annual card window: its opening, the loading of the year into the main
+// grid month by month, and its reopening from the employee card's menu.
+#include "annual_cards/frm_kartoteka_roczna.h"
+
+#include <gtest/gtest.h>
+
+#include "annual_cards/kartoteka_fixture.h"
+#include "platform/control.h"
+
+namespace trelvin {
+namespace {
+
+class OknoKartotekiTest : public KartotekaTest {};
+
+TEST_F(OknoKartotekiTest, OpensWithCaptionEmptyViewsAndStyledHeadings) {
+  ZapiszRok();
+  Otworz();
+  FrmKartotekaRoczna& okno = Okno();
+  EXPECT_EQ(okno.Caption(), "Nowak Anna - Grupa= Administracja  Pesel = 85010112345");
+  EXPECT_TRUE(okno.MSFlexGrid8.Visible());
+  EXPECT_TRUE(okno.MSFlexGrid9.Visible());
+  EXPECT_EQ(okno.MSFlexGrid8.Rows(), 1);
+  EXPECT_EQ(okno.MSFlexGrid9.Rows(), 1);
+  EXPECT_FALSE(okno.cmdWylaczDodatki.Visible());
+  EXPECT_FALSE(okno.CmdWylaczGodziny.Visible());
+  EXPECT_EQ(okno.MSFlexGrid7.Rows(), 1);
+  EXPECT_EQ(
+      KartotekaTest::Komorki(okno.MSFlexGrid7, 0, 0, 13),
+      (std::vector<std::string>{"Nazwa dodatku", "Data List", "Podstawa", "Emerytal", "Rentowa ",
+                                "Chorobowa", "PodstawaZdr", "Skł.NFZ", "Skł.Ind", "PodstawaPod",
+                                "Stk.Pod", "PodatekBrut", "PodatekNett", "Do wypłaty "}));
+  EXPECT_EQ(okno.MSFlexGrid7.ColWidth(6), 1200);
+  EXPECT_EQ(okno.MSFlexGrid1.Cols(), 68);
+  EXPECT_EQ(okno.MSFlexGrid1.ColWidth(0), 600);
+  EXPECT_EQ(okno.MSFlexGrid1.ColWidth(58), 2600);
+  for (const platform::MSFlexGrid* siatka : {&okno.MSFlexGrid1, &okno.MSFlexGrid7}) {
+    for (const int kolumna : {0, siatka->Cols() - 1}) {
+      const platform::GridCell& komorka = siatka->Cell(0, kolumna);
+      EXPECT_TRUE(komorka.fontBold);
+      EXPECT_EQ(komorka.foreColor, 255);
+      EXPECT_EQ(komorka.backColor, platform::color::kButtonFace);
+      EXPECT_EQ(komorka.alignment, platform::flex::kAlignCenterCenter);
+    }
+  }
+  EXPECT_EQ(okno.MSFlexGrid1.TextMatrix(0, 18), "ChorPKwota");
+  EXPECT_EQ(okno.MSFlexGrid1.TextMatrix(0, 67), "");
+}
+
+TEST_F(OknoKartotekiTest, ASecondOpeningBringsBackTheLoadedWindowAndKoniecReadsAnew) {
+  ZapiszRok(1000);
+  Otworz();
+  Okno().MSFlexGrid1.ClickCell(3, 2);
+  EXPECT_EQ(Okno().WybranyWiersz, 3);
+  ZapiszMiesiac(1, {KartaNowak(2000)});
+  NazwiskoWybranejOsoby = "Kowal";
+  Otworz();
+  EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(1, 1), "1000");
+  EXPECT_EQ(Okno().Caption().substr(0, 5), "Nowak");
+  Okno().cmdKoniec.Click();
+  EXPECT_FALSE(frmKartotekaRoczna.IsLoaded());
+  NazwiskoWybranejOsoby = "Nowak";
+  Otworz();
+  EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(1, 1), "2000");
+  EXPECT_EQ(Okno().WybranyWiersz, 0);
+}
+
+TEST_F(OknoKartotekiTest, EdycjaTakesTheCurrentRow) {
+  ZapiszRok();
+  Otworz();
+  Okno().cmdEdycjaK.Click();
+  EXPECT_EQ(Okno().WybranyWiersz, 13);
+  Okno().MSFlexGrid1.ClickCell(5, 1);
+  Okno().cmdEdycjaK.Click();
+  EXPECT_EQ(Okno().WybranyWiersz, 5);
+}
+
+class WczytanieRokuTest : public KartotekaTest {
+ protected:
+  std::vector<std::string> Miesiace() const { return Kolumna(Okno().MSFlexGrid1, 0); }
+};
+
+TEST_F(WczytanieRokuTest, TwelveMonthsAndAYellowTotalsRow) {
+  ZapiszRok(1000);
+  Otworz();
+  const platform::MSFlexGrid& siatka = Okno().MSFlexGrid1;
+  EXPECT_EQ(Miesiace(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
+                                                  "11", "12", "Razem"}));
+  EXPECT_EQ(siatka.TextMatrix(13, 1), "12000");
+  EXPECT_EQ(siatka.Row(), 13);
+  EXPECT_EQ(siatka.Cell(13, 1).backColor, 65535);
+  EXPECT_EQ(siatka.Cell(13, 67).backColor, 65535);
+  EXPECT_NE(siatka.Cell(13, 0).backColor, 65535);
+  EXPECT_NE(siatka.Cell(12, 1).backColor, 65535);
+  EXPECT_EQ(Okno().lbRok.Caption(), "25");
+}
+
+TEST_F(WczytanieRokuTest, MonthsNotYetMadeReadBrakKartoteki) {
+  for (int m = 1; m <= 6; ++m)
+    ZapiszMiesiac(m, {KartaNowak(100)});
+  Otworz();
+  const platform::MSFlexGrid& siatka = Okno().MSFlexGrid1;
+  for (int wiersz = 7; wiersz <= 12; ++wiersz) {
+    EXPECT_EQ(Komorki(siatka, wiersz, 0, 3),
+              (std::vector<std::string>{std::to_string(wiersz), "Brak", "kartoteki", ""}));
+  }
+  EXPECT_EQ(siatka.TextMatrix(13, 0), "Razem");
+  EXPECT_EQ(siatka.TextMatrix(13, 1), "600");
+}
+
+TEST_F(WczytanieRokuTest, RowsFollowTheEmployeesRecords) {
+  struct Przypadek {
+    const char* nazwa;
+    std::vector<std::vector<RekordKarty>> miesiace;  // January first
+    std::vector<std::string> kolumna0;
+  };
+  const RekordKarty nowak = KartaNowak(10);
+  const RekordKarty inna = KartaInnej();
+  std::vector<std::vector<RekordKarty>> odMarca(12, {inna, nowak});
+  odMarca[0] = {inna};
+  odMarca[1] = {inna};
+  std::vector<std::vector<RekordKarty>> dwaWLutym(2, {nowak});
+  dwaWLutym[1] = {nowak, inna, nowak};
+  const std::vector<Przypadek> przypadki = {
+      {"hired in March", odMarca, {"3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "Razem"}},
+      {"two records in February", dwaWLutym, {"1", "2", "2", "Razem"}},
+      {"no record anywhere", std::vector<std::vector<RekordKarty>>(12, {inna}), {"Razem"}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    testkit::ResetState();
+    SetUp();
+    for (int m = 1; m <= static_cast<int>(p.miesiace.size()); ++m)
+      ZapiszMiesiac(m, p.miesiace[m - 1]);
+    for (int m = static_cast<int>(p.miesiace.size()) + 1; m <= 12; ++m)
+      ZapiszMiesiac(m, {});
+    Otworz();
+    EXPECT_EQ(Miesiace(), (p.kolumna0));
+  }
+}
+
+TEST_F(WczytanieRokuTest, CitizenshipDecidesTheKey) {
+  struct Przypadek {
+    const char* obywatelstwo;
+    const char* paszport;
+    const char* klucz;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"polskie", "AB123", kPeselNowak},
+      {"NIEMIECKIE", "AB123", "AB123"},
+      {"", "AB123", kPeselNowak},
+      {"0-brak", "AB123", kPeselNowak},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.obywatelstwo);
+    testkit::ResetState();
+    SetUp();
+    IdWybranejOsoby = p.klucz;
+    RekordKarty karta = KartaNowak(10);
+    karta.Obywatelstwo = p.obywatelstwo;
+    karta.Paszport = p.paszport;
+    ZapiszMiesiac(1, {karta});
+    Otworz();
+    EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(1, 0), "1");
+    EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(1, 1), "10");
+  }
+}
+
+TEST_F(WczytanieRokuTest, EveryFileMissingStillSetsTheYear) {
+  Otworz();
+  std::vector<std::string> oczekiwane;
+  for (int m = 1; m <= 12; ++m)
+    oczekiwane.push_back(std::to_string(m));
+  oczekiwane.push_back("Razem");
+  EXPECT_EQ(Miesiace(), (oczekiwane));
+  EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(3, 1), "Brak");
+  EXPECT_EQ(Okno().lbRok.Caption(), "25");
+}
+
+TEST_F(WczytanieRokuTest, ARecordCutShortIsReportedAndTheNextMonthLoads) {
+  ZapiszRok(1000);
+  ZapiszMiesiac(3, {KartaNowak(300), KartaInnej()});
+  const std::string plik = PlikMiesiaca(3);
+  folder.WriteFile("ORVETA\\karta\\Biuro2503.dta", plik.substr(0, plik.size() - 40));
+  dialogi.Answer(platform::answer::kOk);
+  Otworz();
+  EXPECT_EQ(dialogi.Prompts(), (std::vector<std::string>{"Błąd nr 62 w lini 5"}));
+  EXPECT_EQ(dialogi.Shown()[0].style, platform::mb::kExclamation);
+  EXPECT_EQ(Miesiace(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
+                                                  "11", "12", "Razem"}));
+  EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(3, 1), "300");
+}
+
+}  // namespace
+}  // namespace trelvin

@@ -1,0 +1,35 @@
+// The recomputation of one line of an additional-payments list at the year's
+// rates: each of its seven kinds of payment by its exemption flags, then the
+// line's contributions, health parts, tax base, tax, deductions and net amount.
+// The annual card's views and printout each add the lines up their own way.
+#pragma once
+
+#include <array>
+
+#include "records/rekord_listy_dodatkowej.h"
+
+namespace trelvin {
+
+struct PrzeliczonaLiniaDodatkow {
+  std::array<double, 7> kwoty{};  // the amounts of kinds 1 to 7; 0 unless above 0
+  double razem = 0;
+  double emerytalna = 0;  // 0 above the yearly ceiling
+  double rentowa = 0;     // 0 above the yearly ceiling
+  double chorobowa = 0;
+  double podstawaZdrowotna = 0;  // not rounded
+  double skladkaZdrowotna = 0;   // the part set off against the tax
+  double skladkaZDRI = 0;        // the individual part
+  double podstawaPodatku = 0;
+  double podatek = 0;
+  double potracenia = 0;
+  double netto = 0;  // less the line's own deduction, item 41
+};
+
+// The line recomputed with the rates of the shared state; StawkaZdrowotnaNieodliczana
+// is set beforehand by the caller.
+PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const RekordListyDodatkowej& linia);
+
+// The sum of the seven kinds' amounts as stored (items 33 to 39, empty as 0).
+double SumaKwotLinii(const RekordListyDodatkowej& linia);
+
+}  // namespace trelvin

@@ -1,0 +1,25 @@
+// The 13th salary's recomputation, through the additional lists' chain.
+#include "annual_cards/trzynastka.h"
+
+#include "additional_lists/skladki_i_podatek.h"
+
+namespace trelvin {
+
+PrzeliczonaTrzynastka PrzeliczTrzynastke(double brutto, double stawkaPodatku) {
+  const SkladkiIPodatek s = LiczSkladkiIPodatek(brutto, stawkaPodatku);
+  PrzeliczonaTrzynastka t;
+  t.emerytalna = s.emerytalna;
+  t.rentowa = s.rentowa;
+  t.chorobowa = s.chorobowa;
+  t.skladki = s.razemSkladki;
+  t.podstawaZdrowotna = brutto - s.razemSkladki;
+  t.skladkaZdrowotna = s.skladkaZdrowotna;
+  t.skladkaZDRI = s.skladkaZDRI;
+  t.podstawaPodatku = s.podstawaPodatku;
+  t.podatekBrutto = s.podatekBrutto;
+  t.podatek = s.podatek;
+  t.doWyplaty = brutto - t.skladki - t.skladkaZdrowotna - t.skladkaZDRI - t.podatek;
+  return t;
+}
+
+}  // namespace trelvin

@@ -1,0 +1,26 @@
+// The 13th salary recomputed from its gross amount at the year's rates: the
+// social contributions, the two health parts, the tax base, the tax and the
+// amount paid. The tax rate is the caller's.
+#pragma once
+
+namespace trelvin {
+
+struct PrzeliczonaTrzynastka {
+  double emerytalna = 0;         // E
+  double rentowa = 0;            // R
+  double chorobowa = 0;          // C
+  double skladki = 0;            // S
+  double podstawaZdrowotna = 0;  // H = B - S
+  double skladkaZdrowotna = 0;   // N, set off against the tax
+  double skladkaZDRI = 0;        // I, the individual part
+  double podstawaPodatku = 0;    // P, whole złoty
+  double podatekBrutto = 0;      // T
+  double podatek = 0;            // X, whole złoty
+  double doWyplaty = 0;          // W = B - S - N - I - X, not rounded
+};
+
+// At the rates of the shared state with StawkaZdrowotnaNieodliczana set by the
+// caller; `stawkaPodatku` is a fraction.
+PrzeliczonaTrzynastka PrzeliczTrzynastke(double brutto, double stawkaPodatku);
+
+}  // namespace trelvin

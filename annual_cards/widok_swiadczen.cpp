@@ -1,0 +1,119 @@
+// The annual card's view of the year's 13th salary, holiday benefits and
+// jubilee awards: the employee's first line of the year's 13th-salary file,
+// recomputed at the year's rates, then the first line of each month's
+// holiday-benefit and jubilee files as stored.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "annual_cards/bledy_kartoteki.h"
+#include "annual_cards/frm_kartoteka_roczna.h"
+#include "annual_cards/siatki_kartoteki.h"
+#include "annual_cards/trzynastka.h"
+#include "common/global_state.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/text.h"
+#include "records/rekord_listy_dodatkowej.h"
+
+namespace trelvin {
+namespace {
+
+const std::vector<KolumnaSiatki> kKolumnySwiadczen = {
+    {"Nazwa dodatku", 1600}, {"Data List", 1200},  {"Podstawa", 1300},  {"Emerytal", 900},
+    {"Rentowa ", 900},       {"Chorobowa", 900},   {"Podst.Zdr", 1200}, {"Skł.NFZ", 800},
+    {"Skł.Ind", 800},        {"Podst.Pod", 1200},  {"Stk.Pod", 800},    {"Pod.Brutto", 1200},
+    {"Pod.Netto", 1000},     {"Do wypłaty ", 1300}};
+
+// The first line of the file whose item 3 is the chosen employee's key.
+std::optional<RekordListyDodatkowej> PierwszaLiniaOsoby(const std::string& sciezka) {
+  platform::RecordReader plik(sciezka);
+  while (!plik.Eof()) {
+    RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
+    if (!linia.Pesel.IsEmpty() && linia.Pesel.Text() == IdWybranejOsoby)
+      return linia;
+  }
+  return std::nullopt;
+}
+
+std::string WierszTrzynastki(const RekordListyDodatkowej& linia) {
+  const platform::Variant& data = linia.Pole32;
+  const bool bezDaty =
+      data.IsEmpty() || (data.Kind() == platform::VariantKind::kNumber && data.Number() == 0);
+  const double brutto = LiczbaPozycji(linia.Brutto);
+  const PrzeliczonaTrzynastka t = PrzeliczTrzynastke(brutto, LiczbaPozycji(linia.StawkaPodatku));
+  return WierszSiatki({"Trzynastka", bezDaty ? OkresListy : TekstPozycji(data), TekstLiczby(brutto),
+                       TekstLiczby(t.emerytalna), TekstLiczby(t.rentowa), TekstLiczby(t.chorobowa),
+                       TekstLiczby(t.podstawaZdrowotna), TekstLiczby(t.skladkaZdrowotna),
+                       TekstLiczby(t.skladkaZDRI), TekstLiczby(t.podstawaPodatku),
+                       TekstPozycji(linia.StawkaPodatku), TekstLiczby(t.podatekBrutto),
+                       TekstLiczby(t.podatek), TekstLiczby(t.doWyplaty)});
+}
+
+// A holiday benefit or jubilee award row: the stored amounts, no contributions.
+std::string WierszSwiadczenia(const std::string& nazwa, const RekordListyDodatkowej& linia,
+                              const std::string& podstawaPodatku, double doWyplaty) {
+  return WierszSiatki({nazwa, TekstPozycji(linia.Pole32), TekstPozycji(linia.Brutto), "0", "0", "0",
+                       TekstPozycji(linia.PodstawaZdrowotna), "0", "0", podstawaPodatku,
+                       TekstPozycji(linia.StawkaPodatku), TekstPozycji(linia.Podatek),
+                       TekstPozycji(linia.Podatek), TekstLiczby(doWyplaty)});
+}
+
+std::string WierszSwiadczeniaUrlopowego(const RekordListyDodatkowej& linia) {
+  return WierszSwiadczenia("ŚwiadczenieUrlop", linia,
+                           TekstLiczby(Zlote(LiczbaPozycji(linia.Brutto))),
+                           Grosze(LiczbaPozycji(linia.Podstawa)) - LiczbaPozycji(linia.Podatek));
+}
+
+std::string WierszJubileuszu(const RekordListyDodatkowej& linia) {
+  return WierszSwiadczenia("Jubileuszowe", linia, TekstPozycji(linia.Brutto),
+                           LiczbaPozycji(linia.Brutto) - LiczbaPozycji(linia.Podatek));
+}
+
+// A row for each month whose file holds the employee's first line with at
+// least 1 in item 6; a missing month file is passed over.
+void DodajMiesiace(platform::MSFlexGrid& siatka, RodzajListyDodatkowej rodzaj,
+                   std::string (*wiersz)(const RekordListyDodatkowej&)) {
+  const std::string rok = platform::Right(DataListy, 2);
+  for (int miesiac = 1; miesiac <= 12; ++miesiac) {
+    const std::string okres = rok + platform::Right("0" + std::to_string(miesiac), 2);
+    try {
+      const auto linia = PierwszaLiniaOsoby(SciezkaListyDodatkowej(rodzaj, SkrotListy, okres));
+      if (linia && LiczbaPozycji(linia->Brutto) >= 1)
+        siatka.AddItem(wiersz(*linia));
+    } catch (const platform::RuntimeError& blad) {
+      if (!BrakPliku(blad))
+        throw;
+    }
+  }
+}
+
+}  // namespace
+
+// Any failure but a missing file ends the filling with the rows added so far.
+void FrmKartotekaRoczna::cmdTrzynastka_Click() {
+  PrzygotujKolumny(MSFlexGrid7, kKolumnySwiadczen);
+  StylNaglowka(MSFlexGrid7, MSFlexGrid7.Cols() - 1);
+  MSFlexGrid7.SetFixedRows(0);
+  MSFlexGrid7.SetRows(1);
+  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
+  try {
+    try {
+      const auto linia = PierwszaLiniaOsoby(
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, SkrotListy, OkresListy));
+      if (linia)
+        MSFlexGrid7.AddItem(WierszTrzynastki(*linia));
+    } catch (const platform::RuntimeError& blad) {
+      if (!BrakPliku(blad))
+        throw;
+      platform::MsgBox("Brak zbioru trzynastki za ten rok dla tej grupy pracowników !",
+                       platform::mb::kExclamation);
+    }
+    DodajMiesiace(MSFlexGrid7, RodzajListyDodatkowej::kUrlopy, WierszSwiadczeniaUrlopowego);
+    DodajMiesiace(MSFlexGrid7, RodzajListyDodatkowej::kJubileusze, WierszJubileuszu);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+}  // namespace trelvin

@@ -1,0 +1,152 @@
+// The two monthly views of the annual card: the year's additional payments and
+// overtime of the employee, one row for each of the employee's lines in the
+// twelve month files, recomputed at the year's rates.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "annual_cards/frm_kartoteka_roczna.h"
+#include "annual_cards/linia_dodatkow.h"
+#include "annual_cards/siatki_kartoteki.h"
+#include "common/global_state.h"
+#include "platform/error.h"
+#include "platform/text.h"
+#include "records/rekord_listy_dodatkowej.h"
+
+namespace trelvin {
+namespace {
+
+const std::vector<KolumnaSiatki> kKolumnyDodatkow = {
+    {"Nazwa dodatku", 1600}, {"DataListy", 1200}, {"Dodatek1", 900},  {"Dodatek2", 900},
+    {"Dodatek3", 900},       {"Dodatek4", 900},   {"Dodatek5", 900},  {"Nagroda6", 900},
+    {"Dodatek7", 900},       {"RazemDoda", 1200}, {"Skl.Emer", 800},  {"Skl.Rent", 800},
+    {"Skl.Chor", 800},       {"PodstZdro", 1200}, {"Skl. NFZ", -1},   {"Skl. Ind", -1},
+    {"PodstaPod", -1},       {"PodNetto", -1},    {"Potracenia", -1}, {"DodatNetto", -1}};
+
+const std::vector<KolumnaSiatki> kKolumnyGodzin = {
+    {"Godz.Nadliczb", 1600}, {" Data sporza.", 1200}, {"Planowane", 900}, {"Zastępcze", 900},
+    {"Indywidua", 900},      {"  Nocne  ", 900},      {"Bibliote.", 900}, {"Dow.dziec", 900},
+    {" Inne    ", 900},      {"RazemGodz", 1200},     {"Skl.Emer", 800},  {"Skl.Rent", 800},
+    {"Skl.Chor", 800},       {"PodstZdro", 1200},     {"Skl. NFZ", -1},   {"Skl. Ind", -1},
+    {"PodstaPod", -1},       {"PodNetto", -1},        {"Potracenia", -1}, {"GodzNetto", -1}};
+
+// A line's date: item 32 as stored, or the file's period when it holds nothing.
+std::string DataLinii(const platform::Variant& pole32, const std::string& okres) {
+  if (pole32.IsEmpty() || (pole32.Kind() == platform::VariantKind::kNumber && pole32.Number() == 0))
+    return okres;
+  return TekstPozycji(pole32);
+}
+
+// What a view makes of the employee's line of a month: its row's cells after
+// the month name and the date.
+using KomorkiLinii = std::function<std::vector<std::string>(const RekordListyDodatkowej&)>;
+
+// Fills the view from the twelve month files of the kind: each of the employee's
+// lines whose amounts do not sum to 0 is a row, its date cell coloured. A file
+// that fails while read gives no more rows of its month.
+void WypelnijWidok(platform::MSFlexGrid& siatka, const std::vector<KolumnaSiatki>& kolumny,
+                   RodzajListyDodatkowej rodzaj, const std::string& nazwa, long kolor,
+                   const KomorkiLinii& komorki,
+                   const std::function<void(const RekordListyDodatkowej&)>& kazdaLinia) {
+  siatka.SetVisible(true);
+  siatka.SetRows(1);
+  PrzygotujKolumny(siatka, kolumny);
+  StylNaglowka(siatka, siatka.Cols() - 1);
+  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
+  int dodane = 0;
+  const std::string rok = platform::Right(DataListy, 2);
+  for (int miesiac = 1; miesiac <= 12; ++miesiac) {
+    const std::string mm = platform::Right("0" + std::to_string(miesiac), 2);
+    OkresKarty = rok + mm;
+    try {
+      platform::RecordReader plik(SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresKarty));
+      while (!plik.Eof()) {
+        const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
+        if (kazdaLinia)
+          kazdaLinia(linia);
+        if (linia.Pesel.IsEmpty() || linia.Pesel.Text() != IdWybranejOsoby ||
+            SumaKwotLinii(linia) == 0)
+          continue;
+        std::vector<std::string> wiersz = {nazwa + mm, DataLinii(linia.Pole32, OkresKarty)};
+        for (std::string& komorka : komorki(linia))
+          wiersz.push_back(std::move(komorka));
+        siatka.AddItem(WierszSiatki(wiersz));
+        ++dodane;
+      }
+    } catch (const platform::RuntimeError&) {
+    }
+  }
+  if (dodane > 0)
+    KolorujBlok(siatka, 1, dodane, 1, 1, kolor);
+}
+
+std::vector<std::string> KomorkiDodatkow(const RekordListyDodatkowej& linia) {
+  const PrzeliczonaLiniaDodatkow w = PrzeliczLinieDodatkow(linia);
+  std::vector<std::string> komorki;
+  for (const double kwota : w.kwoty)
+    komorki.push_back(TekstLiczby(kwota));
+  for (const double wartosc :
+       {w.razem, w.emerytalna, w.rentowa, w.chorobowa, w.podstawaZdrowotna, w.skladkaZdrowotna,
+        w.skladkaZDRI, w.podstawaPodatku, w.podatek, w.potracenia, w.netto})
+    komorki.push_back(TekstLiczby(wartosc));
+  return komorki;
+}
+
+// The hours line: its stored amounts and health parts, the contributions, tax
+// base, tax and deductions recomputed from its gross amount, and the amount paid.
+std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia) {
+  const double brutto = LiczbaPozycji(linia.Brutto);
+  const double nfz = LiczbaPozycji(linia.SkladkaZdrowotna);
+  const SkladkiIPodatek s =
+      LiczSkladkiIPodatek(brutto, LiczbaPozycji(linia.StawkaPodatku), {.zdrowotna = true});
+  const double podatek = Zlote(s.podatekBrutto - nfz);
+  const double potracenia =
+      Grosze(s.razemSkladki + nfz + podatek + LiczbaPozycji(linia.SkladkaZDRI));
+  const bool ponadLimit = LiczbaPozycji(linia.BruttoOd01) > KwotaGRE;
+  std::vector<std::string> komorki;
+  for (const platform::Variant* pozycja :
+       {&linia.Kwota1, &linia.Kwota2, &linia.Kwota3, &linia.Kwota4, &linia.Kwota5, &linia.Kwota6,
+        &linia.Kwota7, &linia.Brutto})
+    komorki.push_back(TekstPozycji(*pozycja));
+  komorki.push_back(TekstLiczby(ponadLimit ? 0 : s.emerytalna));
+  komorki.push_back(TekstLiczby(ponadLimit ? 0 : s.rentowa));
+  komorki.push_back(TekstLiczby(s.chorobowa));
+  for (const platform::Variant* pozycja :
+       {&linia.PodstawaZdrowotna, &linia.SkladkaZdrowotna, &linia.SkladkaZDRI})
+    komorki.push_back(TekstPozycji(*pozycja));
+  komorki.push_back(TekstLiczby(s.podstawaPodatku));
+  komorki.push_back(TekstLiczby(podatek));
+  komorki.push_back(TekstLiczby(potracenia));
+  komorki.push_back(TekstLiczby(LiczbaPozycji(linia.DoWyplaty) + LiczbaPozycji(linia.KwotaROR)));
+  return komorki;
+}
+
+}  // namespace
+
+// Item 9 of every line read goes into SkladkaZDRI, as the view always left it.
+void FrmKartotekaRoczna::CmdDodatkowe_Click() {
+  WypelnijWidok(MSFlexGrid8, kKolumnyDodatkow, RodzajListyDodatkowej::kDodatki, " Dodatki ",
+                kJasnozolty, KomorkiDodatkow, [](const RekordListyDodatkowej& linia) {
+                  SkladkaZDRI = LiczbaPozycji(linia.SkladkaZDRI);
+                });
+  cmdWylaczDodatki.SetVisible(true);
+}
+
+void FrmKartotekaRoczna::cmdWylaczDodatki_Click() {
+  cmdWylaczDodatki.SetVisible(false);
+  MSFlexGrid8.SetVisible(false);
+}
+
+void FrmKartotekaRoczna::cmdGodziny_Click() {
+  WypelnijWidok(MSFlexGrid9, kKolumnyGodzin, RodzajListyDodatkowej::kGodziny, " Godziny ",
+                kJasnozielony, KomorkiGodzin, nullptr);
+  CmdWylaczGodziny.SetVisible(true);
+}
+
+void FrmKartotekaRoczna::CmdWylaczGodziny_Click() {
+  CmdWylaczGodziny.SetVisible(false);
+  MSFlexGrid9.SetVisible(false);
+}
+
+}  // namespace trelvin

@@ -1,0 +1,111 @@
+// The annual card over a list of 1,000 and 2,000 employees: opening the window
+// over the twelve card files of the year with the chosen employee last in each,
+// and emptying a month in a card file of 1,000 records, as the user presses
+// the button.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "annual_cards/frm_kartoteka_roczna.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
+#include "records/rekord_karty.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace trelvin;
+
+std::string PeselKarty(int i) {
+  return std::to_string(80010100000LL + i);
+}
+
+RekordKarty KartaPracownika(int i) {
+  RekordKarty k;
+  k.Poczatek = "<Poczatek>";
+  k.Nazwisko = "KOWALSKI";
+  k.Imie = "JAN";
+  k.Pesel = PeselKarty(i);
+  k.KodUbezpieczenia = "011000";
+  k.Obywatelstwo = "POLSKIE";
+  k.Zasadnicza = 3000;
+  k.Brutto = 3000;
+  k.PodstawaZUS = 3000;
+  k.SkladkaEmerytalna = 292.8;
+  k.PodatekNetto = 250;
+  k.DoWyplaty = 2100;
+  k.Etat = "  1  1";
+  k.Status = 1;
+  k.Koniec = "<koniec>";
+  return k;
+}
+
+// A temporary data folder with the payer "ORVETA" and the twelve card files of
+// 2025 of its list "B", the chosen employee the last of each.
+class FolderKart {
+ public:
+  explicit FolderKart(int pracownicy) {
+    std::string wzor = (fs::temp_directory_path() / "trelvin-bench-XXXXXX").string();
+    if (mkdtemp(wzor.data()) == nullptr)
+      throw std::runtime_error("cannot make a temporary folder");
+    sciezka_ = wzor;
+    stan = {};
+    fs::create_directories(sciezka_ / "ORVETA" / "karta");
+    SciezkaDanych = sciezka_.string();
+    SkrotPlatnika = "ORVETA";
+    SkrotListy = "B";
+    DataListy = "15-06-2025";
+    IdWybranejOsoby = PeselKarty(pracownicy - 1);
+    for (int miesiac = 1; miesiac <= 12; ++miesiac) {
+      const std::string mm = (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
+      platform::RecordWriter plik(SciezkaPlikuKart("25" + mm));
+      for (int i = 0; i < pracownicy; ++i)
+        ZapiszRekordKarty(plik, KartaPracownika(i));
+    }
+  }
+  ~FolderKart() {
+    frmKartotekaRoczna.Unload();
+    stan = {};
+    std::error_code bezBledu;
+    fs::remove_all(sciezka_, bezBledu);
+  }
+  FolderKart(const FolderKart&) = delete;
+  FolderKart& operator=(const FolderKart&) = delete;
+
+ private:
+  fs::path sciezka_;
+};
+
+void BM_OtwarcieKartotekiRocznej(benchmark::State& state) {
+  FolderKart folder(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    frmKartotekaRoczna.Unload();
+    frmKartotekaRoczna.Show();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_OtwarcieKartotekiRocznej)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_UsuniecieMiesiaca(benchmark::State& state) {
+  FolderKart folder(static_cast<int>(state.range(0)));
+  frmKartotekaRoczna.Show();
+  frmKartotekaRoczna->MSFlexGrid1.ClickCell(1, 1);
+  for (auto _ : state)
+    frmKartotekaRoczna->cmdUsun1Kartoteke.Click();
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_UsuniecieMiesiaca)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
