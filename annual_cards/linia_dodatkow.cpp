@@ -44,18 +44,19 @@ PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const RekordListyDodatkowej& lini
     const double kwota = LiczbaPozycji(*kwoty[k]);
     if (kwota <= 0)
       continue;
-    const Wylaczenia wylaczenia = WylaczeniaRodzaju(*flagi[k]);
-    const SkladkiIPodatek s = LiczSkladkiIPodatek(kwota, stawkaPodatku, wylaczenia);
+    OdmianaLancucha odmiana;
+    odmiana.wylaczenia = WylaczeniaRodzaju(*flagi[k]);
+    const SkladkiIPodatek s = LiczSkladkiIPodatek(kwota, stawkaPodatku, odmiana);
     w.kwoty[k] = kwota;
     w.razem += kwota;
     w.emerytalna += s.emerytalna;
     w.rentowa += s.rentowa;
     w.chorobowa += s.chorobowa;
-    if (!wylaczenia.zdrowotna)
+    if (!odmiana.wylaczenia.zdrowotna)
       w.podstawaZdrowotna += kwota - s.razemSkladki;
     w.skladkaZdrowotna += s.skladkaZdrowotna;
     w.skladkaZDRI += s.skladkaZDRI;
-    if (!wylaczenia.podatek) {
+    if (!odmiana.wylaczenia.podatek) {
       w.podstawaPodatku += s.podstawaPodatku;
       w.podatek += s.podatek;
     }

@@ -98,8 +98,10 @@ std::vector<std::string> KomorkiDodatkow(const RekordListyDodatkowej& linia) {
 std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia) {
   const double brutto = LiczbaPozycji(linia.Brutto);
   const double nfz = LiczbaPozycji(linia.SkladkaZdrowotna);
+  OdmianaLancucha bezZdrowotnej;
+  bezZdrowotnej.wylaczenia.zdrowotna = true;
   const SkladkiIPodatek s =
-      LiczSkladkiIPodatek(brutto, LiczbaPozycji(linia.StawkaPodatku), {.zdrowotna = true});
+      LiczSkladkiIPodatek(brutto, LiczbaPozycji(linia.StawkaPodatku), bezZdrowotnej);
   const double podatek = Zlote(s.podatekBrutto - nfz);
   const double potracenia =
       Grosze(s.razemSkladki + nfz + podatek + LiczbaPozycji(linia.SkladkaZDRI));
