@@ -87,6 +87,13 @@ void DrukujKoncowke(platform::PrintSurface& wydruk) {
                 ImieAdministratora, " ...............   zatwierdził  ...................."});
 }
 
+bool SprawdzDrukarkeLubRezygnuj() {
+  if (SprawdzDrukarke())
+    return true;
+  platform::MsgBox("Zrezygnowałeś z drukowania !", mb::kOkOnly + mb::kInformation, "Rezygnacja");
+  return false;
+}
+
 bool DrukujPoPytaniu(const std::string& tytul,
                      const std::function<void(platform::PrintSurface&)>& tresc) {
   if (!SprawdzDrukarke())
@@ -119,6 +126,12 @@ std::string KomorkaKwoty(const platform::Variant& kwota, int szerokosc) {
     default:
       return "|" + FormatujKwote11(kwota);
   }
+}
+
+std::string LiniaSkladkiZakladu(const std::string& etykieta, double stawka,
+                                const std::string& kwota, const char* wzor) {
+  return etykieta + platform::Format(BezResztyBinarnej(stawka * 100), wzor) + "% =" + kwota +
+         " zł";
 }
 
 std::string KomorkaDni(double dni) {
