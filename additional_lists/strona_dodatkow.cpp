@@ -4,6 +4,7 @@
 #include "additional_lists/skladki_i_podatek.h"
 #include "additional_lists/usuwanie_list.h"
 #include "common/global_state.h"
+#include "common/okna.h"
 #include "platform/numbers.h"
 
 namespace trelvin {
@@ -49,6 +50,7 @@ StronaDodatkow::StronaDodatkow(Frmlista& oknoListy) : okno(oknoListy) {
   f.AddRow({&podpis("RoR"), &LbRORD, &podpis("Do wypłaty"), &lbDoWyplatyD});
   f.AddRow({&lbInfo});
   f.AddRow({&cmdWyliczD, &CmdDrukujD, &cmdUsunDodatki});
+  CmdDrukujD.Click.Connect([] { PokazDrukowanieDodatkow(); });
   cmdUsunDodatki.Click.Connect([this] {
     UsunListePoPytaniu(okno, RodzajListyDodatkowej::kDodatki, "Czy napewno usunąć liste dodatków ?",
                        "Usuwam dodatki! ");

@@ -102,12 +102,12 @@ Frmlista::Frmlista() : Form("frmlista") {
   CmdPaski.Click.Connect([this] { CmdPaski_Click(); });
   CmdDruZasilkow.Click.Connect([this] { CmdDruZasilkow_Click(); });
   cmdPodglad.Click.Connect([this] { cmdPodglad_Click(); });
+  cmdPodgladGodzin.Click.Connect([this] { cmdPodgladGodzin_Click(); });
   koniecH.Click.Connect([this] { koniecH_Click(); });
   TabStrip1.Click.Connect([this] { TabStrip1_Click(); });
 }
 
-// The list and slip buttons, the list preview and the hours preview wait for
-// the windows and printouts they start.
+// The captions and tooltips of the buttons.
 void Frmlista::UstawPrzyciski() {
   cmdDodajOsobe.SetCaption("Dodaj &Osobę");
   cmdWybrane.SetCaption("Pokaż &Wybrane");
@@ -240,6 +240,11 @@ void Frmlista::cmdKartoteka_Click() {
 
 void Frmlista::cmdDrukListy_Click() {
   DrukujListePlacPoPytaniu();
+}
+
+// The hours list window shows itself as it loads.
+void Frmlista::cmdPodgladGodzin_Click() {
+  PokazPodgladGodzin();
 }
 
 void Frmlista::CmdPaski_Click() {

@@ -176,4 +176,10 @@ std::optional<platform::RecordReader> OtworzJesliJest(const std::string& sciezka
   }
 }
 
+void NowaStronaGdyNieZmiesci(platform::DefaultPrinter& drukarka, int linie) {
+  if (drukarka.CurrentY() > 0 &&
+      drukarka.CurrentY() + linie * drukarka.TextHeight() > drukarka.PageHeight())
+    drukarka.NewPage();
+}
+
 }  // namespace trelvin

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/print_surface.h"
+#include "platform/printer.h"
 #include "platform/record_file.h"
 #include "platform/variant.h"
 
@@ -103,6 +104,10 @@ void ZakonczPrzerwanyWydruk(platform::PrintSurface& wydruk);
 // Whether the error is that of a missing file or folder (53, 76): for the
 // printouts a month's file not made yet.
 bool BrakPliku(int numerBledu);
+
+// Starts a new page when the next `linie` lines would not fit whole on the rest
+// of the page, so that a pay slip is never cut in two.
+void NowaStronaGdyNieZmiesci(platform::DefaultPrinter& drukarka, int linie);
 
 // The file opened for reading, or nothing when it or its folder is missing; any
 // other failure is thrown.
