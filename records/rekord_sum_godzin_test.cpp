@@ -39,6 +39,7 @@ TEST(RekordSumGodzin, WritesOneLineInTheFolderItMakesAndReadsItBack) {
 
 TEST(RekordSumDodatkow, ASecondWriteReplacesTheFileAndItemsLandInTheirPlaces) {
   testkit::DataFolder folder;
+  folder.WriteFile("ORVETA\\instal.dat", "");
   const std::string sciezka = folder.Text() + "\\ORVETA\\sumy\\ADMSUM0903.dta";
   trelvin::RekordSumDodatkow pierwszy;
   pierwszy.SumaPodstawaZUS = 999.0;

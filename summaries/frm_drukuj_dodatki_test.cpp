@@ -147,10 +147,10 @@ class DrukDodatkowTest : public ::testing::Test {
   testkit::PrinterCapture drukarka;
 };
 
-const std::string kLinia1 =
+const std::string kWierszDodatkow1 =
     "| 1000,00|      - |      - |      - |   97,60|   24,50|  862,90|   10,79|  359,76|        - "
     "| Jan        Kowalski                  |";
-const std::string kLinia2 =
+const std::string kWierszDodatkow2 =
     "|      - |      - |      - | 1000,00|   15,00|  137,10|   66,87|  145,00|  640,24|    640,24"
     "|                                      |";
 
@@ -158,9 +158,9 @@ TEST_F(DrukDodatkowTest, APrintoutOfKind1ShowsItLeavesTheOthersDashedAndWritesTh
   ZapiszDodatki({LiniaDodatkow("Kowalski")});
   frmDrukujDodatki->chkDodatki(0).SetValue(1);
   const std::vector<std::string> w = Drukuj(frmDrukujDodatki->cmdDrukujDodatki);
-  const auto i = std::find(w.begin(), w.end(), kLinia1);
+  const auto i = std::find(w.begin(), w.end(), kWierszDodatkow1);
   ASSERT_NE(i, w.end());
-  EXPECT_EQ(*(i + 1), kLinia2);
+  EXPECT_EQ(*(i + 1), kWierszDodatkow2);
   EXPECT_EQ(*(i + 2), kLiniaPojedynczaDodatkow);
   EXPECT_EQ(*(i + 4), "| 1000,00|      - |      - |      - |   97,60|   24,50|  862,90|   10,79"
                       "|  359,76|       - | Posumowanie listy                     |");
@@ -220,12 +220,13 @@ TEST_F(DrukDodatkowTest, The24thPrintedEmployeeEndsTheFirstPage) {
   const std::vector<std::string> druga = strony[1].Texts();
   EXPECT_EQ(druga.at(0), "");
   EXPECT_EQ(druga.at(2), "   " + std::string(kTytulyDodatkow[0]));
-  EXPECT_EQ(druga.at(4), "   " + kLinia1);
+  EXPECT_EQ(druga.at(4), "   " + kWierszDodatkow1);
   const std::vector<std::string> pierwsza = strony[0].Texts();
-  EXPECT_EQ(std::count(pierwsza.begin(), pierwsza.end(), "   " + kLinia1), 24);
+  EXPECT_EQ(std::count(pierwsza.begin(), pierwsza.end(), "   " + kWierszDodatkow1), 24);
 }
 
 TEST_F(DrukDodatkowTest, AMissingListGivesTheErrorLineAndNoSumsFile) {
+  folder.WriteFile("ORVETA\\Dodatki\\ADMDod0902.dta", "");
   dialogi.Answer(answer::kOk);
   Podglad();
   EXPECT_EQ(dialogi.Shown().at(0).prompt, " Blad 53 w linii 1");

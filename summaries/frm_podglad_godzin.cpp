@@ -215,7 +215,7 @@ void FrmPodgladGodzin::DrukujNaglowekGodzin(platform::PrintSurface& wydruk) {
 }
 
 void PokazPodgladGodzin() {
-  frmPodgladGodzin.Load();
+  frmPodgladGodzin.Get();
 }
 
 }  // namespace trelvin

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "summaries/lista_godzin.h"
 #include "testkit/data_folder.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
@@ -54,13 +55,13 @@ RekordListyDodatkowej LiniaGodzin(const std::string& nazwisko, double brutto) {
   return r;
 }
 
-const std::string kLinia1 =
+const std::string kWierszGodzin1 =
     "|       1|  10,00|  10,00|     - |     - |     - |     - |     - |  500,00|   48,80|   40,00"
     "|      - |      - | Jan                   |";
-const std::string kLinia2 =
-    "|        |  25,00|  25,00|     - |     - |     - |     - |     - |  500,00|    7,50|   33,51"
+const std::string kWierszGodzin2 =
+    "|        |  25,00|  25,00|     - |     - |     - |  30,00|     - |  500,00|    7,50|   33,51"
     "|  100,00|  400,00| Kowalski              |";
-const std::string kLinia3 =
+const std::string kWierszGodzin3 =
     "| 3000,00| 250,00| 250,00|     - |     - |     - |     - |     - |  431,45|   12,25|   33,44"
     "|  400,00|        |                       |";
 
@@ -72,6 +73,7 @@ class ListaGodzinTest : public ::testing::Test {
     SkrotPlatnika = "ORVETA";
     SkrotListy = "ADM";
     DataListy = "15-03-2009";
+    OkresListy = "0903";
     NazwaListy = "Administracja";
     NumerListy = " 1";
     OpisListy = "Administracja ADM";
@@ -134,7 +136,7 @@ TEST_F(ListaGodzinTest, PrintsTheEmployeeTheTotalsAndTheSumsFileItemByItem) {
   ZapiszGodziny({LiniaGodzin("Kowalski", 500.0), bezBrutto});
   const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujListeG);
 
-  EXPECT_EQ(Od(w, kLinia1, 4), (std::vector<std::string>{kLinia1, kLinia2, kLinia3,
+  EXPECT_EQ(Od(w, kWierszGodzin1, 4), (std::vector<std::string>{kWierszGodzin1, kWierszGodzin2, kWierszGodzin3,
                                                            kLiniaPojedynczaGodzin}));
   EXPECT_EQ(Od(w, "| SUMA   |  10,00|  10,00|   0,00|   0,00|   0,00|   0,00|   0,00|  500,00"
                   "|   48,80|   40,00|    0,00|    0,00| Posumowanie listy     |",
@@ -165,7 +167,7 @@ TEST_F(ListaGodzinTest, PrintsTheEmployeeTheTotalsAndTheSumsFileItemByItem) {
 TEST_F(ListaGodzinTest, AListWithoutAGrossPrintsDashesAndLeavesTheSumsEmpty) {
   ZapiszGodziny({LiniaGodzin("Nowak", 0.0)});
   const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujListeG);
-  EXPECT_EQ(std::count(w.begin(), w.end(), kLinia1), 0);
+  EXPECT_EQ(std::count(w.begin(), w.end(), kWierszGodzin1), 0);
   EXPECT_FALSE(Od(w, "| SUMA   |     - |     - |     - |     - |     - |     - |     - |      - "
                      "|      - |      - |      - |      - | Posumowanie listy     |",
                   1)
@@ -195,8 +197,9 @@ TEST_F(ListaGodzinTest, PagesBreakAfterThe24thAnd48thEmployeeOnly) {
     EXPECT_EQ(druga.at(1), "");
     EXPECT_EQ(druga.at(2), "   " + std::string(kLiniaPodwojnaGodzin));
     EXPECT_EQ(druga.at(3), "   " + std::string(kTytulyGodzin[0]));
-    if (p.osob == 24)
+    if (p.osob == 24) {
       EXPECT_EQ(druga.at(6), "   " + std::string(kLiniaPodwojnaGodzin));
+    }
     for (std::size_t s = 0; s < p.pierwsziNaStronach.size(); ++s)
       EXPECT_EQ(strony[s + 1].Texts().at(7).substr(3, 9),
                 "| " + platform::PadLeft(std::to_string(p.pierwsziNaStronach[s]), 7));
@@ -269,8 +272,8 @@ TEST_F(ListaGodzinTest, SlipsSkipAZeroGrossAndBreakAfterEveryTwelfthWithoutCutti
   linie.insert(linie.begin() + 1, LiniaGodzin("Nowak", 0.0));
   ZapiszGodziny(linie);
   const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujPaskiG);
-  EXPECT_EQ(std::count(w.begin(), w.end(), kLinia3), 13);
-  EXPECT_EQ(w.at(3 + 5), kLinia1);  // the heading, then ruling, three titles and ruling
+  EXPECT_EQ(std::count(w.begin(), w.end(), kWierszGodzin3), 13);
+  EXPECT_EQ(w.at(3 + 5), kWierszGodzin1);  // the heading, then ruling, three titles and ruling
   const auto& strony = drukarka.Documents().at(0).pages;
   for (const auto& strona : strony) {
     const std::vector<std::string> t = strona.Texts();

@@ -66,6 +66,7 @@ class ZbiorkaListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testkit::ResetState();
+    folder.WriteFile("ORVETA\\instal.dat", "");
     testkit::ZapiszUstawieniaPlatnika(folder.Text(), "ORVETA", "15-03-2009");
     SciezkaDanych = folder.Text();
     SkrotPlatnika = "ORVETA";
@@ -191,7 +192,7 @@ TEST_F(ZbiorkaListTest, AnEmptySetLetterBelongsToEverySet) {
   ZapiszSumy("ADM", SumyAdministracji());
   const std::vector<std::string> w = Wydruk();
   EXPECT_EQ(LiczbaList, 1);
-  EXPECT_EQ(w[kPoczatekBlokow + 4].substr(w[kPoczatekBlokow + 4].size() - 4), "|ADM");
+  EXPECT_EQ(platform::Right(w[kPoczatekBlokow + 4], 12), "|ADM        ");
 }
 
 TEST_F(ZbiorkaListTest, CountsAndEquivalentsKeepTheirLastOrFirstCharacters) {

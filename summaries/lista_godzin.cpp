@@ -2,6 +2,7 @@
 #include "summaries/lista_godzin.h"
 
 #include <optional>
+#include <string>
 
 #include "additional_lists/skladki_i_podatek.h"
 #include "common/global_state.h"
@@ -172,7 +173,7 @@ std::array<std::string, 3> LinieOsobyGodzin(int numer, const RekordListyDodatkow
   Imie = Nazwa(linia.Imie);
   Nazwisko = Nazwa(linia.Nazwisko);
   SkladkaZDRI = o.zdri;
-  return Linie(platform::Trim(platform::Str(numer)), o, Imie, Nazwisko, linia.Podstawa,
+  return Linie(std::to_string(numer), o, Imie, Nazwisko, linia.Podstawa,
                linia.NumerKontaROR);
 }
 
