@@ -130,8 +130,7 @@ std::string KomorkaKwoty(const platform::Variant& kwota, int szerokosc) {
 
 std::string LiniaSkladkiZakladu(const std::string& etykieta, double stawka,
                                 const std::string& kwota, const char* wzor) {
-  return etykieta + platform::Format(BezResztyBinarnej(stawka * 100), wzor) + "% =" + kwota +
-         " zł";
+  return etykieta + platform::Format(BezResztyBinarnej(stawka * 100), wzor) + "% =" + kwota + " zł";
 }
 
 std::string KomorkaDni(double dni) {

@@ -116,9 +116,9 @@ void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
   UstawStawkeZdrowotna();
   int krok = 1;
   try {
-    const ListaDodatkow lista = ZbudujListeDodatkow(
-        CzytajListeDodatkowa(SciezkaDodatkow()), Wybrane(), OdmianaDodatkow::kPodglad,
-        SciezkaSumDodatkow());
+    const ListaDodatkow lista =
+        ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow()), Wybrane(),
+                            OdmianaDodatkow::kPodglad, SciezkaSumDodatkow());
     krok = 2;
     for (const std::string& wiersz : WierszePodgladuDodatkow(lista))
       lstListaD.AddItem(wiersz);
@@ -210,7 +210,8 @@ void FrmDrukujDodatki::cmdPaskiD_Click() {
       if (o.podstawa == 0)
         continue;
       ++numer;
-      const std::array<std::string, 2> pasek = LinieOsobyDodatkow(o, linia, OdmianaDodatkow::kPasek);
+      const std::array<std::string, 2> pasek =
+          LinieOsobyDodatkow(o, linia, OdmianaDodatkow::kPasek);
       NowaStronaGdyNieZmiesci(wydruk, kLiniePaska);
       DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaDodatkowKrotka});
       DrukujNaglowekDodatkow(wydruk);

@@ -38,8 +38,8 @@ RekordListyDodatkowej LiniaDodatkow(const std::string& nazwisko) {
   r.BruttoOd01 = 10000.0;
   r.StawkaPodatku = .18;
   r.NaKontoROR = "";
-  for (platform::Variant* kod : {&r.Godziny1, &r.Godziny2, &r.Godziny3, &r.Godziny4, &r.Godziny5,
-                                 &r.Godziny6, &r.Godziny7})
+  for (platform::Variant* kod :
+       {&r.Godziny1, &r.Godziny2, &r.Godziny3, &r.Godziny4, &r.Godziny5, &r.Godziny6, &r.Godziny7})
     *kod = "000";
   r.Kwota1 = 1000.0;
   r.Kwota2 = 1000.0;
@@ -162,12 +162,14 @@ TEST_F(DrukDodatkowTest, APrintoutOfKind1ShowsItLeavesTheOthersDashedAndWritesTh
   ASSERT_NE(i, w.end());
   EXPECT_EQ(*(i + 1), kWierszDodatkow2);
   EXPECT_EQ(*(i + 2), kLiniaPojedynczaDodatkow);
-  EXPECT_EQ(*(i + 4), "| 1000,00|      - |      - |      - |   97,60|   24,50|  862,90|   10,79"
-                      "|  359,76|       - | Posumowanie listy                     |");
+  EXPECT_EQ(*(i + 4),
+            "| 1000,00|      - |      - |      - |   97,60|   24,50|  862,90|   10,79"
+            "|  359,76|       - | Posumowanie listy                     |");
   EXPECT_EQ(*(i + 7), " Składka zakładu na Fundusz Pracy                     2,45% =    24,50 zł");
-  EXPECT_EQ(Sumy(), "\"" + SciezkaDanych + "\\ORVETA\\sumy\\ADMSUM0903.dta\",,1000,862.9,10.79,"
-                    "66.87,.18,145,0,640.24,,,,,,,,,97.6,15,24.5,,640.24,,,,,,,,,,,,5,,359.76,"
-                    "\"  1  1\"\r\n");
+  EXPECT_EQ(Sumy(), "\"" + SciezkaDanych +
+                        "\\ORVETA\\sumy\\ADMSUM0903.dta\",,1000,862.9,10.79,"
+                        "66.87,.18,145,0,640.24,,,,,,,,,97.6,15,24.5,,640.24,,,,,,,,,,,,5,,359.76,"
+                        "\"  1  1\"\r\n");
 }
 
 TEST_F(DrukDodatkowTest, APreviewWithNoBoxTickedListsNobodyAndASecondReplacesTheFirst) {
@@ -176,11 +178,13 @@ TEST_F(DrukDodatkowTest, APreviewWithNoBoxTickedListsNobodyAndASecondReplacesThe
   const std::vector<std::string> w = Podglad();
   ASSERT_EQ(w.size(), 4u + 7u);
   EXPECT_EQ(w[0], kLiniaPodwojnaDodatkowKrotka);
-  EXPECT_EQ(w[1], "|      - |      - |      - |      - |      - |      - |      - |      - "
-                  "|      - |        - | Posumowanie listy                           |");
+  EXPECT_EQ(w[1],
+            "|      - |      - |      - |      - |      - |      - |      - |      - "
+            "|      - |        - | Posumowanie listy                           |");
   EXPECT_EQ(w[10], " Razem składki ubezpieczeniowe zakładu pracy                =     0,00 zł");
-  EXPECT_EQ(Sumy(), "\"" + SciezkaDanych + "\\ORVETA\\sumy\\ADMSUM0903.dta\",,0,,,,.18,,,,,,,,,,"
-                    ",,,,,,,,,,,,,,,,,,,,,\"  1  1\"\r\n");
+  EXPECT_EQ(Sumy(), "\"" + SciezkaDanych +
+                        "\\ORVETA\\sumy\\ADMSUM0903.dta\",,0,,,,.18,,,,,,,,,,"
+                        ",,,,,,,,,,,,,,,,,,,,,\"  1  1\"\r\n");
 }
 
 TEST_F(DrukDodatkowTest, TheEmployerBaseLeavesOutEmployeesWithoutADisabilityContribution) {

@@ -136,10 +136,12 @@ TEST_F(ListaGodzinTest, PrintsTheEmployeeTheTotalsAndTheSumsFileItemByItem) {
   ZapiszGodziny({LiniaGodzin("Kowalski", 500.0), bezBrutto});
   const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujListeG);
 
-  EXPECT_EQ(Od(w, kWierszGodzin1, 4), (std::vector<std::string>{kWierszGodzin1, kWierszGodzin2, kWierszGodzin3,
-                                                           kLiniaPojedynczaGodzin}));
-  EXPECT_EQ(Od(w, "| SUMA   |  10,00|  10,00|   0,00|   0,00|   0,00|   0,00|   0,00|  500,00"
-                  "|   48,80|   40,00|    0,00|    0,00| Posumowanie listy     |",
+  EXPECT_EQ(Od(w, kWierszGodzin1, 4),
+            (std::vector<std::string>{kWierszGodzin1, kWierszGodzin2, kWierszGodzin3,
+                                      kLiniaPojedynczaGodzin}));
+  EXPECT_EQ(Od(w,
+               "| SUMA   |  10,00|  10,00|   0,00|   0,00|   0,00|   0,00|   0,00|  500,00"
+               "|   48,80|   40,00|    0,00|    0,00| Posumowanie listy     |",
                3),
             (std::vector<std::string>{
                 "| SUMA   |  10,00|  10,00|   0,00|   0,00|   0,00|   0,00|   0,00|  500,00"
@@ -158,25 +160,29 @@ TEST_F(ListaGodzinTest, PrintsTheEmployeeTheTotalsAndTheSumsFileItemByItem) {
                 " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
                 " Razem składki ubezpieczeniowe zakładu pracy                =   102,40 zł"}));
   EXPECT_TRUE(drukarka.Documents().at(0).ended);
-  EXPECT_EQ(folder.ReadFile("ORVETA\\sumy\\GADM0903.dta"),
-            "\"" + SciezkaDanych + "\\ORVETA\\sumy\\GADM0903.dta\",,500,431.45,33.51,33.44,.32,40,"
-            "0,400,10,10,0,0,0,0,0,,48.8,7.5,12.25,,400,30,40,\"15-03-2009\",250,250,0,0,0,0,0,500,"
-            "0,,100,\"  1  1\"\r\n");
+  EXPECT_EQ(
+      folder.ReadFile("ORVETA\\sumy\\GADM0903.dta"),
+      "\"" + SciezkaDanych +
+          "\\ORVETA\\sumy\\GADM0903.dta\",,500,431.45,33.51,33.44,.32,40,"
+          "0,400,10,10,0,0,0,0,0,,48.8,7.5,12.25,,400,30,40,\"15-03-2009\",250,250,0,0,0,0,0,500,"
+          "0,,100,\"  1  1\"\r\n");
 }
 
 TEST_F(ListaGodzinTest, AListWithoutAGrossPrintsDashesAndLeavesTheSumsEmpty) {
   ZapiszGodziny({LiniaGodzin("Nowak", 0.0)});
   const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujListeG);
   EXPECT_EQ(std::count(w.begin(), w.end(), kWierszGodzin1), 0);
-  EXPECT_FALSE(Od(w, "| SUMA   |     - |     - |     - |     - |     - |     - |     - |      - "
-                     "|      - |      - |      - |      - | Posumowanie listy     |",
+  EXPECT_FALSE(Od(w,
+                  "| SUMA   |     - |     - |     - |     - |     - |     - |     - |      - "
+                  "|      - |      - |      - |      - | Posumowanie listy     |",
                   1)
                    .empty());
-  EXPECT_FALSE(
-      Od(w, " Razem składki ubezpieczeniowe zakładu pracy                =     0,00 zł", 1).empty());
+  EXPECT_FALSE(Od(w, " Razem składki ubezpieczeniowe zakładu pracy                =     0,00 zł", 1)
+                   .empty());
   EXPECT_EQ(folder.ReadFile("ORVETA\\sumy\\GADM0903.dta"),
-            "\"" + SciezkaDanych + "\\ORVETA\\sumy\\GADM0903.dta\",,,,,,.18,,,,,,,,,,,,,,,,,30,,"
-            "\"15-03-2009\",,,,,,,,,,,,\"  1  1\"\r\n");
+            "\"" + SciezkaDanych +
+                "\\ORVETA\\sumy\\GADM0903.dta\",,,,,,.18,,,,,,,,,,,,,,,,,30,,"
+                "\"15-03-2009\",,,,,,,,,,,,\"  1  1\"\r\n");
 }
 
 TEST_F(ListaGodzinTest, PagesBreakAfterThe24thAnd48thEmployeeOnly) {
@@ -210,8 +216,9 @@ TEST_F(ListaGodzinTest, GroupUDropsTheLabourFundAndGroupNAddsTheBridgingPension)
   struct Przypadek {
     std::string grupaListy, grupaBufora, fp, fep;
   };
-  for (const Przypadek& p : {Przypadek{"u", "a", "0,00", "0,00"}, Przypadek{" ", "U", "0,00", "0,00"},
-                             Przypadek{"n", "a", "12,25", "7,50"}, Przypadek{" ", "N", "12,25", "0,00"}}) {
+  for (const Przypadek& p :
+       {Przypadek{"u", "a", "0,00", "0,00"}, Przypadek{" ", "U", "0,00", "0,00"},
+        Przypadek{"n", "a", "12,25", "7,50"}, Przypadek{" ", "N", "12,25", "0,00"}}) {
     SCOPED_TRACE(p.grupaListy + p.grupaBufora);
     GrupaListy = p.grupaListy;
     Grupa = p.grupaBufora;
@@ -236,12 +243,10 @@ TEST_F(ListaGodzinTest, NamesAndAccountsAreCutAndABankPaymentShowsInItsColumn) {
   r.DoWyplaty = 0.0;
   ZapiszGodziny({r});
   frmPodgladGodzin->lstListaG.SetFocus();
-  EXPECT_EQ(frmPodgladGodzin->lstListaG.List(0).substr(101),
-            "|  400,00| Maria Magdalena Aleksa|");
+  EXPECT_EQ(frmPodgladGodzin->lstListaG.List(0).substr(101), "|  400,00| Maria Magdalena Aleksa|");
   EXPECT_EQ(frmPodgladGodzin->lstListaG.List(1).substr(92),
             "|  100,00|      - | Konstantynopolitańczyk|");
-  EXPECT_EQ(platform::Right(frmPodgladGodzin->lstListaG.List(2), 25),
-            "|12 3456 7890 1234 5678 |");
+  EXPECT_EQ(platform::Right(frmPodgladGodzin->lstListaG.List(2), 25), "|12 3456 7890 1234 5678 |");
 }
 
 TEST_F(ListaGodzinTest, AMissingListIsNamedAndEndsTheDocumentWithoutASumsFile) {

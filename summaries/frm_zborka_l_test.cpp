@@ -79,8 +79,8 @@ class ZbiorkaListTest : public ::testing::Test {
     StawkaEmerytalna = 0.0976;
     StawkaWypadkowa = 0.0167;
     StawkaFEP = 0.015;
-    ZapiszRejestrList({ListaZestawu("ADM", "A"), ListaZestawu("BUD", "A"),
-                       ListaZestawu("INNA", "B")});
+    ZapiszRejestrList(
+        {ListaZestawu("ADM", "A"), ListaZestawu("BUD", "A"), ListaZestawu("INNA", "B")});
   }
   void TearDown() override { testkit::ResetState(); }
 
@@ -122,29 +122,35 @@ TEST_F(ZbiorkaListTest, AListWithoutSumsIsLeftOutAndTheTotalsEqualTheOtherList) 
   ASSERT_GT(w.size(), kPoczatekBlokow + 13);
   EXPECT_EQ(w[0], " Zbiorówka z list płac grupa A  za miesiac 03 2009r.");
   EXPECT_EQ(w[1], kPodwojnaZbiorki);
-  EXPECT_EQ(w[2], "|Ilosc.Dni| Kwoty  |   PLACA  |   D O D A T K I  |   PLACA  |"
-                  "     P  O  T  R  A  C  E  N  I  A      |Placa     |  R A Z E M|");
+  EXPECT_EQ(w[2],
+            "|Ilosc.Dni| Kwoty  |   PLACA  |   D O D A T K I  |   PLACA  |"
+            "     P  O  T  R  A  C  E  N  I  A      |Placa     |  R A Z E M|");
   EXPECT_EQ(w[8], kPodwojnaZbiorki);
-  const std::vector<std::string> blok(w.begin() + kPoczatekBlokow,
-                                      w.begin() + kPoczatekBlokow + 5);
-  EXPECT_EQ(blok[0], "|     3,00|  120,50|   3200,00|       - |      - |   2900,00|       - "
-                     "|       - |       - |       - |        - |         - |");
-  EXPECT_EQ(blok[2], "|         |      - |        - |       - |      - |   3200,00|       - "
-                     "|       - |       - |    30,00|        - |         - |");
-  EXPECT_EQ(blok[3], "|         |      - |        - |       - |      - |        - |       - "
-                     "|       - |       - |   250,00|        - |        -  |");
-  EXPECT_EQ(blok[4], "|  2/1.5  |        |        - |       - |      - |        - |       - "
-                     "|       - |       - |       - |        - |ADM        ");
+  const std::vector<std::string> blok(w.begin() + kPoczatekBlokow, w.begin() + kPoczatekBlokow + 5);
+  EXPECT_EQ(blok[0],
+            "|     3,00|  120,50|   3200,00|       - |      - |   2900,00|       - "
+            "|       - |       - |       - |        - |         - |");
+  EXPECT_EQ(blok[2],
+            "|         |      - |        - |       - |      - |   3200,00|       - "
+            "|       - |       - |    30,00|        - |         - |");
+  EXPECT_EQ(blok[3],
+            "|         |      - |        - |       - |      - |        - |       - "
+            "|       - |       - |   250,00|        - |        -  |");
+  EXPECT_EQ(blok[4],
+            "|  2/1.5  |        |        - |       - |      - |        - |       - "
+            "|       - |       - |       - |        - |ADM        ");
   EXPECT_EQ(w[kPoczatekBlokow + 5], kPojedynczaZbiorki);
   EXPECT_EQ(w[kPoczatekBlokow + 6], kPodwojnaZbiorki);
   const std::vector<std::string> razem(w.begin() + kPoczatekBlokow + 7,
                                        w.begin() + kPoczatekBlokow + 12);
   for (std::size_t i = 0; i < 3; ++i)
     EXPECT_EQ(razem[i], blok[i]);
-  EXPECT_EQ(razem[3], "|         |      - |        - |       - |      - |        - |       - "
-                      "|       - |       - |   250,00|        - |         - |");
-  EXPECT_EQ(razem[4], "|  2/1.5  |        |        - |       - |      - |        - |       - "
-                      "|       - |       - |       - |        - |Razem Listy");
+  EXPECT_EQ(razem[3],
+            "|         |      - |        - |       - |      - |        - |       - "
+            "|       - |       - |   250,00|        - |         - |");
+  EXPECT_EQ(razem[4],
+            "|  2/1.5  |        |        - |       - |      - |        - |       - "
+            "|       - |       - |       - |        - |Razem Listy");
   EXPECT_EQ(w[kPoczatekBlokow + 12], kPodwojnaZbiorki);
 }
 
@@ -152,25 +158,26 @@ TEST_F(ZbiorkaListTest, ClosingBlockWithoutSectionsTakesTheListsAloneAndEndsTheD
   ZapiszSumy("ADM", SumyAdministracji());
   const std::vector<std::string> w = Wydruk();
   const std::vector<std::string> koniec(w.end() - 17, w.end());
-  EXPECT_EQ(koniec, (std::vector<std::string>{
-                        " Podstawa ZUS Razem                                        =    3200,00 zł",
-                        " Podstawa do NFZ Razem                                     =    2800,00 zł",
-                        " Składka zdrowotna od pracownika                           =      30,00 zł",
-                        " Składka zdrowotna na NFZ razem                            =     180,00 zł",
-                        " Składka zdrowotna do odprowadzenia                        =     210,00 zł",
-                        " Razem podatek należny                                     =     250,00 zł",
-                        " Składka zakładu na Fundusz Pracy                     2,45% =     78,40 zł",
-                        " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,20 zł",
-                        " Składka zakładu na ubezpieczenie rentowe             6,50% =    208,00 zł",
-                        " Składka zakładu na ubezpieczenie emerytalne          9,76% =    312,32 zł",
-                        " Składka zakładu na ubezpieczenie wypadkowe           1,67% =     53,44 zł",
-                        " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
-                        " Razem składki ubezpieczeniowe zakładu pracy                =    655,36 zł",
-                        kPodwojnaZbiorki,
-                        "",
-                        "",
-                        "     Sprawdził .......................",
-                    }));
+  EXPECT_EQ(koniec,
+            (std::vector<std::string>{
+                " Podstawa ZUS Razem                                        =    3200,00 zł",
+                " Podstawa do NFZ Razem                                     =    2800,00 zł",
+                " Składka zdrowotna od pracownika                           =      30,00 zł",
+                " Składka zdrowotna na NFZ razem                            =     180,00 zł",
+                " Składka zdrowotna do odprowadzenia                        =     210,00 zł",
+                " Razem podatek należny                                     =     250,00 zł",
+                " Składka zakładu na Fundusz Pracy                     2,45% =     78,40 zł",
+                " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,20 zł",
+                " Składka zakładu na ubezpieczenie rentowe             6,50% =    208,00 zł",
+                " Składka zakładu na ubezpieczenie emerytalne          9,76% =    312,32 zł",
+                " Składka zakładu na ubezpieczenie wypadkowe           1,67% =     53,44 zł",
+                " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
+                " Razem składki ubezpieczeniowe zakładu pracy                =    655,36 zł",
+                kPodwojnaZbiorki,
+                "",
+                "",
+                "     Sprawdził .......................",
+            }));
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_TRUE(drukarka.Documents()[0].ended);
 }
@@ -180,8 +187,9 @@ TEST_F(ZbiorkaListTest, ASetWithoutListsPrintsATotalsBlockOfPlaceholdersWithCoun
   // The settings file names set "A"; a registry without lists of it is an empty set.
   const std::vector<std::string> w = Wydruk();
   EXPECT_EQ(w[kPoczatekBlokow], kPodwojnaZbiorki);
-  EXPECT_EQ(w[kPoczatekBlokow + 5], "|  0/0    |        |        - |       - |      - |        - "
-                                    "|       - |       - |       - |       - |        - |Razem Listy");
+  EXPECT_EQ(w[kPoczatekBlokow + 5],
+            "|  0/0    |        |        - |       - |      - |        - "
+            "|       - |       - |       - |       - |        - |Razem Listy");
   EXPECT_EQ(w[kPoczatekBlokow + 7],
             " Podstawa ZUS Razem                                        =       0,00 zł");
   EXPECT_EQ(LiczbaList, 0);
@@ -243,8 +251,9 @@ TEST_F(ZbiorkaListTest, TheHoursSectionLeavesOutABaseOfZeroTheAdditionalOneKeeps
   EXPECT_EQ(*(g + 4), liniaGodzin + "Suma godzin");
   EXPECT_EQ(*(g + 5), kPodwojnaZbiorki);
   EXPECT_EQ(*(g + 6), kPodwojnaZbiorki);
-  EXPECT_EQ(*(g + 7), "|Podst.ZUS|Skla.Emer|Skla.Rent|Skla.Chor|RazemSkla|PodstaNFZ|Sklad.NFZ|"
-                      "Skla.Izdr| Podatek |Potraceni|Dowyplaty| ROR     |Dodatki");
+  EXPECT_EQ(*(g + 7),
+            "|Podst.ZUS|Skla.Emer|Skla.Rent|Skla.Chor|RazemSkla|PodstaNFZ|Sklad.NFZ|"
+            "Skla.Izdr| Podatek |Potraceni|Dowyplaty| ROR     |Dodatki");
   EXPECT_EQ(*(g + 8), kPodwojnaZbiorki);
   const std::string liniaDodatkow =
       "|     0,00|     0,00|     0,00|     0,00|     0,00|     0,00|     0,00|     0,00|     0,00"
@@ -279,14 +288,19 @@ TEST_F(ZbiorkaListTest, ThePreviewReplacesItselfAndShowsTheListsOwnFundContribut
   const std::vector<std::string> p = Podglad();
   EXPECT_EQ(FrmZborkaL->lstGlowaZbiorowki.ListCount(), 8);
   EXPECT_EQ(FrmZborkaL->lstGlowaZbiorowki.List(0), " Zbiorówka z list płac zestaw A 0903");
-  EXPECT_EQ(p.front(), "|     3,00|  120,50|   3200,00|       - |      - |   2900,00|       - "
-                       "|       - |       - |       - |        - |         - |");
+  EXPECT_EQ(p.front(),
+            "|     3,00|  120,50|   3200,00|       - |      - |   2900,00|       - "
+            "|       - |       - |       - |        - |         - |");
   EXPECT_EQ(std::count(p.begin(), p.end(), kPodwojnaZbiorki), 2);
   const std::vector<std::string> koniec(p.end() - 14, p.end());
-  EXPECT_EQ(koniec[5], " Razem podstawa podatku                                    =    2900,00 zł");
-  EXPECT_EQ(koniec[7], " Składka zakładu na Fundusz Pracy                     2,45% =     70,00 zł");
-  EXPECT_EQ(koniec[8], " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,00 zł");
-  EXPECT_EQ(koniec[13], " Razem składki ubezpieczeniowe zakładu pracy                =    655,36 zł");
+  EXPECT_EQ(koniec[5],
+            " Razem podstawa podatku                                    =    2900,00 zł");
+  EXPECT_EQ(koniec[7],
+            " Składka zakładu na Fundusz Pracy                     2,45% =     70,00 zł");
+  EXPECT_EQ(koniec[8],
+            " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,00 zł");
+  EXPECT_EQ(koniec[13],
+            " Razem składki ubezpieczeniowe zakładu pracy                =    655,36 zł");
 }
 
 TEST_F(ZbiorkaListTest, APreviewStoppedByACutSumsFileSaysSo) {

@@ -114,12 +114,12 @@ struct SumyDodatkow {
     }
     for (std::size_t k = 0; k < 7; ++k)
       s->kwoty[k] += o.kwoty[k];
-    for (auto pole : {&OsobaDodatkow::podstawa, &OsobaDodatkow::emerytalna,
-                      &OsobaDodatkow::rentowa, &OsobaDodatkow::chorobowa, &OsobaDodatkow::skladki,
-                      &OsobaDodatkow::podstawaZdrowotna, &OsobaDodatkow::skladkaNFZ,
-                      &OsobaDodatkow::skladkaZDRI, &OsobaDodatkow::podatek,
-                      &OsobaDodatkow::potracenia, &OsobaDodatkow::netto, &OsobaDodatkow::ror,
-                      &OsobaDodatkow::doWyplaty})
+    for (auto pole :
+         {&OsobaDodatkow::podstawa, &OsobaDodatkow::emerytalna, &OsobaDodatkow::rentowa,
+          &OsobaDodatkow::chorobowa, &OsobaDodatkow::skladki, &OsobaDodatkow::podstawaZdrowotna,
+          &OsobaDodatkow::skladkaNFZ, &OsobaDodatkow::skladkaZDRI, &OsobaDodatkow::podatek,
+          &OsobaDodatkow::potracenia, &OsobaDodatkow::netto, &OsobaDodatkow::ror,
+          &OsobaDodatkow::doWyplaty})
       (*s).*pole += o.*pole;
   }
 
@@ -162,8 +162,7 @@ OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const Wybran
       n = Grosze(h * StawkaZdrowotnaNieodliczana);
       z = Grosze(h * StawkaZDI);
     }
-    const double p =
-        k == 0 ? PodatekProgu(a, y, Zlote(a - s)) : stawkaPodatku * Zlote(a - s);
+    const double p = k == 0 ? PodatekProgu(a, y, Zlote(a - s)) : stawkaPodatku * Zlote(a - s);
     const double t = Wylaczone(kod, 0) ? 0 : Zlote(p - n);
     o.emerytalna += e;
     o.rentowa += r;

@@ -96,8 +96,8 @@ std::array<std::string, 3> Linie(const std::string& numer, const OsobaGodzin& o,
     l[1] += K(o.stawki[k], 7);
     l[2] += K(o.kwoty[k], 7);
   }
-  l[0] += K(o.brutto, 8) + K(o.emerytalna, 8) + K(o.podatek, 8) + K(o.potracenie, 8) +
-          K(o.ror, 8) + "| " + imie + "|";
+  l[0] += K(o.brutto, 8) + K(o.emerytalna, 8) + K(o.podatek, 8) + K(o.potracenie, 8) + K(o.ror, 8) +
+          "| " + imie + "|";
   l[1] += K(o.brutto, 8) + K(o.rentowa, 8) + K(o.skladkaZdrowotna, 8) + K(o.potracone, 8) +
           K(o.doWyplaty, 8) + "| " + nazwisko + "|";
   l[2] += K(o.podstawaZdrowotna, 8) + K(o.chorobowa, 8) + K(o.zdri, 8) + K(o.netto, 8) +
@@ -122,12 +122,12 @@ struct SumyGodzin {
       s->godziny[k] += o.godziny[k];
       s->kwoty[k] += o.kwoty[k];
     }
-    for (auto pole : {&OsobaGodzin::brutto, &OsobaGodzin::podstawaZdrowotna,
-                      &OsobaGodzin::skladkaZdrowotna, &OsobaGodzin::podatek,
-                      &OsobaGodzin::potracenie, &OsobaGodzin::ror, &OsobaGodzin::doWyplaty,
-                      &OsobaGodzin::razemKwota, &OsobaGodzin::emerytalna, &OsobaGodzin::rentowa,
-                      &OsobaGodzin::chorobowa, &OsobaGodzin::zdri, &OsobaGodzin::potracone,
-                      &OsobaGodzin::netto})
+    for (auto pole :
+         {&OsobaGodzin::brutto, &OsobaGodzin::podstawaZdrowotna, &OsobaGodzin::skladkaZdrowotna,
+          &OsobaGodzin::podatek, &OsobaGodzin::potracenie, &OsobaGodzin::ror,
+          &OsobaGodzin::doWyplaty, &OsobaGodzin::razemKwota, &OsobaGodzin::emerytalna,
+          &OsobaGodzin::rentowa, &OsobaGodzin::chorobowa, &OsobaGodzin::zdri,
+          &OsobaGodzin::potracone, &OsobaGodzin::netto})
       (*s).*pole += o.*pole;
   }
 
@@ -173,8 +173,7 @@ std::array<std::string, 3> LinieOsobyGodzin(int numer, const RekordListyDodatkow
   Imie = Nazwa(linia.Imie);
   Nazwisko = Nazwa(linia.Nazwisko);
   SkladkaZDRI = o.zdri;
-  return Linie(std::to_string(numer), o, Imie, Nazwisko, linia.Podstawa,
-               linia.NumerKontaROR);
+  return Linie(std::to_string(numer), o, Imie, Nazwisko, linia.Podstawa, linia.NumerKontaROR);
 }
 
 ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
@@ -204,9 +203,8 @@ ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
   const std::array<Variant*, 7> godziny = {&r.SumaGodziny1, &r.SumaGodziny2, &r.SumaGodziny3,
                                            &r.SumaGodziny4, &r.SumaGodziny5, &r.SumaGodziny6,
                                            &r.SumaGodziny7};
-  const std::array<Variant*, 7> kwoty = {&r.SumaKwota1, &r.SumaKwota2, &r.SumaKwota3,
-                                         &r.SumaKwota4, &r.SumaKwota5, &r.SumaKwota6,
-                                         &r.SumaKwota7};
+  const std::array<Variant*, 7> kwoty = {&r.SumaKwota1, &r.SumaKwota2, &r.SumaKwota3, &r.SumaKwota4,
+                                         &r.SumaKwota5, &r.SumaKwota6, &r.SumaKwota7};
   for (std::size_t k = 0; k < 7; ++k) {
     *godziny[k] = Suma(sumy.Godziny(k));
     *kwoty[k] = Suma(sumy.Kwota(k));

@@ -27,9 +27,9 @@ std::array<std::string, 3> LinieOsobyGodzin(int numer, const RekordListyDodatkow
 
 struct ListaGodzin {
   std::vector<std::array<std::string, 3>> osoby;  // every employee whose gross is not 0
-  std::array<std::string, 3> razem;                // "SUMA", the second and "RAZEM"
-  std::vector<std::string> skladkiZakladu;         // six contributions and their total
-  RekordSumGodzin sumy;                            // the sums file's line
+  std::array<std::string, 3> razem;               // "SUMA", the second and "RAZEM"
+  std::vector<std::string> skladkiZakladu;        // six contributions and their total
+  RekordSumGodzin sumy;                           // the sums file's line
 };
 
 // The table of the hours list's lines, in file order; item 1 of the sums is

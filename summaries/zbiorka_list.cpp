@@ -106,8 +106,8 @@ const std::array<Komorka, 9> kLinia5 = {{{&R::SumaWyrownania},
                                          {&R::SumaZWychowawczy}}};
 
 // The fields the set totals add up besides those the blocks show.
-const std::array<Pole, 6> kPolaZamkniecia = {&R::IloscOsob, &R::SumaEtatow, &R::SkladkaFP,
-                                              &R::SkladkaFGSP, &R::SkladkaFEP, &R::Pole44};
+const std::array<Pole, 6> kPolaZamkniecia = {&R::IloscOsob,   &R::SumaEtatow, &R::SkladkaFP,
+                                             &R::SkladkaFGSP, &R::SkladkaFEP, &R::Pole44};
 
 const std::array<std::array<const char*, 2>, 6> kNaglowekWydruku = {{
     {"|Ilosc.Dni| Kwoty  |   PLACA  |   D O D A T K I  |   PLACA  |",
@@ -398,9 +398,9 @@ struct Zbiorka {
     z.tresc(LiniaSkladkiZakladu(kEtykietaWypadkowa, StawkaWypadkowa,
                                 FormatujKwote10(StawkaWypadkowa * b)));
     z.tresc(LiniaSkladkiZakladu(kEtykietaFEP, StawkaFEP, FormatujKwote9(sumy.SkladkaFEP)));
-    linia(kEtykietaRazemSkladek, (StawkaFP + StawkaRentowaPracodawcy + StawkaEmerytalna +
-                                  StawkaWypadkowa + StawkaFGSP) *
-                                     b);
+    linia(
+        kEtykietaRazemSkladek,
+        (StawkaFP + StawkaRentowaPracodawcy + StawkaEmerytalna + StawkaWypadkowa + StawkaFGSP) * b);
   }
 };
 
