@@ -24,9 +24,8 @@ constexpr double kWysokoscTresci = 6300;
 FrmZborkaLOkno::FrmZborkaLOkno() : Form("FrmZborkaL") {
   SetCaption("Zbiorówka z list płac");
   Label1.SetCaption("         Dołącz sumy ");
-  Check1.SetCaption("Check1");
+  // The boxes are bare: the labels beside them name them.
   Label2.SetCaption("z godzin");
-  Check2.SetCaption("Check2");
   Label3.SetCaption("z dodatków");
   cmdDrukuj.SetCaption("&Drukuj");
   CmdPodglad.SetCaption("&Podgląd");

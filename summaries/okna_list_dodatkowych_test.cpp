@@ -27,10 +27,17 @@ class OknaListDodatkowychTest : public ZakladkiTest {
 };
 
 TEST_F(OknaListDodatkowychTest, TheHoursAndAdditionalPaymentsButtonsOpenTheirWindows) {
+  ZapiszLinie(RodzajListyDodatkowej::kGodziny,
+              {LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski)});
+  ZapiszLinie(RodzajListyDodatkowej::kDodatki,
+              {LiniaOsoby(RodzajListyDodatkowej::kDodatki, kowalski)});
   Otworz();
+  Wybierz(0);
+  Zakladka(1);
   frmlista->cmdPodgladGodzin.Click();
   EXPECT_TRUE(frmPodgladGodzin.IsLoaded());
   EXPECT_TRUE(frmPodgladGodzin->Visible());
+  Zakladka(2);
   WOknieListy<platform::CommandButton>("CmdDrukujD").Click();
   EXPECT_TRUE(frmDrukujDodatki->Visible());
   EXPECT_EQ(frmDrukujDodatki->lstNaglowekD.ListCount(), 2);
@@ -55,13 +62,15 @@ TEST_F(OknaListDodatkowychTest, SlipsTakeThePayrollWindowsExclusionsForEveryEmpl
   const auto ile = [&](const std::string& poczatek) {
     std::size_t n = 0;
     for (const std::string& linia : drukarka.Texts())
-      n += linia.rfind("   " + poczatek, 0) == 0;
+      n += linia.rfind(MarginesWydruku + poczatek, 0) == 0;
     return n;
   };
-  EXPECT_EQ(ile("| 1000,00|      - |      - |      - |      - |      - | 1000,00|   77,50|   90,00|"),
-            2u);
-  EXPECT_EQ(ile("|      - |      - |      - | 1000,00|      - |      - |   12,50|      - |  910,00|"),
-            2u);
+  EXPECT_EQ(
+      ile("| 1000,00|      - |      - |      - |      - |      - | 1000,00|   77,50|   90,00|"),
+      2u);
+  EXPECT_EQ(
+      ile("|      - |      - |      - | 1000,00|      - |      - |   12,50|      - |  910,00|"),
+      2u);
 }
 
 }  // namespace
