@@ -25,7 +25,7 @@ namespace mb = platform::mb;
 
 constexpr double kSzerokoscList = 17000;
 constexpr double kWysokoscNaglowka = 600;
-constexpr double kWysokoscListy = 6600;
+constexpr double kWysokoscListy = 5200;
 constexpr int kLiniePaska = 6;  // ruling, two titles, two lines, ruling
 
 // The printout's and the preview's failure: " Blad ", the number, " w linii "

@@ -27,7 +27,7 @@ namespace mb = platform::mb;
 // The lists' sizes in twips: 135 characters of the 9-point fixed-pitch font.
 constexpr double kSzerokoscList = 17000;
 constexpr double kWysokoscNaglowka = 800;
-constexpr double kWysokoscListy = 6600;
+constexpr double kWysokoscListy = 5200;
 constexpr long kJasnozolty = 0xC0FFFF;  // red 255, green 255, blue 192
 
 // The employees after whom the printout starts a new page; the slips' numbers.
