@@ -252,5 +252,31 @@ TEST_F(DrukDodatkowTest, SlipsBreakAfterEveryFifthAndFollowThePayrollWindowsBoxe
   EXPECT_FALSE(frmlista.IsLoaded());
 }
 
+TEST_F(DrukDodatkowTest, SlipsBreakAfterTheFifthToTheTwentiethAlsoWhenItIsTheLast) {
+  struct Przypadek {
+    int pracownikow;
+    std::size_t stron;
+    bool pustaOstatnia;  // the last page holds only the two empty lines of a break
+  };
+  for (const Przypadek& p :
+       {Przypadek{5, 2, true}, Przypadek{20, 5, true}, Przypadek{25, 5, false}}) {
+    SCOPED_TRACE(p.pracownikow);
+    testkit::PrinterCapture osobna;
+    std::vector<RekordListyDodatkowej> linie(static_cast<std::size_t>(p.pracownikow),
+                                             LiniaDodatkow("Kowalski"));
+    RekordListyDodatkowej zero = LiniaDodatkow("Nowak");
+    zero.Kwota1 = 0.0;
+    linie.insert(linie.begin() + 2, zero);
+    ZapiszDodatki(linie);
+    frmDrukujDodatki->chkDodatki(0).SetValue(1);
+    dialogi.Answer(answer::kYes).Type("");
+    frmDrukujDodatki->cmdPaskiD.Click();
+    const auto& strony = osobna.Documents().at(0).pages;
+    ASSERT_EQ(strony.size(), p.stron);
+    EXPECT_EQ(strony.back().Texts() == std::vector<std::string>({"", ""}), p.pustaOstatnia);
+    EXPECT_TRUE(osobna.Documents().at(0).ended);
+  }
+}
+
 }  // namespace
 }  // namespace trelvin

@@ -46,8 +46,7 @@ std::array<const Variant*, 7> Wylaczenia7(const RekordListyDodatkowej& l) {
 }
 
 bool Wylaczone(const Variant& kod, std::size_t miejsce) {
-  const std::string tekst = kod.IsEmpty() ? "" : kod.Text();
-  return platform::Mid(tekst, miejsce + 1, 1) == "1";
+  return platform::Mid(kod.Text(), miejsce + 1, 1) == "1";
 }
 
 std::array<double, 7> WybraneKwoty(const RekordListyDodatkowej& l, const WybraneDodatki& wybrane) {
@@ -83,10 +82,6 @@ void Wyplata(OsobaDodatkow& o, const RekordListyDodatkowej& linia) {
 
 std::string K8(double v) {
   return KomorkaKwoty(v, 8);
-}
-
-std::string Tekst(const Variant& v) {
-  return v.IsEmpty() ? "" : v.Text();
 }
 
 // The two lines' ten money cells each.
@@ -206,9 +201,9 @@ std::array<std::string, 2> LinieOsobyDodatkow(const OsobaDodatkow& o,
                                               const RekordListyDodatkowej& linia,
                                               OdmianaDodatkow odmiana) {
   const bool pasek = odmiana == OdmianaDodatkow::kPasek;
-  Imie = platform::Left(Tekst(linia.Imie) + platform::Space(26), 10);
-  Nazwisko = platform::Left(Tekst(linia.Nazwisko) + platform::Space(26), pasek ? 19 : 26);
-  const std::string konto = Tekst(linia.NumerKontaROR);
+  Imie = platform::Left(linia.Imie.Text() + platform::Space(26), 10);
+  Nazwisko = platform::Left(linia.Nazwisko.Text() + platform::Space(26), pasek ? 19 : 26);
+  const std::string konto = linia.NumerKontaROR.Text();
   const std::size_t szerokoscKonta = odmiana == OdmianaDodatkow::kWydruk ? 38 : 31;
   std::array<std::string, 2> l = Kwotowe(o);
   l[0] += "| " + Imie + " " + Nazwisko + "|";

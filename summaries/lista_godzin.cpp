@@ -83,7 +83,7 @@ std::string KomorkaSumy(const std::optional<double>& v, int szerokosc) {
 }
 
 std::string Konto(const Variant& numer) {
-  return "|" + platform::PadRight(numer.IsEmpty() ? "" : numer.Text(), 23) + "|";
+  return "|" + platform::PadRight(numer.Text(), 23) + "|";
 }
 
 std::array<std::string, 3> Linie(const std::string& numer, const OsobaGodzin& o,
@@ -106,7 +106,7 @@ std::array<std::string, 3> Linie(const std::string& numer, const OsobaGodzin& o,
 }
 
 std::string Nazwa(const Variant& v) {
-  return platform::Left(platform::PadRight(v.IsEmpty() ? "" : v.Text(), 22), 22);
+  return platform::PadRight(v.Text(), 22);
 }
 
 // The sums over the printed employees; nothing until the first one.
