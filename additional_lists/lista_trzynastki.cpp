@@ -127,18 +127,15 @@ void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const Wartosci& s,
   // The bridging pension is owed for the teachers only.
   const double pomostowa = grupa == "n" ? ZaokraglijDoGroszy(s.brutto * StawkaFEP) : 0;
   const std::vector<std::string> linie = {
-      LiniaSkladkiZakladu(" Składka zakładu na Fundusz Pracy                     ", StawkaFP, fp),
-      LiniaSkladkiZakladu(" Składka zakładu na Fundusz Gwarant.Św.Pracowniczych  ", StawkaFGSP,
-                          fgsp),
-      LiniaSkladkiZakladu(" Składka zakładu na ubezpieczenie rentowe             ",
-                          StawkaRentowaPracodawcy, s.rentowaPracodawcy),
-      LiniaSkladkiZakladu(" Składka zakładu na ubezpieczenie emerytalne          ",
-                          StawkaEmerytalna, s.emerytalna),
-      LiniaSkladkiZakladu(" Składka zakładu na ubezpieczenie wypadkowe           ", StawkaWypadkowa,
-                          wypadkowa),
-      LiniaSkladkiZakladu(" Składka zakładu na ubezpieczenie emerytalne pomostowe", StawkaFEP,
-                          pomostowa),
-      " Razem składki ubezpieczeniowe zakładu pracy                =" +
+      LiniaSkladkiZakladu(kEtykietaFP, StawkaFP, FormatujKwote9(fp)),
+      // This list's label of the guaranteed-benefits fund is a blank longer.
+      LiniaSkladkiZakladu(std::string(kEtykietaFGSP) + " ", StawkaFGSP, FormatujKwote9(fgsp)),
+      LiniaSkladkiZakladu(kEtykietaRentowa, StawkaRentowaPracodawcy,
+                          FormatujKwote9(s.rentowaPracodawcy)),
+      LiniaSkladkiZakladu(kEtykietaEmerytalna, StawkaEmerytalna, FormatujKwote9(s.emerytalna)),
+      LiniaSkladkiZakladu(kEtykietaWypadkowa, StawkaWypadkowa, FormatujKwote9(wypadkowa)),
+      LiniaSkladkiZakladu(kEtykietaFEP, StawkaFEP, FormatujKwote9(pomostowa)),
+      kEtykietaRazemSkladek +
           FormatujKwote9(BezResztyBinarnej(fp + fgsp + s.rentowaPracodawcy + s.emerytalna +
                                            wypadkowa + pomostowa)) +
           " zł",

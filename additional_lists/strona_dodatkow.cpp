@@ -4,6 +4,7 @@
 #include "additional_lists/skladki_i_podatek.h"
 #include "additional_lists/usuwanie_list.h"
 #include "common/global_state.h"
+#include "common/okna.h"
 #include "platform/numbers.h"
 
 namespace trelvin {
@@ -51,6 +52,7 @@ StronaDodatkow::StronaDodatkow(Frmlista& oknoListy) : okno(oknoListy) {
   f.AddRow({&cmdWyliczD, &CmdDrukujD, &cmdUsunDodatki});
   cmdWyliczD.Click.Connect([this] { cmdWyliczD_Click(); });
   optD1.Click.Connect([this] { optD1_Click(); });
+  CmdDrukujD.Click.Connect([] { PokazDrukowanieDodatkow(); });
   cmdUsunDodatki.Click.Connect([this] {
     UsunListePoPytaniu(okno, RodzajListyDodatkowej::kDodatki, "Czy napewno usunąć liste dodatków ?",
                        "Usuwam dodatki! ");

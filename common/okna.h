@@ -19,6 +19,14 @@ void PokazOknoGlowne();
 // The print preview frmPodgladWydruku, shown (printing/frm_podglad_wydruku.cpp).
 void PokazPodgladWydruku();
 
+// The hours list window frmPodgladGodzin, loaded: it shows itself
+// (summaries/frm_podglad_godzin.cpp).
+void PokazPodgladGodzin();
+
+// The additional-payments print window frmDrukujDodatki, loaded and shown
+// (summaries/frm_drukuj_dodatki.cpp).
+void PokazDrukowanieDodatkow();
+
 // The employee card frmOsoba1, shown (employees/frm_osoba1.cpp).
 void PokazKarteOsoby();
 

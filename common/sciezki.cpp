@@ -55,7 +55,19 @@ std::string SciezkaPlikuKart(const std::string& skrotListy, const std::string& o
 }
 
 std::string SciezkaPlikuSum(const std::string& okres) {
-  return FolderPlatnika() + "\\SUMY\\S" + SkrotListy + okres + ".sum";
+  return SciezkaPlikuSum(SkrotListy, okres);
+}
+
+std::string SciezkaPlikuSum(const std::string& skrotListy, const std::string& okres) {
+  return FolderPlatnika() + "\\SUMY\\S" + skrotListy + okres + ".sum";
+}
+
+std::string SciezkaPlikuSumGodzin(const std::string& skrotListy, const std::string& okres) {
+  return FolderPlatnika() + "\\sumy\\G" + skrotListy + okres + ".dta";
+}
+
+std::string SciezkaPlikuSumDodatkow(const std::string& skrotListy, const std::string& okres) {
+  return FolderPlatnika() + "\\sumy\\" + skrotListy + "SUM" + okres + ".dta";
 }
 
 }  // namespace trelvin

@@ -45,5 +45,12 @@ std::string SciezkaPlikuKart(const std::string& skrotListy, const std::string& o
 // <SciezkaDanych>\<SkrotPlatnika>\SUMY\S<SkrotListy><okres>.sum, the list sums
 // of the period "rrmm".
 std::string SciezkaPlikuSum(const std::string& okres);
+std::string SciezkaPlikuSum(const std::string& skrotListy, const std::string& okres);
+// <SciezkaDanych>\<SkrotPlatnika>\sumy\G<skrotListy><okres>.dta, the sums of a
+// printed hours list of the period "rrmm".
+std::string SciezkaPlikuSumGodzin(const std::string& skrotListy, const std::string& okres);
+// <SciezkaDanych>\<SkrotPlatnika>\sumy\<skrotListy>SUM<okres>.dta, the sums of a
+// printed or previewed additional-payments list of the period "rrmm".
+std::string SciezkaPlikuSumDodatkow(const std::string& skrotListy, const std::string& okres);
 
 }  // namespace trelvin

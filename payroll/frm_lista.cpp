@@ -102,6 +102,7 @@ Frmlista::Frmlista() : Form("frmlista") {
   CmdPaski.Click.Connect([this] { CmdPaski_Click(); });
   CmdDruZasilkow.Click.Connect([this] { CmdDruZasilkow_Click(); });
   cmdPodglad.Click.Connect([this] { cmdPodglad_Click(); });
+  cmdPodgladGodzin.Click.Connect([this] { cmdPodgladGodzin_Click(); });
   koniecH.Click.Connect([this] { koniecH_Click(); });
   TabStrip1.Click.Connect([this] { TabStrip1_Click(); });
 }
@@ -239,6 +240,11 @@ void Frmlista::cmdKartoteka_Click() {
 
 void Frmlista::cmdDrukListy_Click() {
   DrukujListePlacPoPytaniu();
+}
+
+// The hours list window shows itself as it loads.
+void Frmlista::cmdPodgladGodzin_Click() {
+  PokazPodgladGodzin();
 }
 
 void Frmlista::CmdPaski_Click() {

@@ -74,6 +74,7 @@ class Frmlista : public platform::Form {
   void CmdSol1_Click();
   void cmdKartoteka_Click();
   void cmdDrukListy_Click();
+  void cmdPodgladGodzin_Click();
   void CmdPaski_Click();
   void CmdDruZasilkow_Click();
   void cmdPodglad_Click();

@@ -27,6 +27,10 @@ double DefaultPrinter::TextWidth(std::string_view text) const {
   return Backend().TextWidth(font_, text);
 }
 
+double DefaultPrinter::PageHeight() const {
+  return Backend().PageHeight(orientation_);
+}
+
 double DefaultPrinter::TextHeight() const {
   return Backend().TextHeight(font_);
 }

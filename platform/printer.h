@@ -70,6 +70,8 @@ class DefaultPrinter : public PrintSurface {
 
   // The number of the page being printed, from 1.
   int Page() const { return page_; }
+  // The height of the printable area of a page in the orientation in force.
+  double PageHeight() const;
 
   // `Print` alone prints an empty line. A line that would reach below the page
   // goes to the top of the next one.

@@ -88,6 +88,13 @@ void DrukujKoncowke(platform::PrintSurface& wydruk) {
                 ImieAdministratora, " ...............   zatwierdził  ...................."});
 }
 
+bool SprawdzDrukarkeLubRezygnuj() {
+  if (SprawdzDrukarke())
+    return true;
+  platform::MsgBox("Zrezygnowałeś z drukowania !", mb::kOkOnly + mb::kInformation, "Rezygnacja");
+  return false;
+}
+
 bool DrukujPoPytaniu(const std::string& tytul,
                      const std::function<void(platform::PrintSurface&)>& tresc) {
   if (!SprawdzDrukarke())
@@ -122,8 +129,9 @@ std::string KomorkaKwoty(const platform::Variant& kwota, int szerokosc) {
   }
 }
 
-std::string LiniaSkladkiZakladu(const std::string& etykieta, double stawka, double kwota) {
-  return etykieta + ProcentStawki(stawka) + "% =" + FormatujKwote9(kwota) + " zł";
+std::string LiniaSkladkiZakladu(const std::string& etykieta, double stawka,
+                                const std::string& kwota, const char* wzor) {
+  return etykieta + platform::Format(BezResztyBinarnej(stawka * 100), wzor) + "% =" + kwota + " zł";
 }
 
 std::string KomorkaDni(double dni) {
@@ -166,6 +174,12 @@ std::optional<platform::RecordReader> OtworzJesliJest(const std::string& sciezka
       return std::nullopt;
     throw;
   }
+}
+
+void NowaStronaGdyNieZmiesci(platform::DefaultPrinter& drukarka, int linie) {
+  if (drukarka.CurrentY() > 0 &&
+      drukarka.CurrentY() + linie * drukarka.TextHeight() > drukarka.PageHeight())
+    drukarka.NewPage();
 }
 
 }  // namespace trelvin

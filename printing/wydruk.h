@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/print_surface.h"
+#include "platform/printer.h"
 #include "platform/record_file.h"
 #include "platform/variant.h"
 
@@ -35,6 +36,11 @@ struct PytanieOOkres {
 // refused and asked again.
 void ZapytajOOkres(const PytanieOOkres& pytanie);
 
+// The printer question of the additional lists' printouts: on No the message
+// "Zrezygnowałeś z drukowania !" titled "Rezygnacja". True unless the user
+// answers No.
+bool SprawdzDrukarkeLubRezygnuj();
+
 // The period question of the printouts that ask for their month; a month that is
 // no number ends it with the period unchanged.
 void UstalDate();
@@ -59,9 +65,23 @@ bool DrukujPoPytaniu(const std::string& tytul,
 // (an empty value among them) the dash text "|", blanks, "- " of the same width.
 std::string KomorkaKwoty(const platform::Variant& kwota, int szerokosc);
 
-// One line of the employer's contributions that close a printout: the label, the
-// rate in percent ("##0.00"), "% =", the amount in nine places and " zł".
-std::string LiniaSkladkiZakladu(const std::string& etykieta, double stawka, double kwota);
+// The labels of the employer's contribution lines that close the additional
+// lists' printouts and the summary of a set, each followed by its rate.
+inline constexpr char kEtykietaFP[] = " Składka zakładu na Fundusz Pracy                     ";
+inline constexpr char kEtykietaFGSP[] = " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych ";
+inline constexpr char kEtykietaRentowa[] = " Składka zakładu na ubezpieczenie rentowe             ";
+inline constexpr char kEtykietaEmerytalna[] =
+    " Składka zakładu na ubezpieczenie emerytalne          ";
+inline constexpr char kEtykietaWypadkowa[] =
+    " Składka zakładu na ubezpieczenie wypadkowe           ";
+inline constexpr char kEtykietaFEP[] = " Składka zakładu na ubezpieczenie emerytalne pomostowe";
+inline constexpr char kEtykietaRazemSkladek[] =
+    " Razem składki ubezpieczeniowe zakładu pracy                =";
+
+// An employer's contribution line: the label, the rate as a percent in the
+// pattern ("##0.00" gives "2,45"), "% =", the amount as formatted and " zł".
+std::string LiniaSkladkiZakladu(const std::string& etykieta, double stawka,
+                                const std::string& kwota, const char* wzor = "##0.00");
 
 // A day count printed after a blank, left-aligned in two places ("!@@"; a longer
 // count is printed whole); three blanks when the count is not above zero.
@@ -84,6 +104,10 @@ void ZakonczPrzerwanyWydruk(platform::PrintSurface& wydruk);
 // Whether the error is that of a missing file or folder (53, 76): for the
 // printouts a month's file not made yet.
 bool BrakPliku(int numerBledu);
+
+// Starts a new page when the next `linie` lines would not fit whole on the rest
+// of the page, so that a pay slip is never cut in two.
+void NowaStronaGdyNieZmiesci(platform::DefaultPrinter& drukarka, int linie);
 
 // The file opened for reading, or nothing when it or its folder is missing; any
 // other failure is thrown.

@@ -46,4 +46,18 @@ void ZastapPlik(const std::string& sciezka, const std::string& sciezkaTymczasowa
     UsunKopie(kopiaPliku);
 }
 
+void ZapiszCalyPlik(const std::string& sciezka, const std::string& nazwaTymczasowa,
+                    const std::function<void(platform::RecordWriter&)>& wypelnij) {
+  const std::size_t koniecFolderu = sciezka.find_last_of('\\');
+  if (koniecFolderu != std::string::npos) {
+    const std::string folder = sciezka.substr(0, koniecFolderu);
+    if (!platform::FolderExists(folder))
+      platform::MkDir(folder);
+  }
+  ZastapPlik(sciezka, SciezkaObok(sciezka, nazwaTymczasowa), [&](platform::RecordWriter& plik) {
+    wypelnij(plik);
+    return true;
+  });
+}
+
 }  // namespace trelvin

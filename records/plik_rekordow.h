@@ -32,6 +32,12 @@ std::string SciezkaObok(const std::string& sciezka, const std::string& nazwa);
 void ZastapPlik(const std::string& sciezka, const std::string& sciezkaTymczasowa,
                 const std::function<bool(platform::RecordWriter&)>& wypelnij);
 
+// Writes the whole content of the file `sciezka` through the temporary file
+// `nazwaTymczasowa` beside it (ZastapPlik), making a missing folder first, as
+// the sums files that a printout leaves are written.
+void ZapiszCalyPlik(const std::string& sciezka, const std::string& nazwaTymczasowa,
+                    const std::function<void(platform::RecordWriter&)>& wypelnij);
+
 // The steps of a rewrite of a record file, each optional but the first.
 template <class Rekord>
 struct Przepisanie {

@@ -1,7 +1,6 @@
 // The list sums file: its 66 values listed once for the reader and the writer.
 #include "records/rekord_sum_listy.h"
 
-#include "platform/files.h"
 #include "records/plik_rekordow.h"
 
 namespace trelvin {
@@ -94,13 +93,8 @@ void ZapiszRekordSumListy(platform::RecordWriter& plik, const RekordSumListy& re
 }
 
 void ZapiszPlikSumListy(const std::string& sciezka, const RekordSumListy& rekord) {
-  const std::string folder = sciezka.substr(0, sciezka.rfind('\\'));
-  if (!platform::FolderExists(folder))
-    platform::MkDir(folder);
-  ZastapPlik(sciezka, SciezkaObok(sciezka, kTymczasowySum), [&](platform::RecordWriter& plik) {
-    ZapiszRekordSumListy(plik, rekord);
-    return true;
-  });
+  ZapiszCalyPlik(sciezka, kTymczasowySum,
+                 [&](platform::RecordWriter& plik) { ZapiszRekordSumListy(plik, rekord); });
 }
 
 }  // namespace trelvin

@@ -30,6 +30,7 @@
 #include "shell/frm_splash.h"
 #include "shell/frm_start.h"
 #include "shell/frm_wybor.h"
+#include "summaries/frm_zborka_l.h"
 
 namespace trelvin {
 namespace {
@@ -155,6 +156,7 @@ void FrmTrelvin::PolaczZdarzenia() {
   zInternetu.Click.Connect([this] { zInternetu_Click(); });
   start.Click.Connect([this] { start_Click(); });
   rp7.Click.Connect([this] { rp7_Click(); });
+  ZbiorkaL.Click.Connect([this] { ZbiorkaL_Click(); });
   Data.Click.Connect([this] { Data_Click(); });
   Czas.Click.Connect([this] { Czas_Click(); });
   Sciezka.Click.Connect([this] { Sciezka_Click(); });
@@ -338,6 +340,11 @@ std::string FrmTrelvin::TytulOkna(const std::string& katalog) const {
 
 void PokazOknoGlowne() {
   frmTrelvin.Show();
+}
+
+// The summary of the set's lists, beside the main window.
+void FrmTrelvin::ZbiorkaL_Click() {
+  FrmZborkaL.Show();
 }
 
 }  // namespace trelvin

@@ -1,0 +1,190 @@
+// The hours and additional-payments lists of 1,000 and 2,000 employees: each
+// list's printout with its sums file, its preview and its pay slips, as the user
+// presses the windows' buttons, on a printer that only counts.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/global_state.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "summaries/frm_drukuj_dodatki.h"
+#include "summaries/frm_podglad_godzin.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace trelvin;
+
+class LicznikDrukarki : public platform::PrinterBackend {
+ public:
+  double TextWidth(const platform::TextFont& font, std::string_view text) override {
+    return 12 * font.size * static_cast<double>(text.size());
+  }
+  double TextHeight(const platform::TextFont& font) override { return 23 * font.size; }
+  double PageWidth(int) override { return 11906; }
+  double PageHeight(int) override { return 16838; }
+  void BeginPage(int) override {}
+  void PrintText(double, double, const platform::TextFont&, std::string_view) override {}
+  void Draw(const platform::Drawing&) override {}
+  void DrawPicture(double, double, double, double, const platform::Picture&) override {}
+  void EndPage() override {}
+  void EndDocument() override {}
+  void KillDocument() override {}
+};
+
+// Answers yes to the printer question and keeps the period; any other message
+// means a run that failed.
+class Odpowiedzi : public platform::DialogHost {
+ public:
+  int ShowMessage(const platform::MessageRequest& prosba) override {
+    if (prosba.prompt != "Upewnij się czy drukarka jest gotowa!")
+      throw std::runtime_error(prosba.prompt);
+    return platform::answer::kYes;
+  }
+  std::optional<std::string> ShowInput(const platform::InputRequest&) override { return {}; }
+  std::optional<std::string> ShowOpenFile(const platform::FileDialogRequest&) override {
+    return {};
+  }
+  std::optional<std::string> ShowSaveFile(const platform::FileDialogRequest&) override {
+    return {};
+  }
+  std::optional<platform::FontChoice> ShowFont(const platform::FontChoice&, int) override {
+    return {};
+  }
+};
+
+RekordListyDodatkowej Linia(int i) {
+  RekordListyDodatkowej r;
+  r.Nazwisko = "KOWALSKI";
+  r.Imie = "JAN";
+  r.Pesel = std::to_string(80010100000LL + i);
+  r.Podstawa = 3000.0;
+  r.Brutto = 500.0;
+  r.PodstawaZdrowotna = 431.45;
+  r.SkladkaZdrowotna = 33.51;
+  r.StawkaPodatku = .18;
+  r.Podatek = 40.0;
+  r.DoWyplaty = 400.0;
+  r.NumerKontaROR = "12 3456 7890";
+  r.BruttoOd01 = 10000.0;
+  for (platform::Variant* kod : {&r.Godziny1, &r.Godziny2})
+    *kod = "000";
+  r.Stawka1 = 25.0;
+  r.Kwota1 = 250.0;
+  r.Kwota2 = 250.0;
+  return r;
+}
+
+// A data folder with the hours and additional-payments lists of list "B" for
+// March 2009, the windows' printer and dialogs replaced while it lives.
+class FolderList {
+ public:
+  explicit FolderList(int pracownicy) {
+    std::string wzor = (fs::temp_directory_path() / "trelvin-bench-XXXXXX").string();
+    if (mkdtemp(wzor.data()) == nullptr)
+      throw std::runtime_error("cannot make a temporary folder");
+    sciezka_ = wzor;
+    stan = {};
+    for (const char* folder : {"ORVETA/Godziny", "ORVETA/Dodatki", "ORVETA/Sumy"})
+      fs::create_directories(sciezka_ / folder);
+    SciezkaDanych = sciezka_.string();
+    SkrotPlatnika = "ORVETA";
+    SkrotListy = "B";
+    DataListy = "15-03-2009";
+    OkresListy = "0903";
+    MarginesWydruku = "   ";
+    StawkaEmerytalna = .0976;
+    StawkaRentowa = .015;
+    StawkaChorobowa = .0245;
+    StawkaKasyChorych = .09;
+    StawkaZDI = .0775;
+    KwotaGRE = 95790;
+    ProgI = "85528";
+    Stawka1 = "18";
+    Stawka2 = "32";
+    std::vector<RekordListyDodatkowej> linie;
+    for (int i = 0; i < pracownicy; ++i)
+      linie.push_back(Linia(i));
+    for (RodzajListyDodatkowej rodzaj :
+         {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki}) {
+      platform::RecordWriter plik(SciezkaListyDodatkowej(rodzaj, "B", "0903"));
+      for (const RekordListyDodatkowej& linia : linie)
+        ZapiszRekordListyDodatkowej(plik, linia);
+    }
+    poprzedniaDrukarka_ = platform::SetPrinterBackend(&drukarka_);
+    poprzedniGospodarz_ = platform::SetDialogHost(&odpowiedzi_);
+  }
+  ~FolderList() {
+    frmPodgladGodzin.Unload();
+    frmDrukujDodatki.Unload();
+    platform::SetDialogHost(poprzedniGospodarz_);
+    platform::SetPrinterBackend(poprzedniaDrukarka_);
+    stan = {};
+    std::error_code bezBledu;
+    fs::remove_all(sciezka_, bezBledu);
+  }
+  FolderList(const FolderList&) = delete;
+  FolderList& operator=(const FolderList&) = delete;
+
+ private:
+  fs::path sciezka_;
+  LicznikDrukarki drukarka_;
+  Odpowiedzi odpowiedzi_;
+  platform::PrinterBackend* poprzedniaDrukarka_ = nullptr;
+  platform::DialogHost* poprzedniGospodarz_ = nullptr;
+};
+
+// Runs one button of a window of the folder's lists, the kinds 1 and 2 ticked.
+template <class Nacisnij>
+void Nacisniecia(benchmark::State& state, Nacisnij nacisnij) {
+  FolderList folder(static_cast<int>(state.range(0)));
+  frmDrukujDodatki->chkDodatki(0).SetValue(1);
+  frmDrukujDodatki->chkDodatki(1).SetValue(1);
+  for (auto _ : state)
+    nacisnij();
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_WydrukGodzin(benchmark::State& state) {
+  Nacisniecia(state, [] { frmPodgladGodzin->cmdDrukujListeG.Click(); });
+}
+void BM_PodgladGodzin(benchmark::State& state) {
+  Nacisniecia(state, [] {
+    frmPodgladGodzin->cmdKoniec.SetFocus();
+    frmPodgladGodzin->lstListaG.SetFocus();
+  });
+}
+void BM_PaskiGodzin(benchmark::State& state) {
+  Nacisniecia(state, [] { frmPodgladGodzin->cmdDrukujPaskiG.Click(); });
+}
+void BM_WydrukDodatkow(benchmark::State& state) {
+  Nacisniecia(state, [] { frmDrukujDodatki->cmdDrukujDodatki.Click(); });
+}
+void BM_PodgladDodatkow(benchmark::State& state) {
+  Nacisniecia(state, [] { frmDrukujDodatki->CmdPodgladDodatki.Click(); });
+}
+void BM_PaskiDodatkow(benchmark::State& state) {
+  Nacisniecia(state, [] { frmDrukujDodatki->cmdPaskiD.Click(); });
+}
+
+void Rozmiary(benchmark::internal::Benchmark* b) {
+  b->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+BENCHMARK(BM_WydrukGodzin)->Apply(Rozmiary);
+BENCHMARK(BM_PodgladGodzin)->Apply(Rozmiary);
+BENCHMARK(BM_PaskiGodzin)->Apply(Rozmiary);
+BENCHMARK(BM_WydrukDodatkow)->Apply(Rozmiary);
+BENCHMARK(BM_PodgladDodatkow)->Apply(Rozmiary);
+BENCHMARK(BM_PaskiDodatkow)->Apply(Rozmiary);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,54 @@
+// The additional-payments sums file "<list>SUM<yymm>.dta" in the payer's "sumy"
+// folder: one line of 38 items with the totals of a printed or previewed
+// additional-payments list, which the summary of a set of lists adds up.
+#pragma once
+
+#include <string>
+
+#include "platform/record_file.h"
+#include "platform/variant.h"
+
+namespace trelvin {
+
+// Every item is kept as written or read: a sum is empty when no employee was
+// printed (the contribution base is then 0), and the items taken from the
+// list's last line are copied as read.
+struct RekordSumDodatkow {
+  platform::Variant SciezkaZbioru;  // the file's own path, as the system builds it
+  platform::Variant Pole2;
+  platform::Variant SumaPodstawaZUS;  // also the base of the employer's contributions
+  platform::Variant SumaPodstawaZdrowotna;
+  platform::Variant SumaSkladkaZdrowotna;  // subtracted from the tax
+  platform::Variant SumaSkladkaZDRI;       // subtracted from the pay only
+  platform::Variant StawkaPodatku;         // of the last line
+  platform::Variant SumaPodatek;
+  platform::Variant SumaKwotaROR;
+  platform::Variant SumaDoWyplaty;
+  platform::Variant Pole11, Pole12, Pole13, Pole14, Pole15, Pole16, Pole17, Pole18;
+  platform::Variant SumaSkladkaEmerytalna;
+  platform::Variant SumaSkladkaRentowa;
+  platform::Variant SumaSkladkaChorobowa;
+  platform::Variant Pole22;
+  platform::Variant SumaNetto;
+  platform::Variant Pole24;  // items 30, 31 and 32 of the last line
+  platform::Variant Pole25;
+  platform::Variant Pole26;
+  platform::Variant Pole27, Pole28, Pole29, Pole30, Pole31, Pole32, Pole33, Pole34;
+  platform::Variant SumaPole41;  // the lines' item 41
+  platform::Variant Pole36;
+  platform::Variant SumaPotracen;
+  platform::Variant Pole38;  // item 44 of the last line
+};
+
+// The number of items of the line.
+inline constexpr int kPolaSumDodatkow = 38;
+
+// Reads the 38 items; a file that ends before them is error 62.
+RekordSumDodatkow CzytajRekordSumDodatkow(platform::RecordReader& plik);
+// Writes the 38 items as one line.
+void ZapiszRekordSumDodatkow(platform::RecordWriter& plik, const RekordSumDodatkow& rekord);
+// Writes the file `sciezka` whole through a temporary file beside it, making a
+// missing folder first; a failure leaves the previous file as it was.
+void ZapiszPlikSumDodatkow(const std::string& sciezka, const RekordSumDodatkow& rekord);
+
+}  // namespace trelvin

@@ -1,0 +1,67 @@
+// The hours sums file "G<list><yymm>.dta" in the payer's "sumy" folder: one line
+// of 38 items with the totals of a printed hours list, which the summary of a set
+// of lists adds to the payroll lists' sums.
+#pragma once
+
+#include <string>
+
+#include "platform/record_file.h"
+#include "platform/variant.h"
+
+namespace trelvin {
+
+// Every item is kept as written or read: a sum is empty when no employee was
+// printed, and the items taken from the list's last line are copied as read.
+struct RekordSumGodzin {
+  platform::Variant SciezkaZbioru;  // the file's own path, as the system builds it
+  platform::Variant Pole2;
+  platform::Variant SumaBrutto;  // the social-insurance base
+  platform::Variant SumaPodstawaZdrowotna;
+  platform::Variant SumaSkladkaZdrowotna;  // subtracted from the tax
+  platform::Variant SumaSkladkaZDRI;       // subtracted from the pay only
+  platform::Variant StawkaPodatku;         // of the last line
+  platform::Variant SumaPodatek;
+  platform::Variant SumaKwotaROR;
+  platform::Variant SumaDoWyplaty;
+  platform::Variant SumaGodziny1;
+  platform::Variant SumaGodziny2;
+  platform::Variant SumaGodziny3;
+  platform::Variant SumaGodziny4;
+  platform::Variant SumaGodziny5;
+  platform::Variant SumaGodziny6;
+  platform::Variant SumaGodziny7;
+  platform::Variant Pole18;
+  platform::Variant SumaSkladkaEmerytalna;
+  platform::Variant SumaSkladkaRentowa;
+  platform::Variant SumaSkladkaChorobowa;
+  platform::Variant Pole22;
+  platform::Variant SumaNetto;
+  platform::Variant Stawka6;  // the rates of kinds 6 and 7 and item 32 of the last line
+  platform::Variant Stawka7;
+  platform::Variant Pole32;
+  platform::Variant SumaKwota1;
+  platform::Variant SumaKwota2;
+  platform::Variant SumaKwota3;
+  platform::Variant SumaKwota4;
+  platform::Variant SumaKwota5;
+  platform::Variant SumaKwota6;
+  platform::Variant SumaKwota7;
+  platform::Variant SumaRazemKwota;
+  platform::Variant SumaPotracenie;
+  platform::Variant Pole36;
+  platform::Variant SumaPotracen;  // the withheld totals
+  platform::Variant EtatG;         // of the last line
+};
+
+// The number of items of the line.
+inline constexpr int kPolaSumGodzin = 38;
+
+// Reads the 38 items; a file that ends before them is error 62.
+RekordSumGodzin CzytajRekordSumGodzin(platform::RecordReader& plik);
+// Writes the 38 items as one line.
+void ZapiszRekordSumGodzin(platform::RecordWriter& plik, const RekordSumGodzin& rekord);
+// Writes the file `sciezka` whole through a temporary file beside it, making a
+// missing folder first; a failure leaves the previous file as it was.
+void ZapiszPlikSumGodzin(const std::string& sciezka, const RekordSumGodzin& rekord);
+
+}  // namespace trelvin

@@ -1,0 +1,254 @@
+// The additional-payments print window: its controls, the preview, the printout
+// with its sums file, the pay slips and closing.
+#include "summaries/frm_drukuj_dodatki.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/okna.h"
+#include "common/sciezki.h"
+#include "payroll/frm_lista.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/printer.h"
+#include "printing/wiersze_wydruku.h"
+#include "printing/wydruk.h"
+#include "records/rekord_listy_dodatkowej.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+constexpr double kSzerokoscList = 17000;
+constexpr double kWysokoscNaglowka = 600;
+constexpr double kWysokoscListy = 5200;
+constexpr int kLiniePaska = 6;  // ruling, two titles, two lines, ruling
+
+// The printout's and the preview's failure: " Blad ", the number, " w linii "
+// and the step.
+void PokazBladDodatkow(int numerBledu, int krok) {
+  platform::MsgBox(" Blad " + std::to_string(numerBledu) + " w linii " + std::to_string(krok),
+                   mb::kOkOnly);
+}
+
+bool KoniecStronyListy(std::size_t numer) {
+  return numer == 24 || numer == 48;
+}
+bool KoniecStronyPaskow(int numer) {
+  return numer % 5 == 0 && numer <= 20;
+}
+
+std::string SciezkaDodatkow() {
+  return SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, SkrotListy, OkresListy);
+}
+
+std::string SciezkaSumDodatkow() {
+  return SciezkaPlikuSumDodatkow(SkrotListy, OkresListy);
+}
+
+void UstawStawkeZdrowotna() {
+  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
+}
+
+// A box of the payroll window's exclusions counts only while that window is
+// loaded: the slips never load it.
+bool ZaznaczonyWLiscie(const char* nazwa) {
+  if (!frmlista.IsLoaded())
+    return false;
+  const auto* pole = dynamic_cast<const platform::CheckBox*>(frmlista->FindControl(nazwa));
+  return pole != nullptr && pole->Value() == 1;
+}
+
+}  // namespace
+
+FrmDrukujDodatki::FrmDrukujDodatki() : Form("frmDrukujDodatki") {
+  SetCaption("Drukowanie Dodatków");
+  Frame1.SetCaption("Wybierz dodatki do drukowania na jednej liście");
+  const std::array<platform::Label*, 7> etykiety = {&LbDodatek1, &Label1, &Label2, &Label3,
+                                                    &Label4,     &Label5, &Label6};
+  const std::array<const char*, 7> teksty = {"Dodatek1",  "Dodatek2",   "Dodatek 3", "Dodatek 4",
+                                             "Dodatek 5", "Dodatek 6 ", "Dodatek 7"};
+  std::vector<platform::Place> wiersz;
+  for (int k = 0; k < 7; ++k) {
+    etykiety[static_cast<std::size_t>(k)]->SetCaption(teksty[static_cast<std::size_t>(k)]);
+    wiersz.emplace_back(&chkDodatki(k));
+    wiersz.emplace_back(etykiety[static_cast<std::size_t>(k)]);
+  }
+  Frame1.AddRow(wiersz);
+  for (platform::ListBox* lista : {&lstNaglowekD, &lstListaD}) {
+    lista->SetFontName("Courier New");
+    lista->SetFontSize(9);
+  }
+  lstNaglowekD.Move(0, 0, kSzerokoscList, kWysokoscNaglowka);
+  lstListaD.Move(0, 0, kSzerokoscList, kWysokoscListy);
+  cmdPaskiD.SetCaption("&Paski");
+  CmdPodgladDodatki.SetCaption("Pod&gląd dodatków");
+  cmdDrukujDodatki.SetCaption("&Drukuj dodatki");
+  Command1.SetCaption("&Koniec");
+
+  AddRow({&Frame1});
+  AddRow({&lstNaglowekD});
+  AddRow({&lstListaD});
+  AddRow({&cmdPaskiD, &CmdPodgladDodatki, &cmdDrukujDodatki, &Command1});
+
+  cmdPaskiD.Click.Connect([this] { cmdPaskiD_Click(); });
+  CmdPodgladDodatki.Click.Connect([this] { CmdPodgladDodatki_Click(); });
+  cmdDrukujDodatki.Click.Connect([this] { cmdDrukujDodatki_Click(); });
+  Command1.Click.Connect([this] { Command1_Click(); });
+}
+
+void FrmDrukujDodatki::Form_Load() {
+  Show();
+  SetCaption("Dodatkowe wypłaty " + OpisListy);
+  for (const char* tytul : kTytulyDodatkow)
+    lstNaglowekD.AddItem(tytul);
+  lstNaglowekD.SetFocus();
+  lstListaD.SetFocus();
+}
+
+// A failure shows the printout's message and writes no sums file.
+void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
+  lstListaD.Clear();
+  UstawStawkeZdrowotna();
+  int krok = 1;
+  try {
+    const ListaDodatkow lista =
+        ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow()), Wybrane(),
+                            OdmianaDodatkow::kPodglad, SciezkaSumDodatkow());
+    krok = 2;
+    for (const std::string& wiersz : WierszePodgladuDodatkow(lista))
+      lstListaD.AddItem(wiersz);
+    krok = 3;
+    ZapiszPlikSumDodatkow(SciezkaSumDodatkow(), lista.sumy);
+  } catch (const platform::RuntimeError& e) {
+    PokazBladDodatkow(e.Number(), krok);
+  }
+}
+
+void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
+  UstawStawkeZdrowotna();
+  if (!SprawdzDrukarkeLubRezygnuj())
+    return;
+  UstalDate();
+  TytulWydruku = " dodatkowa  ";
+  platform::DefaultPrinter& wydruk = platform::Printer;
+  int krok = 4;
+  try {
+    DrukujPoczatek(wydruk);
+    krok = 5;
+    DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaDodatkow});
+    DrukujNaglowekDodatkow(wydruk);
+    DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaDodatkow});
+    krok = 6;
+    const ListaDodatkow lista =
+        ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow()), Wybrane(),
+                            OdmianaDodatkow::kWydruk, SciezkaSumDodatkow());
+    krok = 8;
+    for (std::size_t i = 0; i < lista.osoby.size(); ++i) {
+      DrukujWiersze(wydruk, MarginesWydruku, {lista.osoby[i].begin(), lista.osoby[i].end()});
+      DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPojedynczaDodatkow});
+      if (KoniecStronyListy(i + 1)) {
+        wydruk.NewPage();
+        wydruk.Print();
+        wydruk.Print();
+        DrukujNaglowekDodatkow(wydruk);
+      }
+    }
+    krok = 9;
+    DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaDodatkow});
+    DrukujWiersze(wydruk, MarginesWydruku, {lista.razem.begin(), lista.razem.end()});
+    DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaDodatkow});
+    krok = 10;
+    DrukujWiersze(wydruk, MarginesWydruku, lista.skladkiZakladu);
+    wydruk.Print();
+    krok = 11;
+    DrukujKoncowke(wydruk);
+    wydruk.EndDoc();
+    krok = 12;
+    ZapiszPlikSumDodatkow(SciezkaSumDodatkow(), lista.sumy);
+  } catch (const platform::RuntimeError& e) {
+    ZakonczPrzerwanyWydruk(wydruk);
+    if (!PokazBladDrukarki(e.Number()))
+      PokazBladDodatkow(e.Number(), krok);
+  }
+}
+
+// The slips follow one another; a slip that would not fit whole on the rest of
+// the page begins the next one.
+void FrmDrukujDodatki::cmdPaskiD_Click() {
+  UstawStawkeZdrowotna();
+  if (!SprawdzDrukarkeLubRezygnuj())
+    return;
+  UstalDate();
+  TytulWydruku = " dodatkowa paski  ";
+  platform::DefaultPrinter& wydruk = platform::Printer;
+  int krok = 1;
+  try {
+    DrukujPoczatek(wydruk);
+    krok = 2;
+    std::vector<RekordListyDodatkowej> linie;
+    try {
+      linie = CzytajListeDodatkowa(SciezkaDodatkow());
+    } catch (const platform::RuntimeError& e) {
+      if (!BrakPliku(e.Number()))
+        throw;
+      wydruk.EndDoc();
+      ObsluzBlad(platform::err::kFileNotFound);
+      return;
+    }
+    krok = 3;
+    const Wylaczenia wylaczenia{.skladki = ZaznaczonyWLiscie("ChkSkladkiZUSD"),
+                                .zdrowotna = ZaznaczonyWLiscie("ChkNFZD"),
+                                .podatek = ZaznaczonyWLiscie("ChkPodatekD")};
+    int numer = 0;
+    for (const RekordListyDodatkowej& linia : linie) {
+      const OsobaDodatkow o = LiczPasekDodatkow(linia, Wybrane(), wylaczenia);
+      if (o.podstawa == 0)
+        continue;
+      ++numer;
+      const std::array<std::string, 2> pasek =
+          LinieOsobyDodatkow(o, linia, OdmianaDodatkow::kPasek);
+      NowaStronaGdyNieZmiesci(wydruk, kLiniePaska);
+      DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaDodatkowKrotka});
+      DrukujNaglowekDodatkow(wydruk);
+      DrukujWiersze(wydruk, MarginesWydruku, {pasek.begin(), pasek.end()});
+      DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPojedynczaDodatkowKrotka});
+      if (KoniecStronyPaskow(numer)) {
+        wydruk.NewPage();
+        wydruk.Print();
+        wydruk.Print();
+      }
+    }
+    wydruk.EndDoc();
+  } catch (const platform::RuntimeError& e) {
+    ZakonczPrzerwanyWydruk(wydruk);
+    if (!PokazBladDrukarki(e.Number()))
+      PokazBladWLinii(e.Number(), krok);
+  }
+}
+
+void FrmDrukujDodatki::Command1_Click() {
+  Unload();
+}
+
+WybraneDodatki FrmDrukujDodatki::Wybrane() const {
+  WybraneDodatki wybrane{};
+  for (int k = 0; k < 7; ++k)
+    wybrane[static_cast<std::size_t>(k)] = chkDodatki(k).Value() >= 1;
+  return wybrane;
+}
+
+void FrmDrukujDodatki::DrukujNaglowekDodatkow(platform::PrintSurface& wydruk) {
+  for (const char* tytul : kTytulyDodatkow)
+    DrukujWiersz(wydruk, MarginesWydruku, {tytul});
+}
+
+void PokazDrukowanieDodatkow() {
+  frmDrukujDodatki.Show();
+}
+
+}  // namespace trelvin

@@ -1,0 +1,282 @@
+// The additional-payments list: the computation kind by kind with exclusions,
+// the ceiling and the tax threshold; the printout's and preview's lines, totals,
+// employer's base and sums file; page breaks; the window; and the pay slips with
+// the payroll window's exclusions.
+#include "summaries/frm_drukuj_dodatki.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "payroll/frm_lista.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "summaries/lista_dodatkow.h"
+#include "testkit/data_folder.h"
+#include "testkit/printer_capture.h"
+#include "testkit/rekordy_testowe.h"
+#include "testkit/reset_state.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace trelvin {
+namespace {
+
+namespace answer = platform::answer;
+
+RekordListyDodatkowej LiniaDodatkow(const std::string& nazwisko) {
+  RekordListyDodatkowej r;
+  r.Nazwisko = nazwisko;
+  r.Imie = "Jan";
+  r.Pesel = "85031512345";
+  r.Podstawa = 3000.0;
+  r.BruttoOd01 = 10000.0;
+  r.StawkaPodatku = .18;
+  r.NaKontoROR = "";
+  for (platform::Variant* kod :
+       {&r.Godziny1, &r.Godziny2, &r.Godziny3, &r.Godziny4, &r.Godziny5, &r.Godziny6, &r.Godziny7})
+    *kod = "000";
+  r.Kwota1 = 1000.0;
+  r.Kwota2 = 1000.0;
+  r.Potracenie = 5.0;
+  r.EtatG = "  1  1";
+  return r;
+}
+
+void UstawStawki() {
+  StawkaEmerytalna = 0.0976;
+  StawkaRentowa = 0.015;
+  StawkaChorobowa = 0.0245;
+  StawkaKasyChorych = 0.09;
+  StawkaZDI = 0.0775;
+  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
+  KwotaGRE = 95790;
+  ProgI = "85528";
+  Stawka1 = "18";
+  Stawka2 = "32";
+  StawkaFP = 0.0245;
+  StawkaFGSP = 0.001;
+  StawkaRentowaPracodawcy = 0.065;
+  StawkaWypadkowa = 0.0167;
+  StawkaFEP = 0.015;
+}
+
+TEST(LiczOsobeDodatkow, WorksEachKindOutWithItsExclusionsCeilingAndThreshold) {
+  testkit::ResetState();
+  UstawStawki();
+  struct Przypadek {
+    const char* opis;
+    int rodzaj;  // 1 or 2
+    double podstawa, bruttoOd01;
+    const char* kod;
+    double emerytalna, rentowa, chorobowa, skladkaNFZ, podatek, netto;
+  };
+  for (const Przypadek& p : {
+           Przypadek{"kind 1 below both limits", 1, 3000, 10000, "000", 97.60, 15.00, 24.50, 10.79,
+                     145, 640.24},
+           Przypadek{"all excluded", 1, 3000, 10000, "111", 0, 0, 0, 0, 0, 1000},
+           Przypadek{"kind 1 across the ceiling and above the threshold", 1, 90000, 5000, "000",
+                     77.10, 11.85, 24.50, 11.08, 309, 497.76},
+           Przypadek{"kind 2 at the ceiling", 2, 0, 95790, "000", 0, 0, 24.50, 12.19, 163, 724.71},
+       }) {
+    SCOPED_TRACE(p.opis);
+    RekordListyDodatkowej r = LiniaDodatkow("Kowalski");
+    r.Podstawa = p.podstawa;
+    r.BruttoOd01 = p.bruttoOd01;
+    (p.rodzaj == 1 ? r.Godziny1 : r.Godziny2) = p.kod;
+    WybraneDodatki wybrane{};
+    wybrane[static_cast<std::size_t>(p.rodzaj - 1)] = true;
+    const OsobaDodatkow o = LiczOsobeDodatkow(r, wybrane);
+    EXPECT_DOUBLE_EQ(o.podstawa, 1000);
+    EXPECT_DOUBLE_EQ(o.emerytalna, p.emerytalna);
+    EXPECT_DOUBLE_EQ(o.rentowa, p.rentowa);
+    EXPECT_DOUBLE_EQ(o.chorobowa, p.chorobowa);
+    EXPECT_DOUBLE_EQ(o.skladkaNFZ, p.skladkaNFZ);
+    EXPECT_DOUBLE_EQ(o.podatek, p.podatek);
+    EXPECT_NEAR(o.netto, p.netto, 1e-9);
+  }
+  testkit::ResetState();
+}
+
+class DrukDodatkowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testkit::ResetState();
+    SciezkaDanych = folder.Text();
+    SkrotPlatnika = "ORVETA";
+    SkrotListy = "ADM";
+    DataListy = "15-03-2009";
+    OkresListy = "0903";
+    NazwaListy = "Administracja";
+    NumerListy = " 1";
+    OpisListy = "Administracja ADM";
+    MarginesWydruku = "   ";
+    GrupaListy = "a";
+    UstawStawki();
+  }
+  void TearDown() override { testkit::ResetState(); }
+
+  static void ZapiszDodatki(const std::vector<RekordListyDodatkowej>& linie) {
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "ADM", "0903"), linie);
+  }
+  std::vector<std::string> Podglad() {
+    frmDrukujDodatki->CmdPodgladDodatki.Click();
+    std::vector<std::string> w;
+    for (int i = 0; i < frmDrukujDodatki->lstListaD.ListCount(); ++i)
+      w.push_back(frmDrukujDodatki->lstListaD.List(i));
+    return w;
+  }
+  std::vector<std::string> Drukuj(platform::CommandButton& przycisk) {
+    dialogi.Answer(answer::kYes).Type("");
+    przycisk.Click();
+    std::vector<std::string> linie;
+    for (const std::string& l : drukarka.Texts())
+      linie.push_back(l.rfind("   ", 0) == 0 ? l.substr(3) : l);
+    return linie;
+  }
+  std::string Sumy() const { return folder.ReadFile("ORVETA\\sumy\\ADMSUM0903.dta"); }
+
+  testkit::DataFolder folder;
+  testkit::ScriptedDialogs dialogi;
+  testkit::PrinterCapture drukarka;
+};
+
+const std::string kWierszDodatkow1 =
+    "| 1000,00|      - |      - |      - |   97,60|   24,50|  862,90|   10,79|  359,76|        - "
+    "| Jan        Kowalski                  |";
+const std::string kWierszDodatkow2 =
+    "|      - |      - |      - | 1000,00|   15,00|  137,10|   66,87|  145,00|  640,24|    640,24"
+    "|                                      |";
+
+TEST_F(DrukDodatkowTest, APrintoutOfKind1ShowsItLeavesTheOthersDashedAndWritesTheSums) {
+  ZapiszDodatki({LiniaDodatkow("Kowalski")});
+  frmDrukujDodatki->chkDodatki(0).SetValue(1);
+  const std::vector<std::string> w = Drukuj(frmDrukujDodatki->cmdDrukujDodatki);
+  const auto i = std::find(w.begin(), w.end(), kWierszDodatkow1);
+  ASSERT_NE(i, w.end());
+  EXPECT_EQ(*(i + 1), kWierszDodatkow2);
+  EXPECT_EQ(*(i + 2), kLiniaPojedynczaDodatkow);
+  EXPECT_EQ(*(i + 4),
+            "| 1000,00|      - |      - |      - |   97,60|   24,50|  862,90|   10,79"
+            "|  359,76|       - | Posumowanie listy                     |");
+  EXPECT_EQ(*(i + 7), " Składka zakładu na Fundusz Pracy                     2,45% =    24,50 zł");
+  EXPECT_EQ(Sumy(), "\"" + SciezkaDanych +
+                        "\\ORVETA\\sumy\\ADMSUM0903.dta\",,1000,862.9,10.79,"
+                        "66.87,.18,145,0,640.24,,,,,,,,,97.6,15,24.5,,640.24,,,,,,,,,,,,5,,359.76,"
+                        "\"  1  1\"\r\n");
+}
+
+TEST_F(DrukDodatkowTest, APreviewWithNoBoxTickedListsNobodyAndASecondReplacesTheFirst) {
+  ZapiszDodatki({LiniaDodatkow("Kowalski")});
+  Podglad();
+  const std::vector<std::string> w = Podglad();
+  ASSERT_EQ(w.size(), 4u + 7u);
+  EXPECT_EQ(w[0], kLiniaPodwojnaDodatkowKrotka);
+  EXPECT_EQ(w[1],
+            "|      - |      - |      - |      - |      - |      - |      - |      - "
+            "|      - |        - | Posumowanie listy                           |");
+  EXPECT_EQ(w[10], " Razem składki ubezpieczeniowe zakładu pracy                =     0,00 zł");
+  EXPECT_EQ(Sumy(), "\"" + SciezkaDanych +
+                        "\\ORVETA\\sumy\\ADMSUM0903.dta\",,0,,,,.18,,,,,,,,,,"
+                        ",,,,,,,,,,,,,,,,,,,,,\"  1  1\"\r\n");
+}
+
+TEST_F(DrukDodatkowTest, TheEmployerBaseLeavesOutEmployeesWithoutADisabilityContribution) {
+  RekordListyDodatkowej bezSkladek = LiniaDodatkow("Nowak");
+  bezSkladek.Godziny1 = "010";
+  ZapiszDodatki({LiniaDodatkow("Kowalski"), bezSkladek});
+  frmDrukujDodatki->chkDodatki(0).SetValue(1);
+  const std::vector<std::string> w = Podglad();
+  EXPECT_EQ(w.at(w.size() - 7),
+            " Składka zakładu na Fundusz Pracy                     2,45% =    24,50 zł");
+  EXPECT_EQ(Sumy().substr(Sumy().find(",,") + 2, 5), "1000,");
+}
+
+TEST_F(DrukDodatkowTest, ThePreviewShortensTheAccountAndABankPaymentMovesTheNet) {
+  RekordListyDodatkowej r = LiniaDodatkow("Kowalski");
+  r.NumerKontaROR = "12 3456 7890 1234 5678 9012 3456 7890";
+  r.NaKontoROR = "1";
+  ZapiszDodatki({r, LiniaDodatkow("Nowak")});
+  frmDrukujDodatki->chkDodatki(0).SetValue(1);
+  const std::vector<std::string> w = Podglad();
+  EXPECT_EQ(platform::Right(w[0], 51), "|    640,24| Jan        Kowalski                  |");
+  EXPECT_EQ(platform::Right(w[1], 44), "|        - |12 3456 7890 1234 5678 9012 345|");
+  EXPECT_EQ(platform::Len(w[4]), 132u);
+  EXPECT_EQ(platform::Len(w[2]), 125u);
+}
+
+TEST_F(DrukDodatkowTest, The24thPrintedEmployeeEndsTheFirstPage) {
+  std::vector<RekordListyDodatkowej> linie(25, LiniaDodatkow("Kowalski"));
+  RekordListyDodatkowej zero = LiniaDodatkow("Nowak");
+  zero.Kwota1 = 0.0;
+  linie.insert(linie.begin(), zero);
+  ZapiszDodatki(linie);
+  frmDrukujDodatki->chkDodatki(0).SetValue(1);
+  Drukuj(frmDrukujDodatki->cmdDrukujDodatki);
+  const auto& strony = drukarka.Documents().at(0).pages;
+  ASSERT_GE(strony.size(), 2u);
+  const std::vector<std::string> druga = strony[1].Texts();
+  EXPECT_EQ(druga.at(0), "");
+  EXPECT_EQ(druga.at(2), "   " + std::string(kTytulyDodatkow[0]));
+  EXPECT_EQ(druga.at(4), "   " + kWierszDodatkow1);
+  const std::vector<std::string> pierwsza = strony[0].Texts();
+  EXPECT_EQ(std::count(pierwsza.begin(), pierwsza.end(), "   " + kWierszDodatkow1), 24);
+}
+
+TEST_F(DrukDodatkowTest, AMissingListGivesTheErrorLineAndNoSumsFile) {
+  folder.WriteFile("ORVETA\\Dodatki\\ADMDod0902.dta", "");
+  dialogi.Answer(answer::kOk);
+  Podglad();
+  EXPECT_EQ(dialogi.Shown().at(0).prompt, " Blad 53 w linii 1");
+  EXPECT_FALSE(platform::FileExists(SciezkaPlikuSumDodatkow("ADM", "0903")));
+}
+
+TEST_F(DrukDodatkowTest, SlipsBreakAfterEveryFifthAndFollowThePayrollWindowsBoxes) {
+  ZapiszDodatki(std::vector<RekordListyDodatkowej>(6, LiniaDodatkow("Kowalski")));
+  frmDrukujDodatki->chkDodatki(0).SetValue(1);
+  const std::vector<std::string> w = Drukuj(frmDrukujDodatki->cmdPaskiD);
+  const std::string slip1 =
+      "| 1000,00|      - |      - |      - |   97,60|   24,50|  862,90|   10,79|  359,76|        - "
+      "| Jan        Kowalski           |";
+  EXPECT_EQ(std::count(w.begin(), w.end(), slip1), 6);
+  const auto& strony = drukarka.Documents().at(0).pages;
+  ASSERT_EQ(strony.size(), 2u);
+  EXPECT_EQ(strony[1].Texts().at(0), "");
+  EXPECT_EQ(strony[1].Texts().at(2), "   " + std::string(kLiniaPodwojnaDodatkowKrotka));
+  EXPECT_FALSE(frmlista.IsLoaded());
+}
+
+TEST_F(DrukDodatkowTest, SlipsBreakAfterTheFifthToTheTwentiethAlsoWhenItIsTheLast) {
+  struct Przypadek {
+    int pracownikow;
+    std::size_t stron;
+    bool pustaOstatnia;  // the last page holds only the two empty lines of a break
+  };
+  for (const Przypadek& p :
+       {Przypadek{5, 2, true}, Przypadek{20, 5, true}, Przypadek{25, 5, false}}) {
+    SCOPED_TRACE(p.pracownikow);
+    testkit::PrinterCapture osobna;
+    std::vector<RekordListyDodatkowej> linie(static_cast<std::size_t>(p.pracownikow),
+                                             LiniaDodatkow("Kowalski"));
+    RekordListyDodatkowej zero = LiniaDodatkow("Nowak");
+    zero.Kwota1 = 0.0;
+    linie.insert(linie.begin() + 2, zero);
+    ZapiszDodatki(linie);
+    frmDrukujDodatki->chkDodatki(0).SetValue(1);
+    dialogi.Answer(answer::kYes).Type("");
+    frmDrukujDodatki->cmdPaskiD.Click();
+    const auto& strony = osobna.Documents().at(0).pages;
+    ASSERT_EQ(strony.size(), p.stron);
+    EXPECT_EQ(strony.back().Texts() == std::vector<std::string>({"", ""}), p.pustaOstatnia);
+    EXPECT_TRUE(osobna.Documents().at(0).ended);
+  }
+}
+
+}  // namespace
+}  // namespace trelvin

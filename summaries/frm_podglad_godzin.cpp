@@ -1,0 +1,221 @@
+// The hours list window: its controls, the preview filled when a list gets the
+// focus, the printout of the list with its sums file, the pay slips and closing.
+#include "summaries/frm_podglad_godzin.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/okna.h"
+#include "common/sciezki.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/printer.h"
+#include "printing/wiersze_wydruku.h"
+#include "printing/wydruk.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "summaries/lista_godzin.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// The lists' sizes in twips: 135 characters of the 9-point fixed-pitch font.
+constexpr double kSzerokoscList = 17000;
+constexpr double kWysokoscNaglowka = 800;
+constexpr double kWysokoscListy = 5200;
+constexpr long kJasnozolty = 0xC0FFFF;  // red 255, green 255, blue 192
+
+// The employees after whom the printout starts a new page; the slips' numbers.
+bool KoniecStronyListy(std::size_t numer) {
+  return numer == 24 || numer == 48;
+}
+bool KoniecStronyPaskow(int numer) {
+  return numer % 12 == 0 && numer <= 48;
+}
+constexpr int kLiniePaska = 9;  // ruling, three titles, ruling, three lines, ruling
+
+std::string SciezkaGodzin() {
+  return SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, SkrotListy, OkresListy);
+}
+
+// The hours list of the period, or nothing after the message that it is missing.
+std::optional<std::vector<RekordListyDodatkowej>> LinieGodzinLubKomunikat() {
+  try {
+    return CzytajListeDodatkowa(SciezkaGodzin());
+  } catch (const platform::RuntimeError& e) {
+    if (!BrakPliku(e.Number()))
+      throw;
+  }
+  platform::MsgBox("Nie ma założoneg zbioru godzin !", mb::kOkOnly + mb::kInformation,
+                   "Brak zbioru");
+  return std::nullopt;
+}
+
+// The printer's failures are shown as such, any other with the step it stopped at.
+void PokazBladWydruku(const platform::RuntimeError& e, int krok) {
+  ZakonczPrzerwanyWydruk(platform::Printer);
+  if (!PokazBladDrukarki(e.Number()))
+    PokazBladWLinii(e.Number(), krok);
+}
+
+}  // namespace
+
+FrmPodgladGodzin::FrmPodgladGodzin() : Form("frmPodgladGodzin") {
+  for (platform::ListBox* lista : {&lstNaglowekG, &lstListaG}) {
+    lista->SetFontName("Courier New");
+    lista->SetFontSize(9);
+  }
+  lstNaglowekG.SetBackColor(kJasnozolty);
+  lstNaglowekG.Move(0, 0, kSzerokoscList, kWysokoscNaglowka);
+  lstListaG.Move(0, 0, kSzerokoscList, kWysokoscListy);
+  cmdDrukujPaskiG.SetCaption("Drukuj &Paski");
+  cmdDrukujListeG.SetCaption("&Drukuj Listę");
+  cmdKoniec.SetCaption("&Koniec");
+
+  AddRow({&lstNaglowekG});
+  AddRow({&lstListaG});
+  AddRow({&cmdDrukujPaskiG, &cmdDrukujListeG, &cmdKoniec});
+
+  lstNaglowekG.GotFocus.Connect([this] { lstNaglowekG_GotFocus(); });
+  lstListaG.GotFocus.Connect([this] { lstListaG_GotFocus(); });
+  cmdDrukujPaskiG.Click.Connect([this] { cmdDrukujPaskiG_Click(); });
+  cmdDrukujListeG.Click.Connect([this] { cmdDrukujListeG_Click(); });
+  cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+}
+
+// The header list is first in the tab order: the titles stand there at once.
+void FrmPodgladGodzin::Form_Load() {
+  Show();
+  SetCaption("Godziny nadliczbowe " + OpisListy);
+  lstListaG.Clear();
+  lstNaglowekG_GotFocus();
+}
+
+void FrmPodgladGodzin::lstNaglowekG_GotFocus() {
+  lstNaglowekG.Clear();
+  for (const char* tytul : kTytulyGodzin)
+    lstNaglowekG.AddItem(tytul);
+}
+
+// Filled afresh at each focus, so it never holds two copies. A missing or
+// damaged list leaves it empty: a message from a focus event would take the
+// focus and give it back.
+void FrmPodgladGodzin::lstListaG_GotFocus() {
+  lstListaG.Clear();
+  LiniaPodwojna = kLiniaPodwojnaGodzin;
+  try {
+    const ListaGodzin lista = ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin()), "");
+    for (const std::string& wiersz : WierszePodgladuGodzin(lista))
+      lstListaG.AddItem(wiersz);
+  } catch (const platform::RuntimeError&) {
+    lstListaG.Clear();
+  }
+}
+
+void FrmPodgladGodzin::cmdDrukujListeG_Click() {
+  if (!SprawdzDrukarkeLubRezygnuj())
+    return;
+  UstalDate();
+  TytulWydruku = " godziny nadliczbowe ";
+  platform::DefaultPrinter& wydruk = platform::Printer;
+  int krok = 1;
+  try {
+    DrukujPoczatek(wydruk);
+    LiniaPodwojna = kLiniaPodwojnaGodzin;
+    DrukujNaglowekGodzin(wydruk);
+    krok = 2;
+    const std::optional<std::vector<RekordListyDodatkowej>> linie = LinieGodzinLubKomunikat();
+    if (!linie) {
+      wydruk.EndDoc();
+      return;
+    }
+    const ListaGodzin lista =
+        ZbudujListeGodzin(*linie, SciezkaPlikuSumGodzin(SkrotListy, OkresListy));
+    krok = 3;
+    for (std::size_t i = 0; i < lista.osoby.size(); ++i) {
+      DrukujWiersze(wydruk, MarginesWydruku, {lista.osoby[i].begin(), lista.osoby[i].end()});
+      DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPojedynczaGodzin});
+      if (KoniecStronyListy(i + 1)) {
+        wydruk.NewPage();
+        wydruk.Print();
+        wydruk.Print();
+        DrukujNaglowekGodzin(wydruk);
+      }
+    }
+    krok = 4;
+    DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaGodzin});
+    DrukujWiersze(wydruk, MarginesWydruku, {lista.razem.begin(), lista.razem.end()});
+    DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaGodzin});
+    DrukujWiersze(wydruk, MarginesWydruku, lista.skladkiZakladu);
+    wydruk.Print();
+    DrukujKoncowke(wydruk);
+    wydruk.EndDoc();
+    krok = 5;
+    ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin(SkrotListy, OkresListy), lista.sumy);
+  } catch (const platform::RuntimeError& e) {
+    PokazBladWydruku(e, krok);
+  }
+}
+
+// The slips follow one another; a slip that would not fit whole on the rest of
+// the page begins the next one.
+void FrmPodgladGodzin::cmdDrukujPaskiG_Click() {
+  if (!SprawdzDrukarkeLubRezygnuj())
+    return;
+  UstalDate();
+  TytulWydruku = " godziny nadliczbowe - paski ";
+  platform::DefaultPrinter& wydruk = platform::Printer;
+  int krok = 1;
+  try {
+    DrukujPoczatek(wydruk);
+    LiniaPodwojna = kLiniaPodwojnaGodzin;
+    krok = 2;
+    const std::optional<std::vector<RekordListyDodatkowej>> linie = LinieGodzinLubKomunikat();
+    if (!linie) {
+      wydruk.EndDoc();
+      return;
+    }
+    krok = 3;
+    int numer = 0;
+    for (const RekordListyDodatkowej& linia : *linie) {
+      if (LiczbaPozycji(linia.Brutto) == 0)
+        continue;
+      ++numer;
+      const std::array<std::string, 3> pasek = LinieOsobyGodzin(numer, linia);
+      NowaStronaGdyNieZmiesci(wydruk, kLiniePaska);
+      DrukujNaglowekGodzin(wydruk);
+      DrukujWiersze(wydruk, MarginesWydruku, {pasek.begin(), pasek.end()});
+      DrukujWiersz(wydruk, MarginesWydruku, {LiniaPodwojna});
+      if (KoniecStronyPaskow(numer)) {
+        wydruk.NewPage();
+        wydruk.Print();
+        wydruk.Print();
+      }
+    }
+    wydruk.EndDoc();
+  } catch (const platform::RuntimeError& e) {
+    PokazBladWydruku(e, krok);
+  }
+}
+
+void FrmPodgladGodzin::cmdKoniec_Click() {
+  Unload();
+}
+
+void FrmPodgladGodzin::DrukujNaglowekGodzin(platform::PrintSurface& wydruk) {
+  DrukujWiersz(wydruk, MarginesWydruku, {LiniaPodwojna});
+  for (const char* tytul : kTytulyGodzin)
+    DrukujWiersz(wydruk, MarginesWydruku, {tytul});
+  DrukujWiersz(wydruk, MarginesWydruku, {LiniaPodwojna});
+}
+
+void PokazPodgladGodzin() {
+  frmPodgladGodzin.Get();
+}
+
+}  // namespace trelvin

@@ -1,0 +1,39 @@
+// The hours list window frmPodgladGodzin: the month's hours list on screen in
+// the layout of its printout, and the buttons that print the list with its sums
+// file, print the pay slips and close the window.
+#pragma once
+
+#include "platform/command_button.h"
+#include "platform/form.h"
+#include "platform/form_instance.h"
+#include "platform/list_box.h"
+#include "platform/print_surface.h"
+
+namespace trelvin {
+
+class FrmPodgladGodzin : public platform::Form {
+ public:
+  FrmPodgladGodzin();
+
+  platform::ListBox lstNaglowekG{*this, "lstNaglowekG"};
+  platform::ListBox lstListaG{*this, "lstListaG"};
+  platform::CommandButton cmdDrukujPaskiG{*this, "cmdDrukujPaskiG"};
+  platform::CommandButton cmdDrukujListeG{*this, "cmdDrukujListeG"};
+  platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void lstNaglowekG_GotFocus();
+  void lstListaG_GotFocus();
+  void cmdDrukujPaskiG_Click();
+  void cmdDrukujListeG_Click();
+  void cmdKoniec_Click();
+
+  static void DrukujNaglowekGodzin(platform::PrintSurface& wydruk);
+};
+
+inline platform::FormInstance<FrmPodgladGodzin> frmPodgladGodzin;
+
+}  // namespace trelvin

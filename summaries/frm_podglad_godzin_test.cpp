@@ -1,0 +1,303 @@
+// The hours list: an employee's lines, the totals and employer's contributions,
+// the sums file item by item, page breaks, the group letter, a missing list;
+// the window's preview; the pay slips with their page breaks.
+#include "summaries/frm_podglad_godzin.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "summaries/lista_godzin.h"
+#include "testkit/data_folder.h"
+#include "testkit/printer_capture.h"
+#include "testkit/rekordy_testowe.h"
+#include "testkit/reset_state.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace trelvin {
+namespace {
+
+namespace answer = platform::answer;
+
+RekordListyDodatkowej LiniaGodzin(const std::string& nazwisko, double brutto) {
+  RekordListyDodatkowej r;
+  r.Nazwisko = nazwisko;
+  r.Imie = "Jan";
+  r.Pesel = "85031512345";
+  r.Podstawa = 3000.0;
+  r.Brutto = brutto;
+  r.PodstawaZdrowotna = 431.45;
+  r.SkladkaZdrowotna = 33.51;
+  r.SkladkaZDRI = 99.0;
+  r.StawkaPodatku = .18;
+  r.Podatek = 40.0;
+  r.KwotaROR = 0.0;
+  r.DoWyplaty = 400.0;
+  r.Godziny1 = 10.0;
+  r.Godziny2 = 10.0;
+  r.Godziny3 = 0.0;
+  r.Stawka1 = 25.0;
+  r.Stawka2 = 25.0;
+  r.Stawka6 = 30.0;
+  r.Kwota1 = 250.0;
+  r.Kwota2 = 250.0;
+  r.RazemKwota = 500.0;
+  r.Pole32 = "15-03-2009";
+  r.EtatG = "  1  1";
+  return r;
+}
+
+const std::string kWierszGodzin1 =
+    "|       1|  10,00|  10,00|     - |     - |     - |     - |     - |  500,00|   48,80|   40,00"
+    "|      - |      - | Jan                   |";
+const std::string kWierszGodzin2 =
+    "|        |  25,00|  25,00|     - |     - |     - |  30,00|     - |  500,00|    7,50|   33,51"
+    "|  100,00|  400,00| Kowalski              |";
+const std::string kWierszGodzin3 =
+    "| 3000,00| 250,00| 250,00|     - |     - |     - |     - |     - |  431,45|   12,25|   33,44"
+    "|  400,00|        |                       |";
+
+class ListaGodzinTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testkit::ResetState();
+    SciezkaDanych = folder.Text();
+    SkrotPlatnika = "ORVETA";
+    SkrotListy = "ADM";
+    DataListy = "15-03-2009";
+    OkresListy = "0903";
+    NazwaListy = "Administracja";
+    NumerListy = " 1";
+    OpisListy = "Administracja ADM";
+    MarginesWydruku = "   ";
+    GrupaListy = "a";
+    StawkaEmerytalna = 0.0976;
+    StawkaRentowa = 0.015;
+    StawkaChorobowa = 0.0245;
+    StawkaZDI = 0.0775;
+    StawkaFP = 0.0245;
+    StawkaFGSP = 0.001;
+    StawkaRentowaPracodawcy = 0.065;
+    StawkaWypadkowa = 0.0167;
+    StawkaFEP = 0.015;
+  }
+  void TearDown() override { testkit::ResetState(); }
+
+  static void ZapiszGodziny(const std::vector<RekordListyDodatkowej>& linie) {
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "ADM", "0903"), linie);
+  }
+  static std::vector<RekordListyDodatkowej> Osoby(int ile) {
+    return std::vector<RekordListyDodatkowej>(static_cast<std::size_t>(ile),
+                                              LiniaGodzin("Kowalski", 500.0));
+  }
+
+  // The printed lines of the first document without the margin.
+  std::vector<std::string> Drukuj(platform::CommandButton& przycisk) {
+    dialogi.Answer(answer::kYes).Type("");
+    przycisk.Click();
+    std::vector<std::string> linie;
+    for (const std::string& l : drukarka.Texts())
+      linie.push_back(l.rfind("   ", 0) == 0 ? l.substr(3) : l);
+    return linie;
+  }
+  std::vector<std::string> Strona(std::size_t numer) const {
+    std::vector<std::string> linie;
+    for (const std::string& l : drukarka.Documents().at(0).pages.at(numer).Texts())
+      linie.push_back(l.rfind("   ", 0) == 0 ? l.substr(3) : l);
+    return linie;
+  }
+
+  testkit::DataFolder folder;
+  testkit::ScriptedDialogs dialogi;
+  testkit::PrinterCapture drukarka;
+};
+
+std::vector<std::string> Od(const std::vector<std::string>& w, const std::string& linia,
+                            std::size_t ile) {
+  const auto i = std::find(w.begin(), w.end(), linia);
+  if (i == w.end() || static_cast<std::size_t>(w.end() - i) < ile)
+    return {};
+  return {i, i + static_cast<std::ptrdiff_t>(ile)};
+}
+
+TEST_F(ListaGodzinTest, PrintsTheEmployeeTheTotalsAndTheSumsFileItemByItem) {
+  RekordListyDodatkowej bezBrutto = LiniaGodzin("Nowak", 0.0);
+  bezBrutto.StawkaPodatku = .32;
+  bezBrutto.Stawka7 = 40.0;
+  ZapiszGodziny({LiniaGodzin("Kowalski", 500.0), bezBrutto});
+  const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujListeG);
+
+  EXPECT_EQ(Od(w, kWierszGodzin1, 4),
+            (std::vector<std::string>{kWierszGodzin1, kWierszGodzin2, kWierszGodzin3,
+                                      kLiniaPojedynczaGodzin}));
+  EXPECT_EQ(Od(w,
+               "| SUMA   |  10,00|  10,00|   0,00|   0,00|   0,00|   0,00|   0,00|  500,00"
+               "|   48,80|   40,00|    0,00|    0,00| Posumowanie listy     |",
+               3),
+            (std::vector<std::string>{
+                "| SUMA   |  10,00|  10,00|   0,00|   0,00|   0,00|   0,00|   0,00|  500,00"
+                "|   48,80|   40,00|    0,00|    0,00| Posumowanie listy     |",
+                "|        |     - |     - |     - |     - |     - |     - |     - |  500,00"
+                "|    7,50|   33,51|  100,00|  400,00|                       |",
+                "| RAZEM  | 250,00| 250,00|     - |     - |     - |     - |     - |  431,45"
+                "|   12,25|   33,44|  400,00|        |                       |"}));
+  EXPECT_EQ(Od(w, " Składka zakładu na Fundusz Pracy                     2,45% =    12,25 zł", 7),
+            (std::vector<std::string>{
+                " Składka zakładu na Fundusz Pracy                     2,45% =    12,25 zł",
+                " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,10% =     0,50 zł",
+                " Składka zakładu na ubezpieczenie rentowe             6,50% =    32,50 zł",
+                " Składka zakładu na ubezpieczenie emerytalne          9,76% =    48,80 zł",
+                " Składka zakładu na ubezpieczenie wypadkowe           1,67% =     8,35 zł",
+                " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
+                " Razem składki ubezpieczeniowe zakładu pracy                =   102,40 zł"}));
+  EXPECT_TRUE(drukarka.Documents().at(0).ended);
+  EXPECT_EQ(
+      folder.ReadFile("ORVETA\\sumy\\GADM0903.dta"),
+      "\"" + SciezkaDanych +
+          "\\ORVETA\\sumy\\GADM0903.dta\",,500,431.45,33.51,33.44,.32,40,"
+          "0,400,10,10,0,0,0,0,0,,48.8,7.5,12.25,,400,30,40,\"15-03-2009\",250,250,0,0,0,0,0,500,"
+          "0,,100,\"  1  1\"\r\n");
+}
+
+TEST_F(ListaGodzinTest, AListWithoutAGrossPrintsDashesAndLeavesTheSumsEmpty) {
+  ZapiszGodziny({LiniaGodzin("Nowak", 0.0)});
+  const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujListeG);
+  EXPECT_EQ(std::count(w.begin(), w.end(), kWierszGodzin1), 0);
+  EXPECT_FALSE(Od(w,
+                  "| SUMA   |     - |     - |     - |     - |     - |     - |     - |      - "
+                  "|      - |      - |      - |      - | Posumowanie listy     |",
+                  1)
+                   .empty());
+  EXPECT_FALSE(Od(w, " Razem składki ubezpieczeniowe zakładu pracy                =     0,00 zł", 1)
+                   .empty());
+  EXPECT_EQ(folder.ReadFile("ORVETA\\sumy\\GADM0903.dta"),
+            "\"" + SciezkaDanych +
+                "\\ORVETA\\sumy\\GADM0903.dta\",,,,,,.18,,,,,,,,,,,,,,,,,30,,"
+                "\"15-03-2009\",,,,,,,,,,,,\"  1  1\"\r\n");
+}
+
+TEST_F(ListaGodzinTest, PagesBreakAfterThe24thAnd48thEmployeeOnly) {
+  struct Przypadek {
+    int osob;
+    std::vector<int> pierwsziNaStronach;  // the first number on each page after the first
+  };
+  for (const Przypadek& p : {Przypadek{24, {}}, Przypadek{60, {25, 49}}}) {
+    SCOPED_TRACE(p.osob);
+    testkit::PrinterCapture osobna;
+    ZapiszGodziny(Osoby(p.osob));
+    dialogi.Answer(answer::kYes).Type("");
+    frmPodgladGodzin->cmdDrukujListeG.Click();
+    const auto& strony = osobna.Documents().at(0).pages;
+    ASSERT_EQ(strony.size(), p.osob == 24 ? 2u : 3u);
+    const std::vector<std::string> druga = strony[1].Texts();
+    EXPECT_EQ(druga.at(0), "");
+    EXPECT_EQ(druga.at(1), "");
+    EXPECT_EQ(druga.at(2), "   " + std::string(kLiniaPodwojnaGodzin));
+    EXPECT_EQ(druga.at(3), "   " + std::string(kTytulyGodzin[0]));
+    if (p.osob == 24) {
+      EXPECT_EQ(druga.at(6), "   " + std::string(kLiniaPodwojnaGodzin));
+    }
+    for (std::size_t s = 0; s < p.pierwsziNaStronach.size(); ++s)
+      EXPECT_EQ(strony[s + 1].Texts().at(7).substr(3, 9),
+                "| " + platform::PadLeft(std::to_string(p.pierwsziNaStronach[s]), 7));
+  }
+}
+
+TEST_F(ListaGodzinTest, GroupUDropsTheLabourFundAndGroupNAddsTheBridgingPension) {
+  struct Przypadek {
+    std::string grupaListy, grupaBufora, fp, fep;
+  };
+  for (const Przypadek& p :
+       {Przypadek{"u", "a", "0,00", "0,00"}, Przypadek{" ", "U", "0,00", "0,00"},
+        Przypadek{"n", "a", "12,25", "7,50"}, Przypadek{" ", "N", "12,25", "0,00"}}) {
+    SCOPED_TRACE(p.grupaListy + p.grupaBufora);
+    GrupaListy = p.grupaListy;
+    Grupa = p.grupaBufora;
+    ZapiszGodziny({LiniaGodzin("Kowalski", 500.0)});
+    frmPodgladGodzin->lstListaG.SetFocus();
+    std::vector<std::string> w;
+    for (int i = 0; i < frmPodgladGodzin->lstListaG.ListCount(); ++i)
+      w.push_back(frmPodgladGodzin->lstListaG.List(i));
+    EXPECT_EQ(w.at(w.size() - 7), " Składka zakładu na Fundusz Pracy                     2,45% =" +
+                                      platform::PadLeft(p.fp, 9) + " zł");
+    EXPECT_EQ(w.at(w.size() - 2), " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =" +
+                                      platform::PadLeft(p.fep, 9) + " zł");
+    frmPodgladGodzin.Unload();
+  }
+}
+
+TEST_F(ListaGodzinTest, NamesAndAccountsAreCutAndABankPaymentShowsInItsColumn) {
+  RekordListyDodatkowej r = LiniaGodzin("Konstantynopolitańczykiewicz", 500.0);
+  r.Imie = "Maria Magdalena Aleksandra";
+  r.NumerKontaROR = "12 3456 7890 1234 5678 9012 3456";
+  r.KwotaROR = 400.0;
+  r.DoWyplaty = 0.0;
+  ZapiszGodziny({r});
+  frmPodgladGodzin->lstListaG.SetFocus();
+  EXPECT_EQ(frmPodgladGodzin->lstListaG.List(0).substr(101), "|  400,00| Maria Magdalena Aleksa|");
+  EXPECT_EQ(frmPodgladGodzin->lstListaG.List(1).substr(92),
+            "|  100,00|      - | Konstantynopolitańczyk|");
+  EXPECT_EQ(platform::Right(frmPodgladGodzin->lstListaG.List(2), 25), "|12 3456 7890 1234 5678 |");
+}
+
+TEST_F(ListaGodzinTest, AMissingListIsNamedAndEndsTheDocumentWithoutASumsFile) {
+  dialogi.Answer(answer::kYes).Type("").Answer(answer::kOk);
+  frmPodgladGodzin->cmdDrukujListeG.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt, "Nie ma założoneg zbioru godzin !");
+  EXPECT_EQ(dialogi.Shown().back().title, "Brak zbioru");
+  EXPECT_TRUE(drukarka.Documents().at(0).ended);
+  EXPECT_FALSE(platform::FileExists(SciezkaPlikuSumGodzin("ADM", "0903")));
+}
+
+TEST_F(ListaGodzinTest, TheWindowOpensWithTitlesAndFillsItsListOnceAtEachFocus) {
+  ZapiszGodziny(Osoby(30));
+  EXPECT_EQ(frmPodgladGodzin->Caption(), "Godziny nadliczbowe Administracja ADM");
+  EXPECT_EQ(frmPodgladGodzin->lstNaglowekG.ListCount(), 3);
+  EXPECT_EQ(frmPodgladGodzin->lstListaG.ListCount(), 0);
+  frmPodgladGodzin->lstListaG.SetFocus();
+  frmPodgladGodzin->cmdKoniec.SetFocus();
+  frmPodgladGodzin->lstListaG.SetFocus();
+  EXPECT_EQ(frmPodgladGodzin->lstListaG.ListCount(), 30 * 4 + 5 + 7);
+  EXPECT_EQ(frmPodgladGodzin->lstListaG.List(120), kLiniaPodwojnaGodzin);
+  frmPodgladGodzin->cmdKoniec.Click();
+  EXPECT_FALSE(frmPodgladGodzin.IsLoaded());
+}
+
+TEST_F(ListaGodzinTest, SlipsSkipAZeroGrossAndBreakAfterEveryTwelfthWithoutCuttingOne) {
+  std::vector<RekordListyDodatkowej> linie = Osoby(13);
+  linie.insert(linie.begin() + 1, LiniaGodzin("Nowak", 0.0));
+  ZapiszGodziny(linie);
+  const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujPaskiG);
+  EXPECT_EQ(std::count(w.begin(), w.end(), kWierszGodzin3), 13);
+  EXPECT_EQ(w.at(3 + 5), kWierszGodzin1);  // the heading, then ruling, three titles and ruling
+  const auto& strony = drukarka.Documents().at(0).pages;
+  for (const auto& strona : strony) {
+    const std::vector<std::string> t = strona.Texts();
+    std::size_t tytuly = 0, konce = 0;
+    for (const std::string& l : t) {
+      tytuly += l == "   " + std::string(kTytulyGodzin[0]);
+      konce += l.find("|        |                       |") != std::string::npos;
+    }
+    EXPECT_EQ(tytuly, konce) << "a slip cut by the page end";
+  }
+  const std::vector<std::string> po12 = Strona(strony.size() - 1);
+  EXPECT_EQ(po12.at(0), "");
+  EXPECT_EQ(po12.at(1), "");
+  EXPECT_NE(std::find(po12.begin(), po12.end(),
+                      "|      13|  10,00|  10,00|     - |     - |     - |     - |     - |  500,00"
+                      "|   48,80|   40,00|      - |      - | Jan                   |"),
+            po12.end());
+  EXPECT_DOUBLE_EQ(SkladkaZDRI, 33.44);
+}
+
+}  // namespace
+}  // namespace trelvin

@@ -1,0 +1,101 @@
+// The summary window: its controls, the printout, the preview and closing.
+#include "summaries/frm_zborka_l.h"
+
+#include <string>
+
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "platform/error.h"
+#include "platform/printer.h"
+#include "printing/wiersze_wydruku.h"
+#include "printing/wydruk.h"
+#include "summaries/zbiorka_list.h"
+
+namespace trelvin {
+namespace {
+
+// The lists' sizes in twips: 130 characters of the 9-point fixed-pitch font.
+constexpr double kSzerokoscList = 16500;
+constexpr double kWysokoscGlowy = 2100;
+constexpr double kWysokoscTresci = 6300;
+
+}  // namespace
+
+FrmZborkaLOkno::FrmZborkaLOkno() : Form("FrmZborkaL") {
+  SetCaption("Zbiorówka z list płac");
+  Label1.SetCaption("         Dołącz sumy ");
+  // The boxes are bare: the labels beside them name them.
+  Label2.SetCaption("z godzin");
+  Label3.SetCaption("z dodatków");
+  cmdDrukuj.SetCaption("&Drukuj");
+  CmdPodglad.SetCaption("&Podgląd");
+  cmdKoniec.SetCaption("&Koniec");
+  for (platform::ListBox* lista : {&lstGlowaZbiorowki, &LstPodgladZbiorowkiL}) {
+    lista->SetFontName("Courier New");
+    lista->SetFontSize(9);
+  }
+  lstGlowaZbiorowki.Move(0, 0, kSzerokoscList, kWysokoscGlowy);
+  LstPodgladZbiorowkiL.Move(0, 0, kSzerokoscList, kWysokoscTresci);
+
+  AddRow({&Label1});
+  AddRow({&Check1, &Label2, &Check2, &Label3, &cmdDrukuj, &CmdPodglad, &cmdKoniec});
+  AddRow({&lstGlowaZbiorowki});
+  AddRow({&LstPodgladZbiorowkiL});
+
+  cmdDrukuj.Click.Connect([this] { cmdDrukuj_Click(); });
+  CmdPodglad.Click.Connect([this] { CmdPodglad_Click(); });
+  cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+}
+
+// A stop by a failure ends the document with what was printed and names the step.
+void FrmZborkaLOkno::cmdDrukuj_Click() {
+  if (!SprawdzDrukarke())
+    return;
+  platform::PrintSurface& wydruk = platform::Printer;
+  int krok = kKrokUstawienia;
+  try {
+    UstawCzcionkeWydruku(wydruk);
+    const auto drukuj = [&](const std::string& linia) {
+      DrukujWiersz(wydruk, MarginesWydruku, {linia});
+    };
+    BudujZbiorke({.odmiana = OdmianaZbiorki::kWydruk,
+                  .zGodzin = Check1.Value() == 1,
+                  .zDodatkow = Check2.Value() == 1,
+                  .naglowek = drukuj,
+                  .tresc = drukuj},
+                 krok);
+    drukuj(LiniaPodwojna);
+    wydruk.Print();
+    wydruk.Print();
+    drukuj("     Sprawdził .......................");
+    wydruk.EndDoc();
+  } catch (const platform::RuntimeError& e) {
+    ZakonczPrzerwanyWydruk(wydruk);
+    if (!PokazBladDrukarki(e.Number()))
+      PokazBladWLinii(e.Number(), krok);
+  }
+}
+
+// A stop by a failure is named, so that a partial summary is not taken for a
+// whole one.
+void FrmZborkaLOkno::CmdPodglad_Click() {
+  lstGlowaZbiorowki.Clear();
+  LstPodgladZbiorowkiL.Clear();
+  int krok = kKrokUstawienia;
+  try {
+    BudujZbiorke({.odmiana = OdmianaZbiorki::kPodglad,
+                  .zGodzin = Check1.Value() == 1,
+                  .zDodatkow = Check2.Value() == 1,
+                  .naglowek = [this](const std::string& l) { lstGlowaZbiorowki.AddItem(l); },
+                  .tresc = [this](const std::string& l) { LstPodgladZbiorowkiL.AddItem(l); }},
+                 krok);
+  } catch (const platform::RuntimeError& e) {
+    PokazBladWLinii(e.Number(), krok);
+  }
+}
+
+void FrmZborkaLOkno::cmdKoniec_Click() {
+  Unload();
+}
+
+}  // namespace trelvin

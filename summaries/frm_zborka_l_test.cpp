@@ -1,0 +1,322 @@
+// The summary of a set: list blocks and totals compared character for
+// character, lists without sums or outside the set, the hours and
+// additional-payments sections, the closing block, the preview's differences,
+// failures, and the window's buttons.
+#include "summaries/frm_zborka_l.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_sum_dodatkow.h"
+#include "records/rekord_sum_godzin.h"
+#include "records/rekord_sum_listy.h"
+#include "testkit/data_folder.h"
+#include "testkit/printer_capture.h"
+#include "testkit/rekordy_testowe.h"
+#include "testkit/reset_state.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace trelvin {
+namespace {
+
+namespace answer = platform::answer;
+
+const std::string kPodwojnaZbiorki = "|" + std::string(128, '=') + "|";
+const std::string kPojedynczaZbiorki = "|" + std::string(128, '-') + "|";
+
+RekordListy ListaZestawu(const std::string& skrot, const std::string& zestaw) {
+  RekordListy r;
+  r.NazwaListy = platform::PadRight("Lista " + skrot, 33);
+  r.SkrotListy = skrot;
+  r.Grupa = "a";
+  r.Zestaw = zestaw;
+  r.NumerRekordu = " 1";
+  return r;
+}
+
+// The sums of a list with 2 persons of 1.5 full-time equivalents.
+RekordSumListy SumyAdministracji() {
+  RekordSumListy r;
+  r.IloscOsob = 2;
+  r.SumaEtatow = 1.5;
+  r.SumaDniChoroboweZUS = 3;
+  r.SumaChoroboweIMacierzynski = 120.5;
+  r.SumaZasadnicza = 3200.0;
+  r.SumaPodstawaPodatku = 2900.0;
+  r.SumaPodatekNetto = 250.0;
+  r.SumaKasaChorych = 180.0;
+  r.SumaSkladkaZDRI = 30.0;
+  r.SumaPodstawaZdrowotna = 2800.0;
+  r.SumaPodstawaZUS = 3200.0;
+  r.SkladkaFP = 70.0;
+  r.SkladkaFGSP = 3.0;
+  r.SkladkaFEP = 0.0;
+  return r;
+}
+
+class ZbiorkaListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testkit::ResetState();
+    folder.WriteFile("ORVETA\\instal.dat", "");
+    testkit::ZapiszUstawieniaPlatnika(folder.Text(), "ORVETA", "15-03-2009");
+    SciezkaDanych = folder.Text();
+    SkrotPlatnika = "ORVETA";
+    DataListy = "15-03-2009";
+    SymbolZestawu = "A";
+    MarginesWydruku = "   ";
+    StawkaFP = 0.0245;
+    StawkaFGSP = 0.001;
+    StawkaRentowaPracodawcy = 0.065;
+    StawkaEmerytalna = 0.0976;
+    StawkaWypadkowa = 0.0167;
+    StawkaFEP = 0.015;
+    ZapiszRejestrList(
+        {ListaZestawu("ADM", "A"), ListaZestawu("BUD", "A"), ListaZestawu("INNA", "B")});
+  }
+  void TearDown() override { testkit::ResetState(); }
+
+  static void ZapiszSumy(const std::string& skrot, const RekordSumListy& sumy) {
+    ZapiszPlikSumListy(SciezkaPlikuSum(skrot, "0903"), sumy);
+  }
+
+  // The printed lines without the margin, blank lines kept blank.
+  std::vector<std::string> Wydruk() {
+    dialogi.Answer(answer::kYes);
+    FrmZborkaL->cmdDrukuj.Click();
+    std::vector<std::string> linie;
+    for (const std::string& l : drukarka.Texts())
+      linie.push_back(l.rfind("   ", 0) == 0 ? l.substr(3) : l);
+    return linie;
+  }
+
+  std::vector<std::string> Podglad() {
+    FrmZborkaL->CmdPodglad.Click();
+    std::vector<std::string> linie;
+    for (int i = 0; i < FrmZborkaL->LstPodgladZbiorowkiL.ListCount(); ++i)
+      linie.push_back(FrmZborkaL->LstPodgladZbiorowkiL.List(i));
+    return linie;
+  }
+
+  testkit::DataFolder folder;
+  testkit::ScriptedDialogs dialogi;
+  testkit::PrinterCapture drukarka;
+};
+
+// Title, ruling, six headings and ruling come before the blocks.
+constexpr std::size_t kPoczatekBlokow = 9;
+
+TEST_F(ZbiorkaListTest, AListWithoutSumsIsLeftOutAndTheTotalsEqualTheOtherList) {
+  ZapiszSumy("ADM", SumyAdministracji());
+  ZapiszSumy("INNA", SumyAdministracji());
+  const std::vector<std::string> w = Wydruk();
+
+  ASSERT_GT(w.size(), kPoczatekBlokow + 13);
+  EXPECT_EQ(w[0], " Zbiorówka z list płac grupa A  za miesiac 03 2009r.");
+  EXPECT_EQ(w[1], kPodwojnaZbiorki);
+  EXPECT_EQ(w[2],
+            "|Ilosc.Dni| Kwoty  |   PLACA  |   D O D A T K I  |   PLACA  |"
+            "     P  O  T  R  A  C  E  N  I  A      |Placa     |  R A Z E M|");
+  EXPECT_EQ(w[8], kPodwojnaZbiorki);
+  const std::vector<std::string> blok(w.begin() + kPoczatekBlokow, w.begin() + kPoczatekBlokow + 5);
+  EXPECT_EQ(blok[0],
+            "|     3,00|  120,50|   3200,00|       - |      - |   2900,00|       - "
+            "|       - |       - |       - |        - |         - |");
+  EXPECT_EQ(blok[2],
+            "|         |      - |        - |       - |      - |   3200,00|       - "
+            "|       - |       - |    30,00|        - |         - |");
+  EXPECT_EQ(blok[3],
+            "|         |      - |        - |       - |      - |        - |       - "
+            "|       - |       - |   250,00|        - |        -  |");
+  EXPECT_EQ(blok[4],
+            "|  2/1.5  |        |        - |       - |      - |        - |       - "
+            "|       - |       - |       - |        - |ADM        ");
+  EXPECT_EQ(w[kPoczatekBlokow + 5], kPojedynczaZbiorki);
+  EXPECT_EQ(w[kPoczatekBlokow + 6], kPodwojnaZbiorki);
+  const std::vector<std::string> razem(w.begin() + kPoczatekBlokow + 7,
+                                       w.begin() + kPoczatekBlokow + 12);
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(razem[i], blok[i]);
+  EXPECT_EQ(razem[3],
+            "|         |      - |        - |       - |      - |        - |       - "
+            "|       - |       - |   250,00|        - |         - |");
+  EXPECT_EQ(razem[4],
+            "|  2/1.5  |        |        - |       - |      - |        - |       - "
+            "|       - |       - |       - |        - |Razem Listy");
+  EXPECT_EQ(w[kPoczatekBlokow + 12], kPodwojnaZbiorki);
+}
+
+TEST_F(ZbiorkaListTest, ClosingBlockWithoutSectionsTakesTheListsAloneAndEndsTheDocument) {
+  ZapiszSumy("ADM", SumyAdministracji());
+  const std::vector<std::string> w = Wydruk();
+  const std::vector<std::string> koniec(w.end() - 17, w.end());
+  EXPECT_EQ(koniec,
+            (std::vector<std::string>{
+                " Podstawa ZUS Razem                                        =    3200,00 zł",
+                " Podstawa do NFZ Razem                                     =    2800,00 zł",
+                " Składka zdrowotna od pracownika                           =      30,00 zł",
+                " Składka zdrowotna na NFZ razem                            =     180,00 zł",
+                " Składka zdrowotna do odprowadzenia                        =     210,00 zł",
+                " Razem podatek należny                                     =     250,00 zł",
+                " Składka zakładu na Fundusz Pracy                     2,45% =     78,40 zł",
+                " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,20 zł",
+                " Składka zakładu na ubezpieczenie rentowe             6,50% =    208,00 zł",
+                " Składka zakładu na ubezpieczenie emerytalne          9,76% =    312,32 zł",
+                " Składka zakładu na ubezpieczenie wypadkowe           1,67% =     53,44 zł",
+                " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
+                " Razem składki ubezpieczeniowe zakładu pracy                =    655,36 zł",
+                kPodwojnaZbiorki,
+                "",
+                "",
+                "     Sprawdził .......................",
+            }));
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_TRUE(drukarka.Documents()[0].ended);
+}
+
+TEST_F(ZbiorkaListTest, ASetWithoutListsPrintsATotalsBlockOfPlaceholdersWithCountZero) {
+  ZapiszRejestrList({ListaZestawu("ADM", "B")});
+  // The settings file names set "A"; a registry without lists of it is an empty set.
+  const std::vector<std::string> w = Wydruk();
+  EXPECT_EQ(w[kPoczatekBlokow], kPodwojnaZbiorki);
+  EXPECT_EQ(w[kPoczatekBlokow + 5],
+            "|  0/0    |        |        - |       - |      - |        - "
+            "|       - |       - |       - |       - |        - |Razem Listy");
+  EXPECT_EQ(w[kPoczatekBlokow + 7],
+            " Podstawa ZUS Razem                                        =       0,00 zł");
+  EXPECT_EQ(LiczbaList, 0);
+}
+
+TEST_F(ZbiorkaListTest, AnEmptySetLetterBelongsToEverySet) {
+  ZapiszRejestrList({ListaZestawu("ADM", "")});
+  ZapiszSumy("ADM", SumyAdministracji());
+  const std::vector<std::string> w = Wydruk();
+  EXPECT_EQ(LiczbaList, 1);
+  EXPECT_EQ(platform::Right(w[kPoczatekBlokow + 4], 12), "|ADM        ");
+}
+
+TEST_F(ZbiorkaListTest, CountsAndEquivalentsKeepTheirLastOrFirstCharacters) {
+  RekordSumListy s;
+  s.IloscOsob = 1000;
+  s.SumaEtatow = 12.125;
+  s.SumaDniNieobecnosci = 0;
+  s.PodatekOdZasilkowListy = 0;
+  ZapiszSumy("ADM", s);
+  const std::vector<std::string> w = Wydruk();
+  EXPECT_EQ(w[kPoczatekBlokow + 4].substr(0, 20), "|000/12.12|        |");
+  EXPECT_EQ(w[kPoczatekBlokow + 3].substr(0, 20), "|         |      - |");
+}
+
+TEST_F(ZbiorkaListTest, TheHoursSectionLeavesOutABaseOfZeroTheAdditionalOneKeepsIt) {
+  ZapiszSumy("ADM", SumyAdministracji());
+  RekordSumGodzin godziny;
+  godziny.SumaBrutto = 500.0;
+  godziny.SumaSkladkaEmerytalna = 48.8;
+  godziny.SumaSkladkaRentowa = 7.5;
+  godziny.SumaSkladkaChorobowa = 12.25;
+  godziny.SumaPodstawaZdrowotna = 431.45;
+  godziny.SumaPodatek = 40.0;
+  ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin("ADM", "0903"), godziny);
+  RekordSumGodzin bezPodstawy;
+  bezPodstawy.SumaBrutto = 0.0;
+  ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin("BUD", "0903"), bezPodstawy);
+  RekordSumDodatkow dodatki;
+  dodatki.SumaPodstawaZUS = 0.0;
+  dodatki.SumaPole41 = 15.0;
+  ZapiszPlikSumDodatkow(SciezkaPlikuSumDodatkow("BUD", "0903"), dodatki);
+  FrmZborkaL->Check1.SetValue(1);
+  FrmZborkaL->Check2.SetValue(1);
+
+  const std::vector<std::string> w = Wydruk();
+  const std::string naglowekGodzin =
+      "|Podst.ZUS|Skla.Emer|Skla.Rent|Skla.Chor|RazemSkla|PodstaNFZ|Sklad.NFZ|Skla.Izdr| Podatek "
+      "|Potraceni|Dowyplaty| ROR     |Godziny";
+  const auto g = std::find(w.begin(), w.end(), naglowekGodzin);
+  ASSERT_NE(g, w.end());
+  EXPECT_EQ(*(g - 1), kPodwojnaZbiorki);
+  const std::string liniaGodzin =
+      "|   500,00|    48,80|     7,50|    12,25|    68,55|   431,45|     0,00|     0,00|    40,00"
+      "|     0,00|     0,00|     0,00 ";
+  EXPECT_EQ(*(g + 1), liniaGodzin + "ADM        ");
+  EXPECT_EQ(*(g + 2), kPojedynczaZbiorki);
+  EXPECT_EQ(*(g + 3), kPodwojnaZbiorki);
+  EXPECT_EQ(*(g + 4), liniaGodzin + "Suma godzin");
+  EXPECT_EQ(*(g + 5), kPodwojnaZbiorki);
+  EXPECT_EQ(*(g + 6), kPodwojnaZbiorki);
+  EXPECT_EQ(*(g + 7),
+            "|Podst.ZUS|Skla.Emer|Skla.Rent|Skla.Chor|RazemSkla|PodstaNFZ|Sklad.NFZ|"
+            "Skla.Izdr| Podatek |Potraceni|Dowyplaty| ROR     |Dodatki");
+  EXPECT_EQ(*(g + 8), kPodwojnaZbiorki);
+  const std::string liniaDodatkow =
+      "|     0,00|     0,00|     0,00|     0,00|     0,00|     0,00|     0,00|     0,00|     0,00"
+      "|    15,00|     0,00|     0,00 ";
+  EXPECT_EQ(*(g + 9), liniaDodatkow + "BUD        ");
+  EXPECT_EQ(*(g + 12), liniaDodatkow + "Suma dodatkow");
+  EXPECT_EQ(*(g + 14),
+            " Podstawa ZUS Razem                                        =    3700,00 zł");
+  EXPECT_EQ(*(g + 19),
+            " Razem podatek należny                                     =     290,00 zł");
+}
+
+TEST_F(ZbiorkaListTest, NoAtThePrinterQuestionPrintsNothing) {
+  ZapiszSumy("ADM", SumyAdministracji());
+  dialogi.Answer(answer::kNo);
+  FrmZborkaL->cmdDrukuj.Click();
+  EXPECT_TRUE(drukarka.Documents().empty());
+  EXPECT_EQ(dialogi.Shown().size(), 1u);
+}
+
+TEST_F(ZbiorkaListTest, APayerThatIsNoPlainNameStopsBeforeAnyLine) {
+  testkit::ZapiszUstawieniaPlatnika(folder.Text(), "..", "15-03-2009");
+  dialogi.Answer(answer::kYes).Answer(answer::kOk);
+  FrmZborkaL->cmdDrukuj.Click();
+  EXPECT_TRUE(drukarka.Texts().empty());
+  EXPECT_EQ(dialogi.Shown().back().prompt, "Błąd nr.52 w linii 1");
+}
+
+TEST_F(ZbiorkaListTest, ThePreviewReplacesItselfAndShowsTheListsOwnFundContributions) {
+  ZapiszSumy("ADM", SumyAdministracji());
+  Podglad();
+  const std::vector<std::string> p = Podglad();
+  EXPECT_EQ(FrmZborkaL->lstGlowaZbiorowki.ListCount(), 8);
+  EXPECT_EQ(FrmZborkaL->lstGlowaZbiorowki.List(0), " Zbiorówka z list płac zestaw A 0903");
+  EXPECT_EQ(p.front(),
+            "|     3,00|  120,50|   3200,00|       - |      - |   2900,00|       - "
+            "|       - |       - |       - |        - |         - |");
+  EXPECT_EQ(std::count(p.begin(), p.end(), kPodwojnaZbiorki), 2);
+  const std::vector<std::string> koniec(p.end() - 14, p.end());
+  EXPECT_EQ(koniec[5],
+            " Razem podstawa podatku                                    =    2900,00 zł");
+  EXPECT_EQ(koniec[7],
+            " Składka zakładu na Fundusz Pracy                     2,45% =     70,00 zł");
+  EXPECT_EQ(koniec[8],
+            " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,00 zł");
+  EXPECT_EQ(koniec[13],
+            " Razem składki ubezpieczeniowe zakładu pracy                =    655,36 zł");
+}
+
+TEST_F(ZbiorkaListTest, APreviewStoppedByACutSumsFileSaysSo) {
+  folder.WriteFile("ORVETA\\SUMY\\SADM0903.sum", "2\r\n3200\r\n");
+  dialogi.Answer(answer::kOk);
+  Podglad();
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Błąd nr.62 w linii 3");
+}
+
+TEST_F(ZbiorkaListTest, KoniecUnloadsTheWindow) {
+  FrmZborkaL->Check1.SetValue(1);
+  FrmZborkaL->cmdKoniec.Click();
+  EXPECT_FALSE(FrmZborkaL.IsLoaded());
+  EXPECT_EQ(FrmZborkaL->Check1.Value(), 0);
+}
+
+}  // namespace
+}  // namespace trelvin

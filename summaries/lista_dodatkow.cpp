@@ -1,0 +1,282 @@
+// The additional-payments list's computation, lines and sums.
+#include "summaries/lista_dodatkow.h"
+
+#include <optional>
+
+#include "common/global_state.h"
+#include "common/zmiene.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "printing/wydruk.h"
+#include "summaries/skladki_zakladu_listy.h"
+
+namespace trelvin {
+
+const char kLiniaPodwojnaDodatkow[] =
+    "|========|========|========|========|========|========|========|========|========|=========="
+    "|======================================|";
+const char kLiniaPojedynczaDodatkow[] =
+    "|--------|--------|--------|--------|--------|--------|--------|--------|--------|----------"
+    "|--------------------------------------|";
+const std::array<const char*, 2> kTytulyDodatkow = {
+    "|Dodatek1|Mieszkan|Wyrównan|Ekwiwale|SklEmer |SklChor |PodstZDR|NFZ     |RazemPot|ROR       "
+    "| Imie          Nazwisko               |",
+    "|Dodatek2|Wiejski |Nagroda |PodstZUS|SklRent |RazemSkl|SklZDRi |Podatekt|Netto   |Do wyplaty"
+    "| Konto lub podpis                     |",
+};
+const char kLiniaPodwojnaDodatkowKrotka[] =
+    "|========|========|========|========|========|========|========|========|========|=========="
+    "|===============================|";
+const char kLiniaPojedynczaDodatkowKrotka[] =
+    "|--------|--------|--------|--------|--------|--------|--------|--------|--------|----------"
+    "|-------------------------------|";
+
+namespace {
+
+using platform::Variant;
+
+std::array<const Variant*, 7> Kwoty(const RekordListyDodatkowej& l) {
+  return {&l.Kwota1, &l.Kwota2, &l.Kwota3, &l.Kwota4, &l.Kwota5, &l.Kwota6, &l.Kwota7};
+}
+
+// The exclusion codes of the seven kinds are kept where the hours list keeps hours.
+std::array<const Variant*, 7> Wylaczenia7(const RekordListyDodatkowej& l) {
+  return {&l.Godziny1, &l.Godziny2, &l.Godziny3, &l.Godziny4,
+          &l.Godziny5, &l.Godziny6, &l.Godziny7};
+}
+
+bool Wylaczone(const Variant& kod, std::size_t miejsce) {
+  return platform::Mid(kod.Text(), miejsce + 1, 1) == "1";
+}
+
+std::array<double, 7> WybraneKwoty(const RekordListyDodatkowej& l, const WybraneDodatki& wybrane) {
+  std::array<double, 7> kwoty{};
+  for (std::size_t k = 0; k < 7; ++k)
+    kwoty[k] = wybrane[k] ? LiczbaPozycji(*Kwoty(l)[k]) : 0;
+  return kwoty;
+}
+
+// Whether the yearly ceiling stops the pension and disability contributions.
+bool PonadLimit(double kwota) {
+  return KwotaGRE != 0 && kwota >= KwotaGRE;
+}
+
+// Kind 1's tax before the health part, by the first threshold.
+double PodatekProgu(double a, double y, double podstawa) {
+  const double progI = platform::Val(ProgI);
+  const double r1 = platform::Val(Stawka1) / 100;
+  const double r2 = platform::Val(Stawka2) / 100;
+  if (y >= progI)
+    return r2 * a;
+  if (a + y <= progI)
+    return r1 * podstawa;
+  return r1 * (progI - y) + r2 * (a + y - progI);
+}
+
+void Wyplata(OsobaDodatkow& o, const RekordListyDodatkowej& linia) {
+  if (linia.NaKontoROR.Text() == "1")
+    o.ror = Grosze(o.netto);
+  else
+    o.doWyplaty = o.netto;
+}
+
+std::string K8(double v) {
+  return KomorkaKwoty(v, 8);
+}
+
+// The two lines' ten money cells each.
+std::array<std::string, 2> Kwotowe(const OsobaDodatkow& o) {
+  const auto& a = o.kwoty;
+  return {K8(a[0]) + K8(a[2]) + K8(a[4]) + K8(a[6]) + K8(o.emerytalna) + K8(o.chorobowa) +
+              K8(o.podstawaZdrowotna) + K8(o.skladkaNFZ) + K8(o.potracenia) +
+              KomorkaKwoty(o.ror, 10),
+          K8(a[1]) + K8(a[3]) + K8(a[5]) + K8(o.podstawa) + K8(o.rentowa) + K8(o.skladki) +
+              K8(o.skladkaZDRI) + K8(o.podatek) + K8(o.netto) + KomorkaKwoty(o.doWyplaty, 10)};
+}
+
+struct SumyDodatkow {
+  std::optional<OsobaDodatkow> s;
+  double podstawaZakladu = 0;
+  double pole41 = 0;
+
+  void Dodaj(const OsobaDodatkow& o, const RekordListyDodatkowej& linia) {
+    if (o.rentowa != 0)
+      podstawaZakladu += o.podstawa;
+    pole41 += LiczbaPozycji(linia.Potracenie);
+    if (!s) {
+      s = o;
+      return;
+    }
+    for (std::size_t k = 0; k < 7; ++k)
+      s->kwoty[k] += o.kwoty[k];
+    for (auto pole :
+         {&OsobaDodatkow::podstawa, &OsobaDodatkow::emerytalna, &OsobaDodatkow::rentowa,
+          &OsobaDodatkow::chorobowa, &OsobaDodatkow::skladki, &OsobaDodatkow::podstawaZdrowotna,
+          &OsobaDodatkow::skladkaNFZ, &OsobaDodatkow::skladkaZDRI, &OsobaDodatkow::podatek,
+          &OsobaDodatkow::potracenia, &OsobaDodatkow::netto, &OsobaDodatkow::ror,
+          &OsobaDodatkow::doWyplaty})
+      (*s).*pole += o.*pole;
+  }
+
+  Variant Suma(double OsobaDodatkow::*pole) const { return s ? Variant((*s).*pole) : Variant(); }
+};
+
+}  // namespace
+
+OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane) {
+  OsobaDodatkow o;
+  o.kwoty = WybraneKwoty(linia, wybrane);
+  const double bruttoOd01 = LiczbaPozycji(linia.BruttoOd01);
+  const double y = LiczbaPozycji(linia.Podstawa) + bruttoOd01;
+  const double stawkaPodatku = LiczbaPozycji(linia.StawkaPodatku);
+  double sumaKwot = 0;
+  for (std::size_t k = 0; k < 7; ++k) {
+    const double a = o.kwoty[k];
+    if (!wybrane[k])
+      continue;
+    sumaKwot += a;
+    const Variant& kod = *Wylaczenia7(linia)[k];
+    double e = 0, r = 0, c = 0;
+    if (!Wylaczone(kod, 1)) {
+      e = Grosze(StawkaEmerytalna * a);
+      r = Grosze(StawkaRentowa * a);
+      c = Grosze(StawkaChorobowa * a);
+      if (k > 0 && PonadLimit(bruttoOd01)) {
+        e = r = 0;
+      } else if (k == 0 && PonadLimit(y)) {
+        e = r = 0;
+      } else if (k == 0 && PonadLimit(a + y)) {
+        e = Grosze(StawkaEmerytalna * (KwotaGRE - y));
+        r = Grosze(StawkaRentowa * (KwotaGRE - y));
+      }
+    }
+    const double s = c + e + r;
+    double h = 0, n = 0, z = 0;
+    if (!Wylaczone(kod, 2)) {
+      h = a - s;
+      n = Grosze(h * StawkaZdrowotnaNieodliczana);
+      z = Grosze(h * StawkaZDI);
+    }
+    const double p = k == 0 ? PodatekProgu(a, y, Zlote(a - s)) : stawkaPodatku * Zlote(a - s);
+    const double t = Wylaczone(kod, 0) ? 0 : Zlote(p - n);
+    o.emerytalna += e;
+    o.rentowa += r;
+    o.chorobowa += c;
+    o.podstawaZdrowotna += h;
+    o.skladkaNFZ += n;
+    o.skladkaZDRI += z;
+    o.podatek += t;
+  }
+  o.podstawa = Grosze(sumaKwot);
+  o.skladki = Grosze(o.emerytalna + o.rentowa + o.chorobowa);
+  o.potracenia = Grosze(o.skladki + o.skladkaNFZ + o.skladkaZDRI + o.podatek);
+  o.netto = Grosze(o.podstawa - o.potracenia);
+  Wyplata(o, linia);
+  return o;
+}
+
+OsobaDodatkow LiczPasekDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
+                                const Wylaczenia& wylaczenia) {
+  OsobaDodatkow o;
+  o.kwoty = WybraneKwoty(linia, wybrane);
+  for (double a : o.kwoty)
+    o.podstawa += a;
+  const SkladkiIPodatek w =
+      LiczSkladkiIPodatek(o.podstawa, LiczbaPozycji(linia.StawkaPodatku), wylaczenia);
+  o.emerytalna = w.emerytalna;
+  o.rentowa = w.rentowa;
+  o.chorobowa = w.chorobowa;
+  o.skladki = w.razemSkladki;
+  o.podstawaZdrowotna = w.podstawaZdrowotna;
+  o.skladkaNFZ = w.skladkaZdrowotna;
+  o.skladkaZDRI = w.skladkaZDRI;
+  o.podatek = w.podatek;
+  o.potracenia = w.razemPotracenia;
+  o.netto = w.netto;
+  Wyplata(o, linia);
+  return o;
+}
+
+std::array<std::string, 2> LinieOsobyDodatkow(const OsobaDodatkow& o,
+                                              const RekordListyDodatkowej& linia,
+                                              OdmianaDodatkow odmiana) {
+  const bool pasek = odmiana == OdmianaDodatkow::kPasek;
+  Imie = platform::Left(linia.Imie.Text() + platform::Space(26), 10);
+  Nazwisko = platform::Left(linia.Nazwisko.Text() + platform::Space(26), pasek ? 19 : 26);
+  const std::string konto = linia.NumerKontaROR.Text();
+  const std::size_t szerokoscKonta = odmiana == OdmianaDodatkow::kWydruk ? 38 : 31;
+  std::array<std::string, 2> l = Kwotowe(o);
+  l[0] += "| " + Imie + " " + Nazwisko + "|";
+  l[1] += "|" +
+          (konto.empty() ? platform::Space(pasek ? 31 : 38)
+                         : platform::PadRight(konto, szerokoscKonta)) +
+          "|";
+  return l;
+}
+
+ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& linie,
+                                  const WybraneDodatki& wybrane, OdmianaDodatkow odmiana,
+                                  const std::string& sciezkaSum) {
+  ListaDodatkow lista;
+  SumyDodatkow sumy;
+  for (const RekordListyDodatkowej& linia : linie) {
+    const OsobaDodatkow o = LiczOsobeDodatkow(linia, wybrane);
+    double suma = 0;
+    for (double a : o.kwoty)
+      suma += a;
+    if (suma == 0)
+      continue;
+    lista.osoby.push_back(LinieOsobyDodatkow(o, linia, odmiana));
+    sumy.Dodaj(o, linia);
+  }
+  const bool wydruk = odmiana == OdmianaDodatkow::kWydruk;
+  lista.razem = Kwotowe(sumy.s.value_or(OsobaDodatkow{}));
+  if (sumy.Suma(&OsobaDodatkow::ror).Number() == 0 && wydruk)
+    lista.razem[0].replace(lista.razem[0].size() - 11, 11, "|       - ");
+  lista.razem[0] += wydruk ? "| Posumowanie listy                     |"
+                           : "| Posumowanie listy                           |";
+  lista.razem[1] += "|" + platform::Space(wydruk ? 38 : 45) + "|";
+  lista.skladkiZakladu = LinieSkladekZakladu(sumy.podstawaZakladu, GrupaWydrukuListy());
+
+  using O = OsobaDodatkow;
+  RekordSumDodatkow& r = lista.sumy;
+  r.SciezkaZbioru = sciezkaSum;
+  r.SumaPodstawaZUS = sumy.podstawaZakladu;
+  r.SumaPodstawaZdrowotna = sumy.Suma(&O::podstawaZdrowotna);
+  r.SumaSkladkaZdrowotna = sumy.Suma(&O::skladkaNFZ);
+  r.SumaSkladkaZDRI = sumy.Suma(&O::skladkaZDRI);
+  r.SumaPodatek = sumy.Suma(&O::podatek);
+  r.SumaKwotaROR = sumy.Suma(&O::ror);
+  r.SumaDoWyplaty = sumy.Suma(&O::doWyplaty);
+  r.SumaSkladkaEmerytalna = sumy.Suma(&O::emerytalna);
+  r.SumaSkladkaRentowa = sumy.Suma(&O::rentowa);
+  r.SumaSkladkaChorobowa = sumy.Suma(&O::chorobowa);
+  r.SumaNetto = sumy.Suma(&O::netto);
+  r.SumaPotracen = sumy.Suma(&O::potracenia);
+  if (sumy.s)
+    r.SumaPole41 = sumy.pole41;
+  if (!linie.empty()) {
+    const RekordListyDodatkowej& ostatnia = linie.back();
+    r.StawkaPodatku = ostatnia.StawkaPodatku;
+    r.Pole24 = ostatnia.Stawka6;
+    r.Pole25 = ostatnia.Stawka7;
+    r.Pole26 = ostatnia.Pole32;
+    r.Pole38 = ostatnia.EtatG;
+  }
+  return lista;
+}
+
+std::vector<std::string> WierszePodgladuDodatkow(const ListaDodatkow& lista) {
+  std::vector<std::string> w;
+  for (const auto& osoba : lista.osoby) {
+    w.insert(w.end(), osoba.begin(), osoba.end());
+    w.push_back(kLiniaPojedynczaDodatkowKrotka);
+  }
+  w.push_back(kLiniaPodwojnaDodatkowKrotka);
+  w.insert(w.end(), lista.razem.begin(), lista.razem.end());
+  w.push_back(kLiniaPodwojnaDodatkowKrotka);
+  w.insert(w.end(), lista.skladkiZakladu.begin(), lista.skladkiZakladu.end());
+  return w;
+}
+
+}  // namespace trelvin

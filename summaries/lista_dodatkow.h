@@ -1,0 +1,76 @@
+// The month's additional-payments list as a ruled table of fixed-pitch text, for
+// the allowance kinds the user ticked: each employee's amounts with the
+// contributions, health parts and tax worked out again kind by kind, the totals,
+// the employer's contributions and the sums record; and the pay slips' values
+// under the payroll window's exclusions. The printout, the preview and the slips
+// take the same lines.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_sum_dodatkow.h"
+
+namespace trelvin {
+
+// Which of the seven kinds are chosen.
+using WybraneDodatki = std::array<bool, 7>;
+
+// The printout's rulings, 132 characters, and the two column-title lines.
+extern const char kLiniaPodwojnaDodatkow[];
+extern const char kLiniaPojedynczaDodatkow[];
+extern const std::array<const char*, 2> kTytulyDodatkow;
+// The preview's and the slips' rulings, 125 characters.
+extern const char kLiniaPodwojnaDodatkowKrotka[];
+extern const char kLiniaPojedynczaDodatkowKrotka[];
+
+// The values of one employee's printed lines.
+struct OsobaDodatkow {
+  std::array<double, 7> kwoty{};  // the chosen amounts, 0 for the others
+  double podstawa = 0;            // the contribution base: the amounts together
+  double emerytalna = 0, rentowa = 0, chorobowa = 0, skladki = 0;
+  double podstawaZdrowotna = 0, skladkaNFZ = 0, skladkaZDRI = 0, podatek = 0;
+  double potracenia = 0, netto = 0, ror = 0, doWyplaty = 0;
+};
+
+// The printout's computation: kind by kind with the kind's exclusion code, the
+// yearly ceiling of the pension and disability contributions (none at or above
+// KwotaGRE; KwotaGRE 0 is no limit) and, for kind 1, the first tax threshold.
+OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane);
+
+// The slips' computation: the chosen amounts together through the additional
+// lists' chain at the line's tax rate, the same exclusions for every employee.
+OsobaDodatkow LiczPasekDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
+                                const Wylaczenia& wylaczenia);
+
+// Where the lines go: the printout, or the preview and the slips, whose account
+// cell is shorter.
+enum class OdmianaDodatkow { kWydruk, kPodglad, kPasek };
+
+// An employee's two lines; the names cut to 10 and 26 characters (19 on a slip).
+std::array<std::string, 2> LinieOsobyDodatkow(const OsobaDodatkow& o,
+                                              const RekordListyDodatkowej& linia,
+                                              OdmianaDodatkow odmiana);
+
+struct ListaDodatkow {
+  std::vector<std::array<std::string, 2>> osoby;  // every employee whose chosen amounts are not 0
+  std::array<std::string, 2> razem;
+  std::vector<std::string> skladkiZakladu;
+  RekordSumDodatkow sumy;
+};
+
+// The table of the list's lines for the chosen kinds; item 1 of the sums is
+// `sciezkaSum`. The employer's base is the contribution base of the printed
+// employees whose disability contribution is not 0.
+ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& linie,
+                                  const WybraneDodatki& wybrane, OdmianaDodatkow odmiana,
+                                  const std::string& sciezkaSum);
+
+// The preview's lines: each employee's two lines and the light ruling, the heavy
+// ruling, the totals, the heavy ruling and the employer's contributions.
+std::vector<std::string> WierszePodgladuDodatkow(const ListaDodatkow& lista);
+
+}  // namespace trelvin

@@ -1,0 +1,243 @@
+// The hours list's lines and sums, worked out from the month's hours list.
+#include "summaries/lista_godzin.h"
+
+#include <optional>
+#include <string>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "common/global_state.h"
+#include "common/zmiene.h"
+#include "platform/text.h"
+#include "printing/wydruk.h"
+#include "summaries/skladki_zakladu_listy.h"
+
+namespace trelvin {
+
+const char kLiniaPodwojnaGodzin[] =
+    "|========|=======|=======|=======|=======|=======|=======|=======|========|========|"
+    "========|========|========|=======================|";
+const char kLiniaPojedynczaGodzin[] =
+    "|--------|-------|-------|-------|-------|-------|-------|-------|--------|--------|"
+    "--------|--------|--------|-----------------------|";
+const std::array<const char*, 3> kTytulyGodzin = {
+    "| Nr.Kol.|Planowa|Zastepc|Indywid|Wychowa|Bibliot|DowozDz|Inne   |Razem   |SklEmer.|"
+    "Podatek |Potrace.|ROR     | Imie                  |",
+    "|        |Stawka |Stawka |Stawka |Stawka |Stawka |Stawka |Stawka |P.ZUS   |SklRent.|"
+    "FundZdr |RazemPot|DoWyplat| Nazwisko              |",
+    "|Podstawa|Kwota  |Kwota  |Kwota  |Kwota  |Kwota  |Kwota  |Kwota  |P.Zdr.  |SklChor.|"
+    "Skl.ZDR |Netto   |        | Podpis lub nr konta   |",
+};
+
+namespace {
+
+using platform::Variant;
+
+// The values of one employee, those of the line and those worked out.
+struct OsobaGodzin {
+  std::array<double, 7> godziny{}, stawki{}, kwoty{};
+  double brutto = 0, podstawaZdrowotna = 0, skladkaZdrowotna = 0, podatek = 0, potracenie = 0,
+         ror = 0, doWyplaty = 0, razemKwota = 0;
+  double emerytalna = 0, rentowa = 0, chorobowa = 0, zdri = 0, potracone = 0, netto = 0;
+};
+
+OsobaGodzin Wartosci(const RekordListyDodatkowej& l) {
+  OsobaGodzin o;
+  const std::array<const Variant*, 7> godziny = {&l.Godziny1, &l.Godziny2, &l.Godziny3, &l.Godziny4,
+                                                 &l.Godziny5, &l.Godziny6, &l.Godziny7};
+  const std::array<const Variant*, 7> stawki = {&l.Stawka1, &l.Stawka2, &l.Stawka3, &l.Stawka4,
+                                                &l.Stawka5, &l.Stawka6, &l.Stawka7};
+  const std::array<const Variant*, 7> kwoty = {&l.Kwota1, &l.Kwota2, &l.Kwota3, &l.Kwota4,
+                                               &l.Kwota5, &l.Kwota6, &l.Kwota7};
+  for (std::size_t k = 0; k < 7; ++k) {
+    o.godziny[k] = LiczbaPozycji(*godziny[k]);
+    o.stawki[k] = LiczbaPozycji(*stawki[k]);
+    o.kwoty[k] = LiczbaPozycji(*kwoty[k]);
+  }
+  o.brutto = LiczbaPozycji(l.Brutto);
+  o.podstawaZdrowotna = LiczbaPozycji(l.PodstawaZdrowotna);
+  o.skladkaZdrowotna = LiczbaPozycji(l.SkladkaZdrowotna);
+  o.podatek = LiczbaPozycji(l.Podatek);
+  o.potracenie = LiczbaPozycji(l.Potracenie);
+  o.ror = LiczbaPozycji(l.KwotaROR);
+  o.doWyplaty = LiczbaPozycji(l.DoWyplaty);
+  o.razemKwota = LiczbaPozycji(l.RazemKwota);
+  o.emerytalna = Grosze(StawkaEmerytalna * o.brutto);
+  o.rentowa = Grosze(StawkaRentowa * o.brutto);
+  o.chorobowa = Grosze(StawkaChorobowa * o.brutto);
+  o.zdri = Grosze(StawkaZDI * o.podstawaZdrowotna);
+  o.potracone = o.brutto - o.doWyplaty - o.ror;
+  o.netto = o.brutto - o.potracone;
+  return o;
+}
+
+// A cell of 7 or 8 characters: the dash for 0 or nothing.
+std::string K(const std::optional<double>& v, int szerokosc) {
+  return KomorkaKwoty(v ? Variant(*v) : Variant(), szerokosc);
+}
+
+// A "SUMA" cell: the dash only when nothing was added, 0 printed as an amount.
+std::string KomorkaSumy(const std::optional<double>& v, int szerokosc) {
+  if (!v)
+    return KomorkaKwoty(Variant(), szerokosc);
+  return "|" + (szerokosc == 7 ? FormatujKwote7(*v) : FormatujKwote8(*v));
+}
+
+std::string Konto(const Variant& numer) {
+  return "|" + platform::PadRight(numer.Text(), 23) + "|";
+}
+
+std::array<std::string, 3> Linie(const std::string& numer, const OsobaGodzin& o,
+                                 const std::string& imie, const std::string& nazwisko,
+                                 const Variant& podstawa, const Variant& konto) {
+  std::array<std::string, 3> l = {"| " + platform::PadLeft(numer, 7), "|        ",
+                                  "|" + FormatujKwote8(podstawa)};
+  for (std::size_t k = 0; k < 7; ++k) {
+    l[0] += K(o.godziny[k], 7);
+    l[1] += K(o.stawki[k], 7);
+    l[2] += K(o.kwoty[k], 7);
+  }
+  l[0] += K(o.brutto, 8) + K(o.emerytalna, 8) + K(o.podatek, 8) + K(o.potracenie, 8) + K(o.ror, 8) +
+          "| " + imie + "|";
+  l[1] += K(o.brutto, 8) + K(o.rentowa, 8) + K(o.skladkaZdrowotna, 8) + K(o.potracone, 8) +
+          K(o.doWyplaty, 8) + "| " + nazwisko + "|";
+  l[2] += K(o.podstawaZdrowotna, 8) + K(o.chorobowa, 8) + K(o.zdri, 8) + K(o.netto, 8) +
+          "|        " + Konto(konto);
+  return l;
+}
+
+std::string Nazwa(const Variant& v) {
+  return platform::PadRight(v.Text(), 22);
+}
+
+// The sums over the printed employees; nothing until the first one.
+struct SumyGodzin {
+  std::optional<OsobaGodzin> s;
+
+  void Dodaj(const OsobaGodzin& o) {
+    if (!s) {
+      s = o;
+      return;
+    }
+    for (std::size_t k = 0; k < 7; ++k) {
+      s->godziny[k] += o.godziny[k];
+      s->kwoty[k] += o.kwoty[k];
+    }
+    for (auto pole :
+         {&OsobaGodzin::brutto, &OsobaGodzin::podstawaZdrowotna, &OsobaGodzin::skladkaZdrowotna,
+          &OsobaGodzin::podatek, &OsobaGodzin::potracenie, &OsobaGodzin::ror,
+          &OsobaGodzin::doWyplaty, &OsobaGodzin::razemKwota, &OsobaGodzin::emerytalna,
+          &OsobaGodzin::rentowa, &OsobaGodzin::chorobowa, &OsobaGodzin::zdri,
+          &OsobaGodzin::potracone, &OsobaGodzin::netto})
+      (*s).*pole += o.*pole;
+  }
+
+  std::optional<double> Pole(double OsobaGodzin::*pole) const {
+    return s ? std::optional<double>((*s).*pole) : std::nullopt;
+  }
+  std::optional<double> Kwota(std::size_t k) const {
+    return s ? std::optional<double>(s->kwoty[k]) : std::nullopt;
+  }
+  std::optional<double> Godziny(std::size_t k) const {
+    return s ? std::optional<double>(s->godziny[k]) : std::nullopt;
+  }
+
+  std::array<std::string, 3> Linie() const {
+    using O = OsobaGodzin;
+    std::array<std::string, 3> l = {"| SUMA   ", "|        ", "| RAZEM  "};
+    for (std::size_t k = 0; k < 7; ++k) {
+      l[0] += KomorkaSumy(Godziny(k), 7);
+      l[1] += K(0.0, 7);
+      l[2] += K(Kwota(k), 7);
+    }
+    for (auto pole : {&O::brutto, &O::emerytalna, &O::podatek, &O::potracenie, &O::ror})
+      l[0] += KomorkaSumy(Pole(pole), 8);
+    for (auto pole : {&O::brutto, &O::rentowa, &O::skladkaZdrowotna, &O::potracone, &O::doWyplaty})
+      l[1] += K(Pole(pole), 8);
+    for (auto pole : {&O::podstawaZdrowotna, &O::chorobowa, &O::zdri, &O::netto})
+      l[2] += K(Pole(pole), 8);
+    l[0] += "| Posumowanie listy     |";
+    l[1] += "|                       |";
+    l[2] += "|        |                       |";
+    return l;
+  }
+};
+
+Variant Suma(const std::optional<double>& v) {
+  return v ? Variant(*v) : Variant();
+}
+
+}  // namespace
+
+std::array<std::string, 3> LinieOsobyGodzin(int numer, const RekordListyDodatkowej& linia) {
+  const OsobaGodzin o = Wartosci(linia);
+  Imie = Nazwa(linia.Imie);
+  Nazwisko = Nazwa(linia.Nazwisko);
+  SkladkaZDRI = o.zdri;
+  return Linie(std::to_string(numer), o, Imie, Nazwisko, linia.Podstawa, linia.NumerKontaROR);
+}
+
+ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
+                              const std::string& sciezkaSum) {
+  ListaGodzin lista;
+  SumyGodzin sumy;
+  for (const RekordListyDodatkowej& linia : linie) {
+    if (LiczbaPozycji(linia.Brutto) == 0)
+      continue;
+    lista.osoby.push_back(LinieOsobyGodzin(static_cast<int>(lista.osoby.size()) + 1, linia));
+    sumy.Dodaj(Wartosci(linia));
+  }
+  lista.razem = sumy.Linie();
+  lista.skladkiZakladu =
+      LinieSkladekZakladu(sumy.Pole(&OsobaGodzin::brutto).value_or(0), GrupaWydrukuListy());
+
+  using O = OsobaGodzin;
+  RekordSumGodzin& r = lista.sumy;
+  r.SciezkaZbioru = sciezkaSum;
+  r.SumaBrutto = Suma(sumy.Pole(&O::brutto));
+  r.SumaPodstawaZdrowotna = Suma(sumy.Pole(&O::podstawaZdrowotna));
+  r.SumaSkladkaZdrowotna = Suma(sumy.Pole(&O::skladkaZdrowotna));
+  r.SumaSkladkaZDRI = Suma(sumy.Pole(&O::zdri));
+  r.SumaPodatek = Suma(sumy.Pole(&O::podatek));
+  r.SumaKwotaROR = Suma(sumy.Pole(&O::ror));
+  r.SumaDoWyplaty = Suma(sumy.Pole(&O::doWyplaty));
+  const std::array<Variant*, 7> godziny = {&r.SumaGodziny1, &r.SumaGodziny2, &r.SumaGodziny3,
+                                           &r.SumaGodziny4, &r.SumaGodziny5, &r.SumaGodziny6,
+                                           &r.SumaGodziny7};
+  const std::array<Variant*, 7> kwoty = {&r.SumaKwota1, &r.SumaKwota2, &r.SumaKwota3, &r.SumaKwota4,
+                                         &r.SumaKwota5, &r.SumaKwota6, &r.SumaKwota7};
+  for (std::size_t k = 0; k < 7; ++k) {
+    *godziny[k] = Suma(sumy.Godziny(k));
+    *kwoty[k] = Suma(sumy.Kwota(k));
+  }
+  r.SumaSkladkaEmerytalna = Suma(sumy.Pole(&O::emerytalna));
+  r.SumaSkladkaRentowa = Suma(sumy.Pole(&O::rentowa));
+  r.SumaSkladkaChorobowa = Suma(sumy.Pole(&O::chorobowa));
+  r.SumaNetto = Suma(sumy.Pole(&O::netto));
+  r.SumaRazemKwota = Suma(sumy.Pole(&O::razemKwota));
+  r.SumaPotracenie = Suma(sumy.Pole(&O::potracenie));
+  r.SumaPotracen = Suma(sumy.Pole(&O::potracone));
+  if (!linie.empty()) {
+    const RekordListyDodatkowej& ostatnia = linie.back();
+    r.StawkaPodatku = ostatnia.StawkaPodatku;
+    r.Stawka6 = ostatnia.Stawka6;
+    r.Stawka7 = ostatnia.Stawka7;
+    r.Pole32 = ostatnia.Pole32;
+    r.EtatG = ostatnia.EtatG;
+  }
+  return lista;
+}
+
+std::vector<std::string> WierszePodgladuGodzin(const ListaGodzin& lista) {
+  std::vector<std::string> w;
+  for (const auto& osoba : lista.osoby) {
+    w.insert(w.end(), osoba.begin(), osoba.end());
+    w.push_back(kLiniaPojedynczaGodzin);
+  }
+  w.push_back(kLiniaPodwojnaGodzin);
+  w.insert(w.end(), lista.razem.begin(), lista.razem.end());
+  w.push_back(kLiniaPodwojnaGodzin);
+  w.insert(w.end(), lista.skladkiZakladu.begin(), lista.skladkiZakladu.end());
+  return w;
+}
+
+}  // namespace trelvin

@@ -1,0 +1,431 @@
+// The summary of a set: gathering the set, the list blocks and totals from the
+// list sums, the hours and additional-payments sections and the closing block.
+#include "summaries/zbiorka_list.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "common/global_state.h"
+#include "common/nazwa_pliku.h"
+#include "common/sciezki.h"
+#include "common/ustawienia.h"
+#include "common/zmiene.h"
+#include "platform/error.h"
+#include "platform/number_text.h"
+#include "platform/text.h"
+#include "printing/wydruk.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_sum_dodatkow.h"
+#include "records/rekord_sum_godzin.h"
+#include "records/rekord_sum_listy.h"
+
+namespace trelvin {
+namespace {
+
+using Pole = platform::Variant RekordSumListy::*;
+using R = RekordSumListy;
+
+// How a cell of a list block shows its value.
+enum class Rodzaj {
+  kKwota,     // the amount, or the dash for 0
+  kDni,       // "| " and the amount above 0, else blanks
+  kDodatnia,  // the amount above 0, else the dash
+  kKreska,    // always the dash
+};
+
+struct Komorka {
+  Pole pole;
+  Rodzaj rodzaj = Rodzaj::kKwota;
+};
+
+constexpr std::array<int, 12> kSzerokosci = {10, 9, 11, 10, 9, 11, 10, 10, 10, 10, 11, 12};
+
+// Lines 1 to 4 of a block, cell by cell: the field of the list sums shown there.
+const std::array<std::array<Komorka, 12>, 4> kLinieBloku = {{
+    {{{&R::SumaDniChoroboweZUS, Rodzaj::kDni},
+      {&R::SumaChoroboweIMacierzynski},
+      {&R::SumaZasadnicza},
+      {&R::SumaStazowy},
+      {&R::SumaWychowawczy},
+      {&R::SumaPodstawaPodatku},
+      {&R::SumaSkladkaEmerytalna},
+      {&R::SumaKZPRata},
+      {&R::SumaPotracenie1},
+      {&R::SumaPodatekBrutto},
+      {&R::SumaPoPotraceniach},
+      {&R::SumaNettoZZasilkami}}},
+    {{{&R::SumaDniChorobowe331, Rodzaj::kDni},
+      {&R::SumaChorobowe},
+      {&R::SumaFunkcyjny},
+      {&R::SumaWiejski},
+      {&R::SumaTrudnosciowy},
+      {&R::SumaPodstawaZdrowotna},
+      {&R::SumaSkladkaRentowa},
+      {&R::SumaKZPSkladka},
+      {&R::SumaPotracenie2},
+      {&R::SumaKasaChorych},
+      {&R::SumaPielegnacyjny},
+      {&R::SumaPotracenie3}}},
+    {{{&R::SumaUrlopDni, Rodzaj::kDni},
+      {&R::SumaUrlopowe},
+      {&R::SumaInny},
+      {&R::SumaSpecjalny},
+      {&R::SumaMieszkaniowy},
+      {&R::SumaPodstawaZUS},
+      {&R::SumaSkladkaChorobowa},
+      {&R::SumaZFMRata},
+      {&R::SumaPotraceniaInne},
+      {&R::SumaSkladkaZDRI},
+      {&R::SumaRodzinny},
+      {&R::SumaROR}}},
+    {{{&R::SumaDniNieobecnosci, Rodzaj::kDni},
+      {&R::PodatekOdZasilkowListy, Rodzaj::kDodatnia},
+      {&R::SumaPremia},
+      {&R::SumaMotywacyjny},
+      {&R::SumaEkwiwalent},
+      {&R::SumaBrutto},
+      {&R::SumaRazemSkladek},
+      {&R::SumaPZU},
+      {&R::SumaPZU, Rodzaj::kKreska},
+      {&R::SumaPodatekNetto},
+      {&R::SumaZasilekZUS},
+      {&R::SumaDoWyplaty}}},
+}};
+
+// Line 5 between its own first two cells and its last: cells 3 to 11.
+const std::array<Komorka, 9> kLinia5 = {{{&R::SumaWyrownania},
+                                         {&R::SumaSzkodliwy},
+                                         {&R::SumaNocny},
+                                         {&R::SumaNocny, Rodzaj::kKreska},
+                                         {&R::SumaNocny, Rodzaj::kKreska},
+                                         {&R::SumaZwiazekZawodowy},
+                                         {&R::SumaSolidarnosc},
+                                         {&R::SumaRazemPotracen},
+                                         {&R::SumaZWychowawczy}}};
+
+// The fields the set totals add up besides those the blocks show.
+const std::array<Pole, 6> kPolaZamkniecia = {&R::IloscOsob,   &R::SumaEtatow, &R::SkladkaFP,
+                                             &R::SkladkaFGSP, &R::SkladkaFEP, &R::Pole44};
+
+const std::array<std::array<const char*, 2>, 6> kNaglowekWydruku = {{
+    {"|Ilosc.Dni| Kwoty  |   PLACA  |   D O D A T K I  |   PLACA  |",
+     "     P  O  T  R  A  C  E  N  I  A      |Placa     |  R A Z E M|"},
+    {"|Zasil.ZUS|ChoroZUS|ZASADNICZ.| Stazowy |Wychowaw|Pods.Podat|",
+     "Skl.Emery|KZP rata |Potracen1|PodatBrut|Po potracn|  Netto    |"},
+    {"|CHorobowe|ChorPłat|Dod.Funkc.| Wiejski |Trudnosc|PodstaKasy|Skl.Rento|",
+     "KZPskładk|Potracen2|FundZdro.|Pielegnacy|Potracenie3|"},
+    {"|  Urlopu |Urlopowy|Doda.inne |Specjalny|DodaMies|PodstaZUS |Skla.Chor|",
+     "   ZFM   |Potra.Inn|Skla.ZdIn|Zasi.Rodzi|Na Rachu.OR|"},
+    {"|Nieobecno|Poda.ZUS| Premia   |Motywacyj|Ekwiwale|  Brutto  |RazemSkla|Ubezpiecz|         "
+     "|PodateNet|Zasilk.ZUS|",
+     "Do Wypłaty |"},
+    {"|Osób/etat|Skła.Zus|WyrowaNadl|Szkodliwy| Nocny  |  Etaty   |",
+     "         |   ZNP   |Solidarno|RazemPotr|ZasileWych| Zbiór     |"},
+}};
+
+const std::array<std::array<const char*, 2>, 6> kNaglowekPodgladu = {{
+    {"|Ilosc.Dni|  Kwoty |   PLACA  |   D O D A T K I  |   PLACA  |",
+     "      P  O  T  R  A  C  E  N  I  A     | Placa    | R A Z E M |"},
+    {"|ZasiłkZUS|ChoroZUS|ZASADNIcz | Stazowy |Wychowac|Pods.Podat|",
+     "Skla.Emer| KZPrata |Potracen1|PodatBrut|Po potrace|  Netto    |"},
+    {"|CHorobowe|ChorPłat|Dod.Funkcy| Wiejski |Trudnosc|PodstaKasy|Skla.Rent|",
+     "KZP skład|Potracen2|Fund.Zdr.|Pielegnacy|Potracenia3|"},
+    {"| Urlopu  |Urlopowe|Dodk.inne |Specjalny|Dod.Mies|PodstaZUS |Skla.Chor|",
+     "   ZFM   |Potro.Inn|Skla.ZdIn|Zasi.Rodzi|Na Rachu.OR|"},
+    {"|Nieobecno|Pod.ZUS | Premia   |Motywacyj|Ekwiwale|  Brutto  |RazemSkla|Ubezpiecz|         "
+     "|PodatNett|Zasilk.ZUS|",
+     "Do Wypłaty |"},
+    {"|Osób/Etat|SkładZus|WyrownNadl|Szkodliwy|  Nocny |          |",
+     "         |   ZNP   |Solidarno|Razem Pot|ZasilkWych|  Zbiór    |"},
+}};
+
+constexpr char kNaglowekSum[] =
+    "|Podst.ZUS|Skla.Emer|Skla.Rent|Skla.Chor|RazemSkla|PodstaNFZ|Sklad.NFZ|Skla.Izdr| Podatek "
+    "|Potraceni|Dowyplaty| ROR     |";
+
+// The items of an hours or additional-payments sums file the summary uses.
+struct SumySekcji {
+  double podstawaZUS = 0;
+  double emerytalna = 0;
+  double rentowa = 0;
+  double chorobowa = 0;
+  double podstawaZdrowotna = 0;
+  double skladkaNFZ = 0;
+  double skladkaZDRI = 0;
+  double podatek = 0;
+  double potracenia = 0;
+  double doWyplaty = 0;
+  double ror = 0;
+
+  void Dodaj(const SumySekcji& s) {
+    podstawaZUS += s.podstawaZUS;
+    emerytalna += s.emerytalna;
+    rentowa += s.rentowa;
+    chorobowa += s.chorobowa;
+    podstawaZdrowotna += s.podstawaZdrowotna;
+    skladkaNFZ += s.skladkaNFZ;
+    skladkaZDRI += s.skladkaZDRI;
+    podatek += s.podatek;
+    potracenia += s.potracenia;
+    doWyplaty += s.doWyplaty;
+    ror += s.ror;
+  }
+};
+
+// Both sums records share the positions the summary reads.
+template <class Rekord>
+SumySekcji SumySekcjiZ(const Rekord& r, const platform::Variant& podstawa,
+                       const platform::Variant& potracenia) {
+  return {podstawa.Number(),
+          r.SumaSkladkaEmerytalna.Number(),
+          r.SumaSkladkaRentowa.Number(),
+          r.SumaSkladkaChorobowa.Number(),
+          r.SumaPodstawaZdrowotna.Number(),
+          r.SumaSkladkaZdrowotna.Number(),
+          r.SumaSkladkaZDRI.Number(),
+          r.SumaPodatek.Number(),
+          potracenia.Number(),
+          r.SumaDoWyplaty.Number(),
+          r.SumaKwotaROR.Number()};
+}
+
+std::string Komorka(const platform::Variant& v, int szerokosc, Rodzaj rodzaj) {
+  switch (rodzaj) {
+    case Rodzaj::kDni:
+      return v.Number() > 0 ? "| " + FormatujKwote8(v) : "| " + platform::Space(8);
+    case Rodzaj::kDodatnia:
+      return v.Number() > 0 ? "|" + FormatujKwote8(v) : KomorkaKwoty(0.0, szerokosc - 1);
+    case Rodzaj::kKreska:
+      return KomorkaKwoty(0.0, szerokosc - 1);
+    case Rodzaj::kKwota:
+      break;
+  }
+  return KomorkaKwoty(v, szerokosc - 1);
+}
+
+// The five lines of a list's block, or of the totals block when `nazwa` is empty.
+std::array<std::string, 5> LinieBloku(const RekordSumListy& s, const std::string& nazwa) {
+  std::array<std::string, 5> linie;
+  for (std::size_t l = 0; l < 4; ++l) {
+    for (std::size_t k = 0; k < 12; ++k) {
+      const auto& komorka = kLinieBloku[l][k];
+      const platform::Variant& v = s.*komorka.pole;
+      if (l == 3 && k == 11 && !nazwa.empty() && v.Number() == 0)
+        linie[l] += "|        -  ";
+      else
+        linie[l] += Komorka(v, kSzerokosci[k], komorka.rodzaj);
+    }
+    linie[l] += "|";
+  }
+  const std::string etaty = platform::Trim(platform::Str(s.SumaEtatow.Number()));
+  linie[4] = "|" + platform::Right("   " + platform::Str(s.IloscOsob.Number()), 3) + "/" +
+             platform::PadRight(etaty, 5) + "|" + platform::Space(8);
+  for (std::size_t k = 0; k < kLinia5.size(); ++k)
+    linie[4] += Komorka(s.*kLinia5[k].pole, kSzerokosci[k + 2], kLinia5[k].rodzaj);
+  linie[4] += nazwa.empty() ? "|Razem Listy" : "|" + platform::PadRight(nazwa, 11);
+  return linie;
+}
+
+std::string LiniaSekcji(const SumySekcji& s, const std::string& koniec) {
+  std::string linia;
+  for (double v : {s.podstawaZUS, s.emerytalna, s.rentowa, s.chorobowa,
+                   s.emerytalna + s.rentowa + s.chorobowa, s.podstawaZdrowotna, s.skladkaNFZ,
+                   s.skladkaZDRI, s.podatek, s.potracenia, s.doWyplaty, s.ror})
+    linia += "|" + FormatujKwote9(v);
+  return linia + " " + koniec;
+}
+
+void DodajDoSum(RekordSumListy& sumy, const RekordSumListy& lista) {
+  const auto dodaj = [&](Pole p) { sumy.*p = (sumy.*p).Number() + (lista.*p).Number(); };
+  for (const auto& linia : kLinieBloku)
+    for (const auto& komorka : linia)
+      if (komorka.rodzaj != Rodzaj::kKreska && komorka.pole != &R::PodatekOdZasilkowListy)
+        dodaj(komorka.pole);
+  for (const auto& komorka : kLinia5)
+    if (komorka.rodzaj != Rodzaj::kKreska)
+      dodaj(komorka.pole);
+  for (Pole p : kPolaZamkniecia)
+    dodaj(p);
+  double podatek = sumy.PodatekOdZasilkowListy.Number() + lista.PodatekOdZasilkowListy.Number();
+  ZaokraglijDoZlotych(podatek);
+  sumy.PodatekOdZasilkowListy = podatek;
+}
+
+// The file opened, or nothing when the list's name cannot name a file or the
+// file is missing.
+std::optional<platform::RecordReader> OtworzSumy(const std::string& skrot,
+                                                 std::string (*sciezka)(const std::string&,
+                                                                        const std::string&)) {
+  if (!ZwyklaNazwa(skrot))
+    return std::nullopt;
+  return OtworzJesliJest(sciezka(skrot, OkresListy));
+}
+
+struct Zbiorka {
+  const ZamowienieZbiorki& z;
+  int& krok;
+  std::vector<std::string> listy;
+  RekordSumListy sumy;
+  SumySekcji godziny;
+  SumySekcji dodatki;
+
+  bool Podglad() const { return z.odmiana == OdmianaZbiorki::kPodglad; }
+
+  void Tytul() {
+    const auto& naglowek = Podglad() ? kNaglowekPodgladu : kNaglowekWydruku;
+    if (Podglad())
+      z.naglowek(" Zbiorówka z list płac zestaw " + SymbolZestawu + " " + OkresListy);
+    else
+      z.naglowek(" Zbiorówka z list płac grupa " + SymbolZestawu + "  za miesiac " +
+                 platform::Right(OkresListy, 2) + " 20" + platform::Left(OkresListy, 2) + "r.");
+    z.naglowek(LiniaPodwojna);
+    for (const auto& wiersz : naglowek)
+      z.naglowek(std::string(wiersz[0]) + wiersz[1]);
+    if (!Podglad())
+      z.naglowek(LiniaPodwojna);
+  }
+
+  void ZbierzZestaw() {
+    krok = kKrokRejestr;
+    LiczbaList = 0;
+    for (const RekordListy& lista : CzytajRejestrList()) {
+      if (platform::InStr(SymbolZestawu, lista.Zestaw) == 0 && !lista.Zestaw.empty())
+        continue;
+      ++LiczbaList;
+      listy.push_back(platform::PadRight(lista.SkrotListy, 8));
+    }
+  }
+
+  void Bloki() {
+    krok = kKrokSumyList;
+    for (const std::string& lista : listy) {
+      const std::string skrot = platform::RTrim(lista);
+      std::optional<platform::RecordReader> plik = OtworzSumy(skrot, SciezkaPlikuSum);
+      if (!plik)
+        continue;
+      const RekordSumListy wartosci = CzytajRekordSumListy(*plik);
+      DodajDoSum(sumy, wartosci);
+      for (const std::string& linia : LinieBloku(wartosci, skrot))
+        z.tresc(linia);
+      z.tresc(LiniaPojedyncza);
+    }
+    z.tresc(LiniaPodwojna);
+    for (const std::string& linia : LinieBloku(sumy, ""))
+      z.tresc(linia);
+    z.tresc(LiniaPodwojna);
+  }
+
+  // The hours section leaves out a list whose contribution base is 0; the
+  // additional-payments section takes every list with a sums file.
+  template <class Rekord>
+  SumySekcji Sekcja(Rekord (*czytaj)(platform::RecordReader&),
+                    std::string (*sciezka)(const std::string&, const std::string&),
+                    const std::string& naglowek, const std::string& razem, bool godzinowa) {
+    z.tresc(LiniaPodwojna);
+    z.tresc(naglowek);
+    if (!godzinowa || Podglad())
+      z.tresc(LiniaPodwojna);
+    SumySekcji suma;
+    for (const std::string& lista : listy) {
+      const std::string skrot = platform::Trim(lista);
+      std::optional<platform::RecordReader> plik = OtworzSumy(skrot, sciezka);
+      if (!plik)
+        continue;
+      const Rekord r = czytaj(*plik);
+      const SumySekcji s = SumySekcjiDlaRekordu(r);
+      if (godzinowa && s.podstawaZUS == 0)
+        continue;
+      z.tresc(LiniaSekcji(s, platform::PadRight(skrot, 11)));
+      z.tresc(LiniaPojedyncza);
+      suma.Dodaj(s);
+    }
+    z.tresc(LiniaPodwojna);
+    z.tresc(LiniaSekcji(suma, razem));
+    z.tresc(LiniaPodwojna);
+    return suma;
+  }
+
+  static SumySekcji SumySekcjiDlaRekordu(const RekordSumGodzin& r) {
+    return SumySekcjiZ(r, r.SumaBrutto, r.SumaPotracenie);
+  }
+  static SumySekcji SumySekcjiDlaRekordu(const RekordSumDodatkow& r) {
+    return SumySekcjiZ(r, r.SumaPodstawaZUS, r.SumaPole41);
+  }
+
+  void Zamkniecie() {
+    krok = kKrokZamkniecie;
+    SumySekcji razem{.podstawaZUS = sumy.SumaPodstawaZUS.Number(),
+                     .podstawaZdrowotna = sumy.SumaPodstawaZdrowotna.Number(),
+                     .skladkaNFZ = sumy.SumaKasaChorych.Number(),
+                     .skladkaZDRI = sumy.SumaSkladkaZDRI.Number(),
+                     .podatek = sumy.SumaPodatekNetto.Number()};
+    double podstawaPodatku = sumy.SumaPodstawaPodatku.Number();
+    const std::array<std::pair<bool, SumySekcji>, 2> sekcje = {
+        {{z.zGodzin, godziny}, {z.zDodatkow, dodatki}}};
+    for (const auto& [zamowiona, sekcja] : sekcje) {
+      if (!zamowiona)
+        continue;
+      razem.podstawaZUS += sekcja.podstawaZUS;
+      razem.podstawaZdrowotna += sekcja.podstawaZdrowotna;
+      razem.skladkaNFZ += sekcja.skladkaNFZ;
+      razem.skladkaZDRI += sekcja.skladkaZDRI;
+      razem.podatek += sekcja.podatek;
+      podstawaPodatku += sekcja.podstawaZdrowotna;
+    }
+    const double b = razem.podstawaZUS;
+    const auto linia = [&](const char* etykieta, double kwota) {
+      z.tresc(std::string(etykieta) + FormatujKwote10(kwota) + " zł");
+    };
+    linia(" Podstawa ZUS Razem                                        = ", b);
+    linia(" Podstawa do NFZ Razem                                     = ", razem.podstawaZdrowotna);
+    linia(" Składka zdrowotna od pracownika                           = ", razem.skladkaZDRI);
+    linia(" Składka zdrowotna na NFZ razem                            = ", razem.skladkaNFZ);
+    linia(" Składka zdrowotna do odprowadzenia                        = ",
+          razem.skladkaNFZ + razem.skladkaZDRI);
+    if (Podglad())
+      linia(" Razem podstawa podatku                                    = ", podstawaPodatku);
+    linia(" Razem podatek należny                                     = ", razem.podatek);
+    const double fp = Podglad() ? sumy.SkladkaFP.Number() : StawkaFP * b;
+    const double fgsp = Podglad() ? sumy.SkladkaFGSP.Number() : StawkaFGSP * b;
+    z.tresc(LiniaSkladkiZakladu(kEtykietaFP, StawkaFP, FormatujKwote10(fp)));
+    z.tresc(LiniaSkladkiZakladu(kEtykietaFGSP, StawkaFGSP, FormatujKwote10(fgsp), "##0.000"));
+    z.tresc(LiniaSkladkiZakladu(kEtykietaRentowa, StawkaRentowaPracodawcy,
+                                FormatujKwote10(StawkaRentowaPracodawcy * b)));
+    z.tresc(LiniaSkladkiZakladu(kEtykietaEmerytalna, StawkaEmerytalna,
+                                FormatujKwote10(StawkaEmerytalna * b)));
+    z.tresc(LiniaSkladkiZakladu(kEtykietaWypadkowa, StawkaWypadkowa,
+                                FormatujKwote10(StawkaWypadkowa * b)));
+    z.tresc(LiniaSkladkiZakladu(kEtykietaFEP, StawkaFEP, FormatujKwote9(sumy.SkladkaFEP)));
+    linia(
+        kEtykietaRazemSkladek,
+        (StawkaFP + StawkaRentowaPracodawcy + StawkaEmerytalna + StawkaWypadkowa + StawkaFGSP) * b);
+  }
+};
+
+}  // namespace
+
+void BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& krok) {
+  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+  LiniaPodwojna = "|" + platform::String(128, "=") + "|";
+  LiniaPojedyncza = "|" + platform::String(128, "-") + "|";
+  krok = kKrokUstawienia;
+  WczytajUstawienia(SciezkaDanych);
+  SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika));
+  Zbiorka zbiorka{zamowienie, krok, {}, {}, {}, {}};
+  zbiorka.Tytul();
+  zbiorka.ZbierzZestaw();
+  zbiorka.Bloki();
+  krok = kKrokSumyGodzin;
+  if (zamowienie.zGodzin)
+    zbiorka.godziny = zbiorka.Sekcja(CzytajRekordSumGodzin, SciezkaPlikuSumGodzin,
+                                     std::string(kNaglowekSum) + "Godziny", "Suma godzin", true);
+  krok = kKrokSumyDodatkow;
+  if (zamowienie.zDodatkow)
+    zbiorka.dodatki = zbiorka.Sekcja(CzytajRekordSumDodatkow, SciezkaPlikuSumDodatkow,
+                                     std::string(kNaglowekSum) + "Dodatki", "Suma dodatkow", false);
+  zbiorka.Zamkniecie();
+}
+
+}  // namespace trelvin

@@ -1,0 +1,44 @@
+// The summary of a set of payroll lists for one month, as lines of fixed-pitch
+// text: a five-line block per list from its sums file, the set's totals, the
+// optional sections of the hours and additional-payments sums and the closing
+// block with the bases, health contributions, tax and employer's contributions.
+// The printout and the window's preview take the same lines.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace trelvin {
+
+enum class OdmianaZbiorki { kWydruk, kPodglad };
+
+// What the summary takes in: the two sections asked for and where its lines go,
+// the heading (title and column titles) and the body, each without the margin.
+struct ZamowienieZbiorki {
+  OdmianaZbiorki odmiana = OdmianaZbiorki::kWydruk;
+  bool zGodzin = false;
+  bool zDodatkow = false;
+  std::function<void(const std::string&)> naglowek;
+  std::function<void(const std::string&)> tresc;
+};
+
+// The steps a failure is reported with.
+enum KrokZbiorki {
+  kKrokUstawienia = 1,
+  kKrokRejestr = 2,
+  kKrokSumyList = 3,
+  kKrokSumyGodzin = 4,
+  kKrokSumyDodatkow = 5,
+  kKrokZamkniecie = 6,
+};
+
+// Builds the summary line by line. OkresListy is set from DataListy first, the
+// settings are read again from <SciezkaDanych>\instalka.dat, the set is gathered
+// from the payer's registry and each list's sums files are read; a list whose
+// file is missing, or whose short name is no plain name, is left out of that
+// part. The rulings LiniaPodwojna and LiniaPojedyncza are set. A payer short
+// name that is no plain name is error 52 before any line; a failure throws with
+// `krok` holding the step that failed, the lines given so far staying given.
+void BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& krok);
+
+}  // namespace trelvin
