@@ -54,4 +54,11 @@ SkladkiIPodatek LiczSkladkiIPodatek(double brutto, double stawkaPodatku,
   return w;
 }
 
+SkladkiIPodatek LiczSkladkiIPodatek(double brutto, double stawkaPodatku,
+                                    const Wylaczenia& wylaczenia) {
+  OdmianaLancucha odmiana;
+  odmiana.wylaczenia = wylaczenia;
+  return LiczSkladkiIPodatek(brutto, stawkaPodatku, odmiana);
+}
+
 }  // namespace trelvin

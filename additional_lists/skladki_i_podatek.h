@@ -46,6 +46,9 @@ struct SkladkiIPodatek {
 // `stawkaPodatku` (a fraction).
 SkladkiIPodatek LiczSkladkiIPodatek(double brutto, double stawkaPodatku,
                                     const OdmianaLancucha& odmiana = {});
+// The same with only the exclusions of a payment.
+SkladkiIPodatek LiczSkladkiIPodatek(double brutto, double stawkaPodatku,
+                                    const Wylaczenia& wylaczenia);
 
 // Rounded to grosze or to whole złoty, without changing the argument.
 double Grosze(double kwota);

@@ -44,19 +44,18 @@ PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const RekordListyDodatkowej& lini
     const double kwota = LiczbaPozycji(*kwoty[k]);
     if (kwota <= 0)
       continue;
-    OdmianaLancucha odmiana;
-    odmiana.wylaczenia = WylaczeniaRodzaju(*flagi[k]);
-    const SkladkiIPodatek s = LiczSkladkiIPodatek(kwota, stawkaPodatku, odmiana);
+    const Wylaczenia wylaczenia = WylaczeniaRodzaju(*flagi[k]);
+    const SkladkiIPodatek s = LiczSkladkiIPodatek(kwota, stawkaPodatku, wylaczenia);
     w.kwoty[k] = kwota;
     w.razem += kwota;
     w.emerytalna += s.emerytalna;
     w.rentowa += s.rentowa;
     w.chorobowa += s.chorobowa;
-    if (!odmiana.wylaczenia.zdrowotna)
+    if (!wylaczenia.zdrowotna)
       w.podstawaZdrowotna += kwota - s.razemSkladki;
     w.skladkaZdrowotna += s.skladkaZdrowotna;
     w.skladkaZDRI += s.skladkaZDRI;
-    if (!odmiana.wylaczenia.podatek) {
+    if (!wylaczenia.podatek) {
       w.podstawaPodatku += s.podstawaPodatku;
       w.podatek += s.podatek;
     }

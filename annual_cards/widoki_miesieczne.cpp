@@ -98,10 +98,8 @@ std::vector<std::string> KomorkiDodatkow(const RekordListyDodatkowej& linia) {
 std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia) {
   const double brutto = LiczbaPozycji(linia.Brutto);
   const double nfz = LiczbaPozycji(linia.SkladkaZdrowotna);
-  OdmianaLancucha bezZdrowotnej;
-  bezZdrowotnej.wylaczenia.zdrowotna = true;
   const SkladkiIPodatek s =
-      LiczSkladkiIPodatek(brutto, LiczbaPozycji(linia.StawkaPodatku), bezZdrowotnej);
+      LiczSkladkiIPodatek(brutto, LiczbaPozycji(linia.StawkaPodatku), {.zdrowotna = true});
   const double podatek = Zlote(s.podatekBrutto - nfz);
   const double potracenia =
       Grosze(s.razemSkladki + nfz + podatek + LiczbaPozycji(linia.SkladkaZDRI));
