@@ -17,6 +17,7 @@
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "summaries/strony_list.h"
 
 namespace trelvin {
 namespace {
@@ -35,9 +36,7 @@ void PokazBladDodatkow(int numerBledu, int krok) {
                    mb::kOkOnly);
 }
 
-bool KoniecStronyListy(std::size_t numer) {
-  return numer == 24 || numer == 48;
-}
+// The slips after which a new page begins.
 bool KoniecStronyPaskow(int numer) {
   return numer % 5 == 0 && numer <= 20;
 }
@@ -148,16 +147,7 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
         ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow()), Wybrane(),
                             OdmianaDodatkow::kWydruk, SciezkaSumDodatkow());
     krok = 8;
-    for (std::size_t i = 0; i < lista.osoby.size(); ++i) {
-      DrukujWiersze(wydruk, MarginesWydruku, {lista.osoby[i].begin(), lista.osoby[i].end()});
-      DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPojedynczaDodatkow});
-      if (KoniecStronyListy(i + 1)) {
-        wydruk.NewPage();
-        wydruk.Print();
-        wydruk.Print();
-        DrukujNaglowekDodatkow(wydruk);
-      }
-    }
+    DrukujOsobyListy(wydruk, lista.osoby, kLiniaPojedynczaDodatkow, DrukujNaglowekDodatkow);
     krok = 9;
     DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaDodatkow});
     DrukujWiersze(wydruk, MarginesWydruku, {lista.razem.begin(), lista.razem.end()});

@@ -18,6 +18,7 @@
 #include "printing/wydruk.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "summaries/lista_godzin.h"
+#include "summaries/strony_list.h"
 
 namespace trelvin {
 namespace {
@@ -30,10 +31,7 @@ constexpr double kWysokoscNaglowka = 800;
 constexpr double kWysokoscListy = 5200;
 constexpr long kJasnozolty = 0xC0FFFF;  // red 255, green 255, blue 192
 
-// The employees after whom the printout starts a new page; the slips' numbers.
-bool KoniecStronyListy(std::size_t numer) {
-  return numer == 24 || numer == 48;
-}
+// The slips after which a new page begins.
 bool KoniecStronyPaskow(int numer) {
   return numer % 12 == 0 && numer <= 48;
 }
@@ -137,16 +135,7 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
     const ListaGodzin lista =
         ZbudujListeGodzin(*linie, SciezkaPlikuSumGodzin(SkrotListy, OkresListy));
     krok = 3;
-    for (std::size_t i = 0; i < lista.osoby.size(); ++i) {
-      DrukujWiersze(wydruk, MarginesWydruku, {lista.osoby[i].begin(), lista.osoby[i].end()});
-      DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPojedynczaGodzin});
-      if (KoniecStronyListy(i + 1)) {
-        wydruk.NewPage();
-        wydruk.Print();
-        wydruk.Print();
-        DrukujNaglowekGodzin(wydruk);
-      }
-    }
+    DrukujOsobyListy(wydruk, lista.osoby, kLiniaPojedynczaGodzin, DrukujNaglowekGodzin);
     krok = 4;
     DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaGodzin});
     DrukujWiersze(wydruk, MarginesWydruku, {lista.razem.begin(), lista.razem.end()});
