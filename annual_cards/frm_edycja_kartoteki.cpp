@@ -130,6 +130,8 @@ FrmEdycjaKartoteki::FrmEdycjaKartoteki() : Form("frmEdycjaKartoteki") {
   cmdPobierz.Click.Connect([this] { cmdPobierz_Click(); });
   Command1.Click.Connect([this] { Command1_Click(); });
   txtBrutto.KeyPress.Connect([this](int& KeyAscii) { txtBrutto_KeyPress(KeyAscii); });
+  for (platform::TextBox* podstawa : {&txtPodstawaPodatku, &txtPodstawaZdrowotna, &txtPodstawaZUS})
+    podstawa->KeyPress.Connect([this](int& KeyAscii) { txtPodstawa_KeyPress(KeyAscii); });
 }
 
 // The four frames side by side (the benefits under the deductions), the
@@ -186,6 +188,13 @@ void FrmEdycjaKartoteki::txtBrutto_KeyPress(int& KeyAscii) {
   for (platform::TextBox F::*skladnik : kSkladnikiPlacy)
     suma += LiczbaZPola(this->*skladnik);
   txtBrutto.SetText(platform::CStr(suma));
+  KeyAscii = 0;
+}
+
+void FrmEdycjaKartoteki::txtPodstawa_KeyPress(int& KeyAscii) {
+  if (KeyAscii != kEnter)
+    return;
+  Przelicz();
   KeyAscii = 0;
 }
 

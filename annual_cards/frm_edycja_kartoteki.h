@@ -148,6 +148,9 @@ class FrmEdycjaKartoteki : public platform::Form {
   std::optional<double> NettoDodatkow;
   std::optional<double> NettoGodzin;
 
+  // Recomputes taxes, contributions and the amount to pay from the three bases.
+  void Przelicz();
+
  protected:
   void Form_Load() override;
 
@@ -159,6 +162,12 @@ class FrmEdycjaKartoteki : public platform::Form {
   // The loading's steps (edycja_wczytanie.cpp).
   void PokazKarte(const RekordKarty& karta);
   void PokazSumy(double bruttoKarty, double doWyplatyKarty);
+  // The recomputation's steps (edycja_przeliczenie.cpp).
+  bool PodstawyWpisane() const;
+  double PrzeliczPodatek();
+  double PrzeliczZdrowotna();
+  void PrzeliczSkladkiZUS();
+  void txtPodstawa_KeyPress(int& KeyAscii);
 };
 
 inline platform::FormInstance<FrmEdycjaKartoteki> frmEdycjaKartoteki;
