@@ -128,6 +128,7 @@ FrmEdycjaKartoteki::FrmEdycjaKartoteki() : Form("frmEdycjaKartoteki") {
   Resize(13500, 8400);
   UlozKontrolki();
   cmdPobierz.Click.Connect([this] { cmdPobierz_Click(); });
+  cmdZapisz.Click.Connect([this] { cmdZapisz_Click(); });
   Command1.Click.Connect([this] { Command1_Click(); });
   txtBrutto.KeyPress.Connect([this](int& KeyAscii) { txtBrutto_KeyPress(KeyAscii); });
   for (platform::TextBox* podstawa : {&txtPodstawaPodatku, &txtPodstawaZdrowotna, &txtPodstawaZUS})

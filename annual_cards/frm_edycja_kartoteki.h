@@ -158,6 +158,9 @@ class FrmEdycjaKartoteki : public platform::Form {
   void UlozKontrolki();
   void cmdPobierz_Click();
   void Command1_Click();
+  // The saving (edycja_zapis.cpp).
+  void cmdZapisz_Click();
+  void WpiszPolaDoKarty(RekordKarty& karta) const;
   void txtBrutto_KeyPress(int& KeyAscii);
   // The loading's steps (edycja_wczytanie.cpp).
   void PokazKarte(const RekordKarty& karta);
