@@ -63,6 +63,20 @@ TEST_F(EdycjaKartotekiTest, OpeningNamesTheEmployeeAndProposesTheListMonth) {
   }
 }
 
+TEST_F(EdycjaKartotekiTest, TheAnnualCardShowsTheEditorOnceAndThenBringsItToTheFront) {
+  ZapiszRok();
+  Otworz();
+  Okno().cmdEdycjaK.Click();
+  ASSERT_TRUE(frmEdycjaKartoteki.IsLoaded());
+  EXPECT_TRUE(Edytor().Visible());
+  EXPECT_EQ(Edytor().txtDataKartoteki.Text(), "2506");
+  Edytor().txtDataKartoteki.SetText("2501");
+  Okno().MSFlexGrid1.ClickCell(5, 1);
+  Okno().cmdEdycjaK.Click();
+  EXPECT_EQ(Edytor().txtDataKartoteki.Text(), "2501");
+  EXPECT_EQ(Okno().WybranyWiersz, 5);
+}
+
 TEST_F(EdycjaKartotekiTest, EnterInTheGrossBoxAddsTheSixteenPayComponents) {
   struct Przypadek {
     std::string zasadnicza, premia, brutto;
