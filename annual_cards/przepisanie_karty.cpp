@@ -1,6 +1,7 @@
 // The rewrite of the chosen employee's record in a month's card file.
 #include "annual_cards/przepisanie_karty.h"
 
+#include "annual_cards/bledy_kartoteki.h"
 #include "annual_cards/klucz_karty.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
@@ -52,8 +53,7 @@ bool PrzepiszKartePracownika(const std::string& okres, const KrokiPrzepisania& k
     }
     if (blad.Number() == platform::err::kPathNotFound)
       krok = kroki.otwarcie;
-    platform::MsgBox("Błąd nr " + std::to_string(blad.Number()) + " w lini " + std::to_string(krok),
-                     platform::mb::kExclamation);
+    PokazBladKartoteki(blad, krok);
     return false;
   }
 }
