@@ -13,8 +13,8 @@
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
-#include "platform/files.h"
 #include "platform/numbers.h"
+#include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/rekord_listy_dodatkowej.h"
 
@@ -28,20 +28,18 @@ struct SumyListy {
   std::optional<double> netto;
 };
 
-// The employee's first record in the month's card file; none when the file
-// holds none of the employee's.
+// The employee's first record in the month's card file, the reading stopping
+// there; none when the file holds none of the employee's. The record read last
+// goes into the shared record buffer.
 std::optional<RekordKarty> ZnajdzKarte(const std::string& sciezka) {
-  std::optional<RekordKarty> ostatnia;
-  for (RekordKarty& karta : CzytajKarty(sciezka)) {
+  platform::RecordReader plik(sciezka);
+  while (!plik.Eof()) {
+    RekordKarty karta = CzytajRekordKarty(plik);
     const bool jegoKarta = KluczKarty(karta) == IdWybranejOsoby;
-    ostatnia = std::move(karta);
-    if (jegoKarta) {
-      WpiszDoBufora(*ostatnia);
-      return ostatnia;
-    }
+    WpiszDoBufora(karta);
+    if (jegoKarta)
+      return karta;
   }
-  if (ostatnia)
-    WpiszDoBufora(*ostatnia);
   return std::nullopt;
 }
 

@@ -182,6 +182,16 @@ TEST_F(EdycjaKartotekiTest, TheFirstRecordIsLoadedAndTheLastReadSetsTheEmployerR
   EXPECT_EQ(Edytor().LbOgolemNetto.Caption(), "0");
 }
 
+TEST_F(EdycjaKartotekiTest, TheReadingStopsAtTheEmployeesRecord) {
+  ZapiszMiesiac(6, {KartaNowak(1000), KartaInnej()});
+  const std::string caly = PlikMiesiaca(6);
+  folder.WriteFile("ORVETA\\karta\\Biuro2506.dta", caly.substr(0, caly.size() * 3 / 4));
+  frmEdycjaKartoteki.Show();
+  Pobierz("2506");
+  EXPECT_EQ(Edytor().txtZasadnicza.Text(), "1000");
+  EXPECT_EQ(Edytor().lbOgolemBrutto.Caption(), "1000");
+}
+
 TEST_F(EdycjaKartotekiTest, NoRecordOfTheEmployeeNamesHimAndChangesNothing) {
   ZapiszMiesiac(6, {KartaInnej()});
   frmEdycjaKartoteki.Show();
