@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
 #include "common/okna.h"
@@ -106,9 +107,11 @@ void FrmKartotekaRoczna::PrzygotujSiatkeSwiadczen() {
   StylNaglowka(MSFlexGrid7, MSFlexGrid7.Cols() - 1);
 }
 
-// The month card editor is shown by its own window once it exists; the row
-// current at the press is the chosen one.
+// The month card editor stands beside the annual card, loaded at its first
+// showing and only brought to the front after that; the row current at the
+// press is the chosen one.
 void FrmKartotekaRoczna::cmdEdycjaK_Click() {
+  frmEdycjaKartoteki.Show();
   WybranyWiersz = MSFlexGrid1.Row();
 }
 

@@ -1,7 +1,8 @@
 // The annual card over a list of 1,000 and 2,000 employees: opening the window
 // over the twelve card files of the year with the chosen employee last in each,
-// and emptying a month in a card file of 1,000 records, as the user presses
-// the button.
+// emptying a month in a card file of 1,000 records, and loading and saving a
+// month in the month card editor over 1,000 and 2,000 records, as the user
+// presses the buttons.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -71,6 +73,7 @@ class FolderKart {
   }
   ~FolderKart() {
     frmKartotekaRoczna.Unload();
+    frmEdycjaKartoteki.Unload();
     stan = {};
     std::error_code bezBledu;
     fs::remove_all(sciezka_, bezBledu);
@@ -105,6 +108,33 @@ void BM_UsuniecieMiesiaca(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_UsuniecieMiesiaca)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_WczytanieMiesiacaWEdycji(benchmark::State& state) {
+  FolderKart folder(static_cast<int>(state.range(0)));
+  frmEdycjaKartoteki.Show();
+  for (auto _ : state)
+    frmEdycjaKartoteki->cmdPobierz.Click();
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_WczytanieMiesiacaWEdycji)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_ZapisMiesiacaZEdycji(benchmark::State& state) {
+  FolderKart folder(static_cast<int>(state.range(0)));
+  frmEdycjaKartoteki.Show();
+  frmEdycjaKartoteki->cmdPobierz.Click();
+  for (auto _ : state)
+    frmEdycjaKartoteki->cmdZapisz.Click();
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ZapisMiesiacaZEdycji)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace
 

@@ -1,0 +1,82 @@
+// The month card editor's saving: the 49 amounts of its boxes into the chosen
+// employee's record of the typed month's card file; every other field, and
+// every other record, goes back as read.
+#include "annual_cards/frm_edycja_kartoteki.h"
+#include "annual_cards/przepisanie_karty.h"
+#include "platform/dialogs.h"
+#include "platform/numbers.h"
+
+namespace trelvin {
+namespace {
+
+// The steps of the saving a failure message names.
+constexpr KrokiPrzepisania kKrokiZapisu{2, 3, 4};
+
+}  // namespace
+
+// The tax rate is the one box read in the regional form: a text that is no such
+// number (an empty box before any loading among them) refuses the whole save, so
+// that empty boxes never zero a record.
+void FrmEdycjaKartoteki::cmdZapisz_Click() {
+  if (!platform::IsNumeric(txtStawkaP.Text())) {
+    platform::MsgBox("Źle wpisana stawka podatkowa - zmiany nie zostały zapisane",
+                     platform::mb::kCritical, "Błąd zapisu");
+    return;
+  }
+  PrzepiszKartePracownika(txtDataKartoteki.Text(), kKrokiZapisu,
+                          [this](RekordKarty& karta) { WpiszPolaDoKarty(karta); });
+}
+
+void FrmEdycjaKartoteki::WpiszPolaDoKarty(RekordKarty& k) const {
+  k.Zasadnicza = LiczbaZPola(txtZasadnicza);
+  k.Funkcyjny = LiczbaZPola(txtFunkcyjny);
+  k.Stazowy = LiczbaZPola(txtStazowy);
+  k.Premia = LiczbaZPola(txtPremia);
+  k.Specjalny = LiczbaZPola(txtSpecjalny);
+  k.Inny = LiczbaZPola(txtInny);
+  k.Motywacyjny = LiczbaZPola(txtMotywacyjny);
+  k.Wiejski = LiczbaZPola(txtWiejski);
+  k.Specjalistyczny = LiczbaZPola(txtSpecjalistyczny);
+  k.Wychowawczy = LiczbaZPola(txtWychowawczy);
+  k.Trudnosciowy = LiczbaZPola(txtTrudnosciowy);
+  k.Ekwiwalent = LiczbaZPola(txtEkwiwalent);
+  k.Nocny = LiczbaZPola(txtNocny);
+  k.Wyrownania = LiczbaZPola(txtWyrownania);
+  k.Szkodliwy = LiczbaZPola(txtSzkodliwy);
+  k.ROR = LiczbaZPola(txtROR);
+  k.Mieszkaniowy = LiczbaZPola(txtMieszkaniowy);
+  k.ZastosStaPOD = platform::CDbl(txtStawkaP.Text());
+  k.ZFMRata = LiczbaZPola(txtZFMRata);
+  k.KZPRata = LiczbaZPola(txtKZPRata);
+  k.KZPSkladka = LiczbaZPola(txtKZPSkladka);
+  k.PotraceniaInne = LiczbaZPola(txtPotraceniaInne);
+  k.ZwiazekZawodowy = LiczbaZPola(txtZwiazekZawodowy);
+  k.Solidarnosc = LiczbaZPola(txtSolidarnosc);
+  k.PZU = LiczbaZPola(txtPZU);
+  k.Potracenie2 = LiczbaZPola(txtPotracenie2);
+  k.Potracenie3 = LiczbaZPola(txtPotracenie3);
+  k.Potracenie1 = LiczbaZPola(txtPotracenie1);
+  k.Pielegnacyjny = LiczbaZPola(txtZasilekPielegnacyjny);
+  k.Rodzinny = LiczbaZPola(txtZasilekRodzinny);
+  k.ZWychowawczy = LiczbaZPola(txtZasilekWychowawczy);
+  k.ZasilekZUS = LiczbaZPola(txtZasilekZUS);
+  k.PodatekBrutto = LiczbaZPola(txtPodatekBrutto);
+  k.SkladkaWypadkowa = LiczbaZPola(txtSkladkaWypadkowa);
+  k.SkladkaRentowa = LiczbaZPola(txtSkladkaRentowa);
+  k.SkladkaEmerytalna = LiczbaZPola(txtSkladkaEmerytalna);
+  k.SkladkaChorobowa = LiczbaZPola(txtSkladkaChorobowa);
+  k.KasaChorych = LiczbaZPola(txtKasaChorych);
+  k.PodatekNetto = LiczbaZPola(txtPodatekNetto);
+  k.Brutto = LiczbaZPola(txtBrutto);
+  k.PodstawaPodatku = LiczbaZPola(txtPodstawaPodatku);
+  k.PodstawaZdrowotna = LiczbaZPola(txtPodstawaZdrowotna);
+  k.PodstawaZUS = LiczbaZPola(txtPodstawaZUS);
+  k.SkladkaZDRI = LiczbaZPola(txtSkladkaZDRI);
+  k.ChoroboweZUS = LiczbaZPola(txtChoroboweZUS);
+  k.DoWyplaty = LiczbaZPola(txtDoWyplaty);
+  k.Chorobowe = LiczbaZPola(txtChorobowe);
+  k.SklRentZP = LiczbaZPola(txtSklRentZP);
+  k.Urlopowe = LiczbaZPola(txtUrlopowe);
+}
+
+}  // namespace trelvin

@@ -1,0 +1,185 @@
+// The month card editor's saving: the boxes into the employee's record of the
+// typed month, everything else of the card file as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "annual_cards/frm_edycja_kartoteki.h"
+#include "annual_cards/kartoteka_fixture.h"
+#include "platform/dialogs.h"
+
+namespace trelvin {
+namespace {
+
+class ZapisKartyTest : public KartotekaTest {
+ protected:
+  void TearDown() override {
+    frmEdycjaKartoteki.Unload();
+    KartotekaTest::TearDown();
+  }
+  static FrmEdycjaKartoteki& Edytor() { return *frmEdycjaKartoteki; }
+  static RekordKarty KartaObcego(const std::string& obywatelstwo) {
+    RekordKarty k = KartaInnej();
+    k.Obywatelstwo = obywatelstwo;
+    return k;
+  }
+  static std::vector<RekordKarty> KartyCzerwca() { return CzytajKarty(SciezkaPlikuKart("2506")); }
+  void WczytajCzerwiec() {
+    frmEdycjaKartoteki.Show();
+    Edytor().txtDataKartoteki.SetText("2506");
+    Edytor().cmdPobierz.Click();
+  }
+  void Zapisz(const std::string& okres) {
+    Edytor().txtDataKartoteki.SetText(okres);
+    Edytor().cmdZapisz.Click();
+  }
+  std::string Czerwiec() const { return PlikMiesiaca(6); }
+  std::set<std::string> PlikiFolderuKart() const {
+    std::set<std::string> nazwy;
+    for (const auto& plik : std::filesystem::directory_iterator(folder.Path() / "ORVETA" / "karta"))
+      nazwy.insert(plik.path().filename().string());
+    return nazwy;
+  }
+};
+
+TEST_F(ZapisKartyTest, LoadingAndSavingUnchangedLeavesTheFileByteForByte) {
+  RekordKarty nowak = KartaNowak(2345.67);
+  nowak.ZastosStaPOD = 0.18;
+  nowak.SkladkaZDRI = 12.34;
+  for (platform::Variant* zasilek :
+       {&nowak.Pielegnacyjny, &nowak.Rodzinny, &nowak.ZWychowawczy, &nowak.ZasilekZUS})
+    *zasilek = 0.0;
+  ZapiszMiesiac(6, {KartaInnej(), nowak, KartaInnej("91030312345")});
+  const std::string przed = Czerwiec();
+  WczytajCzerwiec();
+  Zapisz("2506");
+  EXPECT_EQ(Czerwiec(), przed);
+  Zapisz("2506");
+  EXPECT_EQ(Czerwiec(), przed);
+  EXPECT_TRUE(dialogi.Shown().empty());
+}
+
+TEST_F(ZapisKartyTest, TheBoxesReachTheEmployeesRecordButTheReliefDoesNot) {
+  RekordKarty nowak = KartaNowak(1000);
+  nowak.Premia = 300;
+  nowak.KwotaUlgi = 46.33;
+  nowak.ZastosStaPOD = 0.18;
+  ZapiszMiesiac(6, {nowak, KartaInnej()});
+  const RekordKarty innaPrzed = KartyCzerwca()[1];
+  WczytajCzerwiec();
+  Edytor().txtPremia.SetText("");
+  Edytor().txtUlga.SetText("999");
+  Edytor().txtDoWyplaty.SetText("1 234,5");
+  Edytor().txtZasilekZUS.SetText("12,5");
+  Edytor().txtStawkaP.SetText("0,32");
+  Zapisz("2506");
+  const std::vector<RekordKarty> po = KartyCzerwca();
+  EXPECT_EQ(po[0].Premia, 0);
+  EXPECT_EQ(po[0].KwotaUlgi, 46.33);
+  EXPECT_EQ(po[0].DoWyplaty, 1234.5);
+  EXPECT_EQ(po[0].ZasilekZUS.Number(), 12.5);
+  EXPECT_EQ(po[0].ZastosStaPOD, 0.32);
+  EXPECT_EQ(po[0].Zasadnicza, 1000);
+  EXPECT_EQ(po[1].Premia, innaPrzed.Premia);
+  EXPECT_EQ(po[1].DoWyplaty, innaPrzed.DoWyplaty);
+}
+
+TEST_F(ZapisKartyTest, APeriodTypedAfterLoadingReceivesTheWindowsAmounts) {
+  ZapiszMiesiac(6, {KartaNowak(1000)});
+  RekordKarty maj = KartaNowak(500);
+  maj.DataListy = "15-05-2025";
+  ZapiszMiesiac(5, {maj});
+  WczytajCzerwiec();
+  Edytor().txtStawkaP.SetText("0,18");
+  Zapisz("2505");
+  const RekordKarty po = CzytajKarty(SciezkaPlikuKart("2505"))[0];
+  EXPECT_EQ(po.Zasadnicza, 1000);
+  EXPECT_EQ(po.DataListy, "15-05-2025");
+}
+
+TEST_F(ZapisKartyTest, OnlyEmptyAndZeroCitizenshipsAreWrittenBackAsPolish) {
+  struct Przypadek {
+    std::string przed, po;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"0", "POLSKIE"}, {"", "POLSKIE"}, {"PORTUGALSKIE", "PORTUGALSKIE"}, {"Polska", "Polska"}};
+  std::vector<RekordKarty> karty;
+  for (const Przypadek& p : przypadki)
+    karty.push_back(KartaObcego(p.przed));
+  ZapiszMiesiac(6, karty);
+  frmEdycjaKartoteki.Show();
+  Edytor().txtStawkaP.SetText("0,18");
+  Zapisz("2506");
+  const std::vector<RekordKarty> po = KartyCzerwca();
+  ASSERT_EQ(po.size(), przypadki.size());
+  for (std::size_t i = 0; i < po.size(); ++i)
+    EXPECT_EQ(po[i].Obywatelstwo, przypadki[i].po) << przypadki[i].przed;
+  EXPECT_EQ(po[0].Zasadnicza, KartaObcego("0").Zasadnicza);
+}
+
+TEST_F(ZapisKartyTest, AForeignerWhoseCitizenshipBeginsWithPIsKeyedByHisPassport) {
+  RekordKarty obcy = KartaNowak(1000);
+  obcy.Obywatelstwo = "PORTUGALSKIE";
+  obcy.Paszport = "PT777";
+  ZapiszMiesiac(6, {obcy});
+  IdWybranejOsoby = "PT777";
+  WczytajCzerwiec();
+  EXPECT_EQ(Edytor().txtZasadnicza.Text(), "1000");
+  Edytor().txtZasadnicza.SetText("1500");
+  Zapisz("2506");
+  EXPECT_EQ(KartyCzerwca()[0].Zasadnicza, 1500);
+  EXPECT_EQ(KartyCzerwca()[0].Obywatelstwo, "PORTUGALSKIE");
+}
+
+TEST_F(ZapisKartyTest, RefusedSavesLeaveTheFileAsItWas) {
+  struct Przypadek {
+    std::string stawka, okres, komunikat;
+    int odpowiedz;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"", "2506", "Źle wpisana stawka podatkowa - zmiany nie zostały zapisane",
+       platform::answer::kOk},
+      {"abc", "2506", "Źle wpisana stawka podatkowa - zmiany nie zostały zapisane",
+       platform::answer::kOk},
+      {"0.18", "2506", "Źle wpisana stawka podatkowa - zmiany nie zostały zapisane",
+       platform::answer::kOk},
+      {"0,18", "2513", "Brak kartoteki za wybrany miesiac", platform::answer::kYes},
+      {"0,18", "..\\a", "Brak kartoteki za wybrany miesiac", platform::answer::kYes},
+      {"0,18", "", "Brak kartoteki za wybrany miesiac", platform::answer::kYes},
+  };
+  ZapiszMiesiac(6, {KartaObcego("0"), KartaNowak(1000)});
+  const std::string przed = Czerwiec();
+  frmEdycjaKartoteki.Show();
+  for (const Przypadek& p : przypadki) {
+    Edytor().txtStawkaP.SetText(p.stawka);
+    dialogi.Answer(p.odpowiedz);
+    Zapisz(p.okres);
+    ASSERT_FALSE(dialogi.Shown().empty());
+    EXPECT_EQ(dialogi.Shown().back().prompt, p.komunikat) << p.stawka << p.okres;
+    EXPECT_EQ(Czerwiec(), przed);
+  }
+  EXPECT_EQ(PlikiFolderuKart(), std::set<std::string>{"Biuro2506.dta"});
+}
+
+TEST_F(ZapisKartyTest, AFailureNamesItsStepAndLeavesNoTemporaryFile) {
+  frmEdycjaKartoteki.Show();
+  Edytor().txtStawkaP.SetText("0,18");
+  dialogi.Answer(platform::answer::kOk);
+  Zapisz("2506");
+  EXPECT_EQ(dialogi.Prompts().back(), "Błąd nr 76 w lini 2");
+  ZapiszMiesiac(6, {KartaNowak(1000)});
+  const std::string przed = Czerwiec();
+  const std::string uciety = przed.substr(0, przed.size() / 2);
+  folder.WriteFile("ORVETA\\karta\\Biuro2506.dta", uciety);
+  dialogi.Answer(platform::answer::kOk);
+  Zapisz("2506");
+  EXPECT_EQ(dialogi.Prompts().back(), "Błąd nr 62 w lini 3");
+  EXPECT_EQ(Czerwiec(), uciety);
+  EXPECT_EQ(PlikiFolderuKart(), std::set<std::string>{"Biuro2506.dta"});
+}
+
+}  // namespace
+}  // namespace trelvin

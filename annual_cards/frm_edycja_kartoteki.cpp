@@ -1,0 +1,206 @@
+// The month card editor's controls, opening, gross sum and key handlers; the
+// loading of a month lives in edycja_wczytanie.cpp.
+#include "annual_cards/frm_edycja_kartoteki.h"
+
+#include <vector>
+
+#include "common/global_state.h"
+#include "common/zmiene.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace trelvin {
+namespace {
+
+constexpr int kEnter = 13;
+constexpr long kJasnyCzerwony = 0x8080FF;
+constexpr long kJasnyPomaranczowy = 0x80C0FF;
+constexpr long kJasnyZolty = 0x80FFFF;
+constexpr long kBladyZolty = 0xC0FFFF;
+
+// A box of a frame with the label beside it and the label's caption.
+struct PoleRamki {
+  platform::TextBox FrmEdycjaKartoteki::*pole;
+  platform::Label FrmEdycjaKartoteki::*etykieta;
+  const char* napis;
+};
+
+struct Ramka {
+  platform::Frame FrmEdycjaKartoteki::*ramka;
+  const char* napis;
+  std::vector<PoleRamki> pola;
+};
+
+using F = FrmEdycjaKartoteki;
+
+const std::vector<Ramka>& Ramki() {
+  static const std::vector<Ramka> ramki = {
+      {&F::frPlaca,
+       "Płaca",
+       {
+           {&F::txtZasadnicza, &F::lbPlaca1, "Zasadnicza"},
+           {&F::txtFunkcyjny, &F::lbPlaca2, "Funkcyjny"},
+           {&F::txtStazowy, &F::lbPlaca3, "Stażowy"},
+           {&F::txtPremia, &F::lbPlace4, "Premia"},
+           {&F::txtSpecjalny, &F::lbPlaca5, "Specjalny"},
+           {&F::txtInny, &F::lbPlaca6, "Inny"},
+           {&F::txtMotywacyjny, &F::lbPlaca7, "Motywacyjny"},
+           {&F::txtWiejski, &F::lbPlace8, "Wiejski"},
+           {&F::txtSpecjalistyczny, &F::LbPlaca9, "Specjalistyczny"},
+           {&F::txtWychowawczy, &F::lbPlaca10, "Wychowawczy"},
+           {&F::txtTrudnosciowy, &F::lbPlaca11, "Trudnościowy"},
+           {&F::txtEkwiwalent, &F::lbPlaca12, "Ekwiwalent"},
+           {&F::txtNocny, &F::lbPlace13, "Nocny"},
+           {&F::txtWyrownania, &F::lbPlace14, "Wyrownania"},
+           {&F::txtSzkodliwy, &F::lbPlaca15, "Szkodliwy"},
+           {&F::txtMieszkaniowy, &F::lbPlaca16, "Mieszkaniowy"},
+       }},
+      {&F::frPotr2,
+       "Podstawy",
+       {
+           {&F::txtChorobowe, &F::Label4, "Chorobowe Prac"},
+           {&F::txtUrlopowe, &F::Label13, "Urlopowe"},
+           {&F::txtBrutto, &F::Label3, "B.BRUTTO"},
+           {&F::txtPodstawaPodatku, &F::LbPodstawaPodatku, "PodstawaPod"},
+           {&F::txtPodstawaZdrowotna, &F::lbPodstZDRowotna, "PodstawaZdr."},
+           {&F::txtPodatekBrutto, &F::lbpodatek, "Podatek Br."},
+           {&F::txtKasaChorych, &F::Label8, "Kasa Chorych"},
+           {&F::txtPodatekNetto, &F::lbpodnet, "Podatek Netto"},
+           {&F::txtPodstawaZUS, &F::Label18, "PodstawaZUS"},
+           {&F::txtSkladkaEmerytalna, &F::Label20, "Skł.Emerytalna"},
+           {&F::txtSkladkaRentowa, &F::Label22, "Skł.Rentowa Pr"},
+           {&F::txtSklRentZP, &F::Label10, "Skł.Rentowa  ZP"},
+           {&F::txtSkladkaChorobowa, &F::Label24, "Skł.Chorobowa"},
+           {&F::txtSkladkaWypadkowa, &F::Label30, "Skl.Wypadkowa"},
+           {&F::txtChoroboweZUS, &F::Label9, "ChoroboweZUS"},
+       }},
+      {&F::frPotracenia,
+       "Potrącenia",
+       {
+           {&F::txtZFMRata, &F::lbpotr1, "ZFM-Rata"},
+           {&F::txtKZPRata, &F::lbPotr2, "KZP-Rata"},
+           {&F::txtKZPSkladka, &F::lbPotr3, "KZP-Składka"},
+           {&F::txtPotracenie1, &F::laPotr4, "Potracenie1"},
+           {&F::txtPotracenie2, &F::lbPotr5, "Potracenie2"},
+           {&F::txtPotraceniaInne, &F::Label5, "Potr.Inne"},
+           {&F::txtZwiazekZawodowy, &F::lbPotr6, "ZwiązekZaw."},
+           {&F::txtSolidarnosc, &F::lbPotr7, "Solidarność"},
+           {&F::txtPZU, &F::lbPotr8, "PZU"},
+           {&F::txtSkladkaZDRI, &F::Label6, "Skł Zdrow In"},
+           {&F::txtPotracenie3, &F::Label1, "Potrącenie3"},
+       }},
+      {&F::frZasilki,
+       "Zasiłki",
+       {
+           {&F::txtZasilekPielegnacyjny, &F::lbZasilek1, "Pielegnacyjny"},
+           {&F::txtZasilekRodzinny, &F::LbRodz, "Rodzinny"},
+           {&F::txtZasilekWychowawczy, &F::LbWychow, "Wychowawczy"},
+           {&F::txtZasilekZUS, &F::lbpiel, "Zasiłek ZUS"},
+       }},
+      {&F::frRozliczenie,
+       "Rozliczenie z listy płac",
+       {
+           {&F::txtROR, &F::Label2, "Na ROR"},
+           {&F::txtDoWyplaty, &F::LbDoWyplaty, "Do Wypłaty"},
+       }},
+  };
+  return ramki;
+}
+
+// The sixteen pay components, in the order the gross sum adds them.
+constexpr platform::TextBox F::*kSkladnikiPlacy[] = {
+    &F::txtZasadnicza,      &F::txtFunkcyjny,   &F::txtStazowy,      &F::txtPremia,
+    &F::txtSpecjalny,       &F::txtInny,        &F::txtMotywacyjny,  &F::txtWiejski,
+    &F::txtSpecjalistyczny, &F::txtWychowawczy, &F::txtTrudnosciowy, &F::txtEkwiwalent,
+    &F::txtNocny,           &F::txtWyrownania,  &F::txtSzkodliwy,    &F::txtMieszkaniowy};
+
+}  // namespace
+
+double LiczbaZPola(const platform::TextBox& pole) {
+  return platform::Val(PrzecinekNaKropke(pole.Text()));
+}
+
+std::string TekstLiczby(std::optional<double> wartosc) {
+  return wartosc ? platform::CStr(*wartosc) : std::string();
+}
+
+FrmEdycjaKartoteki::FrmEdycjaKartoteki() : Form("frmEdycjaKartoteki") {
+  Resize(13500, 8400);
+  UlozKontrolki();
+  cmdPobierz.Click.Connect([this] { cmdPobierz_Click(); });
+  cmdZapisz.Click.Connect([this] { cmdZapisz_Click(); });
+  Command1.Click.Connect([this] { Command1_Click(); });
+  txtBrutto.KeyPress.Connect([this](int& KeyAscii) { txtBrutto_KeyPress(KeyAscii); });
+  for (platform::TextBox* podstawa : {&txtPodstawaPodatku, &txtPodstawaZdrowotna, &txtPodstawaZUS})
+    podstawa->KeyPress.Connect([this](int& KeyAscii) { txtPodstawa_KeyPress(KeyAscii); });
+}
+
+// The four frames side by side (the benefits under the deductions), the
+// settlement and totals in the right-hand column, the month and the buttons in
+// the bottom row; every box right-aligned but the month's.
+void FrmEdycjaKartoteki::UlozKontrolki() {
+  for (const Ramka& r : Ramki()) {
+    platform::Frame& ramka = this->*r.ramka;
+    ramka.SetCaption(r.napis);
+    for (const PoleRamki& p : r.pola) {
+      (this->*p.etykieta).SetCaption(p.napis);
+      (this->*p.pole).SetAlignment(platform::alignment::kRight);
+      ramka.AddRow({Labelled(this->*p.etykieta, this->*p.pole)});
+    }
+  }
+  Label3.SetFontBold(true);
+  Label2.SetFontBold(true);
+  txtPodstawaPodatku.SetBackColor(kJasnyCzerwony);
+  txtPodstawaZdrowotna.SetBackColor(kJasnyPomaranczowy);
+  txtPodstawaZUS.SetBackColor(kJasnyZolty);
+  Label11.SetCaption("Zmiana dodatków i godzin możliwa w  zakładce dodatki lub godziny ");
+  lbNapisDodatki.SetCaption("Dodatki razem");
+  lbNapisGodziny.SetCaption("Godziny razem");
+  lbNapisBrutto.SetCaption("Ogółem brutto");
+  lbNapisNetto.SetCaption("Ogólem wypłata");
+  lbUlga.SetCaption("Ulga Podatkowa");
+  lbStawkaP.SetCaption("StawkaPodatkowa");
+  txtUlga.SetAlignment(platform::alignment::kRight);
+  txtStawkaP.SetAlignment(platform::alignment::kRight);
+  Label7.SetCaption("Data kartoteki (RRmm) ");
+  txtDataKartoteki.SetBackColor(kBladyZolty);
+  cmdPobierz.SetCaption("&Pobierz dane ");
+  cmdZapisz.SetCaption("&Zapisz zmiany");
+  Command1.SetCaption("&Koniec");
+  AddRow({&frPlaca, &frPotr2, &frPotracenia, &frRozliczenie});
+  AddRow({&frZasilki, &Label11});
+  AddRow({Labelled(lbNapisDodatki, LBDodatki), Labelled(lbNapisGodziny, LbGodziny),
+          Labelled(lbNapisBrutto, lbOgolemBrutto), Labelled(lbNapisNetto, LbOgolemNetto),
+          Labelled(lbUlga, txtUlga), Labelled(lbStawkaP, txtStawkaP)});
+  AddRow({Labelled(Label7, txtDataKartoteki), &cmdPobierz, &cmdZapisz, &Command1});
+}
+
+// The caption names the employee; the month proposed is the list date's
+// (dd-mm-yyyy gives yymm). Nothing of the card is read yet.
+void FrmEdycjaKartoteki::Form_Load() {
+  SetCaption("Edycja kartoteki dla " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby);
+  txtDataKartoteki.SetText(platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2));
+}
+
+void FrmEdycjaKartoteki::txtBrutto_KeyPress(int& KeyAscii) {
+  if (KeyAscii != kEnter)
+    return;
+  double suma = 0;
+  for (platform::TextBox F::*skladnik : kSkladnikiPlacy)
+    suma += LiczbaZPola(this->*skladnik);
+  txtBrutto.SetText(platform::CStr(suma));
+  KeyAscii = 0;
+}
+
+void FrmEdycjaKartoteki::txtPodstawa_KeyPress(int& KeyAscii) {
+  if (KeyAscii != kEnter)
+    return;
+  Przelicz();
+  KeyAscii = 0;
+}
+
+void FrmEdycjaKartoteki::Command1_Click() {
+  Unload();
+}
+
+}  // namespace trelvin

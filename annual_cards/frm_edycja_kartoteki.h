@@ -1,0 +1,185 @@
+// The month card editor: one month of the chosen employee's card record in
+// fifty boxes, the month's overtime and additional-payment totals beside them,
+// and the buttons that load the typed month, recompute it and save it back.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/command_button.h"
+#include "platform/form.h"
+#include "platform/form_instance.h"
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/text_box.h"
+#include "records/rekord_karty.h"
+
+namespace trelvin {
+
+class FrmEdycjaKartoteki : public platform::Form {
+ public:
+  FrmEdycjaKartoteki();
+
+  platform::Frame frPlaca{*this, "frPlaca"};
+  platform::Label lbPlaca1{*this, "lbPlaca1"};
+  platform::TextBox txtZasadnicza{*this, "txtZasadnicza"};
+  platform::Label lbPlaca2{*this, "lbPlaca2"};
+  platform::TextBox txtFunkcyjny{*this, "txtFunkcyjny"};
+  platform::Label lbPlaca3{*this, "lbPlaca3"};
+  platform::TextBox txtStazowy{*this, "txtStazowy"};
+  platform::Label lbPlace4{*this, "lbPlace4"};
+  platform::TextBox txtPremia{*this, "txtPremia"};
+  platform::Label lbPlaca5{*this, "lbPlaca5"};
+  platform::TextBox txtSpecjalny{*this, "txtSpecjalny"};
+  platform::Label lbPlaca6{*this, "lbPlaca6"};
+  platform::TextBox txtInny{*this, "txtInny"};
+  platform::Label lbPlaca7{*this, "lbPlaca7"};
+  platform::TextBox txtMotywacyjny{*this, "txtMotywacyjny"};
+  platform::Label lbPlace8{*this, "lbPlace8"};
+  platform::TextBox txtWiejski{*this, "txtWiejski"};
+  platform::Label LbPlaca9{*this, "LbPlaca9"};
+  platform::TextBox txtSpecjalistyczny{*this, "txtSpecjalistyczny"};
+  platform::Label lbPlaca10{*this, "lbPlaca10"};
+  platform::TextBox txtWychowawczy{*this, "txtWychowawczy"};
+  platform::Label lbPlaca11{*this, "lbPlaca11"};
+  platform::TextBox txtTrudnosciowy{*this, "txtTrudnosciowy"};
+  platform::Label lbPlaca12{*this, "lbPlaca12"};
+  platform::TextBox txtEkwiwalent{*this, "txtEkwiwalent"};
+  platform::Label lbPlace13{*this, "lbPlace13"};
+  platform::TextBox txtNocny{*this, "txtNocny"};
+  platform::Label lbPlace14{*this, "lbPlace14"};
+  platform::TextBox txtWyrownania{*this, "txtWyrownania"};
+  platform::Label lbPlaca15{*this, "lbPlaca15"};
+  platform::TextBox txtSzkodliwy{*this, "txtSzkodliwy"};
+  platform::Label lbPlaca16{*this, "lbPlaca16"};
+  platform::TextBox txtMieszkaniowy{*this, "txtMieszkaniowy"};
+  platform::Frame frPotr2{*this, "frPotr2"};
+  platform::Label Label4{*this, "Label4"};
+  platform::TextBox txtChorobowe{*this, "txtChorobowe"};
+  platform::Label Label13{*this, "Label13"};
+  platform::TextBox txtUrlopowe{*this, "txtUrlopowe"};
+  platform::Label Label3{*this, "Label3"};
+  platform::TextBox txtBrutto{*this, "txtBrutto"};
+  platform::Label LbPodstawaPodatku{*this, "LbPodstawaPodatku"};
+  platform::TextBox txtPodstawaPodatku{*this, "txtPodstawaPodatku"};
+  platform::Label lbPodstZDRowotna{*this, "lbPodstZDRowotna"};
+  platform::TextBox txtPodstawaZdrowotna{*this, "txtPodstawaZdrowotna"};
+  platform::Label lbpodatek{*this, "lbpodatek"};
+  platform::TextBox txtPodatekBrutto{*this, "txtPodatekBrutto"};
+  platform::Label Label8{*this, "Label8"};
+  platform::TextBox txtKasaChorych{*this, "txtKasaChorych"};
+  platform::Label lbpodnet{*this, "lbpodnet"};
+  platform::TextBox txtPodatekNetto{*this, "txtPodatekNetto"};
+  platform::Label Label18{*this, "Label18"};
+  platform::TextBox txtPodstawaZUS{*this, "txtPodstawaZUS"};
+  platform::Label Label20{*this, "Label20"};
+  platform::TextBox txtSkladkaEmerytalna{*this, "txtSkladkaEmerytalna"};
+  platform::Label Label22{*this, "Label22"};
+  platform::TextBox txtSkladkaRentowa{*this, "txtSkladkaRentowa"};
+  platform::Label Label10{*this, "Label10"};
+  platform::TextBox txtSklRentZP{*this, "txtSklRentZP"};
+  platform::Label Label24{*this, "Label24"};
+  platform::TextBox txtSkladkaChorobowa{*this, "txtSkladkaChorobowa"};
+  platform::Label Label30{*this, "Label30"};
+  platform::TextBox txtSkladkaWypadkowa{*this, "txtSkladkaWypadkowa"};
+  platform::Label Label9{*this, "Label9"};
+  platform::TextBox txtChoroboweZUS{*this, "txtChoroboweZUS"};
+  platform::Frame frPotracenia{*this, "frPotracenia"};
+  platform::Label lbpotr1{*this, "lbpotr1"};
+  platform::TextBox txtZFMRata{*this, "txtZFMRata"};
+  platform::Label lbPotr2{*this, "lbPotr2"};
+  platform::TextBox txtKZPRata{*this, "txtKZPRata"};
+  platform::Label lbPotr3{*this, "lbPotr3"};
+  platform::TextBox txtKZPSkladka{*this, "txtKZPSkladka"};
+  platform::Label laPotr4{*this, "laPotr4"};
+  platform::TextBox txtPotracenie1{*this, "txtPotracenie1"};
+  platform::Label lbPotr5{*this, "lbPotr5"};
+  platform::TextBox txtPotracenie2{*this, "txtPotracenie2"};
+  platform::Label Label5{*this, "Label5"};
+  platform::TextBox txtPotraceniaInne{*this, "txtPotraceniaInne"};
+  platform::Label lbPotr6{*this, "lbPotr6"};
+  platform::TextBox txtZwiazekZawodowy{*this, "txtZwiazekZawodowy"};
+  platform::Label lbPotr7{*this, "lbPotr7"};
+  platform::TextBox txtSolidarnosc{*this, "txtSolidarnosc"};
+  platform::Label lbPotr8{*this, "lbPotr8"};
+  platform::TextBox txtPZU{*this, "txtPZU"};
+  platform::Label Label6{*this, "Label6"};
+  platform::TextBox txtSkladkaZDRI{*this, "txtSkladkaZDRI"};
+  platform::Label Label1{*this, "Label1"};
+  platform::TextBox txtPotracenie3{*this, "txtPotracenie3"};
+  platform::Frame frZasilki{*this, "frZasilki"};
+  platform::Label lbZasilek1{*this, "lbZasilek1"};
+  platform::TextBox txtZasilekPielegnacyjny{*this, "txtZasilekPielegnacyjny"};
+  platform::Label LbRodz{*this, "LbRodz"};
+  platform::TextBox txtZasilekRodzinny{*this, "txtZasilekRodzinny"};
+  platform::Label LbWychow{*this, "LbWychow"};
+  platform::TextBox txtZasilekWychowawczy{*this, "txtZasilekWychowawczy"};
+  platform::Label lbpiel{*this, "lbpiel"};
+  platform::TextBox txtZasilekZUS{*this, "txtZasilekZUS"};
+  platform::Frame frRozliczenie{*this, "frRozliczenie"};
+  platform::Label Label2{*this, "Label2"};
+  platform::TextBox txtROR{*this, "txtROR"};
+  platform::Label LbDoWyplaty{*this, "LbDoWyplaty"};
+  platform::TextBox txtDoWyplaty{*this, "txtDoWyplaty"};
+  platform::Label Label11{*this, "Label11"};
+  platform::Label lbNapisDodatki{*this, "lbNapisDodatki"};
+  platform::Label LBDodatki{*this, "LBDodatki"};
+  platform::Label lbNapisGodziny{*this, "lbNapisGodziny"};
+  platform::Label LbGodziny{*this, "LbGodziny"};
+  platform::Label lbNapisBrutto{*this, "lbNapisBrutto"};
+  platform::Label lbOgolemBrutto{*this, "lbOgolemBrutto"};
+  platform::Label lbNapisNetto{*this, "lbNapisNetto"};
+  platform::Label LbOgolemNetto{*this, "LbOgolemNetto"};
+  platform::Label lbUlga{*this, "lbUlga"};
+  platform::TextBox txtUlga{*this, "txtUlga"};
+  platform::Label lbStawkaP{*this, "lbStawkaP"};
+  platform::TextBox txtStawkaP{*this, "txtStawkaP"};
+
+  platform::Label Label7{*this, "Label7"};
+  platform::TextBox txtDataKartoteki{*this, "txtDataKartoteki"};
+  platform::CommandButton cmdPobierz{*this, "cmdPobierz"};
+  platform::CommandButton cmdZapisz{*this, "cmdZapisz"};
+  platform::CommandButton Command1{*this, "Command1"};
+
+  // The month's totals of the two lists as the last loading found them; none
+  // until a month is loaded. They outlive the window's unloading.
+  std::optional<double> SumaDodatkow;
+  std::optional<double> SumaGodzin;
+  std::optional<double> NettoDodatkow;
+  std::optional<double> NettoGodzin;
+
+  // Recomputes taxes, contributions and the amount to pay from the three bases.
+  void Przelicz();
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void UlozKontrolki();
+  void cmdPobierz_Click();
+  void Command1_Click();
+  // The saving (edycja_zapis.cpp).
+  void cmdZapisz_Click();
+  void WpiszPolaDoKarty(RekordKarty& karta) const;
+  void txtBrutto_KeyPress(int& KeyAscii);
+  // The loading's steps (edycja_wczytanie.cpp).
+  void PokazKarte(const RekordKarty& karta);
+  void PokazSumy(double bruttoKarty, double doWyplatyKarty);
+  // The recomputation's steps (edycja_przeliczenie.cpp).
+  bool PodstawyWpisane() const;
+  double PrzeliczPodatek();
+  double PrzeliczZdrowotna();
+  void PrzeliczSkladkiZUS();
+  void txtPodstawa_KeyPress(int& KeyAscii);
+};
+
+inline platform::FormInstance<FrmEdycjaKartoteki> frmEdycjaKartoteki;
+
+// number(box): the box's text with commas read as points, taken as the number it
+// begins with (blanks skipped), 0 when it begins with none.
+double LiczbaZPola(const platform::TextBox& pole);
+
+// text(x): the regional number text; empty for a value that is missing.
+std::string TekstLiczby(std::optional<double> wartosc);
+
+}  // namespace trelvin

@@ -1,0 +1,341 @@
+// The month card editor: its opening, gross sum, loading of a month and
+// recomputation, on a card file and the two lists of June 2025.
+#include "annual_cards/frm_edycja_kartoteki.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "annual_cards/kartoteka_fixture.h"
+#include "platform/dialogs.h"
+
+namespace trelvin {
+namespace {
+
+class EdycjaKartotekiTest : public KartotekaTest {
+ protected:
+  void TearDown() override {
+    frmEdycjaKartoteki.Unload();
+    KartotekaTest::TearDown();
+  }
+  static FrmEdycjaKartoteki& Edytor() { return *frmEdycjaKartoteki; }
+  void Pobierz(const std::string& okres) {
+    Edytor().txtDataKartoteki.SetText(okres);
+    Edytor().cmdPobierz.Click();
+  }
+  void OczekujKomunikatu() { dialogi.Answer(platform::answer::kYes); }
+  std::string OstatniKomunikat() const {
+    return dialogi.Shown().empty() ? "" : dialogi.Shown().back().prompt;
+  }
+  std::string OstatniTytul() const {
+    return dialogi.Shown().empty() ? "" : dialogi.Shown().back().title;
+  }
+  static RekordKarty KartaZObywatelstwem(const std::string& obywatelstwo, double placa) {
+    RekordKarty k = KartaNowak(placa);
+    k.Obywatelstwo = obywatelstwo;
+    k.Paszport = "PA123";
+    return k;
+  }
+  static RekordListyDodatkowej LiniaDodatku(double kwota, const std::string& flagi) {
+    RekordListyDodatkowej l = LiniaOsoby();
+    l.StawkaPodatku = 0.19;
+    l.BruttoOd01 = 1000.0;
+    l.Kwota1 = kwota;
+    l.Godziny1 = flagi;
+    return l;
+  }
+};
+
+TEST_F(EdycjaKartotekiTest, OpeningNamesTheEmployeeAndProposesTheListMonth) {
+  NazwiskoWybranejOsoby = "KOWALSKI";
+  ImieWybranejOsoby = "JAN";
+  struct Przypadek {
+    std::string dataListy, miesiac;
+  };
+  for (const Przypadek& p : {Przypadek{"15-03-2004", "0403"}, Przypadek{"", ""}}) {
+    DataListy = p.dataListy;
+    frmEdycjaKartoteki.Show();
+    EXPECT_EQ(Edytor().Caption(), "Edycja kartoteki dla KOWALSKI JAN");
+    EXPECT_EQ(Edytor().txtDataKartoteki.Text(), p.miesiac);
+    EXPECT_EQ(Edytor().txtZasadnicza.Text(), "");
+    frmEdycjaKartoteki.Unload();
+  }
+}
+
+TEST_F(EdycjaKartotekiTest, TheAnnualCardShowsTheEditorOnceAndThenBringsItToTheFront) {
+  ZapiszRok();
+  Otworz();
+  Okno().cmdEdycjaK.Click();
+  ASSERT_TRUE(frmEdycjaKartoteki.IsLoaded());
+  EXPECT_TRUE(Edytor().Visible());
+  EXPECT_EQ(Edytor().txtDataKartoteki.Text(), "2506");
+  Edytor().txtDataKartoteki.SetText("2501");
+  Okno().MSFlexGrid1.ClickCell(5, 1);
+  Okno().cmdEdycjaK.Click();
+  EXPECT_EQ(Edytor().txtDataKartoteki.Text(), "2501");
+  EXPECT_EQ(Okno().WybranyWiersz, 5);
+}
+
+TEST_F(EdycjaKartotekiTest, EnterInTheGrossBoxAddsTheSixteenPayComponents) {
+  struct Przypadek {
+    std::string zasadnicza, premia, brutto;
+  };
+  for (const Przypadek& p : {Przypadek{"", "", "0"}, Przypadek{"1 200,50", "100", "1300,5"},
+                             Przypadek{"abc", "7", "7"}}) {
+    frmEdycjaKartoteki.Show();
+    Edytor().txtZasadnicza.SetText(p.zasadnicza);
+    Edytor().txtPremia.SetText(p.premia);
+    Edytor().txtChorobowe.SetText("500");
+    Edytor().txtUrlopowe.SetText("300");
+    Edytor().txtBrutto.PressKey(13);
+    EXPECT_EQ(Edytor().txtBrutto.Text(), p.brutto) << p.zasadnicza;
+    frmEdycjaKartoteki.Unload();
+  }
+}
+
+TEST_F(EdycjaKartotekiTest, EnterInAnyOtherBoxDoesNothing) {
+  frmEdycjaKartoteki.Show();
+  Edytor().txtZasadnicza.SetText("100");
+  for (platform::TextBox* pole : {&Edytor().txtZasadnicza, &Edytor().txtDoWyplaty,
+                                  &Edytor().txtUlga, &Edytor().txtDataKartoteki})
+    pole->PressKey(13);
+  EXPECT_EQ(Edytor().txtBrutto.Text(), "");
+  EXPECT_TRUE(dialogi.Shown().empty());
+}
+
+TEST_F(EdycjaKartotekiTest, WindowValuesOutliveKoniecWhileTheBoxesComeBackEmpty) {
+  ZapiszMiesiac(6, {KartaNowak(1000)});
+  ZapiszListe(RodzajListyDodatkowej::kDodatki, "2506", {LiniaDodatku(500, "000")});
+  frmEdycjaKartoteki.Show();
+  Pobierz("2506");
+  Edytor().Command1.Click();
+  EXPECT_FALSE(frmEdycjaKartoteki.IsLoaded());
+  EXPECT_EQ(Edytor().txtZasadnicza.Text(), "");
+  EXPECT_EQ(Edytor().LBDodatki.Caption(), "");
+  EXPECT_EQ(Edytor().SumaDodatkow, 500);
+  EXPECT_FALSE(Edytor().SumaGodzin.has_value());
+}
+
+TEST_F(EdycjaKartotekiTest, AMonthThatIsNotAPlainFourCharacterNameIsRefused) {
+  for (const std::string okres : {"", "250", "25061", "..\\a"}) {
+    OkresListy = "";
+    frmEdycjaKartoteki.Show();
+    OczekujKomunikatu();
+    Pobierz(okres);
+    EXPECT_EQ(OstatniKomunikat(), "Źle wpisana data!") << okres;
+    EXPECT_EQ(OstatniTytul(), "Podaj date w formacie RRmm !");
+    frmEdycjaKartoteki.Unload();
+  }
+}
+
+TEST_F(EdycjaKartotekiTest, AMissingCardFileKeepsTheBoxesAndStillReadsTheLists) {
+  ZapiszMiesiac(6, {KartaNowak(1000)});
+  ZapiszListe(RodzajListyDodatkowej::kDodatki, "2506", {LiniaDodatku(500, "000")});
+  for (const std::string okres : {"0413", "ab12"}) {
+    frmEdycjaKartoteki.Show();
+    Edytor().txtZasadnicza.SetText("77");
+    OczekujKomunikatu();
+    Pobierz(okres);
+    EXPECT_EQ(OstatniKomunikat(), "Brak kartoteki za wybrany miesiac");
+    EXPECT_EQ(Edytor().txtZasadnicza.Text(), "77");
+    EXPECT_EQ(Edytor().LBDodatki.Caption(), "500");
+    EXPECT_EQ(Edytor().lbOgolemBrutto.Caption(), "500");
+    frmEdycjaKartoteki.Unload();
+  }
+}
+
+TEST_F(EdycjaKartotekiTest, TheCitizenshipDecidesWhetherThePeselOrThePassportIsTheKey) {
+  struct Przypadek {
+    std::string obywatelstwo, klucz;
+  };
+  for (const Przypadek& p :
+       {Przypadek{"Polska", kPeselNowak}, Przypadek{"polskie", kPeselNowak},
+        Przypadek{"0", kPeselNowak}, Przypadek{"", kPeselNowak}, Przypadek{"PORTUGALSKIE", "PA123"},
+        Przypadek{"NIEMIECKIE", "PA123"}}) {
+    ZapiszMiesiac(6, {KartaInnej(), KartaZObywatelstwem(p.obywatelstwo, 2100)});
+    IdWybranejOsoby = p.klucz;
+    frmEdycjaKartoteki.Show();
+    Pobierz("2506");
+    EXPECT_EQ(Edytor().txtZasadnicza.Text(), "2100") << p.obywatelstwo;
+    frmEdycjaKartoteki.Unload();
+  }
+}
+
+TEST_F(EdycjaKartotekiTest, TheFirstRecordIsLoadedAndTheLastReadSetsTheEmployerRate) {
+  RekordKarty druga = KartaNowak(2000);
+  druga.StawkaRentowaPracodawcy = 0.065;
+  RekordKarty pierwsza = KartaNowak(1000);
+  pierwsza.StawkaRentowaPracodawcy = 0.045;
+  pierwsza.SkladkaZDRI = 12.345;
+  pierwsza.KwotaUlgi = 46.33;
+  pierwsza.ZastosStaPOD = 0.18;
+  ZapiszMiesiac(6, {pierwsza, druga});
+  frmEdycjaKartoteki.Show();
+  Pobierz("2506");
+  EXPECT_EQ(Edytor().txtZasadnicza.Text(), "1000");
+  EXPECT_EQ(Edytor().txtSkladkaZDRI.Text(), "12,34");
+  EXPECT_EQ(Edytor().txtUlga.Text(), "46,33");
+  EXPECT_EQ(Edytor().txtStawkaP.Text(), "0,18");
+  EXPECT_EQ(StawkaRentowaPracodawcy, 0.045);
+  EXPECT_EQ(Edytor().LbGodziny.Caption(), "");
+  EXPECT_EQ(Edytor().LbOgolemNetto.Caption(), "0");
+}
+
+TEST_F(EdycjaKartotekiTest, TheReadingStopsAtTheEmployeesRecord) {
+  ZapiszMiesiac(6, {KartaNowak(1000), KartaInnej()});
+  const std::string caly = PlikMiesiaca(6);
+  folder.WriteFile("ORVETA\\karta\\Biuro2506.dta", caly.substr(0, caly.size() * 3 / 4));
+  frmEdycjaKartoteki.Show();
+  Pobierz("2506");
+  EXPECT_EQ(Edytor().txtZasadnicza.Text(), "1000");
+  EXPECT_EQ(Edytor().lbOgolemBrutto.Caption(), "1000");
+}
+
+TEST_F(EdycjaKartotekiTest, NoRecordOfTheEmployeeNamesHimAndChangesNothing) {
+  ZapiszMiesiac(6, {KartaInnej()});
+  frmEdycjaKartoteki.Show();
+  Edytor().txtZasadnicza.SetText("5");
+  OczekujKomunikatu();
+  Pobierz("2506");
+  EXPECT_EQ(OstatniKomunikat(), "Brak danych dla wybranego pracownika za ten miesąc !");
+  EXPECT_EQ(OstatniTytul(), "Brak danych dla Nowak Anna");
+  EXPECT_EQ(Edytor().txtZasadnicza.Text(), "5");
+  EXPECT_FALSE(Edytor().SumaDodatkow.has_value());
+}
+
+// The rates of the worked example: 500 with flags 000 nets 323,87.
+TEST_F(EdycjaKartotekiTest, AdditionalPaymentsAreComputedKindByKindFromTheirFlags) {
+  StawkaRentowa = 0.065;
+  KwotaGRE = 5000;
+  struct Przypadek {
+    std::vector<double> kwoty;
+    std::string flagi;
+    double bruttoOd01;
+    std::string dodatki, netto;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {{500}, "000", 1000, "500", "1323,87"},     {{500}, "", 1000, "500", "1323,87"},
+      {{500}, "111", 1000, "500", "1500"},        {{500}, "010", 1000, "500", "1399"},
+      {{500}, "000", 9000, "500", "1405,17"},     {{100, -100}, "000", 1000, "0", "1000"},
+      {{-100, -50}, "000", 1000, "-150", "1000"},
+  };
+  for (const Przypadek& p : przypadki) {
+    RekordListyDodatkowej l = LiniaDodatku(p.kwoty[0], p.flagi);
+    l.BruttoOd01 = p.bruttoOd01;
+    l.Godziny2 = p.flagi;
+    if (p.kwoty.size() > 1)
+      l.Kwota2 = p.kwoty[1];
+    RekordKarty karta = KartaNowak(1000);
+    karta.DoWyplaty = 1000;
+    ZapiszMiesiac(6, {karta});
+    ZapiszListe(RodzajListyDodatkowej::kDodatki, "2506", {l});
+    frmEdycjaKartoteki.Show();
+    Pobierz("2506");
+    EXPECT_EQ(Edytor().LBDodatki.Caption(), p.dodatki) << p.flagi << p.bruttoOd01;
+    EXPECT_EQ(Edytor().LbOgolemNetto.Caption(), p.netto) << p.flagi << p.bruttoOd01;
+    frmEdycjaKartoteki.Unload();
+  }
+}
+
+TEST_F(EdycjaKartotekiTest, AnotherMonthStillShowsTheListPeriodsOvertime) {
+  ZapiszMiesiac(3, {KartaNowak(1000)});
+  RekordListyDodatkowej godziny = LiniaOsoby();
+  godziny.Brutto = 300.0;
+  godziny.KwotaROR = 100.0;
+  godziny.DoWyplaty = 110.5;
+  ZapiszListe(RodzajListyDodatkowej::kGodziny, "2506", {godziny});
+  frmEdycjaKartoteki.Show();
+  Pobierz("2503");
+  EXPECT_EQ(Edytor().LbGodziny.Caption(), "300");
+  EXPECT_EQ(Edytor().lbOgolemBrutto.Caption(), "1300");
+  EXPECT_EQ(Edytor().NettoGodzin, 210.5);
+}
+
+class PrzeliczenieTest : public EdycjaKartotekiTest {
+ protected:
+  void SetUp() override {
+    EdycjaKartotekiTest::SetUp();
+    Stawka1 = "20";
+    StawkaKasyChorych = 0.1;
+    StawkaZDI = 0.02;
+    StawkaRentowa = 0.01;
+    StawkaEmerytalna = 0.05;
+    StawkaRentowaPracodawcy = 0.04;
+    StawkaChorobowa = 0.03;
+    StawkaWypadkowa = 0.02;
+    frmEdycjaKartoteki.Show();
+    F& e = Edytor();
+    e.txtPodstawaPodatku.SetText("2000");
+    e.txtUlga.SetText("46,3");
+    e.txtKasaChorych.SetText("0");
+    e.txtPodstawaZdrowotna.SetText("2000");
+    e.txtPodstawaZUS.SetText("3000");
+    e.txtBrutto.SetText("3000");
+    e.txtROR.SetText("0");
+  }
+  using F = FrmEdycjaKartoteki;
+  static std::vector<std::string> Wyniki() {
+    F& e = Edytor();
+    return {e.txtPodatekBrutto.Text(),     e.txtPodatekNetto.Text(),
+            e.txtKasaChorych.Text(),       e.txtSkladkaZDRI.Text(),
+            e.txtSkladkaRentowa.Text(),    e.txtSklRentZP.Text(),
+            e.txtSkladkaEmerytalna.Text(), e.txtSkladkaChorobowa.Text(),
+            e.txtSkladkaWypadkowa.Text(),  e.txtDoWyplaty.Text()};
+  }
+};
+
+TEST_F(PrzeliczenieTest, TheWorkedExampleSettlesInTwoRuns) {
+  Edytor().txtPodstawaPodatku.PressKey(13);
+  EXPECT_EQ(Wyniki(), (std::vector<std::string>{"353,7", "354", "160", "40", "30", "120", "150",
+                                                "90", "60", "2646"}));
+  Edytor().txtPodstawaZUS.PressKey(13);
+  const std::vector<std::string> druga = {"353,7", "194", "160", "40", "30",
+                                          "120",   "150", "90",  "60", "2496"};
+  EXPECT_EQ(Wyniki(), druga);
+  Edytor().txtPodstawaZdrowotna.PressKey(13);
+  EXPECT_EQ(Wyniki(), druga);
+  EXPECT_EQ(Edytor().txtPodstawaZUS.Text(), "3000");
+  EXPECT_EQ(Edytor().LbOgolemNetto.Caption(), "2496");
+}
+
+TEST_F(PrzeliczenieTest, EmptyOrZeroBoxesAreRefusedInOrder) {
+  struct Przypadek {
+    platform::TextBox F::*pole;
+    std::string tekst, komunikat;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {&F::txtPodstawaPodatku, "", " Zastanów sie co robisz?? "},
+      {&F::txtBrutto, "0", "Błąd wpisania kwoty Brutto - nie moze byc 0"},
+      {&F::txtPodstawaZdrowotna, "0", " Zastanów sie co robisz?? "},
+      {&F::txtPodstawaZUS, "", " Zastanów sie co robisz?? "},
+  };
+  for (const Przypadek& p : przypadki) {
+    const std::string byl = (Edytor().*p.pole).Text();
+    (Edytor().*p.pole).SetText(p.tekst);
+    dialogi.Answer(platform::answer::kOk);
+    Edytor().txtPodstawaPodatku.PressKey(13);
+    EXPECT_EQ(OstatniKomunikat(), p.komunikat);
+    EXPECT_EQ(Edytor().txtDoWyplaty.Text(), "");
+    (Edytor().*p.pole).SetText(byl);
+  }
+  Edytor().txtPodstawaZUS.SetText(" 0");
+  Edytor().txtPodstawaZdrowotna.SetText("0,00");
+  Edytor().txtPodstawaPodatku.PressKey(13);
+  EXPECT_EQ(Edytor().txtSkladkaRentowa.Text(), "0");
+  EXPECT_EQ(Edytor().txtKasaChorych.Text(), "0");
+}
+
+TEST_F(PrzeliczenieTest, ANegativeTaxIsCutTowardZeroAndTheTypedRateIsIgnored) {
+  Edytor().txtUlga.SetText("415,58");
+  Edytor().txtStawkaP.SetText("0,5");
+  Edytor().txtPodstawaPodatku.PressKey(13);
+  EXPECT_EQ(Edytor().txtPodatekBrutto.Text(), "-15,58");
+  EXPECT_EQ(Edytor().txtPodatekNetto.Text(), "-15");
+  Edytor().txtPodstawaZUS.SetText("-100,555");
+  Edytor().txtPodstawaPodatku.PressKey(13);
+  EXPECT_EQ(Edytor().txtSkladkaWypadkowa.Text(), "-2,01");
+}
+
+}  // namespace
+}  // namespace trelvin

@@ -1,0 +1,61 @@
+// The rewrite of the chosen employee's record in a month's card file.
+#include "annual_cards/przepisanie_karty.h"
+
+#include "annual_cards/bledy_kartoteki.h"
+#include "annual_cards/klucz_karty.h"
+#include "common/global_state.h"
+#include "common/nazwa_pliku.h"
+#include "common/sciezki.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "records/plik_rekordow.h"
+
+namespace trelvin {
+namespace {
+
+void BrakKartoteki() {
+  platform::MsgBox("Brak kartoteki za wybrany miesiac",
+                   platform::mb::kYesNo | platform::mb::kCritical, "Podaj date w formacie RRmm !");
+}
+
+}  // namespace
+
+// A period that is not a plain name could lead out of the card folder; it names
+// no card file.
+bool PrzepiszKartePracownika(const std::string& okres, const KrokiPrzepisania& kroki,
+                             const std::function<void(RekordKarty&)>& naKarcie) {
+  if (!ZwyklaNazwa(okres)) {
+    BrakKartoteki();
+    return false;
+  }
+  int krok = kroki.otwarcie;
+  try {
+    const std::string sciezka = SciezkaPlikuKart(okres);
+    Przepisanie<RekordKarty> przepisanie;
+    przepisanie.naRekord = [&](RekordKarty& karta, int) {
+      if (KluczKarty(karta) == IdWybranejOsoby)
+        naKarcie(karta);
+      WpiszDoBufora(karta);
+      return Los::kZapisz;
+    };
+    przepisanie.zatwierdz = [&] {
+      krok = kroki.zamiana;
+      return true;
+    };
+    krok = kroki.odczyt;
+    PrzepiszPlik(sciezka, SciezkaObok(sciezka, "tym" + okres + ".dta"), &CzytajRekordKarty,
+                 &ZapiszRekordKarty, przepisanie);
+    return true;
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() == platform::err::kFileNotFound) {
+      BrakKartoteki();
+      return false;
+    }
+    if (blad.Number() == platform::err::kPathNotFound)
+      krok = kroki.otwarcie;
+    PokazBladKartoteki(blad, krok);
+    return false;
+  }
+}
+
+}  // namespace trelvin

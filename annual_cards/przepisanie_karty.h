@@ -1,0 +1,29 @@
+// The rewrite of the chosen employee's record in one month's card file: every
+// record copied in file order through the month's temporary file, the
+// employee's changed on the way, the file replaced only when the copy is whole.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "records/rekord_karty.h"
+
+namespace trelvin {
+
+// The steps a failure message names: opening the files, reading a record, and
+// replacing the file by its copy.
+struct KrokiPrzepisania {
+  int otwarcie;
+  int odczyt;
+  int zamiana;
+};
+
+// Rewrites the card file of `okres`; `naKarcie` changes each record whose key
+// (citizenship counted by the full rule) is IdWybranejOsoby. Every record passes
+// through the shared record buffer. A missing file shows "Brak kartoteki za
+// wybrany miesiac"; another failure "Błąd nr <number> w lini <step>". Either way
+// the file stays as it was, and false is returned.
+bool PrzepiszKartePracownika(const std::string& okres, const KrokiPrzepisania& kroki,
+                             const std::function<void(RekordKarty&)>& naKarcie);
+
+}  // namespace trelvin
