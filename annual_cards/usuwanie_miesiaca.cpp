@@ -3,25 +3,17 @@
 // its temporary file, and the month's grid row then reads that nothing is left.
 #include <string>
 
-#include "annual_cards/bledy_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
-#include "annual_cards/klucz_karty.h"
 #include "annual_cards/kolumny_karty.h"
-#include "common/global_state.h"
-#include "common/sciezki.h"
-#include "platform/dialogs.h"
-#include "platform/error.h"
+#include "annual_cards/przepisanie_karty.h"
 #include "platform/text.h"
-#include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
 
 namespace trelvin {
 namespace {
 
-// The steps a failure message names.
-constexpr int kKrokOtwarcia = 2;
-constexpr int kKrokOdczytu = 3;
-constexpr int kKrokZamiany = 7;
+// The steps a failure message names: opening, reading, replacing.
+constexpr KrokiPrzepisania kKrokiUsuwania{2, 3, 7};
 
 // The employee's record with nothing earned: the identity, the bank amount, the
 // FGŚP base, the tax office and the markers as read, the working time "  /  ",
@@ -74,41 +66,14 @@ RekordKarty OproznionaKarta(const RekordKarty& k) {
 void FrmKartotekaRoczna::cmdUsun1Kartoteke_Click() {
   const std::string okres =
       lbRok.Caption() + platform::Right("00" + MSFlexGrid1.TextMatrix(WybranyWiersz, 0), 2);
-  int krok = kKrokOtwarcia;
-  try {
-    const std::string sciezka = SciezkaPlikuKart(okres);
-    bool znaleziony = false;
-    Przepisanie<RekordKarty> przepisanie;
-    przepisanie.naRekord = [&](RekordKarty& karta, int) {
-      if (KluczKarty(karta) == IdWybranejOsoby) {
+  bool znaleziony = false;
+  const bool przepisany =
+      PrzepiszKartePracownika(okres, kKrokiUsuwania, [&znaleziony](RekordKarty& karta) {
         karta = OproznionaKarta(karta);
         znaleziony = true;
-      }
-      WpiszDoBufora(karta);
-      krok = kKrokOdczytu;
-      return Los::kZapisz;
-    };
-    przepisanie.zatwierdz = [&] {
-      krok = kKrokZamiany;
-      return true;
-    };
-    krok = kKrokOdczytu;
-    PrzepiszPlik(sciezka, SciezkaObok(sciezka, "tym" + okres + ".dta"), &CzytajRekordKarty,
-                 &ZapiszRekordKarty, przepisanie);
-    if (znaleziony)
-      WyczyscWierszMiesiaca();
-  } catch (const platform::RuntimeError& blad) {
-    if (blad.Number() == platform::err::kFileNotFound) {
-      platform::MsgBox("Brak kartoteki za wybrany miesiac",
-                       platform::mb::kYesNo | platform::mb::kCritical,
-                       "Podaj date w formacie RRmm !");
-      return;
-    }
-    if (blad.Number() == platform::err::kPathNotFound)
-      krok = kKrokOtwarcia;
-    platform::MsgBox("Błąd nr " + std::to_string(blad.Number()) + " w lini " + std::to_string(krok),
-                     platform::mb::kExclamation);
-  }
+      });
+  if (przepisany && znaleziony)
+    WyczyscWierszMiesiaca();
 }
 
 void FrmKartotekaRoczna::WyczyscWierszMiesiaca() {
