@@ -1,0 +1,152 @@
+// The annual card printout: the question and its cancel, the title line and the
+// heading block in their fonts, the footer and the end of the document, and a
+// failure that stops the run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "annual_cards/kartoteka_fixture.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "testkit/printer_capture.h"
+
+namespace trelvin {
+namespace {
+
+const std::string kPodwojnaWydruku = "|" + std::string(130, '=') + "|";
+
+// The heading block as written by hand from its table, margin included.
+std::vector<std::string> NaglowekWydruku(const std::string& margines) {
+  std::vector<std::string> linie = {
+      kPodwojnaWydruku,
+      "|Il.Dni| Kwoty  |  PLACA  |  D O D A T K I |  PLACA  |   P  O  T  R  A  C  E  N  I  A     "
+      "|Placa    | R A Z E M| Inne    | DODATKI |",
+      "|DniZUS|ChoroZUS|ZASADNI. |Stazowy |Nadlicz|PodsPodat|Skl.Emery|KZPrata |Potrace1|PodatBru"
+      "|Po potrac| Netto    |GodzinyNa| Podstawa|",
+      "|DniCHo|ChorPłat|Dod.Funk.|Wiejski |Trudnos|PodstKasy|Skl.Rento|KZPskład|Potrace2|FundZdr."
+      "|Pielegnac|Potraceni3|Składki  | Składki |",
+      "|Urlopu|Urlopowe|Nagroda  |Specjal.|DodMies|PodstZUS |Skl.Chor.   ZFM   |Potr.Inn|Skl.ZdIn"
+      "|Zas.Rodzi|Na Rach.OR|N F Z    |NFZ 7,75%|",
+      "|Nieobe|POD.zZUS|Premia   |Motywacy|Ekwiwal| Brutto  |RazemSkla|Ubezpiec|    -   |PodatNet"
+      "|Zasil.ZUS|DoWypłaty |PodatekNt|PodatekNt|",
+      "| Etat |StawkaDo|DodatUrlo|Szkodliw| Nocny | Ulga pod|KosztUzyk|  ZNP   |Solidarn|RazemPot"
+      "|ZasilWych|SklWypadko|SkZdrInd |SkZdIndyw|",
+      kPodwojnaWydruku,
+  };
+  for (std::string& linia : linie)
+    linia = margines + linia;
+  return linie;
+}
+
+class WydrukKartotekiTest : public KartotekaTest {
+ protected:
+  void SetUp() override {
+    KartotekaTest::SetUp();
+    MarginesWydruku = "  ";
+    KodUbezpieczeniaWybranejOsoby = "0110";
+    NazwiskoAdministratora = "Kowalska";
+    ImieAdministratora = "Ewa";
+    Otworz();
+  }
+  void DrukujPoOk() {
+    dialogi.Answer(platform::answer::kOk);
+    Okno().CmdDrukowanie.Click();
+  }
+  // The printed lines with the title's trailing blanks cut: the title's line ends
+  // in the smaller font, so the capture fills its end place with blanks.
+  static std::vector<std::string> Linie(const testkit::CapturedDocument& dokument) {
+    std::vector<std::string> linie = dokument.Texts();
+    if (!linie.empty())
+      linie[0] = platform::RTrim(linie[0]);
+    return linie;
+  }
+  testkit::PrinterCapture drukarka;
+};
+
+TEST_F(WydrukKartotekiTest, CancelShowsTheMessageAndPrintsNothing) {
+  dialogi.Answer(platform::answer::kCancel).Answer(platform::answer::kOk);
+  Okno().CmdDrukowanie.Click();
+  const auto& pokazane = dialogi.Shown();
+  ASSERT_EQ(pokazane.size(), 2u);
+  EXPECT_EQ(pokazane[0].prompt, "Czy chcesz wydrukować kartotekę pracownika Nowak Anna");
+  EXPECT_EQ(pokazane[0].title, "Kartoteka Nowak Anna");
+  EXPECT_EQ(pokazane[0].style, platform::mb::kOkCancel | platform::mb::kQuestion);
+  EXPECT_EQ(pokazane[1].prompt, " Zrezygnowałeś z drukowania ");
+  EXPECT_EQ(pokazane[1].title, "Trelvin");
+  EXPECT_EQ(pokazane[1].style, platform::mb::kExclamation);
+  EXPECT_TRUE(drukarka.Documents().empty());
+}
+
+TEST_F(WydrukKartotekiTest, AYearWithoutDataPrintsTitleHeadingAndFooterAndEndsTheDocument) {
+  DrukujPoOk();
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_TRUE(drukarka.Documents()[0].ended);
+  std::vector<std::string> oczekiwane = {
+      "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  2025"};
+  for (const std::string& linia : NaglowekWydruku("  "))
+    oczekiwane.push_back(linia);
+  oczekiwane.insert(oczekiwane.end(),
+                    {"", "",
+                     "    Data 15-06-2025   wykonał Kowalska Ewa ...............   zatwierdził  "
+                     "...................."});
+  EXPECT_TRUE(testkit::SameLines(Linie(drukarka.Documents()[0]), oczekiwane));
+  EXPECT_EQ(LiniaPodwojna, kPodwojnaWydruku);
+}
+
+TEST_F(WydrukKartotekiTest, TitleIsNinePointBoldAndTheRestSevenPointRegular) {
+  DrukujPoOk();
+  const std::vector<testkit::CapturedLine>& linie = drukarka.Documents()[0].pages[0].lines;
+  ASSERT_GT(linie.size(), 9u);
+  EXPECT_EQ(linie[0].font, (platform::TextFont{"Courier New", 9, true}));
+  for (std::size_t i = 1; i < 10; ++i)
+    EXPECT_EQ(linie[i].font, (platform::TextFont{"Courier New", 7, false})) << linie[i].text;
+  for (std::size_t i = 1; i < 9; ++i)
+    EXPECT_EQ(platform::Len(linie[i].text), 2 + 132) << linie[i].text;
+}
+
+TEST_F(WydrukKartotekiTest, TitleTakesTheEmployeeKeyAndTheListYear) {
+  struct Przypadek {
+    const char* nazwa;
+    std::string okresListy;
+    std::string klucz;
+    std::string tytul;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"list period 0705", "0705", kPeselNowak,
+       "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  2007"},
+      {"no list period", "", kPeselNowak,
+       "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  20"},
+      {"foreigner's passport", "2506", "AB1234567",
+       "  Kartoteka dla Nowak Anna Pesel AB1234567 KodUbezpieczenia 0110  za rok  2025"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    testkit::PrinterCapture wlasna;
+    OkresListy = p.okresListy;
+    IdWybranejOsoby = p.klucz;
+    DrukujPoOk();
+    ASSERT_EQ(wlasna.Documents().size(), 1u);
+    ASSERT_FALSE(wlasna.Texts().empty());
+    EXPECT_EQ(Linie(wlasna.Documents()[0])[0], p.tytul);
+  }
+}
+
+TEST_F(WydrukKartotekiTest, APrinterFailureIsReportedAndTheDocumentEnded) {
+  drukarka.FailNextOutput(25);
+  dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+  Okno().CmdDrukowanie.Click();
+  ASSERT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(dialogi.Shown()[1].prompt, "Błąd Nr 25 w lini 0");
+  EXPECT_EQ(dialogi.Shown()[1].style, platform::mb::kExclamation);
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_TRUE(drukarka.Documents()[0].ended || drukarka.Documents()[0].killed);
+
+  DrukujPoOk();
+  ASSERT_EQ(drukarka.Documents().size(), 2u);
+  EXPECT_EQ(Linie(drukarka.Documents()[1])[0],
+            "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  2025");
+}
+
+}  // namespace
+}  // namespace trelvin
