@@ -6,6 +6,8 @@
 
 #include "annual_cards/bledy_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
+#include "annual_cards/miesiac_wydruku.h"
+#include "annual_cards/wiersze_miesiaca.h"
 #include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -17,7 +19,8 @@
 namespace trelvin {
 namespace {
 
-// The step the run has reached, shown in the message of a failure.
+// The steps the run has reached, shown in the message of a failure.
+constexpr int kKrokMiesiaca = 5;
 constexpr int kKrokZakonczenia = 520;
 
 // The group row and the five rows of column titles, each 132 characters after the
@@ -81,10 +84,16 @@ void DrukujNaglowek(platform::PrintSurface& wydruk) {
 void FrmKartotekaRoczna::CmdDrukowanie_Click() {
   if (!ZapytajODrukowanie())
     return;
+  const StawkiWydruku stawki{StawkaKasyChorych, StawkaZDI};
   int krok = 0;
   try {
     DrukujTytul(platform::Printer);
     DrukujNaglowek(platform::Printer);
+    SumyRoku sumy;
+    for (int miesiac = 1; miesiac <= 12; ++miesiac) {
+      krok = kKrokMiesiaca;
+      DrukujMiesiac(platform::Printer, miesiac, CzytajMiesiacWydruku(miesiac, stawki), sumy);
+    }
     krok = kKrokZakonczenia;
     DrukujKoncowke(platform::Printer);
     platform::Printer.EndDoc();

@@ -94,6 +94,67 @@ TEST_F(WydrukKartotekiTest, AYearWithoutDataPrintsTitleHeadingAndFooterAndEndsTh
   EXPECT_EQ(LiniaPodwojna, kPodwojnaWydruku);
 }
 
+TEST_F(WydrukKartotekiTest, MonthsWithDataPrintTheirFiveRowsAndSeparator) {
+  RekordKarty marzec = KartaNowak(3000);
+  marzec.SkladkaEmerytalna = 292.8;
+  marzec.SkladkaRentowa = 45;
+  marzec.SkladkaChorobowa = 73.5;
+  marzec.KasaChorych = 200;
+  marzec.PodatekNetto = 150;
+  marzec.SkladkaZDRI = -3;
+  marzec.Potracenie3 = 25;
+  marzec.Liczbadni1 = 5;
+  marzec.KodPrzerwy1 = std::string("313");
+  marzec.UrlopDni = 2;
+  marzec.StawkaDziennaChorobowa = 80;
+  marzec.Etat = "  1  2";
+  RekordKarty drugaNowak = KartaNowak(9999);
+  ZapiszMiesiac(3, {KartaInnej(), marzec, drugaNowak});
+  RekordListyDodatkowej godziny = LiniaOsoby();
+  godziny.Brutto = 200.0;
+  godziny.Podatek = 30.0;
+  godziny.DoWyplaty = 100.0;
+  godziny.KwotaROR = 20.0;
+  godziny.PodstawaZdrowotna = 100.0;
+  ZapiszListe(RodzajListyDodatkowej::kGodziny, "2503", {godziny});
+  RekordListyDodatkowej mieszkaniowy = LiniaOsoby();
+  mieszkaniowy.Kwota3 = 500.0;
+  mieszkaniowy.Godziny3 = std::string("111");
+  ZapiszListe(RodzajListyDodatkowej::kDodatki, "2504", {mieszkaniowy});
+  RekordListyDodatkowej bezBrutto = LiniaOsoby();
+  ZapiszListe(RodzajListyDodatkowej::kGodziny, "2505", {bezBrutto});
+
+  DrukujPoOk();
+  const std::vector<std::string> linie = Linie(drukarka.Documents()[0]);
+  ASSERT_EQ(linie.size(), 1u + 8 + 12 + 3);
+  const std::vector<std::string> miesiace(linie.begin() + 9, linie.begin() + 21);
+  const std::string kreski(116, '-');
+  EXPECT_TRUE(testkit::SameLines(
+      miesiace,
+      {"  |313 5 |      - |  3000,00|      - |     - |       - |   292,80|      - |      - |"
+       "      - |  2241,70|   2241,70|   200,00|       - |",
+       "  |      |      - |       - |      - |     - |       - |    45,00|      - |      - |"
+       "  200,00|       - |     25,00|    27,42|       - |",
+       "  |    2 |      - |       - |      - |     - |       - |    73,50|      - |      - |"
+       "      - |       - |        - |     7,75|       - |",
+       "  |      |      - |       - |      - |     - |  3000,00|   411,30|      - |      - |"
+       "  150,00|       - |        - |    30,00|       - |",
+       "  |  1  2|   80,00|       - |      - |     - |       - |      -  |     -  |      - |"
+       "  758,30|       - |        - |     1,25|       - |",
+       "  |" + kreski + "  Marzec------|",
+       "  |      |      - |       - |      - |     - |       - |      -  |      - |      - |"
+       "      - |       - |        - |       - |   500,00|",
+       "  |      |      - |       - |      - |     - |       - |      -  |      - |      - |"
+       "      - |       - |        - |       - |       - |",
+       "  |      |      - |       - |      - | 500,00|       - |      -  |      - |      - |"
+       "      - |       - |        - |       - |       - |",
+       "  |      |      - |       - |      - |     - |       - |      -  |      - |      - |"
+       "      - |       - |        - |       - |       - |",
+       "  |      |      - |       - |      - |     - |       - |      -  |     -  |      - |"
+       "      - |       - |        - |       - |       - |",
+       "  |" + kreski + "  Kwiecień----|"}));
+}
+
 TEST_F(WydrukKartotekiTest, TitleIsNinePointBoldAndTheRestSevenPointRegular) {
   DrukujPoOk();
   const std::vector<testkit::CapturedLine>& linie = drukarka.Documents()[0].pages[0].lines;
