@@ -10,6 +10,7 @@
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "platform/format.h"
+#include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
@@ -124,7 +125,35 @@ double UlamekEtatu(const std::string& etat) {
   return mianownik > 0 ? platform::Val(platform::Left(etat + "   ", 3)) / mianownik : 0;
 }
 
+// The widths of the amount columns 2 to 14, the same in every row.
+constexpr std::array<int, 13> kSzerokosci = {8, 9, 8, 7, 9, 9, 8, 8, 8, 9, 10, 9, 9};
+
+// A year's day sum in the six places after the bar: left-aligned in its two
+// places after four blanks; a longer text takes the blanks before it.
+std::string PoleDniRoku(double dni) {
+  return dni > 0 ? platform::Right(std::string(6, ' ') + platform::Format(dni, "!@@"), 6)
+                 : std::string(6, ' ');
+}
+
+std::string PoleEtatowRoku(double etaty) {
+  return platform::Left(platform::Str(etaty) + std::string(6, ' '), 6);
+}
+
 }  // namespace
+
+void DrukujSumyRoku(platform::PrintSurface& wydruk, const SumyRoku& sumy) {
+  wydruk.Print(MarginesWydruku + LiniaPodwojna);
+  for (int r = 1; r <= 5; ++r) {
+    wydruk.PrintPiece(
+        MarginesWydruku + "|" +
+        (r < 5 ? PoleDniRoku(sumy.SumaRoku[r][1]) : PoleEtatowRoku(sumy.SumaEtatow) + "|Razem   "));
+    for (int c = r < 5 ? 2 : 3; c <= 14; ++c)
+      wydruk.PrintPiece(
+          TekstKomorki({sumy.SumaRoku[r][c], kSzerokosci[c - 2], c == 7, r == 3 && c == 10}));
+    wydruk.Print("|");
+  }
+  wydruk.Print(MarginesWydruku + LiniaPodwojna);
+}
 
 void DrukujMiesiac(platform::PrintSurface& wydruk, int miesiac, const WartosciMiesiaca& w,
                    SumyRoku& sumy) {

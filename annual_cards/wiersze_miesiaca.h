@@ -1,6 +1,6 @@
 // The month block of the annual card printout: five rows of values under the
-// heading's five name rows and the separator carrying the month's name, and the
-// year sums that the totals print.
+// heading's five name rows and the separator carrying the month's name, the
+// year sums they add to, and the year totals block that prints them.
 #pragma once
 
 #include <array>
@@ -21,5 +21,9 @@ struct SumyRoku {
 // found prints nothing and adds nothing.
 void DrukujMiesiac(platform::PrintSurface& wydruk, int miesiac, const WartosciMiesiaca& w,
                    SumyRoku& sumy);
+
+// Prints the year totals between two heavy lines: the five rows of sums and the
+// sum of the working-time fractions beside "Razem".
+void DrukujSumyRoku(platform::PrintSurface& wydruk, const SumyRoku& sumy);
 
 }  // namespace trelvin

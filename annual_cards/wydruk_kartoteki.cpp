@@ -94,6 +94,7 @@ void FrmKartotekaRoczna::CmdDrukowanie_Click() {
       krok = kKrokMiesiaca;
       DrukujMiesiac(platform::Printer, miesiac, CzytajMiesiacWydruku(miesiac, stawki), sumy);
     }
+    DrukujSumyRoku(platform::Printer, sumy);
     krok = kKrokZakonczenia;
     DrukujKoncowke(platform::Printer);
     platform::Printer.EndDoc();

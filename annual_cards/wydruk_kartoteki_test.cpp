@@ -86,6 +86,13 @@ TEST_F(WydrukKartotekiTest, AYearWithoutDataPrintsTitleHeadingAndFooterAndEndsTh
       "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  2025"};
   for (const std::string& linia : NaglowekWydruku("  "))
     oczekiwane.push_back(linia);
+  const std::string zera =
+      "|      - |       - |      - |     - |       - |      -  |      - |      - |      - |"
+      "       - |        - |       - |       - |";
+  oczekiwane.insert(
+      oczekiwane.end(),
+      {"  " + kPodwojnaWydruku, "  |      " + zera, "  |      " + zera, "  |      " + zera,
+       "  |      " + zera, "  | 0    |Razem   " + zera.substr(9), "  " + kPodwojnaWydruku});
   oczekiwane.insert(oczekiwane.end(),
                     {"", "",
                      "    Data 15-06-2025   wykonał Kowalska Ewa ...............   zatwierdził  "
@@ -126,7 +133,7 @@ TEST_F(WydrukKartotekiTest, MonthsWithDataPrintTheirFiveRowsAndSeparator) {
 
   DrukujPoOk();
   const std::vector<std::string> linie = Linie(drukarka.Documents()[0]);
-  ASSERT_EQ(linie.size(), 1u + 8 + 12 + 3);
+  ASSERT_EQ(linie.size(), 1u + 8 + 12 + 7 + 3);
   const std::vector<std::string> miesiace(linie.begin() + 9, linie.begin() + 21);
   const std::string kreski(116, '-');
   EXPECT_TRUE(testkit::SameLines(
@@ -153,6 +160,18 @@ TEST_F(WydrukKartotekiTest, MonthsWithDataPrintTheirFiveRowsAndSeparator) {
        "  |      |      - |       - |      - |     - |       - |      -  |     -  |      - |"
        "      - |       - |        - |       - |       - |",
        "  |" + kreski + "  Kwiecień----|"}));
+  const std::vector<std::string> sumy(linie.begin() + 22, linie.begin() + 27);
+  EXPECT_TRUE(testkit::SameLines(
+      sumy, {"  |    5 |      - |  3000,00|      - |     - |       - |   292,80|      - |      - |"
+             "      - |  2241,70|   2241,70|   200,00|   500,00|",
+             "  |      |      - |       - |      - |     - |       - |    45,00|      - |      - |"
+             "  200,00|       - |     25,00|    27,42|       - |",
+             "  |    2 |      - |       - |      - | 500,00|       - |    73,50|      - |      - |"
+             "      - |       - |        - |     7,75|       - |",
+             "  |      |      - |       - |      - |     - |  3000,00|   411,30|      - |      - |"
+             "  150,00|       - |        - |    30,00|       - |",
+             "  | .5   |Razem   |       - |      - |     - |       - |      -  |      - |      - |"
+             "  758,30|       - |        - |     1,25|       - |"}));
 }
 
 TEST_F(WydrukKartotekiTest, TitleIsNinePointBoldAndTheRestSevenPointRegular) {
