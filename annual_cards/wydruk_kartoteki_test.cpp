@@ -174,6 +174,36 @@ TEST_F(WydrukKartotekiTest, MonthsWithDataPrintTheirFiveRowsAndSeparator) {
              "  758,30|       - |        - |     1,25|       - |"}));
 }
 
+TEST_F(WydrukKartotekiTest, YearTotalRowAddsTheWorkingTimeFractionsAndHolidayDays) {
+  struct Przypadek {
+    const char* nazwa;
+    std::vector<std::string> etaty;  // one printed month each
+    std::string poczatekWiersza;     // columns 1 and 2 of the total row
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"twelve full months", std::vector<std::string>(12, "  1  1"), "| 12   |Razem   "},
+      {"six half months", std::vector<std::string>(6, "  1  2"), "| 3    |Razem   "},
+      {"seven thirds", std::vector<std::string>(7, "  1  3"), "| 2.333|Razem   "},
+      {"a blank denominator adds nothing", {"  1  2", "  1   ", "  1  1"}, "| 1.5  |Razem   "},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    for (int m = 1; m <= 12; ++m) {
+      RekordKarty karta = KartaNowak(1000);
+      karta.Etat = m <= static_cast<int>(p.etaty.size()) ? p.etaty[m - 1] : "";
+      karta.UrlopDni = m == 1 ? 3 : m == 2 ? 2 : 0;
+      ZapiszMiesiac(m, {karta});
+    }
+    testkit::PrinterCapture wlasna;
+    DrukujPoOk();
+    const std::vector<std::string> linie = wlasna.Texts();
+    ASSERT_EQ(linie.size(), 1u + 8 + 12 * 6 + 7 + 3);
+    const std::size_t sumy = 1 + 8 + 12 * 6 + 1;
+    EXPECT_EQ(linie[sumy + 2].substr(0, 9), "  |    5 ");
+    EXPECT_EQ(linie[sumy + 4].substr(0, 2 + 16), "  " + p.poczatekWiersza);
+  }
+}
+
 TEST_F(WydrukKartotekiTest, TitleIsNinePointBoldAndTheRestSevenPointRegular) {
   DrukujPoOk();
   const std::vector<testkit::CapturedLine>& linie = drukarka.Documents()[0].pages[0].lines;
