@@ -87,6 +87,7 @@ void PoliczZKarty(WartosciMiesiaca& w) {
 
 void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
                   const StawkiWydruku& stawki) {
+  w.NumerKontaListy = linia.NumerKontaROR.Text();
   w.BruttoGodzin = LiczbaPozycji(linia.Brutto);
   if (w.BruttoGodzin > 0)
     ++w.LiczbaZnalezionych;
@@ -102,6 +103,7 @@ void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
 
 void DodajDodatki(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
                   const StawkiWydruku& stawki) {
+  w.NumerKontaListy = linia.NumerKontaROR.Text();
   w.KwotaDodatkow = SumaKwotLinii(linia);
   if (w.KwotaDodatkow == 0)
     return;

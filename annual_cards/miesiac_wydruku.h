@@ -40,6 +40,7 @@ struct WartosciMiesiaca {
   double PodatekDodatkow = 0;
   double DoWyplatyDodatkow = 0;
   int LiczbaZnalezionych = 0;
+  std::string NumerKontaListy;  // item 14 of the month's last list record of the employee
 };
 
 // Reads month 1..12 of the year of DataListy and sets OkresKarty to its period.

@@ -1,6 +1,7 @@
 // The annual card printout: the question, the printer set-up, the title line and
-// the heading block of the employee's card, then the common footer and the end of
-// the document, with the run's one error trap.
+// the heading block of the employee's card, the months, the year totals, the
+// closing section, the common footer and the end of the document, with the run's
+// one error trap.
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "annual_cards/miesiac_wydruku.h"
 #include "annual_cards/wiersze_miesiaca.h"
+#include "annual_cards/zamkniecie_kartoteki.h"
 #include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -19,9 +21,8 @@
 namespace trelvin {
 namespace {
 
-// The steps the run has reached, shown in the message of a failure.
+// The step the month loop has reached, shown in the message of a failure.
 constexpr int kKrokMiesiaca = 5;
-constexpr int kKrokZakonczenia = 520;
 
 // The group row and the five rows of column titles, each 132 characters after the
 // margin, with their bars where the month rows print theirs.
@@ -85,17 +86,24 @@ void FrmKartotekaRoczna::CmdDrukowanie_Click() {
   if (!ZapytajODrukowanie())
     return;
   const StawkiWydruku stawki{StawkaKasyChorych, StawkaZDI};
+  const double rentowaPracodawcy = StawkaRentowaPracodawcyRoku();
   int krok = 0;
   try {
     DrukujTytul(platform::Printer);
     DrukujNaglowek(platform::Printer);
     SumyRoku sumy;
+    DaneZamkniecia zamkniecie{sumy, stawki, rentowaPracodawcy, "", ""};
     for (int miesiac = 1; miesiac <= 12; ++miesiac) {
       krok = kKrokMiesiaca;
-      DrukujMiesiac(platform::Printer, miesiac, CzytajMiesiacWydruku(miesiac, stawki), sumy);
+      const WartosciMiesiaca w = CzytajMiesiacWydruku(miesiac, stawki);
+      if (w.karta.Pesel.Text() == IdWybranejOsoby)
+        zamkniecie.kontoKarty = w.karta.NumerKontaROR;
+      if (!w.NumerKontaListy.empty())
+        zamkniecie.kontoListy = w.NumerKontaListy;
+      DrukujMiesiac(platform::Printer, miesiac, w, sumy);
     }
     DrukujSumyRoku(platform::Printer, sumy);
-    krok = kKrokZakonczenia;
+    DrukujZamkniecie(platform::Printer, zamkniecie, krok);
     DrukujKoncowke(platform::Printer);
     platform::Printer.EndDoc();
   } catch (const platform::RuntimeError& blad) {

@@ -16,6 +16,21 @@ namespace {
 
 const std::string kPodwojnaWydruku = "|" + std::string(130, '=') + "|";
 
+// The closing table of a year without benefits, holiday days or contributions.
+const std::vector<std::string> kZamkniecieBezDanych = {
+    "  |Nazwa Dod |Trzynastka|Jubileusze|SwUrlopowe||Urlop   |DniUrlopu|SkłZakładu|SkłZakładu|"
+    "RazemSkład|",
+    "  |KwotaBrutt|      0,00|      0,00|      0,00||Przenies|      0  |SkłEmeryta|      0,00|"
+    "      0,00|",
+    "  |SkładkiZUS|      0,00|        - |        - ||Należny |      0  |SkłRentowa|      0,00|"
+    "      0,00|",
+    "  |SkłZdr.Odl|      0,00|        - |        - ||Wykorzys|      0  |",
+    "  |PodatekNet|      0,00|      0,00|      0,00||DoWykorz|      0  |SkłPomosto|      0,00|",
+    "  |SkłZdr.Ind|      0,00|      0,00|      0,00||Okolicz |      0  |",
+    "  |KwotaNetto|      0,00|      0,00|      0,00||Inny url|      0  |",
+    "  |Numer Konta ROR = ",
+};
+
 // The heading block as written by hand from its table, margin included.
 std::vector<std::string> NaglowekWydruku(const std::string& margines) {
   std::vector<std::string> linie = {
@@ -47,6 +62,7 @@ class WydrukKartotekiTest : public KartotekaTest {
     KodUbezpieczeniaWybranejOsoby = "0110";
     NazwiskoAdministratora = "Kowalska";
     ImieAdministratora = "Ewa";
+    folder.WriteFile("ORVETA\\Urlopy\\UrBiuro2025.dta", "");
     Otworz();
   }
   void DrukujPoOk() {
@@ -93,6 +109,7 @@ TEST_F(WydrukKartotekiTest, AYearWithoutDataPrintsTitleHeadingAndFooterAndEndsTh
       oczekiwane.end(),
       {"  " + kPodwojnaWydruku, "  |      " + zera, "  |      " + zera, "  |      " + zera,
        "  |      " + zera, "  | 0    |Razem   " + zera.substr(9), "  " + kPodwojnaWydruku});
+  oczekiwane.insert(oczekiwane.end(), kZamkniecieBezDanych.begin(), kZamkniecieBezDanych.end());
   oczekiwane.insert(oczekiwane.end(),
                     {"", "",
                      "    Data 15-06-2025   wykonał Kowalska Ewa ...............   zatwierdził  "
@@ -133,7 +150,7 @@ TEST_F(WydrukKartotekiTest, MonthsWithDataPrintTheirFiveRowsAndSeparator) {
 
   DrukujPoOk();
   const std::vector<std::string> linie = Linie(drukarka.Documents()[0]);
-  ASSERT_EQ(linie.size(), 1u + 8 + 12 + 7 + 3);
+  ASSERT_EQ(linie.size(), 1u + 8 + 12 + 7 + 8 + 3);
   const std::vector<std::string> miesiace(linie.begin() + 9, linie.begin() + 21);
   const std::string kreski(116, '-');
   EXPECT_TRUE(testkit::SameLines(
@@ -197,7 +214,7 @@ TEST_F(WydrukKartotekiTest, YearTotalRowAddsTheWorkingTimeFractionsAndHolidayDay
     testkit::PrinterCapture wlasna;
     DrukujPoOk();
     const std::vector<std::string> linie = wlasna.Texts();
-    ASSERT_EQ(linie.size(), 1u + 8 + 12 * 6 + 7 + 3);
+    ASSERT_EQ(linie.size(), 1u + 8 + 12 * 6 + 7 + 8 + 3);
     const std::size_t sumy = 1 + 8 + 12 * 6 + 1;
     EXPECT_EQ(linie[sumy + 2].substr(0, 9), "  |    5 ");
     EXPECT_EQ(linie[sumy + 4].substr(0, 2 + 16), "  " + p.poczatekWiersza);
