@@ -3,12 +3,17 @@
 // failure that stops the run.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "annual_cards/kartoteka_fixture.h"
 #include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
 #include "platform/text.h"
+#include "records/rekord_stawek.h"
+#include "records/rekord_urlopow.h"
 #include "testkit/printer_capture.h"
 
 namespace trelvin {
@@ -218,6 +223,95 @@ TEST_F(WydrukKartotekiTest, YearTotalRowAddsTheWorkingTimeFractionsAndHolidayDay
     const std::size_t sumy = 1 + 8 + 12 * 6 + 1;
     EXPECT_EQ(linie[sumy + 2].substr(0, 9), "  |    5 ");
     EXPECT_EQ(linie[sumy + 4].substr(0, 2 + 16), "  " + p.poczatekWiersza);
+  }
+}
+
+TEST_F(WydrukKartotekiTest, ClosingTableAddsTheYearsBenefitsHolidayDaysAndEmployerContributions) {
+  RekordStawek stawkiRoku;
+  stawkiRoku.Rok = std::string("2025");
+  stawkiRoku.Ubrent = 1.5;
+  stawkiRoku.SklRentPrd = 6.5;
+  testkit::ZapiszStawki(SciezkaDanych, {stawkiRoku});
+  StawkaRentowaPracodawcy = 0;
+  Stawka1 = "18";
+  RekordKarty grudzien = KartaNowak(2000);
+  grudzien.PodstawaZUS = 2000;
+  grudzien.SkladkaEmerytalna = 195.2;
+  grudzien.SkladkaRentowa = 30;
+  grudzien.NumerKontaROR = "12 3456";
+  ZapiszMiesiac(12, {grudzien});
+  RekordListyDodatkowej zeroweBrutto = LiniaOsoby();
+  RekordListyDodatkowej trzynastka = LiniaOsoby();
+  trzynastka.Brutto = 1000.0;
+  ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "2512", {zeroweBrutto, trzynastka});
+  RekordListyDodatkowej gotowka = LiniaOsoby();
+  gotowka.Brutto = 500.0;
+  gotowka.Podatek = 50.0;
+  gotowka.DoWyplaty = 450.0;
+  RekordListyDodatkowej naKonto = LiniaOsoby();
+  naKonto.Brutto = 300.0;
+  naKonto.Podatek = 30.0;
+  naKonto.DoWyplaty = 270.0;
+  naKonto.KwotaROR = 270.0;
+  ZapiszListe(RodzajListyDodatkowej::kUrlopy, "2507", {gotowka, naKonto});
+  RekordUrlopow urlopy;
+  urlopy.Naglowek.Pesel = std::string(kPeselNowak);
+  urlopy.Naglowek.Przenies = std::string("2");
+  urlopy.Naglowek.UrlopNalezny = std::string("26");
+  urlopy.Miesiace[2].Dni[3].Wpis = std::string("U8");
+  urlopy.Miesiace[5].Dni[9].Wpis = std::string("U4");
+  urlopy.Miesiace[9].Dni[0].Wpis = std::string("U10");
+  {
+    platform::RecordWriter plik(SciezkaPlikuUrlopow());
+    ZapiszRekordUrlopow(plik, urlopy);
+  }
+
+  DrukujPoOk();
+  const std::vector<std::string> linie = drukarka.Texts();
+  ASSERT_EQ(linie.size(), 1u + 8 + 6 + 7 + 8 + 3);
+  const std::vector<std::string> zamkniecie(linie.begin() + 22, linie.begin() + 30);
+  EXPECT_TRUE(testkit::SameLines(
+      zamkniecie,
+      {kZamkniecieBezDanych[0],
+       "  |KwotaBrutt|   1000,00|      0,00|    800,00||Przenies|      2  |SkłEmeryta|    195,20|"
+       "    390,40|",
+       "  |SkładkiZUS|    137,10|        - |        - ||Należny |      26 |SkłRentowa|    195,00|"
+       "    225,00|",
+       "  |SkłZdr.Odl|     66,87|        - |        - ||Wykorzys|      1,5|",
+       "  |PodatekNet|     88,00|      0,00|     80,00||DoWykorz|     26,5|SkłPomosto|      0,00|",
+       "  |SkłZdr.Ind|     10,79|      0,00|      0,00||Okolicz |      0  |",
+       "  |KwotaNetto|    697,24|      0,00|    450,00||Inny url|      0  |",
+       "  |Numer Konta ROR = 12 3456"}));
+  EXPECT_EQ(StawkaRentowaPracodawcy, 0);
+  EXPECT_TRUE(linie.back().starts_with("    Data 15-06-2025   wykonał Kowalska Ewa ..."));
+}
+
+TEST_F(WydrukKartotekiTest, HolidayFileFailuresShowTheirMessages) {
+  struct Przypadek {
+    const char* nazwa;
+    const char* zawartosc;  // nullptr: no holiday file
+    std::string komunikat;
+    bool drukuje;  // whether the closing table and the footer are printed
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"no holiday file", nullptr, "Brak ewidencji urlopów ! ", true},
+      {"a file cut short", "\"Nowak\",\"Anna\"\r\n", "Błąd Nr 62 w lini 510", false},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    const std::string plik = "ORVETA\\Urlopy\\UrBiuro2025.dta";
+    std::filesystem::remove(platform::LinuxPath(SciezkaPlikuUrlopow()));
+    if (p.zawartosc)
+      folder.WriteFile(plik, p.zawartosc);
+    testkit::PrinterCapture wlasna;
+    testkit::ScriptedDialogs odpowiedzi;
+    odpowiedzi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    Okno().CmdDrukowanie.Click();
+    ASSERT_EQ(odpowiedzi.Shown().size(), 2u);
+    EXPECT_EQ(odpowiedzi.Shown()[1].prompt, p.komunikat);
+    ASSERT_EQ(wlasna.Documents().size(), 1u);
+    const std::vector<std::string> linie = wlasna.Texts();
+    EXPECT_EQ(linie.size(), p.drukuje ? 1u + 8 + 7 + 8 + 3 : 1u + 8 + 7);
   }
 }
 
