@@ -315,6 +315,25 @@ TEST_F(WydrukKartotekiTest, HolidayFileFailuresShowTheirMessages) {
   }
 }
 
+TEST_F(WydrukKartotekiTest, SickPeriodsSplitByCodeIntoTheFirstTwoRows) {
+  RekordKarty karta = KartaNowak(1000);
+  karta.Liczbadni1 = 2;
+  karta.KodPrzerwy1 = std::string("121");
+  karta.Liczbadni2 = 3;
+  karta.KodPrzerwy2 = std::string("331");
+  karta.Liczbadni3 = 5.0;
+  karta.KodPrzerwy3 = std::string("313");
+  karta.Liczbadni4 = 4.0;
+  karta.KodPrzerwy4 = std::string("331");
+  ZapiszMiesiac(10, {karta});
+  DrukujPoOk();
+  const std::vector<std::string> linie = drukarka.Texts();
+  ASSERT_GT(linie.size(), 15u);
+  EXPECT_TRUE(linie[9].starts_with("  |313 7 |"));
+  EXPECT_TRUE(linie[10].starts_with("  |331 7 |"));
+  EXPECT_TRUE(linie[14].ends_with("  Październik-|"));
+}
+
 TEST_F(WydrukKartotekiTest, TitleIsNinePointBoldAndTheRestSevenPointRegular) {
   DrukujPoOk();
   const std::vector<testkit::CapturedLine>& linie = drukarka.Documents()[0].pages[0].lines;
