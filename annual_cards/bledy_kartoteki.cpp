@@ -12,9 +12,21 @@ bool BrakPliku(const platform::RuntimeError& blad) {
          blad.Number() == platform::err::kPathNotFound;
 }
 
-void PokazBladKartoteki(const platform::RuntimeError& blad, int krok) {
-  platform::MsgBox("Błąd nr " + std::to_string(blad.Number()) + " w lini " + std::to_string(krok),
+namespace {
+
+void PokazBlad(const std::string& poczatek, const platform::RuntimeError& blad, int krok) {
+  platform::MsgBox(poczatek + std::to_string(blad.Number()) + " w lini " + std::to_string(krok),
                    platform::mb::kExclamation);
+}
+
+}  // namespace
+
+void PokazBladKartoteki(const platform::RuntimeError& blad, int krok) {
+  PokazBlad("Błąd nr ", blad, krok);
+}
+
+void PokazBladWydrukuKartoteki(const platform::RuntimeError& blad, int krok) {
+  PokazBlad("Błąd Nr ", blad, krok);
 }
 
 }  // namespace trelvin

@@ -14,4 +14,7 @@ bool BrakPliku(const platform::RuntimeError& blad);
 // exclamation icon and an OK button.
 void PokazBladKartoteki(const platform::RuntimeError& blad, int krok);
 
+// The printout's own spelling of the same message: "Błąd Nr ".
+void PokazBladWydrukuKartoteki(const platform::RuntimeError& blad, int krok);
+
 }  // namespace trelvin

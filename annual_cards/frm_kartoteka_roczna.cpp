@@ -41,6 +41,7 @@ FrmKartotekaRoczna::FrmKartotekaRoczna() : Form("FrmKartotekaRoczna") {
   AddRow({&MSFlexGrid8, &CmdDodatkowe, &cmdWylaczDodatki});
   AddRow({&MSFlexGrid9, &cmdGodziny, &CmdWylaczGodziny});
   AddRow({&MSFlexGrid7, &cmdTrzynastka, &cmdKoniec});
+  CmdDrukowanie.Click.Connect([this] { CmdDrukowanie_Click(); });
   cmdEdycjaK.Click.Connect([this] { cmdEdycjaK_Click(); });
   cmdUsun1Kartoteke.Click.Connect([this] { cmdUsun1Kartoteke_Click(); });
   CmdDodatkowe.Click.Connect([this] { CmdDodatkowe_Click(); });

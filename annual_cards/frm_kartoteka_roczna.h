@@ -42,6 +42,8 @@ class FrmKartotekaRoczna : public platform::Form {
   void Form_Load() override;
 
  private:
+  // The printout of the employee's card (wydruk_kartoteki.cpp).
+  void CmdDrukowanie_Click();
   void cmdEdycjaK_Click();
   void cmdUsun1Kartoteke_Click();
   void CmdDodatkowe_Click();

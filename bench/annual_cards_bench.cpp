@@ -1,23 +1,29 @@
 // The annual card over a list of 1,000 and 2,000 employees: opening the window
 // over the twelve card files of the year with the chosen employee last in each,
-// emptying a month in a card file of 1,000 records, and loading and saving a
-// month in the month card editor over 1,000 and 2,000 records, as the user
-// presses the buttons.
+// emptying a month in a card file of 1,000 records, loading and saving a month
+// in the month card editor over 1,000 and 2,000 records, as the user presses the
+// buttons, and printing the card over the year's card, list and holiday files.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "platform/printer.h"
 #include "platform/record_file.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_urlopow.h"
 
 namespace {
 
@@ -48,6 +54,54 @@ RekordKarty KartaPracownika(int i) {
   return k;
 }
 
+void ZapiszListe(RodzajListyDodatkowej rodzaj, const std::string& okres, int pracownicy) {
+  const std::string sciezka = SciezkaListyDodatkowej(rodzaj, SkrotListy, okres);
+  fs::create_directories(platform::LinuxPath(sciezka).parent_path());
+  platform::RecordWriter plik(sciezka);
+  for (int i = 0; i < pracownicy; ++i) {
+    RekordListyDodatkowej linia;
+    linia.Pesel = PeselKarty(i);
+    linia.Brutto = 400.0;
+    linia.Kwota1 = 400.0;
+    linia.StawkaPodatku = 0.12;
+    ZapiszRekordListyDodatkowej(plik, linia);
+  }
+}
+
+// OK to the printout's question; no other dialog is expected.
+class OkNaPytanie : public platform::DialogHost {
+ public:
+  int ShowMessage(const platform::MessageRequest&) override { return platform::answer::kOk; }
+  std::optional<std::string> ShowInput(const platform::InputRequest&) override { return {}; }
+  std::optional<std::string> ShowOpenFile(const platform::FileDialogRequest&) override {
+    return {};
+  }
+  std::optional<std::string> ShowSaveFile(const platform::FileDialogRequest&) override {
+    return {};
+  }
+  std::optional<platform::FontChoice> ShowFont(const platform::FontChoice&, int) override {
+    return {};
+  }
+};
+
+// A printer of A4 pages in a fixed-pitch font that keeps nothing.
+class PustaDrukarka : public platform::PrinterBackend {
+ public:
+  double TextWidth(const platform::TextFont& font, std::string_view text) override {
+    return 12 * font.size * static_cast<double>(text.size());
+  }
+  double TextHeight(const platform::TextFont& font) override { return 23 * font.size; }
+  double PageWidth(int) override { return 11906; }
+  double PageHeight(int) override { return 16838; }
+  void BeginPage(int) override {}
+  void PrintText(double, double, const platform::TextFont&, std::string_view) override {}
+  void Draw(const platform::Drawing&) override {}
+  void DrawPicture(double, double, double, double, const platform::Picture&) override {}
+  void EndPage() override {}
+  void EndDocument() override {}
+  void KillDocument() override {}
+};
+
 // A temporary data folder with the payer "ORVETA" and the twelve card files of
 // 2025 of its list "B", the chosen employee the last of each.
 class FolderKart {
@@ -69,6 +123,26 @@ class FolderKart {
       platform::RecordWriter plik(SciezkaPlikuKart("25" + mm));
       for (int i = 0; i < pracownicy; ++i)
         ZapiszRekordKarty(plik, KartaPracownika(i));
+    }
+  }
+  // Adds the year's hours, additional-payments, holiday-benefit and jubilee
+  // lists, the 13th-salary list and the holiday file, the employee last in each.
+  void DodajListyIUrlopy(int pracownicy) const {
+    for (int miesiac = 1; miesiac <= 12; ++miesiac) {
+      const std::string okres =
+          std::string("25") + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
+      for (RodzajListyDodatkowej rodzaj :
+           {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
+            RodzajListyDodatkowej::kUrlopy, RodzajListyDodatkowej::kJubileusze})
+        ZapiszListe(rodzaj, okres, pracownicy);
+    }
+    ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "2512", pracownicy);
+    platform::RecordWriter urlopy(SciezkaPlikuUrlopow());
+    for (int i = 0; i < pracownicy; ++i) {
+      RekordUrlopow blok;
+      blok.Naglowek.Pesel = PeselKarty(i);
+      blok.Miesiace[2].Dni[3].Wpis = std::string("U8");
+      ZapiszRekordUrlopow(urlopy, blok);
     }
   }
   ~FolderKart() {
@@ -131,6 +205,27 @@ void BM_ZapisMiesiacaZEdycji(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ZapisMiesiacaZEdycji)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_WydrukKartoteki(benchmark::State& state) {
+  const int pracownicy = static_cast<int>(state.range(0));
+  FolderKart folder(pracownicy);
+  folder.DodajListyIUrlopy(pracownicy);
+  OkNaPytanie uzytkownik;
+  PustaDrukarka drukarka;
+  platform::DialogHost* poprzedniDialog = platform::SetDialogHost(&uzytkownik);
+  platform::PrinterBackend* poprzedniaDrukarka = platform::SetPrinterBackend(&drukarka);
+  frmKartotekaRoczna.Show();
+  for (auto _ : state)
+    frmKartotekaRoczna->CmdDrukowanie.Click();
+  platform::SetPrinterBackend(poprzedniaDrukarka);
+  platform::SetDialogHost(poprzedniDialog);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_WydrukKartoteki)
     ->Arg(1000)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond)

@@ -112,9 +112,10 @@ bool DrukujPoPytaniu(const std::string& tytul,
   return true;
 }
 
-std::string KomorkaKwoty(const platform::Variant& kwota, int szerokosc) {
+std::string KomorkaKwoty(const platform::Variant& kwota, int szerokosc, bool kreskaZLewej) {
   if (kwota.Number() == 0)
-    return "|" + platform::Space(szerokosc - 2) + "- ";
+    return kreskaZLewej ? "|" + platform::Space(szerokosc - 3) + "-  "
+                        : "|" + platform::Space(szerokosc - 2) + "- ";
   switch (szerokosc) {
     case 7:
       return "|" + FormatujKwote7(kwota);

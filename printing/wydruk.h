@@ -62,8 +62,9 @@ bool DrukujPoPytaniu(const std::string& tytul,
 
 // A money cell of a printed table, 7 to 11 characters wide after its "|": the
 // amount right-aligned by FormatujKwote7 ... FormatujKwote11, or for exactly zero
-// (an empty value among them) the dash text "|", blanks, "- " of the same width.
-std::string KomorkaKwoty(const platform::Variant& kwota, int szerokosc);
+// (an empty value among them) the dash text "|", blanks, "- " of the same width,
+// or with the dash one place further left ("|     -  ") where a table asks so.
+std::string KomorkaKwoty(const platform::Variant& kwota, int szerokosc, bool kreskaZLewej = false);
 
 // The labels of the employer's contribution lines that close the additional
 // lists' printouts and the summary of a set, each followed by its rate.

@@ -1,0 +1,158 @@
+// The month data of the annual card printout: the card record with the values
+// computed from it, the overtime of the hours list, and the additional payments
+// recomputed kind by kind at the current rates.
+#include "annual_cards/miesiac_wydruku.h"
+
+#include <array>
+#include <optional>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "annual_cards/linia_dodatkow.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/zmiene.h"
+#include "platform/text.h"
+#include "printing/wydruk.h"
+#include "records/rekord_listy_dodatkowej.h"
+
+namespace trelvin {
+namespace {
+
+double Grosze(double kwota) {
+  return ZaokraglijDoGroszy(kwota);
+}
+
+// The employee's first record of a list file, or nothing when the file is
+// missing or holds none.
+std::optional<RekordListyDodatkowej> PierwszaLiniaOsoby(const std::string& sciezka) {
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
+  if (!plik)
+    return std::nullopt;
+  while (!plik->Eof()) {
+    RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
+    if (linia.Pesel.Text() == IdWybranejOsoby)
+      return linia;
+  }
+  return std::nullopt;
+}
+
+std::optional<RekordKarty> PierwszaKartaOsoby(const std::string& sciezka) {
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
+  if (!plik)
+    return std::nullopt;
+  while (!plik->Eof()) {
+    RekordKarty karta = CzytajRekordKarty(*plik);
+    WpiszDoBufora(karta);
+    if (karta.Pesel.Text() == IdWybranejOsoby)
+      return karta;
+  }
+  return std::nullopt;
+}
+
+void PoliczDniChorobowe(WartosciMiesiaca& w) {
+  const RekordKarty& k = w.karta;
+  const std::array<std::pair<double, std::string>, 4> okresy = {{
+      {k.Liczbadni1, k.KodPrzerwy1.Text()},
+      {k.Liczbadni2, k.KodPrzerwy2.Text()},
+      {LiczbaPozycji(k.Liczbadni3), k.KodPrzerwy3.Text()},
+      {LiczbaPozycji(k.Liczbadni4), k.KodPrzerwy4.Text()},
+  }};
+  for (const auto& [dni, kod] : okresy) {
+    if (dni <= 0)
+      continue;
+    if (kod == "331") {
+      w.DniChorobowe331 += dni;
+      w.KodChorobowy331 = kod;
+    } else {
+      w.DniChoroboweInne += dni;
+      w.KodChorobowyInny = kod;
+    }
+  }
+}
+
+void PoliczZKarty(WartosciMiesiaca& w) {
+  const RekordKarty& k = w.karta;
+  const double potracenia = k.KZPRata + k.ZFMRata + k.KZPSkladka + k.PotraceniaInne +
+                            k.ZwiazekZawodowy + k.Solidarnosc + k.PZU + k.Potracenie1 +
+                            k.Potracenie2 + k.SkladkaZDRI;
+  w.SkladkiPracownika = k.SkladkaChorobowa + k.SkladkaRentowa + k.SkladkaEmerytalna;
+  w.RazemPotracenia = potracenia + k.PodatekNetto + k.KasaChorych + w.SkladkiPracownika;
+  w.PoPotraceniach = k.Brutto - w.RazemPotracenia;
+  w.NettoMiesiaca = w.PoPotraceniach + LiczbaPozycji(k.ZasilekZUS) + LiczbaPozycji(k.ZWychowawczy) +
+                    LiczbaPozycji(k.Rodzinny) + LiczbaPozycji(k.Pielegnacyjny);
+  w.DniNieobecnosci =
+      LiczbaPozycji(k.Pole102) + LiczbaPozycji(k.Pole108) + LiczbaPozycji(k.Pole112);
+  PoliczDniChorobowe(w);
+}
+
+void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
+                  const StawkiWydruku& stawki) {
+  w.NumerKontaListy = linia.NumerKontaROR.Text();
+  w.BruttoGodzin = LiczbaPozycji(linia.Brutto);
+  if (w.BruttoGodzin > 0)
+    ++w.LiczbaZnalezionych;
+  w.PodatekGodzin = LiczbaPozycji(linia.Podatek);
+  w.SkladkiGodzin =
+      Grosze(Grosze(w.BruttoGodzin * StawkaRentowa) + Grosze(w.BruttoGodzin * StawkaEmerytalna) +
+             Grosze(w.BruttoGodzin * StawkaChorobowa));
+  w.WyplataGodzin = LiczbaPozycji(linia.DoWyplaty) + LiczbaPozycji(linia.KwotaROR);
+  const double podstawa = LiczbaPozycji(linia.PodstawaZdrowotna);
+  w.ZdrowotnaGodzin = Grosze(podstawa * StawkaZdrowotnaNieodliczana);
+  w.ZdrowotnaZDIGodzin = Grosze(podstawa * stawki.zdi);
+}
+
+void DodajDodatki(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
+                  const StawkiWydruku& stawki) {
+  w.NumerKontaListy = linia.NumerKontaROR.Text();
+  w.KwotaDodatkow = SumaKwotLinii(linia);
+  if (w.KwotaDodatkow == 0)
+    return;
+  if (w.KwotaDodatkow > 0)
+    ++w.LiczbaZnalezionych;
+  StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
+  const PrzeliczonaLiniaDodatkow p = PrzeliczLinieDodatkow(linia);
+  if (p.razem <= 0)
+    return;
+  if (p.kwoty[2] > 0)
+    w.karta.Mieszkaniowy = p.kwoty[2];
+  if (p.kwoty[3] > 0)
+    w.karta.Wiejski = p.kwoty[3];
+  if (p.kwoty[6] > 0)
+    w.karta.Ekwiwalent = p.kwoty[6];
+  w.KwotaDodatkow = p.razem;
+  w.SkladkiDodatkow = Grosze(p.emerytalna + p.rentowa + p.chorobowa);
+  w.ZdrowotnaDodatkow = Grosze(p.skladkaZdrowotna);
+  w.ZdrowotnaZDIDodatkow = p.skladkaZDRI;
+  w.PodatekDodatkow = p.podatek;
+  w.DoWyplatyDodatkow =
+      Grosze(p.razem - Grosze(w.SkladkiDodatkow + p.skladkaZdrowotna + p.skladkaZDRI + p.podatek));
+}
+
+}  // namespace
+
+std::string TekstMiesiaca(int miesiac) {
+  static const std::array<const char*, 12> kNazwy = {
+      "Styczeń----", "Luty-------", "Marzec-----", "Kwiecień---", "Maj--------", "Czerwiec---",
+      "Lipiec-----", "Sierpień---", "Wrzesień---", "Październik", "Listopad---", "Grudzień---"};
+  return kNazwy.at(miesiac - 1);
+}
+
+WartosciMiesiaca CzytajMiesiacWydruku(int miesiac, const StawkiWydruku& stawki) {
+  OkresKarty = platform::Right(DataListy, 2) + platform::Right("0" + std::to_string(miesiac), 2);
+  WartosciMiesiaca w;
+  if (std::optional<RekordKarty> karta = PierwszaKartaOsoby(SciezkaPlikuKart(OkresKarty))) {
+    ++w.LiczbaZnalezionych;
+    StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
+    w.karta = *karta;
+    PoliczZKarty(w);
+  }
+  if (auto godziny = PierwszaLiniaOsoby(
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, SkrotListy, OkresKarty)))
+    DodajGodziny(w, *godziny, stawki);
+  if (auto dodatki = PierwszaLiniaOsoby(
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, SkrotListy, OkresKarty)))
+    DodajDodatki(w, *dodatki, stawki);
+  return w;
+}
+
+}  // namespace trelvin

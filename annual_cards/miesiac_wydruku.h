@@ -1,0 +1,53 @@
+// The data of one month of the annual card printout: the employee's first record
+// in the month's card file, hours list and additional-payments list, the values
+// the month's rows print, and how many of the three sources were found.
+#pragma once
+
+#include <string>
+
+#include "records/rekord_karty.h"
+
+namespace trelvin {
+
+// The health rates as they stood when the printout began; the run uses these
+// copies whatever the card records read meanwhile load.
+struct StawkiWydruku {
+  double kasyChorych = 0;
+  double zdi = 0;
+};
+
+struct WartosciMiesiaca {
+  RekordKarty karta;  // every field 0 or empty when the month has no card record
+  double RazemPotracenia = 0;
+  double PoPotraceniach = 0;
+  double NettoMiesiaca = 0;
+  double SkladkiPracownika = 0;
+  double DniChorobowe331 = 0;
+  std::string KodChorobowy331;
+  double DniChoroboweInne = 0;
+  std::string KodChorobowyInny;
+  double DniNieobecnosci = 0;
+  double BruttoGodzin = 0;
+  double PodatekGodzin = 0;
+  double SkladkiGodzin = 0;
+  double WyplataGodzin = 0;
+  double ZdrowotnaGodzin = 0;
+  double ZdrowotnaZDIGodzin = 0;
+  double KwotaDodatkow = 0;
+  double SkladkiDodatkow = 0;
+  double ZdrowotnaDodatkow = 0;
+  double ZdrowotnaZDIDodatkow = 0;
+  double PodatekDodatkow = 0;
+  double DoWyplatyDodatkow = 0;
+  int LiczbaZnalezionych = 0;
+  std::string NumerKontaListy;  // item 14 of the month's last list record of the employee
+};
+
+// Reads month 1..12 of the year of DataListy and sets OkresKarty to its period.
+// A missing file of the month is passed over; any other failure is thrown.
+WartosciMiesiaca CzytajMiesiacWydruku(int miesiac, const StawkiWydruku& stawki);
+
+// The month's name padded with hyphens to 11 characters ("Maj--------").
+std::string TekstMiesiaca(int miesiac);
+
+}  // namespace trelvin

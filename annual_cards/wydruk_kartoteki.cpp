@@ -1,0 +1,115 @@
+// The annual card printout: the question, the printer set-up, the title line and
+// the heading block of the employee's card, the months, the year totals, the
+// closing section, the common footer and the end of the document, with the run's
+// one error trap.
+#include <string>
+#include <vector>
+
+#include "annual_cards/bledy_kartoteki.h"
+#include "annual_cards/frm_kartoteka_roczna.h"
+#include "annual_cards/miesiac_wydruku.h"
+#include "annual_cards/wiersze_miesiaca.h"
+#include "annual_cards/zamkniecie_kartoteki.h"
+#include "common/global_state.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+#include "printing/wiersze_wydruku.h"
+#include "printing/wydruk.h"
+
+namespace trelvin {
+namespace {
+
+// The step the month loop has reached, shown in the message of a failure.
+constexpr int kKrokMiesiaca = 5;
+
+// The group row and the five rows of column titles, each 132 characters after the
+// margin, with their bars where the month rows print theirs.
+const std::vector<std::string> kWierszeNaglowka = {
+    "|Il.Dni| Kwoty  |  PLACA  |  D O D A T K I |  PLACA  |"
+    "   P  O  T  R  A  C  E  N  I  A     |Placa    | R A Z E M| Inne    | DODATKI |",
+    "|DniZUS|ChoroZUS|ZASADNI. |Stazowy |Nadlicz|PodsPodat|"
+    "Skl.Emery|KZPrata |Potrace1|PodatBru|Po potrac| Netto    |GodzinyNa| Podstawa|",
+    "|DniCHo|ChorPłat|Dod.Funk.|Wiejski |Trudnos|PodstKasy|"
+    "Skl.Rento|KZPskład|Potrace2|FundZdr.|Pielegnac|Potraceni3|Składki  | Składki |",
+    "|Urlopu|Urlopowe|Nagroda  |Specjal.|DodMies|PodstZUS |"
+    "Skl.Chor.   ZFM   |Potr.Inn|Skl.ZdIn|Zas.Rodzi|Na Rach.OR|N F Z    |NFZ 7,75%|",
+    "|Nieobe|POD.zZUS|Premia   |Motywacy|Ekwiwal| Brutto  |"
+    "RazemSkla|Ubezpiec|    -   |PodatNet|Zasil.ZUS|DoWypłaty |PodatekNt|PodatekNt|",
+    "| Etat |StawkaDo|DodatUrlo|Szkodliw| Nocny | Ulga pod|"
+    "KosztUzyk|  ZNP   |Solidarn|RazemPot|ZasilWych|SklWypadko|SkZdrInd |SkZdIndyw|",
+};
+
+std::string OsobaWybrana() {
+  return NazwiskoWybranejOsoby + " " + ImieWybranejOsoby;
+}
+
+bool ZapytajODrukowanie() {
+  const int odpowiedz = platform::MsgBox(
+      "Czy chcesz wydrukować kartotekę pracownika " + OsobaWybrana(),
+      platform::mb::kOkCancel | platform::mb::kQuestion, "Kartoteka " + OsobaWybrana());
+  if (odpowiedz != platform::answer::kCancel)
+    return true;
+  platform::MsgBox(" Zrezygnowałeś z drukowania ", platform::mb::kExclamation);
+  return false;
+}
+
+// The title in 9-point bold; the font turns to 7-point regular before the line
+// ends, for the rest of the card.
+void DrukujTytul(platform::PrintSurface& wydruk) {
+  wydruk.SetFontName("Courier New");
+  wydruk.SetFontBold(true);
+  wydruk.SetFontSize(9);
+  for (const std::string& kawalek :
+       {MarginesWydruku, std::string("Kartoteka dla "), NazwiskoWybranejOsoby, std::string(" "),
+        ImieWybranejOsoby, std::string(" Pesel "), IdWybranejOsoby,
+        std::string(" KodUbezpieczenia "), KodUbezpieczeniaWybranejOsoby, std::string("  za rok "),
+        std::string(" 20"), platform::Left(OkresListy, 2)})
+    wydruk.PrintPiece(kawalek);
+  wydruk.SetFontSize(7);
+  wydruk.SetFontBold(false);
+  wydruk.Print();
+}
+
+void DrukujNaglowek(platform::PrintSurface& wydruk) {
+  LiniaPodwojna = "|" + std::string(130, '=') + "|";
+  std::vector<std::string> wiersze = {LiniaPodwojna};
+  wiersze.insert(wiersze.end(), kWierszeNaglowka.begin(), kWierszeNaglowka.end());
+  wiersze.push_back(LiniaPodwojna);
+  DrukujWiersze(wydruk, MarginesWydruku, wiersze);
+}
+
+}  // namespace
+
+void FrmKartotekaRoczna::CmdDrukowanie_Click() {
+  if (!ZapytajODrukowanie())
+    return;
+  const StawkiWydruku stawki{StawkaKasyChorych, StawkaZDI};
+  const double rentowaPracodawcy = StawkaRentowaPracodawcyRoku();
+  int krok = 0;
+  try {
+    DrukujTytul(platform::Printer);
+    DrukujNaglowek(platform::Printer);
+    SumyRoku sumy;
+    DaneZamkniecia zamkniecie{sumy, stawki, rentowaPracodawcy, "", ""};
+    for (int miesiac = 1; miesiac <= 12; ++miesiac) {
+      krok = kKrokMiesiaca;
+      const WartosciMiesiaca w = CzytajMiesiacWydruku(miesiac, stawki);
+      if (w.karta.Pesel.Text() == IdWybranejOsoby)
+        zamkniecie.kontoKarty = w.karta.NumerKontaROR;
+      if (!w.NumerKontaListy.empty())
+        zamkniecie.kontoListy = w.NumerKontaListy;
+      DrukujMiesiac(platform::Printer, miesiac, w, sumy);
+    }
+    DrukujSumyRoku(platform::Printer, sumy);
+    DrukujZamkniecie(platform::Printer, zamkniecie, krok);
+    DrukujKoncowke(platform::Printer);
+    platform::Printer.EndDoc();
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladWydrukuKartoteki(blad, krok);
+    ZakonczPrzerwanyWydruk(platform::Printer);
+  }
+}
+
+}  // namespace trelvin

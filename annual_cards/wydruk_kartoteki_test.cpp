@@ -1,0 +1,392 @@
+// The annual card printout: the question and its cancel, the title line and the
+// heading block in their fonts, the footer and the end of the document, and a
+// failure that stops the run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "annual_cards/kartoteka_fixture.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
+#include "platform/text.h"
+#include "records/rekord_stawek.h"
+#include "records/rekord_urlopow.h"
+#include "testkit/printer_capture.h"
+
+namespace trelvin {
+namespace {
+
+const std::string kPodwojnaWydruku = "|" + std::string(130, '=') + "|";
+
+// The closing table of a year without benefits, holiday days or contributions.
+const std::vector<std::string> kZamkniecieBezDanych = {
+    "  |Nazwa Dod |Trzynastka|Jubileusze|SwUrlopowe||Urlop   |DniUrlopu|SkłZakładu|SkłZakładu|"
+    "RazemSkład|",
+    "  |KwotaBrutt|      0,00|      0,00|      0,00||Przenies|      0  |SkłEmeryta|      0,00|"
+    "      0,00|",
+    "  |SkładkiZUS|      0,00|        - |        - ||Należny |      0  |SkłRentowa|      0,00|"
+    "      0,00|",
+    "  |SkłZdr.Odl|      0,00|        - |        - ||Wykorzys|      0  |",
+    "  |PodatekNet|      0,00|      0,00|      0,00||DoWykorz|      0  |SkłPomosto|      0,00|",
+    "  |SkłZdr.Ind|      0,00|      0,00|      0,00||Okolicz |      0  |",
+    "  |KwotaNetto|      0,00|      0,00|      0,00||Inny url|      0  |",
+    "  |Numer Konta ROR = ",
+};
+
+// The heading block as written by hand from its table, margin included.
+std::vector<std::string> NaglowekWydruku(const std::string& margines) {
+  std::vector<std::string> linie = {
+      kPodwojnaWydruku,
+      "|Il.Dni| Kwoty  |  PLACA  |  D O D A T K I |  PLACA  |   P  O  T  R  A  C  E  N  I  A     "
+      "|Placa    | R A Z E M| Inne    | DODATKI |",
+      "|DniZUS|ChoroZUS|ZASADNI. |Stazowy |Nadlicz|PodsPodat|Skl.Emery|KZPrata |Potrace1|PodatBru"
+      "|Po potrac| Netto    |GodzinyNa| Podstawa|",
+      "|DniCHo|ChorPłat|Dod.Funk.|Wiejski |Trudnos|PodstKasy|Skl.Rento|KZPskład|Potrace2|FundZdr."
+      "|Pielegnac|Potraceni3|Składki  | Składki |",
+      "|Urlopu|Urlopowe|Nagroda  |Specjal.|DodMies|PodstZUS |Skl.Chor.   ZFM   |Potr.Inn|Skl.ZdIn"
+      "|Zas.Rodzi|Na Rach.OR|N F Z    |NFZ 7,75%|",
+      "|Nieobe|POD.zZUS|Premia   |Motywacy|Ekwiwal| Brutto  |RazemSkla|Ubezpiec|    -   |PodatNet"
+      "|Zasil.ZUS|DoWypłaty |PodatekNt|PodatekNt|",
+      "| Etat |StawkaDo|DodatUrlo|Szkodliw| Nocny | Ulga pod|KosztUzyk|  ZNP   |Solidarn|RazemPot"
+      "|ZasilWych|SklWypadko|SkZdrInd |SkZdIndyw|",
+      kPodwojnaWydruku,
+  };
+  for (std::string& linia : linie)
+    linia = margines + linia;
+  return linie;
+}
+
+class WydrukKartotekiTest : public KartotekaTest {
+ protected:
+  void SetUp() override {
+    KartotekaTest::SetUp();
+    MarginesWydruku = "  ";
+    KodUbezpieczeniaWybranejOsoby = "0110";
+    NazwiskoAdministratora = "Kowalska";
+    ImieAdministratora = "Ewa";
+    folder.WriteFile("ORVETA\\Urlopy\\UrBiuro2025.dta", "");
+    Otworz();
+  }
+  void DrukujPoOk() {
+    dialogi.Answer(platform::answer::kOk);
+    Okno().CmdDrukowanie.Click();
+  }
+  // The printed lines with the title's trailing blanks cut: the title's line ends
+  // in the smaller font, so the capture fills its end place with blanks.
+  static std::vector<std::string> Linie(const testkit::CapturedDocument& dokument) {
+    std::vector<std::string> linie = dokument.Texts();
+    if (!linie.empty())
+      linie[0] = platform::RTrim(linie[0]);
+    return linie;
+  }
+  testkit::PrinterCapture drukarka;
+};
+
+TEST_F(WydrukKartotekiTest, CancelShowsTheMessageAndPrintsNothing) {
+  dialogi.Answer(platform::answer::kCancel).Answer(platform::answer::kOk);
+  Okno().CmdDrukowanie.Click();
+  const auto& pokazane = dialogi.Shown();
+  ASSERT_EQ(pokazane.size(), 2u);
+  EXPECT_EQ(pokazane[0].prompt, "Czy chcesz wydrukować kartotekę pracownika Nowak Anna");
+  EXPECT_EQ(pokazane[0].title, "Kartoteka Nowak Anna");
+  EXPECT_EQ(pokazane[0].style, platform::mb::kOkCancel | platform::mb::kQuestion);
+  EXPECT_EQ(pokazane[1].prompt, " Zrezygnowałeś z drukowania ");
+  EXPECT_EQ(pokazane[1].title, "Trelvin");
+  EXPECT_EQ(pokazane[1].style, platform::mb::kExclamation);
+  EXPECT_TRUE(drukarka.Documents().empty());
+}
+
+TEST_F(WydrukKartotekiTest, AYearWithoutDataPrintsTitleHeadingAndFooterAndEndsTheDocument) {
+  DrukujPoOk();
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_TRUE(drukarka.Documents()[0].ended);
+  std::vector<std::string> oczekiwane = {
+      "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  2025"};
+  for (const std::string& linia : NaglowekWydruku("  "))
+    oczekiwane.push_back(linia);
+  const std::string zera =
+      "|      - |       - |      - |     - |       - |      -  |      - |      - |      - |"
+      "       - |        - |       - |       - |";
+  oczekiwane.insert(
+      oczekiwane.end(),
+      {"  " + kPodwojnaWydruku, "  |      " + zera, "  |      " + zera, "  |      " + zera,
+       "  |      " + zera, "  | 0    |Razem   " + zera.substr(9), "  " + kPodwojnaWydruku});
+  oczekiwane.insert(oczekiwane.end(), kZamkniecieBezDanych.begin(), kZamkniecieBezDanych.end());
+  oczekiwane.insert(oczekiwane.end(),
+                    {"", "",
+                     "    Data 15-06-2025   wykonał Kowalska Ewa ...............   zatwierdził  "
+                     "...................."});
+  EXPECT_TRUE(testkit::SameLines(Linie(drukarka.Documents()[0]), oczekiwane));
+  EXPECT_EQ(LiniaPodwojna, kPodwojnaWydruku);
+}
+
+TEST_F(WydrukKartotekiTest, MonthsWithDataPrintTheirFiveRowsAndSeparator) {
+  RekordKarty marzec = KartaNowak(3000);
+  marzec.SkladkaEmerytalna = 292.8;
+  marzec.SkladkaRentowa = 45;
+  marzec.SkladkaChorobowa = 73.5;
+  marzec.KasaChorych = 200;
+  marzec.PodatekNetto = 150;
+  marzec.SkladkaZDRI = -3;
+  marzec.Potracenie3 = 25;
+  marzec.Liczbadni1 = 5;
+  marzec.KodPrzerwy1 = std::string("313");
+  marzec.UrlopDni = 2;
+  marzec.StawkaDziennaChorobowa = 80;
+  marzec.Etat = "  1  2";
+  RekordKarty drugaNowak = KartaNowak(9999);
+  ZapiszMiesiac(3, {KartaInnej(), marzec, drugaNowak});
+  RekordListyDodatkowej godziny = LiniaOsoby();
+  godziny.Brutto = 200.0;
+  godziny.Podatek = 30.0;
+  godziny.DoWyplaty = 100.0;
+  godziny.KwotaROR = 20.0;
+  godziny.PodstawaZdrowotna = 100.0;
+  ZapiszListe(RodzajListyDodatkowej::kGodziny, "2503", {godziny});
+  RekordListyDodatkowej mieszkaniowy = LiniaOsoby();
+  mieszkaniowy.Kwota3 = 500.0;
+  mieszkaniowy.Godziny3 = std::string("111");
+  ZapiszListe(RodzajListyDodatkowej::kDodatki, "2504", {mieszkaniowy});
+  RekordListyDodatkowej bezBrutto = LiniaOsoby();
+  ZapiszListe(RodzajListyDodatkowej::kGodziny, "2505", {bezBrutto});
+
+  DrukujPoOk();
+  const std::vector<std::string> linie = Linie(drukarka.Documents()[0]);
+  ASSERT_EQ(linie.size(), 1u + 8 + 12 + 7 + 8 + 3);
+  const std::vector<std::string> miesiace(linie.begin() + 9, linie.begin() + 21);
+  const std::string kreski(116, '-');
+  EXPECT_TRUE(testkit::SameLines(
+      miesiace,
+      {"  |313 5 |      - |  3000,00|      - |     - |       - |   292,80|      - |      - |"
+       "      - |  2241,70|   2241,70|   200,00|       - |",
+       "  |      |      - |       - |      - |     - |       - |    45,00|      - |      - |"
+       "  200,00|       - |     25,00|    27,42|       - |",
+       "  |    2 |      - |       - |      - |     - |       - |    73,50|      - |      - |"
+       "      - |       - |        - |     7,75|       - |",
+       "  |      |      - |       - |      - |     - |  3000,00|   411,30|      - |      - |"
+       "  150,00|       - |        - |    30,00|       - |",
+       "  |  1  2|   80,00|       - |      - |     - |       - |      -  |     -  |      - |"
+       "  758,30|       - |        - |     1,25|       - |",
+       "  |" + kreski + "  Marzec------|",
+       "  |      |      - |       - |      - |     - |       - |      -  |      - |      - |"
+       "      - |       - |        - |       - |   500,00|",
+       "  |      |      - |       - |      - |     - |       - |      -  |      - |      - |"
+       "      - |       - |        - |       - |       - |",
+       "  |      |      - |       - |      - | 500,00|       - |      -  |      - |      - |"
+       "      - |       - |        - |       - |       - |",
+       "  |      |      - |       - |      - |     - |       - |      -  |      - |      - |"
+       "      - |       - |        - |       - |       - |",
+       "  |      |      - |       - |      - |     - |       - |      -  |     -  |      - |"
+       "      - |       - |        - |       - |       - |",
+       "  |" + kreski + "  Kwiecień----|"}));
+  const std::vector<std::string> sumy(linie.begin() + 22, linie.begin() + 27);
+  EXPECT_TRUE(testkit::SameLines(
+      sumy, {"  |    5 |      - |  3000,00|      - |     - |       - |   292,80|      - |      - |"
+             "      - |  2241,70|   2241,70|   200,00|   500,00|",
+             "  |      |      - |       - |      - |     - |       - |    45,00|      - |      - |"
+             "  200,00|       - |     25,00|    27,42|       - |",
+             "  |    2 |      - |       - |      - | 500,00|       - |    73,50|      - |      - |"
+             "      - |       - |        - |     7,75|       - |",
+             "  |      |      - |       - |      - |     - |  3000,00|   411,30|      - |      - |"
+             "  150,00|       - |        - |    30,00|       - |",
+             "  | .5   |Razem   |       - |      - |     - |       - |      -  |      - |      - |"
+             "  758,30|       - |        - |     1,25|       - |"}));
+}
+
+TEST_F(WydrukKartotekiTest, YearTotalRowAddsTheWorkingTimeFractionsAndHolidayDays) {
+  struct Przypadek {
+    const char* nazwa;
+    std::vector<std::string> etaty;  // one printed month each
+    std::string poczatekWiersza;     // columns 1 and 2 of the total row
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"twelve full months", std::vector<std::string>(12, "  1  1"), "| 12   |Razem   "},
+      {"six half months", std::vector<std::string>(6, "  1  2"), "| 3    |Razem   "},
+      {"seven thirds", std::vector<std::string>(7, "  1  3"), "| 2.333|Razem   "},
+      {"a blank denominator adds nothing", {"  1  2", "  1   ", "  1  1"}, "| 1.5  |Razem   "},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    for (int m = 1; m <= 12; ++m) {
+      RekordKarty karta = KartaNowak(1000);
+      karta.Etat = m <= static_cast<int>(p.etaty.size()) ? p.etaty[m - 1] : "";
+      karta.UrlopDni = m == 1 ? 3 : m == 2 ? 2 : 0;
+      ZapiszMiesiac(m, {karta});
+    }
+    testkit::PrinterCapture wlasna;
+    DrukujPoOk();
+    const std::vector<std::string> linie = wlasna.Texts();
+    ASSERT_EQ(linie.size(), 1u + 8 + 12 * 6 + 7 + 8 + 3);
+    const std::size_t sumy = 1 + 8 + 12 * 6 + 1;
+    EXPECT_EQ(linie[sumy + 2].substr(0, 9), "  |    5 ");
+    EXPECT_EQ(linie[sumy + 4].substr(0, 2 + 16), "  " + p.poczatekWiersza);
+  }
+}
+
+TEST_F(WydrukKartotekiTest, ClosingTableAddsTheYearsBenefitsHolidayDaysAndEmployerContributions) {
+  RekordStawek stawkiRoku;
+  stawkiRoku.Rok = std::string("2025");
+  stawkiRoku.Ubrent = 1.5;
+  stawkiRoku.SklRentPrd = 6.5;
+  testkit::ZapiszStawki(SciezkaDanych, {stawkiRoku});
+  StawkaRentowaPracodawcy = 0;
+  Stawka1 = "18";
+  RekordKarty grudzien = KartaNowak(2000);
+  grudzien.PodstawaZUS = 2000;
+  grudzien.SkladkaEmerytalna = 195.2;
+  grudzien.SkladkaRentowa = 30;
+  grudzien.NumerKontaROR = "12 3456";
+  ZapiszMiesiac(12, {grudzien});
+  RekordListyDodatkowej zeroweBrutto = LiniaOsoby();
+  RekordListyDodatkowej trzynastka = LiniaOsoby();
+  trzynastka.Brutto = 1000.0;
+  ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "2512", {zeroweBrutto, trzynastka});
+  RekordListyDodatkowej gotowka = LiniaOsoby();
+  gotowka.Brutto = 500.0;
+  gotowka.Podatek = 50.0;
+  gotowka.DoWyplaty = 450.0;
+  RekordListyDodatkowej naKonto = LiniaOsoby();
+  naKonto.Brutto = 300.0;
+  naKonto.Podatek = 30.0;
+  naKonto.DoWyplaty = 270.0;
+  naKonto.KwotaROR = 270.0;
+  ZapiszListe(RodzajListyDodatkowej::kUrlopy, "2507", {gotowka, naKonto});
+  RekordUrlopow urlopy;
+  urlopy.Naglowek.Pesel = std::string(kPeselNowak);
+  urlopy.Naglowek.Przenies = std::string("2");
+  urlopy.Naglowek.UrlopNalezny = std::string("26");
+  urlopy.Miesiace[2].Dni[3].Wpis = std::string("U8");
+  urlopy.Miesiace[5].Dni[9].Wpis = std::string("U4");
+  urlopy.Miesiace[9].Dni[0].Wpis = std::string("U10");
+  {
+    platform::RecordWriter plik(SciezkaPlikuUrlopow());
+    ZapiszRekordUrlopow(plik, urlopy);
+  }
+
+  DrukujPoOk();
+  const std::vector<std::string> linie = drukarka.Texts();
+  ASSERT_EQ(linie.size(), 1u + 8 + 6 + 7 + 8 + 3);
+  const std::vector<std::string> zamkniecie(linie.begin() + 22, linie.begin() + 30);
+  EXPECT_TRUE(testkit::SameLines(
+      zamkniecie,
+      {kZamkniecieBezDanych[0],
+       "  |KwotaBrutt|   1000,00|      0,00|    800,00||Przenies|      2  |SkłEmeryta|    195,20|"
+       "    390,40|",
+       "  |SkładkiZUS|    137,10|        - |        - ||Należny |      26 |SkłRentowa|    195,00|"
+       "    225,00|",
+       "  |SkłZdr.Odl|     66,87|        - |        - ||Wykorzys|      1,5|",
+       "  |PodatekNet|     88,00|      0,00|     80,00||DoWykorz|     26,5|SkłPomosto|      0,00|",
+       "  |SkłZdr.Ind|     10,79|      0,00|      0,00||Okolicz |      0  |",
+       "  |KwotaNetto|    697,24|      0,00|    450,00||Inny url|      0  |",
+       "  |Numer Konta ROR = 12 3456"}));
+  EXPECT_EQ(StawkaRentowaPracodawcy, 0);
+  EXPECT_TRUE(linie.back().starts_with("    Data 15-06-2025   wykonał Kowalska Ewa ..."));
+}
+
+TEST_F(WydrukKartotekiTest, HolidayFileFailuresShowTheirMessages) {
+  struct Przypadek {
+    const char* nazwa;
+    const char* zawartosc;  // nullptr: no holiday file
+    std::string komunikat;
+    bool drukuje;  // whether the closing table and the footer are printed
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"no holiday file", nullptr, "Brak ewidencji urlopów ! ", true},
+      {"a file cut short", "\"Nowak\",\"Anna\"\r\n", "Błąd Nr 62 w lini 510", false},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    const std::string plik = "ORVETA\\Urlopy\\UrBiuro2025.dta";
+    std::filesystem::remove(platform::LinuxPath(SciezkaPlikuUrlopow()));
+    if (p.zawartosc)
+      folder.WriteFile(plik, p.zawartosc);
+    testkit::PrinterCapture wlasna;
+    testkit::ScriptedDialogs odpowiedzi;
+    odpowiedzi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    Okno().CmdDrukowanie.Click();
+    ASSERT_EQ(odpowiedzi.Shown().size(), 2u);
+    EXPECT_EQ(odpowiedzi.Shown()[1].prompt, p.komunikat);
+    ASSERT_EQ(wlasna.Documents().size(), 1u);
+    const std::vector<std::string> linie = wlasna.Texts();
+    EXPECT_EQ(linie.size(), p.drukuje ? 1u + 8 + 7 + 8 + 3 : 1u + 8 + 7);
+  }
+}
+
+TEST_F(WydrukKartotekiTest, SickPeriodsSplitByCodeIntoTheFirstTwoRows) {
+  RekordKarty karta = KartaNowak(1000);
+  karta.Liczbadni1 = 2;
+  karta.KodPrzerwy1 = std::string("121");
+  karta.Liczbadni2 = 3;
+  karta.KodPrzerwy2 = std::string("331");
+  karta.Liczbadni3 = 5.0;
+  karta.KodPrzerwy3 = std::string("313");
+  karta.Liczbadni4 = 4.0;
+  karta.KodPrzerwy4 = std::string("331");
+  ZapiszMiesiac(10, {karta});
+  DrukujPoOk();
+  const std::vector<std::string> linie = drukarka.Texts();
+  ASSERT_GT(linie.size(), 15u);
+  EXPECT_TRUE(linie[9].starts_with("  |313 7 |"));
+  EXPECT_TRUE(linie[10].starts_with("  |331 7 |"));
+  EXPECT_TRUE(linie[14].ends_with("  Październik-|"));
+}
+
+TEST_F(WydrukKartotekiTest, TitleIsNinePointBoldAndTheRestSevenPointRegular) {
+  DrukujPoOk();
+  const std::vector<testkit::CapturedLine>& linie = drukarka.Documents()[0].pages[0].lines;
+  ASSERT_GT(linie.size(), 9u);
+  EXPECT_EQ(linie[0].font, (platform::TextFont{"Courier New", 9, true}));
+  for (std::size_t i = 1; i < 10; ++i)
+    EXPECT_EQ(linie[i].font, (platform::TextFont{"Courier New", 7, false})) << linie[i].text;
+  for (std::size_t i = 1; i < 9; ++i)
+    EXPECT_EQ(platform::Len(linie[i].text), 2 + 132) << linie[i].text;
+}
+
+TEST_F(WydrukKartotekiTest, TitleTakesTheEmployeeKeyAndTheListYear) {
+  struct Przypadek {
+    const char* nazwa;
+    std::string okresListy;
+    std::string klucz;
+    std::string tytul;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"list period 0705", "0705", kPeselNowak,
+       "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  2007"},
+      {"no list period", "", kPeselNowak,
+       "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  20"},
+      {"foreigner's passport", "2506", "AB1234567",
+       "  Kartoteka dla Nowak Anna Pesel AB1234567 KodUbezpieczenia 0110  za rok  2025"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    testkit::PrinterCapture wlasna;
+    OkresListy = p.okresListy;
+    IdWybranejOsoby = p.klucz;
+    DrukujPoOk();
+    ASSERT_EQ(wlasna.Documents().size(), 1u);
+    ASSERT_FALSE(wlasna.Texts().empty());
+    EXPECT_EQ(Linie(wlasna.Documents()[0])[0], p.tytul);
+  }
+}
+
+TEST_F(WydrukKartotekiTest, APrinterFailureIsReportedAndTheDocumentEnded) {
+  drukarka.FailNextOutput(25);
+  dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+  Okno().CmdDrukowanie.Click();
+  ASSERT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(dialogi.Shown()[1].prompt, "Błąd Nr 25 w lini 0");
+  EXPECT_EQ(dialogi.Shown()[1].style, platform::mb::kExclamation);
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_TRUE(drukarka.Documents()[0].ended || drukarka.Documents()[0].killed);
+
+  DrukujPoOk();
+  ASSERT_EQ(drukarka.Documents().size(), 2u);
+  EXPECT_EQ(Linie(drukarka.Documents()[1])[0],
+            "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  2025");
+}
+
+}  // namespace
+}  // namespace trelvin

@@ -1,0 +1,190 @@
+// The closing section of the annual card printout: the benefit lists of the
+// year, the holiday file, and the table beside them with the employer's pension
+// and disability contributions.
+#include "annual_cards/zamkniecie_kartoteki.h"
+
+#include <optional>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "annual_cards/trzynastka.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/zmiene.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "printing/wiersze_wydruku.h"
+#include "printing/wydruk.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_stawek.h"
+#include "records/rekord_urlopow.h"
+
+namespace trelvin {
+namespace {
+
+constexpr int kKrokTrzynastki = 35;
+constexpr int kKrokSwiadczen = 45;
+constexpr int kKrokJubileuszy = 55;
+constexpr int kKrokUrlopow = 510;
+constexpr int kKrokTabeli = 520;
+
+struct TrzynastkaRoku {
+  double brutto = 0, skladki = 0, zdrowotna = 0, zdri = 0, podatek = 0, netto = 0;
+};
+
+struct SumaSwiadczen {
+  double brutto = 0, podatek = 0, wyplata = 0;
+};
+
+struct DniUrlopu {
+  double przeniesione = 0, nalezne = 0, wykorzystane = 0;
+};
+
+std::string F10(double kwota) {
+  return FormatujKwote10(platform::Variant(kwota));
+}
+
+// A day count left-aligned in three places after six blanks; a longer text takes
+// the blanks before it.
+std::string D3(double dni) {
+  return platform::Right(std::string(9, ' ') + platform::Format(dni, "!@@@"), 9);
+}
+
+bool LiniaOsoby(const RekordListyDodatkowej& linia) {
+  return linia.Pesel.Text() == IdWybranejOsoby;
+}
+
+TrzynastkaRoku CzytajTrzynastke(const StawkiWydruku& stawki, std::string& konto) {
+  TrzynastkaRoku t;
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, SkrotListy, OkresKarty));
+  if (!plik)
+    return t;
+  while (!plik->Eof()) {
+    const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
+    if (!LiniaOsoby(linia))
+      continue;
+    konto = linia.NumerKontaROR.Text();
+    const double brutto = LiczbaPozycji(linia.Brutto);
+    if (brutto <= 0)
+      continue;
+    StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
+    const PrzeliczonaTrzynastka p = PrzeliczTrzynastke(brutto, platform::Val(Stawka1) / 100);
+    t = {brutto, p.skladki, p.skladkaZdrowotna, p.skladkaZDRI, p.podatek, p.doWyplaty};
+    break;
+  }
+  return t;
+}
+
+SumaSwiadczen SumujSwiadczenia(RodzajListyDodatkowej rodzaj, std::string& konto) {
+  SumaSwiadczen s;
+  for (int miesiac = 1; miesiac <= 12; ++miesiac) {
+    const std::string okres =
+        platform::Right(DataListy, 2) + platform::Right("0" + std::to_string(miesiac), 2);
+    std::optional<platform::RecordReader> plik =
+        OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, SkrotListy, okres));
+    while (plik && !plik->Eof()) {
+      const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
+      if (!LiniaOsoby(linia))
+        continue;
+      konto = linia.NumerKontaROR.Text();
+      s.brutto += LiczbaPozycji(linia.Brutto);
+      s.podatek += LiczbaPozycji(linia.Podatek);
+      if (LiczbaPozycji(linia.KwotaROR) <= 0)
+        s.wyplata += LiczbaPozycji(linia.DoWyplaty);
+    }
+  }
+  return s;
+}
+
+double GodzinyUrlopu(const RekordUrlopow& blok) {
+  double godziny = 0;
+  for (const MiesiacUrlopow& miesiac : blok.Miesiace)
+    for (const DzienUrlopow& dzien : miesiac.Dni) {
+      const std::string wpis = dzien.Wpis.Text();
+      if (platform::Left(wpis, 1) == "U")
+        godziny += platform::Val(platform::Right(wpis, 1));
+    }
+  return godziny;
+}
+
+DniUrlopu CzytajDniUrlopu() {
+  DniUrlopu d;
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaPlikuUrlopow());
+  if (!plik) {
+    platform::MsgBox("Brak ewidencji urlopów ! ", platform::mb::kInformation);
+    return d;
+  }
+  double godziny = 0;
+  while (!plik->Eof()) {
+    const RekordUrlopow blok = CzytajRekordUrlopow(*plik);
+    if (blok.Naglowek.Pesel.Text() != IdWybranejOsoby)
+      continue;
+    d.przeniesione = platform::Val(blok.Naglowek.Przenies.Text());
+    d.nalezne = platform::Val(blok.Naglowek.UrlopNalezny.Text());
+    godziny += GodzinyUrlopu(blok);
+  }
+  d.wykorzystane = godziny / 8;
+  return d;
+}
+
+}  // namespace
+
+double StawkaRentowaPracodawcyRoku() {
+  const StanProgramu zapis = stan;
+  double stawka = StawkaRentowaPracodawcy;
+  try {
+    const StawkiRoku roku = CzytajStawkiRoku(SciezkaPlikuStawek(), RokListy());
+    if (roku.znaleziony) {
+      WyliczUlamkiStawek(roku.rekord);
+      stawka = StawkaRentowaPracodawcy;
+    }
+  } catch (const platform::RuntimeError&) {
+    // The shared rate stands in for a rates file that cannot be read.
+  }
+  stan = zapis;
+  return stawka;
+}
+
+void DrukujZamkniecie(platform::PrintSurface& wydruk, DaneZamkniecia dane, int& krok) {
+  krok = kKrokTrzynastki;
+  const TrzynastkaRoku t = CzytajTrzynastke(dane.stawki, dane.kontoListy);
+  krok = kKrokSwiadczen;
+  const SumaSwiadczen swiadczenia =
+      SumujSwiadczenia(RodzajListyDodatkowej::kUrlopy, dane.kontoListy);
+  krok = kKrokJubileuszy;
+  const SumaSwiadczen jubileusze =
+      SumujSwiadczenia(RodzajListyDodatkowej::kJubileusze, dane.kontoListy);
+  krok = kKrokUrlopow;
+  const DniUrlopu dni = CzytajDniUrlopu();
+  krok = kKrokTabeli;
+  const auto& suma = dane.sumy.SumaRoku;
+  const double podstawaRentowej = suma[3][6] + t.brutto + suma[1][13];
+  double rentowaPracodawcy = podstawaRentowej * dane.stawkaRentowaPracodawcy;
+  rentowaPracodawcy = ZaokraglijDoGroszy(rentowaPracodawcy);
+  const double doWykorzystania = std::max(0.0, dni.przeniesione + dni.nalezne - dni.wykorzystane);
+  const std::string kreski = "|        - |        - |";
+  const std::string konto = !dane.kontoKarty.empty() ? dane.kontoKarty : dane.kontoListy;
+  DrukujWiersze(
+      wydruk, MarginesWydruku,
+      {"|Nazwa Dod |Trzynastka|Jubileusze|SwUrlopowe||Urlop   |DniUrlopu|SkłZakładu|SkłZakładu|"
+       "RazemSkład|",
+       "|KwotaBrutt|" + F10(t.brutto) + "|" + F10(jubileusze.brutto) + "|" +
+           F10(swiadczenia.brutto) + "||Przenies|" + D3(dni.przeniesione) + "|SkłEmeryta|" +
+           F10(suma[1][7]) + "|" + F10(2 * suma[1][7]) + "|",
+       "|SkładkiZUS|" + F10(t.skladki) + kreski + "|Należny |" + D3(dni.nalezne) + "|SkłRentowa|" +
+           F10(rentowaPracodawcy) + "|" + F10(rentowaPracodawcy + suma[2][7]) + "|",
+       "|SkłZdr.Odl|" + F10(t.zdrowotna) + kreski + "|Wykorzys|" + D3(dni.wykorzystane) + "|",
+       "|PodatekNet|" + F10(t.podatek) + "|" + F10(jubileusze.podatek) + "|" +
+           F10(swiadczenia.podatek) + "||DoWykorz|" + D3(doWykorzystania) + "|SkłPomosto|" +
+           F10(0) + "|",
+       "|SkłZdr.Ind|" + F10(std::max(0.0, t.zdri)) + "|" + F10(0) + "|" + F10(0) +
+           "||Okolicz |      0  |",
+       "|KwotaNetto|" + F10(t.netto) + "|" + F10(jubileusze.wyplata) + "|" +
+           F10(swiadczenia.wyplata) + "||Inny url|      0  |",
+       "|Numer Konta ROR = " + konto});
+}
+
+}  // namespace trelvin

@@ -1,0 +1,33 @@
+// The closing section of the annual card printout: the year's 13th salary,
+// holiday benefits and jubilee awards, the holiday days, the employer's
+// contributions and the employee's account line.
+#pragma once
+
+#include <string>
+
+#include "annual_cards/miesiac_wydruku.h"
+#include "annual_cards/wiersze_miesiaca.h"
+#include "platform/print_surface.h"
+
+namespace trelvin {
+
+// The employer's disability rate of the list year's rates record in Dane.dta,
+// read without changing the shared rates; the shared rate when the file or the
+// year's record cannot be read.
+double StawkaRentowaPracodawcyRoku();
+
+// What the closing section takes from the rest of the run.
+struct DaneZamkniecia {
+  const SumyRoku& sumy;
+  StawkiWydruku stawki;
+  double stawkaRentowaPracodawcy = 0;
+  std::string kontoKarty;  // the account of the employee's latest card record read
+  std::string kontoListy;  // the account of his latest list record read
+};
+
+// Prints the closing table and the account line. `krok` follows the steps, so
+// that a failure names the one it stopped in; a missing list file is passed
+// over, a missing holiday file shown once.
+void DrukujZamkniecie(platform::PrintSurface& wydruk, DaneZamkniecia dane, int& krok);
+
+}  // namespace trelvin
