@@ -1,6 +1,6 @@
 // The print preview window: its controls, the period question at loading, and
 // the buttons that build the preview, print the list, make the banknote
-// specification and close the window.
+// breakdown and close the window.
 #include "printing/frm_podglad_wydruku.h"
 
 #include <string>
@@ -10,8 +10,8 @@
 #include "common/warianty.h"
 #include "common/wydruki.h"
 #include "platform/text.h"
+#include "printing/nominaly_banknotow.h"
 #include "printing/podglad_listy.h"
-#include "printing/specyfikacja_banknotow.h"
 #include "printing/wydruk.h"
 
 namespace trelvin {

@@ -1,7 +1,7 @@
 // The print preview window frmPodgladWydruku ("Podglad Wydruku"): the month's
 // payroll list of the chosen list as fixed-pitch lines in two list boxes, the
 // title and column headings above the body, from which the user also prints
-// the list and makes the banknote specification.
+// the list and makes the banknote breakdown.
 #pragma once
 
 #include "platform/command_button.h"

@@ -1,6 +1,6 @@
 // The print preview window as a user meets it: the period question at loading,
 // the title and column headings, the buttons that print the list, make the
-// banknote specification and close the window, and the failures that leave the
+// banknote breakdown and close the window, and the failures that leave the
 // window open.
 #include "printing/frm_podglad_wydruku.h"
 
@@ -138,7 +138,7 @@ TEST_F(OknoPodgladu, PrintButtonPrintsWhatTheListWindowPrints) {
   EXPECT_FALSE(zPodgladu.empty());
 }
 
-TEST_F(OknoPodgladu, SpecificationButtonMakesAndPrintsTheBanknoteSpecification) {
+TEST_F(OknoPodgladu, BreakdownButtonMakesAndPrintsTheBanknoteBreakdown) {
   RekordKarty gotowka = KartaMaja("KOWALSKI", 3000);
   gotowka.DoWyplaty = 2150.55;
   ZapiszKartyMaja({gotowka});

@@ -1,4 +1,4 @@
-// The banknote specification of a payroll list's month: how many notes and coins
+// The banknote breakdown of a payroll list's month: how many notes and coins
 // of each face value the cashier fetches so that every amount paid in cash can
 // be paid exactly. Each person's amount is broken down by itself and the counts
 // are added up.
@@ -16,7 +16,7 @@ namespace trelvin {
 void WykonajSpecyfikacjeBanknotow();
 
 // The second step: counts the notes and coins of every amount in the
-// specification file and, after the question, prints the counts, their values
+// breakdown file and, after the question, prints the counts, their values
 // and the grand total, and ends the document.
 void DrukujSpecyfikacjeBanknotow();
 

@@ -1,7 +1,7 @@
-// The banknote specification: the amounts to pay in cash written to the
-// specification file, each broken into notes and coins digit by digit, and the
+// The banknote breakdown: the amounts to pay in cash written to the
+// breakdown file, each broken into notes and coins digit by digit, and the
 // printed counts and values.
-#include "printing/specyfikacja_banknotow.h"
+#include "printing/nominaly_banknotow.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-// The banknote specification: each person's cash amount broken into notes and
-// coins against golden pages, the specification file, months with nothing to
+// The banknote breakdown: each person's cash amount broken into notes and
+// coins against golden pages, the breakdown file, months with nothing to
 // pay in cash or without a card file, and Cancel at either question.
-#include "printing/specyfikacja_banknotow.h"
+#include "printing/nominaly_banknotow.h"
 
 #include <gtest/gtest.h>
 
