@@ -15,6 +15,7 @@
 
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
+#include "bench/atrapy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
@@ -67,40 +68,6 @@ void ZapiszListe(RodzajListyDodatkowej rodzaj, const std::string& okres, int pra
     ZapiszRekordListyDodatkowej(plik, linia);
   }
 }
-
-// OK to the printout's question; no other dialog is expected.
-class OkNaPytanie : public platform::DialogHost {
- public:
-  int ShowMessage(const platform::MessageRequest&) override { return platform::answer::kOk; }
-  std::optional<std::string> ShowInput(const platform::InputRequest&) override { return {}; }
-  std::optional<std::string> ShowOpenFile(const platform::FileDialogRequest&) override {
-    return {};
-  }
-  std::optional<std::string> ShowSaveFile(const platform::FileDialogRequest&) override {
-    return {};
-  }
-  std::optional<platform::FontChoice> ShowFont(const platform::FontChoice&, int) override {
-    return {};
-  }
-};
-
-// A printer of A4 pages in a fixed-pitch font that keeps nothing.
-class PustaDrukarka : public platform::PrinterBackend {
- public:
-  double TextWidth(const platform::TextFont& font, std::string_view text) override {
-    return 12 * font.size * static_cast<double>(text.size());
-  }
-  double TextHeight(const platform::TextFont& font) override { return 23 * font.size; }
-  double PageWidth(int) override { return 11906; }
-  double PageHeight(int) override { return 16838; }
-  void BeginPage(int) override {}
-  void PrintText(double, double, const platform::TextFont&, std::string_view) override {}
-  void Draw(const platform::Drawing&) override {}
-  void DrawPicture(double, double, double, double, const platform::Picture&) override {}
-  void EndPage() override {}
-  void EndDocument() override {}
-  void KillDocument() override {}
-};
 
 // A temporary data folder with the payer "ORVETA" and the twelve card files of
 // 2025 of its list "B", the chosen employee the last of each.
@@ -214,8 +181,8 @@ void BM_WydrukKartoteki(benchmark::State& state) {
   const int pracownicy = static_cast<int>(state.range(0));
   FolderKart folder(pracownicy);
   folder.DodajListyIUrlopy(pracownicy);
-  OkNaPytanie uzytkownik;
-  PustaDrukarka drukarka;
+  bench::PotwierdzajacyUzytkownik uzytkownik;
+  bench::LiczacaDrukarka drukarka;
   platform::DialogHost* poprzedniDialog = platform::SetDialogHost(&uzytkownik);
   platform::PrinterBackend* poprzedniaDrukarka = platform::SetPrinterBackend(&drukarka);
   frmKartotekaRoczna.Show();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/atrapy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
@@ -36,45 +37,6 @@ const char* const kImiona[] = {"JAN", "MAŁGORZATA", "PIOTR", "ANNA", "KRZYSZTOF
 std::string Pesel(int i) {
   return std::to_string(75031500000LL + i);
 }
-
-// Answers Yes to the printer question; no other dialog is expected.
-class TakNaPytanie : public platform::DialogHost {
- public:
-  int ShowMessage(const platform::MessageRequest&) override { return platform::answer::kYes; }
-  std::optional<std::string> ShowInput(const platform::InputRequest&) override { return {}; }
-  std::optional<std::string> ShowOpenFile(const platform::FileDialogRequest&) override {
-    return {};
-  }
-  std::optional<std::string> ShowSaveFile(const platform::FileDialogRequest&) override {
-    return {};
-  }
-  std::optional<platform::FontChoice> ShowFont(const platform::FontChoice&, int) override {
-    return {};
-  }
-};
-
-// A printer of A4 pages in a fixed-pitch font that counts what it is given.
-class LiczacaDrukarka : public platform::PrinterBackend {
- public:
-  double TextWidth(const platform::TextFont& font, std::string_view text) override {
-    return 12 * font.size * static_cast<double>(text.size());
-  }
-  double TextHeight(const platform::TextFont& font) override { return 23 * font.size; }
-  double PageWidth(int) override { return 11906; }
-  double PageHeight(int) override { return 16838; }
-  void BeginPage(int) override {}
-  void PrintText(double, double, const platform::TextFont&, std::string_view) override {
-    ++kawalki;
-  }
-  void Draw(const platform::Drawing&) override {}
-  void DrawPicture(double, double, double, double, const platform::Picture&) override {}
-  void EndPage() override {}
-  void EndDocument() override { ++dokumenty; }
-  void KillDocument() override {}
-
-  long kawalki = 0;
-  int dokumenty = 0;
-};
 
 RekordKarty Karta(int i) {
   RekordKarty r;
@@ -171,9 +133,9 @@ class FolderZestawu {
 void BM_ZestawieniePodatkow(benchmark::State& state) {
   const int pracownicy = static_cast<int>(state.range(0));
   FolderZestawu folder(pracownicy);
-  TakNaPytanie uzytkownik;
+  bench::PotwierdzajacyUzytkownik uzytkownik;
   platform::DialogHost* poprzedniDialog = platform::SetDialogHost(&uzytkownik);
-  LiczacaDrukarka drukarka;
+  bench::LiczacaDrukarka drukarka;
   platform::PrinterBackend* poprzedniaDrukarka = platform::SetPrinterBackend(&drukarka);
   for (auto _ : state)
     DrukujZestawieniePotracen(6);
@@ -181,7 +143,7 @@ void BM_ZestawieniePodatkow(benchmark::State& state) {
   platform::SetDialogHost(poprzedniDialog);
   // Every employee has tax, so each gets a separator and a line.
   if (drukarka.dokumenty != state.iterations() ||
-      drukarka.kawalki < 2L * pracownicy * static_cast<long>(state.iterations()))
+      drukarka.teksty < 2L * pracownicy * static_cast<long>(state.iterations()))
     state.SkipWithError("the summary did not print every employee");
   state.SetItemsProcessed(state.iterations() * pracownicy);
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "additional_lists/lista_trzynastki.h"
+#include "bench/atrapy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
@@ -22,7 +24,6 @@
 #include "platform/record_file.h"
 #include "printing/frm_podglad_wydruku.h"
 #include "printing/lista_plac.h"
-#include "additional_lists/lista_trzynastki.h"
 #include "printing/wydruk.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -32,28 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace trelvin;
-
-// A printer on A4 paper whose characters are 0.6 of the font size wide.
-class LicznikDrukarki : public platform::PrinterBackend {
- public:
-  double TextWidth(const platform::TextFont& font, std::string_view text) override {
-    return 12 * font.size * static_cast<double>(text.size());
-  }
-  double TextHeight(const platform::TextFont& font) override { return 23 * font.size; }
-  double PageWidth(int) override { return 11906; }
-  double PageHeight(int) override { return 16838; }
-  void BeginPage(int) override { ++strony; }
-  void PrintText(double, double, const platform::TextFont&, std::string_view) override { ++teksty; }
-  void Draw(const platform::Drawing&) override {}
-  void DrawPicture(double, double, double, double, const platform::Picture&) override {}
-  void EndPage() override {}
-  void EndDocument() override { ++dokumenty; }
-  void KillDocument() override {}
-
-  long strony = 0;
-  long teksty = 0;
-  long dokumenty = 0;
-};
 
 // Counts the messages a printout shows: a run that shows one has failed.
 class LicznikKomunikatow : public platform::DialogHost {
@@ -177,7 +156,7 @@ class FolderKartoteki {
 void ZmierzWydruk(benchmark::State& state, int drukPaskow) {
   const int pracownicy = static_cast<int>(state.range(0));
   FolderKartoteki folder(pracownicy);
-  LicznikDrukarki drukarka;
+  bench::LiczacaDrukarka drukarka;
   LicznikKomunikatow komunikaty;
   platform::PrinterBackend* poprzedniaDrukarka = platform::SetPrinterBackend(&drukarka);
   platform::DialogHost* poprzedniGospodarz = platform::SetDialogHost(&komunikaty);
@@ -271,7 +250,7 @@ void BM_DrukujListeTrzynastki(benchmark::State& state) {
   const int pracownicy = static_cast<int>(state.range(0));
   FolderKartoteki folder(pracownicy);
   ZapiszTrzynastki(pracownicy);
-  LicznikDrukarki drukarka;
+  bench::LiczacaDrukarka drukarka;
   LicznikKomunikatow komunikaty;
   komunikaty.odpowiedz = platform::answer::kYes;
   platform::PrinterBackend* poprzedniaDrukarka = platform::SetPrinterBackend(&drukarka);

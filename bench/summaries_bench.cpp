@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/atrapy.h"
 #include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -22,23 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace trelvin;
-
-class LicznikDrukarki : public platform::PrinterBackend {
- public:
-  double TextWidth(const platform::TextFont& font, std::string_view text) override {
-    return 12 * font.size * static_cast<double>(text.size());
-  }
-  double TextHeight(const platform::TextFont& font) override { return 23 * font.size; }
-  double PageWidth(int) override { return 11906; }
-  double PageHeight(int) override { return 16838; }
-  void BeginPage(int) override {}
-  void PrintText(double, double, const platform::TextFont&, std::string_view) override {}
-  void Draw(const platform::Drawing&) override {}
-  void DrawPicture(double, double, double, double, const platform::Picture&) override {}
-  void EndPage() override {}
-  void EndDocument() override {}
-  void KillDocument() override {}
-};
 
 // Answers yes to the printer question and keeps the period; any other message
 // means a run that failed.
@@ -136,7 +120,7 @@ class FolderList {
 
  private:
   fs::path sciezka_;
-  LicznikDrukarki drukarka_;
+  bench::LiczacaDrukarka drukarka_;
   Odpowiedzi odpowiedzi_;
   platform::PrinterBackend* poprzedniaDrukarka_ = nullptr;
   platform::DialogHost* poprzedniGospodarz_ = nullptr;
