@@ -201,9 +201,7 @@ void DrukujSpecyfikacjeBanknotow() {
   try {
     DrukujLiczniki(platform::Printer, liczniki);
   } catch (const platform::RuntimeError& e) {
-    ZakonczPrzerwanyWydruk(platform::Printer);
-    if (!PokazBladDrukarki(e.Number()))
-      PokazBladWLinii(e.Number(), kKrokDruk);
+    ZakonczWydrukPoBledzie(platform::Printer, e.Number(), kKrokDruk);
   }
 }
 

@@ -103,9 +103,7 @@ bool DrukujPoPytaniu(const std::string& tytul,
   try {
     DrukujPoczatek(platform::Printer);
   } catch (const platform::RuntimeError& e) {
-    ZakonczPrzerwanyWydruk(platform::Printer);
-    if (!PokazBladDrukarki(e.Number()))
-      PokazBladWLinii(e.Number(), 1);
+    ZakonczWydrukPoBledzie(platform::Printer, e.Number(), 1);
     return true;
   }
   tresc(platform::Printer);
@@ -161,6 +159,12 @@ void ZakonczPrzerwanyWydruk(platform::PrintSurface& wydruk) {
     wydruk.EndDoc();
   } catch (const platform::RuntimeError&) {
   }
+}
+
+void ZakonczWydrukPoBledzie(platform::PrintSurface& wydruk, int numerBledu, int krok) {
+  ZakonczPrzerwanyWydruk(wydruk);
+  if (!PokazBladDrukarki(numerBledu))
+    PokazBladWLinii(numerBledu, krok);
 }
 
 bool BrakPliku(int numerBledu) {

@@ -102,6 +102,11 @@ bool PokazBladDrukarki(int numerBledu);
 // itself is let go, since the printout has already failed.
 void ZakonczPrzerwanyWydruk(platform::PrintSurface& wydruk);
 
+// The end of a printout an error stopped at step `krok`: the document ended as
+// above, then the printer's own message for its failures, "Błąd nr … w lini …"
+// with the step for any other.
+void ZakonczWydrukPoBledzie(platform::PrintSurface& wydruk, int numerBledu, int krok);
+
 // Whether the error is that of a missing file or folder (53, 76): for the
 // printouts a month's file not made yet.
 bool BrakPliku(int numerBledu);

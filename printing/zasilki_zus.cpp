@@ -207,9 +207,7 @@ void DrukujZasilkiZUS() {
     DrukujKoncowke(wydruk);
     wydruk.EndDoc();
   } catch (const platform::RuntimeError& e) {
-    ZakonczPrzerwanyWydruk(wydruk);
-    if (!PokazBladDrukarki(e.Number()))
-      PokazBladWLinii(e.Number(), krok);
+    ZakonczWydrukPoBledzie(wydruk, e.Number(), krok);
   }
 }
 

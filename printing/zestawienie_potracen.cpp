@@ -296,9 +296,7 @@ void DrukujZestawieniePotracen(int Rodzaj) {
     DrukujKoncowke(wydruk);
     wydruk.EndDoc();
   } catch (const platform::RuntimeError& e) {
-    ZakonczPrzerwanyWydruk(wydruk);
-    if (!PokazBladDrukarki(e.Number()))
-      PokazBladWLinii(e.Number(), krok);
+    ZakonczWydrukPoBledzie(wydruk, e.Number(), krok);
   }
 }
 

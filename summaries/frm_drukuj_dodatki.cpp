@@ -215,9 +215,7 @@ void FrmDrukujDodatki::cmdPaskiD_Click() {
     }
     wydruk.EndDoc();
   } catch (const platform::RuntimeError& e) {
-    ZakonczPrzerwanyWydruk(wydruk);
-    if (!PokazBladDrukarki(e.Number()))
-      PokazBladWLinii(e.Number(), krok);
+    ZakonczWydrukPoBledzie(wydruk, e.Number(), krok);
   }
 }
 

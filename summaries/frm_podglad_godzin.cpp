@@ -54,13 +54,6 @@ std::optional<std::vector<RekordListyDodatkowej>> LinieGodzinLubKomunikat() {
   return std::nullopt;
 }
 
-// The printer's failures are shown as such, any other with the step it stopped at.
-void PokazBladWydruku(const platform::RuntimeError& e, int krok) {
-  ZakonczPrzerwanyWydruk(platform::Printer);
-  if (!PokazBladDrukarki(e.Number()))
-    PokazBladWLinii(e.Number(), krok);
-}
-
 }  // namespace
 
 FrmPodgladGodzin::FrmPodgladGodzin() : Form("frmPodgladGodzin") {
@@ -147,7 +140,7 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
     krok = 5;
     ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin(SkrotListy, OkresListy), lista.sumy);
   } catch (const platform::RuntimeError& e) {
-    PokazBladWydruku(e, krok);
+    ZakonczWydrukPoBledzie(platform::Printer, e.Number(), krok);
   }
 }
 
@@ -188,7 +181,7 @@ void FrmPodgladGodzin::cmdDrukujPaskiG_Click() {
     }
     wydruk.EndDoc();
   } catch (const platform::RuntimeError& e) {
-    PokazBladWydruku(e, krok);
+    ZakonczWydrukPoBledzie(platform::Printer, e.Number(), krok);
   }
 }
 

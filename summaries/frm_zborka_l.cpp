@@ -70,9 +70,7 @@ void FrmZborkaLOkno::cmdDrukuj_Click() {
     drukuj("     Sprawdził .......................");
     wydruk.EndDoc();
   } catch (const platform::RuntimeError& e) {
-    ZakonczPrzerwanyWydruk(wydruk);
-    if (!PokazBladDrukarki(e.Number()))
-      PokazBladWLinii(e.Number(), krok);
+    ZakonczWydrukPoBledzie(wydruk, e.Number(), krok);
   }
 }
 
