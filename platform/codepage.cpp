@@ -139,7 +139,9 @@ Utf8Char DecodeUtf8(std::string_view text, std::size_t pos) {
       return {0, 1, false};
     codePoint = (codePoint << 6) | (next & 0x3F);
   }
-  if (codePoint < smallest || codePoint > 0x10FFFF)
+  // UTF-16 surrogates are no characters of their own: an encoded one is not valid UTF-8.
+  const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+  if (codePoint < smallest || codePoint > 0x10FFFF || surrogate)
     return {0, 1, false};
   return {codePoint, length, true};
 }

@@ -64,6 +64,7 @@ TEST(CodePage, InvalidUtf8BecomesQuestionMarks) {
   EXPECT_EQ(FromUtf8("\xC3(z", CodePage::kWindows1250), "?(z");
   EXPECT_EQ(FromUtf8("\xC0\xAF", CodePage::kWindows1250), "??");  // an overlong "/"
   EXPECT_EQ(FromUtf8("\xE2\x82", CodePage::kIso8859_2), "??");
+  EXPECT_EQ(FromUtf8("\xED\xA0\x80", CodePage::kWindows1250), "???");  // a lone surrogate
 }
 
 }  // namespace
