@@ -34,6 +34,11 @@ void PokazKarteOsoby();
 // one comes to the front unchanged (annual_cards/frm_kartoteka_roczna.cpp).
 void PokazKartotekeRoczna();
 
+// The sick-leave window frmChorobowe, shown: one filled for the chosen
+// employee comes forward, one filled for another is loaded anew
+// (absences/frm_chorobowe.cpp).
+void PokazChorobowe();
+
 // The ordering window frmSortujKadrowe, shown (employees/frm_sortuj_kadrowe.cpp).
 void PokazPorzadkowanieOsob();
 

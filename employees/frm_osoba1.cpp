@@ -163,6 +163,7 @@ void FrmOsoba1::PolaczZdarzenia() {
   potr.Click.Connect([this] { potr_Click(); });
   Roczna.Click.Connect([this] { Roczna_Click(); });
   Zasilki.Click.Connect([this] { Zasilki_Click(); });
+  chorobowe.Click.Connect([] { PokazChorobowe(); });
   lista.Click.Connect([this] { lista_Click(); });
   CmdKadry.Click.Connect([this] { CmdKadry_Click(); });
 }

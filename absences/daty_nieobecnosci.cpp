@@ -1,0 +1,72 @@
+// The dates and day counts of absence periods.
+#include "absences/daty_nieobecnosci.h"
+
+#include <cctype>
+#include <chrono>
+#include <limits>
+
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace trelvin {
+namespace {
+
+bool SameCyfry(std::string_view tekst) {
+  for (const char znak : tekst) {
+    if (!std::isdigit(static_cast<unsigned char>(znak)))
+      return false;
+  }
+  return true;
+}
+
+int Liczba(std::string_view cyfry) {
+  int wartosc = 0;
+  for (const char znak : cyfry)
+    wartosc = wartosc * 10 + (znak - '0');
+  return wartosc;
+}
+
+}  // namespace
+
+std::optional<platform::Date> DataNieobecnosci(std::string_view tekst) {
+  if (tekst.size() != 8 || !SameCyfry(tekst))
+    return std::nullopt;
+  const platform::Date data{std::chrono::year{Liczba(tekst.substr(4, 4))},
+                            std::chrono::month{static_cast<unsigned>(Liczba(tekst.substr(2, 2)))},
+                            std::chrono::day{static_cast<unsigned>(Liczba(tekst.substr(0, 2)))}};
+  if (!data.ok())
+    return std::nullopt;
+  return data;
+}
+
+std::string TekstDatyNieobecnosci(platform::Date data) {
+  const std::string tekst = platform::DateText(data);  // dd-mm-rrrr
+  return tekst.substr(0, 2) + tekst.substr(3, 2) + tekst.substr(6, 4);
+}
+
+int DniOkresu(platform::Date od, platform::Date doDnia) {
+  return static_cast<int>(platform::DateDiff("d", od, doDnia)) + 1;
+}
+
+int DniMiesiaca(int rok, int miesiac) {
+  const platform::Date pierwszyNastepnego = platform::DateSerial(rok, miesiac + 1, 1);
+  return platform::Day(platform::DateAdd("d", -1, pierwszyNastepnego));
+}
+
+int DniMiesiacaListy(const std::string& dataListy) {
+  const int miesiac = platform::CInt(platform::Mid(dataListy, 4, 2));
+  const int rok = platform::CInt(platform::Mid(dataListy, 7, 4));
+  if (miesiac < 1 || miesiac > 12)
+    throw platform::RuntimeError(platform::err::kInvalidCall, "Invalid procedure call or argument");
+  return DniMiesiaca(rok, miesiac);
+}
+
+std::int16_t CaleDni(std::string_view tekst) {
+  const double dni = platform::RoundDecimal(platform::Val(tekst), 0, platform::Rounding::kHalfEven);
+  if (dni < 0 || dni > std::numeric_limits<std::int16_t>::max())
+    return 0;
+  return static_cast<std::int16_t>(dni);
+}
+
+}  // namespace trelvin

@@ -1,0 +1,203 @@
+// The sick-leave window: the month's four sick periods and three unpaid periods
+// of the chosen employee's pay record, their dates from two calendars, the save
+// that computes each period's sick pay, and the year's sick leave from the card
+// files. The window works for the employee it was filled for.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "platform/command_button.h"
+#include "platform/flex_grid.h"
+#include "platform/form.h"
+#include "platform/form_instance.h"
+#include "platform/label.h"
+#include "platform/month_view.h"
+#include "platform/text_box.h"
+#include "records/rekord_placy.h"
+
+namespace trelvin {
+
+class FrmChorobowe : public platform::Form {
+ public:
+  FrmChorobowe();
+
+  // The controls are declared in the tab order: row by row through the four
+  // sick periods and the three unpaid periods, then the year values, then the
+  // buttons.
+  platform::Label lbRodzaj{*this, "lbRodzaj"};
+  platform::Label lbNaglowekSrednia{*this, "lbNaglowekSrednia"};
+  platform::Label lbNaglowekDni{*this, "lbNaglowekDni"};
+  platform::Label lbNaglowekOd{*this, "lbNaglowekOd"};
+  platform::Label lbNaglowekDo{*this, "lbNaglowekDo"};
+  platform::Label lbNaglowekKod{*this, "lbNaglowekKod"};
+  platform::Label lbNaglowekProcent{*this, "lbNaglowekProcent"};
+  platform::Label lbNaglowekKwota{*this, "lbNaglowekKwota"};
+
+  platform::Label lbChorobowe1{*this, "lbChorobowe1"};
+  platform::TextBox txtSredniaCH1{*this, "txtSredniaCH1"};
+  platform::TextBox txtLiczbadni1{*this, "txtLiczbadni1"};
+  platform::TextBox txtokresOd1{*this, "txtokresOd1"};
+  platform::TextBox txtokresDo1{*this, "txtokresDo1"};
+  platform::TextBox txtKodPrzerwy1{*this, "txtKodPrzerwy1"};
+  platform::TextBox txtCh1Pr{*this, "txtCh1Pr"};
+  platform::Label lbch1{*this, "lbch1"};
+
+  platform::Label lbChorobowe2{*this, "lbChorobowe2"};
+  platform::TextBox txtSredniaCH2{*this, "txtSredniaCH2"};
+  platform::TextBox txtLiczbadni2{*this, "txtLiczbadni2"};
+  platform::TextBox txtokresod2{*this, "txtokresod2"};
+  platform::TextBox txtokresDo2{*this, "txtokresDo2"};
+  platform::TextBox txtKodPrzerwy2{*this, "txtKodPrzerwy2"};
+  platform::TextBox txtCh2Pr{*this, "txtCh2Pr"};
+  platform::Label LbCh2{*this, "LbCh2"};
+
+  platform::Label lbChorobowe3{*this, "lbChorobowe3"};
+  platform::TextBox txtSredniaCH3{*this, "txtSredniaCH3"};
+  platform::TextBox txtLiczbadni3{*this, "txtLiczbadni3"};
+  platform::TextBox txtokresOd3{*this, "txtokresOd3"};
+  platform::TextBox txtokresDo3{*this, "txtokresDo3"};
+  platform::TextBox txtKodPrzerwy3{*this, "txtKodPrzerwy3"};
+  platform::TextBox txtCh3Pr{*this, "txtCh3Pr"};
+  platform::Label Lbch3{*this, "Lbch3"};
+
+  platform::Label lbChorobowe4{*this, "lbChorobowe4"};
+  platform::TextBox txtSredniaCH4{*this, "txtSredniaCH4"};
+  platform::TextBox txtLiczbadni4{*this, "txtLiczbadni4"};
+  platform::TextBox txtokresOd4{*this, "txtokresOd4"};
+  platform::TextBox txtokresDo4{*this, "txtokresDo4"};
+  platform::TextBox txtKodPrzerwy4{*this, "txtKodPrzerwy4"};
+  platform::TextBox txtCh4Pr{*this, "txtCh4Pr"};
+  platform::Label Lbch4{*this, "Lbch4"};
+
+  platform::Label Label5{*this, "Label5"};
+  platform::Label Label6{*this, "Label6"};
+  platform::Label lbNaglowekBezplatnych{*this, "lbNaglowekBezplatnych"};
+
+  platform::Label lbBezplatne1{*this, "lbBezplatne1"};
+  platform::TextBox txtBZP1dni{*this, "txtBZP1dni"};
+  platform::TextBox txtBZP1Od{*this, "txtBZP1Od"};
+  platform::TextBox txtBZP1Do{*this, "txtBZP1Do"};
+  platform::TextBox txtBZP1Kod{*this, "txtBZP1Kod"};
+  platform::Label lbBezplatne2{*this, "lbBezplatne2"};
+  platform::TextBox txtBZP2dni{*this, "txtBZP2dni"};
+  platform::TextBox txtBZP2Od{*this, "txtBZP2Od"};
+  platform::TextBox txtBZP2Do{*this, "txtBZP2Do"};
+  platform::TextBox txtBZP2Kod{*this, "txtBZP2Kod"};
+  platform::Label lbBezplatne3{*this, "lbBezplatne3"};
+  platform::TextBox txtBZP3dni{*this, "txtBZP3dni"};
+  platform::TextBox txtBZP3Od{*this, "txtBZP3Od"};
+  platform::TextBox txtBZP3Do{*this, "txtBZP3Do"};
+  platform::TextBox txtBZP3Kod{*this, "txtBZP3Kod"};
+
+  platform::Label lbDniChorobyOd01{*this, "lbDniChorobyOd01"};
+  platform::TextBox txtDniChorobyOd01{*this, "txtDniChorobyOd01"};
+  platform::Label lbSredniaChorobowa{*this, "lbSredniaChorobowa"};
+  platform::TextBox txtSredniaChorobowa{*this, "txtSredniaChorobowa"};
+  platform::Label lbNapisAbsencja{*this, "lbNapisAbsencja"};
+  platform::Label lbabsencja{*this, "lbabsencja"};
+  platform::Label lbNapisCHR{*this, "lbNapisCHR"};
+  platform::Label LbCHR{*this, "LbCHR"};
+
+  platform::CommandButton cmdWylicz{*this, "cmdWylicz"};
+  platform::CommandButton cmdHistoriachorobowego{*this, "cmdHistoriachorobowego"};
+  platform::CommandButton cmdWprowadzDoCzasuPracy{*this, "cmdWprowadzDoCzasuPracy"};
+  platform::CommandButton cmdZapiszZmiany{*this, "cmdZapiszZmiany"};
+  platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
+
+  platform::MonthView MonthView1{*this, "MonthView1"};
+  platform::MonthView MonthView2{*this, "MonthView2"};
+
+  platform::MSFlexGrid MSFlexGrid9{*this, "MSFlexGrid9"};
+  platform::CommandButton cmdWylaczHistorie{*this, "cmdWylaczHistorie"};
+  platform::Label lbLacznaIloscDni{*this, "lbLacznaIloscDni"};
+
+  // The key of the employee the window was filled for; every command works for
+  // that employee, whoever is chosen on the employee card meanwhile.
+  const std::string& KluczOkna() const { return klucz_; }
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  // The boxes of one sick period and its amount label.
+  struct PolaOkresu {
+    platform::TextBox& srednia;
+    platform::TextBox& dni;
+    platform::TextBox& od;
+    platform::TextBox& doDnia;
+    platform::TextBox& kod;
+    platform::TextBox& procent;
+    platform::Label& kwota;
+  };
+  // The boxes of one unpaid period.
+  struct PolaPrzerwy {
+    platform::TextBox& dni;
+    platform::TextBox& od;
+    platform::TextBox& doDnia;
+    platform::TextBox& kod;
+  };
+  std::array<PolaOkresu, 4> PolaOkresow();
+  std::array<PolaPrzerwy, 3> PolaPrzerw();
+  // The seven periods' day-count boxes: sick periods 1-4, unpaid periods 1-3.
+  std::array<platform::TextBox*, 7> PolaDni();
+
+  void UstawNapisy();
+  void UlozOkno();
+  void PolaczZdarzenia();
+  // A pay record's key as this window takes it: a citizenship "0" becomes
+  // "POLSKIE" in the record, and an empty one counts as Polish.
+  static std::string KluczRekordu(RekordPlacy& rekord);
+
+  // The opening (frm_chorobowe.cpp).
+  void WypelnijZRekordu(RekordPlacy& rekord);
+  void PokazKwoty(RekordPlacy& rekord, bool kwotaRazemRegionalnie);
+  void PokazAbsencje();
+  void PrzepiszPolaDoRekordu(RekordPlacy& rekord);
+  void ZamienPrzecinkiWPolach(bool wZapisie);
+  void cmdKoniec_Click();
+
+  // The save (zapis_chorobowego.cpp).
+  void cmdZapiszZmiany_Click();
+  // Edits the employee's record from the boxes; false when the user cancels
+  // at the warning about the employer's days.
+  bool ZapiszDoRekordu(RekordPlacy& rekord);
+
+  // The dates (daty_okresow.cpp).
+  void PolePoczatkuWcisniete(int numerPola);
+  void txtokresDo1_MouseDown();
+  void MonthView1_DateClick(std::chrono::year_month_day data);
+  void MonthView2_DateClick(std::chrono::year_month_day data);
+  void txtokresDo1_Change();
+  void PolePoczatku_KeyPress(platform::TextBox& pole, int& KeyAscii);
+  void txtokresDo1_KeyPress(int& KeyAscii);
+  void UstalDzienKonca();
+  int OstatniDzienMiesiacaListy() const;
+  // Puts the days of sick period 1 from its two dates into its day count and
+  // says whether it could; otherwise, when `zKomunikatem`, shows the format
+  // message of the first date that is no date.
+  bool PoliczDniOkresu1(bool zKomunikatem);
+
+  // The history (historia_chorobowego.cpp).
+  void cmdHistoriachorobowego_Click();
+  void cmdWylaczHistorie_Click();
+
+  std::string klucz_;
+  std::string nazwisko_;
+  std::string imie_;
+  // Off while the save changes the boxes itself: its changes of the last day of
+  // sick period 1 do not recount the days.
+  bool regulaDatyWlaczona_ = true;
+
+  // The date entry's state while the window is open.
+  std::int16_t NumerPolaDaty = 0;
+  std::int16_t ZapamietanaIloscDni = 0;
+  std::int16_t DzienKonca = 0;
+  std::string DzienKoncaTekst;
+};
+
+inline platform::FormInstance<FrmChorobowe> frmChorobowe;
+
+}  // namespace trelvin

@@ -1,0 +1,90 @@
+// The periods a save stores reach the month's card file: the card-file run of
+// the payroll list copies the saved sick periods and their sick pay.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "absences/chorobowe_fixture.h"
+#include "absences/frm_chorobowe.h"
+#include "payroll/utworz_kartoteke.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_stawek.h"
+
+namespace chorobowe_test {
+namespace {
+
+class PrzezListePlacTest : public ChoroboweTest {
+ protected:
+  void SetUp() override {
+    ChoroboweTest::SetUp();
+    DataListy = "15-01-2010";
+    testkit::ZapiszUstawieniaPlatnika(folder.Text(), "ORVETA", "15-01-2010");
+    folder.WriteFile("ORVETA\\karta\\.keep", "");
+    folder.WriteFile("ORVETA\\person\\.keep", "");
+    RekordStawek stawki;
+    stawki.Stawka1 = "18";
+    stawki.Stawka2 = "32";
+    stawki.ProgI = "85528";
+    stawki.KwotaUlgi = 46.33;
+    stawki.KosztyUzyskania = 111.25;
+    stawki.Ubrent = 1.5;
+    stawki.Ubemer = 9.76;
+    stawki.UbChor = 2.45;
+    stawki.Kasach = 9;
+    stawki.KwotaGRE = 95790;
+    stawki.StZDI = 7.75;
+    stawki.Rok = "2010";
+    testkit::ZapiszStawki(folder.Text(), {stawki});
+    RekordOsoby osoba = testkit::Osoba("NOWAK", "Anna", kPeselNowak, 1);
+    osoba.Etat = "  1  1";
+    osoba.Grupa = "a";
+    osoba.DataZatrudnienia = "01-09-2005";
+    ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, {osoba});
+    RekordPlacy placa = Nowak();
+    placa.Zasadnicza = 3000;
+    placa.Grupa = "a";
+    placa.SredniaChorobowa = 95.5;
+    ZapiszPlace({placa});
+  }
+};
+
+TEST_F(PrzezListePlacTest, TheCardFileRunCopiesTheSavedPeriodsAndTheirSickPay) {
+  Otworz();
+  Okno().txtLiczbadni1.SetText("3");
+  Okno().txtokresOd1.SetText("04012010");
+  Okno().txtKodPrzerwy1.SetText("331");
+  Okno().txtLiczbadni3.SetText("5");
+  Okno().txtokresOd3.SetText("11012010");
+  Okno().txtokresDo3.SetText("15012010");
+  Okno().txtKodPrzerwy3.SetText("313");
+  Okno().txtCh3Pr.SetText("100");
+  Okno().cmdZapiszZmiany.Click();
+  const RekordPlacy placa = Place()[0];
+  ASSERT_EQ(placa.KwotaCh1.Number(), 229.2);
+  ASSERT_EQ(placa.KwotaCh3.Number(), 477.5);
+  dialogi.Answer(answer::kYes).Answer(answer::kOk);
+
+  UtworzKartoteke();
+
+  const std::vector<RekordKarty> karty = CzytajKarty(SciezkaPlikuKart("1001"));
+  ASSERT_EQ(karty.size(), 1u);
+  const RekordKarty& k = karty[0];
+  EXPECT_EQ(k.SredniaCH1, 95.5);
+  EXPECT_EQ(k.Liczbadni1, 3);
+  EXPECT_EQ(k.OkresOd1, "04012010");
+  EXPECT_EQ(k.KodPrzerwy1.Text(), "331");
+  EXPECT_EQ(k.Ch1Pr.Text(), "80");
+  EXPECT_EQ(k.SredniaCH3, 95.5);
+  EXPECT_EQ(k.Liczbadni3.Number(), 5);
+  EXPECT_EQ(k.OkresDo3.Text(), "15012010");
+  EXPECT_EQ(k.KodPrzerwy3.Text(), "313");
+  EXPECT_EQ(k.Ch3Pr.Text(), "100");
+  EXPECT_EQ(k.KwotaCh1.Number(), 229.2);
+  EXPECT_EQ(k.KwotaCh2.Number(), 0);
+  EXPECT_EQ(k.KwotaCh3.Number(), 477.5);
+}
+
+}  // namespace
+}  // namespace chorobowe_test

@@ -1,0 +1,112 @@
+// The sick-leave window's save: the boxes into the pay record of the employee
+// the window was filled for, with each sick period's sick pay computed, through
+// the one rewrite of the pay file. The file is replaced only when the record
+// was found and the user did not cancel at the warning about the employer's
+// days.
+#include <string>
+
+#include "absences/frm_chorobowe.h"
+#include "common/global_state.h"
+#include "common/zmiene.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/number_text.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/rekord_stawek.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// The employer pays the sick days of a year up to this count.
+constexpr double kDniPlatnika = 33;
+
+// Step numbers a failure message names: opening the files, reading and
+// changing the records, replacing the file.
+constexpr int kKrokOtwarcia = 1;
+constexpr int kKrokOdczytu = 2;
+constexpr int kKrokZastapienia = 3;
+
+}  // namespace
+
+void FrmChorobowe::cmdZapiszZmiany_Click() {
+  int krok = kKrokOtwarcia;
+  bool znaleziony = false;
+  bool anulowany = false;
+  try {
+    Przepisanie<RekordPlacy> przepisanie;
+    przepisanie.naRekord = [&](RekordPlacy& rekord, int) {
+      krok = kKrokOdczytu;
+      if (KluczRekordu(rekord) == klucz_ && !anulowany) {
+        znaleziony = true;
+        anulowany = !ZapiszDoRekordu(rekord);
+      }
+      return Los::kZapisz;
+    };
+    przepisanie.zatwierdz = [&] {
+      krok = kKrokZastapienia;
+      return znaleziony && !anulowany;
+    };
+    PrzepiszPlace(SciezkaPlac, kTymczasowyPlac, przepisanie);
+  } catch (const platform::RuntimeError& blad) {
+    platform::MsgBox("Błąd nr " + std::to_string(blad.Number()) + " w lini " + std::to_string(krok),
+                     mb::kCritical);
+    return;
+  }
+  if (!znaleziony) {
+    platform::MsgBox(
+        "Brak danych płacowych dla tej osoby - zmiany nie zostały zapisane ! Użyj przycisku "
+        "Wpisz Dane.",
+        mb::kExclamation, "Brak danych placowych dla tego nazwiska!");
+    return;
+  }
+  Show();
+}
+
+// Edit steps 1 to 10 of the employee's record, in their order.
+bool FrmChorobowe::ZapiszDoRekordu(RekordPlacy& rekord) {
+  const auto okresy = OkresyChoroby(rekord);
+  const auto pola = PolaOkresow();
+  const double sredniaZapisana = LiczbaPola(rekord.SredniaChorobowa);
+  // A period saved for the first time starts from the stored default base.
+  for (std::size_t k = 0; k < okresy.size(); ++k) {
+    if (pola[k].srednia.Text().empty() || !(LiczbaPola(okresy[k].dni) > 0))
+      pola[k].srednia.SetText(platform::Str(sredniaZapisana));
+  }
+  regulaDatyWlaczona_ = false;
+  ZamienPrzecinkiWPolach(true);
+  PokazAbsencje();
+  for (const PolaOkresu& okres : pola) {
+    if (platform::Val(okres.dni.Text()) != 0)
+      continue;
+    for (platform::TextBox* pole :
+         {&okres.od, &okres.doDnia, &okres.kod, &okres.procent, &okres.srednia})
+      pole->SetText("");
+  }
+  regulaDatyWlaczona_ = true;
+
+  for (platform::Variant* zapasowe :
+       {&rekord.Pole90, &rekord.Pole91, &rekord.Pole92, &rekord.Pole93})
+    *zapasowe = "";
+  PrzepiszPolaDoRekordu(rekord);
+
+  const double sredniaNowa = LiczbaPola(rekord.SredniaChorobowa);
+  double dniChoroby = 0;
+  for (std::size_t k = 0; k < okresy.size(); ++k) {
+    const double dni = LiczbaPola(okresy[k].dni);
+    const double srednia = LiczbaPola(okresy[k].srednia);
+    pola[k].srednia.SetText(platform::Str(srednia == 0 && dni > 0 ? sredniaNowa : srednia));
+    dniChoroby += dni;
+  }
+  PokazKwoty(rekord, false);
+
+  if (LiczbaPola(rekord.DniChorobyOd01) + dniChoroby > kDniPlatnika)
+    return platform::MsgBox("Zamień odpowiednio dni chorobowe na zasilkowe ZUS!", mb::kOkCancel,
+                            "Liczba dni płatnych przez płatnika została przekroczona !") !=
+           platform::answer::kCancel;
+  return true;
+}
+
+}  // namespace trelvin

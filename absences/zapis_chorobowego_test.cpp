@@ -1,0 +1,256 @@
+// The sick-leave window's save: the sick pay of each period, the boxes it
+// changes, the record it stores, the warning about the employer's days, and the
+// pay file left as it was when the save cannot or must not store.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "absences/chorobowe_fixture.h"
+#include "absences/frm_chorobowe.h"
+#include "platform/programs.h"
+
+namespace chorobowe_test {
+namespace {
+
+using ZapisTest = ChoroboweTest;
+
+struct OkresZapisu {
+  const char* opis;
+  double dniZapisane;  // the stored days of sick period 2 before the save
+  const char* dni;     // its boxes as typed
+  const char* srednia;
+  const char* procent;
+  // Afterwards.
+  const char* poleDni;
+  const char* poleSredniej;
+  const char* poleProcentu;
+  double dniZapisu;
+  double sredniaZapisu;
+  const char* procentZapisu;
+  double kwota;
+};
+
+TEST_F(ZapisTest, ComputesEachPeriodsSickPayOnceRoundedToGrosze) {
+  const OkresZapisu przypadki[] = {
+      {"3 x 45.67 at 80", 3, "3", "45.67", "80", "3", " 45.67", "80", 3, 45.67, "80", 109.61},
+      {"half a grosz to the even grosz", 1, "1", "10.125", "100", "1", " 10.125", "100", 1, 10.125,
+       "100", 10.12},
+      {"a new period starts from the default base", 0, "5", "120", "", "5", " 100", "", 5, 100,
+       "80", 400},
+      {"decimal commas", 2, "12,5", "12,5", "100", "12.5", " 12.5", "100", 12.5, 12.5, "100",
+       156.25},
+      {"an emptied period", 4, "", "50", "80", "", " 0", "", 0, 0, "", 0},
+  };
+  for (const OkresZapisu& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    testkit::ResetState();
+    SetUp();
+    RekordPlacy r = Nowak();
+    r.SredniaChorobowa = 100;
+    r.Liczbadni2 = p.dniZapisane;
+    r.OkresOd2 = "01032005";
+    r.OkresDo2 = "04032005";
+    r.KodPrzerwy2 = "331";
+    ZapiszPlace({r});
+    Otworz();
+    Okno().txtLiczbadni2.SetText(p.dni);
+    Okno().txtSredniaCH2.SetText(p.srednia);
+    Okno().txtCh2Pr.SetText(p.procent);
+
+    Okno().cmdZapiszZmiany.Click();
+
+    EXPECT_TRUE(dialogi.Shown().empty());
+    EXPECT_EQ(Okno().txtLiczbadni2.Text(), p.poleDni);
+    EXPECT_EQ(Okno().txtSredniaCH2.Text(), p.poleSredniej);
+    EXPECT_EQ(Okno().txtCh2Pr.Text(), p.poleProcentu);
+    EXPECT_EQ(Okno().LbCh2.Caption(), platform::Str(p.kwota));
+    EXPECT_EQ(Okno().LbCHR.Caption(), platform::Str(p.kwota));
+    const RekordPlacy zapisany = Place()[0];
+    EXPECT_EQ(zapisany.Liczbadni2.Number(), p.dniZapisu);
+    EXPECT_EQ(zapisany.SredniaCH2.Number(), p.sredniaZapisu);
+    EXPECT_EQ(zapisany.Ch2Pr.Text(), p.procentZapisu);
+    EXPECT_EQ(zapisany.KwotaCh2.Number(), p.kwota);
+    EXPECT_EQ(zapisany.Pole91.Text(), "");
+    const bool pusty = p.dniZapisu == 0;
+    EXPECT_EQ(zapisany.OkresOd2.Text(), pusty ? "" : "01032005");
+    EXPECT_EQ(zapisany.KodPrzerwy2.Text(), pusty ? "" : "331");
+  }
+}
+
+TEST_F(ZapisTest, ATypedBaseOfANewPeriodGivesWayOnlyAtItsFirstSave) {
+  RekordPlacy r = Nowak();
+  r.SredniaChorobowa = 100;
+  ZapiszPlace({r});
+  Otworz();
+  Okno().txtLiczbadni3.SetText("2");
+  Okno().txtSredniaCH3.SetText("120");
+  Okno().cmdZapiszZmiany.Click();
+  EXPECT_EQ(Okno().txtSredniaCH3.Text(), " 100");
+  EXPECT_EQ(Place()[0].KwotaCh3.Number(), 160);
+
+  Okno().txtSredniaCH3.SetText("120");
+  Okno().cmdZapiszZmiany.Click();
+
+  EXPECT_EQ(Okno().txtSredniaCH3.Text(), " 120");
+  EXPECT_EQ(Place()[0].SredniaCH3.Number(), 120);
+  EXPECT_EQ(Place()[0].KwotaCh3.Number(), 192);
+}
+
+TEST_F(ZapisTest, StoresTheYearValuesAndUnpaidPeriodsAndAddsAllDaysToTheMonth) {
+  ZapiszPlace({Kowal(), Nowak()});
+  const RekordPlacy kowal = Place()[0];
+  Otworz();
+  Okno().txtDniChorobyOd01.SetText("12,5");
+  Okno().txtSredniaChorobowa.SetText("80,5");
+  Okno().txtLiczbadni4.SetText("1");
+  Okno().txtBZP3dni.SetText("2,5");
+  Okno().txtBZP3Od.SetText("20032005");
+  Okno().txtBZP3Kod.SetText("111");
+
+  Okno().cmdZapiszZmiany.Click();
+
+  const std::vector<RekordPlacy> place = Place();
+  EXPECT_EQ(place[1].DniChorobyOd01.Number(), 12);
+  EXPECT_EQ(place[1].SredniaChorobowa.Number(), 80.5);
+  EXPECT_EQ(place[1].BZP3dni.Number(), 2.5);
+  EXPECT_EQ(place[1].BZP3Od.Text(), "20032005");
+  EXPECT_EQ(place[1].BZP3Kod.Text(), "111");
+  EXPECT_EQ(Okno().txtBZP3dni.Text(), "2.5");
+  EXPECT_EQ(Okno().lbabsencja.Caption(), " 3.5");
+  EXPECT_EQ(place[0].Pesel, kowal.Pesel);
+  EXPECT_EQ(place[0].Ch2Pr, kowal.Ch2Pr);
+}
+
+struct DniPlatnika {
+  int dniWRoku;
+  const char* dni;
+  bool ostrzezenie;
+  int odpowiedz;
+  bool zapisane;
+};
+
+TEST_F(ZapisTest, WarnsPast33EmployerDaysAndCancelLeavesTheFileAsItWas) {
+  const DniPlatnika przypadki[] = {
+      {30, "3", false, 0, true},
+      {30, "4", true, answer::kOk, true},
+      {30, "4", true, answer::kCancel, false},
+  };
+  for (const DniPlatnika& p : przypadki) {
+    SCOPED_TRACE(std::string(p.dni) + (p.odpowiedz == answer::kCancel ? " Cancel" : ""));
+    testkit::ResetState();
+    SetUp();
+    RekordPlacy r = Nowak();
+    r.DniChorobyOd01 = p.dniWRoku;
+    r.SredniaChorobowa = 10;
+    ZapiszPlace({r});
+    testkit::ScriptedDialogs okna;
+    Otworz();
+    Okno().txtBZP1dni.SetText("9");
+    Okno().txtLiczbadni2.SetText(p.dni);
+    const std::string przed = BajtyPlac();
+    if (p.ostrzezenie)
+      okna.Answer(p.odpowiedz);
+
+    Okno().cmdZapiszZmiany.Click();
+
+    ASSERT_EQ(okna.Shown().size(), p.ostrzezenie ? 1u : 0u);
+    if (p.ostrzezenie) {
+      EXPECT_EQ(okna.Shown()[0].prompt, "Zamień odpowiednio dni chorobowe na zasilkowe ZUS!");
+      EXPECT_EQ(okna.Shown()[0].title, "Liczba dni płatnych przez płatnika została przekroczona !");
+      EXPECT_EQ(okna.Shown()[0].style, mb::kOkCancel);
+    }
+    if (p.zapisane) {
+      EXPECT_EQ(Place()[0].Liczbadni2.Text(), p.dni);
+    } else {
+      EXPECT_EQ(BajtyPlac(), przed);
+      EXPECT_EQ(PlikiBazy(), std::vector<std::string>{"B.dta"});
+    }
+    EXPECT_EQ(Okno().LbCh2.Caption(), platform::Str(std::stoi(p.dni) * 8.0));
+  }
+}
+
+TEST_F(ZapisTest, WithoutTheEmployeesRecordSaysSoAndLeavesTheFile) {
+  RekordPlacy inny = Kowal();
+  inny.Obywatelstwo = "0";
+  ZapiszPlace({inny});
+  Otworz();
+  const std::string poOtwarciu = BajtyPlac();
+  Okno().txtLiczbadni2.SetText("3");
+  dialogi.Answer(answer::kOk);
+
+  Okno().cmdZapiszZmiany.Click();
+
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt,
+            "Brak danych płacowych dla tej osoby - zmiany nie zostały zapisane ! Użyj przycisku "
+            "Wpisz Dane.");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Brak danych placowych dla tego nazwiska!");
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kExclamation);
+  EXPECT_EQ(BajtyPlac(), poOtwarciu);
+  EXPECT_EQ(Okno().txtLiczbadni2.Text(), "3");
+  EXPECT_EQ(Okno().LbCh2.Caption(), "");
+}
+
+TEST_F(ZapisTest, AMissingPayFileIsNamedByItsErrorAndStep) {
+  ZapiszPlace({Nowak()});
+  Otworz();
+  std::filesystem::remove(folder.Path() / "ORVETA" / "bazy" / "B.dta");
+  dialogi.Answer(answer::kOk);
+
+  Okno().cmdZapiszZmiany.Click();
+
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Błąd nr 53 w lini 1");
+  EXPECT_EQ(dialogi.Shown()[0].title, platform::kProgramTitle);
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kCritical);
+  EXPECT_TRUE(PlikiBazy().empty());
+}
+
+TEST_F(ZapisTest, ARecordCutShortLeavesTheFileAsItWas) {
+  ZapiszPlace({Nowak()});
+  Otworz();
+  const std::string uciety = BajtyPlac() + "\"<Poczatek>\"\r\n\"KOWAL\"\r\n";
+  folder.WriteFile("ORVETA\\bazy\\B.dta", uciety);
+  Okno().txtLiczbadni2.SetText("3");
+  dialogi.Answer(answer::kOk);
+
+  Okno().cmdZapiszZmiany.Click();
+
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Błąd nr 62 w lini 2");
+  EXPECT_EQ(BajtyPlac(), uciety);
+  EXPECT_EQ(PlikiBazy(), std::vector<std::string>{"B.dta"});
+}
+
+TEST_F(ZapisTest, SavesIntoTheRecordOfTheEmployeeTheWindowWasFilledFor) {
+  ZapiszPlace({Nowak(), Kowal()});
+  Otworz();
+  WybierzOsobe(kPeselKowal, "KOWAL", "Jan");
+  Okno().txtLiczbadni2.SetText("2");
+
+  Okno().cmdZapiszZmiany.Click();
+
+  EXPECT_EQ(Place()[0].Liczbadni2.Number(), 2);
+  EXPECT_EQ(Place()[1].Liczbadni2.Number(), 0);
+}
+
+TEST_F(ZapisTest, EmptyingPeriodOneDoesNotRecountItsDays) {
+  RekordPlacy r = Nowak();
+  r.Liczbadni1 = 5;
+  r.OkresOd1 = "01032005";
+  r.OkresDo1 = "05032005";
+  ZapiszPlace({r});
+  Otworz();
+  Okno().txtLiczbadni1.SetText("0");
+
+  Okno().cmdZapiszZmiany.Click();
+
+  EXPECT_TRUE(dialogi.Shown().empty());
+  EXPECT_EQ(Okno().txtokresOd1.Text(), "");
+  EXPECT_EQ(Okno().txtokresDo1.Text(), "");
+  EXPECT_EQ(Okno().txtLiczbadni1.Text(), "0");
+  EXPECT_EQ(Place()[0].OkresDo1.Text(), "");
+}
+
+}  // namespace
+}  // namespace chorobowe_test
