@@ -29,9 +29,9 @@ struct Kolumna {
 };
 
 constexpr Kolumna kTytulyPracownikow[] = {{"Nr  ", 500},
-                                           {"Nazwisko pracownika", 2000},
-                                           {"Imie               ", 2000},
-                                           {"Pesel    ", 1100}};
+                                          {"Nazwisko pracownika", 2000},
+                                          {"Imie               ", 2000},
+                                          {"Pesel    ", 1100}};
 constexpr Kolumna kTytulyDelegacji[] = {
     {"NrDel", 600}, {"Nazwisko", 1800}, {"DataW", 900}, {"MiejscowośćP", 1800}, {"Kwota D", 900}};
 constexpr Kolumna kTytulyPozycji[] = {
