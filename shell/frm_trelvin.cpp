@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "business_trips/frm_delegacje.h"
 #include "common/global_state.h"
 #include "common/okna.h"
 #include "common/ustawienia.h"
@@ -136,7 +137,7 @@ void FrmTrelvin::UlozOkno() {
 // Menu items that open windows of parts not built yet stay without an action
 // until those parts are built: "&Wybór grupy", the transfer, set summary, bank
 // and tax-form items of "&Zbiorówki ", "&Stawki", "&Taryfikator płac", the earnings
-// certificate and "&Kadrowe" of "Wy&druki " and "&Delegacje".
+// certificate and "&Kadrowe" of "Wy&druki ".
 void FrmTrelvin::PolaczZdarzenia() {
   cmdPotwierdz.Click.Connect([this] { cmdPotwierdz_Click(); });
   txtDataListyS.MouseDown.Connect([this](int, int, double, double) { txtDataListyS_MouseDown(); });
@@ -169,6 +170,7 @@ void FrmTrelvin::PolaczZdarzenia() {
   pomoc.Click.Connect([this] { pomoc_Click(); });
   stawki.Click.Connect([this] { stawki_Click(); });
   Taryfikator.Click.Connect([this] { Taryfikator_Click(); });
+  mnuDelegacje.Click.Connect([this] { mnuDelegacje_Click(); });
   mnuPZU.Click.Connect([this] { mnuPZU_Click(); });
   mnuKZPr.Click.Connect([this] { mnuKZPr_Click(); });
   ZFM.Click.Connect([this] { ZFM_Click(); });
@@ -253,6 +255,13 @@ void FrmTrelvin::stawki_Click() {
 
 void FrmTrelvin::Taryfikator_Click() {
   frmTaryfikator.Show();
+}
+
+void FrmTrelvin::mnuDelegacje_Click() {
+  if (platform::MsgBox("CZY CHCESZ WYBRAC DELEGACJE! ",
+                       platform::mb::kYesNo + platform::mb::kInformation,
+                       "DELEGACJE") == platform::answer::kYes)
+    frmDelegacje.Show();
 }
 
 // The deduction summaries of the set, each item with its kind.

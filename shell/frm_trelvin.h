@@ -121,6 +121,7 @@ class FrmTrelvin : public platform::Form {
   void zarobki_Click();
   void stawki_Click();
   void Taryfikator_Click();
+  void mnuDelegacje_Click();
   void mnuPZU_Click();
   void mnuKZPr_Click();
   void ZFM_Click();

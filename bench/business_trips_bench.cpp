@@ -1,0 +1,162 @@
+// The trip register over a payer with two lists of 1,000 and 2,000 employees in
+// all and as many trips of three legs in the month: opening the window, listing
+// one employee's trips, and saving a new trip, as the user does them. Each runs
+// a fixed number of times: building the data folder takes longer than the runs.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/atrapy.h"
+#include "bench/folder_danych.h"
+#include "business_trips/frm_delegacje.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "platform/paths.h"
+#include "records/licznik_delegacji.h"
+#include "records/plik_rekordow.h"
+#include "records/rekord_delegacji.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_osoby.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace trelvin;
+
+KomorkiPozycji OdcinekDelegacji(int numer) {
+  return {std::to_string(numer),
+          "Kalisz",
+          "12-01-2010",
+          "8,00",
+          "Berlin",
+          "13-01-2010",
+          "20,00",
+          "36,00",
+          "Niemcy",
+          "EUR",
+          "41",
+          "61,5",
+          "4,1234",
+          "253,59",
+          "1,5"};
+}
+
+// The data folder split into lists B and C, the month's trips spread over the
+// employees, the allowance table and the numbering file.
+class DaneDelegacji {
+ public:
+  explicit DaneDelegacji(int pracownicy) : folder_(pracownicy / 2) {
+    fs::copy_file(platform::LinuxPath(SciezkaPlikuOsob("B")),
+                  platform::LinuxPath(FolderPlatnika() + "\\person\\C.per"));
+    RekordListy b;
+    PolaZWpisu(b, "Administracja", "B", "a", "A");
+    RekordListy c;
+    PolaZWpisu(c, "Produkcja", "C", "p", "A");
+    ZapiszRejestrList({b, c});
+
+    const OkresDelegacji styczen = *OkresZDaty(DataListy);
+    ZalozLicznikDelegacji(styczen);
+    std::vector<LicznikDelegacji> linie = PoczatkoweLicznikiDelegacji();
+    linie[0] = {1, 1, pracownicy, "m"};
+    ZapiszPlikRekordow(SciezkaLicznikaDelegacji(styczen), FolderDelegacji() + "\\tymcz",
+                       ZapiszLicznikDelegacji, linie);
+    platform::RecordWriter diety(SciezkaTabeliDiet());
+    diety.Write("Niemcy", "EUR", 41, "0,00");
+    diety.Write("Czechy", "CZK", 900, "0,00");
+    diety.Close();
+
+    std::vector<RekordOsoby> osoby;
+    platform::RecordReader plikOsob(SciezkaPlikuOsob("B"));
+    while (!plikOsob.Eof())
+      osoby.push_back(CzytajRekordOsoby(plikOsob));
+    for (int numer = 1; numer <= pracownicy; ++numer) {
+      const RekordOsoby& osoba = osoby[(numer - 1) % osoby.size()];
+      NaglowekDelegacji n;
+      n.NumerDelegacji = std::to_string(numer);
+      n.Nazwisko = osoba.Nazwisko;
+      n.Imie = osoba.Imie;
+      n.Pesel = osoba.Pesel;
+      n.Ryczalt = 10;
+      n.Diety = 760.77;
+      n.SrodekTransportu = "Pociąg";
+      // Written straight, without the durable replace a save makes: only the
+      // timed runs need it.
+      platform::RecordWriter plik(SciezkaDelegacji(numer, styczen));
+      ZapiszNaglowekDelegacji(plik, n);
+      for (int odcinek = 1; odcinek <= 3; ++odcinek)
+        ZapiszPozycjeDelegacji(plik, PozycjaZKomorek(OdcinekDelegacji(odcinek), odcinek));
+    }
+  }
+  ~DaneDelegacji() {
+    frmDelegacje.Unload();
+    stan = {};
+  }
+  DaneDelegacji(const DaneDelegacji&) = delete;
+  DaneDelegacji& operator=(const DaneDelegacji&) = delete;
+
+ private:
+  bench::FolderPlacowy folder_;
+};
+
+void BM_OtwarcieRejestruDelegacji(benchmark::State& state) {
+  DaneDelegacji folder(static_cast<int>(state.range(0)));
+  bench::Odpowiedzi odpowiedzi;
+  for (auto _ : state) {
+    frmDelegacje.Unload();
+    frmDelegacje.Show();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_OtwarcieRejestruDelegacji)
+    ->Iterations(5)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_DelegacjePracownika(benchmark::State& state) {
+  DaneDelegacji folder(static_cast<int>(state.range(0)));
+  bench::Odpowiedzi odpowiedzi;
+  frmDelegacje.Show();
+  for (auto _ : state)
+    frmDelegacje->MSFlexGrid1.ClickCell(7, 1);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DelegacjePracownika)
+    ->Iterations(10)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_ZapisNowejDelegacji(benchmark::State& state) {
+  DaneDelegacji folder(static_cast<int>(state.range(0)));
+  bench::Odpowiedzi odpowiedzi;
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid1.ClickCell(0, 0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    frmDelegacje->LbNazwisko.SetCaption("KOWALSKI");
+    for (int odcinek = 1; odcinek <= 3; ++odcinek) {
+      std::string wiersz;
+      for (const std::string& komorka : OdcinekDelegacji(odcinek))
+        wiersz += (wiersz.empty() ? "" : "\t") + komorka;
+      frmDelegacje->MSFlexGrid3.AddItem(wiersz);
+    }
+    state.ResumeTiming();
+    frmDelegacje->cmdZapiszDelegacje.Click();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ZapisNowejDelegacji)
+    ->Iterations(20)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
+
+BENCHMARK_MAIN();

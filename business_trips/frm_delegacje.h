@@ -1,0 +1,170 @@
+// The trip register window frmDelegacje: the payer's employees, the month's
+// trips with their total and the legs of the trip in the form; saving, loading
+// for editing and deleting a trip. Its files: the controls and their layout
+// (frm_delegacje.cpp), the load, the lists and the choices
+// (frm_delegacje_listy.cpp), and the whole-trip buttons (frm_delegacje_zapis.cpp).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/combo_box.h"
+#include "platform/command_button.h"
+#include "platform/flex_grid.h"
+#include "platform/form.h"
+#include "platform/form_instance.h"
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/month_view.h"
+#include "platform/text_box.h"
+#include "records/rekord_delegacji.h"
+
+namespace trelvin {
+
+class FrmDelegacje : public platform::Form {
+ public:
+  FrmDelegacje();
+
+  platform::Label Label1{*this, "Label1"};
+  platform::MSFlexGrid MSFlexGrid1{*this, "MSFlexGrid1"};
+  platform::Label Label2{*this, "Label2"};
+  platform::MSFlexGrid MSFlexGrid2{*this, "MSFlexGrid2"};
+  platform::Label Label4{*this, "Label4"};
+  platform::Label lbRazemMiesieczne{*this, "lbRazemMiesieczne"};
+  platform::CommandButton CmdOdswierz{*this, "CmdOdswierz"};
+  platform::CommandButton CmdEdytujDelegacje{*this, "CmdEdytujDelegacje"};
+  platform::CommandButton CmdUsuNDelegacje{*this, "CmdUsuNDelegacje"};
+
+  platform::Label Label5{*this, "Label5"};
+  platform::TextBox txtDataDel{*this, "txtDataDel"};
+  platform::Label Label3{*this, "Label3"};
+  platform::TextBox txtNrDel{*this, "txtNrDel"};
+  platform::Label LbNazwisko{*this, "LbNazwisko"};
+  platform::Label lbImie{*this, "lbImie"};
+  platform::Label lbPesel{*this, "lbPesel"};
+  platform::MonthView MonthView2{*this, "MonthView2"};
+
+  platform::Frame Frame1{*this, "Frame1"};
+  platform::Label Label6{*this, "Label6"};
+  platform::TextBox txtMiejscowoscW{*this, "txtMiejscowoscW"};
+  platform::Label Label7{*this, "Label7"};
+  platform::TextBox txtDataW{*this, "txtDataW"};
+  platform::Label Label8{*this, "Label8"};
+  platform::TextBox txtGodzinaW{*this, "txtGodzinaW"};
+  platform::Label Label9{*this, "Label9"};
+  platform::TextBox txtMiejscowoscP{*this, "txtMiejscowoscP"};
+  platform::Label Label10{*this, "Label10"};
+  platform::TextBox txtDataP{*this, "txtDataP"};
+  platform::Label Label11{*this, "Label11"};
+  platform::TextBox txtGodzinaP{*this, "txtGodzinaP"};
+  platform::Label Label12{*this, "Label12"};
+  platform::ComboBox cmbKraj{*this, "cmbKraj"};
+  platform::Label Label13{*this, "Label13"};
+  platform::ComboBox cmbWaluta{*this, "cmbWaluta"};
+  platform::Label Label14{*this, "Label14"};
+  platform::ComboBox cmbStawka{*this, "cmbStawka"};
+  platform::Label Label15{*this, "Label15"};
+  platform::TextBox txtKursWaluty{*this, "txtKursWaluty"};
+  platform::Label Label20{*this, "Label20"};
+  platform::Label Label16{*this, "Label16"};
+  platform::Label lbRazemGodzin{*this, "lbRazemGodzin"};
+  platform::Label Label17{*this, "Label17"};
+  platform::TextBox txtWskaznikDiety{*this, "txtWskaznikDiety"};
+  platform::Label Label18{*this, "Label18"};
+  platform::Label lbStawka{*this, "lbStawka"};
+  platform::Label Label19{*this, "Label19"};
+  platform::Label lbWartoscWaluty{*this, "lbWartoscWaluty"};
+  platform::Label Label21{*this, "Label21"};
+  platform::Label lbKurs{*this, "lbKurs"};
+  platform::Label Label22{*this, "Label22"};
+  platform::Label lbWartoscPLN{*this, "lbWartoscPLN"};
+  platform::CommandButton cmdDodajPozycje{*this, "cmdDodajPozycje"};
+  platform::CommandButton cmdZapiszPozycje{*this, "cmdZapiszPozycje"};
+  platform::CommandButton CmdUsunPozycje{*this, "CmdUsunPozycje"};
+  platform::CommandButton cmdPrzelicz{*this, "cmdPrzelicz"};
+
+  platform::MSFlexGrid MSFlexGrid3{*this, "MSFlexGrid3"};
+
+  platform::Label Label23{*this, "Label23"};
+  platform::TextBox txtRyczalt{*this, "txtRyczalt"};
+  platform::Label Label24{*this, "Label24"};
+  platform::TextBox txtDiety{*this, "txtDiety"};
+  platform::Label Label25{*this, "Label25"};
+  platform::ComboBox cmbNocleg{*this, "cmbNocleg"};
+  platform::Label Label26{*this, "Label26"};
+  platform::TextBox txtInneW{*this, "txtInneW"};
+  platform::Label Label27{*this, "Label27"};
+  platform::TextBox txtZaliczka{*this, "txtZaliczka"};
+  platform::Label Label28{*this, "Label28"};
+  platform::Label lbRazemNaleznosc{*this, "lbRazemNaleznosc"};
+  platform::Label LbOgolem{*this, "LbOgolem"};
+  platform::TextBox txtDoWyplaty{*this, "txtDoWyplaty"};
+  platform::Label Label29{*this, "Label29"};
+  platform::ComboBox cmbSrodekTransportu{*this, "cmbSrodekTransportu"};
+
+  platform::CommandButton cmdZapiszDelegacje{*this, "cmdZapiszDelegacje"};
+  platform::CommandButton CmdDrukujRozliczenie{*this, "CmdDrukujRozliczenie"};
+  platform::CommandButton cmdDrukujZestawienie{*this, "cmdDrukujZestawienie"};
+  platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
+
+  // The window's variables, shared by its parts.
+  long OstatniNumerDelegacji = 0;  // the listed month's last number: the lists' bound
+  int TrybEdycjiDelegacji = 0;     // 1 while the form holds a saved trip loaded for editing
+  int WierszDelegacji = 0;         // the trip list's row last clicked, 0 for none
+  double KwotaRyczaltu = 0;
+  double KwotaDiet = 0;
+  double KwotaNoclegow = 0;
+  double KwotaInnychWydatkow = 0;
+  int WierszPozycji = 0;    // the legs grid's row being edited, 0 for none
+  int KolumnaPozycji = 0;   // the legs grid's column last clicked
+  int AktywnePoleDaty = 0;  // the date box the calendar fills: 1 departure, 2 arrival, 3 trip
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void UlozOkno();
+  void UstawSiatki();
+  void PolaczZdarzenia();
+
+  void MSFlexGrid1_Click();
+  void MSFlexGrid2_Click();
+  void CmdOdswierz_Click();
+  void cmdZapiszDelegacje_Click();
+  void CmdEdytujDelegacje_Click();
+  void CmdUsuNDelegacje_Click();
+
+  // The load's steps from the numbering on; false when one ended the load.
+  bool WczytajNumeracje();
+  bool WczytajKraje();
+  void WczytajPracownikow();
+
+  // Fills the trip list with the trips of the trip date's month, those of the
+  // surname only when one is given, and shows their total; returns the number
+  // of the last trip file read, 0 when none was.
+  long WypiszDelegacje(const std::optional<std::string>& nazwisko);
+  void WyczyscListeDelegacji();
+  void DopiszWierszDelegacji(const std::string& numer, const std::string& nazwisko,
+                             const PozycjaDelegacji* ostatnia, double kwota);
+  void PokazRazemMiesieczne();
+  bool WierszDanychListy(int wiersz) const;
+
+  Delegacja DelegacjaZFormularza();
+  void ZapiszDelegacjeZFormularza();
+  void PokazZapisanaWLiscie(long numer, const OkresDelegacji& okres, const Delegacja& d);
+  void WczytajDoEdycji(const OkresDelegacji& okres, long numer);
+  void PrzygotujNowaDelegacje();
+  void WyczyscPozycje();
+
+  // The month the trip list shows, and the month of the trip loaded for
+  // editing, under which its save writes it.
+  std::optional<OkresDelegacji> okresListy_;
+  std::optional<OkresDelegacji> okresEdycji_;
+  // The amounts of the trip list's rows 1, 2 ..., whose sum is the month total.
+  std::vector<double> kwotyListy_;
+};
+
+inline platform::FormInstance<FrmDelegacje> frmDelegacje;
+
+}  // namespace trelvin

@@ -1,0 +1,245 @@
+// The trip register window's load in its order, the one procedure that lists a
+// month's trips for the load, "&Wszystkie" and the choice of an employee, the
+// employee list, and the clicks in the two lists.
+#include <string>
+
+#include "business_trips/frm_delegacje.h"
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "platform/dates.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/licznik_delegacji.h"
+#include "records/rekord_diety.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_osoby.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+struct Kolumna {
+  const char* tytul;
+  double szerokosc;
+};
+
+constexpr Kolumna kTytulyPracownikow[] = {{"Nr  ", 500},
+                                          {"Nazwisko pracownika", 2000},
+                                          {"Imie               ", 2000},
+                                          {"Pesel    ", 1100}};
+constexpr Kolumna kTytulyDelegacji[] = {
+    {"NrDel", 600}, {"Nazwisko", 1800}, {"DataW", 900}, {"MiejscowośćP", 1800}, {"Kwota D", 900}};
+constexpr Kolumna kTytulyPozycji[] = {
+    {"NrDel", 600},    {"MiejscowośćW", 1500}, {"DataW   ", 900},
+    {"GodzW  ", 600},  {"MiejscowoścP", 1500}, {"DataP   ", 900},
+    {"GodzP   ", 600}, {"RazemGodz", 800},     {"Kraj", 1100},
+    {"Waluta", 600},   {"Stawka", 600},        {"Kwota", 700},
+    {"KursWal", 600},  {"WartoscPLN", 900},    {"IloscDiet", platform::flex::kDefaultColWidth}};
+
+template <std::size_t N>
+void UstawSiatke(platform::MSFlexGrid& siatka, const Kolumna (&kolumny)[N]) {
+  siatka.SetRows(1);
+  siatka.SetCols(static_cast<int>(N));
+  for (int k = 0; k < static_cast<int>(N); ++k) {
+    siatka.SetColWidth(k, kolumny[k].szerokosc);
+    siatka.SetTextMatrix(0, k, kolumny[k].tytul);
+  }
+}
+
+// The load's steps, shown with a failure that has no message of its own.
+constexpr int kKrokNumeracji = 5;
+constexpr int kKrokListy = 6;
+constexpr int kKrokKrajow = 7;
+constexpr int kKrokPracownikow = 8;
+
+void PokazBrakZbioru() {
+  platform::MsgBox("Brak zbioru lub źle wybrany kalalog! Wybierz prawidłowo ścieżkę dostepu! ",
+                   mb::kOkOnly + mb::kCritical, "Błąd");
+}
+
+bool BrakZbioru(int numer) {
+  return numer == platform::err::kFileNotFound || numer == platform::err::kPathNotFound;
+}
+
+// "Delegacje marzec,2007" for a trip date in March 2007.
+std::string TytulMiesiaca(const std::string& dataDelegacji) {
+  const std::optional<platform::Date> data = platform::ParseDateText(dataDelegacji);
+  if (!data)
+    return "Delegacje ";
+  return "Delegacje " + platform::Format(*data, "mmmm,yyyy");
+}
+
+}  // namespace
+
+void FrmDelegacje::Form_Load() {
+  if (const std::optional<platform::Date> data = platform::ParseDateText(DataListy))
+    MonthView2.SetValue(*data);
+  MonthView2.SetVisible(false);
+  cmdZapiszPozycje.SetEnabled(false);
+  LbOgolem.SetCaption("Do wypłaty");
+  TrybEdycjiDelegacji = 0;
+  txtDataDel.SetText(DataListy);
+  UstawSiatki();
+  LbNazwisko.SetCaption("");
+  lbImie.SetCaption("");
+  if (!WczytajNumeracje())
+    return;
+  WypiszDelegacje(std::nullopt);
+  txtNrDel.SetText(std::to_string(OstatniNumerDelegacji + 1));
+  if (WczytajKraje())
+    WczytajPracownikow();
+}
+
+void FrmDelegacje::UstawSiatki() {
+  UstawSiatke(MSFlexGrid1, kTytulyPracownikow);
+  UstawSiatke(MSFlexGrid2, kTytulyDelegacji);
+  UstawSiatke(MSFlexGrid3, kTytulyPozycji);
+}
+
+// A missing trip folder and numbering file are made here, so that the lists
+// and the next number hold in this same opening.
+bool FrmDelegacje::WczytajNumeracje() {
+  try {
+    if (const std::optional<OkresDelegacji> okres = OkresZDaty(txtDataDel.Text()))
+      ZalozLicznikDelegacji(*okres);
+  } catch (const platform::RuntimeError& e) {
+    PokazBladWLinii(e.Number(), kKrokNumeracji);
+    return false;
+  }
+  return true;
+}
+
+long FrmDelegacje::WypiszDelegacje(const std::optional<std::string>& nazwisko) {
+  WyczyscListeDelegacji();
+  okresListy_ = OkresZDaty(txtDataDel.Text());
+  Label2.SetCaption(TytulMiesiaca(txtDataDel.Text()));
+  long ostatniPrzeczytany = 0;
+  try {
+    OstatniNumerDelegacji = okresListy_ ? OstatniNumerMiesiaca(*okresListy_) : 0;
+    for (long numer = 1; numer <= OstatniNumerDelegacji; ++numer) {
+      const std::string sciezka = SciezkaDelegacji(numer, *okresListy_);
+      if (!platform::FileExists(sciezka))
+        continue;
+      const Delegacja d = CzytajDelegacje(sciezka);
+      ostatniPrzeczytany = numer;
+      const NaglowekDelegacji& n = d.naglowek;
+      KwotaRyczaltu = n.Ryczalt;
+      KwotaDiet = n.Diety;
+      KwotaNoclegow = n.Noclegi;
+      KwotaInnychWydatkow = n.InneWydatki;
+      if (nazwisko && n.Nazwisko != *nazwisko)
+        continue;
+      DopiszWierszDelegacji(n.NumerDelegacji.Text(), n.Nazwisko,
+                            d.pozycje.empty() ? nullptr : &d.pozycje.back(), n.Kwota());
+    }
+  } catch (const platform::RuntimeError& e) {
+    PokazBladWLinii(e.Number(), kKrokListy);
+  }
+  PokazRazemMiesieczne();
+  return ostatniPrzeczytany;
+}
+
+void FrmDelegacje::WyczyscListeDelegacji() {
+  MSFlexGrid2.SetRows(1);
+  MSFlexGrid2.SetCols(static_cast<int>(std::size(kTytulyDelegacji)));
+  kwotyListy_.clear();
+  PokazRazemMiesieczne();
+}
+
+void FrmDelegacje::DopiszWierszDelegacji(const std::string& numer, const std::string& nazwisko,
+                                         const PozycjaDelegacji* ostatnia, double kwota) {
+  const std::string dataW = ostatnia ? ostatnia->DataWyjazdu : "";
+  const std::string miejscowoscP = ostatnia ? ostatnia->MiejscowoscPrzyjazdu : "";
+  MSFlexGrid2.AddItem(numer + "\t" + nazwisko + "\t" + dataW + "\t" + miejscowoscP + "\t" +
+                      platform::CStr(kwota));
+  kwotyListy_.push_back(kwota);
+}
+
+void FrmDelegacje::PokazRazemMiesieczne() {
+  if (kwotyListy_.empty()) {
+    lbRazemMiesieczne.SetCaption("");
+    return;
+  }
+  double razem = 0;
+  for (double kwota : kwotyListy_)
+    razem += kwota;
+  lbRazemMiesieczne.SetCaption(platform::CStr(razem));
+}
+
+bool FrmDelegacje::WierszDanychListy(int wiersz) const {
+  return wiersz >= 1 && wiersz < MSFlexGrid2.Rows();
+}
+
+// A missing table leaves the country boxes with their own lists; the employees
+// are still listed.
+bool FrmDelegacje::WczytajKraje() {
+  try {
+    for (const RekordDiety& r : CzytajTabeleDiet(SciezkaTabeliDiet())) {
+      cmbKraj.AddItem(TekstPozycjiDiety(r.Kraj));
+      cmbWaluta.AddItem(TekstPozycjiDiety(r.Waluta));
+      cmbStawka.AddItem(TekstPozycjiDiety(r.Dieta));
+      cmbNocleg.AddItem(TekstPozycjiDiety(r.Nocleg));
+    }
+  } catch (const platform::RuntimeError& e) {
+    if (!BrakZbioru(e.Number())) {
+      PokazBladWLinii(e.Number(), kKrokKrajow);
+      return false;
+    }
+    PokazBrakZbioru();
+  }
+  return true;
+}
+
+// Every person of every list of the registry, active or not, numbered over all
+// lists; each record read goes into the record buffer.
+void FrmDelegacje::WczytajPracownikow() {
+  try {
+    int numer = 0;
+    for (const RekordListy& lista : CzytajRejestrList()) {
+      const std::string skrot = platform::Trim(platform::Left(lista.SkrotListy, 8));
+      platform::RecordReader plik(SciezkaPlikuOsob(skrot));
+      while (!plik.Eof()) {
+        const RekordOsoby osoba = CzytajRekordOsoby(plik);
+        WpiszDoBufora(osoba);
+        MSFlexGrid1.AddItem(std::to_string(++numer) + "\t" + osoba.Nazwisko + "\t" + osoba.Imie +
+                            "\t" + osoba.Pesel);
+      }
+    }
+  } catch (const platform::RuntimeError& e) {
+    if (BrakZbioru(e.Number()))
+      PokazBrakZbioru();
+    else
+      PokazBladWLinii(e.Number(), kKrokPracownikow);
+  }
+}
+
+// Only a click in a data cell chooses: the number column and the title row
+// leave the list empty and the form as it was.
+void FrmDelegacje::MSFlexGrid1_Click() {
+  WyczyscListeDelegacji();
+  txtNrDel.SetText(std::to_string(OstatniNumerDelegacji + 1));
+  const int wiersz = MSFlexGrid1.Row();
+  if (MSFlexGrid1.Col() <= 0 || wiersz < 1)
+    return;
+  LbNazwisko.SetCaption(MSFlexGrid1.TextMatrix(wiersz, 1));
+  lbImie.SetCaption(MSFlexGrid1.TextMatrix(wiersz, 2));
+  lbPesel.SetCaption(MSFlexGrid1.TextMatrix(wiersz, 3));
+  const long ostatni = WypiszDelegacje(LbNazwisko.Caption());
+  txtNrDel.SetText(std::to_string(ostatni + 1));
+  PrzygotujNowaDelegacje();
+}
+
+void FrmDelegacje::MSFlexGrid2_Click() {
+  WierszDelegacji = MSFlexGrid2.Row();
+}
+
+void FrmDelegacje::CmdOdswierz_Click() {
+  WypiszDelegacje(std::nullopt);
+}
+
+}  // namespace trelvin

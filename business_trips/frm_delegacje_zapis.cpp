@@ -1,0 +1,261 @@
+// The trip register window's whole-trip buttons: saving the trip in the form
+// under a new number or under the number it was loaded with, loading a listed
+// trip for editing, and deleting a listed trip after a question.
+#include <string>
+
+#include "business_trips/frm_delegacje.h"
+#include "common/bledy.h"
+#include "common/zmiene.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/licznik_delegacji.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// A typed amount: its commas made points, the number it begins with.
+double KwotaPola(const std::string& tekst) {
+  return platform::Val(PrzecinekNaKropke(tekst));
+}
+
+// The trip number a list row or the number field holds.
+long NumerZTekstu(const std::string& tekst) {
+  return static_cast<long>(platform::Val(platform::Trim(tekst)));
+}
+
+// The steps of a save, shown with its failure.
+constexpr int kKrokFormularza = 1;
+constexpr int kKrokNumeru = 2;
+constexpr int kKrokZapisu = 3;
+constexpr int kKrokWczytania = 4;
+constexpr int kKrokUsuniecia = 4;
+
+}  // namespace
+
+// A failure leaves no trip file written (a previous one stays) and the form
+// and edit mode as they were; a number already taken stays a gap.
+void FrmDelegacje::cmdZapiszDelegacje_Click() {
+  LbOgolem.SetCaption("Do wypłaty");
+  if (MSFlexGrid3.Rows() <= 1) {
+    platform::MsgBox("Zastanów się co robisz? ", mb::kOkOnly + mb::kCritical,
+                     "Brak wpisanej jakiejkolwiek pozycji!");
+    return;
+  }
+  ZapiszDelegacjeZFormularza();
+}
+
+void FrmDelegacje::ZapiszDelegacjeZFormularza() {
+  int krok = kKrokFormularza;
+  try {
+    Delegacja d = DelegacjaZFormularza();
+    krok = kKrokNumeru;
+    const bool edycja = TrybEdycjiDelegacji == 1;
+    const std::optional<OkresDelegacji> okres =
+        edycja ? okresEdycji_ : OkresZDaty(txtDataDel.Text());
+    if (!okres)
+      throw platform::RuntimeError(platform::err::kBadFileName,
+                                   "no trip month in the date " + txtDataDel.Text());
+    long numer = 0;
+    if (edycja) {
+      numer = NumerZTekstu(txtNrDel.Text());
+      d.naglowek.NumerDelegacji = static_cast<double>(numer);
+    } else {
+      ZalozLicznikDelegacji(*okres);
+      numer = WezNumerDelegacji(*okres);
+      d.naglowek.NumerDelegacji = std::to_string(numer);
+    }
+    krok = kKrokZapisu;
+    ZapiszDelegacje(SciezkaDelegacji(numer, *okres), d);
+    if (!edycja && okres == okresListy_)
+      OstatniNumerDelegacji = numer;
+    PokazZapisanaWLiscie(numer, *okres, d);
+    txtNrDel.SetText(std::to_string(numer + 1));
+    LbNazwisko.SetCaption("");
+    lbImie.SetCaption("");
+    lbPesel.SetCaption("");
+    WyczyscPozycje();
+    lbStawka.SetCaption("0,OO");
+    lbKurs.SetCaption("0,0000");
+    lbWartoscPLN.SetCaption("0,00");
+    TrybEdycjiDelegacji = 0;
+  } catch (const platform::RuntimeError& e) {
+    PokazBladWLinii(e.Number(), krok);
+  }
+}
+
+Delegacja FrmDelegacje::DelegacjaZFormularza() {
+  KwotaRyczaltu = KwotaPola(txtRyczalt.Text());
+  KwotaDiet = KwotaPola(txtDiety.Text());
+  KwotaNoclegow = KwotaPola(cmbNocleg.Text());
+  KwotaInnychWydatkow = KwotaPola(txtInneW.Text());
+  Delegacja d;
+  NaglowekDelegacji& n = d.naglowek;
+  n.Nazwisko = LbNazwisko.Caption();
+  n.Imie = lbImie.Caption();
+  n.Pesel = lbPesel.Caption();
+  n.Ryczalt = KwotaRyczaltu;
+  n.Diety = KwotaDiet;
+  n.Noclegi = KwotaNoclegow;
+  n.InneWydatki = KwotaInnychWydatkow;
+  n.Zaliczka = KwotaPola(txtZaliczka.Text());
+  n.DoWyplaty = n.Kwota() - n.Zaliczka;
+  n.SrodekTransportu = cmbSrodekTransportu.Text();
+  for (int wiersz = 1; wiersz < MSFlexGrid3.Rows(); ++wiersz) {
+    KomorkiPozycji komorki;
+    for (int kolumna = 0; kolumna < kKolumnyPozycji; ++kolumna)
+      komorki[kolumna] = MSFlexGrid3.TextMatrix(wiersz, kolumna);
+    d.pozycje.push_back(PozycjaZKomorek(komorki, wiersz));
+  }
+  return d;
+}
+
+// The saved trip's row shows its last leg and amount when the list shows its
+// month: an edited trip's own row changes, a new trip's row is appended.
+void FrmDelegacje::PokazZapisanaWLiscie(long numer, const OkresDelegacji& okres,
+                                        const Delegacja& d) {
+  if (okres != okresListy_)
+    return;
+  const PozycjaDelegacji& ostatnia = d.pozycje.back();
+  if (TrybEdycjiDelegacji == 1) {
+    if (!WierszDanychListy(WierszDelegacji) ||
+        NumerZTekstu(MSFlexGrid2.TextMatrix(WierszDelegacji, 0)) != numer)
+      return;
+    MSFlexGrid2.SetTextMatrix(WierszDelegacji, 2, ostatnia.DataWyjazdu);
+    MSFlexGrid2.SetTextMatrix(WierszDelegacji, 3, ostatnia.MiejscowoscPrzyjazdu);
+    MSFlexGrid2.SetTextMatrix(WierszDelegacji, 4, platform::CStr(d.naglowek.Kwota()));
+    kwotyListy_[WierszDelegacji - 1] = d.naglowek.Kwota();
+  } else {
+    DopiszWierszDelegacji(std::to_string(numer), d.naglowek.Nazwisko, &ostatnia,
+                          d.naglowek.Kwota());
+  }
+  PokazRazemMiesieczne();
+}
+
+void FrmDelegacje::PrzygotujNowaDelegacje() {
+  TrybEdycjiDelegacji = 0;
+  WyczyscPozycje();
+}
+
+void FrmDelegacje::WyczyscPozycje() {
+  for (platform::TextBox* pole : {&txtRyczalt, &txtInneW, &txtZaliczka, &txtDoWyplaty})
+    pole->SetText("0,00");
+  cmbNocleg.SetText("0,00");
+  for (platform::Label* etykieta : {&lbWartoscWaluty, &lbRazemGodzin, &lbRazemNaleznosc})
+    etykieta->SetCaption("0");
+  txtWskaznikDiety.SetText("0");
+  txtDiety.SetText("0");
+  for (platform::TextBox* pole :
+       {&txtMiejscowoscW, &txtDataW, &txtGodzinaW, &txtMiejscowoscP, &txtDataP, &txtGodzinaP})
+    pole->SetText("");
+  MSFlexGrid3.SetRows(1);
+  MSFlexGrid3.SetCols(kKolumnyPozycji);
+}
+
+// Only a row of the list names a trip; the trip is read from the month the
+// list shows, and a later save writes it back there.
+void FrmDelegacje::CmdEdytujDelegacje_Click() {
+  if (!WierszDanychListy(WierszDelegacji) || !okresListy_)
+    return;
+  TrybEdycjiDelegacji = 1;
+  okresEdycji_ = okresListy_;
+  MSFlexGrid3.SetRows(1);
+  MSFlexGrid3.SetCols(kKolumnyPozycji);
+  txtNrDel.SetText(platform::Trim(MSFlexGrid2.TextMatrix(WierszDelegacji, 0)));
+  for (platform::Label* etykieta : {&LbNazwisko, &lbImie, &lbPesel})
+    etykieta->SetCaption("");
+  for (platform::ComboBox* pole : {&cmbKraj, &cmbWaluta, &cmbStawka, &cmbSrodekTransportu})
+    pole->SetText("");
+  txtKursWaluty.SetText("");
+  for (platform::TextBox* pole : {&txtRyczalt, &txtDiety, &txtInneW, &txtZaliczka, &txtDoWyplaty})
+    pole->SetText("0,00");
+  cmbNocleg.SetText("0,00");
+  lbStawka.SetCaption("0,00");
+  lbWartoscPLN.SetCaption("0,00");
+  lbKurs.SetCaption("0,0000");
+  for (platform::TextBox* pole :
+       {&txtMiejscowoscW, &txtDataW, &txtGodzinaW, &txtMiejscowoscP, &txtDataP, &txtGodzinaP})
+    pole->SetText("");
+  WczytajDoEdycji(*okresEdycji_, NumerZTekstu(txtNrDel.Text()));
+}
+
+// A trip file that is gone leaves the cleared form silently; a damaged one is
+// reported, so that its save is the user's informed choice.
+void FrmDelegacje::WczytajDoEdycji(const OkresDelegacji& okres, long numer) {
+  Delegacja d;
+  try {
+    d = CzytajDelegacje(SciezkaDelegacji(numer, okres));
+  } catch (const platform::RuntimeError& e) {
+    if (e.Number() != platform::err::kFileNotFound && e.Number() != platform::err::kPathNotFound)
+      PokazBladWLinii(e.Number(), kKrokWczytania);
+    return;
+  }
+  const NaglowekDelegacji& n = d.naglowek;
+  LbNazwisko.SetCaption(n.Nazwisko);
+  lbImie.SetCaption(n.Imie);
+  lbPesel.SetCaption(n.Pesel);
+  KwotaRyczaltu = n.Ryczalt;
+  KwotaDiet = n.Diety;
+  KwotaNoclegow = n.Noclegi;
+  KwotaInnychWydatkow = n.InneWydatki;
+  double sumaPozycji = 0;
+  for (const PozycjaDelegacji& p : d.pozycje) {
+    const KomorkiPozycji komorki = KomorkiZPozycji(p);
+    std::string wiersz = komorki[0];
+    for (int kolumna = 1; kolumna < kKolumnyPozycji; ++kolumna)
+      wiersz += "\t" + komorki[kolumna];
+    MSFlexGrid3.AddItem(wiersz);
+    sumaPozycji += p.WartoscPLN;
+  }
+  if (!d.pozycje.empty()) {
+    const KomorkiPozycji ostatnia = KomorkiZPozycji(d.pozycje.back());
+    cmbKraj.SetText(ostatnia[8]);
+    cmbWaluta.SetText(ostatnia[9]);
+    cmbStawka.SetText(ostatnia[10]);
+    txtKursWaluty.SetText(ostatnia[12]);
+  }
+  txtRyczalt.SetText(platform::CStr(KwotaRyczaltu));
+  cmbNocleg.SetText(platform::CStr(KwotaNoclegow));
+  txtInneW.SetText(platform::CStr(KwotaInnychWydatkow));
+  txtZaliczka.SetText(platform::CStr(n.Zaliczka));
+  cmbSrodekTransportu.SetText(n.SrodekTransportu);
+  txtDiety.SetText(platform::CStr(sumaPozycji));
+  const double razemNaleznosc = KwotaRyczaltu + sumaPozycji + KwotaNoclegow + KwotaInnychWydatkow;
+  lbRazemNaleznosc.SetCaption(platform::CStr(razemNaleznosc));
+  txtDoWyplaty.SetText(platform::CStr(ZaokraglijDoGroszy(razemNaleznosc - n.Zaliczka)));
+}
+
+// A deleted trip's row leaves the list and the total; the numbering file keeps
+// its numbers, so the gap stays.
+void FrmDelegacje::CmdUsuNDelegacje_Click() {
+  if (!WierszDanychListy(WierszDelegacji) || !okresListy_)
+    return;
+  const long numer = NumerZTekstu(MSFlexGrid2.TextMatrix(WierszDelegacji, 0));
+  const std::string nazwa = NazwaDelegacji(numer, *okresListy_);
+  if (platform::MsgBox("Czy chcesz usunąć delegacje nr. " + nazwa, mb::kYesNo + mb::kInformation,
+                       "Usuwanie delegacji ! " + nazwa) != platform::answer::kYes)
+    return;
+  try {
+    platform::Kill(SciezkaDelegacji(numer, *okresListy_));
+  } catch (const platform::RuntimeError& e) {
+    if (e.Number() == platform::err::kFileNotFound)
+      ObsluzBlad(e.Number());
+    else
+      PokazBladWLinii(e.Number(), kKrokUsuniecia);
+    return;
+  }
+  platform::MsgBox("Usunieto delegacje nr" + nazwa, mb::kOkOnly + mb::kInformation, "Usunieto");
+  if (MSFlexGrid2.Rows() > 2)
+    MSFlexGrid2.RemoveItem(WierszDelegacji);
+  else
+    MSFlexGrid2.SetRows(1);
+  kwotyListy_.erase(kwotyListy_.begin() + (WierszDelegacji - 1));
+  WierszDelegacji = 0;
+  PokazRazemMiesieczne();
+}
+
+}  // namespace trelvin

@@ -1,0 +1,267 @@
+// The trip register's whole-trip buttons: a new trip saved with its number and
+// its row, a save without legs, a trip loaded for editing and saved back in its
+// own month, the failures of a save and of a load, and deleting a listed trip.
+#include "business_trips/frm_delegacje.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "business_trips/frm_delegacje_fixture.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace {
+
+using namespace trelvin;
+using namespace delegacje_test;
+
+class FrmDelegacjeZapisTest : public DelegacjeTest {
+ protected:
+  void DodajOdcinki() {
+    frmDelegacje->MSFlexGrid3.AddItem(
+        WierszTabem(Odcinek("1", "Kalisz", "15-03-2007", "Berlin", "4,1234", "84,53")));
+    KomorkiPozycji powrot =
+        Odcinek("2", "Berlin", "16-03-2007", "Kalisz \"Ratusz\"", "0,0000", "11");
+    powrot[8] = "Polska";
+    powrot[9] = "PLN";
+    powrot[10] = "22";
+    frmDelegacje->MSFlexGrid3.AddItem(WierszTabem(powrot));
+  }
+
+  void WpiszKwoty() {
+    frmDelegacje->txtRyczalt.SetText("10,50");
+    frmDelegacje->txtDiety.SetText("95,53");
+    frmDelegacje->cmbNocleg.SetText("120,00");
+    frmDelegacje->txtZaliczka.SetText("100,00");
+    frmDelegacje->cmbSrodekTransportu.SetText("Pociąg");
+    frmDelegacje->cmbKraj.SetText("Czechy");
+  }
+
+  // March 2007 with trips 2 and 4 of NOWAK EWA and KOWALSKI JAN.
+  void DwieDelegacjeMarca() {
+    ZapiszLicznik("07", {{3, 1, 4, "m"}});
+    KomorkiPozycji drugi = Odcinek("2", "Berlin", "09-03-2007", "Kalisz", "0", "12,5");
+    drugi[8] = "Polska";
+    drugi[10] = "23";
+    ZapiszDelegacjeOsoby(
+        2, "15-03-2007", "NOWAK", "EWA", 10, 91.23,
+        {Odcinek("1", "Kalisz", "07-03-2007", "Berlin", "4,0000", "82,005"), drugi});
+    ZapiszDelegacjeOsoby(4, "15-03-2007", "KOWALSKI", "JAN", 5, 0,
+                         {Odcinek("1", "Kalisz", "12-03-2007", "Poznań", "1", "0")});
+  }
+};
+
+const char kNowaDelegacja[] =
+    "\"1\",\"KOWALSKI\",\"JAN\",\"85010112345\",10.5,95.53,120,0,100,126.03,,\"\",\"\",\"\",\"\","
+    "\"Pociąg\"\r\n"
+    "1,\"Kalisz\",\"15-03-2007\",\"8,00\",\"Berlin\",\"15-03-2007\",\"20,00\",\"12,00\",\"Niemcy\","
+    "\"EUR\",\"41\",\"0,5\",\"20,5\",\"4,1234\",84.53\r\n"
+    "2,\"Berlin\",\"16-03-2007\",\"8,00\",\"Kalisz ''Ratusz''\",\"16-03-2007\",\"20,00\",\"12,00\","
+    "\"Polska\",\"PLN\",\"22\",\"0,5\",\"20,5\",1,11\r\n";
+
+TEST_F(FrmDelegacjeZapisTest, ANewTripTakesTheNextNumberAndJoinsTheList) {
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+  DodajOdcinki();
+  WpiszKwoty();
+  frmDelegacje->cmdZapiszDelegacje.Click();
+
+  EXPECT_EQ(Plik("De000010703.det"), kNowaDelegacja);
+  EXPECT_EQ(Plik("NumD07.dat").substr(22, 11), "3,1,1,\"m\"\r\n");
+  EXPECT_EQ(WierszeSiatki(frmDelegacje->MSFlexGrid2),
+            std::vector<std::string>{"1|KOWALSKI|16-03-2007|Kalisz \"Ratusz\"|226,03"});
+  EXPECT_EQ(frmDelegacje->lbRazemMiesieczne.Caption(), "226,03");
+  EXPECT_EQ(frmDelegacje->txtNrDel.Text(), "2");
+  EXPECT_EQ(frmDelegacje->OstatniNumerDelegacji, 1);
+  EXPECT_EQ(frmDelegacje->LbNazwisko.Caption(), "");
+  EXPECT_EQ(frmDelegacje->lbPesel.Caption(), "");
+  EXPECT_EQ(frmDelegacje->lbStawka.Caption(), "0,OO");
+  EXPECT_EQ(frmDelegacje->lbKurs.Caption(), "0,0000");
+  EXPECT_EQ(frmDelegacje->lbWartoscPLN.Caption(), "0,00");
+  EXPECT_EQ(frmDelegacje->lbRazemGodzin.Caption(), "0");
+  EXPECT_EQ(frmDelegacje->txtZaliczka.Text(), "0,00");
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.Rows(), 1);
+  EXPECT_EQ(frmDelegacje->cmbSrodekTransportu.Text(), "Pociąg");
+  EXPECT_EQ(frmDelegacje->cmbKraj.Text(), "Czechy");
+  EXPECT_EQ(frmDelegacje->TrybEdycjiDelegacji, 0);
+
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 1);
+  DodajOdcinki();
+  frmDelegacje->txtRyczalt.SetText("1");
+  frmDelegacje->cmdZapiszDelegacje.Click();
+  EXPECT_EQ(frmDelegacje->lbRazemMiesieczne.Caption(), "227,03");
+  EXPECT_EQ(frmDelegacje->txtNrDel.Text(), "3");
+  EXPECT_TRUE(dialogi_.Shown().empty());
+}
+
+TEST_F(FrmDelegacjeZapisTest, ASaveWithoutLegsOnlyWarns) {
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+  const std::string licznik = Plik("NumD07.dat");
+  dialogi_.Answer(answer::kOk);
+  frmDelegacje->cmdZapiszDelegacje.Click();
+  EXPECT_EQ(Dialogi(), "Zastanów się co robisz? |Brak wpisanej jakiejkolwiek pozycji!|16\n");
+  EXPECT_EQ(Plik("NumD07.dat"), licznik);
+  EXPECT_FALSE(platform::FileExists(SciezkaDelegacji(1, *OkresZDaty("15-03-2007"))));
+  EXPECT_EQ(frmDelegacje->LbNazwisko.Caption(), "KOWALSKI");
+}
+
+TEST_F(FrmDelegacjeZapisTest, EditingFillsTheFormAndASaveRewritesTheSameTrip) {
+  DwieDelegacjeMarca();
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid2.ClickCell(1, 1);
+  frmDelegacje->CmdEdytujDelegacje.Click();
+  EXPECT_EQ(frmDelegacje->TrybEdycjiDelegacji, 1);
+  EXPECT_EQ(frmDelegacje->txtNrDel.Text(), "2");
+  EXPECT_EQ(frmDelegacje->LbNazwisko.Caption(), "NOWAK");
+  EXPECT_EQ(frmDelegacje->lbImie.Caption(), "EWA");
+  ASSERT_EQ(frmDelegacje->MSFlexGrid3.Rows(), 3);
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(1, 1), "Kalisz");
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(2, 0), "2");
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(2, 12), "1");
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(2, 13), "12,5");
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(2, 14), "0,5");
+  EXPECT_EQ(frmDelegacje->cmbKraj.Text(), "Polska");
+  EXPECT_EQ(frmDelegacje->cmbStawka.Text(), "23");
+  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "1");
+  EXPECT_EQ(frmDelegacje->txtRyczalt.Text(), "10");
+  EXPECT_EQ(frmDelegacje->cmbNocleg.Text(), "50");
+  EXPECT_EQ(frmDelegacje->txtDiety.Text(), "94,505");
+  EXPECT_EQ(frmDelegacje->lbRazemNaleznosc.Caption(), "154,505");
+  EXPECT_EQ(frmDelegacje->txtDoWyplaty.Text(), "154,5");
+  EXPECT_EQ(frmDelegacje->cmbSrodekTransportu.Text(), "BUS");
+
+  const std::string licznik = Plik("NumD07.dat");
+  frmDelegacje->txtZaliczka.SetText("40,00");
+  frmDelegacje->txtDiety.SetText("94,51");
+  frmDelegacje->txtDataDel.SetText("20-04-2007");
+  frmDelegacje->cmdZapiszDelegacje.Click();
+  const std::string zapisany = Plik("De000020703.det");
+  EXPECT_EQ(zapisany.substr(0, zapisany.find("\r\n")),
+            "2,\"NOWAK\",\"EWA\",\"\",10,94.51,50,0,40,114.51,,\"\",\"\",\"\",\"\",\"BUS\"");
+  EXPECT_FALSE(platform::FileExists(FolderDelegacji() + "\\De000020704.det"));
+  EXPECT_EQ(Plik("NumD07.dat"), licznik);
+  EXPECT_EQ(WierszeSiatki(frmDelegacje->MSFlexGrid2),
+            (std::vector<std::string>{"2|NOWAK|09-03-2007|Kalisz|154,51",
+                                      "4|KOWALSKI|12-03-2007|Poznań|55"}));
+  EXPECT_EQ(frmDelegacje->lbRazemMiesieczne.Caption(), "209,51");
+  EXPECT_EQ(frmDelegacje->txtNrDel.Text(), "3");
+  EXPECT_EQ(frmDelegacje->TrybEdycjiDelegacji, 0);
+}
+
+TEST_F(FrmDelegacjeZapisTest, EditAndDeleteNeedADataRowOfTheList) {
+  DwieDelegacjeMarca();
+  frmDelegacje.Show();
+  frmDelegacje->CmdEdytujDelegacje.Click();
+  frmDelegacje->CmdUsuNDelegacje.Click();
+  frmDelegacje->MSFlexGrid2.ClickCell(2, 1);
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 1);  // KOWALSKI: one row left
+  frmDelegacje->CmdEdytujDelegacje.Click();
+  frmDelegacje->CmdUsuNDelegacje.Click();
+  EXPECT_EQ(frmDelegacje->TrybEdycjiDelegacji, 0);
+  EXPECT_EQ(frmDelegacje->txtNrDel.Text(), "5");
+  EXPECT_TRUE(dialogi_.Shown().empty());
+}
+
+TEST_F(FrmDelegacjeZapisTest, DeletingAsksAndTakesTheRowAndItsAmountAway) {
+  DwieDelegacjeMarca();
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid2.ClickCell(2, 0);
+  dialogi_.Answer(answer::kNo);
+  frmDelegacje->CmdUsuNDelegacje.Click();
+  EXPECT_TRUE(platform::FileExists(SciezkaDelegacji(4, *OkresZDaty("15-03-2007"))));
+  EXPECT_EQ(frmDelegacje->MSFlexGrid2.Rows(), 3);
+
+  dialogi_.Answer(answer::kYes).Answer(answer::kOk);
+  frmDelegacje->CmdUsuNDelegacje.Click();
+  EXPECT_EQ(Dialogi(),
+            "Czy chcesz usunąć delegacje nr. 000040703.det|Usuwanie delegacji ! 000040703.det|68\n"
+            "Czy chcesz usunąć delegacje nr. 000040703.det|Usuwanie delegacji ! 000040703.det|68\n"
+            "Usunieto delegacje nr000040703.det|Usunieto|64\n");
+  EXPECT_FALSE(platform::FileExists(SciezkaDelegacji(4, *OkresZDaty("15-03-2007"))));
+  EXPECT_EQ(WierszeSiatki(frmDelegacje->MSFlexGrid2),
+            std::vector<std::string>{"2|NOWAK|09-03-2007|Kalisz|151,23"});
+  EXPECT_EQ(frmDelegacje->lbRazemMiesieczne.Caption(), "151,23");
+  EXPECT_EQ(frmDelegacje->WierszDelegacji, 0);
+}
+
+TEST_F(FrmDelegacjeZapisTest, DeletingTheLastRowOrAFileAlreadyGone) {
+  DwieDelegacjeMarca();
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid2.ClickCell(1, 1);
+  std::filesystem::remove(platform::LinuxPath(SciezkaDelegacji(2, *OkresZDaty("15-03-2007"))));
+  dialogi_.Answer(answer::kYes).Answer(answer::kOk);
+  frmDelegacje->CmdUsuNDelegacje.Click();
+  EXPECT_EQ(dialogi_.Shown().back().prompt, "Brak zbioru !");
+  EXPECT_EQ(frmDelegacje->MSFlexGrid2.Rows(), 3);
+
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 1);
+  frmDelegacje->MSFlexGrid2.ClickCell(1, 1);
+  dialogi_.Answer(answer::kYes).Answer(answer::kOk);
+  frmDelegacje->CmdUsuNDelegacje.Click();
+  EXPECT_EQ(frmDelegacje->MSFlexGrid2.Rows(), 1);
+  EXPECT_EQ(frmDelegacje->lbRazemMiesieczne.Caption(), "");
+}
+
+TEST_F(FrmDelegacjeZapisTest, AFailedSaveWritesNoTripAndLeavesTheForm) {
+  struct Przypadek {
+    const char* data;
+    const char* licznik;  // "" leaves the year's file as the load made it
+    const char* blad;
+  };
+  for (const Przypadek& p :
+       {Przypadek{"15-03-2007", "1,0,0,\"m\"\r\n2,0,0,\"m\"\r\n", "Błąd nr.62 w linii 2"},
+        Przypadek{"15-xx-2007", "", "Błąd nr.52 w linii 2"}}) {
+    SCOPED_TRACE(p.data);
+    frmDelegacje.Show();
+    if (*p.licznik)
+      folder_.WriteFile("ORVETA\\delegacje\\NumD07.dat", p.licznik);
+    frmDelegacje->MSFlexGrid1.ClickCell(1, 1);
+    DodajOdcinki();
+    frmDelegacje->txtDataDel.SetText(p.data);
+    dialogi_.Answer(answer::kOk);
+    frmDelegacje->cmdZapiszDelegacje.Click();
+    EXPECT_EQ(dialogi_.Shown().back().prompt, p.blad);
+    EXPECT_FALSE(platform::FileExists(FolderDelegacji() + "\\De000010703.det"));
+    EXPECT_EQ(frmDelegacje->MSFlexGrid3.Rows(), 3);
+    EXPECT_EQ(frmDelegacje->LbNazwisko.Caption(), "KOWALSKI");
+    EXPECT_EQ(frmDelegacje->txtNrDel.Text(), "1");
+    frmDelegacje.Unload();
+  }
+}
+
+TEST_F(FrmDelegacjeZapisTest, AJanuaryTripOfTheNextYearMakesThatYearsNumbering) {
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid1.ClickCell(4, 1);
+  DodajOdcinki();
+  frmDelegacje->txtDataDel.SetText("10-01-2008");
+  frmDelegacje->cmdZapiszDelegacje.Click();
+  EXPECT_EQ(Plik("NumD08.dat").substr(0, 11), "1,1,1,\"m\"\r\n");
+  EXPECT_EQ(Plik("De000010801.det").substr(0, 12), "\"1\",\"NOWAK\",");
+  EXPECT_EQ(frmDelegacje->MSFlexGrid2.Rows(), 1);
+  EXPECT_EQ(frmDelegacje->txtNrDel.Text(), "2");
+}
+
+TEST_F(FrmDelegacjeZapisTest, ADamagedTripIsReportedWhenLoadedForEditing) {
+  DwieDelegacjeMarca();
+  frmDelegacje.Show();
+  folder_.WriteFile("ORVETA\\delegacje\\De000020703.det",
+                    "\"2\",\"NOWAK\",\"EWA\",\"\",10,0,0,0,0,0,,\"\",\"\",\"\",\"\",\"BUS\"\r\n"
+                    "1,\"Kalisz\"\r\n");
+  frmDelegacje->MSFlexGrid2.ClickCell(1, 1);
+  dialogi_.Answer(answer::kOk);
+  frmDelegacje->CmdEdytujDelegacje.Click();
+  EXPECT_EQ(Dialogi(), "Błąd nr.62 w linii 4|Błąd|16\n");
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.Rows(), 1);
+  EXPECT_EQ(frmDelegacje->txtNrDel.Text(), "2");
+  EXPECT_EQ(frmDelegacje->TrybEdycjiDelegacji, 1);
+
+  std::filesystem::remove(platform::LinuxPath(FolderDelegacji() + "\\De000020703.det"));
+  frmDelegacje->CmdEdytujDelegacje.Click();
+  EXPECT_EQ(dialogi_.Shown().size(), 1u);
+  EXPECT_EQ(frmDelegacje->LbNazwisko.Caption(), "");
+}
+
+}  // namespace
