@@ -29,6 +29,9 @@ constexpr const char* kMiesiace[] = {"Styczeń    ", "Luty       ", "Marzec     
                                      "Maj        ", "Czerwiec   ", "Lipiec     ", "Sierpień   ",
                                      "Wrzesień   ", "Październik", "Listopad   ", "Grudzień   "};
 
+constexpr double kSzerokoscSiatki = 4900;  // twips
+constexpr double kWysokoscSiatki = 6100;
+
 constexpr const char* kLiniaPodwojna = "|===========|===========|===========|";
 constexpr const char* kMarginesTabeli = "       ";
 constexpr const char* kMarginesPoTabeli = "   ";
@@ -42,6 +45,8 @@ FrmDaneDoPIT4R::FrmDaneDoPIT4R() : Form("frmDaneDoPIT4R") {
   cmdDrukujPIT4r.SetCaption("&Drukuj dane");
   cmdKoniec.SetCaption("&Koniec");
 
+  // The heading and the twelve months, all in sight.
+  MSFlexGrid1.Move(0, 0, kSzerokoscSiatki, kWysokoscSiatki);
   AddRow({&MSFlexGrid1});
   AddRow({&Label1, &txtRazemIloscOsob, &txtRazemZaliczka});
   AddRow({&cmdPobierzDane, &cmdDrukujPIT4r, &cmdKoniec});
@@ -56,7 +61,8 @@ void FrmDaneDoPIT4R::Form_Load() {
   SetCaption("Dane do PIT4R  za rok " + platform::Right(DataListy, 4));
   MSFlexGrid1.SetRows(13);
   MSFlexGrid1.SetCols(3);
-  MSFlexGrid1.SetColWidth(kKolumnaMiesiaca, 1100);
+  // Wide enough for "Październik" in the screen's font.
+  MSFlexGrid1.SetColWidth(kKolumnaMiesiaca, 1300);
   MSFlexGrid1.SetColWidth(kKolumnaOsob, 1800);
   MSFlexGrid1.SetColWidth(kKolumnaZaliczek, 1500);
   MSFlexGrid1.SetTextMatrix(0, kKolumnaMiesiaca, "Miesiąc");

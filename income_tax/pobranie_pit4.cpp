@@ -3,13 +3,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "additional_lists/skladki_i_podatek.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
-#include "common/zmiene.h"
 #include "pay_settings/zmiana_zestawu.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
