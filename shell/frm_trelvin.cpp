@@ -12,6 +12,8 @@
 #include "common/okna.h"
 #include "common/ustawienia.h"
 #include "employees/frm_wybierz_osobe.h"
+#include "income_tax/frm_dane_do_pit4r.h"
+#include "income_tax/frm_pit4.h"
 #include "pay_settings/frm_podatki.h"
 #include "pay_settings/frm_taryfikator.h"
 #include "platform/clock.h"
@@ -158,6 +160,8 @@ void FrmTrelvin::PolaczZdarzenia() {
   start.Click.Connect([this] { start_Click(); });
   rp7.Click.Connect([this] { rp7_Click(); });
   ZbiorkaL.Click.Connect([this] { ZbiorkaL_Click(); });
+  mnuPit4.Click.Connect([this] { mnuPit4_Click(); });
+  Pit4Roczny.Click.Connect([this] { Pit4Roczny_Click(); });
   Data.Click.Connect([this] { Data_Click(); });
   Czas.Click.Connect([this] { Czas_Click(); });
   Sciezka.Click.Connect([this] { Sciezka_Click(); });
@@ -354,6 +358,15 @@ void PokazOknoGlowne() {
 // The summary of the set's lists, beside the main window.
 void FrmTrelvin::ZbiorkaL_Click() {
   FrmZborkaL.Show();
+}
+
+// The month's PIT-4 summary and the year's PIT-4R table, beside the main window.
+void FrmTrelvin::mnuPit4_Click() {
+  frmPit4.Show();
+}
+
+void FrmTrelvin::Pit4Roczny_Click() {
+  frmDaneDoPIT4R.Show();
 }
 
 }  // namespace trelvin

@@ -162,6 +162,8 @@ class FrmTrelvin : public platform::Form {
   void mnuNotatnik_Click();
   void rp7_Click();
   void ZbiorkaL_Click();
+  void mnuPit4_Click();
+  void Pit4Roczny_Click();
   void zInternetu_Click();
 
   // Set when the start-up or the user ended the program: the window never loads again.

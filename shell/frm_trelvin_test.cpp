@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "income_tax/frm_dane_do_pit4r.h"
+#include "income_tax/frm_pit4.h"
 #include "pay_settings/frm_podatki.h"
 #include "pay_settings/frm_taryfikator.h"
 #include "platform/keys.h"
@@ -240,6 +242,18 @@ TEST_F(FrmTrelvinOkno, StawkiAndTaryfikatorOpenTheRatesAndPayScaleWindows) {
   frmTrelvin->Taryfikator.Click();
   ASSERT_TRUE(frmTaryfikator.IsLoaded());
   EXPECT_TRUE(frmTaryfikator->Visible());
+}
+
+TEST_F(FrmTrelvinOkno, ThePit4ItemsShowTheMonthAndYearWindowsBesideTheMainWindow) {
+  frmTrelvin->mnuPit4.Click();
+  ASSERT_TRUE(frmPit4.IsLoaded());
+  EXPECT_TRUE(frmPit4->Visible());
+  EXPECT_EQ(frmPit4->txtDataPIT4.Text(), DataListy);
+
+  frmTrelvin->Pit4Roczny.Click();
+  ASSERT_TRUE(frmDaneDoPIT4R.IsLoaded());
+  EXPECT_TRUE(frmDaneDoPIT4R->Visible());
+  EXPECT_TRUE(frmTrelvin->Visible());
 }
 
 TEST_F(FrmTrelvinOkno, ClosingTheWindowUnloadsThePayerWindowAndEndsTheProgram) {

@@ -1,0 +1,50 @@
+// The pieces of the printouts onto pre-printed tax forms.
+#include "income_tax/druk_formularza.h"
+
+#include "common/global_state.h"
+#include "platform/text.h"
+
+namespace trelvin {
+
+void UstawCzcionkeFormularza(platform::PrintSurface& wydruk, double rozmiar) {
+  wydruk.SetFontName("Courier New");
+  wydruk.SetFontSize(rozmiar);
+  wydruk.SetFontBold(true);
+}
+
+void LiniaFormularza(platform::PrintSurface& wydruk, double rozmiar, const std::string& tekst) {
+  wydruk.SetFontSize(rozmiar);
+  wydruk.Print(tekst);
+}
+
+void PusteLinie(platform::PrintSurface& wydruk, int ile, double rozmiar) {
+  for (int i = 0; i < ile; ++i)
+    LiniaFormularza(wydruk, rozmiar);
+}
+
+std::string Odstep(int ile) {
+  return platform::Space(static_cast<std::size_t>(ile));
+}
+
+std::string DoLewej(const std::string& tekst, int szerokosc) {
+  return platform::PadRight(tekst, static_cast<std::size_t>(szerokosc));
+}
+
+std::string DoPrawej(const std::string& tekst, int szerokosc) {
+  const auto n = static_cast<std::size_t>(szerokosc);
+  return platform::Right(platform::Space(n) + tekst, n);
+}
+
+double RozmiarDlaDrukarki(const std::string& rodzaj, double rozmiar, double zwykly) {
+  return RodzajDrukarki == rodzaj ? rozmiar : zwykly;
+}
+
+void PustaLiniaDlaDrukarki(platform::PrintSurface& wydruk, const std::string& rodzaj,
+                           double rozmiar, double zwykly) {
+  if (RodzajDrukarki != rodzaj)
+    return;
+  LiniaFormularza(wydruk, rozmiar);
+  wydruk.SetFontSize(zwykly);
+}
+
+}  // namespace trelvin

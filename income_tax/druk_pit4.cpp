@@ -1,0 +1,117 @@
+// The PIT-4 printout, line by line as the form's boxes need them.
+#include "income_tax/druk_pit4.h"
+
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/teksty.h"
+#include "income_tax/druk_formularza.h"
+#include "platform/error.h"
+#include "platform/text.h"
+#include "printing/wydruk.h"
+
+namespace trelvin {
+namespace {
+
+constexpr double kRozmiar = 12;
+
+enum KrokPit4 { kIdentyfikacja = 1, kAdres, kZestawienie, kPodpis };
+
+bool OsobaFizyczna() {
+  return platform::Left(RodzajPlatnika, 1) == "F";
+}
+
+// Lines 1 to 32: the tax id, the month and year, the tax office, the kind of
+// payer and the name.
+void DrukujIdentyfikacje(platform::PrintSurface& w) {
+  const std::string& M = MarginesWydruku;
+  LiniaFormularza(w, kRozmiar);
+  PusteLinie(w, 3, 8);
+  LiniaFormularza(w, kRozmiar, M + Odstep(3) + RozstrzelTekst(NipPlatnika));
+  PusteLinie(w, 7, 7);
+  LiniaFormularza(w, kRozmiar,
+                  Odstep(29) + RozstrzelTekst(platform::Mid(DataListy, 4, 2)) + Odstep(8) +
+                      RozstrzelTekst(platform::Right(DataListy, 4)));
+  LiniaFormularza(w, RozmiarDlaDrukarki("L", 10, kRozmiar));
+  PustaLiniaDlaDrukarki(w, "A", 5, kRozmiar);
+  PusteLinie(w, 7, kRozmiar);
+  LiniaFormularza(w, kRozmiar, M + Odstep(36) + UrzadSkarbowyPlatnika);
+  PusteLinie(w, 4, kRozmiar);
+  PustaLiniaDlaDrukarki(w, "A", 4, kRozmiar);
+  LiniaFormularza(w, kRozmiar, M + Odstep(OsobaFizyczna() ? 50 : 14) + "XX");
+  PusteLinie(w, 2, kRozmiar);
+  const std::string nazwa =
+      OsobaFizyczna() ? NazwiskoPlatnika + " " + ImiePlatnika + " " + DataUrodzeniaPlatnika
+                      : NazwaPlatnika + " " + NazwiskoPlatnika;
+  LiniaFormularza(w, kRozmiar, M + Odstep(5) + nazwa);
+}
+
+// Lines 33 to 47: the address, each field in its box.
+void DrukujAdres(platform::PrintSurface& w) {
+  const std::string& M = MarginesWydruku;
+  PusteLinie(w, 4, 8);
+  LiniaFormularza(
+      w, kRozmiar,
+      M + "     P O L S K A       " + WojewodztwoPlatnika + Odstep(18) + PowiatPlatnika);
+  LiniaFormularza(w, kRozmiar);
+  LiniaFormularza(w, kRozmiar,
+                  M + Odstep(5) + GminaPlatnika + Odstep(14) + DoLewej(UlicaPlatnika, 30) +
+                      Odstep(6) + DoLewej(NumerDomuPlatnika, 8) + Odstep(3) + LokalPlatnika);
+  LiniaFormularza(w, kRozmiar);
+  LiniaFormularza(w, kRozmiar,
+                  M + Odstep(5) + DoLewej(MiejscowoscPlatnika, 20) + Odstep(24) +
+                      DoLewej(KodPocztowyPlatnika, 6) + Odstep(10) + PocztaPlatnika);
+  PusteLinie(w, 5, kRozmiar);
+  LiniaFormularza(w, 8);
+}
+
+// Lines 48 to 56: the table with the window's totals row.
+void DrukujZestawienie(platform::PrintSurface& w, const RazemPit4& razem) {
+  const std::string& M = MarginesWydruku;
+  LiniaFormularza(w, 14,
+                  M + " Zestawienie zaliczek do PiT-4 za miesiąc " + platform::Right(DataListy, 7));
+  LiniaFormularza(w, 14);
+  LiniaFormularza(w, kRozmiar, M + "|============|============|===================|===========|");
+  LiniaFormularza(w, kRozmiar, M + "| Liczba     |Suma brutto | Składka zdrowotna |Zaliczka na|");
+  LiniaFormularza(w, kRozmiar, M + "| pracowników|  wypłat    |Pobrana  |Odliczona|  podatek  |");
+  LiniaFormularza(w, kRozmiar, M + "|============|============|=========|=========|===========|");
+  LiniaFormularza(w, kRozmiar, M + "|------------|------------|---------|---------|-----------|");
+  LiniaFormularza(w, kRozmiar,
+                  M + "|" + DoPrawej(razem.ilosc, 12) + "|" + DoPrawej(razem.suma, 12) + "|" +
+                      DoPrawej(razem.pobrana, 9) + "|" + DoPrawej(razem.odliczona, 9) + "|" +
+                      DoPrawej(razem.zaliczka, 11) + "|");
+  LiniaFormularza(w, kRozmiar, M + "|============|============|=========|=========|===========|");
+}
+
+// Lines 57 to 63: who prepared it, and the list date.
+void DrukujPodpis(platform::PrintSurface& w) {
+  const std::string& M = MarginesWydruku;
+  PusteLinie(w, 3, kRozmiar);
+  LiniaFormularza(
+      w, kRozmiar,
+      M + " Wykonał  " + DoLewej(ImieAdministratora, 20) + "  " + NazwiskoAdministratora);
+  LiniaFormularza(w, kRozmiar);
+  LiniaFormularza(w, kRozmiar, M + " ....................................." + DataListy);
+  LiniaFormularza(w, kRozmiar);
+}
+
+}  // namespace
+
+void DrukujPit4(platform::PrintSurface& wydruk, const RazemPit4& razem) {
+  int krok = kIdentyfikacja;
+  try {
+    UstawCzcionkeFormularza(wydruk, kRozmiar);
+    DrukujIdentyfikacje(wydruk);
+    krok = kAdres;
+    DrukujAdres(wydruk);
+    krok = kZestawienie;
+    DrukujZestawienie(wydruk, razem);
+    krok = kPodpis;
+    DrukujPodpis(wydruk);
+    wydruk.EndDoc();
+  } catch (const platform::RuntimeError& e) {
+    ZakonczPrzerwanyWydruk(wydruk);
+    PokazBladWLinii(e.Number(), krok);
+  }
+}
+
+}  // namespace trelvin

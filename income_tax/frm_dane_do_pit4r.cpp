@@ -1,0 +1,194 @@
+// The PIT-4R window: the grid of months, the gathering from the saved PIT-4
+// months, the correction of a month's advance and the printed table.
+#include "income_tax/frm_dane_do_pit4r.h"
+
+#include <string>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/teksty.h"
+#include "common/zmiene.h"
+#include "income_tax/druk_formularza.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+#include "printing/wydruk.h"
+#include "records/rekord_pit4.h"
+
+namespace trelvin {
+namespace {
+
+constexpr int kKolumnaMiesiaca = 0;
+constexpr int kKolumnaOsob = 1;
+constexpr int kKolumnaZaliczek = 2;
+
+constexpr const char* kMiesiace[] = {"Styczeń    ", "Luty       ", "Marzec     ", "Kwiecień   ",
+                                     "Maj        ", "Czerwiec   ", "Lipiec     ", "Sierpień   ",
+                                     "Wrzesień   ", "Październik", "Listopad   ", "Grudzień   "};
+
+constexpr double kSzerokoscSiatki = 4900;  // twips
+constexpr double kWysokoscSiatki = 6100;
+
+constexpr const char* kLiniaPodwojna = "|===========|===========|===========|";
+constexpr const char* kMarginesTabeli = "       ";
+constexpr const char* kMarginesPoTabeli = "   ";
+
+}  // namespace
+
+FrmDaneDoPIT4R::FrmDaneDoPIT4R() : Form("frmDaneDoPIT4R") {
+  SetCaption("Dane do PIT4R");
+  Label1.SetCaption("Razem średnia zatrudn");
+  cmdPobierzDane.SetCaption("&Pobierz dane z miesięcznych Pit4");
+  cmdDrukujPIT4r.SetCaption("&Drukuj dane");
+  cmdKoniec.SetCaption("&Koniec");
+
+  // The heading and the twelve months, all in sight.
+  MSFlexGrid1.Move(0, 0, kSzerokoscSiatki, kWysokoscSiatki);
+  AddRow({&MSFlexGrid1});
+  AddRow({&Label1, &txtRazemIloscOsob, &txtRazemZaliczka});
+  AddRow({&cmdPobierzDane, &cmdDrukujPIT4r, &cmdKoniec});
+
+  cmdPobierzDane.Click.Connect([this] { cmdPobierzDane_Click(); });
+  MSFlexGrid1.Click.Connect([this] { MSFlexGrid1_Click(); });
+  cmdDrukujPIT4r.Click.Connect([this] { cmdDrukujPIT4r_Click(); });
+  cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+}
+
+void FrmDaneDoPIT4R::Form_Load() {
+  SetCaption("Dane do PIT4R  za rok " + platform::Right(DataListy, 4));
+  MSFlexGrid1.SetRows(13);
+  MSFlexGrid1.SetCols(3);
+  // Wide enough for "Październik" in the screen's font.
+  MSFlexGrid1.SetColWidth(kKolumnaMiesiaca, 1300);
+  MSFlexGrid1.SetColWidth(kKolumnaOsob, 1800);
+  MSFlexGrid1.SetColWidth(kKolumnaZaliczek, 1500);
+  MSFlexGrid1.SetTextMatrix(0, kKolumnaMiesiaca, "Miesiąc");
+  MSFlexGrid1.SetTextMatrix(0, kKolumnaOsob, "Liczba podatników");
+  MSFlexGrid1.SetTextMatrix(0, kKolumnaZaliczek, "Należne zaliczki ");
+  for (int m = 1; m <= 12; ++m)
+    MSFlexGrid1.SetTextMatrix(m, kKolumnaMiesiaca, kMiesiace[m - 1]);
+}
+
+// A missing month is marked in its row; a damaged one is shown with its month
+// and ends the gathering, the months not read left empty, so that a partial year
+// never looks complete. OkresListy is left at the last month read.
+void FrmDaneDoPIT4R::cmdPobierzDane_Click() {
+  double osoby = 0;
+  double zaliczki = 0;
+  int przeczytane = 0;
+  for (int m = 1; m <= 12; ++m) {
+    OkresListy = platform::Right(DataListy, 2) + LiczbaZZerami2(m);
+    RekordPit4 rekord;
+    try {
+      rekord = CzytajPlikPit4(SciezkaPlikuPit4(OkresListy));
+    } catch (const platform::RuntimeError& e) {
+      if (BrakPliku(e.Number())) {
+        MSFlexGrid1.SetTextMatrix(m, kKolumnaOsob, " Brak Pit4! ");
+        MSFlexGrid1.SetTextMatrix(m, kKolumnaZaliczek, "          x ");
+        continue;
+      }
+      PokazBladWLinii(e.Number(), m);
+      for (int reszta = m; reszta <= 12; ++reszta) {
+        MSFlexGrid1.SetTextMatrix(reszta, kKolumnaOsob, "");
+        MSFlexGrid1.SetTextMatrix(reszta, kKolumnaZaliczek, "");
+      }
+      break;
+    }
+    ++przeczytane;
+    osoby += rekord.Ilosc.wiersze[0];
+    zaliczki += rekord.KwotaDoWplaty;
+    MSFlexGrid1.SetTextMatrix(m, kKolumnaOsob, platform::CStr(rekord.Ilosc.wiersze[0]));
+    MSFlexGrid1.SetTextMatrix(m, kKolumnaZaliczek, platform::CStr(rekord.KwotaDoWplaty));
+  }
+  if (przeczytane > 0)
+    txtRazemIloscOsob.SetText(platform::CStr(ZaokraglijDoGroszy(osoby / przeczytane)));
+  txtRazemZaliczka.SetText(platform::CStr(BezResztyBinarnej(zaliczki)));
+}
+
+// A click on an advance asks for its correction; any click recounts the year.
+void FrmDaneDoPIT4R::MSFlexGrid1_Click() {
+  const int wiersz = MSFlexGrid1.Row();
+  if (MSFlexGrid1.Col() == kKolumnaZaliczek && wiersz >= 1) {
+    PoprawZaliczke(wiersz);
+    return;
+  }
+  PrzeliczZaliczki();
+}
+
+// An answer of "0", an empty one or Cancel changes nothing, the total included.
+void FrmDaneDoPIT4R::PoprawZaliczke(int wiersz) {
+  const std::string numer = std::to_string(wiersz);
+  const std::string obecna = MSFlexGrid1.TextMatrix(wiersz, kKolumnaZaliczek);
+  std::string odpowiedz =
+      platform::InputBox("Poz." + numer + "." + obecna + "\nAktualna wartość = " + obecna +
+                             "\nWpisz poprawioną wartość !",
+                         " Zmiana wartości poz." + numer, obecna);
+  if (odpowiedz.empty() || odpowiedz == "0")
+    return;
+  MSFlexGrid1.SetTextMatrix(wiersz, kKolumnaZaliczek, ZamienCudzyslowy(odpowiedz));
+  PrzeliczZaliczki();
+}
+
+// Each cell is read as a typed amount: a decimal comma counts as a point.
+void FrmDaneDoPIT4R::PrzeliczZaliczki() {
+  double suma = 0;
+  for (int m = 1; m <= 12; ++m)
+    suma += WartoscPola(MSFlexGrid1.TextMatrix(m, kKolumnaZaliczek));
+  txtRazemZaliczka.SetText(platform::CStr(BezResztyBinarnej(suma)));
+}
+
+void FrmDaneDoPIT4R::cmdDrukujPIT4r_Click() {
+  if (!SprawdzDrukarke())
+    return;
+  MarginesWydruku = kMarginesTabeli;
+  try {
+    DrukujTabele(platform::Printer);
+    platform::Printer.EndDoc();
+  } catch (const platform::RuntimeError& e) {
+    ZakonczPrzerwanyWydruk(platform::Printer);
+    PokazBladWLinii(e.Number(), 1);
+  }
+  MarginesWydruku = kMarginesPoTabeli;
+}
+
+// The table as the grid and the boxes show it, corrections included.
+void FrmDaneDoPIT4R::DrukujTabele(platform::PrintSurface& w) {
+  const std::string& M = MarginesWydruku;
+  const auto R = [](const std::string& tekst) { return DoPrawej(tekst, 11); };
+  w.Print();
+  w.Print();
+  UstawCzcionkeFormularza(w, 12);
+  w.Print();
+  w.Print();
+  w.Print(M + "    Dane do PIT4R za rok " + platform::Right(DataListy, 4));
+  w.Print(M + "=======================================");
+  w.Print();
+  w.Print();
+  w.Print(M + kLiniaPodwojna);
+  w.Print(M + "|  Miesiąc  | Ilość osób| Zaliczka  |");
+  w.Print(M + kLiniaPodwojna);
+  for (int m = 1; m <= 12; ++m) {
+    w.Print(M + "|" + R(MSFlexGrid1.TextMatrix(m, kKolumnaMiesiaca)) + "|" +
+            R(MSFlexGrid1.TextMatrix(m, kKolumnaOsob)) + "|" +
+            R(MSFlexGrid1.TextMatrix(m, kKolumnaZaliczek)) + "|");
+    w.Print(M + "|-----------|-----------|-----------|");
+  }
+  w.Print(M + kLiniaPodwojna);
+  w.Print(M + "|RazemSrednZ|" + R(txtRazemIloscOsob.Text()) + "|" + R(txtRazemZaliczka.Text()) +
+          "|");
+  w.Print(M + kLiniaPodwojna);
+  w.Print();
+  w.Print();
+  w.Print(M + ImieAdministratora + " " + NazwiskoAdministratora);
+  w.Print(M + " ....................");
+  w.Print(M + " sporzadził ");
+}
+
+void FrmDaneDoPIT4R::cmdKoniec_Click() {
+  Unload();
+}
+
+}  // namespace trelvin

@@ -1,0 +1,184 @@
+// The PIT-4R table: the year's saved months gathered, missing and damaged
+// months, the average over the months read, the correction of an advance, the
+// recount on any click and the printed table.
+#include "income_tax/frm_dane_do_pit4r.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/global_state.h"
+#include "income_tax/pit4_fixture.h"
+#include "platform/dialogs.h"
+#include "records/rekord_pit4.h"
+#include "testkit/printer_capture.h"
+
+namespace trelvin {
+namespace {
+
+class FrmDaneDoPit4RTest : public Pit4Test {
+ protected:
+  static FrmDaneDoPIT4R& Okno4R() { return *frmDaneDoPIT4R; }
+
+  static void ZapiszMiesiac(const std::string& mm, double podatnicy, double doWplaty) {
+    RekordPit4 r;
+    r.Ilosc.wiersze[0] = podatnicy;
+    r.KwotaDoWplaty = doWplaty;
+    ZapiszPlikPit4(SciezkaPlikuPit4("09" + mm), r);
+  }
+
+  // Columns 1 and 2 of a month's row.
+  static std::vector<std::string> Wiersz4R(int m) {
+    return {Okno4R().MSFlexGrid1.TextMatrix(m, 1), Okno4R().MSFlexGrid1.TextMatrix(m, 2)};
+  }
+
+  static void ZapiszTrzyMiesiace() {
+    ZapiszMiesiac("01", 10, 1000);
+    ZapiszMiesiac("02", 12, 1200.5);
+    ZapiszMiesiac("04", 11, 900);
+  }
+};
+
+const std::vector<std::string> kBrakPit4 = {" Brak Pit4! ", "          x "};
+
+TEST_F(FrmDaneDoPit4RTest, OpeningShowsTheYearAndTheMonths) {
+  EXPECT_EQ(Okno4R().Caption(), "Dane do PIT4R  za rok 2009");
+  EXPECT_EQ(Okno4R().MSFlexGrid1.Rows(), 13);
+  EXPECT_EQ(Okno4R().MSFlexGrid1.TextMatrix(0, 2), "Należne zaliczki ");
+  EXPECT_EQ(Okno4R().MSFlexGrid1.TextMatrix(10, 0), "Październik");
+  EXPECT_EQ(Okno4R().MSFlexGrid1.ColWidth(1), 1800);
+}
+
+TEST_F(FrmDaneDoPit4RTest, WithoutAnyMonthEveryRowIsMarkedAndTheAverageKept) {
+  Okno4R().txtRazemIloscOsob.SetText("7");
+  Okno4R().cmdPobierzDane.Click();
+  for (int m = 1; m <= 12; ++m)
+    EXPECT_EQ(Wiersz4R(m), kBrakPit4) << m;
+  EXPECT_EQ(Okno4R().txtRazemIloscOsob.Text(), "7");
+  EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), "0");
+}
+
+TEST_F(FrmDaneDoPit4RTest, TheAverageIsOverTheMonthsRead) {
+  ZapiszTrzyMiesiace();
+  Okno4R().cmdPobierzDane.Click();
+  EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"10", "1000"}));
+  EXPECT_EQ(Wiersz4R(2), (std::vector<std::string>{"12", "1200,5"}));
+  EXPECT_EQ(Wiersz4R(3), kBrakPit4);
+  EXPECT_EQ(Okno4R().txtRazemIloscOsob.Text(), "11");
+  EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), "3100,5");
+  EXPECT_EQ(OkresListy, "0912");
+}
+
+TEST_F(FrmDaneDoPit4RTest, ADamagedMonthIsShownAndTheMonthsNotReadStayEmpty) {
+  ZapiszTrzyMiesiace();
+  folder.WriteFile("ORVETA\\Pit4\\ORVETA0902.dta", "12\r\n0\r\n");
+  dialogi.Answer(platform::answer::kOk);
+  Okno4R().cmdPobierzDane.Click();
+
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Błąd nr.62 w linii 2");
+  EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"10", "1000"}));
+  for (int m = 2; m <= 12; ++m)
+    EXPECT_EQ(Wiersz4R(m), (std::vector<std::string>{"", ""})) << m;
+  EXPECT_EQ(Okno4R().txtRazemIloscOsob.Text(), "10");
+  EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), "1000");
+}
+
+struct PrzypadekKorekty {
+  const char* nazwa;
+  std::optional<std::string> odpowiedz;  // none: Cancel
+  std::string komorka;
+  std::string razem;
+};
+
+TEST_F(FrmDaneDoPit4RTest, ACorrectionOfAnAdvanceRecountsTheYear) {
+  const std::vector<PrzypadekKorekty> przypadki = {
+      {"zero changes nothing", "0", "          x ", "poprzednia"},
+      {"cancel changes nothing", std::nullopt, "          x ", "poprzednia"},
+      {"a decimal comma counts whole", "1500,50", "1500,50", "4601"},
+      {"a quote becomes two apostrophes", "15\"0", "15''0", "3115,5"},
+  };
+  ZapiszTrzyMiesiace();
+  for (const PrzypadekKorekty& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    Okno4R().cmdPobierzDane.Click();
+    Okno4R().txtRazemZaliczka.SetText("poprzednia");
+    if (p.odpowiedz)
+      dialogi.Type(*p.odpowiedz);
+    else
+      dialogi.Cancel();
+    Okno4R().MSFlexGrid1.ClickCell(3, 2);
+
+    const testkit::ShownDialog& pytanie = dialogi.Shown().back();
+    EXPECT_EQ(pytanie.title, " Zmiana wartości poz.3");
+    EXPECT_EQ(pytanie.prompt,
+              "Poz.3.          x \nAktualna wartość =           x \nWpisz poprawioną wartość !");
+    EXPECT_EQ(pytanie.defaultText, "          x ");
+    EXPECT_EQ(Okno4R().MSFlexGrid1.TextMatrix(3, 2), p.komorka);
+    EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), p.razem);
+  }
+}
+
+TEST_F(FrmDaneDoPit4RTest, AClickOnAnotherColumnRecountsWithoutAsking) {
+  ZapiszTrzyMiesiace();
+  Okno4R().cmdPobierzDane.Click();
+  Okno4R().MSFlexGrid1.SetTextMatrix(5, 2, "99,5");
+  Okno4R().MSFlexGrid1.ClickCell(5, 0);
+  EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), "3200");
+  Okno4R().MSFlexGrid1.ClickCell(2, 1);
+  EXPECT_TRUE(dialogi.Shown().empty());
+}
+
+TEST_F(FrmDaneDoPit4RTest, ThePrintedTableHasTheMarginOfSevenAndLeavesThree) {
+  testkit::PrinterCapture drukarka;
+  ZapiszTrzyMiesiace();
+  ImieAdministratora = "Anna";
+  NazwiskoAdministratora = "Nowak";
+  MarginesWydruku = " ";
+  Okno4R().cmdPobierzDane.Click();
+
+  dialogi.Answer(platform::answer::kNo);
+  Okno4R().cmdDrukujPIT4r.Click();
+  EXPECT_TRUE(drukarka.Documents().empty());
+  EXPECT_EQ(MarginesWydruku, " ");
+
+  dialogi.Answer(platform::answer::kYes);
+  Okno4R().cmdDrukujPIT4r.Click();
+  const std::string M = "       ";
+  std::vector<std::string> oczekiwane = {"",
+                                         "",
+                                         "",
+                                         "",
+                                         M + "    Dane do PIT4R za rok 2009",
+                                         M + "=======================================",
+                                         "",
+                                         "",
+                                         M + "|===========|===========|===========|",
+                                         M + "|  Miesiąc  | Ilość osób| Zaliczka  |",
+                                         M + "|===========|===========|===========|"};
+  for (const char* wiersz :
+       {"|Styczeń    |         10|       1000|", "|Luty       |         12|     1200,5|",
+        "|Marzec     |Brak Pit4! |         x |", "|Kwiecień   |         11|        900|"}) {
+    oczekiwane.push_back(M + wiersz);
+    oczekiwane.push_back(M + "|-----------|-----------|-----------|");
+  }
+  for (int m = 5; m <= 12; ++m) {
+    oczekiwane.push_back(M + "|" + Okno4R().MSFlexGrid1.TextMatrix(m, 0) +
+                         "|Brak Pit4! |         x |");
+    oczekiwane.push_back(M + "|-----------|-----------|-----------|");
+  }
+  for (const std::string& l :
+       {M + "|===========|===========|===========|", M + "|RazemSrednZ|         11|     3100,5|",
+        M + "|===========|===========|===========|", std::string(), std::string(), M + "Anna Nowak",
+        M + " ....................", M + " sporzadził "})
+    oczekiwane.push_back(l);
+
+  EXPECT_TRUE(testkit::SameLines(drukarka.Texts(), oczekiwane));
+  EXPECT_TRUE(drukarka.Documents()[0].ended);
+  EXPECT_EQ(MarginesWydruku, "   ");
+}
+
+}  // namespace
+}  // namespace trelvin

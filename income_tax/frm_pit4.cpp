@@ -1,0 +1,172 @@
+// The PIT-4 window: its controls and arrangement, the opening, the gathering of
+// the first row, the totals and closing.
+#include "income_tax/frm_pit4.h"
+
+#include <algorithm>
+#include <string>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "common/global_state.h"
+#include "common/zmiene.h"
+#include "income_tax/druk_pit4.h"
+#include "income_tax/pobranie_pit4.h"
+#include "platform/number_text.h"
+#include "platform/numbers.h"
+#include "platform/printer.h"
+#include "printing/wydruk.h"
+
+namespace trelvin {
+namespace {
+
+constexpr const char* kPodpisyWierszy[] = {
+    "1.Wynagrodzenia",         "2.Dniówki obrachunko.",    "3.Emerytury i renty kr.",
+    "4.Emerytury i renty za.", "5.Zasiłki  z ubezp.społ.", "6,Należnosci dla skaz.",
+    "7.Świadczenia z FP",      "8.Inne przychody",         "Razem od 1 do 8"};
+
+// A count as the totals read it: its leading number.
+double IloscPola(const platform::TextBox& pole) {
+  return platform::Val(pole.Text());
+}
+
+// An amount as the totals read it: a decimal comma taken as a point.
+double KwotaPola(const platform::TextBox& pole) {
+  return WartoscPola(pole.Text());
+}
+
+// The sum of the rows 1 to 8 of a column, read as `wartosc` reads a box.
+template <class Wartosc>
+double SumaKolumny(const std::array<platform::TextBox*, 9>& kolumna, Wartosc wartosc) {
+  double suma = 0;
+  for (int wiersz = 0; wiersz < 8; ++wiersz)
+    suma += wartosc(*kolumna[wiersz]);
+  return suma;
+}
+
+}  // namespace
+
+FrmPit4::FrmPit4() : Form("frmPit4") {
+  SetCaption("Pit-4");
+  kolumny_ = {
+      .ilosc = {&TxtIlosc1, &txtIlosc2, &txtIlosc3, &txtIlosc4, &txtIlosc5, &txtIlosc6, &txtIlosc7,
+                &txtIlosc8, &TxtRazemIloscPod},
+      .suma = {&txtSumaWyplat1, &txtSumawyplat2, &txtSumawyplat3, &txtSumawyplat4, &txtSumawyplat5,
+               &txtSumawyplat6, &txtSumaWyplat7, &txtSumawyplat8, &txtRazemSumaWyplat},
+      .pobrana = {&txtPobrane1, &txtPobrane2, &txtPobrane3, &txtPobrane4, &txtPobrane5,
+                  &txtPobrane6, &txtPobrane7, &txtPobrane8, &txtRazemPobrana},
+      .odliczona = {&txtOdliczone1, &txtOdliczone2, &txtOdliczone3, &txtOdliczone4, &txtOdliczone5,
+                    &txtOdliczone6, &txtOdliczone7, &txtOdliczone8, &txtRazemOdliczona},
+      .zaliczka = {&txtZaliczka1, &txtZaliczka2, &txtZaliczka3, &txtZaliczka4, &txtZaliczka5,
+                   &txtZaliczka6, &txtZaliczka7, &txtZaliczka8, &txtRazemZaliczka}};
+
+  lblZrodla.SetCaption(" Żródła przychodów");
+  lblSkladkaNFZ.SetCaption("Składka  na  NFZ");
+  lblLiPod.SetCaption("Li.Pod");
+  lblSumaBrutto.SetCaption("Suma Brutto");
+  lblPobrana.SetCaption("Pobrana");
+  lblOdliczona.SetCaption("Odliczona");
+  lblZaliczka.SetCaption("Zaliczka");
+  for (int wiersz = 1; wiersz <= 9; ++wiersz)
+    lblWiersz(wiersz).SetCaption(kPodpisyWierszy[wiersz - 1]);
+
+  Label31.SetCaption("C.Obliczenie podatku");
+  lblPoz44.SetCaption("Kwota zaliczek z art32,      44. ");
+  lblPoz45.SetCaption("Kwota do pobrania z32     45.");
+  lblPoz46.SetCaption("Kwota dodatkowo pobr.   46.");
+  lblPoz47.SetCaption("Zaliczenie nadpłaty          47. ");
+  lblPoz48.SetCaption("Zwrot nadpłaty w gotówce 48.");
+  lblPoz49.SetCaption("Kwota pobrana na PFRON 49.");
+  lblPoz50.SetCaption("Kwota zaliczek z art.13          50.");
+  lblPoz51.SetCaption("Kwota pobranego  pod.       51.");
+  lblPoz52.SetCaption("Kwota potracenia zart.28     52.");
+  lblPoz53.SetCaption("Kwota do wpłaty do US       53.");
+  lblPozD.SetCaption("Wyjaśnienie różnicy dotyczącej wpłaty D.");
+  Label1.SetCaption("Data wypełnieniaPIT4 (17)");
+  Label29.SetCaption("dd/mm/rrrr");
+
+  CmdWyliczPIT4.SetCaption("&Pobierz z kartotek");
+  cmdWylicz.SetCaption("&Wylicz ");
+  cmdZapiszPit4.SetCaption("&Zapisz");
+  CmdZeZbioru.SetCaption("Ze z&bioru");
+  CmdDrukujPIT4.SetCaption("&Drukuj");
+  CmdKoniecPit4.SetCaption("&Koniec");
+  UlozOkno();
+
+  CmdWyliczPIT4.Click.Connect([this] { CmdWyliczPIT4_Click(); });
+  cmdWylicz.Click.Connect([this] { cmdWylicz_Click(); });
+  cmdZapiszPit4.Click.Connect([this] { cmdZapiszPit4_Click(); });
+  CmdZeZbioru.Click.Connect([this] { CmdZeZbioru_Click(); });
+  CmdDrukujPIT4.Click.Connect([this] { CmdDrukujPIT4_Click(); });
+  CmdKoniecPit4.Click.Connect([this] { CmdKoniecPit4_Click(); });
+}
+
+// The rows of the income sources under their headings, then the tax
+// computation's boxes each beside its label, the date and the buttons.
+void FrmPit4::UlozOkno() {
+  AddRow({&lblSkladkaNFZ});
+  AddRow({&lblZrodla, &lblLiPod, &lblSumaBrutto, &lblPobrana, &lblOdliczona, &lblZaliczka});
+  for (int w = 0; w < 9; ++w) {
+    AddRow({&lblWiersz(w + 1), kolumny_.ilosc[w], kolumny_.suma[w], kolumny_.pobrana[w],
+            kolumny_.odliczona[w], kolumny_.zaliczka[w]});
+  }
+  AddRow({&Label31});
+  AddRow({platform::Labelled(lblPoz44, TxtKwotaZaliczek),
+          platform::Labelled(lblPoz45, txtKwotadoPobrania)});
+  AddRow({platform::Labelled(lblPoz46, txtKwotaDodatkowo),
+          platform::Labelled(lblPoz47, txtZaliczenieNadplaty)});
+  AddRow({platform::Labelled(lblPoz48, txtZwrotGotowki),
+          platform::Labelled(lblPoz49, txtKwotaNaPfron)});
+  AddRow({platform::Labelled(lblPoz50, txtKwotaZaliczeK13),
+          platform::Labelled(lblPoz51, txtKwotaPobranegoPod)});
+  AddRow({platform::Labelled(lblPoz52, txtKwotaPotracenia),
+          platform::Labelled(lblPoz53, txtKwotaDoWplaty)});
+  AddRow({platform::Labelled(lblPozD, txtWyjasnienia)});
+  AddRow({platform::Labelled(Label1, txtDataPIT4), &Label29, &Label30});
+  AddRow(
+      {&CmdWyliczPIT4, &cmdWylicz, &cmdZapiszPit4, &CmdZeZbioru, &CmdDrukujPIT4, &CmdKoniecPit4});
+}
+
+void FrmPit4::Form_Load() {
+  SetCaption(" PIT4 " + NazwaPlatnika);
+  txtDataPIT4.SetText(DataListy);
+}
+
+// Replaces the five boxes of the first row and nothing else.
+void FrmPit4::CmdWyliczPIT4_Click() {
+  const SumyPit4 sumy = PobierzPit4();
+  TxtIlosc1.SetText(std::to_string(sumy.ilosc));
+  txtSumaWyplat1.SetText(platform::CStr(BezResztyBinarnej(sumy.kwoty.brutto)));
+  txtPobrane1.SetText(platform::CStr(BezResztyBinarnej(sumy.kwoty.pobrana)));
+  txtOdliczone1.SetText(platform::CStr(BezResztyBinarnej(sumy.kwoty.odliczona)));
+  txtZaliczka1.SetText(platform::CStr(BezResztyBinarnej(sumy.kwoty.zaliczka)));
+}
+
+// The columns' totals, box 51. (the advances and box 50.) and box 53. (51. less
+// 52., never below 0), each in the plain number form.
+void FrmPit4::cmdWylicz_Click() {
+  TxtRazemIloscPod.SetText(platform::Str(SumaKolumny(kolumny_.ilosc, IloscPola)));
+  for (const Kolumna* kolumna :
+       {&kolumny_.suma, &kolumny_.pobrana, &kolumny_.odliczona, &kolumny_.zaliczka})
+    (*kolumna)[8]->SetText(platform::Str(BezResztyBinarnej(SumaKolumny(*kolumna, KwotaPola))));
+  const double pobrany =
+      BezResztyBinarnej(SumaKolumny(kolumny_.zaliczka, KwotaPola) + KwotaPola(txtKwotaZaliczeK13));
+  txtKwotaPobranegoPod.SetText(platform::Str(pobrany));
+  const double doWplaty = BezResztyBinarnej(pobrany - KwotaPola(txtKwotaPotracenia));
+  txtKwotaDoWplaty.SetText(platform::Str(std::max(doWplaty, 0.0)));
+}
+
+// Prints the totals row as the boxes hold it, after the printer question.
+void FrmPit4::CmdDrukujPIT4_Click() {
+  if (!SprawdzDrukarke())
+    return;
+  DrukujPit4(platform::Printer, {.ilosc = TxtRazemIloscPod.Text(),
+                                 .suma = txtRazemSumaWyplat.Text(),
+                                 .pobrana = txtRazemPobrana.Text(),
+                                 .odliczona = txtRazemOdliczona.Text(),
+                                 .zaliczka = txtRazemZaliczka.Text()});
+}
+
+void FrmPit4::CmdKoniecPit4_Click() {
+  Unload();
+}
+
+}  // namespace trelvin

@@ -1,0 +1,261 @@
+// The PIT-4 window's totals and its month file: the typed forms the totals read,
+// the computed forms they show, the file compared whole, the round trip through
+// it, the month it belongs to and a save that fails.
+#include "income_tax/frm_pit4.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/global_state.h"
+#include "income_tax/pit4_fixture.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "testkit/full_disk.h"
+
+namespace trelvin {
+namespace {
+
+class FrmPit4Test : public Pit4Test {
+ protected:
+  static FrmPit4& Okno() { return *frmPit4; }
+
+  // Types a month: counts "3,0" and 2, a decimal comma, a negative advance, box
+  // 52. above box 51., and the typed boxes with an empty one and a quote.
+  static void WpiszMiesiac() {
+    FrmPit4& o = Okno();
+    o.TxtIlosc1.SetText("3,0");
+    o.txtIlosc2.SetText("2");
+    o.txtSumaWyplat1.SetText("1234,5");
+    o.txtPobrane1.SetText("100,25");
+    o.txtOdliczone1.SetText("80");
+    o.txtZaliczka1.SetText("150");
+    o.txtZaliczka2.SetText("-5");
+    o.TxtKwotaZaliczek.SetText("");
+    o.txtKwotadoPobrania.SetText("12,50");
+    o.txtKwotaDodatkowo.SetText("Firma \"Bis\"");
+    o.txtZaliczenieNadplaty.SetText("7");
+    o.txtZwrotGotowki.SetText("");
+    o.txtKwotaNaPfron.SetText("1,5");
+    o.txtKwotaZaliczeK13.SetText("10");
+    o.txtKwotaPotracenia.SetText("200");
+    o.txtWyjasnienia.SetText("Korekta");
+  }
+
+  // Every box of the window with its text.
+  static std::vector<std::string> WszystkiePola() {
+    std::vector<std::string> teksty;
+    for (platform::Control* c : Okno().Controls()) {
+      if (auto* pole = dynamic_cast<platform::TextBox*>(c))
+        teksty.push_back(pole->Name() + "=" + pole->Text());
+    }
+    return teksty;
+  }
+
+  std::string PlikMarca() const { return folder.ReadFile("ORVETA\\Pit4\\ORVETA0903.dta"); }
+};
+
+struct PrzypadekSum {
+  const char* nazwa;
+  std::function<void(FrmPit4&)> wpisz;
+  std::vector<std::string> razem;  // counts, gross, collected, deducted, advances, 51., 53.
+};
+
+TEST_F(FrmPit4Test, TheTotalsReadTypedFormsAndShowThePlainNumberForm) {
+  const std::vector<PrzypadekSum> przypadki = {
+      {"decimal comma, count with a comma, 52. above 51.",
+       [](FrmPit4& o) {
+         o.txtSumaWyplat1.SetText("1234,5");
+         o.txtSumawyplat2.SetText("100");
+         o.TxtIlosc1.SetText("3,0");
+         o.txtIlosc8.SetText("2");
+         o.txtZaliczka1.SetText("90");
+         o.txtKwotaPotracenia.SetText("100");
+       },
+       {" 5", " 1334.5", " 0", " 0", " 90", " 90", " 0"}},
+      {"a count of 12, a negative advance, half a złoty",
+       [](FrmPit4& o) {
+         o.TxtIlosc1.SetText("12");
+         o.txtZaliczka3.SetText("-5");
+         o.txtPobrane4.SetText("0,5");
+         o.txtOdliczone5.SetText("0,1");
+         o.txtOdliczone6.SetText("0,2");
+         o.txtKwotaZaliczeK13.SetText("20");
+         o.txtKwotaPotracenia.SetText("abc");
+       },
+       {" 12", " 0", " .5", " .3", "-5", " 15", " 15"}},
+      {"everything empty", [](FrmPit4&) {}, {" 0", " 0", " 0", " 0", " 0", " 0", " 0"}},
+  };
+  for (const PrzypadekSum& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    frmPit4.Unload();
+    p.wpisz(Okno());
+    Okno().cmdWylicz.Click();
+    const FrmPit4& o = Okno();
+    EXPECT_EQ((std::vector<std::string>{o.TxtRazemIloscPod.Text(), o.txtRazemSumaWyplat.Text(),
+                                        o.txtRazemPobrana.Text(), o.txtRazemOdliczona.Text(),
+                                        o.txtRazemZaliczka.Text(), o.txtKwotaPobranegoPod.Text(),
+                                        o.txtKwotaDoWplaty.Text()}),
+              p.razem);
+  }
+}
+
+TEST_F(FrmPit4Test, OpeningShowsThePayerAndTheListDate) {
+  EXPECT_EQ(Okno().Caption(), " PIT4 ORVETA Sp. z o.o.");
+  EXPECT_EQ(Okno().txtDataPIT4.Text(), "15-03-2009");
+  EXPECT_EQ(Okno().Label30.Caption(), "");
+}
+
+TEST_F(FrmPit4Test, TheSavedMonthHasItsSixtyFiveItemsInTheirOrder) {
+  WpiszMiesiac();
+  Okno().cmdZapiszPit4.Click();
+
+  std::vector<std::string> linie = {"3",
+                                    "2",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "5",
+                                    "1234.5",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "1234.5",
+                                    "100.25",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "100.25",
+                                    "80",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "80",
+                                    "150",
+                                    "-5",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "0",
+                                    "145",
+                                    "",
+                                    "\"12,50\"",
+                                    "\"7\"",
+                                    "\"\"",
+                                    "5",
+                                    "\"Firma ''Bis''\"",
+                                    "\"\"",
+                                    "\"1,5\"",
+                                    "155",
+                                    "\"200\"",
+                                    "0",
+                                    "10",
+                                    "\"Korekta\"",
+                                    "",
+                                    "",
+                                    "",
+                                    "",
+                                    "",
+                                    "",
+                                    ""};
+  std::string oczekiwany;
+  for (const std::string& linia : linie)
+    oczekiwany += linia + "\r\n";
+  EXPECT_EQ(PlikMarca(), oczekiwany);
+  EXPECT_EQ(Okno().Label30.Caption(), "Zapisane ! ");
+  EXPECT_EQ(Okno().txtKwotaDoWplaty.Text(), " 0");
+}
+
+TEST_F(FrmPit4Test, LoadingGivesBackEveryBoxAsSaved) {
+  WpiszMiesiac();
+  Okno().cmdZapiszPit4.Click();
+  frmPit4.Unload();
+  Okno().txtIlosc5.SetText("99");
+  Okno().CmdZeZbioru.Click();
+
+  EXPECT_EQ(Okno().TxtIlosc1.Text(), "3");
+  EXPECT_EQ(Okno().txtIlosc5.Text(), "0");
+  EXPECT_EQ(Okno().TxtRazemIloscPod.Text(), "5");
+  EXPECT_EQ(Okno().txtSumaWyplat1.Text(), "1234,5");
+  EXPECT_EQ(Okno().txtRazemPobrana.Text(), "100,25");
+  EXPECT_EQ(Okno().txtRazemOdliczona.Text(), "80");
+  EXPECT_EQ(Okno().txtZaliczka2.Text(), "-5");
+  EXPECT_EQ(Okno().txtRazemZaliczka.Text(), "145");
+  EXPECT_EQ(Okno().TxtKwotaZaliczek.Text(), "");
+  EXPECT_EQ(Okno().txtKwotadoPobrania.Text(), "12,50");
+  EXPECT_EQ(Okno().txtKwotaDodatkowo.Text(), "Firma ''Bis''");
+  EXPECT_EQ(Okno().txtKwotaNaPfron.Text(), "1,5");
+  EXPECT_EQ(Okno().txtKwotaZaliczeK13.Text(), "10");
+  EXPECT_EQ(Okno().txtKwotaPobranegoPod.Text(), "155");
+  EXPECT_EQ(Okno().txtKwotaPotracenia.Text(), "200");
+  EXPECT_EQ(Okno().txtKwotaDoWplaty.Text(), "0");
+  EXPECT_EQ(Okno().txtWyjasnienia.Text(), "Korekta");
+  EXPECT_EQ(Okno().Label30.Caption(), "");
+}
+
+TEST_F(FrmPit4Test, TheMonthIsThatOfTheListDateAndOtherMonthsAreUntouched) {
+  folder.WriteFile("ORVETA\\Pit4\\ORVETA0912.dta", "grudzień");
+  OkresListy = "0912";  // as the PIT-4R gathering leaves it
+  WpiszMiesiac();
+  Okno().cmdZapiszPit4.Click();
+
+  EXPECT_EQ(OkresListy, "0903");
+  EXPECT_EQ(folder.ReadFile("ORVETA\\Pit4\\ORVETA0912.dta"), "grudzień");
+  Okno().txtWyjasnienia.SetText("");
+  OkresListy = "0912";
+  Okno().CmdZeZbioru.Click();
+  EXPECT_EQ(Okno().txtWyjasnienia.Text(), "Korekta");
+}
+
+TEST_F(FrmPit4Test, LoadingAMissingOrDamagedMonthChangesNoBox) {
+  WpiszMiesiac();
+  const std::vector<std::string> przed = WszystkiePola();
+  Okno().CmdZeZbioru.Click();
+  EXPECT_EQ(WszystkiePola(), przed);
+
+  folder.WriteFile("ORVETA\\Pit4\\ORVETA0903.dta", "1\r\n2\r\n3\r\n");
+  Okno().CmdZeZbioru.Click();
+  EXPECT_EQ(WszystkiePola(), przed);
+  EXPECT_TRUE(dialogi.Shown().empty());
+}
+
+TEST_F(FrmPit4Test, AFailedSaveKeepsThePreviousFileAndTheStatus) {
+  WpiszMiesiac();
+  Okno().cmdZapiszPit4.Click();
+  const std::string poprzedni = PlikMarca();
+  frmPit4.Unload();
+  Okno().txtWyjasnienia.SetText(std::string(400, 'x'));
+
+  const int blad = testkit::ErrorNumberOnFullDisk(100, [this] {
+    dialogi.Answer(platform::answer::kOk);
+    Okno().cmdZapiszPit4.Click();
+    if (dialogi.Shown().size() != 1 || dialogi.Shown()[0].prompt.rfind("Błąd nr.", 0) != 0 ||
+        !Okno().Label30.Caption().empty())
+      throw std::logic_error("the failure was not reported, or the status changed");
+  });
+  EXPECT_EQ(blad, 0);
+  EXPECT_EQ(PlikMarca(), poprzedni);
+}
+
+}  // namespace
+}  // namespace trelvin

@@ -1,0 +1,113 @@
+// The PIT-4 window's month file: the save, which first recomputes the totals, and
+// the load, both of the list date's month.
+#include <string>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "income_tax/frm_pit4.h"
+#include "income_tax/pobranie_pit4.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/rekord_pit4.h"
+
+namespace trelvin {
+namespace {
+
+constexpr int kKrokZapisu = 1;
+
+// The file of the list date's month; OkresListy is set from DataListy first,
+// whatever month another window left in it.
+std::string SciezkaMiesiaca() {
+  UstawOkresZDatyListy();
+  return SciezkaPlikuPit4(OkresListy);
+}
+
+void CzytajKolumne(KolumnaPit4& kolumna, const std::array<platform::TextBox*, 9>& pola,
+                   double (*wartosc)(const std::string&)) {
+  for (int w = 0; w < 8; ++w)
+    kolumna.wiersze[w] = wartosc(pola[w]->Text());
+  kolumna.razem = wartosc(pola[8]->Text());
+}
+
+void PokazKolumne(const KolumnaPit4& kolumna, const std::array<platform::TextBox*, 9>& pola) {
+  for (int w = 0; w < 8; ++w)
+    pola[w]->SetText(platform::CStr(kolumna.wiersze[w]));
+  pola[8]->SetText(platform::CStr(kolumna.razem));
+}
+
+double Ilosc(const std::string& tekst) {
+  return platform::Val(tekst);
+}
+
+}  // namespace
+
+// A failure keeps the previous file and the status label as they were.
+void FrmPit4::cmdZapiszPit4_Click() {
+  cmdWylicz_Click();
+  try {
+    ZapiszPlikPit4(SciezkaMiesiaca(), RekordZOkna());
+  } catch (const platform::RuntimeError& e) {
+    PokazBladWLinii(e.Number(), kKrokZapisu);
+    return;
+  }
+  Label30.SetCaption("Zapisane ! ");
+}
+
+// The whole file is read before any box changes: a missing or damaged file
+// changes nothing.
+void FrmPit4::CmdZeZbioru_Click() {
+  RekordPit4 rekord;
+  try {
+    rekord = CzytajPlikPit4(SciezkaMiesiaca());
+  } catch (const platform::RuntimeError&) {
+    return;
+  }
+  PokazRekord(rekord);
+}
+
+RekordPit4 FrmPit4::RekordZOkna() const {
+  RekordPit4 r;
+  CzytajKolumne(r.Ilosc, kolumny_.ilosc, Ilosc);
+  CzytajKolumne(r.SumaWyplat, kolumny_.suma, WartoscPola);
+  CzytajKolumne(r.Pobrana, kolumny_.pobrana, WartoscPola);
+  CzytajKolumne(r.Odliczona, kolumny_.odliczona, WartoscPola);
+  CzytajKolumne(r.Zaliczka, kolumny_.zaliczka, WartoscPola);
+  r.KwotaDoPobrania = txtKwotadoPobrania.Text();
+  r.ZaliczenieNadplaty = txtZaliczenieNadplaty.Text();
+  r.KwotaZaliczek = TxtKwotaZaliczek.Text();
+  r.RazemIloscPod = r.Ilosc.razem;
+  r.KwotaDodatkowo = txtKwotaDodatkowo.Text();
+  r.ZwrotGotowki = txtZwrotGotowki.Text();
+  r.KwotaNaPfron = txtKwotaNaPfron.Text();
+  r.KwotaPobranegoPod = WartoscPola(txtKwotaPobranegoPod.Text());
+  r.KwotaPotracenia = txtKwotaPotracenia.Text();
+  r.KwotaDoWplaty = WartoscPola(txtKwotaDoWplaty.Text());
+  r.KwotaZaliczekK13 = WartoscPola(txtKwotaZaliczeK13.Text());
+  r.Wyjasnienia = txtWyjasnienia.Text();
+  return r;
+}
+
+// The taxpayers' total comes from its second copy, item 50.
+void FrmPit4::PokazRekord(const RekordPit4& r) {
+  PokazKolumne(r.Ilosc, kolumny_.ilosc);
+  PokazKolumne(r.SumaWyplat, kolumny_.suma);
+  PokazKolumne(r.Pobrana, kolumny_.pobrana);
+  PokazKolumne(r.Odliczona, kolumny_.odliczona);
+  PokazKolumne(r.Zaliczka, kolumny_.zaliczka);
+  txtKwotadoPobrania.SetText(r.KwotaDoPobrania);
+  txtZaliczenieNadplaty.SetText(r.ZaliczenieNadplaty);
+  TxtKwotaZaliczek.SetText(r.KwotaZaliczek);
+  TxtRazemIloscPod.SetText(platform::CStr(r.RazemIloscPod));
+  txtKwotaDodatkowo.SetText(r.KwotaDodatkowo);
+  txtZwrotGotowki.SetText(r.ZwrotGotowki);
+  txtKwotaNaPfron.SetText(r.KwotaNaPfron);
+  txtKwotaPobranegoPod.SetText(platform::CStr(r.KwotaPobranegoPod));
+  txtKwotaPotracenia.SetText(r.KwotaPotracenia);
+  txtKwotaDoWplaty.SetText(platform::CStr(r.KwotaDoWplaty));
+  txtKwotaZaliczeK13.SetText(platform::CStr(r.KwotaZaliczekK13));
+  txtWyjasnienia.SetText(r.Wyjasnienia);
+}
+
+}  // namespace trelvin

@@ -1,0 +1,176 @@
+// The gathering of the PIT-4 summary's first row, list by list and file by file.
+#include "income_tax/pobranie_pit4.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/nazwa_pliku.h"
+#include "common/sciezki.h"
+#include "pay_settings/zmiana_zestawu.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "printing/wydruk.h"
+
+namespace trelvin {
+namespace {
+
+// The additional lists in the order they are read, after the card file.
+constexpr RodzajListyDodatkowej kKolejnoscList[] = {
+    RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
+    RodzajListyDodatkowej::kTrzynastki, RodzajListyDodatkowej::kUrlopy,
+    RodzajListyDodatkowej::kJubileusze};
+
+constexpr int kKrokKarty = 1;
+
+double StawkaPodatkuPit4() {
+  return platform::Val(Stawka1) / 100;
+}
+
+// The additional payments and the 13th salary from their gross amount: the lists'
+// contribution chain, with the one difference of the tax: the additional
+// payments take the product of rate and base unrounded, the 13th salary rounded
+// to grosze first. The 13th salary shows its gross, the additional payments their
+// tax base.
+WkladPit4 WkladPrzeliczony(double brutto, bool trzynastka) {
+  const double stawka = StawkaPodatkuPit4();
+  const SkladkiIPodatek w = LiczSkladkiIPodatek(brutto, stawka);
+  WkladPit4 wklad;
+  wklad.odliczona = w.skladkaZdrowotna;
+  wklad.pobrana = w.skladkaZdrowotna + w.skladkaZDRI;
+  if (trzynastka) {
+    SkladkaZDRI = w.skladkaZDRI;
+    wklad.brutto = brutto;
+    wklad.zaliczka = w.podatek;
+  } else {
+    wklad.brutto = w.podstawaPodatku;
+    wklad.zaliczka = Zlote(stawka * w.podstawaPodatku - w.skladkaZdrowotna);
+  }
+  return wklad;
+}
+
+double SumaDodatkow(const RekordListyDodatkowej& linia) {
+  double suma = 0;
+  for (const platform::Variant* kwota : {&linia.Kwota1, &linia.Kwota2, &linia.Kwota3, &linia.Kwota4,
+                                         &linia.Kwota5, &linia.Kwota6, &linia.Kwota7})
+    suma += LiczbaPozycji(*kwota);
+  return suma;
+}
+
+// Whether the card record is an employee's the summary counts: active, and no
+// owner, who pays his own advances.
+bool KartaLiczona(const RekordKarty& karta) {
+  return karta.Status != 2 && platform::Left(karta.KodUbezpieczenia, 2) != "05";
+}
+
+void DodajKarty(const std::string& sciezka, SumyPit4& sumy) {
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
+  if (!plik)
+    return;
+  while (!plik->Eof()) {
+    const RekordKarty karta = CzytajRekordKarty(*plik);
+    WpiszDoBufora(karta);
+    if (!KartaLiczona(karta))
+      continue;
+    ++sumy.ilosc;
+    sumy.Dodaj(WkladKarty(karta));
+  }
+}
+
+void DodajListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka, SumyPit4& sumy) {
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
+  if (!plik)
+    return;
+  while (!plik->Eof()) {
+    const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
+    SkladkaZDRI = LiczbaPozycji(linia.SkladkaZDRI);
+    if (rodzaj == RodzajListyDodatkowej::kTrzynastki && !TrzynastkaWMiesiacu(linia))
+      continue;
+    sumy.Dodaj(WkladLinii(rodzaj, linia));
+  }
+}
+
+void DodajListe(const std::string& skrot, SumyPit4& sumy) {
+  int krok = kKrokKarty;
+  try {
+    DodajKarty(SciezkaPlikuKart(skrot, OkresListy), sumy);
+    for (RodzajListyDodatkowej rodzaj : kKolejnoscList) {
+      ++krok;
+      DodajListeDodatkowa(rodzaj, SciezkaListyDodatkowej(rodzaj, skrot, OkresListy), sumy);
+    }
+  } catch (const platform::RuntimeError& e) {
+    PokazBladWLinii(e.Number(), krok);
+  }
+}
+
+}  // namespace
+
+void SumyPit4::Dodaj(const WkladPit4& wklad) {
+  kwoty.brutto += wklad.brutto;
+  kwoty.pobrana += wklad.pobrana;
+  kwoty.odliczona += wklad.odliczona;
+  kwoty.zaliczka += wklad.zaliczka;
+}
+
+WkladPit4 WkladKarty(const RekordKarty& karta) {
+  return {.brutto = karta.PodstawaZdrowotna,
+          .pobrana = karta.KasaChorych + karta.SkladkaZDRI,
+          .odliczona = karta.KasaChorych,
+          .zaliczka = karta.PodatekNetto};
+}
+
+WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia) {
+  switch (rodzaj) {
+    case RodzajListyDodatkowej::kDodatki:
+      return WkladPrzeliczony(SumaDodatkow(linia), false);
+    case RodzajListyDodatkowej::kTrzynastki:
+      return WkladPrzeliczony(LiczbaPozycji(linia.Brutto), true);
+    default:
+      break;
+  }
+  const double zdrowotna = LiczbaPozycji(linia.SkladkaZdrowotna);
+  const platform::Variant& brutto =
+      rodzaj == RodzajListyDodatkowej::kJubileusze ? linia.Podstawa : linia.Brutto;
+  return {.brutto = LiczbaPozycji(brutto),
+          .pobrana = zdrowotna + LiczbaPozycji(linia.SkladkaZDRI),
+          .odliczona = zdrowotna,
+          .zaliczka = LiczbaPozycji(linia.Podatek)};
+}
+
+bool TrzynastkaWMiesiacu(const RekordListyDodatkowej& linia) {
+  if (linia.Pole32.Kind() != platform::VariantKind::kText)
+    return false;
+  const std::string data = linia.Pole32.Text();
+  return platform::Mid(data, 4, 2) == platform::Mid(DataListy, 4, 2) &&
+         platform::Right(data, 4) == platform::Right(DataListy, 4);
+}
+
+void UstawOkresZDatyListy() {
+  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+}
+
+SumyPit4 PobierzPit4() {
+  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
+  UstawOkresZDatyListy();
+  SumyPit4 sumy;
+  std::vector<RekordListy> listy;
+  try {
+    listy = ListyZestawu(NalezyDoZestawu);
+  } catch (const platform::RuntimeError& e) {
+    if (!BrakPliku(e.Number()))
+      PokazBladWLinii(e.Number(), 0);
+    return sumy;
+  }
+  for (const RekordListy& lista : listy) {
+    const std::string skrot = SkrotPliku(lista);
+    if (ZwyklaNazwa(skrot))
+      DodajListe(skrot, sumy);
+  }
+  return sumy;
+}
+
+}  // namespace trelvin

@@ -1,0 +1,52 @@
+// The gathering of the PIT-4 summary's first row: the month's taxpayers, gross
+// pay, health contributions and tax advances from the card files and additional
+// lists of every payroll list of the current set.
+#pragma once
+
+#include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
+
+namespace trelvin {
+
+// What one record adds to the row's four amounts.
+struct WkladPit4 {
+  double brutto = 0;
+  double pobrana = 0;    // the health contribution collected
+  double odliczona = 0;  // the part of it deducted from the tax
+  double zaliczka = 0;   // the tax advance
+};
+
+// The row: the count of taxpayers and the four sums.
+struct SumyPit4 {
+  int ilosc = 0;
+  WkladPit4 kwoty;
+  void Dodaj(const WkladPit4& wklad);
+};
+
+// What a card record adds: its health base, both health parts, its net tax.
+WkladPit4 WkladKarty(const RekordKarty& karta);
+
+// What a line of an additional list of the kind adds. The additional payments and
+// the 13th salary are worked out anew from their amounts at the shared rates;
+// the 13th salary also leaves its deductible health part in SkladkaZDRI.
+WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia);
+
+// Whether a 13th-salary line counts in the list date's month: the list date its
+// computation stored (item 32) has the month and year of DataListy, so a 13th
+// salary is declared once, in the month it was computed.
+bool TrzynastkaWMiesiacu(const RekordListyDodatkowej& linia);
+
+// Sets OkresListy from DataListy ("15-03-2009" gives "0903"), so that the list
+// date's month is used whatever period another window left.
+void UstawOkresZDatyListy();
+
+// The row over the lists of the current set for the list date's month. Sets
+// StawkaZdrowotnaNieodliczana from the health rates, OkresListy from DataListy
+// and LiczbaList to the number of lists. Card records of status 2 and of owners
+// (insurance code "05...") add nothing. A missing file or folder adds nothing; any
+// other failure of a list is shown with the file's order (1 card, 2 hours, 3
+// additional payments, 4 13th salary, 5 holiday benefit, 6 jubilee award) and the
+// next list is taken. A list whose short name is no plain name is passed over.
+SumyPit4 PobierzPit4();
+
+}  // namespace trelvin

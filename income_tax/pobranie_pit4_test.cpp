@@ -1,0 +1,165 @@
+// The gathering of the PIT-4 summary's first row over the lists of a set: which
+// lists are taken, which card records count, the additional lists worked out
+// anew, the 13th salary's month, missing folders and damaged files.
+#include "income_tax/pobranie_pit4.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/global_state.h"
+#include "income_tax/frm_pit4.h"
+#include "income_tax/pit4_fixture.h"
+#include "platform/files.h"
+
+namespace trelvin {
+namespace {
+
+using Rodzaj = RodzajListyDodatkowej;
+
+class PobraniePit4Test : public Pit4Test {
+ protected:
+  // The five boxes of the first row after "&Pobierz z kartotek".
+  static std::vector<std::string> PobranyWiersz() {
+    frmPit4->CmdWyliczPIT4.Click();
+    return {frmPit4->TxtIlosc1.Text(), frmPit4->txtSumaWyplat1.Text(), frmPit4->txtPobrane1.Text(),
+            frmPit4->txtOdliczone1.Text(), frmPit4->txtZaliczka1.Text()};
+  }
+
+  // Two employees on ADM's card file: 3000 and 2000.50 of health base.
+  static void KartyAdm() {
+    ZapiszKartyListy("ADM", {KartaPit4("Adamski", 3000, 200, 30, 250),
+                             KartaPit4("Bednarz", 2000.5, 100.25, 20, 120)});
+  }
+};
+
+struct PrzypadekZestawu {
+  const char* nazwa;
+  std::string symbol;
+  std::vector<RekordListy> rejestr;
+  std::vector<std::string> wiersz;
+};
+
+TEST_F(PobraniePit4Test, TakesTheListsWhoseSetLetterOccursInTheSetSymbol) {
+  const std::vector<std::string> zera = {"0", "0", "0", "0", "0"};
+  const std::vector<std::string> adm = {"2", "5000,5", "350,25", "300,25", "370"};
+  const std::vector<PrzypadekZestawu> przypadki = {
+      {"no list of the set", "C", {Lista("ADM", "A"), Lista("INNA", "B")}, zera},
+      {"set of two letters", "BA", {Lista("ADM", "A")}, adm},
+      {"empty set letter belongs to every set", "B", {Lista("ADM", "")}, adm},
+      {"empty set symbol takes no list", "", {Lista("ADM", "")}, zera},
+      {"two lists of one short name count twice",
+       "A",
+       {Lista("ADM", "A"), Lista("ADM", "A")},
+       {"4", "10001", "700,5", "600,5", "740"}},
+      {"a short name that is no plain name is passed over",
+       "A",
+       {Lista("ADM", "A"), Lista("..", "A")},
+       adm},
+  };
+  for (const PrzypadekZestawu& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    SymbolZestawu = p.symbol;
+    ZapiszRejestrList(p.rejestr);
+    KartyAdm();
+    EXPECT_EQ(PobranyWiersz(), p.wiersz);
+    EXPECT_EQ(OkresListy, "0903");
+  }
+}
+
+TEST_F(PobraniePit4Test, CardRecordsOfInactiveEmployeesAndOwnersAddNothing) {
+  RekordKarty nieaktywny = KartaPit4("Cichy", 1000, 50, 5, 40);
+  nieaktywny.Status = 2;
+  RekordKarty wlasciciel = KartaPit4("Dudek", 5000, 400, 60, 500);
+  wlasciciel.KodUbezpieczenia = "051000";
+  ZapiszRejestrList({Lista("ADM", "A")});
+  ZapiszKartyListy("ADM", {wlasciciel, KartaPit4("Adamski", 3000, 200, 30, 250), nieaktywny,
+                           KartaPit4("Bednarz", 2000.5, 100.25, 20, 120)});
+  ZapiszLinie(Rodzaj::kGodziny, "ADM", {LiniaPit4(400, 30, 5, 20)});
+
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"2", "5400,5", "385,25", "330,25", "390"}));
+  EXPECT_EQ(LiczbaList, 1);
+}
+
+TEST_F(PobraniePit4Test, EachAdditionalListAddsItsOwnColumns) {
+  ZapiszRejestrList({Lista("ADM", "A"), Lista("BUD", "A")});
+  RekordListyDodatkowej jubileusz = LiniaPit4(9999, 40, 6, 90);
+  jubileusz.Podstawa = 1500;
+  ZapiszLinie(Rodzaj::kGodziny, "ADM", {LiniaPit4(400, 30, 5, 20)});
+  ZapiszLinie(Rodzaj::kUrlopy, "ADM", {LiniaPit4(700, 50, 8, 45)});
+  ZapiszLinie(Rodzaj::kJubileusze, "BUD", {jubileusz});
+  ZapiszKartyListy("BUD", {KartaPit4("Adamski", 3000, 200, 30, 250)});
+
+  // No card file of ADM: its persons are not counted, its lists are.
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"1", "5600", "369", "320", "405"}));
+}
+
+TEST_F(PobraniePit4Test, AnAdditionalPaymentIsWorkedOutAnewEvenRightAfterTheStart) {
+  ZapiszRejestrList({Lista("ADM", "A")});
+  RekordListyDodatkowej dodatek = LiniaPit4(0, 0, 0, 0);
+  dodatek.Kwota1 = 600;
+  dodatek.Kwota6 = 400;
+  ZapiszLinie(Rodzaj::kDodatki, "ADM", {dodatek});
+  ASSERT_EQ(StawkaZdrowotnaNieodliczana, 0);
+
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"0", "863", "77,66", "66,87", "88"}));
+  EXPECT_DOUBLE_EQ(StawkaZdrowotnaNieodliczana, 0.0775);
+}
+
+TEST_F(PobraniePit4Test, AThirteenthSalaryCountsOnlyInTheMonthItWasComputed) {
+  ZapiszRejestrList({Lista("ADM", "A")});
+  RekordListyDodatkowej marzec = LiniaPit4(2400, 0, 0, 0);
+  marzec.Pole32 = "31-03-2009";
+  RekordListyDodatkowej zeszlyRok = LiniaPit4(2400, 0, 0, 0);
+  zeszlyRok.Pole32 = "31-03-2008";
+  ZapiszLinie(Rodzaj::kTrzynastki, "ADM", {marzec, zeszlyRok, LiniaPit4(2400, 0, 0, 0)});
+
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"0", "2400", "186,39", "160,5", "212"}));
+  EXPECT_DOUBLE_EQ(SkladkaZDRI, 0);  // the last line read, which does not count
+
+  DataListy = "15-04-2009";
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"0", "0", "0", "0", "0"}));
+}
+
+TEST_F(PobraniePit4Test, AMissingFolderIsAMissingFile) {
+  ZapiszRejestrList({Lista("ADM", "A")});
+  KartyAdm();
+  ZapiszLinie(Rodzaj::kUrlopy, "ADM", {LiniaPit4(700, 50, 8, 45)});
+  ZapiszLinie(Rodzaj::kJubileusze, "ADM", {LiniaPit4(0, 40, 6, 90)});
+  ASSERT_FALSE(platform::FolderExists(SciezkaDanych + "\\ORVETA\\trzynastki"));
+
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"2", "5700,5", "454,25", "390,25", "505"}));
+  EXPECT_TRUE(dialogi.Shown().empty());
+}
+
+TEST_F(PobraniePit4Test, ADamagedListIsReportedWithItsFileAndTheNextListIsSummed) {
+  ZapiszRejestrList({Lista("ADM", "A"), Lista("BUD", "A")});
+  KartyAdm();
+  const std::string karty = folder.ReadFile("ORVETA\\karta\\ADM0903.dta");
+  folder.WriteFile("ORVETA\\karta\\ADM0903.dta", karty.substr(0, karty.size() - 60));
+  ZapiszKartyListy("BUD", {KartaPit4("Celej", 1000, 70, 10, 80)});
+  ZapiszLinie(Rodzaj::kUrlopy, "ADM", {LiniaPit4(700, 50, 8, 45)});
+  dialogi.Answer(platform::answer::kOk);
+
+  // ADM's first employee was read before the cut; its holiday list is not.
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"2", "4000", "310", "270", "330"}));
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Błąd nr.62 w linii 1");
+}
+
+TEST_F(PobraniePit4Test, TheGatheringReplacesTheFirstRowAndNothingElse) {
+  ZapiszRejestrList({Lista("ADM", "A")});
+  KartyAdm();
+  frmPit4->txtIlosc2.SetText("3");
+  frmPit4->txtSumawyplat8.SetText("1234,5");
+  frmPit4->TxtRazemIloscPod.SetText(" 7");
+
+  PobranyWiersz();
+  EXPECT_EQ(frmPit4->txtIlosc2.Text(), "3");
+  EXPECT_EQ(frmPit4->txtSumawyplat8.Text(), "1234,5");
+  EXPECT_EQ(frmPit4->TxtRazemIloscPod.Text(), " 7");
+}
+
+}  // namespace
+}  // namespace trelvin
