@@ -34,6 +34,13 @@ void PokazKarteOsoby();
 // one comes to the front unchanged (annual_cards/frm_kartoteka_roczna.cpp).
 void PokazKartotekeRoczna();
 
+// The monthly and annual working-time windows frmCzasPracy and
+// frmRocznyCzasPracy of the chosen employee, shown; one loaded for another
+// employee is loaded anew (working_time/frm_czas_pracy.cpp,
+// working_time/frm_roczny_czas_pracy.cpp).
+void PokazCzasPracy();
+void PokazRocznyCzasPracy();
+
 // The ordering window frmSortujKadrowe, shown (employees/frm_sortuj_kadrowe.cpp).
 void PokazPorzadkowanieOsob();
 
