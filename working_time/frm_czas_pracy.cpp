@@ -70,7 +70,8 @@ void PokazCzasPracy() {
 }
 
 FrmCzasPracy::FrmCzasPracy() : Form("frmCzasPracy") {
-  Resize(9000, 8500);
+  Resize(9800, 8700);
+  MSFlexGrid1.Move(120, 600, 9480, 7200);
   MSFlexGrid1.SetFontName("Courier New");
   MSFlexGrid1.SetFontSize(9);
   Label1.SetCaption("Wskaźnik etatu");

@@ -54,9 +54,10 @@ void PokazRocznyCzasPracy() {
 }
 
 FrmRocznyCzasPracy::FrmRocznyCzasPracy() : Form("frmRocznyCzasPracy") {
-  Resize(14400, 7000);
+  Resize(14400, 6000);
+  MSFlexGrid1.Move(120, 480, 13980, 3900);
   MSFlexGrid1.SetFontName("Courier New");
-  MSFlexGrid1.SetFontSize(8);
+  MSFlexGrid1.SetFontSize(7);
   cmdZmiany.SetCaption("&Zapisz wprowadzone zmiany");
   cmdDrukujRC.SetCaption("&Drukuj roczne rozlliczenie");
   cmdGodzinyRoczne.SetCaption("Wstaw&Godziny roczne wg limitu do  pracownika");
