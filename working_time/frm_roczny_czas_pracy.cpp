@@ -14,6 +14,7 @@
 #include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
+#include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/rekord_urlopow.h"
 
@@ -154,7 +155,10 @@ void FrmRocznyCzasPracy::WczytajRok() {
   double urlopyRoku = 0;
   bool jestBlok = false;
   try {
-    for (const RekordCzasuPracy& rekord : CzytajCzasPracy(SciezkaPlikuCzasuPracy())) {
+    // Block by block, keeping none: the file of a large list is read whole.
+    platform::RecordReader plik(SciezkaPlikuCzasuPracy());
+    while (!plik.Eof()) {
+      const RekordCzasuPracy rekord = CzytajRekordCzasuPracy(plik);
       if (rekord.Naglowek.Pesel.Text() != klucz_)
         continue;
       jestBlok = true;
