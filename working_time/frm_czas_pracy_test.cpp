@@ -110,6 +110,9 @@ TEST_F(FrmCzasPracyTest, EditingACellAdjustsTheRow) {
     EdytujKomorke(dialogi, 4, p.kolumna, p.odpowiedz);
     EXPECT_EQ(KomorkiMiesiaca(4), p.komorki) << p.kolumna << " " << p.odpowiedz;
   }
+  dialogi.Cancel();
+  frmCzasPracy->MSFlexGrid1.ClickCell(4, 2);
+  EXPECT_EQ(KomorkiMiesiaca(4), (std::vector<std::string>{"8", "", "", "8", "8", "", "", "", ""}));
   const std::vector<testkit::ShownDialog>& pokazane = dialogi.Shown();
   EXPECT_EQ(pokazane[0].prompt, "Wpisz urlop np U8(8godz)");
   EXPECT_EQ(pokazane[0].title, "Wpisanie urlopu ! pozycja 4");
