@@ -38,6 +38,12 @@ void PokazKartotekeRoczna();
 // employee comes forward, one filled for another is loaded anew
 // (absences/frm_chorobowe.cpp).
 void PokazChorobowe();
+// The monthly and annual working-time windows frmCzasPracy and
+// frmRocznyCzasPracy of the chosen employee, shown; one loaded for another
+// employee is loaded anew (working_time/frm_czas_pracy.cpp,
+// working_time/frm_roczny_czas_pracy.cpp).
+void PokazCzasPracy();
+void PokazRocznyCzasPracy();
 
 // The ordering window frmSortujKadrowe, shown (employees/frm_sortuj_kadrowe.cpp).
 void PokazPorzadkowanieOsob();

@@ -162,6 +162,8 @@ void FrmOsoba1::PolaczZdarzenia() {
   Placa.Click.Connect([this] { Placa_Click(); });
   potr.Click.Connect([this] { potr_Click(); });
   Roczna.Click.Connect([this] { Roczna_Click(); });
+  mnuMiesieczne.Click.Connect([this] { mnuMiesieczne_Click(); });
+  mnuRoczne.Click.Connect([this] { mnuRoczne_Click(); });
   Zasilki.Click.Connect([this] { Zasilki_Click(); });
   chorobowe.Click.Connect([] { PokazChorobowe(); });
   lista.Click.Connect([this] { lista_Click(); });
@@ -180,6 +182,14 @@ void FrmOsoba1::potr_Click() {
 
 void FrmOsoba1::Roczna_Click() {
   PokazKartotekeRoczna();
+}
+
+void FrmOsoba1::mnuMiesieczne_Click() {
+  PokazCzasPracy();
+}
+
+void FrmOsoba1::mnuRoczne_Click() {
+  PokazRocznyCzasPracy();
 }
 
 void FrmOsoba1::Zasilki_Click() {

@@ -128,6 +128,8 @@ class FrmOsoba1 : public platform::Form {
   void Placa_Click();
   void potr_Click();
   void Roczna_Click();
+  void mnuMiesieczne_Click();
+  void mnuRoczne_Click();
   void Zasilki_Click();
   void lista_Click();
   void CmdKadry_Click();

@@ -21,6 +21,8 @@
 #include "records/rekord_stawek.h"
 #include "shell/frm_wybor.h"
 #include "testkit/scripted_dialogs.h"
+#include "working_time/frm_czas_pracy.h"
+#include "working_time/frm_roczny_czas_pracy.h"
 
 namespace trelvin {
 namespace {
@@ -123,6 +125,29 @@ TEST_F(FrmOsoba1Test, KartotekaItemShowsTheAnnualCardOfTheChosenEmployeeOnce) {
   frmOsoba1->Roczna.Click();
   EXPECT_EQ(frmKartotekaRoczna->WybranyWiersz, 2);
   frmKartotekaRoczna.Unload();
+}
+
+// The working-time items open the monthly window, which makes the year file,
+// and the annual window, both for the employee chosen on the card.
+TEST_F(FrmOsoba1Test, CzasPracyItemsShowTheWorkingTimeWindowsOfTheChosenEmployee) {
+  RekordOsoby osoba = Pracownik("Nowak", "Anna", "85121512345", 1);
+  ZapiszOsoby({osoba});
+  WybierzZListy(osoba);
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "godziny");
+  frmOsoba1->Show();
+
+  frmOsoba1->mnuMiesieczne.Click();
+  ASSERT_TRUE(frmCzasPracy.IsLoaded());
+  EXPECT_TRUE(frmCzasPracy->Visible());
+  EXPECT_EQ(frmCzasPracy->Caption(), "Rozliczenie czasu pracy dla :Nowak Anna 85121512345");
+  EXPECT_EQ(frmCzasPracy->lbData.Caption(), "marzec,2009");
+  frmOsoba1->mnuRoczne.Click();
+  ASSERT_TRUE(frmRocznyCzasPracy.IsLoaded());
+  EXPECT_EQ(frmRocznyCzasPracy->Caption(),
+            " Roczna Ewidencja czasu pracy dla:Nowak Anna 85121512345");
+  EXPECT_EQ(frmRocznyCzasPracy->MSFlexGrid1.TextMatrix(3, 34), "22");
+  frmCzasPracy.Unload();
+  frmRocznyCzasPracy.Unload();
 }
 
 TEST_F(FrmOsoba1Test, ListaItemShowsThePayViewOfTheEmployeeOnTheCard) {

@@ -5,6 +5,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
+#include "common/siatka_roku.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -185,6 +186,62 @@ void NowaStronaGdyNieZmiesci(platform::DefaultPrinter& drukarka, int linie) {
   if (drukarka.CurrentY() > 0 &&
       drukarka.CurrentY() + linie * drukarka.TextHeight() > drukarka.PageHeight())
     drukarka.NewPage();
+}
+
+std::string LiniaPodpisuPracownika() {
+  return "  wykonał " + NazwiskoAdministratora + " " + ImieAdministratora +
+         " ...............      Pracownik  ....................";
+}
+
+namespace {
+
+// A line of the year table: the first field, the 31 day fields and the value
+// fields, each after a bar, closed by a bar.
+std::string WierszTabeliRoku(const std::string& pierwsze,
+                             const std::function<std::string(int)>& dzien,
+                             const std::vector<KolumnaTabeliRoku>& kolumny,
+                             const std::function<std::string(int, std::size_t)>& wartosc) {
+  std::string linia = "|" + pierwsze;
+  for (int d = 1; d <= 31; ++d)
+    linia += "|" + dzien(d);
+  for (std::size_t k = 0; k < kolumny.size(); ++k)
+    linia += "|" + wartosc(static_cast<int>(k), platform::Len(kolumny[k].naglowek));
+  return linia + "|";
+}
+
+std::string DoPrawej(const std::string& tekst, std::size_t szerokosc) {
+  return platform::Right(platform::Space(szerokosc) + tekst, szerokosc);
+}
+
+}  // namespace
+
+std::vector<std::string> TabelaRoku(const std::vector<KolumnaTabeliRoku>& kolumny,
+                                    const std::function<std::string(int, int)>& komorka) {
+  const auto kreska = [&](char znak) {
+    return WierszTabeliRoku(
+        std::string(15, znak), [&](int) { return std::string(2, znak); }, kolumny,
+        [&](int, std::size_t szerokosc) { return std::string(szerokosc, znak); });
+  };
+  const auto wiersz = [&](int r, const std::string& nazwa) {
+    return WierszTabeliRoku(
+        nazwa, [&](int d) { return DoPrawej(komorka(r, d), 2); }, kolumny,
+        [&](int k, std::size_t szerokosc) { return DoPrawej(komorka(r, 32 + k), szerokosc); });
+  };
+  const std::string ciezka = kreska('=');
+  std::vector<std::string> linie = {
+      ciezka,
+      WierszTabeliRoku(
+          " Miesiąc\\Dzień ", [](int d) { return DoPrawej(std::to_string(d), 2); }, kolumny,
+          [&](int k, std::size_t) { return kolumny[static_cast<std::size_t>(k)].naglowek; }),
+      ciezka};
+  for (int m = 1; m <= 12; ++m) {
+    linie.push_back(kreska('-'));
+    linie.push_back(wiersz(m, platform::PadRight(kNazwyMiesiecyRoku[m - 1], 15)));
+  }
+  linie.push_back(ciezka);
+  linie.push_back(wiersz(13, " Razem         "));
+  linie.push_back(ciezka);
+  return linie;
 }
 
 }  // namespace trelvin

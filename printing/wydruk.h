@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/print_surface.h"
 #include "platform/printer.h"
@@ -118,5 +119,26 @@ void NowaStronaGdyNieZmiesci(platform::DefaultPrinter& drukarka, int linie);
 // The file opened for reading, or nothing when it or its folder is missing; any
 // other failure is thrown.
 std::optional<platform::RecordReader> OtworzJesliJest(const std::string& sciezka);
+
+// The signature line of the working-time and holiday printouts, after the
+// margin: "  wykonał ", the administrator's surname and first name and the
+// places for the signatures of the one who made it and of the employee.
+std::string LiniaPodpisuPracownika();
+
+// A value column of a year table: its heading, exactly as wide as the column.
+struct KolumnaTabeliRoku {
+  std::string naglowek;
+};
+
+// The table of a year printout, its lines without the margin: the heavy rule,
+// the headings ("| Miesiąc\Dzień | 1| 2|...|31|" and the columns' headings),
+// the heavy rule; for each month a light rule and its row (the 15-character
+// name, the 31 day cells right-aligned in two characters, each value column's
+// text right-aligned in its width, keeping its last characters); the heavy
+// rule, the total row "| Razem         " likewise, the heavy rule. `komorka`
+// gives the text of row 1 to 13, column 1 to 31 for the days and 32 onwards
+// for the value columns in their order.
+std::vector<std::string> TabelaRoku(const std::vector<KolumnaTabeliRoku>& kolumny,
+                                    const std::function<std::string(int, int)>& komorka);
 
 }  // namespace trelvin

@@ -244,4 +244,50 @@ TEST_F(PomocnikiWydruku, PrinterFailureInTheHeadingShowsItsMessageAndEndsTheDocu
   }
 }
 
+// The year table with the holiday sheet's value columns (5, 5, 7 and 5 wide):
+// day cells keep their last two characters, values their last characters in
+// the column's width, the total row its label.
+TEST(TabelaRoku, RulesHeadingsMonthAndTotalRowsFollowTheColumnWidths) {
+  const std::vector<trelvin::KolumnaTabeliRoku> kolumny = {
+      {"Stawk"}, {"IlDni"}, {"Kwota  "}, {"IlGod"}};
+  const std::vector<std::string> linie =
+      trelvin::TabelaRoku(kolumny, [](int r, int c) -> std::string {
+        if (r == 3 && c == 1)
+          return "U8";
+        if (r == 3 && c == 2)
+          return "7.5";
+        if (r == 3 && c == 34)
+          return "12345678";
+        if (r == 13 && c == 32)
+          return "    X";
+        return r == 3 && c == 33 ? "2" : "";
+      });
+  std::string pusteDni;
+  for (int d = 1; d <= 31; ++d)
+    pusteDni += "|  ";
+  ASSERT_EQ(linie.size(), 30u);
+  EXPECT_EQ(linie[0], "|===============" + std::string() +
+                          "|==|==|==|==|==|==|==|==|==|==|==|==|==|==|==|==|==|==|==|==|==|==|==|"
+                          "==|==|==|==|==|==|==|==|=====|=====|=======|=====|");
+  EXPECT_EQ(linie[1],
+            "| Miesiąc\\Dzień | 1| 2| 3| 4| 5| 6| 7| 8| 9|10|11|12|13|14|15|16|17|18|19|20|21|22|"
+            "23|24|25|26|27|28|29|30|31|Stawk|IlDni|Kwota  |IlGod|");
+  EXPECT_EQ(linie[3],
+            "|---------------|--|--|--|--|--|--|--|--|--|--|--|--|--|--|--|--|--|--|--|--|"
+            "--|--|--|--|--|--|--|--|--|--|--|-----|-----|-------|-----|");
+  EXPECT_EQ(linie[8],
+            "|Marzec         |U8|.5" + pusteDni.substr(6) + "|     |    2|2345678|     |");
+  EXPECT_EQ(linie[4], "|Styczeń        " + pusteDni + "|     |     |       |     |");
+  EXPECT_EQ(linie[28], "| Razem         " + pusteDni + "|    X|     |       |     |");
+  EXPECT_EQ(linie[29], linie[0]);
+  EXPECT_EQ(linie[27], linie[0]);
+}
+
+TEST_F(PomocnikiWydruku, SignatureLineNamesTheAdministratorAndTheEmployeesPlace) {
+  trelvin::NazwiskoAdministratora = "WIŚNIEWSKA";
+  trelvin::ImieAdministratora = "HALINA";
+  EXPECT_EQ(trelvin::LiniaPodpisuPracownika(),
+            "  wykonał WIŚNIEWSKA HALINA ...............      Pracownik  ....................");
+}
+
 }  // namespace

@@ -61,6 +61,10 @@ bool JestUrlopem(const platform::Variant& wpis) {
   return pierwszy == "U" || pierwszy == "u";
 }
 
+double GodzinyUrlopu(const std::string& wpis) {
+  return platform::Val(platform::Right(wpis, 1));
+}
+
 double StawkaUrlopowa(const MiesiacUrlopow& miesiac) {
   return platform::Val(PrzecinekNaKropke(miesiac.UrlopowaStawka.Text()));
 }

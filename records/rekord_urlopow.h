@@ -63,6 +63,10 @@ std::vector<RekordUrlopow> CzytajUrlopy(const std::string& sciezka);
 // Whether a day entry is a holiday: its first character is "U" or "u".
 bool JestUrlopem(const platform::Variant& wpis);
 
+// The holiday hours of an entry: the value of its last character ("U8" gives 8,
+// "U10" 0, "U" and an empty entry 0).
+double GodzinyUrlopu(const std::string& wpis);
+
 // The month's daily rate as a number: a decimal comma counts as a point, a text
 // without a leading number is 0.
 double StawkaUrlopowa(const MiesiacUrlopow& miesiac);

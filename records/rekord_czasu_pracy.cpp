@@ -1,0 +1,183 @@
+// The working-time year file: the order of a block's lines and items, their
+// reading and writing, the search for an employee's block with the file's
+// creation from the person file, the rewrite, and the row rule of a day.
+#include "records/rekord_czasu_pracy.h"
+
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "platform/files.h"
+#include "platform/number_text.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/plik_rekordow.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_urlopow.h"
+
+namespace trelvin {
+namespace {
+
+std::string FolderCzasuPracy() {
+  return SciezkaDanych + "\\" + SkrotPlatnika + "\\godziny\\";
+}
+
+std::string RokListy() {
+  return platform::Right(DataListy, 4);
+}
+
+void ZapiszNaglowek(platform::RecordWriter& plik, const NaglowekCzasuPracy& n) {
+  plik.Write(n.Nazwisko, n.Imie, n.Pesel, n.Etat, n.Pole05, n.Pole06, n.Pole07, n.Pole08, n.Pole09);
+}
+
+void ZapiszMiesiac(platform::RecordWriter& plik, const MiesiacCzasuPracy& m) {
+  plik.Write(m.NrMiesiaca, m.LimitGod, m.LimitDni, m.Pole04, m.Pole05, m.Pole06);
+  for (const DzienCzasuPracy& d : m.Dni)
+    plik.Write(d.NrDnia, d.Gp, d.G50, d.G100, d.lpg, d.Limit, d.GUr, d.GN, d.GCh, d.Pole10,
+               d.Pole11, d.Pole12, d.Pole13, d.Swieto);
+}
+
+// The file made anew: a block for every person of the list's person file but
+// the inactive ones, each person read passing through the record buffer.
+void UtworzPlikCzasuPracy(const std::string& sciezka) {
+  SciezkaOsob = SciezkaPlikuOsob();
+  ZastapPlik(sciezka, SciezkaTymczasowaCzasuPracy(), [](platform::RecordWriter& kopia) {
+    platform::RecordReader osoby(SciezkaOsob);
+    while (!osoby.Eof()) {
+      const RekordOsoby osoba = CzytajRekordOsoby(osoby);
+      WpiszDoBufora(osoba);
+      if (osoba.StatusAktywnosci == 2)
+        continue;
+      ZapiszRekordCzasuPracy(
+          kopia, NowyRekordCzasuPracy(osoba.Nazwisko, osoba.Imie, osoba.Pesel, osoba.Etat));
+    }
+    return true;
+  });
+}
+
+void DopiszRekordCzasuPracy(const std::string& sciezka, const RekordCzasuPracy& rekord) {
+  platform::AppendWhole(sciezka, [&] {
+    platform::RecordWriter plik(sciezka, platform::WriteMode::kAppend);
+    ZapiszRekordCzasuPracy(plik, rekord);
+  });
+}
+
+// The hours of the day's limit less `godziny`, as the window writes them; a
+// result not above 0 is an empty cell.
+std::string LimitMniej(const KomorkiDnia& dzien, double godziny) {
+  const double wynik = platform::Val(dzien.Limit) - godziny;
+  return wynik > 0 ? platform::NumberText(wynik) : "";
+}
+
+}  // namespace
+
+std::string SciezkaPlikuCzasuPracy() {
+  return FolderCzasuPracy() + "CP" + SkrotListy + RokListy() + ".dta";
+}
+
+std::string SciezkaTymczasowaCzasuPracy() {
+  return FolderCzasuPracy() + "CP" + SkrotListy + RokListy() + ".tym";
+}
+
+std::string SciezkaTymczasowaRocznegoCzasuPracy() {
+  return FolderCzasuPracy() + "CPT" + SkrotListy + RokListy() + ".dta";
+}
+
+RekordCzasuPracy CzytajRekordCzasuPracy(platform::RecordReader& plik) {
+  RekordCzasuPracy rekord;
+  NaglowekCzasuPracy& n = rekord.Naglowek;
+  plik.Input(n.Nazwisko, n.Imie, n.Pesel, n.Etat, n.Pole05, n.Pole06, n.Pole07, n.Pole08, n.Pole09);
+  Nazwisko = n.Nazwisko.Text();
+  Imie = n.Imie.Text();
+  Pesel = n.Pesel.Text();
+  Etat = n.Etat.Text();
+  for (MiesiacCzasuPracy& m : rekord.Miesiace) {
+    plik.Input(m.NrMiesiaca, m.LimitGod, m.LimitDni, m.Pole04, m.Pole05, m.Pole06);
+    for (DzienCzasuPracy& d : m.Dni)
+      plik.Input(d.NrDnia, d.Gp, d.G50, d.G100, d.lpg, d.Limit, d.GUr, d.GN, d.GCh, d.Pole10,
+                 d.Pole11, d.Pole12, d.Pole13, d.Swieto);
+  }
+  return rekord;
+}
+
+void ZapiszRekordCzasuPracy(platform::RecordWriter& plik, const RekordCzasuPracy& rekord) {
+  ZapiszNaglowek(plik, rekord.Naglowek);
+  for (const MiesiacCzasuPracy& m : rekord.Miesiace)
+    ZapiszMiesiac(plik, m);
+}
+
+RekordCzasuPracy NowyRekordCzasuPracy(const std::string& nazwisko, const std::string& imie,
+                                      const std::string& klucz, const std::string& etat) {
+  RekordCzasuPracy rekord;
+  rekord.Naglowek.Nazwisko = nazwisko;
+  rekord.Naglowek.Imie = imie;
+  rekord.Naglowek.Pesel = klucz;
+  rekord.Naglowek.Etat = etat;
+  for (int m = 0; m < 12; ++m) {
+    rekord.Miesiace[m].NrMiesiaca = m + 1;
+    for (int d = 0; d < 31; ++d)
+      rekord.Miesiace[m].Dni[d].NrDnia = d + 1;
+  }
+  return rekord;
+}
+
+std::vector<RekordCzasuPracy> CzytajCzasPracy(const std::string& sciezka) {
+  platform::RecordReader plik(sciezka);
+  std::vector<RekordCzasuPracy> rekordy;
+  while (!plik.Eof())
+    rekordy.push_back(CzytajRekordCzasuPracy(plik));
+  return rekordy;
+}
+
+std::optional<RekordCzasuPracy> ZnajdzRekordCzasuPracy(const std::string& sciezka,
+                                                       const std::string& klucz) {
+  platform::RecordReader plik(sciezka);
+  while (!plik.Eof()) {
+    RekordCzasuPracy rekord = CzytajRekordCzasuPracy(plik);
+    if (rekord.Naglowek.Pesel.Text() == klucz)
+      return rekord;
+  }
+  return std::nullopt;
+}
+
+RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy() {
+  const std::string sciezka = SciezkaPlikuCzasuPracy();
+  if (!platform::FileExists(sciezka))
+    UtworzPlikCzasuPracy(sciezka);
+  if (auto rekord = ZnajdzRekordCzasuPracy(sciezka, IdWybranejOsoby))
+    return *rekord;
+  DopiszRekordCzasuPracy(sciezka, NowyRekordCzasuPracy(NazwiskoWybranejOsoby, ImieWybranejOsoby,
+                                                       IdWybranejOsoby, "  1/  1"));
+  return *ZnajdzRekordCzasuPracy(sciezka, IdWybranejOsoby);
+}
+
+bool PrzepiszCzasPracy(const std::string& sciezkaTymczasowa,
+                       const std::function<bool(RekordCzasuPracy&)>& zmiana) {
+  bool zmieniony = false;
+  Przepisanie<RekordCzasuPracy> przepisanie;
+  przepisanie.naRekord = [&](RekordCzasuPracy& rekord, int) {
+    zmieniony = zmiana(rekord) || zmieniony;
+    return Los::kZapisz;
+  };
+  przepisanie.zatwierdz = [&] { return zmieniony; };
+  PrzepiszPlik<RekordCzasuPracy>(SciezkaPlikuCzasuPracy(), sciezkaTymczasowa,
+                                 &CzytajRekordCzasuPracy, &ZapiszRekordCzasuPracy, przepisanie);
+  return zmieniony;
+}
+
+void DopasujGodzinyDnia(KomorkiDnia& dzien) {
+  if (JestUrlopem(platform::Variant(dzien.GUr)))
+    dzien.Gp = dzien.lpg = LimitMniej(dzien, GodzinyUrlopu(dzien.GUr));
+  if (!dzien.GN.empty())
+    dzien.Gp = dzien.lpg = LimitMniej(dzien, platform::Val(dzien.GN));
+  if (!dzien.GCh.empty())
+    dzien.Gp = dzien.lpg = LimitMniej(dzien, platform::Val(dzien.GCh));
+  if (platform::Val(dzien.Gp) <= 0)
+    dzien.Gp.clear();
+  if (platform::Val(dzien.lpg) <= 0)
+    dzien.lpg.clear();
+}
+
+bool JestSwietem(const platform::Variant& swieto) {
+  return platform::UCase(swieto.Text()) == "S";
+}
+
+}  // namespace trelvin

@@ -1,0 +1,121 @@
+// The working-time year file of a list, "CP<list><yyyy>.dta" in the payer's
+// "godziny" folder: one block per employee, a header line of 9 items, then for
+// each month a month line of 6 items followed by 31 day lines of 14 items (385
+// lines a block). Every item is kept as it was read, so that a rewrite carries
+// the items it does not change back unchanged.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/record_file.h"
+#include "platform/variant.h"
+
+namespace trelvin {
+
+struct NaglowekCzasuPracy {
+  platform::Variant Nazwisko;
+  platform::Variant Imie;
+  platform::Variant Pesel;  // the employee's key: PESEL or passport number
+  platform::Variant Etat;   // "  1/  1" in an appended block, the person's text otherwise
+  platform::Variant Pole05;
+  platform::Variant Pole06;
+  platform::Variant Pole07;
+  platform::Variant Pole08;
+  platform::Variant Pole09;
+};
+
+struct DzienCzasuPracy {
+  platform::Variant NrDnia;  // 1 to 31
+  platform::Variant Gp;      // hours worked, or a day code of the annual window
+  platform::Variant G50;     // overtime with the 50% supplement
+  platform::Variant G100;    // overtime with the 100% supplement
+  platform::Variant lpg;     // Gp + G50 + G100 as last shown; never read back
+  platform::Variant Limit;   // the day's hour limit
+  platform::Variant GUr;     // holiday entry, "U8"
+  platform::Variant GN;      // absence hours marked N
+  platform::Variant GCh;     // sickness: "C" or sick hours
+  platform::Variant Pole10;
+  platform::Variant Pole11;
+  platform::Variant Pole12;
+  platform::Variant Pole13;
+  platform::Variant Swieto;  // "S": a public holiday
+};
+
+struct MiesiacCzasuPracy {
+  platform::Variant NrMiesiaca;  // 1 to 12
+  platform::Variant LimitGod;    // the month's hour limit as text
+  platform::Variant LimitDni;    // the month's limit of working days as text
+  platform::Variant Pole04;
+  platform::Variant Pole05;
+  platform::Variant Pole06;
+  std::array<DzienCzasuPracy, 31> Dni;  // every month has 31 day lines
+};
+
+struct RekordCzasuPracy {
+  NaglowekCzasuPracy Naglowek;
+  std::array<MiesiacCzasuPracy, 12> Miesiace;
+};
+
+// <SciezkaDanych>\<SkrotPlatnika>\godziny\CP<SkrotListy><year of DataListy>.dta
+std::string SciezkaPlikuCzasuPracy();
+// The temporary copies beside it: "CP<list><yyyy>.tym" of the monthly save and
+// the sick-leave transfer, "CPT<list><yyyy>.dta" of the annual window's writers
+// and the holiday transfer.
+std::string SciezkaTymczasowaCzasuPracy();
+std::string SciezkaTymczasowaRocznegoCzasuPracy();
+
+// Reads a whole block; the header's items 1 to 4 go into the record buffer
+// (Nazwisko, Imie, Pesel, Etat). A file that ends inside the block is error 62.
+RekordCzasuPracy CzytajRekordCzasuPracy(platform::RecordReader& plik);
+// Writes the block's 385 lines.
+void ZapiszRekordCzasuPracy(platform::RecordWriter& plik, const RekordCzasuPracy& rekord);
+
+// A new block: the header of the names, the key and the fraction with five empty
+// items, month lines of the month number and five empty items, day lines of the
+// day number and thirteen empty items.
+RekordCzasuPracy NowyRekordCzasuPracy(const std::string& nazwisko, const std::string& imie,
+                                      const std::string& klucz, const std::string& etat);
+
+// Every block of the file in order. Errors: 53 no file, 76 no folder, 62 a file
+// that ends inside a block.
+std::vector<RekordCzasuPracy> CzytajCzasPracy(const std::string& sciezka);
+
+// Reads block after block up to the first whose key equals `klucz` and returns
+// it, or nothing when the file ends first. Errors as CzytajCzasPracy.
+std::optional<RekordCzasuPracy> ZnajdzRekordCzasuPracy(const std::string& sciezka,
+                                                       const std::string& klucz);
+
+// The chosen employee's block (IdWybranejOsoby) of the list year, made when
+// missing: a missing file is first made whole from the person file (SciezkaOsob
+// is set to it), a block for every active person, through the monthly save's
+// temporary file, so that a failure leaves no file; an employee without a block
+// then gets a new one appended. Errors as CzytajCzasPracy; 53 also for a missing
+// person file, which leaves no year file.
+RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy();
+
+// Copies the file block by block through the temporary file, giving every block
+// to `zmiana` to change in place and say whether it changed it, and puts the
+// copy in place of the file. When no block was changed the file stays as it
+// was and the result is false. Errors as CzytajCzasPracy; the file then stays
+// as it was.
+bool PrzepiszCzasPracy(const std::string& sciezkaTymczasowa,
+                       const std::function<bool(RekordCzasuPracy&)>& zmiana);
+
+// The nine cells of a day as the monthly grid shows them (columns 2 to 10).
+struct KomorkiDnia {
+  std::string Gp, G50, G100, lpg, Limit, GUr, GN, GCh, Swieto;
+};
+
+// The row rule of a day after an edit: a holiday entry, N hours or sickness set
+// the hours worked and the day's total to the limit less their hours (a "C"
+// counts 0), in that order; a total not above 0 leaves the cell empty.
+void DopasujGodzinyDnia(KomorkiDnia& dzien);
+
+// Whether a day is a public holiday: its mark is "S" in either case.
+bool JestSwietem(const platform::Variant& swieto);
+
+}  // namespace trelvin

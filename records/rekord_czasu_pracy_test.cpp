@@ -1,0 +1,218 @@
+// The working-time year file: the file made from the person file, blocks found
+// or appended, the lines' shapes, the rewrite, and the day rules the windows
+// share (the row rule, holiday hours, public holidays).
+#include "records/rekord_czasu_pracy.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_urlopow.h"
+#include "testkit/data_folder.h"
+#include "testkit/error_number.h"
+#include "testkit/rekordy_testowe.h"
+#include "testkit/reset_state.h"
+
+namespace {
+
+using namespace trelvin;
+
+const char kPlikCzasu[] = "ORVETA\\godziny\\CPPROD2024.dta";
+
+std::vector<std::string> LinieCzasu(const std::string& tresc) {
+  std::vector<std::string> linie;
+  std::istringstream strumien(tresc);
+  for (std::string linia; std::getline(strumien, linia);)
+    linie.push_back(linia);
+  return linie;
+}
+
+class RekordCzasuPracyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testkit::ResetState();
+    SciezkaDanych = folder.Text();
+    SkrotPlatnika = "ORVETA";
+    SkrotListy = "PROD";
+    DataListy = "15-03-2024";
+    folder.WriteFile("ORVETA\\godziny\\.keep", "");
+    Wybierz("KOWALCZYK", "EWA", "80010112345");
+  }
+  void TearDown() override { testkit::ResetState(); }
+
+  static void Wybierz(const std::string& nazwisko, const std::string& imie,
+                      const std::string& klucz) {
+    NazwiskoWybranejOsoby = nazwisko;
+    ImieWybranejOsoby = imie;
+    IdWybranejOsoby = klucz;
+  }
+  static void ZapiszOsoby(const std::vector<RekordOsoby>& osoby) {
+    if (!platform::FolderExists(SciezkaDanych + "\\ORVETA\\person"))
+      platform::MkDir(SciezkaDanych + "\\ORVETA\\person");
+    platform::RecordWriter plik(SciezkaPlikuOsob());
+    for (const RekordOsoby& osoba : osoby)
+      ZapiszRekordOsoby(plik, osoba);
+  }
+  static void ZapiszBloki(const std::vector<RekordCzasuPracy>& bloki) {
+    platform::RecordWriter plik(SciezkaPlikuCzasuPracy());
+    for (const RekordCzasuPracy& blok : bloki)
+      ZapiszRekordCzasuPracy(plik, blok);
+  }
+  std::vector<std::string> Linie() const { return LinieCzasu(folder.ReadFile(kPlikCzasu)); }
+
+  testkit::DataFolder folder;
+};
+
+TEST_F(RekordCzasuPracyTest, EmptyFileGetsTheChosenEmployeesBlockOf385Lines) {
+  folder.WriteFile(kPlikCzasu, "");
+  const RekordCzasuPracy rekord = ZnajdzLubUtworzRekordCzasuPracy();
+  EXPECT_EQ(rekord.Naglowek.Pesel.Text(), "80010112345");
+  const std::vector<std::string> linie = Linie();
+  ASSERT_EQ(linie.size(), 385u);
+  EXPECT_EQ(linie[0], "\"KOWALCZYK\",\"EWA\",\"80010112345\",\"  1/  1\",,,,,\r");
+  EXPECT_EQ(linie[1], "1,,,,,\r");
+  EXPECT_EQ(linie[2], "1,,,,,,,,,,,,,\r");
+  EXPECT_EQ(linie[32], "31,,,,,,,,,,,,,\r");
+  EXPECT_EQ(linie[33], "2,,,,,\r");
+  EXPECT_EQ(linie[384], "31,,,,,,,,,,,,,\r");
+  EXPECT_EQ(Etat, "  1/  1");
+}
+
+TEST_F(RekordCzasuPracyTest, MissingFileIsMadeForTheActivePersonsOnly) {
+  RekordOsoby aktywna = testkit::Osoba("KOWALCZYK", "EWA", "80010112345", 1);
+  aktywna.Etat = "  1  2";
+  RekordOsoby nieaktywna = testkit::Osoba("KOWAL", "JAN", "70010112345", 2);
+  nieaktywna.StatusAktywnosci = 2;
+  ZapiszOsoby({nieaktywna, aktywna});
+  ZnajdzLubUtworzRekordCzasuPracy();
+  EXPECT_EQ(SciezkaOsob, SciezkaPlikuOsob());
+  const std::vector<RekordCzasuPracy> bloki = CzytajCzasPracy(SciezkaPlikuCzasuPracy());
+  ASSERT_EQ(bloki.size(), 1u);
+  EXPECT_EQ(bloki[0].Naglowek.Etat.Text(), "  1  2");
+  EXPECT_EQ(Linie()[0], "\"KOWALCZYK\",\"EWA\",\"80010112345\",\"  1  2\",,,,,\r");
+}
+
+TEST_F(RekordCzasuPracyTest, ForeignerKeyedByPassportGetsASecondBlock) {
+  RekordOsoby cudzoziemiec = testkit::Osoba("MÜLLER", "HANS", "75050512345", 1);
+  cudzoziemiec.Obywatelstwo = "NIEMIECKIE";
+  cudzoziemiec.Paszport = "C01X00T47";
+  ZapiszOsoby({cudzoziemiec});
+  Wybierz("MÜLLER", "HANS", "C01X00T47");
+  const RekordCzasuPracy rekord = ZnajdzLubUtworzRekordCzasuPracy();
+  EXPECT_EQ(rekord.Naglowek.Etat.Text(), "  1/  1");
+  const std::vector<RekordCzasuPracy> bloki = CzytajCzasPracy(SciezkaPlikuCzasuPracy());
+  ASSERT_EQ(bloki.size(), 2u);
+  EXPECT_EQ(bloki[0].Naglowek.Pesel.Text(), "75050512345");
+  EXPECT_EQ(bloki[1].Naglowek.Pesel.Text(), "C01X00T47");
+}
+
+TEST_F(RekordCzasuPracyTest, MissingPersonFileLeavesNoYearFileAndTheNextOpeningTriesAgain) {
+  platform::MkDir(SciezkaDanych + "\\ORVETA\\person");
+  EXPECT_EQ(testkit::ErrorNumber([] { ZnajdzLubUtworzRekordCzasuPracy(); }),
+            platform::err::kFileNotFound);
+  EXPECT_FALSE(platform::FileExists(SciezkaPlikuCzasuPracy()));
+  ZapiszOsoby({testkit::Osoba("KOWALCZYK", "EWA", "80010112345", 1)});
+  ZnajdzLubUtworzRekordCzasuPracy();
+  EXPECT_EQ(Linie().size(), 385u);
+}
+
+// The search stops at the chosen block: a third block cut short is never read.
+TEST_F(RekordCzasuPracyTest, SearchStopsAtTheFirstBlockOfTheKey) {
+  RekordCzasuPracy drugi = NowyRekordCzasuPracy("KOWALCZYK", "EWA", "80010112345", "  1  1");
+  drugi.Miesiace[2].Dni[4].Gp = "8";
+  ZapiszBloki({NowyRekordCzasuPracy("KOWAL", "JAN", "70010112345", "  1  1"), drugi});
+  folder.WriteFile(kPlikCzasu, folder.ReadFile(kPlikCzasu) + "\"NOWY\",\"ADAM\"\r\n");
+  const RekordCzasuPracy rekord = ZnajdzLubUtworzRekordCzasuPracy();
+  EXPECT_EQ(rekord.Miesiace[2].Dni[4].Gp.Text(), "8");
+  EXPECT_EQ(Nazwisko, "KOWALCZYK");
+}
+
+TEST_F(RekordCzasuPracyTest, RewriteKeepsEveryItemAsReadAndChangesOnlyWhatItIsGiven) {
+  RekordCzasuPracy blok = NowyRekordCzasuPracy("KOWAL", "JAN", "70010112345", "  1  1");
+  blok.Naglowek.Pole07 = "zapas";
+  blok.Miesiace[0].Dni[0].Pole12 = 3.5;
+  blok.Miesiace[1].LimitDni = "21";
+  ZapiszBloki({blok, NowyRekordCzasuPracy("KOWALCZYK", "EWA", "80010112345", "  1  1")});
+  const std::string przed = folder.ReadFile(kPlikCzasu);
+  EXPECT_TRUE(PrzepiszCzasPracy(SciezkaTymczasowaRocznegoCzasuPracy(),
+                                [](RekordCzasuPracy&) { return true; }));
+  EXPECT_EQ(folder.ReadFile(kPlikCzasu), przed);
+  EXPECT_TRUE(PrzepiszCzasPracy(SciezkaTymczasowaRocznegoCzasuPracy(), [](RekordCzasuPracy& r) {
+    if (r.Naglowek.Pesel.Text() != "80010112345")
+      return false;
+    r.Miesiace[11].Dni[30].Gp = "Ala \"ma\" kota";
+    return true;
+  }));
+  const std::vector<std::string> linie = Linie();
+  const std::vector<std::string> stare = LinieCzasu(przed);
+  ASSERT_EQ(linie.size(), 770u);
+  for (std::size_t i = 0; i + 1 < linie.size(); ++i)
+    EXPECT_EQ(linie[i], stare[i]) << i;
+  EXPECT_EQ(linie.back(), "31,\"Ala ''ma'' kota\",,,,,,,,,,,,\r");
+  EXPECT_FALSE(platform::FileExists(SciezkaTymczasowaRocznegoCzasuPracy()));
+}
+
+TEST_F(RekordCzasuPracyTest, RewriteChangingNoBlockLeavesTheFileAsItWas) {
+  ZapiszBloki({NowyRekordCzasuPracy("KOWAL", "JAN", "70010112345", "  1  1")});
+  const std::string przed = folder.ReadFile(kPlikCzasu);
+  EXPECT_FALSE(PrzepiszCzasPracy(SciezkaTymczasowaCzasuPracy(), [](RekordCzasuPracy& r) {
+    r.Miesiace[0].LimitDni = "20";
+    return false;
+  }));
+  EXPECT_EQ(folder.ReadFile(kPlikCzasu), przed);
+}
+
+TEST_F(RekordCzasuPracyTest, RewriteOfAShortenedFileLeavesItAsItWas) {
+  ZapiszBloki({NowyRekordCzasuPracy("KOWAL", "JAN", "70010112345", "  1  1")});
+  const std::string obciety = folder.ReadFile(kPlikCzasu).substr(0, 500);
+  folder.WriteFile(kPlikCzasu, obciety);
+  EXPECT_EQ(testkit::ErrorNumber([] {
+              PrzepiszCzasPracy(SciezkaTymczasowaCzasuPracy(),
+                                [](RekordCzasuPracy&) { return true; });
+            }),
+            platform::err::kInputPastEnd);
+  EXPECT_EQ(folder.ReadFile(kPlikCzasu), obciety);
+}
+
+TEST(CzasPracyDzien, RowRuleAdjustsHoursWorkedFromTheLimit) {
+  struct Przypadek {
+    KomorkiDnia przed;
+    std::string gp, lpg;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {{"", "", "", "", "8", "U4", "", "", ""}, "4", "4"},
+      {{"8", "", "", "8", "8", "U8", "", "", ""}, "", ""},
+      {{"8", "", "", "8", "8", "", "", "8", ""}, "", ""},
+      {{"", "", "", "", "8", "", "", "C", ""}, "8", "8"},
+      {{"", "", "", "", "8", "", "2.5", "", ""}, "5.5", "5.5"},
+      {{"", "", "", "", "8", "U4", "6", "", ""}, "2", "2"},
+      {{"x", "", "", "x", "x", "", "", "", ""}, "", ""},
+      {{"10", "", "", "12", "8", "", "", "", ""}, "10", "12"},
+  };
+  for (const Przypadek& p : przypadki) {
+    KomorkiDnia dzien = p.przed;
+    DopasujGodzinyDnia(dzien);
+    EXPECT_EQ(dzien.Gp, p.gp) << p.przed.GUr << p.przed.GN << p.przed.GCh;
+    EXPECT_EQ(dzien.lpg, p.lpg) << p.przed.GUr << p.przed.GN << p.przed.GCh;
+  }
+}
+
+TEST(CzasPracyDzien, HolidayEntriesAndPublicHolidaysReadInEitherCase) {
+  EXPECT_EQ(GodzinyUrlopu("U9"), 9);
+  EXPECT_EQ(GodzinyUrlopu("u8"), 8);
+  EXPECT_EQ(GodzinyUrlopu("U10"), 0);
+  EXPECT_EQ(GodzinyUrlopu(""), 0);
+  EXPECT_TRUE(JestUrlopem(platform::Variant("u8")));
+  EXPECT_TRUE(JestSwietem(platform::Variant("s")));
+  EXPECT_TRUE(JestSwietem(platform::Variant("S")));
+  EXPECT_FALSE(JestSwietem(platform::Variant("S ")));
+}
+
+}  // namespace

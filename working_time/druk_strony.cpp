@@ -1,0 +1,31 @@
+// The working-time printouts' page.
+#include "working_time/druk_strony.h"
+
+#include "annual_cards/bledy_kartoteki.h"
+#include "platform/error.h"
+#include "platform/printer.h"
+#include "printing/wydruk.h"
+
+namespace trelvin {
+
+void DrukujStroneCzasuPracy(int orientacja,
+                            const std::function<std::vector<std::string>()>& linie) {
+  if (!SprawdzDrukarke())
+    return;
+  int krok = 1;
+  try {
+    platform::Printer.SetOrientation(orientacja);
+    platform::Printer.SetFontName("Courier New");
+    platform::Printer.SetFontSize(9);
+    krok = 2;
+    for (const std::string& linia : linie())
+      platform::Printer.Print(linia);
+    krok = 3;
+    platform::Printer.EndDoc();
+  } catch (const platform::RuntimeError& blad) {
+    ZakonczPrzerwanyWydruk(platform::Printer);
+    PokazBladKartoteki(blad, krok);
+  }
+}
+
+}  // namespace trelvin

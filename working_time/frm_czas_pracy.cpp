@@ -1,0 +1,323 @@
+// The monthly working-time window: its controls, the month's rows and loading,
+// the month buttons, cell editing, the default fill and clearing, the save and
+// closing. The printout lives beside it.
+#include "working_time/frm_czas_pracy.h"
+
+#include <array>
+
+#include "common/global_state.h"
+#include "common/okna.h"
+#include "common/siatka_roku.h"
+#include "platform/control.h"
+#include "platform/dates.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/format.h"
+#include "platform/number_text.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/rekord_urlopow.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+constexpr int kWierszSum = 32;
+constexpr long kZielonyWiersza = 0x008000;
+
+struct KolumnaMiesiaca {
+  const char* naglowek;
+  double szerokosc;
+};
+constexpr std::array<KolumnaMiesiaca, 11> kKolumny = {{{"Dm", 500},
+                                                       {"NazwaDnia", 3000},
+                                                       {"Gp", 600},
+                                                       {"G50", 600},
+                                                       {"G100", 600},
+                                                       {"lpg", 600},
+                                                       {"Limit", 600},
+                                                       {"GUr", 600},
+                                                       {"GN", 600},
+                                                       {"GCh", 600},
+                                                       {"Swięto", 600}}};
+
+int RokListy() {
+  return static_cast<int>(platform::Val(platform::Right(DataListy, 4)));
+}
+
+// "poniedziałek,04,marzec,2024", or "     X       " for a day the month lacks.
+std::string EtykietaDnia(int dzien, int miesiac) {
+  if (RodzajDnia(RokListy(), miesiac, dzien) == RodzajDniaRoku::kBrak)
+    return "     X       ";
+  return platform::Format(platform::DateSerial(RokListy(), miesiac, dzien), "dddd,dd,mmmm,yyyy");
+}
+
+std::string NazwaMiesiacaRoku(int miesiac) {
+  return platform::Format(platform::DateSerial(RokListy(), miesiac, 1), "mmmm,yyyy");
+}
+
+std::string Tekst(double liczba) {
+  return platform::NumberText(liczba);
+}
+
+}  // namespace
+
+void PokazCzasPracy() {
+  if (frmCzasPracy.IsLoaded() && frmCzasPracy->Klucz() != IdWybranejOsoby)
+    frmCzasPracy.Unload();
+  frmCzasPracy.Show();
+}
+
+FrmCzasPracy::FrmCzasPracy() : Form("frmCzasPracy") {
+  Resize(9800, 8700);
+  MSFlexGrid1.Move(120, 600, 9480, 7200);
+  MSFlexGrid1.SetFontName("Courier New");
+  MSFlexGrid1.SetFontSize(9);
+  Label1.SetCaption("Wskaźnik etatu");
+  Label3.SetCaption("Ilość dni pracy");
+  cmdWroc.SetCaption("<--");
+  cmdNext.SetCaption("   -->");
+  cmdWstawG.SetCaption("&Wstaw deflautowo");
+  cmdZeruj.SetCaption("Zer&uj");
+  cmdZapiszZmiany.SetCaption("&Zapisz Zmiany");
+  cmdDrukCzasuPracy.SetCaption("&Drukuj");
+  cmdKoniec.SetCaption("&Koniec");
+  AddRow({&lbData, Labelled(Label1, lbwskEtatu), Labelled(Label3, lbIloscDniPracy)});
+  AddRow({&MSFlexGrid1});
+  AddRow({&cmdWroc, &cmdNext, &cmdWstawG, &cmdZeruj, &cmdZapiszZmiany, &cmdDrukCzasuPracy,
+          &cmdKoniec});
+  cmdWroc.Click.Connect([this] { cmdWroc_Click(); });
+  cmdNext.Click.Connect([this] { cmdNext_Click(); });
+  MSFlexGrid1.Click.Connect([this] { MSFlexGrid1_Click(); });
+  cmdWstawG.Click.Connect([this] { cmdWstawG_Click(); });
+  cmdZeruj.Click.Connect([this] { cmdZeruj_Click(); });
+  cmdZapiszZmiany.Click.Connect([this] { cmdZapiszZmiany_Click(); });
+  cmdDrukCzasuPracy.Click.Connect([this] { cmdDrukCzasuPracy_Click(); });
+  cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+}
+
+// The window keeps the employee it is loaded for: every command works for him
+// even when the employee card has chosen another since.
+void FrmCzasPracy::Form_Load() {
+  klucz_ = IdWybranejOsoby;
+  nazwisko_ = NazwiskoWybranejOsoby;
+  imie_ = ImieWybranejOsoby;
+  miesiac_ = static_cast<int>(platform::Val(platform::Mid(DataListy, 4, 2)));
+  SetCaption("Rozliczenie czasu pracy dla :" + nazwisko_ + " " + imie_ + " " + klucz_);
+  lbData.SetCaption(NazwaMiesiacaRoku(miesiac_));
+  MSFlexGrid1.SetRows(1);
+  MSFlexGrid1.SetCols(static_cast<int>(kKolumny.size()));
+  for (int k = 0; k < static_cast<int>(kKolumny.size()); ++k) {
+    MSFlexGrid1.SetColWidth(k, kKolumny[k].szerokosc);
+    MSFlexGrid1.SetTextMatrix(0, k, kKolumny[k].naglowek);
+  }
+  WyroznijWiersz(0, platform::color::kRed);
+  ZbudujWiersze();
+  try {
+    WczytajMiesiac(ZnajdzLubUtworzRekordCzasuPracy());
+  } catch (const platform::RuntimeError&) {
+    // The window stays open with what it shows so far, as it always did.
+  }
+}
+
+void FrmCzasPracy::cmdWroc_Click() {
+  miesiac_ = miesiac_ == 1 ? 12 : miesiac_ - 1;
+  PokazMiesiac();
+}
+
+void FrmCzasPracy::cmdNext_Click() {
+  miesiac_ = miesiac_ == 12 ? 1 : miesiac_ + 1;
+  PokazMiesiac();
+}
+
+// Asks for the clicked cell's value; "0" or nothing leaves it. The row is then
+// put in step with its holiday, absence and sickness cells.
+void FrmCzasPracy::MSFlexGrid1_Click() {
+  const int r = MSFlexGrid1.Row();
+  const int c = MSFlexGrid1.Col();
+  if (c <= 0)
+    return;
+  const std::string pozycja = " pozycja " + std::to_string(r);
+  std::string odpowiedz;
+  if (c == 7)
+    odpowiedz = platform::InputBox("Wpisz urlop np U8(8godz)", "Wpisanie urlopu !" + pozycja, "U8");
+  else if (c == 9)
+    odpowiedz =
+        platform::InputBox("Wpisz chorobowe np C)", "Wpisanie chorobowego !" + pozycja, "C");
+  else
+    odpowiedz = platform::InputBox("Wpisz nową wartość ", "Wpisanie godzin !" + pozycja);
+  if (odpowiedz.empty() || odpowiedz == "0")
+    return;
+  MSFlexGrid1.SetTextMatrix(r, c, platform::UCase(odpowiedz));
+  if (r >= 1 && r <= 31) {
+    KomorkiDnia dzien = KomorkiWiersza(r);
+    DopasujGodzinyDnia(dzien);
+    WpiszKomorki(r, dzien);
+  }
+  MSFlexGrid1.SetRow(kWierszSum);
+  MSFlexGrid1.SetCol(1);
+}
+
+void FrmCzasPracy::cmdWstawG_Click() {
+  WypelnijMiesiac(true);
+}
+
+void FrmCzasPracy::cmdZeruj_Click() {
+  WypelnijMiesiac(false);
+}
+
+// Copies the year file, putting the grid's days into the shown month of every
+// block of the employee; the month lines are numbered by their place. A failure
+// leaves the file as it was and the grid as edited.
+void FrmCzasPracy::cmdZapiszZmiany_Click() {
+  const std::string nazwisko = Nazwisko;
+  try {
+    PrzepiszCzasPracy(SciezkaTymczasowaCzasuPracy(), [this](RekordCzasuPracy& rekord) {
+      for (int m = 0; m < 12; ++m)
+        rekord.Miesiace[m].NrMiesiaca = m + 1;
+      if (rekord.Naglowek.Pesel.Text() != klucz_)
+        return true;
+      MiesiacCzasuPracy& miesiac = rekord.Miesiace[miesiac_ - 1];
+      for (int d = 1; d <= 31; ++d) {
+        DzienCzasuPracy& dzien = miesiac.Dni[d - 1];
+        const KomorkiDnia k = KomorkiWiersza(d);
+        dzien.NrDnia = d;
+        dzien.Gp = k.Gp;
+        dzien.G50 = k.G50;
+        dzien.G100 = k.G100;
+        dzien.lpg = k.lpg;
+        dzien.Limit = k.Limit;
+        dzien.GUr = k.GUr;
+        dzien.GN = k.GN;
+        dzien.GCh = k.GCh;
+        dzien.Swieto = k.Swieto;
+      }
+      return true;
+    });
+  } catch (const platform::RuntimeError&) {
+    Nazwisko = nazwisko;
+    platform::MsgBox("Błąd", mb::kCritical);
+    return;
+  }
+  Nazwisko = nazwisko;
+  PokazSumy();
+}
+
+void FrmCzasPracy::cmdKoniec_Click() {
+  Unload();
+}
+
+void FrmCzasPracy::PokazMiesiac() {
+  MSFlexGrid1.SetRows(1);
+  lbData.SetCaption(NazwaMiesiacaRoku(miesiac_));
+  ZbudujWiersze();
+  try {
+    if (auto rekord = ZnajdzRekordCzasuPracy(SciezkaPlikuCzasuPracy(), klucz_))
+      WczytajMiesiac(*rekord);
+  } catch (const platform::RuntimeError&) {
+    // As at the opening: the grid keeps what it shows.
+  }
+}
+
+void FrmCzasPracy::ZbudujWiersze() {
+  for (int d = 1; d <= 31; ++d) {
+    const std::string etykieta = EtykietaDnia(d, miesiac_);
+    MSFlexGrid1.AddItem(" " + std::to_string(d) + "\t" + etykieta + "\t\t\t\t\t\t\t\t\t");
+    if (platform::InStr(etykieta, "niedziela") > 0)
+      WyroznijWiersz(d, platform::color::kRed);
+    else if (platform::InStr(etykieta, "sobota") > 0)
+      WyroznijWiersz(d, kZielonyWiersza);
+  }
+  MSFlexGrid1.AddItem(" 32\tRazem         ");
+}
+
+// The day items of the shown month; the day's total is worked out again from
+// its three hour items.
+void FrmCzasPracy::WczytajMiesiac(const RekordCzasuPracy& rekord) {
+  const MiesiacCzasuPracy& miesiac = rekord.Miesiace[miesiac_ - 1];
+  for (int d = 1; d <= 31; ++d) {
+    const DzienCzasuPracy& dzien = miesiac.Dni[d - 1];
+    KomorkiDnia k{dzien.Gp.Text(),    dzien.G50.Text(), dzien.G100.Text(), "",
+                  dzien.Limit.Text(), dzien.GUr.Text(), dzien.GN.Text(),   dzien.GCh.Text(),
+                  dzien.Swieto.Text()};
+    if (!k.Gp.empty() || !k.G50.empty() || !k.G100.empty())
+      k.lpg = Tekst(platform::Val(k.Gp) + platform::Val(k.G50) + platform::Val(k.G100));
+    WpiszKomorki(d, k);
+  }
+  lbwskEtatu.SetCaption(rekord.Naglowek.Etat.Text());
+  PokazSumy();
+}
+
+// The default fill (`godziny`: 8 hours a working day) or the clearing of days 1
+// to 31: weekends empty, a public holiday keeps only its "S", and a day the
+// month lacks gets "x" in every cell.
+void FrmCzasPracy::WypelnijMiesiac(bool godziny) {
+  for (int d = 1; d <= 31; ++d) {
+    const std::string etykieta = MSFlexGrid1.TextMatrix(d, 1);
+    const std::string osiem = godziny ? "8" : "";
+    KomorkiDnia k{osiem, "", "", osiem, osiem, "", "", "", ""};
+    if (platform::Left(etykieta, 9) == "niedziela" || platform::Left(etykieta, 6) == "sobota")
+      k = {};
+    if (platform::UCase(platform::Left(platform::Trim(MSFlexGrid1.TextMatrix(d, 10)), 1)) == "S")
+      k = {"", "", "", "", "", "", "", "", "S"};
+    if (platform::UCase(platform::Trim(etykieta)) == "X")
+      k = {"x", "x", "x", "x", "x", "x", "x", "x", "x"};
+    WpiszKomorki(d, k);
+  }
+}
+
+// Row 32 and the count of days worked from the grid's days; the public
+// holidays shown in bold blue.
+void FrmCzasPracy::PokazSumy() {
+  std::array<double, 9> sumy{};
+  int dniPracy = 0;
+  for (int d = 1; d <= 31; ++d) {
+    const KomorkiDnia k = KomorkiWiersza(d);
+    const std::array<double, 9> wartosci = {platform::Val(k.Gp),
+                                            platform::Val(k.G50),
+                                            platform::Val(k.G100),
+                                            platform::Val(k.lpg),
+                                            platform::Val(k.Limit),
+                                            GodzinyUrlopu(k.GUr),
+                                            platform::Val(k.GN),
+                                            platform::Val(k.GCh),
+                                            JestSwietem(platform::Variant(k.Swieto)) ? 1.0 : 0.0};
+    for (std::size_t i = 0; i < sumy.size(); ++i)
+      sumy[i] += wartosci[i];
+    if (wartosci[0] > 0)
+      ++dniPracy;
+    if (wartosci[8] > 0)
+      WyroznijWiersz(d, platform::color::kBlue);
+  }
+  for (std::size_t i = 0; i < sumy.size(); ++i)
+    MSFlexGrid1.SetTextMatrix(kWierszSum, static_cast<int>(i) + 2, Tekst(sumy[i]));
+  lbIloscDniPracy.SetCaption(std::to_string(dniPracy));
+  MSFlexGrid1.SetRow(kWierszSum);
+  MSFlexGrid1.SetCol(1);
+}
+
+KomorkiDnia FrmCzasPracy::KomorkiWiersza(int wiersz) const {
+  const auto t = [&](int kolumna) { return MSFlexGrid1.TextMatrix(wiersz, kolumna); };
+  return {t(2), t(3), t(4), t(5), t(6), t(7), t(8), t(9), t(10)};
+}
+
+void FrmCzasPracy::WpiszKomorki(int wiersz, const KomorkiDnia& k) {
+  const std::array<const std::string*, 9> komorki = {&k.Gp,  &k.G50, &k.G100, &k.lpg,   &k.Limit,
+                                                     &k.GUr, &k.GN,  &k.GCh,  &k.Swieto};
+  for (std::size_t i = 0; i < komorki.size(); ++i)
+    MSFlexGrid1.SetTextMatrix(wiersz, static_cast<int>(i) + 2, *komorki[i]);
+}
+
+void FrmCzasPracy::WyroznijWiersz(int wiersz, long kolor) {
+  MSFlexGrid1.SetFillStyle(platform::flex::kFillRepeat);
+  MSFlexGrid1.SetRow(wiersz);
+  MSFlexGrid1.SetCol(0);
+  MSFlexGrid1.SetRowSel(wiersz);
+  MSFlexGrid1.SetColSel(MSFlexGrid1.Cols() - 1);
+  MSFlexGrid1.SetCellForeColor(kolor);
+  MSFlexGrid1.SetCellFontBold(true);
+  MSFlexGrid1.SetFillStyle(platform::flex::kFillSingle);
+}
+
+}  // namespace trelvin

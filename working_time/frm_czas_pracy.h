@@ -1,0 +1,71 @@
+// The monthly working-time window: one month of the chosen employee's year file
+// day by day, stepped through the list year, filled by default or cleared,
+// edited cell by cell, saved and printed.
+#pragma once
+
+#include <string>
+
+#include "platform/command_button.h"
+#include "platform/flex_grid.h"
+#include "platform/form.h"
+#include "platform/form_instance.h"
+#include "platform/label.h"
+#include "records/rekord_czasu_pracy.h"
+
+namespace trelvin {
+
+class FrmCzasPracy : public platform::Form {
+ public:
+  FrmCzasPracy();
+
+  platform::Label lbData{*this, "lbData"};
+  platform::Label Label1{*this, "Label1"};
+  platform::Label lbwskEtatu{*this, "lbwskEtatu"};
+  platform::Label Label3{*this, "Label3"};
+  platform::Label lbIloscDniPracy{*this, "lbIloscDniPracy"};
+  platform::MSFlexGrid MSFlexGrid1{*this, "MSFlexGrid1"};
+  platform::CommandButton cmdWroc{*this, "cmdWroc"};
+  platform::CommandButton cmdNext{*this, "cmdNext"};
+  platform::CommandButton cmdWstawG{*this, "cmdWstawG"};
+  platform::CommandButton cmdZeruj{*this, "cmdZeruj"};
+  platform::CommandButton cmdZapiszZmiany{*this, "cmdZapiszZmiany"};
+  platform::CommandButton cmdDrukCzasuPracy{*this, "cmdDrukCzasuPracy"};
+  platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
+
+  // The month shown, 1 to 12, of the list year.
+  int Miesiac() const { return miesiac_; }
+  // The key of the employee the window was loaded for.
+  const std::string& Klucz() const { return klucz_; }
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void cmdWroc_Click();
+  void cmdNext_Click();
+  void MSFlexGrid1_Click();
+  void cmdWstawG_Click();
+  void cmdZeruj_Click();
+  void cmdZapiszZmiany_Click();
+  // The printout of the month (wydruk_miesiaca.cpp).
+  void cmdDrukCzasuPracy_Click();
+  void cmdKoniec_Click();
+
+  void PokazMiesiac();
+  void ZbudujWiersze();
+  void WczytajMiesiac(const RekordCzasuPracy& rekord);
+  void WypelnijMiesiac(bool godziny);
+  void PokazSumy();
+  KomorkiDnia KomorkiWiersza(int wiersz) const;
+  void WpiszKomorki(int wiersz, const KomorkiDnia& komorki);
+  void WyroznijWiersz(int wiersz, long kolor);
+
+  int miesiac_ = 1;
+  std::string klucz_;
+  std::string nazwisko_;
+  std::string imie_;
+};
+
+inline platform::FormInstance<FrmCzasPracy> frmCzasPracy;
+
+}  // namespace trelvin

@@ -1,0 +1,232 @@
+// The monthly working-time window: the file made at the first opening, the
+// month's rows and colours, the month buttons, the default fill and clearing,
+// cell editing with the row rule, the save of one month and its failure, and
+// the employee kept from the load.
+#include "working_time/frm_czas_pracy.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/okna.h"
+#include "platform/control.h"
+#include "platform/dialogs.h"
+#include "working_time/czas_pracy_fixture.h"
+
+namespace trelvin {
+namespace {
+
+std::vector<std::string> KomorkiMiesiaca(int wiersz) {
+  std::vector<std::string> komorki;
+  for (int c = 2; c <= 10; ++c)
+    komorki.push_back(frmCzasPracy->MSFlexGrid1.TextMatrix(wiersz, c));
+  return komorki;
+}
+
+void EdytujKomorke(testkit::ScriptedDialogs& dialogi, int wiersz, int kolumna,
+                   const std::string& odpowiedz) {
+  dialogi.Type(odpowiedz);
+  frmCzasPracy->MSFlexGrid1.ClickCell(wiersz, kolumna);
+}
+
+using FrmCzasPracyTest = CzasPracyTest;
+
+TEST_F(FrmCzasPracyTest, FirstOpeningMakesTheFileForTheActivePersonsAndShowsTheListMonth) {
+  RekordOsoby zielinska = testkit::Osoba("ZIELIŃSKA", "EWA", kPeselZielinskiej, 1);
+  zielinska.Etat = "  1  2";
+  RekordOsoby kowal = testkit::Osoba("KOWAL", "JAN", kPeselKowala, 2);
+  kowal.StatusAktywnosci = 2;
+  ZapiszOsoby({kowal, zielinska, testkit::Osoba("NOWAK", "ADAM", kPeselNowaka, 3)});
+  PokazCzasPracy();
+  EXPECT_EQ(frmCzasPracy->Caption(), "Rozliczenie czasu pracy dla :ZIELIŃSKA EWA 80010112345");
+  EXPECT_EQ(frmCzasPracy->lbData.Caption(), "marzec,2024");
+  EXPECT_EQ(frmCzasPracy->lbwskEtatu.Caption(), "  1  2");
+  EXPECT_EQ(Linie().size(), 770u);
+  const platform::MSFlexGrid& siatka = frmCzasPracy->MSFlexGrid1;
+  ASSERT_EQ(siatka.Rows(), 33);
+  EXPECT_EQ(siatka.TextMatrix(0, 10), "Swięto");
+  EXPECT_EQ(siatka.TextMatrix(1, 0), " 1");
+  EXPECT_EQ(siatka.TextMatrix(1, 1), "piątek,01,marzec,2024");
+  EXPECT_EQ(siatka.TextMatrix(32, 1), "Razem         ");
+  EXPECT_EQ(siatka.Cell(3, 1).foreColor, platform::color::kRed);  // Sunday
+  EXPECT_TRUE(siatka.Cell(2, 5).fontBold);                        // Saturday
+  EXPECT_NE(siatka.Cell(2, 5).foreColor, 0);
+  EXPECT_EQ(siatka.Cell(4, 1).foreColor, 0);
+  EXPECT_EQ(frmCzasPracy->lbIloscDniPracy.Caption(), "0");
+}
+
+TEST_F(FrmCzasPracyTest, LeapFebruaryShowsThe29thAndFillsTheMissingDaysWithX) {
+  DataListy = "10-02-2024";
+  ZapiszBloki({Blok("ZIELIŃSKA", kPeselZielinskiej)});
+  PokazCzasPracy();
+  const platform::MSFlexGrid& siatka = frmCzasPracy->MSFlexGrid1;
+  EXPECT_EQ(siatka.TextMatrix(29, 1), "czwartek,29,luty,2024");
+  EXPECT_EQ(siatka.TextMatrix(30, 1), "     X       ");
+  EXPECT_EQ(siatka.TextMatrix(31, 1), "     X       ");
+  frmCzasPracy->cmdWstawG.Click();
+  EXPECT_EQ(KomorkiMiesiaca(30), std::vector<std::string>(9, "x"));
+  EXPECT_EQ(KomorkiMiesiaca(29), (std::vector<std::string>{"8", "", "", "8", "8", "", "", "", ""}));
+  EXPECT_EQ(KomorkiMiesiaca(3), std::vector<std::string>(9, ""));  // Saturday
+  frmCzasPracy->cmdZeruj.Click();
+  EXPECT_EQ(KomorkiMiesiaca(29), std::vector<std::string>(9, ""));
+  EXPECT_EQ(KomorkiMiesiaca(31), std::vector<std::string>(9, "x"));
+}
+
+TEST_F(FrmCzasPracyTest, DefaultFillKeepsOnlyThePublicHolidayMark) {
+  RekordCzasuPracy blok = Blok("ZIELIŃSKA", kPeselZielinskiej);
+  Dzien(blok, 3, 6).Swieto = "s";  // Wednesday
+  Dzien(blok, 3, 9).Swieto = "S";  // Saturday
+  Dzien(blok, 3, 7).GUr = "U8";
+  ZapiszBloki({blok});
+  PokazCzasPracy();
+  EXPECT_EQ(frmCzasPracy->MSFlexGrid1.Cell(6, 1).foreColor, platform::color::kBlue);
+  frmCzasPracy->cmdWstawG.Click();
+  const std::vector<std::string> tylkoSwieto = {"", "", "", "", "", "", "", "", "S"};
+  EXPECT_EQ(KomorkiMiesiaca(6), tylkoSwieto);
+  EXPECT_EQ(KomorkiMiesiaca(9), tylkoSwieto);
+  EXPECT_EQ(KomorkiMiesiaca(7), (std::vector<std::string>{"8", "", "", "8", "8", "", "", "", ""}));
+}
+
+TEST_F(FrmCzasPracyTest, EditingACellAdjustsTheRow) {
+  struct Przypadek {
+    int kolumna;
+    std::string odpowiedz;
+    std::vector<std::string> komorki;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {7, "u4", {"4", "", "", "4", "8", "U4", "", "", ""}},
+      {9, "8", {"", "", "", "", "8", "", "", "8", ""}},
+      {9, "c", {"8", "", "", "8", "8", "", "", "C", ""}},
+      {8, "2.5", {"5.5", "", "", "5.5", "8", "", "2.5", "", ""}},
+      {2, "abc", {"", "", "", "8", "8", "", "", "", ""}},
+      {3, "0", {"8", "", "", "8", "8", "", "", "", ""}},
+      {4, "", {"8", "", "", "8", "8", "", "", "", ""}},
+  };
+  ZapiszBloki({Blok("ZIELIŃSKA", kPeselZielinskiej)});
+  PokazCzasPracy();
+  for (const Przypadek& p : przypadki) {
+    frmCzasPracy->cmdWstawG.Click();
+    EdytujKomorke(dialogi, 4, p.kolumna, p.odpowiedz);
+    EXPECT_EQ(KomorkiMiesiaca(4), p.komorki) << p.kolumna << " " << p.odpowiedz;
+  }
+  dialogi.Cancel();
+  frmCzasPracy->MSFlexGrid1.ClickCell(4, 2);
+  EXPECT_EQ(KomorkiMiesiaca(4), (std::vector<std::string>{"8", "", "", "8", "8", "", "", "", ""}));
+  const std::vector<testkit::ShownDialog>& pokazane = dialogi.Shown();
+  EXPECT_EQ(pokazane[0].prompt, "Wpisz urlop np U8(8godz)");
+  EXPECT_EQ(pokazane[0].title, "Wpisanie urlopu ! pozycja 4");
+  EXPECT_EQ(pokazane[0].defaultText, "U8");
+  EXPECT_EQ(pokazane[1].prompt, "Wpisz chorobowe np C)");
+  EXPECT_EQ(pokazane[1].title, "Wpisanie chorobowego ! pozycja 4");
+  EXPECT_EQ(pokazane[1].defaultText, "C");
+  EXPECT_EQ(pokazane[3].prompt, "Wpisz nową wartość ");
+  EXPECT_EQ(pokazane[3].title, "Wpisanie godzin ! pozycja 4");
+}
+
+TEST_F(FrmCzasPracyTest, LoadingSumsTheHoursAndCountsTheHolidayHours) {
+  RekordCzasuPracy blok = Blok("ZIELIŃSKA", kPeselZielinskiej);
+  Dzien(blok, 3, 4).Gp = "8";
+  Dzien(blok, 3, 4).G50 = "2";
+  Dzien(blok, 3, 4).lpg = "99";
+  Dzien(blok, 3, 5).GUr = "U8";
+  Dzien(blok, 3, 5).Limit = "8";
+  Dzien(blok, 3, 6).Gp = "7.5";
+  ZapiszBloki({blok});
+  PokazCzasPracy();
+  const platform::MSFlexGrid& siatka = frmCzasPracy->MSFlexGrid1;
+  EXPECT_EQ(siatka.TextMatrix(4, 5), "10");
+  EXPECT_EQ(siatka.TextMatrix(5, 5), "");
+  EXPECT_EQ(siatka.TextMatrix(32, 2), "15.5");
+  EXPECT_EQ(siatka.TextMatrix(32, 7), "8");
+  EXPECT_EQ(frmCzasPracy->lbIloscDniPracy.Caption(), "2");
+  frmCzasPracy->cmdZapiszZmiany.Click();
+  EXPECT_EQ(siatka.TextMatrix(32, 7), "8");
+}
+
+TEST_F(FrmCzasPracyTest, MonthButtonsStepThroughTheListYear) {
+  DataListy = "31-03-2024";
+  RekordCzasuPracy blok = Blok("ZIELIŃSKA", kPeselZielinskiej);
+  Dzien(blok, 1, 2).Gp = "6";
+  ZapiszBloki({blok});
+  PokazCzasPracy();
+  frmCzasPracy->cmdNext.Click();
+  EXPECT_EQ(frmCzasPracy->lbData.Caption(), "kwiecień,2024");
+  EXPECT_EQ(frmCzasPracy->MSFlexGrid1.TextMatrix(31, 1), "     X       ");
+  for (int i = 0; i < 3; ++i)
+    frmCzasPracy->cmdWroc.Click();
+  EXPECT_EQ(frmCzasPracy->lbData.Caption(), "styczeń,2024");
+  frmCzasPracy->cmdWroc.Click();
+  EXPECT_EQ(frmCzasPracy->lbData.Caption(), "grudzień,2024");
+  frmCzasPracy->cmdNext.Click();
+  EXPECT_EQ(frmCzasPracy->Miesiac(), 1);
+  EXPECT_EQ(frmCzasPracy->MSFlexGrid1.TextMatrix(2, 2), "6");
+  EXPECT_EQ(frmCzasPracy->MSFlexGrid1.Rows(), 33);
+}
+
+// Three blocks, the second chosen: the save after stepping writes only its
+// March; a fourth block of the same key is changed too.
+TEST_F(FrmCzasPracyTest, SaveWritesOnlyTheShownMonthOfTheEmployee) {
+  DataListy = "15-02-2024";
+  RekordCzasuPracy pierwszy = Blok("KOWAL", kPeselKowala);
+  Dzien(pierwszy, 3, 1).Gp = "5";
+  RekordCzasuPracy drugi = Blok("ZIELIŃSKA", kPeselZielinskiej);
+  drugi.Miesiace[2].NrMiesiaca = "3";
+  Dzien(drugi, 3, 1).Pole11 = "zapas";
+  Dzien(drugi, 4, 1).Gp = "6";
+  ZapiszBloki({pierwszy, drugi, Blok("NOWAK", kPeselNowaka)});
+  const std::vector<std::string> przed = Linie();
+  PokazCzasPracy();
+  frmCzasPracy->cmdNext.Click();
+  frmCzasPracy->cmdWstawG.Click();
+  EdytujKomorke(dialogi, 2, 3, "a\"b");
+  frmCzasPracy->cmdZapiszZmiany.Click();
+  const std::vector<std::string> po = Linie();
+  ASSERT_EQ(po.size(), przed.size());
+  EXPECT_EQ(po[LiniaDnia(1, 3, 1)],
+            "1,\"8\",\"\",\"\",\"8\",\"8\",\"\",\"\",\"\",,\"zapas\",,,\"\"\r");
+  EXPECT_EQ(po[LiniaDnia(1, 3, 2)], "2,\"\",\"A''B\",\"\",\"\",\"\",\"\",\"\",\"\",,,,,\"\"\r");
+  EXPECT_EQ(po[LiniaDnia(1, 3, 0)], "3,,,,,\r");
+  for (std::size_t i = 0; i < po.size(); ++i) {
+    if (i == LiniaDnia(1, 3, 0) || (i > LiniaDnia(1, 3, 0) && i <= LiniaDnia(1, 3, 31)))
+      continue;
+    EXPECT_EQ(po[i], przed[i]) << i;
+  }
+  EXPECT_EQ(frmCzasPracy->MSFlexGrid1.TextMatrix(32, 2), "168");
+  EXPECT_EQ(frmCzasPracy->lbIloscDniPracy.Caption(), "21");
+}
+
+TEST_F(FrmCzasPracyTest, FailedSaveSaysBladAndLeavesTheFileAndTheGrid) {
+  ZapiszBloki({Blok("ZIELIŃSKA", kPeselZielinskiej)});
+  PokazCzasPracy();
+  frmCzasPracy->cmdWstawG.Click();
+  const std::string obciety = Plik().substr(0, 2000);
+  folder.WriteFile(PlikWzgledny(), obciety);
+  dialogi.Answer(platform::answer::kOk);
+  frmCzasPracy->cmdZapiszZmiany.Click();
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Błąd");
+  EXPECT_EQ(dialogi.Shown()[0].style, platform::mb::kCritical);
+  EXPECT_EQ(Plik(), obciety);
+  EXPECT_EQ(frmCzasPracy->MSFlexGrid1.TextMatrix(1, 2), "8");
+}
+
+// The window works for the employee it was loaded for; the card's menu loads
+// it anew for another one.
+TEST_F(FrmCzasPracyTest, WindowKeepsItsEmployeeUntilTheCardChoosesAnother) {
+  ZapiszBloki({Blok("ZIELIŃSKA", kPeselZielinskiej), Blok("KOWAL", kPeselKowala)});
+  PokazCzasPracy();
+  frmCzasPracy->cmdWstawG.Click();
+  WybierzOsobe("KOWAL", "JAN", kPeselKowala);
+  frmCzasPracy->cmdZapiszZmiany.Click();
+  EXPECT_EQ(Linie()[LiniaDnia(0, 3, 1)].substr(0, 6), "1,\"8\",");
+  EXPECT_EQ(Linie()[LiniaDnia(1, 3, 1)], "1,,,,,,,,,,,,,\r");
+  PokazCzasPracy();
+  EXPECT_EQ(frmCzasPracy->Klucz(), kPeselKowala);
+  EXPECT_EQ(frmCzasPracy->MSFlexGrid1.TextMatrix(1, 2), "");
+  frmCzasPracy->cmdKoniec.Click();
+  EXPECT_FALSE(frmCzasPracy.IsLoaded());
+}
+
+}  // namespace
+}  // namespace trelvin

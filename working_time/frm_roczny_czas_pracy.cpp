@@ -1,0 +1,272 @@
+// The annual working-time window: its controls, the year's loading with its
+// day codes, colours and computed limits, cell editing, the save and closing.
+#include "working_time/frm_roczny_czas_pracy.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "annual_cards/bledy_kartoteki.h"
+#include "common/global_state.h"
+#include "common/okna.h"
+#include "common/siatka_roku.h"
+#include "platform/control.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/number_text.h"
+#include "platform/numbers.h"
+#include "platform/record_file.h"
+#include "platform/text.h"
+#include "records/rekord_urlopow.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+constexpr int kWierszRazem = 13;
+constexpr int kDniPr = 32;
+constexpr int kGodPr = 33;
+constexpr int kLimitDni = 34;
+constexpr int kLimitGod = 35;
+constexpr int kUrlopy = 36;
+constexpr long kNiebieskiTekst = platform::color::kBlue;
+
+const std::vector<KolumnaRoku> kKolumnyRoku = {
+    {"DniPr", 600}, {"GodPr", 600}, {"LimitDni", 600}, {"LimitGod", 600}, {"Urlopy", 600}};
+
+}  // namespace
+
+std::string TekstCzasu(double liczba) {
+  return platform::NumberText(liczba);
+}
+
+void PokazWynikZapisuCzasu(bool zapisano) {
+  if (zapisano)
+    platform::MsgBox(" Zapisano do zbioru czasu pracy ", mb::kInformation);
+  else
+    platform::MsgBox("Brak pracownika w zbiorze rozliczenia czasu pracy ", mb::kInformation,
+                     "Utwórz zbiór ");
+}
+
+void PokazRocznyCzasPracy() {
+  if (frmRocznyCzasPracy.IsLoaded() && frmRocznyCzasPracy->Klucz() != IdWybranejOsoby)
+    frmRocznyCzasPracy.Unload();
+  frmRocznyCzasPracy.Show();
+}
+
+FrmRocznyCzasPracy::FrmRocznyCzasPracy() : Form("frmRocznyCzasPracy") {
+  Resize(14400, 6000);
+  MSFlexGrid1.Move(120, 480, 13980, 3900);
+  MSFlexGrid1.SetFontName("Courier New");
+  MSFlexGrid1.SetFontSize(7);
+  cmdZmiany.SetCaption("&Zapisz wprowadzone zmiany");
+  cmdDrukujRC.SetCaption("&Drukuj roczne rozlliczenie");
+  cmdGodzinyRoczne.SetCaption("Wstaw&Godziny roczne wg limitu do  pracownika");
+  CmdLimity.SetCaption(
+      "&Wprowadź ustalone limity dni , godzin oraz święta do wszystkich pracowników grupy");
+  cmdKoniec.SetCaption("&Koniec");
+  AddRow({&lbData});
+  AddRow({&MSFlexGrid1});
+  AddRow({&cmdZmiany, &cmdDrukujRC, &cmdGodzinyRoczne, &cmdKoniec});
+  AddRow({&CmdLimity});
+  MSFlexGrid1.Click.Connect([this] { MSFlexGrid1_Click(); });
+  cmdZmiany.Click.Connect([this] { cmdZmiany_Click(); });
+  cmdDrukujRC.Click.Connect([this] { cmdDrukujRC_Click(); });
+  CmdLimity.Click.Connect([this] { CmdLimity_Click(); });
+  cmdGodzinyRoczne.Click.Connect([this] { cmdGodzinyRoczne_Click(); });
+  cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+}
+
+// The window keeps the employee it is loaded for in every command.
+void FrmRocznyCzasPracy::Form_Load() {
+  klucz_ = IdWybranejOsoby;
+  nazwisko_ = NazwiskoWybranejOsoby;
+  imie_ = ImieWybranejOsoby;
+  zmienione_ = {};
+  SetCaption(" Roczna Ewidencja czasu pracy dla:" + nazwisko_ + " " + imie_ + " " + klucz_);
+  lbData.SetCaption(" Rok " + platform::Right(DataListy, 4) + "," + platform::Mid(DataListy, 4, 2));
+  MSFlexGrid1.SetVisible(true);
+  PrzygotujSiatkeRoku(MSFlexGrid1, kKolumnyRoku, kLimitDni);
+  WczytajRok();
+}
+
+// The answer goes into the cell as typed (a day's mark in capitals), "0"
+// clears it; the changed cell shows blue and the limits' totals follow.
+void FrmRocznyCzasPracy::MSFlexGrid1_Click() {
+  const int r = MSFlexGrid1.Row();
+  const int c = MSFlexGrid1.Col();
+  const std::string miesiac = " miesiąc " + std::to_string(r);
+  std::string odpowiedz;
+  if (c < kDniPr)
+    odpowiedz = platform::UCase(platform::InputBox("Wpisz oznaczenie święta ''S'' ",
+                                                   "Wpisanie świąt dni !" + miesiac, "S"));
+  else if (c == kLimitDni)
+    odpowiedz = platform::InputBox("Wpisz nową wartość ", "Wpisanie limitu dni !" + miesiac);
+  else if (c == kLimitGod)
+    odpowiedz = platform::InputBox("Wpisz nową wartość ", "Wpisanie limitu godzin !" + miesiac);
+  else
+    return;
+  if (odpowiedz.empty())
+    return;
+  MSFlexGrid1.SetTextMatrix(r, c, odpowiedz == "0" ? "" : odpowiedz);
+  MSFlexGrid1.SetRow(r);
+  MSFlexGrid1.SetCol(c);
+  MSFlexGrid1.SetCellForeColor(kNiebieskiTekst);
+  if (r >= 1 && r <= 12 && c >= 1 && c <= 31)
+    zmienione_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = true;
+  SumujLimity();
+}
+
+// Stores the limits shown and the day cells the user changed into the
+// employee's blocks; without a block the file stays as it was.
+void FrmRocznyCzasPracy::cmdZmiany_Click() {
+  if (platform::MsgBox("Zapisz zmiany wprowadzone do Rocznego czasu pracy ", mb::kOkCancel,
+                       "Czy chcesz zapisać wprowadzane zmiany ?") != platform::answer::kOk)
+    return;
+  bool zapisano = false;
+  try {
+    zapisano =
+        PrzepiszCzasPracy(SciezkaTymczasowaRocznegoCzasuPracy(), [this](RekordCzasuPracy& r) {
+          if (r.Naglowek.Pesel.Text() != klucz_)
+            return false;
+          for (int m = 1; m <= 12; ++m) {
+            MiesiacCzasuPracy& miesiac = r.Miesiace[static_cast<std::size_t>(m - 1)];
+            miesiac.LimitDni = MSFlexGrid1.TextMatrix(m, kLimitDni);
+            miesiac.LimitGod = MSFlexGrid1.TextMatrix(m, kLimitGod);
+            for (int d = 1; d <= 31; ++d) {
+              if (zmienione_[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)])
+                miesiac.Dni[static_cast<std::size_t>(d - 1)].Gp = MSFlexGrid1.TextMatrix(m, d);
+            }
+          }
+          return true;
+        });
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladKartoteki(blad, 2);
+    return;
+  }
+  PokazWynikZapisuCzasu(zapisano);
+}
+
+void FrmRocznyCzasPracy::cmdKoniec_Click() {
+  Unload();
+}
+
+void FrmRocznyCzasPracy::WczytajRok() {
+  double urlopyRoku = 0;
+  bool jestBlok = false;
+  try {
+    // Block by block, keeping none: the file of a large list is read whole.
+    platform::RecordReader plik(SciezkaPlikuCzasuPracy());
+    while (!plik.Eof()) {
+      const RekordCzasuPracy rekord = CzytajRekordCzasuPracy(plik);
+      if (rekord.Naglowek.Pesel.Text() != klucz_)
+        continue;
+      jestBlok = true;
+      for (int m = 1; m <= 12; ++m)
+        WczytajMiesiac(m, rekord.Miesiace[static_cast<std::size_t>(m - 1)], urlopyRoku);
+    }
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() == platform::err::kFileNotFound)
+      platform::MsgBox(
+          " Brak rocznego zestawienia czasu pracy = wykonaj 1 miesieczne "
+          "zestawienie i do rocznego wstaw świeta ",
+          mb::kCritical, "Błąd");
+    PokazBladKartoteki(blad, 3);
+    return;
+  }
+  for (int c = 1; c <= kUrlopy; ++c)
+    Koloruj(kWierszRazem, c, platform::color::kYellow);
+  SumujLimity();
+  MSFlexGrid1.SetTextMatrix(kWierszRazem, kUrlopy, jestBlok ? TekstCzasu(urlopyRoku) : "");
+}
+
+// A month of the employee's block: the day cells and the month's totals, its
+// limits computed from the calendar and the public holidays marked.
+void FrmRocznyCzasPracy::WczytajMiesiac(int m, const MiesiacCzasuPracy& miesiac,
+                                        double& urlopyRoku) {
+  int dniMiesiaca = 31;
+  int soboty = 0;
+  int niedziele = 0;
+  int swieta = 0;
+  int dniPracy = 0;
+  double godziny = 0;
+  double urlopy = 0;
+  for (int d = 1; d <= 31; ++d) {
+    const DzienCzasuPracy& dzien = miesiac.Dni[static_cast<std::size_t>(d - 1)];
+    switch (RodzajDnia(Rok(), m, d)) {
+      case RodzajDniaRoku::kBrak:
+        MSFlexGrid1.SetTextMatrix(m, d, "X");
+        dniMiesiaca = std::min(dniMiesiaca, d - 1);
+        break;
+      case RodzajDniaRoku::kNiedziela:
+        MSFlexGrid1.SetTextMatrix(m, d, "nd");
+        Koloruj(m, d, platform::color::kRed);
+        ++niedziele;
+        break;
+      case RodzajDniaRoku::kSobota:
+        MSFlexGrid1.SetTextMatrix(m, d, "sb");
+        Koloruj(m, d, platform::color::kGreen);
+        ++soboty;
+        break;
+      case RodzajDniaRoku::kPowszedni:
+        PokazDzien(m, d, dzien, swieta);
+        break;
+    }
+    const double przepracowane = platform::Val(dzien.Gp.Text());
+    if (przepracowane > 0)
+      ++dniPracy;
+    godziny += przepracowane;
+    urlopy += GodzinyUrlopu(dzien.GUr.Text());
+  }
+  urlopyRoku += urlopy;
+  const int limitDni = dniMiesiaca - soboty - niedziele - swieta;
+  MSFlexGrid1.SetTextMatrix(m, kDniPr, std::to_string(dniPracy));
+  MSFlexGrid1.SetTextMatrix(m, kGodPr, TekstCzasu(godziny));
+  MSFlexGrid1.SetTextMatrix(m, kLimitDni, std::to_string(limitDni));
+  MSFlexGrid1.SetTextMatrix(m, kLimitGod, std::to_string(8 * limitDni));
+  MSFlexGrid1.SetTextMatrix(m, kUrlopy, TekstCzasu(urlopy));
+}
+
+// A weekday: a public holiday, else its holiday entry, N mark, sick mark or
+// hours worked as stored.
+void FrmRocznyCzasPracy::PokazDzien(int m, int d, const DzienCzasuPracy& dzien, int& swieta) {
+  if (JestSwietem(dzien.Swieto)) {
+    MSFlexGrid1.SetTextMatrix(m, d, "S");
+    Koloruj(m, d, platform::color::kBlue, platform::color::kWhite);
+    ++swieta;
+    return;
+  }
+  if (platform::Val(dzien.GCh.Text()) != 0)
+    Koloruj(m, d, kCyjanRoku);
+  if (JestUrlopem(dzien.GUr)) {
+    MSFlexGrid1.SetTextMatrix(m, d, dzien.GUr.Text());
+    Koloruj(m, d, platform::color::kYellow);
+  } else if (platform::Val(dzien.GN.Text()) > 0) {
+    MSFlexGrid1.SetTextMatrix(m, d, "N");
+    Koloruj(m, d, kCzarnyRoku, platform::color::kRed);
+  } else if (dzien.GCh.Text() == "C") {
+    MSFlexGrid1.SetTextMatrix(m, d, "C");
+    Koloruj(m, d, kJasnoczerwonyRoku);
+  } else {
+    MSFlexGrid1.SetTextMatrix(m, d, dzien.Gp.Text());
+  }
+}
+
+void FrmRocznyCzasPracy::SumujLimity() {
+  for (int c : {kLimitDni, kLimitGod}) {
+    double suma = 0;
+    for (int m = 1; m <= 12; ++m)
+      suma += platform::Val(MSFlexGrid1.TextMatrix(m, c));
+    MSFlexGrid1.SetTextMatrix(kWierszRazem, c, TekstCzasu(suma));
+  }
+}
+
+void FrmRocznyCzasPracy::Koloruj(int m, int d, long tlo, long tekst) {
+  KolorujKomorkeRoku(MSFlexGrid1, m, d, tlo, tekst);
+}
+
+int FrmRocznyCzasPracy::Rok() const {
+  return static_cast<int>(platform::Val(platform::Right(DataListy, 4)));
+}
+
+}  // namespace trelvin

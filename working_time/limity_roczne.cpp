@@ -1,0 +1,155 @@
+// The annual window's two writers that go beyond its save: the limits and
+// public holidays of the grid applied to every block of the list, and the
+// employee's year filled with hours by the calendar and the block's fraction.
+#include "annual_cards/bledy_kartoteki.h"
+#include "common/global_state.h"
+#include "common/siatka_roku.h"
+#include "platform/control.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/rekord_urlopow.h"
+#include "working_time/frm_roczny_czas_pracy.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+constexpr int kWierszRazem = 13;
+constexpr int kDniPr = 32;
+constexpr int kGodPr = 33;
+constexpr int kLimitDni = 34;
+constexpr int kLimitGod = 35;
+
+bool PotwierdzLimity(const char* tytul) {
+  return platform::MsgBox("Zaznacz świeta ''S'' i wypełnij rubryki limitów ", mb::kOkCancel,
+                          tytul) == platform::answer::kOk;
+}
+
+// The hours of an ordinary working day by the block's fraction: "4" half time,
+// "2" quarter time, "8" otherwise.
+std::string GodzinyDnia(const platform::Variant& etat) {
+  if (etat.Text() == "  1  2")
+    return "4";
+  if (etat.Text() == "  1  4")
+    return "2";
+  return "8";
+}
+
+}  // namespace
+
+// Every block takes the grid's limits; a day shown "S" marks the holiday in
+// every block, and no stored mark is ever taken away.
+void FrmRocznyCzasPracy::CmdLimity_Click() {
+  if (!PotwierdzLimity("Wrowadzanie limitów i świąt do grupy pracowników "))
+    return;
+  try {
+    PrzepiszCzasPracy(SciezkaTymczasowaRocznegoCzasuPracy(), [this](RekordCzasuPracy& r) {
+      for (int m = 1; m <= 12; ++m) {
+        MiesiacCzasuPracy& miesiac = r.Miesiace[static_cast<std::size_t>(m - 1)];
+        miesiac.LimitDni = MSFlexGrid1.TextMatrix(m, kLimitDni);
+        miesiac.LimitGod = MSFlexGrid1.TextMatrix(m, kLimitGod);
+        for (int d = 1; d <= 31; ++d) {
+          if (platform::UCase(MSFlexGrid1.TextMatrix(m, d)) == "S")
+            miesiac.Dni[static_cast<std::size_t>(d - 1)].Swieto = "S";
+        }
+      }
+      return true;
+    });
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladKartoteki(blad, 2);
+    return;
+  }
+  PokazWynikZapisuCzasu(true);
+}
+
+// The employee's blocks get each day's mark or hours in the hours-worked item
+// and the day limit shown; the grid shows what was filled and its counts.
+void FrmRocznyCzasPracy::cmdGodzinyRoczne_Click() {
+  if (!PotwierdzLimity("Wrowadzanie rocznych godzin wg. limitów dla wybranego pracownika "))
+    return;
+  double dniRoku = 0;
+  double godzinyRoku = 0;
+  bool zapisano = false;
+  try {
+    zapisano = PrzepiszCzasPracy(SciezkaTymczasowaRocznegoCzasuPracy(), [&](RekordCzasuPracy& r) {
+      if (r.Naglowek.Pesel.Text() != klucz_)
+        return false;
+      const std::string godzinyDnia = GodzinyDnia(r.Naglowek.Etat);
+      for (int m = 1; m <= 12; ++m)
+        WypelnijMiesiac(m, r.Miesiace[static_cast<std::size_t>(m - 1)], godzinyDnia, dniRoku,
+                        godzinyRoku);
+      return true;
+    });
+  } catch (const platform::RuntimeError&) {
+    platform::MsgBox("Błąd", mb::kCritical);
+    return;
+  }
+  if (zapisano) {
+    MSFlexGrid1.SetTextMatrix(kWierszRazem, kDniPr, TekstCzasu(dniRoku));
+    MSFlexGrid1.SetTextMatrix(kWierszRazem, kGodPr, TekstCzasu(godzinyRoku));
+  }
+  PokazWynikZapisuCzasu(zapisano);
+}
+
+void FrmRocznyCzasPracy::WypelnijMiesiac(int m, MiesiacCzasuPracy& miesiac,
+                                         const std::string& godzinyDnia, double& dniRoku,
+                                         double& godzinyRoku) {
+  miesiac.LimitDni = MSFlexGrid1.TextMatrix(m, kLimitDni);
+  double dni = 0;
+  double godziny = 0;
+  for (int d = 1; d <= 31; ++d) {
+    DzienCzasuPracy& dzien = miesiac.Dni[static_cast<std::size_t>(d - 1)];
+    std::string wartosc;
+    switch (RodzajDnia(Rok(), m, d)) {
+      case RodzajDniaRoku::kBrak:
+        wartosc = "X";
+        break;
+      case RodzajDniaRoku::kNiedziela:
+        Koloruj(m, d, platform::color::kRed);
+        break;
+      case RodzajDniaRoku::kSobota:
+        Koloruj(m, d, platform::color::kGreen);
+        break;
+      case RodzajDniaRoku::kPowszedni:
+        if (JestSwietem(dzien.Swieto)) {
+          wartosc = "S";
+          Koloruj(m, d, platform::color::kBlue, platform::color::kWhite);
+          break;
+        }
+        if (platform::Val(dzien.GCh.Text()) != 0)
+          Koloruj(m, d, kCyjanRoku);
+        if (JestUrlopem(dzien.GUr)) {
+          wartosc = dzien.GUr.Text();
+          Koloruj(m, d, platform::color::kYellow);
+        } else if (platform::Val(dzien.GN.Text()) > 0) {
+          wartosc = "N";
+          Koloruj(m, d, kCzarnyRoku, platform::color::kRed);
+        } else if (platform::Val(dzien.GCh.Text()) > 0) {
+          wartosc = "C";
+        } else {
+          wartosc = godzinyDnia;
+        }
+        break;
+    }
+    dzien.Gp = wartosc;
+    MSFlexGrid1.SetTextMatrix(m, d, wartosc);
+    MSFlexGrid1.SetTextMatrix(m, kLimitDni, miesiac.LimitDni.Text());
+    MSFlexGrid1.SetTextMatrix(m, kLimitGod, miesiac.LimitGod.Text());
+    if (platform::UCase(wartosc) == "S")
+      dzien.Swieto = "S";
+    const double liczba = platform::Val(wartosc);
+    if (liczba > 0) {
+      ++dni;
+      godziny += liczba;
+    }
+  }
+  dniRoku += dni;
+  godzinyRoku += godziny;
+  MSFlexGrid1.SetTextMatrix(m, kDniPr, TekstCzasu(dni));
+  MSFlexGrid1.SetTextMatrix(m, kGodPr, TekstCzasu(godziny));
+}
+
+}  // namespace trelvin

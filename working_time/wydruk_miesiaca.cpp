@@ -1,0 +1,75 @@
+// The monthly working-time printout: the month as the grid shows it, unsaved
+// edits included, one portrait page with the days, the totals and the
+// signature line.
+#include <string>
+#include <vector>
+
+#include "common/global_state.h"
+#include "common/siatka_roku.h"
+#include "platform/dates.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+#include "printing/wydruk.h"
+#include "working_time/druk_strony.h"
+#include "working_time/frm_czas_pracy.h"
+
+namespace trelvin {
+namespace {
+
+const char kPodwojnaLinia[] =
+    "|====================|=======|=======|=======|=======|=======|=======|=======|";
+const char kPojedynczaLinia[] =
+    "|--------------------|-------|-------|-------|-------|-------|-------|-------|";
+// The grid's columns in the printed order: the public holiday before the holiday.
+constexpr int kKolumnyWydruku[] = {2, 3, 4, 5, 6, 10, 7};
+
+// "poniedziałek,04,03,2" (cut to 20), or "     X       " for a day the month lacks.
+std::string EtykietaWydruku(int rok, int miesiac, int dzien) {
+  if (RodzajDnia(rok, miesiac, dzien) == RodzajDniaRoku::kBrak)
+    return platform::PadRight("     X       ", 20);
+  return platform::PadRight(
+      platform::Left(platform::Format(platform::DateSerial(rok, miesiac, dzien), "dddd,dd,mm,yy"),
+                     20),
+      20);
+}
+
+std::string KomorkiWydruku(const platform::MSFlexGrid& siatka, int wiersz) {
+  std::string linia;
+  for (int kolumna : kKolumnyWydruku)
+    linia += "|" + platform::Right("       " + siatka.TextMatrix(wiersz, kolumna), 7);
+  return linia + "|";
+}
+
+}  // namespace
+
+void FrmCzasPracy::cmdDrukCzasuPracy_Click() {
+  DrukujStroneCzasuPracy(platform::kPortrait, [this] {
+    const std::string& m = MarginesWydruku;
+    const int rok = static_cast<int>(platform::Val(platform::Right(DataListy, 4)));
+    std::vector<std::string> linie = {
+        "",
+        "",
+        m + "   Rozliczenie czasu pracy " + m + " za miesiac " +
+            platform::Format(platform::DateSerial(rok, Miesiac(), 1), "mmmm,yyyy"),
+        m + " dla pracownika " + imie_ + " " + nazwisko_ + " " + klucz_,
+        m + kPodwojnaLinia,
+        m + "|Dzień miesiąca      |GodzPr |Godz50 |Godz100|RmGPr  |Limit  |Swięto |RmUrlop|",
+        m + kPodwojnaLinia};
+    for (int d = 1; d <= 31; ++d) {
+      linie.push_back(m + kPojedynczaLinia);
+      linie.push_back(m + "|" + EtykietaWydruku(rok, Miesiac(), d) +
+                      KomorkiWydruku(MSFlexGrid1, d));
+    }
+    linie.push_back(m + kPodwojnaLinia);
+    linie.push_back(m + "| Razem              " + KomorkiWydruku(MSFlexGrid1, 32));
+    linie.push_back(m + kPodwojnaLinia);
+    linie.push_back("");
+    linie.push_back("");
+    linie.push_back(m + LiniaPodpisuPracownika());
+    return linie;
+  });
+}
+
+}  // namespace trelvin

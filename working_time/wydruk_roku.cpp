@@ -1,0 +1,40 @@
+// The annual working-time printout: the grid as shown, unsaved edits included,
+// on one landscape page with the heading, the year table and the signature.
+#include <string>
+#include <vector>
+
+#include "common/global_state.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+#include "printing/wydruk.h"
+#include "working_time/druk_strony.h"
+#include "working_time/frm_roczny_czas_pracy.h"
+
+namespace trelvin {
+namespace {
+
+// The value columns in the grid's order: days worked, hours worked, day limit,
+// hour limit, holiday hours.
+const std::vector<KolumnaTabeliRoku> kKolumnyWydrukuRoku = {
+    {"RDniP"}, {"RmGpr"}, {"LimDn"}, {"Limit"}, {"Urlop"}};
+
+}  // namespace
+
+void FrmRocznyCzasPracy::cmdDrukujRC_Click() {
+  DrukujStroneCzasuPracy(platform::kLandscape, [this] {
+    const std::string& m = MarginesWydruku;
+    std::vector<std::string> linie = {
+        "",
+        m + "   Rozliczenie roczne czasu pracy " + m + " za rok " + platform::Right(DataListy, 4),
+        m + " dla pracownika " + imie_ + " " + nazwisko_ + " " + klucz_};
+    for (const std::string& linia : TabelaRoku(
+             kKolumnyWydrukuRoku, [this](int r, int c) { return MSFlexGrid1.TextMatrix(r, c); }))
+      linie.push_back(m + linia);
+    linie.push_back("");
+    linie.push_back("");
+    linie.push_back(m + LiniaPodpisuPracownika());
+    return linie;
+  });
+}
+
+}  // namespace trelvin
