@@ -159,6 +159,24 @@ std::optional<RekordListyDodatkowej> ZnajdzLinieListy(const std::string& sciezka
   return ostatnia;
 }
 
+PierwszeLinieOsob::PierwszeLinieOsob(const std::string& sciezka)
+    : linie_(CzytajListeDodatkowa(sciezka)) {
+  for (std::size_t i = 0; i < linie_.size(); ++i) {
+    const RekordListyDodatkowej& linia = linie_[i];
+    pierwsze_.emplace(Osoba{platform::RTrim(linia.Nazwisko.Text()), linia.Imie.Text(),
+                            platform::RTrim(linia.Pesel.Text()), linia.KodUbezpieczenia.Text()},
+                      i);
+  }
+}
+
+const RekordListyDodatkowej* PierwszeLinieOsob::Znajdz(const std::string& nazwisko,
+                                                       const std::string& imie,
+                                                       const std::string& klucz,
+                                                       const std::string& kod) const {
+  const auto znaleziona = pierwsze_.find(Osoba{nazwisko, imie, klucz, kod});
+  return znaleziona == pierwsze_.end() ? nullptr : &linie_[znaleziona->second];
+}
+
 void PrzepiszListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
                             const ZmianaListy& zmiana) {
   bool znaleziona = false;

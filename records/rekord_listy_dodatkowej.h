@@ -6,8 +6,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/record_file.h"
@@ -103,6 +105,24 @@ std::string NazwaTymczasowaListy(RodzajListyDodatkowej rodzaj);
 // Errors as CzytajListeDodatkowa.
 std::optional<RekordListyDodatkowej> ZnajdzLinieListy(const std::string& sciezka,
                                                       const std::string& klucz);
+
+// The first line of every person in a list file, read once: a person is found by
+// surname, first name, key and insurance code, the line's surname and key taken
+// without trailing blanks, as a scan of the file from its start finds the first.
+class PierwszeLinieOsob {
+ public:
+  // Reads the file. Errors as CzytajListeDodatkowa.
+  explicit PierwszeLinieOsob(const std::string& sciezka);
+
+  // The person's first line, or nothing when the file has none of his.
+  const RekordListyDodatkowej* Znajdz(const std::string& nazwisko, const std::string& imie,
+                                      const std::string& klucz, const std::string& kod) const;
+
+ private:
+  using Osoba = std::tuple<std::string, std::string, std::string, std::string>;
+  std::vector<RekordListyDodatkowej> linie_;
+  std::map<Osoba, std::size_t> pierwsze_;
+};
 
 // What a rewrite of a list file does.
 struct ZmianaListy {

@@ -258,4 +258,54 @@ TEST_F(ZakladanieListyTest, AnEmptyPayFileGivesAnEmptyListAndAMissingOneNoFile) 
   EXPECT_FALSE(platform::FileExists(dodatki));
 }
 
+// The look-up of a person's first line: all four parts must agree, the line's
+// surname and key count without trailing blanks, the first of two lines wins
+// and a missing file is error 53.
+TEST_F(RekordListyDodatkowejTest, FirstLineOfAPersonIsFoundByNameKeyAndCode) {
+  const auto linia = [](const char* nazwisko, const char* imie, const char* klucz, const char* kod,
+                        double brutto) {
+    RekordListyDodatkowej r;
+    r.Nazwisko = nazwisko;
+    r.Imie = imie;
+    r.Pesel = klucz;
+    r.KodUbezpieczenia = kod;
+    r.Brutto = brutto;
+    return r;
+  };
+  const std::string sciezka = SciezkaDanych + "\\ORVETA\\Godziny\\BGod0903.dta";
+  testkit::ZapiszListeDodatkowa(sciezka, {linia("NOWAK  ", "ANNA", "85031512345 ", "011000", 10),
+                                          linia("NOWAK", "ANNA", "85031512345", "011000", 20),
+                                          linia("NOWAK", "ANNA", "85031512345", "012000", 30),
+                                          linia("Nowak", "ANNA", "85031512345", "011000", 40)});
+
+  const PierwszeLinieOsob linie(sciezka);
+
+  struct Przypadek {
+    const char* nazwisko;
+    const char* imie;
+    const char* klucz;
+    const char* kod;
+    double brutto;  // 0: no line
+  };
+  for (const Przypadek& p : std::vector<Przypadek>{
+           {"NOWAK", "ANNA", "85031512345", "011000", 10},
+           {"NOWAK", "ANNA", "85031512345", "012000", 30},
+           {"Nowak", "ANNA", "85031512345", "011000", 40},
+           {"NOWAK", "Anna", "85031512345", "011000", 0},
+           {"NOWAK", "ANNA", "85031512346", "011000", 0},
+           {"NOWAK", "ANNA", "85031512345", "", 0},
+       }) {
+    SCOPED_TRACE(std::string(p.nazwisko) + " " + p.imie + " " + p.klucz + " " + p.kod);
+    const RekordListyDodatkowej* znaleziona = linie.Znajdz(p.nazwisko, p.imie, p.klucz, p.kod);
+    if (p.brutto == 0) {
+      EXPECT_EQ(znaleziona, nullptr);
+    } else {
+      ASSERT_NE(znaleziona, nullptr);
+      EXPECT_DOUBLE_EQ(znaleziona->Brutto.Number(), p.brutto);
+    }
+  }
+  EXPECT_EQ(testkit::ErrorNumber([&] { PierwszeLinieOsob brak(sciezka + "x"); }),
+            platform::err::kFileNotFound);
+}
+
 }  // namespace

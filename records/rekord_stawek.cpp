@@ -59,14 +59,9 @@ constexpr std::array<PoleStawek, 38> kPolaWKolejnosci = {
 };
 
 void WyliczUlamkiRentowe(const RekordStawek& rekord) {
-  double rentowa = LiczbaPola(rekord.Ubrent);
-  double rentowaPracodawcy = LiczbaPola(rekord.SklRentPrd);
-  if (rentowaPracodawcy == 0) {
-    rentowa /= 2;
-    rentowaPracodawcy = rentowa;
-  }
-  StawkaRentowa = rentowa / 100;
-  StawkaRentowaPracodawcy = rentowaPracodawcy / 100;
+  const double rentowa = LiczbaPola(rekord.Ubrent);
+  StawkaRentowa = LiczbaPola(rekord.SklRentPrd) == 0 ? rentowa / 2 / 100 : rentowa / 100;
+  StawkaRentowaPracodawcy = UlamekRentowyPracodawcy(rekord);
 }
 
 void WyliczUlamkiWypadkowaFunduszeIZdrowotna(const RekordStawek& rekord) {
@@ -157,6 +152,11 @@ void WyliczUlamkiStawek(const RekordStawek& rekord, UlamkiStawek zakres) {
   StawkaChorobowa = LiczbaPola(rekord.UbChor) / 100;
   StawkaKasyChorych = LiczbaPola(rekord.Kasach) / 100;
   StawkaFEP = LiczbaPola(rekord.StaFEP) / 100;
+}
+
+double UlamekRentowyPracodawcy(const RekordStawek& rekord) {
+  const double rentowaPracodawcy = LiczbaPola(rekord.SklRentPrd);
+  return rentowaPracodawcy == 0 ? LiczbaPola(rekord.Ubrent) / 2 / 100 : rentowaPracodawcy / 100;
 }
 
 RekordStawek RekordZeZmiennychStawek() {

@@ -104,6 +104,10 @@ enum class UlamkiStawek {
 // record itself is not changed.
 void WyliczUlamkiStawek(const RekordStawek& rekord, UlamkiStawek zakres = UlamkiStawek::kWszystkie);
 
+// The payer's disability rate of the record as a fraction: SklRentPrd / 100, or
+// half of Ubrent / 100 when SklRentPrd is empty or 0.
+double UlamekRentowyPracodawcy(const RekordStawek& rekord);
+
 // A record of the shared rate variables as they stand, for a file made anew:
 // the texts and amounts the variables hold, every other field empty, no year.
 RekordStawek RekordZeZmiennychStawek();

@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
+#include "platform/error.h"
 #include "platform/format.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
@@ -33,6 +34,8 @@
 #include "shell/frm_splash.h"
 #include "shell/frm_start.h"
 #include "shell/frm_wybor.h"
+#include "social_insurance/frm_do_zus.h"
+#include "social_insurance/frm_rcp.h"
 #include "summaries/frm_zborka_l.h"
 
 namespace trelvin {
@@ -182,6 +185,8 @@ void FrmTrelvin::PolaczZdarzenia() {
   mnuSolidarnosc.Click.Connect([this] { mnuSolidarnosc_Click(); });
   mnuPodatki.Click.Connect([this] { mnuPodatki_Click(); });
   mnuPotraceniaInne.Click.Connect([this] { mnuPotraceniaInne_Click(); });
+  mnuDoZUS.Click.Connect([this] { mnuDoZUS_Click(); });
+  mnuSkladkiZUS.Click.Connect([this] { mnuSkladkiZUS_Click(); });
 }
 
 void FrmTrelvin::cmdPotwierdz_Click() {
@@ -367,6 +372,29 @@ void FrmTrelvin::mnuPit4_Click() {
 
 void FrmTrelvin::Pit4Roczny_Click() {
   frmDaneDoPIT4R.Show();
+}
+
+// The social-insurance transfer window, beside the main window.
+void FrmTrelvin::mnuDoZUS_Click() {
+  frmDoZUS.Show();
+}
+
+// The contribution set's grid after a question; a month without a set (the grid
+// has said so and closed itself) leaves the transfer window loaded, unseen, ready
+// for the build.
+void FrmTrelvin::mnuSkladkiZUS_Click() {
+  if (platform::MsgBox("Zestawienie to można wykonać po wykonaniu zestawu RCP do ZUS !",
+                       platform::mb::kYesNo + platform::mb::kInformation,
+                       "Podgląd i aktualizacja i drukowanie zbioru RCP do ZUS !") !=
+      platform::answer::kYes)
+    return;
+  try {
+    frmRCP.Get();
+  } catch (const platform::RuntimeError& e) {
+    if (e.Number() != platform::err::kObjectUnloaded)
+      throw;
+    frmDoZUS.Get();
+  }
 }
 
 }  // namespace trelvin

@@ -129,6 +129,8 @@ class FrmTrelvin : public platform::Form {
   void mnuSolidarnosc_Click();
   void mnuPodatki_Click();
   void mnuPotraceniaInne_Click();
+  void mnuDoZUS_Click();
+  void mnuSkladkiZUS_Click();
   void cmdKoniec_Click();
   void PrzyjmijDateListy();
   void PokazDateWKalendarzu(const std::string& data);

@@ -15,6 +15,7 @@
 #include "income_tax/frm_pit4.h"
 #include "pay_settings/frm_podatki.h"
 #include "pay_settings/frm_taryfikator.h"
+#include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/text.h"
 #include "shell/frm_instalacja.h"
@@ -22,7 +23,10 @@
 #include "shell/frm_obsluga.h"
 #include "shell/frm_splash.h"
 #include "shell/frm_start.h"
+#include "social_insurance/frm_do_zus.h"
+#include "social_insurance/frm_rcp.h"
 #include "testkit/program_fixture.h"
+#include "testkit/scripted_dialogs.h"
 
 namespace {
 
@@ -220,6 +224,32 @@ TEST_F(FrmTrelvinOkno, ItemsOfBuiltWindowsShowThem) {
     EXPECT_TRUE(p.pokazane());
   }
   EXPECT_TRUE(frmTrelvin->Visible());
+}
+
+// The transfer window opens beside the main window; the contribution set's grid
+// asks first, and for a month without a set leaves the transfer window loaded,
+// unseen.
+TEST_F(FrmTrelvinOkno, SocialInsuranceItemsOpenTheTransferAndTheGrid) {
+  frmTrelvin->mnuDoZUS.Click();
+  EXPECT_TRUE(Pokazane(frmDoZUS));
+  frmDoZUS.Unload();
+
+  testkit::ScriptedDialogs dialogi;
+  dialogi.Answer(platform::answer::kNo)
+      .Answer(platform::answer::kYes)
+      .Answer(platform::answer::kOk);
+  frmTrelvin->mnuSkladkiZUS.Click();
+  EXPECT_FALSE(frmRCP.IsLoaded());
+  frmTrelvin->mnuSkladkiZUS.Click();
+
+  EXPECT_EQ(dialogi.Prompts(), (std::vector<std::string>{
+                                   "Zestawienie to można wykonać po wykonaniu zestawu RCP do ZUS !",
+                                   "Zestawienie to można wykonać po wykonaniu zestawu RCP do ZUS !",
+                                   "Brak wykonanego przeniesienia do ZUS"}));
+  EXPECT_EQ(dialogi.Shown()[0].title, "Podgląd i aktualizacja i drukowanie zbioru RCP do ZUS !");
+  EXPECT_FALSE(frmRCP.IsLoaded());
+  ASSERT_TRUE(frmDoZUS.IsLoaded());
+  EXPECT_FALSE(frmDoZUS->Visible());
 }
 
 TEST_F(FrmTrelvinOkno, AnAdministratorSaveRenewsTheAdministratorLabel) {

@@ -1,0 +1,254 @@
+// One card record made into a record of the contribution set.
+#include "social_insurance/budowa_rcp.h"
+
+#include <array>
+
+#include "common/global_state.h"
+#include "common/zmiene.h"
+#include "platform/number_text.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace trelvin {
+namespace {
+
+// Sub-steps of the work on one card record, as the failure messages name them.
+constexpr int kKrokKarty = 51;
+constexpr int kKrokKorekty = 53;
+constexpr int kKrokTozsamosci = 54;
+constexpr int kKrokGodzin = 55;
+constexpr int kKrokDodatkow = 56;
+constexpr int kKrokTrzynastki = 57;
+constexpr int kKrokFunduszy = 58;
+constexpr int kKrokWlascicieli = 59;
+constexpr int kKrokZapisu = 60;
+
+// The width of a foreigner's key as the additional lists hold it.
+constexpr std::size_t kSzerokoscKluczaListy = 11;
+
+// What the card and the lists add up to for one person.
+struct Sumy {
+  double podstawa = 0;  // items 8 and 9
+  double podstawaZdrowotna = 0;
+  double skladkaZdrowotna = 0;
+  double podatekBrutto = 0;
+};
+
+// The social part S of an amount: pension, disability and sickness each rounded.
+double SkladkiSpoleczne(double kwota) {
+  return ZaokraglijDoGroszy(kwota * StawkaRentowa) + ZaokraglijDoGroszy(kwota * StawkaEmerytalna) +
+         ZaokraglijDoGroszy(kwota * StawkaChorobowa);
+}
+
+// The absence days of the four sick periods and the three unpaid ones.
+double DniNieobecnosci(const RekordKarty& karta) {
+  double dni = karta.Liczbadni1 + karta.Liczbadni2;
+  for (const platform::Variant* pole :
+       {&karta.Liczbadni3, &karta.Liczbadni4, &karta.Pole102, &karta.Pole108, &karta.Pole112})
+    dni += KwotaRCP(*pole);
+  return dni;
+}
+
+double KorektaDodatkow(const RekordKarty& karta) {
+  const double dni = DniNieobecnosci(karta);
+  if (GrupaOtwartejListy != "n" || dni <= 0)
+    return 0;
+  return ZaokraglijDoGroszy((karta.Mieszkaniowy + karta.Stazowy) * (1 - dni) / 30);
+}
+
+void DodajGodziny(const RekordListyDodatkowej& linia, Sumy& sumy) {
+  sumy.podstawa += KwotaRCP(linia.Brutto);
+  sumy.podstawaZdrowotna += KwotaRCP(linia.PodstawaZdrowotna);
+  sumy.skladkaZdrowotna += KwotaRCP(linia.SkladkaZdrowotna) + KwotaRCP(linia.SkladkaZDRI);
+}
+
+// The seven kinds of additional payments: the amount and the switch text of each.
+std::array<const platform::Variant*, 7> KwotyDodatkow(const RekordListyDodatkowej& l) {
+  return {&l.Kwota1, &l.Kwota2, &l.Kwota3, &l.Kwota4, &l.Kwota5, &l.Kwota6, &l.Kwota7};
+}
+std::array<const platform::Variant*, 7> FlagiDodatkow(const RekordListyDodatkowej& l) {
+  return {&l.Godziny1, &l.Godziny2, &l.Godziny3, &l.Godziny4,
+          &l.Godziny5, &l.Godziny6, &l.Godziny7};
+}
+
+// A switch of the text: the first character frees from income tax, the second
+// from the social contributions, the last from the health contribution.
+bool Zwolniony(const std::string& flagi, std::size_t znak) {
+  return flagi.size() > znak && flagi[znak] == '1';
+}
+
+void DodajDodatki(const RekordListyDodatkowej& linia, Sumy& sumy) {
+  const auto kwoty = KwotyDodatkow(linia);
+  bool dodatnia = false;
+  for (const platform::Variant* kwota : kwoty)
+    dodatnia = dodatnia || KwotaRCP(*kwota) > 0;
+  if (!dodatnia)
+    return;
+  const auto flagi = FlagiDodatkow(linia);
+  const double stawkaPodatku = KwotaRCP(linia.StawkaPodatku);
+  Sumy dodatki;
+  for (std::size_t k = 0; k < kwoty.size(); ++k) {
+    const double kwota = KwotaRCP(*kwoty[k]);
+    if (kwota <= 0)
+      continue;
+    const std::string f = flagi[k]->Text();
+    const double spoleczne = Zwolniony(f, 1) ? 0 : SkladkiSpoleczne(kwota);
+    if (f.empty() || f.back() != '1') {
+      const double zdrowotna = kwota - spoleczne;
+      dodatki.podstawaZdrowotna += zdrowotna;
+      dodatki.skladkaZdrowotna += ZaokraglijDoGroszy(zdrowotna * StawkaZdrowotnaNieodliczana) +
+                                  ZaokraglijDoGroszy(zdrowotna * StawkaZDI);
+    }
+    if (!Zwolniony(f, 0))
+      dodatki.podatekBrutto +=
+          ZaokraglijDoGroszy(ZaokraglijDoZlotych(kwota - spoleczne) * stawkaPodatku);
+    dodatki.podstawa += kwota;
+  }
+  sumy.podstawa += dodatki.podstawa;
+  sumy.podstawaZdrowotna += dodatki.podstawaZdrowotna;
+  sumy.skladkaZdrowotna += dodatki.skladkaZdrowotna;
+  sumy.podatekBrutto = dodatki.podatekBrutto;
+}
+
+void DodajTrzynastke(const RekordListyDodatkowej& linia, Sumy& sumy) {
+  const double brutto = KwotaRCP(linia.Brutto);
+  const double spoleczne = ZaokraglijDoGroszy(SkladkiSpoleczne(brutto));
+  const double zdrowotna = brutto - spoleczne;
+  SkladkaZDRI = ZaokraglijDoGroszy(zdrowotna * StawkaZDI);
+  sumy.podstawa += brutto;
+  sumy.podstawaZdrowotna += zdrowotna;
+  sumy.skladkaZdrowotna +=
+      ZaokraglijDoGroszy(zdrowotna * StawkaZdrowotnaNieodliczana) + SkladkaZDRI;
+  sumy.podatekBrutto =
+      ZaokraglijDoGroszy(ZaokraglijDoZlotych(brutto - spoleczne) * platform::Val(Stawka1) / 100);
+}
+
+// The card's benefits and absence periods go into the record as they stand.
+void PrzepiszZKarty(const RekordKarty& karta, RekordRCP& r) {
+  r.Nazwisko = karta.Nazwisko;
+  r.Imie = karta.Imie;
+  r.Pesel = karta.Pesel.Text();
+  r.KodUbezpieczenia = karta.KodUbezpieczenia;
+  r.Etat = karta.Etat;
+  r.Pole7 = 0;
+  r.Pole11 = karta.Pole22;
+  r.Pole12 = "";
+  r.Pole13 = "";
+  r.Paszport = karta.Paszport;
+  r.Obywatelstwo = ObywatelstwoRCP(karta.Obywatelstwo);
+  r.ZasilekZUS = karta.ZasilekZUS;
+  r.Pole18 = 0;
+  r.IloscOsZR = karta.IloscOsZR;
+  r.Rodzinny = karta.Rodzinny;
+  r.ZWychowawczy = karta.ZWychowawczy;
+  r.IloscOsZP = karta.IloscOsZP;
+  r.Pielegnacyjny = karta.Pielegnacyjny;
+  r.KodPrzerwy1 = karta.KodPrzerwy1;
+  r.OkresOd1 = karta.OkresOd1;
+  r.OkresDo1 = karta.OkresDo1;
+  r.Liczbadni1 = karta.Liczbadni1;
+  r.SredniaCH1 = karta.SredniaCH1;
+  r.KodPrzerwy2 = karta.KodPrzerwy2;
+  r.OkresOd2 = karta.OkresOd2;
+  r.OkresDo2 = karta.OkresDo2;
+  r.Liczbadni2 = karta.Liczbadni2;
+  r.SredniaCH2 = karta.SredniaCH2;
+  r.KodPrzerwy3 = karta.KodPrzerwy3;
+  r.OkresOd3 = karta.OkresOd3;
+  r.OkresDo3 = karta.OkresDo3;
+  r.Liczbadni3 = karta.Liczbadni3;
+  r.SredniaCH3 = karta.SredniaCH3;
+  r.KodPrzerwy4 = karta.KodPrzerwy4;
+  r.OkresOd4 = karta.OkresOd4;
+  r.OkresDo4 = karta.OkresDo4;
+  r.Liczbadni4 = karta.Liczbadni4;
+  r.SredniaCH4 = karta.SredniaCH4;
+  r.KwotaCh1 = karta.KwotaCh1;
+  r.KwotaCh2 = karta.KwotaCh2;
+  r.KwotaCh3 = karta.KwotaCh3;
+  r.KwotaCh4 = karta.KwotaCh4;
+  r.BZP3dni = karta.Pole102;
+  r.BZP3Od = karta.Pole103;
+  r.BZP3Do = karta.Pole104;
+  r.BZP3Kod = karta.Pole105;
+  r.BZP2dni = karta.Pole112;
+  r.BZP2Od = karta.Pole113;
+  r.BZP2Do = karta.Pole114;
+  r.BZP2Kod = karta.Pole115;
+  r.BZP1dni = karta.Pole108;
+  r.BZP1Od = karta.Pole109;
+  r.BZP1Do = karta.Pole110;
+  r.BZP1Kod = karta.Pole111;
+  r.FlagaEmerytalna = karta.FlagaEmerytalna;
+  r.FlagaRentowa = karta.FlagaRentowa;
+  r.FlagaChorobowa = karta.FlagaChorobowa;
+  r.FlagaWypadkowa = karta.FlagaWypadkowa;
+  r.FlagaZdrowotna = karta.FlagaZdrowotna;
+  r.DowodOsobisty = karta.DowodOsobisty;
+  r.Pole80 = karta.Pole163;
+  r.WskaznikFP = karta.WskaznikFP;
+}
+
+// The key the additional lists hold: the PESEL, or a foreigner's passport cut to 11.
+std::string KluczDoList(const RekordRCP& r) {
+  if (CudzoziemiecRCP(r))
+    return platform::Left(r.Paszport, kSzerokoscKluczaListy);
+  return r.Pesel;
+}
+
+}  // namespace
+
+RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& listy, int lp,
+                       int& krok) {
+  krok = kKrokKarty;
+  RekordRCP r;
+  PrzepiszZKarty(karta, r);
+  Sumy sumy{karta.PodstawaZUS, karta.PodstawaZdrowotna, karta.SkladkaZDRI + karta.KasaChorych,
+            karta.PodatekBrutto};
+  krok = kKrokKorekty;
+  r.KorektaDodatkow = KorektaDodatkow(karta);
+
+  krok = kKrokTozsamosci;
+  r.Lp = platform::Str(lp);
+  NazwiskoWybranejOsoby = r.Nazwisko;
+  ImieWybranejOsoby = r.Imie;
+  IdWybranejOsoby = KluczDoList(r);
+  KodUbezpieczeniaWybranejOsoby = r.KodUbezpieczenia;
+  const auto linia = [&](const std::optional<PierwszeLinieOsob>& lista) {
+    return lista ? lista->Znajdz(NazwiskoWybranejOsoby, ImieWybranejOsoby, IdWybranejOsoby,
+                                 KodUbezpieczeniaWybranejOsoby)
+                 : nullptr;
+  };
+
+  krok = kKrokGodzin;
+  if (const RekordListyDodatkowej* godziny = linia(listy.godziny))
+    DodajGodziny(*godziny, sumy);
+  krok = kKrokDodatkow;
+  if (const RekordListyDodatkowej* dodatki = linia(listy.dodatki))
+    DodajDodatki(*dodatki, sumy);
+  krok = kKrokTrzynastki;
+  if (const RekordListyDodatkowej* trzynastka = linia(listy.trzynastki))
+    DodajTrzynastke(*trzynastka, sumy);
+
+  krok = kKrokFunduszy;
+  const bool zPodstawa = sumy.podstawa > 0;
+  r.PodstawaFGSP = zPodstawa && karta.PodstawaFGSP > 0 ? sumy.podstawa : 0.0;
+  r.PodstawaFP = zPodstawa && karta.PodstawaFP > 0 ? sumy.podstawa : 0.0;
+
+  krok = kKrokWlascicieli;
+  if (platform::Left(r.KodUbezpieczenia, 2) == "05") {
+    sumy.podstawaZdrowotna = KwPodstZDRwlasciciela;
+    sumy.skladkaZdrowotna = ZaokraglijDoGroszyWGore(KwPodstZDRwlasciciela * StawkaKasyChorych);
+    r.PodstawaFGSP = 0.0;
+  }
+
+  krok = kKrokZapisu;
+  r.PodstawaZUS = sumy.podstawa;
+  r.PodstawaChorobowa = sumy.podstawa;
+  r.PodstawaZdrowotna = sumy.podstawaZdrowotna;
+  r.SkladkaZdrowotna = sumy.skladkaZdrowotna;
+  r.PodatekBrutto = sumy.podatekBrutto;
+  return r;
+}
+
+}  // namespace trelvin

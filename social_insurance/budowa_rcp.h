@@ -1,0 +1,32 @@
+// The record of the contribution set that one card record gives: the card's
+// bases, health contribution and benefits, the person's hours, additional
+// payments and 13th salary added to them with the contributions they bear, the
+// allowance correction, the fund bases and the owners' health base.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_rcp.h"
+
+namespace trelvin {
+
+// The additional lists of one payroll list, each read once; a list the month
+// does not have is nothing.
+struct ListyDodatkoweListy {
+  std::optional<PierwszeLinieOsob> godziny;
+  std::optional<PierwszeLinieOsob> dodatki;
+  std::optional<PierwszeLinieOsob> trzynastki;  // only when the 13th salary is included
+};
+
+// The record of the set for the card record, numbered `lp`, with the rate
+// fractions and the group of the open list as the shared state holds them.
+// Sets the four chosen-person variables to the person's identity and, when the
+// 13th salary counts, SkladkaZDRI to its deductible health part. `krok` follows
+// the sub-steps 51 to 60 of the work.
+RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& listy, int lp,
+                       int& krok);
+
+}  // namespace trelvin

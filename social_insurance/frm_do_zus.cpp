@@ -1,0 +1,102 @@
+// The transfer window: its controls, its opening from the payer's deadline and
+// list registry, the storing of the set letters, the grid's opening and closing.
+#include "social_insurance/frm_do_zus.h"
+
+#include <string>
+#include <vector>
+
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/teksty.h"
+#include "platform/error.h"
+#include "platform/text.h"
+#include "records/rekord_listy.h"
+#include "social_insurance/frm_rcp.h"
+
+namespace trelvin {
+
+FrmDoZUS::FrmDoZUS() : Form("frmDoZUS") {
+  SetCaption("Przygotowanie i transmisja do ZUS");
+  Label1.SetCaption("Zestawy zbiorów do połączenia");
+  cmdZachowaj.SetCaption("&Zachowaj");
+  cmdZachowaj.SetToolTipText(
+      "W przypadku wypłat w róznych terminach wpisz litery poszczególnych zestawów np. AB");
+  chkDolaczTrzynastke.SetCaption("Dołącz trzynastkę");
+  Label11.SetCaption("Termin Płatności składek ZUS");
+  CmdPolacz.SetCaption("&Połącz i sortuj zbiór do Płatnika ZUS (RCP)");
+  CmdPolacz.SetToolTipText("Łączy podstawy  i składki jednej osoby z róznych list ");
+  CmdPodgladRCP.SetCaption("&Zbiór RCP - podgląd i aktualizacja");
+  CmdPodgladRCP.SetToolTipText("Umożliwia poprawki i zmiany w  wykonanym RCP");
+  CmdWykonajRCA.SetCaption("&Wykonaj (KDU) DRA , RCA,  RSA, RZA");
+  CmdWykonajRCA.SetToolTipText("Wykonuje Kod Dokumentu Ubezpieczeniowego do płatnika");
+  Command2.SetCaption("&Koniec");
+  Label2.SetCaption("  Uwaga ! aby wykonać DRA i RCA najpierw połacz zbior i  posortuj");
+  Label7.SetCaption("Komunikat");
+  ProgressBar1.SetVisible(false);
+
+  AddRow({platform::Labelled(Label1, txtZestawZUS), &cmdZachowaj});
+  AddRow({&chkDolaczTrzynastke, platform::Labelled(Label11, txtTerminPlatnosci)});
+  AddRow({&Label2});
+  AddRow({&CmdPolacz, &Label8});
+  AddRow({&ProgressBar1});
+  AddRow({&CmdPodgladRCP});
+  AddRow({&CmdWykonajRCA, &Label9});
+  AddRow({&Label7, &Label3, &Label4});
+  AddRow({&Command2});
+
+  cmdZachowaj.Click.Connect([this] { cmdZachowaj_Click(); });
+  CmdPolacz.Click.Connect([this] { CmdPolacz_Click(); });
+  CmdPodgladRCP.Click.Connect([this] { CmdPodgladRCP_Click(); });
+  Command2.Click.Connect([this] { Command2_Click(); });
+}
+
+// The set letters come from the registry's first line; a payer without a
+// registry shows none and keeps the letters in force.
+void FrmDoZUS::Form_Load() {
+  txtTerminPlatnosci.SetText(TerminPlatnosciZUS);
+  TerminPlatnosciZUS = txtTerminPlatnosci.Text();
+  try {
+    platform::RecordReader rejestr(SciezkaRejestruList());
+    if (!rejestr.Eof())
+      txtZestawZUS.SetText(CzytajRekordListy(rejestr).ZestawZUS);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+// Every line of the registry takes the letters in capitals, as they will be
+// stored; the letters in force stay as they are until a build or writer takes
+// the box.
+void FrmDoZUS::cmdZachowaj_Click() {
+  const std::string zestaw = ZamienCudzyslowy(platform::UCase(txtZestawZUS.Text()));
+  const std::string wMocy = ZestawZUS;
+  try {
+    std::vector<RekordListy> rejestr = CzytajRejestrList();
+    for (RekordListy& lista : rejestr)
+      lista.ZestawZUS = zestaw;
+    ZapiszRejestrList(rejestr);
+  } catch (const platform::RuntimeError& e) {
+    ZestawZUS = wMocy;
+    ObsluzBlad(e.Number() == platform::err::kPathNotFound ? platform::err::kFileNotFound
+                                                          : e.Number());
+    return;
+  }
+  ZestawZUS = wMocy;
+  txtZestawZUS.SetText(zestaw);
+}
+
+// A set not built yet has been reported by the grid itself.
+void FrmDoZUS::CmdPodgladRCP_Click() {
+  try {
+    frmRCP.Get();
+  } catch (const platform::RuntimeError& e) {
+    if (e.Number() != platform::err::kObjectUnloaded)
+      throw;
+  }
+}
+
+void FrmDoZUS::Command2_Click() {
+  Unload();
+}
+
+}  // namespace trelvin

@@ -1,0 +1,57 @@
+// The transfer window frmDoZUS ("Przygotowanie i transmisja do ZUS"): the letters
+// of the lists whose month is joined for the social-insurance program, stored in
+// the payer's list registry, the build and merge of the month's contribution
+// set, and the opening of its grid.
+#pragma once
+
+#include <string>
+
+#include "platform/check_box.h"
+#include "platform/command_button.h"
+#include "platform/form.h"
+#include "platform/form_instance.h"
+#include "platform/label.h"
+#include "platform/progress_bar.h"
+#include "platform/text_box.h"
+
+namespace trelvin {
+
+class FrmDoZUS : public platform::Form {
+ public:
+  FrmDoZUS();
+
+  platform::Label Label1{*this, "Label1"};
+  platform::TextBox txtZestawZUS{*this, "txtZestawZUS"};
+  platform::CommandButton cmdZachowaj{*this, "cmdZachowaj"};
+  platform::CheckBox chkDolaczTrzynastke{*this, "chkDolaczTrzynastke"};
+  platform::Label Label11{*this, "Label11"};
+  platform::TextBox txtTerminPlatnosci{*this, "txtTerminPlatnosci"};
+  platform::CommandButton CmdPolacz{*this, "CmdPolacz"};
+  platform::CommandButton CmdPodgladRCP{*this, "CmdPodgladRCP"};
+  platform::CommandButton CmdWykonajRCA{*this, "CmdWykonajRCA"};
+  platform::CommandButton Command2{*this, "Command2"};
+  platform::Label Label2{*this, "Label2"};
+  platform::Label Label7{*this, "Label7"};
+  platform::Label Label8{*this, "Label8"};
+  platform::Label Label9{*this, "Label9"};
+  platform::Label Label3{*this, "Label3"};
+  platform::Label Label4{*this, "Label4"};
+  platform::ProgressBar ProgressBar1{*this, "ProgressBar1"};
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void cmdZachowaj_Click();
+  void CmdPolacz_Click();
+  void CmdPodgladRCP_Click();
+  void Command2_Click();
+
+  // frm_do_zus_polacz.cpp: the build and its end.
+  void ZakonczBudowe();
+};
+
+// Its one instance, named as the window.
+inline platform::FormInstance<FrmDoZUS> frmDoZUS;
+
+}  // namespace trelvin

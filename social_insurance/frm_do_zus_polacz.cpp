@@ -1,0 +1,199 @@
+// The build of the month's contribution set ("&Połącz i sortuj zbiór do Płatnika
+// ZUS (RCP)"): the year's rates, the lists of the ZUS set, a record for every
+// card record of their month with the person's additional lists, written to the
+// working file tym.dta and merged into the set file. The set file changes only
+// when the build and the merge both end well.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/nazwa_pliku.h"
+#include "common/sciezki.h"
+#include "pay_settings/zmiana_zestawu.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "printing/wydruk.h"
+#include "records/plik_rekordow.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_rcp.h"
+#include "records/rekord_stawek.h"
+#include "social_insurance/budowa_rcp.h"
+#include "social_insurance/frm_do_zus.h"
+#include "social_insurance/polacz_rekordy_osob.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// The steps of the build, as its failure messages name them; the work on one
+// card record names its own sub-steps 51 to 60.
+constexpr int kKrokPytania = 1;
+constexpr int kKrokPrzygotowania = 2;
+constexpr int kKrokList = 3;
+constexpr int kKrokWyjscia = 4;
+constexpr int kKrokKart = 5;
+constexpr int kKrokPostepu = 6;
+constexpr int kKrokScalania = 7;
+
+// The failure of the merge, which names its own step and the surname last read.
+struct BladScalania {
+  int numer;
+  int krok;
+  std::string nazwisko;
+};
+
+// Whether the list belongs to the ZUS set: its set letter occurs in the set's
+// letters; a list without a letter belongs to every set that has letters.
+bool NalezyDoZestawuZUS(const RekordListy& lista, const std::string& zestaw) {
+  return !zestaw.empty() && platform::InStr(zestaw, platform::Trim(lista.Zestaw)) > 0;
+}
+
+// The list's additional list of the kind, or nothing when the month has none.
+std::optional<PierwszeLinieOsob> ListaDodatkowa(RodzajListyDodatkowej rodzaj,
+                                                const std::string& skrot) {
+  try {
+    return PierwszeLinieOsob(SciezkaListyDodatkowej(rodzaj, skrot, OkresListy));
+  } catch (const platform::RuntimeError& e) {
+    if (BrakPliku(e.Number()))
+      return std::nullopt;
+    throw;
+  }
+}
+
+// The records of one list's card file, or none when the month has no card file.
+std::vector<RekordKarty> KartyListy(const std::string& sciezka) {
+  try {
+    return CzytajKarty(sciezka);
+  } catch (const platform::RuntimeError& e) {
+    if (e.Number() == platform::err::kFileNotFound)
+      return {};
+    throw;
+  }
+}
+
+void PokazBladBudowy(int numer, int krok) {
+  if (numer == platform::err::kPathFileAccess) {
+    platform::MsgBox("Błąd dostepu do pliku lub katalogu w lini " + std::to_string(krok),
+                     mb::kExclamation);
+  } else if (numer == platform::err::kPathNotFound) {
+    platform::MsgBox("Źle wybrana ściezka dostepu lub nie Brak kompletu katalogów ",
+                     mb::kExclamation);
+  } else {
+    PokazBladWLinii(numer, krok);
+  }
+}
+
+void UsunJesliJest(const std::string& sciezka) {
+  try {
+    if (platform::FileExists(sciezka))
+      platform::Kill(sciezka);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+}  // namespace
+
+void FrmDoZUS::CmdPolacz_Click() {
+  int krok = kKrokPytania;
+  ZestawZUS = txtZestawZUS.Text();
+  const std::string zestaw = ZestawZUS;
+  if (platform::MsgBox("Czy chcesz wykonać zbiór sumujący  na ten miesiąc ? OK Założyc",
+                       mb::kOkCancel + mb::kQuestion,
+                       "Wykonuję sumowanie z list za miesiąc " + DataListy) !=
+      platform::answer::kOk)
+    return;
+
+  std::string sciezkaRobocza;
+  try {
+    krok = kKrokPrzygotowania;
+    Label8.SetCaption("");
+    CmdPodgladRCP.SetEnabled(false);
+    SciezkaDane = SciezkaPlikuStawek();
+    const RekordStawek stawki = CzytajStawkiRoku(SciezkaDane, RokListy()).rekord;
+    const auto wyliczUlamki = [&stawki] {
+      WyliczUlamkiStawek(stawki);
+      StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
+    };
+    wyliczUlamki();
+    OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+
+    krok = kKrokList;
+    const std::vector<RekordListy> listy = ListyZestawu(
+        [&zestaw](const RekordListy& lista) { return NalezyDoZestawuZUS(lista, zestaw); });
+    ZestawZUS = zestaw;
+
+    krok = kKrokWyjscia;
+    const std::string sciezkaZbioru = SciezkaZbioruRCP(OkresListy);
+    sciezkaRobocza = SciezkaObok(sciezkaZbioru, "tym.dta");
+    std::vector<RekordRCP> rekordy;
+    for (const RekordListy& lista : listy) {
+      const std::string skrot = SkrotPliku(lista);
+      const std::string sciezkaKart = SciezkaPlikuKart(skrot, OkresListy);
+      if (!ZwyklaNazwa(skrot)) {
+        platform::MsgBox("Brak Zbioru! " + sciezkaKart, mb::kExclamation);
+        continue;
+      }
+      krok = kKrokKart;
+      const std::vector<RekordKarty> karty = KartyListy(sciezkaKart);
+      if (karty.empty())
+        continue;
+      ListyDodatkoweListy dodatkowe{ListaDodatkowa(RodzajListyDodatkowej::kGodziny, skrot),
+                                    ListaDodatkowa(RodzajListyDodatkowej::kDodatki, skrot),
+                                    std::nullopt};
+      if (chkDolaczTrzynastke.Value() == 1)
+        dodatkowe.trzynastki = ListaDodatkowa(RodzajListyDodatkowej::kTrzynastki, skrot);
+      for (const RekordKarty& karta : karty) {
+        WpiszDoBufora(karta);
+        if (karta.Status == 2)
+          continue;
+        rekordy.push_back(
+            RekordZKarty(karta, dodatkowe, static_cast<int>(rekordy.size()) + 1, krok));
+      }
+    }
+    // The card records leave their own employer's disability rate behind; the
+    // year's rates hold.
+    wyliczUlamki();
+    krok = kKrokWyjscia;
+    ZapiszPlikRekordow<RekordRCP>(sciezkaRobocza, sciezkaRobocza, ZapiszRekordRCP, rekordy);
+
+    krok = kKrokPostepu;
+    ProgressBar1.SetMin(1);
+    ProgressBar1.SetMax(std::max(static_cast<double>(rekordy.size()) + 1, 2.0));
+    ProgressBar1.SetValue(1);
+    ProgressBar1.SetVisible(true);
+
+    krok = kKrokScalania;
+    int krokScalania = 0;
+    std::string nazwisko;
+    try {
+      PolaczRekordyOsob(
+          sciezkaRobocza, sciezkaZbioru, [this](int zapisane) { ProgressBar1.SetValue(zapisane); },
+          krokScalania, nazwisko);
+    } catch (const platform::RuntimeError& e) {
+      throw BladScalania{e.Number(), krokScalania, nazwisko};
+    }
+    Label8.SetCaption("Wykonane !");
+  } catch (const BladScalania& blad) {
+    platform::MsgBox("Sprawdź wpis etatu !", mb::kExclamation,
+                     "Błąd " + std::to_string(blad.numer) + " w linii " +
+                         std::to_string(blad.krok) + blad.nazwisko);
+  } catch (const platform::RuntimeError& e) {
+    PokazBladBudowy(e.Number(), krok);
+  }
+  if (!sciezkaRobocza.empty())
+    UsunJesliJest(sciezkaRobocza);
+  ZakonczBudowe();
+}
+
+void FrmDoZUS::ZakonczBudowe() {
+  ProgressBar1.SetVisible(false);
+  CmdPodgladRCP.SetEnabled(true);
+}
+
+}  // namespace trelvin

@@ -1,0 +1,374 @@
+// The build of the month's contribution set: the card's amounts with the hours,
+// additional payments and 13th salary added and their contributions, the
+// allowance correction, owners, inactive persons, the lists of the set, and the
+// failures that must leave the previous set as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "social_insurance/frm_do_zus.h"
+#include "social_insurance/zus_fixture.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace {
+
+using namespace trelvin;
+using namespace trelvin::testy_zus;
+
+const char kPytanieBudowy[] = "Czy chcesz wykonać zbiór sumujący  na ten miesiąc ? OK Założyc";
+
+// An additional-payments line of the person with one kind's amount and switches.
+RekordListyDodatkowej DodatekBudowy(int rodzaj, double kwota, const std::string& flagi) {
+  RekordListyDodatkowej l;
+  l.Nazwisko = "NOWAK";
+  l.Imie = "ANNA";
+  l.Pesel = "85031512345";
+  l.KodUbezpieczenia = "011000";
+  l.StawkaPodatku = .19;
+  platform::Variant* kwoty[] = {&l.Kwota1, &l.Kwota2, &l.Kwota3, &l.Kwota4,
+                                &l.Kwota5, &l.Kwota6, &l.Kwota7};
+  platform::Variant* przelaczniki[] = {&l.Godziny1, &l.Godziny2, &l.Godziny3, &l.Godziny4,
+                                       &l.Godziny5, &l.Godziny6, &l.Godziny7};
+  *kwoty[rodzaj - 1] = kwota;
+  *przelaczniki[rodzaj - 1] = flagi;
+  return l;
+}
+
+// A line of the hours or 13th-salary list with its gross amount and health items.
+RekordListyDodatkowej LiniaBudowy(double brutto, double podstawaZdrowotna, double skladka,
+                                  double zdri) {
+  RekordListyDodatkowej l = DodatekBudowy(1, 0, "");
+  l.Brutto = brutto;
+  l.PodstawaZdrowotna = podstawaZdrowotna;
+  l.SkladkaZdrowotna = skladka;
+  l.SkladkaZDRI = zdri;
+  return l;
+}
+
+class BudowaZbioruTest : public ZusTest {
+ public:
+  // Presses the build button and confirms; the dialogs shown after the question
+  // are returned for the test to check.
+  std::vector<testkit::ShownDialog> Buduj(int odpowiedz = platform::answer::kOk,
+                                          std::vector<int> dalsze = {}) {
+    testkit::ScriptedDialogs dialogi;
+    dialogi.Answer(odpowiedz);
+    for (int przycisk : dalsze)
+      dialogi.Answer(przycisk);
+    frmDoZUS->CmdPolacz.Click();
+    EXPECT_EQ(dialogi.Shown().at(0).prompt, kPytanieBudowy);
+    EXPECT_EQ(dialogi.Shown().at(0).title, "Wykonuję sumowanie z list za miesiąc 15-03-2009");
+    return {dialogi.Shown().begin() + 1, dialogi.Shown().end()};
+  }
+
+  // The one record the build makes of the person's card and lists.
+  RekordRCP JedenRekord() {
+    const std::vector<RekordRCP> zbior = Zbior();
+    EXPECT_EQ(zbior.size(), 1u);
+    return zbior.empty() ? RekordRCP{} : zbior[0];
+  }
+};
+
+class BudowaPrzypadkowTest : public BudowaZbioruTest {
+ public:
+  void Dodatki(const std::vector<RekordListyDodatkowej>& linie) {
+    Lista(RodzajListyDodatkowej::kDodatki, "A", linie);
+  }
+  void Godziny(const std::vector<RekordListyDodatkowej>& linie) {
+    Lista(RodzajListyDodatkowej::kGodziny, "A", linie);
+  }
+  void Trzynastki(const std::vector<RekordListyDodatkowej>& linie) {
+    Lista(RodzajListyDodatkowej::kTrzynastki, "A", linie);
+  }
+};
+
+struct PrzypadekBudowy {
+  const char* nazwa;
+  std::function<void(RekordKarty&, BudowaPrzypadkowTest&)> przygotuj;
+  bool trzynastka;
+  double podstawa;           // items 8 and 9
+  double podstawaZdrowotna;  // item 10
+  double skladkaZdrowotna;   // item 14
+  double podatek;            // item 71
+};
+
+TEST_F(BudowaPrzypadkowTest, AmountsOfTheCardAndTheListsAddUp) {
+  using B = BudowaPrzypadkowTest;
+  const std::vector<PrzypadekBudowy> przypadki = {
+      {"card alone", [](RekordKarty&, B&) {}, false, 3000, 2588.7, 232.98, 400},
+      {"kind 1 all charged", [](RekordKarty&, B& t) { t.Dodatki({DodatekBudowy(1, 100, "000")}); },
+       false, 3100, 2674.99, 240.75, 16.34},
+      {"no social", [](RekordKarty&, B& t) { t.Dodatki({DodatekBudowy(1, 100, "010")}); }, false,
+       3100, 2688.7, 241.98, 19},
+      {"no health", [](RekordKarty&, B& t) { t.Dodatki({DodatekBudowy(1, 100, "001")}); }, false,
+       3100, 2588.7, 232.98, 16.34},
+      {"one character", [](RekordKarty&, B& t) { t.Dodatki({DodatekBudowy(1, 100, "1")}); }, false,
+       3100, 2588.7, 232.98, 0},
+      {"empty switches", [](RekordKarty&, B& t) { t.Dodatki({DodatekBudowy(1, 100, "")}); }, false,
+       3100, 2674.99, 240.75, 16.34},
+      {"negative alone", [](RekordKarty&, B& t) { t.Dodatki({DodatekBudowy(1, -50, "000")}); },
+       false, 3000, 2588.7, 232.98, 400},
+      {"kind 7 alone", [](RekordKarty&, B& t) { t.Dodatki({DodatekBudowy(7, 100, "000")}); }, false,
+       3100, 2674.99, 240.75, 16.34},
+      {"first of two hours lines",
+       [](RekordKarty&, B& t) {
+         t.Godziny({LiniaBudowy(200, 150, 10, 2), LiniaBudowy(999, 999, 99, 9)});
+       },
+       false, 3200, 2738.7, 244.98, 400},
+      {"13th salary ticked", [](RekordKarty&, B& t) { t.Trzynastki({LiniaBudowy(1000, 0, 0, 0)}); },
+       true, 4000, 3451.6, 310.64, 163.97},
+      {"13th salary not ticked",
+       [](RekordKarty&, B& t) { t.Trzynastki({LiniaBudowy(1000, 0, 0, 0)}); }, false, 3000, 2588.7,
+       232.98, 400},
+      {"owner", [](RekordKarty& k, B&) { k.KodUbezpieczenia = "051000"; }, false, 3000, 2000, 180,
+       400},
+      {"other person's lines",
+       [](RekordKarty& k, B& t) {
+         k.Imie = "ANNA MARIA";
+         t.Dodatki({DodatekBudowy(1, 100, "000")});
+       },
+       false, 3000, 2588.7, 232.98, 400},
+  };
+  for (const PrzypadekBudowy& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    OdNowa();
+    RekordKarty karta = KartaZus("NOWAK", "ANNA", "85031512345");
+    p.przygotuj(karta, *this);
+    Karty("A", {karta});
+    frmDoZUS->txtZestawZUS.SetText("A");
+    frmDoZUS->chkDolaczTrzynastke.SetValue(p.trzynastka ? 1 : 0);
+
+    EXPECT_TRUE(Buduj().empty());
+
+    const RekordRCP r = JedenRekord();
+    EXPECT_DOUBLE_EQ(r.PodstawaZUS.Number(), p.podstawa);
+    EXPECT_DOUBLE_EQ(r.PodstawaChorobowa.Number(), p.podstawa);
+    EXPECT_DOUBLE_EQ(r.PodstawaZdrowotna.Number(), p.podstawaZdrowotna);
+    EXPECT_DOUBLE_EQ(r.SkladkaZdrowotna.Number(), p.skladkaZdrowotna);
+    EXPECT_DOUBLE_EQ(r.PodatekBrutto.Number(), p.podatek);
+    EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
+  }
+}
+
+TEST_F(BudowaZbioruTest, RecordCarriesTheCardsItemsAndFundBases) {
+  RekordKarty karta = KartaZus("NOWAK", "ANNA", "85031512345");
+  karta.Pole22 = "01-02-2009";
+  karta.PodstawaFGSP = 3000;
+  karta.PodstawaFP = 0;
+  karta.Rodzinny = 98.5;
+  karta.IloscOsZR = 2;
+  karta.KodPrzerwy1 = "331";
+  karta.Liczbadni1 = 4;
+  karta.Pole108 = 2;
+  karta.Pole111 = "111";
+  karta.Obywatelstwo = "0";
+  karta.DowodOsobisty = "ABC123456";
+  karta.WskaznikFP = "1";
+  karta.FlagaWypadkowa = 1;
+  Karty("A", {karta, KartaZus("WÓJCIK", "JAN", "75031512345")});
+  frmDoZUS->txtZestawZUS.SetText("A");
+
+  Buduj();
+
+  const std::vector<RekordRCP> zbior = Zbior();
+  ASSERT_EQ(zbior.size(), 2u);
+  const RekordRCP& r = zbior[0];
+  EXPECT_EQ(r.Lp.Text(), " 1");
+  EXPECT_EQ(zbior[1].Lp.Text(), " 2");
+  EXPECT_EQ(r.Nazwisko, "NOWAK");
+  EXPECT_EQ(r.Etat, "  1  1");
+  EXPECT_EQ(r.Pole11.Text(), "01-02-2009");
+  EXPECT_EQ(r.Pole12.Kind(), platform::VariantKind::kText);
+  EXPECT_EQ(r.Obywatelstwo, "POLSKIE");
+  EXPECT_DOUBLE_EQ(r.Rodzinny.Number(), 98.5);
+  EXPECT_DOUBLE_EQ(r.IloscOsZR.Number(), 2);
+  EXPECT_EQ(r.KodPrzerwy1.Text(), "331");
+  EXPECT_DOUBLE_EQ(r.BZP1dni.Number(), 2);
+  EXPECT_EQ(r.BZP1Kod.Text(), "111");
+  EXPECT_DOUBLE_EQ(r.PodstawaFGSP.Number(), 3000);
+  EXPECT_DOUBLE_EQ(r.PodstawaFP.Number(), 0);
+  EXPECT_DOUBLE_EQ(r.KorektaDodatkow.Number(), 0);
+  EXPECT_EQ(r.FlagaWypadkowa, 1);
+  EXPECT_EQ(r.DowodOsobisty, "ABC123456");
+  EXPECT_EQ(r.WskaznikFP, "1");
+  EXPECT_TRUE(frmDoZUS->CmdPodgladRCP.Enabled());
+  EXPECT_FALSE(frmDoZUS->ProgressBar1.Visible());
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "ORVETA" / "zus" / "tym.dta"));
+}
+
+TEST_F(BudowaZbioruTest, AllowanceCorrectionOfGroupN) {
+  struct Przypadek {
+    const char* grupa;
+    double dni;
+    double korekta;
+  };
+  for (const Przypadek& p : std::vector<Przypadek>{{"n", 1, 0}, {"n", 3, -30}, {"a", 3, 0}}) {
+    SCOPED_TRACE(std::string(p.grupa) + " " + std::to_string(p.dni));
+    GrupaOtwartejListy = p.grupa;
+    RekordKarty karta = KartaZus("NOWAK", "ANNA", "85031512345");
+    karta.Liczbadni1 = p.dni;
+    karta.Mieszkaniowy = 300;
+    karta.Stazowy = 150;
+    Karty("A", {karta});
+    frmDoZUS->txtZestawZUS.SetText("A");
+
+    Buduj();
+
+    EXPECT_DOUBLE_EQ(JedenRekord().KorektaDodatkow.Number(), p.korekta);
+  }
+}
+
+TEST_F(BudowaZbioruTest, InactivePersonsAndListsOutsideTheSetGiveNoRecord) {
+  RekordKarty nieaktywna = KartaZus("WÓJCIK", "JAN", "75031512345");
+  nieaktywna.Status = 2;
+  Rejestr({ListaZus("A", "A"), ListaZus("B", "B"), ListaZus("C", " ")});
+  Karty("A", {KartaZus("NOWAK", "ANNA", "85031512345"), nieaktywna});
+  Karty("B", {KartaZus("KOWALSKI", "PIOTR", "65031512345")});
+  Karty("C", {KartaZus("ZIELIŃSKA", "EWA", "55031512345")});
+
+  struct Przypadek {
+    const char* zestaw;
+    std::vector<std::string> nazwiska;
+  };
+  for (const Przypadek& p : std::vector<Przypadek>{
+           {"A", {"NOWAK", "ZIELIŃSKA"}},
+           {"BA", {"NOWAK", "KOWALSKI", "ZIELIŃSKA"}},
+           {"", {}},
+       }) {
+    SCOPED_TRACE(p.zestaw);
+    frmDoZUS->txtZestawZUS.SetText(p.zestaw);
+
+    Buduj();
+
+    std::vector<std::string> nazwiska;
+    for (const RekordRCP& r : Zbior())
+      nazwiska.push_back(r.Nazwisko);
+    EXPECT_EQ(nazwiska, p.nazwiska);
+    EXPECT_EQ(ZestawZUS, p.zestaw);
+    EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
+  }
+}
+
+TEST_F(BudowaZbioruTest, ForeignersLinesAreFoundByThePassportCutTo11) {
+  RekordKarty karta = KartaZus("MÜLLER", "HANS", "AB1234567890");
+  karta.Obywatelstwo = "NIEMIECKIE";
+  karta.Paszport = "AB1234567890";
+  Karty("A", {karta});
+  RekordListyDodatkowej godziny = LiniaBudowy(200, 150, 10, 2);
+  godziny.Nazwisko = "MÜLLER";
+  godziny.Imie = "HANS";
+  godziny.Pesel = "AB123456789";
+  Lista(RodzajListyDodatkowej::kGodziny, "A", {godziny});
+  frmDoZUS->txtZestawZUS.SetText("A");
+
+  Buduj();
+
+  const RekordRCP r = JedenRekord();
+  EXPECT_DOUBLE_EQ(r.PodstawaZUS.Number(), 3200);
+  EXPECT_EQ(r.Pesel, "AB1234567890");
+  EXPECT_EQ(r.Paszport, "AB1234567890");
+  EXPECT_EQ(r.Obywatelstwo, "NIEMIECKIE");
+  EXPECT_EQ(IdWybranejOsoby, "AB123456789");
+}
+
+TEST_F(BudowaZbioruTest, EmployersDisabilityRateIsTheYearsAfterTheBuild) {
+  RekordKarty karta = KartaZus("NOWAK", "ANNA", "85031512345");
+  karta.StawkaRentowaPracodawcy = 0;
+  Karty("A", {karta});
+  frmDoZUS->txtZestawZUS.SetText("A");
+
+  Buduj();
+
+  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.065);
+  EXPECT_DOUBLE_EQ(StawkaZdrowotnaNieodliczana, 0.09 - 0.0775);
+}
+
+TEST_F(BudowaZbioruTest, NoCardFilesMakeAnEmptySet) {
+  ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 3000)});
+  frmDoZUS->txtZestawZUS.SetText("A");
+
+  EXPECT_TRUE(Buduj().empty());
+
+  EXPECT_EQ(BajtyZbioru(), "");
+  EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
+}
+
+TEST_F(BudowaZbioruTest, ListWhoseNameIsNoPlainNameIsReportedAndSkipped) {
+  Rejestr({ListaZus("..", "A"), ListaZus("A", "A")});
+  Karty("A", {KartaZus("NOWAK", "ANNA", "85031512345")});
+  frmDoZUS->txtZestawZUS.SetText("A");
+
+  const std::vector<testkit::ShownDialog> dialogi =
+      Buduj(platform::answer::kOk, {platform::answer::kOk});
+
+  ASSERT_EQ(dialogi.size(), 1u);
+  EXPECT_EQ(dialogi[0].prompt, "Brak Zbioru! " + SciezkaDanych + "\\ORVETA\\karta\\..0903.dta");
+  EXPECT_EQ(Zbior().size(), 1u);
+}
+
+// Every failure leaves the previous set byte for byte, no working file, the
+// progress bar hidden and the preview button enabled.
+TEST_F(BudowaZbioruTest, FailuresLeaveThePreviousSet) {
+  struct Przypadek {
+    const char* nazwa;
+    std::function<void(BudowaZbioruTest&)> przygotuj;
+    std::string komunikat;  // empty: none
+    int odpowiedz;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"cancel", [](BudowaZbioruTest&) {}, "", platform::answer::kCancel},
+      {"no rates file",
+       [](BudowaZbioruTest& t) { std::filesystem::remove(t.folder.Path() / "dane" / "Dane.dta"); },
+       "Błąd nr.53 w linii 2", platform::answer::kOk},
+      {"card file unreadable",
+       [](BudowaZbioruTest& t) {
+         std::filesystem::remove(t.folder.Path() / "ORVETA" / "karta" / "A0903.dta");
+         std::filesystem::create_directory(t.folder.Path() / "ORVETA" / "karta" / "A0903.dta");
+       },
+       "Błąd dostepu do pliku lub katalogu w lini 5", platform::answer::kOk},
+      {"no card folder",
+       [](BudowaZbioruTest& t) {
+         std::filesystem::remove_all(t.folder.Path() / "ORVETA" / "karta");
+       },
+       "Źle wybrana ściezka dostepu lub nie Brak kompletu katalogów ", platform::answer::kOk},
+      {"card file cut short",
+       [](BudowaZbioruTest& t) {
+         const std::string karty = t.folder.ReadFile("ORVETA\\karta\\A0903.dta");
+         t.folder.WriteFile("ORVETA\\karta\\A0903.dta", karty.substr(0, karty.size() - 40));
+       },
+       "Błąd nr.62 w linii 5", platform::answer::kOk},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    OdNowa();
+    ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 1234)});
+    const std::string poprzedni = BajtyZbioru();
+    Karty("A", {KartaZus("NOWAK", "ANNA", "85031512345"), KartaZus("WÓJCIK", "JAN", "1")});
+    p.przygotuj(*this);
+    frmDoZUS->txtZestawZUS.SetText("A");
+    frmDoZUS->Label8.SetCaption("Wykonane !");
+
+    const std::vector<testkit::ShownDialog> dialogi =
+        Buduj(p.odpowiedz,
+              p.komunikat.empty() ? std::vector<int>{} : std::vector<int>{platform::answer::kOk});
+
+    if (p.komunikat.empty()) {
+      EXPECT_TRUE(dialogi.empty());
+      EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
+    } else {
+      ASSERT_EQ(dialogi.size(), 1u);
+      EXPECT_EQ(dialogi[0].prompt, p.komunikat);
+      EXPECT_EQ(frmDoZUS->Label8.Caption(), "");
+    }
+    EXPECT_EQ(BajtyZbioru(), poprzedni);
+    EXPECT_EQ(PlikiZus(), std::vector<std::string>{"rcp0903.dta"});
+    EXPECT_TRUE(frmDoZUS->CmdPodgladRCP.Enabled());
+    EXPECT_FALSE(frmDoZUS->ProgressBar1.Visible());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+// The contribution-set window: its controls, and its loading: the set file read
+// into a row per record with the contributions worked out anew and the totals.
+#include "social_insurance/frm_rcp.h"
+
+#include <array>
+#include <string>
+
+#include "annual_cards/siatki_kartoteki.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/zmiene.h"
+#include "platform/control.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "printing/wydruk.h"
+#include "records/rekord_stawek.h"
+
+namespace trelvin {
+namespace {
+
+constexpr int kKolumny = 22;
+constexpr long kZolty = 65535;
+
+const std::vector<KolumnaSiatki>& KolumnyRCP() {
+  static const std::vector<KolumnaSiatki> kolumny = {
+      {" L.p ", 450},         {"Nazwisko", 2000},  {"Imie", 1800},       {"Identyfikator", 1500},
+      {"KodUbez", 1000},      {"Podst.ZUS", 1200}, {"Skł.Emer", 1000},   {"Skł.Rent", 1000},
+      {"Skł.Chor", 1000},     {"RazemSkł", 1000},  {"Podst.Zdro", 1200}, {"Skł.Zdro", 1000},
+      {"Podst.FPr ", 1200},   {"Skł.FPr ", 1000},  {"Skł.FGSP", 1000},   {"Il.OsZR", 1000},
+      {"Kwota ZR", 900},      {"Il.OsZP", 900},    {"Kwota ZP", 900},    {"Skł.Wypa", 900},
+      {"RazemSkladki", 1200}, {"Etat", 800}};
+  return kolumny;
+}
+
+// The payer's disability rate of the list year's rates record; the shared value
+// when the file cannot be read, since the card records no longer carry it.
+double StawkaRentowaPracodawcyRoku() {
+  try {
+    platform::RecordReader plik(SciezkaPlikuStawek());
+    const std::string rok = RokListy();
+    RekordStawek rekord;
+    while (!plik.Eof()) {
+      rekord = CzytajRekordStawek(plik);
+      if (JestRekordemRoku(rekord, rok))
+        break;
+    }
+    return UlamekRentowyPracodawcy(rekord);
+  } catch (const platform::RuntimeError&) {
+    return StawkaRentowaPracodawcy;
+  }
+}
+
+// The working-time fraction of "  1  2": 0 without a denominator.
+double UlamekEtatu(const std::string& etat) {
+  const double mianownik = platform::Val(platform::Right(etat, 3));
+  return mianownik > 0 ? platform::Val(platform::Left(etat, 3)) / mianownik : 0;
+}
+
+// The Labour Fund base: none below the minimum pay or with indicator "1", the
+// whole base with indicator "2" whatever the minimum.
+double PodstawaFunduszuPracy(const RekordRCP& r) {
+  const double podstawa = KwotaRCP(r.PodstawaZUS);
+  if (r.WskaznikFP == "2")
+    return podstawa;
+  if (r.WskaznikFP == "1" || MinBrutto > podstawa)
+    return 0;
+  return podstawa;
+}
+
+// The computed columns of one row, indexed by column.
+using WartosciWiersza = std::array<double, kKolumny>;
+
+WartosciWiersza Wartosci(const RekordRCP& r, double rentowaPracodawcy) {
+  WartosciWiersza w{};
+  const double podstawa = KwotaRCP(r.PodstawaZUS);
+  const double podstawaChorobowa = KwotaRCP(r.PodstawaChorobowa);
+  w[5] = podstawa;
+  w[6] = ZaokraglijDoGroszyWGore(2 * StawkaEmerytalna * podstawa);
+  w[7] = ZaokraglijDoGroszyWGore(StawkaRentowa * podstawa) +
+         ZaokraglijDoGroszyWGore(rentowaPracodawcy * podstawa);
+  w[8] = ZaokraglijDoGroszyWGore(StawkaChorobowa * podstawaChorobowa);
+  w[19] = ZaokraglijDoGroszyWGore(StawkaWypadkowa * podstawaChorobowa);
+  w[9] = BezResztyBinarnej(w[6] + w[7] + w[8] + w[19]);
+  w[10] = KwotaRCP(r.PodstawaZdrowotna);
+  w[11] = KwotaRCP(r.SkladkaZdrowotna);
+  w[12] = PodstawaFunduszuPracy(r);
+  w[13] = ZaokraglijDoGroszy(StawkaFP * w[12]);
+  w[14] = platform::Left(r.KodUbezpieczenia, 2) == "05"
+              ? 0
+              : ZaokraglijDoGroszy(StawkaFGSP * KwotaRCP(r.PodstawaFGSP));
+  w[20] = BezResztyBinarnej(w[9] + w[11] + w[13] + w[14]);
+  w[21] = UlamekEtatu(r.Etat);
+  return w;
+}
+
+std::string TekstSumyWiersza(double suma) {
+  return platform::FormatNumber(suma, "#######0.00");
+}
+
+// The columns the totals row sums.
+constexpr std::array<int, 12> kKolumnySumowane = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 19, 20};
+
+}  // namespace
+
+FrmRCP::FrmRCP() : Form("frmRCP") {
+  SetCaption("Zbiór RCP połączony do ZUS - podstawy, składki i zasiłki");
+  MSFlexGrid1.SetFontName("Courier New");
+  cmdZapiszZmiany.SetCaption("&Zapisz zmiany");
+  CmdDrukujRCA.SetCaption("&Drukuj");
+  cmdKoniec.SetCaption("&Koniec");
+  MSFlexGrid1.Move(0, 0, 26000, 6500);
+
+  AddRow({&MSFlexGrid1});
+  AddRow({&cmdZapiszZmiany, &CmdDrukujRCA, &cmdKoniec});
+
+  MSFlexGrid1.Click.Connect([this] { MSFlexGrid1_Click(); });
+  cmdZapiszZmiany.Click.Connect([this] { cmdZapiszZmiany_Click(); });
+  CmdDrukujRCA.Click.Connect([this] { CmdDrukujRCA_Click(); });
+  cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+}
+
+// A set not built says so and the window closes itself, which its opener sees
+// as error 364; any other failure, and an empty set, close it without a word.
+// The window shows itself when it holds a row.
+void FrmRCP::Form_Load() {
+  SetCaption("Zbiór RCP połączony do ZUS - podstawy, składki i zasiłki za " + OkresListy);
+  PrzygotujSiatke();
+  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+  try {
+    wczytane_ = CzytajZbiorRCP(SciezkaZbioruRCP(OkresListy));
+  } catch (const platform::RuntimeError& e) {
+    wczytane_.clear();
+    if (BrakPliku(e.Number()))
+      platform::MsgBox("Brak wykonanego przeniesienia do ZUS", platform::mb::kInformation,
+                       " Wykonaj połączenie zbioru do ZUS !!");
+  }
+  if (wczytane_.empty()) {
+    Unload();
+    return;
+  }
+  DodajWiersze();
+  Show();
+}
+
+void FrmRCP::PrzygotujSiatke() {
+  MSFlexGrid1.SetRows(1);
+  MSFlexGrid1.SetFixedRows(1);
+  MSFlexGrid1.SetFixedCols(1);
+  PrzygotujKolumny(MSFlexGrid1, KolumnyRCP());
+  StylNaglowka(MSFlexGrid1, 20);
+}
+
+void FrmRCP::DodajWiersze() {
+  const double rentowaPracodawcy = StawkaRentowaPracodawcyRoku();
+  WartosciWiersza sumy{};
+  int numer = 0;
+  for (const RekordRCP& r : wczytane_) {
+    const WartosciWiersza w = Wartosci(r, rentowaPracodawcy);
+    for (int k : kKolumnySumowane)
+      sumy[k] = BezResztyBinarnej(sumy[k] + w[k]);
+    sumy[21] = BezResztyBinarnej(sumy[21] + w[21]);
+    MSFlexGrid1.AddItem(WierszSiatki({std::to_string(++numer),
+                                      r.Nazwisko,
+                                      r.Imie,
+                                      CudzoziemiecRCP(r) ? r.Paszport : r.Pesel,
+                                      r.KodUbezpieczenia,
+                                      TekstPozycji(r.PodstawaZUS),
+                                      TekstLiczby(w[6]),
+                                      TekstLiczby(w[7]),
+                                      TekstLiczby(w[8]),
+                                      TekstLiczby(w[9]),
+                                      TekstPozycji(r.PodstawaZdrowotna),
+                                      TekstPozycji(r.SkladkaZdrowotna),
+                                      TekstLiczby(w[12]),
+                                      TekstLiczby(w[13]),
+                                      TekstLiczby(w[14]),
+                                      TekstPozycji(r.IloscOsZR),
+                                      TekstPozycji(r.Rodzinny),
+                                      TekstPozycji(r.IloscOsZP),
+                                      TekstPozycji(r.Pielegnacyjny),
+                                      TekstLiczby(w[19]),
+                                      TekstSumyWiersza(w[20]),
+                                      r.Etat}));
+  }
+  KolorujBlok(MSFlexGrid1, 1, numer, 1, 3, kJasnozielony);
+  std::vector<std::string> razem(kKolumny);
+  razem[0] = std::to_string(numer + 1);
+  razem[1] = "Razem";
+  razem[2] = "Skladki";
+  razem[3] = " X     ";
+  razem[4] = " X";
+  for (int k : kKolumnySumowane)
+    razem[k] = TekstLiczby(sumy[k]);
+  razem[20] = TekstSumyWiersza(sumy[20]);
+  razem[21] = TekstLiczby(sumy[21]);
+  MSFlexGrid1.AddItem(WierszSiatki(razem));
+  KolorujBlok(MSFlexGrid1, numer + 1, numer + 1, 1, kKolumny - 1, kZolty);
+}
+
+void FrmRCP::cmdKoniec_Click() {
+  Unload();
+}
+
+}  // namespace trelvin

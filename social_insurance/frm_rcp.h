@@ -1,0 +1,58 @@
+// The contribution-set window frmRCP: the month's set as a grid of one row per
+// person with the contributions worked out from the year's rates and a totals
+// row, the correction of single cells written back into the set, and its
+// printout.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/command_button.h"
+#include "platform/flex_grid.h"
+#include "platform/form.h"
+#include "platform/form_instance.h"
+#include "records/rekord_rcp.h"
+
+namespace trelvin {
+
+class FrmRCP : public platform::Form {
+ public:
+  FrmRCP();
+
+  platform::MSFlexGrid MSFlexGrid1{*this, "MSFlexGrid1"};
+  platform::CommandButton cmdZapiszZmiany{*this, "cmdZapiszZmiany"};
+  platform::CommandButton CmdDrukujRCA{*this, "CmdDrukujRCA"};
+  platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  // frm_rcp.cpp: loading.
+  void PrzygotujSiatke();
+  void DodajWiersze();
+  void cmdKoniec_Click();
+  // frm_rcp_edycja.cpp
+  void MSFlexGrid1_Click();
+  // frm_rcp_zapis.cpp
+  void cmdZapiszZmiany_Click();
+  void ZapiszZmiany(int& krok);
+  // wydruk_rcp.cpp
+  void CmdDrukujRCA_Click();
+
+  // The records the grid shows, as loaded: a save writes only over these.
+  std::vector<RekordRCP> wczytane_;
+};
+
+// Its one instance, named as the window.
+inline platform::FormInstance<FrmRCP> frmRCP;
+
+// The columns of the grid that a save writes back into the set, and those that
+// take only a number.
+inline constexpr int kKolumnaPodstawyZUS = 5;
+inline constexpr int kKolumnaPodstawyZdrowotnej = 10;
+inline constexpr int kKolumnaSkladkiZdrowotnej = 11;
+inline constexpr int kKolumnaIlOsZR = 15;
+inline constexpr int kKolumnaKwotyZP = 18;
+
+}  // namespace trelvin

@@ -1,0 +1,39 @@
+// The correction of one cell of the contribution-set grid: the answer to an input
+// box replaces the cell's text; no other cell changes until the window is loaded
+// again.
+#include <string>
+
+#include "common/liczby_wpisane.h"
+#include "platform/dialogs.h"
+#include "social_insurance/frm_rcp.h"
+
+namespace trelvin {
+namespace {
+
+// The amounts and person counts a save writes back as numbers.
+bool KolumnaLiczby(int kolumna) {
+  return kolumna == kKolumnaPodstawyZUS || kolumna == kKolumnaPodstawyZdrowotnej ||
+         kolumna == kKolumnaSkladkiZdrowotnej ||
+         (kolumna >= kKolumnaIlOsZR && kolumna <= kKolumnaKwotyZP);
+}
+
+}  // namespace
+
+// An empty answer (Cancel among them), "0", and in a column of numbers any text
+// that is no number leave the cell as it was.
+void FrmRCP::MSFlexGrid1_Click() {
+  const int wiersz = MSFlexGrid1.Row();
+  const int kolumna = MSFlexGrid1.Col();
+  const std::string tekst = MSFlexGrid1.TextMatrix(wiersz, kolumna);
+  const std::string odpowiedz =
+      platform::InputBox("Podaj zmienioną wartość z pozycji -" + std::to_string(wiersz) +
+                             "\nwartość zmieniana = " + tekst,
+                         "Zmiana nazwy towaru! pozycja " + std::to_string(wiersz), tekst);
+  if (odpowiedz.empty() || odpowiedz == "0")
+    return;
+  if (KolumnaLiczby(kolumna) && !LiczbaWpisana(odpowiedz))
+    return;
+  MSFlexGrid1.SetTextMatrix(wiersz, kolumna, odpowiedz);
+}
+
+}  // namespace trelvin

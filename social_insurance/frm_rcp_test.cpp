@@ -1,0 +1,249 @@
+// The contribution-set grid: the contributions worked out from the rates, the
+// Labour Fund and FGŚP rules, the identifier column, the totals row and colours,
+// a missing or empty set, the editing of cells and the save with its refusal of
+// a set changed since loading.
+#include "social_insurance/frm_rcp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "annual_cards/siatki_kartoteki.h"
+#include "platform/control.h"
+#include "platform/dialogs.h"
+#include "social_insurance/zus_fixture.h"
+#include "testkit/error_number.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace {
+
+using namespace trelvin;
+using namespace trelvin::testy_zus;
+
+class SiatkaRCPTest : public ZusTest {
+ protected:
+  void SetUp() override {
+    ZusTest::SetUp();
+    StawkaEmerytalna = 0.0976;
+    StawkaRentowa = 0.015;
+    StawkaRentowaPracodawcy = 0;  // the rates file's 6,5 % counts
+    StawkaChorobowa = 0.0245;
+    StawkaWypadkowa = 0.0167;
+    StawkaFP = 0.0245;
+    StawkaFGSP = 0.001;
+    MinBrutto = 1317;
+  }
+
+  std::string Komorka(int wiersz, int kolumna) {
+    return frmRCP->MSFlexGrid1.TextMatrix(wiersz, kolumna);
+  }
+
+  // The cells of a row from column `od` to `do_`.
+  std::vector<std::string> Komorki(int wiersz, int od, int doKolumny) {
+    std::vector<std::string> komorki;
+    for (int k = od; k <= doKolumny; ++k)
+      komorki.push_back(Komorka(wiersz, k));
+    return komorki;
+  }
+};
+
+TEST_F(SiatkaRCPTest, RowShowsTheContributionsOfTheYearsRates) {
+  RekordRCP r = RekordZus("NOWAK", "ANNA", "85031512345", 3000);
+  r.Etat = "  1  2";
+  ZapiszZbior({r});
+
+  ASSERT_TRUE(frmRCP->Visible());
+
+  EXPECT_EQ(frmRCP->Caption(), "Zbiór RCP połączony do ZUS - podstawy, składki i zasiłki za ");
+  EXPECT_EQ(OkresListy, "0903");
+  EXPECT_EQ(frmRCP->MSFlexGrid1.Cols(), 22);
+  EXPECT_EQ(Komorka(0, 9), "RazemSkł");
+  EXPECT_EQ(Komorki(1, 0, 21),
+            (std::vector<std::string>{
+                "1",    "NOWAK", "ANNA",   "85031512345", "011000",  "3000",  "585,6", "240",
+                "73,5", "949,2", "2588,7", "232,98",      "3000",    "73,5",  "3",     "",
+                "",     "",      "",       "50,1",        "1258,68", "  1  2"}));
+}
+
+TEST_F(SiatkaRCPTest, TotalsRowAndColours) {
+  RekordRCP pierwszy = RekordZus("NOWAK", "ANNA", "85031512345", 3000);
+  pierwszy.Etat = "  1  2";
+  RekordRCP drugi = RekordZus("WÓJCIK", "JAN", "75031512345", 1000);
+  drugi.Etat = "  1   ";
+  drugi.IloscOsZR = 2;
+  ZapiszZbior({pierwszy, drugi});
+
+  const auto& siatka = frmRCP->MSFlexGrid1;
+
+  ASSERT_EQ(siatka.Rows(), 4);
+  EXPECT_EQ(Komorki(3, 0, 5),
+            (std::vector<std::string>{"3", "Razem", "Skladki", " X     ", " X", "4000"}));
+  EXPECT_EQ(Komorki(3, 15, 18), (std::vector<std::string>{"", "", "", ""}));
+  EXPECT_EQ(Komorka(3, 12), "3000");
+  EXPECT_EQ(Komorka(3, 6), "780,8");
+  EXPECT_EQ(Komorka(3, 21), "0,5");
+  EXPECT_EQ(siatka.Cell(1, 1).backColor, kJasnozielony);
+  EXPECT_EQ(siatka.Cell(2, 3).backColor, kJasnozielony);
+  EXPECT_NE(siatka.Cell(2, 4).backColor, kJasnozielony);
+  EXPECT_EQ(siatka.Cell(3, 21).backColor, 65535);
+  EXPECT_TRUE(siatka.Cell(0, 20).fontBold);
+  EXPECT_EQ(siatka.Cell(0, 20).foreColor, platform::color::kRed);
+}
+
+TEST_F(SiatkaRCPTest, LabourFundFgspAndIdentifierRules) {
+  struct Przypadek {
+    const char* nazwa;
+    double podstawa;
+    const char* wskaznik;
+    const char* kod;
+    const char* obywatelstwo;
+    const char* podstawaFP;  // column 12
+    const char* fgsp;        // column 14
+    const char* identyfikator;
+  };
+  for (const Przypadek& p : std::vector<Przypadek>{
+           {"indicator 2 below minimum", 1000, "2", "011000", "POLSKIE", "1000", "1",
+            "85031512345"},
+           {"indicator 1", 3000, "1", "011000", "POLSKIE", "0", "3", "85031512345"},
+           {"below minimum", 1000, "", "011000", "POLSKIE", "0", "1", "85031512345"},
+           {"owner", 3000, "", "051000", "", "3000", "0", "85031512345"},
+           {"foreigner", 3000, "", "011000", "NIEMIECKIE", "3000", "3", "AB123"},
+           {"zero", 3000, "", "011000", "0", "3000", "3", "85031512345"},
+           {"small letters", 3000, "", "011000", "polskie", "3000", "3", "85031512345"},
+       }) {
+    SCOPED_TRACE(p.nazwa);
+    OdNowa();
+    RekordRCP r = RekordZus("NOWAK", "ANNA", "85031512345", p.podstawa);
+    r.WskaznikFP = p.wskaznik;
+    r.KodUbezpieczenia = p.kod;
+    r.Obywatelstwo = p.obywatelstwo;
+    r.Paszport = "AB123";
+    ZapiszZbior({r});
+
+    EXPECT_EQ(Komorka(1, 12), p.podstawaFP);
+    EXPECT_EQ(Komorka(1, 14), p.fgsp);
+    EXPECT_EQ(Komorka(1, 3), p.identyfikator);
+  }
+}
+
+TEST_F(SiatkaRCPTest, MissingOrEmptySetShowsNoWindow) {
+  {
+    testkit::ScriptedDialogs dialogi;
+    dialogi.Answer(platform::answer::kOk);
+    EXPECT_EQ(testkit::ErrorNumber([] { frmRCP.Get(); }), platform::err::kObjectUnloaded);
+    ASSERT_EQ(dialogi.Shown().size(), 1u);
+    EXPECT_EQ(dialogi.Shown()[0].prompt, "Brak wykonanego przeniesienia do ZUS");
+    EXPECT_EQ(dialogi.Shown()[0].title, " Wykonaj połączenie zbioru do ZUS !!");
+  }
+  ZapiszZbior({});
+  testkit::ScriptedDialogs bezDialogow;
+  EXPECT_EQ(testkit::ErrorNumber([] { frmRCP.Get(); }), platform::err::kObjectUnloaded);
+  EXPECT_FALSE(frmRCP.IsLoaded());
+}
+
+TEST_F(SiatkaRCPTest, EditingReplacesACellOnlyWithAUsableAnswer) {
+  ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 3000)});
+  struct Przypadek {
+    int kolumna;
+    const char* odpowiedz;  // nullptr: Cancel
+    const char* komorka;
+  };
+  for (const Przypadek& p : std::vector<Przypadek>{
+           {5, "0", "3000"},
+           {5, nullptr, "3000"},
+           {5, "abc", "3000"},
+           {5, "3100,50", "3100,50"},
+           {1, "abc", "abc"},
+           {16, "12.5", "12.5"},
+       }) {
+    SCOPED_TRACE(p.odpowiedz ? p.odpowiedz : "cancel");
+    testkit::ScriptedDialogs dialogi;
+    if (p.odpowiedz)
+      dialogi.Type(p.odpowiedz);
+    else
+      dialogi.Cancel();
+    const std::string przed = Komorka(1, p.kolumna);
+
+    frmRCP->MSFlexGrid1.ClickCell(1, p.kolumna);
+
+    ASSERT_EQ(dialogi.Shown().size(), 1u);
+    EXPECT_EQ(dialogi.Shown()[0].prompt,
+              "Podaj zmienioną wartość z pozycji -1\nwartość zmieniana = " + przed);
+    EXPECT_EQ(dialogi.Shown()[0].title, "Zmiana nazwy towaru! pozycja 1");
+    EXPECT_EQ(dialogi.Shown()[0].defaultText, przed);
+    EXPECT_EQ(Komorka(1, p.kolumna), p.komorka);
+    EXPECT_EQ(Komorka(1, 6), "585,6");
+  }
+}
+
+TEST_F(SiatkaRCPTest, SaveWritesTheEditsAndReloads) {
+  RekordRCP r = RekordZus("NOWAK", "ANNA", "85031512345", 3000);
+  r.Pole11 = "01-02-2009";
+  r.Pole13 = "x";
+  r.KodPrzerwy1 = "331";
+  ZapiszZbior({r, RekordZus("WÓJCIK", "JAN", "75031512345", 1000)});
+  {
+    testkit::ScriptedDialogs dialogi;
+    dialogi.Type("3100,50").Type("NOWAK-KOWALSKA").Type("2");
+    frmRCP->MSFlexGrid1.ClickCell(1, 5);
+    frmRCP->MSFlexGrid1.ClickCell(1, 1);
+    frmRCP->MSFlexGrid1.ClickCell(2, 15);
+  }
+
+  frmRCP->cmdZapiszZmiany.Click();
+
+  const std::vector<RekordRCP> zbior = Zbior();
+  ASSERT_EQ(zbior.size(), 2u);
+  RekordRCP oczekiwany = r;
+  oczekiwany.Nazwisko = "NOWAK-KOWALSKA";
+  oczekiwany.PodstawaZUS = 3100.5;
+  oczekiwany.PodstawaZdrowotna = 2588.7;
+  oczekiwany.IloscOsZR = platform::Variant();
+  EXPECT_EQ(zbior[0], oczekiwany);
+  EXPECT_EQ(zbior[0].PodstawaZUS.Kind(), platform::VariantKind::kNumber);
+  EXPECT_EQ(zbior[0].Pole11.Text(), "01-02-2009");
+  EXPECT_EQ(zbior[0].Pole12.Text(), "");
+  EXPECT_DOUBLE_EQ(zbior[1].IloscOsZR.Number(), 2);
+  ASSERT_TRUE(frmRCP->Visible());
+  EXPECT_EQ(Komorka(1, 1), "NOWAK-KOWALSKA");
+  EXPECT_EQ(Komorka(1, 5), "3100,5");
+  EXPECT_EQ(Komorka(1, 6), "605,22");
+}
+
+TEST_F(SiatkaRCPTest, SaveOverASetChangedSinceLoadingIsRefused) {
+  ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 3000)});
+  ASSERT_TRUE(frmRCP->Visible());
+  frmRCP->MSFlexGrid1.SetTextMatrix(1, 5, "1");
+  ZapiszZbior({RekordZus("WÓJCIK", "JAN", "75031512345", 2000)});
+  const std::string nowy = BajtyZbioru();
+  testkit::ScriptedDialogs dialogi;
+  dialogi.Answer(platform::answer::kOk);
+
+  frmRCP->cmdZapiszZmiany.Click();
+
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt,
+            "Zbiór RCP zmienił się od wczytania - zmiany nie zostały zapisane");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Błąd zapisu");
+  EXPECT_EQ(dialogi.Shown()[0].style, platform::mb::kExclamation);
+  EXPECT_EQ(BajtyZbioru(), nowy);
+  EXPECT_EQ(Komorka(1, 1), "WÓJCIK");
+}
+
+TEST_F(SiatkaRCPTest, FailedSaveNamesItsStep) {
+  ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 3000)});
+  ASSERT_TRUE(frmRCP->Visible());
+  std::filesystem::remove(folder.Path() / "ORVETA" / "zus" / "rcp0903.dta");
+  testkit::ScriptedDialogs dialogi;
+  dialogi.Answer(platform::answer::kOk);
+
+  frmRCP->cmdZapiszZmiany.Click();
+
+  EXPECT_EQ(dialogi.Prompts(), std::vector<std::string>{"Błąd nr.53 w linii 1"});
+  EXPECT_EQ(PlikiZus(), std::vector<std::string>{});
+  EXPECT_TRUE(frmRCP->Visible());
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// The merge of the built contribution set: the records of one person and
+// insurance title joined into one, numbered in the order the persons first
+// occur, the set file replaced by the result.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace trelvin {
+
+// Joins the records of the working file `sciezkaRobocza` (the unmerged set) by
+// the identity of a person (TozsamoscOsobyRCP) and puts the result in place of
+// the set file `sciezkaZbioru` in one step, through the working file "Ctym.dta"
+// beside it; then removes the working file. A joined record is the person's
+// first with the sums of items 8, 9, 10, 14, 17 and 19-23 and the sum of the
+// working-time fractions (equal denominators add their numerators, "  1  2"
+// twice is "  2  2"; different ones add over their least common multiple, 1/2
+// and 1/3 make "  5  6"; a part wider than three keeps its last three digits),
+// numbered 1, 2, 3 ... `poGrupie` is told the number of
+// records written so far. The chosen-person variables are left on the last
+// person. `krok` names the step at work and `nazwisko` the surname last read, for
+// the failure message; on a failure the set file stays as it was.
+void PolaczRekordyOsob(const std::string& sciezkaRobocza, const std::string& sciezkaZbioru,
+                       const std::function<void(int)>& poGrupie, int& krok, std::string& nazwisko);
+
+}  // namespace trelvin

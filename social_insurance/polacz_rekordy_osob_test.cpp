@@ -1,0 +1,165 @@
+// The merge of a person's records: who is joined and who is not, the sums and
+// the working time, the items taken from the first record, the numbering, and
+// the working files it leaves behind.
+#include "social_insurance/polacz_rekordy_osob.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "social_insurance/zus_fixture.h"
+
+namespace {
+
+using namespace trelvin;
+using namespace trelvin::testy_zus;
+
+class PolaczenieTest : public ZusTest {
+ protected:
+  std::string Robocza() const { return SciezkaDanych + "\\ORVETA\\zus\\tym.dta"; }
+
+  // Writes the records as the working file, merges them and returns the set.
+  std::vector<RekordRCP> Polacz(const std::vector<RekordRCP>& rekordy) {
+    {
+      platform::RecordWriter plik(Robocza());
+      for (const RekordRCP& r : rekordy)
+        ZapiszRekordRCP(plik, r);
+    }
+    int krok = 0;
+    std::string nazwisko;
+    grupy.clear();
+    PolaczRekordyOsob(
+        Robocza(), SciezkaZbioru(), [this](int zapisane) { grupy.push_back(zapisane); }, krok,
+        nazwisko);
+    return Zbior();
+  }
+
+  std::vector<int> grupy;
+};
+
+std::vector<std::string> NazwiskaPolaczone(const std::vector<RekordRCP>& zbior) {
+  std::vector<std::string> nazwiska;
+  for (const RekordRCP& r : zbior)
+    nazwiska.push_back(r.Lp.Text() + " " + r.Nazwisko + " " + r.Pesel + " " + r.KodUbezpieczenia);
+  return nazwiska;
+}
+
+TEST_F(PolaczenieTest, RecordsOfOnePersonAndTitleAreJoined) {
+  RekordRCP inny = RekordZus("Nowak", "Anna", "85031512345", 10);
+  inny.KodUbezpieczenia = "012000";
+  const std::vector<RekordRCP> zbior = Polacz({
+      RekordZus("NOWAK", "ANNA", "85031512345", 1000),
+      RekordZus("KOWALSKI", "JAN", "75031512345", 2000),
+      RekordZus("Nowak", "anna", "85031512345", 100),
+      inny,
+      RekordZus("KOWALSKI", "JAN", "75031512346", 3000),
+      RekordZus("nowak", "Anna", "85031512345", 10),
+  });
+
+  EXPECT_EQ(
+      NazwiskaPolaczone(zbior),
+      (std::vector<std::string>{" 1 NOWAK 85031512345 011000", " 2 KOWALSKI 75031512345 011000",
+                                " 3 Nowak 85031512345 012000", " 4 KOWALSKI 75031512346 011000"}));
+  EXPECT_DOUBLE_EQ(zbior[0].PodstawaZUS.Number(), 1110);
+  EXPECT_DOUBLE_EQ(zbior[0].PodstawaChorobowa.Number(), 1110);
+  EXPECT_DOUBLE_EQ(zbior[0].SkladkaZdrowotna.Number(), 3 * 232.98);
+  EXPECT_EQ(grupy, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(PlikiZus(), std::vector<std::string>{"rcp0903.dta"});
+  EXPECT_EQ(NazwiskoWybranejOsoby, "KOWALSKI");
+  EXPECT_EQ(IdWybranejOsoby, "75031512346");
+}
+
+TEST_F(PolaczenieTest, SumsAndFirstRecordsItems) {
+  RekordRCP pierwszy = RekordZus("NOWAK", "ANNA", "85031512345", 1000);
+  pierwszy.ZasilekZUS = 10;
+  pierwszy.IloscOsZR = 1;
+  pierwszy.Rodzinny = 48.5;
+  pierwszy.ZWychowawczy = 400;
+  pierwszy.IloscOsZP = 1;
+  pierwszy.Pielegnacyjny = 144;
+  pierwszy.Paszport = "X ";
+  pierwszy.Obywatelstwo = "polskie";
+  pierwszy.KorektaDodatkow = -30;
+  pierwszy.PodatekBrutto = 16.34;
+  pierwszy.PodstawaFGSP = 1000;
+  pierwszy.PodstawaFP = 0;
+  RekordRCP drugi = pierwszy;
+  drugi.Paszport = "Y";
+  drugi.Obywatelstwo = "POLSKIE";
+  drugi.KorektaDodatkow = 5;
+  drugi.PodatekBrutto = 1;
+  drugi.PodstawaFGSP = 7;
+  drugi.PodstawaFP = 7;
+  drugi.PodstawaZdrowotna = 1.5;
+  drugi.Pole13 = 99;
+
+  const RekordRCP r = Polacz({pierwszy, drugi}).at(0);
+
+  for (const auto& [pole, suma] : std::vector<std::pair<platform::Variant RekordRCP::*, double>>{
+           {&RekordRCP::ZasilekZUS, 20},
+           {&RekordRCP::IloscOsZR, 2},
+           {&RekordRCP::Rodzinny, 97},
+           {&RekordRCP::ZWychowawczy, 800},
+           {&RekordRCP::IloscOsZP, 2},
+           {&RekordRCP::Pielegnacyjny, 288},
+           {&RekordRCP::PodstawaZdrowotna, 862.9 + 1.5},
+           {&RekordRCP::KorektaDodatkow, -30},
+           {&RekordRCP::PodatekBrutto, 16.34},
+           {&RekordRCP::PodstawaFGSP, 1000},
+           {&RekordRCP::PodstawaFP, 0},
+       })
+    EXPECT_DOUBLE_EQ((r.*pole).Number(), suma);
+  EXPECT_EQ(r.Paszport, "X ");
+  EXPECT_EQ(r.Obywatelstwo, "polskie");
+  EXPECT_EQ(r.Pole13.Kind(), platform::VariantKind::kText);
+}
+
+TEST_F(PolaczenieTest, WorkingTimeAddsOverACommonDenominator) {
+  struct Przypadek {
+    std::vector<std::string> etaty;
+    std::string suma;
+  };
+  for (const Przypadek& p : std::vector<Przypadek>{
+           {{"  1  2", "  1  2"}, "  2  2"},
+           {{"  1  2", "  1  4", "  1  4"}, "  4  4"},
+           {{"  1  2", "  1  3"}, "  5  6"},
+           {{"  1  1"}, "  1  1"},
+           {{"500  1", "500  1"}, "000  1"},
+       }) {
+    SCOPED_TRACE(p.suma);
+    std::vector<RekordRCP> rekordy;
+    for (const std::string& etat : p.etaty) {
+      rekordy.push_back(RekordZus("NOWAK", "ANNA", "85031512345", 100));
+      rekordy.back().Etat = etat;
+    }
+    EXPECT_EQ(Polacz(rekordy).at(0).Etat, p.suma);
+  }
+}
+
+TEST_F(PolaczenieTest, ForeignersPassportWithTrailingBlanksIsOneKey) {
+  RekordRCP pierwszy = RekordZus("MÜLLER", "HANS", "1", 100);
+  pierwszy.Obywatelstwo = "NIEMIECKIE";
+  pierwszy.Paszport = "AB123   ";
+  RekordRCP drugi = pierwszy;
+  drugi.Pesel = "2";
+  drugi.Paszport = "AB123";
+  RekordRCP inny = pierwszy;
+  inny.Paszport = "AB124";
+
+  const std::vector<RekordRCP> zbior = Polacz({pierwszy, drugi, inny});
+
+  ASSERT_EQ(zbior.size(), 2u);
+  EXPECT_DOUBLE_EQ(zbior[0].PodstawaZUS.Number(), 200);
+  EXPECT_EQ(zbior[0].Pesel, "1");
+}
+
+TEST_F(PolaczenieTest, EmptySetStaysEmpty) {
+  ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 100)});
+
+  EXPECT_TRUE(Polacz({}).empty());
+  EXPECT_EQ(BajtyZbioru(), "");
+  EXPECT_EQ(PlikiZus(), std::vector<std::string>{"rcp0903.dta"});
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The printout of the contribution set: a person's line and the totals character
+// for character, long and short names, the ordinal's three places, an empty
+// set, only saved corrections, and a missing or broken set ending the document.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "social_insurance/frm_rcp.h"
+#include "social_insurance/zus_fixture.h"
+#include "testkit/golden_file.h"
+#include "testkit/printer_capture.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace {
+
+using namespace trelvin;
+using namespace trelvin::testy_zus;
+
+const char kLiniaNowak[] =
+    "|  1| NOWAK                ANNA          |    3000,00|    292,80|     45,00|     73,50|"
+    "    2588,70|    232,98|";
+const char kRazemNowak[] =
+    "|   | Razem                              |    3000,00|    292,80|     45,00|     73,50|"
+    "    2588,70|    232,98|";
+
+class WydrukRCPTest : public ZusTest {
+ protected:
+  void SetUp() override {
+    ZusTest::SetUp();
+    StawkaEmerytalna = 0.0976;
+    StawkaRentowa = 0.015;
+    StawkaChorobowa = 0.0245;
+    NazwiskoAdministratora = "KOWALSKA";
+    ImieAdministratora = "EWA";
+  }
+
+  // Opens the grid on the set and prints it.
+  std::vector<std::string> Drukuj(const std::vector<RekordRCP>& zbior) {
+    ZapiszZbior(zbior);
+    frmRCP->CmdDrukujRCA.Click();
+    EXPECT_EQ(drukarka.Documents().size(), 1u);
+    EXPECT_TRUE(drukarka.Documents().back().ended);
+    return drukarka.Texts();
+  }
+
+  testkit::PrinterCapture drukarka;
+};
+
+TEST_F(WydrukRCPTest, OnePersonPrintsTheInsuredPersonsShares) {
+  const std::vector<std::string> linie = Drukuj({RekordZus("NOWAK", "ANNA", "85031512345", 3000)});
+
+  EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "social_insurance/testdata/jedna_osoba.txt"));
+  ASSERT_GE(linie.size(), 10u);
+  EXPECT_EQ(linie[7], kLiniaNowak);
+  EXPECT_EQ(linie[9], kRazemNowak);
+  EXPECT_EQ(drukarka.Documents()[0].pages[0].lines[1].font.name, "Courier New");
+}
+
+TEST_F(WydrukRCPTest, NamesAndOrdinalsFillTheirPlaces) {
+  struct Przypadek {
+    std::string nazwisko;
+    std::string imie;
+    std::string lp;
+    std::string poczatek;
+  };
+  for (const Przypadek& p : std::vector<Przypadek>{
+           {"KONSTANTYNOPOLITAŃCZYKOWSKA", "EWA", " 1",
+            "|  1| KONSTANTYNOPOLITAŃCZ EWA           |"},
+           {"NOWAK", "ANNA", " 12", "| 12| NOWAK                ANNA          |"},
+           {"NOWAK", "ANNA", "1234", "|234| NOWAK                ANNA          |"},
+       }) {
+    SCOPED_TRACE(p.nazwisko + p.lp);
+    OdNowa();
+    testkit::PrinterCapture wlasna;
+    RekordRCP r = RekordZus(p.nazwisko, p.imie, "85031512345", 3000);
+    r.Lp = p.lp;
+    ZapiszZbior({r});
+
+    frmRCP->CmdDrukujRCA.Click();
+
+    ASSERT_GE(wlasna.Texts().size(), 8u);
+    EXPECT_EQ(wlasna.Texts()[7].substr(0, p.poczatek.size()), p.poczatek);
+  }
+}
+
+TEST_F(WydrukRCPTest, EmptySetPrintsHeadingTotalsAndFooter) {
+  ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 3000)});
+  ASSERT_TRUE(frmRCP->Visible());
+  ZapiszZbior({});
+
+  frmRCP->CmdDrukujRCA.Click();
+
+  EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "social_insurance/testdata/pusty_zbior.txt"));
+  EXPECT_TRUE(drukarka.Documents().back().ended);
+}
+
+TEST_F(WydrukRCPTest, OnlySavedCorrectionsArePrinted) {
+  ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 3000)});
+  frmRCP->MSFlexGrid1.SetTextMatrix(1, 5, "5000");
+
+  frmRCP->CmdDrukujRCA.Click();
+  EXPECT_EQ(drukarka.Texts().at(7), kLiniaNowak);
+
+  frmRCP->MSFlexGrid1.SetTextMatrix(1, 5, "5000");
+  frmRCP->cmdZapiszZmiany.Click();
+  frmRCP->CmdDrukujRCA.Click();
+  ASSERT_EQ(drukarka.Documents().size(), 2u);
+  EXPECT_EQ(drukarka.Documents()[1].Texts().at(7).substr(41, 12), "|    5000,00");
+}
+
+TEST_F(WydrukRCPTest, MissingOrBrokenSetEndsTheDocument) {
+  ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 3000)});
+  ASSERT_TRUE(frmRCP->Visible());
+  const std::string zbior = BajtyZbioru();
+  struct Przypadek {
+    std::string tresc;  // empty: no set file
+    std::string komunikat;
+    int styl;
+    int odpowiedz;
+  };
+  for (const Przypadek& p : std::vector<Przypadek>{
+           {"", "Zestawienie to można wykonać tylko po wykonaniu zestawu RCP do ZUS !",
+            platform::mb::kYesNo + platform::mb::kInformation, platform::answer::kYes},
+           {zbior + zbior.substr(0, 100), "Błąd nr.62 w linii 4", platform::mb::kCritical,
+            platform::answer::kOk},
+       }) {
+    SCOPED_TRACE(p.komunikat);
+    if (p.tresc.empty())
+      std::filesystem::remove(folder.Path() / "ORVETA" / "zus" / "rcp0903.dta");
+    else
+      folder.WriteFile("ORVETA\\zus\\rcp0903.dta", p.tresc);
+    testkit::PrinterCapture wlasna;
+    testkit::ScriptedDialogs dialogi;
+    dialogi.Answer(p.odpowiedz);
+
+    frmRCP->CmdDrukujRCA.Click();
+
+    ASSERT_EQ(dialogi.Shown().size(), 1u);
+    EXPECT_EQ(dialogi.Shown()[0].prompt, p.komunikat);
+    EXPECT_EQ(dialogi.Shown()[0].style, p.styl);
+    ASSERT_EQ(wlasna.Documents().size(), 1u);
+    EXPECT_TRUE(wlasna.Documents()[0].ended);
+    EXPECT_TRUE(frmRCP->Visible());
+  }
+}
+
+}  // namespace
