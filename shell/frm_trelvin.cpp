@@ -10,6 +10,7 @@
 #include "common/global_state.h"
 #include "common/okna.h"
 #include "common/ustawienia.h"
+#include "documents/frm_druki_kadr.h"
 #include "employees/frm_wybierz_osobe.h"
 #include "pay_settings/frm_podatki.h"
 #include "pay_settings/frm_taryfikator.h"
@@ -136,7 +137,7 @@ void FrmTrelvin::UlozOkno() {
 // Menu items that open windows of parts not built yet stay without an action
 // until those parts are built: "&Wybór grupy", the transfer, set summary, bank
 // and tax-form items of "&Zbiorówki ", "&Stawki", "&Taryfikator płac", the earnings
-// certificate and "&Kadrowe" of "Wy&druki " and "&Delegacje".
+// certificate of "Wy&druki " and "&Delegacje".
 void FrmTrelvin::PolaczZdarzenia() {
   cmdPotwierdz.Click.Connect([this] { cmdPotwierdz_Click(); });
   txtDataListyS.MouseDown.Connect([this](int, int, double, double) { txtDataListyS_MouseDown(); });
@@ -153,6 +154,7 @@ void FrmTrelvin::PolaczZdarzenia() {
   Platnik.Click.Connect([this] { Platnik_Click(); });
   instalacjalist.Click.Connect([this] { instalacjalist_Click(); });
   zarobki.Click.Connect([this] { zarobki_Click(); });
+  Kadry.Click.Connect([this] { Kadry_Click(); });
   zInternetu.Click.Connect([this] { zInternetu_Click(); });
   start.Click.Connect([this] { start_Click(); });
   rp7.Click.Connect([this] { rp7_Click(); });
@@ -245,6 +247,10 @@ void FrmTrelvin::pomoc_Click() {
 
 void FrmTrelvin::zarobki_Click() {
   frmWybierzOsobe.Show();
+}
+
+void FrmTrelvin::Kadry_Click() {
+  frmDrukiKadr.Show();
 }
 
 void FrmTrelvin::stawki_Click() {
