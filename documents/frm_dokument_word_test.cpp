@@ -311,6 +311,24 @@ TEST_F(FrmDokumentWordTest, EndingASessionThatWasNeverBegunSaysSo) {
   EXPECT_FALSE(Okno().cmdZamnknijAplikacje.Visible());
 }
 
+TEST_F(FrmDokumentWordTest, EveryEntryOfTheListIsToldApartByItsOwnTest) {
+  ZapiszDomyslne({.SkrotPlatnika = "ABC"});
+  Otworz();
+  const RodzajDokumentu rodzaje[] = {
+      RodzajDokumentu::kUmowa,       RodzajDokumentu::kAneks,
+      RodzajDokumentu::kSwiadectwo,  RodzajDokumentu::kRp7,
+      RodzajDokumentu::kE101,        RodzajDokumentu::kZlecenie,
+      RodzajDokumentu::kAngaz,       RodzajDokumentu::kDodatekTrudnosciowy,
+      RodzajDokumentu::kSkierowanie, RodzajDokumentu::kBrak};
+  ASSERT_EQ(Okno().cmbWyborDokumentu.ListCount(), 10);
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(RodzajWybranegoDokumentu(Okno().cmbWyborDokumentu.List(i)),
+              rodzaje[static_cast<std::size_t>(i)])
+        << Okno().cmbWyborDokumentu.List(i);
+  EXPECT_EQ(RodzajWybranegoDokumentu("umowa o prace"), RodzajDokumentu::kBrak);
+  EXPECT_EQ(Okno().cmbWyborDokumentu.Text(), "Wybór dokumentu");
+}
+
 class PodgladDokumentowTest : public FrmDokumentWordTest {
  protected:
   void SetUp() override {
