@@ -21,6 +21,10 @@ namespace mb = platform::mb;
 
 constexpr char kBrakPlatnika[] = "Nie wybrano Płatnika ! -> Instalacyjne ->Dane Płatnika -> Wybór ";
 constexpr std::size_t kSzerokoscSkrotu = 8;
+// The list's size in twips: the whole 77-character line in the fixed-pitch font,
+// and about twenty lines.
+constexpr double kSzerokoscListy = 10400;
+constexpr double kWysokoscListy = 4800;
 
 // The messages of a walk that a missing file stopped: the person file named
 // under its own title, anything else missing as no payer chosen. Other
@@ -40,6 +44,7 @@ void PokazBrakZbioru(const platform::RuntimeError& blad) {
 FrmDrukiKadr::FrmDrukiKadr() : Form("frmDrukiKadr") {
   SetCaption("Druki");
   lstListaW.SetFontName("Courier New");
+  lstListaW.Move(0, 0, kSzerokoscListy, kWysokoscListy);
   CmdDrukujListeO.SetCaption("&Druk listy pracowników");
   cmdListaObecnosci.SetCaption("&Lista obecności");
   CmdWord.SetCaption("&Wykonanie edycja i podglad dokumentów Word");
