@@ -37,6 +37,14 @@ bool ZwyklaNazwa(const std::string& nazwa) {
   return true;
 }
 
+bool CzescNazwyPliku(const std::string& czesc) {
+  for (std::string_view zakazany : {"\\", "/", ":", ".."}) {
+    if (czesc.find(zakazany) != std::string::npos)
+      return false;
+  }
+  return true;
+}
+
 bool DataZCyfr(const std::string& data) {
   if (data.size() != 10 || data[2] != '-' || data[5] != '-')
     return false;

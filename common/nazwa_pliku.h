@@ -12,6 +12,11 @@ namespace trelvin {
 // them), digits, "_" and "-", nothing else, and no reserved name.
 bool ZwyklaNazwa(const std::string& nazwa);
 
+// Whether a piece of a file name taken from data (a short name, a period, an
+// employee's key) stays inside its folder: no "\\", "/", ":" or "..". An empty
+// piece passes.
+bool CzescNazwyPliku(const std::string& czesc);
+
 // Whether the list date is "dd-mm-rrrr" of digits.
 bool DataZCyfr(const std::string& data);
 

@@ -53,3 +53,15 @@ TEST(SprawdzCzescSciezki, AFailedCheckIsABadFileName) {
 }
 
 }  // namespace
+
+TEST(CzescNazwyPliku, RefusesSeparatorsDrivesAndTheParentFolder) {
+  const struct {
+    const char* czesc;
+    bool dozwolona;
+  } przypadki[] = {
+      {"85123104567", true}, {"", true},       {"Umowa0503", true}, {"C01 X00.T47", true},
+      {"ab/cd", false},      {"..\\x", false}, {"C:", false},       {"a..b", false},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(trelvin::CzescNazwyPliku(p.czesc), p.dozwolona) << '"' << p.czesc << '"';
+}

@@ -18,17 +18,14 @@ namespace {
 constexpr int kNajwiecejList = 50;
 constexpr std::size_t kSzerokoscSkrotu = 8;
 
-// The line of one employee, 77 characters: the running number in 3 (its last
-// three digits), a point, surname in 25, a blank, first name in 20, PESEL in 11,
-// a blank, insurance code in 6, a blank, the list's short name in 8.
-std::string LiniaOsoby(int numer, const RekordOsoby& osoba, const std::string& skrot) {
+}  // namespace
+
+std::string LiniaOsobyPlatnika(int numer, const RekordOsoby& osoba, const std::string& skrot) {
   return platform::Right(platform::Space(3) + std::to_string(numer), 3) + "." +
          platform::PadRight(osoba.Nazwisko, 25) + " " + platform::PadRight(osoba.Imie, 20) +
          platform::PadRight(osoba.Pesel, 11) + " " + platform::PadRight(osoba.KodUbezpieczenia, 6) +
          " " + platform::PadRight(skrot, kSzerokoscSkrotu);
 }
-
-}  // namespace
 
 FrmWybierzOsobe::FrmWybierzOsobe() : Form("frmWybierzOsobe") {
   SetCaption("Wybierz Osobę z listy ");
@@ -69,7 +66,7 @@ void FrmWybierzOsobe::DodajOsobyListy(const std::string& skrot) {
     RekordOsoby osoba = CzytajRekordOsoby(plik);
     WpiszDoBufora(osoba);
     NazwaListy = platform::PadRight(skrot, kSzerokoscSkrotu);
-    lstListaOsob.AddItem(LiniaOsoby(lstListaOsob.ListCount() + 1, osoba, skrot));
+    lstListaOsob.AddItem(LiniaOsobyPlatnika(lstListaOsob.ListCount() + 1, osoba, skrot));
     klucze_.push_back(KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste));
   }
 }

@@ -12,8 +12,15 @@
 #include "platform/form_instance.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
+#include "records/rekord_osoby.h"
 
 namespace trelvin {
+
+// The line of one employee among all of the payer's, 77 characters: the running
+// number in 3 (its last three digits), a point, surname in 25, a blank, first
+// name in 20, PESEL in 11, a blank, insurance code in 6, a blank, the list's
+// short name in 8. The personnel printouts window shows the same lines.
+std::string LiniaOsobyPlatnika(int numer, const RekordOsoby& osoba, const std::string& skrot);
 
 class FrmWybierzOsobe : public platform::Form {
  public:

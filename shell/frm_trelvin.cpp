@@ -11,6 +11,7 @@
 #include "common/global_state.h"
 #include "common/okna.h"
 #include "common/ustawienia.h"
+#include "documents/frm_druki_kadr.h"
 #include "employees/frm_wybierz_osobe.h"
 #include "income_tax/frm_dane_do_pit4r.h"
 #include "income_tax/frm_pit4.h"
@@ -142,7 +143,7 @@ void FrmTrelvin::UlozOkno() {
 // Menu items that open windows of parts not built yet stay without an action
 // until those parts are built: "&Wybór grupy", the transfer, set summary, bank
 // and tax-form items of "&Zbiorówki ", "&Stawki", "&Taryfikator płac", the earnings
-// certificate and "&Kadrowe" of "Wy&druki ".
+// certificate of "Wy&druki ".
 void FrmTrelvin::PolaczZdarzenia() {
   cmdPotwierdz.Click.Connect([this] { cmdPotwierdz_Click(); });
   txtDataListyS.MouseDown.Connect([this](int, int, double, double) { txtDataListyS_MouseDown(); });
@@ -159,6 +160,7 @@ void FrmTrelvin::PolaczZdarzenia() {
   Platnik.Click.Connect([this] { Platnik_Click(); });
   instalacjalist.Click.Connect([this] { instalacjalist_Click(); });
   zarobki.Click.Connect([this] { zarobki_Click(); });
+  Kadry.Click.Connect([this] { Kadry_Click(); });
   zInternetu.Click.Connect([this] { zInternetu_Click(); });
   start.Click.Connect([this] { start_Click(); });
   rp7.Click.Connect([this] { rp7_Click(); });
@@ -256,6 +258,10 @@ void FrmTrelvin::pomoc_Click() {
 
 void FrmTrelvin::zarobki_Click() {
   frmWybierzOsobe.Show();
+}
+
+void FrmTrelvin::Kadry_Click() {
+  frmDrukiKadr.Show();
 }
 
 void FrmTrelvin::stawki_Click() {

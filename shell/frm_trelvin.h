@@ -119,6 +119,7 @@ class FrmTrelvin : public platform::Form {
   void obsluga_Click();
   void pomoc_Click();
   void zarobki_Click();
+  void Kadry_Click();
   void stawki_Click();
   void Taryfikator_Click();
   void mnuDelegacje_Click();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/nazwa_pliku.h"
 #include "common/okna.h"
 #include "employees/frm_osoba1.h"
 #include "payroll/frm_lista.h"
@@ -34,13 +35,7 @@ constexpr std::size_t kSzerokoscNazwy = 33;
 // A short name becomes a file name in the payer's folders: one that is empty or
 // could reach outside them is taken as no choice at all.
 bool SkrotDozwolony(const std::string& skrot) {
-  if (skrot.empty())
-    return false;
-  for (const char* zakazany : {"\\", "/", ":", ".."}) {
-    if (skrot.find(zakazany) != std::string::npos)
-      return false;
-  }
-  return true;
+  return !skrot.empty() && CzescNazwyPliku(skrot);
 }
 
 // The person record of a pay record. The fields the pay file does not hold are

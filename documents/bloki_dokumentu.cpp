@@ -1,0 +1,91 @@
+// The shared blocks of the personnel documents, piece by piece.
+#include "documents/bloki_dokumentu.h"
+
+#include "common/global_state.h"
+#include "platform/text.h"
+
+namespace trelvin {
+namespace {
+
+const std::string kLinia = kNowaLinia;
+
+std::string Odstep(int liczba) {
+  return platform::Space(static_cast<std::size_t>(liczba));
+}
+
+}  // namespace
+
+void DopiszNaglowekPlatnika(DokumentRtf& dokument, const NaglowekPlatnika& naglowek) {
+  dokument.DopiszTekst(Odstep(naglowek.odstepMiejsca) + MiejscowoscPlatnika +
+                       " dnia: " + naglowek.data.value_or(DataListy) + kLinia);
+  dokument.DopiszTekst(" " + NazwaPlatnika + kLinia);
+  dokument.DopiszTekst(" " + KodPocztowyPlatnika + " " + MiejscowoscPlatnika + kLinia);
+  dokument.DopiszTekst(naglowek.liniaPoOdstepie ? " " + kLinia : " ");
+  dokument.DopiszTekst(" ul. " + UlicaPlatnika + " " + NumerDomuPlatnika + kLinia);
+  dokument.DopiszTekst(" NIP  -" + NipPlatnika + kLinia);
+  dokument.DopiszTekst(" REGON-" + RegonPlatnika + kLinia + kLinia);
+  dokument.DopiszTekst(Odstep(naglowek.odstepTytulu));
+}
+
+void DopiszTytul(DokumentRtf& dokument, const std::string& tytul) {
+  dokument.DopiszFormatowany(tytul + kLinia + kLinia,
+                             {.Size = 22, .Bold = true, .Underline = true});
+}
+
+KoncowkiRodzaju KoncowkiRodzajuImienia(const std::string& imie) {
+  if (platform::UCase(platform::Right(platform::Trim(imie), 1)) == "A")
+    return {"ią", "ią", "ą"};
+  return {"em", "a", "y"};
+}
+
+void DopiszOtwarcieUmowy(DokumentRtf& dokument, const std::string& zawarta, const PolaUmowy& pola) {
+  const UstawieniaCzcionki zwykly14{.Size = 14, .Bold = false};
+  const UstawieniaCzcionki gruby16{.Size = 16, .Bold = true};
+  dokument.DopiszFormatowany(Odstep(16) + zawarta + " w dniu  " + DataListy,
+                             {.Size = 14, .Bold = false, .Underline = false});
+  dokument.DopiszTekst("  pomiędzy firmą:" + kLinia);
+  dokument.DopiszFormatowany(
+      " " + platform::Trim(NazwaPlatnika) + " " + platform::Trim(NazwiskoPlatnika) + kLinia,
+      gruby16);
+  dokument.DopiszFormatowany(" zwaną dalej Zakładem pracy , reprezentowanym przez " + kLinia,
+                             zwykly14);
+  dokument.DopiszTekst("1. " + pola.kierownik + kLinia);
+  dokument.DopiszTekst("2. " + pola.zastepca + kLinia);
+  const KoncowkiRodzaju koncowki = KoncowkiRodzajuImienia(ImieWybranejOsoby);
+  const std::string imieINazwisko =
+      platform::Trim(ImieWybranejOsoby) + " " + platform::Trim(NazwiskoWybranejOsoby);
+  dokument.DopiszFormatowany(
+      " a Pan" + koncowki.pierwsza + " " + imieINazwisko + " nr PESEL " + IdWybranejOsoby + kLinia,
+      gruby16);
+  dokument.DopiszFormatowany(
+      " Zakład pracy zatrudnia Pan" + koncowki.druga + " " + imieINazwisko + kLinia, zwykly14);
+  dokument.DopiszTekst(" zwan" + koncowki.trzecia + " dalej Pracownikiem ");
+  dokument.DopiszTekst(" na stanowisku " + pola.stanowisko + kLinia);
+  dokument.DopiszFormatowany(" " + pola.okreslenie + " , w wymiarze " + pola.etat1 + "/" +
+                                 pola.etat2 + " etatu tj " + pola.godzinTygodniowo +
+                                 " godzin tygodniowo" + kLinia,
+                             gruby16);
+  dokument.DopiszFormatowany(" ", zwykly14);
+}
+
+void DopiszKwote(DokumentRtf& dokument, const std::string& kwota, const std::string& waluta) {
+  dokument.DopiszFormatowany(" " + kwota + " " + waluta + kLinia, {.Size = 16, .Bold = true});
+}
+
+void DopiszGdyZaznaczone(int wartoscPola, const std::function<void()>& akapit) {
+  if (wartoscPola > 0)
+    akapit();
+}
+
+void DopiszGdyNiePuste(const std::string& tekst, const std::function<void()>& akapit) {
+  if (!tekst.empty())
+    akapit();
+}
+
+std::array<std::string, 4> LiniePodpisow() {
+  return {Odstep(82) + platform::String(58, ".") + " " + kLinia,
+          Odstep(84) + "podpisy przedstawicieli zakładu pracy " + kLinia,
+          " " + platform::String(35, ".") + " " + kLinia, " podpis pracownika " + kLinia};
+}
+
+}  // namespace trelvin

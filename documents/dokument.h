@@ -1,0 +1,66 @@
+// The document writer the personnel documents are typed with: a document being
+// built as formatted text, its two typing operations and the formatting of its
+// end, the name of its file in the payer's documents folder, its writing as RTF
+// and its opening in the word processor.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/rtf.h"
+
+namespace trelvin {
+
+// Font settings of a typed piece; a setting left out is kept as it was.
+struct UstawieniaCzcionki {
+  std::optional<double> Size{};
+  std::optional<bool> Bold{};
+  std::optional<bool> Italic{};
+  std::optional<bool> Underline{};
+};
+
+// A line end inside a typed text: it ends a paragraph of the document.
+inline constexpr char kNowaLinia[] = "\r\n";
+
+class DokumentRtf {
+ public:
+  // A new, empty document whose text takes the base font "Curier New" of
+  // `rozmiar` points, bold and underlined as given.
+  explicit DokumentRtf(double rozmiar, bool pogrubiony = false, bool podkreslony = false);
+
+  // Appends the text in the format set last at the end of the document.
+  void DopiszTekst(std::string_view tekst);
+  // Appends the text in that format, applies the settings to it, and they
+  // become the format at the end.
+  void DopiszFormatowany(std::string_view tekst, const UstawieniaCzcionki& ustawienia);
+  // Settings without text: they become the format at the end, for what follows.
+  void FormatujKoniec(const UstawieniaCzcionki& ustawienia);
+
+  const platform::RichText& Tresc() const { return tresc_; }
+
+ private:
+  platform::RichText tresc_;
+  platform::CharFormat koniec_;
+};
+
+// Sets NazwaPlikuDokumentu of a build: the payer's dokumenty folder, the first
+// `dlugoscPrzedrostka` characters of the document's text, OkresListy,
+// IdWybranejOsoby and ".rtf". A part that would reach outside the folder ("\",
+// "/", ":" or "..") shows "Niedozwolona nazwa pliku: " and the name, titled
+// "Błąd", and returns false with the name unchanged.
+bool UstalNazwePlikuDokumentu(const std::string& tekstDokumentu, std::size_t dlugoscPrzedrostka);
+
+// Writes the document as RTF, whole, at `sciezka` (the system's path form)
+// through a temporary file put in its place in one step; a missing folder is
+// made. Errors of the file system go on to the caller with the file unchanged.
+void ZapiszDokument(const DokumentRtf& dokument, const std::string& sciezka);
+
+// Opens the file (the system's path form) in the program named by `program`,
+// the file its one argument; with `program` empty or naming a Windows program
+// (a drive, a "\" or ".exe"), in the desktop's program for the file. A program
+// that cannot be started is error 53, 70 or 5.
+void OtworzDokument(const std::string& program, const std::string& sciezka);
+
+}  // namespace trelvin

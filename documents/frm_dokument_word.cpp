@@ -1,0 +1,222 @@
+// The Word documents window: its controls and arrangement, the load that fills
+// the fields from the defaults file and the chosen employee's records, and the
+// reactions of the fields.
+#include "documents/frm_dokument_word.h"
+
+#include "common/global_state.h"
+#include "common/nazwa_pliku.h"
+#include "common/sciezki.h"
+#include "documents/rekord_wybranej_osoby.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/text.h"
+#include "records/rekord_kadr.h"
+#include "records/rekord_placy.h"
+
+namespace trelvin {
+namespace {
+
+constexpr char kCzasNieokreslony[] = "na czas nieokreślony";
+constexpr char kCzasOkreslony[] = "na czas określony";
+constexpr char kWyborDokumentu[] = "Wybór dokumentu";
+constexpr long kNiebieski = 0xFF0000;
+
+constexpr const char* kDokumenty[] = {"Umowa o prace",
+                                      "Aneks umowy o prace",
+                                      "Świadectwo pracy",
+                                      "Rp7",
+                                      "E 101 PL",
+                                      "Zlecenie",
+                                      "Angaż",
+                                      "Dodatek trudnościowy",
+                                      "Skierowanie na badania",
+                                      "Zaświadczenie o zatrudnieniu"};
+
+std::string Okreslenie(const std::string& koniecUmowy) {
+  return koniecUmowy.empty() ? kCzasNieokreslony : kCzasOkreslony;
+}
+
+std::string KwotaPola(double kwota) {
+  return platform::Format(kwota, "#####0.00");
+}
+
+}  // namespace
+
+FrmDokumentWord::FrmDokumentWord() : Form("frmDokumentWord") {
+  UstawKontrolki();
+  UlozOkno();
+  PolaczZdarzenia();
+}
+
+void FrmDokumentWord::UstawKontrolki() {
+  SetCaption("Edycja dokumentu kadrowego w formacie Word");
+  lbOpisKierownika.SetCaption("1.Imie i nazwisko  zawierającego umowe");
+  lbOpisZastepcy.SetCaption("2.Imie i nazwisko zawierającego umowe");
+  cmdZapiszDane.SetCaption("Zapisz &Dane");
+  lbOpisSciezki.SetCaption("Ścieżka do WinWord.exe");
+  cmbWyborDokumentu.SetText(kWyborDokumentu);
+  for (const char* dokument : kDokumenty)
+    cmbWyborDokumentu.AddItem(dokument);
+  lbOpisPracownika.SetCaption("dla pracownika");
+  lbOpisAdresu.SetCaption("adres");
+  lbStanowisko.SetCaption("Proponowane stanowisko");
+  lbObowiazki.SetCaption("Proponowane obowiązki");
+  lbOd.SetCaption("Czas trwania umowy       od");
+  lbDo.SetCaption("do");
+  lbOkreslenie.SetCaption(kCzasNieokreslony);
+  lbEtat.SetCaption("Etat");
+  lbUkosnik.SetCaption("/");
+  lbGodzin.SetCaption("Godzin /tydzień");
+  lbPlaca.SetCaption("Proponowana płaca ");
+  lbWaluta.SetCaption("Waluta");
+  cmbWaluta.AddItem("zł PLN");
+  cmbWaluta.AddItem("EURO");
+  cmbWaluta.SetText("zł PLN");
+  lbFunkcyjny.SetCaption("Dodatek funkcyjny");
+  chkPouczenie.SetCaption("Oświadczenie o otrzymaniu umowy");
+  chkKonkurencja.SetCaption("Zakaz konkurencji");
+  lbPoczatek.SetCaption("Data rozpoczęcia pracy");
+  lbDataUmowy.SetCaption("Data umowy dd/mm/RRRR");
+  lbPodwyzka.SetCaption("lub data podwyżki do angażu");
+  CmdPodgladnij.SetCaption("&Podglad dokumentów");
+  CmdEdycja.SetCaption("&Wykonaj dokument");
+  CmdZapiszDokument.SetCaption("&Zapisz dokument");
+  cmdZamnknijAplikacje.SetCaption("Zamknij &aplikacje Word");
+  cmdKoniec.SetCaption("&Koniec");
+  lbCzekaj.SetVisible(false);
+  lbCzekaj.SetForeColor(kNiebieski);
+  lbUwaga.SetCaption(
+      "Uwaga ! Tworzenie i obróbka dokumentów możliwa tylko na komputerach wyposażonych w MS "
+      "Word i Excel");
+}
+
+void FrmDokumentWord::UlozOkno() {
+  using platform::Labelled;
+  AddRow({&lbOpisPracownika, &lbPracownik});
+  AddRow({&lbOpisAdresu, &lbAdres});
+  AddRow({Labelled(lbOpisKierownika, txtKierownik), Labelled(lbOpisZastepcy, txtzastepca)});
+  AddRow({&cmbWyborDokumentu, Labelled(lbOpisSciezki, txtsciezkadoword), &cmdZapiszDane});
+  AddRow({Labelled(lbStanowisko, txtstanowisko), Labelled(lbObowiazki, txtobowiazki)});
+  AddRow({Labelled(lbOd, txtOd), Labelled(lbDo, txtDo), &lbOkreslenie});
+  AddRow(
+      {Labelled(lbEtat, txtEtat1), &lbUkosnik, &txtEtat2, Labelled(lbGodzin, txtGodzinTygodniowo)});
+  AddRow({Labelled(lbPlaca, txtPlaca), Labelled(lbWaluta, cmbWaluta),
+          Labelled(lbFunkcyjny, txtFunkcyjny)});
+  AddRow({&chkPouczenie, &chkKonkurencja});
+  AddRow({Labelled(lbPoczatek, txtPoczatek), Labelled(lbDataUmowy, txtDataUmowy), &lbPodwyzka});
+  AddRow({&CmdPodgladnij, &CmdEdycja, &CmdZapiszDokument, &cmdZamnknijAplikacje, &cmdKoniec});
+  AddRow({&lbCzekaj});
+  AddRow({&lbUwaga});
+}
+
+void FrmDokumentWord::PolaczZdarzenia() {
+  cmbWyborDokumentu.Click.Connect([this] { cmbWyborDokumentu_Click(); });
+  txtDo.Change.Connect([this] { txtDo_Change(); });
+  CmdEdycja.Click.Connect([this] { CmdEdycja_Click(); });
+  CmdZapiszDokument.Click.Connect([this] { CmdZapiszDokument_Click(); });
+  cmdZamnknijAplikacje.Click.Connect([this] { cmdZamnknijAplikacje_Click(); });
+  CmdPodgladnij.Click.Connect([this] { CmdPodgladnij_Click(); });
+  cmdZapiszDane.Click.Connect([this] { cmdZapiszDane_Click(); });
+  cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+}
+
+// The defaults file first: a payer without one gets it now, with its surname,
+// and the fields stay empty on this opening. Then the chosen employee's
+// personal, personnel and pay records, each filling what it holds; a missing
+// file ends the load silently with the fields filled so far. The defaults'
+// short name is not taken: a copied or stale file would send every later path
+// of the program into another payer's folder.
+void FrmDokumentWord::Form_Load() {
+  CmdZapiszDokument.SetVisible(false);
+  cmdZamnknijAplikacje.SetVisible(false);
+  lbPracownik.SetCaption(NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " " + IdWybranejOsoby);
+  osoba_.reset();
+  try {
+    if (!platform::FileExists(SciezkaDanychK())) {
+      ZapiszDaneK(SciezkaDanychK(),
+                  DaneK{.SkrotPlatnika = SkrotPlatnika, .NazwiskoPlatnika = NazwiskoPlatnika});
+      return;
+    }
+    const DaneK dane = CzytajDaneK(SciezkaDanychK());
+    NazwiskoPlatnika = dane.NazwiskoPlatnika;
+    txtKierownik.SetText(dane.Kierownik);
+    txtzastepca.SetText(dane.Zastepca);
+    txtsciezkadoword.SetText(dane.SciezkaDoWord);
+    WczytajOsobe(dane);
+    WczytajKadry(dane);
+    WczytajPlace();
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+void FrmDokumentWord::WczytajOsobe(const DaneK& dane) {
+  SprawdzCzescSciezki(ZwyklaNazwa(SkrotListy));
+  SciezkaOsob = FolderPlatnika() + "\\person\\" + ListaWybranejOsoby;
+  osoba_ = ZnajdzRekordWybranejOsoby<RekordOsoby>(SciezkaOsob, CzytajRekordOsoby,
+                                                  [](const RekordOsoby& r) { WpiszDoBufora(r); });
+  if (!osoba_)
+    return;
+  lbAdres.SetCaption(osoba_->Kod + " " + osoba_->Poczta + " " + osoba_->Miejscowosc + " " +
+                     osoba_->Ulica + " " + osoba_->NrDomu);
+  txtEtat1.SetText(platform::Left(osoba_->Etat, 3));
+  txtEtat2.SetText(platform::Right(osoba_->Etat, 3));
+  txtFunkcyjny.SetText(dane.Funkcyjny);
+  txtDo_Change();
+  txtPlaca.SetText(dane.Placa);
+  txtPoczatek.SetText(dane.Poczatek);
+  txtGodzinTygodniowo.SetText(dane.GodzinTygodniowo);
+  txtDataUmowy.SetText(DataListy);
+}
+
+void FrmDokumentWord::WczytajKadry(const DaneK& dane) {
+  const std::optional<RekordKadr> kadry =
+      ZnajdzRekordWybranejOsoby<RekordKadr>(SciezkaPlikuKadr(), CzytajRekordKadr);
+  if (!kadry)
+    return;
+  txtPoczatek.SetText(kadry->PracaAktualnaOd);
+  txtstanowisko.SetText(kadry->Stanowisko);
+  txtobowiazki.SetText(kadry->ZawodWykonywany);
+  txtOd.SetText(kadry->PracaAktualnaOd);
+  txtDo.SetText(dane.Do);
+  txtFunkcyjny.SetText(dane.Funkcyjny);
+  txtDo_Change();
+  txtGodzinTygodniowo.SetText(dane.GodzinTygodniowo);
+}
+
+void FrmDokumentWord::WczytajPlace() {
+  SciezkaPlac = SciezkaPlikuPlac();
+  const std::optional<RekordPlacy> placa = ZnajdzRekordWybranejOsoby<RekordPlacy>(
+      SciezkaPlac, CzytajRekordPlacy, [](const RekordPlacy& r) { WpiszDoBufora(r); });
+  if (!placa)
+    return;
+  txtPlaca.SetText(KwotaPola(placa->Zasadnicza));
+  txtFunkcyjny.SetText(KwotaPola(placa->Funkcyjny));
+}
+
+void FrmDokumentWord::txtDo_Change() {
+  lbOkreslenie.SetCaption(Okreslenie(txtDo.Text()));
+}
+
+// A civil-law contract has no working time, allowance or position: their
+// fields go until the window is loaded anew.
+void FrmDokumentWord::cmbWyborDokumentu_Click() {
+  if (cmbWyborDokumentu.Text() != "Zlecenie")
+    return;
+  for (platform::Control* pole : std::initializer_list<platform::Control*>{
+           &txtEtat1, &txtEtat2, &txtFunkcyjny, &txtGodzinTygodniowo, &txtstanowisko,
+           &chkKonkurencja, &chkPouczenie, &lbEtat, &lbGodzin, &lbFunkcyjny, &lbStanowisko})
+    pole->SetVisible(false);
+}
+
+void FrmDokumentWord::OznaczDokumentGotowy() {
+  lbCzekaj.SetForeColor(kNiebieski);
+  lbCzekaj.SetCaption(kDokumentGotowy);
+  CmdEdycja.SetVisible(false);
+}
+
+void FrmDokumentWord::cmdKoniec_Click() {
+  Unload();
+}
+
+}  // namespace trelvin

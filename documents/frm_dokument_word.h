@@ -1,0 +1,141 @@
+// The Word documents window frmDokumentWord ("Edycja dokumentu kadrowego w
+// formacie Word"): the chosen employee with the entry fields of his contract,
+// filled from the payer's document defaults and his personal, personnel and pay
+// records; the choice and making of a document, the document session, the
+// preview of saved documents and the storing of the defaults.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "documents/dane_k.h"
+#include "documents/dokument.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
+#include "platform/command_button.h"
+#include "platform/common_dialog.h"
+#include "platform/form.h"
+#include "platform/form_instance.h"
+#include "platform/label.h"
+#include "platform/text_box.h"
+#include "records/rekord_osoby.h"
+
+namespace trelvin {
+
+// The documents of the list, as the dispatcher of "&Wykonaj dokument" tells
+// them apart by the chosen text.
+enum class RodzajDokumentu {
+  kBrak,  // "Zaświadczenie o zatrudnieniu" and any other text
+  kUmowa,
+  kAneks,
+  kSwiadectwo,
+  kRp7,
+  kE101,
+  kZlecenie,
+  kAngaz,
+  kDodatekTrudnosciowy,
+  kSkierowanie,
+};
+RodzajDokumentu RodzajWybranegoDokumentu(const std::string& tekst);
+
+// The status texts of lbCzekaj.
+inline constexpr char kDokumentGotowy[] = "Dokument gotowy do edycji !";
+
+class FrmDokumentWord : public platform::Form {
+ public:
+  FrmDokumentWord();
+
+  platform::Label lbOpisKierownika{*this, "lbOpisKierownika"};
+  platform::TextBox txtKierownik{*this, "txtKierownik"};
+  platform::Label lbOpisZastepcy{*this, "lbOpisZastepcy"};
+  platform::TextBox txtzastepca{*this, "txtzastepca"};
+  platform::CommandButton cmdZapiszDane{*this, "cmdZapiszDane"};
+  platform::Label lbOpisSciezki{*this, "lbOpisSciezki"};
+  platform::TextBox txtsciezkadoword{*this, "txtsciezkadoword"};
+  platform::ComboBox cmbWyborDokumentu{*this, "cmbWyborDokumentu"};
+  platform::Label lbOpisPracownika{*this, "lbOpisPracownika"};
+  platform::Label lbPracownik{*this, "lbPracownik"};
+  platform::Label lbOpisAdresu{*this, "lbOpisAdresu"};
+  platform::Label lbAdres{*this, "lbAdres"};
+  platform::Label lbStanowisko{*this, "lbStanowisko"};
+  platform::TextBox txtstanowisko{*this, "txtstanowisko"};
+  platform::Label lbObowiazki{*this, "lbObowiazki"};
+  platform::TextBox txtobowiazki{*this, "txtobowiazki"};
+  platform::Label lbOd{*this, "lbOd"};
+  platform::TextBox txtOd{*this, "txtOd"};
+  platform::Label lbDo{*this, "lbDo"};
+  platform::TextBox txtDo{*this, "txtDo"};
+  platform::Label lbOkreslenie{*this, "lbOkreslenie"};
+  platform::Label lbEtat{*this, "lbEtat"};
+  platform::TextBox txtEtat1{*this, "txtEtat1"};
+  platform::Label lbUkosnik{*this, "lbUkosnik"};
+  platform::TextBox txtEtat2{*this, "txtEtat2"};
+  platform::Label lbGodzin{*this, "lbGodzin"};
+  platform::TextBox txtGodzinTygodniowo{*this, "txtGodzinTygodniowo"};
+  platform::Label lbPlaca{*this, "lbPlaca"};
+  platform::TextBox txtPlaca{*this, "txtPlaca"};
+  platform::Label lbWaluta{*this, "lbWaluta"};
+  platform::ComboBox cmbWaluta{*this, "cmbWaluta"};
+  platform::Label lbFunkcyjny{*this, "lbFunkcyjny"};
+  platform::TextBox txtFunkcyjny{*this, "txtFunkcyjny"};
+  platform::CheckBox chkPouczenie{*this, "chkPouczenie"};
+  platform::CheckBox chkKonkurencja{*this, "chkKonkurencja"};
+  platform::Label lbPoczatek{*this, "lbPoczatek"};
+  platform::TextBox txtPoczatek{*this, "txtPoczatek"};
+  platform::Label lbDataUmowy{*this, "lbDataUmowy"};
+  platform::TextBox txtDataUmowy{*this, "txtDataUmowy"};
+  platform::Label lbPodwyzka{*this, "lbPodwyzka"};
+  platform::CommandButton CmdPodgladnij{*this, "CmdPodgladnij"};
+  platform::CommandButton CmdEdycja{*this, "CmdEdycja"};
+  platform::CommandButton CmdZapiszDokument{*this, "CmdZapiszDokument"};
+  platform::CommandButton cmdZamnknijAplikacje{*this, "cmdZamnknijAplikacje"};
+  platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
+  platform::Label lbCzekaj{*this, "lbCzekaj"};
+  platform::Label lbUwaga{*this, "lbUwaga"};
+  platform::CommonDialog cdbPlik{*this, "cdbPlik"};
+
+  // The chosen employee's personal record the load found, for the builders;
+  // none when his person file holds no record of him.
+  const std::optional<RekordOsoby>& OsobaDokumentu() const { return osoba_; }
+
+  // The ready state of the window after a build: blue "Dokument gotowy do
+  // edycji !" and "&Wykonaj dokument" hidden.
+  void OznaczDokumentGotowy();
+
+  // The end of every build: the document written as NazwaPlikuDokumentu, opened
+  // in the word processor, the window ready. A failed write shows its error
+  // with step 6 and leaves the window as it was.
+  void ZakonczBudowe(const DokumentRtf& dokument);
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void UstawKontrolki();
+  void UlozOkno();
+  void PolaczZdarzenia();
+
+  void cmbWyborDokumentu_Click();
+  void txtDo_Change();
+  void CmdEdycja_Click();
+  void CmdZapiszDokument_Click();
+  void cmdZamnknijAplikacje_Click();
+  void CmdPodgladnij_Click();
+  void cmdZapiszDane_Click();
+  void cmdKoniec_Click();
+
+  // The steps of the load after the defaults file.
+  void WczytajOsobe(const DaneK& dane);
+  void WczytajKadry(const DaneK& dane);
+  void WczytajPlace();
+
+  // Opens the file in the program of txtsciezkadoword; a failure shows the
+  // critical message of a missing word processor and returns false.
+  bool OtworzWEdytorze(const std::string& sciezka);
+
+  std::optional<RekordOsoby> osoba_;
+};
+
+inline platform::FormInstance<FrmDokumentWord> frmDokumentWord;
+
+}  // namespace trelvin

@@ -1,0 +1,192 @@
+// The Word documents window's actions: the dispatcher of "&Wykonaj dokument",
+// the end of a build, the document session's save and end, the preview of saved
+// documents and the storing of the defaults.
+#include <string>
+
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "documents/frm_dokument_word.h"
+#include "documents/sesja_dokumentow.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/text.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+constexpr long kCzerwony = 255;
+
+bool ZaczynaSie(const std::string& tekst, const std::string& poczatek) {
+  return platform::Left(tekst, platform::Len(poczatek)) == poczatek;
+}
+
+bool KonczySie(const std::string& tekst, const std::string& koniec) {
+  return platform::Right(tekst, platform::Len(koniec)) == koniec;
+}
+
+// The file name after the last "\" of a path.
+std::string NazwaPliku(const std::string& sciezka) {
+  const std::size_t ukosnik = sciezka.find_last_of('\\');
+  return ukosnik == std::string::npos ? sciezka : sciezka.substr(ukosnik + 1);
+}
+
+void PokazBrakEdytora() {
+  platform::MsgBox(" Brak programu WinWord lub nie określona scieżka do WinWord.exe",
+                   mb::kOkOnly + mb::kCritical, " Nie jest możliwa obrobka plików Word");
+}
+
+}  // namespace
+
+RodzajDokumentu RodzajWybranegoDokumentu(const std::string& tekst) {
+  if (ZaczynaSie(tekst, "Umowa"))
+    return RodzajDokumentu::kUmowa;
+  if (ZaczynaSie(tekst, "Aneks"))
+    return RodzajDokumentu::kAneks;
+  if (ZaczynaSie(tekst, "Świad"))
+    return RodzajDokumentu::kSwiadectwo;
+  if (ZaczynaSie(tekst, "Rp7"))
+    return RodzajDokumentu::kRp7;
+  if (ZaczynaSie(tekst, "E 101 PL"))
+    return RodzajDokumentu::kE101;
+  if (KonczySie(tekst, "Zlecenie"))
+    return RodzajDokumentu::kZlecenie;
+  if (KonczySie(tekst, "Angaż"))
+    return RodzajDokumentu::kAngaz;
+  if (KonczySie(tekst, "Dodatek trudnościowy"))
+    return RodzajDokumentu::kDodatekTrudnosciowy;
+  if (ZaczynaSie(tekst, "Skierowanie"))
+    return RodzajDokumentu::kSkierowanie;
+  return RodzajDokumentu::kBrak;
+}
+
+// The buttons change before any test, so that the session's buttons show even
+// when nothing is chosen. A document session begins here; the annex of an
+// earlier build blocks every build until the session ends. The documents'
+// builders join the dispatcher as they are written; the pay letters are made in
+// the RTF editor and the E 101 certificate in a window of its own.
+void FrmDokumentWord::CmdEdycja_Click() {
+  CmdPodgladnij.SetVisible(false);
+  CmdZapiszDokument.SetVisible(true);
+  cmdZamnknijAplikacje.SetVisible(true);
+  const std::string tekst = cmbWyborDokumentu.Text();
+  if (tekst == "Wybór dokumentu") {
+    platform::MsgBox("Nie wybrano typu dokumentu !", mb::kOkOnly);
+    return;
+  }
+  lbCzekaj.SetVisible(true);
+  lbCzekaj.SetForeColor(kCzerwony);
+  lbCzekaj.SetCaption("Czekaj trwa tworzenie dokumentu w formacie    Word !");
+  const RodzajDokumentu rodzaj = RodzajWybranegoDokumentu(tekst);
+  if (rodzaj == RodzajDokumentu::kE101)
+    return;
+  if (!DokumentWord.empty()) {
+    platform::MsgBox("Aplikacja została wcześniej uruchomiona ", mb::kOkOnly);
+    return;
+  }
+  AplikacjaWord = true;
+  if (rodzaj == RodzajDokumentu::kAngaz || rodzaj == RodzajDokumentu::kDodatekTrudnosciowy)
+    platform::MsgBox(" W opracowaniu !!", mb::kOkOnly + mb::kInformation);
+}
+
+void FrmDokumentWord::ZakonczBudowe(const DokumentRtf& dokument) {
+  try {
+    ZapiszDokument(dokument, NazwaPlikuDokumentu);
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladWLinii(blad.Number(), 6);
+    return;
+  }
+  sesjaDokumentow.DokumentZrobiony = true;
+  OtworzWEdytorze(NazwaPlikuDokumentu);
+  OznaczDokumentGotowy();
+}
+
+// The build wrote the file and the word processor saves the user's changes
+// into it: writing it again here would undo them, so the button only names it.
+void FrmDokumentWord::CmdZapiszDokument_Click() {
+  if (sesjaDokumentow.DokumentZrobiony) {
+    lbCzekaj.SetFontSize(10);
+    lbCzekaj.SetCaption("Dokument zapisany pod nazwą " + NazwaPliku(NazwaPlikuDokumentu));
+  } else {
+    platform::MsgBox(" Aplikacja nie zostala uruchomiona !", mb::kOkOnly);
+  }
+  CmdZapiszDokument.SetVisible(false);
+}
+
+// Ends the document session; the word processor the documents opened in stays
+// open with them.
+void FrmDokumentWord::cmdZamnknijAplikacje_Click() {
+  if (AplikacjaWord) {
+    AplikacjaWord = false;
+    DokumentWord.clear();
+    sesjaDokumentow.DokumentZrobiony = false;
+  } else {
+    platform::MsgBox("Aplikacja nie jest uruchomiona !", mb::kOkOnly);
+  }
+  lbCzekaj.SetCaption("Aplikacja Word zamknięta");
+  CmdPodgladnij.SetVisible(true);
+  cmdZamnknijAplikacje.SetVisible(false);
+}
+
+// The chosen employee's saved documents are offered: their names end with his
+// key. Cancelling shows the same message as a missing word processor.
+void FrmDokumentWord::CmdPodgladnij_Click() {
+  cdbPlik.SetCancelError(true);
+  CmdEdycja.SetVisible(false);
+  CmdZapiszDokument.SetVisible(false);
+  cmdZamnknijAplikacje.SetVisible(false);
+  lbCzekaj.SetCaption("Zaznacz    otwórz i     czekaj na załadowanie dokumentu");
+  lbCzekaj.SetVisible(true);
+  cdbPlik.SetDialogTitle("Dokumenty dla " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " " +
+                         IdWybranejOsoby);
+  cdbPlik.SetInitDir(FolderPlatnika() + "\\dokumenty");
+  cdbPlik.SetFilter("Dokumenty (*.rtf;*.doc)|*.rtf;*.doc");
+  cdbPlik.SetFileName("*" + IdWybranejOsoby + ".rtf");
+  cdbPlik.SetFlags(platform::dialog_flags::kNoChangeDir);
+  try {
+    cdbPlik.ShowOpen();
+  } catch (const platform::RuntimeError&) {
+    PokazBrakEdytora();
+    return;
+  }
+  if (OtworzWEdytorze(cdbPlik.FileName()))
+    lbCzekaj.SetCaption(kDokumentGotowy);
+}
+
+bool FrmDokumentWord::OtworzWEdytorze(const std::string& sciezka) {
+  try {
+    OtworzDokument(txtsciezkadoword.Text(), sciezka);
+    return true;
+  } catch (const platform::RuntimeError&) {
+    PokazBrakEdytora();
+    return false;
+  }
+}
+
+// A failed write leaves the former defaults whole and names its error.
+void FrmDokumentWord::cmdZapiszDane_Click() {
+  try {
+    ZapiszDaneK(SciezkaDanychK(), DaneK{.SkrotPlatnika = SkrotPlatnika,
+                                        .Kierownik = txtKierownik.Text(),
+                                        .Zastepca = txtzastepca.Text(),
+                                        .NazwiskoPlatnika = NazwiskoPlatnika,
+                                        .Stanowisko = txtstanowisko.Text(),
+                                        .Obowiazki = txtobowiazki.Text(),
+                                        .Poczatek = txtPoczatek.Text(),
+                                        .Od = txtOd.Text(),
+                                        .Do = txtDo.Text(),
+                                        .Etat1 = txtEtat1.Text(),
+                                        .Etat2 = txtEtat2.Text(),
+                                        .Okreslenie = lbOkreslenie.Caption(),
+                                        .Placa = txtPlaca.Text(),
+                                        .Funkcyjny = txtFunkcyjny.Text(),
+                                        .GodzinTygodniowo = txtGodzinTygodniowo.Text(),
+                                        .SciezkaDoWord = txtsciezkadoword.Text()});
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladWLinii(blad.Number(), 1);
+  }
+}
+
+}  // namespace trelvin

@@ -1,0 +1,429 @@
+// The Word documents window: its load from the defaults file and the chosen
+// employee's records, the defaults it stores, its fields' reactions, the
+// document session's buttons, the preview of saved documents and the end of a
+// build.
+#include "documents/frm_dokument_word.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "documents/dokumenty_fixture.h"
+#include "documents/sesja_dokumentow.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "platform/keys.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
+#include "records/rekord_kadr.h"
+#include "records/rekord_placy.h"
+#include "testkit/rekordy_testowe.h"
+#include "testkit/stand_in_programs.h"
+
+namespace {
+
+using namespace trelvin;
+using namespace trelvin_test;
+
+RekordOsoby OsobaZAdresem(const std::string& nazwisko, const std::string& imie,
+                          const std::string& pesel, int numer, const std::string& miasto) {
+  RekordOsoby r = testkit::Osoba(nazwisko, imie, pesel, numer);
+  r.Kod = "62-800";
+  r.Poczta = miasto;
+  r.Miejscowosc = miasto;
+  r.Ulica = "Górnośląska";
+  r.NrDomu = std::to_string(numer);
+  r.Lokal = "3";
+  r.Etat = "  1  2";
+  if (pesel.empty()) {
+    r.Obywatelstwo = "NIEMIECKIE";
+    r.Paszport = "P" + std::to_string(numer);
+  }
+  return r;
+}
+
+RekordKadr KadryOsoby(const RekordOsoby& osoba, const std::string& stanowisko) {
+  RekordKadr r;
+  r.Nazwisko = osoba.Nazwisko;
+  r.Imie = osoba.Imie;
+  r.Pesel = osoba.Pesel;
+  r.Obywatelstwo = osoba.Obywatelstwo;
+  r.Paszport = osoba.Paszport;
+  r.Stanowisko = stanowisko;
+  r.ZawodWykonywany = "zawód " + stanowisko;
+  r.PracaAktualnaOd = "01-09-200" + std::to_string(osoba.NumerOsoby);
+  return r;
+}
+
+RekordPlacy PlacaOsoby(const RekordOsoby& osoba, double zasadnicza, double funkcyjny) {
+  RekordPlacy r = testkit::Placa(osoba.Nazwisko, osoba.Imie, osoba.Pesel, osoba.NumerOsoby);
+  r.Zasadnicza = zasadnicza;
+  r.Funkcyjny = funkcyjny;
+  return r;
+}
+
+// The chosen employee as the printouts window's line hands her on.
+const std::string kWybranaNowak =
+    "NOWAK" + std::string(20, ' ') + " ANNA" + std::string(16, ' ') + " 85123104567";
+
+// The bytes of a defaults file of these 24 lines (empty texts quoted, lines 16
+// to 23 bare).
+std::string PlikDanychK(const std::vector<std::string>& linie) {
+  std::string tekst;
+  for (std::size_t i = 0; i < 24; ++i) {
+    const std::string linia = i < linie.size() ? linie[i] : "";
+    tekst += (i >= 15 && i <= 22) ? "\r\n" : "\"" + linia + "\"\r\n";
+  }
+  return platform::FromUtf8(tekst, platform::CodePage::kWindows1250);
+}
+
+class FrmDokumentWordTest : public DokumentyTest {
+ protected:
+  // List KADR: a foreigner without PESEL, NOWAK, another foreigner without
+  // PESEL; each with personnel and pay records in the same order.
+  void SetUp() override {
+    DokumentyTest::SetUp();
+    folder_.WriteFile("ABC\\bazy\\.keep", "");
+    ZapiszListy({"KADR"});
+    const std::vector<RekordOsoby> osoby = {
+        OsobaZAdresem("MÜLLER", "HANS", "", 1, "Kalisz"),
+        OsobaZAdresem("NOWAK", "ANNA", "85123104567", 2, "Kalisz"),
+        OsobaZAdresem("SMITH", "JOHN", "", 3, "Koło")};
+    ZapiszOsoby("KADR", osoby);
+    platform::RecordWriter kadry(folder_.Text() + "\\ABC\\person\\KADR.kdr");
+    ZapiszRekordKadr(kadry, KadryOsoby(osoby[0], "tokarz"));
+    ZapiszRekordKadr(kadry, KadryOsoby(osoby[1], "księgowa"));
+    ZapiszRekordKadr(kadry, KadryOsoby(osoby[2], "spawacz"));
+    kadry.Close();
+    ZapiszPlikPlac(folder_.Text() + "\\ABC\\bazy\\KADR.dta", "tymcz.dta",
+                   {PlacaOsoby(osoby[0], 1000, 0), PlacaOsoby(osoby[1], 2500, 300),
+                    PlacaOsoby(osoby[2], 3000.5, 0)});
+    NazwiskoPlatnika = "Kowal";
+  }
+
+  void ZapiszDomyslne(const DaneK& dane) {
+    ZapiszDaneK(folder_.Text() + "\\ABC\\Platnik\\daneK.dat", dane);
+  }
+
+  // Chooses the employee of the line and opens the window from the printouts
+  // window's button.
+  void Otworz(int indeks = 1) {
+    WybierzOsobe(indeks);
+    frmDrukiKadr->CmdWord.Click();
+  }
+
+  void OtworzPonownie() {
+    frmDokumentWord.Unload();
+    frmDokumentWord.Show();
+  }
+
+  std::string PlikDomyslnych() const { return folder_.ReadFile("ABC\\Platnik\\daneK.dat"); }
+
+  FrmDokumentWord& Okno() { return *frmDokumentWord; }
+};
+
+TEST_F(FrmDokumentWordTest, TheFirstOpeningMakesTheDefaultsAndTheSecondFillsTheFields) {
+  Otworz();
+  EXPECT_EQ(Okno().Caption(), "Edycja dokumentu kadrowego w formacie Word");
+  EXPECT_EQ(Okno().lbPracownik.Caption(), kWybranaNowak);
+  EXPECT_EQ(PlikDomyslnych(), PlikDanychK({"ABC", "", "", "Kowal"}));
+  EXPECT_EQ(Okno().txtstanowisko.Text(), "");
+  EXPECT_EQ(Okno().txtPlaca.Text(), "");
+  EXPECT_FALSE(Okno().OsobaDokumentu());
+
+  OtworzPonownie();
+  const struct {
+    const platform::TextBox& pole;
+    const char* tekst;
+  } pola[] = {
+      {Okno().txtEtat1, "  1"},
+      {Okno().txtEtat2, "  2"},
+      {Okno().txtstanowisko, "księgowa"},
+      {Okno().txtobowiazki, "zawód księgowa"},
+      {Okno().txtOd, "01-09-2002"},
+      {Okno().txtPoczatek, "01-09-2002"},
+      {Okno().txtPlaca, "2500,00"},
+      {Okno().txtFunkcyjny, "300,00"},
+      {Okno().txtDataUmowy, "15-03-2009"},
+      {Okno().txtsciezkadoword, ""},
+      {Okno().txtKierownik, ""},
+      {Okno().txtDo, ""},
+  };
+  for (const auto& p : pola)
+    EXPECT_EQ(p.pole.Text(), p.tekst) << p.pole.Name();
+  EXPECT_EQ(Okno().lbAdres.Caption(), "62-800 Kalisz Kalisz Górnośląska 2");
+  EXPECT_EQ(Okno().lbOkreslenie.Caption(), "na czas nieokreślony");
+  EXPECT_EQ(Okno().cmbWaluta.Text(), "zł PLN");
+  ASSERT_TRUE(Okno().OsobaDokumentu());
+  EXPECT_EQ(Okno().OsobaDokumentu()->Nazwisko, "NOWAK");
+  EXPECT_EQ(SciezkaOsob, folder_.Text() + "\\ABC\\person\\KADR.per");
+  EXPECT_EQ(SciezkaPlac, folder_.Text() + "\\ABC\\bazy\\KADR.dta");
+  EXPECT_FALSE(Okno().CmdZapiszDokument.Visible());
+  EXPECT_FALSE(Okno().cmdZamnknijAplikacje.Visible());
+  EXPECT_TRUE(Okno().CmdEdycja.Visible());
+  EXPECT_FALSE(Okno().lbCzekaj.Visible());
+}
+
+TEST_F(FrmDokumentWordTest, StoredDefaultsComeBackAndThePositionComesFromTheRecord) {
+  Otworz();
+  Okno().txtKierownik.Type("Jan \"Szef\" Kowalski");
+  Okno().txtzastepca.Type("Ewa Nowak");
+  Okno().txtsciezkadoword.Type("edytor");
+  Okno().txtstanowisko.Type("prezes");
+  Okno().txtDo.Type("31-12-2009");
+  Okno().txtGodzinTygodniowo.Type("40");
+  Okno().cmdZapiszDane.Click();
+  EXPECT_EQ(PlikDomyslnych(), PlikDanychK({"ABC",        "Jan ''Szef'' Kowalski",
+                                           "Ewa Nowak",  "Kowal",
+                                           "prezes",     "",
+                                           "",           "",
+                                           "31-12-2009", "",
+                                           "",           "na czas określony",
+                                           "",           "",
+                                           "40",         "",
+                                           "",           "",
+                                           "",           "",
+                                           "",           "",
+                                           "",           "edytor"}));
+
+  OtworzPonownie();
+  EXPECT_EQ(Okno().txtKierownik.Text(), "Jan ''Szef'' Kowalski");
+  EXPECT_EQ(Okno().txtzastepca.Text(), "Ewa Nowak");
+  EXPECT_EQ(Okno().txtsciezkadoword.Text(), "edytor");
+  EXPECT_EQ(Okno().txtstanowisko.Text(), "księgowa");
+  EXPECT_EQ(Okno().txtDo.Text(), "31-12-2009");
+  EXPECT_EQ(Okno().lbOkreslenie.Caption(), "na czas określony");
+  EXPECT_EQ(Okno().txtGodzinTygodniowo.Text(), "40");
+}
+
+TEST_F(FrmDokumentWordTest, ThePayRecordWinsOverTheDefaultsAndAnotherPayersLineOneIsIgnored) {
+  ZapiszDomyslne({.SkrotPlatnika = "XYZ",
+                  .NazwiskoPlatnika = "Zieliński",
+                  .Placa = "9999",
+                  .Funkcyjny = "77",
+                  .SciezkaDoWord = "C:\\Program Files\\Microsoft Office\\Office11\\WinWord.exe"});
+  Otworz();
+  EXPECT_EQ(Okno().txtPlaca.Text(), "2500,00");
+  EXPECT_EQ(Okno().txtFunkcyjny.Text(), "300,00");
+  EXPECT_EQ(SkrotPlatnika, "ABC");
+  EXPECT_EQ(NazwiskoPlatnika, "Zieliński");
+  EXPECT_EQ(Okno().txtsciezkadoword.Text(),
+            "C:\\Program Files\\Microsoft Office\\Office11\\WinWord.exe");
+}
+
+TEST_F(FrmDokumentWordTest, AForeignerWithoutPeselIsFoundByNamePassingOverAnotherBeforeHim) {
+  ZapiszDomyslne({.SkrotPlatnika = "ABC"});
+  Otworz(2);
+  EXPECT_EQ(IdWybranejOsoby, std::string(11, ' '));
+  EXPECT_EQ(Okno().lbAdres.Caption(), "62-800 Koło Koło Górnośląska 3");
+  EXPECT_EQ(Okno().txtstanowisko.Text(), "spawacz");
+  EXPECT_EQ(Okno().txtPlaca.Text(), "3000,50");
+  EXPECT_EQ(Okno().txtFunkcyjny.Text(), "0,00");
+  ASSERT_TRUE(Okno().OsobaDokumentu());
+  EXPECT_EQ(Okno().OsobaDokumentu()->Nazwisko, "SMITH");
+}
+
+TEST_F(FrmDokumentWordTest, TheEndDateDecidesTheKindOfContract) {
+  ZapiszDomyslne({.SkrotPlatnika = "ABC"});
+  Otworz();
+  Okno().txtDo.Type("3");
+  EXPECT_EQ(Okno().lbOkreslenie.Caption(), "na czas określony");
+  Okno().txtDo.PressKey(platform::vbKeyBack);
+  EXPECT_EQ(Okno().txtDo.Text(), "");
+  EXPECT_EQ(Okno().lbOkreslenie.Caption(), "na czas nieokreślony");
+}
+
+TEST_F(FrmDokumentWordTest, ChoosingACivilLawContractHidesTheEmploymentFieldsForGood) {
+  ZapiszDomyslne({.SkrotPlatnika = "ABC"});
+  Otworz();
+  Okno().cmbWyborDokumentu.ClickItem(5);
+  EXPECT_EQ(Okno().cmbWyborDokumentu.Text(), "Zlecenie");
+  Okno().cmbWyborDokumentu.ClickItem(0);
+  for (const platform::Control* ukryte : std::initializer_list<const platform::Control*>{
+           &Okno().txtEtat1, &Okno().txtEtat2, &Okno().txtFunkcyjny, &Okno().txtGodzinTygodniowo,
+           &Okno().txtstanowisko, &Okno().chkKonkurencja, &Okno().chkPouczenie, &Okno().lbEtat,
+           &Okno().lbGodzin, &Okno().lbFunkcyjny, &Okno().lbStanowisko})
+    EXPECT_FALSE(ukryte->Visible()) << ukryte->Name();
+  EXPECT_TRUE(Okno().lbUkosnik.Visible());
+  EXPECT_TRUE(Okno().txtPlaca.Visible());
+  OtworzPonownie();
+  EXPECT_TRUE(Okno().txtEtat1.Visible());
+}
+
+TEST_F(FrmDokumentWordTest, MakingWithNothingChosenShowsTheSessionButtonsAndSavesNothing) {
+  ZapiszDomyslne({.SkrotPlatnika = "ABC"});
+  Otworz();
+  dialogi_.Answer(answer::kOk).Answer(answer::kOk);
+  Okno().CmdEdycja.Click();
+  EXPECT_EQ(OstatniDialog(), "Nie wybrano typu dokumentu !|Trelvin|0");
+  EXPECT_FALSE(Okno().CmdPodgladnij.Visible());
+  EXPECT_TRUE(Okno().CmdZapiszDokument.Visible());
+  EXPECT_TRUE(Okno().cmdZamnknijAplikacje.Visible());
+  Okno().CmdZapiszDokument.Click();
+  EXPECT_EQ(OstatniDialog(), " Aplikacja nie zostala uruchomiona !|Trelvin|0");
+  EXPECT_FALSE(AplikacjaWord);
+}
+
+TEST_F(FrmDokumentWordTest, APayLetterBeginsTheSessionAndAnswersInPreparation) {
+  ZapiszDomyslne({.SkrotPlatnika = "ABC"});
+  Otworz();
+  Okno().cmbWyborDokumentu.ClickItem(6);
+  dialogi_.Answer(answer::kOk).Answer(answer::kOk);
+  Okno().CmdEdycja.Click();
+  EXPECT_EQ(OstatniDialog(), " W opracowaniu !!|Trelvin|64");
+  EXPECT_TRUE(AplikacjaWord);
+  EXPECT_TRUE(Okno().lbCzekaj.Visible());
+  EXPECT_EQ(Okno().lbCzekaj.ForeColor(), 255);
+  EXPECT_EQ(Okno().lbCzekaj.Caption(), "Czekaj trwa tworzenie dokumentu w formacie    Word !");
+  Okno().CmdZapiszDokument.Click();
+  EXPECT_EQ(OstatniDialog(), " Aplikacja nie zostala uruchomiona !|Trelvin|0");
+}
+
+TEST_F(FrmDokumentWordTest, AnAnnexBlocksBuildsUntilTheSessionEnds) {
+  ZapiszDomyslne({.SkrotPlatnika = "ABC"});
+  AplikacjaWord = true;
+  DokumentWord = folder_.Text() + "\\ABC\\dokumenty\\Aneks090385123104567.rtf";
+  Otworz();
+  Okno().cmbWyborDokumentu.ClickItem(0);
+  dialogi_.Answer(answer::kOk);
+  Okno().CmdEdycja.Click();
+  EXPECT_EQ(OstatniDialog(), "Aplikacja została wcześniej uruchomiona |Trelvin|0");
+  Okno().cmdZamnknijAplikacje.Click();
+  EXPECT_FALSE(AplikacjaWord);
+  EXPECT_EQ(DokumentWord, "");
+  EXPECT_EQ(Okno().lbCzekaj.Caption(), "Aplikacja Word zamknięta");
+  const std::size_t pokazane = dialogi_.Shown().size();
+  Okno().CmdEdycja.Click();
+  EXPECT_EQ(dialogi_.Shown().size(), pokazane);
+  EXPECT_TRUE(AplikacjaWord);
+}
+
+TEST_F(FrmDokumentWordTest, EndingASessionThatWasNeverBegunSaysSo) {
+  ZapiszDomyslne({.SkrotPlatnika = "ABC"});
+  Otworz();
+  dialogi_.Answer(answer::kOk).Answer(answer::kOk);
+  Okno().CmdEdycja.Click();
+  Okno().cmdZamnknijAplikacje.Click();
+  EXPECT_EQ(OstatniDialog(), "Aplikacja nie jest uruchomiona !|Trelvin|0");
+  EXPECT_EQ(Okno().lbCzekaj.Caption(), "Aplikacja Word zamknięta");
+  EXPECT_TRUE(Okno().CmdPodgladnij.Visible());
+  EXPECT_FALSE(Okno().cmdZamnknijAplikacje.Visible());
+}
+
+TEST_F(FrmDokumentWordTest, EveryEntryOfTheListIsToldApartByItsOwnTest) {
+  ZapiszDomyslne({.SkrotPlatnika = "ABC"});
+  Otworz();
+  const RodzajDokumentu rodzaje[] = {
+      RodzajDokumentu::kUmowa,       RodzajDokumentu::kAneks,
+      RodzajDokumentu::kSwiadectwo,  RodzajDokumentu::kRp7,
+      RodzajDokumentu::kE101,        RodzajDokumentu::kZlecenie,
+      RodzajDokumentu::kAngaz,       RodzajDokumentu::kDodatekTrudnosciowy,
+      RodzajDokumentu::kSkierowanie, RodzajDokumentu::kBrak};
+  ASSERT_EQ(Okno().cmbWyborDokumentu.ListCount(), 10);
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(RodzajWybranegoDokumentu(Okno().cmbWyborDokumentu.List(i)),
+              rodzaje[static_cast<std::size_t>(i)])
+        << Okno().cmbWyborDokumentu.List(i);
+  EXPECT_EQ(RodzajWybranegoDokumentu("umowa o prace"), RodzajDokumentu::kBrak);
+  EXPECT_EQ(Okno().cmbWyborDokumentu.Text(), "Wybór dokumentu");
+}
+
+class PodgladDokumentowTest : public FrmDokumentWordTest {
+ protected:
+  void SetUp() override {
+    FrmDokumentWordTest::SetUp();
+    programy_.Add("xdg-open");
+    programy_.Add("edytor");
+    ZapiszDomyslne({.SkrotPlatnika = "ABC"});
+    Otworz();
+  }
+
+  std::string Wybrany() const {
+    return folder_.Text() + "\\ABC\\dokumenty\\Moje umowy\\Umowa0903 85123104567.rtf";
+  }
+
+  testkit::StandInPrograms programy_;
+};
+
+TEST_F(PodgladDokumentowTest, TheDialogOffersTheEmployeesDocumentsAndTheBoxsProgramOpensOne) {
+  Okno().txtsciezkadoword.SetText("edytor");
+  dialogi_.ChooseFile(Wybrany());
+  Okno().CmdPodgladnij.Click();
+  const testkit::ShownDialog& dialog = dialogi_.Shown().back();
+  EXPECT_EQ(dialog.kind, testkit::DialogKind::kOpenFile);
+  EXPECT_EQ(dialog.prompt, "Dokumenty dla " + kWybranaNowak);
+  EXPECT_EQ(dialog.file.initialFolder, folder_.Text() + "\\ABC\\dokumenty");
+  EXPECT_EQ(dialog.file.filter, "Dokumenty (*.rtf;*.doc)|*.rtf;*.doc");
+  EXPECT_EQ(dialog.file.fileName, "*85123104567.rtf");
+  EXPECT_EQ(programy_.ArgumentsOf("edytor"), platform::LinuxPath(Wybrany()).string() + "\n");
+  EXPECT_EQ(Okno().lbCzekaj.Caption(), "Dokument gotowy do edycji !");
+  EXPECT_FALSE(Okno().CmdEdycja.Visible());
+  EXPECT_FALSE(Okno().CmdZapiszDokument.Visible());
+  EXPECT_FALSE(Okno().cmdZamnknijAplikacje.Visible());
+}
+
+TEST_F(PodgladDokumentowTest, AnEmptyBoxOrAWindowsProgramOpensThroughTheDesktop) {
+  for (const char* program : {"", "C:\\Program Files\\Microsoft Office\\Office11\\WinWord.exe"}) {
+    SCOPED_TRACE(program);
+    testkit::StandInPrograms programy;
+    programy.Add("xdg-open");
+    programy.Add("edytor");
+    Okno().txtsciezkadoword.SetText(program);
+    dialogi_.ChooseFile(Wybrany());
+    Okno().CmdPodgladnij.Click();
+    EXPECT_EQ(programy.ArgumentsOf("xdg-open"), platform::LinuxPath(Wybrany()).string() + "\n");
+    EXPECT_EQ(programy.ArgumentsOf("edytor"), "");
+  }
+}
+
+TEST_F(PodgladDokumentowTest, CancelOrAMissingProgramShowsTheCriticalMessage) {
+  Okno().txtsciezkadoword.SetText("brak-takiego-programu");
+  dialogi_.ChooseFile(Wybrany()).Answer(answer::kOk).Cancel().Answer(answer::kOk);
+  Okno().CmdPodgladnij.Click();
+  EXPECT_EQ(OstatniDialog(),
+            " Brak programu WinWord lub nie określona scieżka do WinWord.exe| Nie jest możliwa "
+            "obrobka plików Word|16");
+  Okno().CmdPodgladnij.Click();
+  EXPECT_EQ(OstatniDialog(),
+            " Brak programu WinWord lub nie określona scieżka do WinWord.exe| Nie jest możliwa "
+            "obrobka plików Word|16");
+  EXPECT_FALSE(Okno().CmdEdycja.Visible());
+}
+
+TEST_F(PodgladDokumentowTest, TheEndOfABuildWritesOpensAndNamesTheDocument) {
+  OkresListy = "0903";
+  Okno().cmbWyborDokumentu.ClickItem(9);
+  Okno().CmdEdycja.Click();
+  ASSERT_TRUE(UstalNazwePlikuDokumentu("Umowa o prace", 5));
+  const std::string sciezka = folder_.Text() + "\\ABC\\dokumenty\\Umowa090385123104567.rtf";
+  EXPECT_EQ(NazwaPlikuDokumentu, sciezka);
+  DokumentRtf dokument(14);
+  dokument.DopiszTekst("Umowa o pracę\r\n");
+  Okno().ZakonczBudowe(dokument);
+  EXPECT_EQ(
+      platform::ReadRtf(folder_.ReadFile("ABC\\dokumenty\\Umowa090385123104567.rtf"), {}).text,
+      U"Umowa o pracę\r\n");
+  EXPECT_EQ(programy_.ArgumentsOf("xdg-open"), platform::LinuxPath(sciezka).string() + "\n");
+  EXPECT_EQ(Okno().lbCzekaj.Caption(), "Dokument gotowy do edycji !");
+  EXPECT_EQ(Okno().lbCzekaj.ForeColor(), 0xFF0000);
+  EXPECT_FALSE(Okno().CmdEdycja.Visible());
+  Okno().CmdZapiszDokument.Click();
+  EXPECT_EQ(Okno().lbCzekaj.Caption(), "Dokument zapisany pod nazwą Umowa090385123104567.rtf");
+  EXPECT_EQ(Okno().lbCzekaj.GetFont().size, 10);
+  EXPECT_FALSE(Okno().CmdZapiszDokument.Visible());
+}
+
+TEST_F(PodgladDokumentowTest, AFailedWriteNamesItsErrorAndLeavesTheWindowAsItWas) {
+  folder_.WriteFile("ABC\\dokumenty", "to nie folder");
+  ASSERT_TRUE(UstalNazwePlikuDokumentu("Umowa o prace", 5));
+  dialogi_.Answer(answer::kOk);
+  Okno().ZakonczBudowe(DokumentRtf(14));
+  ASSERT_FALSE(dialogi_.Shown().empty());
+  EXPECT_EQ(dialogi_.Shown().back().title, "Błąd");
+  EXPECT_EQ(platform::Right(dialogi_.Shown().back().prompt, 10), " w linii 6");
+  EXPECT_TRUE(Okno().CmdEdycja.Visible());
+  EXPECT_EQ(programy_.ArgumentsOf("xdg-open"), "");
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// The walk over the payer's lists and their person files.
+#include "documents/osoby_platnika.h"
+
+#include <utility>
+
+#include "common/global_state.h"
+#include "common/nazwa_pliku.h"
+#include "common/sciezki.h"
+#include "platform/record_file.h"
+#include "platform/text.h"
+#include "records/rekord_listy.h"
+
+namespace trelvin {
+namespace {
+
+constexpr std::size_t kSzerokoscSkrotu = 8;
+
+// Opens the list's person file; a short name that would reach outside the
+// person folder is not opened at all.
+platform::RecordReader OtworzPlikOsob(const std::string& skrot) {
+  if (!ZwyklaNazwa(skrot))
+    throw BrakPlikuOsob(SciezkaOsob);
+  try {
+    return platform::RecordReader(SciezkaOsob);
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() == platform::err::kFileNotFound ||
+        blad.Number() == platform::err::kPathNotFound)
+      throw BrakPlikuOsob(SciezkaOsob);
+    throw;
+  }
+}
+
+}  // namespace
+
+BrakPlikuOsob::BrakPlikuOsob(std::string sciezka)
+    : platform::RuntimeError(platform::err::kFileNotFound, "no person file " + sciezka),
+      sciezka_(std::move(sciezka)) {}
+
+void PrzejdzOsobyPlatnika(
+    const std::function<void(const RekordOsoby& osoba, const std::string& skrot)>& naOsobie) {
+  for (const RekordListy& lista : CzytajRejestrList()) {
+    const std::string skrot = platform::Trim(platform::Left(lista.SkrotListy, kSzerokoscSkrotu));
+    SciezkaOsob = SciezkaPlikuOsob(skrot);
+    NazwaListy = platform::PadRight(skrot, kSzerokoscSkrotu);
+    platform::RecordReader plik = OtworzPlikOsob(skrot);
+    while (!plik.Eof()) {
+      const RekordOsoby osoba = CzytajRekordOsoby(plik);
+      WpiszDoBufora(osoba);
+      naOsobie(osoba, skrot);
+    }
+  }
+}
+
+}  // namespace trelvin
