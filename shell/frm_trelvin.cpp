@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "bank/frm_do_banku.h"
 #include "common/global_state.h"
 #include "common/okna.h"
 #include "common/ustawienia.h"
@@ -157,6 +158,7 @@ void FrmTrelvin::PolaczZdarzenia() {
   start.Click.Connect([this] { start_Click(); });
   rp7.Click.Connect([this] { rp7_Click(); });
   ZbiorkaL.Click.Connect([this] { ZbiorkaL_Click(); });
+  mnuBanki.Click.Connect([this] { mnuBanki_Click(); });
   Data.Click.Connect([this] { Data_Click(); });
   Czas.Click.Connect([this] { Czas_Click(); });
   Sciezka.Click.Connect([this] { Sciezka_Click(); });
@@ -345,6 +347,11 @@ void PokazOknoGlowne() {
 // The summary of the set's lists, beside the main window.
 void FrmTrelvin::ZbiorkaL_Click() {
   FrmZborkaL.Show();
+}
+
+// The transfer list window, beside the main window.
+void FrmTrelvin::mnuBanki_Click() {
+  frmDoBanku.Show();
 }
 
 }  // namespace trelvin

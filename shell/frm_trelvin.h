@@ -161,6 +161,7 @@ class FrmTrelvin : public platform::Form {
   void mnuNotatnik_Click();
   void rp7_Click();
   void ZbiorkaL_Click();
+  void mnuBanki_Click();
   void zInternetu_Click();
 
   // Set when the start-up or the user ended the program: the window never loads again.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bank/frm_do_banku.h"
 #include "common/global_state.h"
 #include "pay_settings/frm_podatki.h"
 #include "pay_settings/frm_taryfikator.h"
@@ -206,6 +207,7 @@ TEST_F(FrmTrelvinOkno, ItemsOfBuiltWindowsShowThem) {
       {&FrmTrelvin::start, "Instalacja &kontrolek", [] { return Pokazane(frmStart); }},
       {&FrmTrelvin::obsluga, "&Administrator", [] { return Pokazane(frmObsluga); }},
       {&FrmTrelvin::pomoc, "&Pomoc", [] { return Pokazane(frmSplash); }},
+      {&FrmTrelvin::mnuBanki, "Do &Banków", [] { return Pokazane(frmDoBanku); }},
   };
   for (const Przypadek& p : przypadki) {
     platform::Menu& pozycja = (*frmTrelvin).*p.pozycja;
