@@ -186,7 +186,7 @@ void ZglosBrakKartoteki(const std::string& lista, const std::string& nazwaBanku)
 }
 
 bool OdmowaZamowienia(const ZamowieniePrzelewow& zamowienie) {
-  if (!SprawdzZestaw())
+  if (!UstalZestawIOkres())
     return true;
   if (zamowienie.numerBanku.empty()) {
     platform::MsgBox("Ustal nr unikatowy banku 0d 3 do 6 cyfry konta", mb::kOkOnly);
@@ -201,7 +201,8 @@ std::string TytulZestawieniaROR(const std::string& nazwaBanku) {
   return "Zestawienie ROR Do Banku " + nazwaBanku;
 }
 
-bool SprawdzZestaw() {
+bool UstalZestawIOkres() {
+  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
   if (ZwyklaNazwa(SymbolZestawu))
     return true;
   platform::MsgBox("Ustal zestaw ", mb::kOkOnly);

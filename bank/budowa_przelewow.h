@@ -19,9 +19,10 @@ struct ZamowieniePrzelewow {
 // The title of the messages of a transfer list that name the bank.
 std::string TytulZestawieniaROR(const std::string& nazwaBanku);
 
-// Whether SymbolZestawu may name a transfer list file: a plain name. When not,
-// the user is told "Ustal zestaw ".
-bool SprawdzZestaw();
+// Sets OkresListy from DataListy, as every reader of a month's files does, and
+// says whether SymbolZestawu may name a transfer list file: a plain name. When
+// not, the user is told "Ustal zestaw ".
+bool UstalZestawIOkres();
 
 // Builds the transfer list of SymbolZestawu and DataListy from the lists of the
 // set (OkresListy names their files) and writes it whole in place of the previous

@@ -147,6 +147,13 @@ TEST_F(BudowaPrzelewow, SmallBuildWritesTheWholeFile) {
   EXPECT_EQ(Nazwisko, "WÓJCIK");  // the last card read stays in the record buffer
 }
 
+TEST_F(BudowaPrzelewow, PeriodOfTheFilesReadFollowsTheListDate) {
+  ZapiszKartyListy("ADM", {KartaPrzelewu("NOWAK", 10, 0, kKontoPKO)});
+  OkresListy = "";
+  EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020")), 10.0);
+  EXPECT_EQ(OkresListy, "0905");
+}
+
 TEST_F(BudowaPrzelewow, BuildingTwiceLeavesOnlyTheSecondList) {
   ZapiszKartyListy("ADM", {KartaPrzelewu("PIERWSZY", 10, 0, kKontoPKO)});
   ASSERT_TRUE(BudujPrzelewy(ZamowienieBanku("1020")));

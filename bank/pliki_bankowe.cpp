@@ -100,7 +100,7 @@ std::string KwotaDyskietki(double kwota) {
 
 void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajListy,
                      const std::string& nazwaBanku) {
-  if (!SprawdzZestaw())
+  if (!UstalZestawIOkres())
     return;
   const std::string bank = platform::Trim(numerBanku);
   if (!ZwyklaNazwa(bank)) {
@@ -143,7 +143,7 @@ void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajLis
 }
 
 void ZapiszNaDyskietke(const std::string& numerBanku, const std::string& nazwaBanku) {
-  if (!SprawdzZestaw())
+  if (!UstalZestawIOkres())
     return;
   if (!Zgoda("Czy masz włozoną dyskietke do A: ? "))
     return;

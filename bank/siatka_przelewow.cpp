@@ -75,7 +75,7 @@ void FrmDoBanku::WczytajSiatke(std::optional<double> razem) {
   MSFlexGrid1.SetRows(1);
   MSFlexGrid1.SetCols(kKolumnyPliku);
   PokazRazem(0);
-  if (!SprawdzZestaw())
+  if (!UstalZestawIOkres())
     return;
   std::string sciezka;
   std::vector<RekordPrzelewu> przelewy;

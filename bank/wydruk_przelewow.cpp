@@ -94,7 +94,7 @@ class WydrukPrzelewow {
 }  // namespace
 
 void DrukujPrzelewy(const std::string& nazwaBanku) {
-  if (!SprawdzZestaw())
+  if (!UstalZestawIOkres())
     return;
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokOdczytu;
