@@ -8,6 +8,7 @@
 #include <string>
 
 #include "business_trips/frm_delegacje.h"
+#include "bank/frm_do_banku.h"
 #include "common/global_state.h"
 #include "common/okna.h"
 #include "common/ustawienia.h"
@@ -140,10 +141,6 @@ void FrmTrelvin::UlozOkno() {
   AddRow({&cmdKoniec});
 }
 
-// Menu items that open windows of parts not built yet stay without an action
-// until those parts are built: "&Wybór grupy", the transfer, set summary, bank
-// and tax-form items of "&Zbiorówki ", "&Stawki", "&Taryfikator płac", the earnings
-// certificate of "Wy&druki ".
 void FrmTrelvin::PolaczZdarzenia() {
   cmdPotwierdz.Click.Connect([this] { cmdPotwierdz_Click(); });
   txtDataListyS.MouseDown.Connect([this](int, int, double, double) { txtDataListyS_MouseDown(); });
@@ -167,6 +164,7 @@ void FrmTrelvin::PolaczZdarzenia() {
   ZbiorkaL.Click.Connect([this] { ZbiorkaL_Click(); });
   mnuPit4.Click.Connect([this] { mnuPit4_Click(); });
   Pit4Roczny.Click.Connect([this] { Pit4Roczny_Click(); });
+  mnuBanki.Click.Connect([this] { mnuBanki_Click(); });
   Data.Click.Connect([this] { Data_Click(); });
   Czas.Click.Connect([this] { Czas_Click(); });
   Sciezka.Click.Connect([this] { Sciezka_Click(); });
@@ -401,6 +399,11 @@ void FrmTrelvin::mnuSkladkiZUS_Click() {
       throw;
     frmDoZUS.Get();
   }
+}
+
+// The transfer list window, beside the main window.
+void FrmTrelvin::mnuBanki_Click() {
+  frmDoBanku.Show();
 }
 
 }  // namespace trelvin

@@ -167,6 +167,7 @@ class FrmTrelvin : public platform::Form {
   void ZbiorkaL_Click();
   void mnuPit4_Click();
   void Pit4Roczny_Click();
+  void mnuBanki_Click();
   void zInternetu_Click();
 
   // Set when the start-up or the user ended the program: the window never loads again.

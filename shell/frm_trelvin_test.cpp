@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bank/frm_do_banku.h"
 #include "common/global_state.h"
 #include "income_tax/frm_dane_do_pit4r.h"
 #include "income_tax/frm_pit4.h"
@@ -212,6 +213,7 @@ TEST_F(FrmTrelvinOkno, ItemsOfBuiltWindowsShowThem) {
       {&FrmTrelvin::start, "Instalacja &kontrolek", [] { return Pokazane(frmStart); }},
       {&FrmTrelvin::obsluga, "&Administrator", [] { return Pokazane(frmObsluga); }},
       {&FrmTrelvin::pomoc, "&Pomoc", [] { return Pokazane(frmSplash); }},
+      {&FrmTrelvin::mnuBanki, "Do &Banków", [] { return Pokazane(frmDoBanku); }},
   };
   for (const Przypadek& p : przypadki) {
     platform::Menu& pozycja = (*frmTrelvin).*p.pozycja;

@@ -1,0 +1,258 @@
+// The build of a transfer list from the card files or the additional lists.
+#include "bank/budowa_przelewow.h"
+
+#include <vector>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/nazwa_pliku.h"
+#include "common/sciezki.h"
+#include "pay_settings/zmiana_zestawu.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/text.h"
+#include "printing/wydruk.h"
+#include "records/plik_rekordow.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_przelewu.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// The steps named when a build fails.
+constexpr int kKrokSciezki = 1;
+constexpr int kKrokRejestru = 2;
+constexpr int kKrokList = 3;
+constexpr int kKrokZapisu = 4;
+
+// How a kind of list gives the amount of a transfer.
+enum class KwotaPrzelewu {
+  kKarta,         // the card's bank amount and benefits
+  kNettoGodzin,   // the net of the hours total, or of one kind of hours
+  kNettoDodatku,  // the net of one kind of additional payment
+  kJakZapisana,   // the bank amount as the list holds it
+};
+
+struct RodzajPrzelewow {
+  const char* nazwa;  // the list-type box's text without its trailing blanks
+  KwotaPrzelewu kwota;
+  RodzajListyDodatkowej lista;  // the file of every kind but the card
+};
+
+// The jubilee awards and holiday benefits have no gross of their own in the
+// list, so, like the 13th salary, they transfer the bank amount as stored.
+constexpr RodzajPrzelewow kRodzaje[] = {
+    {"Lista płac", KwotaPrzelewu::kKarta, RodzajListyDodatkowej::kGodziny},
+    {"Godziny nadliczbowe", KwotaPrzelewu::kNettoGodzin, RodzajListyDodatkowej::kGodziny},
+    {"Dodatkowe", KwotaPrzelewu::kNettoDodatku, RodzajListyDodatkowej::kDodatki},
+    {"Trzynastka", KwotaPrzelewu::kJakZapisana, RodzajListyDodatkowej::kTrzynastki},
+    {"Jubileusze", KwotaPrzelewu::kJakZapisana, RodzajListyDodatkowej::kJubileusze},
+    {"Świadczenia urlopowe", KwotaPrzelewu::kJakZapisana, RodzajListyDodatkowej::kUrlopy},
+};
+
+const RodzajPrzelewow* ZnajdzRodzaj(const std::string& rodzajListy) {
+  const std::string nazwa = platform::RTrim(rodzajListy);
+  for (const RodzajPrzelewow& rodzaj : kRodzaje) {
+    if (nazwa == rodzaj.nazwa)
+      return &rodzaj;
+  }
+  return nullptr;
+}
+
+// The kind of payment "1" to "7" names, or 0 for any other text.
+int NumerDodatku(const std::string& tekst) {
+  if (tekst.size() != 1 || tekst[0] < '1' || tekst[0] > '7')
+    return 0;
+  return tekst[0] - '0';
+}
+
+const platform::Variant& KwotaRodzaju(const RekordListyDodatkowej& r, int numer) {
+  const platform::Variant* kwoty[] = {&r.Kwota1, &r.Kwota2, &r.Kwota3, &r.Kwota4,
+                                      &r.Kwota5, &r.Kwota6, &r.Kwota7};
+  return *kwoty[numer - 1];
+}
+
+// The lines of a transfer list as they are built.
+class Budowa {
+ public:
+  Budowa(const ZamowieniePrzelewow& zamowienie, const RodzajPrzelewow& rodzaj)
+      : zamowienie_(zamowienie),
+        rodzaj_(rodzaj),
+        dataPrzelewu_(DataPrzelewuZ(DataListy)),
+        tresc_("Wpłata na ROR z " + zamowienie.rodzajListy + " za " + DataListy),
+        numerDodatku_(NumerDodatku(zamowienie.numerDodatku)) {}
+
+  void DodajListe(const std::string& skrot) {
+    if (rodzaj_.kwota == KwotaPrzelewu::kKarta) {
+      SprawdzCzescSciezki(ZwyklaNazwa(skrot) && ZwyklaNazwa(OkresListy));
+      for (const RekordKarty& karta : CzytajKarty(SciezkaPlikuKart(skrot, OkresListy)))
+        DodajKarte(karta);
+      return;
+    }
+    const std::string sciezka = SciezkaListyDodatkowej(rodzaj_.lista, skrot, OkresListy);
+    for (RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka))
+      DodajLinie(linia);
+  }
+
+  const std::vector<RekordPrzelewu>& Linie() const { return linie_; }
+  double Razem() const { return razem_; }
+
+ private:
+  void DodajKarte(const RekordKarty& karta) {
+    WpiszDoBufora(karta);
+    const double kwota = karta.ROR < 0 ? karta.ZasilkiNaROR : karta.ROR + karta.ZasilkiNaROR;
+    if (kwota == 0)
+      return;
+    Dodaj(karta.Nazwisko, karta.Imie, karta.NumerKontaROR, kwota,
+          AdresPrzelewu(karta.Kod, karta.Miejscowosc, karta.Ulica, karta.NrDomu, karta.Lokal));
+  }
+
+  void DodajLinie(RekordListyDodatkowej& linia) {
+    Nazwisko = linia.Nazwisko.Text();
+    Imie = linia.Imie.Text();
+    if (rodzaj_.kwota != KwotaPrzelewu::kJakZapisana && !PrzeliczNetto(linia))
+      return;
+    const double kwota = LiczbaPozycji(linia.KwotaROR);
+    if (kwota == 0)
+      return;
+    Dodaj(Nazwisko, Imie, linia.NumerKontaROR.Text(), kwota, AdresPrzelewu("", "", "", "", ""));
+  }
+
+  // Works the net of the line's gross through the additional lists' chain, in
+  // memory only, and puts it in place of a positive bank amount. False when the
+  // line has no gross.
+  bool PrzeliczNetto(RekordListyDodatkowej& linia) const {
+    platform::Variant brutto;
+    if (rodzaj_.kwota == KwotaPrzelewu::kNettoGodzin)
+      brutto = linia.RazemKwota;
+    if (numerDodatku_ > 0)
+      brutto = KwotaRodzaju(linia, numerDodatku_);
+    const double a = LiczbaPozycji(brutto);
+    if (a == 0)
+      return false;
+    OdmianaLancucha odmiana;
+    // Above the yearly ceiling no pension or disability contribution is due.
+    if (LiczbaPozycji(linia.BruttoOd01) > KwotaGRE)
+      odmiana.podstawaEmerytalnoRentowa = 0;
+    const SkladkiIPodatek w =
+        LiczSkladkiIPodatek(a, UlamekStawki(LiczbaPozycji(linia.StawkaPodatku)), odmiana);
+    linia.PodstawaZdrowotna = w.podstawaZdrowotna;
+    linia.SkladkaZdrowotna = w.skladkaZdrowotna;
+    linia.Podatek = w.podatek;
+    linia.DoWyplaty = w.netto;
+    if (LiczbaPozycji(linia.KwotaROR) > 0)
+      linia.KwotaROR = w.netto;
+    return true;
+  }
+
+  // Takes the payment when its account belongs to the bank: the bank number
+  // stands from the account's third character on, or at its start.
+  void Dodaj(const std::string& nazwisko, const std::string& imie, const std::string& konto,
+             double kwota, const std::string& adres) {
+    const std::string numerKonta = platform::LTrim(platform::PadRight(konto, 26));
+    const std::string& bank = zamowienie_.numerBanku;
+    const std::size_t n = platform::Len(bank);
+    if (platform::Mid(numerKonta, 3, n) != bank && platform::Left(numerKonta, n) != bank)
+      return;
+    RekordPrzelewu r;
+    r.Lp = static_cast<int>(linie_.size()) + 1;
+    r.Nazwisko = platform::PadRight(nazwisko, 20);
+    r.Imie = platform::PadRight(imie, 14);
+    r.NumerKonta = numerKonta;
+    r.Kwota = kwota;
+    r.DataPrzelewu = dataPrzelewu_;
+    r.Adres = adres;
+    r.Tresc = tresc_;
+    linie_.push_back(std::move(r));
+    razem_ += kwota;
+  }
+
+  const ZamowieniePrzelewow& zamowienie_;
+  const RodzajPrzelewow& rodzaj_;
+  const std::string dataPrzelewu_;
+  const std::string tresc_;
+  const int numerDodatku_;
+  std::vector<RekordPrzelewu> linie_;
+  double razem_ = 0;
+};
+
+void ZglosBrakKartoteki(const std::string& lista, const std::string& nazwaBanku) {
+  platform::MsgBox("Brak Kartoteki za okres " + OkresListy + lista, mb::kInformation,
+                   TytulZestawieniaROR(nazwaBanku));
+}
+
+bool OdmowaZamowienia(const ZamowieniePrzelewow& zamowienie) {
+  if (!UstalZestawIOkres())
+    return true;
+  if (zamowienie.numerBanku.empty()) {
+    platform::MsgBox("Ustal nr unikatowy banku 0d 3 do 6 cyfry konta", mb::kOkOnly);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string TytulZestawieniaROR(const std::string& nazwaBanku) {
+  return "Zestawienie ROR Do Banku " + nazwaBanku;
+}
+
+bool UstalZestawIOkres() {
+  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+  if (ZwyklaNazwa(SymbolZestawu))
+    return true;
+  platform::MsgBox("Ustal zestaw ", mb::kOkOnly);
+  return false;
+}
+
+std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie) {
+  if (OdmowaZamowienia(zamowienie))
+    return std::nullopt;
+  int krok = kKrokSciezki;
+  try {
+    const std::string sciezka = SciezkaPrzelewow();
+    krok = kKrokRejestru;
+    std::vector<RekordListy> listy;
+    try {
+      listy = ListyZestawu(NalezyDoZestawu);
+    } catch (const platform::RuntimeError& e) {
+      if (!BrakPliku(e.Number()))
+        throw;
+      ZglosBrakKartoteki("", zamowienie.nazwaBanku);
+      return std::nullopt;
+    }
+    const RodzajPrzelewow* rodzaj = ZnajdzRodzaj(zamowienie.rodzajListy);
+    if (rodzaj == nullptr && !listy.empty()) {
+      platform::MsgBox("Zle wybrany typ listy ! ", mb::kInformation,
+                       "Nie przewidzialem tego ruchu ");
+      return std::nullopt;
+    }
+    krok = kKrokList;
+    Budowa budowa(zamowienie, rodzaj != nullptr ? *rodzaj : kRodzaje[0]);
+    for (const RekordListy& lista : listy) {
+      try {
+        budowa.DodajListe(SkrotPliku(lista));
+      } catch (const platform::RuntimeError& e) {
+        if (!BrakPliku(e.Number()))
+          throw;
+        ZglosBrakKartoteki(platform::PadRight(lista.SkrotListy, 8), zamowienie.nazwaBanku);
+      }
+    }
+    krok = kKrokZapisu;
+    ZapiszCalyPlik(sciezka, "tymcz.ror", [&](platform::RecordWriter& plik) {
+      for (const RekordPrzelewu& linia : budowa.Linie())
+        ZapiszRekordPrzelewu(plik, linia);
+    });
+    LiczbaWierszy = static_cast<int>(budowa.Linie().size());
+    return budowa.Razem();
+  } catch (const platform::RuntimeError& e) {
+    PokazBladWLinii(e.Number(), krok);
+    return std::nullopt;
+  }
+}
+
+}  // namespace trelvin

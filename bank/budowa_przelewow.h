@@ -1,0 +1,37 @@
+// The build of a transfer list: from the month's card files, or from one kind of
+// additional list, of every list of the current set, the payments into the
+// accounts at one bank, written as the transfer list file of the list date and set.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace trelvin {
+
+// What the transfer window hands the build.
+struct ZamowieniePrzelewow {
+  std::string rodzajListy;   // the list-type box's text as shown ("Lista płac ")
+  std::string numerBanku;    // the bank number as typed, blanks included
+  std::string numerDodatku;  // "1" to "7" chooses one kind of payment of a list
+  std::string nazwaBanku;    // the recognised bank's caption, in message titles
+};
+
+// The title of the messages of a transfer list that name the bank.
+std::string TytulZestawieniaROR(const std::string& nazwaBanku);
+
+// Sets OkresListy from DataListy, as every reader of a month's files does, and
+// says whether SymbolZestawu may name a transfer list file: a plain name. When
+// not, the user is told "Ustal zestaw ".
+bool UstalZestawIOkres();
+
+// Builds the transfer list of SymbolZestawu and DataListy from the lists of the
+// set (OkresListy names their files) and writes it whole in place of the previous
+// one. A missing set symbol or bank number, or a set symbol that is no plain
+// name, is refused with its message; a list whose file is missing is reported and
+// skipped; a list type the build does not know, a missing registry or any other
+// failure (reported with the step) writes nothing and leaves the previous file as
+// it was. Sets LiczbaList, LiczbaWierszy and ZestawZUS. Returns the total of the
+// amounts written, or nothing when no file was written.
+std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie);
+
+}  // namespace trelvin

@@ -1,0 +1,324 @@
+// The build of a transfer list: the lists of a set, the refusals, the card
+// amounts, the bank's accounts, the cut fields, the whole file, the additional
+// lists' net amounts and the failures that keep the previous file.
+#include "bank/budowa_przelewow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bank/przelewy_fixture.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+namespace answer = platform::answer;
+
+ZamowieniePrzelewow ZamowienieBanku(const std::string& bank,
+                                    const std::string& rodzaj = "Lista płac ",
+                                    const std::string& dodatek = "") {
+  return {.rodzajListy = rodzaj, .numerBanku = bank, .numerDodatku = dodatek, .nazwaBanku = kPKO};
+}
+
+constexpr char kKontoPKO[] = "12102012340000000000001234";
+
+class BudowaPrzelewow : public PrzelewyTest {
+ protected:
+  std::vector<std::string> NazwiskaWPliku() const {
+    std::vector<std::string> nazwiska;
+    for (const RekordPrzelewu& p : CzytajPrzelewy(SciezkaPrzelewow()))
+      nazwiska.push_back(platform::RTrim(p.Nazwisko));
+    return nazwiska;
+  }
+};
+
+TEST_F(BudowaPrzelewow, SetTakesTheListsOfItsLettersAndThoseWithoutALetter) {
+  ZapiszRejestrList({ListaRejestruPrzelewow("ADM", "A"), ListaRejestruPrzelewow("NAU", "B"),
+                     ListaRejestruPrzelewow("OBS", "C"), ListaRejestruPrzelewow("BEZ", "")});
+  for (const char* skrot : {"ADM", "NAU", "OBS", "BEZ"})
+    ZapiszKartyListy(skrot, {KartaPrzelewu(std::string("P") + skrot, 100, 0, kKontoPKO)});
+  struct Przypadek {
+    const char* zestaw;
+    std::vector<std::string> nazwiska;
+  };
+  for (const Przypadek& p :
+       {Przypadek{"AB", {"PADM", "PNAU", "PBEZ"}}, Przypadek{"C", {"POBS", "PBEZ"}},
+        Przypadek{"BA", {"PADM", "PNAU", "PBEZ"}}}) {
+    SymbolZestawu = p.zestaw;
+    ASSERT_TRUE(BudujPrzelewy(ZamowienieBanku("1020")));
+    EXPECT_EQ(NazwiskaWPliku(), p.nazwiska) << p.zestaw;
+    EXPECT_EQ(LiczbaList, static_cast<int>(p.nazwiska.size()));
+  }
+}
+
+TEST_F(BudowaPrzelewow, SetMatchingNoListGivesAnEmptyFile) {
+  ZapiszRejestrList({ListaRejestruPrzelewow("ADM", "A"), ListaRejestruPrzelewow("NAU", "B")});
+  SymbolZestawu = "X";
+  EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020")), 0.0);
+  EXPECT_EQ(PlikPlatnika("ROR\\ROR20090510X.dat"), "");
+  EXPECT_EQ(LiczbaList, 0);
+  EXPECT_EQ(LiczbaWierszy, 0);
+}
+
+TEST_F(BudowaPrzelewow, MissingSetOrBankNumberIsRefusedAndThePreviousFileStays) {
+  ZapiszKartyListy("ADM", {KartaPrzelewu("NOWAK", 100, 0, kKontoPKO)});
+  ZapiszPrzelewy({PrzelewKarty(1, "STARY", 5, kKontoPKO)});
+  const std::string poprzedni = PlikPlatnika("ROR\\ROR20090510AB.dat");
+  struct Przypadek {
+    const char* zestaw;
+    const char* bank;
+    const char* komunikat;
+  };
+  for (const Przypadek& p :
+       {Przypadek{"", "1020", "Ustal zestaw "}, Przypadek{"A\\..\\B", "1020", "Ustal zestaw "},
+        Przypadek{"A B", "1020", "Ustal zestaw "},
+        Przypadek{"AB", "", "Ustal nr unikatowy banku 0d 3 do 6 cyfry konta"}}) {
+    SymbolZestawu = p.zestaw;
+    testkit::ScriptedDialogs okna;
+    okna.Answer(answer::kOk);
+    EXPECT_FALSE(BudujPrzelewy(ZamowienieBanku(p.bank)));
+    ASSERT_EQ(okna.Shown().size(), 1u);
+    EXPECT_EQ(okna.Shown()[0].prompt, p.komunikat);
+    EXPECT_EQ(okna.Shown()[0].style, mb::kOkOnly);
+  }
+  SymbolZestawu = "AB";
+  EXPECT_EQ(PlikPlatnika("ROR\\ROR20090510AB.dat"), poprzedni);
+}
+
+TEST_F(BudowaPrzelewow, CardAmountIsTheBankAmountWithBenefitsOrTheBenefitsAlone) {
+  struct Przypadek {
+    double ror;
+    double zasilki;
+    std::vector<double> kwoty;
+  };
+  for (const Przypadek& p : {Przypadek{800, 50, {850}}, Przypadek{-100, 50, {50}},
+                             Przypadek{0, 0, {}}, Przypadek{-100, 0, {}}, Przypadek{0, 30, {30}}}) {
+    ZapiszKartyListy("ADM", {KartaPrzelewu("NOWAK", p.ror, p.zasilki, kKontoPKO)});
+    ASSERT_TRUE(BudujPrzelewy(ZamowienieBanku("1020")));
+    std::vector<double> kwoty;
+    for (const RekordPrzelewu& r : CzytajPrzelewy(SciezkaPrzelewow()))
+      kwoty.push_back(r.Kwota);
+    EXPECT_EQ(kwoty, p.kwoty) << p.ror << " " << p.zasilki;
+  }
+}
+
+TEST_F(BudowaPrzelewow, BankNumberTakesAccountsWithItFromTheThirdCharacterOrAtTheStart) {
+  ZapiszKartyListy("ADM", {KartaPrzelewu("TRZECI", 10, 0, "12102012340000000000001234"),
+                           KartaPrzelewu("POCZATEK", 20, 0, "10201234000000000000001234"),
+                           KartaPrzelewu("INNY", 30, 0, "12106012340000000000001234"),
+                           KartaPrzelewu("ZBLANKAMI", 40, 0, "  12102012340000000000001234")});
+  EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020")), 70.0);
+  EXPECT_EQ(NazwiskaWPliku(), (std::vector<std::string>{"TRZECI", "POCZATEK", "ZBLANKAMI"}));
+  EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1060")), 30.0);
+  EXPECT_EQ(NazwiskaWPliku(), std::vector<std::string>{"INNY"});
+}
+
+TEST_F(BudowaPrzelewow, LongSurnamesAndAccountsAreCut) {
+  ZapiszKartyListy("ADM", {KartaPrzelewu("GRZEGORZEWSKA-BRZĘCZYSZCZYKIEWICZ", 10, 0,
+                                         "1020 1234 5678 9012 3456 7890 12")});
+  ASSERT_TRUE(BudujPrzelewy(ZamowienieBanku("1020")));
+  const std::vector<RekordPrzelewu> przelewy = CzytajPrzelewy(SciezkaPrzelewow());
+  ASSERT_EQ(przelewy.size(), 1u);
+  EXPECT_EQ(przelewy[0].Nazwisko, "GRZEGORZEWSKA-BRZĘCZ");
+  EXPECT_EQ(przelewy[0].NumerKonta, "1020 1234 5678 9012 3456 7");
+}
+
+TEST_F(BudowaPrzelewow, SmallBuildWritesTheWholeFile) {
+  ZapiszKartyListy(
+      "ADM", {KartaPrzelewu("NOWAK", 800, 50, kKontoPKO), KartaPrzelewu("ZERO", 0, 0, kKontoPKO),
+              KartaPrzelewu("WÓJCIK", 1234.5, 0, "10201234000000000000001234")});
+  EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020")), 2084.5);
+  const std::string adres = "00-950Warszawa            Marszałkowska       12  5   ";
+  EXPECT_EQ(
+      PlikPlatnika("ROR\\ROR20090510AB.dat"),
+      "1,\"NOWAK               \",\"JAN           \",\"12102012340000000000001234\",850,"
+      "\"20090510\",\"" +
+          adres +
+          "\",\"Wpłata na ROR z Lista płac  za 10-05-2009\",,\r\n"
+          "2,\"WÓJCIK              \",\"JAN           \",\"10201234000000000000001234\",1234.5,"
+          "\"20090510\",\"" +
+          adres + "\",\"Wpłata na ROR z Lista płac  za 10-05-2009\",,\r\n");
+  EXPECT_EQ(LiczbaWierszy, 2);
+  EXPECT_EQ(ZestawZUS, "AB");
+  EXPECT_EQ(Nazwisko, "WÓJCIK");  // the last card read stays in the record buffer
+}
+
+TEST_F(BudowaPrzelewow, PeriodOfTheFilesReadFollowsTheListDate) {
+  ZapiszKartyListy("ADM", {KartaPrzelewu("NOWAK", 10, 0, kKontoPKO)});
+  OkresListy = "";
+  EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020")), 10.0);
+  EXPECT_EQ(OkresListy, "0905");
+}
+
+TEST_F(BudowaPrzelewow, BuildingTwiceLeavesOnlyTheSecondList) {
+  ZapiszKartyListy("ADM", {KartaPrzelewu("PIERWSZY", 10, 0, kKontoPKO)});
+  ASSERT_TRUE(BudujPrzelewy(ZamowienieBanku("1020")));
+  ZapiszKartyListy("ADM", {KartaPrzelewu("DRUGI", 20, 0, kKontoPKO)});
+  ASSERT_TRUE(BudujPrzelewy(ZamowienieBanku("1020")));
+  EXPECT_EQ(NazwiskaWPliku(), std::vector<std::string>{"DRUGI"});
+}
+
+// An additional list's line for the bank's account.
+RekordListyDodatkowej LiniaDodatkowa() {
+  RekordListyDodatkowej r;
+  r.Nazwisko = "NOWAK";
+  r.Imie = "ANNA";
+  r.StawkaPodatku = 0.18;
+  r.KwotaROR = 1;
+  r.NumerKontaROR = kKontoPKO;
+  r.BruttoOd01 = 0;
+  return r;
+}
+
+TEST_F(BudowaPrzelewow, AdditionalListsTransferTheNetOrTheStoredAmount) {
+  struct Przypadek {
+    const char* opis;
+    RodzajListyDodatkowej lista;
+    const char* rodzaj;
+    const char* dodatek;
+    void (*ustaw)(RekordListyDodatkowej&);
+    std::vector<double> kwoty;
+  };
+  const Przypadek przypadki[] = {
+      {"payment 3",
+       RodzajListyDodatkowej::kDodatki,
+       "Dodatkowe",
+       "3",
+       [](RekordListyDodatkowej& r) { r.Kwota3 = 1000; },
+       {697.24}},
+      {"above the ceiling",
+       RodzajListyDodatkowej::kDodatki,
+       "Dodatkowe",
+       "3",
+       [](RekordListyDodatkowej& r) {
+         r.Kwota3 = 1000;
+         r.BruttoOd01 = 100000;
+       },
+       {787.71}},
+      {"no bank amount",
+       RodzajListyDodatkowej::kDodatki,
+       "Dodatkowe",
+       "3",
+       [](RekordListyDodatkowej& r) {
+         r.Kwota3 = 1000;
+         r.KwotaROR = 0;
+       },
+       {}},
+      {"no payment number",
+       RodzajListyDodatkowej::kDodatki,
+       "Dodatkowe",
+       "",
+       [](RekordListyDodatkowej& r) { r.Kwota3 = 1000; },
+       {}},
+      {"payment 8",
+       RodzajListyDodatkowej::kDodatki,
+       "Dodatkowe",
+       "8",
+       [](RekordListyDodatkowej& r) { r.Kwota3 = 1000; },
+       {}},
+      {"hours total",
+       RodzajListyDodatkowej::kGodziny,
+       "Godziny nadliczbowe",
+       "",
+       [](RekordListyDodatkowej& r) { r.RazemKwota = 1000; },
+       {697.24}},
+      {"hours of kind 2",
+       RodzajListyDodatkowej::kGodziny,
+       "Godziny nadliczbowe",
+       "2",
+       [](RekordListyDodatkowej& r) {
+         r.RazemKwota = 500;
+         r.Kwota2 = 1000;
+       },
+       {697.24}},
+      {"13th salary",
+       RodzajListyDodatkowej::kTrzynastki,
+       "Trzynastka",
+       "3",
+       [](RekordListyDodatkowej& r) { r.KwotaROR = 321.5; },
+       {321.5}},
+      {"jubilee award",
+       RodzajListyDodatkowej::kJubileusze,
+       "Jubileusze",
+       "",
+       [](RekordListyDodatkowej& r) { r.KwotaROR = 2000; },
+       {2000}},
+      {"holiday benefit",
+       RodzajListyDodatkowej::kUrlopy,
+       "Świadczenia urlopowe",
+       "",
+       [](RekordListyDodatkowej& r) { r.KwotaROR = 950.4; },
+       {950.4}},
+  };
+  for (const Przypadek& p : przypadki) {
+    RekordListyDodatkowej linia = LiniaDodatkowa();
+    p.ustaw(linia);
+    testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(p.lista, "ADM", "0905"), {linia});
+    ASSERT_TRUE(BudujPrzelewy(ZamowienieBanku("1020", p.rodzaj, p.dodatek))) << p.opis;
+    const std::vector<RekordPrzelewu> przelewy = CzytajPrzelewy(SciezkaPrzelewow());
+    std::vector<double> kwoty;
+    for (const RekordPrzelewu& r : przelewy) {
+      kwoty.push_back(r.Kwota);
+      EXPECT_EQ(r.Adres, std::string(54, ' ')) << p.opis;
+      EXPECT_EQ(r.Tresc, std::string("Wpłata na ROR z ") + p.rodzaj + " za 10-05-2009");
+    }
+    EXPECT_EQ(kwoty, p.kwoty) << p.opis;
+  }
+}
+
+TEST_F(BudowaPrzelewow, MissingCardFileIsReportedAndTheOtherListsAreBuilt) {
+  ZapiszRejestrList({ListaRejestruPrzelewow("ADM", "A"), ListaRejestruPrzelewow("NAU", "B"),
+                     ListaRejestruPrzelewow("OBS", "A")});
+  ZapiszKartyListy("ADM", {KartaPrzelewu("NOWAK", 100, 0, kKontoPKO)});
+  ZapiszKartyListy("OBS", {KartaPrzelewu("WÓJCIK", 50, 0, kKontoPKO)});
+  dialogi.Answer(answer::kOk);
+  EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020")), 150.0);
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Brak Kartoteki za okres 0905NAU     ");
+  EXPECT_EQ(dialogi.Shown()[0].title, std::string("Zestawienie ROR Do Banku ") + kPKO);
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kInformation);
+  EXPECT_EQ(NazwiskaWPliku(), (std::vector<std::string>{"NOWAK", "WÓJCIK"}));
+}
+
+TEST_F(BudowaPrzelewow, FailuresWriteNothingAndKeepThePreviousFile) {
+  ZapiszPrzelewy({PrzelewKarty(1, "STARY", 5, kKontoPKO)});
+  const std::string poprzedni = PlikPlatnika("ROR\\ROR20090510AB.dat");
+  struct Przypadek {
+    const char* opis;
+    void (*przygotuj)(const testkit::DataFolder&);
+    const char* rodzaj;
+    const char* komunikat;
+    const char* tytul;
+  };
+  const Przypadek przypadki[] = {
+      {"card file cut short",
+       [](const testkit::DataFolder& f) {
+         f.WriteFile("ORVETA\\karta\\ADM0905.dta", "\"<Poczatek>\"\r\n\"NOWAK\"\r\n");
+       },
+       "Lista płac ", "Błąd nr.62 w linii 3", "Błąd"},
+      {"unknown list type", [](const testkit::DataFolder&) {}, "Premie", "Zle wybrany typ listy ! ",
+       "Nie przewidzialem tego ruchu "},
+      {"no registry",
+       [](const testkit::DataFolder& f) {
+         std::filesystem::remove(f.Path() / "ORVETA" / "instal.dat");
+       },
+       "Lista płac ", "Brak Kartoteki za okres 0905", "Zestawienie ROR Do Banku "},
+  };
+  for (const Przypadek& p : przypadki) {
+    p.przygotuj(folder);
+    testkit::ScriptedDialogs okna;
+    okna.Answer(answer::kOk);
+    EXPECT_FALSE(BudujPrzelewy(ZamowienieBanku("1020", p.rodzaj))) << p.opis;
+    ASSERT_EQ(okna.Shown().size(), 1u) << p.opis;
+    EXPECT_EQ(okna.Shown()[0].prompt, p.komunikat);
+    EXPECT_EQ(platform::Left(okna.Shown()[0].title, platform::Len(p.tytul)), p.tytul);
+    EXPECT_EQ(PlikPlatnika("ROR\\ROR20090510AB.dat"), poprzedni) << p.opis;
+  }
+}
+
+}  // namespace
+}  // namespace trelvin

@@ -1,0 +1,84 @@
+// The transfer list window frmDoBanku ("Do Banku"): the list type, bank and set
+// of a build, the grid in which a transfer list is viewed, corrected, searched,
+// sorted and saved, and the buttons of its printout and bank files.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/combo_box.h"
+#include "platform/command_button.h"
+#include "platform/flex_grid.h"
+#include "platform/form.h"
+#include "platform/form_instance.h"
+#include "platform/label.h"
+#include "platform/progress_bar.h"
+#include "platform/text_box.h"
+
+namespace trelvin {
+
+class FrmDoBanku : public platform::Form {
+ public:
+  FrmDoBanku();
+
+  platform::Label Label1{*this, "Label1"};
+  platform::ComboBox CmbWybierzListe{*this, "CmbWybierzListe"};
+  platform::Label Label2{*this, "Label2"};
+  platform::TextBox txtNrUnikatowy{*this, "txtNrUnikatowy"};
+  platform::Label Label3{*this, "Label3"};
+  platform::Label Label5{*this, "Label5"};
+  platform::Label Label4{*this, "Label4"};
+  platform::TextBox txtZestawZ{*this, "txtZestawZ"};
+  platform::Label LbNrDodatku{*this, "LbNrDodatku"};
+  platform::TextBox txtNrDodatku{*this, "txtNrDodatku"};
+  platform::CommandButton CmdUtworzRor{*this, "CmdUtworzRor"};
+  platform::CommandButton cmdPrzegladaj{*this, "cmdPrzegladaj"};
+  platform::CommandButton CmdUsunRekord{*this, "CmdUsunRekord"};
+  platform::TextBox Text1{*this, "Text1"};
+  platform::CommandButton cmdFindTxt{*this, "cmdFindTxt"};
+  platform::CommandButton cmdSort{*this, "cmdSort"};
+  platform::CommandButton cmdZapiszPosortowany{*this, "cmdZapiszPosortowany"};
+  platform::CommandButton cmdDrukujROR{*this, "cmdDrukujROR"};
+  platform::CommandButton cmdDohomenet{*this, "cmdDohomenet"};
+  platform::CommandButton CmdNaDyskietke{*this, "CmdNaDyskietke"};
+  platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
+  platform::ProgressBar ProgressBar1{*this, "ProgressBar1"};
+  platform::MSFlexGrid MSFlexGrid1{*this, "MSFlexGrid1"};
+  platform::Label Label6{*this, "Label6"};
+  platform::TextBox txtkwotaRazem{*this, "txtkwotaRazem"};
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void CmbWybierzListe_Click();
+  void txtZestawZ_Change();
+  void txtNrUnikatowy_Change();
+  void CmdUtworzRor_Click();
+  void cmdPrzegladaj_Click();
+  void MSFlexGrid1_Click();
+  void CmdUsunRekord_Click();
+  void cmdFindTxt_Click();
+  void cmdSort_Click();
+  void cmdZapiszPosortowany_Click();
+  void cmdDrukujROR_Click();
+  void cmdDohomenet_Click();
+  void CmdNaDyskietke_Click();
+  void cmdKoniec_Click();
+
+  // The grid from the transfer list of the list date and set; the total shown is
+  // `razem` when given, else the sum of the amounts read.
+  void WczytajSiatke(std::optional<double> razem = std::nullopt);
+  void ZapiszSiatke(const std::string& sciezka);
+  void PokazRazem(double razem);
+
+  // The grid row of the last click anywhere in the grid; 0 until the first.
+  int WybranyWierszROR = 0;
+  // The file the grid was loaded from or built into, which a save replaces;
+  // empty while the grid holds no transfer list.
+  std::string plikSiatki_;
+};
+
+inline platform::FormInstance<FrmDoBanku> frmDoBanku;
+
+}  // namespace trelvin

@@ -1,0 +1,211 @@
+// The transfer list window: the bank recognition, the set and addition boxes,
+// the build shown in the grid, amounts changed, rows deleted, surnames found,
+// the sort and the save into the file the grid came from.
+#include "bank/frm_do_banku.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bank/przelewy_fixture.h"
+#include "platform/dialogs.h"
+#include "platform/number_text.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+namespace answer = platform::answer;
+
+constexpr char kKontoOkna[] = "12102012340000000000001234";
+
+class OknoDoBanku : public PrzelewyTest {
+ protected:
+  OknoDoBanku() {
+    ZapiszKartyListy(
+        "ADM",
+        {KartaPrzelewu("WÓJCIK", 100, 0, kKontoOkna), KartaPrzelewu("KOWALSKI", 200, 0, kKontoOkna),
+         KartaPrzelewu("NOWAK", 300, 0, kKontoOkna), KartaPrzelewu("Kowalczyk", 400, 0, kKontoOkna),
+         KartaPrzelewu("ADAMKOWSKA", 500, 0, kKontoOkna)});
+  }
+
+  void Zbuduj() {
+    frmDoBanku->txtNrUnikatowy.SetText("1020");
+    frmDoBanku->CmdUtworzRor.Click();
+  }
+
+  std::vector<std::string> Kolumna(int c) const {
+    std::vector<std::string> komorki;
+    const platform::MSFlexGrid& s = frmDoBanku->MSFlexGrid1;
+    for (int r = 1; r < s.Rows(); ++r)
+      komorki.push_back(platform::RTrim(s.TextMatrix(r, c)));
+    return komorki;
+  }
+
+  // Clicks an amount and answers its question with `kwota`.
+  void ZmienKwote(int wiersz, const std::string& kwota) {
+    dialogi.Type(kwota);
+    frmDoBanku->MSFlexGrid1.ClickCell(wiersz, 4);
+  }
+};
+
+TEST_F(OknoDoBanku, BankNumberNamesTheBankInTheLabelAndCaption) {
+  struct Przypadek {
+    const char* numer;
+    const char* bank;
+  };
+  for (const Przypadek& p :
+       {Przypadek{"8602", "wybrano BS Kelmnice                 "},
+        Przypadek{"10601", "wybrano BPH Bank Przemysłowo Handlowy"},
+        Przypadek{"1070", "wybrano BDK                          "},
+        Przypadek{"1600", "wybrano BPA Bank Polsko Amerykanski  "}, Przypadek{"1020", kPKO},
+        Przypadek{"9999", kPKO}, Przypadek{"", kPKO}}) {
+    frmDoBanku->txtNrUnikatowy.SetText(p.numer);
+    EXPECT_EQ(frmDoBanku->Label5.Caption(), p.bank) << p.numer;
+    EXPECT_EQ(frmDoBanku->Caption(), std::string(" Do Banku ") + p.bank) << p.numer;
+  }
+}
+
+TEST_F(OknoDoBanku, SetBoxShowsCapitalsAndTheAdditionBoxStaysOnceShown) {
+  frmDoBanku->txtZestawZ.Type("ab");
+  EXPECT_EQ(frmDoBanku->txtZestawZ.Text(), "AB");
+  EXPECT_FALSE(frmDoBanku->txtNrDodatku.Visible());
+  frmDoBanku->CmbWybierzListe.ClickItem(1);
+  EXPECT_FALSE(frmDoBanku->txtNrDodatku.Visible());
+  frmDoBanku->CmbWybierzListe.ClickItem(2);
+  EXPECT_TRUE(frmDoBanku->txtNrDodatku.Visible());
+  EXPECT_TRUE(frmDoBanku->LbNrDodatku.Visible());
+  frmDoBanku->CmbWybierzListe.ClickItem(0);
+  EXPECT_EQ(frmDoBanku->CmbWybierzListe.Text(), "Lista płac ");
+  EXPECT_TRUE(frmDoBanku->txtNrDodatku.Visible());
+}
+
+TEST_F(OknoDoBanku, BuildShowsTheTransfersTheirNumbersAndTheTotal) {
+  SymbolZestawu = "A";
+  Zbuduj();
+  EXPECT_EQ(frmDoBanku->txtZestawZ.Text(), "A");
+  const platform::MSFlexGrid& s = frmDoBanku->MSFlexGrid1;
+  EXPECT_EQ(s.Cols(), 10);
+  EXPECT_EQ(s.FixedRows(), 0);
+  EXPECT_EQ(s.TextMatrix(0, 1), "Nazwisko pracownika ");
+  EXPECT_TRUE(s.Cell(0, 4).fontBold);
+  EXPECT_EQ(s.Cell(0, 4).foreColor, 255);
+  EXPECT_FALSE(s.Cell(0, 5).fontBold);
+  EXPECT_EQ(Kolumna(0), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(Kolumna(1),
+            (std::vector<std::string>{"WÓJCIK", "KOWALSKI", "NOWAK", "Kowalczyk", "ADAMKOWSKA"}));
+  EXPECT_EQ(Kolumna(4), (std::vector<std::string>{"100", "200", "300", "400", "500"}));
+  EXPECT_EQ(Kolumna(7).front(), "Wpłata na ROR z Lista płac  za 10-05-2009");
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "1500");
+}
+
+TEST_F(OknoDoBanku, ChangedAmountReplacesTheCellAndMovesTheTotal) {
+  struct Przypadek {
+    const char* odpowiedz;
+    const char* komorka;
+    const char* razem;
+  };
+  for (const Przypadek& p : {Przypadek{"150", "150", "1350"}, Przypadek{"12,50", "12,50", "1212,5"},
+                             Przypadek{"", "300", "1500"}}) {
+    Zbuduj();
+    ZmienKwote(3, p.odpowiedz);
+    EXPECT_EQ(frmDoBanku->MSFlexGrid1.TextMatrix(3, 4), p.komorka) << p.odpowiedz;
+    EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), p.razem) << p.odpowiedz;
+    EXPECT_EQ(dialogi.Shown().back().prompt, "Wpisz zmienioną kwotę");
+    EXPECT_EQ(dialogi.Shown().back().title, "Zmiana kwoty ROR !");
+  }
+  frmDoBanku->MSFlexGrid1.ClickCell(2, 1);  // another column asks nothing
+}
+
+TEST_F(OknoDoBanku, DeleteRemovesTheClickedRowAndItsAmountFromTheTotal) {
+  dialogi.Answer(answer::kOk);
+  frmDoBanku->CmdUsunRekord.Click();  // nothing clicked yet
+  EXPECT_EQ(dialogi.Prompts().back(), "Nie ma co usuwać");
+  Zbuduj();
+  frmDoBanku->MSFlexGrid1.ClickCell(2, 1);
+  frmDoBanku->CmdUsunRekord.Click();
+  frmDoBanku->CmdUsunRekord.Click();
+  EXPECT_EQ(Kolumna(1), (std::vector<std::string>{"WÓJCIK", "Kowalczyk", "ADAMKOWSKA"}));
+  EXPECT_EQ(Kolumna(0), (std::vector<std::string>{"1", "4", "5"}));
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "1000");
+  frmDoBanku->MSFlexGrid1.ClickCell(0, 1);
+  dialogi.Answer(answer::kOk);
+  frmDoBanku->CmdUsunRekord.Click();  // the heading row stays
+  EXPECT_EQ(dialogi.Prompts().back(), "Nie ma co usuwać");
+  EXPECT_EQ(frmDoBanku->MSFlexGrid1.Rows(), 4);
+}
+
+TEST_F(OknoDoBanku, SearchMarksTheSurnamesHoldingTheCapitalizedText) {
+  Zbuduj();
+  frmDoBanku->MSFlexGrid1.ClickCell(1, 1);
+  frmDoBanku->Text1.Type("kow");
+  frmDoBanku->cmdFindTxt.Click();
+  EXPECT_EQ(frmDoBanku->Text1.Text(), "KOW");
+  std::vector<bool> pogrubione;
+  for (int r = 1; r <= 5; ++r)
+    pogrubione.push_back(frmDoBanku->MSFlexGrid1.Cell(r, 1).fontBold);
+  EXPECT_EQ(pogrubione, (std::vector<bool>{false, true, false, false, true}));
+  EXPECT_EQ(frmDoBanku->MSFlexGrid1.TopRow(), 2);
+  EXPECT_FALSE(frmDoBanku->ProgressBar1.Visible());
+  frmDoBanku->Text1.SetText("NOWAK");
+  frmDoBanku->cmdFindTxt.Click();
+  EXPECT_FALSE(frmDoBanku->MSFlexGrid1.Cell(2, 1).fontBold);
+  EXPECT_TRUE(frmDoBanku->MSFlexGrid1.Cell(3, 1).fontBold);
+}
+
+TEST_F(OknoDoBanku, SortDeleteChangeAndSaveWriteTheGridsOrderNumberedAnew) {
+  Zbuduj();
+  frmDoBanku->cmdSort.Click();
+  EXPECT_EQ(Kolumna(1),
+            (std::vector<std::string>{"ADAMKOWSKA", "Kowalczyk", "KOWALSKI", "NOWAK", "WÓJCIK"}));
+  frmDoBanku->MSFlexGrid1.ClickCell(2, 1);
+  frmDoBanku->CmdUsunRekord.Click();
+  ZmienKwote(3, "12,50");
+  dialogi.Answer(answer::kYes);
+  frmDoBanku->cmdZapiszPosortowany.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt, " Czy chcesz zmieniony zbior zapisać");
+  EXPECT_EQ(dialogi.Shown().back().style, mb::kYesNo + mb::kCritical);
+  const std::vector<RekordPrzelewu> zapisane = CzytajPrzelewy(SciezkaPrzelewow());
+  std::vector<std::string> linie;
+  for (const RekordPrzelewu& p : zapisane)
+    linie.push_back(std::to_string(p.Lp) + " " + platform::RTrim(p.Nazwisko) + " " +
+                    platform::Str(p.Kwota));
+  EXPECT_EQ(linie, (std::vector<std::string>{"1 ADAMKOWSKA  500", "2 KOWALSKI  200",
+                                             "3 NOWAK  12.5", "4 WÓJCIK  100"}));
+  EXPECT_EQ(zapisane[0].Pole9, platform::Variant(""));
+  EXPECT_EQ(zapisane[0].Adres, AdresPrzelewu("00-950", "Warszawa", "Marszałkowska", "12", "5"));
+  frmDoBanku->cmdPrzegladaj.Click();
+  EXPECT_EQ(Kolumna(1), (std::vector<std::string>{"ADAMKOWSKA", "KOWALSKI", "NOWAK", "WÓJCIK"}));
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "812,5");
+}
+
+TEST_F(OknoDoBanku, SaveGoesIntoTheFileTheGridCameFrom) {
+  Zbuduj();
+  const std::string majowy = SciezkaPrzelewow();
+  DataListy = "10-06-2009";
+  ZapiszPrzelewy({PrzelewKarty(1, "CZERWIEC", 1, kKontoOkna)});
+  ZmienKwote(1, "7");
+  dialogi.Answer(answer::kYes);
+  frmDoBanku->cmdZapiszPosortowany.Click();
+  EXPECT_EQ(CzytajPrzelewy(majowy)[0].Kwota, 7);
+  EXPECT_EQ(CzytajPrzelewy(SciezkaPrzelewow()).front().Nazwisko,
+            platform::PadRight("CZERWIEC", 20));
+}
+
+TEST_F(OknoDoBanku, BrowsingAMissingListShowsTheHeadingsAloneAndSavesNothing) {
+  Zbuduj();
+  DataListy = "10-06-2009";
+  OkresListy = "0906";
+  dialogi.Answer(answer::kOk);
+  frmDoBanku->cmdPrzegladaj.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt, "Wykonaj zbiór ROR za okres 0906");
+  EXPECT_EQ(dialogi.Shown().back().title, std::string("Zestawienie ROR Do Banku ") + kPKO);
+  EXPECT_EQ(frmDoBanku->MSFlexGrid1.Rows(), 1);
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "0");
+  frmDoBanku->cmdZapiszPosortowany.Click();  // nothing loaded: no question, no file
+  EXPECT_FALSE(std::filesystem::exists(platform::LinuxPath(SciezkaPrzelewow())));
+}
+
+}  // namespace
+}  // namespace trelvin

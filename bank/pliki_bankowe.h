@@ -1,0 +1,27 @@
+// The files a transfer list is handed to the bank in: the home-banking import
+// file, one comma-separated line per transfer to the chosen bank, and the
+// fixed-width diskette file of accounts and amounts with their total.
+#pragma once
+
+#include <string>
+
+namespace trelvin {
+
+// After a yes to its question, writes HOMENET\ROR<bank><yyyymmdd>.txt from the
+// transfer list of DataListy and SymbolZestawu: the lines whose account holds
+// the bank number's first four characters from its third character on, the payer
+// as the ordering party. TytulWydruku takes the list type. An account not of 26
+// characters is reported and exported. A bank number that is no plain name is
+// refused; a missing transfer list is told and nothing is written; any other
+// failure is reported with its step and the previous file stays.
+void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajListy,
+                     const std::string& nazwaBanku);
+
+// After a yes to its question, writes the transfer list of DataListy and
+// SymbolZestawu to the diskette, A:\zaww<payer's first letter><period's last
+// three>.txt for bank 8602 and A:\ROR... for any other: every line's account and
+// amount, then the total. A missing transfer list is told; any failure (no
+// diskette, a write refused) is reported with its step; no file is then written.
+void ZapiszNaDyskietke(const std::string& numerBanku, const std::string& nazwaBanku);
+
+}  // namespace trelvin

@@ -1,0 +1,248 @@
+// The home-banking file and the diskette file: their lines byte for byte, the
+// amount in grosze, the beneficiary's address, the bank's accounts, the file
+// names, and the refusals and failures that write nothing.
+#include "bank/pliki_bankowe.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "bank/przelewy_fixture.h"
+#include "platform/dialogs.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+namespace answer = platform::answer;
+
+constexpr char kKontoBanku[] = "12102012340000000000001234";
+const std::string kTresc60 = platform::PadRight(kTytulPlac, 60);
+
+// Splits a line at its commas.
+std::vector<std::string> PolaLinii(const std::string& linia) {
+  std::vector<std::string> pola(1);
+  for (char znak : linia) {
+    if (znak == ',')
+      pola.emplace_back();
+    else
+      pola.back() += znak;
+  }
+  return pola;
+}
+
+class HomeNet : public PrzelewyTest {
+ protected:
+  HomeNet() {
+    NazwaPlatnika = "ORVETA Sp. z o.o.";
+    KodPocztowyPlatnika = "90-001";
+    UlicaPlatnika = "Piotrkowska";
+    NumerDomuPlatnika = "10";
+    KontoBankowePlatnika = "11102000000000000000000001";
+  }
+
+  // Exports after a yes, the messages after it answered OK.
+  void Eksportuj(int komunikaty, const std::string& bank = "1020") {
+    dialogi.Answer(answer::kYes);
+    for (int i = 0; i < komunikaty; ++i)
+      dialogi.Answer(answer::kOk);
+    ZapiszDoHomeNet(bank, "Lista płac ", kPKO);
+  }
+
+  std::string Wynik() const { return PlikPlatnika("HOMENET\\ROR102020090510.txt"); }
+  bool JestWynik() const {
+    return std::filesystem::exists(folder.Path() / "ORVETA" / "HOMENET" / "ROR102020090510.txt");
+  }
+};
+
+TEST_F(HomeNet, WritesOneLineOfFourteenFieldsPerTransfer) {
+  ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 12.5, kKontoBanku)});
+  Eksportuj(1);
+  EXPECT_EQ(Wynik(),
+            "111,20090510,1250,0,,11102000000000000000000001,12102012340000000000001234,"
+            "ORVETA Sp. z o.o.||90-001  Piotrkowska 10," +
+                platform::PadRight("NOWAK", 30) + "|" + platform::PadRight("JAN", 30) + "|" +
+                platform::PadRight("00-950 Warszawa", 30) + " " +
+                platform::PadRight("Marszałkowska", 20) + " 12  /5   " + ",0,0," + kTresc60 + "," +
+                std::string(30, ' ') + "," + std::string(30, ' ') + "\r\n");
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Czy chcesz wykonać zbiór do HomeNet");
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kYesNo + mb::kCritical);
+  EXPECT_EQ(dialogi.Shown()[1].prompt, "Zbiór sporządzony 0905");
+  EXPECT_EQ(dialogi.Shown()[1].title, "Zestawienie ROR Do Banku ");
+  EXPECT_EQ(TytulWydruku, "Lista płac ");
+}
+
+TEST_F(HomeNet, AmountIsItsGroszeRounded) {
+  struct Przypadek {
+    double kwota;
+    const char* grosze;
+  };
+  for (const Przypadek& p :
+       {Przypadek{12.5, "1250"}, Przypadek{15, "1500"}, Przypadek{12.999, "1300"},
+        Przypadek{0.07, "7"}, Przypadek{1234567.89, "123456789"}}) {
+    ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", p.kwota, kKontoBanku)});
+    Eksportuj(1);
+    EXPECT_EQ(PolaLinii(Wynik())[2], p.grosze) << p.kwota;
+  }
+}
+
+TEST_F(HomeNet, FlatJoinsTheHouseOnlyWhenItIsANumberAboveZero) {
+  struct Przypadek {
+    const char* lokal;
+    const char* dom;
+  };
+  for (const Przypadek& p :
+       {Przypadek{"12", "5   /12  "}, Przypadek{"", "5   "}, Przypadek{"0", "5   "}}) {
+    RekordPrzelewu przelew = PrzelewKarty(1, "NOWAK", 10, kKontoBanku);
+    przelew.Adres = AdresPrzelewu("00-950", "Warszawa", "Długa", "5", p.lokal);
+    ZapiszPrzelewy({przelew});
+    Eksportuj(1);
+    const std::string beneficjent = PolaLinii(Wynik())[8];
+    EXPECT_EQ(platform::Right(beneficjent, 30),
+              platform::PadRight(std::string("Długa") + std::string(16, ' ') + p.dom, 30))
+        << p.lokal;
+  }
+}
+
+TEST_F(HomeNet, ExportsOnlyTheBanksAccountsAndReportsAnAccountOfOtherLength) {
+  ZapiszPrzelewy({PrzelewKarty(1, "POCZATEK", 10, "10201234000000000000001234"),
+                  PrzelewKarty(2, "KROTKIE", 20, "1210201234000000000000123"),
+                  PrzelewKarty(3, "INNY", 30, "12106012340000000000001234")});
+  Eksportuj(2);
+  const std::string wynik = Wynik();
+  EXPECT_EQ(std::count(wynik.begin(), wynik.end(), '\n'), 1);
+  EXPECT_EQ(PolaLinii(wynik)[6], "1210201234000000000000123");
+  EXPECT_EQ(dialogi.Shown()[1].prompt, "Sprawdź konto beneficjenta do przelewu " +
+                                           PolaLinii(wynik)[8] + " - wydaje się błedne!");
+  EXPECT_EQ(dialogi.Shown()[1].style, mb::kOkOnly + mb::kCritical);
+}
+
+TEST_F(HomeNet, NoMatchingLineGivesAnEmptyFileAndTheClosingMessage) {
+  ZapiszPrzelewy({PrzelewKarty(1, "INNY", 30, "12106012340000000000001234")});
+  Eksportuj(1);
+  EXPECT_EQ(Wynik(), "");
+  EXPECT_EQ(dialogi.Prompts().back(), "Zbiór sporządzony 0905");
+}
+
+TEST_F(HomeNet, NoWritesNothing) {
+  ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 10, kKontoBanku)});
+  dialogi.Answer(answer::kNo);
+  ZapiszDoHomeNet("1020", "Lista płac ", kPKO);
+  EXPECT_FALSE(JestWynik());
+}
+
+TEST_F(HomeNet, RefusalsAndFailuresWriteNothingOrKeepThePreviousFile) {
+  folder.WriteFile("ORVETA\\HOMENET\\ROR102020090510.txt", "poprzedni\r\n");
+  struct Przypadek {
+    const char* opis;
+    const char* zawartosc;  // the transfer list's bytes; null for no list
+    const char* bank;
+    bool pytanie;
+    const char* komunikat;
+  };
+  const Przypadek przypadki[] = {
+      {"no transfer list", nullptr, "1020", true, "Brak wykonanego zbioru ROR za okres 0905"},
+      {"line cut short", "1,\"NOWAK\",\"JAN\",\"12102012340000000000001234\",10\r\n", "1020", true,
+       "Błąd nr.62 w linii 1"},
+      {"bank not a plain name", "", "10/20", false,
+       "Ustal nr unikatowy banku 0d 3 do 6 cyfry konta"},
+  };
+  for (const Przypadek& p : przypadki) {
+    std::filesystem::remove_all(folder.Path() / "ORVETA" / "ROR");
+    if (p.zawartosc != nullptr)
+      folder.WriteFile("ORVETA\\ROR\\ROR20090510AB.dat", p.zawartosc);
+    testkit::ScriptedDialogs okna;
+    if (p.pytanie)
+      okna.Answer(answer::kYes);
+    okna.Answer(answer::kOk);
+    ZapiszDoHomeNet(p.bank, "Lista płac ", kPKO);
+    EXPECT_EQ(okna.Prompts().back(), p.komunikat) << p.opis;
+    EXPECT_EQ(Wynik(), "poprzedni\r\n") << p.opis;
+  }
+}
+
+class Dyskietka : public PrzelewyTest {
+ protected:
+  Dyskietka() {
+    SkrotPlatnika = "SZKOLA";
+    DataListy = "10-05-2004";
+    OkresListy = "0405";
+    std::filesystem::create_directories(folder.Home() / "A");
+  }
+
+  void Zapisz(const std::string& bank, int komunikaty = 1) {
+    dialogi.Answer(answer::kYes);
+    for (int i = 0; i < komunikaty; ++i)
+      dialogi.Answer(answer::kOk);
+    ZapiszNaDyskietke(bank, kPKO);
+  }
+
+  std::string Plik(const std::string& nazwa) const {
+    std::ifstream plik(folder.Home() / "A" / nazwa, std::ios::binary);
+    const std::string bajty{std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
+    return platform::ToUtf8(bajty, platform::CodePage::kWindows1250);
+  }
+  bool JestPlik(const std::string& nazwa) const {
+    return std::filesystem::exists(folder.Home() / "A" / nazwa);
+  }
+};
+
+TEST_F(Dyskietka, WritesEachAccountAndAmountThenTheTotal) {
+  ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 1234567.89, kKontoBanku),
+                  PrzelewKarty(2, "WÓJCIK", 12.5, "  12102012340000000000001234")});
+  Zapisz("1020");
+  EXPECT_EQ(Plik("RORS405.txt"), std::string(kKontoBanku) + "   1 234 567,89\r\n" +
+                                     "121020123400000000000012          12,50\r\n" + "Razem" +
+                                     std::string(26, ' ') + "1234580,39\r\n");
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Czy masz włozoną dyskietke do A: ? ");
+  EXPECT_EQ(dialogi.Shown()[1].prompt, "Dyskietka sporzadzona 0405");
+  EXPECT_EQ(dialogi.Shown()[1].title, "Zestawienie ROR Do Banku ");
+}
+
+TEST_F(Dyskietka, BankNumberNamesTheFile) {
+  ZapiszPrzelewy({});
+  struct Przypadek {
+    const char* bank;
+    const char* plik;
+  };
+  for (const Przypadek& p : {Przypadek{"8602", "zawwS405.txt"}, Przypadek{"86021", "zawwS405.txt"},
+                             Przypadek{"1020", "RORS405.txt"}, Przypadek{"", "RORS405.txt"}}) {
+    std::filesystem::remove_all(folder.Home() / "A");
+    std::filesystem::create_directories(folder.Home() / "A");
+    Zapisz(p.bank);
+    EXPECT_TRUE(JestPlik(p.plik)) << p.bank;
+    EXPECT_EQ(Plik(p.plik), "Razem" + std::string(26, ' ') + "      0,00\r\n");
+  }
+}
+
+TEST_F(Dyskietka, FailuresAreReportedAndWriteNothing) {
+  struct Przypadek {
+    const char* opis;
+    bool lista;
+    bool naped;
+    const char* komunikat;
+  };
+  for (const Przypadek& p :
+       {Przypadek{"no drive", true, false, "Błąd nr.76 w linii 2"},
+        Przypadek{"no transfer list", false, true, "Brak zbioru RoR za okres 0405SZKOLA"}}) {
+    std::filesystem::remove_all(folder.Path() / "SZKOLA");
+    std::filesystem::remove_all(folder.Home() / "A");
+    if (p.lista)
+      ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 10, kKontoBanku)});
+    if (p.naped)
+      std::filesystem::create_directories(folder.Home() / "A");
+    testkit::ScriptedDialogs okna;
+    okna.Answer(answer::kYes).Answer(answer::kOk);
+    ZapiszNaDyskietke("1020", kPKO);
+    EXPECT_EQ(okna.Prompts().back(), p.komunikat) << p.opis;
+    EXPECT_FALSE(JestPlik("RORS405.txt")) << p.opis;
+  }
+}
+
+}  // namespace
+}  // namespace trelvin

@@ -1,0 +1,15 @@
+// The printout of a transfer list: a ruled table of the payments with the page
+// carry-overs, the total and the signature line.
+#pragma once
+
+#include <string>
+
+namespace trelvin {
+
+// Prints the transfer list of DataListy and SymbolZestawu on the program's
+// printer, the recognised bank's caption in its heading. A missing list is told
+// and nothing is printed; any failure, the printer's among them, ends the
+// document with what was printed and is reported with its step.
+void DrukujPrzelewy(const std::string& nazwaBanku);
+
+}  // namespace trelvin

@@ -1,0 +1,130 @@
+// The transfer list printout: the whole printout of an empty and of a short
+// list, the page breaks of long lists, the number and amount cells, the missing
+// list and a printer failure.
+#include "bank/wydruk_przelewow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bank/przelewy_fixture.h"
+#include "platform/dialogs.h"
+#include "testkit/printer_capture.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+namespace answer = platform::answer;
+
+const std::string kSep =
+    "  |====|====================================|==========|==========================|";
+const std::string kHdr =
+    "  |Lp. |Nazwisko i imie                     | Kwota    | Numer konta ROR          |";
+
+std::vector<RekordPrzelewu> PrzelewyDoWydruku(int liczba) {
+  std::vector<RekordPrzelewu> przelewy;
+  for (int i = 1; i <= liczba; ++i)
+    przelewy.push_back(
+        PrzelewKarty(i, "PRACOWNIK" + std::to_string(i), 10, "12102012340000000000001234"));
+  return przelewy;
+}
+
+class WydrukPrzelewowTest : public PrzelewyTest {
+ protected:
+  WydrukPrzelewowTest() { TytulWydruku = "Lista płac "; }
+
+  std::vector<std::string> Strona(std::size_t numer) const {
+    return drukarka.Documents().at(0).pages.at(numer).Texts();
+  }
+
+  testkit::PrinterCapture drukarka;
+};
+
+TEST_F(WydrukPrzelewowTest, EmptyListPrintsTheHeadingAZeroTotalAndTheSignature) {
+  ZapiszPrzelewy({});
+  DrukujPrzelewy(kPKO);
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_TRUE(drukarka.Documents()[0].ended);
+  EXPECT_TRUE(testkit::SameLines(
+      drukarka.Texts(),
+      {"   Wykaz potrąceń na ROR z Lista płac ",
+       std::string("     Płatnik ORVETA zestaw AB ") + kPKO, kSep, kHdr, kSep, kSep,
+       "  |    | Razem                              |      0,00|          X               |", kSep,
+       "", "", "   Data: 10-05-2009" + std::string(25, ' ') + "Sporzadził .................."}));
+  EXPECT_EQ(drukarka.Documents()[0].pages[0].lines[0].font.name, "Courier New");
+  EXPECT_EQ(drukarka.Documents()[0].pages[0].lines[0].font.size, 10);
+}
+
+TEST_F(WydrukPrzelewowTest, TransferLinesFillTheirColumnsAndTheTotalAddsThem) {
+  RekordPrzelewu krotkie = PrzelewKarty(1, "NOWAK", 1234.5, "1020123");
+  ZapiszPrzelewy({krotkie, PrzelewKarty(2, "WÓJCIK", 0.25, "12102012340000000000001234")});
+  DrukujPrzelewy(kPKO);
+  const std::vector<std::string> linie = drukarka.Texts();
+  ASSERT_EQ(linie.size(), 13u);
+  EXPECT_EQ(linie[5],
+            "  |   1| NOWAK                JAN           |   1234,50|1020123                   |");
+  EXPECT_EQ(linie[6],
+            "  |   2| WÓJCIK               JAN           |      0,25|12102012340000000000001234|");
+  EXPECT_EQ(linie[8],
+            "  |    | Razem                              |   1234,75|          X               |");
+}
+
+TEST_F(WydrukPrzelewowTest, LineNumber32StartsPageTwoWithCarryOverAndHeadings) {
+  ZapiszPrzelewy(PrzelewyDoWydruku(33));
+  DrukujPrzelewy(kPKO);
+  ASSERT_EQ(drukarka.Documents()[0].pages.size(), 2u);
+  const std::vector<std::string> pierwsza = Strona(0);
+  EXPECT_EQ(pierwsza.size(), 5u + 31u + 2u);
+  EXPECT_EQ(pierwsza[35].substr(0, 8), "  |  31|");
+  EXPECT_EQ(pierwsza[36], kSep);
+  EXPECT_EQ(pierwsza[37], "    Przeniesienie na strone  2 ");
+  const std::vector<std::string> druga = Strona(1);
+  ASSERT_GE(druga.size(), 6u);
+  EXPECT_EQ(druga[0], "");
+  EXPECT_EQ(druga[1], std::string(32, ' ') + "strona  2 ");
+  EXPECT_EQ(druga[2], kSep);
+  EXPECT_EQ(druga[3], kHdr);
+  EXPECT_EQ(druga[4], kSep);
+  EXPECT_EQ(druga[5].substr(0, 8), "  |  32|");
+}
+
+TEST_F(WydrukPrzelewowTest, LongListBreaksEvery32LinesAfterLine160Too) {
+  ZapiszPrzelewy(PrzelewyDoWydruku(200));
+  DrukujPrzelewy(kPKO);
+  ASSERT_EQ(drukarka.Documents()[0].pages.size(), 7u);
+  const std::size_t pierwsze[] = {32, 64, 96, 128, 160, 192};
+  for (std::size_t strona = 1; strona <= 6; ++strona) {
+    const std::vector<std::string> linie = Strona(strona);
+    EXPECT_EQ(linie[1], std::string(32, ' ') + "strona  " + std::to_string(strona + 1) + " ");
+    EXPECT_EQ(linie[5].substr(0, 8),
+              "  |" + platform::Right("    " + std::to_string(pierwsze[strona - 1]), 4) + "|");
+  }
+  EXPECT_EQ(Strona(5).size(), 5u + 32u + 2u);
+  EXPECT_EQ(Strona(6).size(), 5u + 9u + 3u + 2u + 1u);
+}
+
+TEST_F(WydrukPrzelewowTest, MissingListIsToldAndNothingPrinted) {
+  dialogi.Answer(answer::kOk);
+  DrukujPrzelewy(kPKO);
+  EXPECT_TRUE(drukarka.Documents().empty());
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Wykonaj zbiór ROR za okres 0905");
+  EXPECT_EQ(dialogi.Shown()[0].title, std::string("Zestawienie ROR Do Banku ") + kPKO);
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kInformation);
+}
+
+TEST_F(WydrukPrzelewowTest, PrinterFailureEndsTheDocumentAndNamesTheStep) {
+  ZapiszPrzelewy(PrzelewyDoWydruku(3));
+  drukarka.FailNextOutput(27);
+  dialogi.Answer(answer::kOk);
+  DrukujPrzelewy(kPKO);
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_TRUE(drukarka.Documents()[0].ended);
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Błąd nr.27 w linii 2");
+}
+
+}  // namespace
+}  // namespace trelvin
