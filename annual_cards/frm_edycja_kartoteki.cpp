@@ -2,6 +2,7 @@
 // loading of a month lives in edycja_wczytanie.cpp.
 #include "annual_cards/frm_edycja_kartoteki.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "common/global_state.h"
@@ -135,25 +136,31 @@ FrmEdycjaKartoteki::FrmEdycjaKartoteki() : Form("frmEdycjaKartoteki") {
     podstawa->KeyPress.Connect([this](int& KeyAscii) { txtPodstawa_KeyPress(KeyAscii); });
 }
 
-// The four frames side by side (the benefits under the deductions), the
-// settlement and totals in the right-hand column, the month and the buttons in
-// the bottom row; every box right-aligned but the month's.
+// The four columns side by side: the pay, the bases, the deductions with the
+// benefits under them, and the settlement with the note, the totals and the tax
+// boxes under it; the month and the buttons in the bottom row. The boxes stand
+// two to a row, so that the window fits a laptop's screen; every box is
+// right-aligned but the month's.
 void FrmEdycjaKartoteki::UlozKontrolki() {
+  constexpr std::size_t kPolWWierszu = 2;
   for (const Ramka& r : Ramki()) {
     platform::Frame& ramka = this->*r.ramka;
     ramka.SetCaption(r.napis);
+    std::vector<platform::Place> miejsca;
     for (const PoleRamki& p : r.pola) {
       (this->*p.etykieta).SetCaption(p.napis);
       (this->*p.pole).SetAlignment(platform::alignment::kRight);
-      ramka.AddRow({Labelled(this->*p.etykieta, this->*p.pole)});
+      miejsca.push_back(Labelled(this->*p.etykieta, this->*p.pole));
     }
+    ramka.AddRows(miejsca, kPolWWierszu);
   }
   Label3.SetFontBold(true);
   Label2.SetFontBold(true);
   txtPodstawaPodatku.SetBackColor(kJasnyCzerwony);
   txtPodstawaZdrowotna.SetBackColor(kJasnyPomaranczowy);
   txtPodstawaZUS.SetBackColor(kJasnyZolty);
-  Label11.SetCaption("Zmiana dodatków i godzin możliwa w  zakładce dodatki lub godziny ");
+  // The note on two lines, so that it keeps the right-hand column narrow.
+  Label11.SetCaption("Zmiana dodatków i godzin możliwa w\r\nzakładce dodatki lub godziny ");
   lbNapisDodatki.SetCaption("Dodatki razem");
   lbNapisGodziny.SetCaption("Godziny razem");
   lbNapisBrutto.SetCaption("Ogółem brutto");
@@ -167,11 +174,14 @@ void FrmEdycjaKartoteki::UlozKontrolki() {
   cmdPobierz.SetCaption("&Pobierz dane ");
   cmdZapisz.SetCaption("&Zapisz zmiany");
   Command1.SetCaption("&Koniec");
+  frPotracenia.AddRow({&frZasilki});
+  frRozliczenie.AddRow({&Label11});
+  frRozliczenie.AddRows(
+      {Labelled(lbNapisDodatki, LBDodatki), Labelled(lbNapisGodziny, LbGodziny),
+       Labelled(lbNapisBrutto, lbOgolemBrutto), Labelled(lbNapisNetto, LbOgolemNetto),
+       Labelled(lbUlga, txtUlga), Labelled(lbStawkaP, txtStawkaP)},
+      kPolWWierszu);
   AddRow({&frPlaca, &frPotr2, &frPotracenia, &frRozliczenie});
-  AddRow({&frZasilki, &Label11});
-  AddRow({Labelled(lbNapisDodatki, LBDodatki), Labelled(lbNapisGodziny, LbGodziny),
-          Labelled(lbNapisBrutto, lbOgolemBrutto), Labelled(lbNapisNetto, LbOgolemNetto),
-          Labelled(lbUlga, txtUlga), Labelled(lbStawkaP, txtStawkaP)});
   AddRow({Labelled(Label7, txtDataKartoteki), &cmdPobierz, &cmdZapisz, &Command1});
 }
 

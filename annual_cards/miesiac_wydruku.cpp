@@ -11,12 +11,20 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
 namespace {
+
+// The steps of a month, shown in the message of a failure: the card file, the
+// hours list and the additional-payments list.
+constexpr int kKrokKarty = 5;
+constexpr int kKrokGodzin = 15;
+constexpr int kKrokDodatkow = 25;
 
 double Grosze(double kwota) {
   return ZaokraglijDoGroszy(kwota);
@@ -36,8 +44,22 @@ std::optional<RekordListyDodatkowej> PierwszaLiniaOsoby(const std::string& sciez
   return std::nullopt;
 }
 
+// The card file opened for reading, or nothing when it is missing or its name is
+// not one a file may have; such a name is shown, and the month goes on with its
+// lists.
+std::optional<platform::RecordReader> OtworzPlikKart(const std::string& sciezka) {
+  try {
+    return OtworzJesliJest(sciezka);
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() != platform::err::kBadFileName)
+      throw;
+    platform::MsgBox("Brak Zbioru! " + sciezka, platform::mb::kExclamation);
+    return std::nullopt;
+  }
+}
+
 std::optional<RekordKarty> PierwszaKartaOsoby(const std::string& sciezka) {
-  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
+  std::optional<platform::RecordReader> plik = OtworzPlikKart(sciezka);
   if (!plik)
     return std::nullopt;
   while (!plik->Eof()) {
@@ -137,18 +159,21 @@ std::string TekstMiesiaca(int miesiac) {
   return kNazwy.at(miesiac - 1);
 }
 
-WartosciMiesiaca CzytajMiesiacWydruku(int miesiac, const StawkiWydruku& stawki) {
+WartosciMiesiaca CzytajMiesiacWydruku(int miesiac, const StawkiWydruku& stawki, int& krok) {
   OkresKarty = platform::Right(DataListy, 2) + platform::Right("0" + std::to_string(miesiac), 2);
   WartosciMiesiaca w;
+  krok = kKrokKarty;
   if (std::optional<RekordKarty> karta = PierwszaKartaOsoby(SciezkaPlikuKart(OkresKarty))) {
     ++w.LiczbaZnalezionych;
     StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
     w.karta = *karta;
     PoliczZKarty(w);
   }
+  krok = kKrokGodzin;
   if (auto godziny = PierwszaLiniaOsoby(
           SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, SkrotListy, OkresKarty)))
     DodajGodziny(w, *godziny, stawki);
+  krok = kKrokDodatkow;
   if (auto dodatki = PierwszaLiniaOsoby(
           SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, SkrotListy, OkresKarty)))
     DodajDodatki(w, *dodatki, stawki);

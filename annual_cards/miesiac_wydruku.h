@@ -44,8 +44,10 @@ struct WartosciMiesiaca {
 };
 
 // Reads month 1..12 of the year of DataListy and sets OkresKarty to its period.
-// A missing file of the month is passed over; any other failure is thrown.
-WartosciMiesiaca CzytajMiesiacWydruku(int miesiac, const StawkiWydruku& stawki);
+// A missing file of the month is passed over, and a card file name that no file
+// may have is shown as missing; any other failure is thrown. `krok` follows the
+// files, so that a failure names the one it stopped in.
+WartosciMiesiaca CzytajMiesiacWydruku(int miesiac, const StawkiWydruku& stawki, int& krok);
 
 // The month's name padded with hyphens to 11 characters ("Maj--------").
 std::string TekstMiesiaca(int miesiac);

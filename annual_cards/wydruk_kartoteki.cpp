@@ -21,9 +21,6 @@
 namespace trelvin {
 namespace {
 
-// The step the month loop has reached, shown in the message of a failure.
-constexpr int kKrokMiesiaca = 5;
-
 // The group row and the five rows of column titles, each 132 characters after the
 // margin, with their bars where the month rows print theirs.
 const std::vector<std::string> kWierszeNaglowka = {
@@ -94,8 +91,7 @@ void FrmKartotekaRoczna::CmdDrukowanie_Click() {
     SumyRoku sumy;
     DaneZamkniecia zamkniecie{sumy, stawki, rentowaPracodawcy, "", ""};
     for (int miesiac = 1; miesiac <= 12; ++miesiac) {
-      krok = kKrokMiesiaca;
-      const WartosciMiesiaca w = CzytajMiesiacWydruku(miesiac, stawki);
+      const WartosciMiesiaca w = CzytajMiesiacWydruku(miesiac, stawki, krok);
       if (w.karta.Pesel.Text() == IdWybranejOsoby)
         zamkniecie.kontoKarty = w.karta.NumerKontaROR;
       if (!w.NumerKontaListy.empty())

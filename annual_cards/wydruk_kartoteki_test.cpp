@@ -3,7 +3,9 @@
 // failure that stops the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -286,6 +288,153 @@ TEST_F(WydrukKartotekiTest, ClosingTableAddsTheYearsBenefitsHolidayDaysAndEmploy
   EXPECT_TRUE(linie.back().starts_with("    Data 15-06-2025   wykonał Kowalska Ewa ..."));
 }
 
+TEST_F(WydrukKartotekiTest, ClosingTableCases) {
+  struct Przypadek {
+    const char* nazwa;
+    std::function<void()> przygotuj;
+    std::vector<std::pair<std::size_t, std::string>> linie;  // line of the closing table, text
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"more days taken than carried over and due",
+       [] {
+         RekordUrlopow urlopy;
+         urlopy.Naglowek.Pesel = std::string(kPeselNowak);
+         urlopy.Naglowek.Przenies = std::string("2");
+         urlopy.Naglowek.UrlopNalezny = std::string("26");
+         for (std::size_t d = 0; d < 30; ++d)
+           urlopy.Miesiace[0].Dni[d].Wpis = std::string("U8");
+         platform::RecordWriter plik(SciezkaPlikuUrlopow());
+         ZapiszRekordUrlopow(plik, urlopy);
+       },
+       {{1,
+         "  |KwotaBrutt|      0,00|      0,00|      0,00||Przenies|      2  |SkłEmeryta|"
+         "      0,00|      0,00|"},
+        {2,
+         "  |SkładkiZUS|      0,00|        - |        - ||Należny |      26 |SkłRentowa|"
+         "      0,00|      0,00|"},
+        {3, "  |SkłZdr.Odl|      0,00|        - |        - ||Wykorzys|      30 |"},
+        {4,
+         "  |PodatekNet|      0,00|      0,00|      0,00||DoWykorz|      0  |SkłPomosto|"
+         "      0,00|"}}},
+      {"the disability base takes the 13th salary and the overtime",
+       [] {
+         RekordStawek stawkiRoku;
+         stawkiRoku.Rok = std::string("2025");
+         stawkiRoku.SklRentPrd = 6.5;
+         testkit::ZapiszStawki(SciezkaDanych, {stawkiRoku});
+         RekordKarty grudzien = KartaNowak(2000);
+         grudzien.PodstawaZUS = 2000;
+         grudzien.SkladkaEmerytalna = 195.2;
+         grudzien.SkladkaRentowa = 30;
+         ZapiszMiesiac(12, {grudzien});
+         RekordListyDodatkowej nadgodziny = LiniaOsoby();
+         nadgodziny.Brutto = 1000.0;
+         ZapiszListe(RodzajListyDodatkowej::kGodziny, "2506", {nadgodziny});
+         RekordListyDodatkowej trzynastka = LiniaOsoby();
+         trzynastka.Brutto = 1000.0;
+         ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "2512", {trzynastka});
+       },
+       {{1,
+         "  |KwotaBrutt|   1000,00|      0,00|      0,00||Przenies|      0  |SkłEmeryta|"
+         "    195,20|    390,40|"},
+        {2,
+         "  |SkładkiZUS|    137,10|        - |        - ||Należny |      0  |SkłRentowa|"
+         "    260,00|    290,00|"}}},
+      {"a jubilee award",
+       [] {
+         RekordListyDodatkowej nagroda = LiniaOsoby();
+         nagroda.Brutto = 400.0;
+         nagroda.Podatek = 40.0;
+         nagroda.DoWyplaty = 360.0;
+         ZapiszListe(RodzajListyDodatkowej::kJubileusze, "2508", {nagroda});
+       },
+       {{1,
+         "  |KwotaBrutt|      0,00|    400,00|      0,00||Przenies|      0  |SkłEmeryta|"
+         "      0,00|      0,00|"},
+        {4,
+         "  |PodatekNet|      0,00|     40,00|      0,00||DoWykorz|      0  |SkłPomosto|"
+         "      0,00|"},
+        {6, "  |KwotaNetto|      0,00|    360,00|      0,00||Inny url|      0  |"}}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    testkit::DataFolder wlasny;
+    SciezkaDanych = wlasny.Text();
+    wlasny.WriteFile("ORVETA\\Urlopy\\UrBiuro2025.dta", "");
+    Stawka1 = "18";
+    p.przygotuj();
+    testkit::PrinterCapture wlasna;
+    DrukujPoOk();
+    const std::vector<std::string> linie = wlasna.Texts();
+    const auto poczatek = std::find(linie.begin(), linie.end(), kZamkniecieBezDanych[0]);
+    ASSERT_LT(poczatek + 8, linie.end());
+    for (const auto& [numer, tekst] : p.linie)
+      EXPECT_EQ(*(poczatek + static_cast<std::ptrdiff_t>(numer)), tekst);
+  }
+}
+
+TEST_F(WydrukKartotekiTest, AFailureNamesTheStepItStoppedInAndEndsTheDocument) {
+  struct Przypadek {
+    const char* nazwa;
+    std::string plik;  // under the data folder, written cut short
+    std::string dataListy;
+    std::vector<std::string> komunikaty;  // after the question
+  };
+  const std::string uciety = "\"Nowak\",\"Anna\"\r\n";
+  const std::vector<Przypadek> przypadki = {
+      {"a card record", "ORVETA\\karta\\Biuro2503.dta", "15-06-2025", {"Błąd Nr 62 w lini 5"}},
+      {"an hours record",
+       "ORVETA\\Godziny\\BiuroGod2503.dta",
+       "15-06-2025",
+       {"Błąd Nr 62 w lini 15"}},
+      {"an additions record",
+       "ORVETA\\Dodatki\\BiuroDod2503.dta",
+       "15-06-2025",
+       {"Błąd Nr 62 w lini 25"}},
+      {"a 13th-salary record",
+       "ORVETA\\Trzynastki\\BiuroTrz25.dta",
+       "15-06-2025",
+       {"Błąd Nr 62 w lini 36"}},
+      {"a holiday-benefit record",
+       "ORVETA\\Urlopy\\BiuroSwU2503.dta",
+       "15-06-2025",
+       {"Błąd Nr 62 w lini 46"}},
+      {"a jubilee record",
+       "ORVETA\\Jubileu\\BiuroJub2503.dta",
+       "15-06-2025",
+       {"Błąd Nr 62 w lini 56"}},
+      {"a card file name no file may have",
+       "",
+       "15-06-20?5",
+       {"Brak Zbioru! " + SciezkaDanych + "\\ORVETA\\karta\\Biuro?501.dta",
+        "Błąd Nr 52 w lini 15"}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    DataListy = p.dataListy;
+    if (!p.plik.empty())
+      folder.WriteFile(p.plik,
+                       p.plik.find("karta") != std::string::npos ? "\"<Poczatek>\"\r\n" : uciety);
+    testkit::PrinterCapture wlasna;
+    testkit::ScriptedDialogs odpowiedzi;
+    for (std::size_t i = 0; i <= p.komunikaty.size(); ++i)
+      odpowiedzi.Answer(platform::answer::kOk);
+    Okno().CmdDrukowanie.Click();
+    std::vector<std::string> komunikaty;
+    for (std::size_t i = 1; i < odpowiedzi.Shown().size(); ++i) {
+      komunikaty.push_back(odpowiedzi.Shown()[i].prompt);
+      EXPECT_EQ(odpowiedzi.Shown()[i].style, platform::mb::kExclamation);
+      EXPECT_EQ(odpowiedzi.Shown()[i].title, "Trelvin");
+    }
+    EXPECT_EQ(komunikaty, p.komunikaty);
+    ASSERT_EQ(wlasna.Documents().size(), 1u);
+    EXPECT_TRUE(wlasna.Documents()[0].ended || wlasna.Documents()[0].killed);
+    EXPECT_FALSE(wlasna.Texts().back().starts_with("    Data ")) << "no footer";
+    if (!p.plik.empty())
+      std::filesystem::remove(platform::LinuxPath(SciezkaDanych + "\\" + p.plik));
+  }
+}
+
 TEST_F(WydrukKartotekiTest, HolidayFileFailuresShowTheirMessages) {
   struct Przypadek {
     const char* nazwa;
@@ -312,6 +461,148 @@ TEST_F(WydrukKartotekiTest, HolidayFileFailuresShowTheirMessages) {
     ASSERT_EQ(wlasna.Documents().size(), 1u);
     const std::vector<std::string> linie = wlasna.Texts();
     EXPECT_EQ(linie.size(), p.drukuje ? 1u + 8 + 7 + 8 + 3 : 1u + 8 + 7);
+  }
+}
+
+// The last column of a month's five rows: the additional payments recomputed
+// from the month's list line.
+std::vector<std::string> KolumnaDodatkow(const std::vector<std::string>& linie, std::size_t od) {
+  std::vector<std::string> kolumna;
+  for (std::size_t i = od; i < od + 5 && i < linie.size(); ++i)
+    kolumna.push_back(linie[i].substr(linie[i].size() - 10, 9));
+  return kolumna;
+}
+
+TEST_F(WydrukKartotekiTest, AdditionalPaymentsAreRecomputedByTheirFlagsAndTheCeiling) {
+  struct Przypadek {
+    const char* nazwa;
+    double kwota;
+    const char* flagi;
+    double bruttoOd01;
+    std::vector<std::string> kolumna;  // amount, contributions, health, tax, individual health
+  };
+  const std::string zero = "       - ";
+  const std::vector<Przypadek> przypadki = {
+      {"every charge",
+       2000,
+       "000",
+       0,
+       {"  2000,00", "   274,20", "   133,75", "   177,00", "    21,57"}},
+      {"no tax", 2000, "100", 0, {"  2000,00", "   274,20", "   133,75", zero, "    21,57"}},
+      {"no contributions",
+       2000,
+       "010",
+       0,
+       {"  2000,00", zero, "   155,00", "   205,00", "    25,00"}},
+      {"no health", 2000, "001", 0, {"  2000,00", "   274,20", zero, "   311,00", zero}},
+      {"nothing charged", 2000, "111", 0, {"  2000,00", zero, zero, zero, zero}},
+      {"gross since January above the ceiling keeps only sickness",
+       2000,
+       "000",
+       200000,
+       {"  2000,00", "    49,00", "   133,75", "   177,00", "    21,57"}},
+      {"a single negative amount", -300, "000", 0, {"  -300,00", zero, zero, zero, zero}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    ZapiszMiesiac(4, {KartaNowak()});
+    RekordListyDodatkowej linia = LiniaOsoby();
+    linia.Kwota1 = p.kwota;
+    linia.Godziny1 = std::string(p.flagi);
+    linia.BruttoOd01 = p.bruttoOd01;
+    ZapiszListe(RodzajListyDodatkowej::kDodatki, "2504", {linia});
+    testkit::PrinterCapture wlasna;
+    DrukujPoOk();
+    const std::vector<std::string> linie = wlasna.Texts();
+    ASSERT_EQ(linie.size(), 1u + 8 + 6 + 7 + 8 + 3);
+    EXPECT_EQ(KolumnaDodatkow(linie, 9), p.kolumna);
+    EXPECT_EQ(KolumnaDodatkow(linie, 16), p.kolumna) << "the year totals";
+  }
+}
+
+TEST_F(WydrukKartotekiTest, MonthsFoundOnlyInTheListsArePrintedWhenTheyPayAnything) {
+  struct Przypadek {
+    const char* nazwa;
+    RodzajListyDodatkowej rodzaj;
+    double brutto;         // the hours line's gross
+    double kwota;          // the additions line's amount of kind 1
+    std::size_t miesiecy;  // months printed
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"overtime without gross", RodzajListyDodatkowej::kGodziny, 0, 0, 0},
+      {"overtime with gross", RodzajListyDodatkowej::kGodziny, 150, 0, 1},
+      {"additions summing to 0", RodzajListyDodatkowej::kDodatki, 0, 0, 0},
+      {"a single negative addition", RodzajListyDodatkowej::kDodatki, 0, -300, 0},
+      {"a positive addition", RodzajListyDodatkowej::kDodatki, 0, 300, 1},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    testkit::DataFolder wlasny;
+    SciezkaDanych = wlasny.Text();
+    wlasny.WriteFile("ORVETA\\Urlopy\\UrBiuro2025.dta", "");
+    RekordListyDodatkowej linia = LiniaOsoby();
+    linia.Brutto = p.brutto;
+    linia.Kwota1 = p.kwota;
+    linia.Podatek = 30.0;
+    ZapiszListe(p.rodzaj, "2507", {linia});
+    testkit::PrinterCapture wlasna;
+    DrukujPoOk();
+    EXPECT_EQ(wlasna.Texts().size(), 1u + 8 + 6 * p.miesiecy + 7 + 8 + 3);
+  }
+}
+
+TEST_F(WydrukKartotekiTest, AMonthNotPrintedLeavesNothingOfItsListsToTheNext) {
+  RekordListyDodatkowej godziny = LiniaOsoby();
+  godziny.Podatek = 30.0;
+  godziny.DoWyplaty = 100.0;
+  godziny.PodstawaZdrowotna = 100.0;
+  ZapiszListe(RodzajListyDodatkowej::kGodziny, "2504", {godziny});
+  RekordListyDodatkowej dodatki = LiniaOsoby();
+  dodatki.Kwota1 = 300.0;
+  dodatki.Kwota2 = -300.0;
+  ZapiszListe(RodzajListyDodatkowej::kDodatki, "2504", {dodatki});
+  ZapiszMiesiac(5, {KartaNowak(1000)});
+  DrukujPoOk();
+  const std::vector<std::string> linie = drukarka.Texts();
+  ASSERT_EQ(linie.size(), 1u + 8 + 6 + 7 + 8 + 3);
+  for (std::size_t i = 9; i < 14; ++i)
+    EXPECT_TRUE(linie[i].ends_with("|       - |       - |")) << linie[i];
+  EXPECT_TRUE(linie[14].ends_with("  Maj---------|"));
+}
+
+TEST_F(WydrukKartotekiTest, HolidayDaysOfTheMonthShowTheDailyRate) {
+  struct Przypadek {
+    const char* nazwa;
+    const char* urlopDni;  // field 116 as stored
+    std::string wiersz3;
+    std::string wiersz5;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"two days", "2", "  |    2 |", "  |  1  1|   80,00|"},
+      {"an empty field", "", "  |      |", "  |  1  1|      - |"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    RekordKarty karta = KartaNowak(1000);
+    karta.StawkaDziennaChorobowa = 80;
+    ZapiszMiesiac(2, {karta});
+    std::string plik = PlikMiesiaca(2);
+    std::vector<std::string> pola;
+    for (std::size_t od = 0, koniec; (koniec = plik.find("\r\n", od)) != std::string::npos;
+         od = koniec + 2)
+      pola.push_back(plik.substr(od, koniec - od));
+    ASSERT_GT(pola.size(), 116u);
+    pola[115] = p.urlopDni;
+    plik.clear();
+    for (const std::string& pole : pola)
+      plik += pole + "\r\n";
+    folder.WriteFile("ORVETA\\karta\\Biuro2502.dta", plik);
+    testkit::PrinterCapture wlasna;
+    DrukujPoOk();
+    const std::vector<std::string> linie = wlasna.Texts();
+    ASSERT_EQ(linie.size(), 1u + 8 + 6 + 7 + 8 + 3);
+    EXPECT_TRUE(linie[11].starts_with(p.wiersz3)) << linie[11];
+    EXPECT_TRUE(linie[13].starts_with(p.wiersz5)) << linie[13];
   }
 }
 

@@ -24,9 +24,14 @@
 namespace trelvin {
 namespace {
 
+// The steps of the section, shown in the message of a failure. A benefit list
+// is opened at its step, each record read at the next one, its gross and tax
+// added at the one after and its net at the last.
 constexpr int kKrokTrzynastki = 35;
 constexpr int kKrokSwiadczen = 45;
 constexpr int kKrokJubileuszy = 55;
+constexpr int kKrokZerowaniaUrlopow = 500;
+constexpr int kKrokSciezkiUrlopow = 505;
 constexpr int kKrokUrlopow = 510;
 constexpr int kKrokTabeli = 520;
 
@@ -56,13 +61,15 @@ bool LiniaOsoby(const RekordListyDodatkowej& linia) {
   return linia.Pesel.Text() == IdWybranejOsoby;
 }
 
-TrzynastkaRoku CzytajTrzynastke(const StawkiWydruku& stawki, std::string& konto) {
+TrzynastkaRoku CzytajTrzynastke(const StawkiWydruku& stawki, std::string& konto, int& krok) {
   TrzynastkaRoku t;
+  krok = kKrokTrzynastki;
   std::optional<platform::RecordReader> plik = OtworzJesliJest(
       SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, SkrotListy, OkresKarty));
   if (!plik)
     return t;
   while (!plik->Eof()) {
+    krok = kKrokTrzynastki + 1;
     const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
     if (!LiniaOsoby(linia))
       continue;
@@ -70,6 +77,7 @@ TrzynastkaRoku CzytajTrzynastke(const StawkiWydruku& stawki, std::string& konto)
     const double brutto = LiczbaPozycji(linia.Brutto);
     if (brutto <= 0)
       continue;
+    krok = kKrokTrzynastki + 2;
     StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
     const PrzeliczonaTrzynastka p = PrzeliczTrzynastke(brutto, platform::Val(Stawka1) / 100);
     t = {brutto, p.skladki, p.skladkaZdrowotna, p.skladkaZDRI, p.podatek, p.doWyplaty};
@@ -78,20 +86,27 @@ TrzynastkaRoku CzytajTrzynastke(const StawkiWydruku& stawki, std::string& konto)
   return t;
 }
 
-SumaSwiadczen SumujSwiadczenia(RodzajListyDodatkowej rodzaj, std::string& konto) {
+// The year's sums of one kind of benefit list, month by month; `krokOtwarcia`
+// is the step of opening a month's file.
+SumaSwiadczen SumujSwiadczenia(RodzajListyDodatkowej rodzaj, std::string& konto, int krokOtwarcia,
+                               int& krok) {
   SumaSwiadczen s;
   for (int miesiac = 1; miesiac <= 12; ++miesiac) {
     const std::string okres =
         platform::Right(DataListy, 2) + platform::Right("0" + std::to_string(miesiac), 2);
+    krok = krokOtwarcia;
     std::optional<platform::RecordReader> plik =
         OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, SkrotListy, okres));
     while (plik && !plik->Eof()) {
+      krok = krokOtwarcia + 1;
       const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
       if (!LiniaOsoby(linia))
         continue;
       konto = linia.NumerKontaROR.Text();
+      krok = krokOtwarcia + 2;
       s.brutto += LiczbaPozycji(linia.Brutto);
       s.podatek += LiczbaPozycji(linia.Podatek);
+      krok = krokOtwarcia + 3;
       if (LiczbaPozycji(linia.KwotaROR) <= 0)
         s.wyplata += LiczbaPozycji(linia.DoWyplaty);
     }
@@ -110,9 +125,13 @@ double GodzinyUrlopu(const RekordUrlopow& blok) {
   return godziny;
 }
 
-DniUrlopu CzytajDniUrlopu() {
+DniUrlopu CzytajDniUrlopu(int& krok) {
+  krok = kKrokZerowaniaUrlopow;
   DniUrlopu d;
-  std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaPlikuUrlopow());
+  krok = kKrokSciezkiUrlopow;
+  const std::string sciezka = SciezkaPlikuUrlopow();
+  krok = kKrokUrlopow;
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
   if (!plik) {
     platform::MsgBox("Brak ewidencji urlopów ! ", platform::mb::kInformation);
     return d;
@@ -149,16 +168,12 @@ double StawkaRentowaPracodawcyRoku() {
 }
 
 void DrukujZamkniecie(platform::PrintSurface& wydruk, DaneZamkniecia dane, int& krok) {
-  krok = kKrokTrzynastki;
-  const TrzynastkaRoku t = CzytajTrzynastke(dane.stawki, dane.kontoListy);
-  krok = kKrokSwiadczen;
+  const TrzynastkaRoku t = CzytajTrzynastke(dane.stawki, dane.kontoListy, krok);
   const SumaSwiadczen swiadczenia =
-      SumujSwiadczenia(RodzajListyDodatkowej::kUrlopy, dane.kontoListy);
-  krok = kKrokJubileuszy;
+      SumujSwiadczenia(RodzajListyDodatkowej::kUrlopy, dane.kontoListy, kKrokSwiadczen, krok);
   const SumaSwiadczen jubileusze =
-      SumujSwiadczenia(RodzajListyDodatkowej::kJubileusze, dane.kontoListy);
-  krok = kKrokUrlopow;
-  const DniUrlopu dni = CzytajDniUrlopu();
+      SumujSwiadczenia(RodzajListyDodatkowej::kJubileusze, dane.kontoListy, kKrokJubileuszy, krok);
+  const DniUrlopu dni = CzytajDniUrlopu(krok);
   krok = kKrokTabeli;
   const auto& suma = dane.sumy.SumaRoku;
   const double podstawaRentowej = suma[3][6] + t.brutto + suma[1][13];

@@ -22,12 +22,19 @@ void Arrangement::AddRowInside(Control& container, std::vector<Place> row) {
 
 Form::Form(std::string name) : name_(std::move(name)) {}
 
-void Form::AddRows(const std::vector<Place>& places, std::size_t perRow) {
+std::vector<std::vector<Place>> InRows(const std::vector<Place>& places, std::size_t perRow) {
+  std::vector<std::vector<Place>> rows;
   for (std::size_t first = 0; first < places.size(); first += perRow) {
     const std::size_t end = std::min(first + perRow, places.size());
-    AddRow({places.begin() + static_cast<std::ptrdiff_t>(first),
-            places.begin() + static_cast<std::ptrdiff_t>(end)});
+    rows.emplace_back(places.begin() + static_cast<std::ptrdiff_t>(first),
+                      places.begin() + static_cast<std::ptrdiff_t>(end));
   }
+  return rows;
+}
+
+void Form::AddRows(const std::vector<Place>& places, std::size_t perRow) {
+  for (std::vector<Place>& row : InRows(places, perRow))
+    AddRow(std::move(row));
 }
 
 void Form::Changed(std::string_view property) {

@@ -35,6 +35,10 @@ inline Place Labelled(Control& label, Control& named) {
   return Place(&label, &named);
 }
 
+// The places cut into rows of `perRow` each, in their order, the last row
+// holding those left.
+std::vector<std::vector<Place>> InRows(const std::vector<Place>& places, std::size_t perRow);
+
 // The design arrangement of a window or a frame: its places in rows, top to
 // bottom, each row left to right.
 class Arrangement {

@@ -17,4 +17,9 @@ void Frame::AddRow(std::vector<Place> row) {
   layout_.AddRowInside(*this, std::move(row));
 }
 
+void Frame::AddRows(const std::vector<Place>& places, std::size_t perRow) {
+  for (std::vector<Place>& row : InRows(places, perRow))
+    AddRow(std::move(row));
+}
+
 }  // namespace platform

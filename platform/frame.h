@@ -3,6 +3,7 @@
 // buttons and hides or disables them with the frame. Frames nest.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ class Frame : public ControlWithState<FrameState> {
 
   // Adds a row of controls inside the frame, below the rows added before.
   void AddRow(std::vector<Place> row);
+  // Adds the places inside the frame in rows of `perRow` each, the last row
+  // holding those left.
+  void AddRows(const std::vector<Place>& places, std::size_t perRow);
   const Arrangement& Layout() const { return layout_; }
 
  private:

@@ -54,4 +54,34 @@ TEST(Frame, HidingAnOuterFrameClosesOffTheControlsWithin) {
   EXPECT_TRUE(frm.ChkPodatekD.Visible());  // its own property is unchanged
 }
 
+// Three captioned boxes declared two to a row inside a frame.
+class FrmKwoty : public platform::Form {
+ public:
+  FrmKwoty() : Form("frmKwoty") {
+    AddRow({&frKwoty});
+    std::vector<platform::Place> miejsca;
+    for (int i = 0; i < 3; ++i)
+      miejsca.push_back(platform::Labelled(opisy[i], pola[i]));
+    frKwoty.AddRows(miejsca, 2);
+  }
+  platform::Frame frKwoty{*this, "frKwoty"};
+  platform::Label opisy[3] = {{*this, "lb0"}, {*this, "lb1"}, {*this, "lb2"}};
+  platform::TextBox pola[3] = {{*this, "txt0"}, {*this, "txt1"}, {*this, "txt2"}};
+};
+
+TEST(Frame, PlacesDeclaredInRowsOfTwoStandInsideTheFrameInTheirOrder) {
+  const FrmKwoty frm;
+  const auto& rows = frm.frKwoty.Layout().Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows[0].size(), 2u);
+  ASSERT_EQ(rows[1].size(), 1u);
+  EXPECT_EQ(rows[0][1].control, &frm.pola[1]);
+  EXPECT_EQ(rows[1][0].label, &frm.opisy[2]);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(frm.pola[i].Container(), &frm.frKwoty);
+    EXPECT_EQ(frm.opisy[i].Container(), &frm.frKwoty);
+  }
+  EXPECT_EQ(frm.Layout().Rows().size(), 1u);
+}
+
 }  // namespace
