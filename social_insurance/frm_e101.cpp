@@ -41,9 +41,9 @@ void FrmE101::UstawKontrolki() {
       lblNaglowek,
       {"WSPÓLNOTY EUROPEJSKIE", "Rozporzadzenia dot. zabezpieczenia społecznego", "EOG*",
        "ZAŚWIADCZENIE DOTYCZĄCE  USTAWODAWSTWA WŁAŚCIWEGO", "Patrz ''Pouczenie'' strona 3", "(1)",
-       "Rozporzadzenie  (EWG) nr 1408/71: Art. 13.2.d; Art. 14.1.a; Art. 14.2.a; Art. 14.2.b; "
-       "Art. 14a.1.(a),2 i 4; Art.14b.1.2 i 4;Art.14c(a);Art.14.e;Art. 17",
-       "Rozporzadzenie (EWG) nr 574/72: Art. 11.1; Art 12a.2(a), 5(c) i 7(a); Art. 12b"});
+       "Rozporzadzenie  (EWG) nr 1408/71: Art. 13.2.d; Art. 14.1.a; Art. 14.2.a; Art. 14.2.b;",
+       "Rozporzadzenie (EWG) nr 574/72: Art. 11.1; Art 12a.2(a), 5(c) i 7(a); Art. 12b",
+       "Art. 14a.1.(a),2 i 4; Art.14b.1.2 i 4;Art.14c(a);Art.14.e;Art. 17"});
   Text26.SetText("E 101");
   Text27.SetText("PL");
   Text25.SetText("1");
@@ -106,6 +106,7 @@ void FrmE101::UlozOkno() {
   Frame1.AddRow({&n(2)});
   Frame1.AddRow({&n(3)});
   Frame1.AddRow({&n(6)});
+  Frame1.AddRow({&n(8)});
   Frame1.AddRow({&n(7)});
   Frame1.AddRow({&Check1, &Check2});
 

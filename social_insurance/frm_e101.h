@@ -35,7 +35,7 @@ class FrmE101 : public platform::Form {
 
   // Heading.
   platform::ControlArray<platform::Label> lblNaglowek{
-      *this, "lblNaglowek", {0, 1, 2, 3, 4, 5, 6, 7}};
+      *this, "lblNaglowek", {0, 1, 2, 3, 4, 5, 6, 7, 8}};
   platform::TextBox Text26{*this, "Text26"};
   platform::TextBox Text27{*this, "Text27"};
   platform::TextBox Text25{*this, "Text25"};

@@ -45,12 +45,12 @@ void FrmE101_2::UstawKontrolki() {
        "Rozporzadzenia (EWG) nr 1408/71",
        "od",
        "do",
-       "przez okres prowadzenia działalności (patrz pismo władzy właściwej lub wyznaczonego "
-       "organu w państwie zatrudnienia, które uprawnia osobe ubezpieczoną do dalszego podlegania "
-       "ustawodawstwu Państwa, z którego zostala oddelegowana",
+       "przez okres prowadzenia działalności (patrz pismo władzy właściwej lub wyznaczonego",
        "z dnia",
        "znak pisma",
-       "Instytucja wlaściwa, której ustawodawstwo będzie stosowane"});
+       "Instytucja wlaściwa, której ustawodawstwo będzie stosowane",
+       "organu w państwie zatrudnienia, które uprawnia osobe ubezpieczoną do dalszego",
+       "podlegania ustawodawstwu Państwa, z którego zostala oddelegowana"});
   Text26.SetText("E 101");
   Check41.SetCaption("4.1    Firma wymieniona w punkcie 2");
   Check42.SetCaption("4.2    Firma wymieniona w punkcie 3.4");
@@ -114,6 +114,8 @@ void FrmE101_2::UlozOkno() {
   Frame6.AddRow({&p(14)});
   Frame6.AddRow({&Check52, Labelled(p(15), txtOd52), Labelled(p(16), txtDo52)});
   Frame6.AddRow({&Check53, &p(17)});
+  Frame6.AddRow({&p(21)});
+  Frame6.AddRow({&p(22)});
   Frame6.AddRow({Labelled(p(18), txtZDNIA53), Labelled(p(19), txtZnakPisma53)});
   Frame6.AddRow({&Text3, &p(20)});
 

@@ -29,8 +29,8 @@ class FrmE101_2 : public platform::Form {
 
   // Points 4 and 5 and the title of 6.
   platform::ControlArray<platform::Label> lblPunkty{
-      *this, "lblPunkty", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9, 10,
-                           11, 12, 13, 14, 15, 16, 17, 18, 19, 20}};
+      *this, "lblPunkty", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                           12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}};
   platform::TextBox Text26{*this, "Text26"};
   platform::CheckBox Check41{*this, "Check41"};
   platform::CheckBox Check42{*this, "Check42"};
