@@ -45,6 +45,16 @@ bool CzescNazwyPliku(const std::string& czesc) {
   return true;
 }
 
+std::string ZnakiNazwyPliku(const std::string& tekst) {
+  std::string nazwa;
+  const std::size_t dlugosc = platform::Len(tekst);
+  for (std::size_t i = 1; i <= dlugosc; ++i) {
+    const std::string znak = platform::Mid(tekst, i, 1);
+    nazwa += ZnakNazwy(znak) ? znak : "_";
+  }
+  return nazwa;
+}
+
 bool DataZCyfr(const std::string& data) {
   if (data.size() != 10 || data[2] != '-' || data[5] != '-')
     return false;

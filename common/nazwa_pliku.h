@@ -17,6 +17,12 @@ bool ZwyklaNazwa(const std::string& nazwa);
 // piece passes.
 bool CzescNazwyPliku(const std::string& czesc);
 
+// The text with every character a plain name may not hold (all but letters,
+// Polish letters among them, digits, "_" and "-") turned into "_": a typed name
+// that becomes part of a file name then stays inside its folder ("O'Brien" gives
+// "O_Brien").
+std::string ZnakiNazwyPliku(const std::string& tekst);
+
 // Whether the list date is "dd-mm-rrrr" of digits.
 bool DataZCyfr(const std::string& data);
 

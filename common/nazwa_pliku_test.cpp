@@ -34,6 +34,25 @@ TEST(NazwaZastrzezona, KnowsTheSystemsOwnNamesInAnyCase) {
   EXPECT_NE(trelvin::KomunikatNazwyZastrzezonej("Dane").find("\"Dane\""), std::string::npos);
 }
 
+// A typed surname becomes part of a file name: separators, blanks and dots turn
+// into "_", one for each character, and the Polish letters stay.
+TEST(ZnakiNazwyPliku, TurnsEveryCharacterAPlainNameCannotHoldIntoAnUnderscore) {
+  const struct {
+    const char* tekst;
+    const char* nazwa;
+  } przypadki[] = {
+      {"O'Brien", "O_Brien"},
+      {"ŻÓŁKIEWSKA-WÓJCIK", "ŻÓŁKIEWSKA-WÓJCIK"},
+      {"..\\..\\x", "______x"},
+      {"a/b c:d", "a_b_c_d"},
+      {"", ""},
+      {"Nowak_2", "Nowak_2"},
+      {"\xe2\x82\xac", "_"},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(trelvin::ZnakiNazwyPliku(p.tekst), p.nazwa) << '"' << p.tekst << '"';
+}
+
 TEST(DataZCyfr, AcceptsOnlyDayMonthYearOfDigits) {
   const struct {
     const char* data;

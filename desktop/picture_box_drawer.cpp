@@ -1,10 +1,12 @@
 // Picture boxes as a scroll area around a canvas of the surface's size: the
 // canvas paints what the surface shows, holds the rows of the controls inside it,
 // and passes the user's clicks to the control.
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 
+#include <algorithm>
 #include <cmath>
 
 #include "desktop/drawer_kinds.h"
@@ -21,6 +23,11 @@ class Canvas : public QWidget {
   Canvas(PictureBoxDrawer& drawer, QWidget* parent) : QWidget(parent), drawer_(drawer) {
     setAutoFillBackground(true);
   }
+
+  // The surface's size, or more where the rows of controls inside it need more,
+  // so that no row is squeezed.
+  QSize minimumSizeHint() const override;
+  QSize sizeHint() const override { return minimumSizeHint(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -52,9 +59,16 @@ class PictureBoxDrawer : public Drawer {
  protected:
   void ShowOwn(std::string_view property) override {
     if (Is(property, "Geometry")) {
-      canvas_->setMinimumSize(
-          static_cast<int>(std::floor(box_.Width() / platform::kTwipsPerPixel)),
-          static_cast<int>(std::floor(box_.Height() / platform::kTwipsPerPixel)));
+      // The canvas asks for its size itself (Canvas::minimumSizeHint); its rows'
+      // layout must not fix it.
+      if (canvas_->layout() != nullptr)
+        canvas_->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+      canvas_->updateGeometry();
+      // The scroll area shows at most two thirds of its window's height, which
+      // leaves room for the window's other rows, and scrolls to the rest.
+      const double shown = std::min(box_.Height(), box_.Parent().Height() * 2 / 3);
+      if (shown > 0)
+        widget_->setMinimumHeight(static_cast<int>(shown / platform::kTwipsPerPixel));
     }
     if (Is(property, "Image"))
       canvas_->update();
@@ -65,6 +79,15 @@ class PictureBoxDrawer : public Drawer {
   QScrollArea* widget_;
   Canvas* canvas_;
 };
+
+QSize Canvas::minimumSizeHint() const {
+  const platform::PictureBox& box = drawer_.Box();
+  QSize size(static_cast<int>(std::floor(box.Width() / platform::kTwipsPerPixel)),
+             static_cast<int>(std::floor(box.Height() / platform::kTwipsPerPixel)));
+  if (layout() != nullptr)
+    size = size.expandedTo(layout()->minimumSize());
+  return size;
+}
 
 void Canvas::paintEvent(QPaintEvent* /*event*/) {
   const platform::Picture shown = drawer_.Box().ScreenImage();

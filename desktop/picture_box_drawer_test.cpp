@@ -9,6 +9,7 @@
 #include "desktop/desktop_fixture.h"
 #include "desktop/test_window.h"
 #include "platform/form_instance.h"
+#include "social_insurance/frm_e101.h"
 
 namespace desktop {
 namespace {
@@ -50,6 +51,23 @@ TEST_F(PictureBoxDrawing, ControlsInsideASurfaceLieOnItsCanvas) {
   frmRysunek->picWpisy.SetVisible(false);
   LetEventLoopRun();
   EXPECT_FALSE(Widget<QLabel>(frmRysunek->lbUwaga).isVisible());
+}
+
+// A surface whose rows need more room than its own size grows its canvas to
+// them, so no row is squeezed, and shows two thirds of its window's height at
+// most, scrolling to the rest.
+TEST_F(PictureBoxDrawing, ASurfaceOfTallRowsScrollsToThemWithoutSqueezingThem) {
+  trelvin::frmE101.Show();
+  LetEventLoopRun();
+  trelvin::FrmE101& okno = *trelvin::frmE101;
+  auto& obszar = Widget<QScrollArea>(okno.Picture1);
+  EXPECT_LE(obszar.height(), okno.Height() * 2 / 3 / platform::kTwipsPerPixel + 1);
+  EXPECT_GT(obszar.widget()->height(), obszar.height());
+  for (const platform::Control* ramka : {static_cast<const platform::Control*>(&okno.Frame1),
+                                         static_cast<const platform::Control*>(&okno.Frame5)}) {
+    const QWidget& widget = *WindowOf(okno).DrawerOf(ramka)->Widget();
+    EXPECT_GE(widget.height(), widget.minimumSizeHint().height()) << ramka->Name();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,202 @@
+// The page-1 window opened as the documents window opens it: the boxes filled
+// from the personnel file, the record buffer and the payer, the employee found by
+// his key, the missing file and employee, the scroll bar and the buttons.
+#include "social_insurance/frm_e101.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "social_insurance/e101_fixture.h"
+#include "social_insurance/frm_e101_2.h"
+
+namespace {
+
+using namespace trelvin;
+using trelvin_test::KadryE101;
+
+class FrmE101Test : public trelvin_test::E101 {
+ protected:
+  // The boxes the opening fills, by name.
+  std::vector<std::pair<const platform::TextBox*, std::string>> Wypelnione(
+      const std::vector<std::string>& wartosci) {
+    FrmE101& o = *frmE101;
+    const std::vector<const platform::TextBox*> pola = {&o.txtNazwisko,
+                                                        &o.txtImie,
+                                                        &o.txtDataUrodzenia,
+                                                        &o.txtPoprzednie,
+                                                        &o.txtObywatelstwo,
+                                                        &o.TxtUlica,
+                                                        &o.txtNr,
+                                                        &o.txtSkrPocztowa,
+                                                        &o.txtMiejscowosc,
+                                                        &o.txtKodPocztowy,
+                                                        &o.txtPanstwo,
+                                                        &o.txtNrUbezpieczenia,
+                                                        &o.txtDNI,
+                                                        &o.txtNazwaP,
+                                                        &o.txtNrIdentyfikacyjny,
+                                                        &o.txtTelefonP,
+                                                        &o.txtUlicaP,
+                                                        &o.txtNrP,
+                                                        &o.txtMiejscowoscP,
+                                                        &o.txtKodP,
+                                                        &o.txtPanstwoP,
+                                                        &o.txtMailP,
+                                                        &o.txtFAXP,
+                                                        &o.txtSkrPocztowaP,
+                                                        &o.txtzatrudnienieOd};
+    std::vector<std::pair<const platform::TextBox*, std::string>> pary;
+    for (std::size_t i = 0; i < pola.size(); ++i)
+      pary.emplace_back(pola[i], i < wartosci.size() ? wartosci[i] : "");
+    return pary;
+  }
+
+  void OczekujPol(const std::vector<std::string>& wartosci) {
+    for (const auto& [pole, wartosc] : Wypelnione(wartosci))
+      EXPECT_EQ(pole->Text(), wartosc) << pole->Name();
+  }
+};
+
+TEST_F(FrmE101Test, FillsEveryBoxFromTheFirstRecordOfTheKeyTheBufferAndThePayer) {
+  RekordKadr pierwszy = KadryE101("KOWALSKI", "Jan", "70051212345");
+  pierwszy.DrugieImie = "Piotr";
+  pierwszy.NazwiskoRodowe = "NOWICKI";
+  pierwszy.PracaAktualnaOd = "01-02-2003";
+  RekordKadr drugi = KadryE101("KOWALSKI-DRUGI", "Adam", "70051212345");
+  ZapiszKadry({KadryE101("NOWAK", "Ewa", "80010112345"), pierwszy, drugi});
+  frmE101.Show();
+  OczekujPol({"KOWALSKI",
+              "Jan Piotr",
+              "12-05-1970",
+              "NOWICKI",
+              "POLSKIE",
+              "Polna",
+              "7",
+              "skr. 9",
+              "Opatówek",
+              "62-860",
+              "Polska",
+              "PL700512",
+              "............",
+              "ORVETA Wrona Marek",
+              "NIP=6181002345 Regon=250123456",
+              "62 753 11 22",
+              "Łąkowa",
+              "12a",
+              "Kalisz",
+              "62-800",
+              "Polska",
+              "biuro@orveta.pl" + std::string(35, ' '),
+              "62 753 11 23" + std::string(8, ' '),
+              "skr. 44" + std::string(23, ' '),
+              "01-02-2003"});
+  EXPECT_EQ(Nazwisko, "KOWALSKI") << "the buffer holds the record that matched";
+  EXPECT_EQ(frmE101->Caption(), "Formularz E 101 Wspólnoty Europejskie");
+  EXPECT_TRUE(dialogi_.Shown().empty());
+}
+
+TEST_F(FrmE101Test, ThePayerBoxesFollowWhatThePayerHolds) {
+  const struct {
+    std::string nip, regon, nazwa, nazwisko, imie;
+    platform::Variant kontakt;
+    std::string identyfikator, nazwaP, mail, faks, skrytka;
+  } przypadki[] = {
+      {"6181002345", "", "ORVETA", "Wrona", "Marek", std::string("a@b.pl"),
+       "NIP=6181002345 PESEL=61020312345", "ORVETA Wrona Marek", "a@b.pl", "", ""},
+      {"", "250123456", "", "", "", std::string(std::string(50, 'm') + "62 1"),
+       "NIP= Regon=250123456", "  ", std::string(50, 'm'), "62 1", ""},
+      {"", "", "ORVETA", "", "", platform::Variant(), "NIP= PESEL=61020312345", "ORVETA  ", "", "",
+       ""},
+  };
+  ZapiszKadry({KadryE101("KOWALSKI", "Jan", "70051212345")});
+  for (const auto& p : przypadki) {
+    NipPlatnika = p.nip;
+    RegonPlatnika = p.regon;
+    NazwaPlatnika = p.nazwa;
+    NazwiskoPlatnika = p.nazwisko;
+    ImiePlatnika = p.imie;
+    KontaktPlatnika = p.kontakt;
+    frmE101.Show();
+    EXPECT_EQ(frmE101->txtNrIdentyfikacyjny.Text(), p.identyfikator);
+    EXPECT_EQ(frmE101->txtNazwaP.Text(), p.nazwaP);
+    EXPECT_EQ(frmE101->txtMailP.Text(), p.mail) << p.identyfikator;
+    EXPECT_EQ(frmE101->txtFAXP.Text(), p.faks) << p.identyfikator;
+    EXPECT_EQ(frmE101->txtSkrPocztowaP.Text(), p.skrytka) << p.identyfikator;
+    frmE101->cmdKoniec.Click();
+  }
+}
+
+TEST_F(FrmE101Test, AForeignerIsFoundByHisPassport) {
+  RekordKadr obcy = KadryE101("SZEWCZENKO", "Oksana", "", "UKRAIŃSKIE", "EK1234567");
+  obcy.PracaAktualnaOd = "15-01-2009";
+  ZapiszKadry({KadryE101("KOWALSKI", "Jan", "70051212345"), obcy});
+  Wybierz("SZEWCZENKO", "EK1234567");
+  frmE101.Show();
+  EXPECT_EQ(frmE101->txtNazwisko.Text(), "SZEWCZENKO");
+  EXPECT_EQ(frmE101->txtObywatelstwo.Text(), "UKRAIŃSKIE");
+  EXPECT_EQ(frmE101->txtzatrudnienieOd.Text(), "15-01-2009");
+}
+
+// An employee the file does not hold opens the window unfilled, silently; a list
+// without a personnel file says so and opens it unfilled too.
+TEST_F(FrmE101Test, WithoutTheEmployeesRecordTheWindowOpensUnfilled) {
+  ZapiszKadry({KadryE101("NOWAK", "Ewa", "80010112345")});
+  frmE101.Show();
+  EXPECT_TRUE(frmE101.IsLoaded());
+  OczekujPol({});
+  EXPECT_TRUE(dialogi_.Shown().empty());
+  EXPECT_EQ(Nazwisko, "NOWAK") << "the buffer holds the file's last record";
+  frmE101->cmdKoniec.Click();
+
+  std::filesystem::remove(data_.Path() / "ORVETA" / "person" / "BUDOWA.kdr");
+  dialogi_.Answer(platform::answer::kOk);
+  frmE101.Show();
+  EXPECT_TRUE(frmE101.IsLoaded());
+  EXPECT_EQ(dialogi_.Prompts(),
+            (std::vector<std::string>{"Brak zbioru  kadrowego - Placa> zakladka II"}));
+  OczekujPol({});
+}
+
+TEST_F(FrmE101Test, TheScrollBarLiftsTheFramesByAFifthAndThePageByAThird) {
+  ZapiszKadry({});
+  FrmE101& o = *frmE101;
+  EXPECT_EQ(o.VScroll1.Max(), 32700);
+  EXPECT_EQ(o.VScroll1.LargeChange(), 100);
+  EXPECT_EQ(o.Picture1.Top(), 5);
+  o.VScroll1.DragThumbTo(32700);
+  const struct {
+    const platform::Control* kontrolka;
+    double gora;
+  } przypadki[] = {{&o.Frame1, 5 - 6540},    {&o.Frame2, 2280 - 6540}, {&o.Txt2, 5520 - 6540},
+                   {&o.Frame3, 6000 - 6540}, {&o.Frame4, 8760 - 6540}, {&o.Frame5, 11900 - 6540},
+                   {&o.Picture2, 5 - 10900}, {&o.Picture1, 5}};
+  for (const auto& p : przypadki)
+    EXPECT_DOUBLE_EQ(p.kontrolka->Top(), p.gora) << p.kontrolka->Name();
+  o.VScroll1.ClickArrow(-1);
+  EXPECT_DOUBLE_EQ(o.Frame2.Top(), 2280 - 32600 / 5.0);
+  EXPECT_DOUBLE_EQ(o.Picture2.Top(), 5 - 32600 / 3.0);
+}
+
+// Page 2 opens beside page 1 and stays when page 1 closes; showing it again
+// keeps what was typed, since it is not loaded again.
+TEST_F(FrmE101Test, PageTwoOpensBesidePageOneAndOutlivesIt) {
+  ZapiszKadry({KadryE101("KOWALSKI", "Jan", "70051212345")});
+  frmE101.Show();
+  frmE101->CmdZaladuj2strone.Click();
+  ASSERT_TRUE(frmE101_2.IsLoaded());
+  EXPECT_TRUE(frmE101_2->Visible());
+  frmE101_2->txtNazwa6.Type("ZUS Oddział Ostrów");
+  frmE101->cmdKoniec.Click();
+  EXPECT_FALSE(frmE101.IsLoaded());
+  EXPECT_TRUE(frmE101_2.IsLoaded());
+  frmE101.Show();
+  frmE101->CmdZaladuj2strone.Click();
+  EXPECT_EQ(frmE101_2->txtNazwa6.Text(), "ZUS Oddział Ostrów");
+  frmE101_2->cmdKoniec.Click();
+  EXPECT_FALSE(frmE101_2.IsLoaded());
+  EXPECT_TRUE(frmE101.IsLoaded());
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+// The printing and saving of a drawn E 101 page.
+#include "social_insurance/wydruk_e101.h"
+
+#include "common/bledy.h"
+#include "common/nazwa_pliku.h"
+#include "common/sciezki.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "printing/wydruk.h"
+
+namespace trelvin {
+namespace {
+
+std::string FolderDokumentow() {
+  return FolderPlatnika() + "\\dokumenty";
+}
+
+}  // namespace
+
+std::string PlikStronyE101(const std::string& poczatek, const std::string& nazwisko) {
+  return FolderDokumentow() + "\\" + poczatek + ZnakiNazwyPliku(nazwisko);
+}
+
+void DrukujStroneE101(const platform::Picture& strona) {
+  try {
+    platform::Printer.Print();
+    platform::Printer.PaintPicture(strona, 0, 0);
+    platform::Printer.EndDoc();
+  } catch (const platform::RuntimeError& blad) {
+    ZakonczPrzerwanyWydruk(platform::Printer);
+    PokazBladWLinii(blad.Number(), kKrokWydrukuE101);
+  }
+}
+
+void ZapiszStroneE101(const platform::Picture& strona, const std::string& plik) {
+  try {
+    if (!platform::FolderExists(FolderDokumentow()))
+      platform::MkDir(FolderDokumentow());
+    platform::SavePicture(strona, plik);
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladWLinii(blad.Number(), kKrokZapisuE101);
+  }
+}
+
+}  // namespace trelvin
