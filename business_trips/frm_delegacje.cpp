@@ -126,6 +126,10 @@ void FrmDelegacje::PolaczZdarzenia() {
   cmdZapiszDelegacje.Click.Connect([this] { cmdZapiszDelegacje_Click(); });
   CmdEdytujDelegacje.Click.Connect([this] { CmdEdytujDelegacje_Click(); });
   CmdUsuNDelegacje.Click.Connect([this] { CmdUsuNDelegacje_Click(); });
+  PolaczKraje();
+  PolaczWpisPozycji();
+  PolaczPozycje();
+  PolaczWydruki();
 }
 
 }  // namespace trelvin
