@@ -7,7 +7,7 @@ namespace trelvin {
 namespace {
 
 // Where the user downloads the central bank's yearly exchange-rate workbooks.
-constexpr char kAdresKursow[] = "https://nbp.pl/statystyka-i-sprawozdawczosc/kursy/archiwum/";
+constexpr char kAdresKursow[] = "https://nbp.pl";
 
 }  // namespace
 
