@@ -2,6 +2,7 @@
 // from the allowance table fills its currency and daily allowance, and the
 // Polish złoty always has the rate 1.
 #include <string>
+#include <vector>
 
 #include "business_trips/frm_delegacje.h"
 #include "platform/dialogs.h"

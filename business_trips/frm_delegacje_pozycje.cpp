@@ -8,8 +8,6 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
-#include "platform/text.h"
-#include "records/plik_rekordow.h"
 
 namespace trelvin {
 namespace {

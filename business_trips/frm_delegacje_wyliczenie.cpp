@@ -8,8 +8,8 @@
 #include "common/global_state.h"
 #include "common/warianty.h"
 #include "common/zmiene.h"
+#include "platform/dates.h"
 #include "platform/dialogs.h"
-#include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
