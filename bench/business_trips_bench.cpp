@@ -1,8 +1,9 @@
 // The trip register over a payer with two lists of 1,000 and 2,000 employees in
 // all and as many trips of three legs in the month: opening the window, listing
 // one employee's trips, saving a new trip and printing the month's summary, as
-// the user does them; and the settlement of a trip of 100 legs. Each runs a
-// fixed number of times: building the data folder takes longer than the runs.
+// the user does them; the settlement of a trip of 100 legs, and a rate found in
+// a sheet of 354 dated rows. Each runs a fixed number of times: building the
+// data folder takes longer than the runs.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,8 +13,11 @@
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
 #include "business_trips/frm_delegacje.h"
+#include "business_trips/kursy_walut.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "platform/dates.h"
+#include "platform/format.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
 #include "records/licznik_delegacji.h"
@@ -195,6 +199,20 @@ void BM_RozliczenieDelegacji(benchmark::State& state) {
   platform::SetPrinterBackend(poprzednia);
 }
 BENCHMARK(BM_RozliczenieDelegacji)->Iterations(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The last of 354 dated rows, the departure after them all.
+void BM_KursWaluty(benchmark::State& state) {
+  const KomorkaArkusza komorka = [](int wiersz, int kolumna) -> std::string {
+    if (wiersz < 3 || wiersz > 356)
+      return kolumna == 5 ? "1 EUR" : "";
+    if (kolumna == 1)
+      return platform::Format(platform::DateSerial(2007, 1, wiersz - 2), "yyyy-mm-dd");
+    return "4,1234";
+  };
+  for (auto _ : state)
+    benchmark::DoNotOptimize(KursZArkusza(komorka, 14, "EUR", platform::DateSerial(2008, 1, 1)));
+}
+BENCHMARK(BM_KursWaluty)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
