@@ -1,7 +1,9 @@
 // The trip register over a payer with two lists of 1,000 and 2,000 employees in
 // all and as many trips of three legs in the month: opening the window, listing
-// one employee's trips, and saving a new trip, as the user does them. Each runs
-// a fixed number of times: building the data folder takes longer than the runs.
+// one employee's trips, saving a new trip and printing the month's summary, as
+// the user does them; the settlement of a trip of 100 legs, and a rate found in
+// a sheet of 354 dated rows. Each runs a fixed number of times: building the
+// data folder takes longer than the runs.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,9 +13,13 @@
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
 #include "business_trips/frm_delegacje.h"
+#include "business_trips/kursy_walut.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "platform/dates.h"
+#include "platform/format.h"
 #include "platform/paths.h"
+#include "platform/printer.h"
 #include "records/licznik_delegacji.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_delegacji.h"
@@ -156,6 +162,57 @@ BENCHMARK(BM_ZapisNowejDelegacji)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+void BM_ZestawienieDelegacji(benchmark::State& state) {
+  DaneDelegacji folder(static_cast<int>(state.range(0)));
+  bench::Odpowiedzi odpowiedzi;
+  bench::LiczacaDrukarka drukarka;
+  platform::PrinterBackend* poprzednia = platform::SetPrinterBackend(&drukarka);
+  frmDelegacje.Show();
+  for (auto _ : state)
+    frmDelegacje->cmdDrukujZestawienie.Click();
+  platform::SetPrinterBackend(poprzednia);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ZestawienieDelegacji)
+    ->Iterations(10)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_RozliczenieDelegacji(benchmark::State& state) {
+  DaneDelegacji folder(10);
+  bench::Odpowiedzi odpowiedzi;
+  bench::LiczacaDrukarka drukarka;
+  platform::PrinterBackend* poprzednia = platform::SetPrinterBackend(&drukarka);
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 1);
+  for (int odcinek = 1; odcinek <= state.range(0); ++odcinek) {
+    std::string wiersz;
+    for (const std::string& komorka : OdcinekDelegacji(odcinek))
+      wiersz += (wiersz.empty() ? "" : "\t") + komorka;
+    frmDelegacje->MSFlexGrid3.AddItem(wiersz);
+  }
+  for (auto _ : state)
+    frmDelegacje->CmdDrukujRozliczenie.Click();
+  platform::SetPrinterBackend(poprzednia);
+}
+BENCHMARK(BM_RozliczenieDelegacji)->Iterations(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The last of 354 dated rows, the departure after them all.
+void BM_KursWaluty(benchmark::State& state) {
+  const KomorkaArkusza komorka = [](int wiersz, int kolumna) -> std::string {
+    if (wiersz < 3 || wiersz > 356)
+      return kolumna == 5 ? "1 EUR" : "";
+    if (kolumna == 1)
+      return platform::Format(platform::DateSerial(2007, 1, wiersz - 2), "yyyy-mm-dd");
+    return "4,1234";
+  };
+  for (auto _ : state)
+    benchmark::DoNotOptimize(KursZArkusza(komorka, 14, "EUR", platform::DateSerial(2008, 1, 1)));
+}
+BENCHMARK(BM_KursWaluty)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace trelvin {
 namespace {
 
 // Where the user downloads the central bank's yearly exchange-rate workbooks.
-constexpr char kAdresKursow[] = "https://nbp.pl/statystyka-i-sprawozdawczosc/kursy/archiwum/";
+constexpr char kAdresKursow[] = "https://nbp.pl";
 
 }  // namespace
 
@@ -93,7 +93,6 @@ void FrmDelegacje::UlozOkno() {
           &CmdUsuNDelegacje});
   AddRow({platform::Labelled(Label5, txtDataDel), platform::Labelled(Label3, txtNrDel), &LbNazwisko,
           &lbImie, &lbPesel});
-  AddRow({&MonthView2});
   AddRow({&Frame1});
   Frame1.AddRow({platform::Labelled(Label6, txtMiejscowoscW), platform::Labelled(Label7, txtDataW),
                  platform::Labelled(Label8, txtGodzinaW)});
@@ -108,6 +107,8 @@ void FrmDelegacje::UlozOkno() {
        platform::Labelled(Label18, lbStawka), platform::Labelled(Label19, lbWartoscWaluty),
        platform::Labelled(Label21, lbKurs), platform::Labelled(Label22, lbWartoscPLN)});
   Frame1.AddRow({&cmdDodajPozycje, &cmdZapiszPozycje, &CmdUsunPozycje, &cmdPrzelicz});
+  // Below the leg's boxes, so that showing it moves none of the boxes it fills.
+  AddRow({&MonthView2});
   AddRow({&MSFlexGrid3});
   AddRow({platform::Labelled(Label23, txtRyczalt), platform::Labelled(Label24, txtDiety),
           platform::Labelled(Label25, cmbNocleg), platform::Labelled(Label26, txtInneW),
@@ -126,6 +127,10 @@ void FrmDelegacje::PolaczZdarzenia() {
   cmdZapiszDelegacje.Click.Connect([this] { cmdZapiszDelegacje_Click(); });
   CmdEdytujDelegacje.Click.Connect([this] { CmdEdytujDelegacje_Click(); });
   CmdUsuNDelegacje.Click.Connect([this] { CmdUsuNDelegacje_Click(); });
+  PolaczKraje();
+  PolaczWpisPozycji();
+  PolaczPozycje();
+  PolaczWydruki();
 }
 
 }  // namespace trelvin

@@ -2,7 +2,10 @@
 // trips with their total and the legs of the trip in the form; saving, loading
 // for editing and deleting a trip. Its files: the controls and their layout
 // (frm_delegacje.cpp), the load, the lists and the choices
-// (frm_delegacje_listy.cpp), and the whole-trip buttons (frm_delegacje_zapis.cpp).
+// (frm_delegacje_listy.cpp), the whole-trip buttons (frm_delegacje_zapis.cpp),
+// the leg's entry and computation (frm_delegacje_wyliczenie.cpp), the legs grid
+// (frm_delegacje_pozycje.cpp), the country and currency boxes
+// (frm_delegacje_kraje.cpp) and the two printouts (frm_delegacje_wydruki.cpp).
 #pragma once
 
 #include <optional>
@@ -127,6 +130,10 @@ class FrmDelegacje : public platform::Form {
   void UlozOkno();
   void UstawSiatki();
   void PolaczZdarzenia();
+  void PolaczKraje();
+  void PolaczWpisPozycji();
+  void PolaczPozycje();
+  void PolaczWydruki();
 
   void MSFlexGrid1_Click();
   void MSFlexGrid2_Click();
@@ -134,6 +141,34 @@ class FrmDelegacje : public platform::Form {
   void cmdZapiszDelegacje_Click();
   void CmdEdytujDelegacje_Click();
   void CmdUsuNDelegacje_Click();
+
+  void cmbKraj_Click();
+  void cmbWaluta_Change();
+  void cmbWaluta_Click();
+  // The departure day's rate of the chosen currency from the year's workbook.
+  void LinkToExcel();
+
+  void cmdPrzelicz_Click();
+  void txtMiejscowoscW_Change();
+  void PokazKalendarz(int pole);
+  void WpiszDateZKalendarza(platform::TextBox& pole);
+  void MonthView2_DateClick();
+  // The entry check: all six place, date and hour boxes filled, else its message.
+  bool SprawdzWpisPozycji();
+  void PrzeliczDiety();
+
+  void cmdDodajPozycje_Click();
+  void MSFlexGrid3_Click();
+  void cmdZapiszPozycje_Click();
+  void CmdUsunPozycje_Click();
+  void cmdKoniec_Click();
+  void WpiszPozycjeDoWiersza(int wiersz);
+  void WyczyscWyniki();
+  void UsunPozycjeZPliku(int wiersz, const std::string& nazwa);
+  void ZakonczEdycjePozycji();
+
+  void CmdDrukujRozliczenie_Click();
+  void cmdDrukujZestawienie_Click();
 
   // The load's steps from the numbering on; false when one ended the load.
   bool WczytajNumeracje();
@@ -150,6 +185,10 @@ class FrmDelegacje : public platform::Form {
   void PokazRazemMiesieczne();
   bool WierszDanychListy(int wiersz) const;
 
+  // The trip's totals from the legs grid's column 13 and the amount boxes:
+  // KwotaDiet and "Diety Razem", the total due, the amount to pay and its caption.
+  void PrzeliczRazem();
+
   Delegacja DelegacjaZFormularza();
   void ZapiszDelegacjeZFormularza();
   void PokazZapisanaWLiscie(long numer, const OkresDelegacji& okres, const Delegacja& d);
@@ -161,6 +200,9 @@ class FrmDelegacje : public platform::Form {
   // editing, under which its save writes it.
   std::optional<OkresDelegacji> okresListy_;
   std::optional<OkresDelegacji> okresEdycji_;
+  long numerEdycji_ = 0;
+  // The listed trips' month as the trip list's title names it ("marzec,2007").
+  std::string miesiacListy_;
   // The amounts of the trip list's rows 1, 2 ..., whose sum is the month total.
   std::vector<double> kwotyListy_;
 };

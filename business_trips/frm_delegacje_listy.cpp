@@ -66,12 +66,12 @@ bool BrakZbioru(int numer) {
   return numer == platform::err::kFileNotFound || numer == platform::err::kPathNotFound;
 }
 
-// "Delegacje marzec,2007" for a trip date in March 2007.
-std::string TytulMiesiaca(const std::string& dataDelegacji) {
+// "marzec,2007" for a trip date in March 2007; nothing for no date.
+std::string MiesiacDelegacji(const std::string& dataDelegacji) {
   const std::optional<platform::Date> data = platform::ParseDateText(dataDelegacji);
   if (!data)
-    return "Delegacje ";
-  return "Delegacje " + platform::Format(*data, "mmmm,yyyy");
+    return "";
+  return platform::Format(*data, "mmmm,yyyy");
 }
 
 }  // namespace
@@ -117,7 +117,8 @@ bool FrmDelegacje::WczytajNumeracje() {
 long FrmDelegacje::WypiszDelegacje(const std::optional<std::string>& nazwisko) {
   WyczyscListeDelegacji();
   okresListy_ = OkresZDaty(txtDataDel.Text());
-  Label2.SetCaption(TytulMiesiaca(txtDataDel.Text()));
+  miesiacListy_ = MiesiacDelegacji(txtDataDel.Text());
+  Label2.SetCaption("Delegacje " + miesiacListy_);
   long ostatniPrzeczytany = 0;
   try {
     OstatniNumerDelegacji = okresListy_ ? OstatniNumerMiesiaca(*okresListy_) : 0;

@@ -180,7 +180,8 @@ void FrmDelegacje::CmdEdytujDelegacje_Click() {
   for (platform::TextBox* pole :
        {&txtMiejscowoscW, &txtDataW, &txtGodzinaW, &txtMiejscowoscP, &txtDataP, &txtGodzinaP})
     pole->SetText("");
-  WczytajDoEdycji(*okresEdycji_, NumerZTekstu(txtNrDel.Text()));
+  numerEdycji_ = NumerZTekstu(txtNrDel.Text());
+  WczytajDoEdycji(*okresEdycji_, numerEdycji_);
 }
 
 // A trip file that is gone leaves the cleared form silently; a damaged one is

@@ -12,6 +12,9 @@ namespace trelvin {
 inline constexpr const char* kWariantWychowawstwo = "Wychowawstwo";  // the payer's tax id
 inline constexpr const char* kWariantZwiazkiOdSkladnikow = "ZwiazkiOdSkladnikow";  // the short name
 inline constexpr const char* kWariantStazBezProgow = "StazBezProgow";              // the short name
+// The trip register completes a departure town from its capital with the payer's town.
+inline constexpr const char* kWariantPodpowiedzMiejscowosci =
+    "PodpowiedzMiejscowosci";  // the short name
 
 // <SciezkaDanych>\dane\warianty.dat
 std::string SciezkaWariantow();

@@ -1,0 +1,195 @@
+// The legs grid of the trip register window: a computed leg appended and the
+// way back prepared, a leg taken back for editing by a click on its departure
+// date and written back, a leg deleted, and closing the window.
+#include <string>
+
+#include "business_trips/frm_delegacje.h"
+#include "common/bledy.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+constexpr int kKolumnaDatyWyjazdu = 2;
+constexpr int kKrokUsunieciaPozycji = 5;
+
+// The titles of columns 7 to 14 while a leg is taken back for editing.
+constexpr const char* kTytulyEdycji[] = {"RazemGodz", "Kraj",     "Waluta",     "Stawka",
+                                         "Kwota",     "Kurs Wal", "WartoscPLN", "WskDelegacji"};
+
+std::string WierszTabem(const KomorkiPozycji& komorki) {
+  std::string wiersz = komorki[0];
+  for (int kolumna = 1; kolumna < kKolumnyPozycji; ++kolumna)
+    wiersz += "\t" + komorki[kolumna];
+  return wiersz;
+}
+
+}  // namespace
+
+void FrmDelegacje::PolaczPozycje() {
+  cmdDodajPozycje.Click.Connect([this] { cmdDodajPozycje_Click(); });
+  MSFlexGrid3.Click.Connect([this] { MSFlexGrid3_Click(); });
+  cmdZapiszPozycje.Click.Connect([this] { cmdZapiszPozycje_Click(); });
+  CmdUsunPozycje.Click.Connect([this] { CmdUsunPozycje_Click(); });
+  cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+}
+
+// Nothing is recomputed: the row takes the results as they are shown.
+void FrmDelegacje::cmdDodajPozycje_Click() {
+  if (LbNazwisko.Caption().empty()) {
+    platform::MsgBox("Wybiez pracownika delegowanego", mb::kOkOnly + mb::kCritical,
+                     "Brak wpisanej wskazanego pracownika !");
+    return;
+  }
+  if (!SprawdzWpisPozycji())
+    return;
+  KomorkiPozycji komorki;
+  komorki[0] = std::to_string(MSFlexGrid3.Rows());
+  MSFlexGrid3.AddItem(WierszTabem(komorki));
+  WpiszPozycjeDoWiersza(MSFlexGrid3.Rows() - 1);
+  const std::string skad = txtMiejscowoscW.Text();
+  txtMiejscowoscW.SetText(txtMiejscowoscP.Text());
+  txtMiejscowoscP.SetText(skad);
+  txtDataW.SetText(txtDataP.Text());
+  for (platform::TextBox* pole : {&txtGodzinaW, &txtDataP, &txtGodzinaP})
+    pole->SetText("");
+  WyczyscWyniki();
+  PrzeliczRazem();
+}
+
+// Columns 1 to 14 of the row from the entry boxes and the shown results.
+void FrmDelegacje::WpiszPozycjeDoWiersza(int wiersz) {
+  const std::string teksty[] = {txtMiejscowoscW.Text(),    txtDataW.Text(),
+                                txtGodzinaW.Text(),        txtMiejscowoscP.Text(),
+                                txtDataP.Text(),           txtGodzinaP.Text(),
+                                lbRazemGodzin.Caption(),   cmbKraj.Text(),
+                                cmbWaluta.Text(),          cmbStawka.Text(),
+                                lbWartoscWaluty.Caption(), lbKurs.Caption(),
+                                lbWartoscPLN.Caption(),    txtWskaznikDiety.Text()};
+  for (int kolumna = 1; kolumna < kKolumnyPozycji; ++kolumna)
+    MSFlexGrid3.SetTextMatrix(wiersz, kolumna, teksty[kolumna - 1]);
+}
+
+void FrmDelegacje::WyczyscWyniki() {
+  for (platform::Label* etykieta :
+       {&lbRazemGodzin, &lbStawka, &lbWartoscWaluty, &lbKurs, &lbWartoscPLN})
+    etykieta->SetCaption("0");
+  txtWskaznikDiety.SetText("0");
+}
+
+void FrmDelegacje::MSFlexGrid3_Click() {
+  KolumnaPozycji = MSFlexGrid3.Col();
+  const int wiersz = MSFlexGrid3.Row();
+  if (KolumnaPozycji != kKolumnaDatyWyjazdu || wiersz < 1)
+    return;
+  WierszPozycji = wiersz;
+  cmdDodajPozycje.SetEnabled(false);
+  cmdZapiszPozycje.SetEnabled(true);
+  platform::TextBox* pola[] = {&txtMiejscowoscW, &txtDataW, &txtGodzinaW,
+                               &txtMiejscowoscP, &txtDataP, &txtGodzinaP};
+  for (int kolumna = 1; kolumna <= 6; ++kolumna)
+    pola[kolumna - 1]->SetText(MSFlexGrid3.TextMatrix(wiersz, kolumna));
+  for (int kolumna = 7; kolumna < kKolumnyPozycji; ++kolumna)
+    MSFlexGrid3.SetTextMatrix(0, kolumna, kTytulyEdycji[kolumna - 7]);
+}
+
+void FrmDelegacje::cmdZapiszPozycje_Click() {
+  if (WierszPozycji < 1 || WierszPozycji >= MSFlexGrid3.Rows())
+    return;
+  WpiszPozycjeDoWiersza(WierszPozycji);
+  for (platform::TextBox* pole :
+       {&txtMiejscowoscW, &txtDataW, &txtGodzinaW, &txtMiejscowoscP, &txtDataP, &txtGodzinaP})
+    pole->SetText("");
+  WyczyscWyniki();
+  ZakonczEdycjePozycji();
+  PrzeliczRazem();
+}
+
+void FrmDelegacje::ZakonczEdycjePozycji() {
+  WierszPozycji = 0;
+  cmdDodajPozycje.SetEnabled(true);
+  cmdZapiszPozycje.SetEnabled(false);
+}
+
+// Only the trip loaded for editing has its file rewritten without the leg;
+// a leg of a trip not loaded leaves the grid only. The only leg of a trip is
+// never deleted: a trip without legs is deleted whole.
+void FrmDelegacje::CmdUsunPozycje_Click() {
+  const int wiersz = MSFlexGrid3.Row();
+  if (wiersz < 1 || wiersz >= MSFlexGrid3.Rows())
+    return;
+  const bool wczytana = TrybEdycjiDelegacji == 1 && okresEdycji_.has_value();
+  const std::optional<OkresDelegacji> okres =
+      wczytana ? okresEdycji_ : OkresZDaty(txtDataDel.Text());
+  const long numer = wczytana ? numerEdycji_ : static_cast<long>(platform::Val(txtNrDel.Text()));
+  const std::string nazwa = okres ? NazwaDelegacji(numer, *okres) : "";
+  if (platform::MsgBox("Czy chcesz usunąć pozycje nr. " + std::to_string(wiersz),
+                       mb::kYesNo + mb::kInformation,
+                       "Usuwanie pozycji! " + nazwa) != platform::answer::kYes)
+    return;
+  if (MSFlexGrid3.Rows() <= 2) {
+    platform::MsgBox(
+        "Chcesz usunąć jedyną pozycje? -kliknij zmien i zapisz -lub usuń delegacje " + nazwa,
+        mb::kYesNo + mb::kInformation, "Usuwanie pozycji");
+    return;
+  }
+  if (wczytana)
+    UsunPozycjeZPliku(wiersz, SciezkaDelegacji(numer, *okres));
+  else
+    MSFlexGrid3.RemoveItem(wiersz);
+  ZakonczEdycjePozycji();
+  PrzeliczRazem();
+}
+
+// The file rewritten through the trip file's temporary name; the grid shows the
+// legs kept, each with the number of its place before, and the boxes the last
+// leg read and the header's amounts.
+void FrmDelegacje::UsunPozycjeZPliku(int wiersz, const std::string& sciezka) {
+  Delegacja czytana;
+  Delegacja bez;
+  try {
+    czytana = CzytajDelegacje(sciezka);
+    bez.naglowek = czytana.naglowek;
+    for (int k = 1; k <= static_cast<int>(czytana.pozycje.size()); ++k) {
+      if (k == wiersz)
+        continue;
+      PozycjaDelegacji p = czytana.pozycje[k - 1];
+      p.NumerPozycji = k;
+      bez.pozycje.push_back(p);
+    }
+    ZapiszDelegacje(sciezka, bez);
+  } catch (const platform::RuntimeError& e) {
+    PokazBladWLinii(e.Number(), kKrokUsunieciaPozycji);
+    return;
+  }
+  MSFlexGrid3.SetRows(1);
+  MSFlexGrid3.SetCols(kKolumnyPozycji);
+  for (const PozycjaDelegacji& p : bez.pozycje)
+    MSFlexGrid3.AddItem(WierszTabem(KomorkiZPozycji(p)));
+  if (!czytana.pozycje.empty()) {
+    const KomorkiPozycji ostatnia = KomorkiZPozycji(czytana.pozycje.back());
+    cmbKraj.SetText(ostatnia[8]);
+    cmbWaluta.SetText(ostatnia[9]);
+    cmbStawka.SetText(ostatnia[10]);
+    txtKursWaluty.SetText(ostatnia[12]);
+  }
+  const NaglowekDelegacji& n = bez.naglowek;
+  KwotaRyczaltu = n.Ryczalt;
+  KwotaNoclegow = n.Noclegi;
+  KwotaInnychWydatkow = n.InneWydatki;
+  txtRyczalt.SetText(platform::CStr(KwotaRyczaltu));
+  cmbNocleg.SetText(platform::CStr(KwotaNoclegow));
+  txtInneW.SetText(platform::CStr(KwotaInnychWydatkow));
+  txtZaliczka.SetText(platform::CStr(n.Zaliczka));
+  cmbSrodekTransportu.SetText(n.SrodekTransportu);
+}
+
+void FrmDelegacje::cmdKoniec_Click() {
+  Unload();
+}
+
+}  // namespace trelvin

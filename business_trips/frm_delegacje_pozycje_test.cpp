@@ -1,0 +1,257 @@
+// The legs grid of the trip register: a leg added and the way back prepared, a
+// leg taken back by a click and written back, the diets total after each
+// change, and a leg deleted from a loaded trip's file or from the grid only.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "business_trips/frm_delegacje.h"
+#include "business_trips/frm_delegacje_fixture.h"
+
+namespace {
+
+using namespace trelvin;
+using namespace delegacje_test;
+
+// Trip 1 of March 2007 of KOWALSKI JAN with three legs; the third one's rate is 0.
+const char kTrzyOdcinki[] =
+    "\"1\",\"KOWALSKI\",\"JAN\",\"85010112345\",10,60,5,0,20,55,,\"\",\"\",\"\",\"\",\"BUS\"\r\n"
+    "1,\"Kalisz\",\"05-03-2007\",\"08,00\",\"Berlin\",\"05-03-2007\",\"20,00\",\"12,00\","
+    "\"Niemcy\",\"EUR\",\"41\",\"1\",\"41\",\"4,0000\",164\r\n"
+    "2,\"Berlin\",\"06-03-2007\",\"08,00\",\"Praga\",\"06-03-2007\",\"20,00\",\"12,00\","
+    "\"Czechy\",\"CZK\",\"900\",\"1\",\"900\",\"0,1500\",135\r\n"
+    "3,\"Praga\",\"07-03-2007\",\"08,00\",\"Kalisz\",\"07-03-2007\",\"20,00\",\"12,00\","
+    "\"Polska\",\"PLN\",\"22\",\"1\",\"22\",0,22\r\n";
+
+class FrmDelegacjePozycjeTest : public DelegacjeTest {
+ protected:
+  void WpiszOdcinekPozycji(const std::string& skad, const std::string& dokad,
+                           const std::string& godzP) {
+    frmDelegacje->txtMiejscowoscW.SetText(skad);
+    frmDelegacje->txtDataW.SetText("15-03-2007");
+    frmDelegacje->txtGodzinaW.SetText("08,00");
+    frmDelegacje->txtMiejscowoscP.SetText(dokad);
+    frmDelegacje->txtDataP.SetText("15-03-2007");
+    frmDelegacje->txtGodzinaP.SetText(godzP);
+  }
+
+  // The trip above listed and loaded for editing.
+  void WczytajTrzyOdcinki() {
+    ZapiszLicznik("07", {{3, 1, 1, "m"}});
+    folder_.WriteFile("ORVETA\\delegacje\\De000010703.det", kTrzyOdcinki);
+    frmDelegacje.Show();
+    frmDelegacje->MSFlexGrid2.ClickCell(1, 1);
+    frmDelegacje->CmdEdytujDelegacje.Click();
+  }
+
+  std::vector<std::string> Wiersze() const { return WierszeSiatki(frmDelegacje->MSFlexGrid3); }
+};
+
+TEST_F(FrmDelegacjePozycjeTest, AnAddedLegPreparesTheWayBackAndAnUncomputedOneKeepsZeros) {
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+  WpiszOdcinekPozycji("Kalisz", "Poznań", "20,00");
+  frmDelegacje->cmbStawka.SetText("41,50");
+  frmDelegacje->cmdPrzelicz.Click();
+  frmDelegacje->cmdDodajPozycje.Click();
+
+  EXPECT_EQ(Wiersze(), std::vector<std::string>{"1|Kalisz|15-03-2007|08,00|Poznań|15-03-2007|"
+                                                "20,00|12,00|Polska|PLN|41,50|41,5|1,0000|41,5|1"});
+  EXPECT_EQ(frmDelegacje->txtMiejscowoscW.Text(), "Poznań");
+  EXPECT_EQ(frmDelegacje->txtMiejscowoscP.Text(), "Kalisz");
+  EXPECT_EQ(frmDelegacje->txtDataW.Text(), "15-03-2007");
+  for (const platform::TextBox* pole :
+       {&frmDelegacje->txtGodzinaW, &frmDelegacje->txtDataP, &frmDelegacje->txtGodzinaP})
+    EXPECT_EQ(pole->Text(), "");
+  EXPECT_EQ(frmDelegacje->lbWartoscPLN.Caption(), "0");
+  EXPECT_EQ(frmDelegacje->lbKurs.Caption(), "0");
+  EXPECT_EQ(frmDelegacje->txtWskaznikDiety.Text(), "0");
+  EXPECT_EQ(frmDelegacje->txtDiety.Text(), "41,5");
+  EXPECT_EQ(frmDelegacje->cmbStawka.Text(), "41,50");
+
+  frmDelegacje->txtDataP.SetText("16-03-2007");
+  frmDelegacje->txtGodzinaW.SetText("10,00");
+  frmDelegacje->txtGodzinaP.SetText("12,00");
+  frmDelegacje->cmdDodajPozycje.Click();
+  EXPECT_EQ(Wiersze().at(1),
+            "2|Poznań|15-03-2007|10,00|Kalisz|16-03-2007|12,00|0|Polska|PLN|41,50|0|0|0|0");
+  EXPECT_EQ(frmDelegacje->txtDiety.Text(), "41,5");
+}
+
+TEST_F(FrmDelegacjePozycjeTest, AddingNeedsAnEmployeeAndEveryBox) {
+  frmDelegacje.Show();
+  WpiszOdcinekPozycji("Kalisz", "Poznań", "20,00");
+  dialogi_.Answer(answer::kOk).Answer(answer::kOk);
+  frmDelegacje->cmdDodajPozycje.Click();
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+  WpiszOdcinekPozycji("Kalisz", "", "20,00");
+  frmDelegacje->cmdDodajPozycje.Click();
+  EXPECT_EQ(Dialogi(),
+            "Wybiez pracownika delegowanego|Brak wpisanej wskazanego pracownika !|16\n"
+            "Wpisz wszystkie dane do dodatkowej pozycji |Brak zasadniczych danych !|16\n");
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.Rows(), 1);
+}
+
+// Legs of 100 and 50 PLN, lump sum 20 and advance 30: the totals after each
+// addition, saved in the header.
+TEST_F(FrmDelegacjePozycjeTest, TheDietsTotalSumsEveryLegAndIsSaved) {
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+  frmDelegacje->txtRyczalt.SetText("20");
+  frmDelegacje->txtZaliczka.SetText("30");
+  for (const char* stawka : {"100", "50"}) {
+    WpiszOdcinekPozycji("Kalisz", "Poznań", "20,00");
+    frmDelegacje->cmbStawka.SetText(stawka);
+    frmDelegacje->cmdPrzelicz.Click();
+    frmDelegacje->cmdDodajPozycje.Click();
+  }
+  EXPECT_EQ(frmDelegacje->txtDiety.Text(), "150");
+  EXPECT_EQ(frmDelegacje->lbRazemNaleznosc.Caption(), "170");
+  EXPECT_EQ(frmDelegacje->txtDoWyplaty.Text(), "140");
+  frmDelegacje->cmdZapiszDelegacje.Click();
+  EXPECT_EQ(Plik("De000010703.det").substr(0, 60),
+            "\"1\",\"KOWALSKI\",\"JAN\",\"85010112345\",20,150,0,0,30,140,,\"\",\"\",");
+}
+
+TEST_F(FrmDelegacjePozycjeTest, OnlyADepartureDateCellTakesALegBackForEditing) {
+  WczytajTrzyOdcinki();
+  for (const auto& komorka : {std::pair{0, 2}, std::pair{3, 1}, std::pair{3, 3}}) {
+    frmDelegacje->MSFlexGrid3.ClickCell(komorka.first, komorka.second);
+    EXPECT_EQ(frmDelegacje->KolumnaPozycji, komorka.second);
+  }
+  EXPECT_EQ(frmDelegacje->WierszPozycji, 0);
+  EXPECT_EQ(frmDelegacje->txtMiejscowoscW.Text(), "");
+
+  frmDelegacje->MSFlexGrid3.ClickCell(3, 2);
+  EXPECT_EQ(frmDelegacje->WierszPozycji, 3);
+  EXPECT_FALSE(frmDelegacje->cmdDodajPozycje.Enabled());
+  EXPECT_TRUE(frmDelegacje->cmdZapiszPozycje.Enabled());
+  EXPECT_EQ(frmDelegacje->txtMiejscowoscW.Text(), "Praga");
+  EXPECT_EQ(frmDelegacje->txtGodzinaP.Text(), "20,00");
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(0, 12), "Kurs Wal");
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(0, 14), "WskDelegacji");
+}
+
+// A recomputation during the edit puts the leg's PLN amount into its row; the
+// written-back row keeps its number and the trip stays loaded.
+TEST_F(FrmDelegacjePozycjeTest, AnEditedLegIsRecomputedAndWrittenBack) {
+  WczytajTrzyOdcinki();
+  frmDelegacje->MSFlexGrid3.ClickCell(2, 2);
+  frmDelegacje->txtGodzinaP.SetText("16,00");
+  frmDelegacje->cmbStawka.SetText("41,50");
+  frmDelegacje->txtKursWaluty.SetText("2");
+  frmDelegacje->cmdPrzelicz.Click();
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(2, 13), "41,5");
+  EXPECT_EQ(frmDelegacje->txtDiety.Text(), "227,5");
+
+  frmDelegacje->cmdZapiszPozycje.Click();
+  EXPECT_EQ(Wiersze().at(1),
+            "2|Berlin|06-03-2007|08,00|Praga|06-03-2007|16,00|08,00|Polska|"
+            "PLN|41,50|20,75|2,0000|41,5|0,5");
+  EXPECT_EQ(frmDelegacje->WierszPozycji, 0);
+  EXPECT_TRUE(frmDelegacje->cmdDodajPozycje.Enabled());
+  EXPECT_FALSE(frmDelegacje->cmdZapiszPozycje.Enabled());
+  EXPECT_EQ(frmDelegacje->txtMiejscowoscW.Text(), "");
+  EXPECT_EQ(frmDelegacje->lbWartoscPLN.Caption(), "0");
+  EXPECT_EQ(frmDelegacje->TrybEdycjiDelegacji, 1);
+  EXPECT_EQ(frmDelegacje->lbRazemNaleznosc.Caption(), "242,5");
+
+  WpiszOdcinekPozycji("Kalisz", "Poznań", "20,00");
+  frmDelegacje->cmdPrzelicz.Click();
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(2, 13), "41,5");
+}
+
+TEST_F(FrmDelegacjePozycjeTest, DeletingAMiddleLegRewritesTheLoadedTripsFile) {
+  WczytajTrzyOdcinki();
+  frmDelegacje->MSFlexGrid3.ClickCell(2, 1);
+  dialogi_.Answer(answer::kYes);
+  frmDelegacje->CmdUsunPozycje.Click();
+
+  EXPECT_EQ(Dialogi(), "Czy chcesz usunąć pozycje nr. 2|Usuwanie pozycji! 000010703.det|68\n");
+  const std::string plik = Plik("De000010703.det");
+  EXPECT_EQ(plik.find("Praga\",\"06-03-2007"), std::string::npos);
+  EXPECT_EQ(plik.substr(plik.find("3,\"Praga\"")),
+            std::string(kTrzyOdcinki).substr(std::string(kTrzyOdcinki).find("3,\"Praga\"")));
+  std::vector<std::string> wiersze = Wiersze();
+  ASSERT_EQ(wiersze.size(), 2u);
+  EXPECT_EQ(wiersze[0].substr(0, 9), "1|Kalisz|");
+  EXPECT_EQ(wiersze[1],
+            "3|Praga|07-03-2007|08,00|Kalisz|07-03-2007|20,00|12,00|Polska|PLN|22|"
+            "22|1|22|1");
+  EXPECT_EQ(frmDelegacje->txtDiety.Text(), "186");
+  EXPECT_EQ(frmDelegacje->lbRazemNaleznosc.Caption(), "201");
+  EXPECT_EQ(frmDelegacje->txtDoWyplaty.Text(), "181");
+  EXPECT_EQ(frmDelegacje->cmbKraj.Text(), "Polska");
+  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "1");
+}
+
+TEST_F(FrmDelegacjePozycjeTest, DeletingTheLastLegShowsItsCountryAndARateOfZeroAsOne) {
+  WczytajTrzyOdcinki();
+  frmDelegacje->MSFlexGrid3.ClickCell(3, 1);
+  dialogi_.Answer(answer::kYes);
+  frmDelegacje->CmdUsunPozycje.Click();
+  EXPECT_EQ(Wiersze().size(), 2u);
+  EXPECT_EQ(frmDelegacje->cmbKraj.Text(), "Polska");
+  EXPECT_EQ(frmDelegacje->cmbWaluta.Text(), "PLN");
+  EXPECT_EQ(frmDelegacje->cmbStawka.Text(), "22");
+  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "1");
+  EXPECT_EQ(frmDelegacje->txtDiety.Text(), "299");
+  EXPECT_EQ(Plik("De000010703.det").find("Praga\",\"07-03"), std::string::npos);
+}
+
+TEST_F(FrmDelegacjePozycjeTest, TheOnlyLegIsNeverDeletedWhateverTheAnswer) {
+  ZapiszLicznik("07", {{3, 1, 1, "m"}});
+  const std::string jedenOdcinek =
+      std::string(kTrzyOdcinki).substr(0, std::string(kTrzyOdcinki).find("2,\"Berlin\""));
+  folder_.WriteFile("ORVETA\\delegacje\\De000010703.det", jedenOdcinek);
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid2.ClickCell(1, 1);
+  frmDelegacje->CmdEdytujDelegacje.Click();
+  for (int odpowiedz : {answer::kYes, answer::kNo}) {
+    frmDelegacje->MSFlexGrid3.ClickCell(1, 1);
+    dialogi_.Answer(answer::kYes).Answer(odpowiedz);
+    frmDelegacje->CmdUsunPozycje.Click();
+  }
+  EXPECT_EQ(dialogi_.Shown().at(1).prompt,
+            "Chcesz usunąć jedyną pozycje? -kliknij zmien i zapisz -lub usuń delegacje "
+            "000010703.det");
+  EXPECT_EQ(dialogi_.Shown().at(1).title, "Usuwanie pozycji");
+  EXPECT_EQ(dialogi_.Shown().size(), 4u);
+  EXPECT_EQ(Wiersze().size(), 1u);
+  EXPECT_EQ(Plik("De000010703.det"), jedenOdcinek);
+}
+
+// A new trip's leg leaves the grid only, even with another trip chosen in the
+// list; without a current leg row nothing is asked.
+TEST_F(FrmDelegacjePozycjeTest, ALegOfATripNotLoadedLeavesTheGridOnly) {
+  ZapiszLicznik("07", {{3, 1, 1, "m"}});
+  folder_.WriteFile("ORVETA\\delegacje\\De000010703.det", kTrzyOdcinki);
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid2.ClickCell(1, 1);
+  frmDelegacje->MSFlexGrid1.ClickCell(2, 1);
+  frmDelegacje->CmdUsunPozycje.Click();
+  EXPECT_TRUE(dialogi_.Shown().empty());
+  for (const char* stawka : {"10", "20"}) {
+    WpiszOdcinekPozycji("Kalisz", "Poznań", "20,00");
+    frmDelegacje->cmbStawka.SetText(stawka);
+    frmDelegacje->cmdPrzelicz.Click();
+    frmDelegacje->cmdDodajPozycje.Click();
+  }
+  frmDelegacje->MSFlexGrid3.ClickCell(1, 1);
+  dialogi_.Answer(answer::kYes);
+  frmDelegacje->CmdUsunPozycje.Click();
+  EXPECT_EQ(Dialogi(), "Czy chcesz usunąć pozycje nr. 1|Usuwanie pozycji! 000020703.det|68\n");
+  EXPECT_EQ(Wiersze().size(), 1u);
+  EXPECT_EQ(Wiersze()[0].substr(0, 2), "2|");
+  EXPECT_EQ(frmDelegacje->txtDiety.Text(), "20");
+  EXPECT_EQ(Plik("De000010703.det"), kTrzyOdcinki);
+}
+
+TEST_F(FrmDelegacjePozycjeTest, KoniecClosesTheWindow) {
+  frmDelegacje.Show();
+  frmDelegacje->cmdKoniec.Click();
+  EXPECT_FALSE(frmDelegacje.IsLoaded());
+}
+
+}  // namespace

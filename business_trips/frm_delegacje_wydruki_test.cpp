@@ -1,0 +1,241 @@
+// The trip register's printouts: a trip's settlement from the window's legs and
+// totals, its fields cut and aligned, the allowances' sum and the amount line,
+// the refusals before printing; the summary of the listed trips of the month.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "business_trips/frm_delegacje.h"
+#include "business_trips/frm_delegacje_fixture.h"
+#include "business_trips/wydruki_delegacji.h"
+#include "common/global_state.h"
+#include "testkit/golden_file.h"
+#include "testkit/printer_capture.h"
+
+namespace {
+
+using namespace trelvin;
+using namespace delegacje_test;
+
+constexpr char kPytanieODrukarke[] = "Upewnij się czy drukarka jest gotowa!|Sprawdź Drukarkę|36\n";
+
+class FrmDelegacjeWydrukiTest : public DelegacjeTest {
+ protected:
+  void SetUp() override {
+    DelegacjeTest::SetUp();
+    NazwiskoAdministratora = "MAZUR";
+    ImieAdministratora = "ANNA";
+    MarginesWydruku = "  ";
+  }
+
+  // A chosen employee with one leg in the grid, its allowances and PLN amount given.
+  void JedenOdcinekWydruku(const std::string& iloscDiet, const std::string& wartoscPLN) {
+    frmDelegacje.Show();
+    frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+    KomorkiPozycji k = Odcinek("1", "Kalisz", "15-03-2007", "Berlin", "4,1234", wartoscPLN);
+    k[14] = iloscDiet;
+    frmDelegacje->MSFlexGrid3.AddItem(WierszTabem(k));
+  }
+
+  std::vector<std::string> DrukujRozliczenieDelegacji() {
+    dialogi_.Answer(answer::kYes);
+    frmDelegacje->CmdDrukujRozliczenie.Click();
+    return drukarka_.Texts();
+  }
+
+  testkit::PrinterCapture drukarka_;
+};
+
+// Two legs entered as the user enters them: 100 and 50 PLN, lump sum 20, advance 30.
+TEST_F(FrmDelegacjeWydrukiTest, TheSettlementOfTwoLegsPrintsWhatTheWindowShows) {
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+  frmDelegacje->txtRyczalt.SetText("20");
+  frmDelegacje->txtZaliczka.SetText("30");
+  for (const char* stawka : {"100", "50"}) {
+    frmDelegacje->txtMiejscowoscW.SetText("Kalisz");
+    frmDelegacje->txtDataW.SetText("15-03-2007");
+    frmDelegacje->txtGodzinaW.SetText("08,00");
+    frmDelegacje->txtMiejscowoscP.SetText("Poznań");
+    frmDelegacje->txtDataP.SetText("15-03-2007");
+    frmDelegacje->txtGodzinaP.SetText("20,00");
+    frmDelegacje->cmbStawka.SetText(stawka);
+    frmDelegacje->cmdPrzelicz.Click();
+    frmDelegacje->cmdDodajPozycje.Click();
+  }
+  DrukujRozliczenieDelegacji();
+
+  EXPECT_EQ(Dialogi(), kPytanieODrukarke);
+  EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka_, "business_trips/testdata/rozliczenie.txt"));
+  ASSERT_EQ(drukarka_.Documents().size(), 1u);
+  EXPECT_TRUE(drukarka_.Documents()[0].ended);
+  const testkit::CapturedLine& tytul = drukarka_.Documents()[0].pages[0].lines.at(2);
+  EXPECT_EQ(tytul.font.name, "Courier New");
+  EXPECT_EQ(tytul.font.size, 10);
+  EXPECT_EQ(LiniaPodwojna, kLiniaPozycjiGruba);
+}
+
+struct PrzypadekRozliczenia {
+  const char* nazwa;
+  const char* diety;  // the allowances of one leg, or of two joined by "+"
+  const char* doWyplaty;
+  int wiersz;  // the printed line looked at
+  const char* linia;
+};
+
+const PrzypadekRozliczenia kRozliczenia[] = {
+    {"counts one and two", "1+2", "12,50", 20,
+     "|Ryczałt         |Diety razem    3  |Noclegi  |Inne   |RazemWy|Zaliczka |"},
+    {"count zero", "0", "12,50", 16,
+     "|Ryczałt         |Diety razem       |Noclegi  |Inne   |RazemWy|Zaliczka |"},
+    {"count with a half", "0,5+2", "12,50", 20,
+     "|Ryczałt         |Diety razem  2,5  |Noclegi  |Inne   |RazemWy|Zaliczka |"},
+    {"count twelve and a half", "12,5", "12,50", 16,
+     "|Ryczałt         |Diety razem  12,5 |Noclegi  |Inne   |RazemWy|Zaliczka |"},
+    {"twelve fifty to pay", "1", "12,50", 20,
+     "|Kwota do wypłaty                                             |    12,50|"},
+    {"fifty grosze to pay", "1", "0,50", 20,
+     "|Kwota do wypłaty                                             |     0,50|"},
+    {"nothing to pay", "1", "0", 20,
+     "|Kwota do zwrotu                                              |        0|"},
+    {"to return", "1", "-5", 20,
+     "|Kwota do zwrotu                                              |       -5|"},
+    {"a text to pay", "1", "zwrot", 20,
+     "|Kwota do zwrotu                                              |    zwrot|"},
+};
+
+class FrmDelegacjeRozliczenieTest : public FrmDelegacjeWydrukiTest,
+                                    public ::testing::WithParamInterface<PrzypadekRozliczenia> {};
+
+TEST_P(FrmDelegacjeRozliczenieTest, TheTotalsShowTheAllowancesSumAndTheAmountLine) {
+  const PrzypadekRozliczenia& p = GetParam();
+  const std::string diety = p.diety;
+  const std::size_t plus = diety.find('+');
+  JedenOdcinekWydruku(diety.substr(0, plus), "10");
+  if (plus != std::string::npos) {
+    KomorkiPozycji drugi = Odcinek("2", "Berlin", "16-03-2007", "Kalisz", "1", "5");
+    drugi[14] = diety.substr(plus + 1);
+    frmDelegacje->MSFlexGrid3.AddItem(WierszTabem(drugi));
+  }
+  frmDelegacje->txtDoWyplaty.SetText(p.doWyplaty);
+  const std::vector<std::string> linie = DrukujRozliczenieDelegacji();
+  ASSERT_GT(linie.size(), static_cast<std::size_t>(p.wiersz));
+  EXPECT_TRUE(testkit::SameLines({linie[p.wiersz]}, {p.linia}));
+  EXPECT_EQ(platform::Len(linie[p.wiersz]), 73u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rozliczenia, FrmDelegacjeRozliczenieTest,
+                         ::testing::ValuesIn(kRozliczenia),
+                         [](const ::testing::TestParamInfo<PrzypadekRozliczenia>& info) {
+                           std::string nazwa = info.param.nazwa;
+                           for (char& c : nazwa)
+                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return nazwa;
+                         });
+
+TEST_F(FrmDelegacjeWydrukiTest, LongFieldsAreCutAndTheTenthLegKeepsItsNumber) {
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+  for (int n = 1; n <= 10; ++n) {
+    KomorkiPozycji k =
+        Odcinek(std::to_string(n), "Kalisz Pomorskie-Wieś", "15-03-2007", "Berlin", "1", "5");
+    if (n == 10)
+      k[13] = "12345678,90";
+    frmDelegacje->MSFlexGrid3.AddItem(WierszTabem(k));
+  }
+  const std::vector<std::string> linie = DrukujRozliczenieDelegacji();
+  EXPECT_TRUE(testkit::SameLines(
+      {linie.at(11), linie.at(47), linie.at(49)},
+      {"|Kalisz Pomorskie|15-03-2007|   8,00|    12,00|    EUR|   20,5|Poz.    1|",
+       "|Kalisz Pomorskie|15-03-2007|   8,00|    12,00|    EUR|   20,5|Poz.   10|",
+       "|Berlin          |15-03-2007|  20,00|      0,5|     41|      1|345678,90|"}));
+}
+
+TEST_F(FrmDelegacjeWydrukiTest, TheSettlementIsRefusedWithoutLegsOrPrinterOrCounts) {
+  frmDelegacje.Show();
+  dialogi_.Answer(answer::kOk);
+  frmDelegacje->CmdDrukujRozliczenie.Click();
+  JedenOdcinekWydruku("1", "10");
+  dialogi_.Answer(answer::kNo).Answer(answer::kOk);
+  frmDelegacje->CmdDrukujRozliczenie.Click();
+  KomorkiPozycji zly = Odcinek("2", "Berlin", "16-03-2007", "Kalisz", "1", "5");
+  zly[14] = "abc";
+  frmDelegacje->MSFlexGrid3.AddItem(WierszTabem(zly));
+  dialogi_.Answer(answer::kOk);
+  frmDelegacje->CmdDrukujRozliczenie.Click();
+
+  EXPECT_EQ(Dialogi(),
+            std::string("Zastanów się co robisz? |Brak wpisanej jakiejkolwiek pozycji!|16\n") +
+                kPytanieODrukarke + "Zrezygnowałeś z drukowania !|Rezygnacja|64\n" +
+                "Źle wpisana ilość diet w pozycji nr 2|Popraw dane!|16\n");
+  EXPECT_TRUE(drukarka_.Documents().empty());
+}
+
+TEST_F(FrmDelegacjeWydrukiTest, APrinterFailureEndsTheDocumentAndSaysWhere) {
+  JedenOdcinekWydruku("1", "10");
+  drukarka_.FailNextOutput(482);
+  dialogi_.Answer(answer::kYes).Answer(answer::kOk);
+  frmDelegacje->CmdDrukujRozliczenie.Click();
+  ASSERT_EQ(drukarka_.Documents().size(), 1u);
+  EXPECT_TRUE(drukarka_.Documents()[0].ended);
+  ASSERT_EQ(dialogi_.Shown().size(), 2u);
+  EXPECT_NE(dialogi_.Shown()[1].prompt.find("482"), std::string::npos);
+}
+
+class FrmDelegacjeZestawienieTest : public FrmDelegacjeWydrukiTest {
+ protected:
+  std::vector<std::string> DrukujZestawienie() {
+    dialogi_.Answer(answer::kYes);
+    frmDelegacje->cmdDrukujZestawienie.Click();
+    return drukarka_.Texts();
+  }
+};
+
+// March trips printed with the clock in June 2009: the heading names March 2007.
+TEST_F(FrmDelegacjeZestawienieTest, TheSummaryPrintsTheListedTripsOfTheirMonth) {
+  ZapiszLicznik("07", {{3, 1, 1, "m"}});
+  ZapiszDelegacjeOsoby(1, "15-03-2007", "KOWALSKI", "JAN", 10, 20.5,
+                       {Odcinek("1", "Kalisz", "05-03-2007", "Poznań", "1", "20,5")});
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid2.AddItem("00012\tKONSTANTYNOPOLITAŃCZYK\t06-03-2007\tBerlin\t1234,5");
+  frmDelegacje->MSFlexGrid2.AddItem("1234\tNOWAK\t07-03-2007\tGorzów Wielkopolski\t7");
+  DrukujZestawienie();
+  EXPECT_EQ(Dialogi(), kPytanieODrukarke);
+  EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka_, "business_trips/testdata/zestawienie.txt"));
+  EXPECT_EQ(LiniaPodwojna, kLiniaZestawieniaGruba);
+}
+
+TEST_F(FrmDelegacjeZestawienieTest, OneEmployeesListPrintsHisTotalAndAnEmptyListStillPrints) {
+  ZapiszLicznik("07", {{3, 1, 2, "m"}});
+  ZapiszDelegacjeOsoby(1, "15-03-2007", "KOWALSKI", "JAN", 10, 20.5,
+                       {Odcinek("1", "Kalisz", "05-03-2007", "Poznań", "1", "20,5")});
+  ZapiszDelegacjeOsoby(2, "15-03-2007", "NOWAK", "EWA", 5, 0,
+                       {Odcinek("1", "Kalisz", "06-03-2007", "Praga", "1", "0")});
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid1.ClickCell(2, 1);
+  std::vector<std::string> linie = DrukujZestawienie();
+  ASSERT_EQ(linie.size(), 16u);
+  EXPECT_TRUE(testkit::SameLines(
+      {linie[8], linie[11]}, {"  |    2|NOWAK           |06-03-2007|Praga           |        55|",
+                              "  | Razem Kwota delegacji                            |  55 PLN"}));
+
+  frmDelegacje->MSFlexGrid1.ClickCell(3, 1);
+  linie = DrukujZestawienie();
+  ASSERT_EQ(linie.size(), 16u + 14u);
+  EXPECT_EQ(linie[16 + 9], "  | Razem Kwota delegacji                            |   PLN");
+  EXPECT_EQ(
+      linie.back(),
+      "    Data 15-03-2007   wykonał MAZUR ANNA ............   zatwierdził  ................");
+}
+
+TEST_F(FrmDelegacjeZestawienieTest, NoAtThePrinterQuestionPrintsNothing) {
+  frmDelegacje.Show();
+  dialogi_.Answer(answer::kNo).Answer(answer::kOk);
+  frmDelegacje->cmdDrukujZestawienie.Click();
+  EXPECT_EQ(Dialogi(),
+            std::string(kPytanieODrukarke) + "Zrezygnowałeś z drukowania !|Rezygnacja|64\n");
+  EXPECT_TRUE(drukarka_.Documents().empty());
+}
+
+}  // namespace

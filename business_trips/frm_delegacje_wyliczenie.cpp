@@ -1,0 +1,141 @@
+// The leg entry of the trip register window: the entry check, "&Przelicz" with
+// the computation of the leg and of the trip's totals, the date boxes filled
+// from the calendar, and the departure town completed with the payer's town.
+#include <string>
+
+#include "business_trips/frm_delegacje.h"
+#include "business_trips/odcinek_delegacji.h"
+#include "common/global_state.h"
+#include "common/warianty.h"
+#include "common/zmiene.h"
+#include "platform/dates.h"
+#include "platform/dialogs.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+constexpr int kKolumnaWartosciPLN = 13;
+constexpr int kEnter = 13;
+
+}  // namespace
+
+bool FrmDelegacje::SprawdzWpisPozycji() {
+  for (const platform::TextBox* pole :
+       {&txtMiejscowoscW, &txtDataW, &txtGodzinaW, &txtMiejscowoscP, &txtDataP, &txtGodzinaP}) {
+    if (pole->Text().empty()) {
+      platform::MsgBox("Wpisz wszystkie dane do dodatkowej pozycji ", mb::kOkOnly + mb::kCritical,
+                       "Brak zasadniczych danych !");
+      return false;
+    }
+  }
+  return true;
+}
+
+void FrmDelegacje::cmdPrzelicz_Click() {
+  if (!SprawdzWpisPozycji())
+    return;
+  txtGodzinaW.SetText(GodzinaWpisana(txtGodzinaW.Text()));
+  txtGodzinaP.SetText(GodzinaWpisana(txtGodzinaP.Text()));
+  PrzeliczDiety();
+}
+
+// wyliczg: the leg's results; a leg being edited takes its new PLN amount into
+// its row. The trip's totals then always come from the legs in the grid.
+void FrmDelegacje::PrzeliczDiety() {
+  if (!SprawdzWpisPozycji())
+    return;
+  const std::optional<WynikOdcinka> wynik =
+      WyliczOdcinek({txtDataW.Text(), txtGodzinaW.Text(), txtDataP.Text(), txtGodzinaP.Text(),
+                     cmbStawka.Text(), txtKursWaluty.Text()});
+  if (!wynik) {
+    platform::MsgBox("Źle wpisane daty nie można przyjechać przed wyjazdem",
+                     mb::kOkOnly + mb::kCritical, "Popraw dane!");
+    return;
+  }
+  lbRazemGodzin.SetCaption(wynik->razemGodzin);
+  lbStawka.SetCaption(cmbStawka.Text());
+  txtWskaznikDiety.SetText(platform::CStr(wynik->iloscDiet));
+  lbKurs.SetCaption(wynik->kurs);
+  lbWartoscWaluty.SetCaption(platform::CStr(wynik->kwotaWaluty));
+  lbWartoscPLN.SetCaption(platform::CStr(wynik->wartoscPLN));
+  if (WierszPozycji >= 1 && WierszPozycji < MSFlexGrid3.Rows())
+    MSFlexGrid3.SetTextMatrix(WierszPozycji, kKolumnaWartosciPLN,
+                              platform::CStr(wynik->wartoscPLN));
+  PrzeliczRazem();
+}
+
+void FrmDelegacje::PrzeliczRazem() {
+  double diety = 0;
+  for (int wiersz = 1; wiersz < MSFlexGrid3.Rows(); ++wiersz)
+    diety += KwotaWpisana(MSFlexGrid3.TextMatrix(wiersz, kKolumnaWartosciPLN));
+  KwotaDiet = BezResztyBinarnej(diety);
+  txtDiety.SetText(platform::CStr(KwotaDiet));
+  KwotaRyczaltu = KwotaWpisana(txtRyczalt.Text());
+  KwotaNoclegow = KwotaWpisana(cmbNocleg.Text());
+  KwotaInnychWydatkow = KwotaWpisana(txtInneW.Text());
+  const double zaliczka = KwotaWpisana(txtZaliczka.Text());
+  const double razem =
+      BezResztyBinarnej(KwotaDiet + KwotaRyczaltu + KwotaNoclegow + KwotaInnychWydatkow);
+  lbRazemNaleznosc.SetCaption(platform::CStr(razem));
+  const double doWyplaty = ZaokraglijDoGroszy(razem - zaliczka);
+  txtDoWyplaty.SetText(platform::CStr(doWyplaty));
+  LbOgolem.SetCaption(doWyplaty < 0 ? "Do Zwrotu" : "Do wypłaty");
+}
+
+void FrmDelegacje::PokazKalendarz(int pole) {
+  MonthView2.SetVisible(true);
+  AktywnePoleDaty = pole;
+}
+
+// Enter in a date box puts the calendar's date there, whatever was typed.
+void FrmDelegacje::WpiszDateZKalendarza(platform::TextBox& pole) {
+  pole.SetText(platform::DateText(MonthView2.Value()));
+  MonthView2.SetVisible(false);
+}
+
+void FrmDelegacje::MonthView2_DateClick() {
+  platform::TextBox* pola[] = {&txtDataW, &txtDataP, &txtDataDel};
+  if (AktywnePoleDaty >= 1 && AktywnePoleDaty <= 3)
+    pola[AktywnePoleDaty - 1]->SetText(platform::DateText(MonthView2.Value()));
+  MonthView2.SetVisible(false);
+}
+
+// Only for a payer the installation names: its own town offered after the
+// capital it begins with, the completed part selected so the next letter
+// replaces it.
+void FrmDelegacje::txtMiejscowoscW_Change() {
+  const std::string& tekst = txtMiejscowoscW.Text();
+  if (platform::Len(tekst) != 1 || platform::Len(MiejscowoscPlatnika) < 2 ||
+      tekst != platform::Left(MiejscowoscPlatnika, 1) || platform::UCase(tekst) != tekst)
+    return;
+  if (!WariantPlatnika(kWariantPodpowiedzMiejscowosci, SkrotPlatnika))
+    return;
+  txtMiejscowoscW.SetText(MiejscowoscPlatnika);
+  txtMiejscowoscW.SetSelStart(1);
+  txtMiejscowoscW.SetSelLength(static_cast<int>(platform::Len(MiejscowoscPlatnika)) - 1);
+}
+
+void FrmDelegacje::PolaczWpisPozycji() {
+  cmdPrzelicz.Click.Connect([this] { cmdPrzelicz_Click(); });
+  txtMiejscowoscW.Change.Connect([this] { txtMiejscowoscW_Change(); });
+  MonthView2.DateClick.Connect([this](platform::Date) { MonthView2_DateClick(); });
+  const struct {
+    platform::TextBox* pole;
+    int numer;
+  } daty[] = {{&txtDataW, 1}, {&txtDataP, 2}, {&txtDataDel, 3}};
+  for (const auto& d : daty) {
+    d.pole->MouseDown.Connect([this, n = d.numer](int, int, double, double) { PokazKalendarz(n); });
+    d.pole->KeyPress.Connect([this, pole = d.pole](int& KeyAscii) {
+      if (KeyAscii != kEnter)
+        return;
+      WpiszDateZKalendarza(*pole);
+      KeyAscii = 0;
+    });
+  }
+}
+
+}  // namespace trelvin

@@ -1,0 +1,33 @@
+// The exchange rate of a currency on a departure day, found in a sheet of the
+// yearly exchange-rate workbook: dates in column A from row 3 on, one column
+// per currency headed in rows 1 and 2.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/dates.h"
+
+namespace trelvin {
+
+// A cell's text: a date cell as yyyy-mm-dd, a number as its regional text, an
+// empty cell as "". Rows and columns count from 1 (column 1 is A).
+using KomorkaArkusza = std::function<std::string(int wiersz, int kolumna)>;
+
+// The column of the currency: the table's ten codes keep their own columns
+// (USD B, EUR E, HUF F, CHF G, GBP H, JPY I, CZK J, DKK K, EEK L, SEK N); any
+// other code the first column up to `kolumny` whose heading in row 1 or 2 holds
+// it. Nothing when none does.
+std::optional<int> KolumnaWaluty(const KomorkaArkusza& komorka, int kolumny,
+                                 const std::string& kod);
+
+// The rate of the last row dated on or before the departure (rows 3 to 356,
+// the first empty date ending the table), divided by the unit its heading
+// quotes ("100 HUF" is per 100 units; a heading without a number is per one),
+// in the form "##,####0.0000"; a rate cell that is no number as it stands.
+// Nothing when the currency has no column or no row is early enough.
+std::optional<std::string> KursZArkusza(const KomorkaArkusza& komorka, int kolumny,
+                                        const std::string& kod, platform::Date wyjazd);
+
+}  // namespace trelvin

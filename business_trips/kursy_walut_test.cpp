@@ -1,0 +1,101 @@
+// The rate look-up in a sheet of the yearly workbook: the row of the departure
+// or the last one before it, the fixed columns and those found by heading, the
+// unit a heading quotes, and the cases that find no rate.
+#include "business_trips/kursy_walut.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace {
+
+using namespace trelvin;
+
+// Columns A to N; the rates of the first working days of January 2007.
+class ArkuszKursowTestowy {
+ public:
+  ArkuszKursowTestowy() {
+    const std::pair<int, const char*> naglowki[] = {{2, "1 USD"},   {3, "1 CAD"}, {5, "1 EUR"},
+                                                    {6, "100 HUF"}, {8, "1 GBP"}, {13, "1 NOK"},
+                                                    {14, "SEK"}};
+    for (const auto& [kolumna, naglowek] : naglowki)
+      komorki_[{1, kolumna}] = naglowek;
+    const char* const dni[] = {"2007-01-02", "2007-01-03", "2007-01-04", "2007-01-05",
+                               "2007-01-08"};
+    int wiersz = 3;
+    for (const char* dzien : dni) {
+      komorki_[{wiersz, 1}] = dzien;
+      for (int kolumna = 2; kolumna <= 14; ++kolumna)
+        komorki_[{wiersz, kolumna}] = std::to_string(kolumna) + "," + std::to_string(wiersz);
+      ++wiersz;
+    }
+    komorki_[{3, 5}] = "4,1234";
+    komorki_[{3, 6}] = "61,5";
+    komorki_[{4, 5}] = "brak";
+  }
+
+  KomorkaArkusza Komorka() const {
+    return [this](int wiersz, int kolumna) {
+      const auto k = komorki_.find({wiersz, kolumna});
+      return k == komorki_.end() ? std::string() : k->second;
+    };
+  }
+
+  void BezDat() {
+    for (int wiersz = 3; wiersz <= 7; ++wiersz)
+      komorki_.erase({wiersz, 1});
+  }
+
+ private:
+  std::map<std::pair<int, int>, std::string> komorki_;
+};
+
+struct PrzypadekKursu {
+  const char* nazwa;
+  const char* kod;
+  int dzien;  // of January 2007
+  std::optional<std::string> kurs;
+};
+
+const PrzypadekKursu kKursy[] = {
+    {"the day itself", "EUR", 2, "4,1234"},
+    {"a text rate as it stands", "EUR", 3, "brak"},
+    {"a Sunday takes the Friday", "EUR", 7, "5,6000"},
+    {"after the last row", "USD", 31, "2,7000"},
+    {"before the first row", "EUR", 1, std::nullopt},
+    {"pound from its column", "GBP", 2, "8,3000"},
+    {"krone by its heading", "NOK", 4, "13,5000"},
+    {"canadian dollar by its heading", "CAD", 5, "3,6000"},
+    {"forint per hundred", "HUF", 2, "0,6150"},
+    {"krona heading without a unit", "SEK", 2, "14,3000"},
+    {"a code without a column", "XYZ", 2, std::nullopt},
+};
+
+class KursyWalutTest : public ::testing::TestWithParam<PrzypadekKursu> {};
+
+TEST_P(KursyWalutTest, TheRateOfTheDepartureOrTheLastDayBefore) {
+  const PrzypadekKursu& p = GetParam();
+  const ArkuszKursowTestowy arkusz;
+  EXPECT_EQ(KursZArkusza(arkusz.Komorka(), 14, p.kod, platform::DateSerial(2007, 1, p.dzien)),
+            p.kurs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kursy, KursyWalutTest, ::testing::ValuesIn(kKursy),
+                         [](const ::testing::TestParamInfo<PrzypadekKursu>& info) {
+                           std::string nazwa = info.param.nazwa;
+                           for (char& c : nazwa)
+                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return nazwa;
+                         });
+
+TEST(KursyWalutBezDatTest, ASheetWithoutDatesGivesNoRate) {
+  ArkuszKursowTestowy arkusz;
+  arkusz.BezDat();
+  EXPECT_EQ(KursZArkusza(arkusz.Komorka(), 14, "EUR", platform::DateSerial(2007, 1, 2)),
+            std::nullopt);
+}
+
+}  // namespace
