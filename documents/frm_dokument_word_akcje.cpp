@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "social_insurance/frm_e101.h"
 
 namespace trelvin {
 namespace {
@@ -66,7 +67,7 @@ RodzajDokumentu RodzajWybranegoDokumentu(const std::string& tekst) {
 // when nothing is chosen. A document session begins here; the annex of an
 // earlier build blocks every build until the session ends. The documents'
 // builders join the dispatcher as they are written; the pay letters are made in
-// the RTF editor and the E 101 certificate in a window of its own.
+// the RTF editor and the E 101 certificate in a window of its own, shown beside.
 void FrmDokumentWord::CmdEdycja_Click() {
   CmdPodgladnij.SetVisible(false);
   CmdZapiszDokument.SetVisible(true);
@@ -80,8 +81,10 @@ void FrmDokumentWord::CmdEdycja_Click() {
   lbCzekaj.SetForeColor(kCzerwony);
   lbCzekaj.SetCaption("Czekaj trwa tworzenie dokumentu w formacie    Word !");
   const RodzajDokumentu rodzaj = RodzajWybranegoDokumentu(tekst);
-  if (rodzaj == RodzajDokumentu::kE101)
+  if (rodzaj == RodzajDokumentu::kE101) {
+    frmE101.Show();
     return;
+  }
   if (!DokumentWord.empty()) {
     platform::MsgBox("Aplikacja została wcześniej uruchomiona ", mb::kOkOnly);
     return;

@@ -18,6 +18,7 @@
 #include "platform/record_file.h"
 #include "records/rekord_kadr.h"
 #include "records/rekord_placy.h"
+#include "social_insurance/frm_e101.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/stand_in_programs.h"
 
@@ -278,6 +279,17 @@ TEST_F(FrmDokumentWordTest, APayLetterBeginsTheSessionAndAnswersInPreparation) {
   EXPECT_EQ(Okno().lbCzekaj.Caption(), "Czekaj trwa tworzenie dokumentu w formacie    Word !");
   Okno().CmdZapiszDokument.Click();
   EXPECT_EQ(OstatniDialog(), " Aplikacja nie zostala uruchomiona !|Trelvin|0");
+}
+
+TEST_F(FrmDokumentWordTest, TheE101CertificateOpensItsOwnWindowWithoutASession) {
+  ZapiszDomyslne({.SkrotPlatnika = "ABC"});
+  Otworz();
+  Okno().cmbWyborDokumentu.ClickItem(4);
+  Okno().CmdEdycja.Click();
+  ASSERT_TRUE(frmE101.IsLoaded());
+  EXPECT_TRUE(frmE101->Visible());
+  EXPECT_FALSE(AplikacjaWord);
+  frmE101.Unload();
 }
 
 TEST_F(FrmDokumentWordTest, AnAnnexBlocksBuildsUntilTheSessionEnds) {

@@ -23,12 +23,6 @@ namespace {
 
 namespace mb = platform::mb;
 
-constexpr int kWierszRazem = 13;
-constexpr int kDniPr = 32;
-constexpr int kGodPr = 33;
-constexpr int kLimitDni = 34;
-constexpr int kLimitGod = 35;
-constexpr int kUrlopy = 36;
 constexpr long kNiebieskiTekst = platform::color::kBlue;
 
 const std::vector<KolumnaRoku> kKolumnyRoku = {

@@ -32,6 +32,15 @@ class FrmRocznyCzasPracy : public platform::Form {
   // The key of the employee the window was loaded for.
   const std::string& Klucz() const { return klucz_; }
 
+  // The grid's totals row and its columns after the days: worked days and hours,
+  // the day and hour limits, holiday hours.
+  static constexpr int kWierszRazem = 13;
+  static constexpr int kDniPr = 32;
+  static constexpr int kGodPr = 33;
+  static constexpr int kLimitDni = 34;
+  static constexpr int kLimitGod = 35;
+  static constexpr int kUrlopy = 36;
+
  protected:
   void Form_Load() override;
 

@@ -17,12 +17,6 @@ namespace {
 
 namespace mb = platform::mb;
 
-constexpr int kWierszRazem = 13;
-constexpr int kDniPr = 32;
-constexpr int kGodPr = 33;
-constexpr int kLimitDni = 34;
-constexpr int kLimitGod = 35;
-
 bool PotwierdzLimity(const char* tytul) {
   return platform::MsgBox("Zaznacz świeta ''S'' i wypełnij rubryki limitów ", mb::kOkCancel,
                           tytul) == platform::answer::kOk;
