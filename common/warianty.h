@@ -12,6 +12,10 @@ namespace trelvin {
 inline constexpr const char* kWariantWychowawstwo = "Wychowawstwo";  // the payer's tax id
 inline constexpr const char* kWariantZwiazkiOdSkladnikow = "ZwiazkiOdSkladnikow";  // the short name
 inline constexpr const char* kWariantStazBezProgow = "StazBezProgow";              // the short name
+inline constexpr const char* kWariantPit11WierszDodatkowy =
+    "Pit11WierszDodatkowy";  // the short name
+inline constexpr const char* kWariantPit40WierszDodatkowy =
+    "Pit40WierszDodatkowy";  // the short name
 
 // <SciezkaDanych>\dane\warianty.dat
 std::string SciezkaWariantow();

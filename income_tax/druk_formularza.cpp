@@ -2,6 +2,7 @@
 #include "income_tax/druk_formularza.h"
 
 #include "common/global_state.h"
+#include "common/zmiene.h"
 #include "platform/text.h"
 
 namespace trelvin {
@@ -45,6 +46,22 @@ void PustaLiniaDlaDrukarki(platform::PrintSurface& wydruk, const std::string& ro
     return;
   LiniaFormularza(wydruk, rozmiar);
   wydruk.SetFontSize(zwykly);
+}
+
+void WierszZKosztami(platform::PrintSurface& wydruk, const UkladWierszaZKosztami& uklad,
+                     double przychod, double koszty, double zaliczka) {
+  if (przychod <= 0) {
+    wydruk.Print();
+    return;
+  }
+  const double dochod = BezResztyBinarnej(przychod - koszty);
+  const std::string kolumnaDochodu =
+      dochod == 0 ? Odstep(uklad.przedDochodem + 10)
+                  : Odstep(uklad.przedDochodem) + KwotaNaTekst10(platform::Variant(dochod));
+  wydruk.Print(MarginesWydruku + Odstep(uklad.wciecie) + uklad.przedPrzychodem +
+               KwotaNaTekst10(platform::Variant(przychod)) + uklad.przedKosztami +
+               KwotaNaTekst10(platform::Variant(koszty)) + kolumnaDochodu + uklad.przedZaliczka +
+               KwotaNaTekst10(platform::Variant(zaliczka)));
 }
 
 }  // namespace trelvin

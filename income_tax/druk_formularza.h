@@ -38,4 +38,20 @@ double RozmiarDlaDrukarki(const std::string& rodzaj, double rozmiar, double zwyk
 void PustaLiniaDlaDrukarki(platform::PrintSurface& wydruk, const std::string& rodzaj,
                            double rozmiar, double zwykly);
 
+// How a form's row with costs lays out its amounts: the indent and the texts
+// between them; a result of 0 leaves its gap and ten blanks.
+struct UkladWierszaZKosztami {
+  int wciecie = 0;
+  std::string przedPrzychodem;
+  std::string przedKosztami;
+  int przedDochodem = 0;
+  std::string przedZaliczka;
+};
+
+// A row with costs: when its income is above 0, the margin, the income, its
+// costs, income less costs and the tax advance, each right-aligned in ten
+// characters with two decimals; otherwise an empty line.
+void WierszZKosztami(platform::PrintSurface& wydruk, const UkladWierszaZKosztami& uklad,
+                     double przychod, double koszty, double zaliczka);
+
 }  // namespace trelvin
