@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "additional_lists/skladki_i_podatek.h"
+#include "annual_cards/bledy_kartoteki.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -147,8 +148,8 @@ void FrmPit11::cmdZapisz_Click() {
     }
     ZapiszPlikRekordow(sciezka, SciezkaObok(sciezka, kTymczasowyPit11), ZapiszRekordPit11, rekordy);
   } catch (const platform::RuntimeError& blad) {
-    if (blad.Number() == platform::err::kFileNotFound && krok == kKrokTworzenia)
-      ObsluzBlad(blad.Number());
+    if (BrakPliku(blad) && krok == kKrokTworzenia)
+      ObsluzBlad(platform::err::kFileNotFound);
     else
       PokazBladWLinii(blad.Number(), krok);
     return;
@@ -265,8 +266,8 @@ void FrmPit11::cmdDopisz_Click() {
     });
     Informacja("Dopisano do zbioru PIT11 osobe! " + osoba->Nazwisko + " " + osoba->Imie, "PIT11 ");
   } catch (const platform::RuntimeError& blad) {
-    if (blad.Number() == platform::err::kFileNotFound)
-      ObsluzBlad(blad.Number());
+    if (BrakPliku(blad))
+      ObsluzBlad(platform::err::kFileNotFound);
     else
       PokazBladWLinii(blad.Number(), 3);
     return;
@@ -282,7 +283,8 @@ void FrmPit11::cmdUsun_Click() {
     return;
   }
   if (platform::MsgBox("Czy usunąć zbiór Pit 11 " + sciezka + " ?",
-                       platform::mb::kYesNo + platform::mb::kQuestion, "PIT11 ") != platform::answer::kYes)
+                       platform::mb::kYesNo + platform::mb::kQuestion,
+                       "PIT11 ") != platform::answer::kYes)
     return;
   try {
     platform::Kill(sciezka);

@@ -114,7 +114,8 @@ class Pobranie {
     Krok(4, [&] { Karta(wiersz, udzialy[0], placa); });
     Krok(5, [&] { Godziny(wiersz, udzialy[1], godziny); });
     Krok(6, [&] { Dodatki(wiersz, udzialy[2], dodatki); });
-    Krok(7, [&] { Swiadczenia(); });
+    Krok(7, [&] { SwiadczenieUrlopowe(); });
+    Krok(7, [&] { NagrodaJubileuszowa(); });
     krok_ = 8;
     Udzialy suma;
     for (const Udzialy& u : udzialy) {
@@ -223,12 +224,15 @@ class Pobranie {
     u.podatek = Zlote(podatek);
   }
 
-  void Swiadczenia() {
+  void SwiadczenieUrlopowe() {
     if (const auto l = LiniaOsoby(RodzajListyDodatkowej::kUrlopy, OkresKarty, klucz_)) {
       SwiadczeniePit11& s = rok_.urlopowe ? *rok_.urlopowe : rok_.urlopowe.emplace();
       Dodaj(s.kwota, Kwota(l->Brutto));
       Dodaj(s.podatek, Kwota(l->Podatek));
     }
+  }
+
+  void NagrodaJubileuszowa() {
     const auto l = LiniaOsoby(RodzajListyDodatkowej::kJubileusze, OkresKarty, klucz_);
     if (l && Kwota(l->Brutto) > 0) {
       SwiadczeniePit11& s = rok_.jubileusze ? *rok_.jubileusze : rok_.jubileusze.emplace();
