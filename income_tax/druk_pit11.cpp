@@ -23,7 +23,12 @@ bool Laserowa() {
 }
 
 std::string Kw(const platform::Variant& kwota) {
-  return KwotaNaTekst10(kwota);
+  return KwotaWPolu(kwota);
+}
+
+// A box's amount: its number, or ten blanks for an empty box.
+std::string KwPola(const std::string& tekst) {
+  return tekst.empty() ? Odstep(10) : Kw(WartoscPola(tekst));
 }
 
 // The birth date "dd-mm-rrrr" in the form's boxes: "d d - m m-r r r r".
@@ -68,7 +73,9 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p, const RekordPit11& r) {
         UstawCzcionkeFormularza(w, w.FontSize());
         w.Print();
       },
-      [&M](auto& w) { LiniaFormularza(w, 14, M + Odstep(9) + RozstrzelTekst(NipPlatnika)); },
+      [&M](auto& w) {
+        LiniaFormularza(w, 14, M + Odstep(9) + RozstrzelTekst(std::string(NipPlatnika)));
+      },
       [](auto& w) { PusteLinie(w, 2, kRozmiar); },
       [](auto& w) { PusteLinie(w, Laserowa() ? 1 : 2, Laserowa() ? 10 : 8); },
       [](auto& w) { PusteLinie(w, 1, kRozmiar); },
@@ -92,13 +99,15 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p, const RekordPit11& r) {
       },
       [](auto& w) { w.Print(); },
       [&M](auto& w) {
-        w.Print(M + Odstep(6) + NazwaPlatnika + Odstep(2) + RozstrzelTekst(RegonPlatnika));
+        w.Print(M + Odstep(6) + NazwaPlatnika + Odstep(2) +
+                RozstrzelTekst(std::string(RegonPlatnika)));
       },
       [](auto& w) { PusteLinie(w, 1, 10); },
       [&M](auto& w) {
         LiniaFormularza(w, kRozmiar,
                         M + Odstep(6) + NazwiskoPlatnika + " " + ImiePlatnika + ", " +
-                            DataUrodzeniaPlatnika + ", " + RozstrzelTekst(PeselPlatnika));
+                            DataUrodzeniaPlatnika + ", " +
+                            RozstrzelTekst(std::string(PeselPlatnika)));
       },
       [](auto& w) { PusteLinie(w, 2, kRozmiar); },
       [&M](auto& w) {
@@ -159,8 +168,7 @@ StronaFormularza DrugaStrona(const PolaDrukuPit11& p, const RekordPit11& r) {
                        .przedKosztami = " ",
                        .przedDochodem = 2,
                        .przedZaliczka = " "},
-                      LiczbaPozycji(r.RMII[wiersz]), LiczbaPozycji(r.KUII[koszty]),
-                      LiczbaPozycji(r.ZaliczkaII[wiersz]));
+                      r.RMII[wiersz], r.KUII[koszty], r.ZaliczkaII[wiersz]);
     };
   };
   const auto pustaIZKosztami = [zKosztami](int wciecie, const std::string& przed, int wiersz,
@@ -198,14 +206,12 @@ StronaFormularza DrugaStrona(const PolaDrukuPit11& p, const RekordPit11& r) {
       pustaIZKosztami(27, "  ", 7, 4),
       [&r](auto& w) { WierszBezKosztow(w, 29, Odstep(12), r.RMII[8], r.ZaliczkaII[8]); },
       [](auto& w) { PusteLinie(w, Laserowa() ? 2 : 1, Laserowa() ? 4 : 6); },
-      [&p, &M](auto& w) {
-        LiniaFormularza(w, kRozmiar, M + Odstep(62) + Kw(WartoscPola(p.skladkiZUS)));
-      },
+      [&p, &M](auto& w) { LiniaFormularza(w, kRozmiar, M + Odstep(62) + KwPola(p.skladkiZUS)); },
       [](auto& w) {
         PusteLinie(w, 1, Laserowa() ? 4 : w.FontSize());
         PusteLinie(w, 2, 10);
       },
-      [&p, &M](auto& w) { LiniaFormularza(w, kRozmiar, M + Odstep(62) + Kw(WartoscPola(p.nfz))); },
+      [&p, &M](auto& w) { LiniaFormularza(w, kRozmiar, M + Odstep(62) + KwPola(p.nfz)); },
       [](auto& w) { PusteLinie(w, 2, kRozmiar); },
       [&p, &M](auto& w) { w.Print(M + Odstep(67) + p.przychody77); },
       [](auto& w) { w.Print(); },

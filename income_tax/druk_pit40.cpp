@@ -29,7 +29,7 @@ std::string Kw(double kwota) {
 }
 
 std::string Kw(const platform::Variant& kwota) {
-  return KwotaNaTekst10(kwota);
+  return KwotaWPolu(kwota);
 }
 
 // A line at the amounts' column of sides 2 and 3.
@@ -57,7 +57,7 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p) {
         MarginesWydruku = Odstep(1);
         w.Print();
       },
-      [&M](auto& w) { w.Print(M + Odstep(8) + RozstrzelTekst(NipPlatnika)); },
+      [&M](auto& w) { w.Print(M + Odstep(8) + RozstrzelTekst(std::string(NipPlatnika))); },
       [](auto& w) { PusteLinie(w, 6, kRozmiar); },
       [&p, &M](auto& w) { w.Print(M + Odstep(38) + RozstrzelTekst(platform::Right(p.odData, 4))); },
       [](auto& w) { PusteLinie(w, 8, kRozmiar); },
@@ -158,8 +158,7 @@ StronaFormularza DrugaStrona(const PolaDrukuPit11& p, const RekordPit11& r,
                        .przedKosztami = "  ",
                        .przedDochodem = 3,
                        .przedZaliczka = "  "},
-                      LiczbaPozycji(r.RMII[wiersz]), LiczbaPozycji(r.KUII[koszty]),
-                      LiczbaPozycji(r.ZaliczkaII[wiersz]));
+                      r.RMII[wiersz], r.KUII[koszty], r.ZaliczkaII[wiersz]);
       w.Print();
     };
   };

@@ -33,16 +33,16 @@ std::optional<RekordPit11> RekordDoDruku(const std::string& klucz, const std::st
     PokazBladDruku(blad.Number(), 0);
     return std::nullopt;
   }
-  platform::MsgBox("Nie znaleziono zapisanego zbioru Pit11 dla tej osoby !", platform::mb::kCritical,
-                   tytul);
+  platform::MsgBox("Nie znaleziono zapisanego zbioru Pit11 dla tej osoby !",
+                   platform::mb::kCritical, tytul);
   return std::nullopt;
 }
 
 bool DrukujStrony(platform::PrintSurface& wydruk, const std::vector<StronaFormularza>& strony) {
   for (std::size_t s = 0; s < strony.size(); ++s) {
     const StronaFormularza& strona = strony[s];
-    if (!strona.pytanie.empty() &&
-        platform::MsgBox(strona.pytanie, platform::mb::kYesNo, strona.tytulPytania) != platform::answer::kYes)
+    if (!strona.pytanie.empty() && platform::MsgBox(strona.pytanie, platform::mb::kYesNo,
+                                                    strona.tytulPytania) != platform::answer::kYes)
       return false;
     for (std::size_t k = 0; k < strona.kroki.size(); ++k) {
       for (;;) {
