@@ -120,7 +120,7 @@ TEST_F(DrukPit11Test, BothSidesOfPit11ForTheKindsOfPrinterAndPayer) {
   };
   for (const Przypadek& p : {Przypadek{"L", "PU", "pit11_laserowa_prawna.txt"},
                              Przypadek{"A", "FU", "pit11_atramentowa_fizyczna.txt"},
-                             Przypadek{"I", "PN", "pit11_igłowa_prawna.txt"}}) {
+                             Przypadek{"I", "PN", "pit11_iglowa_prawna.txt"}}) {
     SCOPED_TRACE(p.plik);
     SetUp();
     ZapiszRok({Rekord()});

@@ -1,6 +1,7 @@
 // The PIT-40 printout: the year's rates read, the annual tax computed from the
 // saved year and row 1 of the window, and the three sides as tables of steps.
 #include "additional_lists/skladki_i_podatek.h"
+#include "annual_cards/bledy_kartoteki.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -304,7 +305,10 @@ void DrukujPit40(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola) {
     const StawkiRoku stawki = CzytajStawkiRoku(SciezkaDane, RokListy());
     skala = {Stawka1, Stawka2, Stawka3, ProgI, ProgII, LiczbaPola(stawki.rekord.KwotaUlgi)};
   } catch (const platform::RuntimeError& blad) {
-    ObsluzBlad(blad.Number());
+    if (BrakPliku(blad))
+      ObsluzBlad(platform::err::kFileNotFound);
+    else
+      PokazBladWLinii(blad.Number(), 0);
     return;
   }
   const auto rekord = RekordDoDruku(pola.klucz, "");

@@ -132,7 +132,7 @@ void FrmPit11::cmdZapisz_Click() {
                     .zaliczki = K(r.ZaliczkaSU) + K(r.ZaliczkaNJ) + K(r.ZaliczkaT)});
       PrzepiszPolaDoRekordu(r);
       r.RazemZaliczka = BezResztyBinarnej(K(Pole(txtRazemZaliczka)) - czesci.zaliczki);
-      r.RazemKoszty = trelvin::GroszeTekst(K(Pole(txtRazemKoszty)));
+      r.RazemKoszty = trelvin::Grosze(K(Pole(txtRazemKoszty)));
       r.RazemSkladkiZDRi =
           trelvin::Grosze(BezResztyBinarnej(K(Pole(txtRazemSkladkiZDRi)) - czesci.skladkaZDRI));
       r.NFZRazem = BezResztyBinarnej(K(Pole(txtNFZRazem)) - czesci.nfz);

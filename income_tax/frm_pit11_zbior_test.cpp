@@ -57,6 +57,7 @@ TEST_F(FrmPit11ZbiorTest, TheYearsFirstSaveMakesARecordForEveryPersonAndFillsThe
   o.txtRMII(2).SetText("300");
   o.txtRazemNFZII(0).SetText("5,5");
   o.txtNFZRazem.SetText("100");
+  o.txtRazemKoszty.SetText("333,754");
   o.Option1.SetValue(true);
   EXPECT_EQ(Zapisz(), "Zapisane !");
   EXPECT_EQ(dialogi.Shown().back().title, "PIT11 ");
@@ -70,6 +71,8 @@ TEST_F(FrmPit11ZbiorTest, TheYearsFirstSaveMakesARecordForEveryPersonAndFillsThe
   EXPECT_EQ(r[1].RMII[2].Number(), 300);
   EXPECT_EQ(r[1].SumaNFZ.Number(), 105.5);
   EXPECT_EQ(r[1].RazemRazem.Number(), 1000.5);
+  EXPECT_EQ(r[1].RazemKoszty.Kind(), platform::VariantKind::kNumber);
+  EXPECT_EQ(r[1].RazemKoszty.Number(), 333.75);
   EXPECT_EQ(r[1].InformacjaPitR.Number(), 1);
   EXPECT_EQ(o.txtRazemRazem.Text(), "1000,5");
 }
