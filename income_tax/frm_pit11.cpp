@@ -94,7 +94,8 @@ void FrmPit11::UlozOkno() {
   AddRow({&Label1, &txtODData, &Label2, &txtDoData, &Label3});
   AddRow({&lbNaglLp, &lbNaglPlaca, &lbNaglGodziny, &lbNaglDodatki, &lbNaglRazem, &lbNaglKoszty,
           &lbNaglSkladkaInd, &lbNaglNFZ, &lbNaglSkladkiZUS, &lbNaglUlga, &lbNaglPodatek});
-  AddRow({&LbZzasilkami, &lbNaglStawkaNFZ, &Label13});
+  AddRow({&lbOdstep(0), &LbZzasilkami, &lbOdstep(1), &lbOdstep(2), &lbOdstep(3), &lbOdstep(4),
+          &lbOdstep(5), &lbNaglStawkaNFZ, &lbOdstep(6), &lbOdstep(7), &Label13});
   for (int m = 0; m < 12; ++m) {
     AddRow({&lbLp(m), &lbPlacaM(m), &LbGodzinyM(m), &LbDodatkiM(m), &LbRazemM(m), &lbkosztU(m),
             &LbSkladkaInd(m), &lbNFZ8(m), &lbSkladkiZUS(m), &lbUlga(m), &lbZaliczka(m)});

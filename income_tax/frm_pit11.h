@@ -49,6 +49,8 @@ class FrmPit11 : public platform::Form {
   platform::Label lbNaglUlga{*this, "lbNaglUlga"};
   platform::Label lbNaglPodatek{*this, "lbNaglPodatek"};
   platform::Label Label13{*this, "Label13"};
+  // Empty cells that keep the labels under the headings in their columns.
+  platform::ControlArray<platform::Label> lbOdstep{*this, "lbOdstep", {0, 1, 2, 3, 4, 5, 6, 7}};
 
   // The month rows 1 to 12, indexes 0 to 11.
   platform::ControlArray<platform::Label> lbLp{
