@@ -35,7 +35,8 @@ double SumaKwotLinii(const RekordListyDodatkowej& linia) {
   return suma;
 }
 
-PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const RekordListyDodatkowej& linia) {
+PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const RekordListyDodatkowej& linia,
+                                               PodatekRodzaju podatekRodzaju) {
   PrzeliczonaLiniaDodatkow w;
   const double stawkaPodatku = LiczbaPozycji(linia.StawkaPodatku);
   const auto kwoty = Kwoty(linia);
@@ -57,7 +58,9 @@ PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const RekordListyDodatkowej& lini
     w.skladkaZDRI += s.skladkaZDRI;
     if (!wylaczenia.podatek) {
       w.podstawaPodatku += s.podstawaPodatku;
-      w.podatek += s.podatek;
+      w.podatek += podatekRodzaju == PodatekRodzaju::kGrosze
+                       ? Grosze(s.podatekBrutto - s.skladkaZdrowotna)
+                       : s.podatek;
     }
   }
   w.emerytalna = Grosze(w.emerytalna);

@@ -25,9 +25,14 @@ struct PrzeliczonaLiniaDodatkow {
   double netto = 0;  // less the line's own deduction, item 41
 };
 
+// How a kind's tax (its tax before the health part, less that part) is rounded:
+// to whole złoty as on the list, or to grosze as the PIT-11 year sums it.
+enum class PodatekRodzaju { kZlote, kGrosze };
+
 // The line recomputed with the rates of the shared state; StawkaZdrowotnaNieodliczana
 // is set beforehand by the caller.
-PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const RekordListyDodatkowej& linia);
+PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(
+    const RekordListyDodatkowej& linia, PodatekRodzaju podatekRodzaju = PodatekRodzaju::kZlote);
 
 // The sum of the seven kinds' amounts as stored (items 33 to 39, empty as 0).
 double SumaKwotLinii(const RekordListyDodatkowej& linia);

@@ -1,7 +1,9 @@
 // The PIT-4 summary's first row gathered over two lists of the set with 1,000 and
 // 2,000 employees in all: each list with its card file and its hours,
 // additional-payments, 13th-salary, holiday-benefit and jubilee lists of the
-// month, as the user presses "&Pobierz z kartotek".
+// month, as the user presses "&Pobierz z kartotek". The PIT-11 year of the last
+// employee of a list of 1,000 over twelve months of card files and lists, and the
+// year's first save of the PIT-11 year file for 1,000 and 2,000 employees.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,12 +14,14 @@
 #include "bench/folder_danych.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "income_tax/frm_pit11.h"
 #include "income_tax/frm_pit4.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_pit11.h"
 #include "records/rekord_stawek.h"
 
 namespace {
@@ -110,6 +114,69 @@ void BM_PobraniePit4(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * pracownicy);
 }
 BENCHMARK(BM_PobraniePit4)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The twelve months of list B: each month's card file and its hours,
+// additional-payments, holiday-benefit and jubilee lists.
+void ZapiszRokListy(int pracownicy) {
+  for (int miesiac = 1; miesiac <= 12; ++miesiac) {
+    const std::string okres =
+        std::string("10") + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
+    ZapiszPlik(SciezkaPlikuKart("B", okres), pracownicy, true);
+    for (RodzajListyDodatkowej rodzaj :
+         {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
+          RodzajListyDodatkowej::kUrlopy, RodzajListyDodatkowej::kJubileusze})
+      ZapiszPlik(SciezkaListyDodatkowej(rodzaj, "B", okres), pracownicy, false);
+  }
+  ZapiszPlik(SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "B", "1012"), pracownicy,
+             false);
+}
+
+// The rates of 2010 and the last employee of the list chosen.
+void WybierzOstatniego(int pracownicy) {
+  const RekordStawek stawki = bench::Stawki(2010);
+  UstawZmienneStawek(stawki);
+  WyliczUlamkiStawek(stawki);
+  RodzajPlatnika = "PU";
+  IdWybranejOsoby = bench::Pesel(pracownicy - 1);
+  NazwiskoWybranejOsoby = bench::kNazwiska[(pracownicy - 1) % 5];
+  ImieWybranejOsoby = bench::kImiona[(pracownicy - 1) % 5];
+}
+
+void BM_RokPit11(benchmark::State& state) {
+  const int pracownicy = static_cast<int>(state.range(0));
+  bench::FolderPlacowy folder(pracownicy);
+  bench::Odpowiedzi odpowiedzi;
+  ZapiszRokListy(pracownicy);
+  WybierzOstatniego(pracownicy);
+  frmPit11.Show();
+  for (auto _ : state)
+    frmPit11->cmdPobierz.Click();
+  if (frmPit11->txtRazemSkladkiZDRi.Text() == "0")
+    state.SkipWithError("the employee's cards were not found");
+  frmPit11.Unload();
+}
+BENCHMARK(BM_RokPit11)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_PierwszyZapisPit11(benchmark::State& state) {
+  const int pracownicy = static_cast<int>(state.range(0));
+  bench::FolderPlacowy folder(pracownicy);
+  bench::Odpowiedzi odpowiedzi;
+  WybierzOstatniego(pracownicy);
+  frmPit11.Show();
+  frmPit11->txtRazemPlaca.SetText("45000");
+  const fs::path rok = platform::LinuxPath(SciezkaPlikuPit11());
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove(rok);
+    state.ResumeTiming();
+    frmPit11->cmdZapisz.Click();
+  }
+  if (!fs::exists(rok))
+    state.SkipWithError("the year file was not made");
+  frmPit11.Unload();
+  state.SetItemsProcessed(state.iterations() * pracownicy);
+}
+BENCHMARK(BM_PierwszyZapisPit11)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -45,6 +45,10 @@ void PokazChorobowe();
 void PokazCzasPracy();
 void PokazRocznyCzasPracy();
 
+// The PIT-11 window frmPit11, shown: one loaded for the chosen employee comes
+// forward, one loaded for another is loaded anew (income_tax/frm_pit11.cpp).
+void PokazPit11();
+
 // The ordering window frmSortujKadrowe, shown (employees/frm_sortuj_kadrowe.cpp).
 void PokazPorzadkowanieOsob();
 

@@ -15,6 +15,11 @@ inline constexpr const char* kWariantStazBezProgow = "StazBezProgow";           
 // The trip register completes a departure town from its capital with the payer's town.
 inline constexpr const char* kWariantPodpowiedzMiejscowosci =
     "PodpowiedzMiejscowosci";  // the short name
+// The PIT-11 and PIT-40 printouts give these payers one more empty line on a side.
+inline constexpr const char* kWariantPit11WierszDodatkowy =
+    "Pit11WierszDodatkowy";  // the short name
+inline constexpr const char* kWariantPit40WierszDodatkowy =
+    "Pit40WierszDodatkowy";  // the short name
 
 // <SciezkaDanych>\dane\warianty.dat
 std::string SciezkaWariantow();

@@ -2,6 +2,7 @@
 #include "income_tax/druk_formularza.h"
 
 #include "common/global_state.h"
+#include "common/zmiene.h"
 #include "platform/text.h"
 
 namespace trelvin {
@@ -45,6 +46,27 @@ void PustaLiniaDlaDrukarki(platform::PrintSurface& wydruk, const std::string& ro
     return;
   LiniaFormularza(wydruk, rozmiar);
   wydruk.SetFontSize(zwykly);
+}
+
+std::string KwotaWPolu(const platform::Variant& kwota) {
+  return kwota.IsEmpty() ? Odstep(10) : KwotaNaTekst10(kwota);
+}
+
+void WierszZKosztami(platform::PrintSurface& wydruk, const UkladWierszaZKosztami& uklad,
+                     const platform::Variant& przychod, const platform::Variant& koszty,
+                     const platform::Variant& zaliczka) {
+  const auto kwota = [](const platform::Variant& v) { return v.IsEmpty() ? 0.0 : v.Number(); };
+  if (kwota(przychod) <= 0) {
+    wydruk.Print();
+    return;
+  }
+  const double dochod = BezResztyBinarnej(kwota(przychod) - kwota(koszty));
+  const std::string kolumnaDochodu =
+      dochod == 0 ? Odstep(uklad.przedDochodem + 10)
+                  : Odstep(uklad.przedDochodem) + KwotaNaTekst10(platform::Variant(dochod));
+  wydruk.Print(MarginesWydruku + Odstep(uklad.wciecie) + uklad.przedPrzychodem +
+               KwotaWPolu(przychod) + uklad.przedKosztami + KwotaWPolu(koszty) + kolumnaDochodu +
+               uklad.przedZaliczka + KwotaWPolu(zaliczka));
 }
 
 }  // namespace trelvin

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/print_surface.h"
+#include "platform/variant.h"
 
 namespace trelvin {
 
@@ -37,5 +38,27 @@ double RozmiarDlaDrukarki(const std::string& rodzaj, double rozmiar, double zwyk
 // size back to `zwykly`; nothing for the other kinds.
 void PustaLiniaDlaDrukarki(platform::PrintSurface& wydruk, const std::string& rodzaj,
                            double rozmiar, double zwykly);
+
+// An amount right-aligned in ten characters with two decimals; an empty one is
+// ten blanks.
+std::string KwotaWPolu(const platform::Variant& kwota);
+
+// How a form's row with costs lays out its amounts: the indent and the texts
+// between them; a result of 0 leaves its gap and ten blanks.
+struct UkladWierszaZKosztami {
+  int wciecie = 0;
+  std::string przedPrzychodem;
+  std::string przedKosztami;
+  int przedDochodem = 0;
+  std::string przedZaliczka;
+};
+
+// A row with costs: when its income is above 0, the margin, the income, its
+// costs, income less costs and the tax advance, each right-aligned in ten
+// characters with two decimals (an empty amount ten blanks); otherwise an empty
+// line.
+void WierszZKosztami(platform::PrintSurface& wydruk, const UkladWierszaZKosztami& uklad,
+                     const platform::Variant& przychod, const platform::Variant& koszty,
+                     const platform::Variant& zaliczka);
 
 }  // namespace trelvin

@@ -3,12 +3,12 @@
 // from the tax and the part that is not, and the income-tax advance by the scale
 // of the year, less the monthly relief, the health part, the investment relief
 // and the under-26 relief.
-#include <limits>
 #include <optional>
 #include <string>
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "payroll/granica_progu.h"
 #include "payroll/wage_results.h"
 #include "payroll/wyliczenie.h"
 #include "platform/dates.h"
@@ -81,14 +81,6 @@ void WyliczDochodRoku(Wyliczenie& w) {
   w.sekcja = 142;
   w.DochodOdPoczatkuRoku =
       BezResztyBinarnej(w.BruttoOdPoczatkuRoku - w.SkladkiOdPoczatkuRoku - w.KosztyOdPoczatkuRoku);
-}
-
-// The upper limit of a bracket. A year of two rates leaves the second limit
-// empty: its second bracket has no end, rather than a limit of 0 that would put
-// every income above the first limit into a third bracket without a rate.
-double GornaGranica(const std::string& prog) {
-  const double granica = platform::Val(prog);
-  return granica > 0 ? granica : std::numeric_limits<double>::infinity();
 }
 
 struct PodatekWedlugSkali {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/number_text.h"
+
 namespace testkit {
 namespace {
 
@@ -19,7 +21,7 @@ bool RefreshAsked() {
   return refresh != nullptr && std::string_view(refresh) == "1";
 }
 
-std::vector<std::string> PagedLines(const PrinterCapture& capture) {
+std::vector<std::string> PagedLines(const PrinterCapture& capture, bool withFontSizes) {
   std::vector<std::string> lines;
   bool first = true;
   for (const CapturedDocument& document : capture.Documents()) {
@@ -29,7 +31,8 @@ std::vector<std::string> PagedLines(const PrinterCapture& capture) {
       }
       first = false;
       for (const CapturedLine& line : page.lines) {
-        lines.push_back(line.text);
+        lines.push_back(withFontSizes ? platform::NumberText(line.font.size) + "|" + line.text
+                                      : line.text);
       }
     }
   }
@@ -67,9 +70,10 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }  // namespace
 
 ::testing::AssertionResult MatchesGoldenFile(const PrinterCapture& capture,
-                                             const std::filesystem::path& goldenFile) {
+                                             const std::filesystem::path& goldenFile,
+                                             bool withFontSizes) {
   const std::filesystem::path file = std::filesystem::path(TRELVIN_SOURCE_DIR) / goldenFile;
-  const std::vector<std::string> printed = PagedLines(capture);
+  const std::vector<std::string> printed = PagedLines(capture, withFontSizes);
   if (RefreshAsked()) {
     return Write(file, printed);
   }

@@ -16,7 +16,10 @@ namespace testkit {
 // page, a line holding only a form feed between pages, each line ended by a line
 // feed. A relative path is taken from the source tree's root. With
 // TRELVIN_REFRESH_GOLDEN=1 the file is written instead and the comparison holds.
+// With `withFontSizes`, each line starts with its font size and "|" ("12|  X"),
+// for the forms whose lines the font size moves into place.
 ::testing::AssertionResult MatchesGoldenFile(const PrinterCapture& capture,
-                                             const std::filesystem::path& goldenFile);
+                                             const std::filesystem::path& goldenFile,
+                                             bool withFontSizes = false);
 
 }  // namespace testkit

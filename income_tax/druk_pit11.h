@@ -1,0 +1,32 @@
+// The PIT-11 information and the PIT-40 return printed onto their pre-printed
+// forms from the employee's saved year and the PIT-11 window's boxes.
+#pragma once
+
+#include <string>
+
+#include "platform/print_surface.h"
+
+namespace trelvin {
+
+// The window's boxes the printouts read, as typed or shown.
+struct PolaDrukuPit11 {
+  std::string klucz;  // the employee the window works for
+  std::string odData;
+  std::string kosztyU;
+  std::string razemRazem;
+  std::string razemKoszty;
+  std::string razemZaliczka;
+  std::string skladkiZUS;
+  std::string nfz;
+  std::string przychody77;
+  std::string przychody78;
+  bool informacjaPitR = false;
+};
+
+// The PIT-11 on two sides, after the question naming the list year.
+void DrukujPit11(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola);
+
+// The PIT-40 on three sides with the annual tax at the rates of the list year.
+void DrukujPit40(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola);
+
+}  // namespace trelvin

@@ -1,0 +1,324 @@
+// The PIT-40 printout: the year's rates read, the annual tax computed from the
+// saved year and row 1 of the window, and the three sides as tables of steps.
+#include "additional_lists/skladki_i_podatek.h"
+#include "annual_cards/bledy_kartoteki.h"
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/teksty.h"
+#include "common/warianty.h"
+#include "common/zmiene.h"
+#include "income_tax/druk_formularza.h"
+#include "income_tax/druk_pit11.h"
+#include "income_tax/podatek_roczny.h"
+#include "income_tax/przebieg_druku.h"
+#include "platform/error.h"
+#include "platform/text.h"
+#include "records/rekord_stawek.h"
+
+namespace trelvin {
+namespace {
+
+constexpr double kRozmiar = 12;
+
+bool Laserowa() {
+  return RodzajDrukarki == "L";
+}
+
+std::string Kw(double kwota) {
+  return KwotaNaTekst10(platform::Variant(kwota));
+}
+
+std::string Kw(const platform::Variant& kwota) {
+  return KwotaWPolu(kwota);
+}
+
+// A line at the amounts' column of sides 2 and 3.
+std::string Kolumna(double kwota) {
+  return MarginesWydruku + Odstep(65) + Kw(kwota);
+}
+
+StronaFormularza PierwszaStrona(const PolaDrukuPit11& p) {
+  const std::string& M = MarginesWydruku;
+  StronaFormularza s;
+  s.krokiPonawiane = 6;
+  s.komunikatPonowienia = " Drukarka nie jest gotowa do pracy !!";
+  s.kroki = {
+      [](auto& w) {
+        if (!Laserowa())
+          PusteLinie(w, 1, 10);
+      },
+      [](auto& w) {
+        if (WariantPlatnika(kWariantPit40WierszDodatkowy, SkrotRekorduPlatnika))
+          w.Print();
+      },
+      [](auto& w) { PusteLinie(w, 1, kRozmiar); },
+      [](auto& w) {
+        UstawCzcionkeFormularza(w, 13);
+        MarginesWydruku = Odstep(1);
+        w.Print();
+      },
+      [&M](auto& w) { w.Print(M + Odstep(8) + RozstrzelTekst(std::string(NipPlatnika))); },
+      [](auto& w) { PusteLinie(w, 6, kRozmiar); },
+      [&p, &M](auto& w) { w.Print(M + Odstep(38) + RozstrzelTekst(platform::Right(p.odData, 4))); },
+      [](auto& w) { PusteLinie(w, 8, kRozmiar); },
+      [&M](auto& w) { LiniaFormularza(w, kRozmiar, M + Odstep(39) + UrzadSkarbowy); },
+      [&M](auto& w) {
+        w.Print();
+        w.Print(M + Odstep(28) + "X");
+        PusteLinie(w, 4, kRozmiar);
+      },
+      [&M](auto& w) {
+        w.Print(M + Odstep(platform::Left(RodzajPlatnika, 1) == "F" ? 13 : 42) + "X");
+        PusteLinie(w, 2, kRozmiar);
+      },
+      [&M](auto& w) {
+        w.Print(M + Odstep(11) +
+                (platform::Left(RodzajPlatnika, 1) == "F"
+                     ? NazwiskoPlatnika + " " + ImiePlatnika + " " + DataUrodzeniaPlatnika
+                     : NazwaPlatnika + " " + NazwiskoPlatnika));
+      },
+      [](auto& w) {
+        PusteLinie(w, 3, kRozmiar);
+        PusteLinie(w, 1, 4);
+        w.SetFontSize(kRozmiar);
+      },
+      [&M](auto& w) {
+        w.Print(M + Odstep(7) + "P O L S K A" + Odstep(8) + DoLewej(WojewodztwoPlatnika, 20) +
+                Odstep(10) + PowiatPlatnika);
+      },
+      [](auto& w) {
+        PusteLinie(w, 1, 8);
+        w.SetFontSize(kRozmiar);
+      },
+      [&M](auto& w) {
+        w.Print(M + Odstep(9) + GminaPlatnika + Odstep(10) + DoLewej(UlicaPlatnika, 22) +
+                Odstep(14) + DoLewej(platform::Trim(NumerDomuPlatnika), 6) + Odstep(3) +
+                LokalPlatnika);
+      },
+      [](auto& w) {
+        PusteLinie(w, 1, 8);
+        w.SetFontSize(kRozmiar);
+      },
+      [&M](auto& w) {
+        w.Print(M + Odstep(8) + DoLewej(MiejscowoscPlatnika, 20) + Odstep(10) +
+                DoLewej(KodPocztowyPlatnika, 6) + Odstep(10) + PocztaPlatnika);
+      },
+      [](auto& w) {
+        PusteLinie(w, 4, kRozmiar);
+        PusteLinie(w, 1, 3);
+        w.SetFontSize(kRozmiar);
+      },
+      [&M](auto& w) { w.Print(M + Odstep(10) + Nip + Odstep(13) + Nazwisko); },
+      [](auto& w) {
+        PusteLinie(w, 1, 8);
+        w.SetFontSize(kRozmiar);
+      },
+      [&M](auto& w) { w.Print(M + Odstep(16) + Imie + Odstep(36) + DataUrodzenia); },
+      [](auto& w) {
+        PusteLinie(w, 2, 10);
+        w.SetFontSize(kRozmiar);
+      },
+      [&M](auto& w) { w.Print(M); },
+      [&M](auto& w) {
+        w.Print(M + Odstep(8) + "P O L S K A" + Odstep(8) + DoLewej(Wojewodztwo, 20) + Odstep(14) +
+                Powiat);
+      },
+      [](auto& w) { w.Print(); },
+      [&M](auto& w) {
+        w.Print(M + Odstep(7) + DoLewej(Gmina, 15) + Odstep(6) + DoLewej(Ulica, 20) + Odstep(12) +
+                DoPrawej(NrDomu, 6) + Odstep(5) + Lokal);
+      },
+      [](auto& w) {
+        PusteLinie(w, 1, 8);
+        w.SetFontSize(kRozmiar);
+      },
+      [&M](auto& w) {
+        w.Print(M + Odstep(7) + DoLewej(Miejscowosc, 20) + Odstep(11) + Kod + Odstep(8) + Poczta);
+      },
+      [](auto& w) {
+        PusteLinie(w, 2, 10);
+        PusteLinie(w, 1, kRozmiar);
+      },
+      [&p, &M](auto& w) {
+        if (p.informacjaPitR)
+          w.Print(M + Odstep(51) + "X");
+      },
+  };
+  return s;
+}
+
+StronaFormularza DrugaStrona(const PolaDrukuPit11& p, const RekordPit11& r,
+                             const WierszPierwszy& w1, const PodatekRoczny& t) {
+  const std::string& M = MarginesWydruku;
+  const auto zKosztami = [&r](int wiersz, int koszty) {
+    return [&r, wiersz, koszty](platform::PrintSurface& w) {
+      WierszZKosztami(w,
+                      {.wciecie = 25,
+                       .przedPrzychodem = "  ",
+                       .przedKosztami = "  ",
+                       .przedDochodem = 3,
+                       .przedZaliczka = "  "},
+                      r.RMII[wiersz], r.KUII[koszty], r.ZaliczkaII[wiersz]);
+      w.Print();
+    };
+  };
+  const auto bezKosztow = [&r, &M](int wiersz) {
+    return [&r, &M, wiersz](platform::PrintSurface& w) {
+      if (LiczbaPozycji(r.RMII[wiersz]) > 0)
+        w.Print(M + Odstep(26) + " " + Kw(r.RMII[wiersz]) + Odstep(15) + Kw(r.RMII[wiersz]) +
+                Odstep(2) + Kw(r.ZaliczkaII[wiersz]));
+      else
+        w.Print();
+    };
+  };
+  StronaFormularza s;
+  s.krokiPonawiane = 7;
+  s.komunikatPonowienia = " Nie włożony prawidłowo druk lub wyłączona drukarka !!";
+  s.pytanie = "Odwroc kartke druku na druga strone !";
+  s.tytulPytania = "Tak lub Enter drukuje druga strone";
+  s.kroki = {
+      [](auto& w) { w.Print(); },
+      [](auto& w) {
+        if (WariantPlatnika(kWariantPit40WierszDodatkowy, SkrotRekorduPlatnika))
+          w.Print();
+      },
+      [](auto& w) { PusteLinie(w, 3, kRozmiar); },
+      [&r, &M](auto& w) {
+        const std::string opcja = r.Pole28.IsEmpty() ? "" : r.Pole28.Text();
+        if (opcja == "1" || opcja == "2") {
+          w.Print(M + Odstep(opcja == "1" ? 6 : 38) + "X");
+        } else if (opcja == "3" || opcja == "4" || opcja == "5") {
+          w.Print();
+          w.Print(M + Odstep(opcja == "3" ? 6 : opcja == "4" ? 39 : 72) + "X");
+        } else if (opcja.empty()) {
+          w.Print();
+        }
+      },
+      [](auto& w) { PusteLinie(w, 11, kRozmiar); },
+      [&p, &M, w1, t](auto& w) {
+        if (p.razemRazem.empty()) {
+          w.Print();
+          return;
+        }
+        w.Print(M + Odstep(27) + FormatujKwote10(platform::Variant(w1.przychod)) + Odstep(2) +
+                FormatujKwote10(platform::Variant(w1.koszty)) + Odstep(3) +
+                FormatujKwote10(platform::Variant(t.dochodWiersza1)) + Odstep(2) +
+                FormatujKwote10(platform::Variant(w1.zaliczki)));
+      },
+      [](auto& w) { PusteLinie(w, 4, kRozmiar); },
+      [bez = bezKosztow(0)](auto& w) {
+        bez(w);
+        w.Print();
+      },
+      bezKosztow(1),
+      [](auto& w) {
+        PusteLinie(w, 3, 10);
+        w.SetFontSize(kRozmiar);
+      },
+      zKosztami(3, 0),
+      zKosztami(7, 4),
+      [&M, t](auto& w) {
+        if (t.grupa > 0)
+          w.Print(M + Odstep(25) + Odstep(2) + Kw(t.grupa) + Odstep(2) + Kw(t.grupaKoszty) +
+                  Odstep(3) + Kw(t.grupa - t.grupaKoszty) + Odstep(2) + Kw(t.grupaZaliczki));
+        else
+          w.Print();
+        w.Print();
+      },
+      [&M, t](auto& w) {
+        if (t.razemPrzychod > 0)
+          w.Print(M + Odstep(26) + " " + Kw(t.razemPrzychod) + Odstep(2) + Kw(t.razemKoszty) +
+                  Odstep(3) + Kw(t.razemDochod) + Odstep(3) + Kw(t.razemZaliczki));
+      },
+      [](auto& w) {
+        PusteLinie(w, Laserowa() ? 1 : 2, Laserowa() ? 8 : 10);
+        PusteLinie(w, 3, w.FontSize());
+        w.SetFontSize(kRozmiar);
+      },
+      [t](auto& w) {
+        w.Print(Kolumna(t.skladkiSpoleczne));
+        w.Print();
+        w.Print(Kolumna(0));
+        w.Print();
+        w.Print(Kolumna(0));
+        PusteLinie(w, 4, kRozmiar);
+      },
+      [t](auto& w) {
+        w.Print();
+        w.Print(Kolumna(t.podstawa));
+        w.Print();
+        w.Print(Kolumna(t.podatek));
+        w.Print();
+        w.Print(Kolumna(0));
+        w.Print();
+        w.Print(Kolumna(t.podatek));
+      },
+  };
+  return s;
+}
+
+StronaFormularza TrzeciaStrona(const PodatekRoczny& t) {
+  StronaFormularza s;
+  s.pytanie = "Odwroc kartke druku na trzecią stronę !";
+  s.tytulPytania = "Tak lub Enter drukuje trzecią strone";
+  s.kroki = {
+      [](auto& w) { PusteLinie(w, 5, kRozmiar); },
+      [t](auto& w) {
+        w.Print(Kolumna(t.skladkaZdrowotna));
+        w.Print();
+      },
+      [t](auto& w) {
+        w.Print(Kolumna(t.zdrowotnaOdliczona));
+        PusteLinie(w, 2, kRozmiar);
+        w.Print(Kolumna(0));
+      },
+      [](auto& w) {
+        PusteLinie(w, 2, 10);
+        w.SetFontSize(kRozmiar);
+      },
+      [t](auto& w) {
+        w.Print();
+        w.Print(Kolumna(t.podatekNalezny));
+      },
+      [t](auto& w) {
+        w.Print();
+        w.Print(Kolumna(t.doZaplaty));
+        w.Print();
+        w.Print(Kolumna(t.nadplata));
+      },
+      [](auto& w) { PusteLinie(w, 5, kRozmiar); },
+      [](auto& w) {
+        w.Print(Odstep(10) + DoLewej(ImieAdministratora, 20) + Odstep(6) + NazwiskoAdministratora);
+      },
+  };
+  return s;
+}
+
+}  // namespace
+
+void DrukujPit40(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola) {
+  MarginesWydruku.clear();
+  SciezkaDane = SciezkaPlikuStawek();
+  SkalaRoku skala;
+  try {
+    const StawkiRoku stawki = CzytajStawkiRoku(SciezkaDane, RokListy());
+    skala = {Stawka1, Stawka2, Stawka3, ProgI, ProgII, LiczbaPola(stawki.rekord.KwotaUlgi)};
+  } catch (const platform::RuntimeError& blad) {
+    if (BrakPliku(blad))
+      ObsluzBlad(platform::err::kFileNotFound);
+    else
+      PokazBladWLinii(blad.Number(), 0);
+    return;
+  }
+  const auto rekord = RekordDoDruku(pola.klucz, "");
+  if (!rekord)
+    return;
+  const WierszPierwszy w1{WartoscPola(pola.razemRazem), WartoscPola(pola.razemKoszty),
+                          WartoscPola(pola.razemZaliczka)};
+  const PodatekRoczny podatek = LiczPodatekRoczny(w1, *rekord, skala);
+  DrukujStrony(wydruk, {PierwszaStrona(pola), DrugaStrona(pola, *rekord, w1, podatek),
+                        TrzeciaStrona(podatek)});
+}
+
+}  // namespace trelvin

@@ -1,0 +1,174 @@
+// The PIT-11 window: its controls and arrangement, the opening for the chosen
+// employee and the closing.
+#include "income_tax/frm_pit11.h"
+
+#include "common/global_state.h"
+#include "common/okna.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+
+namespace trelvin {
+namespace {
+
+constexpr const char* kZrodla[] = {
+    "2.Dniówki obrachunkowe i udziały",
+    "3. Emerytury i renty zagraniczne.....",
+    "5. Świadczenia z FP i FGŚP............",
+    "6. Przychody z umów zlecenia........",
+    "7.Czynności związane z pełnieniem ob.społ",
+    "8.Udzial w organach",
+    "9.Kontrakt menadzerski",
+    "10. Prawa autorskie................................",
+    "11. Inne źródła...........................................",
+};
+
+}  // namespace
+
+void PokazPit11() {
+  if (frmPit11.IsLoaded() && !frmPit11->WczytaneDla(IdWybranejOsoby))
+    frmPit11.Unload();
+  frmPit11.Show();
+}
+
+FrmPit11::FrmPit11() : Form("frmPit11") {
+  Label1.SetCaption("Dane z kartotek płacowych od");
+  Label2.SetCaption("  do");
+  Label3.SetCaption("(dd-mm-rrrr)");
+  lbNaglLp.SetCaption("Lp.");
+  lbNaglPlaca.SetCaption("Płaca");
+  lbNaglGodziny.SetCaption("Godziny");
+  lbNaglDodatki.SetCaption("Dodatki");
+  lbNaglRazem.SetCaption("Razem Przychód");
+  lbNaglKoszty.SetCaption("Koszty Uzyska");
+  lbNaglSkladkaInd.SetCaption("Skladka Zdr.I");
+  lbNaglNFZ.SetCaption("  NFZ");
+  lbNaglStawkaNFZ.SetCaption("7,75%");
+  lbNaglSkladkiZUS.SetCaption("Składki ZUS");
+  lbNaglUlga.SetCaption("Ulga");
+  lbNaglPodatek.SetCaption("Podatek");
+  for (int m = 0; m < 12; ++m) {
+    lbLp(m).SetCaption(std::to_string(m + 1));
+    for (auto* kolumna : {&lbPlacaM, &LbGodzinyM, &LbDodatkiM, &LbRazemM, &lbkosztU, &LbSkladkaInd,
+                          &lbNFZ8, &lbSkladkiZUS, &lbUlga, &lbZaliczka})
+      (*kolumna)(m).SetCaption("0");
+  }
+  lbTrzynastka.SetCaption("Trzynasta pesja,,,,,,,,,,,,,,,");
+  lbJubileusz.SetCaption("Nagrody Jubileuszowe...");
+  lbSwUrlopowe.SetCaption("Świadczenia  Urlopowe..");
+  lbRR.SetCaption("1.RR");
+  for (int w = 0; w < 9; ++w)
+    lbZrodlo(w).SetCaption(kZrodla[w]);
+  lbBrak.ForEach([](platform::Label& x) { x.SetCaption("      X"); });
+  lbPrzychody77.SetCaption("Przychody 77");
+  lbPrzychody78.SetCaption("Przychody78 pomocy");
+  lbKosztyU.SetCaption("D.Inf Koszty uzysk");
+  txtKosztyU.SetToolTipText("Wpisz  od 1 do 4  zgodnie z opisem o kosztach uzyskania");
+  lbPitR.SetCaption("Infor. o PIT-R");
+  Option1.SetCaption("Tak");
+  Option2.SetCaption("Nie");
+
+  cmdPobierz.SetCaption("&Pobierz z kartotek");
+  cmdZapisz.SetCaption("&Zapisz");
+  cmdUsun.SetCaption("&UsuńPi11");
+  cmdDopisz.SetCaption("D&Opisz");
+  CmdZeZbioru.SetCaption("Z&e Zbioru");
+  cmdDrukujPIT40.SetCaption("Drukuj PIT&40");
+  cmdDrukuj.SetCaption("&Drukuj PIT11(ver21 )");
+  cmdKoniec.SetCaption("&Koniec");
+  UlozOkno();
+
+  cmdPobierz.Click.Connect([this] { cmdPobierz_Click(); });
+  cmdZapisz.Click.Connect([this] { cmdZapisz_Click(); });
+  CmdZeZbioru.Click.Connect([this] { CmdZeZbioru_Click(); });
+  cmdDopisz.Click.Connect([this] { cmdDopisz_Click(); });
+  cmdUsun.Click.Connect([this] { cmdUsun_Click(); });
+  cmdDrukuj.Click.Connect([this] { cmdDrukuj_Click(); });
+  cmdDrukujPIT40.Click.Connect([this] { cmdDrukujPIT40_Click(); });
+  cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+}
+
+// The period, the headings over the twelve month rows, the benefits' rows and
+// the year's row, the other income rows with an "X" where the form has no box,
+// the bottom line and the buttons.
+void FrmPit11::UlozOkno() {
+  AddRow({&Label1, &txtODData, &Label2, &txtDoData, &Label3});
+  AddRow({&lbNaglLp, &lbNaglPlaca, &lbNaglGodziny, &lbNaglDodatki, &lbNaglRazem, &lbNaglKoszty,
+          &lbNaglSkladkaInd, &lbNaglNFZ, &lbNaglSkladkiZUS, &lbNaglUlga, &lbNaglPodatek});
+  AddRow({&lbOdstep(0), &LbZzasilkami, &lbOdstep(1), &lbOdstep(2), &lbOdstep(3), &lbOdstep(4),
+          &lbOdstep(5), &lbNaglStawkaNFZ, &lbOdstep(6), &lbOdstep(7), &Label13});
+  for (int m = 0; m < 12; ++m) {
+    AddRow({&lbLp(m), &lbPlacaM(m), &LbGodzinyM(m), &LbDodatkiM(m), &LbRazemM(m), &lbkosztU(m),
+            &LbSkladkaInd(m), &lbNFZ8(m), &lbSkladkiZUS(m), &lbUlga(m), &lbZaliczka(m)});
+  }
+  AddRow({&lbTrzynastka, &txtTrzynastka, &txtSKLZDIT, &txtNFZT, &txtSklZUST, &txtZaliczkaT});
+  AddRow({&lbJubileusz, &txtJubileusz, &txtZaliczkaNJ});
+  AddRow({&lbSwUrlopowe, &txtSwUrlopowe, &txtZaliczkaSU});
+  AddRow({&lbRR, &txtRazemPlaca, &txtRazemGodziny, &txtRazemDodatki, &txtRazemRazem,
+          &txtRazemKoszty, &txtRazemSkladkiZDRi, &txtNFZRazem, &txtRazemSkladkiZUS, &txtRazemUlga,
+          &txtRazemZaliczka});
+  // Which box of each column the rows 2 ... 11 have; -1 where the form has none.
+  constexpr int kKoszty[] = {-1, -1, -1, 0, 1, 2, 3, -1, 4};
+  constexpr int kZdrowotne[] = {0, -1, -1, 1, 2, 3, 4, -1, 5};
+  // The cells without a box take the next "X" label.
+  int brak = 0;
+  const auto box = [&](platform::Control* pole) -> platform::Control* {
+    return pole ? pole : &lbBrak(brak++);
+  };
+  for (int w = 0; w < 9; ++w) {
+    std::vector<platform::Place> wiersz = {&lbZrodlo(w), &txtRMII(w)};
+    wiersz.push_back(box(kKoszty[w] >= 0 ? &txtKUII(kKoszty[w]) : nullptr));
+    for (auto* kolumna : {&txtRazemSkladkiZDRiII, &txtRazemNFZII})
+      wiersz.push_back(box(kZdrowotne[w] >= 0 ? &(*kolumna)(kZdrowotne[w]) : nullptr));
+    wiersz.push_back(&txtSKLZUSII(w));
+    wiersz.push_back(box(w == 8 ? &txtUlga11 : nullptr));
+    wiersz.push_back(&txtzaliczkaII(w));
+    AddRow(wiersz);
+  }
+  AddRow({platform::Labelled(lbPrzychody77, txtPrzychody77),
+          platform::Labelled(lbPrzychody78, txtPrzychody78),
+          platform::Labelled(lbKosztyU, txtKosztyU), &lbPitR, &Option1, &Option2});
+  AddRow({&cmdPobierz, &cmdZapisz, &cmdUsun, &cmdDopisz, &CmdZeZbioru, &cmdDrukujPIT40, &cmdDrukuj,
+          &cmdKoniec});
+}
+
+void FrmPit11::Form_Load() {
+  klucz_ = IdWybranejOsoby;
+  nazwisko_ = NazwiskoWybranejOsoby;
+  imie_ = ImieWybranejOsoby;
+  SetCaption(" PIT11 " + nazwisko_ + " " + imie_);
+  txtODData.SetText("01-01-" + platform::Right(DataListy, 4));
+  txtDoData.SetText(DataListy);
+  const std::string zZasilkami =
+      platform::Right(RodzajPlatnika, 2) == "PU" ? "+Zasi.ZUS" : platform::Space(9);
+  LbZzasilkami.SetCaption(zZasilkami);
+  Label13.SetCaption(zZasilkami);
+  cmdDopisz.SetEnabled(false);
+}
+
+PolaDrukuPit11 FrmPit11::PolaDruku() const {
+  return {.klucz = klucz_,
+          .odData = txtODData.Text(),
+          .kosztyU = txtKosztyU.Text(),
+          .razemRazem = txtRazemRazem.Text(),
+          .razemKoszty = txtRazemKoszty.Text(),
+          .razemZaliczka = txtRazemZaliczka.Text(),
+          .skladkiZUS = txtRazemSkladkiZUS.Text(),
+          .nfz = txtNFZRazem.Text(),
+          .przychody77 = txtPrzychody77.Text(),
+          .przychody78 = txtPrzychody78.Text(),
+          .informacjaPitR = Option1.Value()};
+}
+
+void FrmPit11::cmdDrukuj_Click() {
+  DrukujPit11(platform::Printer, PolaDruku());
+}
+
+void FrmPit11::cmdDrukujPIT40_Click() {
+  DrukujPit40(platform::Printer, PolaDruku());
+}
+
+void FrmPit11::cmdKoniec_Click() {
+  Unload();
+}
+
+}  // namespace trelvin

@@ -1,0 +1,173 @@
+// The PIT-11 window frmPit11: one employee's year of income, costs,
+// contributions, relief and tax advances, month by month from the card files and
+// lists, with the other income rows typed, kept in the list's year file and
+// printed onto the PIT-11 and PIT-40 forms.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "income_tax/druk_pit11.h"
+#include "income_tax/pobranie_pit11.h"
+#include "platform/command_button.h"
+#include "platform/control_array.h"
+#include "platform/form.h"
+#include "platform/form_instance.h"
+#include "platform/label.h"
+#include "platform/option_button.h"
+#include "platform/text_box.h"
+#include "records/rekord_pit11.h"
+
+namespace trelvin {
+
+class FrmPit11 : public platform::Form {
+ public:
+  FrmPit11();
+
+  // Whether the window was loaded for the employee of the key.
+  bool WczytaneDla(const std::string& klucz) const { return klucz_ == klucz; }
+
+  platform::Label Label1{*this, "Label1"};
+  platform::TextBox txtODData{*this, "txtODData"};
+  platform::Label Label2{*this, "Label2"};
+  platform::TextBox txtDoData{*this, "txtDoData"};
+  platform::Label Label3{*this, "Label3"};
+
+  // The column headings.
+  platform::Label lbNaglLp{*this, "lbNaglLp"};
+  platform::Label lbNaglPlaca{*this, "lbNaglPlaca"};
+  platform::Label LbZzasilkami{*this, "LbZzasilkami"};
+  platform::Label lbNaglGodziny{*this, "lbNaglGodziny"};
+  platform::Label lbNaglDodatki{*this, "lbNaglDodatki"};
+  platform::Label lbNaglRazem{*this, "lbNaglRazem"};
+  platform::Label lbNaglKoszty{*this, "lbNaglKoszty"};
+  platform::Label lbNaglSkladkaInd{*this, "lbNaglSkladkaInd"};
+  platform::Label lbNaglNFZ{*this, "lbNaglNFZ"};
+  platform::Label lbNaglStawkaNFZ{*this, "lbNaglStawkaNFZ"};
+  platform::Label lbNaglSkladkiZUS{*this, "lbNaglSkladkiZUS"};
+  platform::Label lbNaglUlga{*this, "lbNaglUlga"};
+  platform::Label lbNaglPodatek{*this, "lbNaglPodatek"};
+  platform::Label Label13{*this, "Label13"};
+  // Empty cells that keep the labels under the headings in their columns.
+  platform::ControlArray<platform::Label> lbOdstep{*this, "lbOdstep", {0, 1, 2, 3, 4, 5, 6, 7}};
+
+  // The month rows 1 to 12, indexes 0 to 11.
+  platform::ControlArray<platform::Label> lbLp{
+      *this, "lbLp", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+  platform::ControlArray<platform::Label> lbPlacaM{
+      *this, "lbPlacaM", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+  platform::ControlArray<platform::Label> LbGodzinyM{
+      *this, "LbGodzinyM", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+  platform::ControlArray<platform::Label> LbDodatkiM{
+      *this, "LbDodatkiM", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+  platform::ControlArray<platform::Label> LbRazemM{
+      *this, "LbRazemM", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+  platform::ControlArray<platform::Label> lbkosztU{
+      *this, "lbkosztU", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+  platform::ControlArray<platform::Label> LbSkladkaInd{
+      *this, "LbSkladkaInd", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+  platform::ControlArray<platform::Label> lbNFZ8{
+      *this, "lbNFZ8", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+  platform::ControlArray<platform::Label> lbSkladkiZUS{
+      *this, "lbSkladkiZUS", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+  platform::ControlArray<platform::Label> lbUlga{
+      *this, "lbUlga", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+  platform::ControlArray<platform::Label> lbZaliczka{
+      *this, "lbZaliczka", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+
+  platform::Label lbTrzynastka{*this, "lbTrzynastka"};
+  platform::TextBox txtTrzynastka{*this, "txtTrzynastka"};
+  platform::TextBox txtSKLZDIT{*this, "txtSKLZDIT"};
+  platform::TextBox txtNFZT{*this, "txtNFZT"};
+  platform::TextBox txtSklZUST{*this, "txtSklZUST"};
+  platform::TextBox txtZaliczkaT{*this, "txtZaliczkaT"};
+  platform::Label lbJubileusz{*this, "lbJubileusz"};
+  platform::TextBox txtJubileusz{*this, "txtJubileusz"};
+  platform::TextBox txtZaliczkaNJ{*this, "txtZaliczkaNJ"};
+  platform::Label lbSwUrlopowe{*this, "lbSwUrlopowe"};
+  platform::TextBox txtSwUrlopowe{*this, "txtSwUrlopowe"};
+  platform::TextBox txtZaliczkaSU{*this, "txtZaliczkaSU"};
+
+  platform::Label lbRR{*this, "lbRR"};
+  platform::TextBox txtRazemPlaca{*this, "txtRazemPlaca"};
+  platform::TextBox txtRazemGodziny{*this, "txtRazemGodziny"};
+  platform::TextBox txtRazemDodatki{*this, "txtRazemDodatki"};
+  platform::TextBox txtRazemRazem{*this, "txtRazemRazem"};
+  platform::TextBox txtRazemKoszty{*this, "txtRazemKoszty"};
+  platform::TextBox txtRazemSkladkiZDRi{*this, "txtRazemSkladkiZDRi"};
+  platform::TextBox txtNFZRazem{*this, "txtNFZRazem"};
+  platform::TextBox txtRazemSkladkiZUS{*this, "txtRazemSkladkiZUS"};
+  platform::TextBox txtRazemUlga{*this, "txtRazemUlga"};
+  platform::TextBox txtRazemZaliczka{*this, "txtRazemZaliczka"};
+
+  // The other income rows 2, 3, 5, 6, 7, 8, 9, 10 and 11, typed.
+  platform::ControlArray<platform::Label> lbZrodlo{*this, "lbZrodlo", {0, 1, 2, 3, 4, 5, 6, 7, 8}};
+  platform::ControlArray<platform::TextBox> txtRMII{*this, "txtRMII", {0, 1, 2, 3, 4, 5, 6, 7, 8}};
+  platform::ControlArray<platform::TextBox> txtKUII{*this, "txtKUII", {0, 1, 2, 3, 4}};
+  platform::ControlArray<platform::TextBox> txtRazemSkladkiZDRiII{
+      *this, "txtRazemSkladkiZDRiII", {0, 1, 2, 3, 4, 5}};
+  platform::ControlArray<platform::TextBox> txtRazemNFZII{
+      *this, "txtRazemNFZII", {0, 1, 2, 3, 4, 5}};
+  platform::ControlArray<platform::TextBox> txtSKLZUSII{
+      *this, "txtSKLZUSII", {0, 1, 2, 3, 4, 5, 6, 7, 8}};
+  platform::ControlArray<platform::TextBox> txtzaliczkaII{
+      *this, "txtzaliczkaII", {0, 1, 2, 3, 4, 5, 6, 7, 8}};
+  platform::TextBox txtUlga11{*this, "txtUlga11"};
+  // The cells of those rows without a box.
+  platform::ControlArray<platform::Label> lbBrak{
+      *this, "lbBrak", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}};
+
+  platform::Label lbPrzychody77{*this, "lbPrzychody77"};
+  platform::TextBox txtPrzychody77{*this, "txtPrzychody77"};
+  platform::Label lbPrzychody78{*this, "lbPrzychody78"};
+  platform::TextBox txtPrzychody78{*this, "txtPrzychody78"};
+  platform::Label lbKosztyU{*this, "lbKosztyU"};
+  platform::TextBox txtKosztyU{*this, "txtKosztyU"};
+  platform::Label lbPitR{*this, "lbPitR"};
+  platform::OptionButton Option1{*this, "Option1"};
+  platform::OptionButton Option2{*this, "Option2"};
+
+  platform::CommandButton cmdPobierz{*this, "cmdPobierz"};
+  platform::CommandButton cmdZapisz{*this, "cmdZapisz"};
+  platform::CommandButton cmdUsun{*this, "cmdUsun"};
+  platform::CommandButton cmdDopisz{*this, "cmdDopisz"};
+  platform::CommandButton CmdZeZbioru{*this, "CmdZeZbioru"};
+  platform::CommandButton cmdDrukujPIT40{*this, "cmdDrukujPIT40"};
+  platform::CommandButton cmdDrukuj{*this, "cmdDrukuj"};
+  platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
+
+ private:
+  void Form_Load() override;
+  void cmdPobierz_Click();
+  void cmdZapisz_Click();
+  void CmdZeZbioru_Click();
+  void cmdDopisz_Click();
+  void cmdUsun_Click();
+  void cmdDrukuj_Click();
+  void cmdDrukujPIT40_Click();
+  void cmdKoniec_Click();
+
+  void UlozOkno();
+  void PokazRok(const RokPit11& rok);
+  // The record's amounts from the window's boxes, as the save and the append
+  // share them.
+  void PrzepiszPolaDoRekordu(RekordPit11& rekord) const;
+  void PokazRekord(const RekordPit11& rekord);
+  PolaDrukuPit11 PolaDruku() const;
+
+  std::string klucz_;  // the employee the window was loaded for
+  std::string nazwisko_;
+  std::string imie_;
+  // The 13th-salary, jubilee and holiday-benefit parts of the shown totals, as
+  // the last gathering computed them; empty after a load or a save.
+  struct CzesciSum {
+    double skladkaZDRI = 0, nfz = 0, skladkiZUS = 0, zaliczki = 0;
+  };
+  std::optional<CzesciSum> czesciPobrane_;
+};
+
+// Its one instance, named as the window.
+inline platform::FormInstance<FrmPit11> frmPit11;
+
+}  // namespace trelvin

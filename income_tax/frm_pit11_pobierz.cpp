@@ -1,0 +1,93 @@
+// The PIT-11 window's "&Pobierz z kartotek": the date check, the year gathered
+// from the card files and lists, and its month rows and year boxes shown.
+#include <string>
+
+#include "common/global_state.h"
+#include "common/zmiene.h"
+#include "income_tax/frm_pit11.h"
+#include "platform/dialogs.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
+
+namespace trelvin {
+namespace {
+
+// A computed amount as the window shows it: the regional number text.
+std::string Liczba(double kwota) {
+  return platform::CStr(BezResztyBinarnej(kwota));
+}
+
+}  // namespace
+
+void FrmPit11::cmdPobierz_Click() {
+  if (txtDoData.Text().size() < 10 || txtODData.Text().size() < 10) {
+    const int odpowiedz =
+        platform::MsgBox("Zle wpisana data!", platform::mb::kYesNo + platform::mb::kCritical,
+                         "Podaj date w formacie dd-mm-RRRR ");
+    if (odpowiedz == platform::answer::kYes)
+      return;
+  }
+  const RokPit11 rok = PobierzRokPit11(klucz_);
+  if (rok.bladNumer != 0)
+    platform::MsgBox("Błąd " + std::to_string(rok.bladNumer) + " w linii " +
+                     std::to_string(rok.bladKrok));
+  PokazRok(rok);
+}
+
+void FrmPit11::PokazRok(const RokPit11& rok) {
+  for (int m = 0; m < rok.miesiecy; ++m) {
+    const MiesiacPit11& w = rok.miesiace[m];
+    lbLp(m).SetCaption(std::to_string(m + 1));
+    const auto pokaz = [](platform::Label& etykieta, const std::optional<double>& kwota) {
+      if (kwota)
+        etykieta.SetCaption(Liczba(*kwota));
+    };
+    pokaz(lbPlacaM(m), w.placa);
+    pokaz(lbkosztU(m), w.koszty);
+    pokaz(lbUlga(m), w.ulga);
+    pokaz(LbGodzinyM(m), w.godziny);
+    pokaz(LbDodatkiM(m), w.dodatki);
+    pokaz(lbNFZ8(m), w.nfz);
+    LbRazemM(m).SetCaption(Liczba(w.razem));
+    LbSkladkaInd(m).SetCaption(Liczba(w.skladkaZDRI));
+    lbZaliczka(m).SetCaption(Liczba(w.zaliczka));
+    lbSkladkiZUS(m).SetCaption(Liczba(w.skladkiZUS));
+  }
+  txtRazemPlaca.SetText(Liczba(rok.placa));
+  txtRazemGodziny.SetText(Liczba(rok.godziny));
+  txtRazemDodatki.SetText(Liczba(rok.dodatki));
+  const auto swiadczenie = [](platform::TextBox& kwota, platform::TextBox& podatek,
+                              const std::optional<SwiadczeniePit11>& s) {
+    kwota.SetText(s ? Liczba(s->kwota) : "");
+    podatek.SetText(s ? Liczba(s->podatek) : "");
+  };
+  swiadczenie(txtSwUrlopowe, txtZaliczkaSU, rok.urlopowe);
+  swiadczenie(txtJubileusz, txtZaliczkaNJ, rok.jubileusze);
+  const auto& t = rok.trzynastka;
+  txtTrzynastka.SetText(t ? Liczba(t->brutto) : "");
+  txtSKLZDIT.SetText(t ? Liczba(t->skladkaZDRI) : "");
+  txtNFZT.SetText(t ? Liczba(t->nfz) : "");
+  txtSklZUST.SetText(t ? Liczba(t->skladkiZUS) : "");
+  txtZaliczkaT.SetText(t ? Liczba(t->podatek) : "");
+  txtRazemRazem.SetText(Liczba(rok.razem));
+  txtRazemKoszty.SetText(Liczba(rok.koszty));
+  txtNFZRazem.SetText(Liczba(rok.nfz));
+  txtRazemUlga.SetText(Liczba(rok.ulga));
+  txtRazemZaliczka.SetText(platform::Format(rok.zaliczka, "######,0"));
+  txtRazemSkladkiZDRi.SetText(Liczba(rok.skladkaZDRI));
+  txtRazemSkladkiZUS.SetText(Liczba(rok.skladkiZUS));
+  if (!rok.kodKosztow.empty())
+    txtKosztyU.SetText(rok.kodKosztow);
+  if (rok.dataOd)
+    txtODData.SetText(*rok.dataOd);
+
+  const TrzynastkaPit11 trzynastka = t.value_or(TrzynastkaPit11{});
+  czesciPobrane_ = CzesciSum{.skladkaZDRI = trzynastka.skladkaZDRI,
+                             .nfz = trzynastka.nfz,
+                             .skladkiZUS = trzynastka.skladkiZUS,
+                             .zaliczki = BezResztyBinarnej(
+                                 trzynastka.podatek + (rok.urlopowe ? rok.urlopowe->podatek : 0) +
+                                 (rok.jubileusze ? rok.jubileusze->podatek : 0))};
+}
+
+}  // namespace trelvin

@@ -1,0 +1,273 @@
+// The PIT-11 window: its opening for the chosen employee, the date check, and
+// the year gathered from the card files and lists, each case as the months'
+// labels and the year's boxes show it.
+#include "income_tax/frm_pit11.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/global_state.h"
+#include "common/okna.h"
+#include "income_tax/pit11_fixture.h"
+#include "platform/dialogs.h"
+
+namespace trelvin {
+namespace {
+
+class FrmPit11Test : public Pit11Test {
+ protected:
+  // The caption or text of a control of the window by its name and index.
+  static std::string Pokazane(const std::string& nazwa, int indeks = -1) {
+    for (platform::Control* c : Okno().Controls()) {
+      if (c->Name() != nazwa || c->Index() != indeks)
+        continue;
+      if (auto* etykieta = dynamic_cast<platform::Label*>(c))
+        return etykieta->Caption();
+      if (auto* pole = dynamic_cast<platform::TextBox*>(c))
+        return pole->Text();
+    }
+    ADD_FAILURE() << "no control " << nazwa << "(" << indeks << ")";
+    return {};
+  }
+
+  static void Pobierz() { Okno().cmdPobierz.Click(); }
+};
+
+TEST_F(FrmPit11Test, TheWindowOpensForTheChosenEmployeeWithTheBenefitsLabelOfThePayerKind) {
+  const std::vector<std::pair<std::string, std::string>> przypadki = {
+      {"PU", "+Zasi.ZUS"}, {"FU", "         "}, {"FN", "         "}, {"PN", "         "}};
+  for (const auto& [rodzaj, etykieta] : przypadki) {
+    RodzajPlatnika = rodzaj;
+    FrmPit11& o = Otworz();
+    EXPECT_EQ(o.Caption(), " PIT11 KOWALSKI JAN");
+    EXPECT_EQ(o.txtODData.Text(), "01-01-2009");
+    EXPECT_EQ(o.txtDoData.Text(), "15-03-2009");
+    EXPECT_EQ(o.LbZzasilkami.Caption(), etykieta) << rodzaj;
+    EXPECT_EQ(o.Label13.Caption(), etykieta) << rodzaj;
+    EXPECT_FALSE(o.cmdDopisz.Enabled());
+    frmPit11.Unload();
+  }
+}
+
+TEST_F(FrmPit11Test, TheAnnualCardsButtonKeepsTheWindowOfTheSameEmployeeAndReloadsForAnother) {
+  PokazPit11();
+  Okno().txtPrzychody77.SetText("5");
+  PokazPit11();
+  EXPECT_EQ(Okno().txtPrzychody77.Text(), "5");
+  IdWybranejOsoby = "80020212345";
+  NazwiskoWybranejOsoby = "NOWAK";
+  ImieWybranejOsoby = "ADAM";
+  PokazPit11();
+  EXPECT_EQ(Okno().Caption(), " PIT11 NOWAK ADAM");
+  EXPECT_EQ(Okno().txtPrzychody77.Text(), "");
+}
+
+TEST_F(FrmPit11Test, AShortDateAsksAndYesEndsWhileNoComputes) {
+  ZapiszKartyOkresu("0901", {KartaKowalskiego("0901")});
+  FrmPit11& o = Otworz();
+  o.txtDoData.SetText("15-03-200");
+  dialogi.Answer(platform::answer::kYes);
+  Pobierz();
+  EXPECT_EQ(o.txtRazemPlaca.Text(), "");
+  dialogi.Answer(platform::answer::kNo);
+  Pobierz();
+  EXPECT_EQ(o.txtRazemPlaca.Text(), "0");
+  ASSERT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Zle wpisana data!");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Podaj date w formacie dd-mm-RRRR ");
+}
+
+struct PrzypadekRoku {
+  const char* nazwa;
+  std::function<void()> przygotuj;
+  std::vector<std::tuple<std::string, int, std::string>> pokazane;  // control, index, text
+};
+
+TEST_F(FrmPit11Test, TheYearIsGatheredFromTheCardsAndLists) {
+  const auto karta = [](const std::string& okres, const std::function<void(RekordKarty&)>& zmien) {
+    RekordKarty k = KartaKowalskiego(okres);
+    zmien(k);
+    ZapiszKartyOkresu(okres, {k});
+  };
+  const auto dodatek = [](const std::string& flagi, double brutto0d01,
+                          const std::vector<double>& kwoty) {
+    RekordListyDodatkowej l = LiniaKowalskiego();
+    l.Godziny1 = flagi;
+    l.StawkaPodatku = 0.19;
+    l.BruttoOd01 = brutto0d01;
+    l.SkladkaZdrowotna = 12.5;
+    l.Podatek = 40.0;
+    platform::Variant* pola[] = {&l.Kwota1, &l.Kwota2, &l.Kwota3};
+    for (std::size_t i = 0; i < kwoty.size(); ++i)
+      *pola[i] = kwoty[i];
+    Pit11Test::ZapiszLinie(RodzajListyDodatkowej::kDodatki, "0901", {l});
+  };
+  const auto zasilki = [&](const std::string& rodzaj) {
+    return [&, rodzaj] {
+      RodzajPlatnika = rodzaj;
+      karta("0901", [](RekordKarty& k) {
+        k.Brutto = 3000;
+        k.ChoroboweZUS = 1234.56;
+        k.PodatekNetto = 300;
+      });
+    };
+  };
+  const std::vector<PrzypadekRoku> przypadki = {
+      {"PU: sick pay in the pay, its tax worked out",
+       zasilki("PU"),
+       {{"lbPlacaM", 0, "4234,56"},
+        {"lbZaliczka", 0, "535"},
+        {"txtRazemPlaca", -1, "4234,56"},
+        {"txtRazemZaliczka", -1, "535"}}},
+      {"FU: the same amounts",
+       zasilki("FU"),
+       {{"lbPlacaM", 0, "4234,56"}, {"txtRazemZaliczka", -1, "535"}}},
+      {"FN: the gross and the card's tax alone",
+       zasilki("FN"),
+       {{"lbPlacaM", 0, "3000"}, {"lbZaliczka", 0, "300"}, {"txtRazemZaliczka", -1, "300"}}},
+      {"a month without records shows 0 in its sums and keeps its other labels",
+       [] { Okno().lbPlacaM(1).SetCaption("x"); },
+       {{"lbPlacaM", 1, "x"},
+        {"LbRazemM", 1, "0"},
+        {"lbZaliczka", 1, "0"},
+        {"LbSkladkaInd", 1, "0"},
+        {"lbSkladkiZUS", 1, "0"}}},
+      {"additional payments recomputed kind by kind",
+       [&] { dodatek("000", 0, {1000}); },
+       {{"LbDodatkiM", 0, "1000"},
+        {"lbSkladkiZUS", 0, "137,1"},
+        {"lbNFZ8", 0, "10,79"},
+        {"lbZaliczka", 0, "153"},
+        {"LbSkladkaInd", 0, "77,5"},
+        {"txtRazemZaliczka", -1, "153"}}},
+      {"flags 011: no contributions and no health part, the tax on the whole amount",
+       [&] { dodatek("011", 0, {1000}); },
+       {{"lbSkladkiZUS", 0, "0"}, {"lbNFZ8", 0, "0"}, {"lbZaliczka", 0, "190"}}},
+      {"gross since January above the ceiling: sickness contributions only",
+       [&] { dodatek("000", 100000, {1000}); },
+       {{"lbSkladkiZUS", 0, "24,5"}, {"lbNFZ8", 0, "10,79"}}},
+      {"amounts summing to 0: the line's own health part and tax",
+       [&] {
+         dodatek("000", 0, {500, -500});
+       },
+       {{"LbDodatkiM", 0, "0"},
+        {"lbSkladkiZUS", 0, "0"},
+        {"lbNFZ8", 0, "12,5"},
+        {"lbZaliczka", 0, "40"},
+        {"LbSkladkaInd", 0, "0"}}},
+      {"no benefits and a 13th salary of 0: their boxes empty",
+       [&] {
+         karta("0901", [](RekordKarty& k) { k.Brutto = 1000; });
+         RekordListyDodatkowej l = LiniaKowalskiego();
+         l.Brutto = 0.0;
+         Pit11Test::ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, "0901", {l});
+       },
+       {{"txtTrzynastka", -1, ""},
+        {"txtSklZUST", -1, ""},
+        {"txtSwUrlopowe", -1, ""},
+        {"txtZaliczkaNJ", -1, ""},
+        {"txtRazemRazem", -1, "1000"}}},
+      {"the 13th salary, a holiday benefit and a jubilee award join the year",
+       [&] {
+         karta("0901", [](RekordKarty& k) { k.Brutto = 1000; });
+         RekordListyDodatkowej t = LiniaKowalskiego();
+         t.Brutto = 2000.0;
+         t.SkladkaZdrowotna = 150.0;
+         t.SkladkaZDRI = 50.0;
+         t.Podatek = 200.0;
+         Pit11Test::ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, "0912", {t});
+         RekordListyDodatkowej u = LiniaKowalskiego();
+         u.Brutto = 500.0;
+         u.Podatek = 60.0;
+         Pit11Test::ZapiszLinie(RodzajListyDodatkowej::kUrlopy, "0906", {u});
+         RekordListyDodatkowej j = LiniaKowalskiego();
+         j.Podstawa = 800.0;
+         j.Brutto = 800.0;
+         j.Podatek = 100.0;
+         Pit11Test::ZapiszLinie(RodzajListyDodatkowej::kJubileusze, "0907", {j});
+       },
+       {{"txtTrzynastka", -1, "2000"},
+        {"txtSklZUST", -1, "274,2"},
+        {"txtNFZT", -1, "150"},
+        {"txtSKLZDIT", -1, "50"},
+        {"txtZaliczkaT", -1, "200"},
+        {"txtSwUrlopowe", -1, "500"},
+        {"txtZaliczkaSU", -1, "60"},
+        {"txtJubileusz", -1, "800"},
+        {"txtZaliczkaNJ", -1, "100"},
+        {"txtRazemRazem", -1, "4300"},
+        {"txtRazemSkladkiZUS", -1, "274,2"},
+        {"txtNFZRazem", -1, "150"},
+        {"txtRazemZaliczka", -1, "360"}}},
+      {"a negative year tax shows 0",
+       [&] {
+         RodzajPlatnika = "FN";
+         karta("0901", [](RekordKarty& k) { k.PodatekNetto = -50; });
+       },
+       {{"lbZaliczka", 0, "-50"}, {"txtRazemZaliczka", -1, "0"}}},
+      {"a year tax of 12345.6 shows whole złoty grouped",
+       [&] {
+         RodzajPlatnika = "FN";
+         karta("0901", [](RekordKarty& k) { k.PodatekNetto = 12345.6; });
+       },
+       {{"txtRazemZaliczka", -1, "12 346"}}},
+      {"the hire date of the list year starts the period",
+       [&] { karta("0905", [](RekordKarty& k) { k.Pole22 = std::string("01-05-2009"); }); },
+       {{"txtODData", -1, "01-05-2009"}, {"txtKosztyU", -1, "1"}}},
+      {"no card file keeps the period's start",
+       [] {},
+       {{"txtODData", -1, "01-01-2009"}, {"txtKosztyU", -1, ""}}},
+      {"a hire date of another year keeps it, a commuter's flag gives costs 3",
+       [&] {
+         karta("0905", [](RekordKarty& k) {
+           k.Pole22 = std::string("01-05-2008");
+           k.Pole33 = std::string("1");
+         });
+       },
+       {{"txtODData", -1, "01-01-2009"}, {"txtKosztyU", -1, "3"}}},
+      {"a foreigner whose citizenship begins with P is found by his passport",
+       [&] {
+         IdWybranejOsoby = "PT123";
+         karta("0901", [](RekordKarty& k) {
+           k.Pesel = std::string();
+           k.Paszport = "PT123";
+           k.Obywatelstwo = "PORTUGALSKIE";
+           k.Brutto = 2500;
+         });
+       },
+       {{"lbPlacaM", 0, "2500"}, {"txtRazemPlaca", -1, "2500"}}},
+  };
+  for (const PrzypadekRoku& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    SetUp();
+    std::filesystem::remove_all(folder.Path() / "ORVETA");
+    p.przygotuj();
+    Otworz();
+    Pobierz();
+    for (const auto& [nazwa, indeks, tekst] : p.pokazane)
+      EXPECT_EQ(Pokazane(nazwa, indeks), tekst) << nazwa << "(" << indeks << ")";
+    frmPit11.Unload();
+  }
+}
+
+TEST_F(FrmPit11Test, AListCutShortStopsTheMonthsAndStillFillsTheYear) {
+  RekordKarty k = KartaKowalskiego("0901");
+  k.Brutto = 1000;
+  ZapiszKartyOkresu("0901", {k});
+  folder.WriteFile("ORVETA\\Dodatki\\BDod0902.dta", "\"KOWALSKI\",\"JAN\"\r\n");
+  Otworz();
+  dialogi.Answer(platform::answer::kOk);
+  Pobierz();
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Błąd 62 w linii 6");
+  EXPECT_EQ(Pokazane("lbPlacaM", 0), "1000");
+  EXPECT_EQ(Pokazane("txtRazemPlaca"), "1000");
+  EXPECT_EQ(Pokazane("txtRazemRazem"), "1000");
+}
+
+}  // namespace
+}  // namespace trelvin

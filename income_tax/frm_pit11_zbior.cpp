@@ -1,0 +1,299 @@
+// The PIT-11 window's year file: the save of the employee's amounts (making the
+// file from the person file in the year's first save), the load back into the
+// window, the append of a person the file lacks and the deletion of the file.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "annual_cards/bledy_kartoteki.h"
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/zmiene.h"
+#include "income_tax/frm_pit11.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/plik_rekordow.h"
+
+namespace trelvin {
+namespace {
+
+// The steps a failure of the save is reported with.
+constexpr int kKrokTworzenia = 1;
+constexpr int kKrokZapisu = 2;
+
+// A box's amount as the file keeps it: the number it begins with, a decimal
+// comma taken as a point, blanks between digits skipped.
+platform::Variant Pole(const platform::TextBox& pole) {
+  return WartoscPola(pole.Text());
+}
+
+double K(const platform::Variant& pozycja) {
+  return LiczbaPozycji(pozycja);
+}
+
+// An item as a box shows it: a number in its regional text, a text as it is.
+std::string Tekst(const platform::Variant& pozycja) {
+  if (pozycja.Kind() == platform::VariantKind::kNumber)
+    return platform::CStr(pozycja.Number());
+  return pozycja.IsEmpty() ? std::string() : pozycja.Text();
+}
+
+std::string GroszeTekst(double kwota) {
+  return platform::CStr(trelvin::Grosze(BezResztyBinarnej(kwota)));
+}
+
+void Informacja(const std::string& tekst, const std::string& tytul) {
+  platform::MsgBox(tekst, platform::mb::kInformation, tytul);
+}
+
+double Suma(const auto& pozycje) {
+  double suma = 0;
+  for (const platform::Variant& p : pozycje)
+    suma += K(p);
+  return BezResztyBinarnej(suma);
+}
+
+// The year file made anew from the person file: a record for every person,
+// active or not, with the personal data and no amounts.
+std::vector<RekordPit11> RekordyZPlikuOsob() {
+  std::vector<RekordPit11> rekordy;
+  for (const RekordOsoby& osoba : CzytajOsoby(SciezkaOsob, RegulaKlucza::kZeroLubPuste))
+    rekordy.push_back(NowyRekordPit11(osoba));
+  return rekordy;
+}
+
+// The folder of the year file, made when it is missing.
+void FolderPit11(const std::string& sciezka) {
+  const std::string folder = sciezka.substr(0, sciezka.find_last_of('\\'));
+  if (!platform::FolderExists(folder))
+    platform::MkDir(folder);
+}
+
+}  // namespace
+
+void FrmPit11::PrzepiszPolaDoRekordu(RekordPit11& r) const {
+  r.RazemPlaca = Pole(txtRazemPlaca);
+  r.RazemGodziny = Pole(txtRazemGodziny);
+  r.RazemDodatki = Pole(txtRazemDodatki);
+  r.RazemUlga = Pole(txtRazemUlga);
+  for (int i = 0; i < 9; ++i) {
+    r.RMII[i] = Pole(txtRMII(i));
+    r.SKLZUSII[i] = Pole(txtSKLZUSII(i));
+    r.ZaliczkaII[i] = Pole(txtzaliczkaII(i));
+  }
+  for (int i = 0; i < 5; ++i)
+    r.KUII[i] = Pole(txtKUII(i));
+  for (int i = 0; i < 6; ++i) {
+    r.SkladkiZDRiII[i] = Pole(txtRazemSkladkiZDRiII(i));
+    r.NFZII[i] = Pole(txtRazemNFZII(i));
+  }
+  r.Przychody77 = Pole(txtPrzychody77);
+  r.Przychody78 = Pole(txtPrzychody78);
+  r.InformacjaPitR = Option1.Value() ? 1.0 : 0.0;
+  r.Trzynastka = Pole(txtTrzynastka);
+  r.NFZT = Pole(txtNFZT);
+  r.SKLZDIT = Pole(txtSKLZDIT);
+  r.SklZUST = Pole(txtSklZUST);
+  r.ZaliczkaT = Pole(txtZaliczkaT);
+  r.Jubileusz = Pole(txtJubileusz);
+  r.ZaliczkaNJ = Pole(txtZaliczkaNJ);
+  r.SwUrlopowe = Pole(txtSwUrlopowe);
+  r.ZaliczkaSU = Pole(txtZaliczkaSU);
+  r.Ulga11 = Pole(txtUlga11);
+}
+
+// Items 38, 39, 40 and 42 are the shown totals less the 13th-salary, jubilee and
+// holiday-benefit parts they were built with: those of the last gathering, or
+// after a load or save the record's own items.
+void FrmPit11::cmdZapisz_Click() {
+  SciezkaOsob = SciezkaPlikuOsob();
+  const std::string sciezka = SciezkaPlikuPit11();
+  int krok = kKrokTworzenia;
+  int znalezione = 0;
+  try {
+    FolderPit11(sciezka);
+    std::vector<RekordPit11> rekordy =
+        platform::FileExists(sciezka) ? CzytajPlikPit11(sciezka) : RekordyZPlikuOsob();
+    krok = kKrokZapisu;
+    for (RekordPit11& r : rekordy) {
+      if (!RekordPit11Osoby(r, klucz_, true))
+        continue;
+      ++znalezione;
+      const CzesciSum czesci = czesciPobrane_.value_or(
+          CzesciSum{.skladkaZDRI = K(r.SKLZDIT),
+                    .nfz = K(r.NFZT),
+                    .skladkiZUS = K(r.SklZUST),
+                    .zaliczki = K(r.ZaliczkaSU) + K(r.ZaliczkaNJ) + K(r.ZaliczkaT)});
+      PrzepiszPolaDoRekordu(r);
+      r.RazemZaliczka = BezResztyBinarnej(K(Pole(txtRazemZaliczka)) - czesci.zaliczki);
+      r.RazemKoszty = trelvin::Grosze(K(Pole(txtRazemKoszty)));
+      r.RazemSkladkiZDRi =
+          trelvin::Grosze(BezResztyBinarnej(K(Pole(txtRazemSkladkiZDRi)) - czesci.skladkaZDRI));
+      r.NFZRazem = BezResztyBinarnej(K(Pole(txtNFZRazem)) - czesci.nfz);
+      r.RazemSkladkiZUS = BezResztyBinarnej(K(Pole(txtRazemSkladkiZUS)) - czesci.skladkiZUS);
+      txtNFZRazem.SetText(GroszeTekst(K(r.NFZRazem) + K(r.NFZT)));
+      txtRazemSkladkiZDRi.SetText(GroszeTekst(K(r.RazemSkladkiZDRi) + K(r.SKLZDIT)));
+      txtRazemSkladkiZUS.SetText(GroszeTekst(K(r.RazemSkladkiZUS) + K(r.SklZUST)));
+      r.SumaSkladkiZUS = BezResztyBinarnej(K(r.RazemSkladkiZUS) + Suma(r.SKLZUSII));
+      r.SumaNFZ = BezResztyBinarnej(K(r.NFZRazem) + Suma(r.NFZII));
+      r.RazemRazem = BezResztyBinarnej(K(r.RazemPlaca) + K(r.RazemGodziny) + K(r.RazemDodatki) +
+                                       K(r.Trzynastka) + K(r.Jubileusz) + K(r.SwUrlopowe));
+      txtRazemRazem.SetText(GroszeTekst(K(r.RazemRazem)));
+    }
+    ZapiszPlikRekordow(sciezka, SciezkaObok(sciezka, kTymczasowyPit11), ZapiszRekordPit11, rekordy);
+  } catch (const platform::RuntimeError& blad) {
+    if (BrakPliku(blad) && krok == kKrokTworzenia)
+      ObsluzBlad(platform::err::kFileNotFound);
+    else
+      PokazBladWLinii(blad.Number(), krok);
+    return;
+  }
+  if (znalezione == 0) {
+    cmdDopisz.SetEnabled(true);
+    cmdZapisz.SetEnabled(false);
+    Informacja("Brak wpisu do pit11 tej osoby ! Dopisz", "PIT11 ");
+    return;
+  }
+  czesciPobrane_.reset();
+  Informacja("Zapisane !", "PIT11 ");
+}
+
+void FrmPit11::PokazRekord(const RekordPit11& r) {
+  txtRazemZaliczka.SetText(
+      GroszeTekst(K(r.RazemZaliczka) + K(r.ZaliczkaSU) + K(r.ZaliczkaNJ) + K(r.ZaliczkaT)));
+  txtNFZRazem.SetText(GroszeTekst(K(r.NFZRazem) + K(r.NFZT)));
+  txtRazemSkladkiZDRi.SetText(GroszeTekst(K(r.RazemSkladkiZDRi) + K(r.SKLZDIT)));
+  txtRazemSkladkiZUS.SetText(GroszeTekst(K(r.RazemSkladkiZUS) + K(r.SklZUST)));
+  txtRazemRazem.SetText(GroszeTekst(K(r.RazemRazem)));
+  txtRazemKoszty.SetText(GroszeTekst(K(r.RazemKoszty)));
+  txtRazemUlga.SetText(GroszeTekst(K(r.RazemUlga)));
+  txtRazemPlaca.SetText(Tekst(r.RazemPlaca));
+  txtRazemGodziny.SetText(Tekst(r.RazemGodziny));
+  txtRazemDodatki.SetText(Tekst(r.RazemDodatki));
+  for (int i = 0; i < 9; ++i) {
+    txtRMII(i).SetText(Tekst(r.RMII[i]));
+    txtSKLZUSII(i).SetText(Tekst(r.SKLZUSII[i]));
+    txtzaliczkaII(i).SetText(Tekst(r.ZaliczkaII[i]));
+  }
+  for (int i = 0; i < 5; ++i)
+    txtKUII(i).SetText(Tekst(r.KUII[i]));
+  for (int i = 0; i < 6; ++i) {
+    txtRazemSkladkiZDRiII(i).SetText(Tekst(r.SkladkiZDRiII[i]));
+    txtRazemNFZII(i).SetText(Tekst(r.NFZII[i]));
+  }
+  txtPrzychody77.SetText(Tekst(r.Przychody77));
+  txtPrzychody78.SetText(Tekst(r.Przychody78));
+  txtTrzynastka.SetText(Tekst(r.Trzynastka));
+  txtNFZT.SetText(Tekst(r.NFZT));
+  txtSKLZDIT.SetText(Tekst(r.SKLZDIT));
+  txtSklZUST.SetText(Tekst(r.SklZUST));
+  txtZaliczkaT.SetText(Tekst(r.ZaliczkaT));
+  txtJubileusz.SetText(Tekst(r.Jubileusz));
+  txtZaliczkaNJ.SetText(Tekst(r.ZaliczkaNJ));
+  txtSwUrlopowe.SetText(Tekst(r.SwUrlopowe));
+  txtZaliczkaSU.SetText(Tekst(r.ZaliczkaSU));
+  txtUlga11.SetText(Tekst(r.Ulga11));
+  if (K(r.InformacjaPitR) == 1)
+    Option1.SetValue(true);
+  else
+    Option2.SetValue(true);
+}
+
+void FrmPit11::CmdZeZbioru_Click() {
+  const std::string sciezka = SciezkaPlikuPit11();
+  std::optional<RekordPit11> ostatni;
+  if (platform::FileExists(sciezka)) {
+    try {
+      for (RekordPit11& r : CzytajPlikPit11(sciezka)) {
+        if (RekordPit11Osoby(r, klucz_, false))
+          ostatni = std::move(r);
+      }
+    } catch (const platform::RuntimeError& blad) {
+      PokazBladWLinii(blad.Number(), 1);
+      return;
+    }
+  }
+  if (!ostatni) {
+    Informacja("Nie znaleziono zapisanego zbioru Pit11 dla tej osoby !", " Pit11 ");
+    return;
+  }
+  PokazRekord(*ostatni);
+  czesciPobrane_.reset();
+  Informacja("Pobrane !", " Pit11 ");
+}
+
+void FrmPit11::cmdDopisz_Click() {
+  SciezkaOsob = SciezkaPlikuOsob();
+  const std::string sciezka = SciezkaPlikuPit11();
+  try {
+    std::optional<RekordOsoby> osoba;
+    for (RekordOsoby& o : CzytajOsoby(SciezkaOsob, RegulaKlucza::kZeroLubPuste)) {
+      RekordPit11 rekord = NowyRekordPit11(o);
+      if (RekordPit11Osoby(rekord, klucz_, true)) {
+        osoba = std::move(o);
+        break;
+      }
+    }
+    if (!osoba) {
+      platform::MsgBox("Nie znaleziono danych w dla " + nazwisko_ + " " + imie_ +
+                           " w zbiorze danych personalnych",
+                       platform::mb::kCritical);
+      return;
+    }
+    RekordPit11 r = NowyRekordPit11(*osoba);
+    r.Pole105 = platform::Variant();
+    r.Pole107 = platform::Variant();
+    PrzepiszPolaDoRekordu(r);
+    r.RazemRazem = Pole(txtRazemRazem);
+    r.RazemKoszty = Pole(txtRazemKoszty);
+    r.RazemSkladkiZDRi = BezResztyBinarnej(K(Pole(txtRazemSkladkiZDRi)) - K(r.SKLZDIT));
+    r.NFZRazem = BezResztyBinarnej(K(Pole(txtNFZRazem)) - K(r.NFZT));
+    r.RazemSkladkiZUS = BezResztyBinarnej(K(Pole(txtRazemSkladkiZUS)) - K(r.SklZUST));
+    r.RazemZaliczka = BezResztyBinarnej(K(Pole(txtRazemZaliczka)) - K(r.ZaliczkaT) -
+                                        K(r.ZaliczkaNJ) - K(r.ZaliczkaSU));
+    r.SumaSkladkiZUS = BezResztyBinarnej(K(r.RazemSkladkiZUS) + Suma(r.SKLZUSII));
+    r.SumaNFZ = platform::Format(BezResztyBinarnej(K(r.NFZRazem) + Suma(r.NFZII)), "00.00");
+    FolderPit11(sciezka);
+    platform::AppendWhole(sciezka, [&] {
+      platform::RecordWriter plik(sciezka, platform::WriteMode::kAppend);
+      ZapiszRekordPit11(plik, r);
+    });
+    Informacja("Dopisano do zbioru PIT11 osobe! " + osoba->Nazwisko + " " + osoba->Imie, "PIT11 ");
+  } catch (const platform::RuntimeError& blad) {
+    if (BrakPliku(blad))
+      ObsluzBlad(platform::err::kFileNotFound);
+    else
+      PokazBladWLinii(blad.Number(), 3);
+    return;
+  }
+  cmdDopisz.SetEnabled(false);
+  cmdZapisz.SetEnabled(true);
+}
+
+void FrmPit11::cmdUsun_Click() {
+  const std::string sciezka = SciezkaPlikuPit11();
+  if (!platform::FileExists(sciezka)) {
+    ObsluzBlad(platform::err::kFileNotFound);
+    return;
+  }
+  if (platform::MsgBox("Czy usunąć zbiór Pit 11 " + sciezka + " ?",
+                       platform::mb::kYesNo + platform::mb::kQuestion,
+                       "PIT11 ") != platform::answer::kYes)
+    return;
+  try {
+    platform::Kill(sciezka);
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladWLinii(blad.Number(), 1);
+    return;
+  }
+  Informacja("Zbiór Pit 11 " + sciezka + " został usunięty ",
+             " Funkcja pobierz i zapisz utworzy nowy zbiór z kartotek miesięcznych ");
+}
+
+}  // namespace trelvin

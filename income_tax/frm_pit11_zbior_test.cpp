@@ -1,0 +1,200 @@
+// The PIT-11 window's year file: the year's first save, the save of an employee
+// the file lacks and the append, the 13th salary's parts of the totals through
+// save and load, a foreigner found by his passport, the trimmed and exact keys,
+// the deletion and failed saves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/global_state.h"
+#include "income_tax/frm_pit11.h"
+#include "income_tax/pit11_fixture.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "records/rekord_pit11.h"
+
+namespace trelvin {
+namespace {
+
+class FrmPit11ZbiorTest : public Pit11Test {
+ protected:
+  void ZapiszOsoby(const std::vector<RekordOsoby>& osoby) {
+    folder.WriteFile("ORVETA\\person\\B.per", "");
+    platform::RecordWriter plik(SciezkaPlikuOsob());
+    for (const RekordOsoby& o : osoby)
+      ZapiszRekordOsoby(plik, o);
+  }
+
+  static RekordOsoby Kowalski() { return testkit::Osoba("KOWALSKI", "JAN", kPeselKowalskiego, 1); }
+
+  static RekordOsoby NowakNieaktywny() {
+    RekordOsoby o = testkit::Osoba("NOWAK", "ADAM", "80020212345", 2);
+    o.StatusAktywnosci = 2;
+    return o;
+  }
+
+  static std::vector<RekordPit11> Rekordy() { return CzytajPlikPit11(SciezkaPlikuPit11()); }
+
+  // Presses a button that reports with one message box and returns its prompt.
+  std::string Nacisnij(platform::CommandButton& przycisk, int odpowiedz = platform::answer::kOk) {
+    const std::size_t przed = dialogi.Shown().size();
+    dialogi.Answer(odpowiedz);
+    przycisk.Click();
+    EXPECT_EQ(dialogi.Shown().size(), przed + 1);
+    return dialogi.Shown().back().prompt;
+  }
+
+  std::string Zapisz() { return Nacisnij(Okno().cmdZapisz); }
+  std::string Wczytaj() { return Nacisnij(Okno().CmdZeZbioru); }
+};
+
+TEST_F(FrmPit11ZbiorTest, TheYearsFirstSaveMakesARecordForEveryPersonAndFillsTheEmployees) {
+  ZapiszOsoby({NowakNieaktywny(), Kowalski()});
+  FrmPit11& o = Otworz();
+  o.txtRazemPlaca.SetText("1000,5");
+  o.txtRazemZaliczka.SetText("12 346");
+  o.txtRMII(2).SetText("300");
+  o.txtRazemNFZII(0).SetText("5,5");
+  o.txtNFZRazem.SetText("100");
+  o.txtRazemKoszty.SetText("333,754");
+  o.Option1.SetValue(true);
+  EXPECT_EQ(Zapisz(), "Zapisane !");
+  EXPECT_EQ(dialogi.Shown().back().title, "PIT11 ");
+  const std::vector<RekordPit11> r = Rekordy();
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0].Nazwisko, "NOWAK");
+  EXPECT_EQ(r[0].StatusAktywnosci, 2);
+  EXPECT_TRUE(r[0].RazemPlaca.IsEmpty());
+  EXPECT_EQ(r[1].RazemPlaca.Number(), 1000.5);
+  EXPECT_EQ(r[1].RazemZaliczka.Number(), 12346);
+  EXPECT_EQ(r[1].RMII[2].Number(), 300);
+  EXPECT_EQ(r[1].SumaNFZ.Number(), 105.5);
+  EXPECT_EQ(r[1].RazemRazem.Number(), 1000.5);
+  EXPECT_EQ(r[1].RazemKoszty.Kind(), platform::VariantKind::kNumber);
+  EXPECT_EQ(r[1].RazemKoszty.Number(), 333.75);
+  EXPECT_EQ(r[1].InformacjaPitR.Number(), 1);
+  EXPECT_EQ(o.txtRazemRazem.Text(), "1000,5");
+}
+
+TEST_F(FrmPit11ZbiorTest, AnEmployeeTheFileLacksIsAppendedFromThePersonFile) {
+  ZapiszOsoby({NowakNieaktywny()});
+  FrmPit11& o = Otworz();
+  EXPECT_EQ(Zapisz(), "Brak wpisu do pit11 tej osoby ! Dopisz");
+  EXPECT_TRUE(o.cmdDopisz.Enabled());
+  EXPECT_FALSE(o.cmdZapisz.Enabled());
+  EXPECT_EQ(Nacisnij(o.cmdDopisz),
+            "Nie znaleziono danych w dla KOWALSKI JAN w zbiorze danych personalnych");
+  EXPECT_TRUE(o.cmdDopisz.Enabled());
+
+  ZapiszOsoby({NowakNieaktywny(), Kowalski()});
+  o.txtNFZRazem.SetText("3,5");
+  o.txtRazemNFZII(1).SetText("2");
+  o.txtRazemSkladkiZUS.SetText("3200");
+  o.txtSklZUST.SetText("200");
+  EXPECT_EQ(Nacisnij(o.cmdDopisz), "Dopisano do zbioru PIT11 osobe! KOWALSKI JAN");
+  EXPECT_FALSE(o.cmdDopisz.Enabled());
+  EXPECT_TRUE(o.cmdZapisz.Enabled());
+  const std::vector<RekordPit11> r = Rekordy();
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[1].Pesel, kPeselKowalskiego);
+  EXPECT_EQ(r[1].SumaNFZ.Text(), "05,50");
+  EXPECT_DOUBLE_EQ(SumaNFZRekordu(r[1]), 5.5);
+  EXPECT_EQ(r[1].RazemSkladkiZUS.Number(), 3000);
+  EXPECT_TRUE(r[1].Pole105.IsEmpty());
+  EXPECT_EQ(Zapisz(), "Zapisane !");
+}
+
+TEST_F(FrmPit11ZbiorTest, The13thSalarysPartOfATotalIsKeptApartThroughSaveAndLoad) {
+  ZapiszOsoby({Kowalski()});
+  StawkaEmerytalna = 0.1;
+  StawkaRentowa = 0;
+  StawkaChorobowa = 0;
+  RekordKarty k = KartaKowalskiego("0901");
+  k.SkladkaEmerytalna = 3000;
+  ZapiszKartyOkresu("0901", {k});
+  RekordListyDodatkowej t = LiniaKowalskiego();
+  t.Brutto = 2000.0;
+  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, "0901", {t});
+  FrmPit11& o = Otworz();
+  o.cmdPobierz.Click();
+  ASSERT_EQ(o.txtRazemSkladkiZUS.Text(), "3200");
+  ASSERT_EQ(o.txtSklZUST.Text(), "200");
+
+  EXPECT_EQ(Zapisz(), "Zapisane !");
+  EXPECT_EQ(Rekordy()[0].RazemSkladkiZUS.Number(), 3000);
+  EXPECT_EQ(Rekordy()[0].SklZUST.Number(), 200);
+  EXPECT_EQ(Rekordy()[0].SumaSkladkiZUS.Number(), 3000);
+
+  o.txtRazemSkladkiZUS.SetText("");
+  EXPECT_EQ(Wczytaj(), "Pobrane !");
+  EXPECT_EQ(o.txtRazemSkladkiZUS.Text(), "3200");
+  o.txtSklZUST.SetText("250");
+  EXPECT_EQ(Zapisz(), "Zapisane !");
+  EXPECT_EQ(o.txtRazemSkladkiZUS.Text(), "3250");
+  EXPECT_EQ(Rekordy()[0].RazemSkladkiZUS.Number(), 3000);
+  EXPECT_EQ(Rekordy()[0].SklZUST.Number(), 250);
+}
+
+TEST_F(FrmPit11ZbiorTest, AForeignerIsFoundByHisPassportInSaveAppendAndLoad) {
+  RekordOsoby obcy = Kowalski();
+  obcy.Pesel = "";
+  obcy.Paszport = "PT123";
+  obcy.Obywatelstwo = "PORTUGALSKIE";
+  IdWybranejOsoby = "PT123";
+  ZapiszOsoby({NowakNieaktywny()});
+  FrmPit11& o = Otworz();
+  EXPECT_EQ(Zapisz(), "Brak wpisu do pit11 tej osoby ! Dopisz");
+  ZapiszOsoby({NowakNieaktywny(), obcy});
+  o.txtRazemPlaca.SetText("700");
+  EXPECT_EQ(Nacisnij(o.cmdDopisz), "Dopisano do zbioru PIT11 osobe! KOWALSKI JAN");
+  o.txtRazemPlaca.SetText("800");
+  EXPECT_EQ(Zapisz(), "Zapisane !");
+  o.txtRazemPlaca.SetText("");
+  EXPECT_EQ(Wczytaj(), "Pobrane !");
+  EXPECT_EQ(o.txtRazemPlaca.Text(), "800");
+}
+
+TEST_F(FrmPit11ZbiorTest, ASaveTrimsTheKeyAndALoadTakesItExactly) {
+  RekordOsoby z_odstepem = Kowalski();
+  z_odstepem.Pesel = std::string(kPeselKowalskiego) + "  ";
+  ZapiszOsoby({z_odstepem});
+  FrmPit11& o = Otworz();
+  o.txtRazemPlaca.SetText("900");
+  EXPECT_EQ(Zapisz(), "Zapisane !");
+  EXPECT_EQ(Rekordy()[0].RazemPlaca.Number(), 900);
+  o.txtRazemPlaca.SetText("");
+  EXPECT_EQ(Wczytaj(), "Nie znaleziono zapisanego zbioru Pit11 dla tej osoby !");
+  EXPECT_EQ(dialogi.Shown().back().title, " Pit11 ");
+  EXPECT_EQ(o.txtRazemPlaca.Text(), "");
+}
+
+TEST_F(FrmPit11ZbiorTest, TheDeletionAsksFirstAndALoadAfterItFindsNothing) {
+  ZapiszOsoby({Kowalski()});
+  FrmPit11& o = Otworz();
+  EXPECT_EQ(Zapisz(), "Zapisane !");
+  const std::string sciezka = SciezkaPlikuPit11();
+  EXPECT_EQ(Nacisnij(o.cmdUsun, platform::answer::kNo),
+            "Czy usunąć zbiór Pit 11 " + sciezka + " ?");
+  EXPECT_TRUE(platform::FileExists(sciezka));
+  dialogi.Answer(platform::answer::kYes).Answer(platform::answer::kOk);
+  o.cmdUsun.Click();
+  EXPECT_FALSE(platform::FileExists(sciezka));
+  EXPECT_EQ(dialogi.Shown().back().prompt, "Zbiór Pit 11 " + sciezka + " został usunięty ");
+  EXPECT_EQ(Wczytaj(), "Nie znaleziono zapisanego zbioru Pit11 dla tej osoby !");
+  EXPECT_EQ(Nacisnij(o.cmdUsun), "Brak zbioru !");
+}
+
+TEST_F(FrmPit11ZbiorTest, AFailedSaveLeavesTheYearFileAsItWas) {
+  FrmPit11& o = Otworz();
+  EXPECT_EQ(Zapisz(), "Brak zbioru !") << "no person file";
+  EXPECT_FALSE(platform::FileExists(SciezkaPlikuPit11()));
+  folder.WriteFile("ORVETA\\PIT11\\B0912.dta", "\"<Poczatek>\"\r\n\"KOWALSKI\"\r\n");
+  o.txtRazemPlaca.SetText("1");
+  EXPECT_EQ(Zapisz(), "Błąd nr.62 w linii 1");
+  EXPECT_EQ(folder.ReadFile("ORVETA\\PIT11\\B0912.dta"), "\"<Poczatek>\"\r\n\"KOWALSKI\"\r\n");
+  EXPECT_EQ(Wczytaj(), "Błąd nr.62 w linii 1");
+}
+
+}  // namespace
+}  // namespace trelvin

@@ -1,0 +1,292 @@
+// The PIT-11 year of one employee from the year's card files and lists.
+#include "income_tax/pobranie_pit11.h"
+
+#include <functional>
+
+#include "additional_lists/skladki_i_podatek.h"
+#include "annual_cards/bledy_kartoteki.h"
+#include "annual_cards/klucz_karty.h"
+#include "annual_cards/linia_dodatkow.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/zmiene.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
+
+namespace trelvin {
+namespace {
+
+// A sum of amounts without the binary remainder of its additions.
+void Dodaj(double& suma, double kwota) {
+  suma = BezResztyBinarnej(suma + kwota);
+}
+
+// The first record of the file that `pasuje` accepts; the file is read no
+// further. `ostatni`, when given, is left holding the last record read.
+template <class Rekord>
+std::optional<Rekord> PierwszyPasujacy(const std::string& sciezka,
+                                       Rekord (*czytaj)(platform::RecordReader&),
+                                       const std::function<bool(Rekord&)>& pasuje,
+                                       std::optional<Rekord>* ostatni = nullptr) {
+  platform::RecordReader plik(sciezka);
+  while (!plik.Eof()) {
+    Rekord rekord = czytaj(plik);
+    const bool znaleziony = pasuje(rekord);
+    if (ostatni)
+      *ostatni = rekord;
+    if (znaleziony)
+      return rekord;
+  }
+  return std::nullopt;
+}
+
+// The employee's line of an additional list: item 3 equal to the key, both
+// trimmed.
+std::optional<RekordListyDodatkowej> LiniaOsoby(RodzajListyDodatkowej rodzaj,
+                                                const std::string& okres,
+                                                const std::string& klucz) {
+  const std::string szukany = platform::Trim(klucz);
+  return PierwszyPasujacy<RekordListyDodatkowej>(
+      SciezkaListyDodatkowej(rodzaj, SkrotListy, okres), CzytajRekordListyDodatkowej,
+      [&](RekordListyDodatkowej& l) { return platform::Trim(l.Pesel.Text()) == szukany; });
+}
+
+// The social contributions of a gross amount at the employee's rates.
+double SkladkiOd(double brutto) {
+  return Grosze(StawkaRentowa * brutto) + Grosze(StawkaEmerytalna * brutto) +
+         Grosze(StawkaChorobowa * brutto);
+}
+
+double Kwota(const platform::Variant& pozycja) {
+  return LiczbaPozycji(pozycja);
+}
+
+// The month's parts of one kind of record (card, hours or additional payments).
+struct Udzialy {
+  double skladkiZUS = 0;
+  double nfz = 0;
+  double skladkaZDRI = 0;
+  double podatek = 0;
+};
+
+class Pobranie {
+ public:
+  explicit Pobranie(std::string klucz) : klucz_(std::move(klucz)) {}
+
+  RokPit11 Wykonaj() {
+    const std::string rok = platform::Right(DataListy, 2);
+    try {
+      for (int m = 1; m <= 12; ++m) {
+        OkresKarty = rok + (m < 10 ? "0" : "") + std::to_string(m);
+        Miesiac(rok_.miesiace[m - 1]);
+        rok_.miesiecy = m;
+      }
+      Krok(9, [&] { Trzynastka(); });
+    } catch (const platform::RuntimeError& blad) {
+      rok_.bladNumer = blad.Number();
+      rok_.bladKrok = krok_;
+    }
+    Rok();
+    return rok_;
+  }
+
+ private:
+  // Runs one step; a missing file leaves the step out.
+  template <class Dzialanie>
+  void Krok(int krok, Dzialanie dzialanie) {
+    krok_ = krok;
+    try {
+      dzialanie();
+    } catch (const platform::RuntimeError& blad) {
+      if (!BrakPliku(blad))
+        throw;
+    }
+  }
+
+  void Miesiac(MiesiacPit11& wiersz) {
+    std::array<Udzialy, 3> udzialy{};
+    double placa = 0;
+    double godziny = 0;
+    double dodatki = 0;
+    Krok(4, [&] { Karta(wiersz, udzialy[0], placa); });
+    Krok(5, [&] { Godziny(wiersz, udzialy[1], godziny); });
+    Krok(6, [&] { Dodatki(wiersz, udzialy[2], dodatki); });
+    Krok(7, [&] { SwiadczenieUrlopowe(); });
+    Krok(7, [&] { NagrodaJubileuszowa(); });
+    krok_ = 8;
+    Udzialy suma;
+    for (const Udzialy& u : udzialy) {
+      Dodaj(suma.skladkiZUS, u.skladkiZUS);
+      Dodaj(suma.nfz, u.nfz);
+      Dodaj(suma.skladkaZDRI, u.skladkaZDRI);
+      Dodaj(suma.podatek, u.podatek);
+    }
+    wiersz.razem = BezResztyBinarnej(placa + godziny + dodatki);
+    wiersz.skladkaZDRI = Grosze(suma.skladkaZDRI);
+    wiersz.zaliczka = Zlote(suma.podatek);
+    wiersz.skladkiZUS = suma.skladkiZUS;
+    if (suma.nfz > 0)
+      wiersz.nfz = Grosze(suma.nfz);
+  }
+
+  void Karta(MiesiacPit11& wiersz, Udzialy& u, double& placa) {
+    const auto karta = PierwszyPasujacy<RekordKarty>(
+        SciezkaPlikuKart(OkresKarty), CzytajRekordKarty,
+        [&](RekordKarty& k) { return KluczKarty(k) == klucz_; }, &ostatniaKarta_);
+    if (!karta)
+      return;
+    const RekordKarty& k = *karta;
+    const std::string rodzaj = platform::Right(RodzajPlatnika, 2);
+    placa = platform::Right(RodzajPlatnika, 1) == "N"
+                ? k.Brutto
+                : BezResztyBinarnej(k.Brutto + k.ChoroboweZUS + k.ZasilekMacierzynski);
+    wiersz.placa = placa;
+    Dodaj(rok_.placa, placa);
+    rok_.koszty = Grosze(rok_.koszty + k.KosztyUzyskania);
+    wiersz.koszty = Grosze(k.KosztyUzyskania);
+    u.skladkaZDRI = k.SkladkaZDRI;
+    u.nfz = k.KasaChorych;
+    u.skladkiZUS = BezResztyBinarnej(k.SkladkaEmerytalna + k.SkladkaRentowa + k.SkladkaChorobowa);
+    Dodaj(rok_.skladkaZDRI, u.skladkaZDRI);
+    Dodaj(rok_.nfz, u.nfz);
+    Dodaj(rok_.skladkiZUS, u.skladkiZUS);
+    Dodaj(rok_.ulga, k.KwotaUlgi);
+    wiersz.ulga = k.KwotaUlgi;
+    u.podatek = rodzaj == "FN" || rodzaj == "PN" ? k.PodatekNetto : PodatekKarty(k);
+    Dodaj(podatek_, u.podatek);
+    rok_.kodKosztow = !k.Pole33.IsEmpty() && k.Pole33.Text() == "1" ? "3" : "1";
+  }
+
+  // The card's tax with the tax of the benefits paid by the social insurance,
+  // worked out when the card holds none.
+  static double PodatekKarty(const RekordKarty& k) {
+    double stawka = Kwota(k.Pole137);
+    if (stawka == 0)
+      stawka = platform::Val(Stawka1) / 100;
+    double odZasilkow = k.PodatekOdZasilkow;
+    const double zasilki = BezResztyBinarnej(k.ZasilekMacierzynski + k.ChoroboweZUS);
+    if (odZasilkow == 0 && zasilki > 0)
+      odZasilkow = Zlote(Grosze(stawka * Zlote(zasilki)));
+    return BezResztyBinarnej(k.PodatekNetto + odZasilkow);
+  }
+
+  void Godziny(MiesiacPit11& wiersz, Udzialy& u, double& godziny) {
+    const auto l = LiniaOsoby(RodzajListyDodatkowej::kGodziny, OkresKarty, klucz_);
+    if (!l)
+      return;
+    for (const auto* kwota :
+         {&l->Kwota1, &l->Kwota2, &l->Kwota3, &l->Kwota4, &l->Kwota5, &l->Kwota6, &l->Kwota7})
+      Dodaj(godziny, Kwota(*kwota));
+    wiersz.godziny = godziny;
+    Dodaj(rok_.godziny, godziny);
+    u.skladkiZUS = SkladkiOd(Kwota(l->Brutto));
+    u.nfz = Kwota(l->SkladkaZdrowotna);
+    u.skladkaZDRI = Kwota(l->SkladkaZDRI);
+    u.podatek = Grosze(Kwota(l->Podatek));
+    Dodaj(rok_.skladkiZUS, u.skladkiZUS);
+    Dodaj(rok_.nfz, u.nfz);
+    Dodaj(rok_.skladkaZDRI, u.skladkaZDRI);
+    Dodaj(podatek_, Kwota(l->Podatek));
+  }
+
+  void Dodatki(MiesiacPit11& wiersz, Udzialy& u, double& dodatki) {
+    const auto l = LiniaOsoby(RodzajListyDodatkowej::kDodatki, OkresKarty, klucz_);
+    if (!l)
+      return;
+    const std::array<double, 7> kwoty = {Kwota(l->Kwota1), Kwota(l->Kwota2), Kwota(l->Kwota3),
+                                         Kwota(l->Kwota4), Kwota(l->Kwota5), Kwota(l->Kwota6),
+                                         Kwota(l->Kwota7)};
+    bool dodatnia = false;
+    for (double kwota : kwoty) {
+      Dodaj(dodatki, kwota);
+      dodatnia = dodatnia || kwota > 0;
+    }
+    wiersz.dodatki = dodatki;
+    Dodaj(rok_.dodatki, dodatki);
+    double podatek = Kwota(l->Podatek);
+    u.nfz = Kwota(l->SkladkaZdrowotna);
+    if (dodatki != 0 && dodatnia) {
+      StawkaZdrowotnaNieodliczana = BezResztyBinarnej(StawkaKasyChorych - StawkaZDI);
+      const PrzeliczonaLiniaDodatkow w = PrzeliczLinieDodatkow(*l, PodatekRodzaju::kGrosze);
+      u.skladkiZUS = Grosze(w.emerytalna + w.rentowa + w.chorobowa);
+      u.nfz = w.skladkaZdrowotna;
+      podatek = w.podatek;
+    }
+    podatek = Grosze(podatek);
+    u.skladkaZDRI = Grosze(StawkaZDI * (kwoty[0] + kwoty[1] + kwoty[2] + kwoty[3] + kwoty[4]));
+    Dodaj(rok_.skladkiZUS, u.skladkiZUS);
+    Dodaj(rok_.nfz, u.nfz);
+    Dodaj(rok_.skladkaZDRI, u.skladkaZDRI);
+    Dodaj(podatek_, podatek);
+    u.podatek = Zlote(podatek);
+  }
+
+  void SwiadczenieUrlopowe() {
+    if (const auto l = LiniaOsoby(RodzajListyDodatkowej::kUrlopy, OkresKarty, klucz_)) {
+      SwiadczeniePit11& s = rok_.urlopowe ? *rok_.urlopowe : rok_.urlopowe.emplace();
+      Dodaj(s.kwota, Kwota(l->Brutto));
+      Dodaj(s.podatek, Kwota(l->Podatek));
+    }
+  }
+
+  void NagrodaJubileuszowa() {
+    const auto l = LiniaOsoby(RodzajListyDodatkowej::kJubileusze, OkresKarty, klucz_);
+    if (l && Kwota(l->Brutto) > 0) {
+      SwiadczeniePit11& s = rok_.jubileusze ? *rok_.jubileusze : rok_.jubileusze.emplace();
+      Dodaj(s.kwota, Kwota(l->Podstawa));
+      Dodaj(s.podatek, Kwota(l->Podatek));
+    }
+  }
+
+  void Trzynastka() {
+    const auto l = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, OkresKarty, klucz_);
+    if (!l || Kwota(l->Brutto) <= 0)
+      return;
+    const double brutto = Kwota(l->Brutto);
+    rok_.trzynastka = TrzynastkaPit11{.brutto = brutto,
+                                      .skladkaZDRI = Kwota(l->SkladkaZDRI),
+                                      .nfz = Kwota(l->SkladkaZdrowotna),
+                                      .skladkiZUS = SkladkiOd(brutto),
+                                      .podatek = Kwota(l->Podatek)};
+  }
+
+  // The year's boxes from what was gathered.
+  void Rok() {
+    const TrzynastkaPit11 t = rok_.trzynastka.value_or(TrzynastkaPit11{});
+    const SwiadczeniePit11 u = rok_.urlopowe.value_or(SwiadczeniePit11{});
+    const SwiadczeniePit11 j = rok_.jubileusze.value_or(SwiadczeniePit11{});
+    rok_.razem =
+        Grosze(Grosze(rok_.placa + rok_.godziny + rok_.dodatki) + j.kwota + u.kwota + t.brutto);
+    rok_.koszty = Grosze(rok_.koszty);
+    rok_.nfz = Grosze(rok_.nfz + t.nfz);
+    rok_.ulga = rok_.ulga > 0 ? Grosze(rok_.ulga) : 0;
+    const double podatek = BezResztyBinarnej(podatek_ + u.podatek + j.podatek + t.podatek);
+    rok_.zaliczka = podatek > 0 ? Zlote(podatek) : 0;
+    rok_.skladkaZDRI = Grosze(rok_.skladkaZDRI + t.skladkaZDRI);
+    rok_.skladkiZUS = Grosze(rok_.skladkiZUS + t.skladkiZUS);
+    if (ostatniaKarta_) {
+      const std::string data =
+          ostatniaKarta_->Pole22.IsEmpty() ? "" : ostatniaKarta_->Pole22.Text();
+      if (data.size() == 10 && platform::Right(data, 4) == platform::Right(DataListy, 4) &&
+          platform::Right(data, 4) == platform::Right(ostatniaKarta_->DataListy, 4))
+        rok_.dataOd = data;
+    }
+  }
+
+  std::string klucz_;
+  RokPit11 rok_;
+  int krok_ = 0;
+  double podatek_ = 0;  // the tax of the months, before the benefits and the 13th salary
+  std::optional<RekordKarty> ostatniaKarta_;
+};
+
+}  // namespace
+
+RokPit11 PobierzRokPit11(const std::string& klucz) {
+  return Pobranie(klucz).Wykonaj();
+}
+
+}  // namespace trelvin

@@ -1,0 +1,71 @@
+// One employee's year gathered for the PIT-11 window: for each month of the list
+// year the employee's card record and hours, additional-payments,
+// holiday-benefit and jubilee lines, then the 13th salary of the year, into the
+// month rows and the year totals the window shows.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace trelvin {
+
+// One month's row. The labels of a kind of record are written only when the
+// month has that record; the sums always.
+struct MiesiacPit11 {
+  std::optional<double> placa;  // with the card record: pay, costs and relief
+  std::optional<double> koszty;
+  std::optional<double> ulga;
+  std::optional<double> godziny;  // with the hours line
+  std::optional<double> dodatki;  // with the additional-payments line
+  double razem = 0;
+  double skladkaZDRI = 0;  // in grosze
+  double zaliczka = 0;     // whole złoty
+  double skladkiZUS = 0;
+  std::optional<double> nfz;  // in grosze, only when above 0
+};
+
+// The 13th salary of the year, when its gross is above 0.
+struct TrzynastkaPit11 {
+  double brutto = 0;
+  double skladkaZDRI = 0;
+  double nfz = 0;
+  double skladkiZUS = 0;
+  double podatek = 0;
+};
+
+// The holiday benefits or jubilee awards of the year, when there were any.
+struct SwiadczeniePit11 {
+  double kwota = 0;
+  double podatek = 0;
+};
+
+struct RokPit11 {
+  std::array<MiesiacPit11, 12> miesiace;
+  int miesiecy = 0;  // the months gathered; fewer after an error
+  double placa = 0;
+  double godziny = 0;
+  double dodatki = 0;
+  double razem = 0;  // with the 13th salary, jubilee awards and holiday benefits
+  double koszty = 0;
+  double skladkaZDRI = 0;
+  double nfz = 0;
+  double skladkiZUS = 0;
+  double ulga = 0;      // 0 unless above 0
+  double zaliczka = 0;  // whole złoty, 0 unless above 0
+  std::optional<SwiadczeniePit11> urlopowe;
+  std::optional<SwiadczeniePit11> jubileusze;
+  std::optional<TrzynastkaPit11> trzynastka;
+  std::string kodKosztow;             // "3" a commuter, "1" otherwise; empty without a card
+  std::optional<std::string> dataOd;  // the hire date of the last card read, in the list year
+  int bladNumer = 0;                  // an error other than a missing file ended the gathering
+  int bladKrok = 0;                   // in this step: 4 card, 5 hours, 6 additional payments,
+                                      // 7 benefits, 8 month row, 9 the 13th salary
+};
+
+// The year of the employee of key `klucz` in the current list, of the list
+// date's year, at the rates of the shared state. Sets OkresKarty to each month
+// read (left at December) and StawkaZdrowotnaNieodliczana.
+RokPit11 PobierzRokPit11(const std::string& klucz);
+
+}  // namespace trelvin

@@ -1,0 +1,196 @@
+// The PIT-11 year file: its 108 items listed once for the reader and the writer.
+#include "records/rekord_pit11.h"
+
+#include "common/global_state.h"
+#include "common/nazwa_pliku.h"
+#include "common/sciezki.h"
+#include "common/zmiene.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace trelvin {
+namespace {
+
+// Calls `pole` on every item of the record in the file's order.
+template <class Rekord, class Pole>
+void KazdePole(Rekord& r, Pole pole) {
+  for (auto* tekst : {&r.Poczatek,
+                      &r.Nazwisko,
+                      &r.Imie,
+                      &r.DrugieImie,
+                      &r.Pesel,
+                      &r.Nip,
+                      &r.DowodOsobisty,
+                      &r.KodUbezpieczenia,
+                      &r.KodWyksztalcenia,
+                      &r.DataUrodzenia,
+                      &r.MiejsceUrodzenia,
+                      &r.ImieOjca,
+                      &r.ImieMatki,
+                      &r.Kod,
+                      &r.Miejscowosc,
+                      &r.Ulica,
+                      &r.NrDomu,
+                      &r.Lokal,
+                      &r.Gmina,
+                      &r.Powiat,
+                      &r.Wojewodztwo,
+                      &r.Etat,
+                      &r.Grupa,
+                      &r.Telefon,
+                      &r.UrzadSkarbowy,
+                      &r.OddzialZUS,
+                      &r.Poczta})
+    pole(*tekst);
+  pole(r.Pole28);
+  pole(r.Paszport);
+  pole(r.Mail);
+  pole(r.Komorka);
+  pole(r.StatusAktywnosci);
+  for (auto* kwota : {&r.RazemPlaca, &r.RazemGodziny, &r.RazemDodatki, &r.RazemRazem,
+                      &r.RazemKoszty, &r.RazemSkladkiZDRi, &r.NFZRazem, &r.RazemSkladkiZUS,
+                      &r.RazemUlga, &r.RazemZaliczka, &r.RMII[0], &r.RMII[1], &r.Pole45})
+    pole(*kwota);
+  for (std::size_t i = 2; i < r.RMII.size(); ++i)
+    pole(r.RMII[i]);
+  for (auto& kwota : r.KUII)
+    pole(kwota);
+  for (auto& kwota : r.SkladkiZDRiII)
+    pole(kwota);
+  for (auto& kwota : r.NFZII)
+    pole(kwota);
+  for (auto& kwota : r.SKLZUSII)
+    pole(kwota);
+  for (auto& kwota : r.ZaliczkaII)
+    pole(kwota);
+  for (auto* kwota :
+       {&r.Pole88,      &r.Pole89,         &r.SumaSkladkiZUS, &r.SumaNFZ,    &r.Przychody77,
+        &r.Przychody78, &r.InformacjaPitR, &r.Trzynastka,     &r.NFZT,       &r.SKLZDIT,
+        &r.SklZUST,     &r.ZaliczkaT,      &r.Jubileusz,      &r.ZaliczkaNJ, &r.SwUrlopowe,
+        &r.ZaliczkaSU,  &r.Ulga11,         &r.Pole105,        &r.Pole106,    &r.Pole107})
+    pole(*kwota);
+  pole(r.Koniec);
+}
+
+}  // namespace
+
+RekordPit11 CzytajRekordPit11(platform::RecordReader& plik) {
+  RekordPit11 rekord;
+  KazdePole(rekord, [&](auto& pole) { plik.Input(pole); });
+  return rekord;
+}
+
+void ZapiszRekordPit11(platform::RecordWriter& plik, const RekordPit11& rekord) {
+  KazdePole(rekord, [&](const auto& pole) { plik.Write(pole); });
+}
+
+std::vector<RekordPit11> CzytajPlikPit11(const std::string& sciezka) {
+  platform::RecordReader plik(sciezka);
+  std::vector<RekordPit11> rekordy;
+  while (!plik.Eof())
+    rekordy.push_back(CzytajRekordPit11(plik));
+  return rekordy;
+}
+
+void WpiszDoBufora(const RekordPit11& r) {
+  Poczatek = r.Poczatek;
+  Nazwisko = r.Nazwisko;
+  Imie = r.Imie;
+  DrugieImie = r.DrugieImie;
+  Pesel = r.Pesel;
+  Nip = r.Nip;
+  DowodOsobisty = r.DowodOsobisty;
+  KodUbezpieczenia = r.KodUbezpieczenia;
+  KodWyksztalcenia = r.KodWyksztalcenia;
+  DataUrodzenia = r.DataUrodzenia;
+  MiejsceUrodzenia = r.MiejsceUrodzenia;
+  ImieOjca = r.ImieOjca;
+  ImieMatki = r.ImieMatki;
+  Kod = r.Kod;
+  Miejscowosc = r.Miejscowosc;
+  Ulica = r.Ulica;
+  NrDomu = platform::Right(platform::Space(6) + r.NrDomu, 6);
+  Lokal = r.Lokal;
+  Gmina = r.Gmina;
+  Powiat = r.Powiat;
+  Wojewodztwo = r.Wojewodztwo;
+  Etat = r.Etat;
+  Grupa = r.Grupa;
+  Telefon = r.Telefon;
+  UrzadSkarbowy = r.UrzadSkarbowy;
+  OddzialZUS = r.OddzialZUS;
+  Poczta = r.Poczta;
+  Paszport = r.Paszport;
+  Mail = r.Mail;
+  Komorka = r.Komorka;
+  StatusAktywnosci = r.StatusAktywnosci;
+  Koniec = r.Koniec;
+}
+
+RekordPit11 NowyRekordPit11(const RekordOsoby& o) {
+  RekordPit11 r;
+  r.Poczatek = o.Poczatek;
+  r.Nazwisko = o.Nazwisko;
+  r.Imie = o.Imie;
+  r.DrugieImie = o.DrugieImie;
+  r.Pesel = o.Pesel;
+  r.Nip = o.Nip;
+  r.DowodOsobisty = o.DowodOsobisty;
+  r.KodUbezpieczenia = o.KodUbezpieczenia;
+  r.KodWyksztalcenia = o.KodWyksztalcenia;
+  r.DataUrodzenia = o.DataUrodzenia;
+  r.MiejsceUrodzenia = o.MiejsceUrodzenia;
+  r.ImieOjca = o.ImieOjca;
+  r.ImieMatki = o.ImieMatki;
+  r.Kod = o.Kod;
+  r.Miejscowosc = o.Miejscowosc;
+  r.Ulica = o.Ulica;
+  r.NrDomu = o.NrDomu;
+  r.Lokal = o.Lokal;
+  r.Gmina = o.Gmina;
+  r.Powiat = o.Powiat;
+  r.Wojewodztwo = o.Wojewodztwo;
+  r.Etat = o.Etat;
+  r.Grupa = o.Grupa;
+  r.Telefon = o.Telefon;
+  r.UrzadSkarbowy = o.UrzadSkarbowy;
+  r.OddzialZUS = o.OddzialZUS;
+  r.Poczta = o.Poczta;
+  r.Pole28 = o.Pole28;
+  r.Paszport = o.Paszport;
+  r.Mail = o.Mail;
+  r.Komorka = o.Komorka;
+  r.StatusAktywnosci = o.StatusAktywnosci;
+  r.RazemZaliczka = 0.0;
+  r.Pole105 = std::string();
+  r.Pole107 = std::string();
+  r.Koniec = "Koniec";
+  return r;
+}
+
+double SumaNFZRekordu(const RekordPit11& rekord) {
+  if (rekord.SumaNFZ.Kind() == platform::VariantKind::kText)
+    return platform::Val(PrzecinekNaKropke(platform::Replace(rekord.SumaNFZ.Text(), " ", "")));
+  return rekord.SumaNFZ.Number();
+}
+
+bool RekordPit11Osoby(const RekordPit11& rekord, const std::string& klucz, bool przyciete) {
+  const auto postac = [&](const std::string& t) { return przyciete ? platform::Trim(t) : t; };
+  const std::string szukany = postac(klucz);
+  if (postac(rekord.Pesel) == szukany)
+    return true;
+  return !platform::Trim(rekord.Paszport).empty() && postac(rekord.Paszport) == szukany;
+}
+
+std::string OkresPit11() {
+  return platform::Right(DataListy, 2) + "12";
+}
+
+std::string SciezkaPlikuPit11() {
+  SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(SkrotListy) &&
+                      DataZCyfr(DataListy));
+  OkresKarty = OkresPit11();
+  return FolderPlatnika() + "\\PIT11\\" + SkrotListy + OkresKarty + ".dta";
+}
+
+}  // namespace trelvin
