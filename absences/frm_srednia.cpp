@@ -145,6 +145,7 @@ void FrmSrednia::Form_Load() {
     imie = frmChorobowe->ImieOkna();
   }
   SetCaption("Średnia dzienna z 12 miesiecy " + nazwisko + " " + imie);
+  MSFlexGrid7.SetRows(1);
   PrzygotujKolumny(MSFlexGrid7, {{" Lp.  ", 500},
                                  {"Okres ", 500},
                                  {"Płaca   ", 1000},
