@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "absences/frm_chorobowe.h"
-#include "absences/karta_osoby.h"
+#include "absences/zrodla_miesiaca.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -26,43 +26,11 @@ namespace {
 
 namespace mb = platform::mb;
 
-// A number held in single precision as a cell or box shows it.
-std::string TekstKwoty(float liczba) {
-  return TekstLiczby(platform::RoundSignificant(liczba, 7));
-}
-
-bool BrakPlikuLubFolderu(const platform::RuntimeError& blad) {
-  return blad.Number() == 53 || blad.Number() == 76;
-}
-
-// The employee's first line of a list file, or nothing when the file or its
-// line is missing.
-std::optional<RekordListyDodatkowej> PierwszaLiniaListy(const std::string& sciezka,
-                                                        const std::string& klucz) {
-  try {
-    platform::RecordReader plik(sciezka);
-    while (!plik.Eof()) {
-      RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
-      if (platform::RTrim(linia.Pesel.Text()) == klucz)
-        return linia;
-    }
-  } catch (const platform::RuntimeError& blad) {
-    if (!BrakPlikuLubFolderu(blad))
-      throw;
-  }
-  return std::nullopt;
-}
-
-// The month's amount of an hours or additional-payments line: items 33 to 39.
-float KwotyLinii(const std::optional<RekordListyDodatkowej>& linia) {
-  if (!linia)
-    return 0;
-  float suma = 0;
-  for (const platform::Variant* kwota :
-       {&linia->Kwota1, &linia->Kwota2, &linia->Kwota3, &linia->Kwota4, &linia->Kwota5,
-        &linia->Kwota6, &linia->Kwota7})
-    suma += static_cast<float>(LiczbaPola(*kwota));
-  return suma;
+// The month's amount of the employee's first line of a list file, 0 when the
+// file or the line is missing.
+float KwotaListy(RodzajListyDodatkowej rodzaj, const std::string& okres, const std::string& klucz) {
+  const auto linie = LinieOsoby(SciezkaListyDodatkowej(rodzaj, SkrotListy, okres), klucz, true);
+  return linie.empty() ? 0 : KwotyLinii(linie[0]);
 }
 
 // The periods "yymm" of the twelve months before the list month: from month
@@ -173,13 +141,7 @@ void FrmSrednia::cmdWylicz_Click() {
       ++lp;
       float placa = 0, godziny = 0, dodatki = 0;
       std::string uwaga = "BrakKartoteki";
-      std::optional<RekordKarty> karta;
-      try {
-        karta = KartaOsoby(SciezkaPlikuKart(okres), klucz_);
-      } catch (const platform::RuntimeError& blad) {
-        if (!BrakPlikuLubFolderu(blad))
-          throw;
-      }
+      const auto karta = KartaOsobyJesliJest(SciezkaPlikuKart(okres), klucz_);
       bool wylaczony = false;
       if (karta) {
         uwaga.clear();
@@ -196,10 +158,8 @@ void FrmSrednia::cmdWylicz_Click() {
         }
       }
       if (!wylaczony) {
-        godziny = KwotyLinii(PierwszaLiniaListy(
-            SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, SkrotListy, okres), klucz_));
-        dodatki = KwotyLinii(PierwszaLiniaListy(
-            SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, SkrotListy, okres), klucz_));
+        godziny = KwotaListy(RodzajListyDodatkowej::kGodziny, okres, klucz_);
+        dodatki = KwotaListy(RodzajListyDodatkowej::kDodatki, okres, klucz_);
         sumaGodzin += godziny;
         sumaDodatkow += dodatki;
       }
@@ -209,11 +169,12 @@ void FrmSrednia::cmdWylicz_Click() {
     }
     float trzynastka = 0;
     const std::string rok = platform::Right(DataListy, 2);
-    const auto linia = PierwszaLiniaListy(
-        SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, SkrotListy, rok + "01"), klucz_);
-    if (linia) {
+    const auto linie = LinieOsoby(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, SkrotListy, rok + "01"), klucz_,
+        true);
+    if (!linie.empty()) {
       LbDatatrzynastki.SetCaption("20" + rok);
-      const float kwota = static_cast<float>(LiczbaPola(linia->Brutto));
+      const float kwota = static_cast<float>(LiczbaPola(linie[0].Brutto));
       lbKwotaTrzynastkiM.SetCaption(TekstKwoty(kwota));
       if (kwota > 0) {
         trzynastka = kwota;

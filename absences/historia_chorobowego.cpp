@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "absences/frm_chorobowe.h"
-#include "absences/karta_osoby.h"
 #include "absences/kody_nieobecnosci.h"
+#include "absences/zrodla_miesiaca.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
