@@ -139,6 +139,8 @@ void FrmChorobowe::PolaczZdarzenia() {
   MonthView1.DateClick.Connect([this](platform::Date data) { MonthView1_DateClick(data); });
   MonthView2.DateClick.Connect([this](platform::Date data) { MonthView2_DateClick(data); });
   cmdZapiszZmiany.Click.Connect([this] { cmdZapiszZmiany_Click(); });
+  cmdWprowadzDoCzasuPracy.Click.Connect([this] { cmdWprowadzDoCzasuPracy_Click(); });
+  cmdWylicz.Click.Connect([this] { cmdWylicz_Click(); });
   cmdHistoriachorobowego.Click.Connect([this] { cmdHistoriachorobowego_Click(); });
   cmdWylaczHistorie.Click.Connect([this] { cmdWylaczHistorie_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });

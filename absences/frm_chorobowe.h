@@ -117,6 +117,8 @@ class FrmChorobowe : public platform::Form {
   // The key of the employee the window was filled for; every command works for
   // that employee, whoever is chosen on the employee card meanwhile.
   const std::string& KluczOkna() const { return klucz_; }
+  const std::string& NazwiskoOkna() const { return nazwisko_; }
+  const std::string& ImieOkna() const { return imie_; }
 
  protected:
   void Form_Load() override;
@@ -179,6 +181,11 @@ class FrmChorobowe : public platform::Form {
   // says whether it could; otherwise, when `zKomunikatem`, shows the format
   // message of the first date that is no date.
   bool PoliczDniOkresu1(bool zKomunikatem);
+
+  // The transfer into the working-time file (nieobecnosci_w_czasie_pracy.cpp).
+  void cmdWprowadzDoCzasuPracy_Click();
+  // Shows the average-base window (frm_srednia.cpp).
+  void cmdWylicz_Click();
 
   // The history (historia_chorobowego.cpp).
   void cmdHistoriachorobowego_Click();

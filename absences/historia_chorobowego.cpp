@@ -7,6 +7,7 @@
 
 #include "absences/frm_chorobowe.h"
 #include "absences/kody_nieobecnosci.h"
+#include "absences/zrodla_miesiaca.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -47,23 +48,6 @@ std::vector<OkresZKarty> OkresyKarty(const RekordKarty& k) {
           {k.OkresOd2, k.OkresDo2, k.KodPrzerwy2, k.Liczbadni2, k.KwotaCh2},
           {k.OkresOd3, k.OkresDo3, k.KodPrzerwy3, LiczbaPola(k.Liczbadni3), k.KwotaCh3},
           {k.OkresOd4, k.OkresDo4, k.KodPrzerwy4, LiczbaPola(k.Liczbadni4), k.KwotaCh4}};
-}
-
-// The employee's first record of the month's card file, or nothing. Every
-// record read goes into the record buffer, a citizenship "0" as "POLSKIE".
-std::optional<RekordKarty> KartaOsoby(const std::string& sciezka, const std::string& klucz) {
-  platform::RecordReader plik(sciezka);
-  while (!plik.Eof()) {
-    RekordKarty karta = CzytajRekordKarty(plik);
-    karta.Obywatelstwo = PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kWaska);
-    WpiszDoBufora(karta);
-    const std::string kluczKarty =
-        KluczOsoby(PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kZeroLubPuste),
-                   karta.Pesel.Text(), karta.Paszport);
-    if (kluczKarty == klucz)
-      return karta;
-  }
-  return std::nullopt;
 }
 
 // The year's sums of the days and amounts paid by each side.

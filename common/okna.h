@@ -38,6 +38,11 @@ void PokazKartotekeRoczna();
 // employee comes forward, one filled for another is loaded anew
 // (absences/frm_chorobowe.cpp).
 void PokazChorobowe();
+// The holiday window frmUrlopy of the chosen employee, shown; one loaded for
+// another employee is loaded anew (absences/frm_urlopy.cpp).
+void PokazUrlopy();
+// The certificate window frmZaswiadczenia, shown (absences/frm_zaswiadczenia.cpp).
+void PokazZaswiadczenia();
 // The monthly and annual working-time windows frmCzasPracy and
 // frmRocznyCzasPracy of the chosen employee, shown; one loaded for another
 // employee is loaded anew (working_time/frm_czas_pracy.cpp,

@@ -166,6 +166,7 @@ void FrmOsoba1::PolaczZdarzenia() {
   mnuRoczne.Click.Connect([this] { mnuRoczne_Click(); });
   Zasilki.Click.Connect([this] { Zasilki_Click(); });
   chorobowe.Click.Connect([] { PokazChorobowe(); });
+  urlopy.Click.Connect([] { PokazUrlopy(); });
   lista.Click.Connect([this] { lista_Click(); });
   CmdKadry.Click.Connect([this] { CmdKadry_Click(); });
 }

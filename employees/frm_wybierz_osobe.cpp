@@ -4,6 +4,7 @@
 #include "employees/frm_wybierz_osobe.h"
 
 #include "common/global_state.h"
+#include "common/okna.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -40,6 +41,7 @@ FrmWybierzOsobe::FrmWybierzOsobe() : Form("frmWybierzOsobe") {
   AddRow({&CmdWybierz, &cmdKoniec});
   lstListaOsob.Click.Connect([this] { lstListaOsob_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+  CmdWybierz.Click.Connect([] { PokazZaswiadczenia(); });
 }
 
 // Reads the lists of the registry in order, at most 50, and each list's person

@@ -2,16 +2,102 @@
 // writing, and the two readings of a month that the holiday pay needs.
 #include "records/rekord_urlopow.h"
 
+#include <chrono>
+
 #include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/siatka_roku.h"
 #include "common/zmiene.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/plik_rekordow.h"
+#include "records/rekord_placy.h"
 
 namespace trelvin {
 
 std::string SciezkaPlikuUrlopow() {
   return SciezkaDanych + "\\" + SkrotPlatnika + "\\Urlopy\\Ur" + SkrotListy +
          platform::Right(DataListy, 4) + ".dta";
+}
+
+std::string SciezkaTymczasowaUrlopow() {
+  return SciezkaDanych + "\\" + SkrotPlatnika + "\\Urlopy\\TYMCZ.dta";
+}
+
+RekordUrlopow NowyRekordUrlopow(const platform::Variant& nazwisko, const platform::Variant& imie,
+                                const platform::Variant& pesel, const platform::Variant& etat) {
+  RekordUrlopow rekord;
+  rekord.Naglowek.Nazwisko = nazwisko.Text();
+  rekord.Naglowek.Imie = imie.Text();
+  rekord.Naglowek.Pesel = pesel.Text();
+  rekord.Naglowek.Etat = etat;
+  for (int m = 0; m < 12; ++m) {
+    rekord.Miesiace[m].NazwaMiesiaca = kNazwyMiesiecyRoku[m];
+    for (int d = 0; d < 31; ++d) {
+      rekord.Miesiace[m].Dni[d].NrDnia = d + 1;
+      rekord.Miesiace[m].Dni[d].Wpis = "";
+    }
+  }
+  return rekord;
+}
+
+RekordUrlopow DopisanyRekordUrlopow(const std::string& nazwisko, const std::string& imie,
+                                    const std::string& klucz, const std::string& etat, int rok) {
+  RekordUrlopow rekord = NowyRekordUrlopow(nazwisko, imie, klucz, etat);
+  NaglowekUrlopow& n = rekord.Naglowek;
+  n.Przenies = "";
+  n.UrlopNalezny = "";
+  n.Pole08 = 0;
+  n.RozliczajWLiscie = "";
+  for (int m = 0; m < 12; ++m) {
+    rekord.Miesiace[m].UrlopowaStawka = "";
+    for (int d = 0; d < 31; ++d) {
+      if (RodzajDnia(rok, m + 1, d + 1) == RodzajDniaRoku::kBrak)
+        rekord.Miesiace[m].Dni[d].Wpis = "X";
+    }
+  }
+  return rekord;
+}
+
+void UtworzPlikUrlopow() {
+  SciezkaPlac = SciezkaPlikuPlac();
+  platform::RecordReader place(SciezkaPlac);
+  ZapiszCalyPlik(SciezkaPlikuUrlopow(), "TYMCZ.dta", [&](platform::RecordWriter& kopia) {
+    while (!place.Eof()) {
+      const RekordPlacy placa = CzytajRekordPlacy(place);
+      ZapiszRekordUrlopow(
+          kopia, NowyRekordUrlopow(placa.Nazwisko, placa.Imie, placa.Pesel, placa.WskaznikEtatu));
+    }
+  });
+}
+
+void DopiszRekordUrlopow(const RekordUrlopow& rekord) {
+  const std::string sciezka = SciezkaPlikuUrlopow();
+  platform::AppendWhole(sciezka, [&] {
+    platform::RecordWriter plik(sciezka, platform::WriteMode::kAppend);
+    ZapiszRekordUrlopow(plik, rekord);
+  });
+}
+
+std::optional<RekordUrlopow> ZnajdzRekordUrlopow(const std::string& klucz) {
+  platform::RecordReader plik(SciezkaPlikuUrlopow());
+  while (!plik.Eof()) {
+    RekordUrlopow rekord = CzytajRekordUrlopow(plik);
+    if (rekord.Naglowek.Pesel.Text() == klucz)
+      return rekord;
+  }
+  return std::nullopt;
+}
+
+void PrzepiszUrlopy(const std::function<void(RekordUrlopow&)>& zmiana) {
+  Przepisanie<RekordUrlopow> przepisanie;
+  przepisanie.naRekord = [&](RekordUrlopow& rekord, int) {
+    zmiana(rekord);
+    return Los::kZapisz;
+  };
+  PrzepiszPlik<RekordUrlopow>(SciezkaPlikuUrlopow(), SciezkaTymczasowaUrlopow(),
+                              &CzytajRekordUrlopow, &ZapiszRekordUrlopow, przepisanie);
 }
 
 NaglowekUrlopow CzytajNaglowekUrlopow(platform::RecordReader& plik) {

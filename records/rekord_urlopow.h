@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,37 @@ void ZapiszRekordUrlopow(platform::RecordWriter& plik, const RekordUrlopow& reko
 // Every block of the file in order. Errors: 53 no file, 76 no folder, 62 a file
 // that ends inside a block.
 std::vector<RekordUrlopow> CzytajUrlopy(const std::string& sciezka);
+
+// <SciezkaDanych>\<SkrotPlatnika>\Urlopy\TYMCZ.dta, the sheet's temporary copy.
+std::string SciezkaTymczasowaUrlopow();
+
+// The block the sheet's creation makes for one pay record: the names, the PESEL
+// and the bare working-time index, five empty items; empty rates and entries.
+RekordUrlopow NowyRekordUrlopow(const platform::Variant& nazwisko, const platform::Variant& imie,
+                                const platform::Variant& pesel, const platform::Variant& etat);
+
+// The block appended for an employee the sheet lacks: the names, the key, the
+// buffer's fraction text, empty texts for the days and the settling, 0 in the
+// reserved item 8; "X" for the days the months lack in `rok`.
+RekordUrlopow DopisanyRekordUrlopow(const std::string& nazwisko, const std::string& imie,
+                                    const std::string& klucz, const std::string& etat, int rok);
+
+// Makes the sheet of the list year from the list's pay file (SciezkaPlac is set
+// to it): a block for every pay record in file order, inactive ones included,
+// written whole through the temporary copy, the "Urlopy" folder made when
+// missing. Errors: 53 or 76 for a missing pay file, which leaves no sheet.
+void UtworzPlikUrlopow();
+
+// Appends a block to the sheet.
+void DopiszRekordUrlopow(const RekordUrlopow& rekord);
+
+// The first block whose key equals `klucz`, or nothing. Errors as CzytajUrlopy.
+std::optional<RekordUrlopow> ZnajdzRekordUrlopow(const std::string& klucz);
+
+// Copies the sheet block by block through its temporary copy, giving every
+// block to `zmiana` to change in place, and puts the copy in place of the
+// sheet. Errors as CzytajUrlopy; the sheet then stays as it was.
+void PrzepiszUrlopy(const std::function<void(RekordUrlopow&)>& zmiana);
 
 // Whether a day entry is a holiday: its first character is "U" or "u".
 bool JestUrlopem(const platform::Variant& wpis);

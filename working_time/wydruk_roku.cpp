@@ -7,7 +7,7 @@
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
-#include "working_time/druk_strony.h"
+#include "absences/druk_strony.h"
 #include "working_time/frm_roczny_czas_pracy.h"
 
 namespace trelvin {

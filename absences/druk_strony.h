@@ -1,4 +1,4 @@
-// The one page both working-time printouts make: after the printer question,
+// The one page the working-time and holiday printouts make: after the printer question,
 // lines of "Courier New" 9 points on the program's printer in the orientation
 // asked, and the end of the document.
 #pragma once

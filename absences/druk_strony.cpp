@@ -1,5 +1,5 @@
-// The working-time printouts' page.
-#include "working_time/druk_strony.h"
+// The one page of the working-time and holiday printouts.
+#include "absences/druk_strony.h"
 
 #include "annual_cards/bledy_kartoteki.h"
 #include "platform/error.h"

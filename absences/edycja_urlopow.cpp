@@ -1,0 +1,166 @@
+// The holiday window's working commands: a day typed into the grid with the
+// recount of the months and the year, the list month's gross base and daily
+// rate from the wage calculation, the rate into the grid, and the transfer of
+// the holidays into the working-time file with its public holidays taken back.
+#include <string>
+
+#include "absences/frm_urlopy.h"
+#include "common/global_state.h"
+#include "common/siatka_roku.h"
+#include "common/zmiene.h"
+#include "payroll/wage_results.h"
+#include "payroll/wylicz_wyplate.h"
+#include "platform/control.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/rekord_czasu_pracy.h"
+#include "records/rekord_placy.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// Sets the chosen employee to the window's one while a command runs, and puts
+// the card's choice back afterwards.
+class WybranaOsobaOkna {
+ public:
+  WybranaOsobaOkna(const std::string& klucz, const std::string& nazwisko, const std::string& imie)
+      : klucz_(IdWybranejOsoby), nazwisko_(NazwiskoWybranejOsoby), imie_(ImieWybranejOsoby) {
+    IdWybranejOsoby = klucz;
+    NazwiskoWybranejOsoby = nazwisko;
+    ImieWybranejOsoby = imie;
+  }
+  ~WybranaOsobaOkna() {
+    IdWybranejOsoby = klucz_;
+    NazwiskoWybranejOsoby = nazwisko_;
+    ImieWybranejOsoby = imie_;
+  }
+  WybranaOsobaOkna(const WybranaOsobaOkna&) = delete;
+  WybranaOsobaOkna& operator=(const WybranaOsobaOkna&) = delete;
+
+ private:
+  std::string klucz_, nazwisko_, imie_;
+};
+
+}  // namespace
+
+// Asks for the clicked day's entry: "0" clears the day, nothing leaves it. The
+// entry shows in blue; the months and the year are counted again.
+void FrmUrlopy::MSFlexGrid1_Click() {
+  const int r = MSFlexGrid1.Row();
+  const int c = MSFlexGrid1.Col();
+  if (c <= 0 || c > 31)
+    return;
+  const std::string odpowiedz = platform::UCase(
+      platform::InputBox("Wpisz urlop np U8", "Wpisanie urlop !" + std::to_string(r), "U8"));
+  if (odpowiedz.empty())
+    return;
+  MSFlexGrid1.SetTextMatrix(r, c, odpowiedz == "0" ? "" : odpowiedz);
+  MSFlexGrid1.SetFillStyle(platform::flex::kFillSingle);
+  MSFlexGrid1.SetRow(r);
+  MSFlexGrid1.SetCol(c);
+  MSFlexGrid1.SetCellForeColor(platform::color::kBlue);
+  PrzeliczSiatke();
+}
+
+// Rows 1 to 12 and the total row from the grid's days; the days left count
+// holiday days, not hours.
+void FrmUrlopy::PrzeliczSiatke() {
+  int dniRoku = 0;
+  double kwotaRoku = 0;
+  double godzinyRoku = 0;
+  for (int m = 1; m <= 12; ++m) {
+    int dni = 0;
+    double godziny = 0;
+    for (int d = 1; d <= 31; ++d) {
+      const std::string wpis = MSFlexGrid1.TextMatrix(m, d);
+      if (JestUrlopem(platform::Variant(wpis))) {
+        ++dni;
+        godziny += GodzinyUrlopu(wpis);
+      }
+    }
+    PokazSumeMiesiaca(m, dni, godziny);
+    dniRoku += dni;
+    kwotaRoku += platform::Val(PrzecinekNaKropke(MSFlexGrid1.TextMatrix(m, 32))) * dni;
+    godzinyRoku += godziny;
+  }
+  PokazSumyRoku(dniRoku, kwotaRoku, godzinyRoku);
+  LbDowykorzystania.SetCaption(platform::CStr(NalezneDni() - dniRoku));
+  txtUrlopRazem.SetText(platform::CStr(NalezneDni()));
+}
+
+// The wage calculation of the window's employee for the list month gives the
+// gross base without sick pay; the daily rate is a thirtieth of it in grosze.
+void FrmUrlopy::CmdWyliczkwoteUrlopu_Click() {
+  bool maPlace = false;
+  try {
+    maPlace = ZnajdzPlace(SciezkaPlac, klucz_, RegulaKlucza::kPelna).has_value();
+  } catch (const platform::RuntimeError&) {
+    // A pay file that cannot be read holds no pay record either.
+  }
+  if (!maPlace) {
+    platform::MsgBox("Brak danych placowych dla " + nazwisko_ + " " + imie_, mb::kInformation,
+                     "Uzupełnij dane tego pracownika w module Płaca !");
+    return;
+  }
+  {
+    WybranaOsobaOkna osoba(klucz_, nazwisko_, imie_);
+    WyliczWyplate();
+  }
+  double stawka = BruttoBezChorobowego / 30;
+  txtPodstawaBrutto.SetText(platform::CStr(BruttoBezChorobowego));
+  txtUrlopowaStawka.SetText(platform::CStr(ZaokraglijDoGroszy(stawka)));
+}
+
+void FrmUrlopy::CmdWstaw_Click() {
+  const int m = MiesiacListy();
+  if (m >= 1 && m <= 12)
+    MSFlexGrid1.SetTextMatrix(m, 32, txtUrlopowaStawka.Text());
+}
+
+// Copies the working-time file through its annual temporary copy: in the
+// window's employee's blocks a public holiday of the file marks the grid's day
+// "S", and a holiday of the grid goes into the day's holiday item. A missing
+// file or employee is told and leaves the file as it was.
+void FrmUrlopy::cmdWprowadzUrlopyDoCzasu_Click() {
+  const std::string tytul = "Utwórz zbiór ";
+  if (!platform::FileExists(SciezkaPlikuCzasuPracy())) {
+    platform::MsgBox("Brak zbioru rozliczenia czasu pracy ", mb::kInformation, tytul);
+    return;
+  }
+  bool znaleziony = false;
+  try {
+    znaleziony = PrzepiszCzasPracy(SciezkaTymczasowaRocznegoCzasuPracy(), [&](RekordCzasuPracy& r) {
+      if (r.Naglowek.Pesel.Text() != klucz_)
+        return false;
+      for (int m = 1; m <= 12; ++m) {
+        for (int d = 1; d <= 31; ++d) {
+          DzienCzasuPracy& dzien =
+              r.Miesiace[static_cast<std::size_t>(m - 1)].Dni[static_cast<std::size_t>(d - 1)];
+          if (JestSwietem(dzien.Swieto)) {
+            MSFlexGrid1.SetTextMatrix(m, d, "S");
+            KolorujKomorkeRoku(MSFlexGrid1, m, d, platform::color::kBlue, platform::color::kWhite);
+          }
+          const std::string wpis = MSFlexGrid1.TextMatrix(m, d);
+          if (JestUrlopem(platform::Variant(wpis)))
+            dzien.GUr = wpis;
+        }
+      }
+      return true;
+    });
+  } catch (const platform::RuntimeError&) {
+    return;
+  }
+  if (!znaleziony) {
+    platform::MsgBox("Brak pracownika w zbiorze rozliczenia czasu pracy ", mb::kInformation, tytul);
+    return;
+  }
+  platform::MsgBox("Urlopy wpisane do rozliczenia czasu pracy (Zapisz zmiany)! ", mb::kInformation,
+                   "Wpis urlopów i zaznaczenie świąt");
+}
+
+}  // namespace trelvin

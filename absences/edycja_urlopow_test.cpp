@@ -1,0 +1,224 @@
+// The holiday window's editing: a day typed into the grid and the recount, the
+// daily rate from the wage calculation and into the grid, and the transfer of
+// the holidays into the working-time file.
+#include <string>
+
+#include "absences/urlopy_fixture.h"
+#include "platform/control.h"
+#include "platform/files.h"
+#include "records/rekord_czasu_pracy.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_stawek.h"
+
+namespace urlopy_test {
+namespace {
+
+class EdycjaUrlopowTest : public UrlopyTest {
+ protected:
+  void Otworz(const RekordUrlopow& anna) {
+    ZapiszBloki({Blok(kPeselJana, "KOWAL"), anna});
+    PokazUrlopy();
+  }
+  void Wpisz(int wiersz, int kolumna, const std::string& odpowiedz) {
+    dialogi.Type(odpowiedz);
+    Siatka().ClickCell(wiersz, kolumna);
+  }
+};
+
+TEST_F(EdycjaUrlopowTest, ADayTypedIsUpperCasedShownInBlueAndCounted) {
+  RekordUrlopow anna = Blok(kPeselAnny, "NOWAK");
+  anna.Naglowek.Przenies = "2";
+  anna.Naglowek.UrlopNalezny = "20";
+  anna.Miesiace[2].UrlopowaStawka = "123,45";
+  Otworz(anna);
+
+  Wpisz(3, 2, "u8");
+  Wpisz(3, 13, "U8");  // a Sunday
+
+  ASSERT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Wpisz urlop np U8");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Wpisanie urlop !3");
+  EXPECT_EQ(dialogi.Shown()[0].defaultText, "U8");
+  const platform::MSFlexGrid& s = Siatka();
+  EXPECT_EQ(s.TextMatrix(3, 2), "U8");
+  EXPECT_EQ(s.Cell(3, 13).backColor, platform::color::kRed);
+  EXPECT_EQ(s.Cell(3, 13).foreColor, platform::color::kBlue);
+  EXPECT_EQ(s.TextMatrix(3, 33), "2");
+  EXPECT_EQ(s.TextMatrix(3, 34), "246,9");
+  EXPECT_EQ(s.TextMatrix(3, 35), "16");
+  EXPECT_EQ(s.TextMatrix(13, 34), "246,9");
+  EXPECT_EQ(Okno().LbDowykorzystania.Caption(), "20");
+  EXPECT_EQ(Okno().txtUrlopRazem.Text(), "22");
+}
+
+TEST_F(EdycjaUrlopowTest, AfterAnEditTheDaysLeftCountDaysNotHours) {
+  RekordUrlopow anna = Blok(kPeselAnny, "NOWAK");
+  anna.Naglowek.UrlopNalezny = "26";
+  Otworz(anna);
+
+  Wpisz(5, 2, "U4");
+  Wpisz(5, 3, "U4");
+
+  EXPECT_EQ(Okno().LbDowykorzystania.Caption(), "24");
+  EXPECT_EQ(Siatka().TextMatrix(13, 35), "8");
+}
+
+TEST_F(EdycjaUrlopowTest, ZeroClearsADayAndCancelOrTheValueColumnsLeaveIt) {
+  RekordUrlopow anna = Blok(kPeselAnny, "NOWAK");
+  Dzien(anna, 3, 2) = {2, "U8"};
+  Dzien(anna, 3, 3) = {3, "U8"};
+  Otworz(anna);
+
+  Wpisz(3, 2, "0");
+  dialogi.Cancel();
+  Siatka().ClickCell(3, 3);
+  Siatka().ClickCell(3, 32);
+  Siatka().ClickCell(3, 0);
+
+  EXPECT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(Siatka().TextMatrix(3, 2), "");
+  EXPECT_EQ(Siatka().TextMatrix(3, 3), "U8");
+  EXPECT_EQ(Siatka().TextMatrix(3, 33), "1");
+}
+
+TEST_F(EdycjaUrlopowTest, TheTotalRowTakesAnAnswerButItIsNeitherCountedNorSaved) {
+  Otworz(Blok(kPeselAnny, "NOWAK"));
+
+  Wpisz(13, 4, "U8");
+  dialogi.Answer(platform::answer::kOk);
+  Okno().cmdZmiany.Click();
+
+  EXPECT_EQ(Siatka().TextMatrix(13, 4), "U8");
+  EXPECT_EQ(Siatka().TextMatrix(13, 33), "0");
+  EXPECT_EQ(Linie().size(), 2u * 385);
+}
+
+TEST_F(EdycjaUrlopowTest, TheRateGoesIntoTheListMonthsRowOnly) {
+  Otworz(Blok(kPeselAnny, "NOWAK"));
+  Okno().txtUrlopowaStawka.SetText("133,33");
+
+  Okno().CmdWstaw.Click();
+
+  EXPECT_EQ(Siatka().TextMatrix(3, 32), "133,33");
+  EXPECT_EQ(Siatka().TextMatrix(4, 32), "");
+}
+
+// The daily rate is a thirtieth of the gross base without sick pay, in grosze.
+class StawkaUrlopuTest : public EdycjaUrlopowTest,
+                         public ::testing::WithParamInterface<std::pair<double, const char*>> {};
+
+TEST_P(StawkaUrlopuTest, TheRateIsAThirtiethOfTheGrossBase) {
+  const auto [zasadnicza, stawka] = GetParam();
+  RekordStawek stawki;
+  stawki.Rok = "2005";
+  testkit::ZapiszStawki(SciezkaDanych, {stawki});
+  RekordPlacy placa = testkit::Placa("NOWAK", "Anna", kPeselAnny, 1);
+  placa.Zasadnicza = zasadnicza;
+  ZapiszPlace({placa});
+  folder.WriteFile("ORVETA\\person\\.keep", "");
+  ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob,
+                 {testkit::Osoba("NOWAK", "Anna", kPeselAnny, 1)});
+  Otworz(Blok(kPeselAnny, "NOWAK"));
+  Wybierz(kPeselJana, "KOWAL", "Jan");
+
+  Okno().CmdWyliczkwoteUrlopu.Click();
+
+  EXPECT_EQ(Okno().txtUrlopowaStawka.Text(), stawka);
+  EXPECT_EQ(IdWybranejOsoby, kPeselJana);
+}
+
+INSTANTIATE_TEST_SUITE_P(Podstawy, StawkaUrlopuTest,
+                         ::testing::Values(std::pair{900.0, "30"}, std::pair{100.0, "3,33"}));
+
+TEST_F(EdycjaUrlopowTest, WithoutAPayRecordTheRateIsNotWorkedOut) {
+  ZapiszPlace({testkit::Placa("KOWAL", "Jan", kPeselJana, 1)});
+  Otworz(Blok(kPeselAnny, "NOWAK"));
+  Okno().txtUrlopowaStawka.SetText("12");
+  dialogi.Answer(platform::answer::kOk);
+
+  Okno().CmdWyliczkwoteUrlopu.Click();
+
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Brak danych placowych dla NOWAK Anna");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Uzupełnij dane tego pracownika w module Płaca !");
+  EXPECT_EQ(Okno().txtUrlopowaStawka.Text(), "12");
+}
+
+class PrzeniesienieUrlopowTest : public EdycjaUrlopowTest {
+ protected:
+  void SetUp() override {
+    EdycjaUrlopowTest::SetUp();
+    folder.WriteFile("ORVETA\\godziny\\.keep", "");
+  }
+  static void ZapiszCzasPracy(const std::vector<RekordCzasuPracy>& bloki) {
+    platform::RecordWriter plik(SciezkaPlikuCzasuPracy());
+    for (const RekordCzasuPracy& blok : bloki)
+      ZapiszRekordCzasuPracy(plik, blok);
+  }
+  std::string CzasPracy() const { return folder.ReadFile("ORVETA\\godziny\\CPB2005.dta"); }
+  static DzienCzasuPracy& DzienPracy(RekordCzasuPracy& blok, int m, int d) {
+    return blok.Miesiace[static_cast<std::size_t>(m - 1)].Dni[static_cast<std::size_t>(d - 1)];
+  }
+};
+
+TEST_F(PrzeniesienieUrlopowTest, HolidaysGoIntoTheEmployeesDaysAndPublicHolidaysComeBack) {
+  RekordCzasuPracy jan = NowyRekordCzasuPracy("KOWAL", "JAN", kPeselJana, "  1/  1");
+  RekordCzasuPracy anna = NowyRekordCzasuPracy("NOWAK", "ANNA", kPeselAnny, "  1/  1");
+  DzienPracy(anna, 3, 28).Swieto = "s";
+  DzienPracy(anna, 3, 10).GUr = "U8";  // a holiday removed from the sheet since
+  DzienPracy(anna, 3, 10).Gp = "8";
+  ZapiszCzasPracy({jan, anna});
+  RekordUrlopow urlopy = Blok(kPeselAnny, "NOWAK");
+  Dzien(urlopy, 3, 28) = {28, "U8"};
+  Dzien(urlopy, 3, 29) = {29, "u4"};
+  Otworz(urlopy);
+  const std::string przed = CzasPracy();
+  Wybierz(kPeselJana, "KOWAL", "Jan");
+  dialogi.Answer(platform::answer::kOk);
+
+  Okno().cmdWprowadzUrlopyDoCzasu.Click();
+
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt,
+            "Urlopy wpisane do rozliczenia czasu pracy (Zapisz zmiany)! ");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Wpis urlopów i zaznaczenie świąt");
+  EXPECT_EQ(Siatka().TextMatrix(3, 28), "S");
+  EXPECT_EQ(Siatka().Cell(3, 28).backColor, platform::color::kBlue);
+  const auto bloki = CzytajCzasPracy(SciezkaPlikuCzasuPracy());
+  ASSERT_EQ(bloki.size(), 2u);
+  RekordCzasuPracy oczekiwana = anna;
+  DzienPracy(oczekiwana, 3, 29).GUr = "u4";
+  for (int m = 0; m < 12; ++m) {
+    for (int d = 0; d < 31; ++d) {
+      EXPECT_EQ(bloki[1].Miesiace[m].Dni[d].GUr, oczekiwana.Miesiace[m].Dni[d].GUr) << m << d;
+      EXPECT_EQ(bloki[1].Miesiace[m].Dni[d].Gp, oczekiwana.Miesiace[m].Dni[d].Gp) << m << d;
+    }
+  }
+  // The first block, Jan's, is copied byte for byte.
+  EXPECT_EQ(CzasPracy().substr(0, przed.find("NOWAK") - 1),
+            przed.substr(0, przed.find("NOWAK") - 1));
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\godziny\\CPTB2005.dta"));
+}
+
+TEST_F(PrzeniesienieUrlopowTest, AMissingFileOrEmployeeIsToldAndChangesNothing) {
+  RekordUrlopow urlopy = Blok(kPeselAnny, "NOWAK");
+  Dzien(urlopy, 3, 2) = {2, "U8"};
+  Otworz(urlopy);
+  dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+
+  Okno().cmdWprowadzUrlopyDoCzasu.Click();
+  ZapiszCzasPracy({NowyRekordCzasuPracy("KOWAL", "JAN", kPeselJana, "  1/  1")});
+  const std::string przed = CzasPracy();
+  Okno().cmdWprowadzUrlopyDoCzasu.Click();
+
+  ASSERT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Brak zbioru rozliczenia czasu pracy ");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Utwórz zbiór ");
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kInformation);
+  EXPECT_EQ(dialogi.Shown()[1].prompt, "Brak pracownika w zbiorze rozliczenia czasu pracy ");
+  EXPECT_EQ(dialogi.Shown()[1].title, "Utwórz zbiór ");
+  EXPECT_EQ(CzasPracy(), przed);
+}
+
+}  // namespace
+}  // namespace urlopy_test

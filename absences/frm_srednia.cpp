@@ -1,0 +1,279 @@
+// The average-base window: its controls, the gathering of the twelve months
+// with the 13th salary, the computing again from the boxes, the hand-over to
+// the sick-leave window and the months' day limits from the working-time files.
+#include "absences/frm_srednia.h"
+
+#include <optional>
+#include <vector>
+
+#include "absences/frm_chorobowe.h"
+#include "absences/zrodla_miesiaca.h"
+#include "annual_cards/siatki_kartoteki.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/zmiene.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/number_text.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/rekord_czasu_pracy.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_stawek.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// The month's amount of the employee's first line of a list file, 0 when the
+// file or the line is missing.
+float KwotaListy(RodzajListyDodatkowej rodzaj, const std::string& okres, const std::string& klucz) {
+  const auto linie = LinieOsoby(SciezkaListyDodatkowej(rodzaj, SkrotListy, okres), klucz, true);
+  return linie.empty() ? 0 : KwotyLinii(linie[0]);
+}
+
+// The periods "yymm" of the twelve months before the list month: from month
+// L - 1 of the previous year to month L - 2 of the list year.
+std::vector<std::string> OkresyDwunastuMiesiecy() {
+  const int miesiacListy = static_cast<int>(platform::Val(platform::Mid(DataListy, 4, 2)));
+  const int rokListy = static_cast<int>(platform::Val(platform::Right(DataListy, 4)));
+  std::vector<std::string> okresy;
+  for (int i = 0; i < 12; ++i) {
+    int m = miesiacListy - 1 + i;
+    int rok = rokListy - 1;
+    if (m == 0) {
+      m = 12;
+      rok = rokListy - 2;
+    } else if (m > 12) {
+      m -= 12;
+      rok = rokListy;
+    }
+    okresy.push_back(platform::Right("0" + std::to_string(rok % 100), 2) +
+                     platform::Right("0" + std::to_string(m), 2));
+  }
+  return okresy;
+}
+
+float StopaSkladek() {
+  return static_cast<float>(StawkaEmerytalna + StawkaRentowa + StawkaChorobowa);
+}
+
+}  // namespace
+
+void FrmChorobowe::cmdWylicz_Click() {
+  frmSrednia.Show();
+}
+
+FrmSrednia::FrmSrednia() : Form("frmSrednia") {
+  Resize(11800, 7600);
+  MSFlexGrid7.Move(120, 120, 11500, 3600);
+  cmdWylicz.SetCaption("&Pobranie danych z kartotek");
+  cmdPobierzIloscdni.SetCaption("Pobierz &Ilosć dni  w miesiacach");
+  CmdWyliczSrednia.SetCaption("&Wylicz");
+  CmdWstaw.SetCaption("Ws&taw");
+  Command1.SetCaption("&Koniec");
+  Label1.SetCaption("Kwota Netto");
+  Label7.SetCaption("Ogółem");
+  Label9.SetCaption("Trzynastka");
+  Label10.SetCaption("Trzynastka  w roku");
+  Label11.SetCaption("Kwota ogółem za ");
+  Label8.SetCaption("Średnia dzienna z ");
+  Label12.SetCaption("Kwota trzynastki");
+  Label13.SetCaption("* Płaca bez stażowego, wiejskiego ,mieszkaniowego");
+  txtTrzynastka.SetText("brak");
+  lbKwotaTrzynastkiM.SetCaption("brak");
+  LbDatatrzynastki.SetCaption("brak");
+  using platform::Labelled;
+  AddRow({&MSFlexGrid7});
+  AddRow({Labelled(Label7, txtRazemPlaca), &txtRazemGodziny, &txtRazemDodatki, &txtInne,
+          &txtPodstawaStawki});
+  AddRow({Labelled(Label9, txtTrzynastka), Labelled(Label10, LbDatatrzynastki),
+          Labelled(Label12, lbKwotaTrzynastkiM)});
+  AddRow({Labelled(Label11, txtOgolem), Labelled(Label1, txtKwotaNetto),
+          Labelled(Label8, txtSredniadzienna), &LbiloscMiesiecy});
+  AddRow({&Label13});
+  AddRow({&cmdWylicz, &cmdPobierzIloscdni, &CmdWyliczSrednia, &CmdWstaw, &Command1});
+  cmdWylicz.Click.Connect([this] { cmdWylicz_Click(); });
+  cmdPobierzIloscdni.Click.Connect([this] { cmdPobierzIloscdni_Click(); });
+  CmdWyliczSrednia.Click.Connect([this] { CmdWyliczSrednia_Click(); });
+  CmdWstaw.Click.Connect([this] { CmdWstaw_Click(); });
+  Command1.Click.Connect([this] { Unload(); });
+}
+
+// The window works for the sick-leave window's employee, or for the chosen
+// one when that window is not loaded.
+void FrmSrednia::Form_Load() {
+  std::string nazwisko = NazwiskoWybranejOsoby;
+  std::string imie = ImieWybranejOsoby;
+  klucz_ = IdWybranejOsoby;
+  if (frmChorobowe.IsLoaded()) {
+    klucz_ = frmChorobowe->KluczOkna();
+    nazwisko = frmChorobowe->NazwiskoOkna();
+    imie = frmChorobowe->ImieOkna();
+  }
+  SetCaption("Średnia dzienna z 12 miesiecy " + nazwisko + " " + imie);
+  MSFlexGrid7.SetRows(1);
+  PrzygotujKolumny(MSFlexGrid7, {{" Lp.  ", 500},
+                                 {"Okres ", 500},
+                                 {"Płaca   ", 1000},
+                                 {"Godziny ", 1000},
+                                 {"Dodatki ", 1000},
+                                 {"Inne    ", 1000},
+                                 {"Razem   ", 1000},
+                                 {"IlDniOB ", 800},
+                                 {"IlDniPra", 800},
+                                 {"Podstawa", 1000},
+                                 {"Informacja o wyłaczeniu", 2500}});
+}
+
+// Gathers the twelve months once per opening: a month with more than 15 sick
+// days is left out, one without a card record is not counted but keeps its
+// additional lists. A damaged file stops the gathering where it is.
+void FrmSrednia::cmdWylicz_Click() {
+  if (MSFlexGrid7.Rows() > 1)
+    return;
+  float miesiace = 0;
+  float sumaPlac = 0, sumaGodzin = 0, sumaDodatkow = 0;
+  try {
+    int lp = 0;
+    for (const std::string& okres : OkresyDwunastuMiesiecy()) {
+      ++lp;
+      float placa = 0, godziny = 0, dodatki = 0;
+      std::string uwaga = "BrakKartoteki";
+      const auto karta = KartaOsobyJesliJest(SciezkaPlikuKart(okres), klucz_);
+      bool wylaczony = false;
+      if (karta) {
+        uwaga.clear();
+        const double dniChoroby = LiczbaPola(karta->Liczbadni1) + LiczbaPola(karta->Liczbadni2) +
+                                  LiczbaPola(karta->Liczbadni3) + LiczbaPola(karta->Liczbadni4);
+        wylaczony = dniChoroby > 15;
+        if (wylaczony) {
+          uwaga = "Wyłączony";
+        } else {
+          ++miesiace;
+          placa = static_cast<float>(karta->Brutto - karta->Stazowy - karta->Wiejski -
+                                     karta->Mieszkaniowy);
+          sumaPlac += placa;
+        }
+      }
+      if (!wylaczony) {
+        godziny = KwotaListy(RodzajListyDodatkowej::kGodziny, okres, klucz_);
+        dodatki = KwotaListy(RodzajListyDodatkowej::kDodatki, okres, klucz_);
+        sumaGodzin += godziny;
+        sumaDodatkow += dodatki;
+      }
+      MSFlexGrid7.AddItem(WierszSiatki(
+          {std::to_string(lp), okres, TekstKwoty(placa), TekstKwoty(godziny), TekstKwoty(dodatki),
+           "0", TekstKwoty(placa + godziny + dodatki), "", "0", "", uwaga}));
+    }
+    float trzynastka = 0;
+    const std::string rok = platform::Right(DataListy, 2);
+    const auto linie = LinieOsoby(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, SkrotListy, rok + "01"), klucz_,
+        true);
+    if (!linie.empty()) {
+      LbDatatrzynastki.SetCaption("20" + rok);
+      const float kwota = static_cast<float>(LiczbaPola(linie[0].Brutto));
+      lbKwotaTrzynastkiM.SetCaption(TekstKwoty(kwota));
+      if (kwota > 0) {
+        trzynastka = kwota;
+        txtTrzynastka.SetText(TekstKwoty(kwota));
+      } else {
+        trzynastka = static_cast<float>(platform::Val(txtTrzynastka.Text()));
+      }
+    } else {
+      lbKwotaTrzynastkiM.SetCaption("");
+    }
+    const std::string ile = TekstKwoty(miesiace);
+    LbiloscMiesiecy.SetCaption(ile);
+    Label11.SetCaption("Kwota ogółem za " + ile + " miesiecy");
+    Label8.SetCaption("Średnia dzienna z " + ile + " miesiecy");
+    txtRazemPlaca.SetText(TekstKwoty(sumaPlac));
+    txtRazemDodatki.SetText(TekstKwoty(sumaDodatkow));
+    txtRazemGodziny.SetText(TekstKwoty(sumaGodzin));
+    txtTrzynastka.SetText(TekstKwoty(trzynastka));
+    double czescTrzynastki = miesiace * (trzynastka / 12);
+    const float ogolem = sumaPlac + sumaGodzin + sumaDodatkow +
+                         static_cast<float>(ZaokraglijDoGroszy(czescTrzynastki));
+    PokazWynik(ogolem, miesiace);
+  } catch (const platform::RuntimeError&) {
+    // A damaged file: the rows gathered so far stay, nothing is computed.
+  }
+}
+
+// The same from the boxes as they stand, corrections typed included; the 13th
+// salary counts a twelfth for every month counted.
+void FrmSrednia::CmdWyliczSrednia_Click() {
+  const auto liczba = [](const platform::TextBox& pole) {
+    return static_cast<float>(platform::Val(PrzecinekNaKropke(pole.Text())));
+  };
+  const float miesiace = static_cast<float>(platform::Val(LbiloscMiesiecy.Caption()));
+  double czescTrzynastki = miesiace * (liczba(txtTrzynastka) / 12);
+  double ogolem = liczba(txtRazemPlaca) + liczba(txtRazemGodziny) + liczba(txtRazemDodatki) +
+                  ZaokraglijDoGroszy(czescTrzynastki);
+  PokazWynik(static_cast<float>(ZaokraglijDoGroszy(ogolem)), miesiace);
+}
+
+void FrmSrednia::PokazWynik(float ogolem, float miesiace) {
+  txtOgolem.SetText(TekstKwoty(ogolem));
+  double netto = ogolem * (1 - StopaSkladek());
+  const float kwotaNetto = static_cast<float>(ZaokraglijDoGroszy(netto));
+  txtKwotaNetto.SetText(TekstKwoty(kwotaNetto));
+  float srednia = static_cast<float>(platform::Val(txtSredniadzienna.Text()));
+  if (miesiace > 0) {
+    double dzienna = kwotaNetto / (miesiace * 30.0f);
+    srednia = static_cast<float>(ZaokraglijDoGroszy(dzienna));
+  }
+  const std::string tekst = TekstKwoty(srednia);
+  txtSredniadzienna.SetText(PrzecinekNaKropke(tekst));
+  PrzekazSrednia(tekst);
+}
+
+// A positive base goes to the sick-leave window in the plain number form, and
+// the window closes; otherwise it stays open.
+void FrmSrednia::CmdWstaw_Click() {
+  txtSredniadzienna.SetText(PrzecinekNaKropke(txtSredniadzienna.Text()));
+  const double srednia = platform::Val(txtSredniadzienna.Text());
+  if (srednia <= 0)
+    return;
+  PrzekazSrednia(platform::Str(srednia));
+  Unload();
+}
+
+void FrmSrednia::PrzekazSrednia(const std::string& tekst) {
+  if (frmChorobowe.IsLoaded() && frmChorobowe->KluczOkna() == klucz_)
+    frmChorobowe->txtSredniaChorobowa.SetText(tekst);
+}
+
+// Each month row's limit of working days from the working-time file of its
+// year; a missing or damaged file skips the row and is told once at the end.
+void FrmSrednia::cmdPobierzIloscdni_Click() {
+  if (MSFlexGrid7.Rows() <= 1)
+    return;
+  bool pominiety = false;
+  const std::string stulecie = platform::Mid(DataListy, 7, 2);
+  for (int r = 1; r < MSFlexGrid7.Rows(); ++r) {
+    const std::string okres = MSFlexGrid7.TextMatrix(r, 1);
+    const std::string sciezka = SciezkaDanych + "\\" + SkrotPlatnika + "\\godziny\\CP" +
+                                SkrotListy + stulecie + platform::Left(okres, 2) + ".dta";
+    const int miesiac = static_cast<int>(platform::Val(platform::Right(okres, 2)));
+    if (miesiac < 1 || miesiac > 12)
+      continue;
+    try {
+      platform::RecordReader plik(sciezka);
+      while (!plik.Eof()) {
+        const RekordCzasuPracy blok = CzytajRekordCzasuPracy(plik);
+        if (blok.Naglowek.Pesel.Text() == klucz_)
+          MSFlexGrid7.SetTextMatrix(
+              r, 7, blok.Miesiace[static_cast<std::size_t>(miesiac - 1)].LimitDni.Text());
+      }
+    } catch (const platform::RuntimeError&) {
+      pominiety = true;
+    }
+  }
+  if (pominiety)
+    platform::MsgBox(" Brak danych  - nie wykonywana ewidencja czasu pracy !!", mb::kCritical);
+}
+
+}  // namespace trelvin

@@ -1,0 +1,73 @@
+// The average-base window: the sick-leave window's employee's pay over the
+// twelve months before the list month from the card files and the additional
+// lists, the months left out for sickness, the 13th salary pro rata, the
+// contributions taken off and the daily base handed to the sick-leave window.
+#pragma once
+
+#include <string>
+
+#include "platform/command_button.h"
+#include "platform/flex_grid.h"
+#include "platform/form.h"
+#include "platform/form_instance.h"
+#include "platform/label.h"
+#include "platform/text_box.h"
+
+namespace trelvin {
+
+class FrmSrednia : public platform::Form {
+ public:
+  FrmSrednia();
+
+  platform::MSFlexGrid MSFlexGrid7{*this, "MSFlexGrid7"};
+  platform::Label Label7{*this, "Label7"};
+  platform::TextBox txtRazemPlaca{*this, "txtRazemPlaca"};
+  platform::TextBox txtRazemGodziny{*this, "txtRazemGodziny"};
+  platform::TextBox txtRazemDodatki{*this, "txtRazemDodatki"};
+  platform::TextBox txtInne{*this, "txtInne"};
+  platform::TextBox txtPodstawaStawki{*this, "txtPodstawaStawki"};
+  platform::Label Label9{*this, "Label9"};
+  platform::TextBox txtTrzynastka{*this, "txtTrzynastka"};
+  platform::Label Label11{*this, "Label11"};
+  platform::TextBox txtOgolem{*this, "txtOgolem"};
+  platform::Label Label1{*this, "Label1"};
+  platform::TextBox txtKwotaNetto{*this, "txtKwotaNetto"};
+  platform::Label Label8{*this, "Label8"};
+  platform::TextBox txtSredniadzienna{*this, "txtSredniadzienna"};
+  platform::Label LbiloscMiesiecy{*this, "LbiloscMiesiecy"};
+  platform::Label Label10{*this, "Label10"};
+  platform::Label LbDatatrzynastki{*this, "LbDatatrzynastki"};
+  platform::Label Label12{*this, "Label12"};
+  platform::Label lbKwotaTrzynastkiM{*this, "lbKwotaTrzynastkiM"};
+  platform::Label Label13{*this, "Label13"};
+  platform::CommandButton cmdWylicz{*this, "cmdWylicz"};
+  platform::CommandButton cmdPobierzIloscdni{*this, "cmdPobierzIloscdni"};
+  platform::CommandButton CmdWyliczSrednia{*this, "CmdWyliczSrednia"};
+  platform::CommandButton CmdWstaw{*this, "CmdWstaw"};
+  platform::CommandButton Command1{*this, "Command1"};
+
+  // The key of the employee the window works for.
+  const std::string& Klucz() const { return klucz_; }
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void cmdWylicz_Click();
+  void CmdWyliczSrednia_Click();
+  void CmdWstaw_Click();
+  void cmdPobierzIloscdni_Click();
+
+  // Shows the total, the net after contributions and the daily base over
+  // `miesiace` months, and hands the base over.
+  void PokazWynik(float ogolem, float miesiace);
+  // Sets the sick-leave window's default base when it is loaded for this
+  // window's employee.
+  void PrzekazSrednia(const std::string& tekst);
+
+  std::string klucz_;
+};
+
+inline platform::FormInstance<FrmSrednia> frmSrednia;
+
+}  // namespace trelvin

@@ -1,0 +1,246 @@
+// The average-base window: the twelve months before the list month gathered
+// from the card files and the additional lists, the months left out, the 13th
+// salary counted pro rata in both commands, the hand-over to the sick-leave
+// window and the months' day limits from the working-time files.
+#include <string>
+#include <vector>
+
+#include "absences/chorobowe_fixture.h"
+#include "absences/frm_srednia.h"
+#include "records/rekord_czasu_pracy.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
+
+namespace chorobowe_test {
+namespace {
+
+class SredniaTest : public ChoroboweTest {
+ protected:
+  void SetUp() override {
+    ChoroboweTest::SetUp();
+    DataListy = "15-03-2010";
+    ZapiszPlace({Kowal(), Nowak()});
+  }
+  // The employee's card record of period `okres` with the gross pay and sick
+  // days of the first two periods.
+  void ZapiszKarte(const std::string& okres, double brutto, double dni1 = 0, double dni2 = 0) {
+    RekordKarty karta = testkit::Karta("NOWAK", "Anna", kPeselNowak, DataListy);
+    karta.Brutto = brutto;
+    karta.Liczbadni1 = dni1;
+    karta.Liczbadni2 = dni2;
+    testkit::ZapiszKarty(SciezkaPlikuKart(okres),
+                         {testkit::Karta("KOWAL", "Jan", kPeselKowal, DataListy), karta});
+  }
+  static RekordListyDodatkowej Linia(const std::string& klucz, double kwota1, double kwota7) {
+    RekordListyDodatkowej linia;
+    linia.Pesel = klucz;
+    linia.Kwota1 = kwota1;
+    linia.Kwota7 = kwota7;
+    return linia;
+  }
+  static void ZapiszListe(RodzajListyDodatkowej rodzaj, const std::string& okres,
+                          const std::vector<RekordListyDodatkowej>& linie) {
+    testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(rodzaj, SkrotListy, okres), linie);
+  }
+  static void ZapiszTrzynastke(const std::string& rok, double kwota) {
+    RekordListyDodatkowej linia;
+    linia.Pesel = kPeselNowak;
+    linia.Brutto = kwota;
+    ZapiszListe(RodzajListyDodatkowej::kTrzynastki, rok + "01", {linia});
+  }
+  static void UstawStopy() {
+    StawkaEmerytalna = .0976;
+    StawkaRentowa = .015;
+    StawkaChorobowa = .0245;
+  }
+  static FrmSrednia& Srednia() { return *frmSrednia; }
+  static std::string Komorka(int r, int c) { return frmSrednia->MSFlexGrid7.TextMatrix(r, c); }
+  static std::vector<std::string> Okresy() {
+    std::vector<std::string> okresy;
+    for (int r = 1; r < frmSrednia->MSFlexGrid7.Rows(); ++r)
+      okresy.push_back(Komorka(r, 1));
+    return okresy;
+  }
+  // Twelve months of 40000 in all, 2000 of hours, 1000 of additional payments.
+  void ZapiszRok() {
+    const std::vector<std::string> okresy = {"0902", "0903", "0904", "0905", "0906", "0907",
+                                             "0908", "0909", "0910", "0911", "0912", "1001"};
+    for (std::size_t i = 0; i < okresy.size(); ++i) {
+      ZapiszKarte(okresy[i], i < 4 ? 3500 : 3250);
+      if (i < 8) {
+        ZapiszListe(RodzajListyDodatkowej::kGodziny, okresy[i],
+                    {Linia(kPeselKowal, 999, 0), Linia(kPeselNowak, 200, 50)});
+      }
+    }
+    ZapiszListe(RodzajListyDodatkowej::kDodatki, "0906", {Linia(kPeselNowak, 600, 400)});
+  }
+};
+
+TEST_F(SredniaTest, TheWindowOfMonthsEndsTwoMonthsBeforeTheListMonth) {
+  const struct {
+    const char* dataListy;
+    std::vector<std::string> okresy;
+  } przypadki[] = {
+      {"15-03-2010",
+       {"0902", "0903", "0904", "0905", "0906", "0907", "0908", "0909", "0910", "0911", "0912",
+        "1001"}},
+      {"15-01-2010",
+       {"0812", "0901", "0902", "0903", "0904", "0905", "0906", "0907", "0908", "0909", "0910",
+        "0911"}},
+  };
+  for (const auto& p : przypadki) {
+    DataListy = p.dataListy;
+    frmSrednia.Unload();
+    Srednia().cmdWylicz.Click();
+    EXPECT_EQ(Okresy(), p.okresy) << p.dataListy;
+    EXPECT_EQ(Komorka(12, 10), "BrakKartoteki");
+    EXPECT_EQ(Komorka(12, 0), "12");
+  }
+}
+
+TEST_F(SredniaTest, AMonthOfMoreThanFifteenSickDaysIsLeftOut) {
+  ZapiszKarte("0902", 3000, 10, 6);
+  ZapiszKarte("0903", 3000, 10, 5);
+  ZapiszListe(RodzajListyDodatkowej::kGodziny, "0902", {Linia(kPeselNowak, 100, 0)});
+  ZapiszListe(RodzajListyDodatkowej::kGodziny, "0904", {Linia(kPeselNowak, 50, 0)});
+
+  Srednia().cmdWylicz.Click();
+
+  EXPECT_EQ(Komorka(1, 10), "Wyłączony");
+  EXPECT_EQ(Komorka(1, 2), "0");
+  EXPECT_EQ(Komorka(1, 3), "0");
+  EXPECT_EQ(Komorka(2, 10), "");
+  EXPECT_EQ(Komorka(2, 2), "3000");
+  // No card record: not counted, but its hours count.
+  EXPECT_EQ(Komorka(3, 10), "BrakKartoteki");
+  EXPECT_EQ(Komorka(3, 3), "50");
+  EXPECT_EQ(Komorka(3, 6), "50");
+  EXPECT_EQ(Srednia().LbiloscMiesiecy.Caption(), "1");
+  EXPECT_EQ(Srednia().txtRazemGodziny.Text(), "50");
+  EXPECT_EQ(Srednia().Label11.Caption(), "Kwota ogółem za 1 miesiecy");
+}
+
+TEST_F(SredniaTest, PayLeavesOutTheSeniorityRuralAndHousingAllowances) {
+  RekordKarty karta = testkit::Karta("NOWAK", "Anna", kPeselNowak, DataListy);
+  karta.Brutto = 5000;
+  karta.Stazowy = 500;
+  karta.Wiejski = 100;
+  karta.Mieszkaniowy = 50;
+  testkit::ZapiszKarty(SciezkaPlikuKart("0905"), {karta});
+
+  Srednia().cmdWylicz.Click();
+
+  EXPECT_EQ(Komorka(4, 2), "4350");
+  EXPECT_EQ(Srednia().txtRazemPlaca.Text(), "4350");
+}
+
+TEST_F(SredniaTest, TwelveMonthsWithThe13thSalaryGiveTheSameBaseInBothCommands) {
+  ZapiszRok();
+  ZapiszTrzynastke("10", 3600);
+  UstawStopy();
+  Otworz();
+
+  Srednia().cmdWylicz.Click();
+
+  EXPECT_EQ(Srednia().txtRazemPlaca.Text(), "40000");
+  EXPECT_EQ(Srednia().txtRazemGodziny.Text(), "2000");
+  EXPECT_EQ(Srednia().txtRazemDodatki.Text(), "1000");
+  EXPECT_EQ(Srednia().LbDatatrzynastki.Caption(), "2010");
+  EXPECT_EQ(Srednia().lbKwotaTrzynastkiM.Caption(), "3600");
+  EXPECT_EQ(Srednia().txtTrzynastka.Text(), "3600");
+  for (int polecenie = 0; polecenie < 2; ++polecenie) {
+    EXPECT_EQ(Srednia().txtOgolem.Text(), "46600") << polecenie;
+    EXPECT_EQ(Srednia().txtKwotaNetto.Text(), "40211,14") << polecenie;
+    EXPECT_EQ(Srednia().txtSredniadzienna.Text(), "111.7") << polecenie;
+    EXPECT_EQ(Okno().txtSredniaChorobowa.Text(), "111,7") << polecenie;
+    Okno().txtSredniaChorobowa.SetText("");
+    Srednia().txtOgolem.SetText("");
+    Srednia().CmdWyliczSrednia.Click();
+  }
+}
+
+TEST_F(SredniaTest, NineMonthsCountNineTwelfthsOfThe13thSalary) {
+  ZapiszRok();
+  ZapiszTrzynastke("10", 3600);
+  for (const char* okres : {"0902", "0903"})
+    testkit::ZapiszKarty(SciezkaPlikuKart(okres), {});
+  ZapiszKarte("0904", 3500, 20);
+  UstawStopy();
+
+  Srednia().cmdWylicz.Click();
+
+  EXPECT_EQ(Srednia().LbiloscMiesiecy.Caption(), "9");
+  EXPECT_EQ(Srednia().txtRazemPlaca.Text(), "29500");  // 3500 and eight months of 3250
+  const std::string ogolem = Srednia().txtOgolem.Text();
+  Srednia().CmdWyliczSrednia.Click();
+  EXPECT_EQ(Srednia().txtOgolem.Text(), ogolem);
+  Srednia().txtRazemPlaca.SetText("0");
+  Srednia().txtRazemGodziny.SetText("0");
+  Srednia().txtRazemDodatki.SetText("0");
+  Srednia().CmdWyliczSrednia.Click();
+  EXPECT_EQ(Srednia().txtOgolem.Text(), "2700");
+}
+
+TEST_F(SredniaTest, A13thSalaryOfZeroTakesTheTypedAmount) {
+  ZapiszTrzynastke("10", 0);
+
+  Srednia().cmdWylicz.Click();
+
+  EXPECT_EQ(Srednia().lbKwotaTrzynastkiM.Caption(), "0");
+  EXPECT_EQ(Srednia().txtTrzynastka.Text(), "0");  // "brak" counts 0
+  EXPECT_EQ(Srednia().txtSredniadzienna.Text(), "0");
+}
+
+TEST_F(SredniaTest, ASecondGatheringChangesNothing) {
+  ZapiszKarte("0902", 3000);
+  Srednia().cmdWylicz.Click();
+  ZapiszKarte("0903", 5000);
+
+  Srednia().cmdWylicz.Click();
+
+  EXPECT_EQ(frmSrednia->MSFlexGrid7.Rows(), 13);
+  EXPECT_EQ(Srednia().txtRazemPlaca.Text(), "3000");
+}
+
+TEST_F(SredniaTest, InsertHandsOverAPositiveBaseOnlyToTheWindowOfTheSameEmployee) {
+  Otworz();
+  Okno().txtSredniaChorobowa.SetText("10");
+  const struct {
+    const char* wpisana;
+    const char* oczekiwana;
+    bool zamknieta;
+  } przypadki[] = {{"0", "10", false}, {"", "10", false}, {"45,5", " 45.5", true}};
+  for (const auto& p : przypadki) {
+    Srednia().txtSredniadzienna.SetText(p.wpisana);
+    Srednia().CmdWstaw.Click();
+    EXPECT_EQ(Okno().txtSredniaChorobowa.Text(), p.oczekiwana) << p.wpisana;
+    EXPECT_EQ(frmSrednia.IsLoaded(), !p.zamknieta) << p.wpisana;
+  }
+  frmChorobowe.Unload();
+  Srednia().txtSredniadzienna.SetText("50");
+  Srednia().CmdWstaw.Click();
+  EXPECT_FALSE(frmChorobowe.IsLoaded());
+}
+
+TEST_F(SredniaTest, DayLimitsComeFromEachYearsWorkingTimeFileAndAMissingYearIsToldOnce) {
+  folder.WriteFile("ORVETA\\godziny\\.keep", "");
+  RekordCzasuPracy blok = NowyRekordCzasuPracy("NOWAK", "ANNA", kPeselNowak, "  1/  1");
+  blok.Miesiace[0].LimitDni = "20";
+  {
+    platform::RecordWriter plik(SciezkaDanych + "\\ORVETA\\godziny\\CPB2010.dta");
+    ZapiszRekordCzasuPracy(plik, blok);
+  }
+  Srednia().cmdWylicz.Click();
+  dialogi.Answer(platform::answer::kOk);
+
+  Srednia().cmdPobierzIloscdni.Click();
+
+  EXPECT_EQ(Komorka(12, 7), "20");
+  EXPECT_EQ(Komorka(11, 7), "");
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, " Brak danych  - nie wykonywana ewidencja czasu pracy !!");
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kCritical);
+}
+
+}  // namespace
+}  // namespace chorobowe_test

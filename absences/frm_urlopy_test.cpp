@@ -1,0 +1,225 @@
+// The holiday window's loading and save: the sheet made from the pay file, a
+// block appended for an employee it lacks, the year shown with its colours and
+// counts, and the save into the window's own employee's block, which the
+// payroll's holiday pay then reads.
+#include <filesystem>
+#include <string>
+
+#include "absences/urlopy_fixture.h"
+#include "payroll/wage_results.h"
+#include "payroll/wynagrodzenie_urlopowe.h"
+#include "platform/control.h"
+#include "platform/files.h"
+
+namespace urlopy_test {
+namespace {
+
+// The January month line's name as the file holds it, in the Windows code page.
+const std::string kStyczen = "\"Stycze\xF1    \"";
+
+TEST_F(UrlopyTest, OpeningWithoutASheetMakesABlockForEveryPayRecordInFileOrder) {
+  RekordPlacy jan = testkit::Placa("KOWAL", "Jan", kPeselJana, 1);
+  jan.WskaznikEtatu = 0.5;
+  RekordPlacy anna = testkit::Placa("NOWAK", "Anna", kPeselAnny, 2);
+  anna.WskaznikEtatu = 1;
+  ZapiszPlace({jan, anna});
+  SciezkaPlac.clear();
+
+  PokazUrlopy();
+
+  EXPECT_EQ(SciezkaPlac, SciezkaPlikuPlac());
+  const auto linie = Linie();
+  ASSERT_EQ(linie.size(), 2u * 385);
+  EXPECT_EQ(linie[0], "\"KOWAL\",\"Jan\",\"" + std::string(kPeselJana) + "\",.5,,,,,");
+  EXPECT_EQ(linie[1], kStyczen + ",");
+  EXPECT_EQ(linie[2], "1,\"\"");
+  EXPECT_EQ(linie[385], "\"NOWAK\",\"Anna\",\"" + std::string(kPeselAnny) + "\",1,,,,,");
+  EXPECT_TRUE(dialogi.Shown().empty());
+  EXPECT_EQ(Okno().Caption(), "Urlopy NOWAK Anna " + std::string(kPeselAnny));
+  EXPECT_EQ(Okno().Label23.Caption(), "Urlopy w roku 2005");
+  // A created block keeps the days February lacks empty; the window shows X.
+  EXPECT_EQ(linie[LiniaDnia(1, 2, 30)], "30,\"\"");
+  EXPECT_EQ(Siatka().TextMatrix(2, 30), "X");
+  EXPECT_EQ(Siatka().TextMatrix(13, 32), "    X");
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\Urlopy\\TYMCZ.dta"));
+}
+
+TEST_F(UrlopyTest, AMissingUrlopyFolderIsMadeWithTheSheet) {
+  ZapiszPlace({testkit::Placa("NOWAK", "Anna", kPeselAnny, 1)});
+  std::filesystem::remove_all(folder.Path() / "ORVETA" / "Urlopy");
+
+  PokazUrlopy();
+
+  EXPECT_EQ(Linie().size(), 385u);
+}
+
+TEST_F(UrlopyTest, AForeignerGetsABlockAppendedWithXOnTheDaysTheMonthsLack) {
+  ZapiszPlace({testkit::Placa("NOWAK", "Anna", kPeselAnny, 1)});
+  Wybierz(kPaszport, "SMITH", "John");
+  Etat = "  1  2";
+  dialogi.Answer(platform::answer::kOk);
+
+  PokazUrlopy();
+
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Brak Rekordu dla SMITHJohn");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Dopisanie nowego rekordu");
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kInformation);
+  const auto linie = Linie();
+  ASSERT_EQ(linie.size(), 2u * 385);
+  EXPECT_EQ(linie[385], "\"SMITH\",\"John\",\"XK1234567\",\"  1  2\",\"\",\"\",,0,\"\"");
+  EXPECT_EQ(linie[386], kStyczen + ",\"\"");
+  const struct {
+    int miesiac, dzien;
+    const char* linia;
+  } dni[] = {{2, 28, "28,\"\""}, {2, 29, "29,\"X\""}, {2, 31, "31,\"X\""},
+             {4, 30, "30,\"\""}, {4, 31, "31,\"X\""}, {12, 31, "31,\"\""}};
+  for (const auto& d : dni)
+    EXPECT_EQ(linie[LiniaDnia(1, d.miesiac, d.dzien)], d.linia) << d.miesiac << "/" << d.dzien;
+  EXPECT_EQ(Siatka().TextMatrix(2, 29), "X");
+}
+
+TEST_F(UrlopyTest, LoadingShowsEntriesCountsAndColours) {
+  RekordUrlopow anna = Blok(kPeselAnny, "NOWAK");
+  anna.Naglowek.Przenies = "20";
+  anna.Naglowek.UrlopNalezny = "26";
+  anna.Naglowek.RozliczajWLiscie = "1";
+  anna.Miesiace[2].UrlopowaStawka = "150,50";
+  Dzien(anna, 3, 1) = {1, "s"};
+  Dzien(anna, 3, 2) = {2, "u8"};
+  Dzien(anna, 3, 3) = {3, "U10"};
+  Dzien(anna, 3, 4) = {4, "U12"};
+  Dzien(anna, 3, 6) = {6, "U8"};  // a Sunday
+  Dzien(anna, 3, 8) = {8, "dyżur"};
+  ZapiszBloki({Blok(kPeselJana, "KOWAL"), anna});
+
+  PokazUrlopy();
+
+  const platform::MSFlexGrid& s = Siatka();
+  EXPECT_EQ(s.TextMatrix(3, 1), "S");
+  EXPECT_EQ(s.Cell(3, 1).backColor, platform::color::kBlue);
+  EXPECT_EQ(s.Cell(3, 1).foreColor, platform::color::kWhite);
+  EXPECT_EQ(s.TextMatrix(3, 2), "u8");
+  EXPECT_EQ(s.Cell(3, 2).backColor, platform::color::kYellow);
+  EXPECT_EQ(s.Cell(3, 6).backColor, platform::color::kYellow);
+  EXPECT_EQ(s.Cell(3, 13).backColor, platform::color::kRed);
+  EXPECT_EQ(s.Cell(3, 12).backColor, platform::color::kGreen);
+  EXPECT_EQ(s.TextMatrix(3, 8), "dyżur");
+  // u8, U10 (0 hours), U12 (2 hours) and U8: four days, 18 hours.
+  EXPECT_EQ(s.TextMatrix(3, 32), "150,50");
+  EXPECT_EQ(s.TextMatrix(3, 33), "4");
+  EXPECT_EQ(s.TextMatrix(3, 34), "602");
+  EXPECT_EQ(s.TextMatrix(3, 35), "18");
+  EXPECT_EQ(s.TextMatrix(1, 34), "0");  // an empty rate
+  EXPECT_EQ(s.TextMatrix(13, 33), "4");
+  EXPECT_EQ(s.Cell(13, 5).backColor, platform::color::kYellow);
+  EXPECT_EQ(Okno().txtUrlopowaStawka.Text(), "150,50");
+  EXPECT_EQ(Okno().txtPrzenies.Text(), "20");
+  EXPECT_EQ(Okno().txtUrlopRazem.Text(), "46");
+  EXPECT_TRUE(Okno().Option1.Value());
+  EXPECT_EQ(Okno().LbZgodzin.Caption(), "2,25");
+  EXPECT_EQ(Okno().LbDowykorzystania.Caption(), "43,75");
+}
+
+TEST_F(UrlopyTest, TwentyHoursCountTwoAndAHalfDaysAtLoadAndTwoAfterASave) {
+  RekordUrlopow anna = Blok(kPeselAnny, "NOWAK");
+  anna.Naglowek.Przenies = "20";
+  anna.Naglowek.UrlopNalezny = "26";
+  Dzien(anna, 5, 2) = {2, "U8"};
+  Dzien(anna, 5, 3) = {3, "U8"};
+  Dzien(anna, 5, 4) = {4, "U4"};
+  ZapiszBloki({anna});
+  PokazUrlopy();
+  EXPECT_EQ(Okno().LbZgodzin.Caption(), "2,5");
+  EXPECT_EQ(Okno().LbDowykorzystania.Caption(), "43,5");
+  dialogi.Answer(platform::answer::kOk);
+
+  Okno().cmdZmiany.Click();
+
+  EXPECT_EQ(Okno().LbDowykorzystania.Caption(), "44");
+  EXPECT_EQ(Okno().LbZgodzin.Caption(), "2,5");
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Zmiany zapisane  ");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Zapis danych");
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kInformation);
+}
+
+// The window saves into the block it was loaded for, though the card has
+// chosen another employee since; other blocks change only their header items 1
+// to 4 into texts.
+TEST_F(UrlopyTest, SavingWritesTheWindowsEmployeesBlockWhoeverIsChosenMeanwhile) {
+  RekordUrlopow jan = Blok(kPeselJana, "KOWAL");
+  Dzien(jan, 3, 2) = {2, "U8"};
+  RekordUrlopow anna = Blok(kPeselAnny, "NOWAK");
+  Dzien(anna, 3, 1) = {1, "s"};
+  anna.Miesiace[0].UrlopowaStawka = "99";
+  ZapiszBloki({jan, anna});
+  const auto przed = Linie();
+  PokazUrlopy();
+  Okno().txtPrzenies.SetText("2");
+  Okno().txtUrlopNalezny.SetText("26");
+  Okno().Option1.SetValue(true);
+  Okno().txtUrlopowaStawka.SetText("133,33");
+  dialogi.Type("u4").Answer(platform::answer::kOk);
+  Siatka().ClickCell(3, 9);
+  Wybierz(kPeselJana, "KOWAL", "JAN");
+
+  Okno().cmdZmiany.Click();
+
+  const auto po = Linie();
+  ASSERT_EQ(po.size(), przed.size());
+  EXPECT_EQ(po[0], "\"KOWAL\",\"JAN\",\"" + std::string(kPeselJana) + "\",\"1\",,,,,");
+  for (std::size_t i = 1; i < 385; ++i)
+    EXPECT_EQ(po[i], przed[i]) << i;
+  EXPECT_EQ(po[385],
+            "\"NOWAK\",\"JAN\",\"" + std::string(kPeselAnny) + "\",\"1\",\"2\",\"26\",,,\"1\"");
+  EXPECT_EQ(po[386], kStyczen + ",\"99\"");
+  EXPECT_EQ(po[385 + 1 + 2 * 32], "\"Marzec     \",\"133,33\"");
+  EXPECT_EQ(po[LiniaDnia(1, 3, 1)], "1,\"S\"");
+  EXPECT_EQ(po[LiniaDnia(1, 3, 9)], "9,\"U4\"");
+  EXPECT_EQ(po[LiniaDnia(1, 2, 30)], "30,\"X\"");
+}
+
+TEST_F(UrlopyTest, AFailedSaveNamesTheErrorAndLeavesTheSheet) {
+  ZapiszBloki({Blok(kPeselAnny, "NOWAK")});
+  PokazUrlopy();
+  platform::Kill(SciezkaPlikuUrlopow());
+  dialogi.Answer(platform::answer::kOk);
+
+  Okno().cmdZmiany.Click();
+
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Błąd nr 53 w lini 2");
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kCritical);
+  EXPECT_FALSE(platform::FileExists(SciezkaPlikuUrlopow()));
+}
+
+TEST_F(UrlopyTest, ThePayrollTakesTheSavedRateAndHolidaysOfTheListMonth) {
+  ZapiszBloki({Blok(kPeselAnny, "NOWAK")});
+  PokazUrlopy();
+  Okno().txtUrlopowaStawka.SetText("150,50");
+  Okno().Option1.SetValue(true);
+  dialogi.Type("U8").Type("U8").Answer(platform::answer::kOk);
+  Siatka().ClickCell(3, 2);
+  Siatka().ClickCell(3, 3);
+  Okno().cmdZmiany.Click();
+
+  WyliczWynagrodzenieUrlopowe();
+
+  EXPECT_EQ(UrlopDni, 2);
+  EXPECT_DOUBLE_EQ(Urlopowe, 301);
+}
+
+TEST_F(UrlopyTest, TheCardsMenuLoadsTheWindowAnewForAnotherEmployee) {
+  ZapiszBloki({Blok(kPeselJana, "KOWAL"), Blok(kPeselAnny, "NOWAK")});
+  PokazUrlopy();
+  Wybierz(kPeselJana, "KOWAL", "Jan");
+
+  PokazUrlopy();
+
+  EXPECT_EQ(Okno().Klucz(), kPeselJana);
+  EXPECT_EQ(Okno().Caption(), "Urlopy KOWAL Jan " + std::string(kPeselJana));
+}
+
+}  // namespace
+}  // namespace urlopy_test

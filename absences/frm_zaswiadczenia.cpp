@@ -1,0 +1,321 @@
+// The certificate window: its controls and the fetch of the period's earnings
+// month by month from the employee's list, with the period's totals.
+#include "absences/frm_zaswiadczenia.h"
+
+#include <array>
+#include <vector>
+
+#include "absences/zrodla_miesiaca.h"
+#include "annual_cards/siatki_kartoteki.h"
+#include "common/global_state.h"
+#include "common/okna.h"
+#include "common/sciezki.h"
+#include "common/zmiene.h"
+#include "platform/control.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "printing/wydruk.h"
+#include "records/klucz_osoby.h"
+#include "records/rekord_kadr.h"
+#include "records/rekord_stawek.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// The seven amounts of a month or of the period, in the grid's order.
+struct Kwoty {
+  double brutto = 0, skladki = 0, zdrowotna = 0, podatek = 0, netto = 0, koszty = 0, ulga = 0;
+
+  void Dodaj(const Kwoty& k) {
+    brutto += k.brutto;
+    skladki += k.skladki;
+    zdrowotna += k.zdrowotna;
+    podatek += k.podatek;
+    netto += k.netto;
+    koszty += k.koszty;
+    ulga += k.ulga;
+  }
+};
+
+double Grosze(double kwota) {
+  return ZaokraglijDoGroszy(kwota);
+}
+
+// The employee's social contributions of an amount, at the list year's rates.
+double Skladki(double x) {
+  return Grosze(x * StawkaRentowa) + Grosze(x * StawkaEmerytalna) + Grosze(x * StawkaChorobowa);
+}
+
+double Liczba(const platform::Variant& pole) {
+  return LiczbaPola(pole);
+}
+
+Kwoty ZKarty(const RekordKarty& k) {
+  Kwoty w;
+  const double skladki = k.SkladkaEmerytalna + k.SkladkaRentowa + k.SkladkaChorobowa;
+  w.brutto = static_cast<float>(k.Brutto + k.ChoroboweZUS);
+  w.skladki = skladki;
+  w.zdrowotna = static_cast<float>(k.KasaChorych);
+  w.podatek = k.PodatekNetto;
+  w.netto = k.Brutto - skladki - k.KasaChorych - k.PodatekNetto;
+  w.koszty = k.KosztyUzyskania;
+  w.ulga =
+      static_cast<float>(platform::Right(DataListy, 2) < "05" ? k.KwotaUlgi : k.UlgaZastosowana);
+  return w;
+}
+
+// An amount with its contributions, health contribution and tax, net of them.
+Kwoty ZeSkladkami(double brutto, double skladki, double zdrowotna, double podatek) {
+  Kwoty w;
+  w.brutto = brutto;
+  w.skladki = skladki;
+  w.zdrowotna = zdrowotna;
+  w.podatek = podatek;
+  w.netto = brutto - skladki - zdrowotna - podatek;
+  return w;
+}
+
+Kwoty ZGodzin(const RekordListyDodatkowej& l) {
+  return ZeSkladkami(KwotyLinii(l), Skladki(Liczba(l.Brutto)), Liczba(l.SkladkaZdrowotna),
+                     Liczba(l.Podatek));
+}
+
+// Contributions on the payments but the award and the equivalent; the health
+// contribution and the tax worked out as the additional list does.
+Kwoty ZDodatkow(const RekordListyDodatkowej& l) {
+  const double kwota = KwotyLinii(l);
+  const double podstawa = kwota - Liczba(l.Kwota7) - Liczba(l.Kwota6);
+  const double skladki = Skladki(podstawa);
+  const double zdrowotna = Grosze((podstawa - skladki) * StawkaKasyChorych);
+  const double podstawaPodatku = ZaokraglijDoZlotych(kwota - skladki);
+  const double podatek =
+      ZaokraglijDoDziesiatych(Grosze(podstawaPodatku * Liczba(l.StawkaPodatku)) - zdrowotna);
+  return ZeSkladkami(kwota, skladki, zdrowotna, podatek);
+}
+
+// A holiday benefit or jubilee award: the amount paid out and its tax.
+Kwoty ZWyplaty(const RekordListyDodatkowej& l) {
+  const double kwotaROR = Liczba(l.KwotaROR);
+  const double wyplata = kwotaROR > 0 ? kwotaROR : Liczba(l.DoWyplaty);
+  Kwoty w;
+  w.brutto = wyplata;
+  w.podatek = Liczba(l.Podatek);
+  w.netto = wyplata - w.podatek;
+  return w;
+}
+
+std::vector<std::string> KomorkiKwot(const std::string& etykieta, const Kwoty& k) {
+  return {etykieta,
+          TekstKwoty(k.brutto),
+          TekstKwoty(k.skladki),
+          TekstKwoty(k.zdrowotna),
+          TekstKwoty(k.podatek),
+          TekstKwoty(k.netto),
+          TekstKwoty(k.koszty),
+          TekstKwoty(k.ulga)};
+}
+
+bool DwieCyfry(const std::string& tekst) {
+  return tekst.size() == 2 && tekst.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::string DwucyfrowyRok(int rok) {
+  return platform::Right("0" + std::to_string(((rok % 100) + 100) % 100), 2);
+}
+
+}  // namespace
+
+void PokazZaswiadczenia() {
+  frmZaswiadczenia.Show();
+}
+
+FrmZaswiadczenia::FrmZaswiadczenia() : Form("frmZaswiadczenia") {
+  Resize(9600, 7600);
+  MSFlexGrid1.Move(120, 1800, 9300, 3000);
+  Frame1.SetCaption("Wpisz okres mmRR");
+  Label1.SetCaption("Od");
+  Label2.SetCaption("Do");
+  Label3.SetCaption("mmRR");
+  Label7.SetCaption("Do wydrukowania danych z 1 miesiąca wpisać w pozycji Od i Do tą samą date !");
+  Frame2.SetCaption("Włączyć !");
+  chkUrlopowe.SetCaption("świadczenia urlopowe");
+  chkjubileusze.SetCaption("jubileusze");
+  chkTrzynastka.SetCaption("trzynastkę");
+  Label6.SetCaption("Razem");
+  Label5.SetCaption(
+      "Do brutto wliczane są : płaca+dodatki+godziny nadliczbowe+jubileusze+ świadczenia urlopowe "
+      "+ trzynastka/ilość miesięcy");
+  Label4.SetCaption("Obciążenia sądowe");
+  cmdPobierzDane.SetCaption("&Pobierz dane");
+  cmdUstalonyOkres.SetCaption("&Drukuj zaświadczenie o zarobkach ");
+  cmdKoniec.SetCaption("&Koniec");
+  using platform::Labelled;
+  Frame1.AddRow({Labelled(Label1, txtODData), Labelled(Label2, txtDoData), &Label3});
+  Frame2.AddRow({&chkUrlopowe, &chkjubileusze, &chkTrzynastka});
+  AddRow({&Frame1, &Frame2});
+  AddRow({&Label7});
+  AddRow({&MSFlexGrid1});
+  AddRow({&Label6, &txtRazemBrutto, &txtRazemSkladkiZUS, &txtRazemNFZ, &txtRazemZaliczka,
+          &txtRazemNetto, &txtRazemKosztyU, &txtRazemUlga});
+  AddRow({&Label5});
+  AddRow({Labelled(Label4, txtObciazeniaSadowe)});
+  AddRow({&cmdPobierzDane, &cmdUstalonyOkres, &cmdKoniec});
+  cmdPobierzDane.Click.Connect([this] { cmdPobierzDane_Click(); });
+  cmdUstalonyOkres.Click.Connect([this] { cmdUstalonyOkres_Click(); });
+  cmdKoniec.Click.Connect([this] { Unload(); });
+}
+
+void FrmZaswiadczenia::Form_Load() {
+  klucz_ = IdWybranejOsoby;
+  nazwisko_ = NazwiskoWybranejOsoby;
+  imie_ = ImieWybranejOsoby;
+  lista_ = SkrotListy;
+  SetCaption("Zaświadczenia o dochodach i kosztach płacowych dla " + nazwisko_ + " " + imie_);
+  MSFlexGrid1.SetRows(1);
+  PrzygotujKolumny(MSFlexGrid1, {{"Miesiąc", 700},
+                                 {"Brutto", 1000},
+                                 {"Skł.ZUS", 1000},
+                                 {"SkłFOZ", 1000},
+                                 {"Podatek", 1000},
+                                 {"Netto", 1000},
+                                 {"KosztyUz", 1000},
+                                 {"UlgaPoda", 1000}});
+  MSFlexGrid1.SetFillStyle(platform::flex::kFillRepeat);
+  MSFlexGrid1.SetRow(0);
+  MSFlexGrid1.SetCol(0);
+  MSFlexGrid1.SetRowSel(0);
+  MSFlexGrid1.SetColSel(7);
+  MSFlexGrid1.SetCellFontBold(true);
+  MSFlexGrid1.SetCellForeColor(platform::color::kRed);
+  MSFlexGrid1.SetCellBackColor(platform::color::kButtonFace);
+  MSFlexGrid1.SetCellAlignment(platform::flex::kAlignCenterCenter);
+  MSFlexGrid1.SetFillStyle(platform::flex::kFillSingle);
+}
+
+// The fetch works for the employee chosen last in the chooser and keeps him,
+// with his list, for the printout. Any failure but a missing file ends it
+// without a message; the rows so far stay and the totals stay empty.
+void FrmZaswiadczenia::cmdPobierzDane_Click() {
+  klucz_ = IdWybranejOsoby;
+  nazwisko_ = NazwiskoWybranejOsoby;
+  imie_ = ImieWybranejOsoby;
+  lista_ = ListaWybranejOsoby;
+  SetCaption("Zaświadczenia o dochodach i kosztach płacowych dla " + nazwisko_ + " " + imie_);
+  SkrotListy = lista_;
+  OkresKarty = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+  MSFlexGrid1.SetRows(1);
+  MSFlexGrid1.SetCols(8);
+  WyczyscSumy();
+  try {
+    PobierzDane();
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+void FrmZaswiadczenia::WyczyscSumy() {
+  for (platform::TextBox* pole :
+       {&txtRazemBrutto, &txtRazemSkladkiZUS, &txtRazemNFZ, &txtRazemZaliczka, &txtRazemNetto,
+        &txtRazemKosztyU, &txtRazemUlga})
+    pole->SetText("");
+}
+
+void FrmZaswiadczenia::PobierzDane() {
+  try {
+    const auto kadry = ZnajdzKadry(SciezkaPlikuKadr(), klucz_, RegulaKlucza::kZeroLubPuste);
+    if (kadry && kadry->PracaAktualnaOd.empty())
+      platform::MsgBox("Nie uzupelniono danych w placa>kadrowe II ", mb::kInformation,
+                       "Brak okresu zatrudnienia!");
+  } catch (const platform::RuntimeError& blad) {
+    if (!BrakPliku(blad.Number()))
+      throw;
+    platform::MsgBox(
+        "Brak danych kadrowych z zakresu zatrudnienia (Wybierz osobe>Dane kadrowe -2 )");
+    return;
+  }
+  if (platform::Trim(txtODData.Text()).size() != 4 ||
+      platform::Trim(txtDoData.Text()).size() != 4) {
+    if (platform::MsgBox("Zle wpisana data!", mb::kYesNo + mb::kCritical,
+                         "Podaj date w formacie dd-mm-RRRR ") == platform::answer::kYes)
+      return;
+  }
+  txtODData.SetText(platform::Trim(txtODData.Text()));
+  txtDoData.SetText(platform::Trim(txtDoData.Text()));
+  const std::string od = txtODData.Text();
+  const std::string doDaty = txtDoData.Text();
+  const int mF = static_cast<int>(platform::Val(platform::Left(od, 2)));
+  const int mT = static_cast<int>(platform::Val(platform::Left(doDaty, 2)));
+  const int yF = static_cast<int>(platform::Val(platform::Right(od, 2)));
+  const int yT = static_cast<int>(platform::Val(platform::Right(doDaty, 2)));
+  // Every month from the first to the last, across whole years between them.
+  const int n = 12 * (yT - yF) + mT - mF + 1;
+  Kwoty razem;
+  for (int i = 0; i < n; ++i) {
+    const int kolejny = mF - 1 + i;
+    const int rok = yF + kolejny / 12;
+    const std::string miesiac = platform::Right("0" + std::to_string(kolejny % 12 + 1), 2);
+    std::string rokTekst = DwucyfrowyRok(rok);
+    if (rok == yF)
+      rokTekst = platform::Right(od, 2);
+    else if (rok == yT)
+      rokTekst = platform::Right(doDaty, 2);
+    Kwoty m;
+    // A year text that is no two digits builds no path: its months have no files.
+    if (DwieCyfry(rokTekst)) {
+      const std::string okres = rokTekst + miesiac;
+      const auto lista = [&](RodzajListyDodatkowej rodzaj, bool tylkoPierwsza) {
+        return LinieOsoby(SciezkaListyDodatkowej(rodzaj, lista_, okres), klucz_, tylkoPierwsza);
+      };
+      if (const auto karta = KartaOsobyJesliJest(SciezkaPlikuKart(lista_, okres), klucz_))
+        m.Dodaj(ZKarty(*karta));
+      for (const auto& l : lista(RodzajListyDodatkowej::kGodziny, true))
+        m.Dodaj(ZGodzin(l));
+      for (const auto& l : lista(RodzajListyDodatkowej::kDodatki, true))
+        m.Dodaj(ZDodatkow(l));
+      if (chkUrlopowe.Value() == 1) {
+        for (const auto& l : lista(RodzajListyDodatkowej::kUrlopy, false))
+          m.Dodaj(ZWyplaty(l));
+      }
+      if (chkjubileusze.Value() == 1) {
+        for (const auto& l : lista(RodzajListyDodatkowej::kJubileusze, true))
+          m.Dodaj(ZWyplaty(l));
+      }
+    }
+    m.podatek = Grosze(m.podatek);
+    m.netto = Grosze(m.netto);
+    m.koszty = Grosze(m.koszty);
+    razem.Dodaj(m);
+    MSFlexGrid1.AddItem(WierszSiatki(KomorkiKwot(miesiac + "/" + rokTekst, m)));
+  }
+  if (chkTrzynastka.Value() == 1 && n > 1) {
+    const auto linie = LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, lista_,
+                                                         platform::Right(DataListy, 2) + "01"),
+                                  klucz_, true);
+    if (!linie.empty()) {
+      const RekordListyDodatkowej& l = linie[0];
+      const double brutto = Liczba(l.Brutto);
+      Kwoty t = ZeSkladkami(brutto, Skladki(brutto), Liczba(l.SkladkaZdrowotna), Liczba(l.Podatek));
+      std::vector<std::string> komorki = KomorkiKwot("Trzyn", t);
+      komorki[6].clear();
+      komorki[7].clear();
+      t.brutto = Grosze(brutto);
+      razem.Dodaj(t);
+      MSFlexGrid1.AddItem(WierszSiatki(komorki));
+    }
+  }
+  const std::array<std::pair<platform::TextBox*, double>, 7> sumy = {
+      {{&txtRazemBrutto, razem.brutto},
+       {&txtRazemSkladkiZUS, razem.skladki},
+       {&txtRazemNFZ, razem.zdrowotna},
+       {&txtRazemZaliczka, razem.podatek},
+       {&txtRazemNetto, razem.netto},
+       {&txtRazemKosztyU, razem.koszty},
+       {&txtRazemUlga, razem.ulga}}};
+  for (const auto& [pole, suma] : sumy)
+    pole->SetText(TekstKwoty(Grosze(suma)));
+}
+
+}  // namespace trelvin

@@ -1,0 +1,73 @@
+// The certificate window: an employee of any list of the payer, picked in the
+// employee chooser, his earnings over a period of months from his list's card
+// files and additional lists, and the certificate of employment and earnings
+// printed from the period's totals with its copy.
+#pragma once
+
+#include <string>
+
+#include "platform/check_box.h"
+#include "platform/command_button.h"
+#include "platform/flex_grid.h"
+#include "platform/form.h"
+#include "platform/form_instance.h"
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/text_box.h"
+
+namespace trelvin {
+
+class FrmZaswiadczenia : public platform::Form {
+ public:
+  FrmZaswiadczenia();
+
+  platform::Frame Frame1{*this, "Frame1"};
+  platform::Label Label1{*this, "Label1"};
+  platform::TextBox txtODData{*this, "txtODData"};
+  platform::Label Label2{*this, "Label2"};
+  platform::TextBox txtDoData{*this, "txtDoData"};
+  platform::Label Label3{*this, "Label3"};
+  platform::Label Label7{*this, "Label7"};
+  platform::Frame Frame2{*this, "Frame2"};
+  platform::CheckBox chkUrlopowe{*this, "chkUrlopowe"};
+  platform::CheckBox chkjubileusze{*this, "chkjubileusze"};
+  platform::CheckBox chkTrzynastka{*this, "chkTrzynastka"};
+  platform::MSFlexGrid MSFlexGrid1{*this, "MSFlexGrid1"};
+  platform::Label Label6{*this, "Label6"};
+  platform::TextBox txtRazemBrutto{*this, "txtRazemBrutto"};
+  platform::TextBox txtRazemSkladkiZUS{*this, "txtRazemSkladkiZUS"};
+  platform::TextBox txtRazemNFZ{*this, "txtRazemNFZ"};
+  platform::TextBox txtRazemZaliczka{*this, "txtRazemZaliczka"};
+  platform::TextBox txtRazemNetto{*this, "txtRazemNetto"};
+  platform::TextBox txtRazemKosztyU{*this, "txtRazemKosztyU"};
+  platform::TextBox txtRazemUlga{*this, "txtRazemUlga"};
+  platform::Label Label5{*this, "Label5"};
+  platform::Label Label4{*this, "Label4"};
+  platform::TextBox txtObciazeniaSadowe{*this, "txtObciazeniaSadowe"};
+  platform::CommandButton cmdPobierzDane{*this, "cmdPobierzDane"};
+  platform::CommandButton cmdUstalonyOkres{*this, "cmdUstalonyOkres"};
+  platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  // The fetch (frm_zaswiadczenia.cpp).
+  void cmdPobierzDane_Click();
+  void PobierzDane();
+  void WyczyscSumy();
+
+  // The printout (wydruk_zaswiadczenia.cpp).
+  void cmdUstalonyOkres_Click();
+
+  // The employee and list of the last fetch, for which the certificate is
+  // printed; empty before the first fetch.
+  std::string klucz_;
+  std::string nazwisko_;
+  std::string imie_;
+  std::string lista_;
+};
+
+inline platform::FormInstance<FrmZaswiadczenia> frmZaswiadczenia;
+
+}  // namespace trelvin

@@ -1,0 +1,205 @@
+// The certificate window's fetch: the months of the period from the employee's
+// list, the card, hours, additional-payment, holiday-benefit and jubilee
+// amounts, the 13th salary, the relief by the list date, a foreigner's records
+// and the messages, with the totals emptied by an early end.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "absences/zaswiadczenia_fixture.h"
+
+namespace zaswiadczenia_test {
+namespace {
+
+using Komorki = std::vector<std::string>;
+
+class PobranieTest : public ZaswiadczeniaTest {
+ protected:
+  void SetUp() override {
+    ZaswiadczeniaTest::SetUp();
+    ZapiszKadry({Kadry(kPeselJana, "Jan"), Kadry(kPeselAnny, "Anna")});
+    PokazZaswiadczenia();
+  }
+  std::vector<std::string> Etykiety() const {
+    std::vector<std::string> etykiety;
+    for (int r = 1; r < Okno().MSFlexGrid1.Rows(); ++r)
+      etykiety.push_back(Okno().MSFlexGrid1.TextMatrix(r, 0));
+    return etykiety;
+  }
+  void Pobierz(const std::string& od, const std::string& doDaty) {
+    Okres(od, doDaty);
+    Okno().cmdPobierzDane.Click();
+  }
+};
+
+TEST_F(PobranieTest, OneMonthFromTheCardOfTheEmployeesList) {
+  ZapiszKarte("0503", {Karta(kPeselJana), Karta(kPeselAnny)});
+  ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "0501", {Linia(kPeselAnny)});
+  Okno().chkTrzynastka.SetValue(1);
+
+  Pobierz(" 0305", "0305");
+
+  EXPECT_EQ(SkrotListy, "B");
+  EXPECT_EQ(OkresKarty, "0503");
+  EXPECT_EQ(Okno().txtODData.Text(), "0305");
+  EXPECT_EQ(Etykiety(), (std::vector<std::string>{"03/05"}));
+  EXPECT_EQ(Wiersz(1),
+            (Komorki{"03/05", "3100", "411,3", "232,5", "250", "2106,2", "111,25", "48"}));
+  EXPECT_EQ(Sumy(), (Komorki{"3100", "411,3", "232,5", "250", "2106,2", "111,25", "48"}));
+}
+
+TEST_F(PobranieTest, APeriodRunsThroughEveryMonthFromFirstToLast) {
+  const struct {
+    const char *od, *doDaty;
+    std::vector<std::string> etykiety;
+  } przypadki[] = {
+      {"1104", "0205", {"11/04", "12/04", "01/05", "02/05"}},
+      {"1103",
+       "0205",
+       {"11/03", "12/03", "01/04", "02/04", "03/04", "04/04", "05/04", "06/04", "07/04", "08/04",
+        "09/04", "10/04", "11/04", "12/04", "01/05", "02/05"}},
+      {"0605", "0305", {}},
+  };
+  for (const auto& p : przypadki) {
+    Pobierz(p.od, p.doDaty);
+    EXPECT_EQ(Etykiety(), p.etykiety) << p.od;
+  }
+  EXPECT_EQ(Sumy(), (Komorki{"0", "0", "0", "0", "0", "0", "0"}));
+}
+
+TEST_F(PobranieTest, The13thSalaryOfTheListYearCountsWhenTickedOverMoreThanAMonth) {
+  RekordListyDodatkowej trzynastka = Linia(kPeselAnny);
+  trzynastka.Brutto = 1000;
+  trzynastka.SkladkaZdrowotna = 77.5;
+  trzynastka.Podatek = 90;
+  ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "0501", {trzynastka});
+  Pobierz("1104", "0205");
+  EXPECT_EQ(Etykiety().size(), 4u);
+
+  Okno().chkTrzynastka.SetValue(1);
+  Pobierz("1104", "0205");
+
+  // Contributions 15 + 97,6 + 24,5.
+  EXPECT_EQ(Wiersz(5), (Komorki{"Trzyn", "1000", "137,1", "77,5", "90", "695,4", "", ""}));
+  EXPECT_EQ(Sumy()[0], "1000");
+  EXPECT_EQ(Sumy()[4], "695,4");
+}
+
+TEST_F(PobranieTest, ListAmountsOfTheMonth) {
+  RekordListyDodatkowej godziny = Linia(kPeselAnny + std::string("  "));
+  godziny.Kwota1 = 300;
+  godziny.Kwota7 = 20;
+  godziny.Brutto = 320;
+  godziny.SkladkaZdrowotna = 24.8;
+  godziny.Podatek = 33;
+  ZapiszListe(RodzajListyDodatkowej::kGodziny, "0503", {godziny});
+  RekordListyDodatkowej dodatki = Linia(kPeselAnny);
+  dodatki.Kwota1 = 800;
+  dodatki.Kwota6 = 200;  // the award: no contributions
+  dodatki.StawkaPodatku = .19;
+  ZapiszListe(RodzajListyDodatkowej::kDodatki, "0503", {dodatki});
+  RekordListyDodatkowej swiadczenie = Linia(kPeselAnny);
+  swiadczenie.KwotaROR = 0;
+  swiadczenie.DoWyplaty = 850;
+  swiadczenie.Podatek = 150;
+  RekordListyDodatkowej drugie = Linia(kPeselAnny);
+  drugie.KwotaROR = 100;
+  drugie.DoWyplaty = 999;
+  ZapiszListe(RodzajListyDodatkowej::kUrlopy, "0503", {swiadczenie, drugie});
+  RekordListyDodatkowej jubileusz = Linia(kPeselAnny);
+  jubileusz.DoWyplaty = 500;
+  RekordListyDodatkowej drugiJubileusz = Linia(kPeselAnny);
+  drugiJubileusz.DoWyplaty = 7000;
+  ZapiszListe(RodzajListyDodatkowej::kJubileusze, "0503", {jubileusz, drugiJubileusz});
+  const struct {
+    int urlopowe, jubileusze;
+    Komorki wiersz;
+  } przypadki[] = {
+      // Hours 320 with 43,87 of contributions; payments 1000 with 109,68 on 800,
+      // health 62,13 and tax 107.
+      {0, 0, {"03/05", "1320", "153,55", "86,93", "140", "939,52", "0", "0"}},
+      // Both holiday benefits (850 and 100), the first jubilee award only.
+      {1, 1, {"03/05", "2770", "153,55", "86,93", "290", "2239,52", "0", "0"}},
+  };
+  for (const auto& p : przypadki) {
+    Okno().chkUrlopowe.SetValue(p.urlopowe);
+    Okno().chkjubileusze.SetValue(p.jubileusze);
+    Pobierz("0305", "0305");
+    EXPECT_EQ(Wiersz(1), p.wiersz) << p.urlopowe;
+  }
+}
+
+TEST_F(PobranieTest, TheReliefFollowsTheListDatesYear) {
+  ZapiszKarte("0412", {Karta(kPeselAnny)});
+  const struct {
+    const char* dataListy;
+    const char* ulga;
+  } przypadki[] = {{"15-03-2004", "46,33"}, {"15-03-2005", "48"}};
+  for (const auto& p : przypadki) {
+    DataListy = p.dataListy;
+    Pobierz("1204", "1204");
+    EXPECT_EQ(Wiersz(1)[7], p.ulga) << p.dataListy;
+  }
+}
+
+TEST_F(PobranieTest, AForeignersRecordsAreFoundByHisPassportNumber) {
+  RekordKadr kadry = Kadry("", "John");
+  kadry.Obywatelstwo = "BRYTYJSKIE";
+  kadry.Paszport = "XK1234567";
+  ZapiszKadry({kadry});
+  RekordKarty karta = Karta("");
+  karta.Obywatelstwo = "BRYTYJSKIE";
+  karta.Paszport = "XK1234567";
+  ZapiszKarte("0503", {karta});
+  Wybierz("XK1234567", "SMITH", "John");
+
+  Pobierz("0305", "0305");
+
+  EXPECT_TRUE(dialogi.Shown().empty());
+  EXPECT_EQ(Sumy()[0], "3100");
+  EXPECT_EQ(Okno().Caption(), "Zaświadczenia o dochodach i kosztach płacowych dla SMITH John");
+}
+
+TEST_F(PobranieTest, MessagesAndAnEarlyEndEmptyingTheTotals) {
+  ZapiszKarte("0503", {Karta(kPeselAnny)});
+  Pobierz("0305", "0305");
+  ASSERT_EQ(Sumy()[0], "3100");
+  dialogi.Answer(platform::answer::kYes);
+
+  Pobierz("035", "0305");
+
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Zle wpisana data!");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Podaj date w formacie dd-mm-RRRR ");
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kYesNo + mb::kCritical);
+  EXPECT_EQ(Sumy(), (Komorki{"", "", "", "", "", "", ""}));
+  EXPECT_EQ(Okno().MSFlexGrid1.Rows(), 1);
+
+  RekordKadr bezPoczatku = Kadry(kPeselAnny, "Anna");
+  bezPoczatku.PracaAktualnaOd.clear();
+  ZapiszKadry({bezPoczatku});
+  dialogi.Answer(platform::answer::kOk);
+  Pobierz("0305", "0305");
+  EXPECT_EQ(dialogi.Shown()[1].prompt, "Nie uzupelniono danych w placa>kadrowe II ");
+  EXPECT_EQ(dialogi.Shown()[1].title, "Brak okresu zatrudnienia!");
+  EXPECT_EQ(Sumy()[0], "3100");
+
+  std::filesystem::remove(folder.Path() / "ORVETA" / "person" / "B.kdr");
+  dialogi.Answer(platform::answer::kOk);
+  Pobierz("0305", "0305");
+  EXPECT_EQ(dialogi.Shown()[2].prompt,
+            "Brak danych kadrowych z zakresu zatrudnienia (Wybierz osobe>Dane kadrowe -2 )");
+  EXPECT_EQ(Sumy()[0], "");
+}
+
+TEST_F(PobranieTest, AYearTextThatIsNoTwoDigitsReadsNoFiles) {
+  ZapiszKarte("0503", {Karta(kPeselAnny)});
+
+  Pobierz("03.5", "03.5");
+
+  EXPECT_EQ(Etykiety(), (std::vector<std::string>{"03/.5"}));
+  EXPECT_EQ(Sumy()[0], "0");
+}
+
+}  // namespace
+}  // namespace zaswiadczenia_test

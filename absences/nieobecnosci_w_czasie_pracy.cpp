@@ -1,0 +1,115 @@
+// The sick-leave window's transfer of the month's absences into the
+// working-time year file: each day of the list month that a period covers is
+// marked in the window's employee's blocks, sick days with "C" and unpaid days
+// with the day's hour limit, and the day's hours follow the monthly row rule.
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "absences/daty_nieobecnosci.h"
+#include "absences/frm_chorobowe.h"
+#include "common/global_state.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/number_text.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/rekord_czasu_pracy.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// One period as the window shows it: its two date boxes and whether it is sick
+// leave (else unpaid leave).
+struct OkresWOknie {
+  std::string od;
+  std::string doDnia;
+  bool chorobowy;
+};
+
+// The days of the list month, 1 to 31, that the period covers; nothing when
+// either date is no valid "ddmmrrrr" date.
+std::optional<std::pair<int, int>> DniMiesiacaListy(const OkresWOknie& okres, int rok,
+                                                    int miesiac) {
+  using namespace std::chrono;
+  const auto od = DataNieobecnosci(okres.od);
+  const auto doDnia = DataNieobecnosci(okres.doDnia);
+  if (!od || !doDnia)
+    return std::nullopt;
+  const year_month_day pierwszy{year{rok}, month{static_cast<unsigned>(miesiac)}, day{1}};
+  const year_month_day ostatni{year{rok} / month{static_cast<unsigned>(miesiac)} / last};
+  const sys_days poczatek = std::max(sys_days{*od}, sys_days{pierwszy});
+  const sys_days koniec = std::min(sys_days{*doDnia}, sys_days{ostatni});
+  if (koniec < poczatek)
+    return std::nullopt;
+  return std::pair{static_cast<int>(static_cast<unsigned>(year_month_day{poczatek}.day())),
+                   static_cast<int>(static_cast<unsigned>(year_month_day{koniec}.day()))};
+}
+
+// Marks one day and puts its hours in step with the monthly window's row rule.
+void OznaczDzien(DzienCzasuPracy& dzien, bool chorobowy) {
+  if (chorobowy) {
+    dzien.GCh = "C";
+  } else {
+    const double limit = platform::Val(dzien.Limit.Text());
+    if (limit <= 0)
+      return;
+    dzien.GN = platform::NumberText(limit);
+  }
+  KomorkiDnia k{dzien.Gp.Text(),  dzien.G50.Text(),   dzien.G100.Text(),
+                dzien.lpg.Text(), dzien.Limit.Text(), dzien.GUr.Text(),
+                dzien.GN.Text(),  dzien.GCh.Text(),   dzien.Swieto.Text()};
+  DopasujGodzinyDnia(k);
+  dzien.Gp = k.Gp;
+  dzien.lpg = k.lpg;
+}
+
+}  // namespace
+
+// Copies the year file through the monthly save's temporary file with the
+// month lines numbered by their place. A missing file or a file without the
+// employee is told and stays as it was.
+void FrmChorobowe::cmdWprowadzDoCzasuPracy_Click() {
+  const std::string tytul = "Utwórz zbiór ";
+  if (!platform::FileExists(SciezkaPlikuCzasuPracy())) {
+    platform::MsgBox("Brak zbioru rozliczenia czasu pracy ", mb::kInformation, tytul);
+    return;
+  }
+  const int rok = static_cast<int>(platform::Val(platform::Right(DataListy, 4)));
+  const int miesiac = static_cast<int>(platform::Val(platform::Mid(DataListy, 4, 2)));
+  std::vector<OkresWOknie> okresy;
+  for (const PolaOkresu& okres : PolaOkresow())
+    okresy.push_back({okres.od.Text(), okres.doDnia.Text(), true});
+  for (const PolaPrzerwy& przerwa : PolaPrzerw())
+    okresy.push_back({przerwa.od.Text(), przerwa.doDnia.Text(), false});
+  bool znaleziony = false;
+  try {
+    znaleziony = PrzepiszCzasPracy(SciezkaTymczasowaCzasuPracy(), [&](RekordCzasuPracy& rekord) {
+      for (int m = 0; m < 12; ++m)
+        rekord.Miesiace[static_cast<std::size_t>(m)].NrMiesiaca = m + 1;
+      if (rekord.Naglowek.Pesel.Text() != klucz_)
+        return false;
+      MiesiacCzasuPracy& dni = rekord.Miesiace[static_cast<std::size_t>(miesiac - 1)];
+      for (const OkresWOknie& okres : okresy) {
+        if (const auto zakres = DniMiesiacaListy(okres, rok, miesiac)) {
+          for (int d = zakres->first; d <= zakres->second; ++d)
+            OznaczDzien(dni.Dni[static_cast<std::size_t>(d - 1)], okres.chorobowy);
+        }
+      }
+      return true;
+    });
+  } catch (const platform::RuntimeError&) {
+    return;
+  }
+  if (!znaleziony) {
+    platform::MsgBox("Brak pracownika w zbiorze rozliczenia czasu pracy ", mb::kInformation, tytul);
+    return;
+  }
+  platform::MsgBox("Nieobecności wpisane do rozliczenia czasu pracy ", mb::kInformation,
+                   "Wpis nieobecności");
+}
+
+}  // namespace trelvin

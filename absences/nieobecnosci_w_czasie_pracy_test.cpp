@@ -1,0 +1,129 @@
+// The sick-leave window's transfer into the working-time file: sick and unpaid
+// days of the list month marked in the window's employee's block with the day's
+// hours by the row rule, a period running into the next month, a date that is
+// no date, the three messages and the other blocks kept byte for byte.
+#include <string>
+#include <vector>
+
+#include "absences/chorobowe_fixture.h"
+#include "platform/files.h"
+#include "records/rekord_czasu_pracy.h"
+
+namespace chorobowe_test {
+namespace {
+
+class NieobecnosciWCzasiePracyTest : public ChoroboweTest {
+ protected:
+  void SetUp() override {
+    ChoroboweTest::SetUp();
+    folder.WriteFile("ORVETA\\godziny\\.keep", "");
+    ZapiszPlace({Kowal(), Nowak()});
+  }
+  // A block whose March has a limit of 8 hours and 8 hours worked on every
+  // working day, as the monthly window's default fill leaves it.
+  static RekordCzasuPracy Wypelniony(const std::string& nazwisko, const std::string& klucz) {
+    RekordCzasuPracy blok = NowyRekordCzasuPracy(nazwisko, "JAN", klucz, "  1/  1");
+    for (int d = 1; d <= 31; ++d) {
+      DzienCzasuPracy& dzien = blok.Miesiace[2].Dni[static_cast<std::size_t>(d - 1)];
+      const int tydzien = (d + 1) % 7;  // 1 March 2005 was a Tuesday
+      if (tydzien == 6 || tydzien == 0)
+        continue;
+      dzien.Gp = dzien.lpg = dzien.Limit = "8";
+    }
+    return blok;
+  }
+  static void ZapiszCzasPracy(const std::vector<RekordCzasuPracy>& bloki) {
+    platform::RecordWriter plik(SciezkaPlikuCzasuPracy());
+    for (const RekordCzasuPracy& blok : bloki)
+      ZapiszRekordCzasuPracy(plik, blok);
+  }
+  std::string Plik() const { return folder.ReadFile("ORVETA\\godziny\\CPB2005.dta"); }
+  static const DzienCzasuPracy& Marzec(const RekordCzasuPracy& blok, int d) {
+    return blok.Miesiace[2].Dni[static_cast<std::size_t>(d - 1)];
+  }
+  void Przenies() {
+    dialogi.Answer(platform::answer::kOk);
+    Okno().cmdWprowadzDoCzasuPracy.Click();
+  }
+};
+
+TEST_F(NieobecnosciWCzasiePracyTest, MarksSickAndUnpaidDaysOfTheListMonthWithTheRowRule) {
+  RekordCzasuPracy kowal = Wypelniony("KOWAL", kPeselKowal);
+  kowal.Miesiace[4].NrMiesiaca = 9;  // a month line out of its place
+  ZapiszCzasPracy({kowal, Wypelniony("NOWAK", kPeselNowak)});
+  Otworz();
+  Okno().txtokresOd1.SetText("01032005");
+  Okno().txtokresDo1.SetText("02032005");
+  Okno().txtokresOd4.SetText("30032005");  // into April
+  Okno().txtokresDo4.SetText("02042005");
+  Okno().txtBZP2Od.SetText("04032005");
+  Okno().txtBZP2Do.SetText("06032005");    // Friday to Sunday
+  Okno().txtokresod2.SetText("1003200a");  // no date: skipped
+  Okno().txtokresDo2.SetText("11032005");
+  WybierzOsobe(kPeselKowal, "KOWAL", "Jan");
+
+  Przenies();
+
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Nieobecności wpisane do rozliczenia czasu pracy ");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Wpis nieobecności");
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kInformation);
+  const auto bloki = CzytajCzasPracy(SciezkaPlikuCzasuPracy());
+  ASSERT_EQ(bloki.size(), 2u);
+  EXPECT_EQ(bloki[0].Miesiace[4].NrMiesiaca.Text(), "5");
+  const RekordCzasuPracy& nowak = bloki[1];
+  const struct {
+    int dzien;
+    const char *gch, *gn, *gp;
+  } oczekiwane[] = {{1, "C", "", "8"}, {2, "C", "", "8"},  {3, "", "", "8"},
+                    {4, "", "8", ""},  {5, "", "", ""},    {6, "", "", ""},
+                    {10, "", "", "8"}, {30, "C", "", "8"}, {31, "C", "", "8"}};
+  for (const auto& o : oczekiwane) {
+    const DzienCzasuPracy& d = Marzec(nowak, o.dzien);
+    EXPECT_EQ(d.GCh.Text(), o.gch) << o.dzien;
+    EXPECT_EQ(d.GN.Text(), o.gn) << o.dzien;
+    EXPECT_EQ(d.Gp.Text(), o.gp) << o.dzien;
+    EXPECT_EQ(d.lpg.Text(), o.gp) << o.dzien;
+  }
+  EXPECT_EQ(nowak.Miesiace[3].Dni[0].GCh.Text(), "");  // April is not touched
+  for (int d = 1; d <= 31; ++d)
+    EXPECT_EQ(Marzec(bloki[0], d).GCh.Text(), "") << d;
+}
+
+TEST_F(NieobecnosciWCzasiePracyTest, OtherBlocksAreCopiedByteForByte) {
+  ZapiszCzasPracy({Wypelniony("KOWAL", kPeselKowal), Wypelniony("NOWAK", kPeselNowak)});
+  const std::string przed = Plik();
+  Otworz();
+  Okno().txtokresOd1.SetText("01032005");
+  Okno().txtokresDo1.SetText("01032005");
+
+  Przenies();
+
+  const std::string po = Plik();
+  const std::size_t nowak = przed.find("\"NOWAK\"");
+  EXPECT_EQ(po.substr(0, nowak), przed.substr(0, nowak));
+  EXPECT_NE(po, przed);
+}
+
+TEST_F(NieobecnosciWCzasiePracyTest, AMissingFileOrEmployeeIsToldAndChangesNothing) {
+  Otworz();
+  Okno().txtokresOd1.SetText("01032005");
+  Okno().txtokresDo1.SetText("01032005");
+  Przenies();
+  ZapiszCzasPracy({Wypelniony("KOWAL", kPeselKowal)});
+  const std::string przed = Plik();
+
+  Przenies();
+
+  ASSERT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Brak zbioru rozliczenia czasu pracy ");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Utwórz zbiór ");
+  EXPECT_EQ(dialogi.Shown()[1].prompt, "Brak pracownika w zbiorze rozliczenia czasu pracy ");
+  EXPECT_EQ(dialogi.Shown()[1].title, "Utwórz zbiór ");
+  EXPECT_EQ(dialogi.Shown()[1].style, mb::kInformation);
+  EXPECT_EQ(Plik(), przed);
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\godziny\\CPB2005.tym"));
+}
+
+}  // namespace
+}  // namespace chorobowe_test

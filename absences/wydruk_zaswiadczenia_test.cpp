@@ -1,0 +1,99 @@
+// The certificate printout: the certificate and its copy for a woman in one
+// month compared whole with its golden page, a man over a period, the kinds of
+// employment, the purpose's answers, the missing personnel record, and the
+// employee of the last fetch whoever is chosen since.
+#include <string>
+#include <vector>
+
+#include "absences/zaswiadczenia_fixture.h"
+#include "testkit/golden_file.h"
+#include "testkit/printer_capture.h"
+
+namespace zaswiadczenia_test {
+namespace {
+
+class WydrukZaswiadczeniaTest : public ZaswiadczeniaTest {
+ protected:
+  std::vector<std::string> Drukuj(const std::string& cel) {
+    if (cel == "Anuluj")
+      dialogi.Cancel();
+    else
+      dialogi.Type(cel);
+    Okno().cmdUstalonyOkres.Click();
+    if (drukarka.Documents().empty())
+      return {};
+    return drukarka.Documents().back().Texts();
+  }
+  static bool Zawiera(const std::vector<std::string>& linie, const std::string& linia) {
+    for (const std::string& l : linie) {
+      if (l == linia)
+        return true;
+    }
+    return false;
+  }
+
+  testkit::PrinterCapture drukarka;
+};
+
+TEST_F(WydrukZaswiadczeniaTest, AWomanInOneMonthWithTheCopy) {
+  ZapiszKadry({Kadry(kPeselAnny, "Anna ")});
+  ZapiszKarte("0503", {Karta(kPeselAnny)});
+  PokazZaswiadczenia();
+  Okres("0305", "0305");
+  Okno().cmdPobierzDane.Click();
+  Wybierz(kPeselJana, "KOWAL", "Jan");
+
+  const auto linie = Drukuj("Anuluj");
+
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Podaj przeznaczenie wydawanego zaświadczenia ");
+  EXPECT_EQ(dialogi.Shown()[0].defaultText, " na wniosek pracownika.");
+  EXPECT_TRUE(drukarka.Documents()[0].ended);
+  EXPECT_TRUE(Zawiera(linie, "    Zaświadczamy ,że pracownik Pani NOWAK Anna Pesel 80010112345"));
+  EXPECT_TRUE(Zawiera(linie, "    zatrudniona na czas nieokreślony od 01-02-2001r."));
+  EXPECT_TRUE(Zawiera(linie, "    zatrudniona na czas  nieokreślony od 01-02-2001r."));
+  EXPECT_TRUE(Zawiera(linie, "    W miesiącu 03-2005r otrzymała wynagrodzenie miesięczne brutto"));
+  EXPECT_TRUE(Zawiera(linie, "    Zaświadczenie wydaje się  na wniosek Pracownika."));
+  EXPECT_TRUE(Zawiera(linie, "    w wysokości 3100 zł."));
+  EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "absences/testdata/zaswiadczenie_0305.txt"));
+}
+
+TEST_F(WydrukZaswiadczeniaTest, AManOverAPeriodWithAFixedTermContract) {
+  RekordKadr kadry = Kadry(kPeselJana, "Jan");
+  kadry.PracaAktualnaDo = "31-12-2005";
+  ZapiszKadry({kadry});
+  Wybierz(kPeselJana, "KOWAL", "Jan");
+  PokazZaswiadczenia();
+  Okres("0105", "0605");
+  Okno().cmdPobierzDane.Click();
+  Okno().txtObciazeniaSadowe.SetText("120,50");
+
+  const auto linie = Drukuj("do banku");
+
+  EXPECT_TRUE(Zawiera(linie, "    Zaświadczamy ,że pracownik Pan KOWAL Jan Pesel 75020254321"));
+  EXPECT_TRUE(Zawiera(linie, "    zatrudniony na czas określony od 01-02-2001 do 31-12-2005"));
+  EXPECT_TRUE(Zawiera(linie, "    W okresie od 01-2005r. do 06-2005r."));
+  EXPECT_TRUE(Zawiera(linie, "    otrzymał wynagrodzenie brutto"));
+  EXPECT_TRUE(Zawiera(linie, "    na stnowisku - księgowa"));
+  EXPECT_TRUE(Zawiera(linie, "    Pobory są obciążone zajęciami sądowymi w wysokości 120,50 zł."));
+  EXPECT_TRUE(Zawiera(linie, "    Zaświadczenie wydaje się do banku"));
+}
+
+TEST_F(WydrukZaswiadczeniaTest, PurposeTwoOrNoPersonnelRecordPrintsNothing) {
+  ZapiszKadry({Kadry(kPeselJana, "Jan")});
+  PokazZaswiadczenia();
+  Okres("0305", "0305");
+  Okno().cmdPobierzDane.Click();
+
+  EXPECT_TRUE(Drukuj("2").empty());
+  dialogi.Type("x").Answer(platform::answer::kOk);
+  Okno().cmdUstalonyOkres.Click();
+  EXPECT_TRUE(drukarka.Documents().empty());
+
+  ASSERT_EQ(dialogi.Shown().size(), 3u);
+  EXPECT_EQ(dialogi.Shown()[2].prompt,
+            "Brak uzupełnionych danych kadrowych dotyczących zakresu zatrudnienia  ");
+}
+
+}  // namespace
+}  // namespace zaswiadczenia_test

@@ -1,0 +1,73 @@
+// The employee's records of one month.
+#include "absences/zrodla_miesiaca.h"
+
+#include "annual_cards/siatki_kartoteki.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/record_file.h"
+#include "platform/text.h"
+#include "printing/wydruk.h"
+#include "records/klucz_osoby.h"
+#include "records/rekord_stawek.h"
+
+namespace trelvin {
+
+std::optional<RekordKarty> KartaOsoby(const std::string& sciezka, const std::string& klucz) {
+  platform::RecordReader plik(sciezka);
+  while (!plik.Eof()) {
+    RekordKarty karta = CzytajRekordKarty(plik);
+    karta.Obywatelstwo = PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kWaska);
+    WpiszDoBufora(karta);
+    const std::string kluczKarty =
+        KluczOsoby(PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kZeroLubPuste),
+                   karta.Pesel.Text(), karta.Paszport);
+    if (kluczKarty == klucz)
+      return karta;
+  }
+  return std::nullopt;
+}
+
+std::optional<RekordKarty> KartaOsobyJesliJest(const std::string& sciezka,
+                                               const std::string& klucz) {
+  try {
+    return KartaOsoby(sciezka, klucz);
+  } catch (const platform::RuntimeError& blad) {
+    if (!BrakPliku(blad.Number()))
+      throw;
+  }
+  return std::nullopt;
+}
+
+std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka, const std::string& klucz,
+                                              bool tylkoPierwsza) {
+  std::vector<RekordListyDodatkowej> linie;
+  try {
+    platform::RecordReader plik(sciezka);
+    while (!plik.Eof()) {
+      RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
+      if (platform::RTrim(linia.Pesel.Text()) != klucz)
+        continue;
+      linie.push_back(std::move(linia));
+      if (tylkoPierwsza)
+        break;
+    }
+  } catch (const platform::RuntimeError& blad) {
+    if (!BrakPliku(blad.Number()))
+      throw;
+  }
+  return linie;
+}
+
+float KwotyLinii(const RekordListyDodatkowej& linia) {
+  float suma = 0;
+  for (const platform::Variant* kwota : {&linia.Kwota1, &linia.Kwota2, &linia.Kwota3, &linia.Kwota4,
+                                         &linia.Kwota5, &linia.Kwota6, &linia.Kwota7})
+    suma += static_cast<float>(LiczbaPola(*kwota));
+  return suma;
+}
+
+std::string TekstKwoty(double liczba) {
+  return TekstLiczby(platform::RoundSignificant(liczba, 7));
+}
+
+}  // namespace trelvin

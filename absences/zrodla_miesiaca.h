@@ -1,0 +1,38 @@
+// The employee's records of one month as the average base and the certificate
+// read them: the first record of the month's card file, the first or every
+// line of an additional list, and the amounts' text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
+
+namespace trelvin {
+
+// The employee's first record of the month's card file, or nothing. Every
+// record read goes into the record buffer, a citizenship "0" as "POLSKIE"; the
+// record's key follows the employee-key rule. Errors: 53 no file, 76 no folder,
+// 62 a file that ends inside a record.
+std::optional<RekordKarty> KartaOsoby(const std::string& sciezka, const std::string& klucz);
+
+// The same, with a missing file or folder giving nothing; other errors thrown.
+std::optional<RekordKarty> KartaOsobyJesliJest(const std::string& sciezka,
+                                               const std::string& klucz);
+
+// The employee's lines of an additional list, in file order, whose key (item 3,
+// trailing blanks removed) equals `klucz`; only the first when `tylkoPierwsza`.
+// A missing file or folder gives none; other errors are thrown.
+std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka, const std::string& klucz,
+                                              bool tylkoPierwsza);
+
+// The sum of items 33 to 39 of a line: the seven kinds of hours or payments.
+float KwotyLinii(const RekordListyDodatkowej& linia);
+
+// A number held in single precision as a cell or box shows it: at most seven
+// significant digits, the regional decimal comma.
+std::string TekstKwoty(double liczba);
+
+}  // namespace trelvin
