@@ -34,24 +34,6 @@ const std::vector<KolumnaSiatki>& KolumnyRCP() {
   return kolumny;
 }
 
-// The payer's disability rate of the list year's rates record; the shared value
-// when the file cannot be read, since the card records no longer carry it.
-double StawkaRentowaPracodawcyRoku() {
-  try {
-    platform::RecordReader plik(SciezkaPlikuStawek());
-    const std::string rok = RokListy();
-    RekordStawek rekord;
-    while (!plik.Eof()) {
-      rekord = CzytajRekordStawek(plik);
-      if (JestRekordemRoku(rekord, rok))
-        break;
-    }
-    return UlamekRentowyPracodawcy(rekord);
-  } catch (const platform::RuntimeError&) {
-    return StawkaRentowaPracodawcy;
-  }
-}
-
 // The working-time fraction of "  1  2": 0 without a denominator.
 double UlamekEtatu(const std::string& etat) {
   const double mianownik = platform::Val(platform::Right(etat, 3));
@@ -153,7 +135,7 @@ void FrmRCP::PrzygotujSiatke() {
 }
 
 void FrmRCP::DodajWiersze() {
-  const double rentowaPracodawcy = StawkaRentowaPracodawcyRoku();
+  const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku();
   WartosciWiersza sumy{};
   int numer = 0;
   for (const RekordRCP& r : wczytane_) {
