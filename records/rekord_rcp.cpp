@@ -129,6 +129,11 @@ double KwotaRCP(const platform::Variant& pole) {
   return pole.Number();
 }
 
+double UlamekEtatuRCP(const std::string& etat) {
+  const double mianownik = platform::Val(platform::Right(etat, 3));
+  return mianownik > 0 ? platform::Val(platform::Left(etat, 3)) / mianownik : 0;
+}
+
 std::string ObywatelstwoRCP(const std::string& obywatelstwo) {
   if (obywatelstwo.empty() || platform::Left(obywatelstwo, 1) == "0")
     return "POLSKIE";

@@ -96,6 +96,10 @@ std::string SciezkaZbioruRCP(const std::string& okres);
 // text begins with once its commas are points.
 double KwotaRCP(const platform::Variant& pole);
 
+// The working-time fraction of "  1  2": the number in the first three
+// characters over the number in the last three; 0 without a denominator.
+double UlamekEtatuRCP(const std::string& etat);
+
 // The citizenship as the set counts it: "POLSKIE" for an empty one or one
 // beginning with "0".
 std::string ObywatelstwoRCP(const std::string& obywatelstwo);

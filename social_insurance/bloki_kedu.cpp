@@ -6,7 +6,6 @@
 #include "common/global_state.h"
 #include "common/teksty.h"
 #include "common/zmiene.h"
-#include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace trelvin {
@@ -30,11 +29,6 @@ bool KodZaczynaSie(const std::string& kod, const char* poczatek) {
 
 double Liczba(const platform::Variant& pole) {
   return KwotaRCP(pole);
-}
-
-double UlamekEtatuKEDU(const std::string& etat) {
-  const double mianownik = platform::Val(platform::Right(etat, 3));
-  return mianownik > 0 ? platform::Val(platform::Left(etat, 3)) / mianownik : 0;
 }
 
 int SumaPrzelacznikow(const RekordRCP& r) {
@@ -137,7 +131,7 @@ SumyZestawuKEDU SumujZestawKEDU(const std::vector<RekordRCP>& zbior) {
         Liczba(r.SkladkaZdrowotna) > 0)
       ++s.tylkoZdrowotne;
     if (!KodZaczynaSie(r.KodUbezpieczenia, "05"))
-      s.etaty += UlamekEtatuKEDU(r.Etat);
+      s.etaty += UlamekEtatuRCP(r.Etat);
     if (!KodZaczynaSie(r.KodUbezpieczenia, "012")) {
       double fp = Liczba(r.PodstawaFP);
       if (r.WskaznikFP == "1")
