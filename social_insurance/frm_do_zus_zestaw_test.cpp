@@ -68,7 +68,7 @@ Linie ZamkniecieRaportu(const std::string& nazwa) {
 
 // A record insured for health alone.
 RekordRCP TylkoZdrowotny() {
-  RekordRCP r = testy_zus::RekordZus("WIŚNIEWSKI", "PIOTR", "75050512345", 0);
+  RekordRCP r = testy_zus::RekordZus("Wiśniewski", "Piotr", "75050512345", 0);
   r.KodUbezpieczenia = "041100";
   r.Etat = "  0  0";
   r.PodstawaZdrowotna = 1000;
