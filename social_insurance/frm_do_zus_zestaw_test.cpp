@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,7 +13,6 @@
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/kedu_fixture.h"
 #include "testkit/scripted_dialogs.h"
-#include "testkit/shipped_master_files.h"
 
 namespace {
 
@@ -378,30 +375,6 @@ TEST_F(PelnyZestawTest, FailuresKeepAnEarlierFinalFile) {
   EXPECT_EQ(dialogi.Shown().back().prompt.rfind(" Bład nr 62 w linni 3 ", 0), 0u);
   EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
   EXPECT_EQ(frmDoZUS->Label9.Caption(), "");
-}
-
-TEST(WzorzecKeduTest, TheShippedTemplateHasTheDeclarationsLayout) {
-  // Tag lines where the declaration has them and every field of its width.
-  std::ifstream plik(testkit::ShippedMasterFolder() / "wzorc.kdu", std::ios::binary);
-  const std::string bajty{std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
-  const Linie linie = KeduTest::LinieBajtow(bajty);
-  ASSERT_EQ(linie.size(), 167u);
-  const struct {
-    int numer;
-    const char* linia;
-  } znaczniki[] = {{12, "<ZUSDRA.DP>"},   {29, "<ZUSDRA>"},     {37, "<DIPL>"},
-                   {51, "<INN7>"},        {57, "<ZSDRAI>"},     {90, "</ZSDRAI>"},
-                   {113, "<LSKD>"},       {122, "<DDDU>"},      {138, "</OPLS>"},
-                   {142, "</ZUSDRA.DP>"}, {143, "<ZUSRCA.DP>"}, {160, "<ZUSRCA>"},
-                   {161, "</ZUSRCA>"},    {167, "</KEDU>"}};
-  for (const auto& z : znaczniki)
-    EXPECT_EQ(linie[static_cast<std::size_t>(z.numer - 1)], z.linia) << z.numer;
-  EXPECT_EQ(linie[113], "000000000000");
-  EXPECT_EQ(linie[122], Odstepy(6));
-  EXPECT_EQ(linie[157], "BRAK" + Odstepy(28));
-  for (int numer : {31, 32, 52, 53, 54, 55, 109, 110, 111, 137})
-    EXPECT_EQ(linie[static_cast<std::size_t>(numer - 1)].find_first_not_of(' '), std::string::npos)
-        << numer;
 }
 
 }  // namespace

@@ -8,15 +8,19 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/kedu_fixture.h"
 #include "testkit/scripted_dialogs.h"
+#include "testkit/shipped_master_files.h"
 
 namespace {
 
@@ -209,6 +213,27 @@ TEST_F(PlikKeduTest, OwnerAloneGetsTheWholeDeclarationByteForByte) {
   EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\zus\\Tymcza.kdu"));
   EXPECT_EQ(OkresListy, "0910");
   EXPECT_EQ(DataUrodzenia, "01011970");
+}
+
+// The full set replaces the template's lines by number: each of its first 142
+// lines holds the declaration's tag, or a field of the declaration's width.
+TEST(WzorzecKeduTest, TheShippedTemplateHasTheDeclarationOnlyLayoutLineForLine) {
+  std::ifstream plik(testkit::ShippedMasterFolder() / "wzorc.kdu", std::ios::binary);
+  const std::string bajty{std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
+  const std::vector<std::string> wzorzec = KeduTest::LinieBajtow(bajty);
+  const std::vector<std::string> deklaracja = OczekiwanaDeklaracjaWlasciciela();
+  ASSERT_GE(wzorzec.size(), 142u);
+  for (std::size_t i = 0; i < 142; ++i) {
+    EXPECT_EQ(platform::Len(wzorzec[i]), platform::Len(deklaracja[i])) << "line " << i + 1;
+    if (deklaracja[i].front() == '<') {
+      EXPECT_EQ(wzorzec[i], deklaracja[i]) << "line " << i + 1;
+    }
+  }
+  for (int numer : {31, 32, 52, 53, 54, 55, 109, 110, 111, 123, 136, 137})
+    EXPECT_EQ(wzorzec[static_cast<std::size_t>(numer - 1)].find_first_not_of(' '),
+              std::string::npos)
+        << "line " << numer;
+  EXPECT_EQ(wzorzec[113], "000000000000");
 }
 
 TEST_F(PlikKeduTest, CompletionShowsTheBoxAndTheGreenLabelWithThePathAndMonth) {
