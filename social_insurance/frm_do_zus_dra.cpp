@@ -3,7 +3,6 @@
 // set, the declaration-only file line by line, and the registration window's
 // button.
 #include <string>
-#include <vector>
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
