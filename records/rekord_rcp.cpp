@@ -94,6 +94,22 @@ void ZapiszRekordRCP(platform::RecordWriter& plik, const RekordRCP& rekord) {
   ZaKazdymPolemRCP(rekord, [&](const auto& pole) { plik.Write(pole); });
 }
 
+void WpiszDoBufora(const RekordRCP& r) {
+  Nazwisko = r.Nazwisko;
+  Imie = r.Imie;
+  Pesel = r.Pesel;
+  KodUbezpieczenia = r.KodUbezpieczenia;
+  Paszport = r.Paszport;
+  Obywatelstwo = r.Obywatelstwo;
+  FlagaEmerytalna = r.FlagaEmerytalna;
+  FlagaRentowa = r.FlagaRentowa;
+  FlagaChorobowa = r.FlagaChorobowa;
+  FlagaWypadkowa = r.FlagaWypadkowa;
+  FlagaZdrowotna = r.FlagaZdrowotna;
+  DowodOsobisty = r.DowodOsobisty;
+  WskaznikFP = r.WskaznikFP;
+}
+
 std::vector<RekordRCP> CzytajZbiorRCP(const std::string& sciezka) {
   platform::RecordReader plik(sciezka);
   std::vector<RekordRCP> rekordy;
@@ -111,6 +127,11 @@ double KwotaRCP(const platform::Variant& pole) {
   if (pole.Kind() == platform::VariantKind::kText)
     return platform::Val(PrzecinekNaKropke(pole.Text()));
   return pole.Number();
+}
+
+double UlamekEtatuRCP(const std::string& etat) {
+  const double mianownik = platform::Val(platform::Right(etat, 3));
+  return mianownik > 0 ? platform::Val(platform::Left(etat, 3)) / mianownik : 0;
 }
 
 std::string ObywatelstwoRCP(const std::string& obywatelstwo) {

@@ -78,6 +78,11 @@ RekordRCP CzytajRekordRCP(platform::RecordReader& plik);
 // Writes the record's 84 items, one a line.
 void ZapiszRekordRCP(platform::RecordWriter& plik, const RekordRCP& rekord);
 
+// Puts the items the record buffer holds into it: surname, first name, key,
+// insurance code, passport, citizenship, the five switches, identity card and
+// the Labour Fund indicator.
+void WpiszDoBufora(const RekordRCP& rekord);
+
 // Every record of the file in order. Errors: 53 no file, 76 no folder, 62 a
 // file that ends inside a record.
 std::vector<RekordRCP> CzytajZbiorRCP(const std::string& sciezka);
@@ -90,6 +95,10 @@ std::string SciezkaZbioruRCP(const std::string& okres);
 // The number an amount item holds: 0 for nothing, the number, or the number a
 // text begins with once its commas are points.
 double KwotaRCP(const platform::Variant& pole);
+
+// The working-time fraction of "  1  2": the number in the first three
+// characters over the number in the last three; 0 without a denominator.
+double UlamekEtatuRCP(const std::string& etat);
 
 // The citizenship as the set counts it: "POLSKIE" for an empty one or one
 // beginning with "0".

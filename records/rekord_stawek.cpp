@@ -5,6 +5,7 @@
 #include <array>
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -157,6 +158,23 @@ void WyliczUlamkiStawek(const RekordStawek& rekord, UlamkiStawek zakres) {
 double UlamekRentowyPracodawcy(const RekordStawek& rekord) {
   const double rentowaPracodawcy = LiczbaPola(rekord.SklRentPrd);
   return rentowaPracodawcy == 0 ? LiczbaPola(rekord.Ubrent) / 2 / 100 : rentowaPracodawcy / 100;
+}
+
+// The card records no longer carry the rate, so their readers take it here.
+double UlamekRentowyPracodawcyRoku() {
+  try {
+    platform::RecordReader plik(SciezkaPlikuStawek());
+    const std::string rok = RokListy();
+    RekordStawek rekord;
+    while (!plik.Eof()) {
+      rekord = CzytajRekordStawek(plik);
+      if (JestRekordemRoku(rekord, rok))
+        break;
+    }
+    return UlamekRentowyPracodawcy(rekord);
+  } catch (const platform::RuntimeError&) {
+    return StawkaRentowaPracodawcy;
+  }
 }
 
 RekordStawek RekordZeZmiennychStawek() {

@@ -108,6 +108,11 @@ void WyliczUlamkiStawek(const RekordStawek& rekord, UlamkiStawek zakres = Ulamki
 // half of Ubrent / 100 when SklRentPrd is empty or 0.
 double UlamekRentowyPracodawcy(const RekordStawek& rekord);
 
+// The payer's disability rate of the list year's record of the rates file (the
+// file's last record without one); StawkaRentowaPracodawcy when the file cannot
+// be read.
+double UlamekRentowyPracodawcyRoku();
+
 // A record of the shared rate variables as they stand, for a file made anew:
 // the texts and amounts the variables hold, every other field empty, no year.
 RekordStawek RekordZeZmiennychStawek();

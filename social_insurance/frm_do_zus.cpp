@@ -30,6 +30,7 @@ FrmDoZUS::FrmDoZUS() : Form("frmDoZUS") {
   CmdPodgladRCP.SetToolTipText("Umożliwia poprawki i zmiany w  wykonanym RCP");
   CmdWykonajRCA.SetCaption("&Wykonaj (KDU) DRA , RCA,  RSA, RZA");
   CmdWykonajRCA.SetToolTipText("Wykonuje Kod Dokumentu Ubezpieczeniowego do płatnika");
+  cmdZgloszeniaZUA.SetCaption("Zgłoszenia ZU&A pracowników listy");
   Command2.SetCaption("&Koniec");
   Label2.SetCaption("  Uwaga ! aby wykonać DRA i RCA najpierw połacz zbior i  posortuj");
   Label7.SetCaption("Komunikat");
@@ -42,12 +43,15 @@ FrmDoZUS::FrmDoZUS() : Form("frmDoZUS") {
   AddRow({&ProgressBar1});
   AddRow({&CmdPodgladRCP});
   AddRow({&CmdWykonajRCA, &Label9});
+  AddRow({&cmdZgloszeniaZUA});
   AddRow({&Label7, &Label3, &Label4});
   AddRow({&Command2});
 
   cmdZachowaj.Click.Connect([this] { cmdZachowaj_Click(); });
   CmdPolacz.Click.Connect([this] { CmdPolacz_Click(); });
   CmdPodgladRCP.Click.Connect([this] { CmdPodgladRCP_Click(); });
+  CmdWykonajRCA.Click.Connect([this] { CmdWykonajRCA_Click(); });
+  cmdZgloszeniaZUA.Click.Connect([this] { cmdZgloszeniaZUA_Click(); });
   Command2.Click.Connect([this] { Command2_Click(); });
 }
 

@@ -29,6 +29,7 @@ class FrmDoZUS : public platform::Form {
   platform::CommandButton CmdPolacz{*this, "CmdPolacz"};
   platform::CommandButton CmdPodgladRCP{*this, "CmdPodgladRCP"};
   platform::CommandButton CmdWykonajRCA{*this, "CmdWykonajRCA"};
+  platform::CommandButton cmdZgloszeniaZUA{*this, "cmdZgloszeniaZUA"};
   platform::CommandButton Command2{*this, "Command2"};
   platform::Label Label2{*this, "Label2"};
   platform::Label Label7{*this, "Label7"};
@@ -49,6 +50,17 @@ class FrmDoZUS : public platform::Form {
 
   // frm_do_zus_polacz.cpp: the build and its end.
   void ZakonczBudowe();
+
+  // frm_do_zus_dra.cpp: the choice of the settlement file's writer, the
+  // declaration alone of a single self-insured owner, the registration window.
+  void CmdWykonajRCA_Click();
+  void WykonajDRA();
+  void cmdZgloszeniaZUA_Click();
+  // frm_do_zus_zestaw.cpp: the full settlement set.
+  void WykonajPelnyZestaw();
+  // Both writers: the payment term's character and the typed set symbol taken,
+  // false (with the message) when the symbol may not name a file.
+  bool PobierzTerminIZestaw(std::string& termin);
 };
 
 // Its one instance, named as the window.

@@ -7,7 +7,6 @@
 
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
-#include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
@@ -32,30 +31,6 @@ const std::vector<KolumnaSiatki>& KolumnyRCP() {
       {"Kwota ZR", 900},      {"Il.OsZP", 900},    {"Kwota ZP", 900},    {"Skł.Wypa", 900},
       {"RazemSkladki", 1200}, {"Etat", 800}};
   return kolumny;
-}
-
-// The payer's disability rate of the list year's rates record; the shared value
-// when the file cannot be read, since the card records no longer carry it.
-double StawkaRentowaPracodawcyRoku() {
-  try {
-    platform::RecordReader plik(SciezkaPlikuStawek());
-    const std::string rok = RokListy();
-    RekordStawek rekord;
-    while (!plik.Eof()) {
-      rekord = CzytajRekordStawek(plik);
-      if (JestRekordemRoku(rekord, rok))
-        break;
-    }
-    return UlamekRentowyPracodawcy(rekord);
-  } catch (const platform::RuntimeError&) {
-    return StawkaRentowaPracodawcy;
-  }
-}
-
-// The working-time fraction of "  1  2": 0 without a denominator.
-double UlamekEtatu(const std::string& etat) {
-  const double mianownik = platform::Val(platform::Right(etat, 3));
-  return mianownik > 0 ? platform::Val(platform::Left(etat, 3)) / mianownik : 0;
 }
 
 // The Labour Fund base: none below the minimum pay or with indicator "1", the
@@ -91,7 +66,7 @@ WartosciWiersza Wartosci(const RekordRCP& r, double rentowaPracodawcy) {
               ? 0
               : ZaokraglijDoGroszy(StawkaFGSP * KwotaRCP(r.PodstawaFGSP));
   w[20] = BezResztyBinarnej(w[9] + w[11] + w[13] + w[14]);
-  w[21] = UlamekEtatu(r.Etat);
+  w[21] = UlamekEtatuRCP(r.Etat);
   return w;
 }
 
@@ -153,7 +128,7 @@ void FrmRCP::PrzygotujSiatke() {
 }
 
 void FrmRCP::DodajWiersze() {
-  const double rentowaPracodawcy = StawkaRentowaPracodawcyRoku();
+  const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku();
   WartosciWiersza sumy{};
   int numer = 0;
   for (const RekordRCP& r : wczytane_) {

@@ -1,0 +1,302 @@
+// The full settlement set's person blocks and first-reading totals.
+#include "social_insurance/bloki_kedu.h"
+
+#include <string>
+
+#include "common/global_state.h"
+#include "common/teksty.h"
+#include "common/zmiene.h"
+#include "platform/text.h"
+
+namespace trelvin {
+namespace {
+
+// The sub-steps of the contribution routine, as the failure message names them.
+constexpr int kKrokPrzelacznikow = 51;
+constexpr int kKrokPodstaw = 52;
+constexpr int kKrokSkladek = 53;
+constexpr int kKrokWylaczen = 54;
+constexpr int kKrokIdentyfikatora = 55;
+constexpr int kKrokWychowawczego = 56;
+constexpr int kKrokSwiadczenia = 57;
+constexpr int kKrokWlasciciela = 58;
+constexpr int kKrokBloku = 59;
+constexpr int kKrokPrzebiegu = 60;
+
+bool KodZaczynaSie(const std::string& kod, const char* poczatek) {
+  return kod.rfind(poczatek, 0) == 0;
+}
+
+double Liczba(const platform::Variant& pole) {
+  return KwotaRCP(pole);
+}
+
+int SumaPrzelacznikow(const RekordRCP& r) {
+  return r.FlagaEmerytalna + r.FlagaRentowa + r.FlagaChorobowa + r.FlagaWypadkowa;
+}
+
+// The first five fields of every person block. A foreigner, counted as the
+// merge counts him, and a record without a key are named by the passport.
+void ZapiszOsobe(PlikKEDU& plik, const RekordRCP& r, const std::string& kod) {
+  Nazwisko = WielkieLiteryIso(r.Nazwisko);
+  Imie = WielkieLiteryIso(r.Imie);
+  plik.Pole(Nazwisko, 31);
+  plik.Pole(Imie, 22);
+  const bool paszport = CudzoziemiecRCP(r) || r.Pesel.empty();
+  plik.Pole(paszport ? "2" : "P", 1);
+  plik.Pole(paszport ? r.Paszport : r.Pesel, 11);
+  plik.Pole(kod, 6);
+}
+
+void ZapiszKoniecBloku(PlikKEDU& plik) {
+  plik.Puste(16);
+  plik.Puste(16);
+  plik.Puste(2);
+}
+
+// The values of one contribution block.
+struct BlokRCA {
+  std::string kod;
+  double B = 0, podstawaChorobowa = 0, HB = 0;
+  double Eu = 0, Ru = 0, C = 0, H = 0, Ep = 0, Rp = 0, W = 0;
+  double iloscOsZR = 0, rodzinny = 0, zasilek = 0, iloscOsZP = 0, pielegnacyjny = 0;
+  double swiadczenia = 0;
+};
+
+void ZapiszBlokRCA(PlikKEDU& plik, const RekordRCP& r, const BlokRCA& b) {
+  plik.Linia("<DDORCA>");
+  ZapiszOsobe(plik, r, b.kod);
+  plik.Puste(1);
+  plik.Pole(platform::Left(r.Etat, 3) + platform::Right(r.Etat, 3), 6);
+  for (double kwota : {b.B, b.podstawaChorobowa, b.HB})
+    plik.Linia(KwotaWGroszach8(kwota));
+  for (double kwota : {b.Eu, b.Ru, b.C, b.H, b.Ep, b.Rp, b.W})
+    plik.Linia(KwotaWGroszach7(kwota));
+  plik.Linia("0000000");
+  plik.Linia(KwotaWGroszach8(
+      ZaokraglijDoGroszy(BezResztyBinarnej(b.Eu + b.Ep + b.Ru + b.Rp + b.C + b.W + b.H))));
+  plik.Linia(LiczbaZZerami2(b.iloscOsZR));
+  plik.Linia(KwotaWGroszach7(b.rodzinny));
+  plik.Linia(KwotaWGroszach7(b.zasilek));
+  plik.Linia(LiczbaZZerami2(b.iloscOsZP));
+  plik.Linia(KwotaWGroszach7(b.pielegnacyjny));
+  plik.Linia(KwotaWGroszach8(b.swiadczenia));
+  ZapiszKoniecBloku(plik);
+  plik.Linia("</DDORCA>");
+}
+
+// One benefits line; a payer whose kind ends in "N" reports days and amounts
+// of code 331 alone, an owner no days and no amount.
+void ZapiszLinieOkresu(PlikKEDU& plik, const RekordRCP& r, const std::string& kodPrzerwy,
+                       const std::string& od, const std::string& do_, std::string dni,
+                       double kwota) {
+  if (platform::Right(RodzajPlatnika, 1) == "N" && kodPrzerwy != "331") {
+    kwota = 0;
+    dni = "";
+  }
+  if (KodZaczynaSie(r.KodUbezpieczenia, "051")) {
+    dni = "0";
+    kwota = 0;
+  }
+  plik.Linia("<DDORSA>");
+  ZapiszOsobe(plik, r, r.KodUbezpieczenia);
+  plik.Pole(kodPrzerwy, 3);
+  plik.Pole(od, 4);
+  plik.Pole(do_, 4);
+  plik.Pole(dni, 2);
+  plik.Puste(2);
+  plik.Linia(KwotaWGroszach7(kwota));
+  ZapiszKoniecBloku(plik);
+  plik.Linia("</DDORSA>");
+}
+
+// The owner's health base is the yearly owner base.
+double PodstawaRZA(const RekordRCP& r) {
+  return KodZaczynaSie(r.KodUbezpieczenia, "051") ? KwPodstZDRwlasciciela
+                                                  : Liczba(r.PodstawaZdrowotna);
+}
+
+std::string Dni(const platform::Variant& dni) {
+  return std::to_string(static_cast<long>(Liczba(dni)));
+}
+
+}  // namespace
+
+SumyZestawuKEDU SumujZestawKEDU(const std::vector<RekordRCP>& zbior) {
+  SumyZestawuKEDU s;
+  for (const RekordRCP& r : zbior) {
+    ++s.osoby;
+    const double podstawa = Liczba(r.PodstawaZUS);
+    if (SumaPrzelacznikow(r) <= 0 && Liczba(r.PodstawaChorobowa) + podstawa == 0 &&
+        Liczba(r.SkladkaZdrowotna) > 0)
+      ++s.tylkoZdrowotne;
+    if (!KodZaczynaSie(r.KodUbezpieczenia, "05"))
+      s.etaty += UlamekEtatuRCP(r.Etat);
+    if (!KodZaczynaSie(r.KodUbezpieczenia, "012")) {
+      double fp = Liczba(r.PodstawaFP);
+      if (r.WskaznikFP == "1")
+        fp = 0;
+      if (r.WskaznikFP == "2")
+        fp = podstawa;
+      s.podstawaFP = BezResztyBinarnej(s.podstawaFP + fp);
+      s.podstawaFGSP = BezResztyBinarnej(s.podstawaFGSP + Liczba(r.PodstawaFGSP));
+    }
+    for (const platform::Variant* dni : {&r.Liczbadni1, &r.Liczbadni2, &r.Liczbadni3, &r.Liczbadni4,
+                                         &r.BZP1dni, &r.BZP2dni, &r.BZP3dni})
+      s.dniNieobecnosci += Liczba(*dni);
+  }
+  s.FP = ZaokraglijDoGroszy(s.podstawaFP * StawkaFP);
+  s.FGSP = ZaokraglijDoGroszy(s.podstawaFGSP * StawkaFGSP);
+  s.FPFGSP = ZaokraglijDoGroszy(BezResztyBinarnej(s.FP + s.FGSP));
+  return s;
+}
+
+bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, double rentowaPracodawcy, int& krok) {
+  RekordRCP r = rekord;
+  bool drugiPrzebieg = false;
+  bool zapisano = false;
+  for (;;) {
+    krok = kKrokPrzelacznikow;
+    if (r.FlagaChorobowa + r.FlagaEmerytalna + r.FlagaRentowa == 0)
+      return zapisano;
+    krok = kKrokPodstaw;
+    BlokRCA b;
+    b.kod = r.KodUbezpieczenia;
+    r.PodstawaChorobowa = r.PodstawaZUS;
+    b.B = Liczba(r.PodstawaZUS);
+    b.podstawaChorobowa = b.B;
+    b.HB = Liczba(r.PodstawaZdrowotna);
+
+    krok = kKrokSkladek;
+    b.C = ZaokraglijDoGroszyWGore(b.B * StawkaChorobowa);
+    b.Eu = ZaokraglijDoGroszyWGore(b.B * StawkaEmerytalna);
+    b.W = ZaokraglijDoGroszyWGore(b.B * StawkaWypadkowa);
+    b.H = ZaokraglijDoGroszyWGore(Liczba(r.SkladkaZdrowotna));
+    b.Ru = b.B * StawkaRentowa;
+    b.Rp = b.B * rentowaPracodawcy;
+
+    krok = kKrokWylaczen;
+    if (r.FlagaChorobowa == 0)
+      b.C = 0;
+    if (r.FlagaEmerytalna == 0)
+      b.Eu = 0;
+    if (r.FlagaRentowa == 0)
+      b.Ru = b.Rp = 0;
+    if (r.FlagaWypadkowa == 0)
+      b.W = 0;
+    b.Ep = b.Eu;
+
+    krok = kKrokIdentyfikatora;
+    b.iloscOsZR = Liczba(r.IloscOsZR);
+    b.rodzinny = Liczba(r.Rodzinny);
+    b.zasilek = Liczba(r.ZasilekZUS);
+    b.iloscOsZP = Liczba(r.IloscOsZP);
+    b.pielegnacyjny = Liczba(r.Pielegnacyjny);
+    b.swiadczenia = BezResztyBinarnej(b.rodzinny + b.pielegnacyjny + b.zasilek);
+
+    krok = kKrokWychowawczego;
+    const double wychowawczy = Liczba(r.ZWychowawczy);
+    if (wychowawczy > 0 && drugiPrzebieg) {
+      b.kod = "121100";
+      KodUbezpieczenia = b.kod;
+      b.B = ZaokraglijDoGroszyWGore(wychowawczy);
+      b.HB = wychowawczy;
+      b.H = ZaokraglijDoGroszyWGore(wychowawczy * StawkaKasyChorych);
+      b.Ep = ZaokraglijDoGroszyWGore(b.B * 2 * StawkaEmerytalna);
+      b.Rp = ZaokraglijDoGroszyWGore(b.B * (StawkaRentowa + rentowaPracodawcy));
+      b.Eu = b.Ru = b.C = b.W = 0;
+      b.iloscOsZR = b.rodzinny = b.zasilek = b.iloscOsZP = b.pielegnacyjny = 0;
+      b.swiadczenia = 0;
+      r.ZWychowawczy = 0;
+    }
+
+    krok = kKrokSwiadczenia;
+    if (b.kod == "124100" && !drugiPrzebieg) {
+      drugiPrzebieg = true;
+      b.B = ZaokraglijDoGroszyWGore(KwotaRCP(KwPodstZUSswiadczSoc));
+      b.Eu = ZaokraglijDoGroszyWGore(b.B * 2 * StawkaEmerytalna);
+      b.Ru = ZaokraglijDoGroszyWGore(b.B * StawkaRentowa);
+      b.Rp = ZaokraglijDoGroszyWGore(b.B * rentowaPracodawcy);
+      b.C = b.H = b.W = 0;
+      b.swiadczenia = 0;
+    }
+
+    krok = kKrokWlasciciela;
+    if (KodZaczynaSie(b.kod, "051")) {
+      b.HB = KwPodstZDRwlasciciela;
+      b.H = ZaokraglijDoGroszyWGore(b.HB * StawkaKasyChorych);
+      if (b.kod == "051010")
+        b.B = 0;
+      b.Eu = ZaokraglijDoGroszyWGore(b.B * 2 * StawkaEmerytalna);
+      b.Ru = ZaokraglijDoGroszyWGore(b.B * (StawkaRentowa + rentowaPracodawcy));
+      b.Ep = b.Rp = 0;
+    }
+
+    krok = kKrokBloku;
+    ZapiszBlokRCA(plik, r, b);
+    zapisano = true;
+
+    krok = kKrokPrzebiegu;
+    if (drugiPrzebieg || wychowawczy <= 0)
+      return zapisano;
+    drugiPrzebieg = true;
+  }
+}
+
+void ZapiszLinieRSA(PlikKEDU& plik, const RekordRCP& r) {
+  struct Okres {
+    const platform::Variant &kod, &od, &do_, &dni, &kwota;
+  };
+  const platform::Variant zero = 0;
+  const Okres okresy[] = {
+      {r.KodPrzerwy1, r.OkresOd1, r.OkresDo1, r.Liczbadni1, r.KwotaCh1},
+      {r.KodPrzerwy2, r.OkresOd2, r.OkresDo2, r.Liczbadni2, r.KwotaCh2},
+      {r.KodPrzerwy3, r.OkresOd3, r.OkresDo3, r.Liczbadni3, r.KwotaCh3},
+      {r.KodPrzerwy4, r.OkresOd4, r.OkresDo4, r.Liczbadni4, r.KwotaCh4},
+      {r.BZP1Kod, r.BZP1Od, r.BZP1Do, r.BZP1dni, zero},
+      {r.BZP2Kod, r.BZP2Od, r.BZP2Do, r.BZP2dni, zero},
+      {r.BZP3Kod, r.BZP3Od, r.BZP3Do, r.BZP3dni, zero},
+  };
+  for (const Okres& okres : okresy) {
+    if (Liczba(okres.dni) > 0)
+      ZapiszLinieOkresu(plik, r, okres.kod.Text(), okres.od.Text(), okres.do_.Text(),
+                        Dni(okres.dni), Liczba(okres.kwota));
+  }
+  if (GrupaOtwartejListy == "n" && Liczba(r.KorektaDodatkow) > 0)
+    ZapiszLinieOkresu(plik, r, "350", "  ", "  ", "  ", 0);
+}
+
+bool MaBlokRZA(const RekordRCP& r) {
+  return PodstawaRZA(r) != 0 && SumaPrzelacznikow(r) == 0 && r.FlagaZdrowotna > 0;
+}
+
+void ZapiszBlokRZA(PlikKEDU& plik, const RekordRCP& r) {
+  const bool wlasciciel = KodZaczynaSie(r.KodUbezpieczenia, "051");
+  plik.Linia("<DDORZA>");
+  ZapiszOsobe(plik, r, r.KodUbezpieczenia);
+  plik.Linia(KwotaWGroszach8(PodstawaRZA(r)));
+  plik.Linia(KwotaWGroszach7(
+      wlasciciel ? ZaokraglijDoGroszyWGore(KwPodstZDRwlasciciela * StawkaKasyChorych)
+                 : Liczba(r.SkladkaZdrowotna)));
+  ZapiszKoniecBloku(plik);
+  plik.Linia("</DDORZA>");
+}
+
+void ZapiszNaglowekRaportu(PlikKEDU& plik, const std::string& nazwa,
+                           const std::string& identyfikator, std::size_t szerokoscJedynki,
+                           std::size_t szerokoscPustych) {
+  plik.Linia("<" + nazwa + ">");
+  plik.Pole(identyfikator, 8);
+  plik.Pole("1", szerokoscJedynki);
+  plik.Puste(szerokoscPustych);
+  plik.Puste(szerokoscPustych);
+  plik.Linia("</" + nazwa + ">");
+}
+
+void ZapiszOplrKEDU(PlikKEDU& plik) {
+  plik.Linia("<OPLR>");
+  plik.Linia(DataKEDU(DataListy));
+  plik.Linia("</OPLR>");
+}
+
+}  // namespace trelvin

@@ -1,0 +1,53 @@
+// The person blocks of the full settlement set's three reports: a contribution
+// block (and a child-care block) per insured person, a benefits line per
+// absence period, a health-only block; with the totals of the set's first
+// reading that decide which reports the file holds.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "records/rekord_rcp.h"
+#include "social_insurance/kedu.h"
+
+namespace trelvin {
+
+// The totals of the set's first reading.
+struct SumyZestawuKEDU {
+  int osoby = 0;
+  int tylkoZdrowotne = 0;  // persons insured for health alone
+  double etaty = 0;        // working-time fractions, owners' none
+  double podstawaFP = 0;
+  double podstawaFGSP = 0;
+  double dniNieobecnosci = 0;
+  double FP = 0;      // the Labour Fund
+  double FGSP = 0;    // the guaranteed-benefits fund
+  double FPFGSP = 0;  // both
+};
+
+SumyZestawuKEDU SumujZestawKEDU(const std::vector<RekordRCP>& zbior);
+
+// Writes the record's contribution block, and its child-care block when it has
+// child-care benefit; nothing when its pension, disability and sickness switches
+// are all off. `krok` follows the routine's sub-steps 51 to 60. Returns whether a
+// block was written. `rentowaPracodawcy` is the payer's disability rate.
+bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, double rentowaPracodawcy, int& krok);
+
+// Writes the record's benefits lines: its sick and unpaid periods with days, and
+// the allowance correction of a teachers' list.
+void ZapiszLinieRSA(PlikKEDU& plik, const RekordRCP& rekord);
+
+// Whether the record gets a health-only block, and the block itself.
+bool MaBlokRZA(const RekordRCP& rekord);
+void ZapiszBlokRZA(PlikKEDU& plik, const RekordRCP& rekord);
+
+// A report's header element: "<DORCA>", "<DORSA>" or "<DORZA>" with the
+// identifier, "1" padded to the width and two blank fields.
+void ZapiszNaglowekRaportu(PlikKEDU& plik, const std::string& nazwa,
+                           const std::string& identyfikator, std::size_t szerokoscJedynki,
+                           std::size_t szerokoscPustych);
+
+// The closing "<OPLR>" element with the list date.
+void ZapiszOplrKEDU(PlikKEDU& plik);
+
+}  // namespace trelvin

@@ -1,0 +1,233 @@
+// The writing command of the transfer window: the choice between the
+// declaration alone (a set of one self-insured owner) and the full settlement
+// set, the declaration-only file line by line, and the registration window's
+// button.
+#include <string>
+
+#include "common/global_state.h"
+#include "common/zmiene.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "records/plik_rekordow.h"
+#include "records/rekord_rcp.h"
+#include "records/rekord_stawek.h"
+#include "social_insurance/frm_do_zus.h"
+#include "social_insurance/frm_zua.h"
+#include "social_insurance/kedu.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// The steps of the command, as its failure message names them.
+constexpr int kKrokOtwarciaZbioru = 1;
+constexpr int kKrokCzytaniaZbioru = 2;
+constexpr int kKrokZapisu = 3;
+
+// The steps of the declaration-only writer.
+constexpr int kKrokDanych = 2;
+constexpr int kKrokOkresu = 3;
+constexpr int kKrokRekordow = 4;
+constexpr int kKrokFunduszu = 5;
+constexpr int kKrokPliku = 6;
+
+// The contributions of the owner's record.
+struct SkladkiDRA {
+  double E = 0, Ru = 0, Rp = 0, C = 0, W = 0, S = 0, H = 0;
+};
+
+SkladkiDRA WyliczSkladkiDRA(const RekordRCP& r, double rentowaPracodawcy) {
+  const double podstawa = KwotaRCP(r.PodstawaZUS);
+  SkladkiDRA s;
+  s.E = ZaokraglijDoGroszyWGore(podstawa * 2 * StawkaEmerytalna);
+  s.Ru = ZaokraglijDoGroszyWGore(podstawa * StawkaRentowa);
+  s.Rp = ZaokraglijDoGroszyWGore(podstawa * rentowaPracodawcy);
+  s.C = ZaokraglijDoGroszyWGore(podstawa * StawkaChorobowa);
+  s.W = ZaokraglijDoGroszyWGore(podstawa * StawkaWypadkowa);
+  s.S = BezResztyBinarnej(s.E + s.Ru + s.Rp + s.C + s.W);
+  s.H = ZaokraglijDoGroszyWGore(KwotaRCP(r.PodstawaZdrowotna) * StawkaKasyChorych);
+  return s;
+}
+
+void Zera(PlikKEDU& plik, int ile, std::size_t szerokosc = 10) {
+  for (int i = 0; i < ile; ++i)
+    plik.Linia(std::string(szerokosc, '0'));
+}
+
+// Lines 12 to 142 of the declaration-only file.
+void ZapiszDeklaracjeDRA(PlikKEDU& plik, const std::string& termin,
+                         const std::string& identyfikator, const RekordRCP& r, const SkladkiDRA& s,
+                         double fp) {
+  OtworzDokumentKEDU(plik, "ZUSDRA", kPole13Deklaracji, kPole14Deklaracji);
+  plik.Linia("<DADRA>");
+  plik.Pole(termin, 1);
+  plik.Pole(identyfikator, 8);
+  for (std::size_t szerokosc : {8, 6, 12})
+    plik.Puste(szerokosc);
+  plik.Linia("</DADRA>");
+  ZapiszPlatnikaKEDU(plik, kPlatnikDRA);
+  plik.Linia("<INN7>");
+  plik.Linia(LiczbaOsobKEDU(1));
+  plik.Linia("00000000");
+  plik.Linia("0");
+  plik.Linia(StawkaWypadkowaKEDU(StawkaWypadkowa));
+  plik.Linia("</INN7>");
+  plik.Linia("<ZSDRAI>");
+  const double emerytalnoRentowe = BezResztyBinarnej(s.E + s.Ru + s.Rp);
+  for (double kwota : {s.E, s.Ru, emerytalnoRentowe, s.E, s.Rp, emerytalnoRentowe})
+    plik.Linia(KwotaWGroszach10(kwota));
+  Zera(plik, 12);
+  const double chorobowoWypadkowe = BezResztyBinarnej(s.C + s.W);
+  for (double kwota : {s.C, s.W, chorobowoWypadkowe, s.C, s.W, chorobowoWypadkowe})
+    plik.Linia(KwotaWGroszach10(kwota));
+  Zera(plik, 7);
+  plik.Linia(KwotaWGroszach11(s.S));
+  plik.Linia("</ZSDRAI>");
+  plik.Linia("<ZWDRA>");
+  Zera(plik, 4);
+  Zera(plik, 1, 11);
+  plik.Linia("</ZWDRA>");
+  plik.Linia("<RIVDRA>");
+  Zera(plik, 1, 11);
+  plik.Linia(KwotaWGroszach11(s.S));
+  plik.Linia("</RIVDRA>");
+  plik.Linia("<ZSDRA>");
+  plik.Linia(KwotaWGroszach10(s.H));
+  Zera(plik, 2);
+  plik.Linia(KwotaWGroszach11(s.H));
+  plik.Linia("</ZSDRA>");
+  plik.Linia("<ZDRAV>");
+  plik.Linia(KwotaWGroszach10(fp));
+  Zera(plik, 1);
+  plik.Linia(KwotaWGroszach11(fp));
+  plik.Linia("</ZDRAV>");
+  plik.Linia("<LSKD>");
+  plik.Linia(KwotaWGroszach12(BezResztyBinarnej(s.S + KwotaRCP(r.SkladkaZdrowotna) + fp)));
+  plik.Linia("</LSKD>");
+  plik.Linia("<KNDK>");
+  for (std::size_t szerokosc : {10, 10, 10, 11})
+    plik.Puste(szerokosc);
+  plik.Linia("</KNDK>");
+  plik.Linia("<DDDU>");
+  plik.Pole(r.KodUbezpieczenia, 6);
+  plik.Linia(KwotaWGroszach10(r.PodstawaZUS));
+  plik.Linia(KwotaWGroszach10(r.PodstawaZUS));
+  plik.Linia(KwotaWGroszach10(r.PodstawaZdrowotna));
+  plik.Puste(1);
+  plik.Linia("</DDDU>");
+  plik.Linia("<OPLS>");
+  for (const char* pole : {"0    ", "     ", "0    ", "0    ", "     ", "0    "})
+    plik.Linia(pole);
+  plik.Puste(8);
+  plik.Linia(DataKEDU(DataListy));
+  plik.Linia("</OPLS>");
+  ZamknijDokumentKEDU(plik, "ZUSDRA");
+}
+
+// The failure of the command itself, before or around a writer.
+void PokazBladPolecenia(int numer, int krok) {
+  platform::MsgBox("Blad nr " + std::to_string(numer) + " w linii " + std::to_string(krok));
+}
+
+}  // namespace
+
+// The set of the list date decides: one record of a self-insured owner gets
+// the declaration alone, every other set (an empty one too) the full set. A
+// second record decides, so the rest is left to the writer, which reports a
+// faulty record with its step and surname.
+void FrmDoZUS::CmdWykonajRCA_Click() {
+  int krok = kKrokOtwarciaZbioru;
+  try {
+    const std::string okres = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+    platform::RecordReader zbior(SciezkaZbioruRCP(okres));
+    krok = kKrokCzytaniaZbioru;
+    int liczba = 0;
+    std::string kod;
+    while (!zbior.Eof() && liczba < 2) {
+      const RekordRCP rekord = CzytajRekordRCP(zbior);
+      WpiszDoBufora(rekord);
+      if (++liczba == 1)
+        kod = rekord.KodUbezpieczenia;
+    }
+    zbior.Close();
+    krok = kKrokZapisu;
+    if (liczba == 1 && platform::Left(kod, 3) == "051")
+      WykonajDRA();
+    else
+      WykonajPelnyZestaw();
+  } catch (const platform::RuntimeError& e) {
+    PokazBladPolecenia(e.Number(), krok);
+  }
+}
+
+bool FrmDoZUS::PobierzTerminIZestaw(std::string& termin) {
+  termin = platform::Left(platform::Trim(txtTerminPlatnosci.Text()), 1);
+  ZestawZUS = txtZestawZUS.Text();
+  if (SymbolZestawuDozwolony(ZestawZUS))
+    return true;
+  platform::MsgBox("Symbol zestawu może zawierać tylko litery i cyfry !", mb::kExclamation,
+                   TytulZbioruKEDU());
+  return false;
+}
+
+void FrmDoZUS::WykonajDRA() {
+  if (!PotwierdzZbiorKEDU())
+    return;
+  Label9.SetCaption("");
+  int krok = kKrokDanych;
+  try {
+    std::string termin;
+    if (!PobierzTerminIZestaw(termin))
+      return;
+    const std::string identyfikator = IdentyfikatorDokumentuKEDU(ZestawZUS, DataListy);
+    const std::string sciezkaKoncowa = SciezkaPlikuRozliczeniowego(ZestawZUS);
+
+    krok = kKrokOkresu;
+    OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+    const std::string sciezkaZbioru = SciezkaZbioruRCP(OkresListy);
+    platform::RecordReader zbior(sciezkaZbioru);
+
+    krok = kKrokRekordow;
+    const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku();
+    RekordRCP rekord;
+    SkladkiDRA skladki;
+    double podstawaFP = 0;
+    while (!zbior.Eof()) {
+      rekord = CzytajRekordRCP(zbior);
+      WpiszDoBufora(rekord);
+      skladki = WyliczSkladkiDRA(rekord, rentowaPracodawcy);
+      podstawaFP = BezResztyBinarnej(podstawaFP + KwotaRCP(rekord.PodstawaFP));
+    }
+    zbior.Close();
+
+    krok = kKrokFunduszu;
+    const double fp = ZaokraglijDoGroszy(podstawaFP * StawkaFP);
+    DataUrodzenia = DataKEDU(DataUrodzeniaPlatnika);
+
+    krok = kKrokPliku;
+    const std::string robocza = SciezkaObok(sciezkaZbioru, "Tymcza.kdu");
+    PlikKEDU plik(robocza);
+    ZapiszNaglowekKEDU(plik, WersjaKEDU::k13);
+    ZapiszDeklaracjeDRA(plik, termin, identyfikator, rekord, skladki, fp);
+    ZapiszStopkeKEDU(plik);
+    plik.Close();
+    platform::ReplaceFile(robocza, sciezkaKoncowa);
+    PokazWykonanieKEDU(Label9, Label7, sciezkaKoncowa);
+  } catch (const platform::RuntimeError& e) {
+    PokazBladKEDU(e.Number(), krok);
+  }
+}
+
+// The registration window works on the list chosen in the main window.
+void FrmDoZUS::cmdZgloszeniaZUA_Click() {
+  if (SkrotListy.empty()) {
+    platform::MsgBox("Nie wybrana lista pracowników !!", mb::kInformation, "Wybierz liste!");
+    return;
+  }
+  FrmZUA->Show();
+}
+
+}  // namespace trelvin

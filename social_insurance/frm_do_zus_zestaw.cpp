@@ -1,0 +1,248 @@
+// The full settlement set: the payer's template copied with the month, payer
+// and fund lines replaced, the contribution report, the benefits report when
+// the set holds absence days, and the health-only report inserted when it holds
+// persons insured for health alone. The set is finished in working files and
+// takes its final name once, at the end, so a failure leaves an earlier final
+// file as it was.
+#include <string>
+#include <vector>
+
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/zmiene.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "records/plik_rekordow.h"
+#include "records/rekord_rcp.h"
+#include "records/rekord_stawek.h"
+#include "social_insurance/bloki_kedu.h"
+#include "social_insurance/frm_do_zus.h"
+#include "social_insurance/kedu.h"
+
+namespace trelvin {
+namespace {
+
+// The writer's steps, as its failure message names them; the contribution
+// routine names its own sub-steps 51 to 60.
+constexpr int kKrokDanych = 1;
+constexpr int kKrokPierwszegoCzytania = 2;
+constexpr int kKrokWzorca = 3;
+constexpr int kKrokRaportuSkladek = 4;
+constexpr int kKrokRaportuSwiadczen = 6;
+constexpr int kKrokStopki = 7;
+constexpr int kKrokRaportuZdrowotnego = 8;
+constexpr int kKrokZakonczenia = 9;
+
+// What the template's replaced lines and the reports need.
+struct DaneZestawu {
+  std::string termin;
+  std::string identyfikator;
+  SumyZestawuKEDU sumy;
+};
+
+// The template's line of the number, or the line itself when the number is not
+// one the set replaces.
+std::string LiniaWzorca(int numer, const std::string& linia, const DaneZestawu& d) {
+  constexpr int kPierwszePolePlatnika = 38;
+  constexpr int kOstatniePolePlatnika = 46;
+  if (numer >= kPierwszePolePlatnika && numer <= kOstatniePolePlatnika)
+    return PolePlatnikaKEDU(numer - kPierwszePolePlatnika + 1, kPlatnikWzorca);
+  switch (numer) {
+    case 1:
+      return PierwszaLiniaKEDU13();
+    case 2:
+      return DrugaLiniaKEDU13();
+    case 31:
+      return PoleKEDU(d.termin, 1);
+    case 32:
+    case 136:
+      return d.identyfikator;
+    case 52:
+      return LiczbaOsobKEDU(d.sumy.osoby);
+    case 53:
+      return KwotaWGroszach8(d.sumy.etaty);
+    case 54:
+      return "0";
+    case 55:
+      return StawkaWypadkowaKEDU(StawkaWypadkowa);
+    case 109:
+      return KwotaWGroszach10(d.sumy.FP);
+    case 110:
+      return KwotaWGroszach10(d.sumy.FGSP);
+    case 111:
+      return KwotaWGroszach11(d.sumy.FPFGSP);
+    case 137:
+      return DataKEDU(DataListy);
+    default:
+      return linia;
+  }
+}
+
+// The template thrown out of the writer: neither the payer's copy nor the
+// master could be opened, which the writing command reports.
+struct BrakWzorcaKEDU {
+  platform::RuntimeError blad;
+};
+
+platform::RecordReader OtworzWzorzec() {
+  try {
+    return platform::RecordReader(FolderPlatnika() + "\\zus\\wzorc.kdu",
+                                  platform::CodePage::kIso8859_2);
+  } catch (const platform::RuntimeError&) {
+  }
+  try {
+    return platform::RecordReader(SciezkaWzorcaProgramu("wzorc.kdu"),
+                                  platform::CodePage::kIso8859_2);
+  } catch (const platform::RuntimeError& e) {
+    throw BrakWzorcaKEDU{e};
+  }
+}
+
+// Copies the template up to its contribution report, whose sample element is
+// read and dropped; true when the template has one.
+bool KopiujWzorzec(platform::RecordReader& wzorzec, PlikKEDU& plik, const DaneZestawu& d) {
+  Poczatek = "<ZUSRCA>";
+  Koniec = "</ZUSRCA>";
+  int numer = 0;
+  while (!wzorzec.Eof()) {
+    const std::string linia = wzorzec.LineInput();
+    if (platform::Left(linia, 8) == Poczatek) {
+      while (platform::Left(wzorzec.LineInput(), 9) != Koniec) {
+      }
+      return true;
+    }
+    plik.Linia(LiniaWzorca(++numer, linia, d));
+  }
+  return false;
+}
+
+// The report's frame up to its payer block, for the benefits and health-only reports.
+void OtworzRaport(PlikKEDU& plik, const std::string& dokument, const std::string& naglowek,
+                  const std::string& identyfikator, std::size_t szerokoscJedynki) {
+  OtworzDokumentKEDU(plik, dokument, kPole13Raportu, kPole14Raportu);
+  ZapiszNaglowekRaportu(plik, naglowek, identyfikator, szerokoscJedynki, 8);
+  ZapiszPlatnikaKEDU(plik, kPlatnikRaportu);
+}
+
+// Copies the working file with the health-only report inserted after the
+// contribution report's frame; without a contribution block, that frame is left
+// out.
+void WstawRaportZdrowotny(const std::string& zrodlo, const std::string& cel,
+                          const std::vector<RekordRCP>& zbior, const std::string& identyfikator,
+                          bool bezRaportuSkladek) {
+  platform::RecordReader wejscie(zrodlo, platform::CodePage::kIso8859_2);
+  PlikKEDU plik(cel);
+  bool wstawiony = false;
+  bool pomijany = false;
+  while (!wejscie.Eof()) {
+    const std::string linia = wejscie.LineInput();
+    if (bezRaportuSkladek && linia == "<ZUSRCA.DP>")
+      pomijany = true;
+    if (!pomijany)
+      plik.Linia(linia);
+    if (linia == "</ZUSRCA.DP>")
+      pomijany = false;
+    if (wstawiony || platform::Left(linia, 12) != "</ZUSRCA.DP>")
+      continue;
+    wstawiony = true;
+    OtworzRaport(plik, "ZUSRZA", "DORZA", identyfikator, 4);
+    for (const RekordRCP& rekord : zbior) {
+      WpiszDoBufora(rekord);
+      if (MaBlokRZA(rekord))
+        ZapiszBlokRZA(plik, rekord);
+    }
+    ZapiszOplrKEDU(plik);
+    ZamknijDokumentKEDU(plik, "ZUSRZA");
+  }
+  plik.Close();
+}
+
+// The set's records, each put into the record buffer as it is read, so that a
+// failure names the surname read last.
+std::vector<RekordRCP> CzytajZbiorZBuforem(const std::string& sciezka) {
+  platform::RecordReader plik(sciezka);
+  std::vector<RekordRCP> zbior;
+  while (!plik.Eof()) {
+    zbior.push_back(CzytajRekordRCP(plik));
+    WpiszDoBufora(zbior.back());
+  }
+  return zbior;
+}
+
+}  // namespace
+
+void FrmDoZUS::WykonajPelnyZestaw() {
+  if (!PotwierdzZbiorKEDU())
+    return;
+  Label9.SetCaption("");
+  int krok = kKrokDanych;
+  DaneZestawu d;
+  try {
+    if (!PobierzTerminIZestaw(d.termin))
+      return;
+    d.identyfikator = IdentyfikatorDokumentuKEDU(ZestawZUS, DataListy);
+    const std::string sciezkaKoncowa = SciezkaPlikuRozliczeniowego(ZestawZUS);
+    OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+
+    krok = kKrokPierwszegoCzytania;
+    const std::string sciezkaZbioru = SciezkaZbioruRCP(OkresListy);
+    const std::vector<RekordRCP> zbior = CzytajZbiorZBuforem(sciezkaZbioru);
+    d.sumy = SumujZestawKEDU(zbior);
+    const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku();
+
+    krok = kKrokWzorca;
+    platform::RecordReader wzorzec = OtworzWzorzec();
+    const std::string robocza = SciezkaObok(sciezkaZbioru, "Tymcza.kdu");
+    PlikKEDU plik(robocza);
+    bool zapisanoBlok = false;
+    if (KopiujWzorzec(wzorzec, plik, d)) {
+      krok = kKrokRaportuSkladek;
+      plik.Linia("<ZUSRCA>");
+      ZapiszNaglowekRaportu(plik, "DORCA", d.identyfikator, 5, 9);
+      ZapiszPlatnikaKEDU(plik, kPlatnikRaportu);
+      for (const RekordRCP& rekord : zbior) {
+        WpiszDoBufora(rekord);
+        if (ZapiszBlokiRCA(plik, rekord, rentowaPracodawcy, krok))
+          zapisanoBlok = true;
+      }
+      krok = kKrokRaportuSkladek;
+      ZapiszOplrKEDU(plik);
+      ZamknijDokumentKEDU(plik, "ZUSRCA");
+
+      krok = kKrokRaportuSwiadczen;
+      if (d.sumy.dniNieobecnosci > 0) {
+        OtworzRaport(plik, "ZUSRSA", "DORSA", d.identyfikator, 3);
+        for (const RekordRCP& rekord : zbior) {
+          WpiszDoBufora(rekord);
+          ZapiszLinieRSA(plik, rekord);
+        }
+        ZapiszOplrKEDU(plik);
+        ZamknijDokumentKEDU(plik, "ZUSRSA");
+      }
+      krok = kKrokStopki;
+      ZapiszStopkeKEDU(plik);
+    }
+    plik.Close();
+
+    krok = kKrokRaportuZdrowotnego;
+    if (d.sumy.tylkoZdrowotne > 0) {
+      const std::string drugaRobocza = SciezkaObok(sciezkaZbioru, "Tymcza1.kdu");
+      WstawRaportZdrowotny(robocza, drugaRobocza, zbior, d.identyfikator, !zapisanoBlok);
+      platform::ReplaceFile(drugaRobocza, sciezkaKoncowa);
+      platform::Kill(robocza);
+    } else {
+      platform::ReplaceFile(robocza, sciezkaKoncowa);
+    }
+
+    krok = kKrokZakonczenia;
+    PokazWykonanieKEDU(Label9, Label7, sciezkaKoncowa);
+    OkresKarty = OkresListy;
+  } catch (const platform::RuntimeError& e) {
+    PokazBladKEDU(e.Number(), krok);
+  } catch (const BrakWzorcaKEDU& brak) {
+    throw brak.blad;
+  }
+}
+
+}  // namespace trelvin

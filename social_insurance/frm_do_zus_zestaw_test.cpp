@@ -1,0 +1,380 @@
+// The full settlement set: a small set's whole file byte for byte, the blocks
+// of child care, the benefit base, the owner, the switches and foreigners, the
+// reports a set does or does not get, the template's copies and the failures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "social_insurance/frm_do_zus.h"
+#include "social_insurance/kedu_fixture.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace {
+
+using namespace trelvin;
+using namespace trelvin::testy_kedu;
+namespace mb = platform::mb;
+
+using Linie = std::vector<std::string>;
+
+std::string Odstepy(int szerokosc) {
+  return std::string(static_cast<std::size_t>(szerokosc), ' ');
+}
+
+void Dopisz(Linie& do_, const Linie& co) {
+  do_.insert(do_.end(), co.begin(), co.end());
+}
+
+// A report's frame opening, written out from its table.
+Linie OtwarcieRaportu(const std::string& nazwa) {
+  Linie l = {"<" + nazwa + ".DP>", "<naglowek.DP>"};
+  for (int szerokosc : {51, 8, 8, 8, 24, 8, 24, 24, 8, 24, 24, 1})
+    l.push_back(Odstepy(szerokosc));
+  Dopisz(l, {" ", "BRAK" + Odstepy(28), "</naglowek.DP>", "<" + nazwa + ">"});
+  return l;
+}
+
+// The payer block of the reports: the tax id as stored, the birth date's first
+// eight characters.
+Linie PlatnikRaportu() {
+  return {"<DIPL>",
+          "  52134567",
+          "015432109     ",
+          "70010112345",
+          "1",
+          "ABC123456",
+          "ORVETA SP. Z O.O." + Odstepy(14),
+          "KOWALSKI" + Odstepy(23),
+          "JAN" + Odstepy(19),
+          "01-01-19",
+          Odstepy(16),
+          Odstepy(16),
+          Odstepy(2),
+          "</DIPL>"};
+}
+
+Linie ZamkniecieRaportu(const std::string& nazwa) {
+  return {"<OPLR>",       "15102009",           "</OPLR>", "</" + nazwa + ">", "<stopka.DP>",
+          "</stopka.DP>", "</" + nazwa + ".DP>"};
+}
+
+// A record insured for health alone.
+RekordRCP TylkoZdrowotny() {
+  RekordRCP r = testy_zus::RekordZus("Wiśniewski", "Piotr", "75050512345", 0);
+  r.KodUbezpieczenia = "041100";
+  r.Etat = "  0  0";
+  r.PodstawaZdrowotna = 1000;
+  r.SkladkaZdrowotna = 90;
+  r.FlagaEmerytalna = 0;
+  r.FlagaZdrowotna = 1;
+  return r;
+}
+
+// An employee with every switch on.
+RekordRCP Pracownik(const std::string& nazwisko, const std::string& imie,
+                    const std::string& pesel) {
+  RekordRCP r = testy_zus::RekordZus(nazwisko, imie, pesel, 3000);
+  r.FlagaRentowa = r.FlagaChorobowa = r.FlagaWypadkowa = r.FlagaZdrowotna = 1;
+  return r;
+}
+
+RekordRCP ChoraAnna() {
+  RekordRCP r = Pracownik("NOWAK", "ANNA", "80010112345");
+  r.KodPrzerwy1 = "331";
+  r.OkresOd1 = "0510";
+  r.OkresDo1 = "0910";
+  r.Liczbadni1 = 5;
+  r.KwotaCh1 = 400;
+  return r;
+}
+
+// The lines of every block of the element, each without its tags.
+std::vector<Linie> Bloki(const Linie& plik, const std::string& element) {
+  std::vector<Linie> bloki;
+  for (auto it = plik.begin(); it != plik.end(); ++it) {
+    if (*it != "<" + element + ">")
+      continue;
+    auto koniec = std::find(it, plik.end(), "</" + element + ">");
+    bloki.emplace_back(it + 1, koniec);
+  }
+  return bloki;
+}
+
+bool Ma(const Linie& plik, const std::string& linia) {
+  return std::find(plik.begin(), plik.end(), linia) != plik.end();
+}
+
+class PelnyZestawTest : public KeduTest {
+ public:
+  void SetUp() override {
+    KeduTest::SetUp();
+    frmDoZUS->txtTerminPlatnosci.SetText("15");
+    frmDoZUS->txtZestawZUS.SetText("");
+  }
+  void TearDown() override {
+    frmDoZUS.Unload();
+    KeduTest::TearDown();
+  }
+
+  Linie Wykonaj(const std::vector<RekordRCP>& zbior) {
+    ZbiorPazdziernika(zbior);
+    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    frmDoZUS->CmdWykonajRCA.Click();
+    return LiniePliku(kPlikKoncowy);
+  }
+
+  Linie BlokRCA(const RekordRCP& rekord, std::size_t ktory = 0) {
+    const std::vector<Linie> bloki = Bloki(Wykonaj({rekord, TylkoZdrowotny()}), "DDORCA");
+    return ktory < bloki.size() ? bloki[ktory] : Linie{};
+  }
+
+  testkit::ScriptedDialogs dialogi;
+};
+
+TEST_F(PelnyZestawTest, ASmallSetIsWrittenWholeByteForByte) {
+  const std::string bajty = [&] {
+    Wykonaj({ChoraAnna(), TylkoZdrowotny()});
+    return Bajty(kPlikKoncowy);
+  }();
+
+  Linie wzorzec = LinieBajtow(folder.ReadFile("ORVETA\\zus\\wzorc.kdu"));
+  Linie oczekiwane(wzorzec.begin(), wzorzec.begin() + 159);
+  const struct {
+    int numer;
+    std::string linia;
+  } zamienione[] = {{31, "1"},
+                    {32, "01102009"},
+                    {38, "5213456789"},
+                    {39, "015432109     "},
+                    {40, "70010112345"},
+                    {41, "1"},
+                    {42, "ABC123456"},
+                    {43, "ORVETA SP. Z O.O." + Odstepy(14)},
+                    {44, "KOWALSKI" + Odstepy(23)},
+                    {45, "JAN" + Odstepy(19)},
+                    {46, "01-01-19"},
+                    {52, "2     "},
+                    {53, "00000100"},
+                    {54, "0"},
+                    {55, " 167"},
+                    {109, "0000007350"},
+                    {110, "0000000300"},
+                    {111, "00000007650"},
+                    {136, "01102009"},
+                    {137, "15102009"}};
+  for (const auto& z : zamienione)
+    oczekiwane[static_cast<std::size_t>(z.numer - 1)] = z.linia;
+  Dopisz(oczekiwane,
+         {"<ZUSRCA>", "<DORCA>", "01102009", "1    ", Odstepy(9), Odstepy(9), "</DORCA>"});
+  Dopisz(oczekiwane, PlatnikRaportu());
+  Dopisz(oczekiwane, {"<DDORCA>",
+                      "NOWAK" + Odstepy(26),
+                      "ANNA" + Odstepy(18),
+                      "P",
+                      "80010112345",
+                      "011000",
+                      " ",
+                      "  1  1",
+                      "00300000",
+                      "00300000",
+                      "00258870",
+                      "0029280",
+                      "0004500",
+                      "0007350",
+                      "0023298",
+                      "0029280",
+                      "0019500",
+                      "0005010",
+                      "0000000",
+                      "00118218",
+                      "00",
+                      "0000000",
+                      "0000000",
+                      "00",
+                      "0000000",
+                      "00000000",
+                      Odstepy(16),
+                      Odstepy(16),
+                      Odstepy(2),
+                      "</DDORCA>"});
+  Dopisz(oczekiwane, ZamkniecieRaportu("ZUSRCA"));
+  Dopisz(oczekiwane, OtwarcieRaportu("ZUSRZA"));
+  Dopisz(oczekiwane, {"<DORZA>", "01102009", "1   ", Odstepy(8), Odstepy(8), "</DORZA>"});
+  Dopisz(oczekiwane, PlatnikRaportu());
+  Dopisz(oczekiwane,
+         {"<DDORZA>", "WIŚNIEWSKI" + Odstepy(21), "PIOTR" + Odstepy(17), "P", "75050512345",
+          "041100", "00100000", "0009000", Odstepy(16), Odstepy(16), Odstepy(2), "</DDORZA>"});
+  Dopisz(oczekiwane, ZamkniecieRaportu("ZUSRZA"));
+  Dopisz(oczekiwane, OtwarcieRaportu("ZUSRSA"));
+  Dopisz(oczekiwane, {"<DORSA>", "01102009", "1  ", Odstepy(8), Odstepy(8), "</DORSA>"});
+  Dopisz(oczekiwane, PlatnikRaportu());
+  Dopisz(oczekiwane, {"<DDORSA>", "NOWAK" + Odstepy(26), "ANNA" + Odstepy(18), "P", "80010112345",
+                      "011000", "331", "0510", "0910", "5 ", "  ", "0040000", Odstepy(16),
+                      Odstepy(16), Odstepy(2), "</DDORSA>"});
+  Dopisz(oczekiwane, ZamkniecieRaportu("ZUSRSA"));
+  Dopisz(oczekiwane, {"<stopka.KEDU>", "</stopka.KEDU>", "</KEDU>"});
+
+  EXPECT_EQ(bajty, PlikZLinii(oczekiwane));
+  EXPECT_NE(bajty.find("WI\xA6NIEWSKI"), std::string::npos);
+  EXPECT_EQ(OkresKarty, "0910");
+  EXPECT_EQ(PlikiZusPoKolei(),
+            (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "rcp0910.dta", "wzorc.kdu"}));
+}
+
+TEST_F(PelnyZestawTest, ChildCareGetsASecondBlockOnItsOwnBase) {
+  RekordRCP r = Pracownik("KOT", "EWA", "82020212345");
+  r.ZWychowawczy = 1200;
+  r.Rodzinny = 100;
+  const Linie drugi = BlokRCA(r, 1);
+  ASSERT_EQ(drugi.size(), 28u);
+  EXPECT_EQ(drugi[4], "121100");
+  const Linie kwoty(drugi.begin() + 7, drugi.begin() + 25);
+  EXPECT_EQ(kwoty, (Linie{"00120000", "00300000", "00120000", "0000000", "0000000", "0000000",
+                          "0010800", "0023424", "0009600", "0000000", "0000000", "00043824", "00",
+                          "0000000", "0000000", "00", "0000000", "00000000"}));
+  EXPECT_EQ(BlokRCA(r, 0)[20], "0010000");
+}
+
+TEST_F(PelnyZestawTest, SpecialCodesAndSwitchesShapeTheBlock) {
+  RekordRCP swiadczenie = Pracownik("LIS", "ADAM", "83030312345");
+  swiadczenie.KodUbezpieczenia = "124100";
+  swiadczenie.ZWychowawczy = 500;
+  RekordRCP wlasciciel = Pracownik("WRONA", "OLGA", "84040412345");
+  wlasciciel.KodUbezpieczenia = "051010";
+  RekordRCP wylaczony = Pracownik("SOWA", "IGOR", "85050512345");
+  wylaczony.FlagaEmerytalna = wylaczony.FlagaRentowa = wylaczony.FlagaChorobowa = 0;
+  const struct {
+    const char* opis;
+    RekordRCP rekord;
+    std::size_t bloki;
+    Linie kwoty;  // fields 8 to 19 of the first block
+  } przypadki[] = {
+      {"benefit base, one block also with child care",
+       swiadczenie,
+       1,
+       {"00150000", "00300000", "00258870", "0029280", "0002250", "0000000", "0000000", "0029280",
+        "0009750", "0000000", "0000000", "00070560"}},
+      {"owner without pension base",
+       wlasciciel,
+       1,
+       {"00000000", "00300000", "00200000", "0000000", "0000000", "0007350", "0018000", "0000000",
+        "0000000", "0005010", "0000000", "00030360"}},
+      {"switches off", wylaczony, 0, {}},
+  };
+  for (const auto& p : przypadki) {
+    const std::vector<Linie> bloki = Bloki(Wykonaj({p.rekord, TylkoZdrowotny()}), "DDORCA");
+    ASSERT_EQ(bloki.size(), p.bloki) << p.opis;
+    if (p.bloki > 0) {
+      EXPECT_EQ(Linie(bloki[0].begin() + 7, bloki[0].begin() + 19), p.kwoty) << p.opis;
+    }
+  }
+}
+
+TEST_F(PelnyZestawTest, AForeignerIsNamedByHisPassport) {
+  RekordRCP obcy = Pracownik("PETRENKO", "OLEH", "EX1234567");
+  obcy.Obywatelstwo = "UKRAIŃSKIE";
+  obcy.Paszport = "EX1234567";
+  RekordRCP bezKlucza = Pracownik("BEZ", "KLUCZA", "");
+  bezKlucza.Paszport = "AB99";
+  const std::vector<Linie> bloki = Bloki(Wykonaj({obcy, bezKlucza}), "DDORCA");
+  ASSERT_EQ(bloki.size(), 2u);
+  EXPECT_EQ(Linie(bloki[0].begin() + 2, bloki[0].begin() + 4), (Linie{"2", "EX1234567  "}));
+  EXPECT_EQ(Linie(bloki[1].begin() + 2, bloki[1].begin() + 4), (Linie{"2", "AB99       "}));
+}
+
+TEST_F(PelnyZestawTest, TheReportsFollowWhatTheSetHolds) {
+  const struct {
+    const char* opis;
+    std::vector<RekordRCP> zbior;
+    bool rca, rsa, rza;
+  } przypadki[] = {
+      {"absences and health-only", {ChoraAnna(), TylkoZdrowotny()}, true, true, true},
+      {"no absence days", {Pracownik("KOT", "EWA", "82020212345")}, true, false, false},
+      {"all health-only", {TylkoZdrowotny()}, false, false, true},
+  };
+  for (const auto& p : przypadki) {
+    const Linie plik = Wykonaj(p.zbior);
+    EXPECT_EQ(Ma(plik, "<ZUSRCA.DP>"), p.rca) << p.opis;
+    EXPECT_EQ(Ma(plik, "<ZUSRSA.DP>"), p.rsa) << p.opis;
+    EXPECT_EQ(Ma(plik, "<ZUSRZA.DP>"), p.rza) << p.opis;
+    EXPECT_EQ(plik.back(), "</KEDU>") << p.opis;
+  }
+}
+
+TEST_F(PelnyZestawTest, BenefitsLinesFollowThePayerKindAndSkipEmptyPeriods) {
+  RekordRCP r = ChoraAnna();
+  r.KodPrzerwy2 = "313";
+  r.OkresOd2 = "1210";
+  r.OkresDo2 = "1310";
+  r.Liczbadni2 = 2;
+  r.KwotaCh2 = 150;
+  r.KodPrzerwy3 = "331";
+  r.Liczbadni3 = 0;
+  r.KwotaCh3 = 99;
+  r.BZP1Kod = "111";
+  r.BZP1Od = "2010";
+  r.BZP1Do = "2110";
+  r.BZP1dni = 2;
+  const auto pola = [](const Linie& blok) { return Linie(blok.begin() + 5, blok.begin() + 11); };
+
+  std::vector<Linie> linie = Bloki(Wykonaj({r}), "DDORSA");
+  ASSERT_EQ(linie.size(), 3u);
+  EXPECT_EQ(pola(linie[1]), (Linie{"313", "1210", "1310", "2 ", "  ", "0015000"}));
+  EXPECT_EQ(pola(linie[2]), (Linie{"111", "2010", "2110", "2 ", "  ", "0000000"}));
+
+  RodzajPlatnika = "PN";
+  linie = Bloki(Wykonaj({r}), "DDORSA");
+  ASSERT_EQ(linie.size(), 3u);
+  EXPECT_EQ(pola(linie[0]), (Linie{"331", "0510", "0910", "5 ", "  ", "0040000"}));
+  EXPECT_EQ(pola(linie[1]), (Linie{"313", "1210", "1310", "  ", "  ", "0000000"}));
+}
+
+TEST_F(PelnyZestawTest, WithoutThePayersTemplateTheMasterServes) {
+  std::filesystem::remove(folder.Path() / "ORVETA" / "zus" / "wzorc.kdu");
+  const Linie plik = Wykonaj({ChoraAnna()});
+  EXPECT_EQ(plik[31], "01102009");
+  EXPECT_EQ(plik.back(), "</KEDU>");
+}
+
+TEST_F(PelnyZestawTest, WithoutAnyTemplateTheCommandReportsAndNothingIsWritten) {
+  std::filesystem::remove(folder.Path() / "ORVETA" / "zus" / "wzorc.kdu");
+  std::filesystem::remove(program / "dane" / "wzorc.kdu");
+  ZbiorPazdziernika({ChoraAnna()});
+  dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+  frmDoZUS->CmdWykonajRCA.Click();
+
+  EXPECT_EQ(dialogi.Shown().back().prompt, "Blad nr 53 w linii 3");
+  EXPECT_EQ(PlikiZusPoKolei(), (std::vector<std::string>{"rcp0910.dta"}));
+}
+
+TEST_F(PelnyZestawTest, FailuresKeepAnEarlierFinalFile) {
+  Wykonaj({ChoraAnna(), TylkoZdrowotny()});
+  const std::string wczesniejszy = Bajty(kPlikKoncowy);
+
+  // A set cut short inside its third record.
+  ZbiorPazdziernika({ChoraAnna(), Pracownik("KOT", "EWA", "82020212345"), TylkoZdrowotny()});
+  const std::string zbior = Bajty("zus\\rcp0910.dta");
+  folder.WriteFile("ORVETA\\zus\\rcp0910.dta", zbior.substr(0, zbior.size() - 40));
+  dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+  frmDoZUS->CmdWykonajRCA.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt, " Bład nr 62 w linni 2 KOT");
+  EXPECT_EQ(dialogi.Shown().back().style, mb::kOkOnly);
+  EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
+
+  // A template whose contribution report has no end.
+  ZbiorPazdziernika({ChoraAnna()});
+  const std::string wzorzec = folder.ReadFile("ORVETA\\zus\\wzorc.kdu");
+  folder.WriteFile("ORVETA\\zus\\wzorc.kdu", wzorzec.substr(0, wzorzec.find("</ZUSRCA>")));
+  dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+  frmDoZUS->CmdWykonajRCA.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt.rfind(" Bład nr 62 w linni 3 ", 0), 0u);
+  EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
+  EXPECT_EQ(frmDoZUS->Label9.Caption(), "");
+}
+
+}  // namespace

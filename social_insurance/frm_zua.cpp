@@ -1,0 +1,215 @@
+// The registration window and its file: the persons of the list's personal
+// file, active or not, each a registration document, written through a working
+// file that takes the final name only when complete.
+#include "social_insurance/frm_zua.h"
+
+#include <string>
+
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/nazwa_pliku.h"
+#include "common/sciezki.h"
+#include "common/teksty.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/record_file.h"
+#include "platform/text.h"
+#include "records/rekord_osoby.h"
+#include "social_insurance/kedu.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// The steps of the action, as its failure message names them.
+constexpr int kKrokFolderu = 2;
+constexpr int kKrokNaglowka = 3;
+constexpr int kKrokOsob = 4;
+constexpr int kKrokZakonczenia = 5;
+
+// The health-fund branch of the installation: a code of 3 and a name of 23.
+struct OddzialKasyChorych {
+  std::string kod;
+  std::string nazwa;
+};
+
+// dane\kasa_chorych.dat beside the program: one line of two quoted items; a
+// missing or short file gives blank fields.
+OddzialKasyChorych CzytajOddzialKasyChorych() {
+  OddzialKasyChorych oddzial;
+  try {
+    platform::RecordReader plik(SciezkaWzorcaProgramu("kasa_chorych.dat"));
+    plik.Input(oddzial.kod, oddzial.nazwa);
+  } catch (const platform::RuntimeError&) {
+  }
+  return oddzial;
+}
+
+void Puste(PlikKEDU& plik, std::initializer_list<std::size_t> szerokosci) {
+  for (std::size_t szerokosc : szerokosci)
+    plik.Puste(szerokosc);
+}
+
+// "K" when the first name ends in "A", in either case; "M" otherwise.
+std::string Plec(const std::string& imie) {
+  return platform::UCase(platform::Right(platform::Trim(imie), 1)) == "A" ? "K" : "M";
+}
+
+void ZapiszAdres(PlikKEDU& plik, const RekordOsoby& o) {
+  plik.Linia("<AZMO>");
+  plik.Pole(platform::Left(o.Kod, 2) + platform::Mid(o.Kod, 4, 3), 5);
+  plik.Pole(o.Miejscowosc, 26);
+  plik.Pole(o.Gmina, 26);
+  plik.Pole(o.Ulica, 30);
+  plik.Pole(o.NrDomu, 7);
+  plik.Pole(o.Lokal, 7);
+  plik.Pole(o.Telefon, 12);
+  plik.Pole(o.Telefon, 12);
+  plik.Linia("</AZMO>");
+  plik.Linia("<ADZA>");
+  Puste(plik, {5, 25, 25, 29, 7, 5});
+  plik.Linia("</ADZA>");
+  plik.Linia("<ADKB>");
+  Puste(plik, {5, 25, 29, 7, 7, 5, 12, 12, 29});
+  plik.Linia("</ADKB>");
+}
+
+void ZapiszDokumentZUA(PlikKEDU& plik, const RekordOsoby& o, const OddzialKasyChorych& kasa) {
+  const std::string dataListy = DataKEDU(DataListy);
+  OtworzDokumentKEDU(plik, "ZUSZUA", kPole13Deklaracji, kPole14Deklaracji);
+  plik.Linia("<DOZUA>");
+  plik.Linia("X");
+  Puste(plik, {1, 1, 8, 6});
+  plik.Linia("</DOZUA>");
+  ZapiszPlatnikaKEDU(plik, kPlatnikZUA);
+  plik.Linia("<DAU>");
+  plik.Pole(o.Pesel, 11);
+  plik.Pole(o.Nip, 10);
+  plik.Pole(o.DowodOsobisty.empty() ? "" : "1", 1);
+  plik.Pole(o.DowodOsobisty, 9);
+  plik.Pole(o.Nazwisko, 31);
+  plik.Pole(o.Imie, 22);
+  plik.Pole(DataKEDU(o.DataUrodzenia), 8);
+  Puste(plik, {16, 16, 2});
+  plik.Linia("</DAU>");
+  plik.Linia("<DEOZ>");
+  plik.Pole(o.DrugieImie, 22);
+  plik.Puste(31);
+  plik.Pole(WielkieLiteryIso(o.Obywatelstwo), 22);
+  plik.Linia(Plec(o.Imie));
+  plik.Puste(1);
+  plik.Puste(1);
+  plik.Linia("</DEOZ>");
+  plik.Linia("<TYUB>");
+  plik.Pole(o.KodUbezpieczenia, 6);
+  plik.Puste(16);
+  plik.Linia("</TYUB>");
+  plik.Linia("<DOWP>");
+  plik.Puste(6);
+  plik.Linia(dataListy);
+  for (int i = 0; i < 4; ++i)
+    plik.Linia("X");
+  plik.Linia("</DOWP>");
+  plik.Linia("<DOOU>");
+  plik.Linia(dataListy);
+  plik.Linia("</DOOU>");
+  plik.Linia("<DOBU>");
+  Puste(plik, {1, 8, 1, 8, 1, 8});
+  plik.Linia("</DOBU>");
+  plik.Linia("<DODU>");
+  Puste(plik, {8, 8});
+  plik.Linia("</DODU>");
+  plik.Linia("<IODZ>");
+  Puste(plik, {9, 2, 1, 2, 16, 7, 6, 16, 2, 9});
+  plik.Linia("</IODZ>");
+  plik.Linia("<DOKC>");
+  plik.Pole(kasa.kod, 3);
+  plik.Pole(kasa.nazwa, 23);
+  plik.Linia(dataListy);
+  plik.Linia("</DOKC>");
+  ZapiszAdres(plik, o);
+  plik.Linia("<OPL1>");
+  plik.Linia(dataListy);
+  plik.Linia("</OPL1>");
+  ZamknijDokumentKEDU(plik, "ZUSZUA");
+}
+
+// <payer>\zgloszeniowe\ZUA<rrrr><mm><dd><SkrotListy>.KDU; error 52 when the
+// list's short name is no plain name.
+std::string SciezkaPlikuZUA() {
+  SprawdzCzescSciezki(ZwyklaNazwa(SkrotListy));
+  return FolderPlatnika() + "\\zgloszeniowe\\ZUA" + platform::Right(DataListy, 4) +
+         platform::Mid(DataListy, 4, 2) + platform::Left(DataListy, 2) + SkrotListy + ".KDU";
+}
+
+}  // namespace
+
+FrmZUAOkno::FrmZUAOkno() : Form("FrmZUA") {
+  SetCaption("Wykonanie ZUA dla wszystkich pracownikow z listy");
+  CmdZUA.SetCaption("&Wykonanie ZUA");
+  Command1.SetCaption("&Koniec");
+
+  AddRow({&LbNazwaListy});
+  AddRow({&CmdZUA});
+  AddRow({&LbKomunikat});
+  AddRow({&Command1});
+
+  CmdZUA.Click.Connect([this] { CmdZUA_Click(); });
+  Command1.Click.Connect([this] { Command1_Click(); });
+}
+
+void FrmZUAOkno::Form_Load() {
+  LbNazwaListy.SetCaption(NazwaListy);
+}
+
+// A failure leaves an older file of the day and list as it was and the message
+// label unchanged.
+void FrmZUAOkno::CmdZUA_Click() {
+  if (platform::MsgBox("Czy chcesz wykonać zbiór ZUA dla wszystkich na ten miesąc ? OK Zalozyc",
+                       mb::kOkCancel + mb::kQuestion,
+                       "Wykonuję ZUA ze zbioru personalnego za miesiąc " + DataListy) !=
+      platform::answer::kOk)
+    return;
+  int krok = kKrokFolderu;
+  try {
+    const std::string sciezkaKoncowa = SciezkaPlikuZUA();
+    SciezkaOsob = SciezkaPlikuOsob();
+    const std::string folder = FolderPlatnika() + "\\zgloszeniowe";
+    if (!platform::FolderExists(folder))
+      platform::MkDir(folder);
+    platform::RecordReader osoby(SciezkaOsob);
+
+    krok = kKrokNaglowka;
+    const OddzialKasyChorych kasa = CzytajOddzialKasyChorych();
+    const std::string robocza = folder + "\\ZUA.tym";
+    PlikKEDU plik(robocza);
+    ZapiszNaglowekKEDU(plik, WersjaKEDU::k12);
+
+    krok = kKrokOsob;
+    while (!osoby.Eof()) {
+      const RekordOsoby osoba = CzytajRekordOsoby(osoby);
+      WpiszDoBufora(osoba);
+      ZapiszDokumentZUA(plik, osoba, kasa);
+    }
+
+    krok = kKrokZakonczenia;
+    ZapiszStopkeKEDU(plik);
+    plik.Close();
+    platform::ReplaceFile(robocza, sciezkaKoncowa);
+  } catch (const platform::RuntimeError& e) {
+    if (e.Number() == platform::err::kFileNotFound)
+      ObsluzBlad(e.Number());
+    else
+      PokazBladWLinii(e.Number(), krok);
+    return;
+  }
+  LbKomunikat.SetCaption(" Wykonano zestaw dokumentow ZUA dla wszystkich pracowników listy ");
+}
+
+void FrmZUAOkno::Command1_Click() {
+  Unload();
+}
+
+}  // namespace trelvin

@@ -1,0 +1,33 @@
+// The registration window FrmZUA ("Wykonanie ZUA dla wszystkich pracownikow z
+// listy"): one file of registration documents for every person of the chosen
+// list, in the payer's "zgloszeniowe" folder.
+#pragma once
+
+#include "platform/command_button.h"
+#include "platform/form.h"
+#include "platform/form_instance.h"
+#include "platform/label.h"
+
+namespace trelvin {
+
+class FrmZUAOkno : public platform::Form {
+ public:
+  FrmZUAOkno();
+
+  platform::Label LbNazwaListy{*this, "LbNazwaListy"};
+  platform::CommandButton CmdZUA{*this, "CmdZUA"};
+  platform::Label LbKomunikat{*this, "LbKomunikat"};
+  platform::CommandButton Command1{*this, "Command1"};
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void CmdZUA_Click();
+  void Command1_Click();
+};
+
+// Its one instance.
+inline platform::FormInstance<FrmZUAOkno> FrmZUA;
+
+}  // namespace trelvin

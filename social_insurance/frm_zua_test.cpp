@@ -1,0 +1,344 @@
+// The registration window: one person's file byte for byte, the persons a list
+// gives, the fields a person's data change, the health-fund branch, the file's
+// replacement and folder, a missing person file, and the transfer window's
+// button that opens it.
+#include "social_insurance/frm_zua.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "records/rekord_osoby.h"
+#include "social_insurance/frm_do_zus.h"
+#include "social_insurance/kedu_fixture.h"
+#include "testkit/rekordy_testowe.h"
+#include "testkit/scripted_dialogs.h"
+
+namespace {
+
+using namespace trelvin;
+using namespace trelvin::testy_kedu;
+namespace mb = platform::mb;
+
+using LinieZUA = std::vector<std::string>;
+
+std::string OdstepyZUA(int szerokosc) {
+  return std::string(static_cast<std::size_t>(szerokosc), ' ');
+}
+
+RekordOsoby OsobaZUA(const std::string& nazwisko, const std::string& imie,
+                     const std::string& pesel) {
+  RekordOsoby o = testkit::Osoba(nazwisko, imie, pesel, 1);
+  o.DataUrodzenia = "07-03-1961";
+  o.Kod = "05-300";
+  o.Miejscowosc = "MIŃSK";
+  o.Gmina = "MIŃSK";
+  o.Ulica = "LEGIONÓW";
+  o.NrDomu = "12";
+  o.Lokal = "3";
+  o.Telefon = "257581234";
+  return o;
+}
+
+// The file of one person, written by hand from its layout.
+LinieZUA OczekiwanyPlikJednejOsoby() {
+  LinieZUA l = {"<!DOCTYPE KEDU PUBLIC '-//ZUS//DTD KEDU 1.2//PL'[",
+                "<!ENTITY wersja '001.200' >",
+                "<!ENTITY strona.kodowa 'ISO 8859-2' >]>",
+                "<KEDU>",
+                "<naglowek.KEDU>",
+                OdstepyZUA(51),
+                OdstepyZUA(8),
+                OdstepyZUA(24),
+                OdstepyZUA(24),
+                "BRAK",
+                "</naglowek.KEDU>",
+                "<ZUSZUA.DP>",
+                "<naglowek.DP>"};
+  for (int szerokosc : {51, 8, 8, 8, 24, 8, 24, 24, 8, 24, 24, 1})
+    l.push_back(OdstepyZUA(szerokosc));
+  const LinieZUA reszta = {"2",
+                           "401001" + OdstepyZUA(26),
+                           "</naglowek.DP>",
+                           "<ZUSZUA>",
+                           "<DOZUA>",
+                           "X",
+                           " ",
+                           " ",
+                           OdstepyZUA(8),
+                           OdstepyZUA(6),
+                           "</DOZUA>",
+                           "<DIPL>",
+                           "  52134567",
+                           "015432109     ",
+                           "70010112345",
+                           " ",
+                           OdstepyZUA(9),
+                           "ORVETA SP. Z O.O." + OdstepyZUA(14),
+                           "KOWALSKI" + OdstepyZUA(23),
+                           "JAN" + OdstepyZUA(19),
+                           "01-01-19",
+                           OdstepyZUA(16),
+                           OdstepyZUA(16),
+                           OdstepyZUA(2),
+                           "</DIPL>",
+                           "<DAU>",
+                           "61030712345",
+                           OdstepyZUA(10),
+                           " ",
+                           OdstepyZUA(9),
+                           "ŚLUSARZ" + OdstepyZUA(24),
+                           "ZOFIA" + OdstepyZUA(17),
+                           "07031961",
+                           OdstepyZUA(16),
+                           OdstepyZUA(16),
+                           OdstepyZUA(2),
+                           "</DAU>",
+                           "<DEOZ>",
+                           OdstepyZUA(22),
+                           OdstepyZUA(31),
+                           "POLSKIE" + OdstepyZUA(15),
+                           "K",
+                           " ",
+                           " ",
+                           "</DEOZ>",
+                           "<TYUB>",
+                           "011000",
+                           OdstepyZUA(16),
+                           "</TYUB>",
+                           "<DOWP>",
+                           OdstepyZUA(6),
+                           "15102009",
+                           "X",
+                           "X",
+                           "X",
+                           "X",
+                           "</DOWP>",
+                           "<DOOU>",
+                           "15102009",
+                           "</DOOU>",
+                           "<DOBU>",
+                           " ",
+                           OdstepyZUA(8),
+                           " ",
+                           OdstepyZUA(8),
+                           " ",
+                           OdstepyZUA(8),
+                           "</DOBU>",
+                           "<DODU>",
+                           OdstepyZUA(8),
+                           OdstepyZUA(8),
+                           "</DODU>",
+                           "<IODZ>",
+                           OdstepyZUA(9),
+                           OdstepyZUA(2),
+                           " ",
+                           OdstepyZUA(2),
+                           OdstepyZUA(16),
+                           OdstepyZUA(7),
+                           OdstepyZUA(6),
+                           OdstepyZUA(16),
+                           OdstepyZUA(2),
+                           OdstepyZUA(9),
+                           "</IODZ>",
+                           "<DOKC>",
+                           "07R",
+                           "Mazowiecki OW NFZ" + OdstepyZUA(6),
+                           "15102009",
+                           "</DOKC>",
+                           "<AZMO>",
+                           "05300",
+                           "MIŃSK" + OdstepyZUA(21),
+                           "MIŃSK" + OdstepyZUA(21),
+                           "LEGIONÓW" + OdstepyZUA(22),
+                           "12" + OdstepyZUA(5),
+                           "3" + OdstepyZUA(6),
+                           "257581234   ",
+                           "257581234   ",
+                           "</AZMO>",
+                           "<ADZA>",
+                           OdstepyZUA(5),
+                           OdstepyZUA(25),
+                           OdstepyZUA(25),
+                           OdstepyZUA(29),
+                           OdstepyZUA(7),
+                           OdstepyZUA(5),
+                           "</ADZA>",
+                           "<ADKB>",
+                           OdstepyZUA(5),
+                           OdstepyZUA(25),
+                           OdstepyZUA(29),
+                           OdstepyZUA(7),
+                           OdstepyZUA(7),
+                           OdstepyZUA(5),
+                           OdstepyZUA(12),
+                           OdstepyZUA(12),
+                           OdstepyZUA(29),
+                           "</ADKB>",
+                           "<OPL1>",
+                           "15102009",
+                           "</OPL1>",
+                           "</ZUSZUA>",
+                           "<stopka.DP>",
+                           "</stopka.DP>",
+                           "</ZUSZUA.DP>",
+                           "<stopka.KEDU>",
+                           "</stopka.KEDU>",
+                           "</KEDU>"};
+  l.insert(l.end(), reszta.begin(), reszta.end());
+  return l;
+}
+
+class ZuaTest : public KeduTest {
+ public:
+  void SetUp() override {
+    KeduTest::SetUp();
+    SkrotListy = "A";
+    NazwaListy = "Lista płac A";
+    std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
+  }
+  void TearDown() override {
+    FrmZUA.Unload();
+    frmDoZUS.Unload();
+    KeduTest::TearDown();
+  }
+
+  void Osoby(const std::vector<RekordOsoby>& osoby) const {
+    platform::RecordWriter plik(SciezkaDanych + "\\ORVETA\\person\\A.per");
+    for (const RekordOsoby& o : osoby)
+      ZapiszRekordOsoby(plik, o);
+  }
+
+  LinieZUA Wykonaj(const std::vector<RekordOsoby>& osoby) {
+    Osoby(osoby);
+    dialogi.Answer(platform::answer::kOk);
+    FrmZUA->CmdZUA.Click();
+    return LiniePliku(kPlikZUA);
+  }
+
+  // The values of one block of every document, without its tags.
+  std::vector<LinieZUA> Bloki(const LinieZUA& plik, const std::string& element) const {
+    std::vector<LinieZUA> bloki;
+    for (auto it = plik.begin(); it != plik.end(); ++it) {
+      if (*it == "<" + element + ">")
+        bloki.emplace_back(it + 1, std::find(it, plik.end(), "</" + element + ">"));
+    }
+    return bloki;
+  }
+
+  static constexpr const char* kPlikZUA = "zgloszeniowe\\ZUA20091015A.KDU";
+  testkit::ScriptedDialogs dialogi;
+};
+
+TEST_F(ZuaTest, OnePersonsFileByteForByte) {
+  RekordOsoby o = OsobaZUA("ŚLUSARZ", "ZOFIA", "61030712345");
+  Wykonaj({o});
+
+  EXPECT_EQ(Bajty(kPlikZUA), PlikZLinii(OczekiwanyPlikJednejOsoby()));
+  EXPECT_EQ(FrmZUA->LbKomunikat.Caption(),
+            " Wykonano zestaw dokumentow ZUA dla wszystkich pracowników listy ");
+  EXPECT_EQ(SciezkaOsob, SciezkaDanych + "\\ORVETA\\person\\A.per");
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt,
+            "Czy chcesz wykonać zbiór ZUA dla wszystkich na ten miesąc ? OK Zalozyc");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Wykonuję ZUA ze zbioru personalnego za miesiąc 15-10-2009");
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kOkCancel + mb::kQuestion);
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\zgloszeniowe\\ZUA.tym"));
+}
+
+TEST_F(ZuaTest, EveryPersonOfTheFileGetsADocumentActiveOrNot) {
+  RekordOsoby nieaktywny = OsobaZUA("NOWAK", "JAN", "70010112345");
+  nieaktywny.StatusAktywnosci = 2;
+  const LinieZUA plik = Wykonaj({OsobaZUA("A", "B", "1"), nieaktywny, OsobaZUA("C", "D", "2")});
+  EXPECT_EQ(std::count(plik.begin(), plik.end(), "<ZUSZUA.DP>"), 3);
+  EXPECT_EQ(plik.back(), "</KEDU>");
+
+  const LinieZUA pusty = Wykonaj({});
+  EXPECT_EQ(pusty.size(), 14u);
+  EXPECT_EQ(pusty[11], "<stopka.KEDU>");
+}
+
+TEST_F(ZuaTest, APersonsDataShapeTheirFields) {
+  RekordOsoby kobieta = OsobaZUA(std::string(40, 'W'), "anna", "1");
+  kobieta.DowodOsobisty = "ABC123456";
+  kobieta.Obywatelstwo = "polskie";
+  RekordOsoby mezczyzna = OsobaZUA("ŹDZIEBŁO", "JAN", "2");
+  mezczyzna.Miejscowosc = "ĄSKI";
+  const RekordOsoby kuba = OsobaZUA("K", "KUBA", "3");
+  const LinieZUA plik = Wykonaj({kobieta, mezczyzna, kuba});
+
+  const std::vector<LinieZUA> dau = Bloki(plik, "DAU");
+  const std::vector<LinieZUA> deoz = Bloki(plik, "DEOZ");
+  ASSERT_EQ(dau.size(), 3u);
+  ASSERT_EQ(deoz.size(), 3u);
+  EXPECT_EQ(dau[0][2], "1");
+  EXPECT_EQ(dau[0][3], "ABC123456");
+  EXPECT_EQ(dau[0][4], std::string(31, 'W'));
+  EXPECT_EQ(dau[1][2], " ");
+  EXPECT_EQ(deoz[0][2], "POLSKIE" + OdstepyZUA(15));
+  EXPECT_EQ(deoz[0][3], "K");
+  EXPECT_EQ(deoz[1][3], "M");
+  EXPECT_EQ(deoz[2][3], "K");
+  const std::string bajty = Bajty(kPlikZUA);
+  EXPECT_NE(bajty.find("\xAC"
+                       "DZIEB\xA3O"),
+            std::string::npos);
+  EXPECT_NE(bajty.find("\xA1SKI"), std::string::npos);
+}
+
+TEST_F(ZuaTest, ASecondRunReplacesTheFileAndTheFolderIsMade) {
+  EXPECT_FALSE(platform::FolderExists(SciezkaDanych + "\\ORVETA\\zgloszeniowe"));
+  Wykonaj({OsobaZUA("A", "B", "1"), OsobaZUA("C", "D", "2")});
+  const LinieZUA plik = Wykonaj({OsobaZUA("A", "B", "1")});
+  EXPECT_EQ(std::count(plik.begin(), plik.end(), "<ZUSZUA.DP>"), 1);
+}
+
+TEST_F(ZuaTest, WithoutTheBranchFileTheBranchIsBlank) {
+  std::filesystem::remove(program / "dane" / "kasa_chorych.dat");
+  const std::vector<LinieZUA> dokc = Bloki(Wykonaj({OsobaZUA("A", "B", "1")}), "DOKC");
+  ASSERT_EQ(dokc.size(), 1u);
+  EXPECT_EQ(dokc[0], (LinieZUA{"   ", OdstepyZUA(23), "15102009"}));
+}
+
+TEST_F(ZuaTest, AMissingPersonFileKeepsTheEarlierFile) {
+  Wykonaj({OsobaZUA("A", "B", "1")});
+  const std::string wczesniejszy = Bajty(kPlikZUA);
+  FrmZUA->LbKomunikat.SetCaption("");
+  std::filesystem::remove(folder.Path() / "ORVETA" / "person" / "A.per");
+  dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+  FrmZUA->CmdZUA.Click();
+
+  EXPECT_EQ(dialogi.Shown().back().prompt, "Brak zbioru !");
+  EXPECT_EQ(Bajty(kPlikZUA), wczesniejszy);
+  EXPECT_EQ(FrmZUA->LbKomunikat.Caption(), "");
+}
+
+TEST_F(ZuaTest, CancelWritesNothing) {
+  Osoby({OsobaZUA("A", "B", "1")});
+  dialogi.Cancel();
+  FrmZUA->CmdZUA.Click();
+  EXPECT_FALSE(platform::FolderExists(SciezkaDanych + "\\ORVETA\\zgloszeniowe"));
+}
+
+TEST_F(ZuaTest, TheTransferWindowOpensItForTheChosenListOnly) {
+  EXPECT_EQ(frmDoZUS->cmdZgloszeniaZUA.Caption(), "Zgłoszenia ZU&A pracowników listy");
+  frmDoZUS->cmdZgloszeniaZUA.Click();
+  EXPECT_TRUE(FrmZUA->Visible());
+  EXPECT_EQ(FrmZUA->Caption(), "Wykonanie ZUA dla wszystkich pracownikow z listy");
+  EXPECT_EQ(FrmZUA->LbNazwaListy.Caption(), "Lista płac A");
+  FrmZUA.Unload();
+
+  SkrotListy = "";
+  dialogi.Answer(platform::answer::kOk);
+  frmDoZUS->cmdZgloszeniaZUA.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt, "Nie wybrana lista pracowników !!");
+  EXPECT_EQ(dialogi.Shown().back().title, "Wybierz liste!");
+  EXPECT_EQ(dialogi.Shown().back().style, mb::kInformation);
+  EXPECT_FALSE(FrmZUA.IsLoaded());
+}
+
+}  // namespace

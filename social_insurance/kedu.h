@@ -1,0 +1,119 @@
+// What every KEDU file of the transfer shares: raw ISO 8859-2 lines ended by
+// CR LF holding one tag or one fixed-width field, the value formats, the
+// envelope, the document frame, the payer block, the document identifier, the
+// settlement file's final name and month names, and the writers' dialogue.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/label.h"
+#include "platform/record_file.h"
+
+namespace trelvin {
+
+// A KEDU file being written: every line raw, in ISO 8859-2, ended by CR LF.
+class PlikKEDU {
+ public:
+  explicit PlikKEDU(const std::string& sciezka);
+
+  // A tag line or any line as it stands.
+  void Linia(std::string_view tekst);
+  // A field: the text followed by blanks and cut to the width, by characters.
+  void Pole(std::string_view tekst, std::size_t szerokosc);
+  // A field of blanks only.
+  void Puste(std::size_t szerokosc);
+  void Close();
+
+ private:
+  platform::RecordWriter plik_;
+};
+
+// The text followed by blanks and cut to the width.
+std::string PoleKEDU(std::string_view tekst, std::size_t szerokosc);
+
+// A date stored "dd-mm-rrrr" as eight digits: characters 1-2, 4-5 and the last four.
+std::string DataKEDU(const std::string& data);
+
+// A count of persons left-aligned in 6 characters.
+std::string LiczbaOsobKEDU(int liczba);
+
+// The accident rate (a fraction) in whole hundredths of a percent, a half going
+// up on the decimal value, right-aligned in 4 with a blank for the sign: 0,0167
+// gives " 167", 0,01935 " 194".
+std::string StawkaWypadkowaKEDU(double stawka);
+
+// The identifier of a document: "51" for the set symbol "Z" exactly, else "01",
+// then the month and the four-digit year of the list date.
+std::string IdentyfikatorDokumentuKEDU(const std::string& zestaw, const std::string& dataListy);
+
+// The version of the interchange format: 1.3 for the settlement files, 1.2 for
+// the registration file, whose envelope has "BRAK" alone.
+enum class WersjaKEDU { k13, k12 };
+
+// Lines 1 to 11 of a file, and its last three lines.
+void ZapiszNaglowekKEDU(PlikKEDU& plik, WersjaKEDU wersja);
+void ZapiszStopkeKEDU(PlikKEDU& plik);
+
+// The first and the two last lines of a file of version 1.3, which a copied
+// template takes in place of its own.
+std::string PierwszaLiniaKEDU13();
+std::string DrugaLiniaKEDU13();
+
+// The frame of a document named "ZUSDRA", "ZUSRCA", ...: its opening up to and
+// including "<ZUSRCA>" with header fields 13 and 14, and its closing from
+// "</ZUSRCA>" on.
+void OtworzDokumentKEDU(PlikKEDU& plik, const std::string& nazwa, std::string_view pole13,
+                        std::string_view pole14);
+void ZamknijDokumentKEDU(PlikKEDU& plik, const std::string& nazwa);
+
+// Header fields 13 and 14 of a declaration or registration document ("2",
+// "401001"), and of a report of the full set (" ", "BRAK").
+inline constexpr std::string_view kPole13Deklaracji = "2";
+inline constexpr std::string_view kPole14Deklaracji = "401001";
+inline constexpr std::string_view kPole13Raportu = " ";
+inline constexpr std::string_view kPole14Raportu = "BRAK";
+
+// The forms of the payer block: the tax id without leading blanks (in a
+// declaration) or as stored; the birth date joined from "dd-mm-rrrr" (the
+// declaration written whole) or its first 8 characters; with the identity
+// document, or blank (a registration).
+struct FormaPlatnikaKEDU {
+  bool nipBezOdstepow;
+  bool dataZKresek;
+  bool dowod;
+};
+inline constexpr FormaPlatnikaKEDU kPlatnikDRA{true, true, true};
+inline constexpr FormaPlatnikaKEDU kPlatnikWzorca{true, false, true};
+inline constexpr FormaPlatnikaKEDU kPlatnikRaportu{false, false, true};
+inline constexpr FormaPlatnikaKEDU kPlatnikZUA{false, false, false};
+
+// The payer block "<DIPL>" ... "</DIPL>" of the payer globals.
+void ZapiszPlatnikaKEDU(PlikKEDU& plik, FormaPlatnikaKEDU forma);
+// Its nine first fields alone, for the lines of a template they replace.
+std::string PolePlatnikaKEDU(int numer, FormaPlatnikaKEDU forma);
+
+// <payer>\zus\<rrrr><mm>~1rozliczeniowe<symbol>.KDU of the list date; error 52
+// when the symbol is neither empty nor a plain name.
+std::string SciezkaPlikuRozliczeniowego(const std::string& symbol);
+// Whether the typed set symbol may become part of the final name.
+bool SymbolZestawuDozwolony(const std::string& symbol);
+
+// The month "01" to "12" as 11 characters padded with "-" ("Październik").
+std::string MiesiacKEDU(const std::string& miesiac);
+
+// The question before a writer starts: true on OK.
+bool PotwierdzZbiorKEDU();
+// The title of the writers' boxes.
+std::string TytulZbioruKEDU();
+
+// The end of a written set: the box, "Wykonany!" in the status label and the
+// path of the final file, as this machine names it, with the month in the
+// message label on light green.
+void PokazWykonanieKEDU(platform::Label& status, platform::Label& komunikat,
+                        const std::string& sciezka);
+
+// The failure of a writer at a step, with the surname read last.
+void PokazBladKEDU(int numer, int krok);
+
+}  // namespace trelvin

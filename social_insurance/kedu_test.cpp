@@ -1,0 +1,345 @@
+// The settlement file's shared pieces and the declaration alone: the value
+// formats, the identifier, the final name, the whole declaration-only file of an
+// owner byte for byte, the writer's choice, its dialogue, its refusals and its
+// failures.
+#include "social_insurance/kedu.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "social_insurance/frm_do_zus.h"
+#include "social_insurance/kedu_fixture.h"
+#include "testkit/scripted_dialogs.h"
+#include "testkit/shipped_master_files.h"
+
+namespace {
+
+using namespace trelvin;
+using namespace trelvin::testy_kedu;
+namespace mb = platform::mb;
+
+const std::string kZeraDRA10 = "0000000000";
+const std::string kZeraDRA11 = "00000000000";
+
+// The declaration-only file of the owner, written by hand from its layout.
+std::vector<std::string> OczekiwanaDeklaracjaWlasciciela() {
+  std::vector<std::string> l = {"<!DOCTYPE KEDU PUBLIC '-//ZUS//DTD KEDU 1.3//PL'[",
+                                "<!ENTITY wersja '001.300' >",
+                                "<!ENTITY strona.kodowa 'ISO 8859-2' >]>",
+                                "<KEDU>",
+                                "<naglowek.KEDU>",
+                                std::string(51, ' '),
+                                std::string(8, ' '),
+                                std::string(24, ' '),
+                                std::string(24, ' '),
+                                "BRAK" + std::string(28, ' '),
+                                "</naglowek.KEDU>",
+                                "<ZUSDRA.DP>",
+                                "<naglowek.DP>"};
+  for (int szerokosc : {51, 8, 8, 8, 24, 8, 24, 24, 8, 24, 24, 1})
+    l.push_back(std::string(static_cast<std::size_t>(szerokosc), ' '));
+  for (const std::string& linia : {std::string("2"),
+                                   "401001" + std::string(26, ' '),
+                                   std::string("</naglowek.DP>"),
+                                   std::string("<ZUSDRA>"),
+                                   std::string("<DADRA>"),
+                                   std::string("1"),
+                                   std::string("01102009"),
+                                   std::string(8, ' '),
+                                   std::string(6, ' '),
+                                   std::string(12, ' '),
+                                   std::string("</DADRA>"),
+                                   std::string("<DIPL>"),
+                                   std::string("5213456789"),
+                                   std::string("015432109     "),
+                                   std::string("70010112345"),
+                                   std::string("1"),
+                                   std::string("ABC123456"),
+                                   "ORVETA SP. Z O.O." + std::string(14, ' '),
+                                   "KOWALSKI" + std::string(23, ' '),
+                                   "JAN" + std::string(19, ' '),
+                                   std::string("01011970"),
+                                   std::string(16, ' '),
+                                   std::string(16, ' '),
+                                   std::string(2, ' '),
+                                   std::string("</DIPL>"),
+                                   std::string("<INN7>"),
+                                   std::string("1     "),
+                                   std::string("00000000"),
+                                   std::string("0"),
+                                   std::string(" 167"),
+                                   std::string("</INN7>"),
+                                   std::string("<ZSDRAI>"),
+                                   std::string("0000019520"),
+                                   std::string("0000001500"),
+                                   std::string("0000027520"),
+                                   std::string("0000019520"),
+                                   std::string("0000006500"),
+                                   std::string("0000027520")})
+    l.push_back(linia);
+  for (int i = 0; i < 12; ++i)
+    l.push_back(kZeraDRA10);
+  for (const char* linia :
+       {"0000002450", "0000001670", "0000004120", "0000002450", "0000001670", "0000004120"})
+    l.push_back(linia);
+  for (int i = 0; i < 7; ++i)
+    l.push_back(kZeraDRA10);
+  for (const std::string& linia : {std::string("00000031640"),
+                                   std::string("</ZSDRAI>"),
+                                   std::string("<ZWDRA>"),
+                                   kZeraDRA10,
+                                   kZeraDRA10,
+                                   kZeraDRA10,
+                                   kZeraDRA10,
+                                   kZeraDRA11,
+                                   std::string("</ZWDRA>"),
+                                   std::string("<RIVDRA>"),
+                                   kZeraDRA11,
+                                   std::string("00000031640"),
+                                   std::string("</RIVDRA>"),
+                                   std::string("<ZSDRA>"),
+                                   std::string("0000018000"),
+                                   kZeraDRA10,
+                                   kZeraDRA10,
+                                   std::string("00000018000"),
+                                   std::string("</ZSDRA>"),
+                                   std::string("<ZDRAV>"),
+                                   std::string("0000002450"),
+                                   kZeraDRA10,
+                                   std::string("00000002450"),
+                                   std::string("</ZDRAV>"),
+                                   std::string("<LSKD>"),
+                                   std::string("000000052090"),
+                                   std::string("</LSKD>"),
+                                   std::string("<KNDK>"),
+                                   std::string(10, ' '),
+                                   std::string(10, ' '),
+                                   std::string(10, ' '),
+                                   std::string(11, ' '),
+                                   std::string("</KNDK>"),
+                                   std::string("<DDDU>"),
+                                   std::string("051000"),
+                                   std::string("0000100000"),
+                                   std::string("0000100000"),
+                                   std::string("0000200000"),
+                                   std::string(" "),
+                                   std::string("</DDDU>"),
+                                   std::string("<OPLS>"),
+                                   std::string("0    "),
+                                   std::string("     "),
+                                   std::string("0    "),
+                                   std::string("0    "),
+                                   std::string("     "),
+                                   std::string("0    "),
+                                   std::string(8, ' '),
+                                   std::string("15102009"),
+                                   std::string("</OPLS>"),
+                                   std::string("</ZUSDRA>"),
+                                   std::string("<stopka.DP>"),
+                                   std::string("</stopka.DP>"),
+                                   std::string("</ZUSDRA.DP>"),
+                                   std::string("<stopka.KEDU>"),
+                                   std::string("</stopka.KEDU>"),
+                                   std::string("</KEDU>")})
+    l.push_back(linia);
+  return l;
+}
+
+class PlikKeduTest : public KeduTest {
+ public:
+  void SetUp() override {
+    KeduTest::SetUp();
+    frmDoZUS->txtTerminPlatnosci.SetText(" 15");
+    frmDoZUS->txtZestawZUS.SetText("");
+  }
+  void TearDown() override {
+    frmDoZUS.Unload();
+    KeduTest::TearDown();
+  }
+
+  // Clicks the writing command answering OK to the question and the completion.
+  void WykonajZOk() {
+    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    frmDoZUS->CmdWykonajRCA.Click();
+  }
+
+  testkit::ScriptedDialogs dialogi;
+};
+
+TEST(FormatyKeduTest, AccidentRateInWholeHundredthsOfAPercent) {
+  const struct {
+    double stawka;
+    const char* pole;
+  } przypadki[] = {{0.0167, " 167"},  {0.0067, "  67"},  {0.0193, " 193"},
+                   {0.01935, " 194"}, {0.01934, " 193"}, {0, "   0"}};
+  for (const auto& p : przypadki)
+    EXPECT_EQ(StawkaWypadkowaKEDU(p.stawka), p.pole) << p.stawka;
+}
+
+TEST(FormatyKeduTest, IdentifierStartsWith51OnlyForTheSymbolZ) {
+  const struct {
+    const char* zestaw;
+    const char* identyfikator;
+  } przypadki[] = {{"Z", "51102009"}, {"z", "01102009"}, {"ZA", "01102009"}, {"", "01102009"}};
+  for (const auto& p : przypadki)
+    EXPECT_EQ(IdentyfikatorDokumentuKEDU(p.zestaw, "15-10-2009"), p.identyfikator) << p.zestaw;
+}
+
+TEST(FormatyKeduTest, FieldsArePaddedAndCutByCharacters) {
+  EXPECT_EQ(PoleKEDU("Łódź", 6), "Łódź  ");
+  EXPECT_EQ(PoleKEDU(std::string(40, 'A'), 31), std::string(31, 'A'));
+  EXPECT_EQ(PoleKEDU("Żółć", 2), "Żó");
+  EXPECT_EQ(DataKEDU("07-03-1961"), "07031961");
+  EXPECT_EQ(LiczbaOsobKEDU(12), "12    ");
+  EXPECT_EQ(MiesiacKEDU("10"), "Październik");
+  EXPECT_EQ(MiesiacKEDU("05"), "Maj--------");
+}
+
+TEST_F(PlikKeduTest, OwnerAloneGetsTheWholeDeclarationByteForByte) {
+  ZbiorPazdziernika({Wlasciciel()});
+  WykonajZOk();
+
+  EXPECT_EQ(Bajty(kPlikKoncowy), PlikZLinii(OczekiwanaDeklaracjaWlasciciela()));
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\zus\\Tymcza.kdu"));
+  EXPECT_EQ(OkresListy, "0910");
+  EXPECT_EQ(DataUrodzenia, "01011970");
+}
+
+// The full set replaces the template's lines by number: each of its first 142
+// lines holds the declaration's tag, or a field of the declaration's width.
+TEST(WzorzecKeduTest, TheShippedTemplateHasTheDeclarationOnlyLayoutLineForLine) {
+  std::ifstream plik(testkit::ShippedMasterFolder() / "wzorc.kdu", std::ios::binary);
+  const std::string bajty{std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
+  const std::vector<std::string> wzorzec = KeduTest::LinieBajtow(bajty);
+  const std::vector<std::string> deklaracja = OczekiwanaDeklaracjaWlasciciela();
+  ASSERT_GE(wzorzec.size(), 142u);
+  for (std::size_t i = 0; i < 142; ++i) {
+    EXPECT_EQ(platform::Len(wzorzec[i]), platform::Len(deklaracja[i])) << "line " << i + 1;
+    if (deklaracja[i].front() == '<') {
+      EXPECT_EQ(wzorzec[i], deklaracja[i]) << "line " << i + 1;
+    }
+  }
+  for (int numer : {31, 32, 52, 53, 54, 55, 109, 110, 111, 123, 136, 137})
+    EXPECT_EQ(wzorzec[static_cast<std::size_t>(numer - 1)].find_first_not_of(' '),
+              std::string::npos)
+        << "line " << numer;
+  EXPECT_EQ(wzorzec[113], "000000000000");
+}
+
+TEST_F(PlikKeduTest, CompletionShowsTheBoxAndTheGreenLabelWithThePathAndMonth) {
+  ZbiorPazdziernika({Wlasciciel()});
+  frmDoZUS->Label9.SetCaption("stare");
+  WykonajZOk();
+
+  ASSERT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Czy wykonać zbiór na ten miesiąc w Płatniku ");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Wykonuję zbiór KDU do Płatnika za miesiąc 15-10-2009");
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kOkCancel + mb::kQuestion);
+  EXPECT_EQ(dialogi.Shown()[1].prompt,
+            "Zbior DO PLATNIKA zostal utworzony w BIEZACYM KATALOGU-PODKATALOG ZUS");
+  EXPECT_EQ(dialogi.Shown()[1].style, mb::kExclamation);
+  EXPECT_EQ(frmDoZUS->Label9.Caption(), "Wykonany!");
+  EXPECT_EQ(frmDoZUS->Label7.BackColor(), 0xC0FFC0);
+  const std::string sciezka =
+      platform::LinuxPath(SciezkaDanych + "\\ORVETA\\" + kPlikKoncowy).string();
+  EXPECT_EQ(frmDoZUS->Label7.Caption(),
+            " Przejdź do płatnika ZUS i wskaż utworzony plik KDU " + sciezka + "Październik");
+  EXPECT_TRUE(std::filesystem::exists(sciezka));
+}
+
+TEST_F(PlikKeduTest, PayerTextsAreCutAndTheSymbolNamesTheFile) {
+  NazwaSkroconaPlatnika = std::string(9, 'X') + "Ś" + std::string(30, 'Y');
+  NipPlatnika = "521-345-67-89";
+  ZbiorPazdziernika({Wlasciciel()});
+  frmDoZUS->txtZestawZUS.SetText("Z");
+  WykonajZOk();
+
+  const std::vector<std::string> linie = LiniePliku("zus\\200910~1rozliczenioweZ.KDU");
+  ASSERT_EQ(linie.size(), 145u);
+  EXPECT_EQ(linie[31], "51102009");
+  EXPECT_EQ(linie[37], "521-345-67");
+  EXPECT_EQ(linie[42], std::string(9, 'X') + "Ś" + std::string(21, 'Y'));
+  EXPECT_NE(Bajty("zus\\200910~1rozliczenioweZ.KDU").find('\xA6'), std::string::npos);
+  EXPECT_EQ(ZestawZUS, "Z");
+}
+
+TEST_F(PlikKeduTest, ASecondRunReplacesTheFileWithoutAQuestion) {
+  ZbiorPazdziernika({Wlasciciel()});
+  WykonajZOk();
+  RekordRCP wiekszy = Wlasciciel();
+  wiekszy.PodstawaZUS = 2000;
+  ZbiorPazdziernika({wiekszy});
+  WykonajZOk();
+
+  EXPECT_EQ(LiniePliku(kPlikKoncowy)[57], "0000039040");
+  EXPECT_EQ(dialogi.Shown().size(), 4u);
+}
+
+TEST_F(PlikKeduTest, CancelWritesNothing) {
+  ZbiorPazdziernika({Wlasciciel()});
+  dialogi.Cancel();
+  frmDoZUS->CmdWykonajRCA.Click();
+
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\" + kPlikKoncowy));
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\zus\\Tymcza.kdu"));
+}
+
+TEST_F(PlikKeduTest, ASymbolThatIsNoPlainNameIsRefused) {
+  ZbiorPazdziernika({Wlasciciel()});
+  frmDoZUS->txtZestawZUS.SetText("..\\A");
+  dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+  frmDoZUS->CmdWykonajRCA.Click();
+
+  ASSERT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(dialogi.Shown()[1].prompt, "Symbol zestawu może zawierać tylko litery i cyfry !");
+  EXPECT_EQ(dialogi.Shown()[1].title, "Wykonuję zbiór KDU do Płatnika za miesiąc 15-10-2009");
+  EXPECT_EQ(dialogi.Shown()[1].style, mb::kExclamation);
+  EXPECT_EQ(PlikiZusPoKolei(), (std::vector<std::string>{"rcp0910.dta", "wzorc.kdu"}));
+}
+
+// Which writer runs shows in the file: the declaration alone has 145 lines and
+// no contribution report.
+TEST_F(PlikKeduTest, TheListDatesSetChoosesTheWriter) {
+  RekordRCP inny = Wlasciciel();
+  inny.KodUbezpieczenia = "011000";
+  const struct {
+    const char* opis;
+    std::vector<RekordRCP> zbior;
+    bool deklaracjaSama;
+  } przypadki[] = {{"one owner", {Wlasciciel()}, true},
+                   {"one employee", {inny}, false},
+                   {"owner and employee", {Wlasciciel(), inny}, false},
+                   {"empty set", {}, false}};
+  for (const auto& p : przypadki) {
+    ZbiorPazdziernika(p.zbior);
+    OkresListy = "0903";
+    WykonajZOk();
+    const std::vector<std::string> linie = LiniePliku(kPlikKoncowy);
+    const bool maRaport = std::find(linie.begin(), linie.end(), "<ZUSRCA.DP>") != linie.end();
+    EXPECT_EQ(!maRaport, p.deklaracjaSama) << p.opis;
+    EXPECT_EQ(linie.size() == 145u, p.deklaracjaSama) << p.opis;
+  }
+}
+
+TEST_F(PlikKeduTest, AMissingSetIsReportedByTheCommand) {
+  ZapiszZbior({Wlasciciel()});
+  dialogi.Answer(platform::answer::kOk);
+  frmDoZUS->CmdWykonajRCA.Click();
+
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Blad nr 53 w linii 1");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Trelvin");
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kOkOnly);
+}
+
+}  // namespace
