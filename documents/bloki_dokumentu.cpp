@@ -16,15 +16,27 @@ std::string Odstep(int liczba) {
 }  // namespace
 
 void DopiszNaglowekPlatnika(DokumentRtf& dokument, const NaglowekPlatnika& naglowek) {
-  dokument.DopiszTekst(Odstep(naglowek.odstepMiejsca) + MiejscowoscPlatnika +
-                       " dnia: " + naglowek.data.value_or(DataListy) + kLinia);
-  dokument.DopiszTekst(" " + NazwaPlatnika + kLinia);
+  if (naglowek.miejscePieczatki) {
+    dokument.DopiszTekst(" " + platform::Trim(NazwaPlatnika) + " " +
+                         platform::Trim(NazwiskoPlatnika) + kLinia);
+  } else {
+    dokument.DopiszTekst(Odstep(naglowek.odstepMiejsca) + MiejscowoscPlatnika +
+                         " dnia: " + naglowek.data.value_or(DataListy) + kLinia);
+    dokument.DopiszTekst(" " + NazwaPlatnika + kLinia);
+  }
   dokument.DopiszTekst(" " + KodPocztowyPlatnika + " " + MiejscowoscPlatnika + kLinia);
   dokument.DopiszTekst(naglowek.liniaPoOdstepie ? " " + kLinia : " ");
   dokument.DopiszTekst(" ul. " + UlicaPlatnika + " " + NumerDomuPlatnika + kLinia);
   dokument.DopiszTekst(" NIP  -" + NipPlatnika + kLinia);
-  dokument.DopiszTekst(" REGON-" + RegonPlatnika + kLinia + kLinia);
-  dokument.DopiszTekst(Odstep(naglowek.odstepTytulu));
+  if (!naglowek.miejscePieczatki) {
+    dokument.DopiszTekst(" REGON-" + RegonPlatnika + kLinia + kLinia);
+    dokument.DopiszTekst(Odstep(naglowek.odstepTytulu));
+    return;
+  }
+  dokument.DopiszTekst(" REGON-" + RegonPlatnika + Odstep(65) + platform::String(49, ".") + kLinia);
+  if (!DowodPlatnika.empty())
+    dokument.DopiszTekst(" Seria i nr dowodu osobistego " + DowodPlatnika + kLinia);
+  dokument.DopiszTekst(Odstep(97) + "Pieczątka pracodawcy płatnika składek" + kLinia);
 }
 
 void DopiszTytul(DokumentRtf& dokument, const std::string& tytul) {
@@ -33,9 +45,13 @@ void DopiszTytul(DokumentRtf& dokument, const std::string& tytul) {
 }
 
 KoncowkiRodzaju KoncowkiRodzajuImienia(const std::string& imie) {
-  if (platform::UCase(platform::Right(platform::Trim(imie), 1)) == "A")
-    return {"ią", "ią", "ą"};
-  return {"em", "a", "y"};
+  return {KoncowkaRodzaju(imie, "ią", "em"), KoncowkaRodzaju(imie, "ią", "a"),
+          KoncowkaRodzaju(imie, "ą", "y")};
+}
+
+std::string KoncowkaRodzaju(const std::string& imie, const std::string& kobiety,
+                            const std::string& mezczyzny) {
+  return platform::UCase(platform::Right(platform::Trim(imie), 1)) == "A" ? kobiety : mezczyzny;
 }
 
 void DopiszOtwarcieUmowy(DokumentRtf& dokument, const std::string& zawarta, const PolaUmowy& pola) {
@@ -86,6 +102,12 @@ std::array<std::string, 4> LiniePodpisow() {
   return {Odstep(82) + platform::String(58, ".") + " " + kLinia,
           Odstep(84) + "podpisy przedstawicieli zakładu pracy " + kLinia,
           " " + platform::String(35, ".") + " " + kLinia, " podpis pracownika " + kLinia};
+}
+
+void DopiszPodpisPracodawcy(DokumentRtf& dokument, const std::string& kierownik) {
+  dokument.DopiszTekst(Odstep(84) + kierownik + kLinia);
+  dokument.DopiszTekst(Odstep(85) + platform::String(58, ".") + " " + kLinia);
+  dokument.DopiszTekst(Odstep(84) + "podpis przedstawiciela zakładu pracy " + kLinia);
 }
 
 }  // namespace trelvin

@@ -16,16 +16,20 @@ namespace trelvin {
 // The widths and variants of the payer heading: the blanks before the place and
 // date, the date typed there (DataListy when none is given), whether the single
 // blank before the street line ends a line of its own, the blanks before the
-// title that follows on the heading's last line.
+// title that follows on the heading's last line. The block of a payer's stamp
+// has no place and date and no title: the payer's name with the surname, the
+// dotted place of the stamp after REGON, the identity card of a payer who is a
+// natural person and the stamp's caption.
 struct NaglowekPlatnika {
   int odstepMiejsca = 61;
   std::optional<std::string> data{};
   bool liniaPoOdstepie = false;
   int odstepTytulu = 32;
+  bool miejscePieczatki = false;
 };
 
 // The payer's place and date, name, postal line, street, NIP and REGON, then the
-// blanks before the title.
+// blanks before the title; or the block of the payer's stamp.
 void DopiszNaglowekPlatnika(DokumentRtf& dokument, const NaglowekPlatnika& naglowek = {});
 
 // The title and an empty line, 22 points, bold and underlined.
@@ -41,6 +45,11 @@ struct KoncowkiRodzaju {
 // A woman's endings when the first name, trimmed, ends in "a" or "A"; a man's
 // otherwise, also for an empty name.
 KoncowkiRodzaju KoncowkiRodzajuImienia(const std::string& imie);
+
+// One ending of a document's own by the same test: `kobiety` for a woman's first
+// name, `mezczyzny` for any other.
+std::string KoncowkaRodzaju(const std::string& imie, const std::string& kobiety,
+                            const std::string& mezczyzny);
 
 // The window's fields that the contracts' opening types, as their texts stand.
 struct PolaUmowy {
@@ -71,5 +80,9 @@ void DopiszGdyNiePuste(const std::string& tekst, const std::function<void()>& ak
 // The four signature lines: the employer's dotted line and its caption on the
 // right, the employee's dotted line and its caption on the left.
 std::array<std::string, 4> LiniePodpisow();
+
+// The employer's only signature of a certificate or referral: the signer's name
+// above the dotted line on the right, and its caption.
+void DopiszPodpisPracodawcy(DokumentRtf& dokument, const std::string& kierownik);
 
 }  // namespace trelvin

@@ -107,6 +107,10 @@ class FrmDokumentWord : public platform::Form {
   // with step 6 and leaves the window as it was.
   void ZakonczBudowe(const DokumentRtf& dokument);
 
+  // The document written and opened as in the end of a build, the window left
+  // as it is; false when the write failed.
+  bool ZapiszIOtworz(const DokumentRtf& dokument);
+
  protected:
   void Form_Load() override;
 

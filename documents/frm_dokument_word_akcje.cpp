@@ -6,6 +6,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "documents/dokumenty_osobowe.h"
 #include "documents/frm_dokument_word.h"
 #include "documents/sesja_dokumentow.h"
 #include "platform/dialogs.h"
@@ -92,18 +93,35 @@ void FrmDokumentWord::CmdEdycja_Click() {
   AplikacjaWord = true;
   if (rodzaj == RodzajDokumentu::kAngaz || rodzaj == RodzajDokumentu::kDodatekTrudnosciowy)
     platform::MsgBox(" W opracowaniu !!", mb::kOkOnly + mb::kInformation);
+  if (rodzaj == RodzajDokumentu::kUmowa)
+    TworzUmoweOPrace(*this);
+  if (rodzaj == RodzajDokumentu::kAneks)
+    TworzAneks(*this);
+  if (rodzaj == RodzajDokumentu::kSwiadectwo)
+    TworzSwiadectwoPracy(*this);
+  if (rodzaj == RodzajDokumentu::kRp7)
+    TworzZaswiadczenieRp7(*this);
+  if (rodzaj == RodzajDokumentu::kZlecenie)
+    TworzUmoweZlecenia(*this);
+  if (rodzaj == RodzajDokumentu::kSkierowanie)
+    TworzSkierowanie(*this);
 }
 
 void FrmDokumentWord::ZakonczBudowe(const DokumentRtf& dokument) {
+  if (ZapiszIOtworz(dokument))
+    OznaczDokumentGotowy();
+}
+
+bool FrmDokumentWord::ZapiszIOtworz(const DokumentRtf& dokument) {
   try {
     ZapiszDokument(dokument, NazwaPlikuDokumentu);
   } catch (const platform::RuntimeError& blad) {
     PokazBladWLinii(blad.Number(), 6);
-    return;
+    return false;
   }
   sesjaDokumentow.DokumentZrobiony = true;
   OtworzWEdytorze(NazwaPlikuDokumentu);
-  OznaczDokumentGotowy();
+  return true;
 }
 
 // The build wrote the file and the word processor saves the user's changes

@@ -4,7 +4,11 @@
 namespace testkit {
 
 std::filesystem::path ShippedMasterFolder() {
-  return std::filesystem::path(TRELVIN_SOURCE_DIR) / "dane";
+  return SourceTreeFile("dane");
+}
+
+std::filesystem::path SourceTreeFile(const std::filesystem::path& relative) {
+  return std::filesystem::path(TRELVIN_SOURCE_DIR) / relative;
 }
 
 void InstallShippedMasterFiles(const std::filesystem::path& folder) {

@@ -1,0 +1,85 @@
+// The work certificate the employer issues when employment ends: the period,
+// the position and working time, and the items the user completes in the word
+// processor on its dotted places.
+#include "common/global_state.h"
+#include "documents/dokumenty_osobowe.h"
+#include "platform/text.h"
+
+namespace trelvin {
+namespace {
+
+const std::string kLinia = kNowaLinia;
+
+// The legal instruction of item 7, typed as it reads, "na postawie" and "$2"
+// included.
+const char* const kPouczenie[] = {
+    " 7.Pouczenie - Pracownik może w ciągu 7 dni od daty otrzymania świadectwa pracy wystąpić do",
+    "  pracodawcy z wnioskiem o sprostowanie. W razie nieuwzględnienia wniosku pracownikowi",
+    "  przysługuje, w ciągu 7 dni od otrzymania zawiadomienia o odmowie sprostowania świadectwa",
+    "  pracy, prawo do wystąpienia z żądaniem sprostowania świadectwa pracy na postawie art.97 $2 "
+    "2/1",
+};
+
+}  // namespace
+
+void TworzSwiadectwoPracy(FrmDokumentWord& okno) {
+  if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5))
+    return;
+  const std::string tytul = KoncowkaRodzaju(ImieWybranejOsoby, "i", " ");
+  const std::string czasownik = KoncowkaRodzaju(ImieWybranejOsoby, "a", " ");
+  const std::string przymiotnik = KoncowkaRodzaju(ImieWybranejOsoby, "a", "y");
+  DokumentRtf dokument(10);
+  DopiszNaglowekPlatnika(dokument,
+                         {.odstepMiejsca = 57, .liniaPoOdstepie = true, .odstepTytulu = 41});
+  DopiszTytul(dokument, "Świadectwo pracy");
+  dokument.DopiszFormatowany("1.Stwierdza się, że Pan" + tytul,
+                             {.Size = 14, .Bold = false, .Underline = false});
+  dokument.DopiszFormatowany(" " + platform::Trim(ImieWybranejOsoby) + " " +
+                                 platform::Trim(NazwiskoWybranejOsoby) + " nr PESEL " +
+                                 IdWybranejOsoby,
+                             {.Size = 14, .Bold = false});
+  dokument.DopiszTekst("  był" + czasownik + " zatrudnion" + przymiotnik + " w firmie :" + kLinia);
+  dokument.DopiszTekst(" " + platform::Trim(NazwaPlatnika) + " " +
+                       platform::Trim(NazwiskoPlatnika) + kLinia);
+  dokument.DopiszFormatowany(
+      "  w okresie od " + okno.txtOd.Text() + " do " + okno.txtDo.Text() + kLinia,
+      {.Size = 14, .Bold = false});
+  dokument.DopiszFormatowany("2.W okresie zatrudnienia wykonywał" + czasownik + " pracę",
+                             {.Size = 14, .Bold = true});
+  dokument.DopiszTekst(" na stanowisku " + okno.txtstanowisko.Text() + kLinia);
+  dokument.DopiszFormatowany(" " + okno.lbOkreslenie.Caption() + " , w wymiarze " +
+                                 okno.txtEtat1.Text() + "/" + okno.txtEtat2.Text() + " etatu tj " +
+                                 okno.txtGodzinTygodniowo.Text() + " godzin tygodniowo" + kLinia,
+                             {.Bold = true});
+  dokument.DopiszFormatowany(" ", {.Bold = false});
+  dokument.DopiszTekst(" w charakterze  " + okno.txtobowiazki.Text() + "." + kLinia);
+  dokument.DopiszTekst("3.Stosunek pracy ustał w wyniku : " + kLinia);
+  dokument.DopiszTekst(
+      " rozwiązania przez pracodawcę umowy o pracę z zachowaniem 3-miesięcznego okresu "
+      "wypowiedzenia zgodnie z art. 36 §1 Kodeksu Pracy." +
+      kLinia);
+  dokument.DopiszTekst(" 4.W okresie zatrudnienia pracownik :" + kLinia);
+  dokument.DopiszTekst("  1) wykorzystał" + czasownik +
+                       " urlop wypoczynkowy w wymiarze :........dni " + kLinia);
+  dokument.DopiszTekst("  2) korzystał" + czasownik +
+                       " z urlopu bezpłatnego w wymiarze :........dni " + kLinia);
+  dokument.DopiszTekst(" od            do " + kLinia);
+  dokument.DopiszTekst("  3) otrzymał" + czasownik +
+                       " wynagrodzenie przewidziane w art. 188 Kodeksu Pracy," + kLinia);
+  dokument.DopiszTekst("     za ......dni." + kLinia);
+  dokument.DopiszTekst(" 5.Informacje o zajęciu wynagrodzenia ......... nie ......... ..." +
+                       kLinia + kLinia);
+  dokument.DopiszTekst(
+      " 6.Informacje uzupełniające...................... nie ............................." +
+      kLinia + kLinia);
+  dokument.DopiszFormatowany(" " + kLinia + kLinia, {.Size = 11, .Bold = false});
+  for (const char* linia : kPouczenie)
+    dokument.DopiszTekst(linia + kLinia);
+  dokument.DopiszTekst("  do Sądu Rejonowego w .................................." + kLinia +
+                       kLinia + kLinia);
+  dokument.DopiszFormatowany(" " + kLinia + kLinia, {.Italic = true});
+  DopiszPodpisPracodawcy(dokument, okno.txtKierownik.Text());
+  okno.ZakonczBudowe(dokument);
+}
+
+}  // namespace trelvin
