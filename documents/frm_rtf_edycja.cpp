@@ -17,6 +17,11 @@ namespace {
 
 namespace mb = platform::mb;
 
+// The editing area in twips: as wide and high as a 1366 x 768 screen leaves
+// room for beside the window's labels, buttons and menus.
+constexpr int kSzerokoscPola = 16500;
+constexpr int kWysokoscPola = 7800;
+
 constexpr char kPytanieOZapis[] = "Czy chcesz zapisać zmiany?";
 
 bool ZapytajOZapis() {
@@ -52,6 +57,7 @@ void FrmRTFEdycja::UstawKontrolki() {
   mnuPozycjaPodkreslenie.SetCaption("Po&dkreślenie");
   mnuPomoc.SetCaption("Po&moc");
   Label1.SetCaption("dla");
+  rtfDokument.Move(0, 0, kSzerokoscPola, kWysokoscPola);
   cmdZapiszDokumentRTF.SetCaption("Zapisz dla osoby");
   cmdDrukuj.SetCaption("&Drukuj dokument");
   cmdKoniec.SetCaption("&Koniec");
@@ -87,6 +93,9 @@ void FrmRTFEdycja::PolaczZdarzenia() {
   mnuPomoc.Click.Connect([this] { mnuPomoc_Click(); });
 }
 
+// A built letter ends with its signature selected by the last emphasis; the
+// insertion point goes back to the start, so that printing prints the whole
+// letter and typing replaces nothing.
 void FrmRTFEdycja::Form_Load() {
   const std::string dokument = frmDokumentWord->cmbWyborDokumentu.Text();
   SetCaption("RTF Edycja dokumentu " + dokument);
@@ -94,6 +103,7 @@ void FrmRTFEdycja::Form_Load() {
     TworzAngaz(*this);
   else if (dokument == "Zaświadczenie o zatrudnieniu")
     TworzZaswiadczenieOZatrudnieniu(*this);
+  rtfDokument.SetSelStart(0);
   dokumentZmieniony_ = false;
 }
 

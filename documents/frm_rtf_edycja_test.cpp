@@ -16,6 +16,7 @@
 #include "platform/codepage.h"
 #include "platform/rtf.h"
 #include "testkit/printer_capture.h"
+#include "testkit/shipped_master_files.h"
 
 namespace {
 
@@ -83,6 +84,25 @@ TEST_F(EdytorRtf, HardshipAllowanceOpensEmptyAndSavesForTheEmployeeInTheTemplate
   EXPECT_EQ(PlikOsoby(), "DodatekTNOWAK" + std::string(20, ' ') + "ANNA" + std::string(16, ' ') +
                              "85123104567.rtf");
   EXPECT_EQ(Zapisany(Dokumenty() / PlikOsoby()), "XDodatek trudnościowy");
+}
+
+TEST_F(EdytorRtf, TheShippedTemplatesOpenInTheEditor) {
+  OtworzDodatek();
+  struct Przypadek {
+    const char* plik;
+    const char* tresc;
+  } przypadki[] = {{"DodatekT.rtf", "Sprawa: Dodatek trudnościowy"},
+                   {"AngażN.rtf", "Wynagrodzenie zasadnicze :  pensja"}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.plik);
+    std::filesystem::copy_file(testkit::ShippedMasterFolder() / p.plik, Dokumenty() / p.plik,
+                               std::filesystem::copy_options::overwrite_existing);
+    dialogi_.ChooseFile((Dokumenty() / p.plik).string());
+    Edytor().mnuPozycjaOtworz.Click();
+    EXPECT_NE(Edytor().rtfDokument.Text().find(p.tresc), std::string::npos);
+    Edytor().rtfDokument.SetSelLength(1);
+    EXPECT_EQ(Edytor().rtfDokument.SelFontName(), "Courier");
+  }
 }
 
 TEST_F(EdytorRtf, ANameThatIsNoFileNameIsNotWritten) {

@@ -86,6 +86,8 @@ TEST_F(PismaRtf, PayLetterRowsForAnnaWithAllowance) {
   EXPECT_EQ(w[52], kM9 + "3. a/a firmy");
   EXPECT_TRUE(PlikListu("AngażNOWAKANNA85123104567.rtf"));
   EXPECT_FALSE(Edytor().DokumentZmieniony());
+  EXPECT_EQ(Edytor().rtfDokument.SelStart(), 0);  // printing takes the whole letter
+  EXPECT_EQ(Edytor().rtfDokument.SelLength(), 0);
 }
 
 TEST_F(PismaRtf, PayLetterEmphasisesTheNameDatePayAllowanceAndSignatory) {
@@ -99,7 +101,7 @@ TEST_F(PismaRtf, PayLetterEmphasisesTheNameDatePayAllowanceAndSignatory) {
       {"NOWAK", 1, {12, false, false, true}},
       {"2500", 830, {12, false, false, true}},
       {"300,00", 850, {12, false, false, true}},  // the allowance was underlined when replaced
-      {"Adam", 1000, {14, true, true, true}},  // underlined when replaced
+      {"Adam", 1000, {14, true, true, true}},     // underlined when replaced
       {"Wynagrodzenie", 1, {14, true, false, false}},
   };
   for (const Przypadek& p : przypadki) {
