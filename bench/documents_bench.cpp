@@ -1,7 +1,8 @@
 // The personnel printouts over five lists of 200 and of 400 employees: the
 // printouts window's load, the employee list and the attendance sheet on a
 // printer that only counts, and the Word documents window's load for the last
-// employee of the last list, which reads his three files to their ends.
+// employee of the last list, which reads his three files to their ends; the
+// pay letter of the RTF editor for the last employee of a long pay file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "documents/dane_k.h"
 #include "documents/frm_dokument_word.h"
 #include "documents/frm_druki_kadr.h"
+#include "documents/frm_rtf_edycja.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
 #include "platform/record_file.h"
@@ -120,6 +122,26 @@ void BM_OtwarcieDokumentuWord(benchmark::State& state) {
   state.SetComplexityN(state.range(0) * 5);
 }
 BENCHMARK(BM_OtwarcieDokumentuWord)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// The pay letter for the last employee of a pay file of 1,000 and 2,000
+// records: the editor's load types it, finds his record at the file's end,
+// stores the letter file, reads it back and fills it in.
+void BM_PismoAngaz(benchmark::State& state) {
+  FolderKadrowy folder(static_cast<int>(state.range(0)));
+  fs::create_directories(platform::LinuxPath(FolderPlatnika() + "\\Dokumenty"));
+  folder.WybierzOstatniego();
+  bench::Odpowiedzi odpowiedzi;
+  frmDokumentWord->txtPlaca.SetText("2500");
+  frmDokumentWord->txtFunkcyjny.SetText("300");
+  frmDokumentWord->cmbWyborDokumentu.SetText("Angaż");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(frmRTFEdycja->rtfDokument.Text());
+    frmRTFEdycja.Unload();
+  }
+  frmDokumentWord.Unload();
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PismoAngaz)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QMetaObject>
 
 #include "common/global_state.h"
+#include "desktop/qt_clipboard.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_picture_renderer.h"
 #include "desktop/qt_printer.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
     desktop::QtWindowHost windows(
         [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); });
     desktop::QtDialogs dialogs;
+    desktop::QtClipboard clipboard;
     desktop::QtPrinter printer(DataFolder);
     platform::SetPrinterBackend(&printer);
     desktop::QtPictureRenderer renderer;

@@ -63,14 +63,19 @@ void DokumentRtf::FormatujKoniec(const UstawieniaCzcionki& ustawienia) {
   Zastosuj(koniec_, ustawienia);
 }
 
+bool SprawdzNazwePliku(const std::string& nazwa) {
+  if (CzescNazwyPliku(nazwa))
+    return true;
+  platform::MsgBox("Niedozwolona nazwa pliku: " + nazwa,
+                   platform::mb::kOkOnly + platform::mb::kCritical, "Błąd");
+  return false;
+}
+
 bool UstalNazwePlikuDokumentu(const std::string& tekstDokumentu, std::size_t dlugoscPrzedrostka) {
   const std::string nazwa =
       platform::Left(tekstDokumentu, dlugoscPrzedrostka) + OkresListy + IdWybranejOsoby + ".rtf";
-  if (!CzescNazwyPliku(nazwa)) {
-    platform::MsgBox("Niedozwolona nazwa pliku: " + nazwa,
-                     platform::mb::kOkOnly + platform::mb::kCritical, "Błąd");
+  if (!SprawdzNazwePliku(nazwa))
     return false;
-  }
   NazwaPlikuDokumentu = FolderPlatnika() + "\\dokumenty\\" + nazwa;
   return true;
 }

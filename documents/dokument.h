@@ -45,6 +45,11 @@ class DokumentRtf {
   platform::CharFormat koniec_;
 };
 
+// Whether a file name built from data stays inside its folder (no "\\", "/",
+// ":" or ".."); one that does not shows "Niedozwolona nazwa pliku: " and the
+// name, titled "Błąd", with the critical icon.
+bool SprawdzNazwePliku(const std::string& nazwa);
+
 // Sets NazwaPlikuDokumentu of a build: the payer's dokumenty folder, the first
 // `dlugoscPrzedrostka` characters of the document's text, OkresListy,
 // IdWybranejOsoby and ".rtf". A part that would reach outside the folder ("\",

@@ -6,6 +6,7 @@
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
+#include "documents/frm_rtf_edycja.h"
 #include "documents/rekord_wybranej_osoby.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -198,10 +199,15 @@ void FrmDokumentWord::txtDo_Change() {
   lbOkreslenie.SetCaption(Okreslenie(txtDo.Text()));
 }
 
-// A civil-law contract has no working time, allowance or position: their
-// fields go until the window is loaded anew.
+// Three letters are made in the RTF editor, which an open one only brings to
+// the front with its letter. A civil-law contract has no working time,
+// allowance or position: their fields go until the window is loaded anew.
 void FrmDokumentWord::cmbWyborDokumentu_Click() {
-  if (cmbWyborDokumentu.Text() != "Zlecenie")
+  const std::string wybor = cmbWyborDokumentu.Text();
+  if (wybor == "Dodatek trudnościowy" || wybor == "Angaż" ||
+      wybor == "Zaświadczenie o zatrudnieniu")
+    frmRTFEdycja.Show();
+  if (wybor != "Zlecenie")
     return;
   for (platform::Control* pole : std::initializer_list<platform::Control*>{
            &txtEtat1, &txtEtat2, &txtFunkcyjny, &txtGodzinTygodniowo, &txtstanowisko,

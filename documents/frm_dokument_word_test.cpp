@@ -10,6 +10,7 @@
 #include <string>
 
 #include "documents/dokumenty_fixture.h"
+#include "documents/frm_rtf_edycja.h"
 #include "documents/sesja_dokumentow.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -269,7 +270,9 @@ TEST_F(FrmDokumentWordTest, MakingWithNothingChosenShowsTheSessionButtonsAndSave
 TEST_F(FrmDokumentWordTest, APayLetterBeginsTheSessionAndAnswersInPreparation) {
   ZapiszDomyslne({.SkrotPlatnika = "ABC"});
   Otworz();
+  dialogi_.Answer(answer::kOk);  // the letter editor opens and misses the signatory
   Okno().cmbWyborDokumentu.ClickItem(6);
+  EXPECT_TRUE(frmRTFEdycja.IsLoaded());
   dialogi_.Answer(answer::kOk).Answer(answer::kOk);
   Okno().CmdEdycja.Click();
   EXPECT_EQ(OstatniDialog(), " W opracowaniu !!|Trelvin|64");
@@ -405,6 +408,7 @@ TEST_F(PodgladDokumentowTest, CancelOrAMissingProgramShowsTheCriticalMessage) {
 
 TEST_F(PodgladDokumentowTest, TheEndOfABuildWritesOpensAndNamesTheDocument) {
   OkresListy = "0903";
+  dialogi_.Answer(answer::kOk);  // the letter editor opens and misses the signatory
   Okno().cmbWyborDokumentu.ClickItem(9);
   Okno().CmdEdycja.Click();
   ASSERT_TRUE(UstalNazwePlikuDokumentu("Umowa o prace", 5));

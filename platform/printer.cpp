@@ -27,6 +27,10 @@ double DefaultPrinter::TextWidth(std::string_view text) const {
   return Backend().TextWidth(font_, text);
 }
 
+double DefaultPrinter::PageWidth() const {
+  return Backend().PageWidth(orientation_);
+}
+
 double DefaultPrinter::PageHeight() const {
   return Backend().PageHeight(orientation_);
 }

@@ -70,7 +70,9 @@ class DefaultPrinter : public PrintSurface {
 
   // The number of the page being printed, from 1.
   int Page() const { return page_; }
-  // The height of the printable area of a page in the orientation in force.
+  // The width and height of the printable area of a page in the orientation in
+  // force.
+  double PageWidth() const;
   double PageHeight() const;
 
   // `Print` alone prints an empty line. A line that would reach below the page

@@ -8,6 +8,7 @@
 
 #include "platform/control.h"
 #include "platform/event.h"
+#include "platform/printer.h"
 #include "platform/rtf.h"
 
 namespace platform {
@@ -90,6 +91,11 @@ class RichTextBox : public ControlWithState<RichTextBoxState> {
   // replaces the file in one step: a failed one leaves the old file as it was.
   void LoadFile(std::string_view path, int fileType = rtf_box::kRtf);
   void SaveFile(std::string_view path, int fileType = rtf_box::kRtf) const;
+
+  // Prints the selection, or the whole content when nothing is selected: each
+  // paragraph wrapped at the page width, each run in its own font, size and
+  // style, new pages as needed, then the end of the document.
+  void SelPrint(DefaultPrinter& printer) const;
 
   // The user typing: each character goes through KeyPress (which may change or
   // consume it) and then replaces the selection; Change fires each time.

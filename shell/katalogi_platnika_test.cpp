@@ -102,21 +102,26 @@ TEST_F(KatalogiPlatnika, TheKeduTemplateHoldsTheDeclarationLinesAndAnEmptyContri
   EXPECT_EQ(linie.back(), "</KEDU>");
 }
 
-TEST_F(KatalogiPlatnika, TheLetterTemplatesAreRtfThatTheEditorReads) {
+TEST_F(KatalogiPlatnika, TheLetterTemplatesAreCourierRtfThatTheEditorReads) {
   struct Przypadek {
     const char* plik;
     const char* tresc;
+    const char* miejsceDoWymiany;
   };
   for (const Przypadek& p :
-       {Przypadek{"Dokumenty/AngażN.rtf", "miesięczne wynagrodzenie zasadnicze"},
-        Przypadek{"Dokumenty/DodatekT.rtf", "dodatek za pracę w trudnych warunkach"}}) {
+       {Przypadek{"Dokumenty/AngażN.rtf", "ustalam  Pani/Panu wynagrodzenie miesięczne",
+                  "OsobaUpoważniona"},
+        Przypadek{"Dokumenty/DodatekT.rtf", "przyznaję Pani/Panu dodatek trudnościowy",
+                  "PODPIS PRACODAWCY"}}) {
     SCOPED_TRACE(p.plik);
     const std::string rtf = Kopia(p.plik);
     ASSERT_TRUE(platform::IsRtf(rtf));
     const platform::RichText dokument = platform::ReadRtf(rtf, platform::CharFormat{});
     const std::string tekst = platform::EncodeUtf8(dokument.text);
     EXPECT_NE(tekst.find(p.tresc), std::string::npos) << tekst;
-    EXPECT_NE(tekst.find("PODPIS PRACODAWCY"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find(p.miejsceDoWymiany), std::string::npos) << tekst;
+    ASSERT_FALSE(dokument.formats.empty());
+    EXPECT_EQ(dokument.formats.front().fontName, "Courier");
   }
 }
 

@@ -6,6 +6,7 @@
 #include "common/global_state.h"
 #include "documents/sesja_dokumentow.h"
 #include "payroll/wage_results.h"
+#include "platform/clipboard.h"
 #include "platform/form_instance.h"
 
 namespace testkit {
@@ -15,6 +16,7 @@ void ResetState() {
   trelvin::ZerujWynikiPlacy();
   trelvin::sesjaDokumentow = {};
   platform::DestroyAllForms();
+  platform::SetClipboardHost(nullptr);
 }
 
 }  // namespace testkit

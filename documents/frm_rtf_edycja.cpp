@@ -1,0 +1,185 @@
+// The RTF editor window: its controls, its load with the letter chosen in the
+// Word documents window, and its file commands: open, save as a template, save
+// for the employee, print, close the letter and close the window.
+#include "documents/frm_rtf_edycja.h"
+
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "documents/dokument.h"
+#include "documents/frm_dokument_word.h"
+#include "documents/listy_rtf.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "printing/wydruk.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+// The editing area in twips: as wide and high as a 1366 x 768 screen leaves
+// room for beside the window's labels, buttons and menus.
+constexpr int kSzerokoscPola = 16500;
+constexpr int kWysokoscPola = 7800;
+
+constexpr char kPytanieOZapis[] = "Czy chcesz zapisać zmiany?";
+
+bool ZapytajOZapis() {
+  return platform::MsgBox(kPytanieOZapis, mb::kYesNo) == platform::answer::kYes;
+}
+
+}  // namespace
+
+FrmRTFEdycja::FrmRTFEdycja() : Form("frmRTFEdycja") {
+  UstawKontrolki();
+  UlozOkno();
+  PolaczZdarzenia();
+}
+
+void FrmRTFEdycja::UstawKontrolki() {
+  SetCaption("RTF Edycja");
+  mnuPlik.SetCaption("&Wzór dokumenu");
+  mnuPozycjaOtworz.SetCaption("&Otwórz ");
+  mnuPozycjaZapiszJako.SetCaption("Zapisz& wzór jako ...");
+  mnuPozycjaDrukuj.SetCaption("&Drukuj");
+  mnuPozycjaZamknij.SetCaption("&Zamknij");
+  mnuPozycjaKoniec.SetCaption("&Koniec");
+  mnuEdycja.SetCaption("&Edycja");
+  mnuPozycjaWytnij.SetCaption("Wy&tnij");
+  mnuPozycjaKopiuj.SetCaption("K&opiuj");
+  mnuPozycjaWklej.SetCaption("&Wklej");
+  mnuPozycjaZnajdz.SetCaption("&Znajdź...");
+  mnuFormat.SetCaption("F&ormat");
+  mnuPozycjaWielkieLitery.SetCaption("Wielkie&Litery");
+  mnuPozycjaCzcionka.SetCaption("&Czcionka...");
+  mnuPozycjaPogrubiona.SetCaption("&Pogrubiona");
+  mnuPozycjaKursywa.SetCaption("K&ursywa");
+  mnuPozycjaPodkreslenie.SetCaption("Po&dkreślenie");
+  mnuPomoc.SetCaption("Po&moc");
+  Label1.SetCaption("dla");
+  rtfDokument.Move(0, 0, kSzerokoscPola, kWysokoscPola);
+  cmdZapiszDokumentRTF.SetCaption("Zapisz dla osoby");
+  cmdDrukuj.SetCaption("&Drukuj dokument");
+  cmdKoniec.SetCaption("&Koniec");
+  CommonDialog1.SetDefaultExt("RTF");
+  CommonDialog1.SetFilter("Rich Text Format (*.RTF)|*.RTF|All Files (*.*)|*.*");
+}
+
+void FrmRTFEdycja::UlozOkno() {
+  AddRow({&lbTytul, &LbNazwisko, &Label1, &lbImie});
+  AddRow({&rtfDokument});
+  AddRow({&cmdZapiszDokumentRTF, &cmdDrukuj, &cmdKoniec});
+}
+
+void FrmRTFEdycja::PolaczZdarzenia() {
+  rtfDokument.Change.Connect([this] { dokumentZmieniony_ = true; });
+  cmdZapiszDokumentRTF.Click.Connect([this] { cmdZapiszDokumentRTF_Click(); });
+  cmdDrukuj.Click.Connect([this] { cmdDrukuj_Click(); });
+  cmdKoniec.Click.Connect([this] { Unload(); });
+  mnuPozycjaOtworz.Click.Connect([this] { mnuPozycjaOtworz_Click(); });
+  mnuPozycjaZapiszJako.Click.Connect([this] { mnuPozycjaZapiszJako_Click(); });
+  mnuPozycjaDrukuj.Click.Connect([this] { cmdDrukuj_Click(); });
+  mnuPozycjaZamknij.Click.Connect([this] { mnuPozycjaZamknij_Click(); });
+  mnuPozycjaKoniec.Click.Connect([this] { Unload(); });
+  mnuPozycjaWytnij.Click.Connect([this] { mnuPozycjaWytnij_Click(); });
+  mnuPozycjaKopiuj.Click.Connect([this] { mnuPozycjaKopiuj_Click(); });
+  mnuPozycjaWklej.Click.Connect([this] { mnuPozycjaWklej_Click(); });
+  mnuPozycjaZnajdz.Click.Connect([this] { mnuPozycjaZnajdz_Click(); });
+  mnuPozycjaWielkieLitery.Click.Connect([this] { mnuPozycjaWielkieLitery_Click(); });
+  mnuPozycjaCzcionka.Click.Connect([this] { mnuPozycjaCzcionka_Click(); });
+  mnuPozycjaPogrubiona.Click.Connect([this] { mnuPozycjaPogrubiona_Click(); });
+  mnuPozycjaKursywa.Click.Connect([this] { mnuPozycjaKursywa_Click(); });
+  mnuPozycjaPodkreslenie.Click.Connect([this] { mnuPozycjaPodkreslenie_Click(); });
+  mnuPomoc.Click.Connect([this] { mnuPomoc_Click(); });
+}
+
+// A built letter ends with its signature selected by the last emphasis; the
+// insertion point goes back to the start, so that printing prints the whole
+// letter and typing replaces nothing.
+void FrmRTFEdycja::Form_Load() {
+  const std::string dokument = frmDokumentWord->cmbWyborDokumentu.Text();
+  SetCaption("RTF Edycja dokumentu " + dokument);
+  if (dokument == "Angaż")
+    TworzAngaz(*this);
+  else if (dokument == "Zaświadczenie o zatrudnieniu")
+    TworzZaswiadczenieOZatrudnieniu(*this);
+  rtfDokument.SetSelStart(0);
+  dokumentZmieniony_ = false;
+}
+
+void FrmRTFEdycja::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!dokumentZmieniony_ || !ZapytajOZapis())
+    return;
+  CommonDialog1.SetCancelError(true);
+  try {
+    ZapiszWDialogu();
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() != platform::err::kCancelled)
+      PokazBladWLinii(blad.Number(), 1);
+    Cancel = 1;
+  }
+}
+
+// The file has no folder of its own: it lands in the current folder, the one
+// an open or save dialog chose last.
+void FrmRTFEdycja::cmdZapiszDokumentRTF_Click() {
+  const std::string nazwa =
+      "DodatekT" + NazwiskoWybranejOsoby + ImieWybranejOsoby + IdWybranejOsoby + ".rtf";
+  if (!SprawdzNazwePliku(nazwa))
+    return;
+  try {
+    rtfDokument.SaveFile(nazwa);
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladWLinii(blad.Number(), 1);
+    return;
+  }
+  platform::MsgBox("Dokument zapisany", mb::kOkOnly + mb::kInformation, "Informacja o zapisie");
+  dokumentZmieniony_ = false;
+}
+
+void FrmRTFEdycja::cmdDrukuj_Click() {
+  try {
+    rtfDokument.SelPrint(platform::Printer);
+  } catch (const platform::RuntimeError& blad) {
+    ZakonczPrzerwanyWydruk(platform::Printer);
+    PokazBladWLinii(blad.Number(), 1);
+  }
+}
+
+void FrmRTFEdycja::mnuPozycjaOtworz_Click() {
+  CommonDialog1.SetFlags(platform::dialog_flags::kFileMustExist);
+  CommonDialog1.SetCancelError(true);
+  try {
+    CommonDialog1.ShowOpen();
+    rtfDokument.LoadFile(CommonDialog1.FileName(), platform::rtf_box::kRtf);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+void FrmRTFEdycja::mnuPozycjaZapiszJako_Click() {
+  CommonDialog1.SetCancelError(true);
+  try {
+    ZapiszWDialogu();
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+void FrmRTFEdycja::mnuPozycjaZamknij_Click() {
+  CommonDialog1.SetCancelError(true);
+  try {
+    if (dokumentZmieniony_ && ZapytajOZapis())
+      ZapiszWDialogu();
+  } catch (const platform::RuntimeError&) {
+    return;
+  }
+  rtfDokument.SetText("");
+  dokumentZmieniony_ = false;
+}
+
+void FrmRTFEdycja::ZapiszWDialogu() {
+  CommonDialog1.ShowSave();
+  rtfDokument.SaveFile(CommonDialog1.FileName(), platform::rtf_box::kRtf);
+  dokumentZmieniony_ = false;
+}
+
+}  // namespace trelvin

@@ -1,0 +1,98 @@
+// The RTF editor window frmRTFEdycja: one letter at a time in a rich text box,
+// templates opened, saved and printed, the letter saved under the chosen
+// employee's name, the clipboard, a word search and character formats. Opened
+// for the pay letter or the employment certificate, its load builds that letter.
+#pragma once
+
+#include <string>
+
+#include "platform/command_button.h"
+#include "platform/common_dialog.h"
+#include "platform/form.h"
+#include "platform/form_instance.h"
+#include "platform/label.h"
+#include "platform/menu.h"
+#include "platform/rich_text_box.h"
+
+namespace trelvin {
+
+class FrmRTFEdycja : public platform::Form {
+ public:
+  FrmRTFEdycja();
+
+  platform::Menu mnuPlik{*this, "mnuPlik"};
+  platform::Menu mnuPozycjaOtworz{*this, "mnuPozycjaOtworz", mnuPlik};
+  platform::Menu mnuPozycjaZapiszJako{*this, "mnuPozycjaZapiszJako", mnuPlik};
+  platform::Menu mnuPozycjaDrukuj{*this, "mnuPozycjaDrukuj", mnuPlik};
+  platform::Menu mnuPozycjaZamknij{*this, "mnuPozycjaZamknij", mnuPlik};
+  platform::Menu mnuPozycjaKoniec{*this, "mnuPozycjaKoniec", mnuPlik};
+  platform::Menu mnuEdycja{*this, "mnuEdycja"};
+  platform::Menu mnuPozycjaWytnij{*this, "mnuPozycjaWytnij", mnuEdycja};
+  platform::Menu mnuPozycjaKopiuj{*this, "mnuPozycjaKopiuj", mnuEdycja};
+  platform::Menu mnuPozycjaWklej{*this, "mnuPozycjaWklej", mnuEdycja};
+  platform::Menu mnuPozycjaZnajdz{*this, "mnuPozycjaZnajdz", mnuEdycja};
+  platform::Menu mnuFormat{*this, "mnuFormat"};
+  platform::Menu mnuPozycjaWielkieLitery{*this, "mnuPozycjaWielkieLitery", mnuFormat};
+  platform::Menu mnuPozycjaCzcionka{*this, "mnuPozycjaCzcionka", mnuFormat};
+  platform::Menu mnuPozycjaPogrubiona{*this, "mnuPozycjaPogrubiona", mnuFormat};
+  platform::Menu mnuPozycjaKursywa{*this, "mnuPozycjaKursywa", mnuFormat};
+  platform::Menu mnuPozycjaPodkreslenie{*this, "mnuPozycjaPodkreslenie", mnuFormat};
+  platform::Menu mnuPomoc{*this, "mnuPomoc"};
+
+  platform::Label lbTytul{*this, "lbTytul"};
+  platform::Label LbNazwisko{*this, "LbNazwisko"};
+  platform::Label Label1{*this, "Label1"};
+  platform::Label lbImie{*this, "lbImie"};
+  platform::RichTextBox rtfDokument{*this, "rtfDokument"};
+  platform::CommandButton cmdZapiszDokumentRTF{*this, "cmdZapiszDokumentRTF"};
+  platform::CommandButton cmdDrukuj{*this, "cmdDrukuj"};
+  platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
+  platform::CommonDialog CommonDialog1{*this, "CommonDialog1"};
+
+  // Whether the letter changed since it was built, opened or saved.
+  bool DokumentZmieniony() const { return dokumentZmieniony_; }
+
+ protected:
+  void Form_Load() override;
+  // The "&Koniec" button and menu item and the close box all come here: while
+  // the letter is changed the user is asked whether to save it, and a cancelled
+  // or failed save keeps the window open.
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+
+ private:
+  void UstawKontrolki();
+  void UlozOkno();
+  void PolaczZdarzenia();
+
+  // File commands.
+  void cmdZapiszDokumentRTF_Click();
+  void cmdDrukuj_Click();
+  void mnuPozycjaOtworz_Click();
+  void mnuPozycjaZapiszJako_Click();
+  void mnuPozycjaZamknij_Click();
+  // Shows the save dialog and saves the letter to the chosen file; Cancel and
+  // errors go on to the caller.
+  void ZapiszWDialogu();
+
+  // Edit and format commands.
+  void mnuPozycjaWytnij_Click();
+  void mnuPozycjaKopiuj_Click();
+  void mnuPozycjaWklej_Click();
+  void mnuPozycjaZnajdz_Click();
+  void mnuPozycjaWielkieLitery_Click();
+  void mnuPozycjaCzcionka_Click();
+  void mnuPozycjaPogrubiona_Click();
+  void mnuPozycjaKursywa_Click();
+  void mnuPozycjaPodkreslenie_Click();
+  void mnuPomoc_Click();
+
+  bool dokumentZmieniony_ = false;
+  // The RTF of the selection copied last, with the plain text the clipboard got
+  // with it: pasting while the clipboard still holds that text keeps the formats.
+  std::string skopiowanyRtf_;
+  std::string skopiowanyTekst_;
+};
+
+inline platform::FormInstance<FrmRTFEdycja> frmRTFEdycja;
+
+}  // namespace trelvin

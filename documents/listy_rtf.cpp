@@ -1,0 +1,136 @@
+// The steps the RTF editor's two letters share: labels and checks, typing the
+// pattern, the pay record and the letter file, the replacement and emphasis
+// steps.
+#include "documents/listy_rtf.h"
+
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "documents/dokument.h"
+#include "documents/frm_dokument_word.h"
+#include "documents/frm_rtf_edycja.h"
+#include "documents/rekord_wybranej_osoby.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/text.h"
+
+namespace trelvin {
+namespace {
+
+namespace mb = platform::mb;
+
+constexpr char kKoniecWiersza[] = "\r\n";
+
+bool BladSciezkiLubPliku(int numer) {
+  return numer == platform::err::kFileNotFound || numer == platform::err::kPermissionDenied ||
+         numer == platform::err::kPathFileAccess || numer == platform::err::kPathNotFound;
+}
+
+// A failure of the letter file is shown and the builder goes on; any other
+// failure ends it.
+template <class Operacja>
+void NaPlikuListu(Operacja operacja) {
+  try {
+    operacja();
+  } catch (const platform::RuntimeError& blad) {
+    if (!BladSciezkiLubPliku(blad.Number()))
+      throw;
+    platform::MsgBox("Brak folderu dokumenty !", mb::kOkOnly, "  !");
+  }
+}
+
+bool BrakWpisu(const std::string& wpis, const char* komunikat) {
+  if (!wpis.empty())
+    return false;
+  platform::MsgBox(komunikat, mb::kOkOnly + mb::kCritical, "Błąd");
+  return true;
+}
+
+}  // namespace
+
+void WykonajKroki(platform::RichTextBox& pole, const std::vector<KrokListu>& kroki) {
+  for (const KrokListu& krok : kroki) {
+    if (pole.Find(krok.szukany, krok.poczatek, krok.koniec, platform::rtf_box::kWholeWord) < 0)
+      continue;
+    if (krok.doOdstepu)
+      pole.Span(" ", true, true);
+    if (krok.rozmiar > 0)
+      pole.SetSelFontSize(krok.rozmiar);
+    if (krok.pogrubienie)
+      pole.SetSelBold(!pole.SelBold());
+    if (krok.kursywa)
+      pole.SetSelItalic(!pole.SelItalic());
+    if (krok.podkreslenie)
+      pole.SetSelUnderline(!pole.SelUnderline());
+    if (krok.zamiana)
+      pole.SetSelText(*krok.zamiana);
+  }
+}
+
+bool PrzygotujList(FrmRTFEdycja& okno) {
+  okno.lbTytul.SetCaption("");
+  okno.lbImie.SetCaption(ImieWybranejOsoby);
+  okno.LbNazwisko.SetCaption(NazwiskoWybranejOsoby);
+  if (BrakWpisu(frmDokumentWord->txtKierownik.Text(),
+                " Brak Danych osoby upowaznionej do podpisania umowy ") ||
+      BrakWpisu(frmDokumentWord->txtPlaca.Text(),
+                " Nie wpisano wysokości wynagrodzenia za pracę") ||
+      BrakWpisu(frmDokumentWord->txtDataUmowy.Text(),
+                " Nie wpisano daty rozpoczecia lub daty podwyżki za pracę"))
+    return false;
+  SciezkaPlac = SciezkaPlikuPlac();
+  return true;
+}
+
+PisanieListu::PisanieListu(platform::RichTextBox& pole, int margines)
+    : pole_(pole), margines_(platform::Space(margines)) {}
+
+void PisanieListu::Wiersz(const std::string& tekst) {
+  pole_.SetSelText(margines_ + tekst + kKoniecWiersza);
+}
+
+void PisanieListu::PusteWiersze(int ile) {
+  for (int i = 0; i < ile; ++i)
+    Wiersz();
+}
+
+void PisanieListu::Poczatek(const std::string& tekst) {
+  pole_.SetSelText(margines_ + tekst);
+}
+
+void UstawFormatPisania(platform::RichTextBox& pole) {
+  pole.SetSelFontName("Courier");
+  pole.SetSelBold(true);
+  pole.SetSelStrikeThru(false);
+}
+
+bool ImieZenskie() {
+  const std::string imie = platform::Trim(ImieWybranejOsoby);
+  return platform::Right(imie, 1) == "a" || platform::Right(imie, 1) == "A";
+}
+
+std::optional<RekordPlacy> ZnajdzPlaceIZapiszList(platform::RichTextBox& pole,
+                                                  const std::string& przedrostek) {
+  std::optional<RekordPlacy> placa;
+  try {
+    placa = ZnajdzRekordWybranejOsoby<RekordPlacy>(SciezkaPlac, CzytajRekordPlacy,
+                                                   [](const RekordPlacy& r) { WpiszDoBufora(r); });
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() != platform::err::kFileNotFound &&
+        blad.Number() != platform::err::kPathNotFound)
+      throw;
+    platform::MsgBox("Brak danych kadrowych !", mb::kOkOnly,
+                     " Wprowadź tytuł naukowy lub zawodowy !");
+    return std::nullopt;
+  }
+  if (!placa)
+    return std::nullopt;
+  const std::string nazwa = przedrostek + placa->Nazwisko + placa->Imie + placa->Pesel + ".rtf";
+  if (!SprawdzNazwePliku(nazwa))
+    return std::nullopt;
+  const std::string sciezka = FolderPlatnika() + "\\Dokumenty\\" + nazwa;
+  NaPlikuListu([&] { pole.SaveFile(sciezka, platform::rtf_box::kRtf); });
+  NaPlikuListu([&] { pole.LoadFile(sciezka, platform::rtf_box::kRtf); });
+  return placa;
+}
+
+}  // namespace trelvin
