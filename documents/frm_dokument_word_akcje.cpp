@@ -66,9 +66,9 @@ RodzajDokumentu RodzajWybranegoDokumentu(const std::string& tekst) {
 
 // The buttons change before any test, so that the session's buttons show even
 // when nothing is chosen. A document session begins here; the annex of an
-// earlier build blocks every build until the session ends. The documents'
-// builders join the dispatcher as they are written; the pay letters are made in
-// the RTF editor and the E 101 certificate in a window of its own, shown beside.
+// earlier build blocks every build until the session ends. The pay letters are
+// made in the RTF editor and the E 101 certificate in a window of its own, shown
+// beside.
 void FrmDokumentWord::CmdEdycja_Click() {
   CmdPodgladnij.SetVisible(false);
   CmdZapiszDokument.SetVisible(true);
@@ -91,20 +91,32 @@ void FrmDokumentWord::CmdEdycja_Click() {
     return;
   }
   AplikacjaWord = true;
-  if (rodzaj == RodzajDokumentu::kAngaz || rodzaj == RodzajDokumentu::kDodatekTrudnosciowy)
-    platform::MsgBox(" W opracowaniu !!", mb::kOkOnly + mb::kInformation);
-  if (rodzaj == RodzajDokumentu::kUmowa)
-    TworzUmoweOPrace(*this);
-  if (rodzaj == RodzajDokumentu::kAneks)
-    TworzAneks(*this);
-  if (rodzaj == RodzajDokumentu::kSwiadectwo)
-    TworzSwiadectwoPracy(*this);
-  if (rodzaj == RodzajDokumentu::kRp7)
-    TworzZaswiadczenieRp7(*this);
-  if (rodzaj == RodzajDokumentu::kZlecenie)
-    TworzUmoweZlecenia(*this);
-  if (rodzaj == RodzajDokumentu::kSkierowanie)
-    TworzSkierowanie(*this);
+  switch (rodzaj) {
+    case RodzajDokumentu::kAngaz:
+    case RodzajDokumentu::kDodatekTrudnosciowy:
+      platform::MsgBox(" W opracowaniu !!", mb::kOkOnly + mb::kInformation);
+      break;
+    case RodzajDokumentu::kUmowa:
+      TworzUmoweOPrace(*this);
+      break;
+    case RodzajDokumentu::kAneks:
+      TworzAneks(*this);
+      break;
+    case RodzajDokumentu::kSwiadectwo:
+      TworzSwiadectwoPracy(*this);
+      break;
+    case RodzajDokumentu::kRp7:
+      TworzZaswiadczenieRp7(*this);
+      break;
+    case RodzajDokumentu::kZlecenie:
+      TworzUmoweZlecenia(*this);
+      break;
+    case RodzajDokumentu::kSkierowanie:
+      TworzSkierowanie(*this);
+      break;
+    default:
+      break;
+  }
 }
 
 void FrmDokumentWord::ZakonczBudowe(const DokumentRtf& dokument) {
