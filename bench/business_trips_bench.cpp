@@ -2,8 +2,9 @@
 // all and as many trips of three legs in the month: opening the window, listing
 // one employee's trips, saving a new trip and printing the month's summary, as
 // the user does them; the settlement of a trip of 100 legs, and a rate found in
-// a sheet of 354 dated rows. Each runs a fixed number of times: building the
-// data folder takes longer than the runs.
+// a sheet of 354 dated rows, as cell texts and picked in the window from a
+// year's workbook file. Each runs a fixed number of times: building the data
+// folder takes longer than the runs.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -213,6 +214,22 @@ void BM_KursWaluty(benchmark::State& state) {
     benchmark::DoNotOptimize(KursZArkusza(komorka, 14, "EUR", platform::DateSerial(2008, 1, 1)));
 }
 BENCHMARK(BM_KursWaluty)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// EUR picked for a departure after the last of the year's 354 dated rows of 35
+// currencies: the workbook file read and the rate looked up.
+void BM_KursWalutyZZeszytu(benchmark::State& state) {
+  DaneDelegacji folder(10);
+  bench::Odpowiedzi odpowiedzi;
+  fs::copy_file(fs::path(TRELVIN_SOURCE_DIR) / "business_trips/testdata/kursy_roku.xls",
+                platform::LinuxPath(FolderDelegacji() + "\\2007ks.xls"));
+  frmDelegacje.Show();
+  frmDelegacje->txtDataW.SetText("31-12-2007");
+  for (auto _ : state)
+    frmDelegacje->cmbWaluta.ClickItem(0);
+  if (frmDelegacje->txtKursWaluty.Text() != "4,0355")
+    state.SkipWithError("no rate found");
+}
+BENCHMARK(BM_KursWalutyZZeszytu)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

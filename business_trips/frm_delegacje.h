@@ -174,6 +174,8 @@ class FrmDelegacje : public platform::Form {
   bool WczytajNumeracje();
   bool WczytajKraje();
   void WczytajPracownikow();
+  // A table or folder of the payer missing: the message that asks for the right path.
+  static void PokazBrakZbioru();
 
   // Fills the trip list with the trips of the trip date's month, those of the
   // surname only when one is given, and shows their total; returns the number

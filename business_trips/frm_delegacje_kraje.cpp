@@ -1,12 +1,20 @@
 // The country and currency boxes of the trip register window: a country picked
-// from the allowance table fills its currency and daily allowance, and the
-// Polish złoty always has the rate 1.
+// from the allowance table fills its currency and daily allowance, the Polish
+// złoty always has the rate 1, and a foreign currency picked from the list
+// takes the departure day's rate from the first sheet of the year's workbook.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "business_trips/frm_delegacje.h"
+#include "business_trips/kursy_walut.h"
+#include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/variant.h"
+#include "platform/workbook.h"
+#include "records/rekord_delegacji.h"
 #include "records/rekord_diety.h"
 
 namespace trelvin {
@@ -15,6 +23,39 @@ namespace {
 namespace mb = platform::mb;
 
 constexpr char kKursZlotego[] = "1,0000";
+
+// The part of the sheet the look-up reads: the table's rows 1 to 356 and
+// columns A to BZ, wider than the few dozen currencies a year's workbook quotes.
+constexpr char kZakresKursow[] = "A1:BZ356";
+constexpr int kKolumnyKursow = 78;
+
+// <payer>\Delegacje\<yyyy>ks.xls, the rates of the departure's year.
+std::string SciezkaKursow(platform::Date wyjazd) {
+  return FolderDelegacji() + "\\" + std::to_string(platform::Year(wyjazd)) + "ks.xls";
+}
+
+// A cell as the look-up compares it: a date as the reader writes it
+// (yyyy-mm-dd), a number in its regional form, a text as it stands.
+std::string TekstKomorki(const platform::Variant& komorka) {
+  if (komorka.Kind() == platform::VariantKind::kNumber)
+    return platform::CStr(komorka.Number());
+  return komorka.Text();
+}
+
+KomorkaArkusza KomorkiArkusza(const std::vector<std::vector<platform::Variant>>& arkusz) {
+  return [&arkusz](int wiersz, int kolumna) -> std::string {
+    const auto w = static_cast<std::size_t>(wiersz - 1);
+    const auto k = static_cast<std::size_t>(kolumna - 1);
+    if (w >= arkusz.size() || k >= arkusz[w].size())
+      return "";
+    return TekstKomorki(arkusz[w][k]);
+  };
+}
+
+void PokazBrakKursu(const std::string& kod, const std::string& dataWyjazdu) {
+  platform::MsgBox("Brak kursu waluty " + kod + " na dzień " + dataWyjazdu,
+                   mb::kOkOnly + mb::kCritical);
+}
 
 }  // namespace
 
@@ -60,6 +101,28 @@ void FrmDelegacje::LinkToExcel() {
     platform::MsgBox("Brak wpisanej Daty wyjazdu", mb::kOkOnly + mb::kCritical);
     return;
   }
+  const std::string kod = cmbWaluta.Text();
+  const std::optional<platform::Date> wyjazd = platform::ParseDateText(txtDataW.Text());
+  if (!wyjazd) {
+    PokazBrakKursu(kod, txtDataW.Text());
+    return;
+  }
+  // The sheet active when the workbook was saved cannot be told from the file,
+  // so the first one is read.
+  std::vector<std::vector<platform::Variant>> arkusz;
+  try {
+    arkusz = platform::ReadWorkbookRange(SciezkaKursow(*wyjazd), 1, kZakresKursow);
+  } catch (const platform::RuntimeError&) {
+    PokazBrakZbioru();
+    return;
+  }
+  const std::optional<std::string> kurs =
+      KursZArkusza(KomorkiArkusza(arkusz), kKolumnyKursow, kod, *wyjazd);
+  if (!kurs) {
+    PokazBrakKursu(kod, txtDataW.Text());
+    return;
+  }
+  txtKursWaluty.SetText(*kurs);
 }
 
 }  // namespace trelvin

@@ -1,14 +1,18 @@
 // The country and currency boxes of the trip register: a country filling its
 // currency and allowance, the złoty's rate of 1, the first of two lines of a
-// country, a missing table, and a foreign currency without a departure date.
+// country, a missing table, a foreign currency without a departure date, and
+// the departure day's rate read from the year's workbook.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "business_trips/frm_delegacje.h"
 #include "business_trips/frm_delegacje_fixture.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "testkit/shipped_master_files.h"
 
 namespace {
 
@@ -72,6 +76,125 @@ TEST_F(FrmDelegacjeKrajeTest, AForeignCurrencyPickedWithoutADepartureDateIsRefus
   frmDelegacje->cmbWaluta.ClickItem(0);
   EXPECT_EQ(Dialogi(), "Brak wpisanej Daty wyjazdu|Trelvin|16\n");
   EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "3,9000");
+}
+
+// The year 2007's workbook in the payer's trip folder: rates of 2 to 9 January
+// 2007 without the weekend, the rate's whole part naming its column (USD 2,
+// CAD 3, EUR 5, HUF 6 per 100, GBP 8, NOK 13, SEK 14) and its last digits the
+// day; a second sheet quotes EUR 9,9999.
+class FrmDelegacjeKursyTest : public DelegacjeTest {
+ protected:
+  void SetUp() override {
+    DelegacjeTest::SetUp();
+    folder_.WriteFile(
+        "ORVETA\\delegacje\\DietyZaDobe.txt",
+        "\"Węgry\",\"HUF\",\"10000\",\"0,00\"\r\n\"Iksland\",\"XYZ\",\"50\",\"0,00\"\r\n");
+    PolozZeszyt("kursy.xls");
+    frmDelegacje.Show();
+    frmDelegacje->txtKursWaluty.SetText(kKursPoprzedni);
+  }
+
+  void PolozZeszyt(const char* plikTestowy) {
+    std::ifstream plik(
+        testkit::SourceTreeFile(std::string("business_trips/testdata/") + plikTestowy),
+        std::ios::binary);
+    folder_.WriteFile("ORVETA\\delegacje\\2007ks.xls",
+                      std::string(std::istreambuf_iterator<char>(plik), {}));
+  }
+
+  // Types the departure date and picks the currency from the list, as the user does.
+  void WybierzWalute(const std::string& dataWyjazdu, const std::string& kod) {
+    frmDelegacje->txtDataW.SetText(dataWyjazdu);
+    platform::ComboBox& waluty = frmDelegacje->cmbWaluta;
+    for (int i = 0; i < waluty.ListCount(); ++i) {
+      if (waluty.List(i) == kod)
+        return waluty.ClickItem(i);
+    }
+    FAIL() << kod << " is not in the currency list";
+  }
+
+  // The one message a pick shows, as "prompt|title|style".
+  std::string KomunikatWyboru(const std::string& dataWyjazdu, const std::string& kod) {
+    dialogi_.Answer(answer::kOk);
+    const std::size_t pokazane = dialogi_.Shown().size();
+    WybierzWalute(dataWyjazdu, kod);
+    if (dialogi_.Shown().size() != pokazane + 1)
+      return "no single message";
+    const testkit::ShownDialog& d = dialogi_.Shown().back();
+    return d.prompt + "|" + d.title + "|" + std::to_string(d.style);
+  }
+
+  static constexpr char kKursPoprzedni[] = "1,2345";
+};
+
+TEST_F(FrmDelegacjeKursyTest, APickedCurrencyTakesTheRateOfTheDepartureOrTheLastDayBefore) {
+  const struct {
+    const char* dataWyjazdu;
+    const char* kod;
+    const char* kurs;
+  } przypadki[] = {
+      {"02-01-2007", "EUR", "5,0002"},   // the first row, from the first sheet
+      {"05-01-2007", "USD", "2,0005"},   // a Friday
+      {"07-01-2007", "EUR", "5,0005"},   // a Sunday takes the Friday's rate
+      {"08-01-2007", "GBP", "8,0008"},   // the Monday after the gap
+      {"31-01-2007", "SEK", "14,0009"},  // after the table's last row
+      {"09-01-2007", "CAD", "3,0009"},   // no column of its own: found by its heading
+      {"03-01-2007", "NOK", "13,0003"},  // likewise, not the pound's column
+      {"04-01-2007", "HUF", "0,0600"},   // quoted per 100 forints
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.dataWyjazdu) + " " + p.kod);
+    frmDelegacje->txtKursWaluty.SetText(kKursPoprzedni);
+    WybierzWalute(p.dataWyjazdu, p.kod);
+    EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), p.kurs);
+  }
+  EXPECT_EQ(Dialogi(), "");
+}
+
+TEST_F(FrmDelegacjeKursyTest, NoRateForTheDayOrTheCurrencyIsSaidAndTheRateStays) {
+  const struct {
+    const char* zeszyt;
+    const char* dataWyjazdu;
+    const char* kod;
+  } przypadki[] = {
+      {"kursy.xls", "01-01-2007", "EUR"},          // before the first row
+      {"kursy.xls", "02-01-2007", "XYZ"},          // no column names the code
+      {"kursy.xls", "31-02-2007", "EUR"},          // no day of the calendar
+      {"kursy_bez_dat.xls", "02-01-2007", "EUR"},  // column A holds no dates
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.zeszyt) + " " + p.dataWyjazdu + " " + p.kod);
+    PolozZeszyt(p.zeszyt);
+    EXPECT_EQ(
+        KomunikatWyboru(p.dataWyjazdu, p.kod),
+        std::string("Brak kursu waluty ") + p.kod + " na dzień " + p.dataWyjazdu + "|Trelvin|16");
+    EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), kKursPoprzedni);
+  }
+}
+
+TEST_F(FrmDelegacjeKursyTest, AWorkbookMissingOrUnreadableAsksForThePathAndTheRateStays) {
+  enum class Zeszyt2007 { kKursy, kBrak, kTekst };
+  const struct {
+    const char* opis;
+    Zeszyt2007 zeszyt;
+    const char* dataWyjazdu;
+  } przypadki[] = {
+      // The departure's year names the workbook, not the list date's.
+      {"a December departure of a January list", Zeszyt2007::kKursy, "29-12-2006"},
+      {"no workbook", Zeszyt2007::kBrak, "02-01-2007"},
+      {"a file that is no workbook", Zeszyt2007::kTekst, "02-01-2007"},
+  };
+  trelvin::DataListy = "15-01-2007";
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    if (p.zeszyt == Zeszyt2007::kBrak)
+      platform::Kill(trelvin::FolderDelegacji() + "\\2007ks.xls");
+    if (p.zeszyt == Zeszyt2007::kTekst)
+      folder_.WriteFile("ORVETA\\delegacje\\2007ks.xls", "to nie jest zeszyt\r\n");
+    EXPECT_EQ(KomunikatWyboru(p.dataWyjazdu, "EUR"),
+              "Brak zbioru lub źle wybrany kalalog! Wybierz prawidłowo ścieżkę dostepu! |Błąd|16");
+    EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), kKursPoprzedni);
+  }
 }
 
 }  // namespace

@@ -57,11 +57,6 @@ constexpr int kKrokListy = 6;
 constexpr int kKrokKrajow = 7;
 constexpr int kKrokPracownikow = 8;
 
-void PokazBrakZbioru() {
-  platform::MsgBox("Brak zbioru lub źle wybrany kalalog! Wybierz prawidłowo ścieżkę dostepu! ",
-                   mb::kOkOnly + mb::kCritical, "Błąd");
-}
-
 bool BrakZbioru(int numer) {
   return numer == platform::err::kFileNotFound || numer == platform::err::kPathNotFound;
 }
@@ -194,6 +189,11 @@ bool FrmDelegacje::WczytajKraje() {
     PokazBrakZbioru();
   }
   return true;
+}
+
+void FrmDelegacje::PokazBrakZbioru() {
+  platform::MsgBox("Brak zbioru lub źle wybrany kalalog! Wybierz prawidłowo ścieżkę dostepu! ",
+                   mb::kOkOnly + mb::kCritical, "Błąd");
 }
 
 // Every person of every list of the registry, active or not, numbered over all

@@ -54,16 +54,26 @@ Workbook Open(const std::filesystem::path& file) {
   return workbook;
 }
 
-void SelectSheet(const void* workbook, std::string_view sheet) {
+unsigned SheetCount(const void* workbook) {
   unsigned sheets = 0;
   if (freexl_get_info(workbook, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK)
     NoWorkbookOrSheet();
+  return sheets;
+}
+
+void SelectSheetAt(const void* workbook, unsigned index) {
+  if (index >= SheetCount(workbook) ||
+      freexl_select_active_worksheet(workbook, static_cast<unsigned short>(index)) != FREEXL_OK)
+    NoWorkbookOrSheet();
+}
+
+void SelectSheet(const void* workbook, std::string_view sheet) {
+  const unsigned sheets = SheetCount(workbook);
   for (unsigned i = 0; i < sheets; ++i) {
     const char* name = nullptr;
-    const auto index = static_cast<unsigned short>(i);
-    if (freexl_get_worksheet_name(workbook, index, &name) == FREEXL_OK && name != nullptr &&
-        sheet == name && freexl_select_active_worksheet(workbook, index) == FREEXL_OK)
-      return;
+    if (freexl_get_worksheet_name(workbook, static_cast<unsigned short>(i), &name) == FREEXL_OK &&
+        name != nullptr && sheet == name)
+      return SelectSheetAt(workbook, i);
   }
   NoWorkbookOrSheet();
 }
@@ -89,17 +99,17 @@ Variant CellValue(const void* workbook, unsigned row, unsigned column) {
   }
 }
 
-}  // namespace
-
-std::vector<std::vector<Variant>> ReadWorkbookRange(std::string_view path, std::string_view sheet,
-                                                    std::string_view range) {
+// The cells of the range in the sheet `select` makes active.
+template <typename SelectSheetOf>
+std::vector<std::vector<Variant>> ReadRange(std::string_view path, std::string_view range,
+                                            SelectSheetOf select) {
   const std::size_t colon = range.find(':');
   const Cell first = ParseCell(range.substr(0, colon));
   const Cell last = colon == std::string_view::npos ? first : ParseCell(range.substr(colon + 1));
   if (last.row < first.row || last.column < first.column)
     throw RuntimeError(err::kInvalidCall, "Invalid procedure call or argument");
   const Workbook workbook = Open(LinuxPath(path));
-  SelectSheet(workbook.get(), sheet);
+  select(workbook.get());
   unsigned rows = 0;
   unsigned short columns = 0;
   if (freexl_worksheet_dimensions(workbook.get(), &rows, &columns) != FREEXL_OK)
@@ -112,6 +122,22 @@ std::vector<std::vector<Variant>> ReadWorkbookRange(std::string_view path, std::
                                                     : Variant{});
   }
   return cells;
+}
+
+}  // namespace
+
+std::vector<std::vector<Variant>> ReadWorkbookRange(std::string_view path, std::string_view sheet,
+                                                    std::string_view range) {
+  return ReadRange(path, range, [sheet](const void* workbook) { SelectSheet(workbook, sheet); });
+}
+
+std::vector<std::vector<Variant>> ReadWorkbookRange(std::string_view path, int position,
+                                                    std::string_view range) {
+  return ReadRange(path, range, [position](const void* workbook) {
+    if (position < 1)
+      NoWorkbookOrSheet();
+    SelectSheetAt(workbook, static_cast<unsigned>(position - 1));
+  });
 }
 
 }  // namespace platform

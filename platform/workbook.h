@@ -18,4 +18,9 @@ namespace platform {
 std::vector<std::vector<Variant>> ReadWorkbookRange(std::string_view path, std::string_view sheet,
                                                     std::string_view range);
 
+// The same from the sheet at `position` (1 the first), for workbooks whose
+// sheets' names are not known. Error 9 also when there is no such sheet.
+std::vector<std::vector<Variant>> ReadWorkbookRange(std::string_view path, int position,
+                                                    std::string_view range);
+
 }  // namespace platform

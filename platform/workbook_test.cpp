@@ -1,6 +1,6 @@
 // The workbook reader on a small workbook kept beside the tests: numbers with
 // and without a fraction, texts, a date, empty cells, a range inside a larger
-// sheet, a sheet chosen by name, and the errors of a missing file, a file that
+// sheet, a sheet chosen by name or by position, and the errors of a missing file, a file that
 // is no workbook, a missing sheet and a bad range.
 #include "platform/workbook.h"
 
@@ -69,6 +69,22 @@ TEST(WorkbookTest, RangesReadTheCellsOfTheNamedSheetRowByRow) {
     SCOPED_TRACE(std::string(p.arkusz) + " " + p.zakres);
     EXPECT_EQ(Opisy(platform::ReadWorkbookRange(ZeszytTestowy(), p.arkusz, p.zakres)), p.komorki);
   }
+}
+
+TEST(WorkbookTest, ASheetChosenByPositionCountsFromOne) {
+  using Wiersze = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(Opisy(platform::ReadWorkbookRange(ZeszytTestowy(), 1, "A1:B1")),
+            (Wiersze{{"t:tylko w pierwszym", "-"}}));
+  EXPECT_EQ(Opisy(platform::ReadWorkbookRange(ZeszytTestowy(), 2, "A1:B1")),
+            (Wiersze{{"t:Rok", "t:Miesiąc"}}));
+  for (const int pozycja : {0, -1, 3}) {
+    SCOPED_TRACE(pozycja);
+    EXPECT_EQ(testkit::ErrorNumber(
+                  [&] { platform::ReadWorkbookRange(ZeszytTestowy(), pozycja, "A1:B1"); }),
+              platform::err::kSubscriptOutOfRange);
+  }
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::ReadWorkbookRange("/brak/zeszyt.xls", 1, "A1"); }),
+            platform::err::kFileNotFound);
 }
 
 TEST(WorkbookTest, AWholeTableOfFifteenRowsOfTenCells) {
