@@ -54,14 +54,17 @@ double Liczba(const platform::Variant& pole) {
   return LiczbaPola(pole);
 }
 
+// The health contribution is the card's two parts together: the part deducted
+// from the tax and the part that is not, which since 2022 holds all of it.
 Kwoty ZKarty(const RekordKarty& k) {
   Kwoty w;
   const double skladki = k.SkladkaEmerytalna + k.SkladkaRentowa + k.SkladkaChorobowa;
+  const double zdrowotna = Grosze(k.KasaChorych + k.SkladkaZDRI);
   w.brutto = static_cast<float>(k.Brutto + k.ChoroboweZUS);
   w.skladki = skladki;
-  w.zdrowotna = static_cast<float>(k.KasaChorych);
+  w.zdrowotna = zdrowotna;
   w.podatek = k.PodatekNetto;
-  w.netto = k.Brutto - skladki - k.KasaChorych - k.PodatekNetto;
+  w.netto = k.Brutto - skladki - zdrowotna - k.PodatekNetto;
   w.koszty = k.KosztyUzyskania;
   w.ulga =
       static_cast<float>(platform::Right(DataListy, 2) < "05" ? k.KwotaUlgi : k.UlgaZastosowana);

@@ -48,6 +48,28 @@ TEST_F(PobranieTest, OneMonthFromTheCardOfTheEmployeesList) {
   EXPECT_EQ(Sumy(), (Komorki{"3100", "411,3", "232,5", "250", "2106,2", "111,25", "48"}));
 }
 
+TEST_F(PobranieTest, TheHealthContributionIsBothPartsOfTheCard) {
+  struct Przypadek {
+    double odliczana, nieodliczana;
+    Komorki zdrowotnaINetto;
+  };
+  for (const Przypadek& p :
+       {Przypadek{232.5, 0, {"232,5", "2106,2"}}, Przypadek{0, 310.64, {"310,64", "2028,06"}},
+        Przypadek{200, 32.5, {"232,5", "2106,2"}}}) {
+    RekordKarty karta = Karta(kPeselAnny);
+    karta.KasaChorych = p.odliczana;
+    karta.SkladkaZDRI = p.nieodliczana;
+    ZapiszKarte("0503", {karta});
+
+    Pobierz("0305", "0305");
+
+    const Komorki wiersz = Wiersz(1);
+    EXPECT_EQ((Komorki{wiersz[3], wiersz[5]}), p.zdrowotnaINetto) << p.nieodliczana;
+    const Komorki sumy = Sumy();
+    EXPECT_EQ((Komorki{sumy[2], sumy[4]}), p.zdrowotnaINetto) << p.nieodliczana;
+  }
+}
+
 TEST_F(PobranieTest, APeriodRunsThroughEveryMonthFromFirstToLast) {
   const struct {
     const char *od, *doDaty;
