@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "additional_lists/skladki_i_podatek.h"
+#include "bank/kontrola_przelewow.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
@@ -100,6 +101,7 @@ class Budowa {
 
   const std::vector<RekordPrzelewu>& Linie() const { return linie_; }
   double Razem() const { return razem_; }
+  const UwagiPrzelewow& Uwagi() const { return uwagi_; }
 
  private:
   void DodajKarte(const RekordKarty& karta) {
@@ -150,7 +152,8 @@ class Budowa {
   }
 
   // Takes the payment when its account belongs to the bank: the bank number
-  // stands from the account's third character on, or at its start.
+  // stands from the account's third character on, or at its start. A payment of
+  // the bank whose amount is below zero is left out and told.
   void Dodaj(const std::string& nazwisko, const std::string& imie, const std::string& konto,
              double kwota, const std::string& adres) {
     const std::string numerKonta = platform::LTrim(platform::PadRight(konto, 26));
@@ -158,6 +161,10 @@ class Budowa {
     const std::size_t n = platform::Len(bank);
     if (platform::Mid(numerKonta, 3, n) != bank && platform::Left(numerKonta, n) != bank)
       return;
+    if (!KwotaDoWyplaty(kwota)) {
+      uwagi_.Pominiety(nazwisko, imie, kwota);
+      return;
+    }
     RekordPrzelewu r;
     r.Lp = static_cast<int>(linie_.size()) + 1;
     r.Nazwisko = platform::PadRight(nazwisko, 20);
@@ -178,6 +185,7 @@ class Budowa {
   const int numerDodatku_;
   std::vector<RekordPrzelewu> linie_;
   double razem_ = 0;
+  UwagiPrzelewow uwagi_;
 };
 
 void ZglosBrakKartoteki(const std::string& lista, const std::string& nazwaBanku) {
@@ -248,6 +256,9 @@ std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie) {
         ZapiszRekordPrzelewu(plik, linia);
     });
     LiczbaWierszy = static_cast<int>(budowa.Linie().size());
+    if (!budowa.Uwagi().Puste())
+      platform::MsgBox("Zbiór ROR sporządzony " + OkresListy + budowa.Uwagi().Tresc(),
+                       mb::kInformation, TytulZestawieniaROR(zamowienie.nazwaBanku));
     return budowa.Razem();
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), krok);

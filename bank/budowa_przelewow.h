@@ -30,8 +30,10 @@ bool UstalZestawIOkres();
 // name, is refused with its message; a list whose file is missing is reported and
 // skipped; a list type the build does not know, a missing registry or any other
 // failure (reported with the step) writes nothing and leaves the previous file as
-// it was. Sets LiczbaList, LiczbaWierszy and ZestawZUS. Returns the total of the
-// amounts written, or nothing when no file was written.
+// it was. A payment of the bank whose amount is below zero is left out, and a
+// closing message lists those left out. Sets LiczbaList, LiczbaWierszy and
+// ZestawZUS. Returns the total of the amounts written, or nothing when no file
+// was written.
 std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie);
 
 }  // namespace trelvin

@@ -106,6 +106,55 @@ TEST_F(BudowaPrzelewow, CardAmountIsTheBankAmountWithBenefitsOrTheBenefitsAlone)
   }
 }
 
+// An additional list's line for the bank's account.
+RekordListyDodatkowej LiniaDodatkowa() {
+  RekordListyDodatkowej r;
+  r.Nazwisko = "NOWAK";
+  r.Imie = "ANNA";
+  r.StawkaPodatku = 0.18;
+  r.KwotaROR = 1;
+  r.NumerKontaROR = kKontoPKO;
+  r.BruttoOd01 = 0;
+  return r;
+}
+
+TEST_F(BudowaPrzelewow, NegativeAmountIsLeftOutAndListedInTheClosingMessage) {
+  ZapiszKartyListy("ADM", {KartaPrzelewu("NOWAK", 800, 0, kKontoPKO),
+                           KartaPrzelewu("KOWALSKI", -100, -20, kKontoPKO),
+                           KartaPrzelewu("WÓJCIK", -300, 50, kKontoPKO),
+                           KartaPrzelewu("INNY", -100, -30, "12106012340000000000001234"),
+                           KartaPrzelewu("ZIELIŃSKA", -50.5, 0, kKontoPKO)});
+  dialogi.Answer(answer::kOk);
+  EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020")), 850.0);
+  EXPECT_EQ(NazwiskaWPliku(), (std::vector<std::string>{"NOWAK", "WÓJCIK"}));
+  EXPECT_EQ(LiczbaWierszy, 2);
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt,
+            "Zbiór ROR sporządzony 0905\n\n"
+            "Pominięto przelewy, których kwota nie jest większa od zera:\n"
+            "KOWALSKI JAN: -20,00 zł");
+  EXPECT_EQ(dialogi.Shown()[0].title, std::string("Zestawienie ROR Do Banku ") + kPKO);
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kInformation);
+}
+
+TEST_F(BudowaPrzelewow, NegativeStoredAmountOfAnAdditionalListIsLeftOut) {
+  RekordListyDodatkowej ujemna = LiniaDodatkowa();
+  ujemna.KwotaROR = -321.5;
+  RekordListyDodatkowej dodatnia = LiniaDodatkowa();
+  dodatnia.Nazwisko = "WÓJCIK";
+  dodatnia.KwotaROR = 400;
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "ADM", "0905"),
+      {ujemna, dodatnia});
+  dialogi.Answer(answer::kOk);
+  EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020", "Trzynastka")), 400.0);
+  EXPECT_EQ(NazwiskaWPliku(), std::vector<std::string>{"WÓJCIK"});
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Zbiór ROR sporządzony 0905\n\n"
+            "Pominięto przelewy, których kwota nie jest większa od zera:\n"
+            "NOWAK ANNA: -321,50 zł");
+}
+
 TEST_F(BudowaPrzelewow, BankNumberTakesAccountsWithItFromTheThirdCharacterOrAtTheStart) {
   ZapiszKartyListy("ADM", {KartaPrzelewu("TRZECI", 10, 0, "12102012340000000000001234"),
                            KartaPrzelewu("POCZATEK", 20, 0, "10201234000000000000001234"),
@@ -160,18 +209,6 @@ TEST_F(BudowaPrzelewow, BuildingTwiceLeavesOnlyTheSecondList) {
   ZapiszKartyListy("ADM", {KartaPrzelewu("DRUGI", 20, 0, kKontoPKO)});
   ASSERT_TRUE(BudujPrzelewy(ZamowienieBanku("1020")));
   EXPECT_EQ(NazwiskaWPliku(), std::vector<std::string>{"DRUGI"});
-}
-
-// An additional list's line for the bank's account.
-RekordListyDodatkowej LiniaDodatkowa() {
-  RekordListyDodatkowej r;
-  r.Nazwisko = "NOWAK";
-  r.Imie = "ANNA";
-  r.StawkaPodatku = 0.18;
-  r.KwotaROR = 1;
-  r.NumerKontaROR = kKontoPKO;
-  r.BruttoOd01 = 0;
-  return r;
 }
 
 TEST_F(BudowaPrzelewow, AdditionalListsTransferTheNetOrTheStoredAmount) {

@@ -118,6 +118,30 @@ TEST_F(OknoDoBanku, ChangedAmountReplacesTheCellAndMovesTheTotal) {
   frmDoBanku->MSFlexGrid1.ClickCell(2, 1);  // another column asks nothing
 }
 
+TEST_F(OknoDoBanku, NegativeTransferIsLeftOutOfTheBuildAndCannotBeTypedIn) {
+  ZapiszKartyListy("ADM", {KartaPrzelewu("WÓJCIK", 100, 0, kKontoOkna),
+                           KartaPrzelewu("KOWALSKI", -100, -20, kKontoOkna),
+                           KartaPrzelewu("NOWAK", 300, 0, kKontoOkna)});
+  dialogi.Answer(answer::kOk);
+  Zbuduj();
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Zbiór ROR sporządzony 0905\n\n"
+            "Pominięto przelewy, których kwota nie jest większa od zera:\n"
+            "KOWALSKI JAN: -20,00 zł");
+  EXPECT_EQ(Kolumna(1), (std::vector<std::string>{"WÓJCIK", "NOWAK"}));
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "400");
+  for (const char* kwota : {"-300", "0"}) {
+    dialogi.Type(kwota).Answer(answer::kOk);
+    frmDoBanku->MSFlexGrid1.ClickCell(2, 4);
+    EXPECT_EQ(dialogi.Shown().back().prompt,
+              "Kwota przelewu musi być większa od zera. Przelewu, którego nie wypłacasz, usuń z "
+              "zestawienia.")
+        << kwota;
+    EXPECT_EQ(frmDoBanku->MSFlexGrid1.TextMatrix(2, 4), "300") << kwota;
+    EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "400") << kwota;
+  }
+}
+
 TEST_F(OknoDoBanku, DeleteRemovesTheClickedRowAndItsAmountFromTheTotal) {
   dialogi.Answer(answer::kOk);
   frmDoBanku->CmdUsunRekord.Click();  // nothing clicked yet

@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "bank/budowa_przelewow.h"
+#include "bank/kontrola_przelewow.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
@@ -61,21 +63,56 @@ std::string Beneficjent(const RekordPrzelewu& r) {
          platform::PadRight(ulica + " " + dom, 30);
 }
 
-// Field 3: the amount rounded to grosze, as a count of grosze without a sign.
-std::string KwotaWGroszach(double kwota) {
-  return std::to_string(std::llround(std::fabs(ZaokraglijDoGroszy(kwota)) * 100));
+// Field 3 takes at most fifteen digits of grosze: as many as a number holds to
+// the grosz.
+constexpr double kGroszeZaDuze = 1e15;
+
+// Field 3: the amount rounded to grosze, as a count of grosze; nothing when it
+// has more digits than the field takes.
+std::optional<std::string> KwotaWGroszach(double kwota) {
+  const double grosze = std::round(ZaokraglijDoGroszy(kwota) * 100);
+  if (!(grosze < kGroszeZaDuze))
+    return std::nullopt;
+  return std::to_string(std::llround(grosze));
 }
 
-std::string LiniaHomeNet(const RekordPrzelewu& r, const std::string& beneficjent,
-                         const std::string& dataPrzelewu) {
-  const std::string zleceniodawca =
-      NazwaPlatnika + "||" + KodPocztowyPlatnika + "  " + UlicaPlatnika + " " + NumerDomuPlatnika;
+// A file that would not hold an amount is not made at all.
+void ZglosZaDuzaKwote(const std::string& czego, double kwota, const std::string& nazwaBanku) {
+  platform::MsgBox(czego + " (" + platform::FormatNumber(kwota, "0.00") +
+                       " zł) jest za duża dla pliku banku.\nZbiór nie został sporządzony.",
+                   mb::kOkOnly + mb::kCritical, TytulZestawieniaROR(nazwaBanku));
+}
+
+std::string KwotaPrzelewuDla(const RekordPrzelewu& r) {
+  return "Kwota przelewu dla " + NazwaPracownika(r.Nazwisko, r.Imie);
+}
+
+// The record the cleaned texts of a transfer are told under.
+std::string OpisPrzelewu(const RekordPrzelewu& r) {
+  return "przelewu nr " + std::to_string(r.Lp) + " (" + NazwaPracownika(r.Nazwisko, r.Imie) + ")";
+}
+
+// The texts of a home-banking line's fields, without a comma or a line end that
+// would shift the fields or start a new transfer; blanks keep the widths.
+RekordPrzelewu OczyscPrzelew(RekordPrzelewu r, UwagiPrzelewow& uwagi) {
+  const std::string opis = OpisPrzelewu(r);
+  for (std::string* tekst : {&r.Nazwisko, &r.Imie, &r.NumerKonta, &r.Adres, &r.Tresc})
+    *tekst = uwagi.Oczysc(*tekst, opis);
+  return r;
+}
+
+std::string LiniaHomeNet(const RekordPrzelewu& r, const std::string& grosze,
+                         const std::string& beneficjent, const std::string& dataPrzelewu,
+                         UwagiPrzelewow& uwagi) {
+  const std::string zleceniodawca = uwagi.Oczysc(
+      NazwaPlatnika + "||" + KodPocztowyPlatnika + "  " + UlicaPlatnika + " " + NumerDomuPlatnika,
+      "płatnika");
   const std::vector<std::string> pola = {"111",
                                          dataPrzelewu,
-                                         KwotaWGroszach(r.Kwota),
+                                         grosze,
                                          "0",
                                          "",
-                                         KontoBankowePlatnika,
+                                         uwagi.Oczysc(KontoBankowePlatnika, "płatnika"),
                                          r.NumerKonta,
                                          zleceniodawca,
                                          beneficjent,
@@ -91,9 +128,71 @@ std::string LiniaHomeNet(const RekordPrzelewu& r, const std::string& beneficjent
   return linia;
 }
 
-// The amount with its thousands grouped and two decimals, right-aligned in 15.
-std::string KwotaDyskietki(double kwota) {
-  return platform::Right(platform::Space(15) + platform::Format(kwota, "#######,##0.00"), 15);
+// The lines of the bank's transfers, or nothing when an amount does not fit:
+// the user is then told. A transfer whose amount pays nothing is left out.
+std::optional<std::vector<std::string>> LinieHomeNet(const std::vector<RekordPrzelewu>& przelewy,
+                                                     const std::string& numerBanku,
+                                                     const std::string& nazwaBanku,
+                                                     UwagiPrzelewow& uwagi) {
+  const std::string dataPrzelewu = DataPrzelewuZ(DataListy);
+  const std::string kodBanku = platform::Left(numerBanku, 4);
+  std::vector<std::string> linie;
+  for (const RekordPrzelewu& przelew : przelewy) {
+    if (platform::Mid(przelew.NumerKonta, 3, 4) != kodBanku)
+      continue;
+    if (!KwotaDoWyplaty(przelew.Kwota)) {
+      uwagi.Pominiety(przelew.Nazwisko, przelew.Imie, przelew.Kwota);
+      continue;
+    }
+    const std::optional<std::string> grosze = KwotaWGroszach(przelew.Kwota);
+    if (!grosze) {
+      ZglosZaDuzaKwote(KwotaPrzelewuDla(przelew), przelew.Kwota, nazwaBanku);
+      return std::nullopt;
+    }
+    const RekordPrzelewu r = OczyscPrzelew(przelew, uwagi);
+    const std::string beneficjent = Beneficjent(r);
+    if (platform::Len(r.NumerKonta) != 26)
+      platform::MsgBox(
+          "Sprawdź konto beneficjenta do przelewu " + beneficjent + " - wydaje się błedne!",
+          mb::kOkOnly + mb::kCritical);
+    linie.push_back(LiniaHomeNet(r, *grosze, beneficjent, dataPrzelewu, uwagi));
+  }
+  return linie;
+}
+
+constexpr char kWzorKwotyDyskietki[] = "#######,##0.00";
+constexpr std::size_t kSzerokoscKwotyDyskietki = 15;
+constexpr std::size_t kSzerokoscSumyDyskietki = 10;
+
+// The lines of every transfer that pays and the total line, or nothing when an
+// amount or the total does not fit its field: the user is then told. A line end
+// in an account would start a new line, so it becomes a blank.
+std::optional<std::vector<std::string>> LinieDyskietki(const std::vector<RekordPrzelewu>& przelewy,
+                                                       const std::string& nazwaBanku,
+                                                       UwagiPrzelewow& uwagi) {
+  std::vector<std::string> linie;
+  double razem = 0;
+  for (const RekordPrzelewu& r : przelewy) {
+    if (!KwotaDoWyplaty(r.Kwota)) {
+      uwagi.Pominiety(r.Nazwisko, r.Imie, r.Kwota);
+      continue;
+    }
+    const std::string kwota = platform::Format(r.Kwota, kWzorKwotyDyskietki);
+    if (platform::Len(kwota) > kSzerokoscKwotyDyskietki) {
+      ZglosZaDuzaKwote(KwotaPrzelewuDla(r), r.Kwota, nazwaBanku);
+      return std::nullopt;
+    }
+    razem += r.Kwota;
+    const std::string konto = uwagi.Oczysc(r.NumerKonta, OpisPrzelewu(r));
+    linie.push_back(platform::LTrim(platform::PadRight(konto, 26)) +
+                    platform::PadLeft(kwota, kSzerokoscKwotyDyskietki));
+  }
+  if (platform::Len(platform::FormatNumber(razem, "0.00")) > kSzerokoscSumyDyskietki) {
+    ZglosZaDuzaKwote("Suma przelewów", razem, nazwaBanku);
+    return std::nullopt;
+  }
+  linie.push_back("Razem" + platform::Space(26) + FormatujKwote10(razem));
+  return linie;
 }
 
 }  // namespace
@@ -110,36 +209,29 @@ void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajLis
   if (!Zgoda("Czy chcesz wykonać zbiór do HomeNet"))
     return;
   TytulWydruku = rodzajListy;
+  UwagiPrzelewow uwagi(kPrzecinekIKonceWiersza, "przecinki i znaki końca wiersza");
   int krok = kKrokOdczytu;
   try {
     const std::optional<std::vector<RekordPrzelewu>> przelewy =
         PrzelewyLubBrak("Brak wykonanego zbioru ROR za okres " + OkresListy, nazwaBanku);
     if (!przelewy)
       return;
-    const std::string dataPrzelewu = DataPrzelewuZ(DataListy);
-    const std::string kodBanku = platform::Left(numerBanku, 4);
-    std::vector<std::string> linie;
-    for (const RekordPrzelewu& r : *przelewy) {
-      if (platform::Mid(r.NumerKonta, 3, 4) != kodBanku)
-        continue;
-      const std::string beneficjent = Beneficjent(r);
-      if (platform::Len(r.NumerKonta) != 26)
-        platform::MsgBox(
-            "Sprawdź konto beneficjenta do przelewu " + beneficjent + " - wydaje się błedne!",
-            mb::kOkOnly + mb::kCritical);
-      linie.push_back(LiniaHomeNet(r, beneficjent, dataPrzelewu));
-    }
+    const std::optional<std::vector<std::string>> linie =
+        LinieHomeNet(*przelewy, numerBanku, nazwaBanku, uwagi);
+    if (!linie)
+      return;
     krok = kKrokZapisu;
-    ZapiszCalyPlik(FolderPlatnika() + "\\HOMENET\\ROR" + bank + dataPrzelewu + ".txt", "tymcz.txt",
-                   [&](platform::RecordWriter& plik) {
-                     for (const std::string& linia : linie)
+    ZapiszCalyPlik(FolderPlatnika() + "\\HOMENET\\ROR" + bank + DataPrzelewuZ(DataListy) + ".txt",
+                   "tymcz.txt", [&](platform::RecordWriter& plik) {
+                     for (const std::string& linia : *linie)
                        plik.PrintLine(linia);
                    });
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), krok);
     return;
   }
-  platform::MsgBox("Zbiór sporządzony " + OkresListy, mb::kInformation, TytulZestawieniaROR(""));
+  platform::MsgBox("Zbiór sporządzony " + OkresListy + uwagi.Tresc(), mb::kInformation,
+                   TytulZestawieniaROR(""));
 }
 
 void ZapiszNaDyskietke(const std::string& numerBanku, const std::string& nazwaBanku) {
@@ -147,6 +239,7 @@ void ZapiszNaDyskietke(const std::string& numerBanku, const std::string& nazwaBa
     return;
   if (!Zgoda("Czy masz włozoną dyskietke do A: ? "))
     return;
+  UwagiPrzelewow uwagi(kKonceWiersza, "znaki końca wiersza");
   int krok = kKrokOdczytu;
   try {
     SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(OkresListy));
@@ -158,23 +251,22 @@ void ZapiszNaDyskietke(const std::string& numerBanku, const std::string& nazwaBa
         PrzelewyLubBrak("Brak zbioru RoR za okres " + OkresListy + SkrotPlatnika, nazwaBanku);
     if (!przelewy)
       return;
+    const std::optional<std::vector<std::string>> linie =
+        LinieDyskietki(*przelewy, nazwaBanku, uwagi);
+    if (!linie)
+      return;
     krok = kKrokZapisu;
     // The diskette is not made when missing: no drive is a failure to report.
     ZastapPlik(sciezka, SciezkaObok(sciezka, "tymcz.txt"), [&](platform::RecordWriter& plik) {
-      double razem = 0;
-      for (const RekordPrzelewu& r : *przelewy) {
-        razem += r.Kwota;
-        plik.PrintLine(platform::LTrim(platform::PadRight(r.NumerKonta, 26)) +
-                       KwotaDyskietki(r.Kwota));
-      }
-      plik.PrintLine("Razem" + platform::Space(26) + FormatujKwote10(razem));
+      for (const std::string& linia : *linie)
+        plik.PrintLine(linia);
       return true;
     });
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), krok);
     return;
   }
-  platform::MsgBox("Dyskietka sporzadzona " + OkresListy, mb::kInformation,
+  platform::MsgBox("Dyskietka sporzadzona " + OkresListy + uwagi.Tresc(), mb::kInformation,
                    TytulZestawieniaROR(""));
 }
 

@@ -166,6 +166,89 @@ TEST_F(HomeNet, RefusalsAndFailuresWriteNothingOrKeepThePreviousFile) {
   }
 }
 
+TEST_F(HomeNet, TransfersThatPayNothingAreLeftOutAndListed) {
+  ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 10, kKontoBanku),
+                  PrzelewKarty(2, "KOWALSKI", -20, kKontoBanku),
+                  PrzelewKarty(3, "ZIELIŃSKA", 0, kKontoBanku),
+                  PrzelewKarty(4, "INNY", -5, "12106012340000000000001234")});
+  Eksportuj(1);
+  const std::string wynik = Wynik();
+  EXPECT_EQ(std::count(wynik.begin(), wynik.end(), '\n'), 1);
+  EXPECT_EQ(PolaLinii(wynik)[2], "1000");
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Zbiór sporządzony 0905\n\n"
+            "Pominięto przelewy, których kwota nie jest większa od zera:\n"
+            "KOWALSKI JAN: -20,00 zł\n"
+            "ZIELIŃSKA JAN: 0,00 zł");
+}
+
+TEST_F(HomeNet, AmountBeyondTheFieldStopsTheExportAndNamesTheEmployee) {
+  struct Przypadek {
+    double kwota;
+    const char* komunikat;  // null when the amount fits
+  };
+  const Przypadek przypadki[] = {
+      {9999999999999.99, nullptr},
+      {10000000000000,
+       "Kwota przelewu dla WIŚNIEWSKI JAN (10000000000000,00 zł) jest za duża dla pliku banku.\n"
+       "Zbiór nie został sporządzony."},
+      {1e23,
+       "Kwota przelewu dla WIŚNIEWSKI JAN (100000000000000000000000,00 zł) jest za duża dla pliku "
+       "banku.\nZbiór nie został sporządzony."},
+  };
+  for (const Przypadek& p : przypadki) {
+    std::filesystem::remove_all(folder.Path() / "ORVETA" / "HOMENET");
+    ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 10, kKontoBanku),
+                    PrzelewKarty(2, "WIŚNIEWSKI", p.kwota, kKontoBanku)});
+    testkit::ScriptedDialogs okna;
+    okna.Answer(answer::kYes).Answer(answer::kOk);
+    ZapiszDoHomeNet("1020", "Lista płac ", kPKO);
+    if (p.komunikat == nullptr) {
+      EXPECT_EQ(PolaLinii(platform::Mid(Wynik(), Wynik().find('\n') + 2))[2], "999999999999999");
+      continue;
+    }
+    EXPECT_EQ(okna.Prompts().back(), p.komunikat) << p.kwota;
+    EXPECT_EQ(okna.Shown().back().style, mb::kOkOnly + mb::kCritical);
+    EXPECT_EQ(okna.Shown().back().title, std::string("Zestawienie ROR Do Banku ") + kPKO);
+    EXPECT_FALSE(JestWynik()) << p.kwota;
+  }
+}
+
+TEST_F(HomeNet, CommasAndLineEndsInTextsBecomeBlanksAndAreTold) {
+  NazwaPlatnika = "Firma Łąka, sp. z o.o.";
+  RekordPrzelewu przecinek = PrzelewKarty(1, "Kowal, Jan", 10, kKontoBanku);
+  RekordPrzelewu konieclinii = PrzelewKarty(2, "WÓJCIK\r\nNOWAK", 20, kKontoBanku);
+  konieclinii.Tresc = "Wpłata\nna ROR";
+  ZapiszPrzelewy({przecinek, konieclinii, PrzelewKarty(3, "ZIELIŃSKA", 30, kKontoBanku)});
+  ASSERT_EQ(CzytajPrzelewy(SciezkaPrzelewow())[1].Nazwisko,
+            platform::PadRight("WÓJCIK\r\nNOWAK", 20));
+  Eksportuj(1);
+  const std::string wynik = Wynik();
+  std::vector<std::string> linie;
+  for (std::size_t poczatek = 0, koniec; (koniec = wynik.find("\r\n", poczatek)) != wynik.npos;
+       poczatek = koniec + 2)
+    linie.push_back(wynik.substr(poczatek, koniec - poczatek));
+  ASSERT_EQ(linie.size(), 3u);
+  EXPECT_EQ(std::count(wynik.begin(), wynik.end(), '\n'), 3);
+  for (const std::string& linia : linie) {
+    EXPECT_EQ(linia.find('\r'), linia.npos);
+    ASSERT_EQ(PolaLinii(linia).size(), 14u) << linia;
+    EXPECT_EQ(PolaLinii(linia)[7], "Firma Łąka  sp. z o.o.||90-001  Piotrkowska 10");
+  }
+  EXPECT_EQ(platform::Left(PolaLinii(linie[0])[8], 31), platform::PadRight("Kowal  Jan", 30) + "|");
+  EXPECT_EQ(PolaLinii(linie[0])[2], "1000");
+  EXPECT_EQ(platform::Left(PolaLinii(linie[1])[8], 31),
+            platform::PadRight("WÓJCIK  NOWAK", 30) + "|");
+  EXPECT_EQ(PolaLinii(linie[1])[11], platform::PadRight("Wpłata na ROR", 60));
+  EXPECT_EQ(PolaLinii(linie[2])[11], kTresc60);
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Zbiór sporządzony 0905\n\n"
+            "Zamieniono na spacje przecinki i znaki końca wiersza w danych:\n"
+            "przelewu nr 1 (Kowal, Jan JAN)\n"
+            "płatnika\n"
+            "przelewu nr 2 (WÓJCIK  NOWAK JAN)");
+}
+
 class Dyskietka : public PrzelewyTest {
  protected:
   Dyskietka() {
@@ -242,6 +325,65 @@ TEST_F(Dyskietka, FailuresAreReportedAndWriteNothing) {
     EXPECT_EQ(okna.Prompts().back(), p.komunikat) << p.opis;
     EXPECT_FALSE(JestPlik("RORS405.txt")) << p.opis;
   }
+}
+
+TEST_F(Dyskietka, TransfersThatPayNothingAreLeftOutOfTheLinesAndTheTotal) {
+  ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 12.5, kKontoBanku),
+                  PrzelewKarty(2, "KOWALSKI", -20, kKontoBanku),
+                  PrzelewKarty(3, "ZIELIŃSKA", 0, kKontoBanku)});
+  Zapisz("1020");
+  EXPECT_EQ(Plik("RORS405.txt"), std::string(kKontoBanku) + "          12,50\r\n" + "Razem" +
+                                     std::string(26, ' ') + "     12,50\r\n");
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Dyskietka sporzadzona 0405\n\n"
+            "Pominięto przelewy, których kwota nie jest większa od zera:\n"
+            "KOWALSKI JAN: -20,00 zł\n"
+            "ZIELIŃSKA JAN: 0,00 zł");
+}
+
+TEST_F(Dyskietka, AmountOrTotalBeyondItsFieldStopsTheExport) {
+  struct Przypadek {
+    std::vector<double> kwoty;
+    const char* komunikat;
+  };
+  const Przypadek przypadki[] = {
+      {{1e23},
+       "Kwota przelewu dla WIŚNIEWSKI JAN (100000000000000000000000,00 zł) jest za duża dla pliku "
+       "banku.\nZbiór nie został sporządzony."},
+      {{1000000000},
+       "Kwota przelewu dla WIŚNIEWSKI JAN (1000000000,00 zł) jest za duża dla pliku banku.\n"
+       "Zbiór nie został sporządzony."},
+      {{6000000, 4000000},
+       "Suma przelewów (10000000,00 zł) jest za duża dla pliku banku.\n"
+       "Zbiór nie został sporządzony."},
+  };
+  for (const Przypadek& p : przypadki) {
+    std::vector<RekordPrzelewu> przelewy;
+    for (double kwota : p.kwoty)
+      przelewy.push_back(
+          PrzelewKarty(static_cast<int>(przelewy.size()) + 1, "WIŚNIEWSKI", kwota, kKontoBanku));
+    ZapiszPrzelewy(przelewy);
+    testkit::ScriptedDialogs okna;
+    okna.Answer(answer::kYes).Answer(answer::kOk);
+    ZapiszNaDyskietke("1020", kPKO);
+    EXPECT_EQ(okna.Prompts().back(), p.komunikat);
+    EXPECT_EQ(okna.Shown().back().style, mb::kOkOnly + mb::kCritical);
+    EXPECT_FALSE(JestPlik("RORS405.txt")) << p.komunikat;
+  }
+}
+
+TEST_F(Dyskietka, LineEndsInANameOrAnAccountKeepOneLinePerTransfer) {
+  RekordPrzelewu nazwisko = PrzelewKarty(1, "WÓJCIK\r\nNOWAK", 10, kKontoBanku);
+  RekordPrzelewu konto = PrzelewKarty(2, "NOWAK", 20, "12102012340000000000\r\n1234");
+  ZapiszPrzelewy({nazwisko, konto});
+  Zapisz("1020");
+  EXPECT_EQ(Plik("RORS405.txt"), std::string(kKontoBanku) + "          10,00\r\n" +
+                                     "12102012340000000000  1234          20,00\r\n" + "Razem" +
+                                     std::string(26, ' ') + "     30,00\r\n");
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Dyskietka sporzadzona 0405\n\n"
+            "Zamieniono na spacje znaki końca wiersza w danych:\n"
+            "przelewu nr 2 (NOWAK JAN)");
 }
 
 }  // namespace

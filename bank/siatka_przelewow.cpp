@@ -6,6 +6,7 @@
 #include "additional_lists/skladki_i_podatek.h"
 #include "bank/budowa_przelewow.h"
 #include "bank/frm_do_banku.h"
+#include "bank/kontrola_przelewow.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
@@ -107,7 +108,8 @@ void FrmDoBanku::WczytajSiatke(std::optional<double> razem) {
 }
 
 // A click on an amount offers to change it, and the total follows; a click on
-// the heading row changes nothing.
+// the heading row changes nothing. An amount that pays nothing is refused: a row
+// not to be paid is deleted.
 void FrmDoBanku::MSFlexGrid1_Click() {
   WybranyWierszROR = MSFlexGrid1.MouseRow();
   if (MSFlexGrid1.MouseCol() != kKolumnaKwoty || WybranyWierszROR < 1)
@@ -115,6 +117,13 @@ void FrmDoBanku::MSFlexGrid1_Click() {
   const std::string kwota = platform::InputBox("Wpisz zmienioną kwotę", "Zmiana kwoty ROR !", "");
   if (kwota.empty())
     return;
+  if (!KwotaDoWyplaty(WartoscPola(kwota))) {
+    platform::MsgBox(
+        "Kwota przelewu musi być większa od zera. Przelewu, którego nie wypłacasz, "
+        "usuń z zestawienia.",
+        mb::kOkOnly + mb::kExclamation, "Zmiana kwoty ROR !");
+    return;
+  }
   const std::string& stara = MSFlexGrid1.TextMatrix(WybranyWierszROR, kKolumnaKwoty);
   PokazRazem(WartoscPola(txtkwotaRazem.Text()) - WartoscPola(stara) + WartoscPola(kwota));
   MSFlexGrid1.SetTextMatrix(WybranyWierszROR, kKolumnaKwoty, kwota);
