@@ -153,8 +153,12 @@ class FrmDelegacje : public platform::Form {
   void PokazKalendarz(int pole);
   void WpiszDateZKalendarza(platform::TextBox& pole);
   void MonthView2_DateClick();
-  // The entry check: all six place, date and hour boxes filled, else its message.
+  // The entry check: all six place, date and hour boxes filled and the dates
+  // days of the calendar, else its message.
   bool SprawdzWpisPozycji();
+  // The departure and arrival dates days of the calendar (or empty), else the
+  // message naming the wrong one.
+  bool DatyOdcinkaPoprawne();
   void PrzeliczDiety();
 
   void cmdDodajPozycje_Click();
@@ -164,7 +168,12 @@ class FrmDelegacje : public platform::Form {
   void cmdKoniec_Click();
   void WpiszPozycjeDoWiersza(int wiersz);
   void WyczyscWyniki();
-  void UsunPozycjeZPliku(int wiersz, const std::string& nazwa);
+  // Rewrites the loaded trip's file without the leg, with the amounts a save
+  // would store, and shows the trip and its list row as they now are.
+  void UsunPozycjeZPliku(int wiersz, long numer, const OkresDelegacji& okres);
+  // The legs given in the grid, the boxes from the trip as read (the last leg
+  // read and the header), and the totals computed from them.
+  void PokazOdcinkiZPliku(const std::vector<PozycjaDelegacji>& odcinki, const Delegacja& czytana);
   void ZakonczEdycjePozycji();
 
   void CmdDrukujRozliczenie_Click();
@@ -192,6 +201,10 @@ class FrmDelegacje : public platform::Form {
   void PrzeliczRazem();
 
   Delegacja DelegacjaZFormularza();
+  // The header's amounts from the amount boxes, as a save stores them: lump
+  // sum, allowances, accommodation, other expenses, the advance and the amount
+  // to pay (their sum less the advance); the window's amount variables with them.
+  void KwotyZFormularza(NaglowekDelegacji& n);
   void ZapiszDelegacjeZFormularza();
   void PokazZapisanaWLiscie(long numer, const OkresDelegacji& okres, const Delegacja& d);
   void WczytajDoEdycji(const OkresDelegacji& okres, long numer);

@@ -57,6 +57,16 @@ void PokazBrakKursu(const std::string& kod, const std::string& dataWyjazdu) {
                    mb::kOkOnly + mb::kCritical);
 }
 
+// The workbook's table ends too long before the departure: its last day's
+// rate would be a guess, so the user is sent to a newer workbook.
+void PokazKoniecZeszytu(const std::string& kod, const std::string& dataWyjazdu,
+                        const std::string& zeszyt, platform::Date ostatniDzien) {
+  platform::MsgBox("Brak kursu waluty " + kod + " na dzień " + dataWyjazdu + ": zeszyt kursów " +
+                       zeszyt + " kończy się na dniu " + platform::DateText(ostatniDzien) +
+                       ". Zapisz nowszy zeszyt kursów i wybierz walutę ponownie.",
+                   mb::kOkOnly + mb::kCritical);
+}
+
 }  // namespace
 
 void FrmDelegacje::PolaczKraje() {
@@ -109,20 +119,26 @@ void FrmDelegacje::LinkToExcel() {
   }
   // The sheet active when the workbook was saved cannot be told from the file,
   // so the first one is read.
+  const std::string zeszyt = SciezkaKursow(*wyjazd);
   std::vector<std::vector<platform::Variant>> arkusz;
   try {
-    arkusz = platform::ReadWorkbookRange(SciezkaKursow(*wyjazd), 1, kZakresKursow);
+    arkusz = platform::ReadWorkbookRange(zeszyt, 1, kZakresKursow);
   } catch (const platform::RuntimeError&) {
     PokazBrakZbioru();
     return;
   }
-  const std::optional<std::string> kurs =
-      KursZArkusza(KomorkiArkusza(arkusz), kKolumnyKursow, kod, *wyjazd);
-  if (!kurs) {
-    PokazBrakKursu(kod, txtDataW.Text());
-    return;
+  const KursWaluty kurs = KursZArkusza(KomorkiArkusza(arkusz), kKolumnyKursow, kod, *wyjazd);
+  switch (kurs.stan) {
+    case KursWaluty::Stan::kZnaleziony:
+      txtKursWaluty.SetText(kurs.kurs);
+      return;
+    case KursWaluty::Stan::kPoTabeli:
+      PokazKoniecZeszytu(kod, txtDataW.Text(), zeszyt, kurs.ostatniDzien);
+      return;
+    case KursWaluty::Stan::kBrak:
+      PokazBrakKursu(kod, txtDataW.Text());
+      return;
   }
-  txtKursWaluty.SetText(*kurs);
 }
 
 }  // namespace trelvin

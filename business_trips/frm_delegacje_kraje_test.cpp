@@ -1,7 +1,8 @@
 // The country and currency boxes of the trip register: a country filling its
 // currency and allowance, the złoty's rate of 1, the first of two lines of a
-// country, a missing table, a foreign currency without a departure date, and
-// the departure day's rate read from the year's workbook.
+// country, a missing table, a foreign currency without a departure date, the
+// departure day's rate read from the year's workbook by the currency's heading,
+// and a departure after the workbook's table.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "business_trips/frm_delegacje_fixture.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/rekord_delegacji.h"
 #include "testkit/shipped_master_files.h"
 
 namespace {
@@ -137,7 +139,7 @@ TEST_F(FrmDelegacjeKursyTest, APickedCurrencyTakesTheRateOfTheDepartureOrTheLast
       {"05-01-2007", "USD", "2,0005"},   // a Friday
       {"07-01-2007", "EUR", "5,0005"},   // a Sunday takes the Friday's rate
       {"08-01-2007", "GBP", "8,0008"},   // the Monday after the gap
-      {"31-01-2007", "SEK", "14,0009"},  // after the table's last row
+      {"16-01-2007", "SEK", "14,0009"},  // a week after the table's last row
       {"09-01-2007", "CAD", "3,0009"},   // no column of its own: found by its heading
       {"03-01-2007", "NOK", "13,0003"},  // likewise, not the pound's column
       {"04-01-2007", "HUF", "0,0600"},   // quoted per 100 forints
@@ -168,6 +170,27 @@ TEST_F(FrmDelegacjeKursyTest, NoRateForTheDayOrTheCurrencyIsSaidAndTheRateStays)
     EXPECT_EQ(
         KomunikatWyboru(p.dataWyjazdu, p.kod),
         std::string("Brak kursu waluty ") + p.kod + " na dzień " + p.dataWyjazdu + "|Trelvin|16");
+    EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), kKursPoprzedni);
+  }
+}
+
+// The euro in column D and the Hong Kong dollar in the euro's usual column E.
+TEST_F(FrmDelegacjeKursyTest, TheEuroIsReadUnderItsOwnHeadingNotFromAColumnHeadedOtherwise) {
+  PolozZeszyt("kursy_przesuniete.xls");
+  WybierzWalute("03-01-2007", "EUR");
+  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "4,0003");
+  EXPECT_EQ(Dialogi(), "");
+}
+
+// The table of kursy.xls ends on 9 January 2007.
+TEST_F(FrmDelegacjeKursyTest, ADepartureMoreThanAWeekAfterTheTableSaysWhereItEndsAndTakesNoRate) {
+  for (const char* dataWyjazdu : {"17-01-2007", "31-01-2007"}) {
+    SCOPED_TRACE(dataWyjazdu);
+    EXPECT_EQ(KomunikatWyboru(dataWyjazdu, "EUR"),
+              std::string("Brak kursu waluty EUR na dzień ") + dataWyjazdu + ": zeszyt kursów " +
+                  trelvin::FolderDelegacji() +
+                  "\\2007ks.xls kończy się na dniu 09-01-2007. Zapisz nowszy zeszyt kursów i "
+                  "wybierz walutę ponownie.|Trelvin|16");
     EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), kKursPoprzedni);
   }
 }

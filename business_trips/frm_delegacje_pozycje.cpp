@@ -1,13 +1,16 @@
 // The legs grid of the trip register window: a computed leg appended and the
 // way back prepared, a leg taken back for editing by a click on its departure
-// date and written back, a leg deleted, and closing the window.
+// date and written back, a leg deleted with the trip's totals recomputed, and
+// closing the window.
 #include <string>
+#include <vector>
 
 #include "business_trips/frm_delegacje.h"
 #include "common/bledy.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
+#include "records/rekord_delegacji.h"
 
 namespace trelvin {
 namespace {
@@ -26,6 +29,12 @@ std::string WierszTabem(const KomorkiPozycji& komorki) {
   for (int kolumna = 1; kolumna < kKolumnyPozycji; ++kolumna)
     wiersz += "\t" + komorki[kolumna];
   return wiersz;
+}
+
+void PokazJedynaPozycje(const std::string& nazwa) {
+  platform::MsgBox(
+      "Chcesz usunąć jedyną pozycje? -kliknij zmien i zapisz -lub usuń delegacje " + nazwa,
+      mb::kYesNo + mb::kInformation, "Usuwanie pozycji");
 }
 
 }  // namespace
@@ -98,7 +107,7 @@ void FrmDelegacje::MSFlexGrid3_Click() {
 }
 
 void FrmDelegacje::cmdZapiszPozycje_Click() {
-  if (WierszPozycji < 1 || WierszPozycji >= MSFlexGrid3.Rows())
+  if (WierszPozycji < 1 || WierszPozycji >= MSFlexGrid3.Rows() || !DatyOdcinkaPoprawne())
     return;
   WpiszPozycjeDoWiersza(WierszPozycji);
   for (platform::TextBox* pole :
@@ -116,8 +125,9 @@ void FrmDelegacje::ZakonczEdycjePozycji() {
 }
 
 // Only the trip loaded for editing has its file rewritten without the leg;
-// a leg of a trip not loaded leaves the grid only. The only leg of a trip is
-// never deleted: a trip without legs is deleted whole.
+// a leg of a trip not loaded leaves the grid only, and the totals follow the
+// grid. The only leg of a trip is never deleted: a trip without legs is
+// deleted whole.
 void FrmDelegacje::CmdUsunPozycje_Click() {
   const int wiersz = MSFlexGrid3.Row();
   if (wiersz < 1 || wiersz >= MSFlexGrid3.Rows())
@@ -132,43 +142,63 @@ void FrmDelegacje::CmdUsunPozycje_Click() {
                        "Usuwanie pozycji! " + nazwa) != platform::answer::kYes)
     return;
   if (MSFlexGrid3.Rows() <= 2) {
-    platform::MsgBox(
-        "Chcesz usunąć jedyną pozycje? -kliknij zmien i zapisz -lub usuń delegacje " + nazwa,
-        mb::kYesNo + mb::kInformation, "Usuwanie pozycji");
+    PokazJedynaPozycje(nazwa);
     return;
   }
-  if (wczytana)
-    UsunPozycjeZPliku(wiersz, SciezkaDelegacji(numer, *okres));
-  else
+  if (wczytana) {
+    UsunPozycjeZPliku(wiersz, numer, *okres);
+  } else {
     MSFlexGrid3.RemoveItem(wiersz);
+    PrzeliczRazem();
+  }
   ZakonczEdycjePozycji();
-  PrzeliczRazem();
 }
 
-// The file rewritten through the trip file's temporary name; the grid shows the
-// legs kept, each with the number of its place before, and the boxes the last
-// leg read and the header's amounts.
-void FrmDelegacje::UsunPozycjeZPliku(int wiersz, const std::string& sciezka) {
+// The file rewritten through the trip file's temporary name, its header's
+// amounts recomputed from the legs kept as a save computes them, so that the
+// list, the month's total and the summary no longer pay the deleted leg. The
+// legs keep the numbers of their places before; a save renumbers them. When
+// the file cannot be written it keeps every leg, and so does the form.
+void FrmDelegacje::UsunPozycjeZPliku(int wiersz, long numer, const OkresDelegacji& okres) {
+  const std::string sciezka = SciezkaDelegacji(numer, okres);
   Delegacja czytana;
-  Delegacja bez;
   try {
     czytana = CzytajDelegacje(sciezka);
-    bez.naglowek = czytana.naglowek;
-    for (int k = 1; k <= static_cast<int>(czytana.pozycje.size()); ++k) {
-      if (k == wiersz)
-        continue;
-      PozycjaDelegacji p = czytana.pozycje[k - 1];
-      p.NumerPozycji = k;
-      bez.pozycje.push_back(p);
-    }
-    ZapiszDelegacje(sciezka, bez);
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), kKrokUsunieciaPozycji);
     return;
   }
+  // Legs added to the grid after the load are not in the file yet.
+  if (czytana.pozycje.size() == 1 && wiersz == 1) {
+    PokazJedynaPozycje(NazwaDelegacji(numer, okres));
+    return;
+  }
+  Delegacja bez;
+  bez.naglowek = czytana.naglowek;
+  for (int k = 1; k <= static_cast<int>(czytana.pozycje.size()); ++k) {
+    if (k == wiersz)
+      continue;
+    PozycjaDelegacji p = czytana.pozycje[k - 1];
+    p.NumerPozycji = k;
+    bez.pozycje.push_back(p);
+  }
+  PokazOdcinkiZPliku(bez.pozycje, czytana);
+  KwotyZFormularza(bez.naglowek);
+  try {
+    ZapiszDelegacje(sciezka, bez);
+  } catch (const platform::RuntimeError& e) {
+    PokazOdcinkiZPliku(czytana.pozycje, czytana);
+    PokazBladWLinii(e.Number(), kKrokUsunieciaPozycji);
+    return;
+  }
+  PokazZapisanaWLiscie(numer, okres, bez);
+}
+
+void FrmDelegacje::PokazOdcinkiZPliku(const std::vector<PozycjaDelegacji>& odcinki,
+                                      const Delegacja& czytana) {
   MSFlexGrid3.SetRows(1);
   MSFlexGrid3.SetCols(kKolumnyPozycji);
-  for (const PozycjaDelegacji& p : bez.pozycje)
+  for (const PozycjaDelegacji& p : odcinki)
     MSFlexGrid3.AddItem(WierszTabem(KomorkiZPozycji(p)));
   if (!czytana.pozycje.empty()) {
     const KomorkiPozycji ostatnia = KomorkiZPozycji(czytana.pozycje.back());
@@ -177,15 +207,13 @@ void FrmDelegacje::UsunPozycjeZPliku(int wiersz, const std::string& sciezka) {
     cmbStawka.SetText(ostatnia[10]);
     txtKursWaluty.SetText(ostatnia[12]);
   }
-  const NaglowekDelegacji& n = bez.naglowek;
-  KwotaRyczaltu = n.Ryczalt;
-  KwotaNoclegow = n.Noclegi;
-  KwotaInnychWydatkow = n.InneWydatki;
-  txtRyczalt.SetText(platform::CStr(KwotaRyczaltu));
-  cmbNocleg.SetText(platform::CStr(KwotaNoclegow));
-  txtInneW.SetText(platform::CStr(KwotaInnychWydatkow));
+  const NaglowekDelegacji& n = czytana.naglowek;
+  txtRyczalt.SetText(platform::CStr(n.Ryczalt));
+  cmbNocleg.SetText(platform::CStr(n.Noclegi));
+  txtInneW.SetText(platform::CStr(n.InneWydatki));
   txtZaliczka.SetText(platform::CStr(n.Zaliczka));
   cmbSrodekTransportu.SetText(n.SrodekTransportu);
+  PrzeliczRazem();
 }
 
 void FrmDelegacje::cmdKoniec_Click() {

@@ -1,6 +1,8 @@
 // The legs grid of the trip register: a leg added and the way back prepared, a
 // leg taken back by a click and written back, the diets total after each
-// change, and a leg deleted from a loaded trip's file or from the grid only.
+// change, a leg deleted from a loaded trip's file with the trip's totals, its
+// list row and the month's total recomputed, or from the grid only, and the
+// leg's dates refused when they are no days of the calendar.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,9 +16,10 @@ namespace {
 using namespace trelvin;
 using namespace delegacje_test;
 
-// Trip 1 of March 2007 of KOWALSKI JAN with three legs; the third one's rate is 0.
+// Trip 1 of March 2007 of KOWALSKI JAN with three legs of 164, 135 and 22 PLN,
+// lump sum 10, accommodation 5 and advance 20; the third leg's rate is 0.
 const char kTrzyOdcinki[] =
-    "\"1\",\"KOWALSKI\",\"JAN\",\"85010112345\",10,60,5,0,20,55,,\"\",\"\",\"\",\"\",\"BUS\"\r\n"
+    "\"1\",\"KOWALSKI\",\"JAN\",\"85010112345\",10,321,5,0,20,316,,\"\",\"\",\"\",\"\",\"BUS\"\r\n"
     "1,\"Kalisz\",\"05-03-2007\",\"08,00\",\"Berlin\",\"05-03-2007\",\"20,00\",\"12,00\","
     "\"Niemcy\",\"EUR\",\"41\",\"1\",\"41\",\"4,0000\",164\r\n"
     "2,\"Berlin\",\"06-03-2007\",\"08,00\",\"Praga\",\"06-03-2007\",\"20,00\",\"12,00\","
@@ -182,8 +185,42 @@ TEST_F(FrmDelegacjePozycjeTest, DeletingAMiddleLegRewritesTheLoadedTripsFile) {
   EXPECT_EQ(frmDelegacje->txtDiety.Text(), "186");
   EXPECT_EQ(frmDelegacje->lbRazemNaleznosc.Caption(), "201");
   EXPECT_EQ(frmDelegacje->txtDoWyplaty.Text(), "181");
+  EXPECT_EQ(
+      plik.substr(0, plik.find("\r\n")),
+      "\"1\",\"KOWALSKI\",\"JAN\",\"85010112345\",10,186,5,0,20,181,,\"\",\"\",\"\",\"\",\"BUS\"");
   EXPECT_EQ(frmDelegacje->cmbKraj.Text(), "Polska");
   EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "1");
+}
+
+// Trip 2 of the month, NOWAK EWA's, is paid 100; the month's total follows the
+// trip whose leg was deleted, and so does the summary printed from the list.
+TEST_F(FrmDelegacjePozycjeTest, ADeletedLegIsNoLongerPaidByTheTripTheListOrTheMonth) {
+  ZapiszDelegacjeOsoby(2, "15-03-2007", "NOWAK", "EWA", 100, 0, {});
+  ZapiszLicznik("07", {{3, 1, 2, "m"}});
+  folder_.WriteFile("ORVETA\\delegacje\\De000010703.det", kTrzyOdcinki);
+  frmDelegacje.Show();
+  ASSERT_EQ(frmDelegacje->MSFlexGrid2.TextMatrix(1, 4), "336");
+  EXPECT_EQ(frmDelegacje->lbRazemMiesieczne.Caption(), "486");
+  frmDelegacje->MSFlexGrid2.ClickCell(1, 1);
+  frmDelegacje->CmdEdytujDelegacje.Click();
+  frmDelegacje->MSFlexGrid3.ClickCell(1, 1);
+  dialogi_.Answer(answer::kYes);
+  frmDelegacje->CmdUsunPozycje.Click();
+
+  const std::string plik = Plik("De000010703.det");
+  EXPECT_EQ(
+      plik.substr(0, plik.find("\r\n")),
+      "\"1\",\"KOWALSKI\",\"JAN\",\"85010112345\",10,157,5,0,20,152,,\"\",\"\",\"\",\"\",\"BUS\"");
+  EXPECT_EQ(WierszeSiatki(frmDelegacje->MSFlexGrid2),
+            (std::vector<std::string>{"1|KOWALSKI|07-03-2007|Kalisz|172", "2|NOWAK|||150"}));
+  EXPECT_EQ(frmDelegacje->lbRazemMiesieczne.Caption(), "322");
+  EXPECT_EQ(frmDelegacje->txtDiety.Text(), "157");
+  EXPECT_EQ(frmDelegacje->lbRazemNaleznosc.Caption(), "172");
+  EXPECT_EQ(frmDelegacje->txtDoWyplaty.Text(), "152");
+
+  frmDelegacje->CmdOdswierz.Click();
+  EXPECT_EQ(frmDelegacje->MSFlexGrid2.TextMatrix(1, 4), "172");
+  EXPECT_EQ(frmDelegacje->lbRazemMiesieczne.Caption(), "322");
 }
 
 TEST_F(FrmDelegacjePozycjeTest, DeletingTheLastLegShowsItsCountryAndARateOfZeroAsOne) {
@@ -246,6 +283,52 @@ TEST_F(FrmDelegacjePozycjeTest, ALegOfATripNotLoadedLeavesTheGridOnly) {
   EXPECT_EQ(Wiersze()[0].substr(0, 2), "2|");
   EXPECT_EQ(frmDelegacje->txtDiety.Text(), "20");
   EXPECT_EQ(Plik("De000010703.det"), kTrzyOdcinki);
+}
+
+TEST_F(FrmDelegacjePozycjeTest, ALegDateThatIsNoDayOfTheCalendarIsNeitherComputedNorAdded) {
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+  const struct {
+    const char* dataW;
+    const char* dataP;
+    const char* etykieta;
+  } przypadki[] = {
+      {"31-02-2026", "01-03-2026", "Data wyjazdu"},
+      {"28-02-2026", "29-02-2026", "Data przyjazdu"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.dataW);
+    WpiszOdcinekPozycji("Kalisz", "Berlin", "08,00");
+    frmDelegacje->txtGodzinaW.SetText("20,00");
+    frmDelegacje->txtDataW.SetText(p.dataW);
+    frmDelegacje->txtDataP.SetText(p.dataP);
+    dialogi_.Answer(answer::kOk).Answer(answer::kOk);
+    const std::size_t pokazane = dialogi_.Shown().size();
+    frmDelegacje->cmdPrzelicz.Click();
+    frmDelegacje->cmdDodajPozycje.Click();
+    ASSERT_EQ(dialogi_.Shown().size(), pokazane + 2);
+    for (std::size_t i = pokazane; i < pokazane + 2; ++i) {
+      EXPECT_EQ(dialogi_.Shown()[i].prompt,
+                std::string("Błędna data w polu ") + p.etykieta +
+                    " (wpisz dzień, który jest w kalendarzu, jako dd-mm-rrrr)");
+      EXPECT_EQ(dialogi_.Shown()[i].title, "Błąd");
+    }
+    EXPECT_EQ(frmDelegacje->lbRazemGodzin.Caption(), "0");
+    EXPECT_EQ(frmDelegacje->MSFlexGrid3.Rows(), 1);
+  }
+}
+
+TEST_F(FrmDelegacjePozycjeTest, AnEditedLegWithAnImpossibleDateIsNotWrittenBack) {
+  WczytajTrzyOdcinki();
+  frmDelegacje->MSFlexGrid3.ClickCell(2, 2);
+  frmDelegacje->txtDataP.SetText("31-04-2007");
+  dialogi_.Answer(answer::kOk);
+  frmDelegacje->cmdZapiszPozycje.Click();
+  EXPECT_EQ(Dialogi(),
+            "Błędna data w polu Data przyjazdu (wpisz dzień, który jest w kalendarzu, jako "
+            "dd-mm-rrrr)|Błąd|48\n");
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(2, 5), "06-03-2007");
+  EXPECT_EQ(frmDelegacje->WierszPozycji, 2);
 }
 
 TEST_F(FrmDelegacjePozycjeTest, KoniecClosesTheWindow) {

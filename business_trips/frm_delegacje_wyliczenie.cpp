@@ -6,6 +6,7 @@
 #include "business_trips/frm_delegacje.h"
 #include "business_trips/odcinek_delegacji.h"
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/warianty.h"
 #include "common/zmiene.h"
 #include "platform/dates.h"
@@ -32,7 +33,12 @@ bool FrmDelegacje::SprawdzWpisPozycji() {
       return false;
     }
   }
-  return true;
+  return DatyOdcinkaPoprawne();
+}
+
+bool FrmDelegacje::DatyOdcinkaPoprawne() {
+  return DatyWpisanePoprawne(
+      {{Label7.Caption(), txtDataW.Text()}, {Label10.Caption(), txtDataP.Text()}});
 }
 
 void FrmDelegacje::cmdPrzelicz_Click() {

@@ -5,6 +5,7 @@
 
 #include "business_trips/frm_delegacje.h"
 #include "common/bledy.h"
+#include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -46,6 +47,8 @@ void FrmDelegacje::cmdZapiszDelegacje_Click() {
                      "Brak wpisanej jakiejkolwiek pozycji!");
     return;
   }
+  if (!DatyWpisanePoprawne({{Label5.Caption(), txtDataDel.Text()}}))
+    return;
   ZapiszDelegacjeZFormularza();
 }
 
@@ -89,21 +92,12 @@ void FrmDelegacje::ZapiszDelegacjeZFormularza() {
 }
 
 Delegacja FrmDelegacje::DelegacjaZFormularza() {
-  KwotaRyczaltu = KwotaPola(txtRyczalt.Text());
-  KwotaDiet = KwotaPola(txtDiety.Text());
-  KwotaNoclegow = KwotaPola(cmbNocleg.Text());
-  KwotaInnychWydatkow = KwotaPola(txtInneW.Text());
   Delegacja d;
   NaglowekDelegacji& n = d.naglowek;
   n.Nazwisko = LbNazwisko.Caption();
   n.Imie = lbImie.Caption();
   n.Pesel = lbPesel.Caption();
-  n.Ryczalt = KwotaRyczaltu;
-  n.Diety = KwotaDiet;
-  n.Noclegi = KwotaNoclegow;
-  n.InneWydatki = KwotaInnychWydatkow;
-  n.Zaliczka = KwotaPola(txtZaliczka.Text());
-  n.DoWyplaty = n.Kwota() - n.Zaliczka;
+  KwotyZFormularza(n);
   n.SrodekTransportu = cmbSrodekTransportu.Text();
   for (int wiersz = 1; wiersz < MSFlexGrid3.Rows(); ++wiersz) {
     KomorkiPozycji komorki;
@@ -112,6 +106,19 @@ Delegacja FrmDelegacje::DelegacjaZFormularza() {
     d.pozycje.push_back(PozycjaZKomorek(komorki, wiersz));
   }
   return d;
+}
+
+void FrmDelegacje::KwotyZFormularza(NaglowekDelegacji& n) {
+  KwotaRyczaltu = KwotaPola(txtRyczalt.Text());
+  KwotaDiet = KwotaPola(txtDiety.Text());
+  KwotaNoclegow = KwotaPola(cmbNocleg.Text());
+  KwotaInnychWydatkow = KwotaPola(txtInneW.Text());
+  n.Ryczalt = KwotaRyczaltu;
+  n.Diety = KwotaDiet;
+  n.Noclegi = KwotaNoclegow;
+  n.InneWydatki = KwotaInnychWydatkow;
+  n.Zaliczka = KwotaPola(txtZaliczka.Text());
+  n.DoWyplaty = n.Kwota() - n.Zaliczka;
 }
 
 // The saved trip's row shows its last leg and amount when the list shows its

@@ -1,6 +1,7 @@
 // The trip register's whole-trip buttons: a new trip saved with its number and
 // its row, a save without legs, a trip loaded for editing and saved back in its
-// own month, the failures of a save and of a load, and deleting a listed trip.
+// own month, a trip date that is no day refused, the failures of a save and of
+// a load, and deleting a listed trip.
 #include "business_trips/frm_delegacje.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include "business_trips/frm_delegacje_fixture.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/licznik_delegacji.h"
+#include "records/rekord_delegacji.h"
 
 namespace {
 
@@ -106,6 +109,31 @@ TEST_F(FrmDelegacjeZapisTest, ASaveWithoutLegsOnlyWarns) {
   EXPECT_EQ(Plik("NumD07.dat"), licznik);
   EXPECT_FALSE(platform::FileExists(SciezkaDelegacji(1, *OkresZDaty("15-03-2007"))));
   EXPECT_EQ(frmDelegacje->LbNazwisko.Caption(), "KOWALSKI");
+}
+
+TEST_F(FrmDelegacjeZapisTest, ATripDateThatIsNoDayOfTheCalendarIsRefusedAndNothingStored) {
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+  DodajOdcinki();
+  WpiszKwoty();
+  frmDelegacje->txtDataDel.SetText("31-02-2026");
+  dialogi_.Answer(answer::kOk);
+  frmDelegacje->cmdZapiszDelegacje.Click();
+
+  EXPECT_EQ(Dialogi(),
+            "Błędna data w polu Data delegacji (wpisz dzień, który jest w kalendarzu, jako "
+            "dd-mm-rrrr)|Błąd|48\n");
+  const OkresDelegacji luty2026{"26", "02"};
+  EXPECT_FALSE(platform::FileExists(SciezkaLicznikaDelegacji(luty2026)));
+  EXPECT_FALSE(platform::FileExists(SciezkaDelegacji(1, luty2026)));
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.Rows(), 3);
+  EXPECT_EQ(frmDelegacje->LbNazwisko.Caption(), "KOWALSKI");
+  EXPECT_EQ(frmDelegacje->txtNrDel.Text(), "1");
+  EXPECT_EQ(WierszeSiatki(frmDelegacje->MSFlexGrid2), std::vector<std::string>{});
+
+  frmDelegacje->txtDataDel.SetText("28-02-2026");
+  frmDelegacje->cmdZapiszDelegacje.Click();
+  EXPECT_TRUE(platform::FileExists(SciezkaDelegacji(1, luty2026)));
 }
 
 TEST_F(FrmDelegacjeZapisTest, EditingFillsTheFormAndASaveRewritesTheSameTrip) {
@@ -213,7 +241,7 @@ TEST_F(FrmDelegacjeZapisTest, AFailedSaveWritesNoTripAndLeavesTheForm) {
   };
   for (const Przypadek& p :
        {Przypadek{"15-03-2007", "1,0,0,\"m\"\r\n2,0,0,\"m\"\r\n", "Błąd nr.62 w linii 2"},
-        Przypadek{"15-xx-2007", "", "Błąd nr.52 w linii 2"}}) {
+        Przypadek{"", "", "Błąd nr.52 w linii 2"}}) {
     SCOPED_TRACE(p.data);
     frmDelegacje.Show();
     if (*p.licznik)

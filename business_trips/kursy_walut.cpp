@@ -1,7 +1,11 @@
 // The rate look-up in a sheet of cell texts: the currency's column by the fixed
-// table or by its heading, the row by the departure date, the quoted unit.
+// table or by its heading, the row by the departure date, the quoted unit, and
+// a departure past the table's end.
 #include "business_trips/kursy_walut.h"
 
+#include <utility>
+
+#include "platform/dates.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -42,10 +46,26 @@ double Jednostka(const KomorkaArkusza& komorka, int kolumna, const std::string& 
 
 }  // namespace
 
+KursWaluty KursWaluty::Znaleziony(std::string kurs) {
+  KursWaluty k;
+  k.stan = Stan::kZnaleziony;
+  k.kurs = std::move(kurs);
+  return k;
+}
+
+KursWaluty KursWaluty::PoTabeli(platform::Date ostatniDzien) {
+  KursWaluty k;
+  k.stan = Stan::kPoTabeli;
+  k.ostatniDzien = ostatniDzien;
+  return k;
+}
+
 std::optional<int> KolumnaWaluty(const KomorkaArkusza& komorka, int kolumny,
                                  const std::string& kod) {
+  // A sheet laid out otherwise than the table says keeps the code's rate under
+  // another heading, so the fixed column counts only when its heading agrees.
   for (const StalaKolumna& s : kStaleKolumny) {
-    if (kod == s.kod)
+    if (kod == s.kod && NaglowekZawiera(komorka, s.kolumna, kod))
       return s.kolumna;
   }
   if (kod.empty())
@@ -57,26 +77,37 @@ std::optional<int> KolumnaWaluty(const KomorkaArkusza& komorka, int kolumny,
   return std::nullopt;
 }
 
-std::optional<std::string> KursZArkusza(const KomorkaArkusza& komorka, int kolumny,
-                                        const std::string& kod, platform::Date wyjazd) {
+KursWaluty KursZArkusza(const KomorkaArkusza& komorka, int kolumny, const std::string& kod,
+                        platform::Date wyjazd) {
   const std::optional<int> kolumna = KolumnaWaluty(komorka, kolumny, kod);
   if (!kolumna)
-    return std::nullopt;
+    return {};
   const std::string klucz = platform::Format(wyjazd, "yyyy-mm-dd");
   std::optional<int> znaleziony;
+  bool pozniejszyWiersz = false;
   for (int wiersz = kPierwszyWiersz; wiersz <= kOstatniWiersz; ++wiersz) {
     const std::string data = komorka(wiersz, 1);
-    if (data.empty() || data > klucz)
+    if (data.empty())
       break;
+    if (data > klucz) {
+      pozniejszyWiersz = true;
+      break;
+    }
     znaleziony = wiersz;
   }
   if (!znaleziony)
-    return std::nullopt;
+    return {};
+  const std::string data = komorka(*znaleziony, 1);
+  if (!platform::IsDate(data))
+    return {};
+  const platform::Date dzien = platform::DateOf(platform::CDate(data));
+  if (!pozniejszyWiersz && platform::DateDiff("d", dzien, wyjazd) > kDniPoTabeli)
+    return KursWaluty::PoTabeli(dzien);
   const std::string kurs = komorka(*znaleziony, *kolumna);
   if (!platform::IsNumeric(kurs))
-    return kurs;
-  return platform::FormatNumber(platform::CDbl(kurs) / Jednostka(komorka, *kolumna, kod),
-                                "##,####0.0000");
+    return KursWaluty::Znaleziony(kurs);
+  return KursWaluty::Znaleziony(platform::FormatNumber(
+      platform::CDbl(kurs) / Jednostka(komorka, *kolumna, kod), "##,####0.0000"));
 }
 
 }  // namespace trelvin

@@ -15,19 +15,39 @@ namespace trelvin {
 // empty cell as "". Rows and columns count from 1 (column 1 is A).
 using KomorkaArkusza = std::function<std::string(int wiersz, int kolumna)>;
 
-// The column of the currency: the table's ten codes keep their own columns
-// (USD B, EUR E, HUF F, CHF G, GBP H, JPY I, CZK J, DKK K, EEK L, SEK N); any
-// other code the first column up to `kolumny` whose heading in row 1 or 2 holds
-// it. Nothing when none does.
+// The column of the currency: one of the table's ten codes its own column
+// (USD B, EUR E, HUF F, CHF G, GBP H, JPY I, CZK J, DKK K, EEK L, SEK N) when
+// that column's heading in row 1 or 2 holds the code; otherwise, and for any
+// other code, the first column up to `kolumny` whose heading holds it. Nothing
+// when none does.
 std::optional<int> KolumnaWaluty(const KomorkaArkusza& komorka, int kolumny,
                                  const std::string& kod);
+
+// How long after the table's last day a departure still takes that day's rate
+// (a weekend and a few holidays); a later one has no rate in the sheet.
+constexpr long kDniPoTabeli = 7;
+
+// What the look-up found: the rate, no rate, or a departure more than
+// kDniPoTabeli days after the table's last day (the sheet ends too early).
+struct KursWaluty {
+  enum class Stan { kZnaleziony, kBrak, kPoTabeli };
+  Stan stan = Stan::kBrak;
+  std::string kurs;               // with kZnaleziony
+  platform::Date ostatniDzien{};  // with kPoTabeli
+  bool operator==(const KursWaluty&) const = default;
+
+  static KursWaluty Znaleziony(std::string kurs);
+  static KursWaluty PoTabeli(platform::Date ostatniDzien);
+};
 
 // The rate of the last row dated on or before the departure (rows 3 to 356,
 // the first empty date ending the table), divided by the unit its heading
 // quotes ("100 HUF" is per 100 units; a heading without a number is per one),
 // in the form "##,####0.0000"; a rate cell that is no number as it stands.
-// Nothing when the currency has no column or no row is early enough.
-std::optional<std::string> KursZArkusza(const KomorkaArkusza& komorka, int kolumny,
-                                        const std::string& kod, platform::Date wyjazd);
+// No rate when the currency has no column, no row is early enough or the row's
+// date is no date; kPoTabeli when that row is the table's last and the
+// departure lies more than kDniPoTabeli days after it.
+KursWaluty KursZArkusza(const KomorkaArkusza& komorka, int kolumny, const std::string& kod,
+                        platform::Date wyjazd);
 
 }  // namespace trelvin

@@ -1,14 +1,29 @@
 // The rate look-up in a sheet of the yearly workbook: the row of the departure
-// or the last one before it, the fixed columns and those found by heading, the
-// unit a heading quotes, and the cases that find no rate.
+// or the last one before it, a departure too long after the last row, the fixed
+// columns checked by their headings and those found by heading, the unit a
+// heading quotes, and the cases that find no rate.
 #include "business_trips/kursy_walut.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
-#include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
+
+#include "platform/dates.h"
+
+namespace trelvin {
+
+// A failed comparison shows the look-up's result as the user would read it.
+void PrintTo(const KursWaluty& k, std::ostream* os) {
+  *os << "stan " << static_cast<int>(k.stan) << ", kurs \"" << k.kurs << "\", ostatni dzień "
+      << platform::Year(k.ostatniDzien) << "-" << platform::Month(k.ostatniDzien) << "-"
+      << platform::Day(k.ostatniDzien);
+}
+
+}  // namespace trelvin
 
 namespace {
 
@@ -49,29 +64,40 @@ class ArkuszKursowTestowy {
       komorki_.erase({wiersz, 1});
   }
 
+  void Naglowek(int kolumna, const char* naglowek) { komorki_[{1, kolumna}] = naglowek; }
+
  private:
   std::map<std::pair<int, int>, std::string> komorki_;
 };
+
+KursWaluty Kurs(const char* kurs) {
+  return KursWaluty::Znaleziony(kurs);
+}
+
+const KursWaluty kBrakKursu{};
+const KursWaluty kPoOsmymStycznia = KursWaluty::PoTabeli(platform::DateSerial(2007, 1, 8));
 
 struct PrzypadekKursu {
   const char* nazwa;
   const char* kod;
   int dzien;  // of January 2007
-  std::optional<std::string> kurs;
+  KursWaluty kurs;
 };
 
 const PrzypadekKursu kKursy[] = {
-    {"the day itself", "EUR", 2, "4,1234"},
-    {"a text rate as it stands", "EUR", 3, "brak"},
-    {"a Sunday takes the Friday", "EUR", 7, "5,6000"},
-    {"after the last row", "USD", 31, "2,7000"},
-    {"before the first row", "EUR", 1, std::nullopt},
-    {"pound from its column", "GBP", 2, "8,3000"},
-    {"krone by its heading", "NOK", 4, "13,5000"},
-    {"canadian dollar by its heading", "CAD", 5, "3,6000"},
-    {"forint per hundred", "HUF", 2, "0,6150"},
-    {"krona heading without a unit", "SEK", 2, "14,3000"},
-    {"a code without a column", "XYZ", 2, std::nullopt},
+    {"the day itself", "EUR", 2, Kurs("4,1234")},
+    {"a text rate as it stands", "EUR", 3, Kurs("brak")},
+    {"a Sunday takes the Friday", "EUR", 7, Kurs("5,6000")},
+    {"a week after the last row takes it", "USD", 15, Kurs("2,7000")},
+    {"eight days after the last row", "USD", 16, kPoOsmymStycznia},
+    {"weeks after the last row", "EUR", 31, kPoOsmymStycznia},
+    {"before the first row", "EUR", 1, kBrakKursu},
+    {"pound from its column", "GBP", 2, Kurs("8,3000")},
+    {"krone by its heading", "NOK", 4, Kurs("13,5000")},
+    {"canadian dollar by its heading", "CAD", 5, Kurs("3,6000")},
+    {"forint per hundred", "HUF", 2, Kurs("0,6150")},
+    {"krona heading without a unit", "SEK", 2, Kurs("14,3000")},
+    {"a code without a column", "XYZ", 2, kBrakKursu},
 };
 
 class KursyWalutTest : public ::testing::TestWithParam<PrzypadekKursu> {};
@@ -95,7 +121,19 @@ TEST(KursyWalutBezDatTest, ASheetWithoutDatesGivesNoRate) {
   ArkuszKursowTestowy arkusz;
   arkusz.BezDat();
   EXPECT_EQ(KursZArkusza(arkusz.Komorka(), 14, "EUR", platform::DateSerial(2007, 1, 2)),
-            std::nullopt);
+            kBrakKursu);
+}
+
+// Column E, the euro's in the table, headed with another currency: the euro is
+// read where its heading stands, or not at all.
+TEST(KursyWalutNaglowkiTest, AFixedColumnHeadedWithAnotherCodeIsNotTaken) {
+  ArkuszKursowTestowy arkusz;
+  arkusz.Naglowek(5, "1 HKD");
+  const platform::Date drugiStycznia = platform::DateSerial(2007, 1, 2);
+  EXPECT_EQ(KursZArkusza(arkusz.Komorka(), 14, "EUR", drugiStycznia), kBrakKursu);
+  EXPECT_EQ(KursZArkusza(arkusz.Komorka(), 14, "HKD", drugiStycznia), Kurs("4,1234"));
+  arkusz.Naglowek(4, "1 EUR");
+  EXPECT_EQ(KursZArkusza(arkusz.Komorka(), 14, "EUR", drugiStycznia), Kurs("4,3000"));
 }
 
 }  // namespace

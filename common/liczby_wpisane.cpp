@@ -1,5 +1,5 @@
-// The strict reading of typed numbers and the check of a window's number boxes
-// before its save.
+// The strict reading of typed numbers and the check of a window's number and
+// date boxes before its save.
 #include "common/liczby_wpisane.h"
 
 #include <cctype>
@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/dates.h"
 #include "platform/dialogs.h"
 
 namespace trelvin {
@@ -67,6 +68,20 @@ bool SameCyfry(std::string_view tekst) {
   return true;
 }
 
+// True when every box is blank or its text is `wpisany`; otherwise the message
+// names the first box that is not, by its label between `przed` and `po`.
+bool PolaPoprawne(const std::vector<PoleLiczby>& pola, bool (*wpisany)(std::string_view),
+                  const std::string& przed, const std::string& po) {
+  for (const PoleLiczby& pole : pola) {
+    if (BezBlankowWokol(pole.tekst).empty() || wpisany(pole.tekst))
+      continue;
+    platform::MsgBox(przed + EtykietaJakNaEkranie(pole.etykieta) + po, platform::mb::kExclamation,
+                     "Błąd");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<double> LiczbaWpisana(std::string_view tekst) {
@@ -93,14 +108,15 @@ std::optional<double> LiczbaWpisana(std::string_view tekst) {
 }
 
 bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola) {
-  for (const PoleLiczby& pole : pola) {
-    if (BezBlankowWokol(pole.tekst).empty() || LiczbaWpisana(pole.tekst))
-      continue;
-    platform::MsgBox("Błędna liczba w polu " + EtykietaJakNaEkranie(pole.etykieta),
-                     platform::mb::kExclamation, "Błąd");
-    return false;
-  }
-  return true;
+  return PolaPoprawne(
+      pola, [](std::string_view tekst) { return LiczbaWpisana(tekst).has_value(); },
+      "Błędna liczba w polu ", "");
+}
+
+bool DatyWpisanePoprawne(const std::vector<PoleDaty>& pola) {
+  return PolaPoprawne(
+      pola, [](std::string_view tekst) { return platform::ParseDateText(tekst).has_value(); },
+      "Błędna data w polu ", " (wpisz dzień, który jest w kalendarzu, jako dd-mm-rrrr)");
 }
 
 }  // namespace trelvin

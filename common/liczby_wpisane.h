@@ -1,6 +1,7 @@
 // The one reading of amounts, day counts and rates typed into a window's boxes:
 // a text is taken whole as a number in the Polish form or refused, so that a
-// save never stores only the number the text happens to begin with.
+// save never stores only the number the text happens to begin with; and the
+// same check of a window's date boxes, so that no impossible day is stored.
 #pragma once
 
 #include <optional>
@@ -29,5 +30,14 @@ struct PoleLiczby {
 // returns false; the caller then saves nothing. What an empty box means stays
 // for each window to decide.
 bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola);
+
+// A date box is given as a number box is: its label and its text.
+using PoleDaty = PoleLiczby;
+
+// True when every box is empty (or blank) or holds a day of the calendar
+// written "dd-mm-rrrr" ("31-02-2026" is none). Otherwise shows "Błędna data w
+// polu <label> (wpisz dzień, który jest w kalendarzu, jako dd-mm-rrrr)" for the
+// first box that does not and returns false; the caller then stores nothing.
+bool DatyWpisanePoprawne(const std::vector<PoleDaty>& pola);
 
 }  // namespace trelvin

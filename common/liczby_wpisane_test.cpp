@@ -1,5 +1,6 @@
-// Typed numbers are taken whole in the Polish form or refused, and the check of
-// a window's boxes names the first wrong box's label and lets empty boxes pass.
+// Typed numbers are taken whole in the Polish form or refused, typed dates must
+// be days of the calendar, and the check of a window's boxes names the first
+// wrong box's label and lets empty boxes pass.
 #include "common/liczby_wpisane.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,40 @@ TEST(LiczbyWpisanePoprawne, TheFirstWrongBoxIsNamedByItsLabel) {
       {{"Kwota pożyczki", "100"}, {" &Rata && raty ", "12zł50"}, {"Inne potracenia", "abc"}}));
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].prompt, "Błędna liczba w polu Rata & raty");
+}
+
+TEST(DatyWpisanePoprawne, OnlyADayOfTheCalendarWrittenDdMmRrrrPasses) {
+  const struct {
+    const char* tekst;
+    bool poprawna;
+  } przypadki[] = {
+      {"15-03-2026", true},  {"29-02-2024", true},  {"31-12-2026", true},  {"", true},
+      {"   ", true},         {"31-02-2026", false}, {"29-02-2026", false}, {"31-04-2026", false},
+      {"00-03-2026", false}, {"15-13-2026", false}, {"15-3-2026", false},  {"2026-03-15", false},
+      {"15.03.2026", false}, {"1a-03-2026", false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string("\"") + p.tekst + "\"");
+    testkit::ScriptedDialogs dialogs;
+    if (!p.poprawna)
+      dialogs.Answer(platform::answer::kOk);
+    EXPECT_EQ(trelvin::DatyWpisanePoprawne({{"Data wyjazdu", p.tekst}}), p.poprawna);
+    EXPECT_EQ(dialogs.Shown().size(), p.poprawna ? 0u : 1u);
+  }
+}
+
+TEST(DatyWpisanePoprawne, TheFirstWrongBoxIsNamedByItsLabel) {
+  testkit::ScriptedDialogs dialogs;
+  dialogs.Answer(platform::answer::kOk);
+  EXPECT_FALSE(trelvin::DatyWpisanePoprawne({{"Data wyjazdu", "28-02-2026"},
+                                             {"Data &przyjazdu", "31-02-2026"},
+                                             {"Data delegacji", "32-01-2026"}}));
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].prompt,
+            "Błędna data w polu Data przyjazdu (wpisz dzień, który jest w kalendarzu, jako "
+            "dd-mm-rrrr)");
+  EXPECT_EQ(dialogs.Shown()[0].title, "Błąd");
+  EXPECT_EQ(dialogs.Shown()[0].style, platform::mb::kExclamation);
 }
 
 }  // namespace

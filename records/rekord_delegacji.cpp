@@ -2,9 +2,8 @@
 // map between leg items and grid columns, and the trip folder's paths.
 #include "records/rekord_delegacji.h"
 
-#include <cctype>
-
 #include "common/sciezki.h"
+#include "platform/dates.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -53,11 +52,6 @@ double WartoscKursu(const platform::Variant& kurs) {
   if (kurs.Kind() == platform::VariantKind::kText)
     return WartoscKomorki(kurs.Text()).value_or(0);
   return kurs.Number();
-}
-
-bool DwieCyfry(const std::string& tekst) {
-  return platform::Len(tekst) == 2 && std::isdigit(static_cast<unsigned char>(tekst[0])) &&
-         std::isdigit(static_cast<unsigned char>(tekst[1]));
 }
 
 }  // namespace
@@ -120,10 +114,9 @@ KomorkiPozycji KomorkiZPozycji(const PozycjaDelegacji& p) {
 }
 
 std::optional<OkresDelegacji> OkresZDaty(const std::string& dataDelegacji) {
-  OkresDelegacji okres{platform::Right(dataDelegacji, 2), platform::Mid(dataDelegacji, 4, 2)};
-  if (!DwieCyfry(okres.rok) || !DwieCyfry(okres.miesiac))
+  if (!platform::ParseDateText(dataDelegacji))
     return std::nullopt;
-  return okres;
+  return OkresDelegacji{platform::Right(dataDelegacji, 2), platform::Mid(dataDelegacji, 4, 2)};
 }
 
 std::string FolderDelegacji() {

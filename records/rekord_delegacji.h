@@ -82,7 +82,8 @@ PozycjaDelegacji PozycjaZKomorek(const KomorkiPozycji& komorki, int numer);
 KomorkiPozycji KomorkiZPozycji(const PozycjaDelegacji& p);
 
 // The month a trip date "dd-mm-rrrr" names: its characters 4 and 5 and its last
-// two, or nothing when either pair is not two digits.
+// two, or nothing when the text is no day of the calendar in that form
+// ("31-02-2026", "15-3-2007").
 struct OkresDelegacji {
   std::string rok;      // "07"
   std::string miesiac;  // "03"

@@ -62,7 +62,7 @@ KomorkiPozycji KomorkiNiemiec(const std::string& kurs, const std::string& wartos
           "Niemcy", "EUR",    "41",         "61,5", kurs,     wartoscPLN,   "1,5"};
 }
 
-TEST(OkresDelegacji, TheTripDateNamesTheMonthOnlyWithDigitsInItsPlaces) {
+TEST(OkresDelegacji, OnlyADayOfTheCalendarNamesTheTripMonth) {
   struct Przypadek {
     const char* data;
     bool jest;
@@ -72,7 +72,9 @@ TEST(OkresDelegacji, TheTripDateNamesTheMonthOnlyWithDigitsInItsPlaces) {
   for (const Przypadek& p :
        {Przypadek{"15-03-2007", true, "07", "03"}, Przypadek{"01-12-2010", true, "10", "12"},
         Przypadek{"15-3-2007", false, "", ""}, Przypadek{"15-03-20x7", false, "", ""},
-        Przypadek{"15-..-2007", false, "", ""}, Przypadek{"", false, "", ""}}) {
+        Przypadek{"15-..-2007", false, "", ""}, Przypadek{"", false, "", ""},
+        Przypadek{"29-02-2008", true, "08", "02"}, Przypadek{"31-02-2026", false, "", ""},
+        Przypadek{"29-02-2007", false, "", ""}, Przypadek{"15-13-2007", false, "", ""}}) {
     const std::optional<OkresDelegacji> okres = OkresZDaty(p.data);
     ASSERT_EQ(okres.has_value(), p.jest) << p.data;
     if (p.jest) {
