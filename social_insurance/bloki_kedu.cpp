@@ -1,11 +1,14 @@
 // The full settlement set's person blocks and first-reading totals.
 #include "social_insurance/bloki_kedu.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "common/global_state.h"
 #include "common/teksty.h"
 #include "common/zmiene.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace trelvin {
@@ -29,6 +32,11 @@ bool KodZaczynaSie(const std::string& kod, const char* poczatek) {
 
 double Liczba(const platform::Variant& pole) {
   return KwotaRCP(pole);
+}
+
+// The person a refused number of the record belongs to.
+std::string OsobaRCP(const RekordRCP& r) {
+  return OsobaKEDU(r.Nazwisko, r.Imie);
 }
 
 int SumaPrzelacznikow(const RekordRCP& r) {
@@ -64,23 +72,33 @@ struct BlokRCA {
 };
 
 void ZapiszBlokRCA(PlikKEDU& plik, const RekordRCP& r, const BlokRCA& b) {
+  const LiczbyKEDU liczby(OsobaRCP(r));
+  const auto kwota = [&](double wartosc, std::size_t szerokosc, std::string_view pole) {
+    plik.Linia(liczby.Kwota(wartosc, szerokosc, pole));
+  };
   plik.Linia("<DDORCA>");
   ZapiszOsobe(plik, r, b.kod);
   plik.Puste(1);
   plik.Pole(platform::Left(r.Etat, 3) + platform::Right(r.Etat, 3), 6);
-  for (double kwota : {b.B, b.podstawaChorobowa, b.HB})
-    plik.Linia(KwotaWGroszach8(kwota));
-  for (double kwota : {b.Eu, b.Ru, b.C, b.H, b.Ep, b.Rp, b.W})
-    plik.Linia(KwotaWGroszach7(kwota));
+  kwota(b.B, 8, "podstawa składek emerytalnej i rentowych");
+  kwota(b.podstawaChorobowa, 8, "podstawa składki chorobowej");
+  kwota(b.HB, 8, "podstawa składki zdrowotnej");
+  kwota(b.Eu, 7, "składka emerytalna ubezpieczonego");
+  kwota(b.Ru, 7, "składka rentowa ubezpieczonego");
+  kwota(b.C, 7, "składka chorobowa");
+  kwota(b.H, 7, "składka zdrowotna");
+  kwota(b.Ep, 7, "składka emerytalna płatnika");
+  kwota(b.Rp, 7, "składka rentowa płatnika");
+  kwota(b.W, 7, "składka wypadkowa");
   plik.Linia("0000000");
-  plik.Linia(KwotaWGroszach8(
-      ZaokraglijDoGroszy(BezResztyBinarnej(b.Eu + b.Ep + b.Ru + b.Rp + b.C + b.W + b.H))));
-  plik.Linia(LiczbaZZerami2(b.iloscOsZR));
-  plik.Linia(KwotaWGroszach7(b.rodzinny));
-  plik.Linia(KwotaWGroszach7(b.zasilek));
-  plik.Linia(LiczbaZZerami2(b.iloscOsZP));
-  plik.Linia(KwotaWGroszach7(b.pielegnacyjny));
-  plik.Linia(KwotaWGroszach8(b.swiadczenia));
+  kwota(ZaokraglijDoGroszy(BezResztyBinarnej(b.Eu + b.Ep + b.Ru + b.Rp + b.C + b.W + b.H)), 8,
+        "suma składek");
+  plik.Linia(liczby.DwieCyfry(b.iloscOsZR, "liczba osób zasiłku rodzinnego"));
+  kwota(b.rodzinny, 7, "zasiłek rodzinny");
+  kwota(b.zasilek, 7, "dodatki do zasiłku rodzinnego");
+  plik.Linia(liczby.DwieCyfry(b.iloscOsZP, "liczba osób zasiłku pielęgnacyjnego"));
+  kwota(b.pielegnacyjny, 7, "zasiłek pielęgnacyjny");
+  kwota(b.swiadczenia, 8, "suma świadczeń");
   ZapiszKoniecBloku(plik);
   plik.Linia("</DDORCA>");
 }
@@ -105,7 +123,7 @@ void ZapiszLinieOkresu(PlikKEDU& plik, const RekordRCP& r, const std::string& ko
   plik.Pole(do_, 4);
   plik.Pole(dni, 2);
   plik.Puste(2);
-  plik.Linia(KwotaWGroszach7(kwota));
+  plik.Linia(LiczbyKEDU(OsobaRCP(r)).Kwota(kwota, 7, "kwota świadczenia"));
   ZapiszKoniecBloku(plik);
   plik.Linia("</DDORSA>");
 }
@@ -116,8 +134,9 @@ double PodstawaRZA(const RekordRCP& r) {
                                                   : Liczba(r.PodstawaZdrowotna);
 }
 
-std::string Dni(const platform::Variant& dni) {
-  return std::to_string(static_cast<long>(Liczba(dni)));
+// The days of a period, cut to whole days, in their field of 2.
+std::string Dni(const RekordRCP& r, const platform::Variant& dni) {
+  return LiczbyKEDU(OsobaRCP(r)).Calkowita(platform::Fix(Liczba(dni)), 2, "liczba dni");
 }
 
 }  // namespace
@@ -260,7 +279,7 @@ void ZapiszLinieRSA(PlikKEDU& plik, const RekordRCP& r) {
   for (const Okres& okres : okresy) {
     if (Liczba(okres.dni) > 0)
       ZapiszLinieOkresu(plik, r, okres.kod.Text(), okres.od.Text(), okres.do_.Text(),
-                        Dni(okres.dni), Liczba(okres.kwota));
+                        Dni(r, okres.dni), Liczba(okres.kwota));
   }
   if (GrupaOtwartejListy == "n" && Liczba(r.KorektaDodatkow) > 0)
     ZapiszLinieOkresu(plik, r, "350", "  ", "  ", "  ", 0);
@@ -272,12 +291,14 @@ bool MaBlokRZA(const RekordRCP& r) {
 
 void ZapiszBlokRZA(PlikKEDU& plik, const RekordRCP& r) {
   const bool wlasciciel = KodZaczynaSie(r.KodUbezpieczenia, "051");
+  const LiczbyKEDU liczby(OsobaRCP(r));
   plik.Linia("<DDORZA>");
   ZapiszOsobe(plik, r, r.KodUbezpieczenia);
-  plik.Linia(KwotaWGroszach8(PodstawaRZA(r)));
-  plik.Linia(KwotaWGroszach7(
-      wlasciciel ? ZaokraglijDoGroszyWGore(KwPodstZDRwlasciciela * StawkaKasyChorych)
-                 : Liczba(r.SkladkaZdrowotna)));
+  plik.Linia(liczby.Kwota(PodstawaRZA(r), 8, "podstawa składki zdrowotnej"));
+  plik.Linia(liczby.Kwota(wlasciciel
+                              ? ZaokraglijDoGroszyWGore(KwPodstZDRwlasciciela * StawkaKasyChorych)
+                              : Liczba(r.SkladkaZdrowotna),
+                          7, "składka zdrowotna"));
   ZapiszKoniecBloku(plik);
   plik.Linia("</DDORZA>");
 }

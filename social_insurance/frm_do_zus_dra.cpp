@@ -2,7 +2,9 @@
 // declaration alone (a set of one self-insured owner) and the full settlement
 // set, the declaration-only file line by line, and the registration window's
 // button.
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
@@ -61,6 +63,11 @@ void Zera(PlikKEDU& plik, int ile, std::size_t szerokosc = 10) {
 void ZapiszDeklaracjeDRA(PlikKEDU& plik, const std::string& termin,
                          const std::string& identyfikator, const RekordRCP& r, const SkladkiDRA& s,
                          double fp) {
+  const LiczbyKEDU liczby(OsobaKEDU(r.Nazwisko, r.Imie));
+  const auto kwota = [&](const platform::Variant& wartosc, std::size_t szerokosc,
+                         std::string_view pole) {
+    plik.Linia(liczby.Kwota(wartosc, szerokosc, pole));
+  };
   OtworzDokumentKEDU(plik, "ZUSDRA", kPole13Deklaracji, kPole14Deklaracji);
   plik.Linia("<DADRA>");
   plik.Pole(termin, 1);
@@ -76,15 +83,27 @@ void ZapiszDeklaracjeDRA(PlikKEDU& plik, const std::string& termin,
   plik.Linia(StawkaWypadkowaKEDU(StawkaWypadkowa));
   plik.Linia("</INN7>");
   plik.Linia("<ZSDRAI>");
-  const double emerytalnoRentowe = BezResztyBinarnej(s.E + s.Ru + s.Rp);
-  for (double kwota : {s.E, s.Ru, emerytalnoRentowe, s.E, s.Rp, emerytalnoRentowe})
-    plik.Linia(KwotaWGroszach10(kwota));
+  struct PoleSkladki {
+    double kwota;
+    const char* nazwa;
+  };
+  const PoleSkladki emerytalna{s.E, "składka emerytalna"};
+  const PoleSkladki emerytalnoRentowe{BezResztyBinarnej(s.E + s.Ru + s.Rp),
+                                      "suma składek emerytalnej i rentowych"};
+  for (const PoleSkladki& pole :
+       {emerytalna, PoleSkladki{s.Ru, "składka rentowa ubezpieczonego"}, emerytalnoRentowe,
+        emerytalna, PoleSkladki{s.Rp, "składka rentowa płatnika"}, emerytalnoRentowe})
+    kwota(pole.kwota, 10, pole.nazwa);
   Zera(plik, 12);
-  const double chorobowoWypadkowe = BezResztyBinarnej(s.C + s.W);
-  for (double kwota : {s.C, s.W, chorobowoWypadkowe, s.C, s.W, chorobowoWypadkowe})
-    plik.Linia(KwotaWGroszach10(kwota));
+  const PoleSkladki chorobowa{s.C, "składka chorobowa"};
+  const PoleSkladki wypadkowa{s.W, "składka wypadkowa"};
+  const PoleSkladki chorobowoWypadkowe{BezResztyBinarnej(s.C + s.W),
+                                       "suma składek chorobowej i wypadkowej"};
+  for (const PoleSkladki& pole :
+       {chorobowa, wypadkowa, chorobowoWypadkowe, chorobowa, wypadkowa, chorobowoWypadkowe})
+    kwota(pole.kwota, 10, pole.nazwa);
   Zera(plik, 7);
-  plik.Linia(KwotaWGroszach11(s.S));
+  kwota(s.S, 11, "suma składek na ubezpieczenia społeczne");
   plik.Linia("</ZSDRAI>");
   plik.Linia("<ZWDRA>");
   Zera(plik, 4);
@@ -92,20 +111,20 @@ void ZapiszDeklaracjeDRA(PlikKEDU& plik, const std::string& termin,
   plik.Linia("</ZWDRA>");
   plik.Linia("<RIVDRA>");
   Zera(plik, 1, 11);
-  plik.Linia(KwotaWGroszach11(s.S));
+  kwota(s.S, 11, "suma składek na ubezpieczenia społeczne");
   plik.Linia("</RIVDRA>");
   plik.Linia("<ZSDRA>");
-  plik.Linia(KwotaWGroszach10(s.H));
+  kwota(s.H, 10, "składka zdrowotna");
   Zera(plik, 2);
-  plik.Linia(KwotaWGroszach11(s.H));
+  kwota(s.H, 11, "składka zdrowotna");
   plik.Linia("</ZSDRA>");
   plik.Linia("<ZDRAV>");
-  plik.Linia(KwotaWGroszach10(fp));
+  kwota(fp, 10, "składka na Fundusz Pracy");
   Zera(plik, 1);
-  plik.Linia(KwotaWGroszach11(fp));
+  kwota(fp, 11, "składka na Fundusz Pracy");
   plik.Linia("</ZDRAV>");
   plik.Linia("<LSKD>");
-  plik.Linia(KwotaWGroszach12(BezResztyBinarnej(s.S + KwotaRCP(r.SkladkaZdrowotna) + fp)));
+  kwota(BezResztyBinarnej(s.S + KwotaRCP(r.SkladkaZdrowotna) + fp), 12, "suma wszystkich składek");
   plik.Linia("</LSKD>");
   plik.Linia("<KNDK>");
   for (std::size_t szerokosc : {10, 10, 10, 11})
@@ -113,9 +132,9 @@ void ZapiszDeklaracjeDRA(PlikKEDU& plik, const std::string& termin,
   plik.Linia("</KNDK>");
   plik.Linia("<DDDU>");
   plik.Pole(r.KodUbezpieczenia, 6);
-  plik.Linia(KwotaWGroszach10(r.PodstawaZUS));
-  plik.Linia(KwotaWGroszach10(r.PodstawaZUS));
-  plik.Linia(KwotaWGroszach10(r.PodstawaZdrowotna));
+  kwota(r.PodstawaZUS, 10, "podstawa składek emerytalnej i rentowych");
+  kwota(r.PodstawaZUS, 10, "podstawa składki chorobowej");
+  kwota(r.PodstawaZdrowotna, 10, "podstawa składki zdrowotnej");
   plik.Puste(1);
   plik.Linia("</DDDU>");
   plik.Linia("<OPLS>");
@@ -178,6 +197,7 @@ void FrmDoZUS::WykonajDRA() {
     return;
   Label9.SetCaption("");
   int krok = kKrokDanych;
+  std::string robocza;
   try {
     std::string termin;
     if (!PobierzTerminIZestaw(termin))
@@ -208,7 +228,7 @@ void FrmDoZUS::WykonajDRA() {
     DataUrodzenia = DataKEDU(DataUrodzeniaPlatnika);
 
     krok = kKrokPliku;
-    const std::string robocza = SciezkaObok(sciezkaZbioru, "Tymcza.kdu");
+    robocza = SciezkaObok(sciezkaZbioru, "Tymcza.kdu");
     PlikKEDU plik(robocza);
     ZapiszNaglowekKEDU(plik, WersjaKEDU::k13);
     ZapiszDeklaracjeDRA(plik, termin, identyfikator, rekord, skladki, fp);
@@ -218,6 +238,9 @@ void FrmDoZUS::WykonajDRA() {
     PokazWykonanieKEDU(Label9, Label7, sciezkaKoncowa);
   } catch (const platform::RuntimeError& e) {
     PokazBladKEDU(e.Number(), krok);
+  } catch (const PoleZaDuzeKEDU& odmowa) {
+    UsunRoboczeKEDU({robocza});
+    PokazOdmoweKEDU(odmowa);
   }
 }
 

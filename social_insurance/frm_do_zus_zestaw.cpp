@@ -3,13 +3,13 @@
 // the set holds absence days, and the health-only report inserted when it holds
 // persons insured for health alone. The set is finished in working files and
 // takes its final name once, at the end, so a failure leaves an earlier final
-// file as it was.
+// file as it was; a number too large for its field also removes the working
+// files.
 #include <string>
 #include <vector>
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
-#include "common/zmiene.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -44,6 +44,7 @@ struct DaneZestawu {
 // The template's line of the number, or the line itself when the number is not
 // one the set replaces.
 std::string LiniaWzorca(int numer, const std::string& linia, const DaneZestawu& d) {
+  const LiczbyKEDU sumy(std::string{});
   constexpr int kPierwszePolePlatnika = 38;
   constexpr int kOstatniePolePlatnika = 46;
   if (numer >= kPierwszePolePlatnika && numer <= kOstatniePolePlatnika)
@@ -61,17 +62,18 @@ std::string LiniaWzorca(int numer, const std::string& linia, const DaneZestawu& 
     case 52:
       return LiczbaOsobKEDU(d.sumy.osoby);
     case 53:
-      return KwotaWGroszach8(d.sumy.etaty);
+      return sumy.Kwota(d.sumy.etaty, 8, "suma etatów");
     case 54:
       return "0";
     case 55:
       return StawkaWypadkowaKEDU(StawkaWypadkowa);
     case 109:
-      return KwotaWGroszach10(d.sumy.FP);
+      return sumy.Kwota(d.sumy.FP, 10, "składka na Fundusz Pracy");
     case 110:
-      return KwotaWGroszach10(d.sumy.FGSP);
+      return sumy.Kwota(d.sumy.FGSP, 10,
+                        "składka na Fundusz Gwarantowanych Świadczeń Pracowniczych");
     case 111:
-      return KwotaWGroszach11(d.sumy.FPFGSP);
+      return sumy.Kwota(d.sumy.FPFGSP, 11, "suma składek na FP i FGŚP");
     case 137:
       return DataKEDU(DataListy);
     default:
@@ -178,6 +180,8 @@ void FrmDoZUS::WykonajPelnyZestaw() {
   Label9.SetCaption("");
   int krok = kKrokDanych;
   DaneZestawu d;
+  std::string robocza;
+  std::string drugaRobocza;
   try {
     if (!PobierzTerminIZestaw(d.termin))
       return;
@@ -193,7 +197,7 @@ void FrmDoZUS::WykonajPelnyZestaw() {
 
     krok = kKrokWzorca;
     platform::RecordReader wzorzec = OtworzWzorzec();
-    const std::string robocza = SciezkaObok(sciezkaZbioru, "Tymcza.kdu");
+    robocza = SciezkaObok(sciezkaZbioru, "Tymcza.kdu");
     PlikKEDU plik(robocza);
     bool zapisanoBlok = false;
     if (KopiujWzorzec(wzorzec, plik, d)) {
@@ -227,7 +231,7 @@ void FrmDoZUS::WykonajPelnyZestaw() {
 
     krok = kKrokRaportuZdrowotnego;
     if (d.sumy.tylkoZdrowotne > 0) {
-      const std::string drugaRobocza = SciezkaObok(sciezkaZbioru, "Tymcza1.kdu");
+      drugaRobocza = SciezkaObok(sciezkaZbioru, "Tymcza1.kdu");
       WstawRaportZdrowotny(robocza, drugaRobocza, zbior, d.identyfikator, !zapisanoBlok);
       platform::ReplaceFile(drugaRobocza, sciezkaKoncowa);
       platform::Kill(robocza);
@@ -242,6 +246,9 @@ void FrmDoZUS::WykonajPelnyZestaw() {
     PokazBladKEDU(e.Number(), krok);
   } catch (const BrakWzorcaKEDU& brak) {
     throw brak.blad;
+  } catch (const PoleZaDuzeKEDU& odmowa) {
+    UsunRoboczeKEDU({robocza, drugaRobocza});
+    PokazOdmoweKEDU(odmowa);
   }
 }
 

@@ -1,15 +1,18 @@
 // The full settlement set: a small set's whole file byte for byte, the blocks
 // of child care, the benefit base, the owner, the switches and foreigners, the
-// reports a set does or does not get, the template's copies and the failures.
+// reports a set does or does not get, the template's copies, line breaks in
+// names, numbers too large for their fields and the failures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/kedu_fixture.h"
 #include "testkit/scripted_dialogs.h"
@@ -375,6 +378,126 @@ TEST_F(PelnyZestawTest, FailuresKeepAnEarlierFinalFile) {
   EXPECT_EQ(dialogi.Shown().back().prompt.rfind(" Bład nr 62 w linni 3 ", 0), 0u);
   EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
   EXPECT_EQ(frmDoZUS->Label9.Caption(), "");
+}
+
+// A name holding a line break is written with a blank in its place: the file
+// keeps its number of lines and every later field stays on its line.
+TEST_F(PelnyZestawTest, ALineBreakInANameBecomesABlankAndKeepsEveryLaterLine) {
+  const struct {
+    const char* opis;
+    const char* nazwisko;
+    const char* bezZnakowKonca;
+  } przypadki[] = {{"LF", "Kowal\nski", "Kowal ski"},
+                   {"CR", "Kowal\rski", "Kowal ski"},
+                   {"CR LF", "Kowal\r\nski", "Kowal  ski"}};
+  for (const auto& p : przypadki) {
+    RekordRCP czysta = ChoraAnna();
+    czysta.Nazwisko = p.bezZnakowKonca;
+    const Linie oczekiwane = Wykonaj({czysta, TylkoZdrowotny()});
+    const std::string oczekiwaneBajty = Bajty(kPlikKoncowy);
+
+    RekordRCP zLamaniem = ChoraAnna();
+    zLamaniem.Nazwisko = p.nazwisko;
+    const Linie plik = Wykonaj({zLamaniem, TylkoZdrowotny()});
+
+    EXPECT_EQ(plik.size(), oczekiwane.size()) << p.opis;
+    EXPECT_EQ(Bajty(kPlikKoncowy), oczekiwaneBajty) << p.opis;
+    for (const char* element : {"DDORCA", "DDORSA"}) {
+      const std::vector<Linie> bloki = Bloki(plik, element);
+      ASSERT_EQ(bloki.size(), 1u) << p.opis << " " << element;
+      EXPECT_EQ(bloki[0][0], platform::UCase(p.bezZnakowKonca) +
+                                 Odstepy(31 - static_cast<int>(std::strlen(p.bezZnakowKonca))))
+          << p.opis << " " << element;
+      EXPECT_EQ(bloki[0][1], "ANNA" + Odstepy(18)) << p.opis << " " << element;
+    }
+  }
+}
+
+// A number of a damaged record too large for its field refuses the whole set:
+// the box names the person and the field, the earlier final file stays as it
+// was and no working file is left. A number just within its field is written.
+TEST_F(PelnyZestawTest, ANumberTooLargeForItsFieldRefusesTheSetAndWritesNothing) {
+  Wykonaj({ChoraAnna(), TylkoZdrowotny()});
+  const std::string wczesniejszy = Bajty(kPlikKoncowy);
+  const std::string poczatek = "Zbiór KDU nie został utworzony: pole „";
+  const std::string koniecOsoby =
+      " ma wartość za dużą, by ją zapisać. Popraw dane tej osoby w zestawie składek.";
+
+  const struct {
+    const char* opis;
+    void (*uszkodz)(RekordRCP&);
+    std::string komunikat;
+  } przypadki[] = {
+      {"days 1e300", [](RekordRCP& r) { r.Liczbadni1 = 1e300; },
+       poczatek + "liczba dni” osoby NOWAK ANNA" + koniecOsoby},
+      {"100 days", [](RekordRCP& r) { r.Liczbadni1 = 100; },
+       poczatek + "liczba dni” osoby NOWAK ANNA" + koniecOsoby},
+      {"unpaid days 1e300",
+       [](RekordRCP& r) {
+         r.BZP2Kod = "111";
+         r.BZP2dni = 1e300;
+       },
+       poczatek + "liczba dni” osoby NOWAK ANNA" + koniecOsoby},
+      {"benefit of 100 000 zł", [](RekordRCP& r) { r.KwotaCh1 = 100000; },
+       poczatek + "kwota świadczenia” osoby NOWAK ANNA" + koniecOsoby},
+      {"benefit of -10 000 zł", [](RekordRCP& r) { r.KwotaCh1 = -10000; },
+       poczatek + "kwota świadczenia” osoby NOWAK ANNA" + koniecOsoby},
+      {"family allowance of 100 000 zł", [](RekordRCP& r) { r.Rodzinny = 100000; },
+       poczatek + "zasiłek rodzinny” osoby NOWAK ANNA" + koniecOsoby},
+      {"100 persons for the family allowance", [](RekordRCP& r) { r.IloscOsZR = 100; },
+       poczatek + "liczba osób zasiłku rodzinnego” osoby NOWAK ANNA" + koniecOsoby},
+      {"base 1e300",
+       [](RekordRCP& r) {
+         r.PodstawaZUS = 1e300;
+         r.PodstawaFP = r.PodstawaFGSP = 0;
+       },
+       poczatek + "podstawa składek emerytalnej i rentowych” osoby NOWAK ANNA" + koniecOsoby},
+      {"Labour Fund base 1e300", [](RekordRCP& r) { r.PodstawaFP = 1e300; },
+       poczatek +
+           "składka na Fundusz Pracy” zestawu ma wartość za dużą, by ją zapisać. Popraw dane "
+           "osób w zestawie składek."},
+  };
+  for (const auto& p : przypadki) {
+    RekordRCP uszkodzony = ChoraAnna();
+    p.uszkodz(uszkodzony);
+    const std::size_t wczesniejszeOkna = dialogi.Shown().size();
+    frmDoZUS->Label9.SetCaption("");
+    Wykonaj({uszkodzony, TylkoZdrowotny()});
+
+    ASSERT_EQ(dialogi.Shown().size(), wczesniejszeOkna + 2) << p.opis;
+    const testkit::ShownDialog& odmowa = dialogi.Shown().back();
+    EXPECT_EQ(odmowa.prompt, p.komunikat) << p.opis;
+    EXPECT_EQ(odmowa.title, "Wykonuję zbiór KDU do Płatnika za miesiąc 15-10-2009") << p.opis;
+    EXPECT_EQ(odmowa.style, mb::kExclamation) << p.opis;
+    EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy) << p.opis;
+    EXPECT_EQ(PlikiZusPoKolei(),
+              (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "rcp0910.dta", "wzorc.kdu"}))
+        << p.opis;
+    EXPECT_EQ(frmDoZUS->Label9.Caption(), "") << p.opis;
+  }
+
+  RekordRCP najwiekszy = ChoraAnna();
+  najwiekszy.Liczbadni1 = 99.9;
+  najwiekszy.KwotaCh1 = 99999.99;
+  const std::vector<Linie> linie = Bloki(Wykonaj({najwiekszy}), "DDORSA");
+  ASSERT_EQ(linie.size(), 1u);
+  EXPECT_EQ(linie[0][8], "99");
+  EXPECT_EQ(linie[0][10], "9999999");
+}
+
+// A refusal in the health-only report, written last into a second working
+// file, leaves neither working file.
+TEST_F(PelnyZestawTest, ARefusalInTheHealthOnlyReportLeavesNoWorkingFile) {
+  RekordRCP zdrowotny = TylkoZdrowotny();
+  zdrowotny.SkladkaZdrowotna = 100000;
+  ZbiorPazdziernika({ChoraAnna(), zdrowotny});
+  dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+  frmDoZUS->CmdWykonajRCA.Click();
+
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            "Zbiór KDU nie został utworzony: pole „składka zdrowotna” osoby Wiśniewski Piotr ma "
+            "wartość za dużą, by ją zapisać. Popraw dane tej osoby w zestawie składek.");
+  EXPECT_EQ(PlikiZusPoKolei(), (std::vector<std::string>{"rcp0910.dta", "wzorc.kdu"}));
 }
 
 }  // namespace

@@ -250,6 +250,20 @@ TEST_F(ZuaTest, OnePersonsFileByteForByte) {
   EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\zgloszeniowe\\ZUA.tym"));
 }
 
+// A line break in a person's text becomes a blank, so every later field keeps
+// its line.
+TEST_F(ZuaTest, ALineBreakInAFieldBecomesABlank) {
+  RekordOsoby czysta = OsobaZUA("KOWAL SKA", "ZOFIA", "61030712345");
+  czysta.Ulica = "LEGIONÓW  12";
+  const LinieZUA oczekiwane = Wykonaj({czysta});
+  const std::string oczekiwaneBajty = Bajty(kPlikZUA);
+
+  RekordOsoby zLamaniem = OsobaZUA("KOWAL\nSKA", "ZOFIA", "61030712345");
+  zLamaniem.Ulica = "LEGIONÓW\r\n12";
+  EXPECT_EQ(Wykonaj({zLamaniem}).size(), oczekiwane.size());
+  EXPECT_EQ(Bajty(kPlikZUA), oczekiwaneBajty);
+}
+
 TEST_F(ZuaTest, EveryPersonOfTheFileGetsADocumentActiveOrNot) {
   RekordOsoby nieaktywny = OsobaZUA("NOWAK", "JAN", "70010112345");
   nieaktywny.StatusAktywnosci = 2;

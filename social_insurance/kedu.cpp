@@ -1,9 +1,13 @@
-// The KEDU files' lines, formats, frames, payer block, names and dialogue.
+// The KEDU files' lines, formats, checked number fields, frames, payer block,
+// names and dialogue.
 #include "social_insurance/kedu.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
@@ -11,6 +15,8 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -26,6 +32,15 @@ constexpr std::array<std::size_t, 12> kPolaNaglowkaDokumentu = {51, 8,  8, 8,  2
 
 // The widths of the payer block's fields 1 to 12.
 constexpr std::array<std::size_t, 12> kPolaPlatnika = {10, 14, 11, 1, 9, 31, 31, 22, 8, 16, 16, 2};
+
+// The widest amount field. Grosze are 32-bit whole numbers, ten digits and a
+// sign at most, so this width holds every amount whole: a narrower field holds
+// the amount when the characters it drops are leading zeros.
+constexpr std::size_t kNajszerszaKwota = 12;
+
+bool PrzepelnienieLiczby(const platform::RuntimeError& blad) {
+  return blad.Number() == platform::err::kOverflow;
+}
 
 }  // namespace
 
@@ -49,7 +64,72 @@ void PlikKEDU::Close() {
 }
 
 std::string PoleKEDU(std::string_view tekst, std::size_t szerokosc) {
-  return platform::PadRight(tekst, szerokosc);
+  std::string wiersz(tekst);
+  std::replace_if(
+      wiersz.begin(), wiersz.end(), [](char znak) { return znak == '\r' || znak == '\n'; }, ' ');
+  return platform::PadRight(wiersz, szerokosc);
+}
+
+LiczbyKEDU::LiczbyKEDU(std::string osoba) : osoba_(std::move(osoba)) {}
+
+std::string LiczbyKEDU::Kwota(const platform::Variant& kwota, std::size_t szerokosc,
+                              std::string_view pole) const {
+  std::string pelna;
+  try {
+    pelna = KwotaWGroszach12(kwota);
+  } catch (const platform::RuntimeError& blad) {
+    if (!PrzepelnienieLiczby(blad))
+      throw;
+    Odmow(pole);
+  }
+  const std::size_t pominiete = kNajszerszaKwota - std::min(szerokosc, kNajszerszaKwota);
+  if (pelna.find_first_not_of('0') < pominiete)
+    Odmow(pole);
+  return pelna.substr(pominiete);
+}
+
+std::string LiczbyKEDU::Calkowita(double liczba, std::size_t szerokosc,
+                                  std::string_view pole) const {
+  std::string tekst;
+  try {
+    tekst = std::to_string(platform::CLng(liczba));
+  } catch (const platform::RuntimeError& blad) {
+    if (!PrzepelnienieLiczby(blad))
+      throw;
+    Odmow(pole);
+  }
+  if (tekst.size() > szerokosc)
+    Odmow(pole);
+  return tekst;
+}
+
+std::string LiczbyKEDU::DwieCyfry(double liczba, std::string_view pole) const {
+  Calkowita(liczba, 2, pole);
+  return LiczbaZZerami2(liczba);
+}
+
+void LiczbyKEDU::Odmow(std::string_view pole) const {
+  throw PoleZaDuzeKEDU{osoba_, std::string(pole)};
+}
+
+std::string OsobaKEDU(const std::string& nazwisko, const std::string& imie) {
+  return platform::Trim(nazwisko) + " " + platform::Trim(imie);
+}
+
+void PokazOdmoweKEDU(const PoleZaDuzeKEDU& odmowa) {
+  const std::string czyje = odmowa.osoba.empty() ? "zestawu" : "osoby " + odmowa.osoba;
+  const std::string czyjeDane = odmowa.osoba.empty() ? "osób" : "tej osoby";
+  platform::MsgBox("Zbiór KDU nie został utworzony: pole „" + odmowa.pole + "” " + czyje +
+                       " ma wartość za dużą, by ją zapisać. Popraw dane " + czyjeDane +
+                       " w zestawie składek.",
+                   mb::kExclamation, TytulZbioruKEDU());
+}
+
+void UsunRoboczeKEDU(std::initializer_list<std::string> sciezki) {
+  for (const std::string& sciezka : sciezki) {
+    if (!sciezka.empty() && platform::FileExists(sciezka))
+      platform::Kill(sciezka);
+  }
 }
 
 std::string DataKEDU(const std::string& data) {
@@ -62,7 +142,7 @@ std::string LiczbaOsobKEDU(int liczba) {
 
 std::string StawkaWypadkowaKEDU(double stawka) {
   const double setne = std::floor(BezResztyBinarnej(stawka * 10000) + 0.5);
-  const long liczba = static_cast<long>(setne);
+  const std::int32_t liczba = platform::CLng(setne);
   const std::string tekst = (liczba < 0 ? "" : " ") + std::to_string(liczba);
   return platform::Right(platform::Space(4) + tekst, 4);
 }

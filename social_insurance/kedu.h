@@ -1,14 +1,18 @@
 // What every KEDU file of the transfer shares: raw ISO 8859-2 lines ended by
-// CR LF holding one tag or one fixed-width field, the value formats, the
-// envelope, the document frame, the payer block, the document identifier, the
-// settlement file's final name and month names, and the writers' dialogue.
+// CR LF holding one tag or one fixed-width field, the value formats and the
+// refusal of a number too large for its field, the envelope, the document
+// frame, the payer block, the document identifier, the settlement file's final
+// name and month names, and the writers' dialogue.
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "platform/label.h"
 #include "platform/record_file.h"
+#include "platform/variant.h"
 
 namespace trelvin {
 
@@ -29,8 +33,50 @@ class PlikKEDU {
   platform::RecordWriter plik_;
 };
 
-// The text followed by blanks and cut to the width.
+// The text followed by blanks and cut to the width. A CR or LF becomes a
+// blank: each field is one line, so a line break inside a name would shift
+// every later field of the file.
 std::string PoleKEDU(std::string_view tekst, std::size_t szerokosc);
+
+// A number too large for its field stops the writer: a cut number would give
+// the social-insurance program a wrong value. `osoba` names the person whose
+// block holds the field, or is empty for a total of the whole set.
+struct PoleZaDuzeKEDU {
+  std::string osoba;
+  std::string pole;
+};
+
+// The number fields of one person's block, or of the set's totals: each value
+// is written only when it fits its field, else PoleZaDuzeKEDU names the person
+// and the field.
+class LiczbyKEDU {
+ public:
+  // The person as the refusal names her ("NOWAK ANNA"); empty for the totals.
+  explicit LiczbyKEDU(std::string osoba);
+
+  // The amount in grosze, zero-padded as `KwotaWGroszach7` ... `KwotaWGroszach12`
+  // write it (widths 7 to 12); refused when its digits and sign need more.
+  std::string Kwota(const platform::Variant& kwota, std::size_t szerokosc,
+                    std::string_view pole) const;
+  // The whole number as digits, a minus sign first; refused when longer than the width.
+  std::string Calkowita(double liczba, std::size_t szerokosc, std::string_view pole) const;
+  // The two-digit number `LiczbaZZerami2` writes, refused when it has more digits.
+  std::string DwieCyfry(double liczba, std::string_view pole) const;
+
+ private:
+  [[noreturn]] void Odmow(std::string_view pole) const;
+
+  std::string osoba_;
+};
+
+// The person's name in the refusal: surname and first name as stored.
+std::string OsobaKEDU(const std::string& nazwisko, const std::string& imie);
+
+// The refusal's box; the writer has left no file of its own behind.
+void PokazOdmoweKEDU(const PoleZaDuzeKEDU& odmowa);
+
+// Deletes the working files a stopped writer leaves (those it made so far).
+void UsunRoboczeKEDU(std::initializer_list<std::string> sciezki);
 
 // A date stored "dd-mm-rrrr" as eight digits: characters 1-2, 4-5 and the last four.
 std::string DataKEDU(const std::string& data);

@@ -342,4 +342,46 @@ TEST_F(PlikKeduTest, AMissingSetIsReportedByTheCommand) {
   EXPECT_EQ(dialogi.Shown()[0].style, mb::kOkOnly);
 }
 
+// The owner's damaged record: an amount beyond what its field holds refuses the
+// declaration, names the owner and the field and leaves the earlier file alone.
+TEST_F(PlikKeduTest, AnAmountTooLargeForItsFieldRefusesTheDeclaration) {
+  ZbiorPazdziernika({Wlasciciel()});
+  WykonajZOk();
+  const std::string wczesniejszy = Bajty(kPlikKoncowy);
+
+  const struct {
+    const char* opis;
+    double podstawa;
+    const char* pole;
+  } przypadki[] = {
+      {"base 1e300", 1e300, "składka emerytalna"},
+      {"base one grosz over 32 bits", 21474836.48, "podstawa składek emerytalnej i rentowych"}};
+  for (const auto& p : przypadki) {
+    RekordRCP uszkodzony = Wlasciciel();
+    uszkodzony.PodstawaZUS = p.podstawa;
+    ZbiorPazdziernika({uszkodzony});
+    const std::size_t wczesniejszeOkna = dialogi.Shown().size();
+    WykonajZOk();
+
+    ASSERT_EQ(dialogi.Shown().size(), wczesniejszeOkna + 2) << p.opis;
+    EXPECT_EQ(dialogi.Shown().back().prompt,
+              std::string("Zbiór KDU nie został utworzony: pole „") + p.pole +
+                  "” osoby KOWALSKI JAN ma wartość za dużą, by ją zapisać. Popraw dane tej osoby "
+                  "w zestawie składek.")
+        << p.opis;
+    EXPECT_EQ(dialogi.Shown().back().style, mb::kExclamation) << p.opis;
+    EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy) << p.opis;
+    EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\zus\\Tymcza.kdu")) << p.opis;
+  }
+
+  RekordRCP najwiekszy = Wlasciciel();
+  najwiekszy.PodstawaZUS = 21474836.47;
+  ZbiorPazdziernika({najwiekszy});
+  WykonajZOk();
+  const std::vector<std::string> linie = LiniePliku(kPlikKoncowy);
+  const auto dddu = std::find(linie.begin(), linie.end(), "<DDDU>");
+  ASSERT_GE(linie.end() - dddu, 3);
+  EXPECT_EQ(*(dddu + 2), "2147483647");
+}
+
 }  // namespace
