@@ -7,6 +7,7 @@
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
+#include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
 #include "records/rekord_stawek.h"
 
@@ -45,7 +46,7 @@ std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka, const 
     platform::RecordReader plik(sciezka);
     while (!plik.Eof()) {
       RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
-      if (platform::RTrim(linia.Pesel.Text()) != klucz)
+      if (!KluczLiniiOsoby(linia.Pesel.Text(), klucz))
         continue;
       linie.push_back(std::move(linia));
       if (tylkoPierwsza)

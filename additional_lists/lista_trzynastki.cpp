@@ -3,7 +3,7 @@
 #include "additional_lists/lista_trzynastki.h"
 
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "additional_lists/skladki_i_podatek.h"
@@ -18,6 +18,7 @@
 #include "platform/text.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
+#include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
@@ -156,30 +157,38 @@ void DrukujSumy(platform::PrintSurface& wydruk, const Wartosci& s) {
   DrukujWiersz(wydruk, MarginesWydruku, {kPodwojna});
 }
 
-// The lines of each key that have a base, in file order.
-std::unordered_map<std::string, std::vector<RekordListyDodatkowej>> LinieWgKlucza(
-    const std::string& sciezka) {
-  std::unordered_map<std::string, std::vector<RekordListyDodatkowej>> linie;
+// The lines that have a base, in file order, each not yet printed.
+struct LiniaDoDruku {
+  RekordListyDodatkowej linia;
+  bool wydrukowana = false;
+};
+
+std::vector<LiniaDoDruku> LinieZPodstawa(const std::string& sciezka) {
+  std::vector<LiniaDoDruku> linie;
   platform::RecordReader plik(sciezka);
   while (!plik.Eof()) {
     RekordListyDodatkowej l = CzytajRekordListyDodatkowej(plik);
     SkladkaZDRI = LiczbaPozycji(l.SkladkaZDRI);
     if (LiczbaPozycji(l.Kwota1) != 0)
-      linie[l.Pesel.Text()].push_back(std::move(l));
+      linie.push_back({std::move(l)});
   }
   return linie;
 }
 
 void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>& osoby,
                   const std::string& sciezkaListy) {
-  const auto linie = LinieWgKlucza(sciezkaListy);
+  std::vector<LiniaDoDruku> linie = LinieZPodstawa(sciezkaListy);
   Wartosci sumy;
   int numer = 0;
   for (RekordOsoby osoba : osoby) {
-    const auto znalezione = linie.find(KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste));
-    if (znalezione == linie.end())
-      continue;
-    for (const RekordListyDodatkowej& l : znalezione->second) {
+    const std::string klucz = KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste);
+    // A line is printed once: two people whose keys share the line's 11
+    // characters would otherwise both take it and count it twice in the totals.
+    for (LiniaDoDruku& doDruku : linie) {
+      if (doDruku.wydrukowana || !KluczLiniiOsoby(doDruku.linia.Pesel.Text(), klucz))
+        continue;
+      doDruku.wydrukowana = true;
+      const RekordListyDodatkowej& l = doDruku.linia;
       const Wartosci w = Policz(l);
       SkladkaZDRI = w.zdri;
       DrukujPozycje(wydruk, ++numer, l, w);

@@ -11,6 +11,7 @@
 #include "platform/error.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
+#include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -18,12 +19,10 @@
 namespace trelvin {
 namespace {
 
-// The key a card record is matched by. A foreigner's passport is cut to the 11
-// characters of the key without padding, so that it equals the key of his other
-// records however short it is.
+// The key of a card record, whole; it is matched as the lines' keys are.
 std::string KluczKarty(const RekordKarty& karta) {
   const std::string obywatelstwo = PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kPelna);
-  return KluczOsoby(obywatelstwo, karta.Pesel.Text(), platform::Left(karta.Paszport, 11));
+  return KluczOsoby(obywatelstwo, karta.Pesel.Text(), karta.Paszport);
 }
 
 // The month's contribution base of the employee's first card record, each
@@ -35,7 +34,7 @@ double PodstawaZKarty(const std::string& klucz) {
   while (!plik->Eof()) {
     const RekordKarty karta = CzytajRekordKarty(*plik);
     WpiszDoBufora(karta);
-    if (KluczKarty(karta) == klucz)
+    if (KluczLiniiOsoby(KluczKarty(karta), klucz))
       return karta.PodstawaZUS;
   }
   return 0;
@@ -59,7 +58,7 @@ double KwotaZListy(RodzajListyDodatkowej rodzaj, const std::string& klucz) {
     return 0;
   while (!plik->Eof()) {
     const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
-    if (linia.Pesel.Text() == klucz)
+    if (KluczLiniiOsoby(linia.Pesel.Text(), klucz))
       return KwotaZLinii(rodzaj, linia);
   }
   return 0;

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "additional_lists/zakladki_fixture.h"
 #include "additional_lists/lista_trzynastki.h"
 #include "additional_lists/listy_podatkowe.h"
+#include "additional_lists/zakladki_fixture.h"
 #include "testkit/golden_file.h"
 #include "testkit/printer_capture.h"
 
@@ -162,6 +162,55 @@ TEST_F(WydrukiListTest, TheLastEmployeesGroupDecidesTheFunds) {
         << p.grupa;
     frmlista.Unload();
   }
+}
+
+// The lines hold a foreigner's passport cut to 11 characters; the person file
+// holds it whole, so a passport of 12 or more characters must still find them.
+TEST_F(WydrukiListTest, ForeignersWithLongPassportsArePrintedWithTheirGross) {
+  auto cudzoziemiec = [](const char* nazwisko, const char* imie, const char* paszport, int nr) {
+    RekordOsoby o = testkit::Osoba(nazwisko, imie, "", nr);
+    o.Obywatelstwo = "UKRAIŃSKIE";
+    o.Paszport = paszport;
+    return o;
+  };
+  const RekordOsoby szewczenko = cudzoziemiec("SZEWCZENKO", "IWAN", "FE1234567890", 3);
+  const RekordOsoby bondarenko = cudzoziemiec("BONDARENKO", "OKSANA", "EK1234567890123", 4);
+  const RekordOsoby kowalenko = cudzoziemiec("KOWALENKO", "PETRO", "AB1234567", 5);
+  ZapiszOsoby({kowalski, szewczenko, bondarenko, kowalenko});
+  auto linia = [this](const RekordOsoby& o, double brutto) {
+    RekordListyDodatkowej l =
+        NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, o.Nazwisko, o.Imie,
+                       o.Paszport.empty() ? o.Pesel : o.Paszport, o.KodUbezpieczenia);
+    l.Brutto = brutto;
+    l.Kwota1 = 1000.0;
+    l.StawkaPodatku = .19;
+    return l;
+  };
+  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {linia(kowalski, 1000), linia(szewczenko, 500),
+                                                   linia(bondarenko, 250), linia(kowalenko, 100)});
+  const std::vector<RekordListyDodatkowej> zapisane = Linie(RodzajListyDodatkowej::kTrzynastki);
+  ASSERT_EQ(zapisane.size(), 4u);
+  EXPECT_EQ(zapisane[1].Pesel.Text(), "FE123456789");
+  EXPECT_EQ(zapisane[2].Pesel.Text(), "EK123456789");
+  Otworz();
+  dialogi.Answer(answer::kYes).Type("");
+  DrukujListeTrzynastki();
+
+  const std::vector<std::string> linie = drukarka.Documents().at(0).Texts();
+  std::vector<std::string> pozycje;
+  for (const std::string& t : linie)
+    if (t.rfind("|       ", 0) == 0 && t.size() > 10 && t[8] != ' ')
+      pozycje.push_back(t.substr(0, 18) + t.substr(t.size() - 48));
+  EXPECT_EQ(pozycje, (std::vector<std::string>{
+                         "|       1| 1000,00| JAN             KOWALSKI                     |",
+                         "|       2|  500,00| IWAN            SZEWCZENKO                   |",
+                         "|       3|  250,00| OKSANA          BONDARENKO                   |",
+                         "|       4|  100,00| PETRO           KOWALENKO                    |",
+                     }));
+  EXPECT_NE(
+      std::find_if(linie.begin(), linie.end(),
+                   [](const std::string& t) { return t.rfind("| SUMA   | 1850,00|", 0) == 0; }),
+      linie.end());
 }
 
 TEST_F(WydrukiListTest, TwentyFourLinesEndTheFirstDocument) {

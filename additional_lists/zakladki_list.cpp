@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "records/klucz_linii.h"
 
 namespace trelvin {
 namespace {
@@ -93,7 +94,7 @@ void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
     bool znaleziona = false;
     for (const RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka)) {
       SkladkaZDRI = LiczbaPozycji(linia.SkladkaZDRI);
-      if (linia.Pesel.Text() != IdWybranejOsoby)
+      if (!KluczLiniiOsoby(linia.Pesel.Text(), IdWybranejOsoby))
         continue;
       WczytajStrone(zakladka, linia, wczytanie);
       znaleziona = true;

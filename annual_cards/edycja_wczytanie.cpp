@@ -16,6 +16,7 @@
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
+#include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
@@ -48,7 +49,7 @@ std::vector<RekordListyDodatkowej> LiniePracownika(RodzajListyDodatkowej rodzaj)
   try {
     for (RekordListyDodatkowej& linia :
          CzytajListeDodatkowa(SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresListy)))
-      if (linia.Pesel.Text() == IdWybranejOsoby)
+      if (KluczLiniiOsoby(linia.Pesel.Text(), IdWybranejOsoby))
         linie.push_back(std::move(linia));
   } catch (const platform::RuntimeError&) {
     // A list that is missing, or a period that names none, adds nothing.

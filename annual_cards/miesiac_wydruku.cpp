@@ -15,6 +15,7 @@
 #include "platform/error.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
+#include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
@@ -38,7 +39,7 @@ std::optional<RekordListyDodatkowej> PierwszaLiniaOsoby(const std::string& sciez
     return std::nullopt;
   while (!plik->Eof()) {
     RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
-    if (linia.Pesel.Text() == IdWybranejOsoby)
+    if (KluczLiniiOsoby(linia.Pesel.Text(), IdWybranejOsoby))
       return linia;
   }
   return std::nullopt;

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
@@ -31,7 +32,7 @@ std::optional<RekordListyDodatkowej> PierwszaLiniaOsoby(const std::string& sciez
   platform::RecordReader plik(sciezka);
   while (!plik.Eof()) {
     RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
-    if (!linia.Pesel.IsEmpty() && linia.Pesel.Text() == IdWybranejOsoby)
+    if (!linia.Pesel.IsEmpty() && KluczLiniiOsoby(linia.Pesel.Text(), IdWybranejOsoby))
       return linia;
   }
   return std::nullopt;

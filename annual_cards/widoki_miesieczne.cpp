@@ -12,6 +12,7 @@
 #include "common/global_state.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
@@ -65,7 +66,7 @@ void WypelnijWidok(platform::MSFlexGrid& siatka, const std::vector<KolumnaSiatki
         const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
         if (kazdaLinia)
           kazdaLinia(linia);
-        if (linia.Pesel.IsEmpty() || linia.Pesel.Text() != IdWybranejOsoby ||
+        if (linia.Pesel.IsEmpty() || !KluczLiniiOsoby(linia.Pesel.Text(), IdWybranejOsoby) ||
             SumaKwotLinii(linia) == 0)
           continue;
         std::vector<std::string> wiersz = {nazwa + mm, DataLinii(linia.Pole32, OkresKarty)};

@@ -4,6 +4,7 @@
 
 #include "annual_cards/kartoteka_fixture.h"
 #include "platform/dialogs.h"
+#include "records/klucz_linii.h"
 
 namespace trelvin {
 namespace {
@@ -102,6 +103,22 @@ TEST_F(WidokiTest, AnEmptyDateShowsThePeriodAndASecondPressRefills) {
   Okno().CmdDodatkowe.Click();
   EXPECT_TRUE(Dodatki().Visible());
   EXPECT_EQ(KartotekaTest::Kolumna(Dodatki(), 0), (TekstyWidoku{" Dodatki 03", " Dodatki 04"}));
+}
+
+// The chosen foreigner's key is his whole passport number; his lines hold its
+// first 11 characters.
+TEST_F(WidokiTest, AForeignersLongPassportFindsHisLines) {
+  for (const char* paszport : {"FE1234567890", "EK1234567890123"}) {
+    SCOPED_TRACE(paszport);
+    IdWybranejOsoby = paszport;
+    RekordListyDodatkowej linia = LiniaDodatku(100, "");
+    linia.Pesel = KluczLinii(paszport);
+    ZapiszListe(RodzajListyDodatkowej::kDodatki, "2503", {linia});
+    Otworz();
+    Okno().CmdDodatkowe.Click();
+    EXPECT_EQ(KartotekaTest::Kolumna(Dodatki(), 0), (TekstyWidoku{" Dodatki 03"}));
+    frmKartotekaRoczna.Unload();
+  }
 }
 
 TEST_F(WidokiTest, OvertimeRowsShowStoredAmountsAndRecomputedTax) {

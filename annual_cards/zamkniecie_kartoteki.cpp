@@ -17,6 +17,7 @@
 #include "platform/text.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
+#include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 #include "records/rekord_urlopow.h"
@@ -58,7 +59,7 @@ std::string D3(double dni) {
 }
 
 bool LiniaOsoby(const RekordListyDodatkowej& linia) {
-  return linia.Pesel.Text() == IdWybranejOsoby;
+  return KluczLiniiOsoby(linia.Pesel.Text(), IdWybranejOsoby);
 }
 
 TrzynastkaRoku CzytajTrzynastke(const StawkiWydruku& stawki, std::string& konto, int& krok) {

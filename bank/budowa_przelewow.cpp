@@ -18,6 +18,7 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_przelewu.h"
+#include "records/zestaw_listy.h"
 
 namespace trelvin {
 namespace {
@@ -226,7 +227,7 @@ std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie) {
     krok = kKrokRejestru;
     std::vector<RekordListy> listy;
     try {
-      listy = ListyZestawu(NalezyDoZestawu);
+      listy = ListyZestawu(NalezyDoBiezacegoZestawu);
     } catch (const platform::RuntimeError& e) {
       if (!BrakPliku(e.Number()))
         throw;

@@ -13,6 +13,7 @@
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/klucz_linii.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 
@@ -43,15 +44,13 @@ std::optional<Rekord> PierwszyPasujacy(const std::string& sciezka,
   return std::nullopt;
 }
 
-// The employee's line of an additional list: item 3 equal to the key, both
-// trimmed.
+// The employee's line of an additional list: the first whose key names him.
 std::optional<RekordListyDodatkowej> LiniaOsoby(RodzajListyDodatkowej rodzaj,
                                                 const std::string& okres,
                                                 const std::string& klucz) {
-  const std::string szukany = platform::Trim(klucz);
   return PierwszyPasujacy<RekordListyDodatkowej>(
       SciezkaListyDodatkowej(rodzaj, SkrotListy, okres), CzytajRekordListyDodatkowej,
-      [&](RekordListyDodatkowej& l) { return platform::Trim(l.Pesel.Text()) == szukany; });
+      [&](RekordListyDodatkowej& l) { return KluczLiniiOsoby(l.Pesel.Text(), klucz); });
 }
 
 // The social contributions of a gross amount at the employee's rates.

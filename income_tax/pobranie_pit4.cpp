@@ -15,6 +15,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
+#include "records/zestaw_listy.h"
 
 namespace trelvin {
 namespace {
@@ -159,7 +160,7 @@ SumyPit4 PobierzPit4() {
   SumyPit4 sumy;
   std::vector<RekordListy> listy;
   try {
-    listy = ListyZestawu(NalezyDoZestawu);
+    listy = ListyZestawu(NalezyDoBiezacegoZestawu);
   } catch (const platform::RuntimeError& e) {
     if (!BrakPliku(e.Number()))
       PokazBladWLinii(e.Number(), 0);

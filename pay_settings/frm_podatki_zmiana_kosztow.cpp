@@ -13,6 +13,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/variant.h"
+#include "records/zestaw_listy.h"
 
 namespace trelvin {
 namespace {
@@ -63,7 +64,7 @@ void FrmPodatki::CmdZmianaKosztow_Click() {
   }
   std::vector<RekordListy> listy;
   try {
-    listy = ListyZestawu(NalezyDoZestawu);
+    listy = ListyZestawu(NalezyDoBiezacegoZestawu);
   } catch (const platform::RuntimeError&) {
     return;
   }

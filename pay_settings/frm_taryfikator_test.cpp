@@ -197,22 +197,30 @@ TEST_F(FrmTaryfikatorTest, ThePayerOfTheVariantCountsEveryYearWithoutACap) {
   EXPECT_DOUBLE_EQ(PlaceListy("NAUCZ")[0].Stazowy, 250);
 }
 
-TEST_F(FrmTaryfikatorTest, CancelOrASetOfTwoLettersChangesNoFile) {
-  ZapiszPlaceListy("NAUCZ", {Placa("NOWAK", "80010112345")});
+TEST_F(FrmTaryfikatorTest, CancelChangesNoFileAndASetOfTwoLettersTakesTheListsOfBoth) {
+  RekordPlacy rekord = Placa("NOWAK", "80010112345");
+  rekord.WskTabeli = "S1";
+  rekord.Zasadnicza = 1500;
+  ZapiszPlaceListy("NAUCZ", {rekord});
   const std::string przed = folder.ReadFile("ORVETA\\bazy\\NAUCZ.dta");
   WypelnijSiatke();
   dialogs.Answer(platform::answer::kCancel);
   frmTaryfikator->cmdWymienZasadnicza.Click();
   EXPECT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(folder.ReadFile("ORVETA\\bazy\\NAUCZ.dta"), przed);
 
   frmTaryfikator->txtZestaw.SetText("AB");
+  dialogs.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
   Wymien();
-  EXPECT_EQ(dialogs.Shown().size(), 3u);
-  EXPECT_EQ(dialogs.Shown()[2].prompt,
+  ASSERT_EQ(dialogs.Shown().size(), 5u);
+  EXPECT_EQ(dialogs.Shown()[2].prompt, "Brak Zbioru! " + SciezkaDanych +
+                                           "\\ORVETA\\bazy\\OBSL.dta\n- Lista nr 2.Obsługa" +
+                                           std::string(26, ' '));
+  EXPECT_EQ(dialogs.Shown()[4].prompt,
             "Zakończono wymianę płacy zasadniczej i dodatku stażowego we wszystkich zbiorach "
             "zestawu AB");
-  EXPECT_EQ(folder.ReadFile("ORVETA\\bazy\\NAUCZ.dta"), przed);
-  EXPECT_EQ(LiczbaList, 0);
+  EXPECT_DOUBLE_EQ(PlaceListy("NAUCZ")[0].Zasadnicza, 1000);
+  EXPECT_EQ(LiczbaList, 3);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/zestaw_listy.h"
 
 namespace trelvin {
 namespace {
@@ -57,7 +58,8 @@ void FrmTaryfikator::cmdWymienZasadnicza_Click() {
   const std::string zestaw = platform::Trim(txtZestaw.Text());
   std::vector<RekordListy> listy;
   try {
-    listy = ListyZestawu([&zestaw](const RekordListy& lista) { return lista.Zestaw == zestaw; });
+    listy = ListyZestawu(
+        [&zestaw](const RekordListy& lista) { return NalezyDoZestawu(lista, zestaw); });
   } catch (const platform::RuntimeError&) {
     return;
   }

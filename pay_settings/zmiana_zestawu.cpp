@@ -30,10 +30,6 @@ void ZglosBrakZbioru(const std::string& sciezka, int numer, const RekordListy& l
 
 }  // namespace
 
-bool NalezyDoZestawu(const RekordListy& lista) {
-  return platform::InStr(SymbolZestawu, lista.Zestaw) > 0;
-}
-
 std::string SkrotPliku(const RekordListy& lista) {
   return platform::RTrim(platform::Left(lista.SkrotListy, 8));
 }

@@ -12,10 +12,6 @@
 
 namespace trelvin {
 
-// Whether the list belongs to the current set: its set letter occurs in
-// SymbolZestawu, so a symbol of several letters takes in the lists of each.
-bool NalezyDoZestawu(const RekordListy& lista);
-
 // The stem of a list's files: its short name in eight characters, without the
 // blanks that pad it.
 std::string SkrotPliku(const RekordListy& lista);

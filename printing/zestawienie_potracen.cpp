@@ -23,9 +23,11 @@
 #include "platform/text.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
+#include "records/klucz_linii.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/zestaw_listy.h"
 
 namespace trelvin {
 namespace {
@@ -119,7 +121,7 @@ double BruttoDodatkow(const RekordListyDodatkowej& r) {
 }
 
 // The tax of an employee's records in the month's additional lists of one list,
-// by surname and key as the records hold them.
+// by surname and key as a line holds it, so that a card's whole key finds them.
 class PodatkiListDodatkowych {
  public:
   explicit PodatkiListDodatkowych(const std::string& skrotListy) {
@@ -138,7 +140,7 @@ class PodatkiListDodatkowych {
   }
 
   double Podatek(const RekordKarty& karta) const {
-    const auto znaleziony = podatki_.find({karta.Nazwisko, karta.Pesel.Text()});
+    const auto znaleziony = podatki_.find({karta.Nazwisko, KluczLinii(karta.Pesel.Text())});
     return znaleziony == podatki_.end() ? 0 : znaleziony->second;
   }
 
@@ -155,7 +157,7 @@ class PodatkiListDodatkowych {
       throw;
     }
     for (const RekordListyDodatkowej& r : rekordy)
-      podatki_[{r.Nazwisko.Text(), r.Pesel.Text()}] += podatek(r);
+      podatki_[{r.Nazwisko.Text(), KluczLinii(r.Pesel.Text())}] += podatek(r);
   }
 
   std::map<std::pair<std::string, std::string>, double> podatki_;
@@ -282,7 +284,7 @@ void DrukujZestawieniePotracen(int Rodzaj) {
     Zestawienie zestawienie(wydruk, *rodzaj);
     zestawienie.DrukujTytul();
     krok = kKrokRejestr;
-    const std::vector<RekordListy> listy = ListyZestawu(NalezyDoZestawu);
+    const std::vector<RekordListy> listy = ListyZestawu(NalezyDoBiezacegoZestawu);
     krok = kKrokKarty;
     for (const RekordListy& lista : listy) {
       if (!zestawienie.DrukujListe(lista)) {

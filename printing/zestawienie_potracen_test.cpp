@@ -20,6 +20,7 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "shell/frm_instalacja.h"
 #include "testkit/data_folder.h"
 #include "testkit/golden_file.h"
 #include "testkit/printer_capture.h"
@@ -121,6 +122,36 @@ TEST_F(ZestawieniePotracen, SetTakesItsListsInRegistryOrderAndSkipsZeroAmounts) 
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_TRUE(drukarka.Documents()[0].ended);
   EXPECT_EQ(Nazwisko, "GRZEGORZEWSKA-BRZĘCZYSZCZYKIEWICZ");
+}
+
+// The registry window stores a list whose set box is left empty with one blank
+// for its set letter; such a list belongs to every set.
+TEST_F(ZestawieniePotracen, AListSavedWithoutASetLetterIsInEverySet) {
+  frmInstalacja.Show();
+  frmInstalacja->lstListaI.ClickItem(2);
+  frmInstalacja->cmdaktual.Click();
+  frmInstalacja->txtZestaw.SetText("");
+  frmInstalacja->cmdZapisz.Click();
+  frmInstalacja.Unload();
+  ASSERT_EQ(CzytajRejestrList().at(2).Zestaw, " ");
+  ZapiszKartyListy("ADM", {KartaPotracen("NOWAK", "ANNA", "85031512345", 45.9)});
+  ZapiszKartyListy("NAUCZ", {});
+  ZapiszKartyListy("OBS", {KartaPotracen("ZIELIŃSKI", "ADAM", "70070712345", 99)});
+
+  Drukuj(1);
+
+  const std::vector<std::string> linie = drukarka.Texts();
+  const auto pierwsza = std::find(linie.begin(), linie.end(),
+                                  "   |  1| NOWAK                ANNA          |     45,90|");
+  ASSERT_NE(pierwsza, linie.end());
+  EXPECT_EQ(std::vector<std::string>(pierwsza + 1, pierwsza + 6),
+            (std::vector<std::string>{
+                "   |---|------------------------------------|----------|",
+                "   |  2| ZIELIŃSKI            ADAM          |     99,00|",
+                "   |===|====================================|==========|",
+                "   |   | Razem                              |    144,90|",
+                "   |===|====================================|==========|",
+            }));
 }
 
 TEST_F(ZestawieniePotracen, KzpSummaryListsAnInstalmentWithoutContribution) {

@@ -13,6 +13,7 @@
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/klucz_linii.h"
 #include "records/plik_rekordow.h"
 
 namespace trelvin {
@@ -55,9 +56,6 @@ MiejsceListy Miejsce(RodzajListyDodatkowej rodzaj) {
   return {"Urlopy", "SwU"};
 }
 
-// The width of the key in the window's employee line, which the tabs compare.
-constexpr std::size_t kSzerokoscKlucza = 11;
-
 bool OkresZCyfr(const std::string& okres) {
   return okres.size() == 4 && okres.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -98,8 +96,8 @@ const RekordOsoby* OsobaPlacy(const std::map<ZnakOsoby, const RekordOsoby*>& pie
   return znaleziona == pierwsze.end() ? nullptr : znaleziona->second;
 }
 
-std::string KluczLinii(const RekordPlacy& placa) {
-  return platform::Left(KluczRekorduPlacy(placa, RegulaKlucza::kZeroLubPuste), kSzerokoscKlucza);
+std::string KluczLiniiPlacy(const RekordPlacy& placa) {
+  return KluczLinii(KluczRekorduPlacy(placa, RegulaKlucza::kZeroLubPuste));
 }
 
 }  // namespace
@@ -153,7 +151,7 @@ std::optional<RekordListyDodatkowej> ZnajdzLinieListy(const std::string& sciezka
                                                       const std::string& klucz) {
   std::optional<RekordListyDodatkowej> ostatnia;
   for (RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka)) {
-    if (linia.Pesel.Text() == klucz)
+    if (KluczLiniiOsoby(linia.Pesel.Text(), klucz))
       ostatnia = std::move(linia);
   }
   return ostatnia;
@@ -164,7 +162,7 @@ PierwszeLinieOsob::PierwszeLinieOsob(const std::string& sciezka)
   for (std::size_t i = 0; i < linie_.size(); ++i) {
     const RekordListyDodatkowej& linia = linie_[i];
     pierwsze_.emplace(Osoba{platform::RTrim(linia.Nazwisko.Text()), linia.Imie.Text(),
-                            platform::RTrim(linia.Pesel.Text()), linia.KodUbezpieczenia.Text()},
+                            KluczLinii(linia.Pesel.Text()), linia.KodUbezpieczenia.Text()},
                       i);
   }
 }
@@ -173,7 +171,7 @@ const RekordListyDodatkowej* PierwszeLinieOsob::Znajdz(const std::string& nazwis
                                                        const std::string& imie,
                                                        const std::string& klucz,
                                                        const std::string& kod) const {
-  const auto znaleziona = pierwsze_.find(Osoba{nazwisko, imie, klucz, kod});
+  const auto znaleziona = pierwsze_.find(Osoba{nazwisko, imie, KluczLinii(klucz), kod});
   return znaleziona == pierwsze_.end() ? nullptr : &linie_[znaleziona->second];
 }
 
@@ -189,7 +187,7 @@ void PrzepiszListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sci
   };
   Przepisanie<RekordListyDodatkowej> przepisanie;
   przepisanie.naRekord = [&](RekordListyDodatkowej& linia, int) {
-    const bool tejOsoby = linia.Pesel.Text() == zmiana.klucz;
+    const bool tejOsoby = KluczLiniiOsoby(linia.Pesel.Text(), zmiana.klucz);
     znaleziona = znaleziona || tejOsoby;
     zapisywana(linia, tejOsoby);
     return Los::kZapisz;
@@ -215,7 +213,7 @@ RekordListyDodatkowej LiniaZRekorduPlacy(RodzajListyDodatkowej rodzaj, const Rek
   RekordListyDodatkowej linia;
   linia.Nazwisko = placa.Nazwisko;
   linia.Imie = placa.Imie;
-  linia.Pesel = KluczLinii(placa);
+  linia.Pesel = KluczLiniiPlacy(placa);
   linia.KodUbezpieczenia = placa.KodUbezpieczenia;
   linia.Podstawa = zPodstawa ? placa.Zasadnicza : 0.0;
   linia.SkladkaZDRI = 0.0;
@@ -240,7 +238,7 @@ RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const std::st
   RekordListyDodatkowej linia;
   try {
     for (const RekordPlacy& placa : CzytajPlace(SciezkaPlikuPlac())) {
-      if (KluczLinii(placa) != klucz)
+      if (!KluczLiniiOsoby(KluczLiniiPlacy(placa), klucz))
         continue;
       std::vector<RekordOsoby> osoby;
       try {
@@ -254,7 +252,7 @@ RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const std::st
   }
   linia.Nazwisko = nazwisko;
   linia.Imie = imie;
-  linia.Pesel = klucz;
+  linia.Pesel = KluczLinii(klucz);
   linia.KodUbezpieczenia = kod;
   return linia;
 }

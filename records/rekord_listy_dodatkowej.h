@@ -101,14 +101,16 @@ std::string SciezkaListyOkresu(RodzajListyDodatkowej rodzaj);
 // "ListaT.ttt" for the other three.
 std::string NazwaTymczasowaListy(RodzajListyDodatkowej rodzaj);
 
-// The last line of the file whose item 3 is `klucz` (exact text), or nothing.
+// The last line of the file whose key names the person of `klucz`
+// (KluczLiniiOsoby), or nothing.
 // Errors as CzytajListeDodatkowa.
 std::optional<RekordListyDodatkowej> ZnajdzLinieListy(const std::string& sciezka,
                                                       const std::string& klucz);
 
 // The first line of every person in a list file, read once: a person is found by
-// surname, first name, key and insurance code, the line's surname and key taken
-// without trailing blanks, as a scan of the file from its start finds the first.
+// surname, first name, key and insurance code, the line's surname taken without
+// trailing blanks and both keys as a line holds them (KluczLinii), as a scan of
+// the file from its start finds the first.
 class PierwszeLinieOsob {
  public:
   // Reads the file. Errors as CzytajListeDodatkowa.
@@ -127,7 +129,8 @@ class PierwszeLinieOsob {
 // What a rewrite of a list file does.
 struct ZmianaListy {
   std::string klucz;  // the employee whose line changes
-  // Changes a line whose item 3 is the key; every line of the key when there are several.
+  // Changes a line whose key names this employee (KluczLiniiOsoby); every such
+  // line when there are several.
   std::function<void(RekordListyDodatkowej&)> zmien;
   // When no line has the key: the line appended, which `zmien` then changes too;
   // without it nothing is appended.

@@ -8,6 +8,7 @@
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/klucz_linii.h"
 
 namespace trelvin {
 namespace {
@@ -22,9 +23,6 @@ constexpr int kKrokTrzynastki = 57;
 constexpr int kKrokFunduszy = 58;
 constexpr int kKrokWlascicieli = 59;
 constexpr int kKrokZapisu = 60;
-
-// The width of a foreigner's key as the additional lists hold it.
-constexpr std::size_t kSzerokoscKluczaListy = 11;
 
 // What the card and the lists add up to for one person.
 struct Sumy {
@@ -189,10 +187,10 @@ void PrzepiszZKarty(const RekordKarty& karta, RekordRCP& r) {
   r.WskaznikFP = karta.WskaznikFP;
 }
 
-// The key the additional lists hold: the PESEL, or a foreigner's passport cut to 11.
+// The key the additional lists hold: the PESEL, or a foreigner's passport as a line holds it.
 std::string KluczDoList(const RekordRCP& r) {
   if (CudzoziemiecRCP(r))
-    return platform::Left(r.Paszport, kSzerokoscKluczaListy);
+    return KluczLinii(r.Paszport);
   return r.Pesel;
 }
 

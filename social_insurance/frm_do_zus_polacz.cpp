@@ -22,6 +22,7 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_rcp.h"
 #include "records/rekord_stawek.h"
+#include "records/zestaw_listy.h"
 #include "social_insurance/budowa_rcp.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/polacz_rekordy_osob.h"
@@ -47,12 +48,6 @@ struct BladScalania {
   int krok;
   std::string nazwisko;
 };
-
-// Whether the list belongs to the ZUS set: its set letter occurs in the set's
-// letters; a list without a letter belongs to every set that has letters.
-bool NalezyDoZestawuZUS(const RekordListy& lista, const std::string& zestaw) {
-  return !zestaw.empty() && platform::InStr(zestaw, platform::Trim(lista.Zestaw)) > 0;
-}
 
 // The list's additional list of the kind, or nothing when the month has none.
 std::optional<PierwszeLinieOsob> ListaDodatkowa(RodzajListyDodatkowej rodzaj,
@@ -125,7 +120,7 @@ void FrmDoZUS::CmdPolacz_Click() {
 
     krok = kKrokList;
     const std::vector<RekordListy> listy = ListyZestawu(
-        [&zestaw](const RekordListy& lista) { return NalezyDoZestawuZUS(lista, zestaw); });
+        [&zestaw](const RekordListy& lista) { return NalezyDoZestawu(lista, zestaw); });
     ZestawZUS = zestaw;
 
     krok = kKrokWyjscia;

@@ -20,6 +20,7 @@
 #include "records/rekord_sum_dodatkow.h"
 #include "records/rekord_sum_godzin.h"
 #include "records/rekord_sum_listy.h"
+#include "records/zestaw_listy.h"
 
 namespace trelvin {
 namespace {
@@ -291,7 +292,7 @@ struct Zbiorka {
     krok = kKrokRejestr;
     LiczbaList = 0;
     for (const RekordListy& lista : CzytajRejestrList()) {
-      if (platform::InStr(SymbolZestawu, lista.Zestaw) == 0 && !lista.Zestaw.empty())
+      if (!NalezyDoBiezacegoZestawu(lista))
         continue;
       ++LiczbaList;
       listy.push_back(platform::PadRight(lista.SkrotListy, 8));
