@@ -19,7 +19,8 @@ constexpr KrokiPrzepisania kKrokiZapisu{2, 3, 4};
 // The tax rate is the one box read in the regional form: a text that is no such
 // number (an empty box before any loading among them) refuses the whole save, so
 // that empty boxes never zero a record. A month other than the loaded one is
-// written only when the user confirms it.
+// written only when the user confirms it; once written, the boxes are that
+// month's record.
 void FrmEdycjaKartoteki::cmdZapisz_Click() {
   if (!platform::IsNumeric(txtStawkaP.Text())) {
     platform::MsgBox("Źle wpisana stawka podatkowa - zmiany nie zostały zapisane",
@@ -29,8 +30,13 @@ void FrmEdycjaKartoteki::cmdZapisz_Click() {
   const std::string okres = txtDataKartoteki.Text();
   if (!ZapisDoInnegoMiesiacaPotwierdzony(okres))
     return;
-  PrzepiszKartePracownika(okres, kKrokiZapisu,
-                          [this](RekordKarty& karta) { WpiszPolaDoKarty(karta); });
+  bool zapisana = false;
+  const auto wpisz = [this, &zapisana](RekordKarty& karta) {
+    WpiszPolaDoKarty(karta);
+    zapisana = true;
+  };
+  if (PrzepiszKartePracownika(okres, kKrokiZapisu, wpisz) && zapisana)
+    OkresWczytany = okres;
 }
 
 // The boxes hold the loaded month's amounts: a save into another month would

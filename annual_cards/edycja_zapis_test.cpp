@@ -115,6 +115,12 @@ TEST_F(ZapisKartyTest, ASaveIntoAnotherMonthAsksNamingBothMonths) {
   EXPECT_EQ(po.Zasadnicza, 1000);
   EXPECT_EQ(po.DataListy, "15-05-2025");
   EXPECT_EQ(Czerwiec(), czerwiecPrzed);
+
+  // The boxes now hold May's record: saving May again asks nothing.
+  Edytor().txtZasadnicza.SetText("1100");
+  Zapisz("2505");
+  EXPECT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(CzytajKarty(SciezkaPlikuKart("2505"))[0].Zasadnicza, 1100);
 }
 
 TEST_F(ZapisKartyTest, ASaveIntoTheLoadedMonthAsksNothing) {

@@ -149,8 +149,8 @@ class FrmEdycjaKartoteki : public platform::Form {
   std::optional<double> NettoGodzin;
 
   // The month whose record the boxes show: set by a loading that found the
-  // employee's record, cleared when the window loads. A save into another
-  // month asks first.
+  // employee's record and by a save that wrote it, cleared when the window
+  // loads. A save into another month asks first.
   std::optional<std::string> OkresWczytany;
 
   // Recomputes taxes, contributions and the amount to pay from the three bases.
