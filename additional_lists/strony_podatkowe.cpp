@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "additional_lists/listy_podatkowe.h"
 #include "additional_lists/skladki_i_podatek.h"
 #include "additional_lists/usuwanie_list.h"
 #include "common/global_state.h"
@@ -12,7 +13,6 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
-#include "additional_lists/listy_podatkowe.h"
 
 namespace trelvin {
 namespace {
@@ -47,17 +47,22 @@ void Pokaz(const PolaPodatkowe& pola, const RekordListyDodatkowej& linia, double
     pola.konto.SetCaption(linia.NumerKontaROR.Text());
 }
 
-void Wczytaj(const PolaPodatkowe& pola, const RekordListyDodatkowej& linia, double stawka,
-             Wczytanie wczytanie) {
-  pola.kwota.SetText(linia.Podstawa.Text());
-  Pokaz(pola, linia, stawka, wczytanie == Wczytanie::kWybor);
+// The tax rate a load shows, one rule for both pages: on choosing an employee a
+// stored percentage (above 1) gives way to the year's rate; on switching to the
+// holiday-benefit page the year's rate is shown whatever was stored, as its
+// computation uses it.
+double StawkaWczytana(const RodzajPodatkowy& rodzaj, const RekordListyDodatkowej& linia,
+                      Wczytanie wczytanie) {
+  const double stawka = LiczbaPozycji(linia.StawkaPodatku);
+  if (wczytanie == Wczytanie::kZakladka)
+    return rodzaj.swiadczenie ? StawkaRoku() : stawka;
+  return stawka > 1 ? StawkaRoku() : stawka;
 }
 
-// The tax rate a load shows: on choosing an employee a stored percentage gives
-// way to the year's rate.
-double StawkaWczytana(const RekordListyDodatkowej& linia, Wczytanie wczytanie) {
-  const double stawka = LiczbaPozycji(linia.StawkaPodatku);
-  return wczytanie == Wczytanie::kWybor && stawka > 1 ? StawkaRoku() : stawka;
+void Wczytaj(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
+             const RekordListyDodatkowej& linia, Wczytanie wczytanie) {
+  pola.kwota.SetText(linia.Podstawa.Text());
+  Pokaz(pola, linia, StawkaWczytana(rodzaj, linia, wczytanie), wczytanie == Wczytanie::kWybor);
 }
 
 void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, RekordListyDodatkowej& linia) {
@@ -146,7 +151,7 @@ PolaPodatkowe StronaJubileuszy::Pola() {
 }
 
 void StronaJubileuszy::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie) {
-  trelvin::Wczytaj(Pola(), linia, StawkaWczytana(linia, wczytanie), wczytanie);
+  trelvin::Wczytaj(kJubileusz, Pola(), linia, wczytanie);
 }
 
 StronaSwiadczen::StronaSwiadczen(Frmlista& oknoListy) : okno(oknoListy) {
@@ -176,9 +181,7 @@ PolaPodatkowe StronaSwiadczen::Pola() {
 }
 
 void StronaSwiadczen::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie) {
-  const double stawka =
-      wczytanie == Wczytanie::kWybor ? LiczbaPozycji(linia.StawkaPodatku) : StawkaRoku();
-  trelvin::Wczytaj(Pola(), linia, stawka, wczytanie);
+  trelvin::Wczytaj(kSwiadczenie, Pola(), linia, wczytanie);
 }
 
 }  // namespace trelvin

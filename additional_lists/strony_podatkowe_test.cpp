@@ -63,6 +63,50 @@ TEST_F(StronyPodatkoweTest, TaxAndAmountToPayOfEachCase) {
   }
 }
 
+struct PrzypadekWczytania {
+  const char* opis;
+  bool swiadczenie;
+  bool zakladka;  // the page switched to after choosing, rather than chosen on
+  double zapisanaStawka;
+  const char* pokazana;
+};
+
+// The year's first rate is 18 %, so a stored 19 shown as 0,19 would be the
+// stored percentage divided, not the year's rate.
+TEST_F(StronyPodatkoweTest, BothPagesShowAStoredPercentageAsTheYearsRate) {
+  const PrzypadekWczytania przypadki[] = {
+      {"holiday benefit chosen, stored 19", true, false, 19, "0,18"},
+      {"jubilee chosen, stored 19", false, false, 19, "0,18"},
+      {"holiday benefit chosen, stored fraction", true, false, .19, "0,19"},
+      {"jubilee chosen, stored fraction", false, false, .19, "0,19"},
+      {"holiday benefit switched to, stored fraction", true, true, .19, "0,18"},
+      {"jubilee switched to, stored fraction", false, true, .19, "0,19"},
+  };
+  for (const PrzypadekWczytania& p : przypadki) {
+    const RodzajListyDodatkowej rodzaj =
+        p.swiadczenie ? RodzajListyDodatkowej::kUrlopy : RodzajListyDodatkowej::kJubileusze;
+    RekordListyDodatkowej linia = LiniaOsoby(rodzaj, kowalski);
+    linia.StawkaPodatku = p.zapisanaStawka;
+    ZapiszLinie(rodzaj, {linia});
+    Otworz();
+    Stawka1 = "18";
+    const int strona = p.swiadczenie ? 5 : 4;
+    if (p.zakladka) {
+      Wybierz(0);
+      Zakladka(strona);
+    } else {
+      Zakladka(strona);
+      Wybierz(0);
+    }
+    const platform::Label& stawka =
+        p.swiadczenie ? Strony().swiadczenia.lbStawkaPodatkuU : Strony().jubileusze.LbProcentJ;
+    EXPECT_EQ(stawka.Caption(), p.pokazana) << p.opis;
+    EXPECT_EQ(Linie(rodzaj).at(0).StawkaPodatku.Number(), p.zapisanaStawka)
+        << p.opis << ": the load writes nothing";
+    frmlista.Unload();
+  }
+}
+
 TEST_F(StronyPodatkoweTest, EveryJubileeLineCarriesItsGrossInItem33) {
   RekordListyDodatkowej inna = LiniaOsoby(RodzajListyDodatkowej::kJubileusze, nowak);
   inna.Brutto = 700.0;

@@ -110,6 +110,7 @@ void FrmEdycjaKartoteki::cmdPobierz_Click() {
       return;
     }
     PokazKarte(*karta);
+    OkresWczytany = okres;
     bruttoKarty = karta->Brutto;
     doWyplatyKarty = karta->DoWyplaty;
   } catch (const platform::RuntimeError& blad) {

@@ -1,6 +1,8 @@
 // The month card editor's saving: the 49 amounts of its boxes into the chosen
-// employee's record of the typed month's card file; every other field, and
-// every other record, goes back as read.
+// employee's record of the typed month's card file (asked first when that is not
+// the month loaded); every other field, and every other record, goes back as read.
+#include <string>
+
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/przepisanie_karty.h"
 #include "platform/dialogs.h"
@@ -16,15 +18,37 @@ constexpr KrokiPrzepisania kKrokiZapisu{2, 3, 4};
 
 // The tax rate is the one box read in the regional form: a text that is no such
 // number (an empty box before any loading among them) refuses the whole save, so
-// that empty boxes never zero a record.
+// that empty boxes never zero a record. A month other than the loaded one is
+// written only when the user confirms it; once written, the boxes are that
+// month's record.
 void FrmEdycjaKartoteki::cmdZapisz_Click() {
   if (!platform::IsNumeric(txtStawkaP.Text())) {
     platform::MsgBox("Źle wpisana stawka podatkowa - zmiany nie zostały zapisane",
                      platform::mb::kCritical, "Błąd zapisu");
     return;
   }
-  PrzepiszKartePracownika(txtDataKartoteki.Text(), kKrokiZapisu,
-                          [this](RekordKarty& karta) { WpiszPolaDoKarty(karta); });
+  const std::string okres = txtDataKartoteki.Text();
+  if (!ZapisDoInnegoMiesiacaPotwierdzony(okres))
+    return;
+  bool zapisana = false;
+  const auto wpisz = [this, &zapisana](RekordKarty& karta) {
+    WpiszPolaDoKarty(karta);
+    zapisana = true;
+  };
+  if (PrzepiszKartePracownika(okres, kKrokiZapisu, wpisz) && zapisana)
+    OkresWczytany = okres;
+}
+
+// The boxes hold the loaded month's amounts: a save into another month would
+// replace that month's record with them, so it happens only after a yes.
+bool FrmEdycjaKartoteki::ZapisDoInnegoMiesiacaPotwierdzony(const std::string& okres) const {
+  if (!OkresWczytany || *OkresWczytany == okres)
+    return true;
+  const std::string pytanie = "Wczytane są dane za miesiąc " + *OkresWczytany +
+                              ", a zapis ma nastąpić do miesiąca " + okres +
+                              ".\r\nCzy zastąpić dane pracownika za " + okres + " danymi z okna ?";
+  return platform::MsgBox(pytanie, platform::mb::kYesNo | platform::mb::kQuestion,
+                          "Zapis do innego miesiąca") == platform::answer::kYes;
 }
 
 void FrmEdycjaKartoteki::WpiszPolaDoKarty(RekordKarty& k) const {

@@ -87,17 +87,83 @@ TEST_F(ZapisKartyTest, TheBoxesReachTheEmployeesRecordButTheReliefDoesNot) {
   EXPECT_EQ(po[1].DoWyplaty, innaPrzed.DoWyplaty);
 }
 
-TEST_F(ZapisKartyTest, APeriodTypedAfterLoadingReceivesTheWindowsAmounts) {
+TEST_F(ZapisKartyTest, ASaveIntoAnotherMonthAsksNamingBothMonths) {
   ZapiszMiesiac(6, {KartaNowak(1000)});
   RekordKarty maj = KartaNowak(500);
   maj.DataListy = "15-05-2025";
   ZapiszMiesiac(5, {maj});
+  const std::string majPrzed = PlikMiesiaca(5);
+  const std::string czerwiecPrzed = Czerwiec();
   WczytajCzerwiec();
   Edytor().txtStawkaP.SetText("0,18");
+
+  dialogi.Answer(platform::answer::kNo);
+  Zapisz("2505");
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  const testkit::ShownDialog& pytanie = dialogi.Shown()[0];
+  EXPECT_EQ(pytanie.prompt,
+            "Wczytane są dane za miesiąc 2506, a zapis ma nastąpić do miesiąca 2505.\r\n"
+            "Czy zastąpić dane pracownika za 2505 danymi z okna ?");
+  EXPECT_EQ(pytanie.title, "Zapis do innego miesiąca");
+  EXPECT_EQ(pytanie.style, platform::mb::kYesNo | platform::mb::kQuestion);
+  EXPECT_EQ(PlikMiesiaca(5), majPrzed);
+  EXPECT_EQ(Czerwiec(), czerwiecPrzed);
+
+  dialogi.Answer(platform::answer::kYes);
   Zapisz("2505");
   const RekordKarty po = CzytajKarty(SciezkaPlikuKart("2505"))[0];
   EXPECT_EQ(po.Zasadnicza, 1000);
   EXPECT_EQ(po.DataListy, "15-05-2025");
+  EXPECT_EQ(Czerwiec(), czerwiecPrzed);
+
+  // The boxes now hold May's record: saving May again asks nothing.
+  Edytor().txtZasadnicza.SetText("1100");
+  Zapisz("2505");
+  EXPECT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(CzytajKarty(SciezkaPlikuKart("2505"))[0].Zasadnicza, 1100);
+}
+
+TEST_F(ZapisKartyTest, ASaveIntoTheLoadedMonthAsksNothing) {
+  ZapiszMiesiac(6, {KartaNowak(1000)});
+  ZapiszMiesiac(5, {KartaNowak(500)});
+  WczytajCzerwiec();
+  Edytor().txtDataKartoteki.SetText("2505");
+  Edytor().cmdPobierz.Click();
+  Edytor().txtZasadnicza.SetText("700");
+  Edytor().txtStawkaP.SetText("0,18");
+  Zapisz("2505");
+  EXPECT_TRUE(dialogi.Shown().empty());
+  EXPECT_EQ(CzytajKarty(SciezkaPlikuKart("2505"))[0].Zasadnicza, 700);
+}
+
+TEST_F(ZapisKartyTest, AFailedLoadingKeepsTheMonthTheBoxesCameFrom) {
+  ZapiszMiesiac(6, {KartaNowak(1000)});
+  ZapiszMiesiac(5, {KartaInnej()});
+  const std::string majPrzed = PlikMiesiaca(5);
+  WczytajCzerwiec();
+  Edytor().txtDataKartoteki.SetText("2505");
+  dialogi.Answer(platform::answer::kYes);
+  Edytor().cmdPobierz.Click();
+  EXPECT_EQ(dialogi.Prompts().back(), "Brak danych dla wybranego pracownika za ten miesąc !");
+  Edytor().txtStawkaP.SetText("0,18");
+  dialogi.Answer(platform::answer::kNo);
+  Zapisz("2505");
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Wczytane są dane za miesiąc 2506, a zapis ma nastąpić do miesiąca 2505.\r\n"
+            "Czy zastąpić dane pracownika za 2505 danymi z okna ?");
+  EXPECT_EQ(PlikMiesiaca(5), majPrzed);
+}
+
+TEST_F(ZapisKartyTest, AReopenedWindowHasNoMonthLoaded) {
+  ZapiszMiesiac(6, {KartaNowak(1000)});
+  ZapiszMiesiac(5, {KartaNowak(500)});
+  WczytajCzerwiec();
+  frmEdycjaKartoteki.Unload();
+  frmEdycjaKartoteki.Show();
+  Edytor().txtStawkaP.SetText("0,18");
+  Zapisz("2505");
+  EXPECT_TRUE(dialogi.Shown().empty());
+  EXPECT_EQ(CzytajKarty(SciezkaPlikuKart("2505"))[0].Zasadnicza, 0);
 }
 
 TEST_F(ZapisKartyTest, OnlyEmptyAndZeroCitizenshipsAreWrittenBackAsPolish) {

@@ -186,9 +186,11 @@ void FrmEdycjaKartoteki::UlozKontrolki() {
 }
 
 // The caption names the employee; the month proposed is the list date's
-// (dd-mm-yyyy gives yymm). Nothing of the card is read yet.
+// (dd-mm-yyyy gives yymm). Nothing of the card is read yet, so no month is
+// loaded.
 void FrmEdycjaKartoteki::Form_Load() {
   SetCaption("Edycja kartoteki dla " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby);
+  OkresWczytany.reset();
   txtDataKartoteki.SetText(platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2));
 }
 

@@ -148,6 +148,11 @@ class FrmEdycjaKartoteki : public platform::Form {
   std::optional<double> NettoDodatkow;
   std::optional<double> NettoGodzin;
 
+  // The month whose record the boxes show: set by a loading that found the
+  // employee's record and by a save that wrote it, cleared when the window
+  // loads. A save into another month asks first.
+  std::optional<std::string> OkresWczytany;
+
   // Recomputes taxes, contributions and the amount to pay from the three bases.
   void Przelicz();
 
@@ -160,6 +165,7 @@ class FrmEdycjaKartoteki : public platform::Form {
   void Command1_Click();
   // The saving (edycja_zapis.cpp).
   void cmdZapisz_Click();
+  bool ZapisDoInnegoMiesiacaPotwierdzony(const std::string& okres) const;
   void WpiszPolaDoKarty(RekordKarty& karta) const;
   void txtBrutto_KeyPress(int& KeyAscii);
   // The loading's steps (edycja_wczytanie.cpp).

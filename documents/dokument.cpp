@@ -2,12 +2,15 @@
 // its writing, and the word processor that opens it.
 #include "documents/dokument.h"
 
+#include <string>
+
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "documents/sesja_dokumentow.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/programs.h"
 #include "platform/record_file.h"
@@ -71,12 +74,22 @@ bool SprawdzNazwePliku(const std::string& nazwa) {
   return false;
 }
 
+std::string NazwaDokumentuOsoby(const std::string& folder, const std::string& poczatek,
+                                const std::string& klucz) {
+  std::string nazwa = poczatek + klucz + ".rtf";
+  if (!platform::Trim(klucz).empty())
+    return nazwa;
+  for (int numer = 2; platform::FileExists(folder + "\\" + nazwa); ++numer)
+    nazwa = poczatek + "_" + std::to_string(numer) + klucz + ".rtf";
+  return nazwa;
+}
+
 bool UstalNazwePlikuDokumentu(const std::string& tekstDokumentu, std::size_t dlugoscPrzedrostka) {
-  const std::string nazwa =
-      platform::Left(tekstDokumentu, dlugoscPrzedrostka) + OkresListy + IdWybranejOsoby + ".rtf";
-  if (!SprawdzNazwePliku(nazwa))
+  const std::string poczatek = platform::Left(tekstDokumentu, dlugoscPrzedrostka) + OkresListy;
+  if (!SprawdzNazwePliku(poczatek + IdWybranejOsoby + ".rtf"))
     return false;
-  NazwaPlikuDokumentu = FolderPlatnika() + "\\dokumenty\\" + nazwa;
+  const std::string folder = FolderPlatnika() + "\\dokumenty";
+  NazwaPlikuDokumentu = folder + "\\" + NazwaDokumentuOsoby(folder, poczatek, IdWybranejOsoby);
   return true;
 }
 

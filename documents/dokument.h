@@ -50,9 +50,18 @@ class DokumentRtf {
 // name, titled "Błąd", with the critical icon.
 bool SprawdzNazwePliku(const std::string& nazwa);
 
+// The file name of an employee's document in `folder` (the system's path form):
+// `poczatek`, the employee's key and ".rtf". A key of blanks or nothing does not
+// tell employees apart, so when that name is taken already the first free one
+// with "_2", "_3", ... before the key is given instead: a document of another
+// employee is never overwritten. A keyed employee's own document is.
+std::string NazwaDokumentuOsoby(const std::string& folder, const std::string& poczatek,
+                                const std::string& klucz);
+
 // Sets NazwaPlikuDokumentu of a build: the payer's dokumenty folder, the first
 // `dlugoscPrzedrostka` characters of the document's text, OkresListy,
-// IdWybranejOsoby and ".rtf". A part that would reach outside the folder ("\",
+// IdWybranejOsoby and ".rtf" (for an employee without a key the first free name,
+// see NazwaDokumentuOsoby). A part that would reach outside the folder ("\",
 // "/", ":" or "..") shows "Niedozwolona nazwa pliku: " and the name, titled
 // "Błąd", and returns false with the name unchanged.
 bool UstalNazwePlikuDokumentu(const std::string& tekstDokumentu, std::size_t dlugoscPrzedrostka);

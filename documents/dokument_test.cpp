@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/global_state.h"
 #include "documents/bloki_dokumentu.h"
@@ -234,6 +236,38 @@ TEST_F(DokumentTest, TheFileNameJoinsPrefixPeriodAndKeyAndRefusesSeparators) {
     EXPECT_EQ(d.style, platform::mb::kCritical);
     EXPECT_EQ(NazwaPlikuDokumentu,
               folder_.Text() + "\\ABC\\dokumenty\\Umowa o prace0903           .rtf");
+  }
+}
+
+// An employee without a key cannot be told apart by the name, so a name taken
+// already (by another employee's document, whatever the letter case) gives way
+// to the first free one; a keyed employee's own document keeps its name.
+TEST_F(DokumentTest, AnEmployeeWithoutAKeyNeverTakesTheNameOfAnExistingDocument) {
+  const std::string blanki(11, ' ');
+  const struct {
+    const char* opis;
+    std::string klucz;
+    std::vector<std::string> istniejace;
+    std::string nazwa;
+  } przypadki[] = {
+      {"keyed, new", "85123104567", {}, "Umowa090385123104567.rtf"},
+      {"keyed, rebuilt", "85123104567", {"Umowa090385123104567.rtf"}, "Umowa090385123104567.rtf"},
+      {"no key, first", "", {"Umowa090385123104567.rtf"}, "Umowa0903.rtf"},
+      {"no key, second", "", {"Umowa0903.rtf"}, "Umowa0903_2.rtf"},
+      {"no key, third", "", {"UMOWA0903.rtf", "Umowa0903_2.rtf"}, "Umowa0903_3.rtf"},
+      {"blank key, first", blanki, {"Umowa0903.rtf"}, "Umowa0903" + blanki + ".rtf"},
+      {"blank key, second",
+       blanki,
+       {"Umowa0903" + blanki + ".rtf"},
+       "Umowa0903_2" + blanki + ".rtf"},
+  };
+  for (const auto& p : przypadki) {
+    std::filesystem::remove_all(folder_.Path() / "ABC" / "dokumenty");
+    for (const std::string& plik : p.istniejace)
+      folder_.WriteFile("ABC\\dokumenty\\" + plik, "{\\rtf1 inny}");
+    IdWybranejOsoby = p.klucz;
+    ASSERT_TRUE(UstalNazwePlikuDokumentu("Umowa o prace", 5)) << p.opis;
+    EXPECT_EQ(NazwaPlikuDokumentu, folder_.Text() + "\\ABC\\dokumenty\\" + p.nazwa) << p.opis;
   }
 }
 

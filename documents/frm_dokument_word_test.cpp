@@ -344,6 +344,34 @@ TEST_F(FrmDokumentWordTest, EveryEntryOfTheListIsToldApartByItsOwnTest) {
   EXPECT_EQ(Okno().cmbWyborDokumentu.Text(), "Wybór dokumentu");
 }
 
+// MÜLLER and SMITH have no PESEL, so the window holds the same blank key for
+// both: the second contract of the month takes a name of its own.
+TEST_F(FrmDokumentWordTest, ContractsOfTwoEmployeesWithoutAKeyAreBothKept) {
+  ZapiszDomyslne({.SkrotPlatnika = "ABC"});
+  testkit::StandInPrograms programy;
+  programy.Add("xdg-open");
+  const std::string klucz(11, ' ');
+  const struct {
+    int linia;
+    std::string plik;
+    std::string nazwisko;
+  } umowy[] = {{0, "Umowa2603" + klucz + ".rtf", "MÜLLER"},
+               {2, "Umowa2603_2" + klucz + ".rtf", "SMITH"}};
+  for (const auto& u : umowy) {
+    Otworz(u.linia);
+    OkresListy = "2603";
+    Okno().cmbWyborDokumentu.ClickItem(0);
+    Okno().CmdEdycja.Click();
+    EXPECT_EQ(NazwaPlikuDokumentu, folder_.Text() + "\\ABC\\dokumenty\\" + u.plik);
+    frmDokumentWord.Unload();
+  }
+  for (const auto& u : umowy) {
+    const std::string tekst = platform::EncodeUtf8(
+        platform::ReadRtf(folder_.ReadFile("ABC\\dokumenty\\" + u.plik), {}).text);
+    EXPECT_NE(tekst.find(u.nazwisko), std::string::npos) << u.plik;
+  }
+}
+
 class PodgladDokumentowTest : public FrmDokumentWordTest {
  protected:
   void SetUp() override {

@@ -124,10 +124,11 @@ std::optional<RekordPlacy> ZnajdzPlaceIZapiszList(platform::RichTextBox& pole,
   }
   if (!placa)
     return std::nullopt;
-  const std::string nazwa = przedrostek + placa->Nazwisko + placa->Imie + placa->Pesel + ".rtf";
-  if (!SprawdzNazwePliku(nazwa))
+  const std::string poczatek = przedrostek + placa->Nazwisko + placa->Imie;
+  if (!SprawdzNazwePliku(poczatek + placa->Pesel + ".rtf"))
     return std::nullopt;
-  const std::string sciezka = FolderPlatnika() + "\\Dokumenty\\" + nazwa;
+  const std::string folder = FolderPlatnika() + "\\Dokumenty";
+  const std::string sciezka = folder + "\\" + NazwaDokumentuOsoby(folder, poczatek, placa->Pesel);
   NaPlikuListu([&] { pole.SaveFile(sciezka, platform::rtf_box::kRtf); });
   NaPlikuListu([&] { pole.LoadFile(sciezka, platform::rtf_box::kRtf); });
   return placa;

@@ -66,7 +66,8 @@ bool ImieZenskie();
 
 // The pay record of the chosen employee in SciezkaPlac; when found, the box is
 // stored as the letter file `przedrostek` & surname & first name & PESEL &
-// ".rtf" in the payer's Dokumenty folder and read back. Nothing when the file
+// ".rtf" in the payer's Dokumenty folder (without a PESEL the first free name,
+// see NazwaDokumentuOsoby) and read back. Nothing when the file
 // ends first, the file is missing ("Brak danych kadrowych !") or the name fails
 // the file-name check. Failures of the letter file show "Brak folderu
 // dokumenty !" and the letter goes on as it is.

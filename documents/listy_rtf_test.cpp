@@ -258,6 +258,19 @@ TEST_F(PismaRtf, ABlankKeyFindsTheEmployeeByHisNames) {
   EXPECT_TRUE(PlikListu("AngażSMITHJOHN.rtf"));
 }
 
+// Without a PESEL the name does not tell namesakes apart: a letter file of that
+// name stays as it is and the new letter takes the next free name.
+TEST_F(PismaRtf, ALetterWithoutAPeselKeepsTheLetterAlreadyFiled) {
+  osoby_ = {OsobaListu("SMITH", "JOHN", "", 1, "")};
+  ZapiszOsoby("KADR", osoby_);
+  plac_ = {PlacaListu(osoby_[0], 1200, 0)};
+  ZapiszPlace();
+  folder_.WriteFile("ABC\\Dokumenty\\AngażSMITHJOHN.rtf", "{\\rtf1 inny list}");
+  ZbudujAngaz(0);
+  EXPECT_EQ(folder_.ReadFile("ABC\\Dokumenty\\AngażSMITHJOHN.rtf"), "{\\rtf1 inny list}");
+  EXPECT_TRUE(PlikListu("AngażSMITHJOHN_2.rtf"));
+}
+
 TEST_F(PismaRtf, CertificateRowsForAnnaEmployedUntilAnEndDate) {
   ZbudujList(0, "Zaświadczenie o zatrudnieniu", [](FrmDokumentWord&) {});
   const std::vector<std::string> w = Wiersze();
