@@ -8,6 +8,8 @@
 
 #include "absences/frm_chorobowe.h"
 #include "absences/zrodla_miesiaca.h"
+#include "additional_lists/skladki_i_podatek.h"
+#include "annual_cards/linia_dodatkow.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -28,9 +30,10 @@ namespace mb = platform::mb;
 
 // The month's amount of the employee's first line of a list file, 0 when the
 // file or the line is missing.
-float KwotaListy(RodzajListyDodatkowej rodzaj, const std::string& okres, const std::string& klucz) {
+double KwotaListy(RodzajListyDodatkowej rodzaj, const std::string& okres,
+                  const std::string& klucz) {
   const auto linie = LinieOsoby(SciezkaListyDodatkowej(rodzaj, SkrotListy, okres), klucz, true);
-  return linie.empty() ? 0 : KwotyLinii(linie[0]);
+  return linie.empty() ? 0 : SumaKwotLinii(linie[0]);
 }
 
 // The periods "yymm" of the twelve months before the list month: from month
@@ -55,8 +58,13 @@ std::vector<std::string> OkresyDwunastuMiesiecy() {
   return okresy;
 }
 
-float StopaSkladek() {
-  return static_cast<float>(StawkaEmerytalna + StawkaRentowa + StawkaChorobowa);
+// A twelfth of the 13th salary for every month counted, to the grosz.
+double CzescTrzynastki(double trzynastka, double miesiace) {
+  return Grosze(miesiace * (trzynastka / 12));
+}
+
+double StopaSkladek() {
+  return StawkaEmerytalna + StawkaRentowa + StawkaChorobowa;
 }
 
 }  // namespace
@@ -133,13 +141,13 @@ void FrmSrednia::Form_Load() {
 void FrmSrednia::cmdWylicz_Click() {
   if (MSFlexGrid7.Rows() > 1)
     return;
-  float miesiace = 0;
-  float sumaPlac = 0, sumaGodzin = 0, sumaDodatkow = 0;
+  int miesiace = 0;
+  double sumaPlac = 0, sumaGodzin = 0, sumaDodatkow = 0;
   try {
     int lp = 0;
     for (const std::string& okres : OkresyDwunastuMiesiecy()) {
       ++lp;
-      float placa = 0, godziny = 0, dodatki = 0;
+      double placa = 0, godziny = 0, dodatki = 0;
       std::string uwaga = "BrakKartoteki";
       const auto karta = KartaOsobyJesliJest(SciezkaPlikuKart(okres), klucz_);
       bool wylaczony = false;
@@ -152,40 +160,39 @@ void FrmSrednia::cmdWylicz_Click() {
           uwaga = "Wyłączony";
         } else {
           ++miesiace;
-          placa = static_cast<float>(karta->Brutto - karta->Stazowy - karta->Wiejski -
-                                     karta->Mieszkaniowy);
-          sumaPlac += placa;
+          placa = Grosze(karta->Brutto - karta->Stazowy - karta->Wiejski - karta->Mieszkaniowy);
+          sumaPlac = Grosze(sumaPlac + placa);
         }
       }
       if (!wylaczony) {
         godziny = KwotaListy(RodzajListyDodatkowej::kGodziny, okres, klucz_);
         dodatki = KwotaListy(RodzajListyDodatkowej::kDodatki, okres, klucz_);
-        sumaGodzin += godziny;
-        sumaDodatkow += dodatki;
+        sumaGodzin = Grosze(sumaGodzin + godziny);
+        sumaDodatkow = Grosze(sumaDodatkow + dodatki);
       }
       MSFlexGrid7.AddItem(WierszSiatki(
           {std::to_string(lp), okres, TekstKwoty(placa), TekstKwoty(godziny), TekstKwoty(dodatki),
            "0", TekstKwoty(placa + godziny + dodatki), "", "0", "", uwaga}));
     }
-    float trzynastka = 0;
+    double trzynastka = 0;
     const std::string rok = platform::Right(DataListy, 2);
     const auto linie = LinieOsoby(
         SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, SkrotListy, rok + "01"), klucz_,
         true);
     if (!linie.empty()) {
       LbDatatrzynastki.SetCaption("20" + rok);
-      const float kwota = static_cast<float>(LiczbaPola(linie[0].Brutto));
+      const double kwota = LiczbaPola(linie[0].Brutto);
       lbKwotaTrzynastkiM.SetCaption(TekstKwoty(kwota));
       if (kwota > 0) {
         trzynastka = kwota;
         txtTrzynastka.SetText(TekstKwoty(kwota));
       } else {
-        trzynastka = static_cast<float>(platform::Val(txtTrzynastka.Text()));
+        trzynastka = platform::Val(txtTrzynastka.Text());
       }
     } else {
       lbKwotaTrzynastkiM.SetCaption("");
     }
-    const std::string ile = TekstKwoty(miesiace);
+    const std::string ile = std::to_string(miesiace);
     LbiloscMiesiecy.SetCaption(ile);
     Label11.SetCaption("Kwota ogółem za " + ile + " miesiecy");
     Label8.SetCaption("Średnia dzienna z " + ile + " miesiecy");
@@ -193,9 +200,8 @@ void FrmSrednia::cmdWylicz_Click() {
     txtRazemDodatki.SetText(TekstKwoty(sumaDodatkow));
     txtRazemGodziny.SetText(TekstKwoty(sumaGodzin));
     txtTrzynastka.SetText(TekstKwoty(trzynastka));
-    double czescTrzynastki = miesiace * (trzynastka / 12);
-    const float ogolem = sumaPlac + sumaGodzin + sumaDodatkow +
-                         static_cast<float>(ZaokraglijDoGroszy(czescTrzynastki));
+    const double ogolem =
+        Grosze(sumaPlac + sumaGodzin + sumaDodatkow + CzescTrzynastki(trzynastka, miesiace));
     PokazWynik(ogolem, miesiace);
   } catch (const platform::RuntimeError&) {
     // A damaged file: the rows gathered so far stay, nothing is computed.
@@ -206,25 +212,22 @@ void FrmSrednia::cmdWylicz_Click() {
 // salary counts a twelfth for every month counted.
 void FrmSrednia::CmdWyliczSrednia_Click() {
   const auto liczba = [](const platform::TextBox& pole) {
-    return static_cast<float>(platform::Val(PrzecinekNaKropke(pole.Text())));
+    return platform::Val(PrzecinekNaKropke(pole.Text()));
   };
-  const float miesiace = static_cast<float>(platform::Val(LbiloscMiesiecy.Caption()));
-  double czescTrzynastki = miesiace * (liczba(txtTrzynastka) / 12);
-  double ogolem = liczba(txtRazemPlaca) + liczba(txtRazemGodziny) + liczba(txtRazemDodatki) +
-                  ZaokraglijDoGroszy(czescTrzynastki);
-  PokazWynik(static_cast<float>(ZaokraglijDoGroszy(ogolem)), miesiace);
+  const double miesiace = platform::Val(LbiloscMiesiecy.Caption());
+  const double ogolem =
+      Grosze(liczba(txtRazemPlaca) + liczba(txtRazemGodziny) + liczba(txtRazemDodatki) +
+             CzescTrzynastki(liczba(txtTrzynastka), miesiace));
+  PokazWynik(ogolem, miesiace);
 }
 
-void FrmSrednia::PokazWynik(float ogolem, float miesiace) {
+void FrmSrednia::PokazWynik(double ogolem, double miesiace) {
   txtOgolem.SetText(TekstKwoty(ogolem));
-  double netto = ogolem * (1 - StopaSkladek());
-  const float kwotaNetto = static_cast<float>(ZaokraglijDoGroszy(netto));
+  const double kwotaNetto = Grosze(ogolem * (1 - StopaSkladek()));
   txtKwotaNetto.SetText(TekstKwoty(kwotaNetto));
-  float srednia = static_cast<float>(platform::Val(txtSredniadzienna.Text()));
-  if (miesiace > 0) {
-    double dzienna = kwotaNetto / (miesiace * 30.0f);
-    srednia = static_cast<float>(ZaokraglijDoGroszy(dzienna));
-  }
+  double srednia = platform::Val(txtSredniadzienna.Text());
+  if (miesiace > 0)
+    srednia = Grosze(kwotaNetto / (miesiace * 30));
   const std::string tekst = TekstKwoty(srednia);
   txtSredniadzienna.SetText(PrzecinekNaKropke(tekst));
   PrzekazSrednia(tekst);

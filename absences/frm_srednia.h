@@ -60,7 +60,7 @@ class FrmSrednia : public platform::Form {
 
   // Shows the total, the net after contributions and the daily base over
   // `miesiace` months, and hands the base over.
-  void PokazWynik(float ogolem, float miesiace);
+  void PokazWynik(double ogolem, double miesiace);
   // Sets the sick-leave window's default base when it is loaded for this
   // window's employee.
   void PrzekazSrednia(const std::string& tekst);

@@ -159,6 +159,32 @@ TEST_F(SredniaTest, TwelveMonthsWithThe13thSalaryGiveTheSameBaseInBothCommands) 
   }
 }
 
+// A year above 100 000 zł keeps every grosz: 12 x 9 876,54 is 118 518,48, net
+// of 13,71 % of contributions 102 269,60, over 360 days 284,08 a day.
+TEST_F(SredniaTest, AYearOfTwelveEqualMonthsAddsUpToTheGrosz) {
+  const std::vector<std::string> okresy = {"0902", "0903", "0904", "0905", "0906", "0907",
+                                           "0908", "0909", "0910", "0911", "0912", "1001"};
+  for (const std::string& okres : okresy)
+    ZapiszKarte(okres, 9876.54);
+  UstawStopy();
+  Otworz();
+
+  Srednia().cmdWylicz.Click();
+
+  EXPECT_EQ(Komorka(1, 2), "9876,54");
+  EXPECT_EQ(Komorka(12, 6), "9876,54");
+  EXPECT_EQ(Srednia().LbiloscMiesiecy.Caption(), "12");
+  EXPECT_EQ(Srednia().txtRazemPlaca.Text(), "118518,48");
+  for (int polecenie = 0; polecenie < 2; ++polecenie) {
+    EXPECT_EQ(Srednia().txtOgolem.Text(), "118518,48") << polecenie;
+    EXPECT_EQ(Srednia().txtKwotaNetto.Text(), "102269,6") << polecenie;
+    EXPECT_EQ(Srednia().txtSredniadzienna.Text(), "284.08") << polecenie;
+    EXPECT_EQ(Okno().txtSredniaChorobowa.Text(), "284,08") << polecenie;
+    Srednia().txtOgolem.SetText("");
+    Srednia().CmdWyliczSrednia.Click();
+  }
+}
+
 TEST_F(SredniaTest, NineMonthsCountNineTwelfthsOfThe13thSalary) {
   ZapiszRok();
   ZapiszTrzynastke("10", 3600);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "absences/zrodla_miesiaca.h"
+#include "additional_lists/skladki_i_podatek.h"
+#include "annual_cards/linia_dodatkow.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
 #include "common/okna.h"
@@ -41,17 +43,13 @@ struct Kwoty {
   }
 };
 
-double Grosze(double kwota) {
-  return ZaokraglijDoGroszy(kwota);
+double Liczba(const platform::Variant& pole) {
+  return LiczbaPola(pole);
 }
 
 // The employee's social contributions of an amount, at the list year's rates.
 double Skladki(double x) {
-  return Grosze(x * StawkaRentowa) + Grosze(x * StawkaEmerytalna) + Grosze(x * StawkaChorobowa);
-}
-
-double Liczba(const platform::Variant& pole) {
-  return LiczbaPola(pole);
+  return LiczSkladkiIPodatek(x, 0).razemSkladki;
 }
 
 // The health contribution is the card's two parts together: the part deducted
@@ -60,14 +58,13 @@ Kwoty ZKarty(const RekordKarty& k) {
   Kwoty w;
   const double skladki = k.SkladkaEmerytalna + k.SkladkaRentowa + k.SkladkaChorobowa;
   const double zdrowotna = Grosze(k.KasaChorych + k.SkladkaZDRI);
-  w.brutto = static_cast<float>(k.Brutto + k.ChoroboweZUS);
+  w.brutto = k.Brutto + k.ChoroboweZUS;
   w.skladki = skladki;
   w.zdrowotna = zdrowotna;
   w.podatek = k.PodatekNetto;
   w.netto = k.Brutto - skladki - zdrowotna - k.PodatekNetto;
   w.koszty = k.KosztyUzyskania;
-  w.ulga =
-      static_cast<float>(platform::Right(DataListy, 2) < "05" ? k.KwotaUlgi : k.UlgaZastosowana);
+  w.ulga = platform::Right(DataListy, 2) < "05" ? k.KwotaUlgi : k.UlgaZastosowana;
   return w;
 }
 
@@ -82,22 +79,25 @@ Kwoty ZeSkladkami(double brutto, double skladki, double zdrowotna, double podate
   return w;
 }
 
-Kwoty ZGodzin(const RekordListyDodatkowej& l) {
-  return ZeSkladkami(KwotyLinii(l), Skladki(Liczba(l.Brutto)), Liczba(l.SkladkaZdrowotna),
-                     Liczba(l.Podatek));
+// A line computed once on its gross (item 6), as the hours list and the 13th
+// salary are: the health parts and the tax as the list stored them, both health
+// parts together, whichever year's rule split them.
+Kwoty ZLiniiPoliczonej(double brutto, const RekordListyDodatkowej& l) {
+  return ZeSkladkami(brutto, Skladki(Liczba(l.Brutto)),
+                     Grosze(Liczba(l.SkladkaZdrowotna) + Liczba(l.SkladkaZDRI)), Liczba(l.Podatek));
 }
 
-// Contributions on the payments but the award and the equivalent; the health
-// contribution and the tax worked out as the additional list does.
+Kwoty ZGodzin(const RekordListyDodatkowej& l) {
+  return ZLiniiPoliczonej(SumaKwotLinii(l), l);
+}
+
+// The payments kind by kind through the additional lists' chain, with their
+// exclusions and the yearly ceiling, as the list computed them: a line keeps
+// the figures of its last computed kind only.
 Kwoty ZDodatkow(const RekordListyDodatkowej& l) {
-  const double kwota = KwotyLinii(l);
-  const double podstawa = kwota - Liczba(l.Kwota7) - Liczba(l.Kwota6);
-  const double skladki = Skladki(podstawa);
-  const double zdrowotna = Grosze((podstawa - skladki) * StawkaKasyChorych);
-  const double podstawaPodatku = ZaokraglijDoZlotych(kwota - skladki);
-  const double podatek =
-      ZaokraglijDoDziesiatych(Grosze(podstawaPodatku * Liczba(l.StawkaPodatku)) - zdrowotna);
-  return ZeSkladkami(kwota, skladki, zdrowotna, podatek);
+  const PrzeliczonaLiniaDodatkow p = PrzeliczLinieDodatkow(l);
+  return ZeSkladkami(SumaKwotLinii(l), Grosze(p.emerytalna + p.rentowa + p.chorobowa),
+                     Grosze(p.skladkaZdrowotna + p.skladkaZDRI), p.podatek);
 }
 
 // A holiday benefit or jubilee award: the amount paid out and its tax.
@@ -255,6 +255,7 @@ void FrmZaswiadczenia::PobierzDane() {
   const int yT = static_cast<int>(platform::Val(platform::Right(doDaty, 2)));
   // Every month from the first to the last, across whole years between them.
   const int n = 12 * (yT - yF) + mT - mF + 1;
+  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
   Kwoty razem;
   for (int i = 0; i < n; ++i) {
     const int kolejny = mF - 1 + i;
@@ -300,7 +301,7 @@ void FrmZaswiadczenia::PobierzDane() {
     if (!linie.empty()) {
       const RekordListyDodatkowej& l = linie[0];
       const double brutto = Liczba(l.Brutto);
-      Kwoty t = ZeSkladkami(brutto, Skladki(brutto), Liczba(l.SkladkaZdrowotna), Liczba(l.Podatek));
+      Kwoty t = ZLiniiPoliczonej(brutto, l);
       std::vector<std::string> komorki = KomorkiKwot("Trzyn", t);
       komorki[6].clear();
       komorki[7].clear();

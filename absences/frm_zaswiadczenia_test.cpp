@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "absences/zaswiadczenia_fixture.h"
+#include "records/rekord_stawek.h"
+#include "testkit/shipped_master_files.h"
 
 namespace zaswiadczenia_test {
 namespace {
@@ -117,7 +119,8 @@ TEST_F(PobranieTest, ListAmountsOfTheMonth) {
   ZapiszListe(RodzajListyDodatkowej::kGodziny, "0503", {godziny});
   RekordListyDodatkowej dodatki = Linia(kPeselAnny);
   dodatki.Kwota1 = 800;
-  dodatki.Kwota6 = 200;  // the award: no contributions
+  dodatki.Kwota6 = 200;
+  dodatki.Godziny6 = "010";  // the award spared the social contributions
   dodatki.StawkaPodatku = .19;
   ZapiszListe(RodzajListyDodatkowej::kDodatki, "0503", {dodatki});
   RekordListyDodatkowej swiadczenie = Linia(kPeselAnny);
@@ -137,17 +140,111 @@ TEST_F(PobranieTest, ListAmountsOfTheMonth) {
     int urlopowe, jubileusze;
     Komorki wiersz;
   } przypadki[] = {
-      // Hours 320 with 43,87 of contributions; payments 1000 with 109,68 on 800,
-      // health 62,13 and tax 107.
-      {0, 0, {"03/05", "1320", "153,55", "86,93", "140", "939,52", "0", "0"}},
+      // Hours 320 with 43,87 of contributions. Payments kind by kind: 800 with
+      // 109,68, health 62,13 on 690,32 and tax 19 % of 690 less it, 69; the
+      // award of 200 health 18 and tax 38 less it, 20.
+      {0, 0, {"03/05", "1320", "153,55", "104,93", "122", "939,52", "0", "0"}},
       // Both holiday benefits (850 and 100), the first jubilee award only.
-      {1, 1, {"03/05", "2770", "153,55", "86,93", "290", "2239,52", "0", "0"}},
+      {1, 1, {"03/05", "2770", "153,55", "104,93", "272", "2239,52", "0", "0"}},
   };
   for (const auto& p : przypadki) {
     Okno().chkUrlopowe.SetValue(p.urlopowe);
     Okno().chkjubileusze.SetValue(p.jubileusze);
     Pobierz("0305", "0305");
     EXPECT_EQ(Wiersz(1), p.wiersz) << p.urlopowe;
+  }
+}
+
+// The health contribution and tax of the lists follow the year's own rule: in
+// 2026 (the shipped rates) none of the 9 % is deducted from the 12 % tax; in 2021
+// 7,75 % of it was, from a 17 % tax. Each case has an hours line of 400 in
+// February as the hours list stored it, an additional payment of 1000 in March
+// stored without figures of its own, and a 13th salary of 1000 as its list
+// stored it. Contributions are 13,71 % either way: 54,84 and 137,1.
+class ZdrowotnaRokuTest : public PobranieTest {
+ protected:
+  // The rates of the list year as the program reads them at start: the shipped
+  // record, or a 2021 record appended to it.
+  void WczytajStawki(const std::string& rok) {
+    testkit::InstallShippedMasterFiles(folder.Path());
+    const std::string sciezka = SciezkaDanych + "\\dane\\Dane.dta";
+    if (rok == "2021") {
+      RekordStawek r = CzytajStawkiRoku(sciezka, "2026").rekord;
+      r.Stawka1 = "17";
+      r.StZDI = 1.25;
+      r.Rok = "2021";
+      DopiszRekordStawek(sciezka, r);
+    }
+    DataListy = "15-03-" + rok;
+    WyliczUlamkiStawek(CzytajStawkiRoku(sciezka, rok).rekord);
+  }
+  static RekordListyDodatkowej Policzona(double kwota, double odliczana, double nieodliczana,
+                                         double podatek) {
+    RekordListyDodatkowej l = Linia(kPeselAnny);
+    l.Kwota1 = kwota;
+    l.Brutto = kwota;
+    l.SkladkaZdrowotna = odliczana;
+    l.SkladkaZDRI = nieodliczana;
+    l.Podatek = podatek;
+    return l;
+  }
+  static RekordListyDodatkowej Dodatek(double kwota, double stawkaPodatku) {
+    RekordListyDodatkowej l = Linia(kPeselAnny);
+    l.Kwota1 = kwota;
+    l.Godziny1 = "000";
+    l.StawkaPodatku = stawkaPodatku;
+    l.Podstawa = 6000;
+    l.BruttoOd01 = 12000;
+    return l;
+  }
+};
+
+TEST_F(ZdrowotnaRokuTest, EverySourceCountsTheHealthAndTaxOfItsYear) {
+  const struct {
+    const char* rok;
+    const char* yy;
+    double stawkaPodatku;
+    RekordListyDodatkowej godziny, trzynastka;
+    Komorki wierszGodzin, wierszDodatku, wierszTrzynastki, sumy;
+  } przypadki[] = {
+      // Hours: health base 345,16, 9 % is 31,06; tax 12 % of 345, 41.
+      // Payment: health base 862,9, 9 % is 77,66; tax 12 % of 863, 103,56, so 104.
+      {"2026",
+       "26",
+       .12,
+       Policzona(400, 0, 31.06, 41),
+       Policzona(1000, 0, 77.66, 104),
+       {"02/26", "400", "54,84", "31,06", "41", "273,1", "0", "0"},
+       {"03/26", "1000", "137,1", "77,66", "104", "681,24", "0", "0"},
+       {"Trzyn", "1000", "137,1", "77,66", "104", "681,24", "", ""},
+       {"2400", "329,04", "186,38", "249", "1635,58", "0", "0"}},
+      // Hours: 7,75 % of 345,16 is 26,75 and 1,25 % 4,31; tax 17 % of 345 is
+      // 58,65, less 26,75, 32. Payment: 66,87 and 10,79; 17 % of 863 is 146,71,
+      // less 66,87, 80.
+      {"2021",
+       "21",
+       .17,
+       Policzona(400, 26.75, 4.31, 32),
+       Policzona(1000, 66.87, 10.79, 80),
+       {"02/21", "400", "54,84", "31,06", "32", "282,1", "0", "0"},
+       {"03/21", "1000", "137,1", "77,66", "80", "705,24", "0", "0"},
+       {"Trzyn", "1000", "137,1", "77,66", "80", "705,24", "", ""},
+       {"2400", "329,04", "186,38", "192", "1692,58", "0", "0"}},
+  };
+  for (const auto& p : przypadki) {
+    WczytajStawki(p.rok);
+    const std::string yy = p.yy;
+    ZapiszListe(RodzajListyDodatkowej::kGodziny, yy + "02", {p.godziny});
+    ZapiszListe(RodzajListyDodatkowej::kDodatki, yy + "03", {Dodatek(1000, p.stawkaPodatku)});
+    ZapiszListe(RodzajListyDodatkowej::kTrzynastki, yy + "01", {p.trzynastka});
+    Okno().chkTrzynastka.SetValue(1);
+
+    Pobierz("02" + yy, "03" + yy);
+
+    EXPECT_EQ(Wiersz(1), p.wierszGodzin) << p.rok;
+    EXPECT_EQ(Wiersz(2), p.wierszDodatku) << p.rok;
+    EXPECT_EQ(Wiersz(3), p.wierszTrzynastki) << p.rok;
+    EXPECT_EQ(Sumy(), p.sumy) << p.rok;
   }
 }
 

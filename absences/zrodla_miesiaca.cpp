@@ -2,6 +2,7 @@
 #include "absences/zrodla_miesiaca.h"
 
 #include "annual_cards/siatki_kartoteki.h"
+#include "common/zmiene.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
@@ -59,16 +60,8 @@ std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka, const 
   return linie;
 }
 
-float KwotyLinii(const RekordListyDodatkowej& linia) {
-  float suma = 0;
-  for (const platform::Variant* kwota : {&linia.Kwota1, &linia.Kwota2, &linia.Kwota3, &linia.Kwota4,
-                                         &linia.Kwota5, &linia.Kwota6, &linia.Kwota7})
-    suma += static_cast<float>(LiczbaPola(*kwota));
-  return suma;
-}
-
 std::string TekstKwoty(double liczba) {
-  return TekstLiczby(platform::RoundSignificant(liczba, 7));
+  return TekstLiczby(ZaokraglijDoGroszy(liczba));
 }
 
 }  // namespace trelvin

@@ -28,11 +28,8 @@ std::optional<RekordKarty> KartaOsobyJesliJest(const std::string& sciezka,
 std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka, const std::string& klucz,
                                               bool tylkoPierwsza);
 
-// The sum of items 33 to 39 of a line: the seven kinds of hours or payments.
-float KwotyLinii(const RekordListyDodatkowej& linia);
-
-// A number held in single precision as a cell or box shows it: at most seven
-// significant digits, the regional decimal comma.
+// An amount as a cell or box shows it: rounded to grosze, the regional decimal
+// comma.
 std::string TekstKwoty(double liczba);
 
 }  // namespace trelvin

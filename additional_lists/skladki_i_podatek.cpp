@@ -29,6 +29,20 @@ double WartoscPola(const std::string& tekst) {
   return platform::Val(PrzecinekNaKropke(tekst));
 }
 
+std::optional<double> PodstawaPodPulapem(double suma, double kwota) {
+  if (KwotaGRE <= 0)
+    return std::nullopt;
+  if (suma >= KwotaGRE)
+    return 0.0;
+  if (suma + kwota > KwotaGRE)
+    return BezResztyBinarnej(KwotaGRE - suma);
+  return std::nullopt;
+}
+
+double PlacaPrzedDodatkiem(const RekordListyDodatkowej& linia) {
+  return LiczbaPozycji(linia.BruttoOd01) + LiczbaPozycji(linia.Podstawa);
+}
+
 SkladkiIPodatek LiczSkladkiIPodatek(double brutto, double stawkaPodatku,
                                     const OdmianaLancucha& odmiana) {
   const Wylaczenia& wylaczenia = odmiana.wylaczenia;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/variant.h"
+#include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
 
@@ -49,6 +50,17 @@ SkladkiIPodatek LiczSkladkiIPodatek(double brutto, double stawkaPodatku,
 // The same with only the exclusions of a payment.
 SkladkiIPodatek LiczSkladkiIPodatek(double brutto, double stawkaPodatku,
                                     const Wylaczenia& wylaczenia);
+
+// The pension and disability base of a payment `kwota` made after the year's pay
+// `suma`, by the yearly ceiling KwotaGRE: none (0) when the pay has reached the
+// ceiling, the room left when the payment crosses it, and no limit of its own
+// (nothing) below it or when the year has no ceiling (0). Every view of a line
+// of an additional list charges these two contributions by this rule.
+std::optional<double> PodstawaPodPulapem(double suma, double kwota);
+
+// The pay of the year a line's payment comes after: the gross since 1 January
+// before the month (item 16) and the month's own pay (item 5).
+double PlacaPrzedDodatkiem(const RekordListyDodatkowej& linia);
 
 // Rounded to grosze or to whole złoty, without changing the argument.
 double Grosze(double kwota);

@@ -20,28 +20,6 @@ constexpr const char* kInfoCzescPulapu =
 
 class StronaDodatkowTest : public ZakladkiTest {
  protected:
-  // Kowalski's line with the month's pay P, the window open on his page with the
-  // thresholds of the examples: ceiling `pulap`, ProgI 85528, rates 18 and 32.
-  void OtworzDodatki(double placa, double pulap,
-                     const std::function<void(RekordListyDodatkowej&)>& zmien = {}) {
-    RekordListyDodatkowej linia = LiniaOsoby(RodzajListyDodatkowej::kDodatki, kowalski);
-    linia.Podstawa = placa;
-    for (platform::Variant* kod :
-         {&linia.Godziny1, &linia.Godziny2, &linia.Godziny3, &linia.Godziny4, &linia.Godziny5,
-          &linia.Godziny6, &linia.Godziny7})
-      *kod = "000";
-    if (zmien)
-      zmien(linia);
-    ZapiszLinie(RodzajListyDodatkowej::kDodatki,
-                {LiniaOsoby(RodzajListyDodatkowej::kDodatki, nowak), linia});
-    Otworz();
-    KwotaGRE = pulap;
-    ProgI = "85528";
-    Stawka1 = "18";
-    Stawka2 = "32";
-    Zakladka(2);
-    Wybierz(0);
-  }
   StronaDodatkow& Strona() { return Strony().dodatki; }
   RekordListyDodatkowej LiniaKowalskiego() { return Linie(RodzajListyDodatkowej::kDodatki).at(1); }
 };

@@ -23,25 +23,20 @@ constexpr const char* kPulapWCzesci =
     "Suma poprzednich wypłat + bieżąca wypłata z listy + akt. dodatek przekracza graniczną kwotę "
     "postawy składek EM i RENT, składki te wyliczono od podstawy ";
 
-// The pension and disability base of a payment `kwota` after the year's pay
-// `suma`: none at or above the ceiling, the room left when the payment crosses
-// it, the whole payment otherwise. A year without a ceiling (0) sets no limit.
+// The ceiling's effect on a payment, with the message the window shows.
 struct Pulap {
   std::optional<double> podstawa;
   std::string info;
   bool przekroczony = false;
 };
 
-Pulap PodstawaPodPulapem(double suma, double kwota) {
-  if (KwotaGRE <= 0)
+Pulap PulapDodatku(double suma, double kwota) {
+  const std::optional<double> podstawa = PodstawaPodPulapem(suma, kwota);
+  if (!podstawa)
     return {};
-  if (suma >= KwotaGRE)
-    return {0.0, kPulapPrzekroczony, true};
-  if (suma + kwota > KwotaGRE) {
-    const double miejsce = BezResztyBinarnej(KwotaGRE - suma);
-    return {miejsce, kPulapWCzesci + TekstEtykiety(miejsce), false};
-  }
-  return {};
+  if (*podstawa == 0)
+    return {podstawa, kPulapPrzekroczony, true};
+  return {podstawa, kPulapWCzesci + TekstEtykiety(*podstawa), false};
 }
 
 // The tax rate and, across or above the first threshold, the tax before the
@@ -105,8 +100,9 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia) {
     *KodyWylaczen(linia)[i] = KodWylaczen(w.bez);
   }
   linia.Brutto = w.kwota;
-  const double suma = bruttoOd01 + LiczbaPozycji(linia.Podstawa);
-  w.pulap = PodstawaPodPulapem(suma, w.kwota);
+  linia.BruttoOd01 = bruttoOd01;
+  const double suma = PlacaPrzedDodatkiem(linia);
+  w.pulap = PulapDodatku(suma, w.kwota);
   const Opodatkowanie podatek = OpodatkowanieDodatku(suma, w.kwota);
   w.stawka = UlamekStawki(podatek.stawka);
   const OdmianaLancucha odmiana{w.bez, w.pulap.podstawa, podatek.podatekBrutto};
@@ -126,7 +122,6 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia) {
   }
   w.naKonto = linia.KwotaROR;
   linia.DoWyplaty = w.doWyplaty;
-  linia.BruttoOd01 = bruttoOd01;
   linia.Pole32 = DataListy;
   return w;
 }

@@ -204,7 +204,9 @@ TEST_F(EdycjaKartotekiTest, NoRecordOfTheEmployeeNamesHimAndChangesNothing) {
   EXPECT_FALSE(Edytor().SumaDodatkow.has_value());
 }
 
-// The rates of the worked example: 500 with flags 000 nets 323,87.
+// The rates of the worked example: 500 with flags 000 nets 323,87. Above the
+// ceiling only the sickness contribution 12,25 is charged, so health 37,8 and
+// 6,1 on 487,75 and tax 19 % of 488 less 37,8, 55: net 388,85.
 TEST_F(EdycjaKartotekiTest, AdditionalPaymentsAreComputedKindByKindFromTheirFlags) {
   StawkaRentowa = 0.065;
   KwotaGRE = 5000;
@@ -217,7 +219,7 @@ TEST_F(EdycjaKartotekiTest, AdditionalPaymentsAreComputedKindByKindFromTheirFlag
   const std::vector<Przypadek> przypadki = {
       {{500}, "000", 1000, "500", "1323,87"},     {{500}, "", 1000, "500", "1323,87"},
       {{500}, "111", 1000, "500", "1500"},        {{500}, "010", 1000, "500", "1399"},
-      {{500}, "000", 9000, "500", "1405,17"},     {{100, -100}, "000", 1000, "0", "1000"},
+      {{500}, "000", 9000, "500", "1388,85"},     {{100, -100}, "000", 1000, "0", "1000"},
       {{-100, -50}, "000", 1000, "-150", "1000"},
   };
   for (const Przypadek& p : przypadki) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "additional_lists/skladki_i_podatek.h"
-#include "common/global_state.h"
 
 namespace trelvin {
 namespace {
@@ -41,12 +40,14 @@ PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const RekordListyDodatkowej& lini
   const double stawkaPodatku = LiczbaPozycji(linia.StawkaPodatku);
   const auto kwoty = Kwoty(linia);
   const auto flagi = Flagi(linia);
+  const double placaPrzed = PlacaPrzedDodatkiem(linia);
   for (std::size_t k = 0; k < kwoty.size(); ++k) {
     const double kwota = LiczbaPozycji(*kwoty[k]);
     if (kwota <= 0)
       continue;
     const Wylaczenia wylaczenia = WylaczeniaRodzaju(*flagi[k]);
-    const SkladkiIPodatek s = LiczSkladkiIPodatek(kwota, stawkaPodatku, wylaczenia);
+    const OdmianaLancucha odmiana{wylaczenia, PodstawaPodPulapem(placaPrzed, kwota), {}};
+    const SkladkiIPodatek s = LiczSkladkiIPodatek(kwota, stawkaPodatku, odmiana);
     w.kwoty[k] = kwota;
     w.razem += kwota;
     w.emerytalna += s.emerytalna;
@@ -66,10 +67,6 @@ PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const RekordListyDodatkowej& lini
   w.emerytalna = Grosze(w.emerytalna);
   w.rentowa = Grosze(w.rentowa);
   w.chorobowa = Grosze(w.chorobowa);
-  if (LiczbaPozycji(linia.BruttoOd01) > KwotaGRE) {
-    w.emerytalna = 0;
-    w.rentowa = 0;
-  }
   const double skladki = Grosze(w.emerytalna + w.rentowa + w.chorobowa);
   w.potracenia = Grosze(skladki + w.skladkaZdrowotna + w.skladkaZDRI + w.podatek);
   w.netto = Grosze(w.razem - w.potracenia - LiczbaPozycji(linia.Potracenie));

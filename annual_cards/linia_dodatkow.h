@@ -1,6 +1,7 @@
 // The recomputation of one line of an additional-payments list at the year's
-// rates: each of its seven kinds of payment by its exemption flags, then the
-// line's contributions, health parts, tax base, tax, deductions and net amount.
+// rates: each of its seven kinds of payment by its exemption flags and the
+// yearly ceiling as the list window applies it, then the line's contributions,
+// health parts, tax base, tax, deductions and net amount.
 // The annual card's views and printout each add the lines up their own way.
 #pragma once
 
@@ -13,8 +14,8 @@ namespace trelvin {
 struct PrzeliczonaLiniaDodatkow {
   std::array<double, 7> kwoty{};  // the amounts of kinds 1 to 7; 0 unless above 0
   double razem = 0;
-  double emerytalna = 0;  // 0 above the yearly ceiling
-  double rentowa = 0;     // 0 above the yearly ceiling
+  double emerytalna = 0;  // on the base below the yearly ceiling
+  double rentowa = 0;     // on the base below the yearly ceiling
   double chorobowa = 0;
   double podstawaZdrowotna = 0;  // not rounded
   double skladkaZdrowotna = 0;   // the part set off against the tax

@@ -65,10 +65,12 @@ TEST_F(WidokiTest, AdditionalPaymentsRecomputeEachKindByItsFlags) {
        4,
        {" Dodatki 05", "1000", "0", "1000", "97,6", "15", "24,5", "862,9", "66,87", "10,79", "863",
         "88", "302,76", "697,24"}},
+      // Only the sickness contribution, so health 75,6 and 12,19 on 975,5 and
+      // tax 18 % of 976 less 75,6, as the list's page charges it.
       {"above the ceiling",
        5,
-       {" Dodatki 05", "1000", "0", "1000", "0", "0", "24,5", "862,9", "66,87", "10,79", "863",
-        "88", "190,16", "809,84"}},
+       {" Dodatki 05", "1000", "0", "1000", "0", "0", "24,5", "975,5", "75,6", "12,19", "976",
+        "100", "212,29", "787,71"}},
   };
   ASSERT_EQ(Dodatki().Rows(), 6);
   for (const Przypadek& p : przypadki) {

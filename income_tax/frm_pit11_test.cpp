@@ -147,9 +147,10 @@ TEST_F(FrmPit11Test, TheYearIsGatheredFromTheCardsAndLists) {
       {"flags 011: no contributions and no health part, the tax on the whole amount",
        [&] { dodatek("011", 0, {1000}); },
        {{"lbSkladkiZUS", 0, "0"}, {"lbNFZ8", 0, "0"}, {"lbZaliczka", 0, "190"}}},
+      // The health base is 1000 less the sickness contribution alone, 975,5.
       {"gross since January above the ceiling: sickness contributions only",
        [&] { dodatek("000", 100000, {1000}); },
-       {{"lbSkladkiZUS", 0, "24,5"}, {"lbNFZ8", 0, "10,79"}}},
+       {{"lbSkladkiZUS", 0, "24,5"}, {"lbNFZ8", 0, "12,19"}}},
       {"amounts summing to 0: the line's own health part and tax",
        [&] {
          dodatek("000", 0, {500, -500});

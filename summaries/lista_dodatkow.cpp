@@ -56,11 +56,6 @@ std::array<double, 7> WybraneKwoty(const RekordListyDodatkowej& l, const Wybrane
   return kwoty;
 }
 
-// Whether the yearly ceiling stops the pension and disability contributions.
-bool PonadLimit(double kwota) {
-  return KwotaGRE != 0 && kwota >= KwotaGRE;
-}
-
 // Kind 1's tax before the health part, by the first threshold.
 double PodatekProgu(double a, double y, double podstawa) {
   const double progI = platform::Val(ProgI);
@@ -126,8 +121,7 @@ struct SumyDodatkow {
 OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane) {
   OsobaDodatkow o;
   o.kwoty = WybraneKwoty(linia, wybrane);
-  const double bruttoOd01 = LiczbaPozycji(linia.BruttoOd01);
-  const double y = LiczbaPozycji(linia.Podstawa) + bruttoOd01;
+  const double y = PlacaPrzedDodatkiem(linia);
   const double stawkaPodatku = LiczbaPozycji(linia.StawkaPodatku);
   double sumaKwot = 0;
   for (std::size_t k = 0; k < 7; ++k) {
@@ -138,17 +132,10 @@ OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const Wybran
     const Variant& kod = *Wylaczenia7(linia)[k];
     double e = 0, r = 0, c = 0;
     if (!Wylaczone(kod, 1)) {
-      e = Grosze(StawkaEmerytalna * a);
-      r = Grosze(StawkaRentowa * a);
+      const double podstawaEmerytalna = PodstawaPodPulapem(y, a).value_or(a);
+      e = Grosze(StawkaEmerytalna * podstawaEmerytalna);
+      r = Grosze(StawkaRentowa * podstawaEmerytalna);
       c = Grosze(StawkaChorobowa * a);
-      if (k > 0 && PonadLimit(bruttoOd01)) {
-        e = r = 0;
-      } else if (k == 0 && PonadLimit(y)) {
-        e = r = 0;
-      } else if (k == 0 && PonadLimit(a + y)) {
-        e = Grosze(StawkaEmerytalna * (KwotaGRE - y));
-        r = Grosze(StawkaRentowa * (KwotaGRE - y));
-      }
     }
     const double s = c + e + r;
     double h = 0, n = 0, z = 0;

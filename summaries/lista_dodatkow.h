@@ -37,8 +37,8 @@ struct OsobaDodatkow {
 };
 
 // The printout's computation: kind by kind with the kind's exclusion code, the
-// yearly ceiling of the pension and disability contributions (none at or above
-// KwotaGRE; KwotaGRE 0 is no limit) and, for kind 1, the first tax threshold.
+// yearly ceiling of the pension and disability contributions as the list window
+// applies it (PodstawaPodPulapem) and, for kind 1, the first tax threshold.
 OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane);
 
 // The slips' computation: the chosen amounts together through the additional
