@@ -138,8 +138,11 @@ class Budowa {
     if (a == 0)
       return false;
     OdmianaLancucha odmiana;
-    // Above the yearly ceiling no pension or disability contribution is due.
-    if (LiczbaPozycji(linia.BruttoOd01) > KwotaGRE)
+    // A payment is charged pension and disability by the yearly ceiling as its
+    // list charges it; above the ceiling an hours line is charged none.
+    if (numerDodatku_ > 0)
+      odmiana.podstawaEmerytalnoRentowa = PodstawaPodPulapem(PlacaPrzedDodatkiem(linia), a);
+    else if (LiczbaPozycji(linia.BruttoOd01) > KwotaGRE)
       odmiana.podstawaEmerytalnoRentowa = 0;
     const SkladkiIPodatek w =
         LiczSkladkiIPodatek(a, UlamekStawki(LiczbaPozycji(linia.StawkaPodatku)), odmiana);

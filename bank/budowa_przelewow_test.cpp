@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bank/przelewy_fixture.h"
+#include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
@@ -236,6 +237,15 @@ TEST_F(BudowaPrzelewow, AdditionalListsTransferTheNetOrTheStoredAmount) {
          r.BruttoOd01 = 100000;
        },
        {787.71}},
+      {"crossing the ceiling: charged on the room left, as the list charges it",
+       RodzajListyDodatkowej::kDodatki,
+       "Dodatkowe",
+       "3",
+       [](RekordListyDodatkowej& r) {
+         r.Kwota3 = 1000;
+         r.BruttoOd01 = KwotaGRE - 500;
+       },
+       {742.47}},
       {"no bank amount",
        RodzajListyDodatkowej::kDodatki,
        "Dodatkowe",

@@ -58,7 +58,6 @@ class FrmWszystko : public platform::Form {
     hsbMiesiac.SetMin(1);
     hsbMiesiac.SetMax(12);
     hsbMiesiac.SetValue(3);
-    tmCzas.SetInterval(1000);
     cmdZapisz.SetCaption("&Zapisz");
     cmdZapisz.SetDefault(true);
     cmdAnuluj.SetCaption("&Anuluj");
@@ -159,6 +158,8 @@ class FrmWszystko : public platform::Form {
   platform::Label lbUwaga{*this, "lbUwaga"};
   platform::Image imgLogo{*this, "imgLogo"};
   platform::CommonDialog cdlPlik{*this, "cdlPlik"};
+  // Stands (no interval) until a test starts it: a tick of a slow run would
+  // otherwise land in the log another test compares.
   platform::Timer tmCzas{*this, "tmCzas"};
   platform::CommandButton cmdZapisz{*this, "cmdZapisz"};
   platform::CommandButton cmdAnuluj{*this, "cmdAnuluj"};
