@@ -220,4 +220,30 @@ TEST_F(FrmDelegacjeKursyTest, AWorkbookMissingOrUnreadableAsksForThePathAndTheRa
   }
 }
 
+// The year's workbook downloaded damaged (twelve bytes of kursy.xls changed) makes
+// the workbook library crash while it opens the file: the pick says the workbook
+// cannot be read, the rate stays, and the window goes on to read a sound one.
+TEST_F(FrmDelegacjeKursyTest, ADamagedWorkbookThatCrashesTheReaderIsOnlyAnUnreadableOne) {
+  std::ifstream plik(testkit::SourceTreeFile("business_trips/testdata/kursy.xls"),
+                     std::ios::binary);
+  std::string zeszyt(std::istreambuf_iterator<char>(plik), {});
+  const struct {
+    std::size_t pozycja;
+    unsigned char bajt;
+  } zmiany[] = {{0x25b, 0x0f}, {0x5dc, 0xa0}, {0x966, 0x1c}, {0x967, 0x00},
+                {0x968, 0x00}, {0x969, 0x00}, {0x96b, 0x00}, {0x96c, 0x00},
+                {0x96d, 0x00}, {0xa77, 0x35}, {0xaa5, 0x38}, {0x11e6, 0x08}};
+  for (const auto& z : zmiany)
+    zeszyt.at(z.pozycja) = static_cast<char>(z.bajt);
+  folder_.WriteFile("ORVETA\\delegacje\\2007ks.xls", zeszyt);
+
+  EXPECT_EQ(KomunikatWyboru("02-01-2007", "EUR"),
+            "Brak zbioru lub źle wybrany kalalog! Wybierz prawidłowo ścieżkę dostepu! |Błąd|16");
+  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), kKursPoprzedni);
+
+  PolozZeszyt("kursy.xls");
+  WybierzWalute("05-01-2007", "USD");
+  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "2,0005");
+}
+
 }  // namespace

@@ -70,4 +70,8 @@ void ReplaceFile(std::string_view temporaryPath, std::string_view finalPath);
 // failure goes on to the caller, so a failed append never leaves part of a record.
 void AppendWhole(std::string_view windowsPath, const std::function<void()>& append);
 
+// Writes all the bytes to the open file descriptor, going on after an interrupted
+// or partial write; false at the first failure.
+bool WriteAll(int descriptor, std::string_view bytes);
+
 }  // namespace platform

@@ -2,7 +2,10 @@
 // starting of other programs: always with an argument vector, never through a shell.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +24,27 @@ std::string ProgramVersion();
 // cannot be found is error 53, one that may not be run error 70, any other
 // failure to start error 5.
 void StartProgram(const std::vector<std::string>& arguments);
+
+// The bounds of a program run for its output: how long it may take, how much
+// address space it may reserve (0: no bound) and how much it may write.
+struct ProgramLimits {
+  std::chrono::milliseconds time;
+  std::size_t memoryBytes = 0;
+  std::size_t outputBytes = 0;
+};
+
+// Runs a program to its end and returns what it wrote on its standard output:
+// `arguments` as for StartProgram, standard input empty, standard error
+// discarded. The program runs in a process group of its own, under the memory
+// bound and a processor-time bound a little over the time limit, so that it
+// ends even when the caller does not live to stop it. Nothing (nullopt) when
+// it did not end by itself with status 0, or outran its time or its output,
+// in which case its whole process group is killed. Errors as StartProgram's.
+std::optional<std::string> RunForOutput(const std::vector<std::string>& arguments,
+                                        const ProgramLimits& limits);
+
+// The folder holding the running program's own file, wherever it was started.
+std::filesystem::path ProgramFileFolder();
 
 // Opens a file or a web address with the desktop's default program for it.
 void OpenWithDefaultProgram(const std::string& pathOrAddress);

@@ -1,7 +1,8 @@
-// Starting programs with an argument vector, the desktop's helpers, and the lock
-// that tells whether another copy runs.
+// Starting programs with an argument vector, running one within bounds for its
+// output, the desktop's helpers, and the lock that tells whether another copy runs.
 #include "platform/programs.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -96,6 +98,14 @@ int Zombies() {
   return zombies;
 }
 
+// Whether the process lives, as more than a zombie.
+bool Running(pid_t process) {
+  std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+  std::string line;
+  return std::getline(stat, line) && line.rfind(')') != std::string::npos &&
+         line.substr(line.rfind(')') + 2, 1) != "Z";
+}
+
 TEST_F(ProgramsTest, EachArgumentArrivesWholeAndUnexpanded) {
   const fs::path script = RecordingScript("zapisz.sh");
   const std::string tricky = "Kowalski Jan; rm -rf $(echo x) `id` *";
@@ -142,6 +152,61 @@ TEST_F(ProgramsTest, CalculatorIsTheFirstKnownOneOnPath) {
   platform::StartCalculator();
 
   EXPECT_EQ(RecordedLines(), std::vector<std::string>{"0"});
+}
+
+// Bounds roomy enough for every small program the tests below run.
+const platform::ProgramLimits kRoomy{.time = 5s, .memoryBytes = 0, .outputBytes = 1 << 20};
+
+std::optional<std::string> ShellOutput(const std::string& commands,
+                                       const platform::ProgramLimits& limits = kRoomy) {
+  return platform::RunForOutput({"/bin/sh", "-c", commands, "sh", "Kowalski Jan", "$(id)"}, limits);
+}
+
+TEST_F(ProgramsTest, AProgramRunForOutputGetsItsArgumentsWholeAndOnlyItsOutputComesBack) {
+  EXPECT_EQ(ShellOutput("printf '%s|' \"$@\"; echo blad >&2; cat"), "Kowalski Jan|$(id)|");
+  EXPECT_EQ(ShellOutput("exit 0"), "");
+  EXPECT_EQ(testkit::ErrorNumber(
+                [] { platform::RunForOutput({(fs::path("/brak") / "czytnik").string()}, kRoomy); }),
+            53);
+}
+
+TEST_F(ProgramsTest, AProgramRunForOutputInheritsNoOpenFileButGetsItsBounds) {
+  const int open = ::open("/dev/null", O_RDONLY);
+  ASSERT_GE(open, 0);
+  EXPECT_EQ(ShellOutput("ls /proc/$$/fd; ulimit -v; ulimit -t",
+                        {.time = 2500ms, .memoryBytes = 512 << 20, .outputBytes = 1 << 20}),
+            "0\n1\n2\n524288\n4\n");
+  close(open);
+}
+
+TEST_F(ProgramsTest, AProgramThatFailsOrOutrunsItsBoundsGivesNothingAndIsGone) {
+  const struct {
+    const char* opis;
+    std::string polecenia;
+  } przypadki[] = {
+      {"a failure", "echo 1; exit 1"},
+      {"a crash", "echo 1; kill -SEGV $$"},
+      {"too much output", "head -c 2000 /dev/zero"},
+      {"no end", "echo 1; exec sleep 60"},
+      {"no end after closing its output", "exec >&-; exec sleep 60"},
+      {"no end of what it started",
+       "sleep 60 & echo $! > '" + (folder_ / "pid").string() + "'; wait"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ShellOutput(p.polecenia, {.time = 500ms, .memoryBytes = 0, .outputBytes = 1000}),
+              std::nullopt);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+  }
+  std::ifstream pidFile(folder_ / "pid");
+  pid_t started = 0;
+  ASSERT_TRUE(pidFile >> started);
+  for (int tries = 0; tries < 200 && Running(started); ++tries) {
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_FALSE(Running(started));
+  EXPECT_EQ(Zombies(), 0);
 }
 
 TEST_F(ProgramsTest, ASecondLockInTheSameFolderReportsAnotherCopy) {

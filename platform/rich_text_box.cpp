@@ -28,18 +28,6 @@ namespace {
   throw RuntimeError(err::kPathFileAccess, "Path/File access error");
 }
 
-bool WriteAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR)
-      continue;
-    if (written <= 0)
-      return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 // Creates a new file beside `path`, in its folder so that replacing the file is
 // one rename, under a name no file had: an existing file is never opened. Returns
 // the new file's path and sets its open descriptor.

@@ -1,8 +1,12 @@
 // The cells of a range of one sheet of an .xls workbook, only read: each cell
 // empty, a number or a text, the way a table kept by the user in a spreadsheet
-// reaches the documents. Nothing in the workbook runs.
+// reaches the documents. Nothing in the workbook runs, and the workbook is parsed
+// by a reader program in a process of its own, so that a damaged file cannot
+// take the program down.
 #pragma once
 
+#include <chrono>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +19,9 @@ namespace platform {
 // is a number, a text a text, a date or time its text ("2005-03-31"), an empty
 // cell or one outside the sheet's filled area empty. Errors: 53 no file, 9 a file
 // that is no workbook or has no such sheet, 5 a range that is no cell address.
+// A reader that crashes, runs out of its time (kWorkbookReaderTime) or memory, or
+// hands back anything but well-formed cells is error 9 as well. A reader program
+// that cannot be found is error 53, one that may not be run error 70.
 std::vector<std::vector<Variant>> ReadWorkbookRange(std::string_view path, std::string_view sheet,
                                                     std::string_view range);
 
@@ -22,5 +29,18 @@ std::vector<std::vector<Variant>> ReadWorkbookRange(std::string_view path, std::
 // sheets' names are not known. Error 9 also when there is no such sheet.
 std::vector<std::vector<Variant>> ReadWorkbookRange(std::string_view path, int position,
                                                     std::string_view range);
+
+// The time a workbook reader has for one range before it is killed: a workbook
+// of a few years' rates takes a small part of it.
+inline constexpr std::chrono::seconds kWorkbookReaderTime{5};
+
+// The workbook reader program: "trelvin_workbook_reader" in the folder of the
+// running program's file, unless SetWorkbookReader replaced it.
+std::filesystem::path WorkbookReader();
+
+// Makes `program` the workbook reader, for programs not built beside it (the test
+// programs name the one their build made); an empty path gives the default back.
+// Returns the reader given before (empty for the default).
+std::filesystem::path SetWorkbookReader(const std::filesystem::path& program);
 
 }  // namespace platform

@@ -1,13 +1,16 @@
 // The workbook reader on a small workbook kept beside the tests: numbers with
 // and without a fraction, texts, a date, empty cells, a range inside a larger
 // sheet, a sheet chosen by name or by position, and the errors of a missing file, a file that
-// is no workbook, a missing sheet and a bad range.
+// is no workbook, a missing sheet and a bad range; and stand-in reader programs
+// that hang, crash or answer wrongly, each only an error of the read.
 #include "platform/workbook.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -124,6 +127,91 @@ TEST(WorkbookTest, AMissingFileAFileThatIsNoWorkbookAMissingSheetAndABadRangeFai
         p.blad);
   }
   std::filesystem::remove_all(folder);
+}
+
+// A stand-in for the reader program for the time of a test: a script whose body
+// is given, which first records its arguments, one a line, beside itself.
+class StandInReader {
+ public:
+  explicit StandInReader(const std::string& body)
+      : folder_(testkit::MakeTemporaryFolder("trelvin-reader-")),
+        previous_(platform::SetWorkbookReader(folder_ / "czytnik")) {
+    std::ofstream(folder_ / "czytnik")
+        << "#!/bin/sh\n"
+        << "printf '%s\\n' \"$@\" > '" << Arguments().string() << "'\n"
+        << body << "\n";
+    std::filesystem::permissions(folder_ / "czytnik", std::filesystem::perms::owner_all);
+  }
+  ~StandInReader() {
+    platform::SetWorkbookReader(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+  StandInReader(const StandInReader&) = delete;
+  StandInReader& operator=(const StandInReader&) = delete;
+
+  std::string ArgumentsGiven() const {
+    std::ifstream in(Arguments());
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+ private:
+  std::filesystem::path Arguments() const { return folder_ / "argumenty.txt"; }
+
+  std::filesystem::path folder_;
+  std::filesystem::path previous_;
+};
+
+TEST(WorkbookTest, TheReaderIsGivenTheSheetTheFileAndTheRangeAsArguments) {
+  const std::string zeszyt = ZeszytTestowy();
+  const StandInReader czytnik("exit 0");
+  EXPECT_EQ(testkit::ErrorNumber([&] { platform::ReadWorkbookRange(zeszyt, "Arkusz 1", "B2:C2"); }),
+            platform::err::kSubscriptOutOfRange);
+  EXPECT_EQ(czytnik.ArgumentsGiven(), "--sheet\nArkusz 1\n" + zeszyt + "\nB2:C2\n");
+  EXPECT_EQ(testkit::ErrorNumber([&] { platform::ReadWorkbookRange(zeszyt, 2, "A1"); }),
+            platform::err::kSubscriptOutOfRange);
+  EXPECT_EQ(czytnik.ArgumentsGiven(), "--position\n2\n" + zeszyt + "\nA1\n");
+}
+
+TEST(WorkbookTest, AReaderThatCrashesHangsOrAnswersWronglyIsNoWorkbook) {
+  const struct {
+    const char* opis;
+    const char* skrypt;
+    int blad;
+  } przypadki[] = {
+      {"well-formed cells", "printf 'CT\\003\\000\\000\\000abcEZ'", 0},
+      {"well-formed cells, then a failure", "printf 'CT\\003\\000\\000\\000abcEZ'; exit 3",
+       platform::err::kSubscriptOutOfRange},
+      {"a crash", "kill -SEGV $$", platform::err::kSubscriptOutOfRange},
+      {"a cell too few", "printf 'CEZ'", platform::err::kSubscriptOutOfRange},
+      {"text instead of cells", "echo 'Arkusz1: abc'", platform::err::kSubscriptOutOfRange},
+      {"no file, said", "printf 'X5\\000\\000\\000Z'", platform::err::kFileNotFound},
+      {"endless output", "exec cat /dev/zero", platform::err::kSubscriptOutOfRange},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const StandInReader czytnik(p.skrypt);
+    EXPECT_EQ(
+        testkit::ErrorNumber([] { platform::ReadWorkbookRange(ZeszytTestowy(), 1, "A1:B1"); }),
+        p.blad);
+  }
+}
+
+TEST(WorkbookTest, AReaderThatHangsIsKilledAfterItsTime) {
+  const StandInReader czytnik("exec sleep 60");
+  const auto poczatek = std::chrono::steady_clock::now();
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::ReadWorkbookRange(ZeszytTestowy(), 1, "A1"); }),
+            platform::err::kSubscriptOutOfRange);
+  const auto trwalo = std::chrono::steady_clock::now() - poczatek;
+  EXPECT_GE(trwalo, platform::kWorkbookReaderTime);
+  EXPECT_LT(trwalo, platform::kWorkbookReaderTime + std::chrono::seconds(3));
+}
+
+TEST(WorkbookTest, AReaderProgramThatIsNotThereIsNoFile) {
+  const std::filesystem::path poprzedni =
+      platform::SetWorkbookReader("/brak/trelvin_workbook_reader");
+  EXPECT_EQ(testkit::ErrorNumber([] { platform::ReadWorkbookRange(ZeszytTestowy(), 1, "A1"); }),
+            platform::err::kFileNotFound);
+  platform::SetWorkbookReader(poprzedni);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The start of every test program: the single-copy lock moved into a folder of
-// its own before any test runs, and that folder removed after the last.
+// its own before any test runs, and that folder removed after the last; the
+// workbook reader the build made in place of the one beside the test program.
 #include "testkit/test_program.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <system_error>
 
 #include "platform/programs.h"
+#include "platform/workbook.h"
 #include "testkit/temporary_folder.h"
 
 namespace testkit {
@@ -37,6 +39,7 @@ class OwnLockFolder {
 int RunTests(int& argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   const OwnLockFolder lockFolder;
+  platform::SetWorkbookReader(TRELVIN_WORKBOOK_READER);
   return RUN_ALL_TESTS();
 }
 
