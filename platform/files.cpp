@@ -272,6 +272,25 @@ void ReplaceFile(std::string_view temporaryPath, std::string_view finalPath) {
   FlushToDisk(target.parent_path());
 }
 
+void RewriteWhole(std::string_view finalPath, std::string_view temporaryStem,
+                  const std::function<bool(RecordWriter&)>& write) {
+  const std::string temporary = CreateTemporaryFile(temporaryStem);
+  const fs::path copy = LinuxPath(temporary);
+  bool replace = false;
+  try {
+    RecordWriter writer(temporary);
+    replace = write(writer);
+    writer.Close();
+  } catch (...) {
+    Restore(copy, std::nullopt);
+    throw;
+  }
+  if (replace)
+    ReplaceFile(temporary, finalPath);
+  else
+    Restore(copy, std::nullopt);
+}
+
 void AppendWhole(std::string_view windowsPath, const std::function<void(RecordWriter&)>& append) {
   const fs::path file = LinuxPath(windowsPath);
   std::optional<std::uintmax_t> length;

@@ -66,6 +66,16 @@ std::string CreateTemporaryFile(std::string_view stemPath);
 // failure after the temporary file was found removes it.
 void ReplaceFile(std::string_view temporaryPath, std::string_view finalPath);
 
+// Writes a new content of the file `finalPath` through a new temporary file
+// beside it (CreateTemporaryFile of `temporaryStem`): `write` fills the copy and
+// says whether it is to replace the file. The copy's writer is made and closed
+// here, checked, so the last buffered bytes are written before the copy can
+// replace the file, whatever `write` left open. A true answer then puts the copy
+// in place of the file (ReplaceFile); a false answer, or any failure (a full disk
+// is error 75), removes the copy and leaves the file as it was.
+void RewriteWhole(std::string_view finalPath, std::string_view temporaryStem,
+                  const std::function<bool(RecordWriter&)>& write);
+
 // Opens the file for appending (making a missing one), lets `append` write at its
 // end and then closes the writer itself, so that the last buffered bytes are
 // written and checked before the append counts as done, whatever `append` left

@@ -40,11 +40,10 @@ std::string WithoutDoubleQuotes(std::string_view text);
 // the name is no valid file name.
 //
 // Writes are buffered, so only Close() tells whether the file holds everything:
-// a writing counts as done only after Close() returned. AppendWhole (files.h)
-// and the rewrites through a temporary copy make the writer and close it
-// themselves, so their callers cannot forget it. The destructor closes a file
-// still open without a check; it meets one only when an exception left the
-// writing, and that exception is the failure the caller sees.
+// a writing counts as done only after Close() returned. AppendWhole and
+// RewriteWhole (files.h) make the writer and close it themselves, so their callers cannot forget
+// it. The destructor closes a file still open without a check; it meets one only when an exception
+// left the writing, and that exception is the failure the caller sees.
 class RecordWriter {
  public:
   RecordWriter(std::string_view path, WriteMode mode = WriteMode::kOutput,
