@@ -46,12 +46,12 @@ UstawieniaProgramu UstawieniaWRece(const platform::Variant& Pole5,
 
 UstawieniaProgramu ZapiszUstawienia(const std::string& folder, UstawieniaProgramu u) {
   u.Haslo = HasloDoZapisu(u.Haslo);
-  const std::string tymczasowy = PlikWFolderze(folder, "tym.dta");
-  platform::RecordWriter plik(tymczasowy);
-  plik.Write(u.Haslo, u.SciezkaDanych, u.SkrotPlatnika, u.RodzajDrukarki, u.Pole5, u.Zestaw,
-             u.NumerPlatnika, u.DataListy);
-  plik.Close();
-  platform::ReplaceFile(tymczasowy, PlikWFolderze(folder, "instalka.dat"));
+  platform::RewriteWhole(PlikWFolderze(folder, "instalka.dat"), PlikWFolderze(folder, "tym.dta"),
+                         [&](platform::RecordWriter& plik) {
+                           plik.Write(u.Haslo, u.SciezkaDanych, u.SkrotPlatnika, u.RodzajDrukarki,
+                                      u.Pole5, u.Zestaw, u.NumerPlatnika, u.DataListy);
+                           return true;
+                         });
   return u;
 }
 

@@ -260,10 +260,8 @@ void FrmPit11::cmdDopisz_Click() {
     r.SumaSkladkiZUS = BezResztyBinarnej(K(r.RazemSkladkiZUS) + Suma(r.SKLZUSII));
     r.SumaNFZ = platform::Format(BezResztyBinarnej(K(r.NFZRazem) + Suma(r.NFZII)), "00.00");
     FolderPit11(sciezka);
-    platform::AppendWhole(sciezka, [&] {
-      platform::RecordWriter plik(sciezka, platform::WriteMode::kAppend);
-      ZapiszRekordPit11(plik, r);
-    });
+    platform::AppendWhole(sciezka,
+                          [&](platform::RecordWriter& plik) { ZapiszRekordPit11(plik, r); });
     Informacja("Dopisano do zbioru PIT11 osobe! " + osoba->Nazwisko + " " + osoba->Imie, "PIT11 ");
   } catch (const platform::RuntimeError& blad) {
     if (BrakPliku(blad))

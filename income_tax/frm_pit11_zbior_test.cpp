@@ -1,9 +1,10 @@
 // The PIT-11 window's year file: the year's first save, the save of an employee
 // the file lacks and the append, the 13th salary's parts of the totals through
 // save and load, a foreigner found by his passport, the trimmed and exact keys,
-// the deletion and failed saves.
+// the deletion, failed saves and an append on a full disk.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "records/rekord_pit11.h"
+#include "testkit/full_disk.h"
 
 namespace trelvin {
 namespace {
@@ -194,6 +196,25 @@ TEST_F(FrmPit11ZbiorTest, AFailedSaveLeavesTheYearFileAsItWas) {
   EXPECT_EQ(Zapisz(), "Błąd nr.62 w linii 1");
   EXPECT_EQ(folder.ReadFile("ORVETA\\PIT11\\B0912.dta"), "\"<Poczatek>\"\r\n\"KOWALSKI\"\r\n");
   EXPECT_EQ(Wczytaj(), "Błąd nr.62 w linii 1");
+}
+
+// The disk has room for only part of the new record: the window names the write
+// error at its step, keeps the append button for another try and the year file
+// keeps exactly the records it had.
+TEST_F(FrmPit11ZbiorTest, AnAppendOnAFullDiskShowsTheWriteErrorAndLeavesTheFileAsItWas) {
+  ZapiszOsoby({NowakNieaktywny()});
+  FrmPit11& o = Otworz();
+  EXPECT_EQ(Zapisz(), "Brak wpisu do pit11 tej osoby ! Dopisz");
+  ZapiszOsoby({NowakNieaktywny(), Kowalski()});
+  const std::string przed = folder.ReadFile("ORVETA\\PIT11\\B0912.dta");
+
+  const int blad = testkit::ErrorNumberOnFullDisk(przed.size() + 40, [&] {
+    if (Nacisnij(o.cmdDopisz) != "Błąd nr.75 w linii 3" || !o.cmdDopisz.Enabled())
+      throw std::logic_error("the failed append was not reported");
+  });
+  EXPECT_EQ(blad, 0);
+  EXPECT_EQ(folder.ReadFile("ORVETA\\PIT11\\B0912.dta"), przed);
+  EXPECT_EQ(Rekordy().size(), 1u);
 }
 
 }  // namespace

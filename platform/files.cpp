@@ -272,7 +272,26 @@ void ReplaceFile(std::string_view temporaryPath, std::string_view finalPath) {
   FlushToDisk(target.parent_path());
 }
 
-void AppendWhole(std::string_view windowsPath, const std::function<void()>& append) {
+void RewriteWhole(std::string_view finalPath, std::string_view temporaryStem,
+                  const std::function<bool(RecordWriter&)>& write) {
+  const std::string temporary = CreateTemporaryFile(temporaryStem);
+  const fs::path copy = LinuxPath(temporary);
+  bool replace = false;
+  try {
+    RecordWriter writer(temporary);
+    replace = write(writer);
+    writer.Close();
+  } catch (...) {
+    Restore(copy, std::nullopt);
+    throw;
+  }
+  if (replace)
+    ReplaceFile(temporary, finalPath);
+  else
+    Restore(copy, std::nullopt);
+}
+
+void AppendWhole(std::string_view windowsPath, const std::function<void(RecordWriter&)>& append) {
   const fs::path file = LinuxPath(windowsPath);
   std::optional<std::uintmax_t> length;
   if (IsFile(file)) {
@@ -282,9 +301,13 @@ void AppendWhole(std::string_view windowsPath, const std::function<void()>& appe
       throw ErrorAt(err::kPathFileAccess, file);
   }
   try {
-    append();
+    RecordWriter writer(windowsPath, WriteMode::kAppend);
+    append(writer);
+    writer.Close();
     FlushToDisk(file);
-  } catch (const RuntimeError&) {
+  } catch (...) {
+    // The writer is gone by now, so nothing it still held can reach the file
+    // after it is cut back.
     Restore(file, length);
     throw;
   }

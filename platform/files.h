@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/error.h"
+#include "platform/record_file.h"
 
 namespace platform {
 
@@ -65,10 +66,23 @@ std::string CreateTemporaryFile(std::string_view stemPath);
 // failure after the temporary file was found removes it.
 void ReplaceFile(std::string_view temporaryPath, std::string_view finalPath);
 
-// Runs `append`, which writes at the end of the file; when it fails, the file is
-// cut back to the length it had before (or removed when it did not exist) and the
-// failure goes on to the caller, so a failed append never leaves part of a record.
-void AppendWhole(std::string_view windowsPath, const std::function<void()>& append);
+// Writes a new content of the file `finalPath` through a new temporary file
+// beside it (CreateTemporaryFile of `temporaryStem`): `write` fills the copy and
+// says whether it is to replace the file. The copy's writer is made and closed
+// here, checked, so the last buffered bytes are written before the copy can
+// replace the file, whatever `write` left open. A true answer then puts the copy
+// in place of the file (ReplaceFile); a false answer, or any failure (a full disk
+// is error 75), removes the copy and leaves the file as it was.
+void RewriteWhole(std::string_view finalPath, std::string_view temporaryStem,
+                  const std::function<bool(RecordWriter&)>& write);
+
+// Opens the file for appending (making a missing one), lets `append` write at its
+// end and then closes the writer itself, so that the last buffered bytes are
+// written and checked before the append counts as done, whatever `append` left
+// open. When any step fails (a full disk is error 75), the file is cut back to the
+// length it had before (or removed when it did not exist) and the failure goes on
+// to the caller, so a failed append never leaves part of a record.
+void AppendWhole(std::string_view windowsPath, const std::function<void(RecordWriter&)>& append);
 
 // Writes all the bytes to the open file descriptor, going on after an interrupted
 // or partial write; false at the first failure.

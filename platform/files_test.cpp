@@ -14,8 +14,10 @@
 
 #include "platform/error.h"
 #include "platform/paths.h"
+#include "platform/record_file.h"
 #include "testkit/data_folder.h"
 #include "testkit/error_number.h"
+#include "testkit/full_disk.h"
 
 namespace {
 
@@ -293,9 +295,9 @@ TEST(CreateTemporaryFile, InAMissingFolderIsError76) {
 // What an append leaves: all of it when it succeeds; on a failure the file as
 // it was, or no file when there was none.
 TEST(AppendWhole, KeepsAWholeAppendAndUndoesAFailedOne) {
-  const auto appendThenFail = [](const fs::path& file, bool fail) {
-    return [file, fail] {
-      std::ofstream(file, std::ios::binary | std::ios::app) << "\"half";
+  const auto appendThenFail = [](bool fail) {
+    return [fail](platform::RecordWriter& writer) {
+      writer.Print("\"half");
       if (fail)
         throw platform::RuntimeError(75, "Path/File access error");
     };
@@ -304,17 +306,31 @@ TEST(AppendWhole, KeepsAWholeAppendAndUndoesAFailedOne) {
   const fs::path file = data.Path() / "osoby.per";
   const std::string path = data.Text() + "\\osoby.per";
 
-  EXPECT_EQ(testkit::ErrorNumber([&] { platform::AppendWhole(path, appendThenFail(file, true)); }),
-            75);
+  EXPECT_EQ(testkit::ErrorNumber([&] { platform::AppendWhole(path, appendThenFail(true)); }), 75);
   EXPECT_FALSE(fs::exists(file));
 
   data.WriteFile("osoby.per", "\"ANNA\"\r\n");
-  EXPECT_EQ(testkit::ErrorNumber([&] { platform::AppendWhole(path, appendThenFail(file, true)); }),
-            75);
+  EXPECT_EQ(testkit::ErrorNumber([&] { platform::AppendWhole(path, appendThenFail(true)); }), 75);
   EXPECT_EQ(data.ReadFile("osoby.per"), "\"ANNA\"\r\n");
 
-  platform::AppendWhole(path, appendThenFail(file, false));
+  platform::AppendWhole(path, appendThenFail(false));
   EXPECT_EQ(data.ReadFile("osoby.per"), "\"ANNA\"\r\n\"half");
+}
+
+// The record fits the writer's buffer, so every write succeeds and only the
+// closing write meets the full disk: the append must fail all the same and cut
+// the file back, though the step itself never closes the writer.
+TEST(AppendWhole, FailsWhenOnlyTheClosingWriteFindsTheDiskFull) {
+  testkit::DataFolder data;
+  data.WriteFile("osoby.per", "\"ANNA\"\r\n");
+  const std::string path = data.Text() + "\\osoby.per";
+  const int error = testkit::ErrorNumberOnFullDisk(20, [&] {
+    platform::AppendWhole(path, [](platform::RecordWriter& writer) {
+      writer.Write("KOWALSKI", "JAN", "80010112345");
+    });
+  });
+  EXPECT_EQ(error, 75);
+  EXPECT_EQ(data.ReadFile("osoby.per"), "\"ANNA\"\r\n");
 }
 
 }  // namespace

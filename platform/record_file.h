@@ -17,6 +17,8 @@
 namespace platform {
 
 namespace detail {
+// Closes a file without looking at the result: only for a file whose writing has
+// already failed, or one that was only read.
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -35,7 +37,13 @@ std::string WithoutDoubleQuotes(std::string_view text);
 
 // Writes one file. Opening fails with error 76 when the folder is missing, 75 when
 // the file cannot be written (a read-only file, a folder of that name) and 52 when
-// the name is no valid file name. The destructor closes the file.
+// the name is no valid file name.
+//
+// Writes are buffered, so only Close() tells whether the file holds everything:
+// a writing counts as done only after Close() returned. AppendWhole and
+// RewriteWhole (files.h) make the writer and close it themselves, so their callers cannot forget
+// it. The destructor closes a file still open without a check; it meets one only when an exception
+// left the writing, and that exception is the failure the caller sees.
 class RecordWriter {
  public:
   RecordWriter(std::string_view path, WriteMode mode = WriteMode::kOutput,
@@ -60,9 +68,9 @@ class RecordWriter {
   void Print(std::string_view text);
   void PrintLine(std::string_view text = {});
 
-  // Writes what is buffered and closes the file; a failed write is error 75,
-  // whose description names the file.
-  // Writing to a closed writer is error 52.
+  // Writes what is buffered and closes the file; a failed write (a full disk) is
+  // error 75, whose description names the file. Closing a closed writer does
+  // nothing; writing to one is error 52.
   void Close();
 
  private:

@@ -113,11 +113,7 @@ class PlikKluczowy {
   // is made for a record of the same key, and nothing is read. A failed append
   // (a full disk) leaves the file as it was and goes on to the caller.
   void Dopisz(const Rekord& rekord) const {
-    platform::AppendWhole(sciezka_, [&] {
-      platform::RecordWriter plik(sciezka_, platform::WriteMode::kAppend);
-      zapisz_(plik, rekord);
-      plik.Close();
-    });
+    platform::AppendWhole(sciezka_, [&](platform::RecordWriter& plik) { zapisz_(plik, rekord); });
   }
 
   // The same through a copy: rewrites the file through `nazwaTymczasowa` with its

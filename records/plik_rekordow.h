@@ -24,11 +24,12 @@ enum class Los {
 std::string SciezkaObok(const std::string& sciezka, const std::string& nazwa);
 
 // Writes a new content of the file `sciezka` through a new temporary file whose
-// name is `sciezkaTymczasowa` with a unique ending (platform::CreateTemporaryFile),
-// so the copy never meets a real file, even one named like the temporary file:
-// `wypelnij` writes the copy and says whether it is to replace the file. A true
-// answer puts the copy in place of the file in one step; a false answer, or any
-// failure, removes the copy and leaves the file as it was.
+// name is `sciezkaTymczasowa` with a unique ending (platform::RewriteWhole), so
+// the copy never meets a real file, even one named like the temporary file:
+// `wypelnij` writes the copy and says whether it is to replace the file. The copy
+// is closed, checked, before it counts as written. A true answer puts the copy in
+// place of the file in one step; a false answer, or any failure (a full disk is
+// error 75), removes the copy and leaves the file as it was.
 void ZastapPlik(const std::string& sciezka, const std::string& sciezkaTymczasowa,
                 const std::function<bool(platform::RecordWriter&)>& wypelnij);
 

@@ -54,10 +54,8 @@ void UtworzPlikCzasuPracy(const std::string& sciezka) {
 }
 
 void DopiszRekordCzasuPracy(const std::string& sciezka, const RekordCzasuPracy& rekord) {
-  platform::AppendWhole(sciezka, [&] {
-    platform::RecordWriter plik(sciezka, platform::WriteMode::kAppend);
-    ZapiszRekordCzasuPracy(plik, rekord);
-  });
+  platform::AppendWhole(
+      sciezka, [&](platform::RecordWriter& plik) { ZapiszRekordCzasuPracy(plik, rekord); });
 }
 
 // The hours of the day's limit less `godziny`, as the window writes them; a

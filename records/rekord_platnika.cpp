@@ -121,9 +121,7 @@ void ZalozRejestrPlatnikow(const std::string& skrot) {
                    StawkaWypadkowaPlatnika,
                    {}};
   SciezkaMojaFirma = SciezkaDanych + "\\MojaFirma.txt";
-  platform::RecordWriter plik(SciezkaMojaFirma);
-  ZapiszRekordPlatnika(plik, r);
-  plik.Close();
+  ZapiszPlikRekordow(SciezkaMojaFirma, SciezkaDanych + "\\tym.dta", ZapiszRekordPlatnika, {r});
 }
 
 std::string ZlozKontakt(const Kontakt& kontakt) {

@@ -73,13 +73,6 @@ void WyliczUlamkiWypadkowaFunduszeIZdrowotna(const RekordStawek& rekord) {
   StawkaZDI = LiczbaPola(rekord.StZDI) / 100;
 }
 
-void ZapiszPlikStawek(const std::string& sciezka, const RekordStawek& rekord,
-                      platform::WriteMode tryb) {
-  platform::RecordWriter plik(sciezka, tryb);
-  ZapiszRekordStawek(plik, rekord);
-  plik.Close();
-}
-
 }  // namespace
 
 bool JestRekordemRoku(const RekordStawek& rekord, const std::string& rok) {
@@ -201,12 +194,12 @@ RekordStawek RekordZeZmiennychStawek() {
 }
 
 void ZalozPlikStawek(const std::string& sciezka, const RekordStawek& rekord) {
-  ZapiszPlikStawek(sciezka, rekord, platform::WriteMode::kOutput);
+  ZapiszPlikRekordow(sciezka, SciezkaObok(sciezka, "tymczd.dta"), ZapiszRekordStawek, {rekord});
 }
 
 void DopiszRekordStawek(const std::string& sciezka, const RekordStawek& rekord) {
   platform::AppendWhole(sciezka,
-                        [&] { ZapiszPlikStawek(sciezka, rekord, platform::WriteMode::kAppend); });
+                        [&](platform::RecordWriter& plik) { ZapiszRekordStawek(plik, rekord); });
 }
 
 ZmianaStawek ZmienRekordyRoku(const std::string& sciezka, const std::string& sciezkaTymczasowa,

@@ -117,7 +117,8 @@ double UlamekRentowyPracodawcyRoku();
 // the texts and amounts the variables hold, every other field empty, no year.
 RekordStawek RekordZeZmiennychStawek();
 
-// Writes a new file holding the one record (an existing file is replaced).
+// Writes a new file holding the one record through a temporary copy beside it
+// (an existing file is replaced in one step; a failed write leaves it as it was).
 void ZalozPlikStawek(const std::string& sciezka, const RekordStawek& rekord);
 
 // Appends the record at the end of the file; the records before it stay as they

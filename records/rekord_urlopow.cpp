@@ -74,10 +74,8 @@ void UtworzPlikUrlopow() {
 
 void DopiszRekordUrlopow(const RekordUrlopow& rekord) {
   const std::string sciezka = SciezkaPlikuUrlopow();
-  platform::AppendWhole(sciezka, [&] {
-    platform::RecordWriter plik(sciezka, platform::WriteMode::kAppend);
-    ZapiszRekordUrlopow(plik, rekord);
-  });
+  platform::AppendWhole(sciezka,
+                        [&](platform::RecordWriter& plik) { ZapiszRekordUrlopow(plik, rekord); });
 }
 
 std::optional<RekordUrlopow> ZnajdzRekordUrlopow(const std::string& klucz) {
