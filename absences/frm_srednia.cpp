@@ -40,7 +40,7 @@ double KwotaListy(RodzajListyDodatkowej rodzaj, const std::string& okres,
 // L - 1 of the previous year to month L - 2 of the list year.
 std::vector<std::string> OkresyDwunastuMiesiecy() {
   const int miesiacListy = static_cast<int>(platform::Val(platform::Mid(DataListy, 4, 2)));
-  const int rokListy = static_cast<int>(platform::Val(platform::Right(DataListy, 4)));
+  const int rokListy = platform::CLng(platform::Val(platform::Right(DataListy, 4)));
   std::vector<std::string> okresy;
   for (int i = 0; i < 12; ++i) {
     int m = miesiacListy - 1 + i;

@@ -91,7 +91,7 @@ int FrmUrlopy::MiesiacListy() const {
 }
 
 int FrmUrlopy::RokListy() const {
-  return static_cast<int>(platform::Val(platform::Right(DataListy, 4)));
+  return platform::CLng(platform::Val(platform::Right(DataListy, 4)));
 }
 
 // The grid anew and the employee's block: the sheet is made from the pay file

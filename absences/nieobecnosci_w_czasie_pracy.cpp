@@ -78,7 +78,7 @@ void FrmChorobowe::cmdWprowadzDoCzasuPracy_Click() {
     platform::MsgBox("Brak zbioru rozliczenia czasu pracy ", mb::kInformation, tytul);
     return;
   }
-  const int rok = static_cast<int>(platform::Val(platform::Right(DataListy, 4)));
+  const int rok = platform::CLng(platform::Val(platform::Right(DataListy, 4)));
   const int miesiac = static_cast<int>(platform::Val(platform::Mid(DataListy, 4, 2)));
   std::vector<OkresWOknie> okresy;
   for (const PolaOkresu& okres : PolaOkresow())

@@ -73,7 +73,7 @@ std::optional<std::string> KwotaWGroszach(double kwota) {
   const double grosze = std::round(ZaokraglijDoGroszy(kwota) * 100);
   if (!(grosze < kGroszeZaDuze))
     return std::nullopt;
-  return std::to_string(std::llround(grosze));
+  return std::to_string(platform::CLngLng(grosze));
 }
 
 // A file that would not hold an amount is not made at all.

@@ -135,7 +135,7 @@ void FrmDelegacje::CmdUsunPozycje_Click() {
   const bool wczytana = TrybEdycjiDelegacji == 1 && okresEdycji_.has_value();
   const std::optional<OkresDelegacji> okres =
       wczytana ? okresEdycji_ : OkresZDaty(txtDataDel.Text());
-  const long numer = wczytana ? numerEdycji_ : static_cast<long>(platform::Val(txtNrDel.Text()));
+  const long numer = wczytana ? numerEdycji_ : platform::CLng(platform::Val(txtNrDel.Text()));
   const std::string nazwa = okres ? NazwaDelegacji(numer, *okres) : "";
   if (platform::MsgBox("Czy chcesz usunąć pozycje nr. " + std::to_string(wiersz),
                        mb::kYesNo + mb::kInformation,

@@ -26,7 +26,7 @@ double KwotaPola(const std::string& tekst) {
 
 // The trip number a list row or the number field holds.
 long NumerZTekstu(const std::string& tekst) {
-  return static_cast<long>(platform::Val(platform::Trim(tekst)));
+  return platform::CLng(platform::Val(platform::Trim(tekst)));
 }
 
 // The steps of a save, shown with its failure.

@@ -260,6 +260,35 @@ TEST_F(FrmDelegacjeZapisTest, AFailedSaveWritesNoTripAndLeavesTheForm) {
   }
 }
 
+TEST_F(FrmDelegacjeZapisTest, ANumberingFileWithANumberTooLargeIsReportedAndStaysAsItWas) {
+  for (const char* ostatni : {"1e300", "-1e300", "2147483648"}) {
+    SCOPED_TRACE(ostatni);
+    std::string licznik;
+    for (int miesiac = 1; miesiac <= 12; ++miesiac)
+      licznik += std::to_string(miesiac) + (miesiac == 3 ? std::string(",1,") + ostatni : ",0,0") +
+                 ",\"m\"\r\n";
+    folder_.WriteFile("ORVETA\\delegacje\\NumD07.dat", licznik);
+    dialogi_.Answer(answer::kOk);
+    frmDelegacje.Show();
+    EXPECT_EQ(dialogi_.Shown().back().prompt, "Błąd nr.6 w linii 6");
+    EXPECT_EQ(frmDelegacje->MSFlexGrid2.Rows(), 1);
+
+    dialogi_.Answer(answer::kOk);
+    frmDelegacje->MSFlexGrid1.ClickCell(1, 1);
+    EXPECT_EQ(dialogi_.Shown().back().prompt, "Błąd nr.6 w linii 6");
+    DodajOdcinki();
+    frmDelegacje->txtDataDel.SetText("15-03-2007");
+    dialogi_.Answer(answer::kOk);
+    frmDelegacje->cmdZapiszDelegacje.Click();
+    EXPECT_EQ(dialogi_.Shown().back().prompt, "Błąd nr.6 w linii 2");
+    EXPECT_EQ(Plik("NumD07.dat"), licznik);
+    EXPECT_FALSE(platform::FileExists(FolderDelegacji() + "\\De000010703.det"));
+    EXPECT_EQ(frmDelegacje->MSFlexGrid3.Rows(), 3);
+    EXPECT_EQ(frmDelegacje->LbNazwisko.Caption(), "KOWALSKI");
+    frmDelegacje.Unload();
+  }
+}
+
 TEST_F(FrmDelegacjeZapisTest, AJanuaryTripOfTheNextYearMakesThatYearsNumbering) {
   frmDelegacje.Show();
   frmDelegacje->MSFlexGrid1.ClickCell(4, 1);

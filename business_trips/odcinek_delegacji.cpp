@@ -20,7 +20,7 @@ struct Data {
 Data CzesciDaty(const std::string& data) {
   return {static_cast<int>(platform::Val(platform::Left(data, 2))),
           static_cast<int>(platform::Val(platform::Mid(data, 4, 2))),
-          static_cast<int>(platform::Val(platform::Right(data, 4)))};
+          platform::CLng(platform::Val(platform::Right(data, 4)))};
 }
 
 bool Wczesniej(const Data& a, const Data& b) {

@@ -112,7 +112,7 @@ RekordOsoby RekordZWiersza(const platform::MSFlexGrid& siatka, int wiersz, int n
   if (!pole28.empty())
     osoba.Pole28 = pole28;
   osoba.StatusAktywnosci =
-      static_cast<int>(platform::Val(siatka.TextMatrix(wiersz, kKolumnaStatusu)));
+      platform::CLng(platform::Val(siatka.TextMatrix(wiersz, kKolumnaStatusu)));
   osoba.NumerOsoby = numer;
   osoba.Koniec = "<Koniec>";
   return osoba;

@@ -8,14 +8,15 @@
 namespace trelvin {
 
 int LataStazu(const std::string& dataZatrudnienia, const std::string& dataListy) {
+  using platform::CLng;
   using platform::Mid;
   using platform::Right;
   using platform::Val;
   const int dzienZatrudnienia = static_cast<int>(Val(Mid(dataZatrudnienia, 1, 2)));
   const int miesiacZatrudnienia = static_cast<int>(Val(Mid(dataZatrudnienia, 4, 2)));
-  const int rokZatrudnienia = static_cast<int>(Val(Right(dataZatrudnienia, 4)));
+  const int rokZatrudnienia = CLng(Val(Right(dataZatrudnienia, 4)));
   const int miesiacListy = static_cast<int>(Val(Mid(dataListy, 4, 2)));
-  const int rokListy = static_cast<int>(Val(Right(dataListy, 4)));
+  const int rokListy = CLng(Val(Right(dataListy, 4)));
   int lata = rokListy - rokZatrudnienia;
   if ((miesiacListy == miesiacZatrudnienia && dzienZatrudnienia > 1) ||
       miesiacListy < miesiacZatrudnienia)

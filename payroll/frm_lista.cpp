@@ -196,7 +196,7 @@ void Frmlista::lstlista_Click() {
   ImieWybranejOsoby = platform::RTrim(platform::Mid(linia, kPoczatekImienia, kSzerokoscImienia));
   IdWybranejOsoby = platform::Trim(platform::Mid(linia, kPoczatekKlucza, kSzerokoscKlucza));
   KodUbezpieczeniaWybranejOsoby = platform::Right(linia, kSzerokoscKodu);
-  NumerWybranejOsoby = static_cast<int>(platform::Val(platform::Left(linia, kSzerokoscNumeru)));
+  NumerWybranejOsoby = platform::CLng(platform::Val(platform::Left(linia, kSzerokoscNumeru)));
   zakladki_->PoWyborzeOsoby();
 }
 

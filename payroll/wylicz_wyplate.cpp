@@ -155,7 +155,7 @@ bool Wylicz(Wyliczenie& w) {
 void PoliczDniMiesiaca(Wyliczenie& w) {
   const RekordPlacy& p = PlacaWyliczenia;
   w.sekcja = 151;
-  w.RokListy = static_cast<int>(platform::Val(platform::Right(DataListy, 4)));
+  w.RokListy = platform::CLng(platform::Val(platform::Right(DataListy, 4)));
   w.MiesiacListy = platform::Mid(DataListy, 4, 2);
   w.sekcja = 152;
   w.DniMiesiaca = DniWMiesiacu(w.MiesiacListy, w.RokListy);

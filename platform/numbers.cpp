@@ -102,13 +102,15 @@ double RequireFinite(double number) {
   return number;
 }
 
-// A whole number of the range [low, high], rounded half to even.
+// A whole number of the type's range, rounded half to even. The bounds are
+// compared as doubles: the lowest value is a power of two and exact, and its
+// negation is one past the highest, which a double of 64 bits cannot hold exactly.
 template <typename Whole>
 Whole RoundToWhole(double number) {
-  double rounded = std::nearbyint(RequireFinite(number));
-  if (rounded < std::numeric_limits<Whole>::min() || rounded > std::numeric_limits<Whole>::max()) {
+  const double rounded = std::nearbyint(RequireFinite(number));
+  const double lowest = static_cast<double>(std::numeric_limits<Whole>::min());
+  if (rounded < lowest || rounded >= -lowest)
     ThrowOverflow();
-  }
   return static_cast<Whole>(rounded);
 }
 
@@ -481,6 +483,9 @@ std::int16_t CInt(double number) {
 }
 std::int32_t CLng(double number) {
   return RoundToWhole<std::int32_t>(number);
+}
+std::int64_t CLngLng(double number) {
+  return RoundToWhole<std::int64_t>(number);
 }
 
 double Int(double number) {

@@ -30,10 +30,15 @@ float CSng(std::string_view text);
 std::int16_t CInt(std::string_view text);
 std::int32_t CLng(std::string_view text);
 
-// The same conversions of a number: error 6 when it does not fit.
+// The same conversions of a number: error 6 when it does not fit, and for an
+// infinite or undefined number. Every whole number taken from a number read or
+// typed goes through one of these: a plain cast of one out of range is undefined.
 float CSng(double number);
 std::int16_t CInt(double number);
 std::int32_t CLng(double number);
+// The 64-bit whole number, for counts wider than `CLng` takes (the grosze of an
+// amount); it rounds a half to the even neighbour as `CLng` does.
+std::int64_t CLngLng(double number);
 
 // The greatest whole number not above the number (`Int(-2.5)` is -3) and the
 // number cut toward zero (`Fix(-2.5)` is -2).

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "testkit/error_number.h"
@@ -96,6 +98,65 @@ TEST(Numbers, WholeConversionsOverflowWithError6) {
   EXPECT_EQ(testkit::ErrorNumber([] { platform::CSng(1e39); }), 6);
   EXPECT_EQ(testkit::ErrorNumber([] { platform::CInt("dwa"); }), 13);
 }
+
+// A whole conversion of a number, 32 bits (CLng) or 64 (CLngLng): the value it
+// gives, or error 6.
+struct WholeRow {
+  bool wide;
+  double number;
+  std::int64_t whole;  // unused when the conversion fails
+  int error;           // 0 when it succeeds
+};
+
+std::ostream& operator<<(std::ostream& out, const WholeRow& row) {
+  return out << (row.wide ? "CLngLng(" : "CLng(") << row.number << ")";
+}
+
+std::int64_t ConvertWhole(const WholeRow& row) {
+  return row.wide ? platform::CLngLng(row.number) : platform::CLng(row.number);
+}
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kTwoTo63 = 9223372036854775808.0;
+constexpr std::int64_t kLowest64 = std::numeric_limits<std::int64_t>::min();
+
+class WholeCases : public testing::TestWithParam<WholeRow> {};
+
+TEST_P(WholeCases, GiveTheNumberRoundedHalfToEvenOrError6) {
+  const WholeRow& row = GetParam();
+  if (row.error != 0) {
+    EXPECT_EQ(testkit::ErrorNumber([&] { ConvertWhole(row); }), row.error);
+  } else {
+    EXPECT_EQ(ConvertWhole(row), row.whole);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CLng, WholeCases,
+    testing::Values(
+        WholeRow{false, 0.5, 0, 0}, WholeRow{false, 1.5, 2, 0}, WholeRow{false, 2.5, 2, 0},
+        WholeRow{false, -1.5, -2, 0}, WholeRow{false, -2.5, -2, 0}, WholeRow{false, -0.4, 0, 0},
+        WholeRow{false, 2147483647.0, 2147483647, 0}, WholeRow{false, 2147483647.49, 2147483647, 0},
+        WholeRow{false, 2147483647.5, 0, 6}, WholeRow{false, 2147483648.0, 0, 6},
+        WholeRow{false, -2147483648.0, -2147483648LL, 0},
+        WholeRow{false, -2147483648.5, -2147483648LL, 0}, WholeRow{false, -2147483648.51, 0, 6},
+        WholeRow{false, -2147483649.0, 0, 6}, WholeRow{false, 1e300, 0, 6},
+        WholeRow{false, -1e300, 0, 6}, WholeRow{false, std::numeric_limits<double>::max(), 0, 6},
+        WholeRow{false, kInfinity, 0, 6}, WholeRow{false, -kInfinity, 0, 6},
+        WholeRow{false, std::nan(""), 0, 6}));
+
+// The largest double below 2^63 is 2^63 - 1024; 2^63 itself is one past the range.
+INSTANTIATE_TEST_SUITE_P(
+    CLngLng, WholeCases,
+    testing::Values(WholeRow{true, 0.5, 0, 0}, WholeRow{true, 1.5, 2, 0},
+                    WholeRow{true, -2.5, -2, 0}, WholeRow{true, 12345678901.5, 12345678902LL, 0},
+                    WholeRow{true, 99999999999999.0, 99999999999999LL, 0},
+                    WholeRow{true, std::nextafter(kTwoTo63, 0.0), 9223372036854774784LL, 0},
+                    WholeRow{true, kTwoTo63, 0, 6}, WholeRow{true, -kTwoTo63, kLowest64, 0},
+                    WholeRow{true, std::nextafter(-kTwoTo63, -kInfinity), 0, 6},
+                    WholeRow{true, 1e300, 0, 6}, WholeRow{true, -1e300, 0, 6},
+                    WholeRow{true, kInfinity, 0, 6}, WholeRow{true, -kInfinity, 0, 6},
+                    WholeRow{true, std::nan(""), 0, 6}));
 
 TEST(Numbers, CSngKeepsSinglePrecision) {
   EXPECT_EQ(platform::CSng("0,1"), 0.1f);

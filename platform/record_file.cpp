@@ -2,13 +2,12 @@
 // error numbers the system handles.
 #include "platform/record_file.h"
 
-#include <climits>
-#include <cmath>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/error.h"
 #include "platform/number_text.h"
+#include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -193,10 +192,7 @@ void RecordReader::Close() {
 }
 
 void RecordReader::ReadInto(int& number) {
-  const double rounded = std::nearbyint(Number());
-  if (rounded < INT_MIN || rounded > INT_MAX)
-    throw RuntimeError(err::kOverflow, "Overflow");
-  number = static_cast<int>(rounded);
+  number = CLng(Number());
 }
 
 RecordReader::RawItem RecordReader::NextItem() {

@@ -5,6 +5,7 @@
 #include "common/sciezki.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/numbers.h"
 #include "records/plik_rekordow.h"
 
 namespace trelvin {
@@ -37,8 +38,8 @@ LicznikDelegacji CzytajLicznikDelegacji(platform::RecordReader& plik) {
   double pierwszy = 0;
   double ostatni = 0;
   plik.Input(l.Miesiac, pierwszy, ostatni, l.TrybNumeracji);
-  l.PierwszyNumer = static_cast<long>(pierwszy);
-  l.OstatniNumer = static_cast<long>(ostatni);
+  l.PierwszyNumer = platform::CLng(pierwszy);
+  l.OstatniNumer = platform::CLng(ostatni);
   return l;
 }
 

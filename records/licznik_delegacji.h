@@ -38,12 +38,14 @@ void ZalozLicznikDelegacji(const OkresDelegacji& okres);
 // The last trip number of the month, read without writing: the month line's
 // last number, or, for a month without a trip whose mode is neither "m" nor
 // empty, the previous line's last number. 0 when the year has no numbering file
-// or the file no line of the month. Errors: 62 a line cut short.
+// or the file no line of the month. Errors: 62 a line cut short, 6 a number
+// beyond the range of a trip number.
 long OstatniNumerMiesiaca(const OkresDelegacji& okres);
 
 // Takes the month's next trip number and rewrites the year's numbering file
 // through NumDT<YY>.dat in one step. Errors: 53 no numbering file, 62 fewer
-// than twelve lines, 9 no line of the month; the file then stays as it was.
+// than twelve lines, 6 a number beyond the range of a trip number, 9 no line of
+// the month; the file then stays as it was.
 long WezNumerDelegacji(const OkresDelegacji& okres);
 
 }  // namespace trelvin

@@ -208,6 +208,34 @@ TEST_F(PlikiDelegacjiTest, AMissingOrShortNumberingFileGivesNoNumberAndStaysAsIt
   EXPECT_EQ(OstatniNumerMiesiaca(marzec), 2);
 }
 
+TEST_F(PlikiDelegacjiTest, ANumberBeyondATripNumberGivesNoNumberAndStaysAsItWas) {
+  struct Przypadek {
+    const char* ostatni;
+    int blad;
+  };
+  const OkresDelegacji marzec = Okres("15-03-2007");
+  for (const Przypadek& p :
+       {Przypadek{"1e300", 6}, Przypadek{"-1e300", 6}, Przypadek{"2147483648", 6},
+        Przypadek{"1E400", 6}, Przypadek{"nan", 13}, Przypadek{"inf", 13}}) {
+    SCOPED_TRACE(p.ostatni);
+    std::string plik = LinieLicznika({});
+    plik.replace(plik.find("3,0,0"), 5, std::string("3,1,") + p.ostatni);
+    folder.WriteFile("ORVETA\\delegacje\\NumD07.dat", plik);
+    EXPECT_EQ(testkit::ErrorNumber([&] { WezNumerDelegacji(marzec); }), p.blad);
+    EXPECT_EQ(testkit::ErrorNumber([&] { OstatniNumerMiesiaca(marzec); }), p.blad);
+    EXPECT_EQ(Licznik("07"), plik);
+  }
+}
+
+TEST_F(PlikiDelegacjiTest, ALastNumberWithAFractionIsRoundedHalfToEven) {
+  std::string plik = LinieLicznika({});
+  plik.replace(plik.find("3,0,0"), 5, "3,1,6.5");
+  plik.replace(plik.find("4,0,0"), 5, "4,1,2147483647.4");
+  folder.WriteFile("ORVETA\\delegacje\\NumD07.dat", plik);
+  EXPECT_EQ(OstatniNumerMiesiaca(Okres("15-03-2007")), 6);
+  EXPECT_EQ(OstatniNumerMiesiaca(Okres("15-04-2007")), 2147483647);
+}
+
 TEST_F(PlikiDelegacjiTest, ANewYearsFileAndFolderAreMadeOnlyWhenMissing) {
   std::filesystem::remove_all(folder.Path() / "ORVETA" / "delegacje");
   const OkresDelegacji styczen = Okres("02-01-2008");

@@ -2,8 +2,9 @@
 #include "records/rekord_karty.h"
 
 #include "common/global_state.h"
-#include "records/skladniki_w_buforze.h"
+#include "platform/numbers.h"
 #include "records/plik_rekordow.h"
+#include "records/skladniki_w_buforze.h"
 
 namespace trelvin {
 namespace {
@@ -214,7 +215,7 @@ void WpiszDoBufora(const RekordKarty& r) {
   ZwiazekZawodowy = r.ZwiazekZawodowy;
   Potracenie3 = r.Potracenie3;
   DataUrodzenia = r.DataUrodzenia;
-  NumerOsoby = static_cast<int>(r.Pole145.Number());
+  NumerOsoby = platform::CLng(r.Pole145.Number());
   SkladkaZDRI = r.SkladkaZDRI;
   Etat = r.Etat;
   StatusAktywnosci = r.Status;

@@ -173,7 +173,7 @@ bool FrmMojaFirma::ZalozPierwszegoPlatnika() {
 }
 
 void FrmMojaFirma::cmdNext_Click() {
-  int numer = static_cast<int>(platform::Val(NumerRekorduPlatnika)) + 1;
+  int numer = platform::CLng(platform::Val(NumerRekorduPlatnika)) + 1;
   if (numer > platform::Val(LiczbaPlatnikow))
     numer = 1;
   NumerRekorduPlatnika = NumerPlatnikaTekst(numer);
@@ -181,7 +181,7 @@ void FrmMojaFirma::cmdNext_Click() {
 }
 
 void FrmMojaFirma::cmdWstecz_Click() {
-  int numer = static_cast<int>(platform::Val(NumerRekorduPlatnika)) - 1;
+  int numer = platform::CLng(platform::Val(NumerRekorduPlatnika)) - 1;
   if (numer < 1) {
     numer = static_cast<int>(platform::Val(LiczbaPlatnikow));
     NumerRekorduPlatnika = LiczbaPlatnikow;

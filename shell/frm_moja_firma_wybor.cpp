@@ -36,7 +36,7 @@ constexpr int kKrokRejestruList = 5;
 void FrmMojaFirma::cmdKoniecM_Click() {
   if (!SkrotDozwolony(ZamienCudzyslowy(platform::Trim(txtSkrotM.Text()))))
     return;
-  const int numer = static_cast<int>(platform::Val(NumerRekorduPlatnika));
+  const int numer = platform::CLng(platform::Val(NumerRekorduPlatnika));
   int krok = 1;
   try {
     WybierzPlatnika(numer, krok);

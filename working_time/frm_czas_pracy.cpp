@@ -43,7 +43,7 @@ constexpr std::array<KolumnaMiesiaca, 11> kKolumny = {{{"Dm", 500},
                                                        {"Swięto", 600}}};
 
 int RokListy() {
-  return static_cast<int>(platform::Val(platform::Right(DataListy, 4)));
+  return platform::CLng(platform::Val(platform::Right(DataListy, 4)));
 }
 
 // "poniedziałek,04,marzec,2024", or "     X       " for a day the month lacks.

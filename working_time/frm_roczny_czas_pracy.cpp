@@ -260,7 +260,7 @@ void FrmRocznyCzasPracy::Koloruj(int m, int d, long tlo, long tekst) {
 }
 
 int FrmRocznyCzasPracy::Rok() const {
-  return static_cast<int>(platform::Val(platform::Right(DataListy, 4)));
+  return platform::CLng(platform::Val(platform::Right(DataListy, 4)));
 }
 
 }  // namespace trelvin

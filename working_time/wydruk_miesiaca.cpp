@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "absences/druk_strony.h"
 #include "common/global_state.h"
 #include "common/siatka_roku.h"
 #include "platform/dates.h"
@@ -12,7 +13,6 @@
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
-#include "absences/druk_strony.h"
 #include "working_time/frm_czas_pracy.h"
 
 namespace trelvin {
@@ -47,7 +47,7 @@ std::string KomorkiWydruku(const platform::MSFlexGrid& siatka, int wiersz) {
 void FrmCzasPracy::cmdDrukCzasuPracy_Click() {
   DrukujStroneCzasuPracy(platform::kPortrait, [this] {
     const std::string& m = MarginesWydruku;
-    const int rok = static_cast<int>(platform::Val(platform::Right(DataListy, 4)));
+    const int rok = platform::CLng(platform::Val(platform::Right(DataListy, 4)));
     std::vector<std::string> linie = {
         "",
         "",
