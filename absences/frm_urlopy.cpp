@@ -3,6 +3,7 @@
 #include "absences/frm_urlopy.h"
 
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/okna.h"
 #include "common/siatka_roku.h"
 #include "common/zmiene.h"
@@ -198,8 +199,14 @@ double FrmUrlopy::NalezneDni() {
 
 // Writes the window's year into the employee's block through the temporary
 // copy: the days carried and due, the settling, the list month's rate and every
-// day of the grid. A failure names its error and step; the sheet stays as it was.
+// day of the grid. A box not holding a number typed whole, or one beyond what a
+// year's days or an amount can be, is named and nothing is written. A failure
+// names its error and step; the sheet stays as it was.
 void FrmUrlopy::cmdZmiany_Click() {
+  if (!LiczbyWpisanePoprawne({{Label1.Caption(), txtPrzenies.Text(), kNajwiecejDni},
+                              {Label2.Caption(), txtUrlopNalezny.Text(), kNajwiecejDni},
+                              {Label21.Caption(), txtUrlopowaStawka.Text(), kNajwiekszaKwota}}))
+    return;
   const int miesiacListy = MiesiacListy();
   double godzinyRoku = 0;
   int krok = 1;

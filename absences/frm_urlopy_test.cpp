@@ -4,6 +4,7 @@
 // payroll's holiday pay then reads.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "absences/urlopy_fixture.h"
 #include "payroll/wage_results.h"
@@ -178,6 +179,42 @@ TEST_F(UrlopyTest, SavingWritesTheWindowsEmployeesBlockWhoeverIsChosenMeanwhile)
   EXPECT_EQ(po[LiniaDnia(1, 3, 1)], "1,\"S\"");
   EXPECT_EQ(po[LiniaDnia(1, 3, 9)], "9,\"U4\"");
   EXPECT_EQ(po[LiniaDnia(1, 2, 30)], "30,\"X\"");
+}
+
+TEST_F(UrlopyTest, ANumberNotTypedWholeOrTooLargeIsRefusedAndTheSheetKept) {
+  struct Pole {
+    platform::TextBox FrmUrlopy::*pole;
+    const char* etykieta;
+    const char* tekst;
+  };
+  ZapiszBloki({Blok(kPeselAnny, "NOWAK")});
+  const std::string przed = Plik();
+  PokazUrlopy();
+  const char* const bledne[] = {"1.200,50", "12zł50", "abc", "1e308"};
+  std::vector<Pole> pola;
+  for (const char* tekst : bledne) {
+    pola.push_back({&FrmUrlopy::txtPrzenies, "Przeniesienie urlopu z poprzedniego roku", tekst});
+    pola.push_back({&FrmUrlopy::txtUrlopNalezny, "Należny urlop za aktualny rok", tekst});
+    pola.push_back({&FrmUrlopy::txtUrlopowaStawka, "Stawka dzienna  urlopu", tekst});
+  }
+  pola.push_back({&FrmUrlopy::txtUrlopNalezny, "Należny urlop za aktualny rok", "367"});
+  pola.push_back({&FrmUrlopy::txtUrlopowaStawka, "Stawka dzienna  urlopu", "10 000 000 000 000"});
+  for (const Pole& p : pola) {
+    SCOPED_TRACE(std::string(p.etykieta) + " " + p.tekst);
+    (Okno().*p.pole).SetText(p.tekst);
+    dialogi.Answer(platform::answer::kOk);
+    Okno().cmdZmiany.Click();
+    EXPECT_EQ(dialogi.Shown().back().prompt, "Błędna liczba w polu " + std::string(p.etykieta));
+    EXPECT_EQ(Plik(), przed);
+    (Okno().*p.pole).SetText("");
+  }
+
+  Okno().txtUrlopNalezny.SetText("26");
+  Okno().txtUrlopowaStawka.SetText("1 200,50");
+  dialogi.Answer(platform::answer::kOk);
+  Okno().cmdZmiany.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt, "Zmiany zapisane  ");
+  EXPECT_EQ(Linie()[1 + 2 * 32], "\"Marzec     \",\"1 200,50\"");
 }
 
 TEST_F(UrlopyTest, AFailedSaveNamesTheErrorAndLeavesTheSheet) {

@@ -3,10 +3,14 @@
 // the one rewrite of the pay file. The file is replaced only when the record
 // was found and the user did not cancel at the warning about the employer's
 // days.
+#include <deque>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "absences/frm_chorobowe.h"
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -29,9 +33,43 @@ constexpr int kKrokOtwarcia = 1;
 constexpr int kKrokOdczytu = 2;
 constexpr int kKrokZastapienia = 3;
 
+// A box of a period's row is named by the row and the column heading above it.
+std::string EtykietaWiersza(const platform::Label& wiersz, const platform::Label& kolumna) {
+  return platform::Trim(wiersz.Caption()) + ", " + platform::Trim(kolumna.Caption());
+}
+
 }  // namespace
 
+bool FrmChorobowe::LiczbyOknaPoprawne() {
+  const platform::Label* wierszeOkresow[] = {&lbChorobowe1, &lbChorobowe2, &lbChorobowe3,
+                                             &lbChorobowe4};
+  const platform::Label* wierszePrzerw[] = {&lbBezplatne1, &lbBezplatne2, &lbBezplatne3};
+  std::deque<std::string> etykiety;  // a deque: the boxes' views of the labels stay put
+  std::vector<PoleLiczby> pola;
+  const auto dodaj = [&](std::string etykieta, const platform::TextBox& pole, double najwieksza) {
+    etykiety.push_back(std::move(etykieta));
+    pola.push_back({etykiety.back(), pole.Text(), najwieksza});
+  };
+  const auto okresy = PolaOkresow();
+  for (std::size_t k = 0; k < okresy.size(); ++k) {
+    dodaj(EtykietaWiersza(*wierszeOkresow[k], lbNaglowekSrednia), okresy[k].srednia,
+          kNajwiekszaKwota);
+    dodaj(EtykietaWiersza(*wierszeOkresow[k], lbNaglowekDni), okresy[k].dni, kNajwiecejDni);
+    dodaj(EtykietaWiersza(*wierszeOkresow[k], lbNaglowekProcent), okresy[k].procent,
+          kNajwiekszyProcent);
+  }
+  const auto przerwy = PolaPrzerw();
+  for (std::size_t j = 0; j < przerwy.size(); ++j)
+    dodaj(EtykietaWiersza(*wierszePrzerw[j], lbNaglowekDni), przerwy[j].dni, kNajwiecejDni);
+  pola.push_back({lbDniChorobyOd01.Caption(), txtDniChorobyOd01.Text(), kNajwiecejDni});
+  pola.push_back({lbSredniaChorobowa.Caption(), txtSredniaChorobowa.Text(), kNajwiekszaKwota});
+  return LiczbyWpisanePoprawne(pola);
+}
+
+// Nothing is read or written while a box holds no number it can take whole.
 void FrmChorobowe::cmdZapiszZmiany_Click() {
+  if (!LiczbyOknaPoprawne())
+    return;
   int krok = kKrokOtwarcia;
   bool znaleziony = false;
   bool anulowany = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "absences/chorobowe_fixture.h"
 #include "absences/frm_chorobowe.h"
@@ -167,6 +168,61 @@ TEST_F(ZapisTest, WarnsPast33EmployerDaysAndCancelLeavesTheFileAsItWas) {
     }
     EXPECT_EQ(Okno().LbCh2.Caption(), platform::Str(std::stoi(p.dni) * 8.0));
   }
+}
+
+TEST_F(ZapisTest, ANumberNotTypedWholeOrTooLargeIsRefusedAndTheFileKept) {
+  struct Pole {
+    platform::TextBox FrmChorobowe::*pole;
+    const char* etykieta;
+  };
+  const Pole pola[] = {
+      {&FrmChorobowe::txtLiczbadni2, "Chorobowe  II, Il.dni"},
+      {&FrmChorobowe::txtSredniaCH2, "Chorobowe  II, średnia"},
+      {&FrmChorobowe::txtCh2Pr, "Chorobowe  II, Procent"},
+      {&FrmChorobowe::txtBZP1dni, "Bezpłatne I, Il.dni"},
+      {&FrmChorobowe::txtDniChorobyOd01, "Razem dni chorobowych od 01"},
+      {&FrmChorobowe::txtSredniaChorobowa, "Średnia za  okres choroby"},
+  };
+  RekordPlacy r = Nowak();
+  r.SredniaChorobowa = 100;
+  ZapiszPlace({r});
+  const std::string przed = BajtyPlac();
+  for (const Pole& p : pola) {
+    for (const char* tekst : {"1.200,50", "12zł50", "abc", "1e308", "10 000 000 000 000"}) {
+      SCOPED_TRACE(std::string(p.etykieta) + " " + tekst);
+      testkit::ScriptedDialogs okna;
+      Otworz();
+      (Okno().*p.pole).SetText(tekst);
+      okna.Answer(answer::kOk);
+      Okno().cmdZapiszZmiany.Click();
+      ASSERT_EQ(okna.Shown().size(), 1u);
+      EXPECT_EQ(okna.Shown()[0].prompt, "Błędna liczba w polu " + std::string(p.etykieta));
+      EXPECT_EQ(BajtyPlac(), przed);
+      EXPECT_EQ((Okno().*p.pole).Text(), tekst);
+      (Okno().*p.pole).SetText("");
+    }
+  }
+  // Beyond what a year's days and a pay's percent can be.
+  for (const Pole& p : {Pole{&FrmChorobowe::txtLiczbadni2, "Chorobowe  II, Il.dni"},
+                        Pole{&FrmChorobowe::txtCh2Pr, "Chorobowe  II, Procent"}}) {
+    SCOPED_TRACE(p.etykieta);
+    testkit::ScriptedDialogs okna;
+    Otworz();
+    (Okno().*p.pole).SetText("367");
+    okna.Answer(answer::kOk);
+    Okno().cmdZapiszZmiany.Click();
+    EXPECT_EQ(okna.Prompts(),
+              std::vector<std::string>{"Błędna liczba w polu " + std::string(p.etykieta)});
+    EXPECT_EQ(BajtyPlac(), przed);
+    (Okno().*p.pole).SetText("");
+  }
+
+  Otworz();
+  Okno().txtLiczbadni2.SetText("2");
+  Okno().txtSredniaChorobowa.SetText("1 200,50");
+  Okno().cmdZapiszZmiany.Click();
+  EXPECT_EQ(Place()[0].SredniaChorobowa.Number(), 1200.5);
+  EXPECT_EQ(Place()[0].Liczbadni2.Number(), 2);
 }
 
 TEST_F(ZapisTest, WithoutTheEmployeesRecordSaysSoAndLeavesTheFile) {

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "bank/przelewy_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
+#include "platform/paths.h"
 
 namespace trelvin {
 namespace {
@@ -41,6 +44,11 @@ class OknoDoBanku : public PrzelewyTest {
     for (int r = 1; r < s.Rows(); ++r)
       komorki.push_back(platform::RTrim(s.TextMatrix(r, c)));
     return komorki;
+  }
+
+  static std::string BajtyPliku(const std::string& sciezka) {
+    std::ifstream plik(platform::LinuxPath(sciezka), std::ios::binary);
+    return {std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
   }
 
   // Clicks an amount and answers its question with `kwota`.
@@ -139,6 +147,39 @@ TEST_F(OknoDoBanku, NegativeTransferIsLeftOutOfTheBuildAndCannotBeTypedIn) {
         << kwota;
     EXPECT_EQ(frmDoBanku->MSFlexGrid1.TextMatrix(2, 4), "300") << kwota;
     EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "400") << kwota;
+  }
+}
+
+// The grid saved before the change is what a save after a refused change writes.
+TEST_F(OknoDoBanku, AmountNotTypedWholeOrTooLargeIsRefusedAndTheSaveKeepsTheFile) {
+  struct Przypadek {
+    const char* odpowiedz;
+    bool przyjeta;
+    const char* razem;
+  };
+  for (const Przypadek& p :
+       {Przypadek{"1.200,50", false, "1500"}, Przypadek{"12zł50", false, "1500"},
+        Przypadek{"abc", false, "1500"}, Przypadek{"1e308", false, "1500"},
+        Przypadek{"10 000 000 000 000", false, "1500"}, Przypadek{"1 200,50", true, "2400,5"}}) {
+    SCOPED_TRACE(p.odpowiedz);
+    Zbuduj();
+    dialogi.Answer(answer::kYes);
+    frmDoBanku->cmdZapiszPosortowany.Click();
+    const std::string przed = BajtyPliku(SciezkaPrzelewow());
+    dialogi.Type(p.odpowiedz);
+    if (!p.przyjeta)
+      dialogi.Answer(answer::kOk);
+    frmDoBanku->MSFlexGrid1.ClickCell(3, 4);
+    EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), p.razem);
+    dialogi.Answer(answer::kYes);
+    frmDoBanku->cmdZapiszPosortowany.Click();
+    if (p.przyjeta) {
+      EXPECT_EQ(CzytajPrzelewy(SciezkaPrzelewow())[2].Kwota, 1200.5);
+      continue;
+    }
+    EXPECT_EQ(dialogi.Shown()[dialogi.Shown().size() - 2].prompt, "Błędna liczba w polu Kwota");
+    EXPECT_EQ(frmDoBanku->MSFlexGrid1.TextMatrix(3, 4), "300");
+    EXPECT_EQ(BajtyPliku(SciezkaPrzelewow()), przed);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "bank/kontrola_przelewow.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -108,14 +109,16 @@ void FrmDoBanku::WczytajSiatke(std::optional<double> razem) {
 }
 
 // A click on an amount offers to change it, and the total follows; a click on
-// the heading row changes nothing. An amount that pays nothing is refused: a row
+// the heading row changes nothing. A text that is not a whole amount, one too
+// large to hold to the grosz and an amount that pays nothing are refused: a row
 // not to be paid is deleted.
 void FrmDoBanku::MSFlexGrid1_Click() {
   WybranyWierszROR = MSFlexGrid1.MouseRow();
   if (MSFlexGrid1.MouseCol() != kKolumnaKwoty || WybranyWierszROR < 1)
     return;
   const std::string kwota = platform::InputBox("Wpisz zmienioną kwotę", "Zmiana kwoty ROR !", "");
-  if (kwota.empty())
+  if (kwota.empty() ||
+      !LiczbyWpisanePoprawne({{kKolumny[kKolumnaKwoty].naglowek, kwota, kNajwiekszaKwota}}))
     return;
   if (!KwotaDoWyplaty(WartoscPola(kwota))) {
     platform::MsgBox(

@@ -153,8 +153,9 @@ class FrmDelegacje : public platform::Form {
   void PokazKalendarz(int pole);
   void WpiszDateZKalendarza(platform::TextBox& pole);
   void MonthView2_DateClick();
-  // The entry check: all six place, date and hour boxes filled and the dates
-  // days of the calendar, else its message.
+  // The entry check: all six place, date and hour boxes filled, the dates
+  // days of the calendar and the allowance rate and exchange rate numbers
+  // typed whole, else its message.
   bool SprawdzWpisPozycji();
   // The departure and arrival dates days of the calendar (or empty), else the
   // message naming the wrong one.
@@ -205,6 +206,9 @@ class FrmDelegacje : public platform::Form {
   // sum, allowances, accommodation, other expenses, the advance and the amount
   // to pay (their sum less the advance); the window's amount variables with them.
   void KwotyZFormularza(NaglowekDelegacji& n);
+  // The trip's amount boxes each empty or an amount typed whole that the trip
+  // file holds to the grosz, else the message naming the first that is not.
+  bool KwotyDelegacjiPoprawne();
   void ZapiszDelegacjeZFormularza();
   void PokazZapisanaWLiscie(long numer, const OkresDelegacji& okres, const Delegacja& d);
   void WczytajDoEdycji(const OkresDelegacji& okres, long numer);

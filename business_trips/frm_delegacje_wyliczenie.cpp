@@ -33,7 +33,9 @@ bool FrmDelegacje::SprawdzWpisPozycji() {
       return false;
     }
   }
-  return DatyOdcinkaPoprawne();
+  return DatyOdcinkaPoprawne() &&
+         LiczbyWpisanePoprawne({{Label14.Caption(), cmbStawka.Text(), kNajwiekszaKwota},
+                                {Label15.Caption(), txtKursWaluty.Text(), kNajwiekszaKwota}});
 }
 
 bool FrmDelegacje::DatyOdcinkaPoprawne() {

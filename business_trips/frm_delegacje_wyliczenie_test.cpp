@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "business_trips/frm_delegacje.h"
 #include "business_trips/frm_delegacje_fixture.h"
@@ -132,6 +133,23 @@ TEST_F(FrmDelegacjeWyliczenieTest, AnEmptyBoxStopsTheComputation) {
             "Wpisz wszystkie dane do dodatkowej pozycji |Brak zasadniczych danych !|16\n");
   EXPECT_EQ(frmDelegacje->txtGodzinaW.Text(), "08,00");
   EXPECT_EQ(frmDelegacje->lbRazemGodzin.Caption(), "0");
+}
+
+TEST_F(FrmDelegacjeWyliczenieTest, ARateNotTypedWholeStopsTheComputation) {
+  frmDelegacje.Show();
+  for (const auto& [stawka, kurs, komunikat] :
+       {std::tuple{"41", "4.123,4", "Błędna liczba w polu Kurs waluty"},
+        std::tuple{"41zł", "4,1234", "Błędna liczba w polu Stawka diety"},
+        std::tuple{"1e308", "4,1234", "Błędna liczba w polu Stawka diety"}}) {
+    SCOPED_TRACE(std::string(stawka) + " " + kurs);
+    WpiszOdcinekDoObliczen("15-03-2007", "08,00", "16-03-2007", "20,00");
+    frmDelegacje->cmbStawka.SetText(stawka);
+    frmDelegacje->txtKursWaluty.SetText(kurs);
+    dialogi_.Answer(answer::kOk);
+    frmDelegacje->cmdPrzelicz.Click();
+    EXPECT_EQ(dialogi_.Shown().back().prompt, komunikat);
+    EXPECT_EQ(frmDelegacje->lbWartoscPLN.Caption(), "0,00");
+  }
 }
 
 // The totals come from the legs in the grid and the typed amounts.

@@ -47,9 +47,17 @@ void FrmDelegacje::cmdZapiszDelegacje_Click() {
                      "Brak wpisanej jakiejkolwiek pozycji!");
     return;
   }
-  if (!DatyWpisanePoprawne({{Label5.Caption(), txtDataDel.Text()}}))
+  if (!DatyWpisanePoprawne({{Label5.Caption(), txtDataDel.Text()}}) || !KwotyDelegacjiPoprawne())
     return;
   ZapiszDelegacjeZFormularza();
+}
+
+bool FrmDelegacje::KwotyDelegacjiPoprawne() {
+  return LiczbyWpisanePoprawne({{Label23.Caption(), txtRyczalt.Text(), kNajwiekszaKwota},
+                                {Label24.Caption(), txtDiety.Text(), kNajwiekszaKwota},
+                                {Label25.Caption(), cmbNocleg.Text(), kNajwiekszaKwota},
+                                {Label26.Caption(), txtInneW.Text(), kNajwiekszaKwota},
+                                {Label27.Caption(), txtZaliczka.Text(), kNajwiekszaKwota}});
 }
 
 void FrmDelegacje::ZapiszDelegacjeZFormularza() {

@@ -136,6 +136,47 @@ TEST_F(FrmDelegacjeZapisTest, ATripDateThatIsNoDayOfTheCalendarIsRefusedAndNothi
   EXPECT_TRUE(platform::FileExists(SciezkaDelegacji(1, luty2026)));
 }
 
+TEST_F(FrmDelegacjeZapisTest, AnAmountNotTypedWholeOrTooLargeIsRefusedAndNothingStored) {
+  struct Przypadek {
+    platform::TextBox* pole;
+    const char* etykieta;
+  };
+  frmDelegacje.Show();
+  const Przypadek pola[] = {{&frmDelegacje->txtRyczalt, "Ryczałt"},
+                            {&frmDelegacje->txtDiety, "Diety Razem"},
+                            {&frmDelegacje->txtInneW, "Inne wydatki"},
+                            {&frmDelegacje->txtZaliczka, "Zaliczka"}};
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+  DodajOdcinki();
+  const std::string licznik = Plik("NumD07.dat");
+  for (const Przypadek& p : pola) {
+    for (const char* tekst : {"1.200,50", "12zł50", "abc", "1e308", "10 000 000 000 000"}) {
+      SCOPED_TRACE(std::string(p.etykieta) + " " + tekst);
+      WpiszKwoty();
+      frmDelegacje->txtInneW.SetText("0,00");
+      p.pole->SetText(tekst);
+      dialogi_.Answer(answer::kOk);
+      frmDelegacje->cmdZapiszDelegacje.Click();
+      EXPECT_EQ(dialogi_.Shown().back().prompt, "Błędna liczba w polu " + std::string(p.etykieta));
+      EXPECT_EQ(Plik("NumD07.dat"), licznik);
+      EXPECT_FALSE(platform::FileExists(SciezkaDelegacji(1, *OkresZDaty("15-03-2007"))));
+      EXPECT_EQ(frmDelegacje->MSFlexGrid3.Rows(), 3);
+    }
+  }
+  WpiszKwoty();
+  frmDelegacje->cmbNocleg.SetText("12zł50");
+  dialogi_.Answer(answer::kOk);
+  frmDelegacje->cmdZapiszDelegacje.Click();
+  EXPECT_EQ(dialogi_.Shown().back().prompt, "Błędna liczba w polu Noclegi");
+  EXPECT_EQ(dialogi_.Shown().back().title, "Błąd");
+  EXPECT_EQ(Plik("NumD07.dat"), licznik);
+
+  frmDelegacje->cmbNocleg.SetText("1 200,50");
+  frmDelegacje->cmdZapiszDelegacje.Click();
+  EXPECT_EQ(CzytajDelegacje(SciezkaDelegacji(1, *OkresZDaty("15-03-2007"))).naglowek.Noclegi,
+            1200.5);
+}
+
 TEST_F(FrmDelegacjeZapisTest, EditingFillsTheFormAndASaveRewritesTheSameTrip) {
   DwieDelegacjeMarca();
   frmDelegacje.Show();

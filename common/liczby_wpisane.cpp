@@ -68,12 +68,12 @@ bool SameCyfry(std::string_view tekst) {
   return true;
 }
 
-// True when every box is blank or its text is `wpisany`; otherwise the message
+// True when every box is blank or `wpisane` holds for it; otherwise the message
 // names the first box that is not, by its label between `przed` and `po`.
-bool PolaPoprawne(const std::vector<PoleLiczby>& pola, bool (*wpisany)(std::string_view),
+bool PolaPoprawne(const std::vector<PoleLiczby>& pola, bool (*wpisane)(const PoleLiczby&),
                   const std::string& przed, const std::string& po) {
   for (const PoleLiczby& pole : pola) {
-    if (BezBlankowWokol(pole.tekst).empty() || wpisany(pole.tekst))
+    if (BezBlankowWokol(pole.tekst).empty() || wpisane(pole))
       continue;
     platform::MsgBox(przed + EtykietaJakNaEkranie(pole.etykieta) + po, platform::mb::kExclamation,
                      "Błąd");
@@ -109,13 +109,17 @@ std::optional<double> LiczbaWpisana(std::string_view tekst) {
 
 bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola) {
   return PolaPoprawne(
-      pola, [](std::string_view tekst) { return LiczbaWpisana(tekst).has_value(); },
+      pola,
+      [](const PoleLiczby& pole) {
+        const std::optional<double> liczba = LiczbaWpisana(pole.tekst);
+        return liczba && std::abs(*liczba) <= pole.najwieksza;
+      },
       "Błędna liczba w polu ", "");
 }
 
 bool DatyWpisanePoprawne(const std::vector<PoleDaty>& pola) {
   return PolaPoprawne(
-      pola, [](std::string_view tekst) { return platform::ParseDateText(tekst).has_value(); },
+      pola, [](const PoleDaty& pole) { return platform::ParseDateText(pole.tekst).has_value(); },
       "Błędna data w polu ", " (wpisz dzień, który jest w kalendarzu, jako dd-mm-rrrr)");
 }
 

@@ -4,6 +4,7 @@
 // same check of a window's date boxes, so that no impossible day is stored.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,21 +18,34 @@ namespace trelvin {
 // empty or blank text, and for a number too large for a double.
 std::optional<double> LiczbaWpisana(std::string_view tekst);
 
+// The greatest size a box's number may have for what it feeds: none for a box
+// with no bound of its own; an amount in złoty held to the grosz (a double
+// keeps 15 significant digits, 13 before the comma and 2 after); a count of
+// days, or of hours, within one year; a percent of a pay.
+inline constexpr double kBezGranicy = std::numeric_limits<double>::max();
+inline constexpr double kNajwiekszaKwota = 9'999'999'999'999.99;
+inline constexpr double kNajwiecejDni = 366;
+inline constexpr double kNajwiecejGodzin = 366 * 24;
+inline constexpr double kNajwiekszyProcent = 100;
+
 // A box of a window to be checked before a save: the caption of the label the
-// window shows beside it (its "&" access-key mark is left out of the message)
-// and the text typed into it.
+// window shows beside it (its "&" access-key mark is left out of the message),
+// the text typed into it and the greatest size its number may have.
 struct PoleLiczby {
   std::string_view etykieta;
   std::string_view tekst;
+  double najwieksza = kBezGranicy;
 };
 
-// True when every box is empty (or blank) or holds a typed number. Otherwise
+// True when every box is empty (or blank) or holds a typed number no larger
+// (without its sign) than the box's bound. Otherwise
 // shows "Błędna liczba w polu <label>" for the first box that does not and
 // returns false; the caller then saves nothing. What an empty box means stays
 // for each window to decide.
 bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola);
 
-// A date box is given as a number box is: its label and its text.
+// A date box is given as a number box is: its label and its text (a bound
+// means nothing to it).
 using PoleDaty = PoleLiczby;
 
 // True when every box is empty (or blank) or holds a day of the calendar

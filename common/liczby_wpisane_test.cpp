@@ -71,6 +71,32 @@ TEST(LiczbyWpisanePoprawne, TheFirstWrongBoxIsNamedByItsLabel) {
   EXPECT_EQ(dialogs.Shown()[0].prompt, "Błędna liczba w polu Rata & raty");
 }
 
+TEST(LiczbyWpisanePoprawne, ANumberBeyondTheBoxsBoundIsRefusedWhateverItsSign) {
+  const struct {
+    std::string tekst;
+    double najwieksza;
+    bool poprawna;
+  } przypadki[] = {
+      {"9 999 999 999 999,99", trelvin::kNajwiekszaKwota, true},
+      {"-9 999 999 999 999,99", trelvin::kNajwiekszaKwota, true},
+      {"10 000 000 000 000", trelvin::kNajwiekszaKwota, false},
+      {"-10000000000000", trelvin::kNajwiekszaKwota, false},
+      {"366", trelvin::kNajwiecejDni, true},
+      {"366,5", trelvin::kNajwiecejDni, false},
+      {std::string(300, '9'), trelvin::kBezGranicy, true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    testkit::ScriptedDialogs dialogs;
+    if (!p.poprawna)
+      dialogs.Answer(platform::answer::kOk);
+    EXPECT_EQ(trelvin::LiczbyWpisanePoprawne({{"Kwota", p.tekst, p.najwieksza}}), p.poprawna);
+    if (!p.poprawna) {
+      EXPECT_EQ(dialogs.Prompts().back(), "Błędna liczba w polu Kwota");
+    }
+  }
+}
+
 TEST(DatyWpisanePoprawne, OnlyADayOfTheCalendarWrittenDdMmRrrrPasses) {
   const struct {
     const char* tekst;
