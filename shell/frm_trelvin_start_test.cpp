@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "common/global_state.h"
 #include "common/haslo.h"
@@ -181,7 +184,7 @@ TEST_F(FrmTrelvinStart, AFirstStartAnsweredNoEndsTheProgramInsteadOfOpeningUnche
 }
 
 // The loading works with the data-folder copy; from the password check on the
-// program-folder copy is in force, its password included.
+// program-folder copy is in force, but the data folder's own password opens it.
 TEST_F(FrmTrelvinStart, ADataFolderElsewhereIsLoadedButTheProgramFolderSettingsRule) {
   folder_.WriteFile("instalka.dat",
                     "\"Kadry\",\"C:\\Dane\",\"ABC\",\"L\",,\"A\",3,\"01-01-2010\"\r\n");
@@ -189,7 +192,7 @@ TEST_F(FrmTrelvinStart, ADataFolderElsewhereIsLoadedButTheProgramFolderSettingsR
   std::ofstream(folder_.Home() / "Dane" / "instalka.dat")
       << "\"Inne\",\"C:\\Dane\",\"XYZ\",\"I\",,\"B\",7,\"15-03-2009\"\r\n";
   ZapiszStawki("C:\\Dane", {RekordRoku("2009", "Ewa", "Wiśniewska")});
-  dialogi_.Type("Kadry").Answer(answer::kOk);
+  dialogi_.Type("Inne").Answer(answer::kOk);
 
   ASSERT_TRUE(UruchomProgram());
 
@@ -202,6 +205,70 @@ TEST_F(FrmTrelvinStart, ADataFolderElsewhereIsLoadedButTheProgramFolderSettingsR
   EXPECT_EQ(SkrotPlatnika, "ABC");
   EXPECT_EQ(SymbolZestawu, "A");
   EXPECT_EQ(DataListy, "01-01-2010");
+  EXPECT_EQ(HasloDostepu, "Inne");
+}
+
+// Every file of a folder with its contents, byte for byte.
+std::map<fs::path, std::string> ZawartoscFolderu(const fs::path& folder) {
+  std::map<fs::path, std::string> pliki;
+  for (const fs::directory_entry& wpis : fs::recursive_directory_iterator(folder))
+    if (wpis.is_regular_file())
+      pliki[fs::relative(wpis.path(), folder)] = Zawartosc(wpis.path());
+  return pliki;
+}
+
+// Settings without a password (or with one of their own) that name another data
+// folder guarded by a password do not open that folder's data: only its own
+// password does. Without it nothing of the folder is read or written; the rates
+// it lacks would be copied there by the loading.
+TEST_F(FrmTrelvinStart, ADataFolderElsewhereOpensOnlyWithItsOwnPassword) {
+  struct Przypadek {
+    const char* hasloUstawien;
+    const char* wpisane;
+    bool otwarte;
+  };
+  const Przypadek przypadki[] = {
+      {"", "", false},           {"", "Kadry", false},     {"", "Tajne", true},
+      {"Kadry", "Kadry", false}, {"Kadry", "Tajne", true},
+  };
+  ZainstalujWzorce();
+  const fs::path dane = folder_.Home() / "Dane";
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(p.hasloUstawien) + " / " + p.wpisane);
+    testkit::ResetState();
+    fs::remove_all(dane);
+    fs::create_directories(dane);
+    folder_.WriteFile("instalka.dat", Ustawienia(HasloDoZapisu(p.hasloUstawien), "C:\\Dane"));
+    std::ofstream(dane / "instalka.dat", std::ios::binary)
+        << "\"" << HasloDoZapisu("Tajne")
+        << "\",\"C:\\Dane\",\"ORVETA\",\"I\",,\"B\",1,\"31-01-2026\"\r\n";
+    ZapiszPlatnikow("C:\\Dane", {"ORVETA"});
+    const std::map<fs::path, std::string> przed = ZawartoscFolderu(dane);
+    testkit::ScriptedDialogs dialogi;
+    dialogi.Type(p.wpisane).Answer(answer::kOk);
+
+    EXPECT_EQ(UruchomProgram(), p.otwarte);
+
+    if (!p.otwarte) {
+      EXPECT_EQ(dialogi.Prompts(),
+                (std::vector<std::string>{" Wprowadź hasło dostępu ",
+                                          "Brak dostępu niestety nie rozpoznaje Cię !"}));
+      EXPECT_EQ(ZawartoscFolderu(dane), przed);
+      EXPECT_EQ(NazwaPlatnika, "");
+      EXPECT_FALSE(frmMojaFirma.IsLoaded());
+      EXPECT_FALSE(frmTrelvin.IsLoaded());
+      continue;
+    }
+    EXPECT_EQ(dialogi.Prompts(),
+              (std::vector<std::string>{" Wprowadź hasło dostępu ", "Ok masz dostęp!"}));
+    EXPECT_EQ(SciezkaDanych, "C:\\Dane");
+    EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), "ORVETA");
+    EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "31-01-2026");
+    EXPECT_EQ(Zawartosc(dane / "dane" / "Dane.dta"), StawkiProgramu());
+    EXPECT_EQ(Zawartosc(dane / "instalka.dat"), przed.at("instalka.dat"));
+    EXPECT_TRUE(HasloZgodne("Tajne", HasloDostepu));
+    frmTrelvin.Unload();
+  }
 }
 
 TEST_F(FrmTrelvinStart, AListYearWithoutRatesKeepsTheLastRecordAndNoAdministrator) {
