@@ -23,6 +23,7 @@
 #include "records/rekord_stawek.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
+#include "shell/stare_kopie.h"
 
 namespace trelvin {
 namespace {
@@ -108,7 +109,8 @@ bool CzytajStawkiRokuListy(const std::string& folder) {
 
 // Reading the folder list loads the window, so the whole loading runs first; the
 // folder list's path, the current folder, then is the data folder until the
-// settings are read again. The window stays only when the password was right.
+// settings are read again. The window stays only when the password was right;
+// the copies that interrupted rewrites left in the data folder are then cleared.
 void FrmTrelvin::Form_Initialize() {
   Load();
   SciezkaDanych = dirFolder.Path();
@@ -116,6 +118,7 @@ void FrmTrelvin::Form_Initialize() {
     Unload();
     return;
   }
+  UsunStareKopieZmian(SciezkaDanych);
   MonthView1.SetValue(platform::Today());
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +15,7 @@
 #include "common/global_state.h"
 #include "common/haslo.h"
 #include "common/ustawienia.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/programs.h"
 #include "shell/frm_moja_firma.h"
@@ -24,6 +27,7 @@ namespace {
 using namespace trelvin;
 using namespace trelvin_test;
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 std::string Zawartosc(const fs::path& plik) {
   std::ifstream wejscie(plik, std::ios::binary);
@@ -243,6 +247,9 @@ TEST_F(FrmTrelvinStart, ADataFolderElsewhereOpensOnlyWithItsOwnPassword) {
         << "\"" << HasloDoZapisu("Tajne")
         << "\",\"C:\\Dane\",\"ORVETA\",\"I\",,\"B\",1,\"31-01-2026\"\r\n";
     ZapiszPlatnikow("C:\\Dane", {"ORVETA"});
+    zegar_.Set(platform::LocalTimeOf(std::time(nullptr)));
+    std::ofstream(dane / "tymcz.dat.q8w2e4r6") << "\"ORVETA\"\r\n";
+    fs::last_write_time(dane / "tymcz.dat.q8w2e4r6", fs::file_time_type::clock::now() - 48h);
     const std::map<fs::path, std::string> przed = ZawartoscFolderu(dane);
     testkit::ScriptedDialogs dialogi;
     dialogi.Type(p.wpisane).Answer(answer::kOk);
@@ -266,9 +273,40 @@ TEST_F(FrmTrelvinStart, ADataFolderElsewhereOpensOnlyWithItsOwnPassword) {
     EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "31-01-2026");
     EXPECT_EQ(Zawartosc(dane / "dane" / "Dane.dta"), StawkiProgramu());
     EXPECT_EQ(Zawartosc(dane / "instalka.dat"), przed.at("instalka.dat"));
+    EXPECT_FALSE(fs::exists(dane / "tymcz.dat.q8w2e4r6"));
     EXPECT_TRUE(HasloZgodne("Tajne", HasloDostepu));
     frmTrelvin.Unload();
   }
+}
+
+// Copies that rewrites cut off left behind go at the start once they are a day
+// old by the program's clock; fresh ones (a rewrite may still be under way) and
+// every other file stay.
+TEST_F(FrmTrelvinStart, TheStartClearsAwayTheRewritesOldTemporaryCopies) {
+  PrzygotujDane();
+  const auto zapisz = [&](const std::string& nazwa, std::chrono::hours wiek) {
+    const fs::path plik = folder_.Path() / nazwa;
+    fs::create_directories(plik.parent_path());
+    std::ofstream(plik) << "\"Kowalski\",\"Jan\"\r\n";
+    fs::last_write_time(plik, fs::file_time_type::clock::now() - wiek);
+  };
+  zegar_.Set(platform::LocalTimeOf(std::time(nullptr)));
+  const char* usuniete[] = {"ABC/bazy/TYMCZ.dta.a1b2c3d4", "ABC/person/tymcz.dta.zx81qw00",
+                            "ABC/CzasPracy/CPPRAC2009.tym.0123abcd", "tym.dta.m4n5b6v7"};
+  const char* zostaja[] = {"ABC/bazy/TYMCZ.dta.e5f6g7h8", "ABC/bazy/Lista.dta.a1b2c3d4",
+                           "ABC/bazy/TYMCZ.dta.A1B2C3D4", "ABC/bazy/TYMCZ.dta.a1b2c3d4e",
+                           "ABC/person/Lista.per"};
+  for (const char* nazwa : usuniete)
+    zapisz(nazwa, 25h);
+  for (const char* nazwa : zostaja)
+    zapisz(nazwa, nazwa == std::string("ABC/bazy/TYMCZ.dta.e5f6g7h8") ? 23h : 72h);
+
+  Uruchom();
+
+  for (const char* nazwa : usuniete)
+    EXPECT_FALSE(fs::exists(folder_.Path() / nazwa)) << nazwa;
+  for (const char* nazwa : zostaja)
+    EXPECT_TRUE(fs::exists(folder_.Path() / nazwa)) << nazwa;
 }
 
 TEST_F(FrmTrelvinStart, AListYearWithoutRatesKeepsTheLastRecordAndNoAdministrator) {
