@@ -8,17 +8,6 @@
 namespace platform {
 namespace {
 
-DateTime MachineLocalTime() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  Date date = std::chrono::year(local.tm_year + 1900) /
-              std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)) /
-              std::chrono::day(static_cast<unsigned>(local.tm_mday));
-  // A leap second (tm_sec 60) counts as the last second of its minute.
-  return At(date, local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec);
-}
-
 struct ClockState {
   ClockSource source;
   std::chrono::seconds shift{0};
@@ -31,10 +20,20 @@ ClockState& State() {
 
 DateTime SourceTime() {
   const ClockState& state = State();
-  return state.source ? state.source() : MachineLocalTime();
+  return state.source ? state.source() : LocalTimeOf(std::time(nullptr));
 }
 
 }  // namespace
+
+DateTime LocalTimeOf(std::time_t moment) {
+  std::tm local{};
+  localtime_r(&moment, &local);
+  Date date = std::chrono::year(local.tm_year + 1900) /
+              std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)) /
+              std::chrono::day(static_cast<unsigned>(local.tm_mday));
+  // A leap second (tm_sec 60) counts as the last second of its minute.
+  return At(date, local.tm_hour, local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec);
+}
 
 DateTime Now() {
   return SourceTime() + State().shift;

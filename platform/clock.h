@@ -3,6 +3,7 @@
 // the user can move the program's date without touching the machine's clock.
 #pragma once
 
+#include <ctime>
 #include <functional>
 
 #include "platform/dates.h"
@@ -11,6 +12,10 @@ namespace platform {
 
 // The current local date and time, to the second.
 DateTime Now();
+
+// The local moment of a time of the machine's clock (seconds since 1970 UTC),
+// as the program's clock shows moments.
+DateTime LocalTimeOf(std::time_t moment);
 
 // The current local date.
 Date Today();

@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "platform/paths.h"
 
@@ -143,13 +144,16 @@ void FlushToDisk(const fs::path& fileOrFolder) {
 
 // Eight random lower-case letters and digits: lower case only, so that no two
 // endings differ in letter case alone.
+// The unique ending of a temporary file: this many of these characters.
+constexpr std::string_view kEndingCharacters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kEndingLength = 8;
+
 std::string RandomEnding() {
-  static constexpr std::string_view kCharacters = "abcdefghijklmnopqrstuvwxyz0123456789";
   thread_local std::mt19937 generator{std::random_device{}()};
-  std::uniform_int_distribution<std::size_t> pick(0, kCharacters.size() - 1);
-  std::string ending(8, ' ');
+  std::uniform_int_distribution<std::size_t> pick(0, kEndingCharacters.size() - 1);
+  std::string ending(kEndingLength, ' ');
   for (char& c : ending)
-    c = kCharacters[pick(generator)];
+    c = kEndingCharacters[pick(generator)];
   return ending;
 }
 
@@ -250,6 +254,15 @@ std::string CreateTemporaryFile(std::string_view stemPath) {
       return folderText + name;
   }
   throw ErrorAt(err::kPathFileAccess, stem);
+}
+
+std::optional<std::string_view> TemporaryFileStem(std::string_view name) {
+  if (name.size() < kEndingLength + 2 || name[name.size() - kEndingLength - 1] != '.')
+    return std::nullopt;
+  const std::string_view ending = name.substr(name.size() - kEndingLength);
+  if (ending.find_first_not_of(kEndingCharacters) != std::string_view::npos)
+    return std::nullopt;
+  return name.substr(0, name.size() - kEndingLength - 1);
 }
 
 void ReplaceFile(std::string_view temporaryPath, std::string_view finalPath) {

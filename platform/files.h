@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,11 @@ void CopyFolder(std::string_view sourcePath, std::string_view targetPath);
 // replace nor any other file of the folder. Returns its path in the system's
 // form. 76 when the folder does not exist, 75 when no file can be made there.
 std::string CreateTemporaryFile(std::string_view stemPath);
+
+// The stem of a name CreateTemporaryFile makes (the file name of its `stemPath`),
+// when `name` has exactly the form it gives: the stem, a dot and the unique
+// ending. Nothing for any other name.
+std::optional<std::string_view> TemporaryFileStem(std::string_view name);
 
 // Puts a finished temporary copy of a file in place of the file in one step, so
 // that a crash leaves either the old or the new file, never neither: the copy is

@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -19,6 +21,7 @@
 #include <initializer_list>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -292,6 +295,21 @@ std::filesystem::path ProgramFileFolder() {
 
 void OpenWithDefaultProgram(const std::string& pathOrAddress) {
   StartProgram({"xdg-open", pathOrAddress});
+}
+
+bool IsWebAddress(std::string_view address) {
+  const auto startsWith = [address](std::string_view scheme) {
+    return address.size() > scheme.size() &&
+           std::equal(scheme.begin(), scheme.end(), address.begin(), [](char a, char b) {
+             return std::tolower(static_cast<unsigned char>(a)) ==
+                    std::tolower(static_cast<unsigned char>(b));
+           });
+  };
+  const bool printable = std::none_of(address.begin(), address.end(), [](char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code <= ' ' || code == 0x7f;
+  });
+  return printable && (startsWith("http://") || startsWith("https://"));
 }
 
 void StartCalculator() {

@@ -49,6 +49,11 @@ std::filesystem::path ProgramFileFolder();
 // Opens a file or a web address with the desktop's default program for it.
 void OpenWithDefaultProgram(const std::string& pathOrAddress);
 
+// Whether a text read from outside is a web address fit to open: "http://" or
+// "https://" (in any letter case) followed by more, with no blank or control
+// character anywhere. Anything else (a file, a script, an option) is refused.
+bool IsWebAddress(std::string_view address);
+
 // Start the desktop's calculator or plain-text editor: the first one of a short
 // list of known programs found on PATH (error 53 when none is installed).
 void StartCalculator();

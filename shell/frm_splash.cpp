@@ -29,12 +29,20 @@ void FrmSplash::Form_Load() {
   lblProductName.SetCaption(std::string(platform::kProgramTitle));
 }
 
-// The page opens in the desktop's browser; the about box stays open.
+// The page opens in the desktop's browser; the about box stays open. The address
+// comes from a file beside the program, so only a web address reaches the opener.
 void FrmSplash::Command1_Click() {
   const std::string adres = AdresStrony();
   if (adres.empty()) {
     platform::MsgBox("Nie ustawiono adresu strony z poprawkami i aktualizacjami.",
                      platform::mb::kOkOnly + platform::mb::kInformation);
+    return;
+  }
+  if (!platform::IsWebAddress(adres)) {
+    platform::MsgBox("Adres strony z poprawkami i aktualizacjami „" + adres +
+                         "” nie jest adresem strony internetowej (http:// lub https://), więc "
+                         "nie zostanie otwarty.",
+                     platform::mb::kOkOnly + platform::mb::kExclamation);
     return;
   }
   try {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/dialogs.h"
@@ -74,6 +75,67 @@ TEST_F(FrmSplashTest, WithoutAnAddressTheButtonSaysSo) {
     EXPECT_EQ(dialogs.Shown()[0].style, platform::mb::kOkOnly + platform::mb::kInformation);
     EXPECT_TRUE(frmSplash->Visible());
   }
+}
+
+// The address file lies beside the program: only a web address reaches the
+// opener; anything else is named in a message and nothing is started.
+TEST_F(FrmSplashTest, OnlyAWebAddressIsOpened) {
+  struct Przypadek {
+    const char* adres;
+    const char* komunikat;  // nullptr: the address is opened
+  };
+  const Przypadek przypadki[] = {
+      {"https://example.org/trelvin/poprawki", nullptr},
+      {"HTTP://example.org/trelvin", nullptr},
+      {"file:///etc/passwd",
+       "Adres strony z poprawkami i aktualizacjami „file:///etc/passwd” nie jest adresem strony "
+       "internetowej (http:// lub https://), więc nie zostanie otwarty."},
+      {"javascript:alert(1)",
+       "Adres strony z poprawkami i aktualizacjami „javascript:alert(1)” nie jest adresem "
+       "strony internetowej (http:// lub https://), więc nie zostanie otwarty."},
+      {"/home/kadry/poprawki.html",
+       "Adres strony z poprawkami i aktualizacjami „/home/kadry/poprawki.html” nie jest "
+       "adresem strony internetowej (http:// lub https://), więc nie zostanie otwarty."},
+      {"--help",
+       "Adres strony z poprawkami i aktualizacjami „--help” nie jest adresem strony "
+       "internetowej (http:// lub https://), więc nie zostanie otwarty."},
+      {"https://",
+       "Adres strony z poprawkami i aktualizacjami „https://” nie jest adresem "
+       "strony internetowej (http:// lub https://), więc nie zostanie otwarty."},
+      {"https://example.org/a b",
+       "Adres strony z poprawkami i aktualizacjami „https://example.org/a b” nie jest adresem "
+       "strony internetowej (http:// lub https://), więc nie zostanie otwarty."},
+      {"", "Nie ustawiono adresu strony z poprawkami i aktualizacjami."},
+  };
+  // Every refused address meets this opener; an opened one gets an opener of its own.
+  testkit::StandInPrograms odrzucone;
+  odrzucone.Add("xdg-open");
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.adres);
+    std::optional<testkit::StandInPrograms> otwierajacy;
+    if (p.komunikat == nullptr) {
+      otwierajacy.emplace();
+      otwierajacy->Add("xdg-open");
+    }
+    folder.WriteFile("dane\\strona.dat", "\"" + std::string(p.adres) + "\"\r\n");
+    testkit::ScriptedDialogs dialogs;
+    if (p.komunikat != nullptr)
+      dialogs.Answer(platform::answer::kOk);
+    frmSplash.Show();
+
+    frmSplash->Command1.Click();
+
+    EXPECT_TRUE(frmSplash->Visible());
+    if (p.komunikat == nullptr) {
+      EXPECT_TRUE(dialogs.Shown().empty());
+      EXPECT_EQ(otwierajacy->ArgumentsOf("xdg-open"), std::string(p.adres) + "\n");
+      continue;
+    }
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].prompt, p.komunikat);
+    EXPECT_EQ(dialogs.Shown()[0].title, "Trelvin");
+  }
+  EXPECT_EQ(odrzucone.ArgumentsOf("xdg-open"), "") << "a refused address reached the opener";
 }
 
 TEST_F(FrmSplashTest, WithoutAProgramToOpenThePageTheButtonSaysSo) {

@@ -139,7 +139,8 @@ class FrmTrelvin : public platform::Form {
   std::string TytulOkna(const std::string& katalog) const;
 
   // frm_trelvin_start.cpp
-  void Wczytanie(UstawieniaProgramu& ustawienia, int& krok);
+  void WczytajDane(bool hasloFolderuPodane);
+  void Wczytanie(UstawieniaProgramu& ustawienia, int& krok, bool hasloFolderuPodane);
   void ObsluzBladWczytania(int numerBledu, int krok, const UstawieniaProgramu& ustawienia);
   bool SprawdzDostep();
   void Sciezka_Click();
@@ -172,6 +173,9 @@ class FrmTrelvin : public platform::Form {
 
   // Set when the start-up or the user ended the program: the window never loads again.
   bool programZakonczony_ = false;
+  // Set when the loading stopped before the data of a folder guarded by a
+  // password of its own: the loading goes on once that password was given.
+  bool wczytanieOdlozone_ = false;
 };
 
 inline platform::FormInstance<FrmTrelvin> frmTrelvin;

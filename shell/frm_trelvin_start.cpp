@@ -3,6 +3,11 @@
 // for the access password, refuses a second running copy and lets the window
 // open only after the password was checked; the chooser makes another folder the
 // data folder once that folder's own password was given.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
 #include "common/global_state.h"
 #include "common/haslo.h"
 #include "common/sciezki.h"
@@ -18,6 +23,7 @@
 #include "records/rekord_stawek.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
+#include "shell/stare_kopie.h"
 
 namespace trelvin {
 namespace {
@@ -62,6 +68,33 @@ void UzupelnijStawkiFolderu(const std::string& folder) {
   platform::FileCopy(wzorzec, plik);
 }
 
+// Whether two folders, as the system writes paths, are one folder on disk.
+bool TenSamFolder(const std::string& pierwszy, const std::string& drugi) {
+  const std::filesystem::path a = platform::LinuxPath(pierwszy);
+  const std::filesystem::path b = platform::LinuxPath(drugi);
+  std::error_code blad;
+  if (std::filesystem::equivalent(a, b, blad))
+    return true;
+  return a.lexically_normal() == b.lexically_normal();
+}
+
+// The stored password of the data folder named by SciezkaDanych when it is
+// another folder than the one whose settings named it and its own settings hold
+// a password: that password guards its data. A folder without settings has no
+// password of its own; settings that cannot be read otherwise are an error.
+std::optional<std::string> WlasneHasloFolderuDanych(const std::string& folderUstawien) {
+  if (SciezkaDanych.empty() || TenSamFolder(folderUstawien, SciezkaDanych))
+    return std::nullopt;
+  try {
+    const std::string haslo = CzytajUstawienia(SciezkaDanych).Haslo;
+    return haslo.empty() ? std::nullopt : std::optional(haslo);
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() == err::kFileNotFound || blad.Number() == err::kPathNotFound)
+      return std::nullopt;
+    throw;
+  }
+}
+
 // Reads the rates of the list year from the data folder into the shared
 // variables and derives the rate fractions; whether the year has a record.
 bool CzytajStawkiRokuListy(const std::string& folder) {
@@ -76,7 +109,8 @@ bool CzytajStawkiRokuListy(const std::string& folder) {
 
 // Reading the folder list loads the window, so the whole loading runs first; the
 // folder list's path, the current folder, then is the data folder until the
-// settings are read again. The window stays only when the password was right.
+// settings are read again. The window stays only when the password was right;
+// the copies that interrupted rewrites left in the data folder are then cleared.
 void FrmTrelvin::Form_Initialize() {
   Load();
   SciezkaDanych = dirFolder.Path();
@@ -84,6 +118,7 @@ void FrmTrelvin::Form_Initialize() {
     Unload();
     return;
   }
+  UsunStareKopieZmian(SciezkaDanych);
   MonthView1.SetValue(platform::Today());
 }
 
@@ -94,17 +129,25 @@ void FrmTrelvin::Form_Load() {
     Unload();
     return;
   }
+  WczytajDane(false);
+}
+
+// The loading with its failure handling. A data folder guarded by a password of
+// its own is read only when `hasloFolderuPodane`.
+void FrmTrelvin::WczytajDane(bool hasloFolderuPodane) {
   UstawieniaProgramu ustawienia;
   int krok = 0;
   try {
-    Wczytanie(ustawienia, krok);
+    Wczytanie(ustawienia, krok, hasloFolderuPodane);
   } catch (const platform::RuntimeError& blad) {
     ObsluzBladWczytania(blad.Number(), krok, ustawienia);
   }
 }
 
 // The loading in its steps; `krok` tells the failure handling where it failed.
-void FrmTrelvin::Wczytanie(UstawieniaProgramu& ustawienia, int& krok) {
+// When the settings name another data folder with a password of its own, the
+// loading stops before anything of that folder is read and waits for its password.
+void FrmTrelvin::Wczytanie(UstawieniaProgramu& ustawienia, int& krok, bool hasloFolderuPodane) {
   krok = 1;
   MarginesWydruku = "   ";
   krok = 2;
@@ -113,6 +156,9 @@ void FrmTrelvin::Wczytanie(UstawieniaProgramu& ustawienia, int& krok) {
   txtZestaw.SetText(SymbolZestawu);
   drvStacjaDyskow.SetVisible(SciezkaDanych.empty());
   dirFolder.SetVisible(SciezkaDanych.empty());
+  wczytanieOdlozone_ = !hasloFolderuPodane && WlasneHasloFolderuDanych(platform::CurDir());
+  if (wczytanieOdlozone_)
+    return;
   krok = 4;
   ustawienia = WczytajUstawienia(SciezkaDanych);
   krok = 5;
@@ -167,8 +213,10 @@ void FrmTrelvin::ObsluzBladWczytania(int numerBledu, int krok,
 }
 
 // Steps 3 to 8 of the start-up: the password is asked, a second copy refused
-// and the password compared. Settings that cannot be read end the program
-// instead of opening the window without the comparison.
+// and the password compared. The password compared is that of the folder whose
+// data is opened: a data folder named by the settings that has a password of its
+// own is opened only with that one, and the loading that waited for it follows. Settings that
+// cannot be read end the program instead of opening the window without the comparison.
 bool FrmTrelvin::SprawdzDostep() {
   WpisaneHaslo = ZapytajOHaslo();
   SetCaption(TytulOkna(SciezkaDanych));
@@ -179,8 +227,12 @@ bool FrmTrelvin::SprawdzDostep() {
     return false;
   }
   Label4.SetCaption("Versja " + platform::ProgramVersion());
+  const std::string folderUstawien = SciezkaDanych;
+  UstawieniaProgramu ustawienia;
+  std::optional<std::string> hasloFolderuDanych;
   try {
-    WczytajUstawienia(SciezkaDanych);
+    ustawienia = WczytajUstawienia(folderUstawien);
+    hasloFolderuDanych = WlasneHasloFolderuDanych(folderUstawien);
   } catch (const platform::RuntimeError&) {
     platform::MsgBox(
         "Nie można odczytać ustawień programu z pliku instalka.dat. Bez sprawdzenia hasła "
@@ -188,11 +240,17 @@ bool FrmTrelvin::SprawdzDostep() {
         mb::kCritical, kTytulBrakuUstawien);
     return false;
   }
-  if (!HasloZgodne(WpisaneHaslo, HasloDostepu)) {
+  if (!HasloZgodne(WpisaneHaslo, hasloFolderuDanych.value_or(HasloDostepu))) {
     PokazOdmoweDostepu();
     return false;
   }
   platform::MsgBox("Ok masz dostęp!", mb::kInformation, "Dzień dobry witaj w Trelvin");
+  if (wczytanieOdlozone_) {
+    WczytajDane(true);
+    UstawieniaDoZmiennych(ustawienia);
+  }
+  if (hasloFolderuDanych)
+    HasloDostepu = *hasloFolderuDanych;
   return true;
 }
 

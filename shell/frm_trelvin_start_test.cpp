@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "common/global_state.h"
 #include "common/haslo.h"
 #include "common/ustawienia.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/programs.h"
 #include "shell/frm_moja_firma.h"
@@ -21,6 +27,7 @@ namespace {
 using namespace trelvin;
 using namespace trelvin_test;
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 std::string Zawartosc(const fs::path& plik) {
   std::ifstream wejscie(plik, std::ios::binary);
@@ -181,7 +188,7 @@ TEST_F(FrmTrelvinStart, AFirstStartAnsweredNoEndsTheProgramInsteadOfOpeningUnche
 }
 
 // The loading works with the data-folder copy; from the password check on the
-// program-folder copy is in force, its password included.
+// program-folder copy is in force, but the data folder's own password opens it.
 TEST_F(FrmTrelvinStart, ADataFolderElsewhereIsLoadedButTheProgramFolderSettingsRule) {
   folder_.WriteFile("instalka.dat",
                     "\"Kadry\",\"C:\\Dane\",\"ABC\",\"L\",,\"A\",3,\"01-01-2010\"\r\n");
@@ -189,7 +196,7 @@ TEST_F(FrmTrelvinStart, ADataFolderElsewhereIsLoadedButTheProgramFolderSettingsR
   std::ofstream(folder_.Home() / "Dane" / "instalka.dat")
       << "\"Inne\",\"C:\\Dane\",\"XYZ\",\"I\",,\"B\",7,\"15-03-2009\"\r\n";
   ZapiszStawki("C:\\Dane", {RekordRoku("2009", "Ewa", "Wiśniewska")});
-  dialogi_.Type("Kadry").Answer(answer::kOk);
+  dialogi_.Type("Inne").Answer(answer::kOk);
 
   ASSERT_TRUE(UruchomProgram());
 
@@ -202,6 +209,104 @@ TEST_F(FrmTrelvinStart, ADataFolderElsewhereIsLoadedButTheProgramFolderSettingsR
   EXPECT_EQ(SkrotPlatnika, "ABC");
   EXPECT_EQ(SymbolZestawu, "A");
   EXPECT_EQ(DataListy, "01-01-2010");
+  EXPECT_EQ(HasloDostepu, "Inne");
+}
+
+// Every file of a folder with its contents, byte for byte.
+std::map<fs::path, std::string> ZawartoscFolderu(const fs::path& folder) {
+  std::map<fs::path, std::string> pliki;
+  for (const fs::directory_entry& wpis : fs::recursive_directory_iterator(folder))
+    if (wpis.is_regular_file())
+      pliki[fs::relative(wpis.path(), folder)] = Zawartosc(wpis.path());
+  return pliki;
+}
+
+// Settings without a password (or with one of their own) that name another data
+// folder guarded by a password do not open that folder's data: only its own
+// password does. Without it nothing of the folder is read or written; the rates
+// it lacks would be copied there by the loading.
+TEST_F(FrmTrelvinStart, ADataFolderElsewhereOpensOnlyWithItsOwnPassword) {
+  struct Przypadek {
+    const char* hasloUstawien;
+    const char* wpisane;
+    bool otwarte;
+  };
+  const Przypadek przypadki[] = {
+      {"", "", false},           {"", "Kadry", false},     {"", "Tajne", true},
+      {"Kadry", "Kadry", false}, {"Kadry", "Tajne", true},
+  };
+  ZainstalujWzorce();
+  const fs::path dane = folder_.Home() / "Dane";
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(p.hasloUstawien) + " / " + p.wpisane);
+    testkit::ResetState();
+    fs::remove_all(dane);
+    fs::create_directories(dane);
+    folder_.WriteFile("instalka.dat", Ustawienia(HasloDoZapisu(p.hasloUstawien), "C:\\Dane"));
+    std::ofstream(dane / "instalka.dat", std::ios::binary)
+        << "\"" << HasloDoZapisu("Tajne")
+        << "\",\"C:\\Dane\",\"ORVETA\",\"I\",,\"B\",1,\"31-01-2026\"\r\n";
+    ZapiszPlatnikow("C:\\Dane", {"ORVETA"});
+    zegar_.Set(platform::LocalTimeOf(std::time(nullptr)));
+    std::ofstream(dane / "tymcz.dat.q8w2e4r6") << "\"ORVETA\"\r\n";
+    fs::last_write_time(dane / "tymcz.dat.q8w2e4r6", fs::file_time_type::clock::now() - 48h);
+    const std::map<fs::path, std::string> przed = ZawartoscFolderu(dane);
+    testkit::ScriptedDialogs dialogi;
+    dialogi.Type(p.wpisane).Answer(answer::kOk);
+
+    EXPECT_EQ(UruchomProgram(), p.otwarte);
+
+    if (!p.otwarte) {
+      EXPECT_EQ(dialogi.Prompts(),
+                (std::vector<std::string>{" Wprowadź hasło dostępu ",
+                                          "Brak dostępu niestety nie rozpoznaje Cię !"}));
+      EXPECT_EQ(ZawartoscFolderu(dane), przed);
+      EXPECT_EQ(NazwaPlatnika, "");
+      EXPECT_FALSE(frmMojaFirma.IsLoaded());
+      EXPECT_FALSE(frmTrelvin.IsLoaded());
+      continue;
+    }
+    EXPECT_EQ(dialogi.Prompts(),
+              (std::vector<std::string>{" Wprowadź hasło dostępu ", "Ok masz dostęp!"}));
+    EXPECT_EQ(SciezkaDanych, "C:\\Dane");
+    EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), "ORVETA");
+    EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "31-01-2026");
+    EXPECT_EQ(Zawartosc(dane / "dane" / "Dane.dta"), StawkiProgramu());
+    EXPECT_EQ(Zawartosc(dane / "instalka.dat"), przed.at("instalka.dat"));
+    EXPECT_FALSE(fs::exists(dane / "tymcz.dat.q8w2e4r6"));
+    EXPECT_TRUE(HasloZgodne("Tajne", HasloDostepu));
+    frmTrelvin.Unload();
+  }
+}
+
+// Copies that rewrites cut off left behind go at the start once they are a day
+// old by the program's clock; fresh ones (a rewrite may still be under way) and
+// every other file stay.
+TEST_F(FrmTrelvinStart, TheStartClearsAwayTheRewritesOldTemporaryCopies) {
+  PrzygotujDane();
+  const auto zapisz = [&](const std::string& nazwa, std::chrono::hours wiek) {
+    const fs::path plik = folder_.Path() / nazwa;
+    fs::create_directories(plik.parent_path());
+    std::ofstream(plik) << "\"Kowalski\",\"Jan\"\r\n";
+    fs::last_write_time(plik, fs::file_time_type::clock::now() - wiek);
+  };
+  zegar_.Set(platform::LocalTimeOf(std::time(nullptr)));
+  const char* usuniete[] = {"ABC/bazy/TYMCZ.dta.a1b2c3d4", "ABC/person/tymcz.dta.zx81qw00",
+                            "ABC/CzasPracy/CPPRAC2009.tym.0123abcd", "tym.dta.m4n5b6v7"};
+  const char* zostaja[] = {"ABC/bazy/TYMCZ.dta.e5f6g7h8", "ABC/bazy/Lista.dta.a1b2c3d4",
+                           "ABC/bazy/TYMCZ.dta.A1B2C3D4", "ABC/bazy/TYMCZ.dta.a1b2c3d4e",
+                           "ABC/person/Lista.per"};
+  for (const char* nazwa : usuniete)
+    zapisz(nazwa, 25h);
+  for (const char* nazwa : zostaja)
+    zapisz(nazwa, nazwa == std::string("ABC/bazy/TYMCZ.dta.e5f6g7h8") ? 23h : 72h);
+
+  Uruchom();
+
+  for (const char* nazwa : usuniete)
+    EXPECT_FALSE(fs::exists(folder_.Path() / nazwa)) << nazwa;
+  for (const char* nazwa : zostaja)
+    EXPECT_TRUE(fs::exists(folder_.Path() / nazwa)) << nazwa;
 }
 
 TEST_F(FrmTrelvinStart, AListYearWithoutRatesKeepsTheLastRecordAndNoAdministrator) {
