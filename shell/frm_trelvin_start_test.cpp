@@ -11,6 +11,7 @@
 #include "common/haslo.h"
 #include "common/ustawienia.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/programs.h"
 #include "shell/frm_moja_firma.h"
 #include "testkit/program_fixture.h"
