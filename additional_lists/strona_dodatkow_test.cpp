@@ -7,6 +7,7 @@
 
 #include "additional_lists/zakladki_fixture.h"
 #include "platform/number_text.h"
+#include "platform/numbers.h"
 
 namespace trelvin {
 namespace {

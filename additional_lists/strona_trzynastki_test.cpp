@@ -6,6 +6,7 @@
 
 #include "additional_lists/zakladki_fixture.h"
 #include "common/sciezki.h"
+#include "platform/numbers.h"
 
 namespace trelvin {
 namespace {

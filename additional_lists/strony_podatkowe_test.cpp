@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "additional_lists/zakladki_fixture.h"
+#include "platform/numbers.h"
 
 namespace trelvin {
 namespace {

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "additional_lists/zakladki_fixture.h"
+#include "platform/paths.h"
 
 namespace trelvin {
 namespace {

@@ -10,6 +10,7 @@
 #include "business_trips/frm_delegacje_fixture.h"
 #include "business_trips/wydruki_delegacji.h"
 #include "common/global_state.h"
+#include "platform/text.h"
 #include "testkit/golden_file.h"
 #include "testkit/printer_capture.h"
 

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "common/global_state.h"
 #include "platform/codepage.h"
+#include "platform/paths.h"
 #include "records/rekord_osoby.h"
 #include "testkit/program_fixture.h"
 

@@ -17,6 +17,7 @@
 #include "common/ustawienia.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/programs.h"
 #include "shell/frm_moja_firma.h"
 #include "testkit/program_fixture.h"
