@@ -39,11 +39,12 @@ constexpr std::string_view kNazwyStale[] = {
     "tymczD.dta",
     "tymczG.dta",
     "tymczP4.dta",
+    "tym.dta",
 };
 
 // A name made of a beginning, the list's short name or the year (letters and
-// digits), and an ending: "CP<lista><rok>.tym" of working time, "NumDT<rok>.dat"
-// of the business trips' counter.
+// digits), and an ending: "CP<lista><rok>.tym" and "CPT<lista><rok>.dta" of
+// working time, "NumDT<rok>.dat" of the business trips' counter.
 bool NazwaZCzescia(std::string_view rdzen, std::string_view poczatek, std::string_view koniec) {
   if (rdzen.size() <= poczatek.size() + koniec.size() || !rdzen.starts_with(poczatek) ||
       !rdzen.ends_with(koniec))
@@ -59,7 +60,8 @@ bool NazwaZCzescia(std::string_view rdzen, std::string_view poczatek, std::strin
 bool NazwaKopiiZmian(std::string_view rdzen) {
   return std::find(std::begin(kNazwyStale), std::end(kNazwyStale), rdzen) !=
              std::end(kNazwyStale) ||
-         NazwaZCzescia(rdzen, "CP", ".tym") || NazwaZCzescia(rdzen, "NumDT", ".dat");
+         NazwaZCzescia(rdzen, "CP", ".tym") || NazwaZCzescia(rdzen, "CPT", ".dta") ||
+         NazwaZCzescia(rdzen, "NumDT", ".dat");
 }
 
 void UsunStareKopieZmian(const std::string& folderDanych) {
