@@ -17,6 +17,7 @@
 #include "platform/record_file.h"
 #include "testkit/data_folder.h"
 #include "testkit/error_number.h"
+#include "testkit/folder_tree.h"
 #include "testkit/full_disk.h"
 
 namespace {
@@ -35,16 +36,6 @@ void FillPayerTree(const testkit::DataFolder& data) {
 std::string Contents(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Every file and folder under `root`, by relative path, with a file's bytes.
-std::map<std::string, std::string> Tree(const fs::path& root) {
-  std::map<std::string, std::string> tree;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-    std::string relative = entry.path().lexically_relative(root).string();
-    tree[relative] = entry.is_directory() ? "<folder>" : Contents(entry.path());
-  }
-  return tree;
 }
 
 struct ErrorCase {
@@ -96,9 +87,9 @@ TEST(FileOperations, FailWithTheOriginalErrorNumbers) {
     SCOPED_TRACE(c.operation);
     testkit::DataFolder data;
     FillPayerTree(data);
-    std::map<std::string, std::string> before = Tree(data.Path());
+    std::map<std::string, std::string> before = testkit::FolderTree(data.Path());
     EXPECT_EQ(testkit::ErrorNumber([&] { c.run(data.Text()); }), c.number);
-    EXPECT_EQ(Tree(data.Path()), before);
+    EXPECT_EQ(testkit::FolderTree(data.Path()), before);
   }
 }
 
@@ -167,7 +158,7 @@ TEST(FileOperations, MkDirMakesAPayerTreeUnderTheSpellingGiven) {
                                                  {"XYZ/Dokumenty", "<folder>"},
                                                  {"XYZ/Karta", "<folder>"},
                                                  {"XYZ/Zus", "<folder>"}};
-  EXPECT_EQ(Tree(data.Path()), expected);
+  EXPECT_EQ(testkit::FolderTree(data.Path()), expected);
 }
 
 TEST(CopyFolder, MakesATreeEqualToItsSource) {
@@ -175,7 +166,7 @@ TEST(CopyFolder, MakesATreeEqualToItsSource) {
   FillPayerTree(data);
   fs::create_directory(data.Home() / "D");
   platform::CopyFolder(data.Text(), "D:\\Trelvin");
-  EXPECT_EQ(Tree(data.Home() / "D/Trelvin"), Tree(data.Path()));
+  EXPECT_EQ(testkit::FolderTree(data.Home() / "D/Trelvin"), testkit::FolderTree(data.Path()));
 }
 
 TEST(CopyFolder, OverwritesAnEarlierCopyMatchingItsNamesWithoutRegardToCase) {
@@ -194,7 +185,7 @@ TEST(CopyFolder, OverwritesAnEarlierCopyMatchingItsNamesWithoutRegardToCase) {
       {"abc/ZUS", "<folder>"},
       {"abc/ZUS/WZORC.KDU", data.ReadFile("ABC\\zus\\wzorc.kdu")},
   };
-  EXPECT_EQ(Tree(data.Home() / "kopia"), expected);
+  EXPECT_EQ(testkit::FolderTree(data.Home() / "kopia"), expected);
 }
 
 TEST(ReplaceFile, PutsTheTemporaryCopyInPlaceOfTheFile) {
@@ -262,10 +253,10 @@ TEST(ReplaceFile, AFailureRemovesTheTemporaryFileOnly) {
     SCOPED_TRACE(c.operation);
     testkit::DataFolder data;
     FillPayerTree(data);
-    std::map<std::string, std::string> expected = Tree(data.Path());
+    std::map<std::string, std::string> expected = testkit::FolderTree(data.Path());
     expected.erase("tym.dta");
     EXPECT_EQ(testkit::ErrorNumber([&] { c.run(data.Text()); }), c.number);
-    EXPECT_EQ(Tree(data.Path()), expected);
+    EXPECT_EQ(testkit::FolderTree(data.Path()), expected);
   }
 }
 
@@ -282,7 +273,7 @@ TEST(CreateTemporaryFile, MakesANewEmptyFileBesideTheOthers) {
     EXPECT_EQ(Contents(platform::LinuxPath(path)), "");
   }
   EXPECT_EQ(data.ReadFile("bazy\\TYMCZ.dta"), "pay file");
-  EXPECT_EQ(Tree(data.Path() / "bazy").size(), 3u);
+  EXPECT_EQ(testkit::FolderTree(data.Path() / "bazy").size(), 3u);
 }
 
 TEST(CreateTemporaryFile, InAMissingFolderIsError76) {

@@ -7,9 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <ostream>
 #include <string>
@@ -43,6 +41,7 @@
 #include "records/rekord_urlopow.h"
 #include "records/ustawienia_taryfikatora.h"
 #include "testkit/data_folder.h"
+#include "testkit/folder_tree.h"
 #include "testkit/full_disk.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
@@ -276,21 +275,6 @@ const Zapis kZapisy[] = {
      [] { ZapiszUstawienia(SciezkaDanych, CzytajUstawienia(SciezkaDanych)); }},
 };
 
-std::string Bajty(const std::filesystem::path& plik) {
-  std::ifstream wejscie(plik, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(wejscie), std::istreambuf_iterator<char>());
-}
-
-// Every file and folder under the data folder, a file with its bytes.
-std::map<std::string, std::string> Pliki(const std::filesystem::path& folder) {
-  std::map<std::string, std::string> pliki;
-  for (const auto& wpis : std::filesystem::recursive_directory_iterator(folder)) {
-    const std::string nazwa = std::filesystem::relative(wpis.path(), folder).string();
-    pliki[nazwa] = wpis.is_regular_file() ? Bajty(wpis.path()) : "<folder>";
-  }
-  return pliki;
-}
-
 class ZapisNaPelnymDysku : public ::testing::TestWithParam<Zapis> {
  protected:
   void SetUp() override {
@@ -318,14 +302,14 @@ class ZapisNaPelnymDysku : public ::testing::TestWithParam<Zapis> {
 TEST_P(ZapisNaPelnymDysku, TheWriteErrorReachesTheCallerAndTheFileStaysAsItWas) {
   const Zapis& zapis = GetParam();
   zapis.przygotuj();
-  const std::map<std::string, std::string> przed = Pliki(folder.Path());
+  const std::map<std::string, std::string> przed = testkit::FolderTree(folder.Path());
   const std::string sciezka = zapis.sciezka();
   const std::uintmax_t rozmiar =
       platform::FileExists(sciezka) ? std::filesystem::file_size(platform::LinuxPath(sciezka)) : 0;
   const std::uintmax_t miejsce = zapis.rodzaj == Rodzaj::kDopisanie ? rozmiar + 10 : 10;
 
   EXPECT_EQ(testkit::ErrorNumberOnFullDisk(miejsce, zapis.zapisz), platform::err::kPathFileAccess);
-  EXPECT_EQ(Pliki(folder.Path()), przed);
+  EXPECT_EQ(testkit::FolderTree(folder.Path()), przed);
 }
 
 INSTANTIATE_TEST_SUITE_P(KazdyZapis, ZapisNaPelnymDysku, ::testing::ValuesIn(kZapisy));

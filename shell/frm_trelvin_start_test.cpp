@@ -20,6 +20,7 @@
 #include "platform/paths.h"
 #include "platform/programs.h"
 #include "shell/frm_moja_firma.h"
+#include "testkit/folder_tree.h"
 #include "testkit/program_fixture.h"
 #include "testkit/shipped_master_files.h"
 
@@ -213,15 +214,6 @@ TEST_F(FrmTrelvinStart, ADataFolderElsewhereIsLoadedButTheProgramFolderSettingsR
   EXPECT_EQ(HasloDostepu, "Inne");
 }
 
-// Every file of a folder with its contents, byte for byte.
-std::map<fs::path, std::string> ZawartoscFolderu(const fs::path& folder) {
-  std::map<fs::path, std::string> pliki;
-  for (const fs::directory_entry& wpis : fs::recursive_directory_iterator(folder))
-    if (wpis.is_regular_file())
-      pliki[fs::relative(wpis.path(), folder)] = Zawartosc(wpis.path());
-  return pliki;
-}
-
 // Settings without a password (or with one of their own) that name another data
 // folder guarded by a password do not open that folder's data: only its own
 // password does. Without it nothing of the folder is read or written; the rates
@@ -251,7 +243,7 @@ TEST_F(FrmTrelvinStart, ADataFolderElsewhereOpensOnlyWithItsOwnPassword) {
     zegar_.Set(platform::LocalTimeOf(std::time(nullptr)));
     std::ofstream(dane / "tymcz.dat.q8w2e4r6") << "\"ORVETA\"\r\n";
     fs::last_write_time(dane / "tymcz.dat.q8w2e4r6", fs::file_time_type::clock::now() - 48h);
-    const std::map<fs::path, std::string> przed = ZawartoscFolderu(dane);
+    const std::map<std::string, std::string> przed = testkit::FolderTree(dane);
     testkit::ScriptedDialogs dialogi;
     dialogi.Type(p.wpisane).Answer(answer::kOk);
 
@@ -261,7 +253,7 @@ TEST_F(FrmTrelvinStart, ADataFolderElsewhereOpensOnlyWithItsOwnPassword) {
       EXPECT_EQ(dialogi.Prompts(),
                 (std::vector<std::string>{" Wprowadź hasło dostępu ",
                                           "Brak dostępu niestety nie rozpoznaje Cię !"}));
-      EXPECT_EQ(ZawartoscFolderu(dane), przed);
+      EXPECT_EQ(testkit::FolderTree(dane), przed);
       EXPECT_EQ(NazwaPlatnika, "");
       EXPECT_FALSE(frmMojaFirma.IsLoaded());
       EXPECT_FALSE(frmTrelvin.IsLoaded());
