@@ -10,6 +10,7 @@
 #include "bank/kontrola_przelewow.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
@@ -63,17 +64,14 @@ std::string Beneficjent(const RekordPrzelewu& r) {
          platform::PadRight(ulica + " " + dom, 30);
 }
 
-// Field 3 takes at most fifteen digits of grosze: as many as a number holds to
-// the grosz.
-constexpr double kGroszeZaDuze = 1e15;
-
 // Field 3: the amount rounded to grosze, as a count of grosze; nothing when it
-// has more digits than the field takes.
+// is above the greatest amount the program holds to the grosz (fifteen digits of
+// grosze, as many as the field takes).
 std::optional<std::string> KwotaWGroszach(double kwota) {
-  const double grosze = std::round(ZaokraglijDoGroszy(kwota) * 100);
-  if (!(grosze < kGroszeZaDuze))
+  const double zaokraglona = ZaokraglijDoGroszy(kwota);
+  if (!(zaokraglona <= kNajwiekszaKwota))
     return std::nullopt;
-  return std::to_string(platform::CLngLng(grosze));
+  return std::to_string(platform::CLngLng(std::round(zaokraglona * 100)));
 }
 
 // A file that would not hold an amount is not made at all.
