@@ -112,7 +112,7 @@ class FrmOsoba1 : public platform::Form {
   void ZmienRekord(RekordOsoby& rekord) const;
   RekordOsoby NowyRekord(const std::string& obywatelstwo) const;
   std::string EtatZOkna() const;
-  bool EtatJestLiczba() const;
+  bool EtatIDataPoprawne() const;
   void WybierzZapisanaOsobe();
 
   // frm_osoba1_pola.cpp

@@ -41,7 +41,8 @@ std::string Ulamek(const std::string& tekst) {
 }  // namespace
 
 // No search is made for an employee of the same key: a second record is added.
-// A working time that is no number is named and nothing is added.
+// A working time that is no number or a hire date that is no day is named and
+// nothing is added.
 void FrmOsoba1::cmdZapiszNowaOsobe_Click() {
   if (platform::MsgBox("Uzupełnij niezbedne dane i Zapisz Zmiany", mb::kOkCancel, "Dodaj rekord") ==
       platform::answer::kCancel)
@@ -51,7 +52,7 @@ void FrmOsoba1::cmdZapiszNowaOsobe_Click() {
            "Błędne dane !");
     return;
   }
-  if (!EtatJestLiczba())
+  if (!EtatIDataPoprawne())
     return;
   int krok = 3;
   try {
@@ -86,6 +87,7 @@ void FrmOsoba1::cmdZapiszNowaOsobe_Click() {
 }
 
 // A foreign employee's citizenship is the box's text: "0" alone is counted.
+// The hire date is the one typed; the list date stands in for an empty box.
 RekordOsoby FrmOsoba1::NowyRekord(const std::string& obywatelstwo) const {
   RekordOsoby r;
   r.Poczatek = "<Poczatek>";
@@ -121,7 +123,8 @@ RekordOsoby FrmOsoba1::NowyRekord(const std::string& obywatelstwo) const {
   r.SkrPocztowa = txtSkrPocztowa.Text();
   r.NrUbezpieczenia = txtNrUbezpieczenia.Text();
   r.Obywatelstwo = obywatelstwo;
-  r.DataZatrudnienia = DataListy + kKoniecDatyZatrudnienia;
+  const std::string wpisanaData = platform::Trim(txtDataZatrudnienia.Text());
+  r.DataZatrudnienia = (wpisanaData.empty() ? DataListy : wpisanaData) + kKoniecDatyZatrudnienia;
   r.WskaznikFP = txtWskaznikFP.Text();
   r.NumerIP = txtNumerIP.Text();
   r.FGSP = txtFGSP.Text();
@@ -138,10 +141,12 @@ std::string FrmOsoba1::EtatZOkna() const {
 
 // The working time's numerator and denominator, the card's number boxes, hold
 // numbers or are empty; both stand under the heading "Etat", which names either
-// when it is wrong.
-bool FrmOsoba1::EtatJestLiczba() const {
+// when it is wrong. The hire date is a day of the calendar or empty, so that
+// the stored date is shown again when the card reads it back.
+bool FrmOsoba1::EtatIDataPoprawne() const {
   return LiczbyWpisanePoprawne(
-      {{lbOpis(25).Caption(), txtEtat.Text()}, {lbOpis(25).Caption(), txtEtat2.Text()}});
+             {{lbOpis(25).Caption(), txtEtat.Text()}, {lbOpis(25).Caption(), txtEtat2.Text()}}) &&
+         DatyWpisanePoprawne({{lbOpis(1).Caption(), txtDataZatrudnienia.Text()}});
 }
 
 // After adding, or after the first save into a new file's placeholder, the
@@ -179,7 +184,7 @@ bool FrmOsoba1::DaneDoZapisuPoprawne() {
   if (platform::Len(txtDataUrodzenia.Text()) != 10)
     return Odmowa("Brak daty urodzenia",
                   "Wpisz date w formacie dd-mm-RRRR lub kliknij w pole tekstowe !");
-  return EtatJestLiczba();
+  return EtatIDataPoprawne();
 }
 
 // A foreign employee is saved without a PESEL, by his passport number.

@@ -9,6 +9,7 @@
 #include "employees/frm_osoba1.h"
 #include "employees/frm_osoba1_fixture.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/variant.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -76,7 +77,7 @@ TEST_F(DodawanieOsoby, AppendsTheNewEmployeeAndChoosesHim) {
   EXPECT_EQ(nowa.NumerIP, "13");
   EXPECT_EQ(nowa.NumerOsoby, 11);
   EXPECT_EQ(nowa.Etat, "  1  2");
-  EXPECT_EQ(nowa.DataZatrudnienia, "31-03-2009X          ");
+  EXPECT_EQ(nowa.DataZatrudnienia, "01-01-2000X          ");
   EXPECT_EQ(nowa.FGSP, "2");
   EXPECT_EQ(nowa.Miejscowosc, "Kalisz ''Dobrzec''");
   EXPECT_TRUE(nowa.Pole28.IsEmpty());
@@ -107,6 +108,46 @@ TEST_F(DodawanieOsoby, AWorkingTimeNotWhollyANumberIsNamedAndNothingIsAdded) {
   frmOsoba1->cmdZapiszNowaOsobe.Click();
   ASSERT_EQ(dialogs.Shown().size(), 2u);
   EXPECT_EQ(dialogs.Shown()[1].prompt, "Błędna liczba w polu Etat");
+  EXPECT_FALSE(platform::FileExists(SciezkaPlikuOsob()));
+}
+
+// The typed hire date is stored; the list date with its mark only when the
+// box is left empty.
+TEST_F(DodawanieOsoby, KeepsTheTypedHireDateAndTakesTheListDateForAnEmptyBox) {
+  struct Przypadek {
+    const char* wpisana;
+    const char* zapisana;
+  };
+  const Przypadek przypadki[] = {
+      {"01-09-2020", "01-09-2020X          "},
+      {"", "31-03-2009X          "},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.wpisana);
+    if (platform::FileExists(SciezkaPlikuOsob()))
+      platform::Kill(SciezkaPlikuOsob());
+    frmOsoba1.Unload();
+    NowaKarta();
+    frmOsoba1->txtPesel.Type("85121512345");
+    frmOsoba1->txtDataZatrudnienia.Type(p.wpisana);
+    dialogs.Answer(answer::kOk).Answer(answer::kOk);
+    frmOsoba1->cmdZapiszNowaOsobe.Click();
+    const std::vector<RekordOsoby> osoby = Osoby();
+    ASSERT_EQ(osoby.size(), 1u);
+    EXPECT_EQ(osoby[0].DataZatrudnienia, p.zapisana);
+  }
+}
+
+TEST_F(DodawanieOsoby, AHireDateThatIsNoDayIsNamedAndNothingIsAdded) {
+  NowaKarta();
+  frmOsoba1->txtPesel.Type("85121512345");
+  frmOsoba1->txtDataZatrudnienia.Type("31-02-2020");
+  dialogs.Answer(answer::kOk).Answer(answer::kOk);
+  frmOsoba1->cmdZapiszNowaOsobe.Click();
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
+  EXPECT_EQ(dialogs.Shown()[1].prompt,
+            "Błędna data w polu DataZatrudnienia (wpisz dzień, który jest w kalendarzu, jako "
+            "dd-mm-rrrr)");
   EXPECT_FALSE(platform::FileExists(SciezkaPlikuOsob()));
 }
 
