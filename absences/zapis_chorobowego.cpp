@@ -108,10 +108,12 @@ bool FrmChorobowe::ZapiszDoRekordu(RekordPlacy& rekord) {
   const auto okresy = OkresyChoroby(rekord);
   const auto pola = PolaOkresow();
   const double sredniaZapisana = LiczbaPola(rekord.SredniaChorobowa);
-  // A period saved for the first time starts from the stored default base.
-  for (std::size_t k = 0; k < okresy.size(); ++k) {
-    if (pola[k].srednia.Text().empty() || !(LiczbaPola(okresy[k].dni) > 0))
-      pola[k].srednia.SetText(platform::Str(sredniaZapisana));
+  // A period whose base box is empty or 0 (as the window shows a new period)
+  // starts from the stored default base; a typed base is kept, for a new
+  // period as for one with stored days.
+  for (const PolaOkresu& okres : pola) {
+    if (platform::Val(PrzecinekNaKropke(okres.srednia.Text())) == 0)
+      okres.srednia.SetText(platform::Str(sredniaZapisana));
   }
   regulaDatyWlaczona_ = false;
   ZamienPrzecinkiWPolach(true);

@@ -36,8 +36,11 @@ TEST_F(ZapisTest, ComputesEachPeriodsSickPayOnceRoundedToGrosze) {
       {"3 x 45.67 at 80", 3, "3", "45.67", "80", "3", " 45.67", "80", 3, 45.67, "80", 109.61},
       {"half a grosz to the even grosz", 1, "1", "10.125", "100", "1", " 10.125", "100", 1, 10.125,
        "100", 10.12},
-      {"a new period starts from the default base", 0, "5", "120", "", "5", " 100", "", 5, 100,
-       "80", 400},
+      {"a new period keeps its typed base", 0, "5", "120", "", "5", " 120", "", 5, 120, "80", 480},
+      {"an empty base starts from the default base", 0, "5", "", "", "5", " 100", "", 5, 100, "80",
+       400},
+      {"a base of 0 starts from the default base", 0, "5", " 0", "", "5", " 100", "", 5, 100, "80",
+       400},
       {"decimal commas", 2, "12,5", "12,5", "100", "12.5", " 12.5", "100", 12.5, 12.5, "100",
        156.25},
       {"an emptied period", 4, "", "50", "80", "", " 0", "", 0, 0, "", 0},
@@ -78,22 +81,22 @@ TEST_F(ZapisTest, ComputesEachPeriodsSickPayOnceRoundedToGrosze) {
   }
 }
 
-TEST_F(ZapisTest, ATypedBaseOfANewPeriodGivesWayOnlyAtItsFirstSave) {
-  RekordPlacy r = Nowak();
-  r.SredniaChorobowa = 100;
-  ZapiszPlace({r});
+// With no default base stored yet, the base typed for a new period is what
+// its sick pay is computed from, at the first save and at the next.
+TEST_F(ZapisTest, ATypedBaseOfANewPeriodIsKeptByTheFirstSave) {
+  ZapiszPlace({Nowak()});
   Otworz();
-  Okno().txtLiczbadni3.SetText("2");
-  Okno().txtSredniaCH3.SetText("120");
+  Okno().txtLiczbadni3.Type("2");
+  Okno().txtSredniaCH3.Type("120");
   Okno().cmdZapiszZmiany.Click();
-  EXPECT_EQ(Okno().txtSredniaCH3.Text(), " 100");
-  EXPECT_EQ(Place()[0].KwotaCh3.Number(), 160);
+  EXPECT_EQ(Okno().txtSredniaCH3.Text(), " 120");
+  EXPECT_EQ(Okno().Lbch3.Caption(), " 192");
+  EXPECT_EQ(Place()[0].SredniaCH3.Number(), 120);
+  EXPECT_EQ(Place()[0].KwotaCh3.Number(), 192);
 
-  Okno().txtSredniaCH3.SetText("120");
   Okno().cmdZapiszZmiany.Click();
 
   EXPECT_EQ(Okno().txtSredniaCH3.Text(), " 120");
-  EXPECT_EQ(Place()[0].SredniaCH3.Number(), 120);
   EXPECT_EQ(Place()[0].KwotaCh3.Number(), 192);
 }
 
