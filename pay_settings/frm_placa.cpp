@@ -187,6 +187,7 @@ void FrmPlaca::Form_Load() {
     try {
       if (!ZnajdzRekordPracownika(karta)) {
         cmdWpiszDane.SetVisible(true);
+        PokazNowyRekord(NowyRekordPracownika(karta), karta);
         TrybNowejOsoby = "";
         return;
       }

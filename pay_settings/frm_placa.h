@@ -139,6 +139,7 @@ class FrmPlaca : public platform::Form {
 
   // frm_placa_nowy.cpp
   void ZalozPlikPlac(const Karta& karta);
+  void PokazNowyRekord(const RekordPlacy& nowy, const Karta& karta);
   void cmdWpiszDane_Click();
   RekordPlacy NowyRekordPracownika(const Karta& karta) const;
 

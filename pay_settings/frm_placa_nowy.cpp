@@ -21,11 +21,16 @@ namespace {
 namespace mb = platform::mb;
 namespace answer = platform::answer;
 
+// "Wpisz Dane" adds the new record with its defaults, not the window's values.
+const char kPustyRekord[] =
+    "Dopisano pusty rekord płacowy wybranej osoby - kwoty i opcje wpisane w oknie nie zostały "
+    "zapisane. Zapisz je przyciskiem \"Zapisz Zmiany\".";
+
 }  // namespace
 
 // The list has no pay file: on OK the file is made holding the employee's new
-// record, and the window offers the year's costs and relief and the first
-// bracket's rate. A failure reaches the load, which reports it.
+// record, and the window shows that record's defaults. A failure reaches the
+// load, which reports it.
 void FrmPlaca::ZalozPlikPlac(const Karta& karta) {
   if (platform::MsgBox("Czy napewno chcesz założyć zbiór płacowy ?", mb::kOkCancel,
                        "Zakładanie nowego zbioru płacowego !") != answer::kOk) {
@@ -34,6 +39,16 @@ void FrmPlaca::ZalozPlikPlac(const Karta& karta) {
   }
   const RekordPlacy nowy = NowyRekordPracownika(karta);
   ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, {nowy});
+  PokazNowyRekord(nowy, karta);
+  TrybNowejOsoby = "";
+}
+
+// A new record's defaults as the window shows them, so that what a save stores
+// is what the user sees: the amounts empty, the year's costs and relief, the
+// first bracket's rate, the card's hire date, and the options and switches of
+// the record chosen. A new record has no account number, so no transfer to the
+// bank is chosen.
+void FrmPlaca::PokazNowyRekord(const RekordPlacy& nowy, const Karta& karta) {
   rekordPracownika_ = nowy;
   for (platform::TextBox* pole :
        {&txtZasadnicza,      &txtFunkcyjny,   &txtStazowy,      &txtPremia,
@@ -46,12 +61,14 @@ void FrmPlaca::ZalozPlikPlac(const Karta& karta) {
   txtKosztyUzyskania.SetText(platform::CStr(LiczbaPola(kosztyRoku_)));
   txtKwotaUlgi.SetText(platform::CStr(LiczbaPola(ulgaRoku_)));
   txtZastosStaPOD.SetText(PrzecinekNaKropke(platform::CStr(platform::Val(Stawka1) / 100)));
-  TrybNowejOsoby = "";
+  txtDataZatrudnienia.SetText(platform::Left(karta.DataZatrudnienia, 10));
+  PokazOpcje(nowy);
 }
 
-// Adds the employee's record at the end of the pay file, or, when the file holds
-// it already, stores the window's values in it as the save does; a box that
-// holds no number is named first and nothing is asked or saved.
+// Adds the employee's new record at the end of the pay file and says that the
+// window's values are not in it, or, when the file holds it already, stores
+// the window's values in it as the save does; a box that holds no number is
+// named first and nothing is asked or saved.
 void FrmPlaca::cmdWpiszDane_Click() {
   if (!LiczbyPoprawne())
     return;
@@ -76,10 +93,12 @@ void FrmPlaca::cmdWpiszDane_Click() {
           rekordPracownika_ = rekord;
         },
         NowyRekordPracownika(karta));
-    if (byl)
+    if (byl) {
       platform::MsgBox(" Zapisano ", mb::kInformation);
-    else
+    } else {
       rekordPracownika_ = NowyRekordPracownika(karta);
+      platform::MsgBox(kPustyRekord, mb::kInformation, "Wpisz Dane");
+    }
   } catch (const platform::RuntimeError& blad) {
     platform::MsgBox("Błąd Nr " + std::to_string(blad.Number()) + " w lini " + std::to_string(krok),
                      mb::kExclamation);

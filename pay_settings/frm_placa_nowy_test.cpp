@@ -11,6 +11,21 @@ namespace {
 const char kPytanieZalozenia[] = "Czy napewno chcesz założyć zbiór płacowy ?";
 const char kPytanieDopisania[] = "Zakładam zbiór płacowy dla wybranej osoby ?";
 
+// A new record's options and switches as the window shows them: the allowance
+// computed, no transfer to the bank, the contributions of the record ticked.
+void ExpectTheNewRecordsOptionsShown() {
+  EXPECT_TRUE(frmPlaca->Option1.Value());
+  EXPECT_TRUE(frmPlaca->OpNie.Value());
+  EXPECT_TRUE(frmPlaca->Option3.Value());
+  EXPECT_TRUE(frmPlaca->Option5.Value());
+  EXPECT_TRUE(frmPlaca->Option7.Value());
+  EXPECT_TRUE(frmPlaca->Option9.Value());
+  for (const platform::CheckBox* skladka : {&frmPlaca->Check1, &frmPlaca->Check2, &frmPlaca->Check3,
+                                            &frmPlaca->Check4, &frmPlaca->Check5})
+    EXPECT_EQ(skladka->Value(), 1) << skladka->Caption();
+  EXPECT_EQ(frmPlaca->Check6.Value(), 0);
+}
+
 TEST_F(FrmPlacaTest, CancelledCreationLeavesNoPayFile) {
   TrybNowejOsoby = "N";
   dialogs.Cancel();
@@ -47,20 +62,64 @@ TEST_F(FrmPlacaTest, CreationWritesTheNewRecordAndOffersTheYearsCostsAndRelief) 
   EXPECT_EQ(frmPlaca->txtZastosStaPOD.Text(), "0.19");
   EXPECT_EQ(frmPlaca->txtZasadnicza.Text(), "");
   EXPECT_FALSE(frmPlaca->cmdWpiszDane.Visible());
+  ExpectTheNewRecordsOptionsShown();
 }
 
-TEST_F(FrmPlacaTest, SaveRightAfterCreationStoresTheUnselectedOptions) {
+// Saving at once stores what the window shows: the options and switches of
+// the new record, no transfer to the bank, the year's costs and relief.
+TEST_F(FrmPlacaTest, SaveRightAfterCreationStoresTheDefaultsShown) {
   dialogs.Answer(answer::kOk).Answer(answer::kOk);
   frmPlaca->Show();
   frmPlaca->cmdZapiszZmiany.Click();
   const RekordPlacy k = Place()[0];
-  EXPECT_EQ(k.RORZGodzinNadliczbowych, platform::Variant("1"));
-  EXPECT_EQ(k.RORZListDodatkowych, platform::Variant("1"));
+  EXPECT_EQ(k.RORZGodzinNadliczbowych, platform::Variant(""));
+  EXPECT_EQ(k.RORZListDodatkowych, platform::Variant(""));
   EXPECT_EQ(k.KosztyUzyskania, 111.25);
   EXPECT_EQ(k.KwotaUlgi, 46.33);
   EXPECT_EQ(k.BezDodatkuStazowego, platform::Variant(""));
-  EXPECT_EQ(k.Rentowa + k.Emerytalna + k.Chorobowa + k.Zdrowotna + k.Wypadkowa, 0);
+  EXPECT_EQ(k.Rentowa + k.Emerytalna + k.Chorobowa + k.Zdrowotna + k.Wypadkowa, 5);
   EXPECT_EQ(k.EFPomostowy, platform::Variant(0));
+}
+
+// The second employee of a list gets his record through "Wpisz Dane": the
+// window shows the same defaults as for the first, the click says that it
+// stored an empty record, and the save stores the typed pay with the
+// allowance the chosen "Tak" computes and no transfer to a bank account.
+TEST_F(FrmPlacaTest, ASecondEmployeesNewRecordShowsItsDefaultsAndTransfersNothing) {
+  ZapiszPlace({Nowak()});
+  frmOsoba1->txtDataZatrudnienia.SetText("01-09-2000");
+  frmPlaca->Show();
+  EXPECT_TRUE(frmPlaca->cmdWpiszDane.Visible());
+  EXPECT_EQ(frmPlaca->txtKosztyUzyskania.Text(), "111,25");
+  EXPECT_EQ(frmPlaca->txtKwotaUlgi.Text(), "46,33");
+  EXPECT_EQ(frmPlaca->txtZastosStaPOD.Text(), "0.19");
+  EXPECT_EQ(frmPlaca->txtDataZatrudnienia.Text(), "01-09-2000");
+  ExpectTheNewRecordsOptionsShown();
+
+  dialogs.Answer(answer::kOk).Answer(answer::kOk);
+  frmPlaca->cmdWpiszDane.Click();
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
+  EXPECT_EQ(dialogs.Shown()[1].prompt,
+            "Dopisano pusty rekord płacowy wybranej osoby - kwoty i opcje wpisane w oknie nie "
+            "zostały zapisane. Zapisz je przyciskiem \"Zapisz Zmiany\".");
+  EXPECT_EQ(dialogs.Shown()[1].title, "Wpisz Dane");
+  EXPECT_EQ(dialogs.Shown()[1].style, mb::kInformation);
+  EXPECT_EQ(Place()[1].Zasadnicza, 0);
+
+  frmPlaca->txtZasadnicza.Type("6000");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+  EXPECT_EQ(frmPlaca->txtStazowy.Text(), " 540");
+  const RekordPlacy k = Place()[1];
+  EXPECT_EQ(k.Pesel, kPesel);
+  EXPECT_EQ(k.Zasadnicza, 6000);
+  EXPECT_EQ(k.Stazowy, 540);
+  EXPECT_EQ(k.KosztyUzyskania, 111.25);
+  EXPECT_EQ(k.KwotaUlgi, 46.33);
+  EXPECT_EQ(k.ZastosStaPOD, 0.19);
+  EXPECT_EQ(k.RORZGodzinNadliczbowych, platform::Variant(""));
+  EXPECT_EQ(k.RORZListDodatkowych, platform::Variant(""));
+  EXPECT_EQ(k.NumerKontaROR, platform::Variant(""));
 }
 
 TEST_F(FrmPlacaTest, CreationWithoutTheBazyFolderIsReportedAsALoadFailure) {
@@ -76,9 +135,9 @@ TEST_F(FrmPlacaTest, WpiszDaneIntoAnEmptyFileNumbersTheRecordOne) {
   ZapiszPlace({});
   frmPlaca->Show();
   EXPECT_TRUE(frmPlaca->cmdWpiszDane.Visible());
-  dialogs.Answer(answer::kOk);
+  dialogs.Answer(answer::kOk).Answer(answer::kOk);
   frmPlaca->cmdWpiszDane.Click();
-  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
   EXPECT_EQ(dialogs.Shown()[0].prompt, kPytanieDopisania);
   EXPECT_EQ(dialogs.Shown()[0].title, "Brak danych placowych dla tego nazwiska!");
   const auto place = Place();
@@ -98,7 +157,7 @@ TEST_F(FrmPlacaTest, WpiszDaneAfterARecordNumberedSevenAndClickedTwice) {
   ZapiszPlace({pierwsza, druga});
   frmPlaca->Show();
   frmPlaca->txtZasadnicza.SetText("3100");
-  dialogs.Answer(answer::kOk);
+  dialogs.Answer(answer::kOk).Answer(answer::kOk);
   frmPlaca->cmdWpiszDane.Click();
   auto place = Place();
   ASSERT_EQ(place.size(), 3u);
@@ -109,9 +168,9 @@ TEST_F(FrmPlacaTest, WpiszDaneAfterARecordNumberedSevenAndClickedTwice) {
 
   dialogs.Answer(answer::kOk).Answer(answer::kOk);
   frmPlaca->cmdWpiszDane.Click();
-  ASSERT_EQ(dialogs.Shown().size(), 3u);
-  EXPECT_EQ(dialogs.Shown()[2].prompt, " Zapisano ");
-  EXPECT_EQ(dialogs.Shown()[2].style, mb::kInformation);
+  ASSERT_EQ(dialogs.Shown().size(), 4u);
+  EXPECT_EQ(dialogs.Shown()[3].prompt, " Zapisano ");
+  EXPECT_EQ(dialogs.Shown()[3].style, mb::kInformation);
   place = Place();
   ASSERT_EQ(place.size(), 3u);
   EXPECT_EQ(place[2].Zasadnicza, 3100);

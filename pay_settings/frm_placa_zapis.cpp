@@ -97,9 +97,11 @@ void FrmPlaca::ZapiszOknoDoRekordu(RekordPlacy& rekord) {
     txtWskaznikEtatu.SetText(ZKropka(karta.EtatLicznik / karta.EtatMianownik));
   rekord.WskaznikEtatu = WartoscPola(txtWskaznikEtatu);
   rekord.Zasadnicza = WartoscPola(txtZasadnicza);
-  rekord.BezDodatkuStazowego = TakJakoJeden(Option2.Value());
+  // The allowance is computed only when "Tak" is chosen: with neither option
+  // chosen the amount in the box stands, as with " Nie".
+  rekord.BezDodatkuStazowego = TakJakoJeden(!Option1.Value());
   rekord.DataZatrudnienia = txtDataZatrudnienia.Text();
-  if (!Option2.Value()) {
+  if (Option1.Value()) {
     const double dodatek =
         DodatekStazowy(rekord.Zasadnicza, txtDataZatrudnienia.Text(), DataListy, rekord.Grupa);
     txtStazowy.SetText(platform::Str(dodatek));
@@ -136,8 +138,9 @@ void FrmPlaca::ZapiszOknoDoRekordu(RekordPlacy& rekord) {
   rekord.SamotnaMatka = TakJakoJeden(Option6.Value());
   rekord.Dojezdzajacy = TakJakoJeden(Optak.Value());
   rekord.RozliczenieWspolne = TakJakoJeden(Option4.Value());
-  rekord.RORZGodzinNadliczbowych = TakJakoJeden(!Option7.Value());
-  rekord.RORZListDodatkowych = TakJakoJeden(!Option9.Value());
+  // A transfer to the bank only when "Tak" is chosen.
+  rekord.RORZGodzinNadliczbowych = TakJakoJeden(Option8.Value());
+  rekord.RORZListDodatkowych = TakJakoJeden(Option10.Value());
   rekord.Rentowa = Check1.Value() > 0 ? 1 : 0;
   rekord.Emerytalna = Check2.Value() > 0 ? 1 : 0;
   rekord.Chorobowa = Check3.Value() > 0 ? 1 : 0;
