@@ -29,6 +29,8 @@ void UstawSiatke(platform::MSFlexGrid& siatka, double lewo, double gora, double 
 }  // namespace
 
 void PokazKartotekeRoczna() {
+  if (frmKartotekaRoczna.IsLoaded() && frmKartotekaRoczna->KluczOkna() != IdWybranejOsoby)
+    frmKartotekaRoczna.Unload();
   frmKartotekaRoczna.Show();
 }
 
@@ -91,13 +93,15 @@ void FrmKartotekaRoczna::UlozKontrolki() {
   cmdKoniec.Move(12840, 7800, 1095, 1215);
 }
 
-// The caption names the employee, the list and the PESEL the employee card left
-// in the record buffer; the chosen row starts anew, so that a deletion pressed
-// before any click never acts on a row of an earlier opening.
+// The caption names the employee, the list and the key the window is loaded
+// for (the PESEL of a Polish employee), not the record buffer's PESEL, which
+// holds whichever person was read last; the chosen row starts anew, so that a
+// deletion pressed before any click never acts on a row of an earlier opening.
 void FrmKartotekaRoczna::Form_Load() {
   WybranyWiersz = 0;
+  klucz_ = IdWybranejOsoby;
   SetCaption(NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " - " + "Grupa= " + OpisListy +
-             "  Pesel = " + Pesel);
+             "  Pesel = " + klucz_);
   MSFlexGrid8.SetVisible(true);
   MSFlexGrid9.SetVisible(true);
   PrzygotujSiatkeSwiadczen();

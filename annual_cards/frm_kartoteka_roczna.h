@@ -38,6 +38,9 @@ class FrmKartotekaRoczna : public platform::Form {
   // The row of MSFlexGrid1 the user chose last; 0 at every load of the window.
   int WybranyWiersz = 0;
 
+  // The key of the employee the window was loaded for.
+  const std::string& KluczOkna() const { return klucz_; }
+
  protected:
   void Form_Load() override;
 
@@ -60,6 +63,8 @@ class FrmKartotekaRoczna : public platform::Form {
   void WczytajRok();
   // The emptying of the chosen month (usuwanie_miesiaca.cpp).
   void WyczyscWierszMiesiaca();
+
+  std::string klucz_;
 };
 
 inline platform::FormInstance<FrmKartotekaRoczna> frmKartotekaRoczna;

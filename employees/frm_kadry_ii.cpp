@@ -92,6 +92,7 @@ void FrmKadryII::UlozOkno() {
 // the boxes then stay empty. Any other failure ends the opening quietly, with
 // the file as it was.
 void FrmKadryII::Form_Load() {
+  klucz_ = IdWybranejOsoby;
   SetCaption(TytulStronyKadr());
   try {
     const std::string sciezka = SciezkaPlikuKadr();

@@ -4,6 +4,7 @@
 // personnel file, or the employee's record in it, when they are missing.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "employees/strony_kadr.h"
@@ -71,6 +72,9 @@ class FrmKadryII : public platform::Form {
   platform::CommandButton Command2{*this, "Command2"};
   platform::CommandButton CmdKoniec{*this, "CmdKoniec"};
 
+  // The key of the employee the page was loaded for.
+  const std::string& KluczOkna() const { return klucz_; }
+
  protected:
   void Form_Load() override;
 
@@ -84,6 +88,8 @@ class FrmKadryII : public platform::Form {
   // The boxes saved from and shown to the record as they are: all but the sex
   // and the citizenship.
   std::vector<PoleStrony> Pola();
+
+  std::string klucz_;
 };
 
 inline platform::FormInstance<FrmKadryII> frmKadryII;

@@ -31,10 +31,10 @@ TEST_F(FrmKadryIIITest, OpeningShowsTheFirstRecordOfTheEmployee) {
   RekordKadr drugi = rekord;
   drugi.KursySzkolenia5 = "drugi rekord";
   ZapiszKadry({Kadry(kSzewczenko), rekord, drugi});
-  Pesel = "00000000000";
+  Pesel = "00000000000";  // another person read last into the record buffer
   frmKadryIII.Show();
   EXPECT_EQ(frmKadryIII->Caption(),
-            "KOWALSKA ANNA - NAUCZ      Nauczyciele    Pesel = 00000000000");
+            "KOWALSKA ANNA - NAUCZ      Nauczyciele    Pesel = 85123101234");
   EXPECT_EQ(frmKadryIII->TxtKursySzkolenia5.Text(), "kurs kierowników wycieczek 12-05-2015");
   EXPECT_EQ(frmKadryIII->TxtBHP1Termin.Text(), "14-03-2027");
   EXPECT_EQ(frmKadryIII->TxtBadaniaLekarskie2Termin.Text(), "01-06-2026");

@@ -4,6 +4,8 @@
 #include "employees/frm_osoba1.h"
 
 #include "employees/frm_kadry_ii.h"
+#include "employees/frm_kadry_iii.h"
+#include "employees/frm_kadry_iv.h"
 #include "pay_settings/frm_placa.h"
 #include "pay_settings/frm_potracenia.h"
 #include "pay_settings/frm_zasilki.h"
@@ -207,7 +209,14 @@ void FrmOsoba1::lista_Click() {
   frmListaP.Show();
 }
 
+// Pages still open for an earlier employee are closed, so that no page shows
+// one employee and saves into another's record.
 void FrmOsoba1::CmdKadry_Click() {
+  if (frmKadryII.IsLoaded() && frmKadryII->KluczOkna() != IdWybranejOsoby) {
+    frmKadryIV.Unload();
+    frmKadryIII.Unload();
+    frmKadryII.Unload();
+  }
   frmKadryII.Show();
 }
 

@@ -127,6 +127,45 @@ TEST_F(FrmOsoba1Test, KartotekaItemShowsTheAnnualCardOfTheChosenEmployeeOnce) {
   frmKartotekaRoczna.Unload();
 }
 
+// The list reads every employee into the record buffer, so that it holds the
+// last; the annual card and personnel page II opened for the first show his
+// PESEL, and opened again for another employee they show that one's.
+TEST_F(FrmOsoba1Test, AnnualCardAndPageTwoShowTheEmployeeChosenOnTheList) {
+  ZapiszOsoby({Pracownik("KOWALSKI", "JAN", "80010112345", 1),
+               Pracownik("NOWAK", "ANNA", "85121512345", 2),
+               Pracownik("WIŚNIEWSKA", "EWA", "90071554321", 3)});
+  std::filesystem::create_directories(folder.Path() / "dane");
+  RekordStawek stawki;
+  stawki.Rok = "2009";
+  ZalozPlikStawek(SciezkaDanych + "\\dane\\Dane.dta", stawki);
+  ZapiszRejestrList({});
+  testkit::ScriptedDialogs dialogs;
+  const auto otworzKarteOsoby = [](int wiersz) {
+    frmlista.Show();
+    frmlista->lstlista.ClickItem(wiersz);
+    frmlista->cmdWybrane.Click();
+  };
+
+  otworzKarteOsoby(0);
+  frmOsoba1->Roczna.Click();
+  frmOsoba1->CmdKadry.Click();
+  EXPECT_EQ(frmKartotekaRoczna->Caption(),
+            "KOWALSKI JAN - Grupa= Biuro - pracownicy administracji  Pesel = 80010112345");
+  EXPECT_EQ(frmKadryII->Caption(),
+            "KOWALSKI JAN - Biuro - pracownicy administracji    Pesel = 80010112345");
+
+  frmOsoba1->cmdKoniecP.Click();
+  otworzKarteOsoby(1);
+  frmOsoba1->Roczna.Click();
+  frmOsoba1->CmdKadry.Click();
+  EXPECT_EQ(frmKartotekaRoczna->Caption(),
+            "NOWAK ANNA - Grupa= Biuro - pracownicy administracji  Pesel = 85121512345");
+  EXPECT_EQ(frmKadryII->Caption(),
+            "NOWAK ANNA - Biuro - pracownicy administracji    Pesel = 85121512345");
+  frmKartotekaRoczna.Unload();
+  frmKadryII.Unload();
+}
+
 // The working-time items open the monthly window, which makes the year file,
 // and the annual window, both for the employee chosen on the card.
 TEST_F(FrmOsoba1Test, CzasPracyItemsShowTheWorkingTimeWindowsOfTheChosenEmployee) {

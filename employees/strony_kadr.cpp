@@ -22,7 +22,7 @@ void PokazBlad(const platform::RuntimeError& blad, const char* wLinii, int krok)
 
 std::string TytulStronyKadr() {
   return NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " - " + OpisListy +
-         "    Pesel = " + Pesel;
+         "    Pesel = " + IdWybranejOsoby;
 }
 
 void PokazPola(const std::vector<PoleStrony>& pola, const RekordKadr& rekord) {

@@ -24,8 +24,8 @@ struct PoleStrony {
 // form his citizenship was stored in.
 inline constexpr RegulaKlucza kRegulaStron = RegulaKlucza::kZeroLubPuste;
 
-// The caption of a page: the chosen employee, the list and the PESEL the record
-// buffer holds at that moment.
+// The caption of a page: the chosen employee, the list and his key (the PESEL
+// of a Polish employee), which the page reads and saves by.
 std::string TytulStronyKadr();
 
 void PokazPola(const std::vector<PoleStrony>& pola, const RekordKadr& rekord);
