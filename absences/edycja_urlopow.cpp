@@ -124,7 +124,8 @@ void FrmUrlopy::CmdWstaw_Click() {
 
 // Copies the working-time file through its annual temporary copy: in the
 // window's employee's blocks a public holiday of the file marks the grid's day
-// "S", and a holiday of the grid goes into the day's holiday item. A missing
+// "S", and a holiday of the grid goes into the day's holiday item, the day's
+// hours following the monthly row rule. A missing
 // file or employee is told and leaves the file as it was.
 void FrmUrlopy::cmdWprowadzUrlopyDoCzasu_Click() {
   const std::string tytul = "Utwórz zbiór ";
@@ -146,8 +147,10 @@ void FrmUrlopy::cmdWprowadzUrlopyDoCzasu_Click() {
             KolorujKomorkeRoku(MSFlexGrid1, m, d, platform::color::kBlue, platform::color::kWhite);
           }
           const std::string wpis = MSFlexGrid1.TextMatrix(m, d);
-          if (JestUrlopem(platform::Variant(wpis)))
+          if (JestUrlopem(platform::Variant(wpis))) {
             dzien.GUr = wpis;
+            DopasujGodzinyDnia(dzien);
+          }
         }
       }
       return true;

@@ -167,8 +167,12 @@ TEST_F(PrzeniesienieUrlopowTest, HolidaysGoIntoTheEmployeesDaysAndPublicHolidays
   DzienPracy(anna, 3, 28).Swieto = "s";
   DzienPracy(anna, 3, 10).GUr = "U8";  // a holiday removed from the sheet since
   DzienPracy(anna, 3, 10).Gp = "8";
+  for (int d : {15, 16})
+    DzienPracy(anna, 3, d).Gp = DzienPracy(anna, 3, d).lpg = DzienPracy(anna, 3, d).Limit = "8";
   ZapiszCzasPracy({jan, anna});
   RekordUrlopow urlopy = Blok(kPeselAnny, "NOWAK");
+  Dzien(urlopy, 3, 15) = {15, "U8"};
+  Dzien(urlopy, 3, 16) = {16, "U4"};
   Dzien(urlopy, 3, 28) = {28, "U8"};
   Dzien(urlopy, 3, 29) = {29, "u4"};
   Otworz(urlopy);
@@ -188,6 +192,11 @@ TEST_F(PrzeniesienieUrlopowTest, HolidaysGoIntoTheEmployeesDaysAndPublicHolidays
   ASSERT_EQ(bloki.size(), 2u);
   RekordCzasuPracy oczekiwana = anna;
   DzienPracy(oczekiwana, 3, 29).GUr = "u4";
+  // A holiday day of 8 hours leaves no hours worked, one of 4 hours the other 4.
+  DzienPracy(oczekiwana, 3, 15).GUr = "U8";
+  DzienPracy(oczekiwana, 3, 15).Gp = "";
+  DzienPracy(oczekiwana, 3, 16).GUr = "U4";
+  DzienPracy(oczekiwana, 3, 16).Gp = "4";
   for (int m = 0; m < 12; ++m) {
     for (int d = 0; d < 31; ++d) {
       EXPECT_EQ(bloki[1].Miesiace[m].Dni[d].GUr, oczekiwana.Miesiace[m].Dni[d].GUr) << m << d;

@@ -59,12 +59,7 @@ void OznaczDzien(DzienCzasuPracy& dzien, bool chorobowy) {
       return;
     dzien.GN = platform::NumberText(limit);
   }
-  KomorkiDnia k{dzien.Gp.Text(),  dzien.G50.Text(),   dzien.G100.Text(),
-                dzien.lpg.Text(), dzien.Limit.Text(), dzien.GUr.Text(),
-                dzien.GN.Text(),  dzien.GCh.Text(),   dzien.Swieto.Text()};
-  DopasujGodzinyDnia(k);
-  dzien.Gp = k.Gp;
-  dzien.lpg = k.lpg;
+  DopasujGodzinyDnia(dzien);
 }
 
 }  // namespace

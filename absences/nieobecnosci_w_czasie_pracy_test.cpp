@@ -1,6 +1,6 @@
 // The sick-leave window's transfer into the working-time file: sick and unpaid
 // days of the list month marked in the window's employee's block with the day's
-// hours by the row rule, a period running into the next month, a date that is
+// hours by the row rule (a sick day none), a period running into the next month, a date that is
 // no date, the three messages and the other blocks kept byte for byte.
 #include <string>
 #include <vector>
@@ -75,9 +75,9 @@ TEST_F(NieobecnosciWCzasiePracyTest, MarksSickAndUnpaidDaysOfTheListMonthWithThe
   const struct {
     int dzien;
     const char *gch, *gn, *gp;
-  } oczekiwane[] = {{1, "C", "", "8"}, {2, "C", "", "8"},  {3, "", "", "8"},
-                    {4, "", "8", ""},  {5, "", "", ""},    {6, "", "", ""},
-                    {10, "", "", "8"}, {30, "C", "", "8"}, {31, "C", "", "8"}};
+  } oczekiwane[] = {{1, "C", "", ""},  {2, "C", "", ""},  {3, "", "", "8"},
+                    {4, "", "8", ""},  {5, "", "", ""},   {6, "", "", ""},
+                    {10, "", "", "8"}, {30, "C", "", ""}, {31, "C", "", ""}};
   for (const auto& o : oczekiwane) {
     const DzienCzasuPracy& d = Marzec(nowak, o.dzien);
     EXPECT_EQ(d.GCh.Text(), o.gch) << o.dzien;

@@ -161,17 +161,63 @@ bool PrzepiszCzasPracy(const std::string& sciezkaTymczasowa,
   return zmieniony;
 }
 
+bool JestChorobowym(const std::string& gch) {
+  return platform::UCase(gch) == "C" || platform::Val(gch) > 0;
+}
+
+bool NieobecnyCalyDzien(const DzienCzasuPracy& dzien) {
+  if (platform::UCase(dzien.GCh.Text()) == "C")
+    return true;
+  if (!JestUrlopem(dzien.GUr))
+    return false;
+  const double godzinyUrlopu = GodzinyUrlopu(dzien.GUr.Text());
+  return godzinyUrlopu <= 0 || godzinyUrlopu >= platform::Val(dzien.Limit.Text());
+}
+
+double GodzinyPracyDnia(const DzienCzasuPracy& dzien) {
+  return NieobecnyCalyDzien(dzien) ? 0 : platform::Val(dzien.Gp.Text());
+}
+
+KomorkiDnia KomorkiZDnia(const DzienCzasuPracy& dzien) {
+  const bool nieobecny = NieobecnyCalyDzien(dzien);
+  KomorkiDnia k{nieobecny ? "" : dzien.Gp.Text(),
+                dzien.G50.Text(),
+                dzien.G100.Text(),
+                "",
+                dzien.Limit.Text(),
+                dzien.GUr.Text(),
+                dzien.GN.Text(),
+                dzien.GCh.Text(),
+                dzien.Swieto.Text()};
+  if (!k.Gp.empty() || !k.G50.empty() || !k.G100.empty())
+    k.lpg =
+        platform::NumberText(platform::Val(k.Gp) + platform::Val(k.G50) + platform::Val(k.G100));
+  return k;
+}
+
 void DopasujGodzinyDnia(KomorkiDnia& dzien) {
   if (JestUrlopem(platform::Variant(dzien.GUr)))
     dzien.Gp = dzien.lpg = LimitMniej(dzien, GodzinyUrlopu(dzien.GUr));
   if (!dzien.GN.empty())
     dzien.Gp = dzien.lpg = LimitMniej(dzien, platform::Val(dzien.GN));
-  if (!dzien.GCh.empty())
-    dzien.Gp = dzien.lpg = LimitMniej(dzien, platform::Val(dzien.GCh));
+  if (!dzien.GCh.empty()) {
+    const bool calyDzien = platform::UCase(dzien.GCh) == "C";
+    dzien.Gp = dzien.lpg =
+        LimitMniej(dzien, calyDzien ? platform::Val(dzien.Limit) : platform::Val(dzien.GCh));
+  }
   if (platform::Val(dzien.Gp) <= 0)
     dzien.Gp.clear();
   if (platform::Val(dzien.lpg) <= 0)
     dzien.lpg.clear();
+}
+
+void DopasujGodzinyDnia(DzienCzasuPracy& dzien) {
+  KomorkiDnia k{dzien.Gp.Text(),  dzien.G50.Text(),   dzien.G100.Text(),
+                dzien.lpg.Text(), dzien.Limit.Text(), dzien.GUr.Text(),
+                dzien.GN.Text(),  dzien.GCh.Text(),   dzien.Swieto.Text()};
+  DopasujGodzinyDnia(k);
+  dzien.Gp = k.Gp;
+  dzien.lpg = k.lpg;
 }
 
 bool JestSwietem(const platform::Variant& swieto) {

@@ -110,10 +110,32 @@ struct KomorkiDnia {
   std::string Gp, G50, G100, lpg, Limit, GUr, GN, GCh, Swieto;
 };
 
+// Whether the sickness item marks sickness: "C" (in either case), the whole
+// day, or a number of sick hours above 0.
+bool JestChorobowym(const std::string& gch);
+
+// Whether the employee is away the whole day: sick ("C" in either case) or on
+// a holiday whose hours cover the day's limit (an entry without hours of its
+// own, "U", counts the whole day). Such a day counts no hours worked.
+bool NieobecnyCalyDzien(const DzienCzasuPracy& dzien);
+
+// The hours worked on a stored day as the totals count them: none on a day
+// away as a whole, even when its hours item still holds the day's limit, the
+// hours item otherwise.
+double GodzinyPracyDnia(const DzienCzasuPracy& dzien);
+
+// The cells of a stored day as the monthly grid shows them: the hours worked
+// of GodzinyPracyDnia (empty when none) and the day's total worked out again
+// from them and the two overtime items.
+KomorkiDnia KomorkiZDnia(const DzienCzasuPracy& dzien);
+
 // The row rule of a day after an edit: a holiday entry, N hours or sickness set
-// the hours worked and the day's total to the limit less their hours (a "C"
-// counts 0), in that order; a total not above 0 leaves the cell empty.
+// the hours worked and the day's total to the limit less their hours (a "C" is
+// the whole limit, so a sick day counts no hours worked), in that order; a
+// total not above 0 leaves the cell empty.
 void DopasujGodzinyDnia(KomorkiDnia& dzien);
+// The same rule on a stored day, as the absence transfers apply it.
+void DopasujGodzinyDnia(DzienCzasuPracy& dzien);
 
 // Whether a day is a public holiday: its mark is "S" in either case.
 bool JestSwietem(const platform::Variant& swieto);

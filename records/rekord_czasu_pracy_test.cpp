@@ -190,7 +190,8 @@ TEST(CzasPracyDzien, RowRuleAdjustsHoursWorkedFromTheLimit) {
       {{"", "", "", "", "8", "U4", "", "", ""}, "4", "4"},
       {{"8", "", "", "8", "8", "U8", "", "", ""}, "", ""},
       {{"8", "", "", "8", "8", "", "", "8", ""}, "", ""},
-      {{"", "", "", "", "8", "", "", "C", ""}, "8", "8"},
+      {{"8", "", "", "8", "8", "", "", "C", ""}, "", ""},
+      {{"8", "", "", "8", "8", "", "", "c", ""}, "", ""},
       {{"", "", "", "", "8", "", "2.5", "", ""}, "5.5", "5.5"},
       {{"", "", "", "", "8", "U4", "6", "", ""}, "2", "2"},
       {{"x", "", "", "x", "x", "", "", "", ""}, "", ""},
@@ -201,6 +202,30 @@ TEST(CzasPracyDzien, RowRuleAdjustsHoursWorkedFromTheLimit) {
     DopasujGodzinyDnia(dzien);
     EXPECT_EQ(dzien.Gp, p.gp) << p.przed.GUr << p.przed.GN << p.przed.GCh;
     EXPECT_EQ(dzien.lpg, p.lpg) << p.przed.GUr << p.przed.GN << p.przed.GCh;
+  }
+}
+
+// A day away as a whole counts no hours worked whatever its hours item holds;
+// a part of a day away keeps the hours the row rule left it.
+TEST(CzasPracyDzien, ADayAwayAsAWholeCountsNoHoursWorked) {
+  struct Przypadek {
+    const char *gp, *limit, *gur, *gn, *gch;
+    double godziny;
+  };
+  const Przypadek przypadki[] = {
+      {"8", "8", "", "", "", 8},   {"8", "8", "", "", "C", 0},   {"8", "8", "", "", "c", 0},
+      {"8", "8", "U8", "", "", 0}, {"8", "", "U8", "", "", 0},   {"8", "8", "U", "", "", 0},
+      {"4", "8", "U4", "", "", 4}, {"5", "8", "", "3", "", 5},   {"6", "8", "", "", "2", 6},
+      {"C", "8", "", "", "C", 0},  {"7.5", "", "", "", "", 7.5},
+  };
+  for (const Przypadek& p : przypadki) {
+    DzienCzasuPracy dzien;
+    dzien.Gp = p.gp;
+    dzien.Limit = p.limit;
+    dzien.GUr = p.gur;
+    dzien.GN = p.gn;
+    dzien.GCh = p.gch;
+    EXPECT_EQ(GodzinyPracyDnia(dzien), p.godziny) << p.gp << p.gur << p.gn << p.gch;
   }
 }
 

@@ -232,19 +232,13 @@ void FrmCzasPracy::ZbudujWiersze() {
   MSFlexGrid1.AddItem(" 32\tRazem         ");
 }
 
-// The day items of the shown month; the day's total is worked out again from
-// its three hour items.
+// The day items of the shown month; a day away as a whole shows no hours
+// worked, so that a day the absence windows marked sick or on holiday counts
+// none in the totals and the printout.
 void FrmCzasPracy::WczytajMiesiac(const RekordCzasuPracy& rekord) {
   const MiesiacCzasuPracy& miesiac = rekord.Miesiace[miesiac_ - 1];
-  for (int d = 1; d <= 31; ++d) {
-    const DzienCzasuPracy& dzien = miesiac.Dni[d - 1];
-    KomorkiDnia k{dzien.Gp.Text(),    dzien.G50.Text(), dzien.G100.Text(), "",
-                  dzien.Limit.Text(), dzien.GUr.Text(), dzien.GN.Text(),   dzien.GCh.Text(),
-                  dzien.Swieto.Text()};
-    if (!k.Gp.empty() || !k.G50.empty() || !k.G100.empty())
-      k.lpg = Tekst(platform::Val(k.Gp) + platform::Val(k.G50) + platform::Val(k.G100));
-    WpiszKomorki(d, k);
-  }
+  for (int d = 1; d <= 31; ++d)
+    WpiszKomorki(d, KomorkiZDnia(miesiac.Dni[d - 1]));
   lbwskEtatu.SetCaption(rekord.Naglowek.Etat.Text());
   PokazSumy();
 }

@@ -206,7 +206,7 @@ void FrmRocznyCzasPracy::WczytajMiesiac(int m, const MiesiacCzasuPracy& miesiac,
         PokazDzien(m, d, dzien, swieta);
         break;
     }
-    const double przepracowane = platform::Val(dzien.Gp.Text());
+    const double przepracowane = GodzinyPracyDnia(dzien);
     if (przepracowane > 0)
       ++dniPracy;
     godziny += przepracowane;

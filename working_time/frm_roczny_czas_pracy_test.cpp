@@ -83,7 +83,8 @@ TEST_F(FrmRocznyCzasPracyTest, LoadingShowsTheDayCodesAndComputedLimits) {
   EXPECT_EQ(s.Cell(12, 5).backColor, kJasnoczerwonyRoku);
   EXPECT_EQ(s.Cell(12, 9).backColor, kCyjanRoku);
   EXPECT_EQ(s.Cell(0, 3).backColor, kJasnoniebieskiRoku);
-  const std::vector<std::string> sumy = {"3", "21", "21", "168", "8"};
+  // Worked: the 4th (5 hours) and the Saturday (8); the 6th, sick, counts none.
+  const std::vector<std::string> sumy = {"2", "13", "21", "168", "8"};
   for (int c = 32; c <= 36; ++c)
     EXPECT_EQ(s.TextMatrix(12, c), sumy[static_cast<std::size_t>(c - 32)]) << c;
   EXPECT_EQ(s.TextMatrix(1, 34), "23");

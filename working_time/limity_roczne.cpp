@@ -121,7 +121,7 @@ void FrmRocznyCzasPracy::WypelnijMiesiac(int m, MiesiacCzasuPracy& miesiac,
         } else if (platform::Val(dzien.GN.Text()) > 0) {
           wartosc = "N";
           Koloruj(m, d, kCzarnyRoku, platform::color::kRed);
-        } else if (platform::Val(dzien.GCh.Text()) > 0) {
+        } else if (JestChorobowym(dzien.GCh.Text())) {
           wartosc = "C";
         } else {
           wartosc = godzinyDnia;

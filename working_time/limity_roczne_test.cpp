@@ -90,7 +90,7 @@ TEST_F(LimityRoczneTest, FillMarksHolidaysSicknessAndEmptiesWeekends) {
   EXPECT_EQ(dialogi.Shown()[0].title,
             "Wrowadzanie rocznych godzin wg. limitów dla wybranego pracownika ");
   const MiesiacCzasuPracy marzec = CzytajCzasPracy(SciezkaPlikuCzasuPracy())[1].Miesiace[2];
-  const std::vector<std::pair<int, std::string>> dni = {{2, ""},  {3, ""},  {4, "U8"}, {5, "8"},
+  const std::vector<std::pair<int, std::string>> dni = {{2, ""},  {3, ""},  {4, "U8"}, {5, "C"},
                                                         {6, "C"}, {7, "N"}, {8, "S"},  {11, "8"}};
   for (const auto& [d, gp] : dni) {
     EXPECT_EQ(marzec.Dni[static_cast<std::size_t>(d - 1)].Gp.Text(), gp) << d;
@@ -98,9 +98,9 @@ TEST_F(LimityRoczneTest, FillMarksHolidaysSicknessAndEmptiesWeekends) {
   }
   EXPECT_EQ(marzec.Dni[10].G50.Text(), "2");
   EXPECT_EQ(marzec.Dni[3].GUr.Text(), "U8");
-  // March: 21 weekdays, one a public holiday, one U8, one N, one C.
-  EXPECT_EQ(Komorka(3, 32), "17");
-  EXPECT_EQ(Komorka(3, 33), "136");
+  // March: 21 weekdays, one a public holiday, one U8, one N, two C.
+  EXPECT_EQ(Komorka(3, 32), "16");
+  EXPECT_EQ(Komorka(3, 33), "128");
   EXPECT_EQ(Komorka(3, 34), "20");
   EXPECT_EQ(marzec.LimitDni.Text(), "20");
   EXPECT_EQ(CzytajCzasPracy(SciezkaPlikuCzasuPracy())[1].Miesiace[1].Dni[29].Gp.Text(), "X");

@@ -3,7 +3,9 @@
 // printer question's No, and a printer failure that ends the document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/okna.h"
 #include "platform/dialogs.h"
@@ -88,6 +90,48 @@ TEST_F(WydrukCzasuPracyTest, YearPrintsTheGridOnALandscapePage) {
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_EQ(drukarka.Documents()[0].pages[0].orientation, platform::kLandscape);
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "working_time/testdata/rok_2024.txt"));
+}
+
+// October 2024 has 23 working days filled with 8 hours. The sick-leave window
+// marked the 7th to the 10th "C" and the holiday sheet the 21st to the 23rd
+// "U8", leaving the 8 hours in place: the month, the year and both printouts
+// count 16 days and 128 hours worked.
+TEST_F(WydrukCzasuPracyTest, DaysOfSicknessAndHolidayCountNoHoursWorked) {
+  DataListy = "15-10-2024";
+  RekordCzasuPracy blok = Blok("ZIELIŃSKA", kPeselZielinskiej);
+  for (int d = 1; d <= 31; ++d) {
+    const int tydzien = d % 7;  // 1 October 2024 was a Tuesday
+    if (tydzien != 5 && tydzien != 6)
+      Dzien(blok, 10, d).Gp = Dzien(blok, 10, d).lpg = Dzien(blok, 10, d).Limit = "8";
+  }
+  for (int d = 7; d <= 10; ++d)
+    Dzien(blok, 10, d).GCh = "C";
+  for (int d = 21; d <= 23; ++d)
+    Dzien(blok, 10, d).GUr = "U8";
+  ZapiszBloki({blok});
+
+  PokazCzasPracy();
+  const platform::MSFlexGrid& miesiac = frmCzasPracy->MSFlexGrid1;
+  EXPECT_EQ(frmCzasPracy->lbIloscDniPracy.Caption(), "16");
+  EXPECT_EQ(miesiac.TextMatrix(32, 2), "128");
+  EXPECT_EQ(miesiac.TextMatrix(32, 5), "128");
+  EXPECT_EQ(miesiac.TextMatrix(32, 6), "184");
+  EXPECT_EQ(miesiac.TextMatrix(32, 7), "24");
+  EXPECT_EQ(miesiac.TextMatrix(7, 2), "");
+  EXPECT_EQ(miesiac.TextMatrix(21, 2), "");
+  OdpowiedzDrukarce(platform::answer::kYes);
+  frmCzasPracy->cmdDrukCzasuPracy.Click();
+  const std::vector<std::string> miesieczny = drukarka.Texts();
+  EXPECT_NE(std::find(miesieczny.begin(), miesieczny.end(),
+                      "   | Razem              |    128|      0|      0|    128|    184|      0|"
+                      "     24|"),
+            miesieczny.end());
+
+  PokazRocznyCzasPracy();
+  const platform::MSFlexGrid& rok = frmRocznyCzasPracy->MSFlexGrid1;
+  EXPECT_EQ(rok.TextMatrix(10, FrmRocznyCzasPracy::kDniPr), "16");
+  EXPECT_EQ(rok.TextMatrix(10, FrmRocznyCzasPracy::kGodPr), "128");
+  EXPECT_EQ(rok.TextMatrix(10, FrmRocznyCzasPracy::kUrlopy), "24");
 }
 
 }  // namespace
