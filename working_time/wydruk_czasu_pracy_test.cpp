@@ -132,6 +132,14 @@ TEST_F(WydrukCzasuPracyTest, DaysOfSicknessAndHolidayCountNoHoursWorked) {
   EXPECT_EQ(rok.TextMatrix(10, FrmRocznyCzasPracy::kDniPr), "16");
   EXPECT_EQ(rok.TextMatrix(10, FrmRocznyCzasPracy::kGodPr), "128");
   EXPECT_EQ(rok.TextMatrix(10, FrmRocznyCzasPracy::kUrlopy), "24");
+  OdpowiedzDrukarce(platform::answer::kYes);
+  frmRocznyCzasPracy->cmdDrukujRC.Click();
+  const std::vector<std::string> roczny = drukarka.Documents().back().Texts();
+  EXPECT_NE(
+      std::find(roczny.begin(), roczny.end(),
+                "   |Październik    | 8| 8| 8| 8|sb|nd| C| C| C| C| 8|sb|nd| 8| 8| 8| 8| 8|sb|"
+                "nd|U8|U8|U8| 8| 8|sb|nd| 8| 8| 8| 8|   16|  128|   23|  184|   24|"),
+      roczny.end());
 }
 
 }  // namespace
