@@ -165,7 +165,7 @@ TEST_F(FirstMonth, ANewUserGoesFromTheFirstStartToTheNetPayOfTheFirstEmployee) {
   Click(card.cmdZapiszZmiany);
 
   // Base pay 4000, the costs and the reducing amount the rates offer, every
-  // contribution ticked.
+  // contribution ticked as the new record shows it.
   dialogs.Answer(answer::kOk);
   Choose(card, "&Płaca");
   ASSERT_TRUE(Shown(*trelvin::frmPlaca));
@@ -180,7 +180,7 @@ TEST_F(FirstMonth, ANewUserGoesFromTheFirstStartToTheNetPayOfTheFirstEmployee) {
   Click(pay.OpNie);
   for (const platform::CheckBox* contribution :
        {&pay.Check1, &pay.Check2, &pay.Check3, &pay.Check4, &pay.Check5})
-    Click(*contribution);
+    EXPECT_EQ(contribution->Value(), 1) << contribution->Caption();
   dialogs.Answer(answer::kOk);
   Click(pay.cmdZapiszZmiany);
   EXPECT_EQ(dialogs.Prompts().back(), "Zmiany wykonane !");

@@ -146,9 +146,9 @@ class MiesiacUzytkownika : public FrmTrelvinTest {
     placa.txtKwotaUlgi.Click();
     placa.Option1.Click();
     placa.OpNie.Click();
-    for (platform::CheckBox* przelacznik :
+    for (const platform::CheckBox* przelacznik :
          {&placa.Check1, &placa.Check2, &placa.Check3, &placa.Check4, &placa.Check5})
-      przelacznik->Click();
+      EXPECT_EQ(przelacznik->Value(), 1) << "a new record shows its contributions ticked";
     dialogi_.Answer(answer::kOk);
     placa.cmdZapiszZmiany.Click();
     EXPECT_EQ(OstatniDialog(), "Zmiany wykonane !|zmiany)|" + std::to_string(mb::kInformation));
@@ -247,7 +247,7 @@ TEST_F(MiesiacUzytkownika, FromTheChoiceOfTheListToTheCalibratedMonth) {
   // His pay record goes into the existing pay file through "Wpisz Dane".
   frmOsoba1->Placa.Click();
   ASSERT_TRUE(frmPlaca->cmdWpiszDane.Visible());
-  dialogi_.Answer(answer::kOk);
+  dialogi_.Answer(answer::kOk).Answer(answer::kOk);
   frmPlaca->cmdWpiszDane.Click();
   WpiszPlaceIZapisz("2800", kNowak.dataZatrudnienia);
   frmPlaca->cmdKoniecP.Click();
