@@ -50,15 +50,15 @@ bool BrakWpisu(const std::string& wpis, const char* komunikat) {
 }
 
 // The sex the personnel record of the chosen employee holds; nothing when the
-// list has no personnel file, no record of him or no sex in it.
+// list has no personnel file, no record of him or no sex in it. A personnel file
+// that cannot be read leaves the form of address to the first name rather than
+// stopping the letter.
 std::optional<bool> KobietaWedlugKadr() {
   try {
     const std::optional<RekordKadr> kadry =
         ZnajdzRekordWybranejOsoby<RekordKadr>(SciezkaPlikuKadr(), CzytajRekordKadr);
     return kadry ? ZapisanaKobieta(*kadry) : std::nullopt;
-  } catch (const platform::RuntimeError& blad) {
-    if (!BladSciezkiLubPliku(blad.Number()))
-      throw;
+  } catch (const platform::RuntimeError&) {
     return std::nullopt;
   }
 }
