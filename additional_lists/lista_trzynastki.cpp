@@ -228,8 +228,7 @@ void DrukujListeTrzynastki() {
   const WybranaOsoba wybrana;
   platform::PrintSurface& wydruk = platform::Printer;
   try {
-    TytulWydruku = " Trzynasta pensja     ";
-    DrukujPoczatek(wydruk);
+    DrukujPoczatek(wydruk, " Trzynasta pensja     ");
     DrukujWiersze(wydruk, MarginesWydruku, {kPodwojna, kTytul1, kTytul2, kPodwojna});
     UstalDate();
     const std::string sciezkaListy =

@@ -105,8 +105,7 @@ void DrukujListePodatkowa(RodzajListyDodatkowej rodzaj) {
   platform::PrintSurface& wydruk = platform::Printer;
   try {
     const std::string sciezka = SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresListy);
-    TytulWydruku = opis.tytul;
-    DrukujPoczatek(wydruk);
+    DrukujPoczatek(wydruk, opis.tytul);
     LiniaPodwojna = kPodwojna;
     DrukujWiersze(wydruk, MarginesWydruku, {kPodwojna, kTytuly, kPodwojna});
     std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);

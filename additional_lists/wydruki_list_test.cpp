@@ -7,8 +7,12 @@
 #include "additional_lists/lista_trzynastki.h"
 #include "additional_lists/listy_podatkowe.h"
 #include "additional_lists/zakladki_fixture.h"
+#include "common/ustawienia.h"
+#include "printing/zestawienie_potracen.h"
+#include "records/rekord_karty.h"
 #include "testkit/golden_file.h"
 #include "testkit/printer_capture.h"
+#include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
 namespace {
@@ -62,6 +66,37 @@ TEST_F(WydrukiListTest, TheHolidayListOfATypedPeriodAndAnEmptyList) {
   EXPECT_TRUE(
       testkit::MatchesGoldenFile(drukarka, "additional_lists/testdata/swiadczenia_puste.txt"));
   EXPECT_EQ(OkresListy, "0402");
+}
+
+// Each printout names itself in its heading: the set's tax summary printed
+// right after the holiday-benefit list carries its own title, not the list's.
+TEST_F(WydrukiListTest, TheTaxSummaryAfterTheHolidayListPrintsItsOwnHeading) {
+  ZapiszLinie(RodzajListyDodatkowej::kUrlopy,
+              {LiniaWydruku(RodzajListyDodatkowej::kUrlopy, nowak, 1000, 120)});
+  UstawieniaProgramu ustawienia;
+  ustawienia.SciezkaDanych = folder.Text();
+  ustawienia.SkrotPlatnika = "ORVETA";
+  ustawienia.RodzajDrukarki = "L";
+  ustawienia.Zestaw = "Z";
+  ustawienia.DataListy = DataListy;
+  ZapiszUstawienia(folder.Text(), ustawienia);
+  RekordKarty karta = testkit::Karta("NOWAK", "ANNA", "78050312345", DataListy);
+  karta.PodatekNetto = 250;
+  testkit::ZapiszKarty(SciezkaDanych + "\\ORVETA\\karta\\OBS0903.dta", {karta});
+  Otworz();
+  dialogi.Answer(answer::kYes).Type("");
+  DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy);
+  dialogi.Answer(answer::kYes);
+  DrukujZestawieniePotracen(6);
+
+  ASSERT_EQ(drukarka.Documents().size(), 2u);
+  const std::vector<std::string> urlopy = drukarka.Documents()[0].Texts();
+  const std::vector<std::string> podatki = drukarka.Documents()[1].Texts();
+  ASSERT_GE(podatki.size(), 4u);
+  EXPECT_EQ(urlopy.at(2).rfind("   LISTA  Świadczenia urlopowe ORVETA Nr listy ", 0), 0u);
+  EXPECT_EQ(podatki[2],
+            "   LISTA  Podatek netto  ORVETA Nr listy /2009 za miesiac 03 2009 " + NazwaListy);
+  EXPECT_EQ(podatki[3], "    Podatek netto ");
 }
 
 TEST_F(WydrukiListTest, AMissingFileOrNoAtThePrinterQuestion) {

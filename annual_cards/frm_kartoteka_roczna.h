@@ -59,8 +59,9 @@ class FrmKartotekaRoczna : public platform::Form {
 
   void UlozKontrolki();
   void PrzygotujSiatkeSwiadczen();
-  // The loading of the year (wczytanie_roku.cpp).
+  // The loading of the year and the refresh of its totals (wczytanie_roku.cpp).
   void WczytajRok();
+  void OdswiezRazem();
   // The emptying of the chosen month (usuwanie_miesiaca.cpp).
   void WyczyscWierszMiesiaca();
 

@@ -1,11 +1,19 @@
 // The emptying of the chosen month: the employee's record in that month's card
 // file keeps its identity with every amount 0, the whole file rewritten through
-// its temporary file, and the month's grid row then reads that nothing is left.
+// its temporary file, after a question naming the month; the month's grid row then
+// reads that nothing is left and the year's totals are read again.
+#include <cstddef>
 #include <string>
 
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "annual_cards/kolumny_karty.h"
 #include "annual_cards/przepisanie_karty.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/siatka_roku.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_karty.h"
 
@@ -58,22 +66,41 @@ RekordKarty OproznionaKarta(const RekordKarty& k) {
   return p;
 }
 
+// The question before the month (1 to 12) of the list year is emptied; true on yes.
+bool UsuniecieZatwierdzone(int miesiac) {
+  const std::string nazwa =
+      platform::Trim(kNazwyMiesiecyRoku.at(static_cast<std::size_t>(miesiac - 1)));
+  return platform::MsgBox("Czy usunąć kartotekę " + NazwiskoWybranejOsoby + " " +
+                              ImieWybranejOsoby + " za " + nazwa + " " +
+                              platform::Right(DataListy, 4) + " ?",
+                          platform::mb::kYesNo + platform::mb::kQuestion,
+                          "Usuń zaznaczoną kartoteke") == platform::answer::kYes;
+}
+
 }  // namespace
 
 // The month comes from column 0 of the chosen row; the heading and totals rows
-// name no month file, so they meet the missing-file message. The row is
-// rewritten only once the file has been replaced.
+// name no month file, so they meet the missing-file message. A month whose file
+// is there is emptied only after a yes to the question naming it. The row is
+// rewritten, and the year's totals read again, only once the file has been
+// replaced.
 void FrmKartotekaRoczna::cmdUsun1Kartoteke_Click() {
-  const std::string okres =
-      lbRok.Caption() + platform::Right("00" + MSFlexGrid1.TextMatrix(WybranyWiersz, 0), 2);
+  const std::string mm = platform::Right("00" + MSFlexGrid1.TextMatrix(WybranyWiersz, 0), 2);
+  const std::string okres = lbRok.Caption() + mm;
+  const int miesiac = static_cast<int>(platform::Val(mm));
+  if (miesiac >= 1 && miesiac <= 12 && platform::FileExists(SciezkaPlikuKart(okres)) &&
+      !UsuniecieZatwierdzone(miesiac))
+    return;
   bool znaleziony = false;
   const bool przepisany =
       PrzepiszKartePracownika(okres, kKrokiUsuwania, [&znaleziony](RekordKarty& karta) {
         karta = OproznionaKarta(karta);
         znaleziony = true;
       });
-  if (przepisany && znaleziony)
+  if (przepisany && znaleziony) {
     WyczyscWierszMiesiaca();
+    OdswiezRazem();
+  }
 }
 
 void FrmKartotekaRoczna::WyczyscWierszMiesiaca() {

@@ -21,9 +21,12 @@ std::vector<std::string> LinieUsuwania(const std::string& tresc) {
 
 class UsuwanieMiesiacaTest : public KartotekaTest {
  protected:
+  // Chooses the row and deletes its month, answering yes to the question that
+  // names a month whose file is there.
   void Usun(int wiersz) {
     if (wiersz > 0)
       Okno().MSFlexGrid1.ClickCell(wiersz, 1);
+    dialogi.Answer(platform::answer::kYes);
     Okno().cmdUsun1Kartoteke.Click();
   }
   void OczekujBrakuKartoteki() { dialogi.Answer(platform::answer::kYes); }
@@ -181,6 +184,7 @@ TEST_F(UsuwanieMiesiacaTest, AFileChangedSinceLoadingIsRewrittenAndTheRowKept) {
     ZapiszMiesiac(1, {KartaNowak(10)});
     Otworz();
     ZapiszMiesiac(1, p.karty);
+    const std::size_t pytaniaPrzed = dialogi.Prompts().size();
     Usun(1);
     const std::vector<RekordKarty> karty = CzytajKarty(SciezkaPlikuKart("2501"));
     ASSERT_EQ(karty.size(), p.karty.size());
@@ -188,7 +192,8 @@ TEST_F(UsuwanieMiesiacaTest, AFileChangedSinceLoadingIsRewrittenAndTheRowKept) {
       EXPECT_EQ(karty[0].Obywatelstwo, "POLSKIE");
     }
     EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(1, 1), "10");
-    EXPECT_TRUE(dialogi.Shown().empty());
+    ASSERT_EQ(dialogi.Prompts().size(), pytaniaPrzed + 1);
+    EXPECT_EQ(dialogi.Prompts().back(), "Czy usunąć kartotekę Nowak Anna za Styczeń 2025 ?");
     Okno().cmdKoniec.Click();
   }
 }
@@ -199,10 +204,13 @@ TEST_F(UsuwanieMiesiacaTest, AFileCutShortIsReportedAndLeftAsItWas) {
   const std::string pelny = PlikMiesiaca(1);
   const std::string uciety = pelny.substr(0, pelny.size() - 40);
   folder.WriteFile("ORVETA\\karta\\Biuro2501.dta", uciety);
-  dialogi.Answer(platform::answer::kOk);
-  Usun(1);
-  EXPECT_EQ(dialogi.Prompts(), (std::vector<std::string>{"Błąd nr 62 w lini 3"}));
-  EXPECT_EQ(dialogi.Shown()[0].style, platform::mb::kExclamation);
+  Okno().MSFlexGrid1.ClickCell(1, 1);
+  dialogi.Answer(platform::answer::kYes).Answer(platform::answer::kOk);
+  Okno().cmdUsun1Kartoteke.Click();
+  EXPECT_EQ(dialogi.Prompts(),
+            (std::vector<std::string>{"Czy usunąć kartotekę Nowak Anna za Styczeń 2025 ?",
+                                      "Błąd nr 62 w lini 3"}));
+  EXPECT_EQ(dialogi.Shown()[1].style, platform::mb::kExclamation);
   EXPECT_EQ(PlikMiesiaca(1), uciety);
   EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(1, 1), "10");
   EXPECT_FALSE(ZostalPlikTymczasowy());
@@ -213,7 +221,8 @@ TEST_F(UsuwanieMiesiacaTest, AMissingCardFolderIsReportedWithItsStep) {
   Otworz();
   std::filesystem::remove_all(folder.Path() / "ORVETA" / "karta");
   dialogi.Answer(platform::answer::kOk);
-  Usun(1);
+  Okno().MSFlexGrid1.ClickCell(1, 1);
+  Okno().cmdUsun1Kartoteke.Click();
   EXPECT_EQ(dialogi.Prompts(), (std::vector<std::string>{"Błąd nr 76 w lini 2"}));
   EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(1, 1), "10");
 }
@@ -229,6 +238,36 @@ TEST_F(UsuwanieMiesiacaTest, RightAfterReopeningNoRowIsChosen) {
   Okno().cmdUsun1Kartoteke.Click();
   EXPECT_EQ(dialogi.Prompts(), (std::vector<std::string>{"Brak kartoteki za wybrany miesiac"}));
   EXPECT_EQ(PlikMiesiaca(4), kwiecien);
+}
+
+TEST_F(UsuwanieMiesiacaTest, AsksNamingTheMonthAndRefreshesTheYearTotals) {
+  ZapiszMiesiac(1, {KartaNowak(1000)});
+  ZapiszMiesiac(2, {KartaNowak(2000)});
+  ZapiszMiesiac(3, {KartaNowak(3000)});
+  Otworz();
+  ASSERT_EQ(Okno().MSFlexGrid1.TextMatrix(13, 0), "Razem");
+  const std::string razem = Okno().MSFlexGrid1.TextMatrix(13, 1);
+  const std::string luty = PlikMiesiaca(2);
+
+  Okno().MSFlexGrid1.ClickCell(2, 1);
+  dialogi.Answer(platform::answer::kNo);
+  Okno().cmdUsun1Kartoteke.Click();
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Czy usunąć kartotekę Nowak Anna za Luty 2025 ?");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Usuń zaznaczoną kartoteke");
+  EXPECT_EQ(dialogi.Shown()[0].style, platform::mb::kYesNo | platform::mb::kQuestion);
+  EXPECT_EQ(PlikMiesiaca(2), luty);
+  EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(2, 1), "2000");
+  EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(13, 1), razem);
+
+  Usun(2);
+  EXPECT_EQ(CzytajKarty(SciezkaPlikuKart("2502"))[0].Zasadnicza, 0);
+  EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(2, 1), "Brak    ");
+  EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(13, 0), "Razem");
+  EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(13, 1), "4000");
+  Okno().cmdKoniec.Click();
+  Otworz();
+  EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(13, 1), "4000");
 }
 
 }  // namespace

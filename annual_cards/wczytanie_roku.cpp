@@ -1,6 +1,7 @@
 // The loading of the annual card's main grid: the employee's record of each of
 // the twelve card files of the list year, one row each, a row for each missing
-// file, and the year's totals marked in yellow.
+// file, and the year's totals marked in yellow; and those totals read again.
+#include <functional>
 #include <string>
 
 #include "annual_cards/bledy_kartoteki.h"
@@ -34,15 +35,21 @@ std::string TekstWiersza(const WartosciWiersza& wartosci) {
   return WierszSiatki(komorki);
 }
 
-// Appends a row for each of the employee's records in the month's file, or the
-// missing-file row when the file (or the whole card folder) is missing. A
-// failure while reading leaves the rest of the month.
-void WczytajMiesiac(platform::MSFlexGrid& siatka, int miesiac, const std::string& sciezka,
-                    SumyRoku& sumy) {
+// The card file of the month of the list year.
+std::string SciezkaMiesiacaRoku(int miesiac) {
+  return SciezkaPlikuKart(platform::Right(DataListy, 2) +
+                          platform::Right("0" + std::to_string(miesiac), 2));
+}
+
+// Reads the employee's records in the month's file: each one's grid values go
+// to `wiersz` and into the sums. False when the file (or the whole card folder)
+// is missing. A failure while reading is shown and leaves the rest of the month.
+bool CzytajMiesiac(int miesiac, SumyRoku& sumy,
+                   const std::function<void(const WartosciWiersza&)>& wiersz) {
   int krok = kKrokOdczytu;
   bool otwarty = false;
   try {
-    platform::RecordReader plik(sciezka);
+    platform::RecordReader plik(SciezkaMiesiacaRoku(miesiac));
     otwarty = true;
     while (!plik.Eof()) {
       krok = kKrokOdczytu;
@@ -52,18 +59,17 @@ void WczytajMiesiac(platform::MSFlexGrid& siatka, int miesiac, const std::string
       if (klucz != IdWybranejOsoby)
         continue;
       krok = kKrokWiersza;
-      const WartosciWiersza wiersz = WartosciMiesiaca(miesiac, karta);
-      siatka.AddItem(TekstWiersza(wiersz));
+      const WartosciWiersza wartosci = WartosciMiesiaca(miesiac, karta);
+      wiersz(wartosci);
       krok = kKrokSum;
-      sumy.Dodaj(wiersz, karta);
+      sumy.Dodaj(wartosci, karta);
     }
   } catch (const platform::RuntimeError& blad) {
-    if (!otwarty && BrakPliku(blad)) {
-      siatka.AddItem(std::to_string(miesiac) + "\tBrak\tkartoteki");
-      return;
-    }
+    if (!otwarty && BrakPliku(blad))
+      return false;
     PokazBladKartoteki(blad, krok);
   }
+  return true;
 }
 
 }  // namespace
@@ -79,12 +85,14 @@ void FrmKartotekaRoczna::WczytajRok() {
     for (int kolumna = 0; kolumna < static_cast<int>(naglowki.size()); ++kolumna)
       MSFlexGrid1.SetTextMatrix(0, kolumna, naglowki[kolumna]);
     StylNaglowka(MSFlexGrid1, kKolumnyKarty - 1);
-    const std::string rok = platform::Right(DataListy, 2);
+    lbRok.SetCaption(platform::Right(DataListy, 2));
     SumyRoku sumy;
+    const auto dodajWiersz = [this](const WartosciWiersza& wartosci) {
+      MSFlexGrid1.AddItem(TekstWiersza(wartosci));
+    };
     for (int miesiac = 1; miesiac <= 12; ++miesiac) {
-      const std::string okres = rok + platform::Right("0" + std::to_string(miesiac), 2);
-      lbRok.SetCaption(rok);
-      WczytajMiesiac(MSFlexGrid1, miesiac, SciezkaPlikuKart(okres), sumy);
+      if (!CzytajMiesiac(miesiac, sumy, dodajWiersz))
+        MSFlexGrid1.AddItem(std::to_string(miesiac) + "\tBrak\tkartoteki");
     }
     krok = kKrokRazem;
     MSFlexGrid1.AddItem(TekstWiersza(sumy.Wiersz()));
@@ -94,6 +102,18 @@ void FrmKartotekaRoczna::WczytajRok() {
   } catch (const platform::RuntimeError& blad) {
     PokazBladKartoteki(blad, krok);
   }
+}
+
+// The year's totals read again from the twelve files into the last row, the
+// other rows as they are.
+void FrmKartotekaRoczna::OdswiezRazem() {
+  SumyRoku sumy;
+  for (int miesiac = 1; miesiac <= 12; ++miesiac)
+    CzytajMiesiac(miesiac, sumy, [](const WartosciWiersza&) {});
+  const WartosciWiersza razem = sumy.Wiersz();
+  const int wiersz = MSFlexGrid1.Rows() - 1;
+  for (int kolumna = 0; kolumna < static_cast<int>(razem.size()); ++kolumna)
+    MSFlexGrid1.SetTextMatrix(wiersz, kolumna, TekstPozycji(razem[kolumna]));
 }
 
 }  // namespace trelvin

@@ -163,8 +163,7 @@ void ZmierzWydruk(benchmark::State& state, int drukPaskow) {
   for (auto _ : state) {
     DrukPaskow = drukPaskow;
     if (drukPaskow == 0) {
-      TytulWydruku = " płac ";
-      DrukujPoczatek(platform::Printer);
+      DrukujPoczatek(platform::Printer, kTytulListyPlac);
     }
     DrukujListePlac();
   }
@@ -186,8 +185,8 @@ void BM_DrukujPaski(benchmark::State& state) {
 }
 BENCHMARK(BM_DrukujPaski)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-// Builds the preview from the click on "&Przegladaj listę" to the written sums
-// file, each time in a freshly loaded window (its lists only ever grow); the
+// Builds the preview from the click on "&Przegladaj listę" to its last line,
+// each time in a freshly loaded window (its lists only ever grow); the
 // period question is answered with the list date's period.
 void BM_BudujPodgladListy(benchmark::State& state) {
   const int pracownicy = static_cast<int>(state.range(0));

@@ -38,7 +38,8 @@ std::string KwotaZSlowami(const std::string& wpisana) {
 }
 
 void PiszAngaz(PisanieListu& pismo, bool zDodatkiem) {
-  const bool pani = ImieZenskie();
+  const bool pani = WybranaOsobaKobieta();
+  const std::string komu = pani ? "Pani" : "Panu";
   pismo.PusteWiersze(5);
   pismo.Poczatek(platform::Space(9));
   pismo.Wiersz(platform::Space(100) + "Miejscowość " + MiejscowoscPlatnika + " Data " + DataListy);
@@ -59,8 +60,8 @@ void PiszAngaz(PisanieListu& pismo, bool zDodatkiem) {
   pismo.Wiersz(platform::Space(8) +
                "Biorąc pod uwagę stopień awansu zawodowego i posiadane kwalifikacje z dniem "
                "DataOd r.");
-  pismo.Wiersz(platform::Space(4) +
-               "ustalam  Panu wynagrodzenie miesięczne w następującej wysokości :");
+  pismo.Wiersz(platform::Space(4) + "ustalam  " + komu +
+               " wynagrodzenie miesięczne w następującej wysokości :");
   pismo.Wiersz();
   pismo.Wiersz(platform::Space(4) + "Wynagrodzenie zasadnicze :  pensja ");
   pismo.Wiersz();
@@ -70,8 +71,7 @@ void PiszAngaz(PisanieListu& pismo, bool zDodatkiem) {
   }
   pismo.Wiersz(platform::Space(4) + "Pozostale warunki umowy o prace pozostają bez zmian.");
   pismo.Wiersz();
-  pismo.Wiersz(platform::Space(4) + "Od niniejszej decyzji przysługuje " +
-               (pani ? "Pani" : "Panu") +
+  pismo.Wiersz(platform::Space(4) + "Od niniejszej decyzji przysługuje " + komu +
                " prawo wniesienia odwołaniania do Sądu Rejonowego - Sądu Pracy");
   pismo.Poczatek(platform::Space(4) + "w " + MiastoSaduPracy() +
                  " w terminie 14 dni od otrzymania pisma.");

@@ -3,6 +3,9 @@
 // steps.
 #include "documents/listy_rtf.h"
 
+#include <optional>
+#include <string>
+
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "documents/dokument.h"
@@ -12,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "records/rekord_kadr.h"
 
 namespace trelvin {
 namespace {
@@ -43,6 +47,20 @@ bool BrakWpisu(const std::string& wpis, const char* komunikat) {
     return false;
   platform::MsgBox(komunikat, mb::kOkOnly + mb::kCritical, "Błąd");
   return true;
+}
+
+// The sex the personnel record of the chosen employee holds; nothing when the
+// list has no personnel file, no record of him or no sex in it. A personnel file
+// that cannot be read leaves the form of address to the first name rather than
+// stopping the letter.
+std::optional<bool> KobietaWedlugKadr() {
+  try {
+    const std::optional<RekordKadr> kadry =
+        ZnajdzRekordWybranejOsoby<RekordKadr>(SciezkaPlikuKadr(), CzytajRekordKadr);
+    return kadry ? ZapisanaKobieta(*kadry) : std::nullopt;
+  } catch (const platform::RuntimeError&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -103,9 +121,10 @@ void UstawFormatPisania(platform::RichTextBox& pole) {
   pole.SetSelStrikeThru(false);
 }
 
-bool ImieZenskie() {
-  const std::string imie = platform::Trim(ImieWybranejOsoby);
-  return platform::Right(imie, 1) == "a" || platform::Right(imie, 1) == "A";
+bool WybranaOsobaKobieta() {
+  if (const std::optional<bool> kobieta = KobietaWedlugKadr())
+    return *kobieta;
+  return platform::UCase(platform::Right(platform::Trim(ImieWybranejOsoby), 1)) == "A";
 }
 
 std::optional<RekordPlacy> ZnajdzPlaceIZapiszList(platform::RichTextBox& pole,

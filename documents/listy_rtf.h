@@ -60,9 +60,11 @@ class PisanieListu {
 // Courier in bold, no strike-through, for what is typed from now on.
 void UstawFormatPisania(platform::RichTextBox& pole);
 
-// Whether the chosen employee is addressed as a woman: his first name, trimmed,
-// ends in "a" or "A".
-bool ImieZenskie();
+// Whether the chosen employee is addressed as a woman: by the sex the list's
+// personnel record holds for him (a text beginning with "K", as "KOBIETA", is a
+// woman, one beginning with "M" a man); without a record or a sex in it, by his
+// first name, trimmed, ending in "a" or "A".
+bool WybranaOsobaKobieta();
 
 // The pay record of the chosen employee in SciezkaPlac; when found, the box is
 // stored as the letter file `przedrostek` & surname & first name & PESEL &

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "documents/listy_rtf_fixture.h"
 #include "platform/codepage.h"
 #include "platform/rtf.h"
+#include "records/plik_rekordow.h"
+#include "records/rekord_kadr.h"
 
 namespace {
 
@@ -72,7 +75,7 @@ TEST_F(PismaRtf, PayLetterRowsForAnnaWithAllowance) {
   EXPECT_EQ(w[29], kM9 + platform::Space(8) +
                        "Biorąc pod uwagę stopień awansu zawodowego i posiadane kwalifikacje z "
                        "dniem 15-03-2009 r.");
-  EXPECT_EQ(w[30], kM9 + "    ustalam  Panu wynagrodzenie miesięczne w następującej wysokości :");
+  EXPECT_EQ(w[30], kM9 + "    ustalam  Pani wynagrodzenie miesięczne w następującej wysokości :");
   const std::string slownie = KwotaSlownie("2500,00");
   EXPECT_EQ(platform::Len(slownie), 94);
   EXPECT_EQ(w[32], kM9 + "    Wynagrodzenie zasadnicze :  2500 słownie" + slownie + " ");
@@ -130,8 +133,53 @@ TEST_F(PismaRtf, FormOfAddressFollowsTheChosenFirstName) {
     const std::vector<std::string> w = Wiersze();
     EXPECT_EQ(w[17].substr(0, 66 + std::string(p.wiersz19).size()),
               kM9 + platform::Space(57) + p.wiersz19);
-    EXPECT_NE(w[30].find("ustalam  Panu "), std::string::npos);
+    EXPECT_NE(w[30].find(std::string("ustalam  ") + p.wiersz40 + " "), std::string::npos);
     EXPECT_NE(w[38].find(std::string("przysługuje ") + p.wiersz40 + " prawo"), std::string::npos);
+    frmRTFEdycja.Unload();
+    frmDokumentWord.Unload();
+    frmDrukiKadr.Unload();
+  }
+}
+
+// The personnel page stores the sex as "KOBIETA" or "MEŻSZCZYZNA"; the letter
+// follows it whatever the first name ends in, and the first name only when the
+// record holds no sex.
+TEST_F(PismaRtf, FormOfAddressFollowsTheSexInThePersonnelRecord) {
+  struct Przypadek {
+    const char* imie;
+    const char* plec;
+    const char* adres;
+    const char* komu;
+  } przypadki[] = {{"BEATRYCZE", "KOBIETA", "Pani", "Pani"},
+                   {"KUBA", "MEŻSZCZYZNA", "Pan", "Panu"},
+                   {"BEATRYCZE", "", "Pan", "Panu"},
+                   {"KAROLINA", "", "Pani", "Pani"}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(p.imie) + " " + p.plec);
+    osoby_[1].Imie = p.imie;
+    plac_[1].Imie = p.imie;
+    ZapiszOsoby("KADR", osoby_);
+    ZapiszPlace();
+    trelvin::RekordKadr kadry;
+    kadry.Poczatek = "<Poczatek>";
+    kadry.Nazwisko = osoby_[1].Nazwisko;
+    kadry.Imie = p.imie;
+    kadry.Pesel = osoby_[1].Pesel;
+    kadry.Plec = p.plec;
+    kadry.Obywatelstwo = "POLSKIE";
+    kadry.Koniec = "<koniec>";
+    const std::string sciezka = folder_.Text() + "\\ABC\\person\\KADR.kdr";
+    trelvin::ZapiszPlikRekordow(sciezka, trelvin::SciezkaObok(sciezka, trelvin::kTymczasowyKadr),
+                                trelvin::ZapiszRekordKadr, {kadry});
+    ZbudujAngaz(1);
+    const std::vector<std::string> w = Wiersze();
+    EXPECT_EQ(w[17], kM9 + platform::Space(57) + p.adres + " " + p.imie + "  KOWALSKI ");
+    EXPECT_EQ(w[30], kM9 + "    ustalam  " + p.komu +
+                         " wynagrodzenie miesięczne w następującej wysokości :");
+    EXPECT_NE(std::find(w.begin(), w.end(),
+                        kM9 + "    Od niniejszej decyzji przysługuje " + p.komu +
+                            " prawo wniesienia odwołaniania do Sądu Rejonowego - Sądu Pracy"),
+              w.end());
     frmRTFEdycja.Unload();
     frmDokumentWord.Unload();
     frmDrukiKadr.Unload();

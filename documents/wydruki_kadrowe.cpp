@@ -73,7 +73,7 @@ void DrukujWierszeOsobyObecnosci(platform::PrintSurface& wydruk, const RekordOso
 }  // namespace
 
 void DrukujListePracownikow(platform::PrintSurface& wydruk) {
-  DrukujPoczatek(wydruk);
+  DrukujPoczatek(wydruk, "pracowników");
   DrukujWiersze(wydruk, MarginesWydruku, {kRamkaListy, kNaglowekListy, kRamkaListy});
   int numer = 0;
   PrzejdzOsobyPlatnika([&](const RekordOsoby& osoba, const std::string&) {

@@ -16,7 +16,7 @@ constexpr int kMargines = 21;
 constexpr int kDlugoscDaty = 10;
 
 void PiszZaswiadczenie(PisanieListu& pismo) {
-  const bool pani = ImieZenskie();
+  const bool pani = WybranaOsobaKobieta();
   const std::string forma = pani ? "Pani" : "Pan";
   pismo.PusteWiersze(5);
   pismo.Poczatek(platform::Space(9));

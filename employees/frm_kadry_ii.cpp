@@ -10,14 +10,18 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "records/rekord_kadr.h"
 
 namespace trelvin {
 namespace {
 
-// The sex shown on the page follows the first name, not the stored field: a
+// The sex shown on the page: the stored one when it names a sex, so that a
+// correction typed here stays; otherwise the one the first name suggests, as a
 // Polish woman's first name ends in "a".
-std::string PlecZImienia(const std::string& imie) {
-  return platform::LCase(platform::Right(imie, 1)) == "a" ? "KOBIETA" : "MEŻSZCZYZNA";
+std::string PlecNaStronie(const RekordKadr& rekord) {
+  const bool kobieta =
+      ZapisanaKobieta(rekord).value_or(platform::LCase(platform::Right(rekord.Imie, 1)) == "a");
+  return kobieta ? "KOBIETA" : "MEŻSZCZYZNA";
 }
 
 }  // namespace
@@ -107,7 +111,7 @@ void FrmKadryII::Form_Load() {
     }
     PokazPola(Pola(), *rekord);
     txtObywatelstwo.SetText(rekord->Obywatelstwo);
-    txtPlec.SetText(PlecZImienia(rekord->Imie));
+    txtPlec.SetText(PlecNaStronie(*rekord));
   } catch (const platform::RuntimeError&) {
   }
 }

@@ -85,6 +85,26 @@ TEST_F(FrmKadryIITest, SexFollowsTheLastLetterOfTheFirstNameWhateverIsStored) {
   }
 }
 
+TEST_F(FrmKadryIITest, AStoredSexIsShownAndKeptWhateverTheFirstNameEndsIn) {
+  const struct {
+    const char* imie;
+    const char* zapisana;
+  } przypadki[] = {{"BEATRYCZE", "KOBIETA"}, {"KUBA", "MEŻSZCZYZNA"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.imie);
+    RekordKadr rekord = Kadry(kKowalska);
+    rekord.Imie = p.imie;
+    rekord.Plec = p.zapisana;
+    ZapiszKadry({rekord});
+    frmKadryII.Show();
+    EXPECT_EQ(frmKadryII->txtPlec.Text(), p.zapisana);
+    frmKadryII->TxtZawodWykonywany.Type("nauczyciel");
+    frmKadryII->CmdZapiszII.Click();
+    EXPECT_EQ(Rekordy().at(0).Plec, p.zapisana);
+    frmKadryII.Unload();
+  }
+}
+
 TEST_F(FrmKadryIITest, AnEmployeeAddedLaterIsAppendedOnceWithEmptyBoxes) {
   ZapiszKadry({Kadry(kNowak)});
   frmKadryII.Show();

@@ -50,8 +50,8 @@ FrmPodgladWydruku::FrmPodgladWydruku() : Form("frmPodgladWydruku") {
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
 }
 
-// The period typed here shows only in the title line; the body is always that
-// of the list date's month.
+// The period asked here is the month the preview shows, in its title and its
+// body, however the period of the shared state changes meanwhile.
 void FrmPodgladWydruku::Form_Load() {
   OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
   ZapytajOOkres({.tresc = " Wprowadź date listy ! w formacie RRmm ",
@@ -59,19 +59,22 @@ void FrmPodgladWydruku::Form_Load() {
                  .domyslna = OkresListy,
                  .tytulBledu = "Podaj date w formacie RRmm ",
                  .miesiacBezLiczbyKonczy = false});
+  okres_ = OkresListy;
 }
 
 void FrmPodgladWydruku::CmdSpecyfikacja_Click() {
   WykonajSpecyfikacjeBanknotow();
 }
 
-// Each press adds a complete preview under what the lists hold.
+// Each press adds a complete preview under what the lists hold; a month
+// without a card file adds nothing.
 void FrmPodgladWydruku::cmdPrzegladaj_Click() {
   LiniaPojedyncza = "|" + platform::String(128, "-") + "|";
   LiniaPodwojna = "|" + platform::String(128, "=") + "|";
-  DodajTytulListy();
-  DodajNaglowkiKolumn();
-  BudujPodgladListy(lstPodlgladListy);
+  BudujPodgladListy(lstPodlgladListy, okres_, [this] {
+    DodajTytulListy();
+    DodajNaglowkiKolumn();
+  });
 }
 
 void FrmPodgladWydruku::cmdDrukListy_Click() {
@@ -85,8 +88,8 @@ void FrmPodgladWydruku::cmdKoniec_Click() {
 
 void FrmPodgladWydruku::DodajTytulListy() {
   LstNagloweklisty.AddItem("                   LISTA PLAC nr " + NumerListy + " za miesiac " +
-                           platform::Right(OkresListy, 2) + " 20" + platform::Left(OkresListy, 2) +
-                           " " + NazwaListy);
+                           platform::Right(okres_, 2) + " 20" + platform::Left(okres_, 2) + " " +
+                           NazwaListy);
 }
 
 // Heading line k names the columns of an employee's line k - 1; line 1 groups them.

@@ -1,8 +1,10 @@
-// The print preview window frmPodgladWydruku ("Podglad Wydruku"): the month's
+// The print preview window frmPodgladWydruku ("Podglad Wydruku"): the asked month's
 // payroll list of the chosen list as fixed-pitch lines in two list boxes, the
 // title and column headings above the body, from which the user also prints
 // the list and makes the banknote breakdown.
 #pragma once
+
+#include <string>
 
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -33,6 +35,9 @@ class FrmPodgladWydruku : public platform::Form {
 
   void DodajTytulListy();
   void DodajNaglowkiKolumn();
+
+  // The month (rrmm) asked for at loading, which the preview shows.
+  std::string okres_;
 };
 
 inline platform::FormInstance<FrmPodgladWydruku> frmPodgladWydruku;

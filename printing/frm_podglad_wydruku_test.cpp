@@ -6,15 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "common/warianty.h"
 #include "common/wydruki.h"
 #include "platform/files.h"
 #include "printing/podglad_listy_fixture.h"
 #include "testkit/printer_capture.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
 
 namespace trelvin {
@@ -73,8 +76,32 @@ TEST_F(OknoPodgladu, PeriodOfAWrongFormIsRefusedAndAskedAgain) {
   }
 }
 
-TEST_F(OknoPodgladu, TitleShowsTheTypedPeriodWhileTheBodyIsThatOfTheListDate) {
+// The list date is in May; November's preview shows November in its title and
+// its body, and leaves the sums files as printing wrote them.
+TEST_F(OknoPodgladu, ThePreviewShowsTheAskedMonthAndWritesNoSumsFile) {
   ZapiszKartyMaja({KartaMaja("KOWALSKI", 3000)});
+  RekordKarty listopad = KartaMaja("NOWAK", 2750.5);
+  testkit::ZapiszKarty(SciezkaPlikuKart("0811"), {listopad});
+  folder.WriteFile("ORVETA\\SUMY\\SBiuro0805.sum", "wydrukowane\r\n");
+  Przegladaj("0811");
+
+  EXPECT_EQ(Naglowki().at(0),
+            "                   LISTA PLAC nr 7 za miesiac 11 2008 Administracja");
+  const std::vector<std::string> tresc = Tresc();
+  EXPECT_EQ(tresc.at(0).rfind("|      |     -  |  2750,50|", 0), 0u);
+  EXPECT_EQ(std::count_if(tresc.begin(), tresc.end(),
+                          [](const std::string& l) { return l.find("KOWALSKI") != l.npos; }),
+            0);
+  EXPECT_EQ(std::count_if(tresc.begin(), tresc.end(),
+                          [](const std::string& l) { return l.find("NOWAK") != l.npos; }),
+            1);
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\SUMY\\SBiuro0811.sum"));
+  EXPECT_EQ(folder.ReadFile("ORVETA\\SUMY\\SBiuro0805.sum"), "wydrukowane\r\n");
+}
+
+TEST_F(OknoPodgladu, TitleAndBodyShowTheTypedPeriod) {
+  ZapiszKartyMaja({KartaMaja("KOWALSKI", 3000)});
+  testkit::ZapiszKarty(SciezkaPlikuKart("0804"), {KartaMaja("KOWALSKI", 2900)});
   Przegladaj("0804");
 
   const std::vector<std::string> naglowki = Naglowki();
@@ -86,9 +113,7 @@ TEST_F(OknoPodgladu, TitleShowsTheTypedPeriodWhileTheBodyIsThatOfTheListDate) {
             "PodatBru|Po potrac| Netto    |  Nazwisko         |");
   for (std::size_t i = 1; i < naglowki.size(); ++i)
     EXPECT_EQ(platform::Len(naglowki[i]), 130u) << naglowki[i];
-  EXPECT_EQ(OkresListy, "0805");
-  EXPECT_EQ(Tresc().at(0).rfind("|      |     -  |  3000,00|", 0), 0u);
-  EXPECT_EQ(LinieSum("0805").at(0), "1");
+  EXPECT_EQ(Tresc().at(0).rfind("|      |     -  |  2900,00|", 0), 0u);
 }
 
 TEST_F(OknoPodgladu, PayerOfTheEducatorVariantTitlesColumnFiveWychowa) {
@@ -161,20 +186,23 @@ TEST_F(OknoPodgladu, KoniecUnloadsTheWindow) {
   EXPECT_FALSE(frmPodgladWydruku.IsLoaded());
 }
 
-TEST_F(OknoPodgladu, MissingCardFileKeepsTheWindowTheTitleAndTheHeadings) {
-  dialogi.Type("0805");
+// A month the card file does not hold is refused: the message, and nothing
+// added to either list.
+TEST_F(OknoPodgladu, AMonthWithoutACardFileIsRefusedAndNothingShown) {
+  ZapiszKartyMaja({KartaMaja("KOWALSKI", 3000)});
+  dialogi.Type("0806");
   frmPodgladWydruku.Show();
   dialogi.Answer(answer::kYes);
   frmPodgladWydruku->cmdPrzegladaj.Click();
 
   const testkit::ShownDialog& komunikat = dialogi.Shown().back();
   EXPECT_EQ(komunikat.prompt, "Brak Kartoteki na ten miesiac lub źle wpisana data ? Powtórz");
-  EXPECT_EQ(komunikat.title, "Brak Kartoteki na 0805");
+  EXPECT_EQ(komunikat.title, "Brak Kartoteki na 0806");
   EXPECT_EQ(komunikat.style, mb::kYesNo + mb::kInformation);
   EXPECT_TRUE(frmPodgladWydruku->Visible());
-  EXPECT_EQ(Naglowki().size(), 8u);
+  EXPECT_TRUE(Naglowki().empty());
   EXPECT_TRUE(Tresc().empty());
-  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\SUMY\\SBiuro0805.sum"));
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\SUMY\\SBiuro0806.sum"));
 }
 
 TEST_F(OknoPodgladu, FailuresShowTheirNumberAndStep) {

@@ -190,7 +190,7 @@ void DrukujListePlac() {
 }
 
 void DrukujListePlacPoPytaniu() {
-  DrukujPoPytaniu(" płac ", [](platform::PrintSurface&) { DrukujListePlac(); });
+  DrukujPoPytaniu(kTytulListyPlac, [](platform::PrintSurface&) { DrukujListePlac(); });
 }
 
 void DrukujPaskiPoPytaniu() {

@@ -286,8 +286,7 @@ TEST_F(DrukListyTest, PrinterAndRecordFailuresStopThePrintoutWithTheirMessage) {
       folder.WriteFile("ORVETA\\karta\\Biuro0903.dta", plik.substr(0, plik.size() - 40));
     }
     skrypt.Answer(answer::kOk);
-    TytulWydruku = " płac ";
-    DrukujPoczatek(platform::Printer);
+    DrukujPoczatek(platform::Printer, kTytulListyPlac);
     if (p.blad != 0)
       capture.FailNextOutput(p.blad);
     DrukujListePlac();

@@ -1,8 +1,9 @@
-// The preview's body: the run over the card file, the totals and sums file, the
-// benefits table, and the one failure handler that covers them.
+// The preview's body: the run over the card file of the asked month, the
+// totals, the benefits table, and the one failure handler that covers them.
 #include "printing/podglad_listy.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,6 @@ enum Linia {
   kLiniaOsoby = 2,
   kLiniaPodsumowania = 3,
   kLiniaSkladek = 4,
-  kLiniaSum = 5,
   kLiniaZasilkow = 6,
 };
 
@@ -46,32 +46,32 @@ void DodajWiersze(platform::ListBox& lista, const std::vector<std::string>& wier
 
 // The settings as the file holds them now; the names that build the card
 // file's path are checked before it is built.
-void WczytajUstawieniaPodgladu() {
+void WczytajUstawieniaPodgladu(const std::string& okres) {
   WczytajUstawienia(SciezkaDanych);
-  SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && DataZCyfr(DataListy));
-  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+  SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(okres));
 }
 
 // The benefits table after the list, read from the card file once more.
-void DodajZasilki(platform::ListBox& lista) {
+void DodajZasilki(platform::ListBox& lista, const std::string& okres) {
   const std::array<std::string, 3> tytuly = TytulyKolumnZasilkow(OdmianaListy::kPodglad);
   DodajWiersze(lista,
-               {"   ", "    Zasiłki chorobowe ZUS dla " + NazwaListy + " " + TytulWydruku,
+               {"   ", "    Zasiłki chorobowe ZUS dla " + NazwaListy + " " + kTytulListyPlac,
                 kLiniaPodwojnaZasilkow, tytuly[0], tytuly[1], tytuly[2], kLiniaPodwojnaZasilkow});
-  platform::RecordReader karty(SciezkaPlikuKart(OkresListy));
+  platform::RecordReader karty(SciezkaPlikuKart(okres));
   DodajWiersze(lista, WierszeWpisowZasilkow(karty, OdmianaListy::kPodglad));
   lista.AddItem(kLiniaPodwojnaZasilkow);
 }
 
 class PodgladListy {
  public:
-  explicit PodgladListy(platform::ListBox& lista) : lista_(lista) {}
+  PodgladListy(platform::ListBox& lista, const std::string& okres) : lista_(lista), okres_(okres) {}
 
-  void Buduj() {
-    WczytajUstawieniaPodgladu();
+  void Buduj(const std::function<void()>& naglowek) {
+    WczytajUstawieniaPodgladu(okres_);
     linia_ = kLiniaKartoteki;
     SprawdzCzescSciezki(ZwyklaNazwa(SkrotListy));
-    platform::RecordReader karty(SciezkaPlikuKart(OkresListy));
+    platform::RecordReader karty(SciezkaPlikuKart(okres_));
+    naglowek();
     SumyListy sumy = NoweSumyListy(OdmianaListy::kPodglad);
     for (int lp = 1; !karty.Eof(); ++lp) {
       linia_ = kLiniaOdczytu;
@@ -88,11 +88,9 @@ class PodgladListy {
     WyliczSkladkiZakladu(sumy, GrupaListy);
     DodajWiersze(lista_, SkladkiZakladuPodgladu(sumy));
     karty.Close();
-    linia_ = kLiniaSum;
-    ZapiszPlikSumListy(SciezkaPlikuSum(OkresListy), sumy.rekord);
     linia_ = kLiniaZasilkow;
     if (sumy.rekord.SumaChoroboweIMacierzynski.Number() > 0)
-      DodajZasilki(lista_);
+      DodajZasilki(lista_, okres_);
   }
 
   int Linia() const { return linia_; }
@@ -110,14 +108,15 @@ class PodgladListy {
   }
 
   platform::ListBox& lista_;
+  std::string okres_;
   int linia_ = kLiniaOdczytu;
 };
 
-void PokazBladPodgladu(int numerBledu, int linia) {
+void PokazBladPodgladu(int numerBledu, int linia, const std::string& okres) {
   const int styl = mb::kYesNo + mb::kInformation;
   if (BrakPliku(numerBledu)) {
     platform::MsgBox("Brak Kartoteki na ten miesiac lub źle wpisana data ? Powtórz", styl,
-                     "Brak Kartoteki na " + OkresListy);
+                     "Brak Kartoteki na " + okres);
     frmPodgladWydruku.Show();
     return;
   }
@@ -129,12 +128,13 @@ void PokazBladPodgladu(int numerBledu, int linia) {
 
 }  // namespace
 
-void BudujPodgladListy(platform::ListBox& lista) {
-  PodgladListy podglad(lista);
+void BudujPodgladListy(platform::ListBox& lista, const std::string& okres,
+                       const std::function<void()>& naglowek) {
+  PodgladListy podglad(lista, okres);
   try {
-    podglad.Buduj();
+    podglad.Buduj(naglowek);
   } catch (const platform::RuntimeError& e) {
-    PokazBladPodgladu(e.Number(), podglad.Linia());
+    PokazBladPodgladu(e.Number(), podglad.Linia(), okres);
   }
 }
 

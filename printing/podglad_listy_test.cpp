@@ -1,6 +1,6 @@
 // The body of the print preview against a small card file: each employee's five
-// lines and their cells, the summary, the employer's contributions, the sums
-// file beside the printout's, and the closing benefits table.
+// lines and their cells, the summary, the employer's contributions, the
+// printout's sums file left as printed, and the closing benefits table.
 #include "printing/podglad_listy.h"
 
 #include <gtest/gtest.h>
@@ -216,9 +216,6 @@ TEST_F(PodgladListy, ContributionsAreWorkedOutFromTheListTotals) {
   EXPECT_EQ(skladki[6].rfind(
                 " Razem składki ubezpieczeniowe zakładu pracy                =   763,10 zł", 0),
             0u);
-  const std::vector<std::string> sumy = LinieSum("0805");
-  EXPECT_EQ(sumy.at(56), "0");
-  EXPECT_EQ(sumy.at(59), "0");
 }
 
 TEST_F(PodgladListy, SummaryTotalsTheDaysTheWorkingTimeAndThePersons) {
@@ -276,7 +273,7 @@ TEST_F(PodgladListy, SummaryTotalsTheDaysTheWorkingTimeAndThePersons) {
   }
 }
 
-TEST_F(PodgladListy, EmptyCardFileShowsDashesNoPersonsAndAnEmptyFirstSum) {
+TEST_F(PodgladListy, EmptyCardFileShowsDashesAndNoPersons) {
   ZapiszKartyMaja({});
   Przegladaj();
 
@@ -294,14 +291,11 @@ TEST_F(PodgladListy, EmptyCardFileShowsDashesNoPersonsAndAnEmptyFirstSum) {
                 "| 0    |        |       - |      - |     - |       - |      - |      - |      - "
                 "|      - |       - |          Ilosc osób =  0     |",
             }));
-  const std::vector<std::string> sumy = LinieSum("0805");
-  ASSERT_EQ(sumy.size(), 66u);
-  EXPECT_EQ(sumy[0], "");
-  EXPECT_EQ(sumy[1], "0");
-  EXPECT_EQ(sumy[43], "");
 }
 
-TEST_F(PodgladListy, SumsFileEqualsThePrintoutsButForTheBenefitsTaxAndCash) {
+// The set summary adds up the sums files printing writes; a preview afterwards
+// leaves them as printed.
+TEST_F(PodgladListy, ThePrintoutsSumsFileStaysAsPrinted) {
   RekordKarty chory = KartaMaja("KOWALSKI", 3000);
   chory.ChoroboweZUS = 500;
   chory.ZasilkiDoWyplaty = 460;
@@ -318,17 +312,11 @@ TEST_F(PodgladListy, SumsFileEqualsThePrintoutsButForTheBenefitsTaxAndCash) {
   dialogi.Answer(answer::kYes);
   DrukujListePlacPoPytaniu();
   const std::vector<std::string> wydruk = LinieSum("0805");
+  ASSERT_EQ(wydruk.size(), 66u);
   Przegladaj();
-  const std::vector<std::string> podglad = LinieSum("0805");
 
-  ASSERT_EQ(podglad.size(), wydruk.size());
-  for (std::size_t i = 0; i < podglad.size(); ++i) {
-    if (i != 48 && i != 65) {
-      EXPECT_EQ(podglad[i], wydruk[i]) << "value " << i + 1;
-    }
-  }
-  EXPECT_EQ(podglad[48], "42");
-  EXPECT_EQ(podglad[65], "475");
+  EXPECT_FALSE(Tresc().empty());
+  EXPECT_EQ(LinieSum("0805"), wydruk);
 }
 
 TEST_F(PodgladListy, BenefitsTableClosesTheListWithoutMargin) {

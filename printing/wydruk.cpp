@@ -71,13 +71,14 @@ void UstalDate() {
                  .miesiacBezLiczbyKonczy = true});
 }
 
-void DrukujPoczatek(platform::PrintSurface& wydruk) {
+void DrukujPoczatek(platform::PrintSurface& wydruk, const std::string& tytul) {
+  TytulWydruku = tytul;
   wydruk.Print();
   UstawCzcionkeWydruku(wydruk);
   wydruk.Print();
   const std::string rok = platform::Right(DataListy, 4);
   DrukujWiersz(wydruk, MarginesWydruku,
-               {"   LISTA ", TytulWydruku, " ", SkrotPlatnika, " Nr listy ", NumerListy, "/", rok,
+               {"   LISTA ", tytul, " ", SkrotPlatnika, " Nr listy ", NumerListy, "/", rok,
                 " za miesiac ", platform::Right(OkresListy, 2), " ", rok, " ", NazwaListy});
 }
 
@@ -100,9 +101,8 @@ bool DrukujPoPytaniu(const std::string& tytul,
                      const std::function<void(platform::PrintSurface&)>& tresc) {
   if (!SprawdzDrukarke())
     return false;
-  TytulWydruku = tytul;
   try {
-    DrukujPoczatek(platform::Printer);
+    DrukujPoczatek(platform::Printer, tytul);
   } catch (const platform::RuntimeError& e) {
     ZakonczWydrukPoBledzie(platform::Printer, e.Number(), 1);
     return true;

@@ -47,15 +47,20 @@ bool SprawdzDrukarkeLubRezygnuj();
 void UstalDate();
 
 // The common heading: an empty line, the table font, an empty line, and the line
-// "LISTA <TytulWydruku> <payer> Nr listy <number>/<year> za miesiac <month> <year> <list>".
-void DrukujPoczatek(platform::PrintSurface& wydruk);
+// "LISTA <title> <payer> Nr listy <number>/<year> za miesiac <month> <year> <list>".
+// Each printout gives its own title word, so that no heading shows the title of
+// an earlier printout. TytulWydruku still records the title last printed.
+void DrukujPoczatek(platform::PrintSurface& wydruk, const std::string& tytul);
+
+// The title word of the payroll list's printouts.
+inline constexpr char kTytulListyPlac[] = " płac ";
 
 // The common footer: two empty lines and the line with the list date and the
 // administrator's name before the signature places.
 void DrukujKoncowke(platform::PrintSurface& wydruk);
 
-// The print buttons' sequence: the printer-ready question and, on yes, the title
-// in TytulWydruku, the common heading and the body, all on the program's printer.
+// The print buttons' sequence: the printer-ready question and, on yes, the common
+// heading with the title and the body, all on the program's printer.
 // A printer failure in the heading shows its message and ends the document.
 // Returns whether the user answered yes.
 bool DrukujPoPytaniu(const std::string& tytul,

@@ -124,11 +124,11 @@ TEST_F(PomocnikiWydruku, HeadingAndFooterPrintTheirGoldenPages) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.goldenFile);
-    trelvin::TytulWydruku = p.tytul;
+    trelvin::TytulWydruku = " Świadczenia urlopowe";
     trelvin::NazwiskoAdministratora = p.nazwisko;
     trelvin::ImieAdministratora = p.imie;
     testkit::PrinterCapture capture;
-    trelvin::DrukujPoczatek(capture);
+    trelvin::DrukujPoczatek(capture, p.tytul);
     capture.Print("   treść");
     trelvin::DrukujKoncowke(capture);
     EXPECT_TRUE(testkit::MatchesGoldenFile(capture, p.goldenFile));
@@ -137,7 +137,7 @@ TEST_F(PomocnikiWydruku, HeadingAndFooterPrintTheirGoldenPages) {
 
 TEST_F(PomocnikiWydruku, HeadingLeavesTheTableFontAfterItsFirstLine) {
   testkit::PrinterCapture capture;
-  trelvin::DrukujPoczatek(capture);
+  trelvin::DrukujPoczatek(capture, trelvin::kTytulListyPlac);
   const std::vector<testkit::CapturedLine>& lines = capture.Documents().at(0).pages.at(0).lines;
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].font, (platform::TextFont{"Arial", 10}));

@@ -74,8 +74,8 @@ std::string KomorkaWyplaty(double kwota, const char* kreska) {
 
 std::string TytulWydrukuZasilkow() {
   const std::string rok = platform::Right(DataListy, 4);
-  return "    Zasiłki chorobowe ZUS dla " + NazwaListy + " " + TytulWydruku + " " + SkrotPlatnika +
-         " Nr listy " + NumerListy + "/" + rok + MarginesWydruku + " za miesiac " +
+  return "    Zasiłki chorobowe ZUS dla " + NazwaListy + " " + kTytulListyPlac + " " +
+         SkrotPlatnika + " Nr listy " + NumerListy + "/" + rok + MarginesWydruku + " za miesiac " +
          platform::Right(OkresListy, 2) + " " + rok;
 }
 

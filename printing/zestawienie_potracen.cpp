@@ -275,7 +275,7 @@ void DrukujZestawieniePotracen(int Rodzaj) {
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokPoczatek;
   try {
-    DrukujPoczatek(wydruk);
+    DrukujPoczatek(wydruk, rodzaj->tytul);
     krok = kKrokUstawienia;
     WczytajUstawienia(SciezkaDanych);
     SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && DataZCyfr(DataListy) &&

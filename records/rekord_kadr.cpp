@@ -168,6 +168,13 @@ std::string UstawSciezkeOsob(const std::string& sciezkaKadr) {
 
 }  // namespace
 
+std::optional<bool> ZapisanaKobieta(const RekordKadr& rekord) {
+  const std::string litera = platform::UCase(platform::Left(platform::Trim(rekord.Plec), 1));
+  if (litera == "K" || litera == "M")
+    return litera == "K";
+  return std::nullopt;
+}
+
 RekordKadr CzytajRekordKadr(platform::RecordReader& plik) {
   RekordKadr rekord;
   for (PoleKadr pole : kPolaWKolejnosci)

@@ -132,6 +132,11 @@ struct RekordKadr {
 // The temporary file of every change, shared with the person file's changes.
 inline constexpr const char* kTymczasowyKadr = "tymcz.dta";
 
+// The sex the record holds, as page II stores it: true for a woman (a text
+// beginning with "K", as "KOBIETA"), false for a man (one beginning with "M"),
+// nothing for any other text, an empty one included.
+std::optional<bool> ZapisanaKobieta(const RekordKadr& rekord);
+
 // Reads the next record's 109 items; a file that ends inside it is error 62.
 // The record buffer is not touched.
 RekordKadr CzytajRekordKadr(platform::RecordReader& plik);

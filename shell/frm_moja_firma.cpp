@@ -47,7 +47,7 @@ void FrmMojaFirma::UstawKontrolki() {
       "Wpisz oznaczenie FU(FizycznaUpoważniony),FN(FizycznaNieupoważniony),PU(PrawnaUpoważniony),"
       "PN(PrawnaNieupoważniony)");
   lbRodzajPlatnika.SetCaption("N= nie upoważniony do wypłaty zasiłków ZUS , U = upoważniony ");
-  txtDataurodzeniaP.SetToolTipText("ddmmRRRR");
+  txtDataurodzeniaP.SetToolTipText("dd-mm-rrrr");
   Option1.SetCaption("Konto1");
   Option2.SetCaption("Konto2");
   Option3.SetCaption("Konto3");

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/rekord_platnika.h"
+#include "social_insurance/kedu.h"
 #include "testkit/data_folder.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
@@ -194,6 +195,33 @@ TEST_F(FrmMojaFirmaTest, SavingTheCurrentPayersRecordUpdatesThePayerVariables) {
   dialogs.Answer(answer::kOk);
   frmMojaFirma->cmdZmianyM.Click();
   EXPECT_EQ(NipPlatnika, "618-99-88-777");
+}
+
+TEST_F(FrmMojaFirmaTest, BirthDateIsSavedOnlyAsADayOfTheCalendarAndReachesTheZusFilesAsDigits) {
+  TrzechPlatnikow();
+  frmMojaFirma.Show();
+  frmMojaFirma->txtDataurodzeniaP.Type("01-01-1970");
+  dialogs.Answer(answer::kOk);
+  frmMojaFirma->cmdZmianyM.Click();
+  EXPECT_EQ(dialogs.Prompts(), std::vector<std::string>{"Zmiany zostały wprowadzone"});
+  EXPECT_EQ(CzytajRejestrPlatnikow()[1].DataUrodzenia, "01-01-1970");
+  EXPECT_EQ(DataUrodzeniaPlatnika, "01-01-1970");
+  EXPECT_EQ(PolePlatnikaKEDU(9, kPlatnikZUA), "01011970");
+  EXPECT_EQ(PolePlatnikaKEDU(9, kPlatnikDRA), "01011970");
+
+  for (const char* wpisana : {"01011970", "31-02-1970", "1-1-1970", "01-01-70"}) {
+    SCOPED_TRACE(wpisana);
+    const std::string rejestr = folder.ReadFile("MojaFirma.txt");
+    frmMojaFirma->txtDataurodzeniaP.SetText("");
+    frmMojaFirma->txtDataurodzeniaP.Type(wpisana);
+    dialogs.Answer(answer::kOk);
+    frmMojaFirma->cmdZmianyM.Click();
+    EXPECT_EQ(dialogs.Shown().back().prompt,
+              "Błędna data w polu Data urodzenia (wpisz dzień, który jest w kalendarzu, jako "
+              "dd-mm-rrrr)");
+    EXPECT_EQ(folder.ReadFile("MojaFirma.txt"), rejestr);
+    EXPECT_EQ(DataUrodzeniaPlatnika, "01-01-1970");
+  }
 }
 
 TEST_F(FrmMojaFirmaTest, UnknownSixCharacterPostalCodeEmptiesTheAddress) {

@@ -7,6 +7,7 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/teksty.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
@@ -28,8 +29,11 @@ namespace mb = platform::mb;
 
 // Puts the boxes in place of the shown record, which keeps its number and its
 // place. When it is the current payer's record, the payer variables follow it.
+// The birth date must be a day of the calendar written dd-mm-rrrr, or empty.
 void FrmMojaFirma::cmdZmianyM_Click() {
   if (!SkrotDozwolony(platform::Trim(txtSkrotM.Text())))
+    return;
+  if (!DatyWpisanePoprawne({{"Data urodzenia", txtDataurodzeniaP.Text()}}))
     return;
   txtWypadkowaStawkaF.SetText(PrzecinekNaKropke(txtWypadkowaStawkaF.Text()));
   const RekordPlatnika zapisany = RekordZOkna();

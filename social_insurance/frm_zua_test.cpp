@@ -81,7 +81,7 @@ LinieZUA OczekiwanyPlikJednejOsoby() {
                            "ORVETA SP. Z O.O." + OdstepyZUA(14),
                            "KOWALSKI" + OdstepyZUA(23),
                            "JAN" + OdstepyZUA(19),
-                           "01-01-19",
+                           "01011970",
                            OdstepyZUA(16),
                            OdstepyZUA(16),
                            OdstepyZUA(2),

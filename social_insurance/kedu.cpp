@@ -199,6 +199,13 @@ void ZamknijDokumentKEDU(PlikKEDU& plik, const std::string& nazwa) {
   plik.Linia("</" + nazwa + ".DP>");
 }
 
+std::string DataUrodzeniaPlatnikaKEDU() {
+  const std::string data = platform::Trim(DataUrodzeniaPlatnika);
+  const bool zKreskami = platform::Len(data) == 10 && platform::Mid(data, 3, 1) == "-" &&
+                         platform::Mid(data, 6, 1) == "-";
+  return zKreskami ? DataKEDU(data) : platform::Left(data, 8);
+}
+
 std::string PolePlatnikaKEDU(int numer, FormaPlatnikaKEDU forma) {
   const bool dowod = forma.dowod;
   std::string tekst;
@@ -228,8 +235,7 @@ std::string PolePlatnikaKEDU(int numer, FormaPlatnikaKEDU forma) {
       tekst = ImiePlatnika;
       break;
     case 9:
-      tekst = forma.dataZKresek ? DataKEDU(DataUrodzeniaPlatnika)
-                                : platform::Left(DataUrodzeniaPlatnika, 8);
+      tekst = DataUrodzeniaPlatnikaKEDU();
       break;
     default:
       break;

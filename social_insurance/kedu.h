@@ -121,18 +121,21 @@ inline constexpr std::string_view kPole13Raportu = " ";
 inline constexpr std::string_view kPole14Raportu = "BRAK";
 
 // The forms of the payer block: the tax id without leading blanks (in a
-// declaration) or as stored; the birth date joined from "dd-mm-rrrr" (the
-// declaration written whole) or its first 8 characters; with the identity
-// document, or blank (a registration).
+// declaration) or as stored; with the identity document, or blank (a
+// registration). Every form writes the birth date as DataUrodzeniaPlatnikaKEDU.
 struct FormaPlatnikaKEDU {
   bool nipBezOdstepow;
-  bool dataZKresek;
   bool dowod;
 };
-inline constexpr FormaPlatnikaKEDU kPlatnikDRA{true, true, true};
-inline constexpr FormaPlatnikaKEDU kPlatnikWzorca{true, false, true};
-inline constexpr FormaPlatnikaKEDU kPlatnikRaportu{false, false, true};
-inline constexpr FormaPlatnikaKEDU kPlatnikZUA{false, false, false};
+inline constexpr FormaPlatnikaKEDU kPlatnikDRA{true, true};
+inline constexpr FormaPlatnikaKEDU kPlatnikWzorca{true, true};
+inline constexpr FormaPlatnikaKEDU kPlatnikRaportu{false, true};
+inline constexpr FormaPlatnikaKEDU kPlatnikZUA{false, false};
+
+// The payer's birth date as the social-insurance program reads it, ddmmrrrr: a
+// date stored "dd-mm-rrrr" joined by DataKEDU; one stored otherwise (eight
+// digits, as the payer window once asked for) by its first 8 characters.
+std::string DataUrodzeniaPlatnikaKEDU();
 
 // The payer block "<DIPL>" ... "</DIPL>" of the payer globals.
 void ZapiszPlatnikaKEDU(PlikKEDU& plik, FormaPlatnikaKEDU forma);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -203,6 +204,27 @@ TEST(FormatyKeduTest, FieldsArePaddedAndCutByCharacters) {
   EXPECT_EQ(LiczbaOsobKEDU(12), "12    ");
   EXPECT_EQ(MiesiacKEDU("10"), "Październik");
   EXPECT_EQ(MiesiacKEDU("05"), "Maj--------");
+}
+
+// Every file of the social-insurance program reads the payer's birth date as
+// eight digits, whether the payer window stored it with its dashes or, as it once
+// asked, without them.
+TEST(FormatyKeduTest, PayerBirthDateIsEightDigitsInEveryForm) {
+  const struct {
+    const char* zapisana;
+    const char* pole;
+  } przypadki[] = {{"01-01-1970", "01011970"},
+                   {" 31-12-1969 ", "31121969"},
+                   {"01011970", "01011970"},
+                   {"", "        "}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.zapisana);
+    DataUrodzeniaPlatnika = p.zapisana;
+    for (const FormaPlatnikaKEDU forma :
+         {kPlatnikDRA, kPlatnikWzorca, kPlatnikRaportu, kPlatnikZUA})
+      EXPECT_EQ(PolePlatnikaKEDU(9, forma), p.pole);
+  }
+  DataUrodzeniaPlatnika = "";
 }
 
 TEST_F(PlikKeduTest, OwnerAloneGetsTheWholeDeclarationByteForByte) {

@@ -133,11 +133,10 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
   if (!SprawdzDrukarkeLubRezygnuj())
     return;
   UstalDate();
-  TytulWydruku = " dodatkowa  ";
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 4;
   try {
-    DrukujPoczatek(wydruk);
+    DrukujPoczatek(wydruk, " dodatkowa  ");
     krok = 5;
     DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaDodatkow});
     DrukujNaglowekDodatkow(wydruk);
@@ -174,11 +173,10 @@ void FrmDrukujDodatki::cmdPaskiD_Click() {
   if (!SprawdzDrukarkeLubRezygnuj())
     return;
   UstalDate();
-  TytulWydruku = " dodatkowa paski  ";
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
-    DrukujPoczatek(wydruk);
+    DrukujPoczatek(wydruk, " dodatkowa paski  ");
     krok = 2;
     std::vector<RekordListyDodatkowej> linie;
     try {

@@ -112,11 +112,10 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
   if (!SprawdzDrukarkeLubRezygnuj())
     return;
   UstalDate();
-  TytulWydruku = " godziny nadliczbowe ";
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
-    DrukujPoczatek(wydruk);
+    DrukujPoczatek(wydruk, " godziny nadliczbowe ");
     LiniaPodwojna = kLiniaPodwojnaGodzin;
     DrukujNaglowekGodzin(wydruk);
     krok = 2;
@@ -150,11 +149,10 @@ void FrmPodgladGodzin::cmdDrukujPaskiG_Click() {
   if (!SprawdzDrukarkeLubRezygnuj())
     return;
   UstalDate();
-  TytulWydruku = " godziny nadliczbowe - paski ";
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
-    DrukujPoczatek(wydruk);
+    DrukujPoczatek(wydruk, " godziny nadliczbowe - paski ");
     LiniaPodwojna = kLiniaPodwojnaGodzin;
     krok = 2;
     const std::optional<std::vector<RekordListyDodatkowej>> linie = LinieGodzinLubKomunikat();

@@ -166,13 +166,13 @@ TEST_F(ZbiorkaListTest, ClosingBlockWithoutSectionsTakesTheListsAloneAndEndsTheD
                 " Składka zdrowotna na NFZ razem                            =     180,00 zł",
                 " Składka zdrowotna do odprowadzenia                        =     210,00 zł",
                 " Razem podatek należny                                     =     250,00 zł",
-                " Składka zakładu na Fundusz Pracy                     2,45% =     78,40 zł",
-                " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,20 zł",
+                " Składka zakładu na Fundusz Pracy                     2,45% =     70,00 zł",
+                " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,00 zł",
                 " Składka zakładu na ubezpieczenie rentowe             6,50% =    208,00 zł",
                 " Składka zakładu na ubezpieczenie emerytalne          9,76% =    312,32 zł",
                 " Składka zakładu na ubezpieczenie wypadkowe           1,67% =     53,44 zł",
                 " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
-                " Razem składki ubezpieczeniowe zakładu pracy                =    655,36 zł",
+                " Razem składki ubezpieczeniowe zakładu pracy                =    646,76 zł",
                 kPodwojnaZbiorki,
                 "",
                 "",
@@ -300,7 +300,41 @@ TEST_F(ZbiorkaListTest, ThePreviewReplacesItselfAndShowsTheListsOwnFundContribut
   EXPECT_EQ(koniec[8],
             " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,00 zł");
   EXPECT_EQ(koniec[13],
-            " Razem składki ubezpieczeniowe zakładu pracy                =    655,36 zł");
+            " Razem składki ubezpieczeniowe zakładu pracy                =    646,76 zł");
+}
+
+// With the hours section asked for, the lists' own fund contributions and the
+// hours lists' contributions, each as its own printout has it, make every
+// line; the total is their sum, and the preview shows what is printed.
+TEST_F(ZbiorkaListTest, TheContributionLinesAddUpToTheirTotalInPreviewAndPrintout) {
+  RekordSumListy administracja = SumyAdministracji();
+  administracja.SkladkaFEP = 12.5;
+  ZapiszSumy("ADM", administracja);
+  RekordSumGodzin godziny;
+  godziny.SumaBrutto = 500.0;
+  ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin("ADM", "0903"), godziny);
+  RekordSumGodzin budowa;
+  budowa.SumaBrutto = 333.33;
+  ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin("BUD", "0903"), budowa);
+  FrmZborkaL->Check1.SetValue(1);
+
+  const std::vector<std::string> oczekiwane = {
+      " Składka zakładu na Fundusz Pracy                     2,45% =     90,42 zł",
+      " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,83 zł",
+      " Składka zakładu na ubezpieczenie rentowe             6,50% =    262,17 zł",
+      " Składka zakładu na ubezpieczenie emerytalne          9,76% =    393,65 zł",
+      " Składka zakładu na ubezpieczenie wypadkowe           1,67% =     67,36 zł",
+      " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =    12,50 zł",
+      " Razem składki ubezpieczeniowe zakładu pracy                =    829,93 zł",
+  };
+  const std::vector<std::string> w = Wydruk();
+  const auto fpWydruku = std::find(w.begin(), w.end(), oczekiwane[0]);
+  ASSERT_NE(fpWydruku, w.end());
+  EXPECT_EQ(std::vector<std::string>(fpWydruku, fpWydruku + 7), oczekiwane);
+  EXPECT_EQ(*(fpWydruku - 6),
+            " Podstawa ZUS Razem                                        =    4033,33 zł");
+  const std::vector<std::string> p = Podglad();
+  EXPECT_EQ(std::vector<std::string>(p.end() - 7, p.end()), oczekiwane);
 }
 
 TEST_F(ZbiorkaListTest, APreviewStoppedByACutSumsFileSaysSo) {

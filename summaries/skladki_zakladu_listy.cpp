@@ -1,4 +1,5 @@
-// The employer's contribution lines of the additional lists' printouts.
+// The employer's contribution amounts of a list's base and the lines of the
+// additional lists' printouts.
 #include "summaries/skladki_zakladu_listy.h"
 
 #include "additional_lists/skladki_i_podatek.h"
@@ -13,22 +14,34 @@ std::string GrupaWydrukuListy() {
   return platform::Trim(GrupaListy).empty() ? Grupa : GrupaListy;
 }
 
+void SkladkiZakladu::Dodaj(const SkladkiZakladu& s) {
+  fp += s.fp;
+  fgsp += s.fgsp;
+  rentowa += s.rentowa;
+  emerytalna += s.emerytalna;
+  wypadkowa += s.wypadkowa;
+  fep += s.fep;
+}
+
+SkladkiZakladu SkladkiZakladuListy(double podstawa, const std::string& grupa) {
+  return {.fp = platform::LCase(grupa) == "u" ? 0 : Grosze(StawkaFP * podstawa),
+          .fgsp = Grosze(StawkaFGSP * podstawa),
+          .rentowa = Grosze(StawkaRentowaPracodawcy * podstawa),
+          .emerytalna = Grosze(StawkaEmerytalna * podstawa),
+          .wypadkowa = Grosze(StawkaWypadkowa * podstawa),
+          .fep = Grosze(StawkaFEP * (grupa == "n" ? podstawa : 0))};
+}
+
 std::vector<std::string> LinieSkladekZakladu(double podstawa, const std::string& grupa) {
-  const double fp = platform::LCase(grupa) == "u" ? 0 : Grosze(StawkaFP * podstawa);
-  const double fgsp = Grosze(StawkaFGSP * podstawa);
-  const double rentowa = Grosze(StawkaRentowaPracodawcy * podstawa);
-  const double emerytalna = Grosze(StawkaEmerytalna * podstawa);
-  const double wypadkowa = Grosze(StawkaWypadkowa * podstawa);
-  const double fep = Grosze(StawkaFEP * (grupa == "n" ? podstawa : 0));
+  const SkladkiZakladu s = SkladkiZakladuListy(podstawa, grupa);
   return {
-      LiniaSkladkiZakladu(kEtykietaFP, StawkaFP, FormatujKwote9(fp)),
-      LiniaSkladkiZakladu(kEtykietaFGSP, StawkaFGSP, FormatujKwote9(fgsp)),
-      LiniaSkladkiZakladu(kEtykietaRentowa, StawkaRentowaPracodawcy, FormatujKwote9(rentowa)),
-      LiniaSkladkiZakladu(kEtykietaEmerytalna, StawkaEmerytalna, FormatujKwote9(emerytalna)),
-      LiniaSkladkiZakladu(kEtykietaWypadkowa, StawkaWypadkowa, FormatujKwote9(wypadkowa)),
-      LiniaSkladkiZakladu(kEtykietaFEP, StawkaFEP, FormatujKwote9(fep)),
-      std::string(kEtykietaRazemSkladek) +
-          FormatujKwote9(fp + fgsp + rentowa + emerytalna + wypadkowa + fep) + " zł",
+      LiniaSkladkiZakladu(kEtykietaFP, StawkaFP, FormatujKwote9(s.fp)),
+      LiniaSkladkiZakladu(kEtykietaFGSP, StawkaFGSP, FormatujKwote9(s.fgsp)),
+      LiniaSkladkiZakladu(kEtykietaRentowa, StawkaRentowaPracodawcy, FormatujKwote9(s.rentowa)),
+      LiniaSkladkiZakladu(kEtykietaEmerytalna, StawkaEmerytalna, FormatujKwote9(s.emerytalna)),
+      LiniaSkladkiZakladu(kEtykietaWypadkowa, StawkaWypadkowa, FormatujKwote9(s.wypadkowa)),
+      LiniaSkladkiZakladu(kEtykietaFEP, StawkaFEP, FormatujKwote9(s.fep)),
+      std::string(kEtykietaRazemSkladek) + FormatujKwote9(s.Razem()) + " zł",
   };
 }
 

@@ -1,6 +1,7 @@
 // The employer's contributions that close the hours and additional-payments
 // printouts and previews: six lines with their rates and amounts and the line
-// of their total, from the list's contribution base and the group letter.
+// of their total, from the list's contribution base and the group letter. The
+// set summary adds up the same amounts for the lists of its sections.
 #pragma once
 
 #include <string>
@@ -12,9 +13,25 @@ namespace trelvin {
 // employee-record buffer's when the list has none.
 std::string GrupaWydrukuListy();
 
+// The employer's six contributions, each in złoty to the grosz.
+struct SkladkiZakladu {
+  double fp = 0;
+  double fgsp = 0;
+  double rentowa = 0;
+  double emerytalna = 0;
+  double wypadkowa = 0;
+  double fep = 0;
+
+  double Razem() const { return fp + fgsp + rentowa + emerytalna + wypadkowa + fep; }
+  void Dodaj(const SkladkiZakladu& s);
+};
+
 // Each amount is the rate times the base rounded to grosze: no Labour Fund
 // contribution for group "u" in either case, the bridging pension on the base
-// only for group "n" in small letters. The lines are without the margin.
+// only for group "n" in small letters.
+SkladkiZakladu SkladkiZakladuListy(double podstawa, const std::string& grupa);
+
+// The lines of SkladkiZakladuListy and their total, without the margin.
 std::vector<std::string> LinieSkladekZakladu(double podstawa, const std::string& grupa);
 
 }  // namespace trelvin

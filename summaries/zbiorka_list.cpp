@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "additional_lists/skladki_i_podatek.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
@@ -21,6 +22,7 @@
 #include "records/rekord_sum_godzin.h"
 #include "records/rekord_sum_listy.h"
 #include "records/zestaw_listy.h"
+#include "summaries/skladki_zakladu_listy.h"
 
 namespace trelvin {
 namespace {
@@ -159,6 +161,7 @@ struct SumySekcji {
   double potracenia = 0;
   double doWyplaty = 0;
   double ror = 0;
+  SkladkiZakladu skladki{};  // the employer's, list by list as its own printout has them
 
   void Dodaj(const SumySekcji& s) {
     podstawaZUS += s.podstawaZUS;
@@ -172,6 +175,7 @@ struct SumySekcji {
     potracenia += s.potracenia;
     doWyplaty += s.doWyplaty;
     ror += s.ror;
+    skladki.Dodaj(s.skladki);
   }
 };
 
@@ -264,10 +268,16 @@ std::optional<platform::RecordReader> OtworzSumy(const std::string& skrot,
   return OtworzJesliJest(sciezka(skrot, OkresListy));
 }
 
+// A list of the set: its short name padded to 8 and its group letter.
+struct ListaZbiorki {
+  std::string skrot;
+  std::string grupa;
+};
+
 struct Zbiorka {
   const ZamowienieZbiorki& z;
   int& krok;
-  std::vector<std::string> listy;
+  std::vector<ListaZbiorki> listy;
   RekordSumListy sumy;
   SumySekcji godziny;
   SumySekcji dodatki;
@@ -295,14 +305,14 @@ struct Zbiorka {
       if (!NalezyDoBiezacegoZestawu(lista))
         continue;
       ++LiczbaList;
-      listy.push_back(platform::PadRight(lista.SkrotListy, 8));
+      listy.push_back({platform::PadRight(lista.SkrotListy, 8), lista.Grupa});
     }
   }
 
   void Bloki() {
     krok = kKrokSumyList;
-    for (const std::string& lista : listy) {
-      const std::string skrot = platform::RTrim(lista);
+    for (const ListaZbiorki& lista : listy) {
+      const std::string skrot = platform::RTrim(lista.skrot);
       std::optional<platform::RecordReader> plik = OtworzSumy(skrot, SciezkaPlikuSum);
       if (!plik)
         continue;
@@ -329,13 +339,14 @@ struct Zbiorka {
     if (!godzinowa || Podglad())
       z.tresc(LiniaPodwojna);
     SumySekcji suma;
-    for (const std::string& lista : listy) {
-      const std::string skrot = platform::Trim(lista);
+    for (const ListaZbiorki& lista : listy) {
+      const std::string skrot = platform::Trim(lista.skrot);
       std::optional<platform::RecordReader> plik = OtworzSumy(skrot, sciezka);
       if (!plik)
         continue;
       const Rekord r = czytaj(*plik);
-      const SumySekcji s = SumySekcjiDlaRekordu(r);
+      SumySekcji s = SumySekcjiDlaRekordu(r);
+      s.skladki = SkladkiZakladuListy(s.podstawaZUS, lista.grupa);
       if (godzinowa && s.podstawaZUS == 0)
         continue;
       z.tresc(LiniaSekcji(s, platform::PadRight(skrot, 11)));
@@ -375,11 +386,10 @@ struct Zbiorka {
       razem.podatek += sekcja.podatek;
       podstawaPodatku += sekcja.podstawaZdrowotna;
     }
-    const double b = razem.podstawaZUS;
     const auto linia = [&](const char* etykieta, double kwota) {
       z.tresc(std::string(etykieta) + FormatujKwote10(kwota) + " zł");
     };
-    linia(" Podstawa ZUS Razem                                        = ", b);
+    linia(" Podstawa ZUS Razem                                        = ", razem.podstawaZUS);
     linia(" Podstawa do NFZ Razem                                     = ", razem.podstawaZdrowotna);
     linia(" Składka zdrowotna od pracownika                           = ", razem.skladkaZDRI);
     linia(" Składka zdrowotna na NFZ razem                            = ", razem.skladkaNFZ);
@@ -388,20 +398,38 @@ struct Zbiorka {
     if (Podglad())
       linia(" Razem podstawa podatku                                    = ", podstawaPodatku);
     linia(" Razem podatek należny                                     = ", razem.podatek);
-    const double fp = Podglad() ? sumy.SkladkaFP.Number() : StawkaFP * b;
-    const double fgsp = Podglad() ? sumy.SkladkaFGSP.Number() : StawkaFGSP * b;
-    z.tresc(LiniaSkladkiZakladu(kEtykietaFP, StawkaFP, FormatujKwote10(fp)));
-    z.tresc(LiniaSkladkiZakladu(kEtykietaFGSP, StawkaFGSP, FormatujKwote10(fgsp), "##0.000"));
+    const SkladkiZakladu skladki = SkladkiZamkniecia(sekcje);
+    z.tresc(LiniaSkladkiZakladu(kEtykietaFP, StawkaFP, FormatujKwote10(skladki.fp)));
+    z.tresc(
+        LiniaSkladkiZakladu(kEtykietaFGSP, StawkaFGSP, FormatujKwote10(skladki.fgsp), "##0.000"));
     z.tresc(LiniaSkladkiZakladu(kEtykietaRentowa, StawkaRentowaPracodawcy,
-                                FormatujKwote10(StawkaRentowaPracodawcy * b)));
+                                FormatujKwote10(skladki.rentowa)));
     z.tresc(LiniaSkladkiZakladu(kEtykietaEmerytalna, StawkaEmerytalna,
-                                FormatujKwote10(StawkaEmerytalna * b)));
+                                FormatujKwote10(skladki.emerytalna)));
     z.tresc(LiniaSkladkiZakladu(kEtykietaWypadkowa, StawkaWypadkowa,
-                                FormatujKwote10(StawkaWypadkowa * b)));
-    z.tresc(LiniaSkladkiZakladu(kEtykietaFEP, StawkaFEP, FormatujKwote9(sumy.SkladkaFEP)));
-    linia(
-        kEtykietaRazemSkladek,
-        (StawkaFP + StawkaRentowaPracodawcy + StawkaEmerytalna + StawkaWypadkowa + StawkaFGSP) * b);
+                                FormatujKwote10(skladki.wypadkowa)));
+    z.tresc(LiniaSkladkiZakladu(kEtykietaFEP, StawkaFEP, FormatujKwote9(skladki.fep)));
+    linia(kEtykietaRazemSkladek, skladki.Razem());
+  }
+
+  // The employer's contributions of the closing block, the same in the preview
+  // and the printout: the lists' own Labour Fund, FGŚP and bridging-pension
+  // contributions from their sums, their disability, pension and accident ones
+  // as the rate times their social-insurance base, and every contribution of
+  // each list of a section asked for as that list's own printout has it. The
+  // total is the sum of the lines.
+  SkladkiZakladu SkladkiZamkniecia(const std::array<std::pair<bool, SumySekcji>, 2>& sekcje) const {
+    const double podstawa = sumy.SumaPodstawaZUS.Number();
+    SkladkiZakladu skladki{.fp = sumy.SkladkaFP.Number(),
+                           .fgsp = sumy.SkladkaFGSP.Number(),
+                           .rentowa = Grosze(StawkaRentowaPracodawcy * podstawa),
+                           .emerytalna = Grosze(StawkaEmerytalna * podstawa),
+                           .wypadkowa = Grosze(StawkaWypadkowa * podstawa),
+                           .fep = sumy.SkladkaFEP.Number()};
+    for (const auto& [zamowiona, sekcja] : sekcje)
+      if (zamowiona)
+        skladki.Dodaj(sekcja.skladki);
+    return skladki;
   }
 };
 
