@@ -21,11 +21,12 @@ std::optional<double> LiczbaWpisana(std::string_view tekst);
 // The greatest size a box's number may have for what it feeds: none for a box
 // with no bound of its own; an amount in złoty held to the grosz (a double
 // keeps 15 significant digits, 13 before the comma and 2 after); a count of
-// days within one year; a percent of a pay.
+// days within one year; a percent of a pay; the hours of one day.
 inline constexpr double kBezGranicy = std::numeric_limits<double>::max();
 inline constexpr double kNajwiekszaKwota = 9'999'999'999'999.99;
 inline constexpr double kNajwiecejDni = 366;
 inline constexpr double kNajwiekszyProcent = 100;
+inline constexpr double kNajwiecejGodzinDoby = 24;
 
 // A box of a window to be checked before a save: the caption of the label the
 // window shows beside it (its "&" access-key mark is left out of the message),
