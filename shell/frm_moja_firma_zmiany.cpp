@@ -28,8 +28,9 @@ namespace mb = platform::mb;
 
 // Puts the boxes in place of the shown record, which keeps its number and its
 // place. When it is the current payer's record, the payer variables follow it.
+// An accident rate not typed whole saves nothing.
 void FrmMojaFirma::cmdZmianyM_Click() {
-  if (!SkrotDozwolony(platform::Trim(txtSkrotM.Text())))
+  if (!SkrotDozwolony(platform::Trim(txtSkrotM.Text())) || !StawkaWypadkowaPoprawna())
     return;
   txtWypadkowaStawkaF.SetText(PrzecinekNaKropke(txtWypadkowaStawkaF.Text()));
   const RekordPlatnika zapisany = RekordZOkna();
