@@ -9,6 +9,7 @@
 #include "platform/text.h"
 
 namespace trelvin {
+
 std::optional<platform::Date> DataNieobecnosci(std::string_view tekst) {
   return DataWpisana(tekst, UkladDaty::kCiagiem);
 }
