@@ -1,43 +1,17 @@
 // The dates and day counts of absence periods.
 #include "absences/daty_nieobecnosci.h"
 
-#include <cctype>
-#include <chrono>
 #include <limits>
 
+#include "common/liczby_wpisane.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace trelvin {
-namespace {
-
-bool SameCyfry(std::string_view tekst) {
-  for (const char znak : tekst) {
-    if (!std::isdigit(static_cast<unsigned char>(znak)))
-      return false;
-  }
-  return true;
-}
-
-int Liczba(std::string_view cyfry) {
-  int wartosc = 0;
-  for (const char znak : cyfry)
-    wartosc = wartosc * 10 + (znak - '0');
-  return wartosc;
-}
-
-}  // namespace
 
 std::optional<platform::Date> DataNieobecnosci(std::string_view tekst) {
-  if (tekst.size() != 8 || !SameCyfry(tekst))
-    return std::nullopt;
-  const platform::Date data{std::chrono::year{Liczba(tekst.substr(4, 4))},
-                            std::chrono::month{static_cast<unsigned>(Liczba(tekst.substr(2, 2)))},
-                            std::chrono::day{static_cast<unsigned>(Liczba(tekst.substr(0, 2)))}};
-  if (!data.ok())
-    return std::nullopt;
-  return data;
+  return DataWpisana(tekst, UkladDaty::kCiagiem);
 }
 
 std::string TekstDatyNieobecnosci(platform::Date data) {
@@ -63,7 +37,8 @@ int DniMiesiacaListy(const std::string& dataListy) {
 }
 
 std::int16_t CaleDni(std::string_view tekst) {
-  const double dni = platform::RoundDecimal(platform::Val(tekst), 0, platform::Rounding::kHalfEven);
+  const double dni =
+      platform::RoundDecimal(LiczbaWpisana(tekst).value_or(0), 0, platform::Rounding::kHalfEven);
   if (dni < 0 || dni > std::numeric_limits<std::int16_t>::max())
     return 0;
   return static_cast<std::int16_t>(dni);

@@ -32,9 +32,10 @@ int DniMiesiaca(int rok, int miesiac);
 // when the month or year is no number, error 5 for a month outside 1 to 12.
 int DniMiesiacaListy(const std::string& dataListy);
 
-// A day count typed into a box as a whole number of days: the number the text
-// begins with, a half to the even neighbour (3.5 gives 4, 2.5 gives 2); a count
-// below 0 or beyond the 16-bit range gives 0.
+// A day count typed into a box as a whole number of days: the number typed
+// whole, a half to the even neighbour (3.5 gives 4, 2.5 gives 2); a text that
+// is no such number ("12zł50"), a count below 0 or beyond the 16-bit range
+// gives 0.
 std::int16_t CaleDni(std::string_view tekst);
 
 }  // namespace trelvin

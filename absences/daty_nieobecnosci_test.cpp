@@ -59,8 +59,9 @@ TEST(DatyNieobecnosciTest, RoundsATypedCountHalfToEvenAndDropsOnesOutOfRange) {
   const struct {
     const char* tekst;
     int dni;
-  } przypadki[] = {{"3.5", 4}, {"2.5", 2},   {" 5", 5},        {"", 0},     {"abc", 0},
-                   {"-1", 0},  {"12,5", 12}, {"32767", 32767}, {"32768", 0}};
+  } przypadki[] = {{"3.5", 4},   {"2.5", 2},    {" 5", 5},      {"", 0},
+                   {"abc", 0},   {"-1", 0},     {"12,5", 12},   {"32767", 32767},
+                   {"32768", 0}, {"12zł50", 0}, {"1 000", 1000}};
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.tekst);
     EXPECT_EQ(CaleDni(p.tekst), p.dni);

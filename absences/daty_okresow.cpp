@@ -3,11 +3,13 @@
 // the period within the list month; the last day of sick period 1 has its own
 // calendar and recounts that period's days on every change; Enter takes a
 // calendar's selected date.
+#include <optional>
 #include <string>
 
 #include "absences/daty_nieobecnosci.h"
 #include "absences/frm_chorobowe.h"
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/number_text.h"
@@ -107,15 +109,16 @@ bool FrmChorobowe::PoliczDniOkresu1(bool zKomunikatem) {
 }
 
 // A count already in the box stays, as a whole number; an empty or zero count
-// is worked out from the dates. When the click changed the last day, the
-// change has already counted, or shown why it could not.
+// is worked out from the dates. A count not typed whole stays as typed, for
+// the save to name. When the click changed the last day, the change has
+// already counted, or shown why it could not.
 void FrmChorobowe::MonthView2_DateClick(platform::Date data) {
   const std::string przed = txtokresDo1.Text();
   txtokresDo1.SetText(TekstDatyNieobecnosci(data));
-  const double dni = platform::Val(txtLiczbadni1.Text());
-  if (dni != 0)
-    txtLiczbadni1.SetText(TekstDni(platform::RoundDecimal(dni, 0, platform::Rounding::kHalfEven)));
-  else
+  const std::optional<double> dni = LiczbaWpisana(txtLiczbadni1.Text());
+  if (dni && *dni != 0)
+    txtLiczbadni1.SetText(TekstDni(platform::RoundDecimal(*dni, 0, platform::Rounding::kHalfEven)));
+  else if (dni || platform::Trim(txtLiczbadni1.Text()).empty())
     PoliczDniOkresu1(txtokresDo1.Text() == przed);
   MonthView2.SetVisible(false);
 }

@@ -217,6 +217,14 @@ TEST_F(DatyTest, TheLastDayCalendarKeepsACountOrWorksOneOut) {
 
   EXPECT_EQ(Okno().txtLiczbadni1.Text(), " 3");
   EXPECT_TRUE(dialogi.Shown().empty());
+
+  // A count not typed whole is neither cut to its leading number nor replaced:
+  // it stays for the save to name.
+  Okno().txtLiczbadni1.SetText("12zł50");
+  Okno().txtokresDo1.Click();
+  Okno().MonthView2.ClickDate(2005y / March / 12);
+  EXPECT_EQ(Okno().txtLiczbadni1.Text(), "12zł50");
+  EXPECT_TRUE(dialogi.Shown().empty());
 }
 
 TEST_F(DatyTest, AClickOnTheLastDayAlreadyThereWithNoCountNamesABadFirstDay) {

@@ -164,8 +164,9 @@ class FrmChorobowe : public platform::Form {
   // The save (zapis_chorobowego.cpp).
   void cmdZapiszZmiany_Click();
   // Every base, day count and percent box empty or typed whole within its
-  // bound, else the message naming the first that is not.
-  bool LiczbyOknaPoprawne();
+  // bound, and every period's first and last day empty or a day of the
+  // calendar written ddmmrrrr; else the message naming the first that is not.
+  bool PolaOknaPoprawne();
   // Edits the employee's record from the boxes; false when the user cancels
   // at the warning about the employer's days.
   bool ZapiszDoRekordu(RekordPlacy& rekord);

@@ -3,7 +3,10 @@
 // the sick-leave window and the months' day limits from the working-time files.
 #include "absences/frm_srednia.h"
 
+#include <deque>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "absences/frm_chorobowe.h"
@@ -12,6 +15,7 @@
 #include "annual_cards/linia_dodatkow.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
@@ -27,6 +31,11 @@ namespace trelvin {
 namespace {
 
 namespace mb = platform::mb;
+
+// What the 13th salary box shows while the employee has none.
+constexpr const char* kBrakTrzynastki = "brak";
+// The grid's column of the pay, followed by the hours and the additional lists.
+constexpr int kKolumnaPlacy = 2;
 
 // The month's amount of the employee's first line of a list file, 0 when the
 // file or the line is missing.
@@ -89,7 +98,7 @@ FrmSrednia::FrmSrednia() : Form("frmSrednia") {
   Label8.SetCaption("Średnia dzienna z ");
   Label12.SetCaption("Kwota trzynastki");
   Label13.SetCaption("* Płaca bez stażowego, wiejskiego ,mieszkaniowego");
-  txtTrzynastka.SetText("brak");
+  txtTrzynastka.SetText(kBrakTrzynastki);
   lbKwotaTrzynastkiM.SetCaption("brak");
   LbDatatrzynastki.SetCaption("brak");
   using platform::Labelled;
@@ -208,9 +217,34 @@ void FrmSrednia::cmdWylicz_Click() {
   }
 }
 
+// The totals are named by their row and the grid's column; the 13th salary box
+// says "brak" while there is none, which counts as 0.
+bool FrmSrednia::KwotyPoprawne() const {
+  std::deque<std::string> etykiety;  // a deque: the boxes' views of the names stay put
+  std::vector<PoleLiczby> pola;
+  const std::pair<const platform::TextBox*, int> sumy[] = {{&txtRazemPlaca, kKolumnaPlacy},
+                                                           {&txtRazemGodziny, kKolumnaPlacy + 1},
+                                                           {&txtRazemDodatki, kKolumnaPlacy + 2}};
+  for (const auto& [pole, kolumna] : sumy) {
+    etykiety.push_back(Label7.Caption() + ", " +
+                       platform::Trim(MSFlexGrid7.TextMatrix(0, kolumna)));
+    pola.push_back({etykiety.back(), pole->Text(), kNajwiekszaKwota});
+  }
+  if (txtTrzynastka.Text() != kBrakTrzynastki)
+    pola.push_back({Label9.Caption(), txtTrzynastka.Text(), kNajwiekszaKwota});
+  pola.push_back({Label8.Caption(), txtSredniadzienna.Text(), kNajwiekszaKwota});
+  return LiczbyWpisanePoprawne(pola);
+}
+
+bool FrmSrednia::SredniaPoprawna() const {
+  return LiczbyWpisanePoprawne({{Label8.Caption(), txtSredniadzienna.Text(), kNajwiekszaKwota}});
+}
+
 // The same from the boxes as they stand, corrections typed included; the 13th
 // salary counts a twelfth for every month counted.
 void FrmSrednia::CmdWyliczSrednia_Click() {
+  if (!KwotyPoprawne())
+    return;
   const auto liczba = [](const platform::TextBox& pole) {
     return platform::Val(PrzecinekNaKropke(pole.Text()));
   };
@@ -234,8 +268,11 @@ void FrmSrednia::PokazWynik(double ogolem, double miesiace) {
 }
 
 // A positive base goes to the sick-leave window in the plain number form, and
-// the window closes; otherwise it stays open.
+// the window closes; otherwise, or when the base is not typed whole, it stays
+// open.
 void FrmSrednia::CmdWstaw_Click() {
+  if (!SredniaPoprawna())
+    return;
   txtSredniadzienna.SetText(PrzecinekNaKropke(txtSredniadzienna.Text()));
   const double srednia = platform::Val(txtSredniadzienna.Text());
   if (srednia <= 0)

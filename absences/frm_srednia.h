@@ -57,6 +57,10 @@ class FrmSrednia : public platform::Form {
   void CmdWyliczSrednia_Click();
   void CmdWstaw_Click();
   void cmdPobierzIloscdni_Click();
+  // The boxes a computation reads, empty or typed whole as amounts; else the
+  // message names the first that is not.
+  bool KwotyPoprawne() const;
+  bool SredniaPoprawna() const;
 
   // Shows the total, the net after contributions and the daily base over
   // `miesiace` months, and hands the base over.

@@ -228,6 +228,40 @@ TEST_F(SredniaTest, ASecondGatheringChangesNothing) {
   EXPECT_EQ(Srednia().txtRazemPlaca.Text(), "3000");
 }
 
+// A base or total not typed whole is named and neither computed nor handed
+// over; one with blanks between thousands is taken.
+TEST_F(SredniaTest, AnAmountNotTypedWholeOrTooLargeIsRefusedAndNothingHandedOver) {
+  Otworz();
+  Okno().txtSredniaChorobowa.SetText("10");
+  struct Pole {
+    platform::TextBox FrmSrednia::*pole;
+    platform::CommandButton FrmSrednia::*przycisk;
+    const char* etykieta;
+  };
+  const Pole pola[] = {
+      {&FrmSrednia::txtSredniadzienna, &FrmSrednia::CmdWstaw, "Średnia dzienna z"},
+      {&FrmSrednia::txtSredniadzienna, &FrmSrednia::CmdWyliczSrednia, "Średnia dzienna z"},
+      {&FrmSrednia::txtRazemGodziny, &FrmSrednia::CmdWyliczSrednia, "Ogółem, Godziny"},
+      {&FrmSrednia::txtTrzynastka, &FrmSrednia::CmdWyliczSrednia, "Trzynastka"},
+  };
+  for (const Pole& p : pola) {
+    const std::string stary = (Srednia().*p.pole).Text();
+    for (const char* tekst : {"1.200,50", "12zł50", "abc", "1e308", "10 000 000 000 000"}) {
+      SCOPED_TRACE(std::string(p.etykieta) + " " + tekst);
+      (Srednia().*p.pole).SetText(tekst);
+      dialogi.Answer(platform::answer::kOk);
+      (Srednia().*p.przycisk).Click();
+      EXPECT_EQ(dialogi.Prompts().back(), "Błędna liczba w polu " + std::string(p.etykieta));
+      EXPECT_EQ(Okno().txtSredniaChorobowa.Text(), "10");
+      EXPECT_TRUE(frmSrednia.IsLoaded());
+    }
+    (Srednia().*p.pole).SetText(stary);
+  }
+  Srednia().txtSredniadzienna.SetText("1 200,50");
+  Srednia().CmdWstaw.Click();
+  EXPECT_EQ(Okno().txtSredniaChorobowa.Text(), " 1200.5");
+}
+
 TEST_F(SredniaTest, InsertHandsOverAPositiveBaseOnlyToTheWindowOfTheSameEmployee) {
   Otworz();
   Okno().txtSredniaChorobowa.SetText("10");

@@ -173,59 +173,64 @@ TEST_F(ZapisTest, WarnsPast33EmployerDaysAndCancelLeavesTheFileAsItWas) {
   }
 }
 
-TEST_F(ZapisTest, ANumberNotTypedWholeOrTooLargeIsRefusedAndTheFileKept) {
+TEST_F(ZapisTest, ANumberNotTypedWholeOrTooLargeOrADayNotOfTheCalendarIsRefusedAndTheFileKept) {
+  const std::vector<const char*> liczby = {"1.200,50", "12zł50", "abc", "1e308",
+                                           "10 000 000 000 000"};
+  const std::vector<const char*> daty = {"31022005", "1003200a", "1032005", "10-03-2005",
+                                         "100320051"};
+  const auto liczba = [](const std::string& etykieta) {
+    return "Błędna liczba w polu " + etykieta;
+  };
+  const auto data = [](const std::string& etykieta) {
+    return "Błędna data w polu " + etykieta +
+           " (wpisz dzień, który jest w kalendarzu, jako ddmmrrrr)";
+  };
   struct Pole {
     platform::TextBox FrmChorobowe::*pole;
-    const char* etykieta;
+    std::string komunikat;
+    std::vector<const char*> teksty;
   };
   const Pole pola[] = {
-      {&FrmChorobowe::txtLiczbadni2, "Chorobowe  II, Il.dni"},
-      {&FrmChorobowe::txtSredniaCH2, "Chorobowe  II, średnia"},
-      {&FrmChorobowe::txtCh2Pr, "Chorobowe  II, Procent"},
-      {&FrmChorobowe::txtBZP1dni, "Bezpłatne I, Il.dni"},
-      {&FrmChorobowe::txtDniChorobyOd01, "Razem dni chorobowych od 01"},
-      {&FrmChorobowe::txtSredniaChorobowa, "Średnia za  okres choroby"},
+      {&FrmChorobowe::txtLiczbadni2, liczba("Chorobowe  II, Il.dni"), liczby},
+      {&FrmChorobowe::txtSredniaCH2, liczba("Chorobowe  II, średnia"), liczby},
+      {&FrmChorobowe::txtCh2Pr, liczba("Chorobowe  II, Procent"), liczby},
+      {&FrmChorobowe::txtBZP1dni, liczba("Bezpłatne I, Il.dni"), liczby},
+      {&FrmChorobowe::txtDniChorobyOd01, liczba("Razem dni chorobowych od 01"), liczby},
+      {&FrmChorobowe::txtSredniaChorobowa, liczba("Średnia za  okres choroby"), liczby},
+      // Beyond what a year's days and a pay's percent can be.
+      {&FrmChorobowe::txtLiczbadni2, liczba("Chorobowe  II, Il.dni"), {"367"}},
+      {&FrmChorobowe::txtCh2Pr, liczba("Chorobowe  II, Procent"), {"367"}},
+      {&FrmChorobowe::txtokresOd1, data("Chorobowe  I, od (ddmmrrrr)"), daty},
+      {&FrmChorobowe::txtokresDo3, data("Chorobowe  III, do"), daty},
+      {&FrmChorobowe::txtBZP2Od, data("Bezpłatne II, od (ddmmrrrr)"), daty},
   };
   RekordPlacy r = Nowak();
   r.SredniaChorobowa = 100;
   ZapiszPlace({r});
   const std::string przed = BajtyPlac();
   for (const Pole& p : pola) {
-    for (const char* tekst : {"1.200,50", "12zł50", "abc", "1e308", "10 000 000 000 000"}) {
-      SCOPED_TRACE(std::string(p.etykieta) + " " + tekst);
+    for (const char* tekst : p.teksty) {
+      SCOPED_TRACE(p.komunikat + " " + tekst);
       testkit::ScriptedDialogs okna;
       Otworz();
       (Okno().*p.pole).SetText(tekst);
       okna.Answer(answer::kOk);
       Okno().cmdZapiszZmiany.Click();
-      ASSERT_EQ(okna.Shown().size(), 1u);
-      EXPECT_EQ(okna.Shown()[0].prompt, "Błędna liczba w polu " + std::string(p.etykieta));
+      EXPECT_EQ(okna.Prompts(), std::vector<std::string>{p.komunikat});
       EXPECT_EQ(BajtyPlac(), przed);
       EXPECT_EQ((Okno().*p.pole).Text(), tekst);
       (Okno().*p.pole).SetText("");
     }
   }
-  // Beyond what a year's days and a pay's percent can be.
-  for (const Pole& p : {Pole{&FrmChorobowe::txtLiczbadni2, "Chorobowe  II, Il.dni"},
-                        Pole{&FrmChorobowe::txtCh2Pr, "Chorobowe  II, Procent"}}) {
-    SCOPED_TRACE(p.etykieta);
-    testkit::ScriptedDialogs okna;
-    Otworz();
-    (Okno().*p.pole).SetText("367");
-    okna.Answer(answer::kOk);
-    Okno().cmdZapiszZmiany.Click();
-    EXPECT_EQ(okna.Prompts(),
-              std::vector<std::string>{"Błędna liczba w polu " + std::string(p.etykieta)});
-    EXPECT_EQ(BajtyPlac(), przed);
-    (Okno().*p.pole).SetText("");
-  }
 
   Otworz();
   Okno().txtLiczbadni2.SetText("2");
   Okno().txtSredniaChorobowa.SetText("1 200,50");
+  Okno().txtBZP2Od.SetText("29022004");
   Okno().cmdZapiszZmiany.Click();
   EXPECT_EQ(Place()[0].SredniaChorobowa.Number(), 1200.5);
   EXPECT_EQ(Place()[0].Liczbadni2.Number(), 2);
+  EXPECT_EQ(Place()[0].BZP2Od.Text(), "29022004");
 }
 
 TEST_F(ZapisTest, WithoutTheEmployeesRecordSaysSoAndLeavesTheFile) {

@@ -1,9 +1,13 @@
 // The additional-payments page: its rows, the load of a line and its deletion.
 #include "additional_lists/strona_dodatkow.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "additional_lists/skladki_i_podatek.h"
 #include "additional_lists/usuwanie_list.h"
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/okna.h"
 #include "platform/numbers.h"
 
@@ -31,9 +35,12 @@ StronaDodatkow::StronaDodatkow(Frmlista& oknoListy) : okno(oknoListy) {
                                 "Wyrównania",  "Nagrody",     "Dodatek 7"};
   platform::Frame& f = okno.Frame2;
   f.AddRow({&lbNazwiskoImie2});
-  f.AddRow({&podpis("Brutto od 01"), &txtBrOD01});
-  for (std::size_t i = 0; i < 7; ++i)
-    Frame13.AddRow({Opcje()[i], &podpis(tytuly[i]), Kwoty()[i]});
+  podpisBrutto_ = &podpis("Brutto od 01");
+  f.AddRow({podpisBrutto_, &txtBrOD01});
+  for (std::size_t i = 0; i < 7; ++i) {
+    podpisyKwot_[i] = &podpis(tytuly[i]);
+    Frame13.AddRow({Opcje()[i], podpisyKwot_[i], Kwoty()[i]});
+  }
   Frame6.AddRow({&ChkPodatekD, &ChkSkladkiZUSD, &ChkNFZD});
   f.AddRow({&Frame13, &Frame6});
   f.AddRow({&podpis("Podstawa"), &LbPodstawaD, &podpis("Podstawa Zus"), &LBPodstawaZUSD});
@@ -62,6 +69,13 @@ StronaDodatkow::StronaDodatkow(Frmlista& oknoListy) : okno(oknoListy) {
 std::array<platform::TextBox*, 7> StronaDodatkow::Kwoty() {
   return {&txtDodatek1,   &txtDodatek2, &txtMieszkaniowy, &txtWiejski,
           &txtWyrownanie, &txtNagroda,  &txtEkwiwalent};
+}
+
+bool StronaDodatkow::KwotyWpisanePoprawne() {
+  std::vector<PoleLiczby> pola = {{podpisBrutto_->Caption(), txtBrOD01.Text(), kNajwiekszaKwota}};
+  for (std::size_t i = 0; i < 7; ++i)
+    pola.push_back({podpisyKwot_[i]->Caption(), Kwoty()[i]->Text(), kNajwiekszaKwota});
+  return LiczbyWpisanePoprawne(pola);
 }
 
 std::array<platform::OptionButton*, 7> StronaDodatkow::Opcje() {

@@ -66,7 +66,11 @@ class StronaDodatkow {
   void PokazWynik(const Wynik& wynik);
   std::array<platform::TextBox*, 7> Kwoty();
   std::array<platform::OptionButton*, 7> Opcje();
+  bool KwotyWpisanePoprawne();
   Podpisy podpis{okno, "PodpisDodatkow"};
+  // The caption labels of the amount boxes, named by a refusal's message.
+  platform::Label* podpisBrutto_ = nullptr;
+  std::array<platform::Label*, 7> podpisyKwot_{};
 };
 
 }  // namespace trelvin

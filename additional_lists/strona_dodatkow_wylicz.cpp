@@ -153,13 +153,16 @@ void StronaDodatkow::PokazWynik(const Wynik& w) {
 }
 
 // A line appended for an employee without one is computed at once; without the
-// month's list file nothing is written and nothing is said.
+// month's list file nothing is written and nothing is said. Nor is anything
+// written while an amount box holds a number not typed whole or too large.
 void StronaDodatkow::cmdWyliczD_Click() {
   if (NazwiskoWybranejOsoby.empty()) {
     platform::MsgBox("No wybierz nazwisko, wybierz rodzaj dodatku , a dopiero potem Wylicz !",
                      platform::mb::kOkOnly);
     return;
   }
+  if (!KwotyWpisanePoprawne())
+    return;
   try {
     const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kDodatki);
     if (!platform::FileExists(sciezka))

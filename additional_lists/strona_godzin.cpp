@@ -3,9 +3,14 @@
 #include "additional_lists/strona_godzin.h"
 
 #include <cmath>
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <vector>
 
 #include "additional_lists/skladki_i_podatek.h"
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -81,8 +86,10 @@ std::array<platform::Label*, 7> StronaGodzin::Kwoty() {
 void StronaGodzin::UlozWiersze() {
   platform::Frame& f = okno.Frame1;
   f.AddRow({&lbNazwiskoImie1});
-  f.AddRow({&podpis("Etat"), &txtEtatG, &podpis("Podstawa"), &TxtPodstawaG,
-            &podpis("Trudnościowy % np.0.3"), &txtDtrudnosciowy});
+  podpisPodstawy_ = &podpis("Podstawa");
+  podpisTrudnosci_ = &podpis("Trudnościowy % np.0.3");
+  f.AddRow({&podpis("Etat"), &txtEtatG, podpisPodstawy_, &TxtPodstawaG, podpisTrudnosci_,
+            &txtDtrudnosciowy});
   f.AddRow({&podpis("Ilość Godz   Stawka    Kwota")});
   for (std::size_t i = 0; i < 7; ++i)
     FrameGodzin.AddRow({Godziny()[i], Stawki()[i], Kwoty()[i]});
@@ -99,7 +106,8 @@ void StronaGodzin::UlozWiersze() {
             &lbSkladkaZdrG});
   f.AddRow({&podpis("Podatek Netto"), &LbPodatekNettoG, &podpis("Razem Potrącenia"),
             &lbRazemPotraceniaG, &podpis("Płaca Netto"), &lbPlacaNettoG});
-  f.AddRow({&podpis("Potracenie"), &TxtPotracenie, &podpis("Na konto RoR"), &LbNaKontoRORG,
+  podpisPotracenia_ = &podpis("Potracenie");
+  f.AddRow({podpisPotracenia_, &TxtPotracenie, &podpis("Na konto RoR"), &LbNaKontoRORG,
             &podpis("Do wypłaty"), &LbDoWyplatyG});
   f.AddRow({&podpis("Konto ROR"), &lbNumerKontaRorG});
   f.AddRow({&CmdWyliczG, &okno.cmdPodgladGodzin, &CmdUsunGodziny});
@@ -253,6 +261,24 @@ void StronaGodzin::Przelicz(RekordListyDodatkowej& linia) {
   SkladkaZDRI = w.skladkaZDRI;
 }
 
+// The seven rows of hours and rates have no labels of their own: a refusal
+// names the row. A row holds at most a month's hours.
+bool StronaGodzin::LiczbyWpisanePoprawne() {
+  std::deque<std::string> wiersze;  // a deque: the boxes' views of the names stay put
+  std::vector<PoleLiczby> pola = {
+      {podpisPodstawy_->Caption(), TxtPodstawaG.Text(), kNajwiekszaKwota},
+      {podpisTrudnosci_->Caption(), txtDtrudnosciowy.Text(), kNajwiekszaKwota}};
+  for (std::size_t i = 0; i < 7; ++i) {
+    const std::string wiersz = " w wierszu " + std::to_string(i + 1);
+    wiersze.push_back("Ilość godzin" + wiersz);
+    pola.push_back({wiersze.back(), Godziny()[i]->Text(), 31 * kNajwiecejGodzinDoby});
+    wiersze.push_back("Stawka" + wiersz);
+    pola.push_back({wiersze.back(), Stawki()[i]->Text(), kNajwiekszaKwota});
+  }
+  pola.push_back({podpisPotracenia_->Caption(), TxtPotracenie.Text(), kNajwiekszaKwota});
+  return trelvin::LiczbyWpisanePoprawne(pola);
+}
+
 void StronaGodzin::CmdWyliczG_Click() {
   Label39.SetCaption("Składka rentowa Pr " + TekstEtykiety(StawkaRentowa * 100) + "%");
   StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
@@ -261,6 +287,8 @@ void StronaGodzin::CmdWyliczG_Click() {
                      mb::kOkOnly);
     return;
   }
+  if (!LiczbyWpisanePoprawne())
+    return;
   try {
     const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny);
     if (!platform::FileExists(sciezka))

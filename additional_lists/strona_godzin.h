@@ -75,7 +75,12 @@ class StronaGodzin {
   std::array<platform::TextBox*, 7> Stawki();
   std::array<platform::Label*, 7> Kwoty();
 
+  bool LiczbyWpisanePoprawne();
   Podpisy podpis{okno, "PodpisGodzin"};
+  // The caption labels of the number boxes, named by a refusal's message.
+  platform::Label* podpisPodstawy_ = nullptr;
+  platform::Label* podpisTrudnosci_ = nullptr;
+  platform::Label* podpisPotracenia_ = nullptr;
 };
 
 }  // namespace trelvin

@@ -2,12 +2,13 @@
 // year's list.
 #include "additional_lists/strona_trzynastki.h"
 
+#include "additional_lists/lista_trzynastki.h"
 #include "additional_lists/skladki_i_podatek.h"
 #include "additional_lists/usuwanie_list.h"
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "additional_lists/lista_trzynastki.h"
 
 namespace trelvin {
 StronaTrzynastki::StronaTrzynastki(Frmlista& oknoListy) : okno(oknoListy) {
@@ -18,7 +19,9 @@ StronaTrzynastki::StronaTrzynastki(Frmlista& oknoListy) : okno(oknoListy) {
   platform::Frame& f = okno.Frame3;
   f.AddRow({&lbNazwiskoImie3});
   f.AddRow({&cmdWyliczPodstawe, &txtRokDoPodstawy});
-  f.AddRow({&podpis("Podstawa"), &txtOdKwoty, &podpis("Wskaznik"), &txtWskaznik, &podpis("Kwota"),
+  podpisPodstawy_ = &podpis("Podstawa");
+  podpisWskaznika_ = &podpis("Wskaznik");
+  f.AddRow({podpisPodstawy_, &txtOdKwoty, podpisWskaznika_, &txtWskaznik, &podpis("Kwota"),
             &txtKwotaTrz});
   f.AddRow({&podpis("Skladka Rentowa"), &LbRentowa, &podpis("Składka Emerytalna"), &lbEmerytalna,
             &podpis("Skladka chorobowa"), &lbChorobowa});
@@ -37,6 +40,13 @@ StronaTrzynastki::StronaTrzynastki(Frmlista& oknoListy) : okno(oknoListy) {
     UsunListePoPytaniu(okno, RodzajListyDodatkowej::kTrzynastki,
                        "Czy napewno usunąć całą list trzynastki ?", "Usuwam trzynastkę! ");
   });
+}
+
+// The index is a percent of the base.
+bool StronaTrzynastki::LiczbyWpisanePoprawne() const {
+  return trelvin::LiczbyWpisanePoprawne(
+      {{podpisPodstawy_->Caption(), txtOdKwoty.Text(), kNajwiekszaKwota},
+       {podpisWskaznika_->Caption(), txtWskaznik.Text(), kNajwiekszyProcent}});
 }
 
 void StronaTrzynastki::UstawRok() {

@@ -53,7 +53,11 @@ class StronaTrzynastki {
 
  private:
   void Przelicz(RekordListyDodatkowej& linia);
+  bool LiczbyWpisanePoprawne() const;
   Podpisy podpis{okno, "PodpisTrzynastki"};
+  // The caption labels of the base and the index, named by a refusal's message.
+  platform::Label* podpisPodstawy_ = nullptr;
+  platform::Label* podpisWskaznika_ = nullptr;
 };
 
 }  // namespace trelvin

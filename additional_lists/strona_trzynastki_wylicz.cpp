@@ -65,13 +65,16 @@ void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia) {
 }
 
 // A line appended for an employee without one is computed at once; without the
-// year's list file nothing is written and nothing is said.
+// year's list file nothing is written and nothing is said. Nor is anything
+// written while the base or the index is not typed whole or is too large.
 void StronaTrzynastki::cmdWyliczT_Click() {
   StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
   if (NazwiskoWybranejOsoby.empty()) {
     platform::MsgBox("No wybierz nazwisko, a dopiero potem Wylicz !", platform::mb::kOkOnly);
     return;
   }
+  if (!LiczbyWpisanePoprawne())
+    return;
   try {
     const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kTrzynastki);
     if (!platform::FileExists(sciezka))

@@ -8,6 +8,7 @@
 #include "additional_lists/skladki_i_podatek.h"
 #include "additional_lists/usuwanie_list.h"
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -90,7 +91,8 @@ void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, RekordListyDodatkowej
   linia.Pole32 = DataListy;
 }
 
-// The computation of either twin on the chosen employee's line of the month.
+// The computation of either twin on the chosen employee's line of the month;
+// an amount not typed whole or too large writes nothing.
 void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola) {
   if (!rodzaj.swiadczenie)
     StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
@@ -98,6 +100,8 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola) {
     platform::MsgBox(rodzaj.bezOsoby, mb::kOkOnly);
     return;
   }
+  if (!LiczbyWpisanePoprawne({{pola.podpisKwoty.Caption(), pola.kwota.Text(), kNajwiekszaKwota}}))
+    return;
   try {
     const std::string sciezka = SciezkaListyOkresu(rodzaj.lista);
     if (!platform::FileExists(sciezka))
@@ -133,7 +137,8 @@ StronaJubileuszy::StronaJubileuszy(Frmlista& oknoListy) : okno(oknoListy) {
   platform::Frame& f = okno.Frame4;
   f.AddRow({&Label1J});
   f.AddRow({&lbNazwiskoImie4});
-  f.AddRow({&podpis("Kwota"), &txtPodstawaJ});
+  podpisKwoty_ = &podpis("Kwota");
+  f.AddRow({podpisKwoty_, &txtPodstawaJ});
   f.AddRow({&podpis("Podatek"), &LbProcentJ, &podpis("%"), &lbPodatekJ});
   f.AddRow({&podpis("ROR"), &lbRORjub, &LbNumerKontaJ});
   f.AddRow({&podpis("Do wypłaty"), &lbDowyplatyJUB});
@@ -147,7 +152,8 @@ StronaJubileuszy::StronaJubileuszy(Frmlista& oknoListy) : okno(oknoListy) {
 }
 
 PolaPodatkowe StronaJubileuszy::Pola() {
-  return {txtPodstawaJ, LbProcentJ, lbPodatekJ, lbRORjub, LbNumerKontaJ, lbDowyplatyJUB};
+  return {txtPodstawaJ,  LbProcentJ,     lbPodatekJ,   lbRORjub,
+          LbNumerKontaJ, lbDowyplatyJUB, *podpisKwoty_};
 }
 
 void StronaJubileuszy::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie) {
@@ -162,7 +168,8 @@ StronaSwiadczen::StronaSwiadczen(Frmlista& oknoListy) : okno(oknoListy) {
   platform::Frame& f = okno.Frame5;
   f.AddRow({&Label1U});
   f.AddRow({&lbNazwiskoImie5});
-  f.AddRow({&podpis("Kwota"), &txtPodstawaU});
+  podpisKwoty_ = &podpis("Kwota");
+  f.AddRow({podpisKwoty_, &txtPodstawaU});
   f.AddRow({&podpis("Podatek"), &lbStawkaPodatkuU, &podpis("%"), &LbPodatekU});
   f.AddRow({&podpis("ROR"), &LbRoRU, &lbNrkontaRORu});
   f.AddRow({&podpis("Do wypłaty"), &LbDoWyplatyU});
@@ -177,7 +184,8 @@ StronaSwiadczen::StronaSwiadczen(Frmlista& oknoListy) : okno(oknoListy) {
 }
 
 PolaPodatkowe StronaSwiadczen::Pola() {
-  return {txtPodstawaU, lbStawkaPodatkuU, LbPodatekU, LbRoRU, lbNrkontaRORu, LbDoWyplatyU};
+  return {txtPodstawaU,  lbStawkaPodatkuU, LbPodatekU,   LbRoRU,
+          lbNrkontaRORu, LbDoWyplatyU,     *podpisKwoty_};
 }
 
 void StronaSwiadczen::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie) {

@@ -20,6 +20,8 @@ struct PolaPodatkowe {
   platform::Label& naKonto;
   platform::Label& konto;
   platform::Label& doWyplaty;
+  // The caption label of the amount box, named by a refusal's message.
+  const platform::Label& podpisKwoty;
 };
 
 class StronaJubileuszy {
@@ -43,6 +45,7 @@ class StronaJubileuszy {
  private:
   PolaPodatkowe Pola();
   Podpisy podpis{okno, "PodpisJubileuszy"};
+  platform::Label* podpisKwoty_ = nullptr;
 };
 
 class StronaSwiadczen {
@@ -66,6 +69,7 @@ class StronaSwiadczen {
  private:
   PolaPodatkowe Pola();
   Podpisy podpis{okno, "PodpisSwiadczen"};
+  platform::Label* podpisKwoty_ = nullptr;
 };
 
 }  // namespace trelvin

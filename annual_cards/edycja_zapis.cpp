@@ -18,7 +18,8 @@ constexpr KrokiPrzepisania kKrokiZapisu{2, 3, 4};
 
 // The tax rate is the one box read in the regional form: a text that is no such
 // number (an empty box before any loading among them) refuses the whole save, so
-// that empty boxes never zero a record. A month other than the loaded one is
+// that empty boxes never zero a record. Nor is anything saved while a box holds
+// a number not typed whole or too large for it. A month other than the loaded one is
 // written only when the user confirms it; once written, the boxes are that
 // month's record.
 void FrmEdycjaKartoteki::cmdZapisz_Click() {
@@ -27,6 +28,8 @@ void FrmEdycjaKartoteki::cmdZapisz_Click() {
                      platform::mb::kCritical, "Błąd zapisu");
     return;
   }
+  if (!LiczbyKartyPoprawne())
+    return;
   const std::string okres = txtDataKartoteki.Text();
   if (!ZapisDoInnegoMiesiacaPotwierdzony(okres))
     return;

@@ -230,6 +230,49 @@ TEST_F(ZapisKartyTest, RefusedSavesLeaveTheFileAsItWas) {
   EXPECT_EQ(PlikiFolderuKart(), std::set<std::string>{"Biuro2506.dta"});
 }
 
+TEST_F(ZapisKartyTest, AnAmountNotTypedWholeOrTooLargeIsRefusedAndTheFileKept) {
+  struct Pole {
+    platform::TextBox FrmEdycjaKartoteki::*pole;
+    const char* etykieta;
+  };
+  const Pole pola[] = {
+      {&FrmEdycjaKartoteki::txtZasadnicza, "Zasadnicza"},
+      {&FrmEdycjaKartoteki::txtPodstawaZUS, "PodstawaZUS"},
+      {&FrmEdycjaKartoteki::txtKZPSkladka, "KZP-Składka"},
+      {&FrmEdycjaKartoteki::txtZasilekZUS, "Zasiłek ZUS"},
+      {&FrmEdycjaKartoteki::txtDoWyplaty, "Do Wypłaty"},
+  };
+  RekordKarty nowak = KartaNowak(1000);
+  nowak.ZastosStaPOD = 0.18;
+  ZapiszMiesiac(6, {nowak, KartaInnej()});
+  const std::string przed = Czerwiec();
+  WczytajCzerwiec();
+  for (const Pole& p : pola) {
+    const std::string stary = (Edytor().*p.pole).Text();
+    for (const char* tekst : {"1.200,50", "12zł50", "abc", "1e308", "10 000 000 000 000"}) {
+      SCOPED_TRACE(std::string(p.etykieta) + " " + tekst);
+      (Edytor().*p.pole).SetText(tekst);
+      dialogi.Answer(platform::answer::kOk);
+      Zapisz("2506");
+      EXPECT_EQ(dialogi.Prompts().back(), "Błędna liczba w polu " + std::string(p.etykieta));
+      EXPECT_EQ(Czerwiec(), przed);
+    }
+    (Edytor().*p.pole).SetText(stary);
+  }
+  Edytor().txtStawkaP.SetText("1e308");
+  dialogi.Answer(platform::answer::kOk);
+  Zapisz("2506");
+  EXPECT_EQ(dialogi.Prompts().back(), "Błędna liczba w polu StawkaPodatkowa");
+  EXPECT_EQ(Czerwiec(), przed);
+
+  const std::size_t pokazane = dialogi.Shown().size();
+  Edytor().txtStawkaP.SetText("0,18");
+  Edytor().txtZasadnicza.SetText("1 200,50");
+  Zapisz("2506");
+  EXPECT_EQ(dialogi.Shown().size(), pokazane);
+  EXPECT_EQ(KartyCzerwca()[0].Zasadnicza, 1200.5);
+}
+
 TEST_F(ZapisKartyTest, AFailureNamesItsStepAndLeavesNoTemporaryFile) {
   frmEdycjaKartoteki.Show();
   Edytor().txtStawkaP.SetText("0,18");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -123,6 +124,17 @@ double LiczbaZPola(const platform::TextBox& pole) {
 
 std::string TekstLiczby(std::optional<double> wartosc) {
   return wartosc ? platform::CStr(*wartosc) : std::string();
+}
+
+// Every box of the frames holds an amount the save stores; the tax rate is a
+// part of the pay (0,18), so it keeps within a percent's bound.
+bool FrmEdycjaKartoteki::LiczbyKartyPoprawne() const {
+  std::vector<PoleLiczby> pola;
+  for (const Ramka& r : Ramki())
+    for (const PoleRamki& p : r.pola)
+      pola.push_back({(this->*p.etykieta).Caption(), (this->*p.pole).Text(), kNajwiekszaKwota});
+  pola.push_back({lbStawkaP.Caption(), txtStawkaP.Text(), kNajwiekszyProcent});
+  return LiczbyWpisanePoprawne(pola);
 }
 
 FrmEdycjaKartoteki::FrmEdycjaKartoteki() : Form("frmEdycjaKartoteki") {

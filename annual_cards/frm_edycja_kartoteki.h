@@ -165,6 +165,7 @@ class FrmEdycjaKartoteki : public platform::Form {
   void Command1_Click();
   // The saving (edycja_zapis.cpp).
   void cmdZapisz_Click();
+  bool LiczbyKartyPoprawne() const;
   bool ZapisDoInnegoMiesiacaPotwierdzony(const std::string& okres) const;
   void WpiszPolaDoKarty(RekordKarty& karta) const;
   void txtBrutto_KeyPress(int& KeyAscii);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "platform/dates.h"
@@ -70,8 +71,9 @@ bool SameCyfry(std::string_view tekst) {
 
 // True when every box is blank or `wpisane` holds for it; otherwise the message
 // names the first box that is not, by its label between `przed` and `po`.
-bool PolaPoprawne(const std::vector<PoleLiczby>& pola, bool (*wpisane)(const PoleLiczby&),
-                  const std::string& przed, const std::string& po) {
+bool PolaPoprawne(const std::vector<PoleLiczby>& pola,
+                  const std::function<bool(const PoleLiczby&)>& wpisane, const std::string& przed,
+                  const std::string& po) {
   for (const PoleLiczby& pole : pola) {
     if (BezBlankowWokol(pole.tekst).empty() || wpisane(pole))
       continue;
@@ -117,10 +119,21 @@ bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola) {
       "Błędna liczba w polu ", "");
 }
 
-bool DatyWpisanePoprawne(const std::vector<PoleDaty>& pola) {
+std::optional<platform::Date> DataWpisana(std::string_view tekst, UkladDaty uklad) {
+  if (uklad == UkladDaty::kZKreskami)
+    return platform::ParseDateText(tekst);
+  if (tekst.size() != 8 || !SameCyfry(tekst))
+    return std::nullopt;
+  return platform::ParseDateText(std::string(tekst.substr(0, 2)) + "-" +
+                                 std::string(tekst.substr(2, 2)) + "-" +
+                                 std::string(tekst.substr(4, 4)));
+}
+
+bool DatyWpisanePoprawne(const std::vector<PoleDaty>& pola, UkladDaty uklad) {
+  const std::string wzor = uklad == UkladDaty::kZKreskami ? "dd-mm-rrrr" : "ddmmrrrr";
   return PolaPoprawne(
-      pola, [](const PoleDaty& pole) { return platform::ParseDateText(pole.tekst).has_value(); },
-      "Błędna data w polu ", " (wpisz dzień, który jest w kalendarzu, jako dd-mm-rrrr)");
+      pola, [uklad](const PoleDaty& pole) { return DataWpisana(pole.tekst, uklad).has_value(); },
+      "Błędna data w polu ", " (wpisz dzień, który jest w kalendarzu, jako " + wzor + ")");
 }
 
 }  // namespace trelvin

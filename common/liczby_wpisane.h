@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dates.h"
+
 namespace trelvin {
 
 // The value of a typed number: blanks around it, an optional minus, digits
@@ -21,11 +23,12 @@ std::optional<double> LiczbaWpisana(std::string_view tekst);
 // The greatest size a box's number may have for what it feeds: none for a box
 // with no bound of its own; an amount in złoty held to the grosz (a double
 // keeps 15 significant digits, 13 before the comma and 2 after); a count of
-// days within one year; a percent of a pay.
+// days within one year; a percent of a pay; the hours of one day.
 inline constexpr double kBezGranicy = std::numeric_limits<double>::max();
 inline constexpr double kNajwiekszaKwota = 9'999'999'999'999.99;
 inline constexpr double kNajwiecejDni = 366;
 inline constexpr double kNajwiekszyProcent = 100;
+inline constexpr double kNajwiecejGodzinDoby = 24;
 
 // A box of a window to be checked before a save: the caption of the label the
 // window shows beside it (its "&" access-key mark is left out of the message),
@@ -47,10 +50,20 @@ bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola);
 // means nothing to it).
 using PoleDaty = PoleLiczby;
 
+// How a window's date boxes write a day: "dd-mm-rrrr", or the eight digits
+// "ddmmrrrr" of the absence periods.
+enum class UkladDaty { kZKreskami, kCiagiem };
+
+// The day a date box's text names in the layout, nothing for any other text
+// and for a day the calendar lacks ("31022026").
+std::optional<platform::Date> DataWpisana(std::string_view tekst, UkladDaty uklad);
+
 // True when every box is empty (or blank) or holds a day of the calendar
-// written "dd-mm-rrrr" ("31-02-2026" is none). Otherwise shows "Błędna data w
-// polu <label> (wpisz dzień, który jest w kalendarzu, jako dd-mm-rrrr)" for the
-// first box that does not and returns false; the caller then stores nothing.
-bool DatyWpisanePoprawne(const std::vector<PoleDaty>& pola);
+// written in the layout ("31-02-2026" is none). Otherwise shows "Błędna data w
+// polu <label> (wpisz dzień, który jest w kalendarzu, jako dd-mm-rrrr)" (or
+// "ddmmrrrr") for the first box that does not and returns false; the caller
+// then stores nothing.
+bool DatyWpisanePoprawne(const std::vector<PoleDaty>& pola,
+                         UkladDaty uklad = UkladDaty::kZKreskami);
 
 }  // namespace trelvin

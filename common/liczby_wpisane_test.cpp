@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "testkit/scripted_dialogs.h"
@@ -114,6 +115,32 @@ TEST(DatyWpisanePoprawne, OnlyADayOfTheCalendarWrittenDdMmRrrrPasses) {
       dialogs.Answer(platform::answer::kOk);
     EXPECT_EQ(trelvin::DatyWpisanePoprawne({{"Data wyjazdu", p.tekst}}), p.poprawna);
     EXPECT_EQ(dialogs.Shown().size(), p.poprawna ? 0u : 1u);
+  }
+}
+
+// The absence periods write a day as its eight digits.
+TEST(DatyWpisanePoprawne, OnlyADayOfTheCalendarWrittenDdMmRrrrWithoutDashesPassesInThatLayout) {
+  const struct {
+    const char* tekst;
+    bool poprawna;
+  } przypadki[] = {
+      {"15032026", true},   {"29022024", true},  {"", true},           {"31022026", false},
+      {"1003200a", false},  {"1032005", false},  {"150320261", false}, {"15-03-2026", false},
+      {" 15032026", false}, {"00032026", false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string("\"") + p.tekst + "\"");
+    testkit::ScriptedDialogs dialogs;
+    if (!p.poprawna)
+      dialogs.Answer(platform::answer::kOk);
+    EXPECT_EQ(
+        trelvin::DatyWpisanePoprawne({{"od (ddmmrrrr)", p.tekst}}, trelvin::UkladDaty::kCiagiem),
+        p.poprawna);
+    EXPECT_EQ(dialogs.Prompts(),
+              p.poprawna ? std::vector<std::string>{}
+                         : std::vector<std::string>{"Błędna data w polu od (ddmmrrrr) (wpisz "
+                                                    "dzień, który jest w kalendarzu, jako "
+                                                    "ddmmrrrr)"});
   }
 }
 

@@ -7,7 +7,7 @@
 #include "additional_lists/skladki_i_podatek.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
-#include "common/teksty.h"
+#include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
 #include "income_tax/druk_formularza.h"
 #include "platform/dialogs.h"
@@ -118,7 +118,8 @@ void FrmDaneDoPIT4R::MSFlexGrid1_Click() {
   PrzeliczZaliczki();
 }
 
-// An answer of "0", an empty one or Cancel changes nothing, the total included.
+// An answer of "0", an empty one or Cancel changes nothing, the total included;
+// nor does an amount not typed whole or too large, which the message names.
 void FrmDaneDoPIT4R::PoprawZaliczke(int wiersz) {
   const std::string numer = std::to_string(wiersz);
   const std::string obecna = MSFlexGrid1.TextMatrix(wiersz, kKolumnaZaliczek);
@@ -128,7 +129,10 @@ void FrmDaneDoPIT4R::PoprawZaliczke(int wiersz) {
                          " Zmiana wartości poz." + numer, obecna);
   if (odpowiedz.empty() || odpowiedz == "0")
     return;
-  MSFlexGrid1.SetTextMatrix(wiersz, kKolumnaZaliczek, ZamienCudzyslowy(odpowiedz));
+  const std::string& naglowek = MSFlexGrid1.TextMatrix(0, kKolumnaZaliczek);
+  if (!LiczbyWpisanePoprawne({{naglowek, odpowiedz, kNajwiekszaKwota}}))
+    return;
+  MSFlexGrid1.SetTextMatrix(wiersz, kKolumnaZaliczek, odpowiedz);
   PrzeliczZaliczki();
 }
 

@@ -98,7 +98,7 @@ TEST_F(FrmDaneDoPit4RTest, ACorrectionOfAnAdvanceRecountsTheYear) {
       {"zero changes nothing", "0", "          x ", "poprzednia"},
       {"cancel changes nothing", std::nullopt, "          x ", "poprzednia"},
       {"a decimal comma counts whole", "1500,50", "1500,50", "4601"},
-      {"a quote becomes two apostrophes", "15\"0", "15''0", "3115,5"},
+      {"blanks between thousands", "1 500,50", "1 500,50", "4601"},
   };
   ZapiszTrzyMiesiace();
   for (const PrzypadekKorekty& p : przypadki) {
@@ -118,6 +118,21 @@ TEST_F(FrmDaneDoPit4RTest, ACorrectionOfAnAdvanceRecountsTheYear) {
     EXPECT_EQ(pytanie.defaultText, "          x ");
     EXPECT_EQ(Okno4R().MSFlexGrid1.TextMatrix(3, 2), p.komorka);
     EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), p.razem);
+  }
+}
+
+TEST_F(FrmDaneDoPit4RTest, ACorrectionNotTypedWholeOrTooLargeIsRefusedAndTheAdvanceKept) {
+  ZapiszTrzyMiesiace();
+  Okno4R().cmdPobierzDane.Click();
+  const std::string stara = Okno4R().MSFlexGrid1.TextMatrix(1, 2);
+  const std::string razem = Okno4R().txtRazemZaliczka.Text();
+  for (const char* tekst : {"1.200,50", "12zł50", "abc", "1e308", "10 000 000 000 000", "15\"0"}) {
+    SCOPED_TRACE(tekst);
+    dialogi.Type(tekst).Answer(platform::answer::kOk);
+    Okno4R().MSFlexGrid1.ClickCell(1, 2);
+    EXPECT_EQ(dialogi.Prompts().back(), "Błędna liczba w polu Należne zaliczki");
+    EXPECT_EQ(Okno4R().MSFlexGrid1.TextMatrix(1, 2), stara);
+    EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), razem);
   }
 }
 

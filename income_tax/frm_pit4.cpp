@@ -3,16 +3,22 @@
 #include "income_tax/frm_pit4.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <deque>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "additional_lists/skladki_i_podatek.h"
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
 #include "income_tax/druk_pit4.h"
 #include "income_tax/pobranie_pit4.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/printer.h"
+#include "platform/text.h"
 #include "printing/wydruk.h"
 
 namespace trelvin {
@@ -23,9 +29,10 @@ constexpr const char* kPodpisyWierszy[] = {
     "4.Emerytury i renty za.", "5.Zasiłki  z ubezp.społ.", "6,Należnosci dla skaz.",
     "7.Świadczenia z FP",      "8.Inne przychody",         "Razem od 1 do 8"};
 
-// A count as the totals read it: its leading number.
+// A count as the totals read it: the number typed whole, 0 for any other text
+// (which the save refuses).
 double IloscPola(const platform::TextBox& pole) {
-  return platform::Val(pole.Text());
+  return LiczbaWpisana(pole.Text()).value_or(0);
 }
 
 // An amount as the totals read it: a decimal comma taken as a point.
@@ -123,6 +130,30 @@ void FrmPit4::UlozOkno() {
   AddRow({platform::Labelled(Label1, txtDataPIT4), &Label29, &Label30});
   AddRow(
       {&CmdWyliczPIT4, &cmdWylicz, &cmdZapiszPit4, &CmdZeZbioru, &CmdDrukujPIT4, &CmdKoniecPit4});
+}
+
+// The boxes whose numbers the save reads: the rows 1 to 8 of every column, each
+// named by its row and its column, and the boxes 50. and 52. the totals use.
+// The other boxes of the computation are kept as typed.
+bool FrmPit4::LiczbyPit4Poprawne() {
+  std::deque<std::string> etykiety;  // a deque: the boxes' views of the names stay put
+  std::vector<PoleLiczby> pola;
+  const std::pair<const Kolumna*, const platform::Label*> kolumny[] = {
+      {&kolumny_.ilosc, &lblLiPod},
+      {&kolumny_.suma, &lblSumaBrutto},
+      {&kolumny_.pobrana, &lblPobrana},
+      {&kolumny_.odliczona, &lblOdliczona},
+      {&kolumny_.zaliczka, &lblZaliczka}};
+  for (int w = 0; w < 8; ++w) {
+    for (const auto& [kolumna, naglowek] : kolumny) {
+      etykiety.push_back(platform::Trim(lblWiersz(w + 1).Caption()) + ", " + naglowek->Caption());
+      pola.push_back(
+          {etykiety.back(), (*kolumna)[static_cast<std::size_t>(w)]->Text(), kNajwiekszaKwota});
+    }
+  }
+  pola.push_back({lblPoz50.Caption(), txtKwotaZaliczeK13.Text(), kNajwiekszaKwota});
+  pola.push_back({lblPoz52.Caption(), txtKwotaPotracenia.Text(), kNajwiekszaKwota});
+  return LiczbyWpisanePoprawne(pola);
 }
 
 void FrmPit4::Form_Load() {

@@ -129,6 +129,7 @@ class FrmPit4 : public platform::Form {
   void CmdKoniecPit4_Click();
 
   void UlozOkno();
+  bool LiczbyPit4Poprawne();
   RekordPit4 RekordZOkna() const;
   void PokazRekord(const RekordPit4& rekord);
 

@@ -239,6 +239,44 @@ TEST_F(FrmPit4Test, LoadingAMissingOrDamagedMonthChangesNoBox) {
   EXPECT_TRUE(dialogi.Shown().empty());
 }
 
+TEST_F(FrmPit4Test, ANumberNotTypedWholeOrTooLargeIsRefusedAndTheMonthKept) {
+  struct Pole {
+    platform::TextBox FrmPit4::*pole;
+    std::string etykieta;
+  };
+  const Pole pola[] = {
+      {&FrmPit4::txtIlosc2, "2.Dniówki obrachunko., Li.Pod"},
+      {&FrmPit4::txtSumaWyplat1, "1.Wynagrodzenia, Suma Brutto"},
+      {&FrmPit4::txtOdliczone5, "5.Zasiłki  z ubezp.społ., Odliczona"},
+      {&FrmPit4::txtZaliczka8, "8.Inne przychody, Zaliczka"},
+      {&FrmPit4::txtKwotaZaliczeK13, "Kwota zaliczek z art.13          50."},
+      {&FrmPit4::txtKwotaPotracenia, "Kwota potracenia zart.28     52."},
+  };
+  WpiszMiesiac();
+  Okno().cmdZapiszPit4.Click();
+  const std::string przed = PlikMarca();
+  for (const Pole& p : pola) {
+    const std::string stary = (Okno().*p.pole).Text();
+    for (const char* tekst : {"1.200,50", "12zł50", "abc", "1e308", "10 000 000 000 000"}) {
+      SCOPED_TRACE(p.etykieta + " " + tekst);
+      (Okno().*p.pole).SetText(tekst);
+      dialogi.Answer(platform::answer::kOk);
+      Okno().cmdZapiszPit4.Click();
+      EXPECT_EQ(dialogi.Prompts().back(), "Błędna liczba w polu " + p.etykieta);
+      EXPECT_EQ(PlikMarca(), przed);
+    }
+    (Okno().*p.pole).SetText(stary);
+  }
+  const std::size_t pokazane = dialogi.Shown().size();
+  Okno().txtSumawyplat2.SetText("1 200,50");
+  Okno().txtIlosc2.SetText("2,5");
+  Okno().cmdZapiszPit4.Click();
+  EXPECT_EQ(dialogi.Shown().size(), pokazane);
+  EXPECT_EQ(Okno().txtRazemSumaWyplat.Text(), " 2435");
+  EXPECT_EQ(Okno().TxtRazemIloscPod.Text(), " 5.5");
+  EXPECT_NE(PlikMarca(), przed);
+}
+
 TEST_F(FrmPit4Test, AFailedSaveKeepsThePreviousFileAndTheStatus) {
   WpiszMiesiac();
   Okno().cmdZapiszPit4.Click();

@@ -5,6 +5,7 @@
 #include "additional_lists/skladki_i_podatek.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "income_tax/frm_pit4.h"
 #include "income_tax/pobranie_pit4.h"
 #include "platform/error.h"
@@ -38,13 +39,16 @@ void PokazKolumne(const KolumnaPit4& kolumna, const std::array<platform::TextBox
 }
 
 double Ilosc(const std::string& tekst) {
-  return platform::Val(tekst);
+  return LiczbaWpisana(tekst).value_or(0);
 }
 
 }  // namespace
 
-// A failure keeps the previous file and the status label as they were.
+// A failure keeps the previous file and the status label as they were; a box
+// holding a number not typed whole or too large saves nothing.
 void FrmPit4::cmdZapiszPit4_Click() {
+  if (!LiczbyPit4Poprawne())
+    return;
   cmdWylicz_Click();
   try {
     ZapiszPlikPit4(SciezkaMiesiaca(), RekordZOkna());

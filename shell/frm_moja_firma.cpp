@@ -8,6 +8,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/kody.h"
+#include "common/liczby_wpisane.h"
 #include "common/nazwa_pliku.h"
 #include "common/teksty.h"
 #include "common/ustawienia.h"
@@ -25,6 +26,9 @@ namespace trelvin {
 namespace {
 
 namespace mb = platform::mb;
+
+// The caption of the accident rate's box, which its refusal names too.
+constexpr const char* kOpisStawkiWypadkowej = "Stawka wypadkowa Firmy";
 
 struct PoleZOpisem {
   platform::TextBox* pole;
@@ -93,7 +97,7 @@ void FrmMojaFirma::UlozOkno() {
       {&txtKontoM(1), "Konto 2"},
       {&txtKontoM(2), "Konto 3"},
       {&txtDodatkiStazowe, "Dodatki Stażowe (Oskładkowane =T  ,Nie =N "},
-      {&txtWypadkowaStawkaF, "Stawka wypadkowa Firmy"},
+      {&txtWypadkowaStawkaF, kOpisStawkiWypadkowej},
       {&txtTerminPlatnosciZUSM, "Termin przesyłania dokumentów do ZUS (123)"}};
   frMojaFirma.AddRow({&lbNazwaFirmyM});
   AddRow({&frMojaFirma});
@@ -349,6 +353,11 @@ std::string FrmMojaFirma::WybraneKonto() const {
   if (Option3.Value())
     return "2";
   return "0";
+}
+
+bool FrmMojaFirma::StawkaWypadkowaPoprawna() const {
+  return LiczbyWpisanePoprawne(
+      {{kOpisStawkiWypadkowej, txtWypadkowaStawkaF.Text(), kNajwiekszyProcent}});
 }
 
 // A payer's short name names its folder: only a plain name is taken, and never

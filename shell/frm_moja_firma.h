@@ -102,6 +102,9 @@ class FrmMojaFirma : public platform::Form {
   RekordPlatnika RekordZOkna() const;
   std::string WybraneKonto() const;
   bool SkrotDozwolony(const std::string& skrot) const;
+  // The accident rate, a percent of the pay, empty or typed whole; else the
+  // message names its box.
+  bool StawkaWypadkowaPoprawna() const;
   std::string ZapytajOSkrot(const std::string& pytanie, const std::string& tytul) const;
 
   // frm_moja_firma_zmiany.cpp

@@ -188,6 +188,34 @@ TEST_F(FrmMojaFirmaTest, SavingKeepsNumberAndPlaceAndWritesTheChosenAccountOnly)
   EXPECT_EQ(Konto3Platnika, "");  // not the current payer's record
 }
 
+// Neither the save nor the choice of the payer takes an accident rate not
+// typed whole or above a percent's bound: the register and the payer stay.
+TEST_F(FrmMojaFirmaTest, AnAccidentRateNotTypedWholeOrTooLargeIsRefusedAndNothingWritten) {
+  TrzechPlatnikow();
+  frmMojaFirma.Show();
+  const std::string przed = folder.ReadFile("MojaFirma.txt");
+  const std::string skrot = SkrotPlatnika;
+  for (platform::CommandButton FrmMojaFirma::*przycisk :
+       {&FrmMojaFirma::cmdZmianyM, &FrmMojaFirma::cmdKoniecM}) {
+    for (const char* tekst : {"1.200,50", "12zł50", "abc", "1e308", "100,01"}) {
+      SCOPED_TRACE(tekst);
+      frmMojaFirma->txtWypadkowaStawkaF.SetText(tekst);
+      dialogs.Answer(answer::kOk);
+      ((*frmMojaFirma).*przycisk).Click();
+      EXPECT_EQ(dialogs.Shown().back().prompt, "Błędna liczba w polu Stawka wypadkowa Firmy");
+      EXPECT_EQ(frmMojaFirma->txtWypadkowaStawkaF.Text(), tekst);
+      EXPECT_EQ(folder.ReadFile("MojaFirma.txt"), przed);
+      EXPECT_EQ(SkrotPlatnika, skrot);
+      EXPECT_TRUE(frmMojaFirma->Visible());
+    }
+  }
+  frmMojaFirma->txtWypadkowaStawkaF.SetText(" 1,67 ");
+  dialogs.Answer(answer::kOk);
+  frmMojaFirma->cmdZmianyM.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany zostały wprowadzone");
+  EXPECT_DOUBLE_EQ(CzytajRejestrPlatnikow()[1].WypadkowaStawka, 1.67);
+}
+
 TEST_F(FrmMojaFirmaTest, SavingTheCurrentPayersRecordUpdatesThePayerVariables) {
   TrzechPlatnikow();
   frmMojaFirma.Show();

@@ -34,7 +34,8 @@ constexpr int kKrokRejestruList = 5;
 }  // namespace
 
 void FrmMojaFirma::cmdKoniecM_Click() {
-  if (!SkrotDozwolony(ZamienCudzyslowy(platform::Trim(txtSkrotM.Text()))))
+  if (!SkrotDozwolony(ZamienCudzyslowy(platform::Trim(txtSkrotM.Text()))) ||
+      !StawkaWypadkowaPoprawna())
     return;
   const int numer = platform::CLng(platform::Val(NumerRekorduPlatnika));
   int krok = 1;

@@ -29,9 +29,10 @@ namespace mb = platform::mb;
 
 // Puts the boxes in place of the shown record, which keeps its number and its
 // place. When it is the current payer's record, the payer variables follow it.
-// The birth date must be a day of the calendar written dd-mm-rrrr, or empty.
+// An accident rate not typed whole saves nothing; the birth date must be a day
+// of the calendar written dd-mm-rrrr, or empty.
 void FrmMojaFirma::cmdZmianyM_Click() {
-  if (!SkrotDozwolony(platform::Trim(txtSkrotM.Text())))
+  if (!SkrotDozwolony(platform::Trim(txtSkrotM.Text())) || !StawkaWypadkowaPoprawna())
     return;
   if (!DatyWpisanePoprawne({{"Data urodzenia", txtDataurodzeniaP.Text()}}))
     return;

@@ -19,8 +19,9 @@ bool KolumnaLiczby(int kolumna) {
 
 }  // namespace
 
-// An empty answer (Cancel among them), "0", and in a column of numbers any text
-// that is no number leave the cell as it was.
+// An empty answer (Cancel among them) and "0" leave the cell as it was; so does
+// in a column of numbers any text that is no number typed whole within an
+// amount's bound, which the message names by the column's heading.
 void FrmRCP::MSFlexGrid1_Click() {
   const int wiersz = MSFlexGrid1.Row();
   const int kolumna = MSFlexGrid1.Col();
@@ -31,7 +32,8 @@ void FrmRCP::MSFlexGrid1_Click() {
                          "Zmiana nazwy towaru! pozycja " + std::to_string(wiersz), tekst);
   if (odpowiedz.empty() || odpowiedz == "0")
     return;
-  if (KolumnaLiczby(kolumna) && !LiczbaWpisana(odpowiedz))
+  if (KolumnaLiczby(kolumna) &&
+      !LiczbyWpisanePoprawne({{MSFlexGrid1.TextMatrix(0, kolumna), odpowiedz, kNajwiekszaKwota}}))
     return;
   MSFlexGrid1.SetTextMatrix(wiersz, kolumna, odpowiedz);
 }

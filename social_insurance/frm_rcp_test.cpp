@@ -149,13 +149,19 @@ TEST_F(SiatkaRCPTest, EditingReplacesACellOnlyWithAUsableAnswer) {
     int kolumna;
     const char* odpowiedz;  // nullptr: Cancel
     const char* komorka;
+    const char* odmowa = nullptr;  // the refusal's message, if any
   };
+  const char* odmowaPodstawy = "Błędna liczba w polu Podst.ZUS";
   for (const Przypadek& p : std::vector<Przypadek>{
            {5, "0", "3000"},
            {5, nullptr, "3000"},
-           {5, "abc", "3000"},
+           {5, "abc", "3000", odmowaPodstawy},
+           {5, "12zł50", "3000", odmowaPodstawy},
+           {5, "1.200,50", "3000", odmowaPodstawy},
+           {5, "1e308", "3000", odmowaPodstawy},
            {5, "3100,50", "3100,50"},
            {1, "abc", "abc"},
+           {16, "10 000 000 000 000", "", "Błędna liczba w polu Kwota ZR"},
            {16, "12.5", "12.5"},
        }) {
     SCOPED_TRACE(p.odpowiedz ? p.odpowiedz : "cancel");
@@ -164,11 +170,16 @@ TEST_F(SiatkaRCPTest, EditingReplacesACellOnlyWithAUsableAnswer) {
       dialogi.Type(p.odpowiedz);
     else
       dialogi.Cancel();
+    if (p.odmowa)
+      dialogi.Answer(platform::answer::kOk);
     const std::string przed = Komorka(1, p.kolumna);
 
     frmRCP->MSFlexGrid1.ClickCell(1, p.kolumna);
 
-    ASSERT_EQ(dialogi.Shown().size(), 1u);
+    ASSERT_EQ(dialogi.Shown().size(), p.odmowa ? 2u : 1u);
+    if (p.odmowa) {
+      EXPECT_EQ(dialogi.Shown()[1].prompt, p.odmowa);
+    }
     EXPECT_EQ(dialogi.Shown()[0].prompt,
               "Podaj zmienioną wartość z pozycji -1\nwartość zmieniana = " + przed);
     EXPECT_EQ(dialogi.Shown()[0].title, "Zmiana nazwy towaru! pozycja 1");

@@ -4,8 +4,11 @@
 #include "working_time/frm_czas_pracy.h"
 
 #include <array>
+#include <cstddef>
+#include <optional>
 
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/okna.h"
 #include "common/siatka_roku.h"
 #include "platform/control.h"
@@ -59,6 +62,12 @@ std::string NazwaMiesiacaRoku(int miesiac) {
 
 std::string Tekst(double liczba) {
   return platform::NumberText(liczba);
+}
+
+// The columns whose cells hold a day's hours (worked, overtime, the total, the
+// limit and the absence); the others hold a mark.
+bool KolumnaGodzin(int c) {
+  return (c >= 2 && c <= 6) || c == 8;
 }
 
 }  // namespace
@@ -131,8 +140,10 @@ void FrmCzasPracy::cmdNext_Click() {
   PokazMiesiac();
 }
 
-// Asks for the clicked cell's value; "0" or nothing leaves it. The row is then
-// put in step with its holiday, absence and sickness cells.
+// Asks for the clicked cell's value; "0" or nothing leaves it. A cell of hours
+// takes only a day's hours typed whole, kept in the file's number form; any
+// other answer is refused and the cell keeps its value. The row is then put in
+// step with its holiday, absence and sickness cells.
 void FrmCzasPracy::MSFlexGrid1_Click() {
   const int r = MSFlexGrid1.Row();
   const int c = MSFlexGrid1.Col();
@@ -149,6 +160,13 @@ void FrmCzasPracy::MSFlexGrid1_Click() {
     odpowiedz = platform::InputBox("Wpisz nową wartość ", "Wpisanie godzin !" + pozycja);
   if (odpowiedz.empty() || odpowiedz == "0")
     return;
+  if (KolumnaGodzin(c)) {
+    const std::optional<double> godziny = LiczbaWpisana(odpowiedz);
+    const char* naglowek = kKolumny[static_cast<std::size_t>(c)].naglowek;
+    if (!LiczbyWpisanePoprawne({{naglowek, odpowiedz, kNajwiecejGodzinDoby}}) || !godziny)
+      return;
+    odpowiedz = Tekst(*godziny);
+  }
   MSFlexGrid1.SetTextMatrix(r, c, platform::UCase(odpowiedz));
   if (r >= 1 && r <= 31) {
     KomorkiDnia dzien = KomorkiWiersza(r);

@@ -13,6 +13,7 @@
 #include "platform/control.h"
 #include "platform/dialogs.h"
 #include "working_time/czas_pracy_fixture.h"
+#include "working_time/frm_roczny_czas_pracy.h"
 
 namespace trelvin {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(FrmCzasPracyTest, EditingACellAdjustsTheRow) {
       {9, "8", {"", "", "", "", "8", "", "", "8", ""}},
       {9, "c", {"", "", "", "", "8", "", "", "C", ""}},
       {8, "2.5", {"5.5", "", "", "5.5", "8", "", "2.5", "", ""}},
-      {2, "abc", {"", "", "", "8", "8", "", "", "", ""}},
+      {2, "6,5", {"6.5", "", "", "8", "8", "", "", "", ""}},
       {3, "0", {"8", "", "", "8", "8", "", "", "", ""}},
       {4, "", {"8", "", "", "8", "8", "", "", "", ""}},
   };
@@ -179,13 +180,13 @@ TEST_F(FrmCzasPracyTest, SaveWritesOnlyTheShownMonthOfTheEmployee) {
   PokazCzasPracy();
   frmCzasPracy->cmdNext.Click();
   frmCzasPracy->cmdWstawG.Click();
-  EdytujKomorke(dialogi, 2, 3, "a\"b");
+  EdytujKomorke(dialogi, 2, 10, "a\"b");
   frmCzasPracy->cmdZapiszZmiany.Click();
   const std::vector<std::string> po = Linie();
   ASSERT_EQ(po.size(), przed.size());
   EXPECT_EQ(po[LiniaDnia(1, 3, 1)],
             "1,\"8\",\"\",\"\",\"8\",\"8\",\"\",\"\",\"\",,\"zapas\",,,\"\"\r");
-  EXPECT_EQ(po[LiniaDnia(1, 3, 2)], "2,\"\",\"A''B\",\"\",\"\",\"\",\"\",\"\",\"\",,,,,\"\"\r");
+  EXPECT_EQ(po[LiniaDnia(1, 3, 2)], "2,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",,,,,\"A''B\"\r");
   EXPECT_EQ(po[LiniaDnia(1, 3, 0)], "3,,,,,\r");
   for (std::size_t i = 0; i < po.size(); ++i) {
     if (i == LiniaDnia(1, 3, 0) || (i > LiniaDnia(1, 3, 0) && i <= LiniaDnia(1, 3, 31)))
@@ -209,6 +210,58 @@ TEST_F(FrmCzasPracyTest, FailedSaveSaysBladAndLeavesTheFileAndTheGrid) {
   EXPECT_EQ(dialogi.Shown()[0].style, platform::mb::kCritical);
   EXPECT_EQ(Plik(), obciety);
   EXPECT_EQ(frmCzasPracy->MSFlexGrid1.TextMatrix(1, 2), "8");
+}
+
+// The cells of hours and limits of both working-time windows take only a
+// number typed whole within what a day or a month can hold; a refused answer
+// leaves the cell, and the save writes the file as it was.
+TEST_F(FrmCzasPracyTest, HoursAndLimitsNotTypedWholeOrTooLargeAreRefused) {
+  struct Komorka {
+    bool roczna;
+    int wiersz, kolumna;
+    std::string etykieta, zaDuzo, przyjeta, pokazana;
+  };
+  const std::vector<Komorka> komorki = {
+      {false, 4, 2, "Gp", "24,5", "7,5", "7.5"},
+      {false, 4, 6, "Limit", "25", "6,5", "6.5"},
+      {false, 4, 8, "GN", "100", " 2,25 ", "2.25"},
+      {true, 3, 34, "LimitDni", "32", "20", "20"},
+      {true, 3, 35, "LimitGod", "1 200,50", "167,5", "167.5"},
+  };
+  ZapiszBloki({Blok("ZIELIŃSKA", kPeselZielinskiej)});
+  for (const Komorka& k : komorki) {
+    SCOPED_TRACE(k.etykieta);
+    if (k.roczna)
+      PokazRocznyCzasPracy();
+    else
+      PokazCzasPracy();
+    platform::MSFlexGrid& siatka =
+        k.roczna ? frmRocznyCzasPracy->MSFlexGrid1 : frmCzasPracy->MSFlexGrid1;
+    const auto zapisz = [&] {
+      if (k.roczna) {
+        dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+        frmRocznyCzasPracy->cmdZmiany.Click();
+      } else {
+        frmCzasPracy->cmdZapiszZmiany.Click();
+      }
+    };
+    zapisz();
+    const std::string przed = Plik();
+    const std::string stara = siatka.TextMatrix(k.wiersz, k.kolumna);
+    for (const std::string& tekst : {std::string("1.200,50"), std::string("12zł50"),
+                                     std::string("abc"), std::string("1e308"), k.zaDuzo}) {
+      SCOPED_TRACE(tekst);
+      dialogi.Type(tekst).Answer(platform::answer::kOk);
+      siatka.ClickCell(k.wiersz, k.kolumna);
+      EXPECT_EQ(dialogi.Prompts().back(), "Błędna liczba w polu " + k.etykieta);
+      EXPECT_EQ(siatka.TextMatrix(k.wiersz, k.kolumna), stara);
+    }
+    zapisz();
+    EXPECT_EQ(Plik(), przed);
+    dialogi.Type(k.przyjeta);
+    siatka.ClickCell(k.wiersz, k.kolumna);
+    EXPECT_EQ(siatka.TextMatrix(k.wiersz, k.kolumna), k.pokazana);
+  }
 }
 
 // The window works for the employee it was loaded for; the card's menu loads

@@ -3,10 +3,13 @@
 #include "working_time/frm_roczny_czas_pracy.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "annual_cards/bledy_kartoteki.h"
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/okna.h"
 #include "common/siatka_roku.h"
 #include "platform/control.h"
@@ -27,6 +30,20 @@ constexpr long kNiebieskiTekst = platform::color::kBlue;
 
 const std::vector<KolumnaRoku> kKolumnyRoku = {
     {"DniPr", 600}, {"GodPr", 600}, {"LimitDni", 600}, {"LimitGod", 600}, {"Urlopy", 600}};
+
+// A month's limit as typed into its cell, taken whole in the file's number form
+// ("0" is kept, as it clears the cell); nothing when it is no such number or
+// more than the month can hold (the message has said so) or only blanks.
+std::optional<std::string> LimitMiesiaca(const std::string& odpowiedz, bool dni) {
+  if (odpowiedz == "0")
+    return odpowiedz;
+  const KolumnaRoku& kolumna = kKolumnyRoku[dni ? 2 : 3];
+  const double najwiecej = dni ? 31 : 31 * kNajwiecejGodzinDoby;
+  const std::optional<double> limit = LiczbaWpisana(odpowiedz);
+  if (!LiczbyWpisanePoprawne({{kolumna.naglowek, odpowiedz, najwiecej}}) || !limit)
+    return std::nullopt;
+  return TekstCzasu(*limit);
+}
 
 }  // namespace
 
@@ -85,7 +102,8 @@ void FrmRocznyCzasPracy::Form_Load() {
 }
 
 // The answer goes into the cell as typed (a day's mark in capitals), "0"
-// clears it; the changed cell shows blue and the limits' totals follow.
+// clears it; a limit not typed whole is refused and its cell kept. The changed
+// cell shows blue and the limits' totals follow.
 void FrmRocznyCzasPracy::MSFlexGrid1_Click() {
   const int r = MSFlexGrid1.Row();
   const int c = MSFlexGrid1.Col();
@@ -102,6 +120,12 @@ void FrmRocznyCzasPracy::MSFlexGrid1_Click() {
     return;
   if (odpowiedz.empty())
     return;
+  if (c == kLimitDni || c == kLimitGod) {
+    const std::optional<std::string> limit = LimitMiesiaca(odpowiedz, c == kLimitDni);
+    if (!limit)
+      return;
+    odpowiedz = *limit;
+  }
   MSFlexGrid1.SetTextMatrix(r, c, odpowiedz == "0" ? "" : odpowiedz);
   MSFlexGrid1.SetRow(r);
   MSFlexGrid1.SetCol(c);

@@ -37,7 +37,7 @@ TEST_F(WydrukCzasuPracyTest, MonthPrintsTheGridAsShown) {
   dialogi.Type("U8");
   frmCzasPracy->MSFlexGrid1.ClickCell(2, 7);
   dialogi.Type("abcdefghij");
-  frmCzasPracy->MSFlexGrid1.ClickCell(3, 3);
+  frmCzasPracy->MSFlexGrid1.ClickCell(3, 10);
   OdpowiedzDrukarce(platform::answer::kYes);
   frmCzasPracy->cmdDrukCzasuPracy.Click();
   ASSERT_EQ(drukarka.Documents().size(), 1u);
