@@ -120,7 +120,7 @@ void FrmDoBanku::cmdPrzegladaj_Click() {
 }
 
 void FrmDoBanku::cmdDrukujROR_Click() {
-  DrukujPrzelewy(Label5.Caption());
+  DrukujPrzelewy(CmbWybierzListe.Text(), Label5.Caption());
 }
 
 void FrmDoBanku::cmdDohomenet_Click() {

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "bank/przelewy_fixture.h"
+#include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
 #include "platform/paths.h"
+#include "platform/text.h"
+#include "testkit/printer_capture.h"
 
 namespace trelvin {
 namespace {
@@ -256,6 +259,18 @@ TEST_F(OknoDoBanku, SaveGoesIntoTheFileTheGridCameFrom) {
   EXPECT_EQ(CzytajPrzelewy(majowy)[0].Kwota, 7);
   EXPECT_EQ(CzytajPrzelewy(SciezkaPrzelewow()).front().Nazwisko,
             platform::PadRight("CZERWIEC", 20));
+}
+
+TEST_F(OknoDoBanku, ThePrintoutIsHeadedByTheKindOfListChosenInTheWindow) {
+  testkit::PrinterCapture drukarka;
+  TytulWydruku = " Świadczenia urlopowe";
+  Zbuduj();
+  frmDoBanku->CmbWybierzListe.ClickItem(1);
+  frmDoBanku->cmdDrukujROR.Click();
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_EQ(platform::Trim(drukarka.Texts().at(0)),
+            "Wykaz potrąceń na ROR z " + frmDoBanku->CmbWybierzListe.Text());
+  EXPECT_NE(frmDoBanku->CmbWybierzListe.Text(), "Lista płac ");
 }
 
 TEST_F(OknoDoBanku, BrowsingAMissingListShowsTheHeadingsAloneAndSavesNothing) {

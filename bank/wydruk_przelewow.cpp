@@ -40,10 +40,10 @@ class WydrukPrzelewow {
  public:
   explicit WydrukPrzelewow(platform::PrintSurface& wydruk) : wydruk_(wydruk) {}
 
-  void Naglowek(const std::string& nazwaBanku) {
+  void Naglowek(const std::string& rodzajListy, const std::string& nazwaBanku) {
     wydruk_.SetFontName("Courier New");
     wydruk_.SetFontSize(10);
-    Linia(" Wykaz potrąceń na ROR z " + TytulWydruku);
+    Linia(" Wykaz potrąceń na ROR z " + rodzajListy);
     Linia("   Płatnik " + SkrotPlatnika + " zestaw " + SymbolZestawu + " " + nazwaBanku);
     GlowaTabeli();
   }
@@ -93,7 +93,7 @@ class WydrukPrzelewow {
 
 }  // namespace
 
-void DrukujPrzelewy(const std::string& nazwaBanku) {
+void DrukujPrzelewy(const std::string& rodzajListy, const std::string& nazwaBanku) {
   if (!UstalZestawIOkres())
     return;
   platform::PrintSurface& wydruk = platform::Printer;
@@ -111,7 +111,7 @@ void DrukujPrzelewy(const std::string& nazwaBanku) {
     }
     WydrukPrzelewow wydrukPrzelewow(wydruk);
     krok = kKrokNaglowka;
-    wydrukPrzelewow.Naglowek(nazwaBanku);
+    wydrukPrzelewow.Naglowek(rodzajListy, nazwaBanku);
     krok = kKrokLinii;
     for (const RekordPrzelewu& przelew : przelewy)
       wydrukPrzelewow.Przelew(przelew);

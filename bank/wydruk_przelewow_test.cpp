@@ -33,7 +33,8 @@ std::vector<RekordPrzelewu> PrzelewyDoWydruku(int liczba) {
 
 class WydrukPrzelewowTest : public PrzelewyTest {
  protected:
-  WydrukPrzelewowTest() { TytulWydruku = "Lista płac "; }
+  // Another printout's title left behind must not head the transfer list.
+  WydrukPrzelewowTest() { TytulWydruku = " Świadczenia urlopowe"; }
 
   std::vector<std::string> Strona(std::size_t numer) const {
     return drukarka.Documents().at(0).pages.at(numer).Texts();
@@ -44,7 +45,7 @@ class WydrukPrzelewowTest : public PrzelewyTest {
 
 TEST_F(WydrukPrzelewowTest, EmptyListPrintsTheHeadingAZeroTotalAndTheSignature) {
   ZapiszPrzelewy({});
-  DrukujPrzelewy(kPKO);
+  DrukujPrzelewy("Lista płac ", kPKO);
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_TRUE(drukarka.Documents()[0].ended);
   EXPECT_TRUE(testkit::SameLines(
@@ -60,7 +61,7 @@ TEST_F(WydrukPrzelewowTest, EmptyListPrintsTheHeadingAZeroTotalAndTheSignature) 
 TEST_F(WydrukPrzelewowTest, TransferLinesFillTheirColumnsAndTheTotalAddsThem) {
   RekordPrzelewu krotkie = PrzelewKarty(1, "NOWAK", 1234.5, "1020123");
   ZapiszPrzelewy({krotkie, PrzelewKarty(2, "WÓJCIK", 0.25, "12102012340000000000001234")});
-  DrukujPrzelewy(kPKO);
+  DrukujPrzelewy("Lista płac ", kPKO);
   const std::vector<std::string> linie = drukarka.Texts();
   ASSERT_EQ(linie.size(), 13u);
   EXPECT_EQ(linie[5],
@@ -73,7 +74,7 @@ TEST_F(WydrukPrzelewowTest, TransferLinesFillTheirColumnsAndTheTotalAddsThem) {
 
 TEST_F(WydrukPrzelewowTest, LineNumber32StartsPageTwoWithCarryOverAndHeadings) {
   ZapiszPrzelewy(PrzelewyDoWydruku(33));
-  DrukujPrzelewy(kPKO);
+  DrukujPrzelewy("Lista płac ", kPKO);
   ASSERT_EQ(drukarka.Documents()[0].pages.size(), 2u);
   const std::vector<std::string> pierwsza = Strona(0);
   EXPECT_EQ(pierwsza.size(), 5u + 31u + 2u);
@@ -92,7 +93,7 @@ TEST_F(WydrukPrzelewowTest, LineNumber32StartsPageTwoWithCarryOverAndHeadings) {
 
 TEST_F(WydrukPrzelewowTest, LongListBreaksEvery32LinesAfterLine160Too) {
   ZapiszPrzelewy(PrzelewyDoWydruku(200));
-  DrukujPrzelewy(kPKO);
+  DrukujPrzelewy("Lista płac ", kPKO);
   ASSERT_EQ(drukarka.Documents()[0].pages.size(), 7u);
   const std::size_t pierwsze[] = {32, 64, 96, 128, 160, 192};
   for (std::size_t strona = 1; strona <= 6; ++strona) {
@@ -107,7 +108,7 @@ TEST_F(WydrukPrzelewowTest, LongListBreaksEvery32LinesAfterLine160Too) {
 
 TEST_F(WydrukPrzelewowTest, MissingListIsToldAndNothingPrinted) {
   dialogi.Answer(answer::kOk);
-  DrukujPrzelewy(kPKO);
+  DrukujPrzelewy("Lista płac ", kPKO);
   EXPECT_TRUE(drukarka.Documents().empty());
   ASSERT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_EQ(dialogi.Shown()[0].prompt, "Wykonaj zbiór ROR za okres 0905");
@@ -119,7 +120,7 @@ TEST_F(WydrukPrzelewowTest, PrinterFailureEndsTheDocumentAndNamesTheStep) {
   ZapiszPrzelewy(PrzelewyDoWydruku(3));
   drukarka.FailNextOutput(27);
   dialogi.Answer(answer::kOk);
-  DrukujPrzelewy(kPKO);
+  DrukujPrzelewy("Lista płac ", kPKO);
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_TRUE(drukarka.Documents()[0].ended);
   ASSERT_EQ(dialogi.Shown().size(), 1u);

@@ -219,8 +219,11 @@ RekordListyDodatkowej LiniaZRekorduPlacy(RodzajListyDodatkowej rodzaj, const Rek
   linia.SkladkaZDRI = 0.0;
   linia.StawkaPodatku = PierwszaStawkaPodatku();
   linia.NumerKontaROR = placa.NumerKontaROR.Text();
-  linia.NaKontoROR = rodzaj == RodzajListyDodatkowej::kGodziny ? placa.RORZGodzinNadliczbowych
-                                                               : placa.RORZListDodatkowych;
+  // Without an account number the amount is paid out: a transfer to no account
+  // would leave it neither paid nor sent.
+  if (!platform::Trim(placa.NumerKontaROR.Text()).empty())
+    linia.NaKontoROR = rodzaj == RodzajListyDodatkowej::kGodziny ? placa.RORZGodzinNadliczbowych
+                                                                 : placa.RORZListDodatkowych;
   if (osoba != nullptr) {
     linia.BruttoOd01 = placa.BruttoOd01;
     linia.EtatG = osoba->Etat;

@@ -243,6 +243,27 @@ TEST_F(ZakladanieListyTest, MakesALineForEveryPayRecordInOrder) {
   EXPECT_EQ(jub[0].NaKontoROR.Text(), "") << "the other lists take the other flag";
 }
 
+TEST_F(ZakladanieListyTest, AnEmployeeWithoutAnAccountIsPaidOutWhateverHisTransferMark) {
+  const RekordOsoby kowalski = testkit::Osoba("KOWALSKI", "JAN", "85121512345", 1);
+  const RekordOsoby nowak = testkit::Osoba("NOWAK", "ANNA", "78050312345", 2);
+  RekordPlacy bezKonta = PlacaZakladania(kowalski, 3000);
+  bezKonta.NumerKontaROR = "  ";
+  bezKonta.RORZListDodatkowych = "1";
+  RekordPlacy zKontem = PlacaZakladania(nowak, 2800);
+  zKontem.RORZListDodatkowych = "1";
+  ZapiszOsoby({kowalski, nowak});
+  ZapiszPlace({bezKonta, zKontem});
+  for (const RodzajListyDodatkowej rodzaj :
+       {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kJubileusze}) {
+    const std::string sciezka = SciezkaListyOkresu(rodzaj);
+    UtworzListeDodatkowa(rodzaj, sciezka);
+    const std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(sciezka);
+    ASSERT_EQ(linie.size(), 2u);
+    EXPECT_EQ(linie[0].NaKontoROR.Text(), "") << sciezka;
+    EXPECT_EQ(linie[1].NaKontoROR.Text(), "1") << sciezka;
+  }
+}
+
 TEST_F(ZakladanieListyTest, AnEmptyPayFileGivesAnEmptyListAndAMissingOneNoFile) {
   ZapiszOsoby({});
   ZapiszPlace({});
