@@ -29,10 +29,13 @@ std::vector<NapisE101> NapisyStrony2() {
   ciagDalszy53.wNastepnejLinii = true;
   return {
       {605, 35, 16, true, "E 101"},
+      // The two questions of point 4 take a line each: together they are wider
+      // than the page.
       ZwyklyNapisE101(30, 80,
-                      "4" + Space(6) +
-                          "Kto wypłaca wynagrodzenie oddelegowanemu pracownikowi?Kto opłaca "
-                          "składki na ubezpieczenie społeczne oddelegowanego pracownika?"),
+                      "4" + Space(6) + "Kto wypłaca wynagrodzenie oddelegowanemu pracownikowi?"),
+      ZwyklyNapisE101(
+          30, 94,
+          Space(8) + "Kto opłaca składki na ubezpieczenie społeczne oddelegowanego pracownika?"),
       ZwyklyNapisE101(30, 110, "4.1" + Space(4) + "Pracodawca wymieniony w punkcie 2"),
       ZwyklyNapisE101(30, 135, "4.2" + Space(4) + "Firma wymieniona w punkcie 3.4"),
       ZwyklyNapisE101(30, 160, "4.3" + Space(4) + "Inne" + Space(87) + "jeśli tak proszę podać"),

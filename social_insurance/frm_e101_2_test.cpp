@@ -133,12 +133,13 @@ TEST_F(FrmE101_2Test, PointSixFourIsTheTypedDateOrElseTheListDate) {
 }
 
 // The file takes the chosen employee's surname, safe for a file name; an empty
-// one leaves E101_2 alone.
+// one leaves E101_2.bmp alone.
 TEST_F(FrmE101_2Test, ThePictureFileIsNamedByTheChosenEmployeesSurname) {
   const struct {
     std::string nazwisko;
     std::string plik;
-  } przypadki[] = {{"KOWALSKI", "E101_2KOWALSKI"}, {"", "E101_2"}, {"O'Brien", "E101_2O_Brien"}};
+  } przypadki[] = {
+      {"KOWALSKI", "E101_2KOWALSKI.bmp"}, {"", "E101_2.bmp"}, {"O'Brien", "E101_2O_Brien.bmp"}};
   for (const auto& p : przypadki) {
     NazwiskoWybranejOsoby = p.nazwisko;
     DrukujStrone2();
@@ -166,7 +167,7 @@ TEST_F(FrmE101_2Test, APrinterFailureLeavesTheSavedPicture) {
   EXPECT_EQ(dialogi_.Prompts(), (std::vector<std::string>{"Błąd nr.27 w linii 1"}));
   ASSERT_EQ(drukarka_.Documents().size(), 1u);
   EXPECT_TRUE(drukarka_.Documents()[0].ended);
-  EXPECT_TRUE(std::filesystem::exists(Dokument("E101_2KOWALSKI")));
+  EXPECT_TRUE(std::filesystem::exists(Dokument("E101_2KOWALSKI.bmp")));
 
   std::filesystem::remove_all(data_.Path() / "ORVETA");
   dialogi_.Answer(platform::answer::kOk);

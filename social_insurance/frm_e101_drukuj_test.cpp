@@ -223,16 +223,16 @@ TEST_F(FrmE101DrukujTest, TheDrawnPageReplacesTheEntryAreaAndIsPrintedAsOnePictu
   EXPECT_TRUE(dialogi_.Shown().empty());
 }
 
-// The picture file is named by the surname the window shows, made safe for a
+// The picture file (.bmp) is named by the surname the window shows, made safe for a
 // file name, and a later press replaces it; the documents folder is made.
 TEST_F(FrmE101DrukujTest, ThePictureFileIsABitmapNamedByTheShownSurname) {
   const struct {
     std::string nazwisko;
     std::string plik;
-  } przypadki[] = {{"KOWALSKI", "E101_1KOWALSKI"},
-                   {"", "E101_1"},
-                   {"O'Brien", "E101_1O_Brien"},
-                   {"..\\..\\Ż", "E101_1______Ż"}};
+  } przypadki[] = {{"KOWALSKI", "E101_1KOWALSKI.bmp"},
+                   {"", "E101_1.bmp"},
+                   {"O'Brien", "E101_1O_Brien.bmp"},
+                   {"..\\..\\Ż", "E101_1______Ż.bmp"}};
   for (const auto& p : przypadki) {
     frmE101->txtNazwisko.SetText(p.nazwisko);
     Drukuj();
@@ -243,11 +243,11 @@ TEST_F(FrmE101DrukujTest, ThePictureFileIsABitmapNamedByTheShownSurname) {
     EXPECT_EQ(naglowek.szerokosc, 745);
     EXPECT_EQ(naglowek.wysokosc, 1054);
   }
-  data_.WriteFile("ORVETA\\dokumenty\\E101_1KOWALSKI", "stary");
+  data_.WriteFile("ORVETA\\dokumenty\\E101_1KOWALSKI.bmp", "stary");
   frmE101->txtNazwisko.SetText("KOWALSKI");
   Drukuj();
   EXPECT_TRUE(
-      trelvin_test::CzytajNaglowekBitmapy(data_.ReadFile("ORVETA\\dokumenty\\E101_1KOWALSKI"))
+      trelvin_test::CzytajNaglowekBitmapy(data_.ReadFile("ORVETA\\dokumenty\\E101_1KOWALSKI.bmp"))
           .bitmapa);
   EXPECT_TRUE(dialogi_.Shown().empty());
 }
@@ -259,7 +259,7 @@ TEST_F(FrmE101DrukujTest, APrinterOrFileFailureIsShownWithItsStep) {
   EXPECT_EQ(dialogi_.Prompts(), (std::vector<std::string>{"Błąd nr.25 w linii 1"}));
   ASSERT_EQ(drukarka_.Documents().size(), 1u);
   EXPECT_TRUE(drukarka_.Documents()[0].ended);
-  EXPECT_TRUE(std::filesystem::exists(Dokument("E101_1KOWALSKI")));
+  EXPECT_TRUE(std::filesystem::exists(Dokument("E101_1KOWALSKI.bmp")));
 
   // A file where the documents folder should be: the picture cannot be written.
   std::filesystem::remove_all(data_.Path() / "ORVETA" / "dokumenty");
