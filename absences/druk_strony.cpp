@@ -14,14 +14,15 @@ void DrukujStroneCzasuPracy(int orientacja,
     return;
   int krok = 1;
   try {
-    platform::Printer.SetOrientation(orientacja);
-    platform::Printer.SetFontName("Courier New");
-    platform::Printer.SetFontSize(9);
-    krok = 2;
-    for (const std::string& linia : linie())
-      platform::Printer.Print(linia);
-    krok = 3;
-    platform::Printer.EndDoc();
+    DrukujWOrientacji(platform::Printer, orientacja, [&] {
+      platform::Printer.SetFontName("Courier New");
+      platform::Printer.SetFontSize(9);
+      krok = 2;
+      for (const std::string& linia : linie())
+        platform::Printer.Print(linia);
+      krok = 3;
+      platform::Printer.EndDoc();
+    });
   } catch (const platform::RuntimeError& blad) {
     ZakonczPrzerwanyWydruk(platform::Printer);
     PokazBladKartoteki(blad, krok);

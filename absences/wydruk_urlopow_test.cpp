@@ -55,6 +55,8 @@ TEST_F(WydrukUrlopowTest, TheSheetPrintsTheGridAsShown) {
   EXPECT_EQ(linie[linie.size() - 4],
             "   " + std::string(78, ' ') + "Pozostalo dni do wykorzystania = 43,5  dni");
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "absences/testdata/urlopy_2005.txt"));
+  EXPECT_EQ(platform::Printer.Orientation(), platform::kPortrait)
+      << "the printer is left as the printout found it";
 }
 
 TEST_F(WydrukUrlopowTest, NoToThePrinterQuestionPrintsNothing) {

@@ -52,7 +52,7 @@ FrmDoBanku::FrmDoBanku() : Form("frmDoBanku") {
   cmdZapiszPosortowany.SetCaption("&Zapisz posortowany");
   cmdDrukujROR.SetCaption("&Drukuj");
   cmdDohomenet.SetCaption("Do &Home Net");
-  cmdDohomenet.SetToolTipText("Wykonujezbiór w formacie Elixir w  np. c:\\Trelvin\\skrót\\HOMENET");
+  cmdDohomenet.SetToolTipText("Wykonuje zbiór w formacie Elixir w folderze HOMENET płatnika");
   CmdNaDyskietke.SetCaption("&NaDyskietkę");
   cmdKoniec.SetCaption("&Koniec");
   ProgressBar1.SetVisible(false);

@@ -1,6 +1,7 @@
 // The home-banking file and the diskette file of a transfer list.
 #include "bank/pliki_bankowe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -193,6 +195,39 @@ std::optional<std::vector<std::string>> LinieDyskietki(const std::vector<RekordP
   return linie;
 }
 
+// The diskette drive; on this machine the folder "A" of the home folder.
+constexpr char kNapedDyskietek[] = "a:";
+
+// The diskette file's name: "zaww" for the bank numbered 8602, else "ROR", then
+// the payer's first letter and the period's last three digits.
+std::string NazwaZbioruDyskietki(const std::string& numerBanku) {
+  const std::string przedrostek = platform::Left(numerBanku, 4) == "8602" ? "zaww" : "ROR";
+  return przedrostek + platform::Left(SkrotPlatnika, 1) + platform::Right(OkresListy, 3) + ".txt";
+}
+
+// Without a diskette drive the user may save the bank's file in a folder of
+// their choice; nothing when they decline or cancel. The path comes back in the
+// system's form, so that the temporary copy goes beside it.
+std::optional<std::string> FolderZamiastDyskietki(const std::string& nazwa,
+                                                  const std::string& nazwaBanku) {
+  const int odpowiedz = platform::MsgBox(
+      "Na tym komputerze nie ma napędu dyskietek A: (folderu " + SciezkaNaDysku(kNapedDyskietek) +
+          ").\nCzy zapisać zbiór dla banku w wybranym folderze?",
+      mb::kYesNo + mb::kQuestion, TytulZestawieniaROR(nazwaBanku));
+  if (odpowiedz != platform::answer::kYes)
+    return std::nullopt;
+  platform::FileDialogRequest zapytanie;
+  zapytanie.title = "Zapisz zbiór dla banku";
+  zapytanie.initialFolder = SciezkaNaDysku(FolderPlatnika() + "\\ROR");
+  zapytanie.filter = "Zbiory tekstowe (*.txt)|*.txt";
+  zapytanie.fileName = nazwa;
+  zapytanie.defaultExtension = "txt";
+  std::optional<std::string> wybrana = platform::ShowSaveFile(zapytanie);
+  if (wybrana)
+    std::replace(wybrana->begin(), wybrana->end(), '/', '\\');
+  return wybrana;
+}
+
 }  // namespace
 
 void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajListy,
@@ -209,6 +244,7 @@ void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajLis
   TytulWydruku = rodzajListy;
   UwagiPrzelewow uwagi(kPrzecinekIKonceWiersza, "przecinki i znaki końca wiersza");
   int krok = kKrokOdczytu;
+  std::string sciezka;
   try {
     const std::optional<std::vector<RekordPrzelewu>> przelewy =
         PrzelewyLubBrak("Brak wykonanego zbioru ROR za okres " + OkresListy, nazwaBanku);
@@ -219,32 +255,44 @@ void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajLis
     if (!linie)
       return;
     krok = kKrokZapisu;
-    ZapiszCalyPlik(FolderPlatnika() + "\\HOMENET\\ROR" + bank + DataPrzelewuZ(DataListy) + ".txt",
-                   "tymcz.txt", [&](platform::RecordWriter& plik) {
-                     for (const std::string& linia : *linie)
-                       plik.PrintLine(linia);
-                   });
+    sciezka = FolderPlatnika() + "\\HOMENET\\ROR" + bank + DataPrzelewuZ(DataListy) + ".txt";
+    ZapiszCalyPlik(sciezka, "tymcz.txt", [&](platform::RecordWriter& plik) {
+      for (const std::string& linia : *linie)
+        plik.PrintLine(linia);
+    });
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), krok);
     return;
   }
-  platform::MsgBox("Zbiór sporządzony " + OkresListy + uwagi.Tresc(), mb::kInformation,
-                   TytulZestawieniaROR(""));
+  platform::MsgBox("Zbiór sporządzony " + OkresListy + ZapisanoWPliku(sciezka) + uwagi.Tresc(),
+                   mb::kInformation, TytulZestawieniaROR(""));
 }
 
 void ZapiszNaDyskietke(const std::string& numerBanku, const std::string& nazwaBanku) {
   if (!UstalZestawIOkres())
     return;
-  if (!Zgoda("Czy masz włozoną dyskietke do A: ? "))
+  std::string sciezka;
+  try {
+    SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(OkresListy));
+  } catch (const platform::RuntimeError& e) {
+    PokazBladWLinii(e.Number(), kKrokOdczytu);
     return;
+  }
+  const std::string nazwa = NazwaZbioruDyskietki(numerBanku);
+  const bool naDyskietke = platform::FolderExists(kNapedDyskietek);
+  if (naDyskietke) {
+    if (!Zgoda("Czy masz włozoną dyskietke do A: ? "))
+      return;
+    sciezka = std::string(kNapedDyskietek) + "\\" + nazwa;
+  } else {
+    const std::optional<std::string> wybrana = FolderZamiastDyskietki(nazwa, nazwaBanku);
+    if (!wybrana)
+      return;
+    sciezka = *wybrana;
+  }
   UwagiPrzelewow uwagi(kKonceWiersza, "znaki końca wiersza");
   int krok = kKrokOdczytu;
   try {
-    SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(OkresListy));
-    const std::string przedrostek =
-        platform::Left(numerBanku, 4) == "8602" ? "a:\\zaww" : "a:\\ROR";
-    const std::string sciezka =
-        przedrostek + platform::Left(SkrotPlatnika, 1) + platform::Right(OkresListy, 3) + ".txt";
     const std::optional<std::vector<RekordPrzelewu>> przelewy =
         PrzelewyLubBrak("Brak zbioru RoR za okres " + OkresListy + SkrotPlatnika, nazwaBanku);
     if (!przelewy)
@@ -264,8 +312,9 @@ void ZapiszNaDyskietke(const std::string& numerBanku, const std::string& nazwaBa
     PokazBladWLinii(e.Number(), krok);
     return;
   }
-  platform::MsgBox("Dyskietka sporzadzona " + OkresListy + uwagi.Tresc(), mb::kInformation,
-                   TytulZestawieniaROR(""));
+  platform::MsgBox((naDyskietke ? "Dyskietka sporzadzona " : "Zbiór sporządzony ") + OkresListy +
+                       ZapisanoWPliku(sciezka) + uwagi.Tresc(),
+                   mb::kInformation, TytulZestawieniaROR(""));
 }
 
 }  // namespace trelvin

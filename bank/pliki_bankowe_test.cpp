@@ -58,6 +58,11 @@ class HomeNet : public PrzelewyTest {
   bool JestWynik() const {
     return std::filesystem::exists(folder.Path() / "ORVETA" / "HOMENET" / "ROR102020090510.txt");
   }
+  // The line the closing message names the written file with.
+  std::string ZapisanoW() const {
+    return "\nZapisano w pliku " +
+           (folder.Path() / "ORVETA" / "HOMENET" / "ROR102020090510.txt").string();
+  }
 };
 
 TEST_F(HomeNet, WritesOneLineOfFourteenFieldsPerTransfer) {
@@ -72,7 +77,7 @@ TEST_F(HomeNet, WritesOneLineOfFourteenFieldsPerTransfer) {
                 std::string(30, ' ') + "," + std::string(30, ' ') + "\r\n");
   EXPECT_EQ(dialogi.Shown()[0].prompt, "Czy chcesz wykonać zbiór do HomeNet");
   EXPECT_EQ(dialogi.Shown()[0].style, mb::kYesNo + mb::kCritical);
-  EXPECT_EQ(dialogi.Shown()[1].prompt, "Zbiór sporządzony 0905");
+  EXPECT_EQ(dialogi.Shown()[1].prompt, "Zbiór sporządzony 0905" + ZapisanoW());
   EXPECT_EQ(dialogi.Shown()[1].title, "Zestawienie ROR Do Banku ");
   EXPECT_EQ(TytulWydruku, "Lista płac ");
 }
@@ -126,7 +131,7 @@ TEST_F(HomeNet, NoMatchingLineGivesAnEmptyFileAndTheClosingMessage) {
   ZapiszPrzelewy({PrzelewKarty(1, "INNY", 30, "12106012340000000000001234")});
   Eksportuj(1);
   EXPECT_EQ(Wynik(), "");
-  EXPECT_EQ(dialogi.Prompts().back(), "Zbiór sporządzony 0905");
+  EXPECT_EQ(dialogi.Prompts().back(), "Zbiór sporządzony 0905" + ZapisanoW());
 }
 
 TEST_F(HomeNet, NoWritesNothing) {
@@ -176,10 +181,11 @@ TEST_F(HomeNet, TransfersThatPayNothingAreLeftOutAndListed) {
   EXPECT_EQ(std::count(wynik.begin(), wynik.end(), '\n'), 1);
   EXPECT_EQ(PolaLinii(wynik)[2], "1000");
   EXPECT_EQ(dialogi.Prompts().back(),
-            "Zbiór sporządzony 0905\n\n"
-            "Pominięto przelewy, których kwota nie jest większa od zera:\n"
-            "KOWALSKI JAN: -20,00 zł\n"
-            "ZIELIŃSKA JAN: 0,00 zł");
+            "Zbiór sporządzony 0905" + ZapisanoW() +
+                "\n\n"
+                "Pominięto przelewy, których kwota nie jest większa od zera:\n"
+                "KOWALSKI JAN: -20,00 zł\n"
+                "ZIELIŃSKA JAN: 0,00 zł");
 }
 
 TEST_F(HomeNet, AmountBeyondTheFieldStopsTheExportAndNamesTheEmployee) {
@@ -242,11 +248,12 @@ TEST_F(HomeNet, CommasAndLineEndsInTextsBecomeBlanksAndAreTold) {
   EXPECT_EQ(PolaLinii(linie[1])[11], platform::PadRight("Wpłata na ROR", 60));
   EXPECT_EQ(PolaLinii(linie[2])[11], kTresc60);
   EXPECT_EQ(dialogi.Prompts().back(),
-            "Zbiór sporządzony 0905\n\n"
-            "Zamieniono na spacje przecinki i znaki końca wiersza w danych:\n"
-            "przelewu nr 1 (Kowal, Jan JAN)\n"
-            "płatnika\n"
-            "przelewu nr 2 (WÓJCIK  NOWAK JAN)");
+            "Zbiór sporządzony 0905" + ZapisanoW() +
+                "\n\n"
+                "Zamieniono na spacje przecinki i znaki końca wiersza w danych:\n"
+                "przelewu nr 1 (Kowal, Jan JAN)\n"
+                "płatnika\n"
+                "przelewu nr 2 (WÓJCIK  NOWAK JAN)");
 }
 
 class Dyskietka : public PrzelewyTest {
@@ -273,6 +280,9 @@ class Dyskietka : public PrzelewyTest {
   bool JestPlik(const std::string& nazwa) const {
     return std::filesystem::exists(folder.Home() / "A" / nazwa);
   }
+  std::string ZapisanoW(const std::string& nazwa) const {
+    return "\nZapisano w pliku " + (folder.Home() / "A" / nazwa).string();
+  }
 };
 
 TEST_F(Dyskietka, WritesEachAccountAndAmountThenTheTotal) {
@@ -283,7 +293,7 @@ TEST_F(Dyskietka, WritesEachAccountAndAmountThenTheTotal) {
                                      "121020123400000000000012          12,50\r\n" + "Razem" +
                                      std::string(26, ' ') + "1234580,39\r\n");
   EXPECT_EQ(dialogi.Shown()[0].prompt, "Czy masz włozoną dyskietke do A: ? ");
-  EXPECT_EQ(dialogi.Shown()[1].prompt, "Dyskietka sporzadzona 0405");
+  EXPECT_EQ(dialogi.Shown()[1].prompt, "Dyskietka sporzadzona 0405" + ZapisanoW("RORS405.txt"));
   EXPECT_EQ(dialogi.Shown()[1].title, "Zestawienie ROR Do Banku ");
 }
 
@@ -303,28 +313,47 @@ TEST_F(Dyskietka, BankNumberNamesTheFile) {
   }
 }
 
-TEST_F(Dyskietka, FailuresAreReportedAndWriteNothing) {
-  struct Przypadek {
-    const char* opis;
-    bool lista;
-    bool naped;
-    const char* komunikat;
-  };
-  for (const Przypadek& p :
-       {Przypadek{"no drive", true, false, "Błąd nr.76 w linii 2"},
-        Przypadek{"no transfer list", false, true, "Brak zbioru RoR za okres 0405SZKOLA"}}) {
-    std::filesystem::remove_all(folder.Path() / "SZKOLA");
-    std::filesystem::remove_all(folder.Home() / "A");
-    if (p.lista)
-      ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 10, kKontoBanku)});
-    if (p.naped)
-      std::filesystem::create_directories(folder.Home() / "A");
-    testkit::ScriptedDialogs okna;
-    okna.Answer(answer::kYes).Answer(answer::kOk);
-    ZapiszNaDyskietke("1020", kPKO);
-    EXPECT_EQ(okna.Prompts().back(), p.komunikat) << p.opis;
-    EXPECT_FALSE(JestPlik("RORS405.txt")) << p.opis;
-  }
+TEST_F(Dyskietka, AMissingTransferListIsReportedAndWritesNothing) {
+  dialogi.Answer(answer::kYes).Answer(answer::kOk);
+  ZapiszNaDyskietke("1020", kPKO);
+  EXPECT_EQ(dialogi.Prompts().back(), "Brak zbioru RoR za okres 0405SZKOLA");
+  EXPECT_FALSE(JestPlik("RORS405.txt"));
+}
+
+// Without the drive's folder the user is told so and may pick a folder; the
+// file proposed keeps the diskette's name and the message names the file written.
+TEST_F(Dyskietka, WithoutADriveTheFileGoesToAChosenFolder) {
+  std::filesystem::remove_all(folder.Home() / "A");
+  ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 12.5, kKontoBanku)});
+  const std::filesystem::path wybrany = folder.Home() / "Pobrane" / "RORS405.txt";
+  std::filesystem::create_directories(wybrany.parent_path());
+  dialogi.Answer(answer::kYes).ChooseFile(wybrany.string()).Answer(answer::kOk);
+
+  ZapiszNaDyskietke("1020", kPKO);
+
+  ASSERT_EQ(dialogi.Shown().size(), 3u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Na tym komputerze nie ma napędu dyskietek A: (folderu " +
+                                           (folder.Home() / "A").string() +
+                                           ").\nCzy zapisać zbiór dla banku w wybranym folderze?");
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kYesNo + mb::kQuestion);
+  EXPECT_EQ(dialogi.Shown()[1].file.fileName, "RORS405.txt");
+  EXPECT_EQ(dialogi.Shown()[1].file.initialFolder, (folder.Path() / "SZKOLA" / "ROR").string());
+  EXPECT_EQ(dialogi.Shown()[2].prompt,
+            "Zbiór sporządzony 0405\nZapisano w pliku " + wybrany.string());
+  std::ifstream plik(wybrany, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(plik), {}),
+            std::string(kKontoBanku) + "          12,50\r\n" + "Razem" + std::string(26, ' ') +
+                "     12,50\r\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.Home() / "A"));
+}
+
+TEST_F(Dyskietka, WithoutADriveNoWritesNothing) {
+  std::filesystem::remove_all(folder.Home() / "A");
+  ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 12.5, kKontoBanku)});
+  dialogi.Answer(answer::kNo);
+  ZapiszNaDyskietke("1020", kPKO);
+  EXPECT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(folder.Home() / "A"));
 }
 
 TEST_F(Dyskietka, TransfersThatPayNothingAreLeftOutOfTheLinesAndTheTotal) {
@@ -335,10 +364,11 @@ TEST_F(Dyskietka, TransfersThatPayNothingAreLeftOutOfTheLinesAndTheTotal) {
   EXPECT_EQ(Plik("RORS405.txt"), std::string(kKontoBanku) + "          12,50\r\n" + "Razem" +
                                      std::string(26, ' ') + "     12,50\r\n");
   EXPECT_EQ(dialogi.Prompts().back(),
-            "Dyskietka sporzadzona 0405\n\n"
-            "Pominięto przelewy, których kwota nie jest większa od zera:\n"
-            "KOWALSKI JAN: -20,00 zł\n"
-            "ZIELIŃSKA JAN: 0,00 zł");
+            "Dyskietka sporzadzona 0405" + ZapisanoW("RORS405.txt") +
+                "\n\n"
+                "Pominięto przelewy, których kwota nie jest większa od zera:\n"
+                "KOWALSKI JAN: -20,00 zł\n"
+                "ZIELIŃSKA JAN: 0,00 zł");
 }
 
 TEST_F(Dyskietka, AmountOrTotalBeyondItsFieldStopsTheExport) {
@@ -380,10 +410,10 @@ TEST_F(Dyskietka, LineEndsInANameOrAnAccountKeepOneLinePerTransfer) {
   EXPECT_EQ(Plik("RORS405.txt"), std::string(kKontoBanku) + "          10,00\r\n" +
                                      "12102012340000000000  1234          20,00\r\n" + "Razem" +
                                      std::string(26, ' ') + "     30,00\r\n");
-  EXPECT_EQ(dialogi.Prompts().back(),
-            "Dyskietka sporzadzona 0405\n\n"
-            "Zamieniono na spacje znaki końca wiersza w danych:\n"
-            "przelewu nr 2 (NOWAK JAN)");
+  EXPECT_EQ(dialogi.Prompts().back(), "Dyskietka sporzadzona 0405" + ZapisanoW("RORS405.txt") +
+                                          "\n\n"
+                                          "Zamieniono na spacje znaki końca wiersza w danych:\n"
+                                          "przelewu nr 2 (NOWAK JAN)");
 }
 
 }  // namespace

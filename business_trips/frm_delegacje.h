@@ -184,8 +184,11 @@ class FrmDelegacje : public platform::Form {
   bool WczytajNumeracje();
   bool WczytajKraje();
   void WczytajPracownikow();
-  // A table or folder of the payer missing: the message that asks for the right path.
-  static void PokazBrakZbioru();
+  // A file the window reads is missing: the message names the file, the folder
+  // it was looked for in and what the file holds (`zawartosc`).
+  static void PokazBrakZbioru(const std::string& sciezka, const std::string& zawartosc);
+  // The rates workbook of year `rok` could not be read (error `numer`).
+  static void PokazBladZeszytu(int numer, const std::string& zeszyt, int rok);
 
   // Fills the trip list with the trips of the trip date's month, those of the
   // surname only when one is given, and shows their total; returns the number

@@ -8,6 +8,7 @@
 
 #include "business_trips/frm_delegacje.h"
 #include "business_trips/kursy_walut.h"
+#include "common/sciezki.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -62,12 +63,33 @@ void PokazBrakKursu(const std::string& kod, const std::string& dataWyjazdu) {
 void PokazKoniecZeszytu(const std::string& kod, const std::string& dataWyjazdu,
                         const std::string& zeszyt, platform::Date ostatniDzien) {
   platform::MsgBox("Brak kursu waluty " + kod + " na dzień " + dataWyjazdu + ": zeszyt kursów " +
-                       zeszyt + " kończy się na dniu " + platform::DateText(ostatniDzien) +
+                       SciezkaNaDysku(zeszyt) + " kończy się na dniu " +
+                       platform::DateText(ostatniDzien) +
                        ". Zapisz nowszy zeszyt kursów i wybierz walutę ponownie.",
                    mb::kOkOnly + mb::kCritical);
 }
 
+// What the rates workbook of a year holds, as the look-up reads it.
+std::string ZawartoscZeszytu(int rok) {
+  return "Zeszyt kursów walut roku " + std::to_string(rok) +
+         ": w pierwszym arkuszu kolumna A od wiersza 3 to kolejne dni, a każda waluta ma "
+         "swoją kolumnę z kodem waluty (np. EUR) w wierszu 1 lub 2 i kursami dni pod nim.";
+}
+
 }  // namespace
+
+// A missing workbook is named with what it should hold; one the reader cannot
+// read (not a workbook, no sheet) is named as unreadable.
+void FrmDelegacje::PokazBladZeszytu(int numer, const std::string& zeszyt, int rok) {
+  if (numer == platform::err::kFileNotFound || numer == platform::err::kPathNotFound) {
+    PokazBrakZbioru(zeszyt, ZawartoscZeszytu(rok));
+    return;
+  }
+  platform::MsgBox("Nie można odczytać zeszytu kursów " + SciezkaNaDysku(zeszyt) +
+                       ": plik nie jest zeszytem .xls albo nie ma w nim arkusza.\n" +
+                       ZawartoscZeszytu(rok),
+                   mb::kOkOnly + mb::kCritical, "Błąd");
+}
 
 void FrmDelegacje::PolaczKraje() {
   cmbKraj.Click.Connect([this] { cmbKraj_Click(); });
@@ -123,8 +145,8 @@ void FrmDelegacje::LinkToExcel() {
   std::vector<std::vector<platform::Variant>> arkusz;
   try {
     arkusz = platform::ReadWorkbookRange(zeszyt, 1, kZakresKursow);
-  } catch (const platform::RuntimeError&) {
-    PokazBrakZbioru();
+  } catch (const platform::RuntimeError& e) {
+    PokazBladZeszytu(e.Number(), zeszyt, platform::Year(*wyjazd));
     return;
   }
   const KursWaluty kurs = KursZArkusza(KomorkiArkusza(arkusz), kKolumnyKursow, kod, *wyjazd);

@@ -5,12 +5,14 @@
 // and a departure after the workbook's table.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "business_trips/frm_delegacje.h"
 #include "business_trips/frm_delegacje_fixture.h"
+#include "common/sciezki.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/rekord_delegacji.h"
@@ -115,6 +117,23 @@ class FrmDelegacjeKursyTest : public DelegacjeTest {
     FAIL() << kod << " is not in the currency list";
   }
 
+  std::filesystem::path FolderKursow() const { return folder_.Path() / "ORVETA" / "delegacje"; }
+
+  static std::string ZawartoscZeszytu(const std::string& rok) {
+    return "Zeszyt kursów walut roku " + rok +
+           ": w pierwszym arkuszu kolumna A od wiersza 3 to kolejne dni, a każda waluta ma "
+           "swoją kolumnę z kodem waluty (np. EUR) w wierszu 1 lub 2 i kursami dni pod nim.";
+  }
+  std::string BrakZeszytu(const std::string& rok) const {
+    return "Brak zbioru " + rok + "ks.xls w folderze " + FolderKursow().string() + ".\n" +
+           ZawartoscZeszytu(rok) + "|Błąd|16";
+  }
+  std::string ZeszytNieczytelny() const {
+    return "Nie można odczytać zeszytu kursów " + (FolderKursow() / "2007ks.xls").string() +
+           ": plik nie jest zeszytem .xls albo nie ma w nim arkusza.\n" + ZawartoscZeszytu("2007") +
+           "|Błąd|16";
+  }
+
   // The one message a pick shows, as "prompt|title|style".
   std::string KomunikatWyboru(const std::string& dataWyjazdu, const std::string& kod) {
     dialogi_.Answer(answer::kOk);
@@ -188,24 +207,26 @@ TEST_F(FrmDelegacjeKursyTest, ADepartureMoreThanAWeekAfterTheTableSaysWhereItEnd
     SCOPED_TRACE(dataWyjazdu);
     EXPECT_EQ(KomunikatWyboru(dataWyjazdu, "EUR"),
               std::string("Brak kursu waluty EUR na dzień ") + dataWyjazdu + ": zeszyt kursów " +
-                  trelvin::FolderDelegacji() +
-                  "\\2007ks.xls kończy się na dniu 09-01-2007. Zapisz nowszy zeszyt kursów i "
+                  (FolderKursow() / "2007ks.xls").string() +
+                  " kończy się na dniu 09-01-2007. Zapisz nowszy zeszyt kursów i "
                   "wybierz walutę ponownie.|Trelvin|16");
     EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), kKursPoprzedni);
   }
 }
 
-TEST_F(FrmDelegacjeKursyTest, AWorkbookMissingOrUnreadableAsksForThePathAndTheRateStays) {
+TEST_F(FrmDelegacjeKursyTest, AWorkbookMissingOrUnreadableIsNamedWithWhatItHoldsAndTheRateStays) {
   enum class Zeszyt2007 { kKursy, kBrak, kTekst };
   const struct {
     const char* opis;
     Zeszyt2007 zeszyt;
     const char* dataWyjazdu;
+    std::string komunikat;
   } przypadki[] = {
       // The departure's year names the workbook, not the list date's.
-      {"a December departure of a January list", Zeszyt2007::kKursy, "29-12-2006"},
-      {"no workbook", Zeszyt2007::kBrak, "02-01-2007"},
-      {"a file that is no workbook", Zeszyt2007::kTekst, "02-01-2007"},
+      {"a December departure of a January list", Zeszyt2007::kKursy, "29-12-2006",
+       BrakZeszytu("2006")},
+      {"no workbook", Zeszyt2007::kBrak, "02-01-2007", BrakZeszytu("2007")},
+      {"a file that is no workbook", Zeszyt2007::kTekst, "02-01-2007", ZeszytNieczytelny()},
   };
   trelvin::DataListy = "15-01-2007";
   for (const auto& p : przypadki) {
@@ -214,8 +235,7 @@ TEST_F(FrmDelegacjeKursyTest, AWorkbookMissingOrUnreadableAsksForThePathAndTheRa
       platform::Kill(trelvin::FolderDelegacji() + "\\2007ks.xls");
     if (p.zeszyt == Zeszyt2007::kTekst)
       folder_.WriteFile("ORVETA\\delegacje\\2007ks.xls", "to nie jest zeszyt\r\n");
-    EXPECT_EQ(KomunikatWyboru(p.dataWyjazdu, "EUR"),
-              "Brak zbioru lub źle wybrany kalalog! Wybierz prawidłowo ścieżkę dostepu! |Błąd|16");
+    EXPECT_EQ(KomunikatWyboru(p.dataWyjazdu, "EUR"), p.komunikat);
     EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), kKursPoprzedni);
   }
 }
@@ -237,8 +257,7 @@ TEST_F(FrmDelegacjeKursyTest, ADamagedWorkbookThatCrashesTheReaderIsOnlyAnUnread
     zeszyt.at(z.pozycja) = static_cast<char>(z.bajt);
   folder_.WriteFile("ORVETA\\delegacje\\2007ks.xls", zeszyt);
 
-  EXPECT_EQ(KomunikatWyboru("02-01-2007", "EUR"),
-            "Brak zbioru lub źle wybrany kalalog! Wybierz prawidłowo ścieżkę dostepu! |Błąd|16");
+  EXPECT_EQ(KomunikatWyboru("02-01-2007", "EUR"), ZeszytNieczytelny());
   EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), kKursPoprzedni);
 
   PolozZeszyt("kursy.xls");

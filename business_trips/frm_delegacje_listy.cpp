@@ -1,17 +1,20 @@
 // The trip register window's load in its order, the one procedure that lists a
 // month's trips for the load, "&Wszystkie" and the choice of an employee, the
 // employee list, and the clicks in the two lists.
+#include <filesystem>
 #include <string>
 
 #include "business_trips/frm_delegacje.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "records/licznik_delegacji.h"
 #include "records/rekord_diety.h"
@@ -56,6 +59,12 @@ constexpr int kKrokNumeracji = 5;
 constexpr int kKrokListy = 6;
 constexpr int kKrokKrajow = 7;
 constexpr int kKrokPracownikow = 8;
+
+constexpr char kZawartoscTabeliDiet[] =
+    "Zbiór diet za dobę podróży zagranicznej: w każdym wierszu kraj, waluta, dieta za dobę "
+    "i limit za nocleg, np. \"Niemcy\",\"EUR\",49,150. Bez niego w polach kraju i waluty są "
+    "tylko ich stałe pozycje.";
+constexpr char kZawartoscRejestru[] = "Rejestr list płac płatnika (Instalacja list płac).";
 
 bool BrakZbioru(int numer) {
   return numer == platform::err::kFileNotFound || numer == platform::err::kPathNotFound;
@@ -186,24 +195,33 @@ bool FrmDelegacje::WczytajKraje() {
       PokazBladWLinii(e.Number(), kKrokKrajow);
       return false;
     }
-    PokazBrakZbioru();
+    PokazBrakZbioru(SciezkaTabeliDiet(), kZawartoscTabeliDiet);
   }
   return true;
 }
 
-void FrmDelegacje::PokazBrakZbioru() {
-  platform::MsgBox("Brak zbioru lub źle wybrany kalalog! Wybierz prawidłowo ścieżkę dostepu! ",
+void FrmDelegacje::PokazBrakZbioru(const std::string& sciezka, const std::string& zawartosc) {
+  const std::filesystem::path plik = platform::LinuxPath(sciezka);
+  const std::filesystem::path folder = plik.parent_path();
+  const std::string brakFolderu =
+      platform::FolderExists(folder.string()) ? "" : " (tego folderu też nie ma)";
+  platform::MsgBox("Brak zbioru " + plik.filename().string() + " w folderze " + folder.string() +
+                       brakFolderu + ".\n" + zawartosc,
                    mb::kOkOnly + mb::kCritical, "Błąd");
 }
 
 // Every person of every list of the registry, active or not, numbered over all
 // lists; each record read goes into the record buffer.
 void FrmDelegacje::WczytajPracownikow() {
+  std::string czytany = SciezkaRejestruList();
+  std::string zawartosc = kZawartoscRejestru;
   try {
     int numer = 0;
     for (const RekordListy& lista : CzytajRejestrList()) {
       const std::string skrot = platform::Trim(platform::Left(lista.SkrotListy, 8));
-      platform::RecordReader plik(SciezkaPlikuOsob(skrot));
+      czytany = SciezkaPlikuOsob(skrot);
+      zawartosc = "Zbiór pracowników listy płac " + skrot + ".";
+      platform::RecordReader plik(czytany);
       while (!plik.Eof()) {
         const RekordOsoby osoba = CzytajRekordOsoby(plik);
         WpiszDoBufora(osoba);
@@ -213,7 +231,7 @@ void FrmDelegacje::WczytajPracownikow() {
     }
   } catch (const platform::RuntimeError& e) {
     if (BrakZbioru(e.Number()))
-      PokazBrakZbioru();
+      PokazBrakZbioru(czytany, zawartosc);
     else
       PokazBladWLinii(e.Number(), kKrokPracownikow);
   }

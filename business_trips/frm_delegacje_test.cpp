@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -144,8 +145,10 @@ TEST_F(FrmDelegacjeListyTest, AnotherTripMonthIsListedUpToItsOwnBound) {
 }
 
 struct BrakujacyPlikDelegacji {
+  const char* folder;
   const char* plik;
-  int pracownicy;  // the employees listed before the message
+  const char* zawartosc;  // what the message says the file holds
+  int pracownicy;         // the employees listed before the message
 };
 
 class FrmDelegacjeBrakTest : public FrmDelegacjeListyTest,
@@ -153,11 +156,12 @@ class FrmDelegacjeBrakTest : public FrmDelegacjeListyTest,
 
 TEST_P(FrmDelegacjeBrakTest, AMissingFileIsReportedAndTheTripsStayListed) {
   TrzyDelegacjeMarca();
-  std::filesystem::remove(folder_.Path() / GetParam().plik);
+  const std::filesystem::path folder = folder_.Path() / GetParam().folder;
+  std::filesystem::remove(folder / GetParam().plik);
   dialogi_.Answer(answer::kOk);
   frmDelegacje.Show();
-  EXPECT_EQ(Dialogi(),
-            "Brak zbioru lub źle wybrany kalalog! Wybierz prawidłowo ścieżkę dostepu! |Błąd|16\n");
+  EXPECT_EQ(Dialogi(), std::string("Brak zbioru ") + GetParam().plik + " w folderze " +
+                           folder.string() + ".\n" + GetParam().zawartosc + "|Błąd|16\n");
   EXPECT_EQ(frmDelegacje->MSFlexGrid1.Rows() - 1, GetParam().pracownicy);
   EXPECT_EQ(frmDelegacje->MSFlexGrid2.Rows(), 4);
   EXPECT_EQ(frmDelegacje->cmbKraj.Text(), "Polska");
@@ -165,9 +169,17 @@ TEST_P(FrmDelegacjeBrakTest, AMissingFileIsReportedAndTheTripsStayListed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pliki, FrmDelegacjeBrakTest,
-    ::testing::Values(BrakujacyPlikDelegacji{"ORVETA/delegacje/DietyZaDobe.txt", 5},
-                      BrakujacyPlikDelegacji{"ORVETA/instal.dat", 0},
-                      BrakujacyPlikDelegacji{"ORVETA/person/PROD.per", 3}));
+    ::testing::Values(
+        BrakujacyPlikDelegacji{"ORVETA/delegacje", "DietyZaDobe.txt",
+                               "Zbiór diet za dobę podróży zagranicznej: w każdym wierszu kraj, "
+                               "waluta, dieta za dobę i limit za nocleg, np. "
+                               "\"Niemcy\",\"EUR\",49,150. Bez niego w polach kraju i waluty "
+                               "są tylko ich stałe pozycje.",
+                               5},
+        BrakujacyPlikDelegacji{"ORVETA", "instal.dat",
+                               "Rejestr list płac płatnika (Instalacja list płac).", 0},
+        BrakujacyPlikDelegacji{"ORVETA/person", "PROD.per", "Zbiór pracowników listy płac PROD.",
+                               3}));
 
 TEST_F(FrmDelegacjeListyTest, ADamagedTripFileIsReportedAndEndsTheList) {
   TrzyDelegacjeMarca();

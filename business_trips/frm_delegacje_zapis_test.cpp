@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "business_trips/frm_delegacje_fixture.h"
+#include "common/sciezki.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/licznik_delegacji.h"

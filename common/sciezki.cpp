@@ -10,6 +10,14 @@ std::string FolderPlatnika() {
   return SciezkaDanych + "\\" + SkrotPlatnika;
 }
 
+std::string FolderDelegacji() {
+  return FolderDelegacji(FolderPlatnika());
+}
+
+std::string FolderDelegacji(const std::string& folderPlatnika) {
+  return folderPlatnika + "\\Delegacje";
+}
+
 std::string SciezkaPlikuStawek() {
   return SciezkaPlikuStawek(SciezkaDanych);
 }
@@ -68,6 +76,14 @@ std::string SciezkaPlikuSumGodzin(const std::string& skrotListy, const std::stri
 
 std::string SciezkaPlikuSumDodatkow(const std::string& skrotListy, const std::string& okres) {
   return FolderPlatnika() + "\\sumy\\" + skrotListy + "SUM" + okres + ".dta";
+}
+
+std::string SciezkaNaDysku(const std::string& sciezka) {
+  return platform::LinuxPath(sciezka).string();
+}
+
+std::string ZapisanoWPliku(const std::string& sciezka) {
+  return "\nZapisano w pliku " + SciezkaNaDysku(sciezka);
 }
 
 }  // namespace trelvin

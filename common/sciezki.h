@@ -10,6 +10,14 @@ namespace trelvin {
 // <SciezkaDanych>\<SkrotPlatnika>
 std::string FolderPlatnika();
 
+// <SciezkaDanych>\<SkrotPlatnika>\Delegacje, the payer's trips: the trip files,
+// their numbering files, the daily-allowance table and the yearly rates
+// workbooks. Paths match folders without regard to letter case, so a folder
+// spelt "delegacje" by earlier versions is this folder.
+std::string FolderDelegacji();
+// <folderPlatnika>\Delegacje, the trips folder of the payer folder given.
+std::string FolderDelegacji(const std::string& folderPlatnika);
+
 // <folderDanych>\dane\Dane.dta, the yearly rates; the data folder in force by
 // default.
 std::string SciezkaPlikuStawek();
@@ -52,5 +60,14 @@ std::string SciezkaPlikuSumGodzin(const std::string& skrotListy, const std::stri
 // <SciezkaDanych>\<SkrotPlatnika>\sumy\<skrotListy>SUM<okres>.dta, the sums of a
 // printed or previewed additional-payments list of the period "rrmm".
 std::string SciezkaPlikuSumDodatkow(const std::string& skrotListy, const std::string& okres);
+
+// The file a path of the system names, as this machine names it, for the messages
+// that tell the user where a file was written or looked for
+// ("/home/ewa/Trelvin/ORVETA/HOMENET/ROR1020.txt").
+std::string SciezkaNaDysku(const std::string& sciezka);
+
+// The line a message about a written file ends with: "\nZapisano w pliku " and
+// the file as this machine names it.
+std::string ZapisanoWPliku(const std::string& sciezka);
 
 }  // namespace trelvin

@@ -11,12 +11,14 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <utility>
 
 #include "desktop/fonts.h"
 #include "desktop/painting.h"
 #include "desktop/qt_text.h"
 #include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/format.h"
 #include "platform/paths.h"
@@ -28,14 +30,33 @@ namespace {
 constexpr double kTwipsPerPoint = 20;
 constexpr double kMarginMillimetres = 4;
 
+constexpr qsizetype kLongestFileStem = 80;
+
 QPageLayout::Orientation QtOrientation(int orientation) {
   return orientation == platform::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+// The start of a PDF file's name taken from a printed line: its letters, digits
+// and a few signs of ordinary words, every other character (separators of
+// folders, table rules, control characters) a blank, blanks run together, at
+// most 80 characters, no leading dot or dash. Empty when the line has no letter
+// or digit.
+std::string FileStemOf(const std::string& line) {
+  QString stem;
+  for (const QChar c : Q(line))
+    stem += c.isLetterOrNumber() || QStringLiteral(" .,-()%").contains(c) ? c : QChar(' ');
+  stem = stem.simplified().left(kLongestFileStem).trimmed();
+  while (stem.startsWith('.') || stem.startsWith('-'))
+    stem = stem.mid(1).trimmed();
+  const bool hasWord =
+      std::any_of(stem.begin(), stem.end(), [](QChar c) { return c.isLetterOrNumber(); });
+  return hasWord ? S(stem) : "";
+}
+
 }  // namespace
 
-QtPrinter::QtPrinter(DataFolder dataFolder, OpenFile open)
-    : dataFolder_(std::move(dataFolder)), open_(std::move(open)) {}
+QtPrinter::QtPrinter(DataFolder dataFolder, OpenFile open, Tell tell)
+    : dataFolder_(std::move(dataFolder)), open_(std::move(open)), tell_(std::move(tell)) {}
 
 QtPrinter::~QtPrinter() {
   if (painter_)
@@ -46,8 +67,17 @@ bool QtPrinter::SystemHasPrinter() {
   return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-void QtPrinter::OpenWithDefaultProgram(const std::filesystem::path& file) {
-  platform::OpenWithDefaultProgram(file.string());
+bool QtPrinter::OpenWithDefaultProgram(const std::filesystem::path& file) {
+  try {
+    platform::OpenWithDefaultProgram(file.string());
+    return true;
+  } catch (const platform::RuntimeError&) {
+    return false;
+  }
+}
+
+void QtPrinter::TellInMessageBox(const std::string& message) {
+  platform::MsgBox(message, platform::mb::kInformation, "Wydruk do pliku PDF");
 }
 
 double QtPrinter::TextWidth(const platform::TextFont& font, std::string_view text) {
@@ -93,10 +123,19 @@ void QtPrinter::BeginPage(int orientation) {
 
 void QtPrinter::BeginDocument(int orientation) {
   toPdf_ = !SystemHasPrinter();
+  firstLine_.clear();
+  firstLineY_.reset();
+  firstLineDone_ = false;
   if (toPdf_) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setOutputFormat(QPrinter::PdfFormat);
-    pdfFile_ = NewPdfFile();
+    const std::filesystem::path folder = platform::FolderEntry(dataFolder_(), "wydruki");
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder))
+      throw platform::RuntimeError(platform::err::kPathNotFound, "Path not found");
+    started_ = platform::Format(platform::Now(), "yyyy-mm-dd hh.nn.ss");
+    pdfFile_ = NewPdfFile(folder, "wydruk " + started_);
     printer_->setOutputFileName(Q(pdfFile_.string()));
   } else {
     printer_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
@@ -118,23 +157,66 @@ void QtPrinter::ScaleToTwips() {
   painter_->scale(scale, scale);
 }
 
-std::filesystem::path QtPrinter::NewPdfFile() const {
-  const std::filesystem::path folder = platform::FolderEntry(dataFolder_(), "wydruki");
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!std::filesystem::is_directory(folder))
-    throw platform::RuntimeError(platform::err::kPathNotFound, "Path not found");
-  const std::string stem = "wydruk " + platform::Format(platform::Now(), "yyyy-mm-dd hh.nn.ss");
-  std::filesystem::path file = folder / (stem + ".pdf");
+std::filesystem::path QtPrinter::NewPdfFile(const std::filesystem::path& folder,
+                                            const std::string& name) const {
+  std::filesystem::path file = folder / (name + ".pdf");
   for (int copy = 2; std::filesystem::exists(file); ++copy)
-    file = folder / (stem + " (" + std::to_string(copy) + ").pdf");
+    file = folder / (name + " (" + std::to_string(copy) + ").pdf");
   return file;
+}
+
+// The first line that holds a word names the PDF file: the texts printed at one
+// height, pieces joined by a blank.
+void QtPrinter::NoteFirstLine(double y, std::string_view text) {
+  if (firstLineDone_)
+    return;
+  if (firstLineY_ && *firstLineY_ != y) {
+    if (!FileStemOf(firstLine_).empty()) {
+      firstLineDone_ = true;
+      return;
+    }
+    firstLine_.clear();
+  }
+  firstLineY_ = y;
+  firstLine_ += firstLine_.empty() ? std::string(text) : " " + std::string(text);
+}
+
+// The file was begun under a plain name, before its first line was printed; it
+// takes the name of that line when it has one. A name that cannot be given
+// leaves the plain one.
+void QtPrinter::NamePdfFile() {
+  const std::string stem = FileStemOf(firstLine_);
+  if (stem.empty())
+    return;
+  const std::filesystem::path named = NewPdfFile(pdfFile_.parent_path(), stem + " " + started_);
+  std::error_code error;
+  std::filesystem::rename(pdfFile_, named, error);
+  if (!error)
+    pdfFile_ = named;
+}
+
+// The first file of the program's run is named with the folder every later one
+// goes to; later ones open without a word unless no program could show them.
+void QtPrinter::ShowPdfFile() {
+  const bool opened = open_(pdfFile_);
+  if (folderTold_ && opened)
+    return;
+  std::string message = "Wydruk zapisano w pliku\n" + pdfFile_.string();
+  if (!folderTold_)
+    message += "\n\nBez drukarki każdy wydruk jest zapisywany jako plik PDF w folderze\n" +
+               pdfFile_.parent_path().string();
+  if (!opened)
+    message += "\n\nNie można uruchomić programu do podglądu plików PDF: otwórz plik sam.";
+  folderTold_ = true;
+  tell_(message);
 }
 
 void QtPrinter::PrintText(double x, double y, const platform::TextFont& font,
                           std::string_view text) {
   if (text.empty())
     return;
+  if (toPdf_)
+    NoteFirstLine(y, text);
   const QFont qtFont = DrawingFont(font, kTwipsPerPoint);
   painter_->setFont(qtFont);
   painter_->setPen(Qt::black);
@@ -153,10 +235,12 @@ void QtPrinter::DrawPicture(double x, double y, double width, double height,
 void QtPrinter::EndPage() {}
 
 void QtPrinter::EndDocument() {
-  const bool shown = toPdf_;
+  const bool toPdf = toPdf_;
   Finish();
-  if (shown)
-    open_(pdfFile_);
+  if (!toPdf)
+    return;
+  NamePdfFile();
+  ShowPdfFile();
 }
 
 void QtPrinter::KillDocument() {

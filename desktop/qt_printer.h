@@ -1,6 +1,7 @@
 // The printer of the desktop: the system's default printer through Qt, or, when
-// the system has no printer, a PDF file in the data folder's "wydruki" folder that
-// is opened once the document ends.
+// the system has no printer, a PDF file in the data folder's "wydruki" folder,
+// named after the document's first line, that is opened once the document ends;
+// a message names the file.
 #pragma once
 
 #include <QPageLayout>
@@ -8,6 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/printer.h"
 
@@ -21,19 +25,25 @@ class QtPrinter : public platform::PrinterBackend {
   // The data folder in force; the printer asks for it as each document begins,
   // since the user may choose another data folder while the program runs.
   using DataFolder = std::function<std::filesystem::path()>;
-  // Shows a finished PDF file.
-  using OpenFile = std::function<void(const std::filesystem::path&)>;
+  // Shows a finished PDF file; false when no program could be started for it.
+  using OpenFile = std::function<bool(const std::filesystem::path&)>;
+  // Tells the user a message about a finished PDF file.
+  using Tell = std::function<void(const std::string&)>;
 
   // The data folder holds the "wydruki" folder (made when missing) for PDF files;
-  // `open` shows each finished one (by default the desktop's default program).
-  explicit QtPrinter(DataFolder dataFolder, OpenFile open = OpenWithDefaultProgram);
+  // `open` shows each finished one (by default the desktop's default program) and
+  // `tell` names it: the first one of the program's run, with the folder every
+  // later one goes to, and any that could not be opened.
+  explicit QtPrinter(DataFolder dataFolder, OpenFile open = OpenWithDefaultProgram,
+                     Tell tell = TellInMessageBox);
   ~QtPrinter() override;
   QtPrinter(const QtPrinter&) = delete;
   QtPrinter& operator=(const QtPrinter&) = delete;
 
   // Whether the system has a default printer; asked as each document begins.
   static bool SystemHasPrinter();
-  static void OpenWithDefaultProgram(const std::filesystem::path& file);
+  static bool OpenWithDefaultProgram(const std::filesystem::path& file);
+  static void TellInMessageBox(const std::string& message);
 
   // The PDF file of the last document printed without a printer.
   const std::filesystem::path& LastPdfFile() const { return pdfFile_; }
@@ -56,15 +66,25 @@ class QtPrinter : public platform::PrinterBackend {
   QPageLayout PageLayout(int orientation) const;
   void BeginDocument(int orientation);
   void ScaleToTwips();
-  std::filesystem::path NewPdfFile() const;
+  std::filesystem::path NewPdfFile(const std::filesystem::path& folder,
+                                   const std::string& name) const;
+  void NoteFirstLine(double y, std::string_view text);
+  void NamePdfFile();
+  void ShowPdfFile();
   void Finish();
 
   DataFolder dataFolder_;
   OpenFile open_;
+  Tell tell_;
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
   std::filesystem::path pdfFile_;
+  std::string started_;    // the date and time the PDF file's name ends with
+  std::string firstLine_;  // the texts of the document's first printed line
+  std::optional<double> firstLineY_;
+  bool firstLineDone_ = false;
   bool toPdf_ = false;
+  bool folderTold_ = false;
 };
 
 }  // namespace desktop

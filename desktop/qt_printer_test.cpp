@@ -9,11 +9,14 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "desktop/qt_picture_renderer.h"
+#include "platform/dates.h"
 #include "platform/error.h"
 #include "platform/printer.h"
 #include "platform/text.h"
+#include "testkit/clock.h"
 
 namespace desktop {
 namespace {
@@ -37,13 +40,25 @@ class QtPrinterTest : public ::testing::Test {
     std::filesystem::remove_all(folder_);
   }
 
+  // Keeps each file opened; opens it when `viewer_` is set.
+  QtPrinter::OpenFile Open() {
+    return [this](const std::filesystem::path& file) {
+      opened_.push_back(file);
+      return viewer_;
+    };
+  }
+  QtPrinter::Tell Tell() {
+    return [this](const std::string& message) { told_.push_back(message); };
+  }
+
   std::filesystem::path folder_;
   std::vector<std::filesystem::path> opened_;
+  std::vector<std::string> told_;
+  bool viewer_ = true;
 };
 
 TEST_F(QtPrinterTest, DocumentWithoutAPrinterBecomesAPdfThatIsOpened) {
-  QtPrinter printer([this] { return folder_; },
-                    [this](const std::filesystem::path& file) { opened_.push_back(file); });
+  QtPrinter printer([this] { return folder_; }, Open(), Tell());
   platform::SetPrinterBackend(&printer);
   platform::Printer.SetFontName("Courier New");
   platform::Printer.SetFontSize(7);
@@ -64,8 +79,7 @@ TEST_F(QtPrinterTest, DocumentWithoutAPrinterBecomesAPdfThatIsOpened) {
 
 TEST_F(QtPrinterTest, ExistingWydrukiFolderOfOtherCaseIsUsed) {
   std::filesystem::create_directory(folder_ / "Wydruki");
-  QtPrinter printer([this] { return folder_; },
-                    [this](const std::filesystem::path& file) { opened_.push_back(file); });
+  QtPrinter printer([this] { return folder_; }, Open(), Tell());
   platform::SetPrinterBackend(&printer);
   platform::Printer.Print("Pasek wypłaty");
   platform::Printer.EndDoc();
@@ -75,8 +89,7 @@ TEST_F(QtPrinterTest, ExistingWydrukiFolderOfOtherCaseIsUsed) {
 
 TEST_F(QtPrinterTest, EachDocumentGoesToTheDataFolderInForceWhenItBegins) {
   std::filesystem::path dataFolder = folder_ / "Trelvin";
-  QtPrinter printer([&dataFolder] { return dataFolder; },
-                    [this](const std::filesystem::path& file) { opened_.push_back(file); });
+  QtPrinter printer([&dataFolder] { return dataFolder; }, Open(), Tell());
   platform::SetPrinterBackend(&printer);
   platform::Printer.Print("Lista płac nr 1/2009");
   dataFolder = folder_ / "Druga";
@@ -89,9 +102,47 @@ TEST_F(QtPrinterTest, EachDocumentGoesToTheDataFolderInForceWhenItBegins) {
   EXPECT_EQ(opened_[1].parent_path(), folder_ / "Druga" / "wydruki");
 }
 
+// The file is named after its first line with a word; a rule line before it and
+// the characters a file name cannot hold are left out. The first file is named
+// in a message with the folder of every later one; a later one is named only
+// when no program could show it.
+TEST_F(QtPrinterTest, APdfIsNamedAfterItsFirstLineAndTheMessageNamesIt) {
+  const testkit::FixedClock clock(platform::DateSerial(2026, 12, 14), 9, 30, 5);
+  QtPrinter printer([this] { return folder_; }, Open(), Tell());
+  platform::SetPrinterBackend(&printer);
+  platform::Printer.SetFontName("Courier New");
+  platform::Printer.Print("|-----|------|");
+  platform::Printer.PrintPiece("LISTA płac ORVETA Nr listy 3/2026 ");
+  platform::Printer.Print("za miesiąc Grudzień 2026 BIURO: /\\|");
+  platform::Printer.Print("|Lp.|Nazwisko");
+  platform::Printer.EndDoc();
+  platform::Printer.Print("Pasek wypłaty KOWALSKI JAN");
+  platform::Printer.EndDoc();
+  viewer_ = false;
+  platform::Printer.Print("Pasek wypłaty NOWAK EWA");
+  platform::Printer.EndDoc();
+
+  ASSERT_EQ(opened_.size(), 3u);
+  EXPECT_EQ(opened_[0], folder_ / "wydruki" /
+                            "LISTA płac ORVETA Nr listy 3 2026 za miesiąc Grudzień 2026 BIURO "
+                            "2026-12-14 09.30.05.pdf");
+  EXPECT_TRUE(std::filesystem::exists(opened_[0]));
+  EXPECT_EQ(opened_[1].filename(), "Pasek wypłaty KOWALSKI JAN 2026-12-14 09.30.05.pdf");
+  ASSERT_EQ(told_.size(), 2u);
+  EXPECT_EQ(told_[0],
+            "Wydruk zapisano w pliku\n" + opened_[0].string() +
+                "\n\nBez drukarki każdy wydruk jest zapisywany jako plik PDF w folderze\n" +
+                (folder_ / "wydruki").string());
+  EXPECT_EQ(told_[1],
+            "Wydruk zapisano w pliku\n" + opened_[2].string() +
+                "\n\nNie można uruchomić programu do podglądu plików PDF: otwórz plik sam.");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_ / "wydruki"),
+                          std::filesystem::directory_iterator()),
+            3);
+}
+
 TEST_F(QtPrinterTest, WithdrawnDocumentLeavesNoFile) {
-  QtPrinter printer([this] { return folder_; },
-                    [this](const std::filesystem::path& file) { opened_.push_back(file); });
+  QtPrinter printer([this] { return folder_; }, Open(), Tell());
   platform::SetPrinterBackend(&printer);
   platform::Printer.Print("Zestawienie potrąceń");
   platform::Printer.KillDoc();
@@ -101,7 +152,7 @@ TEST_F(QtPrinterTest, WithdrawnDocumentLeavesNoFile) {
 
 // The widest printouts are lines of 135 characters of "Courier New" at 7 points.
 TEST_F(QtPrinterTest, LineOf135CharactersAt7PointsFitsAnA4PageEitherWay) {
-  QtPrinter printer([this] { return folder_; });
+  QtPrinter printer([this] { return folder_; }, Open(), Tell());
   const platform::TextFont courier{"Courier New", 7};
   const double line = printer.TextWidth(courier, platform::String(135, "Ż"));
   EXPECT_NEAR(line, 135 * 7 * 0.6 * 20, 135 * 0.5);

@@ -37,7 +37,6 @@ void TworzAneks(FrmDokumentWord& okno) {
   dokument.DopiszFormatowany(podpisy[0], {.Size = 11, .Italic = true});
   for (std::size_t i = 1; i < podpisy.size(); ++i)
     dokument.DopiszTekst(podpisy[i]);
-  DokumentWord = NazwaPlikuDokumentu;
   okno.ZakonczBudowe(dokument);
 }
 

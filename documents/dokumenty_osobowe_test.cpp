@@ -235,7 +235,7 @@ std::vector<std::string> AneksAnny() {
                   ""}});
 }
 
-TEST_F(DokumentyOsoboweTest, TheAnnexTypesItsParagraphsWithTheirFormatsAndIsKeptAsTheSession) {
+TEST_F(DokumentyOsoboweTest, TheAnnexTypesItsParagraphsWithTheirFormatsAndAContractFollows) {
   FrmDokumentWord& okno = Otworz();
   okno.chkPouczenie.SetValue(1);
   okno.chkKonkurencja.SetValue(1);
@@ -271,21 +271,22 @@ TEST_F(DokumentyOsoboweTest, TheAnnexTypesItsParagraphsWithTheirFormatsAndIsKept
   for (const auto& f : formaty)
     EXPECT_EQ(FormatKawalka(aneks, f.kawalek), f.format) << f.kawalek;
   EXPECT_EQ(Otwarty(), OtwartyPlik(plik));
-  EXPECT_EQ(DokumentWord, Sciezka(plik));
   EXPECT_EQ(okno.lbCzekaj.Caption(), "Dokument gotowy do edycji !");
-  EXPECT_FALSE(okno.CmdEdycja.Visible());
+  EXPECT_TRUE(okno.CmdEdycja.Visible());
 
-  frmDokumentWord.Unload();
-  frmDokumentWord.Show();
-  dialogi_.Answer(answer::kOk);
-  Wykonaj(*frmDokumentWord, kUmowa);
-  EXPECT_EQ(OstatniDialog(), "Aplikacja została wcześniej uruchomiona |Trelvin|0");
-  EXPECT_FALSE(std::filesystem::exists(
-      platform::LinuxPath(Sciezka(std::string("Umowa0503") + kPeselAnny + ".rtf"))));
-  frmDokumentWord->cmdZamnknijAplikacje.Click();
-  Wykonaj(*frmDokumentWord, kUmowa);
-  EXPECT_TRUE(std::filesystem::exists(
-      platform::LinuxPath(Sciezka(std::string("Umowa0503") + kPeselAnny + ".rtf"))));
+  // The contract is made at once in the same window: nothing refuses it and no
+  // waiting text is left.
+  const std::size_t pokazane = dialogi_.Shown().size();
+  testkit::StandInPrograms programy;
+  programy.Add("xdg-open");
+  Wykonaj(okno, kUmowa);
+  EXPECT_EQ(dialogi_.Shown().size(), pokazane);
+  const std::string umowa = std::string("Umowa0503") + kPeselAnny + ".rtf";
+  EXPECT_TRUE(std::filesystem::exists(platform::LinuxPath(Sciezka(umowa))));
+  EXPECT_EQ(programy.ArgumentsOf("xdg-open"), OtwartyPlik(umowa));
+  EXPECT_EQ(NazwaPlikuDokumentu, Sciezka(umowa));
+  EXPECT_EQ(okno.lbCzekaj.Caption(), "Dokument gotowy do edycji !");
+  EXPECT_EQ(okno.lbCzekaj.ForeColor(), 0xFF0000);
 }
 
 TEST_F(DokumentyOsoboweTest, TheAnnexLeavesOutWhatItsFieldsAndBoxesLeaveOut) {
@@ -318,7 +319,6 @@ TEST_F(DokumentyOsoboweTest, TheAnnexLeavesOutWhatItsFieldsAndBoxesLeaveOut) {
     EXPECT_EQ(std::vector<std::string>(akapity.begin() + 22,
                                        akapity.begin() + 22 + static_cast<long>(p.koniec.size())),
               p.koniec);
-    okno.cmdZamnknijAplikacje.Click();
     frmDokumentWord.Unload();
   }
 }
@@ -384,7 +384,6 @@ TEST_F(DokumentyOsoboweTest, TheContractDiffersFromTheAnnexWhereItsOwnWordingDoe
   for (const auto& f : formaty)
     EXPECT_EQ(FormatKawalka(umowa, f.kawalek), f.format) << f.kawalek;
   EXPECT_EQ(Otwarty(), OtwartyPlik(plik));
-  EXPECT_EQ(DokumentWord, "");
 }
 
 TEST_F(DokumentyOsoboweTest, TheContractsBoxesAddTheClauseFirstThenTheStatement) {
@@ -431,7 +430,8 @@ TEST_F(DokumentyOsoboweTest, ASecondBuildInTheReopenedWindowWritesASecondFile) {
   EXPECT_EQ(NazwaPlikuDokumentu, Sciezka(drugi));
   EXPECT_EQ(programy.ArgumentsOf("xdg-open"), OtwartyPlik(drugi));
   frmDokumentWord->CmdZapiszDokument.Click();
-  EXPECT_EQ(frmDokumentWord->lbCzekaj.Caption(), "Dokument zapisany pod nazwą " + drugi);
+  EXPECT_EQ(frmDokumentWord->lbCzekaj.Caption(),
+            "Dokument zapisany w pliku " + platform::LinuxPath(Sciezka(drugi)).string());
 }
 
 TEST_F(DokumentyOsoboweTest, TheWorkCertificateTakesTheEndingsOfTheEmployeesGender) {

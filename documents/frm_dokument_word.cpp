@@ -8,6 +8,7 @@
 #include "common/sciezki.h"
 #include "documents/frm_rtf_edycja.h"
 #include "documents/rekord_wybranej_osoby.h"
+#include "documents/sesja_dokumentow.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/format.h"
@@ -51,11 +52,11 @@ FrmDokumentWord::FrmDokumentWord() : Form("frmDokumentWord") {
 }
 
 void FrmDokumentWord::UstawKontrolki() {
-  SetCaption("Edycja dokumentu kadrowego w formacie Word");
+  SetCaption("Edycja dokumentu kadrowego w formacie RTF");
   lbOpisKierownika.SetCaption("1.Imie i nazwisko  zawierającego umowe");
   lbOpisZastepcy.SetCaption("2.Imie i nazwisko zawierającego umowe");
   cmdZapiszDane.SetCaption("Zapisz &Dane");
-  lbOpisSciezki.SetCaption("Ścieżka do WinWord.exe");
+  lbOpisSciezki.SetCaption("Program otwierający dokumenty (puste: edytor tekstu pulpitu)");
   cmbWyborDokumentu.SetText(kWyborDokumentu);
   for (const char* dokument : kDokumenty)
     cmbWyborDokumentu.AddItem(dokument);
@@ -83,13 +84,12 @@ void FrmDokumentWord::UstawKontrolki() {
   CmdPodgladnij.SetCaption("&Podglad dokumentów");
   CmdEdycja.SetCaption("&Wykonaj dokument");
   CmdZapiszDokument.SetCaption("&Zapisz dokument");
-  cmdZamnknijAplikacje.SetCaption("Zamknij &aplikacje Word");
   cmdKoniec.SetCaption("&Koniec");
   lbCzekaj.SetVisible(false);
   lbCzekaj.SetForeColor(kNiebieski);
   lbUwaga.SetCaption(
-      "Uwaga ! Tworzenie i obróbka dokumentów możliwa tylko na komputerach wyposażonych w MS "
-      "Word i Excel");
+      "Uwaga ! Dokumenty są zapisywane jako pliki RTF w folderze Dokumenty płatnika i otwierane "
+      "w edytorze tekstu pulpitu albo w programie wpisanym powyżej");
 }
 
 void FrmDokumentWord::UlozOkno() {
@@ -106,7 +106,7 @@ void FrmDokumentWord::UlozOkno() {
           Labelled(lbFunkcyjny, txtFunkcyjny)});
   AddRow({&chkPouczenie, &chkKonkurencja});
   AddRow({Labelled(lbPoczatek, txtPoczatek), Labelled(lbDataUmowy, txtDataUmowy), &lbPodwyzka});
-  AddRow({&CmdPodgladnij, &CmdEdycja, &CmdZapiszDokument, &cmdZamnknijAplikacje, &cmdKoniec});
+  AddRow({&CmdPodgladnij, &CmdEdycja, &CmdZapiszDokument, &cmdKoniec});
   AddRow({&lbCzekaj});
   AddRow({&lbUwaga});
 }
@@ -116,29 +116,26 @@ void FrmDokumentWord::PolaczZdarzenia() {
   txtDo.Change.Connect([this] { txtDo_Change(); });
   CmdEdycja.Click.Connect([this] { CmdEdycja_Click(); });
   CmdZapiszDokument.Click.Connect([this] { CmdZapiszDokument_Click(); });
-  cmdZamnknijAplikacje.Click.Connect([this] { cmdZamnknijAplikacje_Click(); });
   CmdPodgladnij.Click.Connect([this] { CmdPodgladnij_Click(); });
   cmdZapiszDane.Click.Connect([this] { cmdZapiszDane_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
 }
 
 // The defaults file first: a payer without one gets it now, with its surname,
-// and the fields stay empty on this opening. Then the chosen employee's
+// and the window is filled from those empty defaults. Then the chosen employee's
 // personal, personnel and pay records, each filling what it holds; a missing
 // file ends the load silently with the fields filled so far. The defaults'
 // short name is not taken: a copied or stale file would send every later path
 // of the program into another payer's folder.
 void FrmDokumentWord::Form_Load() {
   CmdZapiszDokument.SetVisible(false);
-  cmdZamnknijAplikacje.SetVisible(false);
   lbPracownik.SetCaption(NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " " + IdWybranejOsoby);
   osoba_.reset();
+  sesjaDokumentow.DokumentZrobiony = false;
   try {
-    if (!platform::FileExists(SciezkaDanychK())) {
+    if (!platform::FileExists(SciezkaDanychK()))
       ZapiszDaneK(SciezkaDanychK(),
                   DaneK{.SkrotPlatnika = SkrotPlatnika, .NazwiskoPlatnika = NazwiskoPlatnika});
-      return;
-    }
     const DaneK dane = CzytajDaneK(SciezkaDanychK());
     NazwiskoPlatnika = dane.NazwiskoPlatnika;
     txtKierownik.SetText(dane.Kierownik);
@@ -215,10 +212,10 @@ void FrmDokumentWord::cmbWyborDokumentu_Click() {
     pole->SetVisible(false);
 }
 
+// The button stays: the next document can be made at once.
 void FrmDokumentWord::OznaczDokumentGotowy() {
   lbCzekaj.SetForeColor(kNiebieski);
   lbCzekaj.SetCaption(kDokumentGotowy);
-  CmdEdycja.SetVisible(false);
 }
 
 void FrmDokumentWord::cmdKoniec_Click() {

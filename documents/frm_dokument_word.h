@@ -1,8 +1,8 @@
-// The Word documents window frmDokumentWord ("Edycja dokumentu kadrowego w
-// formacie Word"): the chosen employee with the entry fields of his contract,
-// filled from the payer's document defaults and his personal, personnel and pay
-// records; the choice and making of a document, the document session, the
-// preview of saved documents and the storing of the defaults.
+// The documents window frmDokumentWord ("Edycja dokumentu kadrowego w formacie
+// RTF"): the chosen employee with the entry fields of his contract, filled from
+// the payer's document defaults and his personal, personnel and pay records; the
+// choice and making of a document, each written as an RTF file and opened in the
+// word processor, the preview of saved documents and the storing of the defaults.
 #pragma once
 
 #include <optional>
@@ -40,6 +40,7 @@ RodzajDokumentu RodzajWybranegoDokumentu(const std::string& tekst);
 
 // The status texts of lbCzekaj.
 inline constexpr char kDokumentGotowy[] = "Dokument gotowy do edycji !";
+inline constexpr char kCzekaj[] = "Czekaj trwa tworzenie dokumentu RTF !";
 
 class FrmDokumentWord : public platform::Form {
  public:
@@ -88,7 +89,6 @@ class FrmDokumentWord : public platform::Form {
   platform::CommandButton CmdPodgladnij{*this, "CmdPodgladnij"};
   platform::CommandButton CmdEdycja{*this, "CmdEdycja"};
   platform::CommandButton CmdZapiszDokument{*this, "CmdZapiszDokument"};
-  platform::CommandButton cmdZamnknijAplikacje{*this, "cmdZamnknijAplikacje"};
   platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
   platform::Label lbCzekaj{*this, "lbCzekaj"};
   platform::Label lbUwaga{*this, "lbUwaga"};
@@ -122,8 +122,9 @@ class FrmDokumentWord : public platform::Form {
   void cmbWyborDokumentu_Click();
   void txtDo_Change();
   void CmdEdycja_Click();
+  // Makes the document of the kind chosen.
+  void WykonajDokument(RodzajDokumentu rodzaj);
   void CmdZapiszDokument_Click();
-  void cmdZamnknijAplikacje_Click();
   void CmdPodgladnij_Click();
   void cmdZapiszDane_Click();
   void cmdKoniec_Click();

@@ -1,6 +1,6 @@
-// The Word documents window's actions: the dispatcher of "&Wykonaj dokument",
-// the end of a build, the document session's save and end, the preview of saved
-// documents and the storing of the defaults.
+// The documents window's actions: the dispatcher of "&Wykonaj dokument", the end
+// of a build, the naming of the document made, the preview of saved documents
+// and the storing of the defaults.
 #include <string>
 
 #include "common/bledy.h"
@@ -29,15 +29,11 @@ bool KonczySie(const std::string& tekst, const std::string& koniec) {
   return platform::Right(tekst, platform::Len(koniec)) == koniec;
 }
 
-// The file name after the last "\" of a path.
-std::string NazwaPliku(const std::string& sciezka) {
-  const std::size_t ukosnik = sciezka.find_last_of('\\');
-  return ukosnik == std::string::npos ? sciezka : sciezka.substr(ukosnik + 1);
-}
-
-void PokazBrakEdytora() {
-  platform::MsgBox(" Brak programu WinWord lub nie określona scieżka do WinWord.exe",
-                   mb::kOkOnly + mb::kCritical, " Nie jest możliwa obrobka plików Word");
+void PokazBrakEdytora(const std::string& sciezka) {
+  platform::MsgBox("Nie można otworzyć dokumentu " + SciezkaNaDysku(sciezka) +
+                       ": brak edytora tekstu pulpitu albo programu wpisanego w polu \"Program "
+                       "otwierający dokumenty\".",
+                   mb::kOkOnly + mb::kCritical, "Nie można otworzyć dokumentu");
 }
 
 }  // namespace
@@ -64,15 +60,14 @@ RodzajDokumentu RodzajWybranegoDokumentu(const std::string& tekst) {
   return RodzajDokumentu::kBrak;
 }
 
-// The buttons change before any test, so that the session's buttons show even
-// when nothing is chosen. A document session begins here; the annex of an
-// earlier build blocks every build until the session ends. The pay letters are
-// made in the RTF editor and the E 101 certificate in a window of its own, shown
-// beside.
+// The buttons change before any test, so that "&Zapisz dokument" shows even
+// when nothing is chosen. Each document is written whole and opened, so one
+// may follow another; the waiting text stays only while a document is made. The
+// pay letters are made in the RTF editor and the E 101 certificate in a window
+// of its own, shown beside.
 void FrmDokumentWord::CmdEdycja_Click() {
   CmdPodgladnij.SetVisible(false);
   CmdZapiszDokument.SetVisible(true);
-  cmdZamnknijAplikacje.SetVisible(true);
   const std::string tekst = cmbWyborDokumentu.Text();
   if (tekst == "Wybór dokumentu") {
     platform::MsgBox("Nie wybrano typu dokumentu !", mb::kOkOnly);
@@ -80,18 +75,17 @@ void FrmDokumentWord::CmdEdycja_Click() {
   }
   lbCzekaj.SetVisible(true);
   lbCzekaj.SetForeColor(kCzerwony);
-  lbCzekaj.SetCaption("Czekaj trwa tworzenie dokumentu w formacie    Word !");
-  const RodzajDokumentu rodzaj = RodzajWybranegoDokumentu(tekst);
-  if (rodzaj == RodzajDokumentu::kE101) {
-    frmE101.Show();
-    return;
-  }
-  if (!DokumentWord.empty()) {
-    platform::MsgBox("Aplikacja została wcześniej uruchomiona ", mb::kOkOnly);
-    return;
-  }
-  AplikacjaWord = true;
+  lbCzekaj.SetCaption(kCzekaj);
+  WykonajDokument(RodzajWybranegoDokumentu(tekst));
+  if (lbCzekaj.Caption() == kCzekaj)
+    lbCzekaj.SetVisible(false);
+}
+
+void FrmDokumentWord::WykonajDokument(RodzajDokumentu rodzaj) {
   switch (rodzaj) {
+    case RodzajDokumentu::kE101:
+      frmE101.Show();
+      break;
     case RodzajDokumentu::kAngaz:
     case RodzajDokumentu::kDodatekTrudnosciowy:
       platform::MsgBox(" W opracowaniu !!", mb::kOkOnly + mb::kInformation);
@@ -140,36 +134,21 @@ bool FrmDokumentWord::ZapiszIOtworz(const DokumentRtf& dokument) {
 // into it: writing it again here would undo them, so the button only names it.
 void FrmDokumentWord::CmdZapiszDokument_Click() {
   if (sesjaDokumentow.DokumentZrobiony) {
+    lbCzekaj.SetVisible(true);
     lbCzekaj.SetFontSize(10);
-    lbCzekaj.SetCaption("Dokument zapisany pod nazwą " + NazwaPliku(NazwaPlikuDokumentu));
+    lbCzekaj.SetCaption("Dokument zapisany w pliku " + SciezkaNaDysku(NazwaPlikuDokumentu));
   } else {
-    platform::MsgBox(" Aplikacja nie zostala uruchomiona !", mb::kOkOnly);
+    platform::MsgBox("Nie wykonano jeszcze dokumentu !", mb::kOkOnly);
   }
   CmdZapiszDokument.SetVisible(false);
 }
 
-// Ends the document session; the word processor the documents opened in stays
-// open with them.
-void FrmDokumentWord::cmdZamnknijAplikacje_Click() {
-  if (AplikacjaWord) {
-    AplikacjaWord = false;
-    DokumentWord.clear();
-    sesjaDokumentow.DokumentZrobiony = false;
-  } else {
-    platform::MsgBox("Aplikacja nie jest uruchomiona !", mb::kOkOnly);
-  }
-  lbCzekaj.SetCaption("Aplikacja Word zamknięta");
-  CmdPodgladnij.SetVisible(true);
-  cmdZamnknijAplikacje.SetVisible(false);
-}
-
 // The chosen employee's saved documents are offered: their names end with his
-// key. Cancelling shows the same message as a missing word processor.
+// key. Cancelling leaves the window as it was.
 void FrmDokumentWord::CmdPodgladnij_Click() {
   cdbPlik.SetCancelError(true);
   CmdEdycja.SetVisible(false);
   CmdZapiszDokument.SetVisible(false);
-  cmdZamnknijAplikacje.SetVisible(false);
   lbCzekaj.SetCaption("Zaznacz    otwórz i     czekaj na załadowanie dokumentu");
   lbCzekaj.SetVisible(true);
   cdbPlik.SetDialogTitle("Dokumenty dla " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " " +
@@ -181,7 +160,8 @@ void FrmDokumentWord::CmdPodgladnij_Click() {
   try {
     cdbPlik.ShowOpen();
   } catch (const platform::RuntimeError&) {
-    PokazBrakEdytora();
+    lbCzekaj.SetVisible(false);
+    CmdEdycja.SetVisible(true);
     return;
   }
   if (OtworzWEdytorze(cdbPlik.FileName()))
@@ -193,7 +173,7 @@ bool FrmDokumentWord::OtworzWEdytorze(const std::string& sciezka) {
     OtworzDokument(txtsciezkadoword.Text(), sciezka);
     return true;
   } catch (const platform::RuntimeError&) {
-    PokazBrakEdytora();
+    PokazBrakEdytora(sciezka);
     return false;
   }
 }

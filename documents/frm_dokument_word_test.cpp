@@ -125,50 +125,76 @@ class FrmDokumentWordTest : public DokumentyTest {
   FrmDokumentWord& Okno() { return *frmDokumentWord; }
 };
 
-TEST_F(FrmDokumentWordTest, TheFirstOpeningMakesTheDefaultsAndTheSecondFillsTheFields) {
+// The window says what happens here: documents are RTF files opened in the
+// desktop's word processor or the program typed; no caption names a Windows
+// program.
+TEST_F(FrmDokumentWordTest, TheCaptionsNameNoProgramThisSystemLacks) {
   Otworz();
-  EXPECT_EQ(Okno().Caption(), "Edycja dokumentu kadrowego w formacie Word");
-  EXPECT_EQ(Okno().lbPracownik.Caption(), kWybranaNowak);
-  EXPECT_EQ(PlikDomyslnych(), PlikDanychK({"ABC", "", "", "Kowal"}));
-  EXPECT_EQ(Okno().txtstanowisko.Text(), "");
-  EXPECT_EQ(Okno().txtPlaca.Text(), "");
-  EXPECT_FALSE(Okno().OsobaDokumentu());
-
-  OtworzPonownie();
-  const struct {
-    const platform::TextBox& pole;
-    const char* tekst;
-  } pola[] = {
-      {Okno().txtEtat1, "  1"},
-      {Okno().txtEtat2, "  2"},
-      {Okno().txtstanowisko, "księgowa"},
-      {Okno().txtobowiazki, "zawód księgowa"},
-      {Okno().txtOd, "01-09-2002"},
-      {Okno().txtPoczatek, "01-09-2002"},
-      {Okno().txtPlaca, "2500,00"},
-      {Okno().txtFunkcyjny, "300,00"},
-      {Okno().txtDataUmowy, "15-03-2009"},
-      {Okno().txtsciezkadoword, ""},
-      {Okno().txtKierownik, ""},
-      {Okno().txtDo, ""},
-  };
-  for (const auto& p : pola)
-    EXPECT_EQ(p.pole.Text(), p.tekst) << p.pole.Name();
-  EXPECT_EQ(Okno().lbAdres.Caption(), "62-800 Kalisz Kalisz Górnośląska 2");
-  EXPECT_EQ(Okno().lbOkreslenie.Caption(), "na czas nieokreślony");
-  EXPECT_EQ(Okno().cmbWaluta.Text(), "zł PLN");
-  ASSERT_TRUE(Okno().OsobaDokumentu());
-  EXPECT_EQ(Okno().OsobaDokumentu()->Nazwisko, "NOWAK");
-  EXPECT_EQ(SciezkaOsob, folder_.Text() + "\\ABC\\person\\KADR.per");
-  EXPECT_EQ(SciezkaPlac, folder_.Text() + "\\ABC\\bazy\\KADR.dta");
-  EXPECT_FALSE(Okno().CmdZapiszDokument.Visible());
-  EXPECT_FALSE(Okno().cmdZamnknijAplikacje.Visible());
-  EXPECT_TRUE(Okno().CmdEdycja.Visible());
-  EXPECT_FALSE(Okno().lbCzekaj.Visible());
+  EXPECT_EQ(Okno().Caption(), "Edycja dokumentu kadrowego w formacie RTF");
+  EXPECT_EQ(Okno().lbOpisSciezki.Caption(),
+            "Program otwierający dokumenty (puste: edytor tekstu pulpitu)");
+  EXPECT_EQ(Okno().lbUwaga.Caption(),
+            "Uwaga ! Dokumenty są zapisywane jako pliki RTF w folderze Dokumenty płatnika i "
+            "otwierane w edytorze tekstu pulpitu albo w programie wpisanym powyżej");
+  EXPECT_EQ(frmDrukiKadr->CmdWord.Caption(), "&Wykonanie edycja i podglad dokumentów");
+  for (const platform::Control* kontrolka : Okno().Controls()) {
+    std::string napis = Okno().Caption();
+    if (const auto* etykieta = dynamic_cast<const platform::Label*>(kontrolka))
+      napis = etykieta->Caption();
+    if (const auto* przycisk = dynamic_cast<const platform::CommandButton*>(kontrolka))
+      napis = przycisk->Caption();
+    for (const char* program : {"Word", "Excel", ".exe"})
+      EXPECT_EQ(napis.find(program), std::string::npos) << kontrolka->Name();
+  }
 }
 
+TEST_F(FrmDokumentWordTest, TheFirstOpeningMakesTheDefaultsAndFillsTheFields) {
+  Otworz();
+  EXPECT_EQ(Okno().lbPracownik.Caption(), kWybranaNowak);
+  EXPECT_EQ(PlikDomyslnych(), PlikDanychK({"ABC", "", "", "Kowal"}));
+  ASSERT_TRUE(Okno().OsobaDokumentu());
+
+  for (int otwarcie = 1; otwarcie <= 2; ++otwarcie) {
+    SCOPED_TRACE(otwarcie);
+    if (otwarcie == 2)
+      OtworzPonownie();
+    const struct {
+      const platform::TextBox& pole;
+      const char* tekst;
+    } pola[] = {
+        {Okno().txtEtat1, "  1"},
+        {Okno().txtEtat2, "  2"},
+        {Okno().txtstanowisko, "księgowa"},
+        {Okno().txtobowiazki, "zawód księgowa"},
+        {Okno().txtOd, "01-09-2002"},
+        {Okno().txtPoczatek, "01-09-2002"},
+        {Okno().txtPlaca, "2500,00"},
+        {Okno().txtFunkcyjny, "300,00"},
+        {Okno().txtDataUmowy, "15-03-2009"},
+        {Okno().txtsciezkadoword, ""},
+        {Okno().txtKierownik, ""},
+        {Okno().txtDo, ""},
+    };
+    for (const auto& p : pola)
+      EXPECT_EQ(p.pole.Text(), p.tekst) << p.pole.Name();
+    EXPECT_EQ(Okno().lbAdres.Caption(), "62-800 Kalisz Kalisz Górnośląska 2");
+    EXPECT_EQ(Okno().lbOkreslenie.Caption(), "na czas nieokreślony");
+    EXPECT_EQ(Okno().cmbWaluta.Text(), "zł PLN");
+    ASSERT_TRUE(Okno().OsobaDokumentu());
+    EXPECT_EQ(Okno().OsobaDokumentu()->Nazwisko, "NOWAK");
+    EXPECT_EQ(SciezkaOsob, folder_.Text() + "\\ABC\\person\\KADR.per");
+    EXPECT_EQ(SciezkaPlac, folder_.Text() + "\\ABC\\bazy\\KADR.dta");
+    EXPECT_FALSE(Okno().CmdZapiszDokument.Visible());
+    EXPECT_TRUE(Okno().CmdEdycja.Visible());
+    EXPECT_FALSE(Okno().lbCzekaj.Visible());
+  }
+}
+
+// The first opening shows the employee's records; the user replaces the
+// position and adds the rest.
 TEST_F(FrmDokumentWordTest, StoredDefaultsComeBackAndThePositionComesFromTheRecord) {
   Otworz();
+  Okno().txtstanowisko.SetText("");
   Okno().txtKierownik.Type("Jan \"Szef\" Kowalski");
   Okno().txtzastepca.Type("Ewa Nowak");
   Okno().txtsciezkadoword.Type("edytor");
@@ -178,11 +204,11 @@ TEST_F(FrmDokumentWordTest, StoredDefaultsComeBackAndThePositionComesFromTheReco
   Okno().cmdZapiszDane.Click();
   EXPECT_EQ(PlikDomyslnych(), PlikDanychK({"ABC",        "Jan ''Szef'' Kowalski",
                                            "Ewa Nowak",  "Kowal",
-                                           "prezes",     "",
-                                           "",           "",
-                                           "31-12-2009", "",
-                                           "",           "na czas określony",
-                                           "",           "",
+                                           "prezes",     "zawód księgowa",
+                                           "01-09-2002", "01-09-2002",
+                                           "31-12-2009", "  1",
+                                           "  2",        "na czas określony",
+                                           "2500,00",    "300,00",
                                            "40",         "",
                                            "",           "",
                                            "",           "",
@@ -253,7 +279,7 @@ TEST_F(FrmDokumentWordTest, ChoosingACivilLawContractHidesTheEmploymentFieldsFor
   EXPECT_TRUE(Okno().txtEtat1.Visible());
 }
 
-TEST_F(FrmDokumentWordTest, MakingWithNothingChosenShowsTheSessionButtonsAndSavesNothing) {
+TEST_F(FrmDokumentWordTest, MakingWithNothingChosenSavesNothingAndSaysNoDocumentWasMade) {
   ZapiszDomyslne({.SkrotPlatnika = "ABC"});
   Otworz();
   dialogi_.Answer(answer::kOk).Answer(answer::kOk);
@@ -261,13 +287,12 @@ TEST_F(FrmDokumentWordTest, MakingWithNothingChosenShowsTheSessionButtonsAndSave
   EXPECT_EQ(OstatniDialog(), "Nie wybrano typu dokumentu !|Trelvin|0");
   EXPECT_FALSE(Okno().CmdPodgladnij.Visible());
   EXPECT_TRUE(Okno().CmdZapiszDokument.Visible());
-  EXPECT_TRUE(Okno().cmdZamnknijAplikacje.Visible());
   Okno().CmdZapiszDokument.Click();
-  EXPECT_EQ(OstatniDialog(), " Aplikacja nie zostala uruchomiona !|Trelvin|0");
-  EXPECT_FALSE(AplikacjaWord);
+  EXPECT_EQ(OstatniDialog(), "Nie wykonano jeszcze dokumentu !|Trelvin|0");
 }
 
-TEST_F(FrmDokumentWordTest, APayLetterBeginsTheSessionAndAnswersInPreparation) {
+// A document that is not made leaves no waiting text behind.
+TEST_F(FrmDokumentWordTest, APayLetterAnswersInPreparationAndTheWaitingTextGoes) {
   ZapiszDomyslne({.SkrotPlatnika = "ABC"});
   Otworz();
   dialogi_.Answer(answer::kOk);  // the letter editor opens and misses the signatory
@@ -276,54 +301,20 @@ TEST_F(FrmDokumentWordTest, APayLetterBeginsTheSessionAndAnswersInPreparation) {
   dialogi_.Answer(answer::kOk).Answer(answer::kOk);
   Okno().CmdEdycja.Click();
   EXPECT_EQ(OstatniDialog(), " W opracowaniu !!|Trelvin|64");
-  EXPECT_TRUE(AplikacjaWord);
-  EXPECT_TRUE(Okno().lbCzekaj.Visible());
-  EXPECT_EQ(Okno().lbCzekaj.ForeColor(), 255);
-  EXPECT_EQ(Okno().lbCzekaj.Caption(), "Czekaj trwa tworzenie dokumentu w formacie    Word !");
+  EXPECT_FALSE(Okno().lbCzekaj.Visible());
   Okno().CmdZapiszDokument.Click();
-  EXPECT_EQ(OstatniDialog(), " Aplikacja nie zostala uruchomiona !|Trelvin|0");
+  EXPECT_EQ(OstatniDialog(), "Nie wykonano jeszcze dokumentu !|Trelvin|0");
 }
 
-TEST_F(FrmDokumentWordTest, TheE101CertificateOpensItsOwnWindowWithoutASession) {
+TEST_F(FrmDokumentWordTest, TheE101CertificateOpensItsOwnWindow) {
   ZapiszDomyslne({.SkrotPlatnika = "ABC"});
   Otworz();
   Okno().cmbWyborDokumentu.ClickItem(4);
   Okno().CmdEdycja.Click();
   ASSERT_TRUE(frmE101.IsLoaded());
   EXPECT_TRUE(frmE101->Visible());
-  EXPECT_FALSE(AplikacjaWord);
+  EXPECT_FALSE(Okno().lbCzekaj.Visible());
   frmE101.Unload();
-}
-
-TEST_F(FrmDokumentWordTest, AnAnnexBlocksBuildsUntilTheSessionEnds) {
-  ZapiszDomyslne({.SkrotPlatnika = "ABC"});
-  AplikacjaWord = true;
-  DokumentWord = folder_.Text() + "\\ABC\\dokumenty\\Aneks090385123104567.rtf";
-  Otworz();
-  Okno().cmbWyborDokumentu.ClickItem(0);
-  dialogi_.Answer(answer::kOk);
-  Okno().CmdEdycja.Click();
-  EXPECT_EQ(OstatniDialog(), "Aplikacja została wcześniej uruchomiona |Trelvin|0");
-  Okno().cmdZamnknijAplikacje.Click();
-  EXPECT_FALSE(AplikacjaWord);
-  EXPECT_EQ(DokumentWord, "");
-  EXPECT_EQ(Okno().lbCzekaj.Caption(), "Aplikacja Word zamknięta");
-  const std::size_t pokazane = dialogi_.Shown().size();
-  Okno().CmdEdycja.Click();
-  EXPECT_EQ(dialogi_.Shown().size(), pokazane);
-  EXPECT_TRUE(AplikacjaWord);
-}
-
-TEST_F(FrmDokumentWordTest, EndingASessionThatWasNeverBegunSaysSo) {
-  ZapiszDomyslne({.SkrotPlatnika = "ABC"});
-  Otworz();
-  dialogi_.Answer(answer::kOk).Answer(answer::kOk);
-  Okno().CmdEdycja.Click();
-  Okno().cmdZamnknijAplikacje.Click();
-  EXPECT_EQ(OstatniDialog(), "Aplikacja nie jest uruchomiona !|Trelvin|0");
-  EXPECT_EQ(Okno().lbCzekaj.Caption(), "Aplikacja Word zamknięta");
-  EXPECT_TRUE(Okno().CmdPodgladnij.Visible());
-  EXPECT_FALSE(Okno().cmdZamnknijAplikacje.Visible());
 }
 
 TEST_F(FrmDokumentWordTest, EveryEntryOfTheListIsToldApartByItsOwnTest) {
@@ -403,7 +394,6 @@ TEST_F(PodgladDokumentowTest, TheDialogOffersTheEmployeesDocumentsAndTheBoxsProg
   EXPECT_EQ(Okno().lbCzekaj.Caption(), "Dokument gotowy do edycji !");
   EXPECT_FALSE(Okno().CmdEdycja.Visible());
   EXPECT_FALSE(Okno().CmdZapiszDokument.Visible());
-  EXPECT_FALSE(Okno().cmdZamnknijAplikacje.Visible());
 }
 
 TEST_F(PodgladDokumentowTest, AnEmptyBoxOrAWindowsProgramOpensThroughTheDesktop) {
@@ -420,18 +410,21 @@ TEST_F(PodgladDokumentowTest, AnEmptyBoxOrAWindowsProgramOpensThroughTheDesktop)
   }
 }
 
-TEST_F(PodgladDokumentowTest, CancelOrAMissingProgramShowsTheCriticalMessage) {
+TEST_F(PodgladDokumentowTest, AMissingProgramIsNamedWithTheFileAndCancelChangesNothing) {
   Okno().txtsciezkadoword.SetText("brak-takiego-programu");
-  dialogi_.ChooseFile(Wybrany()).Answer(answer::kOk).Cancel().Answer(answer::kOk);
+  dialogi_.ChooseFile(Wybrany()).Answer(answer::kOk);
   Okno().CmdPodgladnij.Click();
-  EXPECT_EQ(OstatniDialog(),
-            " Brak programu WinWord lub nie określona scieżka do WinWord.exe| Nie jest możliwa "
-            "obrobka plików Word|16");
+  EXPECT_EQ(OstatniDialog(), "Nie można otworzyć dokumentu " +
+                                 platform::LinuxPath(Wybrany()).string() +
+                                 ": brak edytora tekstu pulpitu albo programu wpisanego w polu "
+                                 "\"Program otwierający dokumenty\".|Nie można otworzyć "
+                                 "dokumentu|16");
+  const std::size_t pokazane = dialogi_.Shown().size();
+  dialogi_.Cancel();
   Okno().CmdPodgladnij.Click();
-  EXPECT_EQ(OstatniDialog(),
-            " Brak programu WinWord lub nie określona scieżka do WinWord.exe| Nie jest możliwa "
-            "obrobka plików Word|16");
-  EXPECT_FALSE(Okno().CmdEdycja.Visible());
+  EXPECT_EQ(dialogi_.Shown().size(), pokazane + 1) << "only the file dialog";
+  EXPECT_TRUE(Okno().CmdEdycja.Visible());
+  EXPECT_FALSE(Okno().lbCzekaj.Visible());
 }
 
 TEST_F(PodgladDokumentowTest, TheEndOfABuildWritesOpensAndNamesTheDocument) {
@@ -451,9 +444,10 @@ TEST_F(PodgladDokumentowTest, TheEndOfABuildWritesOpensAndNamesTheDocument) {
   EXPECT_EQ(programy_.ArgumentsOf("xdg-open"), platform::LinuxPath(sciezka).string() + "\n");
   EXPECT_EQ(Okno().lbCzekaj.Caption(), "Dokument gotowy do edycji !");
   EXPECT_EQ(Okno().lbCzekaj.ForeColor(), 0xFF0000);
-  EXPECT_FALSE(Okno().CmdEdycja.Visible());
+  EXPECT_TRUE(Okno().CmdEdycja.Visible()) << "the next document can be made at once";
   Okno().CmdZapiszDokument.Click();
-  EXPECT_EQ(Okno().lbCzekaj.Caption(), "Dokument zapisany pod nazwą Umowa090385123104567.rtf");
+  EXPECT_EQ(Okno().lbCzekaj.Caption(),
+            "Dokument zapisany w pliku " + platform::LinuxPath(sciezka).string());
   EXPECT_EQ(Okno().lbCzekaj.GetFont().size, 10);
   EXPECT_FALSE(Okno().CmdZapiszDokument.Visible());
 }

@@ -47,7 +47,7 @@ FrmDrukiKadr::FrmDrukiKadr() : Form("frmDrukiKadr") {
   lstListaW.Move(0, 0, kSzerokoscListy, kWysokoscListy);
   CmdDrukujListeO.SetCaption("&Druk listy pracowników");
   cmdListaObecnosci.SetCaption("&Lista obecności");
-  CmdWord.SetCaption("&Wykonanie edycja i podglad dokumentów Word");
+  CmdWord.SetCaption("&Wykonanie edycja i podglad dokumentów");
   CmdWord.SetToolTipText("Wszystkie dokumenty zgodne z formatem MS Office");
   Command2.SetCaption("&Koniec");
   AddRow({&lstListaW});
@@ -119,7 +119,6 @@ void FrmDrukiKadr::cmdListaObecnosci_Click() {
       zamknij = true;
     }
   }
-  platform::Printer.SetOrientation(platform::kPortrait);
   if (zamknij)
     Unload();
 }

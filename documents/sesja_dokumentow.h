@@ -1,6 +1,7 @@
-// The document session of the Word documents window, program-wide so that it
-// outlives the window: whether a session was begun, the annex that blocks
-// further builds until the session ends, and the file of the document built last.
+// The document the documents window made last, program-wide so that it outlives
+// the window: its file and whether one was made. Nothing else is held between
+// documents: each is written whole as its own file and opened in the word
+// processor, so every document can be made in turn.
 #pragma once
 
 #include <string>
@@ -8,16 +9,12 @@
 namespace trelvin {
 
 struct SesjaDokumentow {
-  bool AplikacjaWord = false;  // set by "&Wykonaj dokument", ended by "Zamknij &aplikacje Word"
-  std::string DokumentWord;    // the annex's file while it blocks further builds
   std::string NazwaPlikuDokumentu;  // the document built last, in the system's path form
-  bool DokumentZrobiony = false;    // a document was written since the session began
+  bool DokumentZrobiony = false;    // a document was written since the window opened
 };
 
 inline SesjaDokumentow sesjaDokumentow;
 
-inline bool& AplikacjaWord = sesjaDokumentow.AplikacjaWord;
-inline std::string& DokumentWord = sesjaDokumentow.DokumentWord;
 inline std::string& NazwaPlikuDokumentu = sesjaDokumentow.NazwaPlikuDokumentu;
 
 }  // namespace trelvin

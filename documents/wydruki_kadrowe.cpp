@@ -70,25 +70,8 @@ void DrukujWierszeOsobyObecnosci(platform::PrintSurface& wydruk, const RekordOso
                  pusty, kKreskaObecnosci});
 }
 
-}  // namespace
-
-void DrukujListePracownikow(platform::PrintSurface& wydruk) {
-  DrukujPoczatek(wydruk, "pracowników");
-  DrukujWiersze(wydruk, MarginesWydruku, {kRamkaListy, kNaglowekListy, kRamkaListy});
-  int numer = 0;
-  PrzejdzOsobyPlatnika([&](const RekordOsoby& osoba, const std::string&) {
-    DrukujWiersz(wydruk, MarginesWydruku,
-                 {"|", FormatujLiczbe3(++numer), "| ", platform::PadRight(osoba.Nazwisko, 25), " ",
-                  platform::PadRight(osoba.Imie, 20), "| ", platform::PadRight(osoba.Pesel, 11),
-                  " |                   ", "|                               |"});
-    DrukujWiersz(wydruk, MarginesWydruku, {kKreskaListy});
-  });
-  DrukujKoncowke(wydruk);
-  wydruk.EndDoc();
-}
-
-void DrukujListeObecnosci(platform::DefaultPrinter& drukarka) {
-  drukarka.SetOrientation(platform::kLandscape);
+// The attendance sheet's pages, in the orientation set by its caller.
+void DrukujStronyObecnosci(platform::DefaultPrinter& drukarka) {
   drukarka.SetFontName("Courier New");
   drukarka.SetFontSize(9);
   drukarka.Print();
@@ -113,6 +96,27 @@ void DrukujListeObecnosci(platform::DefaultPrinter& drukarka) {
       drukarka, MarginesWydruku,
       {"  wykonał ", NazwiskoAdministratora, " ", ImieAdministratora, " ...............   "});
   drukarka.EndDoc();
+}
+
+}  // namespace
+
+void DrukujListePracownikow(platform::PrintSurface& wydruk) {
+  DrukujPoczatek(wydruk, "pracowników");
+  DrukujWiersze(wydruk, MarginesWydruku, {kRamkaListy, kNaglowekListy, kRamkaListy});
+  int numer = 0;
+  PrzejdzOsobyPlatnika([&](const RekordOsoby& osoba, const std::string&) {
+    DrukujWiersz(wydruk, MarginesWydruku,
+                 {"|", FormatujLiczbe3(++numer), "| ", platform::PadRight(osoba.Nazwisko, 25), " ",
+                  platform::PadRight(osoba.Imie, 20), "| ", platform::PadRight(osoba.Pesel, 11),
+                  " |                   ", "|                               |"});
+    DrukujWiersz(wydruk, MarginesWydruku, {kKreskaListy});
+  });
+  DrukujKoncowke(wydruk);
+  wydruk.EndDoc();
+}
+
+void DrukujListeObecnosci(platform::DefaultPrinter& drukarka) {
+  DrukujWOrientacji(drukarka, platform::kLandscape, [&] { DrukujStronyObecnosci(drukarka); });
 }
 
 }  // namespace trelvin

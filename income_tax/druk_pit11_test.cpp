@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "absences/druk_strony.h"
 #include "common/global_state.h"
 #include "income_tax/pit11_fixture.h"
 #include "platform/dialogs.h"
+#include "platform/printer.h"
 #include "records/rekord_pit11.h"
 #include "records/rekord_stawek.h"
 #include "testkit/golden_file.h"
@@ -133,6 +135,24 @@ TEST_F(DrukPit11Test, BothSidesOfPit11ForTheKindsOfPrinterAndPayer) {
     EXPECT_TRUE(zapis.Documents()[1].ended);
     EXPECT_TRUE(
         testkit::MatchesGoldenFile(zapis, std::string("income_tax/testdata/") + p.plik, true));
+  }
+}
+
+// The holiday, annual working-time and attendance printouts print landscape;
+// a PIT-11 printed after one still has each side on one portrait page.
+TEST_F(DrukPit11Test, AfterALandscapePrintoutEachSideIsOnePortraitPage) {
+  ZapiszRok({Rekord()});
+  testkit::PrinterCapture zapis;
+  dialogi.Answer(kTak).Answer(kTak).Answer(kTak);
+  DrukujStroneCzasuPracy(platform::kLandscape,
+                         [] { return std::vector<std::string>{"Rozliczenie urlopów"}; });
+  DrukujPit11(zapis, pola);
+  ASSERT_EQ(zapis.Documents().size(), 3u);
+  EXPECT_EQ(zapis.Documents()[0].pages[0].orientation, platform::kLandscape);
+  for (std::size_t strona = 1; strona < 3; ++strona) {
+    SCOPED_TRACE(strona);
+    ASSERT_EQ(zapis.Documents()[strona].pages.size(), 1u);
+    EXPECT_EQ(zapis.Documents()[strona].pages[0].orientation, platform::kPortrait);
   }
 }
 

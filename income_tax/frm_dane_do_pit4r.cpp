@@ -149,8 +149,11 @@ void FrmDaneDoPIT4R::cmdDrukujPIT4r_Click() {
     return;
   MarginesWydruku = kMarginesTabeli;
   try {
-    DrukujTabele(platform::Printer);
-    platform::Printer.EndDoc();
+    // The table fills a portrait page; turned, its last lines would spill over.
+    DrukujWOrientacji(platform::Printer, platform::kPortrait, [this] {
+      DrukujTabele(platform::Printer);
+      platform::Printer.EndDoc();
+    });
   } catch (const platform::RuntimeError& e) {
     ZakonczPrzerwanyWydruk(platform::Printer);
     PokazBladWLinii(e.Number(), 1);

@@ -12,6 +12,7 @@
 #include "common/global_state.h"
 #include "income_tax/pit4_fixture.h"
 #include "platform/dialogs.h"
+#include "platform/printer.h"
 #include "records/rekord_pit4.h"
 #include "testkit/printer_capture.h"
 
@@ -193,6 +194,23 @@ TEST_F(FrmDaneDoPit4RTest, ThePrintedTableHasTheMarginOfSevenAndLeavesThree) {
   EXPECT_TRUE(testkit::SameLines(drukarka.Texts(), oczekiwane));
   EXPECT_TRUE(drukarka.Documents()[0].ended);
   EXPECT_EQ(MarginesWydruku, "   ");
+}
+
+// The printer turned to landscape by an earlier printout still gives one
+// portrait page, and is left turned as it was found.
+TEST_F(FrmDaneDoPit4RTest, TheTableIsOnePortraitPageWhateverTheOrientationFound) {
+  testkit::PrinterCapture drukarka;
+  ZapiszTrzyMiesiace();
+  Okno4R().cmdPobierzDane.Click();
+  platform::Printer.SetOrientation(platform::kLandscape);
+  dialogi.Answer(platform::answer::kYes);
+  Okno4R().cmdDrukujPIT4r.Click();
+  EXPECT_EQ(platform::Printer.Orientation(), platform::kLandscape);
+  platform::Printer.SetOrientation(platform::kPortrait);
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  ASSERT_EQ(drukarka.Documents()[0].pages.size(), 1u);
+  EXPECT_EQ(drukarka.Documents()[0].pages[0].orientation, platform::kPortrait);
+  EXPECT_EQ(drukarka.Texts().back(), "        sporzadził ");
 }
 
 }  // namespace

@@ -97,6 +97,19 @@ bool SprawdzDrukarkeLubRezygnuj() {
   return false;
 }
 
+void DrukujWOrientacji(platform::DefaultPrinter& drukarka, int orientacja,
+                       const std::function<void()>& druk) {
+  const int zastana = drukarka.Orientation();
+  drukarka.SetOrientation(orientacja);
+  try {
+    druk();
+  } catch (...) {
+    drukarka.SetOrientation(zastana);
+    throw;
+  }
+  drukarka.SetOrientation(zastana);
+}
+
 bool DrukujPoPytaniu(const std::string& tytul,
                      const std::function<void(platform::PrintSurface&)>& tresc) {
   if (!SprawdzDrukarke())

@@ -59,6 +59,12 @@ inline constexpr char kTytulListyPlac[] = " płac ";
 // administrator's name before the signature places.
 void DrukujKoncowke(platform::PrintSurface& wydruk);
 
+// Runs `druk`, a printout in the orientation `orientacja`, and sets the printer
+// back to the orientation it found, also when the printout fails, so that a
+// later printout is not turned by this one.
+void DrukujWOrientacji(platform::DefaultPrinter& drukarka, int orientacja,
+                       const std::function<void()>& druk);
+
 // The print buttons' sequence: the printer-ready question and, on yes, the common
 // heading with the title and the body, all on the program's printer.
 // A printer failure in the heading shows its message and ends the document.

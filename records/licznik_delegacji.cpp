@@ -48,7 +48,7 @@ void ZapiszLicznikDelegacji(platform::RecordWriter& plik, const LicznikDelegacji
 }
 
 std::string SciezkaLicznikaDelegacji(const OkresDelegacji& okres) {
-  return FolderPlatnika() + "\\Delegacje\\NumD" + okres.rok + ".dat";
+  return FolderDelegacji() + "\\NumD" + okres.rok + ".dat";
 }
 
 std::vector<LicznikDelegacji> PoczatkoweLicznikiDelegacji() {

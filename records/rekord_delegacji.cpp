@@ -119,10 +119,6 @@ std::optional<OkresDelegacji> OkresZDaty(const std::string& dataDelegacji) {
   return OkresDelegacji{platform::Right(dataDelegacji, 2), platform::Mid(dataDelegacji, 4, 2)};
 }
 
-std::string FolderDelegacji() {
-  return FolderPlatnika() + "\\delegacje";
-}
-
 std::string NazwaDelegacji(long numer, const OkresDelegacji& okres) {
   return platform::Right("00000" + std::to_string(numer), 5) + okres.rok + okres.miesiac + ".det";
 }
@@ -132,7 +128,7 @@ std::string SciezkaDelegacji(long numer, const OkresDelegacji& okres) {
 }
 
 std::string SciezkaTabeliDiet() {
-  return FolderPlatnika() + "\\Delegacje\\DietyZaDobe.txt";
+  return FolderDelegacji() + "\\DietyZaDobe.txt";
 }
 
 Delegacja CzytajDelegacje(const std::string& sciezka) {

@@ -92,12 +92,10 @@ struct OkresDelegacji {
 };
 std::optional<OkresDelegacji> OkresZDaty(const std::string& dataDelegacji);
 
-// <SciezkaDanych>\<SkrotPlatnika>\delegacje
-std::string FolderDelegacji();
 // The trip's name without "De": the number's last five digits after zeros,
 // the year, the month and ".det" (trip 3 of March 2007 is "000030703.det").
 std::string NazwaDelegacji(long numer, const OkresDelegacji& okres);
-// <payer>\delegacje\De<name>
+// <payer>\Delegacje\De<name>
 std::string SciezkaDelegacji(long numer, const OkresDelegacji& okres);
 // <payer>\Delegacje\DietyZaDobe.txt, the allowance table.
 std::string SciezkaTabeliDiet();

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "records/licznik_delegacji.h"
@@ -52,6 +55,13 @@ class PlikiDelegacjiTest : public ::testing::Test {
               std::to_string(ostatni) + ",\"m\"\r\n";
     }
     return plik;
+  }
+
+  std::vector<std::string> Podkatalogi() const {
+    std::vector<std::string> nazwy;
+    for (const auto& wpis : std::filesystem::directory_iterator(folder.Path() / "ORVETA"))
+      nazwy.push_back(wpis.path().filename().string());
+    return nazwy;
   }
 
   testkit::DataFolder folder;
@@ -244,6 +254,24 @@ TEST_F(PlikiDelegacjiTest, ANewYearsFileAndFolderAreMadeOnlyWhenMissing) {
   WezNumerDelegacji(styczen);
   ZalozLicznikDelegacji(styczen);
   EXPECT_EQ(Licznik("08"), LinieLicznika({{1, 1, 1}}));
+}
+
+// Earlier versions made the folder spelt "delegacje"; trips, numbering files and
+// the allowance table stored there stay in use and no second folder is made.
+TEST_F(PlikiDelegacjiTest, AFolderSpeltTheOldWayHoldsEveryTripFile) {
+  const OkresDelegacji marzec = Okres("15-03-2007");
+  ZalozLicznikDelegacji(marzec);
+  Delegacja d;
+  d.naglowek.NumerDelegacji = "1";
+  d.naglowek.Nazwisko = "KOWALSKI";
+  ZapiszDelegacje(SciezkaDelegacji(1, marzec), d);
+  EXPECT_EQ(Podkatalogi(), (std::vector<std::string>{"delegacje"}));
+  for (const char* plik : {"NumD07.dat", "De000010703.det"})
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "ORVETA" / "delegacje" / plik)) << plik;
+
+  std::filesystem::remove_all(folder.Path() / "ORVETA" / "delegacje");
+  ZalozLicznikDelegacji(marzec);
+  EXPECT_EQ(Podkatalogi(), (std::vector<std::string>{"Delegacje"}));
 }
 
 TEST_F(PlikiDelegacjiTest, TheAllowanceTableKeepsTextsAndNumbersAsRead) {

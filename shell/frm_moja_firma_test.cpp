@@ -307,8 +307,8 @@ TEST_F(FrmMojaFirmaTest, AddingAppendsTheNextRecordAndMakesTheFolderTree) {
   std::vector<std::string> podkatalogi;
   for (const fs::directory_entry& wpis : fs::directory_iterator(folder.Path() / "NOWA_FIRMA"))
     podkatalogi.push_back(wpis.path().filename().string());
-  EXPECT_EQ(podkatalogi.size(), 25u);
-  for (const char* nazwa : {"Bazy", "Zgloszeniowe", "Potwierdzenia", "ROR", "Pit11"})
+  EXPECT_EQ(podkatalogi.size(), 26u);
+  for (const char* nazwa : {"Bazy", "Zgloszeniowe", "Potwierdzenia", "ROR", "Pit11", "Delegacje"})
     EXPECT_TRUE(fs::is_directory(folder.Path() / "NOWA_FIRMA" / nazwa)) << nazwa;
   EXPECT_FALSE(fs::exists(folder.Path() / "NOWA_FIRMA" / "Certyfikaty"));
   EXPECT_EQ(folder.ReadFile("NOWA_FIRMA\\Zus\\wzorc.kdu"), "wzorc.kdu");
@@ -440,8 +440,9 @@ TEST_F(FrmMojaFirmaTest, MissingRegisterIsCreatedWithTheFirstPayersTree) {
   int podkatalogi = 0;
   for ([[maybe_unused]] const auto& wpis : fs::directory_iterator(folder.Path() / "ORVETA"))
     ++podkatalogi;
-  EXPECT_EQ(podkatalogi, 24);
+  EXPECT_EQ(podkatalogi, 25);
   EXPECT_TRUE(fs::is_directory(folder.Path() / "ORVETA" / "Certyfikaty"));
+  EXPECT_TRUE(fs::is_directory(folder.Path() / "ORVETA" / "Delegacje"));
   EXPECT_FALSE(fs::exists(folder.Path() / "ORVETA" / "Zgloszeniowe"));
   EXPECT_EQ(folder.ReadFile("ORVETA\\Zus\\wzorc.kdu"), "wzorc.kdu");
 }

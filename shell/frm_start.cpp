@@ -8,7 +8,7 @@ namespace trelvin {
 FrmStart::FrmStart() : Form("frmStart") {
   SetCaption("Panel startowy Trelvin");
   Label1.SetCaption(
-      "Instaluje program na C:\\Trelvin wraz z otoczeniem bibliotek i kontrolek Windows");
+      "Program wraz z bibliotekami instalują i aktualizują narzędzia pakietów systemu");
   Command1.SetCaption("&Dalej >>");
   Command2.SetCaption("&Koniec");
   AddRow({&Label1});
@@ -20,8 +20,7 @@ FrmStart::FrmStart() : Form("frmStart") {
 
 // The address of the page with the archive is the installation's own.
 void FrmStart::Form_Load() {
-  Label2.SetCaption("Ściągnij wcześniej ze strony " + AdresStrony() +
-                    " instal.zip do katalogu c:\\Trelvin");
+  Label2.SetCaption("Informacje o nowych wersjach są na stronie " + AdresStrony());
 }
 
 // The archive and its setup program are Windows programs: the package tools of

@@ -36,10 +36,9 @@ TEST_F(FrmStartTest, ShowsItsTextsWithTheInstallationsAddress) {
   frmStart.Show();
   EXPECT_EQ(frmStart->Caption(), "Panel startowy Trelvin");
   EXPECT_EQ(frmStart->Label1.Caption(),
-            "Instaluje program na C:\\Trelvin wraz z otoczeniem bibliotek i kontrolek Windows");
+            "Program wraz z bibliotekami instalują i aktualizują narzędzia pakietów systemu");
   EXPECT_EQ(frmStart->Label2.Caption(),
-            "Ściągnij wcześniej ze strony https://example.org/trelvin instal.zip do katalogu "
-            "c:\\Trelvin");
+            "Informacje o nowych wersjach są na stronie https://example.org/trelvin");
   EXPECT_EQ(frmStart->Command1.Caption(), "&Dalej >>");
   EXPECT_EQ(frmStart->Command2.Caption(), "&Koniec");
 }

@@ -5,6 +5,7 @@
 
 #include "common/global_state.h"
 #include "common/haslo.h"
+#include "common/sciezki.h"
 #include "common/ustawienia.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -73,7 +74,9 @@ std::optional<std::string> ZapytajONoweHaslo() {
 }
 
 void PokazBrakRp7() {
-  platform::MsgBox(" Brak wzoru rp-7.xls lub excel.exe w katalogu Trelvin", mb::kCritical, "Błąd");
+  platform::MsgBox("Brak wzoru rp-7.xls w folderze " + SciezkaNaDysku(SciezkaDanych) +
+                       " lub programu pulpitu, który otwiera zeszyty .xls",
+                   mb::kCritical, "Błąd");
 }
 
 }  // namespace

@@ -370,7 +370,8 @@ TEST_F(FrmTrelvinOtoczenie, AMissingRp7WorkbookOrProgramIsReported) {
   dialogi_.Answer(answer::kOk).Answer(answer::kOk);
 
   frmTrelvin->rp7.Click();
-  EXPECT_EQ(OstatniDialog(), " Brak wzoru rp-7.xls lub excel.exe w katalogu Trelvin|Błąd|16");
+  EXPECT_EQ(OstatniDialog(), "Brak wzoru rp-7.xls w folderze " + folder_.Path().string() +
+                                 " lub programu pulpitu, który otwiera zeszyty .xls|Błąd|16");
 
   folder_.WriteFile("rp-7.xls", "arkusz");
   frmTrelvin->rp7.Click();

@@ -34,10 +34,18 @@ namespace err = platform::err;
 const char kTytulBrakuUstawien[] = "Brak zbioru Instalka.dat";
 const char kPytanieOHaslo[] = " Wprowadź hasło dostępu ";
 const char kTytulPytaniaOHaslo[] = "Podaj hasło dostępu do danych kadrowo- płacowych ";
+const char kObjasnienieBrakuHasla[] =
+    "\n\nHasło nie zostało jeszcze ustawione (tak jest przy pierwszym uruchomieniu): "
+    "zostaw pole puste i naciśnij OK. Hasło ustawisz w menu Otoczenie, pozycja "
+    "\"Zmiana Hasła\".";
 
-// Asks for the access password; Cancel gives the empty answer.
-std::string ZapytajOHaslo() {
-  return platform::PasswordBox(kPytanieOHaslo, kTytulPytaniaOHaslo).value_or("");
+// Asks for the access password; Cancel gives the empty answer. While no password
+// is set the prompt says that the empty answer opens the program and where a
+// password is set, since any typed one would end the program.
+std::string ZapytajOHaslo(bool bezHasla) {
+  const std::string pytanie =
+      std::string(kPytanieOHaslo) + (bezHasla ? kObjasnienieBrakuHasla : "");
+  return platform::PasswordBox(pytanie, kTytulPytaniaOHaslo).value_or("");
 }
 
 void PokazOdmoweDostepu() {
@@ -218,7 +226,7 @@ void FrmTrelvin::ObsluzBladWczytania(int numerBledu, int krok,
 // own is opened only with that one, and the loading that waited for it follows. Settings that
 // cannot be read end the program instead of opening the window without the comparison.
 bool FrmTrelvin::SprawdzDostep() {
-  WpisaneHaslo = ZapytajOHaslo();
+  WpisaneHaslo = ZapytajOHaslo(HasloDostepu.empty() && !wczytanieOdlozone_);
   SetCaption(TytulOkna(SciezkaDanych));
   PokazDzisiejszaDate();
   if (platform::PrevInstance(SciezkaDanych)) {
@@ -323,7 +331,7 @@ bool FrmTrelvin::ObsluzBladAkceptacji(int numerBledu, int krok, const std::strin
 
 // A folder whose settings hold a password is taken only with that password.
 bool FrmTrelvin::DostepDoFolderu(const UstawieniaProgramu& ustawienia) {
-  if (ustawienia.Haslo.empty() || HasloZgodne(ZapytajOHaslo(), ustawienia.Haslo))
+  if (ustawienia.Haslo.empty() || HasloZgodne(ZapytajOHaslo(false), ustawienia.Haslo))
     return true;
   PokazOdmoweDostepu();
   return false;

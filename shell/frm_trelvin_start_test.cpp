@@ -31,6 +31,13 @@ using namespace trelvin_test;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// The password prompt while no password is set: the empty answer opens the
+// program, and the prompt says where a password is set.
+const std::string kPytanieBezHasla =
+    " Wprowadź hasło dostępu \n\nHasło nie zostało jeszcze ustawione (tak jest przy pierwszym "
+    "uruchomieniu): zostaw pole puste i naciśnij OK. Hasło ustawisz w menu Otoczenie, pozycja "
+    "\"Zmiana Hasła\".";
+
 std::string Zawartosc(const fs::path& plik) {
   std::ifstream wejscie(plik, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(wejscie), {});
@@ -116,8 +123,7 @@ TEST_F(FrmTrelvinStart, AMissingPayerRegisterEndsTheLoadingSilently) {
   ZapiszStawki(folder_.Text(), {RekordRoku("2009")});
   Uruchom();
 
-  EXPECT_EQ(dialogi_.Prompts(),
-            (std::vector<std::string>{" Wprowadź hasło dostępu ", "Ok masz dostęp!"}));
+  EXPECT_EQ(dialogi_.Prompts(), (std::vector<std::string>{kPytanieBezHasla, "Ok masz dostęp!"}));
   EXPECT_FALSE(frmMojaFirma.IsLoaded());
   EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), "");
   EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "15-03-2009");
@@ -157,7 +163,7 @@ TEST_F(FrmTrelvinStart, AFirstStartAnsweredYesWritesSettingsWithoutPasswordHere)
     EXPECT_EQ(dialogi.Prompts(),
               (std::vector<std::string>{
                   "Musisz wybrać sciezke do katalogu Trelvin lub odbudować plik instalacyjny!",
-                  " Wprowadź hasło dostępu ",
+                  kPytanieBezHasla,
                   p.otwarte ? "Ok masz dostęp!" : "Brak dostępu niestety nie rozpoznaje Cię !"}));
     EXPECT_EQ(dialogi.Shown()[0].title, "Brak zbioru Instalka.dat");
     EXPECT_EQ(dialogi.Shown()[0].style, mb::kYesNo + mb::kInformation);
@@ -374,7 +380,7 @@ bool DrugaKopiaOdmowiona() {
   const bool otwarte = UruchomProgram();
   return !otwarte && !frmTrelvin.IsLoaded() &&
          dialogi.Prompts() ==
-             std::vector<std::string>{" Wprowadź hasło dostępu ",
+             std::vector<std::string>{kPytanieBezHasla,
                                       "Aplikacja Trelvin jest aktywna - próba ponownego "
                                       "zainstalowania tego programu !"} &&
          dialogi.Shown()[1].title == "Trelvin" && dialogi.Shown()[1].style == mb::kOkOnly;

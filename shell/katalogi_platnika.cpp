@@ -1,5 +1,6 @@
-// The payer's folder tree: the two lists of subfolders in the order they are made
-// and the master files copied when the installation ships them.
+// The payer's folder tree: the two lists of subfolders in the order they are made,
+// then the trips folder, and the master files copied when the installation ships
+// them.
 #include "shell/katalogi_platnika.h"
 
 #include <initializer_list>
@@ -38,6 +39,7 @@ void ZalozKatalogiPlatnika(const std::string& skrot, DrzewoPlatnika drzewo) {
   for (const char* podkatalog :
        drzewo == DrzewoPlatnika::kDodany ? kPodkatalogiDodanego : kPodkatalogiPierwszego)
     platform::MkDir(katalog + "\\" + podkatalog);
+  platform::MkDir(FolderDelegacji(katalog));
   for (const Wzorzec& wzorzec : kWzorce) {
     const std::string wzorzecProgramu = SciezkaWzorcaProgramu(wzorzec.plik);
     if (platform::FileExists(wzorzecProgramu))

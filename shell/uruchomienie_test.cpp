@@ -151,16 +151,18 @@ TEST_F(NowyUzytkownik, StartsAddsTwoPayersChoosesOneAndAddsTwoLists) {
             platform::FromUtf8(Wiersze(rejestr), platform::CodePage::kWindows1250));
   EXPECT_EQ(Podkatalogi(folder_.Path()), (std::vector<std::string>{"KALTEX", "ORVETA"}));
   EXPECT_EQ(Podkatalogi(folder_.Path() / "ORVETA"),
-            Posortowane({"Bazy",    "Karta",   "Person",  "Archiwum", "Dodatki", "Dokumenty",
-                         "Godziny", "Jubileu", "Kdu",     "Kontrah",  "Ksimail", "Pit4",
-                         "Pit11",   "Pit8b",   "Platnik", "Przelewy", "Sumy",    "Trzynastki",
-                         "Urlopy",  "ROR",     "Homenet", "Zus",      "Kopia",   "Certyfikaty"}));
-  EXPECT_EQ(Podkatalogi(folder_.Path() / "KALTEX"),
-            Posortowane({"Bazy",      "Karta",    "Person",  "Archiwum",     "Dodatki",
-                         "Dokumenty", "Godziny",  "Homenet", "Jubileu",      "Kdu",
-                         "Kontrah",   "Ksimail",  "Pit4",    "Pit11",        "Pit8b",
-                         "Platnik",   "Przelewy", "Sumy",    "ROR",          "Trzynastki",
-                         "Urlopy",    "Zus",      "Kopia",   "Zgloszeniowe", "Potwierdzenia"}));
+            Posortowane({"Bazy",      "Karta",   "Person",     "Archiwum",    "Dodatki",
+                         "Dokumenty", "Godziny", "Jubileu",    "Kdu",         "Kontrah",
+                         "Ksimail",   "Pit4",    "Pit11",      "Pit8b",       "Platnik",
+                         "Przelewy",  "Sumy",    "Trzynastki", "Urlopy",      "ROR",
+                         "Homenet",   "Zus",     "Kopia",      "Certyfikaty", "Delegacje"}));
+  EXPECT_EQ(
+      Podkatalogi(folder_.Path() / "KALTEX"),
+      Posortowane({"Bazy",          "Karta",      "Person",  "Archiwum", "Dodatki",  "Dokumenty",
+                   "Godziny",       "Homenet",    "Jubileu", "Kdu",      "Kontrah",  "Ksimail",
+                   "Pit4",          "Pit11",      "Pit8b",   "Platnik",  "Przelewy", "Sumy",
+                   "ROR",           "Trzynastki", "Urlopy",  "Zus",      "Kopia",    "Zgloszeniowe",
+                   "Potwierdzenia", "Delegacje"}));
   EXPECT_EQ(folder_.ReadFile("KALTEX\\instal.dat"),
             Wiersze({"\"Administracja                    \",\"ADM\",\"a\",\"A\",\"\",\"\",\"\","
                      "\" 1\",\"\"",

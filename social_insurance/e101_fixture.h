@@ -17,6 +17,7 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/picture.h"
+#include "platform/screen_fonts.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_kadr.h"
 #include "testkit/data_folder.h"
@@ -129,6 +130,17 @@ inline std::optional<platform::TextDrawing> NapisW(const platform::Picture& obra
       return napis;
   }
   return std::nullopt;
+}
+
+// Whether the label `tekst` is drawn at height `y` ending 4 pixels before the
+// box or value that starts at `xPola`, measured in the font it is drawn in.
+inline bool EtykietaPrzedPolem(const platform::Picture& obraz, double xPola, double y,
+                               const std::string& tekst) {
+  for (const platform::TextDrawing& napis : NapisyObrazu(obraz)) {
+    if (napis.y == y && napis.text == tekst)
+      return napis.x + platform::CurrentScreenFonts().TextWidth(napis.font, tekst) == xPola - 4;
+  }
+  return false;
 }
 
 // The ticks drawn inside the 15-pixel square at (x, y).

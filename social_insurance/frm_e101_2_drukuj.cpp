@@ -24,24 +24,31 @@ std::vector<NapisE101> NapisyStrony2() {
   NapisE101 ciagDalszy53 = ZwyklyNapisE101(
       0, 0,
       Space(32) +
-          "uprawnia osobe ubezpieczoną do dalszego podlegania ustawodawstwu Państwa, z którego "
-          "zostala oddelegowana ");
+          "zatrudnienia, które uprawnia osobe ubezpieczoną do dalszego podlegania ustawodawstwu");
   ciagDalszy53.wNastepnejLinii = true;
+  NapisE101 koniec53 =
+      ZwyklyNapisE101(0, 0, Space(32) + "Państwa, z którego zostala oddelegowana ");
+  koniec53.wNastepnejLinii = true;
   return {
       {605, 35, 16, true, "E 101"},
+      // The two questions of point 4 take a line each: together they are wider
+      // than the page.
       ZwyklyNapisE101(30, 80,
-                      "4" + Space(6) +
-                          "Kto wypłaca wynagrodzenie oddelegowanemu pracownikowi?Kto opłaca "
-                          "składki na ubezpieczenie społeczne oddelegowanego pracownika?"),
+                      "4" + Space(6) + "Kto wypłaca wynagrodzenie oddelegowanemu pracownikowi?"),
+      ZwyklyNapisE101(
+          30, 94,
+          Space(8) + "Kto opłaca składki na ubezpieczenie społeczne oddelegowanego pracownika?"),
       ZwyklyNapisE101(30, 110, "4.1" + Space(4) + "Pracodawca wymieniony w punkcie 2"),
       ZwyklyNapisE101(30, 135, "4.2" + Space(4) + "Firma wymieniona w punkcie 3.4"),
       ZwyklyNapisE101(30, 160, "4.3" + Space(4) + "Inne" + Space(87) + "jeśli tak proszę podać"),
       ZwyklyNapisE101(30, 220, Space(5) + "Nazwa"),
       ZwyklyNapisE101(30, 240, Space(5) + "Adres:"),
-      ZwyklyNapisE101(30, 260,
-                      Space(5) + "Ulica" + Space(97) + "Nr." + Space(40) + "Skr. pocztowa"),
-      ZwyklyNapisE101(
-          30, 280, Space(5) + "Miejscowość" + Space(84) + "Kod pocztowy" + Space(37) + "Państwo"),
+      ZwyklyNapisE101(30, 260, Space(5) + "Ulica"),
+      NapisPrzedPolemE101(400, 260, "Nr."),
+      NapisPrzedPolemE101(580, 260, "Skr. pocztowa"),
+      ZwyklyNapisE101(30, 280, Space(5) + "Miejscowość"),
+      NapisPrzedPolemE101(450, 280, "Kod pocztowy"),
+      NapisPrzedPolemE101(585, 280, "Państwo"),
       ZwyklyNapisE101(30, 320,
                       "5" + Space(5) + "Osoba ubezpieczona nadal podlega ustawodawstwu państwa" +
                           Space(69) + "(1)"),
@@ -56,23 +63,32 @@ std::vector<NapisE101> NapisyStrony2() {
                           "14b.4" + Space(29) + "14c(a)"),
       ZwyklyNapisE101(30, 470, Space(19) + "14e" + Space(34) + "17" + Space(3)),
       ZwyklyNapisE101(30, 500, Space(20) + "Rozporządzenia (EWG)nr 1408/71" + Space(2)),
-      ZwyklyNapisE101(30, 520, "5.2" + Space(19) + "od" + Space(45) + "do"),
+      ZwyklyNapisE101(30, 520, "5.2" + Space(19) + "od"),
+      NapisPrzedPolemE101(280, 520, "do"),
       ZwyklyNapisE101(30, 540,
                       "5.3" + Space(19) +
                           "przez okres prowadzenia działalności (patrz pismo władzy właściwej lub "
-                          "wyznaczonego organu w państwie zatrudnienia, które "),
+                          "wyznaczonego organu w państwie"),
       ciagDalszy53,
-      ZwyklyNapisE101(30, 580, Space(22) + "z dnia" + Space(44) + "znak pisma"),
+      koniec53,
+      ZwyklyNapisE101(30, 580, Space(22) + "z dnia"),
+      NapisPrzedPolemE101(320, 580, "znak pisma"),
       ZwyklyNapisE101(
           30, 660, "6" + Space(13) + "Instytucja właściwa, której ustawodawstwo będzie stosowane"),
-      ZwyklyNapisE101(30, 700, "6.1" + Space(8) + "Nazwa" + Space(108) + "Kod(7)"),
+      ZwyklyNapisE101(30, 700, "6.1" + Space(8) + "Nazwa"),
+      NapisPrzedPolemE101(470, 700, "Kod(7)"),
       ZwyklyNapisE101(30, 720, "6.2" + Space(8) + "Adres"),
-      ZwyklyNapisE101(30, 740, Space(13) + "Telefon" + Space(108) + "Faks" + Space(25) + "E-mail"),
-      ZwyklyNapisE101(30, 760,
-                      Space(13) + "Ulica" + Space(113) + "Nr" + Space(27) + "skr.pocztowa"),
-      ZwyklyNapisE101(
-          30, 780, Space(13) + "Miejscowość" + Space(100) + "Kod pocztowy" + Space(21) + "Państwo"),
-      ZwyklyNapisE101(30, 810, "6.3" + Space(8) + "Pieczęć" + Space(93) + "6.4 Data"),
+      NapisPrzedPolemE101(120, 740, "Telefon"),
+      NapisPrzedPolemE101(460, 740, "Faks"),
+      NapisPrzedPolemE101(570, 740, "E-mail"),
+      NapisPrzedPolemE101(120, 760, "Ulica"),
+      NapisPrzedPolemE101(450, 760, "Nr"),
+      NapisPrzedPolemE101(590, 760, "skr.pocztowa"),
+      NapisPrzedPolemE101(150, 780, "Miejscowość"),
+      NapisPrzedPolemE101(470, 780, "Kod pocztowy"),
+      NapisPrzedPolemE101(610, 780, "Państwo"),
+      ZwyklyNapisE101(30, 810, "6.3" + Space(8) + "Pieczęć"),
+      NapisPrzedPolemE101(450, 810, "6.4 Data"),
       ZwyklyNapisE101(30, 860, Space(119) + "6.5 Podpis"),
   };
 }

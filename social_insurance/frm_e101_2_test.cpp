@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/screen_fonts.h"
@@ -75,7 +76,10 @@ TEST_F(FrmE101_2Test, ThePageStandsWhereItsTablesPutIt) {
       {30, 430, zwykla,
        Space(19) + "14.1.a" + Space(30) + "14.2.a" + Space(28) + "14.2.b" + Space(31) +
            "14.a.1(a)" + Space(24) + "14.a.2"},
-      {30, 810, zwykla, "6.3" + Space(8) + "Pieczęć" + Space(93) + "6.4 Data"},
+      {30, 80, zwykla, "4" + Space(6) + "Kto wypłaca wynagrodzenie oddelegowanemu pracownikowi?"},
+      {30, 94, zwykla,
+       Space(8) + "Kto opłaca składki na ubezpieczenie społeczne oddelegowanego pracownika?"},
+      {30, 810, zwykla, "6.3" + Space(8) + "Pieczęć"},
       {30, 860, zwykla, Space(119) + "6.5 Podpis"},
       {90, 220, wpis, "Budimex Deutschland GmbH"},
       {320, 580, wpis, "ZUS/12/2009"},
@@ -96,7 +100,14 @@ TEST_F(FrmE101_2Test, ThePageStandsWhereItsTablesPutIt) {
   const auto druga = pierwsza + 1;
   EXPECT_EQ(druga->x, 0);
   EXPECT_EQ(druga->y, 540 + platform::CurrentScreenFonts().TextHeight(zwykla));
-  EXPECT_EQ(druga->text.substr(0, 40), Space(32) + "uprawnia");
+  EXPECT_EQ(druga->text.substr(0, 44), Space(32) + "zatrudnienia");
+  for (const auto& [xPola, y, tekst] :
+       {std::tuple<double, double, std::string>{450, 810, "6.4 Data"},
+        {570, 740, "E-mail"},
+        {470, 700, "Kod(7)"},
+        {450, 280, "Kod pocztowy"},
+        {585, 280, "Państwo"}})
+    EXPECT_TRUE(trelvin_test::EtykietaPrzedPolem(obraz, xPola, y, tekst)) << tekst;
   EXPECT_TRUE(trelvin_test::JestNaObrazie(obraz, platform::CircleDrawing{50, 1000, 10}));
 }
 
@@ -133,12 +144,13 @@ TEST_F(FrmE101_2Test, PointSixFourIsTheTypedDateOrElseTheListDate) {
 }
 
 // The file takes the chosen employee's surname, safe for a file name; an empty
-// one leaves E101_2 alone.
+// one leaves E101_2.bmp alone.
 TEST_F(FrmE101_2Test, ThePictureFileIsNamedByTheChosenEmployeesSurname) {
   const struct {
     std::string nazwisko;
     std::string plik;
-  } przypadki[] = {{"KOWALSKI", "E101_2KOWALSKI"}, {"", "E101_2"}, {"O'Brien", "E101_2O_Brien"}};
+  } przypadki[] = {
+      {"KOWALSKI", "E101_2KOWALSKI.bmp"}, {"", "E101_2.bmp"}, {"O'Brien", "E101_2O_Brien.bmp"}};
   for (const auto& p : przypadki) {
     NazwiskoWybranejOsoby = p.nazwisko;
     DrukujStrone2();
@@ -166,7 +178,7 @@ TEST_F(FrmE101_2Test, APrinterFailureLeavesTheSavedPicture) {
   EXPECT_EQ(dialogi_.Prompts(), (std::vector<std::string>{"Błąd nr.27 w linii 1"}));
   ASSERT_EQ(drukarka_.Documents().size(), 1u);
   EXPECT_TRUE(drukarka_.Documents()[0].ended);
-  EXPECT_TRUE(std::filesystem::exists(Dokument("E101_2KOWALSKI")));
+  EXPECT_TRUE(std::filesystem::exists(Dokument("E101_2KOWALSKI.bmp")));
 
   std::filesystem::remove_all(data_.Path() / "ORVETA");
   dialogi_.Answer(platform::answer::kOk);

@@ -43,62 +43,82 @@ std::vector<RamkaE101> RamkiStrony1() {
           {20, 140, 750, 320}, {20, 360, 750, 540}, {20, 780, 750, 1005}};
 }
 
-std::vector<NapisE101> NapisyStrony1() {
-  const std::string adresFirmy1 =
-      "3.4" + Space(8) + "Ulica" + Space(134) + "Nr" + Space(25) + "skr.pocztowa";
-  const std::string adresFirmy2 =
-      "3.4" + Space(8) + "Miejscowość" + Space(109) + "Kod pocztowy" + Space(27) + "Państwo";
+// The labels of the boxes end before their boxes (NapisPrzedPolemE101), so that
+// no value is painted over a label whatever the width of the screen's font.
+// The two lines of an address of point 3.4, the street's at `y`.
+std::vector<NapisE101> AdresStatku(int y) {
   return {
+      ZwyklyNapisE101(30, y, "3.4" + Space(8) + "Ulica"),
+      NapisPrzedPolemE101(510, y, "Nr"),
+      NapisPrzedPolemE101(650, y, "skr.pocztowa"),
+      ZwyklyNapisE101(30, y + 30, "3.4"),
+      NapisPrzedPolemE101(135, y + 30, "Miejscowość"),
+      NapisPrzedPolemE101(530, y + 30, "Kod pocztowy"),
+      NapisPrzedPolemE101(650, y + 30, "Państwo"),
+  };
+}
+
+std::vector<NapisE101> NapisyStrony1() {
+  std::vector<NapisE101> napisy = {
       {26, 112, 14, true, "1"},
       ZwyklyNapisE101(90, 120, "Osoba zatrudniona"),
       ZwyklyNapisE101(520, 120, "Osoba pracująca na wlasny rachunek"),
       ZwyklyNapisE101(30, 150, "1.1 Nazwisko(2)"),
-      ZwyklyNapisE101(30, 175, "1.2 Imie(imiona)" + Space(95) + "Poprzednie imiona i nazwiska"),
-      ZwyklyNapisE101(
-          30, 200, "1.3 Data urodzenia(3)" + Space(33) + "Obywatelstwo" + Space(70) + "D.N.I.(4)"),
+      ZwyklyNapisE101(30, 175, "1.2 Imie(imiona)"),
+      NapisPrzedPolemE101(530, 175, "Poprzednie imiona i nazwiska"),
+      NapisPrzedPolemE101(145, 200, "1.3 Data urodzenia(3)"),
+      NapisPrzedPolemE101(305, 200, "Obywatelstwo"),
+      NapisPrzedPolemE101(555, 200, "D.N.I.(4)"),
       ZwyklyNapisE101(30, 225, "1.4 Adres stałego zamieszkania : "),
-      ZwyklyNapisE101(
-          30, 250,
-          Space(5) + "Ulica" + Space(90) + "Nr." + Space(35) + "Skr. pocztowa" + Space(32)),
-      ZwyklyNapisE101(
-          30, 275, Space(5) + "Miejscowość" + Space(84) + "Kod pocztowy" + Space(36) + "Państwo"),
+      NapisPrzedPolemE101(80, 250, "Ulica"),
+      NapisPrzedPolemE101(360, 250, "Nr."),
+      NapisPrzedPolemE101(540, 250, "Skr. pocztowa"),
+      NapisPrzedPolemE101(120, 275, "Miejscowość"),
+      NapisPrzedPolemE101(430, 275, "Kod pocztowy"),
+      NapisPrzedPolemE101(580, 275, "Państwo"),
       ZwyklyNapisE101(30, 300, "1.5 Nr ubezpieczenia(5)" + Space(2)),
       {26, 335, 14, true, "2"},
       ZwyklyNapisE101(90, 335, "Pracodawca"),
       ZwyklyNapisE101(520, 335, "Działalność na wlasny rachunek"),
-      ZwyklyNapisE101(30, 370, "2.1 Nazwa pracodawcy lub firmy"),
-      ZwyklyNapisE101(30, 395, "2.2 Nr. identyfikacyjny (6)"),
+      NapisPrzedPolemE101(190, 370, "2.1 Nazwa pracodawcy lub firmy"),
+      ZwyklyNapisE101(24, 395, "2.2 Nr. identyfikacyjny (6)"),
       ZwyklyNapisE101(30, 420, "2.3 Pracodawca jest agencją pośrednictwa "),
       ZwyklyNapisE101(370, 420, "Tak" + Space(20) + "Nie"),
       ZwyklyNapisE101(30, 445, "2.4 Adres :"),
-      ZwyklyNapisE101(30, 465, Space(6) + "Telefon" + Space(66) + "Faks" + Space(62) + "E-mail"),
-      ZwyklyNapisE101(30, 490,
-                      Space(6) + "Ulica" + Space(107) + "Nr." + Space(32) + "Skr.pocztowa "),
-      ZwyklyNapisE101(
-          30, 515, Space(6) + "Miejscowość" + Space(84) + "Kod pocztowy" + Space(33) + "Państwo"),
+      NapisPrzedPolemE101(90, 465, "Telefon"),
+      NapisPrzedPolemE101(320, 465, "Faks"),
+      NapisPrzedPolemE101(540, 465, "E-mail"),
+      NapisPrzedPolemE101(90, 490, "Ulica"),
+      NapisPrzedPolemE101(420, 490, "Nr."),
+      NapisPrzedPolemE101(580, 490, "Skr.pocztowa "),
+      NapisPrzedPolemE101(120, 515, "Miejscowość"),
+      NapisPrzedPolemE101(435, 515, "Kod pocztowy"),
+      NapisPrzedPolemE101(580, 515, "Państwo"),
       ZwyklyNapisE101(30, 560, "3" + Space(12) + "Wyżej wymieniona osoba ubezpieczona "),
-      ZwyklyNapisE101(
-          30, 590, "3.1" + Space(17) + "jest zatrudniona przez wyzej wymienionego pracodawcę od"),
+      ZwyklyNapisE101(30, 590, "3.1"),
+      // Right of its square and on two lines, so that it ends before its box.
+      ZwyklyNapisE101(90, 584, "jest zatrudniona przez wyzej wymienionego"),
+      ZwyklyNapisE101(90, 598, "pracodawcę od"),
       ZwyklyNapisE101(30, 620, Space(22) + "Prowadzi działalność na własny rachunek od"),
       ZwyklyNapisE101(30, 650, Space(22) + "w"),
-      ZwyklyNapisE101(
-          30, 680,
-          "3.2" + Space(17) +
-              "jest odelegowana lub będzie prowadzić działalność na wlasny rachunek przez "
-              "okres,który będzie prawdopodobnie trwać"),
-      ZwyklyNapisE101(30, 710, Space(22) + "od" + Space(97) + "do"),
-      ZwyklyNapisE101(30, 740,
-                      "3.3" + Space(17) + "do firm(y) wymienionych(ej) poniżej" + Space(90) +
-                          "na statek wymieniony poniżej"),
+      ZwyklyNapisE101(30, 680,
+                      "3.2" + Space(17) +
+                          "jest odelegowana lub będzie prowadzić działalność na wlasny rachunek"),
+      ZwyklyNapisE101(30, 694, Space(22) + "przez okres,który będzie prawdopodobnie trwać"),
+      ZwyklyNapisE101(30, 710, Space(22) + "od"),
+      NapisPrzedPolemE101(420, 710, "do"),
+      ZwyklyNapisE101(30, 740, "3.3" + Space(17) + "do firm(y) wymienionych(ej) poniżej"),
+      ZwyklyNapisE101(520, 740, "na statek wymieniony poniżej"),
       ZwyklyNapisE101(30, 790, "3.4" + Space(8) + "Nazwa (nazwy) firmy lub statku"),
       ZwyklyNapisE101(30, 810, "-"),
       ZwyklyNapisE101(30, 830, "3.5" + Space(8) + "Adres(y)"),
-      ZwyklyNapisE101(30, 860, adresFirmy1),
-      ZwyklyNapisE101(30, 890, adresFirmy2),
-      ZwyklyNapisE101(30, 920, adresFirmy1),
-      ZwyklyNapisE101(30, 950, adresFirmy2),
-      ZwyklyNapisE101(30, 980, "3.6" + Space(8) + "Nr. identyfikacyjny"),
   };
+  for (const int y : {860, 920})
+    for (NapisE101& napis : AdresStatku(y))
+      napisy.push_back(std::move(napis));
+  napisy.push_back(ZwyklyNapisE101(30, 980, "3.6"));
+  napisy.push_back(NapisPrzedPolemE101(160, 980, "Nr. identyfikacyjny"));
+  return napisy;
 }
 
 // A value of the window in its box: the text 5 pixels right of the box's

@@ -104,24 +104,43 @@ TEST_F(FrmE101DrukujTest, TheFramesAndFixedTextsStandWhereThePageHasThem) {
   } napisy[] = {
       {26, 112, {"MS Sans Serif", 14, true}, "1"},
       {520, 120, kZwykla9, "Osoba pracująca na wlasny rachunek"},
-      {30, 200, kZwykla9,
-       "1.3 Data urodzenia(3)" + Space(33) + "Obywatelstwo" + Space(70) + "D.N.I.(4)"},
-      {30, 250, kZwykla9,
-       Space(5) + "Ulica" + Space(90) + "Nr." + Space(35) + "Skr. pocztowa" + Space(32)},
       {26, 335, {"MS Sans Serif", 14, true}, "2"},
       {370, 420, kZwykla9, "Tak" + Space(20) + "Nie"},
-      {30, 490, kZwykla9, Space(6) + "Ulica" + Space(107) + "Nr." + Space(32) + "Skr.pocztowa "},
-      {30, 710, kZwykla9, Space(22) + "od" + Space(97) + "do"},
+      {30, 710, kZwykla9, Space(22) + "od"},
       {30, 810, kZwykla9, "-"},
-      {30, 920, kZwykla9,
-       "3.4" + Space(8) + "Ulica" + Space(134) + "Nr" + Space(25) + "skr.pocztowa"},
-      {30, 950, kZwykla9,
-       "3.4" + Space(8) + "Miejscowość" + Space(109) + "Kod pocztowy" + Space(27) + "Państwo"},
-      {30, 980, kZwykla9, "3.6" + Space(8) + "Nr. identyfikacyjny"},
+      {30, 920, kZwykla9, "3.4" + Space(8) + "Ulica"},
+      {30, 950, kZwykla9, "3.4"},
+      {30, 980, kZwykla9, "3.6"},
       {726, 1015, kZwykla9, "1"},
   };
   for (const auto& n : napisy)
     OczekujNapisu(obraz, n.x, n.y, n.font, n.tekst);
+  // The labels of the boxes end before their boxes, so no value covers them.
+  const struct {
+    double xPola, y;
+    std::string tekst;
+  } etykiety[] = {
+      {145, 200, "1.3 Data urodzenia(3)"},
+      {305, 200, "Obywatelstwo"},
+      {555, 200, "D.N.I.(4)"},
+      {360, 250, "Nr."},
+      {540, 250, "Skr. pocztowa"},
+      {430, 275, "Kod pocztowy"},
+      {580, 275, "Państwo"},
+      {190, 370, "2.1 Nazwa pracodawcy lub firmy"},
+      {540, 465, "E-mail"},
+      {420, 490, "Nr."},
+      {580, 490, "Skr.pocztowa "},
+      {420, 710, "do"},
+      {510, 920, "Nr"},
+      {650, 920, "skr.pocztowa"},
+      {135, 950, "Miejscowość"},
+      {530, 950, "Kod pocztowy"},
+      {650, 950, "Państwo"},
+      {160, 980, "Nr. identyfikacyjny"},
+  };
+  for (const auto& e : etykiety)
+    EXPECT_TRUE(trelvin_test::EtykietaPrzedPolem(obraz, e.xPola, e.y, e.tekst)) << e.tekst;
   EXPECT_TRUE(trelvin_test::JestNaObrazie(obraz, platform::CircleDrawing{730, 1020, 10}));
 }
 
@@ -223,16 +242,16 @@ TEST_F(FrmE101DrukujTest, TheDrawnPageReplacesTheEntryAreaAndIsPrintedAsOnePictu
   EXPECT_TRUE(dialogi_.Shown().empty());
 }
 
-// The picture file is named by the surname the window shows, made safe for a
+// The picture file (.bmp) is named by the surname the window shows, made safe for a
 // file name, and a later press replaces it; the documents folder is made.
 TEST_F(FrmE101DrukujTest, ThePictureFileIsABitmapNamedByTheShownSurname) {
   const struct {
     std::string nazwisko;
     std::string plik;
-  } przypadki[] = {{"KOWALSKI", "E101_1KOWALSKI"},
-                   {"", "E101_1"},
-                   {"O'Brien", "E101_1O_Brien"},
-                   {"..\\..\\Ż", "E101_1______Ż"}};
+  } przypadki[] = {{"KOWALSKI", "E101_1KOWALSKI.bmp"},
+                   {"", "E101_1.bmp"},
+                   {"O'Brien", "E101_1O_Brien.bmp"},
+                   {"..\\..\\Ż", "E101_1______Ż.bmp"}};
   for (const auto& p : przypadki) {
     frmE101->txtNazwisko.SetText(p.nazwisko);
     Drukuj();
@@ -243,11 +262,11 @@ TEST_F(FrmE101DrukujTest, ThePictureFileIsABitmapNamedByTheShownSurname) {
     EXPECT_EQ(naglowek.szerokosc, 745);
     EXPECT_EQ(naglowek.wysokosc, 1054);
   }
-  data_.WriteFile("ORVETA\\dokumenty\\E101_1KOWALSKI", "stary");
+  data_.WriteFile("ORVETA\\dokumenty\\E101_1KOWALSKI.bmp", "stary");
   frmE101->txtNazwisko.SetText("KOWALSKI");
   Drukuj();
   EXPECT_TRUE(
-      trelvin_test::CzytajNaglowekBitmapy(data_.ReadFile("ORVETA\\dokumenty\\E101_1KOWALSKI"))
+      trelvin_test::CzytajNaglowekBitmapy(data_.ReadFile("ORVETA\\dokumenty\\E101_1KOWALSKI.bmp"))
           .bitmapa);
   EXPECT_TRUE(dialogi_.Shown().empty());
 }
@@ -259,7 +278,7 @@ TEST_F(FrmE101DrukujTest, APrinterOrFileFailureIsShownWithItsStep) {
   EXPECT_EQ(dialogi_.Prompts(), (std::vector<std::string>{"Błąd nr.25 w linii 1"}));
   ASSERT_EQ(drukarka_.Documents().size(), 1u);
   EXPECT_TRUE(drukarka_.Documents()[0].ended);
-  EXPECT_TRUE(std::filesystem::exists(Dokument("E101_1KOWALSKI")));
+  EXPECT_TRUE(std::filesystem::exists(Dokument("E101_1KOWALSKI.bmp")));
 
   // A file where the documents folder should be: the picture cannot be written.
   std::filesystem::remove_all(data_.Path() / "ORVETA" / "dokumenty");

@@ -173,8 +173,9 @@ void FrmZUAOkno::CmdZUA_Click() {
       platform::answer::kOk)
     return;
   int krok = kKrokFolderu;
+  std::string sciezkaKoncowa;
   try {
-    const std::string sciezkaKoncowa = SciezkaPlikuZUA();
+    sciezkaKoncowa = SciezkaPlikuZUA();
     SciezkaOsob = SciezkaPlikuOsob();
     const std::string folder = FolderPlatnika() + "\\zgloszeniowe";
     if (!platform::FolderExists(folder))
@@ -205,7 +206,9 @@ void FrmZUAOkno::CmdZUA_Click() {
       PokazBladWLinii(e.Number(), krok);
     return;
   }
-  LbKomunikat.SetCaption(" Wykonano zestaw dokumentow ZUA dla wszystkich pracowników listy ");
+  LbKomunikat.SetCaption(
+      " Wykonano zestaw dokumentow ZUA dla wszystkich pracowników listy w pliku " +
+      SciezkaNaDysku(sciezkaKoncowa));
 }
 
 void FrmZUAOkno::Command1_Click() {

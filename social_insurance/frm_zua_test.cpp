@@ -12,6 +12,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "records/rekord_osoby.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/kedu_fixture.h"
@@ -240,7 +241,8 @@ TEST_F(ZuaTest, OnePersonsFileByteForByte) {
 
   EXPECT_EQ(Bajty(kPlikZUA), PlikZLinii(OczekiwanyPlikJednejOsoby()));
   EXPECT_EQ(FrmZUA->LbKomunikat.Caption(),
-            " Wykonano zestaw dokumentow ZUA dla wszystkich pracowników listy ");
+            " Wykonano zestaw dokumentow ZUA dla wszystkich pracowników listy w pliku " +
+                platform::LinuxPath(SciezkaDanych + "\\ORVETA\\" + kPlikZUA).string());
   EXPECT_EQ(SciezkaOsob, SciezkaDanych + "\\ORVETA\\person\\A.per");
   ASSERT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_EQ(dialogi.Shown()[0].prompt,

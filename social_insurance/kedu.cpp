@@ -282,13 +282,12 @@ bool PotwierdzZbiorKEDU() {
 
 void PokazWykonanieKEDU(platform::Label& status, platform::Label& komunikat,
                         const std::string& sciezka) {
-  platform::MsgBox("Zbior DO PLATNIKA zostal utworzony w BIEZACYM KATALOGU-PODKATALOG ZUS",
+  platform::MsgBox("Zbior DO PLATNIKA zostal utworzony" + ZapisanoWPliku(sciezka),
                    mb::kExclamation);
   status.SetCaption("Wykonany!");
   komunikat.SetBackColor(kJasnozielony);
   komunikat.SetCaption(" Przejdź do płatnika ZUS i wskaż utworzony plik KDU " +
-                       platform::LinuxPath(sciezka).string() +
-                       MiesiacKEDU(platform::Mid(DataListy, 4, 2)));
+                       SciezkaNaDysku(sciezka) + MiesiacKEDU(platform::Mid(DataListy, 4, 2)));
 }
 
 void PokazBladKEDU(int numer, int krok) {

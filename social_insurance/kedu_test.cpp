@@ -267,13 +267,13 @@ TEST_F(PlikKeduTest, CompletionShowsTheBoxAndTheGreenLabelWithThePathAndMonth) {
   EXPECT_EQ(dialogi.Shown()[0].prompt, "Czy wykonać zbiór na ten miesiąc w Płatniku ");
   EXPECT_EQ(dialogi.Shown()[0].title, "Wykonuję zbiór KDU do Płatnika za miesiąc 15-10-2009");
   EXPECT_EQ(dialogi.Shown()[0].style, mb::kOkCancel + mb::kQuestion);
+  const std::string sciezka =
+      platform::LinuxPath(SciezkaDanych + "\\ORVETA\\" + kPlikKoncowy).string();
   EXPECT_EQ(dialogi.Shown()[1].prompt,
-            "Zbior DO PLATNIKA zostal utworzony w BIEZACYM KATALOGU-PODKATALOG ZUS");
+            "Zbior DO PLATNIKA zostal utworzony\nZapisano w pliku " + sciezka);
   EXPECT_EQ(dialogi.Shown()[1].style, mb::kExclamation);
   EXPECT_EQ(frmDoZUS->Label9.Caption(), "Wykonany!");
   EXPECT_EQ(frmDoZUS->Label7.BackColor(), 0xC0FFC0);
-  const std::string sciezka =
-      platform::LinuxPath(SciezkaDanych + "\\ORVETA\\" + kPlikKoncowy).string();
   EXPECT_EQ(frmDoZUS->Label7.Caption(),
             " Przejdź do płatnika ZUS i wskaż utworzony plik KDU " + sciezka + "Październik");
   EXPECT_TRUE(std::filesystem::exists(sciezka));

@@ -45,7 +45,7 @@ void Napisz(platform::PictureBox& strona, const NapisE101& napis) {
   strona.SetFontSize(napis.rozmiar);
   strona.SetFontBold(napis.pogrubiony);
   if (!napis.wNastepnejLinii) {
-    strona.SetCurrentX(napis.x);
+    strona.SetCurrentX(napis.doPrawej ? napis.x - strona.TextWidth(napis.tekst) : napis.x);
     strona.SetCurrentY(napis.y);
   }
   strona.Print(napis.tekst);
@@ -81,6 +81,12 @@ void RysujKratke(platform::PictureBox& strona, const KratkaE101& kratka) {
 
 NapisE101 ZwyklyNapisE101(int x, int y, std::string tekst) {
   return {x, y, 9, false, std::move(tekst)};
+}
+
+NapisE101 NapisPrzedPolemE101(int xPola, int y, std::string tekst) {
+  NapisE101 napis = ZwyklyNapisE101(xPola - 4, y, std::move(tekst));
+  napis.doPrawej = true;
+  return napis;
 }
 
 void RysujRamke(platform::PictureBox& strona) {

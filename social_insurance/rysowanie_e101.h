@@ -46,10 +46,17 @@ struct NapisE101 {
   // Printed where the text before left the drawing position, at the left edge
   // one line lower, rather than at (x, y).
   bool wNastepnejLinii = false;
+  // Ends at x rather than starts there: the label of a box or value that
+  // begins at x + 4 ends before it in whatever width the font gives it.
+  bool doPrawej = false;
 };
 
 // The usual text of the pages: size 9, normal weight.
 NapisE101 ZwyklyNapisE101(int x, int y, std::string tekst);
+
+// The label of a box or value that starts at `xPola`: the usual text, ending
+// 4 pixels before it.
+NapisE101 NapisPrzedPolemE101(int xPola, int y, std::string tekst);
 
 // A piece of the heading, printed at the drawing position: a whole line, after
 // which the next starts at the left edge one line of this size lower, or a piece

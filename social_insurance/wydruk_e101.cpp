@@ -19,7 +19,7 @@ std::string FolderDokumentow() {
 }  // namespace
 
 std::string PlikStronyE101(const std::string& poczatek, const std::string& nazwisko) {
-  return FolderDokumentow() + "\\" + poczatek + ZnakiNazwyPliku(nazwisko);
+  return FolderDokumentow() + "\\" + poczatek + ZnakiNazwyPliku(nazwisko) + ".bmp";
 }
 
 void DrukujStroneE101(const platform::Picture& strona) {

@@ -13,7 +13,7 @@ namespace trelvin {
 inline constexpr int kKrokWydrukuE101 = 1;
 inline constexpr int kKrokZapisuE101 = 2;
 
-// <SciezkaDanych>\<SkrotPlatnika>\dokumenty\<poczatek><nazwisko>, with every
+// <SciezkaDanych>\<SkrotPlatnika>\dokumenty\<poczatek><nazwisko>.bmp, with every
 // character of the surname that a plain name cannot hold turned into "_", so
 // that no surname reaches outside the folder.
 std::string PlikStronyE101(const std::string& poczatek, const std::string& nazwisko);

@@ -90,6 +90,7 @@ TEST_F(WydrukCzasuPracyTest, YearPrintsTheGridOnALandscapePage) {
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_EQ(drukarka.Documents()[0].pages[0].orientation, platform::kLandscape);
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "working_time/testdata/rok_2024.txt"));
+  EXPECT_EQ(platform::Printer.Orientation(), platform::kPortrait);
 }
 
 // October 2024 has 23 working days filled with 8 hours. The sick-leave window
