@@ -1,6 +1,7 @@
 // The settlement file's field writers on any text, width and number: a text
 // field is one line of exactly its width in the file, whatever line breaks the
 // text holds; a number is written whole in its field or refused, never cut.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>

@@ -10,6 +10,7 @@
 
 #include "fuzz/record_rewrite.h"
 #include "platform/record_file.h"
+#include "platform/variant.h"
 #include "records/licznik_delegacji.h"
 #include "records/rekord_delegacji.h"
 #include "records/rekord_diety.h"
