@@ -224,12 +224,25 @@ void FrmOsoba1::CmdKadry_Click() {
 // open; the card recognises a new employee by the surname "Nowe" alone.
 void FrmOsoba1::Form_Load() {
   frmlista.Unload();
+  ZamknijOknaPoprzedniejOsoby();
   plikZalozony_ = false;
   SetCaption(NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " -" + OpisListy);
   if (NazwiskoWybranejOsoby == "Nowe")
     UstawNowaOsobe();
   else
     PokazWybranaOsobe();
+}
+
+// The pay, deductions and benefits windows and the personnel pages work for
+// the employee whose card opened them: those a closed card left open are
+// closed, so that none shows one employee and saves into another's records.
+void FrmOsoba1::ZamknijOknaPoprzedniejOsoby() {
+  frmPlaca.Unload();
+  frmPotracenia.Unload();
+  frmZasilki.Unload();
+  frmKadryIV.Unload();
+  frmKadryIII.Unload();
+  frmKadryII.Unload();
 }
 
 // The boxes start from their design state; the new employee's number follows

@@ -98,6 +98,7 @@ class FrmOsoba1 : public platform::Form {
   void UstawKontrolki();
   void UlozOkno();
   void PolaczZdarzenia();
+  void ZamknijOknaPoprzedniejOsoby();
   void UstawNowaOsobe();
   void PokazWybranaOsobe();
   void ZalozPlikOsob();

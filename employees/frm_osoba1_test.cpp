@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "annual_cards/frm_kartoteka_roczna.h"
+#include "common/sciezki.h"
 #include "employees/frm_kadry_ii.h"
 #include "employees/frm_osoba1_fixture.h"
 #include "pay_settings/frm_potracenia.h"
@@ -20,6 +21,7 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "shell/frm_wybor.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
 #include "working_time/frm_czas_pracy.h"
 #include "working_time/frm_roczny_czas_pracy.h"
@@ -129,11 +131,18 @@ TEST_F(FrmOsoba1Test, KartotekaItemShowsTheAnnualCardOfTheChosenEmployeeOnce) {
 
 // The list reads every employee into the record buffer, so that it holds the
 // last; the annual card and personnel page II opened for the first show his
-// PESEL, and opened again for another employee they show that one's.
+// PESEL, and opened again for another employee they show that one's. The
+// deductions and benefits windows left open by the first card are closed with
+// it, so the second card's buttons open them for its own employee.
 TEST_F(FrmOsoba1Test, AnnualCardAndPageTwoShowTheEmployeeChosenOnTheList) {
   ZapiszOsoby({Pracownik("KOWALSKI", "JAN", "80010112345", 1),
                Pracownik("NOWAK", "ANNA", "85121512345", 2),
                Pracownik("WIŚNIEWSKA", "EWA", "90071554321", 3)});
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+  SciezkaPlac = SciezkaPlikuPlac();
+  ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac,
+                 {testkit::Placa("KOWALSKI", "JAN", "80010112345", 1),
+                  testkit::Placa("NOWAK", "ANNA", "85121512345", 2)});
   std::filesystem::create_directories(folder.Path() / "dane");
   RekordStawek stawki;
   stawki.Rok = "2009";
@@ -149,6 +158,9 @@ TEST_F(FrmOsoba1Test, AnnualCardAndPageTwoShowTheEmployeeChosenOnTheList) {
   otworzKarteOsoby(0);
   frmOsoba1->Roczna.Click();
   frmOsoba1->CmdKadry.Click();
+  frmOsoba1->potr.Click();
+  frmOsoba1->Zasilki.Click();
+  EXPECT_EQ(frmPotracenia->Caption(), "Potracenia KOWALSKI JAN");
   EXPECT_EQ(frmKartotekaRoczna->Caption(),
             "KOWALSKI JAN - Grupa= Biuro - pracownicy administracji  Pesel = 80010112345");
   EXPECT_EQ(frmKadryII->Caption(),
@@ -156,14 +168,22 @@ TEST_F(FrmOsoba1Test, AnnualCardAndPageTwoShowTheEmployeeChosenOnTheList) {
 
   frmOsoba1->cmdKoniecP.Click();
   otworzKarteOsoby(1);
+  EXPECT_FALSE(frmPotracenia.IsLoaded());
+  EXPECT_FALSE(frmZasilki.IsLoaded());
   frmOsoba1->Roczna.Click();
   frmOsoba1->CmdKadry.Click();
+  frmOsoba1->potr.Click();
+  frmOsoba1->Zasilki.Click();
+  EXPECT_EQ(frmPotracenia->Caption(), "Potracenia NOWAK ANNA");
+  EXPECT_EQ(frmZasilki->Caption(), "Zasiłki NOWAK ANNA");
   EXPECT_EQ(frmKartotekaRoczna->Caption(),
             "NOWAK ANNA - Grupa= Biuro - pracownicy administracji  Pesel = 85121512345");
   EXPECT_EQ(frmKadryII->Caption(),
             "NOWAK ANNA - Biuro - pracownicy administracji    Pesel = 85121512345");
   frmKartotekaRoczna.Unload();
   frmKadryII.Unload();
+  frmPotracenia.Unload();
+  frmZasilki.Unload();
 }
 
 // The working-time items open the monthly window, which makes the year file,
