@@ -191,6 +191,19 @@ TEST_F(UserActions, GridShowsItsCellsAndClicksOnCellsAreTheGridsClicks) {
   EXPECT_EQ(frmWszystko->log, "grdLista;grdLista2;");
 }
 
+TEST_F(UserActions, AListLineShowsTheAccentOfACapitalWhole) {
+  frmWszystko.Show();
+  frmWszystko->lstMiesiace.AddItem("ŚLUSARCZYK");
+  LetEventLoopRun();
+  auto& list = Widget<QListWidget>(frmWszystko->lstMiesiace);
+  const QFontMetrics metrics(list.font());
+  const int reach = -metrics.tightBoundingRect(QString::fromUtf8("Ś")).top();
+  // The line is centred in its row: the accent needs its reach above the
+  // baseline within the row's upper half.
+  const int row = list.visualItemRect(list.item(list.count() - 1)).height();
+  EXPECT_GE(row / 2, reach - (metrics.ascent() - metrics.descent()) / 2);
+}
+
 // The holiday grid's case: a click's entry redraws the grid, and the next
 // click at the same place lands on the same row.
 TEST_F(UserActions, AGridKeepsWhereTheUserScrolledWhenAClickRedrawsIt) {
