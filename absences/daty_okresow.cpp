@@ -1,8 +1,9 @@
 // The sick-leave window's date entry: a press in a period's first day shows the
 // first-day calendar and remembers the period's day count; a click in it fills
 // the period within the list month; the last day of sick period 1 has its own
-// calendar and recounts that period's days on every change; Enter takes a
-// calendar's selected date.
+// calendar and recounts that period's days once a date is typed whole or the
+// box is left; Enter takes a calendar's selected date.
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,8 @@ namespace mb = platform::mb;
 
 constexpr const char* kZlaDataPoczatkowa = " Data poczatkowa posiada zły format ddmmrrrr ";
 constexpr const char* kZlaDataKoncowa = " Data Koncowa posiada zły format ddmmrrrr ";
+// The digits of a date typed ddmmrrrr.
+constexpr std::size_t kCyfryDaty = 8;
 
 // The days of a period as the boxes show a count: blank-led.
 std::string TekstDni(double dni) {
@@ -80,10 +83,18 @@ void FrmChorobowe::MonthView1_DateClick(platform::Date data) {
   MonthView1.SetVisible(false);
 }
 
-// A changed last day of sick period 1 recounts its days, unless the save is
-// changing the boxes itself.
+// A changed last day of sick period 1 recounts its days once it has its eight
+// digits, unless the save is changing the boxes itself: the digits typed before
+// are no date yet and call for no message.
 void FrmChorobowe::txtokresDo1_Change() {
-  if (regulaDatyWlaczona_)
+  if (regulaDatyWlaczona_ && platform::Len(txtokresDo1.Text()) >= kCyfryDaty)
+    PoliczDniOkresu1(true);
+}
+
+// A last day left unfinished is named when the box is left.
+void FrmChorobowe::txtokresDo1_LostFocus() {
+  const std::string& doDnia = txtokresDo1.Text();
+  if (regulaDatyWlaczona_ && !doDnia.empty() && platform::Len(doDnia) < kCyfryDaty)
     PoliczDniOkresu1(true);
 }
 
@@ -91,9 +102,9 @@ bool FrmChorobowe::PoliczDniOkresu1(bool zKomunikatem) {
   const std::string& od = txtokresOd1.Text();
   const std::string& doDnia = txtokresDo1.Text();
   const char* komunikat = nullptr;
-  if (platform::Len(od) != 8)
+  if (platform::Len(od) != kCyfryDaty)
     komunikat = kZlaDataPoczatkowa;
-  else if (platform::Len(doDnia) != 8)
+  else if (platform::Len(doDnia) != kCyfryDaty)
     komunikat = kZlaDataKoncowa;
   else if (!DataNieobecnosci(od))
     komunikat = kZlaDataPoczatkowa;

@@ -157,18 +157,28 @@ TEST_F(DatyTest, EnterInTheLastDayOfPeriodOneTakesItsCalendarsDateAndRecounts) {
   EXPECT_TRUE(dialogi.Shown().empty());
 }
 
-TEST_F(DatyTest, TypingTheLastDayDigitByDigitWarnsUntilItHasEightDigits) {
+TEST_F(DatyTest, TypingTheLastDayDigitByDigitCountsOnceItIsWholeWithoutAMessage) {
   OtworzNaDzien("15-03-2005");
   Okno().txtokresOd1.SetText("10032005");
-  for (int i = 0; i < 7; ++i)
-    dialogi.Answer(answer::kOk);
 
   Okno().txtokresDo1.Type("15032005");
 
-  EXPECT_EQ(Komunikaty(), std::vector<std::string>(7, kZlyKoniec));
+  EXPECT_TRUE(dialogi.Shown().empty());
+  EXPECT_EQ(Okno().txtLiczbadni1.Text(), " 6");
+}
+
+TEST_F(DatyTest, ALastDayLeftUnfinishedIsNamedWhenTheBoxIsLeft) {
+  OtworzNaDzien("15-03-2005");
+  Okno().txtokresOd1.SetText("10032005");
+  Okno().txtokresDo1.Type("1503");
+  EXPECT_TRUE(dialogi.Shown().empty());
+  dialogi.Answer(answer::kOk);
+
+  Okno().txtLiczbadni1.SetFocus();
+
+  EXPECT_EQ(Komunikaty(), std::vector<std::string>{kZlyKoniec});
   EXPECT_EQ(dialogi.Shown()[0].title, platform::kProgramTitle);
   EXPECT_EQ(dialogi.Shown()[0].style, 0);
-  EXPECT_EQ(Okno().txtLiczbadni1.Text(), " 6");
 }
 
 struct ZlaData {
@@ -177,7 +187,7 @@ struct ZlaData {
   const char* komunikat;
 };
 
-TEST_F(DatyTest, ALastDayChangeWithADateThatIsNoneNamesThatDateAndKeepsTheCount) {
+TEST_F(DatyTest, ALastDayEnteredWithADateThatIsNoneNamesThatDateAndKeepsTheCount) {
   const ZlaData przypadki[] = {
       {"1003205", "15032005", kZlyPoczatek},  {"10032005", "1503205", kZlyKoniec},
       {"1003200a", "15032005", kZlyPoczatek}, {"10132005", "15032005", kZlyPoczatek},
@@ -193,7 +203,9 @@ TEST_F(DatyTest, ALastDayChangeWithADateThatIsNoneNamesThatDateAndKeepsTheCount)
     Okno().txtokresOd1.SetText(p.od);
     okna.Answer(answer::kOk);
 
+    Okno().txtokresDo1.SetFocus();
     Okno().txtokresDo1.SetText(p.doDnia);
+    Okno().txtLiczbadni1.SetFocus();
 
     EXPECT_EQ(okna.Prompts(), std::vector<std::string>{p.komunikat});
     EXPECT_EQ(Okno().txtLiczbadni1.Text(), "3");

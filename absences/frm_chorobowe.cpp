@@ -70,8 +70,11 @@ void FrmChorobowe::UstawNapisy() {
       "ZUS, 333-wypadek przy pracy");
   Label6.SetCaption(
       "331= chorobowe płatnika, 121= wychowawczy, 151=nieobecnosc, 111-urlop bezpłatny");
-  lbNaglowekBezplatnych.SetCaption(
-      "       dni                   od                       do                 kod przerwy");
+  lbNaglowekBezplatnych.SetCaption("Przerwy bezpłatne");
+  lbNaglowekBzpDni.SetCaption("dni");
+  lbNaglowekBzpOd.SetCaption("od");
+  lbNaglowekBzpDo.SetCaption("do");
+  lbNaglowekBzpKod.SetCaption("kod przerwy");
   lbBezplatne1.SetCaption("Bezpłatne I");
   lbBezplatne2.SetCaption("Bezpłatne II");
   lbBezplatne3.SetCaption("Bezpłatne III");
@@ -95,9 +98,9 @@ void FrmChorobowe::UstawNapisy() {
   cmdWylaczHistorie.SetVisible(false);
 }
 
-// The table of seven rows under its headings, the legends between the sick
-// and the unpaid rows, the year values, the calendars side by side, the
-// buttons along the bottom and the history below them.
+// The sick rows under their headings, the legends, the unpaid rows under
+// headings of their own, each over its column, the year values, the calendars
+// side by side, the buttons along the bottom and the history below them.
 void FrmChorobowe::UlozOkno() {
   using platform::Labelled;
   AddRow({&lbRodzaj, &lbNaglowekSrednia, &lbNaglowekDni, &lbNaglowekOd, &lbNaglowekDo,
@@ -110,7 +113,8 @@ void FrmChorobowe::UlozOkno() {
   }
   AddRow({&Label5});
   AddRow({&Label6});
-  AddRow({&lbNaglowekBezplatnych});
+  AddRow({&lbNaglowekBezplatnych, &lbNaglowekBzpDni, &lbNaglowekBzpOd, &lbNaglowekBzpDo,
+          &lbNaglowekBzpKod});
   platform::Label* podpisyPrzerw[] = {&lbBezplatne1, &lbBezplatne2, &lbBezplatne3};
   k = 0;
   for (const PolaPrzerwy& przerwa : PolaPrzerw())
@@ -135,6 +139,7 @@ void FrmChorobowe::PolaczZdarzenia() {
   }
   txtokresDo1.MouseDown.Connect([this](int, int, double, double) { txtokresDo1_MouseDown(); });
   txtokresDo1.Change.Connect([this] { txtokresDo1_Change(); });
+  txtokresDo1.LostFocus.Connect([this] { txtokresDo1_LostFocus(); });
   txtokresDo1.KeyPress.Connect([this](int& KeyAscii) { txtokresDo1_KeyPress(KeyAscii); });
   MonthView1.DateClick.Connect([this](platform::Date data) { MonthView1_DateClick(data); });
   MonthView2.DateClick.Connect([this](platform::Date data) { MonthView2_DateClick(data); });

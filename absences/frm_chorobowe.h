@@ -75,6 +75,11 @@ class FrmChorobowe : public platform::Form {
   platform::Label Label5{*this, "Label5"};
   platform::Label Label6{*this, "Label6"};
   platform::Label lbNaglowekBezplatnych{*this, "lbNaglowekBezplatnych"};
+  // The unpaid rows' column headings, each over its own column.
+  platform::Label lbNaglowekBzpDni{*this, "lbNaglowekBzpDni"};
+  platform::Label lbNaglowekBzpOd{*this, "lbNaglowekBzpOd"};
+  platform::Label lbNaglowekBzpDo{*this, "lbNaglowekBzpDo"};
+  platform::Label lbNaglowekBzpKod{*this, "lbNaglowekBzpKod"};
 
   platform::Label lbBezplatne1{*this, "lbBezplatne1"};
   platform::TextBox txtBZP1dni{*this, "txtBZP1dni"};
@@ -177,6 +182,7 @@ class FrmChorobowe : public platform::Form {
   void MonthView1_DateClick(std::chrono::year_month_day data);
   void MonthView2_DateClick(std::chrono::year_month_day data);
   void txtokresDo1_Change();
+  void txtokresDo1_LostFocus();
   void PolePoczatku_KeyPress(platform::TextBox& pole, int& KeyAscii);
   void txtokresDo1_KeyPress(int& KeyAscii);
   void UstalDzienKonca();

@@ -98,13 +98,18 @@ FrmSrednia::FrmSrednia() : Form("frmSrednia") {
   Label8.SetCaption("Średnia dzienna z ");
   Label12.SetCaption("Kwota trzynastki");
   Label13.SetCaption("* Płaca bez stażowego, wiejskiego ,mieszkaniowego");
+  lbRazemGodziny.SetCaption("Godziny");
+  lbRazemDodatki.SetCaption("Dodatki");
+  lbInne.SetCaption("Inne");
+  lbPodstawaStawki.SetCaption("Podstawa stawki");
   txtTrzynastka.SetText(kBrakTrzynastki);
   lbKwotaTrzynastkiM.SetCaption("brak");
   LbDatatrzynastki.SetCaption("brak");
   using platform::Labelled;
   AddRow({&MSFlexGrid7});
-  AddRow({Labelled(Label7, txtRazemPlaca), &txtRazemGodziny, &txtRazemDodatki, &txtInne,
-          &txtPodstawaStawki});
+  AddRow({Labelled(Label7, txtRazemPlaca), Labelled(lbRazemGodziny, txtRazemGodziny),
+          Labelled(lbRazemDodatki, txtRazemDodatki), Labelled(lbInne, txtInne),
+          Labelled(lbPodstawaStawki, txtPodstawaStawki)});
   AddRow({Labelled(Label9, txtTrzynastka), Labelled(Label10, LbDatatrzynastki),
           Labelled(Label12, lbKwotaTrzynastkiM)});
   AddRow({Labelled(Label11, txtOgolem), Labelled(Label1, txtKwotaNetto),

@@ -26,6 +26,11 @@ class FrmSrednia : public platform::Form {
   platform::TextBox txtRazemDodatki{*this, "txtRazemDodatki"};
   platform::TextBox txtInne{*this, "txtInne"};
   platform::TextBox txtPodstawaStawki{*this, "txtPodstawaStawki"};
+  // The names of the sum boxes beside "Ogółem", after the grid's columns.
+  platform::Label lbRazemGodziny{*this, "lbRazemGodziny"};
+  platform::Label lbRazemDodatki{*this, "lbRazemDodatki"};
+  platform::Label lbInne{*this, "lbInne"};
+  platform::Label lbPodstawaStawki{*this, "lbPodstawaStawki"};
   platform::Label Label9{*this, "Label9"};
   platform::TextBox txtTrzynastka{*this, "txtTrzynastka"};
   platform::Label Label11{*this, "Label11"};

@@ -66,7 +66,7 @@ std::string GrupaWybranejOsoby() {
 }  // namespace
 
 StronaGodzin::StronaGodzin(Frmlista& oknoListy) : okno(oknoListy) {
-  CmdWyliczG.SetCaption("w&Ylicz");
+  CmdWyliczG.SetCaption("&wYlicz");
   CmdUsunGodziny.SetCaption("&Usuń Godziny");
   UlozWiersze();
   CmdWyliczG.Click.Connect([this] { CmdWyliczG_Click(); });

@@ -1,6 +1,6 @@
 // Combo boxes as QComboBoxes that never change on their own: typing goes to the
-// control as its typing, an item picked from the list or with the arrows is the
-// control's ClickItem, and the box then shows the control's text and items.
+// control as its typing, Ctrl+A selects its text, an item picked from the list or with the arrows
+// is the control's ClickItem, and the box then shows the control's text and items.
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -69,6 +69,10 @@ class ComboBoxDrawer : public Drawer {
       widget_->showPopup();
       return true;
     }
+    if (event.matches(QKeySequence::SelectAll)) {
+      Act([this] { combo_.SelectAll(); });
+      return true;
+    }
     if (event.key() == Qt::Key_Backspace) {
       Act([this] { combo_.Type("\b"); });
       return true;
@@ -112,10 +116,23 @@ class ComboBoxDrawer : public Drawer {
         widget_->setCurrentIndex(combo_.ListIndex());
       if (widget_->isEditable() && widget_->currentText() != Q(combo_.Text()))
         widget_->setEditText(Q(combo_.Text()));
+      if (widget_->isEditable())
+        ShowSelection(*widget_->lineEdit());
     }
   }
 
  private:
+  // The control's selection, which the next typed character replaces.
+  void ShowSelection(QLineEdit& edit) const {
+    const QString text = edit.text();
+    const int start = QtPosition(text, combo_.SelStart());
+    const int end = QtPosition(text, combo_.SelStart() + combo_.SelLength());
+    if (end > start)
+      edit.setSelection(start, end - start);
+    else
+      edit.setCursorPosition(start);
+  }
+
   platform::ComboBox& combo_;
   Combo* widget_;
 };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/control.h"
 #include "platform/form.h"
@@ -32,6 +33,11 @@ class Drawer : public QObject {
   // the widget their rows are laid out in.
   virtual const platform::Arrangement* Inside() const { return nullptr; }
   virtual QWidget* InsideHolder() const { return Widget(); }
+  // For a control with columns (a grid): the widgets of the row that stands
+  // under it, one a column from the first, such as the totals of its columns.
+  // Each takes its column's width and each column is at least as wide as its
+  // widget needs. False for a control without columns, which leaves them alone.
+  virtual bool AlignUnderColumns(const std::vector<QWidget*>& /*row*/) { return false; }
 
   // Shows a property the system's code changed; "" shows them all. The common
   // properties (visibility, enabling, font, colours, tool tip, design size and the

@@ -1,12 +1,16 @@
 // Grids as QTableWidgets that never edit or select on their own: the fixed rows
-// and columns drawn as headings, column widths, cell colours, bold and alignment
-// as the cells have them; clicks, keys and typing are the grid's user actions.
+// and columns drawn as headings, columns wide enough for their values, cell
+// colours, bold and alignment as the cells have them; clicks, keys and typing
+// are the grid's user actions.
 // The drawer remembers how it showed each cell and sets only the cells that changed.
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -75,6 +79,11 @@ class FlexGridDrawer : public Drawer {
 
   QWidget* Widget() const override { return widget_; }
 
+  bool AlignUnderColumns(const std::vector<QWidget*>& row) override {
+    below_ = row;
+    return true;
+  }
+
   void ClickCell(const QModelIndex& cell) {
     if (!cell.isValid())
       return;
@@ -109,9 +118,8 @@ class FlexGridDrawer : public Drawer {
       return;
     ShowSize();
     ShowChangedCells();
-    if (Is(property, "TopRow") && grid_.TopRow() < grid_.Rows())
-      widget_->scrollTo(widget_->model()->index(grid_.TopRow(), 0),
-                        QAbstractItemView::PositionAtTop);
+    ShowColumnWidths();
+    ShowTopRow();
     widget_->setHorizontalScrollBarPolicy(grid_.ScrollBars() & platform::flex::kScrollHorizontal
                                               ? Qt::ScrollBarAsNeeded
                                               : Qt::ScrollBarAlwaysOff);
@@ -121,7 +129,7 @@ class FlexGridDrawer : public Drawer {
   }
 
  private:
-  // The rows, columns and column widths of the grid. The cells the widget drops
+  // The rows and columns of the grid. The cells the widget drops
   // when it shrinks are forgotten as shown; the cells it gains are not shown yet.
   void ShowSize() {
     widget_->setRowCount(grid_.Rows());
@@ -129,11 +137,44 @@ class FlexGridDrawer : public Drawer {
     shown_.resize(grid_.Rows());
     for (std::vector<std::optional<CellLook>>& row : shown_)
       row.resize(grid_.Cols());
+  }
+
+  // Each column as wide as its design asks, and at least as wide as its widest
+  // value and the widget under it, so that no date or account number is cut; a
+  // column the design hides (width 0) stays hidden. The widgets under the
+  // columns then take their columns' widths.
+  void ShowColumnWidths() {
+    const QFontMetrics plain(widget_->font());
+    QFont boldFont = widget_->font();
+    boldFont.setBold(true);
+    const QFontMetrics bold(boldFont);
+    const int margins = 2 * (widget_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
     for (int col = 0; col < grid_.Cols(); ++col) {
-      const int width = static_cast<int>(grid_.ColWidth(col) / platform::kTwipsPerPixel);
+      int width = static_cast<int>(grid_.ColWidth(col) / platform::kTwipsPerPixel);
+      if (width > 0) {
+        for (int row = 0; row < grid_.Rows(); ++row) {
+          const platform::GridCell& cell = grid_.Cell(row, col);
+          if (!cell.text.empty())
+            width = std::max(
+                width, (cell.fontBold ? bold : plain).horizontalAdvance(Q(cell.text)) + margins);
+        }
+        if (col < static_cast<int>(below_.size()))
+          width = std::max(width, below_[col]->minimumSizeHint().width());
+      }
       if (widget_->columnWidth(col) != width)
         widget_->setColumnWidth(col, width);
+      if (col < static_cast<int>(below_.size()))
+        below_[col]->setFixedWidth(width);
     }
+  }
+
+  // Scrolls to the grid's top row only when the system's code moved it: the
+  // user's own scrolling stays when a click's entry redraws the grid.
+  void ShowTopRow() {
+    if (grid_.TopRow() == shownTopRow_ || grid_.TopRow() >= grid_.Rows())
+      return;
+    shownTopRow_ = grid_.TopRow();
+    widget_->scrollTo(widget_->model()->index(shownTopRow_, 0), QAbstractItemView::PositionAtTop);
   }
 
   void ShowChangedCells() {
@@ -200,6 +241,10 @@ class FlexGridDrawer : public Drawer {
 
   platform::MSFlexGrid& grid_;
   GridView* widget_;
+  // The top row last scrolled to.
+  int shownTopRow_ = -1;
+  // The widgets standing under the columns, from the first.
+  std::vector<QWidget*> below_;
   // How each cell of the widget was last shown, by row and column.
   std::vector<std::vector<std::optional<CellLook>>> shown_;
 };

@@ -2,6 +2,7 @@
 #include "desktop/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <array>
@@ -67,6 +68,13 @@ QFont ControlFont(const platform::Font& font, const QFont& base) {
   qtFont.setItalic(font.italic);
   qtFont.setUnderline(font.underline);
   return qtFont;
+}
+
+int FullLineHeight(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int overshoot = std::max(
+      0, -metrics.tightBoundingRect(QString::fromUtf8("ŚŻŹĆŃÓĘĄŁ")).top() - metrics.ascent());
+  return metrics.height() + 2 * overshoot;
 }
 
 QFont DrawingFont(const platform::TextFont& font, double unitsPerPoint) {

@@ -22,6 +22,10 @@ bool IsFixedPitch(const std::string& name);
 // for the original's default of 8.25 points) so that windows follow the desktop.
 QFont ControlFont(const platform::Font& font, const QFont& base);
 
+// The height of a line of text, centred as views centre it, with Polish capitals
+// whole: their accents ("Ś", "Ż") may reach above the font's own ascent.
+int FullLineHeight(const QFont& font);
+
 // The font of printed or painted text, with its size in drawing units: a
 // painter whose units are twips takes 20 units per point.
 QFont DrawingFont(const platform::TextFont& font, double unitsPerPoint);

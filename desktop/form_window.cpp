@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include "platform/command_button.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/keys.h"
 #include "platform/picture.h"
 
 namespace desktop {
@@ -152,6 +154,17 @@ void JoinChange(std::string& waiting, std::string_view property) {
     waiting.clear();
 }
 
+// The KeyAscii a key gives a window's own key press: Escape, or the character
+// it types; 0 for any other key.
+int KeyAsciiOf(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Escape)
+    return platform::vbKeyEscape;
+  const QString text = event.text();
+  if (text.size() != 1 || !text.at(0).isPrint() || (event.modifiers() & Qt::ControlModifier))
+    return 0;
+  return platform::KeyAsciiOf(S(text));
+}
+
 }  // namespace
 
 FormWindow::FormWindow(platform::Form& form, QtWindowHost& host) : form_(form), host_(host) {
@@ -216,14 +229,42 @@ void FormWindow::LayOut(QBoxLayout& layout, const platform::Arrangement& arrange
     if (control->Container() == container && placed.count(control) == 0)
       rows.push_back({control});
   }
+  Drawer* above = nullptr;
   for (auto first = rows.begin(); first != rows.end();) {
     auto end = std::next(first);
     while (end != rows.end() && first->size() > 1 && end->size() == first->size())
       ++end;
-    if (QLayout* grid = Grid({first, end}))
+    const bool oneRow = end == std::next(first);
+    if (QGridLayout* grid = Grid({first, end})) {
+      if (above != nullptr && oneRow && first->size() > 1)
+        AlignUnderColumns(*above, *first, *grid);
       layout.addLayout(grid);
+    }
+    above = oneRow && first->size() == 1 ? DrawerOf(first->front().control) : nullptr;
     first = end;
   }
+}
+
+// A row of several unlabelled controls under a control with columns (the
+// totals under a grid) stands under those columns, each control as wide as its
+// column, from the column's left edge.
+void FormWindow::AlignUnderColumns(Drawer& above, const std::vector<platform::Place>& row,
+                                   QGridLayout& grid) const {
+  if (HoldsLabels(row))
+    return;
+  std::vector<QWidget*> widgets;
+  for (const platform::Place& place : row) {
+    QWidget* widget = WidgetOf(place.control);
+    if (widget == nullptr)
+      return;
+    widgets.push_back(widget);
+  }
+  if (!above.AlignUnderColumns(widgets))
+    return;
+  const auto* frame = qobject_cast<const QFrame*>(above.Widget());
+  grid.setHorizontalSpacing(0);
+  grid.setContentsMargins(frame != nullptr ? frame->frameWidth() : 0, 0, 0, 0);
+  grid.setColumnStretch(static_cast<int>(row.size()), 1);
 }
 
 // Rows of as many places as each other, two places or more, on one grid, so that
@@ -231,7 +272,7 @@ void FormWindow::LayOut(QBoxLayout& layout, const platform::Arrangement& arrange
 // column and the boxes in the next. A control that does not widen keeps its own
 // width at its cell's left; when none widens, what is left of the width stays
 // empty at the right.
-QLayout* FormWindow::Grid(std::span<const std::vector<platform::Place>> rows) const {
+QGridLayout* FormWindow::Grid(std::span<const std::vector<platform::Place>> rows) const {
   auto* grid = new QGridLayout;
   bool widens = false;
   int columns = 0;
@@ -335,21 +376,38 @@ void FormWindow::showEvent(QShowEvent* event) {
 }
 
 // A shown window grows to what its contents ask for, as far as the screen has
-// room; it never shrinks below the size the user gave it.
+// room; it never shrinks below the size the user gave it. A window that grew
+// past the screen's edge moves back onto it, so that no button it gained lies
+// out of reach.
 void FormWindow::GrowToContents() {
-  if (isVisible())
-    resize(size().expandedTo(LeastSize()).boundedTo(Room(*this)).expandedTo(size()));
+  if (!isVisible())
+    return;
+  const QSize grown = size().expandedTo(LeastSize()).boundedTo(Room(*this)).expandedTo(size());
+  if (grown == size())
+    return;
+  const QSize frame = frameGeometry().size() - size();
+  resize(grown);
+  MoveOnto(QRect(frameGeometry().topLeft(), grown + frame));
 }
 
 void FormWindow::PlaceBy(const QWidget* opener) {
-  const QRect screen = this->screen()->availableGeometry();
   QRect placed(QPoint(), frameGeometry().size());
-  placed.moveCenter(opener != nullptr ? opener->frameGeometry().center() : screen.center());
+  placed.moveCenter(opener != nullptr ? opener->frameGeometry().center()
+                                      : screen()->availableGeometry().center());
+  MoveOnto(placed);
+}
+
+// Moves the window's frame, meant to stand at `placed`, the least it must to lie
+// wholly on the screen: where it is larger than the screen, its top left corner
+// stays on it.
+void FormWindow::MoveOnto(QRect placed) {
+  const QRect screen = this->screen()->availableGeometry();
   placed.moveLeft(std::clamp(placed.left(), screen.left(),
                              std::max(screen.left(), screen.right() + 1 - placed.width())));
   placed.moveTop(std::clamp(placed.top(), screen.top(),
                             std::max(screen.top(), screen.bottom() + 1 - placed.height())));
-  move(placed.topLeft());
+  if (placed.topLeft() != frameGeometry().topLeft())
+    move(placed.topLeft());
 }
 
 // The size the window's contents ask for below its menu bar, and at least the
@@ -405,7 +463,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 // Keys no control took: Enter clicks the focused button or else the Default
-// button, Escape the Cancel button, as the original's windows did.
+// button, Escape the Cancel button, as the original's windows did. Without such
+// a button Escape, like a typed character, is the window's own key press.
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   platform::CommandButton* button = nullptr;
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -415,11 +474,16 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
   } else if (event->key() == Qt::Key_Escape) {
     button = platform::CancelButton(form_);
   }
-  if (button == nullptr) {
+  if (button != nullptr) {
+    Act([button] { button->Click(); });
+    return;
+  }
+  const int keyAscii = KeyAsciiOf(*event);
+  if (keyAscii == 0 || !form_.KeyPress.Connected()) {
     QMainWindow::keyPressEvent(event);
     return;
   }
-  Act([button] { button->Click(); });
+  Act([this, keyAscii] { form_.PressKey(keyAscii); });
 }
 
 // The user moved the focus (a click, Tab, an access key): the control takes it.

@@ -22,7 +22,7 @@
 #include "platform/form.h"
 
 class QBoxLayout;
-class QLayout;
+class QGridLayout;
 
 namespace desktop {
 
@@ -71,7 +71,9 @@ class FormWindow : public QMainWindow {
   void Build();
   void LayOut(QBoxLayout& layout, const platform::Arrangement& arrangement,
               const platform::Control* container);
-  QLayout* Grid(std::span<const std::vector<platform::Place>> rows) const;
+  QGridLayout* Grid(std::span<const std::vector<platform::Place>> rows) const;
+  void AlignUnderColumns(Drawer& above, const std::vector<platform::Place>& row,
+                         QGridLayout& grid) const;
   QWidget* WidgetOf(const platform::Control* control) const;
   void FocusChanged(QWidget* now);
   void ShowForm(std::string_view property);
@@ -79,6 +81,7 @@ class FormWindow : public QMainWindow {
   QSize LeastSize() const;
   void GrowToContents();
   void PlaceBy(const QWidget* opener);
+  void MoveOnto(QRect placed);
 
   platform::Form& form_;
   QtWindowHost& host_;

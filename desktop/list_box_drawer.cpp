@@ -1,12 +1,15 @@
 // List boxes as QListWidgets that never choose on their own: a click on a line and
-// the arrow keys are the control's ClickItem, and the list shows the chosen line.
+// the arrow keys are the control's ClickItem, and the list shows the chosen line;
+// each line as high as accented capitals need.
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
 #include "desktop/drawer_kinds.h"
+#include "desktop/fonts.h"
 #include "desktop/list_items.h"
 #include "desktop/qt_text.h"
 #include "platform/list_box.h"
@@ -14,12 +17,26 @@
 namespace desktop {
 namespace {
 
+// Lines as high as their font's capitals with accents: "ŚLUSARCZYK" shows its
+// accent whole.
+class FullHeightLines : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize hint = QStyledItemDelegate::sizeHint(option, index);
+    hint.setHeight(std::max(hint.height(), FullLineHeight(option.font) + 2));
+    return hint;
+  }
+};
+
 class ListBoxDrawer;
 
 class ListView : public QListWidget {
  public:
   ListView(ListBoxDrawer& drawer, QWidget* parent) : QListWidget(parent), drawer_(drawer) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new FullHeightLines(this));
   }
 
  protected:

@@ -1,7 +1,6 @@
-// The program: the Qt application with the desktop's hosts for windows, dialogs,
-// the printer, pictures and screen fonts, then the system's start and the event
-// loop. The program ends at once when the start ended it, and otherwise when the
-// system calls for the end.
+// The program: the Qt application, its own texts in Polish, with the desktop's hosts for windows,
+// dialogs, the printer, pictures and screen fonts, then the system's start and the event loop. The
+// program ends at once when the start ended it, and otherwise when the system calls for the end.
 #include <QApplication>
 #include <QMetaObject>
 
@@ -12,6 +11,7 @@
 #include "desktop/qt_printer.h"
 #include "desktop/qt_screen_fonts.h"
 #include "desktop/qt_text.h"
+#include "desktop/qt_translations.h"
 #include "desktop/qt_window_host.h"
 #include "platform/form_instance.h"
 #include "platform/paths.h"
@@ -34,6 +34,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(desktop::Q(platform::kProgramTitle));
   QApplication::setApplicationVersion(desktop::Q(platform::ProgramVersion()));
   QApplication::setQuitOnLastWindowClosed(false);
+  desktop::LoadPolishTranslations();
 
   int result = 0;
   {

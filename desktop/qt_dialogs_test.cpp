@@ -2,7 +2,7 @@
 // the default button Enter presses, the Escape answer, the program's title, a
 // masked password; dialogs asked from a window's handler painted over it with
 // the keys, which go back to it once answered; and the original's file filters
-// turned into Qt's.
+// turned into Qt's; Qt's own dialogs in Polish.
 #include "desktop/qt_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,24 @@ TEST_F(QtDialogsOverAWindow, ADialogAskedByAButtonIsPaintedTakesTheKeysAndGivesT
   }
   EXPECT_EQ(frmPytania->odpowiedz, platform::answer::kYes);
   EXPECT_EQ(frmPytania->skrot, "FIRMA");
+}
+
+TEST(QtDialogs, TheOpenDialogSpeaksPolish) {
+  QtDialogs dialogs;
+  QStringList buttons;
+  QStringList labels;
+  WhenShown([&](QDialog& dialog) {
+    buttons = ButtonTexts(dialog);
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+      labels << label->text();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+  });
+  platform::FileDialogRequest request;
+  request.title = "Wybierz plik";
+  EXPECT_EQ(dialogs.ShowOpenFile(request), std::nullopt);
+  EXPECT_TRUE(buttons.contains("&Otwórz") && buttons.contains("Anuluj"))
+      << buttons.join(",").toStdString();
+  EXPECT_TRUE(labels.contains("Szukaj w:")) << labels.join(",").toStdString();
 }
 
 TEST(QtDialogs, FileFiltersMatchEitherLetterCase) {

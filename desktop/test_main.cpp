@@ -1,7 +1,9 @@
 // The desktop tests' main(): one Qt application for all of them, drawn offscreen,
-// around the tests every test program runs the same way.
+// with Qt's own texts in Polish as the program has them, around the tests every
+// test program runs the same way.
 #include <QApplication>
 
+#include "desktop/qt_translations.h"
 #include "testkit/test_program.h"
 
 int main(int argc, char* argv[]) {
@@ -9,5 +11,6 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  desktop::LoadPolishTranslations();
   return testkit::RunTests(argc, argv);
 }

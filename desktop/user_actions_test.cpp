@@ -1,8 +1,10 @@
 // The user's clicks, keys, typing and menu choices on drawn windows reach the
 // controls as their user actions, and what the system's code sets shows once
-// the event loop runs.
+// the event loop runs; Ctrl+A selects a combo box's text; a grid keeps where
+// the user scrolled and its columns fit their values.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,8 +12,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+
+#include <string>
 
 #include "desktop/desktop_fixture.h"
 #include "desktop/test_window.h"
@@ -57,6 +62,22 @@ TEST_F(UserActions, EnterInATextBoxClicksTheDefaultButtonAndEscapeTheCancelButto
   QTest::keyClick(&edit, Qt::Key_Return);
   QTest::keyClick(&edit, Qt::Key_Escape);
   EXPECT_EQ(frmWszystko->log, "cmdZapisz;cmdAnuluj;");
+}
+
+TEST_F(UserActions, CtrlAInAComboBoxSelectsItsTextWhichTheNextKeyReplaces) {
+  frmWszystko.Show();
+  auto& combo = Widget<QComboBox>(frmWszystko->cmbGmina);
+  frmWszystko->cmbGmina.SetText("Wieliczka");
+  QLineEdit& edit = *combo.lineEdit();
+
+  QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+
+  EXPECT_EQ(frmWszystko->cmbGmina.Text(), "Wieliczka");
+  EXPECT_EQ(frmWszystko->cmbGmina.SelLength(), 9);
+  EXPECT_EQ(edit.selectedText(), "Wieliczka");
+  TypeInto(edit, "Niepo");
+  EXPECT_EQ(frmWszystko->cmbGmina.Text(), "Niepo");
+  EXPECT_EQ(edit.text(), "Niepo");
 }
 
 TEST_F(UserActions, MenuChoiceReachesTheMenuAndOpeningAMenuClicksIt) {
@@ -168,6 +189,58 @@ TEST_F(UserActions, GridShowsItsCellsAndClicksOnCellsAreTheGridsClicks) {
   QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cell);
   EXPECT_EQ(grid.Row(), 2);
   EXPECT_EQ(frmWszystko->log, "grdLista;grdLista2;");
+}
+
+TEST_F(UserActions, AListLineShowsTheAccentOfACapitalWhole) {
+  frmWszystko.Show();
+  frmWszystko->lstMiesiace.AddItem("ŚLUSARCZYK");
+  LetEventLoopRun();
+  auto& list = Widget<QListWidget>(frmWszystko->lstMiesiace);
+  const QFontMetrics metrics(list.font());
+  const int reach = -metrics.tightBoundingRect(QString::fromUtf8("Ś")).top();
+  // The line is centred in its row: the accent needs its reach above the
+  // baseline within the row's upper half.
+  const int row = list.visualItemRect(list.item(list.count() - 1)).height();
+  EXPECT_GE(row / 2, reach - (metrics.ascent() - metrics.descent()) / 2);
+}
+
+// The holiday grid's case: a click's entry redraws the grid, and the next
+// click at the same place lands on the same row.
+TEST_F(UserActions, AGridKeepsWhereTheUserScrolledWhenAClickRedrawsIt) {
+  frmWszystko.Show();
+  platform::MSFlexGrid& grid = frmWszystko->grdLista;
+  grid.SetRows(40);
+  for (int row = 1; row < 40; ++row)
+    grid.SetTextMatrix(row, 1, "Pracownik " + std::to_string(row));
+  LetEventLoopRun();
+  auto& table = Widget<QTableWidget>(grid);
+  table.verticalScrollBar()->setValue(10);
+  const QPoint place = table.visualItemRect(table.item(20, 1)).center();
+
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, place);
+  EXPECT_EQ(grid.Row(), 20);
+  EXPECT_EQ(table.verticalScrollBar()->value(), 10);
+  grid.SetRow(1);
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, place);
+  EXPECT_EQ(grid.Row(), 20);
+
+  grid.SetTopRow(30);
+  LetEventLoopRun();
+  EXPECT_EQ(table.rowAt(0), 30);
+}
+
+TEST_F(UserActions, AGridColumnIsAtLeastAsWideAsItsWidestValueAndAHiddenOneStaysHidden) {
+  frmWszystko.Show();
+  platform::MSFlexGrid& grid = frmWszystko->grdLista;
+  grid.SetColWidth(0, 300);
+  grid.SetColWidth(2, 0);
+  grid.SetTextMatrix(1, 0, "01122004-31122004");
+  grid.SetTextMatrix(1, 2, "PL 61 1090 1014 0000 0712 1981 2874");
+  LetEventLoopRun();
+  auto& table = Widget<QTableWidget>(grid);
+  EXPECT_GT(table.columnWidth(0), table.fontMetrics().horizontalAdvance("01122004-31122004"));
+  EXPECT_EQ(table.columnWidth(2), 0);
+  EXPECT_EQ(table.columnWidth(1), 2400 / 15);
 }
 
 TEST_F(UserActions, FocusSetByCodeMovesTheDrawnFocus) {

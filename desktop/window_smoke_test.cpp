@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTest>
 
@@ -20,24 +22,29 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common/global_state.h"
 #include "desktop/desktop_fixture.h"
 #include "desktop/test_window.h"
+#include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/form_instance.h"
 #include "platform/frame.h"
 #include "platform/programs.h"
+#include "platform/tab_strip.h"
 #include "platform/text_box.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_platnika.h"
 #include "records/rekord_stawek.h"
+#include "shell/frm_splash.h"
 #include "shell/frm_trelvin.h"
+#include "shell/frm_wybor.h"
 #include "shell/katalogi_platnika.h"
 #include "shell/uruchomienie.h"
 #include "testkit/data_folder.h"
@@ -50,8 +57,9 @@ namespace {
 
 platform::FormInstance<FrmWszystko> frmKazdyRodzaj;
 
-// Answers every dialog the way that changes least: No, Cancel, or OK where a box
-// has nothing else; input, file and font dialogs are cancelled.
+// Answers every dialog the way that changes least: No, Cancel, or OK where a
+// box has nothing else; input, file and font dialogs are cancelled. The
+// messages' prompts are kept.
 class CautiousAnswers : public platform::DialogHost {
  public:
   CautiousAnswers() : previous_(platform::SetDialogHost(this)) {}
@@ -60,6 +68,7 @@ class CautiousAnswers : public platform::DialogHost {
   CautiousAnswers& operator=(const CautiousAnswers&) = delete;
 
   int ShowMessage(const platform::MessageRequest& request) override {
+    prompts.push_back(request.prompt);
     switch (request.style & 7) {
       case platform::mb::kOkCancel:
       case platform::mb::kYesNoCancel:
@@ -83,6 +92,9 @@ class CautiousAnswers : public platform::DialogHost {
   std::optional<platform::FontChoice> ShowFont(const platform::FontChoice&, int) override {
     return {};
   }
+
+  // Every message's prompt, oldest first.
+  std::vector<std::string> prompts;
 
  private:
   platform::DialogHost* previous_;
@@ -166,6 +178,14 @@ FormWindow* ShownWindow(QtWindowHost& host, platform::Form& form) {
   return window;
 }
 
+// Unloads every loaded window, and lets the drawn windows go.
+void UnloadEveryWindow() {
+  for (platform::FormInstanceBase* instance : platform::FormInstances())
+    if (instance->IsLoaded())
+      instance->Unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void ClickEveryButton(QtWindowHost& host, platform::Form& form) {
   for (platform::Control* control : form.Controls()) {
     FormWindow* window = ShownWindow(host, form);
@@ -193,11 +213,8 @@ TEST_F(WindowSmoke, EveryRegisteredWindowOpensTakesClicksAndCloses) {
       // A window that finds nothing to show unloads itself while loading.
       EXPECT_EQ(error.Number(), platform::err::kObjectUnloaded);
     }
-    for (platform::FormInstanceBase* other : instances)
-      if (other->IsLoaded())
-        other->Unload();
+    UnloadEveryWindow();
     EXPECT_FALSE(instance->IsLoaded());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 
@@ -282,12 +299,138 @@ TEST_F(WindowSmoke, EveryWindowFitsALaptopScreenWithItsLabelsOverTheirBoxesAndNo
     } catch (const platform::RuntimeError& error) {
       EXPECT_EQ(error.Number(), platform::err::kObjectUnloaded);
     }
-    for (platform::FormInstanceBase* other : platform::FormInstances())
-      if (other->IsLoaded())
-        other->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    UnloadEveryWindow();
   }
   EXPECT_TRUE(employeeCardLooked) << "the employee card did not open with its labelled boxes";
+}
+
+// Scrolls every scroll area the widget lies in, the innermost first, so that
+// the widget shows, as a user scrolls to reach it.
+void ScrollIntoView(QWidget& widget) {
+  for (QWidget* parent = widget.parentWidget(); parent != nullptr;
+       parent = parent->parentWidget()) {
+    if (auto* area = qobject_cast<QScrollArea*>(parent))
+      area->ensureWidgetVisible(&widget, 0, 0);
+  }
+}
+
+// The window lies on the screen (CTest gives the tests a laptop's 1366 x 768)
+// within a laptop's size, and each button the user may press can be reached
+// there: shown by scrolling where the window's contents scroll.
+void ExpectOnTheScreen(const FormWindow& window, const std::string& after) {
+  SCOPED_TRACE("after " + after);
+  const QRect screen = window.screen()->availableGeometry();
+  EXPECT_LE(window.frameGeometry().width(), 1366);
+  EXPECT_LE(window.frameGeometry().height(), 768);
+  EXPECT_TRUE(screen.contains(window.frameGeometry()))
+      << "window at " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+      << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    if (!button->isVisible() || !button->isEnabled() || button->text().isEmpty())
+      continue;
+    ScrollIntoView(*button);
+    const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+    EXPECT_TRUE(screen.contains(place))
+        << button->text().toStdString() << " at " << place.x() << "," << place.y();
+  }
+}
+
+// Lets the window grow to what its contents now ask for.
+void LetWindowGrow() {
+  for (int pass = 0; pass < 3; ++pass)
+    QCoreApplication::processEvents();
+}
+
+// Every window stays on the screen with its buttons in reach as it grows: after
+// each tab of its tab strips and with every control it hides shown at once.
+TEST_F(WindowSmoke, EveryWindowStaysOnTheScreenWithItsButtonsInReachAsItGrows) {
+  std::set<std::string> looked;
+  for (platform::FormInstanceBase* instance : platform::FormInstances()) {
+    trelvin::SkrotListy = "B";
+    try {
+      platform::Form& form = instance->Touch();
+      SCOPED_TRACE(form.Name());
+      form.Show();
+      LetWindowGrow();
+      const FormWindow* window = Host().WindowOf(form);
+      if (window != nullptr) {
+        looked.insert(form.Name());
+        ExpectOnTheScreen(*window, "opening");
+        for (platform::Control* control : form.Controls()) {
+          auto* tabs = dynamic_cast<platform::TabStrip*>(control);
+          for (int tab = 1; tabs != nullptr && tab <= tabs->TabCount() && form.IsLoaded(); ++tab) {
+            tabs->ClickTab(tab);
+            LetWindowGrow();
+            if (const FormWindow* shown = Host().WindowOf(form); shown && shown->isVisible())
+              ExpectOnTheScreen(*shown, "tab " + tabs->TabCaption(tab));
+          }
+        }
+        if (form.IsLoaded()) {
+          for (platform::Control* control : form.Controls())
+            control->SetVisible(true);
+          LetWindowGrow();
+          if (const FormWindow* shown = Host().WindowOf(form); shown && shown->isVisible())
+            ExpectOnTheScreen(*shown, "every control shown");
+        }
+      }
+    } catch (const platform::RuntimeError& error) {
+      EXPECT_EQ(error.Number(), platform::err::kObjectUnloaded);
+    }
+    UnloadEveryWindow();
+  }
+  for (const char* name : {"frmlista", "frmChorobowe", "frmUrlopy", "frmTrelvin"})
+    EXPECT_EQ(looked.count(name), 1u) << name << " was not shown";
+}
+
+// On each page of the additional lists, shown as its tab shows it, Alt+W
+// presses the page's "Wylicz" (each asks for an employee first), never the
+// chosen employee's card.
+TEST_F(WindowSmoke, AltWPressesWyliczOnEachPageOfTheAdditionalLists) {
+  const std::string kazdyDodatek =
+      "No wybierz nazwisko, wybierz rodzaj dodatku , a dopiero potem Wylicz !";
+  const std::string kazdaOsoba = "No wybierz nazwisko, a dopiero potem Wylicz !";
+  const std::string expected[] = {kazdyDodatek, kazdyDodatek, kazdaOsoba, kazdyDodatek, kazdaOsoba};
+  trelvin::SkrotListy = "B";
+  trelvin::frmlista->Show();
+  FormWindow& window = WindowOf(*trelvin::frmlista);
+  QApplication::setActiveWindow(&window);
+  platform::Frame* pages[] = {&trelvin::frmlista->Frame1, &trelvin::frmlista->Frame2,
+                              &trelvin::frmlista->Frame3, &trelvin::frmlista->Frame4,
+                              &trelvin::frmlista->Frame5};
+  for (int tab = 1; tab <= 5; ++tab) {
+    SCOPED_TRACE(trelvin::frmlista->TabStrip1.TabCaption(tab));
+    for (platform::Frame* page : pages)
+      page->SetVisible(page == pages[tab - 1]);
+    LetEventLoopRun();
+    answers_.prompts.clear();
+
+    QTest::keyClick(&window, Qt::Key_W, Qt::AltModifier);
+    // An access key presses its button as a click does, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !answers_.prompts.empty(); }, 1000));
+
+    EXPECT_EQ(answers_.prompts, std::vector<std::string>{expected[tab - 1]});
+    EXPECT_TRUE(trelvin::frmlista.IsLoaded());
+  }
+}
+
+// Escape closes the about box and the list chooser, which have no Cancel
+// button, as their close boxes do.
+TEST_F(WindowSmoke, EscapeClosesTheAboutBoxAndTheListChooser) {
+  for (platform::FormInstanceBase* instance :
+       {static_cast<platform::FormInstanceBase*>(&trelvin::frmSplash),
+        static_cast<platform::FormInstanceBase*>(&trelvin::frmwybor)}) {
+    platform::Form& form = instance->Touch();
+    SCOPED_TRACE(form.Name());
+    form.Show();
+    LetEventLoopRun();
+    FormWindow& window = WindowOf(form);
+    ASSERT_TRUE(window.isVisible());
+
+    QTest::keyClick(window.focusWidget() != nullptr ? window.focusWidget() : &window,
+                    Qt::Key_Escape);
+
+    EXPECT_FALSE(instance->IsLoaded());
+  }
 }
 
 // Another process holding the program's lock in a folder, as a running Trelvin

@@ -107,10 +107,11 @@ Frmlista::Frmlista() : Form("frmlista") {
   TabStrip1.Click.Connect([this] { TabStrip1_Click(); });
 }
 
-// The buttons' captions and tooltips.
+// The buttons' captions and tooltips. Alt+W is each page's "Wylicz", so the
+// chosen employee's card has Alt+R.
 void Frmlista::UstawPrzyciski() {
   cmdDodajOsobe.SetCaption("Dodaj &Osobę");
-  cmdWybrane.SetCaption("Pokaż &Wybrane");
+  cmdWybrane.SetCaption("Pokaż Wyb&rane");
   cmdWybrane.SetToolTipText("Dostęp do szczegółowych danych pracownika");
   cmdSortujZbior.SetCaption("&Sortuj zbiór");
   CmdZerowanie.SetCaption("&Zerowanie");

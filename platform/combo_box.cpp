@@ -48,8 +48,19 @@ void ComboBox::Type(std::string_view text) {
   }
 }
 
+void ComboBox::SelectAll() {
+  if (!UserCanReach(*this) || state.style == combo_style::kDropdownList)
+    return;
+  FocusOnClick(*this);
+  SelectWholeText();
+}
+
 void ComboBox::ShowChosenItem() {
   state.edit.SetText(List(ListIndex()));
+  SelectWholeText();
+}
+
+void ComboBox::SelectWholeText() {
   state.edit.SetSelStart(0);
   state.edit.SetSelLength(static_cast<int>(Len(state.edit.Text())));
   Changed("Text");

@@ -46,9 +46,15 @@ class ComboBox : public ListControl<ComboBoxState> {
   // character goes through KeyPress, is typed as KeyPress left it, and Change
   // fires. Choosing an item from the list is ClickItem; it fires Click, not Change.
   void Type(std::string_view text);
+  // The selected part of the text, which the next typed character replaces.
+  int SelStart() const { return state.edit.SelStart(); }
+  int SelLength() const { return state.edit.SelLength(); }
+  // The user selects the whole text (editable styles).
+  void SelectAll();
 
  private:
   void ShowChosenItem() override;
+  void SelectWholeText();
   void TextChanged();
 };
 

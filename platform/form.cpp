@@ -103,6 +103,10 @@ void Form::Close() {
   UnloadAs(unload_mode::kCloseBox);
 }
 
+void Form::PressKey(int keyAscii) {
+  KeyPress(keyAscii);
+}
+
 bool Form::UnloadAs(int unloadMode) {
   if (!loaded_)
     return true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/event.h"
 
 namespace platform {
 
@@ -80,6 +81,12 @@ class Form {
   void Unload();
   // The user's close box: as Unload, but Form_QueryUnload is told kCloseBox.
   void Close();
+  // The user pressed a key that no control of the window took (Escape is 27).
+  void PressKey(int keyAscii);
+
+  // The window's own key press: a key no control took, which a handler may
+  // change or consume with 0.
+  Event<int&> KeyPress;
 
   // Every control of the window, in the order the window created them.
   const std::vector<Control*>& Controls() const { return controls_; }

@@ -51,6 +51,8 @@ void FrmInstalacja::UstawKontrolki() {
     kontrolka->SetFontName("Courier New");
   lbNazwa.SetCaption("Nazwa listy");
   lbSkrot.SetCaption("Skrót=8 znaków");
+  lbGrupa.SetCaption("Grupa");
+  lbZestaw.SetCaption("Zestaw");
   txtNazwaListy1.SetToolTipText("Dowolna nazwa grupy pracowników");
   txtSkrotlisty1.SetToolTipText("Obowiązkowy skrót - jest to nazwa pliku dyskowego ");
   txtGrupa1.SetToolTipText("Przyporzadkowanie do grupy określa sposób wyliczenia płac");
@@ -78,7 +80,7 @@ void FrmInstalacja::UlozOkno() {
   AddRow({&lbNaglowek});
   AddRow({&lstListaI});
   AddRow({platform::Labelled(lbNazwa, txtNazwaListy1), platform::Labelled(lbSkrot, txtSkrotlisty1),
-          &txtGrupa1, &txtZestaw});
+          platform::Labelled(lbGrupa, txtGrupa1), platform::Labelled(lbZestaw, txtZestaw)});
   AddRow(
       {&lbGrupy(0), &lbGrupy(1), &lbGrupy(2), &lbGrupy(3), &lbGrupy(4), &lbGrupy(5), &lbGrupy(6)});
   AddRow({&lbUwaga});

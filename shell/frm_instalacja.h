@@ -28,6 +28,8 @@ class FrmInstalacja : public platform::Form {
   platform::TextBox txtSkrotlisty1{*this, "txtSkrotlisty1"};
   platform::TextBox txtGrupa1{*this, "txtGrupa1"};
   platform::TextBox txtZestaw{*this, "txtZestaw"};
+  platform::Label lbGrupa{*this, "lbGrupa"};
+  platform::Label lbZestaw{*this, "lbZestaw"};
   platform::ControlArray<platform::Label> lbGrupy{*this, "lbGrupy", {0, 1, 2, 3, 4, 5, 6}};
   platform::Label lbUwaga{*this, "lbUwaga"};
   platform::Label lbZestawy{*this, "lbZestawy"};

@@ -22,6 +22,7 @@ FrmSplash::FrmSplash() : Form("frmSplash") {
   AddRow({&fmokno1});
   AddRow({&Command1});
   Command1.Click.Connect([this] { Command1_Click(); });
+  KeyPress.Connect([this](int& KeyAscii) { Form_KeyPress(KeyAscii); });
 }
 
 void FrmSplash::Form_Load() {

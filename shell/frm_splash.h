@@ -22,9 +22,8 @@ class FrmSplash : public platform::Form {
   platform::CommandButton Command1{*this, "Command1"};
 
   void Command1_Click();
-  // The platform has no click of a frame and no key press of a whole window yet:
-  // until it has, the desktop's close box is the way out and these are called
-  // by whoever hears the click or the key.
+  // The platform has no click of a frame yet: until it has, a key or the close
+  // box is the way out and this is called by whoever hears the click.
   void fmokno1_Click();
   void Form_KeyPress(int& KeyAscii);
 

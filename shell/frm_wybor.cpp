@@ -12,6 +12,7 @@
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/keys.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/rekord_listy.h"
@@ -80,6 +81,13 @@ Frmwybor::Frmwybor() : Form("frmwybor") {
   AddRow({&CmbWybierz});
   AddRow({&CmdWybierz});
   CmdWybierz.Click.Connect([this] { CmdWybierz_Click(); });
+  KeyPress.Connect([this](int& KeyAscii) { Form_KeyPress(KeyAscii); });
+}
+
+// Escape closes the chooser without a choice, as its close box does.
+void Frmwybor::Form_KeyPress(int& KeyAscii) {
+  if (KeyAscii == platform::vbKeyEscape)
+    Unload();
 }
 
 // Shows a line for every list of the payer's registry. Without a registry the

@@ -25,6 +25,7 @@ class Frmwybor : public platform::Form {
 
  private:
   void CmdWybierz_Click();
+  void Form_KeyPress(int& KeyAscii);
 
   bool ListaWybrana() const;
   void UstawWybranaListe();
