@@ -28,9 +28,13 @@ void UstawSiatke(platform::MSFlexGrid& siatka, double lewo, double gora, double 
 
 }  // namespace
 
+// A card still loaded for another employee closes with its month editor, so
+// that neither shows one employee and saves into another's record.
 void PokazKartotekeRoczna() {
-  if (frmKartotekaRoczna.IsLoaded() && frmKartotekaRoczna->KluczOkna() != IdWybranejOsoby)
+  if (frmKartotekaRoczna.IsLoaded() && frmKartotekaRoczna->KluczOkna() != IdWybranejOsoby) {
+    frmEdycjaKartoteki.Unload();
     frmKartotekaRoczna.Unload();
+  }
   frmKartotekaRoczna.Show();
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "common/sciezki.h"
 #include "employees/frm_kadry_ii.h"
@@ -133,7 +134,8 @@ TEST_F(FrmOsoba1Test, KartotekaItemShowsTheAnnualCardOfTheChosenEmployeeOnce) {
 // last; the annual card and personnel page II opened for the first show his
 // PESEL, and opened again for another employee they show that one's. The
 // deductions and benefits windows left open by the first card are closed with
-// it, so the second card's buttons open them for its own employee.
+// it, and the month editor with the annual card, so the second card's buttons
+// open them for its own employee.
 TEST_F(FrmOsoba1Test, AnnualCardAndPageTwoShowTheEmployeeChosenOnTheList) {
   ZapiszOsoby({Pracownik("KOWALSKI", "JAN", "80010112345", 1),
                Pracownik("NOWAK", "ANNA", "85121512345", 2),
@@ -160,6 +162,8 @@ TEST_F(FrmOsoba1Test, AnnualCardAndPageTwoShowTheEmployeeChosenOnTheList) {
   frmOsoba1->CmdKadry.Click();
   frmOsoba1->potr.Click();
   frmOsoba1->Zasilki.Click();
+  frmKartotekaRoczna->cmdEdycjaK.Click();
+  EXPECT_TRUE(frmEdycjaKartoteki.IsLoaded());
   EXPECT_EQ(frmPotracenia->Caption(), "Potracenia KOWALSKI JAN");
   EXPECT_EQ(frmKartotekaRoczna->Caption(),
             "KOWALSKI JAN - Grupa= Biuro - pracownicy administracji  Pesel = 80010112345");
@@ -171,6 +175,7 @@ TEST_F(FrmOsoba1Test, AnnualCardAndPageTwoShowTheEmployeeChosenOnTheList) {
   EXPECT_FALSE(frmPotracenia.IsLoaded());
   EXPECT_FALSE(frmZasilki.IsLoaded());
   frmOsoba1->Roczna.Click();
+  EXPECT_FALSE(frmEdycjaKartoteki.IsLoaded());
   frmOsoba1->CmdKadry.Click();
   frmOsoba1->potr.Click();
   frmOsoba1->Zasilki.Click();
