@@ -14,6 +14,7 @@
 
 #include "additional_lists/podstawa_trzynastki.h"
 #include "additional_lists/zakladki_list.h"
+#include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "records/rekord_karty.h"
@@ -104,11 +105,7 @@ void BM_ZakladanieListyGodzin(benchmark::State& state) {
     UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka);
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ZakladanieListyGodzin)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ZakladanieListyGodzin)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_WyliczenieGodzin(benchmark::State& state) {
   const int pracownicy = static_cast<int>(state.range(0));
@@ -123,11 +120,7 @@ void BM_WyliczenieGodzin(benchmark::State& state) {
     godziny.CmdWyliczG.Click();
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_WyliczenieGodzin)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_WyliczenieGodzin)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 // The twelve card files of 2009 and, for every month, the four lists the base
 // adds, each with a line for every employee.

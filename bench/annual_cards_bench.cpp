@@ -16,6 +16,7 @@
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "bench/atrapy.h"
+#include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
@@ -134,11 +135,7 @@ void BM_OtwarcieKartotekiRocznej(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_OtwarcieKartotekiRocznej)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_OtwarcieKartotekiRocznej)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_UsuniecieMiesiaca(benchmark::State& state) {
   FolderKart folder(static_cast<int>(state.range(0)));
@@ -157,11 +154,7 @@ void BM_WczytanieMiesiacaWEdycji(benchmark::State& state) {
     frmEdycjaKartoteki->cmdPobierz.Click();
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_WczytanieMiesiacaWEdycji)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_WczytanieMiesiacaWEdycji)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_ZapisMiesiacaZEdycji(benchmark::State& state) {
   FolderKart folder(static_cast<int>(state.range(0)));
@@ -171,11 +164,7 @@ void BM_ZapisMiesiacaZEdycji(benchmark::State& state) {
     frmEdycjaKartoteki->cmdZapisz.Click();
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ZapisMiesiacaZEdycji)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ZapisMiesiacaZEdycji)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_WydrukKartoteki(benchmark::State& state) {
   const int pracownicy = static_cast<int>(state.range(0));
@@ -192,11 +181,7 @@ void BM_WydrukKartoteki(benchmark::State& state) {
   platform::SetDialogHost(poprzedniDialog);
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_WydrukKartoteki)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_WydrukKartoteki)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 }  // namespace
 

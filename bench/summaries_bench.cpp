@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/atrapy.h"
+#include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -159,15 +160,12 @@ void BM_PaskiDodatkow(benchmark::State& state) {
   Nacisniecia(state, [] { frmDrukujDodatki->cmdPaskiD.Click(); });
 }
 
-void Rozmiary(benchmark::internal::Benchmark* b) {
-  b->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-}
-BENCHMARK(BM_WydrukGodzin)->Apply(Rozmiary);
-BENCHMARK(BM_PodgladGodzin)->Apply(Rozmiary);
-BENCHMARK(BM_PaskiGodzin)->Apply(Rozmiary);
-BENCHMARK(BM_WydrukDodatkow)->Apply(Rozmiary);
-BENCHMARK(BM_PodgladDodatkow)->Apply(Rozmiary);
-BENCHMARK(BM_PaskiDodatkow)->Apply(Rozmiary);
+BENCHMARK(BM_WydrukGodzin)->Apply(bench::TysiacIDwaTysiacePracownikow);
+BENCHMARK(BM_PodgladGodzin)->Apply(bench::TysiacIDwaTysiacePracownikow);
+BENCHMARK(BM_PaskiGodzin)->Apply(bench::TysiacIDwaTysiacePracownikow);
+BENCHMARK(BM_WydrukDodatkow)->Apply(bench::TysiacIDwaTysiacePracownikow);
+BENCHMARK(BM_PodgladDodatkow)->Apply(bench::TysiacIDwaTysiacePracownikow);
+BENCHMARK(BM_PaskiDodatkow)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 }  // namespace
 
