@@ -5,8 +5,6 @@
 // of the last employee over a year of card files and the four lists of each month.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -14,6 +12,7 @@
 
 #include "additional_lists/podstawa_trzynastki.h"
 #include "additional_lists/zakladki_list.h"
+#include "bench/folder_danych.h"
 #include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -38,10 +37,7 @@ std::string PeselListy(int i) {
 class FolderListy {
  public:
   explicit FolderListy(int pracownicy) {
-    std::string wzor = (fs::temp_directory_path() / "trelvin-bench-XXXXXX").string();
-    if (mkdtemp(wzor.data()) == nullptr)
-      throw std::runtime_error("cannot make a temporary folder");
-    sciezka_ = wzor;
+    sciezka_ = bench::NowyFolderTymczasowy();
     stan = {};
     for (const char* folder : {"ORVETA/person", "ORVETA/bazy", "ORVETA/Godziny", "ORVETA/Dodatki",
                                "ORVETA/Urlopy", "ORVETA/Jubileu", "ORVETA/karta"})

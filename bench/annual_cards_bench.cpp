@@ -5,8 +5,6 @@
 // buttons, and printing the card over the year's card, list and holiday files.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +14,7 @@
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "bench/atrapy.h"
+#include "bench/folder_danych.h"
 #include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -75,10 +74,7 @@ void ZapiszListe(RodzajListyDodatkowej rodzaj, const std::string& okres, int pra
 class FolderKart {
  public:
   explicit FolderKart(int pracownicy) {
-    std::string wzor = (fs::temp_directory_path() / "trelvin-bench-XXXXXX").string();
-    if (mkdtemp(wzor.data()) == nullptr)
-      throw std::runtime_error("cannot make a temporary folder");
-    sciezka_ = wzor;
+    sciezka_ = bench::NowyFolderTymczasowy();
     stan = {};
     fs::create_directories(sciezka_ / "ORVETA" / "karta");
     SciezkaDanych = sciezka_.string();

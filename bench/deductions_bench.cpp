@@ -5,8 +5,6 @@
 // the lines and documents.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "bench/atrapy.h"
+#include "bench/folder_danych.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
@@ -77,10 +76,7 @@ RekordListyDodatkowej LiniaListy(int i) {
 class FolderZestawu {
  public:
   explicit FolderZestawu(int pracownicy) {
-    std::string wzor = (fs::temp_directory_path() / "trelvin-bench-XXXXXX").string();
-    if (mkdtemp(wzor.data()) == nullptr)
-      throw std::runtime_error("cannot make a temporary folder");
-    sciezka_ = wzor;
+    sciezka_ = bench::NowyFolderTymczasowy();
     for (const char* folder :
          {"ORVETA/karta", "ORVETA/Godziny", "ORVETA/Dodatki", "ORVETA/Trzynastki"})
       fs::create_directories(sciezka_ / folder);

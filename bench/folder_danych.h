@@ -26,6 +26,14 @@ namespace trelvin::bench {
 
 namespace fs = std::filesystem;
 
+// A new empty folder of its own under the system's temporary folder.
+inline fs::path NowyFolderTymczasowy() {
+  std::string wzor = (fs::temp_directory_path() / "trelvin-bench-XXXXXX").string();
+  if (mkdtemp(wzor.data()) == nullptr)
+    throw std::runtime_error("cannot make a temporary folder");
+  return wzor;
+}
+
 inline const char* const kNazwiska[] = {"KOWALSKI", "NOWAK", "WÓJCIK", "ŻÓŁKIEWSKA", "DĄBROWSKI"};
 inline const char* const kImiona[] = {"JAN", "MAŁGORZATA", "PIOTR", "ANNA", "KRZYSZTOF"};
 inline const char* const kMiesiace[] = {"Styczeń    ", "Luty       ", "Marzec     ", "Kwiecień   ",
@@ -142,10 +150,7 @@ inline void ZapiszBlokUrlopow(platform::RecordWriter& plik, int i) {
 class FolderPlacowy {
  public:
   explicit FolderPlacowy(int pracownicy) {
-    std::string wzor = (fs::temp_directory_path() / "trelvin-bench-XXXXXX").string();
-    if (mkdtemp(wzor.data()) == nullptr)
-      throw std::runtime_error("cannot make a temporary folder");
-    sciezka_ = wzor;
+    sciezka_ = NowyFolderTymczasowy();
     for (const char* folder :
          {"dane", "ORVETA/person", "ORVETA/bazy", "ORVETA/karta", "ORVETA/Urlopy"})
       fs::create_directories(sciezka_ / folder);
