@@ -15,7 +15,6 @@
 #include "bench/folder_danych.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
-#include "common/ustawienia.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
@@ -91,13 +90,7 @@ class FolderZestawu {
     StawkaZDI = 0.0125;
     Stawka1 = "18";
 
-    UstawieniaProgramu ustawienia;
-    ustawienia.SciezkaDanych = SciezkaDanych;
-    ustawienia.SkrotPlatnika = SkrotPlatnika;
-    ustawienia.RodzajDrukarki = "L";
-    ustawienia.Zestaw = "A";
-    ustawienia.DataListy = DataListy;
-    ZapiszUstawienia(SciezkaDanych, ustawienia);
+    bench::ZapiszUstawieniaFolderu();
 
     RekordListy lista;
     PolaZWpisu(lista, "Administracja", "B", "a", "A");

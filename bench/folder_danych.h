@@ -34,6 +34,18 @@ inline fs::path NowyFolderTymczasowy() {
   return wzor;
 }
 
+// The settings file of the data folder the shared variables point at: its payer
+// and list date, the set "A" and the laser printer.
+inline void ZapiszUstawieniaFolderu() {
+  UstawieniaProgramu ustawienia;
+  ustawienia.SciezkaDanych = SciezkaDanych;
+  ustawienia.SkrotPlatnika = SkrotPlatnika;
+  ustawienia.RodzajDrukarki = "L";
+  ustawienia.Zestaw = "A";
+  ustawienia.DataListy = DataListy;
+  ZapiszUstawienia(SciezkaDanych, ustawienia);
+}
+
 inline const char* const kNazwiska[] = {"KOWALSKI", "NOWAK", "WÓJCIK", "ŻÓŁKIEWSKA", "DĄBROWSKI"};
 inline const char* const kImiona[] = {"JAN", "MAŁGORZATA", "PIOTR", "ANNA", "KRZYSZTOF"};
 inline const char* const kMiesiace[] = {"Styczeń    ", "Luty       ", "Marzec     ", "Kwiecień   ",
@@ -161,13 +173,7 @@ class FolderPlacowy {
     SciezkaPlac = SciezkaPlikuPlac();
     SciezkaOsob = SciezkaPlikuOsob();
 
-    UstawieniaProgramu ustawienia;
-    ustawienia.SciezkaDanych = SciezkaDanych;
-    ustawienia.SkrotPlatnika = SkrotPlatnika;
-    ustawienia.RodzajDrukarki = "L";
-    ustawienia.Zestaw = "A";
-    ustawienia.DataListy = DataListy;
-    ZapiszUstawienia(SciezkaDanych, ustawienia);
+    ZapiszUstawieniaFolderu();
 
     const std::string dane = SciezkaPlikuStawek();
     ZalozPlikStawek(dane, Stawki(2001));
