@@ -5,6 +5,7 @@
 #include <string>
 
 #include "absences/frm_urlopy.h"
+#include "absences/wpis_do_czasu_pracy.h"
 #include "common/global_state.h"
 #include "common/siatka_roku.h"
 #include "common/zmiene.h"
@@ -128,42 +129,31 @@ void FrmUrlopy::CmdWstaw_Click() {
 // hours following the monthly row rule. A missing
 // file or employee is told and leaves the file as it was.
 void FrmUrlopy::cmdWprowadzUrlopyDoCzasu_Click() {
-  const std::string tytul = "Utwórz zbiór ";
-  if (!platform::FileExists(SciezkaPlikuCzasuPracy())) {
-    platform::MsgBox("Brak zbioru rozliczenia czasu pracy ", mb::kInformation, tytul);
-    return;
-  }
-  bool znaleziony = false;
-  try {
-    znaleziony = PrzepiszCzasPracy(SciezkaTymczasowaRocznegoCzasuPracy(), [&](RekordCzasuPracy& r) {
-      if (r.Naglowek.Pesel.Text() != klucz_)
-        return false;
-      for (int m = 1; m <= 12; ++m) {
-        for (int d = 1; d <= 31; ++d) {
-          DzienCzasuPracy& dzien =
-              r.Miesiace[static_cast<std::size_t>(m - 1)].Dni[static_cast<std::size_t>(d - 1)];
-          if (JestSwietem(dzien.Swieto)) {
-            MSFlexGrid1.SetTextMatrix(m, d, "S");
-            KolorujKomorkeRoku(MSFlexGrid1, m, d, platform::color::kBlue, platform::color::kWhite);
-          }
-          const std::string wpis = MSFlexGrid1.TextMatrix(m, d);
-          if (JestUrlopem(platform::Variant(wpis))) {
-            dzien.GUr = wpis;
-            DopasujGodzinyDnia(dzien);
+  WpiszDoCzasuPracy(
+      SciezkaTymczasowaRocznegoCzasuPracy(),
+      [&](RekordCzasuPracy& r) {
+        if (r.Naglowek.Pesel.Text() != klucz_)
+          return false;
+        for (int m = 1; m <= 12; ++m) {
+          for (int d = 1; d <= 31; ++d) {
+            DzienCzasuPracy& dzien =
+                r.Miesiace[static_cast<std::size_t>(m - 1)].Dni[static_cast<std::size_t>(d - 1)];
+            if (JestSwietem(dzien.Swieto)) {
+              MSFlexGrid1.SetTextMatrix(m, d, "S");
+              KolorujKomorkeRoku(MSFlexGrid1, m, d, platform::color::kBlue,
+                                 platform::color::kWhite);
+            }
+            const std::string wpis = MSFlexGrid1.TextMatrix(m, d);
+            if (JestUrlopem(platform::Variant(wpis))) {
+              dzien.GUr = wpis;
+              DopasujGodzinyDnia(dzien);
+            }
           }
         }
-      }
-      return true;
-    });
-  } catch (const platform::RuntimeError&) {
-    return;
-  }
-  if (!znaleziony) {
-    platform::MsgBox("Brak pracownika w zbiorze rozliczenia czasu pracy ", mb::kInformation, tytul);
-    return;
-  }
-  platform::MsgBox("Urlopy wpisane do rozliczenia czasu pracy (Zapisz zmiany)! ", mb::kInformation,
-                   "Wpis urlopów i zaznaczenie świąt");
+        return true;
+      },
+      "Urlopy wpisane do rozliczenia czasu pracy (Zapisz zmiany)! ",
+      "Wpis urlopów i zaznaczenie świąt");
 }
 
 }  // namespace trelvin

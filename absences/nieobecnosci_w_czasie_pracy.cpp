@@ -8,6 +8,7 @@
 
 #include "absences/daty_nieobecnosci.h"
 #include "absences/frm_chorobowe.h"
+#include "absences/wpis_do_czasu_pracy.h"
 #include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -68,11 +69,6 @@ void OznaczDzien(DzienCzasuPracy& dzien, bool chorobowy) {
 // month lines numbered by their place. A missing file or a file without the
 // employee is told and stays as it was.
 void FrmChorobowe::cmdWprowadzDoCzasuPracy_Click() {
-  const std::string tytul = "Utwórz zbiór ";
-  if (!platform::FileExists(SciezkaPlikuCzasuPracy())) {
-    platform::MsgBox("Brak zbioru rozliczenia czasu pracy ", mb::kInformation, tytul);
-    return;
-  }
   const int rok = platform::CLng(platform::Val(platform::Right(DataListy, 4)));
   const int miesiac = static_cast<int>(platform::Val(platform::Mid(DataListy, 4, 2)));
   std::vector<OkresWOknie> okresy;
@@ -80,31 +76,23 @@ void FrmChorobowe::cmdWprowadzDoCzasuPracy_Click() {
     okresy.push_back({okres.od.Text(), okres.doDnia.Text(), true});
   for (const PolaPrzerwy& przerwa : PolaPrzerw())
     okresy.push_back({przerwa.od.Text(), przerwa.doDnia.Text(), false});
-  bool znaleziony = false;
-  try {
-    znaleziony = PrzepiszCzasPracy(SciezkaTymczasowaCzasuPracy(), [&](RekordCzasuPracy& rekord) {
-      for (int m = 0; m < 12; ++m)
-        rekord.Miesiace[static_cast<std::size_t>(m)].NrMiesiaca = m + 1;
-      if (rekord.Naglowek.Pesel.Text() != klucz_)
-        return false;
-      MiesiacCzasuPracy& dni = rekord.Miesiace[static_cast<std::size_t>(miesiac - 1)];
-      for (const OkresWOknie& okres : okresy) {
-        if (const auto zakres = DniMiesiacaListy(okres, rok, miesiac)) {
-          for (int d = zakres->first; d <= zakres->second; ++d)
-            OznaczDzien(dni.Dni[static_cast<std::size_t>(d - 1)], okres.chorobowy);
+  WpiszDoCzasuPracy(
+      SciezkaTymczasowaCzasuPracy(),
+      [&](RekordCzasuPracy& rekord) {
+        for (int m = 0; m < 12; ++m)
+          rekord.Miesiace[static_cast<std::size_t>(m)].NrMiesiaca = m + 1;
+        if (rekord.Naglowek.Pesel.Text() != klucz_)
+          return false;
+        MiesiacCzasuPracy& dni = rekord.Miesiace[static_cast<std::size_t>(miesiac - 1)];
+        for (const OkresWOknie& okres : okresy) {
+          if (const auto zakres = DniMiesiacaListy(okres, rok, miesiac)) {
+            for (int d = zakres->first; d <= zakres->second; ++d)
+              OznaczDzien(dni.Dni[static_cast<std::size_t>(d - 1)], okres.chorobowy);
+          }
         }
-      }
-      return true;
-    });
-  } catch (const platform::RuntimeError&) {
-    return;
-  }
-  if (!znaleziony) {
-    platform::MsgBox("Brak pracownika w zbiorze rozliczenia czasu pracy ", mb::kInformation, tytul);
-    return;
-  }
-  platform::MsgBox("Nieobecności wpisane do rozliczenia czasu pracy ", mb::kInformation,
-                   "Wpis nieobecności");
+        return true;
+      },
+      "Nieobecności wpisane do rozliczenia czasu pracy ", "Wpis nieobecności");
 }
 
 }  // namespace trelvin

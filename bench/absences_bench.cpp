@@ -9,6 +9,7 @@
 #include "absences/frm_chorobowe.h"
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
+#include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/record_file.h"
@@ -79,11 +80,7 @@ void BM_OtwarcieChorobowego(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_OtwarcieChorobowego)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_OtwarcieChorobowego)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_ZapisChorobowego(benchmark::State& state) {
   FolderChorobowego folder(static_cast<int>(state.range(0)));
@@ -95,11 +92,7 @@ void BM_ZapisChorobowego(benchmark::State& state) {
     frmChorobowe->cmdZapiszZmiany.Click();
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ZapisChorobowego)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ZapisChorobowego)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_HistoriaChorobowego(benchmark::State& state) {
   const int pracownicy = static_cast<int>(state.range(0));
@@ -111,11 +104,7 @@ void BM_HistoriaChorobowego(benchmark::State& state) {
     frmChorobowe->cmdHistoriachorobowego.Click();
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_HistoriaChorobowego)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_HistoriaChorobowego)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "absences/frm_zaswiadczenia.h"
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
+#include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/files.h"
@@ -112,11 +113,7 @@ void BM_PierwszeOtwarcieUrlopow(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_PierwszeOtwarcieUrlopow)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_PierwszeOtwarcieUrlopow)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_ZapisUrlopow(benchmark::State& state) {
   FolderUrlopow folder(static_cast<int>(state.range(0)));
@@ -126,11 +123,7 @@ void BM_ZapisUrlopow(benchmark::State& state) {
     frmUrlopy->cmdZmiany.Click();
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ZapisUrlopow)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ZapisUrlopow)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_SredniaDzienna(benchmark::State& state) {
   FolderUrlopow folder(static_cast<int>(state.range(0)));
@@ -141,11 +134,7 @@ void BM_SredniaDzienna(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_SredniaDzienna)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_SredniaDzienna)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_PobranieZaswiadczenia(benchmark::State& state) {
   FolderUrlopow folder(static_cast<int>(state.range(0)));
@@ -156,11 +145,7 @@ void BM_PobranieZaswiadczenia(benchmark::State& state) {
     frmZaswiadczenia->cmdPobierzDane.Click();
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_PobranieZaswiadczenia)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_PobranieZaswiadczenia)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 }  // namespace
 

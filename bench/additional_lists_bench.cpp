@@ -5,8 +5,6 @@
 // of the last employee over a year of card files and the four lists of each month.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -14,6 +12,8 @@
 
 #include "additional_lists/podstawa_trzynastki.h"
 #include "additional_lists/zakladki_list.h"
+#include "bench/folder_danych.h"
+#include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "records/rekord_karty.h"
@@ -37,10 +37,7 @@ std::string PeselListy(int i) {
 class FolderListy {
  public:
   explicit FolderListy(int pracownicy) {
-    std::string wzor = (fs::temp_directory_path() / "trelvin-bench-XXXXXX").string();
-    if (mkdtemp(wzor.data()) == nullptr)
-      throw std::runtime_error("cannot make a temporary folder");
-    sciezka_ = wzor;
+    sciezka_ = bench::NowyFolderTymczasowy();
     stan = {};
     for (const char* folder : {"ORVETA/person", "ORVETA/bazy", "ORVETA/Godziny", "ORVETA/Dodatki",
                                "ORVETA/Urlopy", "ORVETA/Jubileu", "ORVETA/karta"})
@@ -104,11 +101,7 @@ void BM_ZakladanieListyGodzin(benchmark::State& state) {
     UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka);
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ZakladanieListyGodzin)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ZakladanieListyGodzin)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_WyliczenieGodzin(benchmark::State& state) {
   const int pracownicy = static_cast<int>(state.range(0));
@@ -123,11 +116,7 @@ void BM_WyliczenieGodzin(benchmark::State& state) {
     godziny.CmdWyliczG.Click();
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_WyliczenieGodzin)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_WyliczenieGodzin)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 // The twelve card files of 2009 and, for every month, the four lists the base
 // adds, each with a line for every employee.

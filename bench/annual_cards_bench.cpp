@@ -5,8 +5,6 @@
 // buttons, and printing the card over the year's card, list and holiday files.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +14,8 @@
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "bench/atrapy.h"
+#include "bench/folder_danych.h"
+#include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
@@ -74,10 +74,7 @@ void ZapiszListe(RodzajListyDodatkowej rodzaj, const std::string& okres, int pra
 class FolderKart {
  public:
   explicit FolderKart(int pracownicy) {
-    std::string wzor = (fs::temp_directory_path() / "trelvin-bench-XXXXXX").string();
-    if (mkdtemp(wzor.data()) == nullptr)
-      throw std::runtime_error("cannot make a temporary folder");
-    sciezka_ = wzor;
+    sciezka_ = bench::NowyFolderTymczasowy();
     stan = {};
     fs::create_directories(sciezka_ / "ORVETA" / "karta");
     SciezkaDanych = sciezka_.string();
@@ -134,11 +131,7 @@ void BM_OtwarcieKartotekiRocznej(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_OtwarcieKartotekiRocznej)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_OtwarcieKartotekiRocznej)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_UsuniecieMiesiaca(benchmark::State& state) {
   FolderKart folder(static_cast<int>(state.range(0)));
@@ -157,11 +150,7 @@ void BM_WczytanieMiesiacaWEdycji(benchmark::State& state) {
     frmEdycjaKartoteki->cmdPobierz.Click();
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_WczytanieMiesiacaWEdycji)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_WczytanieMiesiacaWEdycji)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_ZapisMiesiacaZEdycji(benchmark::State& state) {
   FolderKart folder(static_cast<int>(state.range(0)));
@@ -171,11 +160,7 @@ void BM_ZapisMiesiacaZEdycji(benchmark::State& state) {
     frmEdycjaKartoteki->cmdZapisz.Click();
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ZapisMiesiacaZEdycji)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ZapisMiesiacaZEdycji)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_WydrukKartoteki(benchmark::State& state) {
   const int pracownicy = static_cast<int>(state.range(0));
@@ -192,11 +177,7 @@ void BM_WydrukKartoteki(benchmark::State& state) {
   platform::SetDialogHost(poprzedniDialog);
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_WydrukKartoteki)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_WydrukKartoteki)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 }  // namespace
 

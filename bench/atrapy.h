@@ -11,18 +11,10 @@
 
 namespace trelvin::bench {
 
-// Answers every question Yes and every message OK, as a user who confirms the run.
-class PotwierdzajacyUzytkownik : public platform::DialogHost {
+// A user who cancels every input, file and font dialog; what the messages get
+// is for each stand-in to say.
+class BezWyboru : public platform::DialogHost {
  public:
-  int ShowMessage(const platform::MessageRequest& request) override {
-    ++komunikaty;
-    const auto przyciski = platform::DecodeStyle(request.style).buttons;
-    for (int przycisk : przyciski) {
-      if (przycisk == platform::answer::kYes)
-        return przycisk;
-    }
-    return przyciski.front();
-  }
   std::optional<std::string> ShowInput(const platform::InputRequest&) override { return {}; }
   std::optional<std::string> ShowOpenFile(const platform::FileDialogRequest&) override {
     return {};
@@ -32,6 +24,20 @@ class PotwierdzajacyUzytkownik : public platform::DialogHost {
   }
   std::optional<platform::FontChoice> ShowFont(const platform::FontChoice&, int) override {
     return {};
+  }
+};
+
+// Answers every question Yes and every message OK, as a user who confirms the run.
+class PotwierdzajacyUzytkownik : public BezWyboru {
+ public:
+  int ShowMessage(const platform::MessageRequest& request) override {
+    ++komunikaty;
+    const auto przyciski = platform::DecodeStyle(request.style).buttons;
+    for (int przycisk : przyciski) {
+      if (przycisk == platform::answer::kYes)
+        return przycisk;
+    }
+    return przyciski.front();
   }
 
   int komunikaty = 0;

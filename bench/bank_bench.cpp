@@ -10,6 +10,7 @@
 #include "bank/frm_do_banku.h"
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
+#include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/paths.h"
@@ -118,17 +119,13 @@ class FolderBanku {
   platform::PrinterBackend* poprzedniaDrukarka_ = nullptr;
 };
 
-void Zakres(benchmark::internal::Benchmark* b) {
-  b->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-}
-
 void BM_BudowaZKart(benchmark::State& state) {
   FolderBanku folder(static_cast<int>(state.range(0)));
   for (auto _ : state)
     frmDoBanku->CmdUtworzRor.Click();
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_BudowaZKart)->Apply(Zakres);
+BENCHMARK(BM_BudowaZKart)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_BudowaZDodatkow(benchmark::State& state) {
   FolderBanku folder(static_cast<int>(state.range(0)));
@@ -138,7 +135,7 @@ void BM_BudowaZDodatkow(benchmark::State& state) {
     frmDoBanku->CmdUtworzRor.Click();
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_BudowaZDodatkow)->Apply(Zakres);
+BENCHMARK(BM_BudowaZDodatkow)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 // Each of the window's grid steps, and the files made from the list, on a list
 // built once.
@@ -154,7 +151,7 @@ void NaZbudowanejLiscie(benchmark::State& state, Krok krok) {
 void BM_Wczytanie(benchmark::State& state) {
   NaZbudowanejLiscie(state, [] { frmDoBanku->cmdPrzegladaj.Click(); });
 }
-BENCHMARK(BM_Wczytanie)->Apply(Zakres);
+BENCHMARK(BM_Wczytanie)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_Sortowanie(benchmark::State& state) {
   NaZbudowanejLiscie(state, [] {
@@ -162,27 +159,27 @@ void BM_Sortowanie(benchmark::State& state) {
     frmDoBanku->cmdSort.Click();
   });
 }
-BENCHMARK(BM_Sortowanie)->Apply(Zakres);
+BENCHMARK(BM_Sortowanie)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_Zapis(benchmark::State& state) {
   NaZbudowanejLiscie(state, [] { frmDoBanku->cmdZapiszPosortowany.Click(); });
 }
-BENCHMARK(BM_Zapis)->Apply(Zakres);
+BENCHMARK(BM_Zapis)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_Wydruk(benchmark::State& state) {
   NaZbudowanejLiscie(state, [] { frmDoBanku->cmdDrukujROR.Click(); });
 }
-BENCHMARK(BM_Wydruk)->Apply(Zakres);
+BENCHMARK(BM_Wydruk)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_HomeNet(benchmark::State& state) {
   NaZbudowanejLiscie(state, [] { frmDoBanku->cmdDohomenet.Click(); });
 }
-BENCHMARK(BM_HomeNet)->Apply(Zakres);
+BENCHMARK(BM_HomeNet)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_Dyskietka(benchmark::State& state) {
   NaZbudowanejLiscie(state, [] { frmDoBanku->CmdNaDyskietke.Click(); });
 }
-BENCHMARK(BM_Dyskietka)->Apply(Zakres);
+BENCHMARK(BM_Dyskietka)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
+#include "bench/rozmiary.h"
 #include "business_trips/frm_delegacje.h"
 #include "business_trips/kursy_walut.h"
 #include "common/global_state.h"
@@ -116,12 +117,7 @@ void BM_OtwarcieRejestruDelegacji(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_OtwarcieRejestruDelegacji)
-    ->Iterations(5)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_OtwarcieRejestruDelegacji)->Iterations(5)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_DelegacjePracownika(benchmark::State& state) {
   DaneDelegacji folder(static_cast<int>(state.range(0)));
@@ -131,12 +127,7 @@ void BM_DelegacjePracownika(benchmark::State& state) {
     frmDelegacje->MSFlexGrid1.ClickCell(7, 1);
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_DelegacjePracownika)
-    ->Iterations(10)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_DelegacjePracownika)->Iterations(10)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_ZapisNowejDelegacji(benchmark::State& state) {
   DaneDelegacji folder(static_cast<int>(state.range(0)));
@@ -157,12 +148,7 @@ void BM_ZapisNowejDelegacji(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ZapisNowejDelegacji)
-    ->Iterations(20)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ZapisNowejDelegacji)->Iterations(20)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_ZestawienieDelegacji(benchmark::State& state) {
   DaneDelegacji folder(static_cast<int>(state.range(0)));
@@ -175,12 +161,7 @@ void BM_ZestawienieDelegacji(benchmark::State& state) {
   platform::SetPrinterBackend(poprzednia);
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ZestawienieDelegacji)
-    ->Iterations(10)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ZestawienieDelegacji)->Iterations(10)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_RozliczenieDelegacji(benchmark::State& state) {
   DaneDelegacji folder(10);

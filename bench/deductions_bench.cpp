@@ -5,8 +5,6 @@
 // the lines and documents.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -14,9 +12,9 @@
 #include <vector>
 
 #include "bench/atrapy.h"
+#include "bench/folder_danych.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
-#include "common/ustawienia.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
@@ -77,10 +75,7 @@ RekordListyDodatkowej LiniaListy(int i) {
 class FolderZestawu {
  public:
   explicit FolderZestawu(int pracownicy) {
-    std::string wzor = (fs::temp_directory_path() / "trelvin-bench-XXXXXX").string();
-    if (mkdtemp(wzor.data()) == nullptr)
-      throw std::runtime_error("cannot make a temporary folder");
-    sciezka_ = wzor;
+    sciezka_ = bench::NowyFolderTymczasowy();
     for (const char* folder :
          {"ORVETA/karta", "ORVETA/Godziny", "ORVETA/Dodatki", "ORVETA/Trzynastki"})
       fs::create_directories(sciezka_ / folder);
@@ -95,13 +90,7 @@ class FolderZestawu {
     StawkaZDI = 0.0125;
     Stawka1 = "18";
 
-    UstawieniaProgramu ustawienia;
-    ustawienia.SciezkaDanych = SciezkaDanych;
-    ustawienia.SkrotPlatnika = SkrotPlatnika;
-    ustawienia.RodzajDrukarki = "L";
-    ustawienia.Zestaw = "A";
-    ustawienia.DataListy = DataListy;
-    ZapiszUstawienia(SciezkaDanych, ustawienia);
+    bench::ZapiszUstawieniaFolderu();
 
     RekordListy lista;
     PolaZWpisu(lista, "Administracja", "B", "a", "A");

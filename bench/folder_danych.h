@@ -26,6 +26,26 @@ namespace trelvin::bench {
 
 namespace fs = std::filesystem;
 
+// A new empty folder of its own under the system's temporary folder.
+inline fs::path NowyFolderTymczasowy() {
+  std::string wzor = (fs::temp_directory_path() / "trelvin-bench-XXXXXX").string();
+  if (mkdtemp(wzor.data()) == nullptr)
+    throw std::runtime_error("cannot make a temporary folder");
+  return wzor;
+}
+
+// The settings file of the data folder the shared variables point at: its payer
+// and list date, the set "A" and the laser printer.
+inline void ZapiszUstawieniaFolderu() {
+  UstawieniaProgramu ustawienia;
+  ustawienia.SciezkaDanych = SciezkaDanych;
+  ustawienia.SkrotPlatnika = SkrotPlatnika;
+  ustawienia.RodzajDrukarki = "L";
+  ustawienia.Zestaw = "A";
+  ustawienia.DataListy = DataListy;
+  ZapiszUstawienia(SciezkaDanych, ustawienia);
+}
+
 inline const char* const kNazwiska[] = {"KOWALSKI", "NOWAK", "WÓJCIK", "ŻÓŁKIEWSKA", "DĄBROWSKI"};
 inline const char* const kImiona[] = {"JAN", "MAŁGORZATA", "PIOTR", "ANNA", "KRZYSZTOF"};
 inline const char* const kMiesiace[] = {"Styczeń    ", "Luty       ", "Marzec     ", "Kwiecień   ",
@@ -142,10 +162,7 @@ inline void ZapiszBlokUrlopow(platform::RecordWriter& plik, int i) {
 class FolderPlacowy {
  public:
   explicit FolderPlacowy(int pracownicy) {
-    std::string wzor = (fs::temp_directory_path() / "trelvin-bench-XXXXXX").string();
-    if (mkdtemp(wzor.data()) == nullptr)
-      throw std::runtime_error("cannot make a temporary folder");
-    sciezka_ = wzor;
+    sciezka_ = NowyFolderTymczasowy();
     for (const char* folder :
          {"dane", "ORVETA/person", "ORVETA/bazy", "ORVETA/karta", "ORVETA/Urlopy"})
       fs::create_directories(sciezka_ / folder);
@@ -156,13 +173,7 @@ class FolderPlacowy {
     SciezkaPlac = SciezkaPlikuPlac();
     SciezkaOsob = SciezkaPlikuOsob();
 
-    UstawieniaProgramu ustawienia;
-    ustawienia.SciezkaDanych = SciezkaDanych;
-    ustawienia.SkrotPlatnika = SkrotPlatnika;
-    ustawienia.RodzajDrukarki = "L";
-    ustawienia.Zestaw = "A";
-    ustawienia.DataListy = DataListy;
-    ZapiszUstawienia(SciezkaDanych, ustawienia);
+    ZapiszUstawieniaFolderu();
 
     const std::string dane = SciezkaPlikuStawek();
     ZalozPlikStawek(dane, Stawki(2001));

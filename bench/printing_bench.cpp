@@ -5,8 +5,6 @@
 // measures a fixed-pitch font and counts the texts it is given.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +13,7 @@
 
 #include "additional_lists/lista_trzynastki.h"
 #include "bench/atrapy.h"
+#include "bench/folder_danych.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
@@ -35,21 +34,11 @@ namespace fs = std::filesystem;
 using namespace trelvin;
 
 // Counts the messages a printout shows: a run that shows one has failed.
-class LicznikKomunikatow : public platform::DialogHost {
+class LicznikKomunikatow : public bench::BezWyboru {
  public:
   int ShowMessage(const platform::MessageRequest&) override {
     ++komunikaty;
     return odpowiedz;
-  }
-  std::optional<std::string> ShowInput(const platform::InputRequest&) override { return {}; }
-  std::optional<std::string> ShowOpenFile(const platform::FileDialogRequest&) override {
-    return {};
-  }
-  std::optional<std::string> ShowSaveFile(const platform::FileDialogRequest&) override {
-    return {};
-  }
-  std::optional<platform::FontChoice> ShowFont(const platform::FontChoice&, int) override {
-    return {};
   }
 
   int komunikaty = 0;
@@ -116,10 +105,7 @@ RekordKarty Karta(int i) {
 class FolderKartoteki {
  public:
   explicit FolderKartoteki(int pracownicy) {
-    std::string wzor = (fs::temp_directory_path() / "trelvin-bench-XXXXXX").string();
-    if (mkdtemp(wzor.data()) == nullptr)
-      throw std::runtime_error("cannot make a temporary folder");
-    sciezka_ = wzor;
+    sciezka_ = bench::NowyFolderTymczasowy();
     for (const char* folder : {"ORVETA/karta", "ORVETA/Sumy"})
       fs::create_directories(sciezka_ / folder);
     SciezkaDanych = sciezka_.string();

@@ -12,6 +12,7 @@
 
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
+#include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
@@ -235,11 +236,7 @@ void BM_PelnyZestawKEDU(benchmark::State& state) {
   frmDoZUS.Unload();
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_PelnyZestawKEDU)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_PelnyZestawKEDU)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_PlikZUA(benchmark::State& state) {
   bench::FolderPlacowy dane(static_cast<int>(state.range(0)));
@@ -249,11 +246,7 @@ void BM_PlikZUA(benchmark::State& state) {
   FrmZUA.Unload();
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_PlikZUA)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_PlikZUA)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 }  // namespace
 

@@ -3,8 +3,6 @@
 // presses the windows' buttons, on a printer that only counts.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +10,8 @@
 #include <vector>
 
 #include "bench/atrapy.h"
+#include "bench/folder_danych.h"
+#include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -26,22 +26,12 @@ using namespace trelvin;
 
 // Answers yes to the printer question and keeps the period; any other message
 // means a run that failed.
-class Odpowiedzi : public platform::DialogHost {
+class Odpowiedzi : public bench::BezWyboru {
  public:
   int ShowMessage(const platform::MessageRequest& prosba) override {
     if (prosba.prompt != "Upewnij się czy drukarka jest gotowa!")
       throw std::runtime_error(prosba.prompt);
     return platform::answer::kYes;
-  }
-  std::optional<std::string> ShowInput(const platform::InputRequest&) override { return {}; }
-  std::optional<std::string> ShowOpenFile(const platform::FileDialogRequest&) override {
-    return {};
-  }
-  std::optional<std::string> ShowSaveFile(const platform::FileDialogRequest&) override {
-    return {};
-  }
-  std::optional<platform::FontChoice> ShowFont(const platform::FontChoice&, int) override {
-    return {};
   }
 };
 
@@ -72,10 +62,7 @@ RekordListyDodatkowej Linia(int i) {
 class FolderList {
  public:
   explicit FolderList(int pracownicy) {
-    std::string wzor = (fs::temp_directory_path() / "trelvin-bench-XXXXXX").string();
-    if (mkdtemp(wzor.data()) == nullptr)
-      throw std::runtime_error("cannot make a temporary folder");
-    sciezka_ = wzor;
+    sciezka_ = bench::NowyFolderTymczasowy();
     stan = {};
     for (const char* folder : {"ORVETA/Godziny", "ORVETA/Dodatki", "ORVETA/Sumy"})
       fs::create_directories(sciezka_ / folder);
@@ -159,15 +146,12 @@ void BM_PaskiDodatkow(benchmark::State& state) {
   Nacisniecia(state, [] { frmDrukujDodatki->cmdPaskiD.Click(); });
 }
 
-void Rozmiary(benchmark::internal::Benchmark* b) {
-  b->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-}
-BENCHMARK(BM_WydrukGodzin)->Apply(Rozmiary);
-BENCHMARK(BM_PodgladGodzin)->Apply(Rozmiary);
-BENCHMARK(BM_PaskiGodzin)->Apply(Rozmiary);
-BENCHMARK(BM_WydrukDodatkow)->Apply(Rozmiary);
-BENCHMARK(BM_PodgladDodatkow)->Apply(Rozmiary);
-BENCHMARK(BM_PaskiDodatkow)->Apply(Rozmiary);
+BENCHMARK(BM_WydrukGodzin)->Apply(bench::TysiacIDwaTysiacePracownikow);
+BENCHMARK(BM_PodgladGodzin)->Apply(bench::TysiacIDwaTysiacePracownikow);
+BENCHMARK(BM_PaskiGodzin)->Apply(bench::TysiacIDwaTysiacePracownikow);
+BENCHMARK(BM_WydrukDodatkow)->Apply(bench::TysiacIDwaTysiacePracownikow);
+BENCHMARK(BM_PodgladDodatkow)->Apply(bench::TysiacIDwaTysiacePracownikow);
+BENCHMARK(BM_PaskiDodatkow)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 }  // namespace
 

@@ -40,18 +40,9 @@ std::string KwotaZSlowami(const std::string& wpisana) {
 void PiszAngaz(PisanieListu& pismo, bool zDodatkiem) {
   const bool pani = WybranaOsobaKobieta();
   const std::string komu = pani ? "Pani" : "Panu";
-  pismo.PusteWiersze(5);
-  pismo.Poczatek(platform::Space(9));
-  pismo.Wiersz(platform::Space(100) + "Miejscowość " + MiejscowoscPlatnika + " Data " + DataListy);
-  pismo.Wiersz(NazwaPlatnika);
-  pismo.Wiersz(NazwiskoPlatnika + " " + ImiePlatnika);
-  pismo.Wiersz(KodPocztowyPlatnika + " " + MiejscowoscPlatnika);
-  pismo.Wiersz(UlicaPlatnika + " " + NumerDomuPlatnika);
-  pismo.Wiersz("NIP " + NipPlatnika);
-  pismo.Wiersz("Telefon " + TelefonPlatnika);
-  pismo.PusteWiersze(5);
-  pismo.Wiersz(platform::Space(57) + (pani ? "Pani" : "Pan") + " Imie_i_Nazwisko ");
-  pismo.PusteWiersze(3);
+  PiszNaglowekListu(
+      pismo, platform::Space(100) + "Miejscowość " + MiejscowoscPlatnika + " Data " + DataListy,
+      pani ? "Pani" : "Pan");
   pismo.Wiersz("Nasz znak: ");
   pismo.Wiersz(" z dnia: " + DataListy);
   pismo.PusteWiersze(2);
@@ -102,24 +93,14 @@ std::vector<KrokListu> ZamianyAngazu(const RekordPlacy& placa) {
 // The start positions skip the letter's heading.
 std::vector<KrokListu> WyroznieniaAngazu(const RekordPlacy& placa) {
   const FrmDokumentWord& word = *frmDokumentWord;
-  std::vector<KrokListu> kroki = {
-      {.szukany = platform::Trim(placa.Imie),
-       .poczatek = 1,
-       .rozmiar = 12,
-       .pogrubienie = true,
-       .podkreslenie = true},
-      {.szukany = platform::Trim(placa.Nazwisko),
-       .poczatek = 1,
-       .rozmiar = 12,
-       .pogrubienie = true,
-       .podkreslenie = true},
-      {.szukany = word.txtDataUmowy.Text(), .poczatek = 820, .rozmiar = 12, .pogrubienie = true},
-      {.szukany = word.txtPlaca.Text(),
-       .poczatek = 830,
-       .rozmiar = 12,
-       .pogrubienie = true,
-       .podkreslenie = true},
-  };
+  std::vector<KrokListu> kroki = WyroznieniaImieniaINazwiska(placa);
+  kroki.push_back(
+      {.szukany = word.txtDataUmowy.Text(), .poczatek = 820, .rozmiar = 12, .pogrubienie = true});
+  kroki.push_back({.szukany = word.txtPlaca.Text(),
+                   .poczatek = 830,
+                   .rozmiar = 12,
+                   .pogrubienie = true,
+                   .podkreslenie = true});
   if (!word.txtFunkcyjny.Text().empty())
     kroki.push_back(
         {.szukany = word.txtFunkcyjny.Text(), .poczatek = 850, .rozmiar = 12, .pogrubienie = true});

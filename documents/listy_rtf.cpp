@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -113,6 +114,33 @@ void PisanieListu::PusteWiersze(int ile) {
 
 void PisanieListu::Poczatek(const std::string& tekst) {
   pole_.SetSelText(margines_ + tekst);
+}
+
+void PiszNaglowekListu(PisanieListu& pismo, const std::string& miejsceIData,
+                       const std::string& forma) {
+  pismo.PusteWiersze(5);
+  pismo.Poczatek(platform::Space(9));
+  pismo.Wiersz(miejsceIData);
+  pismo.Wiersz(NazwaPlatnika);
+  pismo.Wiersz(NazwiskoPlatnika + " " + ImiePlatnika);
+  pismo.Wiersz(KodPocztowyPlatnika + " " + MiejscowoscPlatnika);
+  pismo.Wiersz(UlicaPlatnika + " " + NumerDomuPlatnika);
+  pismo.Wiersz("NIP " + NipPlatnika);
+  pismo.Wiersz("Telefon " + TelefonPlatnika);
+  pismo.PusteWiersze(5);
+  pismo.Wiersz(platform::Space(57) + forma + " Imie_i_Nazwisko ");
+  pismo.PusteWiersze(3);
+}
+
+std::vector<KrokListu> WyroznieniaImieniaINazwiska(const RekordPlacy& placa) {
+  std::vector<KrokListu> kroki;
+  for (const std::string& slowo : {placa.Imie, placa.Nazwisko})
+    kroki.push_back({.szukany = platform::Trim(slowo),
+                     .poczatek = 1,
+                     .rozmiar = 12,
+                     .pogrubienie = true,
+                     .podkreslenie = true});
+  return kroki;
 }
 
 void UstawFormatPisania(platform::RichTextBox& pole) {

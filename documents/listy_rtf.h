@@ -57,6 +57,17 @@ class PisanieListu {
   std::string margines_;
 };
 
+// The letter's head: five empty lines, the place-and-date line `miejsceIData`
+// after nine blanks, the payer's name, owner, address, NIP and telephone, five
+// empty lines, the addressee "`forma` Imie_i_Nazwisko" (the name is put in by a
+// later step) and three empty lines.
+void PiszNaglowekListu(PisanieListu& pismo, const std::string& miejsceIData,
+                       const std::string& forma);
+
+// The steps that set the employee's first name and surname, trimmed, in bold
+// underlined 12-point wherever they stand as words.
+std::vector<KrokListu> WyroznieniaImieniaINazwiska(const RekordPlacy& placa);
+
 // Courier in bold, no strike-through, for what is typed from now on.
 void UstawFormatPisania(platform::RichTextBox& pole);
 

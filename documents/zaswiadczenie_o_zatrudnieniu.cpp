@@ -2,6 +2,8 @@
 // employed in the firm, with the contract type, his address and the dates of
 // his employment; typed from a fixed pattern, stored, then filled in and
 // emphasised as the pay letter is.
+#include <vector>
+
 #include "common/global_state.h"
 #include "documents/frm_dokument_word.h"
 #include "documents/frm_rtf_edycja.h"
@@ -18,18 +20,8 @@ constexpr int kDlugoscDaty = 10;
 void PiszZaswiadczenie(PisanieListu& pismo) {
   const bool pani = WybranaOsobaKobieta();
   const std::string forma = pani ? "Pani" : "Pan";
-  pismo.PusteWiersze(5);
-  pismo.Poczatek(platform::Space(9));
-  pismo.Wiersz(platform::Space(88) + MiejscowoscPlatnika + " dn " + DataListy + "r.");
-  pismo.Wiersz(NazwaPlatnika);
-  pismo.Wiersz(NazwiskoPlatnika + " " + ImiePlatnika);
-  pismo.Wiersz(KodPocztowyPlatnika + " " + MiejscowoscPlatnika);
-  pismo.Wiersz(UlicaPlatnika + " " + NumerDomuPlatnika);
-  pismo.Wiersz("NIP " + NipPlatnika);
-  pismo.Wiersz("Telefon " + TelefonPlatnika);
-  pismo.PusteWiersze(5);
-  pismo.Wiersz(platform::Space(57) + forma + " Imie_i_Nazwisko ");
-  pismo.PusteWiersze(3);
+  PiszNaglowekListu(pismo, platform::Space(88) + MiejscowoscPlatnika + " dn " + DataListy + "r.",
+                    forma);
   pismo.Wiersz("Nasz znak:.............. ");
   pismo.Wiersz(" z dnia: " + DataListy);
   pismo.PusteWiersze(2);
@@ -71,59 +63,62 @@ std::string KoniecZatrudnienia(const RekordPlacy& placa) {
 std::vector<KrokListu> KrokiZaswiadczenia(const RekordPlacy& placa) {
   const FrmDokumentWord& word = *frmDokumentWord;
   const std::string imieINazwisko = placa.Imie + " " + placa.Nazwisko;
-  return {
+  std::vector<KrokListu> kroki = {
       {.szukany = "Imie_i_Nazwisko",
        .zamiana = platform::Trim(placa.Imie) + "  " + platform::Trim(placa.Nazwisko)},
       {.szukany = "DataOd", .zamiana = placa.DataZatrudnienia.Text()},
       {.szukany = "DataDo", .zamiana = KoniecZatrudnienia(placa)},
       {.szukany = "OsobaUpoważniona", .podkreslenie = true, .zamiana = word.txtKierownik.Text()},
-      {.szukany = platform::Trim(placa.Imie),
-       .poczatek = 1,
-       .rozmiar = 12,
-       .pogrubienie = true,
-       .podkreslenie = true},
-      {.szukany = platform::Trim(placa.Nazwisko),
-       .poczatek = 1,
-       .rozmiar = 12,
-       .pogrubienie = true,
-       .podkreslenie = true},
-      {.szukany = "PracP",
-       .poczatek = 1000,
-       .koniec = 1500,
-       .doOdstepu = false,
-       .rozmiar = 14,
-       .pogrubienie = true,
-       .podkreslenie = true,
-       .zamiana = imieINazwisko},
-      {.szukany = placa.Imie,
-       .poczatek = 1000,
-       .koniec = 1500,
-       .doOdstepu = false,
-       .rozmiar = 12,
-       .pogrubienie = true},
-      {.szukany = placa.Nazwisko,
-       .poczatek = 1000,
-       .koniec = 1500,
-       .doOdstepu = false,
-       .rozmiar = 12,
-       .pogrubienie = true},
-      {.szukany = "Pracownik", .poczatek = 1700, .doOdstepu = false, .zamiana = imieINazwisko},
-      {.szukany = "adres", .zamiana = AdresPracownika()},
-      {.szukany = "Umowa", .poczatek = 500, .zamiana = placa.RodzajUmowy.Text()},
-      {.szukany = word.txtDataUmowy.Text(), .poczatek = 820, .rozmiar = 10, .pogrubienie = true},
-      {.szukany = "Zaświadczenie o zatrudnieniu",
-       .poczatek = 1,
-       .doOdstepu = false,
-       .rozmiar = 14,
-       .pogrubienie = true,
-       .podkreslenie = true},
-      {.szukany = word.txtPlaca.Text(),
-       .poczatek = 830,
-       .rozmiar = 12,
-       .pogrubienie = true,
-       .podkreslenie = true},
-      {.szukany = word.txtKierownik.Text(), .poczatek = 1000, .doOdstepu = false, .kursywa = true},
   };
+  const std::vector<KrokListu> imieINazwiskoWyroznione = WyroznieniaImieniaINazwiska(placa);
+  kroki.insert(kroki.end(), imieINazwiskoWyroznione.begin(), imieINazwiskoWyroznione.end());
+  kroki.insert(
+      kroki.end(),
+      {
+          {.szukany = "PracP",
+           .poczatek = 1000,
+           .koniec = 1500,
+           .doOdstepu = false,
+           .rozmiar = 14,
+           .pogrubienie = true,
+           .podkreslenie = true,
+           .zamiana = imieINazwisko},
+          {.szukany = placa.Imie,
+           .poczatek = 1000,
+           .koniec = 1500,
+           .doOdstepu = false,
+           .rozmiar = 12,
+           .pogrubienie = true},
+          {.szukany = placa.Nazwisko,
+           .poczatek = 1000,
+           .koniec = 1500,
+           .doOdstepu = false,
+           .rozmiar = 12,
+           .pogrubienie = true},
+          {.szukany = "Pracownik", .poczatek = 1700, .doOdstepu = false, .zamiana = imieINazwisko},
+          {.szukany = "adres", .zamiana = AdresPracownika()},
+          {.szukany = "Umowa", .poczatek = 500, .zamiana = placa.RodzajUmowy.Text()},
+          {.szukany = word.txtDataUmowy.Text(),
+           .poczatek = 820,
+           .rozmiar = 10,
+           .pogrubienie = true},
+          {.szukany = "Zaświadczenie o zatrudnieniu",
+           .poczatek = 1,
+           .doOdstepu = false,
+           .rozmiar = 14,
+           .pogrubienie = true,
+           .podkreslenie = true},
+          {.szukany = word.txtPlaca.Text(),
+           .poczatek = 830,
+           .rozmiar = 12,
+           .pogrubienie = true,
+           .podkreslenie = true},
+          {.szukany = word.txtKierownik.Text(),
+           .poczatek = 1000,
+           .doOdstepu = false,
+           .kursywa = true},
+      });
+  return kroki;
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ class FrmOsoba1 : public platform::Form {
   bool DaneDoZapisuPoprawne();
   bool CudzoziemiecBezPeselu();
   void ZapiszZmianyWPliku();
+  void WpiszPolaJakWpisane(RekordOsoby& rekord) const;
   void ZmienRekord(RekordOsoby& rekord) const;
   RekordOsoby NowyRekord(const std::string& obywatelstwo) const;
   std::string EtatZOkna() const;

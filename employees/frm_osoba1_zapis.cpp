@@ -86,24 +86,16 @@ void FrmOsoba1::cmdZapiszNowaOsobe_Click() {
   platform::MsgBox("Rekord zostal dopisany ", mb::kExclamation, "Dopisany");
 }
 
-// A foreign employee's citizenship is the box's text: "0" alone is counted.
-// The hire date is the one typed; the list date stands in for an empty box.
-RekordOsoby FrmOsoba1::NowyRekord(const std::string& obywatelstwo) const {
-  RekordOsoby r;
-  r.Poczatek = "<Poczatek>";
-  r.Nazwisko = platform::UCase(txtNazwisko.Text());
-  r.Imie = platform::UCase(txtImie.Text());
+// The fields both savings take from their boxes as typed.
+void FrmOsoba1::WpiszPolaJakWpisane(RekordOsoby& r) const {
   r.DrugieImie = txtDrugieImie.Text();
-  r.Pesel = txtPesel.Text();
   r.Nip = txtNip.Text();
   r.DowodOsobisty = txtDowodOsobisty.Text();
-  r.KodUbezpieczenia = txtKodUbezpieczenia.Text();
   r.KodWyksztalcenia = txtKodWyksztalcenia.Text();
   r.DataUrodzenia = txtDataUrodzenia.Text();
   r.MiejsceUrodzenia = txtMiejsceUrodzenia.Text();
   r.ImieOjca = txtImieOjca.Text();
   r.ImieMatki = txtImieMatki.Text();
-  r.Kod = txtKod.Text();
   r.Miejscowosc = txtMiejscowosc.Text();
   r.Ulica = TxtUlica.Text();
   r.NrDomu = txtNrDomu.Text();
@@ -122,12 +114,25 @@ RekordOsoby FrmOsoba1::NowyRekord(const std::string& obywatelstwo) const {
   r.Komorka = txtKomorka.Text();
   r.SkrPocztowa = txtSkrPocztowa.Text();
   r.NrUbezpieczenia = txtNrUbezpieczenia.Text();
-  r.Obywatelstwo = obywatelstwo;
-  const std::string wpisanaData = platform::Trim(txtDataZatrudnienia.Text());
-  r.DataZatrudnienia = (wpisanaData.empty() ? DataListy : wpisanaData) + kKoniecDatyZatrudnienia;
   r.WskaznikFP = txtWskaznikFP.Text();
   r.NumerIP = txtNumerIP.Text();
   r.FGSP = txtFGSP.Text();
+}
+
+// A foreign employee's citizenship is the box's text: "0" alone is counted.
+// The hire date is the one typed; the list date stands in for an empty box.
+RekordOsoby FrmOsoba1::NowyRekord(const std::string& obywatelstwo) const {
+  RekordOsoby r;
+  r.Poczatek = "<Poczatek>";
+  WpiszPolaJakWpisane(r);
+  r.Nazwisko = platform::UCase(txtNazwisko.Text());
+  r.Imie = platform::UCase(txtImie.Text());
+  r.Pesel = txtPesel.Text();
+  r.KodUbezpieczenia = txtKodUbezpieczenia.Text();
+  r.Kod = txtKod.Text();
+  r.Obywatelstwo = obywatelstwo;
+  const std::string wpisanaData = platform::Trim(txtDataZatrudnienia.Text());
+  r.DataZatrudnienia = (wpisanaData.empty() ? DataListy : wpisanaData) + kKoniecDatyZatrudnienia;
   r.StatusAktywnosci = 1;
   r.NumerOsoby = LiczbaOsob + 1;
   r.Koniec = "<koniec>";
@@ -230,43 +235,15 @@ void FrmOsoba1::ZapiszZmianyWPliku() {
 // The saving's forms of the fields; field 28 and the number stay as read.
 void FrmOsoba1::ZmienRekord(RekordOsoby& r) const {
   r.Poczatek = "<Poczatek>";
+  WpiszPolaJakWpisane(r);
   r.Nazwisko = platform::UCase(platform::Trim(txtNazwisko.Text()));
   r.Imie = platform::UCase(platform::Trim(txtImie.Text()));
-  r.DrugieImie = txtDrugieImie.Text();
   r.Pesel = platform::Trim(platform::Left(txtPesel.Text(), 11));
-  r.Nip = txtNip.Text();
-  r.DowodOsobisty = txtDowodOsobisty.Text();
   r.KodUbezpieczenia =
       platform::Trim(platform::Left(platform::Trim(txtKodUbezpieczenia.Text()), 6));
-  r.KodWyksztalcenia = txtKodWyksztalcenia.Text();
-  r.DataUrodzenia = txtDataUrodzenia.Text();
-  r.MiejsceUrodzenia = txtMiejsceUrodzenia.Text();
-  r.ImieOjca = txtImieOjca.Text();
-  r.ImieMatki = txtImieMatki.Text();
   r.Kod = platform::PadRight(platform::Left(txtKod.Text(), 6), 6);
-  r.Miejscowosc = txtMiejscowosc.Text();
-  r.Ulica = TxtUlica.Text();
-  r.NrDomu = txtNrDomu.Text();
-  r.Lokal = txtLokal.Text();
-  r.Gmina = txtGmina.Text();
-  r.Powiat = txtPowiat.Text();
-  r.Wojewodztwo = txtWojewodztwo.Text();
-  r.Etat = EtatZOkna();
-  r.Grupa = txtGrupa.Text();
-  r.Telefon = txtTelefon.Text();
-  r.UrzadSkarbowy = txtUrzadSkarbowy.Text();
-  r.OddzialZUS = txtOddzialZUS.Text();
-  r.Poczta = txtPoczta.Text();
-  r.Paszport = txtPaszport.Text();
-  r.Mail = Txtmail.Text();
-  r.Komorka = txtKomorka.Text();
-  r.SkrPocztowa = txtSkrPocztowa.Text();
-  r.NrUbezpieczenia = txtNrUbezpieczenia.Text();
   r.Obywatelstwo = txtObywatelstwo.Text();
   r.DataZatrudnienia = txtDataZatrudnienia.Text() + kKoniecDatyZatrudnienia;
-  r.WskaznikFP = txtWskaznikFP.Text();
-  r.NumerIP = txtNumerIP.Text();
-  r.FGSP = txtFGSP.Text();
   r.StatusAktywnosci = Option1.Value() ? 1 : 2;
   r.Koniec = "<koniec>";
 }

@@ -7,8 +7,6 @@
 #include "common/warianty.h"
 #include "common/zmiene.h"
 #include "pay_settings/placa_pracownika.h"
-#include "platform/dialogs.h"
-#include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "records/rekord_placy.h"
@@ -100,17 +98,9 @@ void FrmPotracenia::UlozOkno() {
 // failure is reported and the window keeps what was filled so far.
 void FrmPotracenia::Form_Load() {
   SetCaption("Potracenia " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby);
-  PostepPlacy postep;
-  try {
-    CzytajPlacePracownika(
-        IdWybranejOsoby, [this](const RekordPlacy& rekord) { PokazRekord(rekord); }, postep);
-  } catch (const platform::RuntimeError& blad) {
-    if (blad.Number() == platform::err::kFileNotFound)
-      platform::MsgBox("Brak zbioru", platform::mb::kOkCancel,
-                       "Zakładanie nowego zbioru płacowego !");
-    else
-      PokazBladPlacy(blad.Number(), postep);
-  }
+  PokazPlacePracownika(
+      IdWybranejOsoby, [this](const RekordPlacy& rekord) { PokazRekord(rekord); },
+      "Zakładanie nowego zbioru płacowego !", PokazBladPlacy);
 }
 
 // Stores the boxes into the employee's records of the pay file, read afresh so

@@ -8,8 +8,6 @@
 #include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
 #include "pay_settings/placa_pracownika.h"
-#include "platform/dialogs.h"
-#include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "records/rekord_placy.h"
@@ -53,15 +51,9 @@ void FrmZasilki::UlozOkno() {
 // failure ends the filling silently with what was filled so far.
 void FrmZasilki::Form_Load() {
   SetCaption("Zasiłki " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby);
-  PostepPlacy postep;
-  try {
-    CzytajPlacePracownika(
-        IdWybranejOsoby, [this](const RekordPlacy& rekord) { PokazRekord(rekord); }, postep);
-  } catch (const platform::RuntimeError& blad) {
-    if (blad.Number() == platform::err::kFileNotFound)
-      platform::MsgBox("Brak zbioru", platform::mb::kOkCancel,
-                       "Zakladanie nowego zbioru płacowego !");
-  }
+  PokazPlacePracownika(
+      IdWybranejOsoby, [this](const RekordPlacy& rekord) { PokazRekord(rekord); },
+      "Zakladanie nowego zbioru płacowego !", [](int, const PostepPlacy&) {});
 }
 
 // Stores the boxes into the employee's records of the pay file, read afresh so

@@ -78,6 +78,21 @@ std::string TekstPola(const platform::Variant& pole) {
   return pole.Text();
 }
 
+void PokazPlacePracownika(const std::string& klucz,
+                          const std::function<void(const RekordPlacy&)>& pokaz,
+                          const std::string& tytulBrakuPliku,
+                          const std::function<void(int, const PostepPlacy&)>& naInnyBlad) {
+  PostepPlacy postep;
+  try {
+    CzytajPlacePracownika(klucz, pokaz, postep);
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() == platform::err::kFileNotFound)
+      platform::MsgBox("Brak zbioru", platform::mb::kOkCancel, tytulBrakuPliku);
+    else
+      naInnyBlad(blad.Number(), postep);
+  }
+}
+
 bool ZapiszZmianyPlacy(const std::string& klucz, const std::function<void(RekordPlacy&)>& zmiana) {
   PostepPlacy postep;
   try {

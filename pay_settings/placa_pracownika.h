@@ -40,6 +40,15 @@ void ZmienPlacePracownika(const std::string& klucz, const std::function<void(Rek
 // with the critical icon and the title "Błąd ".
 void PokazBladPlacy(int numer, const PostepPlacy& postep);
 
+// The opening of the deductions and benefits windows: CzytajPlacePracownika,
+// each of the employee's records shown by `pokaz`. A missing pay file shows
+// "Brak zbioru" with OK and Cancel under the title `tytulBrakuPliku`; any other
+// failure goes to `naInnyBlad` with its number and where the reading got to.
+void PokazPlacePracownika(const std::string& klucz,
+                          const std::function<void(const RekordPlacy&)>& pokaz,
+                          const std::string& tytulBrakuPliku,
+                          const std::function<void(int, const PostepPlacy&)>& naInnyBlad);
+
 // The save of the deductions and benefits windows: ZmienPlacePracownika, with a
 // failure shown by PokazBladPlacy. Whether the change was stored.
 bool ZapiszZmianyPlacy(const std::string& klucz, const std::function<void(RekordPlacy&)>& zmiana);

@@ -4,6 +4,7 @@
 #include "common/global_state.h"
 #include "platform/numbers.h"
 #include "records/plik_rekordow.h"
+#include "records/pola_karty_i_placy.h"
 #include "records/skladniki_w_buforze.h"
 
 namespace trelvin {
@@ -12,27 +13,7 @@ namespace {
 // Calls `pole` with every field of the record in the order of the file.
 template <class Rekord, class Pole>
 void ZaKazdymPolem(Rekord& r, Pole&& pole) {
-  pole(r.Poczatek);
-  pole(r.Nazwisko);
-  pole(r.Imie);
-  pole(r.Pesel);
-  pole(r.KodUbezpieczenia);
-  pole(r.Zasadnicza);
-  pole(r.Funkcyjny);
-  pole(r.Stazowy);
-  pole(r.Premia);
-  pole(r.Specjalny);
-  pole(r.Inny);
-  pole(r.Motywacyjny);
-  pole(r.Wiejski);
-  pole(r.Specjalistyczny);
-  pole(r.Wychowawczy);
-  pole(r.Trudnosciowy);
-  pole(r.Ekwiwalent);
-  pole(r.Nocny);
-  pole(r.Wyrownania);
-  pole(r.Szkodliwy);
-  pole(r.StawkaP);
+  ZaPolamiOsobyISkladnikow(r, pole);
   pole(r.Pole22);
   pole(r.Pole23);
   pole(r.Pole24);
@@ -61,44 +42,7 @@ void ZaKazdymPolem(Rekord& r, Pole&& pole) {
   pole(r.PZU);
   pole(r.Potracenie2);
   pole(r.Potracenie3);
-  pole(r.Potracenie1);
-  pole(r.Paszport);
-  pole(r.Obywatelstwo);
-  pole(r.Pielegnacyjny);
-  pole(r.Rodzinny);
-  pole(r.ZWychowawczy);
-  pole(r.ZasilekZUS);
-  pole(r.IloscOsZR);
-  pole(r.IloscOsZP);
-  pole(r.SredniaCH1);
-  pole(r.Liczbadni1);
-  pole(r.OkresOd1);
-  pole(r.OkresDo1);
-  pole(r.KodPrzerwy1);
-  pole(r.Ch1Pr);
-  pole(r.SredniaCH2);
-  pole(r.Liczbadni2);
-  pole(r.OkresOd2);
-  pole(r.OkresDo2);
-  pole(r.KodPrzerwy2);
-  pole(r.Ch2Pr);
-  pole(r.SredniaCH3);
-  pole(r.Liczbadni3);
-  pole(r.OkresOd3);
-  pole(r.OkresDo3);
-  pole(r.KodPrzerwy3);
-  pole(r.Ch3Pr);
-  pole(r.SredniaCH4);
-  pole(r.Liczbadni4);
-  pole(r.OkresOd4);
-  pole(r.OkresDo4);
-  pole(r.KodPrzerwy4);
-  pole(r.Ch4Pr);
-  pole(r.KwotaCh1);
-  pole(r.KwotaCh2);
-  pole(r.KwotaCh3);
-  pole(r.KwotaCh4);
-  pole(r.Grupa);
+  ZaPolamiZasilkowIChorob(r, pole);
   pole(r.Pole88);
   pole(r.PodatekBrutto);
   pole(r.Pole90);

@@ -27,18 +27,14 @@ namespace mb = platform::mb;
 constexpr double kSzerokoscList = 17000;
 constexpr double kWysokoscNaglowka = 600;
 constexpr double kWysokoscListy = 5200;
-constexpr int kLiniePaska = 6;  // ruling, two titles, two lines, ruling
+// A slip: ruling, two titles, two lines, ruling; five slips a page.
+constexpr UkladPaskow kUkladPaskow{.liniePaska = 6, .naStronie = 5};
 
 // The printout's and the preview's failure: " Blad ", the number, " w linii "
 // and the step.
 void PokazBladDodatkow(int numerBledu, int krok) {
   platform::MsgBox(" Blad " + std::to_string(numerBledu) + " w linii " + std::to_string(krok),
                    mb::kOkOnly);
-}
-
-// The slips after which a new page begins.
-bool KoniecStronyPaskow(int numer) {
-  return numer % 5 == 0 && numer <= 20;
 }
 
 std::string SciezkaDodatkow() {
@@ -200,16 +196,12 @@ void FrmDrukujDodatki::cmdPaskiD_Click() {
       ++numer;
       const std::array<std::string, 2> pasek =
           LinieOsobyDodatkow(o, linia, OdmianaDodatkow::kPasek);
-      NowaStronaGdyNieZmiesci(wydruk, kLiniePaska);
-      DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaDodatkowKrotka});
-      DrukujNaglowekDodatkow(wydruk);
-      DrukujWiersze(wydruk, MarginesWydruku, {pasek.begin(), pasek.end()});
-      DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPojedynczaDodatkowKrotka});
-      if (KoniecStronyPaskow(numer)) {
-        wydruk.NewPage();
-        wydruk.Print();
-        wydruk.Print();
-      }
+      DrukujPasek(wydruk, kUkladPaskow, numer, [&] {
+        DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaDodatkowKrotka});
+        DrukujNaglowekDodatkow(wydruk);
+        DrukujWiersze(wydruk, MarginesWydruku, {pasek.begin(), pasek.end()});
+        DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPojedynczaDodatkowKrotka});
+      });
     }
     wydruk.EndDoc();
   } catch (const platform::RuntimeError& e) {

@@ -31,11 +31,8 @@ constexpr double kWysokoscNaglowka = 800;
 constexpr double kWysokoscListy = 5200;
 constexpr long kJasnozolty = 0xC0FFFF;  // red 255, green 255, blue 192
 
-// The slips after which a new page begins.
-bool KoniecStronyPaskow(int numer) {
-  return numer % 12 == 0 && numer <= 48;
-}
-constexpr int kLiniePaska = 9;  // ruling, three titles, ruling, three lines, ruling
+// A slip: ruling, three titles, ruling, three lines, ruling; twelve slips a page.
+constexpr UkladPaskow kUkladPaskow{.liniePaska = 9, .naStronie = 12};
 
 std::string SciezkaGodzin() {
   return SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, SkrotListy, OkresListy);
@@ -167,15 +164,11 @@ void FrmPodgladGodzin::cmdDrukujPaskiG_Click() {
         continue;
       ++numer;
       const std::array<std::string, 3> pasek = LinieOsobyGodzin(numer, linia);
-      NowaStronaGdyNieZmiesci(wydruk, kLiniePaska);
-      DrukujNaglowekGodzin(wydruk);
-      DrukujWiersze(wydruk, MarginesWydruku, {pasek.begin(), pasek.end()});
-      DrukujWiersz(wydruk, MarginesWydruku, {LiniaPodwojna});
-      if (KoniecStronyPaskow(numer)) {
-        wydruk.NewPage();
-        wydruk.Print();
-        wydruk.Print();
-      }
+      DrukujPasek(wydruk, kUkladPaskow, numer, [&] {
+        DrukujNaglowekGodzin(wydruk);
+        DrukujWiersze(wydruk, MarginesWydruku, {pasek.begin(), pasek.end()});
+        DrukujWiersz(wydruk, MarginesWydruku, {LiniaPodwojna});
+      });
     }
     wydruk.EndDoc();
   } catch (const platform::RuntimeError& e) {

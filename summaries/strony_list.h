@@ -1,5 +1,5 @@
-// The employees' lines of the hours and additional-payments printouts, which
-// break their pages alike.
+// The employees' lines and the pay slips of the hours and additional-payments
+// printouts, which break their pages alike.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +8,9 @@
 
 #include "common/global_state.h"
 #include "platform/print_surface.h"
+#include "platform/printer.h"
 #include "printing/wiersze_wydruku.h"
+#include "printing/wydruk.h"
 
 namespace trelvin {
 
@@ -28,6 +30,27 @@ void DrukujOsobyListy(platform::PrintSurface& wydruk, const Osoby& osoby, std::s
       wydruk.Print();
       naglowek(wydruk);
     }
+  }
+}
+
+// How a printout's pay slips fill its pages: the lines of one slip, and the
+// slips after which a new page begins (every `naStronie`-th up to the fourth page).
+struct UkladPaskow {
+  int liniePaska;
+  int naStronie;
+};
+
+// Prints the slip numbered `numer` by calling `pasek`: a slip that would not
+// fit whole on the rest of the page begins the next one, and a slip that closes
+// one of the first four pages is followed by a new page with two empty lines.
+template <class Pasek>
+void DrukujPasek(platform::DefaultPrinter& wydruk, UkladPaskow uklad, int numer, Pasek&& pasek) {
+  NowaStronaGdyNieZmiesci(wydruk, uklad.liniePaska);
+  pasek();
+  if (numer % uklad.naStronie == 0 && numer <= 4 * uklad.naStronie) {
+    wydruk.NewPage();
+    wydruk.Print();
+    wydruk.Print();
   }
 }
 
