@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/global_state.h"
-#include "common/okna.h"
 #include "common/warianty.h"
 #include "common/wydruki.h"
 #include "platform/text.h"
