@@ -240,7 +240,7 @@ void Frmlista::cmdKartoteka_Click() {
 }
 
 void Frmlista::cmdDrukListy_Click() {
-  DrukujListePlacPoPytaniu();
+  Wydruki().DrukujListePlacPoPytaniu();
 }
 
 // The hours list window shows itself as it loads.
@@ -249,11 +249,11 @@ void Frmlista::cmdPodgladGodzin_Click() {
 }
 
 void Frmlista::CmdPaski_Click() {
-  DrukujPaskiPoPytaniu();
+  Wydruki().DrukujPaskiPoPytaniu();
 }
 
 void Frmlista::CmdDruZasilkow_Click() {
-  DrukujZasilkiZUSPoPytaniu();
+  Wydruki().DrukujZasilkiZUSPoPytaniu();
 }
 
 // The preview stays open beside this window.

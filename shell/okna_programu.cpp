@@ -7,10 +7,13 @@
 #include "absences/frm_zaswiadczenia.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "common/okna.h"
+#include "common/wydruki.h"
 #include "employees/frm_osoba1.h"
 #include "employees/frm_sortuj_kadrowe.h"
 #include "income_tax/frm_pit11.h"
 #include "printing/frm_podglad_wydruku.h"
+#include "printing/lista_plac.h"
+#include "printing/zasilki_zus.h"
 #include "shell/frm_trelvin.h"
 #include "shell/frm_wybor.h"
 #include "summaries/frm_drukuj_dodatki.h"
@@ -38,6 +41,11 @@ void ZarejestrujOknaProgramu() {
       .PokazCzasPracy = PokazCzasPracy,
       .PokazRocznyCzasPracy = PokazRocznyCzasPracy,
       .PokazPit11 = PokazPit11,
+  });
+  UstawWydrukiProgramu({
+      .DrukujListePlacPoPytaniu = DrukujListePlacPoPytaniu,
+      .DrukujPaskiPoPytaniu = DrukujPaskiPoPytaniu,
+      .DrukujZasilkiZUSPoPytaniu = DrukujZasilkiZUSPoPytaniu,
   });
 }
 
