@@ -7,6 +7,9 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+
+#include "common/tabela_programu.h"
 
 namespace trelvin {
 
@@ -55,8 +58,12 @@ struct OknaProgramu {
 };
 
 // The table as the program's start filled it; every entry is empty before.
-const OknaProgramu& Okna();
+inline const OknaProgramu& Okna() {
+  return TabelaProgramu<OknaProgramu>();
+}
 // Replaces the table: called once at the program's start.
-void UstawOknaProgramu(OknaProgramu okna);
+inline void UstawOknaProgramu(OknaProgramu okna) {
+  TabelaProgramu<OknaProgramu>() = std::move(okna);
+}
 
 }  // namespace trelvin

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+
+#include "common/tabela_programu.h"
 
 namespace trelvin {
 
@@ -18,8 +21,12 @@ struct WydrukiProgramu {
 };
 
 // The table as the program's start filled it; every entry is empty before.
-const WydrukiProgramu& Wydruki();
+inline const WydrukiProgramu& Wydruki() {
+  return TabelaProgramu<WydrukiProgramu>();
+}
 // Replaces the table: called once at the program's start.
-void UstawWydrukiProgramu(WydrukiProgramu wydruki);
+inline void UstawWydrukiProgramu(WydrukiProgramu wydruki) {
+  TabelaProgramu<WydrukiProgramu>() = std::move(wydruki);
+}
 
 }  // namespace trelvin
