@@ -22,6 +22,7 @@
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
+#include "shell/okna_programu.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ class FolderListy {
       throw std::runtime_error("cannot make a temporary folder");
     sciezka_ = wzor;
     stan = {};
+    // The payroll list window makes its pages through what the program's start registers.
+    ZarejestrujOknaProgramu();
     for (const char* folder : {"ORVETA/person", "ORVETA/bazy", "ORVETA/Godziny", "ORVETA/Dodatki",
                                "ORVETA/Urlopy", "ORVETA/Jubileu", "ORVETA/karta"})
       fs::create_directories(sciezka_ / folder);

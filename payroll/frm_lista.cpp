@@ -78,7 +78,7 @@ Frmlista::Frmlista() : Form("frmlista") {
   ProgressBar1.SetVisible(false);
   UstawPrzyciski();
   UstawZakladki();
-  zakladki_ = UtworzZakladkiListDodatkowych(*this);
+  zakladki_ = StronyListy().UtworzZakladkiListDodatkowych(*this);
 
   AddRow({&lbOpisDaty, &lbDatalistyk});
   AddRow({&Lblista});

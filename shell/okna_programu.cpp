@@ -5,12 +5,14 @@
 #include "absences/frm_chorobowe.h"
 #include "absences/frm_urlopy.h"
 #include "absences/frm_zaswiadczenia.h"
+#include "additional_lists/zakladki_list.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "common/okna.h"
 #include "common/wydruki.h"
 #include "employees/frm_osoba1.h"
 #include "employees/frm_sortuj_kadrowe.h"
 #include "income_tax/frm_pit11.h"
+#include "payroll/zakladki_list_dodatkowych.h"
 #include "printing/frm_podglad_wydruku.h"
 #include "printing/lista_plac.h"
 #include "printing/zasilki_zus.h"
@@ -47,6 +49,7 @@ void ZarejestrujOknaProgramu() {
       .DrukujPaskiPoPytaniu = DrukujPaskiPoPytaniu,
       .DrukujZasilkiZUSPoPytaniu = DrukujZasilkiZUSPoPytaniu,
   });
+  UstawStronyListyPlac({.UtworzZakladkiListDodatkowych = UtworzZakladkiListDodatkowych});
 }
 
 }  // namespace trelvin
