@@ -11,7 +11,6 @@
 
 #include "absences/frm_chorobowe.h"
 #include "common/global_state.h"
-#include "common/okna.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/number_text.h"

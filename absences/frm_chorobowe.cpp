@@ -6,7 +6,6 @@
 
 #include "absences/daty_nieobecnosci.h"
 #include "common/global_state.h"
-#include "common/okna.h"
 #include "common/zmiene.h"
 #include "platform/error.h"
 #include "platform/number_text.h"

@@ -217,4 +217,8 @@ class FrmChorobowe : public platform::Form {
 
 inline platform::FormInstance<FrmChorobowe> frmChorobowe;
 
+// The sick-leave window, shown: one filled for the chosen employee comes
+// forward, one filled for another is loaded anew.
+void PokazChorobowe();
+
 }  // namespace trelvin

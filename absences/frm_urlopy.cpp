@@ -4,9 +4,9 @@
 
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
-#include "common/okna.h"
 #include "common/siatka_roku.h"
 #include "common/zmiene.h"
+#include "employees/frm_osoba1.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"

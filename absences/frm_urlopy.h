@@ -85,4 +85,8 @@ class FrmUrlopy : public platform::Form {
 
 inline platform::FormInstance<FrmUrlopy> frmUrlopy;
 
+// The holiday window of the chosen employee, shown; one loaded for another
+// employee is loaded anew.
+void PokazUrlopy();
+
 }  // namespace trelvin

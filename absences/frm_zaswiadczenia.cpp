@@ -10,7 +10,6 @@
 #include "annual_cards/linia_dodatkow.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
-#include "common/okna.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "platform/control.h"

@@ -70,4 +70,7 @@ class FrmZaswiadczenia : public platform::Form {
 
 inline platform::FormInstance<FrmZaswiadczenia> frmZaswiadczenia;
 
+// The certificate window, shown.
+void PokazZaswiadczenia();
+
 }  // namespace trelvin

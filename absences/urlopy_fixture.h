@@ -12,7 +12,6 @@
 
 #include "absences/frm_urlopy.h"
 #include "common/global_state.h"
-#include "common/okna.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "records/rekord_placy.h"

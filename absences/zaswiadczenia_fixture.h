@@ -11,7 +11,6 @@
 
 #include "absences/frm_zaswiadczenia.h"
 #include "common/global_state.h"
-#include "common/okna.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/record_file.h"

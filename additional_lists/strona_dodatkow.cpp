@@ -59,7 +59,7 @@ StronaDodatkow::StronaDodatkow(Frmlista& oknoListy) : okno(oknoListy) {
   f.AddRow({&cmdWyliczD, &CmdDrukujD, &cmdUsunDodatki});
   cmdWyliczD.Click.Connect([this] { cmdWyliczD_Click(); });
   optD1.Click.Connect([this] { optD1_Click(); });
-  CmdDrukujD.Click.Connect([] { PokazDrukowanieDodatkow(); });
+  CmdDrukujD.Click.Connect([] { Okna().PokazDrukowanieDodatkow(); });
   cmdUsunDodatki.Click.Connect([this] {
     UsunListePoPytaniu(okno, RodzajListyDodatkowej::kDodatki, "Czy napewno usunąć liste dodatków ?",
                        "Usuwam dodatki! ");

@@ -3,6 +3,8 @@
 // employee's line of its list, and the question that makes a missing list file.
 #pragma once
 
+#include <memory>
+
 #include "additional_lists/strona_dodatkow.h"
 #include "additional_lists/strona_godzin.h"
 #include "additional_lists/strona_trzynastki.h"
@@ -35,5 +37,9 @@ class ZakladkiList : public ZakladkiListDodatkowych {
 
 // The pages of the payroll list window, which touching loads.
 ZakladkiList& ZakladkiListy();
+
+// The five pages for the payroll list window, their controls created in its
+// frames.
+std::unique_ptr<ZakladkiListDodatkowych> UtworzZakladkiListDodatkowych(Frmlista& okno);
 
 }  // namespace trelvin

@@ -49,7 +49,7 @@ FrmKartotekaRoczna::FrmKartotekaRoczna() : Form("FrmKartotekaRoczna") {
   AddRow({&MSFlexGrid7, &cmdTrzynastka, &cmdKoniec});
   CmdDrukowanie.Click.Connect([this] { CmdDrukowanie_Click(); });
   cmdEdycjaK.Click.Connect([this] { cmdEdycjaK_Click(); });
-  CmdPit11.Click.Connect([] { PokazPit11(); });
+  CmdPit11.Click.Connect([] { Okna().PokazPit11(); });
   cmdUsun1Kartoteke.Click.Connect([this] { cmdUsun1Kartoteke_Click(); });
   CmdDodatkowe.Click.Connect([this] { CmdDodatkowe_Click(); });
   cmdWylaczDodatki.Click.Connect([this] { cmdWylaczDodatki_Click(); });

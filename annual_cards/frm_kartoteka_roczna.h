@@ -70,4 +70,8 @@ class FrmKartotekaRoczna : public platform::Form {
 
 inline platform::FormInstance<FrmKartotekaRoczna> frmKartotekaRoczna;
 
+// The annual card of the chosen employee, shown; a loaded one comes to the front
+// unchanged.
+void PokazKartotekeRoczna();
+
 }  // namespace trelvin

@@ -11,7 +11,6 @@
 
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "common/global_state.h"
-#include "common/okna.h"
 #include "common/sciezki.h"
 #include "platform/text.h"
 #include "records/rekord_karty.h"

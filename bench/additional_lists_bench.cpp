@@ -22,6 +22,7 @@
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
+#include "shell/okna_programu.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ class FolderListy {
   explicit FolderListy(int pracownicy) {
     sciezka_ = bench::NowyFolderTymczasowy();
     stan = {};
+    // The payroll list window makes its pages through what the program's start registers.
+    ZarejestrujOknaProgramu();
     for (const char* folder : {"ORVETA/person", "ORVETA/bazy", "ORVETA/Godziny", "ORVETA/Dodatki",
                                "ORVETA/Urlopy", "ORVETA/Jubileu", "ORVETA/karta"})
       fs::create_directories(sciezka_ / folder);

@@ -1,64 +1,19 @@
-// Windows that code in a folder below theirs opens, closes or reads. Windows
-// hand work to each other in both directions, while folders include only the
-// folders below their own: the caller includes this header, and each function
-// is defined beside the window it names, in that window's folder.
+// The table of windows that code in a folder below theirs opens, closes or
+// reads. Windows hand work to each other in both directions, while a folder knows
+// only the folders below its own: the program's start fills this table with the
+// windows' own functions (shell/okna_programu.h), and a window lower down calls
+// through it.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
+
+#include "common/tabela_programu.h"
 
 namespace trelvin {
 
-// The list chooser frmwybor (shell/frm_wybor.cpp): shown, or unloaded when it
-// is loaded.
-void PokazWyborListy();
-void ZamknijWyborListy();
-
-// The main window frmTrelvin, shown (shell/frm_trelvin.cpp).
-void PokazOknoGlowne();
-
-// The print preview frmPodgladWydruku, shown (printing/frm_podglad_wydruku.cpp).
-void PokazPodgladWydruku();
-
-// The hours list window frmPodgladGodzin, loaded: it shows itself
-// (summaries/frm_podglad_godzin.cpp).
-void PokazPodgladGodzin();
-
-// The additional-payments print window frmDrukujDodatki, loaded and shown
-// (summaries/frm_drukuj_dodatki.cpp).
-void PokazDrukowanieDodatkow();
-
-// The employee card frmOsoba1, shown (employees/frm_osoba1.cpp).
-void PokazKarteOsoby();
-
-// The annual card FrmKartotekaRoczna of the chosen employee, shown; a loaded
-// one comes to the front unchanged (annual_cards/frm_kartoteka_roczna.cpp).
-void PokazKartotekeRoczna();
-
-// The sick-leave window frmChorobowe, shown: one filled for the chosen
-// employee comes forward, one filled for another is loaded anew
-// (absences/frm_chorobowe.cpp).
-void PokazChorobowe();
-// The holiday window frmUrlopy of the chosen employee, shown; one loaded for
-// another employee is loaded anew (absences/frm_urlopy.cpp).
-void PokazUrlopy();
-// The certificate window frmZaswiadczenia, shown (absences/frm_zaswiadczenia.cpp).
-void PokazZaswiadczenia();
-// The monthly and annual working-time windows frmCzasPracy and
-// frmRocznyCzasPracy of the chosen employee, shown; one loaded for another
-// employee is loaded anew (working_time/frm_czas_pracy.cpp,
-// working_time/frm_roczny_czas_pracy.cpp).
-void PokazCzasPracy();
-void PokazRocznyCzasPracy();
-
-// The PIT-11 window frmPit11, shown: one loaded for the chosen employee comes
-// forward, one loaded for another is loaded anew (income_tax/frm_pit11.cpp).
-void PokazPit11();
-
-// The ordering window frmSortujKadrowe, shown (employees/frm_sortuj_kadrowe.cpp).
-void PokazPorzadkowanieOsob();
-
-// The employee card's boxes that the pay window takes, as typed; touching them
-// loads the card (employees/frm_osoba1.cpp).
+// The employee card's boxes that the pay window takes, as typed.
 struct PolaKartyOsoby {
   std::string Pesel;
   std::string Obywatelstwo;
@@ -68,6 +23,47 @@ struct PolaKartyOsoby {
   std::string DataZatrudnienia;
   std::string Grupa;
 };
-PolaKartyOsoby CzytajPolaKartyOsoby();
+
+struct OknaProgramu {
+  // The list chooser frmwybor: shown, or unloaded when it is loaded (shell/).
+  std::function<void()> PokazWyborListy;
+  std::function<void()> ZamknijWyborListy;
+  // The main window frmTrelvin, shown (shell/).
+  std::function<void()> PokazOknoGlowne;
+  // The print preview frmPodgladWydruku, shown (printing/).
+  std::function<void()> PokazPodgladWydruku;
+  // The hours list window frmPodgladGodzin, loaded: it shows itself (summaries/).
+  std::function<void()> PokazPodgladGodzin;
+  // The additional-payments print window frmDrukujDodatki, loaded and shown
+  // (summaries/).
+  std::function<void()> PokazDrukowanieDodatkow;
+  // The employee card frmOsoba1, shown (employees/).
+  std::function<void()> PokazKarteOsoby;
+  // The employee card's boxes, as typed; reading them loads the card (employees/).
+  std::function<PolaKartyOsoby()> CzytajPolaKartyOsoby;
+  // The ordering window frmSortujKadrowe, shown (employees/).
+  std::function<void()> PokazPorzadkowanieOsob;
+  // The annual card of the chosen employee, shown (annual_cards/).
+  std::function<void()> PokazKartotekeRoczna;
+  // The sick-leave, holiday and certificate windows, shown (absences/).
+  std::function<void()> PokazChorobowe;
+  std::function<void()> PokazUrlopy;
+  std::function<void()> PokazZaswiadczenia;
+  // The monthly and annual working-time windows of the chosen employee, shown
+  // (working_time/).
+  std::function<void()> PokazCzasPracy;
+  std::function<void()> PokazRocznyCzasPracy;
+  // The PIT-11 window of the chosen employee, shown (income_tax/).
+  std::function<void()> PokazPit11;
+};
+
+// The table as the program's start filled it; every entry is empty before.
+inline const OknaProgramu& Okna() {
+  return TabelaProgramu<OknaProgramu>();
+}
+// Replaces the table: called once at the program's start.
+inline void UstawOknaProgramu(OknaProgramu okna) {
+  TabelaProgramu<OknaProgramu>() = std::move(okna);
+}
 
 }  // namespace trelvin

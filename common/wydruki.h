@@ -1,19 +1,32 @@
-// Printouts that windows of folders below printing start. Folders include only
-// the folders below their own, so the window includes this header and each
-// function is defined beside the printout it starts, in printing/.
+// The table of printouts that windows of folders below printing start. A folder
+// knows only the folders below its own: the program's start fills this table
+// with the printouts' own functions (shell/okna_programu.h), and a window lower
+// down calls through it.
 #pragma once
+
+#include <functional>
+#include <utility>
+
+#include "common/tabela_programu.h"
 
 namespace trelvin {
 
-// The payroll list after the printer question, with the title " płac " and the
-// common heading (printing/lista_plac.cpp).
-void DrukujListePlacPoPytaniu();
+struct WydrukiProgramu {
+  // The payroll list after the printer question, with its common heading.
+  std::function<void()> DrukujListePlacPoPytaniu;
+  // The pay slips after the printer question.
+  std::function<void()> DrukujPaskiPoPytaniu;
+  // The list of social-insurance benefits after the printer question.
+  std::function<void()> DrukujZasilkiZUSPoPytaniu;
+};
 
-// The pay slips after the printer question (printing/lista_plac.cpp).
-void DrukujPaskiPoPytaniu();
-
-// The list of social-insurance benefits after the printer question
-// (printing/zasilki_zus.cpp).
-void DrukujZasilkiZUSPoPytaniu();
+// The table as the program's start filled it; every entry is empty before.
+inline const WydrukiProgramu& Wydruki() {
+  return TabelaProgramu<WydrukiProgramu>();
+}
+// Replaces the table: called once at the program's start.
+inline void UstawWydrukiProgramu(WydrukiProgramu wydruki) {
+  TabelaProgramu<WydrukiProgramu>() = std::move(wydruki);
+}
 
 }  // namespace trelvin

@@ -167,8 +167,8 @@ void FrmOsoba1::PolaczZdarzenia() {
   mnuMiesieczne.Click.Connect([this] { mnuMiesieczne_Click(); });
   mnuRoczne.Click.Connect([this] { mnuRoczne_Click(); });
   Zasilki.Click.Connect([this] { Zasilki_Click(); });
-  chorobowe.Click.Connect([] { PokazChorobowe(); });
-  urlopy.Click.Connect([] { PokazUrlopy(); });
+  chorobowe.Click.Connect([] { Okna().PokazChorobowe(); });
+  urlopy.Click.Connect([] { Okna().PokazUrlopy(); });
   lista.Click.Connect([this] { lista_Click(); });
   CmdKadry.Click.Connect([this] { CmdKadry_Click(); });
 }
@@ -184,15 +184,15 @@ void FrmOsoba1::potr_Click() {
 }
 
 void FrmOsoba1::Roczna_Click() {
-  PokazKartotekeRoczna();
+  Okna().PokazKartotekeRoczna();
 }
 
 void FrmOsoba1::mnuMiesieczne_Click() {
-  PokazCzasPracy();
+  Okna().PokazCzasPracy();
 }
 
 void FrmOsoba1::mnuRoczne_Click() {
-  PokazRocznyCzasPracy();
+  Okna().PokazRocznyCzasPracy();
 }
 
 void FrmOsoba1::Zasilki_Click() {
@@ -277,7 +277,7 @@ void FrmOsoba1::PokazWybranaOsobe() {
   try {
     rekordy = CzytajOsoby(SciezkaOsob, RegulaKlucza::kZeroLubPuste);
   } catch (const platform::RuntimeError&) {
-    PokazWyborListy();
+    Okna().PokazWyborListy();
     return;
   }
   for (RekordOsoby& rekord : rekordy) {
@@ -303,7 +303,7 @@ void FrmOsoba1::ZalozPlikOsob() {
       "Brak pliku Płacowo-Kadrowego w wybranym katalogu -> założenie zbioru od nowa Tak ?",
       mb::kYesNo | mb::kInformation, "Brak zbioru Kadry !");
   if (odpowiedz != platform::answer::kYes) {
-    PokazWyborListy();
+    Okna().PokazWyborListy();
     return;
   }
   ZapiszPlikOsob(SciezkaOsob, kTymczasowyOsob, {RekordZastepczyOsoby()});

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "common/okna.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
@@ -142,5 +143,11 @@ class FrmOsoba1 : public platform::Form {
 };
 
 inline platform::FormInstance<FrmOsoba1> frmOsoba1;
+
+// The employee card, shown.
+void PokazKarteOsoby();
+// The card's boxes that the pay window takes, as typed; reading them loads the
+// card.
+PolaKartyOsoby CzytajPolaKartyOsoby();
 
 }  // namespace trelvin

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/global_state.h"
-#include "common/okna.h"
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"

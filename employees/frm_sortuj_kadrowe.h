@@ -38,4 +38,7 @@ class FrmSortujKadrowe : public platform::Form {
 
 inline platform::FormInstance<FrmSortujKadrowe> frmSortujKadrowe;
 
+// The ordering window, shown.
+void PokazPorzadkowanieOsob();
+
 }  // namespace trelvin

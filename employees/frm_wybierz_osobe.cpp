@@ -41,7 +41,7 @@ FrmWybierzOsobe::FrmWybierzOsobe() : Form("frmWybierzOsobe") {
   AddRow({&CmdWybierz, &cmdKoniec});
   lstListaOsob.Click.Connect([this] { lstListaOsob_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
-  CmdWybierz.Click.Connect([] { PokazZaswiadczenia(); });
+  CmdWybierz.Click.Connect([] { Okna().PokazZaswiadczenia(); });
 }
 
 // Reads the lists of the registry in order, at most 50, and each list's person

@@ -3,7 +3,6 @@
 #include "income_tax/frm_pit11.h"
 
 #include "common/global_state.h"
-#include "common/okna.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 

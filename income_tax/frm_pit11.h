@@ -170,4 +170,8 @@ class FrmPit11 : public platform::Form {
 // Its one instance, named as the window.
 inline platform::FormInstance<FrmPit11> frmPit11;
 
+// The PIT-11 window, shown: one loaded for the chosen employee comes forward,
+// one loaded for another is loaded anew.
+void PokazPit11();
+
 }  // namespace trelvin

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "common/global_state.h"
-#include "common/okna.h"
 #include "income_tax/pit11_fixture.h"
 #include "platform/dialogs.h"
 

@@ -337,7 +337,7 @@ void FrmPlaca::ZglosBladWczytania(int numer, int krok, bool przyCzytaniuPlacy) {
 }
 
 FrmPlaca::Karta FrmPlaca::KartaOsoby() const {
-  const PolaKartyOsoby pola = CzytajPolaKartyOsoby();
+  const PolaKartyOsoby pola = Okna().CzytajPolaKartyOsoby();
   Karta karta;
   karta.Pesel = pola.Pesel;
   karta.Obywatelstwo = pola.Obywatelstwo;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/global_state.h"
-#include "common/okna.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"

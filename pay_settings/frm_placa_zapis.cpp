@@ -10,7 +10,6 @@
 
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
-#include "common/okna.h"
 #include "common/zmiene.h"
 #include "pay_settings/staz.h"
 #include "platform/dialogs.h"

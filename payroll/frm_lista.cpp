@@ -78,7 +78,7 @@ Frmlista::Frmlista() : Form("frmlista") {
   ProgressBar1.SetVisible(false);
   UstawPrzyciski();
   UstawZakladki();
-  zakladki_ = UtworzZakladkiListDodatkowych(*this);
+  zakladki_ = StronyListy().UtworzZakladkiListDodatkowych(*this);
 
   AddRow({&lbOpisDaty, &lbDatalistyk});
   AddRow({&Lblista});
@@ -179,7 +179,7 @@ void Frmlista::Form_Load() {
     LiczbaOsob = liczba;
     LiczbaWierszy = liczba;
     krok = kKrokPokazanie;
-    ZamknijWyborListy();
+    Okna().ZamknijWyborListy();
     Show();
   } catch (const platform::RuntimeError& blad) {
     ZglosBladWczytania(blad.Number(), krok);
@@ -214,16 +214,16 @@ void Frmlista::cmdDodajOsobe_Click() {
   ImieWybranejOsoby = "Nowe";
   IdWybranejOsoby = "00000000000";
   KodUbezpieczeniaWybranejOsoby = "011000";
-  PokazKarteOsoby();
+  Okna().PokazKarteOsoby();
 }
 
 void Frmlista::cmdWybrane_Click() {
-  PokazKarteOsoby();
+  Okna().PokazKarteOsoby();
 }
 
 // The ordering window shows this window again, read anew, when it closes.
 void Frmlista::cmdSortujZbior_Click() {
-  PokazPorzadkowanieOsob();
+  Okna().PokazPorzadkowanieOsob();
   Unload();
 }
 
@@ -240,30 +240,30 @@ void Frmlista::cmdKartoteka_Click() {
 }
 
 void Frmlista::cmdDrukListy_Click() {
-  DrukujListePlacPoPytaniu();
+  Wydruki().DrukujListePlacPoPytaniu();
 }
 
 // The hours list window shows itself as it loads.
 void Frmlista::cmdPodgladGodzin_Click() {
-  PokazPodgladGodzin();
+  Okna().PokazPodgladGodzin();
 }
 
 void Frmlista::CmdPaski_Click() {
-  DrukujPaskiPoPytaniu();
+  Wydruki().DrukujPaskiPoPytaniu();
 }
 
 void Frmlista::CmdDruZasilkow_Click() {
-  DrukujZasilkiZUSPoPytaniu();
+  Wydruki().DrukujZasilkiZUSPoPytaniu();
 }
 
 // The preview stays open beside this window.
 void Frmlista::cmdPodglad_Click() {
-  PokazPodgladWydruku();
+  Okna().PokazPodgladWydruku();
 }
 
 void Frmlista::koniecH_Click() {
   Unload();
-  PokazOknoGlowne();
+  Okna().PokazOknoGlowne();
 }
 
 // ZestawZUS takes the registry's last line; the list's group letter comes from

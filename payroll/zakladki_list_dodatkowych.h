@@ -1,10 +1,14 @@
 // The pages of the additional lists in the payroll list window. They are built
 // in additional_lists/, a folder above this one: the window holds them through
-// this interface and makes them with the function below, which is defined beside
-// the pages (additional_lists/zakladki_list.cpp).
+// this interface and makes them through the table below, which the program's
+// start fills (shell/okna_programu.h).
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
+
+#include "common/tabela_programu.h"
 
 namespace trelvin {
 
@@ -20,7 +24,19 @@ class ZakladkiListDodatkowych {
   virtual void PoKliknieciuZakladki() = 0;
 };
 
-// The five pages, their controls created in the window's frames.
-std::unique_ptr<ZakladkiListDodatkowych> UtworzZakladkiListDodatkowych(Frmlista& okno);
+struct StronyListyPlac {
+  // The five pages, their controls created in the window's frames.
+  std::function<std::unique_ptr<ZakladkiListDodatkowych>(Frmlista& okno)>
+      UtworzZakladkiListDodatkowych;
+};
+
+// The table as the program's start filled it; its entry is empty before.
+inline const StronyListyPlac& StronyListy() {
+  return TabelaProgramu<StronyListyPlac>();
+}
+// Replaces the table: called once at the program's start.
+inline void UstawStronyListyPlac(StronyListyPlac strony) {
+  TabelaProgramu<StronyListyPlac>() = std::move(strony);
+}
 
 }  // namespace trelvin

@@ -6,10 +6,9 @@
 #include <string>
 
 #include "common/global_state.h"
-#include "common/okna.h"
 #include "common/warianty.h"
-#include "common/wydruki.h"
 #include "platform/text.h"
+#include "printing/lista_plac.h"
 #include "printing/nominaly_banknotow.h"
 #include "printing/podglad_listy.h"
 #include "printing/wydruk.h"

@@ -42,4 +42,7 @@ class FrmPodgladWydruku : public platform::Form {
 
 inline platform::FormInstance<FrmPodgladWydruku> frmPodgladWydruku;
 
+// The print preview, shown.
+void PokazPodgladWydruku();
+
 }  // namespace trelvin

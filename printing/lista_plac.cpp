@@ -10,7 +10,6 @@
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "common/warianty.h"
-#include "common/wydruki.h"
 #include "payroll/frm_lista.h"
 #include "payroll/pasek_postepu.h"
 #include "platform/dialogs.h"

@@ -15,4 +15,11 @@ namespace trelvin {
 // window is loaded, follows the records and is hidden at the end.
 void DrukujListePlac();
 
+// The payroll list after the printer question, with the title " płac " and the
+// common heading.
+void DrukujListePlacPoPytaniu();
+
+// The pay slips after the printer question.
+void DrukujPaskiPoPytaniu();
+
 }  // namespace trelvin

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "common/global_state.h"
-#include "common/wydruki.h"
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"

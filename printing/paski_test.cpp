@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/global_state.h"
-#include "common/wydruki.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "printing/lista_plac.h"
 #include "printing/lista_plac_fixture.h"
 #include "testkit/golden_file.h"
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "common/global_state.h"
-#include "common/wydruki.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/text.h"
+#include "printing/lista_plac.h"
 #include "printing/podglad_listy_fixture.h"
 #include "printing/wiersze_wydruku.h"
 #include "testkit/golden_file.h"

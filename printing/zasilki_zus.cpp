@@ -7,7 +7,6 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
-#include "common/wydruki.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"

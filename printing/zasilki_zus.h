@@ -89,4 +89,7 @@ std::vector<std::string> WierszeWpisowZasilkow(platform::RecordReader& karty, Od
 // the document with what was printed.
 void DrukujZasilkiZUS();
 
+// The list of social-insurance benefits after the printer question.
+void DrukujZasilkiZUSPoPytaniu();
+
 }  // namespace trelvin

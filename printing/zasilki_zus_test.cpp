@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "common/global_state.h"
-#include "common/wydruki.h"
 #include "payroll/frm_lista_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"

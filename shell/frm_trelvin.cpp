@@ -7,10 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "business_trips/frm_delegacje.h"
 #include "bank/frm_do_banku.h"
+#include "business_trips/frm_delegacje.h"
 #include "common/global_state.h"
-#include "common/okna.h"
 #include "common/ustawienia.h"
 #include "documents/frm_druki_kadr.h"
 #include "employees/frm_wybierz_osobe.h"

@@ -180,4 +180,7 @@ class FrmTrelvin : public platform::Form {
 
 inline platform::FormInstance<FrmTrelvin> frmTrelvin;
 
+// The main window, shown.
+void PokazOknoGlowne();
+
 }  // namespace trelvin

@@ -7,7 +7,6 @@
 
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
-#include "common/okna.h"
 #include "employees/frm_osoba1.h"
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"

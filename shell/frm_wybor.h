@@ -35,4 +35,8 @@ class Frmwybor : public platform::Form {
 
 inline platform::FormInstance<Frmwybor> frmwybor;
 
+// The list chooser: shown, or unloaded when it is loaded.
+void PokazWyborListy();
+void ZamknijWyborListy();
+
 }  // namespace trelvin

@@ -3,12 +3,14 @@
 
 #include "platform/error.h"
 #include "shell/frm_trelvin.h"
+#include "shell/okna_programu.h"
 
 namespace trelvin {
 
-// A main window that ended the program during its start-up refuses to load
-// again, and showing it then fails with error 364.
+// The windows lower folders open are registered first. A main window that ended the program during
+// its start-up refuses to load again, and showing it then fails with error 364.
 bool UruchomProgram() {
+  ZarejestrujOknaProgramu();
   try {
     frmTrelvin.Show();
   } catch (const platform::RuntimeError& blad) {

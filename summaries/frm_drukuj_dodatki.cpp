@@ -8,7 +8,6 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
-#include "common/okna.h"
 #include "common/sciezki.h"
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"

@@ -47,4 +47,7 @@ class FrmDrukujDodatki : public platform::Form {
 
 inline platform::FormInstance<FrmDrukujDodatki> frmDrukujDodatki;
 
+// The additional-payments print window, loaded and shown.
+void PokazDrukowanieDodatkow();
+
 }  // namespace trelvin

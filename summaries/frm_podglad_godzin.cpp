@@ -9,7 +9,6 @@
 #include "additional_lists/skladki_i_podatek.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
-#include "common/okna.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"

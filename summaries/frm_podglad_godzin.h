@@ -36,4 +36,7 @@ class FrmPodgladGodzin : public platform::Form {
 
 inline platform::FormInstance<FrmPodgladGodzin> frmPodgladGodzin;
 
+// The hours list window, loaded: it shows itself.
+void PokazPodgladGodzin();
+
 }  // namespace trelvin

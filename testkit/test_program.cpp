@@ -1,6 +1,7 @@
 // The start of every test program: the single-copy lock moved into a folder of
 // its own before any test runs, and that folder removed after the last; the
-// workbook reader the build made in place of the one beside the test program.
+// workbook reader the build made in place of the one beside the test program;
+// the windows lower folders open registered as the program's start registers them.
 #include "testkit/test_program.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "platform/programs.h"
 #include "platform/workbook.h"
+#include "shell/okna_programu.h"
 #include "testkit/temporary_folder.h"
 
 namespace testkit {
@@ -40,6 +42,7 @@ int RunTests(int& argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   const OwnLockFolder lockFolder;
   platform::SetWorkbookReader(TRELVIN_WORKBOOK_READER);
+  trelvin::ZarejestrujOknaProgramu();
   return RUN_ALL_TESTS();
 }
 

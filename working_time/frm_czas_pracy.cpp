@@ -9,7 +9,6 @@
 
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
-#include "common/okna.h"
 #include "common/siatka_roku.h"
 #include "platform/control.h"
 #include "platform/dates.h"

@@ -68,4 +68,8 @@ class FrmCzasPracy : public platform::Form {
 
 inline platform::FormInstance<FrmCzasPracy> frmCzasPracy;
 
+// The monthly working-time window of the chosen employee, shown; one loaded for
+// another employee is loaded anew.
+void PokazCzasPracy();
+
 }  // namespace trelvin

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "common/okna.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
 #include "working_time/czas_pracy_fixture.h"

@@ -80,4 +80,8 @@ std::string TekstCzasu(double liczba);
 // czasu pracy " titled "Utwórz zbiór "; both with the information icon.
 void PokazWynikZapisuCzasu(bool zapisano);
 
+// The annual working-time window of the chosen employee, shown; one loaded for
+// another employee is loaded anew.
+void PokazRocznyCzasPracy();
+
 }  // namespace trelvin

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "common/okna.h"
 #include "common/siatka_roku.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/okna.h"
 #include "platform/dialogs.h"
 #include "working_time/czas_pracy_fixture.h"
 #include "working_time/frm_roczny_czas_pracy.h"

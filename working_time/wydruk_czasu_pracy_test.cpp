@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "common/okna.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "testkit/golden_file.h"
