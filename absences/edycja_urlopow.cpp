@@ -6,6 +6,7 @@
 
 #include "absences/frm_urlopy.h"
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "common/siatka_roku.h"
 #include "common/zmiene.h"
 #include "payroll/wage_results.h"

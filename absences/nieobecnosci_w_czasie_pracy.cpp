@@ -9,6 +9,7 @@
 #include "absences/daty_nieobecnosci.h"
 #include "absences/frm_chorobowe.h"
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
