@@ -7,6 +7,7 @@
 #include "absences/frm_urlopy.h"
 #include "absences/wpis_do_czasu_pracy.h"
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "common/siatka_roku.h"
 #include "common/zmiene.h"
 #include "payroll/wage_results.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "absences/urlopy_fixture.h"
+#include "common/sciezki.h"
 #include "platform/control.h"
 #include "platform/files.h"
 #include "records/rekord_czasu_pracy.h"

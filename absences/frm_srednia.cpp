@@ -300,8 +300,7 @@ void FrmSrednia::cmdPobierzIloscdni_Click() {
   const std::string stulecie = platform::Mid(DataListy, 7, 2);
   for (int r = 1; r < MSFlexGrid7.Rows(); ++r) {
     const std::string okres = MSFlexGrid7.TextMatrix(r, 1);
-    const std::string sciezka = SciezkaDanych + "\\" + SkrotPlatnika + "\\godziny\\CP" +
-                                SkrotListy + stulecie + platform::Left(okres, 2) + ".dta";
+    const std::string sciezka = SciezkaPlikuCzasuPracy(stulecie + platform::Left(okres, 2));
     const int miesiac = static_cast<int>(platform::Val(platform::Right(okres, 2)));
     if (miesiac < 1 || miesiac > 12)
       continue;

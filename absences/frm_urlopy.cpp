@@ -4,6 +4,7 @@
 
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
+#include "common/sciezki.h"
 #include "common/siatka_roku.h"
 #include "common/zmiene.h"
 #include "employees/frm_osoba1.h"

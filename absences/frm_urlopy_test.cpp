@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "absences/urlopy_fixture.h"
+#include "common/sciezki.h"
 #include "payroll/wage_results.h"
 #include "payroll/wynagrodzenie_urlopowe.h"
 #include "platform/control.h"

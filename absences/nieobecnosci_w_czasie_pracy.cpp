@@ -10,6 +10,7 @@
 #include "absences/frm_chorobowe.h"
 #include "absences/wpis_do_czasu_pracy.h"
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "absences/chorobowe_fixture.h"
+#include "common/sciezki.h"
 #include "platform/files.h"
 #include "records/rekord_czasu_pracy.h"
 

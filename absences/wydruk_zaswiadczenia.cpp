@@ -6,6 +6,7 @@
 #include "absences/frm_zaswiadczenia.h"
 #include "annual_cards/bledy_kartoteki.h"
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -67,8 +68,7 @@ void FrmZaswiadczenia::cmdUstalonyOkres_Click() {
   OkresKarty = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
   std::optional<RekordKadr> kadry;
   try {
-    kadry = ZnajdzKadry(SciezkaDanych + "\\" + SkrotPlatnika + "\\person\\" + lista_ + ".kdr",
-                        klucz_, RegulaKlucza::kZeroLubPuste);
+    kadry = ZnajdzKadry(SciezkaPlikuKadr(lista_), klucz_, RegulaKlucza::kZeroLubPuste);
   } catch (const platform::RuntimeError& blad) {
     if (!BrakPliku(blad.Number()))
       return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "annual_cards/kartoteka_fixture.h"
+#include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"

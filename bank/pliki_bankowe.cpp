@@ -218,7 +218,7 @@ std::optional<std::string> FolderZamiastDyskietki(const std::string& nazwa,
     return std::nullopt;
   platform::FileDialogRequest zapytanie;
   zapytanie.title = "Zapisz zbiór dla banku";
-  zapytanie.initialFolder = SciezkaNaDysku(FolderPlatnika() + "\\ROR");
+  zapytanie.initialFolder = SciezkaNaDysku(FolderPrzelewow());
   zapytanie.filter = "Zbiory tekstowe (*.txt)|*.txt";
   zapytanie.fileName = nazwa;
   zapytanie.defaultExtension = "txt";
@@ -255,7 +255,7 @@ void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajLis
     if (!linie)
       return;
     krok = kKrokZapisu;
-    sciezka = FolderPlatnika() + "\\HOMENET\\ROR" + bank + DataPrzelewuZ(DataListy) + ".txt";
+    sciezka = SciezkaPlikuHomeNet(bank, DataPrzelewuZ(DataListy));
     ZapiszCalyPlik(sciezka, "tymcz.txt", [&](platform::RecordWriter& plik) {
       for (const std::string& linia : *linie)
         plik.PrintLine(linia);

@@ -12,6 +12,7 @@
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "documents/dane_k.h"
 #include "documents/frm_dokument_word.h"
 #include "documents/frm_druki_kadr.h"

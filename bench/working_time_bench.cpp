@@ -10,6 +10,7 @@
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/rekord_czasu_pracy.h"

@@ -2,12 +2,180 @@
 #include "common/sciezki.h"
 
 #include "common/global_state.h"
+#include "common/nazwa_pliku.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace trelvin {
+namespace {
+
+// The four-digit year of DataListy ("dd-mm-rrrr").
+std::string RokListy() {
+  return platform::Right(DataListy, 4);
+}
+
+}  // namespace
 
 std::string FolderPlatnika() {
-  return SciezkaDanych + "\\" + SkrotPlatnika;
+  return FolderPlatnika(SkrotPlatnika);
+}
+
+std::string FolderPlatnika(const std::string& skrotPlatnika) {
+  return SciezkaDanych + "\\" + skrotPlatnika;
+}
+
+std::string SciezkaRejestruPlatnikow() {
+  return SciezkaDanych + "\\MojaFirma.txt";
+}
+
+std::string SciezkaRoboczaRejestruPlatnikow() {
+  return SciezkaDanych + "\\tym.dta";
+}
+
+std::string SciezkaWzoruRp7() {
+  return SciezkaDanych + "\\rp-7.xls";
+}
+
+std::string FolderWspolny() {
+  return FolderWspolny(SciezkaDanych);
+}
+
+std::string FolderWspolny(const std::string& folderDanych) {
+  return folderDanych + "\\dane";
+}
+
+std::string SciezkaRoboczaStawek() {
+  return FolderWspolny() + "\\TYMCZ.dta";
+}
+
+std::string SciezkaRoboczaStawekAdministratora() {
+  return FolderWspolny() + "\\tymczd.dta";
+}
+
+std::string SciezkaTaryfikatora() {
+  return FolderWspolny() + "\\tabela.dat";
+}
+
+std::string SciezkaWariantow() {
+  return FolderWspolny() + "\\warianty.dat";
+}
+
+std::string SciezkaSaduPracy() {
+  return FolderWspolny() + "\\sad_pracy.dat";
+}
+
+std::string FolderArchiwum(const std::string& okres) {
+  return FolderPlatnika() + "\\Archiwum\\" + okres;
+}
+
+std::string FolderDokumentow() {
+  return FolderPlatnika() + "\\dokumenty";
+}
+
+std::string FolderDokumentowListow() {
+  return FolderPlatnika() + "\\Dokumenty";
+}
+
+std::string FolderPrzelewow() {
+  return FolderPlatnika() + "\\ROR";
+}
+
+std::string SciezkaPlikuHomeNet(const std::string& bank, const std::string& dataPrzelewu) {
+  return FolderPlatnika() + "\\HOMENET\\ROR" + bank + dataPrzelewu + ".txt";
+}
+
+std::string SciezkaWzorcaKedu() {
+  return FolderPlatnika() + "\\zus\\wzorc.kdu";
+}
+
+std::string FolderZgloszeniowy() {
+  return FolderPlatnika() + "\\zgloszeniowe";
+}
+
+std::string FolderCzasuPracy() {
+  return FolderPlatnika() + "\\godziny\\";
+}
+
+std::string SciezkaPlikuCzasuPracy() {
+  return SciezkaPlikuCzasuPracy(RokListy());
+}
+
+std::string SciezkaPlikuCzasuPracy(const std::string& rok) {
+  return FolderCzasuPracy() + "CP" + SkrotListy + rok + ".dta";
+}
+
+std::string SciezkaTymczasowaCzasuPracy() {
+  return FolderCzasuPracy() + "CP" + SkrotListy + RokListy() + ".tym";
+}
+
+std::string SciezkaTymczasowaRocznegoCzasuPracy() {
+  return FolderCzasuPracy() + "CPT" + SkrotListy + RokListy() + ".dta";
+}
+
+std::string SciezkaPlikuUrlopow() {
+  return FolderPlatnika() + "\\Urlopy\\Ur" + SkrotListy + RokListy() + ".dta";
+}
+
+std::string SciezkaTymczasowaUrlopow() {
+  return FolderPlatnika() + "\\Urlopy\\TYMCZ.dta";
+}
+
+std::string SciezkaWFolderzeOsob(const std::string& plik) {
+  return FolderPlatnika() + "\\person\\" + plik;
+}
+
+std::string SciezkaDanychK() {
+  return FolderPlatnika() + "\\Platnik\\daneK.dat";
+}
+
+std::string SciezkaSpecyfikacjiBanknotow() {
+  return FolderPlatnika() + "\\karta\\specyfikacja.dat";
+}
+
+std::string SciezkaPlikuPit4(const std::string& okres) {
+  SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(okres));
+  return FolderPlatnika() + "\\Pit4\\" + SkrotPlatnika + okres + ".dta";
+}
+
+std::string SciezkaPlikuPit11(const std::string& okres) {
+  return FolderPlatnika() + "\\PIT11\\" + SkrotListy + okres + ".dta";
+}
+
+std::string SciezkaPlikuRcp(const std::string& okres) {
+  return FolderPlatnika() + "\\zus\\rcp" + okres + ".dta";
+}
+
+std::string SciezkaPlikuRozliczeniowegoKedu(const std::string& rokMiesiac,
+                                            const std::string& symbol) {
+  return FolderPlatnika() + "\\zus\\" + rokMiesiac + "~1rozliczeniowe" + symbol + ".KDU";
+}
+
+std::string SciezkaPlikuZua(const std::string& data) {
+  return FolderZgloszeniowy() + "\\ZUA" + data + SkrotListy + ".KDU";
+}
+
+std::string SciezkaPlikuPrzelewow(const std::string& dataPrzelewu, const std::string& symbol) {
+  return FolderPrzelewow() + "\\ROR" + dataPrzelewu + symbol + ".dat";
+}
+
+std::string SciezkaPlikuListyDodatkowej(const std::string& folder, const std::string& nazwa) {
+  return FolderPlatnika() + "\\" + folder + "\\" + nazwa + ".dta";
+}
+
+std::string SciezkaPlikuDelegacji(const std::string& nazwa) {
+  return FolderDelegacji() + "\\De" + nazwa;
+}
+
+std::string SciezkaTabeliDiet() {
+  return FolderDelegacji() + "\\DietyZaDobe.txt";
+}
+
+std::string SciezkaLicznikaDelegacji(const std::string& rok) {
+  return FolderDelegacji() + "\\NumD" + rok + ".dat";
+}
+
+std::string SciezkaRoboczaLicznikaDelegacji(const std::string& rok) {
+  return FolderDelegacji() + "\\NumDT" + rok + ".dat";
 }
 
 std::string FolderDelegacji() {
@@ -23,7 +191,7 @@ std::string SciezkaPlikuStawek() {
 }
 
 std::string SciezkaPlikuStawek(const std::string& folderDanych) {
-  return folderDanych + "\\dane\\Dane.dta";
+  return FolderWspolny(folderDanych) + "\\Dane.dta";
 }
 
 std::string SciezkaWzorcaProgramu(const std::string& plik) {
@@ -32,6 +200,10 @@ std::string SciezkaWzorcaProgramu(const std::string& plik) {
 
 std::string SciezkaRejestruList() {
   return FolderPlatnika() + "\\instal.dat";
+}
+
+std::string SciezkaRoboczaRejestruList() {
+  return FolderPlatnika() + "\\tymcz.dat";
 }
 
 std::string SciezkaPlikuOsob() {
@@ -43,7 +215,11 @@ std::string SciezkaPlikuOsob(const std::string& skrotListy) {
 }
 
 std::string SciezkaPlikuKadr() {
-  return FolderPlatnika() + "\\person\\" + SkrotListy + ".kdr";
+  return SciezkaPlikuKadr(SkrotListy);
+}
+
+std::string SciezkaPlikuKadr(const std::string& skrotListy) {
+  return FolderPlatnika() + "\\person\\" + skrotListy + ".kdr";
 }
 
 std::string SciezkaPlikuPlac() {

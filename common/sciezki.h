@@ -7,8 +7,124 @@
 
 namespace trelvin {
 
-// <SciezkaDanych>\<SkrotPlatnika>
+// <SciezkaDanych>\<SkrotPlatnika>, the folder of the current payer or of the
+// payer named.
 std::string FolderPlatnika();
+std::string FolderPlatnika(const std::string& skrotPlatnika);
+
+// <SciezkaDanych>\MojaFirma.txt, the payer register, and <SciezkaDanych>\tym.dta,
+// the copy it is rewritten through.
+std::string SciezkaRejestruPlatnikow();
+std::string SciezkaRoboczaRejestruPlatnikow();
+
+// <SciezkaDanych>\rp-7.xls, the Rp-7 workbook of the data folder.
+std::string SciezkaWzoruRp7();
+
+// <folderDanych>\dane, the folder of the files every payer shares; of the data
+// folder in force by default.
+std::string FolderWspolny();
+std::string FolderWspolny(const std::string& folderDanych);
+
+// <SciezkaDanych>\dane\TYMCZ.dta, the copy the rates window rewrites the yearly
+// rates through, and <SciezkaDanych>\dane\tymczd.dta, the one the change of the
+// administrator's name rewrites them through.
+std::string SciezkaRoboczaStawek();
+std::string SciezkaRoboczaStawekAdministratora();
+
+// <SciezkaDanych>\dane\tabela.dat, the pay scale table.
+std::string SciezkaTaryfikatora();
+
+// <SciezkaDanych>\dane\warianty.dat, the variants in force.
+std::string SciezkaWariantow();
+
+// <SciezkaDanych>\dane\sad_pracy.dat, the town of the labour court.
+std::string SciezkaSaduPracy();
+
+// <SciezkaDanych>\<SkrotPlatnika>\Archiwum\<okres>, the archive folder of the
+// period "rrmm".
+std::string FolderArchiwum(const std::string& okres);
+
+// <SciezkaDanych>\<SkrotPlatnika>\dokumenty, the payer's documents, and the same
+// folder spelt "Dokumenty" as the personnel letters name it.
+std::string FolderDokumentow();
+std::string FolderDokumentowListow();
+
+// <SciezkaDanych>\<SkrotPlatnika>\ROR, the payer's transfer files.
+std::string FolderPrzelewow();
+// <SciezkaDanych>\<SkrotPlatnika>\HOMENET\ROR<bank><dataPrzelewu>.txt, the file for
+// the bank's home banking.
+std::string SciezkaPlikuHomeNet(const std::string& bank, const std::string& dataPrzelewu);
+
+// <SciezkaDanych>\<SkrotPlatnika>\zus\wzorc.kdu, the payer's template of the
+// insurance documents.
+std::string SciezkaWzorcaKedu();
+// <SciezkaDanych>\<SkrotPlatnika>\zgloszeniowe, the registration documents.
+std::string FolderZgloszeniowy();
+
+// <SciezkaDanych>\<SkrotPlatnika>\godziny\, the working-time files, with the
+// closing backslash the file names follow.
+std::string FolderCzasuPracy();
+// <SciezkaDanych>\<SkrotPlatnika>\godziny\CP<SkrotListy><rok>.dta, the working
+// time of the list's people in the four-digit year; of the year of DataListy by
+// default.
+std::string SciezkaPlikuCzasuPracy();
+std::string SciezkaPlikuCzasuPracy(const std::string& rok);
+// The temporary copies beside it: "CP<list><yyyy>.tym" of the monthly save and
+// the sick-leave transfer, "CPT<list><yyyy>.dta" of the annual window's writers
+// and the holiday transfer.
+std::string SciezkaTymczasowaCzasuPracy();
+std::string SciezkaTymczasowaRocznegoCzasuPracy();
+
+// <SciezkaDanych>\<SkrotPlatnika>\Urlopy\Ur<SkrotListy><year of DataListy>.dta, the
+// holiday sheet, and <SciezkaDanych>\<SkrotPlatnika>\Urlopy\TYMCZ.dta, the sheet's
+// temporary copy.
+std::string SciezkaPlikuUrlopow();
+std::string SciezkaTymczasowaUrlopow();
+
+// <SciezkaDanych>\<SkrotPlatnika>\person\<plik>, a file of the person folder named
+// in full.
+std::string SciezkaWFolderzeOsob(const std::string& plik);
+
+// <SciezkaDanych>\<SkrotPlatnika>\Platnik\daneK.dat, the document defaults.
+std::string SciezkaDanychK();
+
+// <SciezkaDanych>\<SkrotPlatnika>\karta\specyfikacja.dat, the specification of
+// notes and coins.
+std::string SciezkaSpecyfikacjiBanknotow();
+
+// <SciezkaDanych>\<SkrotPlatnika>\Pit4\<SkrotPlatnika><okres>.dta for the period
+// "rrmm"; error 52 when the payer's short name or the period is no plain name.
+std::string SciezkaPlikuPit4(const std::string& okres);
+// <SciezkaDanych>\<SkrotPlatnika>\PIT11\<SkrotListy><okres>.dta, the PIT-11 data of
+// the period "rr12".
+std::string SciezkaPlikuPit11(const std::string& okres);
+
+// <SciezkaDanych>\<SkrotPlatnika>\zus\rcp<okres>.dta, the RCP set of the period.
+std::string SciezkaPlikuRcp(const std::string& okres);
+// <SciezkaDanych>\<SkrotPlatnika>\zus\<rrrrmm>~1rozliczeniowe<symbol>.KDU, the
+// settlement documents of the month "rrrrmm" and the set's symbol.
+std::string SciezkaPlikuRozliczeniowegoKedu(const std::string& rokMiesiac,
+                                            const std::string& symbol);
+// <SciezkaDanych>\<SkrotPlatnika>\zgloszeniowe\ZUA<rrrrmmdd><SkrotListy>.KDU, the
+// registrations of the list dated "rrrrmmdd".
+std::string SciezkaPlikuZua(const std::string& data);
+
+// <SciezkaDanych>\<SkrotPlatnika>\ROR\ROR<dataPrzelewu><symbol>.dat, the transfers
+// of the set with the symbol.
+std::string SciezkaPlikuPrzelewow(const std::string& dataPrzelewu, const std::string& symbol);
+
+// <SciezkaDanych>\<SkrotPlatnika>\<folder>\<nazwa>.dta, an additional list in the
+// folder of its kind.
+std::string SciezkaPlikuListyDodatkowej(const std::string& folder, const std::string& nazwa);
+
+// <payer>\Delegacje\De<nazwa>, a trip file; <payer>\Delegacje\DietyZaDobe.txt,
+// the allowance table.
+std::string SciezkaPlikuDelegacji(const std::string& nazwa);
+std::string SciezkaTabeliDiet();
+// <payer>\Delegacje\NumD<rok>.dat, the trip numbering of the year, and
+// <payer>\Delegacje\NumDT<rok>.dat, the copy it is rewritten through.
+std::string SciezkaLicznikaDelegacji(const std::string& rok);
+std::string SciezkaRoboczaLicznikaDelegacji(const std::string& rok);
 
 // <SciezkaDanych>\<SkrotPlatnika>\Delegacje, the payer's trips: the trip files,
 // their numbering files, the daily-allowance table and the yearly rates
@@ -30,14 +146,19 @@ std::string SciezkaWzorcaProgramu(const std::string& plik);
 
 // <SciezkaDanych>\<SkrotPlatnika>\instal.dat, the payer's list registry.
 std::string SciezkaRejestruList();
+// <SciezkaDanych>\<SkrotPlatnika>\tymcz.dat, the copy the list registry is
+// rewritten through.
+std::string SciezkaRoboczaRejestruList();
 
 // <SciezkaDanych>\<SkrotPlatnika>\person\<skrotListy>.per, the person file of
 // the current list or of the list named.
 std::string SciezkaPlikuOsob();
 std::string SciezkaPlikuOsob(const std::string& skrotListy);
 
-// <SciezkaDanych>\<SkrotPlatnika>\person\<SkrotListy>.kdr, the personnel file.
+// <SciezkaDanych>\<SkrotPlatnika>\person\<skrotListy>.kdr, the personnel file of
+// the current list or of the list named.
 std::string SciezkaPlikuKadr();
+std::string SciezkaPlikuKadr(const std::string& skrotListy);
 
 // <SciezkaDanych>\<SkrotPlatnika>\bazy\<skrotListy>.dta, the pay file of the
 // current list or of the list named.

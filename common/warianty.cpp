@@ -1,5 +1,6 @@
 // Reading the variants file: line by line, each line split into its quoted items.
 #include "common/warianty.h"
+#include "common/sciezki.h"
 
 #include <algorithm>
 #include <optional>
@@ -40,10 +41,6 @@ std::optional<std::vector<std::string>> ItemyWCudzyslowach(const std::string& li
 }
 
 }  // namespace
-
-std::string SciezkaWariantow() {
-  return SciezkaDanych + "\\dane\\warianty.dat";
-}
 
 std::vector<WpisWariantu> CzytajWarianty() {
   std::vector<WpisWariantu> wpisy;

@@ -21,9 +21,6 @@ inline constexpr const char* kWariantPit11WierszDodatkowy =
 inline constexpr const char* kWariantPit40WierszDodatkowy =
     "Pit40WierszDodatkowy";  // the short name
 
-// <SciezkaDanych>\dane\warianty.dat
-std::string SciezkaWariantow();
-
 // A line of the file: a variant and the payer it applies to.
 struct WpisWariantu {
   std::string wariant;

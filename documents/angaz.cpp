@@ -2,6 +2,7 @@
 // function allowance, from a given date, with the right of appeal to the labour
 // court; typed from a fixed pattern, stored, then filled in and emphasised.
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "common/teksty.h"
 #include "common/zmiene.h"
 #include "documents/frm_dokument_word.h"
@@ -23,7 +24,7 @@ constexpr int kMargines = 9;
 std::string MiastoSaduPracy() {
   std::string miasto;
   try {
-    platform::RecordReader plik(SciezkaDanych + "\\dane\\sad_pracy.dat");
+    platform::RecordReader plik(SciezkaSaduPracy());
     if (!plik.Eof())
       miasto = plik.Text();
   } catch (const platform::RuntimeError&) {

@@ -46,10 +46,6 @@ std::string TekstLinii(const std::string& linia) {
 
 }  // namespace
 
-std::string SciezkaDanychK() {
-  return FolderPlatnika() + "\\Platnik\\daneK.dat";
-}
-
 DaneK CzytajDaneK(const std::string& sciezka) {
   platform::RecordReader plik(sciezka);
   DaneK dane;

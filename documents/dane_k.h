@@ -28,9 +28,6 @@ struct DaneK {
   bool operator==(const DaneK&) const = default;
 };
 
-// <SciezkaDanych>\<SkrotPlatnika>\Platnik\daneK.dat
-std::string SciezkaDanychK();
-
 // Reads the 24 lines. Errors: 53 no file, 76 no folder, 62 fewer lines.
 DaneK CzytajDaneK(const std::string& sciezka);
 

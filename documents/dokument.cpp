@@ -88,7 +88,7 @@ bool UstalNazwePlikuDokumentu(const std::string& tekstDokumentu, std::size_t dlu
   const std::string poczatek = platform::Left(tekstDokumentu, dlugoscPrzedrostka) + OkresListy;
   if (!SprawdzNazwePliku(poczatek + IdWybranejOsoby + ".rtf"))
     return false;
-  const std::string folder = FolderPlatnika() + "\\dokumenty";
+  const std::string folder = FolderDokumentow();
   NazwaPlikuDokumentu = folder + "\\" + NazwaDokumentuOsoby(folder, poczatek, IdWybranejOsoby);
   return true;
 }

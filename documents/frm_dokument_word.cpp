@@ -150,7 +150,7 @@ void FrmDokumentWord::Form_Load() {
 
 void FrmDokumentWord::WczytajOsobe(const DaneK& dane) {
   SprawdzCzescSciezki(ZwyklaNazwa(SkrotListy));
-  SciezkaOsob = FolderPlatnika() + "\\person\\" + ListaWybranejOsoby;
+  SciezkaOsob = SciezkaWFolderzeOsob(ListaWybranejOsoby);
   osoba_ = ZnajdzRekordWybranejOsoby<RekordOsoby>(SciezkaOsob, CzytajRekordOsoby,
                                                   [](const RekordOsoby& r) { WpiszDoBufora(r); });
   if (!osoba_)

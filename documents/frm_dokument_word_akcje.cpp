@@ -153,7 +153,7 @@ void FrmDokumentWord::CmdPodgladnij_Click() {
   lbCzekaj.SetVisible(true);
   cdbPlik.SetDialogTitle("Dokumenty dla " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " " +
                          IdWybranejOsoby);
-  cdbPlik.SetInitDir(FolderPlatnika() + "\\dokumenty");
+  cdbPlik.SetInitDir(FolderDokumentow());
   cdbPlik.SetFilter("Dokumenty (*.rtf;*.doc)|*.rtf;*.doc");
   cdbPlik.SetFileName("*" + IdWybranejOsoby + ".rtf");
   cdbPlik.SetFlags(platform::dialog_flags::kNoChangeDir);

@@ -174,7 +174,7 @@ std::optional<RekordPlacy> ZnajdzPlaceIZapiszList(platform::RichTextBox& pole,
   const std::string poczatek = przedrostek + placa->Nazwisko + placa->Imie;
   if (!SprawdzNazwePliku(poczatek + placa->Pesel + ".rtf"))
     return std::nullopt;
-  const std::string folder = FolderPlatnika() + "\\Dokumenty";
+  const std::string folder = FolderDokumentowListow();
   const std::string sciezka = folder + "\\" + NazwaDokumentuOsoby(folder, poczatek, placa->Pesel);
   NaPlikuListu([&] { pole.SaveFile(sciezka, platform::rtf_box::kRtf); });
   NaPlikuListu([&] { pole.LoadFile(sciezka, platform::rtf_box::kRtf); });

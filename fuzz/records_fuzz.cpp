@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/record_rewrite.h"
 #include "platform/paths.h"

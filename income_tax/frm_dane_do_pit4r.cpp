@@ -8,6 +8,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
+#include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "income_tax/druk_formularza.h"
 #include "platform/dialogs.h"

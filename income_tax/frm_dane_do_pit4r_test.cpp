@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "income_tax/pit4_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"

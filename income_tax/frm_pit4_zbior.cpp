@@ -6,6 +6,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
+#include "common/sciezki.h"
 #include "income_tax/frm_pit4.h"
 #include "income_tax/pobranie_pit4.h"
 #include "platform/error.h"

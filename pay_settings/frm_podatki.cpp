@@ -206,8 +206,8 @@ void FrmPodatki::cmdZapisz_Click() {
     const RekordStawek nowy = RekordZOkna(rok);
     krok = 2;
     RekordStawek zapisany;
-    const ZmianaStawek zmiana = ZmienRekordyRoku(
-        SciezkaDane, SciezkaDanych + "\\dane\\TYMCZ.dta", rok, [&](RekordStawek& rekord) {
+    const ZmianaStawek zmiana =
+        ZmienRekordyRoku(SciezkaDane, SciezkaRoboczaStawek(), rok, [&](RekordStawek& rekord) {
           RekordStawek zmieniony = nowy;
           zmieniony.Pole28 = rekord.Pole28;
           zmieniony.ImieAdministratora = rekord.ImieAdministratora;

@@ -292,7 +292,7 @@ void Frmlista::ZglosBladWczytania(int numerBledu, int krok) {
   platform::MsgBox("Błąd " + std::to_string(numerBledu) + " wlinii " + std::to_string(krok));
   if (krok == kKrokStawki && numerBledu == platform::err::kPathNotFound) {
     try {
-      platform::MkDir(SciezkaDanych + "\\dane");
+      platform::MkDir(FolderWspolny());
     } catch (const platform::RuntimeError&) {
     }
     platform::MsgBox("Brak zbioru danych ! Wybierz> Instalacyjne>Stawki  ", mb::kCritical, "Błąd");

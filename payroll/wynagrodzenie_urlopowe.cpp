@@ -3,6 +3,7 @@
 #include "payroll/wynagrodzenie_urlopowe.h"
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/wage_results.h"
 #include "payroll/zbiory_wyliczenia.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "payroll/wage_results.h"
 #include "payroll/wylicz_wyplate.h"
 #include "records/rekord_urlopow.h"

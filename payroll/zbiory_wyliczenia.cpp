@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/sciezki.h"
 #include "payroll/wylicz_wyplate.h"
 #include "platform/error.h"
 #include "platform/record_file.h"

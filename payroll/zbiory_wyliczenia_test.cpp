@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "payroll/wylicz_wyplate.h"
 #include "platform/error.h"
 #include "platform/paths.h"

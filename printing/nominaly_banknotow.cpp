@@ -44,17 +44,13 @@ constexpr std::array<double, 14> kWartosci = {200, 100, 50, 20, 10,  5,   2,
                                               1,   .5,  .2, .1, .05, .02, .01};
 using Liczniki = std::array<double, kWartosci.size()>;
 
-std::string SciezkaSpecyfikacji() {
-  return FolderPlatnika() + "\\karta\\specyfikacja.dat";
-}
-
 std::string TytulPytania() {
   return "Wykonanie specyfikacji banknotów i bilonu " + DataListy;
 }
 
 void UsunSpecyfikacje() {
-  if (platform::FileExists(SciezkaSpecyfikacji()))
-    platform::Kill(SciezkaSpecyfikacji());
+  if (platform::FileExists(SciezkaSpecyfikacjiBanknotow()))
+    platform::Kill(SciezkaSpecyfikacjiBanknotow());
 }
 
 // The cash amounts of the month's card records above 0, as the file holds them;
@@ -120,7 +116,7 @@ void DodajKwote(const std::string& tekst, Liczniki& liczniki) {
 
 Liczniki PoliczSpecyfikacje() {
   Liczniki liczniki{};
-  platform::RecordReader plik(SciezkaSpecyfikacji());
+  platform::RecordReader plik(SciezkaSpecyfikacjiBanknotow());
   while (!plik.Eof())
     DodajKwote(plik.Text(), liczniki);
   return liczniki;
@@ -178,7 +174,8 @@ void WykonajSpecyfikacjeBanknotow() {
     }
     krok = kKrokZapis;
     ZapiszPlikRekordow<std::string>(
-        SciezkaSpecyfikacji(), SciezkaObok(SciezkaSpecyfikacji(), "specyfikacja.tmp"),
+        SciezkaSpecyfikacjiBanknotow(),
+        SciezkaObok(SciezkaSpecyfikacjiBanknotow(), "specyfikacja.tmp"),
         [](platform::RecordWriter& plik, const std::string& kwota) { plik.Write(kwota); }, *kwoty);
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), krok);

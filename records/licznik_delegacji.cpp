@@ -14,7 +14,7 @@ namespace {
 constexpr int kMiesiace = 12;
 
 std::string SciezkaTymczasowaLicznika(const OkresDelegacji& okres) {
-  return FolderDelegacji() + "\\NumDT" + okres.rok + ".dat";
+  return SciezkaRoboczaLicznikaDelegacji(okres.rok);
 }
 
 // A month continues the previous month's numbers only when its mode says so.
@@ -48,7 +48,7 @@ void ZapiszLicznikDelegacji(platform::RecordWriter& plik, const LicznikDelegacji
 }
 
 std::string SciezkaLicznikaDelegacji(const OkresDelegacji& okres) {
-  return FolderDelegacji() + "\\NumD" + okres.rok + ".dat";
+  return SciezkaLicznikaDelegacji(okres.rok);
 }
 
 std::vector<LicznikDelegacji> PoczatkoweLicznikiDelegacji() {

@@ -16,14 +16,6 @@
 namespace trelvin {
 namespace {
 
-std::string FolderCzasuPracy() {
-  return SciezkaDanych + "\\" + SkrotPlatnika + "\\godziny\\";
-}
-
-std::string RokListy() {
-  return platform::Right(DataListy, 4);
-}
-
 void ZapiszNaglowek(platform::RecordWriter& plik, const NaglowekCzasuPracy& n) {
   plik.Write(n.Nazwisko, n.Imie, n.Pesel, n.Etat, n.Pole05, n.Pole06, n.Pole07, n.Pole08, n.Pole09);
 }
@@ -66,18 +58,6 @@ std::string LimitMniej(const KomorkiDnia& dzien, double godziny) {
 }
 
 }  // namespace
-
-std::string SciezkaPlikuCzasuPracy() {
-  return FolderCzasuPracy() + "CP" + SkrotListy + RokListy() + ".dta";
-}
-
-std::string SciezkaTymczasowaCzasuPracy() {
-  return FolderCzasuPracy() + "CP" + SkrotListy + RokListy() + ".tym";
-}
-
-std::string SciezkaTymczasowaRocznegoCzasuPracy() {
-  return FolderCzasuPracy() + "CPT" + SkrotListy + RokListy() + ".dta";
-}
 
 RekordCzasuPracy CzytajRekordCzasuPracy(platform::RecordReader& plik) {
   RekordCzasuPracy rekord;

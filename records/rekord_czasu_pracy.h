@@ -60,14 +60,6 @@ struct RekordCzasuPracy {
   std::array<MiesiacCzasuPracy, 12> Miesiace;
 };
 
-// <SciezkaDanych>\<SkrotPlatnika>\godziny\CP<SkrotListy><year of DataListy>.dta
-std::string SciezkaPlikuCzasuPracy();
-// The temporary copies beside it: "CP<list><yyyy>.tym" of the monthly save and
-// the sick-leave transfer, "CPT<list><yyyy>.dta" of the annual window's writers
-// and the holiday transfer.
-std::string SciezkaTymczasowaCzasuPracy();
-std::string SciezkaTymczasowaRocznegoCzasuPracy();
-
 // Reads a whole block; the header's items 1 to 4 go into the record buffer
 // (Nazwisko, Imie, Pesel, Etat). A file that ends inside the block is error 62.
 RekordCzasuPracy CzytajRekordCzasuPracy(platform::RecordReader& plik);

@@ -124,11 +124,7 @@ std::string NazwaDelegacji(long numer, const OkresDelegacji& okres) {
 }
 
 std::string SciezkaDelegacji(long numer, const OkresDelegacji& okres) {
-  return FolderDelegacji() + "\\De" + NazwaDelegacji(numer, okres);
-}
-
-std::string SciezkaTabeliDiet() {
-  return FolderDelegacji() + "\\DietyZaDobe.txt";
+  return SciezkaPlikuDelegacji(NazwaDelegacji(numer, okres));
 }
 
 Delegacja CzytajDelegacje(const std::string& sciezka) {

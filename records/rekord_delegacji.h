@@ -97,8 +97,6 @@ std::optional<OkresDelegacji> OkresZDaty(const std::string& dataDelegacji);
 std::string NazwaDelegacji(long numer, const OkresDelegacji& okres);
 // <payer>\Delegacje\De<name>
 std::string SciezkaDelegacji(long numer, const OkresDelegacji& okres);
-// <payer>\Delegacje\DietyZaDobe.txt, the allowance table.
-std::string SciezkaTabeliDiet();
 
 // Reads the trip file: the header, then legs to the end of the file. Errors:
 // 53 no file, 76 no folder, 62 a file cut inside a line.

@@ -43,7 +43,7 @@ std::vector<RekordListy> CzytajRejestrList() {
 }
 
 void ZapiszRejestrList(const std::vector<RekordListy>& rekordy) {
-  ZapiszPlikRekordow(SciezkaRejestruList(), FolderPlatnika() + "\\tymcz.dat", ZapiszRekordListy,
+  ZapiszPlikRekordow(SciezkaRejestruList(), SciezkaRoboczaRejestruList(), ZapiszRekordListy,
                      rekordy);
 }
 

@@ -127,8 +127,7 @@ std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const std::stri
   const MiejsceListy miejsce = Miejsce(rodzaj);
   const std::string okresPliku =
       rodzaj == RodzajListyDodatkowej::kTrzynastki ? platform::Left(okres, 2) : okres;
-  return FolderPlatnika() + "\\" + miejsce.folder + "\\" + skrotListy + miejsce.znak + okresPliku +
-         ".dta";
+  return SciezkaPlikuListyDodatkowej(miejsce.folder, skrotListy + miejsce.znak + okresPliku);
 }
 
 std::string SciezkaListyOkresu(RodzajListyDodatkowej rodzaj) {

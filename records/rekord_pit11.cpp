@@ -190,7 +190,7 @@ std::string SciezkaPlikuPit11() {
   SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(SkrotListy) &&
                       DataZCyfr(DataListy));
   OkresKarty = OkresPit11();
-  return FolderPlatnika() + "\\PIT11\\" + SkrotListy + OkresKarty + ".dta";
+  return SciezkaPlikuPit11(OkresKarty);
 }
 
 }  // namespace trelvin

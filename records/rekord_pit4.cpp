@@ -48,11 +48,6 @@ void ZapiszRekordPit4(platform::RecordWriter& plik, const RekordPit4& rekord) {
   KazdePole(rekord, [&](const auto& pole) { plik.Write(pole); });
 }
 
-std::string SciezkaPlikuPit4(const std::string& okres) {
-  SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(okres));
-  return FolderPlatnika() + "\\Pit4\\" + SkrotPlatnika + okres + ".dta";
-}
-
 RekordPit4 CzytajPlikPit4(const std::string& sciezka) {
   platform::RecordReader plik(sciezka);
   return CzytajRekordPit4(plik);

@@ -49,10 +49,6 @@ RekordPit4 CzytajRekordPit4(platform::RecordReader& plik);
 // Writes the 65 items, each on a line of its own.
 void ZapiszRekordPit4(platform::RecordWriter& plik, const RekordPit4& rekord);
 
-// <SciezkaDanych>\<SkrotPlatnika>\Pit4\<SkrotPlatnika><okres>.dta for the period
-// "rrmm"; error 52 when the payer's short name or the period is no plain name.
-std::string SciezkaPlikuPit4(const std::string& okres);
-
 // The month read whole from its file. Errors: 53 no file, 76 no folder, 62 a
 // file cut short.
 RekordPit4 CzytajPlikPit4(const std::string& sciezka);

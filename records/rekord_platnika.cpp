@@ -3,6 +3,7 @@
 #include "records/rekord_platnika.h"
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
 #include "records/plik_rekordow.h"
@@ -75,7 +76,8 @@ void PrzepiszRejestrPlatnikow(const std::function<void(std::vector<RekordPlatnik
     if (pustaNazwa == PustaNazwa::kZeSkrotu && rekord.Nazwa.empty())
       rekord.Nazwa = rekord.Skrot;
   }
-  ZapiszPlikRekordow(SciezkaMojaFirma, SciezkaDanych + "\\tym.dta", ZapiszRekordPlatnika, rekordy);
+  ZapiszPlikRekordow(SciezkaMojaFirma, SciezkaRoboczaRejestruPlatnikow(), ZapiszRekordPlatnika,
+                     rekordy);
 }
 
 void PonumerujPlatnikow(std::vector<RekordPlatnika>& rekordy) {
@@ -120,8 +122,9 @@ void ZalozRejestrPlatnikow(const std::string& skrot) {
                    TerminPlatnosciZUS,
                    StawkaWypadkowaPlatnika,
                    {}};
-  SciezkaMojaFirma = SciezkaDanych + "\\MojaFirma.txt";
-  ZapiszPlikRekordow(SciezkaMojaFirma, SciezkaDanych + "\\tym.dta", ZapiszRekordPlatnika, {r});
+  SciezkaMojaFirma = SciezkaRejestruPlatnikow();
+  ZapiszPlikRekordow(SciezkaMojaFirma, SciezkaRoboczaRejestruPlatnikow(), ZapiszRekordPlatnika,
+                     {r});
 }
 
 std::string ZlozKontakt(const Kontakt& kontakt) {
@@ -183,7 +186,7 @@ void PlatnikDoZmiennych(const RekordPlatnika& r) {
 }
 
 bool CzytajBiezacegoPlatnika() {
-  SciezkaMojaFirma = SciezkaDanych + "\\MojaFirma.txt";
+  SciezkaMojaFirma = SciezkaRejestruPlatnikow();
   for (const RekordPlatnika& rekord : CzytajRejestrPlatnikow()) {
     if (TenSamSkrot(rekord, SkrotPlatnika)) {
       PlatnikDoZmiennych(rekord);

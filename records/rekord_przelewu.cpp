@@ -40,7 +40,7 @@ std::string DataPrzelewuZ(const std::string& dataListy) {
 std::string SciezkaPrzelewow() {
   SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(SymbolZestawu) &&
                       DataZCyfr(DataListy));
-  return FolderPlatnika() + "\\ROR\\ROR" + DataPrzelewuZ(DataListy) + SymbolZestawu + ".dat";
+  return SciezkaPlikuPrzelewow(DataPrzelewuZ(DataListy), SymbolZestawu);
 }
 
 std::string AdresPrzelewu(const std::string& kod, const std::string& miejscowosc,

@@ -120,7 +120,7 @@ std::vector<RekordRCP> CzytajZbiorRCP(const std::string& sciezka) {
 
 std::string SciezkaZbioruRCP(const std::string& okres) {
   SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && OkresRCPZCyfr(okres));
-  return FolderPlatnika() + "\\zus\\rcp" + okres + ".dta";
+  return SciezkaPlikuRcp(okres);
 }
 
 double KwotaRCP(const platform::Variant& pole) {

@@ -16,15 +16,6 @@
 
 namespace trelvin {
 
-std::string SciezkaPlikuUrlopow() {
-  return SciezkaDanych + "\\" + SkrotPlatnika + "\\Urlopy\\Ur" + SkrotListy +
-         platform::Right(DataListy, 4) + ".dta";
-}
-
-std::string SciezkaTymczasowaUrlopow() {
-  return SciezkaDanych + "\\" + SkrotPlatnika + "\\Urlopy\\TYMCZ.dta";
-}
-
 RekordUrlopow NowyRekordUrlopow(const platform::Variant& nazwisko, const platform::Variant& imie,
                                 const platform::Variant& pesel, const platform::Variant& etat) {
   RekordUrlopow rekord;

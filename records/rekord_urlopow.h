@@ -44,9 +44,6 @@ struct RekordUrlopow {
   std::array<MiesiacUrlopow, 12> Miesiace;
 };
 
-// <SciezkaDanych>\<SkrotPlatnika>\Urlopy\Ur<SkrotListy><year of DataListy>.dta
-std::string SciezkaPlikuUrlopow();
-
 // The reading of a block line by line: a file that ends inside a line group is
 // error 62.
 NaglowekUrlopow CzytajNaglowekUrlopow(platform::RecordReader& plik);
@@ -61,9 +58,6 @@ void ZapiszRekordUrlopow(platform::RecordWriter& plik, const RekordUrlopow& reko
 // Every block of the file in order. Errors: 53 no file, 76 no folder, 62 a file
 // that ends inside a block.
 std::vector<RekordUrlopow> CzytajUrlopy(const std::string& sciezka);
-
-// <SciezkaDanych>\<SkrotPlatnika>\Urlopy\TYMCZ.dta, the sheet's temporary copy.
-std::string SciezkaTymczasowaUrlopow();
 
 // The block the sheet's creation makes for one pay record: the names, the PESEL
 // and the bare working-time index, five empty items; empty rates and entries.

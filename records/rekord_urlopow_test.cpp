@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/error.h"
 #include "platform/variant.h"
 #include "testkit/data_folder.h"

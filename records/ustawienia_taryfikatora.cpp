@@ -2,14 +2,11 @@
 #include "records/ustawienia_taryfikatora.h"
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/record_file.h"
 #include "records/plik_rekordow.h"
 
 namespace trelvin {
-
-std::string SciezkaTaryfikatora() {
-  return SciezkaDanych + "\\dane\\tabela.dat";
-}
 
 std::vector<double> CzytajTaryfikator() {
   platform::RecordReader plik(SciezkaTaryfikatora());

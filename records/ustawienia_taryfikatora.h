@@ -11,9 +11,6 @@ namespace trelvin {
 
 inline constexpr int kPolaTaryfikatora = 16;
 
-// <SciezkaDanych>\dane\tabela.dat
-std::string SciezkaTaryfikatora();
-
 // The amounts of the file in order, row by row; a shorter file gives fewer.
 // Errors: 53 no file, 76 no folder, 13 a line that is no number.
 std::vector<double> CzytajTaryfikator();

@@ -10,6 +10,7 @@
 #include "common/kody.h"
 #include "common/liczby_wpisane.h"
 #include "common/nazwa_pliku.h"
+#include "common/sciezki.h"
 #include "common/teksty.h"
 #include "common/ustawienia.h"
 #include "common/zmiene.h"
@@ -133,7 +134,7 @@ void FrmMojaFirma::PolaczZdarzenia() {
 void FrmMojaFirma::Form_Load() {
   try {
     WczytajUstawienia(SciezkaDanych);
-    SciezkaMojaFirma = SciezkaDanych + "\\MojaFirma.txt";
+    SciezkaMojaFirma = SciezkaRejestruPlatnikow();
     if (!platform::FileExists(SciezkaMojaFirma) && !ZalozPierwszegoPlatnika())
       return;
     const std::vector<RekordPlatnika> rekordy = CzytajRejestrPlatnikow();

@@ -8,6 +8,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
+#include "common/sciezki.h"
 #include "common/teksty.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
@@ -39,7 +40,7 @@ void FrmMojaFirma::cmdZmianyM_Click() {
   txtWypadkowaStawkaF.SetText(PrzecinekNaKropke(txtWypadkowaStawkaF.Text()));
   const RekordPlatnika zapisany = RekordZOkna();
   try {
-    SciezkaMojaFirma = SciezkaDanych + "\\MojaFirma.txt";
+    SciezkaMojaFirma = SciezkaRejestruPlatnikow();
     PrzepiszRejestrPlatnikow(
         [&](std::vector<RekordPlatnika>& rekordy) {
           for (RekordPlatnika& rekord : rekordy) {
@@ -124,7 +125,7 @@ void FrmMojaFirma::DodajPlatnika(const std::string& skrot) {
   RekordPlatnika nowy;
   nowy.Skrot = skrot;
   int liczba = 0;
-  SciezkaMojaFirma = SciezkaDanych + "\\MojaFirma.txt";
+  SciezkaMojaFirma = SciezkaRejestruPlatnikow();
   if (!platform::FileExists(SciezkaMojaFirma))
     platform::RecordWriter(SciezkaMojaFirma).Close();  // a new data folder's first payer
   PrzepiszRejestrPlatnikow(

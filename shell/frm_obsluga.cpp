@@ -59,7 +59,7 @@ void FrmObsluga::cmdZapiszZmiany_Click() {
   const std::string imie = txtImieA.Text();
   const std::string nazwisko = txtNazwiskoA.Text();
   try {
-    const ZmianaStawek zmiana = ZmienRekordyRoku(SciezkaDane, SciezkaDanych + "\\dane\\tymczd.dta",
+    const ZmianaStawek zmiana = ZmienRekordyRoku(SciezkaDane, SciezkaRoboczaStawekAdministratora(),
                                                  RokListy(), [&](RekordStawek& rekord) {
                                                    rekord.NazwiskoAdministratora = nazwisko;
                                                    rekord.ImieAdministratora = imie;

@@ -207,7 +207,7 @@ void FrmTrelvin::mnuWyborList_Click() {
 // user asked again.
 void FrmTrelvin::Kopia_Click() {
   try {
-    platform::MkDir(SciezkaDanych + "\\" + SkrotPlatnika + "\\Archiwum\\" + OkresListy);
+    platform::MkDir(FolderArchiwum(OkresListy));
   } catch (const platform::RuntimeError& blad) {
     if (blad.Number() != err::kPathFileAccess)
       return;
@@ -253,7 +253,7 @@ void FrmTrelvin::mnuNotatnik_Click() {
 
 // Opens the Rp-7 workbook of the data folder with the desktop's program for it.
 void FrmTrelvin::rp7_Click() {
-  const std::string wzor = SciezkaDanych + "\\rp-7.xls";
+  const std::string wzor = SciezkaWzoruRp7();
   if (!platform::FileExists(wzor)) {
     PokazBrakRp7();
     return;

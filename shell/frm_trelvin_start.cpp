@@ -71,8 +71,8 @@ void UzupelnijStawkiFolderu(const std::string& folder) {
   if (!platform::FolderExists(folder) || platform::FileExists(plik) ||
       !platform::FileExists(wzorzec))
     return;
-  if (!platform::FolderExists(folder + "\\dane"))
-    platform::MkDir(folder + "\\dane");
+  if (!platform::FolderExists(FolderWspolny(folder)))
+    platform::MkDir(FolderWspolny(folder));
   platform::FileCopy(wzorzec, plik);
 }
 

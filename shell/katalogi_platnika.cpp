@@ -34,7 +34,7 @@ constexpr Wzorzec kWzorce[] = {
 }  // namespace
 
 void ZalozKatalogiPlatnika(const std::string& skrot, DrzewoPlatnika drzewo) {
-  const std::string katalog = SciezkaDanych + "\\" + skrot;
+  const std::string katalog = FolderPlatnika(skrot);
   platform::MkDir(katalog);
   for (const char* podkatalog :
        drzewo == DrzewoPlatnika::kDodany ? kPodkatalogiDodanego : kPodkatalogiPierwszego)

@@ -89,8 +89,7 @@ struct BrakWzorcaKEDU {
 
 platform::RecordReader OtworzWzorzec() {
   try {
-    return platform::RecordReader(FolderPlatnika() + "\\zus\\wzorc.kdu",
-                                  platform::CodePage::kIso8859_2);
+    return platform::RecordReader(SciezkaWzorcaKedu(), platform::CodePage::kIso8859_2);
   } catch (const platform::RuntimeError&) {
   }
   try {

@@ -140,8 +140,8 @@ void ZapiszDokumentZUA(PlikKEDU& plik, const RekordOsoby& o, const OddzialKasyCh
 // list's short name is no plain name.
 std::string SciezkaPlikuZUA() {
   SprawdzCzescSciezki(ZwyklaNazwa(SkrotListy));
-  return FolderPlatnika() + "\\zgloszeniowe\\ZUA" + platform::Right(DataListy, 4) +
-         platform::Mid(DataListy, 4, 2) + platform::Left(DataListy, 2) + SkrotListy + ".KDU";
+  return SciezkaPlikuZua(platform::Right(DataListy, 4) + platform::Mid(DataListy, 4, 2) +
+                         platform::Left(DataListy, 2));
 }
 
 }  // namespace
@@ -177,7 +177,7 @@ void FrmZUAOkno::CmdZUA_Click() {
   try {
     sciezkaKoncowa = SciezkaPlikuZUA();
     SciezkaOsob = SciezkaPlikuOsob();
-    const std::string folder = FolderPlatnika() + "\\zgloszeniowe";
+    const std::string folder = FolderZgloszeniowy();
     if (!platform::FolderExists(folder))
       platform::MkDir(folder);
     platform::RecordReader osoby(SciezkaOsob);

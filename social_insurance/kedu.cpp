@@ -256,8 +256,8 @@ bool SymbolZestawuDozwolony(const std::string& symbol) {
 
 std::string SciezkaPlikuRozliczeniowego(const std::string& symbol) {
   SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && SymbolZestawuDozwolony(symbol));
-  return FolderPlatnika() + "\\zus\\" + platform::Right(DataListy, 4) +
-         platform::Mid(DataListy, 4, 2) + "~1rozliczeniowe" + symbol + ".KDU";
+  return SciezkaPlikuRozliczeniowegoKedu(
+      platform::Right(DataListy, 4) + platform::Mid(DataListy, 4, 2), symbol);
 }
 
 std::string MiesiacKEDU(const std::string& miesiac) {

@@ -10,13 +10,6 @@
 #include "printing/wydruk.h"
 
 namespace trelvin {
-namespace {
-
-std::string FolderDokumentow() {
-  return FolderPlatnika() + "\\dokumenty";
-}
-
-}  // namespace
 
 std::string PlikStronyE101(const std::string& poczatek, const std::string& nazwisko) {
   return FolderDokumentow() + "\\" + poczatek + ZnakiNazwyPliku(nazwisko) + ".bmp";

@@ -9,6 +9,7 @@
 
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
+#include "common/sciezki.h"
 #include "common/siatka_roku.h"
 #include "platform/control.h"
 #include "platform/dates.h"

@@ -10,6 +10,7 @@
 #include "annual_cards/bledy_kartoteki.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
+#include "common/sciezki.h"
 #include "common/siatka_roku.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"

@@ -3,6 +3,7 @@
 // employee's year filled with hours by the calendar and the block's fraction.
 #include "annual_cards/bledy_kartoteki.h"
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "common/siatka_roku.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "working_time/czas_pracy_fixture.h"
 #include "working_time/frm_roczny_czas_pracy.h"
