@@ -1,6 +1,7 @@
 // Writing what the absence windows hold into the employee's working-time blocks.
 #include "absences/wpis_do_czasu_pracy.h"
 
+#include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
