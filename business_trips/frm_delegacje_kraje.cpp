@@ -30,9 +30,9 @@ constexpr char kKursZlotego[] = "1,0000";
 constexpr char kZakresKursow[] = "A1:BZ356";
 constexpr int kKolumnyKursow = 78;
 
-// <payer>\Delegacje\<yyyy>ks.xls, the rates of the departure's year.
+// The rates workbook of the departure's year.
 std::string SciezkaKursow(platform::Date wyjazd) {
-  return FolderDelegacji() + "\\" + std::to_string(platform::Year(wyjazd)) + "ks.xls";
+  return SciezkaKursowDelegacji(std::to_string(platform::Year(wyjazd)));
 }
 
 // A cell as the look-up compares it: a date as the reader writes it

@@ -154,6 +154,10 @@ std::string SciezkaPlikuZua(const std::string& data) {
   return FolderZgloszeniowy() + "\\ZUA" + data + SkrotListy + ".KDU";
 }
 
+std::string SciezkaRoboczaZua() {
+  return FolderZgloszeniowy() + "\\ZUA.tym";
+}
+
 std::string SciezkaPlikuPrzelewow(const std::string& dataPrzelewu, const std::string& symbol) {
   return FolderPrzelewow() + "\\ROR" + dataPrzelewu + symbol + ".dat";
 }
@@ -176,6 +180,10 @@ std::string SciezkaLicznikaDelegacji(const std::string& rok) {
 
 std::string SciezkaRoboczaLicznikaDelegacji(const std::string& rok) {
   return FolderDelegacji() + "\\NumDT" + rok + ".dat";
+}
+
+std::string SciezkaKursowDelegacji(const std::string& rok) {
+  return FolderDelegacji() + "\\" + rok + "ks.xls";
 }
 
 std::string FolderDelegacji() {

@@ -109,6 +109,10 @@ std::string SciezkaPlikuRozliczeniowegoKedu(const std::string& rokMiesiac,
 // registrations of the list dated "rrrrmmdd".
 std::string SciezkaPlikuZua(const std::string& data);
 
+// <SciezkaDanych>\<SkrotPlatnika>\zgloszeniowe\ZUA.tym, the registrations written
+// before they take their file's name.
+std::string SciezkaRoboczaZua();
+
 // <SciezkaDanych>\<SkrotPlatnika>\ROR\ROR<dataPrzelewu><symbol>.dat, the transfers
 // of the set with the symbol.
 std::string SciezkaPlikuPrzelewow(const std::string& dataPrzelewu, const std::string& symbol);
@@ -125,6 +129,8 @@ std::string SciezkaTabeliDiet();
 // <payer>\Delegacje\NumDT<rok>.dat, the copy it is rewritten through.
 std::string SciezkaLicznikaDelegacji(const std::string& rok);
 std::string SciezkaRoboczaLicznikaDelegacji(const std::string& rok);
+// <payer>\Delegacje\<rok>ks.xls, the currency rates workbook of the year.
+std::string SciezkaKursowDelegacji(const std::string& rok);
 
 // <SciezkaDanych>\<SkrotPlatnika>\Delegacje, the payer's trips: the trip files,
 // their numbering files, the daily-allowance table and the yearly rates

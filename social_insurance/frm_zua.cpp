@@ -184,7 +184,7 @@ void FrmZUAOkno::CmdZUA_Click() {
 
     krok = kKrokNaglowka;
     const OddzialKasyChorych kasa = CzytajOddzialKasyChorych();
-    const std::string robocza = folder + "\\ZUA.tym";
+    const std::string robocza = SciezkaRoboczaZua();
     PlikKEDU plik(robocza);
     ZapiszNaglowekKEDU(plik, WersjaKEDU::k12);
 
