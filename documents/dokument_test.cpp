@@ -97,16 +97,19 @@ TEST_F(DokumentTest, ThePayerHeadingTypesEmptyValuesAsNothing) {
   UlicaPlatnika = "Górnośląska";
   NumerDomuPlatnika = "12";
   RegonPlatnika = "123456785";
+  const NaglowekPlatnika domyslny;
+  const NaglowekPlatnika zDataIOdstepami{
+      .odstepMiejsca = 57, .data = "01-04-2009", .liniaPoOdstepie = true, .odstepTytulu = 41};
   const struct {
     NaglowekPlatnika naglowek;
     std::string tekst;
   } przypadki[] = {
-      {{},
+      {domyslny,
        std::string(61, ' ') +
            "Kalisz dnia: 15-03-2009\r\n Zakład Usług\r\n 62-800 Kalisz\r\n  ul. Górnośląska "
            "12\r\n NIP  -\r\n REGON-123456785\r\n\r\n" +
            std::string(32, ' ')},
-      {{.odstepMiejsca = 57, .data = "01-04-2009", .liniaPoOdstepie = true, .odstepTytulu = 41},
+      {zDataIOdstepami,
        std::string(57, ' ') +
            "Kalisz dnia: 01-04-2009\r\n Zakład Usług\r\n 62-800 Kalisz\r\n \r\n ul. Górnośląska "
            "12\r\n NIP  -\r\n REGON-123456785\r\n\r\n" +

@@ -65,14 +65,16 @@ TEST_F(FrmE101_2Test, ThePageStandsWhereItsTablesPutIt) {
     EXPECT_TRUE(trelvin_test::JestNaObrazie(obraz, ramka)) << ramka.x1 << ", " << ramka.y1;
   const TextFont zwykla{"MS Sans Serif", 9, false};
   const TextFont wpis{"MS Sans Serif", 9, true};
+  const TextFont tytul{"MS Sans Serif", 16, true};
+  const TextFont kraj{"MS Sans Serif", 14, true};
   const struct {
     double x, y;
     TextFont font;
     std::string tekst;
   } napisy[] = {
-      {605, 35, {"MS Sans Serif", 16, true}, "E 101"},
+      {605, 35, tytul, "E 101"},
       {30, 160, zwykla, "4.3" + Space(4) + "Inne" + Space(87) + "jeśli tak proszę podać"},
-      {510, 325, {"MS Sans Serif", 14, true}, "PL"},
+      {510, 325, kraj, "PL"},
       {30, 430, zwykla,
        Space(19) + "14.1.a" + Space(30) + "14.2.a" + Space(28) + "14.2.b" + Space(31) +
            "14.a.1(a)" + Space(24) + "14.a.2"},

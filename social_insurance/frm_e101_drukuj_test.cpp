@@ -25,6 +25,7 @@ using trelvin_test::PunktyWKratce;
 
 const TextFont kZwykla9{"MS Sans Serif", 9, false};
 const TextFont kPogrubiona9{"MS Sans Serif", 9, true};
+const TextFont kNumerPunktu{"MS Sans Serif", 14, true};
 
 class FrmE101DrukujTest : public trelvin_test::E101 {
  protected:
@@ -102,9 +103,9 @@ TEST_F(FrmE101DrukujTest, TheFramesAndFixedTextsStandWhereThePageHasThem) {
     TextFont font;
     std::string tekst;
   } napisy[] = {
-      {26, 112, {"MS Sans Serif", 14, true}, "1"},
+      {26, 112, kNumerPunktu, "1"},
       {520, 120, kZwykla9, "Osoba pracująca na wlasny rachunek"},
-      {26, 335, {"MS Sans Serif", 14, true}, "2"},
+      {26, 335, kNumerPunktu, "2"},
       {370, 420, kZwykla9, "Tak" + Space(20) + "Nie"},
       {30, 710, kZwykla9, Space(22) + "od"},
       {30, 810, kZwykla9, "-"},
@@ -177,7 +178,8 @@ TEST_F(FrmE101DrukujTest, EveryValueStandsInItsBox) {
     EXPECT_TRUE(trelvin_test::JestNaObrazie(obraz, p.ramka)) << p.pole->Name();
     OczekujNapisu(obraz, p.ramka.x1 + 5, p.ramka.y1 + p.odGory, p.font, p.tekst);
   }
-  EXPECT_TRUE(trelvin_test::JestNaObrazie(obraz, BoxDrawing{160, 975, 740, 995}))
+  const platform::Drawing pustyNumer = BoxDrawing{160, 975, 740, 995};
+  EXPECT_TRUE(trelvin_test::JestNaObrazie(obraz, pustyNumer))
       << "the empty identification number's box";
   EXPECT_FALSE(NapisW(obraz, 165, 980));
 }
