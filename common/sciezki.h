@@ -88,8 +88,8 @@ std::string SciezkaWFolderzeOsob(const std::string& plik);
 // <SciezkaDanych>\<SkrotPlatnika>\Platnik\daneK.dat, the document defaults.
 std::string SciezkaDanychK();
 
-// <SciezkaDanych>\<SkrotPlatnika>\karta\specyfikacja.dat, the specification of
-// notes and coins.
+// <SciezkaDanych>\<SkrotPlatnika>\karta\specyfikacja.dat, the breakdown of the
+// pay into notes and coins.
 std::string SciezkaSpecyfikacjiBanknotow();
 
 // <SciezkaDanych>\<SkrotPlatnika>\Pit4\<SkrotPlatnika><okres>.dta for the period
