@@ -8,8 +8,8 @@
 
 #include "absences/urlopy_fixture.h"
 #include "common/sciezki.h"
-#include "payroll/wage_results.h"
-#include "payroll/wynagrodzenie_urlopowe.h"
+#include "payroll/wylicz.h"
+#include "payroll/zbiory_wyliczenia.h"
 #include "platform/control.h"
 #include "platform/files.h"
 
@@ -242,10 +242,13 @@ TEST_F(UrlopyTest, ThePayrollTakesTheSavedRateAndHolidaysOfTheListMonth) {
   Siatka().ClickCell(3, 3);
   Okno().cmdZmiany.Click();
 
-  WyliczWynagrodzenieUrlopowe();
+  DaneWyliczenia dane;
+  dane.dataListy = DataListy;  // March
+  dane.urlop = ZnajdzMiesiacUrlopu(SciezkaPlikuUrlopow(), kPeselAnny, 3);
+  const WynikiPlacy wyniki = Wylicz(dane).wyniki;
 
-  EXPECT_EQ(UrlopDni, 2);
-  EXPECT_DOUBLE_EQ(Urlopowe, 301);
+  EXPECT_EQ(wyniki.UrlopDni, 2);
+  EXPECT_DOUBLE_EQ(wyniki.Urlopowe, 301);
 }
 
 TEST_F(UrlopyTest, TheCardsMenuLoadsTheWindowAnewForAnotherEmployee) {

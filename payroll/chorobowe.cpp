@@ -2,8 +2,8 @@
 // turned into the employer's sick pay, the benefit of code 311 and the other
 // benefits paid on behalf of social insurance.
 #include "common/zmiene.h"
-#include "payroll/wage_results.h"
 #include "payroll/wyliczenie.h"
+#include "payroll/wyniki_placy.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
 #include "records/rekord_placy.h"
@@ -41,7 +41,7 @@ void DodajOkres(Wyliczenie& w, const OkresChoroby<const platform::Variant>& okre
   const int n = platform::CInt(Liczba(okres.dni));
   double srednia = Liczba(okres.srednia);
   if (srednia == 0)
-    srednia = StawkaDziennaChorobowa;
+    srednia = w.wyniki.StawkaDziennaChorobowa;
   const double kwota = srednia * platform::Val(okres.procent.Text()) / 100 * n;
   switch (KlasaKodu(okres.kod)) {
     case Klasa::kPracodawca:
@@ -64,7 +64,7 @@ void DodajOkres(Wyliczenie& w, const OkresChoroby<const platform::Variant>& okre
 // stage changes, so only the default daily base is left to set here.
 void KopiujChorobowe(Wyliczenie& w) {
   w.sekcja = 9;
-  StawkaDziennaChorobowa = Liczba(PlacaWyliczenia.SredniaChorobowa);
+  w.wyniki.StawkaDziennaChorobowa = Liczba(w.placa.SredniaChorobowa);
 }
 
 // Every period is computed again from its base, percent and days; the amounts
@@ -76,13 +76,13 @@ void WyliczChorobowe(Wyliczenie& w) {
   w.SumaZasilkowZUS = 0;
   w.DniKlasyB = 0;
   w.DniKlasyC = 0;
-  Chorobowe = 0;
-  ChoroboweZUS = 0;
-  ZasilekMacierzynski = 0;
-  DniZasilkuMacierzynskiego = 0;
-  DniZasilkuZUS = 0;
+  w.wyniki.Chorobowe = 0;
+  w.wyniki.ChoroboweZUS = 0;
+  w.wyniki.ZasilekMacierzynski = 0;
+  w.wyniki.DniZasilkuMacierzynskiego = 0;
+  w.wyniki.DniZasilkuZUS = 0;
 
-  const RekordPlacy& placa = PlacaWyliczenia;
+  const RekordPlacy& placa = w.placa;
   const auto okresy = OkresyChoroby(placa);
   double dniRazem = 0;
   for (const auto& okres : okresy)
@@ -93,11 +93,11 @@ void WyliczChorobowe(Wyliczenie& w) {
     if (Liczba(okres.dni) > 0)
       DodajOkres(w, okres);
 
-  Chorobowe = ZaokraglijDoGroszy(w.SumaChorobowego);
-  ChoroboweZUS = ZaokraglijDoGroszy(w.SumaZasilkowZUS);
-  ZasilekMacierzynski = ZaokraglijDoGroszy(w.SumaMacierzynskiego);
-  DniZasilkuMacierzynskiego = w.DniKlasyB;
-  DniZasilkuZUS = w.DniKlasyC;
+  w.wyniki.Chorobowe = ZaokraglijDoGroszy(w.SumaChorobowego);
+  w.wyniki.ChoroboweZUS = ZaokraglijDoGroszy(w.SumaZasilkowZUS);
+  w.wyniki.ZasilekMacierzynski = ZaokraglijDoGroszy(w.SumaMacierzynskiego);
+  w.wyniki.DniZasilkuMacierzynskiego = w.DniKlasyB;
+  w.wyniki.DniZasilkuZUS = w.DniKlasyC;
 }
 
 }  // namespace trelvin

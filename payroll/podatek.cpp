@@ -6,11 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "common/global_state.h"
 #include "common/zmiene.h"
 #include "payroll/granica_progu.h"
-#include "payroll/wage_results.h"
 #include "payroll/wyliczenie.h"
+#include "payroll/wyniki_placy.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
@@ -24,26 +23,28 @@ namespace {
 // increased costs of a commuter, or the amount as set; none in a month of
 // sickness without pay.
 double KosztyMiesiaca(const Wyliczenie& w) {
-  if (KosztyUzyskania > 0 && KosztyUzyskania < 1)
-    return ZaokraglijDoGroszy(
-        BezResztyBinarnej((ZasadniczaMiesiaca - w.SkladkiPracownika) * KosztyUzyskania));
-  double koszty = KosztyUzyskania;
-  if (platform::Val(PlacaWyliczenia.Dojezdzajacy.Text()) > 0 && KosztyUzyskania > 0)
-    koszty = PRKu;
-  if (Brutto <= 0 && w.DniChoroby >= 30)
+  if (w.placa.KosztyUzyskania > 0 && w.placa.KosztyUzyskania < 1)
+    return ZaokraglijDoGroszy(BezResztyBinarnej(
+        (w.wyniki.ZasadniczaMiesiaca - w.SkladkiPracownika) * w.placa.KosztyUzyskania));
+  double koszty = w.placa.KosztyUzyskania;
+  if (platform::Val(w.placa.Dojezdzajacy.Text()) > 0 && w.placa.KosztyUzyskania > 0)
+    koszty = w.stawki.PRKu;
+  if (w.wyniki.Brutto <= 0 && w.DniChoroby >= 30)
     koszty = 0;
   return koszty;
 }
 
 // The health base before rounding; an owner's code ("05...") has a fixed base.
 double PodstawaZdrowotnaMiesiaca(const Wyliczenie& w) {
-  if (platform::Left(PlacaWyliczenia.KodUbezpieczenia, 2) == "05")
-    return KwPodstZDRwlasciciela;
-  return ZasadniczaMiesiaca + FunkcyjnyMiesiaca + w.StazowyPomniejszony + PremiaMiesiaca +
-         SpecjalnyMiesiaca + InnyMiesiaca + MotywacyjnyMiesiaca + SpecjalistycznyMiesiaca +
-         WychowawczyMiesiaca + TrudnosciowyMiesiaca + NocnyMiesiaca + WyrownaniaMiesiaca +
-         SzkodliwyMiesiaca + MieszkaniowyMiesiaca + WiejskiMiesiaca + w.SumaChorobowego -
-         w.SkladkiPracownika + EkwiwalentMiesiaca + Urlopowe;
+  if (platform::Left(w.placa.KodUbezpieczenia, 2) == "05")
+    return w.stawki.KwPodstZDRwlasciciela;
+  return w.wyniki.ZasadniczaMiesiaca + w.wyniki.FunkcyjnyMiesiaca + w.StazowyPomniejszony +
+         w.wyniki.PremiaMiesiaca + w.wyniki.SpecjalnyMiesiaca + w.wyniki.InnyMiesiaca +
+         w.wyniki.MotywacyjnyMiesiaca + w.wyniki.SpecjalistycznyMiesiaca +
+         w.wyniki.WychowawczyMiesiaca + w.wyniki.TrudnosciowyMiesiaca + w.wyniki.NocnyMiesiaca +
+         w.wyniki.WyrownaniaMiesiaca + w.wyniki.SzkodliwyMiesiaca + w.wyniki.MieszkaniowyMiesiaca +
+         w.wyniki.WiejskiMiesiaca + w.SumaChorobowego - w.SkladkiPracownika +
+         w.wyniki.EkwiwalentMiesiaca + w.wyniki.Urlopowe;
 }
 
 // Splits the whole health contribution KasaChorych into the part not deducted
@@ -52,22 +53,22 @@ double PodstawaZdrowotnaMiesiaca(const Wyliczenie& w) {
 // the rule since 2022): the whole contribution is then the part not deducted and
 // is due whatever the tax.
 bool PodzielSkladkeZdrowotna(Wyliczenie& w) {
-  const double calosc = KasaChorych;
-  SkladkaZDRIMiesiaca =
-      ZaokraglijDoGroszyWGore(BezResztyBinarnej(PodstawaZdrowotna * w.StawkaZDIProcent / 100));
-  KasaChorych -= SkladkaZDRIMiesiaca;
+  const double calosc = w.wyniki.KasaChorych;
+  w.wyniki.SkladkaZDRIMiesiaca = ZaokraglijDoGroszyWGore(
+      BezResztyBinarnej(w.wyniki.PodstawaZdrowotna * w.stawki.StawkaZDIProcent / 100));
+  w.wyniki.KasaChorych -= w.wyniki.SkladkaZDRIMiesiaca;
   w.sekcja = 146;
-  const bool bezOdliczenia = w.StawkaZDIProcent >= w.StawkaKasyProcent;
-  if (FlagaZdrowotna == 1 && bezOdliczenia && calosc > 0) {
-    KasaChorych = 0;
-    SkladkaZDRIMiesiaca = calosc;
+  const bool bezOdliczenia = w.stawki.StawkaZDIProcent >= w.stawki.StawkaKasyProcent;
+  if (w.placa.Zdrowotna == 1 && bezOdliczenia && calosc > 0) {
+    w.wyniki.KasaChorych = 0;
+    w.wyniki.SkladkaZDRIMiesiaca = calosc;
     return true;
   }
-  if (KasaChorych <= 0 || FlagaZdrowotna != 1) {
-    KasaChorych = 0;
-    SkladkaZDRIMiesiaca = 0;
+  if (w.wyniki.KasaChorych <= 0 || w.placa.Zdrowotna != 1) {
+    w.wyniki.KasaChorych = 0;
+    w.wyniki.SkladkaZDRIMiesiaca = 0;
   }
-  KasaChorych = ZaokraglijDoGroszyWGore(KasaChorych);
+  w.wyniki.KasaChorych = ZaokraglijDoGroszyWGore(w.wyniki.KasaChorych);
   return false;
 }
 
@@ -75,9 +76,10 @@ bool PodzielSkladkeZdrowotna(Wyliczenie& w) {
 // and the costs, both taken as if every month were like this one.
 void WyliczDochodRoku(Wyliczenie& w) {
   w.KosztyOdPoczatkuRoku = ZaokraglijDoGroszy(
-      BezResztyBinarnej(KosztyUzyskaniaMiesiaca * platform::Val(w.MiesiacListy)));
+      BezResztyBinarnej(w.wyniki.KosztyUzyskaniaMiesiaca * platform::Val(w.MiesiacListy)));
   w.SkladkiOdPoczatkuRoku = ZaokraglijDoGroszy(BezResztyBinarnej(
-      (StawkaEmerytalna + StawkaRentowa + StawkaChorobowa) * w.BruttoOdPoczatkuRoku));
+      (w.stawki.StawkaEmerytalna + w.stawki.StawkaRentowa + w.stawki.StawkaChorobowa) *
+      w.BruttoOdPoczatkuRoku));
   w.sekcja = 142;
   w.DochodOdPoczatkuRoku =
       BezResztyBinarnej(w.BruttoOdPoczatkuRoku - w.SkladkiOdPoczatkuRoku - w.KosztyOdPoczatkuRoku);
@@ -93,12 +95,12 @@ struct PodatekWedlugSkali {
 // third above it (none without a second limit). The part of the base above a
 // limit pays the higher rate.
 PodatekWedlugSkali WyliczPodatekWedlugSkali(Wyliczenie& w) {
-  const double r1 = platform::Val(Stawka1) / 100;
-  const double r2 = platform::Val(Stawka2) / 100;
-  const double r3 = platform::Val(Stawka3) / 100;
-  const double p1 = platform::Val(ProgI);
-  const double p2 = GornaGranica(ProgII);
-  const double podstawa = PodstawaPodatku;
+  const double r1 = platform::Val(w.stawki.Stawka1) / 100;
+  const double r2 = platform::Val(w.stawki.Stawka2) / 100;
+  const double r3 = platform::Val(w.stawki.Stawka3) / 100;
+  const double p1 = platform::Val(w.stawki.ProgI);
+  const double p2 = GornaGranica(w.stawki.ProgII);
+  const double podstawa = w.wyniki.PodstawaPodatku;
   const double dochod = w.DochodOdPoczatkuRoku;
 
   PodatekWedlugSkali podatek;
@@ -117,7 +119,7 @@ PodatekWedlugSkali WyliczPodatekWedlugSkali(Wyliczenie& w) {
   }
   if (dochod <= p1)
     podatek = {r1 * podstawa, r1};
-  if (PlacaWyliczenia.RozliczenieWspolne.Text() == "1")
+  if (w.placa.RozliczenieWspolne.Text() == "1")
     podatek = {r1 * podstawa, r1};
   podatek.kwota = BezResztyBinarnej(podatek.kwota);
   return podatek;
@@ -126,22 +128,22 @@ PodatekWedlugSkali WyliczPodatekWedlugSkali(Wyliczenie& w) {
 // Takes the monthly relief off the tax and records how much of it was used. A
 // month without tax uses none and clears the relief and the health contribution,
 // unless the whole contribution is due whatever the tax.
-double OdliczUlgeMiesieczna(double podatek, bool skladkaNalezna) {
-  UlgaNiewykorzystana = 0;
-  UlgaZastosowana = KwotaUlgi;
+double OdliczUlgeMiesieczna(Wyliczenie& w, double podatek, bool skladkaNalezna) {
+  w.wyniki.UlgaNiewykorzystana = 0;
+  w.wyniki.UlgaZastosowana = w.skladniki.KwotaUlgi;
   if (podatek == 0) {
-    KasaChorych = 0;
+    w.wyniki.KasaChorych = 0;
     if (!skladkaNalezna)
-      SkladkaZDRIMiesiaca = 0;
-    UlgaZastosowana = 0;
-    UlgaNiewykorzystana = KwotaUlgi;
-    KwotaUlgi = 0;
+      w.wyniki.SkladkaZDRIMiesiaca = 0;
+    w.wyniki.UlgaZastosowana = 0;
+    w.wyniki.UlgaNiewykorzystana = w.skladniki.KwotaUlgi;
+    w.skladniki.KwotaUlgi = 0;
     return 0;
   }
-  podatek = ZaokraglijDoGroszy(ZaokraglijDoGroszy(podatek) - UlgaZastosowana);
+  podatek = ZaokraglijDoGroszy(ZaokraglijDoGroszy(podatek) - w.wyniki.UlgaZastosowana);
   if (podatek < 0) {
-    UlgaZastosowana = podatek + KwotaUlgi;
-    UlgaNiewykorzystana = -podatek;
+    w.wyniki.UlgaZastosowana = podatek + w.skladniki.KwotaUlgi;
+    w.wyniki.UlgaNiewykorzystana = -podatek;
     podatek = 0;
   }
   return podatek;
@@ -150,36 +152,36 @@ double OdliczUlgeMiesieczna(double podatek, bool skladkaNalezna) {
 // Takes the deducted health part off the tax. The whole health contribution
 // never exceeds the tax: a smaller tax cuts the contribution down to it. A
 // contribution due whatever the tax has no deducted part and is never cut.
-double OdliczSkladkeZdrowotna(double podatek, bool skladkaNalezna) {
+double OdliczSkladkeZdrowotna(Wyliczenie& w, double podatek, bool skladkaNalezna) {
   if (skladkaNalezna)
     return podatek;
   if (podatek <= 0) {
-    KasaChorych = 0;
-    SkladkaZDRIMiesiaca = 0;
+    w.wyniki.KasaChorych = 0;
+    w.wyniki.SkladkaZDRIMiesiaca = 0;
   }
-  if (podatek <= KasaChorych) {
-    KasaChorych = podatek;
-    SkladkaZDRIMiesiaca = 0;
+  if (podatek <= w.wyniki.KasaChorych) {
+    w.wyniki.KasaChorych = podatek;
+    w.wyniki.SkladkaZDRIMiesiaca = 0;
     podatek = 0;
   } else {
-    podatek = BezResztyBinarnej(podatek - KasaChorych);
-    if (podatek < SkladkaZDRIMiesiaca)
-      SkladkaZDRIMiesiaca = podatek;
+    podatek = BezResztyBinarnej(podatek - w.wyniki.KasaChorych);
+    if (podatek < w.wyniki.SkladkaZDRIMiesiaca)
+      w.wyniki.SkladkaZDRIMiesiaca = podatek;
   }
-  if (KasaChorych < 0) {
-    KasaChorych = 0;
-    SkladkaZDRIMiesiaca = 0;
+  if (w.wyniki.KasaChorych < 0) {
+    w.wyniki.KasaChorych = 0;
+    w.wyniki.SkladkaZDRIMiesiaca = 0;
   }
   return podatek;
 }
 
 // Takes the investment relief still to use off the tax, for an employee who has
 // the monthly relief; UlgaInwestycyjnaMiesiaca records what it took.
-double OdliczUlgeInwestycyjna(double podatek) {
+double OdliczUlgeInwestycyjna(Wyliczenie& w, double podatek) {
   const double przed = podatek;
-  if (UlgaInwestycyjna > 0 && UlgaZastosowana > 0)
-    podatek = UlgaInwestycyjna < podatek ? podatek - UlgaInwestycyjna : 0;
-  UlgaInwestycyjnaMiesiaca = przed - podatek;
+  if (w.placa.UlgaInwestycyjna > 0 && w.wyniki.UlgaZastosowana > 0)
+    podatek = w.placa.UlgaInwestycyjna < podatek ? podatek - w.placa.UlgaInwestycyjna : 0;
+  w.wyniki.UlgaInwestycyjnaMiesiaca = przed - podatek;
   return podatek;
 }
 
@@ -206,12 +208,12 @@ double WiekKalendarzowy(platform::Date urodzenie, platform::Date dzien) {
 // The employee's age at the list date. A birth date that cannot be read is
 // reported; the calculation then goes on without the rules that depend on age.
 void UstalWiekPracownika(Wyliczenie& w) {
-  const auto urodzenie = CzytajDate(DataUrodzenia);
-  const auto dzienListy = CzytajDate(DataListy);
+  const auto urodzenie = CzytajDate(w.skladniki.DataUrodzenia);
+  const auto dzienListy = CzytajDate(w.dane.dataListy);
   if (!urodzenie || !dzienListy) {
-    platform::MsgBox(" Błąd daty urodzenia pracownika " + Nazwisko + " " + Imie +
-                         " jest nieprawidłowa wpisz dd-mm-rrrr",
-                     platform::mb::kCritical, " Data Urodzenia");
+    w.Pokaz(" Błąd daty urodzenia pracownika " + w.osoba.Nazwisko + " " + w.osoba.Imie +
+                " jest nieprawidłowa wpisz dd-mm-rrrr",
+            platform::mb::kCritical, " Data Urodzenia");
     w.WiekNieznany = true;
     return;
   }
@@ -221,34 +223,36 @@ void UstalWiekPracownika(Wyliczenie& w) {
 // Lists from August 2019 on withhold no tax of an employee under 26, but for
 // group "w".
 bool ZwolnionyPonizej26Lat(Wyliczenie& w) {
-  if (platform::Right(DataListy, 4) + w.MiesiacListy < "201908")
+  if (platform::Right(w.dane.dataListy, 4) + w.MiesiacListy < "201908")
     return false;
   w.sekcja = 1621;
-  return !w.WiekNieznany && w.WiekPracownika < 26 && platform::LCase(Grupa) != "w";
+  return !w.WiekNieznany && w.WiekPracownika < 26 && platform::LCase(w.osoba.Grupa) != "w";
 }
 
 }  // namespace
 
 void WyliczPodstawyPodatku(Wyliczenie& w) {
   w.sekcja = 12;
-  KosztyUzyskaniaMiesiaca = KosztyMiesiaca(w);
+  w.wyniki.KosztyUzyskaniaMiesiaca = KosztyMiesiaca(w);
 
   w.sekcja = 13;
-  PodstawaPodatku = BezResztyBinarnej(SumaSkladnikowMiesiaca() + w.SumaChorobowego -
-                                      KosztyUzyskaniaMiesiaca - w.SkladkiPracownika + Urlopowe);
+  w.wyniki.PodstawaPodatku =
+      BezResztyBinarnej(SumaSkladnikowMiesiaca(w.wyniki) + w.SumaChorobowego -
+                        w.wyniki.KosztyUzyskaniaMiesiaca - w.SkladkiPracownika + w.wyniki.Urlopowe);
 
   w.sekcja = 134;
   const double podstawaZdrowotna = PodstawaZdrowotnaMiesiaca(w);
   w.sekcja = 135;
-  PodstawaZdrowotna = ZaokraglijDoGroszy(BezResztyBinarnej(podstawaZdrowotna));
+  w.wyniki.PodstawaZdrowotna = ZaokraglijDoGroszy(BezResztyBinarnej(podstawaZdrowotna));
 
   w.sekcja = 14;
-  KasaChorych = 0;
-  PodstawaPodatku = PodstawaPodatku > 0 ? ZaokraglijDoZlotych(PodstawaPodatku) : 0;
-  StawkaZdrowotna = w.StawkaKasyProcent;
-  StawkaZdrowotnaIndywidualna = w.StawkaZDIProcent;
-  KasaChorych =
-      ZaokraglijDoGroszyWGore(BezResztyBinarnej(PodstawaZdrowotna * w.StawkaKasyProcent / 100));
+  w.wyniki.KasaChorych = 0;
+  w.wyniki.PodstawaPodatku =
+      w.wyniki.PodstawaPodatku > 0 ? ZaokraglijDoZlotych(w.wyniki.PodstawaPodatku) : 0;
+  w.wyniki.StawkaZdrowotna = w.stawki.StawkaKasyProcent;
+  w.wyniki.StawkaZdrowotnaIndywidualna = w.stawki.StawkaZDIProcent;
+  w.wyniki.KasaChorych = ZaokraglijDoGroszyWGore(
+      BezResztyBinarnej(w.wyniki.PodstawaZdrowotna * w.stawki.StawkaKasyProcent / 100));
 }
 
 void WyliczPodatek(Wyliczenie& w) {
@@ -260,29 +264,29 @@ void WyliczPodatek(Wyliczenie& w) {
   const PodatekWedlugSkali wedlugSkali = WyliczPodatekWedlugSkali(w);
 
   w.sekcja = 16;
-  double podatek = OdliczUlgeMiesieczna(wedlugSkali.kwota, skladkaNalezna);
-  PodatekBrutto = podatek;
-  StawkaPMiesiaca = wedlugSkali.stawka;
+  double podatek = OdliczUlgeMiesieczna(w, wedlugSkali.kwota, skladkaNalezna);
+  w.wyniki.PodatekBrutto = podatek;
+  w.wyniki.StawkaPMiesiaca = wedlugSkali.stawka;
 
   w.sekcja = 161;
-  podatek = OdliczSkladkeZdrowotna(podatek, skladkaNalezna);
+  podatek = OdliczSkladkeZdrowotna(w, podatek, skladkaNalezna);
 
   w.sekcja = 1611;
   podatek = podatek > 0 ? ZaokraglijDoZlotych(podatek) : 0;
-  podatek = OdliczUlgeInwestycyjna(podatek);
+  podatek = OdliczUlgeInwestycyjna(w, podatek);
 
   w.sekcja = 29;
   UstalWiekPracownika(w);
 
   w.sekcja = 162;
-  PodatekNetto = podatek;
+  w.wyniki.PodatekNetto = podatek;
   if (ZwolnionyPonizej26Lat(w)) {
-    PodatekNetto = 0;
-    UlgaInwestycyjnaMiesiaca = 0;
+    w.wyniki.PodatekNetto = 0;
+    w.wyniki.UlgaInwestycyjnaMiesiaca = 0;
   }
 
   w.sekcja = 1622;
-  PodatekKasa = PodatekNetto + KasaChorych;
+  w.wyniki.PodatekKasa = w.wyniki.PodatekNetto + w.wyniki.KasaChorych;
 }
 
 }  // namespace trelvin

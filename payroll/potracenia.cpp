@@ -2,12 +2,11 @@
 // pay and how it is paid out (cash, bank account, benefits beside the pay), the
 // Labour Fund and FGŚP bases, and the settling rules of groups "w", "z" and "u".
 #include "payroll/wyliczenie.h"
+#include "payroll/wyniki_placy.h"
 
 #include <string>
 
-#include "common/global_state.h"
 #include "common/zmiene.h"
-#include "payroll/wage_results.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -24,35 +23,35 @@ bool JestUlamkiem(double potracenie) {
 // rates' PodstawaDoKZP. The keywords are tested in this order and a later match
 // wins, so "mbrutto" beats "brutto" and "mzasadnicza" beats "zasadnicza".
 double PodstawaDoSkladkiKZP(const Wyliczenie& w) {
-  const auto zawiera = [](const char* slowo) {
-    return PodstawaDoKZP.find(slowo) != std::string::npos;
+  const auto zawiera = [&w](const char* slowo) {
+    return w.stawki.PodstawaDoKZP.find(slowo) != std::string::npos;
   };
   double podstawa = 0;
   if (zawiera("brutto"))
-    podstawa = BruttoBezChorobowego;
+    podstawa = w.wyniki.BruttoBezChorobowego;
   if (zawiera("mbrutto"))
-    podstawa = Brutto;
+    podstawa = w.wyniki.Brutto;
   if (zawiera("funkcyjny"))
-    podstawa = Funkcyjny + ZasadniczaMiesiaca;
+    podstawa = w.placa.Funkcyjny + w.wyniki.ZasadniczaMiesiaca;
   if (zawiera("zasadnicza"))
     podstawa = w.ZasadniczaEtatu;
   if (zawiera("mzasadnicza"))
-    podstawa = ZasadniczaMiesiaca;
+    podstawa = w.wyniki.ZasadniczaMiesiaca;
   return podstawa;
 }
 
 double SkladkaKZPMiesiaca(const Wyliczenie& w) {
-  if (!JestUlamkiem(KZPSkladka))
-    return KZPSkladka;
-  if (PodstawaDoKZP.empty())
-    return ZaokraglijDoGroszy(ZasadniczaMiesiaca * KZPSkladka);
-  return ZaokraglijDoGroszy(KZPSkladka * PodstawaDoSkladkiKZP(w));
+  if (!JestUlamkiem(w.placa.KZPSkladka))
+    return w.placa.KZPSkladka;
+  if (w.stawki.PodstawaDoKZP.empty())
+    return ZaokraglijDoGroszy(w.wyniki.ZasadniczaMiesiaca * w.placa.KZPSkladka);
+  return ZaokraglijDoGroszy(w.placa.KZPSkladka * PodstawaDoSkladkiKZP(w));
 }
 
 // The sixteen month components with sick and holiday pay: the gross pay of the
 // month before its rounding.
-double BruttoPrzedZaokragleniem() {
-  return SumaSkladnikowMiesiaca() + Chorobowe + Urlopowe;
+double BruttoPrzedZaokragleniem(const Wyliczenie& w) {
+  return SumaSkladnikowMiesiaca(w.wyniki) + w.wyniki.Chorobowe + w.wyniki.Urlopowe;
 }
 
 // Step 1: the tax of the benefits paid on behalf of social insurance, at the
@@ -60,8 +59,9 @@ double BruttoPrzedZaokragleniem() {
 void OpodatkujZasilkiZUS(Wyliczenie& w) {
   w.sekcja = 163;
   ZaokraglijDoZlotych(w.SumaZasilkowZUS);
-  const double pierwszaStawka = platform::Val(Stawka1) / 100;
-  double podatek = ZaokraglijDoGroszy(w.SumaZasilkowZUS * pierwszaStawka) - UlgaNiewykorzystana;
+  const double pierwszaStawka = platform::Val(w.stawki.Stawka1) / 100;
+  double podatek =
+      ZaokraglijDoGroszy(w.SumaZasilkowZUS * pierwszaStawka) - w.wyniki.UlgaNiewykorzystana;
   if (podatek < 0)
     podatek = 0;
   w.PodatekOdZasilkowZUS = ZaokraglijDoZlotych(podatek);
@@ -70,26 +70,30 @@ void OpodatkujZasilkiZUS(Wyliczenie& w) {
 // Step 2: each deduction of the pay record as the amount of the month.
 void WyliczPotraceniaMiesiaca(Wyliczenie& w) {
   w.sekcja = 164;
-  SolidarnoscMiesiaca = JestUlamkiem(Solidarnosc) ? Zasadnicza * Solidarnosc / 100 : Solidarnosc;
-  ZwiazekZawodowyMiesiaca =
-      JestUlamkiem(ZwiazekZawodowy) ? ZasadniczaMiesiaca * ZwiazekZawodowy / 100 : ZwiazekZawodowy;
+  w.wyniki.SolidarnoscMiesiaca = JestUlamkiem(w.placa.Solidarnosc)
+                                     ? w.placa.Zasadnicza * w.placa.Solidarnosc / 100
+                                     : w.placa.Solidarnosc;
+  w.wyniki.ZwiazekZawodowyMiesiaca = JestUlamkiem(w.placa.Zwiazek)
+                                         ? w.wyniki.ZasadniczaMiesiaca * w.placa.Zwiazek / 100
+                                         : w.placa.Zwiazek;
   w.sekcja = 18;
-  Potracenie1Miesiaca =
-      Potracenie1 < 1 ? ZaokraglijDoGroszy(Zasadnicza * Potracenie1) : Potracenie1;
-  Potracenie2Miesiaca = Potracenie2;
-  PotraceniaInneMiesiaca = PotraceniaInne;
-  PZUMiesiaca = PZU;
+  w.wyniki.Potracenie1Miesiaca = w.placa.Potracenie1 < 1
+                                     ? ZaokraglijDoGroszy(w.placa.Zasadnicza * w.placa.Potracenie1)
+                                     : w.placa.Potracenie1;
+  w.wyniki.Potracenie2Miesiaca = w.placa.Potracenie2;
+  w.wyniki.PotraceniaInneMiesiaca = w.placa.PotraceniaInne;
+  w.wyniki.PZUMiesiaca = w.placa.PZU;
   w.sekcja = 15;
-  ZFMRataMiesiaca = ZFMRata;
-  KZPRataMiesiaca = KZPRata;
-  KZPSkladkaMiesiaca = SkladkaKZPMiesiaca(w);
+  w.wyniki.ZFMRataMiesiaca = w.placa.ZFMRata;
+  w.wyniki.KZPRataMiesiaca = w.placa.KZPRata;
+  w.wyniki.KZPSkladkaMiesiaca = SkladkaKZPMiesiaca(w);
   w.sekcja = 21;
-  PielegnacyjnyMiesiaca = Pielegnacyjny;
-  RodzinnyMiesiaca = Rodzinny;
-  ZWychowawczyMiesiaca = ZWychowawczy;
-  ZasilekZUSMiesiaca = ZasilekZUS;
-  IloscOsZRMiesiaca = IloscOsZR;
-  IloscOsZPMiesiaca = IloscOsZP;
+  w.wyniki.PielegnacyjnyMiesiaca = w.placa.Pielegnacyjny;
+  w.wyniki.RodzinnyMiesiaca = w.placa.Rodzinny;
+  w.wyniki.ZWychowawczyMiesiaca = w.placa.ZWychowawczy;
+  w.wyniki.ZasilekZUSMiesiaca = w.placa.ZasilekZUS;
+  w.wyniki.IloscOsZRMiesiaca = w.placa.IloscOsZR;
+  w.wyniki.IloscOsZPMiesiaca = w.placa.IloscOsZP;
 }
 
 // Steps 3 to 6: everything withheld from the pay (the social contributions, the
@@ -98,18 +102,21 @@ void WyliczPotraceniaMiesiaca(Wyliczenie& w) {
 // contributions.
 void WyliczNetto(Wyliczenie& w) {
   w.sekcja = 22;
-  PotraceniaOgolem = w.SkladkiPracownika +
-                     (KZPRataMiesiaca + ZFMRataMiesiaca + KZPSkladkaMiesiaca + Potracenie1Miesiaca +
-                      Potracenie2Miesiaca + SkladkaZDRIMiesiaca + ZwiazekZawodowyMiesiaca +
-                      SolidarnoscMiesiaca + PZUMiesiaca + PotraceniaInneMiesiaca) +
-                     PodatekKasa;
+  w.wyniki.PotraceniaOgolem =
+      w.SkladkiPracownika +
+      (w.wyniki.KZPRataMiesiaca + w.wyniki.ZFMRataMiesiaca + w.wyniki.KZPSkladkaMiesiaca +
+       w.wyniki.Potracenie1Miesiaca + w.wyniki.Potracenie2Miesiaca + w.wyniki.SkladkaZDRIMiesiaca +
+       w.wyniki.ZwiazekZawodowyMiesiaca + w.wyniki.SolidarnoscMiesiaca + w.wyniki.PZUMiesiaca +
+       w.wyniki.PotraceniaInneMiesiaca) +
+      w.wyniki.PodatekKasa;
   w.sekcja = 23;
-  const double brutto = BruttoPrzedZaokragleniem();
+  const double brutto = BruttoPrzedZaokragleniem(w);
   w.sekcja = 24;
-  Netto = ZaokraglijDoGroszy(brutto - PotraceniaOgolem);
-  PodatekZUS = ZaokraglijDoGroszy(w.PodatekOdZasilkowZUS);
-  SkladkiOdZUS = ZaokraglijDoGroszy(ZasilekMacierzynski * StawkaEmerytalna +
-                                    ZasilekMacierzynski * StawkaRentowa);
+  w.wyniki.Netto = ZaokraglijDoGroszy(brutto - w.wyniki.PotraceniaOgolem);
+  w.wyniki.PodatekZUS = ZaokraglijDoGroszy(w.PodatekOdZasilkowZUS);
+  w.wyniki.SkladkiOdZUS =
+      ZaokraglijDoGroszy(w.wyniki.ZasilekMacierzynski * w.stawki.StawkaEmerytalna +
+                         w.wyniki.ZasilekMacierzynski * w.stawki.StawkaRentowa);
 }
 
 // Steps 7 to 12: the amount to pay, its shortfall, and the part sent to the bank
@@ -117,43 +124,44 @@ void WyliczNetto(Wyliczenie& w) {
 // Niedobor, and the benefits paid out cover it.
 void RozdzielWyplate(Wyliczenie& w) {
   w.sekcja = 25;
-  KwotaROR = 0;
-  Potracenie3Miesiaca = Potracenie3;
-  DoWyplaty = Netto + PielegnacyjnyMiesiaca.Number() + RodzinnyMiesiaca.Number() +
-              ZasilekZUSMiesiaca.Number() - Potracenie3;
-  Niedobor = DoWyplaty < 0 ? -DoWyplaty : 0;
-  NumerKontaROR = PlacaWyliczenia.NumerKontaROR.Text();
-  const double naKonto = PlacaWyliczenia.ROR.Number();
-  if (naKonto > 0 && !NumerKontaROR.empty()) {
-    if (DoWyplaty > naKonto) {
-      DoWyplaty -= naKonto;
-      KwotaROR = naKonto;
+  w.wyniki.KwotaROR = 0;
+  w.wyniki.Potracenie3Miesiaca = w.placa.PotraceniaPoZasilkach;
+  w.wyniki.DoWyplaty = w.wyniki.Netto + w.wyniki.PielegnacyjnyMiesiaca.Number() +
+                       w.wyniki.RodzinnyMiesiaca.Number() + w.wyniki.ZasilekZUSMiesiaca.Number() -
+                       w.placa.PotraceniaPoZasilkach;
+  w.wyniki.Niedobor = w.wyniki.DoWyplaty < 0 ? -w.wyniki.DoWyplaty : 0;
+  w.wyniki.NumerKontaROR = w.placa.NumerKontaROR.Text();
+  const double naKonto = w.placa.ROR.Number();
+  if (naKonto > 0 && !w.wyniki.NumerKontaROR.empty()) {
+    if (w.wyniki.DoWyplaty > naKonto) {
+      w.wyniki.DoWyplaty -= naKonto;
+      w.wyniki.KwotaROR = naKonto;
     } else {
-      KwotaROR = DoWyplaty > 0 ? DoWyplaty : 0;
-      DoWyplaty = 0;
+      w.wyniki.KwotaROR = w.wyniki.DoWyplaty > 0 ? w.wyniki.DoWyplaty : 0;
+      w.wyniki.DoWyplaty = 0;
     }
   }
-  ZaokraglijDoGroszy(DoWyplaty);
+  ZaokraglijDoGroszy(w.wyniki.DoWyplaty);
 }
 
 // Steps 13 and 14: the tax of the benefits paid beside the pay at the rate the
 // pay's tax applied, set against the relief the pay left unused
 // (UlgaNiewykorzystana becomes the part of it so used), and the benefits paid
 // out, less the shortfall and that tax, to the account when the pay goes there.
-void WyplacZasilki() {
-  const double zasilki = ZasilekMacierzynski + ChoroboweZUS;
-  double podatek = ZaokraglijDoGroszy(ZaokraglijDoZlotych(zasilki) * StawkaPMiesiaca);
-  if (UlgaNiewykorzystana < podatek) {
-    podatek -= UlgaNiewykorzystana;
+void WyplacZasilki(Wyliczenie& w) {
+  const double zasilki = w.wyniki.ZasilekMacierzynski + w.wyniki.ChoroboweZUS;
+  double podatek = ZaokraglijDoGroszy(ZaokraglijDoZlotych(zasilki) * w.wyniki.StawkaPMiesiaca);
+  if (w.wyniki.UlgaNiewykorzystana < podatek) {
+    podatek -= w.wyniki.UlgaNiewykorzystana;
   } else {
-    UlgaNiewykorzystana = podatek;
+    w.wyniki.UlgaNiewykorzystana = podatek;
     podatek = 0;
   }
-  PodatekOdZasilkow = ZaokraglijDoZlotych(podatek);
-  const double wyplacane = zasilki - Niedobor - PodatekOdZasilkow;
-  const bool naKonto = KwotaROR != 0 && !NumerKontaROR.empty();
-  ZasilkiNaRORMiesiaca = naKonto ? wyplacane : 0;
-  ZasilkiDoWyplaty = naKonto ? 0 : wyplacane;
+  w.wyniki.PodatekOdZasilkow = ZaokraglijDoZlotych(podatek);
+  const double wyplacane = zasilki - w.wyniki.Niedobor - w.wyniki.PodatekOdZasilkow;
+  const bool naKonto = w.wyniki.KwotaROR != 0 && !w.wyniki.NumerKontaROR.empty();
+  w.wyniki.ZasilkiNaRORMiesiaca = naKonto ? wyplacane : 0;
+  w.wyniki.ZasilkiDoWyplaty = naKonto ? 0 : wyplacane;
 }
 
 // Women over 55 and men over 60 have no fund bases; the first name as the pay
@@ -162,33 +170,36 @@ void WyplacZasilki() {
 bool ZwolnionyZeWzgleduNaWiek(const Wyliczenie& w) {
   if (w.WiekNieznany)
     return false;
-  const std::string ostatnia =
-      platform::LCase(platform::Right(platform::RTrim(PlacaWyliczenia.Imie), 1));
+  const std::string ostatnia = platform::LCase(platform::Right(platform::RTrim(w.placa.Imie), 1));
   return ostatnia == "a" ? w.WiekPracownika > 55 : w.WiekPracownika > 60;
 }
 
 // Group "z": no income tax; only the health contribution is withheld from the
 // base pay of the month.
-void RozliczGrupeZ() {
-  PodatekNetto = 0;
-  PodatekBrutto = 0;
-  PotraceniaOgolem = ZaokraglijDoGroszy(SkladkaZDRIMiesiaca + KasaChorych);
-  DoWyplaty = ZasadniczaMiesiaca - PotraceniaOgolem;
+void RozliczGrupeZ(Wyliczenie& w) {
+  w.wyniki.PodatekNetto = 0;
+  w.wyniki.PodatekBrutto = 0;
+  w.wyniki.PotraceniaOgolem =
+      ZaokraglijDoGroszy(w.wyniki.SkladkaZDRIMiesiaca + w.wyniki.KasaChorych);
+  w.wyniki.DoWyplaty = w.wyniki.ZasadniczaMiesiaca - w.wyniki.PotraceniaOgolem;
 }
 
 // Group "u" with a base pay of at most 200: a small contract taxed at its flat
 // rate, with the whole health contribution whatever the tax.
-void RozliczUmoweRyczaltowa(const Wyliczenie& w) {
-  SkladkaZDRIMiesiaca = ZaokraglijDoGroszyWGore(PodstawaZdrowotna * w.StawkaZDIProcent / 100);
-  KasaChorych =
-      ZaokraglijDoGroszyWGore(PodstawaZdrowotna * w.StawkaKasyProcent / 100) - SkladkaZDRIMiesiaca;
-  PodatekBrutto = ZaokraglijDoZlotych(ZasadniczaMiesiaca * ZastosStaPOD);
-  UlgaZastosowana = 0;
-  PodatekNetto = PodatekBrutto;
-  PodatekKasa = PodatekBrutto;
-  PotraceniaOgolem =
-      ZaokraglijDoGroszy(PodatekKasa + KasaChorych + SkladkaZDRIMiesiaca + w.SkladkiPracownika);
-  DoWyplaty = ZasadniczaMiesiaca - PotraceniaOgolem;
+void RozliczUmoweRyczaltowa(Wyliczenie& w) {
+  w.wyniki.SkladkaZDRIMiesiaca =
+      ZaokraglijDoGroszyWGore(w.wyniki.PodstawaZdrowotna * w.stawki.StawkaZDIProcent / 100);
+  w.wyniki.KasaChorych =
+      ZaokraglijDoGroszyWGore(w.wyniki.PodstawaZdrowotna * w.stawki.StawkaKasyProcent / 100) -
+      w.wyniki.SkladkaZDRIMiesiaca;
+  w.wyniki.PodatekBrutto = ZaokraglijDoZlotych(w.wyniki.ZasadniczaMiesiaca * w.placa.ZastosStaPOD);
+  w.wyniki.UlgaZastosowana = 0;
+  w.wyniki.PodatekNetto = w.wyniki.PodatekBrutto;
+  w.wyniki.PodatekKasa = w.wyniki.PodatekBrutto;
+  w.wyniki.PotraceniaOgolem =
+      ZaokraglijDoGroszy(w.wyniki.PodatekKasa + w.wyniki.KasaChorych +
+                         w.wyniki.SkladkaZDRIMiesiaca + w.SkladkiPracownika);
+  w.wyniki.DoWyplaty = w.wyniki.ZasadniczaMiesiaca - w.wyniki.PotraceniaOgolem;
 }
 
 }  // namespace
@@ -198,29 +209,29 @@ void WyliczPotraceniaIWyplate(Wyliczenie& w) {
   WyliczPotraceniaMiesiaca(w);
   WyliczNetto(w);
   RozdzielWyplate(w);
-  WyplacZasilki();
+  WyplacZasilki(w);
 }
 
 void WyliczPodstawyFunduszy(Wyliczenie& w) {
   w.sekcja = 25;
-  PodstawaFGSP = 0;
+  w.wyniki.PodstawaFGSP = 0;
   w.sekcja = 27;
   const bool zwolniony = ZwolnionyZeWzgleduNaWiek(w);
-  if (platform::Left(KodUbezpieczenia, 2) != "05")
-    PodstawaFGSP = FGSP == "1" || zwolniony ? 0 : PodstawaZUS;
+  if (platform::Left(w.osoba.KodUbezpieczenia, 2) != "05")
+    w.wyniki.PodstawaFGSP = w.osoba.FGSP == "1" || zwolniony ? 0 : w.wyniki.PodstawaZUS;
   w.sekcja = 30;
-  PodstawaFP = WskaznikFP == "1" || zwolniony ? 0 : PodstawaZUS;
+  w.wyniki.PodstawaFP = w.osoba.WskaznikFP == "1" || zwolniony ? 0 : w.wyniki.PodstawaZUS;
 }
 
 void StosujRegulyGrup(Wyliczenie& w) {
   w.sekcja = 26;
-  const std::string grupa = platform::LCase(Grupa);
-  if (grupa == "w" && WskaznikFP == "2")
-    PodstawaFP = BruttoBezChorobowego;
+  const std::string grupa = platform::LCase(w.osoba.Grupa);
+  if (grupa == "w" && w.osoba.WskaznikFP == "2")
+    w.wyniki.PodstawaFP = w.wyniki.BruttoBezChorobowego;
   w.sekcja = 80;
   if (grupa == "z")
-    RozliczGrupeZ();
-  else if (grupa == "u" && ZasadniczaMiesiaca <= 200)
+    RozliczGrupeZ(w);
+  else if (grupa == "u" && w.wyniki.ZasadniczaMiesiaca <= 200)
     RozliczUmoweRyczaltowa(w);
 }
 

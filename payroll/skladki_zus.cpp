@@ -2,10 +2,9 @@
 // employee's pension, disability and sickness contributions, the employer's
 // disability and accident contributions, and the yearly ceiling of the pension
 // and disability base.
-#include "common/global_state.h"
 #include "common/zmiene.h"
-#include "payroll/wage_results.h"
 #include "payroll/wyliczenie.h"
+#include "payroll/wyniki_placy.h"
 #include "platform/numbers.h"
 
 namespace trelvin {
@@ -16,23 +15,25 @@ namespace {
 // benefits, with the seniority, rural and housing allowances reduced for all
 // absence days.
 double SumaPodlegajacaSkladkom(const Wyliczenie& w) {
-  return ZasadniczaMiesiaca + FunkcyjnyMiesiaca + w.StazowyPomniejszony + PremiaMiesiaca +
-         SpecjalnyMiesiaca + InnyMiesiaca + MotywacyjnyMiesiaca + SpecjalistycznyMiesiaca +
-         WychowawczyMiesiaca + TrudnosciowyMiesiaca + NocnyMiesiaca + WyrownaniaMiesiaca +
-         SzkodliwyMiesiaca + w.WiejskiPomniejszony + w.MieszkaniowyPomniejszony +
-         EkwiwalentMiesiaca + Urlopowe;
+  return w.wyniki.ZasadniczaMiesiaca + w.wyniki.FunkcyjnyMiesiaca + w.StazowyPomniejszony +
+         w.wyniki.PremiaMiesiaca + w.wyniki.SpecjalnyMiesiaca + w.wyniki.InnyMiesiaca +
+         w.wyniki.MotywacyjnyMiesiaca + w.wyniki.SpecjalistycznyMiesiaca +
+         w.wyniki.WychowawczyMiesiaca + w.wyniki.TrudnosciowyMiesiaca + w.wyniki.NocnyMiesiaca +
+         w.wyniki.WyrownaniaMiesiaca + w.wyniki.SzkodliwyMiesiaca + w.WiejskiPomniejszony +
+         w.MieszkaniowyPomniejszony + w.wyniki.EkwiwalentMiesiaca + w.wyniki.Urlopowe;
 }
 
 // The pension and disability base: the part of this month's gross pay still
 // below the yearly ceiling when the month crosses it, else the whole base.
 double PodstawaDoPulapu(const Wyliczenie& w, double bruttoPrzedMiesiacem) {
   double podPulapem = 0;
-  if (w.BruttoOdPoczatkuRoku > KwotaGRE && Brutto + bruttoPrzedMiesiacem > KwotaGRE &&
-      bruttoPrzedMiesiacem < KwotaGRE)
-    podPulapem = KwotaGRE - bruttoPrzedMiesiacem;
+  if (w.BruttoOdPoczatkuRoku > w.stawki.KwotaGRE &&
+      w.wyniki.Brutto + bruttoPrzedMiesiacem > w.stawki.KwotaGRE &&
+      bruttoPrzedMiesiacem < w.stawki.KwotaGRE)
+    podPulapem = w.stawki.KwotaGRE - bruttoPrzedMiesiacem;
   if (podPulapem > 0)
     return ZaokraglijDoGroszy(BezResztyBinarnej(podPulapem));
-  return PodstawaZUS;
+  return w.wyniki.PodstawaZUS;
 }
 
 double Skladka(bool nalezna, double stawka, double podstawa) {
@@ -43,30 +44,37 @@ double Skladka(bool nalezna, double stawka, double podstawa) {
 
 void WyliczSkladkiZUS(Wyliczenie& w) {
   w.sekcja = 11;
-  PodstawaZUS = ZaokraglijDoGroszy(BezResztyBinarnej(SumaPodlegajacaSkladkom(w)));
-  if (FlagaRentowa == 0 && FlagaEmerytalna == 0 && FlagaChorobowa == 0)
-    PodstawaZUS = 0;
+  w.wyniki.PodstawaZUS = ZaokraglijDoGroszy(BezResztyBinarnej(SumaPodlegajacaSkladkom(w)));
+  if (w.placa.Rentowa == 0 && w.placa.Emerytalna == 0 && w.placa.Chorobowa == 0)
+    w.wyniki.PodstawaZUS = 0;
 
-  const double bruttoPrzedMiesiacem = PlacaWyliczenia.BruttoOd01.Number();
-  w.BruttoOdPoczatkuRoku = ZaokraglijDoGroszy(BezResztyBinarnej(Brutto + bruttoPrzedMiesiacem));
+  const double bruttoPrzedMiesiacem = w.placa.BruttoOd01.Number();
+  w.BruttoOdPoczatkuRoku =
+      ZaokraglijDoGroszy(BezResztyBinarnej(w.wyniki.Brutto + bruttoPrzedMiesiacem));
   w.PodstawaEmerytalnoRentowa = PodstawaDoPulapu(w, bruttoPrzedMiesiacem);
 
-  SkladkaRentowa = Skladka(FlagaRentowa == 1, StawkaRentowa, w.PodstawaEmerytalnoRentowa);
-  SklRentZP = Skladka(FlagaRentowa == 1, StawkaRentowaPracodawcy, w.PodstawaEmerytalnoRentowa);
-  SkladkaEmerytalna = Skladka(FlagaEmerytalna == 1, StawkaEmerytalna, w.PodstawaEmerytalnoRentowa);
-  SkladkaChorobowa = Skladka(FlagaChorobowa == 1, StawkaChorobowa, PodstawaZUS);
-  SkladkaWypadkowa = Skladka(FlagaWypadkowa == 1, StawkaWypadkowa, PodstawaZUS);
+  w.wyniki.SkladkaRentowa =
+      Skladka(w.placa.Rentowa == 1, w.stawki.StawkaRentowa, w.PodstawaEmerytalnoRentowa);
+  w.wyniki.SklRentZP =
+      Skladka(w.placa.Rentowa == 1, w.stawki.StawkaRentowaPracodawcy, w.PodstawaEmerytalnoRentowa);
+  w.wyniki.SkladkaEmerytalna =
+      Skladka(w.placa.Emerytalna == 1, w.stawki.StawkaEmerytalna, w.PodstawaEmerytalnoRentowa);
+  w.wyniki.SkladkaChorobowa =
+      Skladka(w.placa.Chorobowa == 1, w.stawki.StawkaChorobowa, w.wyniki.PodstawaZUS);
+  w.wyniki.SkladkaWypadkowa =
+      Skladka(w.placa.Wypadkowa == 1, w.stawki.StawkaWypadkowa, w.wyniki.PodstawaZUS);
 
   // A year that starts the month at the ceiling or above it owes no pension or
   // disability contribution; a rates record without a ceiling sets no limit.
-  if (KwotaGRE > 0 && bruttoPrzedMiesiacem >= KwotaGRE) {
-    SkladkaEmerytalna = 0;
-    SkladkaRentowa = 0;
-    SklRentZP = 0;
+  if (w.stawki.KwotaGRE > 0 && bruttoPrzedMiesiacem >= w.stawki.KwotaGRE) {
+    w.wyniki.SkladkaEmerytalna = 0;
+    w.wyniki.SkladkaRentowa = 0;
+    w.wyniki.SklRentZP = 0;
   }
 
   w.sekcja = 12;
-  w.SkladkiPracownika = BezResztyBinarnej(SkladkaEmerytalna + SkladkaRentowa + SkladkaChorobowa);
+  w.SkladkiPracownika = BezResztyBinarnej(w.wyniki.SkladkaEmerytalna + w.wyniki.SkladkaRentowa +
+                                          w.wyniki.SkladkaChorobowa);
 }
 
 }  // namespace trelvin

@@ -4,13 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "common/global_state.h"
-#include "common/warianty.h"
 #include "common/zmiene.h"
 #include "pay_settings/staz.h"
-#include "payroll/wage_results.h"
 #include "payroll/wyliczenie.h"
-#include "payroll/zbiory_wyliczenia.h"
+#include "payroll/wyniki_placy.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -31,7 +28,7 @@ DataWRekordzie RozbierzDate(const std::string& data) {
 }
 
 bool WMiesiacuListy(const DataWRekordzie& data, const Wyliczenie& w) {
-  return data.rok == platform::Right(DataListy, 4) && data.miesiac == w.MiesiacListy &&
+  return data.rok == platform::Right(w.dane.dataListy, 4) && data.miesiac == w.MiesiacListy &&
          data.dzien > 1;
 }
 
@@ -62,13 +59,13 @@ double KwotaSkladnika(double skladnik, const Wyliczenie& w) {
 // Steps 3 to 8: the days not worked adjusted for a hire or an end of
 // employment in the list month, at most 30.
 void UstalDniNieprzepracowane(Wyliczenie& w) {
-  const DataWRekordzie zatrudnienie = RozbierzDate(PlacaWyliczenia.DataZatrudnienia.Text());
+  const DataWRekordzie zatrudnienie = RozbierzDate(w.placa.DataZatrudnienia.Text());
   // The days before the hire add to the absences already counted; the hire
   // day itself is paid.
   if (WMiesiacuListy(zatrudnienie, w))
     w.DniNieprzepracowane += static_cast<int>(zatrudnienie.dzien) - 1;
 
-  const std::string koniecText = PlacaWyliczenia.DataZatrudnieniaDO.Text();
+  const std::string koniecText = w.placa.DataZatrudnieniaDO.Text();
   DataWRekordzie koniec;
   if (!koniecText.empty() && koniecText > "0")
     koniec = RozbierzDate(koniecText);
@@ -84,56 +81,57 @@ void UstalDniNieprzepracowane(Wyliczenie& w) {
 // Step 11: the allowance is reduced only for the days of the benefit of code
 // 311 and the unpaid days, not for sickness or holiday.
 void WyliczStazowy(Wyliczenie& w) {
-  StazowyMiesiaca = 0;
-  if (StazWyliczany(PlacaWyliczenia.BezDodatkuStazowego))
-    Stazowy = w.ZasadniczaEtatu * w.ProcentStazowy / 100;
-  if (platform::LCase(Grupa) == "p")
-    Stazowy -= w.GodzinyNieobecnosci * StawkaP * w.ProcentStazowy / 100;
-  if (w.StazBezProgow && PoleWolne(PlacaWyliczenia.BezDodatkuStazowego))
-    Stazowy = ZaokraglijDoGroszy(w.ProcentStazowy * MinBrutto / 100);
-  w.StazowyPomniejszony = ZaokraglonePomniejszone(Stazowy, w);
-  Stazowy = w.DniKlasyB <= 30 ? Stazowy * (1 - w.DniKlasyB / 30.0) : 0;
-  Stazowy -= Stazowy * w.DniBezplatne / 30;
-  StazowyMiesiaca = ZaokraglijDoGroszy(Stazowy);
+  w.wyniki.StazowyMiesiaca = 0;
+  if (StazWyliczany(w.placa.BezDodatkuStazowego))
+    w.skladniki.Stazowy = w.ZasadniczaEtatu * w.ProcentStazowy / 100;
+  if (platform::LCase(w.osoba.Grupa) == "p")
+    w.skladniki.Stazowy -= w.GodzinyNieobecnosci * w.placa.StawkaP * w.ProcentStazowy / 100;
+  if (w.StazBezProgow && PoleWolne(w.placa.BezDodatkuStazowego))
+    w.skladniki.Stazowy = ZaokraglijDoGroszy(w.ProcentStazowy * w.stawki.MinBrutto / 100);
+  w.StazowyPomniejszony = ZaokraglonePomniejszone(w.skladniki.Stazowy, w);
+  w.skladniki.Stazowy = w.DniKlasyB <= 30 ? w.skladniki.Stazowy * (1 - w.DniKlasyB / 30.0) : 0;
+  w.skladniki.Stazowy -= w.skladniki.Stazowy * w.DniBezplatne / 30;
+  w.wyniki.StazowyMiesiaca = ZaokraglijDoGroszy(w.skladniki.Stazowy);
 }
 
 // Steps 10 to 19 but the seniority allowance. Returns the hardship allowance
 // in złoty before the absence reduction, which the full-month pay takes.
 double WyliczDodatki(Wyliczenie& w) {
-  if (Wiejski < 1)
-    Wiejski = ZaokraglijDoGroszy(Wiejski * w.ZasadniczaEtatu);
-  WiejskiMiesiaca = ZaokraglijDoGroszy(Wiejski);
-  w.WiejskiPomniejszony = ZaokraglonePomniejszone(Wiejski, w);
+  if (w.skladniki.Wiejski < 1)
+    w.skladniki.Wiejski = ZaokraglijDoGroszy(w.skladniki.Wiejski * w.ZasadniczaEtatu);
+  w.wyniki.WiejskiMiesiaca = ZaokraglijDoGroszy(w.skladniki.Wiejski);
+  w.WiejskiPomniejszony = ZaokraglonePomniejszone(w.skladniki.Wiejski, w);
 
   WyliczStazowy(w);
 
-  Mieszkaniowy = KwotaSkladnika(Mieszkaniowy, w);
-  w.MieszkaniowyPomniejszony = ZaokraglonePomniejszone(Mieszkaniowy, w);
-  MieszkaniowyMiesiaca = ZaokraglijDoGroszy(Mieszkaniowy);
+  w.skladniki.Mieszkaniowy = KwotaSkladnika(w.skladniki.Mieszkaniowy, w);
+  w.MieszkaniowyPomniejszony = ZaokraglonePomniejszone(w.skladniki.Mieszkaniowy, w);
+  w.wyniki.MieszkaniowyMiesiaca = ZaokraglijDoGroszy(w.skladniki.Mieszkaniowy);
 
-  EkwiwalentMiesiaca = ZaokraglijDoGroszy(Ekwiwalent);
-  SpecjalnyMiesiaca = ZaokraglonePomniejszone(Specjalny, w);
-  SpecjalistycznyMiesiaca = ZaokraglonePomniejszone(Specjalistyczny, w);
+  w.wyniki.EkwiwalentMiesiaca = ZaokraglijDoGroszy(w.placa.Ekwiwalent);
+  w.wyniki.SpecjalnyMiesiaca = ZaokraglonePomniejszone(w.placa.Specjalny, w);
+  w.wyniki.SpecjalistycznyMiesiaca = ZaokraglonePomniejszone(w.placa.Specjalistyczny, w);
 
   // A fraction stays in the record buffer; an amount is rounded there.
-  const double trudnosciowy = Trudnosciowy < 1
-                                  ? ZaokraglijDoGroszy(Trudnosciowy * w.ZasadniczaEtatu)
-                                  : ZaokraglijDoGroszy(Trudnosciowy);
-  TrudnosciowyMiesiaca = ZaokraglonePomniejszone(trudnosciowy, w);
+  const double trudnosciowy = w.placa.Trudnosciowy < 1
+                                  ? ZaokraglijDoGroszy(w.placa.Trudnosciowy * w.ZasadniczaEtatu)
+                                  : ZaokraglijDoGroszy(w.placa.Trudnosciowy);
+  w.wyniki.TrudnosciowyMiesiaca = ZaokraglonePomniejszone(trudnosciowy, w);
 
-  NocnyMiesiaca = Nocny;
-  WyrownaniaMiesiaca = Wyrownania;
-  SzkodliwyMiesiaca = Szkodliwy;
+  w.wyniki.NocnyMiesiaca = w.placa.Nocny;
+  w.wyniki.WyrownaniaMiesiaca = w.placa.Wyrownania;
+  w.wyniki.SzkodliwyMiesiaca = w.placa.Szkodliwy;
 
-  Motywacyjny = KwotaSkladnika(Motywacyjny, w);
-  MotywacyjnyMiesiaca = ZaokraglonePomniejszone(ZaokraglijDoGroszy(Motywacyjny), w);
+  w.skladniki.Motywacyjny = KwotaSkladnika(w.skladniki.Motywacyjny, w);
+  w.wyniki.MotywacyjnyMiesiaca =
+      ZaokraglonePomniejszone(ZaokraglijDoGroszy(w.skladniki.Motywacyjny), w);
 
-  FunkcyjnyMiesiaca = ZaokraglonePomniejszone(Funkcyjny, w);
-  InnyMiesiaca = ZaokraglonePomniejszone(Inny, w);
-  WychowawczyMiesiaca = ZaokraglonePomniejszone(Wychowawczy, w);
+  w.wyniki.FunkcyjnyMiesiaca = ZaokraglonePomniejszone(w.placa.Funkcyjny, w);
+  w.wyniki.InnyMiesiaca = ZaokraglonePomniejszone(w.placa.Inny, w);
+  w.wyniki.WychowawczyMiesiaca = ZaokraglonePomniejszone(w.placa.Wychowawczy, w);
 
-  Premia = KwotaSkladnika(Premia, w);
-  PremiaMiesiaca = ZaokraglonePomniejszone(ZaokraglijDoGroszy(Premia), w);
+  w.skladniki.Premia = KwotaSkladnika(w.skladniki.Premia, w);
+  w.wyniki.PremiaMiesiaca = ZaokraglonePomniejszone(ZaokraglijDoGroszy(w.skladniki.Premia), w);
   return trudnosciowy;
 }
 
@@ -142,49 +140,56 @@ double WyliczDodatki(Wyliczenie& w) {
 void ZerujMiesiacNieprzepracowany(Wyliczenie& w) {
   if (w.DniNieprzepracowane < w.DniMiesiaca || w.DniMiesiaca == 30)
     return;
-  for (double* skladnik : {&ZasadniczaMiesiaca, &FunkcyjnyMiesiaca, &PremiaMiesiaca,
-                           &SpecjalnyMiesiaca, &InnyMiesiaca, &MotywacyjnyMiesiaca,
-                           &SpecjalistycznyMiesiaca, &WychowawczyMiesiaca, &TrudnosciowyMiesiaca})
+  for (double* skladnik :
+       {&w.wyniki.ZasadniczaMiesiaca, &w.wyniki.FunkcyjnyMiesiaca, &w.wyniki.PremiaMiesiaca,
+        &w.wyniki.SpecjalnyMiesiaca, &w.wyniki.InnyMiesiaca, &w.wyniki.MotywacyjnyMiesiaca,
+        &w.wyniki.SpecjalistycznyMiesiaca, &w.wyniki.WychowawczyMiesiaca,
+        &w.wyniki.TrudnosciowyMiesiaca})
     *skladnik = 0;
   w.StazowyPomniejszony = 0;
 }
 
-// The pay of a full month from the record buffer as the steps left it, with
+// The pay of a full month from the pay items as the steps left them, with
 // the hardship allowance as an amount.
-double SumaSkladnikowPelnegoMiesiaca(double trudnosciowy) {
-  return Zasadnicza + Funkcyjny + Stazowy + Premia + Specjalny + Inny + Motywacyjny + Wiejski +
-         Specjalistyczny + Wychowawczy + trudnosciowy + Ekwiwalent + Nocny + Wyrownania +
-         Szkodliwy + Mieszkaniowy;
+double SumaSkladnikowPelnegoMiesiaca(const Wyliczenie& w, double trudnosciowy) {
+  return w.placa.Zasadnicza + w.placa.Funkcyjny + w.skladniki.Stazowy + w.skladniki.Premia +
+         w.placa.Specjalny + w.placa.Inny + w.skladniki.Motywacyjny + w.skladniki.Wiejski +
+         w.placa.Specjalistyczny + w.placa.Wychowawczy + trudnosciowy + w.placa.Ekwiwalent +
+         w.placa.Nocny + w.placa.Wyrownania + w.placa.Szkodliwy + w.skladniki.Mieszkaniowy;
 }
 
 }  // namespace
 
 void WyliczStaz(Wyliczenie& w) {
   w.sekcja = 150;
-  const std::string dataZatrudnienia = PlacaWyliczenia.DataZatrudnienia.Text();
+  const std::string dataZatrudnienia = w.placa.DataZatrudnienia.Text();
   w.sekcja = 7;
-  w.LataPracy = LataStazu(dataZatrudnienia, DataListy);
-  w.StazBezProgow = WariantPlatnikaWyliczenia(kWariantStazBezProgow, SkrotPlatnika);
-  w.ProcentStazowy = ProcentStazowy(w.LataPracy, Grupa, w.StazBezProgow);
+  w.LataPracy = LataStazu(dataZatrudnienia, w.dane.dataListy);
+  w.StazBezProgow = w.dane.stazBezProgow;
+  w.ProcentStazowy = ProcentStazowy(w.LataPracy, w.osoba.Grupa, w.StazBezProgow);
 }
 
 void WyliczSkladnikiPlacy(Wyliczenie& w) {
   w.sekcja = 9;
-  w.GodzinyNieobecnosci =
-      platform::LCase(Grupa) == "p" && w.DniNieprzepracowane > 0 ? w.DniNieprzepracowane * 8 : 0;
-  ZasadniczaMiesiaca =
-      w.WskaznikEtatu > 0 ? ZaokraglijDoGroszy(Zasadnicza * w.WskaznikEtatu) : Zasadnicza;
+  w.GodzinyNieobecnosci = platform::LCase(w.osoba.Grupa) == "p" && w.DniNieprzepracowane > 0
+                              ? w.DniNieprzepracowane * 8
+                              : 0;
+  w.wyniki.ZasadniczaMiesiaca = w.WskaznikEtatu > 0
+                                    ? ZaokraglijDoGroszy(w.placa.Zasadnicza * w.WskaznikEtatu)
+                                    : w.placa.Zasadnicza;
   UstalDniNieprzepracowane(w);
-  w.ZasadniczaEtatu = ZasadniczaMiesiaca;
-  ZasadniczaMiesiaca = ZaokraglonePomniejszone(ZasadniczaMiesiaca, w);
+  w.ZasadniczaEtatu = w.wyniki.ZasadniczaMiesiaca;
+  w.wyniki.ZasadniczaMiesiaca = ZaokraglonePomniejszone(w.wyniki.ZasadniczaMiesiaca, w);
 
   w.sekcja = 91;
   const double trudnosciowy = WyliczDodatki(w);
 
   w.sekcja = 11;
   ZerujMiesiacNieprzepracowany(w);
-  Brutto = ZaokraglijDoGroszy(SumaSkladnikowMiesiaca() + Chorobowe + Urlopowe);
-  BruttoBezChorobowego = ZaokraglijDoGroszy(SumaSkladnikowPelnegoMiesiaca(trudnosciowy));
+  w.wyniki.Brutto =
+      ZaokraglijDoGroszy(SumaSkladnikowMiesiaca(w.wyniki) + w.wyniki.Chorobowe + w.wyniki.Urlopowe);
+  w.wyniki.BruttoBezChorobowego =
+      ZaokraglijDoGroszy(SumaSkladnikowPelnegoMiesiaca(w, trudnosciowy));
 }
 
 }  // namespace trelvin

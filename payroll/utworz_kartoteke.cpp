@@ -87,8 +87,9 @@ int ZapiszKartyOsob(platform::RecordReader& osoby, platform::RecordWriter& karta
     if (osoba.StatusAktywnosci != 1)
       continue;
     WybierzOsobe(osoba, klucz);
-    if (WyliczWyplate()) {
-      ZapiszRekordKarty(karta, KartaZWynikow(klucz));
+    const auto wyliczona = WyliczWyplateOsoby();
+    if (wyliczona && wyliczona->wynik.policzony) {
+      ZapiszRekordKarty(karta, KartaZWynikow(wyliczona->dane, wyliczona->wynik, osoba, klucz));
       ++zapisane;
     } else if (kluczePlac.BrakRekordu(klucz)) {
       PokazBrakDanychPlacowych();

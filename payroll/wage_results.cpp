@@ -12,10 +12,7 @@ void ZerujWynikiPlacy() {
 }
 
 double SumaSkladnikowMiesiaca() {
-  return ZasadniczaMiesiaca + FunkcyjnyMiesiaca + StazowyMiesiaca + PremiaMiesiaca +
-         SpecjalnyMiesiaca + InnyMiesiaca + MotywacyjnyMiesiaca + WiejskiMiesiaca +
-         SpecjalistycznyMiesiaca + WychowawczyMiesiaca + TrudnosciowyMiesiaca + EkwiwalentMiesiaca +
-         NocnyMiesiaca + WyrownaniaMiesiaca + SzkodliwyMiesiaca + MieszkaniowyMiesiaca;
+  return SumaSkladnikowMiesiaca(wynikiPlacy);
 }
 
 }  // namespace trelvin

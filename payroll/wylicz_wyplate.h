@@ -1,32 +1,36 @@
-// The wage calculation of one employee's month. The caller sets
+// The wage calculation of one employee's month for a window: the records read
+// from the files, the engine (payroll/wylicz.h) run on them, its results put
+// into the shared state and its messages shown. The caller sets
 // IdWybranejOsoby (the employee's key) and NazwiskoWybranejOsoby (for its
 // messages); the month is that of DataListy, the list that of SciezkaPlac and
 // SkrotListy. The results are left in the wage results (payroll/wage_results.h),
 // the rates of the year in the rate variables and the employee's person and pay
-// data in the record buffer.
+// data, as the calculation left them, in the record buffer.
 #pragma once
 
-#include "payroll/wyliczenie.h"
+#include <optional>
+
+#include "payroll/wylicz.h"
 
 namespace trelvin {
+
+// The input the calculation read and the result it gave.
+struct WyliczonaWyplata {
+  DaneWyliczenia dane;
+  WynikWyliczenia wynik;
+};
+
+// Computes the month of the employee IdWybranejOsoby names as WyliczWyplate
+// does, and hands back its input and result for a caller that goes on with them
+// (the card file run): nothing without a pay record or after a failure in
+// reading the files.
+std::optional<WyliczonaWyplata> WyliczWyplateOsoby();
 
 // Computes the month of the employee IdWybranejOsoby names. Returns whether the
 // employee was computed: false without a pay record for the key (no message) or
 // after a run-time error (its message shown); the results are then those of the
 // stages reached, the others 0.
 bool WyliczWyplate();
-
-// Step 5, after the holiday pay: from DataListy, the pay record as read
-// (PlacaWyliczenia), UrlopDni and the buffer's Etat, the list year and month,
-// the days of the month, the base days (31 for an owner in a month of 31),
-// the sick days (the four periods' days rounded half to even), the unpaid
-// days, the days not worked and the working-time index (the fraction
-// "  1  2" gives 0.5, an empty or zero fraction 1, a zero denominator keeps
-// the index w holds, the pay record's).
-void PoliczDniMiesiaca(Wyliczenie& w);
-
-// Stage 7: no more unpaid days than the month's base days.
-void OgraniczDniBezplatne(Wyliczenie& w);
 
 // While an object of this class lives, the wage calculation reads the rates
 // file, the pay file, the person file, the holiday sheet and the variants file

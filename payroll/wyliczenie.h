@@ -1,21 +1,36 @@
 // The working values of one wage calculation and its stages, in the order the
-// calculation runs them. Each stage reads the record buffer, the rate variables,
-// the results of the stages before it and the working values, and sets its own
-// results. A stage changes `sekcja` at the points the error message names; a
-// run-time error is thrown as platform::RuntimeError and ends the calculation.
+// calculation runs them. Each stage reads the records and the rates of its
+// input, the results of the stages before it and the working values, and sets
+// its own results. A stage changes `sekcja` at the points the error message
+// names; a run-time error is thrown as platform::RuntimeError and ends the
+// calculation.
 #pragma once
 
 #include <string>
 
+#include "payroll/wylicz.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
+
 namespace trelvin {
 
 struct Wyliczenie {
+  explicit Wyliczenie(const DaneWyliczenia& dane);
+  Wyliczenie(const Wyliczenie&) = delete;
+  Wyliczenie& operator=(const Wyliczenie&) = delete;
+
+  const DaneWyliczenia& dane;
+  const RekordPlacy& placa;  // the pay record as read; no stage changes it
+  const RekordOsoby& osoba;
+  WynikWyliczenia wynik;
+  WynikiPlacy& wyniki;               // wynik.wyniki
+  SkladnikiPoWyliczeniu& skladniki;  // wynik.skladniki, from the pay record
+  StawkiWyliczenia& stawki;          // wynik.stawki
+
   int sekcja = 0;  // the section an error message names
 
-  // Rates record: the whole health percent (field 15) and the percent not
-  // deducted from the tax (field 30).
-  double StawkaKasyProcent = 0;
-  double StawkaZDIProcent = 0;
+  // Adds a message for the caller to show.
+  void Pokaz(std::string tekst, int styl, std::string tytul = "");
 
   // The list month and its day counts.
   int RokListy = 0;
@@ -61,6 +76,18 @@ struct Wyliczenie {
   double PodatekOdZasilkowZUS = 0;
 };
 
+// Step 5, after the holiday pay: the list year and month, the days of the
+// month, the base days (31 for an owner in a month of 31), the sick days (the
+// four periods' days rounded half to even), the unpaid days, the days not
+// worked and the working-time index (the fraction "  1  2" gives 0.5, an empty
+// or zero fraction 1, a zero denominator the pay record's index).
+void PoliczDniMiesiaca(Wyliczenie& w);
+// Stage 7: no more unpaid days than the month's base days.
+void OgraniczDniBezplatne(Wyliczenie& w);
+// Stage 6: the holiday pay of the list month's settled holiday block: its
+// holiday days (only in a month whose rate is above 0), its daily rate and
+// their product rounded to grosze.
+void WyliczUrlopowe(Wyliczenie& w);
 // Stage 6: years of employment and the seniority percent.
 void WyliczStaz(Wyliczenie& w);
 // Stage 8: the default daily sick base.

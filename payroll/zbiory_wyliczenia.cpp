@@ -13,6 +13,7 @@
 #include "payroll/wylicz_wyplate.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
+#include "records/klucz_osoby.h"
 
 namespace trelvin {
 namespace {
@@ -135,6 +136,13 @@ std::optional<Rekord> ZnajdzWKopii(const Kopia<Rekord>& kopia, const std::string
   return std::nullopt;
 }
 
+OsobaWyliczenia OsobaZKopii(const Kopia<RekordOsoby>& kopia, const std::string& klucz) {
+  auto rekord = ZnajdzWKopii(kopia, klucz);
+  if (rekord)
+    return {std::move(*rekord), true};
+  return {kopia.rekordy.empty() ? RekordOsoby{} : kopia.rekordy.back(), false};
+}
+
 }  // namespace
 
 StawkiRoku ZnajdzStawkiRoku(const std::string& sciezka, const std::string& rok) {
@@ -164,11 +172,21 @@ std::optional<RekordPlacy> ZnajdzPlaceWyliczenia(const std::string& sciezka,
   return ZnajdzWKopii(KopiaPliku(wczytane->place, sciezka, WczytajPlace), klucz);
 }
 
-std::optional<RekordOsoby> ZnajdzOsobeWyliczenia(const std::string& sciezka,
-                                                 const std::string& klucz) {
-  if (!wczytane)
-    return ZnajdzOsobe(sciezka, klucz, kRegulaOsob);
-  return ZnajdzWKopii(KopiaPliku(wczytane->osoby, sciezka, WczytajOsoby), klucz);
+OsobaWyliczenia ZnajdzOsobeWyliczenia(const std::string& sciezka, const std::string& klucz) {
+  if (wczytane)
+    return OsobaZKopii(KopiaPliku(wczytane->osoby, sciezka, WczytajOsoby), klucz);
+  OsobaWyliczenia osoba;
+  platform::RecordReader plik(sciezka);
+  while (!plik.Eof()) {
+    osoba.rekord = CzytajRekordOsoby(plik);
+    const std::string kluczRekordu = KluczOsoby(osoba.rekord, kRegulaOsob);
+    WpiszDoBufora(osoba.rekord);
+    if (kluczRekordu == klucz) {
+      osoba.znaleziona = true;
+      break;
+    }
+  }
+  return osoba;
 }
 
 std::optional<MiesiacUrlopow> ZnajdzMiesiacUrlopu(const std::string& sciezka,

@@ -24,11 +24,15 @@ StawkiRoku ZnajdzStawkiRoku(const std::string& sciezka, const std::string& rok);
 std::optional<RekordPlacy> ZnajdzPlaceWyliczenia(const std::string& sciezka,
                                                  const std::string& klucz);
 
-// The first person record of the key (an empty citizenship or "0" counts as
-// Polish), as ZnajdzOsobe finds it; without one the buffer holds the file's
-// last record.
-std::optional<RekordOsoby> ZnajdzOsobeWyliczenia(const std::string& sciezka,
-                                                 const std::string& klucz);
+// The person record the calculation takes for a key: the first of the key (an
+// empty citizenship or "0" counts as Polish), or, without one, the file's last
+// record (an empty one for an empty file). Every record read goes into the
+// record buffer, so without one the buffer holds the file's last record.
+struct OsobaWyliczenia {
+  RekordOsoby rekord;
+  bool znaleziona = false;
+};
+OsobaWyliczenia ZnajdzOsobeWyliczenia(const std::string& sciezka, const std::string& klucz);
 
 // The month `miesiac` (1 to 12) of the first block of the key whose settle flag
 // is "1"; nothing when the sheet has no such block. Errors: 53 no sheet, 76 no

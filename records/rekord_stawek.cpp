@@ -59,20 +59,6 @@ constexpr std::array<PoleStawek, 38> kPolaWKolejnosci = {
     &RekordStawek::NazwiskoAdministratora,
 };
 
-void WyliczUlamkiRentowe(const RekordStawek& rekord) {
-  const double rentowa = LiczbaPola(rekord.Ubrent);
-  StawkaRentowa = LiczbaPola(rekord.SklRentPrd) == 0 ? rentowa / 2 / 100 : rentowa / 100;
-  StawkaRentowaPracodawcy = UlamekRentowyPracodawcy(rekord);
-}
-
-void WyliczUlamkiWypadkowaFunduszeIZdrowotna(const RekordStawek& rekord) {
-  StawkaWypadkowa = StawkaWypadkowaPlatnika > 0 ? StawkaWypadkowaPlatnika / 100
-                                                : LiczbaPola(rekord.UbWypad) / 100;
-  StawkaFP = LiczbaPola(rekord.FuPr) / 100;
-  StawkaFGSP = LiczbaPola(rekord.FGSP) / 100;
-  StawkaZDI = LiczbaPola(rekord.StZDI) / 100;
-}
-
 }  // namespace
 
 bool JestRekordemRoku(const RekordStawek& rekord, const std::string& rok) {
@@ -137,15 +123,36 @@ StawkiRoku CzytajStawkiRoku(const std::string& sciezka, const std::string& rok) 
   return wynik;
 }
 
+UlamkiStawekRoku UlamkiRekordu(const RekordStawek& rekord, double wypadkowaPlatnika) {
+  const double rentowa = LiczbaPola(rekord.Ubrent);
+  UlamkiStawekRoku u;
+  u.rentowa = LiczbaPola(rekord.SklRentPrd) == 0 ? rentowa / 2 / 100 : rentowa / 100;
+  u.rentowaPracodawcy = UlamekRentowyPracodawcy(rekord);
+  u.emerytalna = LiczbaPola(rekord.Ubemer) / 200;
+  u.chorobowa = LiczbaPola(rekord.UbChor) / 100;
+  u.wypadkowa = wypadkowaPlatnika > 0 ? wypadkowaPlatnika / 100 : LiczbaPola(rekord.UbWypad) / 100;
+  u.kasyChorych = LiczbaPola(rekord.Kasach) / 100;
+  u.fp = LiczbaPola(rekord.FuPr) / 100;
+  u.fgsp = LiczbaPola(rekord.FGSP) / 100;
+  u.zdi = LiczbaPola(rekord.StZDI) / 100;
+  u.fep = LiczbaPola(rekord.StaFEP) / 100;
+  return u;
+}
+
 void WyliczUlamkiStawek(const RekordStawek& rekord, UlamkiStawek zakres) {
-  WyliczUlamkiWypadkowaFunduszeIZdrowotna(rekord);
+  const UlamkiStawekRoku u = UlamkiRekordu(rekord, StawkaWypadkowaPlatnika);
+  StawkaWypadkowa = u.wypadkowa;
+  StawkaFP = u.fp;
+  StawkaFGSP = u.fgsp;
+  StawkaZDI = u.zdi;
   if (zakres == UlamkiStawek::kWypadkowaFunduszeIZdrowotna)
     return;
-  WyliczUlamkiRentowe(rekord);
-  StawkaEmerytalna = LiczbaPola(rekord.Ubemer) / 200;
-  StawkaChorobowa = LiczbaPola(rekord.UbChor) / 100;
-  StawkaKasyChorych = LiczbaPola(rekord.Kasach) / 100;
-  StawkaFEP = LiczbaPola(rekord.StaFEP) / 100;
+  StawkaRentowa = u.rentowa;
+  StawkaRentowaPracodawcy = u.rentowaPracodawcy;
+  StawkaEmerytalna = u.emerytalna;
+  StawkaChorobowa = u.chorobowa;
+  StawkaKasyChorych = u.kasyChorych;
+  StawkaFEP = u.fep;
 }
 
 double UlamekRentowyPracodawcy(const RekordStawek& rekord) {

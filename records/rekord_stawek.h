@@ -97,6 +97,26 @@ enum class UlamkiStawek {
   kWypadkowaFunduszeIZdrowotna,  // StawkaWypadkowa, StawkaFP, StawkaFGSP and StawkaZDI
 };
 
+// The contribution rates of a record as fractions, by the rule below.
+struct UlamkiStawekRoku {
+  double rentowa = 0;
+  double rentowaPracodawcy = 0;
+  double emerytalna = 0;
+  double chorobowa = 0;
+  double wypadkowa = 0;
+  double kasyChorych = 0;
+  double fp = 0;
+  double fgsp = 0;
+  double zdi = 0;
+  double fep = 0;
+};
+
+// The fractions of the record: each percentage / 100, the retirement rate / 200
+// (one side's share), the accident rate `wypadkowaPlatnika` / 100 when that is
+// above 0. When SklRentPrd is empty or 0, Ubrent holds both sides' disability
+// rate: each side pays half of it.
+UlamkiStawekRoku UlamkiRekordu(const RekordStawek& rekord, double wypadkowaPlatnika);
+
 // Derives the rate fractions from the record: each percentage / 100, the
 // retirement rate / 200 (one side's share), the accident rate the payer's own
 // StawkaWypadkowaPlatnika when that is above 0. When SklRentPrd is empty or 0,

@@ -1,0 +1,248 @@
+// The frame of the wage calculation: the rates of the year as values, the
+// employee's birth date, the holiday pay and the day counts, then the stages in
+// order. The section number in force is kept in Wyliczenie::sekcja; a run-time
+// error ends the calculation with a message that names it.
+#include "payroll/wylicz.h"
+
+#include <string>
+#include <utility>
+
+#include "common/zmiene.h"
+#include "payroll/wyliczenie.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/rekord_placy.h"
+#include "records/rekord_stawek.h"
+#include "records/rekord_urlopow.h"
+
+namespace trelvin {
+namespace {
+
+// Step 1: the rates of the year. The health percents stay as read for the
+// health contribution; the contribution rates become fractions.
+StawkiWyliczenia StawkiZRekordu(const RekordStawek& rekord, double wypadkowaPlatnika) {
+  const UlamkiStawekRoku ulamki = UlamkiRekordu(rekord, wypadkowaPlatnika);
+  StawkiWyliczenia s;
+  s.Stawka1 = rekord.Stawka1.Text();
+  s.Stawka2 = rekord.Stawka2.Text();
+  s.Stawka3 = rekord.Stawka3.Text();
+  s.ProgI = rekord.ProgI.Text();
+  s.ProgII = rekord.ProgII.Text();
+  s.PodstawaDoKZP = rekord.PodstawaDoKZP.Text();
+  s.MinBrutto = LiczbaPola(rekord.MinBrutto);
+  s.KwotaGRE = LiczbaPola(rekord.KwotaGRE);
+  s.PRKu = LiczbaPola(rekord.PRKu);
+  s.KwPodstZDRwlasciciela = LiczbaPola(rekord.KwPodstZDRwlasciciela);
+  s.StawkaRentowa = ulamki.rentowa;
+  s.StawkaRentowaPracodawcy = ulamki.rentowaPracodawcy;
+  s.StawkaEmerytalna = ulamki.emerytalna;
+  s.StawkaChorobowa = ulamki.chorobowa;
+  s.StawkaWypadkowa = ulamki.wypadkowa;
+  s.StawkaKasyProcent = LiczbaPola(rekord.Kasach);
+  s.StawkaZDIProcent = LiczbaPola(rekord.StZDI);
+  return s;
+}
+
+// The pay items the stages change start as the pay record holds them.
+SkladnikiPoWyliczeniu SkladnikiZPlacy(const RekordPlacy& placa) {
+  SkladnikiPoWyliczeniu s;
+  s.Stazowy = placa.Stazowy;
+  s.Wiejski = placa.Wiejski;
+  s.Mieszkaniowy = placa.Mieszkaniowy;
+  s.Motywacyjny = placa.Motywacyjny;
+  s.Premia = placa.Premia;
+  s.KwotaUlgi = placa.KwotaUlgi;
+  return s;
+}
+
+std::string DwieCyfry(int liczba) {
+  return (liczba < 10 ? "0" : "") + std::to_string(liczba);
+}
+
+// The birth date "dd-mm-rrrr" a PESEL encodes. Its month digits carry the
+// century: 01-12 the 1900s, 21-32 the 2000s, 81-92 the 1800s; other digits are
+// taken as they stand, which makes no date.
+std::string DataUrodzeniaZPesel(const std::string& pesel) {
+  std::string miesiac = platform::Mid(pesel, 3, 2);
+  std::string stulecie = "19";
+  const int numer = static_cast<int>(platform::Val(miesiac));
+  if (numer >= 21 && numer <= 32) {
+    miesiac = DwieCyfry(numer - 20);
+    stulecie = "20";
+  } else if (numer >= 81 && numer <= 92) {
+    miesiac = DwieCyfry(numer - 80);
+    stulecie = "18";
+  }
+  return platform::Mid(pesel, 5, 2) + "-" + miesiac + "-" + stulecie + platform::Left(pesel, 2);
+}
+
+// Step 3: the employee's person record. Without one the user is told and the
+// calculation goes on with the record it was given.
+void UstalOsobe(Wyliczenie& w) {
+  w.sekcja = 3;
+  w.skladniki.DataUrodzenia = w.osoba.DataUrodzenia;
+  if (!w.dane.osobaZnaleziona) {
+    w.Pokaz("Brak w zbiorze personalnym danych o osobie " + w.dane.nazwiskoOsoby,
+            platform::mb::kOkCancel, "Sprawdź w module osoba !");
+    return;
+  }
+  if (w.skladniki.DataUrodzenia.empty() && platform::Len(w.osoba.Pesel) == 11)
+    w.skladniki.DataUrodzenia = DataUrodzeniaZPesel(w.osoba.Pesel);
+}
+
+int DniWMiesiacu(const std::string& miesiac, int rok) {
+  if (miesiac == "02") {
+    const bool przestepny = rok % 4 == 0 && (rok % 100 != 0 || rok % 400 == 0);
+    return przestepny ? 29 : 28;
+  }
+  for (const char* dlugi : {"01", "03", "05", "07", "08", "10", "12"}) {
+    if (miesiac == dlugi)
+      return 31;
+  }
+  return 30;
+}
+
+bool JestWlascicielem(const Wyliczenie& w) {
+  return platform::Left(w.placa.KodUbezpieczenia, 3) == "051";
+}
+
+// The working-time index of the fraction "  1  2" (numerator and denominator
+// right-aligned in three characters each); an empty or zero fraction is full
+// time, a zero denominator keeps the pay record's index.
+double WskaznikEtatuZUlamka(const std::string& etat, double wskaznikPlacy) {
+  if (platform::Val(etat) == 0)
+    return 1;
+  const double mianownik = platform::Val(platform::Right(etat, 3));
+  if (mianownik > 0)
+    return platform::Val(platform::Left(etat, 3)) / mianownik;
+  return wskaznikPlacy;
+}
+
+// Holiday cells count only in a month whose rate is above 0; each is one day,
+// whatever hours it carries.
+int DniUrlopu(const MiesiacUrlopow& miesiac, double stawka) {
+  if (stawka <= 0)
+    return 0;
+  int dni = 0;
+  for (const DzienUrlopow& dzien : miesiac.Dni) {
+    if (JestUrlopem(dzien.Wpis))
+      ++dni;
+  }
+  return dni;
+}
+
+// Stages 6 to 19. Each starts in the section the message table gives for its
+// beginning; the stages move it on themselves.
+void WyliczEtapy(Wyliczenie& w) {
+  w.sekcja = 7;
+  WyliczStaz(w);
+  w.sekcja = 7;
+  OgraniczDniBezplatne(w);
+  w.sekcja = 8;
+  KopiujChorobowe(w);
+  w.sekcja = 9;
+  WyliczChorobowe(w);
+  w.sekcja = 9;
+  WyliczSkladnikiPlacy(w);
+  w.sekcja = 11;
+  WyliczSkladkiZUS(w);
+  w.sekcja = 12;
+  WyliczPodstawyPodatku(w);
+  w.sekcja = 14;
+  if (!JestWlascicielem(w)) {
+    WyliczPodatek(w);
+    w.sekcja = 163;
+    WyliczPotraceniaIWyplate(w);
+    w.sekcja = 25;
+    WyliczPodstawyFunduszy(w);
+  }
+  w.sekcja = 26;
+  StosujRegulyGrup(w);
+}
+
+void WyliczWszystko(Wyliczenie& w) {
+  w.sekcja = 101;
+  w.stawki = StawkiZRekordu(w.dane.stawki, w.dane.stawkaWypadkowaPlatnika);
+  w.wyniki.PlacaWyliczenia = w.placa;
+  UstalOsobe(w);
+  w.sekcja = 6;
+  WyliczUrlopowe(w);
+  PoliczDniMiesiaca(w);
+  WyliczEtapy(w);
+}
+
+}  // namespace
+
+Wyliczenie::Wyliczenie(const DaneWyliczenia& d)
+    : dane(d),
+      placa(d.placa),
+      osoba(d.osoba),
+      wyniki(wynik.wyniki),
+      skladniki(wynik.skladniki),
+      stawki(wynik.stawki) {
+  skladniki = SkladnikiZPlacy(placa);
+  WskaznikEtatu = placa.WskaznikEtatu.Number();
+}
+
+void Wyliczenie::Pokaz(std::string tekst, int styl, std::string tytul) {
+  wynik.komunikaty.push_back({std::move(tekst), styl, std::move(tytul)});
+}
+
+void WyliczUrlopowe(Wyliczenie& w) {
+  if (!w.dane.urlop)
+    return;
+  const double stawka = StawkaUrlopowa(*w.dane.urlop);
+  w.wyniki.UrlopDni = DniUrlopu(*w.dane.urlop, stawka);
+  w.wyniki.UrlopStawka = stawka;
+  w.wyniki.Urlopowe = ZaokraglijDoGroszy(stawka * w.wyniki.UrlopDni);
+}
+
+void PoliczDniMiesiaca(Wyliczenie& w) {
+  const RekordPlacy& p = w.placa;
+  w.sekcja = 151;
+  w.RokListy = platform::CLng(platform::Val(platform::Right(w.dane.dataListy, 4)));
+  w.MiesiacListy = platform::Mid(w.dane.dataListy, 4, 2);
+  w.sekcja = 152;
+  w.DniMiesiaca = DniWMiesiacu(w.MiesiacListy, w.RokListy);
+  w.sekcja = 153;
+  w.DniPodstawy = JestWlascicielem(w) && w.DniMiesiaca == 31 ? 31 : 30;
+  w.sekcja = 156;
+  double dniChoroby = 0;
+  for (const auto& okres : OkresyChoroby(p))
+    dniChoroby += okres.dni.Number();
+  w.DniChoroby = platform::CInt(dniChoroby);
+  w.sekcja = 157;
+  w.DniBezplatne = 0;
+  for (const auto& przerwa : PrzerwyBezplatne(p))
+    w.DniBezplatne += przerwa.dni.Number();
+  w.sekcja = 67;
+  w.DniNieprzepracowane = platform::CInt(w.DniChoroby + w.DniBezplatne + w.wyniki.UrlopDni);
+  w.WskaznikEtatu = WskaznikEtatuZUlamka(w.osoba.Etat, w.WskaznikEtatu);
+}
+
+void OgraniczDniBezplatne(Wyliczenie& w) {
+  if (w.DniBezplatne > w.DniPodstawy)
+    w.DniBezplatne = w.DniPodstawy;
+}
+
+Komunikat KomunikatBleduWyliczenia(int numer, int sekcja, int numerOsoby) {
+  return {"Wystąpił nr " + std::to_string(numer) + " w lini " + std::to_string(sekcja) +
+              " dla identyfikatora =" + std::to_string(numerOsoby),
+          platform::mb::kExclamation, ""};
+}
+
+WynikWyliczenia Wylicz(const DaneWyliczenia& dane) {
+  Wyliczenie w(dane);
+  try {
+    WyliczWszystko(w);
+    w.wynik.policzony = true;
+  } catch (const platform::RuntimeError& blad) {
+    w.wynik.komunikaty.push_back(
+        KomunikatBleduWyliczenia(blad.Number(), w.sekcja, dane.osoba.NumerOsoby));
+  }
+  return std::move(w.wynik);
+}
+
+}  // namespace trelvin

@@ -1,0 +1,87 @@
+// The wage calculation of one employee's month as a function of values: the
+// records in, the results and the messages to show out. It reads no shared
+// state, opens no file and shows no dialog; WyliczWyplate (wylicz_wyplate.h)
+// reads the records for a window and shows the messages.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "payroll/wyniki_placy.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
+#include "records/rekord_stawek.h"
+#include "records/rekord_urlopow.h"
+
+namespace trelvin {
+
+struct DaneWyliczenia {
+  RekordStawek stawki;  // the rates record of the list year (the file's last without one)
+  double stawkaWypadkowaPlatnika = 0;  // the payer's accident rate; above 0 it replaces the year's
+  RekordPlacy placa;                   // the employee's pay record
+  RekordOsoby osoba;                   // the employee's person record
+  bool osobaZnaleziona = true;  // false: `osoba` is the person file's last record, the user is told
+  std::string nazwiskoOsoby;    // the name the messages give
+  std::string dataListy;        // "dd-mm-rrrr": the month computed
+  std::optional<MiesiacUrlopow> urlop;  // the list month of the employee's settled holiday block
+  bool stazBezProgow = false;           // the payer counts every year of seniority, without a cap
+};
+
+// A message for the caller to show, with its buttons and icon (platform::mb)
+// and its title (empty: the program's own).
+struct Komunikat {
+  std::string tekst;
+  int styl = 0;
+  std::string tytul;
+};
+
+// The pay items the calculation changes on its way and the birth date it
+// settles: what a window shows of the employee after the calculation.
+struct SkladnikiPoWyliczeniu {
+  double Stazowy = 0;
+  double Wiejski = 0;
+  double Mieszkaniowy = 0;
+  double Motywacyjny = 0;
+  double Premia = 0;
+  double KwotaUlgi = 0;       // 0 in a month without tax: the relief went unused
+  std::string DataUrodzenia;  // the person record's, or the PESEL's when that is empty
+};
+
+// The rates of the year as the calculation applied them.
+struct StawkiWyliczenia {
+  std::string Stawka1;  // the tax scale and its limits, as the record holds them
+  std::string Stawka2;
+  std::string Stawka3;
+  std::string ProgI;
+  std::string ProgII;
+  std::string PodstawaDoKZP;
+  double MinBrutto = 0;
+  double KwotaGRE = 0;  // the yearly ceiling of the pension and disability base
+  double PRKu = 0;      // a commuter's costs
+  double KwPodstZDRwlasciciela = 0;
+  double StawkaRentowa = 0;  // contribution rates as fractions
+  double StawkaRentowaPracodawcy = 0;
+  double StawkaEmerytalna = 0;
+  double StawkaChorobowa = 0;
+  double StawkaWypadkowa = 0;
+  double StawkaKasyProcent = 0;  // the whole health percent
+  double StawkaZDIProcent = 0;   // the health percent not deducted from the tax
+};
+
+struct WynikWyliczenia {
+  bool policzony = false;  // false after a run-time error: the results of the stages reached
+  WynikiPlacy wyniki;
+  SkladnikiPoWyliczeniu skladniki;
+  StawkiWyliczenia stawki;
+  std::vector<Komunikat> komunikaty;  // in the order they arose
+};
+
+// Computes the month of the employee the records describe.
+WynikWyliczenia Wylicz(const DaneWyliczenia& dane);
+
+// The message of a run-time error `numer` met in section `sekcja` of the
+// calculation of the employee numbered `numerOsoby`.
+Komunikat KomunikatBleduWyliczenia(int numer, int sekcja, int numerOsoby);
+
+}  // namespace trelvin
