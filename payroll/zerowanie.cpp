@@ -5,13 +5,13 @@
 #include "payroll/zerowanie.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "payroll/pasek_postepu.h"
-#include "payroll/wage_results.h"
 #include "payroll/wylicz_wyplate.h"
 #include "payroll/zerowanie_wylicz.h"
 #include "platform/dialogs.h"
@@ -94,30 +94,30 @@ void ZamknijRok(RekordPlacy& r) {
     *pole = "";
 }
 
-// Carries the computed month (the wage results) into the employee's record.
-void PrzeniesMiesiacDoRekordu(RekordPlacy& r, bool styczen) {
+// Carries the computed month into the employee's record.
+void PrzeniesMiesiacDoRekordu(RekordPlacy& r, const WynikiPlacy& wyniki, bool styczen) {
   SplacRate(r.KZPPozyczka, r.KZPRata);
   r.KZPWklady = r.KZPWklady.Number() + r.KZPSkladka;
   SplacRate(r.ZFMPozyczka, r.ZFMRata);
-  r.BruttoOd01 = r.BruttoOd01.Number() + Brutto;
+  r.BruttoOd01 = r.BruttoOd01.Number() + wyniki.Brutto;
   // The relief falls by what the month used of it, so that a relief larger than
   // the month's tax is used up over the following months.
   if (r.UlgaInwestycyjna > 0)
-    r.UlgaInwestycyjna = std::max(0.0, r.UlgaInwestycyjna - UlgaInwestycyjnaMiesiaca);
+    r.UlgaInwestycyjna = std::max(0.0, r.UlgaInwestycyjna - wyniki.UlgaInwestycyjnaMiesiaca);
   for (const auto& okres : OkresyChoroby(r))
     ZamknijOkresChoroby(r.DniChorobyOd01, okres);
   for (const auto& przerwa : PrzerwyBezplatne(r))
     WyczyscOkres(przerwa);
   if (styczen)
     ZamknijRok(r);
-  r.Stazowy = StazowyMiesiaca;
+  r.Stazowy = wyniki.StazowyMiesiaca;
   r.DataZerowania = DataListy;
 }
 
 // Rewrites the pay file through TYMCZ.dta with the month carried into every
 // record. When the calculation fails for a record, the later records are not
 // computed and the file stays as it was; returns whether it was rewritten.
-bool PrzeniesMiesiac(bool styczen, const std::function<bool()>& wylicz) {
+bool PrzeniesMiesiac(bool styczen, const WyliczenieZerowania& wylicz) {
   WczytaneZbiory zbiory;
   bool wyliczone = true;
   Przepisanie<RekordPlacy> przepisanie;
@@ -126,10 +126,11 @@ bool PrzeniesMiesiac(bool styczen, const std::function<bool()>& wylicz) {
       return Los::kPomin;
     rekord.Obywatelstwo = PoliczObywatelstwo(rekord.Obywatelstwo, RegulaKlucza::kPelna);
     WybierzOsobe(rekord);
-    wyliczone = wylicz();
+    const std::optional<WynikiPlacy> wyniki = wylicz();
+    wyliczone = wyniki.has_value();
     if (!wyliczone)
       return Los::kPomin;
-    PrzeniesMiesiacDoRekordu(rekord, styczen);
+    PrzeniesMiesiacDoRekordu(rekord, *wyniki, styczen);
     return Los::kZapisz;
   };
   przepisanie.zatwierdz = [&] { return wyliczone; };
@@ -155,7 +156,7 @@ bool PotwierdzZerowanie(platform::Label& Label91) {
 }  // namespace
 
 void Zerowanie(platform::Label& Label91, platform::ProgressBar& ProgressBar1,
-               const std::function<bool()>& wylicz) {
+               const WyliczenieZerowania& wylicz) {
   const bool styczen = platform::Mid(DataListy, 4, 2) == "01";
   if (styczen && platform::MsgBox(" Ok = zeruje razem chorobowe razem brutto za poprzedni rok ",
                                   platform::mb::kOkCancel,
@@ -180,7 +181,12 @@ void Zerowanie(platform::Label& Label91, platform::ProgressBar& ProgressBar1,
 }
 
 void Zerowanie(platform::Label& Label91, platform::ProgressBar& ProgressBar1) {
-  Zerowanie(Label91, ProgressBar1, WyliczWyplate);
+  Zerowanie(Label91, ProgressBar1, []() -> std::optional<WynikiPlacy> {
+    const auto wyliczona = WyliczWyplateOsoby();
+    if (!wyliczona || !wyliczona->wynik.policzony)
+      return std::nullopt;
+    return wyliczona->wynik.wyniki;
+  });
 }
 
 }  // namespace trelvin

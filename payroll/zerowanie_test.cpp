@@ -7,12 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "common/global_state.h"
-#include "payroll/wage_results.h"
+#include "payroll/wyniki_placy.h"
 #include "payroll/zerowanie_wylicz.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
@@ -107,15 +108,15 @@ class ZerowanieTest : public ::testing::Test {
   }
 
   // The stand-in calculation: the month given for the chosen key.
-  bool Wylicz() {
+  std::optional<WynikiPlacy> Wylicz() {
     wybrani.push_back(IdWybranejOsoby);
-    ZerujWynikiPlacy();
     const Miesiac& m = miesiace[IdWybranejOsoby];
-    Brutto = m.brutto;
-    PodatekNetto = m.podatekNetto;
-    UlgaInwestycyjnaMiesiaca = m.ulgaInwestycyjna;
-    StazowyMiesiaca = m.stazowy;
-    return true;
+    WynikiPlacy wyniki;
+    wyniki.Brutto = m.brutto;
+    wyniki.PodatekNetto = m.podatekNetto;
+    wyniki.UlgaInwestycyjnaMiesiaca = m.ulgaInwestycyjna;
+    wyniki.StazowyMiesiaca = m.stazowy;
+    return wyniki;
   }
   void Zeruj() {
     Zerowanie(okno.Label91, okno.ProgressBar1, [this] { return Wylicz(); });
@@ -498,8 +499,12 @@ TEST_F(ZerowanieTest, FailedCalculationStopsTheRunAndLeavesTheFile) {
                PracownikDoZerowania("WIŚNIEWSKI", "Piotr", kPeselWisniewskiZerowania)});
   const std::string przed = PlikPlac();
   dialogs.Answer(answer::kOk);
-  Zerowanie(okno.Label91, okno.ProgressBar1,
-            [&] { return Wylicz() && IdWybranejOsoby != kPeselKowalskaZerowania; });
+  Zerowanie(okno.Label91, okno.ProgressBar1, [&]() -> std::optional<WynikiPlacy> {
+    auto wyniki = Wylicz();
+    if (IdWybranejOsoby == kPeselKowalskaZerowania)
+      return std::nullopt;
+    return wyniki;
+  });
   EXPECT_EQ(wybrani, (std::vector<std::string>{kPeselNowakZerowania, kPeselKowalskaZerowania}));
   EXPECT_EQ(PlikPlac(), przed);
   EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\bazy\\TYMCZ.dta"));

@@ -4,16 +4,22 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+
+#include "payroll/wyniki_placy.h"
 
 #include "platform/label.h"
 #include "platform/progress_bar.h"
 
 namespace trelvin {
 
-// Zerowanie (payroll/zerowanie.h) with `wylicz` in place of WyliczWyplate: it
-// computes the month of the employee the chosen-employee variables name, leaves
-// the results in the wage results and says whether it did.
+// The calculation the zeroing runs for each pay record: the month of the
+// employee the chosen-employee variables name, or nothing when it could not be
+// computed.
+using WyliczenieZerowania = std::function<std::optional<WynikiPlacy>()>;
+
+// Zerowanie (payroll/zerowanie.h) with `wylicz` in place of the wage calculation.
 void Zerowanie(platform::Label& Label91, platform::ProgressBar& ProgressBar1,
-               const std::function<bool()>& wylicz);
+               const WyliczenieZerowania& wylicz);
 
 }  // namespace trelvin
