@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/error.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/picture_box.h"
