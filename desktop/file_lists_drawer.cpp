@@ -123,14 +123,8 @@ class FileListDrawer : public Drawer, public ItemViewActions {
 
  protected:
   void ShowOwn(std::string_view) override {
-    ShowItems(ItemView{
-                  [this] { return widget_->count(); },
-                  [this](int i) { return widget_->item(i)->text(); },
-                  [this](int i, const QString& text) { widget_->item(i)->setText(text); },
-                  [this](const QString& text) { widget_->addItem(text); },
-                  [this](int i) { delete widget_->takeItem(i); },
-              },
-              files_.ListCount(), [this](int i) { return Q(files_.List(i)); });
+    ShowItems(ListWidgetItems(*widget_), files_.ListCount(),
+              [this](int i) { return Q(files_.List(i)); });
     widget_->setCurrentRow(files_.ListIndex());
   }
 

@@ -88,14 +88,8 @@ class ListBoxDrawer : public Drawer, public ItemViewActions {
  protected:
   void ShowOwn(std::string_view property) override {
     if (Is(property, "List")) {
-      ShowItems(ItemView{
-                    [this] { return widget_->count(); },
-                    [this](int i) { return widget_->item(i)->text(); },
-                    [this](int i, const QString& text) { widget_->item(i)->setText(text); },
-                    [this](const QString& text) { widget_->addItem(text); },
-                    [this](int i) { delete widget_->takeItem(i); },
-                },
-                list_.ListCount(), [this](int i) { return Q(list_.List(i)); });
+      ShowItems(ListWidgetItems(*widget_), list_.ListCount(),
+                [this](int i) { return Q(list_.List(i)); });
     }
     if (Is(property, "List") || Is(property, "ListIndex")) {
       const int chosen = list_.ListIndex();
