@@ -51,8 +51,8 @@ class PrintSurface {
   // second corner.
   virtual void Line(double x1, double y1, double x2, double y2) = 0;
   virtual void Box(double x1, double y1, double x2, double y2, bool filled = false) = 0;
-  // A picture with its top-left corner at (x, y), at its own size (its pixels
-  // times kTwipsPerPixel) unless a size is given.
+  // A picture with its top-left corner at (x, y), at its own size (its pixels,
+  // each kTwipsPerPixel twips) unless a size is given.
   virtual void PaintPicture(const Picture& picture, double x, double y,
                             std::optional<double> width = std::nullopt,
                             std::optional<double> height = std::nullopt) = 0;
