@@ -8,25 +8,29 @@
 
 namespace trelvin {
 
-void DrukujStroneCzasuPracy(int orientacja,
+void DrukujStroneCzasuPracy(platform::PrintSurface& wydruk, int orientacja,
                             const std::function<std::vector<std::string>()>& linie) {
-  if (!SprawdzDrukarke())
-    return;
   int krok = 1;
   try {
-    DrukujWOrientacji(platform::Printer, orientacja, [&] {
-      platform::Printer.SetFontName("Courier New");
-      platform::Printer.SetFontSize(9);
+    DrukujWOrientacji(wydruk, orientacja, [&] {
+      wydruk.SetFontName("Courier New");
+      wydruk.SetFontSize(9);
       krok = 2;
       for (const std::string& linia : linie())
-        platform::Printer.Print(linia);
+        wydruk.Print(linia);
       krok = 3;
-      platform::Printer.EndDoc();
+      wydruk.EndDoc();
     });
   } catch (const platform::RuntimeError& blad) {
-    ZakonczPrzerwanyWydruk(platform::Printer);
+    ZakonczPrzerwanyWydruk(wydruk);
     PokazBladKartoteki(blad, krok);
   }
+}
+
+void DrukujStroneCzasuPracy(int orientacja,
+                            const std::function<std::vector<std::string>()>& linie) {
+  if (SprawdzDrukarke())
+    DrukujStroneCzasuPracy(platform::Printer, orientacja, linie);
 }
 
 }  // namespace trelvin

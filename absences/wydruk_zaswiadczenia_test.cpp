@@ -1,7 +1,7 @@
 // The certificate printout: the certificate and its copy for a woman in one
-// month compared whole with its golden page, a man over a period, the kinds of
-// employment, the purpose's answers, the missing personnel record, and the
-// employee of the last fetch whoever is chosen since.
+// month and for a man over two months compared whole with their golden pages, a
+// man over a period, the kinds of employment, the purpose's answers, the missing
+// personnel record, and the employee of the last fetch whoever is chosen since.
 #include <string>
 #include <vector>
 
@@ -77,6 +77,32 @@ TEST_F(WydrukZaswiadczeniaTest, AManOverAPeriodWithAFixedTermContract) {
   EXPECT_TRUE(Zawiera(linie, "    na stnowisku - księgowa"));
   EXPECT_TRUE(Zawiera(linie, "    Pobory są obciążone zajęciami sądowymi w wysokości 120,50 zł."));
   EXPECT_TRUE(Zawiera(linie, "    Zaświadczenie wydaje się do banku"));
+}
+
+// Two months of a man on a fixed-term contract whose pay bears a court
+// deduction: the certificate and its copy with the period's totals, whole.
+TEST_F(WydrukZaswiadczeniaTest, AManOverTwoMonthsWithACourtDeductionPrintsHisGoldenPages) {
+  RekordKadr kadry = Kadry(kPeselJana, "Jan");
+  kadry.PracaAktualnaDo = "31-12-2005";
+  kadry.Stanowisko = "magazynier";
+  ZapiszKadry({kadry});
+  RekordKarty karta = Karta(kPeselJana);
+  karta.Nazwisko = "KOWAL";
+  karta.Imie = "Jan";
+  ZapiszKarte("0501", {karta});
+  ZapiszKarte("0502", {karta});
+  Wybierz(kPeselJana, "KOWAL", "Jan");
+  PokazZaswiadczenia();
+  Okres("0105", "0205");
+  Okno().cmdPobierzDane.Click();
+  Okno().txtObciazeniaSadowe.SetText("350,00");
+
+  Drukuj("do banku");
+
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_TRUE(drukarka.Documents()[0].ended);
+  EXPECT_TRUE(
+      testkit::MatchesGoldenFile(drukarka, "absences/testdata/zaswiadczenie_0105_0205.txt"));
 }
 
 TEST_F(WydrukZaswiadczeniaTest, PurposeTwoOrNoPersonnelRecordPrintsNothing) {

@@ -4,11 +4,12 @@
 // files it holds. Choices go to the controls; the lists then show what they hold.
 #include <QComboBox>
 #include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QTreeView>
 
 #include "desktop/drawer_kinds.h"
+#include "desktop/item_view_actions.h"
 #include "desktop/list_items.h"
 #include "desktop/qt_text.h"
 #include "platform/file_lists.h"
@@ -98,66 +99,39 @@ class FolderListDrawer : public Drawer {
   QFileSystemModel model_;
 };
 
-class FileListDrawer;
-
-class FileView : public QListWidget {
- public:
-  FileView(FileListDrawer& drawer, QWidget* parent) : QListWidget(parent), drawer_(drawer) {}
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
-
- private:
-  FileListDrawer& drawer_;
-};
-
-class FileListDrawer : public Drawer {
+class FileListDrawer : public Drawer, public ItemViewActions {
  public:
   FileListDrawer(platform::FileListBox& files, FormWindow& window)
-      : Drawer(files, window), files_(files), widget_(new FileView(*this, &window)) {}
+      : Drawer(files, window),
+        files_(files),
+        widget_(new ItemViewWithActions<QListWidget>(*this, &window)) {}
 
   QWidget* Widget() const override { return widget_; }
 
-  void Click(int row, bool twice) {
-    if (row < 0)
-      return;
-    Act([this, row, twice] {
-      if (twice)
-        files_.DoubleClickItem(row);
-      else
-        files_.ClickItem(row);
-    });
+  void ItemClicked(const QModelIndex& item) override {
+    if (const int row = item.row(); row >= 0)
+      Act([this, row] { files_.ClickItem(row); });
   }
+
+  void ItemDoubleClicked(const QModelIndex& item) override {
+    if (const int row = item.row(); row >= 0)
+      Act([this, row] { files_.DoubleClickItem(row); });
+  }
+
+  // The keys stay with the window.
+  bool KeyPressed(const QKeyEvent&) override { return false; }
 
  protected:
   void ShowOwn(std::string_view) override {
-    ShowItems(ItemView{
-                  [this] { return widget_->count(); },
-                  [this](int i) { return widget_->item(i)->text(); },
-                  [this](int i, const QString& text) { widget_->item(i)->setText(text); },
-                  [this](const QString& text) { widget_->addItem(text); },
-                  [this](int i) { delete widget_->takeItem(i); },
-              },
-              files_.ListCount(), [this](int i) { return Q(files_.List(i)); });
+    ShowItems(ListWidgetItems(*widget_), files_.ListCount(),
+              [this](int i) { return Q(files_.List(i)); });
     widget_->setCurrentRow(files_.ListIndex());
   }
 
  private:
   platform::FileListBox& files_;
-  FileView* widget_;
+  ItemViewWithActions<QListWidget>* widget_;
 };
-
-void FileView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton)
-    drawer_.Click(indexAt(event->position().toPoint()).row(), false);
-}
-
-void FileView::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton)
-    drawer_.Click(indexAt(event->position().toPoint()).row(), true);
-}
 
 }  // namespace
 

@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "desktop/drawer_kinds.h"
+#include "desktop/item_view_actions.h"
 #include "desktop/key_codes.h"
 #include "desktop/qt_text.h"
 #include "platform/flex_grid.h"
@@ -50,32 +50,17 @@ struct CellLook {
   bool operator==(const CellLook&) const = default;
 };
 
-class FlexGridDrawer;
-
-class GridView : public QTableWidget {
- public:
-  GridView(FlexGridDrawer& drawer, QWidget* parent) : QTableWidget(parent), drawer_(drawer) {
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::NoSelection);
-  }
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent*) override {}
-  void mouseReleaseEvent(QMouseEvent*) override {}
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  FlexGridDrawer& drawer_;
-};
-
-class FlexGridDrawer : public Drawer {
+class FlexGridDrawer : public Drawer, public ItemViewActions {
  public:
   FlexGridDrawer(platform::MSFlexGrid& grid, FormWindow& window)
-      : Drawer(grid, window), grid_(grid), widget_(new GridView(*this, &window)) {}
+      : Drawer(grid, window),
+        grid_(grid),
+        widget_(new ItemViewWithActions<QTableWidget>(*this, &window)) {
+    widget_->horizontalHeader()->hide();
+    widget_->verticalHeader()->hide();
+    widget_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    widget_->setSelectionMode(QAbstractItemView::NoSelection);
+  }
 
   QWidget* Widget() const override { return widget_; }
 
@@ -84,7 +69,7 @@ class FlexGridDrawer : public Drawer {
     return true;
   }
 
-  void ClickCell(const QModelIndex& cell) {
+  void ItemClicked(const QModelIndex& cell) override {
     if (!cell.isValid())
       return;
     Act([this, cell] { grid_.ClickCell(cell.row(), cell.column()); });
@@ -92,13 +77,13 @@ class FlexGridDrawer : public Drawer {
 
   // The second press of a double click: its first press was the cell's click
   // already, so only the double click remains.
-  void DoubleClickCell(const QModelIndex& cell) {
+  void ItemDoubleClicked(const QModelIndex& cell) override {
     if (!cell.isValid())
       return;
     Act([this] { grid_.DblClick(); });
   }
 
-  bool KeyPressed(const QKeyEvent& event) {
+  bool KeyPressed(const QKeyEvent& event) override {
     if (const int keyCode = KeyCodeOfQtKey(event.key());
         keyCode != 0 && event.key() != Qt::Key_Tab) {
       Act([this, keyCode] { grid_.PressKey(keyCode); });
@@ -240,7 +225,7 @@ class FlexGridDrawer : public Drawer {
   }
 
   platform::MSFlexGrid& grid_;
-  GridView* widget_;
+  ItemViewWithActions<QTableWidget>* widget_;
   // The top row last scrolled to.
   int shownTopRow_ = -1;
   // The widgets standing under the columns, from the first.
@@ -248,21 +233,6 @@ class FlexGridDrawer : public Drawer {
   // How each cell of the widget was last shown, by row and column.
   std::vector<std::vector<std::optional<CellLook>>> shown_;
 };
-
-void GridView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton)
-    drawer_.ClickCell(indexAt(event->position().toPoint()));
-}
-
-void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton)
-    drawer_.DoubleClickCell(indexAt(event->position().toPoint()));
-}
-
-void GridView::keyPressEvent(QKeyEvent* event) {
-  if (!drawer_.KeyPressed(*event))
-    event->ignore();
-}
 
 }  // namespace
 

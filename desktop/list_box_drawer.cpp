@@ -3,13 +3,13 @@
 // each line as high as accented capitals need.
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
 
 #include "desktop/drawer_kinds.h"
 #include "desktop/fonts.h"
+#include "desktop/item_view_actions.h"
 #include "desktop/list_items.h"
 #include "desktop/qt_text.h"
 #include "platform/list_box.h"
@@ -30,45 +30,29 @@ class FullHeightLines : public QStyledItemDelegate {
   }
 };
 
-class ListBoxDrawer;
-
-class ListView : public QListWidget {
- public:
-  ListView(ListBoxDrawer& drawer, QWidget* parent) : QListWidget(parent), drawer_(drawer) {
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setItemDelegate(new FullHeightLines(this));
-  }
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent*) override {}
-  void mouseReleaseEvent(QMouseEvent*) override {}
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  ListBoxDrawer& drawer_;
-};
-
-class ListBoxDrawer : public Drawer {
+class ListBoxDrawer : public Drawer, public ItemViewActions {
  public:
   ListBoxDrawer(platform::ListBox& list, FormWindow& window)
-      : Drawer(list, window), list_(list), widget_(new ListView(*this, &window)) {}
+      : Drawer(list, window),
+        list_(list),
+        widget_(new ItemViewWithActions<QListWidget>(*this, &window)) {
+    widget_->setSelectionMode(QAbstractItemView::SingleSelection);
+    widget_->setItemDelegate(new FullHeightLines(widget_));
+  }
 
   QWidget* Widget() const override { return widget_; }
 
-  void ClickItem(int row) {
-    if (row >= 0 && row < list_.ListCount())
-      Act([this, row] { list_.ClickItem(row); });
-  }
+  void ItemClicked(const QModelIndex& item) override { ClickItem(item.row()); }
 
-  void DoubleClickItem(int row) {
+  void ItemDoubleClicked(const QModelIndex& item) override {
+    const int row = item.row();
     if (row >= 0 && row < list_.ListCount())
       Act([this, row] { list_.DoubleClickItem(row); });
   }
 
   // Up and Down move the choice one line, Page keys a page, Home and End to the ends.
-  bool MoveChoice(int key) {
+  bool KeyPressed(const QKeyEvent& event) override {
+    const int key = event.key();
     const int last = list_.ListCount() - 1;
     const int page =
         std::max(1, widget_->viewport()->height() / std::max(1, widget_->sizeHintForRow(0)));
@@ -104,14 +88,8 @@ class ListBoxDrawer : public Drawer {
  protected:
   void ShowOwn(std::string_view property) override {
     if (Is(property, "List")) {
-      ShowItems(ItemView{
-                    [this] { return widget_->count(); },
-                    [this](int i) { return widget_->item(i)->text(); },
-                    [this](int i, const QString& text) { widget_->item(i)->setText(text); },
-                    [this](const QString& text) { widget_->addItem(text); },
-                    [this](int i) { delete widget_->takeItem(i); },
-                },
-                list_.ListCount(), [this](int i) { return Q(list_.List(i)); });
+      ShowItems(ListWidgetItems(*widget_), list_.ListCount(),
+                [this](int i) { return Q(list_.List(i)); });
     }
     if (Is(property, "List") || Is(property, "ListIndex")) {
       const int chosen = list_.ListIndex();
@@ -125,24 +103,14 @@ class ListBoxDrawer : public Drawer {
   }
 
  private:
+  void ClickItem(int row) {
+    if (row >= 0 && row < list_.ListCount())
+      Act([this, row] { list_.ClickItem(row); });
+  }
+
   platform::ListBox& list_;
-  ListView* widget_;
+  ItemViewWithActions<QListWidget>* widget_;
 };
-
-void ListView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton)
-    drawer_.ClickItem(indexAt(event->position().toPoint()).row());
-}
-
-void ListView::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton)
-    drawer_.DoubleClickItem(indexAt(event->position().toPoint()).row());
-}
-
-void ListView::keyPressEvent(QKeyEvent* event) {
-  if (!drawer_.MoveChoice(event->key()))
-    event->ignore();
-}
 
 }  // namespace
 

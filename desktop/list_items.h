@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QListWidget;
+
 namespace desktop {
 
 struct ItemView {
@@ -15,6 +17,9 @@ struct ItemView {
   std::function<void(const QString&)> append;
   std::function<void(int)> removeLast;
 };
+
+// The items of a list widget, which must outlive the view.
+ItemView ListWidgetItems(QListWidget& widget);
 
 // Makes the widget's items `count` items whose texts `wanted` gives.
 void ShowItems(const ItemView& view, int count, const std::function<QString(int)>& wanted);

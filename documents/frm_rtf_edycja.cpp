@@ -10,6 +10,7 @@
 #include "documents/listy_rtf.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/printer.h"
 #include "printing/wydruk.h"
 
 namespace trelvin {

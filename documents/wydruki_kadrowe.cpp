@@ -71,31 +71,31 @@ void DrukujWierszeOsobyObecnosci(platform::PrintSurface& wydruk, const RekordOso
 }
 
 // The attendance sheet's pages, in the orientation set by its caller.
-void DrukujStronyObecnosci(platform::DefaultPrinter& drukarka) {
-  drukarka.SetFontName("Courier New");
-  drukarka.SetFontSize(9);
-  drukarka.Print();
-  DrukujWiersz(drukarka, MarginesWydruku,
+void DrukujStronyObecnosci(platform::PrintSurface& wydruk) {
+  wydruk.SetFontName("Courier New");
+  wydruk.SetFontSize(9);
+  wydruk.Print();
+  DrukujWiersz(wydruk, MarginesWydruku,
                {NazwaPlatnika, " ", "   Lista Obecności pracowników ", MarginesWydruku, " za ",
                 MiesiacListy(), " ", platform::Right(DataListy, 4)});
-  DrukujWiersze(drukarka, MarginesWydruku,
+  DrukujWiersze(wydruk, MarginesWydruku,
                 {kRamkaObecnosci, kDniObecnosci, kNazwiskoObecnosci, kRamkaObecnosci});
   PrzejdzOsobyPlatnika([&](const RekordOsoby& osoba, const std::string&) {
     if (NaLiscieObecnosci(osoba))
-      DrukujWierszeOsobyObecnosci(drukarka, osoba);
+      DrukujWierszeOsobyObecnosci(wydruk, osoba);
   });
-  DrukujWiersz(drukarka, MarginesWydruku, {kRamkaObecnosci});
-  drukarka.Print();
-  DrukujWiersze(drukarka, MarginesWydruku,
+  DrukujWiersz(wydruk, MarginesWydruku, {kRamkaObecnosci});
+  wydruk.Print();
+  DrukujWiersze(wydruk, MarginesWydruku,
                 {" CH = chorobowe,Op = Opieka,Uw = urlop Wypoczynkowy, Ub = urlop bezplatny, NU = "
                  "nieobecnośc usprawiedliwiona, NN= nieobecnośc nieusprawiedliwiona",
                  " UW= urlop wychowawczy, Um= urlop macierzyński, Sp= spóźnienie"});
-  drukarka.Print();
-  drukarka.Print();
+  wydruk.Print();
+  wydruk.Print();
   DrukujWiersz(
-      drukarka, MarginesWydruku,
+      wydruk, MarginesWydruku,
       {"  wykonał ", NazwiskoAdministratora, " ", ImieAdministratora, " ...............   "});
-  drukarka.EndDoc();
+  wydruk.EndDoc();
 }
 
 }  // namespace
@@ -115,8 +115,8 @@ void DrukujListePracownikow(platform::PrintSurface& wydruk) {
   wydruk.EndDoc();
 }
 
-void DrukujListeObecnosci(platform::DefaultPrinter& drukarka) {
-  DrukujWOrientacji(drukarka, platform::kLandscape, [&] { DrukujStronyObecnosci(drukarka); });
+void DrukujListeObecnosci(platform::PrintSurface& wydruk) {
+  DrukujWOrientacji(wydruk, platform::kLandscape, [&] { DrukujStronyObecnosci(wydruk); });
 }
 
 }  // namespace trelvin

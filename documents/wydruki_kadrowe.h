@@ -4,7 +4,6 @@
 #pragma once
 
 #include "platform/print_surface.h"
-#include "platform/printer.h"
 
 namespace trelvin {
 
@@ -18,6 +17,6 @@ void DrukujListePracownikow(platform::PrintSurface& wydruk);
 // the list month, the grid header of 31 days, five lines per employee who is
 // active and not of group "w", the closing line, the legend of absence codes and
 // the "wykonał" line, then the end of the document. Errors as above.
-void DrukujListeObecnosci(platform::DefaultPrinter& drukarka);
+void DrukujListeObecnosci(platform::PrintSurface& wydruk);
 
 }  // namespace trelvin

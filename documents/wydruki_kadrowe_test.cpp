@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "documents/dokumenty_fixture.h"
+#include "platform/printer.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 

@@ -1,11 +1,13 @@
-// Saving pictures: the path is turned into this machine's and handed to the
-// installed renderer; the headless renderer rasterises the shapes into a bitmap.
+// Placing a picture's drawings on another surface, and saving pictures: the path
+// is turned into this machine's and handed to the installed renderer; the
+// headless renderer rasterises the shapes into a bitmap.
 #include "platform/picture.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <type_traits>
 #include <utility>
 
 #include "platform/error.h"
@@ -156,6 +158,39 @@ HeadlessRenderer headlessRenderer;
 PictureRenderer* currentRenderer = &headlessRenderer;
 
 }  // namespace
+
+std::vector<Drawing> PlacedDrawings(const Picture& picture, double x, double y, double width,
+                                    double height) {
+  if (picture.width <= 0 || picture.height <= 0)
+    return {};
+  const double scaleX = width / picture.width;
+  const double scaleY = height / picture.height;
+  auto placeX = [&](double at) { return x + at * scaleX; };
+  auto placeY = [&](double at) { return y + at * scaleY; };
+  std::vector<Drawing> placed;
+  for (Drawing drawing : picture.drawings) {
+    std::visit(
+        [&](auto& shape) {
+          using Shape = std::decay_t<decltype(shape)>;
+          if constexpr (std::is_same_v<Shape, LineDrawing> || std::is_same_v<Shape, BoxDrawing>) {
+            shape.x1 = placeX(shape.x1);
+            shape.y1 = placeY(shape.y1);
+            shape.x2 = placeX(shape.x2);
+            shape.y2 = placeY(shape.y2);
+          } else {
+            shape.x = placeX(shape.x);
+            shape.y = placeY(shape.y);
+            if constexpr (std::is_same_v<Shape, CircleDrawing>)
+              shape.radius *= scaleX;
+            if constexpr (std::is_same_v<Shape, TextDrawing>)
+              shape.font.size *= scaleY;
+          }
+        },
+        drawing);
+    placed.push_back(std::move(drawing));
+  }
+  return placed;
+}
 
 PictureRenderer* SetPictureRenderer(PictureRenderer* renderer) {
   PictureRenderer* previous = std::exchange(currentRenderer, renderer);

@@ -64,6 +64,13 @@ struct Picture {
   bool operator==(const Picture&) const = default;
 };
 
+// The picture's drawings as they stand when the picture is painted with its
+// top-left corner at (x, y) and stretched to `width` by `height`, all in pixels:
+// coordinates moved and scaled, a circle's radius with the width, a text's font
+// size with the height. A picture with no area has none.
+std::vector<Drawing> PlacedDrawings(const Picture& picture, double x, double y, double width,
+                                    double height);
+
 // Saves pictures as bitmap files. The desktop supplies one that draws the texts
 // in their fonts.
 class PictureRenderer {

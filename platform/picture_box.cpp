@@ -67,6 +67,15 @@ void PictureBox::Circle(double x, double y, double radius) {
   MoveTo(ToPixels(x), ToPixels(y));
 }
 
+void PictureBox::PaintPicture(const platform::Picture& picture, double x, double y,
+                              std::optional<double> width, std::optional<double> height) {
+  const double widthPixels = width ? ToPixels(*width) : picture.width;
+  const double heightPixels = height ? ToPixels(*height) : picture.height;
+  for (Drawing& drawing :
+       PlacedDrawings(picture, ToPixels(x), ToPixels(y), widthPixels, heightPixels))
+    Draw(std::move(drawing));
+}
+
 void PictureBox::Print(std::string_view text) {
   PrintPiece(text);
   MoveTo(0, state.currentY + CurrentScreenFonts().TextHeight(DrawingFont()));
@@ -91,6 +100,15 @@ double PictureBox::TextHeight() const {
 void PictureBox::NewPage() {
   if (state.currentX != 0)
     Print();
+}
+
+void PictureBox::SetOrientation(int orientation) {
+  RequireInRange(orientation, kPortrait, kLandscape);
+  state.orientation = orientation;
+}
+
+double PictureBox::PageHeight() const {
+  return ToUnits(Height() / kTwipsPerPixel);
 }
 
 void PictureBox::SetPicture(platform::Picture picture) {

@@ -4,6 +4,7 @@
 // it. It also serves as a container of other controls, in rows like a frame.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,7 @@ struct PictureBoxState {
   int scaleMode = scale_mode::kTwips;
   double currentX = 0;  // pixels
   double currentY = 0;
+  int orientation = kPortrait;  // of the printout drawn on it
 };
 
 class PictureBox : public ControlWithState<PictureBoxState>, public PrintSurface {
@@ -76,6 +78,11 @@ class PictureBox : public ControlWithState<PictureBoxState>, public PrintSurface
   void PSet(double x, double y);
   // A circle outline; the drawing position moves to its centre.
   void Circle(double x, double y, double radius);
+  // The picture's drawings, moved to (x, y) and stretched to the size given (its
+  // own size unless given); the drawing position stays.
+  void PaintPicture(const platform::Picture& picture, double x, double y,
+                    std::optional<double> width = std::nullopt,
+                    std::optional<double> height = std::nullopt) override;
 
   // `Print text`: the text at the drawing position in the surface's font, then a
   // new line: back to the left edge, one line of the current font lower.
@@ -93,6 +100,13 @@ class PictureBox : public ControlWithState<PictureBoxState>, public PrintSurface
   // document leaves what was drawn on the surface.
   void NewPage() override;
   void EndDoc() override {}
+  // The orientation of the printout drawn on it, kept for the printout to read
+  // back; the surface itself does not turn.
+  int Orientation() const override { return state.orientation; }
+  void SetOrientation(int orientation) override;
+  // The surface's own height in its scale units: a printout that asks whether
+  // its lines fit sees the box as its page, and what goes below it is drawn on.
+  double PageHeight() const override;
 
   // The background picture; setting it replaces everything drawn, as the
   // original's `Picture2.Picture = Picture2.Image` makes the drawn image the

@@ -172,6 +172,42 @@ TEST_F(PictureBoxTest, AsAPrintSurfaceItIsOneLongPageWhoseNextPageStartsOnANewLi
   EXPECT_EQ(surface.CurrentY(), 42);
 }
 
+// A printout's preview: a picture painted moved and stretched as the printer
+// paints it, the orientation the printout sets read back, the box as its page.
+TEST_F(PictureBoxTest, AsAPrintSurfaceItPaintsPicturesAndKeepsTheOrientationOfItsPrintout) {
+  platform::PictureBox& surface = Surface();
+  platform::PrintSurface& preview = surface;
+  const platform::Picture strona{100,
+                                 50,
+                                 {LineDrawing{0, 0, 100, 50}, CircleDrawing{50, 25, 10},
+                                  TextDrawing{10, 20, {"Arial", 8}, "E 101"}}};
+  preview.SetCurrentX(7);
+  preview.PaintPicture(strona, 20, 30);
+  preview.PaintPicture(strona, 0, 0, 200, 25);
+
+  const std::vector<Drawing> expected = {LineDrawing{20, 30, 120, 80},
+                                         CircleDrawing{70, 55, 10},
+                                         TextDrawing{30, 50, {"Arial", 8}, "E 101"},
+                                         LineDrawing{0, 0, 200, 25},
+                                         CircleDrawing{100, 12.5, 20},
+                                         TextDrawing{20, 10, {"Arial", 4}, "E 101"}};
+  EXPECT_EQ(surface.Image().drawings, expected);
+  EXPECT_EQ(preview.CurrentX(), 7);
+
+  EXPECT_EQ(preview.Orientation(), platform::kPortrait);
+  preview.SetOrientation(platform::kLandscape);
+  EXPECT_EQ(preview.Orientation(), platform::kLandscape);
+  EXPECT_EQ(testkit::ErrorNumber([&] { preview.SetOrientation(3); }), 380);
+  EXPECT_EQ(preview.Orientation(), platform::kLandscape);
+  EXPECT_DOUBLE_EQ(preview.PageHeight(), 15817.0 / 15);
+  surface.SetScaleMode(platform::scale_mode::kTwips);
+  EXPECT_DOUBLE_EQ(preview.PageHeight(), 15817);
+  // In twips a picture at its own size is 15 twips a pixel.
+  surface.Cls();
+  preview.PaintPicture(strona, 150, 0);
+  EXPECT_EQ(surface.Image().drawings.front(), Drawing(LineDrawing{10, 0, 110, 50}));
+}
+
 TEST_F(PictureBoxTest, WithoutDesktopFontsTextsAreMeasuredAsFixedPitchCharacters) {
   platform::PictureBox& surface = Surface();
   surface.SetFontSize(9);

@@ -1,12 +1,20 @@
 // What a printout writes on: the verbs the printer and a picture box share (fonts,
-// lines of text and pieces of lines, the current position, lines and boxes, pages),
-// so that one printout draws on paper, on a preview surface or into a test's capture.
+// lines of text and pieces of lines, the current position, lines, boxes and
+// pictures, orientation and pages), so that one printout draws on paper, on a
+// preview surface or into a test's capture.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/picture.h"
+
 namespace platform {
+
+// Orientations as the original numbered them.
+inline constexpr int kPortrait = 1;
+inline constexpr int kLandscape = 2;
 
 // Positions and sizes are in the surface's own units: twips on the printer, the
 // scale mode's units on a picture box.
@@ -43,6 +51,19 @@ class PrintSurface {
   // second corner.
   virtual void Line(double x1, double y1, double x2, double y2) = 0;
   virtual void Box(double x1, double y1, double x2, double y2, bool filled = false) = 0;
+  // A picture with its top-left corner at (x, y), at its own size (its pixels,
+  // each kTwipsPerPixel twips) unless a size is given.
+  virtual void PaintPicture(const Picture& picture, double x, double y,
+                            std::optional<double> width = std::nullopt,
+                            std::optional<double> height = std::nullopt) = 0;
+
+  // kPortrait or kLandscape, for the pages begun from now on; another value is
+  // error 380 (invalid property value).
+  virtual int Orientation() const = 0;
+  virtual void SetOrientation(int orientation) = 0;
+  // The height of the printable area of a page in the orientation in force, so
+  // that a printout can tell whether its next lines fit below CurrentY.
+  virtual double PageHeight() const = 0;
 
   // Ends the page; what follows goes on the next one.
   virtual void NewPage() = 0;

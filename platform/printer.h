@@ -13,10 +13,6 @@
 
 namespace platform {
 
-// Orientations as the original numbered them.
-inline constexpr int kPortrait = 1;
-inline constexpr int kLandscape = 2;
-
 // What the printer prints on: Qt's printer on the desktop, a capture in tests.
 // All positions and sizes are twips from the top-left corner of the printable area.
 class PrinterBackend {
@@ -63,17 +59,14 @@ class DefaultPrinter : public PrintSurface {
   double TextWidth(std::string_view text) const override;
   double TextHeight() const override;
 
-  // kPortrait or kLandscape, for the pages begun from now on; another value is
-  // error 380 (invalid property value).
-  int Orientation() const { return orientation_; }
-  void SetOrientation(int orientation);
+  int Orientation() const override { return orientation_; }
+  void SetOrientation(int orientation) override;
 
   // The number of the page being printed, from 1.
   int Page() const { return page_; }
-  // The width and height of the printable area of a page in the orientation in
-  // force.
+  // The width of the printable area of a page in the orientation in force.
   double PageWidth() const;
-  double PageHeight() const;
+  double PageHeight() const override;
 
   // `Print` alone prints an empty line. A line that would reach below the page
   // goes to the top of the next one.
@@ -86,11 +79,9 @@ class DefaultPrinter : public PrintSurface {
   void Line(double x1, double y1, double x2, double y2) override;
   void Box(double x1, double y1, double x2, double y2, bool filled = false) override;
 
-  // A picture with its top-left corner at (x, y), at its own size (its pixels
-  // times kTwipsPerPixel) unless a size is given.
   void PaintPicture(const Picture& picture, double x, double y,
                     std::optional<double> width = std::nullopt,
-                    std::optional<double> height = std::nullopt);
+                    std::optional<double> height = std::nullopt) override;
 
   void NewPage() override;
   // Ends the document and sends it to the printer; nothing happens when nothing

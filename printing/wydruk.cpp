@@ -97,17 +97,17 @@ bool SprawdzDrukarkeLubRezygnuj() {
   return false;
 }
 
-void DrukujWOrientacji(platform::DefaultPrinter& drukarka, int orientacja,
+void DrukujWOrientacji(platform::PrintSurface& wydruk, int orientacja,
                        const std::function<void()>& druk) {
-  const int zastana = drukarka.Orientation();
-  drukarka.SetOrientation(orientacja);
+  const int zastana = wydruk.Orientation();
+  wydruk.SetOrientation(orientacja);
   try {
     druk();
   } catch (...) {
-    drukarka.SetOrientation(zastana);
+    wydruk.SetOrientation(zastana);
     throw;
   }
-  drukarka.SetOrientation(zastana);
+  wydruk.SetOrientation(zastana);
 }
 
 bool DrukujPoPytaniu(const std::string& tytul,
@@ -195,10 +195,10 @@ std::optional<platform::RecordReader> OtworzJesliJest(const std::string& sciezka
   }
 }
 
-void NowaStronaGdyNieZmiesci(platform::DefaultPrinter& drukarka, int linie) {
-  if (drukarka.CurrentY() > 0 &&
-      drukarka.CurrentY() + linie * drukarka.TextHeight() > drukarka.PageHeight())
-    drukarka.NewPage();
+void NowaStronaGdyNieZmiesci(platform::PrintSurface& wydruk, int linie) {
+  if (wydruk.CurrentY() > 0 &&
+      wydruk.CurrentY() + linie * wydruk.TextHeight() > wydruk.PageHeight())
+    wydruk.NewPage();
 }
 
 std::string LiniaPodpisuPracownika() {

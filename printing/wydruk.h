@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/print_surface.h"
-#include "platform/printer.h"
 #include "platform/record_file.h"
 #include "platform/variant.h"
 
@@ -59,10 +58,10 @@ inline constexpr char kTytulListyPlac[] = " płac ";
 // administrator's name before the signature places.
 void DrukujKoncowke(platform::PrintSurface& wydruk);
 
-// Runs `druk`, a printout in the orientation `orientacja`, and sets the printer
+// Runs `druk`, a printout in the orientation `orientacja`, and sets the surface
 // back to the orientation it found, also when the printout fails, so that a
 // later printout is not turned by this one.
-void DrukujWOrientacji(platform::DefaultPrinter& drukarka, int orientacja,
+void DrukujWOrientacji(platform::PrintSurface& wydruk, int orientacja,
                        const std::function<void()>& druk);
 
 // The print buttons' sequence: the printer-ready question and, on yes, the common
@@ -125,7 +124,7 @@ bool BrakPliku(int numerBledu);
 
 // Starts a new page when the next `linie` lines would not fit whole on the rest
 // of the page, so that a pay slip is never cut in two.
-void NowaStronaGdyNieZmiesci(platform::DefaultPrinter& drukarka, int linie);
+void NowaStronaGdyNieZmiesci(platform::PrintSurface& wydruk, int linie);
 
 // The file opened for reading, or nothing when it or its folder is missing; any
 // other failure is thrown.

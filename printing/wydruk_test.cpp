@@ -247,6 +247,44 @@ TEST_F(PomocnikiWydruku, PrinterFailureInTheHeadingShowsItsMessageAndEndsTheDocu
 // The year table with the holiday sheet's value columns (5, 5, 7 and 5 wide):
 // day cells keep their last two characters, values their last characters in
 // the column's width, the total row its label.
+// Pages five lines of 10 points high: a new page begins exactly when the next
+// lines would reach below the page, never at the top of one.
+TEST(NowaStronaGdyNieZmiesci, StartsANewPageExactlyWhenTheLinesWouldNotFit) {
+  const struct {
+    int wydrukowane;
+    int linie;
+    bool nowaStrona;
+  } przypadki[] = {{0, 7, false}, {2, 3, false}, {2, 4, true}, {4, 1, false}, {5, 1, true}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.wydrukowane) + " printed, " + std::to_string(p.linie) +
+                 " to come");
+    testkit::PrinterCapture drukarka;
+    drukarka.SetPageHeight(5 * 230);
+    platform::PrintSurface& wydruk = drukarka;
+    wydruk.SetFontName("Courier New");
+    wydruk.SetFontSize(10);
+    std::vector<std::string> poprzednie;
+    for (int i = 1; i <= p.wydrukowane; ++i)
+      poprzednie.push_back(" " + std::to_string(i) + " KOWALSKI Jan");
+    for (const std::string& linia : poprzednie)
+      wydruk.Print(linia);
+
+    trelvin::NowaStronaGdyNieZmiesci(wydruk, p.linie);
+    wydruk.Print(" Pasek");
+    wydruk.EndDoc();
+
+    const std::vector<testkit::CapturedPage>& strony = drukarka.Documents().at(0).pages;
+    if (p.nowaStrona) {
+      ASSERT_EQ(strony.size(), 2u);
+      EXPECT_EQ(strony[0].Texts(), poprzednie);
+      EXPECT_EQ(strony[1].Texts(), std::vector<std::string>{" Pasek"});
+    } else {
+      ASSERT_EQ(strony.size(), 1u);
+      EXPECT_EQ(strony[0].Texts().back(), " Pasek");
+    }
+  }
+}
+
 TEST(TabelaRoku, RulesHeadingsMonthAndTotalRowsFollowTheColumnWidths) {
   const std::vector<trelvin::KolumnaTabeliRoku> kolumny = {
       {"Stawk"}, {"IlDni"}, {"Kwota  "}, {"IlGod"}};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "platform/printer.h"
 #include "platform/text.h"
 #include "social_insurance/frm_e101_2.h"
 #include "social_insurance/wydruk_e101.h"
@@ -145,7 +146,7 @@ void FrmE101_2::cmdDrukuj_Click() {
   PokazCzystaStrone(Picture1, Picture2);
   RysujStrone(Picture2, TrescStrony());
   ZapiszStroneE101(Picture2.Picture(), PlikStronyE101("E101_2", NazwiskoWybranejOsoby));
-  DrukujStroneE101(Picture2.Picture());
+  DrukujStroneE101(platform::Printer, Picture2.Picture());
 }
 
 }  // namespace trelvin

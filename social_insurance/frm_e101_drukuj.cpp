@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/printer.h"
 #include "platform/text.h"
 #include "social_insurance/frm_e101.h"
 #include "social_insurance/wydruk_e101.h"
@@ -195,7 +196,7 @@ StronaE101 FrmE101::TrescStrony() const {
 void FrmE101::cmdDrukuj_Click() {
   PokazCzystaStrone(Picture1, Picture2);
   RysujStrone(Picture2, TrescStrony());
-  DrukujStroneE101(Picture2.Picture());
+  DrukujStroneE101(platform::Printer, Picture2.Picture());
   ZapiszStroneE101(Picture2.Picture(), PlikStronyE101("E101_1", txtNazwisko.Text()));
 }
 

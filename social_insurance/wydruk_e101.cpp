@@ -6,7 +6,6 @@
 #include "common/sciezki.h"
 #include "platform/error.h"
 #include "platform/files.h"
-#include "platform/printer.h"
 #include "printing/wydruk.h"
 
 namespace trelvin {
@@ -15,13 +14,13 @@ std::string PlikStronyE101(const std::string& poczatek, const std::string& nazwi
   return FolderDokumentow() + "\\" + poczatek + ZnakiNazwyPliku(nazwisko) + ".bmp";
 }
 
-void DrukujStroneE101(const platform::Picture& strona) {
+void DrukujStroneE101(platform::PrintSurface& wydruk, const platform::Picture& strona) {
   try {
-    platform::Printer.Print();
-    platform::Printer.PaintPicture(strona, 0, 0);
-    platform::Printer.EndDoc();
+    wydruk.Print();
+    wydruk.PaintPicture(strona, 0, 0);
+    wydruk.EndDoc();
   } catch (const platform::RuntimeError& blad) {
-    ZakonczPrzerwanyWydruk(platform::Printer);
+    ZakonczPrzerwanyWydruk(wydruk);
     PokazBladWLinii(blad.Number(), kKrokWydrukuE101);
   }
 }

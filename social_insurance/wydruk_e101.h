@@ -1,4 +1,4 @@
-// What the two E 101 pages do with a drawn page: print it on the default printer
+// What the two E 101 pages do with a drawn page: print it on a print surface
 // as one picture and save it as a bitmap in the payer's documents folder, each
 // failure shown with the step that failed.
 #pragma once
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/picture.h"
+#include "platform/print_surface.h"
 
 namespace trelvin {
 
@@ -18,10 +19,10 @@ inline constexpr int kKrokZapisuE101 = 2;
 // that no surname reaches outside the folder.
 std::string PlikStronyE101(const std::string& poczatek, const std::string& nazwisko);
 
-// Prints an empty line and the picture at the printer's origin at its own size,
-// and ends the document. A failure ends the document begun and shows
+// Prints on `wydruk` an empty line and the picture at the page's origin at its
+// own size, and ends the document. A failure ends the document begun and shows
 // PokazBladWLinii with kKrokWydrukuE101.
-void DrukujStroneE101(const platform::Picture& strona);
+void DrukujStroneE101(platform::PrintSurface& wydruk, const platform::Picture& strona);
 
 // Saves the picture as a bitmap file, replacing an existing one, after making
 // the documents folder when it is missing. A failure shows PokazBladWLinii with

@@ -8,7 +8,6 @@
 
 #include "common/global_state.h"
 #include "platform/print_surface.h"
-#include "platform/printer.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
 
@@ -44,7 +43,7 @@ struct UkladPaskow {
 // fit whole on the rest of the page begins the next one, and a slip that closes
 // one of the first four pages is followed by a new page with two empty lines.
 template <class Pasek>
-void DrukujPasek(platform::DefaultPrinter& wydruk, UkladPaskow uklad, int numer, Pasek&& pasek) {
+void DrukujPasek(platform::PrintSurface& wydruk, UkladPaskow uklad, int numer, Pasek&& pasek) {
   NowaStronaGdyNieZmiesci(wydruk, uklad.liniePaska);
   pasek();
   if (numer % uklad.naStronie == 0 && numer <= 4 * uklad.naStronie) {

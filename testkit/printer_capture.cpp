@@ -131,6 +131,23 @@ void PrinterCapture::Box(double x1, double y1, double x2, double y2, bool filled
   platform::Printer.Box(x1, y1, x2, y2, filled);
 }
 
+void PrinterCapture::PaintPicture(const platform::Picture& picture, double x, double y,
+                                  std::optional<double> width, std::optional<double> height) {
+  platform::Printer.PaintPicture(picture, x, y, width, height);
+}
+
+int PrinterCapture::Orientation() const {
+  return platform::Printer.Orientation();
+}
+
+void PrinterCapture::SetOrientation(int orientation) {
+  platform::Printer.SetOrientation(orientation);
+}
+
+double PrinterCapture::PageHeight() const {
+  return platform::Printer.PageHeight();
+}
+
 void PrinterCapture::NewPage() {
   platform::Printer.NewPage();
 }
@@ -154,6 +171,8 @@ double PrinterCapture::PageWidth(int orientation) {
 }
 
 double PrinterCapture::PageHeight(int orientation) {
+  if (pageHeight_)
+    return *pageHeight_;
   return orientation == platform::kLandscape ? kA4Width : kA4Height;
 }
 

@@ -67,6 +67,9 @@ class PrinterCapture : public platform::PrinterBackend, public platform::PrintSu
   // The next text or drawing fails with this error number, as a printer out of
   // paper (27) or not answering (25) does.
   void FailNextOutput(int errorNumber) { failure_ = errorNumber; }
+  // Pages this many twips high from now on, in either orientation, so that a
+  // test shows a page break with a few lines.
+  void SetPageHeight(double twips) { pageHeight_ = twips; }
 
   const std::string& FontName() const override;
   void SetFontName(const std::string& name) override;
@@ -84,6 +87,12 @@ class PrinterCapture : public platform::PrinterBackend, public platform::PrintSu
   void PrintPiece(std::string_view text) override;
   void Line(double x1, double y1, double x2, double y2) override;
   void Box(double x1, double y1, double x2, double y2, bool filled = false) override;
+  void PaintPicture(const platform::Picture& picture, double x, double y,
+                    std::optional<double> width = std::nullopt,
+                    std::optional<double> height = std::nullopt) override;
+  int Orientation() const override;
+  void SetOrientation(int orientation) override;
+  double PageHeight() const override;
   void NewPage() override;
   void EndDoc() override;
 
@@ -110,6 +119,7 @@ class PrinterCapture : public platform::PrinterBackend, public platform::PrintSu
   std::vector<CapturedDocument> documents_;
   bool documentOpen_ = false;
   std::optional<int> failure_;
+  std::optional<double> pageHeight_;
 };
 
 // Compares printed lines with the expected ones character by character; a

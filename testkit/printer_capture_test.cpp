@@ -50,6 +50,43 @@ TEST(PrinterCapture, DrawnOnAsASurfaceItPrintsThroughTheProgramsPrinter) {
   EXPECT_EQ(printed.pages[1].Texts(), Lines{"strona 2"});
 }
 
+TEST(PrinterCapture, AsASurfaceItTurnsPagesPaintsPicturesAndCanHaveShortPages) {
+  testkit::PrinterCapture capture;
+  platform::PrintSurface& surface = capture;
+  EXPECT_EQ(surface.PageHeight(), testkit::PrinterCapture::kA4Height);
+  surface.SetOrientation(platform::kLandscape);
+  EXPECT_EQ(platform::Printer.Orientation(), platform::kLandscape);
+  EXPECT_EQ(surface.Orientation(), platform::kLandscape);
+  EXPECT_EQ(surface.PageHeight(), testkit::PrinterCapture::kA4Width);
+  const platform::Picture strona{745, 1054, {platform::LineDrawing{0, 0, 745, 1054}}};
+  surface.PaintPicture(strona, 150, 300);
+  surface.PaintPicture(strona, 0, 0, 1500, 600);
+  surface.NewPage();
+  surface.SetOrientation(platform::kPortrait);
+  surface.SetFontSize(10);  // lines of 230 twips
+  capture.SetPageHeight(3 * 230);
+  EXPECT_EQ(surface.PageHeight(), 690);
+  for (const char* linia : {"Kowalski", "Nowak", "Wiśniewska", "Zieliński"})
+    surface.Print(linia);
+  surface.EndDoc();
+
+  ASSERT_EQ(capture.Documents().size(), 1u);
+  const std::vector<testkit::CapturedPage>& pages = capture.Documents()[0].pages;
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(pages[0].orientation, platform::kLandscape);
+  ASSERT_EQ(pages[0].pictures.size(), 2u);
+  EXPECT_EQ(pages[0].pictures[0].x, 150);
+  EXPECT_EQ(pages[0].pictures[0].y, 300);
+  EXPECT_EQ(pages[0].pictures[0].width, 745 * 15);
+  EXPECT_EQ(pages[0].pictures[0].height, 1054 * 15);
+  EXPECT_EQ(pages[0].pictures[0].picture, strona);
+  EXPECT_EQ(pages[0].pictures[1].width, 1500);
+  EXPECT_EQ(pages[0].pictures[1].height, 600);
+  EXPECT_EQ(pages[1].orientation, platform::kPortrait);
+  EXPECT_EQ(pages[1].Texts(), (Lines{"Kowalski", "Nowak", "Wiśniewska"}));
+  EXPECT_EQ(pages[2].Texts(), Lines{"Zieliński"});
+}
+
 TEST(SameLines, NamesTheFirstDifferingLineAndCharacter) {
   const testing::AssertionResult result = SameLines(Lines{" LISTA płac", " Październik  1234,50"},
                                                     Lines{" LISTA płac", " Październik  1234,56"});
