@@ -145,6 +145,8 @@ RekordStawek Stawki2010() {
   return r;
 }
 
+// The month of the list date for the employee of the two records, found in the
+// person file; the messages name the pay record's surname.
 DaneWyliczenia Miesiac(RekordStawek stawki, RekordPlacy placa, RekordOsoby osoba,
                        const std::string& dataListy) {
   DaneWyliczenia d;
