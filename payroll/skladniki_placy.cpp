@@ -108,14 +108,14 @@ double WyliczDodatki(Wyliczenie& w) {
   w.MieszkaniowyPomniejszony = ZaokraglonePomniejszone(w.skladniki.Mieszkaniowy, w);
   w.wyniki.MieszkaniowyMiesiaca = ZaokraglijDoGroszy(w.skladniki.Mieszkaniowy);
 
-  w.wyniki.EkwiwalentMiesiaca = ZaokraglijDoGroszy(w.placa.Ekwiwalent);
+  w.wyniki.EkwiwalentMiesiaca = ZaokraglijDoGroszy(w.skladniki.Ekwiwalent);
   w.wyniki.SpecjalnyMiesiaca = ZaokraglonePomniejszone(w.placa.Specjalny, w);
   w.wyniki.SpecjalistycznyMiesiaca = ZaokraglonePomniejszone(w.placa.Specjalistyczny, w);
 
   // A fraction stays in the record buffer; an amount is rounded there.
-  const double trudnosciowy = w.placa.Trudnosciowy < 1
-                                  ? ZaokraglijDoGroszy(w.placa.Trudnosciowy * w.ZasadniczaEtatu)
-                                  : ZaokraglijDoGroszy(w.placa.Trudnosciowy);
+  const double trudnosciowy = w.skladniki.Trudnosciowy < 1
+                                  ? ZaokraglijDoGroszy(w.skladniki.Trudnosciowy * w.ZasadniczaEtatu)
+                                  : ZaokraglijDoGroszy(w.skladniki.Trudnosciowy);
   w.wyniki.TrudnosciowyMiesiaca = ZaokraglonePomniejszone(trudnosciowy, w);
 
   w.wyniki.NocnyMiesiaca = w.placa.Nocny;
@@ -154,7 +154,7 @@ void ZerujMiesiacNieprzepracowany(Wyliczenie& w) {
 double SumaSkladnikowPelnegoMiesiaca(const Wyliczenie& w, double trudnosciowy) {
   return w.placa.Zasadnicza + w.placa.Funkcyjny + w.skladniki.Stazowy + w.skladniki.Premia +
          w.placa.Specjalny + w.placa.Inny + w.skladniki.Motywacyjny + w.skladniki.Wiejski +
-         w.placa.Specjalistyczny + w.placa.Wychowawczy + trudnosciowy + w.placa.Ekwiwalent +
+         w.placa.Specjalistyczny + w.placa.Wychowawczy + trudnosciowy + w.skladniki.Ekwiwalent +
          w.placa.Nocny + w.placa.Wyrownania + w.placa.Szkodliwy + w.skladniki.Mieszkaniowy;
 }
 

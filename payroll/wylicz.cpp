@@ -53,6 +53,8 @@ SkladnikiPoWyliczeniu SkladnikiZPlacy(const RekordPlacy& placa) {
   s.Mieszkaniowy = placa.Mieszkaniowy;
   s.Motywacyjny = placa.Motywacyjny;
   s.Premia = placa.Premia;
+  s.Ekwiwalent = placa.Ekwiwalent;
+  s.Trudnosciowy = placa.Trudnosciowy;
   s.KwotaUlgi = placa.KwotaUlgi;
   return s;
 }

@@ -44,6 +44,8 @@ struct SkladnikiPoWyliczeniu {
   double Mieszkaniowy = 0;
   double Motywacyjny = 0;
   double Premia = 0;
+  double Ekwiwalent = 0;      // rounded to grosze
+  double Trudnosciowy = 0;    // an amount rounded to grosze; a fraction stays
   double KwotaUlgi = 0;       // 0 in a month without tax: the relief went unused
   std::string DataUrodzenia;  // the person record's, or the PESEL's when that is empty
 };

@@ -76,6 +76,8 @@ void WpiszDoStanu(const DaneWyliczenia& dane, const WynikWyliczenia& wynik) {
   Mieszkaniowy = s.Mieszkaniowy;
   Motywacyjny = s.Motywacyjny;
   Premia = s.Premia;
+  Ekwiwalent = s.Ekwiwalent;
+  Trudnosciowy = s.Trudnosciowy;
   KwotaUlgi = s.KwotaUlgi;
   DataUrodzenia = s.DataUrodzenia;
   wynikiPlacy = wynik.wyniki;
