@@ -497,4 +497,58 @@ TEST_F(WyliczWyplateTest, ReadFilesLastForOneRunAndLaterCallsReadTheFilesAfresh)
   EXPECT_EQ(Zasadnicza, 4100);
 }
 
+// The seniority variant is read from the installation's variants file: a payer
+// named there counts all 26 years of Kowalska's service, from the minimum pay,
+// where another payer gives group "a" at most 20 % of her base pay.
+TEST_F(WyliczWyplateTest, PayerOfTheVariantsFileCountsEveryYearOfSeniority) {
+  ZapiszListe();
+  RekordPlacy placa = PlacaWyplaty("KOWALSKA", kKowalskaWyplaty, 1);
+  placa.DataZatrudnienia = "01-01-1983";
+  ZapiszPlace({placa});
+  Wybierz(kKowalskaWyplaty, "KOWALSKA");
+  const struct {
+    const char* warianty;
+    double stazowy;
+  } przypadki[] = {
+      {"\"StazBezProgow\",\"ORVETA\"\r\n", 331.76},  // 26 % of 1276
+      {"\"StazBezProgow\",\"SZKOLA\"\r\n", 600.2},   // 20 % of 3001
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.warianty);
+    folder.WriteFile("dane\\warianty.dat", p.warianty);
+    EXPECT_TRUE(WyliczWyplate());
+    EXPECT_DOUBLE_EQ(StazowyMiesiaca, p.stazowy);
+  }
+}
+
+// A holiday sheet that is missing or ends inside the list month gives no holiday
+// pay and no message, reading the files or inside a run; the month is computed.
+TEST_F(WyliczWyplateTest, MissingOrDamagedHolidaySheetGivesNoHolidayPay) {
+  ZapiszListe();
+  const std::string arkusz = "ORVETA\\Urlopy\\UrPROD2009.dta";
+  const std::string pelny = folder.ReadFile(arkusz);
+  std::size_t wMarcu = 0;  // her block's header, January, February and 10 lines of March
+  for (int i = 0; i < 1 + 32 * 2 + 10; ++i)
+    wMarcu = pelny.find("\r\n", wMarcu) + 2;
+  Wybierz(kKowalskaWyplaty, "KOWALSKA");
+  auto oczekujBezUrlopu = [] {
+    UstawWynikiInnegoPracownika();
+    EXPECT_TRUE(WyliczWyplate());
+    EXPECT_EQ(UrlopDni, 0);
+    EXPECT_EQ(UrlopStawka, 0);
+    EXPECT_EQ(Urlopowe, 0);
+  };
+  for (const bool usuniety : {false, true}) {
+    SCOPED_TRACE(usuniety ? "no sheet" : "sheet cut short");
+    if (usuniety)
+      platform::Kill(SciezkaPlikuUrlopow());
+    else
+      folder.WriteFile(arkusz, pelny.substr(0, wMarcu));
+    oczekujBezUrlopu();
+    WczytaneZbiory zbiory;
+    oczekujBezUrlopu();
+  }
+  EXPECT_TRUE(dialogs.Shown().empty());
+}
+
 }  // namespace
