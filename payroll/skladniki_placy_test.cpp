@@ -235,8 +235,10 @@ TEST_F(SkladnikiPlacyTest, AmountsAreReducedAndRoundedToGrosze) {
   EXPECT_DOUBLE_EQ(w.wyniki.NocnyMiesiaca, 35.204);         // neither reduced nor rounded
   EXPECT_DOUBLE_EQ(w.wyniki.WyrownaniaMiesiaca, 10.5);
   EXPECT_DOUBLE_EQ(w.wyniki.SzkodliwyMiesiaca, 7.777);
-  // The full month takes the hardship amount rounded to grosze, 150.56, and the
-  // cash equivalent rounded, 12.34: 2969.771.
+  // The pay items keep the hardship amount and the cash equivalent rounded to
+  // grosze, and the full month takes them so: 2969.771.
+  EXPECT_DOUBLE_EQ(w.skladniki.Trudnosciowy, 150.56);
+  EXPECT_DOUBLE_EQ(w.skladniki.Ekwiwalent, 12.34);
   EXPECT_DOUBLE_EQ(w.wyniki.BruttoBezChorobowego, 2969.77);
 }
 
