@@ -68,10 +68,9 @@ void ZerujPustePodatkowe(RekordListyDodatkowej& linia) {
   }
 }
 
-// The first tax rate of the year as a fraction: a percentage above 1 is divided by 100.
+// The first tax rate of the year as a fraction.
 double PierwszaStawkaPodatku() {
-  const double stawka = platform::Val(Stawka1);
-  return stawka > 1 ? stawka / 100 : stawka;
+  return UlamekStawki(platform::Val(Stawka1));
 }
 
 // The person record the creation takes for a pay record: the same first name,
@@ -111,6 +110,10 @@ RekordListyDodatkowej CzytajRekordListyDodatkowej(platform::RecordReader& plik) 
 void ZapiszRekordListyDodatkowej(platform::RecordWriter& plik,
                                  const RekordListyDodatkowej& rekord) {
   std::apply([&](const auto&... pole) { plik.Write(pole...); }, Pola(rekord));
+}
+
+double UlamekStawki(double stawka) {
+  return stawka > 1 ? stawka / 100 : stawka;
 }
 
 std::vector<RekordListyDodatkowej> CzytajListeDodatkowa(const std::string& sciezka) {
