@@ -23,9 +23,9 @@ void PokazBladWLinii(int numerBledu, int krok);
 // or "Nr" in the windows that have always written it so.
 enum class SlowoNumeru { kMale, kWielkie };
 
-// Shows, with the exclamation icon, an OK button and no title, "Błąd nr "
-// followed by the error number, " w lini " and the step ("Błąd nr 53 w lini 2";
-// "Błąd Nr 53 w lini 2" with SlowoNumeru::kWielkie).
+// Shows, with the exclamation icon, an OK button and the program's own title,
+// "Błąd nr " followed by the error number, " w lini " and the step ("Błąd nr 53
+// w lini 2"; "Błąd Nr 53 w lini 2" with SlowoNumeru::kWielkie).
 void PokazBladKroku(int numerBledu, int krok, SlowoNumeru slowo = SlowoNumeru::kMale);
 
 }  // namespace trelvin
