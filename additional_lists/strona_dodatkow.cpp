@@ -107,7 +107,7 @@ void StronaDodatkow::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczyt
   lbstChorD.SetCaption(TekstEtykiety(StawkaChorobowa * 100));
   double stawka = LiczbaPola(linia.StawkaPodatku);
   if (wczytanie == Wczytanie::kWybor && stawka > 1)
-    stawka = UlamekStawki(platform::Val(Stawka1));
+    stawka = PierwszaStawkaPodatku();
   OdmianaLancucha odmiana;
   Wylaczenia& bez = odmiana.wylaczenia;
   bez.skladki = ChkSkladkiZUSD.Value() == 1;

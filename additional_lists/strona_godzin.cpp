@@ -144,7 +144,7 @@ void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczy
     brutto = Grosze(brutto);
   double stawkaPodatku = LiczbaPola(linia.StawkaPodatku);
   if (wczytanie == Wczytanie::kWybor && stawkaPodatku > 1)
-    stawkaPodatku = UlamekStawki(platform::Val(Stawka1));
+    stawkaPodatku = PierwszaStawkaPodatku();
   const SkladkiIPodatek w = LiczSkladkiIPodatek(brutto, stawkaPodatku);
   const double skladkaZDRI =
       wczytanie == Wczytanie::kWybor ? LiczbaPola(linia.SkladkaZDRI) : w.skladkaZDRI;

@@ -67,7 +67,7 @@ void StronaTrzynastki::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wcz
   txtKwotaTrz.SetText(wybor && brutto == 0 ? TekstPola(0) : linia.Brutto.Text());
   double stawka = LiczbaPola(linia.StawkaPodatku);
   if (wybor && stawka > 1)
-    stawka = UlamekStawki(platform::Val(Stawka1));
+    stawka = PierwszaStawkaPodatku();
   const SkladkiIPodatek w = LiczSkladkiIPodatek(brutto, stawka);
   SkladkaZDRI = w.skladkaZDRI;
   LbRentowa.SetCaption(TekstEtykiety(w.rentowa));

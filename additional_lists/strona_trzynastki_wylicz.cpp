@@ -38,7 +38,7 @@ void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia) {
   txtKwotaTrz.SetText(TekstPola(kwota));
   double stawka = LiczbaPola(linia.StawkaPodatku);
   if (stawka > 1)
-    stawka = UlamekStawki(platform::Val(Stawka1));
+    stawka = PierwszaStawkaPodatku();
   linia.StawkaPodatku = stawka;
   const SkladkiIPodatek w = LiczSkladkiIPodatek(kwota, stawka);
   linia.Podstawa = w.podstawaPodatku;

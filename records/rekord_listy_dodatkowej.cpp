@@ -68,11 +68,6 @@ void ZerujPustePodatkowe(RekordListyDodatkowej& linia) {
   }
 }
 
-// The first tax rate of the year as a fraction.
-double PierwszaStawkaPodatku() {
-  return UlamekStawki(platform::Val(Stawka1));
-}
-
 // The person record the creation takes for a pay record: the same first name,
 // the PESEL without trailing blanks and the same insurance code.
 using ZnakOsoby = std::tuple<std::string, std::string, std::string>;
@@ -114,6 +109,10 @@ void ZapiszRekordListyDodatkowej(platform::RecordWriter& plik,
 
 double UlamekStawki(double stawka) {
   return stawka > 1 ? stawka / 100 : stawka;
+}
+
+double PierwszaStawkaPodatku() {
+  return UlamekStawki(platform::Val(Stawka1));
 }
 
 std::vector<RekordListyDodatkowej> CzytajListeDodatkowa(const std::string& sciezka) {
