@@ -1,7 +1,7 @@
 // The one page of the working-time and holiday printouts.
 #include "absences/druk_strony.h"
 
-#include "annual_cards/bledy_kartoteki.h"
+#include "common/bledy.h"
 #include "platform/error.h"
 #include "platform/printer.h"
 #include "printing/wydruk.h"
@@ -23,7 +23,7 @@ void DrukujStroneCzasuPracy(platform::PrintSurface& wydruk, int orientacja,
     });
   } catch (const platform::RuntimeError& blad) {
     ZakonczPrzerwanyWydruk(wydruk);
-    PokazBladKartoteki(blad, krok);
+    PokazBladKroku(blad.Number(), krok);
   }
 }
 

@@ -11,7 +11,6 @@
 
 #include "absences/frm_chorobowe.h"
 #include "absences/zrodla_miesiaca.h"
-#include "additional_lists/skladki_i_podatek.h"
 #include "annual_cards/linia_dodatkow.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"

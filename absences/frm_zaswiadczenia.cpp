@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "absences/zrodla_miesiaca.h"
-#include "additional_lists/skladki_i_podatek.h"
 #include "annual_cards/linia_dodatkow.h"
 #include "annual_cards/siatki_kartoteki.h"
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/skladki_i_podatek.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "absences/frm_zaswiadczenia.h"
-#include "annual_cards/bledy_kartoteki.h"
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
@@ -140,7 +140,7 @@ void FrmZaswiadczenia::cmdUstalonyOkres_Click() {
     p.EndDoc();
   } catch (const platform::RuntimeError& blad) {
     ZakonczPrzerwanyWydruk(p);
-    PokazBladKartoteki(blad, krok);
+    PokazBladKroku(blad.Number(), krok);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "absences/zrodla_miesiaca.h"
 
 #include "annual_cards/siatki_kartoteki.h"
+#include "common/bledy.h"
 #include "common/zmiene.h"
 #include "platform/error.h"
 #include "platform/numbers.h"

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/skladki_i_podatek.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -22,6 +22,7 @@
 #include "records/klucz_osoby.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
@@ -61,9 +62,9 @@ struct Wartosci {
 // The line's values from its gross at the current rates.
 Wartosci Policz(const RekordListyDodatkowej& l) {
   Wartosci w;
-  w.brutto = LiczbaPozycji(l.Brutto);
+  w.brutto = LiczbaPola(l.Brutto);
   // A stored percentage gives way to the year's first tax rate.
-  double stawka = LiczbaPozycji(l.StawkaPodatku);
+  double stawka = LiczbaPola(l.StawkaPodatku);
   if (stawka > 1)
     stawka = platform::Val(Stawka1) / 100;
   const SkladkiIPodatek lancuch = LiczSkladkiIPodatek(w.brutto, stawka);
@@ -83,7 +84,7 @@ Wartosci Policz(const RekordListyDodatkowej& l) {
     w.naKonto = w.doWyplaty;
     w.doWyplaty = 0;
   } else {
-    w.naKonto = LiczbaPozycji(l.KwotaROR);
+    w.naKonto = LiczbaPola(l.KwotaROR);
   }
   return w;
 }
@@ -168,8 +169,8 @@ std::vector<LiniaDoDruku> LinieZPodstawa(const std::string& sciezka) {
   platform::RecordReader plik(sciezka);
   while (!plik.Eof()) {
     RekordListyDodatkowej l = CzytajRekordListyDodatkowej(plik);
-    SkladkaZDRI = LiczbaPozycji(l.SkladkaZDRI);
-    if (LiczbaPozycji(l.Kwota1) != 0)
+    SkladkaZDRI = LiczbaPola(l.SkladkaZDRI);
+    if (LiczbaPola(l.Kwota1) != 0)
       linie.push_back({std::move(l)});
   }
   return linie;

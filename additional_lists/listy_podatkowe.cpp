@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
@@ -13,6 +12,7 @@
 #include "platform/text.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
@@ -54,7 +54,7 @@ struct Sumy {
 
 void DrukujWierszListy(platform::PrintSurface& wydruk, int numer, const RekordListyDodatkowej& l,
                        Sumy& sumy) {
-  const double netto = LiczbaPozycji(l.Podstawa) - LiczbaPozycji(l.Podatek);
+  const double netto = LiczbaPola(l.Podstawa) - LiczbaPola(l.Podatek);
   const std::string konto = l.NaKontoROR.Text() == "1"
                                 ? "|" + platform::PadRight(l.NumerKontaROR.Text(), 26) + "|"
                                 : "|                          |";
@@ -65,11 +65,11 @@ void DrukujWierszListy(platform::PrintSurface& wydruk, int numer, const RekordLi
        KomorkaPozycji(l.Podstawa), KomorkaPozycji(l.Podatek), KomorkaKwoty(netto, 9),
        KomorkaPozycji(l.KwotaROR), KomorkaPozycji(l.DoWyplaty), konto});
   DrukujWiersz(wydruk, MarginesWydruku, {kPojedyncza});
-  sumy.podstawa += LiczbaPozycji(l.Podstawa);
-  sumy.podatek += LiczbaPozycji(l.Podatek);
+  sumy.podstawa += LiczbaPola(l.Podstawa);
+  sumy.podatek += LiczbaPola(l.Podatek);
   sumy.netto += netto;
-  sumy.naKonto += LiczbaPozycji(l.KwotaROR);
-  sumy.doWyplaty += LiczbaPozycji(l.DoWyplaty);
+  sumy.naKonto += LiczbaPola(l.KwotaROR);
+  sumy.doWyplaty += LiczbaPola(l.DoWyplaty);
 }
 
 void DrukujTabele(platform::PrintSurface& wydruk, platform::RecordReader& plik) {
@@ -77,8 +77,8 @@ void DrukujTabele(platform::PrintSurface& wydruk, platform::RecordReader& plik) 
   int numer = 0;
   while (!plik.Eof()) {
     const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
-    SkladkaZDRI = LiczbaPozycji(linia.SkladkaZDRI);
-    if (LiczbaPozycji(linia.Podstawa) == 0)
+    SkladkaZDRI = LiczbaPola(linia.SkladkaZDRI);
+    if (LiczbaPola(linia.Podstawa) == 0)
       continue;
     DrukujWierszListy(wydruk, ++numer, linia, sumy);
   }

@@ -4,10 +4,10 @@
 #include <array>
 #include <optional>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
+#include "common/zmiene.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
@@ -15,6 +15,7 @@
 #include "records/klucz_osoby.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
@@ -44,10 +45,10 @@ double PodstawaZKarty(const std::string& klucz) {
 // additional payments the amounts of the first five kinds.
 double KwotaZLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& l) {
   if (rodzaj != RodzajListyDodatkowej::kDodatki)
-    return LiczbaPozycji(l.Brutto);
+    return LiczbaPola(l.Brutto);
   double suma = 0;
   for (const platform::Variant* kwota : {&l.Kwota1, &l.Kwota2, &l.Kwota3, &l.Kwota4, &l.Kwota5})
-    suma += LiczbaPozycji(*kwota);
+    suma += LiczbaPola(*kwota);
   return suma;
 }
 

@@ -1,10 +1,10 @@
 // The caption labels and number texts of the additional lists' pages.
 #include "additional_lists/strona.h"
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "common/zmiene.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 
@@ -20,7 +20,7 @@ std::string TekstEtykiety(double liczba) {
 }
 
 std::string TekstEtykiety(const platform::Variant& pozycja) {
-  return pozycja.IsEmpty() ? "" : TekstEtykiety(LiczbaPozycji(pozycja));
+  return pozycja.IsEmpty() ? "" : TekstEtykiety(LiczbaPola(pozycja));
 }
 
 double KwotaZPola(platform::TextBox& pole) {

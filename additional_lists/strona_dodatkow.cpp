@@ -4,12 +4,14 @@
 #include <cstddef>
 #include <vector>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "additional_lists/usuwanie_list.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/okna.h"
+#include "payroll/skladki_i_podatek.h"
 #include "platform/numbers.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
@@ -95,7 +97,7 @@ void StronaDodatkow::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczyt
     if (Opcje()[i]->Value())
       wybrana = *PozycjeKwot(linia)[i];
   }
-  const double kwota = LiczbaPozycji(wybrana);
+  const double kwota = LiczbaPola(wybrana);
   LbPodstawaD.SetCaption(TekstEtykiety(wybrana));
   LBPodstawaZUSD.SetCaption(TekstEtykiety(wybrana));
   lbstNFZD.SetCaption(TekstEtykiety(StawkaKasyChorych * 100));
@@ -103,9 +105,9 @@ void StronaDodatkow::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczyt
   LbstEmerD.SetCaption(TekstEtykiety(StawkaEmerytalna * 100));
   lbstRentD.SetCaption(TekstEtykiety(StawkaRentowa * 100));
   lbstChorD.SetCaption(TekstEtykiety(StawkaChorobowa * 100));
-  double stawka = LiczbaPozycji(linia.StawkaPodatku);
+  double stawka = LiczbaPola(linia.StawkaPodatku);
   if (wczytanie == Wczytanie::kWybor && stawka > 1)
-    stawka = UlamekStawki(platform::Val(Stawka1));
+    stawka = PierwszaStawkaPodatku();
   OdmianaLancucha odmiana;
   Wylaczenia& bez = odmiana.wylaczenia;
   bez.skladki = ChkSkladkiZUSD.Value() == 1;

@@ -4,14 +4,15 @@
 #include <optional>
 #include <string>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "additional_lists/strona_dodatkow.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "payroll/skladki_i_podatek.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
 namespace {

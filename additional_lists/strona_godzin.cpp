@@ -8,16 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
+#include "payroll/skladki_i_podatek.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
@@ -134,22 +136,22 @@ void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczy
   double godziny = 0;
   double brutto = 0;
   for (std::size_t i = 0; i < 7; ++i) {
-    godziny += LiczbaPozycji(*PozycjeGodzin(r)[i]);
-    brutto += LiczbaPozycji(*PozycjeKwot(r)[i]);
+    godziny += LiczbaPola(*PozycjeGodzin(r)[i]);
+    brutto += LiczbaPola(*PozycjeKwot(r)[i]);
     Kwoty()[i]->SetCaption(TekstEtykiety(*PozycjeKwot(r)[i]));
   }
   if (wczytanie == Wczytanie::kWybor)
     brutto = Grosze(brutto);
-  double stawkaPodatku = LiczbaPozycji(linia.StawkaPodatku);
+  double stawkaPodatku = LiczbaPola(linia.StawkaPodatku);
   if (wczytanie == Wczytanie::kWybor && stawkaPodatku > 1)
-    stawkaPodatku = UlamekStawki(platform::Val(Stawka1));
+    stawkaPodatku = PierwszaStawkaPodatku();
   const SkladkiIPodatek w = LiczSkladkiIPodatek(brutto, stawkaPodatku);
   const double skladkaZDRI =
-      wczytanie == Wczytanie::kWybor ? LiczbaPozycji(linia.SkladkaZDRI) : w.skladkaZDRI;
+      wczytanie == Wczytanie::kWybor ? LiczbaPola(linia.SkladkaZDRI) : w.skladkaZDRI;
   const double razem = Grosze(w.razemSkladki + w.skladkaZdrowotna + skladkaZDRI + w.podatek);
   const double netto = Grosze(brutto - razem);
   double doWyplaty = Grosze(netto - WartoscPola(TxtPotracenie.Text()));
-  double naKonto = LiczbaPozycji(linia.KwotaROR);
+  double naKonto = LiczbaPola(linia.KwotaROR);
   const bool naKontoROR = linia.NaKontoROR.Text() == "1";
   if (naKontoROR) {
     naKonto = doWyplaty;
@@ -237,7 +239,7 @@ void StronaGodzin::Przelicz(RekordListyDodatkowej& linia) {
   linia.RazemGodziny = godziny;
   linia.RazemKwota = brutto;
   linia.Brutto = brutto;
-  const double stawkaPodatku = UlamekStawki(LiczbaPozycji(linia.StawkaPodatku));
+  const double stawkaPodatku = UlamekStawki(LiczbaPola(linia.StawkaPodatku));
   linia.StawkaPodatku = stawkaPodatku;
   const SkladkiIPodatek w = LiczSkladkiIPodatek(brutto, stawkaPodatku);
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;

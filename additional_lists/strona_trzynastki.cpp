@@ -3,12 +3,14 @@
 #include "additional_lists/strona_trzynastki.h"
 
 #include "additional_lists/lista_trzynastki.h"
-#include "additional_lists/skladki_i_podatek.h"
 #include "additional_lists/usuwanie_list.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
+#include "payroll/skladki_i_podatek.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 StronaTrzynastki::StronaTrzynastki(Frmlista& oknoListy) : okno(oknoListy) {
@@ -56,16 +58,16 @@ void StronaTrzynastki::UstawRok() {
 void StronaTrzynastki::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie) {
   const bool wybor = wczytanie == Wczytanie::kWybor;
   txtOdKwoty.SetText(linia.Kwota1.Text());
-  const double wskaznik = LiczbaPozycji(linia.Kwota2);
+  const double wskaznik = LiczbaPola(linia.Kwota2);
   if (wskaznik > 0)
     txtWskaznik.SetText(linia.Kwota2.Text());
   else
     txtWskaznik.SetText(TekstPola(wybor ? kWskaznikDomyslny : Trzynastka));
-  const double brutto = LiczbaPozycji(linia.Brutto);
+  const double brutto = LiczbaPola(linia.Brutto);
   txtKwotaTrz.SetText(wybor && brutto == 0 ? TekstPola(0) : linia.Brutto.Text());
-  double stawka = LiczbaPozycji(linia.StawkaPodatku);
+  double stawka = LiczbaPola(linia.StawkaPodatku);
   if (wybor && stawka > 1)
-    stawka = UlamekStawki(platform::Val(Stawka1));
+    stawka = PierwszaStawkaPodatku();
   const SkladkiIPodatek w = LiczSkladkiIPodatek(brutto, stawka);
   SkladkaZDRI = w.skladkaZDRI;
   LbRentowa.SetCaption(TekstEtykiety(w.rentowa));

@@ -3,14 +3,17 @@
 #include <optional>
 
 #include "additional_lists/podstawa_trzynastki.h"
-#include "additional_lists/skladki_i_podatek.h"
 #include "additional_lists/strona_trzynastki.h"
 #include "common/global_state.h"
+#include "common/zmiene.h"
+#include "payroll/skladki_i_podatek.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 
@@ -33,9 +36,9 @@ void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia) {
   const double kwota = Grosze(Grosze(odKwoty) * wskaznik / 100);
   linia.Brutto = kwota;
   txtKwotaTrz.SetText(TekstPola(kwota));
-  double stawka = LiczbaPozycji(linia.StawkaPodatku);
+  double stawka = LiczbaPola(linia.StawkaPodatku);
   if (stawka > 1)
-    stawka = UlamekStawki(platform::Val(Stawka1));
+    stawka = PierwszaStawkaPodatku();
   linia.StawkaPodatku = stawka;
   const SkladkiIPodatek w = LiczSkladkiIPodatek(kwota, stawka);
   linia.Podstawa = w.podstawaPodatku;

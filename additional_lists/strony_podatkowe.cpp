@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "additional_lists/listy_podatkowe.h"
-#include "additional_lists/skladki_i_podatek.h"
 #include "additional_lists/usuwanie_list.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
@@ -14,6 +13,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
@@ -54,7 +54,7 @@ void Pokaz(const PolaPodatkowe& pola, const RekordListyDodatkowej& linia, double
 // computation uses it.
 double StawkaWczytana(const RodzajPodatkowy& rodzaj, const RekordListyDodatkowej& linia,
                       Wczytanie wczytanie) {
-  const double stawka = LiczbaPozycji(linia.StawkaPodatku);
+  const double stawka = LiczbaPola(linia.StawkaPodatku);
   if (wczytanie == Wczytanie::kZakladka)
     return rodzaj.swiadczenie ? StawkaRoku() : stawka;
   return stawka > 1 ? StawkaRoku() : stawka;
@@ -74,7 +74,7 @@ void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, RekordListyDodatkowej
     linia.SkladkaZDRI = 0.0;
     SkladkaZDRI = 0;
   }
-  double stawka = LiczbaPozycji(linia.StawkaPodatku);
+  double stawka = LiczbaPola(linia.StawkaPodatku);
   if (rodzaj.swiadczenie || stawka > 1)
     stawka = StawkaRoku();
   linia.StawkaPodatku = stawka;
@@ -122,7 +122,7 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola) {
       zmiana.kazdaLinia = [](RekordListyDodatkowej& linia) { linia.Kwota1 = linia.Brutto; };
     PrzepiszListeDodatkowa(rodzaj.lista, sciezka, zmiana);
     if (policzona)
-      Pokaz(pola, *policzona, LiczbaPozycji(policzona->StawkaPodatku), false);
+      Pokaz(pola, *policzona, LiczbaPola(policzona->StawkaPodatku), false);
   } catch (const platform::RuntimeError&) {
   }
 }

@@ -3,13 +3,13 @@
 
 #include <array>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "records/klucz_linii.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
@@ -93,7 +93,7 @@ void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
       return;
     bool znaleziona = false;
     for (const RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka)) {
-      SkladkaZDRI = LiczbaPozycji(linia.SkladkaZDRI);
+      SkladkaZDRI = LiczbaPola(linia.SkladkaZDRI);
       if (!KluczLiniiOsoby(linia.Pesel.Text(), IdWybranejOsoby))
         continue;
       WczytajStrone(zakladka, linia, wczytanie);

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/klucz_karty.h"
 #include "annual_cards/linia_dodatkow.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
+#include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"

@@ -1,8 +1,9 @@
 // The main grid's columns: which card field or computed value each shows.
 #include "annual_cards/kolumny_karty.h"
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "common/global_state.h"
+#include "common/zmiene.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
@@ -120,11 +121,11 @@ WartosciWiersza WartosciMiesiaca(int miesiac, const RekordKarty& k) {
 
 void SumyRoku::Dodaj(const WartosciWiersza& wiersz, const RekordKarty& karta) {
   for (const int kolumna : kKolumnySumowane)
-    sumy_[kolumna] = sumy_[kolumna].value_or(0) + LiczbaPozycji(wiersz[kolumna]);
+    sumy_[kolumna] = sumy_[kolumna].value_or(0) + LiczbaPola(wiersz[kolumna]);
   *sumy_[kKolumnaChorobowegoZUS] += karta.ZasilekMacierzynski;
   for (const int kolumna : kKolumnyPozyczek) {
-    if (LiczbaPozycji(wiersz[kolumna]) > 0)
-      sumy_[kolumna] = LiczbaPozycji(wiersz[kolumna]);
+    if (LiczbaPola(wiersz[kolumna]) > 0)
+      sumy_[kolumna] = LiczbaPola(wiersz[kolumna]);
   }
   stawkaPodatku_ = wiersz[kKolumnaStawkiPodatku];
 }

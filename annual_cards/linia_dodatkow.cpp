@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "additional_lists/skladki_i_podatek.h"
+#include "common/zmiene.h"
+#include "payroll/skladki_i_podatek.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
@@ -30,19 +32,19 @@ Wylaczenia WylaczeniaRodzaju(const platform::Variant& flagi) {
 double SumaKwotLinii(const RekordListyDodatkowej& linia) {
   double suma = 0;
   for (const platform::Variant* kwota : Kwoty(linia))
-    suma += LiczbaPozycji(*kwota);
+    suma += LiczbaPola(*kwota);
   return suma;
 }
 
 PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const RekordListyDodatkowej& linia,
                                                PodatekRodzaju podatekRodzaju) {
   PrzeliczonaLiniaDodatkow w;
-  const double stawkaPodatku = LiczbaPozycji(linia.StawkaPodatku);
+  const double stawkaPodatku = LiczbaPola(linia.StawkaPodatku);
   const auto kwoty = Kwoty(linia);
   const auto flagi = Flagi(linia);
   const double placaPrzed = PlacaPrzedDodatkiem(linia);
   for (std::size_t k = 0; k < kwoty.size(); ++k) {
-    const double kwota = LiczbaPozycji(*kwoty[k]);
+    const double kwota = LiczbaPola(*kwoty[k]);
     if (kwota <= 0)
       continue;
     const Wylaczenia wylaczenia = WylaczeniaRodzaju(*flagi[k]);
@@ -69,7 +71,7 @@ PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const RekordListyDodatkowej& lini
   w.chorobowa = Grosze(w.chorobowa);
   const double skladki = Grosze(w.emerytalna + w.rentowa + w.chorobowa);
   w.potracenia = Grosze(skladki + w.skladkaZdrowotna + w.skladkaZDRI + w.podatek);
-  w.netto = Grosze(w.razem - w.potracenia - LiczbaPozycji(linia.Potracenie));
+  w.netto = Grosze(w.razem - w.potracenia - LiczbaPola(linia.Potracenie));
   return w;
 }
 

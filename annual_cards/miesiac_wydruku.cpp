@@ -6,7 +6,6 @@
 #include <array>
 #include <optional>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "annual_cards/linia_dodatkow.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -17,6 +16,7 @@
 #include "printing/wydruk.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
@@ -26,10 +26,6 @@ namespace {
 constexpr int kKrokKarty = 5;
 constexpr int kKrokGodzin = 15;
 constexpr int kKrokDodatkow = 25;
-
-double Grosze(double kwota) {
-  return ZaokraglijDoGroszy(kwota);
-}
 
 // The employee's first record of a list file, or nothing when the file is
 // missing or holds none.
@@ -77,8 +73,8 @@ void PoliczDniChorobowe(WartosciMiesiaca& w) {
   const std::array<std::pair<double, std::string>, 4> okresy = {{
       {k.Liczbadni1, k.KodPrzerwy1.Text()},
       {k.Liczbadni2, k.KodPrzerwy2.Text()},
-      {LiczbaPozycji(k.Liczbadni3), k.KodPrzerwy3.Text()},
-      {LiczbaPozycji(k.Liczbadni4), k.KodPrzerwy4.Text()},
+      {LiczbaPola(k.Liczbadni3), k.KodPrzerwy3.Text()},
+      {LiczbaPola(k.Liczbadni4), k.KodPrzerwy4.Text()},
   }};
   for (const auto& [dni, kod] : okresy) {
     if (dni <= 0)
@@ -101,25 +97,24 @@ void PoliczZKarty(WartosciMiesiaca& w) {
   w.SkladkiPracownika = k.SkladkaChorobowa + k.SkladkaRentowa + k.SkladkaEmerytalna;
   w.RazemPotracenia = potracenia + k.PodatekNetto + k.KasaChorych + w.SkladkiPracownika;
   w.PoPotraceniach = k.Brutto - w.RazemPotracenia;
-  w.NettoMiesiaca = w.PoPotraceniach + LiczbaPozycji(k.ZasilekZUS) + LiczbaPozycji(k.ZWychowawczy) +
-                    LiczbaPozycji(k.Rodzinny) + LiczbaPozycji(k.Pielegnacyjny);
-  w.DniNieobecnosci =
-      LiczbaPozycji(k.Pole102) + LiczbaPozycji(k.Pole108) + LiczbaPozycji(k.Pole112);
+  w.NettoMiesiaca = w.PoPotraceniach + LiczbaPola(k.ZasilekZUS) + LiczbaPola(k.ZWychowawczy) +
+                    LiczbaPola(k.Rodzinny) + LiczbaPola(k.Pielegnacyjny);
+  w.DniNieobecnosci = LiczbaPola(k.Pole102) + LiczbaPola(k.Pole108) + LiczbaPola(k.Pole112);
   PoliczDniChorobowe(w);
 }
 
 void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
                   const StawkiWydruku& stawki) {
   w.NumerKontaListy = linia.NumerKontaROR.Text();
-  w.BruttoGodzin = LiczbaPozycji(linia.Brutto);
+  w.BruttoGodzin = LiczbaPola(linia.Brutto);
   if (w.BruttoGodzin > 0)
     ++w.LiczbaZnalezionych;
-  w.PodatekGodzin = LiczbaPozycji(linia.Podatek);
+  w.PodatekGodzin = LiczbaPola(linia.Podatek);
   w.SkladkiGodzin =
       Grosze(Grosze(w.BruttoGodzin * StawkaRentowa) + Grosze(w.BruttoGodzin * StawkaEmerytalna) +
              Grosze(w.BruttoGodzin * StawkaChorobowa));
-  w.WyplataGodzin = LiczbaPozycji(linia.DoWyplaty) + LiczbaPozycji(linia.KwotaROR);
-  const double podstawa = LiczbaPozycji(linia.PodstawaZdrowotna);
+  w.WyplataGodzin = LiczbaPola(linia.DoWyplaty) + LiczbaPola(linia.KwotaROR);
+  const double podstawa = LiczbaPola(linia.PodstawaZdrowotna);
   w.ZdrowotnaGodzin = Grosze(podstawa * StawkaZdrowotnaNieodliczana);
   w.ZdrowotnaZDIGodzin = Grosze(podstawa * stawki.zdi);
 }

@@ -1,8 +1,8 @@
 // The rewrite of the chosen employee's record in a month's card file.
 #include "annual_cards/przepisanie_karty.h"
 
-#include "annual_cards/bledy_kartoteki.h"
 #include "annual_cards/klucz_karty.h"
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
@@ -53,7 +53,7 @@ bool PrzepiszKartePracownika(const std::string& okres, const KrokiPrzepisania& k
     }
     if (blad.Number() == platform::err::kPathNotFound)
       krok = kroki.otwarcie;
-    PokazBladKartoteki(blad, krok);
+    PokazBladKroku(blad.Number(), krok);
     return false;
   }
 }

@@ -1,7 +1,7 @@
 // The 13th salary's recomputation, through the additional lists' chain.
 #include "annual_cards/trzynastka.h"
 
-#include "additional_lists/skladki_i_podatek.h"
+#include "payroll/skladki_i_podatek.h"
 
 namespace trelvin {
 

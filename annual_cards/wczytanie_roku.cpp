@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "annual_cards/bledy_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "annual_cards/klucz_karty.h"
 #include "annual_cards/kolumny_karty.h"
 #include "annual_cards/siatki_kartoteki.h"
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/error.h"
@@ -65,9 +65,9 @@ bool CzytajMiesiac(int miesiac, SumyRoku& sumy,
       sumy.Dodaj(wartosci, karta);
     }
   } catch (const platform::RuntimeError& blad) {
-    if (!otwarty && BrakPliku(blad))
+    if (!otwarty && BrakPliku(blad.Number()))
       return false;
-    PokazBladKartoteki(blad, krok);
+    PokazBladKroku(blad.Number(), krok);
   }
   return true;
 }
@@ -100,7 +100,7 @@ void FrmKartotekaRoczna::WczytajRok() {
     const int razem = MSFlexGrid1.Rows() - 1;
     KolorujBlok(MSFlexGrid1, razem, razem, 1, kKolumnyKarty - 1, platform::color::kYellow);
   } catch (const platform::RuntimeError& blad) {
-    PokazBladKartoteki(blad, krok);
+    PokazBladKroku(blad.Number(), krok);
   }
 }
 

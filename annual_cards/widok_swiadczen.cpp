@@ -6,17 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "additional_lists/skladki_i_podatek.h"
-#include "annual_cards/bledy_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "annual_cards/trzynastka.h"
+#include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
@@ -42,8 +43,8 @@ std::string WierszTrzynastki(const RekordListyDodatkowej& linia) {
   const platform::Variant& data = linia.Pole32;
   const bool bezDaty =
       data.IsEmpty() || (data.Kind() == platform::VariantKind::kNumber && data.Number() == 0);
-  const double brutto = LiczbaPozycji(linia.Brutto);
-  const PrzeliczonaTrzynastka t = PrzeliczTrzynastke(brutto, LiczbaPozycji(linia.StawkaPodatku));
+  const double brutto = LiczbaPola(linia.Brutto);
+  const PrzeliczonaTrzynastka t = PrzeliczTrzynastke(brutto, LiczbaPola(linia.StawkaPodatku));
   return WierszSiatki({"Trzynastka", bezDaty ? OkresListy : TekstPozycji(data), TekstLiczby(brutto),
                        TekstLiczby(t.emerytalna), TekstLiczby(t.rentowa), TekstLiczby(t.chorobowa),
                        TekstLiczby(t.podstawaZdrowotna), TekstLiczby(t.skladkaZdrowotna),
@@ -62,14 +63,13 @@ std::string WierszSwiadczenia(const std::string& nazwa, const RekordListyDodatko
 }
 
 std::string WierszSwiadczeniaUrlopowego(const RekordListyDodatkowej& linia) {
-  return WierszSwiadczenia("ŚwiadczenieUrlop", linia,
-                           TekstLiczby(Zlote(LiczbaPozycji(linia.Brutto))),
-                           Grosze(LiczbaPozycji(linia.Podstawa)) - LiczbaPozycji(linia.Podatek));
+  return WierszSwiadczenia("ŚwiadczenieUrlop", linia, TekstLiczby(Zlote(LiczbaPola(linia.Brutto))),
+                           Grosze(LiczbaPola(linia.Podstawa)) - LiczbaPola(linia.Podatek));
 }
 
 std::string WierszJubileuszu(const RekordListyDodatkowej& linia) {
   return WierszSwiadczenia("Jubileuszowe", linia, TekstPozycji(linia.Brutto),
-                           LiczbaPozycji(linia.Brutto) - LiczbaPozycji(linia.Podatek));
+                           LiczbaPola(linia.Brutto) - LiczbaPola(linia.Podatek));
 }
 
 // A row for each month whose file holds the employee's first line with at
@@ -81,10 +81,10 @@ void DodajMiesiace(platform::MSFlexGrid& siatka, RodzajListyDodatkowej rodzaj,
     const std::string okres = rok + platform::Right("0" + std::to_string(miesiac), 2);
     try {
       const auto linia = PierwszaLiniaOsoby(SciezkaListyDodatkowej(rodzaj, SkrotListy, okres));
-      if (linia && LiczbaPozycji(linia->Brutto) >= 1)
+      if (linia && LiczbaPola(linia->Brutto) >= 1)
         siatka.AddItem(wiersz(*linia));
     } catch (const platform::RuntimeError& blad) {
-      if (!BrakPliku(blad))
+      if (!BrakPliku(blad.Number()))
         throw;
     }
   }
@@ -106,7 +106,7 @@ void FrmKartotekaRoczna::cmdTrzynastka_Click() {
       if (linia)
         MSFlexGrid7.AddItem(WierszTrzynastki(*linia));
     } catch (const platform::RuntimeError& blad) {
-      if (!BrakPliku(blad))
+      if (!BrakPliku(blad.Number()))
         throw;
       platform::MsgBox("Brak zbioru trzynastki za ten rok dla tej grupy pracowników !",
                        platform::mb::kExclamation);

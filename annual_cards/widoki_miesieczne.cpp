@@ -5,15 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "annual_cards/linia_dodatkow.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
+#include "common/zmiene.h"
+#include "payroll/skladki_i_podatek.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
@@ -97,14 +99,13 @@ std::vector<std::string> KomorkiDodatkow(const RekordListyDodatkowej& linia) {
 // The hours line: its stored amounts and health parts, the contributions, tax
 // base, tax and deductions recomputed from its gross amount, and the amount paid.
 std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia) {
-  const double brutto = LiczbaPozycji(linia.Brutto);
-  const double nfz = LiczbaPozycji(linia.SkladkaZdrowotna);
+  const double brutto = LiczbaPola(linia.Brutto);
+  const double nfz = LiczbaPola(linia.SkladkaZdrowotna);
   const SkladkiIPodatek s =
-      LiczSkladkiIPodatek(brutto, LiczbaPozycji(linia.StawkaPodatku), {.zdrowotna = true});
+      LiczSkladkiIPodatek(brutto, LiczbaPola(linia.StawkaPodatku), {.zdrowotna = true});
   const double podatek = Zlote(s.podatekBrutto - nfz);
-  const double potracenia =
-      Grosze(s.razemSkladki + nfz + podatek + LiczbaPozycji(linia.SkladkaZDRI));
-  const bool ponadLimit = LiczbaPozycji(linia.BruttoOd01) > KwotaGRE;
+  const double potracenia = Grosze(s.razemSkladki + nfz + podatek + LiczbaPola(linia.SkladkaZDRI));
+  const bool ponadLimit = LiczbaPola(linia.BruttoOd01) > KwotaGRE;
   std::vector<std::string> komorki;
   for (const platform::Variant* pozycja :
        {&linia.Kwota1, &linia.Kwota2, &linia.Kwota3, &linia.Kwota4, &linia.Kwota5, &linia.Kwota6,
@@ -119,7 +120,7 @@ std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia) {
   komorki.push_back(TekstLiczby(s.podstawaPodatku));
   komorki.push_back(TekstLiczby(podatek));
   komorki.push_back(TekstLiczby(potracenia));
-  komorki.push_back(TekstLiczby(LiczbaPozycji(linia.DoWyplaty) + LiczbaPozycji(linia.KwotaROR)));
+  komorki.push_back(TekstLiczby(LiczbaPola(linia.DoWyplaty) + LiczbaPola(linia.KwotaROR)));
   return komorki;
 }
 
@@ -129,7 +130,7 @@ std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia) {
 void FrmKartotekaRoczna::CmdDodatkowe_Click() {
   WypelnijWidok(MSFlexGrid8, kKolumnyDodatkow, RodzajListyDodatkowej::kDodatki, " Dodatki ",
                 kJasnozolty, KomorkiDodatkow, [](const RekordListyDodatkowej& linia) {
-                  SkladkaZDRI = LiczbaPozycji(linia.SkladkaZDRI);
+                  SkladkaZDRI = LiczbaPola(linia.SkladkaZDRI);
                 });
   cmdWylaczDodatki.SetVisible(true);
 }

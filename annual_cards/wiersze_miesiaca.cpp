@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "platform/format.h"
@@ -14,6 +13,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
@@ -58,7 +58,7 @@ std::array<std::vector<Komorka>, 5> KomorkiMiesiaca(const WartosciMiesiaca& w) {
        {k.KZPSkladka, 8},
        {k.Potracenie2, 8},
        {k.KasaChorych, 8},
-       {LiczbaPozycji(k.Pielegnacyjny), 9},
+       {LiczbaPola(k.Pielegnacyjny), 9},
        {k.Potracenie3, 10},
        {w.SkladkiGodzin, 9},
        {w.SkladkiDodatkow, 9}},
@@ -71,7 +71,7 @@ std::array<std::vector<Komorka>, 5> KomorkiMiesiaca(const WartosciMiesiaca& w) {
        {k.ZFMRata, 8},
        {k.PotraceniaInne, 8},
        {k.SkladkaZDRI, 8, false, true},
-       {LiczbaPozycji(k.Rodzinny), 9},
+       {LiczbaPola(k.Rodzinny), 9},
        {k.ROR, 10},
        {w.ZdrowotnaGodzin, 9},
        {w.ZdrowotnaDodatkow, 9}},
@@ -84,7 +84,7 @@ std::array<std::vector<Komorka>, 5> KomorkiMiesiaca(const WartosciMiesiaca& w) {
        {k.PZU, 8},
        {0, 8},
        {k.PodatekNetto, 8},
-       {LiczbaPozycji(k.ZasilekZUS), 9},
+       {LiczbaPola(k.ZasilekZUS), 9},
        {k.DoWyplaty, 10},
        {w.PodatekGodzin, 9},
        {w.PodatekDodatkow, 9}},
@@ -97,7 +97,7 @@ std::array<std::vector<Komorka>, 5> KomorkiMiesiaca(const WartosciMiesiaca& w) {
        {k.ZwiazekZawodowy, 8, true},
        {k.Solidarnosc, 8},
        {w.RazemPotracenia, 8},
-       {LiczbaPozycji(k.ZWychowawczy), 9},
+       {LiczbaPola(k.ZWychowawczy), 9},
        {k.SkladkaWypadkowa, 10},
        {w.ZdrowotnaZDIGodzin, 9},
        {w.ZdrowotnaZDIDodatkow, 9}},

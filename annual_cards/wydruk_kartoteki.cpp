@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "annual_cards/bledy_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "annual_cards/miesiac_wydruku.h"
 #include "annual_cards/wiersze_miesiaca.h"
 #include "annual_cards/zamkniecie_kartoteki.h"
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -103,7 +103,7 @@ void FrmKartotekaRoczna::CmdDrukowanie_Click() {
     DrukujKoncowke(platform::Printer);
     platform::Printer.EndDoc();
   } catch (const platform::RuntimeError& blad) {
-    PokazBladWydrukuKartoteki(blad, krok);
+    PokazBladKroku(blad.Number(), krok, SlowoNumeru::kWielkie);
     ZakonczPrzerwanyWydruk(platform::Printer);
   }
 }

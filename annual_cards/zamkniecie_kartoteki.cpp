@@ -5,7 +5,6 @@
 
 #include <optional>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "annual_cards/trzynastka.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -75,7 +74,7 @@ TrzynastkaRoku CzytajTrzynastke(const StawkiWydruku& stawki, std::string& konto,
     if (!LiniaOsoby(linia))
       continue;
     konto = linia.NumerKontaROR.Text();
-    const double brutto = LiczbaPozycji(linia.Brutto);
+    const double brutto = LiczbaPola(linia.Brutto);
     if (brutto <= 0)
       continue;
     krok = kKrokTrzynastki + 2;
@@ -105,11 +104,11 @@ SumaSwiadczen SumujSwiadczenia(RodzajListyDodatkowej rodzaj, std::string& konto,
         continue;
       konto = linia.NumerKontaROR.Text();
       krok = krokOtwarcia + 2;
-      s.brutto += LiczbaPozycji(linia.Brutto);
-      s.podatek += LiczbaPozycji(linia.Podatek);
+      s.brutto += LiczbaPola(linia.Brutto);
+      s.podatek += LiczbaPola(linia.Podatek);
       krok = krokOtwarcia + 3;
-      if (LiczbaPozycji(linia.KwotaROR) <= 0)
-        s.wyplata += LiczbaPozycji(linia.DoWyplaty);
+      if (LiczbaPola(linia.KwotaROR) <= 0)
+        s.wyplata += LiczbaPola(linia.DoWyplaty);
     }
   }
   return s;

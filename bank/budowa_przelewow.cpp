@@ -3,13 +3,13 @@
 
 #include <vector>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "bank/kontrola_przelewow.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "pay_settings/zmiana_zestawu.h"
+#include "payroll/skladki_i_podatek.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -18,6 +18,7 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_przelewu.h"
+#include "records/rekord_stawek.h"
 #include "records/zestaw_listy.h"
 
 namespace trelvin {
@@ -119,7 +120,7 @@ class Budowa {
     Imie = linia.Imie.Text();
     if (rodzaj_.kwota != KwotaPrzelewu::kJakZapisana && !PrzeliczNetto(linia))
       return;
-    const double kwota = LiczbaPozycji(linia.KwotaROR);
+    const double kwota = LiczbaPola(linia.KwotaROR);
     if (kwota == 0)
       return;
     Dodaj(Nazwisko, Imie, linia.NumerKontaROR.Text(), kwota, AdresPrzelewu("", "", "", "", ""));
@@ -134,7 +135,7 @@ class Budowa {
       brutto = linia.RazemKwota;
     if (numerDodatku_ > 0)
       brutto = KwotaRodzaju(linia, numerDodatku_);
-    const double a = LiczbaPozycji(brutto);
+    const double a = LiczbaPola(brutto);
     if (a == 0)
       return false;
     OdmianaLancucha odmiana;
@@ -142,15 +143,15 @@ class Budowa {
     // list charges it; above the ceiling an hours line is charged none.
     if (numerDodatku_ > 0)
       odmiana.podstawaEmerytalnoRentowa = PodstawaPodPulapem(PlacaPrzedDodatkiem(linia), a);
-    else if (LiczbaPozycji(linia.BruttoOd01) > KwotaGRE)
+    else if (LiczbaPola(linia.BruttoOd01) > KwotaGRE)
       odmiana.podstawaEmerytalnoRentowa = 0;
     const SkladkiIPodatek w =
-        LiczSkladkiIPodatek(a, UlamekStawki(LiczbaPozycji(linia.StawkaPodatku)), odmiana);
+        LiczSkladkiIPodatek(a, UlamekStawki(LiczbaPola(linia.StawkaPodatku)), odmiana);
     linia.PodstawaZdrowotna = w.podstawaZdrowotna;
     linia.SkladkaZdrowotna = w.skladkaZdrowotna;
     linia.Podatek = w.podatek;
     linia.DoWyplaty = w.netto;
-    if (LiczbaPozycji(linia.KwotaROR) > 0)
+    if (LiczbaPola(linia.KwotaROR) > 0)
       linia.KwotaROR = w.netto;
     return true;
   }

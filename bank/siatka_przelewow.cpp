@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "bank/budowa_przelewow.h"
 #include "bank/frm_do_banku.h"
 #include "bank/kontrola_przelewow.h"

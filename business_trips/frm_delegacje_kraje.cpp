@@ -8,6 +8,7 @@
 
 #include "business_trips/frm_delegacje.h"
 #include "business_trips/kursy_walut.h"
+#include "common/bledy.h"
 #include "common/sciezki.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
@@ -81,7 +82,7 @@ std::string ZawartoscZeszytu(int rok) {
 // A missing workbook is named with what it should hold; one the reader cannot
 // read (not a workbook, no sheet) is named as unreadable.
 void FrmDelegacje::PokazBladZeszytu(int numer, const std::string& zeszyt, int rok) {
-  if (numer == platform::err::kFileNotFound || numer == platform::err::kPathNotFound) {
+  if (BrakPliku(numer)) {
     PokazBrakZbioru(zeszyt, ZawartoscZeszytu(rok));
     return;
   }

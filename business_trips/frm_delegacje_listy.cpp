@@ -66,10 +66,6 @@ constexpr char kZawartoscTabeliDiet[] =
     "tylko ich stałe pozycje.";
 constexpr char kZawartoscRejestru[] = "Rejestr list płac płatnika (Instalacja list płac).";
 
-bool BrakZbioru(int numer) {
-  return numer == platform::err::kFileNotFound || numer == platform::err::kPathNotFound;
-}
-
 // "marzec,2007" for a trip date in March 2007; nothing for no date.
 std::string MiesiacDelegacji(const std::string& dataDelegacji) {
   const std::optional<platform::Date> data = platform::ParseDateText(dataDelegacji);
@@ -191,7 +187,7 @@ bool FrmDelegacje::WczytajKraje() {
       cmbNocleg.AddItem(TekstPozycjiDiety(r.Nocleg));
     }
   } catch (const platform::RuntimeError& e) {
-    if (!BrakZbioru(e.Number())) {
+    if (!BrakPliku(e.Number())) {
       PokazBladWLinii(e.Number(), kKrokKrajow);
       return false;
     }
@@ -230,7 +226,7 @@ void FrmDelegacje::WczytajPracownikow() {
       }
     }
   } catch (const platform::RuntimeError& e) {
-    if (BrakZbioru(e.Number()))
+    if (BrakPliku(e.Number()))
       PokazBrakZbioru(czytany, zawartosc);
     else
       PokazBladWLinii(e.Number(), kKrokPracownikow);

@@ -206,7 +206,7 @@ void FrmDelegacje::WczytajDoEdycji(const OkresDelegacji& okres, long numer) {
   try {
     d = CzytajDelegacje(SciezkaDelegacji(numer, okres));
   } catch (const platform::RuntimeError& e) {
-    if (e.Number() != platform::err::kFileNotFound && e.Number() != platform::err::kPathNotFound)
+    if (!BrakPliku(e.Number()))
       PokazBladWLinii(e.Number(), kKrokWczytania);
     return;
   }

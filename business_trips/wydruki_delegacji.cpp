@@ -3,7 +3,6 @@
 #include "business_trips/wydruki_delegacji.h"
 
 #include "common/zmiene.h"
-#include "income_tax/druk_formularza.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -60,23 +59,28 @@ WierszeRozliczenia RozliczenieDelegacji(const DaneRozliczenia& d) {
   for (const KomorkiPozycji& k : d.pozycje) {
     ++r;
     diety += platform::CDbl(k[14]);
-    l.push_back(Wiersz({DoLewej(k[1], 16), DoLewej(k[2], 10), DoPrawej(k[3], 7), DoPrawej(k[7], 9),
-                        DoPrawej(k[9], 7), DoPrawej(k[11], 7), "Poz.  " + NumerWiersza(r)}));
+    l.push_back(
+        Wiersz({platform::PadRight(k[1], 16), platform::PadRight(k[2], 10),
+                WyrownajDoPrawej(k[3], 7), WyrownajDoPrawej(k[7], 9), WyrownajDoPrawej(k[9], 7),
+                WyrownajDoPrawej(k[11], 7), "Poz.  " + NumerWiersza(r)}));
     l.push_back(kLiniaPozycji);
-    l.push_back(Wiersz({DoLewej(k[4], 16), DoLewej(k[5], 10), DoPrawej(k[6], 7), DoPrawej(k[14], 9),
-                        DoPrawej(k[10], 7), DoPrawej(k[12], 7), DoPrawej(k[13], 9)}));
+    l.push_back(
+        Wiersz({platform::PadRight(k[4], 16), platform::PadRight(k[5], 10),
+                WyrownajDoPrawej(k[6], 7), WyrownajDoPrawej(k[14], 9), WyrownajDoPrawej(k[10], 7),
+                WyrownajDoPrawej(k[12], 7), WyrownajDoPrawej(k[13], 9)}));
     l.push_back(kLiniaPozycjiGruba);
   }
   l.push_back(kLiniaRazemGruba);
-  l.push_back("|Ryczałt         |Diety razem  " + DoLewej(LiczbaDiet(diety), 5) +
+  l.push_back("|Ryczałt         |Diety razem  " + platform::PadRight(LiczbaDiet(diety), 5) +
               "|Noclegi  |Inne   |RazemWy|Zaliczka |");
   l.push_back(kLiniaRazem);
-  l.push_back(Wiersz({DoPrawej(d.ryczalt, 16), DoPrawej(d.diety, 18), DoPrawej(d.noclegi, 9),
-                      DoPrawej(d.inne, 7), DoPrawej(d.razem, 7), DoPrawej(d.zaliczka, 9)}));
+  l.push_back(Wiersz({WyrownajDoPrawej(d.ryczalt, 16), WyrownajDoPrawej(d.diety, 18),
+                      WyrownajDoPrawej(d.noclegi, 9), WyrownajDoPrawej(d.inne, 7),
+                      WyrownajDoPrawej(d.razem, 7), WyrownajDoPrawej(d.zaliczka, 9)}));
   l.push_back(kLiniaRazem);
   const bool wyplata = platform::Val(PrzecinekNaKropke(d.doWyplaty)) > 0;
-  w.kwota = {DoLewej(wyplata ? "|Kwota do wypłaty" : "|Kwota do zwrotu", 62) + "|",
-             DoPrawej(d.doWyplaty, 9), "|"};
+  w.kwota = {platform::PadRight(wyplata ? "|Kwota do wypłaty" : "|Kwota do zwrotu", 62) + "|",
+             WyrownajDoPrawej(d.doWyplaty, 9), "|"};
   w.poKwocie = {
       kLiniaRazem,
       "",
@@ -102,8 +106,8 @@ std::vector<std::string> ZestawienieDelegacji(const DaneZestawienia& d) {
       m + kLiniaZestawieniaGruba};
   for (const std::vector<std::string>& wiersz : d.delegacje) {
     l.push_back(m + "|  " + NumerWiersza(platform::Val(platform::Trim(wiersz[0]))) + "|" +
-                DoLewej(wiersz[1], 16) + "|" + DoLewej(wiersz[2], 10) + "|" +
-                DoLewej(wiersz[3], 16) + "|" + DoPrawej(wiersz[4], 10) + "|");
+                platform::PadRight(wiersz[1], 16) + "|" + platform::PadRight(wiersz[2], 10) + "|" +
+                platform::PadRight(wiersz[3], 16) + "|" + WyrownajDoPrawej(wiersz[4], 10) + "|");
     l.push_back(m + kLiniaZestawienia);
   }
   l.push_back(m + kLiniaZestawieniaGruba);

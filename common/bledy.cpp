@@ -8,6 +8,10 @@
 
 namespace trelvin {
 
+bool BrakPliku(int numerBledu) {
+  return numerBledu == platform::err::kFileNotFound || numerBledu == platform::err::kPathNotFound;
+}
+
 void ObsluzBlad(int numerBledu) {
   const char* message = nullptr;
   if (numerBledu == platform::err::kFileNotFound)
@@ -23,6 +27,12 @@ void PokazBladWLinii(int numerBledu, int krok) {
     return;
   platform::MsgBox("Błąd nr." + std::to_string(numerBledu) + " w linii " + std::to_string(krok),
                    platform::mb::kOkOnly + platform::mb::kCritical, "Błąd");
+}
+
+void PokazBladKroku(int numerBledu, int krok, SlowoNumeru slowo) {
+  const std::string poczatek = slowo == SlowoNumeru::kWielkie ? "Błąd Nr " : "Błąd nr ";
+  platform::MsgBox(poczatek + std::to_string(numerBledu) + " w lini " + std::to_string(krok),
+                   platform::mb::kExclamation);
 }
 
 }  // namespace trelvin

@@ -1,9 +1,13 @@
-// The shared reactions to errors: the message for a missing file and for a
-// deletion with nothing left to delete, and the message of an unexpected error
-// with the step that failed.
+// The shared reactions to errors: which errors mean that a file is not there,
+// the message for a missing file and for a deletion with nothing left to delete,
+// and the messages of an unexpected error with the step that failed.
 #pragma once
 
 namespace trelvin {
+
+// True for error 53 (no file) and 76 (no folder): the file looked for is not
+// there, which for a month's or a year's file means it has none of that kind.
+bool BrakPliku(int numerBledu);
 
 // Shows, with an OK button, the critical icon and the title "Błąd", "Brak zbioru !"
 // for error 53 and "Juz nie ma co usuwać !" for error 5; any other error number
@@ -14,5 +18,14 @@ void ObsluzBlad(int numerBledu);
 // followed by the error number, " w linii " and the step of the procedure that
 // failed ("Błąd nr.53 w linii 3"); an error number of 0 or less shows nothing.
 void PokazBladWLinii(int numerBledu, int krok);
+
+// How a message of a failed step writes the word before the error number: "nr",
+// or "Nr" in the windows that have always written it so.
+enum class SlowoNumeru { kMale, kWielkie };
+
+// Shows, with the exclamation icon, an OK button and the program's own title,
+// "Błąd nr " followed by the error number, " w lini " and the step ("Błąd nr 53
+// w lini 2"; "Błąd Nr 53 w lini 2" with SlowoNumeru::kWielkie).
+void PokazBladKroku(int numerBledu, int krok, SlowoNumeru slowo = SlowoNumeru::kMale);
 
 }  // namespace trelvin

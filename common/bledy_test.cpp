@@ -1,5 +1,6 @@
-// The shared error messages: the file-error message's text, icon and title for
-// errors 53 and 5 and silence for every other error; the message with the step.
+// The shared error messages: which errors mean a missing file, the file-error
+// message's text, icon and title for errors 53 and 5 and silence for every other
+// error; the two messages with the step.
 #include "common/bledy.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,28 @@ TEST(PokazBladWLinii, ShowsTheNumberAndTheFailingStep) {
   EXPECT_EQ(dialogs.Shown()[0].prompt, "Błąd nr.53 w linii 3");
   EXPECT_EQ(dialogs.Shown()[0].title, "Błąd");
   EXPECT_EQ(dialogs.Shown()[0].style, kOkCritical);
+}
+
+TEST(BrakPliku, OnlyAMissingFileOrFolder) {
+  EXPECT_TRUE(trelvin::BrakPliku(53));
+  EXPECT_TRUE(trelvin::BrakPliku(76));
+  for (int number : {0, 5, 52, 61, 62, 70, 75})
+    EXPECT_FALSE(trelvin::BrakPliku(number)) << number;
+}
+
+TEST(PokazBladKroku, ShowsTheNumberAndTheStepInEitherSpelling) {
+  testkit::ScriptedDialogs dialogs;
+  dialogs.Answer(platform::answer::kOk);
+  dialogs.Answer(platform::answer::kOk);
+  trelvin::PokazBladKroku(62, 2);
+  trelvin::PokazBladKroku(53, 15, trelvin::SlowoNumeru::kWielkie);
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
+  EXPECT_EQ(dialogs.Shown()[0].prompt, "Błąd nr 62 w lini 2");
+  EXPECT_EQ(dialogs.Shown()[1].prompt, "Błąd Nr 53 w lini 15");
+  for (const auto& shown : dialogs.Shown()) {
+    EXPECT_EQ(shown.title, "Trelvin");
+    EXPECT_EQ(shown.style, platform::mb::kOkOnly + platform::mb::kExclamation);
+  }
 }
 
 }  // namespace

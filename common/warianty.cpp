@@ -1,5 +1,6 @@
 // Reading the variants file: line by line, each line split into its quoted items.
 #include "common/warianty.h"
+#include "common/bledy.h"
 #include "common/sciezki.h"
 
 #include <algorithm>
@@ -52,8 +53,7 @@ std::vector<WpisWariantu> CzytajWarianty() {
         wpisy.push_back({(*itemy)[0], (*itemy)[1]});
     }
   } catch (const platform::RuntimeError& blad) {
-    if (blad.Number() != platform::err::kFileNotFound &&
-        blad.Number() != platform::err::kPathNotFound)
+    if (!BrakPliku(blad.Number()))
       throw;
   }
   return wpisy;

@@ -74,21 +74,16 @@ double RoundInPlace(double& argument, Rounded (*round)(double)) {
   return rounded.result;
 }
 
-// The text in `width` characters: spaces on the left, or its rightmost characters.
-std::string RightAligned(const std::string& text, std::size_t width) {
-  return platform::Right(platform::Space(width) + text, width);
-}
-
 std::string TwoDecimals(double amount) {
   return platform::FormatNumber(amount, "0.00");
 }
 
 std::string PaddedAmount(const platform::Variant& amount, std::size_t width) {
-  return RightAligned(TwoDecimals(amount.Number()), width);
+  return WyrownajDoPrawej(TwoDecimals(amount.Number()), width);
 }
 
 std::string PaddedWholeNumber(const platform::Variant& number, std::size_t width) {
-  return RightAligned(platform::FormatNumber(number.Number(), "#"), width);
+  return WyrownajDoPrawej(platform::FormatNumber(number.Number(), "#"), width);
 }
 
 std::string ZeroPaddedGrosze(const platform::Variant& amount, std::size_t width) {
@@ -105,6 +100,10 @@ std::string PrzecinekNaKropke(std::string& Tekst) {
 }
 std::string PrzecinekNaKropke(const std::string& Tekst) {
   return platform::Replace(Tekst, ",", ".");
+}
+
+double WartoscPola(const std::string& tekst) {
+  return platform::Val(PrzecinekNaKropke(tekst));
 }
 
 double ZaokraglijDoGroszy(platform::Variant& Kwota) {
@@ -137,6 +136,13 @@ double ZaokraglijDoZlotych(const platform::Variant& Kwota) {
   return ToZlote(Kwota.Number()).result;
 }
 
+double Grosze(double kwota) {
+  return ToGrosze(kwota).result;
+}
+double Zlote(double kwota) {
+  return ToZlote(kwota).result;
+}
+
 double ZaokraglijDoDziesiatych(platform::Variant& Wartosc) {
   return RoundInPlace(Wartosc, ToTenths);
 }
@@ -166,7 +172,7 @@ std::string FormatujKwote11(const platform::Variant& Kwota) {
 std::string KwotaNaTekst10(platform::Variant& Kwota) {
   std::string text = TwoDecimals(Kwota.Number());
   Kwota = text;
-  return RightAligned(text, 10);
+  return WyrownajDoPrawej(text, 10);
 }
 std::string KwotaNaTekst10(const platform::Variant& Kwota) {
   return PaddedAmount(Kwota, 10);
@@ -179,8 +185,11 @@ std::string FormatujLiczbe3(const platform::Variant& Liczba) {
   return PaddedWholeNumber(Liczba, 3);
 }
 
+std::string WyrownajDoPrawej(const std::string& Tekst, std::size_t Szerokosc) {
+  return platform::Right(platform::Space(Szerokosc) + Tekst, Szerokosc);
+}
 std::string WyrownajDoPrawej10(const std::string& Tekst) {
-  return RightAligned(Tekst, 10);
+  return WyrownajDoPrawej(Tekst, 10);
 }
 
 std::string KwotaWGroszach7(const platform::Variant& Kwota) {

@@ -30,6 +30,7 @@
 // 32 bits with error 6.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/variant.h"
@@ -39,6 +40,10 @@ namespace trelvin {
 // Every comma of the text becomes a point; the text becomes the result.
 std::string PrzecinekNaKropke(std::string& Tekst);
 std::string PrzecinekNaKropke(const std::string& Tekst);
+
+// The number a box's text begins with, a decimal comma taken as a point
+// ("12,50 zł" is 12.5); 0 when it begins with none.
+double WartoscPola(const std::string& tekst);
 
 // The value of a product or sum of decimal amounts without the binary remainder
 // it carries (15 significant digits), so that it rounds and compares as the
@@ -62,6 +67,12 @@ double ZaokraglijDoGroszyWGore(const platform::Variant& Kwota);
 double ZaokraglijDoZlotych(platform::Variant& Kwota);
 double ZaokraglijDoZlotych(double& Kwota);
 double ZaokraglijDoZlotych(const platform::Variant& Kwota);
+
+// ZaokraglijDoGroszy and ZaokraglijDoZlotych of a value, for arithmetic that
+// rounds as it goes: the rounded amount, nothing replaced.
+double Grosze(double kwota);
+double Zlote(double kwota);
+
 double ZaokraglijDoDziesiatych(platform::Variant& Wartosc);
 double ZaokraglijDoDziesiatych(double& Wartosc);
 double ZaokraglijDoDziesiatych(const platform::Variant& Wartosc);
@@ -84,7 +95,9 @@ std::string KwotaNaTekst10(const platform::Variant& Kwota);
 std::string FormatujLiczbe2(const platform::Variant& Liczba);
 std::string FormatujLiczbe3(const platform::Variant& Liczba);
 
-// The text with spaces on the left to 10 characters, or its last 10.
+// The text with spaces on the left to `Szerokosc` characters, or its last
+// `Szerokosc`: right-aligned in a column, a longer text keeping its end.
+std::string WyrownajDoPrawej(const std::string& Tekst, std::size_t Szerokosc);
 std::string WyrownajDoPrawej10(const std::string& Tekst);
 
 // The amount in grosze as digits, zeros on the left to the width, a minus sign

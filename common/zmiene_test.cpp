@@ -209,6 +209,37 @@ TEST(WyrownajDoPrawej10, CountsCharactersNotBytes) {
   EXPECT_EQ(trelvin::WyrownajDoPrawej10(""), "          ");
 }
 
+TEST(WyrownajDoPrawej, PadsOnTheLeftOrKeepsTheEndInTheColumnsWidth) {
+  EXPECT_EQ(trelvin::WyrownajDoPrawej("12,50", 7), "  12,50");
+  EXPECT_EQ(trelvin::WyrownajDoPrawej("Kraków", 6), "Kraków");
+  EXPECT_EQ(trelvin::WyrownajDoPrawej("Przedsiębiorstwo", 5), "rstwo");
+  EXPECT_EQ(trelvin::WyrownajDoPrawej("", 3), "   ");
+}
+
+TEST(GroszeIZlote, RoundAsTheSharedRoundingsAndLeaveTheVariableAsItWas) {
+  double brutto = 1234.565;
+  EXPECT_EQ(trelvin::Grosze(brutto), 1234.56);
+  EXPECT_EQ(brutto, 1234.565);
+  EXPECT_EQ(trelvin::Grosze(0.375), 0.38);
+  EXPECT_EQ(trelvin::Grosze(0.125), 0.12);
+
+  double podatek = -2.7;
+  EXPECT_EQ(trelvin::Zlote(podatek), -2);
+  EXPECT_EQ(podatek, -2.7);
+  EXPECT_EQ(trelvin::Zlote(2.5), 3);
+  EXPECT_EQ(trelvin::Zlote(0.19 * 4350), 827);
+}
+
+TEST(WartoscPola, ReadsTheLeadingNumberWithADecimalComma) {
+  EXPECT_EQ(trelvin::WartoscPola("4350,75"), 4350.75);
+  EXPECT_EQ(trelvin::WartoscPola("1 200,5"), 1200.5);
+  EXPECT_EQ(trelvin::WartoscPola("-0,75"), -0.75);
+  EXPECT_EQ(trelvin::WartoscPola("12,50 zł"), 12.5);
+  EXPECT_EQ(trelvin::WartoscPola("12.50"), 12.5);
+  EXPECT_EQ(trelvin::WartoscPola(""), 0);
+  EXPECT_EQ(trelvin::WartoscPola("brak"), 0);
+}
+
 TEST(PrzecinekNaKropke, ReplacesEveryCommaInTheArgument) {
   std::string typed = "1 234,56";
   EXPECT_EQ(trelvin::PrzecinekNaKropke(typed), "1 234.56");

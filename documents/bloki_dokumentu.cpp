@@ -9,10 +9,6 @@ namespace {
 
 const std::string kLinia = kNowaLinia;
 
-std::string Odstep(int liczba) {
-  return platform::Space(static_cast<std::size_t>(liczba));
-}
-
 }  // namespace
 
 void DopiszNaglowekPlatnika(DokumentRtf& dokument, const NaglowekPlatnika& naglowek) {
@@ -20,7 +16,7 @@ void DopiszNaglowekPlatnika(DokumentRtf& dokument, const NaglowekPlatnika& naglo
     dokument.DopiszTekst(" " + platform::Trim(NazwaPlatnika) + " " +
                          platform::Trim(NazwiskoPlatnika) + kLinia);
   } else {
-    dokument.DopiszTekst(Odstep(naglowek.odstepMiejsca) + MiejscowoscPlatnika +
+    dokument.DopiszTekst(platform::Space(naglowek.odstepMiejsca) + MiejscowoscPlatnika +
                          " dnia: " + naglowek.data.value_or(DataListy) + kLinia);
     dokument.DopiszTekst(" " + NazwaPlatnika + kLinia);
   }
@@ -30,13 +26,14 @@ void DopiszNaglowekPlatnika(DokumentRtf& dokument, const NaglowekPlatnika& naglo
   dokument.DopiszTekst(" NIP  -" + NipPlatnika + kLinia);
   if (!naglowek.miejscePieczatki) {
     dokument.DopiszTekst(" REGON-" + RegonPlatnika + kLinia + kLinia);
-    dokument.DopiszTekst(Odstep(naglowek.odstepTytulu));
+    dokument.DopiszTekst(platform::Space(naglowek.odstepTytulu));
     return;
   }
-  dokument.DopiszTekst(" REGON-" + RegonPlatnika + Odstep(65) + platform::String(49, ".") + kLinia);
+  dokument.DopiszTekst(" REGON-" + RegonPlatnika + platform::Space(65) + platform::String(49, ".") +
+                       kLinia);
   if (!DowodPlatnika.empty())
     dokument.DopiszTekst(" Seria i nr dowodu osobistego " + DowodPlatnika + kLinia);
-  dokument.DopiszTekst(Odstep(97) + "Pieczątka pracodawcy płatnika składek" + kLinia);
+  dokument.DopiszTekst(platform::Space(97) + "Pieczątka pracodawcy płatnika składek" + kLinia);
 }
 
 void DopiszTytul(DokumentRtf& dokument, const std::string& tytul) {
@@ -57,7 +54,7 @@ std::string KoncowkaRodzaju(const std::string& imie, const std::string& kobiety,
 void DopiszOtwarcieUmowy(DokumentRtf& dokument, const std::string& zawarta, const PolaUmowy& pola) {
   const UstawieniaCzcionki zwykly14{.Size = 14, .Bold = false};
   const UstawieniaCzcionki gruby16{.Size = 16, .Bold = true};
-  dokument.DopiszFormatowany(Odstep(16) + zawarta + " w dniu  " + DataListy,
+  dokument.DopiszFormatowany(platform::Space(16) + zawarta + " w dniu  " + DataListy,
                              {.Size = 14, .Bold = false, .Underline = false});
   dokument.DopiszTekst("  pomiędzy firmą:" + kLinia);
   dokument.DopiszFormatowany(
@@ -99,15 +96,15 @@ void DopiszGdyNiePuste(const std::string& tekst, const std::function<void()>& ak
 }
 
 std::array<std::string, 4> LiniePodpisow() {
-  return {Odstep(82) + platform::String(58, ".") + " " + kLinia,
-          Odstep(84) + "podpisy przedstawicieli zakładu pracy " + kLinia,
+  return {platform::Space(82) + platform::String(58, ".") + " " + kLinia,
+          platform::Space(84) + "podpisy przedstawicieli zakładu pracy " + kLinia,
           " " + platform::String(35, ".") + " " + kLinia, " podpis pracownika " + kLinia};
 }
 
 void DopiszPodpisPracodawcy(DokumentRtf& dokument, const std::string& kierownik) {
-  dokument.DopiszTekst(Odstep(84) + kierownik + kLinia);
-  dokument.DopiszTekst(Odstep(85) + platform::String(58, ".") + " " + kLinia);
-  dokument.DopiszTekst(Odstep(84) + "podpis przedstawiciela zakładu pracy " + kLinia);
+  dokument.DopiszTekst(platform::Space(84) + kierownik + kLinia);
+  dokument.DopiszTekst(platform::Space(85) + platform::String(58, ".") + " " + kLinia);
+  dokument.DopiszTekst(platform::Space(84) + "podpis przedstawiciela zakładu pracy " + kLinia);
 }
 
 }  // namespace trelvin

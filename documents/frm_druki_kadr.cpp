@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "documents/frm_dokument_word.h"
 #include "documents/osoby_platnika.h"

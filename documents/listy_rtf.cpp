@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "documents/dokument.h"
@@ -162,8 +163,7 @@ std::optional<RekordPlacy> ZnajdzPlaceIZapiszList(platform::RichTextBox& pole,
     placa = ZnajdzRekordWybranejOsoby<RekordPlacy>(SciezkaPlac, CzytajRekordPlacy,
                                                    [](const RekordPlacy& r) { WpiszDoBufora(r); });
   } catch (const platform::RuntimeError& blad) {
-    if (blad.Number() != platform::err::kFileNotFound &&
-        blad.Number() != platform::err::kPathNotFound)
+    if (!BrakPliku(blad.Number()))
       throw;
     platform::MsgBox("Brak danych kadrowych !", mb::kOkOnly,
                      " Wprowadź tytuł naukowy lub zawodowy !");

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
@@ -23,8 +24,7 @@ platform::RecordReader OtworzPlikOsob(const std::string& skrot) {
   try {
     return platform::RecordReader(SciezkaOsob);
   } catch (const platform::RuntimeError& blad) {
-    if (blad.Number() == platform::err::kFileNotFound ||
-        blad.Number() == platform::err::kPathNotFound)
+    if (BrakPliku(blad.Number()))
       throw BrakPlikuOsob(SciezkaOsob);
     throw;
   }

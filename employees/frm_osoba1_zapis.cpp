@@ -3,6 +3,7 @@
 // changes into every record of his key.
 #include <string>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "employees/frm_osoba1.h"
@@ -22,11 +23,6 @@ const char kKomunikatIdentyfikatora[] =
     "cudzoziemca(Obywatelstwo)";
 // Every hire date is stored as the date, an "X" and 10 spaces.
 const char kKoniecDatyZatrudnienia[] = "X          ";
-
-void PokazBladZapisu(int numerBledu, int krok) {
-  platform::MsgBox("Błąd nr " + std::to_string(numerBledu) + " w lini " + std::to_string(krok),
-                   mb::kExclamation);
-}
 
 // Shows the message of a failing check with the critical icon and says it failed.
 bool Odmowa(const char* komunikat, const char* tytul) {
@@ -78,7 +74,7 @@ void FrmOsoba1::cmdZapiszNowaOsobe_Click() {
     LiczbaOsob = rekord.NumerOsoby;
     WybierzZapisanaOsobe();
   } catch (const platform::RuntimeError& blad) {
-    PokazBladZapisu(blad.Number(), krok);
+    PokazBladKroku(blad.Number(), krok);
     return;
   }
   cmdZapiszZmiany.SetEnabled(true);
@@ -215,7 +211,7 @@ void FrmOsoba1::ZapiszZmianyWPliku() {
     zmienione = ZmienOsoby(SciezkaOsob, IdWybranejOsoby, RegulaKlucza::kPelna,
                            [this](RekordOsoby& rekord) { ZmienRekord(rekord); });
   } catch (const platform::RuntimeError& blad) {
-    PokazBladZapisu(blad.Number(), kKrokZapisu);
+    PokazBladKroku(blad.Number(), kKrokZapisu);
     return;
   }
   if (zmienione == 0) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
@@ -224,8 +225,7 @@ void FrmSortujKadrowe::ZapiszPosortowane() {
     krok = 3;
     ZapiszPlikOsob(SciezkaPlikuOsob(), SkrotListy + ".tym", osoby);
   } catch (const platform::RuntimeError& blad) {
-    platform::MsgBox("Błąd nr " + std::to_string(blad.Number()) + " w lini " + std::to_string(krok),
-                     mb::kExclamation);
+    PokazBladKroku(blad.Number(), krok);
   }
 }
 

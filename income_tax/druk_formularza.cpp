@@ -23,19 +23,6 @@ void PusteLinie(platform::PrintSurface& wydruk, int ile, double rozmiar) {
     LiniaFormularza(wydruk, rozmiar);
 }
 
-std::string Odstep(int ile) {
-  return platform::Space(static_cast<std::size_t>(ile));
-}
-
-std::string DoLewej(const std::string& tekst, int szerokosc) {
-  return platform::PadRight(tekst, static_cast<std::size_t>(szerokosc));
-}
-
-std::string DoPrawej(const std::string& tekst, int szerokosc) {
-  const auto n = static_cast<std::size_t>(szerokosc);
-  return platform::Right(platform::Space(n) + tekst, n);
-}
-
 double RozmiarDlaDrukarki(const std::string& rodzaj, double rozmiar, double zwykly) {
   return RodzajDrukarki == rodzaj ? rozmiar : zwykly;
 }
@@ -49,7 +36,7 @@ void PustaLiniaDlaDrukarki(platform::PrintSurface& wydruk, const std::string& ro
 }
 
 std::string KwotaWPolu(const platform::Variant& kwota) {
-  return kwota.IsEmpty() ? Odstep(10) : KwotaNaTekst10(kwota);
+  return kwota.IsEmpty() ? platform::Space(10) : KwotaNaTekst10(kwota);
 }
 
 void WierszZKosztami(platform::PrintSurface& wydruk, const UkladWierszaZKosztami& uklad,
@@ -61,10 +48,10 @@ void WierszZKosztami(platform::PrintSurface& wydruk, const UkladWierszaZKosztami
     return;
   }
   const double dochod = BezResztyBinarnej(kwota(przychod) - kwota(koszty));
-  const std::string kolumnaDochodu =
-      dochod == 0 ? Odstep(uklad.przedDochodem + 10)
-                  : Odstep(uklad.przedDochodem) + KwotaNaTekst10(platform::Variant(dochod));
-  wydruk.Print(MarginesWydruku + Odstep(uklad.wciecie) + uklad.przedPrzychodem +
+  const std::string kolumnaDochodu = dochod == 0 ? platform::Space(uklad.przedDochodem + 10)
+                                                 : platform::Space(uklad.przedDochodem) +
+                                                       KwotaNaTekst10(platform::Variant(dochod));
+  wydruk.Print(MarginesWydruku + platform::Space(uklad.wciecie) + uklad.przedPrzychodem +
                KwotaWPolu(przychod) + uklad.przedKosztami + KwotaWPolu(koszty) + kolumnaDochodu +
                uklad.przedZaliczka + KwotaWPolu(zaliczka));
 }

@@ -1,7 +1,7 @@
 // The pieces the printouts onto pre-printed tax forms are made of: lines of
 // "Courier New" text, each at the font size that moves it to its box, empty
-// lines that only move the next one down, values padded, cut or right-aligned to
-// their boxes, and the sizes that change with the printer kind.
+// lines that only move the next one down, amounts right-aligned in their boxes,
+// and the sizes that change with the printer kind.
 #pragma once
 
 #include <string>
@@ -19,16 +19,6 @@ void LiniaFormularza(platform::PrintSurface& wydruk, double rozmiar, const std::
 
 // `ile` empty lines at the font size.
 void PusteLinie(platform::PrintSurface& wydruk, int ile, double rozmiar);
-
-// `ile` blanks.
-std::string Odstep(int ile);
-
-// The text padded with blanks on the right or cut to `szerokosc` characters.
-std::string DoLewej(const std::string& tekst, int szerokosc);
-
-// The last `szerokosc` characters of as many blanks followed by the text: the
-// text right-aligned, a longer one keeping its end.
-std::string DoPrawej(const std::string& tekst, int szerokosc);
 
 // `rozmiar` when the printer kind RodzajDrukarki is `rodzaj`, otherwise `zwykly`:
 // the one line a kind of printer needs higher or lower.

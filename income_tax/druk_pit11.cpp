@@ -2,7 +2,6 @@
 // into the form's boxes.
 #include "income_tax/druk_pit11.h"
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "common/global_state.h"
 #include "common/teksty.h"
 #include "common/warianty.h"
@@ -12,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
@@ -28,7 +28,7 @@ std::string Kw(const platform::Variant& kwota) {
 
 // A box's amount: its number, or ten blanks for an empty box.
 std::string KwPola(const std::string& tekst) {
-  return tekst.empty() ? Odstep(10) : Kw(WartoscPola(tekst));
+  return tekst.empty() ? platform::Space(10) : Kw(WartoscPola(tekst));
 }
 
 // The birth date "dd-mm-rrrr" in the form's boxes: "d d - m m-r r r r".
@@ -41,12 +41,12 @@ std::string DataWKratkach(const std::string& data) {
 // above 0; otherwise an empty line.
 void WierszBezKosztow(platform::PrintSurface& w, int wciecie, const std::string& przerwa,
                       const platform::Variant& przychod, const platform::Variant& zaliczka) {
-  if (LiczbaPozycji(przychod) <= 0) {
+  if (LiczbaPola(przychod) <= 0) {
     w.Print();
     return;
   }
-  w.Print(MarginesWydruku + Odstep(wciecie) + " " + Kw(przychod) + przerwa + Kw(przychod) + " " +
-          Kw(zaliczka));
+  w.Print(MarginesWydruku + platform::Space(wciecie) + " " + Kw(przychod) + przerwa + Kw(przychod) +
+          " " + Kw(zaliczka));
 }
 
 // The cost option's tick; "3" and "4" a line lower, an empty option one empty
@@ -54,10 +54,10 @@ void WierszBezKosztow(platform::PrintSurface& w, int wciecie, const std::string&
 void OpcjaKosztow(platform::PrintSurface& w, const std::string& opcja, int lewa, int prawa) {
   const std::string& M = MarginesWydruku;
   if (opcja == "1" || opcja == "2")
-    w.Print(M + Odstep(opcja == "1" ? lewa : prawa) + "X");
+    w.Print(M + platform::Space(opcja == "1" ? lewa : prawa) + "X");
   else if (opcja == "3" || opcja == "4") {
     w.Print();
-    w.Print(M + Odstep(opcja == "3" ? lewa : prawa) + "X");
+    w.Print(M + platform::Space(opcja == "3" ? lewa : prawa) + "X");
   } else if (opcja.empty())
     w.Print();
 }
@@ -74,20 +74,20 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p, const RekordPit11& r) {
         w.Print();
       },
       [&M](auto& w) {
-        LiniaFormularza(w, 14, M + Odstep(9) + RozstrzelTekst(std::string(NipPlatnika)));
+        LiniaFormularza(w, 14, M + platform::Space(9) + RozstrzelTekst(std::string(NipPlatnika)));
       },
       [](auto& w) { PusteLinie(w, 2, kRozmiar); },
       [](auto& w) { PusteLinie(w, Laserowa() ? 1 : 2, Laserowa() ? 10 : 8); },
       [](auto& w) { PusteLinie(w, 1, kRozmiar); },
       [&M](auto& w) {
-        w.Print(M + Odstep(36) + RozstrzelTekst(platform::Right(DataListy, 4)));
+        w.Print(M + platform::Space(36) + RozstrzelTekst(platform::Right(DataListy, 4)));
         PusteLinie(w, 7, kRozmiar);
       },
       [](auto& w) { PusteLinie(w, Laserowa() ? 2 : 1, kRozmiar); },
       [](auto& w) { PusteLinie(w, 1, 18); },
-      [&M](auto& w) { LiniaFormularza(w, kRozmiar, M + Odstep(23) + UrzadSkarbowy); },
+      [&M](auto& w) { LiniaFormularza(w, kRozmiar, M + platform::Space(23) + UrzadSkarbowy); },
       [](auto& w) { PusteLinie(w, 1, 8); },
-      [&M](auto& w) { LiniaFormularza(w, kRozmiar, M + Odstep(26) + "X"); },
+      [&M](auto& w) { LiniaFormularza(w, kRozmiar, M + platform::Space(26) + "X"); },
       [](auto& w) { PusteLinie(w, 4, 6); },
       [](auto& w) {
         PustaLiniaDlaDrukarki(w, "A", kRozmiar, kRozmiar);
@@ -95,47 +95,49 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p, const RekordPit11& r) {
       },
       [&M](auto& w) {
         const bool prawna = platform::Left(RodzajPlatnika, 1) == "P";
-        w.Print(M + Odstep(prawna ? (Laserowa() ? 15 : 16) : 50) + "X");
+        w.Print(M + platform::Space(prawna ? (Laserowa() ? 15 : 16) : 50) + "X");
       },
       [](auto& w) { w.Print(); },
       [&M](auto& w) {
-        w.Print(M + Odstep(6) + NazwaPlatnika + Odstep(2) +
+        w.Print(M + platform::Space(6) + NazwaPlatnika + platform::Space(2) +
                 RozstrzelTekst(std::string(RegonPlatnika)));
       },
       [](auto& w) { PusteLinie(w, 1, 10); },
       [&M](auto& w) {
         LiniaFormularza(w, kRozmiar,
-                        M + Odstep(6) + NazwiskoPlatnika + " " + ImiePlatnika + ", " +
+                        M + platform::Space(6) + NazwiskoPlatnika + " " + ImiePlatnika + ", " +
                             DataUrodzeniaPlatnika + ", " +
                             RozstrzelTekst(std::string(PeselPlatnika)));
       },
       [](auto& w) { PusteLinie(w, 2, kRozmiar); },
       [&M](auto& w) {
         const std::string id = Pesel.empty() ? Nip : Pesel;
-        w.Print(M + Odstep(25) + RozstrzelTekst(DoPrawej(id, 13)));
+        w.Print(M + platform::Space(25) + RozstrzelTekst(WyrownajDoPrawej(id, 13)));
       },
       [](auto& w) { PusteLinie(w, 1, 10); },
       [&M](auto& w) {
         LiniaFormularza(w, kRozmiar,
-                        M + Odstep(6) + DoLewej(Nazwisko, 20) + Odstep(7) + DoLewej(Imie, 20) +
-                            Odstep(3) + DataWKratkach(DataUrodzenia));
+                        M + platform::Space(6) + platform::PadRight(Nazwisko, 20) +
+                            platform::Space(7) + platform::PadRight(Imie, 20) + platform::Space(3) +
+                            DataWKratkach(DataUrodzenia));
       },
       [](auto& w) { PusteLinie(w, 1, 8); },
       [](auto& w) {
         LiniaFormularza(w, kRozmiar,
-                        Odstep(10) + "P O L S K A" + Odstep(8) + DoLewej(Wojewodztwo, 20) +
-                            Odstep(12) + Powiat);
+                        platform::Space(10) + "P O L S K A" + platform::Space(8) +
+                            platform::PadRight(Wojewodztwo, 20) + platform::Space(12) + Powiat);
       },
       [](auto& w) { w.Print(); },
       [&M](auto& w) {
-        w.Print(M + Odstep(7) + DoLewej(Gmina, 15) + Odstep(6) + DoLewej(Ulica, 20) + Odstep(12) +
-                DoPrawej(NrDomu, 6) + Odstep(5) + Lokal);
+        w.Print(M + platform::Space(7) + platform::PadRight(Gmina, 15) + platform::Space(6) +
+                platform::PadRight(Ulica, 20) + platform::Space(12) + WyrownajDoPrawej(NrDomu, 6) +
+                platform::Space(5) + Lokal);
       },
       [](auto& w) { PusteLinie(w, 1, 8); },
       [&M](auto& w) {
-        LiniaFormularza(
-            w, kRozmiar,
-            M + Odstep(7) + DoLewej(Miejscowosc, 20) + Odstep(11) + Kod + Odstep(8) + Poczta);
+        LiniaFormularza(w, kRozmiar,
+                        M + platform::Space(7) + platform::PadRight(Miejscowosc, 20) +
+                            platform::Space(11) + Kod + platform::Space(8) + Poczta);
       },
       [](auto& w) { PusteLinie(w, 3, kRozmiar); },
       [&p](auto& w) { OpcjaKosztow(w, p.kosztyU, 4, 39); },
@@ -148,12 +150,12 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p, const RekordPit11& r) {
         const double dochod =
             std::max(0.0, static_cast<double>(platform::CSng(WartoscPola(p.razemRazem) -
                                                              WartoscPola(p.razemKoszty))));
-        w.Print(M + Odstep(23) + WyrownajDoPrawej10(p.razemRazem) + " " +
+        w.Print(M + platform::Space(23) + WyrownajDoPrawej10(p.razemRazem) + " " +
                 WyrownajDoPrawej10(p.razemKoszty) + FormatujKwote10(platform::Variant(dochod)) +
-                Odstep(8) + WyrownajDoPrawej10(p.razemZaliczka));
+                platform::Space(8) + WyrownajDoPrawej10(p.razemZaliczka));
       },
       [](auto& w) { PusteLinie(w, 2, kRozmiar); },
-      [&r](auto& w) { WierszBezKosztow(w, 35, Odstep(13), r.RMII[0], r.ZaliczkaII[0]); },
+      [&r](auto& w) { WierszBezKosztow(w, 35, platform::Space(13), r.RMII[0], r.ZaliczkaII[0]); },
   };
   return s;
 }
@@ -190,41 +192,44 @@ StronaFormularza DrugaStrona(const PolaDrukuPit11& p, const RekordPit11& r) {
           w.Print();
       },
       [](auto& w) {
-        MarginesWydruku = Laserowa() ? Odstep(2) : Odstep(3);
+        MarginesWydruku = Laserowa() ? platform::Space(2) : platform::Space(3);
         PusteLinie(w, 1, Laserowa() ? 5 : kRozmiar);
       },
       [&r](auto& w) {
         w.SetFontSize(kRozmiar);
-        WierszBezKosztow(w, 29, Odstep(13), r.RMII[1], r.ZaliczkaII[1]);
+        WierszBezKosztow(w, 29, platform::Space(13), r.RMII[1], r.ZaliczkaII[1]);
       },
-      [&r](auto& w) { WierszBezKosztow(w, 31, Odstep(12), r.RMII[2], r.ZaliczkaII[2]); },
+      [&r](auto& w) { WierszBezKosztow(w, 31, platform::Space(12), r.RMII[2], r.ZaliczkaII[2]); },
       [](auto& w) { PusteLinie(w, 2, kRozmiar); },
       zKosztami(26, " ", 3, 0),
       pustaIZKosztami(21, " ", 4, 1),
       pustaIZKosztami(25, " ", 5, 2),
       pustaIZKosztami(27, " ", 6, 3),
       pustaIZKosztami(27, "  ", 7, 4),
-      [&r](auto& w) { WierszBezKosztow(w, 29, Odstep(12), r.RMII[8], r.ZaliczkaII[8]); },
+      [&r](auto& w) { WierszBezKosztow(w, 29, platform::Space(12), r.RMII[8], r.ZaliczkaII[8]); },
       [](auto& w) { PusteLinie(w, Laserowa() ? 2 : 1, Laserowa() ? 4 : 6); },
-      [&p, &M](auto& w) { LiniaFormularza(w, kRozmiar, M + Odstep(62) + KwPola(p.skladkiZUS)); },
+      [&p, &M](auto& w) {
+        LiniaFormularza(w, kRozmiar, M + platform::Space(62) + KwPola(p.skladkiZUS));
+      },
       [](auto& w) {
         PusteLinie(w, 1, Laserowa() ? 4 : w.FontSize());
         PusteLinie(w, 2, 10);
       },
-      [&p, &M](auto& w) { LiniaFormularza(w, kRozmiar, M + Odstep(62) + KwPola(p.nfz)); },
+      [&p, &M](auto& w) { LiniaFormularza(w, kRozmiar, M + platform::Space(62) + KwPola(p.nfz)); },
       [](auto& w) { PusteLinie(w, 2, kRozmiar); },
-      [&p, &M](auto& w) { w.Print(M + Odstep(67) + p.przychody77); },
+      [&p, &M](auto& w) { w.Print(M + platform::Space(67) + p.przychody77); },
       [](auto& w) { w.Print(); },
-      [&p, &M](auto& w) { w.Print(M + Odstep(67) + p.przychody78); },
+      [&p, &M](auto& w) { w.Print(M + platform::Space(67) + p.przychody78); },
       [](auto& w) { PusteLinie(w, 3, kRozmiar); },
-      [&p, &M](auto& w) { w.Print(M + Odstep(p.informacjaPitR ? 12 : 38) + "X"); },
+      [&p, &M](auto& w) { w.Print(M + platform::Space(p.informacjaPitR ? 12 : 38) + "X"); },
       [](auto& w) {
         PusteLinie(w, 2, kRozmiar);
         PusteLinie(w, 1, 8);
       },
       [](auto& w) {
         LiniaFormularza(w, kRozmiar,
-                        Odstep(8) + DoLewej(ImieAdministratora, 16) + " " + NazwiskoAdministratora);
+                        platform::Space(8) + platform::PadRight(ImieAdministratora, 16) + " " +
+                            NazwiskoAdministratora);
       },
   };
   return s;
@@ -237,14 +242,14 @@ void DrukujPit11(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola) {
                        platform::mb::kYesNo,
                        "Tak lub Enter drukuje na wybranym druku?") != platform::answer::kYes)
     return;
-  MarginesWydruku = Odstep(3);
+  MarginesWydruku = platform::Space(3);
   const auto rekord = RekordDoDruku(pola.klucz, " Zapisz dane i drukuj ");
   if (!rekord)
     return;
   StronaFormularza pierwsza = PierwszaStrona(pola, *rekord);
   StronaFormularza druga = DrugaStrona(pola, *rekord);
   // Side 1 ends with the margin of side 2's turn question.
-  pierwsza.kroki.push_back([](auto&) { MarginesWydruku = Odstep(2); });
+  pierwsza.kroki.push_back([](auto&) { MarginesWydruku = platform::Space(2); });
   DrukujStrony(wydruk, {pierwsza, druga});
 }
 

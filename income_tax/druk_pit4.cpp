@@ -4,6 +4,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/teksty.h"
+#include "common/zmiene.h"
 #include "income_tax/druk_formularza.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -26,23 +27,23 @@ void DrukujIdentyfikacje(platform::PrintSurface& w) {
   const std::string& M = MarginesWydruku;
   LiniaFormularza(w, kRozmiar);
   PusteLinie(w, 3, 8);
-  LiniaFormularza(w, kRozmiar, M + Odstep(3) + RozstrzelTekst(NipPlatnika));
+  LiniaFormularza(w, kRozmiar, M + platform::Space(3) + RozstrzelTekst(NipPlatnika));
   PusteLinie(w, 7, 7);
   LiniaFormularza(w, kRozmiar,
-                  Odstep(29) + RozstrzelTekst(platform::Mid(DataListy, 4, 2)) + Odstep(8) +
-                      RozstrzelTekst(platform::Right(DataListy, 4)));
+                  platform::Space(29) + RozstrzelTekst(platform::Mid(DataListy, 4, 2)) +
+                      platform::Space(8) + RozstrzelTekst(platform::Right(DataListy, 4)));
   LiniaFormularza(w, RozmiarDlaDrukarki("L", 10, kRozmiar));
   PustaLiniaDlaDrukarki(w, "A", 5, kRozmiar);
   PusteLinie(w, 7, kRozmiar);
-  LiniaFormularza(w, kRozmiar, M + Odstep(36) + UrzadSkarbowyPlatnika);
+  LiniaFormularza(w, kRozmiar, M + platform::Space(36) + UrzadSkarbowyPlatnika);
   PusteLinie(w, 4, kRozmiar);
   PustaLiniaDlaDrukarki(w, "A", 4, kRozmiar);
-  LiniaFormularza(w, kRozmiar, M + Odstep(OsobaFizyczna() ? 50 : 14) + "XX");
+  LiniaFormularza(w, kRozmiar, M + platform::Space(OsobaFizyczna() ? 50 : 14) + "XX");
   PusteLinie(w, 2, kRozmiar);
   const std::string nazwa =
       OsobaFizyczna() ? NazwiskoPlatnika + " " + ImiePlatnika + " " + DataUrodzeniaPlatnika
                       : NazwaPlatnika + " " + NazwiskoPlatnika;
-  LiniaFormularza(w, kRozmiar, M + Odstep(5) + nazwa);
+  LiniaFormularza(w, kRozmiar, M + platform::Space(5) + nazwa);
 }
 
 // Lines 33 to 47: the address, each field in its box.
@@ -51,15 +52,18 @@ void DrukujAdres(platform::PrintSurface& w) {
   PusteLinie(w, 4, 8);
   LiniaFormularza(
       w, kRozmiar,
-      M + "     P O L S K A       " + WojewodztwoPlatnika + Odstep(18) + PowiatPlatnika);
+      M + "     P O L S K A       " + WojewodztwoPlatnika + platform::Space(18) + PowiatPlatnika);
   LiniaFormularza(w, kRozmiar);
   LiniaFormularza(w, kRozmiar,
-                  M + Odstep(5) + GminaPlatnika + Odstep(14) + DoLewej(UlicaPlatnika, 30) +
-                      Odstep(6) + DoLewej(NumerDomuPlatnika, 8) + Odstep(3) + LokalPlatnika);
+                  M + platform::Space(5) + GminaPlatnika + platform::Space(14) +
+                      platform::PadRight(UlicaPlatnika, 30) + platform::Space(6) +
+                      platform::PadRight(NumerDomuPlatnika, 8) + platform::Space(3) +
+                      LokalPlatnika);
   LiniaFormularza(w, kRozmiar);
   LiniaFormularza(w, kRozmiar,
-                  M + Odstep(5) + DoLewej(MiejscowoscPlatnika, 20) + Odstep(24) +
-                      DoLewej(KodPocztowyPlatnika, 6) + Odstep(10) + PocztaPlatnika);
+                  M + platform::Space(5) + platform::PadRight(MiejscowoscPlatnika, 20) +
+                      platform::Space(24) + platform::PadRight(KodPocztowyPlatnika, 6) +
+                      platform::Space(10) + PocztaPlatnika);
   PusteLinie(w, 5, kRozmiar);
   LiniaFormularza(w, 8);
 }
@@ -76,9 +80,10 @@ void DrukujZestawienie(platform::PrintSurface& w, const RazemPit4& razem) {
   LiniaFormularza(w, kRozmiar, M + "|============|============|=========|=========|===========|");
   LiniaFormularza(w, kRozmiar, M + "|------------|------------|---------|---------|-----------|");
   LiniaFormularza(w, kRozmiar,
-                  M + "|" + DoPrawej(razem.ilosc, 12) + "|" + DoPrawej(razem.suma, 12) + "|" +
-                      DoPrawej(razem.pobrana, 9) + "|" + DoPrawej(razem.odliczona, 9) + "|" +
-                      DoPrawej(razem.zaliczka, 11) + "|");
+                  M + "|" + WyrownajDoPrawej(razem.ilosc, 12) + "|" +
+                      WyrownajDoPrawej(razem.suma, 12) + "|" + WyrownajDoPrawej(razem.pobrana, 9) +
+                      "|" + WyrownajDoPrawej(razem.odliczona, 9) + "|" +
+                      WyrownajDoPrawej(razem.zaliczka, 11) + "|");
   LiniaFormularza(w, kRozmiar, M + "|============|============|=========|=========|===========|");
 }
 
@@ -86,9 +91,9 @@ void DrukujZestawienie(platform::PrintSurface& w, const RazemPit4& razem) {
 void DrukujPodpis(platform::PrintSurface& w) {
   const std::string& M = MarginesWydruku;
   PusteLinie(w, 3, kRozmiar);
-  LiniaFormularza(
-      w, kRozmiar,
-      M + " Wykonał  " + DoLewej(ImieAdministratora, 20) + "  " + NazwiskoAdministratora);
+  LiniaFormularza(w, kRozmiar,
+                  M + " Wykonał  " + platform::PadRight(ImieAdministratora, 20) + "  " +
+                      NazwiskoAdministratora);
   LiniaFormularza(w, kRozmiar);
   LiniaFormularza(w, kRozmiar, M + " ....................................." + DataListy);
   LiniaFormularza(w, kRozmiar);

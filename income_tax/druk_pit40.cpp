@@ -1,7 +1,5 @@
 // The PIT-40 printout: the year's rates read, the annual tax computed from the
 // saved year and row 1 of the window, and the three sides as tables of steps.
-#include "additional_lists/skladki_i_podatek.h"
-#include "annual_cards/bledy_kartoteki.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -35,7 +33,7 @@ std::string Kw(const platform::Variant& kwota) {
 
 // A line at the amounts' column of sides 2 and 3.
 std::string Kolumna(double kwota) {
-  return MarginesWydruku + Odstep(65) + Kw(kwota);
+  return MarginesWydruku + platform::Space(65) + Kw(kwota);
 }
 
 StronaFormularza PierwszaStrona(const PolaDrukuPit11& p) {
@@ -55,25 +53,27 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p) {
       [](auto& w) { PusteLinie(w, 1, kRozmiar); },
       [](auto& w) {
         UstawCzcionkeFormularza(w, 13);
-        MarginesWydruku = Odstep(1);
+        MarginesWydruku = platform::Space(1);
         w.Print();
       },
-      [&M](auto& w) { w.Print(M + Odstep(8) + RozstrzelTekst(std::string(NipPlatnika))); },
+      [&M](auto& w) { w.Print(M + platform::Space(8) + RozstrzelTekst(std::string(NipPlatnika))); },
       [](auto& w) { PusteLinie(w, 6, kRozmiar); },
-      [&p, &M](auto& w) { w.Print(M + Odstep(38) + RozstrzelTekst(platform::Right(p.odData, 4))); },
+      [&p, &M](auto& w) {
+        w.Print(M + platform::Space(38) + RozstrzelTekst(platform::Right(p.odData, 4)));
+      },
       [](auto& w) { PusteLinie(w, 8, kRozmiar); },
-      [&M](auto& w) { LiniaFormularza(w, kRozmiar, M + Odstep(39) + UrzadSkarbowy); },
+      [&M](auto& w) { LiniaFormularza(w, kRozmiar, M + platform::Space(39) + UrzadSkarbowy); },
       [&M](auto& w) {
         w.Print();
-        w.Print(M + Odstep(28) + "X");
+        w.Print(M + platform::Space(28) + "X");
         PusteLinie(w, 4, kRozmiar);
       },
       [&M](auto& w) {
-        w.Print(M + Odstep(platform::Left(RodzajPlatnika, 1) == "F" ? 13 : 42) + "X");
+        w.Print(M + platform::Space(platform::Left(RodzajPlatnika, 1) == "F" ? 13 : 42) + "X");
         PusteLinie(w, 2, kRozmiar);
       },
       [&M](auto& w) {
-        w.Print(M + Odstep(11) +
+        w.Print(M + platform::Space(11) +
                 (platform::Left(RodzajPlatnika, 1) == "F"
                      ? NazwiskoPlatnika + " " + ImiePlatnika + " " + DataUrodzeniaPlatnika
                      : NazwaPlatnika + " " + NazwiskoPlatnika));
@@ -84,16 +84,17 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p) {
         w.SetFontSize(kRozmiar);
       },
       [&M](auto& w) {
-        w.Print(M + Odstep(7) + "P O L S K A" + Odstep(8) + DoLewej(WojewodztwoPlatnika, 20) +
-                Odstep(10) + PowiatPlatnika);
+        w.Print(M + platform::Space(7) + "P O L S K A" + platform::Space(8) +
+                platform::PadRight(WojewodztwoPlatnika, 20) + platform::Space(10) + PowiatPlatnika);
       },
       [](auto& w) {
         PusteLinie(w, 1, 8);
         w.SetFontSize(kRozmiar);
       },
       [&M](auto& w) {
-        w.Print(M + Odstep(9) + GminaPlatnika + Odstep(10) + DoLewej(UlicaPlatnika, 22) +
-                Odstep(14) + DoLewej(platform::Trim(NumerDomuPlatnika), 6) + Odstep(3) +
+        w.Print(M + platform::Space(9) + GminaPlatnika + platform::Space(10) +
+                platform::PadRight(UlicaPlatnika, 22) + platform::Space(14) +
+                platform::PadRight(platform::Trim(NumerDomuPlatnika), 6) + platform::Space(3) +
                 LokalPlatnika);
       },
       [](auto& w) {
@@ -101,40 +102,45 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p) {
         w.SetFontSize(kRozmiar);
       },
       [&M](auto& w) {
-        w.Print(M + Odstep(8) + DoLewej(MiejscowoscPlatnika, 20) + Odstep(10) +
-                DoLewej(KodPocztowyPlatnika, 6) + Odstep(10) + PocztaPlatnika);
+        w.Print(M + platform::Space(8) + platform::PadRight(MiejscowoscPlatnika, 20) +
+                platform::Space(10) + platform::PadRight(KodPocztowyPlatnika, 6) +
+                platform::Space(10) + PocztaPlatnika);
       },
       [](auto& w) {
         PusteLinie(w, 4, kRozmiar);
         PusteLinie(w, 1, 3);
         w.SetFontSize(kRozmiar);
       },
-      [&M](auto& w) { w.Print(M + Odstep(10) + Nip + Odstep(13) + Nazwisko); },
+      [&M](auto& w) { w.Print(M + platform::Space(10) + Nip + platform::Space(13) + Nazwisko); },
       [](auto& w) {
         PusteLinie(w, 1, 8);
         w.SetFontSize(kRozmiar);
       },
-      [&M](auto& w) { w.Print(M + Odstep(16) + Imie + Odstep(36) + DataUrodzenia); },
+      [&M](auto& w) {
+        w.Print(M + platform::Space(16) + Imie + platform::Space(36) + DataUrodzenia);
+      },
       [](auto& w) {
         PusteLinie(w, 2, 10);
         w.SetFontSize(kRozmiar);
       },
       [&M](auto& w) { w.Print(M); },
       [&M](auto& w) {
-        w.Print(M + Odstep(8) + "P O L S K A" + Odstep(8) + DoLewej(Wojewodztwo, 20) + Odstep(14) +
-                Powiat);
+        w.Print(M + platform::Space(8) + "P O L S K A" + platform::Space(8) +
+                platform::PadRight(Wojewodztwo, 20) + platform::Space(14) + Powiat);
       },
       [](auto& w) { w.Print(); },
       [&M](auto& w) {
-        w.Print(M + Odstep(7) + DoLewej(Gmina, 15) + Odstep(6) + DoLewej(Ulica, 20) + Odstep(12) +
-                DoPrawej(NrDomu, 6) + Odstep(5) + Lokal);
+        w.Print(M + platform::Space(7) + platform::PadRight(Gmina, 15) + platform::Space(6) +
+                platform::PadRight(Ulica, 20) + platform::Space(12) + WyrownajDoPrawej(NrDomu, 6) +
+                platform::Space(5) + Lokal);
       },
       [](auto& w) {
         PusteLinie(w, 1, 8);
         w.SetFontSize(kRozmiar);
       },
       [&M](auto& w) {
-        w.Print(M + Odstep(7) + DoLewej(Miejscowosc, 20) + Odstep(11) + Kod + Odstep(8) + Poczta);
+        w.Print(M + platform::Space(7) + platform::PadRight(Miejscowosc, 20) + platform::Space(11) +
+                Kod + platform::Space(8) + Poczta);
       },
       [](auto& w) {
         PusteLinie(w, 2, 10);
@@ -142,7 +148,7 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p) {
       },
       [&p, &M](auto& w) {
         if (p.informacjaPitR)
-          w.Print(M + Odstep(51) + "X");
+          w.Print(M + platform::Space(51) + "X");
       },
   };
   return s;
@@ -165,9 +171,9 @@ StronaFormularza DrugaStrona(const PolaDrukuPit11& p, const RekordPit11& r,
   };
   const auto bezKosztow = [&r, &M](int wiersz) {
     return [&r, &M, wiersz](platform::PrintSurface& w) {
-      if (LiczbaPozycji(r.RMII[wiersz]) > 0)
-        w.Print(M + Odstep(26) + " " + Kw(r.RMII[wiersz]) + Odstep(15) + Kw(r.RMII[wiersz]) +
-                Odstep(2) + Kw(r.ZaliczkaII[wiersz]));
+      if (LiczbaPola(r.RMII[wiersz]) > 0)
+        w.Print(M + platform::Space(26) + " " + Kw(r.RMII[wiersz]) + platform::Space(15) +
+                Kw(r.RMII[wiersz]) + platform::Space(2) + Kw(r.ZaliczkaII[wiersz]));
       else
         w.Print();
     };
@@ -187,10 +193,10 @@ StronaFormularza DrugaStrona(const PolaDrukuPit11& p, const RekordPit11& r,
       [&r, &M](auto& w) {
         const std::string opcja = r.Pole28.IsEmpty() ? "" : r.Pole28.Text();
         if (opcja == "1" || opcja == "2") {
-          w.Print(M + Odstep(opcja == "1" ? 6 : 38) + "X");
+          w.Print(M + platform::Space(opcja == "1" ? 6 : 38) + "X");
         } else if (opcja == "3" || opcja == "4" || opcja == "5") {
           w.Print();
-          w.Print(M + Odstep(opcja == "3" ? 6 : opcja == "4" ? 39 : 72) + "X");
+          w.Print(M + platform::Space(opcja == "3" ? 6 : opcja == "4" ? 39 : 72) + "X");
         } else if (opcja.empty()) {
           w.Print();
         }
@@ -201,10 +207,10 @@ StronaFormularza DrugaStrona(const PolaDrukuPit11& p, const RekordPit11& r,
           w.Print();
           return;
         }
-        w.Print(M + Odstep(27) + FormatujKwote10(platform::Variant(w1.przychod)) + Odstep(2) +
-                FormatujKwote10(platform::Variant(w1.koszty)) + Odstep(3) +
-                FormatujKwote10(platform::Variant(t.dochodWiersza1)) + Odstep(2) +
-                FormatujKwote10(platform::Variant(w1.zaliczki)));
+        w.Print(M + platform::Space(27) + FormatujKwote10(platform::Variant(w1.przychod)) +
+                platform::Space(2) + FormatujKwote10(platform::Variant(w1.koszty)) +
+                platform::Space(3) + FormatujKwote10(platform::Variant(t.dochodWiersza1)) +
+                platform::Space(2) + FormatujKwote10(platform::Variant(w1.zaliczki)));
       },
       [](auto& w) { PusteLinie(w, 4, kRozmiar); },
       [bez = bezKosztow(0)](auto& w) {
@@ -220,16 +226,18 @@ StronaFormularza DrugaStrona(const PolaDrukuPit11& p, const RekordPit11& r,
       zKosztami(7, 4),
       [&M, t](auto& w) {
         if (t.grupa > 0)
-          w.Print(M + Odstep(25) + Odstep(2) + Kw(t.grupa) + Odstep(2) + Kw(t.grupaKoszty) +
-                  Odstep(3) + Kw(t.grupa - t.grupaKoszty) + Odstep(2) + Kw(t.grupaZaliczki));
+          w.Print(M + platform::Space(25) + platform::Space(2) + Kw(t.grupa) + platform::Space(2) +
+                  Kw(t.grupaKoszty) + platform::Space(3) + Kw(t.grupa - t.grupaKoszty) +
+                  platform::Space(2) + Kw(t.grupaZaliczki));
         else
           w.Print();
         w.Print();
       },
       [&M, t](auto& w) {
         if (t.razemPrzychod > 0)
-          w.Print(M + Odstep(26) + " " + Kw(t.razemPrzychod) + Odstep(2) + Kw(t.razemKoszty) +
-                  Odstep(3) + Kw(t.razemDochod) + Odstep(3) + Kw(t.razemZaliczki));
+          w.Print(M + platform::Space(26) + " " + Kw(t.razemPrzychod) + platform::Space(2) +
+                  Kw(t.razemKoszty) + platform::Space(3) + Kw(t.razemDochod) + platform::Space(3) +
+                  Kw(t.razemZaliczki));
       },
       [](auto& w) {
         PusteLinie(w, Laserowa() ? 1 : 2, Laserowa() ? 8 : 10);
@@ -289,7 +297,8 @@ StronaFormularza TrzeciaStrona(const PodatekRoczny& t) {
       },
       [](auto& w) { PusteLinie(w, 5, kRozmiar); },
       [](auto& w) {
-        w.Print(Odstep(10) + DoLewej(ImieAdministratora, 20) + Odstep(6) + NazwiskoAdministratora);
+        w.Print(platform::Space(10) + platform::PadRight(ImieAdministratora, 20) +
+                platform::Space(6) + NazwiskoAdministratora);
       },
   };
   return s;
@@ -305,7 +314,7 @@ void DrukujPit40(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola) {
     const StawkiRoku stawki = CzytajStawkiRoku(SciezkaDane, RokListy());
     skala = {Stawka1, Stawka2, Stawka3, ProgI, ProgII, LiczbaPola(stawki.rekord.KwotaUlgi)};
   } catch (const platform::RuntimeError& blad) {
-    if (BrakPliku(blad))
+    if (BrakPliku(blad.Number()))
       ObsluzBlad(platform::err::kFileNotFound);
     else
       PokazBladWLinii(blad.Number(), 0);

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
@@ -165,7 +164,7 @@ void FrmDaneDoPIT4R::cmdDrukujPIT4r_Click() {
 // The table as the grid and the boxes show it, corrections included.
 void FrmDaneDoPIT4R::DrukujTabele(platform::PrintSurface& w) {
   const std::string& M = MarginesWydruku;
-  const auto R = [](const std::string& tekst) { return DoPrawej(tekst, 11); };
+  const auto R = [](const std::string& tekst) { return WyrownajDoPrawej(tekst, 11); };
   w.Print();
   w.Print();
   UstawCzcionkeFormularza(w, 12);

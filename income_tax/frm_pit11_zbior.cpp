@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "additional_lists/skladki_i_podatek.h"
-#include "annual_cards/bledy_kartoteki.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -19,6 +17,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/plik_rekordow.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
@@ -34,7 +33,7 @@ platform::Variant Pole(const platform::TextBox& pole) {
 }
 
 double K(const platform::Variant& pozycja) {
-  return LiczbaPozycji(pozycja);
+  return LiczbaPola(pozycja);
 }
 
 // An item as a box shows it: a number in its regional text, a text as it is.
@@ -148,7 +147,7 @@ void FrmPit11::cmdZapisz_Click() {
     }
     ZapiszPlikRekordow(sciezka, SciezkaObok(sciezka, kTymczasowyPit11), ZapiszRekordPit11, rekordy);
   } catch (const platform::RuntimeError& blad) {
-    if (BrakPliku(blad) && krok == kKrokTworzenia)
+    if (BrakPliku(blad.Number()) && krok == kKrokTworzenia)
       ObsluzBlad(platform::err::kFileNotFound);
     else
       PokazBladWLinii(blad.Number(), krok);
@@ -264,7 +263,7 @@ void FrmPit11::cmdDopisz_Click() {
                           [&](platform::RecordWriter& plik) { ZapiszRekordPit11(plik, r); });
     Informacja("Dopisano do zbioru PIT11 osobe! " + osoba->Nazwisko + " " + osoba->Imie, "PIT11 ");
   } catch (const platform::RuntimeError& blad) {
-    if (BrakPliku(blad))
+    if (BrakPliku(blad.Number()))
       ObsluzBlad(platform::err::kFileNotFound);
     else
       PokazBladWLinii(blad.Number(), 3);

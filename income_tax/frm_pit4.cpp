@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/zmiene.h"

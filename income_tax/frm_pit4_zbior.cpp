@@ -2,11 +2,11 @@
 // the load, both of the list date's month.
 #include <string>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
+#include "common/zmiene.h"
 #include "income_tax/frm_pit4.h"
 #include "income_tax/pobranie_pit4.h"
 #include "platform/error.h"

@@ -3,10 +3,9 @@
 
 #include <functional>
 
-#include "additional_lists/skladki_i_podatek.h"
-#include "annual_cards/bledy_kartoteki.h"
 #include "annual_cards/klucz_karty.h"
 #include "annual_cards/linia_dodatkow.h"
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
@@ -16,6 +15,7 @@
 #include "records/klucz_linii.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
@@ -60,7 +60,7 @@ double SkladkiOd(double brutto) {
 }
 
 double Kwota(const platform::Variant& pozycja) {
-  return LiczbaPozycji(pozycja);
+  return LiczbaPola(pozycja);
 }
 
 // The month's parts of one kind of record (card, hours or additional payments).
@@ -100,7 +100,7 @@ class Pobranie {
     try {
       dzialanie();
     } catch (const platform::RuntimeError& blad) {
-      if (!BrakPliku(blad))
+      if (!BrakPliku(blad.Number()))
         throw;
     }
   }

@@ -5,16 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
+#include "common/zmiene.h"
 #include "pay_settings/zmiana_zestawu.h"
+#include "payroll/skladki_i_podatek.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
+#include "records/rekord_stawek.h"
 #include "records/zestaw_listy.h"
 
 namespace trelvin {
@@ -58,7 +60,7 @@ double SumaDodatkow(const RekordListyDodatkowej& linia) {
   double suma = 0;
   for (const platform::Variant* kwota : {&linia.Kwota1, &linia.Kwota2, &linia.Kwota3, &linia.Kwota4,
                                          &linia.Kwota5, &linia.Kwota6, &linia.Kwota7})
-    suma += LiczbaPozycji(*kwota);
+    suma += LiczbaPola(*kwota);
   return suma;
 }
 
@@ -88,7 +90,7 @@ void DodajListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezk
     return;
   while (!plik->Eof()) {
     const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
-    SkladkaZDRI = LiczbaPozycji(linia.SkladkaZDRI);
+    SkladkaZDRI = LiczbaPola(linia.SkladkaZDRI);
     if (rodzaj == RodzajListyDodatkowej::kTrzynastki && !TrzynastkaWMiesiacu(linia))
       continue;
     sumy.Dodaj(WkladLinii(rodzaj, linia));
@@ -129,17 +131,17 @@ WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& 
     case RodzajListyDodatkowej::kDodatki:
       return WkladPrzeliczony(SumaDodatkow(linia), false);
     case RodzajListyDodatkowej::kTrzynastki:
-      return WkladPrzeliczony(LiczbaPozycji(linia.Brutto), true);
+      return WkladPrzeliczony(LiczbaPola(linia.Brutto), true);
     default:
       break;
   }
-  const double zdrowotna = LiczbaPozycji(linia.SkladkaZdrowotna);
+  const double zdrowotna = LiczbaPola(linia.SkladkaZdrowotna);
   const platform::Variant& brutto =
       rodzaj == RodzajListyDodatkowej::kJubileusze ? linia.Podstawa : linia.Brutto;
-  return {.brutto = LiczbaPozycji(brutto),
-          .pobrana = zdrowotna + LiczbaPozycji(linia.SkladkaZDRI),
+  return {.brutto = LiczbaPola(brutto),
+          .pobrana = zdrowotna + LiczbaPola(linia.SkladkaZDRI),
           .odliczona = zdrowotna,
-          .zaliczka = LiczbaPozycji(linia.Podatek)};
+          .zaliczka = LiczbaPola(linia.Podatek)};
 }
 
 bool TrzynastkaWMiesiacu(const RekordListyDodatkowej& linia) {

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "common/zmiene.h"
 #include "payroll/granica_progu.h"
 #include "platform/numbers.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 
@@ -26,7 +26,7 @@ double KwotaWedlugSkali(double podstawa, const SkalaRoku& skala) {
 
 PodatekRoczny LiczPodatekRoczny(const WierszPierwszy& wiersz1, const RekordPit11& r,
                                 const SkalaRoku& skala) {
-  const auto k = [](const platform::Variant& pozycja) { return LiczbaPozycji(pozycja); };
+  const auto k = [](const platform::Variant& pozycja) { return LiczbaPola(pozycja); };
   PodatekRoczny p;
   p.dochodWiersza1 = std::max(0.0, wiersz1.przychod - wiersz1.koszty);
   p.grupa = k(r.RMII[2]) + k(r.RMII[4]) + k(r.RMII[5]) + k(r.RMII[6]) + k(r.RMII[8]);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
@@ -99,8 +100,7 @@ void FrmPlaca::cmdWpiszDane_Click() {
       platform::MsgBox(kPustyRekord, mb::kInformation, "Wpisz Dane");
     }
   } catch (const platform::RuntimeError& blad) {
-    platform::MsgBox("Błąd Nr " + std::to_string(blad.Number()) + " w lini " + std::to_string(krok),
-                     mb::kExclamation);
+    PokazBladKroku(blad.Number(), krok, SlowoNumeru::kWielkie);
   }
 }
 

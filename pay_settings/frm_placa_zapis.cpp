@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
@@ -77,8 +78,7 @@ void FrmPlaca::cmdZapiszZmiany_Click() {
           "Wpisz Dane.",
           mb::kExclamation, "Brak danych placowych dla tego nazwiska!");
   } catch (const platform::RuntimeError& blad) {
-    platform::MsgBox("Błąd Nr " + std::to_string(blad.Number()) + " w lini " + std::to_string(krok),
-                     mb::kExclamation);
+    PokazBladKroku(blad.Number(), krok, SlowoNumeru::kWielkie);
   }
 }
 
@@ -198,7 +198,7 @@ void FrmPlaca::NormalizujPola() {
 
 // The number a box holds, a comma read as a point; 0 when it begins with none.
 double FrmPlaca::WartoscPola(const platform::TextBox& pole) const {
-  return platform::Val(PrzecinekNaKropke(pole.Text()));
+  return trelvin::WartoscPola(pole.Text());
 }
 
 // Group "u" gets 20 per cent of the base pay less its health contribution; every

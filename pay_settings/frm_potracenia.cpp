@@ -159,20 +159,20 @@ bool FrmPotracenia::LiczbyPoprawne() const {
 void FrmPotracenia::ZapiszDoRekordu(RekordPlacy& rekord) {
   for (platform::TextBox* pole : PolaZKropka())
     pole->SetText(PrzecinekNaKropke(pole->Text()));
-  PoliczSkladkiIRazem(LiczbaPola(txtZwiazek.Text()), LiczbaPola(txtSolidarnosc.Text()), rekord);
-  rekord.ZFMPozyczka = LiczbaPola(txtZFMPozyczka.Text());
-  rekord.ZFMRata = LiczbaPola(txtZFMRata.Text());
-  rekord.KZPWklady = LiczbaPola(txtKZPWklady.Text());
-  rekord.KZPPozyczka = LiczbaPola(txtKZPpozyczka.Text());
-  rekord.KZPRata = LiczbaPola(txtKZPRata.Text());
-  rekord.KZPSkladka = LiczbaPola(txtKZPSkladka.Text());
-  rekord.PotraceniaInne = LiczbaPola(txtPOTRInne.Text());
-  rekord.Zwiazek = LiczbaPola(txtZwiazek.Text());
-  rekord.Solidarnosc = LiczbaPola(txtSolidarnosc.Text());
-  rekord.PZU = LiczbaPola(txtPZU.Text());
-  rekord.Potracenie2 = LiczbaPola(txtPotracenie2.Text());
-  rekord.PotraceniaPoZasilkach = LiczbaPola(txtPotraceniaPoZasilkach.Text());
-  rekord.Potracenie1 = LiczbaPola(txtPotracenie1.Text());
+  PoliczSkladkiIRazem(WartoscPola(txtZwiazek.Text()), WartoscPola(txtSolidarnosc.Text()), rekord);
+  rekord.ZFMPozyczka = WartoscPola(txtZFMPozyczka.Text());
+  rekord.ZFMRata = WartoscPola(txtZFMRata.Text());
+  rekord.KZPWklady = WartoscPola(txtKZPWklady.Text());
+  rekord.KZPPozyczka = WartoscPola(txtKZPpozyczka.Text());
+  rekord.KZPRata = WartoscPola(txtKZPRata.Text());
+  rekord.KZPSkladka = WartoscPola(txtKZPSkladka.Text());
+  rekord.PotraceniaInne = WartoscPola(txtPOTRInne.Text());
+  rekord.Zwiazek = WartoscPola(txtZwiazek.Text());
+  rekord.Solidarnosc = WartoscPola(txtSolidarnosc.Text());
+  rekord.PZU = WartoscPola(txtPZU.Text());
+  rekord.Potracenie2 = WartoscPola(txtPotracenie2.Text());
+  rekord.PotraceniaPoZasilkach = WartoscPola(txtPotraceniaPoZasilkach.Text());
+  rekord.Potracenie1 = WartoscPola(txtPotracenie1.Text());
 }
 
 // The twelve boxes shown with a decimal point; the deductions after benefits
@@ -190,11 +190,11 @@ void FrmPotracenia::PoliczSkladkiIRazem(double zwiazek, double solidarnosc,
   const double podstawa = PodstawaSkladki(rekord);
   const double kwotaSolidarnosci = KwotaSkladki(solidarnosc, podstawa, lbSolid);
   const double kwotaZwiazku = KwotaSkladki(zwiazek, podstawa, lbZwiazki);
-  const double razem = LiczbaPola(txtZFMRata.Text()) + LiczbaPola(txtKZPRata.Text()) +
-                       LiczbaPola(txtKZPSkladka.Text()) + LiczbaPola(txtPotracenie1.Text()) +
-                       LiczbaPola(txtPotracenie2.Text()) + kwotaZwiazku + kwotaSolidarnosci +
-                       LiczbaPola(txtPZU.Text()) + LiczbaPola(txtPOTRInne.Text()) +
-                       LiczbaPola(txtPotraceniaPoZasilkach.Text());
+  const double razem = WartoscPola(txtZFMRata.Text()) + WartoscPola(txtKZPRata.Text()) +
+                       WartoscPola(txtKZPSkladka.Text()) + WartoscPola(txtPotracenie1.Text()) +
+                       WartoscPola(txtPotracenie2.Text()) + kwotaZwiazku + kwotaSolidarnosci +
+                       WartoscPola(txtPZU.Text()) + WartoscPola(txtPOTRInne.Text()) +
+                       WartoscPola(txtPotraceniaPoZasilkach.Text());
   lbRazemPotracenia.SetCaption(platform::Str(ZaokraglijDoGroszy(razem)));
 }
 

@@ -81,8 +81,8 @@ void FrmZasilki::PokazRekord(const RekordPlacy& rekord) {
   txtIloscOsZP.SetText(TekstPola(rekord.IloscOsZP));
   ZamienPrzecinkiPol();
   lbKwotazasilkow.SetCaption(
-      platform::Str(LiczbaPola(txtRodzinny.Text()) + LiczbaPola(txtZWychowawczy.Text()) +
-                    LiczbaPola(txtZasilekZUS.Text()) + LiczbaPola(txtPielegnacyjny.Text())));
+      platform::Str(WartoscPola(txtRodzinny.Text()) + WartoscPola(txtZWychowawczy.Text()) +
+                    WartoscPola(txtZasilekZUS.Text()) + WartoscPola(txtPielegnacyjny.Text())));
 }
 
 // The two boxes of a row share its label: the number of persons, then the amount.
@@ -102,15 +102,15 @@ bool FrmZasilki::LiczbyPoprawne() const {
 // down.
 void FrmZasilki::ZapiszDoRekordu(RekordPlacy& rekord) {
   ZamienPrzecinkiPol();
-  lbKwotazasilkow.SetCaption(platform::Str(LiczbaPola(txtPielegnacyjny.Text()) +
-                                           LiczbaPola(txtRodzinny.Text()) +
-                                           LiczbaPola(txtZasilekZUS.Text())));
-  rekord.Pielegnacyjny = LiczbaPola(txtPielegnacyjny.Text());
-  rekord.Rodzinny = LiczbaPola(txtRodzinny.Text());
-  rekord.ZWychowawczy = LiczbaPola(txtZWychowawczy.Text());
-  rekord.ZasilekZUS = LiczbaPola(txtZasilekZUS.Text());
-  rekord.IloscOsZR = platform::Int(LiczbaPola(txtIloscOsZR.Text()));
-  rekord.IloscOsZP = platform::Int(LiczbaPola(txtIloscOsZP.Text()));
+  lbKwotazasilkow.SetCaption(platform::Str(WartoscPola(txtPielegnacyjny.Text()) +
+                                           WartoscPola(txtRodzinny.Text()) +
+                                           WartoscPola(txtZasilekZUS.Text())));
+  rekord.Pielegnacyjny = WartoscPola(txtPielegnacyjny.Text());
+  rekord.Rodzinny = WartoscPola(txtRodzinny.Text());
+  rekord.ZWychowawczy = WartoscPola(txtZWychowawczy.Text());
+  rekord.ZasilekZUS = WartoscPola(txtZasilekZUS.Text());
+  rekord.IloscOsZR = platform::Int(WartoscPola(txtIloscOsZR.Text()));
+  rekord.IloscOsZP = platform::Int(WartoscPola(txtIloscOsZP.Text()));
 }
 
 void FrmZasilki::ZamienPrzecinkiPol() {

@@ -68,10 +68,6 @@ void PokazBladPlacy(int numer, const PostepPlacy& postep) {
                    platform::mb::kCritical, "Błąd ");
 }
 
-double LiczbaPola(const std::string& tekst) {
-  return platform::Val(PrzecinekNaKropke(tekst));
-}
-
 std::string TekstPola(const platform::Variant& pole) {
   if (pole.Kind() == platform::VariantKind::kNumber)
     return platform::CStr(pole.Number());

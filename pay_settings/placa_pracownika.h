@@ -53,10 +53,6 @@ void PokazPlacePracownika(const std::string& klucz,
 // failure shown by PokazBladPlacy. Whether the change was stored.
 bool ZapiszZmianyPlacy(const std::string& klucz, const std::function<void(RekordPlacy&)>& zmiana);
 
-// The number a box holds: its commas taken as points, then the number at the
-// start of the text (0 when there is none).
-double LiczbaPola(const std::string& tekst);
-
 // An item as a box shows it before its commas become points: a number in the
 // regional form ("12,5"), a text as it stands, no value as an empty text.
 std::string TekstPola(const platform::Variant& pole);

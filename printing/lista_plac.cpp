@@ -167,8 +167,7 @@ class DrukListy {
 void PokazBladListy(int numerBledu, int krok) {
   if (PokazBladDrukarki(numerBledu))
     return;
-  if (krok == kKartoteka &&
-      (numerBledu == platform::err::kFileNotFound || numerBledu == platform::err::kPathNotFound)) {
+  if (krok == kKartoteka && BrakPliku(numerBledu)) {
     platform::MsgBox("Po pierwsze wykonaj kartoteke !", mb::kOkOnly + mb::kExclamation);
     return;
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"

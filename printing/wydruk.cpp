@@ -181,10 +181,6 @@ void ZakonczWydrukPoBledzie(platform::PrintSurface& wydruk, int numerBledu, int 
     PokazBladWLinii(numerBledu, krok);
 }
 
-bool BrakPliku(int numerBledu) {
-  return numerBledu == platform::err::kFileNotFound || numerBledu == platform::err::kPathNotFound;
-}
-
 std::optional<platform::RecordReader> OtworzJesliJest(const std::string& sciezka) {
   try {
     return std::optional<platform::RecordReader>(std::in_place, sciezka);

@@ -118,10 +118,6 @@ void ZakonczPrzerwanyWydruk(platform::PrintSurface& wydruk);
 // with the step for any other.
 void ZakonczWydrukPoBledzie(platform::PrintSurface& wydruk, int numerBledu, int krok);
 
-// Whether the error is that of a missing file or folder (53, 76): for the
-// printouts a month's file not made yet.
-bool BrakPliku(int numerBledu);
-
 // Starts a new page when the next `linie` lines would not fit whole on the rest
 // of the page, so that a pay slip is never cut in two.
 void NowaStronaGdyNieZmiesci(platform::PrintSurface& wydruk, int linie);

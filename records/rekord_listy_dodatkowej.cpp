@@ -68,12 +68,6 @@ void ZerujPustePodatkowe(RekordListyDodatkowej& linia) {
   }
 }
 
-// The first tax rate of the year as a fraction: a percentage above 1 is divided by 100.
-double PierwszaStawkaPodatku() {
-  const double stawka = platform::Val(Stawka1);
-  return stawka > 1 ? stawka / 100 : stawka;
-}
-
 // The person record the creation takes for a pay record: the same first name,
 // the PESEL without trailing blanks and the same insurance code.
 using ZnakOsoby = std::tuple<std::string, std::string, std::string>;
@@ -111,6 +105,14 @@ RekordListyDodatkowej CzytajRekordListyDodatkowej(platform::RecordReader& plik) 
 void ZapiszRekordListyDodatkowej(platform::RecordWriter& plik,
                                  const RekordListyDodatkowej& rekord) {
   std::apply([&](const auto&... pole) { plik.Write(pole...); }, Pola(rekord));
+}
+
+double UlamekStawki(double stawka) {
+  return stawka > 1 ? stawka / 100 : stawka;
+}
+
+double PierwszaStawkaPodatku() {
+  return UlamekStawki(platform::Val(Stawka1));
 }
 
 std::vector<RekordListyDodatkowej> CzytajListeDodatkowa(const std::string& sciezka) {

@@ -76,6 +76,14 @@ RekordListyDodatkowej CzytajRekordListyDodatkowej(platform::RecordReader& plik);
 // Writes the record's 44 items as one line.
 void ZapiszRekordListyDodatkowej(platform::RecordWriter& plik, const RekordListyDodatkowej& rekord);
 
+// A tax rate as a line holds it (StawkaPodatku) or the year's rates give it: a
+// percentage above 1 becomes its fraction (19 is .19); a fraction stays.
+double UlamekStawki(double stawka);
+
+// The year's first tax rate (Stawka1 of the shared state) as a fraction: the rate
+// a new line is given, and the one a page falls back to.
+double PierwszaStawkaPodatku();
+
 // Every record of the file in order. Errors: 53 no file, 76 no folder, 62 a
 // file that ends inside a record.
 std::vector<RekordListyDodatkowej> CzytajListeDodatkowa(const std::string& sciezka);

@@ -39,6 +39,14 @@ class RekordListyDodatkowejTest : public ::testing::Test {
   testkit::DataFolder folder;
 };
 
+TEST(UlamekStawki, APercentageBecomesAFractionAndAFractionStays) {
+  EXPECT_DOUBLE_EQ(UlamekStawki(19), 0.19);
+  EXPECT_DOUBLE_EQ(UlamekStawki(32), 0.32);
+  EXPECT_DOUBLE_EQ(UlamekStawki(0.18), 0.18);
+  EXPECT_DOUBLE_EQ(UlamekStawki(1), 1);
+  EXPECT_DOUBLE_EQ(UlamekStawki(0), 0);
+}
+
 TEST_F(RekordListyDodatkowejTest, LinesAreReadAndWrittenBackUnchanged) {
   folder.WriteFile("ORVETA\\Godziny\\ADMGod0903.dta", kLiniaGodzin + kLiniaGodzin);
   const std::string sciezka = SciezkaDanych + "\\ORVETA\\Godziny\\ADMGod0903.dta";

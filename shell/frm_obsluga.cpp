@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
@@ -16,8 +17,7 @@ namespace {
 
 // A missing rates file or folder is named; any other failure shows its number.
 void ZglosBladStawek(const platform::RuntimeError& blad) {
-  const bool brakZbioru = blad.Number() == platform::err::kFileNotFound ||
-                          blad.Number() == platform::err::kPathNotFound;
+  const bool brakZbioru = BrakPliku(blad.Number());
   platform::MsgBox(brakZbioru ? "Brak zbioru Dane.dta !"
                               : "Błąd nr " + std::to_string(blad.Number()) + " w zbiorze Dane.dta",
                    platform::mb::kOkOnly + platform::mb::kCritical, "Błąd");

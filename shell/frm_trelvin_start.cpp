@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/haslo.h"
 #include "common/sciezki.h"
@@ -97,7 +98,7 @@ std::optional<std::string> WlasneHasloFolderuDanych(const std::string& folderUst
     const std::string haslo = CzytajUstawienia(SciezkaDanych).Haslo;
     return haslo.empty() ? std::nullopt : std::optional(haslo);
   } catch (const platform::RuntimeError& blad) {
-    if (blad.Number() == err::kFileNotFound || blad.Number() == err::kPathNotFound)
+    if (BrakPliku(blad.Number()))
       return std::nullopt;
     throw;
   }

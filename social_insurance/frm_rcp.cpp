@@ -6,6 +6,7 @@
 #include <string>
 
 #include "annual_cards/siatki_kartoteki.h"
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "platform/control.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -16,6 +15,7 @@
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_stawek.h"
 #include "summaries/lista_godzin.h"
 #include "summaries/strony_list.h"
 
@@ -159,7 +159,7 @@ void FrmPodgladGodzin::cmdDrukujPaskiG_Click() {
     krok = 3;
     int numer = 0;
     for (const RekordListyDodatkowej& linia : *linie) {
-      if (LiczbaPozycji(linia.Brutto) == 0)
+      if (LiczbaPola(linia.Brutto) == 0)
         continue;
       ++numer;
       const std::array<std::string, 3> pasek = LinieOsobyGodzin(numer, linia);

@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
+#include "records/rekord_stawek.h"
 #include "summaries/skladki_zakladu_listy.h"
 
 namespace trelvin {
@@ -52,7 +53,7 @@ bool Wylaczone(const Variant& kod, std::size_t miejsce) {
 std::array<double, 7> WybraneKwoty(const RekordListyDodatkowej& l, const WybraneDodatki& wybrane) {
   std::array<double, 7> kwoty{};
   for (std::size_t k = 0; k < 7; ++k)
-    kwoty[k] = wybrane[k] ? LiczbaPozycji(*Kwoty(l)[k]) : 0;
+    kwoty[k] = wybrane[k] ? LiczbaPola(*Kwoty(l)[k]) : 0;
   return kwoty;
 }
 
@@ -97,7 +98,7 @@ struct SumyDodatkow {
   void Dodaj(const OsobaDodatkow& o, const RekordListyDodatkowej& linia) {
     if (o.rentowa != 0)
       podstawaZakladu += o.podstawa;
-    pole41 += LiczbaPozycji(linia.Potracenie);
+    pole41 += LiczbaPola(linia.Potracenie);
     if (!s) {
       s = o;
       return;
@@ -122,7 +123,7 @@ OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const Wybran
   OsobaDodatkow o;
   o.kwoty = WybraneKwoty(linia, wybrane);
   const double y = PlacaPrzedDodatkiem(linia);
-  const double stawkaPodatku = LiczbaPozycji(linia.StawkaPodatku);
+  const double stawkaPodatku = LiczbaPola(linia.StawkaPodatku);
   double sumaKwot = 0;
   for (std::size_t k = 0; k < 7; ++k) {
     const double a = o.kwoty[k];
@@ -169,7 +170,7 @@ OsobaDodatkow LiczPasekDodatkow(const RekordListyDodatkowej& linia, const Wybran
   for (double a : o.kwoty)
     o.podstawa += a;
   const SkladkiIPodatek w =
-      LiczSkladkiIPodatek(o.podstawa, LiczbaPozycji(linia.StawkaPodatku), wylaczenia);
+      LiczSkladkiIPodatek(o.podstawa, LiczbaPola(linia.StawkaPodatku), wylaczenia);
   o.emerytalna = w.emerytalna;
   o.rentowa = w.rentowa;
   o.chorobowa = w.chorobowa;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "additional_lists/skladki_i_podatek.h"
+#include "payroll/skladki_i_podatek.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_sum_dodatkow.h"
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
+#include "records/rekord_stawek.h"
 #include "summaries/skladki_zakladu_listy.h"
 
 namespace trelvin {
@@ -49,18 +49,18 @@ OsobaGodzin Wartosci(const RekordListyDodatkowej& l) {
   const std::array<const Variant*, 7> kwoty = {&l.Kwota1, &l.Kwota2, &l.Kwota3, &l.Kwota4,
                                                &l.Kwota5, &l.Kwota6, &l.Kwota7};
   for (std::size_t k = 0; k < 7; ++k) {
-    o.godziny[k] = LiczbaPozycji(*godziny[k]);
-    o.stawki[k] = LiczbaPozycji(*stawki[k]);
-    o.kwoty[k] = LiczbaPozycji(*kwoty[k]);
+    o.godziny[k] = LiczbaPola(*godziny[k]);
+    o.stawki[k] = LiczbaPola(*stawki[k]);
+    o.kwoty[k] = LiczbaPola(*kwoty[k]);
   }
-  o.brutto = LiczbaPozycji(l.Brutto);
-  o.podstawaZdrowotna = LiczbaPozycji(l.PodstawaZdrowotna);
-  o.skladkaZdrowotna = LiczbaPozycji(l.SkladkaZdrowotna);
-  o.podatek = LiczbaPozycji(l.Podatek);
-  o.potracenie = LiczbaPozycji(l.Potracenie);
-  o.ror = LiczbaPozycji(l.KwotaROR);
-  o.doWyplaty = LiczbaPozycji(l.DoWyplaty);
-  o.razemKwota = LiczbaPozycji(l.RazemKwota);
+  o.brutto = LiczbaPola(l.Brutto);
+  o.podstawaZdrowotna = LiczbaPola(l.PodstawaZdrowotna);
+  o.skladkaZdrowotna = LiczbaPola(l.SkladkaZdrowotna);
+  o.podatek = LiczbaPola(l.Podatek);
+  o.potracenie = LiczbaPola(l.Potracenie);
+  o.ror = LiczbaPola(l.KwotaROR);
+  o.doWyplaty = LiczbaPola(l.DoWyplaty);
+  o.razemKwota = LiczbaPola(l.RazemKwota);
   o.emerytalna = Grosze(StawkaEmerytalna * o.brutto);
   o.rentowa = Grosze(StawkaRentowa * o.brutto);
   o.chorobowa = Grosze(StawkaChorobowa * o.brutto);
@@ -181,7 +181,7 @@ ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
   ListaGodzin lista;
   SumyGodzin sumy;
   for (const RekordListyDodatkowej& linia : linie) {
-    if (LiczbaPozycji(linia.Brutto) == 0)
+    if (LiczbaPola(linia.Brutto) == 0)
       continue;
     lista.osoby.push_back(LinieOsobyGodzin(static_cast<int>(lista.osoby.size()) + 1, linia));
     sumy.Dodaj(Wartosci(linia));

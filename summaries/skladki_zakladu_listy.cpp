@@ -2,7 +2,6 @@
 // additional lists' printouts.
 #include "summaries/skladki_zakladu_listy.h"
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "platform/text.h"

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "additional_lists/skladki_i_podatek.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "annual_cards/bledy_kartoteki.h"
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
@@ -159,7 +159,7 @@ void FrmRocznyCzasPracy::cmdZmiany_Click() {
           return true;
         });
   } catch (const platform::RuntimeError& blad) {
-    PokazBladKartoteki(blad, 2);
+    PokazBladKroku(blad.Number(), 2);
     return;
   }
   PokazWynikZapisuCzasu(zapisano);
@@ -189,7 +189,7 @@ void FrmRocznyCzasPracy::WczytajRok() {
           " Brak rocznego zestawienia czasu pracy = wykonaj 1 miesieczne "
           "zestawienie i do rocznego wstaw świeta ",
           mb::kCritical, "Błąd");
-    PokazBladKartoteki(blad, 3);
+    PokazBladKroku(blad.Number(), 3);
     return;
   }
   for (int c = 1; c <= kUrlopy; ++c)

@@ -1,7 +1,7 @@
 // The annual window's two writers that go beyond its save: the limits and
 // public holidays of the grid applied to every block of the list, and the
 // employee's year filled with hours by the calendar and the block's fraction.
-#include "annual_cards/bledy_kartoteki.h"
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/siatka_roku.h"
@@ -54,7 +54,7 @@ void FrmRocznyCzasPracy::CmdLimity_Click() {
       return true;
     });
   } catch (const platform::RuntimeError& blad) {
-    PokazBladKartoteki(blad, 2);
+    PokazBladKroku(blad.Number(), 2);
     return;
   }
   PokazWynikZapisuCzasu(true);

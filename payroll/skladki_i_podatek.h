@@ -1,4 +1,5 @@
-// The contribution and tax chain of the additional lists: from a gross amount the
+// The contribution and tax chain of a payment outside the monthly pay (the
+// additional lists, and every later view of them): from a gross amount the
 // employee's social contributions, the two health parts, the income tax and the
 // net amount, each rounded as the lists round them. The kinds of list differ only
 // in what they leave out, which the caller passes.
@@ -6,7 +7,6 @@
 
 #include <optional>
 
-#include "platform/variant.h"
 #include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
@@ -61,19 +61,5 @@ std::optional<double> PodstawaPodPulapem(double suma, double kwota);
 // The pay of the year a line's payment comes after: the gross since 1 January
 // before the month (item 16) and the month's own pay (item 5).
 double PlacaPrzedDodatkiem(const RekordListyDodatkowej& linia);
-
-// Rounded to grosze or to whole złoty, without changing the argument.
-double Grosze(double kwota);
-double Zlote(double kwota);
-
-// The value of a stored item in arithmetic: 0 for an empty one, the leading
-// number of a text.
-double LiczbaPozycji(const platform::Variant& pozycja);
-
-// A tax rate of the list: a stored percentage above 1 becomes its fraction.
-double UlamekStawki(double stawka);
-
-// The number value of a box's text, a decimal comma taken as a point.
-double WartoscPola(const std::string& tekst);
 
 }  // namespace trelvin

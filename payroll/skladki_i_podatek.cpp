@@ -1,33 +1,11 @@
-// The contribution and tax chain of the additional lists.
-#include "additional_lists/skladki_i_podatek.h"
+// The contribution and tax chain of a payment outside the monthly pay.
+#include "payroll/skladki_i_podatek.h"
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
-#include "platform/numbers.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
-
-double Grosze(double kwota) {
-  return ZaokraglijDoGroszy(kwota);
-}
-
-double Zlote(double kwota) {
-  return ZaokraglijDoZlotych(kwota);
-}
-
-double LiczbaPozycji(const platform::Variant& pozycja) {
-  if (pozycja.Kind() == platform::VariantKind::kText)
-    return platform::Val(pozycja.Text());
-  return pozycja.Number();
-}
-
-double UlamekStawki(double stawka) {
-  return stawka > 1 ? stawka / 100 : stawka;
-}
-
-double WartoscPola(const std::string& tekst) {
-  return platform::Val(PrzecinekNaKropke(tekst));
-}
 
 std::optional<double> PodstawaPodPulapem(double suma, double kwota) {
   if (KwotaGRE <= 0)
@@ -40,7 +18,7 @@ std::optional<double> PodstawaPodPulapem(double suma, double kwota) {
 }
 
 double PlacaPrzedDodatkiem(const RekordListyDodatkowej& linia) {
-  return LiczbaPozycji(linia.BruttoOd01) + LiczbaPozycji(linia.Podstawa);
+  return LiczbaPola(linia.BruttoOd01) + LiczbaPola(linia.Podstawa);
 }
 
 SkladkiIPodatek LiczSkladkiIPodatek(double brutto, double stawkaPodatku,
