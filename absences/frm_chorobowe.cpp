@@ -1,10 +1,12 @@
 // The sick-leave window's controls and layout, and its opening: the chosen
 // employee's pay record shown in the boxes and the pay file rewritten with the
-// record as the window leaves it. The dates, the save and the history live in
-// daty_okresow.cpp, zapis_chorobowego.cpp and historia_chorobowego.cpp.
+// record as the window leaves it. The dates, the save, the history and the
+// transfer into working time live beside it in frm_chorobowe_daty.cpp,
+// _zapis.cpp, _historia.cpp and _czas_pracy.cpp.
 #include "absences/frm_chorobowe.h"
 
 #include "absences/daty_nieobecnosci.h"
+#include "absences/frm_srednia.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "platform/error.h"
@@ -183,6 +185,14 @@ void FrmChorobowe::Form_Load() {
   }
 }
 
+void FrmChorobowe::cmdWylicz_Click() {
+  frmSrednia.Show();
+}
+
+void FrmChorobowe::cmdKoniec_Click() {
+  Unload();
+}
+
 // Steps of the opening's edit: the boxes from the stored record, then the
 // record from the boxes, the default percent and the amounts.
 void FrmChorobowe::WypelnijZRekordu(RekordPlacy& rekord) {
@@ -312,10 +322,6 @@ void FrmChorobowe::ZamienPrzecinkiWPolach(bool wZapisie) {
       zamien(*pole);
   }
   zamien(txtSredniaChorobowa);
-}
-
-void FrmChorobowe::cmdKoniec_Click() {
-  Unload();
 }
 
 }  // namespace trelvin

@@ -158,15 +158,17 @@ class FrmChorobowe : public platform::Form {
   // "POLSKIE" in the record, and an empty one counts as Polish.
   static std::string KluczRekordu(RekordPlacy& rekord);
 
-  // The opening (frm_chorobowe.cpp).
+  // The opening, the average-base window shown and the closing
+  // (frm_chorobowe.cpp).
+  void cmdWylicz_Click();
+  void cmdKoniec_Click();
   void WypelnijZRekordu(RekordPlacy& rekord);
   void PokazKwoty(RekordPlacy& rekord, bool kwotaRazemRegionalnie);
   void PokazAbsencje();
   void PrzepiszPolaDoRekordu(RekordPlacy& rekord);
   void ZamienPrzecinkiWPolach(bool wZapisie);
-  void cmdKoniec_Click();
 
-  // The save (zapis_chorobowego.cpp).
+  // The save (frm_chorobowe_zapis.cpp).
   void cmdZapiszZmiany_Click();
   // Every base, day count and percent box empty or typed whole within its
   // bound, and every period's first and last day empty or a day of the
@@ -176,7 +178,7 @@ class FrmChorobowe : public platform::Form {
   // at the warning about the employer's days.
   bool ZapiszDoRekordu(RekordPlacy& rekord);
 
-  // The dates (daty_okresow.cpp).
+  // The dates (frm_chorobowe_daty.cpp).
   void PolePoczatkuWcisniete(int numerPola);
   void txtokresDo1_MouseDown();
   void MonthView1_DateClick(std::chrono::year_month_day data);
@@ -192,12 +194,10 @@ class FrmChorobowe : public platform::Form {
   // message of the first date that is no date.
   bool PoliczDniOkresu1(bool zKomunikatem);
 
-  // The transfer into the working-time file (nieobecnosci_w_czasie_pracy.cpp).
+  // The transfer into the working-time file (frm_chorobowe_czas_pracy.cpp).
   void cmdWprowadzDoCzasuPracy_Click();
-  // Shows the average-base window (frm_srednia.cpp).
-  void cmdWylicz_Click();
 
-  // The history (historia_chorobowego.cpp).
+  // The history (frm_chorobowe_historia.cpp).
   void cmdHistoriachorobowego_Click();
   void cmdWylaczHistorie_Click();
 

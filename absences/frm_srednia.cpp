@@ -77,10 +77,6 @@ double StopaSkladek() {
 
 }  // namespace
 
-void FrmChorobowe::cmdWylicz_Click() {
-  frmSrednia.Show();
-}
-
 FrmSrednia::FrmSrednia() : Form("frmSrednia") {
   Resize(11800, 7600);
   MSFlexGrid7.Move(120, 120, 11500, 3600);

@@ -88,6 +88,61 @@ void FrmUrlopy::Form_Load() {
   Wczytaj();
 }
 
+// Writes the window's year into the employee's block through the temporary
+// copy: the days carried and due, the settling, the list month's rate and every
+// day of the grid. A box not holding a number typed whole, or one beyond what a
+// year's days or an amount can be, is named and nothing is written. A failure
+// names its error and step; the sheet stays as it was.
+void FrmUrlopy::cmdZmiany_Click() {
+  if (!LiczbyWpisanePoprawne({{Label1.Caption(), txtPrzenies.Text(), kNajwiecejDni},
+                              {Label2.Caption(), txtUrlopNalezny.Text(), kNajwiecejDni},
+                              {Label21.Caption(), txtUrlopowaStawka.Text(), kNajwiekszaKwota}}))
+    return;
+  const int miesiacListy = MiesiacListy();
+  double godzinyRoku = 0;
+  int krok = 1;
+  try {
+    krok = 2;
+    PrzepiszUrlopy([&](RekordUrlopow& rekord) {
+      NaglowekUrlopow& n = rekord.Naglowek;
+      n.Nazwisko = n.Nazwisko.Text();
+      n.Imie = n.Imie.Text();
+      n.Pesel = n.Pesel.Text();
+      n.Etat = n.Etat.Text();
+      if (n.Pesel.Text() != klucz_)
+        return;
+      n.Przenies = txtPrzenies.Text();
+      n.UrlopNalezny = txtUrlopNalezny.Text();
+      n.RozliczajWLiscie = Option1.Value() ? "1" : "";
+      for (int m = 1; m <= 12; ++m) {
+        MiesiacUrlopow& miesiac = rekord.Miesiace[static_cast<std::size_t>(m - 1)];
+        if (m == miesiacListy)
+          miesiac.UrlopowaStawka = txtUrlopowaStawka.Text();
+        for (int d = 1; d <= 31; ++d) {
+          const std::string wpis = MSFlexGrid1.TextMatrix(m, d);
+          miesiac.Dni[static_cast<std::size_t>(d - 1)].Wpis = wpis;
+          if (JestUrlopem(platform::Variant(wpis)))
+            godzinyRoku += GodzinyUrlopu(wpis);
+        }
+      }
+    });
+    krok = 3;
+  } catch (const platform::RuntimeError& blad) {
+    platform::MsgBox("Błąd nr " + std::to_string(blad.Number()) + " w lini " + std::to_string(krok),
+                     mb::kCritical);
+    return;
+  }
+  txtUrlopRazem.SetText(platform::CStr(NalezneDni()));
+  LbDowykorzystania.SetCaption(
+      platform::CStr(NalezneDni() - static_cast<double>(static_cast<long>(godzinyRoku) / 8)));
+  platform::MsgBox("Zmiany zapisane  ", mb::kInformation, "Zapis danych");
+}
+
+void FrmUrlopy::cmdKoniec_Click() {
+  Unload();
+  PokazKarteOsoby();
+}
+
 int FrmUrlopy::MiesiacListy() const {
   return static_cast<int>(platform::Val(platform::Mid(DataListy, 4, 2)));
 }
@@ -196,61 +251,6 @@ void FrmUrlopy::PokazSumyRoku(int dni, double kwota, double godziny) {
 // The days carried over and due, as typed.
 double FrmUrlopy::NalezneDni() {
   return platform::Val(txtPrzenies.Text()) + platform::Val(txtUrlopNalezny.Text());
-}
-
-// Writes the window's year into the employee's block through the temporary
-// copy: the days carried and due, the settling, the list month's rate and every
-// day of the grid. A box not holding a number typed whole, or one beyond what a
-// year's days or an amount can be, is named and nothing is written. A failure
-// names its error and step; the sheet stays as it was.
-void FrmUrlopy::cmdZmiany_Click() {
-  if (!LiczbyWpisanePoprawne({{Label1.Caption(), txtPrzenies.Text(), kNajwiecejDni},
-                              {Label2.Caption(), txtUrlopNalezny.Text(), kNajwiecejDni},
-                              {Label21.Caption(), txtUrlopowaStawka.Text(), kNajwiekszaKwota}}))
-    return;
-  const int miesiacListy = MiesiacListy();
-  double godzinyRoku = 0;
-  int krok = 1;
-  try {
-    krok = 2;
-    PrzepiszUrlopy([&](RekordUrlopow& rekord) {
-      NaglowekUrlopow& n = rekord.Naglowek;
-      n.Nazwisko = n.Nazwisko.Text();
-      n.Imie = n.Imie.Text();
-      n.Pesel = n.Pesel.Text();
-      n.Etat = n.Etat.Text();
-      if (n.Pesel.Text() != klucz_)
-        return;
-      n.Przenies = txtPrzenies.Text();
-      n.UrlopNalezny = txtUrlopNalezny.Text();
-      n.RozliczajWLiscie = Option1.Value() ? "1" : "";
-      for (int m = 1; m <= 12; ++m) {
-        MiesiacUrlopow& miesiac = rekord.Miesiace[static_cast<std::size_t>(m - 1)];
-        if (m == miesiacListy)
-          miesiac.UrlopowaStawka = txtUrlopowaStawka.Text();
-        for (int d = 1; d <= 31; ++d) {
-          const std::string wpis = MSFlexGrid1.TextMatrix(m, d);
-          miesiac.Dni[static_cast<std::size_t>(d - 1)].Wpis = wpis;
-          if (JestUrlopem(platform::Variant(wpis)))
-            godzinyRoku += GodzinyUrlopu(wpis);
-        }
-      }
-    });
-    krok = 3;
-  } catch (const platform::RuntimeError& blad) {
-    platform::MsgBox("Błąd nr " + std::to_string(blad.Number()) + " w lini " + std::to_string(krok),
-                     mb::kCritical);
-    return;
-  }
-  txtUrlopRazem.SetText(platform::CStr(NalezneDni()));
-  LbDowykorzystania.SetCaption(
-      platform::CStr(NalezneDni() - static_cast<double>(static_cast<long>(godzinyRoku) / 8)));
-  platform::MsgBox("Zmiany zapisane  ", mb::kInformation, "Zapis danych");
-}
-
-void FrmUrlopy::cmdKoniec_Click() {
-  Unload();
-  PokazKarteOsoby();
 }
 
 }  // namespace trelvin

@@ -65,14 +65,14 @@ class FrmUrlopy : public platform::Form {
   void cmdZmiany_Click();
   void cmdKoniec_Click();
 
-  // Editing, the rate and the transfer (edycja_urlopow.cpp).
+  // Editing, the rate and the transfer (frm_urlopy_edycja.cpp).
   void MSFlexGrid1_Click();
   void PrzeliczSiatke();
   void CmdWyliczkwoteUrlopu_Click();
   void CmdWstaw_Click();
   void cmdWprowadzUrlopyDoCzasu_Click();
 
-  // The printout (wydruk_urlopow.cpp).
+  // The printout (frm_urlopy_drukuj.cpp).
   void cmdDrukujWykaz_Click();
 
   int MiesiacListy() const;

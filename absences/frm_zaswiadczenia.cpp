@@ -1,10 +1,14 @@
-// The certificate window: its controls and the fetch of the period's earnings
-// month by month from the employee's list, with the period's totals.
+// The certificate window: its controls, the fetch of the period's earnings
+// month by month from the employee's list, with the period's totals, and the
+// printing of the certificate (its lines in wydruk_zaswiadczenia.cpp).
 #include "absences/frm_zaswiadczenia.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "absences/wydruk_zaswiadczenia.h"
 #include "absences/zrodla_miesiaca.h"
 #include "annual_cards/linia_dodatkow.h"
 #include "annual_cards/siatki_kartoteki.h"
@@ -17,6 +21,7 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
+#include "platform/printer.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/klucz_osoby.h"
@@ -217,6 +222,35 @@ void FrmZaswiadczenia::cmdPobierzDane_Click() {
     PobierzDane();
   } catch (const platform::RuntimeError&) {
   }
+}
+
+// Asks for the purpose ("2" prints nothing) and prints the certificate and its
+// copy for the employee and list of the last fetch. Without the employee's
+// personnel record nothing is printed.
+void FrmZaswiadczenia::cmdUstalonyOkres_Click() {
+  std::string cel = platform::InputBox("Podaj przeznaczenie wydawanego zaświadczenia ",
+                                       "Podaj informacje o celu wydawanego zaświadczenia",
+                                       " na wniosek pracownika.");
+  if (cel.empty())
+    cel = " na wniosek Pracownika.";
+  if (platform::IsNumeric(cel) && platform::Val(cel) == 2)
+    return;
+  OkresKarty = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+  std::optional<RekordKadr> kadry;
+  try {
+    kadry = ZnajdzKadry(SciezkaPlikuKadr(lista_), klucz_, RegulaKlucza::kZeroLubPuste);
+  } catch (const platform::RuntimeError& blad) {
+    if (!BrakPliku(blad.Number()))
+      return;
+  }
+  if (!kadry) {
+    platform::MsgBox("Brak uzupełnionych danych kadrowych dotyczących zakresu zatrudnienia  ");
+    return;
+  }
+  DrukujZaswiadczenie(platform::Printer, *kadry, {nazwisko_, imie_, klucz_, cel, txtODData.Text(), txtDoData.Text(),
+                               txtRazemBrutto.Text(), txtRazemSkladkiZUS.Text(),
+                               txtRazemZaliczka.Text(), txtRazemNFZ.Text(), txtRazemUlga.Text(),
+                               txtRazemNetto.Text(), txtObciazeniaSadowe.Text()});
 }
 
 void FrmZaswiadczenia::WyczyscSumy() {

@@ -52,13 +52,10 @@ class FrmZaswiadczenia : public platform::Form {
   void Form_Load() override;
 
  private:
-  // The fetch (frm_zaswiadczenia.cpp).
   void cmdPobierzDane_Click();
-  void PobierzDane();
-  void WyczyscSumy();
-
-  // The printout (wydruk_zaswiadczenia.cpp).
   void cmdUstalonyOkres_Click();
+  void WyczyscSumy();
+  void PobierzDane();
 
   // The employee and list of the last fetch, for which the certificate is
   // printed; empty before the first fetch.

@@ -1,19 +1,16 @@
-// The certificate of employment and earnings and its copy: the employee and
-// list of the last fetch, his personnel record's position and employment, the
-// period and the totals as the boxes show them, in fixed-pitch lines.
+// The certificate of employment and earnings and its copy: the employee, his
+// personnel record's position and employment, the period and the totals as the
+// window's boxes show them, in fixed-pitch lines.
+#include "absences/wydruk_zaswiadczenia.h"
+
 #include <string>
 
-#include "absences/frm_zaswiadczenia.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
-#include "common/sciezki.h"
-#include "platform/dialogs.h"
 #include "platform/error.h"
-#include "platform/numbers.h"
-#include "platform/printer.h"
+#include "platform/print_surface.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
-#include "records/klucz_osoby.h"
 #include "records/rekord_kadr.h"
 
 namespace trelvin {
@@ -54,31 +51,9 @@ DaneZaswiadczenia Dane(const RekordKadr& kadry, const std::string& od, const std
 
 }  // namespace
 
-// Asks for the purpose ("2" prints nothing) and prints the certificate and its
-// copy. Without the employee's personnel record nothing is printed; a printer
-// failure ends the document with its message.
-void FrmZaswiadczenia::cmdUstalonyOkres_Click() {
-  std::string cel = platform::InputBox("Podaj przeznaczenie wydawanego zaświadczenia ",
-                                       "Podaj informacje o celu wydawanego zaświadczenia",
-                                       " na wniosek pracownika.");
-  if (cel.empty())
-    cel = " na wniosek Pracownika.";
-  if (platform::IsNumeric(cel) && platform::Val(cel) == 2)
-    return;
-  OkresKarty = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
-  std::optional<RekordKadr> kadry;
-  try {
-    kadry = ZnajdzKadry(SciezkaPlikuKadr(lista_), klucz_, RegulaKlucza::kZeroLubPuste);
-  } catch (const platform::RuntimeError& blad) {
-    if (!BrakPliku(blad.Number()))
-      return;
-  }
-  if (!kadry) {
-    platform::MsgBox("Brak uzupełnionych danych kadrowych dotyczących zakresu zatrudnienia  ");
-    return;
-  }
-  const DaneZaswiadczenia d = Dane(*kadry, txtODData.Text(), txtDoData.Text());
-  platform::DefaultPrinter& p = platform::Printer;
+void DrukujZaswiadczenie(platform::PrintSurface& p, const RekordKadr& kadry,
+                         const TrescZaswiadczenia& z) {
+  const DaneZaswiadczenia d = Dane(kadry, z.od, z.doDaty);
   const std::string& m = MarginesWydruku;
   const auto tresc = [&](bool kopia) {
     p.Print();
@@ -91,7 +66,7 @@ void FrmZaswiadczenia::cmdUstalonyOkres_Click() {
     p.Print(m);
     p.PrintPiece(m + " Zaświadczamy ,że pracownik ");
     p.SetFontBold(true);
-    p.Print(d.pan + " " + nazwisko_ + " " + imie_ + " Pesel " + klucz_);
+    p.Print(d.pan + " " + z.nazwisko + " " + z.imie + " Pesel " + z.pesel);
     p.SetFontBold(false);
     p.Print(m + " zatrudnion" + d.rodzaj + (kopia ? " na czas " : " na czas") + d.umowa);
     p.Print(m + (kopia ? " na stnowisku - " : " na stnowisku ") + d.stanowisko);
@@ -102,17 +77,17 @@ void FrmZaswiadczenia::cmdUstalonyOkres_Click() {
       p.Print(m + " W okresie od " + d.od + "r." + " do " + d.doDaty + "r.");
       p.Print(m + " otrzymał" + d.otrzymal + " wynagrodzenie brutto");
     }
-    p.Print(m + " w wysokości " + txtRazemBrutto.Text() + " zł.");
-    p.Print(m + " Składki ZUS potrącono w wysokości " + txtRazemSkladkiZUS.Text() + " zł.");
-    p.Print(m + " Podatek od wynagrodzeń wynosi " + txtRazemZaliczka.Text() + " zł.");
-    p.Print(m + " Składka zdrowotna =" + txtRazemNFZ.Text() + " zł.");
-    p.Print(m + " Ulgę podatkową odliczono w wysokości =" + txtRazemUlga.Text() + " zł.");
-    p.Print(m + " Płaca netto wynosi " + txtRazemNetto.Text() + " zł.");
-    p.Print(txtObciazeniaSadowe.Text().empty()
+    p.Print(m + " w wysokości " + z.brutto + " zł.");
+    p.Print(m + " Składki ZUS potrącono w wysokości " + z.skladkiZUS + " zł.");
+    p.Print(m + " Podatek od wynagrodzeń wynosi " + z.zaliczka + " zł.");
+    p.Print(m + " Składka zdrowotna =" + z.zdrowotna + " zł.");
+    p.Print(m + " Ulgę podatkową odliczono w wysokości =" + z.ulga + " zł.");
+    p.Print(m + " Płaca netto wynosi " + z.netto + " zł.");
+    p.Print(z.obciazeniaSadowe.empty()
                 ? m + " Pobory nie są obciążone zajęciami sądowymi."
-                : m + " Pobory są obciążone zajęciami sądowymi w wysokości " +
-                      txtObciazeniaSadowe.Text() + " zł.");
-    p.Print(m + " Zaświadczenie wydaje się " + cel);
+                : m + " Pobory są obciążone zajęciami sądowymi w wysokości " + z.obciazeniaSadowe +
+                      " zł.");
+    p.Print(m + " Zaświadczenie wydaje się " + z.cel);
     p.Print();
     p.Print(m + " Zaświadczenie jest ważne 30 dni od daty wydania.");
     p.Print();

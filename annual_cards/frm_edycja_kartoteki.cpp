@@ -1,5 +1,6 @@
 // The month card editor's controls, opening, gross sum and key handlers; the
-// loading of a month lives in edycja_wczytanie.cpp.
+// loading of a month, the recomputation and the saving live beside it in
+// frm_edycja_kartoteki_wczytanie.cpp, _przeliczenie.cpp and _zapis.cpp.
 #include "annual_cards/frm_edycja_kartoteki.h"
 
 #include <cstddef>
@@ -126,17 +127,6 @@ std::string TekstLiczby(std::optional<double> wartosc) {
   return wartosc ? platform::CStr(*wartosc) : std::string();
 }
 
-// Every box of the frames holds an amount the save stores; the tax rate is a
-// part of the pay (0,18), so it keeps within a percent's bound.
-bool FrmEdycjaKartoteki::LiczbyKartyPoprawne() const {
-  std::vector<PoleLiczby> pola;
-  for (const Ramka& r : Ramki())
-    for (const PoleRamki& p : r.pola)
-      pola.push_back({(this->*p.etykieta).Caption(), (this->*p.pole).Text(), kNajwiekszaKwota});
-  pola.push_back({lbStawkaP.Caption(), txtStawkaP.Text(), kNajwiekszyProcent});
-  return LiczbyWpisanePoprawne(pola);
-}
-
 FrmEdycjaKartoteki::FrmEdycjaKartoteki() : Form("frmEdycjaKartoteki") {
   Resize(13500, 8400);
   UlozKontrolki();
@@ -225,6 +215,17 @@ void FrmEdycjaKartoteki::txtPodstawa_KeyPress(int& KeyAscii) {
 
 void FrmEdycjaKartoteki::Command1_Click() {
   Unload();
+}
+
+// Every box of the frames holds an amount the save stores; the tax rate is a
+// part of the pay (0,18), so it keeps within a percent's bound.
+bool FrmEdycjaKartoteki::LiczbyKartyPoprawne() const {
+  std::vector<PoleLiczby> pola;
+  for (const Ramka& r : Ramki())
+    for (const PoleRamki& p : r.pola)
+      pola.push_back({(this->*p.etykieta).Caption(), (this->*p.pole).Text(), kNajwiekszaKwota});
+  pola.push_back({lbStawkaP.Caption(), txtStawkaP.Text(), kNajwiekszyProcent});
+  return LiczbyWpisanePoprawne(pola);
 }
 
 }  // namespace trelvin

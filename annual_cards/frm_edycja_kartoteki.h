@@ -153,31 +153,34 @@ class FrmEdycjaKartoteki : public platform::Form {
   // loads. A save into another month asks first.
   std::optional<std::string> OkresWczytany;
 
-  // Recomputes taxes, contributions and the amount to pay from the three bases.
+  // Recomputes taxes, contributions and the amount to pay from the three bases
+  // (frm_edycja_kartoteki_przeliczenie.cpp).
   void Przelicz();
 
  protected:
   void Form_Load() override;
 
  private:
+  // The controls, the opening, the keys that sum and recompute, and the
+  // closing (frm_edycja_kartoteki.cpp).
   void UlozKontrolki();
-  void cmdPobierz_Click();
-  void Command1_Click();
-  // The saving (edycja_zapis.cpp).
-  void cmdZapisz_Click();
-  bool LiczbyKartyPoprawne() const;
-  bool ZapisDoInnegoMiesiacaPotwierdzony(const std::string& okres) const;
-  void WpiszPolaDoKarty(RekordKarty& karta) const;
   void txtBrutto_KeyPress(int& KeyAscii);
-  // The loading's steps (edycja_wczytanie.cpp).
-  void PokazKarte(const RekordKarty& karta);
+  void txtPodstawa_KeyPress(int& KeyAscii);
+  void Command1_Click();
+  bool LiczbyKartyPoprawne() const;
+  // The loading (frm_edycja_kartoteki_wczytanie.cpp).
+  void cmdPobierz_Click();
   void PokazSumy(double bruttoKarty, double doWyplatyKarty);
-  // The recomputation's steps (edycja_przeliczenie.cpp).
+  void PokazKarte(const RekordKarty& karta);
+  // The recomputation's steps (frm_edycja_kartoteki_przeliczenie.cpp).
   bool PodstawyWpisane() const;
   double PrzeliczPodatek();
   double PrzeliczZdrowotna();
   void PrzeliczSkladkiZUS();
-  void txtPodstawa_KeyPress(int& KeyAscii);
+  // The saving (frm_edycja_kartoteki_zapis.cpp).
+  void cmdZapisz_Click();
+  bool ZapisDoInnegoMiesiacaPotwierdzony(const std::string& okres) const;
+  void WpiszPolaDoKarty(RekordKarty& karta) const;
 };
 
 inline platform::FormInstance<FrmEdycjaKartoteki> frmEdycjaKartoteki;

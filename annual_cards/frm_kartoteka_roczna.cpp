@@ -1,5 +1,6 @@
 // The annual card window: its controls, opening, main-grid clicks and closing;
-// the loading, the month's emptying and the views live beside it.
+// the loading, the printout, the month's emptying and the views live beside it
+// in frm_kartoteka_roczna_*.cpp.
 #include "annual_cards/frm_kartoteka_roczna.h"
 
 #include <vector>
@@ -112,9 +113,8 @@ void FrmKartotekaRoczna::Form_Load() {
   WczytajRok();
 }
 
-void FrmKartotekaRoczna::PrzygotujSiatkeSwiadczen() {
-  PrzygotujKolumny(MSFlexGrid7, kKolumnySwiadczenPoOtwarciu);
-  StylNaglowka(MSFlexGrid7, MSFlexGrid7.Cols() - 1);
+void FrmKartotekaRoczna::MSFlexGrid1_Click() {
+  WybranyWiersz = MSFlexGrid1.Row();
 }
 
 // The month card editor stands beside the annual card, loaded at its first
@@ -125,12 +125,13 @@ void FrmKartotekaRoczna::cmdEdycjaK_Click() {
   WybranyWiersz = MSFlexGrid1.Row();
 }
 
-void FrmKartotekaRoczna::MSFlexGrid1_Click() {
-  WybranyWiersz = MSFlexGrid1.Row();
-}
-
 void FrmKartotekaRoczna::cmdKoniec_Click() {
   Unload();
+}
+
+void FrmKartotekaRoczna::PrzygotujSiatkeSwiadczen() {
+  PrzygotujKolumny(MSFlexGrid7, kKolumnySwiadczenPoOtwarciu);
+  StylNaglowka(MSFlexGrid7, MSFlexGrid7.Cols() - 1);
 }
 
 }  // namespace trelvin

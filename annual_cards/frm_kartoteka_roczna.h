@@ -45,25 +45,29 @@ class FrmKartotekaRoczna : public platform::Form {
   void Form_Load() override;
 
  private:
-  // The printout of the employee's card (wydruk_kartoteki.cpp).
-  void CmdDrukowanie_Click();
+  // The controls, the opening and the main grid's buttons (frm_kartoteka_roczna.cpp).
+  void UlozKontrolki();
+  void MSFlexGrid1_Click();
   void cmdEdycjaK_Click();
+  void cmdKoniec_Click();
+  void PrzygotujSiatkeSwiadczen();
+  // The loading of the year and the refresh of its totals
+  // (frm_kartoteka_roczna_wczytanie.cpp).
+  void WczytajRok();
+  void OdswiezRazem();
+  // The printout of the employee's card (frm_kartoteka_roczna_drukuj.cpp).
+  void CmdDrukowanie_Click();
+  // The emptying of the chosen month (frm_kartoteka_roczna_usuwanie.cpp).
   void cmdUsun1Kartoteke_Click();
+  void WyczyscWierszMiesiaca();
+  // The views of additional payments and overtime (frm_kartoteka_roczna_widoki.cpp).
   void CmdDodatkowe_Click();
   void cmdWylaczDodatki_Click();
   void cmdGodziny_Click();
   void CmdWylaczGodziny_Click();
+  // The view of the 13th salary, holiday benefits and jubilee awards
+  // (frm_kartoteka_roczna_swiadczenia.cpp).
   void cmdTrzynastka_Click();
-  void cmdKoniec_Click();
-  void MSFlexGrid1_Click();
-
-  void UlozKontrolki();
-  void PrzygotujSiatkeSwiadczen();
-  // The loading of the year and the refresh of its totals (wczytanie_roku.cpp).
-  void WczytajRok();
-  void OdswiezRazem();
-  // The emptying of the chosen month (usuwanie_miesiaca.cpp).
-  void WyczyscWierszMiesiaca();
 
   std::string klucz_;
 };

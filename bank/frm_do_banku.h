@@ -56,16 +56,17 @@ class FrmDoBanku : public platform::Form {
   void txtNrUnikatowy_Change();
   void CmdUtworzRor_Click();
   void cmdPrzegladaj_Click();
-  void MSFlexGrid1_Click();
-  void CmdUsunRekord_Click();
-  void cmdFindTxt_Click();
-  void cmdSort_Click();
-  void cmdZapiszPosortowany_Click();
   void cmdDrukujROR_Click();
   void cmdDohomenet_Click();
   void CmdNaDyskietke_Click();
   void cmdKoniec_Click();
 
+  // The grid (frm_do_banku_siatka.cpp).
+  void MSFlexGrid1_Click();
+  void CmdUsunRekord_Click();
+  void cmdFindTxt_Click();
+  void cmdSort_Click();
+  void cmdZapiszPosortowany_Click();
   // The grid from the transfer list of the list date and set; the total shown is
   // `razem` when given, else the sum of the amounts read.
   void WczytajSiatke(std::optional<double> razem = std::nullopt);

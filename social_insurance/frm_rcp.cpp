@@ -120,6 +120,10 @@ void FrmRCP::Form_Load() {
   Show();
 }
 
+void FrmRCP::cmdKoniec_Click() {
+  Unload();
+}
+
 void FrmRCP::PrzygotujSiatke() {
   MSFlexGrid1.SetRows(1);
   MSFlexGrid1.SetFixedRows(1);
@@ -173,10 +177,6 @@ void FrmRCP::DodajWiersze() {
   razem[21] = TekstLiczby(sumy[21]);
   MSFlexGrid1.AddItem(WierszSiatki(razem));
   KolorujBlok(MSFlexGrid1, numer + 1, numer + 1, 1, kKolumny - 1, kZolty);
-}
-
-void FrmRCP::cmdKoniec_Click() {
-  Unload();
 }
 
 }  // namespace trelvin

@@ -37,7 +37,7 @@ class FrmRCP : public platform::Form {
   // frm_rcp_zapis.cpp
   void cmdZapiszZmiany_Click();
   void ZapiszZmiany(int& krok);
-  // wydruk_rcp.cpp
+  // frm_rcp_drukuj.cpp
   void CmdDrukujRCA_Click();
 
   // The records the grid shows, as loaded: a save writes only over these.

@@ -47,7 +47,7 @@ class FrmCzasPracy : public platform::Form {
   void cmdWstawG_Click();
   void cmdZeruj_Click();
   void cmdZapiszZmiany_Click();
-  // The printout of the month (wydruk_miesiaca.cpp).
+  // The printout of the month (frm_czas_pracy_drukuj.cpp).
   void cmdDrukCzasuPracy_Click();
   void cmdKoniec_Click();
 

@@ -47,9 +47,9 @@ class FrmRocznyCzasPracy : public platform::Form {
  private:
   void MSFlexGrid1_Click();
   void cmdZmiany_Click();
-  // The printout of the year (wydruk_roku.cpp).
+  // The printout of the year (frm_roczny_czas_pracy_drukuj.cpp).
   void cmdDrukujRC_Click();
-  // The limits for the whole list and the fill by limits (limity_roczne.cpp).
+  // The limits for the whole list and the fill by limits (frm_roczny_czas_pracy_limity.cpp).
   void CmdLimity_Click();
   void cmdGodzinyRoczne_Click();
   void cmdKoniec_Click();

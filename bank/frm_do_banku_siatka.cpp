@@ -64,49 +64,6 @@ void FrmDoBanku::Form_Load() {
   siatka.SetCol(0);
 }
 
-void FrmDoBanku::PokazRazem(double razem) {
-  txtkwotaRazem.SetText(platform::CStr(BezResztyBinarnej(razem)));
-}
-
-// A list not built yet leaves the heading row alone and says so; the window then
-// holds no list a save could write.
-void FrmDoBanku::WczytajSiatke(std::optional<double> razem) {
-  plikSiatki_.clear();
-  MSFlexGrid1.SetFixedRows(0);
-  MSFlexGrid1.SetRows(1);
-  MSFlexGrid1.SetCols(kKolumnyPliku);
-  PokazRazem(0);
-  if (!UstalZestawIOkres())
-    return;
-  std::string sciezka;
-  std::vector<RekordPrzelewu> przelewy;
-  try {
-    sciezka = SciezkaPrzelewow();
-    przelewy = CzytajPrzelewy(sciezka);
-  } catch (const platform::RuntimeError& e) {
-    if (BrakPliku(e.Number()))
-      platform::MsgBox("Wykonaj zbiór ROR za okres " + OkresListy, mb::kInformation,
-                       TytulZestawieniaROR(Label5.Caption()));
-    else
-      PokazBladWLinii(e.Number(), kKrokOdczytu);
-    return;
-  }
-  double suma = 0;
-  MSFlexGrid1.SetRows(static_cast<int>(przelewy.size()) + 1);
-  int wiersz = 0;
-  for (const RekordPrzelewu& r : przelewy) {
-    ++wiersz;
-    suma += r.Kwota;
-    const std::string komorki[kKolumnyPliku] = {
-        std::to_string(wiersz), r.Nazwisko, r.Imie,  r.NumerKonta,   platform::CStr(r.Kwota),
-        r.DataPrzelewu,         r.Adres,    r.Tresc, r.Pole9.Text(), r.Pole10.Text()};
-    for (int c = 0; c < kKolumnyPliku; ++c)
-      MSFlexGrid1.SetTextMatrix(wiersz, c, komorki[c]);
-  }
-  plikSiatki_ = sciezka;
-  PokazRazem(razem.value_or(suma));
-}
-
 // A click on an amount offers to change it, and the total follows; a click on
 // the heading row changes nothing. A text that is not a whole amount, one too
 // large to hold to the grosz and an amount that pays nothing are refused: a row
@@ -198,6 +155,45 @@ void FrmDoBanku::cmdZapiszPosortowany_Click() {
   ProgressBar1.SetVisible(false);
 }
 
+// A list not built yet leaves the heading row alone and says so; the window then
+// holds no list a save could write.
+void FrmDoBanku::WczytajSiatke(std::optional<double> razem) {
+  plikSiatki_.clear();
+  MSFlexGrid1.SetFixedRows(0);
+  MSFlexGrid1.SetRows(1);
+  MSFlexGrid1.SetCols(kKolumnyPliku);
+  PokazRazem(0);
+  if (!UstalZestawIOkres())
+    return;
+  std::string sciezka;
+  std::vector<RekordPrzelewu> przelewy;
+  try {
+    sciezka = SciezkaPrzelewow();
+    przelewy = CzytajPrzelewy(sciezka);
+  } catch (const platform::RuntimeError& e) {
+    if (BrakPliku(e.Number()))
+      platform::MsgBox("Wykonaj zbiór ROR za okres " + OkresListy, mb::kInformation,
+                       TytulZestawieniaROR(Label5.Caption()));
+    else
+      PokazBladWLinii(e.Number(), kKrokOdczytu);
+    return;
+  }
+  double suma = 0;
+  MSFlexGrid1.SetRows(static_cast<int>(przelewy.size()) + 1);
+  int wiersz = 0;
+  for (const RekordPrzelewu& r : przelewy) {
+    ++wiersz;
+    suma += r.Kwota;
+    const std::string komorki[kKolumnyPliku] = {
+        std::to_string(wiersz), r.Nazwisko, r.Imie,  r.NumerKonta,   platform::CStr(r.Kwota),
+        r.DataPrzelewu,         r.Adres,    r.Tresc, r.Pole9.Text(), r.Pole10.Text()};
+    for (int c = 0; c < kKolumnyPliku; ++c)
+      MSFlexGrid1.SetTextMatrix(wiersz, c, komorki[c]);
+  }
+  plikSiatki_ = sciezka;
+  PokazRazem(razem.value_or(suma));
+}
+
 // Rows 1 on, numbered anew, the amount read as typed ("12,50" is 12.5); a failure
 // leaves the previous file as it was.
 void FrmDoBanku::ZapiszSiatke(const std::string& sciezka) {
@@ -223,6 +219,10 @@ void FrmDoBanku::ZapiszSiatke(const std::string& sciezka) {
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), kKrokZapisu);
   }
+}
+
+void FrmDoBanku::PokazRazem(double razem) {
+  txtkwotaRazem.SetText(platform::CStr(BezResztyBinarnej(razem)));
 }
 
 }  // namespace trelvin

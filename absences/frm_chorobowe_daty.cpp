@@ -40,25 +40,12 @@ void FrmChorobowe::PolePoczatkuWcisniete(int numerPola) {
   MonthView1.SetVisible(true);
 }
 
-void FrmChorobowe::txtokresDo1_MouseDown() {
-  NumerPolaDaty = 1;
-  MonthView2.SetVisible(true);
-}
-
-// The period would run past the list month's last day: it is cut there, and
-// the count becomes the days from the clicked day to that last day.
-void FrmChorobowe::UstalDzienKonca() {
-  const int dzien = MonthView1.Day();
-  int koniec = dzien + ZapamietanaIloscDni - 1;
-  const int ostatni = OstatniDzienMiesiacaListy();
-  if (koniec > ostatni) {
-    koniec = ostatni;
-    platform::MsgBox(" Ustaw ręcznie datę Do i ilość dni!", mb::kCritical,
-                     " Przekroczona ilośc  dni poza okres sprawozdawczy ");
-    ZapamietanaIloscDni = static_cast<std::int16_t>(ostatni - dzien + 1);
-  }
-  DzienKonca = static_cast<std::int16_t>(koniec);
-  DzienKoncaTekst = (DzienKonca < 10 ? "0" : "") + std::to_string(DzienKonca);
+void FrmChorobowe::PolePoczatku_KeyPress(platform::TextBox& pole, int& KeyAscii) {
+  if (KeyAscii != platform::vbKeyReturn)
+    return;
+  pole.SetText(TekstDatyNieobecnosci(MonthView1.Value()));
+  MonthView1.SetVisible(false);
+  KeyAscii = 0;
 }
 
 void FrmChorobowe::MonthView1_DateClick(platform::Date data) {
@@ -83,6 +70,34 @@ void FrmChorobowe::MonthView1_DateClick(platform::Date data) {
   MonthView1.SetVisible(false);
 }
 
+void FrmChorobowe::txtokresDo1_MouseDown() {
+  NumerPolaDaty = 1;
+  MonthView2.SetVisible(true);
+}
+
+void FrmChorobowe::txtokresDo1_KeyPress(int& KeyAscii) {
+  if (KeyAscii != platform::vbKeyReturn)
+    return;
+  txtokresDo1.SetText(TekstDatyNieobecnosci(MonthView2.Value()));
+  MonthView2.SetVisible(false);
+  KeyAscii = 0;
+}
+
+// A count already in the box stays, as a whole number; an empty or zero count
+// is worked out from the dates. A count not typed whole stays as typed, for
+// the save to name. When the click changed the last day, the change has
+// already counted, or shown why it could not.
+void FrmChorobowe::MonthView2_DateClick(platform::Date data) {
+  const std::string przed = txtokresDo1.Text();
+  txtokresDo1.SetText(TekstDatyNieobecnosci(data));
+  const std::optional<double> dni = LiczbaWpisana(txtLiczbadni1.Text());
+  if (dni && *dni != 0)
+    txtLiczbadni1.SetText(TekstDni(platform::RoundDecimal(*dni, 0, platform::Rounding::kHalfEven)));
+  else if (dni || platform::Trim(txtLiczbadni1.Text()).empty())
+    PoliczDniOkresu1(txtokresDo1.Text() == przed);
+  MonthView2.SetVisible(false);
+}
+
 // A changed last day of sick period 1 recounts its days once it has its eight
 // digits, unless the save is changing the boxes itself: the digits typed before
 // are no date yet and call for no message.
@@ -96,6 +111,26 @@ void FrmChorobowe::txtokresDo1_LostFocus() {
   const std::string& doDnia = txtokresDo1.Text();
   if (regulaDatyWlaczona_ && !doDnia.empty() && platform::Len(doDnia) < kCyfryDaty)
     PoliczDniOkresu1(true);
+}
+
+// The period would run past the list month's last day: it is cut there, and
+// the count becomes the days from the clicked day to that last day.
+void FrmChorobowe::UstalDzienKonca() {
+  const int dzien = MonthView1.Day();
+  int koniec = dzien + ZapamietanaIloscDni - 1;
+  const int ostatni = OstatniDzienMiesiacaListy();
+  if (koniec > ostatni) {
+    koniec = ostatni;
+    platform::MsgBox(" Ustaw ręcznie datę Do i ilość dni!", mb::kCritical,
+                     " Przekroczona ilośc  dni poza okres sprawozdawczy ");
+    ZapamietanaIloscDni = static_cast<std::int16_t>(ostatni - dzien + 1);
+  }
+  DzienKonca = static_cast<std::int16_t>(koniec);
+  DzienKoncaTekst = (DzienKonca < 10 ? "0" : "") + std::to_string(DzienKonca);
+}
+
+int FrmChorobowe::OstatniDzienMiesiacaListy() const {
+  return DniMiesiacaListy(DataListy);
 }
 
 bool FrmChorobowe::PoliczDniOkresu1(bool zKomunikatem) {
@@ -117,41 +152,6 @@ bool FrmChorobowe::PoliczDniOkresu1(bool zKomunikatem) {
   }
   txtLiczbadni1.SetText(TekstDni(DniOkresu(*DataNieobecnosci(od), *DataNieobecnosci(doDnia))));
   return true;
-}
-
-// A count already in the box stays, as a whole number; an empty or zero count
-// is worked out from the dates. A count not typed whole stays as typed, for
-// the save to name. When the click changed the last day, the change has
-// already counted, or shown why it could not.
-void FrmChorobowe::MonthView2_DateClick(platform::Date data) {
-  const std::string przed = txtokresDo1.Text();
-  txtokresDo1.SetText(TekstDatyNieobecnosci(data));
-  const std::optional<double> dni = LiczbaWpisana(txtLiczbadni1.Text());
-  if (dni && *dni != 0)
-    txtLiczbadni1.SetText(TekstDni(platform::RoundDecimal(*dni, 0, platform::Rounding::kHalfEven)));
-  else if (dni || platform::Trim(txtLiczbadni1.Text()).empty())
-    PoliczDniOkresu1(txtokresDo1.Text() == przed);
-  MonthView2.SetVisible(false);
-}
-
-void FrmChorobowe::PolePoczatku_KeyPress(platform::TextBox& pole, int& KeyAscii) {
-  if (KeyAscii != platform::vbKeyReturn)
-    return;
-  pole.SetText(TekstDatyNieobecnosci(MonthView1.Value()));
-  MonthView1.SetVisible(false);
-  KeyAscii = 0;
-}
-
-void FrmChorobowe::txtokresDo1_KeyPress(int& KeyAscii) {
-  if (KeyAscii != platform::vbKeyReturn)
-    return;
-  txtokresDo1.SetText(TekstDatyNieobecnosci(MonthView2.Value()));
-  MonthView2.SetVisible(false);
-  KeyAscii = 0;
-}
-
-int FrmChorobowe::OstatniDzienMiesiacaListy() const {
-  return DniMiesiacaListy(DataListy);
 }
 
 }  // namespace trelvin

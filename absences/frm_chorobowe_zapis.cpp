@@ -40,44 +40,6 @@ std::string EtykietaWiersza(const platform::Label& wiersz, const platform::Label
 
 }  // namespace
 
-// The numbers are checked before the dates: the message names the first box
-// of the first kind that fails.
-bool FrmChorobowe::PolaOknaPoprawne() {
-  const platform::Label* wierszeOkresow[] = {&lbChorobowe1, &lbChorobowe2, &lbChorobowe3,
-                                             &lbChorobowe4};
-  const platform::Label* wierszePrzerw[] = {&lbBezplatne1, &lbBezplatne2, &lbBezplatne3};
-  std::deque<std::string> etykiety;  // a deque: the boxes' views of the labels stay put
-  std::vector<PoleLiczby> liczby;
-  std::vector<PoleDaty> daty;
-  const auto dodaj = [&](std::vector<PoleLiczby>& pola, const platform::Label& wiersz,
-                         const platform::Label& kolumna, const platform::TextBox& pole,
-                         double najwieksza) {
-    etykiety.push_back(EtykietaWiersza(wiersz, kolumna));
-    pola.push_back({etykiety.back(), pole.Text(), najwieksza});
-  };
-  const auto dodajDaty = [&](const platform::Label& wiersz, const platform::TextBox& od,
-                             const platform::TextBox& doDnia) {
-    dodaj(daty, wiersz, lbNaglowekOd, od, kBezGranicy);
-    dodaj(daty, wiersz, lbNaglowekDo, doDnia, kBezGranicy);
-  };
-  const auto okresy = PolaOkresow();
-  for (std::size_t k = 0; k < okresy.size(); ++k) {
-    const platform::Label& wiersz = *wierszeOkresow[k];
-    dodaj(liczby, wiersz, lbNaglowekSrednia, okresy[k].srednia, kNajwiekszaKwota);
-    dodaj(liczby, wiersz, lbNaglowekDni, okresy[k].dni, kNajwiecejDni);
-    dodaj(liczby, wiersz, lbNaglowekProcent, okresy[k].procent, kNajwiekszyProcent);
-    dodajDaty(wiersz, okresy[k].od, okresy[k].doDnia);
-  }
-  const auto przerwy = PolaPrzerw();
-  for (std::size_t j = 0; j < przerwy.size(); ++j) {
-    dodaj(liczby, *wierszePrzerw[j], lbNaglowekDni, przerwy[j].dni, kNajwiecejDni);
-    dodajDaty(*wierszePrzerw[j], przerwy[j].od, przerwy[j].doDnia);
-  }
-  liczby.push_back({lbDniChorobyOd01.Caption(), txtDniChorobyOd01.Text(), kNajwiecejDni});
-  liczby.push_back({lbSredniaChorobowa.Caption(), txtSredniaChorobowa.Text(), kNajwiekszaKwota});
-  return LiczbyWpisanePoprawne(liczby) && DatyWpisanePoprawne(daty, UkladDaty::kCiagiem);
-}
-
 // Nothing is read or written while a box holds no number it can take whole or
 // no day of the calendar.
 void FrmChorobowe::cmdZapiszZmiany_Click() {
@@ -114,6 +76,44 @@ void FrmChorobowe::cmdZapiszZmiany_Click() {
     return;
   }
   Show();
+}
+
+// The numbers are checked before the dates: the message names the first box
+// of the first kind that fails.
+bool FrmChorobowe::PolaOknaPoprawne() {
+  const platform::Label* wierszeOkresow[] = {&lbChorobowe1, &lbChorobowe2, &lbChorobowe3,
+                                             &lbChorobowe4};
+  const platform::Label* wierszePrzerw[] = {&lbBezplatne1, &lbBezplatne2, &lbBezplatne3};
+  std::deque<std::string> etykiety;  // a deque: the boxes' views of the labels stay put
+  std::vector<PoleLiczby> liczby;
+  std::vector<PoleDaty> daty;
+  const auto dodaj = [&](std::vector<PoleLiczby>& pola, const platform::Label& wiersz,
+                         const platform::Label& kolumna, const platform::TextBox& pole,
+                         double najwieksza) {
+    etykiety.push_back(EtykietaWiersza(wiersz, kolumna));
+    pola.push_back({etykiety.back(), pole.Text(), najwieksza});
+  };
+  const auto dodajDaty = [&](const platform::Label& wiersz, const platform::TextBox& od,
+                             const platform::TextBox& doDnia) {
+    dodaj(daty, wiersz, lbNaglowekOd, od, kBezGranicy);
+    dodaj(daty, wiersz, lbNaglowekDo, doDnia, kBezGranicy);
+  };
+  const auto okresy = PolaOkresow();
+  for (std::size_t k = 0; k < okresy.size(); ++k) {
+    const platform::Label& wiersz = *wierszeOkresow[k];
+    dodaj(liczby, wiersz, lbNaglowekSrednia, okresy[k].srednia, kNajwiekszaKwota);
+    dodaj(liczby, wiersz, lbNaglowekDni, okresy[k].dni, kNajwiecejDni);
+    dodaj(liczby, wiersz, lbNaglowekProcent, okresy[k].procent, kNajwiekszyProcent);
+    dodajDaty(wiersz, okresy[k].od, okresy[k].doDnia);
+  }
+  const auto przerwy = PolaPrzerw();
+  for (std::size_t j = 0; j < przerwy.size(); ++j) {
+    dodaj(liczby, *wierszePrzerw[j], lbNaglowekDni, przerwy[j].dni, kNajwiecejDni);
+    dodajDaty(*wierszePrzerw[j], przerwy[j].od, przerwy[j].doDnia);
+  }
+  liczby.push_back({lbDniChorobyOd01.Caption(), txtDniChorobyOd01.Text(), kNajwiecejDni});
+  liczby.push_back({lbSredniaChorobowa.Caption(), txtSredniaChorobowa.Text(), kNajwiekszaKwota});
+  return LiczbyWpisanePoprawne(liczby) && DatyWpisanePoprawne(daty, UkladDaty::kCiagiem);
 }
 
 // Edit steps 1 to 10 of the employee's record, in their order.

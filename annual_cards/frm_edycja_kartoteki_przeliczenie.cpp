@@ -34,17 +34,6 @@ double SumaPol(std::initializer_list<const platform::TextBox*> pola) {
 
 }  // namespace
 
-// Only an empty box or a bare "0" is refused; the checks stop at the first.
-bool FrmEdycjaKartoteki::PodstawyWpisane() const {
-  if (PustyLubZero(txtPodstawaPodatku))
-    return OdmowaZKomunikatem(kZastanowSie);
-  if (PustyLubZero(txtBrutto))
-    return OdmowaZKomunikatem("Błąd wpisania kwoty Brutto - nie moze byc 0");
-  if (PustyLubZero(txtPodstawaZdrowotna) || PustyLubZero(txtPodstawaZUS))
-    return OdmowaZKomunikatem(kZastanowSie);
-  return true;
-}
-
 // The tax reads the health amount shown before this run and the deductions the
 // contributions shown before it, so a changed base settles in two runs.
 void FrmEdycjaKartoteki::Przelicz() {
@@ -64,6 +53,17 @@ void FrmEdycjaKartoteki::Przelicz() {
   txtSkladkaZDRI.SetText(platform::CStr(SkladkaZDRI));
   txtDoWyplaty.SetText(platform::CStr(doWyplaty));
   PokazSumy(LiczbaZPola(txtBrutto), doWyplaty);
+}
+
+// Only an empty box or a bare "0" is refused; the checks stop at the first.
+bool FrmEdycjaKartoteki::PodstawyWpisane() const {
+  if (PustyLubZero(txtPodstawaPodatku))
+    return OdmowaZKomunikatem(kZastanowSie);
+  if (PustyLubZero(txtBrutto))
+    return OdmowaZKomunikatem("Błąd wpisania kwoty Brutto - nie moze byc 0");
+  if (PustyLubZero(txtPodstawaZdrowotna) || PustyLubZero(txtPodstawaZUS))
+    return OdmowaZKomunikatem(kZastanowSie);
+  return true;
 }
 
 // The first rate of the year on the tax base, less the relief for the gross

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "absences/druk_strony.h"
 #include "common/global_state.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
-#include "absences/druk_strony.h"
 #include "working_time/frm_roczny_czas_pracy.h"
 
 namespace trelvin {

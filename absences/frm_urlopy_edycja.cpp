@@ -69,32 +69,6 @@ void FrmUrlopy::MSFlexGrid1_Click() {
   PrzeliczSiatke();
 }
 
-// Rows 1 to 12 and the total row from the grid's days; the days left count
-// holiday days, not hours.
-void FrmUrlopy::PrzeliczSiatke() {
-  int dniRoku = 0;
-  double kwotaRoku = 0;
-  double godzinyRoku = 0;
-  for (int m = 1; m <= 12; ++m) {
-    int dni = 0;
-    double godziny = 0;
-    for (int d = 1; d <= 31; ++d) {
-      const std::string wpis = MSFlexGrid1.TextMatrix(m, d);
-      if (JestUrlopem(platform::Variant(wpis))) {
-        ++dni;
-        godziny += GodzinyUrlopu(wpis);
-      }
-    }
-    PokazSumeMiesiaca(m, dni, godziny);
-    dniRoku += dni;
-    kwotaRoku += platform::Val(PrzecinekNaKropke(MSFlexGrid1.TextMatrix(m, 32))) * dni;
-    godzinyRoku += godziny;
-  }
-  PokazSumyRoku(dniRoku, kwotaRoku, godzinyRoku);
-  LbDowykorzystania.SetCaption(platform::CStr(NalezneDni() - dniRoku));
-  txtUrlopRazem.SetText(platform::CStr(NalezneDni()));
-}
-
 // The wage calculation of the window's employee for the list month gives the
 // gross base without sick pay; the daily rate is a thirtieth of it in grosze.
 void FrmUrlopy::CmdWyliczkwoteUrlopu_Click() {
@@ -155,6 +129,32 @@ void FrmUrlopy::cmdWprowadzUrlopyDoCzasu_Click() {
       },
       "Urlopy wpisane do rozliczenia czasu pracy (Zapisz zmiany)! ",
       "Wpis urlopów i zaznaczenie świąt");
+}
+
+// Rows 1 to 12 and the total row from the grid's days; the days left count
+// holiday days, not hours.
+void FrmUrlopy::PrzeliczSiatke() {
+  int dniRoku = 0;
+  double kwotaRoku = 0;
+  double godzinyRoku = 0;
+  for (int m = 1; m <= 12; ++m) {
+    int dni = 0;
+    double godziny = 0;
+    for (int d = 1; d <= 31; ++d) {
+      const std::string wpis = MSFlexGrid1.TextMatrix(m, d);
+      if (JestUrlopem(platform::Variant(wpis))) {
+        ++dni;
+        godziny += GodzinyUrlopu(wpis);
+      }
+    }
+    PokazSumeMiesiaca(m, dni, godziny);
+    dniRoku += dni;
+    kwotaRoku += platform::Val(PrzecinekNaKropke(MSFlexGrid1.TextMatrix(m, 32))) * dni;
+    godzinyRoku += godziny;
+  }
+  PokazSumyRoku(dniRoku, kwotaRoku, godzinyRoku);
+  LbDowykorzystania.SetCaption(platform::CStr(NalezneDni() - dniRoku));
+  txtUrlopRazem.SetText(platform::CStr(NalezneDni()));
 }
 
 }  // namespace trelvin

@@ -1,0 +1,26 @@
+// The certificate of employment and earnings and its copy, printed from the
+// employee's personnel record and the totals the certificate window shows.
+#pragma once
+
+#include <string>
+
+#include "platform/print_surface.h"
+#include "records/rekord_kadr.h"
+
+namespace trelvin {
+
+// What the certificate states beside the personnel record: the employee, the
+// purpose, the period's first and last months as "mmrr", and the totals as the
+// window's boxes show them.
+struct TrescZaswiadczenia {
+  std::string nazwisko, imie, pesel, cel;
+  std::string od, doDaty;
+  std::string brutto, skladkiZUS, zaliczka, zdrowotna, ulga, netto, obciazeniaSadowe;
+};
+
+// Prints the certificate and its copy in fixed-pitch lines on `wydruk`; a failure
+// ends the document with its message.
+void DrukujZaswiadczenie(platform::PrintSurface& wydruk, const RekordKadr& kadry,
+                         const TrescZaswiadczenia& z);
+
+}  // namespace trelvin
