@@ -42,7 +42,6 @@ TEST(GlobalState, ResetStateEmptiesEveryGroupAndTheWageResults) {
   KwPodstZUSswiadczSoc = platform::Variant("3000");
   Nazwisko = "WIŚNIEWSKA";
   KwotaUlgiZKarty = 300;
-  PlacaWyliczenia.Zasadnicza = 4000;
   DoWyplaty = 3056.96;
   KasaChorych = 310.64;
 
@@ -55,7 +54,6 @@ TEST(GlobalState, ResetStateEmptiesEveryGroupAndTheWageResults) {
   EXPECT_TRUE(KwPodstZUSswiadczSoc.IsEmpty());
   EXPECT_EQ(Nazwisko, "");
   EXPECT_EQ(KwotaUlgiZKarty, 0);
-  EXPECT_EQ(PlacaWyliczenia.Zasadnicza, 0);
   EXPECT_EQ(DoWyplaty, 0);
   EXPECT_EQ(KasaChorych, 0);
 }

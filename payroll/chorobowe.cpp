@@ -60,7 +60,7 @@ void DodajOkres(Wyliczenie& w, const OkresChoroby<const platform::Variant>& okre
 
 }  // namespace
 
-// The card takes its copies of the sick periods from PlacaWyliczenia, which no
+// The card takes its copies of the sick periods from the pay record, which no
 // stage changes, so only the default daily base is left to set here.
 void KopiujChorobowe(Wyliczenie& w) {
   w.sekcja = 9;

@@ -79,6 +79,7 @@ void PokazBrakDanychPlacowych() {
 int ZapiszKartyOsob(platform::RecordReader& osoby, platform::RecordWriter& karta) {
   WczytaneZbiory zbiory;
   KluczePlac kluczePlac;
+  WyliczonaWyplata wyliczona;
   int zapisane = 0;
   while (!osoby.Eof()) {
     RekordOsoby osoba = CzytajRekordOsoby(osoby);
@@ -87,9 +88,8 @@ int ZapiszKartyOsob(platform::RecordReader& osoby, platform::RecordWriter& karta
     if (osoba.StatusAktywnosci != 1)
       continue;
     WybierzOsobe(osoba, klucz);
-    const auto wyliczona = WyliczWyplateOsoby();
-    if (wyliczona && wyliczona->wynik.policzony) {
-      ZapiszRekordKarty(karta, KartaZWynikow(wyliczona->dane, wyliczona->wynik, osoba, klucz));
+    if (WyliczWyplateOsoby(wyliczona) && wyliczona.wynik.policzony) {
+      ZapiszRekordKarty(karta, KartaZWynikow(wyliczona.dane, wyliczona.wynik, osoba, klucz));
       ++zapisane;
     } else if (kluczePlac.BrakRekordu(klucz)) {
       PokazBrakDanychPlacowych();

@@ -8,7 +8,6 @@
 
 #include "payroll/wyniki_placy.h"
 #include "platform/variant.h"
-#include "records/rekord_placy.h"
 
 namespace trelvin {
 
@@ -16,7 +15,6 @@ namespace trelvin {
 inline WynikiPlacy wynikiPlacy;
 
 // The names the stages and their callers use, each a reference to its member.
-inline RekordPlacy& PlacaWyliczenia = wynikiPlacy.PlacaWyliczenia;
 inline int& UrlopDni = wynikiPlacy.UrlopDni;
 inline double& UrlopStawka = wynikiPlacy.UrlopStawka;
 inline double& Urlopowe = wynikiPlacy.Urlopowe;

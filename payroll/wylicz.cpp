@@ -167,7 +167,6 @@ void WyliczEtapy(Wyliczenie& w) {
 void WyliczWszystko(Wyliczenie& w) {
   w.sekcja = 101;
   w.stawki = StawkiZRekordu(w.dane.stawki, w.dane.stawkaWypadkowaPlatnika);
-  w.wyniki.PlacaWyliczenia = w.placa;
   UstalOsobe(w);
   w.sekcja = 6;
   WyliczUrlopowe(w);

@@ -526,7 +526,6 @@ std::vector<std::string> OpisWynikow(const WynikiPlacy& w) {
                                     std::pair{"IloscOsZPMiesiaca", &w.IloscOsZPMiesiaca}})
     opis.push_back(std::string(nazwa) + "=" + pole->Text());
   opis.push_back("NumerKontaROR=" + w.NumerKontaROR);
-  opis.push_back("PlacaWyliczenia.Pesel=" + w.PlacaWyliczenia.Pesel);
   return opis;
 }
 
@@ -754,7 +753,6 @@ TEST(WyliczTest, HolidayMonthIsCountedInDaysAndTheRatesBecomeFractions) {
 
   ASSERT_TRUE(wynik.policzony);
   EXPECT_EQ(wynik.wyniki.UrlopDni, 1);
-  EXPECT_EQ(wynik.wyniki.PlacaWyliczenia.Pesel, kKowalska);
   EXPECT_EQ(wynik.stawki.Stawka1, "18");
   EXPECT_DOUBLE_EQ(wynik.stawki.StawkaRentowa, .015);
   EXPECT_DOUBLE_EQ(wynik.stawki.StawkaRentowaPracodawcy, .045);
@@ -838,7 +836,6 @@ TEST(WyliczTest, WithoutAPersonRecordTheRecordGivenIsUsed) {
   const WynikWyliczenia wynik = Wylicz(BezOsoby2009());
 
   EXPECT_EQ(wynik.skladniki.DataUrodzenia, "01-01-1990");
-  EXPECT_EQ(wynik.wyniki.PlacaWyliczenia.Pesel, kBezOsoby);
   DaneWyliczenia znaleziona = BezOsoby2009();
   znaleziona.osobaZnaleziona = true;
   EXPECT_EQ(OpisWynikow(wynik.wyniki), OpisWynikow(Wylicz(znaleziona).wyniki));

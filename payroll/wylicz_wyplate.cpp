@@ -36,11 +36,10 @@ std::optional<MiesiacUrlopow> MiesiacUrlopuListy() {
   }
 }
 
-// The engine's input from the files and the shared state; nothing when the pay
-// file has no record of the key. Reading the rates sets the rate variables, as
-// every reading of them does.
-std::optional<DaneWyliczenia> WczytajDane(int& sekcja) {
-  DaneWyliczenia dane;
+// The engine's input from the files and the shared state, read into `dane`;
+// false when the pay file has no record of the key. Reading the rates sets the
+// rate variables, as every reading of them does.
+bool WczytajDane(DaneWyliczenia& dane, int& sekcja) {
   dane.dataListy = DataListy;
   dane.nazwiskoOsoby = NazwiskoWybranejOsoby;
   sekcja = 1;
@@ -52,18 +51,18 @@ std::optional<DaneWyliczenia> WczytajDane(int& sekcja) {
   sekcja = 2;
   auto placa = ZnajdzPlaceWyliczenia(SciezkaPlac, IdWybranejOsoby);
   if (!placa)
-    return std::nullopt;
+    return false;
   dane.placa = std::move(*placa);
   SciezkaOsob = SciezkaPlikuOsob();
   sekcja = 3;
-  const OsobaWyliczenia osoba = ZnajdzOsobeWyliczenia(SciezkaOsob, IdWybranejOsoby);
-  dane.osoba = osoba.rekord;
+  OsobaWyliczenia osoba = ZnajdzOsobeWyliczenia(SciezkaOsob, IdWybranejOsoby);
+  dane.osoba = std::move(osoba.rekord);
   dane.osobaZnaleziona = osoba.znaleziona;
   sekcja = 6;
   dane.urlop = MiesiacUrlopuListy();
   sekcja = 7;
   dane.stazBezProgow = WariantPlatnikaWyliczenia(kWariantStazBezProgow, SkrotPlatnika);
-  return dane;
+  return true;
 }
 
 // The windows read the employee's records and the results in the shared state.
@@ -91,28 +90,26 @@ void Pokaz(const Komunikat& komunikat) {
 
 }  // namespace
 
-std::optional<WyliczonaWyplata> WyliczWyplateOsoby() {
+bool WyliczWyplateOsoby(WyliczonaWyplata& wyliczona) {
   ZerujWynikiPlacy();
   int sekcja = 0;
   try {
-    auto dane = WczytajDane(sekcja);
-    if (!dane)
-      return std::nullopt;
-    WyliczonaWyplata wyliczona{std::move(*dane), {}};
+    if (!WczytajDane(wyliczona.dane, sekcja))
+      return false;
     wyliczona.wynik = Wylicz(wyliczona.dane);
     WpiszDoStanu(wyliczona.dane, wyliczona.wynik);
     for (const Komunikat& komunikat : wyliczona.wynik.komunikaty)
       Pokaz(komunikat);
-    return wyliczona;
+    return true;
   } catch (const platform::RuntimeError& blad) {
     Pokaz(KomunikatBleduWyliczenia(blad.Number(), sekcja, NumerOsoby));
-    return std::nullopt;
+    return false;
   }
 }
 
 bool WyliczWyplate() {
-  const auto wyliczona = WyliczWyplateOsoby();
-  return wyliczona && wyliczona->wynik.policzony;
+  WyliczonaWyplata wyliczona;
+  return WyliczWyplateOsoby(wyliczona) && wyliczona.wynik.policzony;
 }
 
 }  // namespace trelvin

@@ -8,8 +8,6 @@
 // data, as the calculation left them, in the record buffer.
 #pragma once
 
-#include <optional>
-
 #include "payroll/wylicz.h"
 
 namespace trelvin {
@@ -21,10 +19,11 @@ struct WyliczonaWyplata {
 };
 
 // Computes the month of the employee IdWybranejOsoby names as WyliczWyplate
-// does, and hands back its input and result for a caller that goes on with them
-// (the card file run): nothing without a pay record or after a failure in
+// does, into `wyliczona` (whatever it held before is replaced), for a caller
+// that goes on with its input and result (the card file run, which keeps one
+// object for the whole run). False without a pay record or after a failure in
 // reading the files.
-std::optional<WyliczonaWyplata> WyliczWyplateOsoby();
+bool WyliczWyplateOsoby(WyliczonaWyplata& wyliczona);
 
 // Computes the month of the employee IdWybranejOsoby names. Returns whether the
 // employee was computed: false without a pay record for the key (no message) or

@@ -135,7 +135,6 @@ class WyliczWyplateTest : public ::testing::Test {
     PodstawaFP = 5200;
     KasaChorych = 403;
     NumerKontaROR = "12 1020 1026 0000 1102 0012 3456";
-    PlacaWyliczenia.Pesel = kNowakWyplaty;
   }
 
   static void OczekujZerowychWynikow() {
@@ -147,7 +146,6 @@ class WyliczWyplateTest : public ::testing::Test {
     EXPECT_EQ(PodstawaFP, 0);
     EXPECT_EQ(KasaChorych, 0);
     EXPECT_EQ(NumerKontaROR, "");
-    EXPECT_EQ(PlacaWyliczenia.Pesel, "");
   }
 
   void OczekujBledu(const std::string& tekst) const {
@@ -179,7 +177,6 @@ TEST_F(WyliczWyplateTest, ComputesTheEmployeeFromHisRecordsAndTheListYearsRates)
   EXPECT_DOUBLE_EQ(StawkaZDI, .0775);
   EXPECT_DOUBLE_EQ(StawkaWypadkowa, .012);
   EXPECT_DOUBLE_EQ(StawkaFP, .0245);
-  EXPECT_EQ(PlacaWyliczenia.Pesel, kKowalskaWyplaty);
   EXPECT_EQ(Zasadnicza, 3001);  // from the pay record
   EXPECT_EQ(Grupa, "a");        // the person record overwrites the pay record's group
   EXPECT_EQ(Etat, "  1  1");
@@ -224,7 +221,7 @@ TEST_F(WyliczWyplateTest, WithoutAPersonRecordTheLastPersonOfTheFileIsUsed) {
   EXPECT_EQ(dialogs.Shown()[0].prompt, "Brak w zbiorze personalnym danych o osobie BEZOSOBY");
   EXPECT_EQ(dialogs.Shown()[0].title, "Sprawdź w module osoba !");
   EXPECT_EQ(dialogs.Shown()[0].style, mb::kOkCancel);
-  EXPECT_EQ(PlacaWyliczenia.Pesel, kBezOsoby);
+  EXPECT_EQ(Zasadnicza, 3003);  // from the pay record of the key
   EXPECT_EQ(Nazwisko, "NOWAK");
   EXPECT_EQ(Grupa, "n");
   EXPECT_EQ(Etat, "  1  2");
@@ -418,10 +415,10 @@ TEST_F(WyliczWyplateTest, SickDaysThatAreNoNumberEndWithError13InSection156) {
 
 // The outcome of one calculation as its callers see it.
 std::string Stan(bool wynik) {
-  return std::to_string(wynik) + "|" + PlacaWyliczenia.Pesel + "|" + Nazwisko + "|" + Grupa + "|" +
-         Etat + "|" + DataUrodzenia + "|" + std::to_string(NumerOsoby) + "|" +
-         std::to_string(Zasadnicza) + "|" + std::to_string(UrlopDni) + "|" +
-         std::to_string(Urlopowe) + "|" + Stawka1 + "|" + std::to_string(StawkaRentowa);
+  return std::to_string(wynik) + "|" + Nazwisko + "|" + Grupa + "|" + Etat + "|" + DataUrodzenia +
+         "|" + std::to_string(NumerOsoby) + "|" + std::to_string(Zasadnicza) + "|" +
+         std::to_string(UrlopDni) + "|" + std::to_string(Urlopowe) + "|" + Stawka1 + "|" +
+         std::to_string(StawkaRentowa);
 }
 
 TEST_F(WyliczWyplateTest, ReadFilesGiveTheSameOutcomeAsReadingThemForEachEmployee) {

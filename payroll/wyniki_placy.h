@@ -7,16 +7,10 @@
 #include <string>
 
 #include "platform/variant.h"
-#include "records/rekord_placy.h"
 
 namespace trelvin {
 
 struct WynikiPlacy {
-  // The pay record as the calculation read it, unchanged by the stages: the card
-  // file takes its copies of the sick periods, unpaid days, switches and options
-  // from it.
-  RekordPlacy PlacaWyliczenia;
-
   // Holiday pay of the month.
   int UrlopDni = 0;
   double UrlopStawka = 0;  // daily holiday rate

@@ -99,9 +99,10 @@ void WczytajBlokUrlopow(platform::RecordReader& plik, Kopia<MiesiacUrlopow>& kop
   const std::string klucz = naglowek.Pesel.Text();
   const bool zachowaj = JestRozliczany(naglowek, klucz) && !kopia.wedlugKlucza.contains(klucz);
   for (int m = 1; m <= 12; ++m) {
-    MiesiacUrlopow wczytany = CzytajMiesiacUrlopow(plik);
     if (zachowaj && m == miesiac)
-      kopia.Dodaj(std::move(wczytany), klucz);
+      kopia.Dodaj(CzytajMiesiacUrlopow(plik), klucz);
+    else
+      PominMiesiacUrlopow(plik);
   }
 }
 
@@ -111,9 +112,9 @@ std::optional<MiesiacUrlopow> SzukajMiesiacaUrlopu(const std::string& sciezka,
   while (!plik.Eof()) {
     const bool rozliczany = JestRozliczany(CzytajNaglowekUrlopow(plik), klucz);
     for (int m = 1; m <= 12; ++m) {
-      MiesiacUrlopow wczytany = CzytajMiesiacUrlopow(plik);
       if (rozliczany && m == miesiac)
-        return wczytany;
+        return CzytajMiesiacUrlopow(plik);
+      PominMiesiacUrlopow(plik);
     }
   }
   return std::nullopt;

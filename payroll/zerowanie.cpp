@@ -182,10 +182,10 @@ void Zerowanie(platform::Label& Label91, platform::ProgressBar& ProgressBar1,
 
 void Zerowanie(platform::Label& Label91, platform::ProgressBar& ProgressBar1) {
   Zerowanie(Label91, ProgressBar1, []() -> std::optional<WynikiPlacy> {
-    const auto wyliczona = WyliczWyplateOsoby();
-    if (!wyliczona || !wyliczona->wynik.policzony)
+    WyliczonaWyplata wyliczona;
+    if (!WyliczWyplateOsoby(wyliczona) || !wyliczona.wynik.policzony)
       return std::nullopt;
-    return wyliczona->wynik.wyniki;
+    return wyliczona.wynik.wyniki;
   });
 }
 

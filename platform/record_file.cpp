@@ -169,6 +169,11 @@ Variant RecordReader::Item() {
   return Variant(item.text);
 }
 
+void RecordReader::SkipItems(int count) {
+  for (int i = 0; i < count; ++i)
+    NextItem();
+}
+
 std::string RecordReader::LineInput() {
   RequireMore();
   std::size_t end = pos_;

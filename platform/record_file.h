@@ -119,6 +119,9 @@ class RecordReader {
   std::string Text();
   double Number();
   Variant Item();
+  // Moves past the next `count` items without converting them, as reading them
+  // as Variants would: the only failure is the end of the file (error 62).
+  void SkipItems(int count);
 
   // The rest of the current line without its line end; error 62 at the end.
   std::string LineInput();

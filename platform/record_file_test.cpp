@@ -221,6 +221,16 @@ TEST_F(RecordFile, ReadsVariantsWithTheKindTheyWereWrittenWith) {
   EXPECT_TRUE(reader.Eof());
 }
 
+TEST_F(RecordFile, SkippedItemsLeaveTheReaderWhereReadingThemWould) {
+  WriteBytes("urlopy.dat", "\"Marzec, 1\",abc,\r\n1,\"U8\"\r\n2,X\r\n");
+  RecordReader reader(PathOf("urlopy.dat"));
+  reader.SkipItems(4);  // a quoted comma, a text that is no number and an empty item
+  EXPECT_EQ(reader.Item().Text(), "U8");
+  reader.SkipItems(1);
+  EXPECT_EQ(reader.Text(), "X");
+  EXPECT_EQ(testkit::ErrorNumber([&] { reader.SkipItems(1); }), 62);
+}
+
 TEST_F(RecordFile, LineInputReadsAQuotedLineWhole) {
   WriteBytes("MojaFirma.txt", " 1\r\n\"Firma \"Nowak\" i S-ka, \xA3\xF3\x64\x9F\"\r\n\"KR\"\r\n");
   RecordReader reader(PathOf("MojaFirma.txt"));

@@ -104,6 +104,12 @@ MiesiacUrlopow CzytajMiesiacUrlopow(platform::RecordReader& plik) {
   return miesiac;
 }
 
+void PominMiesiacUrlopow(platform::RecordReader& plik) {
+  constexpr int kPozycjeMiesiaca =
+      2 + 2 * static_cast<int>(std::tuple_size_v<decltype(MiesiacUrlopow::Dni)>);
+  plik.SkipItems(kPozycjeMiesiaca);
+}
+
 RekordUrlopow CzytajRekordUrlopow(platform::RecordReader& plik) {
   RekordUrlopow rekord;
   rekord.Naglowek = CzytajNaglowekUrlopow(plik);

@@ -49,6 +49,9 @@ struct RekordUrlopow {
 NaglowekUrlopow CzytajNaglowekUrlopow(platform::RecordReader& plik);
 // A month line and its 31 day lines.
 MiesiacUrlopow CzytajMiesiacUrlopow(platform::RecordReader& plik);
+// Moves past a month line and its 31 day lines, with the failures of reading
+// them.
+void PominMiesiacUrlopow(platform::RecordReader& plik);
 // A whole block: the header and the 12 months.
 RekordUrlopow CzytajRekordUrlopow(platform::RecordReader& plik);
 
