@@ -17,6 +17,7 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -54,7 +55,7 @@ double Liczba(const platform::Variant& pole) {
 
 // The employee's social contributions of an amount, at the list year's rates.
 double Skladki(double x) {
-  return LiczSkladkiIPodatek(x, 0).razemSkladki;
+  return LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), x, 0).razemSkladki;
 }
 
 // The health contribution is the card's two parts together: the part deducted
@@ -247,10 +248,11 @@ void FrmZaswiadczenia::cmdUstalonyOkres_Click() {
     platform::MsgBox("Brak uzupełnionych danych kadrowych dotyczących zakresu zatrudnienia  ");
     return;
   }
-  DrukujZaswiadczenie(platform::Printer, *kadry, {nazwisko_, imie_, klucz_, cel, txtODData.Text(), txtDoData.Text(),
-                               txtRazemBrutto.Text(), txtRazemSkladkiZUS.Text(),
-                               txtRazemZaliczka.Text(), txtRazemNFZ.Text(), txtRazemUlga.Text(),
-                               txtRazemNetto.Text(), txtObciazeniaSadowe.Text()});
+  DrukujZaswiadczenie(
+      platform::Printer, *kadry,
+      {nazwisko_, imie_, klucz_, cel, txtODData.Text(), txtDoData.Text(), txtRazemBrutto.Text(),
+       txtRazemSkladkiZUS.Text(), txtRazemZaliczka.Text(), txtRazemNFZ.Text(), txtRazemUlga.Text(),
+       txtRazemNetto.Text(), txtObciazeniaSadowe.Text()});
 }
 
 void FrmZaswiadczenia::WyczyscSumy() {

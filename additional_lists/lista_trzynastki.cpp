@@ -11,6 +11,7 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -67,7 +68,7 @@ Wartosci Policz(const RekordListyDodatkowej& l) {
   double stawka = LiczbaPola(l.StawkaPodatku);
   if (stawka > 1)
     stawka = platform::Val(Stawka1) / 100;
-  const SkladkiIPodatek lancuch = LiczSkladkiIPodatek(w.brutto, stawka);
+  const SkladkiIPodatek lancuch = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), w.brutto, stawka);
   w.emerytalna = lancuch.emerytalna;
   w.rentowa = lancuch.rentowa;
   w.chorobowa = lancuch.chorobowa;

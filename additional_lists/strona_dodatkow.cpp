@@ -9,6 +9,7 @@
 #include "common/liczby_wpisane.h"
 #include "common/okna.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/numbers.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
@@ -113,7 +114,7 @@ void StronaDodatkow::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczyt
   bez.skladki = ChkSkladkiZUSD.Value() == 1;
   bez.zdrowotna = ChkNFZD.Value() == 1;
   bez.podatek = ChkPodatekD.Value() == 1;
-  const SkladkiIPodatek w = LiczSkladkiIPodatek(kwota, stawka, odmiana);
+  const SkladkiIPodatek w = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), kwota, stawka, odmiana);
   LbSkladkaRENTOWAD.SetCaption(TekstEtykiety(w.rentowa));
   LbSKLadkaEmerytalnaD.SetCaption(TekstEtykiety(w.emerytalna));
   LbSkladkaChorobowaD.SetCaption(TekstEtykiety(w.chorobowa));

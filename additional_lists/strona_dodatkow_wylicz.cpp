@@ -8,6 +8,7 @@
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -32,7 +33,7 @@ struct Pulap {
 };
 
 Pulap PulapDodatku(double suma, double kwota) {
-  const std::optional<double> podstawa = PodstawaPodPulapem(suma, kwota);
+  const std::optional<double> podstawa = PodstawaPodPulapem(KwotaGRE, suma, kwota);
   if (!podstawa)
     return {};
   if (*podstawa == 0)
@@ -107,7 +108,7 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia) {
   const Opodatkowanie podatek = OpodatkowanieDodatku(suma, w.kwota);
   w.stawka = UlamekStawki(podatek.stawka);
   const OdmianaLancucha odmiana{w.bez, w.pulap.podstawa, podatek.podatekBrutto};
-  w.lancuch = LiczSkladkiIPodatek(w.kwota, w.stawka, odmiana);
+  w.lancuch = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), w.kwota, w.stawka, odmiana);
   if (w.bez.podatek)
     w.lancuch.podatekBrutto = 0;
   ZastosStaPOD = podatek.stawka;

@@ -12,6 +12,7 @@
 #include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -145,7 +146,7 @@ void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczy
   double stawkaPodatku = LiczbaPola(linia.StawkaPodatku);
   if (wczytanie == Wczytanie::kWybor && stawkaPodatku > 1)
     stawkaPodatku = PierwszaStawkaPodatku();
-  const SkladkiIPodatek w = LiczSkladkiIPodatek(brutto, stawkaPodatku);
+  const SkladkiIPodatek w = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), brutto, stawkaPodatku);
   const double skladkaZDRI =
       wczytanie == Wczytanie::kWybor ? LiczbaPola(linia.SkladkaZDRI) : w.skladkaZDRI;
   const double razem = Grosze(w.razemSkladki + w.skladkaZdrowotna + skladkaZDRI + w.podatek);
@@ -241,7 +242,7 @@ void StronaGodzin::Przelicz(RekordListyDodatkowej& linia) {
   linia.Brutto = brutto;
   const double stawkaPodatku = UlamekStawki(LiczbaPola(linia.StawkaPodatku));
   linia.StawkaPodatku = stawkaPodatku;
-  const SkladkiIPodatek w = LiczSkladkiIPodatek(brutto, stawkaPodatku);
+  const SkladkiIPodatek w = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), brutto, stawkaPodatku);
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;
   linia.SkladkaZdrowotna = w.skladkaZdrowotna;
   linia.SkladkaZDRI = w.skladkaZDRI;

@@ -7,6 +7,7 @@
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -68,7 +69,7 @@ void StronaTrzynastki::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wcz
   double stawka = LiczbaPola(linia.StawkaPodatku);
   if (wybor && stawka > 1)
     stawka = PierwszaStawkaPodatku();
-  const SkladkiIPodatek w = LiczSkladkiIPodatek(brutto, stawka);
+  const SkladkiIPodatek w = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), brutto, stawka);
   SkladkaZDRI = w.skladkaZDRI;
   LbRentowa.SetCaption(TekstEtykiety(w.rentowa));
   lbEmerytalna.SetCaption(TekstEtykiety(w.emerytalna));

@@ -7,6 +7,7 @@
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -40,7 +41,7 @@ void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia) {
   if (stawka > 1)
     stawka = PierwszaStawkaPodatku();
   linia.StawkaPodatku = stawka;
-  const SkladkiIPodatek w = LiczSkladkiIPodatek(kwota, stawka);
+  const SkladkiIPodatek w = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), kwota, stawka);
   linia.Podstawa = w.podstawaPodatku;
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;
   linia.SkladkaZdrowotna = w.skladkaZdrowotna;

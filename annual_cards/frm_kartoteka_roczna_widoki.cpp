@@ -11,6 +11,7 @@
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
@@ -101,8 +102,8 @@ std::vector<std::string> KomorkiDodatkow(const RekordListyDodatkowej& linia) {
 std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia) {
   const double brutto = LiczbaPola(linia.Brutto);
   const double nfz = LiczbaPola(linia.SkladkaZdrowotna);
-  const SkladkiIPodatek s =
-      LiczSkladkiIPodatek(brutto, LiczbaPola(linia.StawkaPodatku), {.zdrowotna = true});
+  const SkladkiIPodatek s = LiczSkladkiIPodatek(
+      StawkiLancuchaZeStanu(), brutto, LiczbaPola(linia.StawkaPodatku), {.zdrowotna = true});
   const double podatek = Zlote(s.podatekBrutto - nfz);
   const double potracenia = Grosze(s.razemSkladki + nfz + podatek + LiczbaPola(linia.SkladkaZDRI));
   const bool ponadLimit = LiczbaPola(linia.BruttoOd01) > KwotaGRE;

@@ -5,6 +5,7 @@
 
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "records/rekord_stawek.h"
 
 namespace trelvin {
@@ -43,13 +44,15 @@ PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const RekordListyDodatkowej& lini
   const auto kwoty = Kwoty(linia);
   const auto flagi = Flagi(linia);
   const double placaPrzed = PlacaPrzedDodatkiem(linia);
+  const StawkiLancucha stawki = StawkiLancuchaZeStanu();
   for (std::size_t k = 0; k < kwoty.size(); ++k) {
     const double kwota = LiczbaPola(*kwoty[k]);
     if (kwota <= 0)
       continue;
     const Wylaczenia wylaczenia = WylaczeniaRodzaju(*flagi[k]);
-    const OdmianaLancucha odmiana{wylaczenia, PodstawaPodPulapem(placaPrzed, kwota), {}};
-    const SkladkiIPodatek s = LiczSkladkiIPodatek(kwota, stawkaPodatku, odmiana);
+    const OdmianaLancucha odmiana{
+        wylaczenia, PodstawaPodPulapem(stawki.kwotaGRE, placaPrzed, kwota), {}};
+    const SkladkiIPodatek s = LiczSkladkiIPodatek(stawki, kwota, stawkaPodatku, odmiana);
     w.kwoty[k] = kwota;
     w.razem += kwota;
     w.emerytalna += s.emerytalna;

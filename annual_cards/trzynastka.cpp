@@ -2,11 +2,12 @@
 #include "annual_cards/trzynastka.h"
 
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 
 namespace trelvin {
 
 PrzeliczonaTrzynastka PrzeliczTrzynastke(double brutto, double stawkaPodatku) {
-  const SkladkiIPodatek s = LiczSkladkiIPodatek(brutto, stawkaPodatku);
+  const SkladkiIPodatek s = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), brutto, stawkaPodatku);
   PrzeliczonaTrzynastka t;
   t.emerytalna = s.emerytalna;
   t.rentowa = s.rentowa;

@@ -10,6 +10,7 @@
 #include "common/sciezki.h"
 #include "pay_settings/zmiana_zestawu.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -142,11 +143,12 @@ class Budowa {
     // A payment is charged pension and disability by the yearly ceiling as its
     // list charges it; above the ceiling an hours line is charged none.
     if (numerDodatku_ > 0)
-      odmiana.podstawaEmerytalnoRentowa = PodstawaPodPulapem(PlacaPrzedDodatkiem(linia), a);
+      odmiana.podstawaEmerytalnoRentowa =
+          PodstawaPodPulapem(KwotaGRE, PlacaPrzedDodatkiem(linia), a);
     else if (LiczbaPola(linia.BruttoOd01) > KwotaGRE)
       odmiana.podstawaEmerytalnoRentowa = 0;
-    const SkladkiIPodatek w =
-        LiczSkladkiIPodatek(a, UlamekStawki(LiczbaPola(linia.StawkaPodatku)), odmiana);
+    const SkladkiIPodatek w = LiczSkladkiIPodatek(
+        StawkiLancuchaZeStanu(), a, UlamekStawki(LiczbaPola(linia.StawkaPodatku)), odmiana);
     linia.PodstawaZdrowotna = w.podstawaZdrowotna;
     linia.SkladkaZdrowotna = w.skladkaZdrowotna;
     linia.Podatek = w.podatek;

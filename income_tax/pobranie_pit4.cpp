@@ -12,6 +12,7 @@
 #include "common/zmiene.h"
 #include "pay_settings/zmiana_zestawu.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -41,7 +42,7 @@ double StawkaPodatkuPit4() {
 // tax base.
 WkladPit4 WkladPrzeliczony(double brutto, bool trzynastka) {
   const double stawka = StawkaPodatkuPit4();
-  const SkladkiIPodatek w = LiczSkladkiIPodatek(brutto, stawka);
+  const SkladkiIPodatek w = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), brutto, stawka);
   WkladPit4 wklad;
   wklad.odliczona = w.skladkaZdrowotna;
   wklad.pobrana = w.skladkaZdrowotna + w.skladkaZDRI;

@@ -11,6 +11,17 @@
 
 namespace trelvin {
 
+// The year's rates the chain applies, as fractions, and the yearly ceiling of
+// the pension and disability base (0: none).
+struct StawkiLancucha {
+  double emerytalna = 0;
+  double rentowa = 0;
+  double chorobowa = 0;
+  double zdrowotnaNieodliczana = 0;  // the health part subtracted from the tax
+  double zdi = 0;                    // the health part subtracted from the pay only
+  double kwotaGRE = 0;
+};
+
 // What a payment is spared (the additional payments' exclusions).
 struct Wylaczenia {
   bool skladki = false;    // no social contributions
@@ -43,20 +54,20 @@ struct SkladkiIPodatek {
   double netto = 0;  // gross less every deduction
 };
 
-// The chain on `brutto` at the year's rates of the shared state and the tax rate
-// `stawkaPodatku` (a fraction).
-SkladkiIPodatek LiczSkladkiIPodatek(double brutto, double stawkaPodatku,
-                                    const OdmianaLancucha& odmiana = {});
+// The chain on `brutto` at the rates `stawki` and the tax rate `stawkaPodatku`
+// (a fraction).
+SkladkiIPodatek LiczSkladkiIPodatek(const StawkiLancucha& stawki, double brutto,
+                                    double stawkaPodatku, const OdmianaLancucha& odmiana = {});
 // The same with only the exclusions of a payment.
-SkladkiIPodatek LiczSkladkiIPodatek(double brutto, double stawkaPodatku,
-                                    const Wylaczenia& wylaczenia);
+SkladkiIPodatek LiczSkladkiIPodatek(const StawkiLancucha& stawki, double brutto,
+                                    double stawkaPodatku, const Wylaczenia& wylaczenia);
 
 // The pension and disability base of a payment `kwota` made after the year's pay
-// `suma`, by the yearly ceiling KwotaGRE: none (0) when the pay has reached the
+// `suma`, by the yearly ceiling `kwotaGRE`: none (0) when the pay has reached the
 // ceiling, the room left when the payment crosses it, and no limit of its own
 // (nothing) below it or when the year has no ceiling (0). Every view of a line
 // of an additional list charges these two contributions by this rule.
-std::optional<double> PodstawaPodPulapem(double suma, double kwota);
+std::optional<double> PodstawaPodPulapem(double kwotaGRE, double suma, double kwota);
 
 // The pay of the year a line's payment comes after: the gross since 1 January
 // before the month (item 16) and the month's own pay (item 5).

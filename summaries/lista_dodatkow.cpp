@@ -5,6 +5,7 @@
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
@@ -133,7 +134,7 @@ OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const Wybran
     const Variant& kod = *Wylaczenia7(linia)[k];
     double e = 0, r = 0, c = 0;
     if (!Wylaczone(kod, 1)) {
-      const double podstawaEmerytalna = PodstawaPodPulapem(y, a).value_or(a);
+      const double podstawaEmerytalna = PodstawaPodPulapem(KwotaGRE, y, a).value_or(a);
       e = Grosze(StawkaEmerytalna * podstawaEmerytalna);
       r = Grosze(StawkaRentowa * podstawaEmerytalna);
       c = Grosze(StawkaChorobowa * a);
@@ -169,8 +170,8 @@ OsobaDodatkow LiczPasekDodatkow(const RekordListyDodatkowej& linia, const Wybran
   o.kwoty = WybraneKwoty(linia, wybrane);
   for (double a : o.kwoty)
     o.podstawa += a;
-  const SkladkiIPodatek w =
-      LiczSkladkiIPodatek(o.podstawa, LiczbaPola(linia.StawkaPodatku), wylaczenia);
+  const SkladkiIPodatek w = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), o.podstawa,
+                                                LiczbaPola(linia.StawkaPodatku), wylaczenia);
   o.emerytalna = w.emerytalna;
   o.rentowa = w.rentowa;
   o.chorobowa = w.chorobowa;
