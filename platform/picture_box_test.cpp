@@ -177,20 +177,20 @@ TEST_F(PictureBoxTest, AsAPrintSurfaceItIsOneLongPageWhoseNextPageStartsOnANewLi
 TEST_F(PictureBoxTest, AsAPrintSurfaceItPaintsPicturesAndKeepsTheOrientationOfItsPrintout) {
   platform::PictureBox& surface = Surface();
   platform::PrintSurface& preview = surface;
+  const TextFont arial8{"Arial", 8};
+  const TextFont arial4{"Arial", 4};
   const platform::Picture strona{100,
                                  50,
                                  {LineDrawing{0, 0, 100, 50}, CircleDrawing{50, 25, 10},
-                                  TextDrawing{10, 20, {"Arial", 8}, "E 101"}}};
+                                  TextDrawing{10, 20, arial8, "E 101"}}};
   preview.SetCurrentX(7);
   preview.PaintPicture(strona, 20, 30);
   preview.PaintPicture(strona, 0, 0, 200, 25);
 
-  const std::vector<Drawing> expected = {LineDrawing{20, 30, 120, 80},
-                                         CircleDrawing{70, 55, 10},
-                                         TextDrawing{30, 50, {"Arial", 8}, "E 101"},
-                                         LineDrawing{0, 0, 200, 25},
-                                         CircleDrawing{100, 12.5, 20},
-                                         TextDrawing{20, 10, {"Arial", 4}, "E 101"}};
+  const std::vector<Drawing> expected = {
+      LineDrawing{20, 30, 120, 80},         CircleDrawing{70, 55, 10},
+      TextDrawing{30, 50, arial8, "E 101"}, LineDrawing{0, 0, 200, 25},
+      CircleDrawing{100, 12.5, 20},         TextDrawing{20, 10, arial4, "E 101"}};
   EXPECT_EQ(surface.Image().drawings, expected);
   EXPECT_EQ(preview.CurrentX(), 7);
 

@@ -27,14 +27,18 @@ using platform::TextDrawing;
 
 // A small page as the E 101 windows draw it, in pixels: the frame of the page,
 // the title and a ticked square.
-const platform::Picture kStrona{
-    745,
-    1054,
-    {BoxDrawing{10, 10, 735, 1044, false},
-     TextDrawing{126, 20, {"MS Sans Serif", 16, true}, "E 101"},
-     TextDrawing{70, 110, {"MS Sans Serif", 9, false}, "KOWALSKI Jan 70051212345"},
-     BoxDrawing{70, 120, 80, 130, false}, LineDrawing{70, 120, 80, 130},
-     LineDrawing{80, 120, 70, 130}}};
+platform::Picture MalaStrona() {
+  const platform::TextFont tytul{"MS Sans Serif", 16, true};
+  const platform::TextFont zwykla{"MS Sans Serif", 9, false};
+  return {745,
+          1054,
+          {BoxDrawing{10, 10, 735, 1044, false}, TextDrawing{126, 20, tytul, "E 101"},
+           TextDrawing{70, 110, zwykla, "KOWALSKI Jan 70051212345"},
+           BoxDrawing{70, 120, 80, 130, false}, LineDrawing{70, 120, 80, 130},
+           LineDrawing{80, 120, 70, 130}}};
+}
+
+const platform::Picture kStrona = MalaStrona();
 
 class WydrukE101Test : public ::testing::Test {
  protected:
