@@ -14,6 +14,7 @@
 
 #include "common/global_state.h"
 #include "payroll/frm_lista_p.h"
+#include "payroll/piekarnia_fixture.h"
 #include "payroll/utworz_kartoteke.h"
 #include "payroll/wage_results.h"
 #include "payroll/wylicz_wyplate.h"
@@ -36,6 +37,8 @@ namespace {
 
 using namespace std::chrono;
 namespace answer = platform::answer;
+using piekarnia::OsobaPrzykladu;
+using piekarnia::PlacaPrzykladu;
 
 // The 2018 record of Dane.dta as the rates window saves it, one field a line:
 // the tax rates and limits as texts, every other box as a bare number, the
@@ -56,38 +59,6 @@ const char kStawki2018[] =
 
 const char kPeselWisniewskiPrzykladu[] = "78051201234";
 const char kPeselZielinska[] = "72110305682";
-
-RekordOsoby OsobaPrzykladu(const std::string& nazwisko, const std::string& imie,
-                           const std::string& pesel, const std::string& urodzony,
-                           const std::string& etat, const std::string& grupa, int numer) {
-  RekordOsoby r = testkit::Osoba(nazwisko, imie, pesel, numer);
-  r.DataUrodzenia = urodzony;
-  r.Kod = "62-800";
-  r.Miejscowosc = "Kalisz";
-  r.Ulica = "Górnośląska";
-  r.NrDomu = "7";
-  r.Etat = etat;
-  r.Grupa = grupa;
-  r.UrzadSkarbowy = "US Kalisz";
-  return r;
-}
-
-// A pay record with every contribution due, the month's relief and the usual costs.
-RekordPlacy PlacaPrzykladu(const std::string& nazwisko, const std::string& imie,
-                           const std::string& pesel, double zasadnicza,
-                           const std::string& zatrudniony, int numer) {
-  RekordPlacy r = testkit::Placa(nazwisko, imie, pesel, numer);
-  r.Zasadnicza = zasadnicza;
-  r.DataZatrudnienia = zatrudniony;
-  r.KwotaUlgi = 46.33;
-  r.KosztyUzyskania = 111.25;
-  r.Wypadkowa = 1;
-  r.Rentowa = 1;
-  r.Emerytalna = 1;
-  r.Chorobowa = 1;
-  r.Zdrowotna = 1;
-  return r;
-}
 
 // Full time, base pay 4370, a bonus of 10 % of it, hired on 01-09-2004, five
 // days of sick pay paid by the employer (code 331, 80 % of a daily base of

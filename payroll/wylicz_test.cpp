@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "payroll/piekarnia_fixture.h"
 #include "payroll/wyniki_placy.h"
 #include "platform/dialogs.h"
 #include "records/rekord_osoby.h"
@@ -27,6 +28,8 @@ namespace trelvin::testy_wylicz {
 namespace {
 
 namespace mb = platform::mb;
+using piekarnia::OsobaPrzykladu;
+using piekarnia::PlacaPrzykladu;
 
 // The record of 2026 the program ships: 12 % up to 120000 and 32 % above,
 // pension 19.52 % of both sides, disability 1.5 % the employee's and 6.5 % the
@@ -180,43 +183,11 @@ DaneWyliczenia Nowak2026() {
 
 // --- March 2018: the employees of a bakery in Kalisz ---
 
-RekordOsoby OsobaPiekarni(const std::string& nazwisko, const std::string& imie,
-                          const std::string& pesel, const std::string& urodzony,
-                          const std::string& etat, const std::string& grupa, int numer) {
-  RekordOsoby r = testkit::Osoba(nazwisko, imie, pesel, numer);
-  r.DataUrodzenia = urodzony;
-  r.Kod = "62-800";
-  r.Miejscowosc = "Kalisz";
-  r.Ulica = "Górnośląska";
-  r.NrDomu = "7";
-  r.Etat = etat;
-  r.Grupa = grupa;
-  r.UrzadSkarbowy = "US Kalisz";
-  return r;
-}
-
-// Every contribution due, the month's relief and the usual costs.
-RekordPlacy PlacaPiekarni(const std::string& nazwisko, const std::string& imie,
-                          const std::string& pesel, double zasadnicza,
-                          const std::string& zatrudniony, int numer) {
-  RekordPlacy r = testkit::Placa(nazwisko, imie, pesel, numer);
-  r.Zasadnicza = zasadnicza;
-  r.DataZatrudnienia = zatrudniony;
-  r.KwotaUlgi = 46.33;
-  r.KosztyUzyskania = 111.25;
-  r.Wypadkowa = 1;
-  r.Rentowa = 1;
-  r.Emerytalna = 1;
-  r.Chorobowa = 1;
-  r.Zdrowotna = 1;
-  return r;
-}
-
 // Full time, base pay 4370, a bonus of 10 %, hired on 01-09-2004, five days of
 // sick pay paid by the employer (code 331, 80 % of 128.37); January and
 // February brought 10750.20 gross.
 DaneWyliczenia Wisniewski2018() {
-  RekordPlacy placa = PlacaPiekarni("WIŚNIEWSKI", "TOMASZ", "78051201234", 4370, "01-09-2004", 1);
+  RekordPlacy placa = PlacaPrzykladu("WIŚNIEWSKI", "TOMASZ", "78051201234", 4370, "01-09-2004", 1);
   placa.Premia = 0.1;
   placa.SredniaCH1 = 128.37;
   placa.Liczbadni1 = 5;
@@ -228,32 +199,32 @@ DaneWyliczenia Wisniewski2018() {
   placa.BruttoOd01 = 10750.2;
   return Miesiac(
       Stawki2018(), placa,
-      OsobaPiekarni("WIŚNIEWSKI", "TOMASZ", "78051201234", "12-05-1978", "  1  1", "a", 1),
+      OsobaPrzykladu("WIŚNIEWSKI", "TOMASZ", "78051201234", "12-05-1978", "  1  1", "a", 1),
       "31-03-2018");
 }
 
 // Half time of a full-time base pay of 3650, a teacher (group "n") hired on
 // 15-06-2014, four days of unpaid leave; 3759.50 gross before March.
 DaneWyliczenia Zielinska2018() {
-  RekordPlacy placa = PlacaPiekarni("ZIELIŃSKA", "ANNA", "72110305682", 3650, "15-06-2014", 2);
+  RekordPlacy placa = PlacaPrzykladu("ZIELIŃSKA", "ANNA", "72110305682", 3650, "15-06-2014", 2);
   placa.BZP1dni = 4;
   placa.BZP1Od = "12-03-2018";
   placa.BZP1Do = "15-03-2018";
   placa.BZP1Kod = "111";
   placa.BruttoOd01 = 3759.5;
   return Miesiac(Stawki2018(), placa,
-                 OsobaPiekarni("ZIELIŃSKA", "ANNA", "72110305682", "03-11-1972", "  1  2", "n", 2),
+                 OsobaPrzykladu("ZIELIŃSKA", "ANNA", "72110305682", "03-11-1972", "  1  2", "n", 2),
                  "31-03-2018");
 }
 
 // A director paid 30000 a month whose year passes the first limit in March.
 DaneWyliczenia Dabrowski2018() {
   RekordPlacy placa =
-      PlacaPiekarni("DĄBROWSKI", "KRZYSZTOF", "65081709876", 30000, "02-04-2015", 1);
+      PlacaPrzykladu("DĄBROWSKI", "KRZYSZTOF", "65081709876", 30000, "02-04-2015", 1);
   placa.BruttoOd01 = 80000;
   return Miesiac(
       Stawki2018(), placa,
-      OsobaPiekarni("DĄBROWSKI", "KRZYSZTOF", "65081709876", "17-08-1965", "  1  1", "a", 1),
+      OsobaPrzykladu("DĄBROWSKI", "KRZYSZTOF", "65081709876", "17-08-1965", "  1  1", "a", 1),
       "31-03-2018");
 }
 
@@ -262,7 +233,7 @@ DaneWyliczenia Dabrowski2018() {
 DaneWyliczenia Zleceniobiorca2018(const std::string& nazwisko, const std::string& imie,
                                   const std::string& pesel, const std::string& urodzony,
                                   double ulgaInwestycyjna) {
-  RekordPlacy placa = PlacaPiekarni(nazwisko, imie, pesel, 3000, "01-02-2016", 1);
+  RekordPlacy placa = PlacaPrzykladu(nazwisko, imie, pesel, 3000, "01-02-2016", 1);
   placa.KosztyUzyskania = 0;
   placa.Wypadkowa = 0;
   placa.Rentowa = 0;
@@ -270,7 +241,7 @@ DaneWyliczenia Zleceniobiorca2018(const std::string& nazwisko, const std::string
   placa.Chorobowa = 0;
   placa.UlgaInwestycyjna = ulgaInwestycyjna;
   return Miesiac(Stawki2018(), placa,
-                 OsobaPiekarni(nazwisko, imie, pesel, urodzony, "  1  1", "u", 1), "31-03-2018");
+                 OsobaPrzykladu(nazwisko, imie, pesel, urodzony, "  1  1", "u", 1), "31-03-2018");
 }
 
 DaneWyliczenia NowakZUlga300() {
