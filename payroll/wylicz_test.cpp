@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "payroll/piekarnia_fixture.h"
+#include "payroll/produkcja_fixture.h"
 #include "payroll/wyniki_placy.h"
 #include "platform/dialogs.h"
 #include "records/rekord_osoby.h"
@@ -30,6 +31,9 @@ namespace {
 namespace mb = platform::mb;
 using piekarnia::OsobaPrzykladu;
 using piekarnia::PlacaPrzykladu;
+using produkcja::OsobaProdukcji;
+using produkcja::PlacaProdukcji;
+using produkcja::StawkiProdukcji;
 
 // The record of 2026 the program ships: 12 % up to 120000 and 32 % above,
 // pension 19.52 % of both sides, disability 1.5 % the employee's and 6.5 % the
@@ -117,23 +121,7 @@ RekordStawek Stawki2018() {
 // The record of 2009: two tax rates, disability 1.5 % and the employer's 4.5 %,
 // health 9 % of which 7.75 % comes off the tax.
 RekordStawek Stawki2009() {
-  RekordStawek r;
-  r.Stawka1 = "18";
-  r.Stawka2 = "32";
-  r.ProgI = "85528";
-  r.Ubrent = 1.5;
-  r.Ubemer = 19.52;
-  r.UbChor = 2.45;
-  r.UbWypad = 1.67;
-  r.Kasach = 9;
-  r.FuPr = 2.45;
-  r.FGSP = .1;
-  r.StZDI = 7.75;
-  r.SklRentPrd = 4.5;
-  r.MinBrutto = 1276;
-  r.KwotaGRE = 95790;
-  r.Rok = "2009";
-  return r;
+  return StawkiProdukcji("2009", 1.5, 4.5);
 }
 
 // The record of 2010: as 2009 with the monthly relief, the usual costs and the
@@ -258,21 +246,6 @@ const char kKowalska[] = "85031512345";
 const char kNowak[] = "90010154321";
 const char kBezOsoby[] = "66020223456";
 
-RekordPlacy PlacaProdukcji(const std::string& nazwisko, const std::string& pesel, int numer) {
-  RekordPlacy r = testkit::Placa(nazwisko, "ANNA", pesel, numer);
-  r.Zasadnicza = 3000 + numer;
-  r.Grupa = "p";
-  return r;
-}
-
-RekordOsoby OsobaProdukcji(const std::string& nazwisko, const std::string& pesel, int numer) {
-  RekordOsoby r = testkit::Osoba(nazwisko, "ANNA", pesel, numer);
-  r.DataUrodzenia = "15-03-1985";
-  r.Etat = "  1  1";
-  r.Grupa = "a";
-  return r;
-}
-
 DaneWyliczenia Kowalska2009() {
   return Miesiac(Stawki2009(), PlacaProdukcji("KOWALSKA", kKowalska, 1),
                  OsobaProdukcji("KOWALSKA", kKowalska, 1), "15-03-2009");
@@ -337,11 +310,7 @@ DaneWyliczenia BezOsobyIBezDatyUrodzenia2009() {
 // The record of 2008, the rates file's last: disability 6 % for both sides
 // together, no employer's rate of its own.
 RekordStawek Stawki2008() {
-  RekordStawek r = Stawki2009();
-  r.Ubrent = 6;
-  r.SklRentPrd = 0;
-  r.Rok = "2008";
-  return r;
+  return StawkiProdukcji("2008", 6, 0);
 }
 
 // Kowalska in September 2019, born on the given day; the year has no record

@@ -11,6 +11,7 @@
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "payroll/produkcja_fixture.h"
 #include "payroll/wage_results.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -27,46 +28,14 @@ namespace {
 
 using namespace trelvin;
 namespace mb = platform::mb;
+using produkcja::OsobaProdukcji;
+using produkcja::PlacaProdukcji;
+using produkcja::StawkiProdukcji;
 
 const char kKowalskaWyplaty[] = "85031512345";
 const char kNowakWyplaty[] = "90010154321";
 const char kWisniewskiWyplaty[] = "77120398765";
 const char kBezOsoby[] = "66020223456";
-
-RekordStawek Stawki(const std::string& rok, double rentowa, double rentowaPracodawcy) {
-  RekordStawek r;
-  r.Stawka1 = "18";
-  r.Stawka2 = "32";
-  r.ProgI = "85528";
-  r.Ubrent = rentowa;
-  r.Ubemer = 19.52;
-  r.UbChor = 2.45;
-  r.UbWypad = 1.67;
-  r.Kasach = 9;
-  r.FuPr = 2.45;
-  r.FGSP = .1;
-  r.StZDI = 7.75;
-  r.SklRentPrd = rentowaPracodawcy;
-  r.MinBrutto = 1276;
-  r.KwotaGRE = 95790;
-  r.Rok = rok;
-  return r;
-}
-
-RekordPlacy PlacaWyplaty(const std::string& nazwisko, const std::string& pesel, int numer) {
-  RekordPlacy r = testkit::Placa(nazwisko, "ANNA", pesel, numer);
-  r.Zasadnicza = 3000 + numer;
-  r.Grupa = "p";
-  return r;
-}
-
-RekordOsoby OsobaWyplaty(const std::string& nazwisko, const std::string& pesel, int numer) {
-  RekordOsoby r = testkit::Osoba(nazwisko, "ANNA", pesel, numer);
-  r.DataUrodzenia = "15-03-1985";
-  r.Etat = "  1  1";
-  r.Grupa = "a";
-  return r;
-}
 
 RekordUrlopow BlokUrlopow(const std::string& pesel, const std::string& stawkaMarca) {
   RekordUrlopow r;
@@ -92,7 +61,8 @@ class WyliczWyplateTest : public ::testing::Test {
     SciezkaPlac = SciezkaPlikuPlac();
     for (const char* katalog : {"dane", "ORVETA\\bazy", "ORVETA\\person", "ORVETA\\Urlopy"})
       folder.WriteFile(std::string(katalog) + "\\.keep", "");
-    testkit::ZapiszStawki(SciezkaDanych, {Stawki("2009", 1.5, 4.5), Stawki("2008", 6, 0)});
+    testkit::ZapiszStawki(SciezkaDanych,
+                          {StawkiProdukcji("2009", 1.5, 4.5), StawkiProdukcji("2008", 6, 0)});
   }
 
   static void ZapiszPlace(const std::vector<RekordPlacy>& rekordy) {
@@ -111,13 +81,14 @@ class WyliczWyplateTest : public ::testing::Test {
   // Kowalska and Nowak with both records, an employee with a pay record only,
   // and a holiday block for Kowalska.
   static void ZapiszListe() {
-    ZapiszPlace({PlacaWyplaty("KOWALSKA", kKowalskaWyplaty, 1),
-                 PlacaWyplaty("NOWAK", kNowakWyplaty, 2), PlacaWyplaty("BEZOSOBY", kBezOsoby, 3)});
-    RekordOsoby nowak = OsobaWyplaty("NOWAK", kNowakWyplaty, 2);
+    ZapiszPlace({PlacaProdukcji("KOWALSKA", kKowalskaWyplaty, 1),
+                 PlacaProdukcji("NOWAK", kNowakWyplaty, 2),
+                 PlacaProdukcji("BEZOSOBY", kBezOsoby, 3)});
+    RekordOsoby nowak = OsobaProdukcji("NOWAK", kNowakWyplaty, 2);
     nowak.Etat = "  1  2";
     nowak.Grupa = "n";
     nowak.DataUrodzenia = "01-01-1990";
-    ZapiszOsoby({OsobaWyplaty("KOWALSKA", kKowalskaWyplaty, 1), nowak});
+    ZapiszOsoby({OsobaProdukcji("KOWALSKA", kKowalskaWyplaty, 1), nowak});
     ZapiszUrlopy({BlokUrlopow(kKowalskaWyplaty, "150,50")});
   }
 
@@ -237,9 +208,9 @@ TEST_F(WyliczWyplateTest, PayAndPersonRecordsCountAMissingCitizenshipByTheirRule
     bool osobaZnaleziona;
   } przypadki[] = {{"", true}, {"0", true}, {"0 brak", false}, {"Polskie", true}};
   for (const auto& p : przypadki) {
-    RekordPlacy placa = PlacaWyplaty("KOWALSKA", kKowalskaWyplaty, 1);
+    RekordPlacy placa = PlacaProdukcji("KOWALSKA", kKowalskaWyplaty, 1);
     placa.Obywatelstwo = p.obywatelstwo;
-    RekordOsoby osoba = OsobaWyplaty("KOWALSKA", kKowalskaWyplaty, 1);
+    RekordOsoby osoba = OsobaProdukcji("KOWALSKA", kKowalskaWyplaty, 1);
     osoba.Obywatelstwo = p.obywatelstwo;
     ZapiszPlace({placa});
     ZapiszOsoby({osoba});
@@ -264,9 +235,9 @@ TEST_F(WyliczWyplateTest, EmptyBirthDateIsTakenFromThePesel) {
       {"85031512345", "01-02-1985", "01-02-1985"}, {"8503151234", "", ""},
   };
   for (const auto& p : przypadki) {
-    RekordOsoby osoba = OsobaWyplaty("KOWALSKA", p.pesel, 1);
+    RekordOsoby osoba = OsobaProdukcji("KOWALSKA", p.pesel, 1);
     osoba.DataUrodzenia = p.data;
-    ZapiszPlace({PlacaWyplaty("KOWALSKA", p.pesel, 1)});
+    ZapiszPlace({PlacaProdukcji("KOWALSKA", p.pesel, 1)});
     ZapiszOsoby({osoba});
     Wybierz(p.pesel, "KOWALSKA");
     if (p.wynik.empty())
@@ -278,9 +249,9 @@ TEST_F(WyliczWyplateTest, EmptyBirthDateIsTakenFromThePesel) {
 }
 
 TEST_F(WyliczWyplateTest, BirthDateOfAPersonNotFoundIsNotMadeFromThePesel) {
-  RekordOsoby inna = OsobaWyplaty("NOWAK", kNowakWyplaty, 1);
+  RekordOsoby inna = OsobaProdukcji("NOWAK", kNowakWyplaty, 1);
   inna.DataUrodzenia = "";
-  ZapiszPlace({PlacaWyplaty("KOWALSKA", kKowalskaWyplaty, 1)});
+  ZapiszPlace({PlacaProdukcji("KOWALSKA", kKowalskaWyplaty, 1)});
   ZapiszOsoby({inna});
   Wybierz(kKowalskaWyplaty, "KOWALSKA");
   dialogs.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
@@ -301,9 +272,9 @@ TEST_F(WyliczWyplateTest, UnreadableBirthDateComputesTheMonthWithoutTheAgeRules)
     bool operator==(const Wynik&) const = default;
   };
   auto wylicz = [&](const std::string& urodzenie) {
-    RekordOsoby kowalska = OsobaWyplaty("KOWALSKA", kKowalskaWyplaty, 1);
+    RekordOsoby kowalska = OsobaProdukcji("KOWALSKA", kKowalskaWyplaty, 1);
     kowalska.DataUrodzenia = urodzenie;
-    ZapiszOsoby({kowalska, OsobaWyplaty("NOWAK", kNowakWyplaty, 2)});
+    ZapiszOsoby({kowalska, OsobaProdukcji("NOWAK", kNowakWyplaty, 2)});
     Wybierz(kNowakWyplaty, "NOWAK");  // another employee's results before hers
     EXPECT_TRUE(WyliczWyplate());
     Wybierz(kKowalskaWyplaty, "KOWALSKA");
@@ -330,13 +301,13 @@ TEST_F(WyliczWyplateTest, UnreadableBirthDateComputesTheMonthWithoutTheAgeRules)
 // before; the group rules still run, so group "w" with indicator "2" takes the
 // Labour Fund base from the full month.
 TEST_F(WyliczWyplateTest, AnOwnerSkipsTheTaxAndPayOutButKeepsTheGroupRules) {
-  RekordPlacy placa = PlacaWyplaty("KOWALSKA", kKowalskaWyplaty, 1);
+  RekordPlacy placa = PlacaProdukcji("KOWALSKA", kKowalskaWyplaty, 1);
   placa.KodUbezpieczenia = "051000";
-  RekordOsoby osoba = OsobaWyplaty("KOWALSKA", kKowalskaWyplaty, 1);
+  RekordOsoby osoba = OsobaProdukcji("KOWALSKA", kKowalskaWyplaty, 1);
   osoba.KodUbezpieczenia = "051000";
   osoba.Grupa = "w";
   osoba.WskaznikFP = "2";
-  RekordStawek stawki = Stawki("2009", 1.5, 4.5);
+  RekordStawek stawki = StawkiProdukcji("2009", 1.5, 4.5);
   stawki.KwPodstZDRwlasciciela = 3554.93;
   testkit::ZapiszStawki(SciezkaDanych, {stawki});
   ZapiszPlace({placa});
@@ -390,7 +361,7 @@ TEST_F(WyliczWyplateTest, MissingRatesFileEndsWithError53InSection1BeforeAnyRate
 }
 
 TEST_F(WyliczWyplateTest, MissingPersonFileEndsWithError53InSection3) {
-  ZapiszPlace({PlacaWyplaty("KOWALSKA", kKowalskaWyplaty, 5)});
+  ZapiszPlace({PlacaProdukcji("KOWALSKA", kKowalskaWyplaty, 5)});
   Wybierz(kKowalskaWyplaty, "KOWALSKA");
   dialogs.Answer(platform::answer::kOk);
 
@@ -401,7 +372,7 @@ TEST_F(WyliczWyplateTest, MissingPersonFileEndsWithError53InSection3) {
 
 TEST_F(WyliczWyplateTest, SickDaysThatAreNoNumberEndWithError13InSection156) {
   ZapiszListe();
-  RekordPlacy placa = PlacaWyplaty("KOWALSKA", kKowalskaWyplaty, 1);
+  RekordPlacy placa = PlacaProdukcji("KOWALSKA", kKowalskaWyplaty, 1);
   placa.Liczbadni2 = "dwa";
   ZapiszPlace({placa});
   Wybierz(kKowalskaWyplaty, "KOWALSKA");
@@ -484,7 +455,7 @@ TEST_F(WyliczWyplateTest, ReadFilesLastForOneRunAndLaterCallsReadTheFilesAfresh)
   {
     WczytaneZbiory zbiory;
     EXPECT_TRUE(WyliczWyplate());
-    RekordPlacy zmieniona = PlacaWyplaty("KOWALSKA", kKowalskaWyplaty, 1);
+    RekordPlacy zmieniona = PlacaProdukcji("KOWALSKA", kKowalskaWyplaty, 1);
     zmieniona.Zasadnicza = 4100;
     ZapiszPlace({zmieniona});
     EXPECT_TRUE(WyliczWyplate());
@@ -499,7 +470,7 @@ TEST_F(WyliczWyplateTest, ReadFilesLastForOneRunAndLaterCallsReadTheFilesAfresh)
 // where another payer gives group "a" at most 20 % of her base pay.
 TEST_F(WyliczWyplateTest, PayerOfTheVariantsFileCountsEveryYearOfSeniority) {
   ZapiszListe();
-  RekordPlacy placa = PlacaWyplaty("KOWALSKA", kKowalskaWyplaty, 1);
+  RekordPlacy placa = PlacaProdukcji("KOWALSKA", kKowalskaWyplaty, 1);
   placa.DataZatrudnienia = "01-01-1983";
   ZapiszPlace({placa});
   Wybierz(kKowalskaWyplaty, "KOWALSKA");
