@@ -23,7 +23,6 @@ namespace mb = platform::mb;
 class FrmKadryIITest : public trelvin_test::StronyKadr {};
 
 TEST_F(FrmKadryIITest, FirstOpeningCreatesTheFileForEveryEmployeeWithEmptyBoxes) {
-  Pesel = "85123101234";
   frmKadryII.Show();
   EXPECT_EQ(frmKadryII->Caption(), "KOWALSKA ANNA - NAUCZ      Nauczyciele    Pesel = 85123101234");
   const std::vector<RekordKadr> rekordy = Rekordy();

@@ -31,7 +31,6 @@ TEST_F(FrmKadryIIITest, OpeningShowsTheFirstRecordOfTheEmployee) {
   RekordKadr drugi = rekord;
   drugi.KursySzkolenia5 = "drugi rekord";
   ZapiszKadry({Kadry(kSzewczenko), rekord, drugi});
-  Pesel = "00000000000";  // another person read last into the record buffer
   frmKadryIII.Show();
   EXPECT_EQ(frmKadryIII->Caption(),
             "KOWALSKA ANNA - NAUCZ      Nauczyciele    Pesel = 85123101234");

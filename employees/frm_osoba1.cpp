@@ -12,10 +12,12 @@
 #include "payroll/frm_lista.h"
 #include "payroll/frm_lista_p.h"
 
+#include <string>
 #include <vector>
 
 #include "common/global_state.h"
 #include "common/okna.h"
+#include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -76,6 +78,17 @@ const Naglowek kNaglowki[] = {
     {"Wyłączenie składki na  FGŚP( Puste =Automat ,1= Wyłączone , 2= Włączone]", ""},
     {"Kobiety > 55 i męższczyźni > 60 FP i FGŚP = 0", ""},
 };
+
+// The number of the list's last employee in the person file `sciezka`; 0 when
+// the file holds none or cannot be read, so that the first employee gets 1.
+int NumerOstatniejOsoby(const std::string& sciezka) {
+  try {
+    const std::vector<RekordOsoby> osoby = CzytajOsoby(sciezka, RegulaKlucza::kZeroLubPuste);
+    return osoby.empty() ? 0 : osoby.back().NumerOsoby;
+  } catch (const platform::RuntimeError&) {
+    return 0;
+  }
+}
 
 }  // namespace
 
@@ -156,8 +169,6 @@ void FrmOsoba1::PolaczZdarzenia() {
   txtDataUrodzenia.MouseDown.Connect(
       [this](int, int, double, double) { txtDataUrodzenia_MouseDown(); });
   txtKod.Change.Connect([this] { txtKod_Change(); });
-  Option1.Click.Connect([this] { Option1_Click(); });
-  Option2.Click.Connect([this] { Option2_Click(); });
   cmdZapiszNowaOsobe.Click.Connect([this] { cmdZapiszNowaOsobe_Click(); });
   cmdZapiszZmiany.Click.Connect([this] { cmdZapiszZmiany_Click(); });
   cmdKoniecP.Click.Connect([this] { cmdKoniecP_Click(); });
@@ -246,7 +257,7 @@ void FrmOsoba1::ZamknijOknaPoprzedniejOsoby() {
 }
 
 // The boxes start from their design state; the new employee's number follows
-// the list's last employee, whom the payroll list read last into the buffer.
+// the number of the list's last employee in the person file.
 void FrmOsoba1::UstawNowaOsobe() {
   NazwiskoWybranejOsoby = "Nowe";
   ImieWybranejOsoby = "Nowe";
@@ -255,7 +266,7 @@ void FrmOsoba1::UstawNowaOsobe() {
   cmdZapiszZmiany.SetEnabled(false);
   cmdZapiszNowaOsobe.SetEnabled(true);
   TrybNowejOsoby = "";
-  NumerWybranejOsoby = NumerOsoby + 1;
+  NumerWybranejOsoby = NumerOstatniejOsoby(SciezkaPlikuOsob()) + 1;
   txtNumerIP.SetText(std::to_string(NumerWybranejOsoby));
   txtKodUbezpieczenia.SetText("011000");
   txtEtat.SetText("1");
@@ -285,7 +296,6 @@ void FrmOsoba1::PokazWybranaOsobe() {
       continue;
     PokazRekord(rekord);
     if (rekord.Nazwisko.empty() && rekord.Pesel.empty()) {
-      WpiszDoBufora(rekord);
       platform::MsgBox(
           " Błędy w bazie - przeprowadź Kalibrowanie Bazy i sortowanie pracownikow po kalibracji",
           mb::kCritical, "Błedy w Bazie");
@@ -307,7 +317,6 @@ void FrmOsoba1::ZalozPlikOsob() {
     return;
   }
   ZapiszPlikOsob(SciezkaOsob, kTymczasowyOsob, {RekordZastepczyOsoby()});
-  NumerOsoby = 1;
   NumerWybranejOsoby = 1;
   IdWybranejOsoby = "00000000000";
   plikZalozony_ = true;

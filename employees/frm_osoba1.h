@@ -125,8 +125,6 @@ class FrmOsoba1 : public platform::Form {
   void txtImie_KeyPress(int& KeyAscii);
   void txtEtat_KeyPress(int& KeyAscii);
   void PrzejdzEnterem(int& KeyAscii, platform::TextBox& nastepne);
-  void Option1_Click();
-  void Option2_Click();
   void cmdKoniecP_Click();
   void Placa_Click();
   void potr_Click();

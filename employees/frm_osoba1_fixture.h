@@ -65,7 +65,7 @@ class FrmOsoba1Test : public ::testing::Test {
   }
 
   // What the payroll list window leaves when it opens the card for the chosen
-  // employee, after reading the list into the buffer; LiczbaOsob counts it.
+  // employee, after reading the list; LiczbaOsob counts it.
   void WybierzZListy(const RekordOsoby& osoba) const {
     LiczbaOsob =
         static_cast<int>(CzytajOsoby(SciezkaPlikuOsob(), RegulaKlucza::kZeroLubPuste).size());
@@ -76,7 +76,7 @@ class FrmOsoba1Test : public ::testing::Test {
     NumerWybranejOsoby = osoba.NumerOsoby;
   }
 
-  // The payroll list's add, after reading the list (or none) into the buffer.
+  // The payroll list's add, after reading the list (or none).
   void DodajZListy() const {
     if (platform::FileExists(SciezkaPlikuOsob()))
       LiczbaOsob =

@@ -1,6 +1,5 @@
 // The employee card's small handlers: the birth date from the PESEL, the address
-// from the postal code, Enter through the name boxes, the status options and
-// closing the card.
+// from the postal code, Enter through the name boxes and closing the card.
 #include <string>
 
 #include "common/global_state.h"
@@ -80,14 +79,6 @@ void FrmOsoba1::PrzejdzEnterem(int& KeyAscii, platform::TextBox& nastepne) {
   nastepne.SetSelStart(0);
   nastepne.SetSelLength(static_cast<int>(platform::Len(nastepne.Text())));
   KeyAscii = 0;
-}
-
-void FrmOsoba1::Option1_Click() {
-  StatusAktywnosci = 1;
-}
-
-void FrmOsoba1::Option2_Click() {
-  StatusAktywnosci = 2;
 }
 
 // Nothing typed since the last save is kept. The payroll list window, closed

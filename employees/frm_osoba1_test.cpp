@@ -67,6 +67,13 @@ TEST_F(FrmOsoba1Test, NewEmployeeGetsTheNumberAfterTheListsLast) {
   EXPECT_EQ(TrybNowejOsoby, "");
 }
 
+TEST_F(FrmOsoba1Test, NewEmployeeOfAListWithoutEmployeesGetsNumberOne) {
+  DodajZListy();
+  frmOsoba1->Show();
+  EXPECT_EQ(frmOsoba1->txtNumerIP.Text(), "1");
+  EXPECT_EQ(NumerWybranejOsoby, 1);
+}
+
 TEST_F(FrmOsoba1Test, ChosenEmployeeFillsTheBoxes) {
   RekordOsoby osoba = Pracownik("Nowak", "Anna", "85121512345", 2);
   osoba.Etat = "  1  2";
@@ -87,7 +94,6 @@ TEST_F(FrmOsoba1Test, ChosenEmployeeFillsTheBoxes) {
   EXPECT_EQ(frmOsoba1->txtDataZatrudnienia.Text(), "01-02-2008");
   EXPECT_EQ(frmOsoba1->TxtUlica.Text(), "Górnośląska");
   EXPECT_TRUE(frmOsoba1->Option2.Value());
-  EXPECT_EQ(StatusAktywnosci, 2);
   EXPECT_TRUE(frmOsoba1->cmdZapiszZmiany.Enabled());
   EXPECT_FALSE(frmOsoba1->cmdZapiszNowaOsobe.Enabled());
 }
@@ -130,9 +136,9 @@ TEST_F(FrmOsoba1Test, KartotekaItemShowsTheAnnualCardOfTheChosenEmployeeOnce) {
   frmKartotekaRoczna.Unload();
 }
 
-// The list reads every employee into the record buffer, so that it holds the
-// last; the annual card and personnel page II opened for the first show his
-// PESEL, and opened again for another employee they show that one's. The
+// The list reads every employee, the last of them last; the annual card and
+// personnel page II opened for the first show his PESEL, and opened again for
+// another employee they show that one's. The
 // deductions and benefits windows left open by the first card are closed with
 // it, and the month editor with the annual card, so the second card's buttons
 // open them for its own employee.
@@ -247,7 +253,7 @@ TEST_F(FrmOsoba1Test, ListaItemShowsThePayViewOfTheEmployeeOnTheCard) {
   EXPECT_EQ(dialogs.Shown().size(), 1u);
 }
 
-TEST_F(FrmOsoba1Test, OfTwoMatchingRecordsTheLaterIsShownAndTheBufferHoldsTheLast) {
+TEST_F(FrmOsoba1Test, OfTwoMatchingRecordsTheLaterIsShown) {
   RekordOsoby drugi = Pracownik("NOWAK", "ANNA", "85121512345", 3);
   drugi.Ulica = "Śródmiejska";
   drugi.DataZatrudnienia = "01-02-2008X         ";
@@ -260,7 +266,6 @@ TEST_F(FrmOsoba1Test, OfTwoMatchingRecordsTheLaterIsShownAndTheBufferHoldsTheLas
   EXPECT_EQ(frmOsoba1->txtNumerIP.Text(), "3");
   EXPECT_EQ(frmOsoba1->txtDataZatrudnienia.Text(), "01-02-2008")
       << "a 20-character date is not shown";
-  EXPECT_EQ(Nazwisko, "WIŚNIEWSKA");
 }
 
 TEST_F(FrmOsoba1Test, AHireDateOfTwentyCharactersShowsAnEmptyBox) {
@@ -349,9 +354,6 @@ TEST_F(FrmOsoba1Test, NoToAMissingFileMakesNoFileAndShowsTheChooser) {
 // Yes makes the placeholder, which the first save replaces with the typed
 // employee, who then becomes the chosen one.
 TEST_F(FrmOsoba1Test, YesTypingAndSavingLeavesOneRecordOfTheTypedEmployee) {
-  Nazwisko = "KOWALSKI";
-  Ulica = "Poprzednia";
-  Paszport = "XY99";
   NazwiskoWybranejOsoby = "KOWALSKI";
   IdWybranejOsoby = "80010112345";
   testkit::ScriptedDialogs dialogs;
@@ -468,9 +470,10 @@ TEST_F(FrmOsoba1Test, TheStatusOptionsSetTheStatus) {
   DodajZListy();
   frmOsoba1->Show();
   frmOsoba1->Option2.Click();
-  EXPECT_EQ(StatusAktywnosci, 2);
+  EXPECT_TRUE(frmOsoba1->Option2.Value());
+  EXPECT_FALSE(frmOsoba1->Option1.Value());
   frmOsoba1->Option1.Click();
-  EXPECT_EQ(StatusAktywnosci, 1);
+  EXPECT_TRUE(frmOsoba1->Option1.Value());
   EXPECT_FALSE(frmOsoba1->Option2.Value());
 }
 

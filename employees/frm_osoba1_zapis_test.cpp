@@ -87,7 +87,6 @@ TEST_F(DodawanieOsoby, AppendsTheNewEmployeeAndChoosesHim) {
   EXPECT_EQ(NazwiskoWybranejOsoby, "NOWAK");
   EXPECT_EQ(ImieWybranejOsoby, "ANNA");
   EXPECT_EQ(LiczbaOsob, 11);
-  EXPECT_EQ(Nazwisko, "NOWAK");
   EXPECT_TRUE(frmOsoba1->cmdZapiszZmiany.Enabled());
   EXPECT_FALSE(frmOsoba1->cmdZapiszNowaOsobe.Enabled());
 }
@@ -277,7 +276,6 @@ TEST_F(ZapisZmian, ChangesEveryMatchKeepingTheOtherRecordsByteForByte) {
   EXPECT_EQ(osoby[3].NumerOsoby, 4);
   EXPECT_EQ(osoby[2].Koniec, "<Koniec>");
   EXPECT_EQ(IdWybranejOsoby, "85121512345") << "the key stays";
-  EXPECT_EQ(Nazwisko, "NOWAK-LIS") << "the buffer holds the last record";
 }
 
 TEST_F(ZapisZmian, StoresTheSavingsFormsOfTheFields) {

@@ -144,9 +144,7 @@ void FrmSortujKadrowe::Form_Load() {
   try {
     platform::RecordReader plik(SciezkaOsob);
     while (!plik.Eof()) {
-      const RekordOsoby osoba = CzytajRekordOsoby(plik);
-      WpiszDoBufora(osoba);
-      MSFlexGrid7.AddItem(WierszZRekordu(osoba));
+      MSFlexGrid7.AddItem(WierszZRekordu(CzytajRekordOsoby(plik)));
     }
   } catch (const platform::RuntimeError&) {
   }
@@ -212,13 +210,11 @@ void FrmSortujKadrowe::cmdZapiszPosortowane_Click() {
 
 // Writes the rows in the grid's order through "<list>.tym", numbered 1, 2, 3 ...;
 // the person file is replaced only by the complete copy, so a failure shows its
-// number and step and leaves the file as it was.
+// number and step (2 taking the rows, 3 writing the file) and leaves the file as
+// it was.
 void FrmSortujKadrowe::ZapiszPosortowane() {
-  int krok = 1;
+  int krok = 2;
   try {
-    Poczatek = "<Poczatek>";
-    Koniec = "<Koniec>";
-    krok = 2;
     std::vector<RekordOsoby> osoby;
     for (int wiersz = 1; wiersz < MSFlexGrid7.Rows(); ++wiersz)
       osoby.push_back(RekordZWiersza(MSFlexGrid7, wiersz, wiersz));

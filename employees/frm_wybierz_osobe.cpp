@@ -60,13 +60,12 @@ void FrmWybierzOsobe::Form_Load() {
   }
 }
 
-// Every employee of the list, active or not; the buffer holds each in turn.
+// Every employee of the list, active or not.
 void FrmWybierzOsobe::DodajOsobyListy(const std::string& skrot) {
   SciezkaOsob = SciezkaPlikuOsob(skrot);
   platform::RecordReader plik(SciezkaOsob);
   while (!plik.Eof()) {
     RekordOsoby osoba = CzytajRekordOsoby(plik);
-    WpiszDoBufora(osoba);
     NazwaListy = platform::PadRight(skrot, kSzerokoscSkrotu);
     lstListaOsob.AddItem(LiniaOsobyPlatnika(lstListaOsob.ListCount() + 1, osoba, skrot));
     klucze_.push_back(KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste));

@@ -73,7 +73,6 @@ TEST_F(FrmWybierzOsobeTest, TheMainMenuShowsEveryEmployeeOfEveryListNumbered) {
             "  5.ŻAK                       EWA                             011000 ADM     ");
   EXPECT_EQ(NazwaListy, "ADM     ");
   EXPECT_EQ(SciezkaOsob, folder_.Text() + "\\ABC\\person\\ADM.per");
-  EXPECT_EQ(Nazwisko, "ŻAK");
 }
 
 TEST_F(FrmWybierzOsobeTest, LongNamesAreCutAndAClickSeparatesThemByPosition) {
