@@ -73,7 +73,6 @@ void FrmMojaFirma::WybierzPlatnika(int numer, int& krok) {
     frmTrelvin->lbAdministrator.SetCaption(ImieAdministratora + " " + NazwiskoAdministratora);
   krok = 9;
   WyliczUlamkiStawek(stawki.rekord);
-  KwotaUlgi = LiczbaPola(stawki.rekord.KwotaUlgi);
 }
 
 // A payer without a list registry is sent to the registry window; a file that

@@ -68,7 +68,6 @@ TEST_F(FrmMojaFirmaWybor, ChoosingRewritesSettingsReadsRegistryAndRatesAndSetsLa
   EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.065);
   EXPECT_DOUBLE_EQ(StawkaEmerytalna, 0.0976);
   EXPECT_DOUBLE_EQ(StawkaFEP, 0.015);
-  EXPECT_DOUBLE_EQ(KwotaUlgi, 46.33);
   EXPECT_FALSE(frmMojaFirma->Visible());
   EXPECT_TRUE(frmTrelvin->Visible());
   EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), "ORVETA");

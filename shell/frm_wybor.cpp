@@ -161,8 +161,6 @@ void Frmwybor::UstawWybranaListe() {
   SkrotListy = platform::RTrim(platform::Mid(OpisListy, kPoczatekSkrotu, kSzerokoscSkrotu));
   GrupaListy = platform::LCase(platform::Mid(OpisListy, kMiejsceGrupy, 1));
   SciezkaPlac = SciezkaPlikuPlac();
-  Poczatek = "<Poczatek>";
-  Koniec = "<Koniec>";
 }
 
 // The number of the last registry record of the chosen short name; with none,

@@ -102,8 +102,6 @@ TEST_F(FrmWyborTest, AcceptingSetsTheListsGlobalsAndTheMainWindowsLabel) {
   EXPECT_EQ(ZestawZUS, "ABZ");
   EXPECT_EQ(SciezkaPlac, folder_.Text() + "\\ABC\\bazy\\ADM.dta");
   EXPECT_EQ(SciezkaOsob, folder_.Text() + "\\ABC\\person\\ADM.per");
-  EXPECT_EQ(Poczatek, "<Poczatek>");
-  EXPECT_EQ(Koniec, "<Koniec>");
   ASSERT_TRUE(frmlista->Visible()) << "the chosen list's payroll window shows itself";
   EXPECT_EQ(frmlista->lstlista.ListCount(), 0);
   EXPECT_EQ(GrupaOtwartejListy, "A");
@@ -227,13 +225,6 @@ TEST_F(FrmWyborOdbudowa, CancelRebuildsOnePersonRecordPerPayRecordInItsOrder) {
   obcaOsoba.Obywatelstwo = "NIEMIECKIE";
   obcaOsoba.Paszport = "C01X00T47";
   obcaOsoba.Koniec = "<koniec>";
-  // Another employee read last: none of his fields goes into the rebuilt file.
-  Ulica = "Górnośląska";
-  DataUrodzenia = "12-04-1985";
-  Etat = "  1  2";
-  DataZatrudnienia = "01-02-2008X          ";
-  FGSP = "1";
-  StatusAktywnosci = 2;
   WybierzIOdbuduj();
 
   ZapiszPlikOsob(folder_.Text() + "\\ABC\\person\\WZOR.per", kTymczasowyOsob,
