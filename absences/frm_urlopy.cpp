@@ -2,6 +2,8 @@
 // holiday sheet (made or appended to when missing), the save and closing.
 #include "absences/frm_urlopy.h"
 
+#include <string>
+
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
@@ -14,6 +16,8 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/klucz_osoby.h"
+#include "records/rekord_osoby.h"
 
 namespace trelvin {
 namespace {
@@ -26,6 +30,18 @@ constexpr int kKolumnaDni = 33;
 constexpr int kKolumnaKwoty = 34;
 constexpr int kKolumnaGodzin = 35;
 constexpr char kEtykietaRoku[] = "Urlopy w roku";
+
+// The working-time fraction of the employee's record in the list's person file;
+// empty when the file cannot be read or holds no record of him, so that his
+// holiday block is appended all the same.
+std::string EtatOsoby(const std::string& klucz) {
+  try {
+    if (const auto osoba = ZnajdzOsobe(SciezkaPlikuOsob(), klucz, RegulaKlucza::kZeroLubPuste))
+      return osoba->Etat;
+  } catch (const platform::RuntimeError&) {
+  }
+  return "";
+}
 
 }  // namespace
 
@@ -152,7 +168,8 @@ int FrmUrlopy::RokListy() const {
 }
 
 // The grid anew and the employee's block: the sheet is made from the pay file
-// when the year has none, and an employee without a block gets one appended.
+// when the year has none, and an employee without a block gets one appended
+// with the working-time fraction of his person record.
 // A failure ends the loading without a message; the window shows what it has.
 void FrmUrlopy::Wczytaj() {
   PrzygotujSiatkeRoku(MSFlexGrid1,
@@ -167,7 +184,8 @@ void FrmUrlopy::Wczytaj() {
     }
     platform::MsgBox("Brak Rekordu dla " + nazwisko_ + imie_, mb::kInformation,
                      "Dopisanie nowego rekordu");
-    DopiszRekordUrlopow(DopisanyRekordUrlopow(nazwisko_, imie_, klucz_, Etat, RokListy()));
+    DopiszRekordUrlopow(
+        DopisanyRekordUrlopow(nazwisko_, imie_, klucz_, EtatOsoby(klucz_), RokListy()));
     Wczytaj();
   } catch (const platform::RuntimeError&) {
   }

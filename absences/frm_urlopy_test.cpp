@@ -55,10 +55,18 @@ TEST_F(UrlopyTest, AMissingUrlopyFolderIsMadeWithTheSheet) {
   EXPECT_EQ(Linie().size(), 385u);
 }
 
+// The block takes the working-time fraction of the employee's own person
+// record, not that of the file's last record.
 TEST_F(UrlopyTest, AForeignerGetsABlockAppendedWithXOnTheDaysTheMonthsLack) {
   ZapiszPlace({testkit::Placa("NOWAK", "Anna", kPeselAnny, 1)});
+  RekordOsoby smith = testkit::Osoba("SMITH", "John", "", 1);
+  smith.Obywatelstwo = "BRYTYJSKIE";
+  smith.Paszport = kPaszport;
+  smith.Etat = "  1  2";
+  RekordOsoby anna = testkit::Osoba("NOWAK", "Anna", kPeselAnny, 2);
+  anna.Etat = "  3  4";
+  ZapiszOsoby({smith, anna});
   Wybierz(kPaszport, "SMITH", "John");
-  Etat = "  1  2";
   dialogi.Answer(platform::answer::kOk);
 
   PokazUrlopy();
@@ -79,6 +87,32 @@ TEST_F(UrlopyTest, AForeignerGetsABlockAppendedWithXOnTheDaysTheMonthsLack) {
   for (const auto& d : dni)
     EXPECT_EQ(linie[LiniaDnia(1, d.miesiac, d.dzien)], d.linia) << d.miesiac << "/" << d.dzien;
   EXPECT_EQ(Siatka().TextMatrix(2, 29), "X");
+}
+
+TEST_F(UrlopyTest, ABlockForAnEmployeeWithoutAPersonRecordHasNoWorkingTimeFraction) {
+  const struct {
+    const char* przypadek;
+    bool plikOsob;
+  } przypadki[] = {{"no person file", false}, {"no record of him", true}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.przypadek);
+    std::filesystem::remove_all(folder.Path() / "ORVETA" / "person");
+    if (p.plikOsob) {
+      RekordOsoby anna = testkit::Osoba("NOWAK", "Anna", kPeselAnny, 1);
+      anna.Etat = "  3  4";
+      ZapiszOsoby({anna});
+    }
+    ZapiszBloki({Blok(kPeselAnny, "NOWAK")});
+    Wybierz(kPeselJana, "KOWAL", "Jan");
+    dialogi.Answer(platform::answer::kOk);
+
+    PokazUrlopy();
+
+    ASSERT_EQ(Linie().size(), 2u * 385);
+    EXPECT_EQ(Linie()[385],
+              "\"KOWAL\",\"Jan\",\"" + std::string(kPeselJana) + "\",\"\",\"\",\"\",,0,\"\"");
+    frmUrlopy.Unload();
+  }
 }
 
 TEST_F(UrlopyTest, LoadingShowsEntriesCountsAndColours) {

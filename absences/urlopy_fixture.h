@@ -1,6 +1,6 @@
 // What the holiday window's tests share: a payer's data folder in March 2005
-// with list B and its pay file, the chosen employee, writers of the holiday
-// sheet and the sheet's lines, and the window opened as the employee card's
+// with list B and its pay file, the chosen employee, writers of the person file,
+// the holiday sheet and the sheet's lines, and the window opened as the employee card's
 // menu opens it.
 #pragma once
 
@@ -14,6 +14,7 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
+#include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_urlopow.h"
 #include "testkit/data_folder.h"
@@ -56,6 +57,10 @@ class UrlopyTest : public ::testing::Test {
   }
   static void ZapiszPlace(const std::vector<RekordPlacy>& rekordy) {
     ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, rekordy);
+  }
+  void ZapiszOsoby(const std::vector<RekordOsoby>& rekordy) {
+    folder.WriteFile("ORVETA\\person\\.keep", "");
+    ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, rekordy);
   }
   // A block as the sheet's creation makes it, with typed texts in place of the
   // empty items, so that a rewrite shows what it changed.

@@ -20,7 +20,6 @@ std::optional<RekordKarty> KartaOsoby(const std::string& sciezka, const std::str
   while (!plik.Eof()) {
     RekordKarty karta = CzytajRekordKarty(plik);
     karta.Obywatelstwo = PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kWaska);
-    WpiszDoBufora(karta);
     const std::string kluczKarty =
         KluczOsoby(PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kZeroLubPuste),
                    karta.Pesel.Text(), karta.Paszport);

@@ -207,7 +207,7 @@ void FrmDelegacje::PokazBrakZbioru(const std::string& sciezka, const std::string
 }
 
 // Every person of every list of the registry, active or not, numbered over all
-// lists; each record read goes into the record buffer.
+// lists.
 void FrmDelegacje::WczytajPracownikow() {
   std::string czytany = SciezkaRejestruList();
   std::string zawartosc = kZawartoscRejestru;
@@ -220,7 +220,6 @@ void FrmDelegacje::WczytajPracownikow() {
       platform::RecordReader plik(czytany);
       while (!plik.Eof()) {
         const RekordOsoby osoba = CzytajRekordOsoby(plik);
-        WpiszDoBufora(osoba);
         MSFlexGrid1.AddItem(std::to_string(++numer) + "\t" + osoba.Nazwisko + "\t" + osoba.Imie +
                             "\t" + osoba.Pesel);
       }

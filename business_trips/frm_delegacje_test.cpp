@@ -59,7 +59,6 @@ TEST_F(FrmDelegacjeListyTest, TheLoadListsEveryPersonOfEveryListAndAnEmptyMonth)
   EXPECT_EQ(frmDelegacje->cmbNocleg.List(1), "150,5");
   EXPECT_EQ(frmDelegacje->cmbWaluta.List(9), "EUR");
   EXPECT_EQ(ZestawZUS, "AB");
-  EXPECT_EQ(Nazwisko, "KOWALSKI");
   EXPECT_TRUE(dialogi_.Shown().empty());
 }
 

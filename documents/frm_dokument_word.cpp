@@ -151,8 +151,7 @@ void FrmDokumentWord::Form_Load() {
 void FrmDokumentWord::WczytajOsobe(const DaneK& dane) {
   SprawdzCzescSciezki(ZwyklaNazwa(SkrotListy));
   SciezkaOsob = SciezkaWFolderzeOsob(ListaWybranejOsoby);
-  osoba_ = ZnajdzRekordWybranejOsoby<RekordOsoby>(SciezkaOsob, CzytajRekordOsoby,
-                                                  [](const RekordOsoby& r) { WpiszDoBufora(r); });
+  osoba_ = ZnajdzRekordWybranejOsoby<RekordOsoby>(SciezkaOsob, CzytajRekordOsoby);
   if (!osoba_)
     return;
   lbAdres.SetCaption(osoba_->Kod + " " + osoba_->Poczta + " " + osoba_->Miejscowosc + " " +
@@ -184,8 +183,8 @@ void FrmDokumentWord::WczytajKadry(const DaneK& dane) {
 
 void FrmDokumentWord::WczytajPlace() {
   SciezkaPlac = SciezkaPlikuPlac();
-  const std::optional<RekordPlacy> placa = ZnajdzRekordWybranejOsoby<RekordPlacy>(
-      SciezkaPlac, CzytajRekordPlacy, [](const RekordPlacy& r) { WpiszDoBufora(r); });
+  const std::optional<RekordPlacy> placa =
+      ZnajdzRekordWybranejOsoby<RekordPlacy>(SciezkaPlac, CzytajRekordPlacy);
   if (!placa)
     return;
   txtPlaca.SetText(KwotaPola(placa->Zasadnicza));

@@ -58,7 +58,6 @@ TEST_F(FrmDrukiKadrTest, TheMenuShowsEveryEmployeeOfEveryListNumberedAcrossThem)
                                  std::string(17, ' ') + "79030512345 011000 KADR    ");
   EXPECT_EQ(NazwaListy, "OBSLUGA ");
   EXPECT_EQ(SciezkaOsob, folder_.Text() + "\\ABC\\person\\OBSLUGA.per");
-  EXPECT_EQ(Nazwisko, "WÓJCIK");
 }
 
 TEST_F(FrmDrukiKadrTest, AClickHandsOnTheLineCutByPosition) {

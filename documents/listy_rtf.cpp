@@ -160,8 +160,7 @@ std::optional<RekordPlacy> ZnajdzPlaceIZapiszList(platform::RichTextBox& pole,
                                                   const std::string& przedrostek) {
   std::optional<RekordPlacy> placa;
   try {
-    placa = ZnajdzRekordWybranejOsoby<RekordPlacy>(SciezkaPlac, CzytajRekordPlacy,
-                                                   [](const RekordPlacy& r) { WpiszDoBufora(r); });
+    placa = ZnajdzRekordWybranejOsoby<RekordPlacy>(SciezkaPlac, CzytajRekordPlacy);
   } catch (const platform::RuntimeError& blad) {
     if (!BrakPliku(blad.Number()))
       throw;

@@ -44,9 +44,7 @@ void PrzejdzOsobyPlatnika(
     NazwaListy = platform::PadRight(skrot, kSzerokoscSkrotu);
     platform::RecordReader plik = OtworzPlikOsob(skrot);
     while (!plik.Eof()) {
-      const RekordOsoby osoba = CzytajRekordOsoby(plik);
-      WpiszDoBufora(osoba);
-      naOsobie(osoba, skrot);
+      naOsobie(CzytajRekordOsoby(plik), skrot);
     }
   }
 }

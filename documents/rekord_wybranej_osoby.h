@@ -3,7 +3,6 @@
 // the chosen line, and for an employee without one his names.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,18 +17,15 @@ namespace trelvin {
 bool RekordWybranejOsoby(const std::string& pesel, const std::string& nazwisko,
                          const std::string& imie);
 
-// Reads the file record by record, each passed to `poPrzeczytaniu` when given,
-// up to the chosen employee's first record, and returns it; nothing when the
-// file ends first. Errors: 53 no file, 76 no folder, 62 a cut record.
+// Reads the file record by record up to the chosen employee's first record,
+// and returns it; nothing when the file ends first. Errors: 53 no file, 76 no
+// folder, 62 a cut record.
 template <class Rekord>
-std::optional<Rekord> ZnajdzRekordWybranejOsoby(
-    const std::string& sciezka, Rekord (*czytaj)(platform::RecordReader&),
-    const std::function<void(const Rekord&)>& poPrzeczytaniu = {}) {
+std::optional<Rekord> ZnajdzRekordWybranejOsoby(const std::string& sciezka,
+                                                Rekord (*czytaj)(platform::RecordReader&)) {
   platform::RecordReader plik(sciezka);
   while (!plik.Eof()) {
     Rekord rekord = czytaj(plik);
-    if (poPrzeczytaniu)
-      poPrzeczytaniu(rekord);
     if (RekordWybranejOsoby(rekord.Pesel, rekord.Nazwisko, rekord.Imie))
       return rekord;
   }

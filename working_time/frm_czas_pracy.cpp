@@ -189,7 +189,6 @@ void FrmCzasPracy::cmdZeruj_Click() {
 // block of the employee; the month lines are numbered by their place. A failure
 // leaves the file as it was and the grid as edited.
 void FrmCzasPracy::cmdZapiszZmiany_Click() {
-  const std::string nazwisko = Nazwisko;
   try {
     PrzepiszCzasPracy(SciezkaTymczasowaCzasuPracy(), [this](RekordCzasuPracy& rekord) {
       for (int m = 0; m < 12; ++m)
@@ -214,11 +213,9 @@ void FrmCzasPracy::cmdZapiszZmiany_Click() {
       return true;
     });
   } catch (const platform::RuntimeError&) {
-    Nazwisko = nazwisko;
     platform::MsgBox("Błąd", mb::kCritical);
     return;
   }
-  Nazwisko = nazwisko;
   PokazSumy();
 }
 
