@@ -170,7 +170,6 @@ std::vector<LiniaDoDruku> LinieZPodstawa(const std::string& sciezka) {
   platform::RecordReader plik(sciezka);
   while (!plik.Eof()) {
     RekordListyDodatkowej l = CzytajRekordListyDodatkowej(plik);
-    SkladkaZDRI = LiczbaPola(l.SkladkaZDRI);
     if (LiczbaPola(l.Kwota1) != 0)
       linie.push_back({std::move(l)});
   }
@@ -192,7 +191,6 @@ void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>
       doDruku.wydrukowana = true;
       const RekordListyDodatkowej& l = doDruku.linia;
       const Wartosci w = Policz(l);
-      SkladkaZDRI = w.zdri;
       DrukujPozycje(wydruk, ++numer, l, w);
       for (int podzial : kPodzialy)
         if (numer == podzial)

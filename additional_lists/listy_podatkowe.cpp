@@ -77,7 +77,6 @@ void DrukujTabele(platform::PrintSurface& wydruk, platform::RecordReader& plik) 
   int numer = 0;
   while (!plik.Eof()) {
     const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
-    SkladkaZDRI = LiczbaPola(linia.SkladkaZDRI);
     if (LiczbaPola(linia.Podstawa) == 0)
       continue;
     DrukujWierszListy(wydruk, ++numer, linia, sumy);

@@ -26,15 +26,15 @@ std::string KluczKarty(const RekordKarty& karta) {
   return KluczOsoby(obywatelstwo, karta.Pesel.Text(), karta.Paszport);
 }
 
-// The month's contribution base of the employee's first card record, each
-// record read going into the record buffer.
+// The month's contribution base of the employee's first card record. Each card
+// read reloads the employer's disability rate.
 double PodstawaZKarty(const std::string& klucz) {
   std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaPlikuKart(OkresKarty));
   if (!plik)
     return 0;
   while (!plik->Eof()) {
     const RekordKarty karta = CzytajRekordKarty(*plik);
-    WpiszDoBufora(karta);
+    StawkaRentowaPracodawcy = karta.StawkaRentowaPracodawcy;
     if (KluczLiniiOsoby(KluczKarty(karta), klucz))
       return karta.PodstawaZUS;
   }

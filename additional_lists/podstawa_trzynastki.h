@@ -8,10 +8,9 @@
 namespace trelvin {
 
 // The base of the employee `klucz` in the year "rr" (two characters), rounded
-// to grosze. Every month of the year sets OkresKarty; each card record read goes
-// into the record buffer. Only the first record or line of the employee in each
-// file counts; a missing file adds nothing. Another failure ends the reading and
-// the total gathered so far is returned.
+// to grosze. Every month of the year sets OkresKarty. Only the first record or
+// line of the employee in each file counts; a missing file adds nothing. Another failure ends the
+// reading and the total gathered so far is returned.
 double PodstawaTrzynastki(const std::string& rok, const std::string& klucz);
 
 }  // namespace trelvin

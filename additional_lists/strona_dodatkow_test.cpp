@@ -70,7 +70,7 @@ TEST_F(StronaDodatkowTest, CeilingAndThresholdDecideContributionsAndTax) {
     EXPECT_DOUBLE_EQ(r.Podatek.Number(), p.podatek) << p.opis;
     EXPECT_DOUBLE_EQ(r.DoWyplaty.Number(), p.netto) << p.opis;
     EXPECT_DOUBLE_EQ(r.StawkaPodatku.Number(), p.stawka) << p.opis;
-    EXPECT_DOUBLE_EQ(ZastosStaPOD, p.stawka) << p.opis;
+    EXPECT_EQ(Strona().LbStawkaPodatkuD.Caption(), platform::CStr(p.stawka * 100)) << p.opis;
     EXPECT_EQ(r.Godziny1.Text(), "000") << p.opis;
     EXPECT_EQ(Strona().LbSKLadkaEmerytalnaD.Caption(), platform::CStr(p.emerytalna)) << p.opis;
     EXPECT_EQ(Strona().LbSkladkaRENTOWAD.Caption(), platform::CStr(p.rentowa)) << p.opis;

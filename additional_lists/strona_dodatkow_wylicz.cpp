@@ -111,7 +111,6 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia) {
   w.lancuch = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), w.kwota, w.stawka, odmiana);
   if (w.bez.podatek)
     w.lancuch.podatekBrutto = 0;
-  ZastosStaPOD = podatek.stawka;
   linia.PodstawaZdrowotna = w.lancuch.podstawaZdrowotna;
   linia.SkladkaZdrowotna = w.lancuch.skladkaZdrowotna;
   linia.SkladkaZDRI = w.lancuch.skladkaZDRI;

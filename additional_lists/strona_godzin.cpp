@@ -55,15 +55,16 @@ int Mianownik(const std::string& etat) {
   return mianownik == 24 || mianownik == 100 ? 100 : mianownik;
 }
 
-// The chosen employee's group letter, from his person record, else the buffer's.
+// The chosen employee's group letter, from his person record; none when the
+// person file does not hold him or cannot be read, rather than another
+// employee's.
 std::string GrupaWybranejOsoby() {
-  const std::string grupaBufora = Grupa;
   try {
     if (auto osoba = ZnajdzOsobe(SciezkaPlikuOsob(), IdWybranejOsoby, RegulaKlucza::kZeroLubPuste))
       return osoba->Grupa;
   } catch (const platform::RuntimeError&) {
   }
-  return grupaBufora;
+  return "";
 }
 
 }  // namespace
@@ -261,7 +262,6 @@ void StronaGodzin::Przelicz(RekordListyDodatkowej& linia) {
   linia.DoWyplatyPoPotraceniu = poPotraceniu;
   linia.KwotaROR = naKonto;
   linia.Pole32 = DataListy;
-  SkladkaZDRI = w.skladkaZDRI;
 }
 
 // The seven rows of hours and rates have no labels of their own: a refusal

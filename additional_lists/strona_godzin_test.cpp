@@ -1,6 +1,6 @@
 // The hours computation: the worked line to the grosz, the divisor and rate
-// rules as a table, the bank-account split, an employee without a line and the
-// click without an employee.
+// rules as a table, an employee gone from the person file, the bank-account
+// split, an employee without a line and the click without an employee.
 #include "additional_lists/strona_godzin.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +67,6 @@ TEST_F(StronaGodzinTest, TheWorkedLineIsShownAndStoredToTheGrosz) {
   EXPECT_DOUBLE_EQ(r.Stawka2.Number(), 40);
   EXPECT_DOUBLE_EQ(r.RazemGodziny.Number(), 10);
   EXPECT_EQ(r.Pole32.Text(), DataListy);
-  EXPECT_DOUBLE_EQ(SkladkaZDRI, 4.31);
 }
 
 struct PrzypadekStawki {
@@ -130,6 +129,25 @@ TEST_F(StronaGodzinTest, RatesFollowTheGroupWorkingTimeAndHardship) {
     EXPECT_DOUBLE_EQ(r.RazemKwota.Number(), p.kwota) << p.opis;
     EXPECT_DOUBLE_EQ(r.Trudnosciowy.Number(), p.trudnosciowy) << p.opis;
   }
+}
+
+// Kowalski leaves the person file while the window is open: another
+// employee's group does not decide his divisor, his working time does.
+TEST_F(StronaGodzinTest, AnEmployeeNoLongerInThePersonFileGoesByHisWorkingTime) {
+  nowak.Grupa = "a";
+  ZapiszOsoby({kowalski, nowak});
+  OtworzZLinia(LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski));
+  nowak.Grupa = "n";
+  ZapiszOsoby({nowak});
+  G().txtEtatG.SetText("  1  2");
+  G().TxtPodstawaG.SetText("3000");
+  G().txtIl1.SetText("1");
+  G().txtsta1.SetText("");
+
+  G().CmdWyliczG.Click();
+
+  EXPECT_EQ(G().txtsta1.Text(), "1500");
+  EXPECT_DOUBLE_EQ(Linie(RodzajListyDodatkowej::kGodziny).at(0).RazemKwota.Number(), 1500);
 }
 
 TEST_F(StronaGodzinTest, AStoredPercentageAndTheBankAccountFlag) {

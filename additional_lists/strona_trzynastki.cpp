@@ -70,7 +70,6 @@ void StronaTrzynastki::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wcz
   if (wybor && stawka > 1)
     stawka = PierwszaStawkaPodatku();
   const SkladkiIPodatek w = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), brutto, stawka);
-  SkladkaZDRI = w.skladkaZDRI;
   LbRentowa.SetCaption(TekstEtykiety(w.rentowa));
   lbEmerytalna.SetCaption(TekstEtykiety(w.emerytalna));
   lbChorobowa.SetCaption(TekstEtykiety(w.chorobowa));

@@ -164,7 +164,7 @@ TEST_F(StronaTrzynastkiTest, TheSalaryFollowsFromBaseIndexAndStoredRate) {
     EXPECT_EQ(Strona().lbChorobowa.Caption(), platform::CStr(p.chorobowa)) << p.opis;
     EXPECT_EQ(Strona().lbPodatekNetto.Caption(), platform::CStr(p.podatek)) << p.opis;
     EXPECT_EQ(Strona().lbDoWyplatyT.Caption(), platform::CStr(p.netto)) << p.opis;
-    EXPECT_DOUBLE_EQ(SkladkaZDRI, p.zdri) << p.opis;
+    EXPECT_EQ(Strona().LbSKlZDR.Caption(), platform::CStr(p.zdri)) << p.opis;
     frmlista.Unload();
   }
 }

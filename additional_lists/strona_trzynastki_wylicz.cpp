@@ -47,7 +47,6 @@ void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia) {
   linia.SkladkaZdrowotna = w.skladkaZdrowotna;
   linia.SkladkaZDRI = w.skladkaZDRI;
   linia.Podatek = w.podatek;
-  SkladkaZDRI = w.skladkaZDRI;
   double doWyplaty = w.netto;
   if (linia.NaKontoROR.Text() == "1") {
     linia.KwotaROR = w.netto;

@@ -70,10 +70,8 @@ void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, RekordListyDodatkowej
   linia.Podstawa = kwota;
   const double brutto = rodzaj.swiadczenie ? Grosze(kwota) : kwota;
   linia.Brutto = brutto;
-  if (rodzaj.swiadczenie) {
+  if (rodzaj.swiadczenie)
     linia.SkladkaZDRI = 0.0;
-    SkladkaZDRI = 0;
-  }
   double stawka = LiczbaPola(linia.StawkaPodatku);
   if (rodzaj.swiadczenie || stawka > 1)
     stawka = StawkaRoku();

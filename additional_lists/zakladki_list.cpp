@@ -93,7 +93,6 @@ void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
       return;
     bool znaleziona = false;
     for (const RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka)) {
-      SkladkaZDRI = LiczbaPola(linia.SkladkaZDRI);
       if (!KluczLiniiOsoby(linia.Pesel.Text(), IdWybranejOsoby))
         continue;
       WczytajStrone(zakladka, linia, wczytanie);

@@ -174,8 +174,14 @@ class FrmEdycjaKartoteki : public platform::Form {
   void PokazKarte(const RekordKarty& karta);
   // The recomputation's steps (frm_edycja_kartoteki_przeliczenie.cpp).
   bool PodstawyWpisane() const;
+  // The health contribution's two parts: the one set off against the tax and
+  // the individual one, which only adds to the deductions.
+  struct Zdrowotna {
+    double odliczana = 0;
+    double indywidualna = 0;
+  };
   double PrzeliczPodatek();
-  double PrzeliczZdrowotna();
+  Zdrowotna PrzeliczZdrowotna();
   void PrzeliczSkladkiZUS();
   // The saving (frm_edycja_kartoteki_zapis.cpp).
   void cmdZapisz_Click();

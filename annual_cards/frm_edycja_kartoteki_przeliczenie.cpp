@@ -40,7 +40,7 @@ void FrmEdycjaKartoteki::Przelicz() {
   if (!PodstawyWpisane())
     return;
   const double podatek = PrzeliczPodatek();
-  const double kasaOdliczana = PrzeliczZdrowotna();
+  const Zdrowotna zdrowotna = PrzeliczZdrowotna();
   const double potracenia =
       SumaPol({&txtSkladkaRentowa, &txtSkladkaEmerytalna, &txtSkladkaChorobowa, &txtZFMRata,
                &txtKZPRata, &txtKZPSkladka, &txtPotracenie1, &txtPotracenie2, &txtSkladkaZDRI,
@@ -49,8 +49,8 @@ void FrmEdycjaKartoteki::Przelicz() {
   PrzeliczSkladkiZUS();
   double doWyplaty = LiczbaZPola(txtBrutto) - potracenia - LiczbaZPola(txtROR);
   ZaokraglijDoGroszy(doWyplaty);
-  txtKasaChorych.SetText(platform::CStr(kasaOdliczana));
-  txtSkladkaZDRI.SetText(platform::CStr(SkladkaZDRI));
+  txtKasaChorych.SetText(platform::CStr(zdrowotna.odliczana));
+  txtSkladkaZDRI.SetText(platform::CStr(zdrowotna.indywidualna));
   txtDoWyplaty.SetText(platform::CStr(doWyplaty));
   PokazSumy(LiczbaZPola(txtBrutto), doWyplaty);
 }
@@ -70,8 +70,8 @@ bool FrmEdycjaKartoteki::PodstawyWpisane() const {
 // tax, and less the health amount the box showed for the net tax, which is
 // returned.
 double FrmEdycjaKartoteki::PrzeliczPodatek() {
-  ZastosStaPOD = platform::Val(Stawka1) / 100;
-  double podatek = LiczbaZPola(txtPodstawaPodatku) * ZastosStaPOD;
+  const double stawka = platform::Val(Stawka1) / 100;
+  double podatek = LiczbaZPola(txtPodstawaPodatku) * stawka;
   ZaokraglijDoGroszy(podatek);
   const double ulga = LiczbaZPola(txtUlga);
   txtPodatekBrutto.SetText(platform::CStr(podatek - ulga));
@@ -81,14 +81,14 @@ double FrmEdycjaKartoteki::PrzeliczPodatek() {
   return netto;
 }
 
-// The health contribution on its base; returns the part set off against the tax.
-double FrmEdycjaKartoteki::PrzeliczZdrowotna() {
+// The health contribution on its base, each part rounded up to the grosz.
+FrmEdycjaKartoteki::Zdrowotna FrmEdycjaKartoteki::PrzeliczZdrowotna() {
   const double podstawa = LiczbaZPola(txtPodstawaZdrowotna);
   SkladkaZDRIMiesiaca = StawkaZDI * podstawa;
-  SkladkaZDRI = ZaokraglijDoGroszyWGore(SkladkaZDRIMiesiaca);
+  const double indywidualna = ZaokraglijDoGroszyWGore(SkladkaZDRIMiesiaca);
   double calosc = StawkaKasyChorych * podstawa;
   KasaChorych = ZaokraglijDoGroszyWGore(calosc);
-  return KasaChorych - SkladkaZDRI;
+  return {KasaChorych - indywidualna, indywidualna};
 }
 
 // The contributions on the social-insurance base, whatever the employee's

@@ -30,15 +30,14 @@ struct SumyListy {
 };
 
 // The employee's first record in the month's card file, the reading stopping
-// there; none when the file holds none of the employee's. The record read last
-// goes into the shared record buffer.
+// there; none when the file holds none of the employee's. Each card read
+// reloads the employer's disability rate.
 std::optional<RekordKarty> ZnajdzKarte(const std::string& sciezka) {
   platform::RecordReader plik(sciezka);
   while (!plik.Eof()) {
     RekordKarty karta = CzytajRekordKarty(plik);
-    const bool jegoKarta = KluczKarty(karta) == IdWybranejOsoby;
-    WpiszDoBufora(karta);
-    if (jegoKarta)
+    StawkaRentowaPracodawcy = karta.StawkaRentowaPracodawcy;
+    if (KluczKarty(karta) == IdWybranejOsoby)
       return karta;
   }
   return std::nullopt;

@@ -99,8 +99,7 @@ void FrmKartotekaRoczna::UlozKontrolki() {
 }
 
 // The caption names the employee, the list and the key the window is loaded
-// for (the PESEL of a Polish employee), not the record buffer's PESEL, which
-// holds whichever person was read last; the chosen row starts anew, so that a
+// for (the PESEL of a Polish employee); the chosen row starts anew, so that a
 // deletion pressed before any click never acts on a row of an earlier opening.
 void FrmKartotekaRoczna::Form_Load() {
   WybranyWiersz = 0;

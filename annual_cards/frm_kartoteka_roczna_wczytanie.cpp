@@ -42,8 +42,9 @@ std::string SciezkaMiesiacaRoku(int miesiac) {
 }
 
 // Reads the employee's records in the month's file: each one's grid values go
-// to `wiersz` and into the sums. False when the file (or the whole card folder)
-// is missing. A failure while reading is shown and leaves the rest of the month.
+// to `wiersz` and into the sums; every record read reloads the employer's
+// disability rate. False when the file (or the whole card folder) is missing. A
+// failure while reading is shown and leaves the rest of the month.
 bool CzytajMiesiac(int miesiac, SumyRoku& sumy,
                    const std::function<void(const WartosciWiersza&)>& wiersz) {
   int krok = kKrokOdczytu;
@@ -54,9 +55,8 @@ bool CzytajMiesiac(int miesiac, SumyRoku& sumy,
     while (!plik.Eof()) {
       krok = kKrokOdczytu;
       RekordKarty karta = CzytajRekordKarty(plik);
-      const std::string klucz = KluczKarty(karta);
-      WpiszDoBufora(karta);
-      if (klucz != IdWybranejOsoby)
+      StawkaRentowaPracodawcy = karta.StawkaRentowaPracodawcy;
+      if (KluczKarty(karta) != IdWybranejOsoby)
         continue;
       krok = kKrokWiersza;
       const WartosciWiersza wartosci = WartosciMiesiaca(miesiac, karta);

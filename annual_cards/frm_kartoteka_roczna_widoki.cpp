@@ -51,8 +51,7 @@ using KomorkiLinii = std::function<std::vector<std::string>(const RekordListyDod
 // that fails while read gives no more rows of its month.
 void WypelnijWidok(platform::MSFlexGrid& siatka, const std::vector<KolumnaSiatki>& kolumny,
                    RodzajListyDodatkowej rodzaj, const std::string& nazwa, long kolor,
-                   const KomorkiLinii& komorki,
-                   const std::function<void(const RekordListyDodatkowej&)>& kazdaLinia) {
+                   const KomorkiLinii& komorki) {
   siatka.SetVisible(true);
   siatka.SetRows(1);
   PrzygotujKolumny(siatka, kolumny);
@@ -67,8 +66,6 @@ void WypelnijWidok(platform::MSFlexGrid& siatka, const std::vector<KolumnaSiatki
       platform::RecordReader plik(SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresKarty));
       while (!plik.Eof()) {
         const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
-        if (kazdaLinia)
-          kazdaLinia(linia);
         if (linia.Pesel.IsEmpty() || !KluczLiniiOsoby(linia.Pesel.Text(), IdWybranejOsoby) ||
             SumaKwotLinii(linia) == 0)
           continue;
@@ -127,12 +124,9 @@ std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia) {
 
 }  // namespace
 
-// Item 9 of every line read goes into SkladkaZDRI, as the view always left it.
 void FrmKartotekaRoczna::CmdDodatkowe_Click() {
   WypelnijWidok(MSFlexGrid8, kKolumnyDodatkow, RodzajListyDodatkowej::kDodatki, " Dodatki ",
-                kJasnozolty, KomorkiDodatkow, [](const RekordListyDodatkowej& linia) {
-                  SkladkaZDRI = LiczbaPola(linia.SkladkaZDRI);
-                });
+                kJasnozolty, KomorkiDodatkow);
   cmdWylaczDodatki.SetVisible(true);
 }
 
@@ -143,7 +137,7 @@ void FrmKartotekaRoczna::cmdWylaczDodatki_Click() {
 
 void FrmKartotekaRoczna::cmdGodziny_Click() {
   WypelnijWidok(MSFlexGrid9, kKolumnyGodzin, RodzajListyDodatkowej::kGodziny, " Godziny ",
-                kJasnozielony, KomorkiGodzin, nullptr);
+                kJasnozielony, KomorkiGodzin);
   CmdWylaczGodziny.SetVisible(true);
 }
 

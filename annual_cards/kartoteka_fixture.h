@@ -37,7 +37,6 @@ class KartotekaTest : public ::testing::Test {
     IdWybranejOsoby = kPeselNowak;
     NazwiskoWybranejOsoby = "Nowak";
     ImieWybranejOsoby = "Anna";
-    Pesel = kPeselNowak;
     StawkaFP = 0.0245;
     StawkaFGSP = 0.001;
     StawkaEmerytalna = 0.0976;

@@ -101,10 +101,7 @@ TEST_F(KolumnyKartyTest, TotalsSumMonthsKeepLatestLoansAndTheLastRate) {
   EXPECT_EQ(Siatka().TextMatrix(3, 38), "0,32");
   EXPECT_EQ(Siatka().TextMatrix(3, 17), "");
   EXPECT_EQ(Siatka().TextMatrix(3, 65), "");
-  EXPECT_EQ(Nazwisko, "Kowal");
   EXPECT_EQ(StawkaRentowaPracodawcy, 0.065);
-  EXPECT_EQ(Pesel, "90020254321");
-  EXPECT_EQ(Obywatelstwo, "POLSKIE");
 }
 
 }  // namespace

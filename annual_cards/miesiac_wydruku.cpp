@@ -55,13 +55,15 @@ std::optional<platform::RecordReader> OtworzPlikKart(const std::string& sciezka)
   }
 }
 
+// The employee's first record of the card file; each record read up to it
+// reloads the employer's disability rate.
 std::optional<RekordKarty> PierwszaKartaOsoby(const std::string& sciezka) {
   std::optional<platform::RecordReader> plik = OtworzPlikKart(sciezka);
   if (!plik)
     return std::nullopt;
   while (!plik->Eof()) {
     RekordKarty karta = CzytajRekordKarty(*plik);
-    WpiszDoBufora(karta);
+    StawkaRentowaPracodawcy = karta.StawkaRentowaPracodawcy;
     if (karta.Pesel.Text() == IdWybranejOsoby)
       return karta;
   }

@@ -35,7 +35,7 @@ bool PrzepiszKartePracownika(const std::string& okres, const KrokiPrzepisania& k
     przepisanie.naRekord = [&](RekordKarty& karta, int) {
       if (KluczKarty(karta) == IdWybranejOsoby)
         naKarcie(karta);
-      WpiszDoBufora(karta);
+      StawkaRentowaPracodawcy = karta.StawkaRentowaPracodawcy;
       return Los::kZapisz;
     };
     przepisanie.zatwierdz = [&] {

@@ -19,9 +19,9 @@ struct KrokiPrzepisania {
 };
 
 // Rewrites the card file of `okres`; `naKarcie` changes each record whose key
-// (citizenship counted by the full rule) is IdWybranejOsoby. Every record passes
-// through the shared record buffer. A missing file shows "Brak kartoteki za
-// wybrany miesiac"; another failure "Błąd nr <number> w lini <step>". Either way
+// (citizenship counted by the full rule) is IdWybranejOsoby; every record read
+// reloads the employer's disability rate. A missing file shows "Brak kartoteki
+// za wybrany miesiac"; another failure "Błąd nr <number> w lini <step>". Either way
 // the file stays as it was, and false is returned.
 bool PrzepiszKartePracownika(const std::string& okres, const KrokiPrzepisania& kroki,
                              const std::function<void(RekordKarty&)>& naKarcie);

@@ -44,7 +44,6 @@ TEST_F(WidokiTest, AdditionalPaymentsRecomputeEachKindByItsFlags) {
   ZapiszListe(RodzajListyDodatkowej::kDodatki, "2505", {zUjemnym, ponadLimit});
   RekordListyDodatkowej inny = LiniaDodatku(900, "");
   inny.Pesel = "90020254321";
-  inny.SkladkaZDRI = 3.5;
   ZapiszListe(RodzajListyDodatkowej::kDodatki, "2512", {inny});
   Otworz();
   Okno().CmdDodatkowe.Click();
@@ -86,7 +85,6 @@ TEST_F(WidokiTest, AdditionalPaymentsRecomputeEachKindByItsFlags) {
   EXPECT_EQ(Dodatki().Cell(5, 1).backColor, 0xC0FFFF);
   EXPECT_NE(Dodatki().Cell(5, 2).backColor, 0xC0FFFF);
   EXPECT_TRUE(Okno().cmdWylaczDodatki.Visible());
-  EXPECT_EQ(SkladkaZDRI, 3.5);
   EXPECT_EQ(OkresKarty, "2512");
   EXPECT_EQ(StawkaZdrowotnaNieodliczana, 0.09 - 0.0125);
 }

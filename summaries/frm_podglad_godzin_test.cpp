@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_osoby.h"
 #include "summaries/lista_godzin.h"
 #include "testkit/data_folder.h"
 #include "testkit/printer_capture.h"
@@ -212,16 +215,29 @@ TEST_F(ListaGodzinTest, PagesBreakAfterThe24thAnd48thEmployeeOnly) {
   }
 }
 
+// A list without a group letter goes by the group of the last employee of its
+// person file; without a person file it has none.
 TEST_F(ListaGodzinTest, GroupUDropsTheLabourFundAndGroupNAddsTheBridgingPension) {
   struct Przypadek {
-    std::string grupaListy, grupaBufora, fp, fep;
+    std::string grupaListy;
+    std::optional<std::string> grupaOstatniejOsoby;
+    std::string fp, fep;
   };
   for (const Przypadek& p :
        {Przypadek{"u", "a", "0,00", "0,00"}, Przypadek{" ", "U", "0,00", "0,00"},
-        Przypadek{"n", "a", "12,25", "7,50"}, Przypadek{" ", "N", "12,25", "0,00"}}) {
-    SCOPED_TRACE(p.grupaListy + p.grupaBufora);
+        Przypadek{"n", "a", "12,25", "7,50"}, Przypadek{" ", "N", "12,25", "0,00"},
+        Przypadek{" ", "n", "12,25", "7,50"}, Przypadek{" ", std::nullopt, "12,25", "0,00"}}) {
+    SCOPED_TRACE(p.grupaListy + p.grupaOstatniejOsoby.value_or("no person file"));
     GrupaListy = p.grupaListy;
-    Grupa = p.grupaBufora;
+    std::filesystem::remove_all(folder.Path() / "ORVETA" / "person");
+    if (p.grupaOstatniejOsoby) {
+      std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
+      RekordOsoby pierwsza = testkit::Osoba("Kowalski", "Jan", "85031512345", 1);
+      pierwsza.Grupa = "u";
+      RekordOsoby ostatnia = testkit::Osoba("Nowak", "Anna", "78050312345", 2);
+      ostatnia.Grupa = *p.grupaOstatniejOsoby;
+      ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, {pierwsza, ostatnia});
+    }
     ZapiszGodziny({LiniaGodzin("Kowalski", 500.0)});
     frmPodgladGodzin->lstListaG.SetFocus();
     std::vector<std::string> w;
@@ -296,7 +312,8 @@ TEST_F(ListaGodzinTest, SlipsSkipAZeroGrossAndBreakAfterEveryTwelfthWithoutCutti
                       "|      13|  10,00|  10,00|     - |     - |     - |     - |     - |  500,00"
                       "|   48,80|   40,00|      - |      - | Jan                   |"),
             po12.end());
-  EXPECT_DOUBLE_EQ(SkladkaZDRI, 33.44);
+  EXPECT_NE(std::find(po12.begin(), po12.end(), kWierszGodzin3), po12.end())
+      << "the last slip's individual health part";
 }
 
 }  // namespace

@@ -190,12 +190,13 @@ std::array<std::string, 2> LinieOsobyDodatkow(const OsobaDodatkow& o,
                                               const RekordListyDodatkowej& linia,
                                               OdmianaDodatkow odmiana) {
   const bool pasek = odmiana == OdmianaDodatkow::kPasek;
-  Imie = platform::Left(linia.Imie.Text() + platform::Space(26), 10);
-  Nazwisko = platform::Left(linia.Nazwisko.Text() + platform::Space(26), pasek ? 19 : 26);
+  const std::string imie = platform::Left(linia.Imie.Text() + platform::Space(26), 10);
+  const std::string nazwisko =
+      platform::Left(linia.Nazwisko.Text() + platform::Space(26), pasek ? 19 : 26);
   const std::string konto = linia.NumerKontaROR.Text();
   const std::size_t szerokoscKonta = odmiana == OdmianaDodatkow::kWydruk ? 38 : 31;
   std::array<std::string, 2> l = Kwotowe(o);
-  l[0] += "| " + Imie + " " + Nazwisko + "|";
+  l[0] += "| " + imie + " " + nazwisko + "|";
   l[1] += "|" +
           (konto.empty() ? platform::Space(pasek ? 31 : 38)
                          : platform::PadRight(konto, szerokoscKonta)) +

@@ -169,11 +169,8 @@ Variant Suma(const std::optional<double>& v) {
 }  // namespace
 
 std::array<std::string, 3> LinieOsobyGodzin(int numer, const RekordListyDodatkowej& linia) {
-  const OsobaGodzin o = Wartosci(linia);
-  Imie = Nazwa(linia.Imie);
-  Nazwisko = Nazwa(linia.Nazwisko);
-  SkladkaZDRI = o.zdri;
-  return Linie(std::to_string(numer), o, Imie, Nazwisko, linia.Podstawa, linia.NumerKontaROR);
+  return Linie(std::to_string(numer), Wartosci(linia), Nazwa(linia.Imie), Nazwa(linia.Nazwisko),
+               linia.Podstawa, linia.NumerKontaROR);
 }
 
 ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,

@@ -21,8 +21,7 @@ extern const std::array<const char*, 3> kTytulyGodzin;
 // An employee's three lines, numbered `numer`: hours, rates and amounts of the
 // seven kinds, gross, the contributions worked out at the current rates, tax,
 // deductions, bank and cash amounts, the names cut to 22 characters and the
-// account cut to 23. The shared buffer's Imie, Nazwisko and SkladkaZDRI take the
-// line's cut names and its individual health part.
+// account cut to 23.
 std::array<std::string, 3> LinieOsobyGodzin(int numer, const RekordListyDodatkowej& linia);
 
 struct ListaGodzin {

@@ -3,14 +3,34 @@
 #include "summaries/skladki_zakladu_listy.h"
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "platform/error.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
+#include "records/klucz_osoby.h"
+#include "records/rekord_osoby.h"
 
 namespace trelvin {
+namespace {
+
+// The employees of one list share one group: the last one's of the list's
+// person file, none when the file cannot be read or is empty.
+std::string GrupaOstatniejOsobyListy() {
+  try {
+    const std::vector<RekordOsoby> osoby =
+        CzytajOsoby(SciezkaPlikuOsob(), RegulaKlucza::kZeroLubPuste);
+    if (!osoby.empty())
+      return osoby.back().Grupa;
+  } catch (const platform::RuntimeError&) {
+  }
+  return "";
+}
+
+}  // namespace
 
 std::string GrupaWydrukuListy() {
-  return platform::Trim(GrupaListy).empty() ? Grupa : GrupaListy;
+  return platform::Trim(GrupaListy).empty() ? GrupaOstatniejOsobyListy() : GrupaListy;
 }
 
 void SkladkiZakladu::Dodaj(const SkladkiZakladu& s) {

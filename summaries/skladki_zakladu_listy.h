@@ -9,8 +9,8 @@
 
 namespace trelvin {
 
-// The group letter the two lists go by: the chosen list's, or the shared
-// employee-record buffer's when the list has none.
+// The group letter the two lists go by: the chosen list's, or when the list has
+// none the group of the last employee of its person file.
 std::string GrupaWydrukuListy();
 
 // The employer's six contributions, each in złoty to the grosz.
