@@ -214,20 +214,17 @@ void FrmPlaca::WczytajStawki() {
   ulgaRoku_ = stawki.KwotaUlgi;
   kosztyRoku_ = stawki.KosztyUzyskania;
   kosztyZwiekszoneRoku_ = stawki.PRKu;
-  KwotaUlgi = static_cast<float>(LiczbaPola(stawki.KwotaUlgi));
   WyliczUlamkiStawek(stawki, UlamkiStawek::kWypadkowaFunduszeIZdrowotna);
 }
 
 // Finds the employee's record by the key of its own citizenship, a card
-// citizenship beginning with "0" counting as Polish. The record buffer holds the
-// employee's record, or the file's last when there is none.
+// citizenship beginning with "0" counting as Polish.
 bool FrmPlaca::ZnajdzRekordPracownika(const Karta& karta) {
   const bool kartaPolska = platform::Left(karta.Obywatelstwo, 1) == "0";
   for (const RekordPlacy& rekord : CzytajPlace(SciezkaPlac)) {
     const std::string obywatelstwo = kartaPolska ? "POLSKIE" : rekord.Obywatelstwo;
     if (KluczOsoby(obywatelstwo, rekord.Pesel, rekord.Paszport) == IdWybranejOsoby) {
       rekordPracownika_ = rekord;
-      WpiszDoBufora(rekord);
       return true;
     }
   }

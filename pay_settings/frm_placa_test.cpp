@@ -45,7 +45,6 @@ TEST_F(FrmPlacaTest, LoadFillsTheWindowFromTheEmployeesRecord) {
   EXPECT_EQ(frmPlaca->Check1.Value(), 1);
   EXPECT_EQ(frmPlaca->Check2.Value(), 0);
   EXPECT_EQ(frmPlaca->Check6.Value(), 0);
-  EXPECT_EQ(Zasadnicza, 3000);
   EXPECT_TRUE(dialogs.Shown().empty());
 }
 

@@ -62,7 +62,6 @@ TEST_F(FrmPotraceniaTest, OpeningFillsTheBoxesWithPointsAndShowsTheTotal) {
   EXPECT_EQ(frmPotracenia->lbZwiazki.Caption(), "");
   // 100 + 150.25 + 0.02 + 10 + 20 + 15 + 45.9 + 5 + 12.5; the loan and the deposits do not count.
   EXPECT_EQ(frmPotracenia->lbRazemPotracenia.Caption(), " 358.67");
-  EXPECT_EQ(Zasadnicza, 0) << "the record buffer holds the file's last record";
 }
 
 TEST_F(FrmPotraceniaTest, UnionDuesBelowOneArePercentagesOfTheBase) {

@@ -35,7 +35,6 @@ void CzytajPlacePracownika(const std::string& klucz,
   while (!plik.Eof()) {
     postep.krok = kCzytanie;
     const RekordPlacy rekord = CzytajRekordPlacy(plik);
-    WpiszDoBufora(rekord);
     if (RekordPracownika(rekord, klucz, postep)) {
       postep.krok = kRekordPracownika;
       naRekordPracownika(rekord);

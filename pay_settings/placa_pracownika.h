@@ -1,6 +1,6 @@
 // The pay record of the employee a window works on, as the deductions and
-// benefits windows read and save it: the whole pay file read record by record
-// into the record buffer, the employee's records found by the narrow key rule,
+// benefits windows read and save it: the whole pay file read record by record,
+// the employee's records found by the narrow key rule,
 // and a failure reported with its step and the record being read.
 #pragma once
 
@@ -21,10 +21,9 @@ struct PostepPlacy {
   std::string pesel;
 };
 
-// Reads the whole pay file `SciezkaPlac`: every record goes into the record
-// buffer and every record of the employee `klucz` to `naRekordPracownika`, in
-// file order. Errors: 53 no file, 76 no folder, 62 a file that ends inside a
-// record; the records handled before stay handled.
+// Reads the whole pay file `SciezkaPlac`: every record of the employee `klucz`
+// goes to `naRekordPracownika`, in file order. Errors: 53 no file, 76 no folder, 62 a file that
+// ends inside a record; the records handled before stay handled.
 void CzytajPlacePracownika(const std::string& klucz,
                            const std::function<void(const RekordPlacy&)>& naRekordPracownika,
                            PostepPlacy& postep);

@@ -22,7 +22,7 @@ std::string SkrotPliku(const RekordListy& lista);
 std::vector<RekordListy> ListyZestawu(const std::function<bool(const RekordListy&)>& nalezy);
 
 // Rewrites the pay file of every list, in order, through "tymcz.dta" of the
-// payer's bazy folder, each record passed through `zmiana` in the record buffer.
+// payer's bazy folder, each record passed through `zmiana`.
 // A list whose short name is no plain name or whose pay file is missing is
 // reported and skipped. Any other failure is reported with its error number and
 // the list's name under `tytul` and ends the run: the lists before stay changed,

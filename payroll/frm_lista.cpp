@@ -168,7 +168,6 @@ void Frmlista::Form_Load() {
     const RekordStawek stawki = CzytajStawkiRoku(SciezkaDane, RokListy()).rekord;
     krok = kKrokUlamkiStawek;
     WyliczUlamkiStawek(stawki, UlamkiStawek::kWypadkowaFunduszeIZdrowotna);
-    KwotaUlgi = LiczbaPola(stawki.KwotaUlgi);
     krok = kKrokTytul;
     SetCaption("Lista pracowników " + OpisListy);
     krok = kKrokRejestrList;
@@ -275,8 +274,7 @@ void Frmlista::WczytajRejestrList() {
   }
 }
 
-// One line for every employee, active or not, in file order; the buffer keeps
-// the last, whose number the card continues for a new employee. Returns how many
+// One line for every employee, active or not, in file order. Returns how many
 // were listed.
 int Frmlista::WczytajOsoby() {
   SciezkaOsob = SciezkaPlikuOsob();

@@ -142,15 +142,14 @@ void FrmListaP::Form_Load() {
     lbPlaca(10).SetCaption("Wychowawczy");
   SetCaption("Płaca dla " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " -" + OpisListy);
   LbOkres.SetCaption(platform::Format(platform::Today(), "mmmm,yyyy"));
-  ObliczPlace();
-  PokazWyniki();
+  PokazWyniki(ObliczPlace());
 }
 
-void FrmListaP::PokazWyniki() {
+void FrmListaP::PokazWyniki(double stawkaPodatku) {
   Urlopowe = UrlopDni * UrlopStawka;
   ZaokraglijDoGroszy(Urlopowe);
   PokazPlace();
-  PokazPodstawy();
+  PokazPodstawy(stawkaPodatku);
   PokazPotracenia();
   PokazZasilki();
   PokazRozliczenie();
@@ -161,15 +160,18 @@ void FrmListaP::cmdKoniec_Click() {
 }
 
 // The calculation reports its own failures, but not a missing pay record: the
-// results and the record buffer would then hold another employee's month, so
-// the view says so and shows zeros instead.
-void FrmListaP::ObliczPlace() {
-  if (WyliczWyplate() || !BrakRekorduPlacy())
-    return;
+// results would then hold another employee's month, so the view says so and
+// shows zeros instead. Returns the tax rate of the pay record the calculation
+// read, 0 when it read none.
+double FrmListaP::ObliczPlace() {
+  WyliczonaWyplata wyliczona;
+  const bool policzona = WyliczWyplateOsoby(wyliczona) && wyliczona.wynik.policzony;
+  if (policzona || !BrakRekorduPlacy())
+    return wyliczona.dane.placa.ZastosStaPOD;
   platform::MsgBox("Brak danych placowych dla " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby,
                    platform::mb::kInformation, "Uzupełnij dane tego pracownika w module Płaca !");
   ZerujWynikiPlacy();
-  ZastosStaPOD = 0;
+  return 0;
 }
 
 // A: the sixteen components and the holiday pay, not rounded.
@@ -189,8 +191,8 @@ void FrmListaP::PokazPlace() {
 
 // B = A + sick pay, not rounded; C is the tax and health contribution the
 // calculation withholds; D the employee's three contributions, rounded.
-void FrmListaP::PokazPodstawy() {
-  lbStawkaPodatku.SetCaption(platform::CStr(ZastosStaPOD));
+void FrmListaP::PokazPodstawy(double stawkaPodatku) {
+  lbStawkaPodatku.SetCaption(platform::CStr(stawkaPodatku));
   PokazWiersze(
       lbPodstawyKwota,
       {Chorobowe, Urlopowe, razemA_ + Chorobowe, PodstawaPodatku, PodstawaZdrowotna, PodatekBrutto,

@@ -55,12 +55,12 @@ class FrmListaP : public platform::Form {
   platform::Label LbOkres{*this, "LbOkres"};
   platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
 
-  // Fills every row from the wage results and the pay record's tax rate as they
-  // stand, with the view's totals; the holiday pay is recomputed from its days
-  // and daily rate and the health part not deducted from the tax is rounded,
-  // both stored back into their results. The loading calls it after the
-  // calculation.
-  void PokazWyniki();
+  // Fills every row from the wage results as they stand and the pay record's
+  // tax rate `stawkaPodatku`, with the view's totals; the holiday pay is
+  // recomputed from its days and daily rate and the health part not deducted
+  // from the tax is rounded, both stored back into their results. The loading
+  // calls it after the calculation.
+  void PokazWyniki(double stawkaPodatku);
 
  protected:
   void Form_Load() override;
@@ -70,9 +70,9 @@ class FrmListaP : public platform::Form {
   void UlozOkno();
   void cmdKoniec_Click();
 
-  void ObliczPlace();
+  double ObliczPlace();
   void PokazPlace();
-  void PokazPodstawy();
+  void PokazPodstawy(double stawkaPodatku);
   void PokazPotracenia();
   void PokazZasilki();
   void PokazRozliczenie();

@@ -232,6 +232,9 @@ TEST_F(FrmListaPTest, FramesHoldTheirTitledRowsInOrder) {
   EXPECT_EQ(okno.cmdKoniec.Caption(), "&Koniec");
 }
 
+// The pay record's tax rate the view is given beside the results.
+constexpr double kStawkaPodatku = 0.18;
+
 // Results as the calculation might leave them, each shown as it stands or
 // added into the view's totals.
 void UstawWyniki() {
@@ -245,7 +248,6 @@ void UstawWyniki() {
   Chorobowe = 180.45;
   PodstawaPodatku = 4000;
   PodstawaZdrowotna = 4212.27;
-  ZastosStaPOD = 0.18;
   PodatekBrutto = 512;
   KasaChorych = 300.27;
   PodatekNetto = 212;
@@ -280,7 +282,7 @@ TEST_F(FrmListaPTest, RowsShowTheResultsInTheRegionalTextWithTheViewsTotals) {
   FrmListaP& okno = *frmListaP;
   UstawWyniki();
 
-  okno.PokazWyniki();
+  okno.PokazWyniki(kStawkaPodatku);
 
   EXPECT_EQ(Podpisy(okno.lbPlacaKwota),
             (std::vector<std::string>{"3200", "250,5", "320", "640", "0", "0", "0", "0", "0", "0,1",
@@ -315,7 +317,7 @@ TEST_F(FrmListaPTest, WithoutHolidayOrAllowancesTheTotalsAreThePlainSums) {
     UrlopDni = 0;
     PielegnacyjnyMiesiaca = RodzinnyMiesiaca = ZWychowawczyMiesiaca = ZasilekZUSMiesiaca = pusty;
 
-    okno.PokazWyniki();
+    okno.PokazWyniki(kStawkaPodatku);
 
     EXPECT_EQ(okno.lbPodstawyKwota(2).Caption(), "0");
     EXPECT_EQ(okno.lbPlacaKwota(17).Caption(), "4410,6");
@@ -375,6 +377,32 @@ TEST_F(FrmListaPTest, EmployeeWithoutPayRecordIsToldSoAndShownZeros) {
     for (const std::string& podpis : Podpisy(*kwoty))
       EXPECT_EQ(podpis, "0");
   EXPECT_EQ(Podpisy(okno.lbRazemKwota), (std::vector<std::string>{"0", "0", " 0", "0", "0", "0"}));
+}
+
+// The tax rate beside the gross tax is that of the chosen employee's own pay
+// record; a calculation that fails before reading one (the rates file is gone)
+// shows 0, not the rate of the employee shown before.
+TEST_F(FrmListaPTest, TaxRateIsThatOfTheChosenEmployeesPayRecord) {
+  RekordPlacy nowak = PlacaListyP("NOWAK", "ANNA", "75041212345", 4100);
+  nowak.ZastosStaPOD = 0.32;
+  RekordPlacy kowalski = PlacaListyP("KOWALSKI", "JAN", "80010112345", 3200);
+  kowalski.ZastosStaPOD = 0.19;
+  ZapiszPlace({nowak, kowalski});
+  Wybierz("NOWAK", "ANNA", "75041212345");
+  EXPECT_EQ(frmListaP->lbStawkaPodatku.Caption(), "0,32");
+  frmListaP->cmdKoniec.Click();
+  Wybierz("KOWALSKI", "JAN", "80010112345");
+  EXPECT_EQ(frmListaP->lbStawkaPodatku.Caption(), "0,19");
+  frmListaP->cmdKoniec.Click();
+
+  std::filesystem::remove(folder.Path() / "dane" / "Dane.dta");
+  testkit::ScriptedDialogs dialogs;
+  dialogs.Answer(platform::answer::kOk);
+  Wybierz("NOWAK", "ANNA", "75041212345");
+
+  EXPECT_EQ(frmListaP->lbStawkaPodatku.Caption(), "0");
+  EXPECT_EQ(dialogs.Prompts(),
+            (std::vector<std::string>{"Wystąpił nr 53 w lini 1 dla identyfikatora =0"}));
 }
 
 TEST_F(FrmListaPTest, OpenedTwiceShowsTheSameAndChangesNoFile) {

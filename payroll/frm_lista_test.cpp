@@ -53,7 +53,6 @@ TEST_F(FrmListaOknoTest, ListsEveryEmployeeInFixedColumns) {
                    "  4.KONSTANTYNOPOLITAŃCZYKIEW MARIA                Tak 90010112345 012000"}));
   EXPECT_EQ(LiczbaOsob, 4);
   EXPECT_EQ(LiczbaWierszy, 4);
-  EXPECT_EQ(NumerOsoby, 4) << "the buffer holds the list's last employee";
   EXPECT_EQ(SciezkaOsob, SciezkaDanych + "\\ORVETA\\person\\Biuro.per");
 }
 
@@ -137,7 +136,6 @@ TEST_P(FrmListaStawkiTest, TheListYearsRecordOrTheLastIsInForce) {
   EXPECT_DOUBLE_EQ(StawkaFP, .0245);
   EXPECT_DOUBLE_EQ(StawkaFGSP, .001);
   EXPECT_DOUBLE_EQ(StawkaZDI, .0775);
-  EXPECT_DOUBLE_EQ(KwotaUlgi, 46.33);
   EXPECT_DOUBLE_EQ(Solidarnosc, 1.5);
   EXPECT_DOUBLE_EQ(ZwiazekZawodowy, 1);
   EXPECT_DOUBLE_EQ(MinBrutto, 1276);

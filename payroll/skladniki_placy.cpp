@@ -112,7 +112,7 @@ double WyliczDodatki(Wyliczenie& w) {
   w.wyniki.SpecjalnyMiesiaca = ZaokraglonePomniejszone(w.placa.Specjalny, w);
   w.wyniki.SpecjalistycznyMiesiaca = ZaokraglonePomniejszone(w.placa.Specjalistyczny, w);
 
-  // A fraction stays in the record buffer; an amount is rounded there.
+  // A fraction stays in the pay items; an amount is rounded there.
   const double trudnosciowy = w.skladniki.Trudnosciowy < 1
                                   ? ZaokraglijDoGroszy(w.skladniki.Trudnosciowy * w.ZasadniczaEtatu)
                                   : ZaokraglijDoGroszy(w.skladniki.Trudnosciowy);

@@ -84,11 +84,10 @@ int ZapiszKartyOsob(platform::RecordReader& osoby, platform::RecordWriter& karta
   while (!osoby.Eof()) {
     RekordOsoby osoba = CzytajRekordOsoby(osoby);
     const std::string klucz = KluczOsoby(osoba, RegulaKlucza::kPelna);
-    WpiszDoBufora(osoba);
     if (osoba.StatusAktywnosci != 1)
       continue;
     WybierzOsobe(osoba, klucz);
-    if (WyliczWyplateOsoby(wyliczona) && wyliczona.wynik.policzony) {
+    if (WyliczWyplateOsoby(wyliczona, osoba.NumerOsoby) && wyliczona.wynik.policzony) {
       ZapiszRekordKarty(karta, KartaZWynikow(wyliczona.dane, wyliczona.wynik, osoba, klucz));
       ++zapisane;
     } else if (kluczePlac.BrakRekordu(klucz)) {

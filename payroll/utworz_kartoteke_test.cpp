@@ -410,6 +410,29 @@ TEST_F(UtworzKartotekeTest, AnEmployeeWhoseCalculationFailsGetsItsMessageAndNoRe
   EXPECT_EQ(LiczbaOsob, 2);
 }
 
+// Before the calculation reads an employee's records its failure names the
+// employee by the number of the person record the run is on.
+TEST_F(UtworzKartotekeTest, AMissingRatesFileIsReportedForEachEmployeeByItsNumber) {
+  Lista({kNowakKartoteki, kKowalski});
+  RekordOsoby nowak = OsobaKartoteki(kNowakKartoteki);
+  nowak.NumerOsoby = 1;
+  RekordOsoby kowalski = OsobaKartoteki(kKowalski);
+  kowalski.NumerOsoby = 2;
+  ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, {nowak, kowalski});
+  std::filesystem::remove(platform::LinuxPath(SciezkaDanych + "\\dane\\Dane.dta"));
+  dialogs.Answer(answer::kYes).Answer(answer::kOk).Answer(answer::kOk).Answer(answer::kOk);
+
+  UtworzKartoteke();
+
+  EXPECT_EQ(dialogs.Prompts(), (std::vector<std::string>{
+                                   kPytanieKartoteki,
+                                   "Wystąpił nr 53 w lini 1 dla identyfikatora =1",
+                                   "Wystąpił nr 53 w lini 1 dla identyfikatora =2",
+                                   "Wykonano kartotekę za 1001",
+                               }));
+  EXPECT_TRUE(Karty().empty());
+}
+
 TEST_F(UtworzKartotekeTest, AnOwnersRecordCarriesNoOtherEmployeesPay) {
   PracownikKartoteki wlasciciel = kKowalski;
   wlasciciel.kod = "051000";

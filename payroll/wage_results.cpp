@@ -8,7 +8,6 @@ namespace trelvin {
 void ZerujWynikiPlacy() {
   wynikiPlacy = WynikiPlacy{};
   KasaChorych = 0;
-  NumerKontaROR.clear();
 }
 
 double SumaSkladnikowMiesiaca() {

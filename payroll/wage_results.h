@@ -2,7 +2,7 @@
 // and the later steps of a run read them (the card file, the month-start
 // zeroing, the pay view, the holiday window). WyliczWyplate sets them all from
 // the engine's result; they keep their values until the next calculation.
-// KasaChorych and NumerKontaROR, also results, live with the shared state
+// KasaChorych, also a result, lives with the shared state
 // (common/global_state.h).
 #pragma once
 

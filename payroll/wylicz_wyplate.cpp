@@ -38,8 +38,9 @@ std::optional<MiesiacUrlopow> MiesiacUrlopuListy() {
 
 // The engine's input from the files and the shared state, read into `dane`;
 // false when the pay file has no record of the key. Reading the rates sets the
-// rate variables, as every reading of them does.
-bool WczytajDane(DaneWyliczenia& dane, int& sekcja) {
+// rate variables, as every reading of them does. `numerOsoby` takes the number
+// of each of the employee's records as it is read, for a failure's message.
+bool WczytajDane(DaneWyliczenia& dane, int& sekcja, int& numerOsoby) {
   dane.dataListy = DataListy;
   dane.nazwiskoOsoby = NazwiskoWybranejOsoby;
   sekcja = 1;
@@ -53,10 +54,12 @@ bool WczytajDane(DaneWyliczenia& dane, int& sekcja) {
   if (!placa)
     return false;
   dane.placa = std::move(*placa);
+  numerOsoby = dane.placa.NumerKolejny;
   SciezkaOsob = SciezkaPlikuOsob();
   sekcja = 3;
   OsobaWyliczenia osoba = ZnajdzOsobeWyliczenia(SciezkaOsob, IdWybranejOsoby);
   dane.osoba = std::move(osoba.rekord);
+  numerOsoby = dane.osoba.NumerOsoby;
   dane.osobaZnaleziona = osoba.znaleziona;
   sekcja = 6;
   dane.urlop = MiesiacUrlopuListy();
@@ -65,23 +68,10 @@ bool WczytajDane(DaneWyliczenia& dane, int& sekcja) {
   return true;
 }
 
-// The windows read the employee's records and the results in the shared state.
-void WpiszDoStanu(const DaneWyliczenia& dane, const WynikWyliczenia& wynik) {
-  WpiszDoBufora(dane.placa);
-  WpiszDoBufora(dane.osoba);
-  const SkladnikiPoWyliczeniu& s = wynik.skladniki;
-  Stazowy = s.Stazowy;
-  Wiejski = s.Wiejski;
-  Mieszkaniowy = s.Mieszkaniowy;
-  Motywacyjny = s.Motywacyjny;
-  Premia = s.Premia;
-  Ekwiwalent = s.Ekwiwalent;
-  Trudnosciowy = s.Trudnosciowy;
-  KwotaUlgi = s.KwotaUlgi;
-  DataUrodzenia = s.DataUrodzenia;
+// The windows read the results in the shared state.
+void WpiszDoStanu(const WynikWyliczenia& wynik) {
   wynikiPlacy = wynik.wyniki;
   KasaChorych = wynik.wyniki.KasaChorych;
-  NumerKontaROR = wynik.wyniki.NumerKontaROR;
 }
 
 void Pokaz(const Komunikat& komunikat) {
@@ -90,19 +80,19 @@ void Pokaz(const Komunikat& komunikat) {
 
 }  // namespace
 
-bool WyliczWyplateOsoby(WyliczonaWyplata& wyliczona) {
+bool WyliczWyplateOsoby(WyliczonaWyplata& wyliczona, int numerOsoby) {
   ZerujWynikiPlacy();
   int sekcja = 0;
   try {
-    if (!WczytajDane(wyliczona.dane, sekcja))
+    if (!WczytajDane(wyliczona.dane, sekcja, numerOsoby))
       return false;
     wyliczona.wynik = Wylicz(wyliczona.dane);
-    WpiszDoStanu(wyliczona.dane, wyliczona.wynik);
+    WpiszDoStanu(wyliczona.wynik);
     for (const Komunikat& komunikat : wyliczona.wynik.komunikaty)
       Pokaz(komunikat);
     return true;
   } catch (const platform::RuntimeError& blad) {
-    Pokaz(KomunikatBleduWyliczenia(blad.Number(), sekcja, NumerOsoby));
+    Pokaz(KomunikatBleduWyliczenia(blad.Number(), sekcja, numerOsoby));
     return false;
   }
 }

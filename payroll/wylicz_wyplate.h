@@ -3,9 +3,9 @@
 // into the shared state and its messages shown. The caller sets
 // IdWybranejOsoby (the employee's key) and NazwiskoWybranejOsoby (for its
 // messages); the month is that of DataListy, the list that of SciezkaPlac and
-// SkrotListy. The results are left in the wage results (payroll/wage_results.h),
-// the rates of the year in the rate variables and the employee's person and pay
-// data, as the calculation left them, in the record buffer.
+// SkrotListy. The results are left in the wage results (payroll/wage_results.h)
+// and the rates of the year in the rate variables; the records read and the pay
+// items the calculation changed are handed to a caller that asks for them.
 #pragma once
 
 #include "payroll/wylicz.h"
@@ -19,11 +19,12 @@ struct WyliczonaWyplata {
 };
 
 // Computes the month of the employee IdWybranejOsoby names as WyliczWyplate
-// does, into `wyliczona` (whatever it held before is replaced), for a caller
-// that goes on with its input and result (the card file run, which keeps one
-// object for the whole run). False without a pay record or after a failure in
-// reading the files.
-bool WyliczWyplateOsoby(WyliczonaWyplata& wyliczona);
+// does, into `wyliczona`, for a caller that goes on with its input and result
+// (the card file run, which keeps one object for the whole run). False without
+// a pay record or after a failure in reading the files. A failure's message
+// gives the number of the employee's record read last, and before the pay
+// record is read `numerOsoby`, the number the caller knows (0: none).
+bool WyliczWyplateOsoby(WyliczonaWyplata& wyliczona, int numerOsoby = 0);
 
 // Computes the month of the employee IdWybranejOsoby names. Returns whether the
 // employee was computed: false without a pay record for the key (no message) or

@@ -105,7 +105,7 @@ class WyliczWyplateTest : public ::testing::Test {
     DoWyplaty = 3700.5;
     PodstawaFP = 5200;
     KasaChorych = 403;
-    NumerKontaROR = "12 1020 1026 0000 1102 0012 3456";
+    wynikiPlacy.NumerKontaROR = "12 1020 1026 0000 1102 0012 3456";
   }
 
   static void OczekujZerowychWynikow() {
@@ -116,7 +116,13 @@ class WyliczWyplateTest : public ::testing::Test {
     EXPECT_EQ(DoWyplaty, 0);
     EXPECT_EQ(PodstawaFP, 0);
     EXPECT_EQ(KasaChorych, 0);
-    EXPECT_EQ(NumerKontaROR, "");
+    EXPECT_EQ(wynikiPlacy.NumerKontaROR, "");
+  }
+
+  // Computes the chosen employee as WyliczWyplate does, keeping the input the
+  // calculation read.
+  static bool Wylicz(WyliczonaWyplata& wyliczona, int numerOsoby = 0) {
+    return WyliczWyplateOsoby(wyliczona, numerOsoby) && wyliczona.wynik.policzony;
   }
 
   void OczekujBledu(const std::string& tekst) const {
@@ -134,8 +140,9 @@ TEST_F(WyliczWyplateTest, ComputesTheEmployeeFromHisRecordsAndTheListYearsRates)
   ZapiszListe();
   StawkaWypadkowaPlatnika = 1.2;
   Wybierz(kKowalskaWyplaty, "KOWALSKA");
+  WyliczonaWyplata wyliczona;
 
-  EXPECT_TRUE(WyliczWyplate());
+  EXPECT_TRUE(Wylicz(wyliczona));
 
   EXPECT_EQ(SciezkaDane, SciezkaDanych + "\\dane\\Dane.dta");
   EXPECT_EQ(SciezkaOsob, SciezkaDanych + "\\ORVETA\\person\\PROD.per");
@@ -148,9 +155,9 @@ TEST_F(WyliczWyplateTest, ComputesTheEmployeeFromHisRecordsAndTheListYearsRates)
   EXPECT_DOUBLE_EQ(StawkaZDI, .0775);
   EXPECT_DOUBLE_EQ(StawkaWypadkowa, .012);
   EXPECT_DOUBLE_EQ(StawkaFP, .0245);
-  EXPECT_EQ(Zasadnicza, 3001);  // from the pay record
-  EXPECT_EQ(Grupa, "a");        // the person record overwrites the pay record's group
-  EXPECT_EQ(Etat, "  1  1");
+  EXPECT_EQ(wyliczona.dane.placa.Zasadnicza, 3001);  // from the pay record
+  EXPECT_EQ(wyliczona.dane.osoba.Grupa, "a");  // the person record's group, not the pay record's
+  EXPECT_EQ(wyliczona.dane.osoba.Etat, "  1  1");
   EXPECT_EQ(UrlopDni, 1);
   EXPECT_DOUBLE_EQ(UrlopStawka, 150.5);
   EXPECT_DOUBLE_EQ(Urlopowe, 150.5);
@@ -185,19 +192,21 @@ TEST_F(WyliczWyplateTest, WithoutAPersonRecordTheLastPersonOfTheFileIsUsed) {
   ZapiszListe();
   Wybierz(kBezOsoby, "BEZOSOBY");
   dialogs.Answer(platform::answer::kCancel);
+  WyliczonaWyplata wyliczona;
 
-  EXPECT_TRUE(WyliczWyplate());
+  EXPECT_TRUE(Wylicz(wyliczona));
 
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].prompt, "Brak w zbiorze personalnym danych o osobie BEZOSOBY");
   EXPECT_EQ(dialogs.Shown()[0].title, "Sprawdź w module osoba !");
   EXPECT_EQ(dialogs.Shown()[0].style, mb::kOkCancel);
-  EXPECT_EQ(Zasadnicza, 3003);  // from the pay record of the key
-  EXPECT_EQ(Nazwisko, "NOWAK");
-  EXPECT_EQ(Grupa, "n");
-  EXPECT_EQ(Etat, "  1  2");
-  EXPECT_EQ(DataUrodzenia, "01-01-1990");
-  EXPECT_EQ(NumerOsoby, 2);
+  EXPECT_EQ(wyliczona.dane.placa.Zasadnicza, 3003);  // from the pay record of the key
+  EXPECT_FALSE(wyliczona.dane.osobaZnaleziona);
+  EXPECT_EQ(wyliczona.dane.osoba.Nazwisko, "NOWAK");
+  EXPECT_EQ(wyliczona.dane.osoba.Grupa, "n");
+  EXPECT_EQ(wyliczona.dane.osoba.Etat, "  1  2");
+  EXPECT_EQ(wyliczona.wynik.skladniki.DataUrodzenia, "01-01-1990");
+  EXPECT_EQ(wyliczona.dane.osoba.NumerOsoby, 2);
 }
 
 TEST_F(WyliczWyplateTest, PayAndPersonRecordsCountAMissingCitizenshipByTheirRules) {
@@ -242,9 +251,10 @@ TEST_F(WyliczWyplateTest, EmptyBirthDateIsTakenFromThePesel) {
     Wybierz(p.pesel, "KOWALSKA");
     if (p.wynik.empty())
       dialogs.Answer(platform::answer::kOk);  // the age step cannot read the birth date
+    WyliczonaWyplata wyliczona;
 
-    EXPECT_TRUE(WyliczWyplate());
-    EXPECT_EQ(DataUrodzenia, p.wynik) << p.pesel;
+    EXPECT_TRUE(Wylicz(wyliczona));
+    EXPECT_EQ(wyliczona.wynik.skladniki.DataUrodzenia, p.wynik) << p.pesel;
   }
 }
 
@@ -255,9 +265,10 @@ TEST_F(WyliczWyplateTest, BirthDateOfAPersonNotFoundIsNotMadeFromThePesel) {
   ZapiszOsoby({inna});
   Wybierz(kKowalskaWyplaty, "KOWALSKA");
   dialogs.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+  WyliczonaWyplata wyliczona;
 
-  EXPECT_TRUE(WyliczWyplate());
-  EXPECT_EQ(DataUrodzenia, "");
+  EXPECT_TRUE(Wylicz(wyliczona));
+  EXPECT_EQ(wyliczona.wynik.skladniki.DataUrodzenia, "");
   EXPECT_EQ(dialogs.Shown().back().title, " Data Urodzenia");
 }
 
@@ -328,13 +339,14 @@ TEST_F(WyliczWyplateTest, AnOwnerSkipsTheTaxAndPayOutButKeepsTheGroupRules) {
   EXPECT_DOUBLE_EQ(KasaChorych, 319.94);  // the whole 9 %
 }
 
+// Before the pay record is read the message gives the number the caller knows.
 TEST_F(WyliczWyplateTest, MissingPayFileEndsWithError53InSection2) {
   UstawWynikiInnegoPracownika();
-  NumerOsoby = 7;
   Wybierz(kKowalskaWyplaty, "KOWALSKA");
   dialogs.Answer(platform::answer::kOk);
+  WyliczonaWyplata wyliczona;
 
-  EXPECT_FALSE(WyliczWyplate());
+  EXPECT_FALSE(Wylicz(wyliczona, 7));
 
   OczekujBledu("Wystąpił nr 53 w lini 2 dla identyfikatora =7");
   OczekujZerowychWynikow();
@@ -347,11 +359,11 @@ TEST_F(WyliczWyplateTest, MissingRatesFileEndsWithError53InSection1BeforeAnyRate
   StawkaEmerytalna = .0976;
   StawkaRentowa = .065;
   KwotaGRE = 90000;
-  NumerOsoby = 4;
   Wybierz(kKowalskaWyplaty, "KOWALSKA");
   dialogs.Answer(platform::answer::kOk);
+  WyliczonaWyplata wyliczona;
 
-  EXPECT_FALSE(WyliczWyplate());
+  EXPECT_FALSE(Wylicz(wyliczona, 4));
 
   OczekujBledu("Wystąpił nr 53 w lini 1 dla identyfikatora =4");
   EXPECT_EQ(Stawka1, "19");
@@ -384,12 +396,15 @@ TEST_F(WyliczWyplateTest, SickDaysThatAreNoNumberEndWithError13InSection156) {
   EXPECT_EQ(UrlopDni, 1);  // the holiday pay before it stays
 }
 
-// The outcome of one calculation as its callers see it.
-std::string Stan(bool wynik) {
-  return std::to_string(wynik) + "|" + Nazwisko + "|" + Grupa + "|" + Etat + "|" + DataUrodzenia +
-         "|" + std::to_string(NumerOsoby) + "|" + std::to_string(Zasadnicza) + "|" +
-         std::to_string(UrlopDni) + "|" + std::to_string(Urlopowe) + "|" + Stawka1 + "|" +
-         std::to_string(StawkaRentowa);
+// The outcome of one calculation of the chosen employee as its callers see it.
+std::string Stan() {
+  WyliczonaWyplata w;
+  const bool wynik = WyliczWyplateOsoby(w) && w.wynik.policzony;
+  const RekordOsoby& osoba = w.dane.osoba;
+  return std::to_string(wynik) + "|" + osoba.Nazwisko + "|" + osoba.Grupa + "|" + osoba.Etat + "|" +
+         w.wynik.skladniki.DataUrodzenia + "|" + std::to_string(osoba.NumerOsoby) + "|" +
+         std::to_string(w.dane.placa.Zasadnicza) + "|" + std::to_string(UrlopDni) + "|" +
+         std::to_string(Urlopowe) + "|" + Stawka1 + "|" + std::to_string(StawkaRentowa);
 }
 
 TEST_F(WyliczWyplateTest, ReadFilesGiveTheSameOutcomeAsReadingThemForEachEmployee) {
@@ -402,7 +417,7 @@ TEST_F(WyliczWyplateTest, ReadFilesGiveTheSameOutcomeAsReadingThemForEachEmploye
       Wybierz(klucz, "NAZWISKO " + klucz);
       if (klucz == kBezOsoby)
         dialogs.Answer(platform::answer::kOk);
-      stany.push_back(Stan(WyliczWyplate()));
+      stany.push_back(Stan());
     }
     return stany;
   };
@@ -430,7 +445,7 @@ TEST_F(WyliczWyplateTest, ReadFilesMeetADamagedOrMissingFileWhereTheScanDoes) {
       Wybierz(klucz, "NAZWISKO");
       if (klucz == kBezOsoby)
         dialogs.Answer(platform::answer::kOk);
-      stany.push_back(Stan(WyliczWyplate()));
+      stany.push_back(Stan());
     }
     return stany;
   };
@@ -444,25 +459,27 @@ TEST_F(WyliczWyplateTest, ReadFilesMeetADamagedOrMissingFileWhereTheScanDoes) {
 
   EXPECT_EQ(wczytane, zPlikow);
   // The last pay record is cut short: the records before it are found, hers
-  // meets the end of the file after Nowak's record went into the buffer.
-  const std::string blad = "Wystąpił nr 62 w lini 2 dla identyfikatora =2";
+  // meets the end of the file. No record of hers was read, so the message
+  // names none, not Nowak's record read before hers.
+  const std::string blad = "Wystąpił nr 62 w lini 2 dla identyfikatora =0";
   EXPECT_EQ(dialogs.Prompts(), (std::vector<std::string>{blad, blad}));
 }
 
 TEST_F(WyliczWyplateTest, ReadFilesLastForOneRunAndLaterCallsReadTheFilesAfresh) {
   ZapiszListe();
   Wybierz(kKowalskaWyplaty, "KOWALSKA");
+  WyliczonaWyplata wyliczona;
   {
     WczytaneZbiory zbiory;
-    EXPECT_TRUE(WyliczWyplate());
+    EXPECT_TRUE(Wylicz(wyliczona));
     RekordPlacy zmieniona = PlacaProdukcji("KOWALSKA", kKowalskaWyplaty, 1);
     zmieniona.Zasadnicza = 4100;
     ZapiszPlace({zmieniona});
-    EXPECT_TRUE(WyliczWyplate());
-    EXPECT_EQ(Zasadnicza, 3001);
+    EXPECT_TRUE(Wylicz(wyliczona));
+    EXPECT_EQ(wyliczona.dane.placa.Zasadnicza, 3001);
   }
-  EXPECT_TRUE(WyliczWyplate());
-  EXPECT_EQ(Zasadnicza, 4100);
+  EXPECT_TRUE(Wylicz(wyliczona));
+  EXPECT_EQ(wyliczona.dane.placa.Zasadnicza, 4100);
 }
 
 // The seniority variant is read from the installation's variants file: a payer

@@ -120,19 +120,13 @@ std::optional<MiesiacUrlopow> SzukajMiesiacaUrlopu(const std::string& sciezka,
   return std::nullopt;
 }
 
-// The record of the key in the copy, put into the buffer; without one the
-// buffer takes the last record read, and the failure that ended the reading is
-// met.
+// The record of the key in the copy; without one the failure that ended the
+// reading is met.
 template <class Rekord>
 std::optional<Rekord> ZnajdzWKopii(const Kopia<Rekord>& kopia, const std::string& klucz) {
   const auto znaleziony = kopia.wedlugKlucza.find(klucz);
-  if (znaleziony != kopia.wedlugKlucza.end()) {
-    const Rekord& rekord = kopia.rekordy[znaleziony->second];
-    WpiszDoBufora(rekord);
-    return rekord;
-  }
-  if (!kopia.rekordy.empty())
-    WpiszDoBufora(kopia.rekordy.back());
+  if (znaleziony != kopia.wedlugKlucza.end())
+    return kopia.rekordy[znaleziony->second];
   kopia.RzucBlad();
   return std::nullopt;
 }
@@ -180,9 +174,7 @@ OsobaWyliczenia ZnajdzOsobeWyliczenia(const std::string& sciezka, const std::str
   platform::RecordReader plik(sciezka);
   while (!plik.Eof()) {
     osoba.rekord = CzytajRekordOsoby(plik);
-    const std::string kluczRekordu = KluczOsoby(osoba.rekord, kRegulaOsob);
-    WpiszDoBufora(osoba.rekord);
-    if (kluczRekordu == klucz) {
+    if (KluczOsoby(osoba.rekord, kRegulaOsob) == klucz) {
       osoba.znaleziona = true;
       break;
     }

@@ -1,7 +1,7 @@
 // Where the wage calculation finds its input records: in the files, read from
 // their start for each employee, or, while a WczytaneZbiory lives, in copies of
-// the files read once. Both give the same records, leave the same record buffer
-// and rate variables, and fail with the same error numbers.
+// the files read once. Both give the same records, leave the same rate
+// variables, and fail with the same error numbers.
 #pragma once
 
 #include <optional>
@@ -20,14 +20,13 @@ namespace trelvin {
 StawkiRoku ZnajdzStawkiRoku(const std::string& sciezka, const std::string& rok);
 
 // The first pay record of the key (the full citizenship rule), as ZnajdzPlace
-// finds it; without one the buffer holds the file's last record.
+// finds it.
 std::optional<RekordPlacy> ZnajdzPlaceWyliczenia(const std::string& sciezka,
                                                  const std::string& klucz);
 
 // The person record the calculation takes for a key: the first of the key (an
 // empty citizenship or "0" counts as Polish), or, without one, the file's last
-// record (an empty one for an empty file). Every record read goes into the
-// record buffer, so without one the buffer holds the file's last record.
+// record (an empty one for an empty file).
 struct OsobaWyliczenia {
   RekordOsoby rekord;
   bool znaleziona = false;

@@ -224,15 +224,4 @@ TEST_P(MiesiacUrlopuTest, SheetCutShortAfterTheListMonthStillGivesIt) {
   OczekujUrlopu(2, 123.45, 246.9);
 }
 
-TEST_P(MiesiacUrlopuTest, PersonVariablesKeepTheEmployeesOwnData) {
-  Zapisz({BlokMarca(kNowakZbiorow, "1", "90")});
-  Nazwisko = "KOWALSKA";
-  Imie = "ANNA";
-  Pesel = kKowalskaZbiorow;
-  Marzec();
-  EXPECT_EQ(Nazwisko, "KOWALSKA");
-  EXPECT_EQ(Imie, "ANNA");
-  EXPECT_EQ(Pesel, kKowalskaZbiorow);
-}
-
 }  // namespace

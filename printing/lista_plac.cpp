@@ -85,10 +85,11 @@ class DrukListy {
     platform::RecordReader plik(SciezkaPlikuKart(OkresListy));
     krok_ = kOsoby;
     SumyListy sumy = NoweSumyListy(OdmianaListy::kWydruk);
+    std::string grupaOstatniej;  // the group of the last card read decides the Labour Fund
     int nastepnaStronaPaskow = kPaskowNaStronie;
     for (int lp = 1; !plik.Eof(); ++lp) {
-      RekordKarty karta = CzytajRekordKarty(plik);
-      WpiszDoBufora(karta);
+      RekordKarty karta = CzytajKarteMiesiaca(plik);
+      grupaOstatniej = karta.Grupa;
       pasek.Ustaw(lp);
       if (rodzaj_ == RodzajListy::kPaski)
         DrukujNaglowekListy();
@@ -110,7 +111,7 @@ class DrukListy {
       return;
     }
     krok_ = kPodsumowanie;
-    WyliczSkladkiZakladu(sumy, Grupa);
+    WyliczSkladkiZakladu(sumy, grupaOstatniej);
     DrukujPodsumowanieListy(wydruk_, MarginesWydruku, sumy);
     DrukujKoncowke(wydruk_);
     wydruk_.EndDoc();
@@ -136,12 +137,9 @@ class DrukListy {
     DrukujWiersze(wydruk_, MarginesWydruku, naglowek);
   }
 
-  // The employee's lines and the separator under them. The shared buffer keeps
-  // the names as printed.
+  // The employee's lines and the separator under them.
   void DrukujOsobe(int lp, const RekordKarty& karta, const WartosciOsoby& wartosci,
                    const std::string& liniaOsoby) {
-    Imie = platform::PadRight(karta.Imie, 19);
-    Nazwisko = platform::PadRight(karta.Nazwisko, 22);
     DrukujWiersze(wydruk_, MarginesWydruku, WierszeOsoby(rodzaj_, lp, karta, wartosci, DataListy));
     DrukujWiersz(wydruk_, MarginesWydruku, {liniaOsoby});
   }

@@ -61,8 +61,7 @@ std::optional<std::vector<std::string>> KwotyDoWyplaty() {
     return std::nullopt;
   std::vector<std::string> kwoty;
   while (!karty->Eof()) {
-    const RekordKarty karta = CzytajRekordKarty(*karty);
-    WpiszDoBufora(karta);
+    const RekordKarty karta = CzytajKarteMiesiaca(*karty);
     if (karta.DoWyplaty > 0)
       kwoty.push_back(FormatujKwote9(karta.DoWyplaty));
   }

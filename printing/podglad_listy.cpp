@@ -15,7 +15,6 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
-#include "platform/text.h"
 #include "printing/frm_podglad_wydruku.h"
 #include "printing/sumy_listy.h"
 #include "printing/wartosci_osoby.h"
@@ -76,8 +75,7 @@ class PodgladListy {
     SumyListy sumy = NoweSumyListy(OdmianaListy::kPodglad);
     for (int lp = 1; !karty.Eof(); ++lp) {
       linia_ = kLiniaOdczytu;
-      const RekordKarty karta = CzytajRekordKarty(karty);
-      WpiszDoBufora(karta);
+      const RekordKarty karta = CzytajKarteMiesiaca(karty);
       linia_ = kLiniaOsoby;
       DodajOsobe(lp, karta, sumy);
     }
@@ -97,13 +95,10 @@ class PodgladListy {
   int Linia() const { return linia_; }
 
  private:
-  // The employee's lines and the light ruled line; the shared buffer keeps the
-  // names as shown.
+  // The employee's lines and the light ruled line.
   void DodajOsobe(int lp, const RekordKarty& karta, SumyListy& sumy) {
     const WartosciOsoby wartosci = WyliczWartosciOsoby(karta, OdmianaListy::kPodglad);
     DodajDoSum(sumy, karta, wartosci);
-    Imie = platform::PadRight(karta.Imie, 15);
-    Nazwisko = platform::PadRight(karta.Nazwisko, 15);
     DodajWiersze(lista_, WierszeOsobyPodgladu(lp, karta, wartosci));
     lista_.AddItem(LiniaPojedyncza);
   }

@@ -169,8 +169,7 @@ std::vector<std::string> WierszeWpisowZasilkow(platform::RecordReader& karty,
   std::vector<std::string> wiersze;
   SumyZasilkow sumy;
   for (int numer = 1; !karty.Eof(); ++numer) {
-    const RekordKarty karta = CzytajRekordKarty(karty);
-    WpiszDoBufora(karta);
+    const RekordKarty karta = CzytajKarteMiesiaca(karty);
     if (!MaZasilki(karta))
       continue;
     const WpisZasilkow wpis = WpisZKarty(karta);

@@ -77,8 +77,8 @@ std::array<std::string, 2> LinieRazem(const SumyZasilkow& sumy);
 
 // The table's body from the card file: every record with benefits as its two
 // lines and the light ruled line, numbered by its place in the file, then the
-// two totals lines, in the preview after a heavy ruled line. The shared record
-// buffer keeps the last record read.
+// two totals lines, in the preview after a heavy ruled line. The employer's
+// disability rate variable is left with the last card's rate.
 std::vector<std::string> WierszeWpisowZasilkow(platform::RecordReader& karty, OdmianaListy odmiana);
 
 // The printout of the current list's month on the program's printer, after the

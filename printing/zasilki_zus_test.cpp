@@ -95,7 +95,6 @@ TEST_F(DrukZasilkow, EntriesShowBenefitsContributionsAndTheWayOfPayment) {
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "printing/testdata/zasilki_zus.txt"));
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_TRUE(drukarka.Documents()[0].ended);
-  EXPECT_EQ(Nazwisko, "DĄBROWSKI");
   EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.045);
   EXPECT_TRUE(dialogi.Shown().empty());
 }

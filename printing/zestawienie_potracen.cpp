@@ -188,8 +188,7 @@ class Zestawienie {
     if (rodzaj_.rodzaj == kRodzajPodatku)
       podatki.emplace(skrot);
     while (!karty->Eof()) {
-      const RekordKarty karta = CzytajRekordKarty(*karty);
-      WpiszDoBufora(karta);
+      const RekordKarty karta = CzytajKarteMiesiaca(*karty);
       double kwota = rodzaj_.kwota(karta);
       if (podatki)
         kwota = BezResztyBinarnej(kwota + podatki->Podatek(karta));

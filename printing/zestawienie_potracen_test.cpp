@@ -121,7 +121,6 @@ TEST_F(ZestawieniePotracen, SetTakesItsListsInRegistryOrderAndSkipsZeroAmounts) 
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "printing/testdata/potracenia_pzu.txt"));
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_TRUE(drukarka.Documents()[0].ended);
-  EXPECT_EQ(Nazwisko, "GRZEGORZEWSKA-BRZĘCZYSZCZYKIEWICZ");
 }
 
 // The registry window stores a list whose set box is left empty with one blank
