@@ -33,8 +33,7 @@ double PodstawaZKarty(const std::string& klucz) {
   if (!plik)
     return 0;
   while (!plik->Eof()) {
-    const RekordKarty karta = CzytajRekordKarty(*plik);
-    StawkaRentowaPracodawcy = karta.StawkaRentowaPracodawcy;
+    const RekordKarty karta = CzytajKarteMiesiaca(*plik);
     if (KluczLiniiOsoby(KluczKarty(karta), klucz))
       return karta.PodstawaZUS;
   }

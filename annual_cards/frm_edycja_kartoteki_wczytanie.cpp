@@ -16,6 +16,7 @@
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
+#include "printing/wydruk.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
 
@@ -35,8 +36,7 @@ struct SumyListy {
 std::optional<RekordKarty> ZnajdzKarte(const std::string& sciezka) {
   platform::RecordReader plik(sciezka);
   while (!plik.Eof()) {
-    RekordKarty karta = CzytajRekordKarty(plik);
-    StawkaRentowaPracodawcy = karta.StawkaRentowaPracodawcy;
+    RekordKarty karta = CzytajKarteMiesiaca(plik);
     if (KluczKarty(karta) == IdWybranejOsoby)
       return karta;
   }

@@ -13,6 +13,7 @@
 #include "common/sciezki.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "printing/wydruk.h"
 #include "records/rekord_karty.h"
 
 namespace trelvin {
@@ -54,8 +55,7 @@ bool CzytajMiesiac(int miesiac, SumyRoku& sumy,
     otwarty = true;
     while (!plik.Eof()) {
       krok = kKrokOdczytu;
-      RekordKarty karta = CzytajRekordKarty(plik);
-      StawkaRentowaPracodawcy = karta.StawkaRentowaPracodawcy;
+      RekordKarty karta = CzytajKarteMiesiaca(plik);
       if (KluczKarty(karta) != IdWybranejOsoby)
         continue;
       krok = kKrokWiersza;

@@ -62,8 +62,7 @@ std::optional<RekordKarty> PierwszaKartaOsoby(const std::string& sciezka) {
   if (!plik)
     return std::nullopt;
   while (!plik->Eof()) {
-    RekordKarty karta = CzytajRekordKarty(*plik);
-    StawkaRentowaPracodawcy = karta.StawkaRentowaPracodawcy;
+    RekordKarty karta = CzytajKarteMiesiaca(*plik);
     if (karta.Pesel.Text() == IdWybranejOsoby)
       return karta;
   }
