@@ -108,7 +108,6 @@ class Budowa {
 
  private:
   void DodajKarte(const RekordKarty& karta) {
-    WpiszDoBufora(karta);
     const double kwota = karta.ROR < 0 ? karta.ZasilkiNaROR : karta.ROR + karta.ZasilkiNaROR;
     if (kwota == 0)
       return;
@@ -117,14 +116,13 @@ class Budowa {
   }
 
   void DodajLinie(RekordListyDodatkowej& linia) {
-    Nazwisko = linia.Nazwisko.Text();
-    Imie = linia.Imie.Text();
     if (rodzaj_.kwota != KwotaPrzelewu::kJakZapisana && !PrzeliczNetto(linia))
       return;
     const double kwota = LiczbaPola(linia.KwotaROR);
     if (kwota == 0)
       return;
-    Dodaj(Nazwisko, Imie, linia.NumerKontaROR.Text(), kwota, AdresPrzelewu("", "", "", "", ""));
+    Dodaj(linia.Nazwisko.Text(), linia.Imie.Text(), linia.NumerKontaROR.Text(), kwota,
+          AdresPrzelewu("", "", "", "", ""));
   }
 
   // Works the net of the line's gross through the additional lists' chain, in

@@ -194,7 +194,6 @@ TEST_F(BudowaPrzelewow, SmallBuildWritesTheWholeFile) {
           adres + "\",\"Wpłata na ROR z Lista płac  za 10-05-2009\",,\r\n");
   EXPECT_EQ(LiczbaWierszy, 2);
   EXPECT_EQ(ZestawZUS, "AB");
-  EXPECT_EQ(Nazwisko, "WÓJCIK");  // the last card read stays in the record buffer
 }
 
 TEST_F(BudowaPrzelewow, PeriodOfTheFilesReadFollowsTheListDate) {

@@ -85,7 +85,9 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p, const RekordPit11& r) {
       },
       [](auto& w) { PusteLinie(w, Laserowa() ? 2 : 1, kRozmiar); },
       [](auto& w) { PusteLinie(w, 1, 18); },
-      [&M](auto& w) { LiniaFormularza(w, kRozmiar, M + platform::Space(23) + UrzadSkarbowy); },
+      [&M, &r](auto& w) {
+        LiniaFormularza(w, kRozmiar, M + platform::Space(23) + r.UrzadSkarbowy);
+      },
       [](auto& w) { PusteLinie(w, 1, 8); },
       [&M](auto& w) { LiniaFormularza(w, kRozmiar, M + platform::Space(26) + "X"); },
       [](auto& w) { PusteLinie(w, 4, 6); },
@@ -110,34 +112,34 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p, const RekordPit11& r) {
                             RozstrzelTekst(std::string(PeselPlatnika)));
       },
       [](auto& w) { PusteLinie(w, 2, kRozmiar); },
-      [&M](auto& w) {
-        const std::string id = Pesel.empty() ? Nip : Pesel;
+      [&M, &r](auto& w) {
+        const std::string id = r.Pesel.empty() ? r.Nip : r.Pesel;
         w.Print(M + platform::Space(25) + RozstrzelTekst(WyrownajDoPrawej(id, 13)));
       },
       [](auto& w) { PusteLinie(w, 1, 10); },
-      [&M](auto& w) {
+      [&M, &r](auto& w) {
         LiniaFormularza(w, kRozmiar,
-                        M + platform::Space(6) + platform::PadRight(Nazwisko, 20) +
-                            platform::Space(7) + platform::PadRight(Imie, 20) + platform::Space(3) +
-                            DataWKratkach(DataUrodzenia));
+                        M + platform::Space(6) + platform::PadRight(r.Nazwisko, 20) +
+                            platform::Space(7) + platform::PadRight(r.Imie, 20) +
+                            platform::Space(3) + DataWKratkach(r.DataUrodzenia));
       },
       [](auto& w) { PusteLinie(w, 1, 8); },
-      [](auto& w) {
+      [&r](auto& w) {
         LiniaFormularza(w, kRozmiar,
                         platform::Space(10) + "P O L S K A" + platform::Space(8) +
-                            platform::PadRight(Wojewodztwo, 20) + platform::Space(12) + Powiat);
+                            platform::PadRight(r.Wojewodztwo, 20) + platform::Space(12) + r.Powiat);
       },
       [](auto& w) { w.Print(); },
-      [&M](auto& w) {
-        w.Print(M + platform::Space(7) + platform::PadRight(Gmina, 15) + platform::Space(6) +
-                platform::PadRight(Ulica, 20) + platform::Space(12) + WyrownajDoPrawej(NrDomu, 6) +
-                platform::Space(5) + Lokal);
+      [&M, &r](auto& w) {
+        w.Print(M + platform::Space(7) + platform::PadRight(r.Gmina, 15) + platform::Space(6) +
+                platform::PadRight(r.Ulica, 20) + platform::Space(12) +
+                WyrownajDoPrawej(r.NrDomu, 6) + platform::Space(5) + r.Lokal);
       },
       [](auto& w) { PusteLinie(w, 1, 8); },
-      [&M](auto& w) {
+      [&M, &r](auto& w) {
         LiniaFormularza(w, kRozmiar,
-                        M + platform::Space(7) + platform::PadRight(Miejscowosc, 20) +
-                            platform::Space(11) + Kod + platform::Space(8) + Poczta);
+                        M + platform::Space(7) + platform::PadRight(r.Miejscowosc, 20) +
+                            platform::Space(11) + r.Kod + platform::Space(8) + r.Poczta);
       },
       [](auto& w) { PusteLinie(w, 3, kRozmiar); },
       [&p](auto& w) { OpcjaKosztow(w, p.kosztyU, 4, 39); },

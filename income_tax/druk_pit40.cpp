@@ -36,7 +36,7 @@ std::string Kolumna(double kwota) {
   return MarginesWydruku + platform::Space(65) + Kw(kwota);
 }
 
-StronaFormularza PierwszaStrona(const PolaDrukuPit11& p) {
+StronaFormularza PierwszaStrona(const PolaDrukuPit11& p, const RekordPit11& r) {
   const std::string& M = MarginesWydruku;
   StronaFormularza s;
   s.krokiPonawiane = 6;
@@ -62,7 +62,9 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p) {
         w.Print(M + platform::Space(38) + RozstrzelTekst(platform::Right(p.odData, 4)));
       },
       [](auto& w) { PusteLinie(w, 8, kRozmiar); },
-      [&M](auto& w) { LiniaFormularza(w, kRozmiar, M + platform::Space(39) + UrzadSkarbowy); },
+      [&M, &r](auto& w) {
+        LiniaFormularza(w, kRozmiar, M + platform::Space(39) + r.UrzadSkarbowy);
+      },
       [&M](auto& w) {
         w.Print();
         w.Print(M + platform::Space(28) + "X");
@@ -111,36 +113,38 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p) {
         PusteLinie(w, 1, 3);
         w.SetFontSize(kRozmiar);
       },
-      [&M](auto& w) { w.Print(M + platform::Space(10) + Nip + platform::Space(13) + Nazwisko); },
+      [&M, &r](auto& w) {
+        w.Print(M + platform::Space(10) + r.Nip + platform::Space(13) + r.Nazwisko);
+      },
       [](auto& w) {
         PusteLinie(w, 1, 8);
         w.SetFontSize(kRozmiar);
       },
-      [&M](auto& w) {
-        w.Print(M + platform::Space(16) + Imie + platform::Space(36) + DataUrodzenia);
+      [&M, &r](auto& w) {
+        w.Print(M + platform::Space(16) + r.Imie + platform::Space(36) + r.DataUrodzenia);
       },
       [](auto& w) {
         PusteLinie(w, 2, 10);
         w.SetFontSize(kRozmiar);
       },
       [&M](auto& w) { w.Print(M); },
-      [&M](auto& w) {
+      [&M, &r](auto& w) {
         w.Print(M + platform::Space(8) + "P O L S K A" + platform::Space(8) +
-                platform::PadRight(Wojewodztwo, 20) + platform::Space(14) + Powiat);
+                platform::PadRight(r.Wojewodztwo, 20) + platform::Space(14) + r.Powiat);
       },
       [](auto& w) { w.Print(); },
-      [&M](auto& w) {
-        w.Print(M + platform::Space(7) + platform::PadRight(Gmina, 15) + platform::Space(6) +
-                platform::PadRight(Ulica, 20) + platform::Space(12) + WyrownajDoPrawej(NrDomu, 6) +
-                platform::Space(5) + Lokal);
+      [&M, &r](auto& w) {
+        w.Print(M + platform::Space(7) + platform::PadRight(r.Gmina, 15) + platform::Space(6) +
+                platform::PadRight(r.Ulica, 20) + platform::Space(12) +
+                WyrownajDoPrawej(r.NrDomu, 6) + platform::Space(5) + r.Lokal);
       },
       [](auto& w) {
         PusteLinie(w, 1, 8);
         w.SetFontSize(kRozmiar);
       },
-      [&M](auto& w) {
-        w.Print(M + platform::Space(7) + platform::PadRight(Miejscowosc, 20) + platform::Space(11) +
-                Kod + platform::Space(8) + Poczta);
+      [&M, &r](auto& w) {
+        w.Print(M + platform::Space(7) + platform::PadRight(r.Miejscowosc, 20) +
+                platform::Space(11) + r.Kod + platform::Space(8) + r.Poczta);
       },
       [](auto& w) {
         PusteLinie(w, 2, 10);
@@ -326,7 +330,7 @@ void DrukujPit40(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola) {
   const WierszPierwszy w1{WartoscPola(pola.razemRazem), WartoscPola(pola.razemKoszty),
                           WartoscPola(pola.razemZaliczka)};
   const PodatekRoczny podatek = LiczPodatekRoczny(w1, *rekord, skala);
-  DrukujStrony(wydruk, {PierwszaStrona(pola), DrugaStrona(pola, *rekord, w1, podatek),
+  DrukujStrony(wydruk, {PierwszaStrona(pola, *rekord), DrugaStrona(pola, *rekord, w1, podatek),
                         TrzeciaStrona(podatek)});
 }
 

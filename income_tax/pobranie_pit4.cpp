@@ -47,7 +47,6 @@ WkladPit4 WkladPrzeliczony(double brutto, bool trzynastka) {
   wklad.odliczona = w.skladkaZdrowotna;
   wklad.pobrana = w.skladkaZdrowotna + w.skladkaZDRI;
   if (trzynastka) {
-    SkladkaZDRI = w.skladkaZDRI;
     wklad.brutto = brutto;
     wklad.zaliczka = w.podatek;
   } else {
@@ -77,7 +76,6 @@ void DodajKarty(const std::string& sciezka, SumyPit4& sumy) {
     return;
   while (!plik->Eof()) {
     const RekordKarty karta = CzytajRekordKarty(*plik);
-    WpiszDoBufora(karta);
     if (!KartaLiczona(karta))
       continue;
     ++sumy.ilosc;
@@ -91,7 +89,6 @@ void DodajListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezk
     return;
   while (!plik->Eof()) {
     const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
-    SkladkaZDRI = LiczbaPola(linia.SkladkaZDRI);
     if (rodzaj == RodzajListyDodatkowej::kTrzynastki && !TrzynastkaWMiesiacu(linia))
       continue;
     sumy.Dodaj(WkladLinii(rodzaj, linia));

@@ -27,8 +27,7 @@ struct SumyPit4 {
 WkladPit4 WkladKarty(const RekordKarty& karta);
 
 // What a line of an additional list of the kind adds. The additional payments and
-// the 13th salary are worked out anew from their amounts at the shared rates;
-// the 13th salary also leaves its deductible health part in SkladkaZDRI.
+// the 13th salary are worked out anew from their amounts at the shared rates.
 WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia);
 
 // Whether a 13th-salary line counts in the list date's month: the list date its

@@ -116,7 +116,6 @@ TEST_F(PobraniePit4Test, AThirteenthSalaryCountsOnlyInTheMonthItWasComputed) {
   ZapiszLinie(Rodzaj::kTrzynastki, "ADM", {marzec, zeszlyRok, LiniaPit4(2400, 0, 0, 0)});
 
   EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"0", "2400", "186,39", "160,5", "212"}));
-  EXPECT_DOUBLE_EQ(SkladkaZDRI, 0);  // the last line read, which does not count
 
   DataListy = "15-04-2009";
   EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"0", "0", "0", "0", "0"}));

@@ -23,10 +23,8 @@ std::optional<RekordPit11> RekordDoDruku(const std::string& klucz, const std::st
     const std::string sciezka = SciezkaPlikuPit11();
     if (platform::FileExists(sciezka)) {
       for (const RekordPit11& r : CzytajPlikPit11(sciezka)) {
-        if (RekordPit11Osoby(r, klucz, false)) {
-          WpiszDoBufora(r);
+        if (RekordPit11Osoby(r, klucz, false))
           return r;
-        }
       }
     }
   } catch (const platform::RuntimeError& blad) {

@@ -32,7 +32,6 @@ struct StronaFormularza {
 // passport number is the key. Without the file or the record, the message
 // "Nie znaleziono zapisanego zbioru Pit11 dla tej osoby !" with the critical
 // icon under `tytul`; a damaged file ends with the failure message of stage 0.
-// The record found goes into the record buffer.
 std::optional<RekordPit11> RekordDoDruku(const std::string& klucz, const std::string& tytul);
 
 // Prints the sides in order, each ended as a document of its own. A failure

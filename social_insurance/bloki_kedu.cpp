@@ -46,10 +46,8 @@ int SumaPrzelacznikow(const RekordRCP& r) {
 // The first five fields of every person block. A foreigner, counted as the
 // merge counts him, and a record without a key are named by the passport.
 void ZapiszOsobe(PlikKEDU& plik, const RekordRCP& r, const std::string& kod) {
-  Nazwisko = WielkieLiteryIso(r.Nazwisko);
-  Imie = WielkieLiteryIso(r.Imie);
-  plik.Pole(Nazwisko, 31);
-  plik.Pole(Imie, 22);
+  plik.Pole(WielkieLiteryIso(r.Nazwisko), 31);
+  plik.Pole(WielkieLiteryIso(r.Imie), 22);
   const bool paszport = CudzoziemiecRCP(r) || r.Pesel.empty();
   plik.Pole(paszport ? "2" : "P", 1);
   plik.Pole(paszport ? r.Paszport : r.Pesel, 11);
@@ -217,7 +215,6 @@ bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, double rentowaPraco
     const double wychowawczy = Liczba(r.ZWychowawczy);
     if (wychowawczy > 0 && drugiPrzebieg) {
       b.kod = "121100";
-      KodUbezpieczenia = b.kod;
       b.B = ZaokraglijDoGroszyWGore(wychowawczy);
       b.HB = wychowawczy;
       b.H = ZaokraglijDoGroszyWGore(wychowawczy * StawkaKasyChorych);
@@ -262,7 +259,7 @@ bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, double rentowaPraco
   }
 }
 
-void ZapiszLinieRSA(PlikKEDU& plik, const RekordRCP& r) {
+bool ZapiszLinieRSA(PlikKEDU& plik, const RekordRCP& r) {
   struct Okres {
     const platform::Variant &kod, &od, &do_, &dni, &kwota;
   };
@@ -276,13 +273,19 @@ void ZapiszLinieRSA(PlikKEDU& plik, const RekordRCP& r) {
       {r.BZP2Kod, r.BZP2Od, r.BZP2Do, r.BZP2dni, zero},
       {r.BZP3Kod, r.BZP3Od, r.BZP3Do, r.BZP3dni, zero},
   };
+  bool zapisano = false;
   for (const Okres& okres : okresy) {
-    if (Liczba(okres.dni) > 0)
-      ZapiszLinieOkresu(plik, r, okres.kod.Text(), okres.od.Text(), okres.do_.Text(),
-                        Dni(r, okres.dni), Liczba(okres.kwota));
+    if (Liczba(okres.dni) <= 0)
+      continue;
+    ZapiszLinieOkresu(plik, r, okres.kod.Text(), okres.od.Text(), okres.do_.Text(),
+                      Dni(r, okres.dni), Liczba(okres.kwota));
+    zapisano = true;
   }
-  if (GrupaOtwartejListy == "n" && Liczba(r.KorektaDodatkow) > 0)
+  if (GrupaOtwartejListy == "n" && Liczba(r.KorektaDodatkow) > 0) {
     ZapiszLinieOkresu(plik, r, "350", "  ", "  ", "  ", 0);
+    zapisano = true;
+  }
+  return zapisano;
 }
 
 bool MaBlokRZA(const RekordRCP& r) {

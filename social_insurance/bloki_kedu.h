@@ -34,8 +34,9 @@ SumyZestawuKEDU SumujZestawKEDU(const std::vector<RekordRCP>& zbior);
 bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, double rentowaPracodawcy, int& krok);
 
 // Writes the record's benefits lines: its sick and unpaid periods with days, and
-// the allowance correction of a teachers' list.
-void ZapiszLinieRSA(PlikKEDU& plik, const RekordRCP& rekord);
+// the allowance correction of a teachers' list. Returns whether a line was
+// written.
+bool ZapiszLinieRSA(PlikKEDU& plik, const RekordRCP& rekord);
 
 // Whether the record gets a health-only block, and the block itself.
 bool MaBlokRZA(const RekordRCP& rekord);

@@ -112,11 +112,11 @@ void DodajTrzynastke(const RekordListyDodatkowej& linia, Sumy& sumy) {
   const double brutto = KwotaRCP(linia.Brutto);
   const double spoleczne = ZaokraglijDoGroszy(SkladkiSpoleczne(brutto));
   const double zdrowotna = brutto - spoleczne;
-  SkladkaZDRI = ZaokraglijDoGroszy(zdrowotna * StawkaZDI);
+  const double skladkaZDRI = ZaokraglijDoGroszy(zdrowotna * StawkaZDI);
   sumy.podstawa += brutto;
   sumy.podstawaZdrowotna += zdrowotna;
   sumy.skladkaZdrowotna +=
-      ZaokraglijDoGroszy(zdrowotna * StawkaZdrowotnaNieodliczana) + SkladkaZDRI;
+      ZaokraglijDoGroszy(zdrowotna * StawkaZdrowotnaNieodliczana) + skladkaZDRI;
   sumy.podatekBrutto =
       ZaokraglijDoGroszy(ZaokraglijDoZlotych(brutto - spoleczne) * platform::Val(Stawka1) / 100);
 }

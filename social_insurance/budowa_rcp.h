@@ -23,9 +23,8 @@ struct ListyDodatkoweListy {
 
 // The record of the set for the card record, numbered `lp`, with the rate
 // fractions and the group of the open list as the shared state holds them.
-// Sets the four chosen-person variables to the person's identity and, when the
-// 13th salary counts, SkladkaZDRI to its deductible health part. `krok` follows
-// the sub-steps 51 to 60 of the work.
+// Sets the four chosen-person variables to the person's identity. `krok`
+// follows the sub-steps 51 to 60 of the work.
 RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& listy, int lp,
                        int& krok);
 

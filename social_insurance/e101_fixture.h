@@ -1,7 +1,7 @@
 // What the tests of the E 101 pages start from: a fresh shared state, the payer
-// ORVETA with list BUDOWA, the chosen employee's personal record left in the
-// record buffer as the documents window leaves it, a personnel file the test
-// writes, scripted dialogs and a captured printer; and readers of a drawn page.
+// ORVETA with list BUDOWA, the chosen employee's personal record in the list's
+// person file, a personnel file the test writes, scripted dialogs and a captured
+// printer; and readers of a drawn page.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,8 +20,10 @@
 #include "platform/screen_fonts.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_kadr.h"
+#include "records/rekord_osoby.h"
 #include "testkit/data_folder.h"
 #include "testkit/printer_capture.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -42,6 +44,20 @@ inline trelvin::RekordKadr KadryE101(const std::string& nazwisko, const std::str
   rekord.Paszport = paszport;
   rekord.Koniec = "<koniec>";
   return rekord;
+}
+
+// KOWALSKI's personal record with the birth date, address and insurance number
+// the certificate shows.
+inline trelvin::RekordOsoby OsobaE101() {
+  trelvin::RekordOsoby osoba = testkit::Osoba("KOWALSKI", "Jan", "70051212345", 1);
+  osoba.DataUrodzenia = "12-05-1970";
+  osoba.Ulica = "Polna";
+  osoba.NrDomu = "7";
+  osoba.SkrPocztowa = "skr. 9";
+  osoba.Miejscowosc = "Opatówek";
+  osoba.Kod = "62-860";
+  osoba.NrUbezpieczenia = "PL700512";
+  return osoba;
 }
 
 class E101 : public testing::Test {
@@ -65,14 +81,7 @@ class E101 : public testing::Test {
     trelvin::MiejscowoscPlatnika = "Kalisz";
     trelvin::KodPocztowyPlatnika = "62-800";
     trelvin::KontaktPlatnika = Kontakt("biuro@orveta.pl", "62 753 11 23", "skr. 44");
-    // The personal record the documents window leaves in the buffer.
-    trelvin::DataUrodzenia = "12-05-1970";
-    trelvin::Ulica = "Polna";
-    trelvin::NrDomu = "7";
-    trelvin::SkrPocztowa = "skr. 9";
-    trelvin::Miejscowosc = "Opatówek";
-    trelvin::Kod = "62-860";
-    trelvin::NrUbezpieczenia = "PL700512";
+    ZapiszOsoby({OsobaE101()});
     Wybierz("KOWALSKI", "70051212345");
   }
 
@@ -85,6 +94,12 @@ class E101 : public testing::Test {
   static std::string Kontakt(const std::string& mail, const std::string& faks,
                              const std::string& skrytka) {
     return Dopelnij(mail, 50) + Dopelnij(faks, 20) + Dopelnij(skrytka, 30);
+  }
+
+  void ZapiszOsoby(const std::vector<trelvin::RekordOsoby>& rekordy) {
+    const std::string sciezka = trelvin::SciezkaPlikuOsob();
+    trelvin::ZapiszPlikRekordow(sciezka, trelvin::SciezkaObok(sciezka, trelvin::kTymczasowyOsob),
+                                trelvin::ZapiszRekordOsoby, rekordy);
   }
 
   void ZapiszKadry(const std::vector<trelvin::RekordKadr>& rekordy) {

@@ -53,11 +53,13 @@ class FrmDoZUS : public platform::Form {
 
   // frm_do_zus_dra.cpp: the choice of the settlement file's writer, the
   // declaration alone of a single self-insured owner, the registration window.
+  // Each writer is handed the surname the choice read last, which a failure
+  // names until the writer reads a record of its own.
   void CmdWykonajRCA_Click();
-  void WykonajDRA();
+  void WykonajDRA(std::string nazwisko);
   void cmdZgloszeniaZUA_Click();
   // frm_do_zus_zestaw.cpp: the full settlement set.
-  void WykonajPelnyZestaw();
+  void WykonajPelnyZestaw(std::string nazwisko);
   // Both writers: the payment term's character and the typed set symbol taken,
   // false (with the message) when the symbol may not name a file.
   bool PobierzTerminIZestaw(std::string& termin);

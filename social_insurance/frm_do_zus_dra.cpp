@@ -165,18 +165,19 @@ void FrmDoZUS::CmdWykonajRCA_Click() {
     krok = kKrokCzytaniaZbioru;
     int liczba = 0;
     std::string kod;
+    std::string nazwisko;
     while (!zbior.Eof() && liczba < 2) {
       const RekordRCP rekord = CzytajRekordRCP(zbior);
-      WpiszDoBufora(rekord);
+      nazwisko = rekord.Nazwisko;
       if (++liczba == 1)
         kod = rekord.KodUbezpieczenia;
     }
     zbior.Close();
     krok = kKrokZapisu;
     if (liczba == 1 && platform::Left(kod, 3) == "051")
-      WykonajDRA();
+      WykonajDRA(nazwisko);
     else
-      WykonajPelnyZestaw();
+      WykonajPelnyZestaw(nazwisko);
   } catch (const platform::RuntimeError& e) {
     PokazBladPolecenia(e.Number(), krok);
   }
@@ -192,7 +193,7 @@ bool FrmDoZUS::PobierzTerminIZestaw(std::string& termin) {
   return false;
 }
 
-void FrmDoZUS::WykonajDRA() {
+void FrmDoZUS::WykonajDRA(std::string nazwisko) {
   if (!PotwierdzZbiorKEDU())
     return;
   Label9.SetCaption("");
@@ -217,7 +218,7 @@ void FrmDoZUS::WykonajDRA() {
     double podstawaFP = 0;
     while (!zbior.Eof()) {
       rekord = CzytajRekordRCP(zbior);
-      WpiszDoBufora(rekord);
+      nazwisko = rekord.Nazwisko;
       skladki = WyliczSkladkiDRA(rekord, rentowaPracodawcy);
       podstawaFP = BezResztyBinarnej(podstawaFP + KwotaRCP(rekord.PodstawaFP));
     }
@@ -225,7 +226,6 @@ void FrmDoZUS::WykonajDRA() {
 
     krok = kKrokFunduszu;
     const double fp = ZaokraglijDoGroszy(podstawaFP * StawkaFP);
-    DataUrodzenia = DataKEDU(DataUrodzeniaPlatnika);
 
     krok = kKrokPliku;
     robocza = SciezkaObok(sciezkaZbioru, "Tymcza.kdu");
@@ -237,7 +237,7 @@ void FrmDoZUS::WykonajDRA() {
     platform::ReplaceFile(robocza, sciezkaKoncowa);
     PokazWykonanieKEDU(Label9, Label7, sciezkaKoncowa);
   } catch (const platform::RuntimeError& e) {
-    PokazBladKEDU(e.Number(), krok);
+    PokazBladKEDU(e.Number(), krok, nazwisko);
   } catch (const PoleZaDuzeKEDU& odmowa) {
     UsunRoboczeKEDU({robocza});
     PokazOdmoweKEDU(odmowa);

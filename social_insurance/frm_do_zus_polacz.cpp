@@ -111,11 +111,8 @@ void FrmDoZUS::CmdPolacz_Click() {
     CmdPodgladRCP.SetEnabled(false);
     SciezkaDane = SciezkaPlikuStawek();
     const RekordStawek stawki = CzytajStawkiRoku(SciezkaDane, RokListy()).rekord;
-    const auto wyliczUlamki = [&stawki] {
-      WyliczUlamkiStawek(stawki);
-      StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
-    };
-    wyliczUlamki();
+    WyliczUlamkiStawek(stawki);
+    StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
     OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
 
     krok = kKrokList;
@@ -144,16 +141,12 @@ void FrmDoZUS::CmdPolacz_Click() {
       if (chkDolaczTrzynastke.Value() == 1)
         dodatkowe.trzynastki = ListaDodatkowa(RodzajListyDodatkowej::kTrzynastki, skrot);
       for (const RekordKarty& karta : karty) {
-        WpiszDoBufora(karta);
         if (karta.Status == 2)
           continue;
         rekordy.push_back(
             RekordZKarty(karta, dodatkowe, static_cast<int>(rekordy.size()) + 1, krok));
       }
     }
-    // The card records leave their own employer's disability rate behind; the
-    // year's rates hold.
-    wyliczUlamki();
     krok = kKrokWyjscia;
     ZapiszPlikRekordow<RekordRCP>(sciezkaRobocza, sciezkaRobocza, ZapiszRekordRCP, rekordy);
 

@@ -5,11 +5,13 @@
 // takes its final name once, at the end, so a failure leaves an earlier final
 // file as it was; a number too large for its field also removes the working
 // files.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "common/teksty.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -33,6 +35,10 @@ constexpr int kKrokRaportuSwiadczen = 6;
 constexpr int kKrokStopki = 7;
 constexpr int kKrokRaportuZdrowotnego = 8;
 constexpr int kKrokZakonczenia = 9;
+
+// The template's sample contribution report, which the set's own replaces.
+constexpr const char* kPoczatekRaportuSkladek = "<ZUSRCA>";
+constexpr const char* kKoniecRaportuSkladek = "</ZUSRCA>";
 
 // What the template's replaced lines and the reports need.
 struct DaneZestawu {
@@ -103,13 +109,11 @@ platform::RecordReader OtworzWzorzec() {
 // Copies the template up to its contribution report, whose sample element is
 // read and dropped; true when the template has one.
 bool KopiujWzorzec(platform::RecordReader& wzorzec, PlikKEDU& plik, const DaneZestawu& d) {
-  Poczatek = "<ZUSRCA>";
-  Koniec = "</ZUSRCA>";
   int numer = 0;
   while (!wzorzec.Eof()) {
     const std::string linia = wzorzec.LineInput();
-    if (platform::Left(linia, 8) == Poczatek) {
-      while (platform::Left(wzorzec.LineInput(), 9) != Koniec) {
+    if (platform::Left(linia, 8) == kPoczatekRaportuSkladek) {
+      while (platform::Left(wzorzec.LineInput(), 9) != kKoniecRaportuSkladek) {
       }
       return true;
     }
@@ -126,12 +130,29 @@ void OtworzRaport(PlikKEDU& plik, const std::string& dokument, const std::string
   ZapiszPlatnikaKEDU(plik, kPlatnikRaportu);
 }
 
+// Writes one report's blocks of every record of the set by `blokiOsoby`, which
+// says whether it wrote one. `nazwisko` keeps the surname a failure names: the
+// record's as the set holds it while its blocks are written, as the file holds
+// it (upper-cased) once one is. Returns whether any block was written.
+bool ZapiszBlokiZbioru(const std::vector<RekordRCP>& zbior, std::string& nazwisko,
+                       const std::function<bool(const RekordRCP&)>& blokiOsoby) {
+  bool zapisano = false;
+  for (const RekordRCP& rekord : zbior) {
+    nazwisko = rekord.Nazwisko;
+    if (!blokiOsoby(rekord))
+      continue;
+    nazwisko = WielkieLiteryIso(rekord.Nazwisko);
+    zapisano = true;
+  }
+  return zapisano;
+}
+
 // Copies the working file with the health-only report inserted after the
 // contribution report's frame; without a contribution block, that frame is left
-// out.
+// out. `nazwisko` follows the surname of the record worked on.
 void WstawRaportZdrowotny(const std::string& zrodlo, const std::string& cel,
                           const std::vector<RekordRCP>& zbior, const std::string& identyfikator,
-                          bool bezRaportuSkladek) {
+                          bool bezRaportuSkladek, std::string& nazwisko) {
   platform::RecordReader wejscie(zrodlo, platform::CodePage::kIso8859_2);
   PlikKEDU plik(cel);
   bool wstawiony = false;
@@ -148,32 +169,33 @@ void WstawRaportZdrowotny(const std::string& zrodlo, const std::string& cel,
       continue;
     wstawiony = true;
     OtworzRaport(plik, "ZUSRZA", "DORZA", identyfikator, 4);
-    for (const RekordRCP& rekord : zbior) {
-      WpiszDoBufora(rekord);
-      if (MaBlokRZA(rekord))
-        ZapiszBlokRZA(plik, rekord);
-    }
+    ZapiszBlokiZbioru(zbior, nazwisko, [&plik](const RekordRCP& rekord) {
+      if (!MaBlokRZA(rekord))
+        return false;
+      ZapiszBlokRZA(plik, rekord);
+      return true;
+    });
     ZapiszOplrKEDU(plik);
     ZamknijDokumentKEDU(plik, "ZUSRZA");
   }
   plik.Close();
 }
 
-// The set's records, each put into the record buffer as it is read, so that a
-// failure names the surname read last.
-std::vector<RekordRCP> CzytajZbiorZBuforem(const std::string& sciezka) {
+// The set's records; `nazwisko` follows the surname read last, so that a
+// failure inside the set names the record before it.
+std::vector<RekordRCP> CzytajZbior(const std::string& sciezka, std::string& nazwisko) {
   platform::RecordReader plik(sciezka);
   std::vector<RekordRCP> zbior;
   while (!plik.Eof()) {
     zbior.push_back(CzytajRekordRCP(plik));
-    WpiszDoBufora(zbior.back());
+    nazwisko = zbior.back().Nazwisko;
   }
   return zbior;
 }
 
 }  // namespace
 
-void FrmDoZUS::WykonajPelnyZestaw() {
+void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko) {
   if (!PotwierdzZbiorKEDU())
     return;
   Label9.SetCaption("");
@@ -190,7 +212,7 @@ void FrmDoZUS::WykonajPelnyZestaw() {
 
     krok = kKrokPierwszegoCzytania;
     const std::string sciezkaZbioru = SciezkaZbioruRCP(OkresListy);
-    const std::vector<RekordRCP> zbior = CzytajZbiorZBuforem(sciezkaZbioru);
+    const std::vector<RekordRCP> zbior = CzytajZbior(sciezkaZbioru, nazwisko);
     d.sumy = SumujZestawKEDU(zbior);
     const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku();
 
@@ -201,14 +223,12 @@ void FrmDoZUS::WykonajPelnyZestaw() {
     bool zapisanoBlok = false;
     if (KopiujWzorzec(wzorzec, plik, d)) {
       krok = kKrokRaportuSkladek;
-      plik.Linia("<ZUSRCA>");
+      plik.Linia(kPoczatekRaportuSkladek);
       ZapiszNaglowekRaportu(plik, "DORCA", d.identyfikator, 5, 9);
       ZapiszPlatnikaKEDU(plik, kPlatnikRaportu);
-      for (const RekordRCP& rekord : zbior) {
-        WpiszDoBufora(rekord);
-        if (ZapiszBlokiRCA(plik, rekord, rentowaPracodawcy, krok))
-          zapisanoBlok = true;
-      }
+      zapisanoBlok = ZapiszBlokiZbioru(zbior, nazwisko, [&](const RekordRCP& rekord) {
+        return ZapiszBlokiRCA(plik, rekord, rentowaPracodawcy, krok);
+      });
       krok = kKrokRaportuSkladek;
       ZapiszOplrKEDU(plik);
       ZamknijDokumentKEDU(plik, "ZUSRCA");
@@ -216,10 +236,9 @@ void FrmDoZUS::WykonajPelnyZestaw() {
       krok = kKrokRaportuSwiadczen;
       if (d.sumy.dniNieobecnosci > 0) {
         OtworzRaport(plik, "ZUSRSA", "DORSA", d.identyfikator, 3);
-        for (const RekordRCP& rekord : zbior) {
-          WpiszDoBufora(rekord);
-          ZapiszLinieRSA(plik, rekord);
-        }
+        ZapiszBlokiZbioru(zbior, nazwisko, [&plik](const RekordRCP& rekord) {
+          return ZapiszLinieRSA(plik, rekord);
+        });
         ZapiszOplrKEDU(plik);
         ZamknijDokumentKEDU(plik, "ZUSRSA");
       }
@@ -231,7 +250,7 @@ void FrmDoZUS::WykonajPelnyZestaw() {
     krok = kKrokRaportuZdrowotnego;
     if (d.sumy.tylkoZdrowotne > 0) {
       drugaRobocza = SciezkaObok(sciezkaZbioru, "Tymcza1.kdu");
-      WstawRaportZdrowotny(robocza, drugaRobocza, zbior, d.identyfikator, !zapisanoBlok);
+      WstawRaportZdrowotny(robocza, drugaRobocza, zbior, d.identyfikator, !zapisanoBlok, nazwisko);
       platform::ReplaceFile(drugaRobocza, sciezkaKoncowa);
       platform::Kill(robocza);
     } else {
@@ -242,7 +261,7 @@ void FrmDoZUS::WykonajPelnyZestaw() {
     PokazWykonanieKEDU(Label9, Label7, sciezkaKoncowa);
     OkresKarty = OkresListy;
   } catch (const platform::RuntimeError& e) {
-    PokazBladKEDU(e.Number(), krok);
+    PokazBladKEDU(e.Number(), krok, nazwisko);
   } catch (const BrakWzorcaKEDU& brak) {
     throw brak.blad;
   } catch (const PoleZaDuzeKEDU& odmowa) {

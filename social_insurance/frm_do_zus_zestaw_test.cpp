@@ -12,6 +12,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/kedu_fixture.h"
@@ -378,6 +379,32 @@ TEST_F(PelnyZestawTest, FailuresKeepAnEarlierFinalFile) {
   EXPECT_EQ(dialogi.Shown().back().prompt.rfind(" Bład nr 62 w linni 3 ", 0), 0u);
   EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
   EXPECT_EQ(frmDoZUS->Label9.Caption(), "");
+}
+
+// A failure after the reports names the person worked on last: as the file
+// holds his name (upper-cased) when he got a block of the last report, as the
+// set holds it when he got none.
+TEST_F(PelnyZestawTest, AFailureAfterTheReportsNamesThePersonWorkedOnLast) {
+  RekordRCP bezSkladek = testy_zus::RekordZus("Zając", "Ewa", "82020212345", 3000);
+  bezSkladek.FlagaEmerytalna = 0;
+  const struct {
+    std::vector<RekordRCP> zbior;
+    std::string komunikat;
+  } przypadki[] = {
+      {{Pracownik("Kot", "Ewa", "82020212345")}, " Bład nr 75 w linni 8 KOT"},
+      {{ChoraAnna(), TylkoZdrowotny()}, " Bład nr 75 w linni 8 WIŚNIEWSKI"},
+      {{ChoraAnna(), bezSkladek}, " Bład nr 75 w linni 8 Zając"},
+  };
+  // A folder in the final file's place.
+  std::filesystem::create_directories(
+      platform::LinuxPath(SciezkaDanych + "\\ORVETA\\" + kPlikKoncowy));
+  for (const auto& p : przypadki) {
+    ZbiorPazdziernika(p.zbior);
+    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    frmDoZUS->CmdWykonajRCA.Click();
+    EXPECT_EQ(dialogi.Shown().back().prompt, p.komunikat);
+    EXPECT_EQ(frmDoZUS->Label9.Caption(), "");
+  }
 }
 
 // A name holding a line break is written with a blank in its place: the file

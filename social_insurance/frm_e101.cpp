@@ -1,7 +1,7 @@
 // Page 1 of the E 101 certificate: its controls and their places, the opening
-// that fills the person from the personnel file and the record buffer and the
-// employer from the payer, the scroll bar that moves the section frames and the
-// drawn page, and the buttons to page 2 and out.
+// that fills the person from the personnel and person files and the employer
+// from the payer, the scroll bar that moves the section frames and the drawn
+// page, and the buttons to page 2 and out.
 #include "social_insurance/frm_e101.h"
 
 #include <optional>
@@ -12,6 +12,7 @@
 #include "platform/error.h"
 #include "platform/text.h"
 #include "records/rekord_kadr.h"
+#include "records/rekord_osoby.h"
 #include "social_insurance/frm_e101_2.h"
 #include "social_insurance/kontrolki_e101.h"
 
@@ -21,6 +22,17 @@ namespace {
 using platform::Labelled;
 
 constexpr int kSzerokoscRamki = 11175;
+
+// The employee's personal record, for his birth date, address and insurance
+// number: found by the key and rule of his personnel record in the person file
+// beside it. A missing or damaged file gives no record, as a missing employee does.
+std::optional<RekordOsoby> ZnajdzOsobeE101() {
+  try {
+    return ZnajdzOsobe(SciezkaPlikuOsob(), IdWybranejOsoby, RegulaKlucza::kZeroLubPuste);
+  } catch (const platform::RuntimeError&) {
+    return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -164,8 +176,9 @@ void FrmE101::UlozOkno() {
 }
 
 // The employee is found by the key rule of the personnel pages, so that a
-// foreigner keyed by his passport is found too; an employee the file does not
-// hold leaves the window unfilled.
+// foreigner keyed by his passport is found too; an employee the personnel file
+// does not hold leaves the window unfilled, one the person file does not hold
+// leaves the boxes of his personal record empty.
 void FrmE101::Form_Load() {
   UstawPrzewijanieE101(VScroll1);
   UstawGore(Picture1, 5);
@@ -179,20 +192,21 @@ void FrmE101::Form_Load() {
   }
   if (!kadry)
     return;
+  const RekordOsoby osoba = ZnajdzOsobeE101().value_or(RekordOsoby{});
   Picture1.SetAutoRedraw(true);
   Picture2.SetAutoRedraw(true);
   txtNazwisko.SetText(kadry->Nazwisko);
   txtImie.SetText(kadry->Imie + " " + kadry->DrugieImie);
-  txtDataUrodzenia.SetText(DataUrodzenia);
+  txtDataUrodzenia.SetText(osoba.DataUrodzenia);
   txtPoprzednie.SetText(kadry->NazwiskoRodowe);
   txtObywatelstwo.SetText(kadry->Obywatelstwo);
-  TxtUlica.SetText(Ulica);
-  txtNr.SetText(NrDomu);
-  txtSkrPocztowa.SetText(SkrPocztowa);
-  txtMiejscowosc.SetText(Miejscowosc);
-  txtKodPocztowy.SetText(Kod);
+  TxtUlica.SetText(osoba.Ulica);
+  txtNr.SetText(osoba.NrDomu);
+  txtSkrPocztowa.SetText(osoba.SkrPocztowa);
+  txtMiejscowosc.SetText(osoba.Miejscowosc);
+  txtKodPocztowy.SetText(osoba.Kod);
   txtPanstwo.SetText("Polska");
-  txtNrUbezpieczenia.SetText(NrUbezpieczenia);
+  txtNrUbezpieczenia.SetText(osoba.NrUbezpieczenia);
   txtDNI.SetText("............");
   WypelnijPlatnika();
   txtzatrudnienieOd.SetText(kadry->PracaAktualnaOd);

@@ -1,15 +1,18 @@
 // The page-1 window opened as the documents window opens it: the boxes filled
-// from the personnel file, the record buffer and the payer, the employee found by
-// his key, the missing file and employee, the scroll bar and the buttons.
+// from the personnel file, the person file and the payer, the employee found by
+// his key in both, the missing files and employee, the scroll bar and the buttons.
 #include "social_insurance/frm_e101.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "records/rekord_osoby.h"
 #include "social_insurance/e101_fixture.h"
 #include "social_insurance/frm_e101_2.h"
+#include "testkit/rekordy_testowe.h"
 
 namespace {
 
@@ -59,7 +62,7 @@ class FrmE101Test : public trelvin_test::E101 {
   }
 };
 
-TEST_F(FrmE101Test, FillsEveryBoxFromTheFirstRecordOfTheKeyTheBufferAndThePayer) {
+TEST_F(FrmE101Test, FillsEveryBoxFromTheFirstRecordsOfTheKeyAndThePayer) {
   RekordKadr pierwszy = KadryE101("KOWALSKI", "Jan", "70051212345");
   pierwszy.DrugieImie = "Piotr";
   pierwszy.NazwiskoRodowe = "NOWICKI";
@@ -92,7 +95,6 @@ TEST_F(FrmE101Test, FillsEveryBoxFromTheFirstRecordOfTheKeyTheBufferAndThePayer)
               "62 753 11 23" + std::string(8, ' '),
               "skr. 44" + std::string(23, ' '),
               "01-02-2003"});
-  EXPECT_EQ(Nazwisko, "KOWALSKI") << "the buffer holds the record that matched";
   EXPECT_EQ(frmE101->Caption(), "Formularz E 101 Wspólnoty Europejskie");
   EXPECT_TRUE(dialogi_.Shown().empty());
 }
@@ -132,11 +134,51 @@ TEST_F(FrmE101Test, AForeignerIsFoundByHisPassport) {
   RekordKadr obcy = KadryE101("SZEWCZENKO", "Oksana", "", "UKRAIŃSKIE", "EK1234567");
   obcy.PracaAktualnaOd = "15-01-2009";
   ZapiszKadry({KadryE101("KOWALSKI", "Jan", "70051212345"), obcy});
+  RekordOsoby osoba = testkit::Osoba("SZEWCZENKO", "Oksana", "", 2);
+  osoba.Obywatelstwo = "UKRAIŃSKIE";
+  osoba.Paszport = "EK1234567";
+  osoba.DataUrodzenia = "03-08-1985";
+  osoba.Ulica = "Kaliska";
+  ZapiszOsoby({trelvin_test::OsobaE101(), osoba});
   Wybierz("SZEWCZENKO", "EK1234567");
   frmE101.Show();
   EXPECT_EQ(frmE101->txtNazwisko.Text(), "SZEWCZENKO");
   EXPECT_EQ(frmE101->txtObywatelstwo.Text(), "UKRAIŃSKIE");
+  EXPECT_EQ(frmE101->txtDataUrodzenia.Text(), "03-08-1985");
+  EXPECT_EQ(frmE101->TxtUlica.Text(), "Kaliska");
   EXPECT_EQ(frmE101->txtzatrudnienieOd.Text(), "15-01-2009");
+}
+
+// The birth date, address and insurance number are the chosen employee's own:
+// a person file without him, or none at all, leaves those boxes empty and shows
+// nobody else's, while his personnel record still fills the rest.
+TEST_F(FrmE101Test, WithoutHisPersonalRecordTheEmployeesAddressBoxesStayEmpty) {
+  RekordOsoby nowak = testkit::Osoba("NOWAK", "Ewa", "80010112345", 2);
+  nowak.DataUrodzenia = "01-01-1980";
+  nowak.Ulica = "Długa";
+  nowak.NrUbezpieczenia = "PL800101";
+  RekordKadr kadry = KadryE101("KOWALSKI", "Jan", "70051212345");
+  kadry.PracaAktualnaOd = "01-02-2003";
+  ZapiszKadry({kadry});
+  for (bool plikOsob : {true, false}) {
+    SCOPED_TRACE(plikOsob ? "a person file without him" : "no person file");
+    if (plikOsob)
+      ZapiszOsoby({nowak});
+    else
+      std::filesystem::remove(data_.Path() / "ORVETA" / "person" / "BUDOWA.per");
+    frmE101.Show();
+    FrmE101& o = *frmE101;
+    EXPECT_EQ(o.txtNazwisko.Text(), "KOWALSKI");
+    EXPECT_EQ(o.txtzatrudnienieOd.Text(), "01-02-2003");
+    EXPECT_EQ(o.txtPanstwo.Text(), "Polska");
+    EXPECT_EQ(o.txtNazwaP.Text(), "ORVETA Wrona Marek");
+    for (const platform::TextBox* pole :
+         {&o.txtDataUrodzenia, &o.TxtUlica, &o.txtNr, &o.txtSkrPocztowa, &o.txtMiejscowosc,
+          &o.txtKodPocztowy, &o.txtNrUbezpieczenia})
+      EXPECT_EQ(pole->Text(), "") << pole->Name();
+    EXPECT_TRUE(dialogi_.Shown().empty());
+    o.cmdKoniec.Click();
+  }
 }
 
 // An employee the file does not hold opens the window unfilled, silently; a list
@@ -147,7 +189,6 @@ TEST_F(FrmE101Test, WithoutTheEmployeesRecordTheWindowOpensUnfilled) {
   EXPECT_TRUE(frmE101.IsLoaded());
   OczekujPol({});
   EXPECT_TRUE(dialogi_.Shown().empty());
-  EXPECT_EQ(Nazwisko, "NOWAK") << "the buffer holds the file's last record";
   frmE101->cmdKoniec.Click();
 
   std::filesystem::remove(data_.Path() / "ORVETA" / "person" / "BUDOWA.kdr");

@@ -191,7 +191,6 @@ void FrmZUAOkno::CmdZUA_Click() {
     krok = kKrokOsob;
     while (!osoby.Eof()) {
       const RekordOsoby osoba = CzytajRekordOsoby(osoby);
-      WpiszDoBufora(osoba);
       ZapiszDokumentZUA(plik, osoba, kasa);
     }
 

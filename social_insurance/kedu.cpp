@@ -290,9 +290,9 @@ void PokazWykonanieKEDU(platform::Label& status, platform::Label& komunikat,
                        SciezkaNaDysku(sciezka) + MiesiacKEDU(platform::Mid(DataListy, 4, 2)));
 }
 
-void PokazBladKEDU(int numer, int krok) {
+void PokazBladKEDU(int numer, int krok, const std::string& nazwisko) {
   platform::MsgBox(" Bład nr " + std::to_string(numer) + " w linni " + std::to_string(krok) + " " +
-                   Nazwisko);
+                   nazwisko);
 }
 
 }  // namespace trelvin

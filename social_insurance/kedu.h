@@ -162,7 +162,7 @@ std::string TytulZbioruKEDU();
 void PokazWykonanieKEDU(platform::Label& status, platform::Label& komunikat,
                         const std::string& sciezka);
 
-// The failure of a writer at a step, with the surname read last.
-void PokazBladKEDU(int numer, int krok);
+// The failure of a writer at a step, with the surname of the person read last.
+void PokazBladKEDU(int numer, int krok, const std::string& nazwisko);
 
 }  // namespace trelvin

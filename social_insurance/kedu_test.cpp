@@ -234,7 +234,19 @@ TEST_F(PlikKeduTest, OwnerAloneGetsTheWholeDeclarationByteForByte) {
   EXPECT_EQ(Bajty(kPlikKoncowy), PlikZLinii(OczekiwanaDeklaracjaWlasciciela()));
   EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\zus\\Tymcza.kdu"));
   EXPECT_EQ(OkresListy, "0910");
-  EXPECT_EQ(DataUrodzenia, "01011970");
+}
+
+// A failure of the declaration-only writer names the owner as the set holds him.
+TEST_F(PlikKeduTest, AFailedDeclarationNamesTheOwnerAsTheSetHoldsHim) {
+  RekordRCP wlasciciel = Wlasciciel();
+  wlasciciel.Nazwisko = "Kowalski";
+  ZbiorPazdziernika({wlasciciel});
+  std::filesystem::create_directories(
+      platform::LinuxPath(SciezkaDanych + "\\ORVETA\\" + kPlikKoncowy));
+  dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+  frmDoZUS->CmdWykonajRCA.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt, " Bład nr 75 w linni 6 Kowalski");
+  EXPECT_EQ(frmDoZUS->Label9.Caption(), "");
 }
 
 // The full set replaces the template's lines by number: each of its first 142
