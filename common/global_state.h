@@ -1,6 +1,5 @@
 // The program-wide variables through which the windows pass work to each other:
-// the settings, the current payer, list and person, the rates of the list year and
-// the record buffer that holds the fields of the per-person record read last.
+// the settings, the current payer, list and person, and the rates of the list year.
 // Every variable starts empty or zero and keeps its value until its next assignment.
 // Each group is a struct inside the one object `stan`; the names the windows use
 // are references to its members, so `stan = {}` starts the whole state anew.
@@ -122,6 +121,8 @@ struct StanStawek {
   std::string PodstawaDoKZP;
   double MinBrutto = 0;  // minimum gross pay
   double Trzynastka = 0;
+  double Solidarnosc = 0;
+  double ZwiazekZawodowy = 0;  // trade union fee, a percentage by default
   double KwotaGRE = 0;
   double PRKu = 0;
   double KwPodstZDRwlasciciela = 0;  // health insurance base of an owner
@@ -141,96 +142,6 @@ struct StanStawek {
   double KasaChorych = 0;  // health contribution of the base pay, for the costs default
 };
 
-// F. Record buffer: the fields of the per-person record read last, by anyone.
-struct BuforRekordu {
-  std::string Poczatek;  // "<Poczatek>", the record's opening marker
-  std::string Koniec;    // "<koniec>", its closing marker
-  std::string Nazwisko;
-  std::string Imie;
-  std::string DrugieImie;
-  std::string Pesel;
-  std::string Nip;
-  std::string DowodOsobisty;
-  std::string KodUbezpieczenia;
-  std::string KodWyksztalcenia;
-  std::string DataUrodzenia;
-  std::string Obywatelstwo;
-  std::string MiejsceUrodzenia;
-  std::string ImieOjca;
-  std::string ImieMatki;
-  std::string Kod;  // postal code
-  std::string Miejscowosc;
-  std::string Ulica;
-  std::string NrDomu;
-  std::string Lokal;
-  std::string Gmina;
-  std::string Powiat;
-  std::string Wojewodztwo;
-  std::string Etat;
-  std::string Grupa;
-  std::string Telefon;
-  std::string UrzadSkarbowy;
-  std::string OddzialZUS;
-  std::string Poczta;
-  std::string NumerKontaROR;
-  std::string Paszport;
-  std::string Mail;
-  std::string Komorka;
-  std::string SkrPocztowa;
-  std::string NrUbezpieczenia;
-  std::string DataZatrudnienia;
-  std::string WskaznikFP;
-  std::string NumerIP;
-  std::string FGSP;
-  int StatusAktywnosci = 0;
-  int NumerOsoby = 0;
-  int FlagaEmerytalna = 0;
-  int FlagaWypadkowa = 0;
-  int FlagaRentowa = 0;
-  int FlagaZdrowotna = 0;
-  int FlagaChorobowa = 0;
-  double Zasadnicza = 0;  // base pay
-  double Funkcyjny = 0;
-  double Stazowy = 0;
-  double Premia = 0;
-  double Specjalny = 0;
-  double Inny = 0;
-  double Motywacyjny = 0;
-  double Wiejski = 0;
-  double Specjalistyczny = 0;
-  double Wychowawczy = 0;
-  double Trudnosciowy = 0;
-  double Ekwiwalent = 0;
-  double Nocny = 0;
-  double Wyrownania = 0;
-  double Szkodliwy = 0;
-  double Mieszkaniowy = 0;
-  double StawkaP = 0;
-  double KosztyUzyskania = 0;  // tax-deductible costs
-  double KwotaUlgi = 0;        // tax relief
-  double UlgaInwestycyjna = 0;
-  double ZastosStaPOD = 0;
-  double ZFMRata = 0;
-  double KZPRata = 0;
-  double KZPSkladka = 0;
-  double PotraceniaInne = 0;
-  double ZasilkiNaROR = 0;
-  double ZwiazekZawodowy = 0;  // trade union fee, a percentage by default
-  double Solidarnosc = 0;
-  double PZU = 0;
-  double Potracenie1 = 0;
-  double Potracenie2 = 0;
-  double Potracenie3 = 0;
-  double SkladkaZDRI = 0;
-  double KwotaUlgiZKarty = 0;
-  platform::Variant Pielegnacyjny;
-  platform::Variant Rodzinny;
-  platform::Variant ZWychowawczy;
-  platform::Variant ZasilekZUS;
-  platform::Variant IloscOsZR;
-  platform::Variant IloscOsZP;
-};
-
 // The whole shared state in one object, so that one assignment starts it anew.
 struct StanProgramu {
   StanUstawien ustawienia;
@@ -238,7 +149,6 @@ struct StanProgramu {
   StanListy lista;
   StanWydruku wydruk;
   StanStawek stawki;
-  BuforRekordu bufor;
 };
 inline StanProgramu stan;
 
@@ -341,6 +251,8 @@ inline std::string& ProgIV = stan.stawki.ProgIV;
 inline std::string& PodstawaDoKZP = stan.stawki.PodstawaDoKZP;
 inline double& MinBrutto = stan.stawki.MinBrutto;
 inline double& Trzynastka = stan.stawki.Trzynastka;
+inline double& Solidarnosc = stan.stawki.Solidarnosc;
+inline double& ZwiazekZawodowy = stan.stawki.ZwiazekZawodowy;
 inline double& KwotaGRE = stan.stawki.KwotaGRE;
 inline double& PRKu = stan.stawki.PRKu;
 inline double& KwPodstZDRwlasciciela = stan.stawki.KwPodstZDRwlasciciela;
@@ -357,93 +269,5 @@ inline double& StawkaZDI = stan.stawki.StawkaZDI;
 inline double& StawkaFEP = stan.stawki.StawkaFEP;
 inline double& StawkaZdrowotnaNieodliczana = stan.stawki.StawkaZdrowotnaNieodliczana;
 inline double& KasaChorych = stan.stawki.KasaChorych;
-
-// F. Record buffer.
-inline std::string& Poczatek = stan.bufor.Poczatek;
-inline std::string& Koniec = stan.bufor.Koniec;
-inline std::string& Nazwisko = stan.bufor.Nazwisko;
-inline std::string& Imie = stan.bufor.Imie;
-inline std::string& DrugieImie = stan.bufor.DrugieImie;
-inline std::string& Pesel = stan.bufor.Pesel;
-inline std::string& Nip = stan.bufor.Nip;
-inline std::string& DowodOsobisty = stan.bufor.DowodOsobisty;
-inline std::string& KodUbezpieczenia = stan.bufor.KodUbezpieczenia;
-inline std::string& KodWyksztalcenia = stan.bufor.KodWyksztalcenia;
-inline std::string& DataUrodzenia = stan.bufor.DataUrodzenia;
-inline std::string& Obywatelstwo = stan.bufor.Obywatelstwo;
-inline std::string& MiejsceUrodzenia = stan.bufor.MiejsceUrodzenia;
-inline std::string& ImieOjca = stan.bufor.ImieOjca;
-inline std::string& ImieMatki = stan.bufor.ImieMatki;
-inline std::string& Kod = stan.bufor.Kod;
-inline std::string& Miejscowosc = stan.bufor.Miejscowosc;
-inline std::string& Ulica = stan.bufor.Ulica;
-inline std::string& NrDomu = stan.bufor.NrDomu;
-inline std::string& Lokal = stan.bufor.Lokal;
-inline std::string& Gmina = stan.bufor.Gmina;
-inline std::string& Powiat = stan.bufor.Powiat;
-inline std::string& Wojewodztwo = stan.bufor.Wojewodztwo;
-inline std::string& Etat = stan.bufor.Etat;
-inline std::string& Grupa = stan.bufor.Grupa;
-inline std::string& Telefon = stan.bufor.Telefon;
-inline std::string& UrzadSkarbowy = stan.bufor.UrzadSkarbowy;
-inline std::string& OddzialZUS = stan.bufor.OddzialZUS;
-inline std::string& Poczta = stan.bufor.Poczta;
-inline std::string& NumerKontaROR = stan.bufor.NumerKontaROR;
-inline std::string& Paszport = stan.bufor.Paszport;
-inline std::string& Mail = stan.bufor.Mail;
-inline std::string& Komorka = stan.bufor.Komorka;
-inline std::string& SkrPocztowa = stan.bufor.SkrPocztowa;
-inline std::string& NrUbezpieczenia = stan.bufor.NrUbezpieczenia;
-inline std::string& DataZatrudnienia = stan.bufor.DataZatrudnienia;
-inline std::string& WskaznikFP = stan.bufor.WskaznikFP;
-inline std::string& NumerIP = stan.bufor.NumerIP;
-inline std::string& FGSP = stan.bufor.FGSP;
-inline int& StatusAktywnosci = stan.bufor.StatusAktywnosci;
-inline int& NumerOsoby = stan.bufor.NumerOsoby;
-inline int& FlagaEmerytalna = stan.bufor.FlagaEmerytalna;
-inline int& FlagaWypadkowa = stan.bufor.FlagaWypadkowa;
-inline int& FlagaRentowa = stan.bufor.FlagaRentowa;
-inline int& FlagaZdrowotna = stan.bufor.FlagaZdrowotna;
-inline int& FlagaChorobowa = stan.bufor.FlagaChorobowa;
-inline double& Zasadnicza = stan.bufor.Zasadnicza;
-inline double& Funkcyjny = stan.bufor.Funkcyjny;
-inline double& Stazowy = stan.bufor.Stazowy;
-inline double& Premia = stan.bufor.Premia;
-inline double& Specjalny = stan.bufor.Specjalny;
-inline double& Inny = stan.bufor.Inny;
-inline double& Motywacyjny = stan.bufor.Motywacyjny;
-inline double& Wiejski = stan.bufor.Wiejski;
-inline double& Specjalistyczny = stan.bufor.Specjalistyczny;
-inline double& Wychowawczy = stan.bufor.Wychowawczy;
-inline double& Trudnosciowy = stan.bufor.Trudnosciowy;
-inline double& Ekwiwalent = stan.bufor.Ekwiwalent;
-inline double& Nocny = stan.bufor.Nocny;
-inline double& Wyrownania = stan.bufor.Wyrownania;
-inline double& Szkodliwy = stan.bufor.Szkodliwy;
-inline double& Mieszkaniowy = stan.bufor.Mieszkaniowy;
-inline double& StawkaP = stan.bufor.StawkaP;
-inline double& KosztyUzyskania = stan.bufor.KosztyUzyskania;
-inline double& KwotaUlgi = stan.bufor.KwotaUlgi;
-inline double& UlgaInwestycyjna = stan.bufor.UlgaInwestycyjna;
-inline double& ZastosStaPOD = stan.bufor.ZastosStaPOD;
-inline double& ZFMRata = stan.bufor.ZFMRata;
-inline double& KZPRata = stan.bufor.KZPRata;
-inline double& KZPSkladka = stan.bufor.KZPSkladka;
-inline double& PotraceniaInne = stan.bufor.PotraceniaInne;
-inline double& ZasilkiNaROR = stan.bufor.ZasilkiNaROR;
-inline double& ZwiazekZawodowy = stan.bufor.ZwiazekZawodowy;
-inline double& Solidarnosc = stan.bufor.Solidarnosc;
-inline double& PZU = stan.bufor.PZU;
-inline double& Potracenie1 = stan.bufor.Potracenie1;
-inline double& Potracenie2 = stan.bufor.Potracenie2;
-inline double& Potracenie3 = stan.bufor.Potracenie3;
-inline double& SkladkaZDRI = stan.bufor.SkladkaZDRI;
-inline double& KwotaUlgiZKarty = stan.bufor.KwotaUlgiZKarty;
-inline platform::Variant& Pielegnacyjny = stan.bufor.Pielegnacyjny;
-inline platform::Variant& Rodzinny = stan.bufor.Rodzinny;
-inline platform::Variant& ZWychowawczy = stan.bufor.ZWychowawczy;
-inline platform::Variant& ZasilekZUS = stan.bufor.ZasilekZUS;
-inline platform::Variant& IloscOsZR = stan.bufor.IloscOsZR;
-inline platform::Variant& IloscOsZP = stan.bufor.IloscOsZP;
 
 }  // namespace trelvin

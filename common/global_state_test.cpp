@@ -22,15 +22,13 @@ TEST(GlobalState, EachNameIsItsMemberOfTheStateObject) {
   LiczbaOsob = 12;
   LiniaPojedyncza = "----";
   StawkaEmerytalna = 0.0976;
-  Zasadnicza = 4370;
-  Pielegnacyjny = platform::Variant("12,50");
+  ZwiazekZawodowy = 1.5;
   EXPECT_EQ(stan.ustawienia.SciezkaDanych, "C:\\Trelvin");
   EXPECT_EQ(stan.platnik.NipPlatnika, "5261040828");
   EXPECT_EQ(stan.lista.LiczbaOsob, 12);
   EXPECT_EQ(stan.wydruk.LiniaPojedyncza, "----");
   EXPECT_EQ(stan.stawki.StawkaEmerytalna, 0.0976);
-  EXPECT_EQ(stan.bufor.Zasadnicza, 4370);
-  EXPECT_EQ(stan.bufor.Pielegnacyjny.Text(), "12,50");
+  EXPECT_EQ(stan.stawki.ZwiazekZawodowy, 1.5);
   testkit::ResetState();
 }
 
@@ -40,8 +38,7 @@ TEST(GlobalState, ResetStateEmptiesEveryGroupAndTheWageResults) {
   NumerWybranejOsoby = 7;
   NumerStrony = 3;
   KwPodstZUSswiadczSoc = platform::Variant("3000");
-  Nazwisko = "WIŚNIEWSKA";
-  KwotaUlgiZKarty = 300;
+  Solidarnosc = 1;
   DoWyplaty = 3056.96;
   KasaChorych = 310.64;
 
@@ -52,8 +49,7 @@ TEST(GlobalState, ResetStateEmptiesEveryGroupAndTheWageResults) {
   EXPECT_EQ(NumerWybranejOsoby, 0);
   EXPECT_EQ(NumerStrony, 0);
   EXPECT_TRUE(KwPodstZUSswiadczSoc.IsEmpty());
-  EXPECT_EQ(Nazwisko, "");
-  EXPECT_EQ(KwotaUlgiZKarty, 0);
+  EXPECT_EQ(Solidarnosc, 0);
   EXPECT_EQ(DoWyplaty, 0);
   EXPECT_EQ(KasaChorych, 0);
 }

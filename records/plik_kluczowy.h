@@ -1,7 +1,7 @@
 // A file of records that each carry a key, such as an employee's PESEL or
 // passport number: the search, change, deletion and append by key, written once
-// for every such file. A record type brings its reader, its writer, the key of a
-// record and what else reading a record does (the record buffer).
+// for every such file. A record type brings its reader, its writer and the key of
+// a record.
 #pragma once
 
 #include <functional>
@@ -25,16 +25,9 @@ class PlikKluczowy {
   // the record (a citizenship counted as "POLSKIE"), which a rewrite then writes
   // back.
   using Klucz = std::function<std::string(Rekord&)>;
-  // What reading a record does besides returning it; nothing when empty.
-  using PoPrzeczytaniu = std::function<void(const Rekord&)>;
 
-  PlikKluczowy(std::string sciezka, Czytaj czytaj, Zapisz zapisz, Klucz klucz,
-               PoPrzeczytaniu poPrzeczytaniu = {})
-      : sciezka_(std::move(sciezka)),
-        czytaj_(czytaj),
-        zapisz_(zapisz),
-        klucz_(std::move(klucz)),
-        poPrzeczytaniu_(std::move(poPrzeczytaniu)) {}
+  PlikKluczowy(std::string sciezka, Czytaj czytaj, Zapisz zapisz, Klucz klucz)
+      : sciezka_(std::move(sciezka)), czytaj_(czytaj), zapisz_(zapisz), klucz_(std::move(klucz)) {}
 
   // Every record of the file in order, each as its key leaves it. Errors: 53 no
   // file, 76 no folder, 62 a file that ends inside a record.
@@ -43,7 +36,7 @@ class PlikKluczowy {
     std::vector<Rekord> rekordy;
     while (!plik.Eof()) {
       rekordy.push_back(czytaj_(plik));
-      Przeczytany(rekordy.back());
+      klucz_(rekordy.back());
     }
     return rekordy;
   }
@@ -55,7 +48,7 @@ class PlikKluczowy {
     platform::RecordReader plik(sciezka_);
     while (!plik.Eof()) {
       Rekord rekord = czytaj_(plik);
-      if (Przeczytany(rekord) == klucz)
+      if (klucz_(rekord) == klucz)
         return rekord;
     }
     return std::nullopt;
@@ -75,7 +68,6 @@ class PlikKluczowy {
         zmiana(rekord);
         ++zmienione;
       }
-      Odczytany(rekord);
       return Los::kZapisz;
     };
     przepisanie.zatwierdz = [&] { return zmienione > 0; };
@@ -96,7 +88,7 @@ class PlikKluczowy {
     int zachowane = 0;
     Przepisanie<Rekord> przepisanie;
     przepisanie.naRekord = [&](Rekord& rekord, int) {
-      if (Przeczytany(rekord) == klucz && (!czyUsunac || czyUsunac(rekord))) {
+      if (klucz_(rekord) == klucz && (!czyUsunac || czyUsunac(rekord))) {
         ++usuniete;
         return Los::kPomin;
       }
@@ -117,9 +109,8 @@ class PlikKluczowy {
   }
 
   // The same through a copy: rewrites the file through `nazwaTymczasowa` with its
-  // records written as read and `rekord` after the last. The records copied are
-  // not taken as read. A missing file is error 53, a file that ends inside a
-  // record error 62; the file then stays as it was.
+  // records written as read and `rekord` after the last. A missing file is error
+  // 53, a file that ends inside a record error 62; the file then stays as it was.
   void Dopisz(const Rekord& rekord, const std::string& nazwaTymczasowa) const {
     Przepisanie<Rekord> przepisanie;
     przepisanie.naRekord = [](Rekord&, int) { return Los::kZapisz; };
@@ -128,36 +119,16 @@ class PlikKluczowy {
   }
 
   // The rewrite for changes that are not by key: copies the file through
-  // `nazwaTymczasowa` as `przepisanie` says (PrzepiszPlik), each record taken as
-  // read once the callback has left it.
+  // `nazwaTymczasowa` as `przepisanie` says (PrzepiszPlik).
   void Przepisz(const std::string& nazwaTymczasowa, const Przepisanie<Rekord>& przepisanie) const {
-    Przepisanie<Rekord> czytane = przepisanie;
-    czytane.naRekord = [&](Rekord& rekord, int pozycja) {
-      const Los los = przepisanie.naRekord(rekord, pozycja);
-      Odczytany(rekord);
-      return los;
-    };
-    PrzepiszPlik(sciezka_, SciezkaObok(sciezka_, nazwaTymczasowa), czytaj_, zapisz_, czytane);
+    PrzepiszPlik(sciezka_, SciezkaObok(sciezka_, nazwaTymczasowa), czytaj_, zapisz_, przepisanie);
   }
 
  private:
-  void Odczytany(const Rekord& rekord) const {
-    if (poPrzeczytaniu_)
-      poPrzeczytaniu_(rekord);
-  }
-
-  // Takes the key of a record just read, then does what reading does.
-  std::string Przeczytany(Rekord& rekord) const {
-    std::string klucz = klucz_(rekord);
-    Odczytany(rekord);
-    return klucz;
-  }
-
   std::string sciezka_;
   Czytaj czytaj_;
   Zapisz zapisz_;
   Klucz klucz_;
-  PoPrzeczytaniu poPrzeczytaniu_;
 };
 
 }  // namespace trelvin

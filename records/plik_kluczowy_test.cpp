@@ -58,8 +58,10 @@ const std::string kAdam = LiniaWpisu("A1", "ADAM", 3);
 class KeyedFile : public testing::Test {
  protected:
   PlikKluczowy<Wpis> Plik() {
-    return {data_.Text() + "\\wpisy.dta", CzytajWpis, ZapiszWpis, KluczWpisu,
-            [this](const Wpis& wpis) { przeczytane_.push_back(wpis.Nazwa); }};
+    return {data_.Text() + "\\wpisy.dta", CzytajWpis, ZapiszWpis, [this](Wpis& wpis) {
+              przeczytane_.push_back(wpis.Nazwa);
+              return KluczWpisu(wpis);
+            }};
   }
 
   void Zapisz(const std::string& zawartosc) const { data_.WriteFile("wpisy.dta", zawartosc); }
@@ -67,7 +69,7 @@ class KeyedFile : public testing::Test {
   bool KopiaZostala() const { return std::filesystem::exists(data_.Path() / "tymcz.dta"); }
 
   testkit::DataFolder data_;
-  std::vector<std::string> przeczytane_;
+  std::vector<std::string> przeczytane_;  // each record whose key was taken: the records read
 };
 
 TEST_F(KeyedFile, SearchGivesTheFirstRecordOfTheKeyAndReadsNoFurther) {
@@ -100,9 +102,9 @@ TEST_F(KeyedFile, ChangeReachesEveryRecordOfTheKeyAndWritesTheOthersCounted) {
   Zapisz(kAnna + kBogdan + kAdam);
   const int zmienione = Plik().Zmien("A1", "tymcz.dta", [](Wpis& w) { w.Nazwa += " Z"; });
   EXPECT_EQ(zmienione, 2);
-  EXPECT_EQ(Zawartosc(),
-            LiniaWpisu("A1", "ANNA Z", 1) + LiniaWpisu("B2", "BOGDAN", 2) + LiniaWpisu("A1", "ADAM Z", 3));
-  EXPECT_EQ(przeczytane_, (std::vector<std::string>{"ANNA Z", "BOGDAN", "ADAM Z"}));
+  EXPECT_EQ(Zawartosc(), LiniaWpisu("A1", "ANNA Z", 1) + LiniaWpisu("B2", "BOGDAN", 2) +
+                             LiniaWpisu("A1", "ADAM Z", 3));
+  EXPECT_EQ(przeczytane_, (std::vector<std::string>{"ANNA", "BOGDAN", "ADAM"}));
   EXPECT_FALSE(KopiaZostala());
 }
 
@@ -153,7 +155,8 @@ TEST_P(KeyedFileDeletion, LeavesOutTheRecordsOfTheKeyTheQuestionAllows) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyedFileDeletion,
     testing::Values(
-        DeletionCase{"every record of the key", "A1", nullptr, 2, LiniaWpisu("B2", "BOGDAN", 1), {}},
+        DeletionCase{
+            "every record of the key", "A1", nullptr, 2, LiniaWpisu("B2", "BOGDAN", 1), {}},
         DeletionCase{"only those the question allows",
                      "A1",
                      [](const Wpis& w) { return w.Nazwa == "ADAM"; },
@@ -164,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "Z9",
                      [](const Wpis&) { return true; },
                      0,
-                     LiniaWpisu("A1", "ANNA", 1) + LiniaWpisu("B2", "BOGDAN", 2) + LiniaWpisu("A1", "ADAM", 3),
+                     LiniaWpisu("A1", "ANNA", 1) + LiniaWpisu("B2", "BOGDAN", 2) +
+                         LiniaWpisu("A1", "ADAM", 3),
                      {}}));
 
 TEST_F(KeyedFile, AppendAddsAtTheEndAndMakesAMissingFile) {

@@ -28,14 +28,13 @@ void ZapiszMiesiac(platform::RecordWriter& plik, const MiesiacCzasuPracy& m) {
 }
 
 // The file made anew: a block for every person of the list's person file but
-// the inactive ones, each person read passing through the record buffer.
+// the inactive ones.
 void UtworzPlikCzasuPracy(const std::string& sciezka) {
   SciezkaOsob = SciezkaPlikuOsob();
   ZastapPlik(sciezka, SciezkaTymczasowaCzasuPracy(), [](platform::RecordWriter& kopia) {
     platform::RecordReader osoby(SciezkaOsob);
     while (!osoby.Eof()) {
       const RekordOsoby osoba = CzytajRekordOsoby(osoby);
-      WpiszDoBufora(osoba);
       if (osoba.StatusAktywnosci == 2)
         continue;
       ZapiszRekordCzasuPracy(
@@ -63,10 +62,6 @@ RekordCzasuPracy CzytajRekordCzasuPracy(platform::RecordReader& plik) {
   RekordCzasuPracy rekord;
   NaglowekCzasuPracy& n = rekord.Naglowek;
   plik.Input(n.Nazwisko, n.Imie, n.Pesel, n.Etat, n.Pole05, n.Pole06, n.Pole07, n.Pole08, n.Pole09);
-  Nazwisko = n.Nazwisko.Text();
-  Imie = n.Imie.Text();
-  Pesel = n.Pesel.Text();
-  Etat = n.Etat.Text();
   for (MiesiacCzasuPracy& m : rekord.Miesiace) {
     plik.Input(m.NrMiesiaca, m.LimitGod, m.LimitDni, m.Pole04, m.Pole05, m.Pole06);
     for (DzienCzasuPracy& d : m.Dni)

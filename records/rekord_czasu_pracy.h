@@ -60,8 +60,7 @@ struct RekordCzasuPracy {
   std::array<MiesiacCzasuPracy, 12> Miesiace;
 };
 
-// Reads a whole block; the header's items 1 to 4 go into the record buffer
-// (Nazwisko, Imie, Pesel, Etat). A file that ends inside the block is error 62.
+// Reads a whole block; a file that ends inside the block is error 62.
 RekordCzasuPracy CzytajRekordCzasuPracy(platform::RecordReader& plik);
 // Writes the block's 385 lines.
 void ZapiszRekordCzasuPracy(platform::RecordWriter& plik, const RekordCzasuPracy& rekord);

@@ -82,7 +82,7 @@ TEST_F(RekordCzasuPracyTest, EmptyFileGetsTheChosenEmployeesBlockOf385Lines) {
   EXPECT_EQ(linie[32], "31,,,,,,,,,,,,,\r");
   EXPECT_EQ(linie[33], "2,,,,,\r");
   EXPECT_EQ(linie[384], "31,,,,,,,,,,,,,\r");
-  EXPECT_EQ(Etat, "  1/  1");
+  EXPECT_EQ(rekord.Naglowek.Etat.Text(), "  1/  1");
 }
 
 TEST_F(RekordCzasuPracyTest, MissingFileIsMadeForTheActivePersonsOnly) {
@@ -131,7 +131,7 @@ TEST_F(RekordCzasuPracyTest, SearchStopsAtTheFirstBlockOfTheKey) {
   folder.WriteFile(kPlikCzasu, folder.ReadFile(kPlikCzasu) + "\"NOWY\",\"ADAM\"\r\n");
   const RekordCzasuPracy rekord = ZnajdzLubUtworzRekordCzasuPracy();
   EXPECT_EQ(rekord.Miesiace[2].Dni[4].Gp.Text(), "8");
-  EXPECT_EQ(Nazwisko, "KOWALCZYK");
+  EXPECT_EQ(rekord.Naglowek.Nazwisko.Text(), "KOWALCZYK");
 }
 
 TEST_F(RekordCzasuPracyTest, RewriteKeepsEveryItemAsReadAndChangesOnlyWhatItIsGiven) {

@@ -1,6 +1,5 @@
 // The personnel file: its 109 fields listed once for the reader and the writer,
-// the copies in the record buffer, the key, the file as a keyed file and the
-// four things done to it.
+// the key, the file as a keyed file and the four things done to it.
 #include "records/rekord_kadr.h"
 
 #include <array>
@@ -128,20 +127,6 @@ constexpr std::array<PoleKadr, 109> kPolaWKolejnosci = {
     &RekordKadr::Koniec,
 };
 
-void WpiszKopieDoBufora(const RekordKadr& r) {
-  Poczatek = r.Poczatek;
-  Nazwisko = r.Nazwisko;
-  Imie = r.Imie;
-  DrugieImie = r.DrugieImie;
-  Pesel = r.Pesel;
-  Nip = r.Nip;
-  DowodOsobisty = r.DowodOsobisty;
-  KodUbezpieczenia = r.KodUbezpieczenia;
-  Obywatelstwo = r.Obywatelstwo;
-  Paszport = r.Paszport;
-  Koniec = r.Koniec;
-}
-
 // A record made for an employee of the person file: the copies, every other
 // field empty, the markers.
 RekordKadr RekordZOsoby(const RekordOsoby& osoba, const std::string& koniec) {
@@ -189,7 +174,7 @@ void ZapiszRekordKadr(platform::RecordWriter& plik, const RekordKadr& rekord) {
 
 PlikKluczowy<RekordKadr> PlikKadr(const std::string& sciezka, RegulaKlucza regula) {
   return {sciezka, CzytajRekordKadr, ZapiszRekordKadr,
-          [regula](RekordKadr& rekord) { return KluczOsoby(rekord, regula); }, WpiszKopieDoBufora};
+          [regula](RekordKadr& rekord) { return KluczOsoby(rekord, regula); }};
 }
 
 std::optional<RekordKadr> ZnajdzKadry(const std::string& sciezka, const std::string& klucz,
@@ -214,9 +199,7 @@ void ZalozPlikKadr(const std::string& sciezka) {
   platform::RecordReader osoby(UstawSciezkeOsob(sciezka));
   ZastapPlik(sciezka, SciezkaObok(sciezka, kTymczasowyKadr), [&](platform::RecordWriter& plik) {
     while (!osoby.Eof()) {
-      const RekordOsoby osoba = CzytajRekordOsoby(osoby);
-      WpiszDoBufora(osoba);
-      ZapiszRekordKadr(plik, RekordZOsoby(osoba, "<koniec>"));
+      ZapiszRekordKadr(plik, RekordZOsoby(CzytajRekordOsoby(osoby), "<koniec>"));
     }
     return true;
   });

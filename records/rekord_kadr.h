@@ -2,8 +2,7 @@
 // record of 109 texts per employee, one a line, with the further personnel data of
 // the three personnel pages. Each record also holds copies of the employee's
 // names, identifiers and citizenship, taken from the person file when the record
-// is made, which give its key. Every operation that reads a record puts those
-// copies and the markers into the record buffer.
+// is made, which give its key.
 #pragma once
 
 #include <functional>
@@ -138,28 +137,25 @@ inline constexpr const char* kTymczasowyKadr = "tymcz.dta";
 std::optional<bool> ZapisanaKobieta(const RekordKadr& rekord);
 
 // Reads the next record's 109 items; a file that ends inside it is error 62.
-// The record buffer is not touched.
 RekordKadr CzytajRekordKadr(platform::RecordReader& plik);
 // Writes the record's 109 items, one a line.
 void ZapiszRekordKadr(platform::RecordWriter& plik, const RekordKadr& rekord);
 
 // The personnel file `sciezka` as a keyed file: the key of a record is
-// KluczOsoby by the rule, which leaves the counted citizenship in the record, and
-// every record read puts its copies and markers into the record buffer.
+// KluczOsoby by the rule, which leaves the counted citizenship in the record.
 PlikKluczowy<RekordKadr> PlikKadr(const std::string& sciezka, RegulaKlucza regula);
 
 // The search of the pages' loads: reads the file up to the first record whose
-// key equals `klucz` and returns it, or nothing when the file ends first. The
-// buffer holds the copies of the last record read. Errors: 53 no file, 76 no
-// folder, 62 a file that ends inside a record read.
+// key equals `klucz` and returns it, or nothing when the file ends first.
+// Errors: 53 no file, 76 no folder, 62 a file that ends inside a record read.
 std::optional<RekordKadr> ZnajdzKadry(const std::string& sciezka, const std::string& klucz,
                                       RegulaKlucza regula);
 
 // The pages' saves: rewrites the file through tymcz.dta, passing every record
 // whose key equals `klucz` through `zmiana`; the others are written as read,
 // with their counted citizenships. Returns the number of records changed; when
-// none was, the file stays as it was. The buffer holds the copies of the file's
-// last record as written. Errors as ZnajdzKadry; the file then stays as it was.
+// none was, the file stays as it was. Errors as ZnajdzKadry; the file then stays
+// as it was.
 int ZmienKadry(const std::string& sciezka, const std::string& klucz, RegulaKlucza regula,
                const std::function<void(RekordKadr&)>& zmiana);
 
@@ -168,7 +164,7 @@ int ZmienKadry(const std::string& sciezka, const std::string& klucz, RegulaKlucz
 // ".per", which becomes SciezkaOsob) by the same key and rule and adds a record
 // made from it at the end of the file, through tymcz.dta, ending with "<Koniec>".
 // Returns false, leaving the file as it was, when the person file has no record
-// of the key. The buffer holds the person record read last.
+// of the key.
 bool DopiszKadry(const std::string& sciezka, const std::string& klucz, RegulaKlucza regula);
 
 // The creation of page II's load, for a list without a personnel file: writes,

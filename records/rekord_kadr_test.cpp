@@ -89,7 +89,6 @@ TEST_F(PlikKadr, CreationMakesARecordForEveryEmployeeWithTheCopiesAsRead) {
   EXPECT_EQ(nowak.Plec, "");
   EXPECT_EQ(nowak.Koniec, "<koniec>");
   EXPECT_EQ(rekordy[2].Paszport, "EK1234567");
-  EXPECT_EQ(trelvin::Nazwisko, "SZEWCZENKO");
   EXPECT_FALSE(Istnieje("tymcz.dta"));
 }
 
@@ -130,7 +129,6 @@ TEST_F(PlikKadr, AppendAddsTheMissingEmployeeAndKeepsTheOthersByteForByte) {
   EXPECT_EQ(rekordy[1].Nazwisko, "NOWAK");
   EXPECT_EQ(rekordy[1].Obywatelstwo, "POLSKIE");
   EXPECT_EQ(rekordy[1].Koniec, "<Koniec>");
-  EXPECT_EQ(trelvin::Ulica, "Kościuszki");  // the buffer holds the whole person record
 }
 
 TEST_F(PlikKadr, AppendForAKeyThePersonFileLacksChangesNothing) {
@@ -163,7 +161,7 @@ TEST_F(PlikKadr, AForeignerIsFoundByPassport) {
   const auto znaleziony = trelvin::ZnajdzKadry(sciezka_, "EK1234567", RegulaKlucza::kZeroLubPuste);
   ASSERT_TRUE(znaleziony.has_value());
   EXPECT_EQ(znaleziony->Imie, "OKSANA");
-  EXPECT_EQ(trelvin::Paszport, "EK1234567");
+  EXPECT_EQ(znaleziony->Paszport, "EK1234567");
 }
 
 TEST_F(PlikKadr, TheSearchShowsTheFirstOfTwoAndTheSaveChangesBoth) {
@@ -176,12 +174,11 @@ TEST_F(PlikKadr, TheSearchShowsTheFirstOfTwoAndTheSaveChangesBoth) {
   EXPECT_EQ(rekordy[0].JezykObcyI, "angielski B2");
   EXPECT_EQ(rekordy[1].JezykObcyI, "");
   EXPECT_EQ(rekordy[2].JezykObcyI, "angielski B2");
-  EXPECT_EQ(trelvin::Nazwisko, "NOWAK");  // the last record as written
 
   const auto pierwszy =
       trelvin::ZnajdzKadry(sciezka_, kKadryNowaka.Pesel, RegulaKlucza::kZeroLubPuste);
   ASSERT_TRUE(pierwszy.has_value());
-  EXPECT_EQ(trelvin::Nazwisko, "NOWAK");
+  EXPECT_EQ(pierwszy->Nazwisko, "NOWAK");
   EXPECT_EQ(pierwszy->JezykObcyI, "angielski B2");
 }
 

@@ -5,7 +5,6 @@
 #include "platform/numbers.h"
 #include "records/plik_rekordow.h"
 #include "records/pola_karty_i_placy.h"
-#include "records/skladniki_w_buforze.h"
 
 namespace trelvin {
 namespace {
@@ -145,33 +144,6 @@ RekordKarty CzytajRekordKarty(platform::RecordReader& plik) {
 
 void ZapiszRekordKarty(platform::RecordWriter& plik, const RekordKarty& rekord) {
   ZaKazdymPolem(rekord, [&](const auto& pole) { plik.Write(pole); });
-}
-
-void WpiszDoBufora(const RekordKarty& r) {
-  Poczatek = r.Poczatek;
-  Nazwisko = r.Nazwisko;
-  Imie = r.Imie;
-  Pesel = r.Pesel.Text();
-  KodUbezpieczenia = r.KodUbezpieczenia;
-  WpiszWspolneSkladnikiDoBufora(r);
-  KwotaUlgiZKarty = r.KwotaUlgi;
-  ZasilkiNaROR = r.ZasilkiNaROR;
-  ZwiazekZawodowy = r.ZwiazekZawodowy;
-  Potracenie3 = r.Potracenie3;
-  DataUrodzenia = r.DataUrodzenia;
-  NumerOsoby = platform::CLng(r.Pole145.Number());
-  SkladkaZDRI = r.SkladkaZDRI;
-  Etat = r.Etat;
-  StatusAktywnosci = r.Status;
-  FlagaEmerytalna = r.FlagaEmerytalna;
-  FlagaRentowa = r.FlagaRentowa;
-  FlagaChorobowa = r.FlagaChorobowa;
-  FlagaWypadkowa = r.FlagaWypadkowa;
-  FlagaZdrowotna = r.FlagaZdrowotna;
-  WskaznikFP = r.WskaznikFP;
-  FGSP = r.FGSP;
-  Koniec = r.Koniec;
-  StawkaRentowaPracodawcy = r.StawkaRentowaPracodawcy;
 }
 
 std::vector<RekordKarty> CzytajKarty(const std::string& sciezka) {

@@ -208,13 +208,6 @@ RekordKarty CzytajRekordKarty(platform::RecordReader& plik);
 // Writes the record's 177 items, one a line.
 void ZapiszRekordKarty(platform::RecordWriter& plik, const RekordKarty& rekord);
 
-// Loads the record into the shared record buffer, as every reader of the card
-// file does: the names, key and markers, the pay components, deductions and
-// benefits, the relief (into KwotaUlgiZKarty), the working time, group, status,
-// the person's number (field 145) and the contribution switches; and the
-// employer's disability rate of field 166 into StawkaRentowaPracodawcy.
-void WpiszDoBufora(const RekordKarty& rekord);
-
 // Every record of the file in order. Errors: 53 no file, 76 no folder, 62 a
 // file that ends inside a record.
 std::vector<RekordKarty> CzytajKarty(const std::string& sciezka);

@@ -1,5 +1,5 @@
 // The person file: its 41 fields listed once for the reader and the writer, the
-// record buffer, the key, and the file as a keyed file with its operations.
+// key, and the file as a keyed file with its operations.
 #include "records/rekord_osoby.h"
 
 #include "common/global_state.h"
@@ -66,53 +66,9 @@ void ZapiszRekordOsoby(platform::RecordWriter& plik, const RekordOsoby& rekord) 
   ZaKazdymPolem(rekord, [&](const auto& pole) { plik.Write(pole); });
 }
 
-void WpiszDoBufora(const RekordOsoby& r) {
-  Poczatek = r.Poczatek;
-  Nazwisko = r.Nazwisko;
-  Imie = r.Imie;
-  DrugieImie = r.DrugieImie;
-  Pesel = r.Pesel;
-  Nip = r.Nip;
-  DowodOsobisty = r.DowodOsobisty;
-  KodUbezpieczenia = r.KodUbezpieczenia;
-  KodWyksztalcenia = r.KodWyksztalcenia;
-  DataUrodzenia = r.DataUrodzenia;
-  MiejsceUrodzenia = r.MiejsceUrodzenia;
-  ImieOjca = r.ImieOjca;
-  ImieMatki = r.ImieMatki;
-  Kod = r.Kod;
-  Miejscowosc = r.Miejscowosc;
-  Ulica = r.Ulica;
-  NrDomu = r.NrDomu;
-  Lokal = r.Lokal;
-  Gmina = r.Gmina;
-  Powiat = r.Powiat;
-  Wojewodztwo = r.Wojewodztwo;
-  Etat = r.Etat;
-  Grupa = r.Grupa;
-  Telefon = r.Telefon;
-  UrzadSkarbowy = r.UrzadSkarbowy;
-  OddzialZUS = r.OddzialZUS;
-  Poczta = r.Poczta;
-  Paszport = r.Paszport;
-  Mail = r.Mail;
-  Komorka = r.Komorka;
-  SkrPocztowa = r.SkrPocztowa;
-  NrUbezpieczenia = r.NrUbezpieczenia;
-  Obywatelstwo = r.Obywatelstwo;
-  DataZatrudnienia = r.DataZatrudnienia;
-  WskaznikFP = r.WskaznikFP;
-  NumerIP = r.NumerIP;
-  FGSP = r.FGSP;
-  StatusAktywnosci = r.StatusAktywnosci;
-  NumerOsoby = r.NumerOsoby;
-  Koniec = r.Koniec;
-}
-
 PlikKluczowy<RekordOsoby> PlikOsob(const std::string& sciezka, RegulaKlucza regula) {
   return {sciezka, CzytajRekordOsoby, ZapiszRekordOsoby,
-          [regula](RekordOsoby& rekord) { return KluczOsoby(rekord, regula); },
-          [](const RekordOsoby& rekord) { WpiszDoBufora(rekord); }};
+          [regula](RekordOsoby& rekord) { return KluczOsoby(rekord, regula); }};
 }
 
 std::vector<RekordOsoby> CzytajOsoby(const std::string& sciezka, RegulaKlucza regula) {
@@ -139,7 +95,6 @@ int UsunOsobe(const std::string& sciezka, const std::string& klucz, RegulaKlucza
 // An append compares no keys, so the file's own rule serves.
 void DopiszOsobe(const std::string& sciezka, const RekordOsoby& rekord) {
   PlikOsob(sciezka, RegulaKlucza::kZeroLubPuste).Dopisz(rekord);
-  WpiszDoBufora(rekord);
 }
 
 void ZapiszPlikOsob(const std::string& sciezka, const std::string& nazwaTymczasowa,

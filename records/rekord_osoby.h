@@ -1,8 +1,7 @@
 // The person file of a payroll list, "<list>.per" in the payer's person folder:
 // one record of 41 fields per employee, one field a line, in the order of the
 // list. The file is the list's register of employees; its key (PESEL or passport
-// number) joins an employee's records in every other file of the list. Every
-// operation that reads a record puts its fields into the record buffer.
+// number) joins an employee's records in every other file of the list.
 #pragma once
 
 #include <functional>
@@ -68,35 +67,29 @@ inline constexpr const char* kTymczasowyOsob = "tymcz.dta";
 inline constexpr const char* kTymczasowyUsuwaniaOsoby = "tym.dta";
 
 // Reads the next record's 41 items; a file that ends inside it is error 62.
-// The record buffer is not touched.
 RekordOsoby CzytajRekordOsoby(platform::RecordReader& plik);
 // Writes the record's 41 items, one a line.
 void ZapiszRekordOsoby(platform::RecordWriter& plik, const RekordOsoby& rekord);
 
-// Puts the record's fields into the record buffer (field 28 has no place there).
-void WpiszDoBufora(const RekordOsoby& rekord);
-
 // The person file `sciezka` as a keyed file: the key of a record is KluczOsoby
-// by the rule, which leaves the counted citizenship in the record, and every
-// record read goes into the record buffer. The operations below are its own.
+// by the rule, which leaves the counted citizenship in the record. The operations
+// below are its own.
 PlikKluczowy<RekordOsoby> PlikOsob(const std::string& sciezka, RegulaKlucza regula);
 
 // Every record of the file in order, each with its citizenship counted by the
-// rule; the buffer holds the last. Errors: 53 no file, 76 no folder, 62 a file
-// that ends inside a record.
+// rule. Errors: 53 no file, 76 no folder, 62 a file that ends inside a record.
 std::vector<RekordOsoby> CzytajOsoby(const std::string& sciezka, RegulaKlucza regula);
 
 // Reads the file up to the first record whose key equals `klucz` exactly and
-// returns it, or nothing when the file ends first. The buffer holds the last
-// record read. Errors as CzytajOsoby, from the records read.
+// returns it, or nothing when the file ends first. Errors as CzytajOsoby, from
+// the records read.
 std::optional<RekordOsoby> ZnajdzOsobe(const std::string& sciezka, const std::string& klucz,
                                        RegulaKlucza regula);
 
 // Rewrites the file through tymcz.dta, passing every record whose key equals
 // `klucz` through `zmiana`; the other records are written as read, with their
 // counted citizenships. Returns the number of records changed; when none was,
-// the file stays as it was. The buffer holds the file's last record as written.
-// Errors as CzytajOsoby; the file then stays as it was.
+// the file stays as it was. Errors as CzytajOsoby; the file then stays as it was.
 int ZmienOsoby(const std::string& sciezka, const std::string& klucz, RegulaKlucza regula,
                const std::function<void(RekordOsoby&)>& zmiana);
 
@@ -108,8 +101,8 @@ int ZmienOsoby(const std::string& sciezka, const std::string& klucz, RegulaKlucz
 int UsunOsobe(const std::string& sciezka, const std::string& klucz, RegulaKlucza regula,
               const std::function<bool(const RekordOsoby&)>& czyUsunac);
 
-// Appends the record at the end of the file, making a missing file; the buffer
-// holds the record. No search is made for a record of the same key. A failed
+// Appends the record at the end of the file, making a missing file. No search is
+// made for a record of the same key. A failed
 // append (a full disk) leaves the file as it was and goes on to the caller.
 void DopiszOsobe(const std::string& sciezka, const RekordOsoby& rekord);
 

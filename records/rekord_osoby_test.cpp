@@ -141,7 +141,7 @@ TEST_F(PlikOsob, ChangingOneRecordKeepsTheOthersByteForByte) {
   EXPECT_FALSE(Istnieje("tymcz.dta"));
 }
 
-TEST_F(PlikOsob, ReadingKeepsField28ByKindAndFillsTheBuffer) {
+TEST_F(PlikOsob, ReadingKeepsField28ByKind) {
   Zapisz({kKowalska, kSzewczenko, kNowak});
   const std::vector<RekordOsoby> osoby =
       trelvin::CzytajOsoby(sciezka_, RegulaKlucza::kZeroLubPuste);
@@ -152,10 +152,10 @@ TEST_F(PlikOsob, ReadingKeepsField28ByKindAndFillsTheBuffer) {
   EXPECT_TRUE(osoby[2].Pole28.IsEmpty());
   EXPECT_EQ(osoby[1].Ulica, "Śródmiejska");
   EXPECT_EQ(osoby[1].DataZatrudnienia, "01-09-2005X          ");
-  EXPECT_EQ(trelvin::Nazwisko, "NOWAK");
-  EXPECT_EQ(trelvin::NumerOsoby, 3);
-  EXPECT_EQ(trelvin::StatusAktywnosci, 1);
-  EXPECT_EQ(trelvin::Koniec, "<koniec>");
+  EXPECT_EQ(osoby[2].Nazwisko, "NOWAK");
+  EXPECT_EQ(osoby[2].NumerOsoby, 3);
+  EXPECT_EQ(osoby[2].StatusAktywnosci, 1);
+  EXPECT_EQ(osoby[2].Koniec, "<koniec>");
 }
 
 // The key of a record whose citizenship was stored in each of the forms the
@@ -208,7 +208,6 @@ TEST_F(PlikOsob, ChangesEveryRecordOfTheKeyAndCountsTheirCitizenships) {
   EXPECT_EQ(osoby[1].Telefon, "627654321");
   EXPECT_EQ(osoby[2].Telefon, "627000111");
   EXPECT_EQ(osoby[2].Obywatelstwo, "POLSKIE");
-  EXPECT_EQ(trelvin::Telefon, "627000111");  // the buffer holds the last record as written
 }
 
 TEST_F(PlikOsob, AChangeMatchingNoRecordLeavesTheFileAsItWas) {
@@ -312,7 +311,6 @@ TEST_F(PlikOsob, AppendingMakesAMissingFileAndAddsAtTheEnd) {
   nowa.Nazwisko = "ZIELIŃSKI";
   nowa.NumerOsoby = 2;
   trelvin::DopiszOsobe(sciezka_, nowa);
-  EXPECT_EQ(trelvin::Nazwisko, "ZIELIŃSKI");
   const auto osoby = trelvin::CzytajOsoby(sciezka_, RegulaKlucza::kPelna);
   ASSERT_EQ(osoby.size(), 2u);
   EXPECT_EQ(osoby[0].Nazwisko, "WIŚNIEWSKA");

@@ -92,41 +92,6 @@ std::vector<RekordPit11> CzytajPlikPit11(const std::string& sciezka) {
   return rekordy;
 }
 
-void WpiszDoBufora(const RekordPit11& r) {
-  Poczatek = r.Poczatek;
-  Nazwisko = r.Nazwisko;
-  Imie = r.Imie;
-  DrugieImie = r.DrugieImie;
-  Pesel = r.Pesel;
-  Nip = r.Nip;
-  DowodOsobisty = r.DowodOsobisty;
-  KodUbezpieczenia = r.KodUbezpieczenia;
-  KodWyksztalcenia = r.KodWyksztalcenia;
-  DataUrodzenia = r.DataUrodzenia;
-  MiejsceUrodzenia = r.MiejsceUrodzenia;
-  ImieOjca = r.ImieOjca;
-  ImieMatki = r.ImieMatki;
-  Kod = r.Kod;
-  Miejscowosc = r.Miejscowosc;
-  Ulica = r.Ulica;
-  NrDomu = platform::Right(platform::Space(6) + r.NrDomu, 6);
-  Lokal = r.Lokal;
-  Gmina = r.Gmina;
-  Powiat = r.Powiat;
-  Wojewodztwo = r.Wojewodztwo;
-  Etat = r.Etat;
-  Grupa = r.Grupa;
-  Telefon = r.Telefon;
-  UrzadSkarbowy = r.UrzadSkarbowy;
-  OddzialZUS = r.OddzialZUS;
-  Poczta = r.Poczta;
-  Paszport = r.Paszport;
-  Mail = r.Mail;
-  Komorka = r.Komorka;
-  StatusAktywnosci = r.StatusAktywnosci;
-  Koniec = r.Koniec;
-}
-
 RekordPit11 NowyRekordPit11(const RekordOsoby& o) {
   RekordPit11 r;
   r.Poczatek = o.Poczatek;

@@ -106,10 +106,6 @@ void ZapiszRekordPit11(platform::RecordWriter& plik, const RekordPit11& rekord);
 // that ends inside a record.
 std::vector<RekordPit11> CzytajPlikPit11(const std::string& sciezka);
 
-// Puts items 1 to 32 (but 28) and the end marker into the record buffer, the
-// house number right-aligned in six characters as the forms print it.
-void WpiszDoBufora(const RekordPit11& rekord);
-
 // The new record of a person: items 1 to 31 and 32 from the personal record,
 // item 42 0, items 105 and 107 the empty text, "Koniec", the rest empty.
 RekordPit11 NowyRekordPit11(const RekordOsoby& osoba);

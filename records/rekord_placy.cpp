@@ -1,6 +1,6 @@
 // The pay file: its 155 fields listed once for the reader and the writer, the
-// views of its repeated field groups, the record buffer, the key, and the file
-// as a keyed file with the operations built on it.
+// views of its repeated field groups, the key, and the file as a keyed file with
+// the operations built on it.
 #include "records/rekord_placy.h"
 
 #include <type_traits>
@@ -8,7 +8,6 @@
 
 #include "common/global_state.h"
 #include "records/pola_karty_i_placy.h"
-#include "records/skladniki_w_buforze.h"
 
 namespace trelvin {
 namespace {
@@ -139,8 +138,7 @@ auto PrzerwyBezplatneRekordu(Rekord& r) {
 
 PlikKluczowy<RekordPlacy> PlikPlacZKluczem(const std::string& sciezka,
                                            PlikKluczowy<RekordPlacy>::Klucz klucz) {
-  return {sciezka, CzytajRekordPlacy, ZapiszRekordPlacy, std::move(klucz),
-          [](const RekordPlacy& rekord) { WpiszDoBufora(rekord); }};
+  return {sciezka, CzytajRekordPlacy, ZapiszRekordPlacy, std::move(klucz)};
 }
 
 // The file for what compares no keys: reading it whole and the rewrites whose
@@ -202,22 +200,6 @@ RekordPlacy CzytajRekordPlacy(platform::RecordReader& plik) {
 
 void ZapiszRekordPlacy(platform::RecordWriter& plik, const RekordPlacy& rekord) {
   ZaKazdymPolem(rekord, [&](const auto& pole) { plik.Write(pole); });
-}
-
-void WpiszDoBufora(const RekordPlacy& r) {
-  Poczatek = r.Poczatek;
-  WpiszWspolneSkladnikiDoBufora(r);
-  KwotaUlgi = r.KwotaUlgi;
-  ZasilkiNaROR = r.Pole43;
-  ZwiazekZawodowy = r.Zwiazek;
-  Potracenie3 = r.PotraceniaPoZasilkach;
-  FlagaWypadkowa = r.Wypadkowa;
-  FlagaRentowa = r.Rentowa;
-  FlagaEmerytalna = r.Emerytalna;
-  FlagaChorobowa = r.Chorobowa;
-  FlagaZdrowotna = r.Zdrowotna;
-  NumerOsoby = r.NumerKolejny;
-  Koniec = r.Koniec;
 }
 
 std::string KluczRekorduPlacy(const RekordPlacy& rekord, RegulaKlucza regula) {

@@ -3,7 +3,6 @@
 // calculation needs besides the personal data. Several windows change the same
 // record, each its own fields, so every field a writer does not change goes back
 // exactly as it was read: the free items are kept in the kind they were read in.
-// Every operation that reads a record puts its fields into the record buffer.
 #pragma once
 
 #include <array>
@@ -237,13 +236,9 @@ inline constexpr const char* kTymczasowyZestawuPlac = "tymcz.dta";
 inline constexpr const char* kTymczasowyKalibracjiPlac = "baza1.dta";
 
 // Reads the next record's 155 items; a file that ends inside it is error 62.
-// The record buffer is not touched.
 RekordPlacy CzytajRekordPlacy(platform::RecordReader& plik);
 // Writes the record's 155 items, one a line.
 void ZapiszRekordPlacy(platform::RecordWriter& plik, const RekordPlacy& rekord);
-
-// Puts the fields that have a place in the record buffer there.
-void WpiszDoBufora(const RekordPlacy& rekord);
 
 // The record's key, its citizenship counted by the rule (the full rule for the
 // wage calculation and the month-start zeroing, the narrow one for the
@@ -252,17 +247,17 @@ void WpiszDoBufora(const RekordPlacy& rekord);
 std::string KluczRekorduPlacy(const RekordPlacy& rekord, RegulaKlucza regula);
 
 // The pay file `sciezka` as a keyed file: the key of a record is
-// KluczRekorduPlacy by the rule, which changes nothing in the record, and every
-// record read goes into the record buffer. The operations below are its own.
+// KluczRekorduPlacy by the rule, which changes nothing in the record. The
+// operations below are its own.
 PlikKluczowy<RekordPlacy> PlikPlac(const std::string& sciezka, RegulaKlucza regula);
 
-// Every record of the file in order; the buffer holds the last. Errors: 53 no
-// file, 76 no folder, 62 a file that ends inside a record.
+// Every record of the file in order. Errors: 53 no file, 76 no folder, 62 a file
+// that ends inside a record.
 std::vector<RekordPlacy> CzytajPlace(const std::string& sciezka);
 
 // Reads the file up to the first record whose key equals `klucz` exactly and
-// returns it, or nothing when the file ends first. The buffer holds the last
-// record read. Errors as CzytajPlace, from the records read.
+// returns it, or nothing when the file ends first. Errors as CzytajPlace, from
+// the records read.
 std::optional<RekordPlacy> ZnajdzPlace(const std::string& sciezka, const std::string& klucz,
                                        RegulaKlucza regula);
 
@@ -270,8 +265,7 @@ std::optional<RekordPlacy> ZnajdzPlace(const std::string& sciezka, const std::st
 // its temporary file `nazwaTymczasowa` of the same folder as `przepisanie`
 // says (see Przepisanie: each record may be changed or left out, records may
 // follow the last one, the copy may be refused) and puts the copy in place of the
-// file in one step. The buffer holds each record as the callback left it.
-// Errors as CzytajPlace; the file then stays as it was.
+// file in one step. Errors as CzytajPlace; the file then stays as it was.
 void PrzepiszPlace(const std::string& sciezka, const std::string& nazwaTymczasowa,
                    const Przepisanie<RekordPlacy>& przepisanie);
 

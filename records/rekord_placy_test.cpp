@@ -1,5 +1,6 @@
 // The pay file: records written back byte for byte, the key rules, the record
-// counter of field 154, the deletion, new records, the buffer and damaged files.
+// counter of field 154, the deletion, new records, the fields each record gives
+// and damaged files.
 #include "records/rekord_placy.h"
 
 #include <gtest/gtest.h>
@@ -221,9 +222,10 @@ TEST_F(PlikPlac, TwoRecordsOfOneKeyAreFoundFirstAndBothChanged) {
   Placa druga = kPlacaKowalskiej;
   druga.numer = 3;
   Zapisz({kPlacaKowalskiej, kPlacaSzewczenko, druga});
-  ASSERT_TRUE(
-      trelvin::ZnajdzPlace(sciezka_, kPlacaKowalskiej.pesel, RegulaKlucza::kPelna).has_value());
-  EXPECT_EQ(trelvin::NumerOsoby, 1);  // the search stopped at the first
+  const auto znaleziona =
+      trelvin::ZnajdzPlace(sciezka_, kPlacaKowalskiej.pesel, RegulaKlucza::kPelna);
+  ASSERT_TRUE(znaleziona.has_value());
+  EXPECT_EQ(znaleziona->NumerKolejny, 1);  // the search stopped at the first
   EXPECT_EQ(
       trelvin::ZmienPlace(sciezka_, trelvin::kTymczasowyPlac, kPlacaKowalskiej.pesel,
                           RegulaKlucza::kPelna, [](RekordPlacy& r) { r.Pielegnacyjny = 153.7; }),
@@ -247,20 +249,22 @@ TEST_F(PlikPlac, AChangeMatchingNoRecordLeavesTheFileAsItWas) {
   EXPECT_FALSE(Istnieje("TYMCZ.dta"));
 }
 
-TEST_F(PlikPlac, ReadingFillsTheBufferUnderItsOwnNames) {
+TEST_F(PlikPlac, ReadingGivesEachRecordItsOwnFields) {
   Zapisz({kPlacaSzewczenko, kPlacaKowalskiej});
-  trelvin::CzytajPlace(sciezka_);
-  EXPECT_EQ(trelvin::Poczatek, "<Poczatek>");
-  EXPECT_EQ(trelvin::Zasadnicza, 3250.5);
-  EXPECT_EQ(trelvin::Premia, 0.1);
-  EXPECT_EQ(trelvin::Wyrownania, -12.3);
-  EXPECT_EQ(trelvin::ZwiazekZawodowy, 1);
-  EXPECT_EQ(trelvin::ZastosStaPOD, 0.19);
-  EXPECT_EQ(trelvin::Obywatelstwo, "POLSKIE");
-  EXPECT_EQ(trelvin::Grupa, "n");
-  EXPECT_EQ(trelvin::FlagaWypadkowa, 1);
-  EXPECT_EQ(trelvin::NumerOsoby, 1);
-  EXPECT_EQ(trelvin::Koniec, "<koniec>");
+  const std::vector<RekordPlacy> place = trelvin::CzytajPlace(sciezka_);
+  ASSERT_EQ(place.size(), 2u);
+  const RekordPlacy& r = place[1];
+  EXPECT_EQ(r.Poczatek, "<Poczatek>");
+  EXPECT_EQ(r.Zasadnicza, 3250.5);
+  EXPECT_EQ(r.Premia, 0.1);
+  EXPECT_EQ(r.Wyrownania, -12.3);
+  EXPECT_EQ(r.Zwiazek, 1);
+  EXPECT_EQ(r.ZastosStaPOD, 0.19);
+  EXPECT_EQ(r.Obywatelstwo, "POLSKIE");
+  EXPECT_EQ(r.Grupa, "n");
+  EXPECT_EQ(r.Wypadkowa, 1);
+  EXPECT_EQ(r.NumerKolejny, 1);
+  EXPECT_EQ(r.Koniec, "<koniec>");
 }
 
 TEST_F(PlikPlac, TheSaveRenumbersField154DownTheFile) {

@@ -94,22 +94,6 @@ void ZapiszRekordRCP(platform::RecordWriter& plik, const RekordRCP& rekord) {
   ZaKazdymPolemRCP(rekord, [&](const auto& pole) { plik.Write(pole); });
 }
 
-void WpiszDoBufora(const RekordRCP& r) {
-  Nazwisko = r.Nazwisko;
-  Imie = r.Imie;
-  Pesel = r.Pesel;
-  KodUbezpieczenia = r.KodUbezpieczenia;
-  Paszport = r.Paszport;
-  Obywatelstwo = r.Obywatelstwo;
-  FlagaEmerytalna = r.FlagaEmerytalna;
-  FlagaRentowa = r.FlagaRentowa;
-  FlagaChorobowa = r.FlagaChorobowa;
-  FlagaWypadkowa = r.FlagaWypadkowa;
-  FlagaZdrowotna = r.FlagaZdrowotna;
-  DowodOsobisty = r.DowodOsobisty;
-  WskaznikFP = r.WskaznikFP;
-}
-
 std::vector<RekordRCP> CzytajZbiorRCP(const std::string& sciezka) {
   platform::RecordReader plik(sciezka);
   std::vector<RekordRCP> rekordy;

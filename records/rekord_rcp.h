@@ -78,11 +78,6 @@ RekordRCP CzytajRekordRCP(platform::RecordReader& plik);
 // Writes the record's 84 items, one a line.
 void ZapiszRekordRCP(platform::RecordWriter& plik, const RekordRCP& rekord);
 
-// Puts the items the record buffer holds into it: surname, first name, key,
-// insurance code, passport, citizenship, the five switches, identity card and
-// the Labour Fund indicator.
-void WpiszDoBufora(const RekordRCP& rekord);
-
 // Every record of the file in order. Errors: 53 no file, 76 no folder, 62 a
 // file that ends inside a record.
 std::vector<RekordRCP> CzytajZbiorRCP(const std::string& sciezka);

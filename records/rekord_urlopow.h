@@ -68,7 +68,7 @@ RekordUrlopow NowyRekordUrlopow(const platform::Variant& nazwisko, const platfor
                                 const platform::Variant& pesel, const platform::Variant& etat);
 
 // The block appended for an employee the sheet lacks: the names, the key, the
-// buffer's fraction text, empty texts for the days and the settling, 0 in the
+// working-time fraction `etat`, empty texts for the days and the settling, 0 in the
 // reserved item 8; "X" for the days the months lack in `rok`.
 RekordUrlopow DopisanyRekordUrlopow(const std::string& nazwisko, const std::string& imie,
                                     const std::string& klucz, const std::string& etat, int rok);
