@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 constexpr int kEmployees = 10000;
 constexpr int kTextFields = 38;  // every field but the free field 28 and the numbers 39, 40
 
-// One employee's record in memory, as the system's record buffer holds it.
+// One employee's person record in memory.
 struct Person {
   std::string texts[kTextFields];
   platform::Variant pole28;

@@ -151,10 +151,9 @@ void Frmlista::UstawZakladki() {
 
 // Reads what the list's work needs into the shared variables and lists every
 // employee of the person file; then the chooser closes and the window shows. The
-// rates are the list year's record, or the file's last when the year has none;
-// the dues percentages stay in the buffer's Solidarnosc and ZwiazekZawodowy
-// until a pay record is read. A failure shows its step and ends the loading with
-// the window hidden.
+// rates are the list year's record, or the file's last when the year has none,
+// the dues percentages among them (Solidarnosc and ZwiazekZawodowy). A failure
+// shows its step and ends the loading with the window hidden.
 void Frmlista::Form_Load() {
   int krok = kKrokData;
   try {

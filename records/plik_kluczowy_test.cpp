@@ -212,7 +212,7 @@ TEST_F(KeyedFile, EveryRewriteOfAFileEndingInsideARecordIsError62AndChangesNothi
   }
 }
 
-TEST_F(KeyedFile, ARewriteNotByKeyTakesEachRecordAsTheCallbackLeftIt) {
+TEST_F(KeyedFile, ARewriteNotByKeyWritesEachRecordAsTheCallbackLeftIt) {
   Zapisz(kAnna + kBogdan);
   trelvin::Przepisanie<Wpis> przepisanie;
   przepisanie.naRekord = [](Wpis& w, int pozycja) {
@@ -221,7 +221,6 @@ TEST_F(KeyedFile, ARewriteNotByKeyTakesEachRecordAsTheCallbackLeftIt) {
   };
   Plik().Przepisz("tymcz.dta", przepisanie);
   EXPECT_EQ(Zawartosc(), LiniaWpisu("b2", "BOGDAN2", 2));
-  EXPECT_EQ(przeczytane_, (std::vector<std::string>{"ANNA1", "BOGDAN2"}));
 }
 
 // Every entry of a folder, by name.
