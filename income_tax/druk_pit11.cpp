@@ -130,17 +130,9 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p, const RekordPit11& r) {
                             platform::PadRight(r.Wojewodztwo, 20) + platform::Space(12) + r.Powiat);
       },
       [](auto& w) { w.Print(); },
-      [&M, &r](auto& w) {
-        w.Print(M + platform::Space(7) + platform::PadRight(r.Gmina, 15) + platform::Space(6) +
-                platform::PadRight(r.Ulica, 20) + platform::Space(12) +
-                WyrownajDoPrawej(r.NrDomu, 6) + platform::Space(5) + r.Lokal);
-      },
+      [&M, &r](auto& w) { w.Print(LiniaUlicyPodatnika(M, r)); },
       [](auto& w) { PusteLinie(w, 1, 8); },
-      [&M, &r](auto& w) {
-        LiniaFormularza(w, kRozmiar,
-                        M + platform::Space(7) + platform::PadRight(r.Miejscowosc, 20) +
-                            platform::Space(11) + r.Kod + platform::Space(8) + r.Poczta);
-      },
+      [&M, &r](auto& w) { LiniaFormularza(w, kRozmiar, LiniaMiejscowosciPodatnika(M, r)); },
       [](auto& w) { PusteLinie(w, 3, kRozmiar); },
       [&p](auto& w) { OpcjaKosztow(w, p.kosztyU, 4, 39); },
       [](auto& w) { PusteLinie(w, 7, kRozmiar); },
@@ -253,6 +245,17 @@ void DrukujPit11(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola) {
   // Side 1 ends with the margin of side 2's turn question.
   pierwsza.kroki.push_back([](auto&) { MarginesWydruku = platform::Space(2); });
   DrukujStrony(wydruk, {pierwsza, druga});
+}
+
+std::string LiniaUlicyPodatnika(const std::string& M, const RekordPit11& r) {
+  return M + platform::Space(7) + platform::PadRight(r.Gmina, 15) + platform::Space(6) +
+         platform::PadRight(r.Ulica, 20) + platform::Space(12) + WyrownajDoPrawej(r.NrDomu, 6) +
+         platform::Space(5) + r.Lokal;
+}
+
+std::string LiniaMiejscowosciPodatnika(const std::string& M, const RekordPit11& r) {
+  return M + platform::Space(7) + platform::PadRight(r.Miejscowosc, 20) + platform::Space(11) +
+         r.Kod + platform::Space(8) + r.Poczta;
 }
 
 }  // namespace trelvin

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/print_surface.h"
+#include "records/rekord_pit11.h"
 
 namespace trelvin {
 
@@ -28,5 +29,11 @@ void DrukujPit11(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola);
 
 // The PIT-40 on three sides with the annual tax at the rates of the list year.
 void DrukujPit40(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola);
+
+// The employee's address on both forms, after the margin `M`: the commune,
+// street, house number right-aligned in six and flat; then the town, postal code
+// and post office.
+std::string LiniaUlicyPodatnika(const std::string& M, const RekordPit11& r);
+std::string LiniaMiejscowosciPodatnika(const std::string& M, const RekordPit11& r);
 
 }  // namespace trelvin

@@ -133,19 +133,12 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p, const RekordPit11& r) {
                 platform::PadRight(r.Wojewodztwo, 20) + platform::Space(14) + r.Powiat);
       },
       [](auto& w) { w.Print(); },
-      [&M, &r](auto& w) {
-        w.Print(M + platform::Space(7) + platform::PadRight(r.Gmina, 15) + platform::Space(6) +
-                platform::PadRight(r.Ulica, 20) + platform::Space(12) +
-                WyrownajDoPrawej(r.NrDomu, 6) + platform::Space(5) + r.Lokal);
-      },
+      [&M, &r](auto& w) { w.Print(LiniaUlicyPodatnika(M, r)); },
       [](auto& w) {
         PusteLinie(w, 1, 8);
         w.SetFontSize(kRozmiar);
       },
-      [&M, &r](auto& w) {
-        w.Print(M + platform::Space(7) + platform::PadRight(r.Miejscowosc, 20) +
-                platform::Space(11) + r.Kod + platform::Space(8) + r.Poczta);
-      },
+      [&M, &r](auto& w) { w.Print(LiniaMiejscowosciPodatnika(M, r)); },
       [](auto& w) {
         PusteLinie(w, 2, 10);
         PusteLinie(w, 1, kRozmiar);
