@@ -1,7 +1,6 @@
 // The print run of the PIT-11 and PIT-40 forms.
 #include "income_tax/przebieg_druku.h"
 
-#include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"

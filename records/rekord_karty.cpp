@@ -1,7 +1,6 @@
 // The card file: its 177 fields listed once for the reader and the writer.
 #include "records/rekord_karty.h"
 
-#include "common/global_state.h"
 #include "platform/numbers.h"
 #include "records/plik_rekordow.h"
 #include "records/pola_karty_i_placy.h"

@@ -2,7 +2,6 @@
 // key, and the file as a keyed file with its operations.
 #include "records/rekord_osoby.h"
 
-#include "common/global_state.h"
 #include "records/plik_rekordow.h"
 
 namespace trelvin {

@@ -6,7 +6,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "common/global_state.h"
 #include "records/pola_karty_i_placy.h"
 
 namespace trelvin {
