@@ -12,6 +12,7 @@
 #include "payroll/frm_lista.h"
 #include "payroll/frm_lista_p.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,12 +83,8 @@ const Naglowek kNaglowki[] = {
 // The number of the list's last employee in the person file `sciezka`; 0 when
 // the file holds none or cannot be read, so that the first employee gets 1.
 int NumerOstatniejOsoby(const std::string& sciezka) {
-  try {
-    const std::vector<RekordOsoby> osoby = CzytajOsoby(sciezka, RegulaKlucza::kZeroLubPuste);
-    return osoby.empty() ? 0 : osoby.back().NumerOsoby;
-  } catch (const platform::RuntimeError&) {
-    return 0;
-  }
+  const std::optional<RekordOsoby> ostatnia = OstatniaOsoba(sciezka);
+  return ostatnia ? ostatnia->NumerOsoby : 0;
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 // key, and the file as a keyed file with its operations.
 #include "records/rekord_osoby.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/error.h"
 #include "records/plik_rekordow.h"
 
 namespace trelvin {
@@ -72,6 +78,16 @@ PlikKluczowy<RekordOsoby> PlikOsob(const std::string& sciezka, RegulaKlucza regu
 
 std::vector<RekordOsoby> CzytajOsoby(const std::string& sciezka, RegulaKlucza regula) {
   return PlikOsob(sciezka, regula).Wszystkie();
+}
+
+std::optional<RekordOsoby> OstatniaOsoba(const std::string& sciezka) {
+  try {
+    std::vector<RekordOsoby> osoby = CzytajOsoby(sciezka, RegulaKlucza::kZeroLubPuste);
+    if (!osoby.empty())
+      return std::move(osoby.back());
+  } catch (const platform::RuntimeError&) {
+  }
+  return std::nullopt;
 }
 
 std::optional<RekordOsoby> ZnajdzOsobe(const std::string& sciezka, const std::string& klucz,

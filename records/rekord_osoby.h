@@ -80,6 +80,11 @@ PlikKluczowy<RekordOsoby> PlikOsob(const std::string& sciezka, RegulaKlucza regu
 // rule. Errors: 53 no file, 76 no folder, 62 a file that ends inside a record.
 std::vector<RekordOsoby> CzytajOsoby(const std::string& sciezka, RegulaKlucza regula);
 
+// The file's last record, read as CzytajOsoby reads it with the zero-or-empty
+// rule; nothing when the file is empty or cannot be read, for the callers that
+// go on without it.
+std::optional<RekordOsoby> OstatniaOsoba(const std::string& sciezka);
+
 // Reads the file up to the first record whose key equals `klucz` exactly and
 // returns it, or nothing when the file ends first. Errors as CzytajOsoby, from
 // the records read.

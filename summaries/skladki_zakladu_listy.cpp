@@ -2,13 +2,15 @@
 // additional lists' printouts.
 #include "summaries/skladki_zakladu_listy.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
-#include "platform/error.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
-#include "records/klucz_osoby.h"
 #include "records/rekord_osoby.h"
 
 namespace trelvin {
@@ -17,14 +19,8 @@ namespace {
 // The employees of one list share one group: the last one's of the list's
 // person file, none when the file cannot be read or is empty.
 std::string GrupaOstatniejOsobyListy() {
-  try {
-    const std::vector<RekordOsoby> osoby =
-        CzytajOsoby(SciezkaPlikuOsob(), RegulaKlucza::kZeroLubPuste);
-    if (!osoby.empty())
-      return osoby.back().Grupa;
-  } catch (const platform::RuntimeError&) {
-  }
-  return "";
+  const std::optional<RekordOsoby> ostatnia = OstatniaOsoba(SciezkaPlikuOsob());
+  return ostatnia ? ostatnia->Grupa : "";
 }
 
 }  // namespace
