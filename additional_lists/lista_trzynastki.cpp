@@ -206,18 +206,6 @@ void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>
   wydruk.EndDoc();
 }
 
-// The chosen employee, kept across the walk through the person file.
-struct WybranaOsoba {
-  std::string nazwisko = NazwiskoWybranejOsoby, imie = ImieWybranejOsoby, id = IdWybranejOsoby,
-              kod = KodUbezpieczeniaWybranejOsoby;
-  ~WybranaOsoba() {
-    NazwiskoWybranejOsoby = nazwisko;
-    ImieWybranejOsoby = imie;
-    IdWybranejOsoby = id;
-    KodUbezpieczeniaWybranejOsoby = kod;
-  }
-};
-
 }  // namespace
 
 void DrukujListeTrzynastki() {
@@ -225,7 +213,6 @@ void DrukujListeTrzynastki() {
     platform::MsgBox("Zrezygnowałeś z drukowania !", mb::kOkOnly + mb::kInformation, "Rezygnacja");
     return;
   }
-  const WybranaOsoba wybrana;
   platform::PrintSurface& wydruk = platform::Printer;
   try {
     DrukujPoczatek(wydruk, " Trzynasta pensja     ");

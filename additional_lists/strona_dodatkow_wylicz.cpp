@@ -157,7 +157,7 @@ void StronaDodatkow::PokazWynik(const Wynik& w) {
 // month's list file nothing is written and nothing is said. Nor is anything
 // written while an amount box holds a number not typed whole or too large.
 void StronaDodatkow::cmdWyliczD_Click() {
-  if (NazwiskoWybranejOsoby.empty()) {
+  if (okno.Wybrana().nazwisko.empty()) {
     platform::MsgBox("No wybierz nazwisko, wybierz rodzaj dodatku , a dopiero potem Wylicz !",
                      platform::mb::kOkOnly);
     return;
@@ -170,11 +170,10 @@ void StronaDodatkow::cmdWyliczD_Click() {
       return;
     std::optional<Wynik> wynik;
     ZmianaListy zmiana;
-    zmiana.klucz = IdWybranejOsoby;
+    zmiana.klucz = okno.Wybrana().klucz;
     zmiana.zmien = [&](RekordListyDodatkowej& linia) { wynik = Przelicz(linia); };
-    zmiana.nowaLinia = [] {
-      return NowaLiniaOsoby(RodzajListyDodatkowej::kDodatki, NazwiskoWybranejOsoby,
-                            ImieWybranejOsoby, IdWybranejOsoby, KodUbezpieczeniaWybranejOsoby);
+    zmiana.nowaLinia = [this] {
+      return NowaLiniaOsoby(RodzajListyDodatkowej::kDodatki, okno.Wybrana());
     };
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kDodatki, sciezka, zmiana);
     if (wynik)

@@ -55,12 +55,12 @@ int Mianownik(const std::string& etat) {
   return mianownik == 24 || mianownik == 100 ? 100 : mianownik;
 }
 
-// The chosen employee's group letter, from his person record; none when the
-// person file does not hold him or cannot be read, rather than another
-// employee's.
-std::string GrupaWybranejOsoby() {
+// The group letter of the employee of `klucz` (his whole key), from his person
+// record; none when the person file does not hold him or cannot be read, rather
+// than another employee's.
+std::string GrupaOsoby(const std::string& klucz) {
   try {
-    if (auto osoba = ZnajdzOsobe(SciezkaPlikuOsob(), IdWybranejOsoby, RegulaKlucza::kZeroLubPuste))
+    if (auto osoba = ZnajdzOsobe(SciezkaPlikuOsob(), klucz, RegulaKlucza::kZeroLubPuste))
       return osoba->Grupa;
   } catch (const platform::RuntimeError&) {
   }
@@ -191,7 +191,7 @@ void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczy
 int StronaGodzin::Dzielnik(double podstawa, RekordListyDodatkowej& linia, double& trudnosciowy) {
   const std::string etat = txtEtatG.Text();
   int dzielnik = platform::Val(etat) > 0 ? Mianownik(etat) : 1;
-  const std::string grupa = platform::LCase(GrupaWybranejOsoby());
+  const std::string grupa = platform::LCase(GrupaOsoby(okno.Wybrana().klucz));
   if (grupa == "n") {
     dzielnik = kDzielnikNauczycieli;
     const double trudnosc = WartoscPola(txtDtrudnosciowy.Text());
@@ -285,7 +285,7 @@ bool StronaGodzin::LiczbyWpisanePoprawne() {
 void StronaGodzin::CmdWyliczG_Click() {
   Label39.SetCaption("Składka rentowa Pr " + TekstEtykiety(StawkaRentowa * 100) + "%");
   StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
-  if (NazwiskoWybranejOsoby.empty()) {
+  if (okno.Wybrana().nazwisko.empty()) {
     platform::MsgBox("No wybierz nazwisko, wybierz rodzaj dodatku , a dopiero potem Wylicz !",
                      mb::kOkOnly);
     return;
@@ -298,14 +298,13 @@ void StronaGodzin::CmdWyliczG_Click() {
       return;
     std::optional<RekordListyDodatkowej> policzona;
     ZmianaListy zmiana;
-    zmiana.klucz = IdWybranejOsoby;
+    zmiana.klucz = okno.Wybrana().klucz;
     zmiana.zmien = [&](RekordListyDodatkowej& linia) {
       Przelicz(linia);
       policzona = linia;
     };
-    zmiana.nowaLinia = [] {
-      return NowaLiniaOsoby(RodzajListyDodatkowej::kGodziny, NazwiskoWybranejOsoby,
-                            ImieWybranejOsoby, IdWybranejOsoby, KodUbezpieczeniaWybranejOsoby);
+    zmiana.nowaLinia = [this] {
+      return NowaLiniaOsoby(RodzajListyDodatkowej::kGodziny, okno.Wybrana());
     };
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka, zmiana);
     if (policzona)

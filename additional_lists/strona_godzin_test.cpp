@@ -203,5 +203,59 @@ TEST_F(StronaGodzinTest, WithoutAnEmployeeNothingIsComputed) {
   EXPECT_EQ(folder.ReadFile("ORVETA\\Godziny\\BiuroGod0903.dta"), przed);
 }
 
+// A foreigner chosen in the list is looked up by his whole passport number, so
+// his own group (administration: 168 hours) sets the rate, however long the
+// number; a cut number would find nobody and leave the divisor at 1.
+TEST_F(StronaGodzinTest, AForeignersRateFollowsHisOwnGroupWhateverHisPassportsLength) {
+  for (const char* paszport : {"FX1234567", "FX123456789", "FX1234567890", "FX1234567890123"}) {
+    RekordOsoby obcy = Cudzoziemiec("SZEWCZENKO", "OLEKSANDR", paszport, 3);
+    obcy.Etat = "  1  1";
+    RekordPlacy placa = PlacaOsoby(obcy, 3);
+    placa.Zasadnicza = 7165;
+    ZapiszOsoby({kowalski, nowak, obcy});
+    ZapiszPlace({PlacaOsoby(kowalski, 1), PlacaOsoby(nowak, 2), placa});
+    ZapiszLinie(RodzajListyDodatkowej::kGodziny,
+                {LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski)});
+    frmlista.Unload();
+    Otworz();
+    Zakladka(1);
+    Wybierz(2);
+    EXPECT_EQ(G().TxtPodstawaG.Text(), "7165") << paszport;
+    G().txtIl2.Type("11");
+
+    G().CmdWyliczG.Click();
+
+    EXPECT_EQ(G().txtSta2.Text(), "42.65") << paszport;
+    EXPECT_EQ(G().LbKw2.Caption(), "469,15") << paszport;
+    const std::vector<RekordListyDodatkowej> linie = Linie(RodzajListyDodatkowej::kGodziny);
+    ASSERT_EQ(linie.size(), 2u) << paszport;
+    EXPECT_DOUBLE_EQ(linie[1].RazemKwota.Number(), 469.15) << paszport;
+    EXPECT_EQ(linie[0].Pesel.Text(), "85121512345") << paszport;
+  }
+}
+
+// The picker choosing Nowak while the list is open does not move the
+// computation: Kowalski's line, clicked in the list, takes the hours.
+TEST_F(StronaGodzinTest, TheLinesEmployeeIsComputedWhateverAnotherWindowChoseSince) {
+  ZapiszLinie(RodzajListyDodatkowej::kGodziny,
+              {LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski),
+               LiniaOsoby(RodzajListyDodatkowej::kGodziny, nowak)});
+  Otworz();
+  Zakladka(1);
+  Wybierz(0);
+  NazwiskoWybranejOsoby = "NOWAK";
+  ImieWybranejOsoby = "ANNA";
+  IdWybranejOsoby = "78050312345";
+  G().txtIl2.Type("10");
+
+  G().CmdWyliczG.Click();
+
+  const std::vector<RekordListyDodatkowej> linie = Linie(RodzajListyDodatkowej::kGodziny);
+  ASSERT_EQ(linie.size(), 2u);
+  EXPECT_DOUBLE_EQ(linie[0].RazemKwota.Number(), 400);
+  EXPECT_EQ(linie[1].Pesel.Text(), "78050312345");
+  EXPECT_DOUBLE_EQ(linie[1].RazemKwota.Number(), 0);
+}
+
 }  // namespace
 }  // namespace trelvin

@@ -20,7 +20,7 @@ namespace trelvin {
 
 void StronaTrzynastki::cmdWyliczPodstawe_Click() {
   const std::string rok = txtRokDoPodstawy.Text().empty() ? DataListy : txtRokDoPodstawy.Text();
-  txtOdKwoty.SetText(TekstPola(PodstawaTrzynastki(platform::Right(rok, 2), IdWybranejOsoby)));
+  txtOdKwoty.SetText(TekstPola(PodstawaTrzynastki(platform::Right(rok, 2), okno.Wybrana().klucz)));
 }
 
 // The index is the box's, as loaded or typed; one not above 0 is the default,
@@ -72,7 +72,7 @@ void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia) {
 // written while the base or the index is not typed whole or is too large.
 void StronaTrzynastki::cmdWyliczT_Click() {
   StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
-  if (NazwiskoWybranejOsoby.empty()) {
+  if (okno.Wybrana().nazwisko.empty()) {
     platform::MsgBox("No wybierz nazwisko, a dopiero potem Wylicz !", platform::mb::kOkOnly);
     return;
   }
@@ -83,11 +83,10 @@ void StronaTrzynastki::cmdWyliczT_Click() {
     if (!platform::FileExists(sciezka))
       return;
     ZmianaListy zmiana;
-    zmiana.klucz = IdWybranejOsoby;
+    zmiana.klucz = okno.Wybrana().klucz;
     zmiana.zmien = [this](RekordListyDodatkowej& linia) { Przelicz(linia); };
-    zmiana.nowaLinia = [] {
-      return NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, NazwiskoWybranejOsoby,
-                            ImieWybranejOsoby, IdWybranejOsoby, KodUbezpieczeniaWybranejOsoby);
+    zmiana.nowaLinia = [this] {
+      return NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana());
     };
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kTrzynastki, sciezka, zmiana);
   } catch (const platform::RuntimeError&) {

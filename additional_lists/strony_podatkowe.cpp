@@ -8,6 +8,7 @@
 #include "additional_lists/usuwanie_list.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
+#include "common/wybrana_osoba.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -91,10 +92,11 @@ void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, RekordListyDodatkowej
 
 // The computation of either twin on the chosen employee's line of the month;
 // an amount not typed whole or too large writes nothing.
-void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola) {
+void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
+                   const WybranaOsoba& osoba) {
   if (!rodzaj.swiadczenie)
     StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
-  if (NazwiskoWybranejOsoby.empty()) {
+  if (osoba.nazwisko.empty()) {
     platform::MsgBox(rodzaj.bezOsoby, mb::kOkOnly);
     return;
   }
@@ -107,15 +109,12 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola) {
     const double kwota = KwotaZPola(pola.kwota);
     std::optional<RekordListyDodatkowej> policzona;
     ZmianaListy zmiana;
-    zmiana.klucz = IdWybranejOsoby;
+    zmiana.klucz = osoba.klucz;
     zmiana.zmien = [&](RekordListyDodatkowej& linia) {
       Przelicz(rodzaj, kwota, linia);
       policzona = linia;
     };
-    zmiana.nowaLinia = [&] {
-      return NowaLiniaOsoby(rodzaj.lista, NazwiskoWybranejOsoby, ImieWybranejOsoby, IdWybranejOsoby,
-                            KodUbezpieczeniaWybranejOsoby);
-    };
+    zmiana.nowaLinia = [&] { return NowaLiniaOsoby(rodzaj.lista, osoba); };
     if (!rodzaj.swiadczenie)
       zmiana.kazdaLinia = [](RekordListyDodatkowej& linia) { linia.Kwota1 = linia.Brutto; };
     PrzepiszListeDodatkowa(rodzaj.lista, sciezka, zmiana);
@@ -141,7 +140,7 @@ StronaJubileuszy::StronaJubileuszy(Frmlista& oknoListy) : okno(oknoListy) {
   f.AddRow({&podpis("ROR"), &lbRORjub, &LbNumerKontaJ});
   f.AddRow({&podpis("Do wypłaty"), &lbDowyplatyJUB});
   f.AddRow({&cmdWyliczJ, &CmdDrukowanie4, &cmdUsunJub});
-  cmdWyliczJ.Click.Connect([this] { LiczPodatkowa(kJubileusz, Pola()); });
+  cmdWyliczJ.Click.Connect([this] { LiczPodatkowa(kJubileusz, Pola(), okno.Wybrana()); });
   CmdDrukowanie4.Click.Connect([] { DrukujListePodatkowa(RodzajListyDodatkowej::kJubileusze); });
   cmdUsunJub.Click.Connect([this] {
     UsunListePoPytaniu(okno, RodzajListyDodatkowej::kJubileusze,
@@ -172,7 +171,8 @@ StronaSwiadczen::StronaSwiadczen(Frmlista& oknoListy) : okno(oknoListy) {
   f.AddRow({&podpis("ROR"), &LbRoRU, &lbNrkontaRORu});
   f.AddRow({&podpis("Do wypłaty"), &LbDoWyplatyU});
   f.AddRow({&cmdWyliczSwUrlopowy, &CmdDrukujUrl, &cmdUsunSwu});
-  cmdWyliczSwUrlopowy.Click.Connect([this] { LiczPodatkowa(kSwiadczenie, Pola()); });
+  cmdWyliczSwUrlopowy.Click.Connect(
+      [this] { LiczPodatkowa(kSwiadczenie, Pola(), okno.Wybrana()); });
   CmdDrukujUrl.Click.Connect([] { DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy); });
   cmdUsunSwu.Click.Connect([this] {
     UsunListePoPytaniu(okno, RodzajListyDodatkowej::kUrlopy,

@@ -5,6 +5,7 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/wybrana_osoba.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -61,7 +62,8 @@ void ZakladkiList::UkryjRamki() {
 
 void ZakladkiList::PoWyborzeOsoby() {
   StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
-  const std::string nazwa = NazwiskoWybranejOsoby + " " + ImieWybranejOsoby;
+  const WybranaOsoba& osoba = okno_.Wybrana();
+  const std::string nazwa = osoba.nazwisko + " " + osoba.imie;
   for (platform::Label* etykieta :
        {&godziny.lbNazwiskoImie1, &dodatki.lbNazwiskoImie2, &trzynastki.lbNazwiskoImie3,
         &jubileusze.lbNazwiskoImie4, &swiadczenia.lbNazwiskoImie5})
@@ -93,16 +95,13 @@ void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
       return;
     bool znaleziona = false;
     for (const RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka)) {
-      if (!KluczLiniiOsoby(linia.Pesel.Text(), IdWybranejOsoby))
+      if (!KluczLiniiOsoby(linia.Pesel.Text(), okno_.Wybrana().klucz))
         continue;
       WczytajStrone(zakladka, linia, wczytanie);
       znaleziona = true;
     }
     if (!znaleziona)
-      WczytajStrone(zakladka,
-                    NowaLiniaOsoby(rodzaj, NazwiskoWybranejOsoby, ImieWybranejOsoby,
-                                   IdWybranejOsoby, KodUbezpieczeniaWybranejOsoby),
-                    wczytanie);
+      WczytajStrone(zakladka, NowaLiniaOsoby(rodzaj, okno_.Wybrana()), wczytanie);
     std::array<platform::Frame*, 5> ramki = {&okno_.Frame1, &okno_.Frame2, &okno_.Frame3,
                                              &okno_.Frame4, &okno_.Frame5};
     ramki[static_cast<std::size_t>(zakladka - 1)]->SetVisible(true);

@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
+#include "records/klucz_osoby.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_osoby.h"
 
@@ -21,11 +22,12 @@ constexpr std::size_t kSzerokoscSkrotu = 8;
 
 }  // namespace
 
-std::string LiniaOsobyPlatnika(int numer, const RekordOsoby& osoba, const std::string& skrot) {
+std::string LiniaOsobyPlatnika(int numer, const RekordOsoby& osoba, const std::string& skrot,
+                               const std::string& klucz) {
   return platform::Right(platform::Space(3) + std::to_string(numer), 3) + "." +
          platform::PadRight(osoba.Nazwisko, 25) + " " + platform::PadRight(osoba.Imie, 20) +
-         platform::PadRight(osoba.Pesel, 11) + " " + platform::PadRight(osoba.KodUbezpieczenia, 6) +
-         " " + platform::PadRight(skrot, kSzerokoscSkrotu);
+         platform::PadRight(klucz, 11) + " " + platform::PadRight(osoba.KodUbezpieczenia, 6) + " " +
+         platform::PadRight(skrot, kSzerokoscSkrotu);
 }
 
 FrmWybierzOsobe::FrmWybierzOsobe() : Form("frmWybierzOsobe") {
@@ -60,15 +62,18 @@ void FrmWybierzOsobe::Form_Load() {
   }
 }
 
-// Every employee of the list, active or not.
+// Every employee of the list, active or not. The key column shows the PESEL, or
+// a foreigner's passport number cut to 11 characters; a click takes the whole
+// key from the picker's own list.
 void FrmWybierzOsobe::DodajOsobyListy(const std::string& skrot) {
   SciezkaOsob = SciezkaPlikuOsob(skrot);
   platform::RecordReader plik(SciezkaOsob);
   while (!plik.Eof()) {
     RekordOsoby osoba = CzytajRekordOsoby(plik);
     NazwaListy = platform::PadRight(skrot, kSzerokoscSkrotu);
-    lstListaOsob.AddItem(LiniaOsobyPlatnika(lstListaOsob.ListCount() + 1, osoba, skrot));
     klucze_.push_back(KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste));
+    lstListaOsob.AddItem(
+        LiniaOsobyPlatnika(lstListaOsob.ListCount() + 1, osoba, skrot, klucze_.back()));
   }
 }
 

@@ -18,9 +18,15 @@ namespace trelvin {
 
 // The line of one employee among all of the payer's, 77 characters: the running
 // number in 3 (its last three digits), a point, surname in 25, a blank, first
-// name in 20, PESEL in 11, a blank, insurance code in 6, a blank, the list's
-// short name in 8. The personnel printouts window shows the same lines.
-std::string LiniaOsobyPlatnika(int numer, const RekordOsoby& osoba, const std::string& skrot);
+// name in 20, the key column in 11, a blank, insurance code in 6, a blank, the
+// list's short name in 8. The picker shows the employee's key there, the
+// personnel printouts window the PESEL.
+std::string LiniaOsobyPlatnika(int numer, const RekordOsoby& osoba, const std::string& skrot,
+                               const std::string& klucz);
+inline std::string LiniaOsobyPlatnika(int numer, const RekordOsoby& osoba,
+                                      const std::string& skrot) {
+  return LiniaOsobyPlatnika(numer, osoba, skrot, osoba.Pesel);
+}
 
 class FrmWybierzOsobe : public platform::Form {
  public:

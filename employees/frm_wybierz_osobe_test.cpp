@@ -68,7 +68,7 @@ TEST_F(FrmWybierzOsobeTest, TheMainMenuShowsEveryEmployeeOfEveryListNumbered) {
   EXPECT_EQ(Linie().List(0),
             "  1.KOWALSKA                  ANNA                85123104567 011000 NAUCZ   ");
   EXPECT_EQ(Linie().List(2),
-            "  3.MÜLLER                    HANS                            011000 NAUCZ   ");
+            "  3.MÜLLER                    HANS                C01X00T47   011000 NAUCZ   ");
   EXPECT_EQ(Linie().List(4),
             "  5.ŻAK                       EWA                             011000 ADM     ");
   EXPECT_EQ(NazwaListy, "ADM     ");

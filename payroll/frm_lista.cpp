@@ -10,6 +10,7 @@
 #include "common/global_state.h"
 #include "common/okna.h"
 #include "common/sciezki.h"
+#include "common/wybrana_osoba.h"
 #include "common/wydruki.h"
 #include "payroll/kalibracja.h"
 #include "payroll/utworz_kartoteke.h"
@@ -29,7 +30,8 @@ namespace {
 namespace mb = platform::mb;
 
 // The columns of an employee's line (counted from 1), which the click on a line
-// reads back.
+// reads back. The key column shows the first 11 characters of a longer passport
+// number; the click takes the whole key from the row's own list.
 constexpr std::size_t kSzerokoscNumeru = 3;
 constexpr std::size_t kPoczatekNazwiska = 5;
 constexpr std::size_t kSzerokoscNazwiska = 25;
@@ -150,12 +152,14 @@ void Frmlista::UstawZakladki() {
 }
 
 // Reads what the list's work needs into the shared variables and lists every
-// employee of the person file; then the chooser closes and the window shows. The
+// employee of the person file; then the chooser closes and the window shows.
+// Until a line is clicked the window works for the employee it was opened for. The
 // rates are the list year's record, or the file's last when the year has none,
 // the dues percentages among them (Solidarnosc and ZwiazekZawodowy). A failure
 // shows its step and ends the loading with the window hidden.
 void Frmlista::Form_Load() {
   int krok = kKrokData;
+  wybrana_ = WybranaOsobaZeStanu();
   try {
     lbDatalistyk.SetCaption(DataListy);
     for (platform::Frame* strona : {&Frame5, &Frame4, &Frame2, &Frame1, &Frame3})
@@ -184,18 +188,21 @@ void Frmlista::Form_Load() {
   }
 }
 
-// The chosen employee is read back from the line's fixed columns; the selected
-// page then shows his line.
+// The names, code and number are read back from the line's fixed columns, the
+// whole key from the row's own list. The clicked employee becomes this window's
+// and the shared chosen one, for the windows opened next; the selected page
+// then shows his line.
 void Frmlista::lstlista_Click() {
-  if (lstlista.ListIndex() < 0)
+  const int indeks = lstlista.ListIndex();
+  if (indeks < 0 || indeks >= static_cast<int>(klucze_.size()))
     return;
-  const std::string linia = lstlista.List(lstlista.ListIndex());
-  NazwiskoWybranejOsoby =
-      platform::RTrim(platform::Mid(linia, kPoczatekNazwiska, kSzerokoscNazwiska));
-  ImieWybranejOsoby = platform::RTrim(platform::Mid(linia, kPoczatekImienia, kSzerokoscImienia));
-  IdWybranejOsoby = platform::Trim(platform::Mid(linia, kPoczatekKlucza, kSzerokoscKlucza));
-  KodUbezpieczeniaWybranejOsoby = platform::Right(linia, kSzerokoscKodu);
-  NumerWybranejOsoby = platform::CLng(platform::Val(platform::Left(linia, kSzerokoscNumeru)));
+  const std::string linia = lstlista.List(indeks);
+  wybrana_.nazwisko = platform::RTrim(platform::Mid(linia, kPoczatekNazwiska, kSzerokoscNazwiska));
+  wybrana_.imie = platform::RTrim(platform::Mid(linia, kPoczatekImienia, kSzerokoscImienia));
+  wybrana_.klucz = klucze_[static_cast<std::size_t>(indeks)];
+  wybrana_.kodUbezpieczenia = platform::Right(linia, kSzerokoscKodu);
+  wybrana_.numer = platform::CLng(platform::Val(platform::Left(linia, kSzerokoscNumeru)));
+  UstawWybranaOsobe(wybrana_);
   zakladki_->PoWyborzeOsoby();
 }
 
@@ -273,14 +280,17 @@ void Frmlista::WczytajRejestrList() {
   }
 }
 
-// One line for every employee, active or not, in file order. Returns how many
-// were listed.
+// One line for every employee, active or not, in file order, and each line's
+// whole key beside it. Returns how many were listed.
 int Frmlista::WczytajOsoby() {
   SciezkaOsob = SciezkaPlikuOsob();
   std::vector<RekordOsoby> osoby = CzytajOsoby(SciezkaOsob, RegulaKlucza::kZeroLubPuste);
+  klucze_.clear();
   int numer = 0;
-  for (RekordOsoby& osoba : osoby)
-    lstlista.AddItem(LiniaOsoby(++numer, osoba, KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste)));
+  for (RekordOsoby& osoba : osoby) {
+    klucze_.push_back(KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste));
+    lstlista.AddItem(LiniaOsoby(++numer, osoba, klucze_.back()));
+  }
   return numer;
 }
 

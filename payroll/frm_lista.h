@@ -9,7 +9,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "common/wybrana_osoba.h"
 #include "payroll/zakladki_list_dodatkowych.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -59,6 +62,9 @@ class Frmlista : public platform::Form {
 
   // The pages' own controls and handlers (additional_lists/).
   ZakladkiListDodatkowych& Zakladki() { return *zakladki_; }
+  // The employee whose line was clicked last, or whom the window was opened
+  // for; the pages compute, save and delete for him.
+  const WybranaOsoba& Wybrana() const { return wybrana_; }
 
  protected:
   void Form_Load() override;
@@ -87,6 +93,8 @@ class Frmlista : public platform::Form {
   void ZglosBladWczytania(int numerBledu, int krok);
 
   std::unique_ptr<ZakladkiListDodatkowych> zakladki_;
+  std::vector<std::string> klucze_;  // each line's whole key, in line order
+  WybranaOsoba wybrana_;             // the employee this window works for
 };
 
 inline platform::FormInstance<Frmlista> frmlista;

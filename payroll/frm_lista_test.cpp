@@ -233,10 +233,10 @@ TEST_P(FrmListaKlikniecieTest, AClickOnALineChoosesItsEmployee) {
 
 INSTANTIATE_TEST_SUITE_P(
     Wiersze, FrmListaKlikniecieTest,
-    ::testing::Values(PrzypadekKlikniecia{0, "KOWALSKI", "JAN", "85121512345", "011000", 1},
-                      PrzypadekKlikniecia{2, "SZEWCZENKO", "OLEKSANDR", "FE123456789", "011000", 3},
-                      PrzypadekKlikniecia{3, "KONSTANTYNOPOLITAŃCZYKIEW", "MARIA", "90010112345",
-                                          "012000", 4}));
+    ::testing::Values(
+        PrzypadekKlikniecia{0, "KOWALSKI", "JAN", "85121512345", "011000", 1},
+        PrzypadekKlikniecia{2, "SZEWCZENKO", "OLEKSANDR", "FE1234567890123", "011000", 3},
+        PrzypadekKlikniecia{3, "KONSTANTYNOPOLITAŃCZYKIEW", "MARIA", "90010112345", "012000", 4}));
 
 TEST_F(FrmListaOknoTest, AddingOpensANewEmployeesCardWhoseClosingReadsTheListAnew) {
   frmlista.Show();

@@ -5,6 +5,7 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/wybrana_osoba.h"
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -20,15 +21,15 @@ namespace mb = platform::mb;
 constexpr int kKrokPlikOsob = 3;
 constexpr int kKrokPlikPlac = 7;
 
-bool PotwierdzUsuniecieOsoby() {
+bool PotwierdzUsuniecieOsoby(const WybranaOsoba& osoba) {
   return platform::MsgBox("Czy napewno usunąć ten rekord ?", mb::kOkCancel | mb::kQuestion,
-                          "Usuwam rekord ! " + NazwiskoWybranejOsoby + " " + IdWybranejOsoby) ==
+                          "Usuwam rekord ! " + osoba.nazwisko + " " + osoba.klucz) ==
          platform::answer::kOk;
 }
 
-bool PotwierdzUsunieciePlac() {
+bool PotwierdzUsunieciePlac(const WybranaOsoba& osoba) {
   return platform::MsgBox("Czy usunąć zbędny zbiór z bazy Płacowej ?", mb::kYesNo | mb::kQuestion,
-                          "Usuwanie rekordu " + NazwiskoWybranejOsoby + "ID=" + IdWybranejOsoby) ==
+                          "Usuwanie rekordu " + osoba.nazwisko + "ID=" + osoba.klucz) ==
          platform::answer::kYes;
 }
 
@@ -43,12 +44,12 @@ void Frmlista::cmdUsun_Click() {
   int krok = kKrokPlikOsob;
   try {
     SciezkaOsob = SciezkaPlikuOsob();
-    UsunOsobe(SciezkaOsob, IdWybranejOsoby, RegulaKlucza::kPelna,
-              [](const RekordOsoby&) { return PotwierdzUsuniecieOsoby(); });
-    if (PotwierdzUsunieciePlac()) {
+    UsunOsobe(SciezkaOsob, wybrana_.klucz, RegulaKlucza::kPelna,
+              [this](const RekordOsoby&) { return PotwierdzUsuniecieOsoby(wybrana_); });
+    if (PotwierdzUsunieciePlac(wybrana_)) {
       krok = kKrokPlikPlac;
       SciezkaPlac = SciezkaPlikuPlac();
-      UsunPlace(SciezkaPlac, IdWybranejOsoby, RegulaKlucza::kPelna);
+      UsunPlace(SciezkaPlac, wybrana_.klucz, RegulaKlucza::kPelna);
     }
   } catch (const platform::RuntimeError& blad) {
     PokazBladWLinii(blad.Number(), krok);

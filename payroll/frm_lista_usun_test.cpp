@@ -115,8 +115,10 @@ TEST_F(FrmListaUsunTest, NoMatchAsksOnlyAboutThePayFileAndStillRenumbers) {
     osoba.NumerOsoby += 4;
   ZapiszOsoby(osoby_);
   const std::string placePrzed = PlikPlac();
+  frmlista.Unload();
   NazwiskoWybranejOsoby = "ZIELIŃSKI";
   IdWybranejOsoby = "60010112345";
+  frmlista.Show();
   dialogi.Answer(answer::kNo);
   frmlista->cmdUsun.Click();
   EXPECT_EQ(dialogi.Prompts(), std::vector<std::string>{kPytaniePlac});
@@ -132,6 +134,36 @@ TEST_F(FrmListaUsunTest, AForeignerIsFoundByThePassportInBothFiles) {
   EXPECT_EQ(PlikOsob(),
             BajtyOsob({Zapisana(osoby_[0], 1), Zapisana(osoby_[1], 2), Zapisana(osoby_[2], 3)}));
   EXPECT_EQ(PlikPlac(), BajtyPlac(PlaceBez("FE1234567")));
+}
+
+TEST_F(FrmListaUsunTest, AForeignerWithALongPassportIsFoundByTheWholeNumber) {
+  osoby_[3] = Cudzoziemiec("SZEWCZENKO", "OLEKSANDR", "FE1234567890123", 4);
+  place_[3] = PlacaOsoby(osoby_[3], 4);
+  ZapiszOsoby(osoby_);
+  ZapiszPlace(place_);
+  frmlista.Unload();
+  frmlista.Show();
+  dialogi.Answer(answer::kOk).Answer(answer::kYes);
+  Usun(3);
+  EXPECT_EQ(dialogi.Shown()[0].title, "Usuwam rekord ! SZEWCZENKO FE1234567890123");
+  EXPECT_EQ(PlikOsob(),
+            BajtyOsob({Zapisana(osoby_[0], 1), Zapisana(osoby_[1], 2), Zapisana(osoby_[2], 3)}));
+  EXPECT_EQ(PlikPlac(), BajtyPlac(PlaceBez("FE1234567890123")));
+}
+
+// Another window (the employee picker) choosing someone else while the list is
+// open does not change whom the list's button deletes.
+TEST_F(FrmListaUsunTest, TheClickedEmployeeIsDeletedWhateverAnotherWindowChoseSince) {
+  frmlista->lstlista.ClickItem(0);
+  NazwiskoWybranejOsoby = "NOWAK";
+  ImieWybranejOsoby = "ANNA";
+  IdWybranejOsoby = "78050312345";
+  dialogi.Answer(answer::kOk).Answer(answer::kYes);
+  frmlista->cmdUsun.Click();
+  EXPECT_EQ(dialogi.Shown()[0].title, "Usuwam rekord ! KOWALSKI 85121512345");
+  EXPECT_EQ(PlikOsob(),
+            BajtyOsob({Zapisana(osoby_[1], 1), Zapisana(osoby_[2], 2), Zapisana(osoby_[3], 3)}));
+  EXPECT_EQ(PlikPlac(), BajtyPlac(PlaceBez("85121512345")));
 }
 
 TEST_F(FrmListaUsunTest, AfterNoThePayFileStaysAndTheListNoLongerShowsThePerson) {

@@ -261,6 +261,10 @@ RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const std::st
   return linia;
 }
 
+RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const WybranaOsoba& osoba) {
+  return NowaLiniaOsoby(rodzaj, osoba.nazwisko, osoba.imie, osoba.klucz, osoba.kodUbezpieczenia);
+}
+
 void UtworzListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka) {
   SciezkaPlac = SciezkaPlikuPlac();
   const std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlac);

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/wybrana_osoba.h"
 #include "platform/record_file.h"
 #include "platform/variant.h"
 #include "records/rekord_osoby.h"
@@ -167,6 +168,7 @@ RekordListyDodatkowej LiniaZRekorduPlacy(RodzajListyDodatkowej rodzaj, const Rek
 RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const std::string& nazwisko,
                                      const std::string& imie, const std::string& klucz,
                                      const std::string& kod);
+RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const WybranaOsoba& osoba);
 
 // Writes the list file `sciezka` anew with a line for every record of the list's
 // pay file, in its order, through the kind's temporary file; the person file is
