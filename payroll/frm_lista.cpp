@@ -222,7 +222,10 @@ void Frmlista::cmdDodajOsobe_Click() {
   Okna().PokazKarteOsoby();
 }
 
+// The card opens for this window's employee: the monthly runs and the other
+// windows may have set the shared chosen employee since the click.
 void Frmlista::cmdWybrane_Click() {
+  UstawWybranaOsobe(wybrana_);
   Okna().PokazKarteOsoby();
 }
 

@@ -263,6 +263,27 @@ TEST_F(FrmListaOknoTest, ShowingTheChosenOpensItsCard) {
   EXPECT_EQ(frmOsoba1->txtKodUbezpieczenia.Text(), "012000");
 }
 
+// The foreigner's passport is longer than the line's key column: her card is
+// filled from her record all the same.
+TEST_F(FrmListaOknoTest, AForeignersCardIsFilledByHerWholePassportNumber) {
+  frmlista->lstlista.ClickItem(2);
+  frmlista->cmdWybrane.Click();
+  EXPECT_EQ(frmOsoba1->txtNazwisko.Text(), "SZEWCZENKO");
+  EXPECT_EQ(frmOsoba1->txtPaszport.Text(), "FE1234567890123");
+}
+
+// A run or another window that sets the shared chosen employee after the click
+// does not change whose card the button opens.
+TEST_F(FrmListaOknoTest, ShowingTheChosenOpensTheClickedEmployeesCardWhateverWasChosenSince) {
+  frmlista->lstlista.ClickItem(0);
+  NazwiskoWybranejOsoby = "KONSTANTYNOPOLITAŃCZYKIEW";
+  ImieWybranejOsoby = "MARIA";
+  IdWybranejOsoby = "90010112345";
+  frmlista->cmdWybrane.Click();
+  EXPECT_EQ(frmOsoba1->txtNazwisko.Text(), "KOWALSKI");
+  EXPECT_EQ(IdWybranejOsoby, "85121512345");
+}
+
 TEST_F(FrmListaOknoTest, OrderingClosesTheListUntilTheOrderingWindowCloses) {
   frmlista.Show();
   frmlista->cmdSortujZbior.Click();
