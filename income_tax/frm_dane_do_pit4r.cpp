@@ -74,16 +74,17 @@ void FrmDaneDoPIT4R::Form_Load() {
 
 // A missing month is marked in its row; a damaged one is shown with its month
 // and ends the gathering, the months not read left empty, so that a partial year
-// never looks complete. OkresListy is left at the last month read.
+// never looks complete. The months are this window's own: the list's period
+// stays as it was, for the windows that work on the list's month.
 void FrmDaneDoPIT4R::cmdPobierzDane_Click() {
   double osoby = 0;
   double zaliczki = 0;
   int przeczytane = 0;
   for (int m = 1; m <= 12; ++m) {
-    OkresListy = platform::Right(DataListy, 2) + LiczbaZZerami2(m);
+    const std::string okres = platform::Right(DataListy, 2) + LiczbaZZerami2(m);
     RekordPit4 rekord;
     try {
-      rekord = CzytajPlikPit4(SciezkaPlikuPit4(OkresListy));
+      rekord = CzytajPlikPit4(SciezkaPlikuPit4(okres));
     } catch (const platform::RuntimeError& e) {
       if (BrakPliku(e.Number())) {
         MSFlexGrid1.SetTextMatrix(m, kKolumnaOsob, " Brak Pit4! ");

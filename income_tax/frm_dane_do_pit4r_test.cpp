@@ -64,13 +64,14 @@ TEST_F(FrmDaneDoPit4RTest, WithoutAnyMonthEveryRowIsMarkedAndTheAverageKept) {
 
 TEST_F(FrmDaneDoPit4RTest, TheAverageIsOverTheMonthsRead) {
   ZapiszTrzyMiesiace();
+  OkresListy = "0903";
   Okno4R().cmdPobierzDane.Click();
   EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"10", "1000"}));
   EXPECT_EQ(Wiersz4R(2), (std::vector<std::string>{"12", "1200,5"}));
   EXPECT_EQ(Wiersz4R(3), kBrakPit4);
   EXPECT_EQ(Okno4R().txtRazemIloscOsob.Text(), "11");
   EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), "3100,5");
-  EXPECT_EQ(OkresListy, "0912");
+  EXPECT_EQ(OkresListy, "0903") << "the list's month, for the windows opened next";
 }
 
 TEST_F(FrmDaneDoPit4RTest, ADamagedMonthIsShownAndTheMonthsNotReadStayEmpty) {
