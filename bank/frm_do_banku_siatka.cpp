@@ -66,8 +66,8 @@ void FrmDoBanku::Form_Load() {
 
 // A click on an amount offers to change it, and the total follows; a click on
 // the heading row changes nothing. A text that is not a whole amount, one too
-// large to hold to the grosz and an amount that pays nothing are refused: a row
-// not to be paid is deleted.
+// large to hold to the grosz and a negative amount are refused. A 0 is taken:
+// the row stays, and the bank files leave it out and list it.
 void FrmDoBanku::MSFlexGrid1_Click() {
   WybranyWierszROR = MSFlexGrid1.MouseRow();
   if (MSFlexGrid1.MouseCol() != kKolumnaKwoty || WybranyWierszROR < 1)
@@ -76,9 +76,9 @@ void FrmDoBanku::MSFlexGrid1_Click() {
   if (kwota.empty() ||
       !LiczbyWpisanePoprawne({{kKolumny[kKolumnaKwoty].naglowek, kwota, kNajwiekszaKwota}}))
     return;
-  if (!KwotaDoWyplaty(WartoscPola(kwota))) {
+  if (WartoscPola(kwota) < 0) {
     platform::MsgBox(
-        "Kwota przelewu musi być większa od zera. Przelewu, którego nie wypłacasz, "
+        "Kwota przelewu nie może być ujemna. Przelewu, którego nie wypłacasz, "
         "usuń z zestawienia.",
         mb::kOkOnly + mb::kExclamation, "Zmiana kwoty ROR !");
     return;

@@ -141,16 +141,30 @@ TEST_F(OknoDoBanku, NegativeTransferIsLeftOutOfTheBuildAndCannotBeTypedIn) {
             "KOWALSKI JAN: -20,00 zł");
   EXPECT_EQ(Kolumna(1), (std::vector<std::string>{"WÓJCIK", "NOWAK"}));
   EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "400");
-  for (const char* kwota : {"-300", "0"}) {
-    dialogi.Type(kwota).Answer(answer::kOk);
-    frmDoBanku->MSFlexGrid1.ClickCell(2, 4);
-    EXPECT_EQ(dialogi.Shown().back().prompt,
-              "Kwota przelewu musi być większa od zera. Przelewu, którego nie wypłacasz, usuń z "
-              "zestawienia.")
-        << kwota;
-    EXPECT_EQ(frmDoBanku->MSFlexGrid1.TextMatrix(2, 4), "300") << kwota;
-    EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "400") << kwota;
-  }
+  dialogi.Type("-300").Answer(answer::kOk);
+  frmDoBanku->MSFlexGrid1.ClickCell(2, 4);
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            "Kwota przelewu nie może być ujemna. Przelewu, którego nie wypłacasz, usuń z "
+            "zestawienia.");
+  EXPECT_EQ(frmDoBanku->MSFlexGrid1.TextMatrix(2, 4), "300");
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "400");
+}
+
+// A 0 keeps the row, which the save writes; the bank files then leave the
+// payment out and list it.
+TEST_F(OknoDoBanku, ATypedZeroKeepsTheRowAndIsSaved) {
+  ZapiszKartyListy("ADM", {KartaPrzelewu("WÓJCIK", 100, 0, kKontoOkna),
+                           KartaPrzelewu("NOWAK", 300, 0, kKontoOkna)});
+  Zbuduj();
+  dialogi.Type("0");
+  frmDoBanku->MSFlexGrid1.ClickCell(2, 4);
+  EXPECT_EQ(frmDoBanku->MSFlexGrid1.TextMatrix(2, 4), "0");
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "100");
+  dialogi.Answer(answer::kYes);
+  frmDoBanku->cmdZapiszPosortowany.Click();
+  const std::vector<RekordPrzelewu> przelewy = CzytajPrzelewy(SciezkaPrzelewow());
+  ASSERT_EQ(przelewy.size(), 2u);
+  EXPECT_EQ(przelewy[1].Kwota, 0);
 }
 
 // The grid saved before the change is what a save after a refused change writes.
