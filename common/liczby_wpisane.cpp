@@ -120,6 +120,10 @@ bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola) {
 }
 
 std::optional<platform::Date> DataWpisana(std::string_view tekst, UkladDaty uklad) {
+  if (uklad == UkladDaty::kZKreskamiLubCiagiem) {
+    const std::optional<platform::Date> dzien = DataWpisana(tekst, UkladDaty::kZKreskami);
+    return dzien ? dzien : DataWpisana(tekst, UkladDaty::kCiagiem);
+  }
   if (uklad == UkladDaty::kZKreskami)
     return platform::ParseDateText(tekst);
   if (tekst.size() != 8 || !SameCyfry(tekst))
@@ -130,7 +134,9 @@ std::optional<platform::Date> DataWpisana(std::string_view tekst, UkladDaty ukla
 }
 
 bool DatyWpisanePoprawne(const std::vector<PoleDaty>& pola, UkladDaty uklad) {
-  const std::string wzor = uklad == UkladDaty::kZKreskami ? "dd-mm-rrrr" : "ddmmrrrr";
+  const std::string wzor = uklad == UkladDaty::kZKreskami ? "dd-mm-rrrr"
+                           : uklad == UkladDaty::kCiagiem ? "ddmmrrrr"
+                                                          : "dd-mm-rrrr lub ddmmrrrr";
   return PolaPoprawne(
       pola, [uklad](const PoleDaty& pole) { return DataWpisana(pole.tekst, uklad).has_value(); },
       "Błędna data w polu ", " (wpisz dzień, który jest w kalendarzu, jako " + wzor + ")");

@@ -52,7 +52,7 @@ void FrmMojaFirma::UstawKontrolki() {
       "Wpisz oznaczenie FU(FizycznaUpoważniony),FN(FizycznaNieupoważniony),PU(PrawnaUpoważniony),"
       "PN(PrawnaNieupoważniony)");
   lbRodzajPlatnika.SetCaption("N= nie upoważniony do wypłaty zasiłków ZUS , U = upoważniony ");
-  txtDataurodzeniaP.SetToolTipText("dd-mm-rrrr");
+  txtDataurodzeniaP.SetToolTipText("dd-mm-rrrr lub ddmmrrrr");
   Option1.SetCaption("Konto1");
   Option2.SetCaption("Konto2");
   Option3.SetCaption("Konto3");

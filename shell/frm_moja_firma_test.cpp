@@ -225,19 +225,26 @@ TEST_F(FrmMojaFirmaTest, SavingTheCurrentPayersRecordUpdatesThePayerVariables) {
   EXPECT_EQ(NipPlatnika, "618-99-88-777");
 }
 
+// Both forms the window has asked for are taken, each only as a day of the
+// calendar; either reaches the settlement files as digits.
 TEST_F(FrmMojaFirmaTest, BirthDateIsSavedOnlyAsADayOfTheCalendarAndReachesTheZusFilesAsDigits) {
   TrzechPlatnikow();
   frmMojaFirma.Show();
-  frmMojaFirma->txtDataurodzeniaP.Type("01-01-1970");
-  dialogs.Answer(answer::kOk);
-  frmMojaFirma->cmdZmianyM.Click();
-  EXPECT_EQ(dialogs.Prompts(), std::vector<std::string>{"Zmiany zostały wprowadzone"});
-  EXPECT_EQ(CzytajRejestrPlatnikow()[1].DataUrodzenia, "01-01-1970");
-  EXPECT_EQ(DataUrodzeniaPlatnika, "01-01-1970");
-  EXPECT_EQ(PolePlatnikaKEDU(9, kPlatnikZUA), "01011970");
-  EXPECT_EQ(PolePlatnikaKEDU(9, kPlatnikDRA), "01011970");
+  EXPECT_EQ(frmMojaFirma->txtDataurodzeniaP.ToolTipText(), "dd-mm-rrrr lub ddmmrrrr");
+  for (const char* wpisana : {"01-01-1970", "01011970"}) {
+    SCOPED_TRACE(wpisana);
+    frmMojaFirma->txtDataurodzeniaP.SetText("");
+    frmMojaFirma->txtDataurodzeniaP.Type(wpisana);
+    dialogs.Answer(answer::kOk);
+    frmMojaFirma->cmdZmianyM.Click();
+    EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany zostały wprowadzone");
+    EXPECT_EQ(CzytajRejestrPlatnikow()[1].DataUrodzenia, wpisana);
+    EXPECT_EQ(DataUrodzeniaPlatnika, wpisana);
+    EXPECT_EQ(PolePlatnikaKEDU(9, kPlatnikZUA), "01011970");
+    EXPECT_EQ(PolePlatnikaKEDU(9, kPlatnikDRA), "01011970");
+  }
 
-  for (const char* wpisana : {"01011970", "31-02-1970", "1-1-1970", "01-01-70"}) {
+  for (const char* wpisana : {"31021970", "31-02-1970", "1-1-1970", "01-01-70", "0101197"}) {
     SCOPED_TRACE(wpisana);
     const std::string rejestr = folder.ReadFile("MojaFirma.txt");
     frmMojaFirma->txtDataurodzeniaP.SetText("");
@@ -246,10 +253,28 @@ TEST_F(FrmMojaFirmaTest, BirthDateIsSavedOnlyAsADayOfTheCalendarAndReachesTheZus
     frmMojaFirma->cmdZmianyM.Click();
     EXPECT_EQ(dialogs.Shown().back().prompt,
               "Błędna data w polu Data urodzenia (wpisz dzień, który jest w kalendarzu, jako "
-              "dd-mm-rrrr)");
+              "dd-mm-rrrr lub ddmmrrrr)");
     EXPECT_EQ(folder.ReadFile("MojaFirma.txt"), rejestr);
-    EXPECT_EQ(DataUrodzeniaPlatnika, "01-01-1970");
+    EXPECT_EQ(DataUrodzeniaPlatnika, "01011970");
   }
+}
+
+// A birth date stored in the digits the hint asked for does not stop a save of
+// another box.
+TEST_F(FrmMojaFirmaTest, AStoredDigitsBirthDateLetsTheTelephoneBeSaved) {
+  TrzechPlatnikow();
+  frmMojaFirma.Show();
+  frmMojaFirma->txtDataurodzeniaP.SetText("01011970");
+  dialogs.Answer(answer::kOk);
+  frmMojaFirma->cmdZmianyM.Click();
+  frmMojaFirma.Unload();
+  frmMojaFirma.Show();
+  ASSERT_EQ(frmMojaFirma->txtDataurodzeniaP.Text(), "01011970");
+  frmMojaFirma->txtTelM.Type("62 123 45 67");
+  dialogs.Answer(answer::kOk);
+  frmMojaFirma->cmdZmianyM.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany zostały wprowadzone");
+  EXPECT_EQ(CzytajRejestrPlatnikow()[1].DataUrodzenia, "01011970");
 }
 
 TEST_F(FrmMojaFirmaTest, UnknownSixCharacterPostalCodeEmptiesTheAddress) {
