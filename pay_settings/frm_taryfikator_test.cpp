@@ -197,7 +197,7 @@ TEST_F(FrmTaryfikatorTest, ThePayerOfTheVariantCountsEveryYearWithoutACap) {
   EXPECT_DOUBLE_EQ(PlaceListy("NAUCZ")[0].Stazowy, 250);
 }
 
-TEST_F(FrmTaryfikatorTest, CancelChangesNoFileAndASetOfTwoLettersTakesTheListsOfBoth) {
+TEST_F(FrmTaryfikatorTest, CancelChangesNoFile) {
   RekordPlacy rekord = Placa("NOWAK", "80010112345");
   rekord.WskTabeli = "S1";
   rekord.Zasadnicza = 1500;
@@ -208,19 +208,38 @@ TEST_F(FrmTaryfikatorTest, CancelChangesNoFileAndASetOfTwoLettersTakesTheListsOf
   frmTaryfikator->cmdWymienZasadnicza.Click();
   EXPECT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(folder.ReadFile("ORVETA\\bazy\\NAUCZ.dta"), przed);
+}
 
-  frmTaryfikator->txtZestaw.SetText("AB");
-  dialogs.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
-  Wymien();
-  ASSERT_EQ(dialogs.Shown().size(), 5u);
-  EXPECT_EQ(dialogs.Shown()[2].prompt, "Brak Zbioru! " + SciezkaDanych +
-                                           "\\ORVETA\\bazy\\OBSL.dta\n- Lista nr 2.Obsługa" +
-                                           std::string(26, ' '));
-  EXPECT_EQ(dialogs.Shown()[4].prompt,
-            "Zakończono wymianę płacy zasadniczej i dodatku stażowego we wszystkich zbiorach "
-            "zestawu AB");
-  EXPECT_DOUBLE_EQ(PlaceListy("NAUCZ")[0].Zasadnicza, 1000);
-  EXPECT_EQ(LiczbaList, 3);
+// Only a list whose letter is the box's text is changed: a list without a
+// letter (blank or empty) belongs to no set here, and "AB" names no list of
+// the letters A or B.
+TEST_F(FrmTaryfikatorTest, OnlyTheListsLetteredAsTheBoxAreChanged) {
+  ZalozPlatnika(folder, {Lista("Nauczyciele", "NAUCZ", "A"), Lista("Obsługa", "OBSL", "B"),
+                         Lista("Umowy", "UMOWY", " "), Lista("Zlecenia", "ZLEC", "")});
+  const struct {
+    const char* zestaw;
+    const char* zmienione;  // the short name of the list changed, or ""
+  } przypadki[] = {{"A", "NAUCZ"}, {"AB", ""}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.zestaw);
+    RekordPlacy rekord = Placa("NOWAK", "80010112345");
+    rekord.WskTabeli = "S1";
+    rekord.Zasadnicza = 4321;
+    for (const char* skrot : {"NAUCZ", "OBSL", "UMOWY", "ZLEC"})
+      ZapiszPlaceListy(skrot, {rekord});
+    WypelnijSiatke();
+    frmTaryfikator->txtZestaw.SetText(p.zestaw);
+    Wymien();
+    for (const char* skrot : {"NAUCZ", "OBSL", "UMOWY", "ZLEC"})
+      EXPECT_DOUBLE_EQ(PlaceListy(skrot)[0].Zasadnicza,
+                       std::string(skrot) == p.zmienione ? 1000 : 4321)
+          << skrot;
+    EXPECT_EQ(dialogs.Shown().back().prompt,
+              std::string("Zakończono wymianę płacy zasadniczej i dodatku stażowego we "
+                          "wszystkich zbiorach zestawu ") +
+                  p.zestaw);
+    EXPECT_EQ(LiczbaList, std::string(p.zmienione).empty() ? 0 : 1);
+  }
 }
 
 }  // namespace

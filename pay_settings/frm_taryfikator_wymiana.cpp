@@ -16,7 +16,6 @@
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "records/zestaw_listy.h"
 
 namespace trelvin {
 namespace {
@@ -45,7 +44,9 @@ bool BezDodatku(const platform::Variant& pole) {
 }  // namespace
 
 // The run's end is reported even when no list belongs to the set. A box of the
-// grid that holds no number is named before anything is asked or changed.
+// grid that holds no number is named before anything is asked or changed. The
+// change takes only the lists whose set letter is the box's text: a list
+// without a letter, or of one letter of a longer box, keeps its pay.
 void FrmTaryfikator::cmdWymienZasadnicza_Click() {
   if (!LiczbyPoprawne())
     return;
@@ -59,7 +60,7 @@ void FrmTaryfikator::cmdWymienZasadnicza_Click() {
   std::vector<RekordListy> listy;
   try {
     listy = ListyZestawu(
-        [&zestaw](const RekordListy& lista) { return NalezyDoZestawu(lista, zestaw); });
+        [&zestaw](const RekordListy& lista) { return platform::Trim(lista.Zestaw) == zestaw; });
   } catch (const platform::RuntimeError&) {
     return;
   }
