@@ -46,6 +46,14 @@ RekordOsoby OsobaZUA(const std::string& nazwisko, const std::string& imie,
   return o;
 }
 
+// A foreigner without a PESEL.
+RekordOsoby Cudzoziemka(const std::string& paszport) {
+  RekordOsoby o = OsobaZUA("KOWALSKA", "ANNA", "");
+  o.Obywatelstwo = "UKRAIŃSKIE";
+  o.Paszport = paszport;
+  return o;
+}
+
 // The file of one person, written by hand from its layout.
 LinieZUA OczekiwanyPlikJednejOsoby() {
   LinieZUA l = {"<!DOCTYPE KEDU PUBLIC '-//ZUS//DTD KEDU 1.2//PL'[",
@@ -319,9 +327,7 @@ TEST_F(ZuaTest, APersonsDataShapeTheirFields) {
 // A foreigner with a PESEL keeps the PESEL's fields; one without it is named by
 // her passport as the document, its number whole in the document number's field.
 TEST_F(ZuaTest, WithoutAPeselThePassportIsTheDocument) {
-  RekordOsoby bezPeselu = OsobaZUA("KOWALSKA", "ANNA", "");
-  bezPeselu.Obywatelstwo = "UKRAIŃSKIE";
-  bezPeselu.Paszport = "FX1234567";
+  RekordOsoby bezPeselu = Cudzoziemka("FX1234567");
   bezPeselu.Nip = "5261234567";
   RekordOsoby zPeselem = bezPeselu;
   zPeselem.Pesel = "85121512345";
@@ -351,11 +357,8 @@ TEST_F(ZuaTest, APassportWiderThanItsFieldRefusesTheFile) {
   const std::string wczesniejszy = Bajty(kPlikZUA);
   FrmZUA->LbKomunikat.SetCaption("");
   for (const std::string paszport : {"FX12345678", "FX1234567890"}) {
-    RekordOsoby obca = OsobaZUA("KOWALSKA", "ANNA", "");
-    obca.Obywatelstwo = "UKRAIŃSKIE";
-    obca.Paszport = paszport;
     dialogi.Answer(platform::answer::kOk);
-    Wykonaj({OsobaZUA("ŚLUSARZ", "ZOFIA", "61030712345"), obca});
+    Wykonaj({OsobaZUA("ŚLUSARZ", "ZOFIA", "61030712345"), Cudzoziemka(paszport)});
 
     const testkit::ShownDialog& odmowa = dialogi.Shown().back();
     EXPECT_EQ(odmowa.prompt, "Zbiór KDU nie został utworzony: numer paszportu " + paszport +
