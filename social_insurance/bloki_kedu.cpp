@@ -44,13 +44,19 @@ int SumaPrzelacznikow(const RekordRCP& r) {
 }
 
 // The first five fields of every person block. A foreigner, counted as the
-// merge counts him, and a record without a key are named by the passport.
+// merge counts him, and a record without a key are named by the passport,
+// whole: one longer than the identifier's field refuses the set.
 void ZapiszOsobe(PlikKEDU& plik, const RekordRCP& r, const std::string& kod) {
+  constexpr std::size_t kSzerokoscIdentyfikatora = 11;
   plik.Pole(WielkieLiteryIso(r.Nazwisko), 31);
   plik.Pole(WielkieLiteryIso(r.Imie), 22);
-  const bool paszport = CudzoziemiecRCP(r) || r.Pesel.empty();
-  plik.Pole(paszport ? "2" : "P", 1);
-  plik.Pole(paszport ? r.Paszport : r.Pesel, 11);
+  if (CudzoziemiecRCP(r) || r.Pesel.empty()) {
+    plik.Pole(kPaszportKEDU, 1);
+    plik.Linia(NumerPaszportuKEDU(r.Paszport, kSzerokoscIdentyfikatora, OsobaRCP(r)));
+  } else {
+    plik.Pole("P", 1);
+    plik.Pole(r.Pesel, kSzerokoscIdentyfikatora);
+  }
   plik.Pole(kod, 6);
 }
 

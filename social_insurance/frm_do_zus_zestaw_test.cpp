@@ -97,6 +97,16 @@ RekordRCP ChoraAnna() {
   return r;
 }
 
+// ChoraAnna's month for a foreigner: her card's key, and so the set's, is her passport.
+RekordRCP Cudzoziemka(const std::string& paszport) {
+  RekordRCP r = ChoraAnna();
+  r.Nazwisko = "KOWALSKA";
+  r.Pesel = paszport;
+  r.Paszport = paszport;
+  r.Obywatelstwo = "UKRAIŃSKIE";
+  return r;
+}
+
 // The lines of every block of the element, each without its tags.
 std::vector<Linie> Bloki(const Linie& plik, const std::string& element) {
   std::vector<Linie> bloki;
@@ -289,6 +299,44 @@ TEST_F(PelnyZestawTest, AForeignerIsNamedByHisPassport) {
   ASSERT_EQ(bloki.size(), 2u);
   EXPECT_EQ(Linie(bloki[0].begin() + 2, bloki[0].begin() + 4), (Linie{"2", "EX1234567  "}));
   EXPECT_EQ(Linie(bloki[1].begin() + 2, bloki[1].begin() + 4), (Linie{"2", "AB99       "}));
+}
+
+// A passport as wide as the identifier's field is written whole in every block
+// of the foreigner; one character wider (her 12-character passport) refuses the
+// set, naming her, and the earlier final file stays as it was.
+TEST_F(PelnyZestawTest, AForeignersPassportIsWrittenWholeOrRefusesTheSet) {
+  const Linie plik = Wykonaj({Cudzoziemka("FX987654321"), TylkoZdrowotny()});
+  const std::vector<Linie> rca = Bloki(plik, "DDORCA");
+  const std::vector<Linie> rsa = Bloki(plik, "DDORSA");
+  ASSERT_EQ(rca.size(), 1u);
+  ASSERT_EQ(rsa.size(), 1u);
+  const Linie osoba = {"KOWALSKA" + Odstepy(23), "ANNA" + Odstepy(18), "2", "FX987654321",
+                       "011000"};
+  Linie oczekiwanyRCA = osoba;
+  Dopisz(oczekiwanyRCA, {" ",       "  1  1",   "00300000",  "00300000",  "00258870", "0029280",
+                         "0004500", "0007350",  "0023298",   "0029280",   "0019500",  "0005010",
+                         "0000000", "00118218", "00",        "0000000",   "0000000",  "00",
+                         "0000000", "00000000", Odstepy(16), Odstepy(16), Odstepy(2)});
+  Linie oczekiwanyRSA = osoba;
+  Dopisz(oczekiwanyRSA,
+         {"331", "0510", "0910", "5 ", "  ", "0040000", Odstepy(16), Odstepy(16), Odstepy(2)});
+  EXPECT_EQ(rca[0], oczekiwanyRCA);
+  EXPECT_EQ(rsa[0], oczekiwanyRSA);
+
+  const std::string wczesniejszy = Bajty(kPlikKoncowy);
+  frmDoZUS->Label9.SetCaption("");
+  Wykonaj({Cudzoziemka("FX1234567890"), TylkoZdrowotny()});
+  const testkit::ShownDialog& odmowa = dialogi.Shown().back();
+  EXPECT_EQ(odmowa.prompt,
+            "Zbiór KDU nie został utworzony: numer paszportu FX1234567890 osoby KOWALSKA ANNA ma "
+            "12 znaków, a pole numeru dokumentu mieści 11. Ucięty numer nie wskazywałby tej "
+            "osoby.");
+  EXPECT_EQ(odmowa.title, "Wykonuję zbiór KDU do Płatnika za miesiąc 15-10-2009");
+  EXPECT_EQ(odmowa.style, mb::kExclamation);
+  EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
+  EXPECT_EQ(PlikiZusPoKolei(),
+            (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "rcp0910.dta", "wzorc.kdu"}));
+  EXPECT_EQ(frmDoZUS->Label9.Caption(), "");
 }
 
 TEST_F(PelnyZestawTest, TheReportsFollowWhatTheSetHolds) {

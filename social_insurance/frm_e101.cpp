@@ -5,6 +5,7 @@
 #include "social_insurance/frm_e101.h"
 
 #include <optional>
+#include <string>
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -26,9 +27,9 @@ constexpr int kSzerokoscRamki = 11175;
 // The employee's personal record, for his birth date, address and insurance
 // number: found by the key and rule of his personnel record in the person file
 // beside it. A missing or damaged file gives no record, as a missing employee does.
-std::optional<RekordOsoby> ZnajdzOsobeE101() {
+std::optional<RekordOsoby> ZnajdzOsobeE101(const std::string& klucz) {
   try {
-    return ZnajdzOsobe(SciezkaPlikuOsob(), IdWybranejOsoby, RegulaKlucza::kZeroLubPuste);
+    return ZnajdzOsobe(SciezkaPlikuOsob(), klucz, RegulaKlucza::kZeroLubPuste);
   } catch (const platform::RuntimeError&) {
     return std::nullopt;
   }
@@ -175,16 +176,19 @@ void FrmE101::UlozOkno() {
   AddRow({&cmdDrukuj, &CmdZaladuj2strone, &cmdKoniec});
 }
 
-// The employee is found by the key rule of the personnel pages, so that a
-// foreigner keyed by his passport is found too; an employee the personnel file
-// does not hold leaves the window unfilled, one the person file does not hold
-// leaves the boxes of his personal record empty.
+// The window takes the chosen employee as its own. He is found by the key rule
+// of the personnel pages, so that a foreigner keyed by his passport is found
+// too; an employee the personnel file does not hold leaves the window unfilled,
+// one the person file does not hold leaves the boxes of his personal record
+// empty.
 void FrmE101::Form_Load() {
+  klucz_ = IdWybranejOsoby;
+  nazwisko_ = NazwiskoWybranejOsoby;
   UstawPrzewijanieE101(VScroll1);
   UstawGore(Picture1, 5);
   std::optional<RekordKadr> kadry;
   try {
-    kadry = ZnajdzKadry(SciezkaPlikuKadr(), IdWybranejOsoby, RegulaKlucza::kZeroLubPuste);
+    kadry = ZnajdzKadry(SciezkaPlikuKadr(), klucz_, RegulaKlucza::kZeroLubPuste);
   } catch (const platform::RuntimeError& blad) {
     if (blad.Number() == platform::err::kFileNotFound)
       platform::MsgBox("Brak zbioru  kadrowego - Placa> zakladka II");
@@ -192,7 +196,7 @@ void FrmE101::Form_Load() {
   }
   if (!kadry)
     return;
-  const RekordOsoby osoba = ZnajdzOsobeE101().value_or(RekordOsoby{});
+  const RekordOsoby osoba = ZnajdzOsobeE101(klucz_).value_or(RekordOsoby{});
   Picture1.SetAutoRedraw(true);
   Picture2.SetAutoRedraw(true);
   txtNazwisko.SetText(kadry->Nazwisko);
@@ -243,7 +247,7 @@ void FrmE101::VScroll1_Change() {
 }
 
 void FrmE101::CmdZaladuj2strone_Click() {
-  frmE101_2.Show();
+  frmE101_2->PokazDla(klucz_, nazwisko_);
 }
 
 void FrmE101::cmdKoniec_Click() {

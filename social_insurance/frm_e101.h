@@ -1,8 +1,11 @@
 // Page 1 of the E 101 certificate, frmE101: the entry area with the insured
 // person, the employer and the posting, filled at opening from the chosen
 // employee's records and the payer; its drawing, printout and picture file; and
-// the way to page 2. Opened from the personnel documents window.
+// the way to page 2. Opened from the personnel documents window; it keeps the
+// employee it was opened for, whom a later choice elsewhere does not change.
 #pragma once
+
+#include <string>
 
 #include "platform/check_box.h"
 #include "platform/command_button.h"
@@ -125,6 +128,10 @@ class FrmE101 : public platform::Form {
   StronaE101 TrescStrony() const;
   void CmdZaladuj2strone_Click();
   void cmdKoniec_Click();
+
+  // The employee the window was opened for: his key and the chosen surname.
+  std::string klucz_;
+  std::string nazwisko_;
 };
 
 inline platform::FormInstance<FrmE101> frmE101;

@@ -1,8 +1,11 @@
 // Page 2 of the E 101 certificate: its controls and their places, the opening
-// that only sets the scroll bar, the scroll bar that moves the two frames and the
-// drawn page, and the close.
+// for an employee that fills no box, the scroll bar that moves the two frames
+// and the drawn page, and the close.
 #include "social_insurance/frm_e101_2.h"
 
+#include <string>
+
+#include "common/global_state.h"
 #include "social_insurance/kontrolki_e101.h"
 
 namespace trelvin {
@@ -136,9 +139,20 @@ void FrmE101_2::UlozOkno() {
   AddRow({&cmdDrukuj, &cmdKoniec});
 }
 
+// The page opened alone takes the chosen employee; page 1 then gives its own.
 void FrmE101_2::Form_Load() {
+  klucz_ = IdWybranejOsoby;
+  nazwisko_ = NazwiskoWybranejOsoby;
   UstawPrzewijanieE101(VScroll1);
   UstawGore(Picture1, 5);
+}
+
+void FrmE101_2::PokazDla(const std::string& klucz, const std::string& nazwisko) {
+  if (IsLoaded() && klucz != klucz_)
+    Unload();
+  Show();
+  klucz_ = klucz;
+  nazwisko_ = nazwisko;
 }
 
 void FrmE101_2::VScroll1_Change() {

@@ -1,7 +1,10 @@
 // Page 2 of the E 101 certificate, frmE101_2: who pays the posted employee, the
 // legislation that still applies and the competent institution, all typed by the
-// user; its drawing, picture file and printout. Opened from page 1.
+// user; its drawing, picture file and printout. Opened from page 1 for page 1's
+// employee, whose surname names its picture file.
 #pragma once
+
+#include <string>
 
 #include "platform/check_box.h"
 #include "platform/command_button.h"
@@ -83,6 +86,11 @@ class FrmE101_2 : public platform::Form {
   platform::CommandButton cmdDrukuj{*this, "cmdDrukuj"};
   platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
 
+  // Shows the page for the employee page 1 keeps. A page still open for another
+  // employee is closed first, so that what was typed for him never goes into
+  // the next one's file.
+  void PokazDla(const std::string& klucz, const std::string& nazwisko);
+
  protected:
   void Form_Load() override;
 
@@ -95,6 +103,10 @@ class FrmE101_2 : public platform::Form {
   void cmdDrukuj_Click();
   StronaE101 TrescStrony() const;
   void cmdKoniec_Click();
+
+  // The employee the page was opened for: his key and surname.
+  std::string klucz_;
+  std::string nazwisko_;
 };
 
 inline platform::FormInstance<FrmE101_2> frmE101_2;

@@ -145,7 +145,7 @@ StronaE101 FrmE101_2::TrescStrony() const {
 void FrmE101_2::cmdDrukuj_Click() {
   PokazCzystaStrone(Picture1, Picture2);
   RysujStrone(Picture2, TrescStrony());
-  ZapiszStroneE101(Picture2.Picture(), PlikStronyE101("E101_2", NazwiskoWybranejOsoby));
+  ZapiszStroneE101(Picture2.Picture(), PlikStronyE101("E101_2", nazwisko_));
   DrukujStroneE101(platform::Printer, Picture2.Picture());
 }
 

@@ -145,15 +145,16 @@ TEST_F(FrmE101_2Test, PointSixFourIsTheTypedDateOrElseTheListDate) {
   EXPECT_EQ(NapisW(DrukujStrone2(), 450, 810)->text, "02-04-2009");
 }
 
-// The file takes the chosen employee's surname, safe for a file name; an empty
-// one leaves E101_2.bmp alone.
-TEST_F(FrmE101_2Test, ThePictureFileIsNamedByTheChosenEmployeesSurname) {
+// The file takes the surname of the employee chosen when the page opened, safe
+// for a file name; an empty one leaves E101_2.bmp alone.
+TEST_F(FrmE101_2Test, ThePictureFileIsNamedByTheSurnameChosenAtOpening) {
   const struct {
     std::string nazwisko;
     std::string plik;
   } przypadki[] = {
       {"KOWALSKI", "E101_2KOWALSKI.bmp"}, {"", "E101_2.bmp"}, {"O'Brien", "E101_2O_Brien.bmp"}};
   for (const auto& p : przypadki) {
+    frmE101_2.Unload();
     NazwiskoWybranejOsoby = p.nazwisko;
     DrukujStrone2();
     const auto naglowek =

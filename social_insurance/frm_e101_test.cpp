@@ -1,10 +1,12 @@
 // The page-1 window opened as the documents window opens it: the boxes filled
 // from the personnel file, the person file and the payer, the employee found by
-// his key in both, the missing files and employee, the scroll bar and the buttons.
+// his key in both, the missing files and employee, the scroll bar, the buttons
+// and the employee both pages keep.
 #include "social_insurance/frm_e101.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -54,6 +56,16 @@ class FrmE101Test : public trelvin_test::E101 {
     for (std::size_t i = 0; i < pola.size(); ++i)
       pary.emplace_back(pola[i], i < wartosci.size() ? wartosci[i] : "");
     return pary;
+  }
+
+  // The names of the files in the payer's documents folder, in order.
+  std::vector<std::string> PlikiDokumentow() const {
+    std::vector<std::string> nazwy;
+    for (const auto& plik :
+         std::filesystem::directory_iterator(data_.Path() / "ORVETA" / "dokumenty"))
+      nazwy.push_back(plik.path().filename().string());
+    std::sort(nazwy.begin(), nazwy.end());
+    return nazwy;
   }
 
   void OczekujPol(const std::vector<std::string>& wartosci) {
@@ -238,6 +250,36 @@ TEST_F(FrmE101Test, PageTwoOpensBesidePageOneAndOutlivesIt) {
   frmE101_2->cmdKoniec.Click();
   EXPECT_FALSE(frmE101_2.IsLoaded());
   EXPECT_TRUE(frmE101.IsLoaded());
+}
+
+// Both pages keep the employee page 1 was opened for: a choice made elsewhere
+// afterwards (as a click in a list makes it) names no picture file; page 1
+// opened for another employee opens page 2 anew for him, without what was typed
+// for the first.
+TEST_F(FrmE101Test, BothPagesKeepTheEmployeePageOneWasOpenedFor) {
+  ZapiszKadry(
+      {KadryE101("KOWALSKI", "Jan", "70051212345"), KadryE101("NOWAK", "Anna", "85121512345")});
+  frmE101.Show();
+  frmE101->CmdZaladuj2strone.Click();
+  frmE101_2->txtNazwa6.Type("ZUS Oddział Ostrów");
+
+  Wybierz("NOWAK", "85121512345");
+  frmE101->cmdDrukuj.Click();
+  frmE101->CmdZaladuj2strone.Click();
+  EXPECT_EQ(frmE101_2->txtNazwa6.Text(), "ZUS Oddział Ostrów");
+  frmE101_2->cmdDrukuj.Click();
+  EXPECT_EQ(frmE101->txtNazwisko.Text(), "KOWALSKI");
+  EXPECT_EQ(PlikiDokumentow(),
+            (std::vector<std::string>{"E101_1KOWALSKI.bmp", "E101_2KOWALSKI.bmp"}));
+
+  frmE101->cmdKoniec.Click();
+  frmE101.Show();
+  EXPECT_EQ(frmE101->txtNazwisko.Text(), "NOWAK");
+  frmE101->CmdZaladuj2strone.Click();
+  EXPECT_EQ(frmE101_2->txtNazwa6.Text(), "");
+  frmE101_2->cmdDrukuj.Click();
+  EXPECT_EQ(PlikiDokumentow(), (std::vector<std::string>{"E101_1KOWALSKI.bmp", "E101_2KOWALSKI.bmp",
+                                                         "E101_2NOWAK.bmp"}));
 }
 
 }  // namespace

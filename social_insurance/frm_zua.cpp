@@ -76,6 +76,20 @@ void ZapiszAdres(PlikKEDU& plik, const RekordOsoby& o) {
   plik.Linia("</ADKB>");
 }
 
+// The identity document of the personal data: the identity card beside a
+// PESEL, as the file has always held it; without a PESEL, the passport, whose
+// number is written whole or refuses the file.
+void ZapiszDokumentTozsamosci(PlikKEDU& plik, const RekordOsoby& o) {
+  constexpr std::size_t kSzerokoscNumeru = 9;
+  if (platform::Trim(o.Pesel).empty() && !platform::Trim(o.Paszport).empty()) {
+    plik.Pole(kPaszportKEDU, 1);
+    plik.Linia(NumerPaszportuKEDU(o.Paszport, kSzerokoscNumeru, OsobaKEDU(o.Nazwisko, o.Imie)));
+    return;
+  }
+  plik.Pole(o.DowodOsobisty.empty() ? "" : kDowodOsobistyKEDU, 1);
+  plik.Pole(o.DowodOsobisty, kSzerokoscNumeru);
+}
+
 void ZapiszDokumentZUA(PlikKEDU& plik, const RekordOsoby& o, const OddzialKasyChorych& kasa) {
   const std::string dataListy = DataKEDU(DataListy);
   OtworzDokumentKEDU(plik, "ZUSZUA", kPole13Deklaracji, kPole14Deklaracji);
@@ -87,8 +101,7 @@ void ZapiszDokumentZUA(PlikKEDU& plik, const RekordOsoby& o, const OddzialKasyCh
   plik.Linia("<DAU>");
   plik.Pole(o.Pesel, 11);
   plik.Pole(o.Nip, 10);
-  plik.Pole(o.DowodOsobisty.empty() ? "" : "1", 1);
-  plik.Pole(o.DowodOsobisty, 9);
+  ZapiszDokumentTozsamosci(plik, o);
   plik.Pole(o.Nazwisko, 31);
   plik.Pole(o.Imie, 22);
   plik.Pole(DataKEDU(o.DataUrodzenia), 8);
@@ -136,6 +149,11 @@ void ZapiszDokumentZUA(PlikKEDU& plik, const RekordOsoby& o, const OddzialKasyCh
   ZamknijDokumentKEDU(plik, "ZUSZUA");
 }
 
+// The title of the window's boxes.
+std::string TytulZUA() {
+  return "Wykonuję ZUA ze zbioru personalnego za miesiąc " + DataListy;
+}
+
 // <payer>\zgloszeniowe\ZUA<rrrr><mm><dd><SkrotListy>.KDU; error 52 when the
 // list's short name is no plain name.
 std::string SciezkaPlikuZUA() {
@@ -164,16 +182,16 @@ void FrmZUAOkno::Form_Load() {
   LbNazwaListy.SetCaption(NazwaListy);
 }
 
-// A failure leaves an older file of the day and list as it was and the message
-// label unchanged.
+// A failure, or a passport number too long for its field, leaves an older file
+// of the day and list as it was and the message label unchanged; a refusal
+// also removes the working file.
 void FrmZUAOkno::CmdZUA_Click() {
   if (platform::MsgBox("Czy chcesz wykonać zbiór ZUA dla wszystkich na ten miesąc ? OK Zalozyc",
-                       mb::kOkCancel + mb::kQuestion,
-                       "Wykonuję ZUA ze zbioru personalnego za miesiąc " + DataListy) !=
-      platform::answer::kOk)
+                       mb::kOkCancel + mb::kQuestion, TytulZUA()) != platform::answer::kOk)
     return;
   int krok = kKrokFolderu;
   std::string sciezkaKoncowa;
+  std::string robocza;
   try {
     sciezkaKoncowa = SciezkaPlikuZUA();
     SciezkaOsob = SciezkaPlikuOsob();
@@ -184,7 +202,7 @@ void FrmZUAOkno::CmdZUA_Click() {
 
     krok = kKrokNaglowka;
     const OddzialKasyChorych kasa = CzytajOddzialKasyChorych();
-    const std::string robocza = SciezkaRoboczaZua();
+    robocza = SciezkaRoboczaZua();
     PlikKEDU plik(robocza);
     ZapiszNaglowekKEDU(plik, WersjaKEDU::k12);
 
@@ -203,6 +221,10 @@ void FrmZUAOkno::CmdZUA_Click() {
       ObsluzBlad(e.Number());
     else
       PokazBladWLinii(e.Number(), krok);
+    return;
+  } catch (const PoleZaDuzeKEDU& odmowa) {
+    UsunRoboczeKEDU({robocza});
+    PokazOdmoweKEDU(odmowa, TytulZUA());
     return;
   }
   LbKomunikat.SetCaption(

@@ -1,7 +1,8 @@
 // The registration window: one person's file byte for byte, the persons a list
-// gives, the fields a person's data change, the health-fund branch, the file's
-// replacement and folder, a missing person file, and the transfer window's
-// button that opens it.
+// gives, the fields a person's data change, a passport as the document of a
+// person without a PESEL and its refusal when too long, the health-fund branch,
+// the file's replacement and folder, a missing person file, and the transfer
+// window's button that opens it.
 #include "social_insurance/frm_zua.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,14 @@ RekordOsoby OsobaZUA(const std::string& nazwisko, const std::string& imie,
   o.NrDomu = "12";
   o.Lokal = "3";
   o.Telefon = "257581234";
+  return o;
+}
+
+// A foreigner without a PESEL.
+RekordOsoby Cudzoziemka(const std::string& paszport) {
+  RekordOsoby o = OsobaZUA("KOWALSKA", "ANNA", "");
+  o.Obywatelstwo = "UKRAIŃSKIE";
+  o.Paszport = paszport;
   return o;
 }
 
@@ -231,6 +240,15 @@ class ZuaTest : public KeduTest {
     return bloki;
   }
 
+  // The names of the files in the payer's registration folder.
+  std::vector<std::string> PlikiZgloszeniowe() const {
+    std::vector<std::string> nazwy;
+    for (const auto& plik :
+         std::filesystem::directory_iterator(folder.Path() / "ORVETA" / "zgloszeniowe"))
+      nazwy.push_back(plik.path().filename().string());
+    return nazwy;
+  }
+
   static constexpr const char* kPlikZUA = "zgloszeniowe\\ZUA20091015A.KDU";
   testkit::ScriptedDialogs dialogi;
 };
@@ -304,6 +322,55 @@ TEST_F(ZuaTest, APersonsDataShapeTheirFields) {
                        "DZIEB\xA3O"),
             std::string::npos);
   EXPECT_NE(bajty.find("\xA1SKI"), std::string::npos);
+}
+
+// A foreigner with a PESEL keeps the PESEL's fields; one without it is named by
+// her passport as the document, its number whole in the document number's field.
+TEST_F(ZuaTest, WithoutAPeselThePassportIsTheDocument) {
+  RekordOsoby bezPeselu = Cudzoziemka("FX1234567");
+  bezPeselu.Nip = "5261234567";
+  RekordOsoby zPeselem = bezPeselu;
+  zPeselem.Pesel = "85121512345";
+  zPeselem.DowodOsobisty = "ABC123456";
+  const std::vector<LinieZUA> dau = Bloki(Wykonaj({bezPeselu, zPeselem}), "DAU");
+
+  ASSERT_EQ(dau.size(), 2u);
+  const LinieZUA koniec = {"KOWALSKA" + OdstepyZUA(23),
+                           "ANNA" + OdstepyZUA(18),
+                           "07031961",
+                           OdstepyZUA(16),
+                           OdstepyZUA(16),
+                           OdstepyZUA(2)};
+  LinieZUA oczekiwanyBezPeselu = {OdstepyZUA(11), "5261234567", "2", "FX1234567"};
+  oczekiwanyBezPeselu.insert(oczekiwanyBezPeselu.end(), koniec.begin(), koniec.end());
+  LinieZUA oczekiwanyZPeselem = {"85121512345", "5261234567", "1", "ABC123456"};
+  oczekiwanyZPeselem.insert(oczekiwanyZPeselem.end(), koniec.begin(), koniec.end());
+  EXPECT_EQ(dau[0], oczekiwanyBezPeselu);
+  EXPECT_EQ(dau[1], oczekiwanyZPeselem);
+}
+
+// A passport one character wider than the document number's field, or her
+// 12-character one, refuses the file with a box naming her: the earlier file
+// stays as it was, no working file is left and the message label keeps its text.
+TEST_F(ZuaTest, APassportWiderThanItsFieldRefusesTheFile) {
+  Wykonaj({OsobaZUA("ŚLUSARZ", "ZOFIA", "61030712345")});
+  const std::string wczesniejszy = Bajty(kPlikZUA);
+  FrmZUA->LbKomunikat.SetCaption("");
+  for (const std::string paszport : {"FX12345678", "FX1234567890"}) {
+    dialogi.Answer(platform::answer::kOk);
+    Wykonaj({OsobaZUA("ŚLUSARZ", "ZOFIA", "61030712345"), Cudzoziemka(paszport)});
+
+    const testkit::ShownDialog& odmowa = dialogi.Shown().back();
+    EXPECT_EQ(odmowa.prompt, "Zbiór KDU nie został utworzony: numer paszportu " + paszport +
+                                 " osoby KOWALSKA ANNA ma " + std::to_string(paszport.size()) +
+                                 " znaków, a pole numeru dokumentu mieści 9. Ucięty numer nie "
+                                 "wskazywałby tej osoby.");
+    EXPECT_EQ(odmowa.title, "Wykonuję ZUA ze zbioru personalnego za miesiąc 15-10-2009");
+    EXPECT_EQ(odmowa.style, mb::kExclamation);
+    EXPECT_EQ(Bajty(kPlikZUA), wczesniejszy) << paszport;
+    EXPECT_EQ(PlikiZgloszeniowe(), (std::vector<std::string>{"ZUA20091015A.KDU"})) << paszport;
+    EXPECT_EQ(FrmZUA->LbKomunikat.Caption(), "");
+  }
 }
 
 TEST_F(ZuaTest, ASecondRunReplacesTheFileAndTheFolderIsMade) {

@@ -109,20 +109,34 @@ std::string LiczbyKEDU::DwieCyfry(double liczba, std::string_view pole) const {
 }
 
 void LiczbyKEDU::Odmow(std::string_view pole) const {
-  throw PoleZaDuzeKEDU{osoba_, std::string(pole)};
+  throw PoleZaDuzeKEDU{osoba_, std::string(pole), "", 0};
 }
 
 std::string OsobaKEDU(const std::string& nazwisko, const std::string& imie) {
   return platform::Trim(nazwisko) + " " + platform::Trim(imie);
 }
 
-void PokazOdmoweKEDU(const PoleZaDuzeKEDU& odmowa) {
+std::string NumerPaszportuKEDU(const std::string& paszport, std::size_t szerokosc,
+                               const std::string& osoba) {
+  const std::string numer = platform::Trim(paszport);
+  if (platform::Len(numer) > szerokosc)
+    throw PoleZaDuzeKEDU{osoba, "numer paszportu", numer, szerokosc};
+  return PoleKEDU(numer, szerokosc);
+}
+
+void PokazOdmoweKEDU(const PoleZaDuzeKEDU& odmowa, const std::string& tytul) {
   const std::string czyje = odmowa.osoba.empty() ? "zestawu" : "osoby " + odmowa.osoba;
   const std::string czyjeDane = odmowa.osoba.empty() ? "osób" : "tej osoby";
-  platform::MsgBox("Zbiór KDU nie został utworzony: pole „" + odmowa.pole + "” " + czyje +
-                       " ma wartość za dużą, by ją zapisać. Popraw dane " + czyjeDane +
-                       " w zestawie składek.",
-                   mb::kExclamation, TytulZbioruKEDU());
+  const std::string powod = odmowa.numer.empty()
+                                ? "pole „" + odmowa.pole + "” " + czyje +
+                                      " ma wartość za dużą, by ją zapisać. Popraw dane " +
+                                      czyjeDane + " w zestawie składek."
+                                : odmowa.pole + " " + odmowa.numer + " " + czyje + " ma " +
+                                      std::to_string(platform::Len(odmowa.numer)) +
+                                      " znaków, a pole numeru " + "dokumentu mieści " +
+                                      std::to_string(odmowa.szerokosc) +
+                                      ". Ucięty numer nie wskazywałby tej osoby.";
+  platform::MsgBox("Zbiór KDU nie został utworzony: " + powod, mb::kExclamation, tytul);
 }
 
 void UsunRoboczeKEDU(std::initializer_list<std::string> sciezki) {

@@ -40,11 +40,18 @@ std::string PoleKEDU(std::string_view tekst, std::size_t szerokosc);
 
 // A number too large for its field stops the writer: a cut number would give
 // the social-insurance program a wrong value. `osoba` names the person whose
-// block holds the field, or is empty for a total of the whole set.
+// block holds the field, or is empty for a total of the whole set. A document
+// number longer than its field stops it too, with the number and the field's
+// width: cut, it would name nobody.
 struct PoleZaDuzeKEDU {
   std::string osoba;
   std::string pole;
+  std::string numer;  // the refused document number; empty for a number too large
+  std::size_t szerokosc = 0;
 };
+
+// The title of the settlement writers' boxes.
+std::string TytulZbioruKEDU();
 
 // The number fields of one person's block, or of the set's totals: each value
 // is written only when it fits its field, else PoleZaDuzeKEDU names the person
@@ -72,8 +79,19 @@ class LiczbyKEDU {
 // The person's name in the refusal: surname and first name as stored.
 std::string OsobaKEDU(const std::string& nazwisko, const std::string& imie);
 
-// The refusal's box; the writer has left no file of its own behind.
-void PokazOdmoweKEDU(const PoleZaDuzeKEDU& odmowa);
+// The identity-document types the files write: an identity card, a passport.
+inline constexpr std::string_view kDowodOsobistyKEDU = "1";
+inline constexpr std::string_view kPaszportKEDU = "2";
+
+// The passport number of a person without a PESEL, whole in its field of
+// `szerokosc` characters; one longer than the field stops the writer with
+// PoleZaDuzeKEDU naming the person.
+std::string NumerPaszportuKEDU(const std::string& paszport, std::size_t szerokosc,
+                               const std::string& osoba);
+
+// The refusal's box under the writer's title; the writer has left no file of
+// its own behind.
+void PokazOdmoweKEDU(const PoleZaDuzeKEDU& odmowa, const std::string& tytul = TytulZbioruKEDU());
 
 // Deletes the working files a stopped writer leaves (those it made so far).
 void UsunRoboczeKEDU(std::initializer_list<std::string> sciezki);
@@ -153,8 +171,6 @@ std::string MiesiacKEDU(const std::string& miesiac);
 
 // The question before a writer starts: true on OK.
 bool PotwierdzZbiorKEDU();
-// The title of the writers' boxes.
-std::string TytulZbioruKEDU();
 
 // The end of a written set: the box, "Wykonany!" in the status label and the
 // path of the final file, as this machine names it, with the month in the
