@@ -185,7 +185,11 @@ void FrmChorobowe::Form_Load() {
   }
 }
 
+// The average-base window works for this window's employee: one still open for
+// another employee is loaded anew.
 void FrmChorobowe::cmdWylicz_Click() {
+  if (frmSrednia.IsLoaded() && frmSrednia->Klucz() != klucz_)
+    frmSrednia.Unload();
   frmSrednia.Show();
 }
 

@@ -2,6 +2,8 @@
 // from the card files and the additional lists, the months left out, the 13th
 // salary counted pro rata in both commands, the hand-over to the sick-leave
 // window and the months' day limits from the working-time files.
+#include <cstddef>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -300,6 +302,69 @@ TEST_F(SredniaTest, DayLimitsComeFromEachYearsWorkingTimeFileAndAMissingYearIsTo
   ASSERT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_EQ(dialogi.Shown()[0].prompt, " Brak danych  - nie wykonywana ewidencja czasu pracy !!");
   EXPECT_EQ(dialogi.Shown()[0].style, mb::kCritical);
+}
+
+// A payroll list of two: KOWALSKI JAN and NOWAK ANNA, each with his own card of
+// February 2009 (4500 and 9000 gross), and the lines of their pay file.
+class SredniaOknaOsobyTest : public SredniaTest {
+ protected:
+  static constexpr const char* kPeselKowalskiego = "80010112345";
+  static constexpr const char* kPeselNowakowej = "85121512345";
+
+  void SetUp() override {
+    SredniaTest::SetUp();
+    RekordKarty kowalski = testkit::Karta("KOWALSKI", "JAN", kPeselKowalskiego, DataListy);
+    kowalski.Brutto = 4500;
+    RekordKarty nowak = testkit::Karta("NOWAK", "ANNA", kPeselNowakowej, DataListy);
+    nowak.Brutto = 9000;
+    testkit::ZapiszKarty(SciezkaPlikuKart("0902"), {kowalski, nowak});
+  }
+  // The pay file's lines, each with its line end; NOWAK's record is the
+  // second half.
+  std::vector<std::string> LiniePlac() const {
+    std::vector<std::string> linie;
+    std::istringstream strumien(BajtyPlac());
+    for (std::string linia; std::getline(strumien, linia);)
+      linie.push_back(linia);
+    return linie;
+  }
+  std::vector<std::string> LinieNowakowej() const {
+    const std::vector<std::string> linie = LiniePlac();
+    return {linie.begin() + static_cast<std::ptrdiff_t>(linie.size() / 2), linie.end()};
+  }
+};
+
+// KOWALSKI's sick-leave window stays open while the payroll list chooses NOWAK:
+// its average-base window gathers KOWALSKI's months (a window still open from
+// NOWAK's sick leave is loaded anew), hands the base to his window, and the save
+// writes it into his pay record; NOWAK's record keeps every byte.
+TEST_F(SredniaOknaOsobyTest, TheSickWindowsAverageWorksForItsOwnEmployeeAfterAClickInTheList) {
+  for (const bool otwartaDlaNowakowej : {false, true}) {
+    SCOPED_TRACE(otwartaDlaNowakowej ? "average window open for NOWAK" : "no average window");
+    ZapiszPlace({testkit::Placa("KOWALSKI", "JAN", kPeselKowalskiego, 1),
+                 testkit::Placa("NOWAK", "ANNA", kPeselNowakowej, 2)});
+    if (otwartaDlaNowakowej) {
+      WybierzOsobe(kPeselNowakowej, "NOWAK", "ANNA");
+      Otworz();
+      Okno().cmdWylicz.Click();
+    }
+    WybierzOsobe(kPeselKowalskiego, "KOWALSKI", "JAN");
+    Otworz();
+    const std::vector<std::string> nowakowaPrzed = LinieNowakowej();
+    WybierzOsobe(kPeselNowakowej, "NOWAK", "ANNA");
+
+    Okno().cmdWylicz.Click();
+    Srednia().cmdWylicz.Click();
+    EXPECT_EQ(Srednia().Caption(), "Średnia dzienna z 12 miesiecy KOWALSKI JAN");
+    Srednia().CmdWstaw.Click();
+    Okno().cmdZapiszZmiany.Click();
+
+    EXPECT_FALSE(frmSrednia.IsLoaded());
+    EXPECT_EQ(Okno().txtSredniaChorobowa.Text(), " 150");
+    EXPECT_EQ(Place()[0].SredniaChorobowa.Number(), 150);
+    EXPECT_EQ(LinieNowakowej(), nowakowaPrzed);
+    frmChorobowe.Unload();
+  }
 }
 
 }  // namespace

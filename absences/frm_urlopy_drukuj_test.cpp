@@ -1,6 +1,8 @@
 // The holiday sheet printout: the grid as the window shows it, unsaved edits
 // included, on one landscape page compared whole with its golden page, with
-// the day counts worked out from the hours; the printer question's No.
+// the day counts worked out from the hours; the printer question's No; the
+// window's own employee printed whoever is chosen since.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,5 +71,28 @@ TEST_F(WydrukUrlopowTest, NoToThePrinterQuestionPrintsNothing) {
   EXPECT_TRUE(drukarka.Documents().empty());
 }
 
+// KOWALSKI JAN's window stays open while the payroll list chooses NOWAK ANNA:
+// the printout is his sheet under his name.
+TEST_F(WydrukUrlopowTest, TheSheetOfTheWindowsEmployeeIsPrintedAfterAClickInTheList) {
+  RekordUrlopow kowalski = NowyRekordUrlopow("KOWALSKI", "JAN", "80010112345", 1);
+  kowalski.Naglowek.Przenies = "4";
+  RekordUrlopow nowak = NowyRekordUrlopow("NOWAK", "ANNA", "85121512345", 1);
+  nowak.Naglowek.Przenies = "9";
+  ZapiszBloki({nowak, kowalski});
+  Wybierz("80010112345", "KOWALSKI", "JAN");
+  PokazUrlopy();
+  Wybierz("85121512345", "NOWAK", "ANNA");
+  dialogi.Answer(platform::answer::kYes);
+
+  Okno().cmdDrukujWykaz.Click();
+
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  const std::vector<std::string> linie = drukarka.Documents()[0].Texts();
+  ASSERT_GE(linie.size(), 3u);
+  EXPECT_EQ(linie[2], "    dla pracownika JAN KOWALSKI 80010112345");
+  EXPECT_EQ(std::count(linie.begin(), linie.end(),
+                       "   " + std::string(78, ' ') + "Ilość dni z przeniesienia z ur.=4 dni"),
+            1);
+}
 }  // namespace
 }  // namespace urlopy_test

@@ -89,6 +89,36 @@ TEST_F(UrlopyTest, AForeignerGetsABlockAppendedWithXOnTheDaysTheMonthsLack) {
   EXPECT_EQ(Siatka().TextMatrix(2, 29), "X");
 }
 
+// A foreigner is found in the person file by his whole passport number, however
+// long: his block takes his own fraction, not that of a record listed before
+// him whose number begins with his.
+TEST_F(UrlopyTest, AForeignersBlockTakesHisOwnFractionWhateverTheLengthOfHisPassport) {
+  for (const std::string paszport :
+       {"FX1234567", "FX123456789", "FX1234567890", "FX1234567890123"}) {
+    SCOPED_TRACE(paszport);
+    RekordOsoby dluzszy = testkit::Osoba("BROWN", "Mary", "", 1);
+    dluzszy.Obywatelstwo = "BRYTYJSKIE";
+    dluzszy.Paszport = paszport + "9";
+    dluzszy.Etat = "  1  2";
+    RekordOsoby smith = testkit::Osoba("SMITH", "John", "", 2);
+    smith.Obywatelstwo = "BRYTYJSKIE";
+    smith.Paszport = paszport;
+    smith.Etat = "  1  1";
+    ZapiszOsoby({dluzszy, smith});
+    ZapiszBloki({Blok(kPeselAnny, "NOWAK")});
+    const std::string przed = Plik();
+    Wybierz(paszport, "SMITH", "John");
+    dialogi.Answer(platform::answer::kOk);
+
+    PokazUrlopy();
+
+    EXPECT_EQ(Plik().substr(0, przed.size()), przed);
+    ASSERT_EQ(Linie().size(), 2u * 385);
+    EXPECT_EQ(Linie()[385], "\"SMITH\",\"John\",\"" + paszport + "\",\"  1  1\",\"\",\"\",,0,\"\"");
+    frmUrlopy.Unload();
+  }
+}
+
 TEST_F(UrlopyTest, ABlockForAnEmployeeWithoutAPersonRecordHasNoWorkingTimeFraction) {
   const struct {
     const char* przypadek;

@@ -139,6 +139,9 @@ std::string DwucyfrowyRok(int rok) {
 }  // namespace
 
 void PokazZaswiadczenia() {
+  if (frmZaswiadczenia.IsLoaded() &&
+      !frmZaswiadczenia->JestDla(IdWybranejOsoby, ListaWybranejOsoby))
+    frmZaswiadczenia.Unload();
   frmZaswiadczenia.Show();
 }
 
@@ -178,11 +181,13 @@ FrmZaswiadczenia::FrmZaswiadczenia() : Form("frmZaswiadczenia") {
   cmdKoniec.Click.Connect([this] { Unload(); });
 }
 
+// The window keeps the employee and list the chooser has chosen: a later click
+// in another window's list does not change whose months it gathers or prints.
 void FrmZaswiadczenia::Form_Load() {
   klucz_ = IdWybranejOsoby;
   nazwisko_ = NazwiskoWybranejOsoby;
   imie_ = ImieWybranejOsoby;
-  lista_ = SkrotListy;
+  lista_ = ListaWybranejOsoby;
   SetCaption("Zaświadczenia o dochodach i kosztach płacowych dla " + nazwisko_ + " " + imie_);
   MSFlexGrid1.SetRows(1);
   PrzygotujKolumny(MSFlexGrid1, {{"Miesiąc", 700},
@@ -205,15 +210,10 @@ void FrmZaswiadczenia::Form_Load() {
   MSFlexGrid1.SetFillStyle(platform::flex::kFillSingle);
 }
 
-// The fetch works for the employee chosen last in the chooser and keeps him,
-// with his list, for the printout. Any failure but a missing file ends it
-// without a message; the rows so far stay and the totals stay empty.
+// The fetch gathers the window's employee's months from his list, which
+// becomes the current list. Any failure but a missing file ends it without a
+// message; the rows so far stay and the totals stay empty.
 void FrmZaswiadczenia::cmdPobierzDane_Click() {
-  klucz_ = IdWybranejOsoby;
-  nazwisko_ = NazwiskoWybranejOsoby;
-  imie_ = ImieWybranejOsoby;
-  lista_ = ListaWybranejOsoby;
-  SetCaption("Zaświadczenia o dochodach i kosztach płacowych dla " + nazwisko_ + " " + imie_);
   SkrotListy = lista_;
   OkresKarty = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
   MSFlexGrid1.SetRows(1);
@@ -226,7 +226,7 @@ void FrmZaswiadczenia::cmdPobierzDane_Click() {
 }
 
 // Asks for the purpose ("2" prints nothing) and prints the certificate and its
-// copy for the employee and list of the last fetch. Without the employee's
+// copy for the window's employee and list. Without the employee's
 // personnel record nothing is printed.
 void FrmZaswiadczenia::cmdUstalonyOkres_Click() {
   std::string cel = platform::InputBox("Podaj przeznaczenie wydawanego zaświadczenia ",
@@ -264,7 +264,7 @@ void FrmZaswiadczenia::WyczyscSumy() {
 
 void FrmZaswiadczenia::PobierzDane() {
   try {
-    const auto kadry = ZnajdzKadry(SciezkaPlikuKadr(), klucz_, RegulaKlucza::kZeroLubPuste);
+    const auto kadry = ZnajdzKadry(SciezkaPlikuKadr(lista_), klucz_, RegulaKlucza::kZeroLubPuste);
     if (kadry && kadry->PracaAktualnaOd.empty())
       platform::MsgBox("Nie uzupelniono danych w placa>kadrowe II ", mb::kInformation,
                        "Brak okresu zatrudnienia!");

@@ -48,6 +48,11 @@ class FrmZaswiadczenia : public platform::Form {
   platform::CommandButton cmdUstalonyOkres{*this, "cmdUstalonyOkres"};
   platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
 
+  // Whether the window is loaded for the employee `klucz` of the list `lista`.
+  bool JestDla(const std::string& klucz, const std::string& lista) const {
+    return klucz_ == klucz && lista_ == lista;
+  }
+
  protected:
   void Form_Load() override;
 
@@ -57,8 +62,8 @@ class FrmZaswiadczenia : public platform::Form {
   void WyczyscSumy();
   void PobierzDane();
 
-  // The employee and list of the last fetch, for which the certificate is
-  // printed; empty before the first fetch.
+  // The employee and list the chooser opened the window for, whose months the
+  // fetch gathers and for whom the certificate is printed.
   std::string klucz_;
   std::string nazwisko_;
   std::string imie_;
@@ -67,7 +72,8 @@ class FrmZaswiadczenia : public platform::Form {
 
 inline platform::FormInstance<FrmZaswiadczenia> frmZaswiadczenia;
 
-// The certificate window, shown.
+// The certificate window of the employee chosen in the chooser, shown; one
+// loaded for another employee or list is loaded anew.
 void PokazZaswiadczenia();
 
 }  // namespace trelvin

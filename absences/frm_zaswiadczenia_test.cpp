@@ -271,6 +271,7 @@ TEST_F(PobranieTest, AForeignersRecordsAreFoundByHisPassportNumber) {
   karta.Paszport = "XK1234567";
   ZapiszKarte("0503", {karta});
   Wybierz("XK1234567", "SMITH", "John");
+  PokazZaswiadczenia();
 
   Pobierz("0305", "0305");
 

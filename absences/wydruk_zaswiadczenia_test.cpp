@@ -1,7 +1,7 @@
 // The certificate printout: the certificate and its copy for a woman in one
 // month and for a man over two months compared whole with their golden pages, a
 // man over a period, the kinds of employment, the purpose's answers, the missing
-// personnel record, and the employee of the last fetch whoever is chosen since.
+// personnel record, and the window's own employee whoever is chosen since.
 #include <string>
 #include <vector>
 
@@ -119,6 +119,45 @@ TEST_F(WydrukZaswiadczeniaTest, PurposeTwoOrNoPersonnelRecordPrintsNothing) {
   ASSERT_EQ(dialogi.Shown().size(), 3u);
   EXPECT_EQ(dialogi.Shown()[2].prompt,
             "Brak uzupełnionych danych kadrowych dotyczących zakresu zatrudnienia  ");
+}
+
+// The certificate window is opened by the chooser for KOWALSKI JAN; a click in
+// the payroll list then chooses NOWAK ANNA (her key and names, the list
+// unchanged): the fetch and the certificate stay KOWALSKI's. Choosing NOWAK in
+// the chooser and pressing its "Wybierz" loads the window anew for her.
+TEST_F(WydrukZaswiadczeniaTest, TheFetchAndTheCertificateAreOfTheEmployeeTheWindowWasOpenedFor) {
+  const char* kPeselKowalskiego = "80010112345";
+  const char* kPeselNowakowej = "85121512345";
+  const struct {
+    const char* przypadek;
+    bool wybraneWOknieWyboru;
+    const char* osoba;
+    const char* brutto;
+  } przypadki[] = {
+      {"a click in the payroll list", false, "Pan KOWALSKI JAN Pesel 80010112345", "3100"},
+      {"the chooser's Wybierz", true, "Pani NOWAK ANNA Pesel 85121512345", "5100"},
+  };
+  RekordKarty nowak = Karta(kPeselNowakowej);
+  nowak.Brutto = 5000;
+  ZapiszKarte("0503", {Karta(kPeselKowalskiego), nowak});
+  ZapiszKadry({Kadry(kPeselKowalskiego, "JAN"), Kadry(kPeselNowakowej, "ANNA")});
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.przypadek);
+    Wybierz(kPeselKowalskiego, "KOWALSKI", "JAN");
+    PokazZaswiadczenia();
+    Wybierz(kPeselNowakowej, "NOWAK", "ANNA");
+    if (p.wybraneWOknieWyboru)
+      PokazZaswiadczenia();
+    Okres("0305", "0305");
+    Okno().cmdPobierzDane.Click();
+
+    const auto linie = Drukuj("Anuluj");
+
+    EXPECT_EQ(Okno().txtRazemBrutto.Text(), p.brutto);
+    EXPECT_TRUE(Zawiera(linie, std::string("    Zaświadczamy ,że pracownik ") + p.osoba));
+    EXPECT_TRUE(Zawiera(linie, std::string("    w wysokości ") + p.brutto + " zł."));
+    frmZaswiadczenia.Unload();
+  }
 }
 
 }  // namespace

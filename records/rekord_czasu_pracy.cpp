@@ -111,15 +111,16 @@ std::optional<RekordCzasuPracy> ZnajdzRekordCzasuPracy(const std::string& sciezk
   return std::nullopt;
 }
 
-RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy() {
+RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy(const std::string& nazwisko,
+                                                 const std::string& imie,
+                                                 const std::string& klucz) {
   const std::string sciezka = SciezkaPlikuCzasuPracy();
   if (!platform::FileExists(sciezka))
     UtworzPlikCzasuPracy(sciezka);
-  if (auto rekord = ZnajdzRekordCzasuPracy(sciezka, IdWybranejOsoby))
+  if (auto rekord = ZnajdzRekordCzasuPracy(sciezka, klucz))
     return *rekord;
-  DopiszRekordCzasuPracy(sciezka, NowyRekordCzasuPracy(NazwiskoWybranejOsoby, ImieWybranejOsoby,
-                                                       IdWybranejOsoby, "  1/  1"));
-  return *ZnajdzRekordCzasuPracy(sciezka, IdWybranejOsoby);
+  DopiszRekordCzasuPracy(sciezka, NowyRekordCzasuPracy(nazwisko, imie, klucz, "  1/  1"));
+  return *ZnajdzRekordCzasuPracy(sciezka, klucz);
 }
 
 bool PrzepiszCzasPracy(const std::string& sciezkaTymczasowa,

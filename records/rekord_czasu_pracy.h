@@ -80,13 +80,14 @@ std::vector<RekordCzasuPracy> CzytajCzasPracy(const std::string& sciezka);
 std::optional<RekordCzasuPracy> ZnajdzRekordCzasuPracy(const std::string& sciezka,
                                                        const std::string& klucz);
 
-// The chosen employee's block (IdWybranejOsoby) of the list year, made when
-// missing: a missing file is first made whole from the person file (SciezkaOsob
-// is set to it), a block for every active person, through the monthly save's
-// temporary file, so that a failure leaves no file; an employee without a block
-// then gets a new one appended. Errors as CzytajCzasPracy; 53 also for a missing
-// person file, which leaves no year file.
-RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy();
+// The block of the employee `klucz` in the list year, made when missing: a
+// missing file is first made whole from the person file (SciezkaOsob is set to
+// it), a block for every active person, through the monthly save's temporary
+// file, so that a failure leaves no file; an employee without a block then gets
+// a new one appended under his names. Errors as CzytajCzasPracy; 53 also for a
+// missing person file, which leaves no year file.
+RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy(const std::string& nazwisko,
+                                                 const std::string& imie, const std::string& klucz);
 
 // Copies the file block by block through the temporary file, giving every block
 // to `zmiana` to change in place and say whether it changed it, and puts the

@@ -43,15 +43,12 @@ class RekordCzasuPracyTest : public ::testing::Test {
     SkrotListy = "PROD";
     DataListy = "15-03-2024";
     folder.WriteFile("ORVETA\\godziny\\.keep", "");
-    Wybierz("KOWALCZYK", "EWA", "80010112345");
   }
   void TearDown() override { testkit::ResetState(); }
 
-  static void Wybierz(const std::string& nazwisko, const std::string& imie,
-                      const std::string& klucz) {
-    NazwiskoWybranejOsoby = nazwisko;
-    ImieWybranejOsoby = imie;
-    IdWybranejOsoby = klucz;
+  // KOWALCZYK EWA's block, found or made.
+  static RekordCzasuPracy BlokKowalczyk() {
+    return ZnajdzLubUtworzRekordCzasuPracy("KOWALCZYK", "EWA", "80010112345");
   }
   static void ZapiszOsoby(const std::vector<RekordOsoby>& osoby) {
     if (!platform::FolderExists(SciezkaDanych + "\\ORVETA\\person"))
@@ -70,9 +67,9 @@ class RekordCzasuPracyTest : public ::testing::Test {
   testkit::DataFolder folder;
 };
 
-TEST_F(RekordCzasuPracyTest, EmptyFileGetsTheChosenEmployeesBlockOf385Lines) {
+TEST_F(RekordCzasuPracyTest, EmptyFileGetsTheEmployeesBlockOf385Lines) {
   folder.WriteFile(kPlikCzasu, "");
-  const RekordCzasuPracy rekord = ZnajdzLubUtworzRekordCzasuPracy();
+  const RekordCzasuPracy rekord = BlokKowalczyk();
   EXPECT_EQ(rekord.Naglowek.Pesel.Text(), "80010112345");
   const std::vector<std::string> linie = Linie();
   ASSERT_EQ(linie.size(), 385u);
@@ -91,7 +88,7 @@ TEST_F(RekordCzasuPracyTest, MissingFileIsMadeForTheActivePersonsOnly) {
   RekordOsoby nieaktywna = testkit::Osoba("KOWAL", "JAN", "70010112345", 2);
   nieaktywna.StatusAktywnosci = 2;
   ZapiszOsoby({nieaktywna, aktywna});
-  ZnajdzLubUtworzRekordCzasuPracy();
+  BlokKowalczyk();
   EXPECT_EQ(SciezkaOsob, SciezkaPlikuOsob());
   const std::vector<RekordCzasuPracy> bloki = CzytajCzasPracy(SciezkaPlikuCzasuPracy());
   ASSERT_EQ(bloki.size(), 1u);
@@ -104,8 +101,7 @@ TEST_F(RekordCzasuPracyTest, ForeignerKeyedByPassportGetsASecondBlock) {
   cudzoziemiec.Obywatelstwo = "NIEMIECKIE";
   cudzoziemiec.Paszport = "C01X00T47";
   ZapiszOsoby({cudzoziemiec});
-  Wybierz("MÜLLER", "HANS", "C01X00T47");
-  const RekordCzasuPracy rekord = ZnajdzLubUtworzRekordCzasuPracy();
+  const RekordCzasuPracy rekord = ZnajdzLubUtworzRekordCzasuPracy("MÜLLER", "HANS", "C01X00T47");
   EXPECT_EQ(rekord.Naglowek.Etat.Text(), "  1/  1");
   const std::vector<RekordCzasuPracy> bloki = CzytajCzasPracy(SciezkaPlikuCzasuPracy());
   ASSERT_EQ(bloki.size(), 2u);
@@ -115,11 +111,10 @@ TEST_F(RekordCzasuPracyTest, ForeignerKeyedByPassportGetsASecondBlock) {
 
 TEST_F(RekordCzasuPracyTest, MissingPersonFileLeavesNoYearFileAndTheNextOpeningTriesAgain) {
   platform::MkDir(SciezkaDanych + "\\ORVETA\\person");
-  EXPECT_EQ(testkit::ErrorNumber([] { ZnajdzLubUtworzRekordCzasuPracy(); }),
-            platform::err::kFileNotFound);
+  EXPECT_EQ(testkit::ErrorNumber([] { BlokKowalczyk(); }), platform::err::kFileNotFound);
   EXPECT_FALSE(platform::FileExists(SciezkaPlikuCzasuPracy()));
   ZapiszOsoby({testkit::Osoba("KOWALCZYK", "EWA", "80010112345", 1)});
-  ZnajdzLubUtworzRekordCzasuPracy();
+  BlokKowalczyk();
   EXPECT_EQ(Linie().size(), 385u);
 }
 
@@ -129,7 +124,7 @@ TEST_F(RekordCzasuPracyTest, SearchStopsAtTheFirstBlockOfTheKey) {
   drugi.Miesiace[2].Dni[4].Gp = "8";
   ZapiszBloki({NowyRekordCzasuPracy("KOWAL", "JAN", "70010112345", "  1  1"), drugi});
   folder.WriteFile(kPlikCzasu, folder.ReadFile(kPlikCzasu) + "\"NOWY\",\"ADAM\"\r\n");
-  const RekordCzasuPracy rekord = ZnajdzLubUtworzRekordCzasuPracy();
+  const RekordCzasuPracy rekord = BlokKowalczyk();
   EXPECT_EQ(rekord.Miesiace[2].Dni[4].Gp.Text(), "8");
   EXPECT_EQ(rekord.Naglowek.Nazwisko.Text(), "KOWALCZYK");
 }

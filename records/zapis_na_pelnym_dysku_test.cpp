@@ -239,9 +239,9 @@ const Zapis kZapisy[] = {
        ZapiszRekordy(SciezkaPlikuCzasuPracy(), ZapiszRekordCzasuPracy,
                      {NowyRekordCzasuPracy("NOWAK", "ADAM", kPeselNowak, "  1  1")});
      },
-     [] { ZnajdzLubUtworzRekordCzasuPracy(); }},
+     [] { ZnajdzLubUtworzRekordCzasuPracy("KOWALCZYK", "EWA", kPeselKowalczyk); }},
     {"czas pracy: założenie roku", Rodzaj::kPrzepisanie, [] { return SciezkaPlikuCzasuPracy(); },
-     ZapiszOsoby, [] { ZnajdzLubUtworzRekordCzasuPracy(); }},
+     ZapiszOsoby, [] { ZnajdzLubUtworzRekordCzasuPracy("KOWALCZYK", "EWA", kPeselKowalczyk); }},
     {"czas pracy: przepisanie", Rodzaj::kPrzepisanie, [] { return SciezkaPlikuCzasuPracy(); },
      [] {
        ZapiszRekordy(SciezkaPlikuCzasuPracy(), ZapiszRekordCzasuPracy,

@@ -124,7 +124,7 @@ void FrmCzasPracy::Form_Load() {
   WyroznijWiersz(0, platform::color::kRed);
   ZbudujWiersze();
   try {
-    WczytajMiesiac(ZnajdzLubUtworzRekordCzasuPracy());
+    WczytajMiesiac(ZnajdzLubUtworzRekordCzasuPracy(nazwisko_, imie_, klucz_));
   } catch (const platform::RuntimeError&) {
     // The window stays open with what it shows so far, as it always did.
   }

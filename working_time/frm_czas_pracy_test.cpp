@@ -1,16 +1,20 @@
 // The monthly working-time window: the file made at the first opening, the
 // month's rows and colours, the month buttons, the default fill and clearing,
 // cell editing with the row rule, the save of one month and its failure, and
-// the employee kept from the load.
+// the employee kept from the load by this and the annual window's save and
+// printout.
 #include "working_time/frm_czas_pracy.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/control.h"
 #include "platform/dialogs.h"
+#include "testkit/printer_capture.h"
 #include "working_time/czas_pracy_fixture.h"
 #include "working_time/frm_roczny_czas_pracy.h"
 
@@ -278,6 +282,63 @@ TEST_F(FrmCzasPracyTest, WindowKeepsItsEmployeeUntilTheCardChoosesAnother) {
   EXPECT_EQ(frmCzasPracy->MSFlexGrid1.TextMatrix(1, 2), "");
   frmCzasPracy->cmdKoniec.Click();
   EXPECT_FALSE(frmCzasPracy.IsLoaded());
+}
+
+// KOWALSKI JAN's working-time window stays open while the payroll list chooses
+// NOWAK ANNA: its save writes KOWALSKI's block and its printout names him;
+// NOWAK's block keeps every byte. Each window is edited as its user would.
+TEST_F(FrmCzasPracyTest, EachWindowSavesAndPrintsItsOwnEmployeeAfterAClickInTheList) {
+  const char* kPeselKowalskiego = "80010112345";
+  const char* kPeselNowakowej = "85121512345";
+  const struct {
+    const char* okno;
+    std::function<void()> otworz;
+    std::function<void()> edytuj;
+    std::function<void()> zapisz;
+    std::function<void()> drukuj;
+    int dzien;
+    const char* liniaDnia;
+  } okna[] = {
+      {"monthly", PokazCzasPracy, [] { frmCzasPracy->cmdWstawG.Click(); },
+       [] { frmCzasPracy->cmdZapiszZmiany.Click(); },
+       [] { frmCzasPracy->cmdDrukCzasuPracy.Click(); }, 1,
+       "1,\"8\",\"\",\"\",\"8\",\"8\",\"\",\"\",\"\",,,,,\"\"\r"},
+      {"annual", PokazRocznyCzasPracy,
+       [this] {
+         dialogi.Type("s");
+         frmRocznyCzasPracy->MSFlexGrid1.ClickCell(3, 6);
+         dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+       },
+       [] { frmRocznyCzasPracy->cmdZmiany.Click(); },
+       [] { frmRocznyCzasPracy->cmdDrukujRC.Click(); }, 6, "6,\"S\",,,,,,,,,,,,\r"},
+  };
+  for (const auto& o : okna) {
+    SCOPED_TRACE(o.okno);
+    testkit::PrinterCapture drukarka;
+    ZapiszBloki({NowyRekordCzasuPracy("NOWAK", "ANNA", kPeselNowakowej, "  1/  1"),
+                 NowyRekordCzasuPracy("KOWALSKI", "JAN", kPeselKowalskiego, "  1/  1")});
+    const std::vector<std::string> przed = Linie();
+    WybierzOsobe("KOWALSKI", "JAN", kPeselKowalskiego);
+    o.otworz();
+    WybierzOsobe("NOWAK", "ANNA", kPeselNowakowej);
+
+    o.edytuj();
+    o.zapisz();
+    dialogi.Answer(platform::answer::kYes);
+    o.drukuj();
+
+    const std::vector<std::string> po = Linie();
+    ASSERT_EQ(po.size(), przed.size());
+    EXPECT_EQ(std::vector(po.begin(), po.begin() + 385),
+              std::vector(przed.begin(), przed.begin() + 385));
+    EXPECT_EQ(po[LiniaDnia(1, 3, o.dzien)], o.liniaDnia);
+    const std::vector<std::string> wydruk = drukarka.Texts();
+    EXPECT_EQ(std::count(wydruk.begin(), wydruk.end(),
+                         "    dla pracownika JAN KOWALSKI " + std::string(kPeselKowalskiego)),
+              1);
+    frmCzasPracy.Unload();
+    frmRocznyCzasPracy.Unload();
+  }
 }
 
 }  // namespace
