@@ -136,14 +136,27 @@ class DokumentyOsoboweTest : public DokumentyTest {
     programy_.Add("xdg-open");
   }
 
-  // Chooses the employee by PESEL, opens the window and sets the payer the
-  // documents type.
-  FrmDokumentWord& Otworz(const std::string& pesel = kPeselAnny) {
+  // Chooses the employee by PESEL in the printouts window, in the list period
+  // 0503.
+  static void Wybierz(const std::string& pesel) {
+    OkresListy = "0503";
     frmDrukiKadr.Show();
     for (int i = 0; i < frmDrukiKadr->lstListaW.ListCount(); ++i) {
       if (frmDrukiKadr->lstListaW.List(i).find(pesel) != std::string::npos)
         frmDrukiKadr->lstListaW.ClickItem(i);
     }
+  }
+
+  // Chooses the employee by PESEL, opens the window and sets the payer the
+  // documents type.
+  FrmDokumentWord& Otworz(const std::string& pesel = kPeselAnny) {
+    Wybierz(pesel);
+    return OtworzDlaWybranego();
+  }
+
+  // Opens the window for the employee chosen and sets the payer the documents
+  // type.
+  FrmDokumentWord& OtworzDlaWybranego() {
     frmDrukiKadr->CmdWord.Click();
     NazwaPlatnika = "Firma ABC ";
     NazwiskoPlatnika = " Kowal";
@@ -154,7 +167,6 @@ class DokumentyOsoboweTest : public DokumentyTest {
     NipPlatnika = "618-00-00-000";
     RegonPlatnika = "250000000";
     ImiePlatnika = "Adam";
-    OkresListy = "0503";
     return *frmDokumentWord;
   }
 
@@ -707,7 +719,7 @@ TEST_F(ZaswiadczenieRp7Test, BirthplaceAndDateComeFromTheKeptRecordAndAreEmptyWi
   }
   ZapiszOsoby("KADR", {OsobaDokumentow("KOWALSKI", "JAN", kPeselJana, 2)});
   FrmDokumentWord& okno = Otworz(kPeselAnny);
-  ASSERT_FALSE(okno.OsobaDokumentu());
+  ASSERT_FALSE(okno.Pracownik().Osoba);
   Wykonaj(okno, kRp7);
   const auto akapity = Akapity(Przeczytany(Plik(kPeselAnny)));
   ASSERT_GT(akapity.size(), 8u);
@@ -804,9 +816,10 @@ TEST_F(DokumentyOsoboweTest, TheCivilLawContractsEndingsRepresentativesAndEmptyT
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.zastepca);
-    FrmDokumentWord& okno = Otworz(p.pesel);
+    Wybierz(p.pesel);
     if (p.imie != nullptr)
       ImieWybranejOsoby = p.imie;
+    FrmDokumentWord& okno = OtworzDlaWybranego();
     okno.txtzastepca.SetText(p.zastepca);
     okno.txtOd.SetText("");
     okno.txtDo.SetText("");

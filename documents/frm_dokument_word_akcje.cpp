@@ -91,22 +91,22 @@ void FrmDokumentWord::WykonajDokument(RodzajDokumentu rodzaj) {
       platform::MsgBox(" W opracowaniu !!", mb::kOkOnly + mb::kInformation);
       break;
     case RodzajDokumentu::kUmowa:
-      TworzUmoweOPrace(*this);
+      TworzUmoweOPrace(*this, pracownik_);
       break;
     case RodzajDokumentu::kAneks:
-      TworzAneks(*this);
+      TworzAneks(*this, pracownik_);
       break;
     case RodzajDokumentu::kSwiadectwo:
-      TworzSwiadectwoPracy(*this);
+      TworzSwiadectwoPracy(*this, pracownik_);
       break;
     case RodzajDokumentu::kRp7:
-      TworzZaswiadczenieRp7(*this);
+      TworzZaswiadczenieRp7(*this, pracownik_);
       break;
     case RodzajDokumentu::kZlecenie:
-      TworzUmoweZlecenia(*this);
+      TworzUmoweZlecenia(*this, pracownik_);
       break;
     case RodzajDokumentu::kSkierowanie:
-      TworzSkierowanie(*this);
+      TworzSkierowanie(*this, pracownik_);
       break;
     default:
       break;
@@ -143,19 +143,19 @@ void FrmDokumentWord::CmdZapiszDokument_Click() {
   CmdZapiszDokument.SetVisible(false);
 }
 
-// The chosen employee's saved documents are offered: their names end with his
-// key. Cancelling leaves the window as it was.
+// The saved documents of the window's employee are offered: their names end
+// with his key. Cancelling leaves the window as it was.
 void FrmDokumentWord::CmdPodgladnij_Click() {
   cdbPlik.SetCancelError(true);
   CmdEdycja.SetVisible(false);
   CmdZapiszDokument.SetVisible(false);
   lbCzekaj.SetCaption("Zaznacz    otwórz i     czekaj na załadowanie dokumentu");
   lbCzekaj.SetVisible(true);
-  cdbPlik.SetDialogTitle("Dokumenty dla " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " " +
-                         IdWybranejOsoby);
+  cdbPlik.SetDialogTitle("Dokumenty dla " + pracownik_.Nazwisko + " " + pracownik_.Imie + " " +
+                         pracownik_.Id);
   cdbPlik.SetInitDir(FolderDokumentow());
   cdbPlik.SetFilter("Dokumenty (*.rtf;*.doc)|*.rtf;*.doc");
-  cdbPlik.SetFileName("*" + IdWybranejOsoby + ".rtf");
+  cdbPlik.SetFileName("*" + pracownik_.Id + ".rtf");
   cdbPlik.SetFlags(platform::dialog_flags::kNoChangeDir);
   try {
     cdbPlik.ShowOpen();

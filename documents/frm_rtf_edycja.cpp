@@ -98,6 +98,7 @@ void FrmRTFEdycja::PolaczZdarzenia() {
 // insertion point goes back to the start, so that printing prints the whole
 // letter and typing replaces nothing.
 void FrmRTFEdycja::Form_Load() {
+  pracownik_ = frmDokumentWord->Pracownik();
   const std::string dokument = frmDokumentWord->cmbWyborDokumentu.Text();
   SetCaption("RTF Edycja dokumentu " + dokument);
   if (dokument == "Angaż")
@@ -125,7 +126,7 @@ void FrmRTFEdycja::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
 // an open or save dialog chose last.
 void FrmRTFEdycja::cmdZapiszDokumentRTF_Click() {
   const std::string nazwa =
-      "DodatekT" + NazwiskoWybranejOsoby + ImieWybranejOsoby + IdWybranejOsoby + ".rtf";
+      "DodatekT" + pracownik_.Nazwisko + pracownik_.Imie + pracownik_.Id + ".rtf";
   if (!SprawdzNazwePliku(nazwa))
     return;
   try {
