@@ -146,9 +146,8 @@ TEST_F(DokumentTest, TheGenderEndingsFollowTheLastLetterOfTheFirstName) {
 TEST_F(DokumentTest, TheContractsOpeningNamesBothPartiesInItsFormats) {
   NazwaPlatnika = " Zakład Usług ";
   NazwiskoPlatnika = "";
-  const PracownikDokumentu nowak = {.Nazwisko = "NOWAK                    ",
-                                    .Imie = "ANNA                ",
-                                    .Id = "85123104567"};
+  const PracownikDokumentu nowak = {
+      .Nazwisko = "NOWAK                    ", .Imie = "ANNA                ", .Id = "85123104567"};
   DokumentRtf dokument(14);
   DopiszOtwarcieUmowy(dokument, "Zawarta",
                       {.kierownik = "Jan Kowalski",

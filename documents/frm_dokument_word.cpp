@@ -159,7 +159,8 @@ void FrmDokumentWord::Form_Load() {
 void FrmDokumentWord::WczytajOsobe(const DaneK& dane) {
   SprawdzCzescSciezki(ZwyklaNazwa(pracownik_.SkrotListy));
   SciezkaOsob = SciezkaWFolderzeOsob(pracownik_.ListaOsob);
-  pracownik_.Osoba = ZnajdzRekordPracownika<RekordOsoby>(SciezkaOsob, CzytajRekordOsoby, pracownik_);
+  pracownik_.Osoba =
+      ZnajdzRekordPracownika<RekordOsoby>(SciezkaOsob, CzytajRekordOsoby, pracownik_);
   if (!pracownik_.Osoba)
     return;
   const RekordOsoby& osoba = *pracownik_.Osoba;

@@ -18,9 +18,9 @@ struct PracownikDokumentu {
   std::string Nazwisko{};  // as the choice handed them on, filling blanks kept
   std::string Imie{};
   std::string Id{};
-  std::string SkrotListy{};  // his list's short name
-  std::string ListaOsob{};   // the name of his list's person file
-  std::string Okres{};       // the list period his documents' file names carry
+  std::string SkrotListy{};            // his list's short name
+  std::string ListaOsob{};             // the name of his list's person file
+  std::string Okres{};                 // the list period his documents' file names carry
   std::optional<RekordOsoby> Osoba{};  // his personal record; none when the load found none
 };
 

@@ -61,8 +61,8 @@ void TworzUmoweZlecenia(FrmDokumentWord& okno, const PracownikDokumentu& pracown
                                  imieINazwisko + " nr PESEL " + pracownik.Id + kLinia,
                              {.Size = 16, .Bold = true});
   dokument.DopiszFormatowany("1. Zleceniodawca zleca Pan" +
-                                 KoncowkaRodzaju(pracownik.Imie, "i", "u") + " " +
-                                 imieINazwisko + kLinia,
+                                 KoncowkaRodzaju(pracownik.Imie, "i", "u") + " " + imieINazwisko +
+                                 kLinia,
                              {.Size = 14, .Bold = false});
   dokument.DopiszTekst(" wykonanie " + okno.txtobowiazki.Text() + " ");
   dokument.DopiszFormatowany(" w terminie od " + okno.txtOd.Text() + " do " + okno.txtDo.Text(),
