@@ -64,7 +64,8 @@ RodzajDokumentu RodzajWybranegoDokumentu(const std::string& tekst) {
 // when nothing is chosen. Each document is written whole and opened, so one
 // may follow another; the waiting text stays only while a document is made. The
 // pay letters are made in the RTF editor and the E 101 certificate in a window
-// of its own, shown beside.
+// of its own, shown beside, which reads the shared choice at its load: it is
+// handed this window's employee first.
 void FrmDokumentWord::CmdEdycja_Click() {
   CmdPodgladnij.SetVisible(false);
   CmdZapiszDokument.SetVisible(true);
@@ -84,6 +85,7 @@ void FrmDokumentWord::CmdEdycja_Click() {
 void FrmDokumentWord::WykonajDokument(RodzajDokumentu rodzaj) {
   switch (rodzaj) {
     case RodzajDokumentu::kE101:
+      WybierzPracownika(pracownik_);
       frmE101.Show();
       break;
     case RodzajDokumentu::kAngaz:

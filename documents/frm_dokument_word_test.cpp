@@ -306,13 +306,18 @@ TEST_F(FrmDokumentWordTest, APayLetterAnswersInPreparationAndTheWaitingTextGoes)
   EXPECT_EQ(OstatniDialog(), "Nie wykonano jeszcze dokumentu !|Trelvin|0");
 }
 
+// Opened for the window's employee, whoever was chosen in the printouts window
+// since.
 TEST_F(FrmDokumentWordTest, TheE101CertificateOpensItsOwnWindow) {
   ZapiszDomyslne({.SkrotPlatnika = "ABC"});
   Otworz();
+  WybierzOsobe(2);
   Okno().cmbWyborDokumentu.ClickItem(4);
   Okno().CmdEdycja.Click();
   ASSERT_TRUE(frmE101.IsLoaded());
   EXPECT_TRUE(frmE101->Visible());
+  EXPECT_EQ(frmE101->txtNazwisko.Text(), "NOWAK");
+  EXPECT_EQ(frmE101->txtzatrudnienieOd.Text(), "01-09-2002");
   EXPECT_FALSE(Okno().lbCzekaj.Visible());
   frmE101.Unload();
 }

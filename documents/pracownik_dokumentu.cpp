@@ -23,6 +23,14 @@ PracownikDokumentu WybranyPracownikDokumentu() {
           .Okres = OkresListy};
 }
 
+void WybierzPracownika(const PracownikDokumentu& pracownik) {
+  NazwiskoWybranejOsoby = pracownik.Nazwisko;
+  ImieWybranejOsoby = pracownik.Imie;
+  IdWybranejOsoby = pracownik.Id;
+  SkrotListy = pracownik.SkrotListy;
+  ListaWybranejOsoby = pracownik.ListaOsob;
+}
+
 bool TenSamPracownik(const PracownikDokumentu& a, const PracownikDokumentu& b) {
   return a.Nazwisko == b.Nazwisko && a.Imie == b.Imie && a.Id == b.Id &&
          a.SkrotListy == b.SkrotListy && a.ListaOsob == b.ListaOsob;

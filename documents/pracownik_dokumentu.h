@@ -27,6 +27,10 @@ struct PracownikDokumentu {
 // The employee the shared choice names now, without records.
 PracownikDokumentu WybranyPracownikDokumentu();
 
+// Makes him the shared chosen employee again (names, key and list), so that a
+// window of another subsystem opened for him reads him at its load.
+void WybierzPracownika(const PracownikDokumentu& pracownik);
+
 // Whether both name the same employee of the same list.
 bool TenSamPracownik(const PracownikDokumentu& a, const PracownikDokumentu& b);
 
