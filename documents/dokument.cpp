@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "documents/sesja_dokumentow.h"

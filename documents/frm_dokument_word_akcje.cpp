@@ -8,6 +8,7 @@
 #include "common/sciezki.h"
 #include "documents/dokumenty_osobowe.h"
 #include "documents/frm_dokument_word.h"
+#include "documents/pracownik_dokumentu.h"
 #include "documents/sesja_dokumentow.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"

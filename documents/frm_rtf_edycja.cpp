@@ -4,7 +4,6 @@
 #include "documents/frm_rtf_edycja.h"
 
 #include "common/bledy.h"
-#include "common/global_state.h"
 #include "documents/dokument.h"
 #include "documents/frm_dokument_word.h"
 #include "documents/listy_rtf.h"
