@@ -1,6 +1,6 @@
-// The Word documents window: its controls and arrangement, the load that fills
-// the fields from the defaults file and the chosen employee's records, and the
-// reactions of the fields.
+// The Word documents window: its opening for the chosen employee, its controls
+// and arrangement, the load that keeps that employee and fills the fields from
+// the defaults file and his records, and the reactions of the fields.
 #include "documents/frm_dokument_word.h"
 
 #include "common/global_state.h"
@@ -43,6 +43,13 @@ std::string KwotaPola(double kwota) {
 }
 
 }  // namespace
+
+void PokazDokumentyWord() {
+  if (frmDokumentWord.IsLoaded() &&
+      !TenSamPracownik(frmDokumentWord->Pracownik(), WybranyPracownikDokumentu()))
+    frmDokumentWord.Unload();
+  frmDokumentWord.Show();
+}
 
 FrmDokumentWord::FrmDokumentWord() : Form("frmDokumentWord") {
   UstawKontrolki();
@@ -118,13 +125,6 @@ void FrmDokumentWord::PolaczZdarzenia() {
   CmdPodgladnij.Click.Connect([this] { CmdPodgladnij_Click(); });
   cmdZapiszDane.Click.Connect([this] { cmdZapiszDane_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
-}
-
-void PokazDokumentyWord() {
-  if (frmDokumentWord.IsLoaded() &&
-      !TenSamPracownik(frmDokumentWord->Pracownik(), WybranyPracownikDokumentu()))
-    frmDokumentWord.Unload();
-  frmDokumentWord.Show();
 }
 
 // The chosen employee is taken once, here: a later choice in another window

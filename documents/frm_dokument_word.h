@@ -1,8 +1,9 @@
 // The documents window frmDokumentWord ("Edycja dokumentu kadrowego w formacie
-// RTF"): the chosen employee with the entry fields of his contract, filled from
-// the payer's document defaults and his personal, personnel and pay records; the
-// choice and making of a document, each written as an RTF file and opened in the
-// word processor, the preview of saved documents and the storing of the defaults.
+// RTF"): the employee chosen when it loaded, kept for all its documents, with
+// the entry fields of his contract, filled from the payer's document defaults
+// and his personal, personnel and pay records; the choice and making of a
+// document, each written as an RTF file and opened in the word processor, the
+// preview of saved documents and the storing of the defaults.
 #pragma once
 
 #include <string>
