@@ -7,14 +7,14 @@
 
 namespace trelvin {
 
-void TworzAneks(FrmDokumentWord& okno) {
-  if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5))
+void TworzAneks(FrmDokumentWord& okno, const PracownikDokumentu& pracownik) {
+  if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5, pracownik))
     return;
   const std::string kLinia = kNowaLinia;
   DokumentRtf dokument(14);
   DopiszNaglowekPlatnika(dokument);
   DopiszTytul(dokument, "Aneks do Umowy o pracę");
-  DopiszOtwarcieUmowy(dokument, "Zawarty", PolaUmowyOkna(okno));
+  DopiszOtwarcieUmowy(dokument, "Zawarty", PolaUmowyOkna(okno), pracownik);
   dokument.DopiszTekst(" i powierza obowiązki " + okno.txtobowiazki.Text() + "." + kLinia + kLinia);
   dokument.DopiszTekst(" W czasie trwania Umowy o pracę Pracownik będzie otrzymywał ");
   dokument.DopiszTekst(" wynagrodzenie w sposób i na warunkach przewidzianych w przepisach" +

@@ -1,6 +1,7 @@
-// The pay letter: the employer fixes the chosen employee's monthly base pay, and
-// function allowance, from a given date, with the right of appeal to the labour
-// court; typed from a fixed pattern, stored, then filled in and emphasised.
+// The pay letter: the employer fixes the monthly base pay, and function
+// allowance, of the editor's employee from a given date, with the right of
+// appeal to the labour court; typed from a fixed pattern, stored, then filled in
+// and emphasised.
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/teksty.h"
@@ -38,8 +39,8 @@ std::string KwotaZSlowami(const std::string& wpisana) {
   return wpisana + " słownie" + KwotaSlownie(platform::Format(kwota, "#####0.00"));
 }
 
-void PiszAngaz(PisanieListu& pismo, bool zDodatkiem) {
-  const bool pani = WybranaOsobaKobieta();
+void PiszAngaz(PisanieListu& pismo, bool zDodatkiem, const PracownikDokumentu& pracownik) {
+  const bool pani = PracownikKobieta(pracownik);
   const std::string komu = pani ? "Pani" : "Panu";
   PiszNaglowekListu(
       pismo, platform::Space(100) + "Miejscowość " + MiejscowoscPlatnika + " Data " + DataListy,
@@ -120,8 +121,9 @@ void TworzAngaz(FrmRTFEdycja& okno) {
     pole.SetSelFontSize(14);
     UstawFormatPisania(pole);
     PisanieListu pismo(pole, kMargines);
-    PiszAngaz(pismo, !frmDokumentWord->txtFunkcyjny.Text().empty());
-    const std::optional<RekordPlacy> placa = ZnajdzPlaceIZapiszList(pole, "Angaż");
+    PiszAngaz(pismo, !frmDokumentWord->txtFunkcyjny.Text().empty(), okno.Pracownik());
+    const std::optional<RekordPlacy> placa =
+        ZnajdzPlaceIZapiszList(pole, "Angaż", okno.Pracownik());
     if (!placa)
       return;
     WykonajKroki(pole, ZamianyAngazu(*placa));

@@ -51,7 +51,8 @@ std::string KoncowkaRodzaju(const std::string& imie, const std::string& kobiety,
   return platform::UCase(platform::Right(platform::Trim(imie), 1)) == "A" ? kobiety : mezczyzny;
 }
 
-void DopiszOtwarcieUmowy(DokumentRtf& dokument, const std::string& zawarta, const PolaUmowy& pola) {
+void DopiszOtwarcieUmowy(DokumentRtf& dokument, const std::string& zawarta, const PolaUmowy& pola,
+                         const PracownikDokumentu& pracownik) {
   const UstawieniaCzcionki zwykly14{.Size = 14, .Bold = false};
   const UstawieniaCzcionki gruby16{.Size = 16, .Bold = true};
   dokument.DopiszFormatowany(platform::Space(16) + zawarta + " w dniu  " + DataListy,
@@ -64,11 +65,10 @@ void DopiszOtwarcieUmowy(DokumentRtf& dokument, const std::string& zawarta, cons
                              zwykly14);
   dokument.DopiszTekst("1. " + pola.kierownik + kLinia);
   dokument.DopiszTekst("2. " + pola.zastepca + kLinia);
-  const KoncowkiRodzaju koncowki = KoncowkiRodzajuImienia(ImieWybranejOsoby);
-  const std::string imieINazwisko =
-      platform::Trim(ImieWybranejOsoby) + " " + platform::Trim(NazwiskoWybranejOsoby);
+  const KoncowkiRodzaju koncowki = KoncowkiRodzajuImienia(pracownik.Imie);
+  const std::string imieINazwisko = ImieINazwisko(pracownik);
   dokument.DopiszFormatowany(
-      " a Pan" + koncowki.pierwsza + " " + imieINazwisko + " nr PESEL " + IdWybranejOsoby + kLinia,
+      " a Pan" + koncowki.pierwsza + " " + imieINazwisko + " nr PESEL " + pracownik.Id + kLinia,
       gruby16);
   dokument.DopiszFormatowany(
       " Zakład pracy zatrudnia Pan" + koncowki.druga + " " + imieINazwisko + kLinia, zwykly14);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "documents/dokument.h"
+#include "documents/pracownik_dokumentu.h"
 
 namespace trelvin {
 
@@ -63,10 +64,11 @@ struct PolaUmowy {
 };
 
 // The opening of the contract of employment ("Zawarta") and of its annex
-// ("Zawarty"): the date, the payer, its representatives, the chosen employee
-// with the endings of his or her gender and PESEL, the position, the kind of
-// contract and the working time, ending in a blank of the normal size.
-void DopiszOtwarcieUmowy(DokumentRtf& dokument, const std::string& zawarta, const PolaUmowy& pola);
+// ("Zawarty"): the date, the payer, its representatives, the employee with the
+// endings of his or her gender and PESEL, the position, the kind of contract
+// and the working time, ending in a blank of the normal size.
+void DopiszOtwarcieUmowy(DokumentRtf& dokument, const std::string& zawarta, const PolaUmowy& pola,
+                         const PracownikDokumentu& pracownik);
 
 // An amount line: the amount as typed and the currency, 16 points, bold.
 void DopiszKwote(DokumentRtf& dokument, const std::string& kwota, const std::string& waluta);

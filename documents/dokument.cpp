@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "documents/sesja_dokumentow.h"
@@ -84,12 +83,13 @@ std::string NazwaDokumentuOsoby(const std::string& folder, const std::string& po
   return nazwa;
 }
 
-bool UstalNazwePlikuDokumentu(const std::string& tekstDokumentu, std::size_t dlugoscPrzedrostka) {
-  const std::string poczatek = platform::Left(tekstDokumentu, dlugoscPrzedrostka) + OkresListy;
-  if (!SprawdzNazwePliku(poczatek + IdWybranejOsoby + ".rtf"))
+bool UstalNazwePlikuDokumentu(const std::string& tekstDokumentu, std::size_t dlugoscPrzedrostka,
+                              const PracownikDokumentu& pracownik) {
+  const std::string poczatek = platform::Left(tekstDokumentu, dlugoscPrzedrostka) + pracownik.Okres;
+  if (!SprawdzNazwePliku(poczatek + pracownik.Id + ".rtf"))
     return false;
   const std::string folder = FolderDokumentow();
-  NazwaPlikuDokumentu = folder + "\\" + NazwaDokumentuOsoby(folder, poczatek, IdWybranejOsoby);
+  NazwaPlikuDokumentu = folder + "\\" + NazwaDokumentuOsoby(folder, poczatek, pracownik.Id);
   return true;
 }
 

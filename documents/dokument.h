@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "documents/pracownik_dokumentu.h"
 #include "platform/rtf.h"
 
 namespace trelvin {
@@ -59,12 +60,13 @@ std::string NazwaDokumentuOsoby(const std::string& folder, const std::string& po
                                 const std::string& klucz);
 
 // Sets NazwaPlikuDokumentu of a build: the payer's dokumenty folder, the first
-// `dlugoscPrzedrostka` characters of the document's text, OkresListy,
-// IdWybranejOsoby and ".rtf" (for an employee without a key the first free name,
+// `dlugoscPrzedrostka` characters of the document's text, the employee's list
+// period and key and ".rtf" (for an employee without a key the first free name,
 // see NazwaDokumentuOsoby). A part that would reach outside the folder ("\",
 // "/", ":" or "..") shows "Niedozwolona nazwa pliku: " and the name, titled
 // "Błąd", and returns false with the name unchanged.
-bool UstalNazwePlikuDokumentu(const std::string& tekstDokumentu, std::size_t dlugoscPrzedrostka);
+bool UstalNazwePlikuDokumentu(const std::string& tekstDokumentu, std::size_t dlugoscPrzedrostka,
+                              const PracownikDokumentu& pracownik);
 
 // Writes the document as RTF, whole, at `sciezka` (the system's path form)
 // through a temporary file put in its place in one step; a missing folder is

@@ -29,12 +29,15 @@ class DokumentTest : public ::testing::Test {
     testkit::ResetState();
     SciezkaDanych = folder_.Text();
     SkrotPlatnika = "ABC";
-    OkresListy = "0903";
     DataListy = "15-03-2009";
-    IdWybranejOsoby = "85123104567";
     folder_.WriteFile("ABC\\.keep", "");
   }
   ~DokumentTest() override { testkit::ResetState(); }
+
+  // The employee of the documents with this key, loaded in the list period.
+  static PracownikDokumentu Pracownik(const std::string& klucz, const std::string& okres = "0903") {
+    return {.Id = klucz, .Okres = okres};
+  }
 
   // The document written as its file and read back.
   platform::RichText Odczytany(const DokumentRtf& dokument) {
@@ -143,8 +146,8 @@ TEST_F(DokumentTest, TheGenderEndingsFollowTheLastLetterOfTheFirstName) {
 TEST_F(DokumentTest, TheContractsOpeningNamesBothPartiesInItsFormats) {
   NazwaPlatnika = " Zakład Usług ";
   NazwiskoPlatnika = "";
-  ImieWybranejOsoby = "ANNA                ";
-  NazwiskoWybranejOsoby = "NOWAK                    ";
+  const PracownikDokumentu nowak = {
+      .Nazwisko = "NOWAK                    ", .Imie = "ANNA                ", .Id = "85123104567"};
   DokumentRtf dokument(14);
   DopiszOtwarcieUmowy(dokument, "Zawarta",
                       {.kierownik = "Jan Kowalski",
@@ -153,7 +156,8 @@ TEST_F(DokumentTest, TheContractsOpeningNamesBothPartiesInItsFormats) {
                        .okreslenie = "na czas nieokreślony",
                        .etat1 = "  1",
                        .etat2 = "  2",
-                       .godzinTygodniowo = "20"});
+                       .godzinTygodniowo = "20"},
+                      nowak);
   const platform::RichText odczytany = Odczytany(dokument);
   EXPECT_EQ(platform::EncodeUtf8(odczytany.text),
             std::string(16, ' ') +
@@ -223,15 +227,13 @@ TEST_F(DokumentTest, TheFileNameJoinsPrefixPeriodAndKeyAndRefusesSeparators) {
       {"0903", "           ", 14, "Umowa o prace0903           .rtf"},
   };
   for (const auto& p : przypadki) {
-    OkresListy = p.okres;
-    IdWybranejOsoby = p.klucz;
-    ASSERT_TRUE(UstalNazwePlikuDokumentu("Umowa o prace", p.przedrostek));
+    ASSERT_TRUE(
+        UstalNazwePlikuDokumentu("Umowa o prace", p.przedrostek, Pracownik(p.klucz, p.okres)));
     EXPECT_EQ(NazwaPlikuDokumentu, folder_.Text() + "\\ABC\\dokumenty\\" + p.nazwa);
   }
   for (const char* klucz : {"12/34", "..\\x", "C:x"}) {
-    IdWybranejOsoby = klucz;
     dialogi_.Answer(platform::answer::kOk);
-    EXPECT_FALSE(UstalNazwePlikuDokumentu("Umowa o prace", 5));
+    EXPECT_FALSE(UstalNazwePlikuDokumentu("Umowa o prace", 5, Pracownik(klucz)));
     ASSERT_FALSE(dialogi_.Shown().empty());
     const testkit::ShownDialog& d = dialogi_.Shown().back();
     EXPECT_EQ(d.prompt, std::string("Niedozwolona nazwa pliku: Umowa0903") + klucz + ".rtf");
@@ -268,8 +270,7 @@ TEST_F(DokumentTest, AnEmployeeWithoutAKeyNeverTakesTheNameOfAnExistingDocument)
     std::filesystem::remove_all(folder_.Path() / "ABC" / "dokumenty");
     for (const std::string& plik : p.istniejace)
       folder_.WriteFile("ABC\\dokumenty\\" + plik, "{\\rtf1 inny}");
-    IdWybranejOsoby = p.klucz;
-    ASSERT_TRUE(UstalNazwePlikuDokumentu("Umowa o prace", 5)) << p.opis;
+    ASSERT_TRUE(UstalNazwePlikuDokumentu("Umowa o prace", 5, Pracownik(p.klucz))) << p.opis;
     EXPECT_EQ(NazwaPlikuDokumentu, folder_.Text() + "\\ABC\\dokumenty\\" + p.nazwa) << p.opis;
   }
 }

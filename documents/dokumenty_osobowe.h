@@ -1,8 +1,8 @@
 // The builders of the personnel documents that "&Wykonaj dokument" of the Word
-// documents window makes for the chosen employee: each types its document piece
-// by piece from the window's fields, the payer and the employee, writes it and
-// opens it in the word processor. The pieces the contract and its annex share
-// are here too.
+// documents window makes for the employee it was loaded for: each types its
+// document piece by piece from the window's fields, the payer and that
+// employee, writes it and opens it in the word processor. The pieces the
+// contract and its annex share are here too.
 #pragma once
 
 #include <string>
@@ -10,15 +10,16 @@
 
 #include "documents/bloki_dokumentu.h"
 #include "documents/frm_dokument_word.h"
+#include "documents/pracownik_dokumentu.h"
 
 namespace trelvin {
 
-void TworzAneks(FrmDokumentWord& okno);
-void TworzUmoweOPrace(FrmDokumentWord& okno);
-void TworzSwiadectwoPracy(FrmDokumentWord& okno);
-void TworzZaswiadczenieRp7(FrmDokumentWord& okno);
-void TworzUmoweZlecenia(FrmDokumentWord& okno);
-void TworzSkierowanie(FrmDokumentWord& okno);
+void TworzAneks(FrmDokumentWord& okno, const PracownikDokumentu& pracownik);
+void TworzUmoweOPrace(FrmDokumentWord& okno, const PracownikDokumentu& pracownik);
+void TworzSwiadectwoPracy(FrmDokumentWord& okno, const PracownikDokumentu& pracownik);
+void TworzZaswiadczenieRp7(FrmDokumentWord& okno, const PracownikDokumentu& pracownik);
+void TworzUmoweZlecenia(FrmDokumentWord& okno, const PracownikDokumentu& pracownik);
+void TworzSkierowanie(FrmDokumentWord& okno, const PracownikDokumentu& pracownik);
 
 // The pay table of the Rp-7 certificate: cells A1 to J15 of sheet "Arkusz1" of
 // the workbook C:\Trelvin\rp7.xls, only read, as 15 lines of 10 cells separated

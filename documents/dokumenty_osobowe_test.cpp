@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "documents/dokumenty_fixture.h"
+#include "documents/frm_rtf_edycja.h"
 #include "documents/sesja_dokumentow.h"
 #include "platform/codepage.h"
 #include "platform/format.h"
@@ -136,14 +138,27 @@ class DokumentyOsoboweTest : public DokumentyTest {
     programy_.Add("xdg-open");
   }
 
-  // Chooses the employee by PESEL, opens the window and sets the payer the
-  // documents type.
-  FrmDokumentWord& Otworz(const std::string& pesel = kPeselAnny) {
+  // Chooses the employee by PESEL in the printouts window, in the list period
+  // 0503.
+  static void Wybierz(const std::string& pesel) {
+    OkresListy = "0503";
     frmDrukiKadr.Show();
     for (int i = 0; i < frmDrukiKadr->lstListaW.ListCount(); ++i) {
       if (frmDrukiKadr->lstListaW.List(i).find(pesel) != std::string::npos)
         frmDrukiKadr->lstListaW.ClickItem(i);
     }
+  }
+
+  // Chooses the employee by PESEL, opens the window and sets the payer the
+  // documents type.
+  FrmDokumentWord& Otworz(const std::string& pesel = kPeselAnny) {
+    Wybierz(pesel);
+    return OtworzDlaWybranego();
+  }
+
+  // Opens the window for the employee chosen and sets the payer the documents
+  // type.
+  FrmDokumentWord& OtworzDlaWybranego() {
     frmDrukiKadr->CmdWord.Click();
     NazwaPlatnika = "Firma ABC ";
     NazwiskoPlatnika = " Kowal";
@@ -154,7 +169,6 @@ class DokumentyOsoboweTest : public DokumentyTest {
     NipPlatnika = "618-00-00-000";
     RegonPlatnika = "250000000";
     ImiePlatnika = "Adam";
-    OkresListy = "0503";
     return *frmDokumentWord;
   }
 
@@ -707,7 +721,7 @@ TEST_F(ZaswiadczenieRp7Test, BirthplaceAndDateComeFromTheKeptRecordAndAreEmptyWi
   }
   ZapiszOsoby("KADR", {OsobaDokumentow("KOWALSKI", "JAN", kPeselJana, 2)});
   FrmDokumentWord& okno = Otworz(kPeselAnny);
-  ASSERT_FALSE(okno.OsobaDokumentu());
+  ASSERT_FALSE(okno.Pracownik().Osoba);
   Wykonaj(okno, kRp7);
   const auto akapity = Akapity(Przeczytany(Plik(kPeselAnny)));
   ASSERT_GT(akapity.size(), 8u);
@@ -804,9 +818,10 @@ TEST_F(DokumentyOsoboweTest, TheCivilLawContractsEndingsRepresentativesAndEmptyT
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.zastepca);
-    FrmDokumentWord& okno = Otworz(p.pesel);
+    Wybierz(p.pesel);
     if (p.imie != nullptr)
       ImieWybranejOsoby = p.imie;
+    FrmDokumentWord& okno = OtworzDlaWybranego();
     okno.txtzastepca.SetText(p.zastepca);
     okno.txtOd.SetText("");
     okno.txtDo.SetText("");
@@ -908,6 +923,141 @@ TEST_F(DokumentyOsoboweTest, AnEmptyAddressAndWorkingTimeLeaveTheReferralsFixedT
   ASSERT_GT(akapity.size(), 18u);
   EXPECT_EQ(akapity[11], ", zamieszkałą ");
   EXPECT_EQ(akapity[18], "zatrudniony na czas nieokreślony, w wymiarze / etatu.");
+}
+
+// NOWAK works half time as a bookkeeper since 01-09-2002, KOWALSKI full time as
+// a storeman since 01-03-2010: a document that mixed the two would show it.
+class DokumentJednejOsobyTest : public DokumentyOsoboweTest {
+ protected:
+  void SetUp() override {
+    DokumentyOsoboweTest::SetUp();
+    RekordOsoby nowak = OsobaDokumentow("NOWAK", "ANNA", kPeselAnny, 1);
+    nowak.Etat = "  1  2";
+    const RekordOsoby kowalski = OsobaDokumentow("KOWALSKI", "JAN", kPeselJana, 2);
+    ZapiszOsoby("KADR", {nowak, kowalski});
+    RekordKadr kadryJana = KadryDokumentow(kowalski);
+    kadryJana.Stanowisko = "magazynier";
+    kadryJana.ZawodWykonywany = "wydawanie towaru";
+    kadryJana.PracaAktualnaOd = "01-03-2010";
+    platform::RecordWriter kadry(folder_.Text() + "\\ABC\\person\\KADR.kdr");
+    ZapiszRekordKadr(kadry, KadryDokumentow(nowak));
+    ZapiszRekordKadr(kadry, kadryJana);
+    kadry.Close();
+    folder_.WriteFile("ABC\\dokumenty\\.keep", "");
+  }
+
+  // The certificate with the end date and hours typed, made in the window.
+  void ZrobSwiadectwo(FrmDokumentWord& okno) {
+    okno.txtDo.SetText("31-12-2005");
+    okno.txtGodzinTygodniowo.SetText("20");
+    Wykonaj(okno, kSwiadectwo);
+  }
+};
+
+// NOWAK's documents window, JAN KOWALSKI clicked in the printouts list while it
+// stays open, "Świadectwo pracy": the certificate is NOWAK's alone, byte for
+// byte the one a window that never saw the second choice makes.
+TEST_F(DokumentJednejOsobyTest, TheCertificateMadeAfterAnotherChoiceIsAboutTheEmployeeLoaded) {
+  FrmDokumentWord& okno = Otworz(kPeselAnny);
+  EXPECT_EQ(okno.lbAdres.Caption(), "62-800 Kalisz Kalisz Polna 1");
+  Wybierz(kPeselJana);
+  ASSERT_EQ(IdWybranejOsoby, kPeselJana);
+  ZrobSwiadectwo(okno);
+  const std::string plik = std::string("Świad0503") + kPeselAnny + ".rtf";
+  const auto akapity = Akapity(Przeczytany(plik));
+  ASSERT_EQ(akapity.size(), 43u);
+  EXPECT_EQ(std::vector<std::string>(akapity.begin() + 10, akapity.begin() + 16),
+            (std::vector<std::string>{
+                std::string("1.Stwierdza się, że Pani ANNA NOWAK nr PESEL ") + kPeselAnny +
+                    "  była zatrudniona w firmie :",
+                " Firma ABC Kowal", "  w okresie od 01-09-2002 do 31-12-2005",
+                "2.W okresie zatrudnienia wykonywała pracę na stanowisku księgowa",
+                " na czas określony , w wymiarze   1/  2 etatu tj 20 godzin tygodniowo",
+                "  w charakterze  prowadzenie ksiąg."}));
+  EXPECT_FALSE(std::filesystem::exists(
+      platform::LinuxPath(Sciezka(std::string("Świad0503") + kPeselJana + ".rtf"))));
+  const std::string zrobiony = folder_.ReadFile("ABC\\dokumenty\\" + plik);
+
+  frmDokumentWord.Unload();
+  std::filesystem::remove(platform::LinuxPath(Sciezka(plik)));
+  ZrobSwiadectwo(Otworz(kPeselAnny));
+  EXPECT_EQ(folder_.ReadFile("ABC\\dokumenty\\" + plik), zrobiony);
+}
+
+// Every document of the window, its letters in the RTF editor and the preview,
+// made after KOWALSKI was chosen and another month asked for elsewhere: each
+// names NOWAK and carries her key, in its file's name and the list period the
+// window was opened in.
+TEST_F(DokumentJednejOsobyTest, EveryDocumentOfTheWindowIsAboutTheEmployeeLoaded) {
+  const auto wordowy = [this](WpisListy wpis, const std::string& przedrostek) {
+    return [this, wpis, przedrostek](FrmDokumentWord& okno) {
+      Wykonaj(okno, wpis);
+      const std::string plik = przedrostek + "0503" + kPeselAnny + ".rtf";
+      return plik + "\n" + platform::EncodeUtf8(Przeczytany(plik).text);
+    };
+  };
+  const auto list = [this](int wpis, const std::string& przedrostek) {
+    return [this, wpis, przedrostek](FrmDokumentWord& okno) {
+      okno.cmbWyborDokumentu.ClickItem(wpis);
+      const std::string plik = przedrostek + "NOWAKANNA" + kPeselAnny + ".rtf";
+      EXPECT_TRUE(std::filesystem::exists(platform::LinuxPath(Sciezka(plik)))) << plik;
+      const std::string tekst = frmRTFEdycja->LbNazwisko.Caption() + "\n" +
+                                frmRTFEdycja->lbImie.Caption() + "\n" +
+                                frmRTFEdycja->rtfDokument.Text();
+      frmRTFEdycja.Unload();
+      return plik + "\n" + tekst;
+    };
+  };
+  const struct {
+    const char* dokument;
+    std::function<std::string(FrmDokumentWord&)> zrob;
+  } przypadki[] = {
+      // Before any document: making one hides the preview's button.
+      {"Podgląd dokumentów",
+       [this](FrmDokumentWord& okno) {
+         dialogi_.Cancel();
+         okno.CmdPodgladnij.Click();
+         const testkit::ShownDialog& dialog = dialogi_.Shown().back();
+         return dialog.prompt + "\n" + dialog.file.fileName;
+       }},
+      {"Umowa o prace", wordowy(kUmowa, "Umowa")},
+      {"Aneks umowy o prace", wordowy(kAneks, "Aneks")},
+      {"Świadectwo pracy", wordowy(kSwiadectwo, "Świad")},
+      {"Rp7",
+       [&](FrmDokumentWord& okno) {
+         dialogi_.Answer(answer::kOk);  // no pay table in this folder
+         return wordowy(kRp7, "Rp7")(okno);
+       }},
+      {"Zlecenie", wordowy(kZlecenie, "Zlecenie")},
+      {"Skierowanie na badania", wordowy(kSkierowanie, "Skier")},
+      {"Angaż", list(6, "Angaż")},
+      {"Zaświadczenie o zatrudnieniu", list(9, "ZaswiadczenieZ")},
+      {"Dodatek trudnościowy",
+       [this](FrmDokumentWord& okno) {
+         folder_.WriteFile("ABC\\dokumenty\\DodatekT.rtf", "{\\rtf1\\ansi Dodatek\\par}");
+         okno.cmbWyborDokumentu.ClickItem(7);
+         dialogi_.ChooseFile(platform::LinuxPath(Sciezka("DodatekT.rtf")).string());
+         frmRTFEdycja->mnuPozycjaOtworz.Click();
+         dialogi_.Answer(answer::kOk);
+         frmRTFEdycja->cmdZapiszDokumentRTF.Click();
+         frmRTFEdycja.Unload();
+         const std::string plik =
+             "DodatekTNOWAK" + Spacje(20) + "ANNA" + Spacje(16) + kPeselAnny + ".rtf";
+         EXPECT_TRUE(std::filesystem::exists(platform::LinuxPath(Sciezka(plik))));
+         return plik;
+       }},
+  };
+  FrmDokumentWord& okno = Otworz(kPeselAnny);
+  Wybierz(kPeselJana);
+  OkresListy = "1012";
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.dokument);
+    const std::string zrobiony = p.zrob(okno);
+    EXPECT_NE(zrobiony.find("NOWAK"), std::string::npos) << zrobiony;
+    EXPECT_NE(zrobiony.find(kPeselAnny), std::string::npos);
+    EXPECT_EQ(zrobiony.find("KOWALSKI"), std::string::npos) << zrobiony;
+    EXPECT_EQ(zrobiony.find(kPeselJana), std::string::npos);
+  }
 }
 
 }  // namespace

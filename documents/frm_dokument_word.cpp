@@ -1,13 +1,12 @@
-// The Word documents window: its controls and arrangement, the load that fills
-// the fields from the defaults file and the chosen employee's records, and the
-// reactions of the fields.
+// The Word documents window: its opening for the chosen employee, its controls
+// and arrangement, the load that keeps that employee and fills the fields from
+// the defaults file and his records, and the reactions of the fields.
 #include "documents/frm_dokument_word.h"
 
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "documents/frm_rtf_edycja.h"
-#include "documents/rekord_wybranej_osoby.h"
 #include "documents/sesja_dokumentow.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -44,6 +43,13 @@ std::string KwotaPola(double kwota) {
 }
 
 }  // namespace
+
+void PokazDokumentyWord() {
+  if (frmDokumentWord.IsLoaded() &&
+      !TenSamPracownik(frmDokumentWord->Pracownik(), WybranyPracownikDokumentu()))
+    frmDokumentWord.Unload();
+  frmDokumentWord.Show();
+}
 
 FrmDokumentWord::FrmDokumentWord() : Form("frmDokumentWord") {
   UstawKontrolki();
@@ -121,16 +127,18 @@ void FrmDokumentWord::PolaczZdarzenia() {
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
 }
 
-// The defaults file first: a payer without one gets it now, with its surname,
-// and the window is filled from those empty defaults. Then the chosen employee's
-// personal, personnel and pay records, each filling what it holds; a missing
-// file ends the load silently with the fields filled so far. The defaults'
-// short name is not taken: a copied or stale file would send every later path
-// of the program into another payer's folder.
+// The chosen employee is taken once, here: a later choice in another window
+// does not change whom the window's documents are about. The defaults file
+// first: a payer without one gets it now, with its surname, and the window is
+// filled from those empty defaults. Then the employee's personal, personnel and
+// pay records, each filling what it holds; a missing file ends the load
+// silently with the fields filled so far. The defaults' short name is not
+// taken: a copied or stale file would send every later path of the program
+// into another payer's folder.
 void FrmDokumentWord::Form_Load() {
   CmdZapiszDokument.SetVisible(false);
-  lbPracownik.SetCaption(NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " " + IdWybranejOsoby);
-  osoba_.reset();
+  pracownik_ = WybranyPracownikDokumentu();
+  lbPracownik.SetCaption(pracownik_.Nazwisko + " " + pracownik_.Imie + " " + pracownik_.Id);
   sesjaDokumentow.DokumentZrobiony = false;
   try {
     if (!platform::FileExists(SciezkaDanychK()))
@@ -149,15 +157,17 @@ void FrmDokumentWord::Form_Load() {
 }
 
 void FrmDokumentWord::WczytajOsobe(const DaneK& dane) {
-  SprawdzCzescSciezki(ZwyklaNazwa(SkrotListy));
-  SciezkaOsob = SciezkaWFolderzeOsob(ListaWybranejOsoby);
-  osoba_ = ZnajdzRekordWybranejOsoby<RekordOsoby>(SciezkaOsob, CzytajRekordOsoby);
-  if (!osoba_)
+  SprawdzCzescSciezki(ZwyklaNazwa(pracownik_.SkrotListy));
+  SciezkaOsob = SciezkaWFolderzeOsob(pracownik_.ListaOsob);
+  pracownik_.Osoba =
+      ZnajdzRekordPracownika<RekordOsoby>(SciezkaOsob, CzytajRekordOsoby, pracownik_);
+  if (!pracownik_.Osoba)
     return;
-  lbAdres.SetCaption(osoba_->Kod + " " + osoba_->Poczta + " " + osoba_->Miejscowosc + " " +
-                     osoba_->Ulica + " " + osoba_->NrDomu);
-  txtEtat1.SetText(platform::Left(osoba_->Etat, 3));
-  txtEtat2.SetText(platform::Right(osoba_->Etat, 3));
+  const RekordOsoby& osoba = *pracownik_.Osoba;
+  lbAdres.SetCaption(osoba.Kod + " " + osoba.Poczta + " " + osoba.Miejscowosc + " " + osoba.Ulica +
+                     " " + osoba.NrDomu);
+  txtEtat1.SetText(platform::Left(osoba.Etat, 3));
+  txtEtat2.SetText(platform::Right(osoba.Etat, 3));
   txtFunkcyjny.SetText(dane.Funkcyjny);
   txtDo_Change();
   txtPlaca.SetText(dane.Placa);
@@ -167,8 +177,8 @@ void FrmDokumentWord::WczytajOsobe(const DaneK& dane) {
 }
 
 void FrmDokumentWord::WczytajKadry(const DaneK& dane) {
-  const std::optional<RekordKadr> kadry =
-      ZnajdzRekordWybranejOsoby<RekordKadr>(SciezkaPlikuKadr(), CzytajRekordKadr);
+  const std::optional<RekordKadr> kadry = ZnajdzRekordPracownika<RekordKadr>(
+      SciezkaPlikuKadr(pracownik_.SkrotListy), CzytajRekordKadr, pracownik_);
   if (!kadry)
     return;
   txtPoczatek.SetText(kadry->PracaAktualnaOd);
@@ -182,9 +192,9 @@ void FrmDokumentWord::WczytajKadry(const DaneK& dane) {
 }
 
 void FrmDokumentWord::WczytajPlace() {
-  SciezkaPlac = SciezkaPlikuPlac();
+  SciezkaPlac = SciezkaPlikuPlac(pracownik_.SkrotListy);
   const std::optional<RekordPlacy> placa =
-      ZnajdzRekordWybranejOsoby<RekordPlacy>(SciezkaPlac, CzytajRekordPlacy);
+      ZnajdzRekordPracownika<RekordPlacy>(SciezkaPlac, CzytajRekordPlacy, pracownik_);
   if (!placa)
     return;
   txtPlaca.SetText(KwotaPola(placa->Zasadnicza));

@@ -1,15 +1,16 @@
 // The documents window frmDokumentWord ("Edycja dokumentu kadrowego w formacie
-// RTF"): the chosen employee with the entry fields of his contract, filled from
-// the payer's document defaults and his personal, personnel and pay records; the
-// choice and making of a document, each written as an RTF file and opened in the
-// word processor, the preview of saved documents and the storing of the defaults.
+// RTF"): the employee chosen when it loaded, kept for all its documents, with
+// the entry fields of his contract, filled from the payer's document defaults
+// and his personal, personnel and pay records; the choice and making of a
+// document, each written as an RTF file and opened in the word processor, the
+// preview of saved documents and the storing of the defaults.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "documents/dane_k.h"
 #include "documents/dokument.h"
+#include "documents/pracownik_dokumentu.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -18,7 +19,6 @@
 #include "platform/form_instance.h"
 #include "platform/label.h"
 #include "platform/text_box.h"
-#include "records/rekord_osoby.h"
 
 namespace trelvin {
 
@@ -94,9 +94,9 @@ class FrmDokumentWord : public platform::Form {
   platform::Label lbUwaga{*this, "lbUwaga"};
   platform::CommonDialog cdbPlik{*this, "cdbPlik"};
 
-  // The chosen employee's personal record the load found, for the builders;
-  // none when his person file holds no record of him.
-  const std::optional<RekordOsoby>& OsobaDokumentu() const { return osoba_; }
+  // The employee the window was loaded for, with the personal record the load
+  // found: every document of the window is made for him.
+  const PracownikDokumentu& Pracownik() const { return pracownik_; }
 
   // The ready state of the window after a build: blue "Dokument gotowy do
   // edycji !" and "&Wykonaj dokument" hidden.
@@ -138,9 +138,13 @@ class FrmDokumentWord : public platform::Form {
   // critical message of a missing word processor and returns false.
   bool OtworzWEdytorze(const std::string& sciezka);
 
-  std::optional<RekordOsoby> osoba_;
+  PracownikDokumentu pracownik_;
 };
 
 inline platform::FormInstance<FrmDokumentWord> frmDokumentWord;
+
+// The documents window, shown: one loaded for the chosen employee comes
+// forward, one loaded for another is loaded anew for the chosen one.
+void PokazDokumentyWord();
 
 }  // namespace trelvin

@@ -8,6 +8,7 @@
 #include "common/sciezki.h"
 #include "documents/dokumenty_osobowe.h"
 #include "documents/frm_dokument_word.h"
+#include "documents/pracownik_dokumentu.h"
 #include "documents/sesja_dokumentow.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -64,7 +65,8 @@ RodzajDokumentu RodzajWybranegoDokumentu(const std::string& tekst) {
 // when nothing is chosen. Each document is written whole and opened, so one
 // may follow another; the waiting text stays only while a document is made. The
 // pay letters are made in the RTF editor and the E 101 certificate in a window
-// of its own, shown beside.
+// of its own, shown beside, which reads the shared choice at its load: it is
+// handed this window's employee first.
 void FrmDokumentWord::CmdEdycja_Click() {
   CmdPodgladnij.SetVisible(false);
   CmdZapiszDokument.SetVisible(true);
@@ -84,6 +86,7 @@ void FrmDokumentWord::CmdEdycja_Click() {
 void FrmDokumentWord::WykonajDokument(RodzajDokumentu rodzaj) {
   switch (rodzaj) {
     case RodzajDokumentu::kE101:
+      WybierzPracownika(pracownik_);
       frmE101.Show();
       break;
     case RodzajDokumentu::kAngaz:
@@ -91,22 +94,22 @@ void FrmDokumentWord::WykonajDokument(RodzajDokumentu rodzaj) {
       platform::MsgBox(" W opracowaniu !!", mb::kOkOnly + mb::kInformation);
       break;
     case RodzajDokumentu::kUmowa:
-      TworzUmoweOPrace(*this);
+      TworzUmoweOPrace(*this, pracownik_);
       break;
     case RodzajDokumentu::kAneks:
-      TworzAneks(*this);
+      TworzAneks(*this, pracownik_);
       break;
     case RodzajDokumentu::kSwiadectwo:
-      TworzSwiadectwoPracy(*this);
+      TworzSwiadectwoPracy(*this, pracownik_);
       break;
     case RodzajDokumentu::kRp7:
-      TworzZaswiadczenieRp7(*this);
+      TworzZaswiadczenieRp7(*this, pracownik_);
       break;
     case RodzajDokumentu::kZlecenie:
-      TworzUmoweZlecenia(*this);
+      TworzUmoweZlecenia(*this, pracownik_);
       break;
     case RodzajDokumentu::kSkierowanie:
-      TworzSkierowanie(*this);
+      TworzSkierowanie(*this, pracownik_);
       break;
     default:
       break;
@@ -143,19 +146,19 @@ void FrmDokumentWord::CmdZapiszDokument_Click() {
   CmdZapiszDokument.SetVisible(false);
 }
 
-// The chosen employee's saved documents are offered: their names end with his
-// key. Cancelling leaves the window as it was.
+// The saved documents of the window's employee are offered: their names end
+// with his key. Cancelling leaves the window as it was.
 void FrmDokumentWord::CmdPodgladnij_Click() {
   cdbPlik.SetCancelError(true);
   CmdEdycja.SetVisible(false);
   CmdZapiszDokument.SetVisible(false);
   lbCzekaj.SetCaption("Zaznacz    otwórz i     czekaj na załadowanie dokumentu");
   lbCzekaj.SetVisible(true);
-  cdbPlik.SetDialogTitle("Dokumenty dla " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " " +
-                         IdWybranejOsoby);
+  cdbPlik.SetDialogTitle("Dokumenty dla " + pracownik_.Nazwisko + " " + pracownik_.Imie + " " +
+                         pracownik_.Id);
   cdbPlik.SetInitDir(FolderDokumentow());
   cdbPlik.SetFilter("Dokumenty (*.rtf;*.doc)|*.rtf;*.doc");
-  cdbPlik.SetFileName("*" + IdWybranejOsoby + ".rtf");
+  cdbPlik.SetFileName("*" + pracownik_.Id + ".rtf");
   cdbPlik.SetFlags(platform::dialog_flags::kNoChangeDir);
   try {
     cdbPlik.ShowOpen();

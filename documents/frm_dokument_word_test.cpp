@@ -152,7 +152,7 @@ TEST_F(FrmDokumentWordTest, TheFirstOpeningMakesTheDefaultsAndFillsTheFields) {
   Otworz();
   EXPECT_EQ(Okno().lbPracownik.Caption(), kWybranaNowak);
   EXPECT_EQ(PlikDomyslnych(), PlikDanychK({"ABC", "", "", "Kowal"}));
-  ASSERT_TRUE(Okno().OsobaDokumentu());
+  ASSERT_TRUE(Okno().Pracownik().Osoba);
 
   for (int otwarcie = 1; otwarcie <= 2; ++otwarcie) {
     SCOPED_TRACE(otwarcie);
@@ -180,8 +180,8 @@ TEST_F(FrmDokumentWordTest, TheFirstOpeningMakesTheDefaultsAndFillsTheFields) {
     EXPECT_EQ(Okno().lbAdres.Caption(), "62-800 Kalisz Kalisz Górnośląska 2");
     EXPECT_EQ(Okno().lbOkreslenie.Caption(), "na czas nieokreślony");
     EXPECT_EQ(Okno().cmbWaluta.Text(), "zł PLN");
-    ASSERT_TRUE(Okno().OsobaDokumentu());
-    EXPECT_EQ(Okno().OsobaDokumentu()->Nazwisko, "NOWAK");
+    ASSERT_TRUE(Okno().Pracownik().Osoba);
+    EXPECT_EQ(Okno().Pracownik().Osoba->Nazwisko, "NOWAK");
     EXPECT_EQ(SciezkaOsob, folder_.Text() + "\\ABC\\person\\KADR.per");
     EXPECT_EQ(SciezkaPlac, folder_.Text() + "\\ABC\\bazy\\KADR.dta");
     EXPECT_FALSE(Okno().CmdZapiszDokument.Visible());
@@ -248,8 +248,8 @@ TEST_F(FrmDokumentWordTest, AForeignerWithoutPeselIsFoundByNamePassingOverAnothe
   EXPECT_EQ(Okno().txtstanowisko.Text(), "spawacz");
   EXPECT_EQ(Okno().txtPlaca.Text(), "3000,50");
   EXPECT_EQ(Okno().txtFunkcyjny.Text(), "0,00");
-  ASSERT_TRUE(Okno().OsobaDokumentu());
-  EXPECT_EQ(Okno().OsobaDokumentu()->Nazwisko, "SMITH");
+  ASSERT_TRUE(Okno().Pracownik().Osoba);
+  EXPECT_EQ(Okno().Pracownik().Osoba->Nazwisko, "SMITH");
 }
 
 TEST_F(FrmDokumentWordTest, TheEndDateDecidesTheKindOfContract) {
@@ -306,13 +306,18 @@ TEST_F(FrmDokumentWordTest, APayLetterAnswersInPreparationAndTheWaitingTextGoes)
   EXPECT_EQ(OstatniDialog(), "Nie wykonano jeszcze dokumentu !|Trelvin|0");
 }
 
+// Opened for the window's employee, whoever was chosen in the printouts window
+// since.
 TEST_F(FrmDokumentWordTest, TheE101CertificateOpensItsOwnWindow) {
   ZapiszDomyslne({.SkrotPlatnika = "ABC"});
   Otworz();
+  WybierzOsobe(2);
   Okno().cmbWyborDokumentu.ClickItem(4);
   Okno().CmdEdycja.Click();
   ASSERT_TRUE(frmE101.IsLoaded());
   EXPECT_TRUE(frmE101->Visible());
+  EXPECT_EQ(frmE101->txtNazwisko.Text(), "NOWAK");
+  EXPECT_EQ(frmE101->txtzatrudnienieOd.Text(), "01-09-2002");
   EXPECT_FALSE(Okno().lbCzekaj.Visible());
   frmE101.Unload();
 }
@@ -349,8 +354,8 @@ TEST_F(FrmDokumentWordTest, ContractsOfTwoEmployeesWithoutAKeyAreBothKept) {
   } umowy[] = {{0, "Umowa2603" + klucz + ".rtf", "MÜLLER"},
                {2, "Umowa2603_2" + klucz + ".rtf", "SMITH"}};
   for (const auto& u : umowy) {
-    Otworz(u.linia);
     OkresListy = "2603";
+    Otworz(u.linia);
     Okno().cmbWyborDokumentu.ClickItem(0);
     Okno().CmdEdycja.Click();
     EXPECT_EQ(NazwaPlikuDokumentu, folder_.Text() + "\\ABC\\dokumenty\\" + u.plik);
@@ -370,6 +375,7 @@ class PodgladDokumentowTest : public FrmDokumentWordTest {
     programy_.Add("xdg-open");
     programy_.Add("edytor");
     ZapiszDomyslne({.SkrotPlatnika = "ABC"});
+    OkresListy = "0903";
     Otworz();
   }
 
@@ -428,11 +434,10 @@ TEST_F(PodgladDokumentowTest, AMissingProgramIsNamedWithTheFileAndCancelChangesN
 }
 
 TEST_F(PodgladDokumentowTest, TheEndOfABuildWritesOpensAndNamesTheDocument) {
-  OkresListy = "0903";
   dialogi_.Answer(answer::kOk);  // the letter editor opens and misses the signatory
   Okno().cmbWyborDokumentu.ClickItem(9);
   Okno().CmdEdycja.Click();
-  ASSERT_TRUE(UstalNazwePlikuDokumentu("Umowa o prace", 5));
+  ASSERT_TRUE(UstalNazwePlikuDokumentu("Umowa o prace", 5, Okno().Pracownik()));
   const std::string sciezka = folder_.Text() + "\\ABC\\dokumenty\\Umowa090385123104567.rtf";
   EXPECT_EQ(NazwaPlikuDokumentu, sciezka);
   DokumentRtf dokument(14);
@@ -454,7 +459,7 @@ TEST_F(PodgladDokumentowTest, TheEndOfABuildWritesOpensAndNamesTheDocument) {
 
 TEST_F(PodgladDokumentowTest, AFailedWriteNamesItsErrorAndLeavesTheWindowAsItWas) {
   folder_.WriteFile("ABC\\dokumenty", "to nie folder");
-  ASSERT_TRUE(UstalNazwePlikuDokumentu("Umowa o prace", 5));
+  ASSERT_TRUE(UstalNazwePlikuDokumentu("Umowa o prace", 5, Okno().Pracownik()));
   dialogi_.Answer(answer::kOk);
   Okno().ZakonczBudowe(DokumentRtf(14));
   ASSERT_FALSE(dialogi_.Shown().empty());

@@ -125,7 +125,7 @@ void FrmDrukiKadr::cmdListaObecnosci_Click() {
 }
 
 void FrmDrukiKadr::CmdWord_Click() {
-  frmDokumentWord.Show();
+  PokazDokumentyWord();
 }
 
 void FrmDrukiKadr::Command2_Click() {

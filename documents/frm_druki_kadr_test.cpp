@@ -160,4 +160,24 @@ TEST_F(FrmDrukiKadrTest, TheButtonsOpenTheDocumentsWindowAndCloseTheWindow) {
   EXPECT_TRUE(Pokazane(frmDokumentWord));
 }
 
+// The documents window stays with the employee it was opened for; the button
+// brings it forward for him with what was typed, and opens it anew for another.
+TEST_F(FrmDrukiKadrTest, TheDocumentsButtonKeepsTheWindowOfTheSameEmployeeAndReloadsForAnother) {
+  DwieListy();
+  WybierzOsobe(0);
+  frmDrukiKadr->CmdWord.Click();
+  frmDokumentWord->txtobowiazki.SetText("wpisane");
+  WybierzOsobe(2);
+  EXPECT_EQ(frmDokumentWord->lbPracownik.Caption(),
+            "NOWAK" + std::string(20, ' ') + " ANNA" + std::string(16, ' ') + " 85123104567");
+  WybierzOsobe(0);
+  frmDrukiKadr->CmdWord.Click();
+  EXPECT_EQ(frmDokumentWord->txtobowiazki.Text(), "wpisane");
+  WybierzOsobe(2);
+  frmDrukiKadr->CmdWord.Click();
+  EXPECT_EQ(frmDokumentWord->lbPracownik.Caption(),
+            "KOWALSKI" + std::string(17, ' ') + " JAN" + std::string(17, ' ') + " 79030512345");
+  EXPECT_EQ(frmDokumentWord->txtobowiazki.Text(), "");
+}
+
 }  // namespace

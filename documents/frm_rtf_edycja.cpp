@@ -4,7 +4,6 @@
 #include "documents/frm_rtf_edycja.h"
 
 #include "common/bledy.h"
-#include "common/global_state.h"
 #include "documents/dokument.h"
 #include "documents/frm_dokument_word.h"
 #include "documents/listy_rtf.h"
@@ -98,6 +97,7 @@ void FrmRTFEdycja::PolaczZdarzenia() {
 // insertion point goes back to the start, so that printing prints the whole
 // letter and typing replaces nothing.
 void FrmRTFEdycja::Form_Load() {
+  pracownik_ = frmDokumentWord->Pracownik();
   const std::string dokument = frmDokumentWord->cmbWyborDokumentu.Text();
   SetCaption("RTF Edycja dokumentu " + dokument);
   if (dokument == "Angaż")
@@ -125,7 +125,7 @@ void FrmRTFEdycja::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
 // an open or save dialog chose last.
 void FrmRTFEdycja::cmdZapiszDokumentRTF_Click() {
   const std::string nazwa =
-      "DodatekT" + NazwiskoWybranejOsoby + ImieWybranejOsoby + IdWybranejOsoby + ".rtf";
+      "DodatekT" + pracownik_.Nazwisko + pracownik_.Imie + pracownik_.Id + ".rtf";
   if (!SprawdzNazwePliku(nazwa))
     return;
   try {

@@ -1,11 +1,14 @@
 // The RTF editor window frmRTFEdycja: one letter at a time in a rich text box,
-// templates opened, saved and printed, the letter saved under the chosen
-// employee's name, the clipboard, a word search and character formats. Opened
-// for the pay letter or the employment certificate, its load builds that letter.
+// templates opened, saved and printed, the letter saved under its employee's
+// name, the clipboard, a word search and character formats. Opened for the pay
+// letter or the employment certificate, its load builds that letter. Its
+// employee is the one the Word documents window was loaded for, taken at the
+// editor's load.
 #pragma once
 
 #include <string>
 
+#include "documents/pracownik_dokumentu.h"
 #include "platform/command_button.h"
 #include "platform/common_dialog.h"
 #include "platform/form.h"
@@ -52,6 +55,9 @@ class FrmRTFEdycja : public platform::Form {
   // Whether the letter changed since it was built, opened or saved.
   bool DokumentZmieniony() const { return dokumentZmieniony_; }
 
+  // The employee the editor's letters are about.
+  const PracownikDokumentu& Pracownik() const { return pracownik_; }
+
  protected:
   void Form_Load() override;
   // The "&Koniec" button and menu item and the close box all come here: while
@@ -87,6 +93,7 @@ class FrmRTFEdycja : public platform::Form {
   void mnuPomoc_Click();
 
   bool dokumentZmieniony_ = false;
+  PracownikDokumentu pracownik_;
   // The RTF of the selection copied last, with the plain text the clipboard got
   // with it: pasting while the clipboard still holds that text keeps the formats.
   std::string skopiowanyRtf_;

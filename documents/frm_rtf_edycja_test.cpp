@@ -106,8 +106,10 @@ TEST_F(EdytorRtf, TheShippedTemplatesOpenInTheEditor) {
 }
 
 TEST_F(EdytorRtf, ANameThatIsNoFileNameIsNotWritten) {
-  OtworzDodatek();
+  WybierzOsobe(0);
   IdWybranejOsoby = "../85123104567";
+  frmDrukiKadr->CmdWord.Click();
+  WybierzDokument("Dodatek trudnościowy");
   dialogi_.Answer(answer::kOk);
   Edytor().cmdZapiszDokumentRTF.Click();
   EXPECT_EQ(OstatniDialog(), "Niedozwolona nazwa pliku: " + PlikOsoby() + "|Błąd|16");

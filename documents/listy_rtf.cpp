@@ -13,7 +13,6 @@
 #include "documents/dokument.h"
 #include "documents/frm_dokument_word.h"
 #include "documents/frm_rtf_edycja.h"
-#include "documents/rekord_wybranej_osoby.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -51,14 +50,14 @@ bool BrakWpisu(const std::string& wpis, const char* komunikat) {
   return true;
 }
 
-// The sex the personnel record of the chosen employee holds; nothing when the
-// list has no personnel file, no record of him or no sex in it. A personnel file
-// that cannot be read leaves the form of address to the first name rather than
+// The sex the employee's personnel record holds; nothing when his list has no
+// personnel file, no record of him or no sex in it. A personnel file that
+// cannot be read leaves the form of address to the first name rather than
 // stopping the letter.
-std::optional<bool> KobietaWedlugKadr() {
+std::optional<bool> KobietaWedlugKadr(const PracownikDokumentu& pracownik) {
   try {
-    const std::optional<RekordKadr> kadry =
-        ZnajdzRekordWybranejOsoby<RekordKadr>(SciezkaPlikuKadr(), CzytajRekordKadr);
+    const std::optional<RekordKadr> kadry = ZnajdzRekordPracownika<RekordKadr>(
+        SciezkaPlikuKadr(pracownik.SkrotListy), CzytajRekordKadr, pracownik);
     return kadry ? ZapisanaKobieta(*kadry) : std::nullopt;
   } catch (const platform::RuntimeError&) {
     return std::nullopt;
@@ -88,8 +87,8 @@ void WykonajKroki(platform::RichTextBox& pole, const std::vector<KrokListu>& kro
 
 bool PrzygotujList(FrmRTFEdycja& okno) {
   okno.lbTytul.SetCaption("");
-  okno.lbImie.SetCaption(ImieWybranejOsoby);
-  okno.LbNazwisko.SetCaption(NazwiskoWybranejOsoby);
+  okno.lbImie.SetCaption(okno.Pracownik().Imie);
+  okno.LbNazwisko.SetCaption(okno.Pracownik().Nazwisko);
   if (BrakWpisu(frmDokumentWord->txtKierownik.Text(),
                 " Brak Danych osoby upowaznionej do podpisania umowy ") ||
       BrakWpisu(frmDokumentWord->txtPlaca.Text(),
@@ -97,7 +96,7 @@ bool PrzygotujList(FrmRTFEdycja& okno) {
       BrakWpisu(frmDokumentWord->txtDataUmowy.Text(),
                 " Nie wpisano daty rozpoczecia lub daty podwyżki za pracę"))
     return false;
-  SciezkaPlac = SciezkaPlikuPlac();
+  SciezkaPlac = SciezkaPlikuPlac(okno.Pracownik().SkrotListy);
   return true;
 }
 
@@ -150,17 +149,18 @@ void UstawFormatPisania(platform::RichTextBox& pole) {
   pole.SetSelStrikeThru(false);
 }
 
-bool WybranaOsobaKobieta() {
-  if (const std::optional<bool> kobieta = KobietaWedlugKadr())
+bool PracownikKobieta(const PracownikDokumentu& pracownik) {
+  if (const std::optional<bool> kobieta = KobietaWedlugKadr(pracownik))
     return *kobieta;
-  return platform::UCase(platform::Right(platform::Trim(ImieWybranejOsoby), 1)) == "A";
+  return KobietaZImienia(pracownik);
 }
 
 std::optional<RekordPlacy> ZnajdzPlaceIZapiszList(platform::RichTextBox& pole,
-                                                  const std::string& przedrostek) {
+                                                  const std::string& przedrostek,
+                                                  const PracownikDokumentu& pracownik) {
   std::optional<RekordPlacy> placa;
   try {
-    placa = ZnajdzRekordWybranejOsoby<RekordPlacy>(SciezkaPlac, CzytajRekordPlacy);
+    placa = ZnajdzRekordPracownika<RekordPlacy>(SciezkaPlac, CzytajRekordPlacy, pracownik);
   } catch (const platform::RuntimeError& blad) {
     if (!BrakPliku(blad.Number()))
       throw;

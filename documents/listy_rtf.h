@@ -1,4 +1,4 @@
-// The two letters the RTF editor builds for the chosen employee, the pay letter
+// The two letters the RTF editor builds for its employee, the pay letter
 // and the employment certificate, and the steps they share: labels and checks,
 // the typing of the pattern, the pay record's search, the letter file stored
 // and read back, and the replacement and emphasis steps held as data.
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "documents/pracownik_dokumentu.h"
 #include "platform/rich_text_box.h"
 #include "records/rekord_placy.h"
 
@@ -37,9 +38,10 @@ struct KrokListu {
 };
 void WykonajKroki(platform::RichTextBox& pole, const std::vector<KrokListu>& kroki);
 
-// The labels and the three checks of the Word documents window's entries (the
-// signatory, the pay, the date), the first failing one shown as a critical
-// "Błąd"; then SciezkaPlac of the current list. False when a check failed.
+// The labels with the editor's employee and the three checks of the Word
+// documents window's entries (the signatory, the pay, the date), the first
+// failing one shown as a critical "Błąd"; then SciezkaPlac of the employee's
+// list. False when a check failed.
 bool PrzygotujList(FrmRTFEdycja& okno);
 
 // Types the rows of a pattern at the insertion point, each after the margin.
@@ -71,13 +73,13 @@ std::vector<KrokListu> WyroznieniaImieniaINazwiska(const RekordPlacy& placa);
 // Courier in bold, no strike-through, for what is typed from now on.
 void UstawFormatPisania(platform::RichTextBox& pole);
 
-// Whether the chosen employee is addressed as a woman: by the sex the list's
-// personnel record holds for him (a text beginning with "K", as "KOBIETA", is a
-// woman, one beginning with "M" a man); without a record or a sex in it, by his
-// first name, trimmed, ending in "a" or "A".
-bool WybranaOsobaKobieta();
+// Whether the employee is addressed as a woman: by the sex his list's personnel
+// record holds for him (a text beginning with "K", as "KOBIETA", is a woman,
+// one beginning with "M" a man); without a record or a sex in it, by his first
+// name, trimmed, ending in "a" or "A".
+bool PracownikKobieta(const PracownikDokumentu& pracownik);
 
-// The pay record of the chosen employee in SciezkaPlac; when found, the box is
+// The pay record of the employee in SciezkaPlac; when found, the box is
 // stored as the letter file `przedrostek` & surname & first name & PESEL &
 // ".rtf" in the payer's Dokumenty folder (without a PESEL the first free name,
 // see NazwaDokumentuOsoby) and read back. Nothing when the file
@@ -85,6 +87,7 @@ bool WybranaOsobaKobieta();
 // the file-name check. Failures of the letter file show "Brak folderu
 // dokumenty !" and the letter goes on as it is.
 std::optional<RekordPlacy> ZnajdzPlaceIZapiszList(platform::RichTextBox& pole,
-                                                  const std::string& przedrostek);
+                                                  const std::string& przedrostek,
+                                                  const PracownikDokumentu& pracownik);
 
 }  // namespace trelvin

@@ -129,7 +129,10 @@ TEST_F(PismaRtf, FormOfAddressFollowsTheChosenFirstName) {
                    {"JAN", "Pan", "Panu"}};
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.imie);
-    ZbudujList(0, "Angaż", [&](FrmDokumentWord&) { ImieWybranejOsoby = p.imie; });
+    WybierzOsobe(0);
+    ImieWybranejOsoby = p.imie;
+    frmDrukiKadr->CmdWord.Click();
+    WybierzDokument("Angaż");
     const std::vector<std::string> w = Wiersze();
     EXPECT_EQ(w[17].substr(0, 66 + std::string(p.wiersz19).size()),
               kM9 + platform::Space(57) + p.wiersz19);

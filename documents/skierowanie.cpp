@@ -7,13 +7,13 @@
 
 namespace trelvin {
 
-void TworzSkierowanie(FrmDokumentWord& okno) {
-  if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5))
+void TworzSkierowanie(FrmDokumentWord& okno, const PracownikDokumentu& pracownik) {
+  if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5, pracownik))
     return;
   const std::string kLinia = kNowaLinia;
-  const std::string biernik = KoncowkaRodzaju(ImieWybranejOsoby, "ią", "a");
-  const std::string przymiotnik = KoncowkaRodzaju(ImieWybranejOsoby, "ą", "ego");
-  const std::string czasownik = KoncowkaRodzaju(ImieWybranejOsoby, "a", " ");
+  const std::string biernik = KoncowkaRodzaju(pracownik.Imie, "ią", "a");
+  const std::string przymiotnik = KoncowkaRodzaju(pracownik.Imie, "ą", "ego");
+  const std::string czasownik = KoncowkaRodzaju(pracownik.Imie, "a", " ");
   DokumentRtf dokument(10);
   DopiszNaglowekPlatnika(
       dokument,
@@ -21,9 +21,7 @@ void TworzSkierowanie(FrmDokumentWord& okno) {
   DopiszTytul(dokument, "Skierowanie pracownika na badania lekarskie ");
   dokument.DopiszFormatowany("Kieruję Pan" + biernik,
                              {.Size = 14, .Bold = false, .Underline = false});
-  dokument.DopiszTekst(" " + platform::Trim(ImieWybranejOsoby) + " " +
-                       platform::Trim(NazwiskoWybranejOsoby) + " nr PESEL " + IdWybranejOsoby +
-                       kLinia);
+  dokument.DopiszTekst(" " + ImieINazwisko(pracownik) + " nr PESEL " + pracownik.Id + kLinia);
   dokument.FormatujKoniec({.Size = 14, .Bold = false});
   dokument.DopiszTekst(", zamieszkał" + przymiotnik + " " + okno.lbAdres.Caption() + kLinia);
   dokument.DopiszTekst(", zatrudnion" + przymiotnik + " w firmie:" + kLinia);

@@ -22,21 +22,19 @@ const char* const kPouczenie[] = {
 
 }  // namespace
 
-void TworzSwiadectwoPracy(FrmDokumentWord& okno) {
-  if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5))
+void TworzSwiadectwoPracy(FrmDokumentWord& okno, const PracownikDokumentu& pracownik) {
+  if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5, pracownik))
     return;
-  const std::string tytul = KoncowkaRodzaju(ImieWybranejOsoby, "i", " ");
-  const std::string czasownik = KoncowkaRodzaju(ImieWybranejOsoby, "a", " ");
-  const std::string przymiotnik = KoncowkaRodzaju(ImieWybranejOsoby, "a", "y");
+  const std::string tytul = KoncowkaRodzaju(pracownik.Imie, "i", " ");
+  const std::string czasownik = KoncowkaRodzaju(pracownik.Imie, "a", " ");
+  const std::string przymiotnik = KoncowkaRodzaju(pracownik.Imie, "a", "y");
   DokumentRtf dokument(10);
   DopiszNaglowekPlatnika(dokument,
                          {.odstepMiejsca = 57, .liniaPoOdstepie = true, .odstepTytulu = 41});
   DopiszTytul(dokument, "Świadectwo pracy");
   dokument.DopiszFormatowany("1.Stwierdza się, że Pan" + tytul,
                              {.Size = 14, .Bold = false, .Underline = false});
-  dokument.DopiszFormatowany(" " + platform::Trim(ImieWybranejOsoby) + " " +
-                                 platform::Trim(NazwiskoWybranejOsoby) + " nr PESEL " +
-                                 IdWybranejOsoby,
+  dokument.DopiszFormatowany(" " + ImieINazwisko(pracownik) + " nr PESEL " + pracownik.Id,
                              {.Size = 14, .Bold = false});
   dokument.DopiszTekst("  był" + czasownik + " zatrudnion" + przymiotnik + " w firmie :" + kLinia);
   dokument.DopiszTekst(" " + platform::Trim(NazwaPlatnika) + " " +

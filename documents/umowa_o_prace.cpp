@@ -24,13 +24,13 @@ const std::string kOswiadczenie =
 
 }  // namespace
 
-void TworzUmoweOPrace(FrmDokumentWord& okno) {
-  if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5))
+void TworzUmoweOPrace(FrmDokumentWord& okno, const PracownikDokumentu& pracownik) {
+  if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5, pracownik))
     return;
   DokumentRtf dokument(14);
   DopiszNaglowekPlatnika(dokument);
   DopiszTytul(dokument, "Umowa o pracę");
-  DopiszOtwarcieUmowy(dokument, "Zawarta", PolaUmowyOkna(okno));
+  DopiszOtwarcieUmowy(dokument, "Zawarta", PolaUmowyOkna(okno), pracownik);
   dokument.DopiszTekst(" i powierza obowiązki " + okno.txtobowiazki.Text() + "." + kLinia);
   dokument.DopiszTekst(" Pracownik winien zgłosić się do pracy w dniu");
   dokument.DopiszFormatowany(" " + okno.txtPoczatek.Text() + kLinia, {.Size = 16, .Bold = true});

@@ -38,8 +38,8 @@ void DopiszPodpisyStron(DokumentRtf& dokument) {
 
 }  // namespace
 
-void TworzUmoweZlecenia(FrmDokumentWord& okno) {
-  if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 14))
+void TworzUmoweZlecenia(FrmDokumentWord& okno, const PracownikDokumentu& pracownik) {
+  if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 14, pracownik))
     return;
   const std::string dataUmowy = okno.txtDataUmowy.Text();
   DokumentRtf dokument(14);
@@ -56,14 +56,13 @@ void TworzUmoweZlecenia(FrmDokumentWord& okno) {
   dokument.DopiszTekst("-" + okno.txtKierownik.Text() + kLinia);
   DopiszGdyNiePuste(okno.txtzastepca.Text(),
                     [&] { dokument.DopiszTekst("-" + okno.txtzastepca.Text() + kLinia); });
-  const std::string imieINazwisko =
-      platform::Trim(ImieWybranejOsoby) + " " + platform::Trim(NazwiskoWybranejOsoby);
-  dokument.DopiszFormatowany(" a Pan" + KoncowkiRodzajuImienia(ImieWybranejOsoby).pierwsza + " " +
-                                 imieINazwisko + " nr PESEL " + IdWybranejOsoby + kLinia,
+  const std::string imieINazwisko = ImieINazwisko(pracownik);
+  dokument.DopiszFormatowany(" a Pan" + KoncowkiRodzajuImienia(pracownik.Imie).pierwsza + " " +
+                                 imieINazwisko + " nr PESEL " + pracownik.Id + kLinia,
                              {.Size = 16, .Bold = true});
   dokument.DopiszFormatowany("1. Zleceniodawca zleca Pan" +
-                                 KoncowkaRodzaju(ImieWybranejOsoby, "i", "u") + " " +
-                                 imieINazwisko + kLinia,
+                                 KoncowkaRodzaju(pracownik.Imie, "i", "u") + " " + imieINazwisko +
+                                 kLinia,
                              {.Size = 14, .Bold = false});
   dokument.DopiszTekst(" wykonanie " + okno.txtobowiazki.Text() + " ");
   dokument.DopiszFormatowany(" w terminie od " + okno.txtOd.Text() + " do " + okno.txtDo.Text(),

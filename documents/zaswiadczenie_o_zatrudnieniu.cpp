@@ -1,4 +1,4 @@
-// The employment certificate: the employer states that the chosen employee is
+// The employment certificate: the employer states that the editor's employee is
 // employed in the firm, with the contract type, his address and the dates of
 // his employment; typed from a fixed pattern, stored, then filled in and
 // emphasised as the pay letter is.
@@ -17,8 +17,8 @@ namespace {
 constexpr int kMargines = 21;
 constexpr int kDlugoscDaty = 10;
 
-void PiszZaswiadczenie(PisanieListu& pismo) {
-  const bool pani = WybranaOsobaKobieta();
+void PiszZaswiadczenie(PisanieListu& pismo, const PracownikDokumentu& pracownik) {
+  const bool pani = PracownikKobieta(pracownik);
   const std::string forma = pani ? "Pani" : "Pan";
   PiszNaglowekListu(pismo, platform::Space(88) + MiejscowoscPlatnika + " dn " + DataListy + "r.",
                     forma);
@@ -43,10 +43,10 @@ void PiszZaswiadczenie(PisanieListu& pismo) {
   pismo.Wiersz("3. a/a osobowe firmy");
 }
 
-// The address of the personal record the Word documents window kept; empty
-// when it found none.
-std::string AdresPracownika() {
-  const std::optional<RekordOsoby>& osoba = frmDokumentWord->OsobaDokumentu();
+// The address of the employee's personal record as the Word documents window's
+// load found it; empty when it found none.
+std::string AdresPracownika(const PracownikDokumentu& pracownik) {
+  const std::optional<RekordOsoby>& osoba = pracownik.Osoba;
   if (!osoba)
     return "";
   return osoba->Kod + " " + osoba->Poczta + " " + osoba->Miejscowosc + " " + osoba->Ulica + " " +
@@ -60,7 +60,8 @@ std::string KoniecZatrudnienia(const RekordPlacy& placa) {
 
 // The start positions place the searches past the heading: the name in the
 // statement, the distribution list, the title, the signature.
-std::vector<KrokListu> KrokiZaswiadczenia(const RekordPlacy& placa) {
+std::vector<KrokListu> KrokiZaswiadczenia(const RekordPlacy& placa,
+                                          const PracownikDokumentu& pracownik) {
   const FrmDokumentWord& word = *frmDokumentWord;
   const std::string imieINazwisko = placa.Imie + " " + placa.Nazwisko;
   std::vector<KrokListu> kroki = {
@@ -96,7 +97,7 @@ std::vector<KrokListu> KrokiZaswiadczenia(const RekordPlacy& placa) {
            .rozmiar = 12,
            .pogrubienie = true},
           {.szukany = "Pracownik", .poczatek = 1700, .doOdstepu = false, .zamiana = imieINazwisko},
-          {.szukany = "adres", .zamiana = AdresPracownika()},
+          {.szukany = "adres", .zamiana = AdresPracownika(pracownik)},
           {.szukany = "Umowa", .poczatek = 500, .zamiana = placa.RodzajUmowy.Text()},
           {.szukany = word.txtDataUmowy.Text(),
            .poczatek = 820,
@@ -131,10 +132,11 @@ void TworzZaswiadczenieOZatrudnieniu(FrmRTFEdycja& okno) {
     pole.SetFontSize(10);
     UstawFormatPisania(pole);
     PisanieListu pismo(pole, kMargines);
-    PiszZaswiadczenie(pismo);
-    const std::optional<RekordPlacy> placa = ZnajdzPlaceIZapiszList(pole, "ZaswiadczenieZ");
+    PiszZaswiadczenie(pismo, okno.Pracownik());
+    const std::optional<RekordPlacy> placa =
+        ZnajdzPlaceIZapiszList(pole, "ZaswiadczenieZ", okno.Pracownik());
     if (placa)
-      WykonajKroki(pole, KrokiZaswiadczenia(*placa));
+      WykonajKroki(pole, KrokiZaswiadczenia(*placa, okno.Pracownik()));
   } catch (const platform::RuntimeError&) {
   }
 }

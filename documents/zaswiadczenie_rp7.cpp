@@ -51,13 +51,13 @@ const char* const kPodstawyIUwagi[] = {
 
 // The payer's stamp block, the employee's line with birthplace and birth date,
 // the period of employment and the last employer (rows up to the pay table).
-void DopiszOsobe(DokumentRtf& dokument, const FrmDokumentWord& okno) {
-  const std::string tytul = KoncowkaRodzaju(ImieWybranejOsoby, "i", "");
-  const std::string czasownik = KoncowkaRodzaju(ImieWybranejOsoby, "a", "");
-  const std::string przymiotnik = KoncowkaRodzaju(ImieWybranejOsoby, "a", "y");
-  const std::string imieINazwisko =
-      platform::Trim(ImieWybranejOsoby) + " " + platform::Trim(NazwiskoWybranejOsoby);
-  const RekordOsoby osoba = okno.OsobaDokumentu().value_or(RekordOsoby{});
+void DopiszOsobe(DokumentRtf& dokument, const FrmDokumentWord& okno,
+                 const PracownikDokumentu& pracownik) {
+  const std::string tytul = KoncowkaRodzaju(pracownik.Imie, "i", "");
+  const std::string czasownik = KoncowkaRodzaju(pracownik.Imie, "a", "");
+  const std::string przymiotnik = KoncowkaRodzaju(pracownik.Imie, "a", "y");
+  const std::string imieINazwisko = ImieINazwisko(pracownik);
+  const RekordOsoby osoba = pracownik.Osoba.value_or(RekordOsoby{});
   const UstawieniaCzcionki zwykly12{.Size = 12, .Bold = false};
   const UstawieniaCzcionki zwykly14{.Size = 14, .Bold = false};
   const UstawieniaCzcionki gruby14{.Size = 14, .Bold = true};
@@ -71,7 +71,7 @@ void DopiszOsobe(DokumentRtf& dokument, const FrmDokumentWord& okno) {
   dokument.DopiszFormatowany(" " + osoba.MiejsceUrodzenia + " " + osoba.DataUrodzenia + kLinia,
                              gruby14);
   dokument.DopiszFormatowany(" nr PESEL ", zwykly14);
-  dokument.DopiszFormatowany(" " + IdWybranejOsoby, gruby14);
+  dokument.DopiszFormatowany(" " + pracownik.Id, gruby14);
   dokument.DopiszFormatowany(" był" + czasownik, zwykly12);
   dokument.DopiszTekst(" zatrudnion" + przymiotnik + " w okresie od ");
   dokument.DopiszFormatowany(okno.txtOd.Text(), gruby14);
@@ -113,9 +113,9 @@ void DopiszTabelePlac(DokumentRtf& dokument, const std::vector<std::string>& wie
 
 // Item 4 onwards: the insurance branch, the documents, the place and date of
 // issue, the signer and the stamp's caption.
-void DopiszZakonczenie(DokumentRtf& dokument, const FrmDokumentWord& okno) {
-  const std::string oddzial =
-      okno.OsobaDokumentu() ? okno.OsobaDokumentu()->OddzialZUS : std::string();
+void DopiszZakonczenie(DokumentRtf& dokument, const FrmDokumentWord& okno,
+                       const PracownikDokumentu& pracownik) {
+  const std::string oddzial = pracownik.Osoba ? pracownik.Osoba->OddzialZUS : std::string();
   dokument.DopiszTekst(platform::Space(9) + kLinia + kLinia + kLinia + kLinia + kLinia);
   dokument.DopiszTekst(
       "4. Pracodawca - do 31.12.1998 r. zgłaszał pracowników do ubezpieczenia społecznego w "
@@ -155,11 +155,11 @@ std::vector<std::string> LinkToWord() {
 
 // A workbook that cannot be read ends the build after the text typed before the
 // table, which is written and opened as it stands; the window is not made ready.
-void TworzZaswiadczenieRp7(FrmDokumentWord& okno) {
-  if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5))
+void TworzZaswiadczenieRp7(FrmDokumentWord& okno, const PracownikDokumentu& pracownik) {
+  if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5, pracownik))
     return;
   DokumentRtf dokument(15, true, true);
-  DopiszOsobe(dokument, okno);
+  DopiszOsobe(dokument, okno, pracownik);
   std::vector<std::string> tabela;
   try {
     tabela = LinkToWord();
@@ -170,7 +170,7 @@ void TworzZaswiadczenieRp7(FrmDokumentWord& okno) {
     return;
   }
   DopiszTabelePlac(dokument, tabela);
-  DopiszZakonczenie(dokument, okno);
+  DopiszZakonczenie(dokument, okno, pracownik);
   okno.ZakonczBudowe(dokument);
 }
 

@@ -13,6 +13,8 @@
 #include "common/global_state.h"
 #include "income_tax/pit11_fixture.h"
 #include "platform/dialogs.h"
+#include "records/rekord_karty.h"
+#include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
 namespace {
@@ -267,6 +269,49 @@ TEST_F(FrmPit11Test, AListCutShortStopsTheMonthsAndStillFillsTheYear) {
   EXPECT_EQ(Pokazane("lbPlacaM", 0), "1000");
   EXPECT_EQ(Pokazane("txtRazemPlaca"), "1000");
   EXPECT_EQ(Pokazane("txtRazemRazem"), "1000");
+}
+
+// A foreigner's card records carry her whole passport number as the key, 12
+// characters here; the payroll list hands that whole key on. Another
+// foreigner's number shares its first 11 characters: only the whole key tells
+// the two apart. The window keeps the key it was opened with, so a later choice
+// of KOWALSKI does not change whose year a second gathering shows.
+TEST_F(FrmPit11Test, AForeignersTwelveCharacterPassportGathersHerOwnCards) {
+  const std::string paszport = "FX1234567890";
+  const auto karta = [](const std::string& klucz, const std::string& okres, double brutto,
+                        double podatek) {
+    RekordKarty k = testkit::Karta("GARCIA", "MARIA", klucz,
+                                   "28-" + okres.substr(2, 2) + "-20" + okres.substr(0, 2));
+    k.Obywatelstwo = "HISZPAŃSKIE";
+    k.Paszport = klucz;
+    k.Brutto = brutto;
+    k.PodatekNetto = podatek;
+    return k;
+  };
+  RekordKarty kowalski = KartaKowalskiego("0901");
+  kowalski.Brutto = 7000;
+  ZapiszKartyOkresu("0901", {kowalski, karta("FX1234567899", "0901", 9000, 900),
+                             karta(paszport, "0901", 2500, 90)});
+  ZapiszKartyOkresu("0902", {karta(paszport, "0902", 2306, 78)});
+  IdWybranejOsoby = paszport;
+  NazwiskoWybranejOsoby = "GARCIA";
+  ImieWybranejOsoby = "MARIA";
+  PokazPit11();
+  EXPECT_EQ(Okno().Caption(), " PIT11 GARCIA MARIA");
+  IdWybranejOsoby = kPeselKowalskiego;
+  NazwiskoWybranejOsoby = "KOWALSKI";
+  ImieWybranejOsoby = "JAN";
+  for (int pobranie = 1; pobranie <= 2; ++pobranie) {
+    SCOPED_TRACE(pobranie);
+    Pobierz();
+    EXPECT_EQ(Pokazane("lbPlacaM", 0), "2500");
+    EXPECT_EQ(Pokazane("lbZaliczka", 0), "90");
+    EXPECT_EQ(Pokazane("lbPlacaM", 1), "2306");
+    EXPECT_EQ(Pokazane("lbZaliczka", 1), "78");
+    EXPECT_EQ(Pokazane("lbPlacaM", 2), "0");
+    EXPECT_EQ(Pokazane("txtRazemPlaca"), "4806");
+    EXPECT_EQ(Pokazane("txtRazemZaliczka"), "168");
+  }
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+// The employee of the documents taken from the shared choice, and his key and
+// names compared with a record's.
+#include "documents/pracownik_dokumentu.h"
+
+#include "common/global_state.h"
+#include "platform/text.h"
+
+namespace trelvin {
+namespace {
+
+bool TaSamaNazwa(const std::string& a, const std::string& b) {
+  return platform::UCase(platform::Trim(a)) == platform::UCase(platform::Trim(b));
+}
+
+}  // namespace
+
+PracownikDokumentu WybranyPracownikDokumentu() {
+  return {.Nazwisko = NazwiskoWybranejOsoby,
+          .Imie = ImieWybranejOsoby,
+          .Id = IdWybranejOsoby,
+          .SkrotListy = SkrotListy,
+          .ListaOsob = ListaWybranejOsoby,
+          .Okres = OkresListy};
+}
+
+void WybierzPracownika(const PracownikDokumentu& pracownik) {
+  NazwiskoWybranejOsoby = pracownik.Nazwisko;
+  ImieWybranejOsoby = pracownik.Imie;
+  IdWybranejOsoby = pracownik.Id;
+  SkrotListy = pracownik.SkrotListy;
+  ListaWybranejOsoby = pracownik.ListaOsob;
+}
+
+bool TenSamPracownik(const PracownikDokumentu& a, const PracownikDokumentu& b) {
+  return a.Nazwisko == b.Nazwisko && a.Imie == b.Imie && a.Id == b.Id &&
+         a.SkrotListy == b.SkrotListy && a.ListaOsob == b.ListaOsob;
+}
+
+bool RekordPracownika(const PracownikDokumentu& pracownik, const std::string& pesel,
+                      const std::string& nazwisko, const std::string& imie) {
+  const std::string klucz = platform::Trim(pracownik.Id);
+  if (platform::Trim(pesel) != klucz)
+    return false;
+  return !klucz.empty() ||
+         (TaSamaNazwa(nazwisko, pracownik.Nazwisko) && TaSamaNazwa(imie, pracownik.Imie));
+}
+
+std::string ImieINazwisko(const PracownikDokumentu& pracownik) {
+  return platform::Trim(pracownik.Imie) + " " + platform::Trim(pracownik.Nazwisko);
+}
+
+bool KobietaZImienia(const PracownikDokumentu& pracownik) {
+  return platform::UCase(platform::Right(platform::Trim(pracownik.Imie), 1)) == "A";
+}
+
+}  // namespace trelvin

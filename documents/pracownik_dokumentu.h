@@ -1,0 +1,67 @@
+// The employee the documents window was loaded for, and the search of his
+// records in the files of his list (person, personnel and pay files) by the key
+// the choice handed on: the PESEL column of the chosen line, and for an employee
+// without one his names. The window takes him from the shared choice once, at
+// its load; every document it or the RTF editor makes is about him, whatever
+// another window chooses meanwhile.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/record_file.h"
+#include "records/rekord_osoby.h"
+
+namespace trelvin {
+
+struct PracownikDokumentu {
+  std::string Nazwisko{};  // as the choice handed them on, filling blanks kept
+  std::string Imie{};
+  std::string Id{};
+  std::string SkrotListy{};            // his list's short name
+  std::string ListaOsob{};             // the name of his list's person file
+  std::string Okres{};                 // the list period his documents' file names carry
+  std::optional<RekordOsoby> Osoba{};  // his personal record; none when the load found none
+};
+
+// The employee the shared choice names now, without records.
+PracownikDokumentu WybranyPracownikDokumentu();
+
+// Makes him the shared chosen employee again (names, key and list), so that a
+// window of another subsystem opened for him reads him at its load.
+void WybierzPracownika(const PracownikDokumentu& pracownik);
+
+// Whether both name the same employee of the same list.
+bool TenSamPracownik(const PracownikDokumentu& a, const PracownikDokumentu& b);
+
+// Whether a record with this PESEL and names is the employee's: its PESEL,
+// trimmed, equals his key, trimmed; for a blank key the record's PESEL is blank
+// too and its surname and first name, trimmed and in any letter case, are his.
+bool RekordPracownika(const PracownikDokumentu& pracownik, const std::string& pesel,
+                      const std::string& nazwisko, const std::string& imie);
+
+// Reads the file record by record up to the employee's first record, and
+// returns it; nothing when the file ends first. Errors: 53 no file, 76 no
+// folder, 62 a cut record.
+template <class Rekord>
+std::optional<Rekord> ZnajdzRekordPracownika(const std::string& sciezka,
+                                             Rekord (*czytaj)(platform::RecordReader&),
+                                             const PracownikDokumentu& pracownik) {
+  platform::RecordReader plik(sciezka);
+  while (!plik.Eof()) {
+    Rekord rekord = czytaj(plik);
+    if (RekordPracownika(pracownik, rekord.Pesel, rekord.Nazwisko, rekord.Imie))
+      return rekord;
+  }
+  return std::nullopt;
+}
+
+// His first name and surname, each trimmed, one blank between, as documents
+// name him.
+std::string ImieINazwisko(const PracownikDokumentu& pracownik);
+
+// Whether the employee is addressed as a woman by his first name: trimmed, it
+// ends in "a" or "A".
+bool KobietaZImienia(const PracownikDokumentu& pracownik);
+
+}  // namespace trelvin
