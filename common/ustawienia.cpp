@@ -3,6 +3,7 @@
 
 #include "common/global_state.h"
 #include "common/haslo.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/record_file.h"
 
@@ -13,13 +14,29 @@ std::string PlikWFolderze(const std::string& folder, const char* nazwa) {
   return folder + "\\" + nazwa;
 }
 
+// Reads the items in their order into `u`, each as soon as it is read, so that
+// a failure leaves the items before it in place.
+void CzytajPozycje(const std::string& folder, UstawieniaProgramu& u) {
+  platform::RecordReader plik(PlikWFolderze(folder, "instalka.dat"));
+  plik.Input(u.Haslo, u.SciezkaDanych, u.SkrotPlatnika, u.RodzajDrukarki, u.Pole5, u.Zestaw,
+             u.NumerPlatnika, u.DataListy);
+}
+
 }  // namespace
 
 UstawieniaProgramu CzytajUstawienia(const std::string& folder) {
-  platform::RecordReader plik(PlikWFolderze(folder, "instalka.dat"));
   UstawieniaProgramu u;
-  plik.Input(u.Haslo, u.SciezkaDanych, u.SkrotPlatnika, u.RodzajDrukarki, u.Pole5, u.Zestaw,
-             u.NumerPlatnika, u.DataListy);
+  CzytajPozycje(folder, u);
+  return u;
+}
+
+UstawieniaProgramu CzytajCzescUstawien(const std::string& folder) {
+  UstawieniaProgramu u;
+  try {
+    CzytajPozycje(folder, u);
+  } catch (const platform::RuntimeError&) {
+    // What was read before the failure is the readable part.
+  }
   return u;
 }
 

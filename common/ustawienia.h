@@ -32,6 +32,11 @@ struct UstawieniaProgramu {
 // missing folder 76, a file that ends before the eighth item 62.
 UstawieniaProgramu CzytajUstawienia(const std::string& folder);
 
+// Reads as many items of <folder>\instalka.dat as can be read: the items before
+// the first failure (a record cut short, a file that cannot be opened), the
+// others left empty, so that a damaged file still tells the password it holds.
+UstawieniaProgramu CzytajCzescUstawien(const std::string& folder);
+
 // Puts items 1, 2, 3, 4, 6 and 8 into HasloDostepu, SciezkaDanych, SkrotPlatnika,
 // RodzajDrukarki, SymbolZestawu and DataListy.
 void UstawieniaDoZmiennych(const UstawieniaProgramu& ustawienia);

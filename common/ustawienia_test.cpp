@@ -151,6 +151,23 @@ TEST_F(Ustawienia, AMissingFileFolderOrItemIsError53_76Or62) {
   EXPECT_EQ(testkit::ErrorNumber([&] { CzytajUstawienia(folder_.Text()); }), 62);
 }
 
+// A damaged file still tells what it holds before its damage: the password
+// above all. A file that cannot be opened tells nothing.
+TEST_F(Ustawienia, ThePartReadOfACutFileGivesTheItemsBeforeItsEnd) {
+  const std::string skrot = SkrotHasla("Tajne");
+  folder_.WriteFile("instalka.dat", "\"" + skrot + "\",\"C:\\Druga\",\"XYZ\"\r\n");
+
+  const UstawieniaProgramu czesc = CzytajCzescUstawien(folder_.Text());
+
+  EXPECT_EQ(czesc.Haslo, skrot);
+  EXPECT_EQ(czesc.SciezkaDanych, "C:\\Druga");
+  EXPECT_EQ(czesc.SkrotPlatnika, "XYZ");
+  EXPECT_EQ(czesc.RodzajDrukarki, "");
+  EXPECT_TRUE(czesc.Pole5.IsEmpty());
+  EXPECT_EQ(czesc.DataListy, "");
+  EXPECT_EQ(CzytajCzescUstawien(folder_.Text() + "\\Brak"), UstawieniaProgramu{});
+}
+
 TEST_F(Ustawienia, TheSettingsInHandTakeItems5And7FromTheCaller) {
   SciezkaDanych = "C:\\Płace";
   SkrotPlatnika = "SZKOŁA";

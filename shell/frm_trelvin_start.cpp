@@ -3,16 +3,14 @@
 // for the access password, refuses a second running copy and lets the window
 // open only after the password was checked; the chooser makes another folder the
 // data folder once that folder's own password was given.
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
-#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/haslo.h"
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
+#include "common/ustawienia_lancuch.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -77,31 +75,16 @@ void UzupelnijStawkiFolderu(const std::string& folder) {
   platform::FileCopy(wzorzec, plik);
 }
 
-// Whether two folders, as the system writes paths, are one folder on disk.
-bool TenSamFolder(const std::string& pierwszy, const std::string& drugi) {
-  const std::filesystem::path a = platform::LinuxPath(pierwszy);
-  const std::filesystem::path b = platform::LinuxPath(drugi);
-  std::error_code blad;
-  if (std::filesystem::equivalent(a, b, blad))
-    return true;
-  return a.lexically_normal() == b.lexically_normal();
-}
-
-// The stored password of the data folder named by SciezkaDanych when it is
-// another folder than the one whose settings named it and its own settings hold
-// a password: that password guards its data. A folder without settings has no
-// password of its own; settings that cannot be read otherwise are an error.
-std::optional<std::string> WlasneHasloFolderuDanych(const std::string& folderUstawien) {
-  if (SciezkaDanych.empty() || TenSamFolder(folderUstawien, SciezkaDanych))
-    return std::nullopt;
-  try {
-    const std::string haslo = CzytajUstawienia(SciezkaDanych).Haslo;
-    return haslo.empty() ? std::nullopt : std::optional(haslo);
-  } catch (const platform::RuntimeError& blad) {
-    if (BrakPliku(blad.Number()))
-      return std::nullopt;
-    throw;
-  }
+// The chain of settings files that leads back to a folder it passed opens no
+// data folder: the user is told which files name which folders.
+void PokazPetleFolderow(const LancuchUstawien& lancuch) {
+  std::string droga;
+  for (const std::string& folder : lancuch.foldery)
+    droga += (droga.empty() ? "" : " → ") + folder;
+  platform::MsgBox("Pliki instalka.dat wskazują folder danych w kółko: " + droga +
+                       ". Nie wiadomo, który folder danych otworzyć, więc program kończy pracę. "
+                       "Popraw ścieżkę danych w jednym z tych plików.",
+                   mb::kCritical, "Błędne ścieżki w zbiorach Instalka.dat");
 }
 
 // Reads the rates of the list year from the data folder into the shared
@@ -154,8 +137,9 @@ void FrmTrelvin::WczytajDane(bool hasloFolderuPodane) {
 }
 
 // The loading in its steps; `krok` tells the failure handling where it failed.
-// When the settings name another data folder with a password of its own, the
-// loading stops before anything of that folder is read and waits for its password.
+// The data folder is the one at the end of the chain of settings files. When it
+// is guarded by a password of its own, or the chain runs in a loop, the loading
+// stops before anything of it is read and waits for the password check.
 void FrmTrelvin::Wczytanie(UstawieniaProgramu& ustawienia, int& krok, bool hasloFolderuPodane) {
   krok = 1;
   MarginesWydruku = "   ";
@@ -165,11 +149,14 @@ void FrmTrelvin::Wczytanie(UstawieniaProgramu& ustawienia, int& krok, bool haslo
   txtZestaw.SetText(SymbolZestawu);
   drvStacjaDyskow.SetVisible(SciezkaDanych.empty());
   dirFolder.SetVisible(SciezkaDanych.empty());
-  wczytanieOdlozone_ = !hasloFolderuPodane && WlasneHasloFolderuDanych(platform::CurDir());
+  const LancuchUstawien lancuch = SledzLancuchUstawien(platform::CurDir());
+  wczytanieOdlozone_ =
+      lancuch.petla || (!hasloFolderuPodane && lancuch.WlasneHasloFolderuDanych().has_value());
   if (wczytanieOdlozone_)
     return;
+  const std::string folderDanych = lancuch.FolderDanych();
   krok = 4;
-  ustawienia = WczytajUstawienia(SciezkaDanych);
+  ustawienia = WczytajUstawienia(folderDanych);
   krok = 5;
   if (CzytajStawkiRokuListy(SciezkaDanych))
     lbAdministrator.SetCaption(ImieAdministratora + " " + NazwiskoAdministratora);
@@ -188,7 +175,7 @@ void FrmTrelvin::Wczytanie(UstawieniaProgramu& ustawienia, int& krok, bool haslo
   ustawienia = WczytajUstawienia(SciezkaDanych);
   krok = 12;
   if (SciezkaDanych.empty()) {
-    SciezkaDanych = dirFolder.Path();
+    SciezkaDanych = folderDanych;
     ZapiszUstawienia(SciezkaDanych, UstawieniaWRece(ustawienia.Pole5, ustawienia.NumerPlatnika));
   }
   krok = 13;
@@ -222,13 +209,15 @@ void FrmTrelvin::ObsluzBladWczytania(int numerBledu, int krok,
 }
 
 // Steps 3 to 8 of the start-up: the password is asked, a second copy refused
-// and the password compared. The password compared is that of the folder whose
-// data is opened: a data folder named by the settings that has a password of its
-// own is opened only with that one, and the loading that waited for it follows. Settings that
-// cannot be read end the program instead of opening the window without the comparison.
+// and the password compared. The password compared is that of the data folder at
+// the end of the chain of settings files when it has one of its own, else the
+// program folder's; the loading that waited for it follows. From then on the
+// window works on that one data folder: its settings are in force, and the
+// caption and the set field show them. Settings that cannot be read, or a chain
+// that runs in a loop, end the program instead of opening the window without
+// the comparison.
 bool FrmTrelvin::SprawdzDostep() {
   WpisaneHaslo = ZapytajOHaslo(HasloDostepu.empty() && !wczytanieOdlozone_);
-  SetCaption(TytulOkna(SciezkaDanych));
   PokazDzisiejszaDate();
   if (platform::PrevInstance(SciezkaDanych)) {
     platform::MsgBox(
@@ -236,12 +225,9 @@ bool FrmTrelvin::SprawdzDostep() {
     return false;
   }
   Label4.SetCaption("Versja " + platform::ProgramVersion());
-  const std::string folderUstawien = SciezkaDanych;
-  UstawieniaProgramu ustawienia;
-  std::optional<std::string> hasloFolderuDanych;
+  LancuchUstawien lancuch;
   try {
-    ustawienia = WczytajUstawienia(folderUstawien);
-    hasloFolderuDanych = WlasneHasloFolderuDanych(folderUstawien);
+    lancuch = SledzLancuchUstawien(SciezkaDanych);
   } catch (const platform::RuntimeError&) {
     platform::MsgBox(
         "Nie można odczytać ustawień programu z pliku instalka.dat. Bez sprawdzenia hasła "
@@ -249,17 +235,22 @@ bool FrmTrelvin::SprawdzDostep() {
         mb::kCritical, kTytulBrakuUstawien);
     return false;
   }
-  if (!HasloZgodne(WpisaneHaslo, hasloFolderuDanych.value_or(HasloDostepu))) {
+  if (lancuch.petla) {
+    PokazPetleFolderow(lancuch);
+    return false;
+  }
+  if (!HasloZgodne(WpisaneHaslo, lancuch.HasloDostepuDanych())) {
     PokazOdmoweDostepu();
     return false;
   }
   platform::MsgBox("Ok masz dostęp!", mb::kInformation, "Dzień dobry witaj w Trelvin");
-  if (wczytanieOdlozone_) {
+  if (wczytanieOdlozone_)
     WczytajDane(true);
-    UstawieniaDoZmiennych(ustawienia);
-  }
-  if (hasloFolderuDanych)
-    HasloDostepu = *hasloFolderuDanych;
+  UstawieniaDoZmiennych(lancuch.ustawienia);
+  SciezkaDanych = lancuch.FolderDanych();
+  HasloDostepu = lancuch.HasloDostepuDanych();
+  SetCaption(TytulOkna(SciezkaDanych));
+  txtZestaw.SetText(SymbolZestawu);
   return true;
 }
 
@@ -310,13 +301,15 @@ bool FrmTrelvin::ObsluzBladAkceptacji(int numerBledu, int krok, const std::strin
       ZapiszUstawienia(wybrany, NoweUstawieniaFolderu(wybrany));
     return true;
   }
-  if (krok == 1 && numerBledu == err::kInputPastEnd) {
-    ZapiszUstawienia(wybrany, NoweUstawieniaFolderu(wybrany));
-    return false;
-  }
   if (krok == 1 && numerBledu == err::kPathNotFound) {
     platform::MsgBox("ZŹle wybrana ścieżka do danych", mb::kInformation);
-  } else if (krok == 4 && (numerBledu == err::kPathNotFound || numerBledu == err::kInputPastEnd)) {
+    return true;
+  }
+  if (krok == 1) {
+    OdmowNieczytelnychUstawien(wybrany);
+    return false;
+  }
+  if (krok == 4 && (numerBledu == err::kPathNotFound || numerBledu == err::kInputPastEnd)) {
     platform::MsgBox("ZŹŹŹle wybrana ścieżka do danych", mb::kInformation);
   } else if (krok == 4 && numerBledu == err::kFileNotFound) {
     platform::MsgBox(
@@ -328,6 +321,19 @@ bool FrmTrelvin::ObsluzBladAkceptacji(int numerBledu, int krok, const std::strin
                      mb::kInformation);
   }
   return true;
+}
+
+// Settings that cannot be read (cut short, or not to be opened) are left as they
+// are, byte for byte: written anew they would lose the password they hold. A
+// password in their readable part is asked as for whole settings, and the folder
+// is not taken either way.
+void FrmTrelvin::OdmowNieczytelnychUstawien(const std::string& wybrany) {
+  if (!DostepDoFolderu(CzytajCzescUstawien(wybrany)))
+    return;
+  platform::MsgBox("Nie można odczytać pliku ustawień " + wybrany +
+                       "\\instalka.dat: jest uszkodzony lub niedostępny. Plik pozostał bez "
+                       "zmian, a folder nie został wybrany jako folder danych.",
+                   mb::kExclamation, "Uszkodzony zbiór Instalka.dat");
 }
 
 // A folder whose settings hold a password is taken only with that password.

@@ -195,9 +195,9 @@ TEST_F(FrmTrelvinStart, AFirstStartAnsweredNoEndsTheProgramInsteadOfOpeningUnche
   EXPECT_FALSE(frmTrelvin.IsLoaded());
 }
 
-// The loading works with the data-folder copy; from the password check on the
-// program-folder copy is in force, but the data folder's own password opens it.
-TEST_F(FrmTrelvinStart, ADataFolderElsewhereIsLoadedButTheProgramFolderSettingsRule) {
+// The settings of the data folder are in force once it is opened, with its own
+// password: the window shows and works on that folder only.
+TEST_F(FrmTrelvinStart, ADataFolderElsewhereIsOpenedWithItsOwnSettings) {
   folder_.WriteFile("instalka.dat",
                     "\"Kadry\",\"C:\\Dane\",\"ABC\",\"L\",,\"A\",3,\"01-01-2010\"\r\n");
   fs::create_directories(folder_.Home() / "Dane");
@@ -208,40 +208,49 @@ TEST_F(FrmTrelvinStart, ADataFolderElsewhereIsLoadedButTheProgramFolderSettingsR
 
   ASSERT_TRUE(UruchomProgram());
 
-  EXPECT_EQ(frmTrelvin->txtZestaw.Text(), "A");  // shown before the data-folder copy is read
+  EXPECT_EQ(frmTrelvin->txtZestaw.Text(), "B");
   EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "15-03-2009");
   EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), "Ewa Wiśniewska");
-  EXPECT_EQ(frmTrelvin->Caption(),
-            "Trelvin z kadrami - Katalog  " + folder_.Text() + " Versja 0.1.0");
+  EXPECT_EQ(frmTrelvin->Caption(), "Trelvin z kadrami - Katalog  C:\\Dane Versja 0.1.0");
   EXPECT_EQ(SciezkaDanych, "C:\\Dane");
-  EXPECT_EQ(SkrotPlatnika, "ABC");
-  EXPECT_EQ(SymbolZestawu, "A");
-  EXPECT_EQ(DataListy, "01-01-2010");
+  EXPECT_EQ(SkrotPlatnika, "XYZ");
+  EXPECT_EQ(SymbolZestawu, "B");
+  EXPECT_EQ(DataListy, "15-03-2009");
+  EXPECT_EQ(RodzajDrukarki, "I");
   EXPECT_EQ(HasloDostepu, "Inne");
 }
 
-// Settings without a password (or with one of their own) that name another data
-// folder guarded by a password do not open that folder's data: only its own
-// password does. Without it nothing of the folder is read or written; the rates
-// it lacks would be copied there by the loading.
+// Settings without a password (or with one of their own) that lead, directly
+// or through another folder's settings, to a data folder guarded by a password
+// do not open that folder's data: only its own password does. Without it
+// nothing of the folder is read or written (the rates it lacks would be copied
+// there by the loading), nor anything of the folder passed on the way.
 TEST_F(FrmTrelvinStart, ADataFolderElsewhereOpensOnlyWithItsOwnPassword) {
   struct Przypadek {
-    const char* hasloUstawien;
+    const char* hasloUstawien;  // of the program folder, and of B on the way
+    bool przezB;                // the program folder names B, whose settings name Dane
     const char* wpisane;
     bool otwarte;
   };
   const Przypadek przypadki[] = {
-      {"", "", false},           {"", "Kadry", false},     {"", "Tajne", true},
-      {"Kadry", "Kadry", false}, {"Kadry", "Tajne", true},
+      {"", false, "", false},           {"", false, "Kadry", false},     {"", false, "Tajne", true},
+      {"Kadry", false, "Kadry", false}, {"Kadry", false, "Tajne", true}, {"", true, "", false},
+      {"", true, "Tajne", true},        {"Kadry", true, "Kadry", false},
   };
   ZainstalujWzorce();
   const fs::path dane = folder_.Home() / "Dane";
+  const fs::path b = folder_.Home() / "B";
   for (const Przypadek& p : przypadki) {
-    SCOPED_TRACE(std::string(p.hasloUstawien) + " / " + p.wpisane);
+    SCOPED_TRACE(std::string(p.hasloUstawien) + (p.przezB ? " via B / " : " / ") + p.wpisane);
     testkit::ResetState();
     fs::remove_all(dane);
+    fs::remove_all(b);
     fs::create_directories(dane);
-    folder_.WriteFile("instalka.dat", Ustawienia(HasloDoZapisu(p.hasloUstawien), "C:\\Dane"));
+    fs::create_directories(b);
+    folder_.WriteFile("instalka.dat",
+                      Ustawienia(HasloDoZapisu(p.hasloUstawien), p.przezB ? "C:\\B" : "C:\\Dane"));
+    std::ofstream(b / "instalka.dat", std::ios::binary)
+        << Ustawienia(HasloDoZapisu(p.hasloUstawien), "C:\\Dane");
     std::ofstream(dane / "instalka.dat", std::ios::binary)
         << "\"" << HasloDoZapisu("Tajne")
         << "\",\"C:\\Dane\",\"ORVETA\",\"I\",,\"B\",1,\"31-01-2026\"\r\n";
@@ -250,11 +259,13 @@ TEST_F(FrmTrelvinStart, ADataFolderElsewhereOpensOnlyWithItsOwnPassword) {
     std::ofstream(dane / "tymcz.dat.q8w2e4r6") << "\"ORVETA\"\r\n";
     fs::last_write_time(dane / "tymcz.dat.q8w2e4r6", fs::file_time_type::clock::now() - 48h);
     const std::map<std::string, std::string> przed = testkit::FolderTree(dane);
+    const std::map<std::string, std::string> przedB = testkit::FolderTree(b);
     testkit::ScriptedDialogs dialogi;
     dialogi.Type(p.wpisane).Answer(answer::kOk);
 
     EXPECT_EQ(UruchomProgram(), p.otwarte);
 
+    EXPECT_EQ(testkit::FolderTree(b), przedB);
     if (!p.otwarte) {
       EXPECT_EQ(dialogi.Prompts(),
                 (std::vector<std::string>{" Wprowadź hasło dostępu ",
@@ -268,6 +279,8 @@ TEST_F(FrmTrelvinStart, ADataFolderElsewhereOpensOnlyWithItsOwnPassword) {
     EXPECT_EQ(dialogi.Prompts(),
               (std::vector<std::string>{" Wprowadź hasło dostępu ", "Ok masz dostęp!"}));
     EXPECT_EQ(SciezkaDanych, "C:\\Dane");
+    EXPECT_EQ(SkrotPlatnika, "ORVETA");
+    EXPECT_EQ(frmTrelvin->Caption(), "Trelvin z kadrami - Katalog  C:\\Dane Versja 0.1.0");
     EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), "ORVETA");
     EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "31-01-2026");
     EXPECT_EQ(Zawartosc(dane / "dane" / "Dane.dta"), StawkiProgramu());
@@ -275,6 +288,52 @@ TEST_F(FrmTrelvinStart, ADataFolderElsewhereOpensOnlyWithItsOwnPassword) {
     EXPECT_FALSE(fs::exists(dane / "tymcz.dat.q8w2e4r6"));
     EXPECT_TRUE(HasloZgodne("Tajne", HasloDostepu));
     frmTrelvin.Unload();
+  }
+}
+
+// Settings files that lead back to a folder already passed name no data folder:
+// the program ends after saying which folders name which, and reads or writes
+// nothing of them.
+TEST_F(FrmTrelvinStart, SettingsThatLeadInALoopEndTheProgram) {
+  struct Przypadek {
+    const char* opis;
+    std::string drugiegoB;  // the folder B's settings name
+    std::string droga;      // the folders the message names
+  };
+  const Przypadek przypadki[] = {
+      {"program folder and B", folder_.Text(), folder_.Text() + " → C:\\B → " + folder_.Text()},
+      {"B and C", "C:\\C", folder_.Text() + " → C:\\B → C:\\C → C:\\B"},
+  };
+  ZainstalujWzorce();
+  const fs::path b = folder_.Home() / "B";
+  const fs::path c = folder_.Home() / "C";
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    testkit::ResetState();
+    folder_.WriteFile("instalka.dat", Ustawienia("", "C:\\B"));
+    fs::create_directories(b);
+    fs::create_directories(c);
+    std::ofstream(b / "instalka.dat", std::ios::binary) << Ustawienia("", p.drugiegoB);
+    std::ofstream(c / "instalka.dat", std::ios::binary) << Ustawienia("", "C:\\B");
+    ZapiszPlatnikow("C:\\B", {"ORVETA"});
+    ZapiszPlatnikow("C:\\C", {"ORVETA"});
+    const std::map<std::string, std::string> przed = testkit::FolderTree(folder_.Home());
+    testkit::ScriptedDialogs dialogi;
+    dialogi.Type("").Answer(answer::kOk);
+
+    EXPECT_FALSE(UruchomProgram());
+
+    EXPECT_EQ(dialogi.Prompts(),
+              (std::vector<std::string>{
+                  " Wprowadź hasło dostępu ",
+                  "Pliki instalka.dat wskazują folder danych w kółko: " + p.droga +
+                      ". Nie wiadomo, który folder danych otworzyć, więc program kończy pracę. "
+                      "Popraw ścieżkę danych w jednym z tych plików."}));
+    EXPECT_EQ(dialogi.Shown()[1].title, "Błędne ścieżki w zbiorach Instalka.dat");
+    EXPECT_EQ(dialogi.Shown()[1].style, mb::kCritical);
+    EXPECT_EQ(testkit::FolderTree(folder_.Home()), przed);
+    EXPECT_FALSE(frmMojaFirma.IsLoaded());
+    EXPECT_FALSE(frmTrelvin.IsLoaded());
   }
 }
 
@@ -415,6 +474,12 @@ class FrmTrelvinFolder : public ZFolderemProgramu {
     return std::string(std::istreambuf_iterator<char>(plik), {});
   }
   void Wybierz(const std::string& folder) { frmTrelvin->dirFolder.SetPath(folder); }
+  // The word on settings of the chosen folder that cannot be read, as "prompt|title|style".
+  std::string KomunikatUszkodzonychUstawien() const {
+    return "Nie można odczytać pliku ustawień " + Druga() +
+           "\\instalka.dat: jest uszkodzony lub niedostępny. Plik pozostał bez zmian, a folder "
+           "nie został wybrany jako folder danych.|Uszkodzony zbiór Instalka.dat|48";
+  }
 };
 
 TEST_F(FrmTrelvinFolder, TheMenuShowsTheChooserAndBrowsingChangesNothing) {
@@ -520,16 +585,56 @@ TEST_F(FrmTrelvinFolder, AFolderWithoutSettingsGetsNewOnesWhenTheUserAgrees) {
             "\"\",\"" + Druga() + "\",\"ABC\",\"L\",,\"A\",,\"15-03-2009\"\r\n");
 }
 
-TEST_F(FrmTrelvinFolder, SettingsThatEndEarlyAreWrittenAnewAndTheFolderIsNotTaken) {
-  ZapiszUstawieniaDrugiej("\"\",\"C:\\Stara\",\"XYZ\"\r\n");
+// Settings that cannot be read are never written anew, which would drop the
+// password they may hold: the user is told which file it is, the file stays as
+// it was and the folder is not taken.
+TEST_F(FrmTrelvinFolder, SettingsThatEndEarlyStayAsTheyAreAndTheFolderIsNotTaken) {
+  const std::string uszkodzone = "\"\",\"C:\\Stara\",\"XYZ\"\r\n";
+  ZapiszUstawieniaDrugiej(uszkodzone);
   Wybierz(Druga());
+  dialogi_.Answer(answer::kOk);
 
   frmTrelvin->cmdAkceptuj.Click();
 
-  EXPECT_EQ(UstawieniaDrugiej(),
-            "\"\",\"" + Druga() + "\",\"ABC\",\"L\",,\"A\",,\"15-03-2009\"\r\n");
+  EXPECT_EQ(OstatniDialog(), KomunikatUszkodzonychUstawien());
+  EXPECT_EQ(UstawieniaDrugiej(), uszkodzone);
   EXPECT_EQ(SciezkaDanych, folder_.Text());
+  EXPECT_EQ(SkrotPlatnika, "ABC");
   EXPECT_TRUE(frmTrelvin->cmdAkceptuj.Visible());
+}
+
+// Settings cut after item 3 still hold the folder's password in item 1: it is
+// asked each time the folder is chosen, and the right one only brings the word
+// that the file cannot be read.
+TEST_F(FrmTrelvinFolder, CutSettingsHoldingAPasswordAskForItEachTimeAndStayAsTheyAre) {
+  const std::string uszkodzone = "\"" + HasloDoZapisu("Tajne") + "\",\"C:\\Druga\",\"XYZ\"\r\n";
+  ZapiszUstawieniaDrugiej(uszkodzone);
+  ZapiszStawki(Druga(), {RekordRoku("2009")});
+  const std::string odmowa =
+      "Brak dostępu niestety nie rozpoznaje Cię !|Błąd wprowadzenia hasła|16";
+  struct Wybor {
+    const char* wpisane;
+    std::string komunikat;
+  };
+  for (const Wybor& w :
+       {Wybor{"", odmowa}, Wybor{"Tajne", KomunikatUszkodzonychUstawien()}, Wybor{"", odmowa}}) {
+    SCOPED_TRACE(w.wpisane);
+    Wybierz(Druga());
+    const std::size_t pokazane = dialogi_.Shown().size();
+    dialogi_.Type(w.wpisane).Answer(answer::kOk);
+
+    frmTrelvin->cmdAkceptuj.Click();
+
+    ASSERT_EQ(dialogi_.Shown().size(), pokazane + 2);
+    EXPECT_EQ(dialogi_.Shown()[pokazane].prompt, " Wprowadź hasło dostępu ");
+    EXPECT_TRUE(dialogi_.Shown()[pokazane].masked);
+    EXPECT_EQ(OstatniDialog(), w.komunikat);
+    EXPECT_EQ(UstawieniaDrugiej(), uszkodzone);
+    EXPECT_EQ(SciezkaDanych, folder_.Text());
+    EXPECT_EQ(SkrotPlatnika, "ABC");
+    EXPECT_EQ(HasloDostepu, "");
+    EXPECT_TRUE(frmTrelvin->cmdAkceptuj.Visible());
+  }
 }
 
 // A chosen folder without rates takes those shipped beside the program; with
