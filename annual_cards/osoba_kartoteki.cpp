@@ -1,0 +1,17 @@
+// The employee an annual card window is opened for.
+#include "annual_cards/osoba_kartoteki.h"
+
+#include "common/global_state.h"
+#include "platform/text.h"
+
+namespace trelvin {
+
+OsobaKartoteki WybranaOsobaKartoteki() {
+  return {.klucz = IdWybranejOsoby,
+          .nazwisko = NazwiskoWybranejOsoby,
+          .imie = ImieWybranejOsoby,
+          .kodUbezpieczenia = KodUbezpieczeniaWybranejOsoby,
+          .rok = platform::Right(DataListy, 2)};
+}
+
+}  // namespace trelvin
