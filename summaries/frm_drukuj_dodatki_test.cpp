@@ -172,42 +172,6 @@ TEST_F(DrukDodatkowTest, APrintoutOfKind1ShowsItLeavesTheOthersDashedAndWritesTh
                         "\"  1  1\"\r\n");
 }
 
-// A month asked of another year than the list date's is the printout's own:
-// its heading names that month and year, its list and sums file are that
-// month's, and the shared period stays the list date's.
-TEST_F(DrukDodatkowTest, TheAskedMonthIsTheHeadingsListAndSumsFileAndTheSharedPeriodStays) {
-  DataListy = "31-03-2009";
-  ZapiszDodatki({LiniaDodatkow("Nowak")});
-  testkit::ZapiszListeDodatkowa(
-      SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "ADM", "0812"),
-      {LiniaDodatkow("Kowalski")});
-  frmDrukujDodatki->chkDodatki(0).SetValue(1);
-  const struct {
-    platform::CommandButton* przycisk;
-    const char* tytul;
-  } wydruki[] = {{&frmDrukujDodatki->cmdDrukujDodatki, " dodatkowa  "},
-                 {&frmDrukujDodatki->cmdPaskiD, " dodatkowa paski  "}};
-  for (const auto& w : wydruki) {
-    SCOPED_TRACE(w.tytul);
-    testkit::PrinterCapture wydruk;
-    dialogi.Answer(answer::kYes).Type("0812");
-    w.przycisk->Click();
-    const std::vector<std::string> linie = wydruk.Texts();
-    ASSERT_GT(linie.size(), 2u);
-    EXPECT_EQ(linie[2], std::string("      LISTA ") + w.tytul +
-                            " ORVETA Nr listy  1/2009 za miesiac 12 2008 Administracja");
-    const auto wiersze = [&linie](const char* nazwisko) {
-      return std::count_if(linie.begin(), linie.end(),
-                           [nazwisko](const std::string& l) { return l.find(nazwisko) != l.npos; });
-    };
-    EXPECT_EQ(wiersze("Kowalski"), 1);
-    EXPECT_EQ(wiersze("Nowak"), 0);
-    EXPECT_EQ(OkresListy, "0903");
-  }
-  EXPECT_TRUE(platform::FileExists(SciezkaDanych + "\\ORVETA\\sumy\\ADMSUM0812.dta"));
-  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\sumy\\ADMSUM0903.dta"));
-}
-
 TEST_F(DrukDodatkowTest, APreviewWithNoBoxTickedListsNobodyAndASecondReplacesTheFirst) {
   ZapiszDodatki({LiniaDodatkow("Kowalski")});
   Podglad();

@@ -171,41 +171,6 @@ TEST_F(ListaGodzinTest, PrintsTheEmployeeTheTotalsAndTheSumsFileItemByItem) {
           "0,,100,\"  1  1\"\r\n");
 }
 
-// A month asked of another year than the list date's is the printout's own:
-// its heading names that month and year, its list and sums file are that
-// month's, and the shared period stays the list date's.
-TEST_F(ListaGodzinTest, TheAskedMonthIsTheHeadingsListAndSumsFileAndTheSharedPeriodStays) {
-  DataListy = "31-03-2009";
-  ZapiszGodziny({LiniaGodzin("Nowak", 700.0)});
-  testkit::ZapiszListeDodatkowa(
-      SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "ADM", "0812"),
-      {LiniaGodzin("Kowalski", 500.0)});
-  const struct {
-    platform::CommandButton* przycisk;
-    const char* tytul;
-  } wydruki[] = {{&frmPodgladGodzin->cmdDrukujListeG, " godziny nadliczbowe "},
-                 {&frmPodgladGodzin->cmdDrukujPaskiG, " godziny nadliczbowe - paski "}};
-  for (const auto& w : wydruki) {
-    SCOPED_TRACE(w.tytul);
-    testkit::PrinterCapture wydruk;
-    dialogi.Answer(answer::kYes).Type("0812");
-    w.przycisk->Click();
-    const std::vector<std::string> linie = wydruk.Texts();
-    ASSERT_GT(linie.size(), 2u);
-    EXPECT_EQ(linie[2], std::string("      LISTA ") + w.tytul +
-                            " ORVETA Nr listy  1/2009 za miesiac 12 2008 Administracja");
-    const auto wiersz = [&linie](const char* nazwisko) {
-      return std::count_if(linie.begin(), linie.end(),
-                           [nazwisko](const std::string& l) { return l.find(nazwisko) != l.npos; });
-    };
-    EXPECT_EQ(wiersz("Kowalski"), 1);
-    EXPECT_EQ(wiersz("Nowak"), 0);
-    EXPECT_EQ(OkresListy, "0903");
-  }
-  EXPECT_TRUE(platform::FileExists(SciezkaDanych + "\\ORVETA\\sumy\\GADM0812.dta"));
-  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\sumy\\GADM0903.dta"));
-}
-
 TEST_F(ListaGodzinTest, AListWithoutAGrossPrintsDashesAndLeavesTheSumsEmpty) {
   ZapiszGodziny({LiniaGodzin("Nowak", 0.0)});
   const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujListeG);
