@@ -58,7 +58,7 @@ FrmKartotekaRoczna::FrmKartotekaRoczna() : Form("FrmKartotekaRoczna") {
   AddRow({&MSFlexGrid7, &cmdTrzynastka, &cmdKoniec});
   CmdDrukowanie.Click.Connect([this] { CmdDrukowanie_Click(); });
   cmdEdycjaK.Click.Connect([this] { cmdEdycjaK_Click(); });
-  CmdPit11.Click.Connect([] { Okna().PokazPit11(); });
+  CmdPit11.Click.Connect([this] { CmdPit11_Click(); });
   cmdUsun1Kartoteke.Click.Connect([this] { cmdUsun1Kartoteke_Click(); });
   CmdDodatkowe.Click.Connect([this] { CmdDodatkowe_Click(); });
   cmdWylaczDodatki.Click.Connect([this] { cmdWylaczDodatki_Click(); });
@@ -132,6 +132,13 @@ void FrmKartotekaRoczna::MSFlexGrid1_Click() {
 void FrmKartotekaRoczna::cmdEdycjaK_Click() {
   frmEdycjaKartoteki.Show();
   WybranyWiersz = MSFlexGrid1.Row();
+}
+
+// The PIT-11 window opens for the card's employee, whoever has been chosen
+// elsewhere since the card was loaded.
+void FrmKartotekaRoczna::CmdPit11_Click() {
+  WybierzOsobeKartoteki(osoba_);
+  Okna().PokazPit11();
 }
 
 void FrmKartotekaRoczna::cmdKoniec_Click() {

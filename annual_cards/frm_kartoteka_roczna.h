@@ -51,6 +51,7 @@ class FrmKartotekaRoczna : public platform::Form {
   void UlozKontrolki();
   void MSFlexGrid1_Click();
   void cmdEdycjaK_Click();
+  void CmdPit11_Click();
   void cmdKoniec_Click();
   void PrzygotujSiatkeSwiadczen();
   // The loading of the year and the refresh of its totals

@@ -12,6 +12,7 @@
 
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/kartoteka_fixture.h"
+#include "income_tax/frm_pit11.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -230,6 +231,7 @@ class KartotekaKowalskiegoTest : public KartotekaTest {
     marzecNowak_ = LiniaNowak();
   }
   void TearDown() override {
+    frmPit11.Unload();
     frmEdycjaKartoteki.Unload();
     KartotekaTest::TearDown();
   }
@@ -287,6 +289,13 @@ TEST_F(KartotekaKowalskiegoTest, DeletionAsksAboutKowalskiAndEmptiesHisMarch) {
   EXPECT_EQ(MarzecKowalskiego().Zasadnicza, 0);
   EXPECT_EQ(MarzecKowalskiego().Nazwisko, "KOWALSKI");
   EXPECT_EQ(LiniaNowak(), marzecNowak_);
+}
+
+TEST_F(KartotekaKowalskiegoTest, ThePit11OpensForKowalski) {
+  Okno().CmdPit11.Click();
+  ASSERT_TRUE(frmPit11.IsLoaded());
+  EXPECT_EQ(frmPit11->Caption(), " PIT11 KOWALSKI JAN");
+  EXPECT_EQ(IdWybranejOsoby, kKowalski);
 }
 
 TEST_F(KartotekaKowalskiegoTest, OpeningTheCardOfAnotherEmployeeClosesBothWindows) {

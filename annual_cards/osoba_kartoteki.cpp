@@ -1,4 +1,5 @@
-// The employee an annual card window is opened for.
+// The employee an annual card window is opened for, and the one it opens
+// another window for.
 #include "annual_cards/osoba_kartoteki.h"
 
 #include "common/global_state.h"
@@ -11,7 +12,16 @@ OsobaKartoteki WybranaOsobaKartoteki() {
           .nazwisko = NazwiskoWybranejOsoby,
           .imie = ImieWybranejOsoby,
           .kodUbezpieczenia = KodUbezpieczeniaWybranejOsoby,
+          .numer = NumerWybranejOsoby,
           .rok = platform::Right(DataListy, 2)};
+}
+
+void WybierzOsobeKartoteki(const OsobaKartoteki& osoba) {
+  IdWybranejOsoby = osoba.klucz;
+  NazwiskoWybranejOsoby = osoba.nazwisko;
+  ImieWybranejOsoby = osoba.imie;
+  KodUbezpieczeniaWybranejOsoby = osoba.kodUbezpieczenia;
+  NumerWybranejOsoby = osoba.numer;
 }
 
 }  // namespace trelvin

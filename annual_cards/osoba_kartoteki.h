@@ -13,10 +13,15 @@ struct OsobaKartoteki {
   std::string nazwisko;
   std::string imie;
   std::string kodUbezpieczenia;
+  int numer = 0;    // his number in the list, as NumerWybranejOsoby holds it
   std::string rok;  // the two-digit year of the list date at loading
 };
 
 // The chosen employee (the shared chosen names) and the list date's year.
 OsobaKartoteki WybranaOsobaKartoteki();
+
+// Makes the employee the chosen one, so that a window opened next is opened
+// for him.
+void WybierzOsobeKartoteki(const OsobaKartoteki& osoba);
 
 }  // namespace trelvin
