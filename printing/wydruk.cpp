@@ -72,6 +72,7 @@ std::string UstalDate() {
 
 namespace {
 
+// The common heading whose "za miesiac" names `miesiac` of `rokMiesiaca`.
 void DrukujPoczatekZa(platform::PrintSurface& wydruk, const std::string& tytul,
                       const std::string& miesiac, const std::string& rokMiesiaca) {
   TytulWydruku = tytul;
