@@ -217,9 +217,9 @@ void DrukujListeTrzynastki() {
   try {
     DrukujPoczatek(wydruk, " Trzynasta pensja     ");
     DrukujWiersze(wydruk, MarginesWydruku, {kPodwojna, kTytul1, kTytul2, kPodwojna});
-    UstalDate();
+    const std::string okres = UstalDate();
     const std::string sciezkaListy =
-        SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, SkrotListy, OkresListy);
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, SkrotListy, okres);
     SciezkaOsob = SciezkaPlikuOsob();
     DrukujTabele(wydruk, CzytajOsoby(SciezkaOsob, RegulaKlucza::kZeroLubPuste), sciezkaListy);
   } catch (const platform::RuntimeError& blad) {

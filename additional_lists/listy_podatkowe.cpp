@@ -99,12 +99,12 @@ void DrukujListePodatkowa(RodzajListyDodatkowej rodzaj) {
     platform::MsgBox("Zrezygnowałeś z drukowania !", mb::kOkOnly + mb::kInformation, "Rezygnacja");
     return;
   }
-  UstalDate();
+  const std::string okres = UstalDate();
   const RodzajWydruku opis = Rodzaj(rodzaj);
   platform::PrintSurface& wydruk = platform::Printer;
   try {
-    const std::string sciezka = SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresListy);
-    DrukujPoczatek(wydruk, opis.tytul);
+    const std::string sciezka = SciezkaListyDodatkowej(rodzaj, SkrotListy, okres);
+    DrukujPoczatek(wydruk, opis.tytul, okres);
     LiniaPodwojna = kPodwojna;
     DrukujWiersze(wydruk, MarginesWydruku, {kPodwojna, kTytuly, kPodwojna});
     std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);

@@ -65,7 +65,8 @@ TEST_F(WydrukiListTest, TheHolidayListOfATypedPeriodAndAnEmptyList) {
   DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy);
   EXPECT_TRUE(
       testkit::MatchesGoldenFile(drukarka, "additional_lists/testdata/swiadczenia_puste.txt"));
-  EXPECT_EQ(OkresListy, "0402");
+  // The period typed is the printout's own; the shared one stays the list date's.
+  EXPECT_EQ(OkresListy, "0403");
 }
 
 // Each printout names itself in its heading: the set's tax summary printed

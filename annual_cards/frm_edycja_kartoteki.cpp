@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "annual_cards/frm_kartoteka_roczna.h"
+#include "annual_cards/osoba_kartoteki.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
@@ -187,11 +189,14 @@ void FrmEdycjaKartoteki::UlozKontrolki() {
   AddRow({Labelled(Label7, txtDataKartoteki), &cmdPobierz, &cmdZapisz, &Command1});
 }
 
-// The caption names the employee; the month proposed is the list date's
+// The editor is loaded for the employee of the annual card that opens it (the
+// chosen one when no annual card is loaded) and keeps him for every later
+// step. The caption names him; the month proposed is the list date's
 // (dd-mm-yyyy gives yymm). Nothing of the card is read yet, so no month is
 // loaded.
 void FrmEdycjaKartoteki::Form_Load() {
-  SetCaption("Edycja kartoteki dla " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby);
+  osoba_ = frmKartotekaRoczna.IsLoaded() ? frmKartotekaRoczna->Osoba() : WybranaOsobaKartoteki();
+  SetCaption("Edycja kartoteki dla " + osoba_.nazwisko + " " + osoba_.imie);
   OkresWczytany.reset();
   txtDataKartoteki.SetText(platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2));
 }

@@ -1,11 +1,12 @@
-// The month card editor: one month of the chosen employee's card record in
-// fifty boxes, the month's overtime and additional-payment totals beside them,
+// The month card editor: one month of the annual card's employee's card record
+// in fifty boxes, the month's overtime and additional-payment totals beside them,
 // and the buttons that load the typed month, recompute it and save it back.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "annual_cards/osoba_kartoteki.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
@@ -150,12 +151,16 @@ class FrmEdycjaKartoteki : public platform::Form {
 
   // The month whose record the boxes show: set by a loading that found the
   // employee's record and by a save that wrote it, cleared when the window
-  // loads. A save into another month asks first.
+  // loads. No save happens before one is loaded; a save into another month
+  // asks first.
   std::optional<std::string> OkresWczytany;
 
   // Recomputes taxes, contributions and the amount to pay from the three bases
   // (frm_edycja_kartoteki_przeliczenie.cpp).
   void Przelicz();
+
+  // The employee the editor was loaded for.
+  const OsobaKartoteki& Osoba() const { return osoba_; }
 
  protected:
   void Form_Load() override;
@@ -187,6 +192,8 @@ class FrmEdycjaKartoteki : public platform::Form {
   void cmdZapisz_Click();
   bool ZapisDoInnegoMiesiacaPotwierdzony(const std::string& okres) const;
   void WpiszPolaDoKarty(RekordKarty& karta) const;
+
+  OsobaKartoteki osoba_;
 };
 
 inline platform::FormInstance<FrmEdycjaKartoteki> frmEdycjaKartoteki;

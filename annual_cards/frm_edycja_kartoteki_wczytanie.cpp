@@ -1,5 +1,5 @@
-// The month card editor's loading: the typed month's card record of the chosen
-// employee into the boxes, and the totals of the list period's overtime and
+// The month card editor's loading: the typed month's card record of the
+// editor's employee into the boxes, and the totals of the list period's overtime and
 // additional payments beside them. Nothing is written.
 #include <optional>
 #include <string>
@@ -33,22 +33,23 @@ struct SumyListy {
 // The employee's first record in the month's card file, the reading stopping
 // there; none when the file holds none of the employee's. Each card read
 // reloads the employer's disability rate.
-std::optional<RekordKarty> ZnajdzKarte(const std::string& sciezka) {
+std::optional<RekordKarty> ZnajdzKarte(const std::string& sciezka, const std::string& klucz) {
   platform::RecordReader plik(sciezka);
   while (!plik.Eof()) {
     RekordKarty karta = CzytajKarteMiesiaca(plik);
-    if (KluczKarty(karta) == IdWybranejOsoby)
+    if (KluczKarty(karta) == klucz)
       return karta;
   }
   return std::nullopt;
 }
 
-std::vector<RekordListyDodatkowej> LiniePracownika(RodzajListyDodatkowej rodzaj) {
+std::vector<RekordListyDodatkowej> LiniePracownika(RodzajListyDodatkowej rodzaj,
+                                                   const std::string& klucz) {
   std::vector<RekordListyDodatkowej> linie;
   try {
     for (RekordListyDodatkowej& linia :
          CzytajListeDodatkowa(SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresListy)))
-      if (KluczLiniiOsoby(linia.Pesel.Text(), IdWybranejOsoby))
+      if (KluczLiniiOsoby(linia.Pesel.Text(), klucz))
         linie.push_back(std::move(linia));
   } catch (const platform::RuntimeError&) {
     // A list that is missing, or a period that names none, adds nothing.
@@ -57,8 +58,9 @@ std::vector<RekordListyDodatkowej> LiniePracownika(RodzajListyDodatkowej rodzaj)
 }
 
 // The first overtime line: its gross, and its net paid to the account and in cash.
-SumyListy SumyGodzin() {
-  const std::vector<RekordListyDodatkowej> linie = LiniePracownika(RodzajListyDodatkowej::kGodziny);
+SumyListy SumyGodzin(const std::string& klucz) {
+  const std::vector<RekordListyDodatkowej> linie =
+      LiniePracownika(RodzajListyDodatkowej::kGodziny, klucz);
   if (linie.empty())
     return {};
   const RekordListyDodatkowej& linia = linie.front();
@@ -67,10 +69,11 @@ SumyListy SumyGodzin() {
 
 // Each of the employee's additional-payment lines computed from zero; the last
 // gives the totals, and a line whose amounts add up to 0 ends the reading.
-SumyListy SumyDodatkow() {
+SumyListy SumyDodatkow(const std::string& klucz) {
   SumyListy sumy;
   StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
-  for (const RekordListyDodatkowej& linia : LiniePracownika(RodzajListyDodatkowej::kDodatki)) {
+  for (const RekordListyDodatkowej& linia :
+       LiniePracownika(RodzajListyDodatkowej::kDodatki, klucz)) {
     const double razem = SumaKwotLinii(linia);
     sumy = {razem, std::nullopt};
     if (razem == 0)
@@ -101,11 +104,11 @@ void FrmEdycjaKartoteki::cmdPobierz_Click() {
   double bruttoKarty = 0;
   double doWyplatyKarty = 0;
   try {
-    const std::optional<RekordKarty> karta = ZnajdzKarte(SciezkaPlikuKart(okres));
+    const std::optional<RekordKarty> karta = ZnajdzKarte(SciezkaPlikuKart(okres), osoba_.klucz);
     if (!karta) {
       platform::MsgBox("Brak danych dla wybranego pracownika za ten miesąc !",
                        platform::mb::kYesNo | platform::mb::kCritical,
-                       "Brak danych dla " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby);
+                       "Brak danych dla " + osoba_.nazwisko + " " + osoba_.imie);
       return;
     }
     PokazKarte(*karta);
@@ -118,8 +121,8 @@ void FrmEdycjaKartoteki::cmdPobierz_Click() {
     platform::MsgBox("Brak kartoteki za wybrany miesiac",
                      platform::mb::kYesNo | platform::mb::kCritical, kTytulDaty);
   }
-  const SumyListy godziny = SumyGodzin();
-  const SumyListy dodatki = SumyDodatkow();
+  const SumyListy godziny = SumyGodzin(osoba_.klucz);
+  const SumyListy dodatki = SumyDodatkow(osoba_.klucz);
   SumaGodzin = godziny.brutto;
   NettoGodzin = godziny.netto;
   SumaDodatkow = dodatki.brutto;

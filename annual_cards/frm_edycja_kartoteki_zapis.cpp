@@ -1,4 +1,4 @@
-// The month card editor's saving: the 49 amounts of its boxes into the chosen
+// The month card editor's saving: the 49 amounts of its boxes into the editor's
 // employee's record of the typed month's card file (asked first when that is not
 // the month loaded); every other field, and every other record, goes back as read.
 #include <string>
@@ -16,13 +16,18 @@ constexpr KrokiPrzepisania kKrokiZapisu{2, 3, 4};
 
 }  // namespace
 
-// The tax rate is the one box read in the regional form: a text that is no such
-// number (an empty box before any loading among them) refuses the whole save, so
-// that empty boxes never zero a record. Nor is anything saved while a box holds
-// a number not typed whole or too large for it. A month other than the loaded one is
-// written only when the user confirms it; once written, the boxes are that
-// month's record.
+// Until a month is loaded the boxes hold no record, so nothing is saved: the
+// empty boxes would zero the month's amounts. The tax rate is the one box read
+// in the regional form: a text that is no such number refuses the whole save.
+// Nor is anything saved while a box holds a number not typed whole or too large
+// for it. A month other than the loaded one is written only when the user
+// confirms it; once written, the boxes are that month's record.
 void FrmEdycjaKartoteki::cmdZapisz_Click() {
+  if (!OkresWczytany) {
+    platform::MsgBox("Najpierw wczytaj miesiąc kartoteki !", platform::mb::kExclamation,
+                     "Błąd zapisu");
+    return;
+  }
   if (!platform::IsNumeric(txtStawkaP.Text())) {
     platform::MsgBox("Źle wpisana stawka podatkowa - zmiany nie zostały zapisane",
                      platform::mb::kCritical, "Błąd zapisu");
@@ -38,14 +43,14 @@ void FrmEdycjaKartoteki::cmdZapisz_Click() {
     WpiszPolaDoKarty(karta);
     zapisana = true;
   };
-  if (PrzepiszKartePracownika(okres, kKrokiZapisu, wpisz) && zapisana)
+  if (PrzepiszKartePracownika(osoba_.klucz, okres, kKrokiZapisu, wpisz) && zapisana)
     OkresWczytany = okres;
 }
 
 // The boxes hold the loaded month's amounts: a save into another month would
 // replace that month's record with them, so it happens only after a yes.
 bool FrmEdycjaKartoteki::ZapisDoInnegoMiesiacaPotwierdzony(const std::string& okres) const {
-  if (!OkresWczytany || *OkresWczytany == okres)
+  if (*OkresWczytany == okres)
     return true;
   const std::string pytanie = "Wczytane są dane za miesiąc " + *OkresWczytany +
                               ", a zapis ma nastąpić do miesiąca " + okres +

@@ -154,16 +154,31 @@ TEST_F(ZapisKartyTest, AFailedLoadingKeepsTheMonthTheBoxesCameFrom) {
   EXPECT_EQ(PlikMiesiaca(5), majPrzed);
 }
 
-TEST_F(ZapisKartyTest, AReopenedWindowHasNoMonthLoaded) {
+// Empty boxes hold no month: a save before any loading, also in a reopened
+// window, is refused and the month's record keeps its amounts.
+TEST_F(ZapisKartyTest, NothingIsSavedBeforeAMonthIsLoaded) {
+  RekordKarty maj = KartaNowak(4000);
+  maj.ROR = 3000;
+  maj.PodatekNetto = 250;
+  ZapiszMiesiac(5, {maj});
   ZapiszMiesiac(6, {KartaNowak(1000)});
-  ZapiszMiesiac(5, {KartaNowak(500)});
-  WczytajCzerwiec();
-  frmEdycjaKartoteki.Unload();
-  frmEdycjaKartoteki.Show();
-  Edytor().txtStawkaP.SetText("0,18");
-  Zapisz("2505");
-  EXPECT_TRUE(dialogi.Shown().empty());
-  EXPECT_EQ(CzytajKarty(SciezkaPlikuKart("2505"))[0].Zasadnicza, 0);
+  const std::string majPrzed = PlikMiesiaca(5);
+  for (const bool poWczytaniu : {false, true}) {
+    SCOPED_TRACE(poWczytaniu);
+    if (poWczytaniu) {
+      WczytajCzerwiec();
+      frmEdycjaKartoteki.Unload();
+    }
+    frmEdycjaKartoteki.Show();
+    Edytor().txtStawkaP.SetText("0,18");
+    dialogi.Answer(platform::answer::kOk);
+    Zapisz("2505");
+    ASSERT_FALSE(dialogi.Shown().empty());
+    EXPECT_EQ(dialogi.Shown().back().prompt, "Najpierw wczytaj miesiąc kartoteki !");
+    EXPECT_EQ(dialogi.Shown().back().title, "Błąd zapisu");
+    EXPECT_EQ(PlikMiesiaca(5), majPrzed);
+    frmEdycjaKartoteki.Unload();
+  }
 }
 
 TEST_F(ZapisKartyTest, OnlyEmptyAndZeroCitizenshipsAreWrittenBackAsPolish) {
@@ -175,13 +190,13 @@ TEST_F(ZapisKartyTest, OnlyEmptyAndZeroCitizenshipsAreWrittenBackAsPolish) {
   std::vector<RekordKarty> karty;
   for (const Przypadek& p : przypadki)
     karty.push_back(KartaObcego(p.przed));
+  karty.push_back(KartaNowak(1000));
   ZapiszMiesiac(6, karty);
-  frmEdycjaKartoteki.Show();
-  Edytor().txtStawkaP.SetText("0,18");
+  WczytajCzerwiec();
   Zapisz("2506");
   const std::vector<RekordKarty> po = KartyCzerwca();
-  ASSERT_EQ(po.size(), przypadki.size());
-  for (std::size_t i = 0; i < po.size(); ++i)
+  ASSERT_EQ(po.size(), przypadki.size() + 1);
+  for (std::size_t i = 0; i < przypadki.size(); ++i)
     EXPECT_EQ(po[i].Obywatelstwo, przypadki[i].po) << przypadki[i].przed;
   EXPECT_EQ(po[0].Zasadnicza, KartaObcego("0").Zasadnicza);
 }
@@ -218,9 +233,11 @@ TEST_F(ZapisKartyTest, RefusedSavesLeaveTheFileAsItWas) {
   };
   ZapiszMiesiac(6, {KartaObcego("0"), KartaNowak(1000)});
   const std::string przed = Czerwiec();
-  frmEdycjaKartoteki.Show();
+  WczytajCzerwiec();
   for (const Przypadek& p : przypadki) {
     Edytor().txtStawkaP.SetText(p.stawka);
+    if (p.okres != "2506")
+      dialogi.Answer(platform::answer::kYes);
     dialogi.Answer(p.odpowiedz);
     Zapisz(p.okres);
     ASSERT_FALSE(dialogi.Shown().empty());
@@ -274,8 +291,9 @@ TEST_F(ZapisKartyTest, AnAmountNotTypedWholeOrTooLargeIsRefusedAndTheFileKept) {
 }
 
 TEST_F(ZapisKartyTest, AFailureNamesItsStepAndLeavesNoTemporaryFile) {
-  frmEdycjaKartoteki.Show();
-  Edytor().txtStawkaP.SetText("0,18");
+  ZapiszMiesiac(6, {KartaNowak(1000)});
+  WczytajCzerwiec();
+  std::filesystem::remove_all(folder.Path() / "ORVETA" / "karta");
   dialogi.Answer(platform::answer::kOk);
   Zapisz("2506");
   EXPECT_EQ(dialogi.Prompts().back(), "Błąd nr 76 w lini 2");

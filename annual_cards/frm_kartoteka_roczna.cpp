@@ -3,9 +3,11 @@
 // in frm_kartoteka_roczna_*.cpp.
 #include "annual_cards/frm_kartoteka_roczna.h"
 
+#include <string>
 #include <vector>
 
 #include "annual_cards/frm_edycja_kartoteki.h"
+#include "annual_cards/osoba_kartoteki.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
 #include "common/okna.h"
@@ -32,11 +34,17 @@ void UstawSiatke(platform::MSFlexGrid& siatka, double lewo, double gora, double 
 // A card still loaded for another employee closes with its month editor, so
 // that neither shows one employee and saves into another's record.
 void PokazKartotekeRoczna() {
-  if (frmKartotekaRoczna.IsLoaded() && frmKartotekaRoczna->KluczOkna() != IdWybranejOsoby) {
+  ZamknijKartotekeInnejOsoby(IdWybranejOsoby);
+  frmKartotekaRoczna.Show();
+}
+
+void ZamknijKartotekeInnejOsoby(const std::string& klucz) {
+  if (frmEdycjaKartoteki.IsLoaded() && frmEdycjaKartoteki->Osoba().klucz != klucz)
+    frmEdycjaKartoteki.Unload();
+  if (frmKartotekaRoczna.IsLoaded() && frmKartotekaRoczna->Osoba().klucz != klucz) {
     frmEdycjaKartoteki.Unload();
     frmKartotekaRoczna.Unload();
   }
-  frmKartotekaRoczna.Show();
 }
 
 FrmKartotekaRoczna::FrmKartotekaRoczna() : Form("FrmKartotekaRoczna") {
@@ -50,7 +58,7 @@ FrmKartotekaRoczna::FrmKartotekaRoczna() : Form("FrmKartotekaRoczna") {
   AddRow({&MSFlexGrid7, &cmdTrzynastka, &cmdKoniec});
   CmdDrukowanie.Click.Connect([this] { CmdDrukowanie_Click(); });
   cmdEdycjaK.Click.Connect([this] { cmdEdycjaK_Click(); });
-  CmdPit11.Click.Connect([] { Okna().PokazPit11(); });
+  CmdPit11.Click.Connect([this] { CmdPit11_Click(); });
   cmdUsun1Kartoteke.Click.Connect([this] { cmdUsun1Kartoteke_Click(); });
   CmdDodatkowe.Click.Connect([this] { CmdDodatkowe_Click(); });
   cmdWylaczDodatki.Click.Connect([this] { cmdWylaczDodatki_Click(); });
@@ -98,14 +106,16 @@ void FrmKartotekaRoczna::UlozKontrolki() {
   cmdKoniec.Move(12840, 7800, 1095, 1215);
 }
 
-// The caption names the employee, the list and the key the window is loaded
-// for (the PESEL of a Polish employee); the chosen row starts anew, so that a
-// deletion pressed before any click never acts on a row of an earlier opening.
+// The window is loaded for the chosen employee and the list date's year, and
+// keeps both for all it does later. The caption names the employee, the list
+// and the key (the PESEL of a Polish employee); the chosen row starts anew, so
+// that a deletion pressed before any click never acts on a row of an earlier
+// opening.
 void FrmKartotekaRoczna::Form_Load() {
   WybranyWiersz = 0;
-  klucz_ = IdWybranejOsoby;
-  SetCaption(NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " - " + "Grupa= " + OpisListy +
-             "  Pesel = " + klucz_);
+  osoba_ = WybranaOsobaKartoteki();
+  SetCaption(osoba_.nazwisko + " " + osoba_.imie + " - " + "Grupa= " + OpisListy +
+             "  Pesel = " + osoba_.klucz);
   MSFlexGrid8.SetVisible(true);
   MSFlexGrid9.SetVisible(true);
   PrzygotujSiatkeSwiadczen();
@@ -117,11 +127,18 @@ void FrmKartotekaRoczna::MSFlexGrid1_Click() {
 }
 
 // The month card editor stands beside the annual card, loaded at its first
-// showing and only brought to the front after that; the row current at the
-// press is the chosen one.
+// showing for the card's employee and only brought to the front after that; the
+// row current at the press is the chosen one.
 void FrmKartotekaRoczna::cmdEdycjaK_Click() {
   frmEdycjaKartoteki.Show();
   WybranyWiersz = MSFlexGrid1.Row();
+}
+
+// The PIT-11 window opens for the card's employee, whoever has been chosen
+// elsewhere since the card was loaded.
+void FrmKartotekaRoczna::CmdPit11_Click() {
+  WybierzOsobeKartoteki(osoba_);
+  Okna().PokazPit11();
 }
 
 void FrmKartotekaRoczna::cmdKoniec_Click() {

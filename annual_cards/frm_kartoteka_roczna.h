@@ -1,11 +1,13 @@
-// The annual card window: the chosen employee's months of the list year from
-// the twelve card files, one grid row a month with the year's totals, the
-// emptying of one month's record, and three views of the year's additional
-// payments, overtime, 13th salary, holiday benefits and jubilee awards.
+// The annual card window: the months of the list year of the employee it was
+// opened for, from the twelve card files, one grid row a month with the year's
+// totals, the emptying of one month's record, and three views of the year's
+// additional payments, overtime, 13th salary, holiday benefits and jubilee
+// awards.
 #pragma once
 
 #include <string>
 
+#include "annual_cards/osoba_kartoteki.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
@@ -38,8 +40,8 @@ class FrmKartotekaRoczna : public platform::Form {
   // The row of MSFlexGrid1 the user chose last; 0 at every load of the window.
   int WybranyWiersz = 0;
 
-  // The key of the employee the window was loaded for.
-  const std::string& KluczOkna() const { return klucz_; }
+  // The employee and year the window was loaded for.
+  const OsobaKartoteki& Osoba() const { return osoba_; }
 
  protected:
   void Form_Load() override;
@@ -49,6 +51,7 @@ class FrmKartotekaRoczna : public platform::Form {
   void UlozKontrolki();
   void MSFlexGrid1_Click();
   void cmdEdycjaK_Click();
+  void CmdPit11_Click();
   void cmdKoniec_Click();
   void PrzygotujSiatkeSwiadczen();
   // The loading of the year and the refresh of its totals
@@ -69,7 +72,7 @@ class FrmKartotekaRoczna : public platform::Form {
   // (frm_kartoteka_roczna_swiadczenia.cpp).
   void cmdTrzynastka_Click();
 
-  std::string klucz_;
+  OsobaKartoteki osoba_;
 };
 
 inline platform::FormInstance<FrmKartotekaRoczna> frmKartotekaRoczna;
@@ -77,5 +80,10 @@ inline platform::FormInstance<FrmKartotekaRoczna> frmKartotekaRoczna;
 // The annual card of the chosen employee, shown; a loaded one comes to the front
 // unchanged.
 void PokazKartotekeRoczna();
+
+// Unloads the annual card and its month editor when they are loaded for an
+// employee whose key is not `klucz`; for the employee of `klucz` they stay. The
+// employee card calls it when it opens for an employee.
+void ZamknijKartotekeInnejOsoby(const std::string& klucz);
 
 }  // namespace trelvin

@@ -1,12 +1,13 @@
-// The annual card printout: the question, the printer set-up, the title line and
-// the heading block of the employee's card, the months, the year totals, the
-// closing section, the common footer and the end of the document, with the run's
-// one error trap.
+// The annual card printout of the window's employee and year: the question, the
+// printer set-up, the title line and the heading block of the employee's card, the months, the year
+// totals, the closing section, the common footer and the end of the document, with the run's one
+// error trap.
 #include <string>
 #include <vector>
 
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "annual_cards/miesiac_wydruku.h"
+#include "annual_cards/osoba_kartoteki.h"
 #include "annual_cards/wiersze_miesiaca.h"
 #include "annual_cards/zamkniecie_kartoteki.h"
 #include "common/bledy.h"
@@ -38,14 +39,11 @@ const std::vector<std::string> kWierszeNaglowka = {
     "KosztUzyk|  ZNP   |Solidarn|RazemPot|ZasilWych|SklWypadko|SkZdrInd |SkZdIndyw|",
 };
 
-std::string OsobaWybrana() {
-  return NazwiskoWybranejOsoby + " " + ImieWybranejOsoby;
-}
-
-bool ZapytajODrukowanie() {
-  const int odpowiedz = platform::MsgBox(
-      "Czy chcesz wydrukować kartotekę pracownika " + OsobaWybrana(),
-      platform::mb::kOkCancel | platform::mb::kQuestion, "Kartoteka " + OsobaWybrana());
+bool ZapytajODrukowanie(const OsobaKartoteki& osoba) {
+  const std::string nazwa = osoba.nazwisko + " " + osoba.imie;
+  const int odpowiedz =
+      platform::MsgBox("Czy chcesz wydrukować kartotekę pracownika " + nazwa,
+                       platform::mb::kOkCancel | platform::mb::kQuestion, "Kartoteka " + nazwa);
   if (odpowiedz != platform::answer::kCancel)
     return true;
   platform::MsgBox(" Zrezygnowałeś z drukowania ", platform::mb::kExclamation);
@@ -54,15 +52,14 @@ bool ZapytajODrukowanie() {
 
 // The title in 9-point bold; the font turns to 7-point regular before the line
 // ends, for the rest of the card.
-void DrukujTytul(platform::PrintSurface& wydruk) {
+void DrukujTytul(platform::PrintSurface& wydruk, const OsobaKartoteki& osoba) {
   wydruk.SetFontName("Courier New");
   wydruk.SetFontBold(true);
   wydruk.SetFontSize(9);
   for (const std::string& kawalek :
-       {MarginesWydruku, std::string("Kartoteka dla "), NazwiskoWybranejOsoby, std::string(" "),
-        ImieWybranejOsoby, std::string(" Pesel "), IdWybranejOsoby,
-        std::string(" KodUbezpieczenia "), KodUbezpieczeniaWybranejOsoby, std::string("  za rok "),
-        std::string(" 20"), platform::Left(OkresListy, 2)})
+       {MarginesWydruku, std::string("Kartoteka dla "), osoba.nazwisko, std::string(" "),
+        osoba.imie, std::string(" Pesel "), osoba.klucz, std::string(" KodUbezpieczenia "),
+        osoba.kodUbezpieczenia, std::string("  za rok "), std::string(" 20"), osoba.rok})
     wydruk.PrintPiece(kawalek);
   wydruk.SetFontSize(7);
   wydruk.SetFontBold(false);
@@ -80,19 +77,19 @@ void DrukujNaglowek(platform::PrintSurface& wydruk) {
 }  // namespace
 
 void FrmKartotekaRoczna::CmdDrukowanie_Click() {
-  if (!ZapytajODrukowanie())
+  if (!ZapytajODrukowanie(osoba_))
     return;
   const StawkiWydruku stawki{StawkaKasyChorych, StawkaZDI};
   const double rentowaPracodawcy = StawkaRentowaPracodawcyRoku();
   int krok = 0;
   try {
-    DrukujTytul(platform::Printer);
+    DrukujTytul(platform::Printer, osoba_);
     DrukujNaglowek(platform::Printer);
     SumyRoku sumy;
-    DaneZamkniecia zamkniecie{sumy, stawki, rentowaPracodawcy, "", ""};
+    DaneZamkniecia zamkniecie{osoba_, sumy, stawki, rentowaPracodawcy, "", ""};
     for (int miesiac = 1; miesiac <= 12; ++miesiac) {
-      const WartosciMiesiaca w = CzytajMiesiacWydruku(miesiac, stawki, krok);
-      if (w.karta.Pesel.Text() == IdWybranejOsoby)
+      const WartosciMiesiaca w = CzytajMiesiacWydruku(osoba_, miesiac, stawki, krok);
+      if (w.kartaOsoby)
         zamkniecie.kontoKarty = w.karta.NumerKontaROR;
       if (!w.NumerKontaListy.empty())
         zamkniecie.kontoListy = w.NumerKontaListy;

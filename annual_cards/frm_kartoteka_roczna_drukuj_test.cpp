@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
+#include "printing/frm_podglad_wydruku.h"
 #include "records/rekord_stawek.h"
 #include "records/rekord_urlopow.h"
 #include "testkit/printer_capture.h"
@@ -412,7 +413,16 @@ TEST_F(WydrukKartotekiTest, AFailureNamesTheStepItStoppedInAndEndsTheDocument) {
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
-    DataListy = p.dataListy;
+    if (p.dataListy != DataListy) {
+      // The window prints the year it was loaded for: it is loaded again for
+      // the list date's, each month's file name shown as failing.
+      DataListy = p.dataListy;
+      testkit::ScriptedDialogs wczytanie;
+      for (int miesiac = 1; miesiac <= 12; ++miesiac)
+        wczytanie.Answer(platform::answer::kOk);
+      frmKartotekaRoczna.Unload();
+      Otworz();
+    }
     if (!p.plik.empty())
       folder.WriteFile(p.plik,
                        p.plik.find("karta") != std::string::npos ? "\"<Poczatek>\"\r\n" : uciety);
@@ -638,31 +648,54 @@ TEST_F(WydrukKartotekiTest, TitleIsNinePointBoldAndTheRestSevenPointRegular) {
     EXPECT_EQ(platform::Len(linie[i].text), 2 + 132) << linie[i].text;
 }
 
-TEST_F(WydrukKartotekiTest, TitleTakesTheEmployeeKeyAndTheListYear) {
+// The title names the employee and the year the window was loaded for; the
+// shared period and chosen employee changing after the loading change nothing.
+TEST_F(WydrukKartotekiTest, TitleTakesTheKeyAndTheYearTheWindowWasLoadedFor) {
   struct Przypadek {
     const char* nazwa;
-    std::string okresListy;
-    std::string klucz;
+    std::string klucz;         // the chosen key the window is opened for
+    std::string okresPozniej;  // the shared period set after the opening
     std::string tytul;
   };
   const std::vector<Przypadek> przypadki = {
-      {"list period 0705", "0705", kPeselNowak,
-       "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  2007"},
-      {"no list period", "", kPeselNowak,
-       "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  20"},
-      {"foreigner's passport", "2506", "AB1234567",
+      {"list period 0705 afterwards", kPeselNowak, "0705",
+       "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  2025"},
+      {"no list period afterwards", kPeselNowak, "",
+       "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  2025"},
+      {"foreigner's passport", "AB1234567", "2506",
        "  Kartoteka dla Nowak Anna Pesel AB1234567 KodUbezpieczenia 0110  za rok  2025"},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
     testkit::PrinterCapture wlasna;
-    OkresListy = p.okresListy;
+    frmKartotekaRoczna.Unload();
     IdWybranejOsoby = p.klucz;
+    NazwiskoWybranejOsoby = "Nowak";
+    Otworz();
+    OkresListy = p.okresPozniej;
+    IdWybranejOsoby = "90020254321";
+    NazwiskoWybranejOsoby = "Kowal";
     DrukujPoOk();
     ASSERT_EQ(wlasna.Documents().size(), 1u);
     ASSERT_FALSE(wlasna.Texts().empty());
     EXPECT_EQ(Linie(wlasna.Documents()[0])[0], p.tytul);
   }
+}
+
+// A month asked in the list preview is the preview's own: a refused 2412 does
+// not make the annual card of 2025 a card of 2024.
+TEST_F(WydrukKartotekiTest, AMonthAskedInThePreviewLeavesTheYearOfThePrintout) {
+  dialogi.Type("2412");
+  frmPodgladWydruku.Show();
+  dialogi.Answer(platform::answer::kYes);
+  frmPodgladWydruku->cmdPrzegladaj.Click();
+  EXPECT_EQ(dialogi.Shown().back().title, "Brak Kartoteki na 2412");
+  frmPodgladWydruku.Unload();
+  EXPECT_EQ(OkresListy, "2506");
+  DrukujPoOk();
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_EQ(Linie(drukarka.Documents()[0])[0],
+            "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  2025");
 }
 
 TEST_F(WydrukKartotekiTest, APrinterFailureIsReportedAndTheDocumentEnded) {

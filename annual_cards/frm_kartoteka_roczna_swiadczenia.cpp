@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "annual_cards/frm_kartoteka_roczna.h"
+#include "annual_cards/osoba_kartoteki.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "annual_cards/trzynastka.h"
 #include "common/bledy.h"
@@ -28,12 +29,13 @@ const std::vector<KolumnaSiatki> kKolumnySwiadczen = {
     {"Skł.Ind", 800},        {"Podst.Pod", 1200},  {"Stk.Pod", 800},    {"Pod.Brutto", 1200},
     {"Pod.Netto", 1000},     {"Do wypłaty ", 1300}};
 
-// The first line of the file whose item 3 is the chosen employee's key.
-std::optional<RekordListyDodatkowej> PierwszaLiniaOsoby(const std::string& sciezka) {
+// The first line of the file whose item 3 is the employee's key.
+std::optional<RekordListyDodatkowej> PierwszaLiniaOsoby(const std::string& sciezka,
+                                                        const std::string& klucz) {
   platform::RecordReader plik(sciezka);
   while (!plik.Eof()) {
     RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
-    if (!linia.Pesel.IsEmpty() && KluczLiniiOsoby(linia.Pesel.Text(), IdWybranejOsoby))
+    if (!linia.Pesel.IsEmpty() && KluczLiniiOsoby(linia.Pesel.Text(), klucz))
       return linia;
   }
   return std::nullopt;
@@ -72,15 +74,16 @@ std::string WierszJubileuszu(const RekordListyDodatkowej& linia) {
                            LiczbaPola(linia.Brutto) - LiczbaPola(linia.Podatek));
 }
 
-// A row for each month whose file holds the employee's first line with at
-// least 1 in item 6; a missing month file is passed over.
-void DodajMiesiace(platform::MSFlexGrid& siatka, RodzajListyDodatkowej rodzaj,
+// A row for each month of the employee's year whose file holds his first line
+// with at least 1 in item 6; a missing month file is passed over.
+void DodajMiesiace(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
+                   RodzajListyDodatkowej rodzaj,
                    std::string (*wiersz)(const RekordListyDodatkowej&)) {
-  const std::string rok = platform::Right(DataListy, 2);
   for (int miesiac = 1; miesiac <= 12; ++miesiac) {
-    const std::string okres = rok + platform::Right("0" + std::to_string(miesiac), 2);
+    const std::string okres = osoba.rok + platform::Right("0" + std::to_string(miesiac), 2);
     try {
-      const auto linia = PierwszaLiniaOsoby(SciezkaListyDodatkowej(rodzaj, SkrotListy, okres));
+      const auto linia =
+          PierwszaLiniaOsoby(SciezkaListyDodatkowej(rodzaj, SkrotListy, okres), osoba.klucz);
       if (linia && LiczbaPola(linia->Brutto) >= 1)
         siatka.AddItem(wiersz(*linia));
     } catch (const platform::RuntimeError& blad) {
@@ -102,7 +105,8 @@ void FrmKartotekaRoczna::cmdTrzynastka_Click() {
   try {
     try {
       const auto linia = PierwszaLiniaOsoby(
-          SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, SkrotListy, OkresListy));
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, SkrotListy, OkresListy),
+          osoba_.klucz);
       if (linia)
         MSFlexGrid7.AddItem(WierszTrzynastki(*linia));
     } catch (const platform::RuntimeError& blad) {
@@ -111,8 +115,8 @@ void FrmKartotekaRoczna::cmdTrzynastka_Click() {
       platform::MsgBox("Brak zbioru trzynastki za ten rok dla tej grupy pracowników !",
                        platform::mb::kExclamation);
     }
-    DodajMiesiace(MSFlexGrid7, RodzajListyDodatkowej::kUrlopy, WierszSwiadczeniaUrlopowego);
-    DodajMiesiace(MSFlexGrid7, RodzajListyDodatkowej::kJubileusze, WierszJubileuszu);
+    DodajMiesiace(MSFlexGrid7, osoba_, RodzajListyDodatkowej::kUrlopy, WierszSwiadczeniaUrlopowego);
+    DodajMiesiace(MSFlexGrid7, osoba_, RodzajListyDodatkowej::kJubileusze, WierszJubileuszu);
   } catch (const platform::RuntimeError&) {
   }
 }

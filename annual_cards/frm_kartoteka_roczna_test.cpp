@@ -1,11 +1,22 @@
 // The annual card window: its opening, the loading of the year into the main
-// grid month by month, and its reopening from the employee card's menu.
+// grid month by month, its reopening from the employee card's menu, and the
+// window and its month editor staying with their employee while another is
+// chosen.
 #include "annual_cards/frm_kartoteka_roczna.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/kartoteka_fixture.h"
+#include "income_tax/frm_pit11.h"
 #include "platform/control.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "testkit/printer_capture.h"
 
 namespace trelvin {
 namespace {
@@ -188,6 +199,131 @@ TEST_F(WczytanieRokuTest, ARecordCutShortIsReportedAndTheNextMonthLoads) {
   EXPECT_EQ(Miesiace(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
                                                   "11", "12", "Razem"}));
   EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(3, 1), "300");
+}
+
+// KOWALSKI's annual card with his March in the month editor, both opened from
+// his card; then NOWAK is chosen elsewhere, as a click in the payroll list
+// does, while both windows stay open.
+class KartotekaKowalskiegoTest : public KartotekaTest {
+ protected:
+  static constexpr const char* kKowalski = "80010112345";
+  static constexpr const char* kNowakAnna = "85121512345";
+
+  void SetUp() override {
+    KartotekaTest::SetUp();
+    MarginesWydruku = "  ";
+    KodUbezpieczeniaWybranejOsoby = "0110";
+    folder.WriteFile("ORVETA\\Urlopy\\UrBiuro2025.dta", "");
+    RekordKarty kowalski = testkit::Karta("KOWALSKI", "JAN", kKowalski, "15-03-2025");
+    kowalski.Zasadnicza = 3000;
+    kowalski.Brutto = 3000;
+    RekordKarty nowak = testkit::Karta("NOWAK", "ANNA", kNowakAnna, "15-03-2025");
+    nowak.Zasadnicza = 5000;
+    nowak.Brutto = 5000;
+    ZapiszMiesiac(3, {kowalski, nowak});
+    Wybierz(kKowalski, "KOWALSKI", "JAN");
+    Otworz();
+    Okno().MSFlexGrid1.ClickCell(3, 1);
+    Okno().cmdEdycjaK.Click();
+    Edytor().txtDataKartoteki.SetText("2503");
+    Edytor().cmdPobierz.Click();
+    Wybierz(kNowakAnna, "NOWAK", "ANNA");
+    marzecNowak_ = LiniaNowak();
+  }
+  void TearDown() override {
+    frmPit11.Unload();
+    frmEdycjaKartoteki.Unload();
+    KartotekaTest::TearDown();
+  }
+  static void Wybierz(const char* klucz, const char* nazwisko, const char* imie) {
+    IdWybranejOsoby = klucz;
+    NazwiskoWybranejOsoby = nazwisko;
+    ImieWybranejOsoby = imie;
+  }
+  static FrmEdycjaKartoteki& Edytor() { return *frmEdycjaKartoteki; }
+  // NOWAK's record of March as the file holds it: its second line.
+  std::string LiniaNowak() const {
+    const std::string marzec = PlikMiesiaca(3);
+    const std::size_t poczatek = marzec.find("\r\n") + 2;
+    return marzec.substr(poczatek, marzec.find("\r\n", poczatek) - poczatek);
+  }
+  static RekordKarty MarzecKowalskiego() { return CzytajKarty(SciezkaPlikuKart("2503"))[0]; }
+
+  std::string marzecNowak_;
+};
+
+TEST_F(KartotekaKowalskiegoTest, TheEditorSavesIntoKowalskisMarch) {
+  EXPECT_EQ(Edytor().Caption(), "Edycja kartoteki dla KOWALSKI JAN");
+  EXPECT_EQ(Edytor().txtZasadnicza.Text(), "3000");
+  Edytor().txtZasadnicza.SetText("1234");
+  Edytor().cmdZapisz.Click();
+  EXPECT_TRUE(dialogi.Shown().empty());
+  EXPECT_EQ(MarzecKowalskiego().Zasadnicza, 1234);
+  EXPECT_EQ(LiniaNowak(), marzecNowak_);
+}
+
+TEST_F(KartotekaKowalskiegoTest, ThePrintoutIsKowalskisCard) {
+  testkit::PrinterCapture drukarka;
+  dialogi.Answer(platform::answer::kOk);
+  Okno().CmdDrukowanie.Click();
+  EXPECT_EQ(dialogi.Shown().at(0).prompt,
+            "Czy chcesz wydrukować kartotekę pracownika KOWALSKI JAN");
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  const std::vector<std::string> linie = drukarka.Texts();
+  ASSERT_FALSE(linie.empty());
+  EXPECT_EQ(platform::RTrim(linie[0]),
+            "  Kartoteka dla KOWALSKI JAN Pesel 80010112345 KodUbezpieczenia 0110  za rok  2025");
+  const auto kwota = [&linie](const char* tekst) {
+    return std::count_if(linie.begin(), linie.end(),
+                         [tekst](const std::string& l) { return l.find(tekst) != l.npos; });
+  };
+  EXPECT_GT(kwota("3000,00"), 0);
+  EXPECT_EQ(kwota("5000,00"), 0);
+}
+
+TEST_F(KartotekaKowalskiegoTest, DeletionAsksAboutKowalskiAndEmptiesHisMarch) {
+  dialogi.Answer(platform::answer::kYes);
+  Okno().cmdUsun1Kartoteke.Click();
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, "Czy usunąć kartotekę KOWALSKI JAN za Marzec 2025 ?");
+  EXPECT_EQ(MarzecKowalskiego().Zasadnicza, 0);
+  EXPECT_EQ(MarzecKowalskiego().Nazwisko, "KOWALSKI");
+  EXPECT_EQ(LiniaNowak(), marzecNowak_);
+}
+
+TEST_F(KartotekaKowalskiegoTest, ThePit11OpensForKowalski) {
+  Okno().CmdPit11.Click();
+  ASSERT_TRUE(frmPit11.IsLoaded());
+  EXPECT_EQ(frmPit11->Caption(), " PIT11 KOWALSKI JAN");
+  EXPECT_EQ(IdWybranejOsoby, kKowalski);
+}
+
+TEST_F(KartotekaKowalskiegoTest, OpeningTheCardOfAnotherEmployeeClosesBothWindows) {
+  ZamknijKartotekeInnejOsoby(kKowalski);
+  EXPECT_TRUE(frmKartotekaRoczna.IsLoaded());
+  EXPECT_TRUE(frmEdycjaKartoteki.IsLoaded());
+  ZamknijKartotekeInnejOsoby(kNowakAnna);
+  EXPECT_FALSE(frmKartotekaRoczna.IsLoaded());
+  EXPECT_FALSE(frmEdycjaKartoteki.IsLoaded());
+  Otworz();
+  EXPECT_EQ(Okno().Caption(), "NOWAK ANNA - Grupa= Administracja  Pesel = 85121512345");
+}
+
+// A foreigner's key is her whole passport number, also past 11 characters.
+TEST_F(WczytanieRokuTest, AForeignersTwelveCharacterPassportFindsHerMonths) {
+  RekordKarty karta = KartaNowak(4806);
+  karta.Obywatelstwo = "UKRAINSKIE";
+  karta.Pesel = "";
+  karta.Paszport = "FX1234567890";
+  ZapiszMiesiac(2, {KartaInnej(), karta});
+  ZapiszMiesiac(5, {karta});
+  IdWybranejOsoby = "FX1234567890";
+  Otworz();
+  EXPECT_EQ(Okno().Caption(), "Nowak Anna - Grupa= Administracja  Pesel = FX1234567890");
+  EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(2, 1), "4806");
+  EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(5, 1), "4806");
+  EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(1, 1), "Brak");
+  EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(13, 1), "9612");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "annual_cards/kolumny_karty.h"
+#include "annual_cards/osoba_kartoteki.h"
 #include "annual_cards/przepisanie_karty.h"
-#include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/siatka_roku.h"
 #include "platform/dialogs.h"
@@ -66,13 +66,13 @@ RekordKarty OproznionaKarta(const RekordKarty& k) {
   return p;
 }
 
-// The question before the month (1 to 12) of the list year is emptied; true on yes.
-bool UsuniecieZatwierdzone(int miesiac) {
+// The question before the employee's month (1 to 12) of his year is emptied;
+// true on yes.
+bool UsuniecieZatwierdzone(const OsobaKartoteki& osoba, int miesiac) {
   const std::string nazwa =
       platform::Trim(kNazwyMiesiecyRoku.at(static_cast<std::size_t>(miesiac - 1)));
-  return platform::MsgBox("Czy usunąć kartotekę " + NazwiskoWybranejOsoby + " " +
-                              ImieWybranejOsoby + " za " + nazwa + " " +
-                              platform::Right(DataListy, 4) + " ?",
+  return platform::MsgBox("Czy usunąć kartotekę " + osoba.nazwisko + " " + osoba.imie + " za " +
+                              nazwa + " 20" + osoba.rok + " ?",
                           platform::mb::kYesNo + platform::mb::kQuestion,
                           "Usuń zaznaczoną kartoteke") == platform::answer::kYes;
 }
@@ -86,17 +86,17 @@ bool UsuniecieZatwierdzone(int miesiac) {
 // replaced.
 void FrmKartotekaRoczna::cmdUsun1Kartoteke_Click() {
   const std::string mm = platform::Right("00" + MSFlexGrid1.TextMatrix(WybranyWiersz, 0), 2);
-  const std::string okres = lbRok.Caption() + mm;
+  const std::string okres = osoba_.rok + mm;
   const int miesiac = static_cast<int>(platform::Val(mm));
   if (miesiac >= 1 && miesiac <= 12 && platform::FileExists(SciezkaPlikuKart(okres)) &&
-      !UsuniecieZatwierdzone(miesiac))
+      !UsuniecieZatwierdzone(osoba_, miesiac))
     return;
   bool znaleziony = false;
-  const bool przepisany =
-      PrzepiszKartePracownika(okres, kKrokiUsuwania, [&znaleziony](RekordKarty& karta) {
-        karta = OproznionaKarta(karta);
-        znaleziony = true;
-      });
+  const bool przepisany = PrzepiszKartePracownika(osoba_.klucz, okres, kKrokiUsuwania,
+                                                  [&znaleziony](RekordKarty& karta) {
+                                                    karta = OproznionaKarta(karta);
+                                                    znaleziony = true;
+                                                  });
   if (przepisany && znaleziony) {
     WyczyscWierszMiesiaca();
     OdswiezRazem();

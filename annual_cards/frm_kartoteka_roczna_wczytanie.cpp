@@ -1,5 +1,5 @@
-// The loading of the annual card's main grid: the employee's record of each of
-// the twelve card files of the list year, one row each, a row for each missing
+// The loading of the annual card's main grid: the window's employee's record of
+// each of the twelve card files of the window's year, one row each, a row for each missing
 // file, and the year's totals marked in yellow; and those totals read again.
 #include <functional>
 #include <string>
@@ -7,9 +7,9 @@
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "annual_cards/klucz_karty.h"
 #include "annual_cards/kolumny_karty.h"
+#include "annual_cards/osoba_kartoteki.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/bledy.h"
-#include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -36,27 +36,26 @@ std::string TekstWiersza(const WartosciWiersza& wartosci) {
   return WierszSiatki(komorki);
 }
 
-// The card file of the month of the list year.
-std::string SciezkaMiesiacaRoku(int miesiac) {
-  return SciezkaPlikuKart(platform::Right(DataListy, 2) +
-                          platform::Right("0" + std::to_string(miesiac), 2));
+// The card file of the month of the year ("25" for 2025).
+std::string SciezkaMiesiacaRoku(const std::string& rok, int miesiac) {
+  return SciezkaPlikuKart(rok + platform::Right("0" + std::to_string(miesiac), 2));
 }
 
-// Reads the employee's records in the month's file: each one's grid values go
+// Reads the employee's records in the month's file of his year: each one's grid values go
 // to `wiersz` and into the sums; every record read reloads the employer's
 // disability rate. False when the file (or the whole card folder) is missing. A
 // failure while reading is shown and leaves the rest of the month.
-bool CzytajMiesiac(int miesiac, SumyRoku& sumy,
+bool CzytajMiesiac(const OsobaKartoteki& osoba, int miesiac, SumyRoku& sumy,
                    const std::function<void(const WartosciWiersza&)>& wiersz) {
   int krok = kKrokOdczytu;
   bool otwarty = false;
   try {
-    platform::RecordReader plik(SciezkaMiesiacaRoku(miesiac));
+    platform::RecordReader plik(SciezkaMiesiacaRoku(osoba.rok, miesiac));
     otwarty = true;
     while (!plik.Eof()) {
       krok = kKrokOdczytu;
       RekordKarty karta = CzytajKarteMiesiaca(plik);
-      if (KluczKarty(karta) != IdWybranejOsoby)
+      if (KluczKarty(karta) != osoba.klucz)
         continue;
       krok = kKrokWiersza;
       const WartosciWiersza wartosci = WartosciMiesiaca(miesiac, karta);
@@ -85,13 +84,13 @@ void FrmKartotekaRoczna::WczytajRok() {
     for (int kolumna = 0; kolumna < static_cast<int>(naglowki.size()); ++kolumna)
       MSFlexGrid1.SetTextMatrix(0, kolumna, naglowki[kolumna]);
     StylNaglowka(MSFlexGrid1, kKolumnyKarty - 1);
-    lbRok.SetCaption(platform::Right(DataListy, 2));
+    lbRok.SetCaption(osoba_.rok);
     SumyRoku sumy;
     const auto dodajWiersz = [this](const WartosciWiersza& wartosci) {
       MSFlexGrid1.AddItem(TekstWiersza(wartosci));
     };
     for (int miesiac = 1; miesiac <= 12; ++miesiac) {
-      if (!CzytajMiesiac(miesiac, sumy, dodajWiersz))
+      if (!CzytajMiesiac(osoba_, miesiac, sumy, dodajWiersz))
         MSFlexGrid1.AddItem(std::to_string(miesiac) + "\tBrak\tkartoteki");
     }
     krok = kKrokRazem;
@@ -109,7 +108,7 @@ void FrmKartotekaRoczna::WczytajRok() {
 void FrmKartotekaRoczna::OdswiezRazem() {
   SumyRoku sumy;
   for (int miesiac = 1; miesiac <= 12; ++miesiac)
-    CzytajMiesiac(miesiac, sumy, [](const WartosciWiersza&) {});
+    CzytajMiesiac(osoba_, miesiac, sumy, [](const WartosciWiersza&) {});
   const WartosciWiersza razem = sumy.Wiersz();
   const int wiersz = MSFlexGrid1.Rows() - 1;
   for (int kolumna = 0; kolumna < static_cast<int>(razem.size()); ++kolumna)

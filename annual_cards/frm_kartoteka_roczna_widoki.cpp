@@ -7,6 +7,7 @@
 
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "annual_cards/linia_dodatkow.h"
+#include "annual_cards/osoba_kartoteki.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
@@ -46,27 +47,27 @@ std::string DataLinii(const platform::Variant& pole32, const std::string& okres)
 // the month name and the date.
 using KomorkiLinii = std::function<std::vector<std::string>(const RekordListyDodatkowej&)>;
 
-// Fills the view from the twelve month files of the kind: each of the employee's
+// Fills the view from the twelve month files of the kind of the employee's
+// year: each of the employee's
 // lines whose amounts do not sum to 0 is a row, its date cell coloured. A file
 // that fails while read gives no more rows of its month.
-void WypelnijWidok(platform::MSFlexGrid& siatka, const std::vector<KolumnaSiatki>& kolumny,
-                   RodzajListyDodatkowej rodzaj, const std::string& nazwa, long kolor,
-                   const KomorkiLinii& komorki) {
+void WypelnijWidok(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
+                   const std::vector<KolumnaSiatki>& kolumny, RodzajListyDodatkowej rodzaj,
+                   const std::string& nazwa, long kolor, const KomorkiLinii& komorki) {
   siatka.SetVisible(true);
   siatka.SetRows(1);
   PrzygotujKolumny(siatka, kolumny);
   StylNaglowka(siatka, siatka.Cols() - 1);
   StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
   int dodane = 0;
-  const std::string rok = platform::Right(DataListy, 2);
   for (int miesiac = 1; miesiac <= 12; ++miesiac) {
     const std::string mm = platform::Right("0" + std::to_string(miesiac), 2);
-    OkresKarty = rok + mm;
+    OkresKarty = osoba.rok + mm;
     try {
       platform::RecordReader plik(SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresKarty));
       while (!plik.Eof()) {
         const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
-        if (linia.Pesel.IsEmpty() || !KluczLiniiOsoby(linia.Pesel.Text(), IdWybranejOsoby) ||
+        if (linia.Pesel.IsEmpty() || !KluczLiniiOsoby(linia.Pesel.Text(), osoba.klucz) ||
             SumaKwotLinii(linia) == 0)
           continue;
         std::vector<std::string> wiersz = {nazwa + mm, DataLinii(linia.Pole32, OkresKarty)};
@@ -125,7 +126,7 @@ std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia) {
 }  // namespace
 
 void FrmKartotekaRoczna::CmdDodatkowe_Click() {
-  WypelnijWidok(MSFlexGrid8, kKolumnyDodatkow, RodzajListyDodatkowej::kDodatki, " Dodatki ",
+  WypelnijWidok(MSFlexGrid8, osoba_, kKolumnyDodatkow, RodzajListyDodatkowej::kDodatki, " Dodatki ",
                 kJasnozolty, KomorkiDodatkow);
   cmdWylaczDodatki.SetVisible(true);
 }
@@ -136,7 +137,7 @@ void FrmKartotekaRoczna::cmdWylaczDodatki_Click() {
 }
 
 void FrmKartotekaRoczna::cmdGodziny_Click() {
-  WypelnijWidok(MSFlexGrid9, kKolumnyGodzin, RodzajListyDodatkowej::kGodziny, " Godziny ",
+  WypelnijWidok(MSFlexGrid9, osoba_, kKolumnyGodzin, RodzajListyDodatkowej::kGodziny, " Godziny ",
                 kJasnozielony, KomorkiGodzin);
   CmdWylaczGodziny.SetVisible(true);
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "annual_cards/klucz_karty.h"
 #include "annual_cards/linia_dodatkow.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -29,13 +30,14 @@ constexpr int kKrokDodatkow = 25;
 
 // The employee's first record of a list file, or nothing when the file is
 // missing or holds none.
-std::optional<RekordListyDodatkowej> PierwszaLiniaOsoby(const std::string& sciezka) {
+std::optional<RekordListyDodatkowej> PierwszaLiniaOsoby(const std::string& sciezka,
+                                                        const std::string& klucz) {
   std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
   if (!plik)
     return std::nullopt;
   while (!plik->Eof()) {
     RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
-    if (KluczLiniiOsoby(linia.Pesel.Text(), IdWybranejOsoby))
+    if (KluczLiniiOsoby(linia.Pesel.Text(), klucz))
       return linia;
   }
   return std::nullopt;
@@ -57,13 +59,14 @@ std::optional<platform::RecordReader> OtworzPlikKart(const std::string& sciezka)
 
 // The employee's first record of the card file; each record read up to it
 // reloads the employer's disability rate.
-std::optional<RekordKarty> PierwszaKartaOsoby(const std::string& sciezka) {
+std::optional<RekordKarty> PierwszaKartaOsoby(const std::string& sciezka,
+                                              const std::string& klucz) {
   std::optional<platform::RecordReader> plik = OtworzPlikKart(sciezka);
   if (!plik)
     return std::nullopt;
   while (!plik->Eof()) {
     RekordKarty karta = CzytajKarteMiesiaca(*plik);
-    if (karta.Pesel.Text() == IdWybranejOsoby)
+    if (KluczKarty(karta) == klucz)
       return karta;
   }
   return std::nullopt;
@@ -156,23 +159,28 @@ std::string TekstMiesiaca(int miesiac) {
   return kNazwy.at(miesiac - 1);
 }
 
-WartosciMiesiaca CzytajMiesiacWydruku(int miesiac, const StawkiWydruku& stawki, int& krok) {
-  OkresKarty = platform::Right(DataListy, 2) + platform::Right("0" + std::to_string(miesiac), 2);
+WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
+                                      const StawkiWydruku& stawki, int& krok) {
+  OkresKarty = osoba.rok + platform::Right("0" + std::to_string(miesiac), 2);
   WartosciMiesiaca w;
   krok = kKrokKarty;
-  if (std::optional<RekordKarty> karta = PierwszaKartaOsoby(SciezkaPlikuKart(OkresKarty))) {
+  if (std::optional<RekordKarty> karta =
+          PierwszaKartaOsoby(SciezkaPlikuKart(OkresKarty), osoba.klucz)) {
     ++w.LiczbaZnalezionych;
+    w.kartaOsoby = true;
     StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
     w.karta = *karta;
     PoliczZKarty(w);
   }
   krok = kKrokGodzin;
   if (auto godziny = PierwszaLiniaOsoby(
-          SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, SkrotListy, OkresKarty)))
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, SkrotListy, OkresKarty),
+          osoba.klucz))
     DodajGodziny(w, *godziny, stawki);
   krok = kKrokDodatkow;
   if (auto dodatki = PierwszaLiniaOsoby(
-          SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, SkrotListy, OkresKarty)))
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, SkrotListy, OkresKarty),
+          osoba.klucz))
     DodajDodatki(w, *dodatki, stawki);
   return w;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "annual_cards/osoba_kartoteki.h"
 #include "records/rekord_karty.h"
 
 namespace trelvin {
@@ -17,7 +18,8 @@ struct StawkiWydruku {
 };
 
 struct WartosciMiesiaca {
-  RekordKarty karta;  // every field 0 or empty when the month has no card record
+  RekordKarty karta;        // every field 0 or empty when the month has no card record
+  bool kartaOsoby = false;  // whether the month's card file holds the employee's record
   double RazemPotracenia = 0;
   double PoPotraceniach = 0;
   double NettoMiesiaca = 0;
@@ -43,11 +45,12 @@ struct WartosciMiesiaca {
   std::string NumerKontaListy;  // item 14 of the month's last list record of the employee
 };
 
-// Reads month 1..12 of the year of DataListy and sets OkresKarty to its period.
+// Reads the employee's month 1..12 of his year and sets OkresKarty to its period.
 // A missing file of the month is passed over, and a card file name that no file
 // may have is shown as missing; any other failure is thrown. `krok` follows the
 // files, so that a failure names the one it stopped in.
-WartosciMiesiaca CzytajMiesiacWydruku(int miesiac, const StawkiWydruku& stawki, int& krok);
+WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
+                                      const StawkiWydruku& stawki, int& krok);
 
 // The month's name padded with hyphens to 11 characters ("Maj--------").
 std::string TekstMiesiaca(int miesiac);

@@ -1,4 +1,4 @@
-// The rewrite of the chosen employee's record in a month's card file.
+// The rewrite of one employee's record in a month's card file.
 #include "annual_cards/przepisanie_karty.h"
 
 #include "annual_cards/klucz_karty.h"
@@ -22,7 +22,8 @@ void BrakKartoteki() {
 
 // A period that is not a plain name could lead out of the card folder; it names
 // no card file.
-bool PrzepiszKartePracownika(const std::string& okres, const KrokiPrzepisania& kroki,
+bool PrzepiszKartePracownika(const std::string& klucz, const std::string& okres,
+                             const KrokiPrzepisania& kroki,
                              const std::function<void(RekordKarty&)>& naKarcie) {
   if (!ZwyklaNazwa(okres)) {
     BrakKartoteki();
@@ -33,7 +34,7 @@ bool PrzepiszKartePracownika(const std::string& okres, const KrokiPrzepisania& k
     const std::string sciezka = SciezkaPlikuKart(okres);
     Przepisanie<RekordKarty> przepisanie;
     przepisanie.naRekord = [&](RekordKarty& karta, int) {
-      if (KluczKarty(karta) == IdWybranejOsoby)
+      if (KluczKarty(karta) == klucz)
         naKarcie(karta);
       StawkaRentowaPracodawcy = karta.StawkaRentowaPracodawcy;
       return Los::kZapisz;

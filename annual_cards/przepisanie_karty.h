@@ -1,4 +1,4 @@
-// The rewrite of the chosen employee's record in one month's card file: every
+// The rewrite of one employee's record in one month's card file: every
 // record copied in file order through the month's temporary file, the
 // employee's changed on the way, the file replaced only when the copy is whole.
 #pragma once
@@ -19,11 +19,12 @@ struct KrokiPrzepisania {
 };
 
 // Rewrites the card file of `okres`; `naKarcie` changes each record whose key
-// (citizenship counted by the full rule) is IdWybranejOsoby; every record read
+// (citizenship counted by the full rule) is `klucz`; every record read
 // reloads the employer's disability rate. A missing file shows "Brak kartoteki
 // za wybrany miesiac"; another failure "Błąd nr <number> w lini <step>". Either way
 // the file stays as it was, and false is returned.
-bool PrzepiszKartePracownika(const std::string& okres, const KrokiPrzepisania& kroki,
+bool PrzepiszKartePracownika(const std::string& klucz, const std::string& okres,
+                             const KrokiPrzepisania& kroki,
                              const std::function<void(RekordKarty&)>& naKarcie);
 
 }  // namespace trelvin

@@ -57,11 +57,8 @@ std::string D3(double dni) {
   return platform::Right(std::string(9, ' ') + platform::Format(dni, "!@@@"), 9);
 }
 
-bool LiniaOsoby(const RekordListyDodatkowej& linia) {
-  return KluczLiniiOsoby(linia.Pesel.Text(), IdWybranejOsoby);
-}
-
-TrzynastkaRoku CzytajTrzynastke(const StawkiWydruku& stawki, std::string& konto, int& krok) {
+TrzynastkaRoku CzytajTrzynastke(const std::string& klucz, const StawkiWydruku& stawki,
+                                std::string& konto, int& krok) {
   TrzynastkaRoku t;
   krok = kKrokTrzynastki;
   std::optional<platform::RecordReader> plik = OtworzJesliJest(
@@ -71,7 +68,7 @@ TrzynastkaRoku CzytajTrzynastke(const StawkiWydruku& stawki, std::string& konto,
   while (!plik->Eof()) {
     krok = kKrokTrzynastki + 1;
     const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
-    if (!LiniaOsoby(linia))
+    if (!KluczLiniiOsoby(linia.Pesel.Text(), klucz))
       continue;
     konto = linia.NumerKontaROR.Text();
     const double brutto = LiczbaPola(linia.Brutto);
@@ -86,21 +83,20 @@ TrzynastkaRoku CzytajTrzynastke(const StawkiWydruku& stawki, std::string& konto,
   return t;
 }
 
-// The year's sums of one kind of benefit list, month by month; `krokOtwarcia`
-// is the step of opening a month's file.
-SumaSwiadczen SumujSwiadczenia(RodzajListyDodatkowej rodzaj, std::string& konto, int krokOtwarcia,
-                               int& krok) {
+// The employee's sums of one kind of benefit list over his year, month by
+// month; `krokOtwarcia` is the step of opening a month's file.
+SumaSwiadczen SumujSwiadczenia(const OsobaKartoteki& osoba, RodzajListyDodatkowej rodzaj,
+                               std::string& konto, int krokOtwarcia, int& krok) {
   SumaSwiadczen s;
   for (int miesiac = 1; miesiac <= 12; ++miesiac) {
-    const std::string okres =
-        platform::Right(DataListy, 2) + platform::Right("0" + std::to_string(miesiac), 2);
+    const std::string okres = osoba.rok + platform::Right("0" + std::to_string(miesiac), 2);
     krok = krokOtwarcia;
     std::optional<platform::RecordReader> plik =
         OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, SkrotListy, okres));
     while (plik && !plik->Eof()) {
       krok = krokOtwarcia + 1;
       const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
-      if (!LiniaOsoby(linia))
+      if (!KluczLiniiOsoby(linia.Pesel.Text(), osoba.klucz))
         continue;
       konto = linia.NumerKontaROR.Text();
       krok = krokOtwarcia + 2;
@@ -125,7 +121,7 @@ double GodzinyUrlopu(const RekordUrlopow& blok) {
   return godziny;
 }
 
-DniUrlopu CzytajDniUrlopu(int& krok) {
+DniUrlopu CzytajDniUrlopu(const std::string& klucz, int& krok) {
   krok = kKrokZerowaniaUrlopow;
   DniUrlopu d;
   krok = kKrokSciezkiUrlopow;
@@ -139,7 +135,7 @@ DniUrlopu CzytajDniUrlopu(int& krok) {
   double godziny = 0;
   while (!plik->Eof()) {
     const RekordUrlopow blok = CzytajRekordUrlopow(*plik);
-    if (blok.Naglowek.Pesel.Text() != IdWybranejOsoby)
+    if (blok.Naglowek.Pesel.Text() != klucz)
       continue;
     d.przeniesione = platform::Val(blok.Naglowek.Przenies.Text());
     d.nalezne = platform::Val(blok.Naglowek.UrlopNalezny.Text());
@@ -168,12 +164,12 @@ double StawkaRentowaPracodawcyRoku() {
 }
 
 void DrukujZamkniecie(platform::PrintSurface& wydruk, DaneZamkniecia dane, int& krok) {
-  const TrzynastkaRoku t = CzytajTrzynastke(dane.stawki, dane.kontoListy, krok);
-  const SumaSwiadczen swiadczenia =
-      SumujSwiadczenia(RodzajListyDodatkowej::kUrlopy, dane.kontoListy, kKrokSwiadczen, krok);
-  const SumaSwiadczen jubileusze =
-      SumujSwiadczenia(RodzajListyDodatkowej::kJubileusze, dane.kontoListy, kKrokJubileuszy, krok);
-  const DniUrlopu dni = CzytajDniUrlopu(krok);
+  const TrzynastkaRoku t = CzytajTrzynastke(dane.osoba.klucz, dane.stawki, dane.kontoListy, krok);
+  const SumaSwiadczen swiadczenia = SumujSwiadczenia(dane.osoba, RodzajListyDodatkowej::kUrlopy,
+                                                     dane.kontoListy, kKrokSwiadczen, krok);
+  const SumaSwiadczen jubileusze = SumujSwiadczenia(dane.osoba, RodzajListyDodatkowej::kJubileusze,
+                                                    dane.kontoListy, kKrokJubileuszy, krok);
+  const DniUrlopu dni = CzytajDniUrlopu(dane.osoba.klucz, krok);
   krok = kKrokTabeli;
   const auto& suma = dane.sumy.SumaRoku;
   const double podstawaRentowej = suma[3][6] + t.brutto + suma[1][13];

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "annual_cards/miesiac_wydruku.h"
+#include "annual_cards/osoba_kartoteki.h"
 #include "annual_cards/wiersze_miesiaca.h"
 #include "platform/print_surface.h"
 
@@ -18,6 +19,7 @@ double StawkaRentowaPracodawcyRoku();
 
 // What the closing section takes from the rest of the run.
 struct DaneZamkniecia {
+  const OsobaKartoteki& osoba;  // the employee and year printed
   const SumyRoku& sumy;
   StawkiWydruku stawki;
   double stawkaRentowaPracodawcy = 0;

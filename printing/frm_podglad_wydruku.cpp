@@ -49,20 +49,22 @@ FrmPodgladWydruku::FrmPodgladWydruku() : Form("frmPodgladWydruku") {
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
 }
 
-// The period asked here is the month the preview shows, in its title and its
-// body, however the period of the shared state changes meanwhile.
+// The period asked here, the list date's when none is typed, is the month the
+// preview shows, in its title and its body, and whose banknotes it breaks
+// down. It is the window's own: the shared period stays as it was, so that
+// no other window works on the month asked here.
 void FrmPodgladWydruku::Form_Load() {
-  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
-  ZapytajOOkres({.tresc = " Wprowadź date listy ! w formacie RRmm ",
-                 .tytul = "Podaj date listy w formacie RRmm    Ok = Aktualna data ",
-                 .domyslna = OkresListy,
-                 .tytulBledu = "Podaj date w formacie RRmm ",
-                 .miesiacBezLiczbyKonczy = false});
-  okres_ = OkresListy;
+  const std::string okresDaty = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+  okres_ = ZapytajOOkres({.tresc = " Wprowadź date listy ! w formacie RRmm ",
+                          .tytul = "Podaj date listy w formacie RRmm    Ok = Aktualna data ",
+                          .domyslna = okresDaty,
+                          .tytulBledu = "Podaj date w formacie RRmm ",
+                          .miesiacBezLiczbyKonczy = false})
+               .value_or(okresDaty);
 }
 
 void FrmPodgladWydruku::CmdSpecyfikacja_Click() {
-  WykonajSpecyfikacjeBanknotow();
+  WykonajSpecyfikacjeBanknotow(okres_);
 }
 
 // Each press adds a complete preview under what the lists hold; a month

@@ -36,7 +36,8 @@ class FrmPodgladWydruku : public platform::Form {
   void DodajTytulListy();
   void DodajNaglowkiKolumn();
 
-  // The month (rrmm) asked for at loading, which the preview shows.
+  // The month (rrmm) asked for at loading, which the preview shows and whose
+  // banknotes it breaks down.
   std::string okres_;
 };
 

@@ -36,11 +36,12 @@ TEST_F(OknoPodgladu, LoadingAsksThePeriodOfTheListDate) {
   EXPECT_EQ(dialogi.Shown()[0].prompt, " Wprowadź date listy ! w formacie RRmm ");
   EXPECT_EQ(dialogi.Shown()[0].title, "Podaj date listy w formacie RRmm    Ok = Aktualna data ");
   EXPECT_EQ(dialogi.Shown()[0].defaultText, "0805");
-  EXPECT_EQ(OkresListy, "0805");
   EXPECT_EQ(frmPodgladWydruku->Caption(), "Podglad Wydruku");
   EXPECT_EQ(frmPodgladWydruku->lstPodlgladListy.GetFont().name, "Courier New");
 }
 
+// The period asked is the preview's own (the title of the missing card file's
+// message shows it); the shared period stays as it was.
 TEST_F(OknoPodgladu, PeriodOfAWrongFormIsRefusedAndAskedAgain) {
   const struct {
     const char* odpowiedz;
@@ -63,7 +64,7 @@ TEST_F(OknoPodgladu, PeriodOfAWrongFormIsRefusedAndAskedAgain) {
 
     const std::string oczekiwany =
         p.przyjeta && *p.odpowiedz != '\0' ? std::string(p.odpowiedz) : "0805";
-    EXPECT_EQ(OkresListy, oczekiwany);
+    EXPECT_EQ(OkresListy, "9999");
     if (!p.przyjeta) {
       ASSERT_EQ(skrypt.Shown().size(), 3u);
       EXPECT_EQ(skrypt.Shown()[1].prompt, "Zle wpisana data!");
@@ -72,6 +73,9 @@ TEST_F(OknoPodgladu, PeriodOfAWrongFormIsRefusedAndAskedAgain) {
     } else {
       EXPECT_EQ(skrypt.Shown().size(), 1u);
     }
+    skrypt.Answer(answer::kYes);
+    frmPodgladWydruku->cmdPrzegladaj.Click();
+    EXPECT_EQ(skrypt.Shown().back().title, "Brak Kartoteki na " + oczekiwany);
     frmPodgladWydruku.Unload();
   }
 }

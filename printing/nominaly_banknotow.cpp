@@ -55,8 +55,8 @@ void UsunSpecyfikacje() {
 
 // The cash amounts of the month's card records above 0, as the file holds them;
 // nothing when there is no card file.
-std::optional<std::vector<std::string>> KwotyDoWyplaty() {
-  std::optional<platform::RecordReader> karty = OtworzJesliJest(SciezkaPlikuKart(OkresListy));
+std::optional<std::vector<std::string>> KwotyDoWyplaty(const std::string& okres) {
+  std::optional<platform::RecordReader> karty = OtworzJesliJest(SciezkaPlikuKart(okres));
   if (!karty)
     return std::nullopt;
   std::vector<std::string> kwoty;
@@ -130,9 +130,11 @@ std::string Komorka(Nominal nominal, const Liczniki& liczniki) {
          FormatujKwote8(liczniki[nominal] * kWartosci[nominal]);
 }
 
-void DrukujLiczniki(platform::PrintSurface& wydruk, const Liczniki& liczniki) {
+// The title names the month and the year of `okres` ("0812" gives "12.2008").
+void DrukujLiczniki(platform::PrintSurface& wydruk, const Liczniki& liczniki,
+                    const std::string& okres) {
   const std::string tytul = "     Specyfikacja banknotow i bilonu za miesiac " +
-                            platform::Right(OkresListy, 2) + "." + platform::Right(DataListy, 4) +
+                            platform::Right(okres, 2) + ".20" + platform::Left(okres, 2) +
                             " do list" + "y" + " plac NR." + NumerListy + " z " + DataListy;
   double razem = 0;
   for (std::size_t i = 0; i < liczniki.size(); ++i)
@@ -155,16 +157,16 @@ void DrukujLiczniki(platform::PrintSurface& wydruk, const Liczniki& liczniki) {
 
 }  // namespace
 
-void WykonajSpecyfikacjeBanknotow() {
+void WykonajSpecyfikacjeBanknotow(const std::string& okres) {
   if (platform::MsgBox("Czy chcesz wykonać specyfikacje banknotow z tej listy ? OK Założyc",
                        mb::kOkCancel + mb::kQuestion, TytulPytania()) != platform::answer::kOk)
     return;
   int krok = kKrokSciezki;
   try {
     SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(SkrotListy) &&
-                        ZwyklaNazwa(OkresListy));
+                        ZwyklaNazwa(okres));
     krok = kKrokKartoteka;
-    const std::optional<std::vector<std::string>> kwoty = KwotyDoWyplaty();
+    const std::optional<std::vector<std::string>> kwoty = KwotyDoWyplaty(okres);
     if (!kwoty || kwoty->empty()) {
       UsunSpecyfikacje();
       platform::MsgBox(kwoty ? "Nie ma kwot do wypłaty !" : "Po pierwsze wykonaj kartoteke !",
@@ -180,10 +182,10 @@ void WykonajSpecyfikacjeBanknotow() {
     PokazBladWLinii(e.Number(), krok);
     return;
   }
-  DrukujSpecyfikacjeBanknotow();
+  DrukujSpecyfikacjeBanknotow(okres);
 }
 
-void DrukujSpecyfikacjeBanknotow() {
+void DrukujSpecyfikacjeBanknotow(const std::string& okres) {
   Liczniki liczniki;
   try {
     liczniki = PoliczSpecyfikacje();
@@ -195,7 +197,7 @@ void DrukujSpecyfikacjeBanknotow() {
                        mb::kOkCancel + mb::kQuestion, TytulPytania()) != platform::answer::kOk)
     return;
   try {
-    DrukujLiczniki(platform::Printer, liczniki);
+    DrukujLiczniki(platform::Printer, liczniki, okres);
   } catch (const platform::RuntimeError& e) {
     ZakonczWydrukPoBledzie(platform::Printer, e.Number(), kKrokDruk);
   }

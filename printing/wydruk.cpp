@@ -43,43 +43,57 @@ bool SprawdzDrukarke() {
                           "Sprawdź Drukarkę") != platform::answer::kNo;
 }
 
-void ZapytajOOkres(const PytanieOOkres& pytanie) {
+std::optional<std::string> ZapytajOOkres(const PytanieOOkres& pytanie) {
   for (;;) {
     const std::string okres = platform::InputBox(pytanie.tresc, pytanie.tytul, pytanie.domyslna);
     if (okres.empty())
-      return;
+      return std::nullopt;
     try {
-      if (OkresPoprawny(okres)) {
-        OkresListy = okres;
-        return;
-      }
+      if (OkresPoprawny(okres))
+        return okres;
     } catch (const platform::RuntimeError&) {
       PokazZlaDate(pytanie.tytulBledu);
       if (pytanie.miesiacBezLiczbyKonczy)
-        return;
+        return std::nullopt;
       continue;
     }
     PokazZlaDate(pytanie.tytulBledu);
   }
 }
 
-void UstalDate() {
-  ZapytajOOkres({.tresc = "Podaj date listy w formacie RRMM \r\nOk = Aktualna data ",
-                 .tytul = " Wprowadź date listy  ",
-                 .domyslna = "",
-                 .tytulBledu = "Podaj date w formacie RRMM ",
-                 .miesiacBezLiczbyKonczy = true});
+std::string UstalDate() {
+  return ZapytajOOkres({.tresc = "Podaj date listy w formacie RRMM \r\nOk = Aktualna data ",
+                        .tytul = " Wprowadź date listy  ",
+                        .domyslna = "",
+                        .tytulBledu = "Podaj date w formacie RRMM ",
+                        .miesiacBezLiczbyKonczy = true})
+      .value_or(OkresListy);
 }
 
-void DrukujPoczatek(platform::PrintSurface& wydruk, const std::string& tytul) {
+namespace {
+
+// The common heading whose "za miesiac" names `miesiac` of `rokMiesiaca`.
+void DrukujPoczatekZa(platform::PrintSurface& wydruk, const std::string& tytul,
+                      const std::string& miesiac, const std::string& rokMiesiaca) {
   TytulWydruku = tytul;
   wydruk.Print();
   UstawCzcionkeWydruku(wydruk);
   wydruk.Print();
-  const std::string rok = platform::Right(DataListy, 4);
-  DrukujWiersz(wydruk, MarginesWydruku,
-               {"   LISTA ", tytul, " ", SkrotPlatnika, " Nr listy ", NumerListy, "/", rok,
-                " za miesiac ", platform::Right(OkresListy, 2), " ", rok, " ", NazwaListy});
+  DrukujWiersz(
+      wydruk, MarginesWydruku,
+      {"   LISTA ", tytul, " ", SkrotPlatnika, " Nr listy ", NumerListy, "/",
+       platform::Right(DataListy, 4), " za miesiac ", miesiac, " ", rokMiesiaca, " ", NazwaListy});
+}
+
+}  // namespace
+
+void DrukujPoczatek(platform::PrintSurface& wydruk, const std::string& tytul) {
+  DrukujPoczatekZa(wydruk, tytul, platform::Right(OkresListy, 2), platform::Right(DataListy, 4));
+}
+
+void DrukujPoczatek(platform::PrintSurface& wydruk, const std::string& tytul,
+                    const std::string& okres) {
+  DrukujPoczatekZa(wydruk, tytul, platform::Right(okres, 2), "20" + platform::Left(okres, 2));
 }
 
 void DrukujKoncowke(platform::PrintSurface& wydruk) {

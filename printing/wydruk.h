@@ -31,26 +31,34 @@ struct PytanieOOkres {
   bool miesiacBezLiczbyKonczy = false;
 };
 
-// Asks the question and keeps a valid answer in OkresListy; an empty answer
-// keeps the period in force. A text that is not four characters, not a plain name
-// (it may become part of file names), a month above 12 or a year below "02" is
-// refused and asked again.
-void ZapytajOOkres(const PytanieOOkres& pytanie);
+// Asks the question and returns a valid answer, for the asking window's own
+// work: the shared OkresListy stays as it is. An empty answer returns nothing:
+// the period in force stands. A text that is not four characters, not a plain
+// name (it may become part of file names), a month above 12 or a year below
+// "02" is refused and asked again.
+std::optional<std::string> ZapytajOOkres(const PytanieOOkres& pytanie);
 
 // The printer question of the additional lists' printouts: on No the message
 // "Zrezygnowałeś z drukowania !" titled "Rezygnacja". True unless the user
 // answers No.
 bool SprawdzDrukarkeLubRezygnuj();
 
-// The period question of the printouts that ask for their month; a month that is
-// no number ends it with the period unchanged.
-void UstalDate();
+// The period question of the printouts that ask for their month: the period
+// typed, or OkresListy when none is given; a month that is no number ends the
+// question with OkresListy. The printout uses it for itself: OkresListy stays.
+std::string UstalDate();
 
 // The common heading: an empty line, the table font, an empty line, and the line
-// "LISTA <title> <payer> Nr listy <number>/<year> za miesiac <month> <year> <list>".
+// "LISTA <title> <payer> Nr listy <number>/<year> za miesiac <month> <year> <list>",
+// the years the list date's, the month OkresListy's.
 // Each printout gives its own title word, so that no heading shows the title of
 // an earlier printout. TytulWydruku still records the title last printed.
 void DrukujPoczatek(platform::PrintSurface& wydruk, const std::string& tytul);
+
+// The same heading for the asked period `okres` (rrmm): "za miesiac" names its
+// month and its year ("0812" gives "12 2008"), whatever the list date's year.
+void DrukujPoczatek(platform::PrintSurface& wydruk, const std::string& tytul,
+                    const std::string& okres);
 
 // The title word of the payroll list's printouts.
 inline constexpr char kTytulListyPlac[] = " płac ";

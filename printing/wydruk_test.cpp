@@ -60,7 +60,7 @@ TEST_F(PomocnikiWydruku, PrinterQuestionTakesThePeriodFromTheListDateWhateverThe
   }
 }
 
-TEST_F(PomocnikiWydruku, PeriodPromptKeepsAValidPeriodAndAsksAgainAfterAWrongForm) {
+TEST_F(PomocnikiWydruku, PeriodPromptGivesAValidPeriodAndAsksAgainAfterAWrongForm) {
   const std::string zla = "Zle wpisana data!";
   const struct {
     std::vector<std::string> odpowiedzi;  // "" stands for an empty box
@@ -86,9 +86,8 @@ TEST_F(PomocnikiWydruku, PeriodPromptKeepsAValidPeriodAndAsksAgainAfterAWrongFor
       if (i < p.komunikaty.size())
         skrypt.Answer(i % 2 ? answer::kYes : answer::kNo);
     }
-    trelvin::UstalDate();
-
-    EXPECT_EQ(trelvin::OkresListy, p.okres);
+    EXPECT_EQ(trelvin::UstalDate(), p.okres);
+    EXPECT_EQ(trelvin::OkresListy, "0903");
     std::vector<std::string> komunikaty;
     for (const ShownDialog& d : skrypt.Shown()) {
       if (d.kind == testkit::DialogKind::kInput) {
@@ -104,11 +103,12 @@ TEST_F(PomocnikiWydruku, PeriodPromptKeepsAValidPeriodAndAsksAgainAfterAWrongFor
   }
 }
 
-TEST_F(PomocnikiWydruku, PeriodTypedIsReplacedByTheNextPrinterQuestion) {
-  dialogs.Type("0501").Answer(answer::kYes);
-  trelvin::UstalDate();
-  EXPECT_EQ(trelvin::OkresListy, "0501");
+// The period typed is the printout's own: the shared period stays the list
+// date's for every other window.
+TEST_F(PomocnikiWydruku, PeriodTypedLeavesTheSharedPeriod) {
+  dialogs.Answer(answer::kYes).Type("0501");
   trelvin::SprawdzDrukarke();
+  EXPECT_EQ(trelvin::UstalDate(), "0501");
   EXPECT_EQ(trelvin::OkresListy, "0903");
 }
 

@@ -36,12 +36,12 @@ void PokazBladDodatkow(int numerBledu, int krok) {
                    mb::kOkOnly);
 }
 
-std::string SciezkaDodatkow() {
-  return SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, SkrotListy, OkresListy);
+std::string SciezkaDodatkow(const std::string& okres) {
+  return SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, SkrotListy, okres);
 }
 
-std::string SciezkaSumDodatkow() {
-  return SciezkaPlikuSumDodatkow(SkrotListy, OkresListy);
+std::string SciezkaSumDodatkow(const std::string& okres) {
+  return SciezkaPlikuSumDodatkow(SkrotListy, okres);
 }
 
 void UstawStawkeZdrowotna() {
@@ -111,35 +111,37 @@ void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
   int krok = 1;
   try {
     const ListaDodatkow lista =
-        ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow()), Wybrane(),
-                            OdmianaDodatkow::kPodglad, SciezkaSumDodatkow());
+        ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow(OkresListy)), Wybrane(),
+                            OdmianaDodatkow::kPodglad, SciezkaSumDodatkow(OkresListy));
     krok = 2;
     for (const std::string& wiersz : WierszePodgladuDodatkow(lista))
       lstListaD.AddItem(wiersz);
     krok = 3;
-    ZapiszPlikSumDodatkow(SciezkaSumDodatkow(), lista.sumy);
+    ZapiszPlikSumDodatkow(SciezkaSumDodatkow(OkresListy), lista.sumy);
   } catch (const platform::RuntimeError& e) {
     PokazBladDodatkow(e.Number(), krok);
   }
 }
 
+// The month asked is the printout's own: its heading, its list and its sums
+// file.
 void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
   UstawStawkeZdrowotna();
   if (!SprawdzDrukarkeLubRezygnuj())
     return;
-  UstalDate();
+  const std::string okres = UstalDate();
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 4;
   try {
-    DrukujPoczatek(wydruk, " dodatkowa  ");
+    DrukujPoczatek(wydruk, " dodatkowa  ", okres);
     krok = 5;
     DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaDodatkow});
     DrukujNaglowekDodatkow(wydruk);
     DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaDodatkow});
     krok = 6;
     const ListaDodatkow lista =
-        ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow()), Wybrane(),
-                            OdmianaDodatkow::kWydruk, SciezkaSumDodatkow());
+        ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow(okres)), Wybrane(),
+                            OdmianaDodatkow::kWydruk, SciezkaSumDodatkow(okres));
     krok = 8;
     DrukujOsobyListy(wydruk, lista.osoby, kLiniaPojedynczaDodatkow, DrukujNaglowekDodatkow);
     krok = 9;
@@ -153,7 +155,7 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
     DrukujKoncowke(wydruk);
     wydruk.EndDoc();
     krok = 12;
-    ZapiszPlikSumDodatkow(SciezkaSumDodatkow(), lista.sumy);
+    ZapiszPlikSumDodatkow(SciezkaSumDodatkow(okres), lista.sumy);
   } catch (const platform::RuntimeError& e) {
     ZakonczPrzerwanyWydruk(wydruk);
     if (!PokazBladDrukarki(e.Number()))
@@ -161,21 +163,21 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
   }
 }
 
-// The slips follow one another; a slip that would not fit whole on the rest of
-// the page begins the next one.
+// The slips of the month asked follow one another; a slip that would not fit
+// whole on the rest of the page begins the next one.
 void FrmDrukujDodatki::cmdPaskiD_Click() {
   UstawStawkeZdrowotna();
   if (!SprawdzDrukarkeLubRezygnuj())
     return;
-  UstalDate();
+  const std::string okres = UstalDate();
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
-    DrukujPoczatek(wydruk, " dodatkowa paski  ");
+    DrukujPoczatek(wydruk, " dodatkowa paski  ", okres);
     krok = 2;
     std::vector<RekordListyDodatkowej> linie;
     try {
-      linie = CzytajListeDodatkowa(SciezkaDodatkow());
+      linie = CzytajListeDodatkowa(SciezkaDodatkow(okres));
     } catch (const platform::RuntimeError& e) {
       if (!BrakPliku(e.Number()))
         throw;

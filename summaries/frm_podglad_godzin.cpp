@@ -33,14 +33,15 @@ constexpr long kJasnozolty = 0xC0FFFF;  // red 255, green 255, blue 192
 // A slip: ruling, three titles, ruling, three lines, ruling; twelve slips a page.
 constexpr UkladPaskow kUkladPaskow{.liniePaska = 9, .naStronie = 12};
 
-std::string SciezkaGodzin() {
-  return SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, SkrotListy, OkresListy);
+std::string SciezkaGodzin(const std::string& okres) {
+  return SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, SkrotListy, okres);
 }
 
 // The hours list of the period, or nothing after the message that it is missing.
-std::optional<std::vector<RekordListyDodatkowej>> LinieGodzinLubKomunikat() {
+std::optional<std::vector<RekordListyDodatkowej>> LinieGodzinLubKomunikat(
+    const std::string& okres) {
   try {
-    return CzytajListeDodatkowa(SciezkaGodzin());
+    return CzytajListeDodatkowa(SciezkaGodzin(okres));
   } catch (const platform::RuntimeError& e) {
     if (!BrakPliku(e.Number()))
       throw;
@@ -96,7 +97,8 @@ void FrmPodgladGodzin::lstListaG_GotFocus() {
   lstListaG.Clear();
   LiniaPodwojna = kLiniaPodwojnaGodzin;
   try {
-    const ListaGodzin lista = ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin()), "");
+    const ListaGodzin lista =
+        ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin(OkresListy)), "");
     for (const std::string& wiersz : WierszePodgladuGodzin(lista))
       lstListaG.AddItem(wiersz);
   } catch (const platform::RuntimeError&) {
@@ -104,24 +106,25 @@ void FrmPodgladGodzin::lstListaG_GotFocus() {
   }
 }
 
+// The month asked is the printout's own: its heading, its list and its sums
+// file.
 void FrmPodgladGodzin::cmdDrukujListeG_Click() {
   if (!SprawdzDrukarkeLubRezygnuj())
     return;
-  UstalDate();
+  const std::string okres = UstalDate();
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
-    DrukujPoczatek(wydruk, " godziny nadliczbowe ");
+    DrukujPoczatek(wydruk, " godziny nadliczbowe ", okres);
     LiniaPodwojna = kLiniaPodwojnaGodzin;
     DrukujNaglowekGodzin(wydruk);
     krok = 2;
-    const std::optional<std::vector<RekordListyDodatkowej>> linie = LinieGodzinLubKomunikat();
+    const std::optional<std::vector<RekordListyDodatkowej>> linie = LinieGodzinLubKomunikat(okres);
     if (!linie) {
       wydruk.EndDoc();
       return;
     }
-    const ListaGodzin lista =
-        ZbudujListeGodzin(*linie, SciezkaPlikuSumGodzin(SkrotListy, OkresListy));
+    const ListaGodzin lista = ZbudujListeGodzin(*linie, SciezkaPlikuSumGodzin(SkrotListy, okres));
     krok = 3;
     DrukujOsobyListy(wydruk, lista.osoby, kLiniaPojedynczaGodzin, DrukujNaglowekGodzin);
     krok = 4;
@@ -133,25 +136,25 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
     DrukujKoncowke(wydruk);
     wydruk.EndDoc();
     krok = 5;
-    ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin(SkrotListy, OkresListy), lista.sumy);
+    ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin(SkrotListy, okres), lista.sumy);
   } catch (const platform::RuntimeError& e) {
     ZakonczWydrukPoBledzie(platform::Printer, e.Number(), krok);
   }
 }
 
-// The slips follow one another; a slip that would not fit whole on the rest of
-// the page begins the next one.
+// The slips of the month asked follow one another; a slip that would not fit
+// whole on the rest of the page begins the next one.
 void FrmPodgladGodzin::cmdDrukujPaskiG_Click() {
   if (!SprawdzDrukarkeLubRezygnuj())
     return;
-  UstalDate();
+  const std::string okres = UstalDate();
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
-    DrukujPoczatek(wydruk, " godziny nadliczbowe - paski ");
+    DrukujPoczatek(wydruk, " godziny nadliczbowe - paski ", okres);
     LiniaPodwojna = kLiniaPodwojnaGodzin;
     krok = 2;
-    const std::optional<std::vector<RekordListyDodatkowej>> linie = LinieGodzinLubKomunikat();
+    const std::optional<std::vector<RekordListyDodatkowej>> linie = LinieGodzinLubKomunikat(okres);
     if (!linie) {
       wydruk.EndDoc();
       return;

@@ -1,14 +1,19 @@
 // The payroll list window and the windows of its additional lists: its buttons
-// open the hours and additional-payments windows, and the additional-payments
-// slips take the exclusion boxes of its page for every employee.
+// open the hours and additional-payments windows, the additional-payments
+// slips take the exclusion boxes of its page for every employee, and the
+// printouts of both windows keep the month they ask for to themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "additional_lists/zakladki_fixture.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/check_box.h"
 #include "platform/command_button.h"
+#include "platform/files.h"
 #include "summaries/frm_drukuj_dodatki.h"
 #include "summaries/frm_podglad_godzin.h"
 #include "testkit/printer_capture.h"
@@ -71,6 +76,55 @@ TEST_F(OknaListDodatkowychTest, SlipsTakeThePayrollWindowsExclusionsForEveryEmpl
   EXPECT_EQ(
       ile("|      - |      - |      - | 1000,00|      - |      - |   12,50|      - |  910,00|"),
       2u);
+}
+
+// A month asked by a printout, of another year than the list date's, is the
+// printout's own: its heading names that month and year, its lines and sums
+// file are that month's, and the shared period stays the list date's.
+TEST_F(OknaListDodatkowychTest, AnAskedMonthIsThePrintoutsHeadingListAndSumsFile) {
+  for (const RodzajListyDodatkowej rodzaj :
+       {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki}) {
+    const auto linia = [&](const RekordOsoby& osoba) {
+      RekordListyDodatkowej l = LiniaOsoby(rodzaj, osoba);
+      l.Brutto = 500.0;
+      l.Kwota1 = 500.0;
+      l.RazemKwota = 500.0;
+      return l;
+    };
+    ZapiszLinie(rodzaj, {linia(kowalski)}, "0812");
+    ZapiszLinie(rodzaj, {linia(nowak)});
+  }
+  frmDrukujDodatki->chkDodatki(0).SetValue(1);
+  const struct {
+    platform::CommandButton* przycisk;
+    const char* tytul;
+  } wydruki[] = {{&frmPodgladGodzin->cmdDrukujListeG, " godziny nadliczbowe "},
+                 {&frmPodgladGodzin->cmdDrukujPaskiG, " godziny nadliczbowe - paski "},
+                 {&frmDrukujDodatki->cmdDrukujDodatki, " dodatkowa  "},
+                 {&frmDrukujDodatki->cmdPaskiD, " dodatkowa paski  "}};
+  for (const auto& w : wydruki) {
+    SCOPED_TRACE(w.tytul);
+    testkit::PrinterCapture wydruk;
+    dialogi.Answer(answer::kYes).Type("0812");
+    w.przycisk->Click();
+    const std::vector<std::string> linie = wydruk.Texts();
+    ASSERT_GT(linie.size(), 2u);
+    EXPECT_NE(linie[2].find(std::string("LISTA ") + w.tytul), std::string::npos) << linie[2];
+    EXPECT_NE(linie[2].find(" za miesiac 12 2008 "), std::string::npos) << linie[2];
+    const auto wiersze = [&linie](const char* nazwisko) {
+      return std::count_if(linie.begin(), linie.end(),
+                           [nazwisko](const std::string& l) { return l.find(nazwisko) != l.npos; });
+    };
+    EXPECT_GT(wiersze("KOWALSKI"), 0);
+    EXPECT_EQ(wiersze("NOWAK"), 0);
+    EXPECT_EQ(OkresListy, "0903");
+  }
+  for (const std::string& sumy :
+       {SciezkaPlikuSumGodzin(SkrotListy, "0812"), SciezkaPlikuSumDodatkow(SkrotListy, "0812")})
+    EXPECT_TRUE(platform::FileExists(sumy)) << sumy;
+  for (const std::string& sumy :
+       {SciezkaPlikuSumGodzin(SkrotListy, "0903"), SciezkaPlikuSumDodatkow(SkrotListy, "0903")})
+    EXPECT_FALSE(platform::FileExists(sumy)) << sumy;
 }
 
 }  // namespace
