@@ -14,9 +14,10 @@
 
 namespace trelvin {
 
-FrmZasilki::FrmZasilki() : Form("frmZasilki") {
+FrmZasilki::FrmZasilki() : OknoPracownika("frmZasilki") {
   UstawKontrolki();
   UlozOkno();
+  SledzZmiany();
   CmdZapiszZasilki.Click.Connect([this] { CmdZapiszZasilki_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
 }
@@ -50,9 +51,10 @@ void FrmZasilki::UlozOkno() {
 // shows. A missing pay file is reported and the window opens empty; any other
 // failure ends the filling silently with what was filled so far.
 void FrmZasilki::Form_Load() {
-  SetCaption("Zasiłki " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby);
+  const Wczytanie wczytanie(*this);
+  SetCaption("Zasiłki " + Pracownik().nazwisko + " " + Pracownik().imie);
   PokazPlacePracownika(
-      IdWybranejOsoby, [this](const RekordPlacy& rekord) { PokazRekord(rekord); },
+      Pracownik(), [this](const RekordPlacy& rekord) { PokazRekord(rekord); },
       "Zakladanie nowego zbioru płacowego !", [](int, const PostepPlacy&) {});
 }
 
@@ -63,8 +65,14 @@ void FrmZasilki::Form_Load() {
 void FrmZasilki::CmdZapiszZasilki_Click() {
   if (!LiczbyPoprawne())
     return;
-  if (ZapiszZmianyPlacy(IdWybranejOsoby, [this](RekordPlacy& rekord) { ZapiszDoRekordu(rekord); }))
+  if (ZapiszZmianyPlacy(Pracownik(), [this](RekordPlacy& rekord) { ZapiszDoRekordu(rekord); })) {
+    ZmianyZapisane();
     Show();
+  }
+}
+
+void FrmZasilki::ZapiszZmianyOkna() {
+  CmdZapiszZasilki_Click();
 }
 
 void FrmZasilki::cmdKoniec_Click() {
