@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "common/global_state.h"
 #include "employees/frm_kadry_iii.h"
 #include "platform/error.h"
 #include "platform/files.h"

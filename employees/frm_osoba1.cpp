@@ -176,15 +176,16 @@ void FrmOsoba1::PolaczZdarzenia() {
   mnuMiesieczne.Click.Connect([this] { mnuMiesieczne_Click(); });
   mnuRoczne.Click.Connect([this] { mnuRoczne_Click(); });
   Zasilki.Click.Connect([this] { Zasilki_Click(); });
-  chorobowe.Click.Connect([this] { OtworzDlaPracownikaKarty(Okna().PokazChorobowe); });
-  urlopy.Click.Connect([this] { OtworzDlaPracownikaKarty(Okna().PokazUrlopy); });
+  chorobowe.Click.Connect([] { Okna().PokazChorobowe(); });
+  urlopy.Click.Connect([] { Okna().PokazUrlopy(); });
   lista.Click.Connect([this] { lista_Click(); });
   CmdKadry.Click.Connect([this] { CmdKadry_Click(); });
 }
 
-// The card's windows open beside it, not modal, for the card's own employee,
-// whoever the payroll list has chosen since; one still open for another
-// employee is closed first.
+// The card's pay, deductions and benefits windows open beside it, not modal,
+// for the card's own employee, whoever the payroll list has chosen since; one
+// still open for another employee is closed first. The windows of other parts
+// open for the chosen employee.
 void FrmOsoba1::Placa_Click() {
   PokazOknoPracownika(frmPlaca, Pracownik());
 }
@@ -194,15 +195,15 @@ void FrmOsoba1::potr_Click() {
 }
 
 void FrmOsoba1::Roczna_Click() {
-  OtworzDlaPracownikaKarty(Okna().PokazKartotekeRoczna);
+  Okna().PokazKartotekeRoczna();
 }
 
 void FrmOsoba1::mnuMiesieczne_Click() {
-  OtworzDlaPracownikaKarty(Okna().PokazCzasPracy);
+  Okna().PokazCzasPracy();
 }
 
 void FrmOsoba1::mnuRoczne_Click() {
-  OtworzDlaPracownikaKarty(Okna().PokazRocznyCzasPracy);
+  Okna().PokazRocznyCzasPracy();
 }
 
 void FrmOsoba1::Zasilki_Click() {
@@ -223,13 +224,6 @@ void FrmOsoba1::lista_Click() {
 void FrmOsoba1::CmdKadry_Click() {
   ZamknijOknaInnegoPracownika({&frmKadryIV, &frmKadryIII}, Pracownik());
   PokazOknoPracownika(frmKadryII, Pracownik());
-}
-
-// The windows of other parts of the program take the employee from the chosen
-// names, which say the card's own employee first.
-void FrmOsoba1::OtworzDlaPracownikaKarty(const std::function<void()>& otworz) {
-  WybierzPracownika(Pracownik());
-  otworz();
 }
 
 // The card works from now on for the chosen employee. The payroll list window,
@@ -277,7 +271,7 @@ void FrmOsoba1::UstawNowaOsobe() {
   cmdZapiszZmiany.SetEnabled(false);
   cmdZapiszNowaOsobe.SetEnabled(true);
   TrybNowejOsoby = "";
-  NumerWybranejOsoby = NumerOstatniejOsoby(SciezkaPlikuOsob()) + 1;
+  NumerWybranejOsoby = NumerOstatniejOsoby(Pracownik().sciezkaOsob) + 1;
   txtNumerIP.SetText(std::to_string(NumerWybranejOsoby));
   txtKodUbezpieczenia.SetText("011000");
   txtEtat.SetText("1");

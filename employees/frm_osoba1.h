@@ -7,7 +7,6 @@
 // frm_osoba1_pola.cpp (the handlers of the boxes, options and buttons).
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "common/okna.h"
@@ -138,7 +137,6 @@ class FrmOsoba1 : public OknoPracownika {
   void Zasilki_Click();
   void lista_Click();
   void CmdKadry_Click();
-  void OtworzDlaPracownikaKarty(const std::function<void()>& otworz);
 
   // Set when the loading made the person file with its placeholder record: the
   // next save then makes the saved employee the chosen one.

@@ -756,6 +756,10 @@ TEST_F(OknaPracownikaTest, ReopeningTheSameEmployeesCardKeepsHisWindowsAndAnothe
   ASSERT_EQ(frmOsoba1->txtNazwisko.Text(), "KOWALSKI");
   dialogs.Answer(answer::kNo).Answer(answer::kNo);
   OtworzKarte(1);
+  EXPECT_EQ(dialogs.Prompts(),
+            (std::vector<std::string>{
+                "Okno „Płaca KOWALSKI JAN” ma niezapisane zmiany. Zapisać je?",
+                "Okno „Potracenia KOWALSKI JAN” ma niezapisane zmiany. Zapisać je?"}));
   EXPECT_EQ(frmOsoba1->txtNazwisko.Text(), "NOWAK");
   EXPECT_EQ(frmOsoba1->txtPesel.Text(), "85121512345");
   EXPECT_EQ(frmOsoba1->Caption(), "NOWAK ANNA -Biuro - pracownicy administracji");

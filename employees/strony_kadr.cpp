@@ -3,6 +3,7 @@
 #include "employees/strony_kadr.h"
 
 #include <optional>
+#include <string>
 
 #include "common/global_state.h"
 #include "platform/dialogs.h"

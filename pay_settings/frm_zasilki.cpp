@@ -4,7 +4,6 @@
 
 #include <initializer_list>
 
-#include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
 #include "pay_settings/placa_pracownika.h"

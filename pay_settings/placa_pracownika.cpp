@@ -2,7 +2,6 @@
 // benefits windows, with the steps their failure messages name.
 #include "pay_settings/placa_pracownika.h"
 
-#include "common/global_state.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
