@@ -14,6 +14,7 @@
 #include "common/sciezki.h"
 #include "employees/frm_kadry_ii.h"
 #include "employees/frm_osoba1_fixture.h"
+#include "employees/strony_kadr_fixture.h"
 #include "pay_settings/frm_placa.h"
 #include "pay_settings/frm_potracenia.h"
 #include "pay_settings/frm_zasilki.h"
@@ -519,7 +520,8 @@ class OknaPracownikaTest : public FrmOsoba1Test {
     SciezkaPlac = SciezkaPlikuPlac();
     ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, {PlacaKowalskiego(), PlacaNowak()});
     ZapiszPlikRekordow(SciezkaPlikuKadr(), SciezkaObok(SciezkaPlikuKadr(), kTymczasowyKadr),
-                       ZapiszRekordKadr, {Kadry(kKowalski), Kadry(kNowak)});
+                       ZapiszRekordKadr,
+                       {trelvin_test::Kadry(kKowalski), trelvin_test::Kadry(kNowak)});
     std::filesystem::create_directories(folder.Path() / "dane");
     RekordStawek stawki;
     stawki.Rok = "2009";
@@ -542,16 +544,6 @@ class OknaPracownikaTest : public FrmOsoba1Test {
     r.KwotaUlgi = 46.33;
     r.Rentowa = r.Emerytalna = r.Chorobowa = r.Zdrowotna = r.Wypadkowa = 1;
     r.Koniec = "<koniec>";  // as every save of the pay window writes it
-    return r;
-  }
-  static RekordKadr Kadry(const RekordOsoby& osoba) {
-    RekordKadr r;
-    r.Poczatek = "<Poczatek>";
-    r.Nazwisko = osoba.Nazwisko;
-    r.Imie = osoba.Imie;
-    r.Pesel = osoba.Pesel;
-    r.Obywatelstwo = osoba.Obywatelstwo;
-    r.Koniec = "<koniec>";
     return r;
   }
 
@@ -675,7 +667,8 @@ TEST_F(OknaPracownikaTest, EveryOpenWindowSavesItsOwnEmployeeAfterTheListChoseAn
   platform::RecordReader plikKadr(SciezkaPlikuKadr());
   const RekordKadr kadryKowalskiego = CzytajRekordKadr(plikKadr);
   EXPECT_EQ(kadryKowalskiego.ZawodWykonywany, "księgowy");
-  EXPECT_EQ(folder.ReadFile(PlikKadr()), PlikKadrZ({kadryKowalskiego, Kadry(kNowak)}));
+  EXPECT_EQ(folder.ReadFile(PlikKadr()),
+            PlikKadrZ({kadryKowalskiego, trelvin_test::Kadry(kNowak)}));
 }
 
 // NOWAK's card opens while KOWALSKI's pay window, left open, holds typed
