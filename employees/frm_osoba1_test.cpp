@@ -760,5 +760,44 @@ TEST_F(OknaPracownikaTest, ReopeningTheSameEmployeesCardKeepsHisWindowsAndAnothe
   EXPECT_FALSE(frmPotracenia.IsLoaded());
 }
 
+// Tak for each of KOWALSKI's deductions, benefits and page II, asked in the
+// order the card closes them, stores each one's typing in his records through
+// the window's own save; NOWAK's records keep every byte.
+TEST_F(OknaPracownikaTest, TakSavesEachWindowsTypingIntoItsOwnEmployeesRecords) {
+  testkit::ScriptedDialogs dialogs;
+  OtworzKarte(0);
+  frmOsoba1->potr.Click();
+  frmOsoba1->Zasilki.Click();
+  frmOsoba1->CmdKadry.Click();
+  Wpisz(frmPotracenia->txtPotracenie1, "50");
+  Wpisz(frmZasilki->txtRodzinny, "77");
+  Wpisz(frmKadryII->TxtZawodWykonywany, "księgowy");
+  frmOsoba1->cmdKoniecP.Click();
+  for (int i = 0; i < 3; ++i)
+    dialogs.Answer(answer::kYes);
+
+  OtworzKarte(1);
+
+  EXPECT_EQ(dialogs.Prompts(),
+            (std::vector<std::string>{
+                "Okno „Potracenia KOWALSKI JAN” ma niezapisane zmiany. Zapisać je?",
+                "Okno „Zasiłki KOWALSKI JAN” ma niezapisane zmiany. Zapisać je?",
+                "Okno „KOWALSKI JAN - Biuro - pracownicy administracji    Pesel = 80010112345” "
+                "ma niezapisane zmiany. Zapisać je?"}));
+  EXPECT_FALSE(frmPotracenia.IsLoaded());
+  EXPECT_FALSE(frmZasilki.IsLoaded());
+  EXPECT_FALSE(frmKadryII.IsLoaded());
+  const std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlac);
+  ASSERT_EQ(place.size(), 2u);
+  EXPECT_EQ(place[0].Potracenie1, 50);
+  EXPECT_EQ(place[0].Rodzinny, 77);
+  EXPECT_EQ(folder.ReadFile(PlikPlac()), PlikPlacZ({place[0], PlacaNowak()}));
+  platform::RecordReader plikKadr(SciezkaPlikuKadr());
+  const RekordKadr kadryKowalskiego = CzytajRekordKadr(plikKadr);
+  EXPECT_EQ(kadryKowalskiego.ZawodWykonywany, "księgowy");
+  EXPECT_EQ(folder.ReadFile(PlikKadr()),
+            PlikKadrZ({kadryKowalskiego, trelvin_test::Kadry(kNowak)}));
+}
+
 }  // namespace
 }  // namespace trelvin
