@@ -580,6 +580,21 @@ class OknaPracownikaTest : public FrmOsoba1Test {
     ZapiszPlikRekordow(wzor, SciezkaObok(wzor, kTymczasowyKadr), ZapiszRekordKadr, rekordy);
     return folder.ReadFile("ORVETA\\person\\WZOR.kdr");
   }
+  // KOWALSKI's pay record as the file holds it now, the file checked to hold
+  // beside it NOWAK's record with every byte as it was.
+  RekordPlacy PlacaKowalskiegoObokNowak() const {
+    const std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlac);
+    EXPECT_EQ(place.size(), 2u);
+    EXPECT_EQ(folder.ReadFile(PlikPlac()), PlikPlacZ({place.at(0), PlacaNowak()}));
+    return place.at(0);
+  }
+  // KOWALSKI's personnel record likewise.
+  RekordKadr KadryKowalskiegoObokNowak() const {
+    platform::RecordReader plik(SciezkaPlikuKadr());
+    const RekordKadr kadry = CzytajRekordKadr(plik);
+    EXPECT_EQ(folder.ReadFile(PlikKadr()), PlikKadrZ({kadry, trelvin_test::Kadry(kNowak)}));
+    return kadry;
+  }
   static std::string PlikPlac() { return "ORVETA\\bazy\\Biuro.dta"; }
   static std::string PlikKadr() { return "ORVETA\\person\\Biuro.kdr"; }
 
@@ -613,12 +628,9 @@ TEST_F(OknaPracownikaTest, ThePayWindowSavesItsOwnEmployeeAfterTheListChoseAnoth
 
   EXPECT_EQ(dialogs.Prompts(), std::vector<std::string>{"Zmiany wykonane !"});
   EXPECT_TRUE(frmPlaca.IsLoaded());
-  const std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlac);
-  ASSERT_EQ(place.size(), 2u);
-  EXPECT_EQ(place[0].Pesel, "80010112345");
-  EXPECT_EQ(place[0].Zasadnicza, 1234);
-  EXPECT_EQ(folder.ReadFile(PlikPlac()), PlikPlacZ({place[0], PlacaNowak()}))
-      << "NOWAK's record as it was";
+  const RekordPlacy placa = PlacaKowalskiegoObokNowak();
+  EXPECT_EQ(placa.Pesel, "80010112345");
+  EXPECT_EQ(placa.Zasadnicza, 1234);
 }
 
 // With KOWALSKI's card, pay, deductions, benefits and page II open, the list
@@ -656,19 +668,12 @@ TEST_F(OknaPracownikaTest, EveryOpenWindowSavesItsOwnEmployeeAfterTheListChoseAn
   EXPECT_EQ(osoby[0].Telefon, "627654321");
   EXPECT_EQ(folder.ReadFile(PlikOsob()), PlikOsobZ({osoby[0], kNowak}));
 
-  const std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlac);
-  ASSERT_EQ(place.size(), 2u);
-  EXPECT_EQ(place[0].Pesel, "80010112345");
-  EXPECT_EQ(place[0].Zasadnicza, 1234);
-  EXPECT_EQ(place[0].Potracenie1, 50);
-  EXPECT_EQ(place[0].Rodzinny, 77);
-  EXPECT_EQ(folder.ReadFile(PlikPlac()), PlikPlacZ({place[0], PlacaNowak()}));
-
-  platform::RecordReader plikKadr(SciezkaPlikuKadr());
-  const RekordKadr kadryKowalskiego = CzytajRekordKadr(plikKadr);
-  EXPECT_EQ(kadryKowalskiego.ZawodWykonywany, "księgowy");
-  EXPECT_EQ(folder.ReadFile(PlikKadr()),
-            PlikKadrZ({kadryKowalskiego, trelvin_test::Kadry(kNowak)}));
+  const RekordPlacy placa = PlacaKowalskiegoObokNowak();
+  EXPECT_EQ(placa.Pesel, "80010112345");
+  EXPECT_EQ(placa.Zasadnicza, 1234);
+  EXPECT_EQ(placa.Potracenie1, 50);
+  EXPECT_EQ(placa.Rodzinny, 77);
+  EXPECT_EQ(KadryKowalskiegoObokNowak().ZawodWykonywany, "księgowy");
 }
 
 // NOWAK's card opens while KOWALSKI's pay window, left open, holds typed
@@ -713,13 +718,10 @@ TEST_F(OknaPracownikaTest, OpeningAnotherEmployeesCardAsksAboutTypedChangesFirst
     EXPECT_FALSE(frmPlaca.IsLoaded());
     EXPECT_EQ(frmOsoba1->txtNazwisko.Text(), "NOWAK");
     EXPECT_EQ(IdWybranejOsoby, "85121512345");
-    const std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlac);
-    ASSERT_EQ(place.size(), 2u);
-    EXPECT_EQ(place[0].Zasadnicza, p.zasadniczaKowalskiego);
-    if (p.zasadniczaKowalskiego == 4000)
+    EXPECT_EQ(PlacaKowalskiegoObokNowak().Zasadnicza, p.zasadniczaKowalskiego);
+    if (p.zasadniczaKowalskiego == 4000) {
       EXPECT_EQ(folder.ReadFile(PlikPlac()), przed);
-    else
-      EXPECT_EQ(folder.ReadFile(PlikPlac()), PlikPlacZ({place[0], PlacaNowak()}));
+    }
     frmOsoba1.Unload();
   }
 }
@@ -787,16 +789,10 @@ TEST_F(OknaPracownikaTest, TakSavesEachWindowsTypingIntoItsOwnEmployeesRecords) 
   EXPECT_FALSE(frmPotracenia.IsLoaded());
   EXPECT_FALSE(frmZasilki.IsLoaded());
   EXPECT_FALSE(frmKadryII.IsLoaded());
-  const std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlac);
-  ASSERT_EQ(place.size(), 2u);
-  EXPECT_EQ(place[0].Potracenie1, 50);
-  EXPECT_EQ(place[0].Rodzinny, 77);
-  EXPECT_EQ(folder.ReadFile(PlikPlac()), PlikPlacZ({place[0], PlacaNowak()}));
-  platform::RecordReader plikKadr(SciezkaPlikuKadr());
-  const RekordKadr kadryKowalskiego = CzytajRekordKadr(plikKadr);
-  EXPECT_EQ(kadryKowalskiego.ZawodWykonywany, "księgowy");
-  EXPECT_EQ(folder.ReadFile(PlikKadr()),
-            PlikKadrZ({kadryKowalskiego, trelvin_test::Kadry(kNowak)}));
+  const RekordPlacy placa = PlacaKowalskiegoObokNowak();
+  EXPECT_EQ(placa.Potracenie1, 50);
+  EXPECT_EQ(placa.Rodzinny, 77);
+  EXPECT_EQ(KadryKowalskiegoObokNowak().ZawodWykonywany, "księgowy");
 }
 
 }  // namespace
