@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "common/global_state.h"
 #include "employees/frm_kadry_iii.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -26,9 +25,10 @@ std::string PlecNaStronie(const RekordKadr& rekord) {
 
 }  // namespace
 
-FrmKadryII::FrmKadryII() : Form("frmKadryII") {
+FrmKadryII::FrmKadryII() : OknoPracownika("frmKadryII") {
   UstawKontrolki();
   UlozOkno();
+  SledzZmiany();
   CmdZapiszII.Click.Connect([this] { CmdZapiszII_Click(); });
   Command2.Click.Connect([this] { Command2_Click(); });
   Command3.Click.Connect([this] { Command3_Click(); });
@@ -96,17 +96,17 @@ void FrmKadryII::UlozOkno() {
 // the boxes then stay empty. Any other failure ends the opening quietly, with
 // the file as it was.
 void FrmKadryII::Form_Load() {
-  klucz_ = IdWybranejOsoby;
-  SetCaption(TytulStronyKadr());
+  const Wczytanie wczytanie(*this);
+  SetCaption(TytulStronyKadr(Pracownik()));
   try {
-    const std::string sciezka = SciezkaPlikuKadr();
+    const std::string& sciezka = Pracownik().sciezkaKadr;
     if (!platform::FileExists(sciezka)) {
       ZalozPlikKadr(sciezka);
       return;
     }
-    const std::optional<RekordKadr> rekord = ZnajdzKadry(sciezka, IdWybranejOsoby, kRegulaStron);
+    const std::optional<RekordKadr> rekord = ZnajdzKadry(sciezka, Pracownik().klucz, kRegulaStron);
     if (!rekord) {
-      DopiszKadry(sciezka, IdWybranejOsoby, kRegulaStron);
+      DopiszKadry(sciezka, Pracownik().klucz, kRegulaStron);
       return;
     }
     PokazPola(Pola(), *rekord);
@@ -120,7 +120,7 @@ void FrmKadryII::Form_Load() {
 // holds. The page's reserved fields are emptied and the record marked as saved
 // by this page.
 void FrmKadryII::CmdZapiszII_Click() {
-  ZapiszStrone([this](RekordKadr& rekord) {
+  const bool zapisana = ZapiszStrone(Pracownik(), [this](RekordKadr& rekord) {
     PrzepiszPola(Pola(), rekord);
     rekord.Plec = txtPlec.Text();
     for (std::string RekordKadr::*pole :
@@ -130,11 +130,14 @@ void FrmKadryII::CmdZapiszII_Click() {
       rekord.*pole = "";
     rekord.Koniec = "<koniec>";
   });
+  if (zapisana)
+    ZmianyZapisane();
 }
 
-// An open page III only comes to the front, with its boxes as they were.
+// Page III opens for this page's employee; an open page III of the same
+// employee only comes to the front, with its boxes as they were.
 void FrmKadryII::Command2_Click() {
-  frmKadryIII.Show();
+  PokazOknoPracownika(frmKadryIII, Pracownik());
 }
 
 void FrmKadryII::Command3_Click() {
@@ -143,6 +146,10 @@ void FrmKadryII::Command3_Click() {
 
 void FrmKadryII::CmdKoniec_Click() {
   Unload();
+}
+
+void FrmKadryII::ZapiszZmianyOkna() {
+  CmdZapiszII_Click();
 }
 
 std::vector<PoleStrony> FrmKadryII::Pola() {

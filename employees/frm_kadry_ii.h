@@ -1,6 +1,6 @@
 // Page II of the personnel data, frmKadryII: sex, maiden names, education, title,
 // occupation and position, the employment history and the citizenship of the
-// employee chosen on the employee card. Opening the page makes the list's
+// employee of the card that opened it. Opening the page makes the list's
 // personnel file, or the employee's record in it, when they are missing.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "employees/strony_kadr.h"
+#include "pay_settings/okno_pracownika.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
@@ -17,7 +18,7 @@
 
 namespace trelvin {
 
-class FrmKadryII : public platform::Form {
+class FrmKadryII : public OknoPracownika {
  public:
   FrmKadryII();
 
@@ -72,11 +73,9 @@ class FrmKadryII : public platform::Form {
   platform::CommandButton Command2{*this, "Command2"};
   platform::CommandButton CmdKoniec{*this, "CmdKoniec"};
 
-  // The key of the employee the page was loaded for.
-  const std::string& KluczOkna() const { return klucz_; }
-
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   void UstawKontrolki();
@@ -88,8 +87,6 @@ class FrmKadryII : public platform::Form {
   // The boxes saved from and shown to the record as they are: all but the sex
   // and the citizenship.
   std::vector<PoleStrony> Pola();
-
-  std::string klucz_;
 };
 
 inline platform::FormInstance<FrmKadryII> frmKadryII;

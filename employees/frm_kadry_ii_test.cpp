@@ -176,10 +176,11 @@ TEST_F(FrmKadryIITest, ATypedDoubleQuoteKeepsTheFileInStep) {
   EXPECT_EQ(rekordy[1].Nazwisko, "NOWAK");
 }
 
+// The page's employee's record has left the file since the page opened.
 TEST_F(FrmKadryIITest, SaveMatchingNoRecordSaysSoAndLeavesTheFile) {
   ZapiszKadry({Kadry(kKowalska), Kadry(kNowak)});
   frmKadryII.Show();
-  IdWybranejOsoby = "75010100000";
+  ZapiszKadry({Kadry(kNowak)});
   const std::string przed = Zawartosc();
   dialogi_.Answer(platform::answer::kOk);
   frmKadryII->CmdZapiszII.Click();

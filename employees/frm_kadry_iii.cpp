@@ -6,9 +6,10 @@
 
 namespace trelvin {
 
-FrmKadryIII::FrmKadryIII() : Form("frmKadryIII") {
+FrmKadryIII::FrmKadryIII() : OknoPracownika("frmKadryIII") {
   UstawKontrolki();
   UlozOkno();
+  SledzZmiany();
   cmdZapiszZmiany3.Click.Connect([this] { cmdZapiszZmiany3_Click(); });
   Command3.Click.Connect([this] { Command3_Click(); });
   Command1.Click.Connect([this] { Command1_Click(); });
@@ -63,22 +64,26 @@ void FrmKadryIII::UlozOkno() {
 
 // A failure is shown and ends the opening with the boxes as far as they were filled.
 void FrmKadryIII::Form_Load() {
-  SetCaption(TytulStronyKadr());
-  WczytajStrone(Pola());
+  const Wczytanie wczytanie(*this);
+  SetCaption(TytulStronyKadr(Pracownik()));
+  WczytajStrone(Pracownik(), Pola());
 }
 
 void FrmKadryIII::cmdZapiszZmiany3_Click() {
-  ZapiszStrone([this](RekordKadr& rekord) {
+  const bool zapisana = ZapiszStrone(Pracownik(), [this](RekordKadr& rekord) {
     PrzepiszPola(Pola(), rekord);
     rekord.Pole67 = "";
     rekord.Pole68 = "";
     rekord.Pole74 = "";
   });
+  if (zapisana)
+    ZmianyZapisane();
 }
 
-// An open page IV only comes to the front, with its boxes as they were.
+// Page IV opens for this page's employee; an open page IV of the same employee
+// only comes to the front, with its boxes as they were.
 void FrmKadryIII::Command3_Click() {
-  frmKadryIV.Show();
+  PokazOknoPracownika(frmKadryIV, Pracownik());
 }
 
 void FrmKadryIII::Command1_Click() {
@@ -87,6 +92,10 @@ void FrmKadryIII::Command1_Click() {
 
 void FrmKadryIII::cmdKoniec_Click() {
   Unload();
+}
+
+void FrmKadryIII::ZapiszZmianyOkna() {
+  cmdZapiszZmiany3_Click();
 }
 
 std::vector<PoleStrony> FrmKadryIII::Pola() {

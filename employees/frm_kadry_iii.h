@@ -1,11 +1,12 @@
 // Page III of the personnel data, frmKadryIII: courses, safety trainings, medical
-// examinations, military service and foreign languages of the employee chosen
-// on the employee card. Opened from page II; it never makes a record.
+// examinations, military service and foreign languages of the employee of page
+// II that opened it. It never makes a record.
 #pragma once
 
 #include <vector>
 
 #include "employees/strony_kadr.h"
+#include "pay_settings/okno_pracownika.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
@@ -15,7 +16,7 @@
 
 namespace trelvin {
 
-class FrmKadryIII : public platform::Form {
+class FrmKadryIII : public OknoPracownika {
  public:
   FrmKadryIII();
 
@@ -49,6 +50,7 @@ class FrmKadryIII : public platform::Form {
 
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   void UstawKontrolki();

@@ -113,7 +113,7 @@ TEST_F(FrmKadryIIITest, ATruncatedFileShowsTheErrorAndEndsTheOpening) {
 TEST_F(FrmKadryIIITest, FailedOrUnmatchedSavesShowTheirMessageAndLeaveTheFile) {
   ZapiszKadry({Kadry(kKowalska)});
   frmKadryIII.Show();
-  IdWybranejOsoby = "90010112345";
+  ZapiszKadry({Kadry(kNowak)});
   const std::string przed = Zawartosc();
   dialogi_.Answer(platform::answer::kOk);
   frmKadryIII->cmdZapiszZmiany3.Click();

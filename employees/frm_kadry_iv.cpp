@@ -7,9 +7,10 @@
 
 namespace trelvin {
 
-FrmKadryIV::FrmKadryIV() : Form("frmKadryIV") {
+FrmKadryIV::FrmKadryIV() : OknoPracownika("frmKadryIV") {
   UstawKontrolki();
   UlozOkno();
+  SledzZmiany();
   Command2.Click.Connect([this] { Command2_Click(); });
   Command1.Click.Connect([this] { Command1_Click(); });
   Command3.Click.Connect([this] { Command3_Click(); });
@@ -55,13 +56,15 @@ void FrmKadryIV::UlozOkno() {
 // a second failure ends the opening after its message, so a damaged file cannot
 // hold the user in a series of messages.
 void FrmKadryIV::Form_Load() {
-  SetCaption(TytulStronyKadr());
-  if (!WczytajStrone(Pola()))
-    WczytajStrone(Pola());
+  const Wczytanie wczytanie(*this);
+  SetCaption(TytulStronyKadr(Pracownik()));
+  if (!WczytajStrone(Pracownik(), Pola()))
+    WczytajStrone(Pracownik(), Pola());
 }
 
 void FrmKadryIV::Command2_Click() {
-  ZapiszStrone([this](RekordKadr& rekord) { PrzepiszPola(Pola(), rekord); });
+  if (ZapiszStrone(Pracownik(), [this](RekordKadr& rekord) { PrzepiszPola(Pola(), rekord); }))
+    ZmianyZapisane();
 }
 
 void FrmKadryIV::Command1_Click() {
@@ -77,6 +80,10 @@ void FrmKadryIV::Command3_Click() {
 
 void FrmKadryIV::cmdKoniec_Click() {
   Unload();
+}
+
+void FrmKadryIV::ZapiszZmianyOkna() {
+  Command2_Click();
 }
 
 std::vector<PoleStrony> FrmKadryIV::Pola() {

@@ -1,11 +1,12 @@
 // Page IV of the personnel data, frmKadryIV: marital status, the spouse and up to
-// seven children of the employee chosen on the employee card. Opened from page
-// III; it never makes a record.
+// seven children of the employee of page III that opened it. It never makes a
+// record.
 #pragma once
 
 #include <vector>
 
 #include "employees/strony_kadr.h"
+#include "pay_settings/okno_pracownika.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
@@ -15,7 +16,7 @@
 
 namespace trelvin {
 
-class FrmKadryIV : public platform::Form {
+class FrmKadryIV : public OknoPracownika {
  public:
   FrmKadryIV();
 
@@ -39,6 +40,7 @@ class FrmKadryIV : public platform::Form {
 
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   void UstawKontrolki();

@@ -81,8 +81,8 @@ TEST_F(FrmKadryIVTest, AFailingOpeningIsStartedOnceMoreThenEnds) {
 
 TEST_F(FrmKadryIVTest, UnmatchedSaveSaysSoAndLeavesTheFile) {
   ZapiszKadry({Kadry(kKowalska)});
-  frmKadryIV.Show();
   Wybierz(kSzewczenko, "EK7654321");
+  frmKadryIV.Show();
   const std::string przed = Zawartosc();
   dialogi_.Answer(platform::answer::kOk);
   frmKadryIV->Command2.Click();

@@ -89,10 +89,11 @@ int NumerOstatniejOsoby(const std::string& sciezka) {
 
 }  // namespace
 
-FrmOsoba1::FrmOsoba1() : Form("frmOsoba1") {
+FrmOsoba1::FrmOsoba1() : OknoPracownika("frmOsoba1") {
   UstawKontrolki();
   UlozOkno();
   PolaczZdarzenia();
+  SledzZmiany();
 }
 
 void FrmOsoba1::UstawKontrolki() {
@@ -181,14 +182,16 @@ void FrmOsoba1::PolaczZdarzenia() {
   CmdKadry.Click.Connect([this] { CmdKadry_Click(); });
 }
 
-// The card's windows of the chosen employee open beside it, not modal; each
-// takes the employee from the shared variables.
+// The card's pay, deductions and benefits windows open beside it, not modal,
+// for the card's own employee, whoever the payroll list has chosen since; one
+// still open for another employee is closed first. The windows of other parts
+// open for the chosen employee.
 void FrmOsoba1::Placa_Click() {
-  frmPlaca.Show();
+  PokazOknoPracownika(frmPlaca, Pracownik());
 }
 
 void FrmOsoba1::potr_Click() {
-  frmPotracenia.Show();
+  PokazOknoPracownika(frmPotracenia, Pracownik());
 }
 
 void FrmOsoba1::Roczna_Click() {
@@ -204,53 +207,58 @@ void FrmOsoba1::mnuRoczne_Click() {
 }
 
 void FrmOsoba1::Zasilki_Click() {
-  frmZasilki.Show();
+  PokazOknoPracownika(frmZasilki, Pracownik());
 }
 
-// The pay view computes the employee on the card: the card keeps
-// IdWybranejOsoby at its employee's key (from the list, and after each save),
-// and the names follow the boxes as a save takes them. A view still open for
-// an earlier employee is loaded anew.
+// The pay view computes the employee on the card: his key, and the names as
+// the boxes show them, as a save takes them. A view still open for an earlier
+// employee is loaded anew.
 void FrmOsoba1::lista_Click() {
-  WybierzZapisanaOsobe();
+  WybierzPracownika(OsobaZPol(Pracownik().klucz));
   frmListaP.Unload();
   frmListaP.Show();
 }
 
-// Pages still open for an earlier employee are closed, so that no page shows
-// one employee and saves into another's record.
+// Pages still open for another employee are closed, so that no page shows one
+// employee and saves into another's record.
 void FrmOsoba1::CmdKadry_Click() {
-  if (frmKadryII.IsLoaded() && frmKadryII->KluczOkna() != IdWybranejOsoby) {
-    frmKadryIV.Unload();
-    frmKadryIII.Unload();
-    frmKadryII.Unload();
-  }
-  frmKadryII.Show();
+  ZamknijOknaInnegoPracownika({&frmKadryIV, &frmKadryIII}, Pracownik());
+  PokazOknoPracownika(frmKadryII, Pracownik());
 }
 
-// The payroll list window, which opened the card, is closed while the card is
-// open; the card recognises a new employee by the surname "Nowe" alone.
+// The card works from now on for the chosen employee. The payroll list window,
+// which opened the card, is closed while the card is open; the card recognises
+// a new employee by the surname "Nowe" alone.
 void FrmOsoba1::Form_Load() {
+  const Wczytanie wczytanie(*this);
   frmlista.Unload();
   ZamknijOknaPoprzedniejOsoby();
   plikZalozony_ = false;
-  SetCaption(NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " -" + OpisListy);
-  if (NazwiskoWybranejOsoby == "Nowe")
+  SetCaption(Pracownik().nazwisko + " " + Pracownik().imie + " -" + OpisListy);
+  if (Pracownik().nazwisko == "Nowe")
     UstawNowaOsobe();
   else
     PokazWybranaOsobe();
 }
 
 // The pay, deductions and benefits windows and the personnel pages work for
-// the employee whose card opened them: those a closed card left open are
-// closed, so that none shows one employee and saves into another's records.
+// the employee whose card opened them: those a closed card left open for
+// another employee are closed (their typed changes offered for saving), so
+// that none shows one employee and saves into another's records. Those of the
+// card's own employee stay as they are.
 void FrmOsoba1::ZamknijOknaPoprzedniejOsoby() {
-  frmPlaca.Unload();
-  frmPotracenia.Unload();
-  frmZasilki.Unload();
-  frmKadryIV.Unload();
-  frmKadryIII.Unload();
-  frmKadryII.Unload();
+  ZamknijOknaInnegoPracownika(
+      {&frmPlaca, &frmPotracenia, &frmZasilki, &frmKadryIV, &frmKadryIII, &frmKadryII},
+      Pracownik());
+}
+
+// A new employee's card saves by its "Wpisz dane nowej osoby", a shown one's by
+// "Zapisz zmiany".
+void FrmOsoba1::ZapiszZmianyOkna() {
+  if (cmdZapiszZmiany.Enabled())
+    cmdZapiszZmiany_Click();
+  else
+    cmdZapiszNowaOsobe_Click();
 }
 
 // The boxes start from their design state; the new employee's number follows
@@ -263,20 +271,21 @@ void FrmOsoba1::UstawNowaOsobe() {
   cmdZapiszZmiany.SetEnabled(false);
   cmdZapiszNowaOsobe.SetEnabled(true);
   TrybNowejOsoby = "";
-  NumerWybranejOsoby = NumerOstatniejOsoby(SciezkaPlikuOsob()) + 1;
+  NumerWybranejOsoby = NumerOstatniejOsoby(Pracownik().sciezkaOsob) + 1;
   txtNumerIP.SetText(std::to_string(NumerWybranejOsoby));
   txtKodUbezpieczenia.SetText("011000");
   txtEtat.SetText("1");
   txtEtat2.SetText("1");
   txtGrupa.SetText("a");
   txtObywatelstwo.SetText("POLSKIE");
+  UstawPracownika(WybranyPracownik());
 }
 
-// Every record whose key is the chosen employee's fills the boxes, so the last
+// Every record whose key is the card's employee's fills the boxes, so the last
 // of them is shown. A file that cannot be read shows nothing: the list chooser
 // takes over, as after refusing to make a missing file.
 void FrmOsoba1::PokazWybranaOsobe() {
-  SciezkaOsob = SciezkaPlikuOsob();
+  SciezkaOsob = Pracownik().sciezkaOsob;
   if (!platform::FileExists(SciezkaOsob)) {
     ZalozPlikOsob();
     return;
@@ -289,7 +298,7 @@ void FrmOsoba1::PokazWybranaOsobe() {
     return;
   }
   for (RekordOsoby& rekord : rekordy) {
-    if (KluczOsoby(rekord, RegulaKlucza::kZeroLubPuste) != IdWybranejOsoby)
+    if (KluczOsoby(rekord, RegulaKlucza::kZeroLubPuste) != Pracownik().klucz)
       continue;
     PokazRekord(rekord);
     if (rekord.Nazwisko.empty() && rekord.Pesel.empty()) {
@@ -316,6 +325,7 @@ void FrmOsoba1::ZalozPlikOsob() {
   ZapiszPlikOsob(SciezkaOsob, kTymczasowyOsob, {RekordZastepczyOsoby()});
   NumerWybranejOsoby = 1;
   IdWybranejOsoby = "00000000000";
+  UstawPracownika(WybranyPracownik());
   plikZalozony_ = true;
   platform::MsgBox("Uzupełnij dane i Zapisz zmiany!", mb::kCritical, "Wpis pierwszy !");
 }
@@ -365,6 +375,7 @@ void FrmOsoba1::PokazRekord(const RekordOsoby& r) {
 }
 
 void PokazKarteOsoby() {
+  ZamknijOknaInnegoPracownika({&frmOsoba1}, WybranyPracownik());
   frmOsoba1.Show();
 }
 

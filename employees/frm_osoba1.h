@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/okna.h"
+#include "pay_settings/okno_pracownika.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
@@ -24,7 +25,7 @@ namespace trelvin {
 
 struct RekordOsoby;
 
-class FrmOsoba1 : public platform::Form {
+class FrmOsoba1 : public OknoPracownika {
  public:
   FrmOsoba1();
 
@@ -93,6 +94,7 @@ class FrmOsoba1 : public platform::Form {
 
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   // frm_osoba1.cpp
@@ -116,7 +118,8 @@ class FrmOsoba1 : public platform::Form {
   RekordOsoby NowyRekord(const std::string& obywatelstwo) const;
   std::string EtatZOkna() const;
   bool EtatIDataPoprawne() const;
-  void WybierzZapisanaOsobe();
+  PracownikOkna OsobaZPol(const std::string& klucz) const;
+  void PrzyjmijZapisanaOsobe(const std::string& klucz);
 
   // frm_osoba1_pola.cpp
   void txtDataUrodzenia_MouseDown();
@@ -142,7 +145,9 @@ class FrmOsoba1 : public platform::Form {
 
 inline platform::FormInstance<FrmOsoba1> frmOsoba1;
 
-// The employee card, shown.
+// The employee card, shown for the chosen employee: a card loaded for another
+// one is closed first (its typed changes offered for saving), a card of the
+// same employee only shows.
 void PokazKarteOsoby();
 // The card's boxes that the pay window takes, as typed; reading them loads the
 // card.

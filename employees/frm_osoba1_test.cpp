@@ -5,18 +5,27 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "common/sciezki.h"
 #include "employees/frm_kadry_ii.h"
 #include "employees/frm_osoba1_fixture.h"
+#include "employees/strony_kadr_fixture.h"
+#include "pay_settings/frm_placa.h"
 #include "pay_settings/frm_potracenia.h"
 #include "pay_settings/frm_zasilki.h"
 #include "payroll/frm_lista.h"
 #include "payroll/frm_lista_p.h"
 #include "platform/dialogs.h"
+#include "platform/form_instance.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
+#include "platform/text.h"
+#include "records/plik_rekordow.h"
 #include "records/rekord_kadr.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_placy.h"
@@ -496,6 +505,294 @@ TEST_F(FrmOsoba1Test, ClosingUnloadsTheCardWithoutSavingAndShowsThePayrollListAn
   ASSERT_TRUE(frmlista->Visible());
   EXPECT_EQ(frmlista->lstlista.List(0),
             "  1.NOWAK                     ANNA                 Tak 85121512345 011000");
+}
+
+// List "Biuro" with KOWALSKI JAN and NOWAK ANNA, each with his person, pay and
+// personnel record, chosen and opened as the payroll list does it; NOWAK's
+// pay record holds a base, hire date, costs, relief and contribution switches
+// that a save into the wrong record would lose.
+class OknaPracownikaTest : public FrmOsoba1Test {
+ protected:
+  void SetUp() override {
+    FrmOsoba1Test::SetUp();
+    ZapiszOsoby({kKowalski, kNowak});
+    std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+    SciezkaPlac = SciezkaPlikuPlac();
+    ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, {PlacaKowalskiego(), PlacaNowak()});
+    ZapiszPlikRekordow(SciezkaPlikuKadr(), SciezkaObok(SciezkaPlikuKadr(), kTymczasowyKadr),
+                       ZapiszRekordKadr,
+                       {trelvin_test::Kadry(kKowalski), trelvin_test::Kadry(kNowak)});
+    std::filesystem::create_directories(folder.Path() / "dane");
+    RekordStawek stawki;
+    stawki.Rok = "2009";
+    stawki.Stawka1 = "18";
+    ZalozPlikStawek(SciezkaDanych + "\\dane\\Dane.dta", stawki);
+    ZapiszRejestrList({});
+  }
+
+  static RekordPlacy PlacaKowalskiego() {
+    RekordPlacy r = testkit::Placa("KOWALSKI", "JAN", "80010112345", 1);
+    r.Zasadnicza = 4000;
+    r.Koniec = "<koniec>";
+    return r;
+  }
+  static RekordPlacy PlacaNowak() {
+    RekordPlacy r = testkit::Placa("NOWAK", "ANNA", "85121512345", 2);
+    r.Zasadnicza = 5000;
+    r.DataZatrudnienia = "01-09-2002";
+    r.KosztyUzyskania = 111.25;
+    r.KwotaUlgi = 46.33;
+    r.Rentowa = r.Emerytalna = r.Chorobowa = r.Zdrowotna = r.Wypadkowa = 1;
+    r.Koniec = "<koniec>";  // as every save of the pay window writes it
+    return r;
+  }
+
+  // A click on the employee's line of the payroll list, as the user changes
+  // the chosen employee; "Pokaż Wybrane" then opens his card.
+  static void KliknijNaLiscie(int wiersz) {
+    frmlista.Show();
+    frmlista->lstlista.ClickItem(wiersz);
+  }
+  static void OtworzKarte(int wiersz) {
+    KliknijNaLiscie(wiersz);
+    frmlista->cmdWybrane.Click();
+  }
+  // The user selects the box's text and types over it.
+  static void Wpisz(platform::TextBox& pole, const std::string& tekst) {
+    pole.SetSelStart(0);
+    pole.SetSelLength(static_cast<int>(platform::Len(pole.Text())));
+    pole.Type(tekst);
+  }
+
+  // The bytes of a file of the records as the file's own writer writes them.
+  std::string PlikPlacZ(const std::vector<RekordPlacy>& rekordy) const {
+    const std::string wzor = SciezkaDanych + "\\ORVETA\\bazy\\WZOR.dta";
+    ZapiszPlikPlac(wzor, kTymczasowyPlac, rekordy);
+    return folder.ReadFile("ORVETA\\bazy\\WZOR.dta");
+  }
+  std::string PlikOsobZ(const std::vector<RekordOsoby>& rekordy) const {
+    const std::string wzor = SciezkaDanych + "\\ORVETA\\person\\WZOR.per";
+    ZapiszPlikOsob(wzor, kTymczasowyOsob, rekordy);
+    return folder.ReadFile("ORVETA\\person\\WZOR.per");
+  }
+  std::string PlikKadrZ(const std::vector<RekordKadr>& rekordy) const {
+    const std::string wzor = SciezkaDanych + "\\ORVETA\\person\\WZOR.kdr";
+    ZapiszPlikRekordow(wzor, SciezkaObok(wzor, kTymczasowyKadr), ZapiszRekordKadr, rekordy);
+    return folder.ReadFile("ORVETA\\person\\WZOR.kdr");
+  }
+  // KOWALSKI's pay record as the file holds it now, the file checked to hold
+  // beside it NOWAK's record with every byte as it was.
+  RekordPlacy PlacaKowalskiegoObokNowak() const {
+    const std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlac);
+    EXPECT_EQ(place.size(), 2u);
+    EXPECT_EQ(folder.ReadFile(PlikPlac()), PlikPlacZ({place.at(0), PlacaNowak()}));
+    return place.at(0);
+  }
+  // KOWALSKI's personnel record likewise.
+  RekordKadr KadryKowalskiegoObokNowak() const {
+    platform::RecordReader plik(SciezkaPlikuKadr());
+    const RekordKadr kadry = CzytajRekordKadr(plik);
+    EXPECT_EQ(folder.ReadFile(PlikKadr()), PlikKadrZ({kadry, trelvin_test::Kadry(kNowak)}));
+    return kadry;
+  }
+  static std::string PlikPlac() { return "ORVETA\\bazy\\Biuro.dta"; }
+  static std::string PlikKadr() { return "ORVETA\\person\\Biuro.kdr"; }
+
+  void TearDown() override {
+    for (platform::FormInstanceBase* okno : std::initializer_list<platform::FormInstanceBase*>{
+             &frmPlaca, &frmPotracenia, &frmZasilki, &frmKadryII, &frmlista})
+      okno->Unload();
+    FrmOsoba1Test::TearDown();
+  }
+
+  const RekordOsoby kKowalski = Pracownik("KOWALSKI", "JAN", "80010112345", 1);
+  const RekordOsoby kNowak = Pracownik("NOWAK", "ANNA", "85121512345", 2);
+};
+
+// The pay window stays open after its card closes; NOWAK chosen on the list
+// since, its save still writes KOWALSKI's record, and NOWAK's keeps every
+// byte.
+TEST_F(OknaPracownikaTest, ThePayWindowSavesItsOwnEmployeeAfterTheListChoseAnother) {
+  testkit::ScriptedDialogs dialogs;
+  OtworzKarte(0);
+  frmOsoba1->Placa.Click();
+  frmOsoba1->cmdKoniecP.Click();
+  KliknijNaLiscie(1);
+  ASSERT_EQ(IdWybranejOsoby, "85121512345");
+  ASSERT_TRUE(frmPlaca.IsLoaded());
+  EXPECT_EQ(frmPlaca->Caption(), "Płaca KOWALSKI JAN");
+
+  Wpisz(frmPlaca->txtZasadnicza, "1234");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+
+  EXPECT_EQ(dialogs.Prompts(), std::vector<std::string>{"Zmiany wykonane !"});
+  EXPECT_TRUE(frmPlaca.IsLoaded());
+  const RekordPlacy placa = PlacaKowalskiegoObokNowak();
+  EXPECT_EQ(placa.Pesel, "80010112345");
+  EXPECT_EQ(placa.Zasadnicza, 1234);
+}
+
+// With KOWALSKI's card, pay, deductions, benefits and page II open, the list
+// chooses NOWAK; each window then saves what was typed into KOWALSKI's
+// records, and NOWAK's person, pay and personnel records keep every byte.
+TEST_F(OknaPracownikaTest, EveryOpenWindowSavesItsOwnEmployeeAfterTheListChoseAnother) {
+  testkit::ScriptedDialogs dialogs;
+  OtworzKarte(0);
+  frmOsoba1->Placa.Click();
+  frmOsoba1->potr.Click();
+  frmOsoba1->Zasilki.Click();
+  frmOsoba1->CmdKadry.Click();
+  KliknijNaLiscie(1);
+  ASSERT_EQ(IdWybranejOsoby, "85121512345");
+  ASSERT_TRUE(frmOsoba1.IsLoaded());
+
+  Wpisz(frmOsoba1->txtTelefon, "627654321");
+  Wpisz(frmPlaca->txtZasadnicza, "1234");
+  Wpisz(frmPotracenia->txtPotracenie1, "50");
+  Wpisz(frmZasilki->txtRodzinny, "77");
+  Wpisz(frmKadryII->TxtZawodWykonywany, "księgowy");
+  for (int i = 0; i < 2; ++i)
+    dialogs.Answer(answer::kOk);
+  frmOsoba1->cmdZapiszZmiany.Click();
+  frmPlaca->cmdZapiszZmiany.Click();
+  frmPotracenia->cmdZapisz.Click();
+  frmZasilki->CmdZapiszZasilki.Click();
+  frmKadryII->CmdZapiszII.Click();
+
+  EXPECT_EQ(dialogs.Prompts(),
+            (std::vector<std::string>{"Zmiany zostały wprowadzone", "Zmiany wykonane !"}));
+  const std::vector<RekordOsoby> osoby = CzytajOsoby(SciezkaPlikuOsob(), RegulaKlucza::kWaska);
+  ASSERT_EQ(osoby.size(), 2u);
+  EXPECT_EQ(osoby[0].Nazwisko, "KOWALSKI");
+  EXPECT_EQ(osoby[0].Telefon, "627654321");
+  EXPECT_EQ(folder.ReadFile(PlikOsob()), PlikOsobZ({osoby[0], kNowak}));
+
+  const RekordPlacy placa = PlacaKowalskiegoObokNowak();
+  EXPECT_EQ(placa.Pesel, "80010112345");
+  EXPECT_EQ(placa.Zasadnicza, 1234);
+  EXPECT_EQ(placa.Potracenie1, 50);
+  EXPECT_EQ(placa.Rodzinny, 77);
+  EXPECT_EQ(KadryKowalskiegoObokNowak().ZawodWykonywany, "księgowy");
+}
+
+// NOWAK's card opens while KOWALSKI's pay window, left open, holds typed
+// changes: the user is asked, Tak stores them in KOWALSKI's record, Nie drops
+// them; either way the window closes and NOWAK's card shows her. Changes
+// already saved are not asked about.
+TEST_F(OknaPracownikaTest, OpeningAnotherEmployeesCardAsksAboutTypedChangesFirst) {
+  const char kPytanie[] = "Okno „Płaca KOWALSKI JAN” ma niezapisane zmiany. Zapisać je?";
+  struct Przypadek {
+    const char* nazwa;
+    bool zapisanaWOknie;
+    std::vector<int> odpowiedzi;
+    std::vector<std::string> komunikaty;
+    double zasadniczaKowalskiego;
+  };
+  const Przypadek przypadki[] = {
+      {"Tak", false, {answer::kYes, answer::kOk}, {kPytanie, "Zmiany wykonane !"}, 1234},
+      {"Nie", false, {answer::kNo}, {kPytanie}, 4000},
+      {"saved before", true, {answer::kOk}, {"Zmiany wykonane !"}, 1234},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, {PlacaKowalskiego(), PlacaNowak()});
+    const std::string przed = folder.ReadFile(PlikPlac());
+    testkit::ScriptedDialogs dialogs;
+    OtworzKarte(0);
+    frmOsoba1->Placa.Click();
+    Wpisz(frmPlaca->txtZasadnicza, "1234");
+    for (int odpowiedz : p.odpowiedzi)
+      dialogs.Answer(odpowiedz);
+    if (p.zapisanaWOknie)
+      frmPlaca->cmdZapiszZmiany.Click();
+    frmOsoba1->cmdKoniecP.Click();
+
+    OtworzKarte(1);
+
+    EXPECT_EQ(dialogs.Prompts(), p.komunikaty);
+    if (!p.zapisanaWOknie) {
+      EXPECT_EQ(dialogs.Shown()[0].style, mb::kYesNo | mb::kQuestion);
+      EXPECT_EQ(dialogs.Shown()[0].title, "Niezapisane zmiany");
+    }
+    EXPECT_FALSE(frmPlaca.IsLoaded());
+    EXPECT_EQ(frmOsoba1->txtNazwisko.Text(), "NOWAK");
+    EXPECT_EQ(IdWybranejOsoby, "85121512345");
+    EXPECT_EQ(PlacaKowalskiegoObokNowak().Zasadnicza, p.zasadniczaKowalskiego);
+    if (p.zasadniczaKowalskiego == 4000) {
+      EXPECT_EQ(folder.ReadFile(PlikPlac()), przed);
+    }
+    frmOsoba1.Unload();
+  }
+}
+
+// KOWALSKI's own card opened again, from the list, closes none of his windows
+// and keeps what was typed in them; NOWAK's card shown while KOWALSKI's is
+// loaded is loaded anew for her.
+TEST_F(OknaPracownikaTest, ReopeningTheSameEmployeesCardKeepsHisWindowsAndAnotherReloadsIt) {
+  testkit::ScriptedDialogs dialogs;
+  OtworzKarte(0);
+  frmOsoba1->Placa.Click();
+  frmOsoba1->potr.Click();
+  Wpisz(frmPlaca->txtZasadnicza, "1234");
+  Wpisz(frmPotracenia->txtPotracenie1, "50");
+  frmOsoba1->cmdKoniecP.Click();
+
+  OtworzKarte(0);
+  EXPECT_TRUE(dialogs.Shown().empty());
+  ASSERT_TRUE(frmPlaca.IsLoaded());
+  ASSERT_TRUE(frmPotracenia.IsLoaded());
+  EXPECT_EQ(frmPlaca->txtZasadnicza.Text(), "1234");
+  EXPECT_EQ(frmPotracenia->txtPotracenie1.Text(), "50");
+  frmOsoba1->Placa.Click();
+  EXPECT_EQ(frmPlaca->txtZasadnicza.Text(), "1234") << "the open window only comes forward";
+
+  ASSERT_TRUE(frmOsoba1.IsLoaded());
+  ASSERT_EQ(frmOsoba1->txtNazwisko.Text(), "KOWALSKI");
+  dialogs.Answer(answer::kNo).Answer(answer::kNo);
+  OtworzKarte(1);
+  EXPECT_EQ(dialogs.Prompts(),
+            (std::vector<std::string>{
+                "Okno „Płaca KOWALSKI JAN” ma niezapisane zmiany. Zapisać je?",
+                "Okno „Potracenia KOWALSKI JAN” ma niezapisane zmiany. Zapisać je?"}));
+  EXPECT_EQ(frmOsoba1->txtNazwisko.Text(), "NOWAK");
+  EXPECT_EQ(frmOsoba1->txtPesel.Text(), "85121512345");
+  EXPECT_EQ(frmOsoba1->Caption(), "NOWAK ANNA -Biuro - pracownicy administracji");
+  EXPECT_FALSE(frmPlaca.IsLoaded());
+  EXPECT_FALSE(frmPotracenia.IsLoaded());
+}
+
+// Tak for each of KOWALSKI's deductions, benefits and page II, asked in the
+// order the card closes them, stores each one's typing in his records through
+// the window's own save; NOWAK's records keep every byte.
+TEST_F(OknaPracownikaTest, TakSavesEachWindowsTypingIntoItsOwnEmployeesRecords) {
+  testkit::ScriptedDialogs dialogs;
+  OtworzKarte(0);
+  frmOsoba1->potr.Click();
+  frmOsoba1->Zasilki.Click();
+  frmOsoba1->CmdKadry.Click();
+  Wpisz(frmPotracenia->txtPotracenie1, "50");
+  Wpisz(frmZasilki->txtRodzinny, "77");
+  Wpisz(frmKadryII->TxtZawodWykonywany, "księgowy");
+  frmOsoba1->cmdKoniecP.Click();
+  for (int i = 0; i < 3; ++i)
+    dialogs.Answer(answer::kYes);
+
+  OtworzKarte(1);
+
+  EXPECT_EQ(dialogs.Prompts(),
+            (std::vector<std::string>{
+                "Okno „Potracenia KOWALSKI JAN” ma niezapisane zmiany. Zapisać je?",
+                "Okno „Zasiłki KOWALSKI JAN” ma niezapisane zmiany. Zapisać je?",
+                "Okno „KOWALSKI JAN - Biuro - pracownicy administracji    Pesel = 80010112345” "
+                "ma niezapisane zmiany. Zapisać je?"}));
+  EXPECT_FALSE(frmPotracenia.IsLoaded());
+  EXPECT_FALSE(frmZasilki.IsLoaded());
+  EXPECT_FALSE(frmKadryII.IsLoaded());
+  const RekordPlacy placa = PlacaKowalskiegoObokNowak();
+  EXPECT_EQ(placa.Potracenie1, 50);
+  EXPECT_EQ(placa.Rodzinny, 77);
+  EXPECT_EQ(KadryKowalskiegoObokNowak().ZawodWykonywany, "księgowy");
 }
 
 }  // namespace

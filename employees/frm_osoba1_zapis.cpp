@@ -52,7 +52,7 @@ void FrmOsoba1::cmdZapiszNowaOsobe_Click() {
     return;
   int krok = 3;
   try {
-    SciezkaOsob = SciezkaPlikuOsob();
+    SciezkaOsob = Pracownik().sciezkaOsob;
     platform::RecordWriter(SciezkaOsob, platform::WriteMode::kAppend).Close();
     std::string obywatelstwo = txtObywatelstwo.Text();
     if (obywatelstwo.empty() || obywatelstwo == "0") {
@@ -70,13 +70,13 @@ void FrmOsoba1::cmdZapiszNowaOsobe_Click() {
     krok = 10;
     const RekordOsoby rekord = NowyRekord(obywatelstwo);
     DopiszOsobe(SciezkaOsob, rekord);
-    IdWybranejOsoby = klucz;
     LiczbaOsob = rekord.NumerOsoby;
-    WybierzZapisanaOsobe();
+    PrzyjmijZapisanaOsobe(klucz);
   } catch (const platform::RuntimeError& blad) {
     PokazBladKroku(blad.Number(), krok);
     return;
   }
+  ZmianyZapisane();
   cmdZapiszZmiany.SetEnabled(true);
   cmdZapiszNowaOsobe.SetEnabled(false);
   platform::MsgBox("Rekord zostal dopisany ", mb::kExclamation, "Dopisany");
@@ -150,12 +150,24 @@ bool FrmOsoba1::EtatIDataPoprawne() const {
          DatyWpisanePoprawne({{lbOpis(1).Caption(), txtDataZatrudnienia.Text()}});
 }
 
+// The card's employee of the key `klucz` with the names and insurance code as
+// the boxes show them, as a save takes them.
+PracownikOkna FrmOsoba1::OsobaZPol(const std::string& klucz) const {
+  PracownikOkna osoba = Pracownik();
+  osoba.klucz = klucz;
+  osoba.nazwisko = platform::UCase(txtNazwisko.Text());
+  osoba.imie = platform::UCase(txtImie.Text());
+  osoba.kodUbezpieczenia = txtKodUbezpieczenia.Text();
+  return osoba;
+}
+
 // After adding, or after the first save into a new file's placeholder, the
-// saved employee is the one the menu's windows and the pages work on.
-void FrmOsoba1::WybierzZapisanaOsobe() {
-  NazwiskoWybranejOsoby = platform::UCase(txtNazwisko.Text());
-  ImieWybranejOsoby = platform::UCase(txtImie.Text());
-  KodUbezpieczeniaWybranejOsoby = txtKodUbezpieczenia.Text();
+// saved employee of the key `klucz` is the card's own and the chosen one: the
+// card's next save, the menu's windows and the pages work on him.
+void FrmOsoba1::PrzyjmijZapisanaOsobe(const std::string& klucz) {
+  const PracownikOkna zapisany = OsobaZPol(klucz);
+  UstawPracownika(zapisany);
+  WybierzPracownika(zapisany);
 }
 
 void FrmOsoba1::cmdZapiszZmiany_Click() {
@@ -200,6 +212,8 @@ bool FrmOsoba1::CudzoziemiecBezPeselu() {
   return true;
 }
 
+// The records changed are those of the key the card loaded, whoever has been
+// chosen since; a key typed into the PESEL or passport box is stored in them.
 // An empty citizenship counts as Polish here too, so every employee the card
 // shows can be saved. A save that matches no record leaves the file as it was
 // and says so.
@@ -207,8 +221,8 @@ void FrmOsoba1::ZapiszZmianyWPliku() {
   constexpr int kKrokZapisu = 8;
   int zmienione = 0;
   try {
-    SciezkaOsob = SciezkaPlikuOsob();
-    zmienione = ZmienOsoby(SciezkaOsob, IdWybranejOsoby, RegulaKlucza::kPelna,
+    SciezkaOsob = Pracownik().sciezkaOsob;
+    zmienione = ZmienOsoby(SciezkaOsob, Pracownik().klucz, RegulaKlucza::kPelna,
                            [this](RekordOsoby& rekord) { ZmienRekord(rekord); });
   } catch (const platform::RuntimeError& blad) {
     PokazBladKroku(blad.Number(), kKrokZapisu);
@@ -220,11 +234,12 @@ void FrmOsoba1::ZapiszZmianyWPliku() {
     return;
   }
   if (plikZalozony_) {
-    IdWybranejOsoby = KluczOsoby(PoliczObywatelstwo(txtObywatelstwo.Text(), RegulaKlucza::kPelna),
-                                 txtPesel.Text(), txtPaszport.Text());
-    WybierzZapisanaOsobe();
+    PrzyjmijZapisanaOsobe(
+        KluczOsoby(PoliczObywatelstwo(txtObywatelstwo.Text(), RegulaKlucza::kPelna),
+                   txtPesel.Text(), txtPaszport.Text()));
     plikZalozony_ = false;
   }
+  ZmianyZapisane();
   platform::MsgBox("Zmiany zostały wprowadzone", mb::kExclamation, "Potwierdzenie zapisu");
 }
 

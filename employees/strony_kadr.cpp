@@ -3,6 +3,7 @@
 #include "employees/strony_kadr.h"
 
 #include <optional>
+#include <string>
 
 #include "common/global_state.h"
 #include "platform/dialogs.h"
@@ -20,9 +21,9 @@ void PokazBlad(const platform::RuntimeError& blad, const char* wLinii, int krok)
 
 }  // namespace
 
-std::string TytulStronyKadr() {
-  return NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " - " + OpisListy +
-         "    Pesel = " + IdWybranejOsoby;
+std::string TytulStronyKadr(const PracownikOkna& pracownik) {
+  return pracownik.nazwisko + " " + pracownik.imie + " - " + OpisListy +
+         "    Pesel = " + pracownik.klucz;
 }
 
 void PokazPola(const std::vector<PoleStrony>& pola, const RekordKadr& rekord) {
@@ -35,11 +36,11 @@ void PrzepiszPola(const std::vector<PoleStrony>& pola, RekordKadr& rekord) {
     rekord.*p.wRekordzie = p.pole->Text();
 }
 
-bool WczytajStrone(const std::vector<PoleStrony>& pola) {
+bool WczytajStrone(const PracownikOkna& pracownik, const std::vector<PoleStrony>& pola) {
   int krok = 1;
   try {
     const std::optional<RekordKadr> rekord =
-        ZnajdzKadry(SciezkaPlikuKadr(), IdWybranejOsoby, kRegulaStron);
+        ZnajdzKadry(pracownik.sciezkaKadr, pracownik.klucz, kRegulaStron);
     krok = 2;
     if (rekord)
       PokazPola(pola, *rekord);
@@ -50,17 +51,18 @@ bool WczytajStrone(const std::vector<PoleStrony>& pola) {
   }
 }
 
-void ZapiszStrone(const std::function<void(RekordKadr&)>& zmiana) {
+bool ZapiszStrone(const PracownikOkna& pracownik, const std::function<void(RekordKadr&)>& zmiana) {
   int zmienione = 0;
   try {
-    zmienione = ZmienKadry(SciezkaPlikuKadr(), IdWybranejOsoby, kRegulaStron, zmiana);
+    zmienione = ZmienKadry(pracownik.sciezkaKadr, pracownik.klucz, kRegulaStron, zmiana);
   } catch (const platform::RuntimeError& blad) {
     PokazBlad(blad, " w linii ", 1);
-    return;
+    return false;
   }
   if (zmienione == 0)
     platform::MsgBox("Nie znaleziono pracownika w zbiorze kadrowym - zmiany nie zostały zapisane",
                      mb::kOkOnly | mb::kCritical, "Błąd zapisu");
+  return zmienione > 0;
 }
 
 }  // namespace trelvin

@@ -41,10 +41,11 @@ std::string Pokaz(const platform::Variant& pole) {
 
 }  // namespace
 
-FrmPlaca::FrmPlaca() : Form("frmPlaca") {
+FrmPlaca::FrmPlaca() : OknoPracownika("frmPlaca") {
   UstawKontrolki();
   UlozOkno();
   PolaczZdarzenia();
+  SledzZmiany();
 }
 
 void FrmPlaca::UstawKontrolki() {
@@ -172,22 +173,25 @@ void FrmPlaca::PolaczZdarzenia() {
       [this](int, int, double, double) { txtZastosStaPOD_MouseDown(); });
 }
 
-// Step numbers: 1 caption, 2 variant, 3 rates, 4 pay file, 5 filling.
+// The window works from now on for the chosen employee, whose card opened it,
+// and takes the card's boxes as they are now. Step numbers: 1 caption, 2
+// variant, 3 rates, 4 pay file, 5 filling.
 void FrmPlaca::Form_Load() {
+  const Wczytanie wczytanie(*this);
   int krok = 1;
   try {
-    SetCaption("Płaca " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby);
+    SetCaption("Płaca " + Pracownik().nazwisko + " " + Pracownik().imie);
     krok = 2;
     if (WariantPlatnika(kWariantWychowawstwo, NipPlatnika))
       Label10.SetCaption("W&Ychowawstwo");
     krok = 3;
     WczytajStawki();
     krok = 4;
-    const Karta karta = KartaOsoby();
+    karta_ = KartaOsoby();
     try {
-      if (!ZnajdzRekordPracownika(karta)) {
+      if (!ZnajdzRekordPracownika(karta_)) {
         cmdWpiszDane.SetVisible(true);
-        PokazNowyRekord(NowyRekordPracownika(karta), karta);
+        PokazNowyRekord(NowyRekordPracownika(karta_), karta_);
         TrybNowejOsoby = "";
         return;
       }
@@ -196,11 +200,11 @@ void FrmPlaca::Form_Load() {
       // offered, and a missing folder then fails it with its own number.
       if (blad.Number() != 53 && blad.Number() != 76)
         throw;
-      ZalozPlikPlac(karta);
+      ZalozPlikPlac(karta_);
       return;
     }
     krok = 5;
-    PokazRekord(rekordPracownika_, karta);
+    PokazRekord(rekordPracownika_, karta_);
   } catch (const platform::RuntimeError& blad) {
     ZglosBladWczytania(blad.Number(), krok, krok == 4);
   }
@@ -221,9 +225,9 @@ void FrmPlaca::WczytajStawki() {
 // citizenship beginning with "0" counting as Polish.
 bool FrmPlaca::ZnajdzRekordPracownika(const Karta& karta) {
   const bool kartaPolska = platform::Left(karta.Obywatelstwo, 1) == "0";
-  for (const RekordPlacy& rekord : CzytajPlace(SciezkaPlac)) {
+  for (const RekordPlacy& rekord : CzytajPlace(Pracownik().sciezkaPlac)) {
     const std::string obywatelstwo = kartaPolska ? "POLSKIE" : rekord.Obywatelstwo;
-    if (KluczOsoby(obywatelstwo, rekord.Pesel, rekord.Paszport) == IdWybranejOsoby) {
+    if (KluczOsoby(obywatelstwo, rekord.Pesel, rekord.Paszport) == Pracownik().klucz) {
       rekordPracownika_ = rekord;
       return true;
     }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "pay_settings/okno_pracownika.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -27,7 +28,7 @@
 
 namespace trelvin {
 
-class FrmPlaca : public platform::Form {
+class FrmPlaca : public OknoPracownika {
  public:
   FrmPlaca();
 
@@ -99,6 +100,7 @@ class FrmPlaca : public platform::Form {
 
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   // The employee card's boxes the window reads.
@@ -143,6 +145,9 @@ class FrmPlaca : public platform::Form {
   void cmdWpiszDane_Click();
   RekordPlacy NowyRekordPracownika(const Karta& karta) const;
 
+  // The employee card's boxes as they were when the window loaded: the card
+  // opened the window for its own employee, and may show another one later.
+  Karta karta_;
   // The list year's relief, normal costs and increased costs (rates fields 9,
   // 10 and 29) as read.
   platform::Variant ulgaRoku_;

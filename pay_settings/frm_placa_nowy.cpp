@@ -38,7 +38,7 @@ void FrmPlaca::ZalozPlikPlac(const Karta& karta) {
     return;
   }
   const RekordPlacy nowy = NowyRekordPracownika(karta);
-  ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, {nowy});
+  ZapiszPlikPlac(Pracownik().sciezkaPlac, kTymczasowyPlac, {nowy});
   PokazNowyRekord(nowy, karta);
   TrybNowejOsoby = "";
 }
@@ -77,26 +77,25 @@ void FrmPlaca::cmdWpiszDane_Click() {
     return;
   int krok = 1;
   try {
-    const Karta karta = KartaOsoby();
-    const std::string obywatelstwo = PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kWaska);
+    const std::string obywatelstwo = PoliczObywatelstwo(karta_.Obywatelstwo, RegulaKlucza::kWaska);
     const bool polskie = platform::Left(platform::UCase(obywatelstwo), 5) == "POLSK";
-    IdWybranejOsoby = KluczOsoby(obywatelstwo, karta.Pesel, karta.Paszport);
-    SciezkaPlac = SciezkaPlikuPlac();
+    const std::string klucz = KluczOsoby(obywatelstwo, karta_.Pesel, karta_.Paszport);
     krok = 2;
     const bool byl = DopiszPlace(
-        SciezkaPlac,
+        Pracownik().sciezkaPlac,
         [&](const RekordPlacy& rekord) {
-          return (polskie ? rekord.Pesel : rekord.Paszport) == IdWybranejOsoby;
+          return (polskie ? rekord.Pesel : rekord.Paszport) == klucz;
         },
         [&](RekordPlacy& rekord) {
           ZapiszOknoDoRekordu(rekord);
           rekordPracownika_ = rekord;
         },
-        NowyRekordPracownika(karta));
+        NowyRekordPracownika(karta_));
     if (byl) {
+      ZmianyZapisane();
       platform::MsgBox(" Zapisano ", mb::kInformation);
     } else {
-      rekordPracownika_ = NowyRekordPracownika(karta);
+      rekordPracownika_ = NowyRekordPracownika(karta_);
       platform::MsgBox(kPustyRekord, mb::kInformation, "Wpisz Dane");
     }
   } catch (const platform::RuntimeError& blad) {
@@ -104,15 +103,15 @@ void FrmPlaca::cmdWpiszDane_Click() {
   }
 }
 
-// The employee's new record: the identity from the chosen employee and the card,
+// The employee's new record: the identity from the window's employee and the card,
 // the group letter the card shows, the first bracket's rate as a fraction, and
 // the defaults of every other field.
 RekordPlacy FrmPlaca::NowyRekordPracownika(const Karta& karta) const {
   RekordPlacy rekord = NowyRekordPlacy();
-  rekord.Nazwisko = NazwiskoWybranejOsoby;
-  rekord.Imie = ImieWybranejOsoby;
+  rekord.Nazwisko = Pracownik().nazwisko;
+  rekord.Imie = Pracownik().imie;
   rekord.Pesel = karta.Pesel;
-  rekord.KodUbezpieczenia = KodUbezpieczeniaWybranejOsoby;
+  rekord.KodUbezpieczenia = Pracownik().kodUbezpieczenia;
   rekord.ZastosStaPOD = platform::Val(Stawka1) / 100;
   rekord.Paszport = karta.Paszport;
   rekord.Obywatelstwo = karta.Obywatelstwo;

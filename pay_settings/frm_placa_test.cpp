@@ -3,7 +3,9 @@
 // index, and the failures of both.
 #include "pay_settings/frm_placa.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "pay_settings/frm_placa_fixture.h"
 #include "platform/text.h"
@@ -279,6 +281,54 @@ TEST_F(FrmPlacaTest, SaveFailureIsReportedAndTheFileStays) {
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].prompt, "Błąd Nr 53 w lini 1");
   EXPECT_EQ(dialogs.Shown()[0].style, mb::kExclamation);
+}
+
+// A foreign employee keyed by a passport of 12 characters: the window loads
+// and saves her record by the whole number, and the record of another
+// foreigner whose passport is its first 11 characters keeps every byte.
+TEST_F(FrmPlacaTest, APassportOfTwelveCharactersLoadsAndSavesByTheWholeNumber) {
+  const auto cudzoziemiec = [](const char* nazwisko, const char* paszport, double zasadnicza,
+                               int numer) {
+    RekordPlacy r = NowyRekordPlacy();
+    r.Nazwisko = nazwisko;
+    r.Imie = "OKSANA";
+    r.Obywatelstwo = "UKRAIŃSKIE";
+    r.Paszport = paszport;
+    r.Grupa = "a";
+    r.Zasadnicza = zasadnicza;
+    r.NumerKolejny = numer;
+    r.Koniec = "<koniec>";
+    return r;
+  };
+  RekordPlacy kowalski = Kowalski();
+  kowalski.NumerKolejny = 1;
+  kowalski.Koniec = "<koniec>";
+  const RekordPlacy inna = cudzoziemiec("BONDAR", "FX123456789", 3900, 2);
+  ZapiszPlace({kowalski, inna, cudzoziemiec("SZEWCZENKO", "FX1234567890", 4806, 3)});
+  frmOsoba1->txtObywatelstwo.SetText("UKRAIŃSKIE");
+  frmOsoba1->txtPesel.SetText("");
+  frmOsoba1->txtPaszport.SetText("FX1234567890");
+  NazwiskoWybranejOsoby = "SZEWCZENKO";
+  ImieWybranejOsoby = "OKSANA";
+  IdWybranejOsoby = "FX1234567890";
+
+  frmPlaca->Show();
+  EXPECT_EQ(frmPlaca->Caption(), "Płaca SZEWCZENKO OKSANA");
+  EXPECT_EQ(frmPlaca->txtZasadnicza.Text(), "4806");
+  frmPlaca->txtZasadnicza.SetSelStart(0);
+  frmPlaca->txtZasadnicza.SetSelLength(4);
+  frmPlaca->txtZasadnicza.Type("5100");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+
+  EXPECT_EQ(dialogs.Prompts(), std::vector<std::string>{"Zmiany wykonane !"});
+  const std::vector<RekordPlacy> place = Place();
+  ASSERT_EQ(place.size(), 3u);
+  EXPECT_EQ(place[2].Paszport, "FX1234567890");
+  EXPECT_EQ(place[2].Zasadnicza, 5100);
+  const std::string zapisany = folder.ReadFile("SZKOLA\\bazy\\L01.dta");
+  ZapiszPlace({kowalski, inna, place[2]});
+  EXPECT_EQ(zapisany, folder.ReadFile("SZKOLA\\bazy\\L01.dta")) << "the other records as they were";
 }
 
 }  // namespace

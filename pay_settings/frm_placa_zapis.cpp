@@ -38,14 +38,17 @@ platform::Variant TakJakoJeden(bool tak) {
 
 }  // namespace
 
-// Step numbers: 1 opening, 2 reading and changing, 3 replacing the file. A box
-// that holds no number is named and nothing is saved.
+// The window's own employee's records take the window's values, with the
+// identity the card showed when the window loaded. Step numbers: 1 opening, 2
+// reading and changing, 3 replacing the file. A box that holds no number is
+// named and nothing is saved.
 void FrmPlaca::cmdZapiszZmiany_Click() {
   if (!LiczbyPoprawne())
     return;
   int krok = 1;
   try {
-    const Karta karta = KartaOsoby();
+    const Karta& karta = karta_;
+    const std::string& klucz = Pracownik().klucz;
     const bool polskie = platform::Left(platform::UCase(karta.Obywatelstwo), 5) == "POLSK";
     bool znaleziony = false;
     Przepisanie<RekordPlacy> przepisanie;
@@ -53,8 +56,7 @@ void FrmPlaca::cmdZapiszZmiany_Click() {
       krok = 2;
       rekord.NumerKolejny = pozycja;
       rekord.Koniec = "<koniec>";
-      const bool pracownika =
-          rekord.Pesel == IdWybranejOsoby || (!polskie && rekord.Paszport == IdWybranejOsoby);
+      const bool pracownika = rekord.Pesel == klucz || (!polskie && rekord.Paszport == klucz);
       if (pracownika) {
         ZapiszOknoDoRekordu(rekord);
         rekord.Pesel = karta.Pesel;
@@ -69,17 +71,23 @@ void FrmPlaca::cmdZapiszZmiany_Click() {
       krok = 3;
       return znaleziony;
     };
-    PrzepiszPlace(SciezkaPlac, kTymczasowyPlac, przepisanie);
-    if (znaleziony)
+    PrzepiszPlace(Pracownik().sciezkaPlac, kTymczasowyPlac, przepisanie);
+    if (znaleziony) {
+      ZmianyZapisane();
       platform::MsgBox("Zmiany wykonane !", mb::kInformation, "zmiany)");
-    else
+    } else {
       platform::MsgBox(
           "Brak danych płacowych dla tej osoby - zmiany nie zostały zapisane ! Użyj przycisku "
           "Wpisz Dane.",
           mb::kExclamation, "Brak danych placowych dla tego nazwiska!");
+    }
   } catch (const platform::RuntimeError& blad) {
     PokazBladKroku(blad.Number(), krok, SlowoNumeru::kWielkie);
   }
+}
+
+void FrmPlaca::ZapiszZmianyOkna() {
+  cmdZapiszZmiany_Click();
 }
 
 // The window's values into the employee's record: the normalised boxes, the
@@ -91,9 +99,8 @@ void FrmPlaca::ZapiszOknoDoRekordu(RekordPlacy& rekord) {
     txtZastosStaPOD_MouseDown();
   txtZastosStaPOD.SetText(PrzecinekNaKropke(txtZastosStaPOD.Text()));
   rekord.ZastosStaPOD = WartoscPola(txtZastosStaPOD);
-  const Karta karta = KartaOsoby();
-  if (karta.EtatMianownik > 0)
-    txtWskaznikEtatu.SetText(ZKropka(karta.EtatLicznik / karta.EtatMianownik));
+  if (karta_.EtatMianownik > 0)
+    txtWskaznikEtatu.SetText(ZKropka(karta_.EtatLicznik / karta_.EtatMianownik));
   rekord.WskaznikEtatu = WartoscPola(txtWskaznikEtatu);
   rekord.Zasadnicza = WartoscPola(txtZasadnicza);
   // The allowance is computed only when "Tak" is chosen: with neither option

@@ -43,9 +43,10 @@ double PodstawaSkladki(const RekordPlacy& rekord) {
 
 }  // namespace
 
-FrmPotracenia::FrmPotracenia() : Form("frmPotracenia") {
+FrmPotracenia::FrmPotracenia() : OknoPracownika("frmPotracenia") {
   UstawKontrolki();
   UlozOkno();
+  SledzZmiany();
   cmdZapisz.Click.Connect([this] { cmdZapisz_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
 }
@@ -97,9 +98,10 @@ void FrmPotracenia::UlozOkno() {
 // shows. A missing pay file is reported and the window opens empty; any other
 // failure is reported and the window keeps what was filled so far.
 void FrmPotracenia::Form_Load() {
-  SetCaption("Potracenia " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby);
+  const Wczytanie wczytanie(*this);
+  SetCaption("Potracenia " + Pracownik().nazwisko + " " + Pracownik().imie);
   PokazPlacePracownika(
-      IdWybranejOsoby, [this](const RekordPlacy& rekord) { PokazRekord(rekord); },
+      Pracownik(), [this](const RekordPlacy& rekord) { PokazRekord(rekord); },
       "Zakładanie nowego zbioru płacowego !", PokazBladPlacy);
 }
 
@@ -110,8 +112,14 @@ void FrmPotracenia::Form_Load() {
 void FrmPotracenia::cmdZapisz_Click() {
   if (!LiczbyPoprawne())
     return;
-  if (ZapiszZmianyPlacy(IdWybranejOsoby, [this](RekordPlacy& rekord) { ZapiszDoRekordu(rekord); }))
+  if (ZapiszZmianyPlacy(Pracownik(), [this](RekordPlacy& rekord) { ZapiszDoRekordu(rekord); })) {
+    ZmianyZapisane();
     Show();
+  }
+}
+
+void FrmPotracenia::ZapiszZmianyOkna() {
+  cmdZapisz_Click();
 }
 
 void FrmPotracenia::cmdKoniec_Click() {

@@ -1,11 +1,12 @@
 // The deductions window frmPotracenia: the loans, savings-fund deposits and
 // instalments, union dues, insurance and other deductions of one employee
 // (items 37-50 of the pay record), with the union amounts and the total shown
-// beside them. The employee card opens it for the employee in IdWybranejOsoby.
+// beside them. The employee card opens it for its employee, whom it keeps.
 #pragma once
 
 #include <vector>
 
+#include "pay_settings/okno_pracownika.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
@@ -18,7 +19,7 @@ namespace trelvin {
 
 struct RekordPlacy;
 
-class FrmPotracenia : public platform::Form {
+class FrmPotracenia : public OknoPracownika {
  public:
   FrmPotracenia();
 
@@ -67,6 +68,7 @@ class FrmPotracenia : public platform::Form {
 
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   void UstawKontrolki();

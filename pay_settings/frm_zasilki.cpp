@@ -4,7 +4,6 @@
 
 #include <initializer_list>
 
-#include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
 #include "pay_settings/placa_pracownika.h"
@@ -14,9 +13,10 @@
 
 namespace trelvin {
 
-FrmZasilki::FrmZasilki() : Form("frmZasilki") {
+FrmZasilki::FrmZasilki() : OknoPracownika("frmZasilki") {
   UstawKontrolki();
   UlozOkno();
+  SledzZmiany();
   CmdZapiszZasilki.Click.Connect([this] { CmdZapiszZasilki_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
 }
@@ -50,9 +50,10 @@ void FrmZasilki::UlozOkno() {
 // shows. A missing pay file is reported and the window opens empty; any other
 // failure ends the filling silently with what was filled so far.
 void FrmZasilki::Form_Load() {
-  SetCaption("Zasiłki " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby);
+  const Wczytanie wczytanie(*this);
+  SetCaption("Zasiłki " + Pracownik().nazwisko + " " + Pracownik().imie);
   PokazPlacePracownika(
-      IdWybranejOsoby, [this](const RekordPlacy& rekord) { PokazRekord(rekord); },
+      Pracownik(), [this](const RekordPlacy& rekord) { PokazRekord(rekord); },
       "Zakladanie nowego zbioru płacowego !", [](int, const PostepPlacy&) {});
 }
 
@@ -63,8 +64,14 @@ void FrmZasilki::Form_Load() {
 void FrmZasilki::CmdZapiszZasilki_Click() {
   if (!LiczbyPoprawne())
     return;
-  if (ZapiszZmianyPlacy(IdWybranejOsoby, [this](RekordPlacy& rekord) { ZapiszDoRekordu(rekord); }))
+  if (ZapiszZmianyPlacy(Pracownik(), [this](RekordPlacy& rekord) { ZapiszDoRekordu(rekord); })) {
+    ZmianyZapisane();
     Show();
+  }
+}
+
+void FrmZasilki::ZapiszZmianyOkna() {
+  CmdZapiszZasilki_Click();
 }
 
 void FrmZasilki::cmdKoniec_Click() {

@@ -1,9 +1,10 @@
 // The benefits window frmZasilki: the nursing and family allowances with their
 // numbers of persons, the supplements to the family allowance and the base of the
 // child-raising allowance (items 53-58 of the pay record) of one employee, with
-// their total. The employee card opens it for the employee in IdWybranejOsoby.
+// their total. The employee card opens it for its employee, whom it keeps.
 #pragma once
 
+#include "pay_settings/okno_pracownika.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
@@ -14,7 +15,7 @@ namespace trelvin {
 
 struct RekordPlacy;
 
-class FrmZasilki : public platform::Form {
+class FrmZasilki : public OknoPracownika {
  public:
   FrmZasilki();
 
@@ -35,6 +36,7 @@ class FrmZasilki : public platform::Form {
 
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   void UstawKontrolki();

@@ -2,7 +2,6 @@
 // benefits windows, with the steps their failure messages name.
 #include "pay_settings/placa_pracownika.h"
 
-#include "common/global_state.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -27,26 +26,26 @@ bool RekordPracownika(const RekordPlacy& rekord, const std::string& klucz, Poste
 
 }  // namespace
 
-void CzytajPlacePracownika(const std::string& klucz,
+void CzytajPlacePracownika(const PracownikOkna& pracownik,
                            const std::function<void(const RekordPlacy&)>& naRekordPracownika,
                            PostepPlacy& postep) {
   postep.krok = kOtwarcie;
-  platform::RecordReader plik(SciezkaPlac);
+  platform::RecordReader plik(pracownik.sciezkaPlac);
   while (!plik.Eof()) {
     postep.krok = kCzytanie;
     const RekordPlacy rekord = CzytajRekordPlacy(plik);
-    if (RekordPracownika(rekord, klucz, postep)) {
+    if (RekordPracownika(rekord, pracownik.klucz, postep)) {
       postep.krok = kRekordPracownika;
       naRekordPracownika(rekord);
     }
   }
 }
 
-void ZmienPlacePracownika(const std::string& klucz, const std::function<void(RekordPlacy&)>& zmiana,
-                          PostepPlacy& postep) {
+void ZmienPlacePracownika(const PracownikOkna& pracownik,
+                          const std::function<void(RekordPlacy&)>& zmiana, PostepPlacy& postep) {
   Przepisanie<RekordPlacy> przepisanie;
   przepisanie.naRekord = [&](RekordPlacy& rekord, int) {
-    if (RekordPracownika(rekord, klucz, postep)) {
+    if (RekordPracownika(rekord, pracownik.klucz, postep)) {
       postep.krok = kRekordPracownika;
       zmiana(rekord);
     }
@@ -58,7 +57,7 @@ void ZmienPlacePracownika(const std::string& klucz, const std::function<void(Rek
     return true;
   };
   postep.krok = kOtwarcie;
-  PrzepiszPlace(SciezkaPlac, kTymczasowyPlac, przepisanie);
+  PrzepiszPlace(pracownik.sciezkaPlac, kTymczasowyPlac, przepisanie);
 }
 
 void PokazBladPlacy(int numer, const PostepPlacy& postep) {
@@ -73,13 +72,13 @@ std::string TekstPola(const platform::Variant& pole) {
   return pole.Text();
 }
 
-void PokazPlacePracownika(const std::string& klucz,
+void PokazPlacePracownika(const PracownikOkna& pracownik,
                           const std::function<void(const RekordPlacy&)>& pokaz,
                           const std::string& tytulBrakuPliku,
                           const std::function<void(int, const PostepPlacy&)>& naInnyBlad) {
   PostepPlacy postep;
   try {
-    CzytajPlacePracownika(klucz, pokaz, postep);
+    CzytajPlacePracownika(pracownik, pokaz, postep);
   } catch (const platform::RuntimeError& blad) {
     if (blad.Number() == platform::err::kFileNotFound)
       platform::MsgBox("Brak zbioru", platform::mb::kOkCancel, tytulBrakuPliku);
@@ -88,10 +87,11 @@ void PokazPlacePracownika(const std::string& klucz,
   }
 }
 
-bool ZapiszZmianyPlacy(const std::string& klucz, const std::function<void(RekordPlacy&)>& zmiana) {
+bool ZapiszZmianyPlacy(const PracownikOkna& pracownik,
+                       const std::function<void(RekordPlacy&)>& zmiana) {
   PostepPlacy postep;
   try {
-    ZmienPlacePracownika(klucz, zmiana, postep);
+    ZmienPlacePracownika(pracownik, zmiana, postep);
   } catch (const platform::RuntimeError& blad) {
     PokazBladPlacy(blad.Number(), postep);
     return false;

@@ -1,5 +1,6 @@
 // The pay record of the employee a window works on, as the deductions and
-// benefits windows read and save it: the whole pay file read record by record,
+// benefits windows read and save it: the whole pay file of the window's list
+// read record by record,
 // the employee's records found by the narrow key rule,
 // and a failure reported with its step and the record being read.
 #pragma once
@@ -7,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "pay_settings/okno_pracownika.h"
 #include "platform/variant.h"
 #include "records/rekord_placy.h"
 
@@ -21,19 +23,19 @@ struct PostepPlacy {
   std::string pesel;
 };
 
-// Reads the whole pay file `SciezkaPlac`: every record of the employee `klucz`
-// goes to `naRekordPracownika`, in file order. Errors: 53 no file, 76 no folder, 62 a file that
+// Reads the whole pay file of `pracownik`'s list: every record of his key goes
+// to `naRekordPracownika`, in file order. Errors: 53 no file, 76 no folder, 62 a file that
 // ends inside a record; the records handled before stay handled.
-void CzytajPlacePracownika(const std::string& klucz,
+void CzytajPlacePracownika(const PracownikOkna& pracownik,
                            const std::function<void(const RekordPlacy&)>& naRekordPracownika,
                            PostepPlacy& postep);
 
-// Rewrites the pay file `SciezkaPlac` through TYMCZ.dta, passing every record of
-// the employee `klucz` through `zmiana`; every other record and every field the
+// Rewrites the pay file of `pracownik`'s list through TYMCZ.dta, passing every
+// record of his key through `zmiana`; every other record and every field the
 // change leaves goes back as read. Errors as CzytajPlacePracownika; the pay file
 // then stays as it was.
-void ZmienPlacePracownika(const std::string& klucz, const std::function<void(RekordPlacy&)>& zmiana,
-                          PostepPlacy& postep);
+void ZmienPlacePracownika(const PracownikOkna& pracownik,
+                          const std::function<void(RekordPlacy&)>& zmiana, PostepPlacy& postep);
 
 // The message of a failure with error `numer`: " Błąd 53  w linii 1 NOWAK 85010112345"
 // with the critical icon and the title "Błąd ".
@@ -43,14 +45,15 @@ void PokazBladPlacy(int numer, const PostepPlacy& postep);
 // each of the employee's records shown by `pokaz`. A missing pay file shows
 // "Brak zbioru" with OK and Cancel under the title `tytulBrakuPliku`; any other
 // failure goes to `naInnyBlad` with its number and where the reading got to.
-void PokazPlacePracownika(const std::string& klucz,
+void PokazPlacePracownika(const PracownikOkna& pracownik,
                           const std::function<void(const RekordPlacy&)>& pokaz,
                           const std::string& tytulBrakuPliku,
                           const std::function<void(int, const PostepPlacy&)>& naInnyBlad);
 
 // The save of the deductions and benefits windows: ZmienPlacePracownika, with a
 // failure shown by PokazBladPlacy. Whether the change was stored.
-bool ZapiszZmianyPlacy(const std::string& klucz, const std::function<void(RekordPlacy&)>& zmiana);
+bool ZapiszZmianyPlacy(const PracownikOkna& pracownik,
+                       const std::function<void(RekordPlacy&)>& zmiana);
 
 // An item as a box shows it before its commas become points: a number in the
 // regional form ("12,5"), a text as it stands, no value as an empty text.

@@ -1,0 +1,97 @@
+// The employee a window keeps, the watch over its boxes for typed changes, and
+// the closing of a window of another employee with the question about them.
+#include "pay_settings/okno_pracownika.h"
+
+#include <utility>
+
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
+#include "platform/control.h"
+#include "platform/dialogs.h"
+#include "platform/option_button.h"
+#include "platform/text_box.h"
+
+namespace trelvin {
+
+bool TenSamPracownik(const PracownikOkna& a, const PracownikOkna& b) {
+  return a.klucz == b.klucz && a.sciezkaOsob == b.sciezkaOsob;
+}
+
+PracownikOkna WybranyPracownik() {
+  return {
+      IdWybranejOsoby,    NazwiskoWybranejOsoby, ImieWybranejOsoby,  KodUbezpieczeniaWybranejOsoby,
+      NumerWybranejOsoby, SciezkaPlikuOsob(),    SciezkaPlikuKadr(), SciezkaPlikuPlac()};
+}
+
+void WybierzPracownika(const PracownikOkna& pracownik) {
+  IdWybranejOsoby = pracownik.klucz;
+  NazwiskoWybranejOsoby = pracownik.nazwisko;
+  ImieWybranejOsoby = pracownik.imie;
+  KodUbezpieczeniaWybranejOsoby = pracownik.kodUbezpieczenia;
+  NumerWybranejOsoby = pracownik.numer;
+}
+
+OknoPracownika::OknoPracownika(std::string name) : Form(std::move(name)) {}
+
+OknoPracownika::Wczytanie::Wczytanie(OknoPracownika& okno) : okno_(okno) {
+  okno_.pracownik_ = WybranyPracownik();
+  okno_.wczytywanie_ = true;
+}
+
+OknoPracownika::Wczytanie::~Wczytanie() {
+  okno_.wczytywanie_ = false;
+  okno_.zmiany_ = false;
+}
+
+void OknoPracownika::SledzZmiany() {
+  for (platform::Control* kontrolka : Controls()) {
+    if (auto* pole = dynamic_cast<platform::TextBox*>(kontrolka))
+      pole->Change.Connect([this] { ZaznaczZmiane(); });
+    else if (auto* lista = dynamic_cast<platform::ComboBox*>(kontrolka)) {
+      lista->Change.Connect([this] { ZaznaczZmiane(); });
+      lista->Click.Connect([this] { ZaznaczZmiane(); });
+    } else if (auto* opcja = dynamic_cast<platform::OptionButton*>(kontrolka))
+      opcja->Click.Connect([this] { ZaznaczZmiane(); });
+    else if (auto* przelacznik = dynamic_cast<platform::CheckBox*>(kontrolka))
+      przelacznik->Click.Connect([this] { ZaznaczZmiane(); });
+  }
+}
+
+void OknoPracownika::ZaznaczZmiane() {
+  if (!wczytywanie_ && IsLoaded())
+    zmiany_ = true;
+}
+
+// The save runs while another window is being opened for another employee:
+// whatever the save does to the shared chosen names, they are given back.
+void OknoPracownika::ZamknijDlaInnegoPracownika(const PracownikOkna& dla) {
+  if (TenSamPracownik(pracownik_, dla))
+    return;
+  if (zmiany_ && platform::MsgBox("Okno „" + Caption() + "” ma niezapisane zmiany. Zapisać je?",
+                                  platform::mb::kYesNo | platform::mb::kQuestion,
+                                  "Niezapisane zmiany") == platform::answer::kYes) {
+    const PracownikOkna wybrany = WybranyPracownik();
+    ZapiszZmianyOkna();
+    WybierzPracownika(wybrany);
+    if (zmiany_)
+      return;
+  }
+  Unload();
+}
+
+void ZamknijOknaInnegoPracownika(std::initializer_list<platform::FormInstanceBase*> okna,
+                                 const PracownikOkna& dla) {
+  for (platform::FormInstanceBase* okno : okna)
+    if (okno->IsLoaded())
+      dynamic_cast<OknoPracownika&>(okno->Touch()).ZamknijDlaInnegoPracownika(dla);
+}
+
+void PokazOknoPracownika(platform::FormInstanceBase& okno, const PracownikOkna& pracownik) {
+  WybierzPracownika(pracownik);
+  ZamknijOknaInnegoPracownika({&okno}, pracownik);
+  okno.Touch().Show();
+}
+
+}  // namespace trelvin

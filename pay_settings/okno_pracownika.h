@@ -1,0 +1,98 @@
+// A window that works on one employee (the employee card, the pay, deductions
+// and benefits windows, the personnel pages): the employee it was loaded for,
+// kept as its own so that a later choice of another employee never retargets
+// its save, and whether the user has changed its boxes since the load or the
+// last save, so that closing it for another employee can offer to save them.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "platform/form.h"
+#include "platform/form_instance.h"
+
+namespace trelvin {
+
+// The employee a window was opened for, as the shared chosen names said when
+// it loaded, with the files of the list he was chosen on.
+struct PracownikOkna {
+  std::string klucz;  // the whole key: the PESEL, or the passport number of a foreigner
+  std::string nazwisko;
+  std::string imie;
+  std::string kodUbezpieczenia;
+  int numer = 0;
+  std::string sciezkaOsob;
+  std::string sciezkaKadr;
+  std::string sciezkaPlac;
+};
+
+// One employee: the same key in the same list's person file.
+bool TenSamPracownik(const PracownikOkna& a, const PracownikOkna& b);
+
+// The employee the shared chosen names say now.
+PracownikOkna WybranyPracownik();
+
+// The shared chosen names say `pracownik` again, so that a window opened next
+// opens for him.
+void WybierzPracownika(const PracownikOkna& pracownik);
+
+class OknoPracownika : public platform::Form {
+ public:
+  const PracownikOkna& Pracownik() const { return pracownik_; }
+  // The user changed a box since the window loaded or last saved.
+  bool ZmianyWpisane() const { return zmiany_; }
+
+  // When the window was loaded for another employee than `dla`, it is closed.
+  // Typed changes are offered first: Tak stores them through the window's own
+  // save into its own employee's records (a save that refuses them keeps the
+  // window open, as its message asks), Nie drops them.
+  void ZamknijDlaInnegoPracownika(const PracownikOkna& dla);
+
+ protected:
+  explicit OknoPracownika(std::string name);
+
+  // Held through Form_Load: the window takes the chosen employee as its own at
+  // the start, and what the load put into the boxes is no typing.
+  class Wczytanie {
+   public:
+    explicit Wczytanie(OknoPracownika& okno);
+    ~Wczytanie();
+    Wczytanie(const Wczytanie&) = delete;
+    Wczytanie& operator=(const Wczytanie&) = delete;
+
+   private:
+    OknoPracownika& okno_;
+  };
+
+  // From now on a change of any text box, check box, option or list box of the
+  // window, outside its load, marks the window changed. Called by the
+  // constructor once the controls are made.
+  void SledzZmiany();
+  // A save stored what the boxes show.
+  void ZmianyZapisane() { zmiany_ = false; }
+  // A save made the window's employee another one (a new employee added).
+  void UstawPracownika(PracownikOkna pracownik) { pracownik_ = std::move(pracownik); }
+  // The window's own save of what the boxes show; it calls ZmianyZapisane
+  // when it stored them.
+  virtual void ZapiszZmianyOkna() = 0;
+
+ private:
+  void ZaznaczZmiane();
+
+  PracownikOkna pracownik_;
+  bool wczytywanie_ = false;
+  bool zmiany_ = false;
+};
+
+// ZamknijDlaInnegoPracownika of each loaded window of `okna`, in their order;
+// each is a window derived from OknoPracownika.
+void ZamknijOknaInnegoPracownika(std::initializer_list<platform::FormInstanceBase*> okna,
+                                 const PracownikOkna& dla);
+
+// Opens the window `okno` (derived from OknoPracownika) for `pracownik`: the
+// chosen names say him, the window is closed first when it is loaded for
+// another employee (ZamknijDlaInnegoPracownika), then it shows.
+void PokazOknoPracownika(platform::FormInstanceBase& okno, const PracownikOkna& pracownik);
+
+}  // namespace trelvin
