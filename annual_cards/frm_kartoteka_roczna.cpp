@@ -11,6 +11,7 @@
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
 #include "common/okna.h"
+#include "common/wybrana_osoba.h"
 
 namespace trelvin {
 namespace {
@@ -137,7 +138,7 @@ void FrmKartotekaRoczna::cmdEdycjaK_Click() {
 // The PIT-11 window opens for the card's employee, whoever has been chosen
 // elsewhere since the card was loaded.
 void FrmKartotekaRoczna::CmdPit11_Click() {
-  WybierzOsobeKartoteki(osoba_);
+  UstawWybranaOsobe(osoba_);
   Okna().PokazPit11();
 }
 

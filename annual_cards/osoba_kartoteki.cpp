@@ -1,5 +1,4 @@
-// The employee an annual card window is opened for, and the one it opens
-// another window for.
+// The employee an annual card window is opened for.
 #include "annual_cards/osoba_kartoteki.h"
 
 #include "common/global_state.h"
@@ -8,20 +7,7 @@
 namespace trelvin {
 
 OsobaKartoteki WybranaOsobaKartoteki() {
-  return {.klucz = IdWybranejOsoby,
-          .nazwisko = NazwiskoWybranejOsoby,
-          .imie = ImieWybranejOsoby,
-          .kodUbezpieczenia = KodUbezpieczeniaWybranejOsoby,
-          .numer = NumerWybranejOsoby,
-          .rok = platform::Right(DataListy, 2)};
-}
-
-void WybierzOsobeKartoteki(const OsobaKartoteki& osoba) {
-  IdWybranejOsoby = osoba.klucz;
-  NazwiskoWybranejOsoby = osoba.nazwisko;
-  ImieWybranejOsoby = osoba.imie;
-  KodUbezpieczeniaWybranejOsoby = osoba.kodUbezpieczenia;
-  NumerWybranejOsoby = osoba.numer;
+  return {WybranaOsobaZeStanu(), platform::Right(DataListy, 2)};
 }
 
 }  // namespace trelvin

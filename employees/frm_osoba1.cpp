@@ -19,6 +19,7 @@
 #include "common/global_state.h"
 #include "common/okna.h"
 #include "common/sciezki.h"
+#include "common/wybrana_osoba.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -214,7 +215,7 @@ void FrmOsoba1::Zasilki_Click() {
 // the boxes show them, as a save takes them. A view still open for an earlier
 // employee is loaded anew.
 void FrmOsoba1::lista_Click() {
-  WybierzPracownika(OsobaZPol(Pracownik().klucz));
+  UstawWybranaOsobe(OsobaZPol(Pracownik().klucz));
   frmListaP.Unload();
   frmListaP.Show();
 }

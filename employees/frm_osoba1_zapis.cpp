@@ -6,6 +6,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
+#include "common/wybrana_osoba.h"
 #include "employees/frm_osoba1.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -167,7 +168,7 @@ PracownikOkna FrmOsoba1::OsobaZPol(const std::string& klucz) const {
 void FrmOsoba1::PrzyjmijZapisanaOsobe(const std::string& klucz) {
   const PracownikOkna zapisany = OsobaZPol(klucz);
   UstawPracownika(zapisany);
-  WybierzPracownika(zapisany);
+  UstawWybranaOsobe(zapisany);
 }
 
 void FrmOsoba1::cmdZapiszZmiany_Click() {

@@ -20,17 +20,7 @@ bool TenSamPracownik(const PracownikOkna& a, const PracownikOkna& b) {
 }
 
 PracownikOkna WybranyPracownik() {
-  return {
-      IdWybranejOsoby,    NazwiskoWybranejOsoby, ImieWybranejOsoby,  KodUbezpieczeniaWybranejOsoby,
-      NumerWybranejOsoby, SciezkaPlikuOsob(),    SciezkaPlikuKadr(), SciezkaPlikuPlac()};
-}
-
-void WybierzPracownika(const PracownikOkna& pracownik) {
-  IdWybranejOsoby = pracownik.klucz;
-  NazwiskoWybranejOsoby = pracownik.nazwisko;
-  ImieWybranejOsoby = pracownik.imie;
-  KodUbezpieczeniaWybranejOsoby = pracownik.kodUbezpieczenia;
-  NumerWybranejOsoby = pracownik.numer;
+  return {WybranaOsobaZeStanu(), SciezkaPlikuOsob(), SciezkaPlikuKadr(), SciezkaPlikuPlac()};
 }
 
 OknoPracownika::OknoPracownika(std::string name) : Form(std::move(name)) {}
@@ -74,7 +64,7 @@ void OknoPracownika::ZamknijDlaInnegoPracownika(const PracownikOkna& dla) {
                                   "Niezapisane zmiany") == platform::answer::kYes) {
     const PracownikOkna wybrany = WybranyPracownik();
     ZapiszZmianyOkna();
-    WybierzPracownika(wybrany);
+    UstawWybranaOsobe(wybrany);
     if (zmiany_)
       return;
   }
@@ -89,7 +79,7 @@ void ZamknijOknaInnegoPracownika(std::initializer_list<platform::FormInstanceBas
 }
 
 void PokazOknoPracownika(platform::FormInstanceBase& okno, const PracownikOkna& pracownik) {
-  WybierzPracownika(pracownik);
+  UstawWybranaOsobe(pracownik);
   ZamknijOknaInnegoPracownika({&okno}, pracownik);
   okno.Touch().Show();
 }

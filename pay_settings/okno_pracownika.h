@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "common/wybrana_osoba.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
 
@@ -16,12 +17,7 @@ namespace trelvin {
 
 // The employee a window was opened for, as the shared chosen names said when
 // it loaded, with the files of the list he was chosen on.
-struct PracownikOkna {
-  std::string klucz;  // the whole key: the PESEL, or the passport number of a foreigner
-  std::string nazwisko;
-  std::string imie;
-  std::string kodUbezpieczenia;
-  int numer = 0;
+struct PracownikOkna : WybranaOsoba {
   std::string sciezkaOsob;
   std::string sciezkaKadr;
   std::string sciezkaPlac;
@@ -30,12 +26,8 @@ struct PracownikOkna {
 // One employee: the same key in the same list's person file.
 bool TenSamPracownik(const PracownikOkna& a, const PracownikOkna& b);
 
-// The employee the shared chosen names say now.
+// The employee the shared chosen names say now, on the current list.
 PracownikOkna WybranyPracownik();
-
-// The shared chosen names say `pracownik` again, so that a window opened next
-// opens for him.
-void WybierzPracownika(const PracownikOkna& pracownik);
 
 class OknoPracownika : public platform::Form {
  public:
