@@ -72,15 +72,15 @@ void PokazKoniecZeszytu(const std::string& kod, const std::string& dataWyjazdu,
 }
 
 // The day's row holds no rate above 0 in the currency's column (an empty cell,
-// 0, or a text): taking it would settle the leg at 0 zł or at a wrong rate, so
-// the user is sent to the workbook's cell.
+// 0 or below, or a text): taking it would settle the leg at 0 zł or at a wrong
+// rate, so the user is sent to the workbook's cell.
 void PokazBrakKursuWKomorce(const std::string& kod, const std::string& dataWyjazdu,
                             const std::string& zeszyt, platform::Date dzienWiersza) {
   platform::MsgBox("Brak kursu waluty " + kod + " na dzień " + dataWyjazdu +
                        ": w zeszycie kursów " + SciezkaNaDysku(zeszyt) + " komórka kursu " + kod +
                        " z dnia " + platform::DateText(dzienWiersza) +
-                       " jest pusta, równa zero albo nie jest liczbą. Popraw zeszyt kursów i "
-                       "wybierz walutę ponownie albo wpisz kurs waluty.",
+                       " jest pusta albo nie ma w niej kursu większego od zera. Popraw zeszyt "
+                       "kursów i wybierz walutę ponownie albo wpisz kurs waluty.",
                    mb::kOkOnly + mb::kCritical);
 }
 

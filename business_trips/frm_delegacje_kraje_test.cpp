@@ -257,8 +257,8 @@ TEST_F(FrmDelegacjeKursyTest, ARateCellEmptyZeroOrTextIsSaidAndNoRateIsTaken) {
               std::string("Brak kursu waluty EUR na dzień ") + p.dataWyjazdu +
                   ": w zeszycie kursów " + (FolderKursow() / "2007ks.xls").string() +
                   " komórka kursu EUR z dnia " + p.dzienWiersza +
-                  " jest pusta, równa zero albo nie jest liczbą. Popraw zeszyt kursów i wybierz "
-                  "walutę ponownie albo wpisz kurs waluty.|Trelvin|16");
+                  " jest pusta albo nie ma w niej kursu większego od zera. Popraw zeszyt "
+                  "kursów i wybierz walutę ponownie albo wpisz kurs waluty.|Trelvin|16");
     EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), kKursPoprzedni);
   }
   WybierzWalute("08-01-2007", "EUR");
