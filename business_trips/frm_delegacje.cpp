@@ -9,6 +9,11 @@ namespace {
 // Where the user downloads the central bank's yearly exchange-rate workbooks.
 constexpr char kAdresKursow[] = "https://nbp.pl";
 
+// The domestic daily allowance in złoty a new trip starts with: the rate in
+// force since 2023. The box stays editable, and a country of the payer's
+// allowance table puts its own rate there.
+constexpr char kDietaKrajowa[] = "45";
+
 }  // namespace
 
 FrmDelegacje::FrmDelegacje() : Form("frmDelegacje") {
@@ -37,7 +42,7 @@ FrmDelegacje::FrmDelegacje() : Form("frmDelegacje") {
   for (const char* waluta : {"EUR", "USD", "CHF", "SEK", "GBP", "DKK", "JPY", "CAD", "NOK"})
     cmbWaluta.AddItem(waluta);
   Label14.SetCaption("Stawka diety");
-  cmbStawka.SetText("22");
+  cmbStawka.SetText(kDietaKrajowa);
   Label15.SetCaption("Kurs waluty");
   txtKursWaluty.SetText("1,0000");
   Label20.SetCaption(kAdresKursow);

@@ -154,12 +154,14 @@ class FrmDelegacje : public platform::Form {
   void WpiszDateZKalendarza(platform::TextBox& pole);
   void MonthView2_DateClick();
   // The entry check: all six place, date and hour boxes filled, the dates
-  // days of the calendar and the allowance rate and exchange rate numbers
-  // typed whole, else its message.
+  // days of the calendar, the allowance rate and exchange rate numbers typed
+  // whole and the exchange rate above 0, else its message.
   bool SprawdzWpisPozycji();
   // The departure and arrival dates days of the calendar (or empty), else the
   // message naming the wrong one.
   bool DatyOdcinkaPoprawne();
+  // The exchange rate box holds a rate above 0, else the message asking for one.
+  bool KursWalutyPodany();
   void PrzeliczDiety();
 
   void cmdDodajPozycje_Click();

@@ -1,7 +1,8 @@
 // The country and currency boxes of the trip register window: a country picked
 // from the allowance table fills its currency and daily allowance, the Polish
 // złoty always has the rate 1, and a foreign currency picked from the list
-// takes the departure day's rate from the first sheet of the year's workbook.
+// takes the departure day's rate from the first sheet of the year's workbook;
+// a day without a rate there is said and leaves the rate box as it was.
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,19 @@ void PokazKoniecZeszytu(const std::string& kod, const std::string& dataWyjazdu,
                        SciezkaNaDysku(zeszyt) + " kończy się na dniu " +
                        platform::DateText(ostatniDzien) +
                        ". Zapisz nowszy zeszyt kursów i wybierz walutę ponownie.",
+                   mb::kOkOnly + mb::kCritical);
+}
+
+// The day's row holds no rate above 0 in the currency's column (an empty cell,
+// 0 or below, or a text): taking it would settle the leg at 0 zł or at a wrong
+// rate, so the user is sent to the workbook's cell.
+void PokazBrakKursuWKomorce(const std::string& kod, const std::string& dataWyjazdu,
+                            const std::string& zeszyt, platform::Date dzienWiersza) {
+  platform::MsgBox("Brak kursu waluty " + kod + " na dzień " + dataWyjazdu +
+                       ": w zeszycie kursów " + SciezkaNaDysku(zeszyt) + " komórka kursu " + kod +
+                       " z dnia " + platform::DateText(dzienWiersza) +
+                       " jest pusta albo nie ma w niej kursu większego od zera. Popraw zeszyt "
+                       "kursów i wybierz walutę ponownie albo wpisz kurs waluty.",
                    mb::kOkOnly + mb::kCritical);
 }
 
@@ -156,7 +170,10 @@ void FrmDelegacje::LinkToExcel() {
       txtKursWaluty.SetText(kurs.kurs);
       return;
     case KursWaluty::Stan::kPoTabeli:
-      PokazKoniecZeszytu(kod, txtDataW.Text(), zeszyt, kurs.ostatniDzien);
+      PokazKoniecZeszytu(kod, txtDataW.Text(), zeszyt, kurs.dzien);
+      return;
+    case KursWaluty::Stan::kBezKursu:
+      PokazBrakKursuWKomorce(kod, txtDataW.Text(), zeszyt, kurs.dzien);
       return;
     case KursWaluty::Stan::kBrak:
       PokazBrakKursu(kod, txtDataW.Text());

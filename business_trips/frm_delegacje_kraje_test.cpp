@@ -2,7 +2,8 @@
 // currency and allowance, the złoty's rate of 1, the first of two lines of a
 // country, a missing table, a foreign currency without a departure date, the
 // departure day's rate read from the year's workbook by the currency's heading,
-// and a departure after the workbook's table.
+// a day whose rate cell is empty, 0 or a text, and a departure after the
+// workbook's table.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -69,7 +70,30 @@ TEST_F(FrmDelegacjeKrajeTest, ACountryWithoutATableChangesNothing) {
   platform::Kill(SciezkaTabeliDiet());
   frmDelegacje->cmbKraj.ClickItem(0);
   EXPECT_EQ(frmDelegacje->cmbWaluta.Text(), "PLN");
-  EXPECT_EQ(frmDelegacje->cmbStawka.Text(), "22");
+  EXPECT_EQ(frmDelegacje->cmbStawka.Text(), "45");
+  EXPECT_TRUE(dialogi_.Shown().empty());
+}
+
+// The domestic allowance in force since 2023, which the user may still change.
+TEST_F(FrmDelegacjeKrajeTest, ANewTripsDomesticAllowanceIsTodaysAndStaysEditable) {
+  frmDelegacje.Show();
+  EXPECT_EQ(frmDelegacje->cmbKraj.Text(), "Polska");
+  EXPECT_EQ(frmDelegacje->cmbWaluta.Text(), "PLN");
+  EXPECT_EQ(frmDelegacje->cmbStawka.Text(), "45");
+  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "1,0000");
+  frmDelegacje->txtMiejscowoscW.SetText("Kalisz");
+  frmDelegacje->txtDataW.SetText("15-03-2007");
+  frmDelegacje->txtGodzinaW.SetText("08,00");
+  frmDelegacje->txtMiejscowoscP.SetText("Poznań");
+  frmDelegacje->txtDataP.SetText("16-03-2007");
+  frmDelegacje->txtGodzinaP.SetText("20,00");
+  frmDelegacje->cmdPrzelicz.Click();
+  EXPECT_EQ(frmDelegacje->lbWartoscPLN.Caption(), "90");
+
+  frmDelegacje->cmbStawka.SetText("");
+  frmDelegacje->cmbStawka.Type("50");
+  frmDelegacje->cmdPrzelicz.Click();
+  EXPECT_EQ(frmDelegacje->lbWartoscPLN.Caption(), "100");
   EXPECT_TRUE(dialogi_.Shown().empty());
 }
 
@@ -212,6 +236,64 @@ TEST_F(FrmDelegacjeKursyTest, ADepartureMoreThanAWeekAfterTheTableSaysWhereItEnd
                   "wybierz walutę ponownie.|Trelvin|16");
     EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), kKursPoprzedni);
   }
+}
+
+// kursy_luki.xls: the euro's cells of 3, 4 and 5 January are empty, 0 and "brak".
+TEST_F(FrmDelegacjeKursyTest, ARateCellEmptyZeroOrTextIsSaidAndNoRateIsTaken) {
+  PolozZeszyt("kursy_luki.xls");
+  const struct {
+    const char* opis;
+    const char* dataWyjazdu;
+    const char* dzienWiersza;
+  } przypadki[] = {
+      {"an empty cell", "03-01-2007", "03-01-2007"},
+      {"a rate of 0", "04-01-2007", "04-01-2007"},
+      {"a text", "05-01-2007", "05-01-2007"},
+      {"a Sunday on the Friday's row", "07-01-2007", "05-01-2007"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    EXPECT_EQ(KomunikatWyboru(p.dataWyjazdu, "EUR"),
+              std::string("Brak kursu waluty EUR na dzień ") + p.dataWyjazdu +
+                  ": w zeszycie kursów " + (FolderKursow() / "2007ks.xls").string() +
+                  " komórka kursu EUR z dnia " + p.dzienWiersza +
+                  " jest pusta albo nie ma w niej kursu większego od zera. Popraw zeszyt "
+                  "kursów i wybierz walutę ponownie albo wpisz kurs waluty.|Trelvin|16");
+    EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), kKursPoprzedni);
+  }
+  WybierzWalute("08-01-2007", "EUR");
+  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "5,0008");
+}
+
+// A leg of 41 EUR leaving on the day of the empty cell, the rate box empty as
+// a trip loaded for editing leaves it: the leg waits for a rate instead of
+// coming out at 0 zł, and is computed once one is typed.
+TEST_F(FrmDelegacjeKursyTest, ALegWithoutARateIsNotComputedAtZero) {
+  PolozZeszyt("kursy_luki.xls");
+  frmDelegacje->txtKursWaluty.SetText("");
+  frmDelegacje->cmbStawka.SetText("41");
+  frmDelegacje->txtMiejscowoscW.SetText("Kalisz");
+  frmDelegacje->txtGodzinaW.SetText("08,00");
+  frmDelegacje->txtMiejscowoscP.SetText("Berlin");
+  frmDelegacje->txtDataP.SetText("03-01-2007");
+  frmDelegacje->txtGodzinaP.SetText("20,00");
+  EXPECT_NE(KomunikatWyboru("03-01-2007", "EUR"), "no single message");
+  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "");
+
+  dialogi_.Answer(answer::kOk);
+  frmDelegacje->cmdPrzelicz.Click();
+  const testkit::ShownDialog& d = dialogi_.Shown().back();
+  EXPECT_EQ(d.prompt + "|" + d.title,
+            "Brak kursu waluty EUR: wpisz w polu Kurs waluty kurs większy od zera albo wybierz "
+            "walutę z listy.|Brak kursu waluty");
+  EXPECT_EQ(frmDelegacje->lbRazemGodzin.Caption(), "0");
+  EXPECT_EQ(frmDelegacje->lbKurs.Caption(), "0,0000");
+  EXPECT_EQ(frmDelegacje->lbWartoscPLN.Caption(), "0,00");
+
+  frmDelegacje->txtKursWaluty.SetText("4,3");
+  frmDelegacje->cmdPrzelicz.Click();
+  EXPECT_EQ(frmDelegacje->lbKurs.Caption(), "4,3000");
+  EXPECT_EQ(frmDelegacje->lbWartoscPLN.Caption(), "176,3");
 }
 
 TEST_F(FrmDelegacjeKursyTest, AWorkbookMissingOrUnreadableIsNamedWithWhatItHoldsAndTheRateStays) {

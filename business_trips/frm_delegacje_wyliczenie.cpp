@@ -1,6 +1,7 @@
 // The leg entry of the trip register window: the entry check, "&Przelicz" with
 // the computation of the leg and of the trip's totals, the date boxes filled
 // from the calendar, and the departure town completed with the payer's town.
+#include <optional>
 #include <string>
 
 #include "business_trips/frm_delegacje.h"
@@ -35,7 +36,20 @@ bool FrmDelegacje::SprawdzWpisPozycji() {
   }
   return DatyOdcinkaPoprawne() &&
          LiczbyWpisanePoprawne({{Label14.Caption(), cmbStawka.Text(), kNajwiekszaKwota},
-                                {Label15.Caption(), txtKursWaluty.Text(), kNajwiekszaKwota}});
+                                {Label15.Caption(), txtKursWaluty.Text(), kNajwiekszaKwota}}) &&
+         KursWalutyPodany();
+}
+
+// An empty box would count as a rate of 0 and settle the leg at 0 zł, as a
+// rate of 0 or below would: the leg waits for a rate.
+bool FrmDelegacje::KursWalutyPodany() {
+  const std::optional<double> kurs = LiczbaWpisana(txtKursWaluty.Text());
+  if (kurs && *kurs > 0)
+    return true;
+  platform::MsgBox("Brak kursu waluty " + cmbWaluta.Text() + ": wpisz w polu " + Label15.Caption() +
+                       " kurs większy od zera albo wybierz walutę z listy.",
+                   mb::kOkOnly + mb::kCritical, "Brak kursu waluty");
+  return false;
 }
 
 bool FrmDelegacje::DatyOdcinkaPoprawne() {

@@ -66,8 +66,6 @@ const PrzypadekOdcinka kOdcinki[] = {
      "2,0000", "44"},
     {"an hour with a colon", "15-03-2007", "8:30", "15-03-2007", "16:30", "22", "1,0000", "08,00",
      "0,5", "11", "1,0000", "11"},
-    {"no rate", "15-03-2007", "08,00", "15-03-2007", "20,00", "22", "", "12,00", "1", "22", "",
-     "0"},
 };
 
 class FrmDelegacjeOdcinekTest : public FrmDelegacjeWyliczenieTest,
@@ -135,12 +133,19 @@ TEST_F(FrmDelegacjeWyliczenieTest, AnEmptyBoxStopsTheComputation) {
   EXPECT_EQ(frmDelegacje->lbRazemGodzin.Caption(), "0");
 }
 
-TEST_F(FrmDelegacjeWyliczenieTest, ARateNotTypedWholeStopsTheComputation) {
+// An empty rate box would count as 0 and settle the leg at 0 zł.
+TEST_F(FrmDelegacjeWyliczenieTest, ARateNotTypedWholeOrNotAboveZeroStopsTheComputation) {
+  const std::string brakKursu =
+      "Brak kursu waluty EUR: wpisz w polu Kurs waluty kurs większy od zera albo wybierz walutę "
+      "z listy.";
   frmDelegacje.Show();
+  frmDelegacje->cmbWaluta.SetText("EUR");
   for (const auto& [stawka, kurs, komunikat] :
-       {std::tuple{"41", "4.123,4", "Błędna liczba w polu Kurs waluty"},
-        std::tuple{"41zł", "4,1234", "Błędna liczba w polu Stawka diety"},
-        std::tuple{"1e308", "4,1234", "Błędna liczba w polu Stawka diety"}}) {
+       {std::tuple{"41", "4.123,4", std::string("Błędna liczba w polu Kurs waluty")},
+        std::tuple{"41zł", "4,1234", std::string("Błędna liczba w polu Stawka diety")},
+        std::tuple{"1e308", "4,1234", std::string("Błędna liczba w polu Stawka diety")},
+        std::tuple{"41", "", brakKursu}, std::tuple{"41", "0", brakKursu},
+        std::tuple{"41", "0,0000", brakKursu}, std::tuple{"41", "-4,1234", brakKursu}}) {
     SCOPED_TRACE(std::string(stawka) + " " + kurs);
     WpiszOdcinekDoObliczen("15-03-2007", "08,00", "16-03-2007", "20,00");
     frmDelegacje->cmbStawka.SetText(stawka);

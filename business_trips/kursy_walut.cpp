@@ -56,7 +56,14 @@ KursWaluty KursWaluty::Znaleziony(std::string kurs) {
 KursWaluty KursWaluty::PoTabeli(platform::Date ostatniDzien) {
   KursWaluty k;
   k.stan = Stan::kPoTabeli;
-  k.ostatniDzien = ostatniDzien;
+  k.dzien = ostatniDzien;
+  return k;
+}
+
+KursWaluty KursWaluty::BezKursu(platform::Date dzienWiersza) {
+  KursWaluty k;
+  k.stan = Stan::kBezKursu;
+  k.dzien = dzienWiersza;
   return k;
 }
 
@@ -104,8 +111,8 @@ KursWaluty KursZArkusza(const KomorkaArkusza& komorka, int kolumny, const std::s
   if (!pozniejszyWiersz && platform::DateDiff("d", dzien, wyjazd) > kDniPoTabeli)
     return KursWaluty::PoTabeli(dzien);
   const std::string kurs = komorka(*znaleziony, *kolumna);
-  if (!platform::IsNumeric(kurs))
-    return KursWaluty::Znaleziony(kurs);
+  if (!platform::IsNumeric(kurs) || platform::CDbl(kurs) <= 0)
+    return KursWaluty::BezKursu(dzien);
   return KursWaluty::Znaleziony(platform::FormatNumber(
       platform::CDbl(kurs) / Jednostka(komorka, *kolumna, kod), "##,####0.0000"));
 }

@@ -1,7 +1,8 @@
 // The rate look-up in a sheet of the yearly workbook: the row of the departure
 // or the last one before it, a departure too long after the last row, the fixed
 // columns checked by their headings and those found by heading, the unit a
-// heading quotes, and the cases that find no rate.
+// heading quotes, a rate cell empty, 0 or a text, and the cases that find no
+// rate.
 #include "business_trips/kursy_walut.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +19,9 @@ namespace trelvin {
 
 // A failed comparison shows the look-up's result as the user would read it.
 void PrintTo(const KursWaluty& k, std::ostream* os) {
-  *os << "stan " << static_cast<int>(k.stan) << ", kurs \"" << k.kurs << "\", ostatni dzień "
-      << platform::Year(k.ostatniDzien) << "-" << platform::Month(k.ostatniDzien) << "-"
-      << platform::Day(k.ostatniDzien);
+  *os << "stan " << static_cast<int>(k.stan) << ", kurs \"" << k.kurs << "\", dzień "
+      << platform::Year(k.dzien) << "-" << platform::Month(k.dzien) << "-"
+      << platform::Day(k.dzien);
 }
 
 }  // namespace trelvin
@@ -50,6 +51,9 @@ class ArkuszKursowTestowy {
     komorki_[{3, 5}] = "4,1234";
     komorki_[{3, 6}] = "61,5";
     komorki_[{4, 5}] = "brak";
+    komorki_.erase({5, 2});
+    komorki_[{5, 8}] = "0";
+    komorki_[{5, 14}] = "-1,5";
   }
 
   KomorkaArkusza Komorka() const {
@@ -77,6 +81,10 @@ KursWaluty Kurs(const char* kurs) {
 const KursWaluty kBrakKursu{};
 const KursWaluty kPoOsmymStycznia = KursWaluty::PoTabeli(platform::DateSerial(2007, 1, 8));
 
+KursWaluty BezKursuDnia(int dzien) {
+  return KursWaluty::BezKursu(platform::DateSerial(2007, 1, dzien));
+}
+
 struct PrzypadekKursu {
   const char* nazwa;
   const char* kod;
@@ -86,7 +94,10 @@ struct PrzypadekKursu {
 
 const PrzypadekKursu kKursy[] = {
     {"the day itself", "EUR", 2, Kurs("4,1234")},
-    {"a text rate as it stands", "EUR", 3, Kurs("brak")},
+    {"a text rate is no rate", "EUR", 3, BezKursuDnia(3)},
+    {"an empty rate cell is no rate", "USD", 4, BezKursuDnia(4)},
+    {"a rate of 0 is no rate", "GBP", 4, BezKursuDnia(4)},
+    {"a rate below 0 is no rate", "SEK", 4, BezKursuDnia(4)},
     {"a Sunday takes the Friday", "EUR", 7, Kurs("5,6000")},
     {"a week after the last row takes it", "USD", 15, Kurs("2,7000")},
     {"eight days after the last row", "USD", 16, kPoOsmymStycznia},

@@ -10,6 +10,7 @@
 
 #include "platform/dates.h"
 #include "platform/dialogs.h"
+#include "platform/numbers.h"
 
 namespace trelvin {
 namespace {
@@ -70,15 +71,16 @@ bool SameCyfry(std::string_view tekst) {
 }
 
 // True when every box is blank or `wpisane` holds for it; otherwise the message
-// names the first box that is not, by its label between `przed` and `po`.
+// names the first box that is not, by its label between `przed` and what `po`
+// gives for the box.
 bool PolaPoprawne(const std::vector<PoleLiczby>& pola,
                   const std::function<bool(const PoleLiczby&)>& wpisane, const std::string& przed,
-                  const std::string& po) {
+                  const std::function<std::string(const PoleLiczby&)>& po) {
   for (const PoleLiczby& pole : pola) {
     if (BezBlankowWokol(pole.tekst).empty() || wpisane(pole))
       continue;
-    platform::MsgBox(przed + EtykietaJakNaEkranie(pole.etykieta) + po, platform::mb::kExclamation,
-                     "Błąd");
+    platform::MsgBox(przed + EtykietaJakNaEkranie(pole.etykieta) + po(pole),
+                     platform::mb::kExclamation, "Błąd");
     return false;
   }
   return true;
@@ -109,14 +111,29 @@ std::optional<double> LiczbaWpisana(std::string_view tekst) {
   return wartosc;
 }
 
+std::optional<double> LiczbaCalkowitaWpisana(std::string_view tekst, double najwieksza) {
+  const std::optional<double> liczba = LiczbaWpisana(tekst);
+  if (!liczba || *liczba < 0 || *liczba > najwieksza || std::trunc(*liczba) != *liczba)
+    return std::nullopt;
+  return *liczba + 0.0;  // "-0" is the count 0
+}
+
 bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola) {
   return PolaPoprawne(
       pola,
       [](const PoleLiczby& pole) {
+        if (pole.calkowita)
+          return LiczbaCalkowitaWpisana(pole.tekst, pole.najwieksza).has_value();
         const std::optional<double> liczba = LiczbaWpisana(pole.tekst);
         return liczba && std::abs(*liczba) <= pole.najwieksza;
       },
-      "Błędna liczba w polu ", "");
+      "Błędna liczba w polu ",
+      [](const PoleLiczby& pole) {
+        if (!pole.calkowita)
+          return std::string();
+        return " (wpisz liczbę całkowitą od 0 do " +
+               platform::FormatNumber(pole.najwieksza, "#,##0") + ")";
+      });
 }
 
 std::optional<platform::Date> DataWpisana(std::string_view tekst, UkladDaty uklad) {
@@ -139,7 +156,10 @@ bool DatyWpisanePoprawne(const std::vector<PoleDaty>& pola, UkladDaty uklad) {
                                                           : "dd-mm-rrrr lub ddmmrrrr";
   return PolaPoprawne(
       pola, [uklad](const PoleDaty& pole) { return DataWpisana(pole.tekst, uklad).has_value(); },
-      "Błędna data w polu ", " (wpisz dzień, który jest w kalendarzu, jako " + wzor + ")");
+      "Błędna data w polu ",
+      [wzor](const PoleDaty&) {
+        return " (wpisz dzień, który jest w kalendarzu, jako " + wzor + ")";
+      });
 }
 
 }  // namespace trelvin

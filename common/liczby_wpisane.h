@@ -30,20 +30,28 @@ inline constexpr double kNajwiecejDni = 366;
 inline constexpr double kNajwiekszyProcent = 100;
 inline constexpr double kNajwiecejGodzinDoby = 24;
 
+// A typed count: a typed number that is whole and from 0 up to `najwieksza`
+// ("12", "3,0", "1 200"). No value for "2,5", "-1", a number above the bound
+// and any text LiczbaWpisana refuses.
+std::optional<double> LiczbaCalkowitaWpisana(std::string_view tekst, double najwieksza);
+
 // A box of a window to be checked before a save: the caption of the label the
 // window shows beside it (its "&" access-key mark is left out of the message),
-// the text typed into it and the greatest size its number may have.
+// the text typed into it, the greatest size its number may have, and whether
+// it holds a count (of persons, say), which takes only a whole number from 0.
 struct PoleLiczby {
   std::string_view etykieta;
   std::string_view tekst;
   double najwieksza = kBezGranicy;
+  bool calkowita = false;
 };
 
 // True when every box is empty (or blank) or holds a typed number no larger
-// (without its sign) than the box's bound. Otherwise
-// shows "Błędna liczba w polu <label>" for the first box that does not and
-// returns false; the caller then saves nothing. What an empty box means stays
-// for each window to decide.
+// (without its sign) than the box's bound, a count box a typed count up to its
+// bound. Otherwise shows "Błędna liczba w polu <label>" for the first box that
+// does not (for a count box followed by " (wpisz liczbę całkowitą od 0 do
+// <bound>)") and returns false; the caller then saves nothing. What an empty
+// box means stays for each window to decide.
 bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola);
 
 // A date box is given as a number box is: its label and its text (a bound

@@ -98,6 +98,43 @@ TEST(LiczbyWpisanePoprawne, ANumberBeyondTheBoxsBoundIsRefusedWhateverItsSign) {
   }
 }
 
+TEST(LiczbaCalkowitaWpisana, TakesOnlyAWholeNumberFromZeroUpToTheBound) {
+  const Przypadek przypadki[] = {
+      {"5", 5},
+      {"3,0", 3},
+      {"1 200", 1200},
+      {"0", 0},
+      {"-0", 0},
+      {"1200", 1200},
+      {"1201", std::nullopt},
+      {"2,5", std::nullopt},
+      {"-1", std::nullopt},
+      {"99999999999", std::nullopt},
+      {"abc", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Przypadek& przypadek : przypadki) {
+    SCOPED_TRACE("\"" + przypadek.tekst + "\"");
+    EXPECT_EQ(trelvin::LiczbaCalkowitaWpisana(przypadek.tekst, 1200), przypadek.wartosc);
+  }
+}
+
+TEST(LiczbyWpisanePoprawne, ACountBoxTakesOnlyAWholeNumberAndSaysSo) {
+  for (const char* tekst : {"2,5", "-1", "1000"}) {
+    SCOPED_TRACE(tekst);
+    testkit::ScriptedDialogs dialogs;
+    dialogs.Answer(platform::answer::kOk);
+    EXPECT_FALSE(trelvin::LiczbyWpisanePoprawne(
+        {{"Kwota", "2,5", trelvin::kNajwiekszaKwota}, {"Li.Pod", tekst, 999, true}}));
+    EXPECT_EQ(dialogs.Prompts(),
+              std::vector<std::string>{
+                  "Błędna liczba w polu Li.Pod (wpisz liczbę całkowitą od 0 do 999)"});
+  }
+  testkit::ScriptedDialogs dialogs;
+  EXPECT_TRUE(
+      trelvin::LiczbyWpisanePoprawne({{"Li.Pod", "3,0", 999, true}, {"Li.Pod", "", 999, true}}));
+}
+
 TEST(DatyWpisanePoprawne, OnlyADayOfTheCalendarWrittenDdMmRrrrPasses) {
   const struct {
     const char* tekst;

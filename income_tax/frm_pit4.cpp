@@ -28,10 +28,10 @@ constexpr const char* kPodpisyWierszy[] = {
     "4.Emerytury i renty za.", "5.Zasiłki  z ubezp.społ.", "6,Należnosci dla skaz.",
     "7.Świadczenia z FP",      "8.Inne przychody",         "Razem od 1 do 8"};
 
-// A count as the totals read it: the number typed whole, 0 for any other text
+// A count as the totals read it: a whole number typed, 0 for any other text
 // (which the save refuses).
 double IloscPola(const platform::TextBox& pole) {
-  return LiczbaWpisana(pole.Text()).value_or(0);
+  return LiczbaCalkowitaWpisana(pole.Text(), kNajwiecejPodatnikow).value_or(0);
 }
 
 // An amount as the totals read it: a decimal comma taken as a point.
@@ -132,8 +132,9 @@ void FrmPit4::UlozOkno() {
 }
 
 // The boxes whose numbers the save reads: the rows 1 to 8 of every column, each
-// named by its row and its column, and the boxes 50. and 52. the totals use.
-// The other boxes of the computation are kept as typed.
+// named by its row and its column, and the boxes 50. and 52. the totals use; a
+// count of taxpayers is a whole number. The other boxes of the computation are
+// kept as typed.
 bool FrmPit4::LiczbyPit4Poprawne() {
   std::deque<std::string> etykiety;  // a deque: the boxes' views of the names stay put
   std::vector<PoleLiczby> pola;
@@ -146,8 +147,9 @@ bool FrmPit4::LiczbyPit4Poprawne() {
   for (int w = 0; w < 8; ++w) {
     for (const auto& [kolumna, naglowek] : kolumny) {
       etykiety.push_back(platform::Trim(lblWiersz(w + 1).Caption()) + ", " + naglowek->Caption());
-      pola.push_back(
-          {etykiety.back(), (*kolumna)[static_cast<std::size_t>(w)]->Text(), kNajwiekszaKwota});
+      const bool ilosc = kolumna == &kolumny_.ilosc;
+      pola.push_back({etykiety.back(), (*kolumna)[static_cast<std::size_t>(w)]->Text(),
+                      ilosc ? kNajwiecejPodatnikow : kNajwiekszaKwota, ilosc});
     }
   }
   pola.push_back({lblPoz50.Caption(), txtKwotaZaliczeK13.Text(), kNajwiekszaKwota});

@@ -17,6 +17,11 @@
 
 namespace trelvin {
 
+// The greatest count of taxpayers a row's "Li.Pod" box takes: the total of the
+// eight rows then fits the printout's 12-character column and the month file
+// keeps it exactly.
+inline constexpr double kNajwiecejPodatnikow = 999'999;
+
 class FrmPit4 : public platform::Form {
  public:
   FrmPit4();

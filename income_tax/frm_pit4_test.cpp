@@ -21,6 +21,9 @@ namespace {
 
 class FrmPit4Test : public Pit4Test {
  protected:
+  // What the message of a count box adds to its label.
+  inline static const std::string kCalkowita = " (wpisz liczbę całkowitą od 0 do 999 999)";
+
   static FrmPit4& Okno() { return *frmPit4; }
 
   // Types a month: counts "3,0" and 2, a decimal comma, a negative advance, box
@@ -245,7 +248,7 @@ TEST_F(FrmPit4Test, ANumberNotTypedWholeOrTooLargeIsRefusedAndTheMonthKept) {
     std::string etykieta;
   };
   const Pole pola[] = {
-      {&FrmPit4::txtIlosc2, "2.Dniówki obrachunko., Li.Pod"},
+      {&FrmPit4::txtIlosc2, "2.Dniówki obrachunko., Li.Pod" + kCalkowita},
       {&FrmPit4::txtSumaWyplat1, "1.Wynagrodzenia, Suma Brutto"},
       {&FrmPit4::txtOdliczone5, "5.Zasiłki  z ubezp.społ., Odliczona"},
       {&FrmPit4::txtZaliczka8, "8.Inne przychody, Zaliczka"},
@@ -269,12 +272,55 @@ TEST_F(FrmPit4Test, ANumberNotTypedWholeOrTooLargeIsRefusedAndTheMonthKept) {
   }
   const std::size_t pokazane = dialogi.Shown().size();
   Okno().txtSumawyplat2.SetText("1 200,50");
-  Okno().txtIlosc2.SetText("2,5");
+  Okno().txtIlosc2.SetText("5");
   Okno().cmdZapiszPit4.Click();
   EXPECT_EQ(dialogi.Shown().size(), pokazane);
   EXPECT_EQ(Okno().txtRazemSumaWyplat.Text(), " 2435");
-  EXPECT_EQ(Okno().TxtRazemIloscPod.Text(), " 5.5");
+  EXPECT_EQ(Okno().TxtRazemIloscPod.Text(), " 8");
   EXPECT_NE(PlikMarca(), przed);
+}
+
+// A count of taxpayers is a whole number up to the bound: anything else is
+// said and the month's file stays byte for byte as it was.
+TEST_F(FrmPit4Test, ACountOfTaxpayersIsAWholeNumberOrNothingIsSaved) {
+  WpiszMiesiac();
+  Okno().cmdZapiszPit4.Click();
+  const std::string przed = PlikMarca();
+  const struct {
+    platform::TextBox FrmPit4::*pole;
+    const char* etykieta;
+  } pola[] = {
+      {&FrmPit4::TxtIlosc1, "1.Wynagrodzenia, Li.Pod"},
+      {&FrmPit4::txtIlosc2, "2.Dniówki obrachunko., Li.Pod"},
+      {&FrmPit4::txtIlosc3, "3.Emerytury i renty kr., Li.Pod"},
+      {&FrmPit4::txtIlosc8, "8.Inne przychody, Li.Pod"},
+  };
+  for (const auto& p : pola) {
+    const std::string stary = (Okno().*p.pole).Text();
+    for (const char* tekst : {"2,5", "99999999999", "1 000 000", "-1"}) {
+      SCOPED_TRACE(std::string(p.etykieta) + " " + tekst);
+      (Okno().*p.pole).SetText(tekst);
+      dialogi.Answer(platform::answer::kOk);
+      Okno().cmdZapiszPit4.Click();
+      EXPECT_EQ(dialogi.Prompts().back(), "Błędna liczba w polu " + (p.etykieta + kCalkowita));
+      EXPECT_EQ(PlikMarca(), przed);
+    }
+    (Okno().*p.pole).SetText(stary);
+  }
+
+  // The totals take no such count either.
+  Okno().txtIlosc3.SetText("2,5");
+  Okno().cmdWylicz.Click();
+  EXPECT_EQ(Okno().TxtRazemIloscPod.Text(), " 5");
+
+  const std::size_t pokazane = dialogi.Shown().size();
+  Okno().txtIlosc3.SetText("5");
+  Okno().txtIlosc8.SetText("999 999");
+  Okno().cmdZapiszPit4.Click();
+  EXPECT_EQ(dialogi.Shown().size(), pokazane);
+  EXPECT_EQ(Okno().TxtRazemIloscPod.Text(), " 1000009");
+  const std::string liczby = "3\r\n2\r\n5\r\n0\r\n0\r\n0\r\n0\r\n999999\r\n1000009\r\n";
+  EXPECT_EQ(PlikMarca().substr(0, liczby.size()), liczby);
 }
 
 TEST_F(FrmPit4Test, AFailedSaveKeepsThePreviousFileAndTheStatus) {

@@ -46,7 +46,8 @@ double Ilosc(const std::string& tekst) {
 }  // namespace
 
 // A failure keeps the previous file and the status label as they were; a box
-// holding a number not typed whole or too large saves nothing.
+// holding a number not typed whole or too large, or a count that is no whole
+// number, saves nothing.
 void FrmPit4::cmdZapiszPit4_Click() {
   if (!LiczbyPit4Poprawne())
     return;
