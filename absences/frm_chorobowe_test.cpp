@@ -217,7 +217,9 @@ TEST_F(OtwarcieTest, TheCardMenuBringsTheSameEmployeeForwardAndLoadsAnotherAnew)
   frmOsoba1->chorobowe.Click();
   EXPECT_EQ(Okno().txtLiczbadni2.Text(), "4");
 
+  frmOsoba1.Unload();
   WybierzOsobe(kPeselKowal, "KOWAL", "Jan");
+  frmOsoba1->Show();
   frmOsoba1->chorobowe.Click();
   EXPECT_EQ(Okno().Caption(), "Pracownik :KOWAL Jan");
   EXPECT_EQ(Okno().txtLiczbadni2.Text(), " 9");

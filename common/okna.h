@@ -45,6 +45,9 @@ struct OknaProgramu {
   std::function<void()> PokazPorzadkowanieOsob;
   // The annual card of the chosen employee, shown (annual_cards/).
   std::function<void()> PokazKartotekeRoczna;
+  // The annual card and its month editor, closed when they are loaded for
+  // another employee than the one of this key (annual_cards/).
+  std::function<void(const std::string& klucz)> ZamknijKartotekeInnejOsoby;
   // The sick-leave, holiday and certificate windows, shown (absences/).
   std::function<void()> PokazChorobowe;
   std::function<void()> PokazUrlopy;

@@ -177,8 +177,8 @@ void FrmOsoba1::PolaczZdarzenia() {
   mnuMiesieczne.Click.Connect([this] { mnuMiesieczne_Click(); });
   mnuRoczne.Click.Connect([this] { mnuRoczne_Click(); });
   Zasilki.Click.Connect([this] { Zasilki_Click(); });
-  chorobowe.Click.Connect([] { Okna().PokazChorobowe(); });
-  urlopy.Click.Connect([] { Okna().PokazUrlopy(); });
+  chorobowe.Click.Connect([this] { PokazDlaSwojejOsoby(Okna().PokazChorobowe); });
+  urlopy.Click.Connect([this] { PokazDlaSwojejOsoby(Okna().PokazUrlopy); });
   lista.Click.Connect([this] { lista_Click(); });
   CmdKadry.Click.Connect([this] { CmdKadry_Click(); });
 }
@@ -186,7 +186,7 @@ void FrmOsoba1::PolaczZdarzenia() {
 // The card's pay, deductions and benefits windows open beside it, not modal,
 // for the card's own employee, whoever the payroll list has chosen since; one
 // still open for another employee is closed first. The windows of other parts
-// open for the chosen employee.
+// open for the chosen employee, whom the card makes its own first.
 void FrmOsoba1::Placa_Click() {
   PokazOknoPracownika(frmPlaca, Pracownik());
 }
@@ -196,15 +196,15 @@ void FrmOsoba1::potr_Click() {
 }
 
 void FrmOsoba1::Roczna_Click() {
-  Okna().PokazKartotekeRoczna();
+  PokazDlaSwojejOsoby(Okna().PokazKartotekeRoczna);
 }
 
 void FrmOsoba1::mnuMiesieczne_Click() {
-  Okna().PokazCzasPracy();
+  PokazDlaSwojejOsoby(Okna().PokazCzasPracy);
 }
 
 void FrmOsoba1::mnuRoczne_Click() {
-  Okna().PokazRocznyCzasPracy();
+  PokazDlaSwojejOsoby(Okna().PokazRocznyCzasPracy);
 }
 
 void FrmOsoba1::Zasilki_Click() {
@@ -242,15 +242,24 @@ void FrmOsoba1::Form_Load() {
     PokazWybranaOsobe();
 }
 
-// The pay, deductions and benefits windows and the personnel pages work for
-// the employee whose card opened them: those a closed card left open for
-// another employee are closed (their typed changes offered for saving), so
-// that none shows one employee and saves into another's records. Those of the
-// card's own employee stay as they are.
+// The pay, deductions and benefits windows, the personnel pages and the annual
+// card with its month editor work for the employee whose card opened them:
+// those a closed card left open for another employee are closed (the typed
+// changes of the first ones offered for saving), so that none shows one
+// employee and saves into another's records. Those of the card's own employee
+// stay as they are.
 void FrmOsoba1::ZamknijOknaPoprzedniejOsoby() {
   ZamknijOknaInnegoPracownika(
       {&frmPlaca, &frmPotracenia, &frmZasilki, &frmKadryIV, &frmKadryIII, &frmKadryII},
       Pracownik());
+  Okna().ZamknijKartotekeInnejOsoby(Pracownik().klucz);
+}
+
+// Another part's window opens for the chosen employee: the card makes its own
+// employee the chosen one first, whoever the payroll list has chosen since.
+void FrmOsoba1::PokazDlaSwojejOsoby(const std::function<void()>& pokaz) {
+  UstawWybranaOsobe(Pracownik());
+  pokaz();
 }
 
 // A new employee's card saves by its "Wpisz dane nowej osoby", a shown one's by

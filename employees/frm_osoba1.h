@@ -7,6 +7,7 @@
 // frm_osoba1_pola.cpp (the handlers of the boxes, options and buttons).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "common/okna.h"
@@ -102,6 +103,7 @@ class FrmOsoba1 : public OknoPracownika {
   void UlozOkno();
   void PolaczZdarzenia();
   void ZamknijOknaPoprzedniejOsoby();
+  void PokazDlaSwojejOsoby(const std::function<void()>& pokaz);
   void UstawNowaOsobe();
   void PokazWybranaOsobe();
   void ZalozPlikOsob();

@@ -762,6 +762,43 @@ TEST_F(OknaPracownikaTest, ReopeningTheSameEmployeesCardKeepsHisWindowsAndAnothe
   EXPECT_FALSE(frmPotracenia.IsLoaded());
 }
 
+// The annual card and its month editor opened from KOWALSKI's card stay while
+// his card is opened again, and close when NOWAK's card opens, so that neither
+// saves, prints or deletes his figures under her key.
+TEST_F(OknaPracownikaTest, AnotherEmployeesCardClosesTheAnnualCardAndItsEditor) {
+  testkit::ScriptedDialogs dialogs;
+  OtworzKarte(0);
+  frmOsoba1->Roczna.Click();
+  frmEdycjaKartoteki->Show();
+  frmOsoba1->cmdKoniecP.Click();
+
+  OtworzKarte(0);
+  EXPECT_TRUE(frmKartotekaRoczna.IsLoaded());
+  EXPECT_TRUE(frmEdycjaKartoteki.IsLoaded());
+  frmOsoba1->cmdKoniecP.Click();
+
+  OtworzKarte(1);
+  EXPECT_FALSE(frmKartotekaRoczna.IsLoaded());
+  EXPECT_FALSE(frmEdycjaKartoteki.IsLoaded());
+  frmOsoba1->Roczna.Click();
+  EXPECT_EQ(frmKartotekaRoczna->Osoba().klucz, "85121512345");
+  frmKartotekaRoczna.Unload();
+}
+
+// The picker choosing NOWAK while KOWALSKI's card stays open does not change
+// whose annual card the card's menu opens.
+TEST_F(OknaPracownikaTest, TheCardsMenuOpensAnotherPartsWindowForTheCardsOwnEmployee) {
+  testkit::ScriptedDialogs dialogs;
+  OtworzKarte(0);
+  IdWybranejOsoby = "85121512345";
+  NazwiskoWybranejOsoby = "NOWAK";
+  ImieWybranejOsoby = "ANNA";
+  frmOsoba1->Roczna.Click();
+  EXPECT_EQ(frmKartotekaRoczna->Osoba().klucz, "80010112345");
+  EXPECT_EQ(IdWybranejOsoby, "80010112345");
+  frmKartotekaRoczna.Unload();
+}
+
 // Tak for each of KOWALSKI's deductions, benefits and page II, asked in the
 // order the card closes them, stores each one's typing in his records through
 // the window's own save; NOWAK's records keep every byte.

@@ -37,6 +37,7 @@ void ZarejestrujOknaProgramu() {
       .CzytajPolaKartyOsoby = CzytajPolaKartyOsoby,
       .PokazPorzadkowanieOsob = PokazPorzadkowanieOsob,
       .PokazKartotekeRoczna = PokazKartotekeRoczna,
+      .ZamknijKartotekeInnejOsoby = ZamknijKartotekeInnejOsoby,
       .PokazChorobowe = PokazChorobowe,
       .PokazUrlopy = PokazUrlopy,
       .PokazZaswiadczenia = PokazZaswiadczenia,

@@ -59,6 +59,7 @@ TEST_F(OknaProgramuTest, TheStartFillsEveryEntryOfTheTables) {
                 {"CzytajPolaKartyOsoby", static_cast<bool>(okna.CzytajPolaKartyOsoby)},
                 {"PokazPorzadkowanieOsob", static_cast<bool>(okna.PokazPorzadkowanieOsob)},
                 {"PokazKartotekeRoczna", static_cast<bool>(okna.PokazKartotekeRoczna)},
+                {"ZamknijKartotekeInnejOsoby", static_cast<bool>(okna.ZamknijKartotekeInnejOsoby)},
                 {"PokazChorobowe", static_cast<bool>(okna.PokazChorobowe)},
                 {"PokazUrlopy", static_cast<bool>(okna.PokazUrlopy)},
                 {"PokazZaswiadczenia", static_cast<bool>(okna.PokazZaswiadczenia)},
