@@ -14,8 +14,10 @@
 #include "common/sciezki.h"
 #include "common/warianty.h"
 #include "platform/files.h"
+#include "platform/record_file.h"
 #include "printing/lista_plac.h"
 #include "printing/podglad_listy_fixture.h"
+#include "records/rekord_sum_listy.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
@@ -81,8 +83,9 @@ TEST_F(OknoPodgladu, PeriodOfAWrongFormIsRefusedAndAskedAgain) {
 }
 
 // The list date is in May; November's preview shows November in its title and
-// its body, and leaves the sums files as printing wrote them.
-TEST_F(OknoPodgladu, ThePreviewShowsTheAskedMonthAndWritesNoSumsFile) {
+// its body, and writes November's sums file, so that the previewed list counts
+// in the set summary; May's sums file stays as printing wrote it.
+TEST_F(OknoPodgladu, ThePreviewShowsTheAskedMonthAndWritesItsSumsFile) {
   ZapiszKartyMaja({KartaMaja("KOWALSKI", 3000)});
   RekordKarty listopad = KartaMaja("NOWAK", 2750.5);
   testkit::ZapiszKarty(SciezkaPlikuKart("0811"), {listopad});
@@ -99,7 +102,8 @@ TEST_F(OknoPodgladu, ThePreviewShowsTheAskedMonthAndWritesNoSumsFile) {
   EXPECT_EQ(std::count_if(tresc.begin(), tresc.end(),
                           [](const std::string& l) { return l.find("NOWAK") != l.npos; }),
             1);
-  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\SUMY\\SBiuro0811.sum"));
+  platform::RecordReader sumy(SciezkaDanych + "\\ORVETA\\SUMY\\SBiuro0811.sum");
+  EXPECT_DOUBLE_EQ(CzytajRekordSumListy(sumy).SumaBrutto.Number(), 2750.5);
   EXPECT_EQ(folder.ReadFile("ORVETA\\SUMY\\SBiuro0805.sum"), "wydrukowane\r\n");
 }
 

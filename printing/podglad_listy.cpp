@@ -1,5 +1,6 @@
 // The preview's body: the run over the card file of the asked month, the
-// totals, the benefits table, and the one failure handler that covers them.
+// totals and the sums file of that month, the benefits table, and the one
+// failure handler that covers them.
 #include "printing/podglad_listy.h"
 
 #include <array>
@@ -36,6 +37,7 @@ enum Linia {
   kLiniaOsoby = 2,
   kLiniaPodsumowania = 3,
   kLiniaSkladek = 4,
+  kLiniaSum = 5,
   kLiniaZasilkow = 6,
 };
 
@@ -87,6 +89,8 @@ class PodgladListy {
     WyliczSkladkiZakladu(sumy, GrupaListy);
     DodajWiersze(lista_, SkladkiZakladuPodgladu(sumy));
     karty.Close();
+    linia_ = kLiniaSum;
+    ZapiszPlikSumListy(SciezkaPlikuSum(okres_), sumy.rekord);
     linia_ = kLiniaZasilkow;
     if (sumy.rekord.SumaChoroboweIMacierzynski.Number() > 0)
       DodajZasilki(lista_, okres_);

@@ -293,9 +293,10 @@ TEST_F(PodgladListy, EmptyCardFileShowsDashesAndNoPersons) {
             }));
 }
 
-// The set summary adds up the sums files printing writes; a preview afterwards
-// leaves them as printed.
-TEST_F(PodgladListy, ThePrintoutsSumsFileStaysAsPrinted) {
+// A preview writes the month's sums file too, so that a list only previewed
+// counts in the set summary; it differs from the printout's only in the
+// benefits' tax and cash.
+TEST_F(PodgladListy, SumsFileEqualsThePrintoutsButForTheBenefitsTaxAndCash) {
   RekordKarty chory = KartaMaja("KOWALSKI", 3000);
   chory.ChoroboweZUS = 500;
   chory.ZasilkiDoWyplaty = 460;
@@ -314,9 +315,16 @@ TEST_F(PodgladListy, ThePrintoutsSumsFileStaysAsPrinted) {
   const std::vector<std::string> wydruk = LinieSum("0805");
   ASSERT_EQ(wydruk.size(), 66u);
   Przegladaj();
+  const std::vector<std::string> podglad = LinieSum("0805");
 
-  EXPECT_FALSE(Tresc().empty());
-  EXPECT_EQ(LinieSum("0805"), wydruk);
+  ASSERT_EQ(podglad.size(), wydruk.size());
+  for (std::size_t i = 0; i < podglad.size(); ++i) {
+    if (i != 48 && i != 65) {
+      EXPECT_EQ(podglad[i], wydruk[i]) << "value " << i + 1;
+    }
+  }
+  EXPECT_EQ(podglad[48], "42");
+  EXPECT_EQ(podglad[65], "475");
 }
 
 TEST_F(PodgladListy, BenefitsTableClosesTheListWithoutMargin) {
