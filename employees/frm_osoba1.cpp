@@ -52,7 +52,7 @@ const Naglowek kNaglowki[] = {
     {"Dowód osobisty", ""},
     {"Kod Ubezp.", ""},
     {"Kod wykształ", ""},
-    {"Data Urodzenia mm-dd-rrrr", ""},
+    {"Data Urodzenia dd-mm-rrrr", ""},
     {"Miejsce Urodzenia", ""},
     {"Imie Ojca", ""},
     {"Imie Matki", ""},
@@ -240,6 +240,8 @@ void FrmOsoba1::Form_Load() {
     UstawNowaOsobe();
   else
     PokazWybranaOsobe();
+  wczytanaDataZatrudnienia_ = txtDataZatrudnienia.Text();
+  wczytanaDataUrodzenia_ = txtDataUrodzenia.Text();
 }
 
 // The pay, deductions and benefits windows, the personnel pages and the annual

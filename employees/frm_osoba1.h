@@ -143,6 +143,9 @@ class FrmOsoba1 : public OknoPracownika {
   // Set when the loading made the person file with its placeholder record: the
   // next save then makes the saved employee the chosen one.
   bool plikZalozony_ = false;
+  // The dates as the load showed them: only a date typed since is checked.
+  std::string wczytanaDataZatrudnienia_;
+  std::string wczytanaDataUrodzenia_;
 };
 
 inline platform::FormInstance<FrmOsoba1> frmOsoba1;

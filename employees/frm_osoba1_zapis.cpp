@@ -35,6 +35,18 @@ std::string Ulamek(const std::string& tekst) {
   return platform::Right("   " + platform::Trim(tekst), 3);
 }
 
+// The seniority computation reads a hire date's day, month and year by their
+// places, so "01/02/2008" and "01.02.2008" are as good as "01-02-2008".
+std::string DataZKreskami(std::string data) {
+  if (platform::Len(data) == 10) {
+    for (std::size_t miejsce : {2u, 5u}) {
+      if (data[miejsce] == '/' || data[miejsce] == '.')
+        data[miejsce] = '-';
+    }
+  }
+  return data;
+}
+
 }  // namespace
 
 // No search is made for an employee of the same key: a second record is added.
@@ -143,12 +155,15 @@ std::string FrmOsoba1::EtatZOkna() const {
 
 // The working time's numerator and denominator, the card's number boxes, hold
 // numbers or are empty; both stand under the heading "Etat", which names either
-// when it is wrong. The hire date is a day of the calendar or empty, so that
-// the stored date is shown again when the card reads it back.
+// when it is wrong. A hire date typed in this window is a day of the calendar
+// or empty, so that the stored date is shown again when the card reads it back;
+// a date the card loaded is saved as it was.
 bool FrmOsoba1::EtatIDataPoprawne() const {
+  const std::string& data = txtDataZatrudnienia.Text();
   return LiczbyWpisanePoprawne(
              {{lbOpis(25).Caption(), txtEtat.Text()}, {lbOpis(25).Caption(), txtEtat2.Text()}}) &&
-         DatyWpisanePoprawne({{lbOpis(1).Caption(), txtDataZatrudnienia.Text()}});
+         (data == wczytanaDataZatrudnienia_ ||
+          DatyWpisanePoprawne({{lbOpis(1).Caption(), DataZKreskami(data)}}));
 }
 
 // The card's employee of the key `klucz` with the names and insurance code as
@@ -198,6 +213,9 @@ bool FrmOsoba1::DaneDoZapisuPoprawne() {
   if (platform::Len(txtDataUrodzenia.Text()) != 10)
     return Odmowa("Brak daty urodzenia",
                   "Wpisz date w formacie dd-mm-RRRR lub kliknij w pole tekstowe !");
+  if (txtDataUrodzenia.Text() != wczytanaDataUrodzenia_ &&
+      !DatyWpisanePoprawne({{lbOpis(11).Caption(), txtDataUrodzenia.Text()}}))
+    return false;
   return EtatIDataPoprawne();
 }
 

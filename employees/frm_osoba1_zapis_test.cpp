@@ -338,6 +338,64 @@ TEST_F(ZapisZmian, EachFailingCheckShowsItsMessageAndWritesNothing) {
   }
 }
 
+// Dates the card loaded are saved as they were, whatever their separators; a
+// date typed in the card is a day of the calendar, the hire date written with
+// the separators the seniority computation reads.
+TEST_F(ZapisZmian, OnlyDatesTypedInTheCardAreChecked) {
+  RekordOsoby osoba = Pracownik("NOWAK", "ANNA", "85121512345", 1);
+  osoba.DataZatrudnienia = "01/02/2008X          ";
+  osoba.DataUrodzenia = "07-25-1990";
+  ZapiszOsoby({osoba});
+  Pokaz(osoba);
+  EXPECT_EQ(frmOsoba1->lbOpis(11).Caption(), "Data Urodzenia dd-mm-rrrr");
+  frmOsoba1->txtTelefon.Type("62 123 45 67");
+  Zapisz();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany zostały wprowadzone");
+  RekordOsoby r = CzytajOsoby(SciezkaPlikuOsob(), RegulaKlucza::kWaska).front();
+  EXPECT_EQ(r.DataZatrudnienia, "01/02/2008X          ");
+  EXPECT_EQ(r.DataUrodzenia, "07-25-1990");
+  frmOsoba1.Unload();
+
+  const struct {
+    const char* pole;
+    const char* tekst;
+    const char* komunikat;  // none when the date is saved
+  } przypadki[] = {
+      {"txtDataZatrudnienia", "15.04.2009", nullptr},
+      {"txtDataZatrudnienia", "15/04/2009", nullptr},
+      {"txtDataZatrudnienia", "31/02/2009",
+       "Błędna data w polu DataZatrudnienia (wpisz dzień, który jest w kalendarzu, jako "
+       "dd-mm-rrrr)"},
+      {"txtDataUrodzenia", "25-07-1990", nullptr},
+      {"txtDataUrodzenia", "08-25-1990",
+       "Błędna data w polu Data Urodzenia dd-mm-rrrr (wpisz dzień, który jest w kalendarzu, "
+       "jako dd-mm-rrrr)"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.pole) + " " + p.tekst);
+    ZapiszOsoby({osoba});
+    const std::string przed = folder.ReadFile(PlikOsob());
+    testkit::ScriptedDialogs skrypt;
+    Pokaz(osoba);
+    platform::TextBox& pole = *static_cast<platform::TextBox*>(frmOsoba1->FindControl(p.pole));
+    pole.SetText("");
+    pole.Type(p.tekst);
+    skrypt.Answer(answer::kOk);
+    frmOsoba1->cmdZapiszZmiany.Click();
+    if (p.komunikat) {
+      EXPECT_EQ(skrypt.Shown().back().prompt, p.komunikat);
+      EXPECT_EQ(folder.ReadFile(PlikOsob()), przed);
+    } else {
+      EXPECT_EQ(skrypt.Shown().back().prompt, "Zmiany zostały wprowadzone");
+      r = CzytajOsoby(SciezkaPlikuOsob(), RegulaKlucza::kWaska).front();
+      EXPECT_EQ(std::string(p.pole) == "txtDataUrodzenia" ? r.DataUrodzenia
+                                                          : platform::Left(r.DataZatrudnienia, 10),
+                p.tekst);
+    }
+    frmOsoba1.Unload();
+  }
+}
+
 TEST_F(ZapisZmian, AWorkingTimeNotWhollyANumberIsNamedAndNothingIsWritten) {
   RekordOsoby osoba = Pracownik("NOWAK", "ANNA", "85121512345", 1);
   ZapiszOsoby({osoba});
