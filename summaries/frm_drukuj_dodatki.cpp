@@ -104,7 +104,9 @@ void FrmDrukujDodatki::Form_Load() {
   lstListaD.SetFocus();
 }
 
-// A failure shows the printout's message and writes no sums file.
+// A failure shows the printout's message and writes no sums file; nor does a
+// list without any employee of the chosen kinds, which would write zeros over
+// the month's sums.
 void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
   lstListaD.Clear();
   UstawStawkeZdrowotna();
@@ -117,14 +119,15 @@ void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
     for (const std::string& wiersz : WierszePodgladuDodatkow(lista))
       lstListaD.AddItem(wiersz);
     krok = 3;
-    ZapiszPlikSumDodatkow(SciezkaSumDodatkow(OkresListy), lista.sumy);
+    if (!lista.osoby.empty())
+      ZapiszPlikSumDodatkow(SciezkaSumDodatkow(OkresListy), lista.sumy);
   } catch (const platform::RuntimeError& e) {
     PokazBladDodatkow(e.Number(), krok);
   }
 }
 
 // The month asked is the printout's own: its heading, its list and its sums
-// file.
+// file, which a list without any employee of the chosen kinds leaves as it was.
 void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
   UstawStawkeZdrowotna();
   if (!SprawdzDrukarkeLubRezygnuj())
@@ -155,7 +158,8 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
     DrukujKoncowke(wydruk);
     wydruk.EndDoc();
     krok = 12;
-    ZapiszPlikSumDodatkow(SciezkaSumDodatkow(okres), lista.sumy);
+    if (!lista.osoby.empty())
+      ZapiszPlikSumDodatkow(SciezkaSumDodatkow(okres), lista.sumy);
   } catch (const platform::RuntimeError& e) {
     ZakonczPrzerwanyWydruk(wydruk);
     if (!PokazBladDrukarki(e.Number()))

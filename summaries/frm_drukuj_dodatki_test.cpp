@@ -172,7 +172,7 @@ TEST_F(DrukDodatkowTest, APrintoutOfKind1ShowsItLeavesTheOthersDashedAndWritesTh
                         "\"  1  1\"\r\n");
 }
 
-TEST_F(DrukDodatkowTest, APreviewWithNoBoxTickedListsNobodyAndASecondReplacesTheFirst) {
+TEST_F(DrukDodatkowTest, APreviewWithNoBoxTickedListsNobodyAndWritesNoSumsFile) {
   ZapiszDodatki({LiniaDodatkow("Kowalski")});
   Podglad();
   const std::vector<std::string> w = Podglad();
@@ -182,9 +182,7 @@ TEST_F(DrukDodatkowTest, APreviewWithNoBoxTickedListsNobodyAndASecondReplacesThe
             "|      - |      - |      - |      - |      - |      - |      - |      - "
             "|      - |        - | Posumowanie listy                           |");
   EXPECT_EQ(w[10], " Razem składki ubezpieczeniowe zakładu pracy                =     0,00 zł");
-  EXPECT_EQ(Sumy(), "\"" + SciezkaDanych +
-                        "\\ORVETA\\sumy\\ADMSUM0903.dta\",,0,,,,.18,,,,,,,,,,"
-                        ",,,,,,,,,,,,,,,,,,,,,\"  1  1\"\r\n");
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\sumy\\ADMSUM0903.dta"));
 }
 
 TEST_F(DrukDodatkowTest, TheEmployerBaseLeavesOutEmployeesWithoutADisabilityContribution) {

@@ -107,7 +107,8 @@ void FrmPodgladGodzin::lstListaG_GotFocus() {
 }
 
 // The month asked is the printout's own: its heading, its list and its sums
-// file.
+// file. A list without any employee's hours writes no sums file, so that zeros
+// never replace the month's sums.
 void FrmPodgladGodzin::cmdDrukujListeG_Click() {
   if (!SprawdzDrukarkeLubRezygnuj())
     return;
@@ -136,7 +137,8 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
     DrukujKoncowke(wydruk);
     wydruk.EndDoc();
     krok = 5;
-    ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin(SkrotListy, okres), lista.sumy);
+    if (!lista.osoby.empty())
+      ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin(SkrotListy, okres), lista.sumy);
   } catch (const platform::RuntimeError& e) {
     ZakonczWydrukPoBledzie(platform::Printer, e.Number(), krok);
   }

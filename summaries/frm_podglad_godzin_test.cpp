@@ -171,7 +171,7 @@ TEST_F(ListaGodzinTest, PrintsTheEmployeeTheTotalsAndTheSumsFileItemByItem) {
           "0,,100,\"  1  1\"\r\n");
 }
 
-TEST_F(ListaGodzinTest, AListWithoutAGrossPrintsDashesAndLeavesTheSumsEmpty) {
+TEST_F(ListaGodzinTest, AListWithoutAGrossPrintsDashesAndWritesNoSumsFile) {
   ZapiszGodziny({LiniaGodzin("Nowak", 0.0)});
   const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujListeG);
   EXPECT_EQ(std::count(w.begin(), w.end(), kWierszGodzin1), 0);
@@ -182,10 +182,7 @@ TEST_F(ListaGodzinTest, AListWithoutAGrossPrintsDashesAndLeavesTheSumsEmpty) {
                    .empty());
   EXPECT_FALSE(Od(w, " Razem składki ubezpieczeniowe zakładu pracy                =     0,00 zł", 1)
                    .empty());
-  EXPECT_EQ(folder.ReadFile("ORVETA\\sumy\\GADM0903.dta"),
-            "\"" + SciezkaDanych +
-                "\\ORVETA\\sumy\\GADM0903.dta\",,,,,,.18,,,,,,,,,,,,,,,,,30,,"
-                "\"15-03-2009\",,,,,,,,,,,,\"  1  1\"\r\n");
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\sumy\\GADM0903.dta"));
 }
 
 TEST_F(ListaGodzinTest, PagesBreakAfterThe24thAnd48thEmployeeOnly) {

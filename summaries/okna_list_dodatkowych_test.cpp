@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/check_box.h"
 #include "platform/command_button.h"
 #include "platform/files.h"
+#include "platform/record_file.h"
 #include "summaries/frm_drukuj_dodatki.h"
 #include "summaries/frm_podglad_godzin.h"
 #include "testkit/printer_capture.h"
@@ -125,6 +127,37 @@ TEST_F(OknaListDodatkowychTest, AnAskedMonthIsThePrintoutsHeadingListAndSumsFile
   for (const std::string& sumy :
        {SciezkaPlikuSumGodzin(SkrotListy, "0903"), SciezkaPlikuSumDodatkow(SkrotListy, "0903")})
     EXPECT_FALSE(platform::FileExists(sumy)) << sumy;
+}
+
+// With no kind of payment chosen, or no hours in the month, no employee is on
+// the list: its preview and printouts leave the month's sums files as the last
+// printout with employees wrote them.
+TEST_F(OknaListDodatkowychTest, AListWithoutEmployeesLeavesTheSumsFiles) {
+  for (const RodzajListyDodatkowej rodzaj :
+       {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki})
+    ZapiszLinie(rodzaj, {LiniaOsoby(rodzaj, kowalski)});
+  const std::vector<std::string> sumy = {SciezkaPlikuSumGodzin(SkrotListy, "0903"),
+                                         SciezkaPlikuSumDodatkow(SkrotListy, "0903")};
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "sumy");
+  for (const std::string& plik : sumy) {
+    platform::RecordWriter zapis(plik);
+    zapis.Write(std::string("wydrukowane"));
+    zapis.Close();
+  }
+  const auto bajty = [](const std::string& plik) {
+    platform::RecordReader odczyt(plik);
+    return odczyt.LineInput();
+  };
+  OkresListy = "0903";
+  frmDrukujDodatki->CmdPodgladDodatki.Click();
+  for (platform::CommandButton* przycisk :
+       {&frmPodgladGodzin->cmdDrukujListeG, &frmDrukujDodatki->cmdDrukujDodatki}) {
+    testkit::PrinterCapture wydruk;
+    dialogi.Answer(answer::kYes).Type("0903");
+    przycisk->Click();
+  }
+  for (const std::string& plik : sumy)
+    EXPECT_EQ(bajty(plik), "\"wydrukowane\"") << plik;
 }
 
 }  // namespace
