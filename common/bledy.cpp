@@ -28,17 +28,16 @@ std::optional<std::string> PlikNiezapisany(int numerBledu) {
   return std::nullopt;
 }
 
-// The message of a failed step: on a full disk what happened and to which file,
-// followed by the usual number and step; else the number and step alone.
+// The message of a failed step: the number and step, on a full disk followed by
+// what happened and to which file.
 std::string TrescBledu(int numerBledu, const std::string& numerIKrok) {
   const std::optional<std::string> plik = PlikNiezapisany(numerBledu);
   if (!plik)
     return numerIKrok;
   const std::filesystem::path sciezka(*plik);
-  return "Brak miejsca na dysku: nie zapisano pliku " + sciezka.filename().string() +
+  return numerIKrok + ": brak miejsca na dysku. Nie zapisano pliku " + sciezka.filename().string() +
          " w folderze " + sciezka.parent_path().string() +
-         ". Plik pozostał bez zmian. Zwolnij miejsce na dysku i spróbuj ponownie.\n(" + numerIKrok +
-         ")";
+         "; plik pozostał bez zmian. Zwolnij miejsce na dysku i spróbuj ponownie.";
 }
 
 }  // namespace

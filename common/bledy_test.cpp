@@ -85,8 +85,8 @@ TEST(PokazBladKroku, ShowsTheNumberAndTheStepInEitherSpelling) {
 // shown outside a catch, keeps the usual text.
 TEST(PokazBladWLinii, AFullDiskNamesTheFileThatWasNotWritten) {
   const std::string pelny =
-      "Brak miejsca na dysku: nie zapisano pliku B0912.dta w folderze /home/kadry/ORVETA/PIT11. "
-      "Plik pozostał bez zmian. Zwolnij miejsce na dysku i spróbuj ponownie.\n";
+      ": brak miejsca na dysku. Nie zapisano pliku B0912.dta w folderze /home/kadry/ORVETA/PIT11; "
+      "plik pozostał bez zmian. Zwolnij miejsce na dysku i spróbuj ponownie.";
   struct Przypadek {
     platform::RuntimeError blad;
     bool wObsludze;
@@ -94,7 +94,7 @@ TEST(PokazBladWLinii, AFullDiskNamesTheFileThatWasNotWritten) {
     std::string kroku;
   } przypadki[] = {
       {platform::RuntimeError::DiskFull("/home/kadry/ORVETA/PIT11/B0912.dta"), true,
-       pelny + "(Błąd nr.75 w linii 3)", pelny + "(Błąd nr 75 w lini 3)"},
+       "Błąd nr.75 w linii 3" + pelny, "Błąd nr 75 w lini 3" + pelny},
       {platform::RuntimeError::DiskFull("/home/kadry/ORVETA/PIT11/B0912.dta"), false,
        "Błąd nr.75 w linii 3", "Błąd nr 75 w lini 3"},
       {platform::RuntimeError(75, "Path/File access error: /home/kadry/ORVETA/PIT11/B0912.dta"),
@@ -136,9 +136,9 @@ TEST(PokazBladWLinii, ARealFullDiskNamesTheAppendedFile) {
     } catch (const platform::RuntimeError& e) {
       trelvin::PokazBladWLinii(e.Number(), 3);
     }
-    if (dialogs.Prompts().at(0).rfind(
-            "Brak miejsca na dysku: nie zapisano pliku B0912.dta w folderze " + folder + ". ", 0) !=
-        0)
+    if (dialogs.Prompts().at(0) !=
+        "Błąd nr.75 w linii 3: brak miejsca na dysku. Nie zapisano pliku B0912.dta w folderze " +
+            folder + "; plik pozostał bez zmian. Zwolnij miejsce na dysku i spróbuj ponownie.")
       throw std::logic_error(dialogs.Prompts().at(0));
   });
   EXPECT_EQ(blad, 0);
