@@ -6,12 +6,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
-#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
@@ -38,6 +40,11 @@ std::uintmax_t Rozmiar(const std::string& sciezka) {
   return brak ? 0 : rozmiar;
 }
 
+std::string Zawartosc(const std::string& sciezka) {
+  std::ifstream plik(platform::LinuxPath(sciezka), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(plik), {});
+}
+
 class DopisanieCzasuPracyPoZabiciu : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -50,16 +57,18 @@ class DopisanieCzasuPracyPoZabiciu : public ::testing::Test {
   }
   void TearDown() override { testkit::ResetState(); }
 
-  // The year file anew with the block of one employee.
-  static void ZapiszJedenBlok() {
+  // The year file anew with the blocks of the first `ile` employees.
+  static void ZapiszBloki(std::uintmax_t ile) {
+    std::vector<RekordCzasuPracy> bloki;
+    for (std::uintmax_t n = 0; n < ile; ++n)
+      bloki.push_back(NowyRekordCzasuPracy("NOWAK", "ADAM", Pesel(n), "  1/  1"));
     ZapiszPlikRekordow(SciezkaPlikuCzasuPracy(), SciezkaTymczasowaCzasuPracy(),
-                       ZapiszRekordCzasuPracy,
-                       {NowyRekordCzasuPracy("NOWAK", "ADAM", Pesel(0), "  1/  1")});
+                       ZapiszRekordCzasuPracy, bloki);
   }
 
   // The block of a new employee appended as the working-time window's look-up
-  // appends it (the block's writer through platform::AppendWhole), for a PESEL
-  // the file of blocks of `jeden` bytes lacks.
+  // appends it (the block's writer through platform::AppendWhole), for the
+  // PESEL after the last of the file's blocks of `jeden` bytes.
   static void DopiszNowaOsobe(std::uintmax_t jeden) {
     const RekordCzasuPracy blok = NowyRekordCzasuPracy(
         "NOWAK", "ADAM", Pesel(Rozmiar(SciezkaPlikuCzasuPracy()) / jeden), "  1/  1");
@@ -68,21 +77,12 @@ class DopisanieCzasuPracyPoZabiciu : public ::testing::Test {
     });
   }
 
-  // Whether the file holds whole blocks of `jeden` bytes that all read back.
-  static bool CzytaSieCaly(std::uintmax_t jeden) {
-    const std::uintmax_t rozmiar = Rozmiar(SciezkaPlikuCzasuPracy());
-    try {
-      return rozmiar % jeden == 0 &&
-             CzytajCzasPracy(SciezkaPlikuCzasuPracy()).size() == rozmiar / jeden;
-    } catch (const platform::RuntimeError&) {
-      return false;
-    }
-  }
-
-  // Removes the temporary copies the kills left, as the start would once they
-  // are a day old.
-  void UsunKopie() const {
-    for (const auto& plik : std::filesystem::recursive_directory_iterator(folder.Path()))
+  // Removes the temporary copies the kills left beside the file, as the start
+  // would once they are a day old.
+  static void UsunKopie() {
+    const std::filesystem::path folderPliku =
+        platform::LinuxPath(SciezkaPlikuCzasuPracy()).parent_path();
+    for (const auto& plik : std::filesystem::directory_iterator(folderPliku))
       if (platform::IsTemporaryFileName(plik.path().filename().string()))
         std::filesystem::remove(plik.path());
   }
@@ -91,20 +91,27 @@ class DopisanieCzasuPracyPoZabiciu : public ::testing::Test {
   testkit::DataFolder folder;
 };
 
+// The file after each kill is the first blocks of a file of many employees'
+// blocks, byte for byte, and never a block cut; the longest such file reads
+// back block by block.
 TEST_F(DopisanieCzasuPracyPoZabiciu, EveryKillLeavesWholeBlocksThatReadBack) {
-  ZapiszJedenBlok();
-  const std::uintmax_t jeden = Rozmiar(SciezkaPlikuCzasuPracy());
+  constexpr std::uintmax_t kBlokiWzoru = 12;
+  ZapiszBloki(kBlokiWzoru);
+  const std::string wzor = Zawartosc(SciezkaPlikuCzasuPracy());
+  ASSERT_EQ(CzytajCzasPracy(SciezkaPlikuCzasuPracy()).size(), kBlokiWzoru);
+  const std::uintmax_t jeden = wzor.size() / kBlokiWzoru;
   ASSERT_GT(jeden, 4096u) << "a block that fits one write";
+  ZapiszBloki(1);
   int rozdarte = 0;
   int dopisane = 0;
   const int zabite = testkit::KillAtRandomMoments(
       kZabicia, [&] { DopiszNowaOsobe(jeden); },
       [&] {
-        const std::uintmax_t rozmiar = Rozmiar(SciezkaPlikuCzasuPracy());
-        rozdarte += CzytaSieCaly(jeden) ? 0 : 1;
-        dopisane += rozmiar > jeden ? 1 : 0;
-        if (rozmiar > 3 * jeden)
-          ZapiszJedenBlok();
+        const std::string zawartosc = Zawartosc(SciezkaPlikuCzasuPracy());
+        rozdarte += zawartosc.size() % jeden == 0 && wzor.starts_with(zawartosc) ? 0 : 1;
+        dopisane += zawartosc.size() > jeden ? 1 : 0;
+        if (zawartosc.size() > 3 * jeden)
+          ZapiszBloki(1);
         UsunKopie();
       });
   EXPECT_EQ(zabite, kZabicia) << "an append failed by itself";
