@@ -94,10 +94,19 @@ void CopyFileOver(const fs::path& source, const fs::path& target) {
     throw ErrorAt(err::kPathFileAccess, target);
   std::error_code error;
   fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
-  if (error && NoRoomLeft(error.value()))
-    throw RuntimeError::DiskFull(target.string());
   if (error)
     throw ErrorAt(err::kPathFileAccess, target);
+}
+
+// Fills a new temporary copy with the bytes of the file it is to replace; a full
+// disk is told as such, since the file itself is not touched.
+void StartCopyWith(const fs::path& file, const fs::path& copy) {
+  std::error_code error;
+  fs::copy_file(file, copy, fs::copy_options::overwrite_existing, error);
+  if (error && NoRoomLeft(error.value()))
+    throw RuntimeError::DiskFull(copy.string());
+  if (error)
+    throw ErrorAt(err::kPathFileAccess, copy);
 }
 
 // Whether `inner` is `outer` or lies somewhere inside it, links resolved.
@@ -199,7 +208,7 @@ void ReplaceThroughCopy(std::string_view finalPath, std::string_view temporarySt
     bool replace = false;
     try {
       if (keepContent && IsFile(target))
-        CopyFileOver(target, copy);
+        StartCopyWith(target, copy);
       RecordWriter writer(temporary, WriteMode::kAppend);
       replace = write(writer);
       writer.Close();
