@@ -91,18 +91,29 @@ std::string ZawartoscZeszytu(int rok) {
          "swoją kolumnę z kodem waluty (np. EUR) w wierszu 1 lub 2 i kursami dni pod nim.";
 }
 
+// Why a workbook that is there cannot be read, by the error of the reading.
+std::string PowodNieczytelnosci(int numer) {
+  if (numer == platform::err::kPathFileAccess)
+    return "to nie jest zwykły plik (lecz np. folder, kolejka FIFO albo urządzenie) lub brak "
+           "prawa do jego odczytu.";
+  if (numer == platform::err::kCannotCreateObject)
+    return "brak programu odczytu zeszytów " + platform::WorkbookReader().string() +
+           " albo nie daje się go uruchomić. Zainstaluj program ponownie.";
+  return "plik nie jest zeszytem .xls albo nie ma w nim arkusza.";
+}
+
 }  // namespace
 
-// A missing workbook is named with what it should hold; one the reader cannot
-// read (not a workbook, no sheet) is named as unreadable.
+// A missing workbook is named with what it should hold; one that is there but
+// is no plain file, one the reader cannot read (not a workbook, no sheet) and a
+// reader that cannot start are each named with what stopped the reading.
 void FrmDelegacje::PokazBladZeszytu(int numer, const std::string& zeszyt, int rok) {
   if (BrakPliku(numer)) {
     PokazBrakZbioru(zeszyt, ZawartoscZeszytu(rok));
     return;
   }
-  platform::MsgBox("Nie można odczytać zeszytu kursów " + SciezkaNaDysku(zeszyt) +
-                       ": plik nie jest zeszytem .xls albo nie ma w nim arkusza.\n" +
-                       ZawartoscZeszytu(rok),
+  platform::MsgBox("Nie można odczytać zeszytu kursów " + SciezkaNaDysku(zeszyt) + ": " +
+                       PowodNieczytelnosci(numer) + "\n" + ZawartoscZeszytu(rok),
                    mb::kOkOnly + mb::kCritical, "Błąd");
 }
 

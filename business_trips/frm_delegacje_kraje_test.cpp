@@ -5,9 +5,11 @@
 // a day whose rate cell is empty, 0 or a text, and a departure after the
 // workbook's table.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "common/sciezki.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/workbook.h"
 #include "records/rekord_delegacji.h"
 #include "testkit/shipped_master_files.h"
 
@@ -152,10 +155,10 @@ class FrmDelegacjeKursyTest : public DelegacjeTest {
     return "Brak zbioru " + rok + "ks.xls w folderze " + FolderKursow().string() + ".\n" +
            ZawartoscZeszytu(rok) + "|Błąd|16";
   }
-  std::string ZeszytNieczytelny() const {
-    return "Nie można odczytać zeszytu kursów " + (FolderKursow() / "2007ks.xls").string() +
-           ": plik nie jest zeszytem .xls albo nie ma w nim arkusza.\n" + ZawartoscZeszytu("2007") +
-           "|Błąd|16";
+  std::string ZeszytNieczytelny(
+      const std::string& powod = "plik nie jest zeszytem .xls albo nie ma w nim arkusza.") const {
+    return "Nie można odczytać zeszytu kursów " + (FolderKursow() / "2007ks.xls").string() + ": " +
+           powod + "\n" + ZawartoscZeszytu("2007") + "|Błąd|16";
   }
 
   // The one message a pick shows, as "prompt|title|style".
@@ -345,6 +348,44 @@ TEST_F(FrmDelegacjeKursyTest, ADamagedWorkbookThatCrashesTheReaderIsOnlyAnUnread
   PolozZeszyt("kursy.xls");
   WybierzWalute("05-01-2007", "USD");
   EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "2,0005");
+}
+
+// The year's workbook is there but cannot be read: a link to a folder, a FIFO
+// or a device, or the reader program is missing or cannot start. Each says
+// what stopped the reading, naming the workbook (and the reader), never that
+// the workbook is missing; the rate stays.
+TEST_F(FrmDelegacjeKursyTest, AWorkbookThatIsNoPlainFileOrAMissingReaderIsNamedAsUnreadable) {
+  const std::string nieZwykly =
+      "to nie jest zwykły plik (lecz np. folder, kolejka FIFO albo urządzenie) lub brak prawa do "
+      "jego odczytu.";
+  const std::filesystem::path zeszyt = FolderKursow() / "2007ks.xls";
+  const struct {
+    const char* opis;
+    std::function<void()> przygotuj;
+    std::string powod;
+  } przypadki[] = {
+      {"a link to a folder",
+       [&] { std::filesystem::create_directory_symlink(FolderKursow(), zeszyt); }, nieZwykly},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(zeszyt.c_str(), 0600), 0); }, nieZwykly},
+      {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", zeszyt); },
+       nieZwykly},
+      {"no reader program",
+       [&] {
+         PolozZeszyt("kursy.xls");
+         platform::SetWorkbookReader("/brak/trelvin_workbook_reader");
+       },
+       "brak programu odczytu zeszytów /brak/trelvin_workbook_reader albo nie daje się go "
+       "uruchomić. Zainstaluj program ponownie."},
+  };
+  const std::filesystem::path czytnik = platform::WorkbookReader();
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    std::filesystem::remove(zeszyt);
+    p.przygotuj();
+    EXPECT_EQ(KomunikatWyboru("02-01-2007", "EUR"), ZeszytNieczytelny(p.powod));
+    EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), kKursPoprzedni);
+    platform::SetWorkbookReader(czytnik);
+  }
 }
 
 }  // namespace

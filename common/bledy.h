@@ -17,6 +17,9 @@ void ObsluzBlad(int numerBledu);
 // Shows, with an OK button, the critical icon and the title "Błąd", "Błąd nr."
 // followed by the error number, " w linii " and the step of the procedure that
 // failed ("Błąd nr.53 w linii 3"); an error number of 0 or less shows nothing.
+// Called inside the catch of an error 75 that a full disk raised
+// (platform::RuntimeError::DiskFull), it goes on to say that the disk is full
+// and which file in which folder was not written and stayed as it was.
 void PokazBladWLinii(int numerBledu, int krok);
 
 // How a message of a failed step writes the word before the error number: "nr",
@@ -25,7 +28,8 @@ enum class SlowoNumeru { kMale, kWielkie };
 
 // Shows, with the exclamation icon, an OK button and the program's own title,
 // "Błąd nr " followed by the error number, " w lini " and the step ("Błąd nr 53
-// w lini 2"; "Błąd Nr 53 w lini 2" with SlowoNumeru::kWielkie).
+// w lini 2"; "Błąd Nr 53 w lini 2" with SlowoNumeru::kWielkie); a full disk is
+// told after it as PokazBladWLinii tells it.
 void PokazBladKroku(int numerBledu, int krok, SlowoNumeru slowo = SlowoNumeru::kMale);
 
 }  // namespace trelvin

@@ -209,7 +209,8 @@ TEST_F(FrmPit11ZbiorTest, AnAppendOnAFullDiskShowsTheWriteErrorAndLeavesTheFileA
   const std::string przed = folder.ReadFile("ORVETA\\PIT11\\B0912.dta");
 
   const int blad = testkit::ErrorNumberOnFullDisk(przed.size() + 40, [&] {
-    if (Nacisnij(o.cmdDopisz) != "Błąd nr.75 w linii 3" || !o.cmdDopisz.Enabled())
+    if (Nacisnij(o.cmdDopisz).rfind("Błąd nr.75 w linii 3: brak miejsca na dysku", 0) != 0 ||
+        !o.cmdDopisz.Enabled())
       throw std::logic_error("the failed append was not reported");
   });
   EXPECT_EQ(blad, 0);

@@ -2,6 +2,7 @@
 // operation throws it with the error number the system's handlers branch on.
 #pragma once
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
@@ -27,6 +28,7 @@ inline constexpr int kPathNotFound = 76;
 inline constexpr int kControlArrayElementMissing = 340;  // an index no element of the array has
 inline constexpr int kObjectUnloaded = 364;        // a window that unloaded itself while loading
 inline constexpr int kInvalidPropertyValue = 380;  // a property set outside its range
+inline constexpr int kCannotCreateObject = 429;  // the program that reads a kind of file is missing
 inline constexpr int kInvalidPropertyArrayIndex = 381;  // a list item or grid cell index outside
 inline constexpr int kPropertyReadOnly = 383;           // the text of a drop-down list combo box
 inline constexpr int kInvalidRowValue = 30009;  // a grid's current or selected row set outside it
@@ -41,11 +43,28 @@ class RuntimeError : public std::runtime_error {
   RuntimeError(int number, const std::string& description)
       : std::runtime_error(description), number_(number) {}
 
+  // Error 75 of a write that found no room left on the disk, naming the file
+  // that was not written.
+  static RuntimeError DiskFull(const std::string& file) {
+    RuntimeError error(err::kPathFileAccess, "Path/File access error: disk full: " + file);
+    error.unwrittenFile_ = file;
+    return error;
+  }
+
   int Number() const { return number_; }
   std::string Description() const { return what(); }
+  // The file a full disk left unwritten; empty for any other error.
+  const std::string& DiskFullFile() const { return unwrittenFile_; }
 
  private:
   int number_;
+  std::string unwrittenFile_;
 };
+
+// Whether a failed write's errno means that the disk has no room left for it: no
+// free space, the user's quota used up, or a file grown past what may be written.
+inline bool NoRoomLeft(int errnoValue) {
+  return errnoValue == ENOSPC || errnoValue == EDQUOT || errnoValue == EFBIG;
+}
 
 }  // namespace platform

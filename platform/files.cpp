@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -99,6 +98,17 @@ void CopyFileOver(const fs::path& source, const fs::path& target) {
     throw ErrorAt(err::kPathFileAccess, target);
 }
 
+// Fills a new temporary copy with the bytes of the file it is to replace; a full
+// disk is told as such, since the file itself is not touched.
+void StartCopyWith(const fs::path& file, const fs::path& copy) {
+  std::error_code error;
+  fs::copy_file(file, copy, fs::copy_options::overwrite_existing, error);
+  if (error && NoRoomLeft(error.value()))
+    throw RuntimeError::DiskFull(copy.string());
+  if (error)
+    throw ErrorAt(err::kPathFileAccess, copy);
+}
+
 // Whether `inner` is `outer` or lies somewhere inside it, links resolved.
 bool LiesWithin(const fs::path& inner, const fs::path& outer) {
   std::error_code error;
@@ -136,15 +146,19 @@ void CopyTree(const fs::path& source, const fs::path& target) {
 void FlushToDisk(const fs::path& fileOrFolder) {
   int descriptor = ::open(fileOrFolder.c_str(), O_RDONLY | O_CLOEXEC);
   bool flushed = descriptor >= 0 && ::fsync(descriptor) == 0;
+  const int failure = errno;
   if (descriptor >= 0)
     ::close(descriptor);
+  if (!flushed && NoRoomLeft(failure))
+    throw RuntimeError::DiskFull(fileOrFolder.string());
   if (!flushed)
     throw ErrorAt(err::kPathFileAccess, fileOrFolder);
 }
 
-// Eight random lower-case letters and digits: lower case only, so that no two
-// endings differ in letter case alone.
-// The unique ending of a temporary file: this many of these characters.
+// The ending of a temporary copy: a mark no name the program gives a file of its
+// own carries, then eight random lower-case letters and digits (lower case
+// only, so that no two endings differ in letter case alone).
+constexpr std::string_view kTemporaryMark = ".~kopia-";
 constexpr std::string_view kEndingCharacters = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kEndingLength = 8;
 
@@ -172,13 +186,45 @@ bool CreateNewFile(const fs::path& folder, const std::string& name) {
   return true;
 }
 
-// Cuts a file back to `length` bytes, or removes it when it did not exist before
-// (`length` empty); what cannot be undone is left as it is.
-void Restore(const fs::path& file, std::optional<std::uintmax_t> length) {
-  if (length)
-    static_cast<void>(::truncate(file.c_str(), static_cast<off_t>(*length)));
-  else
-    static_cast<void>(::unlink(file.c_str()));
+// Removes a temporary copy that is not to be used; one that cannot be removed
+// is left for the clearing at the next start.
+void RemoveCopy(const fs::path& copy) {
+  static_cast<void>(::unlink(copy.c_str()));
+}
+
+// Writes a new content of `finalPath` into a new temporary copy beside it
+// (CreateTemporaryFile of `temporaryStem`), starting from the file's present
+// bytes when `keepContent`; `write` goes on at the copy's end and says whether
+// the copy is to replace the file. Only a complete, closed and checked copy
+// takes the file's place, in one rename, so the file is at every moment either
+// its old or its new content. Any failure removes the copy; a full disk is told
+// as the final file left unwritten.
+void ReplaceThroughCopy(std::string_view finalPath, std::string_view temporaryStem,
+                        bool keepContent, const std::function<bool(RecordWriter&)>& write) {
+  const fs::path target = LinuxPath(finalPath);
+  try {
+    const std::string temporary = CreateTemporaryFile(temporaryStem);
+    const fs::path copy = LinuxPath(temporary);
+    bool replace = false;
+    try {
+      if (keepContent && IsFile(target))
+        StartCopyWith(target, copy);
+      RecordWriter writer(temporary, WriteMode::kAppend);
+      replace = write(writer);
+      writer.Close();
+    } catch (...) {
+      RemoveCopy(copy);
+      throw;
+    }
+    if (replace)
+      ReplaceFile(temporary, finalPath);
+    else
+      RemoveCopy(copy);
+  } catch (const RuntimeError& error) {
+    if (error.DiskFullFile().empty())
+      throw;
+    throw RuntimeError::DiskFull(target.string());
+  }
 }
 
 }  // namespace
@@ -249,20 +295,22 @@ std::string CreateTemporaryFile(std::string_view stemPath) {
   const std::string folderText(stemPath.substr(0, stemPath.size() - SpelledName(stemPath).size()));
   constexpr int kAttempts = 100;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const std::string name = stem.filename().string() + "." + RandomEnding();
+    const std::string name =
+        stem.filename().string() + std::string(kTemporaryMark) + RandomEnding();
     if (CreateNewFile(stem.parent_path(), name))
       return folderText + name;
   }
   throw ErrorAt(err::kPathFileAccess, stem);
 }
 
-std::optional<std::string_view> TemporaryFileStem(std::string_view name) {
-  if (name.size() < kEndingLength + 2 || name[name.size() - kEndingLength - 1] != '.')
-    return std::nullopt;
-  const std::string_view ending = name.substr(name.size() - kEndingLength);
-  if (ending.find_first_not_of(kEndingCharacters) != std::string_view::npos)
-    return std::nullopt;
-  return name.substr(0, name.size() - kEndingLength - 1);
+bool IsTemporaryFileName(std::string_view name) {
+  const std::size_t endingLength = kTemporaryMark.size() + kEndingLength;
+  if (name.size() <= endingLength)
+    return false;
+  const std::string_view ending = name.substr(name.size() - endingLength);
+  return ending.starts_with(kTemporaryMark) &&
+         ending.find_first_not_of(kEndingCharacters, kTemporaryMark.size()) ==
+             std::string_view::npos;
 }
 
 void ReplaceFile(std::string_view temporaryPath, std::string_view finalPath) {
@@ -279,7 +327,7 @@ void ReplaceFile(std::string_view temporaryPath, std::string_view finalPath) {
   } catch (const RuntimeError&) {
     std::error_code error;
     if (!fs::equivalent(temporary, target, error))
-      Restore(temporary, std::nullopt);
+      RemoveCopy(temporary);
     throw;
   }
   FlushToDisk(target.parent_path());
@@ -287,43 +335,14 @@ void ReplaceFile(std::string_view temporaryPath, std::string_view finalPath) {
 
 void RewriteWhole(std::string_view finalPath, std::string_view temporaryStem,
                   const std::function<bool(RecordWriter&)>& write) {
-  const std::string temporary = CreateTemporaryFile(temporaryStem);
-  const fs::path copy = LinuxPath(temporary);
-  bool replace = false;
-  try {
-    RecordWriter writer(temporary);
-    replace = write(writer);
-    writer.Close();
-  } catch (...) {
-    Restore(copy, std::nullopt);
-    throw;
-  }
-  if (replace)
-    ReplaceFile(temporary, finalPath);
-  else
-    Restore(copy, std::nullopt);
+  ReplaceThroughCopy(finalPath, temporaryStem, false, write);
 }
 
 void AppendWhole(std::string_view windowsPath, const std::function<void(RecordWriter&)>& append) {
-  const fs::path file = LinuxPath(windowsPath);
-  std::optional<std::uintmax_t> length;
-  if (IsFile(file)) {
-    std::error_code error;
-    length = fs::file_size(file, error);
-    if (error)
-      throw ErrorAt(err::kPathFileAccess, file);
-  }
-  try {
-    RecordWriter writer(windowsPath, WriteMode::kAppend);
+  ReplaceThroughCopy(windowsPath, windowsPath, true, [&](RecordWriter& writer) {
     append(writer);
-    writer.Close();
-    FlushToDisk(file);
-  } catch (...) {
-    // The writer is gone by now, so nothing it still held can reach the file
-    // after it is cut back.
-    Restore(file, length);
-    throw;
-  }
+    return true;
+  });
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,16 +51,17 @@ void MkDir(std::string_view windowsPath);
 void CopyFolder(std::string_view sourcePath, std::string_view targetPath);
 
 // Makes a new, empty file for a copy that is to replace a file: its path is
-// `stemPath` followed by a dot and a unique ending, and it is made only when no
-// entry of that name exists in any letter case, so it is never the file it is to
-// replace nor any other file of the folder. Returns its path in the system's
-// form. 76 when the folder does not exist, 75 when no file can be made there.
+// `stemPath` followed by the temporary copies' own ending (".~kopia-" and eight
+// random lower-case letters and digits), and it is made only when no entry of
+// that name exists in any letter case, so it is never the file it is to replace
+// nor any other file of the folder. Every temporary copy of the program is made
+// here. Returns its path in the system's form. 76 when the folder does not
+// exist, 75 when no file can be made there.
 std::string CreateTemporaryFile(std::string_view stemPath);
 
-// The stem of a name CreateTemporaryFile makes (the file name of its `stemPath`),
-// when `name` has exactly the form it gives: the stem, a dot and the unique
-// ending. Nothing for any other name.
-std::optional<std::string_view> TemporaryFileStem(std::string_view name);
+// Whether `name` ends with the ending CreateTemporaryFile gives, so that it is a
+// temporary copy of the program whatever its stem.
+bool IsTemporaryFileName(std::string_view name);
 
 // Puts a finished temporary copy of a file in place of the file in one step, so
 // that a crash leaves either the old or the new file, never neither: the copy is
@@ -77,17 +77,17 @@ void ReplaceFile(std::string_view temporaryPath, std::string_view finalPath);
 // says whether it is to replace the file. The copy's writer is made and closed
 // here, checked, so the last buffered bytes are written before the copy can
 // replace the file, whatever `write` left open. A true answer then puts the copy
-// in place of the file (ReplaceFile); a false answer, or any failure (a full disk
-// is error 75), removes the copy and leaves the file as it was.
+// in place of the file (ReplaceFile); a false answer, or any failure, removes
+// the copy and leaves the file as it was. A full disk is error 75 naming
+// `finalPath` (RuntimeError::DiskFull).
 void RewriteWhole(std::string_view finalPath, std::string_view temporaryStem,
                   const std::function<bool(RecordWriter&)>& write);
 
-// Opens the file for appending (making a missing one), lets `append` write at its
-// end and then closes the writer itself, so that the last buffered bytes are
-// written and checked before the append counts as done, whatever `append` left
-// open. When any step fails (a full disk is error 75), the file is cut back to the
-// length it had before (or removed when it did not exist) and the failure goes on
-// to the caller, so a failed append never leaves part of a record.
+// Appends to the file (making a missing one) as RewriteWhole rewrites it: the
+// file's bytes and then what `append` writes go into a temporary copy named after
+// the file, which replaces the file in one rename when it is whole. So the file
+// holds the whole append or none of it, whatever moment the program dies or the
+// disk fills; any failure goes on to the caller, a full disk as RewriteWhole's.
 void AppendWhole(std::string_view windowsPath, const std::function<void(RecordWriter&)>& append);
 
 // Writes all the bytes to the open file descriptor, going on after an interrupted

@@ -19,6 +19,7 @@
 #include "testkit/error_number.h"
 #include "testkit/folder_tree.h"
 #include "testkit/full_disk.h"
+#include "testkit/kill_at_random.h"
 
 namespace {
 
@@ -322,6 +323,47 @@ TEST(AppendWhole, FailsWhenOnlyTheClosingWriteFindsTheDiskFull) {
   });
   EXPECT_EQ(error, 75);
   EXPECT_EQ(data.ReadFile("osoby.per"), "\"ANNA\"\r\n");
+}
+
+// Appends of records larger than one write, killed at random moments as kill -9
+// or a power cut would end them: the file holds whole records only, and a kill
+// leaves at most a temporary copy beside it, named for the start's clearing.
+TEST(AppendWhole, AKillAtAnyMomentLeavesOnlyWholeRecords) {
+  constexpr int kKills = 30;
+  const testkit::TemporaryFoldersInMemory inMemory;
+  for (const std::size_t size : {std::size_t{6363}, std::size_t{40000}}) {
+    SCOPED_TRACE(size);
+    testkit::DataFolder data;
+    const fs::path file = data.Path() / "CPB2025.dta";
+    const std::string path = data.Text() + "\\CPB2025.dta";
+    const std::string record = std::string(size - 2, 'x') + "\r\n";
+    int torn = 0;
+    int otherFiles = 0;
+    const int killed = testkit::KillAtRandomMoments(
+        kKills,
+        [&] {
+          platform::AppendWhole(path,
+                                [&](platform::RecordWriter& writer) { writer.Print(record); });
+        },
+        [&] {
+          const std::string content = Contents(file);
+          std::string whole;
+          while (whole.size() < content.size())
+            whole += record;
+          torn += content == whole ? 0 : 1;
+          if (content.size() > 3 * record.size())
+            fs::remove(file);
+          for (const fs::directory_entry& entry : fs::directory_iterator(data.Path())) {
+            const std::string name = entry.path().filename().string();
+            otherFiles += platform::IsTemporaryFileName(name) || name == "CPB2025.dta" ? 0 : 1;
+            if (platform::IsTemporaryFileName(name))
+              fs::remove(entry.path());
+          }
+        });
+    EXPECT_EQ(killed, kKills) << "an append failed by itself";
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(otherFiles, 0);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // error numbers the system handles.
 #include "platform/record_file.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -18,6 +19,13 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(int number, const std::string& what, const fs::path& path) {
   throw RuntimeError(number, what + ": " + path.string());
+}
+
+// A write that failed: a full disk names the file, any other failure is error 75.
+[[noreturn]] void FailWriting(const fs::path& path) {
+  if (NoRoomLeft(errno))
+    throw RuntimeError::DiskFull(path.string());
+  Fail(err::kPathFileAccess, "Path/File access error", path);
 }
 
 // A name the system could not have used: empty, or holding a character that no
@@ -109,9 +117,10 @@ void RecordWriter::PrintLine(std::string_view text) {
 void RecordWriter::Close() {
   if (!file_)
     return;
+  errno = 0;
   const bool failed = std::fclose(file_.release()) != 0;
   if (failed)
-    Fail(err::kPathFileAccess, "Path/File access error", path_);
+    FailWriting(path_);
 }
 
 void RecordWriter::AddItem(std::string_view text) {
@@ -143,8 +152,9 @@ void RecordWriter::Emit(std::string_view utf8) {
   if (!file_)
     throw RuntimeError(err::kBadFileName, "Bad file name or number");
   const std::string bytes = FromUtf8(utf8, page_);
+  errno = 0;
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
-    Fail(err::kPathFileAccess, "Path/File access error", path_);
+    FailWriting(path_);
 }
 
 RecordReader::RecordReader(std::string_view path, CodePage page)

@@ -5,11 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 #include <utility>
 
 #include "platform/codepage.h"
@@ -28,22 +27,21 @@ namespace {
   throw RuntimeError(err::kPathFileAccess, "Path/File access error");
 }
 
-// Creates a new file beside `path`, in its folder so that replacing the file is
-// one rename, under a name no file had: an existing file is never opened. Returns
-// the new file's path and sets its open descriptor.
+// Opens for writing a new temporary copy beside `path` (CreateTemporaryFile, so
+// that replacing the file is one rename and the start's clearing knows the
+// copy). Returns the copy's path and sets its open descriptor.
 std::string CreateTemporaryBeside(std::string_view path, int& descriptor) {
-  static std::atomic<unsigned> made = 0;
-  constexpr int kAttempts = 100;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    std::string temporary =
-        std::string(path) + ".~" + std::to_string(::getpid()) + "-" + std::to_string(made++);
-    descriptor =
-        ::open(LinuxPath(temporary).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (descriptor >= 0)
-      return temporary;
-    if (errno != EEXIST)
-      break;
+  std::string temporary;
+  try {
+    temporary = CreateTemporaryFile(path);
+  } catch (const RuntimeError&) {
+    ThrowFileAccess();  // the box's every file failure, a missing folder's too
   }
+  descriptor = ::open(LinuxPath(temporary).c_str(), O_WRONLY | O_CLOEXEC);
+  if (descriptor >= 0)
+    return temporary;
+  std::error_code ignored;
+  std::filesystem::remove(LinuxPath(temporary), ignored);
   ThrowFileAccess();
 }
 

@@ -29,18 +29,14 @@ std::optional<DateTime> PlainFileChangedAt(const fs::path& file) {
   return LocalTimeOf(info.st_mtime);
 }
 
-bool IsOldTemporaryFile(const fs::path& file, const std::function<bool(std::string_view)>& ownStem,
-                        DateTime changedBefore) {
-  const std::string name = file.filename().string();
-  const std::optional<std::string_view> stem = TemporaryFileStem(name);
-  if (!stem || !ownStem(*stem))
+bool IsOldTemporaryFile(const fs::path& file, DateTime changedBefore) {
+  if (!IsTemporaryFileName(file.filename().string()))
     return false;
   const std::optional<DateTime> changed = PlainFileChangedAt(file);
   return changed && *changed < changedBefore;
 }
 
-void ClearFolder(const fs::path& folder, const std::function<bool(std::string_view)>& ownStem,
-                 DateTime changedBefore) {
+void ClearFolder(const fs::path& folder, DateTime changedBefore) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
        entry.increment(error)) {
@@ -49,8 +45,8 @@ void ClearFolder(const fs::path& folder, const std::function<bool(std::string_vi
     if (statusError)
       continue;
     if (fs::is_directory(status)) {
-      ClearFolder(entry->path(), ownStem, changedBefore);
-    } else if (IsOldTemporaryFile(entry->path(), ownStem, changedBefore)) {
+      ClearFolder(entry->path(), changedBefore);
+    } else if (IsOldTemporaryFile(entry->path(), changedBefore)) {
       std::error_code ignored;
       fs::remove(entry->path(), ignored);
     }
@@ -59,9 +55,8 @@ void ClearFolder(const fs::path& folder, const std::function<bool(std::string_vi
 
 }  // namespace
 
-void RemoveOldTemporaryFiles(std::string_view folderPath,
-                             const std::function<bool(std::string_view stem)>& ownStem) {
-  ClearFolder(LinuxPath(folderPath), ownStem, Now() - kLeftForADay);
+void RemoveOldTemporaryFiles(std::string_view folderPath) {
+  ClearFolder(LinuxPath(folderPath), Now() - kLeftForADay);
 }
 
 }  // namespace platform

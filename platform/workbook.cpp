@@ -4,9 +4,14 @@
 // an error of this read.
 #include "platform/workbook.h"
 
+#include <unistd.h>
+
 #include <cstddef>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "platform/error.h"
@@ -44,24 +49,62 @@ std::filesystem::path& ReplacedReader() {
   return reader;
 }
 
+// The workbook as a file the reader can read: 53 when nothing is there (a link
+// leading nowhere included), 75 when what is there is no plain file (a folder, a
+// FIFO, a device, or a link to one) or may not be read.
+std::filesystem::path ReadableWorkbook(std::string_view path) {
+  const std::filesystem::path file = LinuxPath(path);
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (!std::filesystem::exists(status))
+    throw RuntimeError(err::kFileNotFound, "File not found: " + file.string());
+  if (!std::filesystem::is_regular_file(status) || ::access(file.c_str(), R_OK) != 0)
+    throw RuntimeError(err::kPathFileAccess, "Path/File access error: " + file.string());
+  return file;
+}
+
+// Whether the reader is a program this user may start: a plain file with the
+// right to run it, holding a compiled program or a script.
+bool ReaderCanStart(const std::filesystem::path& reader) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(reader, error) || ::access(reader.c_str(), X_OK) != 0)
+    return false;
+  std::ifstream in(reader, std::ios::binary);
+  char start[4] = {};
+  in.read(start, sizeof start);
+  const std::string_view begin(start, static_cast<std::size_t>(in.gcount()));
+  return begin == std::string_view(
+                      "\x7f"
+                      "ELF") ||
+         begin.starts_with("#!");
+}
+
+RuntimeError ReaderMissing(const std::filesystem::path& reader) {
+  return RuntimeError(err::kCannotCreateObject, "Workbook reader cannot start: " + reader.string());
+}
+
 // `sheetArguments` name the sheet to the reader: "--sheet" and a name, or
 // "--position" and a number.
 std::vector<std::vector<Variant>> ReadInReader(std::string_view path,
                                                std::vector<std::string> sheetArguments,
                                                std::string_view range) {
   const CellRange cells = ParseCellRange(range);
-  const std::filesystem::path file = LinuxPath(path);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error))
-    throw RuntimeError(err::kFileNotFound, "File not found");
-  std::vector<std::string> arguments = {WorkbookReader().string()};
+  const std::filesystem::path file = ReadableWorkbook(path);
+  const std::filesystem::path reader = WorkbookReader();
+  if (!ReaderCanStart(reader))
+    throw ReaderMissing(reader);
+  std::vector<std::string> arguments = {reader.string()};
   arguments.insert(arguments.end(), sheetArguments.begin(), sheetArguments.end());
   arguments.push_back(file.string());
   arguments.emplace_back(range);
-  const std::optional<std::string> framed =
-      RunForOutput(arguments, {.time = kWorkbookReaderTime,
-                               .memoryBytes = kAddressSanitizer ? 0 : kReaderMemory,
-                               .outputBytes = kReaderOutput});
+  std::optional<std::string> framed;
+  try {
+    framed = RunForOutput(arguments, {.time = kWorkbookReaderTime,
+                                      .memoryBytes = kAddressSanitizer ? 0 : kReaderMemory,
+                                      .outputBytes = kReaderOutput});
+  } catch (const RuntimeError&) {
+    throw ReaderMissing(reader);
+  }
   if (!framed)
     throw RuntimeError(err::kSubscriptOutOfRange, "Subscript out of range");
   return ParseFramedCells(*framed, cells);

@@ -17,11 +17,14 @@ namespace platform {
 // The cells of `range` ("A1:J15") of the sheet named `sheet` of the workbook at
 // `path` (the system's path form), row by row, each row left to right. A number
 // is a number, a text a text, a date or time its text ("2005-03-31"), an empty
-// cell or one outside the sheet's filled area empty. Errors: 53 no file, 9 a file
-// that is no workbook or has no such sheet, 5 a range that is no cell address.
-// A reader that crashes, runs out of its time (kWorkbookReaderTime) or memory, or
-// hands back anything but well-formed cells is error 9 as well. A reader program
-// that cannot be found is error 53, one that may not be run error 70.
+// cell or one outside the sheet's filled area empty. Errors: 53 no file (a link
+// leading nowhere included), 75 something there that is no plain file (a folder,
+// a FIFO, a device or a link to one) or may not be read, 9 a file that is no
+// workbook or has no such sheet, 5 a range that is no cell address. A reader
+// that crashes, runs out of its time (kWorkbookReaderTime) or memory, or hands
+// back anything but well-formed cells is error 9 as well. A reader program that
+// is missing, may not be run or holds no program (neither a compiled program nor
+// a script) is error 429.
 std::vector<std::vector<Variant>> ReadWorkbookRange(std::string_view path, std::string_view sheet,
                                                     std::string_view range);
 

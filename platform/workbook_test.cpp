@@ -6,6 +6,7 @@
 #include "platform/workbook.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -103,6 +104,10 @@ TEST(WorkbookTest, AMissingFileAFileThatIsNoWorkbookAMissingSheetAndABadRangeFai
   const std::filesystem::path folder = testkit::MakeTemporaryFolder("zeszyt");
   const std::string tekstowy = (folder / "tekst.xls").string();
   std::ofstream(tekstowy) << "to nie jest zeszyt\n";
+  std::filesystem::create_symlink(folder / "brak.xls", folder / "nigdzie.xls");
+  std::filesystem::create_directory_symlink(folder, folder / "folder.xls");
+  ASSERT_EQ(::mkfifo((folder / "kolejka.xls").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder / "urzadzenie.xls");
   const struct {
     std::string plik;
     const char* arkusz;
@@ -110,7 +115,11 @@ TEST(WorkbookTest, AMissingFileAFileThatIsNoWorkbookAMissingSheetAndABadRangeFai
     int blad;
   } przypadki[] = {
       {(folder / "brak.xls").string(), "Arkusz1", "A1:J15", platform::err::kFileNotFound},
-      {folder.string(), "Arkusz1", "A1:J15", platform::err::kFileNotFound},
+      {(folder / "nigdzie.xls").string(), "Arkusz1", "A1:J15", platform::err::kFileNotFound},
+      {folder.string(), "Arkusz1", "A1:J15", platform::err::kPathFileAccess},
+      {(folder / "folder.xls").string(), "Arkusz1", "A1:J15", platform::err::kPathFileAccess},
+      {(folder / "kolejka.xls").string(), "Arkusz1", "A1:J15", platform::err::kPathFileAccess},
+      {(folder / "urzadzenie.xls").string(), "Arkusz1", "A1:J15", platform::err::kPathFileAccess},
       {tekstowy, "Arkusz1", "A1:J15", platform::err::kSubscriptOutOfRange},
       {ZeszytTestowy(), "Arkusz2", "A1:J15", platform::err::kSubscriptOutOfRange},
       {testkit::SourceTreeFile("platform/testdata/bez_arkusza.xls").string(), "Arkusz1", "A1:J15",
@@ -206,12 +215,23 @@ TEST(WorkbookTest, AReaderThatHangsIsKilledAfterItsTime) {
   EXPECT_LT(trwalo, platform::kWorkbookReaderTime + std::chrono::seconds(3));
 }
 
-TEST(WorkbookTest, AReaderProgramThatIsNotThereIsNoFile) {
-  const std::filesystem::path poprzedni =
-      platform::SetWorkbookReader("/brak/trelvin_workbook_reader");
-  EXPECT_EQ(testkit::ErrorNumber([] { platform::ReadWorkbookRange(ZeszytTestowy(), 1, "A1"); }),
-            platform::err::kFileNotFound);
-  platform::SetWorkbookReader(poprzedni);
+// A reader that is not there, may not be run or holds no program is told apart
+// from a missing or damaged workbook.
+TEST(WorkbookTest, AReaderProgramThatIsMissingOrCannotStartIsError429) {
+  const std::filesystem::path folder = testkit::MakeTemporaryFolder("czytnik");
+  std::ofstream(folder / "bez_prawa") << "#!/bin/sh\nexit 0\n";
+  std::ofstream(folder / "smieci") << "to nie program\n";
+  std::filesystem::permissions(folder / "smieci", std::filesystem::perms::owner_all);
+  const std::filesystem::path czytniki[] = {"/brak/trelvin_workbook_reader", folder / "bez_prawa",
+                                            folder / "smieci", folder};
+  for (const std::filesystem::path& czytnik : czytniki) {
+    SCOPED_TRACE(czytnik);
+    const std::filesystem::path poprzedni = platform::SetWorkbookReader(czytnik);
+    EXPECT_EQ(testkit::ErrorNumber([] { platform::ReadWorkbookRange(ZeszytTestowy(), 1, "A1"); }),
+              platform::err::kCannotCreateObject);
+    platform::SetWorkbookReader(poprzedni);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

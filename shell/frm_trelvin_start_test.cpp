@@ -256,8 +256,8 @@ TEST_F(FrmTrelvinStart, ADataFolderElsewhereOpensOnlyWithItsOwnPassword) {
         << "\",\"C:\\Dane\",\"ORVETA\",\"I\",,\"B\",1,\"31-01-2026\"\r\n";
     ZapiszPlatnikow("C:\\Dane", {"ORVETA"});
     zegar_.Set(platform::LocalTimeOf(std::time(nullptr)));
-    std::ofstream(dane / "tymcz.dat.q8w2e4r6") << "\"ORVETA\"\r\n";
-    fs::last_write_time(dane / "tymcz.dat.q8w2e4r6", fs::file_time_type::clock::now() - 48h);
+    std::ofstream(dane / "tymcz.dat.~kopia-q8w2e4r6") << "\"ORVETA\"\r\n";
+    fs::last_write_time(dane / "tymcz.dat.~kopia-q8w2e4r6", fs::file_time_type::clock::now() - 48h);
     const std::map<std::string, std::string> przed = testkit::FolderTree(dane);
     const std::map<std::string, std::string> przedB = testkit::FolderTree(b);
     testkit::ScriptedDialogs dialogi;
@@ -285,7 +285,7 @@ TEST_F(FrmTrelvinStart, ADataFolderElsewhereOpensOnlyWithItsOwnPassword) {
     EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "31-01-2026");
     EXPECT_EQ(Zawartosc(dane / "dane" / "Dane.dta"), StawkiProgramu());
     EXPECT_EQ(Zawartosc(dane / "instalka.dat"), przed.at("instalka.dat"));
-    EXPECT_FALSE(fs::exists(dane / "tymcz.dat.q8w2e4r6"));
+    EXPECT_FALSE(fs::exists(dane / "tymcz.dat.~kopia-q8w2e4r6"));
     EXPECT_TRUE(HasloZgodne("Tajne", HasloDostepu));
     frmTrelvin.Unload();
   }
@@ -349,15 +349,16 @@ TEST_F(FrmTrelvinStart, TheStartClearsAwayTheRewritesOldTemporaryCopies) {
     fs::last_write_time(plik, fs::file_time_type::clock::now() - wiek);
   };
   zegar_.Set(platform::LocalTimeOf(std::time(nullptr)));
-  const char* usuniete[] = {"ABC/bazy/TYMCZ.dta.a1b2c3d4", "ABC/person/tymcz.dta.zx81qw00",
-                            "ABC/CzasPracy/CPPRAC2009.tym.0123abcd", "tym.dta.m4n5b6v7"};
-  const char* zostaja[] = {"ABC/bazy/TYMCZ.dta.e5f6g7h8", "ABC/bazy/Lista.dta.a1b2c3d4",
-                           "ABC/bazy/TYMCZ.dta.A1B2C3D4", "ABC/bazy/TYMCZ.dta.a1b2c3d4e",
-                           "ABC/person/Lista.per"};
+  const char* usuniete[] = {
+      "ABC/bazy/TYMCZ.dta.~kopia-a1b2c3d4", "ABC/person/tymcz.dta.~kopia-zx81qw00",
+      "ABC/CzasPracy/CPPRAC2009.tym.~kopia-0123abcd", "tym.dta.~kopia-m4n5b6v7"};
+  const char* zostaja[] = {"ABC/bazy/TYMCZ.dta.~kopia-e5f6g7h8", "ABC/bazy/Lista.dta.a1b2c3d4",
+                           "ABC/bazy/TYMCZ.dta.~kopia-A1B2C3D4",
+                           "ABC/bazy/TYMCZ.dta.~kopia-a1b2c3d4e", "ABC/person/Lista.per"};
   for (const char* nazwa : usuniete)
     zapisz(nazwa, 25h);
   for (const char* nazwa : zostaja)
-    zapisz(nazwa, nazwa == std::string("ABC/bazy/TYMCZ.dta.e5f6g7h8") ? 23h : 72h);
+    zapisz(nazwa, nazwa == std::string("ABC/bazy/TYMCZ.dta.~kopia-e5f6g7h8") ? 23h : 72h);
 
   Uruchom();
 

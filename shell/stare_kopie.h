@@ -1,18 +1,14 @@
-// The temporary copies that the program's rewrites make beside the files they
-// rewrite, and the clearing away of those an interrupted rewrite left behind.
+// The clearing at the start of the temporary copies that stayed behind when a
+// rewrite or an append was cut off.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace trelvin {
 
-// Whether `rdzen` is a name the program's rewrites give their temporary copies
-// (before the unique ending the platform adds).
-bool NazwaKopiiZmian(std::string_view rdzen);
-
 // Removes from the data folder and the folders below it the program's own
-// temporary copies older than a day; anything else stays as it is.
+// temporary copies (each made by platform::CreateTemporaryFile, which gives
+// them an ending of their own) older than a day; anything else stays as it is.
 void UsunStareKopieZmian(const std::string& folderDanych);
 
 }  // namespace trelvin
