@@ -11,6 +11,7 @@
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 namespace trelvin {
 namespace {
@@ -160,6 +161,18 @@ bool DatyWpisanePoprawne(const std::vector<PoleDaty>& pola, UkladDaty uklad) {
       [wzor](const PoleDaty&) {
         return " (wpisz dzień, który jest w kalendarzu, jako " + wzor + ")";
       });
+}
+
+bool TekstyMieszczaSieWPolach(const std::vector<PoleTekstu>& pola) {
+  for (const PoleTekstu& pole : pola) {
+    if (platform::Len(platform::RTrim(pole.tekst)) <= pole.szerokosc)
+      continue;
+    platform::MsgBox("Za długi tekst w polu " + EtykietaJakNaEkranie(pole.etykieta) +
+                         " (dozwolona liczba znaków: " + std::to_string(pole.szerokosc) + ")",
+                     platform::mb::kExclamation, "Błąd");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace trelvin

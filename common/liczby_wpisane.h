@@ -4,6 +4,7 @@
 // same check of a window's date boxes, so that no impossible day is stored.
 #pragma once
 
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -74,5 +75,19 @@ std::optional<platform::Date> DataWpisana(std::string_view tekst, UkladDaty ukla
 // returns false; the caller then stores nothing.
 bool DatyWpisanePoprawne(const std::vector<PoleDaty>& pola,
                          UkladDaty uklad = UkladDaty::kZKreskami);
+
+// A text box whose text is stored in a place of a fixed width: its label, its
+// text and the width in characters.
+struct PoleTekstu {
+  std::string_view etykieta;
+  std::string_view tekst;
+  std::size_t szerokosc = 0;
+};
+
+// True when every box's text, its trailing blanks left out, fits the width of
+// its place. Otherwise shows "Za długi tekst w polu <label> (dozwolona liczba
+// znaków: <width>)" for the first box that does not and returns false; the
+// caller then stores nothing rather than a text cut short.
+bool TekstyMieszczaSieWPolach(const std::vector<PoleTekstu>& pola);
 
 }  // namespace trelvin

@@ -195,4 +195,20 @@ TEST(DatyWpisanePoprawne, TheFirstWrongBoxIsNamedByItsLabel) {
   EXPECT_EQ(dialogs.Shown()[0].style, platform::mb::kExclamation);
 }
 
+// Characters are counted, not bytes, and the blanks a fixed-width place pads a
+// text with do not count.
+TEST(TekstyMieszczaSieWPolach, TheFirstTextLongerThanItsPlaceIsNamedByItsLabel) {
+  testkit::ScriptedDialogs dialogs;
+  EXPECT_TRUE(trelvin::TekstyMieszczaSieWPolach(
+      {{"Fax", "ŻÓŁĆ ŚĘĄŹŃ żółć śęąź", 20}, {"Skrytka", "12" + std::string(28, ' ') + "  ", 30}}));
+  dialogs.Answer(platform::answer::kOk);
+  EXPECT_FALSE(trelvin::TekstyMieszczaSieWPolach({{"e-mail", std::string(50, 'a'), 50},
+                                                  {"&Fax", std::string(300, '1'), 20},
+                                                  {"Skrytka", std::string(31, 'b'), 30}}));
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].prompt, "Za długi tekst w polu Fax (dozwolona liczba znaków: 20)");
+  EXPECT_EQ(dialogs.Shown()[0].title, "Błąd");
+  EXPECT_EQ(dialogs.Shown()[0].style, platform::mb::kExclamation);
+}
+
 }  // namespace

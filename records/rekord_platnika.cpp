@@ -11,10 +11,6 @@
 namespace trelvin {
 namespace {
 
-constexpr std::size_t kSzerokoscMaila = 50;
-constexpr std::size_t kSzerokoscFaksu = 20;
-constexpr std::size_t kSzerokoscSkrytki = 30;
-
 // A quoted line holds the text between its first and last character.
 std::string CzytajLinieWCudzyslowie(platform::RecordReader& plik) {
   const std::string linia = plik.LineInput();

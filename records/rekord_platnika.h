@@ -4,6 +4,7 @@
 // the first record of a new register and the payer variables filled from a record.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -90,6 +91,9 @@ void ZalozRejestrPlatnikow(const std::string& skrot);
 
 // The contact block of field 31: the e-mail address in characters 1-50, the fax in
 // 51-70 and the post-office box in 71-100, each padded with blanks or cut.
+inline constexpr std::size_t kSzerokoscMaila = 50;
+inline constexpr std::size_t kSzerokoscFaksu = 20;
+inline constexpr std::size_t kSzerokoscSkrytki = 30;
 struct Kontakt {
   std::string mail;
   std::string fax;

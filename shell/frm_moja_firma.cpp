@@ -3,6 +3,10 @@
 // handlers of the postal-code, REGON and payer-kind boxes.
 #include "shell/frm_moja_firma.h"
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "common/bledy.h"
@@ -28,8 +32,36 @@ namespace {
 
 namespace mb = platform::mb;
 
-// The caption of the accident rate's box, which its refusal names too.
+// The captions of the boxes whose refusals name them too.
 constexpr const char* kOpisStawkiWypadkowej = "Stawka wypadkowa Firmy";
+constexpr const char* kOpisRegonu = "Regon";
+constexpr const char* kOpisTerminuZUS = "Termin przesyłania dokumentów do ZUS (123)";
+constexpr const char* kOpisMaila = "e-mail";
+constexpr const char* kOpisFaksu = "Fax";
+constexpr const char* kOpisSkrytki = "Skrytka pocztowa";
+
+// The payer kinds the kind box's tip lists.
+constexpr const char* kRodzajePlatnika[] = {"FU", "FN", "PU", "PN"};
+
+bool SameCyfry(const std::string& tekst) {
+  return std::all_of(tekst.begin(), tekst.end(),
+                     [](char znak) { return std::isdigit(static_cast<unsigned char>(znak)) != 0; });
+}
+
+// A day of a month written in one or two digits ("5", "15").
+bool DzienMiesiacaCyframi(const std::string& tekst) {
+  if (tekst.empty() || tekst.size() > 2 || !SameCyfry(tekst))
+    return false;
+  const int dzien = std::stoi(tekst);
+  return dzien >= 1 && dzien <= 31;
+}
+
+// A number box's refusal, in the form the shared check of typed numbers shows.
+bool OdmowaLiczby(const std::string& opis, const std::string& wskazowka) {
+  platform::MsgBox("Błędna liczba w polu " + opis + " (" + wskazowka + ")", mb::kExclamation,
+                   "Błąd");
+  return false;
+}
 
 struct PoleZOpisem {
   platform::TextBox* pole;
@@ -68,38 +100,37 @@ void FrmMojaFirma::UstawKontrolki() {
 // The boxes in rows of four, each below its caption; the accounts with the option
 // buttons that choose among them.
 void FrmMojaFirma::UlozOkno() {
-  const PoleZOpisem pola[] = {
-      {&txtSkrotM, "Skrót"},
-      {&txtNazwaM, "Nazwa"},
-      {&txtNazwaSkrocona, "Nazwa skrócona jak do ZUS"},
-      {&txtNazwiskoM, "Nazwisko"},
-      {&txtImieM, "Imie"},
-      {&txtDowodM, "Dowód Osobisty"},
-      {&txtPeselM, " Pesel"},
-      {&txtDataurodzeniaP, "Data urodzenia"},
-      {&txtRodzajPlatnika, "Rodzaj Płatnika"},
-      {&txtNIPpes, "Nip "},
-      {&txtRegonM, "Regon"},
-      {&txtKODM, "Kod"},
-      {&txtMiejscM, "Miejscowosc"},
-      {&txtPocztM, "Poczta"},
-      {&txtUlicaM, "Ulica"},
-      {&txtNumerDomuM, "Numer domu"},
-      {&txtlokM, "Nr Lokalu"},
-      {&txtGMINM, "Gmina "},
-      {&txtPowM, "Powiat"},
-      {&txtWOJM, "Województwo"},
-      {&txtUrzadSkarbowyM, "Urząd Skarbowy"},
-      {&txtTelM, "Telefon"},
-      {&txtmailZ, "e-mail"},
-      {&txtFaxZ, "Fax"},
-      {&txtSkrPocztowaZ, "Skrytka pocztowa"},
-      {&txtKontoM(0), "Konto 1"},
-      {&txtKontoM(1), "Konto 2"},
-      {&txtKontoM(2), "Konto 3"},
-      {&txtDodatkiStazowe, "Dodatki Stażowe (Oskładkowane =T  ,Nie =N "},
-      {&txtWypadkowaStawkaF, kOpisStawkiWypadkowej},
-      {&txtTerminPlatnosciZUSM, "Termin przesyłania dokumentów do ZUS (123)"}};
+  const PoleZOpisem pola[] = {{&txtSkrotM, "Skrót"},
+                              {&txtNazwaM, "Nazwa"},
+                              {&txtNazwaSkrocona, "Nazwa skrócona jak do ZUS"},
+                              {&txtNazwiskoM, "Nazwisko"},
+                              {&txtImieM, "Imie"},
+                              {&txtDowodM, "Dowód Osobisty"},
+                              {&txtPeselM, " Pesel"},
+                              {&txtDataurodzeniaP, "Data urodzenia"},
+                              {&txtRodzajPlatnika, "Rodzaj Płatnika"},
+                              {&txtNIPpes, "Nip "},
+                              {&txtRegonM, kOpisRegonu},
+                              {&txtKODM, "Kod"},
+                              {&txtMiejscM, "Miejscowosc"},
+                              {&txtPocztM, "Poczta"},
+                              {&txtUlicaM, "Ulica"},
+                              {&txtNumerDomuM, "Numer domu"},
+                              {&txtlokM, "Nr Lokalu"},
+                              {&txtGMINM, "Gmina "},
+                              {&txtPowM, "Powiat"},
+                              {&txtWOJM, "Województwo"},
+                              {&txtUrzadSkarbowyM, "Urząd Skarbowy"},
+                              {&txtTelM, "Telefon"},
+                              {&txtmailZ, kOpisMaila},
+                              {&txtFaxZ, kOpisFaksu},
+                              {&txtSkrPocztowaZ, kOpisSkrytki},
+                              {&txtKontoM(0), "Konto 1"},
+                              {&txtKontoM(1), "Konto 2"},
+                              {&txtKontoM(2), "Konto 3"},
+                              {&txtDodatkiStazowe, "Dodatki Stażowe (Oskładkowane =T  ,Nie =N "},
+                              {&txtWypadkowaStawkaF, kOpisStawkiWypadkowej},
+                              {&txtTerminPlatnosciZUSM, kOpisTerminuZUS}};
   frMojaFirma.AddRow({&lbNazwaFirmyM});
   AddRow({&frMojaFirma});
   AddRow({&txtNrIdM, &lbKatalog, &lbOstatni});
@@ -247,24 +278,17 @@ void FrmMojaFirma::txtRegonM_Change() {
   txtRegonM.SetText(platform::UCase(txtRegonM.Text()));
 }
 
-// The kind is shown in capitals; any text not two characters long brings up the
-// list of the four kinds.
+// The kind is shown in capitals. It is checked when the record is saved or
+// chosen, never while it is typed: a message after the first letter of "PN"
+// would take the keys that follow.
 void FrmMojaFirma::txtRodzajPlatnika_Change() {
-  const std::string rodzaj = platform::UCase(txtRodzajPlatnika.Text());
-  if (rodzaj != txtRodzajPlatnika.Text()) {
-    txtRodzajPlatnika.SetText(rodzaj);
-    return;
-  }
-  if (platform::Len(rodzaj) != 2)
-    platform::MsgBox(
-        "Wpisz oznaczenie w Instalacyjne>Dane Płatnika>RodzajPłatnika FU(FizycznaUpowazniony),"
-        "FN(FizycznaNieupowazniony),PU(PrawnaUpoważniony),PN(PrawnaNieupoważniony)",
-        mb::kInformation, "Źle wpisany rodzaj Płatnika");
+  txtRodzajPlatnika.SetText(platform::UCase(txtRodzajPlatnika.Text()));
 }
 
 // The record in the boxes. The postal code goes first, so that the address
 // boxes end with the record's values and not with the lookup's.
 void FrmMojaFirma::PokazRekord(const RekordPlatnika& r) {
+  pokazany_ = r;
   NumerRekorduPlatnika = r.NumerRekordu;
   SkrotRekorduPlatnika = ZamienCudzyslowy(platform::Trim(platform::UCase(r.Skrot)));
   txtNrIdM.SetText(r.NumerRekordu);
@@ -359,6 +383,47 @@ std::string FrmMojaFirma::WybraneKonto() const {
 bool FrmMojaFirma::StawkaWypadkowaPoprawna() const {
   return LiczbyWpisanePoprawne(
       {{kOpisStawkiWypadkowej, txtWypadkowaStawkaF.Text(), kNajwiekszyProcent}});
+}
+
+// REGON, the ZUS deadline and the payer kind are checked only when typed here
+// (a stored value the box still shows is kept as it is); the contact texts
+// always, as their places in the contact block would cut them.
+bool FrmMojaFirma::TekstyPlatnikaPoprawne() const {
+  return RegonPoprawny() && TerminZUSPoprawny() && RodzajPlatnikaPoprawny() &&
+         TekstyMieszczaSieWPolach({{kOpisMaila, txtmailZ.Text(), kSzerokoscMaila},
+                                   {kOpisFaksu, txtFaxZ.Text(), kSzerokoscFaksu},
+                                   {kOpisSkrytki, txtSkrPocztowaZ.Text(), kSzerokoscSkrytki}});
+}
+
+// A REGON is 9 or 14 digits.
+bool FrmMojaFirma::RegonPoprawny() const {
+  const std::string regon = platform::Trim(txtRegonM.Text());
+  if (regon.empty() || regon == platform::UCase(platform::Trim(pokazany_.Regon)) ||
+      (SameCyfry(regon) && (regon.size() == 9 || regon.size() == 14)))
+    return true;
+  return OdmowaLiczby(kOpisRegonu, "wpisz 9 lub 14 cyfr");
+}
+
+// The deadline is a day of the month written in digits.
+bool FrmMojaFirma::TerminZUSPoprawny() const {
+  const std::string termin = platform::Trim(txtTerminPlatnosciZUSM.Text());
+  if (termin.empty() || termin == platform::Trim(pokazany_.TerminPlatnosciZUS) ||
+      DzienMiesiacaCyframi(termin))
+    return true;
+  return OdmowaLiczby(kOpisTerminuZUS, "wpisz cyframi dzień miesiąca od 1 do 31");
+}
+
+// The kind is one of the four the box's tip lists; a refusal shows them.
+bool FrmMojaFirma::RodzajPlatnikaPoprawny() const {
+  const std::string rodzaj = platform::UCase(platform::Trim(txtRodzajPlatnika.Text()));
+  if (rodzaj.empty() || rodzaj == platform::UCase(platform::Trim(pokazany_.RodzajPlatnika)) ||
+      std::ranges::find(kRodzajePlatnika, rodzaj) != std::end(kRodzajePlatnika))
+    return true;
+  platform::MsgBox(
+      "Wpisz oznaczenie w Instalacyjne>Dane Płatnika>RodzajPłatnika FU(FizycznaUpowazniony),"
+      "FN(FizycznaNieupowazniony),PU(PrawnaUpoważniony),PN(PrawnaNieupoważniony)",
+      mb::kInformation, "Źle wpisany rodzaj Płatnika");
+  return false;
 }
 
 // A payer's short name names its folder: only a plain name is taken, and never

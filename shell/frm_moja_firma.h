@@ -22,10 +22,9 @@
 #include "platform/label.h"
 #include "platform/option_button.h"
 #include "platform/text_box.h"
+#include "records/rekord_platnika.h"
 
 namespace trelvin {
-
-struct RekordPlatnika;
 
 class FrmMojaFirma : public platform::Form {
  public:
@@ -105,6 +104,12 @@ class FrmMojaFirma : public platform::Form {
   // The accident rate, a percent of the pay, empty or typed whole; else the
   // message names its box.
   bool StawkaWypadkowaPoprawna() const;
+  // The boxes a save or a choice checks beside the rate: each message names its
+  // box, and the caller then stores nothing.
+  bool TekstyPlatnikaPoprawne() const;
+  bool RegonPoprawny() const;
+  bool TerminZUSPoprawny() const;
+  bool RodzajPlatnikaPoprawny() const;
   std::string ZapytajOSkrot(const std::string& pytanie, const std::string& tytul) const;
 
   // frm_moja_firma_zmiany.cpp
@@ -118,6 +123,10 @@ class FrmMojaFirma : public platform::Form {
   void cmdKoniecM_Click();
   void WybierzPlatnika(int numer, int& krok);
   void ObsluzBladWyboru(int numerBledu, int krok, int numer);
+
+  // The record as the boxes last showed it: a value the user has not retyped
+  // is kept as it was stored, whatever its form.
+  RekordPlatnika pokazany_;
 };
 
 inline platform::FormInstance<FrmMojaFirma> frmMojaFirma;

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "records/rekord_platnika.h"
 #include "social_insurance/kedu.h"
 #include "testkit/data_folder.h"
@@ -289,37 +290,161 @@ TEST_F(FrmMojaFirmaTest, UnknownSixCharacterPostalCodeEmptiesTheAddress) {
     EXPECT_EQ(pole->Text(), "") << pole->Name();
 }
 
-TEST_F(FrmMojaFirmaTest, PayerKindIsUpperCasedAndOnlyTwoCharactersPass) {
+const char kKomunikatRodzaju[] =
+    "Wpisz oznaczenie w Instalacyjne>Dane Płatnika>RodzajPłatnika "
+    "FU(FizycznaUpowazniony),FN(FizycznaNieupowazniony),PU(PrawnaUpoważniony),"
+    "PN(PrawnaNieupoważniony)";
+
+// The kind is typed letter by letter without a word, shown in capitals, and
+// saved; only a kind the tip does not list is refused, by the save.
+TEST_F(FrmMojaFirmaTest, TheKindIsTypedWithoutAMessageAndCheckedBySaving) {
   TrzechPlatnikow();
   frmMojaFirma.Show();
   frmMojaFirma->txtRegonM.SetText("25101234a");
   EXPECT_EQ(frmMojaFirma->txtRegonM.Text(), "25101234A");
-  frmMojaFirma->txtRodzajPlatnika.SetText("xy");
-  EXPECT_EQ(frmMojaFirma->txtRodzajPlatnika.Text(), "XY");
+  frmMojaFirma->txtRodzajPlatnika.Click();
+  frmMojaFirma->txtRodzajPlatnika.SetText("");
+  frmMojaFirma->txtRodzajPlatnika.Type("pn");
+  frmMojaFirma->txtTelM.Click();
+  EXPECT_EQ(frmMojaFirma->txtRodzajPlatnika.Text(), "PN");
   EXPECT_TRUE(dialogs.Shown().empty());
-  for (const char* rodzaj : {"f", "FUN"}) {
+  frmMojaFirma->txtRegonM.SetText("");
+  dialogs.Answer(answer::kOk);
+  frmMojaFirma->cmdZmianyM.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany zostały wprowadzone");
+  EXPECT_EQ(CzytajRejestrPlatnikow()[1].RodzajPlatnika, "PN");
+  EXPECT_EQ(RodzajPlatnika, "PN");
+
+  const std::string przed = folder.ReadFile("MojaFirma.txt");
+  for (const char* rodzaj : {"f", "FUN", "XY", "NAN"}) {
+    SCOPED_TRACE(rodzaj);
+    frmMojaFirma->txtRodzajPlatnika.SetText("");
+    frmMojaFirma->txtRodzajPlatnika.Type(rodzaj);
     dialogs.Answer(answer::kOk);
-    frmMojaFirma->txtRodzajPlatnika.SetText(rodzaj);
+    frmMojaFirma->cmdZmianyM.Click();
     EXPECT_EQ(dialogs.Shown().back().title, "Źle wpisany rodzaj Płatnika");
-    EXPECT_EQ(dialogs.Shown().back().prompt,
-              "Wpisz oznaczenie w Instalacyjne>Dane Płatnika>RodzajPłatnika "
-              "FU(FizycznaUpowazniony),FN(FizycznaNieupowazniony),PU(PrawnaUpoważniony),"
-              "PN(PrawnaNieupoważniony)");
+    EXPECT_EQ(dialogs.Shown().back().prompt, kKomunikatRodzaju);
     EXPECT_EQ(dialogs.Shown().back().style, mb::kInformation);
+    EXPECT_EQ(folder.ReadFile("MojaFirma.txt"), przed);
+    EXPECT_EQ(RodzajPlatnika, "PN");
   }
-  EXPECT_EQ(dialogs.Shown().size(), 2u);
+}
+
+// What the save and the choice refuse in the boxes of numbers and of the
+// contact block: each refusal names the box; the register stays byte for byte
+// and the payer variables as they were.
+TEST_F(FrmMojaFirmaTest, ATextThatIsNoNumberOrTooLongIsRefusedAndNothingWritten) {
+  const std::string liczba = "Błędna liczba w polu ";
+  const std::string regon = liczba + "Regon (wpisz 9 lub 14 cyfr)";
+  const std::string termin = liczba +
+                             "Termin przesyłania dokumentów do ZUS (123) (wpisz cyframi dzień "
+                             "miesiąca od 1 do 31)";
+  struct Przypadek {
+    platform::TextBox FrmMojaFirma::*pole;
+    std::string tekst;
+    std::string komunikat;
+  };
+  const Przypadek przypadki[] = {
+      {&FrmMojaFirma::txtRegonM, "12zł50", regon},
+      {&FrmMojaFirma::txtRegonM, "1.200,50", regon},
+      {&FrmMojaFirma::txtRegonM, "abc", regon},
+      {&FrmMojaFirma::txtRegonM, "NAN", regon},
+      {&FrmMojaFirma::txtRegonM, "31-02-2009", regon},
+      {&FrmMojaFirma::txtRegonM, "2510123456", regon},
+      {&FrmMojaFirma::txtRegonM, std::string(300, '1'), regon},
+      {&FrmMojaFirma::txtTerminPlatnosciZUSM, "12zł50", termin},
+      {&FrmMojaFirma::txtTerminPlatnosciZUSM, "1.200,50", termin},
+      {&FrmMojaFirma::txtTerminPlatnosciZUSM, "abc", termin},
+      {&FrmMojaFirma::txtTerminPlatnosciZUSM, "31-02-2009", termin},
+      {&FrmMojaFirma::txtTerminPlatnosciZUSM, "0", termin},
+      {&FrmMojaFirma::txtTerminPlatnosciZUSM, "32", termin},
+      {&FrmMojaFirma::txtTerminPlatnosciZUSM, std::string(300, '1'), termin},
+      {&FrmMojaFirma::txtFaxZ, std::string(300, '1'),
+       "Za długi tekst w polu Fax (dozwolona liczba znaków: 20)"},
+      {&FrmMojaFirma::txtSkrPocztowaZ, std::string(300, 'a'),
+       "Za długi tekst w polu Skrytka pocztowa (dozwolona liczba znaków: 30)"},
+      {&FrmMojaFirma::txtmailZ, std::string(51, 'a'),
+       "Za długi tekst w polu e-mail (dozwolona liczba znaków: 50)"},
+  };
+  TrzechPlatnikow();
+  frmMojaFirma.Show();
+  const std::string przed = folder.ReadFile("MojaFirma.txt");
+  const std::string ustawienia = folder.ReadFile("instalka.dat");
+  for (platform::CommandButton FrmMojaFirma::*przycisk :
+       {&FrmMojaFirma::cmdZmianyM, &FrmMojaFirma::cmdKoniecM}) {
+    for (const Przypadek& p : przypadki) {
+      SCOPED_TRACE(p.tekst);
+      platform::TextBox& pole = (*frmMojaFirma).*p.pole;
+      const std::string pokazany = pole.Text();
+      pole.SetText(p.tekst);
+      dialogs.Answer(answer::kOk);
+      ((*frmMojaFirma).*przycisk).Click();
+      EXPECT_EQ(dialogs.Shown().back().prompt, p.komunikat);
+      EXPECT_EQ(dialogs.Shown().back().title, "Błąd");
+      EXPECT_EQ(folder.ReadFile("MojaFirma.txt"), przed);
+      EXPECT_EQ(folder.ReadFile("instalka.dat"), ustawienia);
+      EXPECT_EQ(RegonPlatnika, "");
+      EXPECT_EQ(TerminPlatnosciZUS, "");
+      EXPECT_EQ(KontaktPlatnika, "");
+      EXPECT_TRUE(frmMojaFirma->Visible());
+      pole.SetText(pokazany);
+    }
+  }
+}
+
+// A REGON of 9 or 14 digits, a deadline day in digits and contact texts that
+// fit are saved as typed.
+TEST_F(FrmMojaFirmaTest, ARegonOfItsDigitsADeadlineDayAndFittingContactsAreSaved) {
+  TrzechPlatnikow();
+  frmMojaFirma.Show();
+  for (const char* wpisany : {"250123456", "25012345600017"}) {
+    SCOPED_TRACE(wpisany);
+    frmMojaFirma->txtRegonM.SetText(wpisany);
+    frmMojaFirma->txtTerminPlatnosciZUSM.SetText("15");
+    frmMojaFirma->txtFaxZ.SetText(std::string(20, '6'));
+    frmMojaFirma->txtSkrPocztowaZ.SetText("Skrytka pocztowa nr 12");
+    dialogs.Answer(answer::kOk);
+    frmMojaFirma->cmdZmianyM.Click();
+    EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany zostały wprowadzone");
+    const RekordPlatnika zapisany = CzytajRejestrPlatnikow()[1];
+    EXPECT_EQ(zapisany.Regon, wpisany);
+    EXPECT_EQ(zapisany.TerminPlatnosciZUS, "15");
+    EXPECT_EQ(RozlozKontakt(zapisany.Kontakt.Text()).fax, std::string(20, '6'));
+    EXPECT_EQ(platform::RTrim(RozlozKontakt(zapisany.Kontakt.Text()).skrytka),
+              "Skrytka pocztowa nr 12");
+  }
+}
+
+// A value stored before these checks, shown and not retyped, lets another box
+// be saved and is kept as it was.
+TEST_F(FrmMojaFirmaTest, AStoredValueNotRetypedLetsTheTelephoneBeSaved) {
+  RekordPlatnika stary = Platnik(1, "XYZ", "Zakład");
+  stary.Regon = "251-012-345";
+  stary.TerminPlatnosciZUS = "dzień 15";
+  stary.RodzajPlatnika = "P";
+  ZapiszRejestr({stary});
+  frmMojaFirma.Show();
+  frmMojaFirma->txtTelM.Type("62 123 45 67");
+  dialogs.Answer(answer::kOk);
+  frmMojaFirma->cmdZmianyM.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany zostały wprowadzone");
+  const RekordPlatnika zapisany = CzytajRejestrPlatnikow()[0];
+  EXPECT_EQ(zapisany.Regon, "251-012-345");
+  EXPECT_EQ(zapisany.TerminPlatnosciZUS, "dzień 15");
+  EXPECT_EQ(zapisany.RodzajPlatnika, "P");
+  EXPECT_EQ(zapisany.Telefon, "62 123 45 67");
 }
 
 TEST_F(FrmMojaFirmaTest, AddingAppendsTheNextRecordAndMakesTheFolderTree) {
   TrzechPlatnikow();
   WzorceWProgramie();
   frmMojaFirma.Show();
-  dialogs.Type("nowa_firma").Answer(answer::kOk).Answer(answer::kOk);
+  dialogs.Type("nowa_firma").Answer(answer::kOk);
   frmMojaFirma->cmdDodaj.Click();
   EXPECT_EQ(dialogs.Shown()[0].title, " Przyjęcie skróconej nazwy Platnika");
   EXPECT_EQ(dialogs.Shown()[1].prompt, "Uzupełnij dane nowego Płatnika i Zapisz Zmiany");
   EXPECT_EQ(dialogs.Shown()[1].title, "Dodaj Płatnika");
-  EXPECT_EQ(dialogs.Shown()[2].title, "Źle wpisany rodzaj Płatnika");  // the empty kind shown
+  EXPECT_EQ(dialogs.Shown().size(), 2u);  // the empty kind shown calls for no message
   EXPECT_EQ(Skroty(), (std::vector<std::string>{" 1 ABC", " 2 XYZ", " 3 ORVETA", " 4 NOWA_FIRMA"}));
   EXPECT_EQ(frmMojaFirma->txtNrIdM.Text(), " 4");
   EXPECT_EQ(frmMojaFirma->txtWypadkowaStawkaF.Text(), "0");
@@ -346,7 +471,7 @@ TEST_F(FrmMojaFirmaTest, AddingOverAnExistingFolderAppendsTheRecordAndMakesNoSub
   WzorceWProgramie();
   fs::create_directory(folder.Path() / "KOWALSKI");
   frmMojaFirma.Show();
-  dialogs.Type("Kowalski").Answer(answer::kOk).Answer(answer::kOk).Answer(answer::kOk);
+  dialogs.Type("Kowalski").Answer(answer::kOk).Answer(answer::kOk);
   frmMojaFirma->cmdDodaj.Click();
   EXPECT_EQ(dialogs.Shown().back().prompt, kKomunikatDodawania);
   EXPECT_EQ(dialogs.Shown().back().style, mb::kCritical);

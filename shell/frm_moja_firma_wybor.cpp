@@ -35,7 +35,7 @@ constexpr int kKrokRejestruList = 5;
 
 void FrmMojaFirma::cmdKoniecM_Click() {
   if (!SkrotDozwolony(ZamienCudzyslowy(platform::Trim(txtSkrotM.Text()))) ||
-      !StawkaWypadkowaPoprawna())
+      !StawkaWypadkowaPoprawna() || !TekstyPlatnikaPoprawne())
     return;
   const int numer = platform::CLng(platform::Val(NumerRekorduPlatnika));
   int krok = 1;

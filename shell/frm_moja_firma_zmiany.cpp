@@ -31,12 +31,14 @@ namespace mb = platform::mb;
 // Puts the boxes in place of the shown record, which keeps its number and its
 // place. When it is the current payer's record, the payer variables follow it.
 // An accident rate not typed whole saves nothing; the birth date must be a day
-// of the calendar written dd-mm-rrrr or ddmmrrrr, or empty.
+// of the calendar written dd-mm-rrrr or ddmmrrrr, or empty; REGON, the ZUS
+// deadline, the payer kind and the contact texts must pass their checks.
 void FrmMojaFirma::cmdZmianyM_Click() {
   if (!SkrotDozwolony(platform::Trim(txtSkrotM.Text())) || !StawkaWypadkowaPoprawna())
     return;
   if (!DatyWpisanePoprawne({{"Data urodzenia", txtDataurodzeniaP.Text()}},
-                           UkladDaty::kZKreskamiLubCiagiem))
+                           UkladDaty::kZKreskamiLubCiagiem) ||
+      !TekstyPlatnikaPoprawne())
     return;
   txtWypadkowaStawkaF.SetText(PrzecinekNaKropke(txtWypadkowaStawkaF.Text()));
   const RekordPlatnika zapisany = RekordZOkna();

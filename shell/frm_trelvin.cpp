@@ -10,6 +10,7 @@
 #include "bank/frm_do_banku.h"
 #include "business_trips/frm_delegacje.h"
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/ustawienia.h"
 #include "documents/frm_druki_kadr.h"
 #include "employees/frm_wybierz_osobe.h"
@@ -43,11 +44,18 @@ namespace trelvin {
 namespace {
 
 // The list date must be ten characters with a day 1-31 and a month 1-12 in
-// their places; the separators and the year are not tested.
+// their places; the separators are not tested.
 bool PoprawnaDataListy(const std::string& data) {
   const double dzien = platform::Val(platform::Left(data, 2));
   const double miesiac = platform::Val(platform::Mid(data, 4, 2));
   return platform::Len(data) == 10 && dzien >= 1 && dzien <= 31 && miesiac >= 1 && miesiac <= 12;
+}
+
+// The list date's day, month and year are read by their places, whatever stands
+// between them ("15/03/2009" is taken as "15-03-2009"): the date as the shared
+// date check and the calendar read it.
+std::string DataListyZKreskami(const std::string& data) {
+  return platform::Left(data, 2) + "-" + platform::Mid(data, 4, 2) + "-" + platform::Mid(data, 7);
 }
 
 }  // namespace
@@ -323,25 +331,28 @@ void FrmTrelvin::Form_Unload(int& /*Cancel*/) {
 // Stores the date of the field in the settings when it passes the check, and
 // shows it in the calendar. The trimmed text is stored: a blank kept before the
 // date would shift the month and year out of their places in the list period
-// and in every monthly file name. A refused date stays in the field to be
-// corrected; nothing changes in force.
+// and in every monthly file name. A date of the right form must also be a day
+// of the calendar ("31-02-2009" is none), which the shared date check names. A
+// refused date stays in the field to be corrected; nothing changes in force.
 void FrmTrelvin::PrzyjmijDateListy() {
   const std::string data = platform::Trim(txtDataListyS.Text());
   if (!PoprawnaDataListy(data)) {
     platform::MsgBox(" Źle wpisana data listy - popraw wg. wzoru :dd-mm-rrrr ");
     return;
   }
+  if (!DatyWpisanePoprawne({{Label1.Caption(), DataListyZKreskami(data)}}))
+    return;
   ZmienUstawienia([&](UstawieniaProgramu& ustawienia) {
     ustawienia.DataListy = data;
     return true;
   });
   DataListy = data;
   OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
-  PokazDateWKalendarzu(data);
+  PokazDateWKalendarzu(DataListyZKreskami(data));
 }
 
-// The check lets through days the month lacks ("31-02-2009"), which no calendar
-// can select: the calendar then keeps its date.
+// A text that names no day of the calendar (one still being typed, say) leaves
+// the calendar at its date.
 void FrmTrelvin::PokazDateWKalendarzu(const std::string& data) {
   if (const std::optional<platform::Date> dzien = platform::ParseDateText(data))
     MonthView1.SetValue(*dzien);

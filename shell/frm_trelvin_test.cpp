@@ -53,44 +53,63 @@ TEST_F(FrmTrelvinOkno, TheMenuBarHoldsTheMenusInTheirOrder) {
                                             "&Notatnik (0)", "&Pomoc (0)"}));
 }
 
-TEST_F(FrmTrelvinOkno, TheListDateIsCheckedForLengthDayAndMonthOnly) {
+// The list date keeps its form (ten characters, the day, month and year in
+// their places, any separators) and must be a day of the calendar. A refused
+// date leaves the settings file byte for byte, the date in force and the
+// field as typed.
+TEST_F(FrmTrelvinOkno, TheListDateIsADayOfTheCalendarInItsForm) {
+  const std::string zlaPostac = " Źle wpisana data listy - popraw wg. wzoru :dd-mm-rrrr |Trelvin|0";
+  const std::string brakDnia =
+      "Błędna data w polu Data listy (wpisz dzień, który jest w kalendarzu, jako "
+      "dd-mm-rrrr)|Błąd|48";
   struct Przypadek {
-    const char* wpisana;
+    std::string wpisana;
     const char* zapisana;  // nullptr: refused
     const char* okres;
+    std::string komunikat;
   };
   const Przypadek przypadki[] = {
-      {"31-02-2009", "31-02-2009", "0902"},  // days are tested only against 1-31
-      {"01-12-2010", "01-12-2010", "1012"},
-      {" 15-03-2009", "15-03-2009", "0903"},  // trimmed before the check and the store
-      {"15-3-2009 ", nullptr, ""},
-      {"15-03-09", nullptr, ""},
-      {"00-03-2009", nullptr, ""},
-      {"32-03-2009", nullptr, ""},
-      {"15-13-2009", nullptr, ""},
-      {"15-00-2009", nullptr, ""},
-      {"ab-03-2009", nullptr, ""},
+      {"01-12-2010", "01-12-2010", "1012", ""},
+      {" 15-03-2009", "15-03-2009", "0903", ""},  // trimmed before the check and the store
+      {"29-02-2008", "29-02-2008", "0802", ""},
+      {"15/03/2009", "15/03/2009", "0903", ""},  // the separators are not tested
+      {"31-02-2009", nullptr, "", brakDnia},
+      {"29-02-2009", nullptr, "", brakDnia},
+      {"31-04-2009", nullptr, "", brakDnia},
+      {"15-03-20ab", nullptr, "", brakDnia},
+      {"15-3-2009 ", nullptr, "", zlaPostac},
+      {"15-03-09", nullptr, "", zlaPostac},
+      {"00-03-2009", nullptr, "", zlaPostac},
+      {"32-03-2009", nullptr, "", zlaPostac},
+      {"15-13-2009", nullptr, "", zlaPostac},
+      {"15-00-2009", nullptr, "", zlaPostac},
+      {"ab-03-2009", nullptr, "", zlaPostac},
+      {"12zł50", nullptr, "", zlaPostac},
+      {"1.200,50", nullptr, "", zlaPostac},
+      {"abc", nullptr, "", zlaPostac},
+      {std::string(300, '1'), nullptr, "", zlaPostac},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.wpisana);
     PrzygotujDane();
     DataListy = "15-03-2009";
     OkresListy.clear();
+    const std::string przed = folder_.ReadFile("instalka.dat");
     if (p.zapisana == nullptr)
       dialogi_.Answer(answer::kOk);
 
     frmTrelvin->txtDataListyS.SetText(p.wpisana);
     frmTrelvin->cmdPotwierdz.Click();
 
-    const std::string zapisana = p.zapisana != nullptr ? p.zapisana : "15-03-2009";
-    EXPECT_EQ(folder_.ReadFile("instalka.dat"), Ustawienia("", folder_.Text(), zapisana));
-    EXPECT_EQ(DataListy, zapisana);
+    if (p.zapisana == nullptr) {
+      EXPECT_EQ(folder_.ReadFile("instalka.dat"), przed);
+      EXPECT_EQ(OstatniDialog(), p.komunikat);
+    } else {
+      EXPECT_EQ(folder_.ReadFile("instalka.dat"), Ustawienia("", folder_.Text(), p.zapisana));
+    }
+    EXPECT_EQ(DataListy, p.zapisana != nullptr ? p.zapisana : "15-03-2009");
     EXPECT_EQ(OkresListy, p.okres);
     EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), p.wpisana);
-    if (p.zapisana == nullptr) {
-      EXPECT_EQ(OstatniDialog(),
-                " Źle wpisana data listy - popraw wg. wzoru :dd-mm-rrrr |Trelvin|0");
-    }
   }
 }
 
