@@ -1,6 +1,7 @@
 // The payer window: its boxes in rows, the loading that makes sure of the
-// register, the showing of a record, browsing and finding by short name, and the
-// handlers of the postal-code, REGON and payer-kind boxes.
+// register, the showing of a record, browsing and finding by short name, the
+// handlers of the postal-code, REGON and payer-kind boxes, and the checks of the
+// typed boxes a save and a choice make.
 #include "shell/frm_moja_firma.h"
 
 #include <algorithm>
@@ -100,37 +101,39 @@ void FrmMojaFirma::UstawKontrolki() {
 // The boxes in rows of four, each below its caption; the accounts with the option
 // buttons that choose among them.
 void FrmMojaFirma::UlozOkno() {
-  const PoleZOpisem pola[] = {{&txtSkrotM, "Skrót"},
-                              {&txtNazwaM, "Nazwa"},
-                              {&txtNazwaSkrocona, "Nazwa skrócona jak do ZUS"},
-                              {&txtNazwiskoM, "Nazwisko"},
-                              {&txtImieM, "Imie"},
-                              {&txtDowodM, "Dowód Osobisty"},
-                              {&txtPeselM, " Pesel"},
-                              {&txtDataurodzeniaP, "Data urodzenia"},
-                              {&txtRodzajPlatnika, "Rodzaj Płatnika"},
-                              {&txtNIPpes, "Nip "},
-                              {&txtRegonM, kOpisRegonu},
-                              {&txtKODM, "Kod"},
-                              {&txtMiejscM, "Miejscowosc"},
-                              {&txtPocztM, "Poczta"},
-                              {&txtUlicaM, "Ulica"},
-                              {&txtNumerDomuM, "Numer domu"},
-                              {&txtlokM, "Nr Lokalu"},
-                              {&txtGMINM, "Gmina "},
-                              {&txtPowM, "Powiat"},
-                              {&txtWOJM, "Województwo"},
-                              {&txtUrzadSkarbowyM, "Urząd Skarbowy"},
-                              {&txtTelM, "Telefon"},
-                              {&txtmailZ, kOpisMaila},
-                              {&txtFaxZ, kOpisFaksu},
-                              {&txtSkrPocztowaZ, kOpisSkrytki},
-                              {&txtKontoM(0), "Konto 1"},
-                              {&txtKontoM(1), "Konto 2"},
-                              {&txtKontoM(2), "Konto 3"},
-                              {&txtDodatkiStazowe, "Dodatki Stażowe (Oskładkowane =T  ,Nie =N "},
-                              {&txtWypadkowaStawkaF, kOpisStawkiWypadkowej},
-                              {&txtTerminPlatnosciZUSM, kOpisTerminuZUS}};
+  const PoleZOpisem pola[] = {
+      {&txtSkrotM, "Skrót"},
+      {&txtNazwaM, "Nazwa"},
+      {&txtNazwaSkrocona, "Nazwa skrócona jak do ZUS"},
+      {&txtNazwiskoM, "Nazwisko"},
+      {&txtImieM, "Imie"},
+      {&txtDowodM, "Dowód Osobisty"},
+      {&txtPeselM, " Pesel"},
+      {&txtDataurodzeniaP, "Data urodzenia"},
+      {&txtRodzajPlatnika, "Rodzaj Płatnika"},
+      {&txtNIPpes, "Nip "},
+      {&txtRegonM, kOpisRegonu},
+      {&txtKODM, "Kod"},
+      {&txtMiejscM, "Miejscowosc"},
+      {&txtPocztM, "Poczta"},
+      {&txtUlicaM, "Ulica"},
+      {&txtNumerDomuM, "Numer domu"},
+      {&txtlokM, "Nr Lokalu"},
+      {&txtGMINM, "Gmina "},
+      {&txtPowM, "Powiat"},
+      {&txtWOJM, "Województwo"},
+      {&txtUrzadSkarbowyM, "Urząd Skarbowy"},
+      {&txtTelM, "Telefon"},
+      {&txtmailZ, kOpisMaila},
+      {&txtFaxZ, kOpisFaksu},
+      {&txtSkrPocztowaZ, kOpisSkrytki},
+      {&txtKontoM(0), "Konto 1"},
+      {&txtKontoM(1), "Konto 2"},
+      {&txtKontoM(2), "Konto 3"},
+      {&txtDodatkiStazowe, "Dodatki Stażowe (Oskładkowane =T  ,Nie =N "},
+      {&txtWypadkowaStawkaF, kOpisStawkiWypadkowej},
+      {&txtTerminPlatnosciZUSM, kOpisTerminuZUS},
+  };
   frMojaFirma.AddRow({&lbNazwaFirmyM});
   AddRow({&frMojaFirma});
   AddRow({&txtNrIdM, &lbKatalog, &lbOstatni});

@@ -84,7 +84,8 @@ void FrmTrelvin::UstawKontrolki() {
   // program-folder copy of the settings.
   dirFolder.SetPath(platform::CurDir());
   dirFolder.Move(0, 0, 4200, 2700);
-  drvStacjaDyskow.SetVisible(false);
+  dirFolder_Change();
+  lbSciezkaFolderu.SetVisible(false);
   dirFolder.SetVisible(false);
   cmdAkceptuj.SetCaption("Akceptuj wybór ścieżki do programu");
   cmdAkceptuj.SetVisible(false);
@@ -143,7 +144,8 @@ void FrmTrelvin::UlozOkno() {
   AddRow({platform::Labelled(Label1, txtDataListyS), &Label2, &cmdPotwierdz});
   AddRow({&MonthView1});
   AddRow({platform::Labelled(Label3, txtZestaw)});
-  AddRow({&drvStacjaDyskow, &dirFolder, &cmdAkceptuj});
+  AddRow({&lbSciezkaFolderu});
+  AddRow({&dirFolder, &cmdAkceptuj});
   AddRow({&Label4, &lbData, &lbGodzina});
   AddRow({&cmdKoniec});
 }
@@ -154,7 +156,7 @@ void FrmTrelvin::PolaczZdarzenia() {
   txtDataListyS.KeyPress.Connect([this](int& KeyAscii) { txtDataListyS_KeyPress(KeyAscii); });
   MonthView1.DateClick.Connect([this](std::chrono::year_month_day) { MonthView1_DateClick(); });
   tmCzas.Elapsed.Connect([this] { tmCzas_Timer(); });
-  drvStacjaDyskow.Change.Connect([this] { drvStacjaDyskow_Change(); });
+  dirFolder.Change.Connect([this] { dirFolder_Change(); });
   cmdAkceptuj.Click.Connect([this] { cmdAkceptuj_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
 

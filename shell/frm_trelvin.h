@@ -43,7 +43,9 @@ class FrmTrelvin : public platform::Form {
   platform::MonthView MonthView1{*this, "MonthView1"};
   platform::Label Label3{*this, "Label3"};
   platform::TextBox txtZestaw{*this, "txtZestaw"};
-  platform::DriveListBox drvStacjaDyskow{*this, "drvStacjaDyskow"};
+  // The folder chooser: the path of the folder the list has open (this system
+  // has no drive letters to choose), the folder list and its button.
+  platform::Label lbSciezkaFolderu{*this, "lbSciezkaFolderu"};
   platform::DirListBox dirFolder{*this, "dirFolder"};
   platform::CommandButton cmdAkceptuj{*this, "cmdAkceptuj"};
   platform::Label Label4{*this, "Label4"};
@@ -144,7 +146,7 @@ class FrmTrelvin : public platform::Form {
   void ObsluzBladWczytania(int numerBledu, int krok, const UstawieniaProgramu& ustawienia);
   bool SprawdzDostep();
   void Sciezka_Click();
-  void drvStacjaDyskow_Change();
+  void dirFolder_Change();
   void cmdAkceptuj_Click();
   bool ObsluzBladAkceptacji(int numerBledu, int krok, const std::string& wybrany);
   void OdmowNieczytelnychUstawien(const std::string& wybrany);

@@ -2,6 +2,7 @@
 // machine's date and time, the printer kind, the access password, the set
 // symbol, a full copy of the data folder, and the starting of other programs.
 #include <optional>
+#include <string>
 
 #include "common/global_state.h"
 #include "common/haslo.h"
@@ -28,6 +29,13 @@ namespace err = platform::err;
 const char kTytulKopii[] = "Wykonanie całkowitej kopii programu wraz z danymi";
 const char kTytulNowegoHasla[] = "Nowe Hasło dostepu !!";
 const int kNajwiecejProbHasla = 4;
+
+// The question for the copy's folder, with an example of a full path on this
+// machine, which has no drive letters: a folder beside the user's own.
+std::string PytanieOFolderKopii() {
+  return "Podaj pełną ścieżkę folderu, w którym wykonać archiwizację, np. " +
+         (platform::HomeFolder() / "KopiaTrelvin").string();
+}
 
 // The day a time typed alone stands on.
 const platform::Date kDataZerowa =
@@ -213,8 +221,7 @@ void FrmTrelvin::Kopia_Click() {
       return;
   }
   for (;;) {
-    const std::string cel =
-        platform::InputBox("Podaj gdzie wykonać archiwizacje np. d:\\Trelvin", kTytulKopii);
+    const std::string cel = platform::InputBox(PytanieOFolderKopii(), kTytulKopii);
     if (cel.empty()) {
       platform::MsgBox("Nie ustalono folderu docelowego !");
       return;

@@ -278,6 +278,11 @@ class FrmTrelvinKopia : public FrmTrelvinOtoczenie {
     OkresListy = "0903";
   }
   fs::path Kopia() const { return folder_.Home() / "Kopia"; }
+  // The question names a full path of this machine, never a drive letter.
+  std::string Pytanie() const {
+    return "Podaj pełną ścieżkę folderu, w którym wykonać archiwizację, np. " +
+           (folder_.Home() / "KopiaTrelvin").string();
+  }
 };
 
 TEST_F(FrmTrelvinKopia, TheDataFolderIsCopiedWholeOverwritingFilesThere) {
@@ -289,8 +294,7 @@ TEST_F(FrmTrelvinKopia, TheDataFolderIsCopiedWholeOverwritingFilesThere) {
   }
 
   EXPECT_TRUE(fs::is_directory(folder_.Path() / "ABC" / "Archiwum" / "0903"));
-  EXPECT_EQ(dialogi_.Shown()[dialogi_.Shown().size() - 3].prompt,
-            "Podaj gdzie wykonać archiwizacje np. d:\\Trelvin");
+  EXPECT_EQ(dialogi_.Shown()[dialogi_.Shown().size() - 3].prompt, Pytanie());
   EXPECT_EQ(dialogi_.Shown()[dialogi_.Shown().size() - 3].title,
             "Wykonanie całkowitej kopii programu wraz z danymi");
   EXPECT_EQ(dialogi_.Shown()[dialogi_.Shown().size() - 2].prompt,
@@ -316,13 +320,12 @@ TEST_F(FrmTrelvinKopia, ADestinationInsideTheDataFolderIsRefusedAndAskedAgain) {
   const std::vector<std::string> pokazane(wszystkie.end() - 5, wszystkie.end());
   EXPECT_EQ(pokazane,
             (std::vector<std::string>{
-                "Podaj gdzie wykonać archiwizacje np. d:\\Trelvin",
+                Pytanie(),
                 " Prosze czekać wykonuję kopie całkowitą Trelvin do wybranego folderu "
                 "C:\\Trelvin\\kopia",
                 "Nie można wykonać kopii w katalogu C:\\Trelvin\\kopia - wybierz folder poza "
                 "katalogiem danych Trelvin.",
-                "Podaj gdzie wykonać archiwizacje np. d:\\Trelvin",
-                "Nie ustalono folderu docelowego !"}));
+                Pytanie(), "Nie ustalono folderu docelowego !"}));
   EXPECT_FALSE(fs::exists(folder_.Path() / "kopia"));
 }
 

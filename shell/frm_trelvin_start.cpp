@@ -147,7 +147,7 @@ void FrmTrelvin::Wczytanie(UstawieniaProgramu& ustawienia, int& krok, bool haslo
   ustawienia = WczytajUstawienia(platform::CurDir());
   krok = 3;
   txtZestaw.SetText(SymbolZestawu);
-  drvStacjaDyskow.SetVisible(SciezkaDanych.empty());
+  lbSciezkaFolderu.SetVisible(SciezkaDanych.empty());
   dirFolder.SetVisible(SciezkaDanych.empty());
   const LancuchUstawien lancuch = SledzLancuchUstawien(platform::CurDir());
   wczytanieOdlozone_ =
@@ -258,8 +258,10 @@ void FrmTrelvin::Sciezka_Click() {
   PokazWyborFolderu(true);
 }
 
-void FrmTrelvin::drvStacjaDyskow_Change() {
-  dirFolder.SetPath(drvStacjaDyskow.Drive());
+// The chooser names the folder "Akceptuj" would take by its path on this
+// machine.
+void FrmTrelvin::dirFolder_Change() {
+  lbSciezkaFolderu.SetCaption("Wybrany folder: " + platform::LinuxPath(WybranyFolder()).string());
 }
 
 // Makes the folder shown by the folder list the data folder. The folder is taken
@@ -365,7 +367,7 @@ std::string FrmTrelvin::WybranyFolder() const {
 }
 
 void FrmTrelvin::PokazWyborFolderu(bool widoczny) {
-  drvStacjaDyskow.SetVisible(widoczny);
+  lbSciezkaFolderu.SetVisible(widoczny);
   dirFolder.SetVisible(widoczny);
   cmdAkceptuj.SetVisible(widoczny);
 }

@@ -16,6 +16,7 @@
 #include "common/haslo.h"
 #include "common/ustawienia.h"
 #include "platform/clock.h"
+#include "platform/control.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/programs.h"
@@ -177,7 +178,7 @@ TEST_F(FrmTrelvinStart, AFirstStartAnsweredYesWritesSettingsWithoutPasswordHere)
 TEST_F(FrmTrelvinStart, AFirstStartAnsweredYesOpensTheWindowWithTheFolderChooser) {
   dialogi_.Answer(answer::kYes);
   Uruchom();
-  EXPECT_TRUE(frmTrelvin->drvStacjaDyskow.Visible());
+  EXPECT_TRUE(frmTrelvin->lbSciezkaFolderu.Visible());
   EXPECT_TRUE(frmTrelvin->dirFolder.Visible());
   EXPECT_TRUE(frmTrelvin->cmdAkceptuj.Visible());
   EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "");
@@ -417,7 +418,7 @@ TEST_F(FrmTrelvinStart, AMissingDataFolderShowsTheChooser) {
   EXPECT_EQ(dialogi_.Shown()[0].prompt, "Brak takiej sciezki dostepu!");
   EXPECT_EQ(dialogi_.Shown()[0].title, "Wybierz sciezke do programu !");
   EXPECT_EQ(dialogi_.Shown()[0].style, mb::kInformation);
-  EXPECT_TRUE(frmTrelvin->drvStacjaDyskow.Visible());
+  EXPECT_TRUE(frmTrelvin->lbSciezkaFolderu.Visible());
   EXPECT_TRUE(frmTrelvin->dirFolder.Visible());
   EXPECT_TRUE(frmTrelvin->cmdAkceptuj.Visible());
 }
@@ -484,7 +485,7 @@ class FrmTrelvinFolder : public ZFolderemProgramu {
 };
 
 TEST_F(FrmTrelvinFolder, TheMenuShowsTheChooserAndBrowsingChangesNothing) {
-  EXPECT_TRUE(frmTrelvin->drvStacjaDyskow.Visible());
+  EXPECT_TRUE(frmTrelvin->lbSciezkaFolderu.Visible());
   EXPECT_TRUE(frmTrelvin->dirFolder.Visible());
   EXPECT_TRUE(frmTrelvin->cmdAkceptuj.Visible());
 
@@ -493,12 +494,16 @@ TEST_F(FrmTrelvinFolder, TheMenuShowsTheChooserAndBrowsingChangesNothing) {
   EXPECT_EQ(SciezkaDanych, folder_.Text());
 }
 
-TEST_F(FrmTrelvinFolder, ChoosingADriveOpensItsRoot) {
-  fs::create_directories(folder_.Home() / "A");
-  const std::vector<std::string> stacje = frmTrelvin->drvStacjaDyskow.List();
-  frmTrelvin->drvStacjaDyskow.ClickItem(
-      static_cast<int>(std::find(stacje.begin(), stacje.end(), "a:") - stacje.begin()));
-  EXPECT_EQ(frmTrelvin->dirFolder.Path(), "A:\\");
+// This system has no drive letters: the chooser offers none and names the
+// open folder by its path on this machine, however the folder was written.
+TEST_F(FrmTrelvinFolder, TheChooserShowsTheOpenFoldersPathAndNoDrives) {
+  for (const platform::Control* kontrolka : frmTrelvin->Controls())
+    EXPECT_NE(kontrolka->Kind(), "DriveListBox") << kontrolka->Name();
+  for (const std::string& wybrany : {Druga(), std::string("C:\\druga")}) {
+    SCOPED_TRACE(wybrany);
+    Wybierz(wybrany);
+    EXPECT_EQ(frmTrelvin->lbSciezkaFolderu.Caption(), "Wybrany folder: " + Druga());
+  }
 }
 
 TEST_F(FrmTrelvinFolder, AcceptingAFolderMakesItTheDataFolderWithItsSettingsAndRates) {
@@ -686,6 +691,7 @@ TEST_F(FrmTrelvinFolder, AFolderWithoutRatesTakesTheShippedRatesOrSaysWhatIsMiss
 
 TEST_F(FrmTrelvinFolder, ADriveRootStandsForTheDefaultFolder) {
   Wybierz("C:\\");
+  EXPECT_EQ(frmTrelvin->lbSciezkaFolderu.Caption(), "Wybrany folder: " + folder_.Path().string());
   frmTrelvin->cmdAkceptuj.Click();
   EXPECT_EQ(SciezkaDanych, "C:\\Trelvin");
   EXPECT_EQ(CzytajUstawienia(folder_.Text()).SciezkaDanych, "C:\\Trelvin");
