@@ -1,6 +1,7 @@
 // The dates and day counts of absence periods.
 #include "absences/daty_nieobecnosci.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "common/liczby_wpisane.h"
@@ -34,6 +35,18 @@ int DniMiesiacaListy(const std::string& dataListy) {
   if (miesiac < 1 || miesiac > 12)
     throw platform::RuntimeError(platform::err::kInvalidCall, "Invalid procedure call or argument");
   return DniMiesiaca(rok, miesiac);
+}
+
+std::optional<OkresNieobecnosci> OkresWMiesiacuListy(OkresNieobecnosci okres,
+                                                     const std::string& dataListy) {
+  const int dni = DniMiesiacaListy(dataListy);
+  const int miesiac = platform::CInt(platform::Mid(dataListy, 4, 2));
+  const int rok = platform::CInt(platform::Mid(dataListy, 7, 4));
+  okres.od = std::max(okres.od, platform::DateSerial(rok, miesiac, 1));
+  okres.doDnia = std::min(okres.doDnia, platform::DateSerial(rok, miesiac, dni));
+  if (okres.doDnia < okres.od)
+    return std::nullopt;
+  return okres;
 }
 
 std::int16_t CaleDni(std::string_view tekst) {

@@ -32,6 +32,19 @@ int DniMiesiaca(int rok, int miesiac);
 // when the month or year is no number, error 5 for a month outside 1 to 12.
 int DniMiesiacaListy(const std::string& dataListy);
 
+// A period of absence from its first to its last day, both counted.
+struct OkresNieobecnosci {
+  platform::Date od;
+  platform::Date doDnia;
+};
+
+// The part of `okres` that lies within the list month of the list date
+// `dataListy`: its first day no earlier than the month's first and its last no
+// later than the month's last; nothing when no day of it lies in the month.
+// Errors as DniMiesiacaListy.
+std::optional<OkresNieobecnosci> OkresWMiesiacuListy(OkresNieobecnosci okres,
+                                                     const std::string& dataListy);
+
 // A day count typed into a box as a whole number of days: the number typed
 // whole, a half to the even neighbour (3.5 gives 4, 2.5 gives 2); a text that
 // is no such number ("12zł50"), a count below 0 or beyond the 16-bit range

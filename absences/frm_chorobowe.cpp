@@ -161,9 +161,6 @@ void FrmChorobowe::Form_Load() {
   nazwisko_ = NazwiskoWybranejOsoby;
   imie_ = ImieWybranejOsoby;
   NumerPolaDaty = 0;
-  ZapamietanaIloscDni = 0;
-  DzienKonca = 0;
-  DzienKoncaTekst.clear();
   regulaDatyWlaczona_ = true;
   SetCaption("Pracownik :" + nazwisko_ + " " + imie_);
   try {

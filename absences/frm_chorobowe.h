@@ -7,8 +7,10 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "absences/daty_nieobecnosci.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
@@ -187,12 +189,14 @@ class FrmChorobowe : public platform::Form {
   void txtokresDo1_LostFocus();
   void PolePoczatku_KeyPress(platform::TextBox& pole, int& KeyAscii);
   void txtokresDo1_KeyPress(int& KeyAscii);
-  void UstalDzienKonca();
-  int OstatniDzienMiesiacaListy() const;
+  // `okres` cut to the list month, with the message when it had days outside
+  // it; nothing when it has no day in the month.
+  std::optional<OkresNieobecnosci> OkresWMiesiacu(OkresNieobecnosci okres) const;
   // Puts the days of sick period 1 from its two dates into its day count and
   // says whether it could; otherwise, when `zKomunikatem`, shows the format
   // message of the first date that is no date.
   bool PoliczDniOkresu1(bool zKomunikatem);
+  void PokazOkres1(const OkresNieobecnosci& okres);
 
   // The transfer into the working-time file (frm_chorobowe_czas_pracy.cpp).
   void cmdWprowadzDoCzasuPracy_Click();
@@ -204,15 +208,12 @@ class FrmChorobowe : public platform::Form {
   std::string klucz_;
   std::string nazwisko_;
   std::string imie_;
-  // Off while the save changes the boxes itself: its changes of the last day of
-  // sick period 1 do not recount the days.
+  // Off while the save or the recount changes the boxes itself: its changes of
+  // the last day of sick period 1 do not recount the days.
   bool regulaDatyWlaczona_ = true;
 
   // The date entry's state while the window is open.
   std::int16_t NumerPolaDaty = 0;
-  std::int16_t ZapamietanaIloscDni = 0;
-  std::int16_t DzienKonca = 0;
-  std::string DzienKoncaTekst;
 };
 
 inline platform::FormInstance<FrmChorobowe> frmChorobowe;

@@ -1,8 +1,9 @@
 // The sick-leave window's date entry: a press in a period's first day shows the
-// first-day calendar and remembers the period's day count; a click in it fills
-// the period within the list month; the last day of sick period 1 has its own
+// first-day calendar; a click in it fills the period from the day count the box
+// holds then, within the list month; the last day of sick period 1 has its own
 // calendar and recounts that period's days once a date is typed whole or the
-// box is left; Enter takes a calendar's selected date.
+// box is left, within the list month too; Enter takes a calendar's selected
+// date.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "absences/frm_chorobowe.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
+#include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/number_text.h"
@@ -36,7 +38,6 @@ std::string TekstDni(double dni) {
 
 void FrmChorobowe::PolePoczatkuWcisniete(int numerPola) {
   NumerPolaDaty = static_cast<std::int16_t>(numerPola);
-  ZapamietanaIloscDni = CaleDni(PolaDni()[numerPola - 1]->Text());
   MonthView1.SetVisible(true);
 }
 
@@ -48,26 +49,33 @@ void FrmChorobowe::PolePoczatku_KeyPress(platform::TextBox& pole, int& KeyAscii)
   KeyAscii = 0;
 }
 
+// The count is the one the box holds at the click, a count retyped after the
+// press included. A period that would run outside the list month is cut to it;
+// one with no day in the month keeps only its first day, with no day counted.
 void FrmChorobowe::MonthView1_DateClick(platform::Date data) {
   if (NumerPolaDaty < 1)
     return;
-  UstalDzienKonca();
   platform::TextBox* const poczatki[] = {&txtokresOd1, &txtokresod2, &txtokresOd3, &txtokresOd4,
                                          &txtBZP1Od,   &txtBZP2Od,   &txtBZP3Od};
   platform::TextBox* const konce[] = {&txtokresDo1, &txtokresDo2, &txtokresDo3, &txtokresDo4,
                                       &txtBZP1Do,   &txtBZP2Do,   &txtBZP3Do};
   platform::TextBox& poczatek = *poczatki[NumerPolaDaty - 1];
   platform::TextBox& koniec = *konce[NumerPolaDaty - 1];
-  const std::string tekst = TekstDatyNieobecnosci(data);
-  poczatek.SetText(tekst);
-  PolaDni()[NumerPolaDaty - 1]->SetText(platform::NumberText(ZapamietanaIloscDni));
-  if (ZapamietanaIloscDni == 0) {
-    koniec.SetText(poczatek.Text());
-  } else {
-    koniec.SetText(DzienKoncaTekst + tekst.substr(2));
-    koniec.SetFocus();
-  }
+  platform::TextBox& dni = *PolaDni()[NumerPolaDaty - 1];
+  const int iloscDni = CaleDni(dni.Text());
   MonthView1.SetVisible(false);
+  if (iloscDni == 0) {
+    poczatek.SetText(TekstDatyNieobecnosci(data));
+    dni.SetText(platform::NumberText(0));
+    koniec.SetText(poczatek.Text());
+    return;
+  }
+  const std::optional<OkresNieobecnosci> okres =
+      OkresWMiesiacu({data, platform::DateAdd("d", iloscDni - 1, data)});
+  poczatek.SetText(TekstDatyNieobecnosci(okres ? okres->od : data));
+  dni.SetText(platform::NumberText(okres ? DniOkresu(okres->od, okres->doDnia) : 0));
+  koniec.SetText(okres ? TekstDatyNieobecnosci(okres->doDnia) : "");
+  koniec.SetFocus();
 }
 
 void FrmChorobowe::txtokresDo1_MouseDown() {
@@ -113,24 +121,15 @@ void FrmChorobowe::txtokresDo1_LostFocus() {
     PoliczDniOkresu1(true);
 }
 
-// The period would run past the list month's last day: it is cut there, and
-// the count becomes the days from the clicked day to that last day.
-void FrmChorobowe::UstalDzienKonca() {
-  const int dzien = MonthView1.Day();
-  int koniec = dzien + ZapamietanaIloscDni - 1;
-  const int ostatni = OstatniDzienMiesiacaListy();
-  if (koniec > ostatni) {
-    koniec = ostatni;
+// A period with days outside the list month is cut to the month, and the user
+// told so: those days belong to the pay of their own month. Nothing when no
+// day of the period lies in the month.
+std::optional<OkresNieobecnosci> FrmChorobowe::OkresWMiesiacu(OkresNieobecnosci okres) const {
+  const std::optional<OkresNieobecnosci> wMiesiacu = OkresWMiesiacuListy(okres, DataListy);
+  if (!wMiesiacu || wMiesiacu->od != okres.od || wMiesiacu->doDnia != okres.doDnia)
     platform::MsgBox(" Ustaw ręcznie datę Do i ilość dni!", mb::kCritical,
                      " Przekroczona ilośc  dni poza okres sprawozdawczy ");
-    ZapamietanaIloscDni = static_cast<std::int16_t>(ostatni - dzien + 1);
-  }
-  DzienKonca = static_cast<std::int16_t>(koniec);
-  DzienKoncaTekst = (DzienKonca < 10 ? "0" : "") + std::to_string(DzienKonca);
-}
-
-int FrmChorobowe::OstatniDzienMiesiacaListy() const {
-  return DniMiesiacaListy(DataListy);
+  return wMiesiacu;
 }
 
 bool FrmChorobowe::PoliczDniOkresu1(bool zKomunikatem) {
@@ -150,8 +149,24 @@ bool FrmChorobowe::PoliczDniOkresu1(bool zKomunikatem) {
       platform::MsgBox(komunikat);
     return false;
   }
-  txtLiczbadni1.SetText(TekstDni(DniOkresu(*DataNieobecnosci(od), *DataNieobecnosci(doDnia))));
+  const OkresNieobecnosci wpisany{*DataNieobecnosci(od), *DataNieobecnosci(doDnia)};
+  int dni = DniOkresu(wpisany.od, wpisany.doDnia);
+  if (dni > 0) {
+    const std::optional<OkresNieobecnosci> okres = OkresWMiesiacu(wpisany);
+    dni = okres ? DniOkresu(okres->od, okres->doDnia) : 0;
+    if (okres)
+      PokazOkres1(*okres);
+  }
+  txtLiczbadni1.SetText(TekstDni(dni));
   return true;
+}
+
+// The boxes of sick period 1 show `okres`; its days are counted by the caller.
+void FrmChorobowe::PokazOkres1(const OkresNieobecnosci& okres) {
+  regulaDatyWlaczona_ = false;
+  txtokresOd1.SetText(TekstDatyNieobecnosci(okres.od));
+  txtokresDo1.SetText(TekstDatyNieobecnosci(okres.doDnia));
+  regulaDatyWlaczona_ = true;
 }
 
 }  // namespace trelvin

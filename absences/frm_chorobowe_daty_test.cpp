@@ -75,8 +75,10 @@ TEST_F(DatyTest, AClickInTheFirstDayCalendarFillsThePeriodWithinTheListMonth) {
        "29022008", "2", true, true},
       {"February", "15-02-2005", 6, "1", 2005y / February / 28, "28022005", "28022005", "1", false,
        true},
-      {"another month than the list month", "15-02-2005", 1, "1", 2005y / March / 30, "30032005",
-       "28032005", "-1", true, true},
+      {"no day in the list month", "15-02-2005", 2, "1", 2005y / March / 30, "30032005", "", "0",
+       true, true},
+      {"from the month before", "15-12-2026", 2, "9", 2026y / November / 26, "01122026", "04122026",
+       "4", true, true},
       {"an empty count in period 1", "15-03-2005", 1, "", 2005y / March / 7, "07032005", "07032005",
        " 1", false, false},
       {"an empty count elsewhere", "15-03-2005", 7, "", 2005y / March / 7, "07032005", "07032005",
@@ -118,7 +120,7 @@ TEST_F(DatyTest, AClickInTheFirstDayCalendarFillsThePeriodWithinTheListMonth) {
   }
 }
 
-TEST_F(DatyTest, ACountTypedAfterThePressIsLost) {
+TEST_F(DatyTest, ACountRetypedAfterThePressIsTheOneTheClickTakes) {
   OtworzNaDzien("15-03-2005");
   Dni(2).SetText("2");
   Poczatek(2).Click();
@@ -126,8 +128,53 @@ TEST_F(DatyTest, ACountTypedAfterThePressIsLost) {
 
   Okno().MonthView1.ClickDate(2005y / March / 10);
 
-  EXPECT_EQ(Dni(2).Text(), "2");
-  EXPECT_EQ(Koniec(2).Text(), "11032005");
+  EXPECT_EQ(Dni(2).Text(), "6");
+  EXPECT_EQ(Koniec(2).Text(), "15032005");
+}
+
+struct WpisanyOkres {
+  const char* opis;
+  const char* od;
+  const char* doDnia;
+  // Afterwards.
+  const char* odPotem;
+  const char* doPotem;
+  const char* dni;
+  bool komunikat;
+};
+
+// Typed dates of sick period 1 go through the check a picked period goes
+// through: the days outside the list month are cut off, with its message.
+TEST_F(DatyTest, TypedDatesOfPeriodOneAreCutToTheListMonthAsPickedOnesAre) {
+  const WpisanyOkres przypadki[] = {
+      {"within the month", "07122026", "11122026", "07122026", "11122026", " 5", false},
+      {"from November", "26112026", "04122026", "01122026", "04122026", " 4", true},
+      {"into January", "28122026", "03012027", "28122026", "31122026", " 4", true},
+      {"all of it in November", "02112026", "06112026", "02112026", "06112026", " 0", true},
+  };
+  for (const WpisanyOkres& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    testkit::ResetState();
+    SetUp();
+    testkit::ScriptedDialogs okna;
+    OtworzNaDzien("15-12-2026");
+    if (p.komunikat)
+      okna.Answer(answer::kOk);
+
+    Okno().txtokresOd1.Type(p.od);
+    Okno().txtokresDo1.Type(p.doDnia);
+
+    EXPECT_EQ(Okno().txtokresOd1.Text(), p.odPotem);
+    EXPECT_EQ(Okno().txtokresDo1.Text(), p.doPotem);
+    EXPECT_EQ(Okno().txtLiczbadni1.Text(), p.dni);
+    if (p.komunikat) {
+      ASSERT_EQ(okna.Shown().size(), 1u);
+      EXPECT_EQ(okna.Shown()[0].prompt, kKomunikatMiesiaca);
+      EXPECT_EQ(okna.Shown()[0].title, " Przekroczona ilośc  dni poza okres sprawozdawczy ");
+    } else {
+      EXPECT_TRUE(okna.Shown().empty());
+    }
+  }
 }
 
 TEST_F(DatyTest, EnterInAFirstDayTakesTheCalendarsDateAndNothingElse) {
@@ -254,17 +301,21 @@ TEST_F(DatyTest, AClickOnTheLastDayAlreadyThereWithNoCountNamesABadFirstDay) {
   EXPECT_EQ(Okno().txtLiczbadni1.Text(), "");
 }
 
+// Period 1 is filled from its own count, not from the count of the period
+// pressed before.
 TEST_F(DatyTest, APressInTheLastDayMakesTheFirstDayCalendarFillPeriodOne) {
   OtworzNaDzien("15-03-2005");
   Dni(3).SetText("2");
+  Dni(1).SetText("3");
   Poczatek(3).Click();
   Okno().txtokresDo1.Click();
 
   Okno().MonthView1.ClickDate(2005y / March / 20);
 
   EXPECT_EQ(Okno().txtokresOd1.Text(), "20032005");
-  EXPECT_EQ(Okno().txtokresDo1.Text(), "21032005");
-  EXPECT_EQ(Okno().txtLiczbadni1.Text(), " 2");
+  EXPECT_EQ(Okno().txtokresDo1.Text(), "22032005");
+  EXPECT_EQ(Okno().txtLiczbadni1.Text(), " 3");
+  EXPECT_EQ(Dni(3).Text(), "2");
   EXPECT_EQ(Poczatek(3).Text(), "");
 }
 

@@ -100,6 +100,32 @@ TEST_F(ZapisTest, ATypedBaseOfANewPeriodIsKeptByTheFirstSave) {
   EXPECT_EQ(Place()[0].KwotaCh3.Number(), 192);
 }
 
+// December's list pays a sick leave typed from the 26th of November only for
+// its own four days: the November days were paid as salary.
+TEST_F(ZapisTest, ASickLeaveTypedAcrossTheMonthStartPaysOnlyTheListMonthsDays) {
+  DataListy = "15-12-2026";
+  ZapiszPlace({Nowak()});
+  Otworz();
+  dialogi.Answer(answer::kOk);
+  Okno().txtokresOd1.Type("26112026");
+  Okno().txtokresDo1.Type("04122026");
+  Okno().txtSredniaCH1.Type("100");
+  Okno().txtCh1Pr.Type("80");
+
+  Okno().cmdZapiszZmiany.Click();
+  Okno().Unload();
+  Otworz();
+
+  EXPECT_EQ(dialogi.Prompts(), std::vector<std::string>{" Ustaw ręcznie datę Do i ilość dni!"});
+  const RekordPlacy zapisany = Place()[0];
+  EXPECT_EQ(zapisany.OkresOd1.Text(), "01122026");
+  EXPECT_EQ(zapisany.OkresDo1.Text(), "04122026");
+  EXPECT_EQ(zapisany.Liczbadni1.Number(), 4);
+  EXPECT_EQ(zapisany.KwotaCh1.Number(), 320);
+  EXPECT_EQ(Okno().txtokresOd1.Text(), "01122026");
+  EXPECT_EQ(Okno().txtLiczbadni1.Text(), " 4");
+}
+
 TEST_F(ZapisTest, StoresTheYearValuesAndUnpaidPeriodsAndAddsAllDaysToTheMonth) {
   ZapiszPlace({Kowal(), Nowak()});
   const RekordPlacy kowal = Place()[0];

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "employees/frm_kadry_iii.h"
+#include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "records/klucz_osoby.h"
 #include "records/rekord_kadr.h"
 
 namespace trelvin {
@@ -116,13 +118,15 @@ void FrmKadryII::Form_Load() {
   }
 }
 
-// Stores the boxes and the sex as typed; the citizenship stays what the file
-// holds. The page's reserved fields are emptied and the record marked as saved
-// by this page.
+// Stores the boxes, the sex and the citizenship as typed. The page's reserved
+// fields are emptied and the record marked as saved by this page.
 void FrmKadryII::CmdZapiszII_Click() {
+  if (!ObywatelstwoZachowujeKlucz())
+    return;
   const bool zapisana = ZapiszStrone(Pracownik(), [this](RekordKadr& rekord) {
     PrzepiszPola(Pola(), rekord);
     rekord.Plec = txtPlec.Text();
+    rekord.Obywatelstwo = txtObywatelstwo.Text();
     for (std::string RekordKadr::*pole :
          {&RekordKadr::Pole19, &RekordKadr::Pole20, &RekordKadr::Pole21, &RekordKadr::Pole52,
           &RekordKadr::Pole53, &RekordKadr::Pole74, &RekordKadr::Pole94, &RekordKadr::Pole95,
@@ -150,6 +154,28 @@ void FrmKadryII::CmdKoniec_Click() {
 
 void FrmKadryII::ZapiszZmianyOkna() {
   CmdZapiszII_Click();
+}
+
+// The citizenship decides whether the PESEL or the passport is the employee's
+// key in every file of the list; a change that would make it the other one is
+// made on the employee card, so that the page keeps finding his record. Such a
+// change is refused here, nothing saved. A file that cannot be read is left to
+// the save to name.
+bool FrmKadryII::ObywatelstwoZachowujeKlucz() {
+  std::optional<RekordKadr> rekord;
+  try {
+    rekord = ZnajdzKadry(Pracownik().sciezkaKadr, Pracownik().klucz, kRegulaStron);
+  } catch (const platform::RuntimeError&) {
+    return true;
+  }
+  if (!rekord || KluczOsoby(PoliczObywatelstwo(txtObywatelstwo.Text(), kRegulaStron), rekord->Pesel,
+                            rekord->Paszport) == Pracownik().klucz)
+    return true;
+  platform::MsgBox(
+      "To obywatelstwo zmienia identyfikator pracownika (PESEL albo paszport). Zmień je na "
+      "karcie pracownika - zmiany nie zostały zapisane",
+      platform::mb::kCritical, "Obywatelstwo");
+  return false;
 }
 
 std::vector<PoleStrony> FrmKadryII::Pola() {

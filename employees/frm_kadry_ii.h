@@ -84,6 +84,7 @@ class FrmKadryII : public OknoPracownika {
   void Command2_Click();
   void Command3_Click();
   void CmdKoniec_Click();
+  bool ObywatelstwoZachowujeKlucz();
   // The boxes saved from and shown to the record as they are: all but the sex
   // and the citizenship.
   std::vector<PoleStrony> Pola();

@@ -131,7 +131,7 @@ TEST_F(FrmKadryIITest, AnEmptyCitizenshipIsFoundAsPolishWithoutASecondRecord) {
   EXPECT_EQ(rekordy[1].Obywatelstwo, "POLSKIE");
 }
 
-TEST_F(FrmKadryIITest, SaveEmptiesReservedFieldsMarksTheRecordAndKeepsTheCitizenship) {
+TEST_F(FrmKadryIITest, SaveEmptiesReservedFieldsAndMarksTheRecord) {
   RekordKadr rekord = Kadry(kKowalska);
   for (std::string RekordKadr::*pole :
        {&RekordKadr::Pole19, &RekordKadr::Pole20, &RekordKadr::Pole21, &RekordKadr::Pole52,
@@ -146,7 +146,6 @@ TEST_F(FrmKadryIITest, SaveEmptiesReservedFieldsMarksTheRecordAndKeepsTheCitizen
   const std::string pierwszy = przed.substr(0, przed.find("\"<koniec>\"\r\n") + 12);
 
   frmKadryII.Show();
-  frmKadryII->txtObywatelstwo.SetText("NIEMIECKIE");
   frmKadryII->CmdZapiszII.Click();
 
   EXPECT_EQ(Zawartosc().substr(0, pierwszy.size()), pierwszy);
@@ -162,6 +161,62 @@ TEST_F(FrmKadryIITest, SaveEmptiesReservedFieldsMarksTheRecordAndKeepsTheCitizen
   EXPECT_EQ(zapisany.Pole72, "x");
   EXPECT_EQ(zapisany.KursySzkolenia1, "kurs pierwszej pomocy 2019");
   EXPECT_EQ(zapisany.StanCywilny, "zamężna");
+}
+
+struct WpisaneObywatelstwo {
+  const char* opis;
+  bool polka;  // Kowalska, whose key is her PESEL, or Szewczenko, whose key is her passport
+  const char* obywatelstwo;
+};
+
+// A typed citizenship is saved and shown again when the page is reopened, as
+// long as the employee's key stays what it was.
+TEST_F(FrmKadryIITest, ATypedCitizenshipIsSavedAndShownAgain) {
+  const WpisaneObywatelstwo przypadki[] = {
+      {"a Polish citizenship written otherwise", true, "Polska"},
+      {"a foreign citizenship corrected", false, "UKRAINA"},
+  };
+  for (const WpisaneObywatelstwo& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    ZapiszKadry({Kadry(kKowalska), Kadry(kSzewczenko)});
+    if (p.polka)
+      Wybierz(kKowalska, "85123101234");
+    else
+      Wybierz(kSzewczenko, "EK1234567");
+    frmKadryII.Show();
+    frmKadryII->txtObywatelstwo.SetText(p.obywatelstwo);
+    frmKadryII->CmdZapiszII.Click();
+    frmKadryII.Unload();
+
+    frmKadryII.Show();
+
+    EXPECT_EQ(frmKadryII->txtObywatelstwo.Text(), p.obywatelstwo);
+    const std::vector<RekordKadr> rekordy = Rekordy();
+    ASSERT_EQ(rekordy.size(), 2u);
+    EXPECT_EQ(rekordy[p.polka ? 0 : 1].Obywatelstwo, p.obywatelstwo);
+    EXPECT_TRUE(dialogi_.Shown().empty());
+    frmKadryII.Unload();
+  }
+}
+
+// A citizenship that would make a PESEL key a passport key is left to the
+// employee card: the page says so and the file stays byte for byte.
+TEST_F(FrmKadryIITest, ACitizenshipChangingTheKeyIsRefusedAndTheFileKept) {
+  ZapiszKadry({Kadry(kKowalska), Kadry(kNowak)});
+  frmKadryII.Show();
+  const std::string przed = Zawartosc();
+  frmKadryII->txtObywatelstwo.SetText("NIEMIECKIE");
+  frmKadryII->TxtZawodWykonywany.Type("nauczyciel");
+  dialogi_.Answer(platform::answer::kOk);
+
+  frmKadryII->CmdZapiszII.Click();
+
+  ASSERT_EQ(dialogi_.Shown().size(), 1u);
+  EXPECT_EQ(dialogi_.Shown()[0].prompt,
+            "To obywatelstwo zmienia identyfikator pracownika (PESEL albo paszport). Zmień je na "
+            "karcie pracownika - zmiany nie zostały zapisane");
+  EXPECT_EQ(dialogi_.Shown()[0].style, mb::kCritical);
+  EXPECT_EQ(Zawartosc(), przed);
 }
 
 TEST_F(FrmKadryIITest, ATypedDoubleQuoteKeepsTheFileInStep) {

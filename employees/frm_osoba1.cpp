@@ -344,9 +344,11 @@ void FrmOsoba1::ZalozPlikOsob() {
 
 // The postal code goes in before the address, so the stored address replaces
 // what the lookup of the code put in the boxes. A hire date of any length but
-// the stored 21 characters is not shown: the box keeps what it showed.
+// the stored 21 characters is not shown: the box keeps what it showed. "Nr Id"
+// shows the number the card saves, field NumerIP; a record saved without one
+// shows its number on the list, which the next save stores there.
 void FrmOsoba1::PokazRekord(const RekordOsoby& r) {
-  txtNumerIP.SetText(std::to_string(r.NumerOsoby));
+  txtNumerIP.SetText(r.NumerIP.empty() ? std::to_string(r.NumerOsoby) : r.NumerIP);
   if (platform::Len(r.DataZatrudnienia) == 21)
     txtDataZatrudnienia.SetText(platform::Left(r.DataZatrudnienia, 10));
   txtObywatelstwo.SetText(r.Obywatelstwo);

@@ -300,6 +300,35 @@ TEST_F(ZapisZmian, StoresTheSavingsFormsOfTheFields) {
   EXPECT_EQ(r.NumerOsoby, 2);
 }
 
+// "Nr Id" is saved to the field it is shown from: the card reopened shows the
+// typed number, and the number on the list, which orders the employees, stays.
+TEST_F(ZapisZmian, ATypedNrIdIsShownAgainAfterSaveCloseAndReopen) {
+  RekordOsoby osoba = Pracownik("NOWAK", "ANNA", "85121512345", 2);
+  ZapiszOsoby({Pracownik("KOWALSKI", "JAN", "80010112345", 1), osoba});
+  Pokaz(osoba);
+  frmOsoba1->txtNumerIP.SetText("K-17");
+  Zapisz();
+  frmOsoba1.Unload();
+
+  Pokaz(osoba);
+
+  EXPECT_EQ(frmOsoba1->txtNumerIP.Text(), "K-17");
+  const RekordOsoby r = CzytajOsoby(SciezkaPlikuOsob(), RegulaKlucza::kWaska)[1];
+  EXPECT_EQ(r.NumerIP, "K-17");
+  EXPECT_EQ(r.NumerOsoby, 2);
+}
+
+// A record saved without a Nr Id shows its number on the list, as before.
+TEST_F(ZapisZmian, ARecordWithoutNrIdShowsItsNumberOnTheList) {
+  RekordOsoby osoba = Pracownik("NOWAK", "ANNA", "85121512345", 2);
+  osoba.NumerIP = "";
+  ZapiszOsoby({osoba});
+
+  Pokaz(osoba);
+
+  EXPECT_EQ(frmOsoba1->txtNumerIP.Text(), "2");
+}
+
 TEST_F(ZapisZmian, EachFailingCheckShowsItsMessageAndWritesNothing) {
   struct Przypadek {
     const char* pole;

@@ -28,9 +28,11 @@ void ZapiszMiesiac(platform::RecordWriter& plik, const MiesiacCzasuPracy& m) {
 }
 
 // The file made anew: a block for every person of the list's person file but
-// the inactive ones.
+// the inactive ones; a payer's first file makes its "godziny" folder.
 void UtworzPlikCzasuPracy(const std::string& sciezka) {
   SciezkaOsob = SciezkaPlikuOsob();
+  if (!platform::FolderExists(FolderPlatnika() + "\\godziny"))
+    platform::MkDir(FolderPlatnika() + "\\godziny");
   ZastapPlik(sciezka, SciezkaTymczasowaCzasuPracy(), [](platform::RecordWriter& kopia) {
     platform::RecordReader osoby(SciezkaOsob);
     while (!osoby.Eof()) {

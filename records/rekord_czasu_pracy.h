@@ -82,9 +82,10 @@ std::optional<RekordCzasuPracy> ZnajdzRekordCzasuPracy(const std::string& sciezk
 
 // The block of the employee `klucz` in the list year, made when missing: a
 // missing file is first made whole from the person file (SciezkaOsob is set to
-// it), a block for every active person, through the monthly save's temporary
-// file, so that a failure leaves no file; an employee without a block then gets
-// a new one appended under his names. Errors as CzytajCzasPracy; 53 also for a
+// it), a block for every active person, in the payer's "godziny" folder, made
+// when missing, through the monthly save's temporary file, so that a failure
+// leaves no file; an employee without a block then gets a new one appended
+// under his names. Errors as CzytajCzasPracy; 53 also for a
 // missing person file, which leaves no year file.
 RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy(const std::string& nazwisko,
                                                  const std::string& imie, const std::string& klucz);

@@ -20,6 +20,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_urlopow.h"
+#include "working_time/ewidencja_czasu_pracy.h"
 
 namespace trelvin {
 namespace {
@@ -27,6 +28,8 @@ namespace {
 namespace mb = platform::mb;
 
 constexpr int kWierszSum = 32;
+// The step a failed opening names.
+constexpr int kKrokOtwarcia = 1;
 constexpr long kZielonyWiersza = 0x008000;
 
 struct KolumnaMiesiaca {
@@ -107,7 +110,9 @@ FrmCzasPracy::FrmCzasPracy() : Form("frmCzasPracy") {
 }
 
 // The window keeps the employee it is loaded for: every command works for him
-// even when the employee card has chosen another since.
+// even when the employee card has chosen another since. The year file, its
+// folder and the employee's block are made when missing; when they cannot be,
+// the message says what is missing and the window shows the empty month.
 void FrmCzasPracy::Form_Load() {
   klucz_ = IdWybranejOsoby;
   nazwisko_ = NazwiskoWybranejOsoby;
@@ -123,11 +128,9 @@ void FrmCzasPracy::Form_Load() {
   }
   WyroznijWiersz(0, platform::color::kRed);
   ZbudujWiersze();
-  try {
-    WczytajMiesiac(ZnajdzLubUtworzRekordCzasuPracy(nazwisko_, imie_, klucz_));
-  } catch (const platform::RuntimeError&) {
-    // The window stays open with what it shows so far, as it always did.
-  }
+  if (const std::optional<RekordCzasuPracy> rekord =
+          OtworzEwidencjeCzasuPracy(nazwisko_, imie_, klucz_, kKrokOtwarcia))
+    WczytajMiesiac(*rekord);
 }
 
 void FrmCzasPracy::cmdWroc_Click() {

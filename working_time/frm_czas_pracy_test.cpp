@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +59,38 @@ TEST_F(FrmCzasPracyTest, FirstOpeningMakesTheFileForTheActivePersonsAndShowsTheL
   EXPECT_NE(siatka.Cell(2, 5).foreColor, 0);
   EXPECT_EQ(siatka.Cell(4, 1).foreColor, 0);
   EXPECT_EQ(frmCzasPracy->lbIloscDniPracy.Caption(), "0");
+}
+
+// A newcomer's payer has no working-time folder yet: the first month opens
+// with the folder, the file and his block made, and nothing to answer; the
+// year window then opens on the same file.
+TEST_F(FrmCzasPracyTest, TheFirstMonthOfANewEmployeeOpensWithoutAnErrorNumber) {
+  std::filesystem::remove_all(folder.Path() / "ORVETA" / "godziny");
+  ZapiszOsoby({testkit::Osoba("ZIELIŃSKA", "EWA", kPeselZielinskiej, 1)});
+
+  PokazCzasPracy();
+
+  EXPECT_TRUE(dialogi.Shown().empty());
+  EXPECT_TRUE(frmCzasPracy.IsLoaded());
+  EXPECT_EQ(frmCzasPracy->lbData.Caption(), "marzec,2024");
+  const std::vector<RekordCzasuPracy> bloki = CzytajCzasPracy(SciezkaPlikuCzasuPracy());
+  ASSERT_EQ(bloki.size(), 1u);
+  EXPECT_EQ(bloki[0].Naglowek.Pesel.Text(), kPeselZielinskiej);
+  PokazRocznyCzasPracy();
+  EXPECT_TRUE(dialogi.Shown().empty());
+}
+
+// Without the list's person file the month says which files are missing and
+// what to do, and shows the empty month.
+TEST_F(FrmCzasPracyTest, AMonthWithoutThePersonFileNamesTheMissingFiles) {
+  dialogi.Answer(platform::answer::kOk);
+
+  PokazCzasPracy();
+
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_NE(dialogi.Shown()[0].prompt.find(SciezkaPlikuOsob()), std::string::npos);
+  EXPECT_EQ(dialogi.Shown()[0].prompt.find("Błąd nr"), std::string::npos);
+  EXPECT_EQ(frmCzasPracy->MSFlexGrid1.TextMatrix(1, 1), "piątek,01,marzec,2024");
 }
 
 TEST_F(FrmCzasPracyTest, LeapFebruaryShowsThe29thAndFillsTheMissingDaysWithX) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
@@ -15,11 +14,13 @@
 #include "platform/control.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/rekord_urlopow.h"
+#include "working_time/ewidencja_czasu_pracy.h"
 
 namespace trelvin {
 namespace {
@@ -27,6 +28,9 @@ namespace {
 namespace mb = platform::mb;
 
 constexpr long kNiebieskiTekst = platform::color::kBlue;
+// The steps a failure names: the writing of the file, the reading of the year.
+constexpr int kKrokZapisu = 2;
+constexpr int kKrokOdczytu = 3;
 
 const std::vector<KolumnaRoku> kKolumnyRoku = {
     {"DniPr", 600}, {"GodPr", 600}, {"LimitDni", 600}, {"LimitGod", 600}, {"Urlopy", 600}};
@@ -159,7 +163,7 @@ void FrmRocznyCzasPracy::cmdZmiany_Click() {
           return true;
         });
   } catch (const platform::RuntimeError& blad) {
-    PokazBladKroku(blad.Number(), 2);
+    PokazBladCzasuPracy(blad, kKrokZapisu);
     return;
   }
   PokazWynikZapisuCzasu(zapisano);
@@ -172,6 +176,9 @@ void FrmRocznyCzasPracy::cmdKoniec_Click() {
 void FrmRocznyCzasPracy::WczytajRok() {
   double urlopyRoku = 0;
   bool jestBlok = false;
+  if (!platform::FileExists(SciezkaPlikuCzasuPracy()) &&
+      !OtworzEwidencjeCzasuPracy(nazwisko_, imie_, klucz_, kKrokOdczytu))
+    return;
   try {
     // Block by block, keeping none: the file of a large list is read whole.
     platform::RecordReader plik(SciezkaPlikuCzasuPracy());
@@ -184,12 +191,7 @@ void FrmRocznyCzasPracy::WczytajRok() {
         WczytajMiesiac(m, rekord.Miesiace[static_cast<std::size_t>(m - 1)], urlopyRoku);
     }
   } catch (const platform::RuntimeError& blad) {
-    if (blad.Number() == platform::err::kFileNotFound)
-      platform::MsgBox(
-          " Brak rocznego zestawienia czasu pracy = wykonaj 1 miesieczne "
-          "zestawienie i do rocznego wstaw świeta ",
-          mb::kCritical, "Błąd");
-    PokazBladKroku(blad.Number(), 3);
+    PokazBladCzasuPracy(blad, kKrokOdczytu);
     return;
   }
   for (int c = 1; c <= kUrlopy; ++c)

@@ -1,7 +1,6 @@
 // The annual window's two writers that go beyond its save: the limits and
 // public holidays of the grid applied to every block of the list, and the
 // employee's year filled with hours by the calendar and the block's fraction.
-#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/siatka_roku.h"
@@ -11,6 +10,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_urlopow.h"
+#include "working_time/ewidencja_czasu_pracy.h"
 #include "working_time/frm_roczny_czas_pracy.h"
 
 namespace trelvin {
@@ -54,7 +54,7 @@ void FrmRocznyCzasPracy::CmdLimity_Click() {
       return true;
     });
   } catch (const platform::RuntimeError& blad) {
-    PokazBladKroku(blad.Number(), 2);
+    PokazBladCzasuPracy(blad, 2);
     return;
   }
   PokazWynikZapisuCzasu(true);

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/siatka_roku.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "working_time/czas_pracy_fixture.h"
 
 namespace trelvin {
@@ -108,18 +110,42 @@ TEST_F(FrmRocznyCzasPracyTest, TwoBlocksOfOneKeyShowTheLaterAndAddTheirHolidays)
   EXPECT_EQ(SiatkaRoku().TextMatrix(13, 36), "12");
 }
 
-TEST_F(FrmRocznyCzasPracyTest, MissingFileShowsBothMessagesAndTheEmptyFrame) {
-  dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+// A newcomer's payer has no working-time folder or year file yet: the year
+// window makes them from the person file at its first opening, as the monthly
+// window does, and the limits can be applied at once.
+TEST_F(FrmRocznyCzasPracyTest, TheFirstOpeningWithoutAYearFileMakesItAndTheLimitsApply) {
+  std::filesystem::remove_all(folder.Path() / "ORVETA" / "godziny");
+  ZapiszOsoby({testkit::Osoba("ZIELIŃSKA", "EWA", kPeselZielinskiej, 1)});
+
   PokazRocznyCzasPracy();
+
+  EXPECT_TRUE(dialogi.Shown().empty());
+  EXPECT_EQ(SiatkaRoku().TextMatrix(3, 0), "Marzec     ");
+  EXPECT_EQ(SiatkaRoku().TextMatrix(3, 34), "21");
+  ASSERT_EQ(CzytajCzasPracy(SciezkaPlikuCzasuPracy()).size(), 1u);
+  dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+  frmRocznyCzasPracy->CmdLimity.Click();
   ASSERT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(dialogi.Shown()[1].prompt, " Zapisano do zbioru czasu pracy ");
+  EXPECT_EQ(CzytajCzasPracy(SciezkaPlikuCzasuPracy())[0].Miesiace[2].LimitDni.Text(), "21");
+}
+
+// Without the list's person file the year file cannot be made: the message
+// names both files and what to do, and the window shows the empty frame.
+TEST_F(FrmRocznyCzasPracyTest, MissingPersonFileIsNamedWithWhatToDo) {
+  dialogi.Answer(platform::answer::kOk);
+  PokazRocznyCzasPracy();
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_EQ(dialogi.Shown()[0].prompt,
-            " Brak rocznego zestawienia czasu pracy = wykonaj 1 miesieczne zestawienie i do "
-            "rocznego wstaw świeta ");
-  EXPECT_EQ(dialogi.Shown()[0].title, "Błąd");
+            "Brak pliku ewidencji czasu pracy " + SciezkaPlikuCzasuPracy() +
+                ". Powstaje on z pliku pracowników listy " + SciezkaPlikuOsob() +
+                ", którego też brak: wybierz listę płac i zapisz jej pracowników na karcie "
+                "pracownika, a potem otwórz ewidencję ponownie.");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Brak pliku");
   EXPECT_EQ(dialogi.Shown()[0].style, platform::mb::kCritical);
-  EXPECT_EQ(dialogi.Shown()[1].prompt, "Błąd nr 53 w lini 3");
   EXPECT_EQ(SiatkaRoku().TextMatrix(3, 0), "Marzec     ");
   EXPECT_EQ(SiatkaRoku().TextMatrix(13, 34), "");
+  EXPECT_FALSE(platform::FileExists(SciezkaPlikuCzasuPracy()));
 }
 
 TEST_F(FrmRocznyCzasPracyTest, EditingACellTakesTheAnswerAndSumsTheLimits) {
