@@ -114,7 +114,8 @@ void FrmPit11::UlozOkno() {
     std::vector<platform::Place> wiersz = {&lbZrodlo(w), &txtRMII(w)};
     wiersz.push_back(box(kKosztyWiersza[w] >= 0 ? &txtKUII(kKosztyWiersza[w]) : nullptr));
     for (auto* kolumna : {&txtRazemSkladkiZDRiII, &txtRazemNFZII})
-      wiersz.push_back(box(kZdrowotneWiersza[w] >= 0 ? &(*kolumna)(kZdrowotneWiersza[w]) : nullptr));
+      wiersz.push_back(
+          box(kZdrowotneWiersza[w] >= 0 ? &(*kolumna)(kZdrowotneWiersza[w]) : nullptr));
     wiersz.push_back(&txtSKLZUSII(w));
     wiersz.push_back(box(w == 8 ? &txtUlga11 : nullptr));
     wiersz.push_back(&txtzaliczkaII(w));

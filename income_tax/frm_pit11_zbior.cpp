@@ -119,17 +119,20 @@ bool FrmPit11::KwotyPoprawne(bool zRazemRazem) const {
     pola.push_back({etykiety.back(), pole.Text(), kNajwiekszaKwota});
   };
   const std::pair<const platform::Label*, const platform::TextBox*> razem[] = {
-      {&lbNaglPlaca, &txtRazemPlaca},         {&lbNaglGodziny, &txtRazemGodziny},
-      {&lbNaglDodatki, &txtRazemDodatki},     {&lbNaglRazem, &txtRazemRazem},
-      {&lbNaglKoszty, &txtRazemKoszty},       {&lbNaglSkladkaInd, &txtRazemSkladkiZDRi},
-      {&lbNaglNFZ, &txtNFZRazem},             {&lbNaglSkladkiZUS, &txtRazemSkladkiZUS},
-      {&lbNaglUlga, &txtRazemUlga},           {&lbNaglPodatek, &txtRazemZaliczka}};
+      {&lbNaglPlaca, &txtRazemPlaca},     {&lbNaglGodziny, &txtRazemGodziny},
+      {&lbNaglDodatki, &txtRazemDodatki}, {&lbNaglRazem, &txtRazemRazem},
+      {&lbNaglKoszty, &txtRazemKoszty},   {&lbNaglSkladkaInd, &txtRazemSkladkiZDRi},
+      {&lbNaglNFZ, &txtNFZRazem},         {&lbNaglSkladkiZUS, &txtRazemSkladkiZUS},
+      {&lbNaglUlga, &txtRazemUlga},       {&lbNaglPodatek, &txtRazemZaliczka}};
   for (const auto& [kolumna, pole] : razem)
     if (pole != &txtRazemRazem || zRazemRazem)
       dodaj(lbRR, *kolumna, *pole);
   const std::pair<const platform::Label*, const platform::TextBox*> trzynastka[] = {
-      {&lbNaglRazem, &txtTrzynastka}, {&lbNaglSkladkaInd, &txtSKLZDIT}, {&lbNaglNFZ, &txtNFZT},
-      {&lbNaglSkladkiZUS, &txtSklZUST}, {&lbNaglPodatek, &txtZaliczkaT}};
+      {&lbNaglRazem, &txtTrzynastka},
+      {&lbNaglSkladkaInd, &txtSKLZDIT},
+      {&lbNaglNFZ, &txtNFZT},
+      {&lbNaglSkladkiZUS, &txtSklZUST},
+      {&lbNaglPodatek, &txtZaliczkaT}};
   for (const auto& [kolumna, pole] : trzynastka)
     dodaj(lbTrzynastka, *kolumna, *pole);
   dodaj(lbJubileusz, lbNaglRazem, txtJubileusz);

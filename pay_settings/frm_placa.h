@@ -132,6 +132,8 @@ class FrmPlaca : public OknoPracownika {
   void ZapiszOknoDoRekordu(RekordPlacy& rekord);
   std::vector<platform::TextBox*> PolaKwot();
   bool LiczbyPoprawne();
+  const std::string& Opis(const platform::Control& pole) const;
+  bool NumerKontaPoprawny();
   void NormalizujPola();
   double WartoscPola(const platform::TextBox& pole) const;
   void txtKosztyUzyskania_MouseDown();
