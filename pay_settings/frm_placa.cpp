@@ -270,14 +270,20 @@ void FrmPlaca::PokazRekord(RekordPlacy& rekord, const Karta& karta) {
   txtDataZatrudnieniaDO.SetText(Pokaz(rekord.DataZatrudnieniaDO));
   txtWskTabeli.SetText(platform::UCase(Pokaz(rekord.WskTabeli)));
   txtROR.SetText(Pokaz(rekord.ROR));
-  if (LiczbaPola(rekord.WskaznikEtatu) == 0 && karta.EtatMianownik > 0)
-    txtWskaznikEtatu.SetText(platform::CStr(karta.EtatLicznik / karta.EtatMianownik));
-  else
-    txtWskaznikEtatu.SetText(Pokaz(rekord.WskaznikEtatu));
+  PokazWskaznikEtatu(rekord, karta);
   txtBruttoOd01.SetText(platform::CStr(ZaokraglijDoGroszy(std::as_const(rekord.BruttoOd01))));
   txtNumerKontaROR.SetText(Pokaz(rekord.NumerKontaROR));
   PokazProgi(rekord);
   PokazOpcje(rekord);
+}
+
+// The working-time index as saved; the card's working time where the record
+// holds none.
+void FrmPlaca::PokazWskaznikEtatu(const RekordPlacy& rekord, const Karta& karta) {
+  if (LiczbaPola(rekord.WskaznikEtatu) == 0 && karta.EtatMianownik > 0)
+    txtWskaznikEtatu.SetText(platform::CStr(karta.EtatLicznik / karta.EtatMianownik));
+  else
+    txtWskaznikEtatu.SetText(Pokaz(rekord.WskaznikEtatu));
 }
 
 // The warnings of the first tax threshold and of the pension contributions'

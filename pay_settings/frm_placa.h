@@ -121,6 +121,7 @@ class FrmPlaca : public OknoPracownika {
   void WczytajStawki();
   bool ZnajdzRekordPracownika(const Karta& karta);
   void PokazRekord(RekordPlacy& rekord, const Karta& karta);
+  void PokazWskaznikEtatu(const RekordPlacy& rekord, const Karta& karta);
   void PokazProgi(const RekordPlacy& rekord);
   void PokazOpcje(const RekordPlacy& rekord);
   void cmdKoniecP_Click();
