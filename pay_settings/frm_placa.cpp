@@ -275,6 +275,13 @@ void FrmPlaca::PokazRekord(RekordPlacy& rekord, const Karta& karta) {
   txtNumerKontaROR.SetText(Pokaz(rekord.NumerKontaROR));
   PokazProgi(rekord);
   PokazOpcje(rekord);
+  ZapamietajTekstyWczytane();
+}
+
+void FrmPlaca::ZapamietajTekstyWczytane() {
+  wczytane_ = {.dataOd = txtDataZatrudnienia.Text(),
+               .dataDo = txtDataZatrudnieniaDO.Text(),
+               .numerKonta = txtNumerKontaROR.Text()};
 }
 
 // The working-time index as saved; the card's working time where the record

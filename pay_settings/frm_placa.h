@@ -124,6 +124,7 @@ class FrmPlaca : public OknoPracownika {
   void PokazWskaznikEtatu(const RekordPlacy& rekord, const Karta& karta);
   void PokazProgi(const RekordPlacy& rekord);
   void PokazOpcje(const RekordPlacy& rekord);
+  void ZapamietajTekstyWczytane();
   void cmdKoniecP_Click();
   void ZglosBladWczytania(int numer, int krok, bool przyCzytaniuPlacy);
   Karta KartaOsoby() const;
@@ -159,6 +160,15 @@ class FrmPlaca : public OknoPracownika {
   // The employee's own record as last loaded, created or saved: the costs
   // default reads its group letter and base pay.
   RekordPlacy rekordPracownika_;
+  // The texts of the dates and the account number as the load showed them: a
+  // save checks them only when typed anew in this window, so that a date or
+  // number stored in an older form does not stop every save.
+  struct TekstyWczytane {
+    std::string dataOd;
+    std::string dataDo;
+    std::string numerKonta;
+  };
+  TekstyWczytane wczytane_;
   // Each box's caption beside it, for the message that names a wrong box.
   std::vector<std::pair<const platform::Control*, const platform::Label*>> opisyPol_;
 };

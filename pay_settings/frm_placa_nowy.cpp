@@ -64,6 +64,7 @@ void FrmPlaca::PokazNowyRekord(const RekordPlacy& nowy, const Karta& karta) {
   txtDataZatrudnienia.SetText(platform::Left(karta.DataZatrudnienia, 10));
   PokazWskaznikEtatu(nowy, karta);
   PokazOpcje(nowy);
+  ZapamietajTekstyWczytane();
 }
 
 // Adds the employee's new record at the end of the pay file and says that the

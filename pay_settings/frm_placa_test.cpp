@@ -184,6 +184,27 @@ TEST_F(FrmPlacaTest, EveryBoxOutsideItsFormOrBoundIsNamedAndNothingIsSaved) {
   }
 }
 
+// Dates and an account number stored in an older form are checked only when
+// typed anew: a save of another box keeps them as they were.
+TEST_F(FrmPlacaTest, StoredDatesAndAccountInAnOlderFormDoNotStopASaveOfAnotherBox) {
+  RekordPlacy kowalski = Kowalski();
+  kowalski.DataZatrudnienia = "2000-03-15";
+  kowalski.DataZatrudnieniaDO = "bezterminowo";
+  kowalski.NumerKontaROR = "PL61 1090 1014 0000 0712 1981 2874";
+  ZapiszPlace({kowalski});
+  frmPlaca->Show();
+  frmPlaca->Option2.Click();
+  frmPlaca->txtPremia.SetText("250");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany wykonane !");
+  const RekordPlacy k = Place()[0];
+  EXPECT_EQ(k.Premia, 250);
+  EXPECT_EQ(k.DataZatrudnienia, platform::Variant("2000-03-15"));
+  EXPECT_EQ(k.DataZatrudnieniaDO, platform::Variant("bezterminowo"));
+  EXPECT_EQ(k.NumerKontaROR, platform::Variant("PL61 1090 1014 0000 0712 1981 2874"));
+}
+
 // The greatest base pay gives an allowance the next save reads again, and the
 // dates and the account number in the forms the program reads are saved.
 TEST_F(FrmPlacaTest, TheGreatestBaseAndTheDatesInTheirFormsAreSavedTwice) {

@@ -183,10 +183,11 @@ std::vector<platform::TextBox*> FrmPlaca::PolaKwot() {
 
 // Every box a save reads as a number, the applied rate included, holds one or
 // is empty, an amount no larger than the greatest amount, the applied rate and
-// the working-time index no larger than the greatest percent; the hire and end
-// dates are days of the calendar with the separators the seniority computation
-// reads; the account number holds digits and blanks only, at most the digits
-// of an account number. Otherwise the first wrong box is named by its caption.
+// the working-time index no larger than the greatest percent. The hire and end
+// dates typed in this window are days of the calendar with the separators the
+// seniority computation reads, and an account number typed in it holds digits
+// and blanks only, at most the digits of an account number. Otherwise the
+// first wrong box is named by its caption.
 bool FrmPlaca::LiczbyPoprawne() {
   std::vector<platform::TextBox*> pola = PolaKwot();
   pola.push_back(&txtZastosStaPOD);
@@ -195,11 +196,15 @@ bool FrmPlaca::LiczbyPoprawne() {
     const bool ulamek = pole == &txtZastosStaPOD || pole == &txtWskaznikEtatu;
     wpisane.push_back({Opis(*pole), pole->Text(), ulamek ? kNajwiekszyProcent : kNajwiekszaKwota});
   }
+  std::vector<PoleDaty> daty;
+  for (const auto& [pole, wczytany] : {std::pair{&txtDataZatrudnienia, &wczytane_.dataOd},
+                                       std::pair{&txtDataZatrudnieniaDO, &wczytane_.dataDo}}) {
+    if (pole->Text() != *wczytany)
+      daty.push_back({Opis(*pole), pole->Text()});
+  }
   return LiczbyWpisanePoprawne(wpisane) &&
-         DatyWpisanePoprawne({{Opis(txtDataZatrudnienia), txtDataZatrudnienia.Text()},
-                              {Opis(txtDataZatrudnieniaDO), txtDataZatrudnieniaDO.Text()}},
-                             UkladDaty::kZDowolnymRozdzielnikiem) &&
-         NumerKontaPoprawny();
+         DatyWpisanePoprawne(daty, UkladDaty::kZDowolnymRozdzielnikiem) &&
+         (txtNumerKontaROR.Text() == wczytane_.numerKonta || NumerKontaPoprawny());
 }
 
 // The caption beside a box, as the window shows it.
