@@ -72,8 +72,9 @@ std::optional<platform::Date> DataWpisana(std::string_view tekst, UkladDaty ukla
 // True when every box is empty (or blank) or holds a day of the calendar
 // written in the layout ("31-02-2026" is none). Otherwise shows "Błędna data w
 // polu <label> (wpisz dzień, który jest w kalendarzu, jako dd-mm-rrrr)" (or
-// "ddmmrrrr", or "dd-mm-rrrr lub ddmmrrrr"; "dd-mm-rrrr" for any separator) for the first box that
-// does not and returns false; the caller then stores nothing.
+// "ddmmrrrr", or "dd-mm-rrrr lub ddmmrrrr"; "dd-mm-rrrr" also for any
+// separator) for the first box that does not and returns false; the caller
+// then stores nothing.
 bool DatyWpisanePoprawne(const std::vector<PoleDaty>& pola,
                          UkladDaty uklad = UkladDaty::kZKreskami);
 
