@@ -17,6 +17,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/format.h"
+#include "platform/label.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/plik_rekordow.h"
@@ -59,6 +60,13 @@ double Suma(const auto& pozycje) {
   for (const platform::Variant& p : pozycje)
     suma += K(p);
   return BezResztyBinarnej(suma);
+}
+
+// A row's or column's caption as a message names it: without the blanks around
+// it and the dots and commas that fill the row up to its boxes.
+std::string OpisWKomunikacie(const platform::Label& etykieta) {
+  const std::string opis = platform::Trim(etykieta.Caption());
+  return opis.substr(0, opis.find_last_not_of(" .,") + 1);
 }
 
 // The year file made anew from the person file: a record for every person,
@@ -115,7 +123,7 @@ bool FrmPit11::KwotyPoprawne(bool zRazemRazem) const {
   std::vector<PoleLiczby> pola;
   const auto dodaj = [&](const platform::Label& wiersz, const platform::Label& kolumna,
                          const platform::TextBox& pole) {
-    etykiety.push_back(platform::Trim(wiersz.Caption()) + ", " + platform::Trim(kolumna.Caption()));
+    etykiety.push_back(OpisWKomunikacie(wiersz) + ", " + OpisWKomunikacie(kolumna));
     pola.push_back({etykiety.back(), pole.Text(), kNajwiekszaKwota});
   };
   const std::pair<const platform::Label*, const platform::TextBox*> razem[] = {

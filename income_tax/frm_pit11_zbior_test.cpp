@@ -238,9 +238,9 @@ class FrmPit11KwotyTest : public FrmPit11ZbiorTest {
         {&o.txtRazemPlaca, "12zł50", "1.RR, Płaca"},
         {&o.txtRazemZaliczka, "1.200,50", "1.RR, Podatek"},
         {&o.txtNFZRazem, "abc", "1.RR, NFZ"},
-        {&o.txtSKLZUSII(3), "1e308", "6. Przychody z umów zlecenia........, Składki ZUS"},
+        {&o.txtSKLZUSII(3), "1e308", "6. Przychody z umów zlecenia, Składki ZUS"},
         {&o.txtRMII(0), trzystaCyfr, "2.Dniówki obrachunkowe i udziały, Razem Przychód"},
-        {&o.txtTrzynastka, "29-02-2025", "Trzynasta pesja,,,,,,,,,,,,,,,, Razem Przychód"},
+        {&o.txtTrzynastka, "29-02-2025", "Trzynasta pesja, Razem Przychód"},
         {&o.txtPrzychody78, "10000000000000", "Przychody78 pomocy"},
     };
     for (const Przypadek& p : przypadki) {
