@@ -87,6 +87,19 @@ bool PolaPoprawne(const std::vector<PoleLiczby>& pola,
   return true;
 }
 
+// A date written with "/" or "." in the places of its separators, written
+// with "-" instead; any other text as it is.
+std::string ZKreskami(std::string_view tekst) {
+  std::string data(tekst);
+  if (data.size() == 10) {
+    for (const std::size_t miejsce : {2u, 5u}) {
+      if (data[miejsce] == '/' || data[miejsce] == '.')
+        data[miejsce] = '-';
+    }
+  }
+  return data;
+}
+
 }  // namespace
 
 std::optional<double> LiczbaWpisana(std::string_view tekst) {
@@ -144,6 +157,8 @@ std::optional<platform::Date> DataWpisana(std::string_view tekst, UkladDaty ukla
   }
   if (uklad == UkladDaty::kZKreskami)
     return platform::ParseDateText(tekst);
+  if (uklad == UkladDaty::kZDowolnymRozdzielnikiem)
+    return platform::ParseDateText(ZKreskami(tekst));
   if (tekst.size() != 8 || !SameCyfry(tekst))
     return std::nullopt;
   return platform::ParseDateText(std::string(tekst.substr(0, 2)) + "-" +
@@ -152,9 +167,9 @@ std::optional<platform::Date> DataWpisana(std::string_view tekst, UkladDaty ukla
 }
 
 bool DatyWpisanePoprawne(const std::vector<PoleDaty>& pola, UkladDaty uklad) {
-  const std::string wzor = uklad == UkladDaty::kZKreskami ? "dd-mm-rrrr"
-                           : uklad == UkladDaty::kCiagiem ? "ddmmrrrr"
-                                                          : "dd-mm-rrrr lub ddmmrrrr";
+  const std::string wzor = uklad == UkladDaty::kCiagiem               ? "ddmmrrrr"
+                           : uklad == UkladDaty::kZKreskamiLubCiagiem ? "dd-mm-rrrr lub ddmmrrrr"
+                                                                      : "dd-mm-rrrr";
   return PolaPoprawne(
       pola, [uklad](const PoleDaty& pole) { return DataWpisana(pole.tekst, uklad).has_value(); },
       "Błędna data w polu ",

@@ -61,8 +61,10 @@ using PoleDaty = PoleLiczby;
 
 // How a window's date boxes write a day: "dd-mm-rrrr", the eight digits
 // "ddmmrrrr" of the absence periods, or either (the payer's birth date, whose
-// hint has long asked for the digits).
-enum class UkladDaty { kZKreskami, kCiagiem, kZKreskamiLubCiagiem };
+// hint has long asked for the digits); or "dd-mm-rrrr" with "/" or "." also
+// taken in place of a "-" (the hire dates, whose day, month and year the
+// seniority computation reads by their places: "01/02/2008", "01.02.2008").
+enum class UkladDaty { kZKreskami, kCiagiem, kZKreskamiLubCiagiem, kZDowolnymRozdzielnikiem };
 
 // The day a date box's text names in the layout, nothing for any other text
 // and for a day the calendar lacks ("31022026").
@@ -71,8 +73,9 @@ std::optional<platform::Date> DataWpisana(std::string_view tekst, UkladDaty ukla
 // True when every box is empty (or blank) or holds a day of the calendar
 // written in the layout ("31-02-2026" is none). Otherwise shows "Błędna data w
 // polu <label> (wpisz dzień, który jest w kalendarzu, jako dd-mm-rrrr)" (or
-// "ddmmrrrr", or "dd-mm-rrrr lub ddmmrrrr") for the first box that does not and
-// returns false; the caller then stores nothing.
+// "ddmmrrrr", or "dd-mm-rrrr lub ddmmrrrr"; "dd-mm-rrrr" also for any
+// separator) for the first box that does not and returns false; the caller
+// then stores nothing.
 bool DatyWpisanePoprawne(const std::vector<PoleDaty>& pola,
                          UkladDaty uklad = UkladDaty::kZKreskami);
 

@@ -181,6 +181,41 @@ TEST(DatyWpisanePoprawne, OnlyADayOfTheCalendarWrittenDdMmRrrrWithoutDashesPasse
   }
 }
 
+// The hire dates take "/" or "." in the separators' places, which the
+// seniority computation reads by their places, and still only a real day.
+TEST(DatyWpisanePoprawne, AHireDateTakesASlashOrAPointInTheSeparatorsPlaces) {
+  const struct {
+    const char* tekst;
+    bool poprawna;
+  } przypadki[] = {
+      {"15-03-2026", true},
+      {"01/02/2008", true},
+      {"01.02.2008", true},
+      {"15/03-2026", true},
+      {"", true},
+      {"31/02/2009", false},
+      {"31-02-2009", false},
+      {"00.00.0000", false},
+      {"15,03,2026", false},
+      {"1/2/2008", false},
+      {"12zł50", false},
+      {"2008/02/01", false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string("\"") + p.tekst + "\"");
+    testkit::ScriptedDialogs dialogs;
+    if (!p.poprawna)
+      dialogs.Answer(platform::answer::kOk);
+    EXPECT_EQ(trelvin::DatyWpisanePoprawne({{"Od", p.tekst}},
+                                           trelvin::UkladDaty::kZDowolnymRozdzielnikiem),
+              p.poprawna);
+    EXPECT_EQ(dialogs.Prompts(),
+              p.poprawna ? std::vector<std::string>{}
+                         : std::vector<std::string>{"Błędna data w polu Od (wpisz dzień, który "
+                                                    "jest w kalendarzu, jako dd-mm-rrrr)"});
+  }
+}
+
 TEST(DatyWpisanePoprawne, TheFirstWrongBoxIsNamedByItsLabel) {
   testkit::ScriptedDialogs dialogs;
   dialogs.Answer(platform::answer::kOk);

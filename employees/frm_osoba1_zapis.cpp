@@ -35,18 +35,6 @@ std::string Ulamek(const std::string& tekst) {
   return platform::Right("   " + platform::Trim(tekst), 3);
 }
 
-// The seniority computation reads a hire date's day, month and year by their
-// places, so "01/02/2008" and "01.02.2008" are as good as "01-02-2008".
-std::string DataZKreskami(std::string data) {
-  if (platform::Len(data) == 10) {
-    for (std::size_t miejsce : {2u, 5u}) {
-      if (data[miejsce] == '/' || data[miejsce] == '.')
-        data[miejsce] = '-';
-    }
-  }
-  return data;
-}
-
 }  // namespace
 
 // No search is made for an employee of the same key: a second record is added.
@@ -163,7 +151,7 @@ bool FrmOsoba1::EtatIDataPoprawne() const {
   return LiczbyWpisanePoprawne(
              {{lbOpis(25).Caption(), txtEtat.Text()}, {lbOpis(25).Caption(), txtEtat2.Text()}}) &&
          (data == wczytanaDataZatrudnienia_ ||
-          DatyWpisanePoprawne({{lbOpis(1).Caption(), DataZKreskami(data)}}));
+          DatyWpisanePoprawne({{lbOpis(1).Caption(), data}}, UkladDaty::kZDowolnymRozdzielnikiem));
 }
 
 // The card's employee of the key `klucz` with the names and insurance code as

@@ -105,9 +105,6 @@ void FrmPit11::UlozOkno() {
   AddRow({&lbRR, &txtRazemPlaca, &txtRazemGodziny, &txtRazemDodatki, &txtRazemRazem,
           &txtRazemKoszty, &txtRazemSkladkiZDRi, &txtNFZRazem, &txtRazemSkladkiZUS, &txtRazemUlga,
           &txtRazemZaliczka});
-  // Which box of each column the rows 2 ... 11 have; -1 where the form has none.
-  constexpr int kKoszty[] = {-1, -1, -1, 0, 1, 2, 3, -1, 4};
-  constexpr int kZdrowotne[] = {0, -1, -1, 1, 2, 3, 4, -1, 5};
   // The cells without a box take the next "X" label.
   int brak = 0;
   const auto box = [&](platform::Control* pole) -> platform::Control* {
@@ -115,9 +112,10 @@ void FrmPit11::UlozOkno() {
   };
   for (int w = 0; w < 9; ++w) {
     std::vector<platform::Place> wiersz = {&lbZrodlo(w), &txtRMII(w)};
-    wiersz.push_back(box(kKoszty[w] >= 0 ? &txtKUII(kKoszty[w]) : nullptr));
+    wiersz.push_back(box(kKosztyWiersza[w] >= 0 ? &txtKUII(kKosztyWiersza[w]) : nullptr));
     for (auto* kolumna : {&txtRazemSkladkiZDRiII, &txtRazemNFZII})
-      wiersz.push_back(box(kZdrowotne[w] >= 0 ? &(*kolumna)(kZdrowotne[w]) : nullptr));
+      wiersz.push_back(
+          box(kZdrowotneWiersza[w] >= 0 ? &(*kolumna)(kZdrowotneWiersza[w]) : nullptr));
     wiersz.push_back(&txtSKLZUSII(w));
     wiersz.push_back(box(w == 8 ? &txtUlga11 : nullptr));
     wiersz.push_back(&txtzaliczkaII(w));

@@ -153,8 +153,17 @@ class FrmPit11 : public platform::Form {
   // The record's amounts from the window's boxes, as the save and the append
   // share them.
   void PrzepiszPolaDoRekordu(RekordPit11& rekord) const;
+  // True when every amount box the save reads (and, for the append, the year's
+  // total too) holds an amount or is empty; otherwise the first wrong box is
+  // named by its row and column and nothing is written.
+  bool KwotyPoprawne(bool zRazemRazem) const;
   void PokazRekord(const RekordPit11& rekord);
   PolaDrukuPit11 PolaDruku() const;
+
+  // Which box of the costs column and of the two health columns each of the
+  // other income rows 2 ... 11 has; -1 where the form has none.
+  static constexpr int kKosztyWiersza[] = {-1, -1, -1, 0, 1, 2, 3, -1, 4};
+  static constexpr int kZdrowotneWiersza[] = {0, -1, -1, 1, 2, 3, 4, -1, 5};
 
   std::string klucz_;  // the employee the window was loaded for
   std::string nazwisko_;

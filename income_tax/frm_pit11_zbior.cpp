@@ -1,12 +1,15 @@
 // The PIT-11 window's year file: the save of the employee's amounts (making the
 // file from the person file in the year's first save), the load back into the
 // window, the append of a person the file lacks and the deletion of the file.
+#include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "income_tax/frm_pit11.h"
@@ -14,6 +17,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/format.h"
+#include "platform/label.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/plik_rekordow.h"
@@ -56,6 +60,13 @@ double Suma(const auto& pozycje) {
   for (const platform::Variant& p : pozycje)
     suma += K(p);
   return BezResztyBinarnej(suma);
+}
+
+// A row's or column's caption as a message names it: without the blanks around
+// it and the dots and commas that fill the row up to its boxes.
+std::string OpisWKomunikacie(const platform::Label& etykieta) {
+  const std::string opis = platform::Trim(etykieta.Caption());
+  return opis.substr(0, opis.find_last_not_of(" .,") + 1);
 }
 
 // The year file made anew from the person file: a record for every person,
@@ -107,10 +118,59 @@ void FrmPit11::PrzepiszPolaDoRekordu(RekordPit11& r) const {
   r.Ulga11 = Pole(txtUlga11);
 }
 
+bool FrmPit11::KwotyPoprawne(bool zRazemRazem) const {
+  std::deque<std::string> etykiety;  // a deque: the boxes' views of the names stay put
+  std::vector<PoleLiczby> pola;
+  const auto dodaj = [&](const platform::Label& wiersz, const platform::Label& kolumna,
+                         const platform::TextBox& pole) {
+    etykiety.push_back(OpisWKomunikacie(wiersz) + ", " + OpisWKomunikacie(kolumna));
+    pola.push_back({etykiety.back(), pole.Text(), kNajwiekszaKwota});
+  };
+  const std::pair<const platform::Label*, const platform::TextBox*> razem[] = {
+      {&lbNaglPlaca, &txtRazemPlaca},     {&lbNaglGodziny, &txtRazemGodziny},
+      {&lbNaglDodatki, &txtRazemDodatki}, {&lbNaglRazem, &txtRazemRazem},
+      {&lbNaglKoszty, &txtRazemKoszty},   {&lbNaglSkladkaInd, &txtRazemSkladkiZDRi},
+      {&lbNaglNFZ, &txtNFZRazem},         {&lbNaglSkladkiZUS, &txtRazemSkladkiZUS},
+      {&lbNaglUlga, &txtRazemUlga},       {&lbNaglPodatek, &txtRazemZaliczka}};
+  for (const auto& [kolumna, pole] : razem)
+    if (pole != &txtRazemRazem || zRazemRazem)
+      dodaj(lbRR, *kolumna, *pole);
+  const std::pair<const platform::Label*, const platform::TextBox*> trzynastka[] = {
+      {&lbNaglRazem, &txtTrzynastka},
+      {&lbNaglSkladkaInd, &txtSKLZDIT},
+      {&lbNaglNFZ, &txtNFZT},
+      {&lbNaglSkladkiZUS, &txtSklZUST},
+      {&lbNaglPodatek, &txtZaliczkaT}};
+  for (const auto& [kolumna, pole] : trzynastka)
+    dodaj(lbTrzynastka, *kolumna, *pole);
+  dodaj(lbJubileusz, lbNaglRazem, txtJubileusz);
+  dodaj(lbJubileusz, lbNaglPodatek, txtZaliczkaNJ);
+  dodaj(lbSwUrlopowe, lbNaglRazem, txtSwUrlopowe);
+  dodaj(lbSwUrlopowe, lbNaglPodatek, txtZaliczkaSU);
+  for (int w = 0; w < 9; ++w) {
+    dodaj(lbZrodlo(w), lbNaglRazem, txtRMII(w));
+    if (kKosztyWiersza[w] >= 0)
+      dodaj(lbZrodlo(w), lbNaglKoszty, txtKUII(kKosztyWiersza[w]));
+    if (kZdrowotneWiersza[w] >= 0) {
+      dodaj(lbZrodlo(w), lbNaglSkladkaInd, txtRazemSkladkiZDRiII(kZdrowotneWiersza[w]));
+      dodaj(lbZrodlo(w), lbNaglNFZ, txtRazemNFZII(kZdrowotneWiersza[w]));
+    }
+    dodaj(lbZrodlo(w), lbNaglSkladkiZUS, txtSKLZUSII(w));
+    if (w == 8)
+      dodaj(lbZrodlo(w), lbNaglUlga, txtUlga11);
+    dodaj(lbZrodlo(w), lbNaglPodatek, txtzaliczkaII(w));
+  }
+  pola.push_back({lbPrzychody77.Caption(), txtPrzychody77.Text(), kNajwiekszaKwota});
+  pola.push_back({lbPrzychody78.Caption(), txtPrzychody78.Text(), kNajwiekszaKwota});
+  return LiczbyWpisanePoprawne(pola);
+}
+
 // Items 38, 39, 40 and 42 are the shown totals less the 13th-salary, jubilee and
 // holiday-benefit parts they were built with: those of the last gathering, or
 // after a load or save the record's own items.
 void FrmPit11::cmdZapisz_Click() {
+  if (!KwotyPoprawne(false))
+    return;
   SciezkaOsob = SciezkaPlikuOsob();
   const std::string sciezka = SciezkaPlikuPit11();
   int krok = kKrokTworzenia;
@@ -228,6 +288,8 @@ void FrmPit11::CmdZeZbioru_Click() {
 }
 
 void FrmPit11::cmdDopisz_Click() {
+  if (!KwotyPoprawne(true))
+    return;
   SciezkaOsob = SciezkaPlikuOsob();
   const std::string sciezka = SciezkaPlikuPit11();
   try {

@@ -218,5 +218,67 @@ TEST_F(FrmPit11ZbiorTest, AnAppendOnAFullDiskShowsTheWriteErrorAndLeavesTheFileA
   EXPECT_EQ(Rekordy().size(), 1u);
 }
 
+// Text that is no amount, or an amount too large for the grosz, is refused in
+// any box a save or an append reads: the box is named by its row and column,
+// and the year file stays byte for byte as it was.
+class FrmPit11KwotyTest : public FrmPit11ZbiorTest {
+ protected:
+  // Types each wrong text into its box, presses the button and expects the box
+  // named and the year file unchanged.
+  void SprawdzOdmowy(platform::CommandButton& przycisk) {
+    FrmPit11& o = Okno();
+    const std::string przed = folder.ReadFile(kPlik);
+    const std::string trzystaCyfr(300, '1');
+    struct Przypadek {
+      platform::TextBox* pole;
+      std::string tekst;
+      std::string etykieta;
+    };
+    const Przypadek przypadki[] = {
+        {&o.txtRazemPlaca, "12zł50", "1.RR, Płaca"},
+        {&o.txtRazemZaliczka, "1.200,50", "1.RR, Podatek"},
+        {&o.txtNFZRazem, "abc", "1.RR, NFZ"},
+        {&o.txtSKLZUSII(3), "1e308", "6. Przychody z umów zlecenia, Składki ZUS"},
+        {&o.txtRMII(0), trzystaCyfr, "2.Dniówki obrachunkowe i udziały, Razem Przychód"},
+        {&o.txtTrzynastka, "29-02-2025", "Trzynasta pesja, Razem Przychód"},
+        {&o.txtPrzychody78, "10000000000000", "Przychody78 pomocy"},
+    };
+    for (const Przypadek& p : przypadki) {
+      SCOPED_TRACE(p.tekst);
+      p.pole->SetText(p.tekst);
+      EXPECT_EQ(Nacisnij(przycisk), "Błędna liczba w polu " + p.etykieta);
+      EXPECT_EQ(folder.ReadFile(kPlik), przed);
+      p.pole->SetText("");
+    }
+  }
+
+  static constexpr const char* kPlik = "ORVETA\\PIT11\\B0912.dta";
+};
+
+TEST_F(FrmPit11KwotyTest, TheSaveNamesABoxHoldingNoAmountAndLeavesTheFileAsItWas) {
+  ZapiszOsoby({Kowalski()});
+  FrmPit11& o = Otworz();
+  EXPECT_EQ(Zapisz(), "Zapisane !");
+  SprawdzOdmowy(o.cmdZapisz);
+  o.txtRazemRazem.SetText("abc");
+  o.txtRazemPlaca.SetText("-0");
+  EXPECT_EQ(Zapisz(), "Zapisane !") << "the year's total is recomputed, its box not read";
+  EXPECT_EQ(Rekordy()[0].RazemPlaca.Number(), 0);
+}
+
+TEST_F(FrmPit11KwotyTest, TheAppendNamesABoxHoldingNoAmountAndLeavesTheFileAsItWas) {
+  ZapiszOsoby({NowakNieaktywny()});
+  FrmPit11& o = Otworz();
+  EXPECT_EQ(Zapisz(), "Brak wpisu do pit11 tej osoby ! Dopisz");
+  ZapiszOsoby({NowakNieaktywny(), Kowalski()});
+  const std::string przed = folder.ReadFile(kPlik);
+  SprawdzOdmowy(o.cmdDopisz);
+  o.txtRazemRazem.SetText("abc");
+  EXPECT_EQ(Nacisnij(o.cmdDopisz), "Błędna liczba w polu 1.RR, Razem Przychód");
+  EXPECT_EQ(folder.ReadFile(kPlik), przed);
+  EXPECT_EQ(Rekordy().size(), 1u);
+  EXPECT_TRUE(o.cmdDopisz.Enabled());
+}
+
 }  // namespace
 }  // namespace trelvin

@@ -235,8 +235,9 @@ bool FrmPlaca::ZnajdzRekordPracownika(const Karta& karta) {
   return false;
 }
 
-// Fills the window from the employee's record; the card's hire date replaces
-// the record's, so that the next save stores it.
+// Fills the window from the employee's record: the hire date and the
+// working-time index as last saved, the card's only where the record has none,
+// so that a reopened window shows what was typed and saved.
 void FrmPlaca::PokazRekord(RekordPlacy& rekord, const Karta& karta) {
   const std::pair<platform::TextBox*, double> kwoty[] = {
       {&txtZasadnicza, rekord.Zasadnicza},
@@ -263,20 +264,33 @@ void FrmPlaca::PokazRekord(RekordPlacy& rekord, const Karta& karta) {
   };
   for (const auto& [pole, kwota] : kwoty)
     pole->SetText(platform::CStr(kwota));
-  if (!karta.DataZatrudnienia.empty())
+  if (Pokaz(rekord.DataZatrudnienia).empty())
     rekord.DataZatrudnienia = platform::Left(karta.DataZatrudnienia, 10);
   txtDataZatrudnienia.SetText(Pokaz(rekord.DataZatrudnienia));
   txtDataZatrudnieniaDO.SetText(Pokaz(rekord.DataZatrudnieniaDO));
   txtWskTabeli.SetText(platform::UCase(Pokaz(rekord.WskTabeli)));
   txtROR.SetText(Pokaz(rekord.ROR));
-  if (karta.EtatMianownik > 0)
-    txtWskaznikEtatu.SetText(platform::CStr(karta.EtatLicznik / karta.EtatMianownik));
-  else
-    txtWskaznikEtatu.SetText(Pokaz(rekord.WskaznikEtatu));
+  PokazWskaznikEtatu(rekord, karta);
   txtBruttoOd01.SetText(platform::CStr(ZaokraglijDoGroszy(std::as_const(rekord.BruttoOd01))));
   txtNumerKontaROR.SetText(Pokaz(rekord.NumerKontaROR));
   PokazProgi(rekord);
   PokazOpcje(rekord);
+  ZapamietajTekstyWczytane();
+}
+
+void FrmPlaca::ZapamietajTekstyWczytane() {
+  wczytane_ = {.dataOd = txtDataZatrudnienia.Text(),
+               .dataDo = txtDataZatrudnieniaDO.Text(),
+               .numerKonta = txtNumerKontaROR.Text()};
+}
+
+// The working-time index as saved; the card's working time where the record
+// holds none.
+void FrmPlaca::PokazWskaznikEtatu(const RekordPlacy& rekord, const Karta& karta) {
+  if (LiczbaPola(rekord.WskaznikEtatu) == 0 && karta.EtatMianownik > 0)
+    txtWskaznikEtatu.SetText(platform::CStr(karta.EtatLicznik / karta.EtatMianownik));
+  else
+    txtWskaznikEtatu.SetText(Pokaz(rekord.WskaznikEtatu));
 }
 
 // The warnings of the first tax threshold and of the pension contributions'

@@ -121,8 +121,10 @@ class FrmPlaca : public OknoPracownika {
   void WczytajStawki();
   bool ZnajdzRekordPracownika(const Karta& karta);
   void PokazRekord(RekordPlacy& rekord, const Karta& karta);
+  void PokazWskaznikEtatu(const RekordPlacy& rekord, const Karta& karta);
   void PokazProgi(const RekordPlacy& rekord);
   void PokazOpcje(const RekordPlacy& rekord);
+  void ZapamietajTekstyWczytane();
   void cmdKoniecP_Click();
   void ZglosBladWczytania(int numer, int krok, bool przyCzytaniuPlacy);
   Karta KartaOsoby() const;
@@ -132,6 +134,8 @@ class FrmPlaca : public OknoPracownika {
   void ZapiszOknoDoRekordu(RekordPlacy& rekord);
   std::vector<platform::TextBox*> PolaKwot();
   bool LiczbyPoprawne();
+  const std::string& Opis(const platform::Control& pole) const;
+  bool NumerKontaPoprawny();
   void NormalizujPola();
   double WartoscPola(const platform::TextBox& pole) const;
   void txtKosztyUzyskania_MouseDown();
@@ -156,6 +160,15 @@ class FrmPlaca : public OknoPracownika {
   // The employee's own record as last loaded, created or saved: the costs
   // default reads its group letter and base pay.
   RekordPlacy rekordPracownika_;
+  // The texts of the dates and the account number as the load showed them: a
+  // save checks them only when typed anew in this window, so that a date or
+  // number stored in an older form does not stop every save.
+  struct TekstyWczytane {
+    std::string dataOd;
+    std::string dataDo;
+    std::string numerKonta;
+  };
+  TekstyWczytane wczytane_;
   // Each box's caption beside it, for the message that names a wrong box.
   std::vector<std::pair<const platform::Control*, const platform::Label*>> opisyPol_;
 };

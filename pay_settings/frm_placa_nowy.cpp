@@ -45,7 +45,7 @@ void FrmPlaca::ZalozPlikPlac(const Karta& karta) {
 
 // A new record's defaults as the window shows them, so that what a save stores
 // is what the user sees: the amounts empty, the year's costs and relief, the
-// first bracket's rate, the card's hire date, and the options and switches of
+// first bracket's rate, the card's hire date and working time, and the options and switches of
 // the record chosen. A new record has no account number, so no transfer to the
 // bank is chosen.
 void FrmPlaca::PokazNowyRekord(const RekordPlacy& nowy, const Karta& karta) {
@@ -62,7 +62,9 @@ void FrmPlaca::PokazNowyRekord(const RekordPlacy& nowy, const Karta& karta) {
   txtKwotaUlgi.SetText(platform::CStr(LiczbaPola(ulgaRoku_)));
   txtZastosStaPOD.SetText(PrzecinekNaKropke(platform::CStr(platform::Val(Stawka1) / 100)));
   txtDataZatrudnienia.SetText(platform::Left(karta.DataZatrudnienia, 10));
+  PokazWskaznikEtatu(nowy, karta);
   PokazOpcje(nowy);
+  ZapamietajTekstyWczytane();
 }
 
 // Adds the employee's new record at the end of the pay file and says that the

@@ -33,8 +33,8 @@ TEST_F(FrmPlacaTest, LoadFillsTheWindowFromTheEmployeesRecord) {
   EXPECT_EQ(frmPlaca->txtPremia.Text(), "0,1");
   EXPECT_EQ(frmPlaca->txtBruttoOd01.Text(), "12345,68");
   EXPECT_EQ(frmPlaca->txtWskTabeli.Text(), "M1");
-  EXPECT_EQ(frmPlaca->txtDataZatrudnienia.Text(), "01-09-1999");
-  EXPECT_EQ(frmPlaca->txtWskaznikEtatu.Text(), "0,5");
+  EXPECT_EQ(frmPlaca->txtDataZatrudnienia.Text(), "15-03-2000") << "the record's, not the card's";
+  EXPECT_EQ(frmPlaca->txtWskaznikEtatu.Text(), "1") << "the record's, not the card's";
   EXPECT_EQ(frmPlaca->txtZastosStaPOD.Text(), "0");
   EXPECT_EQ(frmPlaca->Label10.Caption(), "Na&Dliczbowe");
   EXPECT_FALSE(frmPlaca->cmdWpiszDane.Visible());
@@ -135,6 +135,131 @@ TEST_F(FrmPlacaTest, AnAmountNotWhollyANumberIsNamedByItsCaptionAndNothingIsSave
   frmPlaca->cmdZapiszZmiany.Click();
   EXPECT_EQ(dialogs.Shown().back().prompt, "Błędna liczba w polu Zastosowana st.podat(k^%)");
   EXPECT_EQ(folder.ReadFile("SZKOLA\\bazy\\L01.dta"), przedZapisem);
+}
+
+// Every amount has the greatest amount as its bound, the applied rate and the
+// index the greatest percent; the dates are days of the calendar and the
+// account number digits: each wrong box is named and the file stays as it was.
+TEST_F(FrmPlacaTest, EveryBoxOutsideItsFormOrBoundIsNamedAndNothingIsSaved) {
+  ZapiszPlace({Kowalski()});
+  const std::string przed = folder.ReadFile("SZKOLA\\bazy\\L01.dta");
+  frmPlaca->Show();
+  const std::string trzystaCyfr(300, '1');
+  struct Przypadek {
+    platform::TextBox* pole;
+    std::string tekst;
+    std::string komunikat;
+  };
+  const Przypadek przypadki[] = {
+      {&frmPlaca->txtZasadnicza, trzystaCyfr, "Błędna liczba w polu ZAsadnicza"},
+      {&frmPlaca->txtZasadnicza, "10000000000000", "Błędna liczba w polu ZAsadnicza"},
+      {&frmPlaca->txtStawkaP, trzystaCyfr, "Błędna liczba w polu Stawka zaszeregowania"},
+      {&frmPlaca->txtBruttoOd01, "12zł50", "Błędna liczba w polu Brutto Od 01,01"},
+      {&frmPlaca->txtROR, "1.200,50", "Błędna liczba w polu ROR z listy pł(kwota)"},
+      {&frmPlaca->txtKwotaUlgi, "abc", "Błędna liczba w polu Kwota ulgi podatkowa"},
+      {&frmPlaca->txtZastosStaPOD, "101", "Błędna liczba w polu Zastosowana st.podat(k^%)"},
+      {&frmPlaca->txtWskaznikEtatu, trzystaCyfr, "Błędna liczba w polu Wskaznik etatu"},
+      {&frmPlaca->txtDataZatrudnienia, "31-02-2009",
+       "Błędna data w polu DataZatrud.dd/mm/rrrr Od (wpisz dzień, który jest w kalendarzu, jako "
+       "dd-mm-rrrr)"},
+      {&frmPlaca->txtDataZatrudnienia, "12zł50",
+       "Błędna data w polu DataZatrud.dd/mm/rrrr Od (wpisz dzień, który jest w kalendarzu, jako "
+       "dd-mm-rrrr)"},
+      {&frmPlaca->txtDataZatrudnieniaDO, "00-00-0000",
+       "Błędna data w polu Do (wpisz dzień, który jest w kalendarzu, jako dd-mm-rrrr)"},
+      {&frmPlaca->txtNumerKontaROR, "12zł50",
+       "W polu Nr konta ROR wpisz same cyfry (można je rozdzielić odstępami)"},
+      {&frmPlaca->txtNumerKontaROR, "12 3456 7890 1234 5678 9012 3456 7",
+       "Numer w polu Nr konta ROR jest za długi: numer konta ma 26 cyfr"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    const std::string byl = p.pole->Text();
+    p.pole->SetText(p.tekst);
+    dialogs.Answer(answer::kOk);
+    frmPlaca->cmdZapiszZmiany.Click();
+    EXPECT_EQ(dialogs.Shown().back().prompt, p.komunikat);
+    EXPECT_EQ(folder.ReadFile("SZKOLA\\bazy\\L01.dta"), przed);
+    p.pole->SetText(byl);
+  }
+}
+
+// Dates and an account number stored in an older form are checked only when
+// typed anew: a save of another box keeps them as they were.
+TEST_F(FrmPlacaTest, StoredDatesAndAccountInAnOlderFormDoNotStopASaveOfAnotherBox) {
+  RekordPlacy kowalski = Kowalski();
+  kowalski.DataZatrudnienia = "2000-03-15";
+  kowalski.DataZatrudnieniaDO = "bezterminowo";
+  kowalski.NumerKontaROR = "PL61 1090 1014 0000 0712 1981 2874";
+  ZapiszPlace({kowalski});
+  frmPlaca->Show();
+  frmPlaca->Option2.Click();
+  frmPlaca->txtPremia.SetText("250");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany wykonane !");
+  const RekordPlacy k = Place()[0];
+  EXPECT_EQ(k.Premia, 250);
+  EXPECT_EQ(k.DataZatrudnienia, platform::Variant("2000-03-15"));
+  EXPECT_EQ(k.DataZatrudnieniaDO, platform::Variant("bezterminowo"));
+  EXPECT_EQ(k.NumerKontaROR, platform::Variant("PL61 1090 1014 0000 0712 1981 2874"));
+}
+
+// The greatest base pay gives an allowance the next save reads again, and the
+// dates and the account number in the forms the program reads are saved.
+TEST_F(FrmPlacaTest, TheGreatestBaseAndTheDatesInTheirFormsAreSavedTwice) {
+  ZapiszPlace({Kowalski()});
+  frmPlaca->Show();
+  frmPlaca->txtZasadnicza.SetText("9 999 999 999 999,99");
+  frmPlaca->txtDataZatrudnienia.SetText("15/03/2000");
+  frmPlaca->txtDataZatrudnieniaDO.SetText("31.12.2030");
+  frmPlaca->txtNumerKontaROR.SetText("12 3456 7890 1234 5678 9012 3456");
+  frmPlaca->txtNocny.SetText("-0");
+  frmPlaca->Option1.Click();
+  for (int zapis = 0; zapis < 2; ++zapis) {
+    dialogs.Answer(answer::kOk);
+    frmPlaca->cmdZapiszZmiany.Click();
+    EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany wykonane !") << frmPlaca->txtStazowy.Text();
+  }
+  const RekordPlacy k = Place()[0];
+  EXPECT_EQ(k.Zasadnicza, 9999999999999.99);
+  EXPECT_GT(k.Stazowy, 0);
+  EXPECT_EQ(k.Nocny, 0);
+  EXPECT_EQ(k.DataZatrudnienia, platform::Variant("15/03/2000"));
+  EXPECT_EQ(k.DataZatrudnieniaDO, platform::Variant("31.12.2030"));
+  EXPECT_EQ(k.NumerKontaROR, platform::Variant("12 3456 7890 1234 5678 9012 3456"));
+}
+
+// The typed hire date and working-time index are kept: saved, the window closed
+// and opened again for the same employee shows them, though the card shows
+// another date and working time, and the next save stores them again.
+TEST_F(FrmPlacaTest, TheTypedHireDateAndIndexAreShownAgainAfterReopening) {
+  RekordPlacy kowalski = Kowalski();
+  kowalski.DataZatrudnienia = "";
+  ZapiszPlace({kowalski});
+  frmOsoba1->txtEtat.SetText("1");
+  frmOsoba1->txtEtat2.SetText("2");
+  frmOsoba1->txtDataZatrudnienia.SetText("01-09-1999");
+  frmPlaca->Show();
+  EXPECT_EQ(frmPlaca->txtDataZatrudnienia.Text(), "01-09-1999")
+      << "the card's, the record has none";
+  EXPECT_EQ(frmPlaca->txtWskaznikEtatu.Text(), "0,5") << "the card's, the record has none";
+  frmPlaca->txtDataZatrudnienia.SetText("01/02/2008");
+  frmPlaca->txtWskaznikEtatu.SetText("0,75");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany wykonane !");
+  frmPlaca.Unload();
+  const std::string zapisany = folder.ReadFile("SZKOLA\\bazy\\L01.dta");
+
+  frmPlaca->Show();
+  EXPECT_EQ(frmPlaca->txtDataZatrudnienia.Text(), "01/02/2008");
+  EXPECT_EQ(frmPlaca->txtWskaznikEtatu.Text(), "0,75");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+  EXPECT_EQ(Place()[0].DataZatrudnienia, platform::Variant("01/02/2008"));
+  EXPECT_EQ(Place()[0].WskaznikEtatu, platform::Variant(0.75));
+  EXPECT_EQ(folder.ReadFile("SZKOLA\\bazy\\L01.dta"), zapisany);
 }
 
 TEST_F(FrmPlacaTest, ReliefDefaultIsDoubledOnceForSingleMotherOrJointSettlement) {

@@ -91,7 +91,7 @@ void FrmPlaca::ZapiszZmianyOkna() {
 }
 
 // The window's values into the employee's record: the normalised boxes, the
-// applied rate, the working-time index from the card, the seniority allowance,
+// applied rate, the working-time index as shown, the seniority allowance,
 // the options and the switches. The identity fields stay as they are.
 void FrmPlaca::ZapiszOknoDoRekordu(RekordPlacy& rekord) {
   NormalizujPola();
@@ -99,8 +99,6 @@ void FrmPlaca::ZapiszOknoDoRekordu(RekordPlacy& rekord) {
     txtZastosStaPOD_MouseDown();
   txtZastosStaPOD.SetText(PrzecinekNaKropke(txtZastosStaPOD.Text()));
   rekord.ZastosStaPOD = WartoscPola(txtZastosStaPOD);
-  if (karta_.EtatMianownik > 0)
-    txtWskaznikEtatu.SetText(ZKropka(karta_.EtatLicznik / karta_.EtatMianownik));
   rekord.WskaznikEtatu = WartoscPola(txtWskaznikEtatu);
   rekord.Zasadnicza = WartoscPola(txtZasadnicza);
   // The allowance is computed only when "Tak" is chosen: with neither option
@@ -184,17 +182,57 @@ std::vector<platform::TextBox*> FrmPlaca::PolaKwot() {
 }
 
 // Every box a save reads as a number, the applied rate included, holds one or
-// is empty; otherwise the first wrong box is named by its caption.
+// is empty, an amount no larger than the greatest amount, the applied rate and
+// the working-time index no larger than the greatest percent. The hire and end
+// dates typed in this window are days of the calendar with the separators the
+// seniority computation reads, and an account number typed in it holds digits
+// and blanks only, at most the digits of an account number. Otherwise the
+// first wrong box is named by its caption.
 bool FrmPlaca::LiczbyPoprawne() {
   std::vector<platform::TextBox*> pola = PolaKwot();
   pola.push_back(&txtZastosStaPOD);
   std::vector<PoleLiczby> wpisane;
   for (const platform::TextBox* pole : pola) {
-    const auto opis = std::find_if(opisyPol_.begin(), opisyPol_.end(),
-                                   [pole](const auto& para) { return para.first == pole; });
-    wpisane.push_back({opis->second->Caption(), pole->Text()});
+    const bool ulamek = pole == &txtZastosStaPOD || pole == &txtWskaznikEtatu;
+    wpisane.push_back({Opis(*pole), pole->Text(), ulamek ? kNajwiekszyProcent : kNajwiekszaKwota});
   }
-  return LiczbyWpisanePoprawne(wpisane);
+  std::vector<PoleDaty> daty;
+  for (const auto& [pole, wczytany] : {std::pair{&txtDataZatrudnienia, &wczytane_.dataOd},
+                                       std::pair{&txtDataZatrudnieniaDO, &wczytane_.dataDo}}) {
+    if (pole->Text() != *wczytany)
+      daty.push_back({Opis(*pole), pole->Text()});
+  }
+  return LiczbyWpisanePoprawne(wpisane) &&
+         DatyWpisanePoprawne(daty, UkladDaty::kZDowolnymRozdzielnikiem) &&
+         (txtNumerKontaROR.Text() == wczytane_.numerKonta || NumerKontaPoprawny());
+}
+
+// The caption beside a box, as the window shows it.
+const std::string& FrmPlaca::Opis(const platform::Control& pole) const {
+  const auto opis = std::find_if(opisyPol_.begin(), opisyPol_.end(),
+                                 [&pole](const auto& para) { return para.first == &pole; });
+  return opis->second->Caption();
+}
+
+// An account number has 26 digits, which the window takes grouped by blanks.
+bool FrmPlaca::NumerKontaPoprawny() {
+  constexpr std::size_t kCyfrNumeruKonta = 26;
+  const std::string numer = txtNumerKontaROR.Text();
+  if (numer.find_first_not_of("0123456789 ") != std::string::npos) {
+    platform::MsgBox("W polu " + Opis(txtNumerKontaROR) +
+                         " wpisz same cyfry (można je rozdzielić "
+                         "odstępami)",
+                     mb::kExclamation, "Błąd");
+    return false;
+  }
+  if (static_cast<std::size_t>(std::count_if(
+          numer.begin(), numer.end(), [](char znak) { return znak != ' '; })) > kCyfrNumeruKonta) {
+    platform::MsgBox("Numer w polu " + Opis(txtNumerKontaROR) + " jest za długi: numer konta ma " +
+                         std::to_string(kCyfrNumeruKonta) + " cyfr",
+                     mb::kExclamation, "Błąd");
+    return false;
+  }
+  return true;
 }
 
 // The number boxes show their texts with points in place of commas.

@@ -33,36 +33,51 @@ struct PoleOkna {
   platform::TextBox FrmPodatki::*pole;
   platform::Variant RekordStawek::*wRekordzie;
   Rodzaj rodzaj;
-  const char* opis;  // the caption of the label above the box; none for nullptr
+  const char* opis;                      // the caption of the label above the box; none for nullptr
+  double najwieksza = kNajwiekszaKwota;  // the bound of its number: a percent for a rate
 };
 
 // The boxes in the order they stand in the window; the index of a box here is
 // the index of its label in lbOpis.
 const PoleOkna kPolaOkna[] = {
-    {&FrmPodatki::txtStawka1, &RekordStawek::Stawka1, Rodzaj::kTekst, "Stawka 1"},
+    {&FrmPodatki::txtStawka1, &RekordStawek::Stawka1, Rodzaj::kTekst, "Stawka 1",
+     kNajwiekszyProcent},
     {&FrmPodatki::txtProgI, &RekordStawek::ProgI, Rodzaj::kTekst, " do"},
-    {&FrmPodatki::txtStawka2, &RekordStawek::Stawka2, Rodzaj::kTekst, "Stawka 2"},
+    {&FrmPodatki::txtStawka2, &RekordStawek::Stawka2, Rodzaj::kTekst, "Stawka 2",
+     kNajwiekszyProcent},
     {&FrmPodatki::txtProgII, &RekordStawek::ProgII, Rodzaj::kTekst, " do"},
-    {&FrmPodatki::txtStawka3, &RekordStawek::Stawka3, Rodzaj::kTekst, "Stawka 3"},
+    {&FrmPodatki::txtStawka3, &RekordStawek::Stawka3, Rodzaj::kTekst, "Stawka 3",
+     kNajwiekszyProcent},
     {&FrmPodatki::txtProgIII, &RekordStawek::ProgIII, Rodzaj::kTekst, " do"},
-    {&FrmPodatki::txtStawka4, &RekordStawek::Stawka4, Rodzaj::kTekst, "Stawka 4"},
+    {&FrmPodatki::txtStawka4, &RekordStawek::Stawka4, Rodzaj::kTekst, "Stawka 4",
+     kNajwiekszyProcent},
     {&FrmPodatki::txtProgIV, &RekordStawek::ProgIV, Rodzaj::kTekst, " do"},
     {&FrmPodatki::txtKwotaUlgi, &RekordStawek::KwotaUlgi, Rodzaj::kLiczba, "Kwota ulgi podatkowej"},
     {&FrmPodatki::txtKosztyUzyskania, &RekordStawek::KosztyUzyskania, Rodzaj::kLiczba,
      "Koszty uzyskania normalne"},
     {&FrmPodatki::txtPRKu, &RekordStawek::PRKu, Rodzaj::kLiczba, "Koszty uzyskania zwiekszone"},
-    {&FrmPodatki::txtUbrent, &RekordStawek::Ubrent, Rodzaj::kLiczba, "Stawka Rentowa"},
-    {&FrmPodatki::txtsklRentPrd, &RekordStawek::SklRentPrd, Rodzaj::kLiczba, nullptr},
-    {&FrmPodatki::txtUbemer, &RekordStawek::Ubemer, Rodzaj::kLiczba, "Stawka Emerytalna"},
-    {&FrmPodatki::txtUbChor, &RekordStawek::UbChor, Rodzaj::kLiczba, "Stawka Chorobowa"},
-    {&FrmPodatki::txtUbWypad, &RekordStawek::UbWypad, Rodzaj::kLiczba, "Stawka Wypadkowa"},
-    {&FrmPodatki::txtStaFEP, &RekordStawek::StaFEP, Rodzaj::kLiczba, "Stawka na FEP"},
+    {&FrmPodatki::txtUbrent, &RekordStawek::Ubrent, Rodzaj::kLiczba, "Stawka Rentowa",
+     kNajwiekszyProcent},
+    {&FrmPodatki::txtsklRentPrd, &RekordStawek::SklRentPrd, Rodzaj::kLiczba, nullptr,
+     kNajwiekszyProcent},
+    {&FrmPodatki::txtUbemer, &RekordStawek::Ubemer, Rodzaj::kLiczba, "Stawka Emerytalna",
+     kNajwiekszyProcent},
+    {&FrmPodatki::txtUbChor, &RekordStawek::UbChor, Rodzaj::kLiczba, "Stawka Chorobowa",
+     kNajwiekszyProcent},
+    {&FrmPodatki::txtUbWypad, &RekordStawek::UbWypad, Rodzaj::kLiczba, "Stawka Wypadkowa",
+     kNajwiekszyProcent},
+    {&FrmPodatki::txtStaFEP, &RekordStawek::StaFEP, Rodzaj::kLiczba, "Stawka na FEP",
+     kNajwiekszyProcent},
     {&FrmPodatki::txtKasach, &RekordStawek::Kasach, Rodzaj::kLiczba,
-     "Stawka Zdrowotna Kasa razem  (np.9)"},
-    {&FrmPodatki::txtstZDI, &RekordStawek::StZDI, Rodzaj::kLiczba, "Stawka Zdrowotna Indywidualna"},
-    {&FrmPodatki::txtFuPr, &RekordStawek::FuPr, Rodzaj::kLiczba, "Stawka  na Fundusz Pracy"},
-    {&FrmPodatki::txtFGSP, &RekordStawek::FGSP, Rodzaj::kLiczba, "Stawka na Fundusz Gwar.Św.Pr."},
-    {&FrmPodatki::txtDniPracy, &RekordStawek::DniPracy, Rodzaj::kLiczba, "Ilość dni pracy w mies."},
+     "Stawka Zdrowotna Kasa razem  (np.9)", kNajwiekszyProcent},
+    {&FrmPodatki::txtstZDI, &RekordStawek::StZDI, Rodzaj::kLiczba, "Stawka Zdrowotna Indywidualna",
+     kNajwiekszyProcent},
+    {&FrmPodatki::txtFuPr, &RekordStawek::FuPr, Rodzaj::kLiczba, "Stawka  na Fundusz Pracy",
+     kNajwiekszyProcent},
+    {&FrmPodatki::txtFGSP, &RekordStawek::FGSP, Rodzaj::kLiczba, "Stawka na Fundusz Gwar.Św.Pr.",
+     kNajwiekszyProcent},
+    {&FrmPodatki::txtDniPracy, &RekordStawek::DniPracy, Rodzaj::kLiczba, "Ilość dni pracy w mies.",
+     kNajwiecejDni},
     {&FrmPodatki::txtZR, &RekordStawek::ZR, Rodzaj::kLiczba, "Kwota zasilku rodzinego  na 1 os."},
     {&FrmPodatki::txtZPielegnacyjny, &RekordStawek::ZPielegnacyjny, Rodzaj::kLiczba,
      "Kwota zasiłku pielęgnacyjnego"},
@@ -71,7 +86,7 @@ const PoleOkna kPolaOkna[] = {
     {&FrmPodatki::txtSklZWZ, &RekordStawek::SklZWZ, Rodzaj::kLiczba, "Związek Zawodowy"},
     {&FrmPodatki::txtSklPZU, &RekordStawek::SklPZU, Rodzaj::kLiczba, "Składka na PZU"},
     {&FrmPodatki::txtTrzynastka, &RekordStawek::Trzynastka, Rodzaj::kLiczba,
-     "Wskaźnik trzynastki np. 8.5"},
+     "Wskaźnik trzynastki np. 8.5", kNajwiekszyProcent},
     {&FrmPodatki::txtPodstawaDoKZP, &RekordStawek::PodstawaDoKZP, Rodzaj::kSlowoKluczowe,
      "Podstawa do skladek KZP np: brutto lub zasadnicza, mbrutto (-chorobowe)   "
      "funkcyjny(zasadnicza +funkcyjny)"},
@@ -250,7 +265,7 @@ bool FrmPodatki::LiczbyPoprawne(const std::vector<const platform::TextBox*>& pud
     opisWiersza = pole.opis != nullptr ? pole.opis : opisWiersza;
     const platform::TextBox& pudelko = this->*pole.pole;
     if (std::find(pudelka.begin(), pudelka.end(), &pudelko) != pudelka.end())
-      pola.push_back({opisWiersza, pudelko.Text()});
+      pola.push_back({opisWiersza, pudelko.Text(), pole.najwieksza});
   }
   return LiczbyWpisanePoprawne(pola);
 }

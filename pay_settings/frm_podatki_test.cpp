@@ -135,23 +135,39 @@ TEST_F(FrmPodatkiTest, ARateLimitOrAmountNotWhollyANumberIsNamedByItsLabelAndNot
     const char* tekst;
     const char* komunikat;
   };
+  const std::string trzystaCyfr(300, '1');
   const Przypadek przypadki[] = {
       {&FrmPodatki::txtStawka1, "19%", "Błędna liczba w polu Stawka 1"},
       {&FrmPodatki::txtProgI, "85.528,00", "Błędna liczba w polu do"},
       {&FrmPodatki::txtsklRentPrd, "6,5,", "Błędna liczba w polu Stawka Rentowa"},
       {&FrmPodatki::txtDniPracy, "21 dni", "Błędna liczba w polu Ilość dni pracy w mies."},
+      {&FrmPodatki::txtStawka2, trzystaCyfr.c_str(), "Błędna liczba w polu Stawka 2"},
+      {&FrmPodatki::txtProgII, trzystaCyfr.c_str(), "Błędna liczba w polu do"},
+      {&FrmPodatki::txtUbemer, "100,01", "Błędna liczba w polu Stawka Emerytalna"},
+      {&FrmPodatki::txtKwotaUlgi, "10000000000000", "Błędna liczba w polu Kwota ulgi podatkowej"},
+      {&FrmPodatki::txtZR, "12zł50", "Błędna liczba w polu Kwota zasilku rodzinego  na 1 os."},
+      {&FrmPodatki::txtMInBRUTTO, "1.200,50",
+       "Błędna liczba w polu Najniższe wynagrodzenie brutto"},
+      {&FrmPodatki::txtSklPZU, "abc", "Błędna liczba w polu Składka na PZU"},
+      {&FrmPodatki::txtKwotaGRE, "31-02-2009",
+       "Błędna liczba w polu Graniczna kwota do składek Emerytanej i Rentowej."},
+      {&FrmPodatki::txtDniPracy, "367", "Błędna liczba w polu Ilość dni pracy w mies."},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.tekst);
+    const std::string byl = (*frmPodatki.*p.pole).Text();
     (*frmPodatki.*p.pole).SetText(p.tekst);
     dialogs.Answer(platform::answer::kOk);
     frmPodatki->cmdZapisz.Click();
     EXPECT_EQ(dialogs.Shown().back().prompt, p.komunikat);
     EXPECT_EQ(folder.ReadFile("dane\\Dane.dta"), przed);
-    (*frmPodatki.*p.pole).SetText("1 200,5");
+    (*frmPodatki.*p.pole).SetText(byl);
   }
+  frmPodatki->txtZR.SetText("1 200,5");
+  frmPodatki->txtUbemer.SetText("-0");
   frmPodatki->cmdZapisz.Click();
-  EXPECT_EQ(Rekordy()[0].DniPracy, platform::Variant(1200.5));
+  EXPECT_EQ(Rekordy()[0].ZR, platform::Variant(1200.5));
+  EXPECT_EQ(Rekordy()[0].Ubemer, platform::Variant(0));
 }
 
 TEST_F(FrmPodatkiTest, AYearWithoutRecordIsAppendedOnYesWithTheLastRecordsCarriedFields) {

@@ -148,19 +148,19 @@ void FrmPotracenia::PokazRekord(const RekordPlacy& rekord) {
 
 bool FrmPotracenia::LiczbyPoprawne() const {
   return LiczbyWpisanePoprawne({
-      {lbOpisZFMPozyczka.Caption(), txtZFMPozyczka.Text()},
-      {lbOpisZFMRata.Caption(), txtZFMRata.Text()},
-      {lbOpisZwiazek.Caption(), txtZwiazek.Text()},
-      {lbOpisSolidarnosc.Caption(), txtSolidarnosc.Text()},
-      {lbOpisKZPWklady.Caption(), txtKZPWklady.Text()},
-      {lbOpisKZPSkladka.Caption(), txtKZPSkladka.Text()},
-      {lbOpisKZPpozyczka.Caption(), txtKZPpozyczka.Text()},
-      {lbOpisKZPRata.Caption(), txtKZPRata.Text()},
-      {lbOpisPotracenie1.Caption(), txtPotracenie1.Text()},
-      {lbOpisPotracenie2.Caption(), txtPotracenie2.Text()},
-      {lbOpisPOTRInne.Caption(), txtPOTRInne.Text()},
-      {lbOpisPZU.Caption(), txtPZU.Text()},
-      {lbOpisPotraceniaPoZasilkach.Caption(), txtPotraceniaPoZasilkach.Text()},
+      {lbOpisZFMPozyczka.Caption(), txtZFMPozyczka.Text(), kNajwiekszaKwota},
+      {lbOpisZFMRata.Caption(), txtZFMRata.Text(), kNajwiekszaKwota},
+      {lbOpisZwiazek.Caption(), txtZwiazek.Text(), kNajwiekszaKwota},
+      {lbOpisSolidarnosc.Caption(), txtSolidarnosc.Text(), kNajwiekszaKwota},
+      {lbOpisKZPWklady.Caption(), txtKZPWklady.Text(), kNajwiekszaKwota},
+      {lbOpisKZPSkladka.Caption(), txtKZPSkladka.Text(), kNajwiekszaKwota},
+      {lbOpisKZPpozyczka.Caption(), txtKZPpozyczka.Text(), kNajwiekszaKwota},
+      {lbOpisKZPRata.Caption(), txtKZPRata.Text(), kNajwiekszaKwota},
+      {lbOpisPotracenie1.Caption(), txtPotracenie1.Text(), kNajwiekszaKwota},
+      {lbOpisPotracenie2.Caption(), txtPotracenie2.Text(), kNajwiekszaKwota},
+      {lbOpisPOTRInne.Caption(), txtPOTRInne.Text(), kNajwiekszaKwota},
+      {lbOpisPZU.Caption(), txtPZU.Text(), kNajwiekszaKwota},
+      {lbOpisPotraceniaPoZasilkach.Caption(), txtPotraceniaPoZasilkach.Text(), kNajwiekszaKwota},
   });
 }
 

@@ -142,7 +142,10 @@ TEST_F(FrmPotraceniaTest, AnAmountNotWhollyANumberIsNamedByItsLabelAndNothingIsS
   const std::string przedZapisem = PlikPlac();
   frmPotracenia.Show();
   Wpisz(frmPotracenia->txtPZU, "45");
-  for (const char* tekst : {"1.200,50", "12zł50", "1e300", "abc"}) {
+  const std::string trzystaCyfr(300, '1');
+  for (const std::string& tekst :
+       {std::string("1.200,50"), std::string("12zł50"), std::string("1e300"), std::string("abc"),
+        trzystaCyfr, std::string("10000000000000"), std::string("31-02-2009")}) {
     SCOPED_TRACE(tekst);
     Wpisz(frmPotracenia->txtPotracenie1, tekst);
     dialogs.Answer(platform::answer::kOk);

@@ -141,7 +141,7 @@ bool FrmTaryfikator::LiczbyPoprawne() const {
                     lbWiersz(i / kKolumny).Caption());
   std::vector<PoleLiczby> pola;
   for (int i = 0; i < kPolaTaryfikatora; ++i)
-    pola.push_back({nazwy[i], txtPlaca(i).Text()});
+    pola.push_back({nazwy[i], txtPlaca(i).Text(), kNajwiekszaKwota});
   return LiczbyWpisanePoprawne(pola);
 }
 

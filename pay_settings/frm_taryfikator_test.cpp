@@ -92,19 +92,23 @@ TEST_F(FrmTaryfikatorTest, ABoxNotWhollyANumberIsNamedByItsCellAndNeitherSaveNor
   rekord.WskTabeli = "K2";
   ZapiszPlaceListy("NAUCZ", {rekord});
   WypelnijSiatke();
-  frmTaryfikator->txtPlaca(5).SetText("1.800,00");
   const std::string tabela = folder.ReadFile("dane\\tabela.dat");
   const std::string place = folder.ReadFile("ORVETA\\bazy\\NAUCZ.dta");
 
-  dialogs.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
-  frmTaryfikator->cmdZapisz.Click();
-  frmTaryfikator->cmdWymienZasadnicza.Click();
+  for (const std::string& tekst : {std::string("1.800,00"), std::string(300, '1')}) {
+    SCOPED_TRACE(tekst);
+    frmTaryfikator->txtPlaca(5).SetText(tekst);
+    const std::size_t przed = dialogs.Shown().size();
+    dialogs.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    frmTaryfikator->cmdZapisz.Click();
+    frmTaryfikator->cmdWymienZasadnicza.Click();
 
-  ASSERT_EQ(dialogs.Shown().size(), 2u);
-  EXPECT_EQ(dialogs.Shown()[0].prompt, "Błędna liczba w polu K2");
-  EXPECT_EQ(dialogs.Shown()[1].prompt, "Błędna liczba w polu K2");
-  EXPECT_EQ(folder.ReadFile("dane\\tabela.dat"), tabela);
-  EXPECT_EQ(folder.ReadFile("ORVETA\\bazy\\NAUCZ.dta"), place);
+    ASSERT_EQ(dialogs.Shown().size(), przed + 2);
+    EXPECT_EQ(dialogs.Shown()[przed].prompt, "Błędna liczba w polu K2");
+    EXPECT_EQ(dialogs.Shown()[przed + 1].prompt, "Błędna liczba w polu K2");
+    EXPECT_EQ(folder.ReadFile("dane\\tabela.dat"), tabela);
+    EXPECT_EQ(folder.ReadFile("ORVETA\\bazy\\NAUCZ.dta"), place);
+  }
 }
 
 TEST_F(FrmTaryfikatorTest, AFailedSaveIsReportedWithItsNumber) {

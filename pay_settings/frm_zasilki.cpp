@@ -95,12 +95,12 @@ void FrmZasilki::PokazRekord(const RekordPlacy& rekord) {
 // The two boxes of a row share its label: the number of persons, then the amount.
 bool FrmZasilki::LiczbyPoprawne() const {
   return LiczbyWpisanePoprawne({
-      {lbPielegnacyjny.Caption(), txtIloscOsZP.Text()},
-      {lbPielegnacyjny.Caption(), txtPielegnacyjny.Text()},
-      {lbRodzinny.Caption(), txtIloscOsZR.Text()},
-      {lbRodzinny.Caption(), txtRodzinny.Text()},
-      {lbZWychowawczy.Caption(), txtZWychowawczy.Text()},
-      {lbZasilekZUS.Caption(), txtZasilekZUS.Text()},
+      {lbPielegnacyjny.Caption(), txtIloscOsZP.Text(), kNajwiekszaKwota},
+      {lbPielegnacyjny.Caption(), txtPielegnacyjny.Text(), kNajwiekszaKwota},
+      {lbRodzinny.Caption(), txtIloscOsZR.Text(), kNajwiekszaKwota},
+      {lbRodzinny.Caption(), txtRodzinny.Text(), kNajwiekszaKwota},
+      {lbZWychowawczy.Caption(), txtZWychowawczy.Text(), kNajwiekszaKwota},
+      {lbZasilekZUS.Caption(), txtZasilekZUS.Text(), kNajwiekszaKwota},
   });
 }
 

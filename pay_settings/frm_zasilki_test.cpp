@@ -83,6 +83,13 @@ TEST_F(FrmZasilkiTest, ANumberOfPersonsNotWhollyANumberIsNamedByItsRowsLabelAndN
 
   EXPECT_EQ(dialogs.Shown().back().prompt, "Błędna liczba w polu Rodzinny iloscOs/kwota");
   EXPECT_EQ(PlikPlac(), przedZapisem);
+
+  Wpisz(frmZasilki->txtIloscOsZR, "3");
+  Wpisz(frmZasilki->txtZasilekZUS, std::string(300, '1'));
+  dialogs.Answer(platform::answer::kOk);
+  frmZasilki->CmdZapiszZasilki.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Błędna liczba w polu Dodatki do zasiłku rodzinnego");
+  EXPECT_EQ(PlikPlac(), przedZapisem);
 }
 
 TEST_F(FrmZasilkiTest, SavingChangesOnlyTheEmployeesItemsAndKeepsChangesMadeMeanwhile) {
