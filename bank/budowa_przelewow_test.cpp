@@ -138,6 +138,56 @@ TEST_F(BudowaPrzelewow, NegativeAmountIsLeftOutAndListedInTheClosingMessage) {
   EXPECT_EQ(dialogi.Shown()[0].style, mb::kInformation);
 }
 
+// The amount is rounded to grosze as the build takes it, as the program rounds
+// money; one that rounds to 0,00 is left out and listed like a negative one.
+TEST_F(BudowaPrzelewow, AmountIsTakenRoundedToGroszeAndOneOfNoGroszIsLeftOut) {
+  ZapiszKartyListy("ADM", {KartaPrzelewu("NOWAK", 10.005, 0, kKontoPKO),
+                           KartaPrzelewu("GROSZ", 0.004, 0, kKontoPKO),
+                           KartaPrzelewu("WÓJCIK", 0.1, 0.2, kKontoPKO)});
+  dialogi.Answer(answer::kOk);
+  EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020")), 10.3);
+  std::vector<double> kwoty;
+  for (const RekordPrzelewu& p : CzytajPrzelewy(SciezkaPrzelewow()))
+    kwoty.push_back(p.Kwota);
+  EXPECT_EQ(kwoty, (std::vector<double>{10, 0.3}));
+  EXPECT_NE(PlikPlatnika("ROR\\ROR20090510AB.dat").find("\",10,\"20090510\""), std::string::npos);
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Zbiór ROR sporządzony 0905\n\n"
+            "Pominięto przelewy, których kwota nie jest większa od zera:\n"
+            "GROSZ JAN: 0,00 zł");
+}
+
+// The one transfer list of a list date and set holds one bank's transfers:
+// building another bank's list asks first, a no keeps the stored list byte for
+// byte and builds nothing, a yes replaces it. The same bank's list is replaced
+// without a question.
+TEST_F(BudowaPrzelewow, AnotherBanksStoredListIsReplacedOnlyAfterAYes) {
+  DataListy = "31-12-2026";
+  SymbolZestawu = "A";
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "2612"),
+                       {KartaPrzelewu("NOWAK", 1000, 0, "12109000000000000000000001"),
+                        KartaPrzelewu("WÓJCIK", 2000, 0, "12105000000000000000000002")});
+  ASSERT_EQ(BudujPrzelewy(ZamowienieBanku("1090")), 1000.0);
+  ASSERT_EQ(BudujPrzelewy(ZamowienieBanku("1090")), 1000.0);
+  const std::string lista1090 = PlikPlatnika("ROR\\ROR20261231A.dat");
+  ASSERT_NE(lista1090.find("NOWAK"), std::string::npos);
+
+  dialogi.Answer(answer::kNo);
+  EXPECT_FALSE(BudujPrzelewy(ZamowienieBanku("1050")));
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt,
+            "Zbiór ROR za okres 2612 zestawu A zawiera już przelewy do innego banku (1090).\n"
+            "Czy zastąpić go przelewami do banku 1050?");
+  EXPECT_EQ(dialogi.Shown()[0].title, std::string("Zestawienie ROR Do Banku ") + kPKO);
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kYesNo + mb::kQuestion + mb::kDefaultButton2);
+  EXPECT_EQ(PlikPlatnika("ROR\\ROR20261231A.dat"), lista1090);
+
+  dialogi.Answer(answer::kYes);
+  EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1050")), 2000.0);
+  EXPECT_EQ(NazwiskaWPliku(), std::vector<std::string>{"WÓJCIK"});
+  EXPECT_EQ(dialogi.Shown().size(), 2u);
+}
+
 TEST_F(BudowaPrzelewow, NegativeStoredAmountOfAnAdditionalListIsLeftOut) {
   RekordListyDodatkowej ujemna = LiniaDodatkowa();
   ujemna.KwotaROR = -321.5;
@@ -163,6 +213,7 @@ TEST_F(BudowaPrzelewow, BankNumberTakesAccountsWithItFromTheThirdCharacterOrAtTh
                            KartaPrzelewu("ZBLANKAMI", 40, 0, "  12102012340000000000001234")});
   EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020")), 70.0);
   EXPECT_EQ(NazwiskaWPliku(), (std::vector<std::string>{"TRZECI", "POCZATEK", "ZBLANKAMI"}));
+  dialogi.Answer(answer::kYes);  // the list of 1020 is replaced
   EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1060")), 30.0);
   EXPECT_EQ(NazwiskaWPliku(), std::vector<std::string>{"INNY"});
 }
