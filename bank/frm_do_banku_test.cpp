@@ -227,6 +227,36 @@ TEST_F(OknoDoBanku, ATypedAmountIsRoundedOnceAndEveryFilePrintoutAndTotalTakesIt
                                                     "      0,00", "     30,00"}));
 }
 
+// The staff of a firm use two banks: the list built for 1090 is not replaced
+// by the one for 1050 without a question, and a no keeps the file and the grid.
+TEST_F(OknoDoBanku, AnotherBanksListIsKeptUnlessTheUserAgreesToReplaceIt) {
+  DataListy = "31-12-2026";
+  SymbolZestawu = "A";
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "2612"),
+                       {KartaPrzelewu("NOWAK", 1000, 0, "12109000000000000000000001"),
+                        KartaPrzelewu("WÓJCIK", 2000, 0, "12105000000000000000000002")});
+  frmDoBanku->txtNrUnikatowy.SetText("1090");
+  frmDoBanku->CmdUtworzRor.Click();
+  const std::string lista1090 = BajtyPliku(SciezkaPrzelewow());
+  EXPECT_EQ(SciezkaPrzelewow(), folder.Text() + "\\ORVETA\\ROR\\ROR20261231A.dat");
+
+  frmDoBanku->txtNrUnikatowy.SetText("1050");
+  dialogi.Answer(answer::kNo);
+  frmDoBanku->CmdUtworzRor.Click();
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Zbiór ROR za okres 2612 zestawu A zawiera już przelewy do innego banku (1090).\n"
+            "Czy zastąpić go przelewami do banku 1050?");
+  EXPECT_EQ(BajtyPliku(SciezkaPrzelewow()), lista1090);
+  EXPECT_EQ(Kolumna(1), std::vector<std::string>{"NOWAK"});
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "1000,00");
+
+  dialogi.Answer(answer::kYes);
+  frmDoBanku->CmdUtworzRor.Click();
+  EXPECT_EQ(Kolumna(1), std::vector<std::string>{"WÓJCIK"});
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "2000,00");
+  EXPECT_EQ(dialogi.Shown().size(), 2u);
+}
+
 // The grid saved before the change is what a save after a refused change writes.
 TEST_F(OknoDoBanku, AmountNotTypedWholeOrTooLargeIsRefusedAndTheSaveKeepsTheFile) {
   struct Przypadek {
