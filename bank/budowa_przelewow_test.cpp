@@ -157,37 +157,6 @@ TEST_F(BudowaPrzelewow, AmountIsTakenRoundedToGroszeAndOneOfNoGroszIsLeftOut) {
             "GROSZ JAN: 0,00 zł");
 }
 
-// The one transfer list of a list date and set holds one bank's transfers:
-// building another bank's list asks first, a no keeps the stored list byte for
-// byte and builds nothing, a yes replaces it. The same bank's list is replaced
-// without a question.
-TEST_F(BudowaPrzelewow, AnotherBanksStoredListIsReplacedOnlyAfterAYes) {
-  DataListy = "31-12-2026";
-  SymbolZestawu = "A";
-  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "2612"),
-                       {KartaPrzelewu("NOWAK", 1000, 0, "12109000000000000000000001"),
-                        KartaPrzelewu("WÓJCIK", 2000, 0, "12105000000000000000000002")});
-  ASSERT_EQ(BudujPrzelewy(ZamowienieBanku("1090")), 1000.0);
-  ASSERT_EQ(BudujPrzelewy(ZamowienieBanku("1090")), 1000.0);
-  const std::string lista1090 = PlikPlatnika("ROR\\ROR20261231A.dat");
-  ASSERT_NE(lista1090.find("NOWAK"), std::string::npos);
-
-  dialogi.Answer(answer::kNo);
-  EXPECT_FALSE(BudujPrzelewy(ZamowienieBanku("1050")));
-  ASSERT_EQ(dialogi.Shown().size(), 1u);
-  EXPECT_EQ(dialogi.Shown()[0].prompt,
-            "Zbiór ROR za okres 2612 zestawu A zawiera już przelewy do innego banku (1090).\n"
-            "Czy zastąpić go przelewami do banku 1050?");
-  EXPECT_EQ(dialogi.Shown()[0].title, std::string("Zestawienie ROR Do Banku ") + kPKO);
-  EXPECT_EQ(dialogi.Shown()[0].style, mb::kYesNo + mb::kQuestion + mb::kDefaultButton2);
-  EXPECT_EQ(PlikPlatnika("ROR\\ROR20261231A.dat"), lista1090);
-
-  dialogi.Answer(answer::kYes);
-  EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1050")), 2000.0);
-  EXPECT_EQ(NazwiskaWPliku(), std::vector<std::string>{"WÓJCIK"});
-  EXPECT_EQ(dialogi.Shown().size(), 2u);
-}
-
 TEST_F(BudowaPrzelewow, NegativeStoredAmountOfAnAdditionalListIsLeftOut) {
   RekordListyDodatkowej ujemna = LiniaDodatkowa();
   ujemna.KwotaROR = -321.5;

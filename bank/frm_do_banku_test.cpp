@@ -228,7 +228,8 @@ TEST_F(OknoDoBanku, ATypedAmountIsRoundedOnceAndEveryFilePrintoutAndTotalTakesIt
 }
 
 // The staff of a firm use two banks: the list built for 1090 is not replaced
-// by the one for 1050 without a question, and a no keeps the file and the grid.
+// by the one for 1050 without a question, and a no keeps the file and the grid;
+// the same bank's list is built again without a question.
 TEST_F(OknoDoBanku, AnotherBanksListIsKeptUnlessTheUserAgreesToReplaceIt) {
   DataListy = "31-12-2026";
   SymbolZestawu = "A";
@@ -237,15 +238,20 @@ TEST_F(OknoDoBanku, AnotherBanksListIsKeptUnlessTheUserAgreesToReplaceIt) {
                         KartaPrzelewu("WÓJCIK", 2000, 0, "12105000000000000000000002")});
   frmDoBanku->txtNrUnikatowy.SetText("1090");
   frmDoBanku->CmdUtworzRor.Click();
+  frmDoBanku->CmdUtworzRor.Click();
   const std::string lista1090 = BajtyPliku(SciezkaPrzelewow());
   EXPECT_EQ(SciezkaPrzelewow(), folder.Text() + "\\ORVETA\\ROR\\ROR20261231A.dat");
+  EXPECT_TRUE(dialogi.Shown().empty());
 
   frmDoBanku->txtNrUnikatowy.SetText("1050");
   dialogi.Answer(answer::kNo);
   frmDoBanku->CmdUtworzRor.Click();
-  EXPECT_EQ(dialogi.Prompts().back(),
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt,
             "Zbiór ROR za okres 2612 zestawu A zawiera już przelewy do innego banku (1090).\n"
             "Czy zastąpić go przelewami do banku 1050?");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Zestawienie ROR Do Banku " + frmDoBanku->Label5.Caption());
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kYesNo + mb::kQuestion + mb::kDefaultButton2);
   EXPECT_EQ(BajtyPliku(SciezkaPrzelewow()), lista1090);
   EXPECT_EQ(Kolumna(1), std::vector<std::string>{"NOWAK"});
   EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "1000,00");
