@@ -1,6 +1,8 @@
 // The build of a transfer list from the card files or the additional lists.
 #include "bank/budowa_przelewow.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "bank/kontrola_przelewow.h"
@@ -8,6 +10,7 @@
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
+#include "common/zmiene.h"
 #include "pay_settings/zmiana_zestawu.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
@@ -156,16 +159,16 @@ class Budowa {
     return true;
   }
 
-  // Takes the payment when its account belongs to the bank: the bank number
-  // stands from the account's third character on, or at its start. A payment of
-  // the bank whose amount is below zero is left out and told.
+  // Takes the payment when its account belongs to the bank. The amount is
+  // rounded to grosze once, here, and every file, printout and total takes it
+  // so; a payment of the bank whose amount is then not above zero is left out
+  // and told.
   void Dodaj(const std::string& nazwisko, const std::string& imie, const std::string& konto,
-             double kwota, const std::string& adres) {
-    const std::string numerKonta = platform::LTrim(platform::PadRight(konto, 26));
-    const std::string& bank = zamowienie_.numerBanku;
-    const std::size_t n = platform::Len(bank);
-    if (platform::Mid(numerKonta, 3, n) != bank && platform::Left(numerKonta, n) != bank)
+             double kwotaWyliczona, const std::string& adres) {
+    const std::string numerKonta = KontoPrzelewu(konto);
+    if (!KontoBanku(numerKonta, zamowienie_.numerBanku))
       return;
+    const double kwota = Grosze(kwotaWyliczona);
     if (!KwotaDoWyplaty(kwota)) {
       uwagi_.Pominiety(nazwisko, imie, kwota);
       return;
@@ -180,7 +183,7 @@ class Budowa {
     r.Adres = adres;
     r.Tresc = tresc_;
     linie_.push_back(std::move(r));
-    razem_ += kwota;
+    razem_ = Grosze(razem_ + kwota);
   }
 
   const ZamowieniePrzelewow& zamowienie_;
@@ -196,6 +199,40 @@ class Budowa {
 void ZglosBrakKartoteki(const std::string& lista, const std::string& nazwaBanku) {
   platform::MsgBox("Brak Kartoteki za okres " + OkresListy + lista, mb::kInformation,
                    TytulZestawieniaROR(nazwaBanku));
+}
+
+// The bank of the first line of the stored transfer list whose account is not
+// of the bank asked for, as the account holds it from its third character;
+// nothing when every line is of that bank or no list is stored.
+std::optional<std::string> InnyBankZapisanejListy(const std::string& sciezka,
+                                                  const std::string& numerBanku) {
+  std::vector<RekordPrzelewu> zapisane;
+  try {
+    zapisane = CzytajPrzelewy(sciezka);
+  } catch (const platform::RuntimeError& e) {
+    if (!BrakPliku(e.Number()))
+      throw;
+    return std::nullopt;
+  }
+  for (const RekordPrzelewu& przelew : zapisane) {
+    if (!KontoBanku(przelew.NumerKonta, numerBanku))
+      return platform::Mid(przelew.NumerKonta, 3, 4);
+  }
+  return std::nullopt;
+}
+
+// The one file of the list date and set holds the transfers of one bank at a
+// time, so a stored list of another bank is replaced only after a yes.
+bool ZgodaNaZastapienie(const std::string& sciezka, const ZamowieniePrzelewow& zamowienie) {
+  const std::optional<std::string> inny = InnyBankZapisanejListy(sciezka, zamowienie.numerBanku);
+  if (!inny)
+    return true;
+  return platform::MsgBox("Zbiór ROR za okres " + OkresListy + " zestawu " + SymbolZestawu +
+                              " zawiera już przelewy do innego banku (" + *inny +
+                              ").\nCzy zastąpić go przelewami do banku " + zamowienie.numerBanku +
+                              "?",
+                          mb::kYesNo + mb::kQuestion + mb::kDefaultButton2,
+                          TytulZestawieniaROR(zamowienie.nazwaBanku)) == platform::answer::kYes;
 }
 
 bool OdmowaZamowienia(const ZamowieniePrzelewow& zamowienie) {
@@ -256,6 +293,8 @@ std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie) {
       }
     }
     krok = kKrokZapisu;
+    if (!ZgodaNaZastapienie(sciezka, zamowienie))
+      return std::nullopt;
     ZapiszCalyPlik(sciezka, "tymcz.ror", [&](platform::RecordWriter& plik) {
       for (const RekordPrzelewu& linia : budowa.Linie())
         ZapiszRekordPrzelewu(plik, linia);

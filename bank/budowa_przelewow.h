@@ -25,15 +25,18 @@ std::string TytulZestawieniaROR(const std::string& nazwaBanku);
 bool UstalZestawIOkres();
 
 // Builds the transfer list of SymbolZestawu and DataListy from the lists of the
-// set (OkresListy names their files) and writes it whole in place of the previous
-// one. A missing set symbol or bank number, or a set symbol that is no plain
-// name, is refused with its message; a list whose file is missing is reported and
-// skipped; a list type the build does not know, a missing registry or any other
-// failure (reported with the step) writes nothing and leaves the previous file as
-// it was. A payment of the bank whose amount is below zero is left out, and a
-// closing message lists those left out. Sets LiczbaList, LiczbaWierszy and
-// ZestawZUS. Returns the total of the amounts written, or nothing when no file
-// was written.
+// set (OkresListy names their files) and writes it whole in place of the
+// previous one; a previous list holding a transfer to another bank is replaced
+// only after a yes to the question naming that bank, and a no writes nothing.
+// Each amount is rounded to grosze as it is taken. A missing set symbol or bank
+// number, or a set symbol that is no plain name, is refused with its message; a
+// list whose file is missing is reported and skipped; a list type the build
+// does not know, a missing registry or any other failure (reported with the
+// step) writes nothing and leaves the previous file as it was. A payment of the
+// bank whose amount is not above zero once rounded is left out, and a closing
+// message lists those left out. Sets LiczbaList, LiczbaWierszy and ZestawZUS.
+// Returns the total of the amounts written, or nothing when no file was
+// written.
 std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie);
 
 }  // namespace trelvin

@@ -138,6 +138,25 @@ TEST_F(BudowaPrzelewow, NegativeAmountIsLeftOutAndListedInTheClosingMessage) {
   EXPECT_EQ(dialogi.Shown()[0].style, mb::kInformation);
 }
 
+// The amount is rounded to grosze as the build takes it, as the program rounds
+// money; one that rounds to 0,00 is left out and listed like a negative one.
+TEST_F(BudowaPrzelewow, AmountIsTakenRoundedToGroszeAndOneOfNoGroszIsLeftOut) {
+  ZapiszKartyListy("ADM", {KartaPrzelewu("NOWAK", 10.005, 0, kKontoPKO),
+                           KartaPrzelewu("GROSZ", 0.004, 0, kKontoPKO),
+                           KartaPrzelewu("WÓJCIK", 0.1, 0.2, kKontoPKO)});
+  dialogi.Answer(answer::kOk);
+  EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020")), 10.3);
+  std::vector<double> kwoty;
+  for (const RekordPrzelewu& p : CzytajPrzelewy(SciezkaPrzelewow()))
+    kwoty.push_back(p.Kwota);
+  EXPECT_EQ(kwoty, (std::vector<double>{10, 0.3}));
+  EXPECT_NE(PlikPlatnika("ROR\\ROR20090510AB.dat").find("\",10,\"20090510\""), std::string::npos);
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Zbiór ROR sporządzony 0905\n\n"
+            "Pominięto przelewy, których kwota nie jest większa od zera:\n"
+            "GROSZ JAN: 0,00 zł");
+}
+
 TEST_F(BudowaPrzelewow, NegativeStoredAmountOfAnAdditionalListIsLeftOut) {
   RekordListyDodatkowej ujemna = LiniaDodatkowa();
   ujemna.KwotaROR = -321.5;
@@ -163,6 +182,7 @@ TEST_F(BudowaPrzelewow, BankNumberTakesAccountsWithItFromTheThirdCharacterOrAtTh
                            KartaPrzelewu("ZBLANKAMI", 40, 0, "  12102012340000000000001234")});
   EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020")), 70.0);
   EXPECT_EQ(NazwiskaWPliku(), (std::vector<std::string>{"TRZECI", "POCZATEK", "ZBLANKAMI"}));
+  dialogi.Answer(answer::kYes);  // the list of 1020 is replaced
   EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1060")), 30.0);
   EXPECT_EQ(NazwiskaWPliku(), std::vector<std::string>{"INNY"});
 }

@@ -107,12 +107,11 @@ void FrmDoBanku::txtNrUnikatowy_Change() {
 
 void FrmDoBanku::CmdUtworzRor_Click() {
   txtZestawZ.SetText(SymbolZestawu);
-  const std::optional<double> razem = BudujPrzelewy({.rodzajListy = CmbWybierzListe.Text(),
-                                                     .numerBanku = txtNrUnikatowy.Text(),
-                                                     .numerDodatku = txtNrDodatku.Text(),
-                                                     .nazwaBanku = Label5.Caption()});
-  if (razem)
-    WczytajSiatke(razem);
+  if (BudujPrzelewy({.rodzajListy = CmbWybierzListe.Text(),
+                     .numerBanku = txtNrUnikatowy.Text(),
+                     .numerDodatku = txtNrDodatku.Text(),
+                     .nazwaBanku = Label5.Caption()}))
+    WczytajSiatke();
 }
 
 void FrmDoBanku::cmdPrzegladaj_Click() {

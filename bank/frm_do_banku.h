@@ -3,7 +3,6 @@
 // sorted and saved, and the buttons of its printout and bank files.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/combo_box.h"
@@ -67,11 +66,11 @@ class FrmDoBanku : public platform::Form {
   void cmdFindTxt_Click();
   void cmdSort_Click();
   void cmdZapiszPosortowany_Click();
-  // The grid from the transfer list of the list date and set; the total shown is
-  // `razem` when given, else the sum of the amounts read.
-  void WczytajSiatke(std::optional<double> razem = std::nullopt);
+  // The grid from the transfer list of the list date and set, and its total.
+  void WczytajSiatke();
   void ZapiszSiatke(const std::string& sciezka);
-  void PokazRazem(double razem);
+  // The total of the amounts the grid shows, with two decimals.
+  void PokazRazem();
 
   // The grid row of the last click anywhere in the grid; 0 until the first.
   int WybranyWierszROR = 0;

@@ -1,6 +1,7 @@
 // The transfer list window's grid: its columns, loading a transfer list into it,
 // changing an amount, deleting, finding and sorting rows, and saving it back.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "bank/budowa_przelewow.h"
@@ -42,6 +43,11 @@ constexpr int kKolumnyPliku = 10;
 constexpr int kKrokOdczytu = 1;
 constexpr int kKrokZapisu = 2;
 
+// An amount of the grid and its total: two decimals after a comma ("10,50").
+std::string TekstKwoty(double kwota) {
+  return platform::FormatNumber(kwota, "0.00");
+}
+
 }  // namespace
 
 void FrmDoBanku::Form_Load() {
@@ -66,8 +72,10 @@ void FrmDoBanku::Form_Load() {
 
 // A click on an amount offers to change it, and the total follows; a click on
 // the heading row changes nothing. A text that is not a whole amount, one too
-// large to hold to the grosz and a negative amount are refused. A 0 is taken:
-// the row stays, and the bank files leave it out and list it.
+// large to hold to the grosz and a negative amount are refused. The amount is
+// rounded to grosze as it is taken and shown so, and the save writes it so. A
+// 0, or an amount that rounds to 0,00, is taken: the row stays, and the bank
+// files leave it out and list it.
 void FrmDoBanku::MSFlexGrid1_Click() {
   WybranyWierszROR = MSFlexGrid1.MouseRow();
   if (MSFlexGrid1.MouseCol() != kKolumnaKwoty || WybranyWierszROR < 1)
@@ -83,9 +91,9 @@ void FrmDoBanku::MSFlexGrid1_Click() {
         mb::kOkOnly + mb::kExclamation, "Zmiana kwoty ROR !");
     return;
   }
-  const std::string& stara = MSFlexGrid1.TextMatrix(WybranyWierszROR, kKolumnaKwoty);
-  PokazRazem(WartoscPola(txtkwotaRazem.Text()) - WartoscPola(stara) + WartoscPola(kwota));
-  MSFlexGrid1.SetTextMatrix(WybranyWierszROR, kKolumnaKwoty, kwota);
+  MSFlexGrid1.SetTextMatrix(WybranyWierszROR, kKolumnaKwoty,
+                            TekstKwoty(Grosze(WartoscPola(kwota))));
+  PokazRazem();
 }
 
 // Only a data row is removed, and its amount leaves the total; the numbers in
@@ -97,9 +105,8 @@ void FrmDoBanku::CmdUsunRekord_Click() {
     platform::MsgBox("Nie ma co usuwać", mb::kOkOnly);
     return;
   }
-  const double kwota = WartoscPola(MSFlexGrid1.TextMatrix(wiersz, kKolumnaKwoty));
   MSFlexGrid1.RemoveItem(wiersz);
-  PokazRazem(WartoscPola(txtkwotaRazem.Text()) - kwota);
+  PokazRazem();
 }
 
 void FrmDoBanku::cmdFindTxt_Click() {
@@ -157,12 +164,12 @@ void FrmDoBanku::cmdZapiszPosortowany_Click() {
 
 // A list not built yet leaves the heading row alone and says so; the window then
 // holds no list a save could write.
-void FrmDoBanku::WczytajSiatke(std::optional<double> razem) {
+void FrmDoBanku::WczytajSiatke() {
   plikSiatki_.clear();
   MSFlexGrid1.SetFixedRows(0);
   MSFlexGrid1.SetRows(1);
   MSFlexGrid1.SetCols(kKolumnyPliku);
-  PokazRazem(0);
+  PokazRazem();
   if (!UstalZestawIOkres())
     return;
   std::string sciezka;
@@ -178,20 +185,18 @@ void FrmDoBanku::WczytajSiatke(std::optional<double> razem) {
       PokazBladWLinii(e.Number(), kKrokOdczytu);
     return;
   }
-  double suma = 0;
   MSFlexGrid1.SetRows(static_cast<int>(przelewy.size()) + 1);
   int wiersz = 0;
   for (const RekordPrzelewu& r : przelewy) {
     ++wiersz;
-    suma += r.Kwota;
     const std::string komorki[kKolumnyPliku] = {
-        std::to_string(wiersz), r.Nazwisko, r.Imie,  r.NumerKonta,   platform::CStr(r.Kwota),
+        std::to_string(wiersz), r.Nazwisko, r.Imie,  r.NumerKonta,   TekstKwoty(r.Kwota),
         r.DataPrzelewu,         r.Adres,    r.Tresc, r.Pole9.Text(), r.Pole10.Text()};
     for (int c = 0; c < kKolumnyPliku; ++c)
       MSFlexGrid1.SetTextMatrix(wiersz, c, komorki[c]);
   }
   plikSiatki_ = sciezka;
-  PokazRazem(razem.value_or(suma));
+  PokazRazem();
 }
 
 // Rows 1 on, numbered anew, the amount read as typed ("12,50" is 12.5); a failure
@@ -221,8 +226,12 @@ void FrmDoBanku::ZapiszSiatke(const std::string& sciezka) {
   }
 }
 
-void FrmDoBanku::PokazRazem(double razem) {
-  txtkwotaRazem.SetText(platform::CStr(BezResztyBinarnej(razem)));
+// The amounts are to the grosz, so their sum is too.
+void FrmDoBanku::PokazRazem() {
+  double razem = 0;
+  for (int r = 1; r < MSFlexGrid1.Rows(); ++r)
+    razem = Grosze(razem + WartoscPola(MSFlexGrid1.TextMatrix(r, kKolumnaKwoty)));
+  txtkwotaRazem.SetText(TekstKwoty(razem));
 }
 
 }  // namespace trelvin

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -106,9 +107,10 @@ TEST_F(OknoDoBanku, BuildShowsTheTransfersTheirNumbersAndTheTotal) {
   EXPECT_EQ(Kolumna(0), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
   EXPECT_EQ(Kolumna(1),
             (std::vector<std::string>{"WÓJCIK", "KOWALSKI", "NOWAK", "Kowalczyk", "ADAMKOWSKA"}));
-  EXPECT_EQ(Kolumna(4), (std::vector<std::string>{"100", "200", "300", "400", "500"}));
+  EXPECT_EQ(Kolumna(4),
+            (std::vector<std::string>{"100,00", "200,00", "300,00", "400,00", "500,00"}));
   EXPECT_EQ(Kolumna(7).front(), "Wpłata na ROR z Lista płac  za 10-05-2009");
-  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "1500");
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "1500,00");
 }
 
 TEST_F(OknoDoBanku, ChangedAmountReplacesTheCellAndMovesTheTotal) {
@@ -117,8 +119,9 @@ TEST_F(OknoDoBanku, ChangedAmountReplacesTheCellAndMovesTheTotal) {
     const char* komorka;
     const char* razem;
   };
-  for (const Przypadek& p : {Przypadek{"150", "150", "1350"}, Przypadek{"12,50", "12,50", "1212,5"},
-                             Przypadek{"", "300", "1500"}}) {
+  for (const Przypadek& p :
+       {Przypadek{"150", "150,00", "1350,00"}, Przypadek{"12,5", "12,50", "1212,50"},
+        Przypadek{"", "300,00", "1500,00"}}) {
     Zbuduj();
     ZmienKwote(3, p.odpowiedz);
     EXPECT_EQ(frmDoBanku->MSFlexGrid1.TextMatrix(3, 4), p.komorka) << p.odpowiedz;
@@ -140,14 +143,14 @@ TEST_F(OknoDoBanku, NegativeTransferIsLeftOutOfTheBuildAndCannotBeTypedIn) {
             "Pominięto przelewy, których kwota nie jest większa od zera:\n"
             "KOWALSKI JAN: -20,00 zł");
   EXPECT_EQ(Kolumna(1), (std::vector<std::string>{"WÓJCIK", "NOWAK"}));
-  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "400");
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "400,00");
   dialogi.Type("-300").Answer(answer::kOk);
   frmDoBanku->MSFlexGrid1.ClickCell(2, 4);
   EXPECT_EQ(dialogi.Shown().back().prompt,
             "Kwota przelewu nie może być ujemna. Przelewu, którego nie wypłacasz, usuń z "
             "zestawienia.");
-  EXPECT_EQ(frmDoBanku->MSFlexGrid1.TextMatrix(2, 4), "300");
-  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "400");
+  EXPECT_EQ(frmDoBanku->MSFlexGrid1.TextMatrix(2, 4), "300,00");
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "400,00");
 }
 
 // A 0 keeps the row, which the save writes; the bank files then leave the
@@ -158,13 +161,106 @@ TEST_F(OknoDoBanku, ATypedZeroKeepsTheRowAndIsSaved) {
   Zbuduj();
   dialogi.Type("0");
   frmDoBanku->MSFlexGrid1.ClickCell(2, 4);
-  EXPECT_EQ(frmDoBanku->MSFlexGrid1.TextMatrix(2, 4), "0");
-  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "100");
+  EXPECT_EQ(frmDoBanku->MSFlexGrid1.TextMatrix(2, 4), "0,00");
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "100,00");
   dialogi.Answer(answer::kYes);
   frmDoBanku->cmdZapiszPosortowany.Click();
   const std::vector<RekordPrzelewu> przelewy = CzytajPrzelewy(SciezkaPrzelewow());
   ASSERT_EQ(przelewy.size(), 2u);
   EXPECT_EQ(przelewy[1].Kwota, 0);
+}
+
+// A typed amount is rounded to grosze as it is taken, as the program rounds
+// money (a half to the even grosz): the grid, its total, the saved list, both
+// bank files and the printout all show 10,00, and the sums are the sums of the
+// lines. An amount that rounds to 0,00 keeps its row and is left out of the
+// files and listed.
+TEST_F(OknoDoBanku, ATypedAmountIsRoundedOnceAndEveryFilePrintoutAndTotalTakesIt) {
+  testkit::PrinterCapture drukarka;
+  std::filesystem::create_directories(folder.Home() / "A");
+  ZapiszKartyListy(
+      "ADM",
+      {KartaPrzelewu("ADAMSKI", 100, 0, kKontoOkna), KartaPrzelewu("BORECKI", 100, 0, kKontoOkna),
+       KartaPrzelewu("CEGIELSKI", 100, 0, kKontoOkna), KartaPrzelewu("DUDEK", 100, 0, kKontoOkna)});
+  Zbuduj();
+  for (int wiersz = 1; wiersz <= 3; ++wiersz)
+    ZmienKwote(wiersz, "10,005");
+  ZmienKwote(4, "0,004");
+  EXPECT_EQ(Kolumna(4), (std::vector<std::string>{"10,00", "10,00", "10,00", "0,00"}));
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "30,00");
+  dialogi.Answer(answer::kYes);
+  frmDoBanku->cmdZapiszPosortowany.Click();
+  std::vector<double> zapisane;
+  for (const RekordPrzelewu& p : CzytajPrzelewy(SciezkaPrzelewow()))
+    zapisane.push_back(p.Kwota);
+  EXPECT_EQ(zapisane, (std::vector<double>{10, 10, 10, 0}));
+  const std::string pominiety =
+      "\n\nPominięto przelewy, których kwota nie jest większa od zera:\nDUDEK JAN: 0,00 zł";
+
+  dialogi.Answer(answer::kYes).Answer(answer::kOk);
+  frmDoBanku->cmdDohomenet.Click();
+  const std::string homeNet = PlikPlatnika("HOMENET\\ROR102020090510.txt");
+  std::vector<std::string> grosze;  // field 3, after "111,<yyyymmdd>,"
+  for (std::size_t poczatek = 0; poczatek < homeNet.size();
+       poczatek = homeNet.find("\r\n", poczatek) + 2) {
+    const std::string pola = homeNet.substr(poczatek + 13);
+    grosze.push_back(pola.substr(0, pola.find(',')));
+  }
+  EXPECT_EQ(grosze, (std::vector<std::string>{"1000", "1000", "1000"}));
+  EXPECT_TRUE(dialogi.Prompts().back().ends_with(pominiety)) << dialogi.Prompts().back();
+
+  dialogi.Answer(answer::kYes).Answer(answer::kOk);
+  frmDoBanku->CmdNaDyskietke.Click();
+  std::ifstream dyskietka(folder.Home() / "A" / "RORO905.txt", std::ios::binary);
+  const std::string linia = std::string(kKontoOkna) + "          10,00\r\n";
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(dyskietka), {}),
+            linia + linia + linia + "Razem" + std::string(26, ' ') + "     30,00\r\n");
+  EXPECT_TRUE(dialogi.Prompts().back().ends_with(pominiety)) << dialogi.Prompts().back();
+
+  frmDoBanku->cmdDrukujROR.Click();
+  std::vector<std::string> kwotyWydruku;
+  for (const std::string& l : drukarka.Texts()) {
+    if (l.starts_with("  |   ") || l.starts_with("  |    | Razem"))
+      kwotyWydruku.push_back(platform::Mid(l, 46, 10));
+  }
+  EXPECT_EQ(kwotyWydruku, (std::vector<std::string>{"     10,00", "     10,00", "     10,00",
+                                                    "      0,00", "     30,00"}));
+}
+
+// The staff of a firm use two banks: the list built for 1090 is not replaced
+// by the one for 1050 without a question, and a no keeps the file and the grid;
+// the same bank's list is built again without a question.
+TEST_F(OknoDoBanku, AnotherBanksListIsKeptUnlessTheUserAgreesToReplaceIt) {
+  DataListy = "31-12-2026";
+  SymbolZestawu = "A";
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "2612"),
+                       {KartaPrzelewu("NOWAK", 1000, 0, "12109000000000000000000001"),
+                        KartaPrzelewu("WÓJCIK", 2000, 0, "12105000000000000000000002")});
+  frmDoBanku->txtNrUnikatowy.SetText("1090");
+  frmDoBanku->CmdUtworzRor.Click();
+  frmDoBanku->CmdUtworzRor.Click();
+  const std::string lista1090 = BajtyPliku(SciezkaPrzelewow());
+  EXPECT_EQ(SciezkaPrzelewow(), folder.Text() + "\\ORVETA\\ROR\\ROR20261231A.dat");
+  EXPECT_TRUE(dialogi.Shown().empty());
+
+  frmDoBanku->txtNrUnikatowy.SetText("1050");
+  dialogi.Answer(answer::kNo);
+  frmDoBanku->CmdUtworzRor.Click();
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt,
+            "Zbiór ROR za okres 2612 zestawu A zawiera już przelewy do innego banku (1090).\n"
+            "Czy zastąpić go przelewami do banku 1050?");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Zestawienie ROR Do Banku " + frmDoBanku->Label5.Caption());
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kYesNo + mb::kQuestion + mb::kDefaultButton2);
+  EXPECT_EQ(BajtyPliku(SciezkaPrzelewow()), lista1090);
+  EXPECT_EQ(Kolumna(1), std::vector<std::string>{"NOWAK"});
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "1000,00");
+
+  dialogi.Answer(answer::kYes);
+  frmDoBanku->CmdUtworzRor.Click();
+  EXPECT_EQ(Kolumna(1), std::vector<std::string>{"WÓJCIK"});
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "2000,00");
+  EXPECT_EQ(dialogi.Shown().size(), 2u);
 }
 
 // The grid saved before the change is what a save after a refused change writes.
@@ -175,9 +271,10 @@ TEST_F(OknoDoBanku, AmountNotTypedWholeOrTooLargeIsRefusedAndTheSaveKeepsTheFile
     const char* razem;
   };
   for (const Przypadek& p :
-       {Przypadek{"1.200,50", false, "1500"}, Przypadek{"12zł50", false, "1500"},
-        Przypadek{"abc", false, "1500"}, Przypadek{"1e308", false, "1500"},
-        Przypadek{"10 000 000 000 000", false, "1500"}, Przypadek{"1 200,50", true, "2400,5"}}) {
+       {Przypadek{"1.200,50", false, "1500,00"}, Przypadek{"12zł50", false, "1500,00"},
+        Przypadek{"abc", false, "1500,00"}, Przypadek{"1e308", false, "1500,00"},
+        Przypadek{"10 000 000 000 000", false, "1500,00"},
+        Przypadek{"1 200,50", true, "2400,50"}}) {
     SCOPED_TRACE(p.odpowiedz);
     Zbuduj();
     dialogi.Answer(answer::kYes);
@@ -195,7 +292,7 @@ TEST_F(OknoDoBanku, AmountNotTypedWholeOrTooLargeIsRefusedAndTheSaveKeepsTheFile
       continue;
     }
     EXPECT_EQ(dialogi.Shown()[dialogi.Shown().size() - 2].prompt, "Błędna liczba w polu Kwota");
-    EXPECT_EQ(frmDoBanku->MSFlexGrid1.TextMatrix(3, 4), "300");
+    EXPECT_EQ(frmDoBanku->MSFlexGrid1.TextMatrix(3, 4), "300,00");
     EXPECT_EQ(BajtyPliku(SciezkaPrzelewow()), przed);
   }
 }
@@ -210,7 +307,7 @@ TEST_F(OknoDoBanku, DeleteRemovesTheClickedRowAndItsAmountFromTheTotal) {
   frmDoBanku->CmdUsunRekord.Click();
   EXPECT_EQ(Kolumna(1), (std::vector<std::string>{"WÓJCIK", "Kowalczyk", "ADAMKOWSKA"}));
   EXPECT_EQ(Kolumna(0), (std::vector<std::string>{"1", "4", "5"}));
-  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "1000");
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "1000,00");
   frmDoBanku->MSFlexGrid1.ClickCell(0, 1);
   dialogi.Answer(answer::kOk);
   frmDoBanku->CmdUsunRekord.Click();  // the heading row stays
@@ -259,7 +356,7 @@ TEST_F(OknoDoBanku, SortDeleteChangeAndSaveWriteTheGridsOrderNumberedAnew) {
   EXPECT_EQ(zapisane[0].Adres, AdresPrzelewu("00-950", "Warszawa", "Marszałkowska", "12", "5"));
   frmDoBanku->cmdPrzegladaj.Click();
   EXPECT_EQ(Kolumna(1), (std::vector<std::string>{"ADAMKOWSKA", "KOWALSKI", "NOWAK", "WÓJCIK"}));
-  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "812,5");
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "812,50");
 }
 
 TEST_F(OknoDoBanku, SaveGoesIntoTheFileTheGridCameFrom) {
@@ -296,7 +393,7 @@ TEST_F(OknoDoBanku, BrowsingAMissingListShowsTheHeadingsAloneAndSavesNothing) {
   EXPECT_EQ(dialogi.Shown().back().prompt, "Wykonaj zbiór ROR za okres 0906");
   EXPECT_EQ(dialogi.Shown().back().title, std::string("Zestawienie ROR Do Banku ") + kPKO);
   EXPECT_EQ(frmDoBanku->MSFlexGrid1.Rows(), 1);
-  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "0");
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "0,00");
   frmDoBanku->cmdZapiszPosortowany.Click();  // nothing loaded: no question, no file
   EXPECT_FALSE(std::filesystem::exists(platform::LinuxPath(SciezkaPrzelewow())));
 }

@@ -12,6 +12,16 @@ bool KwotaDoWyplaty(double kwota) {
   return kwota > 0;
 }
 
+std::string KontoPrzelewu(const std::string& konto) {
+  return platform::LTrim(platform::PadRight(konto, 26));
+}
+
+bool KontoBanku(const std::string& numerKonta, const std::string& numerBanku) {
+  const std::size_t n = platform::Len(numerBanku);
+  return platform::Mid(numerKonta, 3, n) == numerBanku ||
+         platform::Left(numerKonta, n) == numerBanku;
+}
+
 std::string ZamienNaSpacje(std::string_view tekst, std::string_view znaki) {
   std::string wynik(tekst);
   for (char& znak : wynik) {

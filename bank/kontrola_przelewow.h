@@ -14,6 +14,15 @@ namespace trelvin {
 // its sign; a value that is no number is no payment either.
 bool KwotaDoWyplaty(double kwota);
 
+// The account as a transfer list holds it: padded with blanks or cut to 26
+// characters, then without its leading blanks.
+std::string KontoPrzelewu(const std::string& konto);
+
+// Whether the account belongs to the bank of the number typed (blanks
+// included): the number stands from the account's third character on, or at
+// its start.
+bool KontoBanku(const std::string& numerKonta, const std::string& numerBanku);
+
 // The characters a line of a bank file cannot hold inside a field: a line end
 // starts a new transfer, and in the home-banking file a comma a new field.
 inline constexpr std::string_view kKonceWiersza = "\r\n";

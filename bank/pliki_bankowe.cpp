@@ -182,7 +182,7 @@ std::optional<std::vector<std::string>> LinieDyskietki(const std::vector<RekordP
       ZglosZaDuzaKwote(KwotaPrzelewuDla(r), r.Kwota, nazwaBanku);
       return std::nullopt;
     }
-    razem += r.Kwota;
+    razem = Grosze(razem + r.Kwota);
     const std::string konto = uwagi.Oczysc(r.NumerKonta, OpisPrzelewu(r));
     linie.push_back(platform::LTrim(platform::PadRight(konto, 26)) +
                     platform::PadLeft(kwota, kSzerokoscKwotyDyskietki));

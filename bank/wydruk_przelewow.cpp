@@ -1,6 +1,9 @@
 // The transfer list printout.
 #include "bank/wydruk_przelewow.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "bank/budowa_przelewow.h"
@@ -20,10 +23,20 @@ namespace {
 
 namespace mb = platform::mb;
 
-constexpr char kSeparator[] =
-    "|====|====================================|==========|==========================|";
-constexpr char kNaglowekKolumn[] =
-    "|Lp. |Nazwisko i imie                     | Kwota    | Numer konta ROR          |";
+// The amount column is at least 10 characters wide; its heading and rules
+// widen with it when an amount or the total is wider, so that no digit is lost
+// and every bar stays under the heading's.
+constexpr std::size_t kSzerokoscKwoty = 10;
+
+std::string Separator(std::size_t szerokoscKwoty) {
+  return "|====|====================================|" + std::string(szerokoscKwoty, '=') +
+         "|==========================|";
+}
+
+std::string NaglowekKolumn(std::size_t szerokoscKwoty) {
+  return "|Lp. |Nazwisko i imie                     |" +
+         platform::PadRight(" Kwota", szerokoscKwoty) + "| Numer konta ROR          |";
+}
 
 constexpr int kKrokOdczytu = 1;
 constexpr int kKrokNaglowka = 2;
@@ -36,9 +49,30 @@ bool ZaczynaStrone(int lp) {
   return lp >= 32 && lp % 32 == 0;
 }
 
+// The total of the amounts, each to the grosz, so that it is the sum of the
+// printed lines.
+double Razem(const std::vector<RekordPrzelewu>& przelewy) {
+  double razem = 0;
+  for (const RekordPrzelewu& r : przelewy)
+    razem = Grosze(razem + r.Kwota);
+  return razem;
+}
+
+// The width of the amount column: the widest amount or total, at least 10.
+std::size_t SzerokoscKwot(const std::vector<RekordPrzelewu>& przelewy, double razem) {
+  std::size_t szerokosc = platform::Len(FormatujKwoteCala(razem, kSzerokoscKwoty));
+  for (const RekordPrzelewu& r : przelewy)
+    szerokosc = std::max(szerokosc, platform::Len(FormatujKwoteCala(r.Kwota, kSzerokoscKwoty)));
+  return szerokosc;
+}
+
 class WydrukPrzelewow {
  public:
-  explicit WydrukPrzelewow(platform::PrintSurface& wydruk) : wydruk_(wydruk) {}
+  WydrukPrzelewow(platform::PrintSurface& wydruk, const std::vector<RekordPrzelewu>& przelewy)
+      : wydruk_(wydruk),
+        razem_(Razem(przelewy)),
+        szerokoscKwoty_(SzerokoscKwot(przelewy, razem_)),
+        separator_(Separator(szerokoscKwoty_)) {}
 
   void Naglowek(const std::string& rodzajListy, const std::string& nazwaBanku) {
     wydruk_.SetFontName("Courier New");
@@ -49,18 +83,18 @@ class WydrukPrzelewow {
   }
 
   void Przelew(const RekordPrzelewu& r) {
-    razem_ += r.Kwota;
     if (ZaczynaStrone(r.Lp))
       NowaStrona();
     Linia("| " + FormatujLiczbe3(r.Lp) + "| " + r.Nazwisko + " " + r.Imie + "|" +
-          FormatujKwote10(r.Kwota) + "|" + platform::PadRight(r.NumerKonta, 26) + "|");
+          FormatujKwoteCala(r.Kwota, szerokoscKwoty_) + "|" + platform::PadRight(r.NumerKonta, 26) +
+          "|");
   }
 
   void Zakonczenie() {
-    Linia(kSeparator);
-    Linia("|    | Razem                              |" + FormatujKwote10(razem_) +
-          "|          X               |");
-    Linia(kSeparator);
+    Linia(separator_);
+    Linia("|    | Razem                              |" +
+          FormatujKwoteCala(razem_, szerokoscKwoty_) + "|          X               |");
+    Linia(separator_);
     wydruk_.Print();
     wydruk_.Print();
     Linia(" Data: " + DataListy + platform::Space(25) + "Sporzadził ..................");
@@ -71,14 +105,14 @@ class WydrukPrzelewow {
   void Linia(const std::string& tekst) { DrukujWiersz(wydruk_, MarginesWydruku, {tekst}); }
 
   void GlowaTabeli() {
-    Linia(kSeparator);
-    Linia(kNaglowekKolumn);
-    Linia(kSeparator);
+    Linia(separator_);
+    Linia(NaglowekKolumn(szerokoscKwoty_));
+    Linia(separator_);
   }
 
   void NowaStrona() {
     ++strona_;
-    Linia(kSeparator);
+    Linia(separator_);
     Linia("  Przeniesienie na strone " + LiczbaGola(strona_));
     wydruk_.NewPage();
     wydruk_.Print();
@@ -87,7 +121,9 @@ class WydrukPrzelewow {
   }
 
   platform::PrintSurface& wydruk_;
-  double razem_ = 0;
+  const double razem_;
+  const std::size_t szerokoscKwoty_;
+  const std::string separator_;
   int strona_ = 1;
 };
 
@@ -109,7 +145,7 @@ void DrukujPrzelewy(const std::string& rodzajListy, const std::string& nazwaBank
                        TytulZestawieniaROR(nazwaBanku));
       return;
     }
-    WydrukPrzelewow wydrukPrzelewow(wydruk);
+    WydrukPrzelewow wydrukPrzelewow(wydruk, przelewy);
     krok = kKrokNaglowka;
     wydrukPrzelewow.Naglowek(rodzajListy, nazwaBanku);
     krok = kKrokLinii;

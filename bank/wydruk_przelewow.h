@@ -8,9 +8,10 @@ namespace trelvin {
 
 // Prints the transfer list of DataListy and SymbolZestawu on the program's
 // printer, the kind of list chosen in the window and the recognised bank's
-// caption in its heading. A missing list is told
-// and nothing is printed; any failure, the printer's among them, ends the
-// document with what was printed and is reported with its step.
+// caption in its heading. The amount column is 10 characters wide, or as wide
+// as the widest amount or total, which is the sum of the printed amounts. A
+// missing list is told and nothing is printed; any failure, the printer's among
+// them, ends the document with what was printed and is reported with its step.
 void DrukujPrzelewy(const std::string& rodzajListy, const std::string& nazwaBanku);
 
 }  // namespace trelvin

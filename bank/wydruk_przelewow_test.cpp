@@ -1,6 +1,6 @@
 // The transfer list printout: the whole printout of an empty and of a short
 // list, the page breaks of long lists, the number and amount cells, the missing
-// list and a printer failure.
+// list, an amount wider than its column and a printer failure.
 #include "bank/wydruk_przelewow.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +29,16 @@ std::vector<RekordPrzelewu> PrzelewyDoWydruku(int liczba) {
     przelewy.push_back(
         PrzelewKarty(i, "PRACOWNIK" + std::to_string(i), 10, "12102012340000000000001234"));
   return przelewy;
+}
+
+// The places of the bars of a table line.
+std::vector<std::size_t> Kreski(const std::string& linia) {
+  std::vector<std::size_t> kreski;
+  for (std::size_t i = 0; i < platform::Len(linia); ++i) {
+    if (platform::Mid(linia, i + 1, 1) == "|")
+      kreski.push_back(i);
+  }
+  return kreski;
 }
 
 class WydrukPrzelewowTest : public PrzelewyTest {
@@ -70,6 +80,33 @@ TEST_F(WydrukPrzelewowTest, TransferLinesFillTheirColumnsAndTheTotalAddsThem) {
             "  |   2| WÓJCIK               JAN           |      0,25|12102012340000000000001234|");
   EXPECT_EQ(linie[8],
             "  |    | Razem                              |   1234,75|          X               |");
+  for (std::size_t i : {2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u})
+    EXPECT_EQ(Kreski(linie[i]), Kreski(kHdr)) << linie[i];
+}
+
+// An amount or a total wider than the amount column's 10 characters is printed
+// whole: the column, its heading and its rules widen to it, and every line's
+// bars stand under the heading's.
+TEST_F(WydrukPrzelewowTest, AmountWiderThanItsColumnIsPrintedWholeUnderItsHeading) {
+  const std::string konto = "12102012340000000000001234";
+  ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 10000000, konto),
+                  PrzelewKarty(2, "WÓJCIK", 6000000, konto),
+                  PrzelewKarty(3, "ZIELIŃSKA", 6000000, konto)});
+  DrukujPrzelewy("Lista płac ", kPKO);
+  const std::vector<std::string> linie = drukarka.Texts();
+  ASSERT_EQ(linie.size(), 14u);
+  const std::string sep =
+      "  |====|====================================|===========|==========================|";
+  EXPECT_EQ(linie[2], sep);
+  EXPECT_EQ(linie[3],
+            "  |Lp. |Nazwisko i imie                     | Kwota     | Numer konta ROR          |");
+  EXPECT_EQ(linie[5], "  |   1| NOWAK                JAN           |10000000,00|" + konto + "|");
+  EXPECT_EQ(linie[6], "  |   2| WÓJCIK               JAN           | 6000000,00|" + konto + "|");
+  EXPECT_EQ(linie[8], sep);
+  EXPECT_EQ(linie[9],
+            "  |    | Razem                              |22000000,00|          X               |");
+  for (std::size_t i : {2u, 4u, 5u, 6u, 7u, 8u, 9u, 10u})
+    EXPECT_EQ(Kreski(linie[i]), Kreski(linie[3])) << linie[i];
 }
 
 TEST_F(WydrukPrzelewowTest, LineNumber32StartsPageTwoWithCarryOverAndHeadings) {

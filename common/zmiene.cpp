@@ -2,6 +2,7 @@
 // platform's decimal rounding, so halves are decided on the decimal value.
 #include "common/zmiene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -167,6 +168,11 @@ std::string FormatujKwote10(const platform::Variant& Kwota) {
 }
 std::string FormatujKwote11(const platform::Variant& Kwota) {
   return PaddedAmount(Kwota, 11);
+}
+
+std::string FormatujKwoteCala(const platform::Variant& Kwota, std::size_t Szerokosc) {
+  const std::string text = TwoDecimals(Kwota.Number());
+  return platform::Space(Szerokosc - std::min(Szerokosc, platform::Len(text))) + text;
 }
 
 std::string KwotaNaTekst10(platform::Variant& Kwota) {

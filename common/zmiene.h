@@ -86,6 +86,11 @@ std::string FormatujKwote9(const platform::Variant& Kwota);
 std::string FormatujKwote10(const platform::Variant& Kwota);
 std::string FormatujKwote11(const platform::Variant& Kwota);
 
+// The amount as FormatujKwote10 writes it, spaces on the left to at least
+// `Szerokosc` characters; a wider amount is written whole, never cut, so that a
+// column that must not lose a digit widens to it.
+std::string FormatujKwoteCala(const platform::Variant& Kwota, std::size_t Szerokosc);
+
 // FormatujKwote10; a caller's Variant becomes the unpadded text ("12,50").
 std::string KwotaNaTekst10(platform::Variant& Kwota);
 std::string KwotaNaTekst10(const platform::Variant& Kwota);

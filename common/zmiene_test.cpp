@@ -130,6 +130,11 @@ std::string KwotaNaTekst10(const Variant& amount) {
   return trelvin::KwotaNaTekst10(amount);
 }
 
+// FormatujKwoteCala in a column of 10.
+std::string KwotaCala10(const Variant& amount) {
+  return trelvin::FormatujKwoteCala(amount, 10);
+}
+
 struct ColumnCase {
   const char* procedure;
   std::function<std::string(const Variant&)> format;
@@ -156,7 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "    1234,57"},
                     ColumnCase{"FormatujKwote9", trelvin::FormatujKwote9, Variant(), "     0,00"},
                     ColumnCase{"FormatujKwote9", trelvin::FormatujKwote9, "3200.5", "  3200,50"},
-                    ColumnCase{"KwotaNaTekst10", KwotaNaTekst10, 4350, "   4350,00"}));
+                    ColumnCase{"KwotaNaTekst10", KwotaNaTekst10, 4350, "   4350,00"},
+                    ColumnCase{"FormatujKwoteCala", KwotaCala10, 1.005, "      1,01"},
+                    ColumnCase{"FormatujKwoteCala", KwotaCala10, 22000000, "22000000,00"},
+                    ColumnCase{"FormatujKwoteCala", KwotaCala10, -1234567.5, "-1234567,50"}));
 
 INSTANTIATE_TEST_SUITE_P(
     PaddedWholeNumbers, Columns,

@@ -191,7 +191,7 @@ void FrmPlaca::Form_Load() {
     try {
       if (!ZnajdzRekordPracownika(karta_)) {
         cmdWpiszDane.SetVisible(true);
-        PokazNowyRekord(NowyRekordPracownika(karta_), karta_);
+        PokazNowyRekord(NowyRekordPracownika(karta_));
         TrybNowejOsoby = "";
         return;
       }

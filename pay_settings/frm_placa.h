@@ -145,7 +145,7 @@ class FrmPlaca : public OknoPracownika {
 
   // frm_placa_nowy.cpp
   void ZalozPlikPlac(const Karta& karta);
-  void PokazNowyRekord(const RekordPlacy& nowy, const Karta& karta);
+  void PokazNowyRekord(const RekordPlacy& nowy);
   void cmdWpiszDane_Click();
   RekordPlacy NowyRekordPracownika(const Karta& karta) const;
 

@@ -39,16 +39,16 @@ void FrmPlaca::ZalozPlikPlac(const Karta& karta) {
   }
   const RekordPlacy nowy = NowyRekordPracownika(karta);
   ZapiszPlikPlac(Pracownik().sciezkaPlac, kTymczasowyPlac, {nowy});
-  PokazNowyRekord(nowy, karta);
+  PokazNowyRekord(nowy);
   TrybNowejOsoby = "";
 }
 
-// A new record's defaults as the window shows them, so that what a save stores
-// is what the user sees: the amounts empty, the year's costs and relief, the
-// first bracket's rate, the card's hire date and working time, and the options and switches of
-// the record chosen. A new record has no account number, so no transfer to the
-// bank is chosen.
-void FrmPlaca::PokazNowyRekord(const RekordPlacy& nowy, const Karta& karta) {
+// A new record's defaults as the record holds them, so that the window shows
+// what was stored and a save stores what the user sees: the amounts empty, the
+// year's costs and relief, the first bracket's rate, the card's hire date and
+// working time, and the options and switches of the record chosen. A new record has no account
+// number, so no transfer to the bank is chosen.
+void FrmPlaca::PokazNowyRekord(const RekordPlacy& nowy) {
   rekordPracownika_ = nowy;
   for (platform::TextBox* pole :
        {&txtZasadnicza,      &txtFunkcyjny,   &txtStazowy,      &txtPremia,
@@ -58,11 +58,11 @@ void FrmPlaca::PokazNowyRekord(const RekordPlacy& nowy, const Karta& karta) {
         &txtStawkaP,         &txtWskTabeli,   &txtROR,          &txtBruttoOd01,
         &txtNumerKontaROR})
     pole->SetText("");
-  txtKosztyUzyskania.SetText(platform::CStr(LiczbaPola(kosztyRoku_)));
-  txtKwotaUlgi.SetText(platform::CStr(LiczbaPola(ulgaRoku_)));
-  txtZastosStaPOD.SetText(PrzecinekNaKropke(platform::CStr(platform::Val(Stawka1) / 100)));
-  txtDataZatrudnienia.SetText(platform::Left(karta.DataZatrudnienia, 10));
-  PokazWskaznikEtatu(nowy, karta);
+  txtKosztyUzyskania.SetText(platform::CStr(nowy.KosztyUzyskania));
+  txtKwotaUlgi.SetText(platform::CStr(nowy.KwotaUlgi));
+  txtZastosStaPOD.SetText(PrzecinekNaKropke(platform::CStr(nowy.ZastosStaPOD)));
+  txtDataZatrudnienia.SetText(nowy.DataZatrudnienia.Text());
+  PokazWskaznikEtatu(nowy, karta_);
   PokazOpcje(nowy);
   ZapamietajTekstyWczytane();
 }
@@ -106,10 +106,14 @@ void FrmPlaca::cmdWpiszDane_Click() {
 }
 
 // The employee's new record: the identity from the window's employee and the card,
-// the group letter the card shows, the first bracket's rate as a fraction, and
-// the defaults of every other field.
+// the group letter and hire date the card shows, the first bracket's rate as a
+// fraction, the year's costs and relief, and the defaults of every other field:
+// what the window shows for a new record.
 RekordPlacy FrmPlaca::NowyRekordPracownika(const Karta& karta) const {
   RekordPlacy rekord = NowyRekordPlacy();
+  rekord.KosztyUzyskania = LiczbaPola(kosztyRoku_);
+  rekord.KwotaUlgi = LiczbaPola(ulgaRoku_);
+  rekord.DataZatrudnienia = platform::Left(karta.DataZatrudnienia, 10);
   rekord.Nazwisko = Pracownik().nazwisko;
   rekord.Imie = Pracownik().imie;
   rekord.Pesel = karta.Pesel;

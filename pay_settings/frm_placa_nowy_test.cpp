@@ -52,6 +52,8 @@ TEST_F(FrmPlacaTest, CreationWritesTheNewRecordAndOffersTheYearsCostsAndRelief) 
   oczekiwany.Pesel = kPesel;
   oczekiwany.KodUbezpieczenia = "011000";
   oczekiwany.ZastosStaPOD = 0.19;
+  oczekiwany.KosztyUzyskania = 111.25;
+  oczekiwany.KwotaUlgi = 46.33;
   oczekiwany.Obywatelstwo = "POLSKIE";
   oczekiwany.Grupa = "n";
   ZapiszPlikPlac(folder.Text() + "\\oczekiwany.dta", "tymcz.dta", {oczekiwany});
@@ -79,6 +81,40 @@ TEST_F(FrmPlacaTest, SaveRightAfterCreationStoresTheDefaultsShown) {
   EXPECT_EQ(k.BezDodatkuStazowego, platform::Variant(""));
   EXPECT_EQ(k.Rentowa + k.Emerytalna + k.Chorobowa + k.Zdrowotna + k.Wypadkowa, 5);
   EXPECT_EQ(k.EFPomostowy, platform::Variant(0));
+}
+
+// Whichever way a new employee's record is made, with the pay file or by
+// "Wpisz Dane", it holds the defaults the window shows: the year's costs and
+// relief, the rate, the card's hire date and the allowance computed ("Tak").
+TEST_F(FrmPlacaTest, ANewRecordHoldsTheDefaultsTheWindowShows) {
+  for (const bool zPlikiem : {true, false}) {
+    SCOPED_TRACE(zPlikiem ? "pay file created" : "Wpisz Dane");
+    frmPlaca.Unload();
+    std::filesystem::remove(folder.Path() / "SZKOLA" / "bazy" / "L01.dta");
+    frmOsoba1->txtDataZatrudnienia.SetText("01-09-2000");
+    if (zPlikiem) {
+      dialogs.Answer(answer::kOk);
+      frmPlaca->Show();
+    } else {
+      ZapiszPlace({Nowak()});
+      frmPlaca->Show();
+      dialogs.Answer(answer::kOk).Answer(answer::kOk);
+      frmPlaca->cmdWpiszDane.Click();
+    }
+    const RekordPlacy k = Place().back();
+    EXPECT_EQ(k.Pesel, kPesel);
+    EXPECT_EQ(frmPlaca->txtKosztyUzyskania.Text(), "111,25");
+    EXPECT_EQ(k.KosztyUzyskania, 111.25);
+    EXPECT_EQ(frmPlaca->txtKwotaUlgi.Text(), "46,33");
+    EXPECT_EQ(k.KwotaUlgi, 46.33);
+    EXPECT_EQ(frmPlaca->txtZastosStaPOD.Text(), "0.19");
+    EXPECT_EQ(k.ZastosStaPOD, 0.19);
+    EXPECT_EQ(frmPlaca->txtDataZatrudnienia.Text(), "01-09-2000");
+    EXPECT_EQ(k.DataZatrudnienia, platform::Variant("01-09-2000"));
+    EXPECT_TRUE(frmPlaca->Option1.Value());
+    EXPECT_EQ(k.BezDodatkuStazowego, platform::Variant(""));
+    ExpectTheNewRecordsOptionsShown();
+  }
 }
 
 // The second employee of a list gets his record through "Wpisz Dane": the

@@ -4,6 +4,7 @@
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
+#include "common/zmiene.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -13,8 +14,8 @@ RekordPrzelewu CzytajRekordPrzelewu(platform::RecordReader& plik) {
   RekordPrzelewu r;
   plik.Input(r.Lp, r.Nazwisko, r.Imie, r.NumerKonta);
   const platform::Variant kwota = plik.Item();
-  r.Kwota =
-      kwota.Kind() == platform::VariantKind::kText ? platform::Val(kwota.Text()) : kwota.Number();
+  r.Kwota = Grosze(kwota.Kind() == platform::VariantKind::kText ? platform::Val(kwota.Text())
+                                                                : kwota.Number());
   plik.Input(r.DataPrzelewu, r.Adres, r.Tresc, r.Pole9, r.Pole10);
   return r;
 }

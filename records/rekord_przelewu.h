@@ -27,7 +27,9 @@ struct RekordPrzelewu {
 };
 
 // Reads the next line's ten items. An amount written as text counts as the number
-// it begins with. A file that ends inside a line is error 62.
+// it begins with; the amount is taken rounded to grosze as the program rounds
+// money, so that a file saved with more decimals gives every reader one amount
+// (10.005 is 10.00). A file that ends inside a line is error 62.
 RekordPrzelewu CzytajRekordPrzelewu(platform::RecordReader& plik);
 void ZapiszRekordPrzelewu(platform::RecordWriter& plik, const RekordPrzelewu& rekord);
 

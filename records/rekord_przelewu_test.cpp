@@ -70,6 +70,22 @@ TEST_F(RekordPrzelewuTest, ReadsAnAmountWrittenAsTextAsTheNumberItBeginsWith) {
   EXPECT_EQ(przelewy[0].Pole9, platform::Variant(""));
 }
 
+// A list saved with more decimals than grosze reads as the amount the program
+// rounds it to, so that every reader of the file takes one amount.
+TEST_F(RekordPrzelewuTest, ReadsTheAmountRoundedToGrosze) {
+  struct Przypadek {
+    const char* kwota;
+    double wynik;
+  };
+  for (const Przypadek& p :
+       {Przypadek{"10.005", 10}, Przypadek{"10.015", 10.02}, Przypadek{".004", 0},
+        Przypadek{"\"10.005\"", 10}, Przypadek{"1234.5", 1234.5}}) {
+    folder.WriteFile("przelew.dat", std::string("1,\"A\",\"B\",\"1020\",") + p.kwota +
+                                        ",\"20090510\",\"\",\"T\",,\r\n");
+    EXPECT_EQ(CzytajPrzelewy(SciezkaDanych + "\\przelew.dat").at(0).Kwota, p.wynik) << p.kwota;
+  }
+}
+
 TEST_F(RekordPrzelewuTest, LineCutShortIsError62) {
   folder.WriteFile("przelew.dat", "1,\"A\",\"B\",\"1020\",12.5\r\n");
   EXPECT_EQ(testkit::ErrorNumber([&] { CzytajPrzelewy(SciezkaDanych + "\\przelew.dat"); }), 62);
