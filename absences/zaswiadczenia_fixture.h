@@ -45,6 +45,9 @@ class ZaswiadczeniaTest : public ::testing::Test {
     StawkaEmerytalna = .0976;
     StawkaChorobowa = .0245;
     StawkaKasyChorych = .09;
+    ProgI = "37024";
+    Stawka1 = "19";
+    Stawka2 = "30";
     folder.WriteFile("ORVETA\\person\\.keep", "");
     Wybierz(kPeselAnny, "NOWAK", "Anna");
   }

@@ -109,12 +109,12 @@ void StronaDodatkow::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczyt
   double stawka = LiczbaPola(linia.StawkaPodatku);
   if (wczytanie == Wczytanie::kWybor && stawka > 1)
     stawka = PierwszaStawkaPodatku();
-  OdmianaLancucha odmiana;
-  Wylaczenia& bez = odmiana.wylaczenia;
+  Wylaczenia bez;
   bez.skladki = ChkSkladkiZUSD.Value() == 1;
   bez.zdrowotna = ChkNFZD.Value() == 1;
   bez.podatek = ChkPodatekD.Value() == 1;
-  const SkladkiIPodatek w = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), kwota, stawka, odmiana);
+  const SkladkiIPodatek w = LiczDodatek(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(),
+                                        PlacaPrzedDodatkiem(linia), kwota, bez);
   LbSkladkaRENTOWAD.SetCaption(TekstEtykiety(w.rentowa));
   LbSKLadkaEmerytalnaD.SetCaption(TekstEtykiety(w.emerytalna));
   LbSkladkaChorobowaD.SetCaption(TekstEtykiety(w.chorobowa));

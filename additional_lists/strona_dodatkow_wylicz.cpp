@@ -1,6 +1,7 @@
 // The additional-payments computation: the chosen kind's amount through the
-// contribution and tax chain, with the yearly ceiling of the pension and
-// disability base, the first tax threshold and the three exclusions.
+// additional payments' chain (LiczDodatek: the yearly ceiling of the pension and
+// disability base, the tax base split at the first threshold) with the three
+// exclusions.
 #include <optional>
 #include <string>
 
@@ -12,7 +13,6 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
-#include "platform/numbers.h"
 #include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
@@ -39,25 +39,6 @@ Pulap PulapDodatku(double suma, double kwota) {
   if (*podstawa == 0)
     return {podstawa, kPulapPrzekroczony, true};
   return {podstawa, kPulapWCzesci + TekstEtykiety(*podstawa), false};
-}
-
-// The tax rate and, across or above the first threshold, the tax before the
-// health deduction on the gross payment; below it the chain's own from the tax
-// base.
-struct Opodatkowanie {
-  double stawka;
-  std::optional<double> podatekBrutto;
-};
-
-Opodatkowanie OpodatkowanieDodatku(double suma, double kwota) {
-  const double prog = platform::Val(ProgI);
-  const double stawka1 = platform::Val(Stawka1) / 100;
-  const double stawka2 = platform::Val(Stawka2) / 100;
-  if (suma >= prog)
-    return {stawka2, kwota * stawka2};
-  if (suma + kwota > prog)
-    return {stawka2, (prog - suma) * stawka1 + (suma + kwota - prog) * stawka2};
-  return {stawka1, std::nullopt};
 }
 
 std::array<platform::Variant*, 7> KwotyLinii(RekordListyDodatkowej& r) {
@@ -105,10 +86,9 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia) {
   linia.BruttoOd01 = bruttoOd01;
   const double suma = PlacaPrzedDodatkiem(linia);
   w.pulap = PulapDodatku(suma, w.kwota);
-  const Opodatkowanie podatek = OpodatkowanieDodatku(suma, w.kwota);
-  w.stawka = UlamekStawki(podatek.stawka);
-  const OdmianaLancucha odmiana{w.bez, w.pulap.podstawa, podatek.podatekBrutto};
-  w.lancuch = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), w.kwota, w.stawka, odmiana);
+  const ProgPodatku prog = ProgPodatkuZeStanu();
+  w.stawka = UlamekStawki(StawkaDodatku(prog, suma, w.kwota));
+  w.lancuch = LiczDodatek(StawkiLancuchaZeStanu(), prog, suma, w.kwota, w.bez);
   if (w.bez.podatek)
     w.lancuch.podatekBrutto = 0;
   linia.PodstawaZdrowotna = w.lancuch.podstawaZdrowotna;

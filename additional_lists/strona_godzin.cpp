@@ -147,7 +147,8 @@ void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczy
   double stawkaPodatku = LiczbaPola(linia.StawkaPodatku);
   if (wczytanie == Wczytanie::kWybor && stawkaPodatku > 1)
     stawkaPodatku = PierwszaStawkaPodatku();
-  const SkladkiIPodatek w = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), brutto, stawkaPodatku);
+  const SkladkiIPodatek w =
+      LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(linia), brutto, stawkaPodatku);
   const double skladkaZDRI =
       wczytanie == Wczytanie::kWybor ? LiczbaPola(linia.SkladkaZDRI) : w.skladkaZDRI;
   const double razem = Grosze(w.razemSkladki + w.skladkaZdrowotna + skladkaZDRI + w.podatek);
@@ -243,7 +244,8 @@ void StronaGodzin::Przelicz(RekordListyDodatkowej& linia) {
   linia.Brutto = brutto;
   const double stawkaPodatku = UlamekStawki(LiczbaPola(linia.StawkaPodatku));
   linia.StawkaPodatku = stawkaPodatku;
-  const SkladkiIPodatek w = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), brutto, stawkaPodatku);
+  const SkladkiIPodatek w =
+      LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(linia), brutto, stawkaPodatku);
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;
   linia.SkladkaZdrowotna = w.skladkaZdrowotna;
   linia.SkladkaZDRI = w.skladkaZDRI;

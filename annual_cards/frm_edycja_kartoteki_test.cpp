@@ -208,6 +208,7 @@ TEST_F(EdycjaKartotekiTest, NoRecordOfTheEmployeeNamesHimAndChangesNothing) {
 // ceiling only the sickness contribution 12,25 is charged, so health 37,8 and
 // 6,1 on 487,75 and tax 19 % of 488 less 37,8, 55: net 388,85.
 TEST_F(EdycjaKartotekiTest, AdditionalPaymentsAreComputedKindByKindFromTheirFlags) {
+  Stawka1 = "19";
   StawkaRentowa = 0.065;
   KwotaGRE = 5000;
   struct Przypadek {

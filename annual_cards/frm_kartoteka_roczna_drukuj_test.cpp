@@ -507,12 +507,13 @@ TEST_F(WydrukKartotekiTest, AdditionalPaymentsAreRecomputedByTheirFlagsAndTheCei
        {"  2000,00", zero, "   155,00", "   205,00", "    25,00"}},
       {"no health", 2000, "001", 0, {"  2000,00", "   274,20", zero, "   311,00", zero}},
       {"nothing charged", 2000, "111", 0, {"  2000,00", zero, zero, zero, zero}},
-      // Health 151,2 and 24,39 on 1951, tax 18 % of 1951 less 151,2.
+      // Health 151,2 and 24,39 on 1951; the pay is past the first threshold too,
+      // so the tax is 32 % of 1951 less 151,2.
       {"gross since January above the ceiling keeps only sickness, off every base",
        2000,
        "000",
        200000,
-       {"  2000,00", "    49,00", "   151,20", "   200,00", "    24,39"}},
+       {"  2000,00", "    49,00", "   151,20", "   473,00", "    24,39"}},
       {"a single negative amount", -300, "000", 0, {"  -300,00", zero, zero, zero, zero}},
   };
   for (const Przypadek& p : przypadki) {

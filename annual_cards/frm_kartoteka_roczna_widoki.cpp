@@ -100,18 +100,17 @@ std::vector<std::string> KomorkiDodatkow(const RekordListyDodatkowej& linia) {
 std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia) {
   const double brutto = LiczbaPola(linia.Brutto);
   const double nfz = LiczbaPola(linia.SkladkaZdrowotna);
-  const SkladkiIPodatek s = LiczSkladkiIPodatek(
-      StawkiLancuchaZeStanu(), brutto, LiczbaPola(linia.StawkaPodatku), {.zdrowotna = true});
+  const SkladkiIPodatek s = LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(linia), brutto,
+                                        LiczbaPola(linia.StawkaPodatku));
   const double podatek = Zlote(s.podatekBrutto - nfz);
   const double potracenia = Grosze(s.razemSkladki + nfz + podatek + LiczbaPola(linia.SkladkaZDRI));
-  const bool ponadLimit = LiczbaPola(linia.BruttoOd01) > KwotaGRE;
   std::vector<std::string> komorki;
   for (const platform::Variant* pozycja :
        {&linia.Kwota1, &linia.Kwota2, &linia.Kwota3, &linia.Kwota4, &linia.Kwota5, &linia.Kwota6,
         &linia.Kwota7, &linia.Brutto})
     komorki.push_back(TekstPozycji(*pozycja));
-  komorki.push_back(TekstLiczby(ponadLimit ? 0 : s.emerytalna));
-  komorki.push_back(TekstLiczby(ponadLimit ? 0 : s.rentowa));
+  komorki.push_back(TekstLiczby(s.emerytalna));
+  komorki.push_back(TekstLiczby(s.rentowa));
   komorki.push_back(TekstLiczby(s.chorobowa));
   for (const platform::Variant* pozycja :
        {&linia.PodstawaZdrowotna, &linia.SkladkaZdrowotna, &linia.SkladkaZDRI})

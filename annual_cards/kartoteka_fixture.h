@@ -45,6 +45,9 @@ class KartotekaTest : public ::testing::Test {
     StawkaKasyChorych = 0.09;
     StawkaZDI = 0.0125;
     KwotaGRE = 100000;
+    ProgI = "85528";
+    Stawka1 = "18";
+    Stawka2 = "32";
   }
   void TearDown() override { testkit::ResetState(); }
 

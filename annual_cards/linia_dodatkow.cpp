@@ -40,19 +40,17 @@ double SumaKwotLinii(const RekordListyDodatkowej& linia) {
 PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const RekordListyDodatkowej& linia,
                                                PodatekRodzaju podatekRodzaju) {
   PrzeliczonaLiniaDodatkow w;
-  const double stawkaPodatku = LiczbaPola(linia.StawkaPodatku);
   const auto kwoty = Kwoty(linia);
   const auto flagi = Flagi(linia);
   const double placaPrzed = PlacaPrzedDodatkiem(linia);
   const StawkiLancucha stawki = StawkiLancuchaZeStanu();
+  const ProgPodatku prog = ProgPodatkuZeStanu();
   for (std::size_t k = 0; k < kwoty.size(); ++k) {
     const double kwota = LiczbaPola(*kwoty[k]);
     if (kwota <= 0)
       continue;
     const Wylaczenia wylaczenia = WylaczeniaRodzaju(*flagi[k]);
-    const OdmianaLancucha odmiana{
-        wylaczenia, PodstawaPodPulapem(stawki.kwotaGRE, placaPrzed, kwota), {}};
-    const SkladkiIPodatek s = LiczSkladkiIPodatek(stawki, kwota, stawkaPodatku, odmiana);
+    const SkladkiIPodatek s = LiczDodatek(stawki, prog, placaPrzed, kwota, wylaczenia);
     w.kwoty[k] = kwota;
     w.razem += kwota;
     w.emerytalna += s.emerytalna;

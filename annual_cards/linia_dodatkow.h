@@ -1,6 +1,7 @@
 // The recomputation of one line of an additional-payments list at the year's
-// rates: each of its seven kinds of payment by its exemption flags and the
-// yearly ceiling as the list window applies it, then the line's contributions,
+// rates: each of its seven kinds of payment by its exemption flags through the
+// additional payments' chain as the list window applies it (LiczDodatek: the
+// yearly ceiling, the first tax threshold), then the line's contributions,
 // health parts, tax base, tax, deductions and net amount.
 // The annual card's views and printout each add the lines up their own way.
 #pragma once

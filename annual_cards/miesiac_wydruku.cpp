@@ -11,6 +11,8 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -114,9 +116,9 @@ void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
   if (w.BruttoGodzin > 0)
     ++w.LiczbaZnalezionych;
   w.PodatekGodzin = LiczbaPola(linia.Podatek);
-  w.SkladkiGodzin =
-      Grosze(Grosze(w.BruttoGodzin * StawkaRentowa) + Grosze(w.BruttoGodzin * StawkaEmerytalna) +
-             Grosze(w.BruttoGodzin * StawkaChorobowa));
+  w.SkladkiGodzin = LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(linia), w.BruttoGodzin,
+                                LiczbaPola(linia.StawkaPodatku))
+                        .razemSkladki;
   w.WyplataGodzin = LiczbaPola(linia.DoWyplaty) + LiczbaPola(linia.KwotaROR);
   const double podstawa = LiczbaPola(linia.PodstawaZdrowotna);
   w.ZdrowotnaGodzin = Grosze(podstawa * StawkaZdrowotnaNieodliczana);

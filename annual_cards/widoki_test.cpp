@@ -64,12 +64,13 @@ TEST_F(WidokiTest, AdditionalPaymentsRecomputeEachKindByItsFlags) {
        4,
        {" Dodatki 05", "1000", "0", "1000", "97,6", "15", "24,5", "862,9", "66,87", "10,79", "863",
         "88", "302,76", "697,24"}},
-      // Only the sickness contribution, so health 75,6 and 12,19 on 975,5 and
-      // tax 18 % of 976 less 75,6, as the list's page charges it.
+      // Only the sickness contribution, so health 75,6 and 12,19 on 975,5; the
+      // pay is past the first threshold too, so tax 32 % of 976 less 75,6, as
+      // the list's page charges it.
       {"above the ceiling",
        5,
        {" Dodatki 05", "1000", "0", "1000", "0", "0", "24,5", "975,5", "75,6", "12,19", "976",
-        "100", "212,29", "787,71"}},
+        "237", "349,29", "650,71"}},
   };
   ASSERT_EQ(Dodatki().Rows(), 6);
   for (const Przypadek& p : przypadki) {
@@ -146,8 +147,10 @@ TEST_F(WidokiTest, OvertimeRowsShowStoredAmountsAndRecomputedTax) {
       KartotekaTest::Komorki(Godziny(), 1, 0, 19),
       (TekstyWidoku{" Godziny 02", "2502", "100",  "-50", "",   "",   "",    "",   "",      "1000",
                     "97,6",        "15",   "24,5", "",    "60", "10", "863", "95", "302,1", "0"}));
+  // Above the ceiling only sickness is charged, so the tax base is 976: 18 %
+  // is 175,68, less the stored 60 it is 116.
   EXPECT_EQ(KartotekaTest::Komorki(Godziny(), 2, 10, 19),
-            (TekstyWidoku{"0", "0", "24,5", "", "60", "10", "863", "95", "302,1", "700,5"}));
+            (TekstyWidoku{"0", "0", "24,5", "", "60", "10", "976", "116", "210,5", "700,5"}));
   EXPECT_EQ(Godziny().Cell(2, 1).backColor, 0xC0FFC0);
   EXPECT_TRUE(Okno().CmdWylaczGodziny.Visible());
   Okno().CmdWylaczGodziny.Click();

@@ -140,16 +140,14 @@ class Budowa {
     const double a = LiczbaPola(brutto);
     if (a == 0)
       return false;
-    OdmianaLancucha odmiana;
-    // A payment is charged pension and disability by the yearly ceiling as its
-    // list charges it; above the ceiling an hours line is charged none.
-    if (numerDodatku_ > 0)
-      odmiana.podstawaEmerytalnoRentowa =
-          PodstawaPodPulapem(KwotaGRE, PlacaPrzedDodatkiem(linia), a);
-    else if (LiczbaPola(linia.BruttoOd01) > KwotaGRE)
-      odmiana.podstawaEmerytalnoRentowa = 0;
-    const SkladkiIPodatek w = LiczSkladkiIPodatek(
-        StawkiLancuchaZeStanu(), a, UlamekStawki(LiczbaPola(linia.StawkaPodatku)), odmiana);
+    // A payment is worked as its list works it: an additional payment through
+    // the additional payments' chain, an hours line at its rate; both by the
+    // yearly ceiling.
+    const double suma = PlacaPrzedDodatkiem(linia);
+    const SkladkiIPodatek w =
+        numerDodatku_ > 0 ? LiczDodatek(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(), suma, a)
+                          : LiczGodziny(StawkiLancuchaZeStanu(), suma, a,
+                                        UlamekStawki(LiczbaPola(linia.StawkaPodatku)));
     linia.PodstawaZdrowotna = w.podstawaZdrowotna;
     linia.SkladkaZdrowotna = w.skladkaZdrowotna;
     linia.Podatek = w.podatek;

@@ -247,7 +247,7 @@ TEST_F(BudowaPrzelewow, AdditionalListsTransferTheNetOrTheStoredAmount) {
        "3",
        [](RekordListyDodatkowej& r) { r.Kwota3 = 1000; },
        {697.24}},
-      {"above the ceiling",
+      {"above the ceiling and the first threshold: 32 % of the tax base",
        RodzajListyDodatkowej::kDodatki,
        "Dodatkowe",
        "3",
@@ -255,8 +255,8 @@ TEST_F(BudowaPrzelewow, AdditionalListsTransferTheNetOrTheStoredAmount) {
          r.Kwota3 = 1000;
          r.BruttoOd01 = 100000;
        },
-       {787.71}},
-      {"crossing the ceiling: charged on the room left, as the list charges it",
+       {650.71}},
+      {"crossing the ceiling past the threshold: charged as the list charges it",
        RodzajListyDodatkowej::kDodatki,
        "Dodatkowe",
        "3",
@@ -264,7 +264,7 @@ TEST_F(BudowaPrzelewow, AdditionalListsTransferTheNetOrTheStoredAmount) {
          r.Kwota3 = 1000;
          r.BruttoOd01 = KwotaGRE - 500;
        },
-       {742.47}},
+       {613.47}},
       {"no bank amount",
        RodzajListyDodatkowej::kDodatki,
        "Dodatkowe",
@@ -292,6 +292,15 @@ TEST_F(BudowaPrzelewow, AdditionalListsTransferTheNetOrTheStoredAmount) {
        "",
        [](RekordListyDodatkowej& r) { r.RazemKwota = 1000; },
        {697.24}},
+      {"hours above the ceiling: sickness only, as the hours list charges it",
+       RodzajListyDodatkowej::kGodziny,
+       "Godziny nadliczbowe",
+       "",
+       [](RekordListyDodatkowej& r) {
+         r.RazemKwota = 1000;
+         r.BruttoOd01 = 100000;
+       },
+       {787.71}},
       {"hours of kind 2",
        RodzajListyDodatkowej::kGodziny,
        "Godziny nadliczbowe",

@@ -87,6 +87,9 @@ class PrzelewyTest : public ::testing::Test {
     StawkaZdrowotnaNieodliczana = 0.0775;
     StawkaZDI = 0.0125;
     KwotaGRE = 95790;
+    ProgI = "85528";
+    Stawka1 = "18";
+    Stawka2 = "32";
     std::filesystem::create_directories(folder.Path() / "ORVETA");
     ZapiszRejestrList({ListaRejestruPrzelewow("ADM", "A")});
   }

@@ -36,6 +36,8 @@ class Pit11Test : public ::testing::Test {
     OkresListy = "0903";
     RodzajPlatnika = "PU";
     Stawka1 = "19";
+    Stawka2 = "32";
+    ProgI = "85528";
     StawkaEmerytalna = 0.0976;
     StawkaRentowa = 0.015;
     StawkaChorobowa = 0.0245;

@@ -31,28 +31,18 @@ constexpr RodzajListyDodatkowej kKolejnoscList[] = {
 
 constexpr int kKrokKarty = 1;
 
-double StawkaPodatkuPit4() {
-  return platform::Val(Stawka1) / 100;
-}
-
-// The additional payments and the 13th salary from their gross amount: the lists'
-// contribution chain, with the one difference of the tax: the additional
-// payments take the product of rate and base unrounded, the 13th salary rounded
-// to grosze first. The 13th salary shows its gross, the additional payments their
-// tax base.
-WkladPit4 WkladPrzeliczony(double brutto, bool trzynastka) {
-  const double stawka = StawkaPodatkuPit4();
-  const SkladkiIPodatek w = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), brutto, stawka);
+// The additional payments and the 13th salary: the gross and health parts from
+// their amounts through the lists' contribution chain at the first rate, the tax
+// advance as the line withheld it. The 13th salary shows its gross, the
+// additional payments their tax base.
+WkladPit4 WkladPrzeliczony(double brutto, const RekordListyDodatkowej& linia, bool trzynastka) {
+  const SkladkiIPodatek w =
+      LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), brutto, platform::Val(Stawka1) / 100);
   WkladPit4 wklad;
   wklad.odliczona = w.skladkaZdrowotna;
   wklad.pobrana = w.skladkaZdrowotna + w.skladkaZDRI;
-  if (trzynastka) {
-    wklad.brutto = brutto;
-    wklad.zaliczka = w.podatek;
-  } else {
-    wklad.brutto = w.podstawaPodatku;
-    wklad.zaliczka = Zlote(stawka * w.podstawaPodatku - w.skladkaZdrowotna);
-  }
+  wklad.brutto = trzynastka ? brutto : w.podstawaPodatku;
+  wklad.zaliczka = LiczbaPola(linia.Podatek);
   return wklad;
 }
 
@@ -127,9 +117,9 @@ WkladPit4 WkladKarty(const RekordKarty& karta) {
 WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia) {
   switch (rodzaj) {
     case RodzajListyDodatkowej::kDodatki:
-      return WkladPrzeliczony(SumaDodatkow(linia), false);
+      return WkladPrzeliczony(SumaDodatkow(linia), linia, false);
     case RodzajListyDodatkowej::kTrzynastki:
-      return WkladPrzeliczony(LiczbaPola(linia.Brutto), true);
+      return WkladPrzeliczony(LiczbaPola(linia.Brutto), linia, true);
     default:
       break;
   }

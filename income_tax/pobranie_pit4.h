@@ -26,8 +26,9 @@ struct SumyPit4 {
 // What a card record adds: its health base, both health parts, its net tax.
 WkladPit4 WkladKarty(const RekordKarty& karta);
 
-// What a line of an additional list of the kind adds. The additional payments and
-// the 13th salary are worked out anew from their amounts at the shared rates.
+// What a line of an additional list of the kind adds: every kind its tax advance
+// as withheld (item 11). The gross and health parts of the additional payments
+// and the 13th salary are worked out anew from their amounts at the shared rates.
 WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia);
 
 // Whether a 13th-salary line counts in the list date's month: the list date its

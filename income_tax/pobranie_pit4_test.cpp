@@ -95,9 +95,11 @@ TEST_F(PobraniePit4Test, EachAdditionalListAddsItsOwnColumns) {
   EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"1", "5600", "369", "320", "405"}));
 }
 
+// The base and health are worked out anew from the amounts; the tax is the one
+// the line withheld.
 TEST_F(PobraniePit4Test, AnAdditionalPaymentIsWorkedOutAnewEvenRightAfterTheStart) {
   ZapiszRejestrList({Lista("ADM", "A")});
-  RekordListyDodatkowej dodatek = LiniaPit4(0, 0, 0, 0);
+  RekordListyDodatkowej dodatek = LiniaPit4(0, 0, 0, 88);
   dodatek.Kwota1 = 600;
   dodatek.Kwota6 = 400;
   ZapiszLinie(Rodzaj::kDodatki, "ADM", {dodatek});
@@ -109,7 +111,7 @@ TEST_F(PobraniePit4Test, AnAdditionalPaymentIsWorkedOutAnewEvenRightAfterTheStar
 
 TEST_F(PobraniePit4Test, AThirteenthSalaryCountsOnlyInTheMonthItWasComputed) {
   ZapiszRejestrList({Lista("ADM", "A")});
-  RekordListyDodatkowej marzec = LiniaPit4(2400, 0, 0, 0);
+  RekordListyDodatkowej marzec = LiniaPit4(2400, 0, 0, 212);
   marzec.Pole32 = "31-03-2009";
   RekordListyDodatkowej zeszlyRok = LiniaPit4(2400, 0, 0, 0);
   zeszlyRok.Pole32 = "31-03-2008";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/zmiene.h"
+#include "payroll/podstawa_funduszu_pracy.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -220,7 +221,8 @@ void WyliczPodstawyFunduszy(Wyliczenie& w) {
   if (platform::Left(w.osoba.KodUbezpieczenia, 2) != "05")
     w.wyniki.PodstawaFGSP = w.osoba.FGSP == "1" || zwolniony ? 0 : w.wyniki.PodstawaZUS;
   w.sekcja = 30;
-  w.wyniki.PodstawaFP = w.osoba.WskaznikFP == "1" || zwolniony ? 0 : w.wyniki.PodstawaZUS;
+  w.wyniki.PodstawaFP =
+      zwolniony ? 0 : PodstawaFunduszuPracy(w.osoba.WskaznikFP, w.wyniki.PodstawaZUS);
 }
 
 void StosujRegulyGrup(Wyliczenie& w) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
+#include "payroll/podstawa_funduszu_pracy.h"
 #include "payroll/wylicz.h"
 #include "payroll/wyliczenie.h"
 #include "platform/variant.h"
@@ -350,6 +352,35 @@ TEST(Potracenia, FundBasesFollowTheIndicatorsTheInsuranceCodeAndTheAge) {
     EXPECT_DOUBLE_EQ(w.wyniki.PodstawaFGSP, p.maFGSP ? 4612.35 : 0);
     EXPECT_DOUBLE_EQ(w.wyniki.PodstawaFP, p.maFP ? 4612.35 : 0);
   }
+}
+
+// The card's Labour Fund base by the rule of the contribution set: on the
+// automatic switch none below the minimum pay.
+TEST(Potracenia, TheLabourFundBaseFollowsTheMinimumPayOnTheAutomaticSwitch) {
+  MinBrutto = 4806;
+  struct Przypadek {
+    const char* wskaznikFP;
+    double podstawaZUS;
+    double podstawaFP;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"", 1201.5, 0}, {"", 4806, 4806}, {"2", 1201.5, 1201.5}, {"1", 5000, 0}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(p.wskaznikFP) + " " + std::to_string(p.podstawaZUS));
+    DaneWyliczenia dane;
+    dane.osoba.KodUbezpieczenia = "011000";
+    dane.osoba.WskaznikFP = p.wskaznikFP;
+    dane.placa.Imie = "JAN";
+    Wyliczenie w(dane);
+    w.wyniki.PodstawaZUS = p.podstawaZUS;
+    w.WiekPracownika = 40;
+
+    WyliczPodstawyFunduszy(w);
+
+    EXPECT_DOUBLE_EQ(w.wyniki.PodstawaFP, p.podstawaFP);
+    EXPECT_DOUBLE_EQ(PodstawaFunduszuPracy(p.wskaznikFP, p.podstawaZUS), p.podstawaFP);
+  }
+  MinBrutto = 0;
 }
 
 TEST(Potracenia, GroupWWithIndicator2TakesTheLabourFundBaseFromTheFullMonth) {

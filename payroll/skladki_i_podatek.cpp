@@ -1,6 +1,8 @@
 // The contribution and tax chain of a payment outside the monthly pay.
 #include "payroll/skladki_i_podatek.h"
 
+#include <algorithm>
+
 #include "common/zmiene.h"
 #include "records/rekord_stawek.h"
 
@@ -14,6 +16,16 @@ std::optional<double> PodstawaPodPulapem(double kwotaGRE, double suma, double kw
   if (suma + kwota > kwotaGRE)
     return BezResztyBinarnej(kwotaGRE - suma);
   return std::nullopt;
+}
+
+double PodatekPrzedZdrowotna(const ProgPodatku& prog, double suma, double podstawa) {
+  const double miejsce = std::max(0.0, prog.prog - suma);
+  const double ponizej = std::min(podstawa, miejsce);
+  return ponizej * prog.stawka1 + (podstawa - ponizej) * prog.stawka2;
+}
+
+double StawkaDodatku(const ProgPodatku& prog, double suma, double kwota) {
+  return suma + kwota > prog.prog ? prog.stawka2 : prog.stawka1;
 }
 
 double PlacaPrzedDodatkiem(const RekordListyDodatkowej& linia) {
@@ -37,7 +49,10 @@ SkladkiIPodatek LiczSkladkiIPodatek(const StawkiLancucha& stawki, double brutto,
     w.skladkaZDRI = Grosze(w.podstawaZdrowotna * stawki.zdi);
   }
   w.podstawaPodatku = Zlote(brutto - w.razemSkladki);
-  w.podatekBrutto = Grosze(odmiana.podatekBrutto.value_or(w.podstawaPodatku * stawkaPodatku));
+  w.podatekBrutto =
+      Grosze(odmiana.poProgu ? PodatekPrzedZdrowotna(odmiana.poProgu->prog, odmiana.poProgu->suma,
+                                                     w.podstawaPodatku)
+                             : w.podstawaPodatku * stawkaPodatku);
   if (!wylaczenia.podatek)
     w.podatek = Zlote(w.podatekBrutto - w.skladkaZdrowotna);
   w.razemPotracenia = Grosze(w.razemSkladki + w.skladkaZdrowotna + w.podatek + w.skladkaZDRI);
@@ -49,6 +64,19 @@ SkladkiIPodatek LiczSkladkiIPodatek(const StawkiLancucha& stawki, double brutto,
                                     double stawkaPodatku, const Wylaczenia& wylaczenia) {
   OdmianaLancucha odmiana;
   odmiana.wylaczenia = wylaczenia;
+  return LiczSkladkiIPodatek(stawki, brutto, stawkaPodatku, odmiana);
+}
+
+SkladkiIPodatek LiczDodatek(const StawkiLancucha& stawki, const ProgPodatku& prog, double suma,
+                            double kwota, const Wylaczenia& wylaczenia) {
+  const OdmianaLancucha odmiana{wylaczenia, PodstawaPodPulapem(stawki.kwotaGRE, suma, kwota),
+                                PodatekPoProgu{prog, suma}};
+  return LiczSkladkiIPodatek(stawki, kwota, StawkaDodatku(prog, suma, kwota), odmiana);
+}
+
+SkladkiIPodatek LiczGodziny(const StawkiLancucha& stawki, double suma, double brutto,
+                            double stawkaPodatku) {
+  const OdmianaLancucha odmiana{{}, PodstawaPodPulapem(stawki.kwotaGRE, suma, brutto), {}};
   return LiczSkladkiIPodatek(stawki, brutto, stawkaPodatku, odmiana);
 }
 

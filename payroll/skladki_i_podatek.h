@@ -29,14 +29,28 @@ struct Wylaczenia {
   bool podatek = false;    // no income tax
 };
 
+// The first tax threshold and the rates below and above it (fractions).
+struct ProgPodatku {
+  double prog = 0;
+  double stawka1 = 0;
+  double stawka2 = 0;
+};
+
+// Where a payment stands against the first tax threshold: the threshold and the
+// year's pay before the payment.
+struct PodatekPoProgu {
+  ProgPodatku prog;
+  double suma = 0;
+};
+
 // What a kind of list changes in the chain beyond its exclusions: a base of the
 // pension and disability contributions below the gross (the yearly ceiling's
-// room), and a tax before the health deduction worked out from the gross rather
-// than the tax base (the additional payments across the tax threshold).
+// room), and a tax before the health deduction split at the first threshold
+// (the additional payments) rather than the one rate given.
 struct OdmianaLancucha {
   Wylaczenia wylaczenia;
   std::optional<double> podstawaEmerytalnoRentowa;
-  std::optional<double> podatekBrutto;
+  std::optional<PodatekPoProgu> poProgu;
 };
 
 struct SkladkiIPodatek {
@@ -61,6 +75,28 @@ SkladkiIPodatek LiczSkladkiIPodatek(const StawkiLancucha& stawki, double brutto,
 // The same with only the exclusions of a payment.
 SkladkiIPodatek LiczSkladkiIPodatek(const StawkiLancucha& stawki, double brutto,
                                     double stawkaPodatku, const Wylaczenia& wylaczenia);
+
+// The tax before the health deduction of the tax base `podstawa` of a payment
+// made after the year's pay `suma`: the part of the base within the room the pay
+// leaves under the threshold at the first rate, the rest at the second; not
+// rounded.
+double PodatekPrzedZdrowotna(const ProgPodatku& prog, double suma, double podstawa);
+
+// The tax rate a line of additional payments shows: the second once the pay
+// with the payment `kwota` passes the threshold, else the first.
+double StawkaDodatku(const ProgPodatku& prog, double suma, double kwota);
+
+// One additional payment `kwota` made after the year's pay `suma`: the chain with
+// the pension and disability base under the yearly ceiling (PodstawaPodPulapem)
+// and the tax of its tax base split at the first threshold. Every computation of
+// the tax of an additional-payments line, first or later, is this one.
+SkladkiIPodatek LiczDodatek(const StawkiLancucha& stawki, const ProgPodatku& prog, double suma,
+                            double kwota, const Wylaczenia& wylaczenia = {});
+
+// An hours line of gross `brutto` after the year's pay `suma`: the chain at the
+// line's tax rate with the pension and disability base under the yearly ceiling.
+SkladkiIPodatek LiczGodziny(const StawkiLancucha& stawki, double suma, double brutto,
+                            double stawkaPodatku);
 
 // The pension and disability base of a payment `kwota` made after the year's pay
 // `suma`, by the yearly ceiling `kwotaGRE`: none (0) when the pay has reached the

@@ -1,7 +1,8 @@
 // The contribution and tax chain of a payment outside the monthly pay, on the
 // rates it is given: each kind of exclusion, a pension base below the gross
-// and a given tax before the health part; the pension base under the yearly
-// ceiling.
+// and a tax base split at the first threshold; the pension base under the
+// yearly ceiling; an additional payment at the 2026 rates wherever the year's
+// pay stands against the threshold and the ceiling.
 #include "payroll/skladki_i_podatek.h"
 
 #include <gtest/gtest.h>
@@ -59,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                                       {{}, 400, {}},
                                       {39.04, 6, 24.5, 69.54, 930.46, 72.11, 11.63, 930, 167.4, 95,
                                        248.28, 751.72}},
-                    PrzypadekLancucha{"PodatekPrzedZdrowotnaPodany",
-                                      {{}, {}, 300},
-                                      {97.6, 15, 24.5, 137.1, 862.9, 66.87, 10.79, 863, 300, 233,
-                                       447.76, 552.24}}),
+                    PrzypadekLancucha{"PodatekPrzezProg",
+                                      {{}, {}, PodatekPoProgu{{99500, .18, .32}, 99000}},
+                                      {97.6, 15, 24.5, 137.1, 862.9, 66.87, 10.79, 863, 206.16, 139,
+                                       353.76, 646.24}}),
     [](const auto& info) { return std::string(info.param.opis); });
 
 TEST(PodstawaPodPulapem, ChargesOnlyTheRoomLeftUnderTheYearlyCeiling) {
@@ -80,6 +81,50 @@ TEST(PodstawaPodPulapem, ChargesOnlyTheRoomLeftUnderTheYearlyCeiling) {
   for (const auto& p : przypadki)
     EXPECT_EQ(PodstawaPodPulapem(p.kwotaGRE, p.suma, p.kwota), p.podstawa)
         << p.kwotaGRE << " " << p.suma << " " << p.kwota;
+}
+
+// The 2026 rates: 12 % and 32 % about 120 000 zł, the ceiling 282 600 zł, the
+// whole 9 % of health subtracted from the pay only.
+constexpr StawkiLancucha kStawki2026{.0976, .015, .0245, 0, .09, 282600};
+constexpr ProgPodatku kProg2026{120000, .12, .32};
+
+// 1000 zł paid beside a month's pay of 5000: the tax base 863 (908 above the
+// ceiling) taxed at 12 % within the threshold's room, at 32 % beyond it.
+TEST(LiczDodatek, TaxesTheTaxBaseAcrossTheThresholdAndChargesUnderTheCeiling) {
+  const struct {
+    double placaDoMiesiaca;
+    double podatekBrutto, podatek, netto, stawka;
+  } przypadki[] = {
+      {50000, 103.56, 104, 681.24, .12},
+      {114500, 176.16, 176, 609.24, .32},  // 500 of the base below the threshold
+      {115000, 276.16, 276, 509.24, .32},  // exactly at the threshold
+      {200000, 276.16, 276, 509.24, .32},
+      {277000, 290.56, 291, 535.23, .32},  // 600 below the ceiling
+      {277600, 312.32, 312, 575.70, .32},  // exactly at the ceiling: no pension, no disability
+      {114000, 103.56, 104, 681.24, .12},  // the payment ends exactly at the threshold
+  };
+  for (const auto& p : przypadki) {
+    const double suma = p.placaDoMiesiaca + 5000;
+    const SkladkiIPodatek w = LiczDodatek(kStawki2026, kProg2026, suma, 1000);
+    EXPECT_DOUBLE_EQ(w.podatekBrutto, p.podatekBrutto) << p.placaDoMiesiaca;
+    EXPECT_DOUBLE_EQ(w.podatek, p.podatek) << p.placaDoMiesiaca;
+    EXPECT_DOUBLE_EQ(w.netto, p.netto) << p.placaDoMiesiaca;
+    EXPECT_DOUBLE_EQ(StawkaDodatku(kProg2026, suma, 1000), p.stawka) << p.placaDoMiesiaca;
+  }
+}
+
+TEST(LiczDodatek, AnExclusionFreesThePaymentAsInTheChain) {
+  const SkladkiIPodatek w =
+      LiczDodatek(kStawki2026, kProg2026, 205000, 1000, {.skladki = true, .podatek = true});
+  EXPECT_DOUBLE_EQ(w.razemSkladki, 0);
+  EXPECT_DOUBLE_EQ(w.podatek, 0);
+  EXPECT_DOUBLE_EQ(w.netto, 910);
+}
+
+// Hours of 1000 at 18 % once the year's pay is above the ceiling: sickness only.
+TEST(LiczGodziny, ChargesPensionAndDisabilityUnderTheCeilingOnly) {
+  EXPECT_DOUBLE_EQ(LiczGodziny(kStawki, 120000, 1000, .18).netto, 787.71);
+  EXPECT_DOUBLE_EQ(LiczGodziny(kStawki, 50000, 1000, .18).netto, 697.24);
 }
 
 }  // namespace

@@ -10,4 +10,7 @@ namespace trelvin {
 // StawkaZDI and KwotaGRE as they stand.
 StawkiLancucha StawkiLancuchaZeStanu();
 
+// ProgI, Stawka1 and Stawka2 as they stand, the rates as fractions.
+ProgPodatku ProgPodatkuZeStanu();
+
 }  // namespace trelvin

@@ -18,7 +18,6 @@
 #include "pay_settings/zmiana_zestawu.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
-#include "platform/numbers.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "printing/wiersze_wydruku.h"
@@ -102,24 +101,6 @@ const Uklad kUkladKZP = {
     "|   | Razem                              |",
 };
 
-// The income tax of a gross amount paid beside the pay, as the additional lists
-// work it out: the employee's contributions, the deductible part of the health
-// contribution and the first tax rate; no costs and no relief.
-double PodatekOdBrutto(double brutto) {
-  const double skladki = ZaokraglijDoGroszy(ZaokraglijDoGroszy(brutto * StawkaEmerytalna) +
-                                            ZaokraglijDoGroszy(brutto * StawkaRentowa) +
-                                            ZaokraglijDoGroszy(brutto * StawkaChorobowa));
-  const double zdrowotna = ZaokraglijDoGroszy((brutto - skladki) * (StawkaKasyChorych - StawkaZDI));
-  const double podstawa = ZaokraglijDoZlotych(brutto - skladki);
-  return ZaokraglijDoZlotych(ZaokraglijDoGroszy(podstawa * platform::Val(Stawka1) / 100) -
-                             zdrowotna);
-}
-
-double BruttoDodatkow(const RekordListyDodatkowej& r) {
-  return r.Kwota1.Number() + r.Kwota2.Number() + r.Kwota3.Number() + r.Kwota4.Number() +
-         r.Kwota5.Number() + r.Kwota6.Number() + r.Kwota7.Number();
-}
-
 // The tax of an employee's records in the month's additional lists of one list,
 // by surname and key as a line holds it, so that a card's whole key finds them.
 class PodatkiListDodatkowych {
@@ -129,9 +110,9 @@ class PodatkiListDodatkowych {
     Dodaj(skrotListy, R::kGodziny,
           [](const RekordListyDodatkowej& r) { return r.Podatek.Number(); });
     Dodaj(skrotListy, R::kDodatki,
-          [](const RekordListyDodatkowej& r) { return PodatekOdBrutto(BruttoDodatkow(r)); });
+          [](const RekordListyDodatkowej& r) { return r.Podatek.Number(); });
     Dodaj(skrotListy, R::kTrzynastki, [](const RekordListyDodatkowej& r) {
-      return r.Pole32.Text() == DataListy ? PodatekOdBrutto(r.Brutto.Number()) : 0.0;
+      return r.Pole32.Text() == DataListy ? r.Podatek.Number() : 0.0;
     });
     Dodaj(skrotListy, R::kUrlopy,
           [](const RekordListyDodatkowej& r) { return r.Podatek.Number(); });

@@ -200,13 +200,9 @@ TEST_F(ZestawieniePotracen, PagesChangeBeforeEvery45thLineWithTheCarryOver) {
   }
 }
 
+// Each line adds the tax it withheld; a 13th salary only in the month it was
+// computed.
 TEST_F(ZestawieniePotracen, TaxAddsTheAdditionalListsOfTheMonth) {
-  StawkaEmerytalna = 0.0976;
-  StawkaRentowa = 0.015;
-  StawkaChorobowa = 0.0245;
-  StawkaKasyChorych = 0.09;
-  StawkaZDI = 0.0125;
-  Stawka1 = "18";
   RekordKarty nowak = KartaPotracen("NOWAK", "ANNA", "85031512345", 0);
   nowak.PodatekNetto = 250;
   RekordKarty kowalski = KartaPotracen("KOWALSKI", "JAN", "75020254321", 0);
@@ -226,11 +222,14 @@ TEST_F(ZestawieniePotracen, TaxAddsTheAdditionalListsOfTheMonth) {
   RekordListyDodatkowej dodatek = linia("NOWAK", "85031512345");
   dodatek.Kwota1 = 600;
   dodatek.Kwota7 = 400;
+  dodatek.Podatek = 88;
   RekordListyDodatkowej trzynastka = linia("KOWALSKI", "75020254321");
   trzynastka.Brutto = 1000;
+  trzynastka.Podatek = 88;
   trzynastka.Pole32 = "15-03-2009";
   RekordListyDodatkowej innaData = linia("NOWAK", "85031512345");
   innaData.Brutto = 5000;
+  innaData.Podatek = 700;
   innaData.Pole32 = "15-12-2008";
   RekordListyDodatkowej bezKarty = linia("ZIELIŃSKI", "70070712345");
   bezKarty.Podatek = 500;

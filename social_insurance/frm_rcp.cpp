@@ -9,6 +9,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "payroll/podstawa_funduszu_pracy.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -34,17 +35,6 @@ const std::vector<KolumnaSiatki>& KolumnyRCP() {
   return kolumny;
 }
 
-// The Labour Fund base: none below the minimum pay or with indicator "1", the
-// whole base with indicator "2" whatever the minimum.
-double PodstawaFunduszuPracy(const RekordRCP& r) {
-  const double podstawa = KwotaRCP(r.PodstawaZUS);
-  if (r.WskaznikFP == "2")
-    return podstawa;
-  if (r.WskaznikFP == "1" || MinBrutto > podstawa)
-    return 0;
-  return podstawa;
-}
-
 // The computed columns of one row, indexed by column.
 using WartosciWiersza = std::array<double, kKolumny>;
 
@@ -61,7 +51,7 @@ WartosciWiersza Wartosci(const RekordRCP& r, double rentowaPracodawcy) {
   w[9] = BezResztyBinarnej(w[6] + w[7] + w[8] + w[19]);
   w[10] = KwotaRCP(r.PodstawaZdrowotna);
   w[11] = KwotaRCP(r.SkladkaZdrowotna);
-  w[12] = PodstawaFunduszuPracy(r);
+  w[12] = PodstawaFunduszuPracy(r.WskaznikFP, podstawa);
   w[13] = ZaokraglijDoGroszy(StawkaFP * w[12]);
   w[14] = platform::Left(r.KodUbezpieczenia, 2) == "05"
               ? 0

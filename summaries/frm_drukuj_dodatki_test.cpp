@@ -81,8 +81,8 @@ TEST(LiczOsobeDodatkow, WorksEachKindOutWithItsExclusionsCeilingAndThreshold) {
                      145, 640.24},
            Przypadek{"all excluded", 1, 3000, 10000, "111", 0, 0, 0, 0, 0, 1000},
            Przypadek{"kind 1 across the ceiling and above the threshold", 1, 90000, 5000, "000",
-                     77.10, 11.85, 24.50, 11.08, 309, 497.76},
-           Przypadek{"kind 2 at the ceiling", 2, 0, 95790, "000", 0, 0, 24.50, 12.19, 163, 724.71},
+                     77.10, 11.85, 24.50, 11.08, 273, 533.76},
+           Przypadek{"kind 2 at the ceiling", 2, 0, 95790, "000", 0, 0, 24.50, 12.19, 300, 587.71},
        }) {
     SCOPED_TRACE(p.opis);
     RekordListyDodatkowej r = LiniaDodatkow("Kowalski");

@@ -58,6 +58,7 @@ RekordSumListy SumyAdministracji() {
   r.SumaPodstawaZUS = 3200.0;
   r.SkladkaFP = 70.0;
   r.SkladkaFGSP = 3.0;
+  r.SumaSklRentZP = 208.01;  // each person's rounded: a grosz above 6,5 % of the whole base
   r.SkladkaFEP = 0.0;
   return r;
 }
@@ -168,11 +169,11 @@ TEST_F(ZbiorkaListTest, ClosingBlockWithoutSectionsTakesTheListsAloneAndEndsTheD
                 " Razem podatek należny                                     =     250,00 zł",
                 " Składka zakładu na Fundusz Pracy                     2,45% =     70,00 zł",
                 " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,00 zł",
-                " Składka zakładu na ubezpieczenie rentowe             6,50% =    208,00 zł",
+                " Składka zakładu na ubezpieczenie rentowe             6,50% =    208,01 zł",
                 " Składka zakładu na ubezpieczenie emerytalne          9,76% =    312,32 zł",
                 " Składka zakładu na ubezpieczenie wypadkowe           1,67% =     53,44 zł",
                 " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
-                " Razem składki ubezpieczeniowe zakładu pracy                =    646,76 zł",
+                " Razem składki ubezpieczeniowe zakładu pracy                =    646,77 zł",
                 kPodwojnaZbiorki,
                 "",
                 "",
@@ -300,7 +301,7 @@ TEST_F(ZbiorkaListTest, ThePreviewReplacesItselfAndShowsTheListsOwnFundContribut
   EXPECT_EQ(koniec[8],
             " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,00 zł");
   EXPECT_EQ(koniec[13],
-            " Razem składki ubezpieczeniowe zakładu pracy                =    646,76 zł");
+            " Razem składki ubezpieczeniowe zakładu pracy                =    646,77 zł");
 }
 
 // With the hours section asked for, the lists' own fund contributions and the
@@ -321,11 +322,11 @@ TEST_F(ZbiorkaListTest, TheContributionLinesAddUpToTheirTotalInPreviewAndPrintou
   const std::vector<std::string> oczekiwane = {
       " Składka zakładu na Fundusz Pracy                     2,45% =     90,42 zł",
       " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,83 zł",
-      " Składka zakładu na ubezpieczenie rentowe             6,50% =    262,17 zł",
+      " Składka zakładu na ubezpieczenie rentowe             6,50% =    262,18 zł",
       " Składka zakładu na ubezpieczenie emerytalne          9,76% =    393,65 zł",
       " Składka zakładu na ubezpieczenie wypadkowe           1,67% =     67,36 zł",
       " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =    12,50 zł",
-      " Razem składki ubezpieczeniowe zakładu pracy                =    829,93 zł",
+      " Razem składki ubezpieczeniowe zakładu pracy                =    829,94 zł",
   };
   const std::vector<std::string> w = Wydruk();
   const auto fpWydruku = std::find(w.begin(), w.end(), oczekiwane[0]);

@@ -3,10 +3,8 @@
 
 #include <optional>
 
-#include "common/global_state.h"
 #include "common/zmiene.h"
 #include "payroll/stawki_lancucha.h"
-#include "platform/numbers.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/rekord_stawek.h"
@@ -56,18 +54,6 @@ std::array<double, 7> WybraneKwoty(const RekordListyDodatkowej& l, const Wybrane
   for (std::size_t k = 0; k < 7; ++k)
     kwoty[k] = wybrane[k] ? LiczbaPola(*Kwoty(l)[k]) : 0;
   return kwoty;
-}
-
-// Kind 1's tax before the health part, by the first threshold.
-double PodatekProgu(double a, double y, double podstawa) {
-  const double progI = platform::Val(ProgI);
-  const double r1 = platform::Val(Stawka1) / 100;
-  const double r2 = platform::Val(Stawka2) / 100;
-  if (y >= progI)
-    return r2 * a;
-  if (a + y <= progI)
-    return r1 * podstawa;
-  return r1 * (progI - y) + r2 * (a + y - progI);
 }
 
 void Wyplata(OsobaDodatkow& o, const RekordListyDodatkowej& linia) {
@@ -124,7 +110,8 @@ OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const Wybran
   OsobaDodatkow o;
   o.kwoty = WybraneKwoty(linia, wybrane);
   const double y = PlacaPrzedDodatkiem(linia);
-  const double stawkaPodatku = LiczbaPola(linia.StawkaPodatku);
+  const StawkiLancucha stawki = StawkiLancuchaZeStanu();
+  const ProgPodatku prog = ProgPodatkuZeStanu();
   double sumaKwot = 0;
   for (std::size_t k = 0; k < 7; ++k) {
     const double a = o.kwoty[k];
@@ -132,29 +119,17 @@ OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const Wybran
       continue;
     sumaKwot += a;
     const Variant& kod = *Wylaczenia7(linia)[k];
-    double e = 0, r = 0, c = 0;
-    if (!Wylaczone(kod, 1)) {
-      const double podstawaEmerytalna = PodstawaPodPulapem(KwotaGRE, y, a).value_or(a);
-      e = Grosze(StawkaEmerytalna * podstawaEmerytalna);
-      r = Grosze(StawkaRentowa * podstawaEmerytalna);
-      c = Grosze(StawkaChorobowa * a);
-    }
-    const double s = c + e + r;
-    double h = 0, n = 0, z = 0;
-    if (!Wylaczone(kod, 2)) {
-      h = a - s;
-      n = Grosze(h * StawkaZdrowotnaNieodliczana);
-      z = Grosze(h * StawkaZDI);
-    }
-    const double p = k == 0 ? PodatekProgu(a, y, Zlote(a - s)) : stawkaPodatku * Zlote(a - s);
-    const double t = Wylaczone(kod, 0) ? 0 : Zlote(p - n);
-    o.emerytalna += e;
-    o.rentowa += r;
-    o.chorobowa += c;
-    o.podstawaZdrowotna += h;
-    o.skladkaNFZ += n;
-    o.skladkaZDRI += z;
-    o.podatek += t;
+    const Wylaczenia bez{
+        .skladki = Wylaczone(kod, 1), .zdrowotna = Wylaczone(kod, 2), .podatek = Wylaczone(kod, 0)};
+    const SkladkiIPodatek w = LiczDodatek(stawki, prog, y, a, bez);
+    o.emerytalna += w.emerytalna;
+    o.rentowa += w.rentowa;
+    o.chorobowa += w.chorobowa;
+    if (!bez.zdrowotna)
+      o.podstawaZdrowotna += w.podstawaZdrowotna;
+    o.skladkaNFZ += w.skladkaZdrowotna;
+    o.skladkaZDRI += w.skladkaZDRI;
+    o.podatek += w.podatek;
   }
   o.podstawa = Grosze(sumaKwot);
   o.skladki = Grosze(o.emerytalna + o.rentowa + o.chorobowa);
@@ -170,8 +145,8 @@ OsobaDodatkow LiczPasekDodatkow(const RekordListyDodatkowej& linia, const Wybran
   o.kwoty = WybraneKwoty(linia, wybrane);
   for (double a : o.kwoty)
     o.podstawa += a;
-  const SkladkiIPodatek w = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), o.podstawa,
-                                                LiczbaPola(linia.StawkaPodatku), wylaczenia);
+  const SkladkiIPodatek w = LiczDodatek(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(),
+                                        PlacaPrzedDodatkiem(linia), o.podstawa, wylaczenia);
   o.emerytalna = w.emerytalna;
   o.rentowa = w.rentowa;
   o.chorobowa = w.chorobowa;

@@ -36,13 +36,13 @@ struct OsobaDodatkow {
   double potracenia = 0, netto = 0, ror = 0, doWyplaty = 0;
 };
 
-// The printout's computation: kind by kind with the kind's exclusion code, the
-// yearly ceiling of the pension and disability contributions as the list window
-// applies it (PodstawaPodPulapem) and, for kind 1, the first tax threshold.
+// The printout's computation: kind by kind with the kind's exclusion code
+// through the additional payments' chain as the list window applies it
+// (LiczDodatek: the yearly ceiling, the first tax threshold).
 OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane);
 
 // The slips' computation: the chosen amounts together through the additional
-// lists' chain at the line's tax rate, the same exclusions for every employee.
+// payments' chain (LiczDodatek), the same exclusions for every employee.
 OsobaDodatkow LiczPasekDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
                                 const Wylaczenia& wylaczenia);
 

@@ -6,6 +6,8 @@
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/rekord_stawek.h"
@@ -61,9 +63,11 @@ OsobaGodzin Wartosci(const RekordListyDodatkowej& l) {
   o.ror = LiczbaPola(l.KwotaROR);
   o.doWyplaty = LiczbaPola(l.DoWyplaty);
   o.razemKwota = LiczbaPola(l.RazemKwota);
-  o.emerytalna = Grosze(StawkaEmerytalna * o.brutto);
-  o.rentowa = Grosze(StawkaRentowa * o.brutto);
-  o.chorobowa = Grosze(StawkaChorobowa * o.brutto);
+  const SkladkiIPodatek w = LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(l), o.brutto,
+                                        LiczbaPola(l.StawkaPodatku));
+  o.emerytalna = w.emerytalna;
+  o.rentowa = w.rentowa;
+  o.chorobowa = w.chorobowa;
   o.zdri = Grosze(StawkaZDI * o.podstawaZdrowotna);
   o.potracone = o.brutto - o.doWyplaty - o.ror;
   o.netto = o.brutto - o.potracone;

@@ -108,8 +108,9 @@ const std::array<Komorka, 9> kLinia5 = {{{&R::SumaWyrownania},
                                          {&R::SumaZWychowawczy}}};
 
 // The fields the set totals add up besides those the blocks show.
-const std::array<Pole, 6> kPolaZamkniecia = {&R::IloscOsob,   &R::SumaEtatow, &R::SkladkaFP,
-                                             &R::SkladkaFGSP, &R::SkladkaFEP, &R::Pole44};
+const std::array<Pole, 7> kPolaZamkniecia = {&R::IloscOsob,    &R::SumaEtatow, &R::SkladkaFP,
+                                             &R::SkladkaFGSP,  &R::SkladkaFEP, &R::Pole44,
+                                             &R::SumaSklRentZP};
 
 const std::array<std::array<const char*, 2>, 6> kNaglowekWydruku = {{
     {"|Ilosc.Dni| Kwoty  |   PLACA  |   D O D A T K I  |   PLACA  |",
@@ -412,16 +413,17 @@ struct Zbiorka {
   }
 
   // The employer's contributions of the closing block, the same in the preview
-  // and the printout: the lists' own Labour Fund, FGŚP and bridging-pension
-  // contributions from their sums, their disability, pension and accident ones
-  // as the rate times their social-insurance base, and every contribution of
+  // and the printout: the lists' own Labour Fund, FGŚP, disability (rounded per
+  // person, as the list printout and the settlement file have it) and
+  // bridging-pension contributions from their sums, their pension and accident
+  // ones as the rate times their social-insurance base, and every contribution of
   // each list of a section asked for as that list's own printout has it. The
   // total is the sum of the lines.
   SkladkiZakladu SkladkiZamkniecia(const std::array<std::pair<bool, SumySekcji>, 2>& sekcje) const {
     const double podstawa = sumy.SumaPodstawaZUS.Number();
     SkladkiZakladu skladki{.fp = sumy.SkladkaFP.Number(),
                            .fgsp = sumy.SkladkaFGSP.Number(),
-                           .rentowa = Grosze(StawkaRentowaPracodawcy * podstawa),
+                           .rentowa = sumy.SumaSklRentZP.Number(),
                            .emerytalna = Grosze(StawkaEmerytalna * podstawa),
                            .wypadkowa = Grosze(StawkaWypadkowa * podstawa),
                            .fep = sumy.SkladkaFEP.Number()};

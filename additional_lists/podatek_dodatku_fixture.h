@@ -1,0 +1,48 @@
+// An additional payment of 1000 zł beside a month's pay of 5000 at the 2026
+// rates, wherever the year's pay stands against the first tax threshold
+// (120 000 zł) and the yearly ceiling (282 600 zł): the tax and net amount that
+// the page, its printout, the annual card, the certificate, PIT-11, PIT-4 and
+// the transfer all show alike.
+#pragma once
+
+#include "common/global_state.h"
+
+namespace trelvin {
+
+struct WierszPodatkuDodatku {
+  const char* opis;
+  const char* bruttoOd01;  // the gross pay since January before the month, as typed
+  double podatek;
+  double netto;
+};
+
+inline constexpr double kPlacaMiesiacaDodatku = 5000;
+inline constexpr double kKwotaDodatku = 1000;
+
+// The tax base is 863 (908 with 600 left under the ceiling, 976 above it): 12 %
+// of the part within the threshold's room, 32 % of the rest.
+inline constexpr WierszPodatkuDodatku kWierszePodatkuDodatku[] = {
+    {"well below the threshold", "50000", 104, 681.24},
+    {"crossing the threshold with 500 of room", "114500", 176, 609.24},
+    {"exactly at the threshold", "115000", 276, 509.24},
+    {"above the threshold", "200000", 276, 509.24},
+    {"600 under the ceiling", "277000", 291, 535.23},
+    {"exactly at the ceiling", "277600", 312, 575.70},
+};
+
+// Pension 9,76 %, disability 1,5 %, sickness 2,45 %, health 9 % none of it
+// deducted from the tax.
+inline void UstawStawki2026() {
+  StawkaEmerytalna = .0976;
+  StawkaRentowa = .015;
+  StawkaChorobowa = .0245;
+  StawkaKasyChorych = .09;
+  StawkaZDI = .09;
+  StawkaZdrowotnaNieodliczana = 0;
+  KwotaGRE = 282600;
+  ProgI = "120000";
+  Stawka1 = "12";
+  Stawka2 = "32";
+}
+
+}  // namespace trelvin
