@@ -28,6 +28,9 @@ namespace {
 using namespace trelvin;
 
 constexpr int kZabicia = 200;
+// How many blocks the reference file holds; the appends stop there, so that a
+// child left running long on a loaded machine never outgrows the reference.
+constexpr std::uintmax_t kBlokiWzoru = 12;
 
 // The PESEL of the n-th employee of the file, all of one length.
 std::string Pesel(std::uintmax_t n) {
@@ -70,8 +73,10 @@ class DopisanieCzasuPracyPoZabiciu : public ::testing::Test {
   // appends it (the block's writer through platform::AppendWhole), for the
   // PESEL after the last of the file's blocks of `jeden` bytes.
   static void DopiszNowaOsobe(std::uintmax_t jeden) {
-    const RekordCzasuPracy blok = NowyRekordCzasuPracy(
-        "NOWAK", "ADAM", Pesel(Rozmiar(SciezkaPlikuCzasuPracy()) / jeden), "  1/  1");
+    const std::uintmax_t bloki = Rozmiar(SciezkaPlikuCzasuPracy()) / jeden;
+    if (bloki >= kBlokiWzoru)
+      return;
+    const RekordCzasuPracy blok = NowyRekordCzasuPracy("NOWAK", "ADAM", Pesel(bloki), "  1/  1");
     platform::AppendWhole(SciezkaPlikuCzasuPracy(), [&](platform::RecordWriter& plik) {
       ZapiszRekordCzasuPracy(plik, blok);
     });
@@ -95,7 +100,6 @@ class DopisanieCzasuPracyPoZabiciu : public ::testing::Test {
 // blocks, byte for byte, and never a block cut; the longest such file reads
 // back block by block.
 TEST_F(DopisanieCzasuPracyPoZabiciu, EveryKillLeavesWholeBlocksThatReadBack) {
-  constexpr std::uintmax_t kBlokiWzoru = 12;
   ZapiszBloki(kBlokiWzoru);
   const std::string wzor = Zawartosc(SciezkaPlikuCzasuPracy());
   ASSERT_EQ(CzytajCzasPracy(SciezkaPlikuCzasuPracy()).size(), kBlokiWzoru);
