@@ -53,9 +53,10 @@ const char* const kPodstawyIUwagi[] = {
 // the period of employment and the last employer (rows up to the pay table).
 void DopiszOsobe(DokumentRtf& dokument, const FrmDokumentWord& okno,
                  const PracownikDokumentu& pracownik) {
-  const std::string tytul = KoncowkaRodzaju(pracownik.Imie, "i", "");
-  const std::string czasownik = KoncowkaRodzaju(pracownik.Imie, "a", "");
-  const std::string przymiotnik = KoncowkaRodzaju(pracownik.Imie, "a", "y");
+  const bool kobieta = PracownikKobieta(pracownik);
+  const std::string tytul = KoncowkaRodzaju(kobieta, "i", "");
+  const std::string czasownik = KoncowkaRodzaju(kobieta, "a", "");
+  const std::string przymiotnik = KoncowkaRodzaju(kobieta, "a", "y");
   const std::string imieINazwisko = ImieINazwisko(pracownik);
   const RekordOsoby osoba = pracownik.Osoba.value_or(RekordOsoby{});
   const UstawieniaCzcionki zwykly12{.Size = 12, .Bold = false};
