@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -702,7 +703,8 @@ TEST_F(ZaswiadczenieRp7Test, AnUnreadableWorkbookStopsTheBuildAfterTheTextBefore
     okno.txtDo.SetText("31-12-2005");
     dialogi_.Answer(answer::kOk);
     Wykonaj(okno, kRp7);
-    EXPECT_EQ(OstatniDialog(), "Brak wzoru rp7.xls lub arkusza Arkusz1 w katalogu Trelvin|Błąd|16");
+    EXPECT_EQ(OstatniDialog(), "Brak wzoru " + (folder_.Home() / "Trelvin" / "rp7.xls").string() +
+                                   " lub arkusza Arkusz1 w tym zeszycie|Błąd|16");
     EXPECT_EQ(Akapity(Przeczytany(Plik(kPeselAnny))),
               Polacz({Rp7DoTabeli(true, kPeselAnny, "Ostrów 01-02-1980", "01-09-2002", ""), {""}}));
     EXPECT_EQ(programy.ArgumentsOf("xdg-open"), OtwartyPlik(Plik(kPeselAnny)));
@@ -710,6 +712,26 @@ TEST_F(ZaswiadczenieRp7Test, AnUnreadableWorkbookStopsTheBuildAfterTheTextBefore
     EXPECT_NE(okno.lbCzekaj.Caption(), "Dokument gotowy do edycji !");
     frmDokumentWord.Unload();
   }
+}
+
+// The set-up (scripts/run) copies the shipped empty pay table to ~/Trelvin/rp7.xls
+// when the user has none: the certificate reads it there, with no message.
+TEST_F(ZaswiadczenieRp7Test, TheCertificateReadsThePayTableTheSetUpInstalls) {
+  std::filesystem::copy_file(testkit::ShippedMasterFolder() / "rp7.xls",
+                             folder_.Home() / "Trelvin" / "rp7.xls",
+                             std::filesystem::copy_options::overwrite_existing);
+  testkit::StandInPrograms programy;
+  programy.Add("xdg-open");
+  FrmDokumentWord& okno = Otworz();
+  const std::size_t pokazane = dialogi_.Shown().size();
+  Wykonaj(okno, kRp7);
+  EXPECT_EQ(dialogi_.Shown().size(), pokazane);
+  EXPECT_EQ(okno.lbCzekaj.Caption(), "Dokument gotowy do edycji !");
+  const auto akapity = Akapity(Przeczytany(Plik(kPeselAnny)));
+  EXPECT_NE(std::find(akapity.begin(), akapity.end(),
+                      "Rok\tMiesiąc\tWynagrodzenie zasadnicze\tDodatki\tPremie\tNagrody\tZa czas "
+                      "choroby\tZasiłki\tInne\tRazem"),
+            akapity.end());
 }
 
 TEST_F(ZaswiadczenieRp7Test, BirthplaceAndDateComeFromTheKeptRecordAndAreEmptyWithoutIt) {
