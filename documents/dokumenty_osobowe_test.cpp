@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "documents/dokumenty_fixture.h"
@@ -19,6 +20,7 @@
 #include "platform/codepage.h"
 #include "platform/format.h"
 #include "platform/paths.h"
+#include "platform/programs.h"
 #include "platform/record_file.h"
 #include "records/rekord_kadr.h"
 #include "records/rekord_placy.h"
@@ -447,6 +449,31 @@ TEST_F(DokumentyOsoboweTest, ASecondBuildInTheReopenedWindowWritesASecondFile) {
   frmDokumentWord->CmdZapiszDokument.Click();
   EXPECT_EQ(frmDokumentWord->lbCzekaj.Caption(),
             "Dokument zapisany w pliku " + platform::LinuxPath(Sciezka(drugi)).string());
+}
+
+// The desktop's opener that finds no program for the RTF file (xdg-open's "no
+// method available") says so; each document made is then named in a message,
+// the second as the first.
+TEST_F(DokumentyOsoboweTest, EveryDocumentNoProgramOpensIsNamedInAMessage) {
+  struct BezPrzegladarki {
+    BezPrzegladarki() : poprzedni(platform::SetOpener([](const std::string&) { return false; })) {}
+    ~BezPrzegladarki() { platform::SetOpener(poprzedni); }
+    platform::Opener poprzedni;
+  } bezPrzegladarki;
+  FrmDokumentWord& okno = Otworz();
+  for (const auto& [wpis, przedrostek] :
+       {std::pair{kUmowa, "Umowa"}, std::pair{kZlecenie, "Zlecenie"}}) {
+    SCOPED_TRACE(przedrostek);
+    dialogi_.Answer(answer::kOk);
+    Wykonaj(okno, wpis);
+    const std::string plik =
+        platform::LinuxPath(Sciezka(przedrostek + std::string("0503") + kPeselAnny + ".rtf"))
+            .string();
+    EXPECT_EQ(OstatniDialog(), "Nie można otworzyć dokumentu " + plik +
+                                   ": brak edytora tekstu pulpitu albo programu wpisanego w polu "
+                                   "\"Program otwierający dokumenty\".|Nie można otworzyć "
+                                   "dokumentu|16");
+  }
 }
 
 TEST_F(DokumentyOsoboweTest, TheWorkCertificateTakesTheEndingsOfTheEmployeesGender) {
