@@ -220,7 +220,7 @@ void QtPrinter::ShowPdfFile() {
     message += "\n\nBez drukarki każdy wydruk jest zapisywany jako plik PDF w folderze\n" +
                pdfFile_.parent_path().string();
   if (!opened)
-    message += "\n\nNie można uruchomić programu do podglądu plików PDF: otwórz plik sam.";
+    message += "\n\nŻaden program pulpitu nie otworzył pliku PDF: otwórz plik sam.";
   folderTold_ = true;
   tell_(message);
 }

@@ -134,9 +134,8 @@ TEST_F(QtPrinterTest, APdfIsNamedAfterItsFirstLineAndTheMessageNamesIt) {
             "Wydruk zapisano w pliku\n" + opened_[0].string() +
                 "\n\nBez drukarki każdy wydruk jest zapisywany jako plik PDF w folderze\n" +
                 (folder_ / "wydruki").string());
-  EXPECT_EQ(told_[1],
-            "Wydruk zapisano w pliku\n" + opened_[2].string() +
-                "\n\nNie można uruchomić programu do podglądu plików PDF: otwórz plik sam.");
+  EXPECT_EQ(told_[1], "Wydruk zapisano w pliku\n" + opened_[2].string() +
+                          "\n\nŻaden program pulpitu nie otworzył pliku PDF: otwórz plik sam.");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_ / "wydruki"),
                           std::filesystem::directory_iterator()),
             3);
@@ -193,9 +192,8 @@ TEST_F(QtPrinterTest, EveryPdfNoViewerOpensIsNamedInAMessage) {
   platform::Printer.EndDoc();
 
   ASSERT_EQ(told_.size(), 2u);
-  EXPECT_EQ(told_[1],
-            "Wydruk zapisano w pliku\n" + printer.LastPdfFile().string() +
-                "\n\nNie można uruchomić programu do podglądu plików PDF: otwórz plik sam.");
+  EXPECT_EQ(told_[1], "Wydruk zapisano w pliku\n" + printer.LastPdfFile().string() +
+                          "\n\nŻaden program pulpitu nie otworzył pliku PDF: otwórz plik sam.");
   EXPECT_NE(programy.ArgumentsOf("xdg-open").find(printer.LastPdfFile().string()),
             std::string::npos);
 }
