@@ -34,7 +34,7 @@ std::string DataOkresu(const std::string& tekst) {
 
 DaneZaswiadczenia Dane(const RekordKadr& kadry, const std::string& od, const std::string& doDaty) {
   DaneZaswiadczenia d;
-  const bool kobieta = platform::UCase(platform::Right(platform::Trim(kadry.Imie), 1)) == "A";
+  const bool kobieta = ZwrotDoKobiety(kadry.Plec, kadry.Imie);
   d.pan = kobieta ? "Pani" : "Pan";
   d.rodzaj = kobieta ? "a" : "y";
   d.otrzymal = kobieta ? "a" : "";

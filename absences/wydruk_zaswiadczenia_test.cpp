@@ -58,6 +58,46 @@ TEST_F(WydrukZaswiadczeniaTest, AWomanInOneMonthWithTheCopy) {
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "absences/testdata/zaswiadczenie_0305.txt"));
 }
 
+// BEATRYCZE is stored as a woman, KUBA as a man: the certificate addresses each
+// by the stored sex, not by the first name's last letter.
+TEST_F(WydrukZaswiadczeniaTest, TheFormOfAddressFollowsTheStoredSex) {
+  const struct {
+    const char* imie;
+    const char* plec;
+    std::vector<std::string> linie;
+  } przypadki[] = {
+      {"BEATRYCZE",
+       "KOBIETA",
+       {"    Zaświadczamy ,że pracownik Pani NOWAK BEATRYCZE Pesel 80010112345",
+        "    zatrudniona na czas nieokreślony od 01-02-2001r.",
+        "    W miesiącu 03-2005r otrzymała wynagrodzenie miesięczne brutto"}},
+      {"KUBA",
+       "MĘŻCZYZNA",
+       {"    Zaświadczamy ,że pracownik Pan NOWAK KUBA Pesel 80010112345",
+        "    zatrudniony na czas nieokreślony od 01-02-2001r.",
+        "    W miesiącu 03-2005r otrzymał wynagrodzenie miesięczne brutto"}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.imie);
+    RekordKadr kadry = Kadry(kPeselAnny, p.imie);
+    kadry.Plec = p.plec;
+    ZapiszKadry({kadry});
+    RekordKarty karta = Karta(kPeselAnny);
+    karta.Imie = p.imie;
+    ZapiszKarte("0503", {karta});
+    Wybierz(kPeselAnny, "NOWAK", p.imie);
+    PokazZaswiadczenia();
+    Okres("0305", "0305");
+    Okno().cmdPobierzDane.Click();
+
+    const auto linie = Drukuj("do banku");
+
+    for (const std::string& linia : p.linie)
+      EXPECT_TRUE(Zawiera(linie, linia)) << linia;
+    frmZaswiadczenia.Unload();
+  }
+}
+
 TEST_F(WydrukZaswiadczeniaTest, AManOverAPeriodWithAFixedTermContract) {
   RekordKadr kadry = Kadry(kPeselJana, "Jan");
   kadry.PracaAktualnaDo = "31-12-2005";

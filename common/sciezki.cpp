@@ -33,7 +33,7 @@ std::string SciezkaRoboczaRejestruPlatnikow() {
 }
 
 std::string SciezkaWzoruRp7() {
-  return SciezkaDanych + "\\rp-7.xls";
+  return "C:\\Trelvin\\rp7.xls";
 }
 
 std::string FolderWspolny() {

@@ -17,7 +17,9 @@ std::string FolderPlatnika(const std::string& skrotPlatnika);
 std::string SciezkaRejestruPlatnikow();
 std::string SciezkaRoboczaRejestruPlatnikow();
 
-// <SciezkaDanych>\rp-7.xls, the Rp-7 workbook of the data folder.
+// C:\Trelvin\rp7.xls (~/Trelvin/rp7.xls), the one Rp-7 pay table workbook: the
+// one the main window opens for the user to fill in and the Rp-7 certificate
+// reads, where the set-up installs it, whatever the data folder.
 std::string SciezkaWzoruRp7();
 
 // <folderDanych>\dane, the folder of the files every payer shares; of the data

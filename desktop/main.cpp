@@ -44,6 +44,8 @@ int main(int argc, char* argv[]) {
     desktop::QtClipboard clipboard;
     desktop::QtPrinter printer(DataFolder);
     platform::SetPrinterBackend(&printer);
+    platform::SetOpener(
+        [](const std::string& plik) { return desktop::QtPrinter::OpenWithDefaultProgram(plik); });
     desktop::QtPictureRenderer renderer;
     platform::SetPictureRenderer(&renderer);
     desktop::QtScreenFonts screenFonts;
@@ -53,6 +55,7 @@ int main(int argc, char* argv[]) {
 
     platform::SetPictureRenderer(nullptr);
     platform::SetPrinterBackend(nullptr);
+    platform::SetOpener(nullptr);
   }
   platform::DestroyAllForms();
   return result;

@@ -10,8 +10,10 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "desktop/fonts.h"
@@ -22,7 +24,6 @@
 #include "platform/error.h"
 #include "platform/format.h"
 #include "platform/paths.h"
-#include "platform/programs.h"
 
 namespace desktop {
 namespace {
@@ -31,6 +32,9 @@ constexpr double kTwipsPerPoint = 20;
 constexpr double kMarginMillimetres = 4;
 
 constexpr qsizetype kLongestFileStem = 80;
+
+// How long the opener of a PDF file is given to say whether it could open it.
+constexpr int kOpenerAnswerMilliseconds = 5000;
 
 QPageLayout::Orientation QtOrientation(int orientation) {
   return orientation == platform::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
@@ -67,13 +71,23 @@ bool QtPrinter::SystemHasPrinter() {
   return !QPrinterInfo::defaultPrinter().isNull();
 }
 
+// The desktop's opener (xdg-open) hands the file to a viewer and ends: a status
+// other than 0 (3, "no method available", when the desktop has no viewer for
+// it) means nothing shows the file. An opener that runs the viewer itself is
+// still running after a while: it shows the file and is left to run, let go
+// when it ends.
 bool QtPrinter::OpenWithDefaultProgram(const std::filesystem::path& file) {
-  try {
-    platform::OpenWithDefaultProgram(file.string());
-    return true;
-  } catch (const platform::RuntimeError&) {
+  auto opener = std::make_unique<QProcess>();
+  opener->setStandardOutputFile(QProcess::nullDevice());
+  opener->setStandardErrorFile(QProcess::nullDevice());
+  opener->start(QStringLiteral("xdg-open"), {Q(file.string())});
+  if (!opener->waitForStarted())
     return false;
-  }
+  if (opener->waitForFinished(kOpenerAnswerMilliseconds))
+    return opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+  QProcess* showing = opener.release();
+  QObject::connect(showing, &QProcess::finished, showing, &QObject::deleteLater);
+  return true;
 }
 
 void QtPrinter::TellInMessageBox(const std::string& message) {
@@ -182,10 +196,10 @@ void QtPrinter::NoteFirstLine(double y, std::string_view text) {
 }
 
 // The file was begun under a plain name, before its first line was printed; it
-// takes the name of that line when it has one. A name that cannot be given
-// leaves the plain one.
+// takes the name the printout gave, or else the name of that line when it has
+// one. A name that cannot be given leaves the plain one.
 void QtPrinter::NamePdfFile() {
-  const std::string stem = FileStemOf(firstLine_);
+  const std::string stem = FileStemOf(name_.empty() ? firstLine_ : name_);
   if (stem.empty())
     return;
   const std::filesystem::path named = NewPdfFile(pdfFile_.parent_path(), stem + " " + started_);
@@ -206,7 +220,7 @@ void QtPrinter::ShowPdfFile() {
     message += "\n\nBez drukarki każdy wydruk jest zapisywany jako plik PDF w folderze\n" +
                pdfFile_.parent_path().string();
   if (!opened)
-    message += "\n\nNie można uruchomić programu do podglądu plików PDF: otwórz plik sam.";
+    message += "\n\nŻaden program pulpitu nie otworzył pliku PDF: otwórz plik sam.";
   folderTold_ = true;
   tell_(message);
 }
@@ -237,10 +251,11 @@ void QtPrinter::EndPage() {}
 void QtPrinter::EndDocument() {
   const bool toPdf = toPdf_;
   Finish();
-  if (!toPdf)
-    return;
-  NamePdfFile();
-  ShowPdfFile();
+  if (toPdf) {
+    NamePdfFile();
+    ShowPdfFile();
+  }
+  name_.clear();
 }
 
 void QtPrinter::KillDocument() {
@@ -248,11 +263,16 @@ void QtPrinter::KillDocument() {
     printer_->abort();
   const bool withdrawPdf = toPdf_;
   Finish();
+  name_.clear();
   if (withdrawPdf) {
     std::error_code error;
     std::filesystem::remove(pdfFile_, error);
     pdfFile_.clear();
   }
+}
+
+void QtPrinter::NameDocument(const std::string& name) {
+  name_ = name;
 }
 
 void QtPrinter::Finish() {

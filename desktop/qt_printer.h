@@ -1,7 +1,7 @@
 // The printer of the desktop: the system's default printer through Qt, or, when
 // the system has no printer, a PDF file in the data folder's "wydruki" folder,
-// named after the document's first line, that is opened once the document ends;
-// a message names the file.
+// named after what the printout says it is (else after its first printed line),
+// that is opened once the document ends; a message names the file.
 #pragma once
 
 #include <QPageLayout>
@@ -25,7 +25,7 @@ class QtPrinter : public platform::PrinterBackend {
   // The data folder in force; the printer asks for it as each document begins,
   // since the user may choose another data folder while the program runs.
   using DataFolder = std::function<std::filesystem::path()>;
-  // Shows a finished PDF file; false when no program could be started for it.
+  // Shows a finished PDF file; false when no program could show it.
   using OpenFile = std::function<bool(const std::filesystem::path&)>;
   // Tells the user a message about a finished PDF file.
   using Tell = std::function<void(const std::string&)>;
@@ -61,6 +61,7 @@ class QtPrinter : public platform::PrinterBackend {
   void EndPage() override;
   void EndDocument() override;
   void KillDocument() override;
+  void NameDocument(const std::string& name) override;
 
  private:
   QPageLayout PageLayout(int orientation) const;
@@ -80,6 +81,7 @@ class QtPrinter : public platform::PrinterBackend {
   std::unique_ptr<QPainter> painter_;
   std::filesystem::path pdfFile_;
   std::string started_;    // the date and time the PDF file's name ends with
+  std::string name_;       // what the printout says it is; empty when it says nothing
   std::string firstLine_;  // the texts of the document's first printed line
   std::optional<double> firstLineY_;
   bool firstLineDone_ = false;

@@ -17,6 +17,7 @@
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "testkit/clock.h"
+#include "testkit/stand_in_programs.h"
 
 namespace desktop {
 namespace {
@@ -133,12 +134,68 @@ TEST_F(QtPrinterTest, APdfIsNamedAfterItsFirstLineAndTheMessageNamesIt) {
             "Wydruk zapisano w pliku\n" + opened_[0].string() +
                 "\n\nBez drukarki każdy wydruk jest zapisywany jako plik PDF w folderze\n" +
                 (folder_ / "wydruki").string());
-  EXPECT_EQ(told_[1],
-            "Wydruk zapisano w pliku\n" + opened_[2].string() +
-                "\n\nNie można uruchomić programu do podglądu plików PDF: otwórz plik sam.");
+  EXPECT_EQ(told_[1], "Wydruk zapisano w pliku\n" + opened_[2].string() +
+                          "\n\nŻaden program pulpitu nie otworzył pliku PDF: otwórz plik sam.");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_ / "wydruki"),
                           std::filesystem::directory_iterator()),
             3);
+}
+
+// The slips' first line is their column titles: the file takes the name the
+// printout gave instead; the next document, which gives none, its first line.
+TEST_F(QtPrinterTest, APdfIsNamedAfterWhatThePrintoutSaysItIs) {
+  const testkit::FixedClock clock(platform::DateSerial(2026, 12, 14), 17, 19, 32);
+  QtPrinter printer([this] { return folder_; }, Open(), Tell());
+  platform::SetPrinterBackend(&printer);
+  platform::Printer.SetDocumentName("Paski wypłat ORVETA Biuro 12 2026");
+  platform::Printer.Print("|Il.Dni| Kwoty  |  PLACA  |  D O D A T K I |  PLACA  |");
+  platform::Printer.EndDoc();
+  platform::Printer.Print("Zestawienie potrąceń");
+  platform::Printer.EndDoc();
+
+  ASSERT_EQ(opened_.size(), 2u);
+  EXPECT_EQ(opened_[0],
+            folder_ / "wydruki" / "Paski wypłat ORVETA Biuro 12 2026 2026-12-14 17.19.32.pdf");
+  EXPECT_TRUE(std::filesystem::exists(opened_[0]));
+  EXPECT_EQ(opened_[1].filename(), "Zestawienie potrąceń 2026-12-14 17.19.32.pdf");
+}
+
+// The desktop's opener (xdg-open) that finds no viewer for the file says so by
+// its status: every printout of the run, the second as the first, is then named
+// in a message, with what to do.
+TEST_F(QtPrinterTest, EveryPdfNoViewerOpensIsNamedInAMessage) {
+  const struct {
+    const char* przypadek;
+    bool opener;
+    int status;
+    bool opened;
+  } przypadki[] = {
+      {"a viewer opens it", true, 0, true},
+      {"no method available", true, 3, false},
+      {"no opener at all", false, 0, false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.przypadek);
+    testkit::StandInPrograms programy;
+    if (p.opener)
+      programy.Add("xdg-open", p.status);
+    EXPECT_EQ(QtPrinter::OpenWithDefaultProgram(folder_ / "lista.pdf"), p.opened);
+  }
+
+  testkit::StandInPrograms programy;
+  programy.Add("xdg-open", 3);
+  QtPrinter printer([this] { return folder_; }, QtPrinter::OpenWithDefaultProgram, Tell());
+  platform::SetPrinterBackend(&printer);
+  platform::Printer.Print("Lista płac nr 1/2026");
+  platform::Printer.EndDoc();
+  platform::Printer.Print("Lista płac nr 2/2026");
+  platform::Printer.EndDoc();
+
+  ASSERT_EQ(told_.size(), 2u);
+  EXPECT_EQ(told_[1], "Wydruk zapisano w pliku\n" + printer.LastPdfFile().string() +
+                          "\n\nŻaden program pulpitu nie otworzył pliku PDF: otwórz plik sam.");
+  EXPECT_NE(programy.ArgumentsOf("xdg-open").find(printer.LastPdfFile().string()),
+            std::string::npos);
 }
 
 TEST_F(QtPrinterTest, WithdrawnDocumentLeavesNoFile) {

@@ -9,6 +9,7 @@
 #include "documents/frm_dokument_word.h"
 #include "documents/frm_rtf_edycja.h"
 #include "documents/listy_rtf.h"
+#include "documents/pracownik_dokumentu.h"
 #include "platform/error.h"
 #include "platform/format.h"
 #include "platform/numbers.h"

@@ -41,14 +41,14 @@ void DopiszTytul(DokumentRtf& dokument, const std::string& tytul) {
                              {.Size = 22, .Bold = true, .Underline = true});
 }
 
-KoncowkiRodzaju KoncowkiRodzajuImienia(const std::string& imie) {
-  return {KoncowkaRodzaju(imie, "ią", "em"), KoncowkaRodzaju(imie, "ią", "a"),
-          KoncowkaRodzaju(imie, "ą", "y")};
+KoncowkiRodzaju KoncowkiRodzajuOsoby(bool kobieta) {
+  return {KoncowkaRodzaju(kobieta, "ią", "em"), KoncowkaRodzaju(kobieta, "ią", "a"),
+          KoncowkaRodzaju(kobieta, "ą", "y")};
 }
 
-std::string KoncowkaRodzaju(const std::string& imie, const std::string& kobiety,
+std::string KoncowkaRodzaju(bool kobieta, const std::string& kobiety,
                             const std::string& mezczyzny) {
-  return platform::UCase(platform::Right(platform::Trim(imie), 1)) == "A" ? kobiety : mezczyzny;
+  return kobieta ? kobiety : mezczyzny;
 }
 
 void DopiszOtwarcieUmowy(DokumentRtf& dokument, const std::string& zawarta, const PolaUmowy& pola,
@@ -65,7 +65,7 @@ void DopiszOtwarcieUmowy(DokumentRtf& dokument, const std::string& zawarta, cons
                              zwykly14);
   dokument.DopiszTekst("1. " + pola.kierownik + kLinia);
   dokument.DopiszTekst("2. " + pola.zastepca + kLinia);
-  const KoncowkiRodzaju koncowki = KoncowkiRodzajuImienia(pracownik.Imie);
+  const KoncowkiRodzaju koncowki = KoncowkiRodzajuOsoby(PracownikKobieta(pracownik));
   const std::string imieINazwisko = ImieINazwisko(pracownik);
   dokument.DopiszFormatowany(
       " a Pan" + koncowki.pierwsza + " " + imieINazwisko + " nr PESEL " + pracownik.Id + kLinia,

@@ -43,14 +43,11 @@ struct KoncowkiRodzaju {
   std::string trzecia{};   // zwan|ą, zwan|y
 };
 
-// A woman's endings when the first name, trimmed, ends in "a" or "A"; a man's
-// otherwise, also for an empty name.
-KoncowkiRodzaju KoncowkiRodzajuImienia(const std::string& imie);
+// A woman's endings when `kobieta` (see PracownikKobieta), a man's otherwise.
+KoncowkiRodzaju KoncowkiRodzajuOsoby(bool kobieta);
 
-// One ending of a document's own by the same test: `kobiety` for a woman's first
-// name, `mezczyzny` for any other.
-std::string KoncowkaRodzaju(const std::string& imie, const std::string& kobiety,
-                            const std::string& mezczyzny);
+// One ending of a document's own: `kobiety` for a woman, `mezczyzny` for a man.
+std::string KoncowkaRodzaju(bool kobieta, const std::string& kobiety, const std::string& mezczyzny);
 
 // The window's fields that the contracts' opening types, as their texts stand.
 struct PolaUmowy {

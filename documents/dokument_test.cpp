@@ -125,22 +125,11 @@ TEST_F(DokumentTest, ThePayerHeadingTypesEmptyValuesAsNothing) {
   }
 }
 
-TEST_F(DokumentTest, TheGenderEndingsFollowTheLastLetterOfTheFirstName) {
-  const struct {
-    const char* imie;
-    const char* pierwsza;
-    const char* druga;
-    const char* trzecia;
-  } przypadki[] = {
-      {"Anna", "ią", "ią", "ą"}, {"ANNA ", "ią", "ią", "ą"}, {"Kuba", "ią", "ią", "ą"},
-      {"Jan", "em", "a", "y"},   {"", "em", "a", "y"},
-  };
-  for (const auto& p : przypadki) {
-    const KoncowkiRodzaju k = KoncowkiRodzajuImienia(p.imie);
-    EXPECT_EQ(k.pierwsza + "|" + k.druga + "|" + k.trzecia,
-              std::string(p.pierwsza) + "|" + p.druga + "|" + p.trzecia)
-        << '"' << p.imie << '"';
-  }
+TEST_F(DokumentTest, TheGenderEndingsFollowTheSexTheyAreGiven) {
+  const KoncowkiRodzaju kobiety = KoncowkiRodzajuOsoby(true);
+  const KoncowkiRodzaju mezczyzny = KoncowkiRodzajuOsoby(false);
+  EXPECT_EQ(kobiety.pierwsza + "|" + kobiety.druga + "|" + kobiety.trzecia, "ią|ią|ą");
+  EXPECT_EQ(mezczyzny.pierwsza + "|" + mezczyzny.druga + "|" + mezczyzny.trzecia, "em|a|y");
 }
 
 TEST_F(DokumentTest, TheContractsOpeningNamesBothPartiesInItsFormats) {

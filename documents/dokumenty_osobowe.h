@@ -22,7 +22,7 @@ void TworzUmoweZlecenia(FrmDokumentWord& okno, const PracownikDokumentu& pracown
 void TworzSkierowanie(FrmDokumentWord& okno, const PracownikDokumentu& pracownik);
 
 // The pay table of the Rp-7 certificate: cells A1 to J15 of sheet "Arkusz1" of
-// the workbook C:\Trelvin\rp7.xls, only read, as 15 lines of 10 cells separated
+// the workbook SciezkaWzoruRp7 names, only read, as 15 lines of 10 cells separated
 // by tabs. A number is its regional text, with two decimals when it has a
 // fraction ("1234,50", "2005"); a text stands as it is; an empty cell is nothing.
 // Errors of the workbook reader go on to the caller.

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "documents/dokumenty_fixture.h"
@@ -18,6 +20,7 @@
 #include "platform/codepage.h"
 #include "platform/format.h"
 #include "platform/paths.h"
+#include "platform/programs.h"
 #include "platform/record_file.h"
 #include "records/rekord_kadr.h"
 #include "records/rekord_placy.h"
@@ -448,6 +451,31 @@ TEST_F(DokumentyOsoboweTest, ASecondBuildInTheReopenedWindowWritesASecondFile) {
             "Dokument zapisany w pliku " + platform::LinuxPath(Sciezka(drugi)).string());
 }
 
+// The desktop's opener that finds no program for the RTF file (xdg-open's "no
+// method available") says so; each document made is then named in a message,
+// the second as the first.
+TEST_F(DokumentyOsoboweTest, EveryDocumentNoProgramOpensIsNamedInAMessage) {
+  struct BezPrzegladarki {
+    BezPrzegladarki() : poprzedni(platform::SetOpener([](const std::string&) { return false; })) {}
+    ~BezPrzegladarki() { platform::SetOpener(poprzedni); }
+    platform::Opener poprzedni;
+  } bezPrzegladarki;
+  FrmDokumentWord& okno = Otworz();
+  for (const auto& [wpis, przedrostek] :
+       {std::pair{kUmowa, "Umowa"}, std::pair{kZlecenie, "Zlecenie"}}) {
+    SCOPED_TRACE(przedrostek);
+    dialogi_.Answer(answer::kOk);
+    Wykonaj(okno, wpis);
+    const std::string plik =
+        platform::LinuxPath(Sciezka(przedrostek + std::string("0503") + kPeselAnny + ".rtf"))
+            .string();
+    EXPECT_EQ(OstatniDialog(), "Nie można otworzyć dokumentu " + plik +
+                                   ": brak edytora tekstu pulpitu albo programu wpisanego w polu "
+                                   "\"Program otwierający dokumenty\".|Nie można otworzyć "
+                                   "dokumentu|16");
+  }
+}
+
 TEST_F(DokumentyOsoboweTest, TheWorkCertificateTakesTheEndingsOfTheEmployeesGender) {
   const struct {
     const char* pesel;
@@ -702,7 +730,8 @@ TEST_F(ZaswiadczenieRp7Test, AnUnreadableWorkbookStopsTheBuildAfterTheTextBefore
     okno.txtDo.SetText("31-12-2005");
     dialogi_.Answer(answer::kOk);
     Wykonaj(okno, kRp7);
-    EXPECT_EQ(OstatniDialog(), "Brak wzoru rp7.xls lub arkusza Arkusz1 w katalogu Trelvin|Błąd|16");
+    EXPECT_EQ(OstatniDialog(), "Brak wzoru " + (folder_.Home() / "Trelvin" / "rp7.xls").string() +
+                                   " lub arkusza Arkusz1 w tym zeszycie|Błąd|16");
     EXPECT_EQ(Akapity(Przeczytany(Plik(kPeselAnny))),
               Polacz({Rp7DoTabeli(true, kPeselAnny, "Ostrów 01-02-1980", "01-09-2002", ""), {""}}));
     EXPECT_EQ(programy.ArgumentsOf("xdg-open"), OtwartyPlik(Plik(kPeselAnny)));
@@ -710,6 +739,26 @@ TEST_F(ZaswiadczenieRp7Test, AnUnreadableWorkbookStopsTheBuildAfterTheTextBefore
     EXPECT_NE(okno.lbCzekaj.Caption(), "Dokument gotowy do edycji !");
     frmDokumentWord.Unload();
   }
+}
+
+// The set-up (scripts/run) copies the shipped empty pay table to ~/Trelvin/rp7.xls
+// when the user has none: the certificate reads it there, with no message.
+TEST_F(ZaswiadczenieRp7Test, TheCertificateReadsThePayTableTheSetUpInstalls) {
+  std::filesystem::copy_file(testkit::ShippedMasterFolder() / "rp7.xls",
+                             folder_.Home() / "Trelvin" / "rp7.xls",
+                             std::filesystem::copy_options::overwrite_existing);
+  testkit::StandInPrograms programy;
+  programy.Add("xdg-open");
+  FrmDokumentWord& okno = Otworz();
+  const std::size_t pokazane = dialogi_.Shown().size();
+  Wykonaj(okno, kRp7);
+  EXPECT_EQ(dialogi_.Shown().size(), pokazane);
+  EXPECT_EQ(okno.lbCzekaj.Caption(), "Dokument gotowy do edycji !");
+  const auto akapity = Akapity(Przeczytany(Plik(kPeselAnny)));
+  EXPECT_NE(std::find(akapity.begin(), akapity.end(),
+                      "Rok\tMiesiąc\tWynagrodzenie zasadnicze\tDodatki\tPremie\tNagrody\tZa czas "
+                      "choroby\tZasiłki\tInne\tRazem"),
+            akapity.end());
 }
 
 TEST_F(ZaswiadczenieRp7Test, BirthplaceAndDateComeFromTheKeptRecordAndAreEmptyWithoutIt) {
@@ -923,6 +972,116 @@ TEST_F(DokumentyOsoboweTest, AnEmptyAddressAndWorkingTimeLeaveTheReferralsFixedT
   ASSERT_GT(akapity.size(), 18u);
   EXPECT_EQ(akapity[11], ", zamieszkałą ");
   EXPECT_EQ(akapity[18], "zatrudniony na czas nieokreślony, w wymiarze / etatu.");
+}
+
+// BEATRYCZE NOWAK is stored as a woman and KUBA KOWALSKI as a man: their first
+// names end the other way round, so a document that guessed the sex from the
+// first name would address each wrongly.
+class FormaZwrotuTest : public DokumentyOsoboweTest {
+ protected:
+  void SetUp() override {
+    DokumentyOsoboweTest::SetUp();
+    const std::vector<RekordOsoby> osoby = {OsobaDokumentow("NOWAK", "BEATRYCZE", kPeselAnny, 1),
+                                            OsobaDokumentow("KOWALSKI", "KUBA", kPeselJana, 2)};
+    ZapiszOsoby("KADR", osoby);
+    platform::RecordWriter kadry(folder_.Text() + "\\ABC\\person\\KADR.kdr");
+    RekordKadr beatrycze = KadryDokumentow(osoby[0]);
+    beatrycze.Plec = "KOBIETA";
+    RekordKadr kuba = KadryDokumentow(osoby[1]);
+    kuba.Plec = "MĘŻCZYZNA";
+    ZapiszRekordKadr(kadry, beatrycze);
+    ZapiszRekordKadr(kadry, kuba);
+    kadry.Close();
+    ZapiszPlikPlac(folder_.Text() + "\\ABC\\bazy\\KADR.dta", "tymcz.dta",
+                   {testkit::Placa("NOWAK", "BEATRYCZE", kPeselAnny, 1),
+                    testkit::Placa("KOWALSKI", "KUBA", kPeselJana, 2)});
+  }
+
+  // The text of the document made for the employee: the paragraphs of the RTF
+  // file of a document of the window, or the RTF editor's text of a letter.
+  std::string Zrob(const std::string& pesel, int wpis, const std::string& przedrostek) {
+    testkit::StandInPrograms programy;
+    programy.Add("xdg-open");
+    FrmDokumentWord& okno = Otworz(pesel);
+    okno.txtDo.SetText("31-12-2005");
+    if (wpis == kRp7)
+      dialogi_.Answer(answer::kOk);  // the certificate finds no pay table here
+    okno.cmbWyborDokumentu.ClickItem(wpis);
+    std::string tekst;
+    if (frmRTFEdycja.IsLoaded()) {
+      tekst = frmRTFEdycja->rtfDokument.Text();
+      frmRTFEdycja.Unload();
+    } else {
+      okno.CmdEdycja.Click();
+      tekst = platform::EncodeUtf8(Przeczytany(przedrostek + "0503" + pesel + ".rtf").text);
+    }
+    frmDokumentWord.Unload();
+    return tekst;
+  }
+};
+
+// Each document and letter addresses the woman named BEATRYCZE and the man
+// named KUBA as their personnel records say.
+TEST_F(FormaZwrotuTest, EveryDocumentAddressesThePersonByTheStoredSex) {
+  const std::string beatrycze = std::string("BEATRYCZE NOWAK nr PESEL ") + kPeselAnny;
+  const std::string kuba = std::string("KUBA KOWALSKI nr PESEL ") + kPeselJana;
+  const struct {
+    const char* dokument;
+    int wpis;
+    const char* przedrostek;
+    std::vector<std::string> kobiety;
+    std::vector<std::string> mezczyzny;
+  } przypadki[] = {
+      {"Umowa o pracę",
+       kUmowa,
+       "Umowa",
+       {" a Panią " + beatrycze, " Zakład pracy zatrudnia Panią BEATRYCZE NOWAK", " zwaną dalej"},
+       {" a Panem " + kuba, " Zakład pracy zatrudnia Pana KUBA KOWALSKI", " zwany dalej"}},
+      {"Aneks",
+       kAneks,
+       "Aneks",
+       {" a Panią " + beatrycze, " Zakład pracy zatrudnia Panią BEATRYCZE NOWAK", " zwaną dalej"},
+       {" a Panem " + kuba, " Zakład pracy zatrudnia Pana KUBA KOWALSKI", " zwany dalej"}},
+      {"Świadectwo pracy",
+       kSwiadectwo,
+       "Świad",
+       {"że Pani " + beatrycze + "  była zatrudniona", "wykonywała pracę"},
+       {"że Pan  " + kuba + "  był  zatrudniony", "wykonywał  pracę"}},
+      {"Rp7",
+       kRp7,
+       "Rp7",
+       {" 1. Pani BEATRYCZE NOWAK urodzona", " była zatrudniona",
+        "stosunku pracy Pani BEATRYCZE NOWAK", "pobierała"},
+       {" 1. Pan KUBA KOWALSKI urodzony", " był zatrudniony", "stosunku pracy Pan KUBA KOWALSKI",
+        "pobierał wynagrodzenie"}},
+      {"Zlecenie",
+       kZlecenie,
+       "Zlecenie",
+       {" a Panią " + beatrycze, "zleca Pani BEATRYCZE NOWAK"},
+       {" a Panem " + kuba, "zleca Panu KUBA KOWALSKI"}},
+      {"Skierowanie",
+       kSkierowanie,
+       "Skier",
+       {"Kieruję Panią " + beatrycze, ", zamieszkałą", ", zatrudnioną", "wykonywała pracę"},
+       {"Kieruję Pana " + kuba, ", zamieszkałego", ", zatrudnionego", "wykonywał  pracę"}},
+      {"Angaż", 6, "", {"ustalam  Pani wynagrodzenie"}, {"ustalam  Panu wynagrodzenie"}},
+      {"Zaświadczenie o zatrudnieniu",
+       9,
+       "",
+       {"Zaświadcza się, że Pani BEATRYCZE", "Zamieszkała", "Jest zatrudniona"},
+       {"Zaświadcza się, że Pan KUBA", "Zamieszkały", "Jest zatrudniony"}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.dokument);
+    const std::string kobieta = Zrob(kPeselAnny, p.wpis, p.przedrostek);
+    const std::string mezczyzna = Zrob(kPeselJana, p.wpis, p.przedrostek);
+    for (const std::string& zwrot : p.kobiety)
+      EXPECT_NE(kobieta.find(zwrot), std::string::npos) << zwrot << "\n" << kobieta;
+    for (const std::string& zwrot : p.mezczyzny)
+      EXPECT_NE(mezczyzna.find(zwrot), std::string::npos) << zwrot << "\n" << mezczyzna;
+    EXPECT_EQ(kobieta.find("Pan "), std::string::npos);
+    EXPECT_EQ(mezczyzna.find("Pani "), std::string::npos);
+  }
 }
 
 // NOWAK works half time as a bookkeeper since 01-09-2002, KOWALSKI full time as

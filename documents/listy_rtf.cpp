@@ -16,7 +16,6 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
-#include "records/rekord_kadr.h"
 
 namespace trelvin {
 namespace {
@@ -48,20 +47,6 @@ bool BrakWpisu(const std::string& wpis, const char* komunikat) {
     return false;
   platform::MsgBox(komunikat, mb::kOkOnly + mb::kCritical, "Błąd");
   return true;
-}
-
-// The sex the employee's personnel record holds; nothing when his list has no
-// personnel file, no record of him or no sex in it. A personnel file that
-// cannot be read leaves the form of address to the first name rather than
-// stopping the letter.
-std::optional<bool> KobietaWedlugKadr(const PracownikDokumentu& pracownik) {
-  try {
-    const std::optional<RekordKadr> kadry = ZnajdzRekordPracownika<RekordKadr>(
-        SciezkaPlikuKadr(pracownik.SkrotListy), CzytajRekordKadr, pracownik);
-    return kadry ? ZapisanaKobieta(*kadry) : std::nullopt;
-  } catch (const platform::RuntimeError&) {
-    return std::nullopt;
-  }
 }
 
 }  // namespace
@@ -147,12 +132,6 @@ void UstawFormatPisania(platform::RichTextBox& pole) {
   pole.SetSelFontName("Courier");
   pole.SetSelBold(true);
   pole.SetSelStrikeThru(false);
-}
-
-bool PracownikKobieta(const PracownikDokumentu& pracownik) {
-  if (const std::optional<bool> kobieta = KobietaWedlugKadr(pracownik))
-    return *kobieta;
-  return KobietaZImienia(pracownik);
 }
 
 std::optional<RekordPlacy> ZnajdzPlaceIZapiszList(platform::RichTextBox& pole,

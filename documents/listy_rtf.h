@@ -73,12 +73,6 @@ std::vector<KrokListu> WyroznieniaImieniaINazwiska(const RekordPlacy& placa);
 // Courier in bold, no strike-through, for what is typed from now on.
 void UstawFormatPisania(platform::RichTextBox& pole);
 
-// Whether the employee is addressed as a woman: by the sex his list's personnel
-// record holds for him (a text beginning with "K", as "KOBIETA", is a woman,
-// one beginning with "M" a man); without a record or a sex in it, by his first
-// name, trimmed, ending in "a" or "A".
-bool PracownikKobieta(const PracownikDokumentu& pracownik);
-
 // The pay record of the employee in SciezkaPlac; when found, the box is
 // stored as the letter file `przedrostek` & surname & first name & PESEL &
 // ".rtf" in the payer's Dokumenty folder (without a PESEL the first free name,

@@ -3,13 +3,28 @@
 #include "documents/pracownik_dokumentu.h"
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
+#include "platform/error.h"
 #include "platform/text.h"
+#include "records/rekord_kadr.h"
 
 namespace trelvin {
 namespace {
 
 bool TaSamaNazwa(const std::string& a, const std::string& b) {
   return platform::UCase(platform::Trim(a)) == platform::UCase(platform::Trim(b));
+}
+
+// The sex his list's personnel record holds; empty without a file, a record of
+// him or a readable file.
+std::string PlecWKadrach(const PracownikDokumentu& pracownik) {
+  try {
+    const std::optional<RekordKadr> kadry = ZnajdzRekordPracownika<RekordKadr>(
+        SciezkaPlikuKadr(pracownik.SkrotListy), CzytajRekordKadr, pracownik);
+    return kadry ? kadry->Plec : std::string();
+  } catch (const platform::RuntimeError&) {
+    return {};
+  }
 }
 
 }  // namespace
@@ -49,8 +64,8 @@ std::string ImieINazwisko(const PracownikDokumentu& pracownik) {
   return platform::Trim(pracownik.Imie) + " " + platform::Trim(pracownik.Nazwisko);
 }
 
-bool KobietaZImienia(const PracownikDokumentu& pracownik) {
-  return platform::UCase(platform::Right(platform::Trim(pracownik.Imie), 1)) == "A";
+bool PracownikKobieta(const PracownikDokumentu& pracownik) {
+  return ZwrotDoKobiety(PlecWKadrach(pracownik), pracownik.Imie);
 }
 
 }  // namespace trelvin

@@ -60,8 +60,11 @@ std::optional<Rekord> ZnajdzRekordPracownika(const std::string& sciezka,
 // name him.
 std::string ImieINazwisko(const PracownikDokumentu& pracownik);
 
-// Whether the employee is addressed as a woman by his first name: trimmed, it
-// ends in "a" or "A".
-bool KobietaZImienia(const PracownikDokumentu& pracownik);
+// Whether every document addresses the employee as a woman: by the sex his
+// list's personnel record holds for him (ZwrotDoKobiety); by his first name
+// only when the list has no personnel file, no record of him or no sex in it.
+// A personnel file that cannot be read leaves it to the first name rather than
+// stopping the document.
+bool PracownikKobieta(const PracownikDokumentu& pracownik);
 
 }  // namespace trelvin

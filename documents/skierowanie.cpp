@@ -11,9 +11,10 @@ void TworzSkierowanie(FrmDokumentWord& okno, const PracownikDokumentu& pracownik
   if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5, pracownik))
     return;
   const std::string kLinia = kNowaLinia;
-  const std::string biernik = KoncowkaRodzaju(pracownik.Imie, "ią", "a");
-  const std::string przymiotnik = KoncowkaRodzaju(pracownik.Imie, "ą", "ego");
-  const std::string czasownik = KoncowkaRodzaju(pracownik.Imie, "a", " ");
+  const bool kobieta = PracownikKobieta(pracownik);
+  const std::string biernik = KoncowkaRodzaju(kobieta, "ią", "a");
+  const std::string przymiotnik = KoncowkaRodzaju(kobieta, "ą", "ego");
+  const std::string czasownik = KoncowkaRodzaju(kobieta, "a", " ");
   DokumentRtf dokument(10);
   DopiszNaglowekPlatnika(
       dokument,

@@ -25,9 +25,10 @@ const char* const kPouczenie[] = {
 void TworzSwiadectwoPracy(FrmDokumentWord& okno, const PracownikDokumentu& pracownik) {
   if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5, pracownik))
     return;
-  const std::string tytul = KoncowkaRodzaju(pracownik.Imie, "i", " ");
-  const std::string czasownik = KoncowkaRodzaju(pracownik.Imie, "a", " ");
-  const std::string przymiotnik = KoncowkaRodzaju(pracownik.Imie, "a", "y");
+  const bool kobieta = PracownikKobieta(pracownik);
+  const std::string tytul = KoncowkaRodzaju(kobieta, "i", " ");
+  const std::string czasownik = KoncowkaRodzaju(kobieta, "a", " ");
+  const std::string przymiotnik = KoncowkaRodzaju(kobieta, "a", "y");
   DokumentRtf dokument(10);
   DopiszNaglowekPlatnika(dokument,
                          {.odstepMiejsca = 57, .liniaPoOdstepie = true, .odstepTytulu = 41});

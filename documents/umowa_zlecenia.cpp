@@ -57,12 +57,12 @@ void TworzUmoweZlecenia(FrmDokumentWord& okno, const PracownikDokumentu& pracown
   DopiszGdyNiePuste(okno.txtzastepca.Text(),
                     [&] { dokument.DopiszTekst("-" + okno.txtzastepca.Text() + kLinia); });
   const std::string imieINazwisko = ImieINazwisko(pracownik);
-  dokument.DopiszFormatowany(" a Pan" + KoncowkiRodzajuImienia(pracownik.Imie).pierwsza + " " +
+  const bool kobieta = PracownikKobieta(pracownik);
+  dokument.DopiszFormatowany(" a Pan" + KoncowkiRodzajuOsoby(kobieta).pierwsza + " " +
                                  imieINazwisko + " nr PESEL " + pracownik.Id + kLinia,
                              {.Size = 16, .Bold = true});
-  dokument.DopiszFormatowany("1. Zleceniodawca zleca Pan" +
-                                 KoncowkaRodzaju(pracownik.Imie, "i", "u") + " " + imieINazwisko +
-                                 kLinia,
+  dokument.DopiszFormatowany("1. Zleceniodawca zleca Pan" + KoncowkaRodzaju(kobieta, "i", "u") +
+                                 " " + imieINazwisko + kLinia,
                              {.Size = 14, .Bold = false});
   dokument.DopiszTekst(" wykonanie " + okno.txtobowiazki.Text() + " ");
   dokument.DopiszFormatowany(" w terminie od " + okno.txtOd.Text() + " do " + okno.txtDo.Text(),

@@ -8,6 +8,7 @@
 #include "documents/frm_dokument_word.h"
 #include "documents/frm_rtf_edycja.h"
 #include "documents/listy_rtf.h"
+#include "documents/pracownik_dokumentu.h"
 #include "platform/error.h"
 #include "platform/text.h"
 

@@ -1,10 +1,11 @@
 // The certificate of employment and pay for the social insurance (Rp-7): the
 // payer's stamp block, the employee with birthplace and birth date, the period
 // and the last employer, the fill-in items, and the pay table the user keeps in
-// the workbook C:\Trelvin\rp7.xls.
+// the workbook SciezkaWzoruRp7 names.
 #include <cmath>
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "documents/dokumenty_osobowe.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -16,7 +17,6 @@ namespace trelvin {
 namespace {
 
 const std::string kLinia = kNowaLinia;
-constexpr char kWzorTabeli[] = "C:\\Trelvin\\rp7.xls";
 
 std::string TekstKomorki(const platform::Variant& komorka) {
   if (komorka.Kind() != platform::VariantKind::kNumber)
@@ -53,9 +53,10 @@ const char* const kPodstawyIUwagi[] = {
 // the period of employment and the last employer (rows up to the pay table).
 void DopiszOsobe(DokumentRtf& dokument, const FrmDokumentWord& okno,
                  const PracownikDokumentu& pracownik) {
-  const std::string tytul = KoncowkaRodzaju(pracownik.Imie, "i", "");
-  const std::string czasownik = KoncowkaRodzaju(pracownik.Imie, "a", "");
-  const std::string przymiotnik = KoncowkaRodzaju(pracownik.Imie, "a", "y");
+  const bool kobieta = PracownikKobieta(pracownik);
+  const std::string tytul = KoncowkaRodzaju(kobieta, "i", "");
+  const std::string czasownik = KoncowkaRodzaju(kobieta, "a", "");
+  const std::string przymiotnik = KoncowkaRodzaju(kobieta, "a", "y");
   const std::string imieINazwisko = ImieINazwisko(pracownik);
   const RekordOsoby osoba = pracownik.Osoba.value_or(RekordOsoby{});
   const UstawieniaCzcionki zwykly12{.Size = 12, .Bold = false};
@@ -144,7 +145,7 @@ void DopiszZakonczenie(DokumentRtf& dokument, const FrmDokumentWord& okno,
 
 std::vector<std::string> LinkToWord() {
   std::vector<std::string> wiersze;
-  for (const auto& komorki : platform::ReadWorkbookRange(kWzorTabeli, "Arkusz1", "A1:J15")) {
+  for (const auto& komorki : platform::ReadWorkbookRange(SciezkaWzoruRp7(), "Arkusz1", "A1:J15")) {
     std::string wiersz;
     for (std::size_t i = 0; i < komorki.size(); ++i)
       wiersz += (i > 0 ? "\t" : "") + TekstKomorki(komorki[i]);
@@ -164,8 +165,9 @@ void TworzZaswiadczenieRp7(FrmDokumentWord& okno, const PracownikDokumentu& prac
   try {
     tabela = LinkToWord();
   } catch (const platform::RuntimeError&) {
-    platform::MsgBox("Brak wzoru rp7.xls lub arkusza Arkusz1 w katalogu Trelvin",
-                     platform::mb::kOkOnly + platform::mb::kCritical, "Błąd");
+    platform::MsgBox(
+        "Brak wzoru " + SciezkaNaDysku(SciezkaWzoruRp7()) + " lub arkusza Arkusz1 w tym zeszycie",
+        platform::mb::kOkOnly + platform::mb::kCritical, "Błąd");
     okno.ZapiszIOtworz(dokument);
     return;
   }

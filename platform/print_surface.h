@@ -70,6 +70,11 @@ class PrintSurface {
   // Ends the document: the printer sends it to the paper.
   virtual void EndDoc() = 0;
 
+  // What the document being printed is ("Paski wypłat ORVETA 12 2026"), given
+  // before its first line: a printer that keeps documents as files names the
+  // file after it. Other surfaces have no use for it.
+  virtual void SetDocumentName(const std::string& /*name*/) {}
+
  protected:
   PrintSurface() = default;
   PrintSurface(const PrintSurface&) = default;

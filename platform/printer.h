@@ -35,6 +35,8 @@ class PrinterBackend {
   virtual void EndPage() = 0;
   virtual void EndDocument() = 0;
   virtual void KillDocument() = 0;  // withdraws the document: nothing of it is printed
+  // What the next or current document is, until it ends (PrintSurface::SetDocumentName).
+  virtual void NameDocument(const std::string& /*name*/) {}
 };
 
 // Positions and sizes are twips from the top-left corner of the printable area.
@@ -89,6 +91,7 @@ class DefaultPrinter : public PrintSurface {
   void EndDoc() override;
   // Withdraws the document begun.
   void KillDoc();
+  void SetDocumentName(const std::string& name) override { Backend().NameDocument(name); }
 
  private:
   friend PrinterBackend* SetPrinterBackend(PrinterBackend* backend);

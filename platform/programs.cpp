@@ -72,6 +72,11 @@ void ReapInBackground(pid_t child) {
   }).detach();
 }
 
+Opener& InstalledOpener() {
+  static Opener opener;
+  return opener;
+}
+
 // The path of the program `arguments[0]` names, before anything is started.
 std::string ProgramToStart(const std::vector<std::string>& arguments) {
   if (arguments.empty()) {
@@ -294,7 +299,16 @@ std::filesystem::path ProgramFileFolder() {
 }
 
 void OpenWithDefaultProgram(const std::string& pathOrAddress) {
-  StartProgram({"xdg-open", pathOrAddress});
+  if (!InstalledOpener()) {
+    StartProgram({"xdg-open", pathOrAddress});
+    return;
+  }
+  if (!InstalledOpener()(pathOrAddress))
+    throw RuntimeError(err::kFileNotFound, "No program shows " + pathOrAddress);
+}
+
+Opener SetOpener(Opener opener) {
+  return std::exchange(InstalledOpener(), std::move(opener));
 }
 
 bool IsWebAddress(std::string_view address) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,8 +47,16 @@ std::optional<std::string> RunForOutput(const std::vector<std::string>& argument
 // The folder holding the running program's own file, wherever it was started.
 std::filesystem::path ProgramFileFolder();
 
-// Opens a file or a web address with the desktop's default program for it.
+// Opens a file or a web address with the desktop's default program for it:
+// through the opener installed, which waits for the desktop's answer, error 53
+// when nothing could show it; without one, by starting xdg-open, not waited for.
 void OpenWithDefaultProgram(const std::string& pathOrAddress);
+
+// A way of opening a file or address that tells whether anything shows it; the
+// desktop installs one. Installing an empty one gives the default back; the one
+// installed before is returned.
+using Opener = std::function<bool(const std::string& pathOrAddress)>;
+Opener SetOpener(Opener opener);
 
 // Whether a text read from outside is a web address fit to open: "http://" or
 // "https://" (in any letter case) followed by more, with no blank or control

@@ -194,6 +194,9 @@ void DrukujPaskiPoPytaniu() {
     return;
   DrukPaskow = 1;
   try {
+    platform::Printer.SetDocumentName("Paski wypłat " + SkrotPlatnika + " " + SkrotListy + " " +
+                                      platform::Right(OkresListy, 2) + " " +
+                                      platform::Right(DataListy, 4));
     platform::Printer.Print();
     UstawCzcionkeWydruku(platform::Printer);
     DrukujListePlac();

@@ -34,6 +34,8 @@ TEST_F(DrukListyTest, SlipsShowFundBalancesListDateAndEmployersContributions) {
 
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "printing/testdata/paski.txt"));
   EXPECT_EQ(DrukPaskow, 0);
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_EQ(drukarka.Documents()[0].name, "Paski wypłat ORVETA Biuro 03 2009");
 }
 
 TEST_F(DrukListyTest, SlipsGoFiveAPageWithoutAnEmptyLastPage) {

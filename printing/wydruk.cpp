@@ -76,6 +76,8 @@ namespace {
 void DrukujPoczatekZa(platform::PrintSurface& wydruk, const std::string& tytul,
                       const std::string& miesiac, const std::string& rokMiesiaca) {
   TytulWydruku = tytul;
+  wydruk.SetDocumentName("Lista" + tytul + SkrotPlatnika + " " + SkrotListy + " " + miesiac + " " +
+                         rokMiesiaca);
   wydruk.Print();
   UstawCzcionkeWydruku(wydruk);
   wydruk.Print();

@@ -154,10 +154,19 @@ std::string UstawSciezkeOsob(const std::string& sciezkaKadr) {
 }  // namespace
 
 std::optional<bool> ZapisanaKobieta(const RekordKadr& rekord) {
-  const std::string litera = platform::UCase(platform::Left(platform::Trim(rekord.Plec), 1));
+  return KobietaWedlugPlci(rekord.Plec);
+}
+
+std::optional<bool> KobietaWedlugPlci(const std::string& plec) {
+  const std::string litera = platform::UCase(platform::Left(platform::Trim(plec), 1));
   if (litera == "K" || litera == "M")
     return litera == "K";
   return std::nullopt;
+}
+
+bool ZwrotDoKobiety(const std::string& plec, const std::string& imie) {
+  return KobietaWedlugPlci(plec).value_or(
+      platform::UCase(platform::Right(platform::Trim(imie), 1)) == "A");
 }
 
 RekordKadr CzytajRekordKadr(platform::RecordReader& plik) {

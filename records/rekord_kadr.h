@@ -135,6 +135,13 @@ inline constexpr const char* kTymczasowyKadr = "tymcz.dta";
 // beginning with "K", as "KOBIETA"), false for a man (one beginning with "M"),
 // nothing for any other text, an empty one included.
 std::optional<bool> ZapisanaKobieta(const RekordKadr& rekord);
+std::optional<bool> KobietaWedlugPlci(const std::string& plec);
+
+// Whether every letter and document addresses the person as a woman ("Pani",
+// "była zatrudniona"): by the sex stored for her (`plec`, as KobietaWedlugPlci
+// reads it); only when none is stored (no record, or a sex neither "K..." nor
+// "M...") by the first name, trimmed, ending in "a" or "A".
+bool ZwrotDoKobiety(const std::string& plec, const std::string& imie);
 
 // Reads the next record's 109 items; a file that ends inside it is error 62.
 RekordKadr CzytajRekordKadr(platform::RecordReader& plik);

@@ -82,7 +82,7 @@ std::optional<std::string> ZapytajONoweHaslo() {
 }
 
 void PokazBrakRp7() {
-  platform::MsgBox("Brak wzoru rp-7.xls w folderze " + SciezkaNaDysku(SciezkaDanych) +
+  platform::MsgBox("Brak wzoru " + SciezkaNaDysku(SciezkaWzoruRp7()) +
                        " lub programu pulpitu, który otwiera zeszyty .xls",
                    mb::kCritical, "Błąd");
 }

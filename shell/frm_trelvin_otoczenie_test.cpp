@@ -361,11 +361,11 @@ TEST_F(FrmTrelvinOtoczenie, AMissingCalculatorOrEditorIsReported) {
 TEST_F(FrmTrelvinOtoczenie, TheRp7WorkbookOpensWithTheDesktopsProgramForIt) {
   testkit::StandInPrograms programy;
   programy.Add("xdg-open");
-  folder_.WriteFile("rp-7.xls", "arkusz");
+  folder_.WriteFile("rp7.xls", "arkusz");
 
   frmTrelvin->rp7.Click();
 
-  EXPECT_EQ(programy.ArgumentsOf("xdg-open"), (folder_.Path() / "rp-7.xls").string() + "\n");
+  EXPECT_EQ(programy.ArgumentsOf("xdg-open"), (folder_.Path() / "rp7.xls").string() + "\n");
 }
 
 TEST_F(FrmTrelvinOtoczenie, AMissingRp7WorkbookOrProgramIsReported) {
@@ -373,10 +373,10 @@ TEST_F(FrmTrelvinOtoczenie, AMissingRp7WorkbookOrProgramIsReported) {
   dialogi_.Answer(answer::kOk).Answer(answer::kOk);
 
   frmTrelvin->rp7.Click();
-  EXPECT_EQ(OstatniDialog(), "Brak wzoru rp-7.xls w folderze " + folder_.Path().string() +
+  EXPECT_EQ(OstatniDialog(), "Brak wzoru " + (folder_.Path() / "rp7.xls").string() +
                                  " lub programu pulpitu, który otwiera zeszyty .xls|Błąd|16");
 
-  folder_.WriteFile("rp-7.xls", "arkusz");
+  folder_.WriteFile("rp7.xls", "arkusz");
   frmTrelvin->rp7.Click();
   EXPECT_EQ(dialogi_.Shown().size(), 4u);
 }

@@ -156,6 +156,10 @@ void PrinterCapture::EndDoc() {
   platform::Printer.EndDoc();
 }
 
+void PrinterCapture::SetDocumentName(const std::string& name) {
+  platform::Printer.SetDocumentName(name);
+}
+
 // The backend.
 
 double PrinterCapture::TextWidth(const platform::TextFont& font, std::string_view text) {
@@ -179,6 +183,7 @@ double PrinterCapture::PageHeight(int orientation) {
 void PrinterCapture::BeginPage(int orientation) {
   if (!documentOpen_) {
     documents_.emplace_back();
+    documents_.back().name = name_;
     documentOpen_ = true;
   }
   documents_.back().pages.push_back({orientation, {}, {}, {}});
@@ -215,11 +220,19 @@ void PrinterCapture::EndPage() {}
 void PrinterCapture::EndDocument() {
   documents_.back().ended = true;
   documentOpen_ = false;
+  name_.clear();
 }
 
 void PrinterCapture::KillDocument() {
   documents_.back().killed = true;
   documentOpen_ = false;
+  name_.clear();
+}
+
+void PrinterCapture::NameDocument(const std::string& name) {
+  name_ = name;
+  if (documentOpen_)
+    documents_.back().name = name;
 }
 
 CapturedPage& PrinterCapture::CurrentPage() {

@@ -40,6 +40,7 @@ struct CapturedDocument {
   std::vector<CapturedPage> pages;
   bool ended = false;                      // EndDoc sent it to the printer
   bool killed = false;                     // KillDoc withdrew it
+  std::string name;                        // what the printout said it is, if it said
   std::vector<std::string> Texts() const;  // the lines of all its pages
 };
 
@@ -95,6 +96,7 @@ class PrinterCapture : public platform::PrinterBackend, public platform::PrintSu
   double PageHeight() const override;
   void NewPage() override;
   void EndDoc() override;
+  void SetDocumentName(const std::string& name) override;
 
  private:
   // The backend, reached only through the printer.
@@ -111,6 +113,7 @@ class PrinterCapture : public platform::PrinterBackend, public platform::PrintSu
   void EndPage() override;
   void EndDocument() override;
   void KillDocument() override;
+  void NameDocument(const std::string& name) override;
 
   CapturedPage& CurrentPage();
   void FailIfAsked();
@@ -118,6 +121,7 @@ class PrinterCapture : public platform::PrinterBackend, public platform::PrintSu
   platform::PrinterBackend* previous_;
   std::vector<CapturedDocument> documents_;
   bool documentOpen_ = false;
+  std::string name_;  // the name of the next or open document
   std::optional<int> failure_;
   std::optional<double> pageHeight_;
 };
