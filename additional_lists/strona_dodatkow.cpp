@@ -26,8 +26,6 @@ std::array<const platform::Variant*, 7> PozycjeKwot(const RekordListyDodatkowej&
 StronaDodatkow::StronaDodatkow(Frmlista& oknoListy) : okno(oknoListy) {
   Frame13.SetCaption("Wybierz");
   Frame6.SetCaption("Wyłącz");
-  for (std::size_t i = 0; i < 7; ++i)
-    Opcje()[i]->SetCaption("Option" + std::to_string(i + 1));
   ChkPodatekD.SetCaption("Podatek");
   ChkSkladkiZUSD.SetCaption("Skladki Zus");
   ChkNFZD.SetCaption("NFZ");

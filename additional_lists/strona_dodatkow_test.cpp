@@ -25,6 +25,16 @@ class StronaDodatkowTest : public ZakladkiTest {
   RekordListyDodatkowej LiniaKowalskiego() { return Linie(RodzajListyDodatkowej::kDodatki).at(1); }
 };
 
+// Each kind's option stands before the kind's own caption and shows no text of
+// its own.
+TEST_F(StronaDodatkowTest, TheKindsOptionsShowNoCaptionOfTheirOwn) {
+  Otworz();
+  StronaDodatkow& s = Strona();
+  for (platform::OptionButton* opcja :
+       {&s.optD1, &s.OptD2, &s.OptD3, &s.OptD4, &s.OptD5, &s.OptD6, &s.OptD7})
+    EXPECT_EQ(opcja->Caption(), "") << opcja->Name();
+}
+
 struct PrzypadekDodatku {
   const char* opis;
   const char* bruttoOd01;
