@@ -196,6 +196,28 @@ TEST_F(DrukDodatkowTest, TheEmployerBaseLeavesOutEmployeesWithoutADisabilityCont
   EXPECT_EQ(Sumy().substr(Sumy().find(",,") + 2, 5), "1000,");
 }
 
+// 6,5 % of 100,10 is 6,5065: each employee's contribution rounds to 6,51, as
+// the pay card and the settlement file have it, while the rate of the list's
+// base of 200,20 would give 13,01.
+TEST_F(DrukDodatkowTest, TheEmployersDisabilityIsTheSumOfEachEmployeesRoundedContribution) {
+  std::vector<RekordListyDodatkowej> linie = {LiniaDodatkow("Kowalski"), LiniaDodatkow("Nowak")};
+  for (RekordListyDodatkowej& linia : linie)
+    linia.Kwota1 = 100.10;
+  ZapiszDodatki(linie);
+  frmDrukujDodatki->chkDodatki(0).SetValue(1);
+  const std::vector<std::string> w = Drukuj(frmDrukujDodatki->cmdDrukujDodatki);
+  const auto i =
+      std::find(w.begin(), w.end(),
+                " Składka zakładu na ubezpieczenie rentowe             6,50% =    13,02 zł");
+  ASSERT_NE(i, w.end());
+  EXPECT_EQ(std::vector<std::string>(i + 1, i + 5),
+            (std::vector<std::string>{
+                " Składka zakładu na ubezpieczenie emerytalne          9,76% =    19,54 zł",
+                " Składka zakładu na ubezpieczenie wypadkowe           1,67% =     3,34 zł",
+                " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
+                " Razem składki ubezpieczeniowe zakładu pracy                =    41,00 zł"}));
+}
+
 TEST_F(DrukDodatkowTest, ThePreviewShortensTheAccountAndABankPaymentMovesTheNet) {
   RekordListyDodatkowej r = LiniaDodatkow("Kowalski");
   r.NumerKontaROR = "12 3456 7890 1234 5678 9012 3456 7890";

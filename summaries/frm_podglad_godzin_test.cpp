@@ -171,6 +171,21 @@ TEST_F(ListaGodzinTest, PrintsTheEmployeeTheTotalsAndTheSumsFileItemByItem) {
           "0,,100,\"  1  1\"\r\n");
 }
 
+// 6,5 % of 100,10 is 6,5065: each employee's contribution rounds to 6,51, as
+// the pay card and the settlement file have it, while the rate of the list's
+// base of 200,20 would give 13,01.
+TEST_F(ListaGodzinTest, TheEmployersDisabilityIsTheSumOfEachEmployeesRoundedContribution) {
+  ZapiszGodziny({LiniaGodzin("Kowalski", 100.10), LiniaGodzin("Nowak", 100.10)});
+  const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujListeG);
+  EXPECT_EQ(Od(w, " Składka zakładu na ubezpieczenie rentowe             6,50% =    13,02 zł", 5),
+            (std::vector<std::string>{
+                " Składka zakładu na ubezpieczenie rentowe             6,50% =    13,02 zł",
+                " Składka zakładu na ubezpieczenie emerytalne          9,76% =    19,54 zł",
+                " Składka zakładu na ubezpieczenie wypadkowe           1,67% =     3,34 zł",
+                " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
+                " Razem składki ubezpieczeniowe zakładu pracy                =    41,00 zł"}));
+}
+
 TEST_F(ListaGodzinTest, AListWithoutAGrossPrintsDashesAndWritesNoSumsFile) {
   ZapiszGodziny({LiniaGodzin("Nowak", 0.0)});
   const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujListeG);

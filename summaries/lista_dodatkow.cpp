@@ -79,12 +79,12 @@ std::array<std::string, 2> Kwotowe(const OsobaDodatkow& o) {
 
 struct SumyDodatkow {
   std::optional<OsobaDodatkow> s;
-  double podstawaZakladu = 0;
+  PodstawaZakladu zakladu;
   double pole41 = 0;
 
   void Dodaj(const OsobaDodatkow& o, const RekordListyDodatkowej& linia) {
     if (o.rentowa != 0)
-      podstawaZakladu += o.podstawa;
+      zakladu.DodajOsobe(o.podstawa);
     pole41 += LiczbaPola(linia.Potracenie);
     if (!s) {
       s = o;
@@ -201,12 +201,12 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
   lista.razem[0] += wydruk ? "| Posumowanie listy                     |"
                            : "| Posumowanie listy                           |";
   lista.razem[1] += "|" + platform::Space(wydruk ? 38 : 45) + "|";
-  lista.skladkiZakladu = LinieSkladekZakladu(sumy.podstawaZakladu, GrupaWydrukuListy());
+  lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu, GrupaWydrukuListy());
 
   using O = OsobaDodatkow;
   RekordSumDodatkow& r = lista.sumy;
   r.SciezkaZbioru = sciezkaSum;
-  r.SumaPodstawaZUS = sumy.podstawaZakladu;
+  r.SumaPodstawaZUS = sumy.zakladu.podstawa;
   r.SumaPodstawaZdrowotna = sumy.Suma(&O::podstawaZdrowotna);
   r.SumaSkladkaZdrowotna = sumy.Suma(&O::skladkaNFZ);
   r.SumaSkladkaZDRI = sumy.Suma(&O::skladkaZDRI);

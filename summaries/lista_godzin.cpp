@@ -116,8 +116,10 @@ std::string Nazwa(const Variant& v) {
 // The sums over the printed employees; nothing until the first one.
 struct SumyGodzin {
   std::optional<OsobaGodzin> s;
+  PodstawaZakladu zakladu;
 
   void Dodaj(const OsobaGodzin& o) {
+    zakladu.DodajOsobe(o.brutto);
     if (!s) {
       s = o;
       return;
@@ -188,8 +190,7 @@ ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
     sumy.Dodaj(Wartosci(linia));
   }
   lista.razem = sumy.Linie();
-  lista.skladkiZakladu =
-      LinieSkladekZakladu(sumy.Pole(&OsobaGodzin::brutto).value_or(0), GrupaWydrukuListy());
+  lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu, GrupaWydrukuListy());
 
   using O = OsobaGodzin;
   RekordSumGodzin& r = lista.sumy;

@@ -38,17 +38,29 @@ void SkladkiZakladu::Dodaj(const SkladkiZakladu& s) {
   fep += s.fep;
 }
 
-SkladkiZakladu SkladkiZakladuListy(double podstawa, const std::string& grupa) {
+void PodstawaZakladu::DodajOsobe(double podstawaOsoby) {
+  podstawa += podstawaOsoby;
+  rentowa += ZaokraglijDoGroszyWGore(StawkaRentowaPracodawcy * podstawaOsoby);
+}
+
+SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza, const std::string& grupa) {
+  const double podstawa = baza.podstawa;
   return {.fp = platform::LCase(grupa) == "u" ? 0 : Grosze(StawkaFP * podstawa),
           .fgsp = Grosze(StawkaFGSP * podstawa),
-          .rentowa = Grosze(StawkaRentowaPracodawcy * podstawa),
+          .rentowa = Grosze(baza.rentowa),
           .emerytalna = Grosze(StawkaEmerytalna * podstawa),
           .wypadkowa = Grosze(StawkaWypadkowa * podstawa),
           .fep = Grosze(StawkaFEP * (grupa == "n" ? podstawa : 0))};
 }
 
-std::vector<std::string> LinieSkladekZakladu(double podstawa, const std::string& grupa) {
-  const SkladkiZakladu s = SkladkiZakladuListy(podstawa, grupa);
+SkladkiZakladu SkladkiZakladuListy(double podstawa, const std::string& grupa) {
+  return SkladkiZakladuListy(
+      {.podstawa = podstawa, .rentowa = Grosze(StawkaRentowaPracodawcy * podstawa)}, grupa);
+}
+
+std::vector<std::string> LinieSkladekZakladu(const PodstawaZakladu& baza,
+                                             const std::string& grupa) {
+  const SkladkiZakladu s = SkladkiZakladuListy(baza, grupa);
   return {
       LiniaSkladkiZakladu(kEtykietaFP, StawkaFP, FormatujKwote9(s.fp)),
       LiniaSkladkiZakladu(kEtykietaFGSP, StawkaFGSP, FormatujKwote9(s.fgsp)),

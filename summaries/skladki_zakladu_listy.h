@@ -26,12 +26,28 @@ struct SkladkiZakladu {
   void Dodaj(const SkladkiZakladu& s);
 };
 
-// Each amount is the rate times the base rounded to grosze: no Labour Fund
+// The employer's base of a list gathered employee by employee: the bases
+// together, and the disability contribution rounded for each employee as the
+// pay card and the settlement file round it (a contribution's rounding), then
+// added up, so that every printout and summary shows the one amount.
+struct PodstawaZakladu {
+  double podstawa = 0;
+  double rentowa = 0;
+
+  void DodajOsobe(double podstawaOsoby);
+};
+
+// The disability contribution is the one gathered per employee; every other
+// amount is the rate times the whole base rounded to grosze: no Labour Fund
 // contribution for group "u" in either case, the bridging pension on the base
 // only for group "n" in small letters.
+SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza, const std::string& grupa);
+
+// A list known only by the base its sums file keeps: the disability
+// contribution is the rate of that base.
 SkladkiZakladu SkladkiZakladuListy(double podstawa, const std::string& grupa);
 
 // The lines of SkladkiZakladuListy and their total, without the margin.
-std::vector<std::string> LinieSkladekZakladu(double podstawa, const std::string& grupa);
+std::vector<std::string> LinieSkladekZakladu(const PodstawaZakladu& baza, const std::string& grupa);
 
 }  // namespace trelvin
