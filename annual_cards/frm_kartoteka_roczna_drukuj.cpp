@@ -80,13 +80,13 @@ void FrmKartotekaRoczna::CmdDrukowanie_Click() {
   if (!ZapytajODrukowanie(osoba_))
     return;
   const StawkiWydruku stawki{StawkaKasyChorych, StawkaZDI};
-  const double rentowaPracodawcy = StawkaRentowaPracodawcyRoku();
+  const StawkiPracodawcy pracodawca = StawkiPracodawcyRoku();
   int krok = 0;
   try {
     DrukujTytul(platform::Printer, osoba_);
     DrukujNaglowek(platform::Printer);
     SumyRoku sumy;
-    DaneZamkniecia zamkniecie{osoba_, sumy, stawki, rentowaPracodawcy, "", ""};
+    DaneZamkniecia zamkniecie{osoba_, sumy, stawki, pracodawca, "", ""};
     for (int miesiac = 1; miesiac <= 12; ++miesiac) {
       const WartosciMiesiaca w = CzytajMiesiacWydruku(osoba_, miesiac, stawki, krok);
       if (w.kartaOsoby)

@@ -235,6 +235,7 @@ TEST_F(WydrukKartotekiTest, ClosingTableAddsTheYearsBenefitsHolidayDaysAndEmploy
   stawkiRoku.Rok = std::string("2025");
   stawkiRoku.Ubrent = 1.5;
   stawkiRoku.SklRentPrd = 6.5;
+  stawkiRoku.Ubemer = 19.52;
   testkit::ZapiszStawki(SciezkaDanych, {stawkiRoku});
   StawkaRentowaPracodawcy = 0;
   Stawka1 = "18";
@@ -277,8 +278,8 @@ TEST_F(WydrukKartotekiTest, ClosingTableAddsTheYearsBenefitsHolidayDaysAndEmploy
   EXPECT_TRUE(testkit::SameLines(
       zamkniecie,
       {kZamkniecieBezDanych[0],
-       "  |KwotaBrutt|   1000,00|      0,00|    800,00||Przenies|      2  |SkłEmeryta|    195,20|"
-       "    390,40|",
+       "  |KwotaBrutt|   1000,00|      0,00|    800,00||Przenies|      2  |SkłEmeryta|    292,80|"
+       "    488,00|",
        "  |SkładkiZUS|    137,10|        - |        - ||Należny |      26 |SkłRentowa|    195,00|"
        "    225,00|",
        "  |SkłZdr.Odl|     66,87|        - |        - ||Wykorzys|      1,5|",
@@ -318,11 +319,15 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
         {4,
          "  |PodatekNet|      0,00|      0,00|      0,00||DoWykorz|      0  |SkłPomosto|"
          "      0,00|"}}},
-      {"the disability base takes the 13th salary and the overtime",
+      // December's list pay of 2000, overtime of 1000 and a jubilee award of 400,
+      // with the 13th salary of 1000: the employer's pension and disability
+      // contributions both stand on the whole base of 4400.
+      {"both employer contributions take the list, the overtime, the 13th salary and the award",
        [] {
          RekordStawek stawkiRoku;
          stawkiRoku.Rok = std::string("2025");
          stawkiRoku.SklRentPrd = 6.5;
+         stawkiRoku.Ubemer = 19.52;
          testkit::ZapiszStawki(SciezkaDanych, {stawkiRoku});
          RekordKarty grudzien = KartaNowak(2000);
          grudzien.PodstawaZUS = 2000;
@@ -331,17 +336,20 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
          ZapiszMiesiac(12, {grudzien});
          RekordListyDodatkowej nadgodziny = LiniaOsoby();
          nadgodziny.Brutto = 1000.0;
-         ZapiszListe(RodzajListyDodatkowej::kGodziny, "2506", {nadgodziny});
+         ZapiszListe(RodzajListyDodatkowej::kGodziny, "2512", {nadgodziny});
+         RekordListyDodatkowej nagroda = LiniaOsoby();
+         nagroda.Brutto = 400.0;
+         ZapiszListe(RodzajListyDodatkowej::kJubileusze, "2512", {nagroda});
          RekordListyDodatkowej trzynastka = LiniaOsoby();
          trzynastka.Brutto = 1000.0;
          ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "2512", {trzynastka});
        },
        {{1,
-         "  |KwotaBrutt|   1000,00|      0,00|      0,00||Przenies|      0  |SkłEmeryta|"
-         "    195,20|    390,40|"},
+         "  |KwotaBrutt|   1000,00|    400,00|      0,00||Przenies|      0  |SkłEmeryta|"
+         "    429,44|    624,64|"},
         {2,
          "  |SkładkiZUS|    137,10|        - |        - ||Należny |      0  |SkłRentowa|"
-         "    260,00|    290,00|"}}},
+         "    286,00|    316,00|"}}},
       {"a jubilee award",
        [] {
          RekordListyDodatkowej nagroda = LiniaOsoby();
@@ -352,7 +360,7 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
        },
        {{1,
          "  |KwotaBrutt|      0,00|    400,00|      0,00||Przenies|      0  |SkłEmeryta|"
-         "      0,00|      0,00|"},
+         "     39,04|     39,04|"},
         {4,
          "  |PodatekNet|      0,00|     40,00|      0,00||DoWykorz|      0  |SkłPomosto|"
          "      0,00|"},

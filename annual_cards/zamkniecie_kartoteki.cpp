@@ -1,6 +1,6 @@
 // The closing section of the annual card printout: the benefit lists of the
 // year, the holiday file, and the table beside them with the employer's pension
-// and disability contributions.
+// and disability contributions on the year's whole contribution base.
 #include "annual_cards/zamkniecie_kartoteki.h"
 
 #include <optional>
@@ -147,20 +147,20 @@ DniUrlopu CzytajDniUrlopu(const std::string& klucz, int& krok) {
 
 }  // namespace
 
-double StawkaRentowaPracodawcyRoku() {
+StawkiPracodawcy StawkiPracodawcyRoku() {
   const StanProgramu zapis = stan;
-  double stawka = StawkaRentowaPracodawcy;
+  StawkiPracodawcy stawki{StawkaEmerytalna, StawkaRentowaPracodawcy};
   try {
     const StawkiRoku roku = CzytajStawkiRoku(SciezkaPlikuStawek(), RokListy());
     if (roku.znaleziony) {
       WyliczUlamkiStawek(roku.rekord);
-      stawka = StawkaRentowaPracodawcy;
+      stawki = {StawkaEmerytalna, StawkaRentowaPracodawcy};
     }
   } catch (const platform::RuntimeError&) {
     // The shared rate stands in for a rates file that cannot be read.
   }
   stan = zapis;
-  return stawka;
+  return stawki;
 }
 
 void DrukujZamkniecie(platform::PrintSurface& wydruk, DaneZamkniecia dane, int& krok) {
@@ -172,9 +172,15 @@ void DrukujZamkniecie(platform::PrintSurface& wydruk, DaneZamkniecia dane, int& 
   const DniUrlopu dni = CzytajDniUrlopu(dane.osoba.klucz, krok);
   krok = kKrokTabeli;
   const auto& suma = dane.sumy.SumaRoku;
-  const double podstawaRentowej = suma[3][6] + t.brutto + suma[1][13];
-  double rentowaPracodawcy = podstawaRentowej * dane.stawkaRentowaPracodawcy;
-  rentowaPracodawcy = ZaokraglijDoGroszy(rentowaPracodawcy);
+  // Both employer contributions stand on one base, everything of the year that
+  // carries contributions: the month lists' contribution base, the overtime,
+  // the 13th salary and the jubilee awards; each rounded as a person's
+  // contribution is on the pay card and in the settlement file.
+  const double podstawa = suma[3][6] + suma[1][13] + t.brutto + jubileusze.brutto;
+  const double emerytalnaPracodawcy =
+      ZaokraglijDoGroszyWGore(dane.stawkiPracodawcy.emerytalna * podstawa);
+  const double rentowaPracodawcy =
+      ZaokraglijDoGroszyWGore(dane.stawkiPracodawcy.rentowa * podstawa);
   const double doWykorzystania = std::max(0.0, dni.przeniesione + dni.nalezne - dni.wykorzystane);
   const std::string kreski = "|        - |        - |";
   const std::string konto = !dane.kontoKarty.empty() ? dane.kontoKarty : dane.kontoListy;
@@ -184,7 +190,7 @@ void DrukujZamkniecie(platform::PrintSurface& wydruk, DaneZamkniecia dane, int& 
        "RazemSkład|",
        "|KwotaBrutt|" + F10(t.brutto) + "|" + F10(jubileusze.brutto) + "|" +
            F10(swiadczenia.brutto) + "||Przenies|" + D3(dni.przeniesione) + "|SkłEmeryta|" +
-           F10(suma[1][7]) + "|" + F10(2 * suma[1][7]) + "|",
+           F10(emerytalnaPracodawcy) + "|" + F10(emerytalnaPracodawcy + suma[1][7]) + "|",
        "|SkładkiZUS|" + F10(t.skladki) + kreski + "|Należny |" + D3(dni.nalezne) + "|SkłRentowa|" +
            F10(rentowaPracodawcy) + "|" + F10(rentowaPracodawcy + suma[2][7]) + "|",
        "|SkłZdr.Odl|" + F10(t.zdrowotna) + kreski + "|Wykorzys|" + D3(dni.wykorzystane) + "|",

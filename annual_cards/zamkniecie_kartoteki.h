@@ -12,17 +12,23 @@
 
 namespace trelvin {
 
-// The employer's disability rate of the list year's rates record in Dane.dta,
-// read without changing the shared rates; the shared rate when the file or the
+// The employer's pension and disability rates.
+struct StawkiPracodawcy {
+  double emerytalna = 0;
+  double rentowa = 0;
+};
+
+// The employer's rates of the list year's rates record in Dane.dta, read
+// without changing the shared rates; the shared rates when the file or the
 // year's record cannot be read.
-double StawkaRentowaPracodawcyRoku();
+StawkiPracodawcy StawkiPracodawcyRoku();
 
 // What the closing section takes from the rest of the run.
 struct DaneZamkniecia {
   const OsobaKartoteki& osoba;  // the employee and year printed
   const SumyRoku& sumy;
   StawkiWydruku stawki;
-  double stawkaRentowaPracodawcy = 0;
+  StawkiPracodawcy stawkiPracodawcy;
   std::string kontoKarty;  // the account of the employee's latest card record read
   std::string kontoListy;  // the account of his latest list record read
 };
