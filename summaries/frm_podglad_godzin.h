@@ -8,6 +8,7 @@
 #include "platform/form_instance.h"
 #include "platform/list_box.h"
 #include "platform/print_surface.h"
+#include "summaries/lista_godzin.h"
 
 namespace trelvin {
 
@@ -31,7 +32,8 @@ class FrmPodgladGodzin : public platform::Form {
   void cmdDrukujListeG_Click();
   void cmdKoniec_Click();
 
-  static void DrukujNaglowekGodzin(platform::PrintSurface& wydruk);
+  static NaglowekGodzin NaglowekPodgladu();
+  static void DrukujNaglowekGodzin(platform::PrintSurface& wydruk, const NaglowekGodzin& naglowek);
 };
 
 inline platform::FormInstance<FrmPodgladGodzin> frmPodgladGodzin;

@@ -1,8 +1,11 @@
 // The hours list's lines and sums, worked out from the month's hours list.
 #include "summaries/lista_godzin.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
@@ -74,16 +77,23 @@ OsobaGodzin Wartosci(const RekordListyDodatkowej& l) {
   return o;
 }
 
+// An amount cell of at least 7 or 8 characters, the amount whole.
+std::string KomorkaCala(double v, int szerokosc) {
+  return "|" + FormatujKwoteCala(v, static_cast<std::size_t>(szerokosc));
+}
+
 // A cell of 7 or 8 characters: the dash for 0 or nothing.
 std::string K(const std::optional<double>& v, int szerokosc) {
-  return KomorkaKwoty(v ? Variant(*v) : Variant(), szerokosc);
+  if (!v || *v == 0)
+    return KomorkaKwoty(Variant(), szerokosc);
+  return KomorkaCala(*v, szerokosc);
 }
 
 // A "SUMA" cell: the dash only when nothing was added, 0 printed as an amount.
 std::string KomorkaSumy(const std::optional<double>& v, int szerokosc) {
   if (!v)
     return KomorkaKwoty(Variant(), szerokosc);
-  return "|" + (szerokosc == 7 ? FormatujKwote7(*v) : FormatujKwote8(*v));
+  return KomorkaCala(*v, szerokosc);
 }
 
 std::string Konto(const Variant& numer) {
@@ -94,7 +104,7 @@ std::array<std::string, 3> Linie(const std::string& numer, const OsobaGodzin& o,
                                  const std::string& imie, const std::string& nazwisko,
                                  const Variant& podstawa, const Variant& konto) {
   std::array<std::string, 3> l = {"| " + platform::PadLeft(numer, 7), "|        ",
-                                  "|" + FormatujKwote8(podstawa)};
+                                  "|" + FormatujKwoteCala(podstawa, 8)};
   for (std::size_t k = 0; k < 7; ++k) {
     l[0] += K(o.godziny[k], 7);
     l[1] += K(o.stawki[k], 7);
@@ -170,11 +180,94 @@ Variant Suma(const std::optional<double>& v) {
   return v ? Variant(*v) : Variant();
 }
 
+// The line's cells between its bars, the empty ones before the first bar and
+// after the last included.
+std::vector<std::string> Komorki(const std::string& linia) {
+  std::vector<std::string> komorki(1);
+  for (char c : linia) {
+    if (c == '|')
+      komorki.emplace_back();
+    else
+      komorki.back() += c;
+  }
+  return komorki;
+}
+
+// How a cell reaches its column's width: a ruling repeats its sign, a title
+// takes spaces on the right, an amount or any other value on the left.
+enum class Dopelnienie { kLinia, kTytul, kWartosc };
+
+std::string Dopelnij(const std::string& komorka, std::size_t szerokosc, Dopelnienie d) {
+  const std::size_t brak = szerokosc - std::min(szerokosc, platform::Len(komorka));
+  if (brak == 0)
+    return komorka;
+  switch (d) {
+    case Dopelnienie::kLinia:
+      return komorka + platform::String(brak, komorka.substr(0, 1));
+    case Dopelnienie::kTytul:
+      return komorka + platform::Space(brak);
+    case Dopelnienie::kWartosc:
+      break;
+  }
+  return platform::Space(brak) + komorka;
+}
+
+struct WierszTabeli {
+  std::string* linia;
+  Dopelnienie dopelnienie;
+};
+
+// Every column of the lines as wide as its widest cell; lines whose columns
+// are all wide enough stay as they are.
+void Poszerz(const std::vector<WierszTabeli>& wiersze) {
+  std::vector<std::size_t> szerokosci;
+  for (const WierszTabeli& w : wiersze) {
+    const std::vector<std::string> komorki = Komorki(*w.linia);
+    szerokosci.resize(std::max(szerokosci.size(), komorki.size()));
+    for (std::size_t i = 0; i < komorki.size(); ++i)
+      szerokosci[i] = std::max(szerokosci[i], platform::Len(komorki[i]));
+  }
+  for (const WierszTabeli& w : wiersze) {
+    const std::vector<std::string> komorki = Komorki(*w.linia);
+    std::string linia = Dopelnij(komorki[0], szerokosci[0], w.dopelnienie);
+    for (std::size_t i = 1; i < komorki.size(); ++i)
+      linia += "|" + Dopelnij(komorki[i], szerokosci[i], w.dopelnienie);
+    *w.linia = linia;
+  }
+}
+
+// The heading's rows, followed by `wartosci`, all widened together.
+void PoszerzZNaglowkiem(NaglowekGodzin& naglowek, std::vector<std::string*> wartosci) {
+  std::vector<WierszTabeli> wiersze = {{&naglowek.podwojna, Dopelnienie::kLinia},
+                                       {&naglowek.pojedyncza, Dopelnienie::kLinia}};
+  for (std::string& tytul : naglowek.tytuly)
+    wiersze.push_back({&tytul, Dopelnienie::kTytul});
+  for (std::string* w : wartosci)
+    wiersze.push_back({w, Dopelnienie::kWartosc});
+  Poszerz(wiersze);
+}
+
+void PoszerzListe(ListaGodzin& lista) {
+  std::vector<std::string*> wartosci;
+  for (auto& osoba : lista.osoby)
+    for (std::string& l : osoba)
+      wartosci.push_back(&l);
+  for (std::string& l : lista.razem)
+    wartosci.push_back(&l);
+  PoszerzZNaglowkiem(lista.naglowek, wartosci);
+}
+
 }  // namespace
 
 std::array<std::string, 3> LinieOsobyGodzin(int numer, const RekordListyDodatkowej& linia) {
   return Linie(std::to_string(numer), Wartosci(linia), Nazwa(linia.Imie), Nazwa(linia.Nazwisko),
                linia.Podstawa, linia.NumerKontaROR);
+}
+
+NaglowekGodzin NaglowekPaskaGodzin(std::array<std::string, 3>& linie) {
+  NaglowekGodzin naglowek;
+  PoszerzZNaglowkiem(naglowek, {&linie[0], &linie[1], &linie[2]});
+  return naglowek;
 }
 
 ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
@@ -188,6 +281,7 @@ ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
     sumy.Dodaj(Wartosci(linia));
   }
   lista.razem = sumy.Linie();
+  PoszerzListe(lista);
   lista.skladkiZakladu =
       LinieSkladekZakladu(sumy.Pole(&OsobaGodzin::brutto).value_or(0), GrupaWydrukuListy());
 
@@ -232,11 +326,11 @@ std::vector<std::string> WierszePodgladuGodzin(const ListaGodzin& lista) {
   std::vector<std::string> w;
   for (const auto& osoba : lista.osoby) {
     w.insert(w.end(), osoba.begin(), osoba.end());
-    w.push_back(kLiniaPojedynczaGodzin);
+    w.push_back(lista.naglowek.pojedyncza);
   }
-  w.push_back(kLiniaPodwojnaGodzin);
+  w.push_back(lista.naglowek.podwojna);
   w.insert(w.end(), lista.razem.begin(), lista.razem.end());
-  w.push_back(kLiniaPodwojnaGodzin);
+  w.push_back(lista.naglowek.podwojna);
   w.insert(w.end(), lista.skladkiZakladu.begin(), lista.skladkiZakladu.end());
   return w;
 }
