@@ -1,13 +1,13 @@
 // The hours list's lines and sums, worked out from the month's hours list.
 #include "summaries/lista_godzin.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
@@ -180,62 +180,6 @@ Variant Suma(const std::optional<double>& v) {
   return v ? Variant(*v) : Variant();
 }
 
-// The line's cells between its bars, the empty ones before the first bar and
-// after the last included.
-std::vector<std::string> Komorki(const std::string& linia) {
-  std::vector<std::string> komorki(1);
-  for (char c : linia) {
-    if (c == '|')
-      komorki.emplace_back();
-    else
-      komorki.back() += c;
-  }
-  return komorki;
-}
-
-// How a cell reaches its column's width: a ruling repeats its sign, a title
-// takes spaces on the right, an amount or any other value on the left.
-enum class Dopelnienie { kLinia, kTytul, kWartosc };
-
-std::string Dopelnij(const std::string& komorka, std::size_t szerokosc, Dopelnienie d) {
-  const std::size_t brak = szerokosc - std::min(szerokosc, platform::Len(komorka));
-  if (brak == 0)
-    return komorka;
-  switch (d) {
-    case Dopelnienie::kLinia:
-      return komorka + platform::String(brak, komorka.substr(0, 1));
-    case Dopelnienie::kTytul:
-      return komorka + platform::Space(brak);
-    case Dopelnienie::kWartosc:
-      break;
-  }
-  return platform::Space(brak) + komorka;
-}
-
-struct WierszTabeli {
-  std::string* linia;
-  Dopelnienie dopelnienie;
-};
-
-// Every column of the lines as wide as its widest cell; lines whose columns
-// are all wide enough stay as they are.
-void Poszerz(const std::vector<WierszTabeli>& wiersze) {
-  std::vector<std::size_t> szerokosci;
-  for (const WierszTabeli& w : wiersze) {
-    const std::vector<std::string> komorki = Komorki(*w.linia);
-    szerokosci.resize(std::max(szerokosci.size(), komorki.size()));
-    for (std::size_t i = 0; i < komorki.size(); ++i)
-      szerokosci[i] = std::max(szerokosci[i], platform::Len(komorki[i]));
-  }
-  for (const WierszTabeli& w : wiersze) {
-    const std::vector<std::string> komorki = Komorki(*w.linia);
-    std::string linia = Dopelnij(komorki[0], szerokosci[0], w.dopelnienie);
-    for (std::size_t i = 1; i < komorki.size(); ++i)
-      linia += "|" + Dopelnij(komorki[i], szerokosci[i], w.dopelnienie);
-    *w.linia = linia;
-  }
-}
-
 // The heading's rows, followed by `wartosci`, all widened together.
 void PoszerzZNaglowkiem(NaglowekGodzin& naglowek, std::vector<std::string*> wartosci) {
   std::vector<WierszTabeli> wiersze = {{&naglowek.podwojna, Dopelnienie::kLinia},
@@ -244,7 +188,7 @@ void PoszerzZNaglowkiem(NaglowekGodzin& naglowek, std::vector<std::string*> wart
     wiersze.push_back({&tytul, Dopelnienie::kTytul});
   for (std::string* w : wartosci)
     wiersze.push_back({w, Dopelnienie::kWartosc});
-  Poszerz(wiersze);
+  PoszerzKolumny(wiersze);
 }
 
 void PoszerzListe(ListaGodzin& lista) {
