@@ -3,6 +3,7 @@
 // the refusals before printing; the summary of the listed trips of the month.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -135,7 +136,19 @@ INSTANTIATE_TEST_SUITE_P(Rozliczenia, FrmDelegacjeRozliczenieTest,
                            return nazwa;
                          });
 
-TEST_F(FrmDelegacjeWydrukiTest, LongFieldsAreCutAndTheTenthLegKeepsItsNumber) {
+// The character positions of a line's bars.
+std::vector<std::size_t> Kreski(const std::string& linia) {
+  std::vector<std::size_t> kreski;
+  for (std::size_t i = 0; i < platform::Len(linia); ++i)
+    if (platform::Mid(linia, i + 1, 1) == "|")
+      kreski.push_back(i);
+  return kreski;
+}
+
+// Long places are cut to their 16 characters; the tenth leg's amount, two
+// digits wider than its column, is printed whole and widens the legs table's
+// last column in the heading, the rulings and every leg's lines.
+TEST_F(FrmDelegacjeWydrukiTest, LongPlacesAreCutAndAWiderAmountWidensItsColumn) {
   frmDelegacje.Show();
   frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
   for (int n = 1; n <= 10; ++n) {
@@ -147,10 +160,29 @@ TEST_F(FrmDelegacjeWydrukiTest, LongFieldsAreCutAndTheTenthLegKeepsItsNumber) {
   }
   const std::vector<std::string> linie = DrukujRozliczenieDelegacji();
   EXPECT_TRUE(testkit::SameLines(
-      {linie.at(11), linie.at(47), linie.at(49)},
-      {"|Kalisz Pomorskie|15-03-2007|   8,00|    12,00|    EUR|   20,5|Poz.    1|",
-       "|Kalisz Pomorskie|15-03-2007|   8,00|    12,00|    EUR|   20,5|Poz.   10|",
-       "|Berlin          |15-03-2007|  20,00|      0,5|     41|      1|345678,90|"}));
+      {linie.at(7), linie.at(11), linie.at(47), linie.at(49)},
+      {"|Miejscowość Wyja|DataWyjazd|GodWyja|RazemGodz|Waluta |WartosW| Pozycja   |",
+       "|Kalisz Pomorskie|15-03-2007|   8,00|    12,00|    EUR|   20,5|  Poz.    1|",
+       "|Kalisz Pomorskie|15-03-2007|   8,00|    12,00|    EUR|   20,5|  Poz.   10|",
+       "|Berlin          |15-03-2007|  20,00|      0,5|     41|      1|12345678,90|"}));
+  for (std::size_t i = 6; i <= 50; ++i)
+    EXPECT_EQ(Kreski(linie.at(i)), Kreski(linie.at(7))) << linie.at(i);
+}
+
+// An amount to pay two digits wider than its column is printed whole: the
+// totals table's last column widens and the amount line's label keeps its span.
+TEST_F(FrmDelegacjeWydrukiTest, AWiderAmountToPayWidensTheTotalsTable) {
+  JedenOdcinekWydruku("1", "10");
+  frmDelegacje->txtDoWyplaty.SetText("12345678,90");
+  const std::vector<std::string> linie = DrukujRozliczenieDelegacji();
+  ASSERT_GT(linie.size(), 21u);
+  EXPECT_EQ(linie[16],
+            "|Ryczałt         |Diety razem    1  |Noclegi  |Inne   |RazemWy|Zaliczka   |");
+  EXPECT_EQ(linie[20],
+            "|Kwota do wypłaty                                             |12345678,90|");
+  for (std::size_t i : {15u, 17u, 18u, 19u, 21u})
+    EXPECT_EQ(Kreski(linie[i]), Kreski(linie[16])) << linie[i];
+  EXPECT_EQ(Kreski(linie[20]).back(), Kreski(linie[16]).back());
 }
 
 TEST_F(FrmDelegacjeWydrukiTest, TheSettlementIsRefusedWithoutLegsOrPrinterOrCounts) {
