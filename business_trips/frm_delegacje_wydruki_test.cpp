@@ -13,6 +13,7 @@
 #include "common/global_state.h"
 #include "platform/text.h"
 #include "testkit/golden_file.h"
+#include "testkit/kreski_tabeli.h"
 #include "testkit/printer_capture.h"
 
 namespace {
@@ -136,15 +137,6 @@ INSTANTIATE_TEST_SUITE_P(Rozliczenia, FrmDelegacjeRozliczenieTest,
                            return nazwa;
                          });
 
-// The character positions of a line's bars.
-std::vector<std::size_t> Kreski(const std::string& linia) {
-  std::vector<std::size_t> kreski;
-  for (std::size_t i = 0; i < platform::Len(linia); ++i)
-    if (platform::Mid(linia, i + 1, 1) == "|")
-      kreski.push_back(i);
-  return kreski;
-}
-
 // Long places are cut to their 16 characters; the tenth leg's amount, two
 // digits wider than its column, is printed whole and widens the legs table's
 // last column in the heading, the rulings and every leg's lines.
@@ -166,7 +158,8 @@ TEST_F(FrmDelegacjeWydrukiTest, LongPlacesAreCutAndAWiderAmountWidensItsColumn) 
        "|Kalisz Pomorskie|15-03-2007|   8,00|    12,00|    EUR|   20,5|  Poz.   10|",
        "|Berlin          |15-03-2007|  20,00|      0,5|     41|      1|12345678,90|"}));
   for (std::size_t i = 6; i <= 50; ++i)
-    EXPECT_EQ(Kreski(linie.at(i)), Kreski(linie.at(7))) << linie.at(i);
+    EXPECT_EQ(testkit::PozycjeKresek(linie.at(i)), testkit::PozycjeKresek(linie.at(7)))
+        << linie.at(i);
 }
 
 // An amount to pay two digits wider than its column is printed whole: the
@@ -181,8 +174,8 @@ TEST_F(FrmDelegacjeWydrukiTest, AWiderAmountToPayWidensTheTotalsTable) {
   EXPECT_EQ(linie[20],
             "|Kwota do wypłaty                                             |12345678,90|");
   for (std::size_t i : {15u, 17u, 18u, 19u, 21u})
-    EXPECT_EQ(Kreski(linie[i]), Kreski(linie[16])) << linie[i];
-  EXPECT_EQ(Kreski(linie[20]).back(), Kreski(linie[16]).back());
+    EXPECT_EQ(testkit::PozycjeKresek(linie[i]), testkit::PozycjeKresek(linie[16])) << linie[i];
+  EXPECT_EQ(testkit::PozycjeKresek(linie[20]).back(), testkit::PozycjeKresek(linie[16]).back());
 }
 
 TEST_F(FrmDelegacjeWydrukiTest, TheSettlementIsRefusedWithoutLegsOrPrinterOrCounts) {

@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
+#include "testkit/kreski_tabeli.h"
 #include "testkit/printer_capture.h"
 
 namespace trelvin {
@@ -144,15 +145,6 @@ struct PrzypadekDrukarki {
   std::size_t liczbaLinii;
 };
 
-// The character positions of a line's bars.
-std::vector<std::size_t> Kreski(const std::string& linia) {
-  std::vector<std::size_t> kreski;
-  for (std::size_t i = 0; i < platform::Len(linia); ++i)
-    if (platform::Mid(linia, i + 1, 1) == "|")
-      kreski.push_back(i);
-  return kreski;
-}
-
 // A sum of wages one digit wider than its 12-character column is printed whole:
 // the column widens in every line of the table, the health title still spans
 // its two columns.
@@ -173,7 +165,9 @@ TEST_F(DrukPit4Test, AnAmountWiderThanItsColumnWidensTheTable) {
                 M + "|          12|1234567890,50|   350,25|   300,25|     370,00|",
                 M + "|============|=============|=========|=========|===========|"}));
   for (std::size_t i = 2; i < 7; ++i)
-    EXPECT_EQ(Kreski(naglowek[static_cast<std::ptrdiff_t>(i)]), Kreski(naglowek[3])) << i;
+    EXPECT_EQ(testkit::PozycjeKresek(naglowek[static_cast<std::ptrdiff_t>(i)]),
+              testkit::PozycjeKresek(naglowek[3]))
+        << i;
 }
 
 TEST_F(DrukPit4Test, ThePrinterKindChangesOnlyItsOwnEmptyLines) {

@@ -12,6 +12,7 @@
 #include "social_insurance/frm_rcp.h"
 #include "social_insurance/zus_fixture.h"
 #include "testkit/golden_file.h"
+#include "testkit/kreski_tabeli.h"
 #include "testkit/printer_capture.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -112,15 +113,6 @@ TEST_F(WydrukRCPTest, OnlySavedCorrectionsArePrinted) {
   EXPECT_EQ(drukarka.Documents()[1].Texts().at(7).substr(41, 12), "|    5000,00");
 }
 
-// The character positions of a line's bars.
-std::vector<std::size_t> Kreski(const std::string& linia) {
-  std::vector<std::size_t> kreski;
-  for (std::size_t i = 0; i < platform::Len(linia); ++i)
-    if (platform::Mid(linia, i + 1, 1) == "|")
-      kreski.push_back(i);
-  return kreski;
-}
-
 // A base one digit wider than its column and contributions wider than theirs
 // are printed whole; the columns widen in the heading, the rulings and every
 // line, the other person's line among them.
@@ -137,7 +129,7 @@ TEST_F(WydrukRCPTest, AnAmountWiderThanItsColumnWidensTheWholeTable) {
             "     73,50|     2588,70|    232,98|");
   EXPECT_NE(linie[9].find("|123456789,00|12049382,61|1851851,84|"), std::string::npos);
   for (std::size_t i = 3; i < 12; ++i)
-    EXPECT_EQ(Kreski(linie[i]), Kreski(linie[4])) << linie[i];
+    EXPECT_EQ(testkit::PozycjeKresek(linie[i]), testkit::PozycjeKresek(linie[4])) << linie[i];
 }
 
 TEST_F(WydrukRCPTest, MissingOrBrokenSetEndsTheDocument) {

@@ -32,6 +32,7 @@ class FrmPodgladGodzin : public platform::Form {
   void cmdDrukujListeG_Click();
   void cmdKoniec_Click();
 
+  // The period's list's own heading; the plain one when the list cannot be read.
   static NaglowekGodzin NaglowekPodgladu();
   static void DrukujNaglowekGodzin(platform::PrintSurface& wydruk, const NaglowekGodzin& naglowek);
 };

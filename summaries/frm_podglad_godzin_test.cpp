@@ -20,6 +20,7 @@
 #include "records/rekord_osoby.h"
 #include "summaries/lista_godzin.h"
 #include "testkit/data_folder.h"
+#include "testkit/kreski_tabeli.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
@@ -321,15 +322,6 @@ TEST_F(ListaGodzinTest, SlipsSkipAZeroGrossAndBreakAfterEveryTwelfthWithoutCutti
       << "the last slip's individual health part";
 }
 
-// The character positions of a line's bars.
-std::vector<std::size_t> Kreski(const std::string& linia) {
-  std::vector<std::size_t> kreski;
-  for (std::size_t i = 0; i < linia.size(); ++i)
-    if (linia[i] == '|')
-      kreski.push_back(i);
-  return kreski;
-}
-
 // An amount one digit wider than its 7-character column widens that column in
 // the list, its preview and the slip: the titles, rulings and every line keep
 // their bars one above the other.
@@ -360,7 +352,7 @@ TEST_F(ListaGodzinTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderAWidenedHea
     ASSERT_NE(wiersz, p.linie.end());
     for (const std::string& l : p.linie) {
       if (l.rfind("|", 0) == 0) {
-        EXPECT_EQ(Kreski(l), Kreski(*tytul)) << l;
+        EXPECT_EQ(testkit::PozycjeKresek(l), testkit::PozycjeKresek(*tytul)) << l;
       }
     }
     EXPECT_NE(std::find(p.linie.begin(), p.linie.end(),
@@ -384,7 +376,7 @@ TEST_F(ListaGodzinTest, ASlipWithAnAmountWiderThanItsColumnWidensItsOwnHeading) 
                 "| Nr.Kol.|Planowa |Zastepc|Indywid|Wychowa|Bibliot|DowozDz|Inne   "
                 "|Razem   |SklEmer.|Podatek |Potrace.|ROR     | Imie                  |");
   ASSERT_NE(tytul, w.end());
-  EXPECT_EQ(Kreski(*(tytul + 6)), Kreski(*tytul));
+  EXPECT_EQ(testkit::PozycjeKresek(*(tytul + 6)), testkit::PozycjeKresek(*tytul));
   EXPECT_EQ(*(tytul + 6),
             "| 3000,00|14408,59| 250,00|     - |     - |     - |     - |     - "
             "|  431,45|   12,25|   33,44|  400,00|        |                       |");
