@@ -3,6 +3,7 @@
 // the refusals before printing; the summary of the listed trips of the month.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -253,6 +254,25 @@ TEST_F(FrmDelegacjeZestawienieTest, OneEmployeesListPrintsHisTotalAndAnEmptyList
   EXPECT_EQ(
       linie.back(),
       "    Data 15-03-2007   wykonał MAZUR ANNA ............   zatwierdził  ................");
+}
+
+// A trip's amount one digit wider than its column is printed whole; the column
+// widens in the heading, the rulings and every trip's line.
+TEST_F(FrmDelegacjeZestawienieTest, AWiderAmountWidensItsColumn) {
+  ZapiszLicznik("07", {{3, 1, 1, "m"}});
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid2.AddItem("1\tKOWALSKI\t06-03-2007\tBerlin\t12345678,90");
+  frmDelegacje->MSFlexGrid2.AddItem("2\tNOWAK\t07-03-2007\tPraga\t7");
+  const std::vector<std::string> linie = DrukujZestawienie();
+  const auto tytul =
+      std::find(linie.begin(), linie.end(),
+                "  | Lp. | Nazwisko       |DataWysta.|Miejscow.Wyjazdu|KwotaDeleg |");
+  ASSERT_NE(tytul, linie.end());
+  EXPECT_NE(std::find(linie.begin(), linie.end(),
+                      "  |    1|KOWALSKI        |06-03-2007|Berlin          |12345678,90|"),
+            linie.end());
+  for (auto l = tytul - 1; l != tytul + 7; ++l)
+    EXPECT_EQ(testkit::PozycjeKresek(*l), testkit::PozycjeKresek(*tytul)) << *l;
 }
 
 TEST_F(FrmDelegacjeZestawienieTest, NoAtThePrinterQuestionPrintsNothing) {

@@ -147,24 +147,32 @@ WierszeRozliczenia RozliczenieDelegacji(const DaneRozliczenia& d) {
 
 std::vector<std::string> ZestawienieDelegacji(const DaneZestawienia& d) {
   const std::string& m = d.margines;
-  std::vector<std::string> l = {
-      "",
-      "",
-      "",
-      m + "      Zestawienie wydanych delegacji za miesiac " + d.miesiac,
-      m + "     " + std::string(56, '='),
+  std::vector<std::string> l = {"", "", "",
+                                m + "      Zestawienie wydanych delegacji za miesiac " + d.miesiac,
+                                m + "     " + std::string(56, '=')};
+  std::vector<std::string> tabela = {
       m + kLiniaZestawieniaGruba,
       m + "| Lp. | Nazwisko       |DataWysta.|Miejscow.Wyjazdu|KwotaDeleg|",
       m + kLiniaZestawieniaGruba};
   for (const std::vector<std::string>& wiersz : d.delegacje) {
-    l.push_back(m + "|  " + NumerWiersza(platform::Val(platform::Trim(wiersz[0]))) + "|" +
-                platform::PadRight(wiersz[1], 16) + "|" + platform::PadRight(wiersz[2], 10) + "|" +
-                platform::PadRight(wiersz[3], 16) + "|" + WyrownajDoPrawej(wiersz[4], 10) + "|");
-    l.push_back(m + kLiniaZestawienia);
+    tabela.push_back(m + "|  " + NumerWiersza(platform::Val(platform::Trim(wiersz[0]))) + "|" +
+                     platform::PadRight(wiersz[1], 16) + "|" + platform::PadRight(wiersz[2], 10) +
+                     "|" + platform::PadRight(wiersz[3], 16) + "|" +
+                     WyrownajDoPrawejCale(wiersz[4], 10) + "|");
+    tabela.push_back(m + kLiniaZestawienia);
   }
-  l.push_back(m + kLiniaZestawieniaGruba);
+  tabela.push_back(m + kLiniaZestawieniaGruba);
+  std::vector<WierszTabeli> wiersze;
+  for (std::size_t i = 0; i < tabela.size(); ++i) {
+    const bool wartosc = i > 2 && i % 2 == 1 && i + 1 < tabela.size();
+    wiersze.push_back({&tabela[i], i == 1    ? Dopelnienie::kTytul
+                                   : wartosc ? Dopelnienie::kWartosc
+                                             : Dopelnienie::kLinia});
+  }
+  PoszerzKolumny(wiersze);
+  l.insert(l.end(), tabela.begin(), tabela.end());
   l.push_back(m + "| Razem Kwota delegacji                            |  " + d.razem + " PLN");
-  l.push_back(m + kLiniaZestawieniaGruba);
+  l.push_back(tabela.back());
   l.push_back("");
   l.push_back("");
   l.push_back(m + "  Data " + d.dataListy + "   wykonał " + d.wykonal +
