@@ -3,6 +3,8 @@
 // the refusals before printing; the summary of the listed trips of the month.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "common/global_state.h"
 #include "platform/text.h"
 #include "testkit/golden_file.h"
+#include "testkit/kreski_tabeli.h"
 #include "testkit/printer_capture.h"
 
 namespace {
@@ -135,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(Rozliczenia, FrmDelegacjeRozliczenieTest,
                            return nazwa;
                          });
 
-TEST_F(FrmDelegacjeWydrukiTest, LongFieldsAreCutAndTheTenthLegKeepsItsNumber) {
+// Long places are cut to their 16 characters; the tenth leg's amount, two
+// digits wider than its column, is printed whole and widens the legs table's
+// last column in the heading, the rulings and every leg's lines.
+TEST_F(FrmDelegacjeWydrukiTest, LongPlacesAreCutAndAWiderAmountWidensItsColumn) {
   frmDelegacje.Show();
   frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
   for (int n = 1; n <= 10; ++n) {
@@ -147,10 +153,30 @@ TEST_F(FrmDelegacjeWydrukiTest, LongFieldsAreCutAndTheTenthLegKeepsItsNumber) {
   }
   const std::vector<std::string> linie = DrukujRozliczenieDelegacji();
   EXPECT_TRUE(testkit::SameLines(
-      {linie.at(11), linie.at(47), linie.at(49)},
-      {"|Kalisz Pomorskie|15-03-2007|   8,00|    12,00|    EUR|   20,5|Poz.    1|",
-       "|Kalisz Pomorskie|15-03-2007|   8,00|    12,00|    EUR|   20,5|Poz.   10|",
-       "|Berlin          |15-03-2007|  20,00|      0,5|     41|      1|345678,90|"}));
+      {linie.at(7), linie.at(11), linie.at(47), linie.at(49)},
+      {"|Miejscowość Wyja|DataWyjazd|GodWyja|RazemGodz|Waluta |WartosW| Pozycja   |",
+       "|Kalisz Pomorskie|15-03-2007|   8,00|    12,00|    EUR|   20,5|  Poz.    1|",
+       "|Kalisz Pomorskie|15-03-2007|   8,00|    12,00|    EUR|   20,5|  Poz.   10|",
+       "|Berlin          |15-03-2007|  20,00|      0,5|     41|      1|12345678,90|"}));
+  for (std::size_t i = 6; i <= 50; ++i)
+    EXPECT_EQ(testkit::PozycjeKresek(linie.at(i)), testkit::PozycjeKresek(linie.at(7)))
+        << linie.at(i);
+}
+
+// An amount to pay two digits wider than its column is printed whole: the
+// totals table's last column widens and the amount line's label keeps its span.
+TEST_F(FrmDelegacjeWydrukiTest, AWiderAmountToPayWidensTheTotalsTable) {
+  JedenOdcinekWydruku("1", "10");
+  frmDelegacje->txtDoWyplaty.SetText("12345678,90");
+  const std::vector<std::string> linie = DrukujRozliczenieDelegacji();
+  ASSERT_GT(linie.size(), 21u);
+  EXPECT_EQ(linie[16],
+            "|Ryczałt         |Diety razem    1  |Noclegi  |Inne   |RazemWy|Zaliczka   |");
+  EXPECT_EQ(linie[20],
+            "|Kwota do wypłaty                                             |12345678,90|");
+  for (std::size_t i : {15u, 17u, 18u, 19u, 21u})
+    EXPECT_EQ(testkit::PozycjeKresek(linie[i]), testkit::PozycjeKresek(linie[16])) << linie[i];
+  EXPECT_EQ(testkit::PozycjeKresek(linie[20]).back(), testkit::PozycjeKresek(linie[16]).back());
 }
 
 TEST_F(FrmDelegacjeWydrukiTest, TheSettlementIsRefusedWithoutLegsOrPrinterOrCounts) {
@@ -228,6 +254,25 @@ TEST_F(FrmDelegacjeZestawienieTest, OneEmployeesListPrintsHisTotalAndAnEmptyList
   EXPECT_EQ(
       linie.back(),
       "    Data 15-03-2007   wykonał MAZUR ANNA ............   zatwierdził  ................");
+}
+
+// A trip's amount one digit wider than its column is printed whole; the column
+// widens in the heading, the rulings and every trip's line.
+TEST_F(FrmDelegacjeZestawienieTest, AWiderAmountWidensItsColumn) {
+  ZapiszLicznik("07", {{3, 1, 1, "m"}});
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid2.AddItem("1\tKOWALSKI\t06-03-2007\tBerlin\t12345678,90");
+  frmDelegacje->MSFlexGrid2.AddItem("2\tNOWAK\t07-03-2007\tPraga\t7");
+  const std::vector<std::string> linie = DrukujZestawienie();
+  const auto tytul =
+      std::find(linie.begin(), linie.end(),
+                "  | Lp. | Nazwisko       |DataWysta.|Miejscow.Wyjazdu|KwotaDeleg |");
+  ASSERT_NE(tytul, linie.end());
+  EXPECT_NE(std::find(linie.begin(), linie.end(),
+                      "  |    1|KOWALSKI        |06-03-2007|Berlin          |12345678,90|"),
+            linie.end());
+  for (auto l = tytul - 1; l != tytul + 7; ++l)
+    EXPECT_EQ(testkit::PozycjeKresek(*l), testkit::PozycjeKresek(*tytul)) << *l;
 }
 
 TEST_F(FrmDelegacjeZestawienieTest, NoAtThePrinterQuestionPrintsNothing) {

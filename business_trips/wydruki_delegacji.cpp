@@ -1,7 +1,13 @@
-// The settlement's and the summary's lines: fields padded or cut to their
-// widths, the leg and trip numbers by FormatujLiczbe3.
+// The settlement's and the summary's lines: texts padded or cut to their
+// widths, amounts whole with their columns widened, the leg and trip numbers
+// by FormatujLiczbe3.
 #include "business_trips/wydruki_delegacji.h"
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "common/kolumny_tabeli.h"
 #include "common/zmiene.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -40,6 +46,74 @@ int PozycjaBezIlosciDiet(const std::vector<KomorkiPozycji>& pozycje) {
   return 0;
 }
 
+namespace {
+
+// The legs table: its heading, then each leg's two lines, the amounts whole and
+// every column widened with the widest of them.
+std::vector<std::string> TabelaPozycji(const std::vector<KomorkiPozycji>& pozycje) {
+  std::vector<std::string> t = {
+      kLiniaPozycjiGruba,
+      "|Miejscowość Wyja|DataWyjazd|GodWyja|RazemGodz|Waluta |WartosW| Pozycja |", kLiniaPozycji,
+      "|Miejscowość Przy|DataPrzyja|GodPrzy|IloscDiet|Stawka |KursWal|Kwota PLN|",
+      kLiniaPozycjiGruba};
+  int r = 0;
+  for (const KomorkiPozycji& k : pozycje) {
+    ++r;
+    t.push_back(Wiersz({platform::PadRight(k[1], 16), platform::PadRight(k[2], 10),
+                        WyrownajDoPrawejCale(k[3], 7), WyrownajDoPrawejCale(k[7], 9),
+                        WyrownajDoPrawejCale(k[9], 7), WyrownajDoPrawejCale(k[11], 7),
+                        "Poz.  " + NumerWiersza(r)}));
+    t.push_back(kLiniaPozycji);
+    t.push_back(Wiersz({platform::PadRight(k[4], 16), platform::PadRight(k[5], 10),
+                        WyrownajDoPrawejCale(k[6], 7), WyrownajDoPrawejCale(k[14], 9),
+                        WyrownajDoPrawejCale(k[10], 7), WyrownajDoPrawejCale(k[12], 7),
+                        WyrownajDoPrawejCale(k[13], 9)}));
+    t.push_back(kLiniaPozycjiGruba);
+  }
+  std::vector<WierszTabeli> wiersze;
+  for (std::string& linia : t) {
+    const bool ramka = linia.rfind("|==", 0) == 0 || linia.rfind("|--", 0) == 0;
+    const bool tytul = linia.rfind("|Miejscowość", 0) == 0;
+    wiersze.push_back({&linia, ramka   ? Dopelnienie::kLinia
+                               : tytul ? Dopelnienie::kTytul
+                                       : Dopelnienie::kWartosc});
+  }
+  PoszerzKolumny(wiersze);
+  return t;
+}
+
+// The totals table and the amount line under it, whose label spans the first
+// five columns and whose amount stands in the last.
+struct TabelaRazem {
+  std::string gruba = kLiniaRazemGruba;
+  std::string tytul;
+  std::string linia = kLiniaRazem;
+  std::string wartosci;
+  std::string kwota;
+
+  TabelaRazem(const DaneRozliczenia& d, double diety)
+      : tytul("|Ryczałt         |Diety razem  " + platform::PadRight(LiczbaDiet(diety), 5) +
+              "|Noclegi  |Inne   |RazemWy|Zaliczka |"),
+        wartosci(Wiersz({WyrownajDoPrawejCale(d.ryczalt, 16), WyrownajDoPrawejCale(d.diety, 18),
+                         WyrownajDoPrawejCale(d.noclegi, 9), WyrownajDoPrawejCale(d.inne, 7),
+                         WyrownajDoPrawejCale(d.razem, 7), WyrownajDoPrawejCale(d.zaliczka, 9)})) {
+    std::string miejsceKwoty = "||||||" + WyrownajDoPrawejCale(d.doWyplaty, 9) + "|";
+    PoszerzKolumny({{&gruba, Dopelnienie::kLinia},
+                    {&tytul, Dopelnienie::kTytul},
+                    {&linia, Dopelnienie::kLinia},
+                    {&wartosci, Dopelnienie::kWartosc},
+                    {&miejsceKwoty, Dopelnienie::kWartosc}});
+    const std::size_t poczatek = miejsceKwoty.rfind('|', miejsceKwoty.size() - 2) + 1;
+    kwota = miejsceKwoty.substr(poczatek, miejsceKwoty.size() - 1 - poczatek);
+  }
+
+  std::string PoczatekKwoty(const std::string& etykieta) const {
+    return platform::PadRight(etykieta, platform::Len(linia) - platform::Len(kwota) - 2) + "|";
+  }
+};
+
+}  // namespace
+
 WierszeRozliczenia RozliczenieDelegacji(const DaneRozliczenia& d) {
   WierszeRozliczenia w;
   std::vector<std::string>& l = w.przedKwota;
@@ -48,41 +122,19 @@ WierszeRozliczenia RozliczenieDelegacji(const DaneRozliczenia& d) {
        "        Rozliczenie delegacji nr  " + d.numer,
        "        dla " + d.nazwisko + " " + d.imie + " " + d.pesel,
        "       " + std::string(46, '='),
-       "",
-       kLiniaPozycjiGruba,
-       "|Miejscowość Wyja|DataWyjazd|GodWyja|RazemGodz|Waluta |WartosW| Pozycja |",
-       kLiniaPozycji,
-       "|Miejscowość Przy|DataPrzyja|GodPrzy|IloscDiet|Stawka |KursWal|Kwota PLN|",
-       kLiniaPozycjiGruba};
+       ""};
   double diety = 0;
-  int r = 0;
-  for (const KomorkiPozycji& k : d.pozycje) {
-    ++r;
+  for (const KomorkiPozycji& k : d.pozycje)
     diety += platform::CDbl(k[14]);
-    l.push_back(
-        Wiersz({platform::PadRight(k[1], 16), platform::PadRight(k[2], 10),
-                WyrownajDoPrawej(k[3], 7), WyrownajDoPrawej(k[7], 9), WyrownajDoPrawej(k[9], 7),
-                WyrownajDoPrawej(k[11], 7), "Poz.  " + NumerWiersza(r)}));
-    l.push_back(kLiniaPozycji);
-    l.push_back(
-        Wiersz({platform::PadRight(k[4], 16), platform::PadRight(k[5], 10),
-                WyrownajDoPrawej(k[6], 7), WyrownajDoPrawej(k[14], 9), WyrownajDoPrawej(k[10], 7),
-                WyrownajDoPrawej(k[12], 7), WyrownajDoPrawej(k[13], 9)}));
-    l.push_back(kLiniaPozycjiGruba);
-  }
-  l.push_back(kLiniaRazemGruba);
-  l.push_back("|Ryczałt         |Diety razem  " + platform::PadRight(LiczbaDiet(diety), 5) +
-              "|Noclegi  |Inne   |RazemWy|Zaliczka |");
-  l.push_back(kLiniaRazem);
-  l.push_back(Wiersz({WyrownajDoPrawej(d.ryczalt, 16), WyrownajDoPrawej(d.diety, 18),
-                      WyrownajDoPrawej(d.noclegi, 9), WyrownajDoPrawej(d.inne, 7),
-                      WyrownajDoPrawej(d.razem, 7), WyrownajDoPrawej(d.zaliczka, 9)}));
-  l.push_back(kLiniaRazem);
+  const std::vector<std::string> pozycje = TabelaPozycji(d.pozycje);
+  l.insert(l.end(), pozycje.begin(), pozycje.end());
+  const TabelaRazem razem(d, diety);
+  l.insert(l.end(), {razem.gruba, razem.tytul, razem.linia, razem.wartosci, razem.linia});
   const bool wyplata = platform::Val(PrzecinekNaKropke(d.doWyplaty)) > 0;
-  w.kwota = {platform::PadRight(wyplata ? "|Kwota do wypłaty" : "|Kwota do zwrotu", 62) + "|",
-             WyrownajDoPrawej(d.doWyplaty, 9), "|"};
+  w.kwota = {razem.PoczatekKwoty(wyplata ? "|Kwota do wypłaty" : "|Kwota do zwrotu"), razem.kwota,
+             "|"};
   w.poKwocie = {
-      kLiniaRazem,
+      razem.linia,
       "",
       " Data " + d.dataListy,
       " Wykonał " + d.wykonal + " ............... zatwierdził  ................",
@@ -95,24 +147,32 @@ WierszeRozliczenia RozliczenieDelegacji(const DaneRozliczenia& d) {
 
 std::vector<std::string> ZestawienieDelegacji(const DaneZestawienia& d) {
   const std::string& m = d.margines;
-  std::vector<std::string> l = {
-      "",
-      "",
-      "",
-      m + "      Zestawienie wydanych delegacji za miesiac " + d.miesiac,
-      m + "     " + std::string(56, '='),
+  std::vector<std::string> l = {"", "", "",
+                                m + "      Zestawienie wydanych delegacji za miesiac " + d.miesiac,
+                                m + "     " + std::string(56, '=')};
+  std::vector<std::string> tabela = {
       m + kLiniaZestawieniaGruba,
       m + "| Lp. | Nazwisko       |DataWysta.|Miejscow.Wyjazdu|KwotaDeleg|",
       m + kLiniaZestawieniaGruba};
   for (const std::vector<std::string>& wiersz : d.delegacje) {
-    l.push_back(m + "|  " + NumerWiersza(platform::Val(platform::Trim(wiersz[0]))) + "|" +
-                platform::PadRight(wiersz[1], 16) + "|" + platform::PadRight(wiersz[2], 10) + "|" +
-                platform::PadRight(wiersz[3], 16) + "|" + WyrownajDoPrawej(wiersz[4], 10) + "|");
-    l.push_back(m + kLiniaZestawienia);
+    tabela.push_back(m + "|  " + NumerWiersza(platform::Val(platform::Trim(wiersz[0]))) + "|" +
+                     platform::PadRight(wiersz[1], 16) + "|" + platform::PadRight(wiersz[2], 10) +
+                     "|" + platform::PadRight(wiersz[3], 16) + "|" +
+                     WyrownajDoPrawejCale(wiersz[4], 10) + "|");
+    tabela.push_back(m + kLiniaZestawienia);
   }
-  l.push_back(m + kLiniaZestawieniaGruba);
+  tabela.push_back(m + kLiniaZestawieniaGruba);
+  std::vector<WierszTabeli> wiersze;
+  for (std::size_t i = 0; i < tabela.size(); ++i) {
+    const bool wartosc = i > 2 && i % 2 == 1 && i + 1 < tabela.size();
+    wiersze.push_back({&tabela[i], i == 1    ? Dopelnienie::kTytul
+                                   : wartosc ? Dopelnienie::kWartosc
+                                             : Dopelnienie::kLinia});
+  }
+  PoszerzKolumny(wiersze);
+  l.insert(l.end(), tabela.begin(), tabela.end());
   l.push_back(m + "| Razem Kwota delegacji                            |  " + d.razem + " PLN");
-  l.push_back(m + kLiniaZestawieniaGruba);
+  l.push_back(tabela.back());
   l.push_back("");
   l.push_back("");
   l.push_back(m + "  Data " + d.dataListy + "   wykonał " + d.wykonal +

@@ -171,8 +171,10 @@ std::string FormatujKwote11(const platform::Variant& Kwota) {
 }
 
 std::string FormatujKwoteCala(const platform::Variant& Kwota, std::size_t Szerokosc) {
-  const std::string text = TwoDecimals(Kwota.Number());
-  return platform::Space(Szerokosc - std::min(Szerokosc, platform::Len(text))) + text;
+  return WyrownajDoPrawejCale(TwoDecimals(Kwota.Number()), Szerokosc);
+}
+std::string WyrownajDoPrawejCale(const std::string& Tekst, std::size_t Szerokosc) {
+  return platform::Space(Szerokosc - std::min(Szerokosc, platform::Len(Tekst))) + Tekst;
 }
 
 std::string KwotaNaTekst10(platform::Variant& Kwota) {

@@ -90,6 +90,9 @@ std::string FormatujKwote11(const platform::Variant& Kwota);
 // `Szerokosc` characters; a wider amount is written whole, never cut, so that a
 // column that must not lose a digit widens to it.
 std::string FormatujKwoteCala(const platform::Variant& Kwota, std::size_t Szerokosc);
+// The same for an amount already written as text (a grid's cell): blanks on the
+// left to at least `Szerokosc` characters, a wider text whole.
+std::string WyrownajDoPrawejCale(const std::string& Tekst, std::size_t Szerokosc);
 
 // FormatujKwote10; a caller's Variant becomes the unpadded text ("12,50").
 std::string KwotaNaTekst10(platform::Variant& Kwota);

@@ -1,12 +1,18 @@
 // The PIT-4 printout, line by line as the form's boxes need them.
 #include "income_tax/druk_pit4.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/teksty.h"
 #include "common/zmiene.h"
 #include "income_tax/druk_formularza.h"
 #include "platform/error.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
 
@@ -68,23 +74,75 @@ void DrukujAdres(platform::PrintSurface& w) {
   LiniaFormularza(w, 8);
 }
 
-// Lines 48 to 56: the table with the window's totals row.
+// The amount of a totals box with a decimal comma and two decimals, whole; an
+// empty box stays empty.
+std::string KwotaPola(const std::string& pole) {
+  const std::string tekst = platform::Trim(pole);
+  return tekst.empty() ? tekst : FormatujKwoteCala(platform::Val(PrzecinekNaKropke(tekst)), 0);
+}
+
+// The totals table's five columns, each as wide as its heading or its value.
+class TabelaPit4 {
+ public:
+  explicit TabelaPit4(const RazemPit4& razem)
+      : wartosci_{platform::Trim(razem.ilosc), KwotaPola(razem.suma), KwotaPola(razem.pobrana),
+                  KwotaPola(razem.odliczona), KwotaPola(razem.zaliczka)} {
+    for (std::size_t i = 0; i < kKolumn; ++i)
+      szerokosci_[i] = std::max(szerokosci_[i], platform::Len(wartosci_[i]));
+  }
+
+  // A ruling; `scalona` joins the two health columns under their common title.
+  std::string Linia(const std::string& znak, bool scalona = false) const {
+    std::string linia = "|";
+    for (std::size_t i = 0; i < kKolumn; ++i)
+      linia += platform::String(szerokosci_[i], znak) + (scalona && i == 2 ? znak : "|");
+    return linia;
+  }
+
+  std::string TytulGorny() const {
+    return "|" + platform::PadRight(" Liczba", szerokosci_[0]) + "|" +
+           platform::PadRight("Suma brutto", szerokosci_[1]) + "|" +
+           platform::PadRight(" Składka zdrowotna", szerokosci_[2] + 1 + szerokosci_[3]) + "|" +
+           platform::PadRight("Zaliczka na", szerokosci_[4]) + "|";
+  }
+
+  std::string TytulDolny() const {
+    return Wiersz({" pracowników", "  wypłat", "Pobrana", "Odliczona", "  podatek"}, false);
+  }
+
+  std::string Wartosci() const { return Wiersz(wartosci_, true); }
+
+ private:
+  static constexpr std::size_t kKolumn = 5;
+
+  std::string Wiersz(const std::array<std::string, kKolumn>& komorki, bool doPrawej) const {
+    std::string wiersz = "|";
+    for (std::size_t i = 0; i < kKolumn; ++i)
+      wiersz += (doPrawej ? platform::PadLeft(komorki[i], szerokosci_[i])
+                          : platform::PadRight(komorki[i], szerokosci_[i])) +
+                "|";
+    return wiersz;
+  }
+
+  std::array<std::string, kKolumn> wartosci_;
+  std::array<std::size_t, kKolumn> szerokosci_{12, 12, 9, 9, 11};
+};
+
+// Lines 48 to 56: the table with the window's totals row, every amount whole
+// with a decimal comma; a column widens with an amount wider than it.
 void DrukujZestawienie(platform::PrintSurface& w, const RazemPit4& razem) {
   const std::string& M = MarginesWydruku;
+  const TabelaPit4 t(razem);
   LiniaFormularza(w, 14,
                   M + " Zestawienie zaliczek do PiT-4 za miesiąc " + platform::Right(DataListy, 7));
   LiniaFormularza(w, 14);
-  LiniaFormularza(w, kRozmiar, M + "|============|============|===================|===========|");
-  LiniaFormularza(w, kRozmiar, M + "| Liczba     |Suma brutto | Składka zdrowotna |Zaliczka na|");
-  LiniaFormularza(w, kRozmiar, M + "| pracowników|  wypłat    |Pobrana  |Odliczona|  podatek  |");
-  LiniaFormularza(w, kRozmiar, M + "|============|============|=========|=========|===========|");
-  LiniaFormularza(w, kRozmiar, M + "|------------|------------|---------|---------|-----------|");
-  LiniaFormularza(w, kRozmiar,
-                  M + "|" + WyrownajDoPrawej(razem.ilosc, 12) + "|" +
-                      WyrownajDoPrawej(razem.suma, 12) + "|" + WyrownajDoPrawej(razem.pobrana, 9) +
-                      "|" + WyrownajDoPrawej(razem.odliczona, 9) + "|" +
-                      WyrownajDoPrawej(razem.zaliczka, 11) + "|");
-  LiniaFormularza(w, kRozmiar, M + "|============|============|=========|=========|===========|");
+  LiniaFormularza(w, kRozmiar, M + t.Linia("=", true));
+  LiniaFormularza(w, kRozmiar, M + t.TytulGorny());
+  LiniaFormularza(w, kRozmiar, M + t.TytulDolny());
+  LiniaFormularza(w, kRozmiar, M + t.Linia("="));
+  LiniaFormularza(w, kRozmiar, M + t.Linia("-"));
+  LiniaFormularza(w, kRozmiar, M + t.Wartosci());
+  LiniaFormularza(w, kRozmiar, M + t.Linia("="));
 }
 
 // Lines 57 to 63: who prepared it, and the list date.

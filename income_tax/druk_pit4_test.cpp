@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -17,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
+#include "testkit/kreski_tabeli.h"
 #include "testkit/printer_capture.h"
 
 namespace trelvin {
@@ -74,9 +77,9 @@ class DrukPit4Test : public Pit4Test {
 
   // The page printed by "&Drukuj" after Yes, with the window's totals computed
   // from a count of 12 and amounts typed with decimal commas.
-  std::vector<std::string> Drukuj() {
+  std::vector<std::string> Drukuj(const std::string& sumaWyplat = "5000,5") {
     frmPit4->TxtIlosc1.SetText("12");
-    frmPit4->txtSumaWyplat1.SetText("5000,5");
+    frmPit4->txtSumaWyplat1.SetText(sumaWyplat);
     frmPit4->txtPobrane1.SetText("350,25");
     frmPit4->txtOdliczone1.SetText("300,25");
     frmPit4->txtZaliczka1.SetText("370");
@@ -122,7 +125,7 @@ TEST_F(DrukPit4Test, APageForANaturalPersonOnALaserPrinter) {
         "12:" + M + "| pracowników|  wypłat    |Pobrana  |Odliczona|  podatek  |",
         "12:" + M + "|============|============|=========|=========|===========|",
         "12:" + M + "|------------|------------|---------|---------|-----------|",
-        "12:" + M + "|          12|      5000.5|   350.25|   300.25|        370|",
+        "12:" + M + "|          12|     5000,50|   350,25|   300,25|     370,00|",
         "12:" + M + "|============|============|=========|=========|===========|"},
        Powtorz(3, "12:"),
        {"12:" + M + " Wykonał  Anna" + Sp(16) + "  Nowak",
@@ -141,6 +144,31 @@ struct PrzypadekDrukarki {
   std::string linia14;
   std::size_t liczbaLinii;
 };
+
+// A sum of wages one digit wider than its 12-character column is printed whole:
+// the column widens in every line of the table, the health title still spans
+// its two columns.
+TEST_F(DrukPit4Test, AnAmountWiderThanItsColumnWidensTheTable) {
+  const std::vector<std::string> linie = Drukuj("1234567890,5");
+  const std::string M = "12:   ";
+  const auto naglowek =
+      std::find(linie.begin(), linie.end(),
+                M + "|============|=============|===================|===========|");
+  ASSERT_NE(naglowek, linie.end());
+  EXPECT_EQ(std::vector<std::string>(naglowek, naglowek + 7),
+            (std::vector<std::string>{
+                M + "|============|=============|===================|===========|",
+                M + "| Liczba     |Suma brutto  | Składka zdrowotna |Zaliczka na|",
+                M + "| pracowników|  wypłat     |Pobrana  |Odliczona|  podatek  |",
+                M + "|============|=============|=========|=========|===========|",
+                M + "|------------|-------------|---------|---------|-----------|",
+                M + "|          12|1234567890,50|   350,25|   300,25|     370,00|",
+                M + "|============|=============|=========|=========|===========|"}));
+  for (std::size_t i = 2; i < 7; ++i)
+    EXPECT_EQ(testkit::PozycjeKresek(naglowek[static_cast<std::ptrdiff_t>(i)]),
+              testkit::PozycjeKresek(naglowek[3]))
+        << i;
+}
 
 TEST_F(DrukPit4Test, ThePrinterKindChangesOnlyItsOwnEmptyLines) {
   for (const PrzypadekDrukarki& p :

@@ -3,10 +3,13 @@
 // out from the year's rates and the health base and contribution, the totals
 // and the common footer. It reads the set file, so only saved corrections show.
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -49,17 +52,58 @@ KwotyLinii KwotyOsoby(const RekordRCP& r) {
           KwotaRCP(r.SkladkaZdrowotna)};
 }
 
-// The amounts as the line's cells after the given start, closed by "|".
-void DrukujKwoty(platform::PrintSurface& wydruk, const std::string& poczatek, const KwotyLinii& k) {
-  DrukujWiersz(
-      wydruk, MarginesWydruku,
-      {poczatek, "|", FormatujKwote11(k[0]), "|", FormatujKwote10(k[1]), "|", FormatujKwote10(k[2]),
-       "|", FormatujKwote10(k[3]), "|", FormatujKwote11(k[4]), "|", FormatujKwote10(k[5]), "|"});
+// The line: the given start, then the amounts whole, each in a cell of at least
+// its column's width, closed by "|".
+std::string LiniaKwot(const std::string& poczatek, const KwotyLinii& k) {
+  std::string linia = poczatek + "|";
+  for (std::size_t i = 0; i < k.size(); ++i)
+    linia += FormatujKwoteCala(k[i], i == 0 || i == 4 ? 11 : 10) + "|";
+  return linia;
 }
 
 std::string PoczatekOsoby(const RekordRCP& r) {
   return "|" + FormatujLiczbe3(r.Lp) + "| " + platform::PadRight(r.Nazwisko, 20) + " " +
          platform::PadRight(r.Imie, 14);
+}
+
+// The table's lines, its columns widened together to the widest amount.
+struct TabelaRCP {
+  std::string podwojna = kPodwojnaRCP;
+  std::string pojedyncza = kPojedynczaRCP;
+  std::string naglowek = kNaglowekRCP;
+  std::vector<std::string> osoby;
+  std::string razem;
+
+  void Poszerz() {
+    std::vector<WierszTabeli> wiersze = {{&podwojna, Dopelnienie::kLinia},
+                                         {&pojedyncza, Dopelnienie::kLinia},
+                                         {&naglowek, Dopelnienie::kTytul},
+                                         {&razem, Dopelnienie::kWartosc}};
+    for (std::string& osoba : osoby)
+      wiersze.push_back({&osoba, Dopelnienie::kWartosc});
+    PoszerzKolumny(wiersze);
+  }
+};
+
+// The set file's people and their totals, read whole before the table is
+// printed so that every line takes the widest amount's columns.
+TabelaRCP CzytajTabele(int& krok) {
+  krok = kKrokOtwarcia;
+  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+  platform::RecordReader plik(SciezkaZbioruRCP(OkresListy));
+  krok = kKrokOsob;
+  TabelaRCP t;
+  KwotyLinii sumy{};
+  while (!plik.Eof()) {
+    const RekordRCP r = CzytajRekordRCP(plik);
+    const KwotyLinii kwoty = KwotyOsoby(r);
+    t.osoby.push_back(LiniaKwot(PoczatekOsoby(r), kwoty));
+    for (std::size_t i = 0; i < sumy.size(); ++i)
+      sumy[i] = BezResztyBinarnej(sumy[i] + kwoty[i]);
+  }
+  t.razem = LiniaKwot("|   | Razem                              ", sumy);
+  t.Poszerz();
+  return t;
 }
 
 void DrukujZbior(platform::PrintSurface& wydruk, int& krok) {
@@ -68,25 +112,13 @@ void DrukujZbior(platform::PrintSurface& wydruk, int& krok) {
   UstawCzcionkeWydruku(wydruk);
   DrukujWiersz(wydruk, MarginesWydruku, {"  Zestawienie podstaw i składek do ZUS"});
   wydruk.Print();
-  DrukujWiersze(wydruk, MarginesWydruku, {kPodwojnaRCP, kNaglowekRCP, kPodwojnaRCP});
 
-  krok = kKrokOtwarcia;
-  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
-  platform::RecordReader plik(SciezkaZbioruRCP(OkresListy));
-  krok = kKrokOsob;
-  KwotyLinii sumy{};
-  while (!plik.Eof()) {
-    const RekordRCP r = CzytajRekordRCP(plik);
-    const KwotyLinii kwoty = KwotyOsoby(r);
-    DrukujWiersz(wydruk, MarginesWydruku, {kPojedynczaRCP});
-    DrukujKwoty(wydruk, PoczatekOsoby(r), kwoty);
-    for (std::size_t i = 0; i < sumy.size(); ++i)
-      sumy[i] = BezResztyBinarnej(sumy[i] + kwoty[i]);
-  }
+  const TabelaRCP t = CzytajTabele(krok);
+  DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.naglowek, t.podwojna});
+  for (const std::string& osoba : t.osoby)
+    DrukujWiersze(wydruk, MarginesWydruku, {t.pojedyncza, osoba});
   krok = kKrokZakonczenia;
-  DrukujWiersz(wydruk, MarginesWydruku, {kPodwojnaRCP});
-  DrukujKwoty(wydruk, "|   | Razem                              ", sumy);
-  DrukujWiersz(wydruk, MarginesWydruku, {kPodwojnaRCP});
+  DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.razem, t.podwojna});
   wydruk.Print();
   DrukujKoncowke(wydruk);
   wydruk.EndDoc();

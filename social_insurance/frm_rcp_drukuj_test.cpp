@@ -3,13 +3,16 @@
 // set, only saved corrections, and a missing or broken set ending the document.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/text.h"
 #include "social_insurance/frm_rcp.h"
 #include "social_insurance/zus_fixture.h"
 #include "testkit/golden_file.h"
+#include "testkit/kreski_tabeli.h"
 #include "testkit/printer_capture.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -108,6 +111,25 @@ TEST_F(WydrukRCPTest, OnlySavedCorrectionsArePrinted) {
   frmRCP->CmdDrukujRCA.Click();
   ASSERT_EQ(drukarka.Documents().size(), 2u);
   EXPECT_EQ(drukarka.Documents()[1].Texts().at(7).substr(41, 12), "|    5000,00");
+}
+
+// A base one digit wider than its column and contributions wider than theirs
+// are printed whole; the columns widen in the heading, the rulings and every
+// line, the other person's line among them.
+TEST_F(WydrukRCPTest, AnAmountWiderThanItsColumnWidensTheWholeTable) {
+  const std::vector<std::string> linie =
+      Drukuj({RekordZus("NOWAK", "ANNA", "85031512345", 3000),
+              RekordZus("KOWALSKI", "JAN", "80010112345", 123456789)});
+  ASSERT_GE(linie.size(), 12u);
+  EXPECT_EQ(linie[4],
+            "|Lp.| Nazwisko i imie                    |Postawa ZUS |Skł.Emeryt "
+            "|Skł.Rentow|Skł.Chorob|PodstawaZdr |Skł.Zdrowo|");
+  EXPECT_EQ(linie[7],
+            "|  1| NOWAK                ANNA          |     3000,00|     292,80|     45,00|"
+            "     73,50|     2588,70|    232,98|");
+  EXPECT_NE(linie[9].find("|123456789,00|12049382,61|1851851,84|"), std::string::npos);
+  for (std::size_t i = 3; i < 12; ++i)
+    EXPECT_EQ(testkit::PozycjeKresek(linie[i]), testkit::PozycjeKresek(linie[4])) << linie[i];
 }
 
 TEST_F(WydrukRCPTest, MissingOrBrokenSetEndsTheDocument) {

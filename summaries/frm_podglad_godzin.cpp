@@ -84,9 +84,10 @@ void FrmPodgladGodzin::Form_Load() {
   lstNaglowekG_GotFocus();
 }
 
+// The titles are those of the list below, widened with its widest amounts.
 void FrmPodgladGodzin::lstNaglowekG_GotFocus() {
   lstNaglowekG.Clear();
-  for (const char* tytul : kTytulyGodzin)
+  for (const std::string& tytul : NaglowekPodgladu().tytuly)
     lstNaglowekG.AddItem(tytul);
 }
 
@@ -117,21 +118,23 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
   int krok = 1;
   try {
     DrukujPoczatek(wydruk, " godziny nadliczbowe ", okres);
-    LiniaPodwojna = kLiniaPodwojnaGodzin;
-    DrukujNaglowekGodzin(wydruk);
     krok = 2;
     const std::optional<std::vector<RekordListyDodatkowej>> linie = LinieGodzinLubKomunikat(okres);
     if (!linie) {
+      DrukujNaglowekGodzin(wydruk, NaglowekGodzin{});
       wydruk.EndDoc();
       return;
     }
     const ListaGodzin lista = ZbudujListeGodzin(*linie, SciezkaPlikuSumGodzin(SkrotListy, okres));
+    LiniaPodwojna = lista.naglowek.podwojna;
+    DrukujNaglowekGodzin(wydruk, lista.naglowek);
     krok = 3;
-    DrukujOsobyListy(wydruk, lista.osoby, kLiniaPojedynczaGodzin, DrukujNaglowekGodzin);
+    DrukujOsobyListy(wydruk, lista.osoby, lista.naglowek.pojedyncza,
+                     [&](platform::PrintSurface& w) { DrukujNaglowekGodzin(w, lista.naglowek); });
     krok = 4;
-    DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaGodzin});
+    DrukujWiersz(wydruk, MarginesWydruku, {lista.naglowek.podwojna});
     DrukujWiersze(wydruk, MarginesWydruku, {lista.razem.begin(), lista.razem.end()});
-    DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaGodzin});
+    DrukujWiersz(wydruk, MarginesWydruku, {lista.naglowek.podwojna});
     DrukujWiersze(wydruk, MarginesWydruku, lista.skladkiZakladu);
     wydruk.Print();
     DrukujKoncowke(wydruk);
@@ -167,11 +170,12 @@ void FrmPodgladGodzin::cmdDrukujPaskiG_Click() {
       if (LiczbaPola(linia.Brutto) == 0)
         continue;
       ++numer;
-      const std::array<std::string, 3> pasek = LinieOsobyGodzin(numer, linia);
+      std::array<std::string, 3> pasek = LinieOsobyGodzin(numer, linia);
+      const NaglowekGodzin naglowek = NaglowekPaskaGodzin(pasek);
       DrukujPasek(wydruk, kUkladPaskow, numer, [&] {
-        DrukujNaglowekGodzin(wydruk);
+        DrukujNaglowekGodzin(wydruk, naglowek);
         DrukujWiersze(wydruk, MarginesWydruku, {pasek.begin(), pasek.end()});
-        DrukujWiersz(wydruk, MarginesWydruku, {LiniaPodwojna});
+        DrukujWiersz(wydruk, MarginesWydruku, {naglowek.podwojna});
       });
     }
     wydruk.EndDoc();
@@ -184,11 +188,20 @@ void FrmPodgladGodzin::cmdKoniec_Click() {
   Unload();
 }
 
-void FrmPodgladGodzin::DrukujNaglowekGodzin(platform::PrintSurface& wydruk) {
-  DrukujWiersz(wydruk, MarginesWydruku, {LiniaPodwojna});
-  for (const char* tytul : kTytulyGodzin)
+void FrmPodgladGodzin::DrukujNaglowekGodzin(platform::PrintSurface& wydruk,
+                                            const NaglowekGodzin& naglowek) {
+  DrukujWiersz(wydruk, MarginesWydruku, {naglowek.podwojna});
+  for (const std::string& tytul : naglowek.tytuly)
     DrukujWiersz(wydruk, MarginesWydruku, {tytul});
-  DrukujWiersz(wydruk, MarginesWydruku, {LiniaPodwojna});
+  DrukujWiersz(wydruk, MarginesWydruku, {naglowek.podwojna});
+}
+
+NaglowekGodzin FrmPodgladGodzin::NaglowekPodgladu() {
+  try {
+    return ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin(OkresListy)), "").naglowek;
+  } catch (const platform::RuntimeError&) {
+    return NaglowekGodzin{};
+  }
 }
 
 void PokazPodgladGodzin() {

@@ -8,6 +8,7 @@
 #include "platform/form_instance.h"
 #include "platform/list_box.h"
 #include "platform/print_surface.h"
+#include "summaries/lista_godzin.h"
 
 namespace trelvin {
 
@@ -31,7 +32,9 @@ class FrmPodgladGodzin : public platform::Form {
   void cmdDrukujListeG_Click();
   void cmdKoniec_Click();
 
-  static void DrukujNaglowekGodzin(platform::PrintSurface& wydruk);
+  // The period's list's own heading; the plain one when the list cannot be read.
+  static NaglowekGodzin NaglowekPodgladu();
+  static void DrukujNaglowekGodzin(platform::PrintSurface& wydruk, const NaglowekGodzin& naglowek);
 };
 
 inline platform::FormInstance<FrmPodgladGodzin> frmPodgladGodzin;

@@ -20,6 +20,7 @@
 #include "records/rekord_osoby.h"
 #include "summaries/lista_godzin.h"
 #include "testkit/data_folder.h"
+#include "testkit/kreski_tabeli.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
@@ -200,7 +201,15 @@ TEST_F(ListaGodzinTest, AListWithoutAGrossPrintsDashesAndWritesNoSumsFile) {
   EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\sumy\\GADM0903.dta"));
 }
 
+// Sixty employees' first two kinds add up to 15000,00, one digit wider than
+// their columns, so the whole printout takes those two columns one wider.
 TEST_F(ListaGodzinTest, PagesBreakAfterThe24thAnd48thEmployeeOnly) {
+  const std::string podwojnaSzersza =
+      "|========|========|========|=======|=======|=======|=======|=======|========|========|"
+      "========|========|========|=======================|";
+  const std::string tytulSzerszy =
+      "| Nr.Kol.|Planowa |Zastepc |Indywid|Wychowa|Bibliot|DowozDz|Inne   |Razem   |SklEmer.|"
+      "Podatek |Potrace.|ROR     | Imie                  |";
   struct Przypadek {
     int osob;
     std::vector<int> pierwsziNaStronach;  // the first number on each page after the first
@@ -216,8 +225,8 @@ TEST_F(ListaGodzinTest, PagesBreakAfterThe24thAnd48thEmployeeOnly) {
     const std::vector<std::string> druga = strony[1].Texts();
     EXPECT_EQ(druga.at(0), "");
     EXPECT_EQ(druga.at(1), "");
-    EXPECT_EQ(druga.at(2), "   " + std::string(kLiniaPodwojnaGodzin));
-    EXPECT_EQ(druga.at(3), "   " + std::string(kTytulyGodzin[0]));
+    EXPECT_EQ(druga.at(2), "   " + (p.osob == 24 ? kLiniaPodwojnaGodzin : podwojnaSzersza));
+    EXPECT_EQ(druga.at(3), "   " + (p.osob == 24 ? kTytulyGodzin[0] : tytulSzerszy));
     if (p.osob == 24) {
       EXPECT_EQ(druga.at(6), "   " + std::string(kLiniaPodwojnaGodzin));
     }
@@ -326,6 +335,66 @@ TEST_F(ListaGodzinTest, SlipsSkipAZeroGrossAndBreakAfterEveryTwelfthWithoutCutti
             po12.end());
   EXPECT_NE(std::find(po12.begin(), po12.end(), kWierszGodzin3), po12.end())
       << "the last slip's individual health part";
+}
+
+// An amount one digit wider than its 7-character column widens that column in
+// the list, its preview and the slip: the titles, rulings and every line keep
+// their bars one above the other.
+TEST_F(ListaGodzinTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderAWidenedHeading) {
+  RekordListyDodatkowej szeroka = LiniaGodzin("Kowalski", 14658.59);
+  szeroka.Kwota1 = 14408.59;
+  ZapiszGodziny({szeroka, LiniaGodzin("Nowak", 500.0)});
+  frmPodgladGodzin->lstListaG.SetFocus();
+  std::vector<std::string> podglad;
+  for (int i = 0; i < frmPodgladGodzin->lstNaglowekG.ListCount(); ++i)
+    podglad.push_back(frmPodgladGodzin->lstNaglowekG.List(i));
+  for (int i = 0; i < frmPodgladGodzin->lstListaG.ListCount(); ++i)
+    podglad.push_back(frmPodgladGodzin->lstListaG.List(i));
+  struct Przypadek {
+    const char* wydruk;
+    std::vector<std::string> linie;
+  };
+  for (const Przypadek& p : {Przypadek{"list", Drukuj(frmPodgladGodzin->cmdDrukujListeG)},
+                             Przypadek{"preview", podglad}}) {
+    SCOPED_TRACE(p.wydruk);
+    const auto tytul = std::find_if(p.linie.begin(), p.linie.end(), [](const std::string& l) {
+      return l.rfind("| Nr.Kol.|Planowa |", 0) == 0;
+    });
+    ASSERT_NE(tytul, p.linie.end());
+    const auto wiersz = std::find_if(p.linie.begin(), p.linie.end(), [](const std::string& l) {
+      return l.rfind("| 3000,00|14408,59| 250,00|     - |", 0) == 0;
+    });
+    ASSERT_NE(wiersz, p.linie.end());
+    for (const std::string& l : p.linie) {
+      if (l.rfind("|", 0) == 0) {
+        EXPECT_EQ(testkit::PozycjeKresek(l), testkit::PozycjeKresek(*tytul)) << l;
+      }
+    }
+    EXPECT_NE(std::find(p.linie.begin(), p.linie.end(),
+                        "|========|========|=======|=======|=======|=======|=======|=======|"
+                        "========|========|========|========|========|=======================|"),
+              p.linie.end());
+    EXPECT_NE(std::find(p.linie.begin(), p.linie.end(),
+                        "| RAZEM  |14658,59| 500,00|     - |     - |     - |     - |     - |"
+                        "  862,90|  371,39|   66,88|  800,00|        |                       |"),
+              p.linie.end());
+  }
+}
+
+TEST_F(ListaGodzinTest, ASlipWithAnAmountWiderThanItsColumnWidensItsOwnHeading) {
+  RekordListyDodatkowej szeroka = LiniaGodzin("Kowalski", 500.0);
+  szeroka.Kwota1 = 14408.59;
+  ZapiszGodziny({szeroka});
+  const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujPaskiG);
+  const auto tytul =
+      std::find(w.begin(), w.end(),
+                "| Nr.Kol.|Planowa |Zastepc|Indywid|Wychowa|Bibliot|DowozDz|Inne   "
+                "|Razem   |SklEmer.|Podatek |Potrace.|ROR     | Imie                  |");
+  ASSERT_NE(tytul, w.end());
+  EXPECT_EQ(testkit::PozycjeKresek(*(tytul + 6)), testkit::PozycjeKresek(*tytul));
+  EXPECT_EQ(*(tytul + 6),
+            "| 3000,00|14408,59| 250,00|     - |     - |     - |     - |     - "
+            "|  431,45|   12,25|   33,44|  400,00|        |                       |");
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The hours list's lines and sums, worked out from the month's hours list.
 #include "summaries/lista_godzin.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
@@ -74,16 +77,23 @@ OsobaGodzin Wartosci(const RekordListyDodatkowej& l) {
   return o;
 }
 
+// An amount cell of at least 7 or 8 characters, the amount whole.
+std::string KomorkaCala(double v, int szerokosc) {
+  return "|" + FormatujKwoteCala(v, static_cast<std::size_t>(szerokosc));
+}
+
 // A cell of 7 or 8 characters: the dash for 0 or nothing.
 std::string K(const std::optional<double>& v, int szerokosc) {
-  return KomorkaKwoty(v ? Variant(*v) : Variant(), szerokosc);
+  if (!v || *v == 0)
+    return KomorkaKwoty(Variant(), szerokosc);
+  return KomorkaCala(*v, szerokosc);
 }
 
 // A "SUMA" cell: the dash only when nothing was added, 0 printed as an amount.
 std::string KomorkaSumy(const std::optional<double>& v, int szerokosc) {
   if (!v)
     return KomorkaKwoty(Variant(), szerokosc);
-  return "|" + (szerokosc == 7 ? FormatujKwote7(*v) : FormatujKwote8(*v));
+  return KomorkaCala(*v, szerokosc);
 }
 
 std::string Konto(const Variant& numer) {
@@ -94,7 +104,7 @@ std::array<std::string, 3> Linie(const std::string& numer, const OsobaGodzin& o,
                                  const std::string& imie, const std::string& nazwisko,
                                  const Variant& podstawa, const Variant& konto) {
   std::array<std::string, 3> l = {"| " + platform::PadLeft(numer, 7), "|        ",
-                                  "|" + FormatujKwote8(podstawa)};
+                                  "|" + FormatujKwoteCala(podstawa, 8)};
   for (std::size_t k = 0; k < 7; ++k) {
     l[0] += K(o.godziny[k], 7);
     l[1] += K(o.stawki[k], 7);
@@ -172,11 +182,38 @@ Variant Suma(const std::optional<double>& v) {
   return v ? Variant(*v) : Variant();
 }
 
+// The heading's rows, followed by `wartosci`, all widened together.
+void PoszerzZNaglowkiem(NaglowekGodzin& naglowek, std::vector<std::string*> wartosci) {
+  std::vector<WierszTabeli> wiersze = {{&naglowek.podwojna, Dopelnienie::kLinia},
+                                       {&naglowek.pojedyncza, Dopelnienie::kLinia}};
+  for (std::string& tytul : naglowek.tytuly)
+    wiersze.push_back({&tytul, Dopelnienie::kTytul});
+  for (std::string* w : wartosci)
+    wiersze.push_back({w, Dopelnienie::kWartosc});
+  PoszerzKolumny(wiersze);
+}
+
+void PoszerzListe(ListaGodzin& lista) {
+  std::vector<std::string*> wartosci;
+  for (auto& osoba : lista.osoby)
+    for (std::string& l : osoba)
+      wartosci.push_back(&l);
+  for (std::string& l : lista.razem)
+    wartosci.push_back(&l);
+  PoszerzZNaglowkiem(lista.naglowek, wartosci);
+}
+
 }  // namespace
 
 std::array<std::string, 3> LinieOsobyGodzin(int numer, const RekordListyDodatkowej& linia) {
   return Linie(std::to_string(numer), Wartosci(linia), Nazwa(linia.Imie), Nazwa(linia.Nazwisko),
                linia.Podstawa, linia.NumerKontaROR);
+}
+
+NaglowekGodzin NaglowekPaskaGodzin(std::array<std::string, 3>& linie) {
+  NaglowekGodzin naglowek;
+  PoszerzZNaglowkiem(naglowek, {&linie[0], &linie[1], &linie[2]});
+  return naglowek;
 }
 
 ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
@@ -190,6 +227,7 @@ ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
     sumy.Dodaj(Wartosci(linia));
   }
   lista.razem = sumy.Linie();
+  PoszerzListe(lista);
   lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu, GrupaWydrukuListy());
 
   using O = OsobaGodzin;
@@ -233,11 +271,11 @@ std::vector<std::string> WierszePodgladuGodzin(const ListaGodzin& lista) {
   std::vector<std::string> w;
   for (const auto& osoba : lista.osoby) {
     w.insert(w.end(), osoba.begin(), osoba.end());
-    w.push_back(kLiniaPojedynczaGodzin);
+    w.push_back(lista.naglowek.pojedyncza);
   }
-  w.push_back(kLiniaPodwojnaGodzin);
+  w.push_back(lista.naglowek.podwojna);
   w.insert(w.end(), lista.razem.begin(), lista.razem.end());
-  w.push_back(kLiniaPodwojnaGodzin);
+  w.push_back(lista.naglowek.podwojna);
   w.insert(w.end(), lista.skladkiZakladu.begin(), lista.skladkiZakladu.end());
   return w;
 }

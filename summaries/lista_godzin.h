@@ -18,13 +18,27 @@ extern const char kLiniaPodwojnaGodzin[];
 extern const char kLiniaPojedynczaGodzin[];
 extern const std::array<const char*, 3> kTytulyGodzin;
 
+// The table's heading as printed: the rulings and titles with every column as
+// wide as its widest amount, the constants above while every amount fits.
+struct NaglowekGodzin {
+  std::string podwojna = kLiniaPodwojnaGodzin;
+  std::string pojedyncza = kLiniaPojedynczaGodzin;
+  std::array<std::string, 3> tytuly = {kTytulyGodzin[0], kTytulyGodzin[1], kTytulyGodzin[2]};
+};
+
 // An employee's three lines, numbered `numer`: hours, rates and amounts of the
 // seven kinds, gross, the contributions worked out at the current rates, tax,
 // deductions, bank and cash amounts, the names cut to 22 characters and the
 // account cut to 23.
+// An amount wider than its column is written whole: see the heading functions.
 std::array<std::string, 3> LinieOsobyGodzin(int numer, const RekordListyDodatkowej& linia);
 
+// The heading for a slip of `linie`, whose columns it widens with it so that
+// an amount wider than its column loses no digit.
+NaglowekGodzin NaglowekPaskaGodzin(std::array<std::string, 3>& linie);
+
 struct ListaGodzin {
+  NaglowekGodzin naglowek;  // the columns widened to the widest amount of the list
   std::vector<std::array<std::string, 3>> osoby;  // every employee whose gross is not 0
   std::array<std::string, 3> razem;               // "SUMA", the second and "RAZEM"
   std::vector<std::string> skladkiZakladu;        // six contributions and their total
@@ -32,13 +46,15 @@ struct ListaGodzin {
 };
 
 // The table of the hours list's lines, in file order; item 1 of the sums is
-// `sciezkaSum`. Lines whose gross is 0 are left out but the last line read still
+// `sciezkaSum`. A column of the heading, the employees and the totals widens
+// together to its widest amount. Lines whose gross is 0 are left out but the last line read still
 // gives the sums its rate, item 32 and working time.
 ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
                               const std::string& sciezkaSum);
 
 // The preview's lines: each employee's three lines and the light ruling, the
-// heavy ruling, the totals, the heavy ruling and the employer's contributions.
+// heavy ruling (those of the list's own heading), the totals, the heavy ruling and the employer's
+// contributions.
 std::vector<std::string> WierszePodgladuGodzin(const ListaGodzin& lista);
 
 }  // namespace trelvin

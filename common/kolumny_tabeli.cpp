@@ -1,0 +1,59 @@
+// Column widths taken from every line of a table, then each cell filled to them.
+#include "common/kolumny_tabeli.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/text.h"
+
+namespace trelvin {
+namespace {
+
+// The line's cells between its bars, the text before the first bar and after
+// the last included.
+std::vector<std::string> Komorki(const std::string& linia) {
+  std::vector<std::string> komorki(1);
+  for (char c : linia) {
+    if (c == '|')
+      komorki.emplace_back();
+    else
+      komorki.back() += c;
+  }
+  return komorki;
+}
+
+std::string Dopelnij(const std::string& komorka, std::size_t szerokosc, Dopelnienie d) {
+  const std::size_t brak = szerokosc - std::min(szerokosc, platform::Len(komorka));
+  if (brak == 0)
+    return komorka;
+  switch (d) {
+    case Dopelnienie::kLinia:
+      return komorka + platform::String(brak, komorka.substr(0, 1));
+    case Dopelnienie::kTytul:
+      return komorka + platform::Space(brak);
+    case Dopelnienie::kWartosc:
+      break;
+  }
+  return platform::Space(brak) + komorka;
+}
+
+}  // namespace
+
+void PoszerzKolumny(const std::vector<WierszTabeli>& wiersze) {
+  std::vector<std::size_t> szerokosci;
+  for (const WierszTabeli& w : wiersze) {
+    const std::vector<std::string> komorki = Komorki(*w.linia);
+    szerokosci.resize(std::max(szerokosci.size(), komorki.size()));
+    for (std::size_t i = 0; i < komorki.size(); ++i)
+      szerokosci[i] = std::max(szerokosci[i], platform::Len(komorki[i]));
+  }
+  for (const WierszTabeli& w : wiersze) {
+    const std::vector<std::string> komorki = Komorki(*w.linia);
+    std::string linia = Dopelnij(komorki[0], szerokosci[0], w.dopelnienie);
+    for (std::size_t i = 1; i < komorki.size(); ++i)
+      linia += "|" + Dopelnij(komorki[i], szerokosci[i], w.dopelnienie);
+    *w.linia = linia;
+  }
+}
+
+}  // namespace trelvin

@@ -1,0 +1,26 @@
+// The columns of a ruled table of fixed-pitch text, widened together: a cell
+// wider than its column (an amount printed whole) widens that column in every
+// line of the table, so that the bars of the heading and of the values stay one
+// above the other and no digit is lost.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace trelvin {
+
+// How a cell reaches its column's width: a ruling repeats its sign, a title
+// takes blanks on the right, an amount or any other value on the left.
+enum class Dopelnienie { kLinia, kTytul, kWartosc };
+
+struct WierszTabeli {
+  std::string* linia;
+  Dopelnienie dopelnienie;
+};
+
+// Every column of the lines, the cells between their bars counted from the
+// line's start, as wide as its widest cell. Lines whose cells are all as wide
+// as their columns stay as they are.
+void PoszerzKolumny(const std::vector<WierszTabeli>& wiersze);
+
+}  // namespace trelvin
