@@ -10,6 +10,8 @@
 #include "employees/frm_osoba1_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/text.h"
+#include "platform/text_box.h"
 #include "platform/variant.h"
 #include "testkit/scripted_dialogs.h"
 
