@@ -2,6 +2,8 @@
 // heading and footer, and the cells every printed table is made of.
 #include "printing/wydruk.h"
 
+#include <cstddef>
+
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
@@ -144,18 +146,7 @@ std::string KomorkaKwoty(const platform::Variant& kwota, int szerokosc, bool kre
   if (kwota.Number() == 0)
     return kreskaZLewej ? "|" + platform::Space(szerokosc - 3) + "-  "
                         : "|" + platform::Space(szerokosc - 2) + "- ";
-  switch (szerokosc) {
-    case 7:
-      return "|" + FormatujKwote7(kwota);
-    case 8:
-      return "|" + FormatujKwote8(kwota);
-    case 9:
-      return "|" + FormatujKwote9(kwota);
-    case 10:
-      return "|" + FormatujKwote10(kwota);
-    default:
-      return "|" + FormatujKwote11(kwota);
-  }
+  return "|" + FormatujKwoteCala(kwota, static_cast<std::size_t>(szerokosc));
 }
 
 std::string LiniaSkladkiZakladu(const std::string& etykieta, double stawka,

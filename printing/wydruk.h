@@ -81,7 +81,8 @@ bool DrukujPoPytaniu(const std::string& tytul,
                      const std::function<void(platform::PrintSurface&)>& tresc);
 
 // A money cell of a printed table, 7 to 11 characters wide after its "|": the
-// amount right-aligned by FormatujKwote7 ... FormatujKwote11, or for exactly zero
+// amount right-aligned by FormatujKwoteCala, a wider amount whole (the table
+// widens its column to it), or for exactly zero
 // (an empty value among them) the dash text "|", blanks, "- " of the same width,
 // or with the dash one place further left ("|     -  ") where a table asks so.
 std::string KomorkaKwoty(const platform::Variant& kwota, int szerokosc, bool kreskaZLewej = false);

@@ -137,20 +137,23 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
   int krok = 4;
   try {
     DrukujPoczatek(wydruk, " dodatkowa  ", okres);
-    krok = 5;
-    DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaDodatkow});
-    DrukujNaglowekDodatkow(wydruk);
-    DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaDodatkow});
     krok = 6;
     const ListaDodatkow lista =
         ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow(okres)), Wybrane(),
                             OdmianaDodatkow::kWydruk, SciezkaSumDodatkow(okres));
+    const auto naglowek = [&lista](platform::PrintSurface& w) {
+      DrukujWiersze(w, MarginesWydruku, {lista.tytuly.begin(), lista.tytuly.end()});
+    };
+    krok = 5;
+    DrukujWiersz(wydruk, MarginesWydruku, {lista.podwojna});
+    naglowek(wydruk);
+    DrukujWiersz(wydruk, MarginesWydruku, {lista.podwojna});
     krok = 8;
-    DrukujOsobyListy(wydruk, lista.osoby, kLiniaPojedynczaDodatkow, DrukujNaglowekDodatkow);
+    DrukujOsobyListy(wydruk, lista.osoby, lista.pojedyncza, naglowek);
     krok = 9;
-    DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaDodatkow});
+    DrukujWiersz(wydruk, MarginesWydruku, {lista.podwojna});
     DrukujWiersze(wydruk, MarginesWydruku, {lista.razem.begin(), lista.razem.end()});
-    DrukujWiersz(wydruk, MarginesWydruku, {kLiniaPodwojnaDodatkow});
+    DrukujWiersz(wydruk, MarginesWydruku, {lista.podwojna});
     krok = 10;
     DrukujWiersze(wydruk, MarginesWydruku, lista.skladkiZakladu);
     wydruk.Print();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "summaries/lista_dodatkow.h"
 #include "testkit/data_folder.h"
+#include "testkit/kreski_tabeli.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
@@ -170,6 +172,34 @@ TEST_F(DrukDodatkowTest, APrintoutOfKind1ShowsItLeavesTheOthersDashedAndWritesTh
                         "\\ORVETA\\sumy\\ADMSUM0903.dta\",,1000,862.9,10.79,"
                         "66.87,.18,145,0,640.24,,,,,,,,,97.6,15,24.5,,640.24,,,,,,,,,,,,5,,359.76,"
                         "\"  1  1\"\r\n");
+}
+
+// 100 000,00 is one digit wider than its column: printed whole, its columns
+// widen in every line, so that the bars of the rulings, the titles, the
+// employee's lines and the totals stand one above the other.
+TEST_F(DrukDodatkowTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderItsWidenedTitle) {
+  RekordListyDodatkowej r = LiniaDodatkow("Kowalski");
+  r.Kwota1 = 100000.0;
+  ZapiszDodatki({r});
+  frmDrukujDodatki->chkDodatki(0).SetValue(1);
+  const std::vector<std::string> w = Drukuj(frmDrukujDodatki->cmdDrukujDodatki);
+  const auto i = std::find_if(w.begin(), w.end(),
+                              [](const std::string& l) { return l.rfind("|100000,00|", 0) == 0; });
+  ASSERT_NE(i, w.end());
+  const auto tytul = std::find(w.begin(), w.end(),
+                               "|Dodatek1 |Mieszkan|Wyrównan|Ekwiwale |SklEmer "
+                               "|SklChor |PodstZDR|NFZ     |RazemPot|ROR       "
+                               "| Imie          Nazwisko               |");
+  ASSERT_NE(tytul, w.end());
+  const auto kreski = testkit::PozycjeKresek(*tytul);
+  for (const auto& l :
+       {*(tytul - 1), *(tytul + 1), *(tytul + 2), *i, *(i + 1), *(i + 2), *(i + 3), *(i + 5)})
+    EXPECT_EQ(testkit::PozycjeKresek(l), kreski) << l;
+  const auto razem = testkit::PozycjeKresek(*(i + 4));
+  EXPECT_EQ(std::vector<std::size_t>(razem.begin(), razem.begin() + 10),
+            std::vector<std::size_t>(kreski.begin(), kreski.begin() + 10));
+  EXPECT_EQ(platform::Left(*(i + 4), 11), "|100000,00|");
+  EXPECT_EQ(platform::Right(*(i + 4), 51), "|       - | Posumowanie listy                     |");
 }
 
 TEST_F(DrukDodatkowTest, APreviewWithNoBoxTickedListsNobodyAndWritesNoSumsFile) {

@@ -1,8 +1,10 @@
 // The additional-payments list's computation, lines and sums.
 #include "summaries/lista_dodatkow.h"
 
+#include <cstddef>
 #include <optional>
 
+#include "common/kolumny_tabeli.h"
 #include "common/zmiene.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/text.h"
@@ -104,6 +106,30 @@ struct SumyDodatkow {
   Variant Suma(double OsobaDodatkow::*pole) const { return s ? Variant((*s).*pole) : Variant(); }
 };
 
+// The printout's totals: the lines widened with the table, then the
+// "Posumowanie listy" cell one place wider than the names' and, without any
+// amount to the account, the account's dash cell one place narrower.
+void DopiszRazemWydruku(ListaDodatkow& lista, bool bezRor) {
+  lista.razem[0] += "| Posumowanie listy" + platform::Space(20) + "|";
+  lista.razem[1] += "|" + platform::Space(38) + "|";
+  std::vector<WierszTabeli> wiersze = {{&lista.podwojna, Dopelnienie::kLinia},
+                                       {&lista.pojedyncza, Dopelnienie::kLinia},
+                                       {&lista.tytuly[0], Dopelnienie::kTytul},
+                                       {&lista.tytuly[1], Dopelnienie::kTytul}};
+  for (auto& osoba : lista.osoby)
+    for (std::string& l : osoba)
+      wiersze.push_back({&l, Dopelnienie::kWartosc});
+  for (std::string& l : lista.razem)
+    wiersze.push_back({&l, Dopelnienie::kWartosc});
+  PoszerzKolumny(wiersze);
+  std::string& l = lista.razem[0];
+  l.insert(l.size() - 1, " ");
+  if (!bezRor)
+    return;
+  const std::size_t nazwa = l.rfind('|', l.size() - 2);
+  l.erase(l.rfind('|', nazwa - 1) + 1, 1);
+}
+
 }  // namespace
 
 OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane) {
@@ -196,11 +222,12 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
   }
   const bool wydruk = odmiana == OdmianaDodatkow::kWydruk;
   lista.razem = Kwotowe(sumy.s.value_or(OsobaDodatkow{}));
-  if (sumy.Suma(&OsobaDodatkow::ror).Number() == 0 && wydruk)
-    lista.razem[0].replace(lista.razem[0].size() - 11, 11, "|       - ");
-  lista.razem[0] += wydruk ? "| Posumowanie listy                     |"
-                           : "| Posumowanie listy                           |";
-  lista.razem[1] += "|" + platform::Space(wydruk ? 38 : 45) + "|";
+  if (wydruk) {
+    DopiszRazemWydruku(lista, sumy.Suma(&OsobaDodatkow::ror).Number() == 0);
+  } else {
+    lista.razem[0] += "| Posumowanie listy                           |";
+    lista.razem[1] += "|" + platform::Space(45) + "|";
+  }
   lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu, GrupaWydrukuListy());
 
   using O = OsobaDodatkow;

@@ -56,6 +56,10 @@ std::array<std::string, 2> LinieOsobyDodatkow(const OsobaDodatkow& o,
                                               OdmianaDodatkow odmiana);
 
 struct ListaDodatkow {
+  // The printout's rulings and column titles, as wide as the lines below them.
+  std::string podwojna = kLiniaPodwojnaDodatkow;
+  std::string pojedyncza = kLiniaPojedynczaDodatkow;
+  std::array<std::string, 2> tytuly = {kTytulyDodatkow[0], kTytulyDodatkow[1]};
   std::vector<std::array<std::string, 2>> osoby;  // every employee whose chosen amounts are not 0
   std::array<std::string, 2> razem;
   std::vector<std::string> skladkiZakladu;
@@ -63,7 +67,9 @@ struct ListaDodatkow {
 };
 
 // The table of the list's lines for the chosen kinds; item 1 of the sums is
-// `sciezkaSum`. The employer's base is the contribution base of the printed
+// `sciezkaSum`. On the printout an amount wider than its column is printed
+// whole and its column widens in every line, rulings and titles alike.
+// The employer's base is the contribution base of the printed
 // employees whose disability contribution is not 0.
 ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& linie,
                                   const WybraneDodatki& wybrane, OdmianaDodatkow odmiana,
