@@ -2,12 +2,14 @@
 // and its lines found by the employee's key.
 #include "additional_lists/lista_trzynastki.h"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
@@ -94,31 +96,57 @@ std::string Komorka(double kwota) {
   return KomorkaKwoty(kwota, 8);
 }
 
-void DrukujPozycje(platform::PrintSurface& wydruk, int numer, const RekordListyDodatkowej& l,
-                   const Wartosci& w) {
+// The printed table: rulings, titles, each employee's two lines and the totals,
+// widened together so that an amount wider than its column is printed whole
+// under its column's title.
+struct TabelaTrzynastki {
+  std::string podwojna = kPodwojna;
+  std::string pojedyncza = kPojedyncza;
+  std::array<std::string, 2> tytuly = {kTytul1, kTytul2};
+  std::vector<std::array<std::string, 2>> osoby;
+  std::array<std::string, 2> sumy;
+
+  void Poszerz() {
+    std::vector<WierszTabeli> wiersze = {{&podwojna, Dopelnienie::kLinia},
+                                         {&pojedyncza, Dopelnienie::kLinia},
+                                         {&tytuly[0], Dopelnienie::kTytul},
+                                         {&tytuly[1], Dopelnienie::kTytul}};
+    for (auto& osoba : osoby)
+      for (std::string& l : osoba)
+        wiersze.push_back({&l, Dopelnienie::kWartosc});
+    for (std::string& l : sumy)
+      wiersze.push_back({&l, Dopelnienie::kWartosc});
+    PoszerzKolumny(wiersze);
+  }
+};
+
+std::array<std::string, 2> LiniePozycji(int numer, const RekordListyDodatkowej& l,
+                                        const Wartosci& w) {
   const std::string nr = std::to_string(numer);
   const std::string konto =
       l.NaKontoROR.Text() == "1" && !l.NumerKontaROR.Text().empty()
           ? "|" + platform::Left(l.NumerKontaROR.Text() + platform::Space(43), 46)
           : "|" + platform::Space(46);
-  DrukujWiersz(
-      wydruk, MarginesWydruku,
-      {"| ", platform::Right(platform::Space(7) + nr, 7), Komorka(w.brutto), Komorka(w.emerytalna),
-       Komorka(w.chorobowa), Komorka(w.zdri), Komorka(w.podatek), Komorka(w.netto),
-       KomorkaKwoty(w.naKonto, 10), "| ", platform::PadRight(l.Imie.Text(), 15), " ",
-       platform::PadRight(l.Nazwisko.Text(), 29), "|"});
-  DrukujWiersz(wydruk, MarginesWydruku,
-               {"|", FormatujKwote8(l.Kwota1), Komorka(w.podstawaZdrowotna), Komorka(w.rentowa),
-                Komorka(w.skladki), Komorka(w.zdrowotna), Komorka(w.potracenia), "|      - ",
-                KomorkaKwoty(w.doWyplaty, 10), konto, "|"});
-  DrukujWiersz(wydruk, MarginesWydruku, {kPojedyncza});
+  return {"| " + platform::Right(platform::Space(7) + nr, 7) + Komorka(w.brutto) +
+              Komorka(w.emerytalna) + Komorka(w.chorobowa) + Komorka(w.zdri) + Komorka(w.podatek) +
+              Komorka(w.netto) + KomorkaKwoty(w.naKonto, 10) + "| " +
+              platform::PadRight(l.Imie.Text(), 15) + " " +
+              platform::PadRight(l.Nazwisko.Text(), 29) + "|",
+          "|" + FormatujKwoteCala(l.Kwota1, 8) + Komorka(w.podstawaZdrowotna) + Komorka(w.rentowa) +
+              Komorka(w.skladki) + Komorka(w.zdrowotna) + Komorka(w.potracenia) + "|      - " +
+              KomorkaKwoty(w.doWyplaty, 10) + konto + "|"};
 }
 
-void DrukujPodzial(platform::PrintSurface& wydruk) {
+void DrukujTytuly(platform::PrintSurface& wydruk, const TabelaTrzynastki& t,
+                  const std::string& linia) {
+  DrukujWiersze(wydruk, MarginesWydruku, {linia, t.tytuly[0], t.tytuly[1], linia});
+}
+
+void DrukujPodzial(platform::PrintSurface& wydruk, const TabelaTrzynastki& t) {
   wydruk.EndDoc();
   wydruk.Print();
   wydruk.Print();
-  DrukujWiersze(wydruk, MarginesWydruku, {kPojedyncza, kTytul1, kTytul2, kPojedyncza});
+  DrukujTytuly(wydruk, t, t.pojedyncza);
 }
 
 void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const Wartosci& s,
@@ -146,17 +174,26 @@ void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const Wartosci& s,
   DrukujWiersze(wydruk, MarginesWydruku, linie);
 }
 
-void DrukujSumy(platform::PrintSurface& wydruk, const Wartosci& s) {
-  DrukujWiersz(wydruk, MarginesWydruku, {kPodwojna});
-  DrukujWiersz(wydruk, MarginesWydruku,
-               {"| SUMA   ", Komorka(s.brutto), Komorka(s.emerytalna), Komorka(s.chorobowa),
-                Komorka(s.zdri), Komorka(s.podatek), Komorka(s.netto), KomorkaKwoty(s.naKonto, 10),
-                "| Posumowanie listy                            |"});
-  DrukujWiersz(wydruk, MarginesWydruku,
-               {"|    X   ", Komorka(s.podstawaZdrowotna), Komorka(s.rentowa), Komorka(s.skladki),
-                Komorka(s.zdrowotna), Komorka(s.potracenia), "|      - ",
-                KomorkaKwoty(s.doWyplaty, 10), "|                                              |"});
-  DrukujWiersz(wydruk, MarginesWydruku, {kPodwojna});
+std::array<std::string, 2> LinieSum(const Wartosci& s) {
+  return {"| SUMA   " + Komorka(s.brutto) + Komorka(s.emerytalna) + Komorka(s.chorobowa) +
+              Komorka(s.zdri) + Komorka(s.podatek) + Komorka(s.netto) +
+              KomorkaKwoty(s.naKonto, 10) + "| Posumowanie listy                            |",
+          "|    X   " + Komorka(s.podstawaZdrowotna) + Komorka(s.rentowa) + Komorka(s.skladki) +
+              Komorka(s.zdrowotna) + Komorka(s.potracenia) + "|      - " +
+              KomorkaKwoty(s.doWyplaty, 10) + "|                                              |"};
+}
+
+void DrukujTabeleTrzynastki(platform::PrintSurface& wydruk, const TabelaTrzynastki& t) {
+  DrukujTytuly(wydruk, t, t.podwojna);
+  int numer = 0;
+  for (const auto& osoba : t.osoby) {
+    DrukujWiersze(wydruk, MarginesWydruku, {osoba[0], osoba[1], t.pojedyncza});
+    ++numer;
+    for (int podzial : kPodzialy)
+      if (numer == podzial)
+        DrukujPodzial(wydruk, t);
+  }
+  DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.sumy[0], t.sumy[1], t.podwojna});
 }
 
 // The lines that have a base, in file order, each not yet printed.
@@ -179,6 +216,7 @@ std::vector<LiniaDoDruku> LinieZPodstawa(const std::string& sciezka) {
 void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>& osoby,
                   const std::string& sciezkaListy) {
   std::vector<LiniaDoDruku> linie = LinieZPodstawa(sciezkaListy);
+  TabelaTrzynastki tabela;
   Wartosci sumy;
   int numer = 0;
   for (RekordOsoby osoba : osoby) {
@@ -191,14 +229,13 @@ void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>
       doDruku.wydrukowana = true;
       const RekordListyDodatkowej& l = doDruku.linia;
       const Wartosci w = Policz(l);
-      DrukujPozycje(wydruk, ++numer, l, w);
-      for (int podzial : kPodzialy)
-        if (numer == podzial)
-          DrukujPodzial(wydruk);
+      tabela.osoby.push_back(LiniePozycji(++numer, l, w));
       sumy.Dodaj(w);
     }
   }
-  DrukujSumy(wydruk, sumy);
+  tabela.sumy = LinieSum(sumy);
+  tabela.Poszerz();
+  DrukujTabeleTrzynastki(wydruk, tabela);
   DrukujSkladkiZakladu(wydruk, sumy,
                        osoby.empty() ? std::string() : platform::LCase(osoby.back().Grupa));
   wydruk.Print();
@@ -216,7 +253,6 @@ void DrukujListeTrzynastki() {
   platform::PrintSurface& wydruk = platform::Printer;
   try {
     DrukujPoczatek(wydruk, " Trzynasta pensja     ");
-    DrukujWiersze(wydruk, MarginesWydruku, {kPodwojna, kTytul1, kTytul2, kPodwojna});
     const std::string okres = UstalDate();
     const std::string sciezkaListy =
         SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, SkrotListy, okres);

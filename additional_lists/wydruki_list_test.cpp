@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 
 #include "additional_lists/lista_trzynastki.h"
 #include "additional_lists/listy_podatkowe.h"
@@ -11,6 +12,7 @@
 #include "printing/zestawienie_potracen.h"
 #include "records/rekord_karty.h"
 #include "testkit/golden_file.h"
+#include "testkit/kreski_tabeli.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 
@@ -247,6 +249,33 @@ TEST_F(WydrukiListTest, ForeignersWithLongPassportsArePrintedWithTheirGross) {
       std::find_if(linie.begin(), linie.end(),
                    [](const std::string& t) { return t.rfind("| SUMA   | 1850,00|", 0) == 0; }),
       linie.end());
+}
+
+// 100 000,00 is one digit wider than its column: printed whole, the column
+// widens in the rulings, the titles, the employee's lines and the totals alike.
+TEST_F(WydrukiListTest, AThirteenthSalaryWiderThanItsColumnIsPrintedWholeUnderItsTitle) {
+  RekordListyDodatkowej l = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski);
+  l.Brutto = 100000.0;
+  l.Kwota1 = 1000.0;
+  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {l});
+  Otworz();
+  dialogi.Answer(answer::kYes).Type("");
+  DrukujListeTrzynastki();
+  const std::vector<std::string> linie = drukarka.Documents().at(0).Texts();
+  const auto poczatek = [&linie](const std::string& tekst) {
+    return std::find_if(linie.begin(), linie.end(),
+                        [&tekst](const std::string& t) { return t.rfind(tekst, 0) == 0; });
+  };
+  const auto tytul = poczatek("| Nr.Kol.|Trzynast |SklEmer |");
+  const auto pozycja = poczatek("|       1|100000,00|");
+  const auto suma = poczatek("| SUMA   |100000,00|");
+  ASSERT_NE(tytul, linie.end());
+  ASSERT_NE(pozycja, linie.end());
+  ASSERT_NE(suma, linie.end());
+  const std::vector<std::size_t> kreski = testkit::PozycjeKresek(*tytul);
+  for (const auto& t : {*(tytul - 1), *(tytul + 1), *(tytul + 2), *pozycja, *(pozycja + 1),
+                        *(pozycja + 2), *(suma - 1), *suma, *(suma + 1), *(suma + 2)})
+    EXPECT_EQ(testkit::PozycjeKresek(t), kreski) << t;
 }
 
 TEST_F(WydrukiListTest, TwentyFourLinesEndTheFirstDocument) {

@@ -146,14 +146,15 @@ TEST_F(PomocnikiWydruku, HeadingLeavesTheTableFontAfterItsFirstLine) {
   EXPECT_TRUE(capture.FontBold());
 }
 
-TEST(KomorkaKwoty, RightAlignsTheAmountOrDashesAZero) {
+// An amount wider than the cell is written whole: the table widens its column.
+TEST(KomorkaKwoty, RightAlignsTheAmountWholeOrDashesAZero) {
   const struct {
     platform::Variant kwota;
     int szerokosc;
     std::string komorka;
   } przypadki[] = {
       {1234.5, 7, "|1234,50"},   {1234.5, 8, "| 1234,50"},   {-12.375, 9, "|   -12,38"},
-      {3200, 10, "|   3200,00"}, {3200, 11, "|    3200,00"}, {123456.78, 8, "|23456,78"},
+      {3200, 10, "|   3200,00"}, {3200, 11, "|    3200,00"}, {123456.78, 8, "|123456,78"},
       {0.0, 7, "|     - "},      {0.0, 8, "|      - "},      {0.0, 9, "|       - "},
       {0.0, 10, "|        - "},  {0.0, 11, "|         - "},  {platform::Variant(), 8, "|      - "},
       {0.004, 8, "|    0,00"},
