@@ -2,7 +2,9 @@
 // printer set-up, the title line and the heading block of the employee's card, the months, the year
 // totals, the closing section, the common footer and the end of the document, with the run's one
 // error trap.
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "annual_cards/frm_kartoteka_roczna.h"
@@ -12,6 +14,7 @@
 #include "annual_cards/zamkniecie_kartoteki.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/printer.h"
@@ -66,12 +69,72 @@ void DrukujTytul(platform::PrintSurface& wydruk, const OsobaKartoteki& osoba) {
   wydruk.Print();
 }
 
-void DrukujNaglowek(platform::PrintSurface& wydruk) {
-  LiniaPodwojna = "|" + std::string(130, '=') + "|";
-  std::vector<std::string> wiersze = {LiniaPodwojna};
-  wiersze.insert(wiersze.end(), kWierszeNaglowka.begin(), kWierszeNaglowka.end());
-  wiersze.push_back(LiniaPodwojna);
-  DrukujWiersze(wydruk, MarginesWydruku, wiersze);
+// The positions of the line's bars, in characters.
+std::vector<std::size_t> Kreski(const std::string& linia) {
+  std::vector<std::size_t> kreski;
+  for (std::size_t i = 0; i < platform::Len(linia); ++i)
+    if (platform::Mid(linia, i + 1, 1) == "|")
+      kreski.push_back(i);
+  return kreski;
+}
+
+// A heading row whose cells span several columns, widened as the columns it
+// spans: each bar moves where the same bar of a full row moved.
+std::string PoszerzRozpietyWiersz(const std::string& wiersz, const std::vector<std::size_t>& przed,
+                                  const std::vector<std::size_t>& po) {
+  std::string wynik = "|";
+  std::size_t poczatek = 0, k = 0, poprzednia = 0;
+  for (std::size_t kreska : Kreski(wiersz)) {
+    if (kreska == 0)
+      continue;
+    while (przed[k] != kreska)
+      ++k;
+    const std::string komorka = platform::Mid(wiersz, poczatek + 2, kreska - poczatek - 1);
+    wynik += komorka + platform::Space(po[k] - po[poprzednia] - 1 - platform::Len(komorka)) + "|";
+    poczatek = kreska;
+    poprzednia = k;
+  }
+  return wynik;
+}
+
+// One month of the table: its number and its five value rows.
+struct MiesiacTabeli {
+  int miesiac;
+  std::vector<std::string> wiersze;
+};
+
+// The heading, the months and the year totals, their columns widened together
+// so that an amount wider than its column is printed whole under its title;
+// the heavy lines and the months' light lines widen with them.
+void DrukujTabeleRoku(platform::PrintSurface& wydruk, std::vector<MiesiacTabeli> miesiace,
+                      std::vector<std::string> sumy) {
+  std::vector<std::string> naglowek = kWierszeNaglowka;
+  const std::vector<std::size_t> przed = Kreski(naglowek[1]);
+  std::vector<WierszTabeli> wiersze;
+  for (std::size_t i : {1, 2, 4, 5})
+    wiersze.push_back({&naglowek[i], Dopelnienie::kTytul});
+  for (MiesiacTabeli& m : miesiace)
+    for (std::string& w : m.wiersze)
+      wiersze.push_back({&w, Dopelnienie::kWartosc});
+  for (std::string& w : sumy)
+    wiersze.push_back({&w, Dopelnienie::kWartosc});
+  PoszerzKolumny(wiersze);
+  const std::vector<std::size_t> po = Kreski(naglowek[1]);
+  for (std::size_t i : {0, 3})
+    naglowek[i] = PoszerzRozpietyWiersz(naglowek[i], przed, po);
+  const std::size_t dodatek = po.back() - przed.back();
+  LiniaPodwojna = "|" + std::string(130 + dodatek, '=') + "|";
+  std::vector<std::string> gora = {LiniaPodwojna};
+  gora.insert(gora.end(), naglowek.begin(), naglowek.end());
+  gora.push_back(LiniaPodwojna);
+  DrukujWiersze(wydruk, MarginesWydruku, gora);
+  for (const MiesiacTabeli& m : miesiace) {
+    DrukujWiersze(wydruk, MarginesWydruku, m.wiersze);
+    wydruk.Print(MarginesWydruku + SeparatorMiesiaca(m.miesiac, dodatek));
+  }
+  sumy.insert(sumy.begin(), LiniaPodwojna);
+  sumy.push_back(LiniaPodwojna);
+  DrukujWiersze(wydruk, MarginesWydruku, sumy);
 }
 
 }  // namespace
@@ -84,8 +147,8 @@ void FrmKartotekaRoczna::CmdDrukowanie_Click() {
   int krok = 0;
   try {
     DrukujTytul(platform::Printer, osoba_);
-    DrukujNaglowek(platform::Printer);
     SumyRoku sumy;
+    std::vector<MiesiacTabeli> miesiace;
     DaneZamkniecia zamkniecie{osoba_, sumy, stawki, pracodawca, "", ""};
     for (int miesiac = 1; miesiac <= 12; ++miesiac) {
       const WartosciMiesiaca w = CzytajMiesiacWydruku(osoba_, miesiac, stawki, krok);
@@ -93,9 +156,11 @@ void FrmKartotekaRoczna::CmdDrukowanie_Click() {
         zamkniecie.kontoKarty = w.karta.NumerKontaROR;
       if (!w.NumerKontaListy.empty())
         zamkniecie.kontoListy = w.NumerKontaListy;
-      DrukujMiesiac(platform::Printer, miesiac, w, sumy);
+      std::vector<std::string> wiersze = WierszeMiesiaca(w, sumy);
+      if (!wiersze.empty())
+        miesiace.push_back({miesiac, std::move(wiersze)});
     }
-    DrukujSumyRoku(platform::Printer, sumy);
+    DrukujTabeleRoku(platform::Printer, std::move(miesiace), WierszeSumyRoku(sumy));
     DrukujZamkniecie(platform::Printer, zamkniecie, krok);
     DrukujKoncowke(platform::Printer);
     platform::Printer.EndDoc();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "printing/frm_podglad_wydruku.h"
 #include "records/rekord_stawek.h"
 #include "records/rekord_urlopow.h"
+#include "testkit/kreski_tabeli.h"
 #include "testkit/printer_capture.h"
 
 namespace trelvin {
@@ -198,6 +200,29 @@ TEST_F(WydrukKartotekiTest, MonthsWithDataPrintTheirFiveRowsAndSeparator) {
              "  150,00|       - |        - |    30,00|       - |",
              "  | .5   |Razem   |       - |      - |     - |       - |      -  |      - |      - |"
              "  758,30|       - |        - |     1,25|       - |"}));
+}
+
+// 1 000 000,00 is one digit wider than its column of basic pay: printed whole,
+// the column widens in the heading (its group row too), the month and the year
+// totals alike, and the heavy and the month's light lines widen with them.
+TEST_F(WydrukKartotekiTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderItsTitle) {
+  ZapiszMiesiac(3, {KartaNowak(1000000)});
+  DrukujPoOk();
+  const std::vector<std::string> linie = Linie(drukarka.Documents()[0]);
+  ASSERT_GE(linie.size(), 22u);
+  EXPECT_EQ(linie[3].substr(0, 30), "  |DniZUS|ChoroZUS|ZASADNI.  |");
+  EXPECT_EQ(linie[9].substr(0, 30), "  |      |      - |1000000,00|");
+  EXPECT_EQ(linie[16].substr(0, 30), "  |      |      - |1000000,00|");
+  const std::vector<std::size_t> kreski = testkit::PozycjeKresek(linie[3]);
+  for (std::size_t i : {4u, 6u, 7u, 9u, 10u, 11u, 12u, 13u, 16u, 17u, 18u, 19u, 20u})
+    EXPECT_EQ(testkit::PozycjeKresek(linie[i]), kreski) << linie[i];
+  for (std::size_t i : {2u, 5u}) {
+    const std::vector<std::size_t> grupy = testkit::PozycjeKresek(linie[i]);
+    EXPECT_EQ(grupy.at(3), kreski.at(3)) << linie[i];
+    EXPECT_EQ(grupy.back(), kreski.back()) << linie[i];
+  }
+  for (std::size_t i : {1u, 8u, 14u, 15u, 21u})
+    EXPECT_EQ(testkit::PozycjeKresek(linie[i]).back(), kreski.back()) << linie[i];
 }
 
 TEST_F(WydrukKartotekiTest, YearTotalRowAddsTheWorkingTimeFractionsAndHolidayDays) {

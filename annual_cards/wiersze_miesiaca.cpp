@@ -3,6 +3,7 @@
 // into the year sums.
 #include "annual_cards/wiersze_miesiaca.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -116,7 +117,7 @@ std::string EtatIStawka(const WartosciMiesiaca& w) {
   const std::string mianownik = platform::Right("   " + w.karta.Etat, 3);
   const bool saDni = w.DniChoroboweInne + w.DniChorobowe331 + w.karta.UrlopDni > 0;
   return "|" + licznik + mianownik + "|" +
-         (saDni ? FormatujKwote8(platform::Variant(w.karta.StawkaDziennaChorobowa))
+         (saDni ? FormatujKwoteCala(platform::Variant(w.karta.StawkaDziennaChorobowa), 8)
                 : std::string("      - "));
 }
 
@@ -141,24 +142,21 @@ std::string PoleEtatowRoku(double etaty) {
 
 }  // namespace
 
-void DrukujSumyRoku(platform::PrintSurface& wydruk, const SumyRoku& sumy) {
-  wydruk.Print(MarginesWydruku + LiniaPodwojna);
+std::vector<std::string> WierszeSumyRoku(const SumyRoku& sumy) {
+  std::vector<std::string> wiersze;
   for (int r = 1; r <= 5; ++r) {
-    wydruk.PrintPiece(
-        MarginesWydruku + "|" +
-        (r < 5 ? PoleDniRoku(sumy.SumaRoku[r][1]) : PoleEtatowRoku(sumy.SumaEtatow) + "|Razem   "));
+    std::string w = "|" + (r < 5 ? PoleDniRoku(sumy.SumaRoku[r][1])
+                                 : PoleEtatowRoku(sumy.SumaEtatow) + "|Razem   ");
     for (int c = r < 5 ? 2 : 3; c <= 14; ++c)
-      wydruk.PrintPiece(
-          TekstKomorki({sumy.SumaRoku[r][c], kSzerokosci[c - 2], c == 7, r == 3 && c == 10}));
-    wydruk.Print("|");
+      w += TekstKomorki({sumy.SumaRoku[r][c], kSzerokosci[c - 2], c == 7, r == 3 && c == 10});
+    wiersze.push_back(w + "|");
   }
-  wydruk.Print(MarginesWydruku + LiniaPodwojna);
+  return wiersze;
 }
 
-void DrukujMiesiac(platform::PrintSurface& wydruk, int miesiac, const WartosciMiesiaca& w,
-                   SumyRoku& sumy) {
+std::vector<std::string> WierszeMiesiaca(const WartosciMiesiaca& w, SumyRoku& sumy) {
   if (w.LiczbaZnalezionych == 0)
-    return;
+    return {};
   const std::array<double, 4> dni = {w.DniChoroboweInne, w.DniChorobowe331,
                                      static_cast<double>(w.karta.UrlopDni), w.DniNieobecnosci};
   const std::array<std::string, 5> poczatki = {KodIDni(w.KodChorobowyInny, w.DniChoroboweInne),
@@ -166,19 +164,23 @@ void DrukujMiesiac(platform::PrintSurface& wydruk, int miesiac, const WartosciMi
                                                "|   " + KomorkaDni(dni[2]),
                                                "|   " + KomorkaDni(dni[3]), EtatIStawka(w)};
   const auto komorki = KomorkiMiesiaca(w);
+  std::vector<std::string> wiersze;
   for (int r = 0; r < 5; ++r) {
-    wydruk.PrintPiece(MarginesWydruku + poczatki[r]);
+    std::string wiersz = poczatki[r];
     for (std::size_t c = r == 4 ? 1 : 0; c < komorki[r].size(); ++c) {
-      wydruk.PrintPiece(TekstKomorki(komorki[r][c]));
+      wiersz += TekstKomorki(komorki[r][c]);
       sumy.SumaRoku[r + 1][c + 2] += komorki[r][c].wartosc;
     }
     if (r < 4)
       sumy.SumaRoku[r + 1][1] += dni[r];
-    wydruk.Print("|");
+    wiersze.push_back(wiersz + "|");
   }
   sumy.SumaEtatow += UlamekEtatu(w.karta.Etat);
-  wydruk.Print(MarginesWydruku + "|" + std::string(116, '-') + "  " + TekstMiesiaca(miesiac) +
-               "-|");
+  return wiersze;
+}
+
+std::string SeparatorMiesiaca(int miesiac, std::size_t dodatek) {
+  return "|" + std::string(116 + dodatek, '-') + "  " + TekstMiesiaca(miesiac) + "-|";
 }
 
 }  // namespace trelvin

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 #include "annual_cards/miesiac_wydruku.h"
-#include "platform/print_surface.h"
 
 namespace trelvin {
 
@@ -17,13 +19,16 @@ struct SumyRoku {
   double SumaEtatow = 0;
 };
 
-// Prints the month's six lines and adds it into the sums; a month with nothing
-// found prints nothing and adds nothing.
-void DrukujMiesiac(platform::PrintSurface& wydruk, int miesiac, const WartosciMiesiaca& w,
-                   SumyRoku& sumy);
+// The month's five value rows, each from its bar to its last bar, added into
+// the sums; none for a month with nothing found, which adds nothing.
+std::vector<std::string> WierszeMiesiaca(const WartosciMiesiaca& w, SumyRoku& sumy);
 
-// Prints the year totals between two heavy lines: the five rows of sums and the
-// sum of the working-time fractions beside "Razem".
-void DrukujSumyRoku(platform::PrintSurface& wydruk, const SumyRoku& sumy);
+// The light line under a month carrying its name, `dodatek` places wider than
+// the heading's 132 when the table's columns widened.
+std::string SeparatorMiesiaca(int miesiac, std::size_t dodatek);
+
+// The five rows of the year totals: the rows of sums and the sum of the
+// working-time fractions beside "Razem".
+std::vector<std::string> WierszeSumyRoku(const SumyRoku& sumy);
 
 }  // namespace trelvin
