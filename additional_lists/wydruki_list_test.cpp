@@ -8,11 +8,11 @@
 #include "additional_lists/lista_trzynastki.h"
 #include "additional_lists/listy_podatkowe.h"
 #include "additional_lists/zakladki_fixture.h"
+#include "common/kolumny_tabeli.h"
 #include "common/ustawienia.h"
 #include "printing/zestawienie_potracen.h"
 #include "records/rekord_karty.h"
 #include "testkit/golden_file.h"
-#include "testkit/kreski_tabeli.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 
@@ -272,10 +272,10 @@ TEST_F(WydrukiListTest, AThirteenthSalaryWiderThanItsColumnIsPrintedWholeUnderIt
   ASSERT_NE(tytul, linie.end());
   ASSERT_NE(pozycja, linie.end());
   ASSERT_NE(suma, linie.end());
-  const std::vector<std::size_t> kreski = testkit::PozycjeKresek(*tytul);
+  const std::vector<std::size_t> kreski = PozycjeKresek(*tytul);
   for (const auto& t : {*(tytul - 1), *(tytul + 1), *(tytul + 2), *pozycja, *(pozycja + 1),
                         *(pozycja + 2), *(suma - 1), *suma, *(suma + 1), *(suma + 2)})
-    EXPECT_EQ(testkit::PozycjeKresek(t), kreski) << t;
+    EXPECT_EQ(PozycjeKresek(t), kreski) << t;
 }
 
 TEST_F(WydrukiListTest, TwentyFourLinesEndTheFirstDocument) {

@@ -69,22 +69,13 @@ void DrukujTytul(platform::PrintSurface& wydruk, const OsobaKartoteki& osoba) {
   wydruk.Print();
 }
 
-// The positions of the line's bars, in characters.
-std::vector<std::size_t> Kreski(const std::string& linia) {
-  std::vector<std::size_t> kreski;
-  for (std::size_t i = 0; i < platform::Len(linia); ++i)
-    if (platform::Mid(linia, i + 1, 1) == "|")
-      kreski.push_back(i);
-  return kreski;
-}
-
 // A heading row whose cells span several columns, widened as the columns it
 // spans: each bar moves where the same bar of a full row moved.
 std::string PoszerzRozpietyWiersz(const std::string& wiersz, const std::vector<std::size_t>& przed,
                                   const std::vector<std::size_t>& po) {
   std::string wynik = "|";
   std::size_t poczatek = 0, k = 0, poprzednia = 0;
-  for (std::size_t kreska : Kreski(wiersz)) {
+  for (std::size_t kreska : PozycjeKresek(wiersz)) {
     if (kreska == 0)
       continue;
     while (przed[k] != kreska)
@@ -109,7 +100,7 @@ struct MiesiacTabeli {
 void DrukujTabeleRoku(platform::PrintSurface& wydruk, std::vector<MiesiacTabeli> miesiace,
                       std::vector<std::string> sumy) {
   std::vector<std::string> naglowek = kWierszeNaglowka;
-  const std::vector<std::size_t> przed = Kreski(naglowek[1]);
+  const std::vector<std::size_t> przed = PozycjeKresek(naglowek[1]);
   std::vector<WierszTabeli> wiersze;
   for (std::size_t i : {1, 2, 4, 5})
     wiersze.push_back({&naglowek[i], Dopelnienie::kTytul});
@@ -119,7 +110,7 @@ void DrukujTabeleRoku(platform::PrintSurface& wydruk, std::vector<MiesiacTabeli>
   for (std::string& w : sumy)
     wiersze.push_back({&w, Dopelnienie::kWartosc});
   PoszerzKolumny(wiersze);
-  const std::vector<std::size_t> po = Kreski(naglowek[1]);
+  const std::vector<std::size_t> po = PozycjeKresek(naglowek[1]);
   for (std::size_t i : {0, 3})
     naglowek[i] = PoszerzRozpietyWiersz(naglowek[i], przed, po);
   const std::size_t dodatek = po.back() - przed.back();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "annual_cards/kartoteka_fixture.h"
+#include "common/kolumny_tabeli.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -19,7 +20,6 @@
 #include "printing/frm_podglad_wydruku.h"
 #include "records/rekord_stawek.h"
 #include "records/rekord_urlopow.h"
-#include "testkit/kreski_tabeli.h"
 #include "testkit/printer_capture.h"
 
 namespace trelvin {
@@ -213,16 +213,16 @@ TEST_F(WydrukKartotekiTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderItsTitl
   EXPECT_EQ(linie[3].substr(0, 30), "  |DniZUS|ChoroZUS|ZASADNI.  |");
   EXPECT_EQ(linie[9].substr(0, 30), "  |      |      - |1000000,00|");
   EXPECT_EQ(linie[16].substr(0, 30), "  |      |      - |1000000,00|");
-  const std::vector<std::size_t> kreski = testkit::PozycjeKresek(linie[3]);
+  const std::vector<std::size_t> kreski = PozycjeKresek(linie[3]);
   for (std::size_t i : {4u, 6u, 7u, 9u, 10u, 11u, 12u, 13u, 16u, 17u, 18u, 19u, 20u})
-    EXPECT_EQ(testkit::PozycjeKresek(linie[i]), kreski) << linie[i];
+    EXPECT_EQ(PozycjeKresek(linie[i]), kreski) << linie[i];
   for (std::size_t i : {2u, 5u}) {
-    const std::vector<std::size_t> grupy = testkit::PozycjeKresek(linie[i]);
+    const std::vector<std::size_t> grupy = PozycjeKresek(linie[i]);
     EXPECT_EQ(grupy.at(3), kreski.at(3)) << linie[i];
     EXPECT_EQ(grupy.back(), kreski.back()) << linie[i];
   }
   for (std::size_t i : {1u, 8u, 14u, 15u, 21u})
-    EXPECT_EQ(testkit::PozycjeKresek(linie[i]).back(), kreski.back()) << linie[i];
+    EXPECT_EQ(PozycjeKresek(linie[i]).back(), kreski.back()) << linie[i];
 }
 
 TEST_F(WydrukKartotekiTest, YearTotalRowAddsTheWorkingTimeFractionsAndHolidayDays) {

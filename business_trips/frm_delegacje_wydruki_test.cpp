@@ -12,9 +12,9 @@
 #include "business_trips/frm_delegacje_fixture.h"
 #include "business_trips/wydruki_delegacji.h"
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "platform/text.h"
 #include "testkit/golden_file.h"
-#include "testkit/kreski_tabeli.h"
 #include "testkit/printer_capture.h"
 
 namespace {
@@ -159,8 +159,7 @@ TEST_F(FrmDelegacjeWydrukiTest, LongPlacesAreCutAndAWiderAmountWidensItsColumn) 
        "|Kalisz Pomorskie|15-03-2007|   8,00|    12,00|    EUR|   20,5|  Poz.   10|",
        "|Berlin          |15-03-2007|  20,00|      0,5|     41|      1|12345678,90|"}));
   for (std::size_t i = 6; i <= 50; ++i)
-    EXPECT_EQ(testkit::PozycjeKresek(linie.at(i)), testkit::PozycjeKresek(linie.at(7)))
-        << linie.at(i);
+    EXPECT_EQ(PozycjeKresek(linie.at(i)), PozycjeKresek(linie.at(7))) << linie.at(i);
 }
 
 // An amount to pay two digits wider than its column is printed whole: the
@@ -175,8 +174,8 @@ TEST_F(FrmDelegacjeWydrukiTest, AWiderAmountToPayWidensTheTotalsTable) {
   EXPECT_EQ(linie[20],
             "|Kwota do wypłaty                                             |12345678,90|");
   for (std::size_t i : {15u, 17u, 18u, 19u, 21u})
-    EXPECT_EQ(testkit::PozycjeKresek(linie[i]), testkit::PozycjeKresek(linie[16])) << linie[i];
-  EXPECT_EQ(testkit::PozycjeKresek(linie[20]).back(), testkit::PozycjeKresek(linie[16]).back());
+    EXPECT_EQ(PozycjeKresek(linie[i]), PozycjeKresek(linie[16])) << linie[i];
+  EXPECT_EQ(PozycjeKresek(linie[20]).back(), PozycjeKresek(linie[16]).back());
 }
 
 TEST_F(FrmDelegacjeWydrukiTest, TheSettlementIsRefusedWithoutLegsOrPrinterOrCounts) {
@@ -272,7 +271,7 @@ TEST_F(FrmDelegacjeZestawienieTest, AWiderAmountWidensItsColumn) {
                       "  |    1|KOWALSKI        |06-03-2007|Berlin          |12345678,90|"),
             linie.end());
   for (auto l = tytul - 1; l != tytul + 7; ++l)
-    EXPECT_EQ(testkit::PozycjeKresek(*l), testkit::PozycjeKresek(*tytul)) << *l;
+    EXPECT_EQ(PozycjeKresek(*l), PozycjeKresek(*tytul)) << *l;
 }
 
 TEST_F(FrmDelegacjeZestawienieTest, NoAtThePrinterQuestionPrintsNothing) {

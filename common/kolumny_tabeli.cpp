@@ -56,4 +56,13 @@ void PoszerzKolumny(const std::vector<WierszTabeli>& wiersze) {
   }
 }
 
+std::vector<std::size_t> PozycjeKresek(const std::string& linia) {
+  std::vector<std::size_t> kreski;
+  for (std::size_t i = 0; i < platform::Len(linia); ++i) {
+    if (platform::Mid(linia, i + 1, 1) == "|")
+      kreski.push_back(i);
+  }
+  return kreski;
+}
+
 }  // namespace trelvin

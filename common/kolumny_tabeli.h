@@ -4,6 +4,7 @@
 // above the other and no digit is lost.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,8 @@ struct WierszTabeli {
 // line's start, as wide as its widest cell. Lines whose cells are all as wide
 // as their columns stay as they are.
 void PoszerzKolumny(const std::vector<WierszTabeli>& wiersze);
+
+// The character (not byte) positions of the line's bars, counted from 0.
+std::vector<std::size_t> PozycjeKresek(const std::string& linia);
 
 }  // namespace trelvin

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "income_tax/frm_pit4.h"
 #include "income_tax/pit4_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
-#include "testkit/kreski_tabeli.h"
 #include "testkit/printer_capture.h"
 
 namespace trelvin {
@@ -165,8 +165,7 @@ TEST_F(DrukPit4Test, AnAmountWiderThanItsColumnWidensTheTable) {
                 M + "|          12|1234567890,50|   350,25|   300,25|     370,00|",
                 M + "|============|=============|=========|=========|===========|"}));
   for (std::size_t i = 2; i < 7; ++i)
-    EXPECT_EQ(testkit::PozycjeKresek(naglowek[static_cast<std::ptrdiff_t>(i)]),
-              testkit::PozycjeKresek(naglowek[3]))
+    EXPECT_EQ(PozycjeKresek(naglowek[static_cast<std::ptrdiff_t>(i)]), PozycjeKresek(naglowek[3]))
         << i;
 }
 

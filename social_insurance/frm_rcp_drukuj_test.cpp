@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "common/kolumny_tabeli.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "social_insurance/frm_rcp.h"
 #include "social_insurance/zus_fixture.h"
 #include "testkit/golden_file.h"
-#include "testkit/kreski_tabeli.h"
 #include "testkit/printer_capture.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -129,7 +129,7 @@ TEST_F(WydrukRCPTest, AnAmountWiderThanItsColumnWidensTheWholeTable) {
             "     73,50|     2588,70|    232,98|");
   EXPECT_NE(linie[9].find("|123456789,00|12049382,61|1851851,84|"), std::string::npos);
   for (std::size_t i = 3; i < 12; ++i)
-    EXPECT_EQ(testkit::PozycjeKresek(linie[i]), testkit::PozycjeKresek(linie[4])) << linie[i];
+    EXPECT_EQ(PozycjeKresek(linie[i]), PozycjeKresek(linie[4])) << linie[i];
 }
 
 TEST_F(WydrukRCPTest, MissingOrBrokenSetEndsTheDocument) {

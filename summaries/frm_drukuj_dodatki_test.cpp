@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "common/sciezki.h"
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
@@ -20,7 +21,6 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "summaries/lista_dodatkow.h"
 #include "testkit/data_folder.h"
-#include "testkit/kreski_tabeli.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
@@ -191,11 +191,11 @@ TEST_F(DrukDodatkowTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderItsWidened
                                "|SklChor |PodstZDR|NFZ     |RazemPot|ROR       "
                                "| Imie          Nazwisko               |");
   ASSERT_NE(tytul, w.end());
-  const auto kreski = testkit::PozycjeKresek(*tytul);
+  const auto kreski = PozycjeKresek(*tytul);
   for (const auto& l :
        {*(tytul - 1), *(tytul + 1), *(tytul + 2), *i, *(i + 1), *(i + 2), *(i + 3), *(i + 5)})
-    EXPECT_EQ(testkit::PozycjeKresek(l), kreski) << l;
-  const auto razem = testkit::PozycjeKresek(*(i + 4));
+    EXPECT_EQ(PozycjeKresek(l), kreski) << l;
+  const auto razem = PozycjeKresek(*(i + 4));
   EXPECT_EQ(std::vector<std::size_t>(razem.begin(), razem.begin() + 10),
             std::vector<std::size_t>(kreski.begin(), kreski.begin() + 10));
   EXPECT_EQ(platform::Left(*(i + 4), 11), "|100000,00|");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -20,7 +21,6 @@
 #include "records/rekord_osoby.h"
 #include "summaries/lista_godzin.h"
 #include "testkit/data_folder.h"
-#include "testkit/kreski_tabeli.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
@@ -367,7 +367,7 @@ TEST_F(ListaGodzinTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderAWidenedHea
     ASSERT_NE(wiersz, p.linie.end());
     for (const std::string& l : p.linie) {
       if (l.rfind("|", 0) == 0) {
-        EXPECT_EQ(testkit::PozycjeKresek(l), testkit::PozycjeKresek(*tytul)) << l;
+        EXPECT_EQ(PozycjeKresek(l), PozycjeKresek(*tytul)) << l;
       }
     }
     EXPECT_NE(std::find(p.linie.begin(), p.linie.end(),
@@ -391,7 +391,7 @@ TEST_F(ListaGodzinTest, ASlipWithAnAmountWiderThanItsColumnWidensItsOwnHeading) 
                 "| Nr.Kol.|Planowa |Zastepc|Indywid|Wychowa|Bibliot|DowozDz|Inne   "
                 "|Razem   |SklEmer.|Podatek |Potrace.|ROR     | Imie                  |");
   ASSERT_NE(tytul, w.end());
-  EXPECT_EQ(testkit::PozycjeKresek(*(tytul + 6)), testkit::PozycjeKresek(*tytul));
+  EXPECT_EQ(PozycjeKresek(*(tytul + 6)), PozycjeKresek(*tytul));
   EXPECT_EQ(*(tytul + 6),
             "| 3000,00|14408,59| 250,00|     - |     - |     - |     - |     - "
             "|  431,45|   12,25|   33,44|  400,00|        |                       |");
