@@ -9,7 +9,6 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
-#include "platform/text.h"
 #include "records/klucz_osoby.h"
 #include "records/rekord_kadr.h"
 
@@ -20,9 +19,7 @@ namespace {
 // correction typed here stays; otherwise the one the first name suggests, as a
 // Polish woman's first name ends in "a".
 std::string PlecNaStronie(const RekordKadr& rekord) {
-  const bool kobieta =
-      ZapisanaKobieta(rekord).value_or(platform::LCase(platform::Right(rekord.Imie, 1)) == "a");
-  return kobieta ? "KOBIETA" : "MEŻSZCZYZNA";
+  return ZwrotDoKobiety(rekord.Plec, rekord.Imie) ? "KOBIETA" : "MEŻSZCZYZNA";
 }
 
 }  // namespace

@@ -153,10 +153,6 @@ std::string UstawSciezkeOsob(const std::string& sciezkaKadr) {
 
 }  // namespace
 
-std::optional<bool> ZapisanaKobieta(const RekordKadr& rekord) {
-  return KobietaWedlugPlci(rekord.Plec);
-}
-
 std::optional<bool> KobietaWedlugPlci(const std::string& plec) {
   const std::string litera = platform::UCase(platform::Left(platform::Trim(plec), 1));
   if (litera == "K" || litera == "M")

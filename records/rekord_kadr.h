@@ -131,10 +131,9 @@ struct RekordKadr {
 // The temporary file of every change, shared with the person file's changes.
 inline constexpr const char* kTymczasowyKadr = "tymcz.dta";
 
-// The sex the record holds, as page II stores it: true for a woman (a text
+// The sex a record holds, as page II stores it: true for a woman (a text
 // beginning with "K", as "KOBIETA"), false for a man (one beginning with "M"),
 // nothing for any other text, an empty one included.
-std::optional<bool> ZapisanaKobieta(const RekordKadr& rekord);
 std::optional<bool> KobietaWedlugPlci(const std::string& plec);
 
 // Whether every letter and document addresses the person as a woman ("Pani",
