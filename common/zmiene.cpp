@@ -80,7 +80,7 @@ std::string TwoDecimals(double amount) {
 }
 
 std::string PaddedAmount(const platform::Variant& amount, std::size_t width) {
-  return WyrownajDoPrawej(TwoDecimals(amount.Number()), width);
+  return WyrownajDoPrawejCale(TwoDecimals(amount.Number()), width);
 }
 
 std::string PaddedWholeNumber(const platform::Variant& number, std::size_t width) {
@@ -171,7 +171,7 @@ std::string FormatujKwote11(const platform::Variant& Kwota) {
 }
 
 std::string FormatujKwoteCala(const platform::Variant& Kwota, std::size_t Szerokosc) {
-  return WyrownajDoPrawejCale(TwoDecimals(Kwota.Number()), Szerokosc);
+  return PaddedAmount(Kwota, Szerokosc);
 }
 std::string WyrownajDoPrawejCale(const std::string& Tekst, std::size_t Szerokosc) {
   return platform::Space(Szerokosc - std::min(Szerokosc, platform::Len(Tekst))) + Tekst;
@@ -180,7 +180,7 @@ std::string WyrownajDoPrawejCale(const std::string& Tekst, std::size_t Szerokosc
 std::string KwotaNaTekst10(platform::Variant& Kwota) {
   std::string text = TwoDecimals(Kwota.Number());
   Kwota = text;
-  return WyrownajDoPrawej(text, 10);
+  return WyrownajDoPrawejCale(text, 10);
 }
 std::string KwotaNaTekst10(const platform::Variant& Kwota) {
   return PaddedAmount(Kwota, 10);

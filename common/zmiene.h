@@ -78,8 +78,9 @@ double ZaokraglijDoDziesiatych(double& Wartosc);
 double ZaokraglijDoDziesiatych(const platform::Variant& Wartosc);
 
 // The amount with two decimals and a decimal comma, no thousands separator,
-// spaces on the left to the width; a wider amount keeps its rightmost
-// characters (1234567.89 in width 9 is "234567,89"). An empty value is 0.
+// spaces on the left to the width; a wider amount is written whole, never cut
+// (1234567.89 in width 9 is "1234567,89"), so that a printed column shows
+// every digit. An empty value is 0.
 std::string FormatujKwote7(const platform::Variant& Kwota);
 std::string FormatujKwote8(const platform::Variant& Kwota);
 std::string FormatujKwote9(const platform::Variant& Kwota);

@@ -153,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
     PaddedAmounts, Columns,
     testing::Values(ColumnCase{"FormatujKwote9", trelvin::FormatujKwote9, 0, "     0,00"},
                     ColumnCase{"FormatujKwote8", trelvin::FormatujKwote8, -12.375, "  -12,38"},
-                    ColumnCase{"FormatujKwote9", trelvin::FormatujKwote9, 1234567.89, "234567,89"},
-                    ColumnCase{"FormatujKwote7", trelvin::FormatujKwote7, -123456.5, "3456,50"},
+                    ColumnCase{"FormatujKwote9", trelvin::FormatujKwote9, 1234567.89, "1234567,89"},
+                    ColumnCase{"FormatujKwote7", trelvin::FormatujKwote7, -123456.5, "-123456,50"},
                     ColumnCase{"FormatujKwote7", trelvin::FormatujKwote7, 2.675, "   2,68"},
                     ColumnCase{"FormatujKwote10", trelvin::FormatujKwote10, 1.005, "      1,01"},
                     ColumnCase{"FormatujKwote11", trelvin::FormatujKwote11, 1234.565,
@@ -162,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ColumnCase{"FormatujKwote9", trelvin::FormatujKwote9, Variant(), "     0,00"},
                     ColumnCase{"FormatujKwote9", trelvin::FormatujKwote9, "3200.5", "  3200,50"},
                     ColumnCase{"KwotaNaTekst10", KwotaNaTekst10, 4350, "   4350,00"},
+                    ColumnCase{"KwotaNaTekst10", KwotaNaTekst10, 10000000, "10000000,00"},
                     ColumnCase{"FormatujKwoteCala", KwotaCala10, 1.005, "      1,01"},
                     ColumnCase{"FormatujKwoteCala", KwotaCala10, 22000000, "22000000,00"},
                     ColumnCase{"FormatujKwoteCala", KwotaCala10, -1234567.5, "-1234567,50"}));
