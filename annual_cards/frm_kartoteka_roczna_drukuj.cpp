@@ -148,8 +148,10 @@ void FrmKartotekaRoczna::CmdDrukowanie_Click() {
       if (!w.NumerKontaListy.empty())
         zamkniecie.kontoListy = w.NumerKontaListy;
       std::vector<std::string> wiersze = WierszeMiesiaca(w, sumy);
-      if (!wiersze.empty())
-        miesiace.push_back({miesiac, std::move(wiersze)});
+      if (wiersze.empty())
+        continue;
+      miesiace.push_back({miesiac, std::move(wiersze)});
+      zamkniecie.podstawyMiesiecy.at(miesiac - 1) = PodstawaSkladekMiesiaca(w);
     }
     DrukujTabeleRoku(platform::Printer, std::move(miesiace), WierszeSumyRoku(sumy));
     DrukujZamkniecie(platform::Printer, zamkniecie, krok);

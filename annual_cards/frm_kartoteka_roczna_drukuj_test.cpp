@@ -408,6 +408,117 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
   }
 }
 
+// An amount of grosze in ten places with a decimal comma, as the closing table
+// prints it.
+std::string Grosze10(long long grosze) {
+  const std::string setne = std::to_string(grosze % 100);
+  const std::string tekst =
+      std::to_string(grosze / 100) + "," + std::string(2 - setne.size(), '0') + setne;
+  return std::string(10 - tekst.size(), ' ') + tekst;
+}
+
+// A contribution at `stawka` ten-thousandths of a base in grosze, rounded half
+// up to the grosz.
+long long SkladkaWGroszach(long long podstawa, long long stawka) {
+  return (podstawa * stawka + 5000) / 10000;
+}
+
+// The employer's pension (9,76 %) and disability (6,5 %) contributions on the
+// year's whole contribution base, worked out here from the month's card, its
+// additional lines, awards and the ceiling, and compared with what the
+// closing table prints beside the employee's own contributions.
+TEST_F(WydrukKartotekiTest, EmployerContributionsStandOnTheMonthsWholeBaseUnderTheYearlyCeiling) {
+  struct Przypadek {
+    const char* nazwa;
+    double pulap;  // the ceiling of the year's rates record
+    std::function<void()> przygotuj;
+    long long podstawa;                  // grosze
+    long long emerytalnaPracownika = 0;  // grosze, the cards' own
+    long long rentowaPracownika = 0;     // grosze, the cards' own
+  };
+  // A list base of 4000 every month, an additional payment of 1500 in August,
+  // a jubilee award of 400 in October and a 13th salary of 1000.
+  const auto rokZDodatkami = [] {
+    for (int m = 1; m <= 12; ++m) {
+      RekordKarty karta = KartaNowak(4000);
+      karta.PodstawaZUS = 4000;
+      ZapiszMiesiac(m, {karta});
+    }
+    RekordListyDodatkowej dodatek = LiniaOsoby();
+    dodatek.Kwota1 = 1500.0;
+    ZapiszListe(RodzajListyDodatkowej::kDodatki, "2508", {dodatek});
+    RekordListyDodatkowej nagroda = LiniaOsoby();
+    nagroda.Brutto = 400.0;
+    ZapiszListe(RodzajListyDodatkowej::kJubileusze, "2510", {nagroda});
+    RekordListyDodatkowej trzynastka = LiniaOsoby();
+    trzynastka.Brutto = 1000.0;
+    ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "2512", {trzynastka});
+  };
+  const std::vector<Przypadek> przypadki = {
+      // March's list base of 4000 with two additional lines of the employee:
+      // 1000 bearing every charge, 500 freed from contributions, 300 freed
+      // from tax only, and 200,50 on his second line; another employee's 700
+      // of the same file is not his.
+      {"the month's list with its additional payments that bear contributions", 100000,
+       [] {
+         RekordKarty marzec = KartaNowak(4000);
+         marzec.PodstawaZUS = 4000;
+         marzec.SkladkaEmerytalna = 390.4;
+         marzec.SkladkaRentowa = 60;
+         ZapiszMiesiac(3, {marzec});
+         RekordListyDodatkowej pierwsza = LiniaOsoby();
+         pierwsza.Kwota1 = 1000.0;
+         pierwsza.Godziny1 = std::string("000");
+         pierwsza.Kwota2 = 500.0;
+         pierwsza.Godziny2 = std::string("010");
+         pierwsza.Kwota3 = 300.0;
+         pierwsza.Godziny3 = std::string("100");
+         RekordListyDodatkowej innej = LiniaOsoby("90020254321");
+         innej.Kwota1 = 700.0;
+         RekordListyDodatkowej druga = LiniaOsoby();
+         druga.Kwota1 = 200.5;
+         ZapiszListe(RodzajListyDodatkowej::kDodatki, "2503", {pierwsza, innej, druga});
+       },
+       400000 + 100000 + 30000 + 20050, 39040, 6000},
+      // Under a ceiling of 30 000: January to July add 28 000, August's 4000
+      // with the additional payment of 1500 adds only the 2000 left, and the
+      // later months, the jubilee award and the 13th salary add nothing.
+      {"the year passing the ceiling in August", 30000, rokZDodatkami,
+       7 * 400000 + (3000000 - 7 * 400000)},
+      // Under a ceiling of 60 000: the year's 48 000 of lists, 1500, 400 and
+      // 1000 reach 50 900, below it, and all count.
+      {"the year below the ceiling", 60000, rokZDodatkami, 12 * 400000 + 150000 + 40000 + 100000},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    testkit::DataFolder wlasny;
+    SciezkaDanych = wlasny.Text();
+    wlasny.WriteFile("ORVETA\\Urlopy\\UrBiuro2025.dta", "");
+    RekordStawek stawkiRoku;
+    stawkiRoku.Rok = std::string("2025");
+    stawkiRoku.Ubemer = 19.52;
+    stawkiRoku.SklRentPrd = 6.5;
+    stawkiRoku.KwotaGRE = p.pulap;
+    testkit::ZapiszStawki(SciezkaDanych, {stawkiRoku});
+    p.przygotuj();
+    testkit::PrinterCapture wlasna;
+    DrukujPoOk();
+    const std::vector<std::string> linie = wlasna.Texts();
+    const auto poczatek = std::find(linie.begin(), linie.end(), kZamkniecieBezDanych[0]);
+    ASSERT_LT(poczatek + 2, linie.end());
+    const long long emerytalna = SkladkaWGroszach(p.podstawa, 976);
+    const long long rentowa = SkladkaWGroszach(p.podstawa, 650);
+    EXPECT_TRUE((poczatek + 1)
+                    ->ends_with("|SkłEmeryta|" + Grosze10(emerytalna) + "|" +
+                                Grosze10(emerytalna + p.emerytalnaPracownika) + "|"))
+        << *(poczatek + 1);
+    EXPECT_TRUE((poczatek + 2)
+                    ->ends_with("|SkłRentowa|" + Grosze10(rentowa) + "|" +
+                                Grosze10(rentowa + p.rentowaPracownika) + "|"))
+        << *(poczatek + 2);
+  }
+}
+
 TEST_F(WydrukKartotekiTest, AFailureNamesTheStepItStoppedInAndEndsTheDocument) {
   struct Przypadek {
     const char* nazwa;

@@ -37,6 +37,18 @@ double SumaKwotLinii(const RekordListyDodatkowej& linia) {
   return suma;
 }
 
+double PodstawaSkladekLinii(const RekordListyDodatkowej& linia) {
+  const auto kwoty = Kwoty(linia);
+  const auto flagi = Flagi(linia);
+  double podstawa = 0;
+  for (std::size_t k = 0; k < kwoty.size(); ++k) {
+    const double kwota = LiczbaPola(*kwoty[k]);
+    if (kwota > 0 && !WylaczeniaRodzaju(*flagi[k]).skladki)
+      podstawa += kwota;
+  }
+  return podstawa;
+}
+
 PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const RekordListyDodatkowej& linia,
                                                PodatekRodzaju podatekRodzaju) {
   PrzeliczonaLiniaDodatkow w;

@@ -39,4 +39,8 @@ PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(
 // The sum of the seven kinds' amounts as stored (items 33 to 39, empty as 0).
 double SumaKwotLinii(const RekordListyDodatkowej& linia);
 
+// The line's contribution base before the yearly ceiling: the amounts above 0
+// of the kinds its flags do not free from the social contributions.
+double PodstawaSkladekLinii(const RekordListyDodatkowej& linia);
+
 }  // namespace trelvin

@@ -1,10 +1,16 @@
 // The month data of the annual card printout: the card record with the values
-// computed from it, the overtime of the hours list, and the additional payments
-// recomputed kind by kind at the current rates.
+// computed from it, the overtime of the hours list, the additional payments
+// recomputed kind by kind at the current rates, and the month's contribution
+// base.
 #include "annual_cards/miesiac_wydruku.h"
 
 #include <array>
+#include <cstddef>
+#include <limits>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "annual_cards/klucz_karty.h"
 #include "annual_cards/linia_dodatkow.h"
@@ -30,19 +36,18 @@ constexpr int kKrokKarty = 5;
 constexpr int kKrokGodzin = 15;
 constexpr int kKrokDodatkow = 25;
 
-// The employee's first record of a list file, or nothing when the file is
-// missing or holds none.
-std::optional<RekordListyDodatkowej> PierwszaLiniaOsoby(const std::string& sciezka,
-                                                        const std::string& klucz) {
+// The employee's records of a list file in file order, at most `najwyzej` of
+// them (the file is read no further); none when the file is missing.
+std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka, const std::string& klucz,
+                                              std::size_t najwyzej) {
+  std::vector<RekordListyDodatkowej> linie;
   std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
-  if (!plik)
-    return std::nullopt;
-  while (!plik->Eof()) {
+  while (plik && !plik->Eof() && linie.size() < najwyzej) {
     RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
     if (KluczLiniiOsoby(linia.Pesel.Text(), klucz))
-      return linia;
+      linie.push_back(std::move(linia));
   }
-  return std::nullopt;
+  return linie;
 }
 
 // The card file opened for reading, or nothing when it is missing or its name is
@@ -154,6 +159,10 @@ void DodajDodatki(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
 
 }  // namespace
 
+double PodstawaSkladekMiesiaca(const WartosciMiesiaca& w) {
+  return w.karta.PodstawaZUS + w.BruttoGodzin + w.PodstawaSkladekDodatkow;
+}
+
 std::string TekstMiesiaca(int miesiac) {
   static const std::array<const char*, 12> kNazwy = {
       "Styczeń----", "Luty-------", "Marzec-----", "Kwiecień---", "Maj--------", "Czerwiec---",
@@ -175,15 +184,19 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
     PoliczZKarty(w);
   }
   krok = kKrokGodzin;
-  if (auto godziny = PierwszaLiniaOsoby(
-          SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, SkrotListy, OkresKarty),
-          osoba.klucz))
-    DodajGodziny(w, *godziny, stawki);
+  const std::vector<RekordListyDodatkowej> godziny =
+      LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, SkrotListy, OkresKarty),
+                 osoba.klucz, 1);
+  if (!godziny.empty())
+    DodajGodziny(w, godziny.front(), stawki);
   krok = kKrokDodatkow;
-  if (auto dodatki = PierwszaLiniaOsoby(
-          SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, SkrotListy, OkresKarty),
-          osoba.klucz))
-    DodajDodatki(w, *dodatki, stawki);
+  const std::vector<RekordListyDodatkowej> dodatki =
+      LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, SkrotListy, OkresKarty),
+                 osoba.klucz, std::numeric_limits<std::size_t>::max());
+  if (!dodatki.empty())
+    DodajDodatki(w, dodatki.front(), stawki);
+  for (const RekordListyDodatkowej& linia : dodatki)
+    w.PodstawaSkladekDodatkow += PodstawaSkladekLinii(linia);
   return w;
 }
 

@@ -1,6 +1,7 @@
 // The data of one month of the annual card printout: the employee's first record
 // in the month's card file, hours list and additional-payments list, the values
-// the month's rows print, and how many of the three sources were found.
+// the month's rows print, how many of the three sources were found, and the
+// contribution base of all his additional lines of the month.
 #pragma once
 
 #include <string>
@@ -41,6 +42,7 @@ struct WartosciMiesiaca {
   double ZdrowotnaZDIDodatkow = 0;
   double PodatekDodatkow = 0;
   double DoWyplatyDodatkow = 0;
+  double PodstawaSkladekDodatkow = 0;  // of every additional line of the employee's month
   int LiczbaZnalezionych = 0;
   std::string NumerKontaListy;  // item 14 of the month's last list record of the employee
 };
@@ -51,6 +53,11 @@ struct WartosciMiesiaca {
 // files, so that a failure names the one it stopped in.
 WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
                                       const StawkiWydruku& stawki, int& krok);
+
+// The month's contribution base as its card and lists give it: the card's
+// contribution base, the overtime's gross and the additional payments that bear
+// contributions.
+double PodstawaSkladekMiesiaca(const WartosciMiesiaca& w);
 
 // The month's name padded with hyphens to 11 characters ("Maj--------").
 std::string TekstMiesiaca(int miesiac);

@@ -1,14 +1,19 @@
 // The closing section of the annual card printout: the benefit lists of the
 // year, the holiday file, and the table beside them with the employer's pension
-// and disability contributions on the year's whole contribution base.
+// and disability contributions on the year's whole contribution base under the
+// yearly ceiling.
 #include "annual_cards/zamkniecie_kartoteki.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "annual_cards/trzynastka.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/skladki_i_podatek.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -41,6 +46,7 @@ struct TrzynastkaRoku {
 
 struct SumaSwiadczen {
   double brutto = 0, podatek = 0, wyplata = 0;
+  std::array<double, 12> bruttoMiesiecy{};
 };
 
 struct DniUrlopu {
@@ -101,6 +107,7 @@ SumaSwiadczen SumujSwiadczenia(const OsobaKartoteki& osoba, RodzajListyDodatkowe
       konto = linia.NumerKontaROR.Text();
       krok = krokOtwarcia + 2;
       s.brutto += LiczbaPola(linia.Brutto);
+      s.bruttoMiesiecy[miesiac - 1] += LiczbaPola(linia.Brutto);
       s.podatek += LiczbaPola(linia.Podatek);
       krok = krokOtwarcia + 3;
       if (LiczbaPola(linia.KwotaROR) <= 0)
@@ -145,16 +152,35 @@ DniUrlopu CzytajDniUrlopu(const std::string& klucz, int& krok) {
   return d;
 }
 
+// The base of the employer's pension and disability contributions: each
+// month's whole contribution base (its card's and lists' with its jubilee
+// awards, the 13th salary after December's) taken in turn under the yearly
+// ceiling by the rule of the employee's contributions, so that the month that
+// crosses it adds only the room left and the months after it nothing.
+double PodstawaPracodawcy(const DaneZamkniecia& dane, const SumaSwiadczen& jubileusze,
+                          double trzynastka) {
+  std::vector<double> miesiace;
+  for (std::size_t m = 0; m < 12; ++m)
+    miesiace.push_back(dane.podstawyMiesiecy[m] + jubileusze.bruttoMiesiecy[m]);
+  miesiace.push_back(trzynastka);
+  double suma = 0, podstawa = 0;
+  for (const double miesiaca : miesiace) {
+    podstawa += PodstawaPodPulapem(dane.stawkiPracodawcy.pulap, suma, miesiaca).value_or(miesiaca);
+    suma = BezResztyBinarnej(suma + miesiaca);
+  }
+  return podstawa;
+}
+
 }  // namespace
 
 StawkiPracodawcy StawkiPracodawcyRoku() {
   const StanProgramu zapis = stan;
-  StawkiPracodawcy stawki{StawkaEmerytalna, StawkaRentowaPracodawcy};
+  StawkiPracodawcy stawki{StawkaEmerytalna, StawkaRentowaPracodawcy, KwotaGRE};
   try {
     const StawkiRoku roku = CzytajStawkiRoku(SciezkaPlikuStawek(), RokListy());
     if (roku.znaleziony) {
       WyliczUlamkiStawek(roku.rekord);
-      stawki = {StawkaEmerytalna, StawkaRentowaPracodawcy};
+      stawki = {StawkaEmerytalna, StawkaRentowaPracodawcy, LiczbaPola(roku.rekord.KwotaGRE)};
     }
   } catch (const platform::RuntimeError&) {
     // The shared rate stands in for a rates file that cannot be read.
@@ -173,10 +199,9 @@ void DrukujZamkniecie(platform::PrintSurface& wydruk, DaneZamkniecia dane, int& 
   krok = kKrokTabeli;
   const auto& suma = dane.sumy.SumaRoku;
   // Both employer contributions stand on one base, everything of the year that
-  // carries contributions: the month lists' contribution base, the overtime,
-  // the 13th salary and the jubilee awards; each rounded as a person's
+  // carries contributions under the yearly ceiling; each rounded as a person's
   // contribution is on the pay card and in the settlement file.
-  const double podstawa = suma[3][6] + suma[1][13] + t.brutto + jubileusze.brutto;
+  const double podstawa = PodstawaPracodawcy(dane, jubileusze, t.brutto);
   const double emerytalnaPracodawcy =
       ZaokraglijDoGroszyWGore(dane.stawkiPracodawcy.emerytalna * podstawa);
   const double rentowaPracodawcy =

@@ -3,6 +3,7 @@
 // contributions and the employee's account line.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "annual_cards/miesiac_wydruku.h"
@@ -12,15 +13,17 @@
 
 namespace trelvin {
 
-// The employer's pension and disability rates.
+// The employer's pension and disability rates, and the yearly ceiling of their
+// base (0: none).
 struct StawkiPracodawcy {
   double emerytalna = 0;
   double rentowa = 0;
+  double pulap = 0;
 };
 
-// The employer's rates of the list year's rates record in Dane.dta, read
-// without changing the shared rates; the shared rates when the file or the
-// year's record cannot be read.
+// The employer's rates and the ceiling of the list year's rates record in
+// Dane.dta, read without changing the shared rates; the shared ones when the
+// file or the year's record cannot be read.
 StawkiPracodawcy StawkiPracodawcyRoku();
 
 // What the closing section takes from the rest of the run.
@@ -31,6 +34,7 @@ struct DaneZamkniecia {
   StawkiPracodawcy stawkiPracodawcy;
   std::string kontoKarty;  // the account of the employee's latest card record read
   std::string kontoListy;  // the account of his latest list record read
+  std::array<double, 12> podstawyMiesiecy{};  // each printed month's PodstawaSkladekMiesiaca
 };
 
 // Prints the closing table and the account line. `krok` follows the steps, so
