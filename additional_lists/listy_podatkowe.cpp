@@ -3,8 +3,11 @@
 // and widened together, so an amount wider than its column is printed whole.
 #include "additional_lists/listy_podatkowe.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/global_state.h"
@@ -77,11 +80,24 @@ struct TabelaListy {
   }
 };
 
-std::string LiniaPozycji(int numer, const RekordListyDodatkowej& l, Sumy& sumy) {
+bool NaKonto(const RekordListyDodatkowej& l) {
+  return l.NaKontoROR.Text() == "1";
+}
+
+// The account column is as wide as the longest account number paid to, so that
+// a number written with its blanks is printed whole and left-aligned.
+std::size_t SzerokoscKonta(const std::vector<RekordListyDodatkowej>& linie) {
+  std::size_t szerokosc = 26;
+  for (const RekordListyDodatkowej& l : linie)
+    if (NaKonto(l))
+      szerokosc = std::max(szerokosc, platform::Len(l.NumerKontaROR.Text()));
+  return szerokosc;
+}
+
+std::string LiniaPozycji(int numer, const RekordListyDodatkowej& l, std::size_t szerokoscKonta,
+                         Sumy& sumy) {
   const double netto = LiczbaPola(l.Podstawa) - LiczbaPola(l.Podatek);
-  const std::string konto = l.NaKontoROR.Text() == "1"
-                                ? "|" + platform::PadRight(l.NumerKontaROR.Text(), 26) + "|"
-                                : "|                          |";
+  const std::string konto = NaKonto(l) ? l.NumerKontaROR.Text() : "";
   sumy.podstawa += LiczbaPola(l.Podstawa);
   sumy.podatek += LiczbaPola(l.Podatek);
   sumy.netto += netto;
@@ -90,7 +106,8 @@ std::string LiniaPozycji(int numer, const RekordListyDodatkowej& l, Sumy& sumy) 
   return "| " + WyrownajDoPrawejCale(std::to_string(numer), 3) + " | " +
          platform::PadRight(l.Imie.Text(), 15) + " " + platform::PadRight(l.Nazwisko.Text(), 15) +
          " " + KomorkaPozycji(l.Podstawa) + KomorkaPozycji(l.Podatek) + KomorkaKwoty(netto, 9) +
-         KomorkaPozycji(l.KwotaROR) + KomorkaPozycji(l.DoWyplaty) + konto;
+         KomorkaPozycji(l.KwotaROR) + KomorkaPozycji(l.DoWyplaty) + "|" +
+         platform::PadRight(konto, szerokoscKonta) + "|";
 }
 
 std::string LiniaSum(const Sumy& sumy) {
@@ -101,14 +118,18 @@ std::string LiniaSum(const Sumy& sumy) {
 }
 
 TabelaListy CzytajTabele(platform::RecordReader& plik) {
+  std::vector<RekordListyDodatkowej> linie;
+  while (!plik.Eof()) {
+    RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
+    if (LiczbaPola(linia.Podstawa) != 0)
+      linie.push_back(std::move(linia));
+  }
+  const std::size_t szerokoscKonta = SzerokoscKonta(linie);
   TabelaListy tabela;
   Sumy sumy;
   int numer = 0;
-  while (!plik.Eof()) {
-    const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
-    if (LiczbaPola(linia.Podstawa) != 0)
-      tabela.pozycje.push_back(LiniaPozycji(++numer, linia, sumy));
-  }
+  for (const RekordListyDodatkowej& linia : linie)
+    tabela.pozycje.push_back(LiniaPozycji(++numer, linia, szerokoscKonta, sumy));
   tabela.sumy = LiniaSum(sumy);
   tabela.Poszerz();
   return tabela;

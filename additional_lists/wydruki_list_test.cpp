@@ -37,6 +37,8 @@ class WydrukiListTest : public ZakladkiTest {
   testkit::PrinterCapture drukarka;
 };
 
+// Long names are cut to their columns; an account number written with its
+// blanks is printed whole, its column as wide as it.
 TEST_F(WydrukiListTest, TheJubileeListPrintsTheLinesWithABase) {
   RekordListyDodatkowej dluga =
       LiniaWydruku(RodzajListyDodatkowej::kJubileusze, kowalski, 5000, 950);
