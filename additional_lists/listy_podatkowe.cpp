@@ -1,10 +1,17 @@
 // The jubilee-award and holiday-benefit lists printed: one procedure, the two
-// kinds differing in title and message only.
+// kinds differing in title and message only. The table's lines are built first
+// and widened together, so an amount wider than its column is printed whole.
 #include "additional_lists/listy_podatkowe.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -52,42 +59,92 @@ struct Sumy {
   double podstawa = 0, podatek = 0, netto = 0, naKonto = 0, doWyplaty = 0;
 };
 
-void DrukujWierszListy(platform::PrintSurface& wydruk, int numer, const RekordListyDodatkowej& l,
-                       Sumy& sumy) {
+// The printed table: rulings, titles, each line with a base and the totals,
+// widened together so that an amount wider than its column is printed whole
+// under its column's title.
+struct TabelaListy {
+  std::string podwojna = kPodwojna;
+  std::string pojedyncza = kPojedyncza;
+  std::string tytuly = kTytuly;
+  std::vector<std::string> pozycje;
+  std::string sumy;
+
+  void Poszerz() {
+    std::vector<WierszTabeli> wiersze = {{&podwojna, Dopelnienie::kLinia},
+                                         {&pojedyncza, Dopelnienie::kLinia},
+                                         {&tytuly, Dopelnienie::kTytul},
+                                         {&sumy, Dopelnienie::kWartosc}};
+    for (std::string& l : pozycje)
+      wiersze.push_back({&l, Dopelnienie::kWartosc});
+    PoszerzKolumny(wiersze);
+  }
+};
+
+bool NaKonto(const RekordListyDodatkowej& l) {
+  return l.NaKontoROR.Text() == "1";
+}
+
+// The account column is as wide as the longest account number paid to, so that
+// a number written with its blanks is printed whole and left-aligned.
+std::size_t SzerokoscKonta(const std::vector<RekordListyDodatkowej>& linie) {
+  std::size_t szerokosc = 26;
+  for (const RekordListyDodatkowej& l : linie)
+    if (NaKonto(l))
+      szerokosc = std::max(szerokosc, platform::Len(l.NumerKontaROR.Text()));
+  return szerokosc;
+}
+
+std::string LiniaPozycji(int numer, const RekordListyDodatkowej& l, std::size_t szerokoscKonta,
+                         Sumy& sumy) {
   const double netto = LiczbaPola(l.Podstawa) - LiczbaPola(l.Podatek);
-  const std::string konto = l.NaKontoROR.Text() == "1"
-                                ? "|" + platform::PadRight(l.NumerKontaROR.Text(), 26) + "|"
-                                : "|                          |";
-  DrukujWiersz(
-      wydruk, MarginesWydruku,
-      {"| ", FormatujLiczbe3(static_cast<double>(numer)), " |", " ",
-       platform::PadRight(l.Imie.Text(), 15), " ", platform::PadRight(l.Nazwisko.Text(), 15), " ",
-       KomorkaPozycji(l.Podstawa), KomorkaPozycji(l.Podatek), KomorkaKwoty(netto, 9),
-       KomorkaPozycji(l.KwotaROR), KomorkaPozycji(l.DoWyplaty), konto});
-  DrukujWiersz(wydruk, MarginesWydruku, {kPojedyncza});
+  const std::string konto = NaKonto(l) ? l.NumerKontaROR.Text() : "";
   sumy.podstawa += LiczbaPola(l.Podstawa);
   sumy.podatek += LiczbaPola(l.Podatek);
   sumy.netto += netto;
   sumy.naKonto += LiczbaPola(l.KwotaROR);
   sumy.doWyplaty += LiczbaPola(l.DoWyplaty);
+  return "| " + WyrownajDoPrawejCale(std::to_string(numer), 3) + " | " +
+         platform::PadRight(l.Imie.Text(), 15) + " " + platform::PadRight(l.Nazwisko.Text(), 15) +
+         " " + KomorkaPozycji(l.Podstawa) + KomorkaPozycji(l.Podatek) + KomorkaKwoty(netto, 9) +
+         KomorkaPozycji(l.KwotaROR) + KomorkaPozycji(l.DoWyplaty) + "|" +
+         platform::PadRight(konto, szerokoscKonta) + "|";
 }
 
-void DrukujTabele(platform::PrintSurface& wydruk, platform::RecordReader& plik) {
+std::string LiniaSum(const Sumy& sumy) {
+  return "|  X  | Razem                           " + KomorkaKwoty(sumy.podstawa, 9) +
+         KomorkaKwoty(sumy.podatek, 9) + KomorkaKwoty(BezResztyBinarnej(sumy.netto), 9) +
+         KomorkaKwoty(sumy.naKonto, 9) + KomorkaKwoty(sumy.doWyplaty, 9) +
+         "|            X             |";
+}
+
+TabelaListy CzytajTabele(platform::RecordReader& plik) {
+  std::vector<RekordListyDodatkowej> linie;
+  while (!plik.Eof()) {
+    RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
+    if (LiczbaPola(linia.Podstawa) != 0)
+      linie.push_back(std::move(linia));
+  }
+  const std::size_t szerokoscKonta = SzerokoscKonta(linie);
+  TabelaListy tabela;
   Sumy sumy;
   int numer = 0;
-  while (!plik.Eof()) {
-    const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
-    if (LiczbaPola(linia.Podstawa) == 0)
-      continue;
-    DrukujWierszListy(wydruk, ++numer, linia, sumy);
-  }
-  DrukujWiersz(wydruk, MarginesWydruku, {kPodwojna});
-  DrukujWiersz(wydruk, MarginesWydruku,
-               {"|  X  | Razem                           ", KomorkaKwoty(sumy.podstawa, 9),
-                KomorkaKwoty(sumy.podatek, 9), KomorkaKwoty(BezResztyBinarnej(sumy.netto), 9),
-                KomorkaKwoty(sumy.naKonto, 9), KomorkaKwoty(sumy.doWyplaty, 9),
-                "|            X             |"});
-  DrukujWiersz(wydruk, MarginesWydruku, {kPodwojna});
+  for (const RekordListyDodatkowej& linia : linie)
+    tabela.pozycje.push_back(LiniaPozycji(++numer, linia, szerokoscKonta, sumy));
+  tabela.sumy = LiniaSum(sumy);
+  tabela.Poszerz();
+  return tabela;
+}
+
+void DrukujTytuly(platform::PrintSurface& wydruk, const TabelaListy& t) {
+  LiniaPodwojna = t.podwojna;
+  DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.tytuly, t.podwojna});
+}
+
+void DrukujTabele(platform::PrintSurface& wydruk, const TabelaListy& t) {
+  DrukujTytuly(wydruk, t);
+  for (const std::string& pozycja : t.pozycje)
+    DrukujWiersze(wydruk, MarginesWydruku, {pozycja, t.pojedyncza});
+  DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.sumy, t.podwojna});
   DrukujKoncowke(wydruk);
   wydruk.EndDoc();
 }
@@ -105,15 +162,14 @@ void DrukujListePodatkowa(RodzajListyDodatkowej rodzaj) {
   try {
     const std::string sciezka = SciezkaListyDodatkowej(rodzaj, SkrotListy, okres);
     DrukujPoczatek(wydruk, opis.tytul, okres);
-    LiniaPodwojna = kPodwojna;
-    DrukujWiersze(wydruk, MarginesWydruku, {kPodwojna, kTytuly, kPodwojna});
     std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
     if (!plik) {
+      DrukujTytuly(wydruk, TabelaListy{});
       ZakonczPrzerwanyWydruk(wydruk);
       platform::MsgBox(opis.brakPliku, mb::kOkOnly + mb::kInformation, "Rezygnacja");
       return;
     }
-    DrukujTabele(wydruk, *plik);
+    DrukujTabele(wydruk, CzytajTabele(*plik));
   } catch (const platform::RuntimeError&) {
     ZakonczPrzerwanyWydruk(wydruk);
   }

@@ -37,6 +37,8 @@ class WydrukiListTest : public ZakladkiTest {
   testkit::PrinterCapture drukarka;
 };
 
+// Long names are cut to their columns; an account number written with its
+// blanks is printed whole, its column as wide as it.
 TEST_F(WydrukiListTest, TheJubileeListPrintsTheLinesWithABase) {
   RekordListyDodatkowej dluga =
       LiniaWydruku(RodzajListyDodatkowej::kJubileusze, kowalski, 5000, 950);
@@ -276,6 +278,31 @@ TEST_F(WydrukiListTest, AThirteenthSalaryWiderThanItsColumnIsPrintedWholeUnderIt
   for (const auto& t : {*(tytul - 1), *(tytul + 1), *(tytul + 2), *pozycja, *(pozycja + 1),
                         *(pozycja + 2), *(suma - 1), *suma, *(suma + 1), *(suma + 2)})
     EXPECT_EQ(PozycjeKresek(t), kreski) << t;
+}
+
+// 1 000 000,00 is one digit wider than its column: printed whole, and every
+// line of the table keeps its bars under the titles'.
+TEST_F(WydrukiListTest, ATaxListAmountWiderThanItsColumnIsPrintedWholeUnderItsTitle) {
+  ZapiszLinie(RodzajListyDodatkowej::kJubileusze,
+              {LiniaWydruku(RodzajListyDodatkowej::kJubileusze, kowalski, 1000000, 120000),
+               LiniaWydruku(RodzajListyDodatkowej::kJubileusze, nowak, 700, 70)});
+  Otworz();
+  dialogi.Answer(answer::kYes).Type("");
+  DrukujListePodatkowa(RodzajListyDodatkowej::kJubileusze);
+  const std::vector<std::string> linie = drukarka.Documents().at(0).Texts();
+  const auto tytul = std::find_if(linie.begin(), linie.end(),
+                                  [](const std::string& t) { return t.rfind("| Lp. |", 0) == 0; });
+  ASSERT_NE(tytul, linie.end());
+  ASSERT_GE(linie.end() - tytul, 9);
+  EXPECT_EQ(*(tytul + 2),
+            "|   1 | JAN             KOWALSKI        |1000000,00|120000,00|880000,00|"
+            "     0,00|880000,00|                          |");
+  EXPECT_EQ(*(tytul + 7),
+            "|  X  | Razem                           |1000700,00|120070,00|880630,00|"
+            "       - |880630,00|            X             |");
+  const std::vector<std::size_t> kreski = PozycjeKresek(*tytul);
+  for (auto t = tytul - 1; t != tytul + 9; ++t)
+    EXPECT_EQ(PozycjeKresek(*t), kreski) << *t;
 }
 
 TEST_F(WydrukiListTest, TwentyFourLinesEndTheFirstDocument) {

@@ -218,7 +218,8 @@ class FrmDelegacjeZestawienieTest : public FrmDelegacjeWydrukiTest {
   }
 };
 
-// March trips printed with the clock in June 2009: the heading names March 2007.
+// March trips printed with the clock in June 2009: the heading names March 2007;
+// a trip number of four digits is printed whole in its column.
 TEST_F(FrmDelegacjeZestawienieTest, TheSummaryPrintsTheListedTripsOfTheirMonth) {
   ZapiszLicznik("07", {{3, 1, 1, "m"}});
   ZapiszDelegacjeOsoby(1, "15-03-2007", "KOWALSKI", "JAN", 10, 20.5,

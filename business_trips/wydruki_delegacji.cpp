@@ -1,6 +1,5 @@
 // The settlement's and the summary's lines: texts padded or cut to their
-// widths, amounts whole with their columns widened, the leg and trip numbers
-// by FormatujLiczbe3.
+// widths, amounts and the leg and trip numbers whole with their columns widened.
 #include "business_trips/wydruki_delegacji.h"
 
 #include <cstddef>
@@ -32,8 +31,10 @@ std::string Wiersz(std::initializer_list<std::string> pola) {
   return wiersz;
 }
 
-std::string NumerWiersza(double numer) {
-  return FormatujLiczbe3(numer);
+// The whole number right-aligned in `szerokosc` places, a wider one whole (the
+// table widens its column to it); 0 is blanks.
+std::string NumerWiersza(double numer, std::size_t szerokosc) {
+  return WyrownajDoPrawejCale(platform::FormatNumber(numer, "#"), szerokosc);
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ std::vector<std::string> TabelaPozycji(const std::vector<KomorkiPozycji>& pozycj
     t.push_back(Wiersz({platform::PadRight(k[1], 16), platform::PadRight(k[2], 10),
                         WyrownajDoPrawejCale(k[3], 7), WyrownajDoPrawejCale(k[7], 9),
                         WyrownajDoPrawejCale(k[9], 7), WyrownajDoPrawejCale(k[11], 7),
-                        "Poz.  " + NumerWiersza(r)}));
+                        "Poz.  " + NumerWiersza(r, 3)}));
     t.push_back(kLiniaPozycji);
     t.push_back(Wiersz({platform::PadRight(k[4], 16), platform::PadRight(k[5], 10),
                         WyrownajDoPrawejCale(k[6], 7), WyrownajDoPrawejCale(k[14], 9),
@@ -155,7 +156,7 @@ std::vector<std::string> ZestawienieDelegacji(const DaneZestawienia& d) {
       m + "| Lp. | Nazwisko       |DataWysta.|Miejscow.Wyjazdu|KwotaDeleg|",
       m + kLiniaZestawieniaGruba};
   for (const std::vector<std::string>& wiersz : d.delegacje) {
-    tabela.push_back(m + "|  " + NumerWiersza(platform::Val(platform::Trim(wiersz[0]))) + "|" +
+    tabela.push_back(m + "|" + NumerWiersza(platform::Val(platform::Trim(wiersz[0])), 5) + "|" +
                      platform::PadRight(wiersz[1], 16) + "|" + platform::PadRight(wiersz[2], 10) +
                      "|" + platform::PadRight(wiersz[3], 16) + "|" +
                      WyrownajDoPrawejCale(wiersz[4], 10) + "|");

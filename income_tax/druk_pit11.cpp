@@ -144,9 +144,10 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p, const RekordPit11& r) {
         const double dochod =
             std::max(0.0, static_cast<double>(platform::CSng(WartoscPola(p.razemRazem) -
                                                              WartoscPola(p.razemKoszty))));
-        w.Print(M + platform::Space(23) + WyrownajDoPrawej10(p.razemRazem) + " " +
-                WyrownajDoPrawej10(p.razemKoszty) + FormatujKwote10(platform::Variant(dochod)) +
-                platform::Space(8) + WyrownajDoPrawej10(p.razemZaliczka));
+        w.Print(M + platform::Space(23) + WyrownajDoPrawejCale(p.razemRazem, 10) + " " +
+                WyrownajDoPrawejCale(p.razemKoszty, 10) +
+                FormatujKwote10(platform::Variant(dochod)) + platform::Space(8) +
+                WyrownajDoPrawejCale(p.razemZaliczka, 10));
       },
       [](auto& w) { PusteLinie(w, 2, kRozmiar); },
       [&r](auto& w) { WierszBezKosztow(w, 35, platform::Space(13), r.RMII[0], r.ZaliczkaII[0]); },

@@ -111,6 +111,18 @@ class DrukPit11Test : public Pit11Test {
     return strony;
   }
 
+  void ZapiszStawki2009() const {
+    RekordStawek stawki;
+    stawki.Stawka1 = std::string("19");
+    stawki.Stawka2 = std::string("30");
+    stawki.Stawka3 = std::string("40");
+    stawki.ProgI = std::string("37024");
+    stawki.ProgII = std::string("74048");
+    stawki.KwotaUlgi = 44.17;
+    stawki.Rok = std::string("2009");
+    testkit::ZapiszStawki(folder.Text(), {stawki});
+  }
+
   PolaDrukuPit11 pola;
 };
 
@@ -276,15 +288,7 @@ TEST_F(DrukPit11Test, APrinterNotReadyIsWaitedForAndOtherFailuresEndTheDocument)
 }
 
 TEST_F(DrukPit11Test, Pit40PrintsTheReturnsTaxOnItsSides) {
-  RekordStawek stawki;
-  stawki.Stawka1 = std::string("19");
-  stawki.Stawka2 = std::string("30");
-  stawki.Stawka3 = std::string("40");
-  stawki.ProgI = std::string("37024");
-  stawki.ProgII = std::string("74048");
-  stawki.KwotaUlgi = 44.17;
-  stawki.Rok = std::string("2009");
-  testkit::ZapiszStawki(folder.Text(), {stawki});
+  ZapiszStawki2009();
   RekordPit11 r = Rekord();
   r.RMII = {};
   r.KUII = {};
@@ -315,6 +319,37 @@ TEST_F(DrukPit11Test, Pit40PrintsTheReturnsTaxOnItsSides) {
     DrukujPit40(wydruk, pola);
     EXPECT_EQ(wydruk.Documents().size() - przed, static_cast<std::size_t>(nie));
   }
+}
+
+// Ten million złoty is one digit wider than a box: the totals typed in the
+// window and the rows computed from the saved year are printed whole on both
+// forms.
+TEST_F(DrukPit11Test, AnAmountWiderThanItsBoxIsPrintedWhole) {
+  ZapiszStawki2009();
+  RekordPit11 r = Rekord();
+  r.RMII[7] = 10000000.0;
+  ZapiszRok({r});
+  pola.razemRazem = "10000000,00";
+  pola.razemZaliczka = "1 800 000,00";
+  const auto strony = DrukujPit11Tak();
+  ASSERT_EQ(strony.size(), 2u);
+  const auto zawiera = [](const std::vector<std::string>& linie, const std::string& tekst) {
+    return std::find(linie.begin(), linie.end(), tekst) != linie.end();
+  };
+  EXPECT_TRUE(zawiera(strony[0], "   " + std::string(23, ' ') + "10000000,00" + " " + "      1335" +
+                                     "9998665,00" + std::string(8, ' ') + "1 800 000,00"));
+  EXPECT_TRUE(zawiera(strony[1], "  " + std::string(27, ' ') + "  " + "10000000,00" + " " +
+                                     "   1500,00" + "  " + "9998500,00" + " " + "    270,00"));
+
+  testkit::PrinterCapture wydruk;
+  dialogi.Answer(kTak).Answer(kTak);
+  DrukujPit40(wydruk, pola);
+  ASSERT_EQ(wydruk.Documents().size(), 3u);
+  const std::vector<std::string> s2 = wydruk.Documents()[1].Texts();
+  const std::string M(28, ' ');
+  EXPECT_TRUE(zawiera(s2, M + "10000000,00     1335,00   9998665,00  1800000,00"));
+  EXPECT_TRUE(zawiera(s2, M + "10000000,00     1500,00   9998500,00      270,00"));
+  EXPECT_TRUE(zawiera(s2, M + "20003500,00     3735,00   19999765,00   1800738,00"));
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // months, the correction of a month's advance and the printed table.
 #include "income_tax/frm_dane_do_pit4r.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
@@ -33,8 +36,45 @@ constexpr double kSzerokoscSiatki = 4900;  // twips
 constexpr double kWysokoscSiatki = 6100;
 
 constexpr const char* kLiniaPodwojna = "|===========|===========|===========|";
+constexpr const char* kLiniaPojedyncza = "|-----------|-----------|-----------|";
+constexpr const char* kTytuly = "|  Miesiąc  | Ilość osób| Zaliczka  |";
+constexpr std::size_t kSzerokoscKolumny = 11;
 constexpr const char* kMarginesTabeli = "       ";
 constexpr const char* kMarginesPoTabeli = "   ";
+
+// A text of the grid or a box right-aligned in its column; a longer one loses
+// only the blanks on its left (the marks of a missing month), never a character
+// of its value.
+std::string Komorka(const std::string& tekst) {
+  std::string komorka = tekst;
+  while (platform::Len(komorka) > kSzerokoscKolumny && komorka.front() == ' ')
+    komorka.erase(0, 1);
+  return WyrownajDoPrawejCale(komorka, kSzerokoscKolumny);
+}
+
+std::string Wiersz(const std::string& a, const std::string& b, const std::string& c) {
+  return "|" + Komorka(a) + "|" + Komorka(b) + "|" + Komorka(c) + "|";
+}
+
+// The printed table's lines, widened together so that a value wider than its
+// column is printed whole under its column's title.
+struct TabelaPit4R {
+  std::string podwojna = kLiniaPodwojna;
+  std::string pojedyncza = kLiniaPojedyncza;
+  std::string tytuly = kTytuly;
+  std::vector<std::string> miesiace;
+  std::string razem;
+
+  void Poszerz() {
+    std::vector<WierszTabeli> wiersze = {{&podwojna, Dopelnienie::kLinia},
+                                         {&pojedyncza, Dopelnienie::kLinia},
+                                         {&tytuly, Dopelnienie::kTytul},
+                                         {&razem, Dopelnienie::kWartosc}};
+    for (std::string& m : miesiace)
+      wiersze.push_back({&m, Dopelnienie::kWartosc});
+    PoszerzKolumny(wiersze);
+  }
+};
 
 }  // namespace
 
@@ -165,7 +205,13 @@ void FrmDaneDoPIT4R::cmdDrukujPIT4r_Click() {
 // The table as the grid and the boxes show it, corrections included.
 void FrmDaneDoPIT4R::DrukujTabele(platform::PrintSurface& w) {
   const std::string& M = MarginesWydruku;
-  const auto R = [](const std::string& tekst) { return WyrownajDoPrawej(tekst, 11); };
+  TabelaPit4R t;
+  for (int m = 1; m <= 12; ++m)
+    t.miesiace.push_back(Wiersz(MSFlexGrid1.TextMatrix(m, kKolumnaMiesiaca),
+                                MSFlexGrid1.TextMatrix(m, kKolumnaOsob),
+                                MSFlexGrid1.TextMatrix(m, kKolumnaZaliczek)));
+  t.razem = Wiersz("RazemSrednZ", txtRazemIloscOsob.Text(), txtRazemZaliczka.Text());
+  t.Poszerz();
   w.Print();
   w.Print();
   UstawCzcionkeFormularza(w, 12);
@@ -175,19 +221,16 @@ void FrmDaneDoPIT4R::DrukujTabele(platform::PrintSurface& w) {
   w.Print(M + "=======================================");
   w.Print();
   w.Print();
-  w.Print(M + kLiniaPodwojna);
-  w.Print(M + "|  Miesiąc  | Ilość osób| Zaliczka  |");
-  w.Print(M + kLiniaPodwojna);
-  for (int m = 1; m <= 12; ++m) {
-    w.Print(M + "|" + R(MSFlexGrid1.TextMatrix(m, kKolumnaMiesiaca)) + "|" +
-            R(MSFlexGrid1.TextMatrix(m, kKolumnaOsob)) + "|" +
-            R(MSFlexGrid1.TextMatrix(m, kKolumnaZaliczek)) + "|");
-    w.Print(M + "|-----------|-----------|-----------|");
+  w.Print(M + t.podwojna);
+  w.Print(M + t.tytuly);
+  w.Print(M + t.podwojna);
+  for (const std::string& miesiac : t.miesiace) {
+    w.Print(M + miesiac);
+    w.Print(M + t.pojedyncza);
   }
-  w.Print(M + kLiniaPodwojna);
-  w.Print(M + "|RazemSrednZ|" + R(txtRazemIloscOsob.Text()) + "|" + R(txtRazemZaliczka.Text()) +
-          "|");
-  w.Print(M + kLiniaPodwojna);
+  w.Print(M + t.podwojna);
+  w.Print(M + t.razem);
+  w.Print(M + t.podwojna);
   w.Print();
   w.Print();
   w.Print(M + ImieAdministratora + " " + NazwiskoAdministratora);

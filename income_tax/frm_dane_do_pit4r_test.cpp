@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "common/sciezki.h"
 #include "income_tax/pit4_fixture.h"
 #include "platform/dialogs.h"
@@ -213,6 +216,31 @@ TEST_F(FrmDaneDoPit4RTest, TheTableIsOnePortraitPageWhateverTheOrientationFound)
   ASSERT_EQ(drukarka.Documents()[0].pages.size(), 1u);
   EXPECT_EQ(drukarka.Documents()[0].pages[0].orientation, platform::kPortrait);
   EXPECT_EQ(drukarka.Texts().back(), "        sporzadził ");
+}
+
+// A corrected advance of twelve million is wider than its column: printed whole,
+// the column widens in every line and the bars stay under the titles'.
+TEST_F(FrmDaneDoPit4RTest, AnAdvanceWiderThanItsColumnIsPrintedWholeUnderItsTitle) {
+  testkit::PrinterCapture drukarka;
+  ZapiszTrzyMiesiace();
+  Okno4R().cmdPobierzDane.Click();
+  dialogi.Type("12 345 678,50");
+  Okno4R().MSFlexGrid1.ClickCell(2, 2);
+  dialogi.Answer(platform::answer::kYes);
+  Okno4R().cmdDrukujPIT4r.Click();
+
+  const std::vector<std::string> linie = drukarka.Texts();
+  const std::string M = "       ";
+  const auto tytul =
+      std::find(linie.begin(), linie.end(), M + "|  Miesiąc  | Ilość osób| Zaliczka    |");
+  ASSERT_NE(tytul, linie.end());
+  ASSERT_GE(linie.end() - tytul, 29);
+  EXPECT_EQ(tytul[4], M + "|Luty       |         12|12 345 678,50|");
+  EXPECT_EQ(tytul[6], M + "|Marzec     |Brak Pit4! |           x |");
+  EXPECT_EQ(tytul[27], M + "|RazemSrednZ|         11|   12347578,5|");
+  const std::vector<std::size_t> kreski = PozycjeKresek(*tytul);
+  for (auto l = tytul - 1; l != tytul + 29; ++l)
+    EXPECT_EQ(PozycjeKresek(*l), kreski) << *l;
 }
 
 }  // namespace
