@@ -7,17 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "records/rekord_listy.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_sum_dodatkow.h"
 #include "records/rekord_sum_godzin.h"
 #include "records/rekord_sum_listy.h"
+#include "summaries/frm_drukuj_dodatki.h"
+#include "summaries/frm_podglad_godzin.h"
 #include "testkit/data_folder.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
@@ -265,6 +270,75 @@ TEST_F(ZbiorkaListTest, TheHoursSectionLeavesOutABaseOfZeroTheAdditionalOneKeeps
             " Podstawa ZUS Razem                                        =    3700,00 zł");
   EXPECT_EQ(*(g + 19),
             " Razem podatek należny                                     =     290,00 zł");
+}
+
+// 6,5 % of 100,10 is 6,5065: each of two employees' employer disability
+// contributions rounds to 6,51, so the hours and the additional-payments list
+// printouts give 13,02, where the rate of their base of 200,20 would give
+// 13,01. The summary of the month, printed after them, gives the lists' own.
+TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployersDisabilityTheListPrintoutsGave) {
+  SkrotListy = "ADM";
+  OkresListy = "0903";
+  GrupaListy = "a";
+  KwotaGRE = 95790;
+  ProgI = "85528";
+  Stawka1 = "18";
+  Stawka2 = "32";
+  RekordListyDodatkowej linia;
+  linia.Imie = "Jan";
+  linia.StawkaPodatku = .18;
+  linia.Brutto = 100.10;
+  linia.Kwota1 = 100.10;
+  for (platform::Variant* kod : {&linia.Godziny1, &linia.Godziny2, &linia.Godziny3, &linia.Godziny4,
+                                 &linia.Godziny5, &linia.Godziny6, &linia.Godziny7})
+    *kod = "000";
+  RekordListyDodatkowej druga = linia;
+  linia.Nazwisko = "Kowalski";
+  druga.Nazwisko = "Nowak";
+  StawkaRentowa = 0.015;
+  StawkaChorobowa = 0.0245;
+  const std::string rentowa = " Składka zakładu na ubezpieczenie rentowe             6,50% =";
+  struct Przypadek {
+    const char* opis;
+    RodzajListyDodatkowej rodzaj;
+    std::function<void()> drukujListe;
+    platform::CheckBox& sekcja;
+  };
+  for (const Przypadek& p : {
+           Przypadek{"hours", RodzajListyDodatkowej::kGodziny,
+                     [] { frmPodgladGodzin->cmdDrukujListeG.Click(); }, FrmZborkaL->Check1},
+           Przypadek{"additional payments", RodzajListyDodatkowej::kDodatki,
+                     [] {
+                       frmDrukujDodatki->chkDodatki(0).SetValue(1);
+                       frmDrukujDodatki->cmdDrukujDodatki.Click();
+                     },
+                     FrmZborkaL->Check2},
+       }) {
+    SCOPED_TRACE(p.opis);
+    testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(p.rodzaj, "ADM", "0903"), {linia, druga});
+    // The printout's line of the employer's disability contribution.
+    const auto rentowaWydruku = [&](const std::function<void()>& drukuj) {
+      testkit::PrinterCapture wydruk;
+      drukuj();
+      const std::vector<std::string> w = wydruk.Texts();
+      const auto i = std::find_if(w.begin(), w.end(), [&](const std::string& l) {
+        return l.find(rentowa) != std::string::npos;
+      });
+      return i == w.end() ? "" : *i;
+    };
+    dialogi.Answer(answer::kYes).Type("");
+    EXPECT_EQ(rentowaWydruku(p.drukujListe), MarginesWydruku + rentowa + "    13,02 zł");
+
+    FrmZborkaL->Check1.SetValue(0);
+    FrmZborkaL->Check2.SetValue(0);
+    p.sekcja.SetValue(1);
+    dialogi.Answer(answer::kYes);
+    EXPECT_EQ(rentowaWydruku([] { FrmZborkaL->cmdDrukuj.Click(); }),
+              MarginesWydruku + rentowa + "     13,02 zł");
+    platform::Kill(p.rodzaj == RodzajListyDodatkowej::kGodziny
+                       ? SciezkaPlikuSumGodzin("ADM", "0903")
+                       : SciezkaPlikuSumDodatkow("ADM", "0903"));
+  }
 }
 
 TEST_F(ZbiorkaListTest, NoAtThePrinterQuestionPrintsNothing) {

@@ -346,7 +346,8 @@ struct Zbiorka {
         continue;
       const Rekord r = czytaj(*plik);
       SumySekcji s = SumySekcjiDlaRekordu(r);
-      s.skladki = SkladkiZakladuListy(s.podstawaZUS, lista.grupa);
+      s.skladki = SkladkiZakladuListy(s.podstawaZUS, r.SumaRentowaZakladu,
+                                      GrupaWydrukuListy(platform::LCase(lista.grupa), skrot));
       if (godzinowa && s.podstawaZUS == 0)
         continue;
       z.tresc(LiniaSekcji(s, platform::PadRight(skrot, 11)));
