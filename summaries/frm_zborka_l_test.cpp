@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -339,6 +340,62 @@ TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployersDisabilityTheListPrintoutsGav
                        ? SciezkaPlikuSumGodzin("ADM", "0903")
                        : SciezkaPlikuSumDodatkow("ADM", "0903"));
   }
+}
+
+// 12 345 678,90 is one digit wider than the base-pay column and 1 234 567,89
+// one wider than the hours section's base column: each is printed whole and
+// its column widens in every line of its table, so that the bars of the
+// heading, the blocks and the totals stand one above the other, the spanning
+// titles and the rulings widen with them, in the printout and the preview.
+TEST_F(ZbiorkaListTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderItsWidenedTitle) {
+  RekordSumListy administracja = SumyAdministracji();
+  administracja.SumaZasadnicza = 12345678.90;
+  ZapiszSumy("ADM", administracja);
+  RekordSumGodzin godziny;
+  godziny.SumaBrutto = 1234567.89;
+  ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin("ADM", "0903"), godziny);
+  FrmZborkaL->Check1.SetValue(1);
+  const auto bezOstatniej = [](std::vector<std::size_t> kreski) {
+    kreski.pop_back();
+    return kreski;
+  };
+
+  const std::vector<std::string> w = Wydruk();
+  const std::vector<std::size_t> kreski = PozycjeKresek(w[3]);
+  for (std::size_t i = 4; i < 8; ++i)
+    EXPECT_EQ(PozycjeKresek(w[i]), kreski) << w[i];
+  for (std::size_t kreska : PozycjeKresek(w[2]))
+    EXPECT_NE(std::find(kreski.begin(), kreski.end(), kreska), kreski.end()) << w[2];
+  EXPECT_EQ(w[2],
+            "|Ilosc.Dni| Kwoty  |   PLACA   |   D O D A T K I  |   PLACA  |"
+            "     P  O  T  R  A  C  E  N  I  A      |Placa     |  R A Z E M|");
+  for (std::size_t blok : {kPoczatekBlokow, kPoczatekBlokow + 7}) {
+    EXPECT_EQ(w[blok].substr(0, 32), "|     3,00|  120,50|12345678,90|");
+    for (std::size_t i = blok; i < blok + 4; ++i)
+      EXPECT_EQ(PozycjeKresek(w[i]), kreski) << w[i];
+    EXPECT_EQ(PozycjeKresek(w[blok + 4]), bezOstatniej(kreski)) << w[blok + 4];
+  }
+  const std::string podwojna = "|" + std::string(129, '=') + "|";
+  EXPECT_EQ(w[1], podwojna);
+  EXPECT_EQ(w[kPoczatekBlokow + 5], "|" + std::string(129, '-') + "|");
+  EXPECT_EQ(w[kPoczatekBlokow + 6], podwojna);
+
+  const auto sekcja = std::find_if(
+      w.begin(), w.end(), [](const std::string& l) { return l.rfind("|Podst.ZUS ", 0) == 0; });
+  ASSERT_NE(sekcja, w.end());
+  EXPECT_EQ(*(sekcja - 1), podwojna);
+  EXPECT_EQ(*(sekcja + 1),
+            "|1234567,89|     0,00|     0,00|     0,00|     0,00|     0,00|     0,00|     0,00"
+            "|     0,00|     0,00|     0,00|     0,00 ADM        ");
+  EXPECT_EQ(PozycjeKresek(*(sekcja + 4)), bezOstatniej(PozycjeKresek(*sekcja)));
+  EXPECT_EQ(PozycjeKresek(*(sekcja + 1)), bezOstatniej(PozycjeKresek(*sekcja)));
+  EXPECT_EQ(w.back(), "     Sprawdził .......................");
+  EXPECT_EQ(w[w.size() - 4], podwojna);
+
+  const std::vector<std::string> p = Podglad();
+  const std::string tytulPodgladu = FrmZborkaL->lstGlowaZbiorowki.List(3);
+  EXPECT_EQ(p.front().substr(0, 32), "|     3,00|  120,50|12345678,90|");
+  EXPECT_EQ(PozycjeKresek(p.front()), PozycjeKresek(tytulPodgladu)) << tytulPodgladu;
 }
 
 TEST_F(ZbiorkaListTest, NoAtThePrinterQuestionPrintsNothing) {
