@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/text.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_osoby.h"
 #include "records/rekord_sum_dodatkow.h"
 #include "records/rekord_sum_godzin.h"
 #include "records/rekord_sum_listy.h"
@@ -273,18 +275,31 @@ TEST_F(ZbiorkaListTest, TheHoursSectionLeavesOutABaseOfZeroTheAdditionalOneKeeps
             " Razem podatek należny                                     =     290,00 zł");
 }
 
+// The amounts of a printout's employer contribution lines and their total.
+std::vector<std::string> SkladkiZakladuWydruku(const std::vector<std::string>& w) {
+  std::vector<std::string> kwoty;
+  for (const std::string& l : w)
+    if (l.find("Składka zakładu na") != std::string::npos ||
+        l.find("Razem składki ubezpieczeniowe zakładu") != std::string::npos)
+      kwoty.push_back(platform::Trim(l.substr(l.rfind('=') + 1)));
+  return kwoty;
+}
+
 // 6,5 % of 100,10 is 6,5065: each of two employees' employer disability
 // contributions rounds to 6,51, so the hours and the additional-payments list
 // printouts give 13,02, where the rate of their base of 200,20 would give
-// 13,01. The summary of the month, printed after them, gives the lists' own.
-TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployersDisabilityTheListPrintoutsGave) {
+// 13,01. The summary of the month, printed after them, gives every employer
+// contribution as the list's own printout: under the list's group letter in
+// small letters, or without one under its last employee's.
+TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployerContributionsTheListPrintoutsGave) {
   SkrotListy = "ADM";
   OkresListy = "0903";
-  GrupaListy = "a";
   KwotaGRE = 95790;
   ProgI = "85528";
   Stawka1 = "18";
   Stawka2 = "32";
+  StawkaRentowa = 0.015;
+  StawkaChorobowa = 0.0245;
   RekordListyDodatkowej linia;
   linia.Imie = "Jan";
   linia.StawkaPodatku = .18;
@@ -296,46 +311,56 @@ TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployersDisabilityTheListPrintoutsGav
   RekordListyDodatkowej druga = linia;
   linia.Nazwisko = "Kowalski";
   druga.Nazwisko = "Nowak";
-  StawkaRentowa = 0.015;
-  StawkaChorobowa = 0.0245;
-  const std::string rentowa = " Składka zakładu na ubezpieczenie rentowe             6,50% =";
+  RekordOsoby ostatnia = testkit::Osoba("Nowak", "Anna", "78050312345", 1);
+  ostatnia.Grupa = "u";
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
+  ZapiszPlikOsob(SciezkaPlikuOsob("ADM"), kTymczasowyOsob, {ostatnia});
+  const std::function<void()> godziny = [] { frmPodgladGodzin->cmdDrukujListeG.Click(); };
+  const std::function<void()> dodatki = [] {
+    frmDrukujDodatki->chkDodatki(0).SetValue(1);
+    frmDrukujDodatki->cmdDrukujDodatki.Click();
+  };
   struct Przypadek {
     const char* opis;
     RodzajListyDodatkowej rodzaj;
-    std::function<void()> drukujListe;
-    platform::CheckBox& sekcja;
+    std::string grupa;  // the registry's
+    std::vector<std::string> skladki;
   };
+  const std::vector<std::string> grupaA = {"4,90 zł", "0,20 zł", "13,02 zł", "19,54 zł",
+                                           "3,34 zł", "0,00 zł", "41,00 zł"};
   for (const Przypadek& p : {
-           Przypadek{"hours", RodzajListyDodatkowej::kGodziny,
-                     [] { frmPodgladGodzin->cmdDrukujListeG.Click(); }, FrmZborkaL->Check1},
-           Przypadek{"additional payments", RodzajListyDodatkowej::kDodatki,
-                     [] {
-                       frmDrukujDodatki->chkDodatki(0).SetValue(1);
-                       frmDrukujDodatki->cmdDrukujDodatki.Click();
-                     },
-                     FrmZborkaL->Check2},
+           Przypadek{"hours, group a", RodzajListyDodatkowej::kGodziny, "a", grupaA},
+           Przypadek{"additional payments, group a", RodzajListyDodatkowej::kDodatki, "a", grupaA},
+           Przypadek{
+               "hours, no group, the last employee's u",
+               RodzajListyDodatkowej::kGodziny,
+               " ",
+               {"0,00 zł", "0,20 zł", "13,02 zł", "19,54 zł", "3,34 zł", "0,00 zł", "36,10 zł"}},
+           Przypadek{
+               "additional payments, group N",
+               RodzajListyDodatkowej::kDodatki,
+               "N",
+               {"4,90 zł", "0,20 zł", "13,02 zł", "19,54 zł", "3,34 zł", "3,00 zł", "44,00 zł"}},
        }) {
     SCOPED_TRACE(p.opis);
+    RekordListy lista = ListaZestawu("ADM", "A");
+    lista.Grupa = p.grupa;
+    ZapiszRejestrList({lista});
+    GrupaListy = platform::LCase(p.grupa);  // as choosing the list sets it
     testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(p.rodzaj, "ADM", "0903"), {linia, druga});
-    // The printout's line of the employer's disability contribution.
-    const auto rentowaWydruku = [&](const std::function<void()>& drukuj) {
+    const auto skladkiWydruku = [&](const std::function<void()>& drukuj) {
       testkit::PrinterCapture wydruk;
       drukuj();
-      const std::vector<std::string> w = wydruk.Texts();
-      const auto i = std::find_if(w.begin(), w.end(), [&](const std::string& l) {
-        return l.find(rentowa) != std::string::npos;
-      });
-      return i == w.end() ? "" : *i;
+      return SkladkiZakladuWydruku(wydruk.Texts());
     };
     dialogi.Answer(answer::kYes).Type("");
-    EXPECT_EQ(rentowaWydruku(p.drukujListe), MarginesWydruku + rentowa + "    13,02 zł");
+    EXPECT_EQ(skladkiWydruku(p.rodzaj == RodzajListyDodatkowej::kGodziny ? godziny : dodatki),
+              p.skladki);
 
-    FrmZborkaL->Check1.SetValue(0);
-    FrmZborkaL->Check2.SetValue(0);
-    p.sekcja.SetValue(1);
+    FrmZborkaL->Check1.SetValue(p.rodzaj == RodzajListyDodatkowej::kGodziny ? 1 : 0);
+    FrmZborkaL->Check2.SetValue(p.rodzaj == RodzajListyDodatkowej::kDodatki ? 1 : 0);
     dialogi.Answer(answer::kYes);
-    EXPECT_EQ(rentowaWydruku([] { FrmZborkaL->cmdDrukuj.Click(); }),
-              MarginesWydruku + rentowa + "     13,02 zł");
+    EXPECT_EQ(skladkiWydruku([] { FrmZborkaL->cmdDrukuj.Click(); }), p.skladki);
     platform::Kill(p.rodzaj == RodzajListyDodatkowej::kGodziny
                        ? SciezkaPlikuSumGodzin("ADM", "0903")
                        : SciezkaPlikuSumDodatkow("ADM", "0903"));
@@ -437,7 +462,9 @@ TEST_F(ZbiorkaListTest, ThePreviewReplacesItselfAndShowsTheListsOwnFundContribut
 
 // With the hours section asked for, the lists' own fund contributions and the
 // hours lists' contributions, each as its own printout has it, make every
-// line; the total is their sum, and the preview shows what is printed.
+// line; the total is their sum, and the preview shows what is printed. The
+// hours sums files keep no employer's disability, as files written before it
+// was kept: it is the rate of their base.
 TEST_F(ZbiorkaListTest, TheContributionLinesAddUpToTheirTotalInPreviewAndPrintout) {
   RekordSumListy administracja = SumyAdministracji();
   administracja.SkladkaFEP = 12.5;
