@@ -28,7 +28,9 @@ struct RekordSumDodatkow {
   platform::Variant SumaSkladkaEmerytalna;
   platform::Variant SumaSkladkaRentowa;
   platform::Variant SumaSkladkaChorobowa;
-  platform::Variant Pole22;
+  // The employer's disability contributions, each employee's rounded, added up;
+  // empty in a file written before they were kept.
+  platform::Variant SumaRentowaZakladu;
   platform::Variant SumaNetto;
   platform::Variant Pole24;  // items 30, 31 and 32 of the last line
   platform::Variant Pole25;

@@ -34,7 +34,9 @@ struct RekordSumGodzin {
   platform::Variant SumaSkladkaEmerytalna;
   platform::Variant SumaSkladkaRentowa;
   platform::Variant SumaSkladkaChorobowa;
-  platform::Variant Pole22;
+  // The employer's disability contributions, each employee's rounded, added up;
+  // empty in a file written before they were kept.
+  platform::Variant SumaRentowaZakladu;
   platform::Variant SumaNetto;
   platform::Variant Stawka6;  // the rates of kinds 6 and 7 and item 32 of the last line
   platform::Variant Stawka7;

@@ -170,7 +170,7 @@ TEST_F(DrukDodatkowTest, APrintoutOfKind1ShowsItLeavesTheOthersDashedAndWritesTh
   EXPECT_EQ(*(i + 7), " Składka zakładu na Fundusz Pracy                     2,45% =    24,50 zł");
   EXPECT_EQ(Sumy(), "\"" + SciezkaDanych +
                         "\\ORVETA\\sumy\\ADMSUM0903.dta\",,1000,862.9,10.79,"
-                        "66.87,.18,145,0,640.24,,,,,,,,,97.6,15,24.5,,640.24,,,,,,,,,,,,5,,359.76,"
+                        "66.87,.18,145,0,640.24,,,,,,,,,97.6,15,24.5,65,640.24,,,,,,,,,,,,5,,359.76,"
                         "\"  1  1\"\r\n");
 }
 

@@ -168,7 +168,7 @@ TEST_F(ListaGodzinTest, PrintsTheEmployeeTheTotalsAndTheSumsFileItemByItem) {
       folder.ReadFile("ORVETA\\sumy\\GADM0903.dta"),
       "\"" + SciezkaDanych +
           "\\ORVETA\\sumy\\GADM0903.dta\",,500,431.45,33.51,33.44,.32,40,"
-          "0,400,10,10,0,0,0,0,0,,48.8,7.5,12.25,,400,30,40,\"15-03-2009\",250,250,0,0,0,0,0,500,"
+          "0,400,10,10,0,0,0,0,0,,48.8,7.5,12.25,32.5,400,30,40,\"15-03-2009\",250,250,0,0,0,0,0,500,"
           "0,,100,\"  1  1\"\r\n");
 }
 

@@ -7,17 +7,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "records/rekord_listy.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_osoby.h"
 #include "records/rekord_sum_dodatkow.h"
 #include "records/rekord_sum_godzin.h"
 #include "records/rekord_sum_listy.h"
+#include "summaries/frm_drukuj_dodatki.h"
+#include "summaries/frm_podglad_godzin.h"
 #include "testkit/data_folder.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
@@ -267,6 +275,154 @@ TEST_F(ZbiorkaListTest, TheHoursSectionLeavesOutABaseOfZeroTheAdditionalOneKeeps
             " Razem podatek należny                                     =     290,00 zł");
 }
 
+// The amounts of a printout's employer contribution lines and their total.
+std::vector<std::string> SkladkiZakladuWydruku(const std::vector<std::string>& w) {
+  std::vector<std::string> kwoty;
+  for (const std::string& l : w)
+    if (l.find("Składka zakładu na") != std::string::npos ||
+        l.find("Razem składki ubezpieczeniowe zakładu") != std::string::npos)
+      kwoty.push_back(platform::Trim(l.substr(l.rfind('=') + 1)));
+  return kwoty;
+}
+
+// 6,5 % of 100,10 is 6,5065: each of two employees' employer disability
+// contributions rounds to 6,51, so the hours and the additional-payments list
+// printouts give 13,02, where the rate of their base of 200,20 would give
+// 13,01. The summary of the month, printed after them, gives every employer
+// contribution as the list's own printout: under the list's group letter in
+// small letters, or without one under its last employee's.
+TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployerContributionsTheListPrintoutsGave) {
+  SkrotListy = "ADM";
+  OkresListy = "0903";
+  KwotaGRE = 95790;
+  ProgI = "85528";
+  Stawka1 = "18";
+  Stawka2 = "32";
+  StawkaRentowa = 0.015;
+  StawkaChorobowa = 0.0245;
+  RekordListyDodatkowej linia;
+  linia.Imie = "Jan";
+  linia.StawkaPodatku = .18;
+  linia.Brutto = 100.10;
+  linia.Kwota1 = 100.10;
+  for (platform::Variant* kod : {&linia.Godziny1, &linia.Godziny2, &linia.Godziny3, &linia.Godziny4,
+                                 &linia.Godziny5, &linia.Godziny6, &linia.Godziny7})
+    *kod = "000";
+  RekordListyDodatkowej druga = linia;
+  linia.Nazwisko = "Kowalski";
+  druga.Nazwisko = "Nowak";
+  RekordOsoby ostatnia = testkit::Osoba("Nowak", "Anna", "78050312345", 1);
+  ostatnia.Grupa = "u";
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
+  ZapiszPlikOsob(SciezkaPlikuOsob("ADM"), kTymczasowyOsob, {ostatnia});
+  const std::function<void()> godziny = [] { frmPodgladGodzin->cmdDrukujListeG.Click(); };
+  const std::function<void()> dodatki = [] {
+    frmDrukujDodatki->chkDodatki(0).SetValue(1);
+    frmDrukujDodatki->cmdDrukujDodatki.Click();
+  };
+  struct Przypadek {
+    const char* opis;
+    RodzajListyDodatkowej rodzaj;
+    std::string grupa;  // the registry's
+    std::vector<std::string> skladki;
+  };
+  const std::vector<std::string> grupaA = {"4,90 zł", "0,20 zł", "13,02 zł", "19,54 zł",
+                                           "3,34 zł", "0,00 zł", "41,00 zł"};
+  for (const Przypadek& p : {
+           Przypadek{"hours, group a", RodzajListyDodatkowej::kGodziny, "a", grupaA},
+           Przypadek{"additional payments, group a", RodzajListyDodatkowej::kDodatki, "a", grupaA},
+           Przypadek{
+               "hours, no group, the last employee's u",
+               RodzajListyDodatkowej::kGodziny,
+               " ",
+               {"0,00 zł", "0,20 zł", "13,02 zł", "19,54 zł", "3,34 zł", "0,00 zł", "36,10 zł"}},
+           Przypadek{
+               "additional payments, group N",
+               RodzajListyDodatkowej::kDodatki,
+               "N",
+               {"4,90 zł", "0,20 zł", "13,02 zł", "19,54 zł", "3,34 zł", "3,00 zł", "44,00 zł"}},
+       }) {
+    SCOPED_TRACE(p.opis);
+    RekordListy lista = ListaZestawu("ADM", "A");
+    lista.Grupa = p.grupa;
+    ZapiszRejestrList({lista});
+    GrupaListy = platform::LCase(p.grupa);  // as choosing the list sets it
+    testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(p.rodzaj, "ADM", "0903"), {linia, druga});
+    const auto skladkiWydruku = [&](const std::function<void()>& drukuj) {
+      testkit::PrinterCapture wydruk;
+      drukuj();
+      return SkladkiZakladuWydruku(wydruk.Texts());
+    };
+    dialogi.Answer(answer::kYes).Type("");
+    EXPECT_EQ(skladkiWydruku(p.rodzaj == RodzajListyDodatkowej::kGodziny ? godziny : dodatki),
+              p.skladki);
+
+    FrmZborkaL->Check1.SetValue(p.rodzaj == RodzajListyDodatkowej::kGodziny ? 1 : 0);
+    FrmZborkaL->Check2.SetValue(p.rodzaj == RodzajListyDodatkowej::kDodatki ? 1 : 0);
+    dialogi.Answer(answer::kYes);
+    EXPECT_EQ(skladkiWydruku([] { FrmZborkaL->cmdDrukuj.Click(); }), p.skladki);
+    platform::Kill(p.rodzaj == RodzajListyDodatkowej::kGodziny
+                       ? SciezkaPlikuSumGodzin("ADM", "0903")
+                       : SciezkaPlikuSumDodatkow("ADM", "0903"));
+  }
+}
+
+// 12 345 678,90 is one digit wider than the base-pay column and 1 234 567,89
+// one wider than the hours section's base column: each is printed whole and
+// its column widens in every line of its table, so that the bars of the
+// heading, the blocks and the totals stand one above the other, the spanning
+// titles and the rulings widen with them, in the printout and the preview.
+TEST_F(ZbiorkaListTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderItsWidenedTitle) {
+  RekordSumListy administracja = SumyAdministracji();
+  administracja.SumaZasadnicza = 12345678.90;
+  ZapiszSumy("ADM", administracja);
+  RekordSumGodzin godziny;
+  godziny.SumaBrutto = 1234567.89;
+  ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin("ADM", "0903"), godziny);
+  FrmZborkaL->Check1.SetValue(1);
+  const auto bezOstatniej = [](std::vector<std::size_t> kreski) {
+    kreski.pop_back();
+    return kreski;
+  };
+
+  const std::vector<std::string> w = Wydruk();
+  const std::vector<std::size_t> kreski = PozycjeKresek(w[3]);
+  for (std::size_t i = 4; i < 8; ++i)
+    EXPECT_EQ(PozycjeKresek(w[i]), kreski) << w[i];
+  for (std::size_t kreska : PozycjeKresek(w[2]))
+    EXPECT_NE(std::find(kreski.begin(), kreski.end(), kreska), kreski.end()) << w[2];
+  EXPECT_EQ(w[2],
+            "|Ilosc.Dni| Kwoty  |   PLACA   |   D O D A T K I  |   PLACA  |"
+            "     P  O  T  R  A  C  E  N  I  A      |Placa     |  R A Z E M|");
+  for (std::size_t blok : {kPoczatekBlokow, kPoczatekBlokow + 7}) {
+    EXPECT_EQ(w[blok].substr(0, 32), "|     3,00|  120,50|12345678,90|");
+    for (std::size_t i = blok; i < blok + 4; ++i)
+      EXPECT_EQ(PozycjeKresek(w[i]), kreski) << w[i];
+    EXPECT_EQ(PozycjeKresek(w[blok + 4]), bezOstatniej(kreski)) << w[blok + 4];
+  }
+  const std::string podwojna = "|" + std::string(129, '=') + "|";
+  EXPECT_EQ(w[1], podwojna);
+  EXPECT_EQ(w[kPoczatekBlokow + 5], "|" + std::string(129, '-') + "|");
+  EXPECT_EQ(w[kPoczatekBlokow + 6], podwojna);
+
+  const auto sekcja = std::find_if(
+      w.begin(), w.end(), [](const std::string& l) { return l.rfind("|Podst.ZUS ", 0) == 0; });
+  ASSERT_NE(sekcja, w.end());
+  EXPECT_EQ(*(sekcja - 1), podwojna);
+  EXPECT_EQ(*(sekcja + 1),
+            "|1234567,89|     0,00|     0,00|     0,00|     0,00|     0,00|     0,00|     0,00"
+            "|     0,00|     0,00|     0,00|     0,00 ADM        ");
+  EXPECT_EQ(PozycjeKresek(*(sekcja + 4)), bezOstatniej(PozycjeKresek(*sekcja)));
+  EXPECT_EQ(PozycjeKresek(*(sekcja + 1)), bezOstatniej(PozycjeKresek(*sekcja)));
+  EXPECT_EQ(w.back(), "     Sprawdził .......................");
+  EXPECT_EQ(w[w.size() - 4], podwojna);
+
+  const std::vector<std::string> p = Podglad();
+  const std::string tytulPodgladu = FrmZborkaL->lstGlowaZbiorowki.List(3);
+  EXPECT_EQ(p.front().substr(0, 32), "|     3,00|  120,50|12345678,90|");
+  EXPECT_EQ(PozycjeKresek(p.front()), PozycjeKresek(tytulPodgladu)) << tytulPodgladu;
+}
+
 TEST_F(ZbiorkaListTest, NoAtThePrinterQuestionPrintsNothing) {
   ZapiszSumy("ADM", SumyAdministracji());
   dialogi.Answer(answer::kNo);
@@ -306,7 +462,9 @@ TEST_F(ZbiorkaListTest, ThePreviewReplacesItselfAndShowsTheListsOwnFundContribut
 
 // With the hours section asked for, the lists' own fund contributions and the
 // hours lists' contributions, each as its own printout has it, make every
-// line; the total is their sum, and the preview shows what is printed.
+// line; the total is their sum, and the preview shows what is printed. The
+// hours sums files keep no employer's disability, as files written before it
+// was kept: it is the rate of their base.
 TEST_F(ZbiorkaListTest, TheContributionLinesAddUpToTheirTotalInPreviewAndPrintout) {
   RekordSumListy administracja = SumyAdministracji();
   administracja.SkladkaFEP = 12.5;

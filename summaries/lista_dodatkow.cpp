@@ -243,6 +243,7 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
   r.SumaSkladkaEmerytalna = sumy.Suma(&O::emerytalna);
   r.SumaSkladkaRentowa = sumy.Suma(&O::rentowa);
   r.SumaSkladkaChorobowa = sumy.Suma(&O::chorobowa);
+  r.SumaRentowaZakladu = Grosze(sumy.zakladu.rentowa);
   r.SumaNetto = sumy.Suma(&O::netto);
   r.SumaPotracen = sumy.Suma(&O::potracenia);
   if (sumy.s)

@@ -252,6 +252,7 @@ ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
   r.SumaSkladkaEmerytalna = Suma(sumy.Pole(&O::emerytalna));
   r.SumaSkladkaRentowa = Suma(sumy.Pole(&O::rentowa));
   r.SumaSkladkaChorobowa = Suma(sumy.Pole(&O::chorobowa));
+  r.SumaRentowaZakladu = Grosze(sumy.zakladu.rentowa);
   r.SumaNetto = Suma(sumy.Pole(&O::netto));
   r.SumaRazemKwota = Suma(sumy.Pole(&O::razemKwota));
   r.SumaPotracenie = Suma(sumy.Pole(&O::potracenie));

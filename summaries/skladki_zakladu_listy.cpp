@@ -18,15 +18,19 @@ namespace {
 
 // The employees of one list share one group: the last one's of the list's
 // person file, none when the file cannot be read or is empty.
-std::string GrupaOstatniejOsobyListy() {
-  const std::optional<RekordOsoby> ostatnia = OstatniaOsoba(SciezkaPlikuOsob());
+std::string GrupaOstatniejOsobyListy(const std::string& skrotListy) {
+  const std::optional<RekordOsoby> ostatnia = OstatniaOsoba(SciezkaPlikuOsob(skrotListy));
   return ostatnia ? ostatnia->Grupa : "";
 }
 
 }  // namespace
 
 std::string GrupaWydrukuListy() {
-  return platform::Trim(GrupaListy).empty() ? GrupaOstatniejOsobyListy() : GrupaListy;
+  return GrupaWydrukuListy(GrupaListy, SkrotListy);
+}
+
+std::string GrupaWydrukuListy(const std::string& grupaListy, const std::string& skrotListy) {
+  return platform::Trim(grupaListy).empty() ? GrupaOstatniejOsobyListy(skrotListy) : grupaListy;
 }
 
 void SkladkiZakladu::Dodaj(const SkladkiZakladu& s) {
@@ -53,9 +57,11 @@ SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza, const std::strin
           .fep = Grosze(StawkaFEP * (grupa == "n" ? podstawa : 0))};
 }
 
-SkladkiZakladu SkladkiZakladuListy(double podstawa, const std::string& grupa) {
-  return SkladkiZakladuListy(
-      {.podstawa = podstawa, .rentowa = Grosze(StawkaRentowaPracodawcy * podstawa)}, grupa);
+SkladkiZakladu SkladkiZakladuListy(double podstawa, const platform::Variant& rentowa,
+                                   const std::string& grupa) {
+  const double kwota =
+      rentowa.IsEmpty() ? Grosze(StawkaRentowaPracodawcy * podstawa) : rentowa.Number();
+  return SkladkiZakladuListy({.podstawa = podstawa, .rentowa = kwota}, grupa);
 }
 
 std::vector<std::string> LinieSkladekZakladu(const PodstawaZakladu& baza,

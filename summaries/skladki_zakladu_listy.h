@@ -7,11 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/variant.h"
+
 namespace trelvin {
 
 // The group letter the two lists go by: the chosen list's, or when the list has
 // none the group of the last employee of its person file.
 std::string GrupaWydrukuListy();
+// The same for the list `skrotListy` of group `grupaListy` (as its registry
+// entry has it, in small letters as the chosen list's).
+std::string GrupaWydrukuListy(const std::string& grupaListy, const std::string& skrotListy);
 
 // The employer's six contributions, each in złoty to the grosz.
 struct SkladkiZakladu {
@@ -43,9 +48,11 @@ struct PodstawaZakladu {
 // only for group "n" in small letters.
 SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza, const std::string& grupa);
 
-// A list known only by the base its sums file keeps: the disability
-// contribution is the rate of that base.
-SkladkiZakladu SkladkiZakladuListy(double podstawa, const std::string& grupa);
+// A list known by its sums file: the base and the disability contribution kept
+// there; a file written before that contribution was kept gives the rate of the
+// base instead.
+SkladkiZakladu SkladkiZakladuListy(double podstawa, const platform::Variant& rentowa,
+                                   const std::string& grupa);
 
 // The lines of SkladkiZakladuListy and their total, without the margin.
 std::vector<std::string> LinieSkladekZakladu(const PodstawaZakladu& baza, const std::string& grupa);

@@ -3,11 +3,14 @@
 #include "summaries/zbiorka_list.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
@@ -233,13 +236,50 @@ std::array<std::string, 5> LinieBloku(const RekordSumListy& s, const std::string
   return linie;
 }
 
-std::string LiniaSekcji(const SumySekcji& s, const std::string& koniec) {
+// The twelve amount cells of a section line, before its name.
+std::string KwotySekcji(const SumySekcji& s) {
   std::string linia;
   for (double v : {s.podstawaZUS, s.emerytalna, s.rentowa, s.chorobowa,
                    s.emerytalna + s.rentowa + s.chorobowa, s.podstawaZdrowotna, s.skladkaNFZ,
                    s.skladkaZDRI, s.podatek, s.potracenia, s.doWyplaty, s.ror})
     linia += "|" + FormatujKwote9(v);
-  return linia + " " + koniec;
+  return linia;
+}
+
+// The heading rows and the blocks widened together, so that an amount wider
+// than its column is printed whole under its title; the first heading row,
+// whose titles span several columns, follows the bars of the second. Gives
+// the characters the table grew by.
+std::size_t PoszerzTabeleBlokow(std::array<std::string, 6>& naglowek,
+                                std::vector<std::array<std::string, 5>>& bloki) {
+  const std::vector<std::size_t> przed = PozycjeKresek(naglowek[1]);
+  std::vector<WierszTabeli> wiersze;
+  for (std::size_t i = 1; i < naglowek.size(); ++i)
+    wiersze.push_back({&naglowek[i], Dopelnienie::kTytul});
+  for (auto& blok : bloki)
+    for (std::string& linia : blok)
+      wiersze.push_back({&linia, Dopelnienie::kWartosc});
+  PoszerzKolumny(wiersze);
+  const std::vector<std::size_t> po = PozycjeKresek(naglowek[1]);
+  naglowek[0] = PoszerzRozpietyWiersz(naglowek[0], przed, po);
+  return po.back() - przed.back();
+}
+
+// A section's heading and its amount lines widened together.
+void PoszerzSekcje(std::string& naglowek, std::vector<std::string>& kwoty) {
+  std::vector<WierszTabeli> wiersze = {{&naglowek, Dopelnienie::kTytul}};
+  for (std::string& linia : kwoty)
+    wiersze.push_back({&linia, Dopelnienie::kWartosc});
+  PoszerzKolumny(wiersze);
+}
+
+// The rulings' width between their bars while every amount fits its column.
+constexpr std::size_t kSzerokoscLinii = 128;
+
+// The heavy and light rulings, `szerokosc` characters between their bars.
+void UstawLinie(std::size_t szerokosc) {
+  LiniaPodwojna = "|" + platform::String(szerokosc, "=") + "|";
+  LiniaPojedyncza = "|" + platform::String(szerokosc, "-") + "|";
 }
 
 void DodajDoSum(RekordSumListy& sumy, const RekordSumListy& lista) {
@@ -284,16 +324,47 @@ struct Zbiorka {
 
   bool Podglad() const { return z.odmiana == OdmianaZbiorki::kPodglad; }
 
-  void Tytul() {
-    const auto& naglowek = Podglad() ? kNaglowekPodgladu : kNaglowekWydruku;
+  // The table of the list blocks: the blocks read first, then the title, the
+  // heading and the blocks, all widened together, with rulings as wide.
+  void Tabela() {
+    krok = kKrokSumyList;
+    std::vector<std::array<std::string, 5>> bloki;
+    for (const ListaZbiorki& lista : listy) {
+      const std::string skrot = platform::RTrim(lista.skrot);
+      std::optional<platform::RecordReader> plik = OtworzSumy(skrot, SciezkaPlikuSum);
+      if (!plik)
+        continue;
+      const RekordSumListy wartosci = CzytajRekordSumListy(*plik);
+      DodajDoSum(sumy, wartosci);
+      bloki.push_back(LinieBloku(wartosci, skrot));
+    }
+    bloki.push_back(LinieBloku(sumy, ""));
+    std::array<std::string, 6> naglowek;
+    const auto& tytuly = Podglad() ? kNaglowekPodgladu : kNaglowekWydruku;
+    for (std::size_t i = 0; i < naglowek.size(); ++i)
+      naglowek[i] = std::string(tytuly[i][0]) + tytuly[i][1];
+    UstawLinie(kSzerokoscLinii + PoszerzTabeleBlokow(naglowek, bloki));
+    Tytul(naglowek);
+    for (std::size_t b = 0; b + 1 < bloki.size(); ++b) {
+      for (const std::string& linia : bloki[b])
+        z.tresc(linia);
+      z.tresc(LiniaPojedyncza);
+    }
+    z.tresc(LiniaPodwojna);
+    for (const std::string& linia : bloki.back())
+      z.tresc(linia);
+    z.tresc(LiniaPodwojna);
+  }
+
+  void Tytul(const std::array<std::string, 6>& naglowek) {
     if (Podglad())
       z.naglowek(" Zbiorówka z list płac zestaw " + SymbolZestawu + " " + OkresListy);
     else
       z.naglowek(" Zbiorówka z list płac grupa " + SymbolZestawu + "  za miesiac " +
                  platform::Right(OkresListy, 2) + " 20" + platform::Left(OkresListy, 2) + "r.");
     z.naglowek(LiniaPodwojna);
-    for (const auto& wiersz : naglowek)
-      z.naglowek(std::string(wiersz[0]) + wiersz[1]);
+    for (const std::string& wiersz : naglowek)
+      z.naglowek(wiersz);
     if (!Podglad())
       z.naglowek(LiniaPodwojna);
   }
@@ -309,36 +380,16 @@ struct Zbiorka {
     }
   }
 
-  void Bloki() {
-    krok = kKrokSumyList;
-    for (const ListaZbiorki& lista : listy) {
-      const std::string skrot = platform::RTrim(lista.skrot);
-      std::optional<platform::RecordReader> plik = OtworzSumy(skrot, SciezkaPlikuSum);
-      if (!plik)
-        continue;
-      const RekordSumListy wartosci = CzytajRekordSumListy(*plik);
-      DodajDoSum(sumy, wartosci);
-      for (const std::string& linia : LinieBloku(wartosci, skrot))
-        z.tresc(linia);
-      z.tresc(LiniaPojedyncza);
-    }
-    z.tresc(LiniaPodwojna);
-    for (const std::string& linia : LinieBloku(sumy, ""))
-      z.tresc(linia);
-    z.tresc(LiniaPodwojna);
-  }
-
   // The hours section leaves out a list whose contribution base is 0; the
-  // additional-payments section takes every list with a sums file.
+  // additional-payments section takes every list with a sums file. Its lines
+  // are given once all are read, their columns widened with its heading.
   template <class Rekord>
   SumySekcji Sekcja(Rekord (*czytaj)(platform::RecordReader&),
                     std::string (*sciezka)(const std::string&, const std::string&),
-                    const std::string& naglowek, const std::string& razem, bool godzinowa) {
-    z.tresc(LiniaPodwojna);
-    z.tresc(naglowek);
-    if (!godzinowa || Podglad())
-      z.tresc(LiniaPodwojna);
+                    const std::string& nazwa, const std::string& razem, bool godzinowa) {
     SumySekcji suma;
+    std::vector<std::string> kwoty;
+    std::vector<std::string> nazwy;
     for (const ListaZbiorki& lista : listy) {
       const std::string skrot = platform::Trim(lista.skrot);
       std::optional<platform::RecordReader> plik = OtworzSumy(skrot, sciezka);
@@ -346,15 +397,28 @@ struct Zbiorka {
         continue;
       const Rekord r = czytaj(*plik);
       SumySekcji s = SumySekcjiDlaRekordu(r);
-      s.skladki = SkladkiZakladuListy(s.podstawaZUS, lista.grupa);
+      s.skladki = SkladkiZakladuListy(s.podstawaZUS, r.SumaRentowaZakladu,
+                                      GrupaWydrukuListy(platform::LCase(lista.grupa), skrot));
       if (godzinowa && s.podstawaZUS == 0)
         continue;
-      z.tresc(LiniaSekcji(s, platform::PadRight(skrot, 11)));
-      z.tresc(LiniaPojedyncza);
+      kwoty.push_back(KwotySekcji(s));
+      nazwy.push_back(platform::PadRight(skrot, 11));
       suma.Dodaj(s);
     }
+    kwoty.push_back(KwotySekcji(suma));
+    nazwy.push_back(razem);
+    std::string naglowek = kNaglowekSum;
+    PoszerzSekcje(naglowek, kwoty);
     z.tresc(LiniaPodwojna);
-    z.tresc(LiniaSekcji(suma, razem));
+    z.tresc(naglowek + nazwa);
+    if (!godzinowa || Podglad())
+      z.tresc(LiniaPodwojna);
+    for (std::size_t i = 0; i + 1 < kwoty.size(); ++i) {
+      z.tresc(kwoty[i] + " " + nazwy[i]);
+      z.tresc(LiniaPojedyncza);
+    }
+    z.tresc(LiniaPodwojna);
+    z.tresc(kwoty.back() + " " + nazwy.back());
     z.tresc(LiniaPodwojna);
     return suma;
   }
@@ -438,23 +502,21 @@ struct Zbiorka {
 
 void BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& krok) {
   OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
-  LiniaPodwojna = "|" + platform::String(128, "=") + "|";
-  LiniaPojedyncza = "|" + platform::String(128, "-") + "|";
+  UstawLinie(kSzerokoscLinii);
   krok = kKrokUstawienia;
   WczytajUstawienia(SciezkaDanych);
   SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika));
   Zbiorka zbiorka{zamowienie, krok, {}, {}, {}, {}};
-  zbiorka.Tytul();
   zbiorka.ZbierzZestaw();
-  zbiorka.Bloki();
+  zbiorka.Tabela();
   krok = kKrokSumyGodzin;
   if (zamowienie.zGodzin)
-    zbiorka.godziny = zbiorka.Sekcja(CzytajRekordSumGodzin, SciezkaPlikuSumGodzin,
-                                     std::string(kNaglowekSum) + "Godziny", "Suma godzin", true);
+    zbiorka.godziny = zbiorka.Sekcja(CzytajRekordSumGodzin, SciezkaPlikuSumGodzin, "Godziny",
+                                     "Suma godzin", true);
   krok = kKrokSumyDodatkow;
   if (zamowienie.zDodatkow)
-    zbiorka.dodatki = zbiorka.Sekcja(CzytajRekordSumDodatkow, SciezkaPlikuSumDodatkow,
-                                     std::string(kNaglowekSum) + "Dodatki", "Suma dodatkow", false);
+    zbiorka.dodatki = zbiorka.Sekcja(CzytajRekordSumDodatkow, SciezkaPlikuSumDodatkow, "Dodatki",
+                                     "Suma dodatkow", false);
   zbiorka.Zamkniecie();
 }
 

@@ -36,9 +36,13 @@ enum KrokZbiorki {
 // settings are read again from <SciezkaDanych>\instalka.dat, the set is gathered
 // from the payer's registry and each list's sums files are read; a list whose
 // file is missing, or whose short name is no plain name, is left out of that
-// part. The rulings LiniaPodwojna and LiniaPojedyncza are set. A payer short
-// name that is no plain name is error 52 before any line; a failure throws with
-// `krok` holding the step that failed, the lines given so far staying given.
+// part. The title and heading are given once the list sums are read, and a
+// section once its sums are read: an amount wider than its column is written
+// whole and its column widens in every line of its table (PoszerzKolumny), the
+// rulings LiniaPodwojna and LiniaPojedyncza as much as the list table. A payer
+// short name that is no plain name is error 52 before any line; a failure
+// throws with `krok` holding the step that failed, the lines given so far
+// staying given.
 void BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& krok);
 
 }  // namespace trelvin
