@@ -348,6 +348,26 @@ TEST_F(ZestawieniePotracen, MissingCardFileAsksWhetherToGoOnWithoutTheList) {
   }
 }
 
+// Cancel at a later list's missing card file keeps the lines already read,
+// under the heading, without totals.
+TEST_F(ZestawieniePotracen, CancelAtALaterListPrintsTheLinesReadWithoutTotals) {
+  ZapiszKartyListy("ADM", {KartaPotracen("NOWAK", "ANNA", "85031512345", 30)});
+
+  Drukuj(1, {answer::kCancel});
+
+  const std::vector<std::string> linie = drukarka.Texts();
+  const auto tytul = std::find(linie.begin(), linie.end(),
+                               "   |Lp.| Nazwisko i imie                    | Kwota    |");
+  ASSERT_NE(tytul, linie.end());
+  EXPECT_EQ(std::vector<std::string>(tytul + 1, linie.end()),
+            (std::vector<std::string>{
+                "   |===|====================================|==========|",
+                "   |---|------------------------------------|----------|",
+                "   |  1| NOWAK                ANNA          |     30,00|",
+            }));
+  EXPECT_TRUE(drukarka.Documents().at(0).ended);
+}
+
 TEST_F(ZestawieniePotracen, ListNamedOutsideThePayersFolderIsReportedAndSkipped) {
   ZapiszRejestrList({ListaZestawu("Obca", "..", "A"), ListaZestawu("Nauczyciele", "NAUCZ", "B")});
   ZapiszKartyListy("NAUCZ", {KartaPotracen("NOWAK", "ANNA", "85031512345", 30)});
