@@ -3,6 +3,7 @@
 // failure handler that covers them.
 #include "printing/podglad_listy.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
