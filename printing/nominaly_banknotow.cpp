@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -78,7 +79,7 @@ void Rozloz(int cyfra, Nominal piec, Nominal dwa, Nominal jeden, Liczniki& liczn
   liczniki[jeden] += cyfra % 2;
 }
 
-// The digit at a position of the nine-character amount; -1 for a blank, 0 for
+// The digit at a position of the amount, counted from 1; -1 for a blank, 0 for
 // any other character, which counts nothing.
 int Cyfra(const std::string& kwota, std::size_t pozycja) {
   const std::string znak = platform::Mid(kwota, pozycja, 1);
@@ -88,28 +89,30 @@ int Cyfra(const std::string& kwota, std::size_t pozycja) {
 }
 
 // Counts the notes and coins of one amount from its last digit on; a blank
-// where the grosze, złoty, tens or hundreds stand ends the amount. Position 7
-// is the decimal separator. Each thousand is five 200 zł notes.
+// where the grosze, złoty, tens or hundreds stand ends the amount. The decimal
+// separator stands third from the end. Each thousand is five 200 zł notes, ten
+// thousand fifty of them, and so on for every digit of the thousands.
 void DodajKwote(const std::string& tekst, Liczniki& liczniki) {
-  const std::string kwota = platform::Right(platform::PadLeft(tekst, 9), 9);
+  const std::string kwota = WyrownajDoPrawejCale(tekst, 9);
+  const std::size_t koniec = platform::Len(kwota);
   const struct {
-    std::size_t pozycja;
+    std::size_t odKonca;
     Nominal piec, dwa, jeden;
   } rozklady[] = {
-      {9, k5gr, k2gr, k1gr}, {8, k50gr, k20gr, k10gr}, {6, k5, k2, k1}, {5, k50, k20, k10}};
+      {0, k5gr, k2gr, k1gr}, {1, k50gr, k20gr, k10gr}, {3, k5, k2, k1}, {4, k50, k20, k10}};
   for (const auto& r : rozklady) {
-    const int cyfra = Cyfra(kwota, r.pozycja);
+    const int cyfra = Cyfra(kwota, koniec - r.odKonca);
     if (cyfra < 0)
       return;
     Rozloz(cyfra, r.piec, r.dwa, r.jeden, liczniki);
   }
-  const int setki = Cyfra(kwota, 4);
+  const int setki = Cyfra(kwota, koniec - 5);
   if (setki < 0)
     return;
   liczniki[k200] += setki / 2;
   liczniki[k100] += setki % 2;
-  const std::pair<std::size_t, int> tysiace[] = {{3, 5}, {2, 50}, {1, 500}};
-  for (const auto& [pozycja, banknoty] : tysiace)
+  double banknoty = 5;
+  for (std::size_t pozycja = koniec - 6; pozycja >= 1; --pozycja, banknoty *= 10)
     liczniki[k200] += banknoty * std::max(Cyfra(kwota, pozycja), 0);
 }
 
@@ -121,13 +124,32 @@ Liczniki PoliczSpecyfikacje() {
   return liczniki;
 }
 
-// A cell: the label, the unit, the count and its value, 25 characters.
-std::string Komorka(Nominal nominal, const Liczniki& liczniki) {
+// The widths of every cell's count and of its value: 8, or the widest of them
+// printed whole, the same in every cell so that the cells stay one above the
+// other.
+struct Szerokosci {
+  std::size_t ilosc = 8;
+  std::size_t kwota = 8;
+};
+
+Szerokosci SzerokosciKomorek(const Liczniki& liczniki) {
+  Szerokosci s;
+  for (std::size_t i = 0; i < liczniki.size(); ++i) {
+    s.ilosc = std::max(s.ilosc, platform::Len(FormatujKwote8(liczniki[i])));
+    s.kwota = std::max(s.kwota, platform::Len(FormatujKwote8(liczniki[i] * kWartosci[i])));
+  }
+  return s;
+}
+
+// A cell: the label, the unit, the count and its value, 25 characters when
+// both fit in 8.
+std::string Komorka(Nominal nominal, const Liczniki& liczniki, const Szerokosci& s) {
   static const char* const kEtykiety[] = {"!200", "!100", "! 50", "! 20", "! 10", "!  5", "!  2",
                                           "!  1", "! 50", "! 20", "! 10", "!  5", "!  2", "!  1"};
   const char* jednostka = nominal < k50gr ? "zł *" : "gr *";
-  return std::string(kEtykiety[nominal]) + jednostka + FormatujKwote8(liczniki[nominal]) + "=" +
-         FormatujKwote8(liczniki[nominal] * kWartosci[nominal]);
+  return std::string(kEtykiety[nominal]) + jednostka +
+         FormatujKwoteCala(liczniki[nominal], s.ilosc) + "=" +
+         FormatujKwoteCala(liczniki[nominal] * kWartosci[nominal], s.kwota);
 }
 
 // The title names the month and the year of `okres` ("0812" gives "12.2008").
@@ -139,14 +161,17 @@ void DrukujLiczniki(platform::PrintSurface& wydruk, const Liczniki& liczniki,
   double razem = 0;
   for (std::size_t i = 0; i < liczniki.size(); ++i)
     razem += liczniki[i] * kWartosci[i];
-  const auto k = [&](Nominal n) { return Komorka(n, liczniki); };
+  const Szerokosci s = SzerokosciKomorek(liczniki);
+  const auto k = [&](Nominal n) { return Komorka(n, liczniki, s); };
+  const std::string tytulKomorki =
+      "!Banknot * ilość = kwota " + platform::Space(s.ilosc + s.kwota - 16);
 
   UstawCzcionkeWydruku(wydruk);
   wydruk.Print();
   wydruk.Print(tytul);
   wydruk.Print(LiniaPodwojna);
   DrukujWiersze(wydruk, MarginesWydruku,
-                {"!Banknot * ilość = kwota " + k(k50) + k(k5) + k(k50gr) + k(k5gr),
+                {tytulKomorki + k(k50) + k(k5) + k(k50gr) + k(k5gr),
                  k(k200) + k(k20) + k(k2) + k(k20gr) + k(k2gr),
                  k(k100) + k(k10) + k(k1) + k(k10gr) + k(k1gr)});
   wydruk.Print(LiniaPodwojna);

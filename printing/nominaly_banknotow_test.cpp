@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "testkit/data_folder.h"
@@ -58,6 +61,14 @@ class SpecyfikacjaBanknotow : public ::testing::Test {
   testkit::PrinterCapture drukarka;
 };
 
+// The places of the "!" between a line's cells, in characters.
+std::vector<std::size_t> Kreski(std::string linia) {
+  std::replace(linia.begin(), linia.end(), '!', '|');
+  return PozycjeKresek(linia);
+}
+
+// Every count and value is printed whole, a count or value wider than 8
+// widening every cell, so that the cells stay one above the other.
 TEST_F(SpecyfikacjaBanknotow, EachAmountIsBrokenDownByItself) {
   const struct {
     const char* goldenFile;
@@ -68,6 +79,7 @@ TEST_F(SpecyfikacjaBanknotow, EachAmountIsBrokenDownByItself) {
       {"printing/testdata/banknoty_dwa_razy_3.txt", {3, 3}},
       {"printing/testdata/banknoty_ponizej_10.txt", {9.99, 0.5, 7}},
       {"printing/testdata/banknoty_tysiace.txt", {254321.87, 1000, 0, -20}},
+      {"printing/testdata/banknoty_miliony.txt", {1234567.89}},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.goldenFile);
@@ -79,6 +91,8 @@ TEST_F(SpecyfikacjaBanknotow, EachAmountIsBrokenDownByItself) {
 
     EXPECT_TRUE(testkit::MatchesGoldenFile(capture, p.goldenFile));
     EXPECT_TRUE(capture.Documents().at(0).ended);
+    EXPECT_EQ(Kreski(capture.Texts().at(4)), Kreski(capture.Texts().at(3)));
+    EXPECT_EQ(Kreski(capture.Texts().at(5)), Kreski(capture.Texts().at(3)));
     const std::string tytul = "Wykonanie specyfikacji banknotów i bilonu 15-03-2009";
     ASSERT_EQ(skrypt.Shown().size(), 2u);
     EXPECT_EQ(skrypt.Shown()[0].prompt,

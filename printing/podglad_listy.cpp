@@ -55,13 +55,10 @@ void WczytajUstawieniaPodgladu(const std::string& okres) {
 
 // The benefits table after the list, read from the card file once more.
 void DodajZasilki(platform::ListBox& lista, const std::string& okres) {
-  const std::array<std::string, 3> tytuly = TytulyKolumnZasilkow(OdmianaListy::kPodglad);
   DodajWiersze(lista,
-               {"   ", "    Zasiłki chorobowe ZUS dla " + NazwaListy + " " + kTytulListyPlac,
-                kLiniaPodwojnaZasilkow, tytuly[0], tytuly[1], tytuly[2], kLiniaPodwojnaZasilkow});
+               {"   ", "    Zasiłki chorobowe ZUS dla " + NazwaListy + " " + kTytulListyPlac});
   platform::RecordReader karty(SciezkaPlikuKart(okres));
-  DodajWiersze(lista, WierszeWpisowZasilkow(karty, OdmianaListy::kPodglad));
-  lista.AddItem(kLiniaPodwojnaZasilkow);
+  DodajWiersze(lista, TabelaZasilkow(karty, OdmianaListy::kPodglad));
 }
 
 class PodgladListy {

@@ -6,6 +6,7 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
@@ -30,8 +31,6 @@ enum Krok {
   kKrokKoncowka = 7,
 };
 
-}  // namespace
-
 const char kLiniaPodwojnaZasilkow[] =
     "|====|======================|==========|=========|=========|=========|============|"
     "==========|===========|============================|";
@@ -51,8 +50,6 @@ std::array<std::string, 3> TytulyKolumnZasilkow(OdmianaListy odmiana) {
   };
 }
 
-namespace {
-
 const char kNumeryKolumn[] =
     "| 1  |          2           |     3    |    4    |    5    |      6  |      7     |"
     "     8    |     9     |            10              |";
@@ -65,8 +62,7 @@ std::string KomorkaSzeroka(double kwota) {
   return kwota == 0 ? "|          - " : "|  " + FormatujKwote10(kwota);
 }
 
-// The amount of column 9 after a blank; its dash is `kreska`, one character
-// narrower than the column in an entry and full width in the totals.
+// The amount of column 9 after a blank, or its dash `kreska`.
 std::string KomorkaWyplaty(double kwota, const char* kreska) {
   return kwota == 0 ? kreska : "| " + FormatujKwote10(kwota);
 }
@@ -78,16 +74,53 @@ std::string TytulWydrukuZasilkow() {
          platform::Right(OkresListy, 2) + " " + rok;
 }
 
-void DrukujGlowe(platform::PrintSurface& wydruk) {
+void DrukujTytul(platform::PrintSurface& wydruk) {
   wydruk.Print();
   wydruk.Print("");
   UstawCzcionkeWydruku(wydruk);
   wydruk.Print();
-  const std::array<std::string, 3> tytuly = TytulyKolumnZasilkow(OdmianaListy::kWydruk);
-  DrukujWiersze(wydruk, MarginesWydruku,
-                {TytulWydrukuZasilkow(), kLiniaPodwojnaZasilkow, tytuly[0], tytuly[1], tytuly[2],
-                 kLiniaPojedynczaZasilkow, kNumeryKolumn, kLiniaPodwojnaZasilkow});
+  DrukujWiersze(wydruk, MarginesWydruku, {TytulWydrukuZasilkow()});
 }
+
+// The table's lines before they are put in order: the rulings and titles once,
+// the entries and the totals, widened together.
+struct CzesciTabeli {
+  std::string podwojna = kLiniaPodwojnaZasilkow;
+  std::string pojedyncza = kLiniaPojedynczaZasilkow;
+  std::string numery = kNumeryKolumn;
+  std::array<std::string, 3> tytuly;
+  std::vector<std::array<std::string, 2>> wpisy;
+  std::array<std::string, 2> razem;
+
+  void Poszerz() {
+    std::vector<WierszTabeli> wiersze = {{&podwojna, Dopelnienie::kLinia},
+                                         {&pojedyncza, Dopelnienie::kLinia},
+                                         {&numery, Dopelnienie::kTytul}};
+    for (std::string& tytul : tytuly)
+      wiersze.push_back({&tytul, Dopelnienie::kTytul});
+    for (auto& wpis : wpisy)
+      for (std::string& linia : wpis)
+        wiersze.push_back({&linia, Dopelnienie::kWartosc});
+    for (std::string& linia : razem)
+      wiersze.push_back({&linia, Dopelnienie::kWartosc});
+    PoszerzKolumny(wiersze);
+  }
+
+  std::vector<std::string> Linie(OdmianaListy odmiana) const {
+    const bool podglad = odmiana == OdmianaListy::kPodglad;
+    std::vector<std::string> linie = {podwojna, tytuly[0], tytuly[1], tytuly[2]};
+    if (podglad)
+      linie.push_back(podwojna);
+    else
+      linie.insert(linie.end(), {pojedyncza, numery, podwojna});
+    for (const auto& wpis : wpisy)
+      linie.insert(linie.end(), {wpis[0], wpis[1], pojedyncza});
+    if (podglad)
+      linie.push_back(podwojna);
+    linie.insert(linie.end(), {razem[0], razem[1], podwojna});
+    return linie;
+  }
+};
 
 }  // namespace
 
@@ -138,8 +171,8 @@ std::array<std::string, 2> LinieWpisu(int numer, const WpisZasilkow& wpis, Odmia
       platform::PadRight(wpis.nazwisko, 21) + KomorkaKwoty(wpis.dniZasilkuZUS, 10) + kKolumna4 +
       KomorkaKwoty(wpis.dniMacierzynskiego, 9) + KomorkaKwoty(wpis.skladkaEmerytalna, 9) +
       KomorkaSzeroka(wpis.choroboweZUS + wpis.macierzynski) + KomorkaKwoty(wpis.niedobor, 10) +
-      KomorkaWyplaty(wpis.doWyplaty, "|        - ") +
-      (przelew ? " |  Przelew na konto ROR     " : "|" + platform::Space(27)) + " |";
+      KomorkaWyplaty(wpis.doWyplaty, "|        -  ") +
+      (przelew ? "|  Przelew na konto ROR      |" : "|" + platform::Space(28) + "|");
   std::string druga = "|    | " + platform::PadRight(wpis.imie, 21) +
                       KomorkaKwoty(wpis.choroboweZUS, 10) + kKolumna4 +
                       KomorkaKwoty(wpis.macierzynski, 9) + KomorkaKwoty(wpis.skladkaRentowa, 9) +
@@ -164,24 +197,21 @@ std::array<std::string, 2> LinieRazem(const SumyZasilkow& sumy) {
   return {pierwsza, druga};
 }
 
-std::vector<std::string> WierszeWpisowZasilkow(platform::RecordReader& karty,
-                                               OdmianaListy odmiana) {
-  std::vector<std::string> wiersze;
+std::vector<std::string> TabelaZasilkow(platform::RecordReader& karty, OdmianaListy odmiana) {
+  CzesciTabeli tabela;
+  tabela.tytuly = TytulyKolumnZasilkow(odmiana);
   SumyZasilkow sumy;
   for (int numer = 1; !karty.Eof(); ++numer) {
     const RekordKarty karta = CzytajKarteMiesiaca(karty);
     if (!MaZasilki(karta))
       continue;
     const WpisZasilkow wpis = WpisZKarty(karta);
-    const std::array<std::string, 2> linie = LinieWpisu(numer, wpis, odmiana);
-    wiersze.insert(wiersze.end(), {linie[0], linie[1], kLiniaPojedynczaZasilkow});
+    tabela.wpisy.push_back(LinieWpisu(numer, wpis, odmiana));
     sumy.Dodaj(wpis);
   }
-  if (odmiana == OdmianaListy::kPodglad)
-    wiersze.push_back(kLiniaPodwojnaZasilkow);
-  const std::array<std::string, 2> razem = LinieRazem(sumy);
-  wiersze.insert(wiersze.end(), {razem[0], razem[1]});
-  return wiersze;
+  tabela.razem = LinieRazem(sumy);
+  tabela.Poszerz();
+  return tabela.Linie(odmiana);
 }
 
 void DrukujZasilkiZUS() {
@@ -194,10 +224,9 @@ void DrukujZasilkiZUS() {
       return;
     }
     krok = kKrokTytul;
-    DrukujGlowe(wydruk);
+    DrukujTytul(wydruk);
     krok = kKrokWpisy;
-    DrukujWiersze(wydruk, MarginesWydruku, WierszeWpisowZasilkow(*karty, OdmianaListy::kWydruk));
-    DrukujWiersze(wydruk, MarginesWydruku, {kLiniaPodwojnaZasilkow});
+    DrukujWiersze(wydruk, MarginesWydruku, TabelaZasilkow(*karty, OdmianaListy::kWydruk));
     krok = kKrokKoncowka;
     wydruk.Print(" ");
     wydruk.Print();

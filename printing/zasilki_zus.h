@@ -58,13 +58,6 @@ struct SumyZasilkow {
   void Dodaj(const WpisZasilkow& wpis);
 };
 
-// The table's heavy and light ruled lines.
-extern const char kLiniaPodwojnaZasilkow[];
-extern const char kLiniaPojedynczaZasilkow[];
-
-// The three column-title lines; the preview titles column 7 "Ulga Podatko".
-std::array<std::string, 3> TytulyKolumnZasilkow(OdmianaListy odmiana);
-
 // The two table lines of an entry without the margin: the record's number in the
 // card file, the surname and the day counts, benefits and contributions, the
 // transfer place; then the first name and the second line's amounts. The
@@ -75,11 +68,14 @@ std::array<std::string, 2> LinieWpisu(int numer, const WpisZasilkow& wpis, Odmia
 // The two totals lines "R A Z E M" without the margin.
 std::array<std::string, 2> LinieRazem(const SumyZasilkow& sumy);
 
-// The table's body from the card file: every record with benefits as its two
-// lines and the light ruled line, numbered by its place in the file, then the
-// two totals lines, in the preview after a heavy ruled line. The employer's
-// disability rate variable is left with the last card's rate.
-std::vector<std::string> WierszeWpisowZasilkow(platform::RecordReader& karty, OdmianaListy odmiana);
+// The table from the card file, from its first heavy ruled line to its last:
+// the column titles (the preview titles column 7 "Ulga Podatko"), in the
+// printout the column numbers; every record with benefits as its two lines and
+// the light ruled line, numbered by its place in the file; the two totals
+// lines, in the preview after a heavy ruled line. A column widens in every line
+// to an amount wider than it, so that every bar stays under the titles' bar.
+// The employer's disability rate variable is left with the last card's rate.
+std::vector<std::string> TabelaZasilkow(platform::RecordReader& karty, OdmianaListy odmiana);
 
 // The printout of the current list's month on the program's printer, after the
 // printer question was answered yes: the title, the column titles, an entry for

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "payroll/frm_lista_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/record_file.h"
 #include "testkit/data_folder.h"
 #include "testkit/golden_file.h"
 #include "testkit/printer_capture.h"
@@ -97,6 +99,67 @@ TEST_F(DrukZasilkow, EntriesShowBenefitsContributionsAndTheWayOfPayment) {
   EXPECT_TRUE(drukarka.Documents()[0].ended);
   EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.045);
   EXPECT_TRUE(dialogi.Shown().empty());
+}
+
+// The lines of a table from its first heavy ruled line to its last.
+std::vector<std::string> Tabela(const std::vector<std::string>& linie) {
+  const auto jestPodwojna = [](const std::string& l) {
+    return l.find("|====|") != std::string::npos;
+  };
+  const auto pierwsza = std::find_if(linie.begin(), linie.end(), jestPodwojna);
+  const auto ostatnia = std::find_if(linie.rbegin(), linie.rend(), jestPodwojna).base();
+  return pierwsza < ostatnia ? std::vector<std::string>(pierwsza, ostatnia)
+                             : std::vector<std::string>{};
+}
+
+// An amount one digit wider than its column is printed whole, and the column
+// widens in the rulings, titles, entries and totals of the printout and the
+// preview alike, so that every bar stays under the titles' bar.
+TEST_F(DrukZasilkow, AnAmountWiderThanItsColumnIsPrintedWholeUnderItsTitle) {
+  const struct {
+    const char* przypadek;
+    void (*wpisz)(RekordKarty&);
+    std::string kwota;
+  } przypadki[] = {
+      {"maternity benefit, 9 wide",
+       [](RekordKarty& k) {
+         k.ZasilekMacierzynski = 1000000;
+         k.DniZasilkuMacierzynskiego = 31;
+       },
+       "|1000000,00|"},
+      {"sickness benefit, 10 wide and in the 12 wide total",
+       [](RekordKarty& k) { k.ChoroboweZUS = 10000000; }, "|10000000,00|"},
+      {"cash payment, 11 wide",
+       [](RekordKarty& k) {
+         k.ChoroboweZUS = 100;
+         k.ZasilkiDoWyplaty = 10000000;
+       },
+       "| 10000000,00|"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.przypadek);
+    RekordKarty karta = KartaZasilkow("KOWALSKA", "ANNA");
+    p.wpisz(karta);
+    RekordKarty zwykla = KartaZasilkow("NOWAK", "JAN");
+    zwykla.ChoroboweZUS = 300;
+    zwykla.DniZasilkuZUS = 10;
+    zwykla.ZasilkiDoWyplaty = 300;
+    ZapiszKartoteke({karta, zwykla});
+    testkit::PrinterCapture capture;
+    DrukujZasilkiZUS();
+    platform::RecordReader karty(SciezkaDanych + "\\ORVETA\\karta\\ADM0903.dta");
+    const std::vector<std::string> podglad = TabelaZasilkow(karty, OdmianaListy::kPodglad);
+
+    for (const std::vector<std::string>& tabela : {Tabela(capture.Texts()), podglad}) {
+      ASSERT_GE(tabela.size(), 12u);
+      EXPECT_TRUE(std::any_of(tabela.begin(), tabela.end(), [&p](const std::string& l) {
+        return l.find(p.kwota) != std::string::npos;
+      }));
+      const std::vector<std::size_t> kreski = PozycjeKresek(tabela[1]);
+      for (const std::string& linia : tabela)
+        EXPECT_EQ(PozycjeKresek(linia), kreski) << linia;
+    }
+  }
 }
 
 TEST_F(DrukZasilkow, MonthWithoutBenefitsPrintsTheHeadingDashedTotalsAndFooter) {

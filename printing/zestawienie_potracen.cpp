@@ -3,6 +3,7 @@
 // income tax of the month's additional lists.
 #include "printing/zestawienie_potracen.h"
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
@@ -144,22 +146,25 @@ class PodatkiListDodatkowych {
   std::map<std::pair<std::string, std::string>, double> podatki_;
 };
 
-// One summary in print: its running number, page and totals over the lists.
+// One summary in print: its lines over the lists and their totals, printed
+// once every list is read, so that a column widens in every line to an amount
+// wider than it.
 class Zestawienie {
  public:
   Zestawienie(platform::PrintSurface& wydruk, const RodzajZestawienia& rodzaj)
-      : wydruk_(wydruk),
-        rodzaj_(rodzaj),
-        uklad_(rodzaj.rodzaj == kRodzajKZP ? kUkladKZP : kUkladStandardowy) {}
-
-  void DrukujTytul() {
-    DrukujWiersz(wydruk_, MarginesWydruku, {"   ", rodzaj_.tytul});
-    DrukujGloweTabeli();
+      : wydruk_(wydruk), rodzaj_(rodzaj) {
+    const Uklad& uklad = rodzaj.rodzaj == kRodzajKZP ? kUkladKZP : kUkladStandardowy;
+    regula_ = uklad.regula;
+    tytuly_ = uklad.tytuly;
+    oddzielenie_ = uklad.oddzielenie;
+    razem_ = uklad.razem;
   }
+
+  void DrukujTytul() { DrukujWiersz(wydruk_, MarginesWydruku, {"   ", rodzaj_.tytul}); }
 
   // The lines of one list; false when the user ends the summary at a missing
   // card file.
-  bool DrukujListe(const RekordListy& lista) {
+  bool CzytajListe(const RekordListy& lista) {
     const std::string skrot = SkrotPliku(lista);
     std::optional<platform::RecordReader> karty =
         ZwyklaNazwa(skrot) ? OtworzJesliJest(SciezkaPlikuKart(skrot, OkresListy)) : std::nullopt;
@@ -173,19 +178,27 @@ class Zestawienie {
       double kwota = rodzaj_.kwota(karta);
       if (podatki)
         kwota = BezResztyBinarnej(kwota + podatki->Podatek(karta));
-      DrukujOsobe(karta, kwota);
+      DodajOsobe(karta, kwota);
     }
     return true;
   }
 
-  void DrukujRazem() {
-    DrukujWiersz(wydruk_, MarginesWydruku, {uklad_.regula});
-    std::string razem = uklad_.razem + FormatujKwote10(suma_) + "|";
+  // The table of the lines read, under its heading, then the totals between
+  // ruled lines.
+  void DrukujZRazem() {
+    razem_ += FormatujKwote10(suma_) + "|";
     if (rodzaj_.rodzaj == kRodzajKZP)
-      razem += FormatujKwote10(sumaRat_) + "|" + FormatujKwote10(sumaKZP_) +
-               "|                  X               |";
-    DrukujWiersz(wydruk_, MarginesWydruku, {razem});
-    DrukujWiersz(wydruk_, MarginesWydruku, {uklad_.regula});
+      razem_ += FormatujKwote10(sumaRat_) + "|" + FormatujKwote10(sumaKZP_) +
+                "|                  X               |";
+    Poszerz(true);
+    DrukujOsoby();
+    DrukujWiersze(wydruk_, MarginesWydruku, {regula_, razem_, regula_});
+  }
+
+  // The table of the lines read so far, for a summary the user ended.
+  void DrukujBezRazem() {
+    Poszerz(false);
+    DrukujOsoby();
   }
 
  private:
@@ -198,15 +211,12 @@ class Zestawienie {
     return true;
   }
 
-  void DrukujOsobe(const RekordKarty& karta, double kwota) {
+  void DodajOsobe(const RekordKarty& karta, double kwota) {
     const double rata = rodzaj_.rodzaj == kRodzajKZP ? karta.KZPRata : 0;
     if (kwota == 0 && rata == 0)
       return;
-    ++numer_;
-    if (numer_ % kWierszeStrony == 0)
-      ZmienStrone();
     suma_ += kwota;
-    std::string linia = "|" + FormatujLiczbe3(numer_) + "| " +
+    std::string linia = "|" + FormatujLiczbe3(static_cast<int>(osoby_.size()) + 1) + "| " +
                         platform::PadRight(karta.Nazwisko, 20) + " " +
                         platform::PadRight(karta.Imie, 14) + "|" + FormatujKwote10(kwota) + "|";
     if (rodzaj_.rodzaj == kRodzajKZP) {
@@ -216,15 +226,36 @@ class Zestawienie {
       linia += FormatujKwote10(rata) + "|" + FormatujKwote10(razemKZP) + "|" +
                platform::PadRight(karta.NumerKontaROR, 34) + "|";
     }
-    DrukujWiersz(wydruk_, MarginesWydruku, {uklad_.oddzielenie});
-    DrukujWiersz(wydruk_, MarginesWydruku, {linia});
+    osoby_.push_back(linia);
+  }
+
+  void Poszerz(bool zRazem) {
+    std::vector<WierszTabeli> wiersze = {{&regula_, Dopelnienie::kLinia},
+                                         {&oddzielenie_, Dopelnienie::kLinia},
+                                         {&tytuly_, Dopelnienie::kTytul}};
+    for (std::string& osoba : osoby_)
+      wiersze.push_back({&osoba, Dopelnienie::kWartosc});
+    if (zRazem)
+      wiersze.push_back({&razem_, Dopelnienie::kWartosc});
+    PoszerzKolumny(wiersze);
+  }
+
+  // The heading, then each line after the light ruled line; the page changes
+  // before every 45th line.
+  void DrukujOsoby() {
+    DrukujGloweTabeli();
+    for (std::size_t i = 0; i < osoby_.size(); ++i) {
+      if ((i + 1) % kWierszeStrony == 0)
+        ZmienStrone();
+      DrukujWiersze(wydruk_, MarginesWydruku, {oddzielenie_, osoby_[i]});
+    }
   }
 
   // Closes the table on the old page with the carry-over line and opens it on
   // the new one under the page number.
   void ZmienStrone() {
     ++strona_;
-    DrukujWiersz(wydruk_, MarginesWydruku, {uklad_.regula});
+    DrukujWiersz(wydruk_, MarginesWydruku, {regula_});
     wydruk_.Print();
     wydruk_.Print(" Przeniesienie na strone " + LiczbaGola(strona_));
     wydruk_.NewPage();
@@ -232,14 +263,13 @@ class Zestawienie {
     DrukujGloweTabeli();
   }
 
-  void DrukujGloweTabeli() {
-    DrukujWiersze(wydruk_, MarginesWydruku, {uklad_.regula, uklad_.tytuly, uklad_.regula});
-  }
+  void DrukujGloweTabeli() { DrukujWiersze(wydruk_, MarginesWydruku, {regula_, tytuly_, regula_}); }
 
   platform::PrintSurface& wydruk_;
   const RodzajZestawienia& rodzaj_;
-  const Uklad& uklad_;
-  int numer_ = 0;
+  std::string regula_, tytuly_, oddzielenie_;
+  std::string razem_;  // the total line, its amounts added at the end
+  std::vector<std::string> osoby_;
   int strona_ = 1;
   double suma_ = 0;
   double sumaRat_ = 0;
@@ -267,13 +297,14 @@ void DrukujZestawieniePotracen(int Rodzaj) {
     const std::vector<RekordListy> listy = ListyZestawu(NalezyDoBiezacegoZestawu);
     krok = kKrokKarty;
     for (const RekordListy& lista : listy) {
-      if (!zestawienie.DrukujListe(lista)) {
+      if (!zestawienie.CzytajListe(lista)) {
+        zestawienie.DrukujBezRazem();
         ZakonczPrzerwanyWydruk(wydruk);
         return;
       }
     }
     krok = kKrokRazem;
-    zestawienie.DrukujRazem();
+    zestawienie.DrukujZRazem();
     krok = kKrokKoncowka;
     DrukujKoncowke(wydruk);
     wydruk.EndDoc();

@@ -11,11 +11,14 @@ namespace trelvin {
 // with the tax of the month's additional lists, 9 other deductions.
 //
 // After the printer question: the common heading, the settings re-read, the
-// title, then each list of the set in registry order, the totals and the
-// footer; the document is ended. An employee whose amount is 0 gets no line (in
+// title, then the table of each list of the set in registry order with the
+// totals, and the footer; the document is ended. The table is printed once
+// every list is read: a column widens in every line, heading and totals alike,
+// to an amount wider than it. An employee whose amount is 0 gets no line (in
 // the KZP summary only when the instalment is 0 too). A missing card file is
-// reported and, on OK, the list is left out; Cancel ends the summary. Any other
-// failure shows its message and ends the document with what was printed.
+// reported and, on OK, the list is left out; Cancel prints the lines read so
+// far without totals and ends the summary. Any other failure shows its message
+// and ends the document with what was printed.
 void DrukujZestawieniePotracen(int Rodzaj);
 
 }  // namespace trelvin

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "common/ustawienia.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
@@ -200,6 +201,59 @@ TEST_F(ZestawieniePotracen, PagesChangeBeforeEvery45thLineWithTheCarryOver) {
   }
 }
 
+// An amount one digit wider than its column is printed whole, and its column
+// widens in the heading of every page, the rulings, the lines and the totals.
+TEST_F(ZestawieniePotracen, AnAmountWiderThanItsColumnIsPrintedWholeUnderItsTitle) {
+  RekordKarty kzp = KartaPotracen("NOWAK", "ANNA", "85031512345", 0);
+  kzp.KZPSkladka = 30;
+  kzp.KZPRata = 10000000;
+  const struct {
+    int rodzaj;
+    std::vector<RekordKarty> karty;
+    std::string linia;  // the start of the line with the wide amount
+    std::string razem;
+  } przypadki[] = {
+      {1,
+       {KartaPotracen("NOWAK", "ANNA", "85031512345", 10000000)},
+       "   |  1| NOWAK                ANNA          |10000000,00|",
+       "   |   | Razem                              |10000470,00|"},
+      {2,
+       {kzp},
+       "   |  1| NOWAK                ANNA          |     30,00|10000000,00|10000030,00|",
+       "   |   | Razem                              |     30,00|10000000,00|10000030,00|"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.rodzaj);
+    testkit::ScriptedDialogs skrypt;
+    testkit::PrinterCapture capture;
+    std::vector<RekordKarty> karty = p.karty;
+    for (const RekordKarty& k : KartyPZU(p.rodzaj == 1 ? 47 : 0))
+      karty.push_back(k);
+    ZapiszKartyListy("ADM", karty);
+    ZapiszKartyListy("NAUCZ", {});
+    skrypt.Answer(answer::kYes);
+    DrukujZestawieniePotracen(p.rodzaj);
+
+    const std::vector<std::string> linie = capture.Texts();
+    const auto poczatek = [&linie](const std::string& tekst) {
+      return std::count_if(linie.begin(), linie.end(),
+                           [&tekst](const std::string& l) { return l.rfind(tekst, 0) == 0; });
+    };
+    EXPECT_EQ(poczatek(p.linia), 1);
+    EXPECT_EQ(poczatek(p.razem), 1);
+    EXPECT_EQ(poczatek("   |Lp.|"), p.rodzaj == 1 ? 2 : 1);
+    const auto tytul = std::find_if(linie.begin(), linie.end(), [](const std::string& l) {
+      return l.rfind("   |Lp.|", 0) == 0;
+    });
+    ASSERT_NE(tytul, linie.end());
+    for (const std::string& l : linie) {
+      if (l.find('|') != std::string::npos) {
+        EXPECT_EQ(PozycjeKresek(l), PozycjeKresek(*tytul)) << l;
+      }
+    }
+  }
+}
+
 // Each line adds the tax it withheld; a 13th salary only in the month it was
 // computed.
 TEST_F(ZestawieniePotracen, TaxAddsTheAdditionalListsOfTheMonth) {
@@ -292,6 +346,26 @@ TEST_F(ZestawieniePotracen, MissingCardFileAsksWhetherToGoOnWithoutTheList) {
     EXPECT_EQ(linie.back().find("  Data 15-03-2009") != std::string::npos, p.razem);
     EXPECT_TRUE(capture.Documents().at(0).ended);
   }
+}
+
+// Cancel at a later list's missing card file keeps the lines already read,
+// under the heading, without totals.
+TEST_F(ZestawieniePotracen, CancelAtALaterListPrintsTheLinesReadWithoutTotals) {
+  ZapiszKartyListy("ADM", {KartaPotracen("NOWAK", "ANNA", "85031512345", 30)});
+
+  Drukuj(1, {answer::kCancel});
+
+  const std::vector<std::string> linie = drukarka.Texts();
+  const auto tytul = std::find(linie.begin(), linie.end(),
+                               "   |Lp.| Nazwisko i imie                    | Kwota    |");
+  ASSERT_NE(tytul, linie.end());
+  EXPECT_EQ(std::vector<std::string>(tytul + 1, linie.end()),
+            (std::vector<std::string>{
+                "   |===|====================================|==========|",
+                "   |---|------------------------------------|----------|",
+                "   |  1| NOWAK                ANNA          |     30,00|",
+            }));
+  EXPECT_TRUE(drukarka.Documents().at(0).ended);
 }
 
 TEST_F(ZestawieniePotracen, ListNamedOutsideThePayersFolderIsReportedAndSkipped) {
