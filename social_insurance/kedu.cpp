@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "annual_cards/siatki_kartoteki.h"
@@ -32,6 +33,11 @@ constexpr std::array<std::size_t, 12> kPolaNaglowkaDokumentu = {51, 8,  8, 8,  2
 
 // The widths of the payer block's fields 1 to 12.
 constexpr std::array<std::size_t, 12> kPolaPlatnika = {10, 14, 11, 1, 9, 31, 31, 22, 8, 16, 16, 2};
+
+// The names of the payer block's identifiers, written whole or refused; the
+// fields without a name are names the field may cut, or texts that always fit.
+constexpr std::array<std::string_view, 12> kIdentyfikatoryPlatnika = {
+    "NIP", "REGON", "PESEL", "", "numer dowodu osobistego", "", "", "", "", "", "", ""};
 
 // The widest amount field. Grosze are 32-bit whole numbers, ten digits and a
 // sign at most, so this width holds every amount whole: a narrower field holds
@@ -116,26 +122,27 @@ std::string OsobaKEDU(const std::string& nazwisko, const std::string& imie) {
   return platform::Trim(nazwisko) + " " + platform::Trim(imie);
 }
 
-std::string NumerPaszportuKEDU(const std::string& paszport, std::size_t szerokosc,
-                               const std::string& osoba) {
-  const std::string numer = platform::Trim(paszport);
+std::string IdentyfikatorKEDU(std::string_view tekst, std::size_t szerokosc,
+                              const std::string& osoba, std::string_view pole) {
+  const std::string numer = platform::RTrim(tekst);
   if (platform::Len(numer) > szerokosc)
-    throw PoleZaDuzeKEDU{osoba, "numer paszportu", numer, szerokosc};
+    throw PoleZaDuzeKEDU{osoba, std::string(pole), numer, szerokosc};
   return PoleKEDU(numer, szerokosc);
 }
 
 void PokazOdmoweKEDU(const PoleZaDuzeKEDU& odmowa, const std::string& tytul) {
-  const std::string czyje = odmowa.osoba.empty() ? "zestawu" : "osoby " + odmowa.osoba;
-  const std::string czyjeDane = odmowa.osoba.empty() ? "osób" : "tej osoby";
-  const std::string powod = odmowa.numer.empty()
-                                ? "pole „" + odmowa.pole + "” " + czyje +
-                                      " ma wartość za dużą, by ją zapisać. Popraw dane " +
-                                      czyjeDane + " w zestawie składek."
-                                : odmowa.pole + " " + odmowa.numer + " " + czyje + " ma " +
-                                      std::to_string(platform::Len(odmowa.numer)) +
-                                      " znaków, a pole numeru " + "dokumentu mieści " +
-                                      std::to_string(odmowa.szerokosc) +
-                                      ". Ucięty numer nie wskazywałby tej osoby.";
+  const bool zestawu = odmowa.osoba.empty() && odmowa.numer.empty();
+  const bool platnika = odmowa.osoba.empty() && !odmowa.numer.empty();
+  const std::string czyje = zestawu ? "zestawu" : (platnika ? "płatnika" : "osoby " + odmowa.osoba);
+  const std::string powod =
+      odmowa.numer.empty()
+          ? "pole „" + odmowa.pole + "” " + czyje +
+                " ma wartość za dużą, by ją zapisać. Popraw dane " +
+                (zestawu ? "osób" : "tej osoby") + " w zestawie składek."
+          : "pole „" + odmowa.pole + "” " + czyje + " ma " +
+                std::to_string(platform::Len(odmowa.numer)) + " znaków (" + odmowa.numer +
+                "), a mieści " + std::to_string(odmowa.szerokosc) +
+                ". Ucięte byłoby błędne. Popraw dane " + (platnika ? "płatnika." : "tej osoby.");
   platform::MsgBox("Zbiór KDU nie został utworzony: " + powod, mb::kExclamation, tytul);
 }
 
@@ -254,7 +261,11 @@ std::string PolePlatnikaKEDU(int numer, FormaPlatnikaKEDU forma) {
     default:
       break;
   }
-  return PoleKEDU(tekst, kPolaPlatnika.at(static_cast<std::size_t>(numer - 1)));
+  const std::size_t indeks = static_cast<std::size_t>(numer - 1);
+  const std::string_view identyfikator = kIdentyfikatoryPlatnika.at(indeks);
+  if (!identyfikator.empty())
+    return IdentyfikatorKEDU(tekst, kPolaPlatnika.at(indeks), "", identyfikator);
+  return PoleKEDU(tekst, kPolaPlatnika.at(indeks));
 }
 
 void ZapiszPlatnikaKEDU(PlikKEDU& plik, FormaPlatnikaKEDU forma) {

@@ -291,9 +291,8 @@ TEST_F(PlikKeduTest, CompletionShowsTheBoxAndTheGreenLabelWithThePathAndMonth) {
   EXPECT_TRUE(std::filesystem::exists(sciezka));
 }
 
-TEST_F(PlikKeduTest, PayerTextsAreCutAndTheSymbolNamesTheFile) {
+TEST_F(PlikKeduTest, PayerNamesAreCutAndTheSymbolNamesTheFile) {
   NazwaSkroconaPlatnika = std::string(9, 'X') + "Ś" + std::string(30, 'Y');
-  NipPlatnika = "521-345-67-89";
   ZbiorPazdziernika({Wlasciciel()});
   frmDoZUS->txtZestawZUS.SetText("Z");
   WykonajZOk();
@@ -301,10 +300,36 @@ TEST_F(PlikKeduTest, PayerTextsAreCutAndTheSymbolNamesTheFile) {
   const std::vector<std::string> linie = LiniePliku("zus\\200910~1rozliczenioweZ.KDU");
   ASSERT_EQ(linie.size(), 145u);
   EXPECT_EQ(linie[31], "51102009");
-  EXPECT_EQ(linie[37], "521-345-67");
   EXPECT_EQ(linie[42], std::string(9, 'X') + "Ś" + std::string(21, 'Y'));
   EXPECT_NE(Bajty("zus\\200910~1rozliczenioweZ.KDU").find('\xA6'), std::string::npos);
   EXPECT_EQ(ZestawZUS, "Z");
+}
+
+// The declaration alone refuses an identifier wider than its field, the
+// owner's insurance code or the payer's tax id as typed with its dashes, and
+// the earlier file stays byte for byte.
+TEST_F(PlikKeduTest, AnIdentifierWiderThanItsFieldRefusesTheDeclaration) {
+  ZbiorPazdziernika({Wlasciciel()});
+  WykonajZOk();
+  const std::string wczesniejszy = Bajty(kPlikKoncowy);
+
+  RekordRCP dlugiKod = Wlasciciel();
+  dlugiKod.KodUbezpieczenia = "0510000";
+  ZbiorPazdziernika({dlugiKod});
+  WykonajZOk();
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            "Zbiór KDU nie został utworzony: pole „kod tytułu ubezpieczenia” osoby KOWALSKI JAN "
+            "ma 7 znaków (0510000), a mieści 6. Ucięte byłoby błędne. Popraw dane tej osoby.");
+  EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
+
+  NipPlatnika = "521-345-67-89";
+  ZbiorPazdziernika({Wlasciciel()});
+  WykonajZOk();
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            "Zbiór KDU nie został utworzony: pole „NIP” płatnika ma 13 znaków (521-345-67-89), a "
+            "mieści 10. Ucięte byłoby błędne. Popraw dane płatnika.");
+  EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\zus\\Tymcza.kdu"));
 }
 
 TEST_F(PlikKeduTest, ASecondRunReplacesTheFileWithoutAQuestion) {
