@@ -158,7 +158,9 @@ std::string DataKEDU(const std::string& data) {
 }
 
 std::string LiczbaOsobKEDU(int liczba) {
-  return PoleKEDU(std::to_string(liczba), 6);
+  constexpr std::size_t kSzerokosc = 6;
+  return PoleKEDU(LiczbyKEDU(std::string{}).Calkowita(liczba, kSzerokosc, "liczba osób"),
+                  kSzerokosc);
 }
 
 std::string StawkaWypadkowaKEDU(double stawka) {

@@ -104,7 +104,8 @@ void UsunRoboczeKEDU(std::initializer_list<std::string> sciezki);
 // A date stored "dd-mm-rrrr" as eight digits: characters 1-2, 4-5 and the last four.
 std::string DataKEDU(const std::string& data);
 
-// A count of persons left-aligned in 6 characters.
+// A count of persons left-aligned in 6 characters; a count of more digits
+// stops the writer with PoleZaDuzeKEDU for the set.
 std::string LiczbaOsobKEDU(int liczba);
 
 // The accident rate (a fraction) in whole hundredths of a percent, a half going

@@ -202,6 +202,14 @@ TEST(FormatyKeduTest, FieldsArePaddedAndCutByCharacters) {
   EXPECT_EQ(PoleKEDU("Żółć", 2), "Żó");
   EXPECT_EQ(DataKEDU("07-03-1961"), "07031961");
   EXPECT_EQ(LiczbaOsobKEDU(12), "12    ");
+  EXPECT_EQ(LiczbaOsobKEDU(999999), "999999");
+  try {
+    LiczbaOsobKEDU(1000000);
+    ADD_FAILURE() << "a count of seven digits was written";
+  } catch (const PoleZaDuzeKEDU& odmowa) {
+    EXPECT_EQ(odmowa.pole, "liczba osób");
+    EXPECT_EQ(odmowa.osoba, "");
+  }
   EXPECT_EQ(MiesiacKEDU("10"), "Październik");
   EXPECT_EQ(MiesiacKEDU("05"), "Maj--------");
 }
