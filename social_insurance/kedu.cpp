@@ -44,6 +44,16 @@ constexpr std::array<std::string_view, 12> kIdentyfikatoryPlatnika = {
 // the amount when the characters it drops are leading zeros.
 constexpr std::size_t kNajszerszaKwota = 12;
 
+// "1 znak", "2 znaki", "5 znaków", "22 znaki", "12 znaków".
+std::string LiczbaZnakow(std::size_t liczba) {
+  const std::size_t jednosci = liczba % 10;
+  const std::size_t dziesiatki = liczba % 100 / 10;
+  const char* odmiana = liczba == 1                                         ? "znak"
+                        : jednosci >= 2 && jednosci <= 4 && dziesiatki != 1 ? "znaki"
+                                                                            : "znaków";
+  return std::to_string(liczba) + " " + odmiana;
+}
+
 bool PrzepelnienieLiczby(const platform::RuntimeError& blad) {
   return blad.Number() == platform::err::kOverflow;
 }
@@ -140,9 +150,9 @@ void PokazOdmoweKEDU(const PoleZaDuzeKEDU& odmowa, const std::string& tytul) {
                 " ma wartość za dużą, by ją zapisać. Popraw dane " +
                 (zestawu ? "osób" : "tej osoby") + " w zestawie składek."
           : "pole „" + odmowa.pole + "” " + czyje + " ma " +
-                std::to_string(platform::Len(odmowa.numer)) + " znaków (" + odmowa.numer +
-                "), a mieści " + std::to_string(odmowa.szerokosc) +
-                ". Ucięte byłoby błędne. Popraw dane " + (platnika ? "płatnika." : "tej osoby.");
+                LiczbaZnakow(platform::Len(odmowa.numer)) + " (" + odmowa.numer + "), a mieści " +
+                std::to_string(odmowa.szerokosc) + ". Ucięte byłoby błędne. Popraw dane " +
+                (platnika ? "płatnika." : "tej osoby.");
   platform::MsgBox("Zbiór KDU nie został utworzony: " + powod, mb::kExclamation, tytul);
 }
 
@@ -167,7 +177,11 @@ std::string StawkaWypadkowaKEDU(double stawka) {
   const double setne = std::floor(BezResztyBinarnej(stawka * 10000) + 0.5);
   const std::int32_t liczba = platform::CLng(setne);
   const std::string tekst = (liczba < 0 ? "" : " ") + std::to_string(liczba);
-  return platform::Right(platform::Space(4) + tekst, 4);
+  constexpr std::size_t kSzerokosc = 4;
+  if (tekst.size() > kSzerokosc)
+    throw PoleZaDuzeKEDU{"", "stopa procentowa składki wypadkowej", platform::Trim(tekst),
+                         kSzerokosc - 1};
+  return platform::Right(platform::Space(kSzerokosc) + tekst, kSzerokosc);
 }
 
 std::string IdentyfikatorDokumentuKEDU(const std::string& zestaw, const std::string& dataListy) {

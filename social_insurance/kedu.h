@@ -110,7 +110,8 @@ std::string LiczbaOsobKEDU(int liczba);
 
 // The accident rate (a fraction) in whole hundredths of a percent, a half going
 // up on the decimal value, right-aligned in 4 with a blank for the sign: 0,0167
-// gives " 167", 0,01935 " 194".
+// gives " 167", 0,01935 " 194". A rate of more places (10 % and above) stops the
+// writer with PoleZaDuzeKEDU naming the payer's rate.
 std::string StawkaWypadkowaKEDU(double stawka);
 
 // The identifier of a document: "51" for the set symbol "Z" exactly, else "01",

@@ -181,10 +181,19 @@ TEST(FormatyKeduTest, AccidentRateInWholeHundredthsOfAPercent) {
   const struct {
     double stawka;
     const char* pole;
-  } przypadki[] = {{0.0167, " 167"},  {0.0067, "  67"},  {0.0193, " 193"},
-                   {0.01935, " 194"}, {0.01934, " 193"}, {0, "   0"}};
+  } przypadki[] = {{0.0167, " 167"},  {0.0067, "  67"}, {0.0193, " 193"}, {0.01935, " 194"},
+                   {0.01934, " 193"}, {0, "   0"},      {0.0999, " 999"}};
   for (const auto& p : przypadki)
     EXPECT_EQ(StawkaWypadkowaKEDU(p.stawka), p.pole) << p.stawka;
+  try {
+    StawkaWypadkowaKEDU(0.1);
+    ADD_FAILURE() << "a rate of four digits was written";
+  } catch (const PoleZaDuzeKEDU& odmowa) {
+    EXPECT_EQ(odmowa.pole, "stopa procentowa składki wypadkowej");
+    EXPECT_EQ(odmowa.numer, "1000");
+    EXPECT_EQ(odmowa.szerokosc, 3u);
+    EXPECT_EQ(odmowa.osoba, "");
+  }
 }
 
 TEST(FormatyKeduTest, IdentifierStartsWith51OnlyForTheSymbolZ) {
@@ -314,8 +323,9 @@ TEST_F(PlikKeduTest, PayerNamesAreCutAndTheSymbolNamesTheFile) {
 }
 
 // The declaration alone refuses an identifier wider than its field, the
-// owner's insurance code or the payer's tax id as typed with its dashes, and
-// the earlier file stays byte for byte.
+// owner's insurance code or the payer's tax id as typed with its dashes, and an
+// accident rate of more places than its field's, and the earlier file stays
+// byte for byte.
 TEST_F(PlikKeduTest, AnIdentifierWiderThanItsFieldRefusesTheDeclaration) {
   ZbiorPazdziernika({Wlasciciel()});
   WykonajZOk();
@@ -336,6 +346,14 @@ TEST_F(PlikKeduTest, AnIdentifierWiderThanItsFieldRefusesTheDeclaration) {
   EXPECT_EQ(dialogi.Shown().back().prompt,
             "Zbiór KDU nie został utworzony: pole „NIP” płatnika ma 13 znaków (521-345-67-89), a "
             "mieści 10. Ucięte byłoby błędne. Popraw dane płatnika.");
+  EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
+  NipPlatnika = "5213456789";
+
+  StawkaWypadkowa = 0.1;
+  WykonajZOk();
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            "Zbiór KDU nie został utworzony: pole „stopa procentowa składki wypadkowej” płatnika "
+            "ma 4 znaki (1000), a mieści 3. Ucięte byłoby błędne. Popraw dane płatnika.");
   EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
   EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\zus\\Tymcza.kdu"));
 }
