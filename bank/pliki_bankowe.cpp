@@ -193,9 +193,8 @@ std::optional<std::vector<std::string>> LinieDyskietki(const std::vector<RekordP
     const std::string konto = platform::Trim(uwagi.Oczysc(r.NumerKonta, OpisPrzelewu(r)));
     if (platform::Len(konto) > kSzerokoscKontaDyskietki) {
       ZglosOdmowePliku("Numer konta dla " + NazwaPracownika(r.Nazwisko, r.Imie) + " (" + konto +
-                           ") ma " + std::to_string(platform::Len(konto)) +
-                           " znaków, a pole pliku banku mieści " +
-                           std::to_string(kSzerokoscKontaDyskietki) + ".",
+                           ") jest dłuższy niż " + std::to_string(kSzerokoscKontaDyskietki) +
+                           " znaków pola konta w pliku banku.",
                        nazwaBanku);
       return std::nullopt;
     }

@@ -388,7 +388,8 @@ TEST_F(Dyskietka, AValueWiderThanItsFieldStopsTheExportAndKeepsTheEarlierFile) {
       {{12.5},
        dlugieKonto,
        "Numer konta dla WIŚNIEWSKI JAN (" + dlugieKonto +
-           ") ma 27 znaków, a pole pliku banku mieści 26.\nZbiór nie został sporządzony."},
+           ") jest dłuższy niż 26 znaków pola konta w pliku banku.\nZbiór nie został "
+           "sporządzony."},
       {{1e23},
        kKontoBanku,
        "Kwota przelewu dla WIŚNIEWSKI JAN (100000000000000000000000,00 zł) jest za duża dla pliku "
