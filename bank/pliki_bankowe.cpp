@@ -76,11 +76,17 @@ std::optional<std::string> KwotaWGroszach(double kwota) {
   return std::to_string(platform::CLngLng(std::round(zaokraglona * 100)));
 }
 
-// A file that would not hold an amount is not made at all.
+// A file that would not hold a value whole is not made at all: `powod` says
+// whose value and why.
+void ZglosOdmowePliku(const std::string& powod, const std::string& nazwaBanku) {
+  platform::MsgBox(powod + "\nZbiór nie został sporządzony.", mb::kOkOnly + mb::kCritical,
+                   TytulZestawieniaROR(nazwaBanku));
+}
+
 void ZglosZaDuzaKwote(const std::string& czego, double kwota, const std::string& nazwaBanku) {
-  platform::MsgBox(czego + " (" + platform::FormatNumber(kwota, "0.00") +
-                       " zł) jest za duża dla pliku banku.\nZbiór nie został sporządzony.",
-                   mb::kOkOnly + mb::kCritical, TytulZestawieniaROR(nazwaBanku));
+  ZglosOdmowePliku(
+      czego + " (" + platform::FormatNumber(kwota, "0.00") + " zł) jest za duża dla pliku banku.",
+      nazwaBanku);
 }
 
 std::string KwotaPrzelewuDla(const RekordPrzelewu& r) {
@@ -163,10 +169,12 @@ std::optional<std::vector<std::string>> LinieHomeNet(const std::vector<RekordPrz
 constexpr char kWzorKwotyDyskietki[] = "#######,##0.00";
 constexpr std::size_t kSzerokoscKwotyDyskietki = 15;
 constexpr std::size_t kSzerokoscSumyDyskietki = 10;
+constexpr std::size_t kSzerokoscKontaDyskietki = 26;
 
 // The lines of every transfer that pays and the total line, or nothing when an
-// amount or the total does not fit its field: the user is then told. A line end
-// in an account would start a new line, so it becomes a blank.
+// account, an amount or the total does not fit its field: the user is then
+// told. A line end in an account would start a new line, so it becomes a
+// blank; blanks around the account are no part of it.
 std::optional<std::vector<std::string>> LinieDyskietki(const std::vector<RekordPrzelewu>& przelewy,
                                                        const std::string& nazwaBanku,
                                                        UwagiPrzelewow& uwagi) {
@@ -182,9 +190,16 @@ std::optional<std::vector<std::string>> LinieDyskietki(const std::vector<RekordP
       ZglosZaDuzaKwote(KwotaPrzelewuDla(r), r.Kwota, nazwaBanku);
       return std::nullopt;
     }
+    const std::string konto = platform::Trim(uwagi.Oczysc(r.NumerKonta, OpisPrzelewu(r)));
+    if (platform::Len(konto) > kSzerokoscKontaDyskietki) {
+      ZglosOdmowePliku("Numer konta dla " + NazwaPracownika(r.Nazwisko, r.Imie) + " (" + konto +
+                           ") jest dłuższy niż " + std::to_string(kSzerokoscKontaDyskietki) +
+                           " znaków pola konta w pliku banku.",
+                       nazwaBanku);
+      return std::nullopt;
+    }
     razem = Grosze(razem + r.Kwota);
-    const std::string konto = uwagi.Oczysc(r.NumerKonta, OpisPrzelewu(r));
-    linie.push_back(platform::LTrim(platform::PadRight(konto, 26)) +
+    linie.push_back(platform::PadRight(konto, kSzerokoscKontaDyskietki) +
                     platform::PadLeft(kwota, kSzerokoscKwotyDyskietki));
   }
   if (platform::Len(platform::FormatNumber(razem, "0.00")) > kSzerokoscSumyDyskietki) {

@@ -26,7 +26,7 @@ void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajLis
 // three>.txt for bank 8602 and A:\ROR... for any other: every line's account and
 // amount, then the total. A line whose amount is not above zero is left out, a
 // line end in an account becomes a blank, and the closing message lists both. An
-// amount or total wider than its field is refused naming it, a missing transfer
+// account, amount or total wider than its field is refused naming it, a missing transfer
 // list is told, and any failure (no diskette, a write refused) is reported with
 // its step; no file is then written.
 void ZapiszNaDyskietke(const std::string& numerBanku, const std::string& nazwaBanku);

@@ -289,9 +289,9 @@ TEST_F(Dyskietka, WritesEachAccountAndAmountThenTheTotal) {
   ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 1234567.89, kKontoBanku),
                   PrzelewKarty(2, "WÓJCIK", 12.5, "  12102012340000000000001234")});
   Zapisz("1020");
-  EXPECT_EQ(Plik("RORS405.txt"), std::string(kKontoBanku) + "   1 234 567,89\r\n" +
-                                     "121020123400000000000012          12,50\r\n" + "Razem" +
-                                     std::string(26, ' ') + "1234580,39\r\n");
+  EXPECT_EQ(Plik("RORS405.txt"), std::string(kKontoBanku) + "   1 234 567,89\r\n" + kKontoBanku +
+                                     "          12,50\r\n" + "Razem" + std::string(26, ' ') +
+                                     "1234580,39\r\n");
   EXPECT_EQ(dialogi.Shown()[0].prompt, "Czy masz włozoną dyskietke do A: ? ");
   EXPECT_EQ(dialogi.Shown()[1].prompt, "Dyskietka sporzadzona 0405" + ZapisanoW("RORS405.txt"));
   EXPECT_EQ(dialogi.Shown()[1].title, "Zestawienie ROR Do Banku ");
@@ -371,19 +371,35 @@ TEST_F(Dyskietka, TransfersThatPayNothingAreLeftOutOfTheLinesAndTheTotal) {
                 "ZIELIŃSKA JAN: 0,00 zł");
 }
 
-TEST_F(Dyskietka, AmountOrTotalBeyondItsFieldStopsTheExport) {
+// An account, an amount or the total one character wider than its field stops
+// the export naming it, and the earlier file stays byte for byte; values as
+// wide as their fields are written whole, each field in its columns.
+TEST_F(Dyskietka, AValueWiderThanItsFieldStopsTheExportAndKeepsTheEarlierFile) {
+  ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 12.5, kKontoBanku)});
+  Zapisz("1020");
+  const std::string wczesniejszy = Plik("RORS405.txt");
+  const std::string dlugieKonto = std::string(kKontoBanku) + "5";
   struct Przypadek {
     std::vector<double> kwoty;
-    const char* komunikat;
+    std::string konto;
+    std::string komunikat;
   };
   const Przypadek przypadki[] = {
+      {{12.5},
+       dlugieKonto,
+       "Numer konta dla WIŚNIEWSKI JAN (" + dlugieKonto +
+           ") jest dłuższy niż 26 znaków pola konta w pliku banku.\nZbiór nie został "
+           "sporządzony."},
       {{1e23},
+       kKontoBanku,
        "Kwota przelewu dla WIŚNIEWSKI JAN (100000000000000000000000,00 zł) jest za duża dla pliku "
        "banku.\nZbiór nie został sporządzony."},
       {{1000000000},
+       kKontoBanku,
        "Kwota przelewu dla WIŚNIEWSKI JAN (1000000000,00 zł) jest za duża dla pliku banku.\n"
        "Zbiór nie został sporządzony."},
       {{6000000, 4000000},
+       kKontoBanku,
        "Suma przelewów (10000000,00 zł) jest za duża dla pliku banku.\n"
        "Zbiór nie został sporządzony."},
   };
@@ -391,15 +407,20 @@ TEST_F(Dyskietka, AmountOrTotalBeyondItsFieldStopsTheExport) {
     std::vector<RekordPrzelewu> przelewy;
     for (double kwota : p.kwoty)
       przelewy.push_back(
-          PrzelewKarty(static_cast<int>(przelewy.size()) + 1, "WIŚNIEWSKI", kwota, kKontoBanku));
+          PrzelewKarty(static_cast<int>(przelewy.size()) + 1, "WIŚNIEWSKI", kwota, p.konto));
     ZapiszPrzelewy(przelewy);
     testkit::ScriptedDialogs okna;
     okna.Answer(answer::kYes).Answer(answer::kOk);
     ZapiszNaDyskietke("1020", kPKO);
     EXPECT_EQ(okna.Prompts().back(), p.komunikat);
     EXPECT_EQ(okna.Shown().back().style, mb::kOkOnly + mb::kCritical);
-    EXPECT_FALSE(JestPlik("RORS405.txt")) << p.komunikat;
+    EXPECT_EQ(Plik("RORS405.txt"), wczesniejszy) << p.komunikat;
   }
+
+  ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 9999999.99, kKontoBanku)});
+  Zapisz("1020");
+  EXPECT_EQ(Plik("RORS405.txt"), std::string(kKontoBanku) + "   9 999 999,99\r\n" + "Razem" +
+                                     std::string(26, ' ') + "9999999,99\r\n");
 }
 
 TEST_F(Dyskietka, LineEndsInANameOrAnAccountKeepOneLinePerTransfer) {

@@ -44,20 +44,21 @@ int SumaPrzelacznikow(const RekordRCP& r) {
 }
 
 // The first five fields of every person block. A foreigner, counted as the
-// merge counts him, and a record without a key are named by the passport,
-// whole: one longer than the identifier's field refuses the set.
+// merge counts him, and a record without a key are named by the passport. The
+// identifiers are whole: one longer than its field refuses the set.
 void ZapiszOsobe(PlikKEDU& plik, const RekordRCP& r, const std::string& kod) {
   constexpr std::size_t kSzerokoscIdentyfikatora = 11;
   plik.Pole(WielkieLiteryIso(r.Nazwisko), 31);
   plik.Pole(WielkieLiteryIso(r.Imie), 22);
   if (CudzoziemiecRCP(r) || r.Pesel.empty()) {
     plik.Pole(kPaszportKEDU, 1);
-    plik.Linia(NumerPaszportuKEDU(r.Paszport, kSzerokoscIdentyfikatora, OsobaRCP(r)));
+    plik.Linia(IdentyfikatorKEDU(platform::Trim(r.Paszport), kSzerokoscIdentyfikatora, OsobaRCP(r),
+                                 "numer paszportu"));
   } else {
     plik.Pole("P", 1);
-    plik.Pole(r.Pesel, kSzerokoscIdentyfikatora);
+    plik.Linia(IdentyfikatorKEDU(r.Pesel, kSzerokoscIdentyfikatora, OsobaRCP(r), "PESEL"));
   }
-  plik.Pole(kod, 6);
+  plik.Linia(IdentyfikatorKEDU(kod, 6, OsobaRCP(r), kPoleKoduUbezpieczenia));
 }
 
 void ZapiszKoniecBloku(PlikKEDU& plik) {

@@ -131,7 +131,8 @@ void ZapiszDeklaracjeDRA(PlikKEDU& plik, const std::string& termin,
     plik.Puste(szerokosc);
   plik.Linia("</KNDK>");
   plik.Linia("<DDDU>");
-  plik.Pole(r.KodUbezpieczenia, 6);
+  plik.Linia(IdentyfikatorKEDU(r.KodUbezpieczenia, 6, OsobaKEDU(r.Nazwisko, r.Imie),
+                               kPoleKoduUbezpieczenia));
   kwota(r.PodstawaZUS, 10, "podstawa składek emerytalnej i rentowych");
   kwota(r.PodstawaZUS, 10, "podstawa składki chorobowej");
   kwota(r.PodstawaZdrowotna, 10, "podstawa składki zdrowotnej");

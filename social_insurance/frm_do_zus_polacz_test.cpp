@@ -341,6 +341,13 @@ TEST_F(BudowaZbioruTest, FailuresLeaveThePreviousSet) {
          t.folder.WriteFile("ORVETA\\karta\\A0903.dta", karty.substr(0, karty.size() - 40));
        },
        "Błąd nr.62 w linii 5", platform::answer::kOk},
+      {"working time of the joined records wider than its field",
+       [](BudowaZbioruTest& t) {
+         RekordKarty polowa = KartaZus("NOWAK", "ANNA", "85031512345");
+         polowa.Etat = "500  1";
+         t.Karty("A", {polowa, polowa});
+       },
+       "Sprawdź wpis etatu !", platform::answer::kOk},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -47,7 +48,7 @@ Linie OtwarcieRaportu(const std::string& nazwa) {
 // eight characters.
 Linie PlatnikRaportu() {
   return {"<DIPL>",
-          "  52134567",
+          "5213456789",
           "015432109     ",
           "70010112345",
           "1",
@@ -328,15 +329,76 @@ TEST_F(PelnyZestawTest, AForeignersPassportIsWrittenWholeOrRefusesTheSet) {
   Wykonaj({Cudzoziemka("FX1234567890"), TylkoZdrowotny()});
   const testkit::ShownDialog& odmowa = dialogi.Shown().back();
   EXPECT_EQ(odmowa.prompt,
-            "Zbiór KDU nie został utworzony: numer paszportu FX1234567890 osoby KOWALSKA ANNA ma "
-            "12 znaków, a pole numeru dokumentu mieści 11. Ucięty numer nie wskazywałby tej "
-            "osoby.");
+            "Zbiór KDU nie został utworzony: pole „numer paszportu” osoby KOWALSKA ANNA ma 12 "
+            "znaków (FX1234567890), a mieści 11. Ucięte byłoby błędne. Popraw dane tej osoby.");
   EXPECT_EQ(odmowa.title, "Wykonuję zbiór KDU do Płatnika za miesiąc 15-10-2009");
   EXPECT_EQ(odmowa.style, mb::kExclamation);
   EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
   EXPECT_EQ(PlikiZusPoKolei(),
             (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "rcp0910.dta", "wzorc.kdu"}));
   EXPECT_EQ(frmDoZUS->Label9.Caption(), "");
+}
+
+// A PESEL or an insurance code one character wider than its field, and each
+// identifier of the payer's block, refuse the set naming the field and whose
+// it is; the earlier final file stays byte for byte and no working file is
+// left. Identifiers as wide as their fields are written whole.
+TEST_F(PelnyZestawTest, AnIdentifierWiderThanItsFieldRefusesTheSet) {
+  Wykonaj({ChoraAnna(), TylkoZdrowotny()});
+  const std::string wczesniejszy = Bajty(kPlikKoncowy);
+  const auto powod = [](const std::string& pole, const std::string& czyje,
+                        const std::string& wartosc, int szerokosc) {
+    return "Zbiór KDU nie został utworzony: pole „" + pole + "” " + czyje + " ma " +
+           std::to_string(wartosc.size()) + " znaków (" + wartosc + "), a mieści " +
+           std::to_string(szerokosc) + ". Ucięte byłoby błędne. Popraw dane " +
+           (czyje == "płatnika" ? "płatnika." : "tej osoby.");
+  };
+  const std::string anny = "osoby NOWAK ANNA";
+  RekordRCP dlugiPesel = ChoraAnna();
+  dlugiPesel.Pesel = "800101123456";
+  RekordRCP dlugiKod = ChoraAnna();
+  dlugiKod.KodUbezpieczenia = "0110000";
+  const struct {
+    RekordRCP rekord;
+    std::string* polePlatnika;
+    std::string wartoscPlatnika;
+    std::string komunikat;
+  } przypadki[] = {
+      {dlugiPesel, nullptr, "", powod("PESEL", anny, "800101123456", 11)},
+      {dlugiKod, nullptr, "", powod("kod tytułu ubezpieczenia", anny, "0110000", 6)},
+      {ChoraAnna(), &NipPlatnika, "52134567890", powod("NIP", "płatnika", "52134567890", 10)},
+      {ChoraAnna(), &NipPlatnika, "521-345-67-89", powod("NIP", "płatnika", "521-345-67-89", 10)},
+      {ChoraAnna(), &RegonPlatnika, "015432109123456",
+       powod("REGON", "płatnika", "015432109123456", 14)},
+      {ChoraAnna(), &PeselPlatnika, "700101123456", powod("PESEL", "płatnika", "700101123456", 11)},
+      {ChoraAnna(), &DowodPlatnika, "ABC1234567",
+       powod("numer dowodu osobistego", "płatnika", "ABC1234567", 9)},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.komunikat);
+    std::string wczesniejszaWartosc;
+    if (p.polePlatnika) {
+      wczesniejszaWartosc = *p.polePlatnika;
+      *p.polePlatnika = p.wartoscPlatnika;
+    }
+    Wykonaj({p.rekord, TylkoZdrowotny()});
+    if (p.polePlatnika)
+      *p.polePlatnika = wczesniejszaWartosc;
+
+    const testkit::ShownDialog& odmowa = dialogi.Shown().back();
+    EXPECT_EQ(odmowa.prompt, p.komunikat);
+    EXPECT_EQ(odmowa.title, "Wykonuję zbiór KDU do Płatnika za miesiąc 15-10-2009");
+    EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
+    EXPECT_EQ(PlikiZusPoKolei(),
+              (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "rcp0910.dta", "wzorc.kdu"}));
+  }
+
+  RegonPlatnika = "01543210912345";
+  const Linie plik = Wykonaj({ChoraAnna()});
+  EXPECT_EQ(plik[38], "01543210912345");
+  EXPECT_EQ(Bloki(plik, "DIPL").back()[1], "01543210912345");
+  const Linie rca = Bloki(plik, "DDORCA")[0];
+  EXPECT_EQ(Linie(rca.begin() + 2, rca.begin() + 5), (Linie{"P", "80010112345", "011000"}));
 }
 
 TEST_F(PelnyZestawTest, TheReportsFollowWhatTheSetHolds) {

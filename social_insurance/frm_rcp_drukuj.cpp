@@ -13,6 +13,7 @@
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/numbers.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "printing/wiersze_wydruku.h"
@@ -61,8 +62,12 @@ std::string LiniaKwot(const std::string& poczatek, const KwotyLinii& k) {
   return linia;
 }
 
+// The ordinal as FormatujLiczbe3 writes it in its column of 3, a wider one
+// whole, so that its column widens rather than losing a digit. The names keep
+// their places and are cut to them.
 std::string PoczatekOsoby(const RekordRCP& r) {
-  return "|" + FormatujLiczbe3(r.Lp) + "| " + platform::PadRight(r.Nazwisko, 20) + " " +
+  const std::string lp = WyrownajDoPrawejCale(platform::FormatNumber(r.Lp.Number(), "#"), 3);
+  return "|" + lp + "| " + platform::PadRight(r.Nazwisko, 20) + " " +
          platform::PadRight(r.Imie, 14);
 }
 

@@ -1,5 +1,5 @@
 // The printout of the contribution set: a person's line and the totals character
-// for character, long and short names, the ordinal's three places, an empty
+// for character, long and short names, the ordinal in its three places or whole, an empty
 // set, only saved corrections, and a missing or broken set ending the document.
 #include <gtest/gtest.h>
 
@@ -72,7 +72,7 @@ TEST_F(WydrukRCPTest, NamesAndOrdinalsFillTheirPlaces) {
            {"KONSTANTYNOPOLITAŃCZYKOWSKA", "EWA", " 1",
             "|  1| KONSTANTYNOPOLITAŃCZ EWA           |"},
            {"NOWAK", "ANNA", " 12", "| 12| NOWAK                ANNA          |"},
-           {"NOWAK", "ANNA", "1234", "|234| NOWAK                ANNA          |"},
+           {"NOWAK", "ANNA", "1234", "|1234| NOWAK                ANNA          |"},
        }) {
     SCOPED_TRACE(p.nazwisko + p.lp);
     OdNowa();
@@ -85,6 +85,7 @@ TEST_F(WydrukRCPTest, NamesAndOrdinalsFillTheirPlaces) {
 
     ASSERT_GE(wlasna.Texts().size(), 8u);
     EXPECT_EQ(wlasna.Texts()[7].substr(0, p.poczatek.size()), p.poczatek);
+    EXPECT_EQ(PozycjeKresek(wlasna.Texts()[7]), PozycjeKresek(wlasna.Texts()[4]));
   }
 }
 

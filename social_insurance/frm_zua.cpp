@@ -52,6 +52,11 @@ void Puste(PlikKEDU& plik, std::initializer_list<std::size_t> szerokosci) {
     plik.Puste(szerokosc);
 }
 
+// The person a refused identifier of the personal data belongs to.
+std::string NazwaOsobyZUA(const RekordOsoby& o) {
+  return OsobaKEDU(o.Nazwisko, o.Imie);
+}
+
 // "K" when the first name ends in "A", in either case; "M" otherwise.
 std::string Plec(const std::string& imie) {
   return platform::UCase(platform::Right(platform::Trim(imie), 1)) == "A" ? "K" : "M";
@@ -83,11 +88,13 @@ void ZapiszDokumentTozsamosci(PlikKEDU& plik, const RekordOsoby& o) {
   constexpr std::size_t kSzerokoscNumeru = 9;
   if (platform::Trim(o.Pesel).empty() && !platform::Trim(o.Paszport).empty()) {
     plik.Pole(kPaszportKEDU, 1);
-    plik.Linia(NumerPaszportuKEDU(o.Paszport, kSzerokoscNumeru, OsobaKEDU(o.Nazwisko, o.Imie)));
+    plik.Linia(IdentyfikatorKEDU(platform::Trim(o.Paszport), kSzerokoscNumeru, NazwaOsobyZUA(o),
+                                 "numer paszportu"));
     return;
   }
   plik.Pole(o.DowodOsobisty.empty() ? "" : kDowodOsobistyKEDU, 1);
-  plik.Pole(o.DowodOsobisty, kSzerokoscNumeru);
+  plik.Linia(IdentyfikatorKEDU(o.DowodOsobisty, kSzerokoscNumeru, NazwaOsobyZUA(o),
+                               "numer dowodu osobistego"));
 }
 
 void ZapiszDokumentZUA(PlikKEDU& plik, const RekordOsoby& o, const OddzialKasyChorych& kasa) {
@@ -99,8 +106,8 @@ void ZapiszDokumentZUA(PlikKEDU& plik, const RekordOsoby& o, const OddzialKasyCh
   plik.Linia("</DOZUA>");
   ZapiszPlatnikaKEDU(plik, kPlatnikZUA);
   plik.Linia("<DAU>");
-  plik.Pole(o.Pesel, 11);
-  plik.Pole(o.Nip, 10);
+  plik.Linia(IdentyfikatorKEDU(o.Pesel, 11, NazwaOsobyZUA(o), "PESEL"));
+  plik.Linia(IdentyfikatorKEDU(o.Nip, 10, NazwaOsobyZUA(o), "NIP"));
   ZapiszDokumentTozsamosci(plik, o);
   plik.Pole(o.Nazwisko, 31);
   plik.Pole(o.Imie, 22);
@@ -116,7 +123,7 @@ void ZapiszDokumentZUA(PlikKEDU& plik, const RekordOsoby& o, const OddzialKasyCh
   plik.Puste(1);
   plik.Linia("</DEOZ>");
   plik.Linia("<TYUB>");
-  plik.Pole(o.KodUbezpieczenia, 6);
+  plik.Linia(IdentyfikatorKEDU(o.KodUbezpieczenia, 6, NazwaOsobyZUA(o), kPoleKoduUbezpieczenia));
   plik.Puste(16);
   plik.Linia("</TYUB>");
   plik.Linia("<DOWP>");

@@ -1,6 +1,7 @@
 // The registration window: one person's file byte for byte, the persons a list
 // gives, the fields a person's data change, a passport as the document of a
-// person without a PESEL and its refusal when too long, the health-fund branch,
+// person without a PESEL, the refusal of an identifier too long for its field,
+// the health-fund branch,
 // the file's replacement and folder, a missing person file, and the transfer
 // window's button that opens it.
 #include "social_insurance/frm_zua.h"
@@ -11,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "records/rekord_osoby.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/kedu_fixture.h"
@@ -83,7 +86,7 @@ LinieZUA OczekiwanyPlikJednejOsoby() {
                            OdstepyZUA(6),
                            "</DOZUA>",
                            "<DIPL>",
-                           "  52134567",
+                           "5213456789",
                            "015432109     ",
                            "70010112345",
                            " ",
@@ -349,28 +352,84 @@ TEST_F(ZuaTest, WithoutAPeselThePassportIsTheDocument) {
   EXPECT_EQ(dau[1], oczekiwanyZPeselem);
 }
 
-// A passport one character wider than the document number's field, or her
-// 12-character one, refuses the file with a box naming her: the earlier file
-// stays as it was, no working file is left and the message label keeps its text.
-TEST_F(ZuaTest, APassportWiderThanItsFieldRefusesTheFile) {
+// An identifier one character wider than its field, the person's or the
+// payer's, and a foreigner's 12-character passport, refuse the file with a box
+// naming the field and whose it is: the earlier file stays byte for byte, no
+// working file is left and the message label keeps its text. Identifiers as
+// wide as their fields are written whole.
+TEST_F(ZuaTest, AnIdentifierWiderThanItsFieldRefusesTheFile) {
   Wykonaj({OsobaZUA("ŚLUSARZ", "ZOFIA", "61030712345")});
   const std::string wczesniejszy = Bajty(kPlikZUA);
   FrmZUA->LbKomunikat.SetCaption("");
-  for (const std::string paszport : {"FX12345678", "FX1234567890"}) {
+  const auto osoba = [](void (*zmiana)(RekordOsoby&)) {
+    RekordOsoby o = OsobaZUA("KOWALSKA", "ANNA", "80010112345");
+    zmiana(o);
+    return o;
+  };
+  const auto powod = [](const std::string& pole, const std::string& czyje,
+                        const std::string& wartosc, int szerokosc) {
+    return "Zbiór KDU nie został utworzony: pole „" + pole + "” " + czyje + " ma " +
+           std::to_string(platform::Len(wartosc)) + " znaków (" + wartosc + "), a mieści " +
+           std::to_string(szerokosc) + ". Ucięte byłoby błędne. Popraw dane " +
+           (czyje == "płatnika" ? "płatnika." : "tej osoby.");
+  };
+  const std::string anny = "osoby KOWALSKA ANNA";
+  const struct {
+    RekordOsoby osoba;
+    std::string* polePlatnika;
+    std::string wartoscPlatnika;
+    std::string komunikat;
+  } przypadki[] = {
+      {osoba([](RekordOsoby& o) { o.Pesel = "800101123456"; }), nullptr, "",
+       powod("PESEL", anny, "800101123456", 11)},
+      {osoba([](RekordOsoby& o) { o.Nip = "52612345678"; }), nullptr, "",
+       powod("NIP", anny, "52612345678", 10)},
+      {osoba([](RekordOsoby& o) { o.DowodOsobisty = "ABC1234567"; }), nullptr, "",
+       powod("numer dowodu osobistego", anny, "ABC1234567", 9)},
+      {osoba([](RekordOsoby& o) { o.KodUbezpieczenia = "0110000"; }), nullptr, "",
+       powod("kod tytułu ubezpieczenia", anny, "0110000", 6)},
+      {Cudzoziemka("FX12345678"), nullptr, "", powod("numer paszportu", anny, "FX12345678", 9)},
+      {Cudzoziemka("FX1234567890"), nullptr, "", powod("numer paszportu", anny, "FX1234567890", 9)},
+      {osoba([](RekordOsoby&) {}), &NipPlatnika, "52134567890",
+       powod("NIP", "płatnika", "52134567890", 10)},
+      {osoba([](RekordOsoby&) {}), &RegonPlatnika, "015432109123456",
+       powod("REGON", "płatnika", "015432109123456", 14)},
+      {osoba([](RekordOsoby&) {}), &PeselPlatnika, "700101123456",
+       powod("PESEL", "płatnika", "700101123456", 11)},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.komunikat);
+    std::string wczesniejszaWartosc;
+    if (p.polePlatnika) {
+      wczesniejszaWartosc = *p.polePlatnika;
+      *p.polePlatnika = p.wartoscPlatnika;
+    }
     dialogi.Answer(platform::answer::kOk);
-    Wykonaj({OsobaZUA("ŚLUSARZ", "ZOFIA", "61030712345"), Cudzoziemka(paszport)});
+    Wykonaj({OsobaZUA("ŚLUSARZ", "ZOFIA", "61030712345"), p.osoba});
+    if (p.polePlatnika)
+      *p.polePlatnika = wczesniejszaWartosc;
 
     const testkit::ShownDialog& odmowa = dialogi.Shown().back();
-    EXPECT_EQ(odmowa.prompt, "Zbiór KDU nie został utworzony: numer paszportu " + paszport +
-                                 " osoby KOWALSKA ANNA ma " + std::to_string(paszport.size()) +
-                                 " znaków, a pole numeru dokumentu mieści 9. Ucięty numer nie "
-                                 "wskazywałby tej osoby.");
+    EXPECT_EQ(odmowa.prompt, p.komunikat);
     EXPECT_EQ(odmowa.title, "Wykonuję ZUA ze zbioru personalnego za miesiąc 15-10-2009");
     EXPECT_EQ(odmowa.style, mb::kExclamation);
-    EXPECT_EQ(Bajty(kPlikZUA), wczesniejszy) << paszport;
-    EXPECT_EQ(PlikiZgloszeniowe(), (std::vector<std::string>{"ZUA20091015A.KDU"})) << paszport;
+    EXPECT_EQ(Bajty(kPlikZUA), wczesniejszy);
+    EXPECT_EQ(PlikiZgloszeniowe(), (std::vector<std::string>{"ZUA20091015A.KDU"}));
     EXPECT_EQ(FrmZUA->LbKomunikat.Caption(), "");
   }
+
+  RegonPlatnika = "01543210912345";
+  RekordOsoby pelna = osoba([](RekordOsoby& o) {
+    o.Nip = "5261234567";
+    o.DowodOsobisty = "ABC123456";
+    o.KodUbezpieczenia = "011000";
+  });
+  const LinieZUA plik = Wykonaj({pelna});
+  EXPECT_EQ(Bloki(plik, "DIPL")[0][1], "01543210912345");
+  const LinieZUA dau = Bloki(plik, "DAU")[0];
+  EXPECT_EQ(LinieZUA(dau.begin(), dau.begin() + 4),
+            (LinieZUA{"80010112345", "5261234567", "1", "ABC123456"}));
+  EXPECT_EQ(Bloki(plik, "TYUB")[0][0], "011000");
 }
 
 TEST_F(ZuaTest, ASecondRunReplacesTheFileAndTheFolderIsMade) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "annual_cards/siatki_kartoteki.h"
@@ -33,10 +34,25 @@ constexpr std::array<std::size_t, 12> kPolaNaglowkaDokumentu = {51, 8,  8, 8,  2
 // The widths of the payer block's fields 1 to 12.
 constexpr std::array<std::size_t, 12> kPolaPlatnika = {10, 14, 11, 1, 9, 31, 31, 22, 8, 16, 16, 2};
 
+// The names of the payer block's identifiers, written whole or refused; the
+// fields without a name are names the field may cut, or texts that always fit.
+constexpr std::array<std::string_view, 12> kIdentyfikatoryPlatnika = {
+    "NIP", "REGON", "PESEL", "", "numer dowodu osobistego", "", "", "", "", "", "", ""};
+
 // The widest amount field. Grosze are 32-bit whole numbers, ten digits and a
 // sign at most, so this width holds every amount whole: a narrower field holds
 // the amount when the characters it drops are leading zeros.
 constexpr std::size_t kNajszerszaKwota = 12;
+
+// "1 znak", "2 znaki", "5 znaków", "22 znaki", "12 znaków".
+std::string LiczbaZnakow(std::size_t liczba) {
+  const std::size_t jednosci = liczba % 10;
+  const std::size_t dziesiatki = liczba % 100 / 10;
+  const char* odmiana = liczba == 1                                         ? "znak"
+                        : jednosci >= 2 && jednosci <= 4 && dziesiatki != 1 ? "znaki"
+                                                                            : "znaków";
+  return std::to_string(liczba) + " " + odmiana;
+}
 
 bool PrzepelnienieLiczby(const platform::RuntimeError& blad) {
   return blad.Number() == platform::err::kOverflow;
@@ -116,26 +132,27 @@ std::string OsobaKEDU(const std::string& nazwisko, const std::string& imie) {
   return platform::Trim(nazwisko) + " " + platform::Trim(imie);
 }
 
-std::string NumerPaszportuKEDU(const std::string& paszport, std::size_t szerokosc,
-                               const std::string& osoba) {
-  const std::string numer = platform::Trim(paszport);
+std::string IdentyfikatorKEDU(std::string_view tekst, std::size_t szerokosc,
+                              const std::string& osoba, std::string_view pole) {
+  const std::string numer = platform::RTrim(tekst);
   if (platform::Len(numer) > szerokosc)
-    throw PoleZaDuzeKEDU{osoba, "numer paszportu", numer, szerokosc};
+    throw PoleZaDuzeKEDU{osoba, std::string(pole), numer, szerokosc};
   return PoleKEDU(numer, szerokosc);
 }
 
 void PokazOdmoweKEDU(const PoleZaDuzeKEDU& odmowa, const std::string& tytul) {
-  const std::string czyje = odmowa.osoba.empty() ? "zestawu" : "osoby " + odmowa.osoba;
-  const std::string czyjeDane = odmowa.osoba.empty() ? "osób" : "tej osoby";
-  const std::string powod = odmowa.numer.empty()
-                                ? "pole „" + odmowa.pole + "” " + czyje +
-                                      " ma wartość za dużą, by ją zapisać. Popraw dane " +
-                                      czyjeDane + " w zestawie składek."
-                                : odmowa.pole + " " + odmowa.numer + " " + czyje + " ma " +
-                                      std::to_string(platform::Len(odmowa.numer)) +
-                                      " znaków, a pole numeru " + "dokumentu mieści " +
-                                      std::to_string(odmowa.szerokosc) +
-                                      ". Ucięty numer nie wskazywałby tej osoby.";
+  const bool zestawu = odmowa.osoba.empty() && odmowa.numer.empty();
+  const bool platnika = odmowa.osoba.empty() && !odmowa.numer.empty();
+  const std::string czyje = zestawu ? "zestawu" : (platnika ? "płatnika" : "osoby " + odmowa.osoba);
+  const std::string powod =
+      odmowa.numer.empty()
+          ? "pole „" + odmowa.pole + "” " + czyje +
+                " ma wartość za dużą, by ją zapisać. Popraw dane " +
+                (zestawu ? "osób" : "tej osoby") + " w zestawie składek."
+          : "pole „" + odmowa.pole + "” " + czyje + " ma " +
+                LiczbaZnakow(platform::Len(odmowa.numer)) + " (" + odmowa.numer + "), a mieści " +
+                std::to_string(odmowa.szerokosc) + ". Ucięte byłoby błędne. Popraw dane " +
+                (platnika ? "płatnika." : "tej osoby.");
   platform::MsgBox("Zbiór KDU nie został utworzony: " + powod, mb::kExclamation, tytul);
 }
 
@@ -151,14 +168,20 @@ std::string DataKEDU(const std::string& data) {
 }
 
 std::string LiczbaOsobKEDU(int liczba) {
-  return PoleKEDU(std::to_string(liczba), 6);
+  constexpr std::size_t kSzerokosc = 6;
+  return PoleKEDU(LiczbyKEDU(std::string{}).Calkowita(liczba, kSzerokosc, "liczba osób"),
+                  kSzerokosc);
 }
 
 std::string StawkaWypadkowaKEDU(double stawka) {
   const double setne = std::floor(BezResztyBinarnej(stawka * 10000) + 0.5);
   const std::int32_t liczba = platform::CLng(setne);
   const std::string tekst = (liczba < 0 ? "" : " ") + std::to_string(liczba);
-  return platform::Right(platform::Space(4) + tekst, 4);
+  constexpr std::size_t kSzerokosc = 4;
+  if (tekst.size() > kSzerokosc)
+    throw PoleZaDuzeKEDU{"", "stopa procentowa składki wypadkowej", platform::Trim(tekst),
+                         kSzerokosc - 1};
+  return platform::Right(platform::Space(kSzerokosc) + tekst, kSzerokosc);
 }
 
 std::string IdentyfikatorDokumentuKEDU(const std::string& zestaw, const std::string& dataListy) {
@@ -254,7 +277,11 @@ std::string PolePlatnikaKEDU(int numer, FormaPlatnikaKEDU forma) {
     default:
       break;
   }
-  return PoleKEDU(tekst, kPolaPlatnika.at(static_cast<std::size_t>(numer - 1)));
+  const std::size_t indeks = static_cast<std::size_t>(numer - 1);
+  const std::string_view identyfikator = kIdentyfikatoryPlatnika.at(indeks);
+  if (!identyfikator.empty())
+    return IdentyfikatorKEDU(tekst, kPolaPlatnika.at(indeks), "", identyfikator);
+  return PoleKEDU(tekst, kPolaPlatnika.at(indeks));
 }
 
 void ZapiszPlatnikaKEDU(PlikKEDU& plik, FormaPlatnikaKEDU forma) {

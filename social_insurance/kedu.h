@@ -40,13 +40,14 @@ std::string PoleKEDU(std::string_view tekst, std::size_t szerokosc);
 
 // A number too large for its field stops the writer: a cut number would give
 // the social-insurance program a wrong value. `osoba` names the person whose
-// block holds the field, or is empty for a total of the whole set. A document
-// number longer than its field stops it too, with the number and the field's
-// width: cut, it would name nobody.
+// block holds the field, or is empty for a total of the whole set. An
+// identifier longer than its field stops it too, with the identifier and the
+// field's width: cut, it would name someone else or nobody; `osoba` is then
+// empty for the payer's own.
 struct PoleZaDuzeKEDU {
   std::string osoba;
   std::string pole;
-  std::string numer;  // the refused document number; empty for a number too large
+  std::string numer;  // the refused identifier; empty for a number too large
   std::size_t szerokosc = 0;
 };
 
@@ -79,15 +80,19 @@ class LiczbyKEDU {
 // The person's name in the refusal: surname and first name as stored.
 std::string OsobaKEDU(const std::string& nazwisko, const std::string& imie);
 
+// The name of the insurance code's field in a refusal.
+inline constexpr std::string_view kPoleKoduUbezpieczenia = "kod tytułu ubezpieczenia";
+
 // The identity-document types the files write: an identity card, a passport.
 inline constexpr std::string_view kDowodOsobistyKEDU = "1";
 inline constexpr std::string_view kPaszportKEDU = "2";
 
-// The passport number of a person without a PESEL, whole in its field of
-// `szerokosc` characters; one longer than the field stops the writer with
-// PoleZaDuzeKEDU naming the person.
-std::string NumerPaszportuKEDU(const std::string& paszport, std::size_t szerokosc,
-                               const std::string& osoba);
+// An identifier (a PESEL, a tax id, a document number, an insurance code)
+// whole in its field of `szerokosc` characters, blanks after it aside; one
+// longer stops the writer with PoleZaDuzeKEDU naming the field `pole` and the
+// person `osoba`, or the payer when `osoba` is empty.
+std::string IdentyfikatorKEDU(std::string_view tekst, std::size_t szerokosc,
+                              const std::string& osoba, std::string_view pole);
 
 // The refusal's box under the writer's title; the writer has left no file of
 // its own behind.
@@ -99,12 +104,14 @@ void UsunRoboczeKEDU(std::initializer_list<std::string> sciezki);
 // A date stored "dd-mm-rrrr" as eight digits: characters 1-2, 4-5 and the last four.
 std::string DataKEDU(const std::string& data);
 
-// A count of persons left-aligned in 6 characters.
+// A count of persons left-aligned in 6 characters; a count of more digits
+// stops the writer with PoleZaDuzeKEDU for the set.
 std::string LiczbaOsobKEDU(int liczba);
 
 // The accident rate (a fraction) in whole hundredths of a percent, a half going
 // up on the decimal value, right-aligned in 4 with a blank for the sign: 0,0167
-// gives " 167", 0,01935 " 194".
+// gives " 167", 0,01935 " 194". A rate of more places (10 % and above) stops the
+// writer with PoleZaDuzeKEDU naming the payer's rate.
 std::string StawkaWypadkowaKEDU(double stawka);
 
 // The identifier of a document: "51" for the set symbol "Z" exactly, else "01",

@@ -34,7 +34,7 @@ class KeduTest : public testy_zus::ZusTest {
     std::filesystem::copy_file(program / "dane" / "wzorc.kdu",
                                folder.Path() / "ORVETA" / "zus" / "wzorc.kdu");
     DataListy = "15-10-2009";
-    NipPlatnika = "  5213456789";
+    NipPlatnika = "5213456789";
     RegonPlatnika = "015432109";
     PeselPlatnika = "70010112345";
     DowodPlatnika = "ABC123456";

@@ -181,10 +181,19 @@ TEST(FormatyKeduTest, AccidentRateInWholeHundredthsOfAPercent) {
   const struct {
     double stawka;
     const char* pole;
-  } przypadki[] = {{0.0167, " 167"},  {0.0067, "  67"},  {0.0193, " 193"},
-                   {0.01935, " 194"}, {0.01934, " 193"}, {0, "   0"}};
+  } przypadki[] = {{0.0167, " 167"},  {0.0067, "  67"}, {0.0193, " 193"}, {0.01935, " 194"},
+                   {0.01934, " 193"}, {0, "   0"},      {0.0999, " 999"}};
   for (const auto& p : przypadki)
     EXPECT_EQ(StawkaWypadkowaKEDU(p.stawka), p.pole) << p.stawka;
+  try {
+    StawkaWypadkowaKEDU(0.1);
+    ADD_FAILURE() << "a rate of four digits was written";
+  } catch (const PoleZaDuzeKEDU& odmowa) {
+    EXPECT_EQ(odmowa.pole, "stopa procentowa składki wypadkowej");
+    EXPECT_EQ(odmowa.numer, "1000");
+    EXPECT_EQ(odmowa.szerokosc, 3u);
+    EXPECT_EQ(odmowa.osoba, "");
+  }
 }
 
 TEST(FormatyKeduTest, IdentifierStartsWith51OnlyForTheSymbolZ) {
@@ -202,6 +211,14 @@ TEST(FormatyKeduTest, FieldsArePaddedAndCutByCharacters) {
   EXPECT_EQ(PoleKEDU("Żółć", 2), "Żó");
   EXPECT_EQ(DataKEDU("07-03-1961"), "07031961");
   EXPECT_EQ(LiczbaOsobKEDU(12), "12    ");
+  EXPECT_EQ(LiczbaOsobKEDU(999999), "999999");
+  try {
+    LiczbaOsobKEDU(1000000);
+    ADD_FAILURE() << "a count of seven digits was written";
+  } catch (const PoleZaDuzeKEDU& odmowa) {
+    EXPECT_EQ(odmowa.pole, "liczba osób");
+    EXPECT_EQ(odmowa.osoba, "");
+  }
   EXPECT_EQ(MiesiacKEDU("10"), "Październik");
   EXPECT_EQ(MiesiacKEDU("05"), "Maj--------");
 }
@@ -291,9 +308,8 @@ TEST_F(PlikKeduTest, CompletionShowsTheBoxAndTheGreenLabelWithThePathAndMonth) {
   EXPECT_TRUE(std::filesystem::exists(sciezka));
 }
 
-TEST_F(PlikKeduTest, PayerTextsAreCutAndTheSymbolNamesTheFile) {
+TEST_F(PlikKeduTest, PayerNamesAreCutAndTheSymbolNamesTheFile) {
   NazwaSkroconaPlatnika = std::string(9, 'X') + "Ś" + std::string(30, 'Y');
-  NipPlatnika = "521-345-67-89";
   ZbiorPazdziernika({Wlasciciel()});
   frmDoZUS->txtZestawZUS.SetText("Z");
   WykonajZOk();
@@ -301,10 +317,45 @@ TEST_F(PlikKeduTest, PayerTextsAreCutAndTheSymbolNamesTheFile) {
   const std::vector<std::string> linie = LiniePliku("zus\\200910~1rozliczenioweZ.KDU");
   ASSERT_EQ(linie.size(), 145u);
   EXPECT_EQ(linie[31], "51102009");
-  EXPECT_EQ(linie[37], "521-345-67");
   EXPECT_EQ(linie[42], std::string(9, 'X') + "Ś" + std::string(21, 'Y'));
   EXPECT_NE(Bajty("zus\\200910~1rozliczenioweZ.KDU").find('\xA6'), std::string::npos);
   EXPECT_EQ(ZestawZUS, "Z");
+}
+
+// The declaration alone refuses an identifier wider than its field, the
+// owner's insurance code or the payer's tax id as typed with its dashes, and an
+// accident rate of more places than its field's, and the earlier file stays
+// byte for byte.
+TEST_F(PlikKeduTest, AnIdentifierWiderThanItsFieldRefusesTheDeclaration) {
+  ZbiorPazdziernika({Wlasciciel()});
+  WykonajZOk();
+  const std::string wczesniejszy = Bajty(kPlikKoncowy);
+
+  RekordRCP dlugiKod = Wlasciciel();
+  dlugiKod.KodUbezpieczenia = "0510000";
+  ZbiorPazdziernika({dlugiKod});
+  WykonajZOk();
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            "Zbiór KDU nie został utworzony: pole „kod tytułu ubezpieczenia” osoby KOWALSKI JAN "
+            "ma 7 znaków (0510000), a mieści 6. Ucięte byłoby błędne. Popraw dane tej osoby.");
+  EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
+
+  NipPlatnika = "521-345-67-89";
+  ZbiorPazdziernika({Wlasciciel()});
+  WykonajZOk();
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            "Zbiór KDU nie został utworzony: pole „NIP” płatnika ma 13 znaków (521-345-67-89), a "
+            "mieści 10. Ucięte byłoby błędne. Popraw dane płatnika.");
+  EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
+  NipPlatnika = "5213456789";
+
+  StawkaWypadkowa = 0.1;
+  WykonajZOk();
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            "Zbiór KDU nie został utworzony: pole „stopa procentowa składki wypadkowej” płatnika "
+            "ma 4 znaki (1000), a mieści 3. Ucięte byłoby błędne. Popraw dane płatnika.");
+  EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
+  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\zus\\Tymcza.kdu"));
 }
 
 TEST_F(PlikKeduTest, ASecondRunReplacesTheFileWithoutAQuestion) {

@@ -3,12 +3,15 @@
 #include "social_insurance/polacz_rekordy_osob.h"
 
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
@@ -25,10 +28,14 @@ constexpr int kKrokGrupy = 2;
 constexpr int kKrokZapisu = 3;
 constexpr int kKrokUsuniecia = 4;
 
-// A fraction's part right-aligned in three characters; a wider one keeps its
-// last three digits.
+// A fraction's part right-aligned in three characters; a wider one is error 6:
+// cut, it would give the insurer another working time.
 std::string CzescEtatu(double czesc) {
-  return platform::Right("   " + platform::NumberText(czesc), 3);
+  constexpr std::size_t kSzerokosc = 3;
+  const std::string tekst = platform::NumberText(czesc);
+  if (platform::Len(tekst) > kSzerokosc)
+    throw platform::RuntimeError(platform::err::kOverflow, "Overflow");
+  return platform::Right(platform::Space(kSzerokosc) + tekst, kSzerokosc);
 }
 
 // The amounts a joined record sums.

@@ -15,7 +15,7 @@ namespace trelvin {
 // first with the sums of items 8, 9, 10, 14, 17 and 19-23 and the sum of the
 // working-time fractions (equal denominators add their numerators, "  1  2"
 // twice is "  2  2"; different ones add over their least common multiple, 1/2
-// and 1/3 make "  5  6"; a part wider than three keeps its last three digits),
+// and 1/3 make "  5  6"; a part wider than three characters is error 6),
 // numbered 1, 2, 3 ... `poGrupie` is told the number of
 // records written so far. The chosen-person variables are left on the last
 // person. `krok` names the step at work and `nazwisko` the surname last read, for

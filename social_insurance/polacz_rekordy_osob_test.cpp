@@ -125,7 +125,7 @@ TEST_F(PolaczenieTest, WorkingTimeAddsOverACommonDenominator) {
            {{"  1  2", "  1  4", "  1  4"}, "  4  4"},
            {{"  1  2", "  1  3"}, "  5  6"},
            {{"  1  1"}, "  1  1"},
-           {{"500  1", "500  1"}, "000  1"},
+           {{"500  1", "499  1"}, "999  1"},
        }) {
     SCOPED_TRACE(p.suma);
     std::vector<RekordRCP> rekordy;
@@ -134,6 +134,29 @@ TEST_F(PolaczenieTest, WorkingTimeAddsOverACommonDenominator) {
       rekordy.back().Etat = etat;
     }
     EXPECT_EQ(Polacz(rekordy).at(0).Etat, p.suma);
+  }
+}
+
+// A sum whose numerator or denominator is wider than its three characters
+// stops the merge with error 6, naming the person, and the set stays as it was.
+TEST_F(PolaczenieTest, AWorkingTimeWiderThanItsFieldStopsTheMerge) {
+  Polacz({RekordZus("NOWAK", "ANNA", "85031512345", 100)});
+  const std::vector<RekordRCP> wczesniejszy = Zbior();
+  for (const std::vector<std::string>& etaty : {std::vector<std::string>{"500  1", "500  1"},
+                                                std::vector<std::string>{"  1  8", "  1125"}}) {
+    SCOPED_TRACE(etaty[1]);
+    std::vector<RekordRCP> rekordy;
+    for (const std::string& etat : etaty) {
+      rekordy.push_back(RekordZus("KOWALSKA", "EWA", "75031512345", 100));
+      rekordy.back().Etat = etat;
+    }
+    try {
+      Polacz(rekordy);
+      ADD_FAILURE() << "the merge cut the working time";
+    } catch (const platform::RuntimeError& blad) {
+      EXPECT_EQ(blad.Number(), platform::err::kOverflow);
+    }
+    EXPECT_EQ(Zbior(), wczesniejszy);
   }
 }
 
