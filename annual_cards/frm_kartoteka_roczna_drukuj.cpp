@@ -69,25 +69,6 @@ void DrukujTytul(platform::PrintSurface& wydruk, const OsobaKartoteki& osoba) {
   wydruk.Print();
 }
 
-// A heading row whose cells span several columns, widened as the columns it
-// spans: each bar moves where the same bar of a full row moved.
-std::string PoszerzRozpietyWiersz(const std::string& wiersz, const std::vector<std::size_t>& przed,
-                                  const std::vector<std::size_t>& po) {
-  std::string wynik = "|";
-  std::size_t poczatek = 0, k = 0, poprzednia = 0;
-  for (std::size_t kreska : PozycjeKresek(wiersz)) {
-    if (kreska == 0)
-      continue;
-    while (przed[k] != kreska)
-      ++k;
-    const std::string komorka = platform::Mid(wiersz, poczatek + 2, kreska - poczatek - 1);
-    wynik += komorka + platform::Space(po[k] - po[poprzednia] - 1 - platform::Len(komorka)) + "|";
-    poczatek = kreska;
-    poprzednia = k;
-  }
-  return wynik;
-}
-
 // One month of the table: its number and its five value rows.
 struct MiesiacTabeli {
   int miesiac;

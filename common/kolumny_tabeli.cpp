@@ -65,4 +65,21 @@ std::vector<std::size_t> PozycjeKresek(const std::string& linia) {
   return kreski;
 }
 
+std::string PoszerzRozpietyWiersz(const std::string& wiersz, const std::vector<std::size_t>& przed,
+                                  const std::vector<std::size_t>& po) {
+  std::string wynik = "|";
+  std::size_t poczatek = 0, k = 0, poprzednia = 0;
+  for (std::size_t kreska : PozycjeKresek(wiersz)) {
+    if (kreska == 0)
+      continue;
+    while (przed[k] != kreska)
+      ++k;
+    const std::string komorka = platform::Mid(wiersz, poczatek + 2, kreska - poczatek - 1);
+    wynik += komorka + platform::Space(po[k] - po[poprzednia] - 1 - platform::Len(komorka)) + "|";
+    poczatek = kreska;
+    poprzednia = k;
+  }
+  return wynik;
+}
+
 }  // namespace trelvin

@@ -27,4 +27,11 @@ void PoszerzKolumny(const std::vector<WierszTabeli>& wiersze);
 // The character (not byte) positions of the line's bars, counted from 0.
 std::vector<std::size_t> PozycjeKresek(const std::string& linia);
 
+// A heading row whose cells span several columns, widened as the columns it
+// spans: each bar moves from its place among `przed` (the bars of a full row
+// before widening) to the same bar among `po` (after), each cell taking blanks
+// on the right.
+std::string PoszerzRozpietyWiersz(const std::string& wiersz, const std::vector<std::size_t>& przed,
+                                  const std::vector<std::size_t>& po);
+
 }  // namespace trelvin
