@@ -30,7 +30,8 @@ std::vector<std::size_t> PozycjeKresek(const std::string& linia);
 // A heading row whose cells span several columns, widened as the columns it
 // spans: each bar moves from its place among `przed` (the bars of a full row
 // before widening) to the same bar among `po` (after), each cell taking blanks
-// on the right.
+// on the right. A bar that is not among `przed` (a column split in two under
+// its title) keeps its distance from the bar before it.
 std::string PoszerzRozpietyWiersz(const std::string& wiersz, const std::vector<std::size_t>& przed,
                                   const std::vector<std::size_t>& po);
 

@@ -139,9 +139,7 @@ class DrukListy {
   // stands over the same columns.
   void DrukujListe(std::vector<std::string> podsumowanie) {
     TabelaListy tabela{NaglowekListy(rodzaj_, wychowa_), osoby_, std::move(podsumowanie)};
-    // The summary of no totals: every column at its own width.
-    const std::size_t dodatek = PoszerzTabeleListy(tabela, PodsumowanieListy({})[0]);
-    const std::string liniaOsoby = "|" + platform::String(132 + dodatek, "-") + "|";
+    const std::string liniaOsoby = Poszerz(tabela);
     DrukujNaglowekListy(tabela.naglowek);
     for (std::size_t i = 0; i < tabela.osoby.size(); ++i) {
       DrukujOsobe(tabela.osoby[i], liniaOsoby);
@@ -156,16 +154,25 @@ class DrukListy {
     DrukujWiersz(wydruk_, MarginesWydruku, {LiniaPodwojna});
   }
 
-  // Each employee's slip under its own column titles, five slips a page.
+  // Each employee's slip under its own column titles, widened to its own
+  // amounts, five slips a page.
   void DrukujPaski() {
-    const std::vector<std::string> naglowek = NaglowekListy(rodzaj_, wychowa_);
-    const std::string liniaOsoby = "|" + platform::String(132, "-") + "|";
     for (std::size_t i = 0; i < osoby_.size(); ++i) {
-      DrukujNaglowekListy(naglowek);
-      DrukujOsobe(osoby_[i], liniaOsoby);
+      TabelaListy pasek{NaglowekListy(rodzaj_, wychowa_), {osoby_[i]}, {}};
+      const std::string liniaOsoby = Poszerz(pasek);
+      DrukujNaglowekListy(pasek.naglowek);
+      DrukujOsobe(pasek.osoby.front(), liniaOsoby);
       if ((i + 1) % kPaskowNaStronie == 0)
         wydruk_.NewPage();
     }
+  }
+
+  // The table's columns widened together; returns the separator under each
+  // employee, as wide as the table.
+  static std::string Poszerz(TabelaListy& tabela) {
+    // The summary of no totals: every column at its own width.
+    const std::size_t dodatek = PoszerzTabeleListy(tabela, PodsumowanieListy({})[0]);
+    return "|" + platform::String(132 + dodatek, "-") + "|";
   }
 
   void DrukujNaglowekListy(const std::vector<std::string>& naglowek) {

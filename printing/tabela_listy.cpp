@@ -11,18 +11,20 @@
 namespace trelvin {
 namespace {
 
-// A line whose last cell spans several columns: the cells before that cell
-// widen with the table, the last cell by the growth of the columns it spans.
+// A line whose cells stop matching the columns of a full line: its last cell
+// spanning several columns, or the last column split in two on a pay slip.
+// The cells before the mismatch widen with the table, the rest (the tail) by
+// the growth of the columns it stands under, blanks before its last bar.
 struct LiniaZOgonem {
   std::string* linia;
-  std::string glowa;   // the line before the bar that opens its last cell
-  std::string ogon;    // the last cell
-  std::size_t kreska;  // the bar that opens the last cell, counted among a full line's bars
+  std::string glowa;   // the line before the bar that opens the tail
+  std::string ogon;    // the tail without its outer bars
+  std::size_t kreska;  // the bar that opens the tail, counted among a full line's bars
 };
 
-LiniaZOgonem Rozdziel(std::string& linia) {
+LiniaZOgonem Rozdziel(std::string& linia, std::size_t kresekPelnej) {
   const std::vector<std::size_t> kreski = PozycjeKresek(linia);
-  const std::size_t k = kreski.size() - 2;
+  const std::size_t k = std::min(kreski.size(), kresekPelnej) - 2;
   return {&linia, platform::Left(linia, kreski[k]),
           platform::Mid(linia, kreski[k] + 2, kreski.back() - kreski[k] - 1), k};
 }
@@ -45,8 +47,8 @@ std::size_t PoszerzTabeleListy(TabelaListy& tabela, std::string wzor) {
   std::vector<WierszTabeli> wiersze = {{&wzor, Dopelnienie::kWartosc}};
   std::vector<LiniaZOgonem> zOgonem;
   for (std::string* linia : linie) {
-    if (PozycjeKresek(*linia).size() < przedWzoru.size())
-      zOgonem.push_back(Rozdziel(*linia));
+    if (PozycjeKresek(*linia).size() != przedWzoru.size())
+      zOgonem.push_back(Rozdziel(*linia, przedWzoru.size()));
     else
       wiersze.push_back({linia, Dopelnienie::kWartosc});
   }
