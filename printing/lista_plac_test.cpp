@@ -263,6 +263,25 @@ TEST_F(DrukListyTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderItsTitleOnEve
   }
 }
 
+// The contribution lines are no table: a base and a contribution wider than
+// their places are printed whole, the rest of the line after them.
+TEST_F(DrukListyTest, ContributionsWiderThanTheirPlacesArePrintedWhole) {
+  std::vector<RekordKarty> karty = Pracownicy(1);
+  karty[0].PodstawaFP = karty[0].PodstawaFGSP = 100000000;
+  ZapiszKarty(karty);
+  dialogi.Answer(answer::kYes);
+  DrukujListePlacPoPytaniu();
+
+  EXPECT_EQ(LinieZ(drukarka.Texts(),
+                   " Składka zakładu na Fundusz Pracy podstawa 100000000,00x2,45%"
+                   " =2450000,00 zł"),
+            1);
+  EXPECT_EQ(LinieZ(drukarka.Texts(),
+                   " Składka zakładu na Fundusz G.Św.Pracownicz100000000,00x0,10%"
+                   " =100000,00 zł"),
+            1);
+}
+
 TEST_F(DrukListyTest, PayerOfTheVariantTitlesColumnFiveWychowa) {
   NipPlatnika = "618-00-12-345";
   folder.WriteFile("dane\\warianty.dat", "\"Wychowawstwo\",\"618-00-12-345\"\r\n");

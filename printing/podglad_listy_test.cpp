@@ -266,6 +266,20 @@ TEST_F(PodgladListy, ContributionsAreWorkedOutFromTheListTotals) {
             0u);
 }
 
+// The contribution lines are no table: a base and a contribution wider than
+// their places are shown whole, the rest of the line after them.
+TEST_F(PodgladListy, ContributionsWiderThanTheirPlacesAreShownWhole) {
+  RekordKarty a = KartaMaja("KOWALSKI", 3000);
+  a.PodstawaFP = a.PodstawaFGSP = 100000000;
+  ZapiszKartyMaja({a});
+  Przegladaj();
+  const std::vector<std::string> skladki = Skladki();
+  EXPECT_EQ(skladki[0],
+            " Składka zakładu na Fundusz Pracy podstawa 100000000,00x2,45% =2450000,00 zł");
+  EXPECT_EQ(skladki[1],
+            " Składka zakładu na Fundusz G.Sw.P         100000000,00x0,10% =100000,00 zł");
+}
+
 TEST_F(PodgladListy, SummaryTotalsTheDaysTheWorkingTimeAndThePersons) {
   const struct {
     const char* przypadek;
