@@ -27,11 +27,13 @@ void PoszerzKolumny(const std::vector<WierszTabeli>& wiersze);
 // The character (not byte) positions of the line's bars, counted from 0.
 std::vector<std::size_t> PozycjeKresek(const std::string& linia);
 
-// A heading row whose cells span several columns, widened as the columns it
-// spans: each bar moves from its place among `przed` (the bars of a full row
-// before widening) to the same bar among `po` (after), each cell taking blanks
-// on the right. A bar that is not among `przed` (a column split in two under
-// its title) keeps its distance from the bar before it.
+// A heading row whose cells span several columns (it starts and ends with a
+// bar, and each of its bars stands over a bar of a full row), widened as the
+// columns it spans: each bar moves where the same bar of the full row moved
+// from `przed` to `po`, the bar positions of that row before and after
+// PoszerzKolumny; a cell takes its new room as blanks on the right. A bar that
+// stands over none of the full row's (a column split in two under its title)
+// keeps its distance from the bar before it.
 std::string PoszerzRozpietyWiersz(const std::string& wiersz, const std::vector<std::size_t>& przed,
                                   const std::vector<std::size_t>& po);
 
