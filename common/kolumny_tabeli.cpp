@@ -68,16 +68,18 @@ std::vector<std::size_t> PozycjeKresek(const std::string& linia) {
 std::string PoszerzRozpietyWiersz(const std::string& wiersz, const std::vector<std::size_t>& przed,
                                   const std::vector<std::size_t>& po) {
   std::string wynik = "|";
-  std::size_t poczatek = 0, k = 0, poprzednia = 0;
+  std::size_t poczatek = 0, nowyPoczatek = 0;
   for (std::size_t kreska : PozycjeKresek(wiersz)) {
     if (kreska == 0)
       continue;
-    while (przed[k] != kreska)
-      ++k;
+    const auto wsrod = std::find(przed.begin(), przed.end(), kreska);
+    const std::size_t nowa = wsrod == przed.end()
+                                 ? nowyPoczatek + kreska - poczatek
+                                 : po[static_cast<std::size_t>(wsrod - przed.begin())];
     const std::string komorka = platform::Mid(wiersz, poczatek + 2, kreska - poczatek - 1);
-    wynik += komorka + platform::Space(po[k] - po[poprzednia] - 1 - platform::Len(komorka)) + "|";
+    wynik += komorka + platform::Space(nowa - nowyPoczatek - 1 - platform::Len(komorka)) + "|";
     poczatek = kreska;
-    poprzednia = k;
+    nowyPoczatek = nowa;
   }
   return wynik;
 }

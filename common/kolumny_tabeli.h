@@ -31,7 +31,9 @@ std::vector<std::size_t> PozycjeKresek(const std::string& linia);
 // bar, and each of its bars stands over a bar of a full row), widened as the
 // columns it spans: each bar moves where the same bar of the full row moved
 // from `przed` to `po`, the bar positions of that row before and after
-// PoszerzKolumny; a cell takes its new room as blanks on the right.
+// PoszerzKolumny; a cell takes its new room as blanks on the right. A bar that
+// stands over none of the full row's (a column split in two under its title)
+// keeps its distance from the bar before it.
 std::string PoszerzRozpietyWiersz(const std::string& wiersz, const std::vector<std::size_t>& przed,
                                   const std::vector<std::size_t>& po);
 

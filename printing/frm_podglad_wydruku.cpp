@@ -4,9 +4,9 @@
 #include "printing/frm_podglad_wydruku.h"
 
 #include <string>
+#include <vector>
 
 #include "common/global_state.h"
-#include "common/warianty.h"
 #include "platform/text.h"
 #include "printing/lista_plac.h"
 #include "printing/nominaly_banknotow.h"
@@ -72,9 +72,9 @@ void FrmPodgladWydruku::CmdSpecyfikacja_Click() {
 void FrmPodgladWydruku::cmdPrzegladaj_Click() {
   LiniaPojedyncza = "|" + platform::String(128, "-") + "|";
   LiniaPodwojna = "|" + platform::String(128, "=") + "|";
-  BudujPodgladListy(lstPodlgladListy, okres_, [this] {
+  BudujPodgladListy(lstPodlgladListy, okres_, [this](const std::vector<std::string>& naglowki) {
     DodajTytulListy();
-    DodajNaglowkiKolumn();
+    DodajNaglowkiKolumn(naglowki);
   });
 }
 
@@ -93,28 +93,9 @@ void FrmPodgladWydruku::DodajTytulListy() {
                            NazwaListy);
 }
 
-// Heading line k names the columns of an employee's line k - 1; line 1 groups them.
-void FrmPodgladWydruku::DodajNaglowkiKolumn() {
-  const bool wychowa = WariantPlatnika(kWariantWychowawstwo, NipPlatnika);
-  for (const std::string& wiersz : {
-           LiniaPodwojna,
-           std::string("|Il.Dni| Kwoty  |  PLACA  |  D O D A T K I |  PLACA  |"
-                       "   P  O  T  R  A  C  E  N  I  A   |Placa    | R A Z E M|"
-                       "Lp.  IMIE          |"),
-           std::string("|ZasZUS|ChoroZUS|ZASADNI. |Stazowy |") + (wychowa ? "Wychowa" : "Nadlicz") +
-               "|PodsPodat|Skl.Emer|KZPrata |Potrac1|PodatBru|Po potrac| Netto    |"
-               "  Nazwisko         |",
-           std::string("|CHorob|ChorPłat|Dod.Funk.|Wiejski |Trudnos|PodstKasy|Skl.Rent|"
-                       "KZPskład|Potrac2|FundZdr.|Pielegnac|Potraceni2|Nr.KontaOszRozlicze|"),
-           std::string("|Urlopu|Urlopowe|Nagroda  |Specjal.|DodMies|PodstZUS |Skl.Chor."
-                       "  ZFM   |Potr.In|Skl.ZdIn|Zas.Rodzi|Na Rach.OR|PokwitowanieOdbioru|"),
-           std::string("|Nieobe|StawkaUr|Premia   |Motywacy|Ekwiwal| Brutto  |RazemSkl|"
-                       "Ubezpiec|       |PodatNet|Zasil.ZUS|DoWypłaty |                   |"),
-           std::string("|Etat  |StawkaCh|DodaPotro|Szkodliw| Nocny |UlgaPodat|KosztUzy|"
-                       "Zwiazek |Solidar|RazemPot|    -    | Numer konta ROR              |"),
-       }) {
+void FrmPodgladWydruku::DodajNaglowkiKolumn(const std::vector<std::string>& naglowki) {
+  for (const std::string& wiersz : naglowki)
     LstNagloweklisty.AddItem(wiersz);
-  }
 }
 
 void PokazPodgladWydruku() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -34,7 +35,7 @@ class FrmPodgladWydruku : public platform::Form {
   void cmdKoniec_Click();
 
   void DodajTytulListy();
-  void DodajNaglowkiKolumn();
+  void DodajNaglowkiKolumn(const std::vector<std::string>& naglowki);
 
   // The month (rrmm) asked for at loading, which the preview shows and whose
   // banknotes it breaks down.

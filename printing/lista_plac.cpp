@@ -3,7 +3,10 @@
 #include "printing/lista_plac.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/bledy.h"
 #include "common/global_state.h"
@@ -18,6 +21,7 @@
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "printing/sumy_listy.h"
+#include "printing/tabela_listy.h"
 #include "printing/wartosci_osoby.h"
 #include "printing/wiersze_listy_plac.h"
 #include "printing/wiersze_wydruku.h"
@@ -72,62 +76,109 @@ class DrukListy {
         rodzaj_(DrukPaskow == 1 ? RodzajListy::kPaski : RodzajListy::kLista),
         wychowa_(WariantPlatnika(kWariantWychowawstwo, NipPlatnika)) {}
 
+  // The cards are read whole before the printing, so that the list's columns
+  // widen to its widest amount on every page; what was read before a failure
+  // is printed before the failure is reported.
   void Drukuj() {
     wydruk_.SetFontBold(true);
     NumerStrony = 1;
-    if (rodzaj_ == RodzajListy::kLista)
-      DrukujNaglowekListy();
-    const std::string liniaOsoby = "|" + platform::String(132, "-") + "|";
     Pasek pasek;
-    krok_ = kKartoteka;
-    SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(SkrotListy) &&
-                        ZwyklaNazwa(OkresListy));
-    platform::RecordReader plik(SciezkaPlikuKart(OkresListy));
-    krok_ = kOsoby;
-    SumyListy sumy = NoweSumyListy(OdmianaListy::kWydruk);
-    std::string grupaOstatniej;  // the group of the last card read decides the Labour Fund
-    int nastepnaStronaPaskow = kPaskowNaStronie;
-    for (int lp = 1; !plik.Eof(); ++lp) {
-      RekordKarty karta = CzytajKarteMiesiaca(plik);
-      grupaOstatniej = karta.Grupa;
-      pasek.Ustaw(lp);
-      if (rodzaj_ == RodzajListy::kPaski)
-        DrukujNaglowekListy();
-      const WartosciOsoby wartosci = WyliczWartosciOsoby(karta, OdmianaListy::kWydruk);
-      DrukujOsobe(lp, karta, wartosci, liniaOsoby);
-      if (rodzaj_ == RodzajListy::kPaski) {
-        if (lp == nastepnaStronaPaskow) {
-          wydruk_.NewPage();
-          nastepnaStronaPaskow += kPaskowNaStronie;
-        }
-      } else {
-        DodajDoSum(sumy, karta, wartosci);
-        if (lp % kOsobNaStronie == 0 && LiczbaWierszy >= lp)
-          PrzeniesNaNastepnaStrone(lp);
-      }
+    try {
+      CzytajKarty(pasek);
+    } catch (const platform::RuntimeError&) {
+      DrukujOsoby({});
+      throw;
     }
     if (rodzaj_ == RodzajListy::kPaski) {
+      DrukujOsoby({});
       wydruk_.EndDoc();
       return;
     }
+    WyliczSkladkiZakladu(sumy_, grupaOstatniej_);
+    DrukujOsoby(PodsumowanieListy(sumy_.rekord));
     krok_ = kPodsumowanie;
-    WyliczSkladkiZakladu(sumy, grupaOstatniej);
-    DrukujPodsumowanieListy(wydruk_, MarginesWydruku, sumy);
+    DrukujSkladkiZakladuListy(wydruk_, MarginesWydruku, sumy_);
     DrukujKoncowke(wydruk_);
     wydruk_.EndDoc();
-    plik.Close();
     krok_ = kSumy;
-    ZapiszPlikSumListy(SciezkaPlikuSum(OkresListy), sumy.rekord);
+    ZapiszPlikSumListy(SciezkaPlikuSum(OkresListy), sumy_.rekord);
   }
 
   int Krok() const { return krok_; }
 
  private:
-  void DrukujNaglowekListy() {
+  // Each card's employee lines and, in list mode, the totals; the group of the
+  // last card read decides the Labour Fund.
+  void CzytajKarty(Pasek& pasek) {
+    krok_ = kKartoteka;
+    SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(SkrotListy) &&
+                        ZwyklaNazwa(OkresListy));
+    platform::RecordReader plik(SciezkaPlikuKart(OkresListy));
+    krok_ = kOsoby;
+    for (int lp = 1; !plik.Eof(); ++lp) {
+      const RekordKarty karta = CzytajKarteMiesiaca(plik);
+      grupaOstatniej_ = karta.Grupa;
+      pasek.Ustaw(lp);
+      const WartosciOsoby wartosci = WyliczWartosciOsoby(karta, OdmianaListy::kWydruk);
+      osoby_.push_back(WierszeOsoby(rodzaj_, lp, karta, wartosci, DataListy));
+      if (rodzaj_ == RodzajListy::kLista)
+        DodajDoSum(sumy_, karta, wartosci);
+    }
+  }
+
+  void DrukujOsoby(std::vector<std::string> podsumowanie) {
+    if (rodzaj_ == RodzajListy::kLista)
+      DrukujListe(std::move(podsumowanie));
+    else
+      DrukujPaski();
+  }
+
+  // The list's pages: the heading, thirteen employees a page with a carry-over
+  // line at each page break, and the summary between heavy lines when given.
+  // The columns are widened over the whole list, so that every page's heading
+  // stands over the same columns.
+  void DrukujListe(std::vector<std::string> podsumowanie) {
+    TabelaListy tabela{NaglowekListy(rodzaj_, wychowa_), osoby_, std::move(podsumowanie)};
+    const std::string liniaOsoby = Poszerz(tabela);
+    DrukujNaglowekListy(tabela.naglowek);
+    for (std::size_t i = 0; i < tabela.osoby.size(); ++i) {
+      DrukujOsobe(tabela.osoby[i], liniaOsoby);
+      const int lp = static_cast<int>(i) + 1;
+      if (lp % kOsobNaStronie == 0 && LiczbaWierszy >= lp)
+        PrzeniesNaNastepnaStrone(lp, tabela.naglowek);
+    }
+    if (tabela.podsumowanie.empty())
+      return;
+    DrukujWiersz(wydruk_, MarginesWydruku, {LiniaPodwojna});
+    DrukujWiersze(wydruk_, MarginesWydruku, tabela.podsumowanie);
+    DrukujWiersz(wydruk_, MarginesWydruku, {LiniaPodwojna});
+  }
+
+  // Each employee's slip under its own column titles, widened to its own
+  // amounts, five slips a page.
+  void DrukujPaski() {
+    for (std::size_t i = 0; i < osoby_.size(); ++i) {
+      TabelaListy pasek{NaglowekListy(rodzaj_, wychowa_), {osoby_[i]}, {}};
+      const std::string liniaOsoby = Poszerz(pasek);
+      DrukujNaglowekListy(pasek.naglowek);
+      DrukujOsobe(pasek.osoby.front(), liniaOsoby);
+      if ((i + 1) % kPaskowNaStronie == 0)
+        wydruk_.NewPage();
+    }
+  }
+
+  // The table's columns widened together; returns the separator under each
+  // employee, as wide as the table.
+  static std::string Poszerz(TabelaListy& tabela) {
+    // The summary of no totals: every column at its own width.
+    const std::size_t dodatek = PoszerzTabeleListy(tabela, PodsumowanieListy({})[0]);
+    return "|" + platform::String(132 + dodatek, "-") + "|";
+  }
+
+  void DrukujNaglowekListy(const std::vector<std::string>& naglowek) {
     if (NumerStrony == 0)
       NumerStrony = 1;
     const int liczbaStron = LiczbaOsob < kOsobNaStronie ? 1 : (LiczbaOsob + 12) / kOsobNaStronie;
-    const std::vector<std::string> naglowek = NaglowekListy(rodzaj_, wychowa_);
     LiniaPodwojna = naglowek.front();
     MarginesWydruku = " ";
     wydruk_.SetFontName("Courier New");
@@ -138,13 +189,12 @@ class DrukListy {
   }
 
   // The employee's lines and the separator under them.
-  void DrukujOsobe(int lp, const RekordKarty& karta, const WartosciOsoby& wartosci,
-                   const std::string& liniaOsoby) {
-    DrukujWiersze(wydruk_, MarginesWydruku, WierszeOsoby(rodzaj_, lp, karta, wartosci, DataListy));
+  void DrukujOsobe(const std::vector<std::string>& wiersze, const std::string& liniaOsoby) {
+    DrukujWiersze(wydruk_, MarginesWydruku, wiersze);
     DrukujWiersz(wydruk_, MarginesWydruku, {liniaOsoby});
   }
 
-  void PrzeniesNaNastepnaStrone(int lp) {
+  void PrzeniesNaNastepnaStrone(int lp, const std::vector<std::string>& naglowek) {
     ++NumerStrony;
     wydruk_.Print();
     // The carry-over after the 65th employee has always had one blank less.
@@ -153,13 +203,16 @@ class DrukListy {
         {lp == 5 * kOsobNaStronie ? " Przeniesienie na strone " : "   Przeniesienie na strone ",
          LiczbaGola(NumerStrony)});
     wydruk_.NewPage();
-    DrukujNaglowekListy();
+    DrukujNaglowekListy(naglowek);
   }
 
   platform::PrintSurface& wydruk_;
   const RodzajListy rodzaj_;
   const bool wychowa_;
   int krok_ = kNaglowek;
+  std::vector<std::vector<std::string>> osoby_;
+  SumyListy sumy_ = NoweSumyListy(OdmianaListy::kWydruk);
+  std::string grupaOstatniej_;
 };
 
 void PokazBladListy(int numerBledu, int krok) {

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "common/sciezki.h"
 #include "platform/text.h"
 #include "records/rekord_karty.h"
@@ -19,6 +23,63 @@
 #include "testkit/scripted_dialogs.h"
 
 namespace trelvin {
+
+// An employee's amount wider than its column of the payroll list: the column's
+// title, the card set so, and the amount as it must be shown whole.
+struct KwotaZaSzeroka {
+  const char* kolumna;
+  std::function<void(RekordKarty&)> ustaw;
+  std::string kwota;
+};
+
+// Every amount column of the list's table, each with an amount one digit wider
+// than the column (two for the 7-character deductions, which the preview shows
+// in 8), the daily sick rate on the line whose account spans the last columns
+// among them.
+inline std::vector<KwotaZaSzeroka> KwotyZaSzerokie() {
+  return {
+      {"ChoroZUS", [](RekordKarty& k) { k.ChoroboweZUS = 100000; }, "100000,00"},
+      {"ZASADNI.", [](RekordKarty& k) { k.Zasadnicza = 1000000; }, "1000000,00"},
+      {"Stazowy", [](RekordKarty& k) { k.Stazowy = 100000; }, "100000,00"},
+      {"Nadlicz", [](RekordKarty& k) { k.Wychowawczy = 10000; }, "10000,00"},
+      {"PodsPodat", [](RekordKarty& k) { k.PodstawaPodatku = 1000000; }, "1000000,00"},
+      {"Skl.Emer", [](RekordKarty& k) { k.SkladkaEmerytalna = 100000; }, "100000,00"},
+      {"KZPrata", [](RekordKarty& k) { k.KZPRata = 100000; }, "100000,00"},
+      {"Potrac1", [](RekordKarty& k) { k.Potracenie1 = 100000; }, "100000,00"},
+      {"PodatBru", [](RekordKarty& k) { k.PodatekBrutto = 100000; }, "100000,00"},
+      {"Zas.Rodzi", [](RekordKarty& k) { k.Rodzinny = 1000000.0; }, "1000000,00"},
+      {"DoWypłaty", [](RekordKarty& k) { k.DoWyplaty = 10000000; }, "10000000,00"},
+      {"StawkaCh",
+       [](RekordKarty& k) {
+         k.Liczbadni2 = 3;
+         k.KodPrzerwy2 = "313";
+         k.StawkaDziennaChorobowa = 100000;
+       },
+       "100000,00"},
+  };
+}
+
+// Each line's bars stand over bars of `wzor`, a full line of the table: a line
+// of as many bars has them all where `wzor` has, a line whose cells span
+// several columns (a ruling too) has each of its bars among them and its last
+// bar where `wzor` has its last.
+inline void KreskiPod(const std::vector<std::string>& linie, const std::string& wzor) {
+  const std::vector<std::size_t> kreski = PozycjeKresek(wzor);
+  for (const std::string& linia : linie) {
+    const std::vector<std::size_t> pozycje = PozycjeKresek(linia);
+    ASSERT_FALSE(pozycje.empty()) << linia;
+    EXPECT_EQ(pozycje.back(), kreski.back()) << linia;
+    for (std::size_t pozycja : pozycje)
+      EXPECT_NE(std::find(kreski.begin(), kreski.end(), pozycja), kreski.end()) << linia;
+  }
+}
+
+// The lines of the text that contain `fragment`.
+inline long LinieZ(const std::vector<std::string>& linie, const std::string& fragment) {
+  return std::count_if(linie.begin(), linie.end(), [&](const std::string& linia) {
+    return linia.find(fragment) != std::string::npos;
+  });
+}
 
 class DrukListyTest : public ::testing::Test {
  protected:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -185,12 +186,6 @@ std::vector<std::string> LinieStron(const testkit::PrinterCapture& drukarka) {
   return linie;
 }
 
-long LinieZ(const std::vector<std::string>& linie, const std::string& fragment) {
-  return std::count_if(linie.begin(), linie.end(), [&](const std::string& linia) {
-    return linia.find(fragment) != std::string::npos;
-  });
-}
-
 TEST_F(DrukListyTest, PagesBreakAfterEveryThirteenthEmployeeTheListCounts) {
   const struct {
     int karty;
@@ -238,6 +233,53 @@ TEST_F(DrukListyTest, LongListsKeepPageHeadingsAfterTheSixtyFifthEmployee) {
   EXPECT_EQ(piata.back(), "  Przeniesienie na strone  6 ");
   EXPECT_EQ(strony[5].Texts().back(), "    Przeniesienie na strone  7 ");
   EXPECT_EQ(LinieZ(strony[6].Texts(), "| 80.Jan                |"), 1);
+}
+
+// The wide amount on the second page: both pages' headings, the rulings, every
+// employee's lines and the summary widen to it, the amount printed whole.
+TEST_F(DrukListyTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderItsTitleOnEveryPage) {
+  for (const KwotaZaSzeroka& p : KwotyZaSzerokie()) {
+    SCOPED_TRACE(p.kolumna);
+    testkit::PrinterCapture capture;
+    testkit::ScriptedDialogs skrypt;
+    std::vector<RekordKarty> karty = Pracownicy(14);
+    p.ustaw(karty.back());
+    ZapiszKarty(karty);
+    skrypt.Answer(answer::kYes);
+    DrukujListePlacPoPytaniu();
+
+    const std::vector<std::string> linie = capture.Texts();
+    std::vector<std::string> tabela;
+    std::copy_if(linie.begin(), linie.end(), std::back_inserter(tabela),
+                 [](const std::string& linia) { return linia.rfind(" |", 0) == 0; });
+    ASSERT_EQ(LinieZ(tabela, " |ZasZUS|"), 2);
+    EXPECT_GE(LinieZ(tabela, "|" + p.kwota + "|"), 1);
+    const auto wzor = std::find_if(tabela.begin(), tabela.end(), [](const std::string& linia) {
+      return linia.rfind(" |ZasZUS|", 0) == 0;
+    });
+    KreskiPod(tabela, *wzor);
+    EXPECT_EQ(LinieZ(tabela, "Ilosc osób = 14"), 1);
+    EXPECT_EQ(LinieZ(tabela, "|  1.Jan                |"), 1);
+  }
+}
+
+// The contribution lines are no table: a base and a contribution wider than
+// their places are printed whole, the rest of the line after them.
+TEST_F(DrukListyTest, ContributionsWiderThanTheirPlacesArePrintedWhole) {
+  std::vector<RekordKarty> karty = Pracownicy(1);
+  karty[0].PodstawaFP = karty[0].PodstawaFGSP = 100000000;
+  ZapiszKarty(karty);
+  dialogi.Answer(answer::kYes);
+  DrukujListePlacPoPytaniu();
+
+  EXPECT_EQ(LinieZ(drukarka.Texts(),
+                   " Składka zakładu na Fundusz Pracy podstawa 100000000,00x2,45%"
+                   " =2450000,00 zł"),
+            1);
+  EXPECT_EQ(LinieZ(drukarka.Texts(),
+                   " Składka zakładu na Fundusz G.Św.Pracownicz100000000,00x0,10%"
+                   " =100000,00 zł"),
+            1);
 }
 
 TEST_F(DrukListyTest, PayerOfTheVariantTitlesColumnFiveWychowa) {

@@ -3,10 +3,13 @@
 // columns, and no summary or sums file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -36,6 +39,51 @@ TEST_F(DrukListyTest, SlipsShowFundBalancesListDateAndEmployersContributions) {
   EXPECT_EQ(DrukPaskow, 0);
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_EQ(drukarka.Documents()[0].name, "Paski wypłat ORVETA Biuro 03 2009");
+}
+
+// Each slip's sixteen lines from its heading's ruling to its separator under
+// its own column titles: the bars of every line up to the one opening the last
+// column, which the slip splits in its own way, over the titles' bars, and
+// every line ending where the titles do.
+void KolumnyPaskowPodTytulami(const std::vector<std::string>& linie) {
+  for (std::size_t i = 2; i < linie.size(); ++i) {
+    if (linie[i].rfind(" |ZasZUS|", 0) != 0)
+      continue;
+    const std::vector<std::size_t> kreski = PozycjeKresek(linie[i]);
+    ASSERT_EQ(kreski.size(), 14u);
+    ASSERT_LE(i + 14, linie.size());
+    for (std::size_t w = i - 2; w < i + 14; ++w) {
+      const std::vector<std::size_t> pozycje = PozycjeKresek(linie[w]);
+      EXPECT_EQ(pozycje.back(), kreski.back()) << linie[w];
+      for (std::size_t pozycja : pozycje) {
+        if (pozycja <= kreski[12]) {
+          EXPECT_NE(std::find(kreski.begin(), kreski.end(), pozycja), kreski.end()) << linie[w];
+        }
+      }
+    }
+  }
+}
+
+// The wide amount on the second slip: that slip's columns widen to it, the
+// amount printed whole; the first slip keeps its own widths.
+TEST_F(DrukListyTest, SlipsWidenTheirColumnsToAnAmountWiderThanItsColumn) {
+  for (const KwotaZaSzeroka& p : KwotyZaSzerokie()) {
+    SCOPED_TRACE(p.kolumna);
+    testkit::PrinterCapture capture;
+    testkit::ScriptedDialogs skrypt;
+    std::vector<RekordKarty> karty = Pracownicy(2);
+    p.ustaw(karty.back());
+    ZapiszKarty(karty);
+    skrypt.Answer(answer::kYes);
+    DrukujPaskiPoPytaniu();
+
+    const std::vector<std::string> linie = capture.Texts();
+    // The heading's ruling of the first slip, then that of the second.
+    EXPECT_EQ(PozycjeKresek(linie.at(1)).back(), 134u);
+    EXPECT_GT(PozycjeKresek(linie.at(17)).back(), 134u) << linie.at(17);
+    KolumnyPaskowPodTytulami(linie);
+    EXPECT_GE(LinieZ(linie, "|" + p.kwota + "|"), 1);
+  }
 }
 
 TEST_F(DrukListyTest, SlipsGoFiveAPageWithoutAnEmptyLastPage) {

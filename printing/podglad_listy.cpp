@@ -4,8 +4,10 @@
 #include "printing/podglad_listy.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/bledy.h"
@@ -13,11 +15,13 @@
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
+#include "common/warianty.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
 #include "printing/frm_podglad_wydruku.h"
 #include "printing/sumy_listy.h"
+#include "printing/tabela_listy.h"
 #include "printing/wartosci_osoby.h"
 #include "printing/wiersze_podgladu.h"
 #include "printing/wydruk.h"
@@ -61,27 +65,40 @@ void DodajZasilki(platform::ListBox& lista, const std::string& okres) {
   DodajWiersze(lista, TabelaZasilkow(karty, OdmianaListy::kPodglad));
 }
 
+// The column headings given to the window once they are widened.
+using DodajNaglowki = std::function<void(const std::vector<std::string>&)>;
+
 class PodgladListy {
  public:
   PodgladListy(platform::ListBox& lista, const std::string& okres) : lista_(lista), okres_(okres) {}
 
-  void Buduj(const std::function<void()>& naglowek) {
+  // The card file is read whole before anything is shown, so that the columns
+  // widen to the widest amount; what was read before a failure is shown before
+  // the failure is reported.
+  void Buduj(const DodajNaglowki& naglowek) {
     WczytajUstawieniaPodgladu(okres_);
     linia_ = kLiniaKartoteki;
     SprawdzCzescSciezki(ZwyklaNazwa(SkrotListy));
     platform::RecordReader karty(SciezkaPlikuKart(okres_));
-    naglowek();
+    TabelaListy tabela{
+        NaglowekPodgladu(WariantPlatnika(kWariantWychowawstwo, NipPlatnika)), {}, {}};
     SumyListy sumy = NoweSumyListy(OdmianaListy::kPodglad);
-    for (int lp = 1; !karty.Eof(); ++lp) {
-      linia_ = kLiniaOdczytu;
-      const RekordKarty karta = CzytajKarteMiesiaca(karty);
-      linia_ = kLiniaOsoby;
-      DodajOsobe(lp, karta, sumy);
+    try {
+      for (int lp = 1; !karty.Eof(); ++lp) {
+        linia_ = kLiniaOdczytu;
+        const RekordKarty karta = CzytajKarteMiesiaca(karty);
+        linia_ = kLiniaOsoby;
+        const WartosciOsoby wartosci = WyliczWartosciOsoby(karta, OdmianaListy::kPodglad);
+        DodajDoSum(sumy, karta, wartosci);
+        tabela.osoby.push_back(WierszeOsobyPodgladu(lp, karta, wartosci));
+      }
+    } catch (const platform::RuntimeError&) {
+      DodajTabele(std::move(tabela), naglowek);
+      throw;
     }
-    lista_.AddItem(LiniaPodwojna);
     linia_ = kLiniaPodsumowania;
-    DodajWiersze(lista_, PodsumowaniePodgladu(sumy.rekord));
-    lista_.AddItem(LiniaPodwojna);
+    tabela.podsumowanie = PodsumowaniePodgladu(sumy.rekord);
+    DodajTabele(std::move(tabela), naglowek);
     linia_ = kLiniaSkladek;
     WyliczSkladkiZakladu(sumy, GrupaListy);
     DodajWiersze(lista_, SkladkiZakladuPodgladu(sumy));
@@ -96,12 +113,23 @@ class PodgladListy {
   int Linia() const { return linia_; }
 
  private:
-  // The employee's lines and the light ruled line.
-  void DodajOsobe(int lp, const RekordKarty& karta, SumyListy& sumy) {
-    const WartosciOsoby wartosci = WyliczWartosciOsoby(karta, OdmianaListy::kPodglad);
-    DodajDoSum(sumy, karta, wartosci);
-    DodajWiersze(lista_, WierszeOsobyPodgladu(lp, karta, wartosci));
-    lista_.AddItem(LiniaPojedyncza);
+  // The widened headings to the window; each employee's lines and the light
+  // ruled line; the summary, when there is one, between heavy lines.
+  void DodajTabele(TabelaListy tabela, const DodajNaglowki& naglowek) {
+    // The summary of no totals: every column at its own width.
+    const std::size_t dodatek = PoszerzTabeleListy(tabela, PodsumowaniePodgladu({})[0]);
+    naglowek(tabela.naglowek);
+    const std::string pojedyncza = DluzszaKreska(LiniaPojedyncza, dodatek);
+    for (const std::vector<std::string>& osoba : tabela.osoby) {
+      DodajWiersze(lista_, osoba);
+      lista_.AddItem(pojedyncza);
+    }
+    if (tabela.podsumowanie.empty())
+      return;
+    const std::string podwojna = DluzszaKreska(LiniaPodwojna, dodatek);
+    lista_.AddItem(podwojna);
+    DodajWiersze(lista_, tabela.podsumowanie);
+    lista_.AddItem(podwojna);
   }
 
   platform::ListBox& lista_;
@@ -126,7 +154,7 @@ void PokazBladPodgladu(int numerBledu, int linia, const std::string& okres) {
 }  // namespace
 
 void BudujPodgladListy(platform::ListBox& lista, const std::string& okres,
-                       const std::function<void()>& naglowek) {
+                       const DodajNaglowki& naglowek) {
   PodgladListy podglad(lista, okres);
   try {
     podglad.Buduj(naglowek);

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/text.h"
@@ -167,6 +170,51 @@ TEST_F(PodgladListy, SmallListAgainstItsGoldenPage) {
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "printing/testdata/podglad_maly.txt"));
 }
 
+// The bars of a full line, each less those of the heading's full line: where
+// the body's columns stand against their titles.
+std::vector<long> PrzesuniecieKresek(const std::string& linia, const std::string& naglowek) {
+  const std::vector<std::size_t> w = PozycjeKresek(linia), n = PozycjeKresek(naglowek);
+  std::vector<long> roznice;
+  for (std::size_t k = 0; k < std::min(w.size(), n.size()); ++k)
+    roznice.push_back(static_cast<long>(w[k]) - static_cast<long>(n[k]));
+  return roznice;
+}
+
+// An amount wider than its column: the headings, the employees' lines, the
+// rulings and the summary widen with it, every heading bar keeping the place
+// it has over the values' bars when every amount fits, the amount shown whole.
+TEST_F(PodgladListy, AnAmountWiderThanItsColumnIsShownWholeUnderItsTitle) {
+  ZapiszKartyMaja({KartaMaja("NOWAK", 2000)});
+  Przegladaj();
+  const std::vector<long> przesuniecie = PrzesuniecieKresek(Tresc().at(0), Naglowki().at(3));
+  frmPodgladWydruku.Unload();
+
+  for (const KwotaZaSzeroka& p : KwotyZaSzerokie()) {
+    SCOPED_TRACE(p.kolumna);
+    RekordKarty szeroka = KartaMaja("KOWALSKI", 3000);
+    p.ustaw(szeroka);
+    ZapiszKartyMaja({KartaMaja("NOWAK", 2000), szeroka});
+    Przegladaj();
+
+    const std::vector<std::string> naglowki = Naglowki();
+    const std::vector<std::string> tresc = Tresc();
+    ASSERT_GE(naglowki.size(), 8u);
+    KreskiPod({naglowki.begin() + 1, naglowki.end()}, naglowki[3]);
+    const std::vector<std::string> tabela(tresc.begin(),
+                                          tresc.begin() + LiniaOd(tresc, " Składka zakładu"));
+    ASSERT_EQ(tabela.size(), 19u);
+    std::vector<std::string> wartosci, kreski;
+    for (const std::string& linia : tabela)
+      (PozycjeKresek(linia).size() == 2 ? kreski : wartosci).push_back(linia);
+    KreskiPod(wartosci, tabela[0]);
+    for (const std::string& kreska : kreski)
+      EXPECT_EQ(platform::Len(kreska), platform::Len(naglowki[1])) << kreska;
+    EXPECT_EQ(PrzesuniecieKresek(tabela[0], naglowki[3]), przesuniecie);
+    EXPECT_GE(LinieZ(tabela, "|" + p.kwota + "|"), 1);
+    frmPodgladWydruku.Unload();
+  }
+}
+
 TEST_F(PodgladListy, ContributionsAreWorkedOutFromTheListTotals) {
   RekordKarty a = KartaMaja("KOWALSKI", 3000);
   a.PodstawaFP = a.PodstawaFGSP = a.PodstawaZUS = 3000;
@@ -216,6 +264,20 @@ TEST_F(PodgladListy, ContributionsAreWorkedOutFromTheListTotals) {
   EXPECT_EQ(skladki[6].rfind(
                 " Razem składki ubezpieczeniowe zakładu pracy                =   763,10 zł", 0),
             0u);
+}
+
+// The contribution lines are no table: a base and a contribution wider than
+// their places are shown whole, the rest of the line after them.
+TEST_F(PodgladListy, ContributionsWiderThanTheirPlacesAreShownWhole) {
+  RekordKarty a = KartaMaja("KOWALSKI", 3000);
+  a.PodstawaFP = a.PodstawaFGSP = 100000000;
+  ZapiszKartyMaja({a});
+  Przegladaj();
+  const std::vector<std::string> skladki = Skladki();
+  EXPECT_EQ(skladki[0],
+            " Składka zakładu na Fundusz Pracy podstawa 100000000,00x2,45% =2450000,00 zł");
+  EXPECT_EQ(skladki[1],
+            " Składka zakładu na Fundusz G.Sw.P         100000000,00x0,10% =100000,00 zł");
 }
 
 TEST_F(PodgladListy, SummaryTotalsTheDaysTheWorkingTimeAndThePersons) {

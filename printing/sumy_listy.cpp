@@ -5,7 +5,6 @@
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "platform/format.h"
-#include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "printing/wiersze_wydruku.h"
@@ -18,46 +17,6 @@ using platform::Variant;
 
 void Dodaj(Variant& suma, double wartosc) {
   suma = suma.Number() + wartosc;
-}
-
-std::string WierszPodsumowania5(const RekordSumListy& s) {
-  return "|" + platform::Left(platform::Str(s.SumaEtatow.Number()) + platform::Space(6), 6) +
-         "|        " + KomorkaKwoty(s.SumaWyrownania, 9) + KomorkaKwoty(s.SumaSzkodliwy, 8) +
-         KomorkaKwoty(s.SumaNocny, 7) + "|       - " + "|      - " +
-         KomorkaKwoty(s.SumaZwiazekZawodowy, 8) + KomorkaKwoty(s.SumaSolidarnosc, 7) +
-         KomorkaKwoty(s.SumaRazemPotracen, 8) + KomorkaKwoty(s.SumaZWychowawczy, 9) +
-         "|               Ilosc osób = " + platform::Format(s.IloscOsob.Number(), "!@@@@@") + " |";
-}
-
-void DrukujBlokPodsumowania(platform::PrintSurface& wydruk, const std::string& margines,
-                            const RekordSumListy& s) {
-  auto dni = [](const Variant& suma) { return "|   " + KomorkaDni(suma.Number()); };
-  auto k = [](const Variant& suma, int szerokosc) { return KomorkaKwoty(suma, szerokosc); };
-  DrukujWiersze(
-      wydruk, margines,
-      {
-          LiniaPodwojna,
-          dni(s.SumaDniChoroboweZUS) + k(s.SumaChoroboweIMacierzynski, 8) + k(s.SumaZasadnicza, 9) +
-              k(s.SumaStazowy, 8) + k(s.SumaWychowawczy, 7) + k(s.SumaPodstawaPodatku, 9) +
-              k(s.SumaSkladkaEmerytalna, 8) + k(s.SumaKZPRata, 8) + k(s.SumaPotracenie1, 7) +
-              k(s.SumaPodatekBrutto, 8) + k(s.SumaPoPotraceniach, 9) +
-              k(s.SumaNettoZZasilkami, 10) + "| Podsumowanie          |",
-          dni(s.SumaDniChorobowe331) + k(s.SumaChorobowe, 8) + k(s.SumaFunkcyjny, 9) +
-              k(s.SumaWiejski, 8) + k(s.SumaTrudnosciowy, 7) + k(s.SumaPodstawaZdrowotna, 9) +
-              k(s.SumaSkladkaRentowa, 8) + k(s.SumaKZPSkladka, 8) + k(s.SumaPotracenie2, 7) +
-              k(s.SumaKasaChorych, 8) + k(s.SumaPielegnacyjny, 9) + k(s.SumaPotracenie3, 10) +
-              "| listy płac            |",
-          dni(s.SumaUrlopDni) + k(s.SumaUrlopowe, 8) + k(s.SumaInny, 9) + k(s.SumaSpecjalny, 8) +
-              k(s.SumaMieszkaniowy, 7) + k(s.SumaPodstawaZUS, 9) + k(s.SumaSkladkaChorobowa, 8) +
-              k(s.SumaZFMRata, 8) + k(s.SumaPotraceniaInne, 7) + k(s.SumaSkladkaZDRI, 8) +
-              k(s.SumaRodzinny, 9) + k(s.SumaROR, 10) + "|                       |",
-          dni(s.SumaDniNieobecnosci) + "|      - " + k(s.SumaPremia, 9) + k(s.SumaMotywacyjny, 8) +
-              k(s.SumaEkwiwalent, 7) + k(s.SumaBrutto, 9) + k(s.SumaRazemSkladek, 8) +
-              k(s.SumaPZU, 8) + "|     - " + k(s.SumaPodatekNetto, 8) + k(s.SumaZasilekZUS, 9) +
-              k(s.SumaDoWyplaty, 10) + "|                       |",
-          WierszPodsumowania5(s),
-          LiniaPodwojna,
-      });
 }
 
 void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const std::string& margines,
@@ -260,9 +219,8 @@ std::string ProcentStawki(double stawka) {
   return platform::Format(BezResztyBinarnej(stawka * 100), "##0.00");
 }
 
-void DrukujPodsumowanieListy(platform::PrintSurface& wydruk, const std::string& margines,
-                             const SumyListy& sumy) {
-  DrukujBlokPodsumowania(wydruk, margines, sumy.rekord);
+void DrukujSkladkiZakladuListy(platform::PrintSurface& wydruk, const std::string& margines,
+                               const SumyListy& sumy) {
   DrukujSkladkiZakladu(wydruk, margines, sumy);
 }
 

@@ -44,9 +44,9 @@ void WyliczSkladkiZakladu(SumyListy& sumy, const std::string& grupa);
 // decimals ("2,45").
 std::string ProcentStawki(double stawka);
 
-// The summary block under the employees' lines, then the employer's
-// contributions with their rates and bases, each line after `margines`.
-void DrukujPodsumowanieListy(platform::PrintSurface& wydruk, const std::string& margines,
-                             const SumyListy& sumy);
+// The employer's contributions with their rates and bases under the list's
+// summary block, and the personnel cost, each line after `margines`.
+void DrukujSkladkiZakladuListy(platform::PrintSurface& wydruk, const std::string& margines,
+                               const SumyListy& sumy);
 
 }  // namespace trelvin

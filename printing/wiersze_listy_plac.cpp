@@ -3,6 +3,8 @@
 #include "printing/wiersze_listy_plac.h"
 
 #include "common/zmiene.h"
+#include "platform/format.h"
+#include "platform/number_text.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
 
@@ -42,6 +44,19 @@ std::string KoniecWiersza4(RodzajListy rodzaj, const RekordKarty& k, const std::
   if (rodzaj == RodzajListy::kLista)
     return "|" + platform::Space(23) + "|";
   return KomorkaPaska(k.Pole37, "|      -    ") + "| " + dataListy + "|";
+}
+
+// The day column of a summary line: a day count after three blanks.
+std::string DniSumy(const Variant& suma) {
+  return "|   " + KomorkaDni(suma.Number());
+}
+
+std::string WierszPodsumowania5(const RekordSumListy& s) {
+  return "|" + platform::Left(platform::Str(s.SumaEtatow.Number()) + platform::Space(6), 6) +
+         "|        " + K(s.SumaWyrownania, 9) + K(s.SumaSzkodliwy, 8) + K(s.SumaNocny, 7) +
+         "|       - " + "|      - " + K(s.SumaZwiazekZawodowy, 8) + K(s.SumaSolidarnosc, 7) +
+         K(s.SumaRazemPotracen, 8) + K(s.SumaZWychowawczy, 9) +
+         "|               Ilosc osób = " + platform::Format(s.IloscOsob.Number(), "!@@@@@") + " |";
 }
 
 // Columns 11 to 13 of line 5.
@@ -120,6 +135,30 @@ std::vector<std::string> WierszeOsoby(RodzajListy rodzaj, int lp, const RekordKa
           K(k.Wyrownania, 9) + K(k.Szkodliwy, 8) + K(k.Nocny, 7) + K(k.UlgaZastosowana, 9) +
           K(k.KosztyUzyskania, 8) + K(k.ZwiazekZawodowy, 8) + K(k.Solidarnosc, 7) +
           K(w.RazemPotracen, 8) + KoniecWiersza5(rodzaj, k),
+  };
+}
+
+std::vector<std::string> PodsumowanieListy(const RekordSumListy& s) {
+  return {
+      DniSumy(s.SumaDniChoroboweZUS) + K(s.SumaChoroboweIMacierzynski, 8) + K(s.SumaZasadnicza, 9) +
+          K(s.SumaStazowy, 8) + K(s.SumaWychowawczy, 7) + K(s.SumaPodstawaPodatku, 9) +
+          K(s.SumaSkladkaEmerytalna, 8) + K(s.SumaKZPRata, 8) + K(s.SumaPotracenie1, 7) +
+          K(s.SumaPodatekBrutto, 8) + K(s.SumaPoPotraceniach, 9) + K(s.SumaNettoZZasilkami, 10) +
+          "| Podsumowanie          |",
+      DniSumy(s.SumaDniChorobowe331) + K(s.SumaChorobowe, 8) + K(s.SumaFunkcyjny, 9) +
+          K(s.SumaWiejski, 8) + K(s.SumaTrudnosciowy, 7) + K(s.SumaPodstawaZdrowotna, 9) +
+          K(s.SumaSkladkaRentowa, 8) + K(s.SumaKZPSkladka, 8) + K(s.SumaPotracenie2, 7) +
+          K(s.SumaKasaChorych, 8) + K(s.SumaPielegnacyjny, 9) + K(s.SumaPotracenie3, 10) +
+          "| listy płac            |",
+      DniSumy(s.SumaUrlopDni) + K(s.SumaUrlopowe, 8) + K(s.SumaInny, 9) + K(s.SumaSpecjalny, 8) +
+          K(s.SumaMieszkaniowy, 7) + K(s.SumaPodstawaZUS, 9) + K(s.SumaSkladkaChorobowa, 8) +
+          K(s.SumaZFMRata, 8) + K(s.SumaPotraceniaInne, 7) + K(s.SumaSkladkaZDRI, 8) +
+          K(s.SumaRodzinny, 9) + K(s.SumaROR, 10) + "|                       |",
+      DniSumy(s.SumaDniNieobecnosci) + "|      - " + K(s.SumaPremia, 9) + K(s.SumaMotywacyjny, 8) +
+          K(s.SumaEkwiwalent, 7) + K(s.SumaBrutto, 9) + K(s.SumaRazemSkladek, 8) + K(s.SumaPZU, 8) +
+          "|     - " + K(s.SumaPodatekNetto, 8) + K(s.SumaZasilekZUS, 9) + K(s.SumaDoWyplaty, 10) +
+          "|                       |",
+      WierszPodsumowania5(s),
   };
 }
 

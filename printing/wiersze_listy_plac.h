@@ -1,6 +1,6 @@
 // The lines of the printed payroll list and of the pay slips, as texts after the
 // margin: the page heading's title rows and an employee's five lines, in list
-// mode or slip mode.
+// mode or slip mode, and the list's five summary lines.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "printing/wartosci_osoby.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_sum_listy.h"
 
 namespace trelvin {
 
@@ -28,5 +29,9 @@ std::vector<std::string> NaglowekListy(RodzajListy rodzaj, bool wychowa);
 // date the slips print.
 std::vector<std::string> WierszeOsoby(RodzajListy rodzaj, int lp, const RekordKarty& karta,
                                       const WartosciOsoby& wartosci, const std::string& dataListy);
+
+// The five summary lines of the list's totals under the employees, the last with
+// the person count.
+std::vector<std::string> PodsumowanieListy(const RekordSumListy& sumy);
 
 }  // namespace trelvin

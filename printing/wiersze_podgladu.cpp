@@ -60,6 +60,26 @@ std::string LiczbaOgolna(double liczba) {
 
 }  // namespace
 
+std::vector<std::string> NaglowekPodgladu(bool wychowa) {
+  return {
+      LiniaPodwojna,
+      "|Il.Dni| Kwoty  |  PLACA  |  D O D A T K I |  PLACA  |"
+      "   P  O  T  R  A  C  E  N  I  A   |Placa    | R A Z E M|"
+      "Lp.  IMIE          |",
+      std::string("|ZasZUS|ChoroZUS|ZASADNI. |Stazowy |") + (wychowa ? "Wychowa" : "Nadlicz") +
+          "|PodsPodat|Skl.Emer|KZPrata |Potrac1|PodatBru|Po potrac| Netto    |"
+          "  Nazwisko         |",
+      "|CHorob|ChorPłat|Dod.Funk.|Wiejski |Trudnos|PodstKasy|Skl.Rent|"
+      "KZPskład|Potrac2|FundZdr.|Pielegnac|Potraceni2|Nr.KontaOszRozlicze|",
+      "|Urlopu|Urlopowe|Nagroda  |Specjal.|DodMies|PodstZUS |Skl.Chor."
+      "  ZFM   |Potr.In|Skl.ZdIn|Zas.Rodzi|Na Rach.OR|PokwitowanieOdbioru|",
+      "|Nieobe|StawkaUr|Premia   |Motywacy|Ekwiwal| Brutto  |RazemSkl|"
+      "Ubezpiec|       |PodatNet|Zasil.ZUS|DoWypłaty |                   |",
+      "|Etat  |StawkaCh|DodaPotro|Szkodliw| Nocny |UlgaPodat|KosztUzy|"
+      "Zwiazek |Solidar|RazemPot|    -    | Numer konta ROR              |",
+  };
+}
+
 std::vector<std::string> WierszeOsobyPodgladu(int lp, const RekordKarty& k,
                                               const WartosciOsoby& w) {
   const double dniChorobowe = w.DniChorobowe331 + w.DniChoroboweZUS;

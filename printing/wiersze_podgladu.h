@@ -1,5 +1,5 @@
-// The lines of the on-screen payroll list: an employee's five lines, the five
-// summary lines and the employer's contributions, 131 characters a table line,
+// The lines of the on-screen payroll list: the column headings, an employee's
+// five lines, the five summary lines and the employer's contributions, 131 characters a table line,
 // narrower than the printed list and without its margin.
 #pragma once
 
@@ -12,6 +12,12 @@
 #include "records/rekord_sum_listy.h"
 
 namespace trelvin {
+
+// The column headings above the body: the heavy line, then six title rows;
+// heading line k names the columns of an employee's line k - 1, line 1 groups
+// them. "Wychowa" titles column 5 of row B in place of "Nadlicz" for the payers
+// of that variant.
+std::vector<std::string> NaglowekPodgladu(bool wychowa);
 
 // The employee's five lines; `lp` is the running number. `wartosci` are the
 // preview's values of the card.
