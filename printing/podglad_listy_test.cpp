@@ -140,7 +140,8 @@ TEST_F(PodgladListy, EmployeeLinesShowEachValueInItsCell) {
     ASSERT_GE(tresc.size(), 6u);
     EXPECT_NE(tresc[p.wiersz].find(p.fragment), std::string::npos) << tresc[p.wiersz];
     for (std::size_t i = 0; i < 5; ++i)
-      EXPECT_EQ(platform::Len(tresc[i]), 131u) << tresc[i];
+      EXPECT_EQ(platform::Len(tresc[i]), 130u) << tresc[i];
+    KreskiPod({tresc.begin(), tresc.begin() + 5}, Naglowki().at(3));
     EXPECT_EQ(tresc[5], "|" + std::string(128, '-') + "|");
     frmPodgladWydruku.Unload();
   }
@@ -170,25 +171,10 @@ TEST_F(PodgladListy, SmallListAgainstItsGoldenPage) {
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "printing/testdata/podglad_maly.txt"));
 }
 
-// The bars of a full line, each less those of the heading's full line: where
-// the body's columns stand against their titles.
-std::vector<long> PrzesuniecieKresek(const std::string& linia, const std::string& naglowek) {
-  const std::vector<std::size_t> w = PozycjeKresek(linia), n = PozycjeKresek(naglowek);
-  std::vector<long> roznice;
-  for (std::size_t k = 0; k < std::min(w.size(), n.size()); ++k)
-    roznice.push_back(static_cast<long>(w[k]) - static_cast<long>(n[k]));
-  return roznice;
-}
-
 // An amount wider than its column: the headings, the employees' lines, the
-// rulings and the summary widen with it, every heading bar keeping the place
-// it has over the values' bars when every amount fits, the amount shown whole.
+// rulings and the summary widen with it, every bar of the values under a bar
+// of the headings, the amount shown whole.
 TEST_F(PodgladListy, AnAmountWiderThanItsColumnIsShownWholeUnderItsTitle) {
-  ZapiszKartyMaja({KartaMaja("NOWAK", 2000)});
-  Przegladaj();
-  const std::vector<long> przesuniecie = PrzesuniecieKresek(Tresc().at(0), Naglowki().at(3));
-  frmPodgladWydruku.Unload();
-
   for (const KwotaZaSzeroka& p : KwotyZaSzerokie()) {
     SCOPED_TRACE(p.kolumna);
     RekordKarty szeroka = KartaMaja("KOWALSKI", 3000);
@@ -206,10 +192,9 @@ TEST_F(PodgladListy, AnAmountWiderThanItsColumnIsShownWholeUnderItsTitle) {
     std::vector<std::string> wartosci, kreski;
     for (const std::string& linia : tabela)
       (PozycjeKresek(linia).size() == 2 ? kreski : wartosci).push_back(linia);
-    KreskiPod(wartosci, tabela[0]);
+    KreskiPod(wartosci, naglowki[3]);
     for (const std::string& kreska : kreski)
       EXPECT_EQ(platform::Len(kreska), platform::Len(naglowki[1])) << kreska;
-    EXPECT_EQ(PrzesuniecieKresek(tabela[0], naglowki[3]), przesuniecie);
     EXPECT_GE(LinieZ(tabela, "|" + p.kwota + "|"), 1);
     frmPodgladWydruku.Unload();
   }
@@ -330,7 +315,7 @@ TEST_F(PodgladListy, SummaryTotalsTheDaysTheWorkingTimeAndThePersons) {
     const std::vector<std::string> podsumowanie = Podsumowanie();
     EXPECT_NE(podsumowanie[p.wiersz].find(p.fragment), std::string::npos) << podsumowanie[p.wiersz];
     for (const std::string& wiersz : podsumowanie)
-      EXPECT_EQ(platform::Len(wiersz), 131u) << wiersz;
+      EXPECT_EQ(platform::Len(wiersz), 130u) << wiersz;
     frmPodgladWydruku.Unload();
   }
 }
@@ -342,15 +327,15 @@ TEST_F(PodgladListy, EmptyCardFileShowsDashesAndNoPersons) {
   EXPECT_EQ(Tresc().at(0), kLiniaPodgladu);
   EXPECT_EQ(Podsumowanie(),
             (std::vector<std::string>{
-                "|      |      - |       - |      - |     - |       - |      - |      - |      - "
+                "|      |      - |       - |      - |     - |       - |      - |      - |     - "
                 "|      - |       - |        - | Podsumowanie      |",
-                "|      |      - |       - |      - |     - |       - |      - |      - |      - "
+                "|      |      - |       - |      - |     - |       - |      - |      - |     - "
                 "|      - |       - |        - | listy płac        |",
-                "|      |      - |       - |      - |     - |       - |      - |      - |      - "
+                "|      |      - |       - |      - |     - |       - |      - |      - |     - "
                 "|      - |       - |        - |                   |",
-                "|      |      - |       - |      - |     - |       - |      - |      - |      - "
+                "|      |      - |       - |      - |     - |       - |      - |      - |     - "
                 "|      - |       - |        - |                   |",
-                "| 0    |        |       - |      - |     - |       - |      - |      - |      - "
+                "| 0    |        |       - |      - |     - |       - |      - |      - |     - "
                 "|      - |       - |          Ilosc osób =  0     |",
             }));
 }

@@ -87,28 +87,28 @@ std::vector<std::string> WierszeOsobyPodgladu(int lp, const RekordKarty& k,
       KomorkaChorobowa(w.KodChorobowyZUS, w.DniChoroboweZUS, FormatujLiczbe2) +
           KomorkaZero(k.ZasilekMacierzynski + k.ChoroboweZUS, 8, "|     -  ") + K(k.Zasadnicza, 9) +
           K(k.Stazowy, 8) + K(k.Wychowawczy, 7) + K(k.PodstawaPodatku, 9) +
-          K(k.SkladkaEmerytalna, 8) + K(k.KZPRata, 8) + K(k.Potracenie1, 8) +
+          K(k.SkladkaEmerytalna, 8) + K(k.KZPRata, 8) + K(k.Potracenie1, 7) +
           K(k.PodatekBrutto, 8) + K(w.PoPotraceniach, 9) + K(w.NettoZZasilkami, 10) + "|" +
           FormatujLiczbe3(lp) + "." + platform::PadRight(k.Imie, 15) + "|",
       KomorkaChorobowa(w.KodChorobowy331, w.DniChorobowe331, LiczbaZZerami2) + K(k.Chorobowe, 8) +
           K(k.Funkcyjny, 9) + K(k.Wiejski, 8) + K(k.Trudnosciowy, 7) + K(k.PodstawaZdrowotna, 9) +
-          K(k.SkladkaRentowa, 8) + K(k.KZPSkladka, 8) + K(k.Potracenie2, 8) + K(k.KasaChorych, 8) +
+          K(k.SkladkaRentowa, 8) + K(k.KZPSkladka, 8) + K(k.Potracenie2, 7) + K(k.KasaChorych, 8) +
           K(k.Pielegnacyjny, 9) + K(k.Potracenie3, 10) + "| " + platform::PadRight(k.Nazwisko, 15) +
           "   |",
       KomorkaDni(k.UrlopDni, LiczbaZZerami2) + KomorkaZero(w.Urlopowe, 8, "|     -  ") +
           K(k.Inny, 9) + K(k.Specjalny + k.Specjalistyczny, 8) + K(k.Mieszkaniowy, 7) +
           K(k.PodstawaZUS, 9) + K(k.SkladkaChorobowa, 8) + K(k.ZFMRata, 8) +
-          K(k.PotraceniaInne, 8) + K(k.SkladkaZDRI, 8) + K(k.Rodzinny, 9) + K(w.ROR, 10) +
+          K(k.PotraceniaInne, 7) + K(k.SkladkaZDRI, 8) + K(k.Rodzinny, 9) + K(w.ROR, 10) +
           "|                   |",
       KomorkaDni(w.DniNieobecnosci, FormatujLiczbe2) +
           (k.UrlopStawka > 0 ? K(k.UrlopStawka, 8) : "|    -   ") + K(k.Premia, 9) +
           K(k.Motywacyjny, 8) + K(k.Ekwiwalent, 7) + K(w.Brutto, 9) + K(w.RazemSkladek, 8) +
-          K(k.PZU, 8) + "|      - " + K(k.PodatekNetto, 8) + K(k.ZasilekZUS, 9) +
+          K(k.PZU, 8) + "|     - " + K(k.PodatekNetto, 8) + K(k.ZasilekZUS, 9) +
           KomorkaZero(k.DoWyplaty, 10, "|       -  ") + "|                   |",
       KomorkaEtatu(k.Etat) + "|" +
           (dniChorobowe > 0 ? FormatujKwote8(k.StawkaDziennaChorobowa) : platform::Space(8)) +
           K(k.Wyrownania, 9) + K(k.Szkodliwy, 8) + K(k.Nocny, 7) + K(k.UlgaZastosowana, 9) +
-          K(k.KosztyUzyskania, 8) + K(k.ZwiazekZawodowy, 8) + K(k.Solidarnosc, 8) +
+          K(k.KosztyUzyskania, 8) + K(k.ZwiazekZawodowy, 8) + K(k.Solidarnosc, 7) +
           K(w.RazemPotracen, 8) + "|       - " + "|" + platform::PadRight(k.NumerKontaROR, 30) +
           "|",
   };
@@ -119,27 +119,27 @@ std::vector<std::string> PodsumowaniePodgladu(const RekordSumListy& s) {
       KomorkaDni(s.SumaDniChoroboweZUS.Number(), FormatujLiczbe2) +
           K(s.SumaChoroboweIMacierzynski, 8) + K(s.SumaZasadnicza, 9) + K(s.SumaStazowy, 8) +
           K(s.SumaWychowawczy, 7) + K(s.SumaPodstawaPodatku, 9) + K(s.SumaSkladkaEmerytalna, 8) +
-          K(s.SumaKZPRata, 8) + K(s.SumaPotracenie1, 8) + K(s.SumaPodatekBrutto, 8) +
+          K(s.SumaKZPRata, 8) + K(s.SumaPotracenie1, 7) + K(s.SumaPodatekBrutto, 8) +
           K(s.SumaPoPotraceniach, 9) + K(s.SumaNettoZZasilkami, 10) + "| Podsumowanie      |",
       KomorkaDni(s.SumaDniChorobowe331.Number(), LiczbaZZerami2) + K(s.SumaChorobowe, 8) +
           K(s.SumaFunkcyjny, 9) + K(s.SumaWiejski, 8) + K(s.SumaTrudnosciowy, 7) +
           K(s.SumaPodstawaZdrowotna, 9) + K(s.SumaSkladkaRentowa, 8) + K(s.SumaKZPSkladka, 8) +
-          K(s.SumaPotracenie2, 8) + K(s.SumaKasaChorych, 8) + K(s.SumaPielegnacyjny, 9) +
+          K(s.SumaPotracenie2, 7) + K(s.SumaKasaChorych, 8) + K(s.SumaPielegnacyjny, 9) +
           K(s.SumaPotracenie3, 10) + "| listy płac        |",
       KomorkaDni(s.SumaUrlopDni.Number(), LiczbaZZerami2) + K(s.SumaUrlopowe, 8) +
           K(s.SumaInny, 9) + K(s.SumaSpecjalny, 8) + K(s.SumaMieszkaniowy, 7) +
           K(s.SumaPodstawaZUS, 9) + K(s.SumaSkladkaChorobowa, 8) + K(s.SumaZFMRata, 8) +
-          K(s.SumaPotraceniaInne, 8) + K(s.SumaSkladkaZDRI, 8) + K(s.SumaRodzinny, 9) +
+          K(s.SumaPotraceniaInne, 7) + K(s.SumaSkladkaZDRI, 8) + K(s.SumaRodzinny, 9) +
           K(s.SumaROR, 10) + "|                   |",
       KomorkaDni(s.SumaDniNieobecnosci.Number(), FormatujLiczbe2) + "|      - " +
           K(s.SumaPremia, 9) + K(s.SumaMotywacyjny, 8) + K(s.SumaEkwiwalent, 7) +
-          K(s.SumaBrutto, 9) + K(s.SumaRazemSkladek, 8) + K(s.SumaPZU, 8) + "|      - " +
+          K(s.SumaBrutto, 9) + K(s.SumaRazemSkladek, 8) + K(s.SumaPZU, 8) + "|     - " +
           K(s.SumaPodatekNetto, 8) + K(s.SumaZasilekZUS, 9) + K(s.SumaDoWyplaty, 10) +
           "|                   |",
       // The person count keeps all its digits, taking the blanks after it.
       "|" + LiczbaWMiejscach(s.SumaEtatow, 6) + "|        " + K(s.SumaWyrownania, 9) +
           K(s.SumaSzkodliwy, 8) + K(s.SumaNocny, 7) + "|       - " + "|      - " +
-          K(s.SumaZwiazekZawodowy, 8) + K(s.SumaSolidarnosc, 8) + K(s.SumaRazemPotracen, 8) +
+          K(s.SumaZwiazekZawodowy, 8) + K(s.SumaSolidarnosc, 7) + K(s.SumaRazemPotracen, 8) +
           K(s.SumaZWychowawczy, 9) + "|          Ilosc osób = " + LiczbaWMiejscach(s.IloscOsob, 7) +
           "|",
   };
