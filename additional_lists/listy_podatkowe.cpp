@@ -59,26 +59,10 @@ struct Sumy {
   double podstawa = 0, podatek = 0, netto = 0, naKonto = 0, doWyplaty = 0;
 };
 
-// The printed table: rulings, titles, each line with a base and the totals,
-// widened together so that an amount wider than its column is printed whole
-// under its column's title.
-struct TabelaListy {
-  std::string podwojna = kPodwojna;
-  std::string pojedyncza = kPojedyncza;
-  std::string tytuly = kTytuly;
-  std::vector<std::string> pozycje;
-  std::string sumy;
-
-  void Poszerz() {
-    std::vector<WierszTabeli> wiersze = {{&podwojna, Dopelnienie::kLinia},
-                                         {&pojedyncza, Dopelnienie::kLinia},
-                                         {&tytuly, Dopelnienie::kTytul},
-                                         {&sumy, Dopelnienie::kWartosc}};
-    for (std::string& l : pozycje)
-      wiersze.push_back({&l, Dopelnienie::kWartosc});
-    PoszerzKolumny(wiersze);
-  }
-};
+// The printed table, empty: its rulings and titles.
+TabelaZSuma PustaTabela() {
+  return {.podwojna = kPodwojna, .pojedyncza = kPojedyncza, .tytuly = kTytuly};
+}
 
 bool NaKonto(const RekordListyDodatkowej& l) {
   return l.NaKontoROR.Text() == "1";
@@ -117,7 +101,9 @@ std::string LiniaSum(const Sumy& sumy) {
          "|            X             |";
 }
 
-TabelaListy CzytajTabele(platform::RecordReader& plik) {
+// The list's lines with a base and their totals, the columns widened together
+// so that an amount wider than its column is printed whole under its title.
+TabelaZSuma CzytajTabele(platform::RecordReader& plik) {
   std::vector<RekordListyDodatkowej> linie;
   while (!plik.Eof()) {
     RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
@@ -125,26 +111,26 @@ TabelaListy CzytajTabele(platform::RecordReader& plik) {
       linie.push_back(std::move(linia));
   }
   const std::size_t szerokoscKonta = SzerokoscKonta(linie);
-  TabelaListy tabela;
+  TabelaZSuma tabela = PustaTabela();
   Sumy sumy;
   int numer = 0;
   for (const RekordListyDodatkowej& linia : linie)
     tabela.pozycje.push_back(LiniaPozycji(++numer, linia, szerokoscKonta, sumy));
-  tabela.sumy = LiniaSum(sumy);
+  tabela.razem = LiniaSum(sumy);
   tabela.Poszerz();
   return tabela;
 }
 
-void DrukujTytuly(platform::PrintSurface& wydruk, const TabelaListy& t) {
+void DrukujTytuly(platform::PrintSurface& wydruk, const TabelaZSuma& t) {
   LiniaPodwojna = t.podwojna;
   DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.tytuly, t.podwojna});
 }
 
-void DrukujTabele(platform::PrintSurface& wydruk, const TabelaListy& t) {
+void DrukujTabele(platform::PrintSurface& wydruk, const TabelaZSuma& t) {
   DrukujTytuly(wydruk, t);
   for (const std::string& pozycja : t.pozycje)
     DrukujWiersze(wydruk, MarginesWydruku, {pozycja, t.pojedyncza});
-  DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.sumy, t.podwojna});
+  DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.razem, t.podwojna});
   DrukujKoncowke(wydruk);
   wydruk.EndDoc();
 }
@@ -164,7 +150,7 @@ void DrukujListePodatkowa(RodzajListyDodatkowej rodzaj) {
     DrukujPoczatek(wydruk, opis.tytul, okres);
     std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
     if (!plik) {
-      DrukujTytuly(wydruk, TabelaListy{});
+      DrukujTytuly(wydruk, PustaTabela());
       ZakonczPrzerwanyWydruk(wydruk);
       platform::MsgBox(opis.brakPliku, mb::kOkOnly + mb::kInformation, "Rezygnacja");
       return;

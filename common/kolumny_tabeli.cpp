@@ -56,6 +56,16 @@ void PoszerzKolumny(const std::vector<WierszTabeli>& wiersze) {
   }
 }
 
+void TabelaZSuma::Poszerz() {
+  std::vector<WierszTabeli> wiersze = {{&podwojna, Dopelnienie::kLinia},
+                                       {&pojedyncza, Dopelnienie::kLinia},
+                                       {&tytuly, Dopelnienie::kTytul},
+                                       {&razem, Dopelnienie::kWartosc}};
+  for (std::string& pozycja : pozycje)
+    wiersze.push_back({&pozycja, Dopelnienie::kWartosc});
+  PoszerzKolumny(wiersze);
+}
+
 std::vector<std::size_t> PozycjeKresek(const std::string& linia) {
   std::vector<std::size_t> kreski;
   for (std::size_t i = 0; i < platform::Len(linia); ++i) {

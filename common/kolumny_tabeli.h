@@ -24,6 +24,19 @@ struct WierszTabeli {
 // as their columns stay as they are.
 void PoszerzKolumny(const std::vector<WierszTabeli>& wiersze);
 
+// A ruled table of one row of titles between a double and a single ruling, a
+// line for each entry and a line of totals.
+struct TabelaZSuma {
+  std::string podwojna;
+  std::string pojedyncza;
+  std::string tytuly;
+  std::vector<std::string> pozycje = {};
+  std::string razem = {};
+
+  // Every column of the table as wide as its widest cell (PoszerzKolumny).
+  void Poszerz();
+};
+
 // The character (not byte) positions of the line's bars, counted from 0.
 std::vector<std::size_t> PozycjeKresek(const std::string& linia);
 

@@ -56,26 +56,6 @@ std::string Wiersz(const std::string& a, const std::string& b, const std::string
   return "|" + Komorka(a) + "|" + Komorka(b) + "|" + Komorka(c) + "|";
 }
 
-// The printed table's lines, widened together so that a value wider than its
-// column is printed whole under its column's title.
-struct TabelaPit4R {
-  std::string podwojna = kLiniaPodwojna;
-  std::string pojedyncza = kLiniaPojedyncza;
-  std::string tytuly = kTytuly;
-  std::vector<std::string> miesiace;
-  std::string razem;
-
-  void Poszerz() {
-    std::vector<WierszTabeli> wiersze = {{&podwojna, Dopelnienie::kLinia},
-                                         {&pojedyncza, Dopelnienie::kLinia},
-                                         {&tytuly, Dopelnienie::kTytul},
-                                         {&razem, Dopelnienie::kWartosc}};
-    for (std::string& m : miesiace)
-      wiersze.push_back({&m, Dopelnienie::kWartosc});
-    PoszerzKolumny(wiersze);
-  }
-};
-
 }  // namespace
 
 FrmDaneDoPIT4R::FrmDaneDoPIT4R() : Form("frmDaneDoPIT4R") {
@@ -202,14 +182,15 @@ void FrmDaneDoPIT4R::cmdDrukujPIT4r_Click() {
   MarginesWydruku = kMarginesPoTabeli;
 }
 
-// The table as the grid and the boxes show it, corrections included.
+// The table as the grid and the boxes show it, corrections included, its
+// columns widened together so that a value wider than its column is whole.
 void FrmDaneDoPIT4R::DrukujTabele(platform::PrintSurface& w) {
   const std::string& M = MarginesWydruku;
-  TabelaPit4R t;
+  TabelaZSuma t{.podwojna = kLiniaPodwojna, .pojedyncza = kLiniaPojedyncza, .tytuly = kTytuly};
   for (int m = 1; m <= 12; ++m)
-    t.miesiace.push_back(Wiersz(MSFlexGrid1.TextMatrix(m, kKolumnaMiesiaca),
-                                MSFlexGrid1.TextMatrix(m, kKolumnaOsob),
-                                MSFlexGrid1.TextMatrix(m, kKolumnaZaliczek)));
+    t.pozycje.push_back(Wiersz(MSFlexGrid1.TextMatrix(m, kKolumnaMiesiaca),
+                               MSFlexGrid1.TextMatrix(m, kKolumnaOsob),
+                               MSFlexGrid1.TextMatrix(m, kKolumnaZaliczek)));
   t.razem = Wiersz("RazemSrednZ", txtRazemIloscOsob.Text(), txtRazemZaliczka.Text());
   t.Poszerz();
   w.Print();
@@ -224,7 +205,7 @@ void FrmDaneDoPIT4R::DrukujTabele(platform::PrintSurface& w) {
   w.Print(M + t.podwojna);
   w.Print(M + t.tytuly);
   w.Print(M + t.podwojna);
-  for (const std::string& miesiac : t.miesiace) {
+  for (const std::string& miesiac : t.pozycje) {
     w.Print(M + miesiac);
     w.Print(M + t.pojedyncza);
   }

@@ -71,38 +71,19 @@ std::string PoczatekOsoby(const RekordRCP& r) {
          platform::PadRight(r.Imie, 14);
 }
 
-// The table's lines, its columns widened together to the widest amount.
-struct TabelaRCP {
-  std::string podwojna = kPodwojnaRCP;
-  std::string pojedyncza = kPojedynczaRCP;
-  std::string naglowek = kNaglowekRCP;
-  std::vector<std::string> osoby;
-  std::string razem;
-
-  void Poszerz() {
-    std::vector<WierszTabeli> wiersze = {{&podwojna, Dopelnienie::kLinia},
-                                         {&pojedyncza, Dopelnienie::kLinia},
-                                         {&naglowek, Dopelnienie::kTytul},
-                                         {&razem, Dopelnienie::kWartosc}};
-    for (std::string& osoba : osoby)
-      wiersze.push_back({&osoba, Dopelnienie::kWartosc});
-    PoszerzKolumny(wiersze);
-  }
-};
-
 // The set file's people and their totals, read whole before the table is
 // printed so that every line takes the widest amount's columns.
-TabelaRCP CzytajTabele(int& krok) {
+TabelaZSuma CzytajTabele(int& krok) {
   krok = kKrokOtwarcia;
   OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
   platform::RecordReader plik(SciezkaZbioruRCP(OkresListy));
   krok = kKrokOsob;
-  TabelaRCP t;
+  TabelaZSuma t{.podwojna = kPodwojnaRCP, .pojedyncza = kPojedynczaRCP, .tytuly = kNaglowekRCP};
   KwotyLinii sumy{};
   while (!plik.Eof()) {
     const RekordRCP r = CzytajRekordRCP(plik);
     const KwotyLinii kwoty = KwotyOsoby(r);
-    t.osoby.push_back(LiniaKwot(PoczatekOsoby(r), kwoty));
+    t.pozycje.push_back(LiniaKwot(PoczatekOsoby(r), kwoty));
     for (std::size_t i = 0; i < sumy.size(); ++i)
       sumy[i] = BezResztyBinarnej(sumy[i] + kwoty[i]);
   }
@@ -118,9 +99,9 @@ void DrukujZbior(platform::PrintSurface& wydruk, int& krok) {
   DrukujWiersz(wydruk, MarginesWydruku, {"  Zestawienie podstaw i składek do ZUS"});
   wydruk.Print();
 
-  const TabelaRCP t = CzytajTabele(krok);
-  DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.naglowek, t.podwojna});
-  for (const std::string& osoba : t.osoby)
+  const TabelaZSuma t = CzytajTabele(krok);
+  DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.tytuly, t.podwojna});
+  for (const std::string& osoba : t.pozycje)
     DrukujWiersze(wydruk, MarginesWydruku, {t.pojedyncza, osoba});
   krok = kKrokZakonczenia;
   DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.razem, t.podwojna});
