@@ -1,13 +1,14 @@
 // The PIT-4 printout, line by line as the form's boxes need them.
 #include "income_tax/druk_pit4.h"
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/kolumny_tabeli.h"
 #include "common/teksty.h"
 #include "common/zmiene.h"
 #include "income_tax/druk_formularza.h"
@@ -81,51 +82,34 @@ std::string KwotaPola(const std::string& pole) {
   return tekst.empty() ? tekst : FormatujKwoteCala(platform::Val(PrzecinekNaKropke(tekst)), 0);
 }
 
-// The totals table's five columns, each as wide as its heading or its value.
-class TabelaPit4 {
- public:
+// The bar between the two health columns of the totals table, counted from 0.
+constexpr std::size_t kKreskaZdrowotnych = 3;
+
+// The totals table's rulings, its two title rows and its values, each column as
+// wide as its widest cell (PoszerzKolumny); the health title keeps spanning its
+// two columns, and so does the ruling above it.
+struct TabelaPit4 {
+  std::string scalona;
+  std::string tytulGorny = "| Liczba     |Suma brutto | Składka zdrowotna |Zaliczka na|";
+  std::string tytulDolny = "| pracowników|  wypłat    |Pobrana  |Odliczona|  podatek  |";
+  std::string podwojna = "|============|============|=========|=========|===========|";
+  std::string pojedyncza = "|------------|------------|---------|---------|-----------|";
+  std::string wartosci;
+
   explicit TabelaPit4(const RazemPit4& razem)
-      : wartosci_{platform::Trim(razem.ilosc), KwotaPola(razem.suma), KwotaPola(razem.pobrana),
-                  KwotaPola(razem.odliczona), KwotaPola(razem.zaliczka)} {
-    for (std::size_t i = 0; i < kKolumn; ++i)
-      szerokosci_[i] = std::max(szerokosci_[i], platform::Len(wartosci_[i]));
+      : wartosci("|" + platform::Trim(razem.ilosc) + "|" + KwotaPola(razem.suma) + "|" +
+                 KwotaPola(razem.pobrana) + "|" + KwotaPola(razem.odliczona) + "|" +
+                 KwotaPola(razem.zaliczka) + "|") {
+    const std::vector<std::size_t> przed = PozycjeKresek(tytulDolny);
+    PoszerzKolumny({{&tytulDolny, Dopelnienie::kTytul},
+                    {&podwojna, Dopelnienie::kLinia},
+                    {&pojedyncza, Dopelnienie::kLinia},
+                    {&wartosci, Dopelnienie::kWartosc}});
+    const std::vector<std::size_t> po = PozycjeKresek(tytulDolny);
+    tytulGorny = PoszerzRozpietyWiersz(tytulGorny, przed, po);
+    scalona = podwojna;
+    scalona[po[kKreskaZdrowotnych]] = '=';
   }
-
-  // A ruling; `scalona` joins the two health columns under their common title.
-  std::string Linia(const std::string& znak, bool scalona = false) const {
-    std::string linia = "|";
-    for (std::size_t i = 0; i < kKolumn; ++i)
-      linia += platform::String(szerokosci_[i], znak) + (scalona && i == 2 ? znak : "|");
-    return linia;
-  }
-
-  std::string TytulGorny() const {
-    return "|" + platform::PadRight(" Liczba", szerokosci_[0]) + "|" +
-           platform::PadRight("Suma brutto", szerokosci_[1]) + "|" +
-           platform::PadRight(" Składka zdrowotna", szerokosci_[2] + 1 + szerokosci_[3]) + "|" +
-           platform::PadRight("Zaliczka na", szerokosci_[4]) + "|";
-  }
-
-  std::string TytulDolny() const {
-    return Wiersz({" pracowników", "  wypłat", "Pobrana", "Odliczona", "  podatek"}, false);
-  }
-
-  std::string Wartosci() const { return Wiersz(wartosci_, true); }
-
- private:
-  static constexpr std::size_t kKolumn = 5;
-
-  std::string Wiersz(const std::array<std::string, kKolumn>& komorki, bool doPrawej) const {
-    std::string wiersz = "|";
-    for (std::size_t i = 0; i < kKolumn; ++i)
-      wiersz += (doPrawej ? platform::PadLeft(komorki[i], szerokosci_[i])
-                          : platform::PadRight(komorki[i], szerokosci_[i])) +
-                "|";
-    return wiersz;
-  }
-
-  std::array<std::string, kKolumn> wartosci_;
-  std::array<std::size_t, kKolumn> szerokosci_{12, 12, 9, 9, 11};
 };
 
 // Lines 48 to 56: the table with the window's totals row, every amount whole
@@ -136,13 +120,9 @@ void DrukujZestawienie(platform::PrintSurface& w, const RazemPit4& razem) {
   LiniaFormularza(w, 14,
                   M + " Zestawienie zaliczek do PiT-4 za miesiąc " + platform::Right(DataListy, 7));
   LiniaFormularza(w, 14);
-  LiniaFormularza(w, kRozmiar, M + t.Linia("=", true));
-  LiniaFormularza(w, kRozmiar, M + t.TytulGorny());
-  LiniaFormularza(w, kRozmiar, M + t.TytulDolny());
-  LiniaFormularza(w, kRozmiar, M + t.Linia("="));
-  LiniaFormularza(w, kRozmiar, M + t.Linia("-"));
-  LiniaFormularza(w, kRozmiar, M + t.Wartosci());
-  LiniaFormularza(w, kRozmiar, M + t.Linia("="));
+  for (const std::string* linia : {&t.scalona, &t.tytulGorny, &t.tytulDolny, &t.podwojna,
+                                   &t.pojedyncza, &t.wartosci, &t.podwojna})
+    LiniaFormularza(w, kRozmiar, M + *linia);
 }
 
 // Lines 57 to 63: who prepared it, and the list date.
