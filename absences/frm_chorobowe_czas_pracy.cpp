@@ -2,15 +2,17 @@
 // working-time year file: each day of the list month that a period covers is
 // marked in the window's employee's blocks, sick days with "C" and unpaid days
 // with the day's hour limit, and the day's hours follow the monthly row rule.
-#include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "absences/daty_nieobecnosci.h"
 #include "absences/frm_chorobowe.h"
 #include "absences/wpis_do_czasu_pracy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -34,21 +36,15 @@ struct OkresWOknie {
 
 // The days of the list month, 1 to 31, that the period covers; nothing when
 // either date is no valid "ddmmrrrr" date.
-std::optional<std::pair<int, int>> DniMiesiacaListy(const OkresWOknie& okres, int rok,
-                                                    int miesiac) {
-  using namespace std::chrono;
+std::optional<std::pair<int, int>> DniMiesiacaListy(const OkresWOknie& okres) {
   const auto od = DataNieobecnosci(okres.od);
   const auto doDnia = DataNieobecnosci(okres.doDnia);
   if (!od || !doDnia)
     return std::nullopt;
-  const year_month_day pierwszy{year{rok}, month{static_cast<unsigned>(miesiac)}, day{1}};
-  const year_month_day ostatni{year{rok} / month{static_cast<unsigned>(miesiac)} / last};
-  const sys_days poczatek = std::max(sys_days{*od}, sys_days{pierwszy});
-  const sys_days koniec = std::min(sys_days{*doDnia}, sys_days{ostatni});
-  if (koniec < poczatek)
+  const std::optional<OkresNieobecnosci> wMiesiacu = OkresWMiesiacuListy({*od, *doDnia}, DataListy);
+  if (!wMiesiacu)
     return std::nullopt;
-  return std::pair{static_cast<int>(static_cast<unsigned>(year_month_day{poczatek}.day())),
-                   static_cast<int>(static_cast<unsigned>(year_month_day{koniec}.day()))};
+  return std::pair{platform::Day(wMiesiacu->od), platform::Day(wMiesiacu->doDnia)};
 }
 
 // Marks one day and puts its hours in step with the monthly window's row rule.
@@ -70,7 +66,6 @@ void OznaczDzien(DzienCzasuPracy& dzien, bool chorobowy) {
 // month lines numbered by their place. A missing file or a file without the
 // employee is told and stays as it was.
 void FrmChorobowe::cmdWprowadzDoCzasuPracy_Click() {
-  const int rok = platform::CLng(platform::Val(platform::Right(DataListy, 4)));
   const int miesiac = static_cast<int>(platform::Val(platform::Mid(DataListy, 4, 2)));
   std::vector<OkresWOknie> okresy;
   for (const PolaOkresu& okres : PolaOkresow())
@@ -86,7 +81,7 @@ void FrmChorobowe::cmdWprowadzDoCzasuPracy_Click() {
           return false;
         MiesiacCzasuPracy& dni = rekord.Miesiace[static_cast<std::size_t>(miesiac - 1)];
         for (const OkresWOknie& okres : okresy) {
-          if (const auto zakres = DniMiesiacaListy(okres, rok, miesiac)) {
+          if (const auto zakres = DniMiesiacaListy(okres)) {
             for (int d = zakres->first; d <= zakres->second; ++d)
               OznaczDzien(dni.Dni[static_cast<std::size_t>(d - 1)], okres.chorobowy);
           }

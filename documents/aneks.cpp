@@ -7,7 +7,8 @@
 
 namespace trelvin {
 
-void TworzAneks(FrmDokumentWord& okno, const PracownikDokumentu& pracownik) {
+void TworzAneks(FrmDokumentWord& okno) {
+  const PracownikDokumentu& pracownik = okno.Pracownik();
   if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5, pracownik))
     return;
   const std::string kLinia = kNowaLinia;

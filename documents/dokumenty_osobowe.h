@@ -14,12 +14,12 @@
 
 namespace trelvin {
 
-void TworzAneks(FrmDokumentWord& okno, const PracownikDokumentu& pracownik);
-void TworzUmoweOPrace(FrmDokumentWord& okno, const PracownikDokumentu& pracownik);
-void TworzSwiadectwoPracy(FrmDokumentWord& okno, const PracownikDokumentu& pracownik);
-void TworzZaswiadczenieRp7(FrmDokumentWord& okno, const PracownikDokumentu& pracownik);
-void TworzUmoweZlecenia(FrmDokumentWord& okno, const PracownikDokumentu& pracownik);
-void TworzSkierowanie(FrmDokumentWord& okno, const PracownikDokumentu& pracownik);
+void TworzAneks(FrmDokumentWord& okno);
+void TworzUmoweOPrace(FrmDokumentWord& okno);
+void TworzSwiadectwoPracy(FrmDokumentWord& okno);
+void TworzZaswiadczenieRp7(FrmDokumentWord& okno);
+void TworzUmoweZlecenia(FrmDokumentWord& okno);
+void TworzSkierowanie(FrmDokumentWord& okno);
 
 // The pay table of the Rp-7 certificate: cells A1 to J15 of sheet "Arkusz1" of
 // the workbook SciezkaWzoruRp7 names, only read, as 15 lines of 10 cells separated

@@ -94,22 +94,22 @@ void FrmDokumentWord::WykonajDokument(RodzajDokumentu rodzaj) {
       platform::MsgBox(" W opracowaniu !!", mb::kOkOnly + mb::kInformation);
       break;
     case RodzajDokumentu::kUmowa:
-      TworzUmoweOPrace(*this, pracownik_);
+      TworzUmoweOPrace(*this);
       break;
     case RodzajDokumentu::kAneks:
-      TworzAneks(*this, pracownik_);
+      TworzAneks(*this);
       break;
     case RodzajDokumentu::kSwiadectwo:
-      TworzSwiadectwoPracy(*this, pracownik_);
+      TworzSwiadectwoPracy(*this);
       break;
     case RodzajDokumentu::kRp7:
-      TworzZaswiadczenieRp7(*this, pracownik_);
+      TworzZaswiadczenieRp7(*this);
       break;
     case RodzajDokumentu::kZlecenie:
-      TworzUmoweZlecenia(*this, pracownik_);
+      TworzUmoweZlecenia(*this);
       break;
     case RodzajDokumentu::kSkierowanie:
-      TworzSkierowanie(*this, pracownik_);
+      TworzSkierowanie(*this);
       break;
     default:
       break;

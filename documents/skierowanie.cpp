@@ -7,7 +7,8 @@
 
 namespace trelvin {
 
-void TworzSkierowanie(FrmDokumentWord& okno, const PracownikDokumentu& pracownik) {
+void TworzSkierowanie(FrmDokumentWord& okno) {
+  const PracownikDokumentu& pracownik = okno.Pracownik();
   if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5, pracownik))
     return;
   const std::string kLinia = kNowaLinia;

@@ -22,7 +22,8 @@ const char* const kPouczenie[] = {
 
 }  // namespace
 
-void TworzSwiadectwoPracy(FrmDokumentWord& okno, const PracownikDokumentu& pracownik) {
+void TworzSwiadectwoPracy(FrmDokumentWord& okno) {
+  const PracownikDokumentu& pracownik = okno.Pracownik();
   if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5, pracownik))
     return;
   const bool kobieta = PracownikKobieta(pracownik);

@@ -24,7 +24,8 @@ const std::string kOswiadczenie =
 
 }  // namespace
 
-void TworzUmoweOPrace(FrmDokumentWord& okno, const PracownikDokumentu& pracownik) {
+void TworzUmoweOPrace(FrmDokumentWord& okno) {
+  const PracownikDokumentu& pracownik = okno.Pracownik();
   if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5, pracownik))
     return;
   DokumentRtf dokument(14);

@@ -38,7 +38,8 @@ void DopiszPodpisyStron(DokumentRtf& dokument) {
 
 }  // namespace
 
-void TworzUmoweZlecenia(FrmDokumentWord& okno, const PracownikDokumentu& pracownik) {
+void TworzUmoweZlecenia(FrmDokumentWord& okno) {
+  const PracownikDokumentu& pracownik = okno.Pracownik();
   if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 14, pracownik))
     return;
   const std::string dataUmowy = okno.txtDataUmowy.Text();

@@ -3,6 +3,7 @@
 // and the last employer, the fill-in items, and the pay table the user keeps in
 // the workbook SciezkaWzoruRp7 names.
 #include <cmath>
+#include <optional>
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -51,8 +52,8 @@ const char* const kPodstawyIUwagi[] = {
 
 // The payer's stamp block, the employee's line with birthplace and birth date,
 // the period of employment and the last employer (rows up to the pay table).
-void DopiszOsobe(DokumentRtf& dokument, const FrmDokumentWord& okno,
-                 const PracownikDokumentu& pracownik) {
+void DopiszOsobe(DokumentRtf& dokument, const FrmDokumentWord& okno) {
+  const PracownikDokumentu& pracownik = okno.Pracownik();
   const bool kobieta = PracownikKobieta(pracownik);
   const std::string tytul = KoncowkaRodzaju(kobieta, "i", "");
   const std::string czasownik = KoncowkaRodzaju(kobieta, "a", "");
@@ -114,9 +115,9 @@ void DopiszTabelePlac(DokumentRtf& dokument, const std::vector<std::string>& wie
 
 // Item 4 onwards: the insurance branch, the documents, the place and date of
 // issue, the signer and the stamp's caption.
-void DopiszZakonczenie(DokumentRtf& dokument, const FrmDokumentWord& okno,
-                       const PracownikDokumentu& pracownik) {
-  const std::string oddzial = pracownik.Osoba ? pracownik.Osoba->OddzialZUS : std::string();
+void DopiszZakonczenie(DokumentRtf& dokument, const FrmDokumentWord& okno) {
+  const std::optional<RekordOsoby>& osoba = okno.Pracownik().Osoba;
+  const std::string oddzial = osoba ? osoba->OddzialZUS : std::string();
   dokument.DopiszTekst(platform::Space(9) + kLinia + kLinia + kLinia + kLinia + kLinia);
   dokument.DopiszTekst(
       "4. Pracodawca - do 31.12.1998 r. zgłaszał pracowników do ubezpieczenia społecznego w "
@@ -156,11 +157,12 @@ std::vector<std::string> LinkToWord() {
 
 // A workbook that cannot be read ends the build after the text typed before the
 // table, which is written and opened as it stands; the window is not made ready.
-void TworzZaswiadczenieRp7(FrmDokumentWord& okno, const PracownikDokumentu& pracownik) {
+void TworzZaswiadczenieRp7(FrmDokumentWord& okno) {
+  const PracownikDokumentu& pracownik = okno.Pracownik();
   if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5, pracownik))
     return;
   DokumentRtf dokument(15, true, true);
-  DopiszOsobe(dokument, okno, pracownik);
+  DopiszOsobe(dokument, okno);
   std::vector<std::string> tabela;
   try {
     tabela = LinkToWord();
@@ -172,7 +174,7 @@ void TworzZaswiadczenieRp7(FrmDokumentWord& okno, const PracownikDokumentu& prac
     return;
   }
   DopiszTabelePlac(dokument, tabela);
-  DopiszZakonczenie(dokument, okno, pracownik);
+  DopiszZakonczenie(dokument, okno);
   okno.ZakonczBudowe(dokument);
 }
 

@@ -189,9 +189,9 @@ void FrmPlaca::Form_Load() {
     krok = 4;
     karta_ = KartaOsoby();
     try {
-      if (!ZnajdzRekordPracownika(karta_)) {
+      if (!ZnajdzRekordPracownika()) {
         cmdWpiszDane.SetVisible(true);
-        PokazNowyRekord(NowyRekordPracownika(karta_));
+        PokazNowyRekord(NowyRekordPracownika());
         TrybNowejOsoby = "";
         return;
       }
@@ -200,11 +200,11 @@ void FrmPlaca::Form_Load() {
       // offered, and a missing folder then fails it with its own number.
       if (blad.Number() != 53 && blad.Number() != 76)
         throw;
-      ZalozPlikPlac(karta_);
+      ZalozPlikPlac();
       return;
     }
     krok = 5;
-    PokazRekord(rekordPracownika_, karta_);
+    PokazRekord(rekordPracownika_);
   } catch (const platform::RuntimeError& blad) {
     ZglosBladWczytania(blad.Number(), krok, krok == 4);
   }
@@ -223,8 +223,8 @@ void FrmPlaca::WczytajStawki() {
 
 // Finds the employee's record by the key of its own citizenship, a card
 // citizenship beginning with "0" counting as Polish.
-bool FrmPlaca::ZnajdzRekordPracownika(const Karta& karta) {
-  const bool kartaPolska = platform::Left(karta.Obywatelstwo, 1) == "0";
+bool FrmPlaca::ZnajdzRekordPracownika() {
+  const bool kartaPolska = platform::Left(karta_.Obywatelstwo, 1) == "0";
   for (const RekordPlacy& rekord : CzytajPlace(Pracownik().sciezkaPlac)) {
     const std::string obywatelstwo = kartaPolska ? "POLSKIE" : rekord.Obywatelstwo;
     if (KluczOsoby(obywatelstwo, rekord.Pesel, rekord.Paszport) == Pracownik().klucz) {
@@ -238,7 +238,7 @@ bool FrmPlaca::ZnajdzRekordPracownika(const Karta& karta) {
 // Fills the window from the employee's record: the hire date and the
 // working-time index as last saved, the card's only where the record has none,
 // so that a reopened window shows what was typed and saved.
-void FrmPlaca::PokazRekord(RekordPlacy& rekord, const Karta& karta) {
+void FrmPlaca::PokazRekord(RekordPlacy& rekord) {
   const std::pair<platform::TextBox*, double> kwoty[] = {
       {&txtZasadnicza, rekord.Zasadnicza},
       {&txtFunkcyjny, rekord.Funkcyjny},
@@ -265,12 +265,12 @@ void FrmPlaca::PokazRekord(RekordPlacy& rekord, const Karta& karta) {
   for (const auto& [pole, kwota] : kwoty)
     pole->SetText(platform::CStr(kwota));
   if (Pokaz(rekord.DataZatrudnienia).empty())
-    rekord.DataZatrudnienia = platform::Left(karta.DataZatrudnienia, 10);
+    rekord.DataZatrudnienia = platform::Left(karta_.DataZatrudnienia, 10);
   txtDataZatrudnienia.SetText(Pokaz(rekord.DataZatrudnienia));
   txtDataZatrudnieniaDO.SetText(Pokaz(rekord.DataZatrudnieniaDO));
   txtWskTabeli.SetText(platform::UCase(Pokaz(rekord.WskTabeli)));
   txtROR.SetText(Pokaz(rekord.ROR));
-  PokazWskaznikEtatu(rekord, karta);
+  PokazWskaznikEtatu(rekord);
   txtBruttoOd01.SetText(platform::CStr(ZaokraglijDoGroszy(std::as_const(rekord.BruttoOd01))));
   txtNumerKontaROR.SetText(Pokaz(rekord.NumerKontaROR));
   PokazProgi(rekord);
@@ -286,9 +286,9 @@ void FrmPlaca::ZapamietajTekstyWczytane() {
 
 // The working-time index as saved; the card's working time where the record
 // holds none.
-void FrmPlaca::PokazWskaznikEtatu(const RekordPlacy& rekord, const Karta& karta) {
-  if (LiczbaPola(rekord.WskaznikEtatu) == 0 && karta.EtatMianownik > 0)
-    txtWskaznikEtatu.SetText(platform::CStr(karta.EtatLicznik / karta.EtatMianownik));
+void FrmPlaca::PokazWskaznikEtatu(const RekordPlacy& rekord) {
+  if (LiczbaPola(rekord.WskaznikEtatu) == 0 && karta_.EtatMianownik > 0)
+    txtWskaznikEtatu.SetText(platform::CStr(karta_.EtatLicznik / karta_.EtatMianownik));
   else
     txtWskaznikEtatu.SetText(Pokaz(rekord.WskaznikEtatu));
 }

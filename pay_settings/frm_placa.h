@@ -119,9 +119,9 @@ class FrmPlaca : public OknoPracownika {
   void UlozOkno();
   void PolaczZdarzenia();
   void WczytajStawki();
-  bool ZnajdzRekordPracownika(const Karta& karta);
-  void PokazRekord(RekordPlacy& rekord, const Karta& karta);
-  void PokazWskaznikEtatu(const RekordPlacy& rekord, const Karta& karta);
+  bool ZnajdzRekordPracownika();
+  void PokazRekord(RekordPlacy& rekord);
+  void PokazWskaznikEtatu(const RekordPlacy& rekord);
   void PokazProgi(const RekordPlacy& rekord);
   void PokazOpcje(const RekordPlacy& rekord);
   void ZapamietajTekstyWczytane();
@@ -144,10 +144,10 @@ class FrmPlaca : public OknoPracownika {
   void txtZastosStaPOD_MouseDown();
 
   // frm_placa_nowy.cpp
-  void ZalozPlikPlac(const Karta& karta);
+  void ZalozPlikPlac();
   void PokazNowyRekord(const RekordPlacy& nowy);
   void cmdWpiszDane_Click();
-  RekordPlacy NowyRekordPracownika(const Karta& karta) const;
+  RekordPlacy NowyRekordPracownika() const;
 
   // The employee card's boxes as they were when the window loaded: the card
   // opened the window for its own employee, and may show another one later.

@@ -31,13 +31,13 @@ const char kPustyRekord[] =
 // The list has no pay file: on OK the file is made holding the employee's new
 // record, and the window shows that record's defaults. A failure reaches the
 // load, which reports it.
-void FrmPlaca::ZalozPlikPlac(const Karta& karta) {
+void FrmPlaca::ZalozPlikPlac() {
   if (platform::MsgBox("Czy napewno chcesz założyć zbiór płacowy ?", mb::kOkCancel,
                        "Zakładanie nowego zbioru płacowego !") != answer::kOk) {
     TrybNowejOsoby = "";
     return;
   }
-  const RekordPlacy nowy = NowyRekordPracownika(karta);
+  const RekordPlacy nowy = NowyRekordPracownika();
   ZapiszPlikPlac(Pracownik().sciezkaPlac, kTymczasowyPlac, {nowy});
   PokazNowyRekord(nowy);
   TrybNowejOsoby = "";
@@ -62,7 +62,7 @@ void FrmPlaca::PokazNowyRekord(const RekordPlacy& nowy) {
   txtKwotaUlgi.SetText(platform::CStr(nowy.KwotaUlgi));
   txtZastosStaPOD.SetText(PrzecinekNaKropke(platform::CStr(nowy.ZastosStaPOD)));
   txtDataZatrudnienia.SetText(nowy.DataZatrudnienia.Text());
-  PokazWskaznikEtatu(nowy, karta_);
+  PokazWskaznikEtatu(nowy);
   PokazOpcje(nowy);
   ZapamietajTekstyWczytane();
 }
@@ -92,12 +92,12 @@ void FrmPlaca::cmdWpiszDane_Click() {
           ZapiszOknoDoRekordu(rekord);
           rekordPracownika_ = rekord;
         },
-        NowyRekordPracownika(karta_));
+        NowyRekordPracownika());
     if (byl) {
       ZmianyZapisane();
       platform::MsgBox(" Zapisano ", mb::kInformation);
     } else {
-      rekordPracownika_ = NowyRekordPracownika(karta_);
+      rekordPracownika_ = NowyRekordPracownika();
       platform::MsgBox(kPustyRekord, mb::kInformation, "Wpisz Dane");
     }
   } catch (const platform::RuntimeError& blad) {
@@ -109,19 +109,19 @@ void FrmPlaca::cmdWpiszDane_Click() {
 // the group letter and hire date the card shows, the first bracket's rate as a
 // fraction, the year's costs and relief, and the defaults of every other field:
 // what the window shows for a new record.
-RekordPlacy FrmPlaca::NowyRekordPracownika(const Karta& karta) const {
+RekordPlacy FrmPlaca::NowyRekordPracownika() const {
   RekordPlacy rekord = NowyRekordPlacy();
   rekord.KosztyUzyskania = LiczbaPola(kosztyRoku_);
   rekord.KwotaUlgi = LiczbaPola(ulgaRoku_);
-  rekord.DataZatrudnienia = platform::Left(karta.DataZatrudnienia, 10);
+  rekord.DataZatrudnienia = platform::Left(karta_.DataZatrudnienia, 10);
   rekord.Nazwisko = Pracownik().nazwisko;
   rekord.Imie = Pracownik().imie;
-  rekord.Pesel = karta.Pesel;
+  rekord.Pesel = karta_.Pesel;
   rekord.KodUbezpieczenia = Pracownik().kodUbezpieczenia;
   rekord.ZastosStaPOD = platform::Val(Stawka1) / 100;
-  rekord.Paszport = karta.Paszport;
-  rekord.Obywatelstwo = karta.Obywatelstwo;
-  rekord.Grupa = karta.Grupa;
+  rekord.Paszport = karta_.Paszport;
+  rekord.Obywatelstwo = karta_.Obywatelstwo;
+  rekord.Grupa = karta_.Grupa;
   return rekord;
 }
 

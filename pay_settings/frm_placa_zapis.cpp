@@ -47,9 +47,8 @@ void FrmPlaca::cmdZapiszZmiany_Click() {
     return;
   int krok = 1;
   try {
-    const Karta& karta = karta_;
     const std::string& klucz = Pracownik().klucz;
-    const bool polskie = platform::Left(platform::UCase(karta.Obywatelstwo), 5) == "POLSK";
+    const bool polskie = platform::Left(platform::UCase(karta_.Obywatelstwo), 5) == "POLSK";
     bool znaleziony = false;
     Przepisanie<RekordPlacy> przepisanie;
     przepisanie.naRekord = [&](RekordPlacy& rekord, int pozycja) {
@@ -59,9 +58,9 @@ void FrmPlaca::cmdZapiszZmiany_Click() {
       const bool pracownika = rekord.Pesel == klucz || (!polskie && rekord.Paszport == klucz);
       if (pracownika) {
         ZapiszOknoDoRekordu(rekord);
-        rekord.Pesel = karta.Pesel;
-        rekord.Obywatelstwo = karta.Obywatelstwo;
-        rekord.Paszport = karta.Paszport;
+        rekord.Pesel = karta_.Pesel;
+        rekord.Obywatelstwo = karta_.Obywatelstwo;
+        rekord.Paszport = karta_.Paszport;
         rekordPracownika_ = rekord;
         znaleziony = true;
       }
