@@ -1,5 +1,5 @@
 // The list totals as every card record adds to them, the employer's
-// contributions worked out from them, and their printed summary.
+// contributions worked out from them, and their printed lines.
 #include "printing/sumy_listy.h"
 
 #include "common/global_state.h"
@@ -17,43 +17,6 @@ using platform::Variant;
 
 void Dodaj(Variant& suma, double wartosc) {
   suma = suma.Number() + wartosc;
-}
-
-void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const std::string& margines,
-                          const SumyListy& sumy) {
-  const RekordSumListy& s = sumy.rekord;
-  const std::string zl = " zł";
-  DrukujWiersze(
-      wydruk, margines,
-      {
-          " Składka zakładu na Fundusz Pracy podstawa " + FormatujKwote11(sumy.PodstawaFPListy) +
-              "x" + ProcentStawki(StawkaFP) + "% =" + FormatujKwote9(s.SkladkaFP) + zl,
-          " Składka zakładu na Fundusz G.Św.Pracownicz" + FormatujKwote11(sumy.PodstawaFGSPListy) +
-              "x" + ProcentStawki(StawkaFGSP) + "% =" + FormatujKwote9(s.SkladkaFGSP) + zl,
-          " Składka zakładu na ubezpieczenie rentowe             " +
-              ProcentStawki(StawkaRentowaPracodawcy) + "% =" + FormatujKwote9(s.SumaSklRentZP) +
-              zl + "     Razem SklRentowa   =" +
-              LiczbaGola(s.SumaSklRentZP.Number() + s.SumaSkladkaRentowa.Number()) + "zł",
-          " Składka zakładu na ubezpieczenie emerytalne          " +
-              ProcentStawki(StawkaEmerytalna) + "% =" +
-              FormatujKwote9(s.SkladkaEmerytalnaPracodawcy) + zl + "     RazemSkl Emerytalna=" +
-              LiczbaGola(s.SkladkaEmerytalnaPracodawcy.Number() +
-                         s.SumaSkladkaEmerytalna.Number()) +
-              "zł",
-          " Składka zakładu na ubezpieczenie wypadkowe           " +
-              ProcentStawki(StawkaWypadkowa) +
-              "% =" + FormatujKwote9(s.SkladkaWypadkowaPracodawcy) + zl,
-          " Składka zakładu na ubezpieczenie emerytalne pomostowe" + ProcentStawki(StawkaFEP) +
-              "% =" + FormatujKwote9(s.SkladkaFEP) + zl,
-          " Razem składki ubezpieczeniowe zakładu pracy                =" +
-              FormatujKwote9(sumy.SkladkiZakladuRazem) + zl,
-      });
-  wydruk.Print();
-  DrukujWiersz(wydruk, margines,
-               {" Kwota kosztów pracowniczych firmy do księgi = ",
-                platform::Format(sumy.KosztyPracowniczeFirmy, "##0.00"), zl});
-  wydruk.Print();
-  wydruk.Print();
 }
 
 }  // namespace
@@ -221,7 +184,39 @@ std::string ProcentStawki(double stawka) {
 
 void DrukujSkladkiZakladuListy(platform::PrintSurface& wydruk, const std::string& margines,
                                const SumyListy& sumy) {
-  DrukujSkladkiZakladu(wydruk, margines, sumy);
+  const RekordSumListy& s = sumy.rekord;
+  const std::string zl = " zł";
+  DrukujWiersze(
+      wydruk, margines,
+      {
+          " Składka zakładu na Fundusz Pracy podstawa " + FormatujKwote11(sumy.PodstawaFPListy) +
+              "x" + ProcentStawki(StawkaFP) + "% =" + FormatujKwote9(s.SkladkaFP) + zl,
+          " Składka zakładu na Fundusz G.Św.Pracownicz" + FormatujKwote11(sumy.PodstawaFGSPListy) +
+              "x" + ProcentStawki(StawkaFGSP) + "% =" + FormatujKwote9(s.SkladkaFGSP) + zl,
+          " Składka zakładu na ubezpieczenie rentowe             " +
+              ProcentStawki(StawkaRentowaPracodawcy) + "% =" + FormatujKwote9(s.SumaSklRentZP) +
+              zl + "     Razem SklRentowa   =" +
+              LiczbaGola(s.SumaSklRentZP.Number() + s.SumaSkladkaRentowa.Number()) + "zł",
+          " Składka zakładu na ubezpieczenie emerytalne          " +
+              ProcentStawki(StawkaEmerytalna) + "% =" +
+              FormatujKwote9(s.SkladkaEmerytalnaPracodawcy) + zl + "     RazemSkl Emerytalna=" +
+              LiczbaGola(s.SkladkaEmerytalnaPracodawcy.Number() +
+                         s.SumaSkladkaEmerytalna.Number()) +
+              "zł",
+          " Składka zakładu na ubezpieczenie wypadkowe           " +
+              ProcentStawki(StawkaWypadkowa) +
+              "% =" + FormatujKwote9(s.SkladkaWypadkowaPracodawcy) + zl,
+          " Składka zakładu na ubezpieczenie emerytalne pomostowe" + ProcentStawki(StawkaFEP) +
+              "% =" + FormatujKwote9(s.SkladkaFEP) + zl,
+          " Razem składki ubezpieczeniowe zakładu pracy                =" +
+              FormatujKwote9(sumy.SkladkiZakladuRazem) + zl,
+      });
+  wydruk.Print();
+  DrukujWiersz(wydruk, margines,
+               {" Kwota kosztów pracowniczych firmy do księgi = ",
+                platform::Format(sumy.KosztyPracowniczeFirmy, "##0.00"), zl});
+  wydruk.Print();
+  wydruk.Print();
 }
 
 }  // namespace trelvin

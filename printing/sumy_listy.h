@@ -1,7 +1,6 @@
 // The totals of a payroll list: every card record adds to the list sums and to
 // the bases of the employer's contributions; at the end the contributions are
-// worked out, and the summary block, the contribution lines and the sums file
-// are made from them.
+// worked out and printed, and the sums file is made from the totals.
 #pragma once
 
 #include <string>

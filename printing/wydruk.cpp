@@ -74,12 +74,14 @@ std::string UstalDate() {
 
 namespace {
 
-// The common heading whose "za miesiac" names `miesiac` of `rokMiesiaca`.
+// The common heading whose "za miesiac" names `miesiac` of `rokMiesiaca`. The
+// document's name takes the title as a word of its own, whatever blanks the
+// title has around it.
 void DrukujPoczatekZa(platform::PrintSurface& wydruk, const std::string& tytul,
                       const std::string& miesiac, const std::string& rokMiesiaca) {
   TytulWydruku = tytul;
-  wydruk.SetDocumentName("Lista" + tytul + SkrotPlatnika + " " + SkrotListy + " " + miesiac + " " +
-                         rokMiesiaca);
+  wydruk.SetDocumentName("Lista " + platform::Trim(tytul) + " " + SkrotPlatnika + " " + SkrotListy +
+                         " " + miesiac + " " + rokMiesiaca);
   wydruk.Print();
   UstawCzcionkeWydruku(wydruk);
   wydruk.Print();

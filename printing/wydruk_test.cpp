@@ -146,6 +146,26 @@ TEST_F(PomocnikiWydruku, HeadingLeavesTheTableFontAfterItsFirstLine) {
   EXPECT_TRUE(capture.FontBold());
 }
 
+// The name a PDF file takes: the title a word of its own, with or without
+// blanks around it, then the payer, the list and the month.
+TEST_F(PomocnikiWydruku, HeadingNamesTheDocumentWithTheTitleAsAWordOfItsOwn) {
+  trelvin::SkrotListy = "Biuro";
+  const struct {
+    std::string tytul;
+    std::string nazwa;
+  } przypadki[] = {
+      {trelvin::kTytulListyPlac, "Lista płac PIEKARNIA Biuro 03 2009"},
+      {"pracowników", "Lista pracowników PIEKARNIA Biuro 03 2009"},
+      {" Świadczenia urlopowe", "Lista Świadczenia urlopowe PIEKARNIA Biuro 03 2009"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tytul);
+    testkit::PrinterCapture capture;
+    trelvin::DrukujPoczatek(capture, p.tytul);
+    EXPECT_EQ(capture.Documents().at(0).name, p.nazwa);
+  }
+}
+
 // An amount wider than the cell is written whole: the table widens its column.
 TEST(KomorkaKwoty, RightAlignsTheAmountWholeOrDashesAZero) {
   const struct {

@@ -146,19 +146,23 @@ class PodatkiListDodatkowych {
   std::map<std::pair<std::string, std::string>, double> podatki_;
 };
 
+// The table of the kind's layout before any line: its rulings, its titles and
+// the start of its total line.
+TabelaZSuma PustaTabela(const RodzajZestawienia& rodzaj) {
+  const Uklad& uklad = rodzaj.rodzaj == kRodzajKZP ? kUkladKZP : kUkladStandardowy;
+  return {.podwojna = uklad.regula,
+          .pojedyncza = uklad.oddzielenie,
+          .tytuly = uklad.tytuly,
+          .razem = uklad.razem};
+}
+
 // One summary in print: its lines over the lists and their totals, printed
 // once every list is read, so that a column widens in every line to an amount
 // wider than it.
 class Zestawienie {
  public:
   Zestawienie(platform::PrintSurface& wydruk, const RodzajZestawienia& rodzaj)
-      : wydruk_(wydruk), rodzaj_(rodzaj) {
-    const Uklad& uklad = rodzaj.rodzaj == kRodzajKZP ? kUkladKZP : kUkladStandardowy;
-    regula_ = uklad.regula;
-    tytuly_ = uklad.tytuly;
-    oddzielenie_ = uklad.oddzielenie;
-    razem_ = uklad.razem;
-  }
+      : wydruk_(wydruk), rodzaj_(rodzaj), tabela_(PustaTabela(rodzaj)) {}
 
   void DrukujTytul() { DrukujWiersz(wydruk_, MarginesWydruku, {"   ", rodzaj_.tytul}); }
 
@@ -186,18 +190,21 @@ class Zestawienie {
   // The table of the lines read, under its heading, then the totals between
   // ruled lines.
   void DrukujZRazem() {
-    razem_ += FormatujKwote10(suma_) + "|";
+    std::string& razem = tabela_.razem;
+    razem += FormatujKwote10(suma_) + "|";
     if (rodzaj_.rodzaj == kRodzajKZP)
-      razem_ += FormatujKwote10(sumaRat_) + "|" + FormatujKwote10(sumaKZP_) +
-                "|                  X               |";
-    Poszerz(true);
+      razem += FormatujKwote10(sumaRat_) + "|" + FormatujKwote10(sumaKZP_) +
+               "|                  X               |";
+    tabela_.Poszerz();
     DrukujOsoby();
-    DrukujWiersze(wydruk_, MarginesWydruku, {regula_, razem_, regula_});
+    DrukujWiersze(wydruk_, MarginesWydruku, {tabela_.podwojna, razem, tabela_.podwojna});
   }
 
-  // The table of the lines read so far, for a summary the user ended.
+  // The table of the lines read so far, without totals, for a summary the
+  // user ended.
   void DrukujBezRazem() {
-    Poszerz(false);
+    tabela_.razem.clear();
+    tabela_.Poszerz();
     DrukujOsoby();
   }
 
@@ -216,7 +223,7 @@ class Zestawienie {
     if (kwota == 0 && rata == 0)
       return;
     suma_ += kwota;
-    std::string linia = "|" + FormatujLiczbe3(static_cast<int>(osoby_.size()) + 1) + "| " +
+    std::string linia = "|" + FormatujLiczbe3(static_cast<int>(tabela_.pozycje.size()) + 1) + "| " +
                         platform::PadRight(karta.Nazwisko, 20) + " " +
                         platform::PadRight(karta.Imie, 14) + "|" + FormatujKwote10(kwota) + "|";
     if (rodzaj_.rodzaj == kRodzajKZP) {
@@ -226,28 +233,17 @@ class Zestawienie {
       linia += FormatujKwote10(rata) + "|" + FormatujKwote10(razemKZP) + "|" +
                platform::PadRight(karta.NumerKontaROR, 34) + "|";
     }
-    osoby_.push_back(linia);
-  }
-
-  void Poszerz(bool zRazem) {
-    std::vector<WierszTabeli> wiersze = {{&regula_, Dopelnienie::kLinia},
-                                         {&oddzielenie_, Dopelnienie::kLinia},
-                                         {&tytuly_, Dopelnienie::kTytul}};
-    for (std::string& osoba : osoby_)
-      wiersze.push_back({&osoba, Dopelnienie::kWartosc});
-    if (zRazem)
-      wiersze.push_back({&razem_, Dopelnienie::kWartosc});
-    PoszerzKolumny(wiersze);
+    tabela_.pozycje.push_back(linia);
   }
 
   // The heading, then each line after the light ruled line; the page changes
   // before every 45th line.
   void DrukujOsoby() {
     DrukujGloweTabeli();
-    for (std::size_t i = 0; i < osoby_.size(); ++i) {
+    for (std::size_t i = 0; i < tabela_.pozycje.size(); ++i) {
       if ((i + 1) % kWierszeStrony == 0)
         ZmienStrone();
-      DrukujWiersze(wydruk_, MarginesWydruku, {oddzielenie_, osoby_[i]});
+      DrukujWiersze(wydruk_, MarginesWydruku, {tabela_.pojedyncza, tabela_.pozycje[i]});
     }
   }
 
@@ -255,7 +251,7 @@ class Zestawienie {
   // the new one under the page number.
   void ZmienStrone() {
     ++strona_;
-    DrukujWiersz(wydruk_, MarginesWydruku, {regula_});
+    DrukujWiersz(wydruk_, MarginesWydruku, {tabela_.podwojna});
     wydruk_.Print();
     wydruk_.Print(" Przeniesienie na strone " + LiczbaGola(strona_));
     wydruk_.NewPage();
@@ -263,13 +259,13 @@ class Zestawienie {
     DrukujGloweTabeli();
   }
 
-  void DrukujGloweTabeli() { DrukujWiersze(wydruk_, MarginesWydruku, {regula_, tytuly_, regula_}); }
+  void DrukujGloweTabeli() {
+    DrukujWiersze(wydruk_, MarginesWydruku, {tabela_.podwojna, tabela_.tytuly, tabela_.podwojna});
+  }
 
   platform::PrintSurface& wydruk_;
   const RodzajZestawienia& rodzaj_;
-  std::string regula_, tytuly_, oddzielenie_;
-  std::string razem_;  // the total line, its amounts added at the end
-  std::vector<std::string> osoby_;
+  TabelaZSuma tabela_;  // the total line's amounts are added at the end
   int strona_ = 1;
   double suma_ = 0;
   double sumaRat_ = 0;

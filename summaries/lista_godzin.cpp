@@ -77,23 +77,16 @@ OsobaGodzin Wartosci(const RekordListyDodatkowej& l) {
   return o;
 }
 
-// An amount cell of at least 7 or 8 characters, the amount whole.
-std::string KomorkaCala(double v, int szerokosc) {
-  return "|" + FormatujKwoteCala(v, static_cast<std::size_t>(szerokosc));
-}
-
-// A cell of 7 or 8 characters: the dash for 0 or nothing.
+// A cell of 7 or 8 characters, a wider amount whole: the dash for 0 or nothing.
 std::string K(const std::optional<double>& v, int szerokosc) {
-  if (!v || *v == 0)
-    return KomorkaKwoty(Variant(), szerokosc);
-  return KomorkaCala(*v, szerokosc);
+  return KomorkaKwoty(v ? Variant(*v) : Variant(), szerokosc);
 }
 
 // A "SUMA" cell: the dash only when nothing was added, 0 printed as an amount.
 std::string KomorkaSumy(const std::optional<double>& v, int szerokosc) {
   if (!v)
     return KomorkaKwoty(Variant(), szerokosc);
-  return KomorkaCala(*v, szerokosc);
+  return "|" + FormatujKwoteCala(*v, static_cast<std::size_t>(szerokosc));
 }
 
 std::string Konto(const Variant& numer) {
