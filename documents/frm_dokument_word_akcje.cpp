@@ -87,7 +87,7 @@ void FrmDokumentWord::WykonajDokument(RodzajDokumentu rodzaj) {
   switch (rodzaj) {
     case RodzajDokumentu::kE101:
       WybierzPracownika(pracownik_);
-      frmE101.Show();
+      PokazE101();
       break;
     case RodzajDokumentu::kAngaz:
     case RodzajDokumentu::kDodatekTrudnosciowy:

@@ -322,6 +322,22 @@ TEST_F(FrmDokumentWordTest, TheE101CertificateOpensItsOwnWindow) {
   frmE101.Unload();
 }
 
+// An E 101 window still open for NOWAK opens anew for SMITH, the documents
+// window's next employee, and no longer shows NOWAK.
+TEST_F(FrmDokumentWordTest, TheE101CertificateOpenForAnotherEmployeeOpensForThisOne) {
+  ZapiszDomyslne({.SkrotPlatnika = "ABC"});
+  for (int indeks : {1, 2}) {
+    Otworz(indeks);
+    Okno().cmbWyborDokumentu.ClickItem(4);
+    Okno().CmdEdycja.Click();
+    ASSERT_TRUE(frmE101.IsLoaded());
+    EXPECT_EQ(frmE101->Klucz(), Okno().Pracownik().Id);
+  }
+  EXPECT_EQ(Okno().Pracownik().Osoba->Nazwisko, "SMITH");
+  EXPECT_NE(frmE101->txtNazwisko.Text(), "NOWAK");
+  frmE101.Unload();
+}
+
 TEST_F(FrmDokumentWordTest, EveryEntryOfTheListIsToldApartByItsOwnTest) {
   ZapiszDomyslne({.SkrotPlatnika = "ABC"});
   Otworz();

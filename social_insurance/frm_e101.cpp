@@ -37,6 +37,12 @@ std::optional<RekordOsoby> ZnajdzOsobeE101(const std::string& klucz) {
 
 }  // namespace
 
+void PokazE101() {
+  if (frmE101.IsLoaded() && frmE101->Klucz() != IdWybranejOsoby)
+    frmE101.Unload();
+  frmE101.Show();
+}
+
 FrmE101::FrmE101() : Form("frmE101") {
   UstawKontrolki();
   UstawPolozenie();

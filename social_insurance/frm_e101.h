@@ -24,6 +24,8 @@ namespace trelvin {
 class FrmE101 : public platform::Form {
  public:
   FrmE101();
+  // The key of the employee the window was opened for.
+  const std::string& Klucz() const { return klucz_; }
 
   // The entry area, whose rows are the section frames, and the drawn page.
   platform::PictureBox Picture1{*this, "Picture1"};
@@ -135,5 +137,9 @@ class FrmE101 : public platform::Form {
 };
 
 inline platform::FormInstance<FrmE101> frmE101;
+
+// Shows the certificate for the chosen employee, loading it anew when it is
+// open for another.
+void PokazE101();
 
 }  // namespace trelvin
