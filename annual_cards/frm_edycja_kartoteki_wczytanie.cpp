@@ -1,6 +1,6 @@
 // The month card editor's loading: the typed month's card record of the
-// editor's employee into the boxes, and the totals of the list period's overtime and
-// additional payments beside them. Nothing is written.
+// editor's employee into the boxes, and the totals of the list period's
+// overtime and additional payments beside them. Nothing is written.
 #include <optional>
 #include <string>
 

@@ -1,7 +1,7 @@
-// The annual card printout of the window's employee and year: the question, the
-// printer set-up, the title line and the heading block of the employee's card, the months, the year
-// totals, the closing section, the common footer and the end of the document, with the run's one
-// error trap.
+// The annual card printout of the window's employee and year: the question,
+// the printer set-up, the title line and the heading block of the employee's
+// card, the months, the year totals, the closing section, the common footer and
+// the end of the document, with the run's one error trap.
 #include <cstddef>
 #include <string>
 #include <utility>

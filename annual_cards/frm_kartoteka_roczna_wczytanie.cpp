@@ -1,6 +1,7 @@
 // The loading of the annual card's main grid: the window's employee's record of
-// each of the twelve card files of the window's year, one row each, a row for each missing
-// file, and the year's totals marked in yellow; and those totals read again.
+// each of the twelve card files of the window's year, one row each, a row for
+// each missing file, and the year's totals marked in yellow; and those totals
+// read again.
 #include <functional>
 #include <string>
 
@@ -41,10 +42,10 @@ std::string SciezkaMiesiacaRoku(const std::string& rok, int miesiac) {
   return SciezkaPlikuKart(rok + platform::Right("0" + std::to_string(miesiac), 2));
 }
 
-// Reads the employee's records in the month's file of his year: each one's grid values go
-// to `wiersz` and into the sums; every record read reloads the employer's
-// disability rate. False when the file (or the whole card folder) is missing. A
-// failure while reading is shown and leaves the rest of the month.
+// Reads the employee's records in the month's file of his year: each one's
+// grid values go to `wiersz` and into the sums; every record read reloads the
+// employer's disability rate. False when the file (or the whole card folder) is
+// missing. A failure while reading is shown and leaves the rest of the month.
 bool CzytajMiesiac(const OsobaKartoteki& osoba, int miesiac, SumyRoku& sumy,
                    const std::function<void(const WartosciWiersza&)>& wiersz) {
   int krok = kKrokOdczytu;

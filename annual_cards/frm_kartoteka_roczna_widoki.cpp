@@ -48,9 +48,9 @@ std::string DataLinii(const platform::Variant& pole32, const std::string& okres)
 using KomorkiLinii = std::function<std::vector<std::string>(const RekordListyDodatkowej&)>;
 
 // Fills the view from the twelve month files of the kind of the employee's
-// year: each of the employee's
-// lines whose amounts do not sum to 0 is a row, its date cell coloured. A file
-// that fails while read gives no more rows of its month.
+// year: each of the employee's lines whose amounts do not sum to 0 is a row,
+// its date cell coloured. A file that fails while read gives no more rows of
+// its month.
 void WypelnijWidok(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
                    const std::vector<KolumnaSiatki>& kolumny, RodzajListyDodatkowej rodzaj,
                    const std::string& nazwa, long kolor, const KomorkiLinii& komorki) {

@@ -221,8 +221,9 @@ void WyliczPodstawyFunduszy(Wyliczenie& w) {
   if (platform::Left(w.osoba.KodUbezpieczenia, 2) != "05")
     w.wyniki.PodstawaFGSP = w.osoba.FGSP == "1" || zwolniony ? 0 : w.wyniki.PodstawaZUS;
   w.sekcja = 30;
-  w.wyniki.PodstawaFP =
-      zwolniony ? 0 : PodstawaFunduszuPracy(w.osoba.WskaznikFP, w.wyniki.PodstawaZUS);
+  w.wyniki.PodstawaFP = zwolniony ? 0
+                                  : PodstawaFunduszuPracy(w.osoba.WskaznikFP, w.wyniki.PodstawaZUS,
+                                                          w.stawki.MinBrutto);
 }
 
 void StosujRegulyGrup(Wyliczenie& w) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "common/global_state.h"
 #include "payroll/podstawa_funduszu_pracy.h"
 #include "payroll/wylicz.h"
 #include "payroll/wyliczenie.h"
@@ -357,7 +356,7 @@ TEST(Potracenia, FundBasesFollowTheIndicatorsTheInsuranceCodeAndTheAge) {
 // The card's Labour Fund base by the rule of the contribution set: on the
 // automatic switch none below the minimum pay.
 TEST(Potracenia, TheLabourFundBaseFollowsTheMinimumPayOnTheAutomaticSwitch) {
-  MinBrutto = 4806;
+  constexpr double kMinBrutto = 4806;
   struct Przypadek {
     const char* wskaznikFP;
     double podstawaZUS;
@@ -372,15 +371,15 @@ TEST(Potracenia, TheLabourFundBaseFollowsTheMinimumPayOnTheAutomaticSwitch) {
     dane.osoba.WskaznikFP = p.wskaznikFP;
     dane.placa.Imie = "JAN";
     Wyliczenie w(dane);
+    w.stawki.MinBrutto = kMinBrutto;
     w.wyniki.PodstawaZUS = p.podstawaZUS;
     w.WiekPracownika = 40;
 
     WyliczPodstawyFunduszy(w);
 
     EXPECT_DOUBLE_EQ(w.wyniki.PodstawaFP, p.podstawaFP);
-    EXPECT_DOUBLE_EQ(PodstawaFunduszuPracy(p.wskaznikFP, p.podstawaZUS), p.podstawaFP);
+    EXPECT_DOUBLE_EQ(PodstawaFunduszuPracy(p.wskaznikFP, p.podstawaZUS, kMinBrutto), p.podstawaFP);
   }
-  MinBrutto = 0;
 }
 
 TEST(Potracenia, GroupWWithIndicator2TakesTheLabourFundBaseFromTheFullMonth) {

@@ -51,7 +51,7 @@ WartosciWiersza Wartosci(const RekordRCP& r, double rentowaPracodawcy) {
   w[9] = BezResztyBinarnej(w[6] + w[7] + w[8] + w[19]);
   w[10] = KwotaRCP(r.PodstawaZdrowotna);
   w[11] = KwotaRCP(r.SkladkaZdrowotna);
-  w[12] = PodstawaFunduszuPracy(r.WskaznikFP, podstawa);
+  w[12] = PodstawaFunduszuPracy(r.WskaznikFP, podstawa, MinBrutto);
   w[13] = ZaokraglijDoGroszy(StawkaFP * w[12]);
   w[14] = platform::Left(r.KodUbezpieczenia, 2) == "05"
               ? 0
