@@ -116,7 +116,11 @@ void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
         ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow(OkresListy)), Wybrane(),
                             OdmianaDodatkow::kPodglad, SciezkaSumDodatkow(OkresListy));
     krok = 2;
-    for (const std::string& wiersz : WierszePodgladuDodatkow(lista))
+    const PodgladDodatkow podglad = PodgladListyDodatkow(lista);
+    lstNaglowekD.Clear();
+    for (const std::string& tytul : podglad.tytuly)
+      lstNaglowekD.AddItem(tytul);
+    for (const std::string& wiersz : podglad.wiersze)
       lstListaD.AddItem(wiersz);
     krok = 3;
     if (!lista.osoby.empty())

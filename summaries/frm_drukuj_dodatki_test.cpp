@@ -168,10 +168,11 @@ TEST_F(DrukDodatkowTest, APrintoutOfKind1ShowsItLeavesTheOthersDashedAndWritesTh
             "| 1000,00|      - |      - |      - |   97,60|   24,50|  862,90|   10,79"
             "|  359,76|       - | Posumowanie listy                     |");
   EXPECT_EQ(*(i + 7), " Składka zakładu na Fundusz Pracy                     2,45% =    24,50 zł");
-  EXPECT_EQ(Sumy(), "\"" + SciezkaDanych +
-                        "\\ORVETA\\sumy\\ADMSUM0903.dta\",,1000,862.9,10.79,"
-                        "66.87,.18,145,0,640.24,,,,,,,,,97.6,15,24.5,65,640.24,,,,,,,,,,,,5,,359.76,"
-                        "\"  1  1\"\r\n");
+  EXPECT_EQ(Sumy(),
+            "\"" + SciezkaDanych +
+                "\\ORVETA\\sumy\\ADMSUM0903.dta\",,1000,862.9,10.79,"
+                "66.87,.18,145,0,640.24,,,,,,,,,97.6,15,24.5,65,640.24,,,,,,,,,,,,5,,359.76,"
+                "\"  1  1\"\r\n");
 }
 
 // 100 000,00 is one digit wider than its column: printed whole, its columns
@@ -200,6 +201,31 @@ TEST_F(DrukDodatkowTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderItsWidened
             std::vector<std::size_t>(kreski.begin(), kreski.begin() + 10));
   EXPECT_EQ(platform::Left(*(i + 4), 11), "|100000,00|");
   EXPECT_EQ(platform::Right(*(i + 4), 51), "|       - | Posumowanie listy                     |");
+}
+
+// The preview alike: 100 000,00 shown whole, the amount columns of its titles,
+// rulings, the employee's lines and the totals widened together, the names,
+// the account and the totals' cell after them as wide as before.
+TEST_F(DrukDodatkowTest, APreviewShowsAnAmountWiderThanItsColumnWholeUnderItsWidenedTitle) {
+  RekordListyDodatkowej r = LiniaDodatkow("Kowalski");
+  r.Kwota1 = 100000.0;
+  ZapiszDodatki({r});
+  frmDrukujDodatki->chkDodatki(0).SetValue(1);
+  const std::vector<std::string> w = Podglad();
+  ASSERT_GE(w.size(), 6u);
+  const platform::ListBox& tytuly = frmDrukujDodatki->lstNaglowekD;
+  ASSERT_EQ(tytuly.ListCount(), 2);
+  const auto kreski = PozycjeKresek(tytuly.List(0));
+  const std::vector<std::size_t> kwot(kreski.begin(), kreski.begin() + 11);
+  for (const std::string& l : {tytuly.List(1), w[0], w[1], w[2], w[3], w[4], w[5]}) {
+    const auto pozycje = PozycjeKresek(l);
+    ASSERT_GE(pozycje.size(), 11u) << l;
+    EXPECT_EQ(std::vector<std::size_t>(pozycje.begin(), pozycje.begin() + 11), kwot) << l;
+  }
+  EXPECT_EQ(platform::Left(w[0], 11), "|100000,00|");
+  EXPECT_EQ(platform::Left(w[4], 11), "|100000,00|");
+  EXPECT_EQ(platform::Right(w[0], 40), "| Jan        Kowalski                  |");
+  EXPECT_EQ(platform::Right(w[4], 47), "| Posumowanie listy                           |");
 }
 
 TEST_F(DrukDodatkowTest, APreviewWithNoBoxTickedListsNobodyAndWritesNoSumsFile) {

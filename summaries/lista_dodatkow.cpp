@@ -106,6 +106,26 @@ struct SumyDodatkow {
   Variant Suma(double OsobaDodatkow::*pole) const { return s ? Variant((*s).*pole) : Variant(); }
 };
 
+// The bar that closes the amount columns, counted among a line's bars from 0.
+constexpr std::size_t kKreskaPoKwotach = 10;
+
+// Widens the amount columns of the lines together, each line's cells after
+// them (names, accounts, the totals' cell) keeping their own widths.
+void PoszerzKolumnyKwot(const std::vector<WierszTabeli>& wiersze) {
+  std::vector<std::string> kwoty, reszty;
+  for (const WierszTabeli& w : wiersze) {
+    const std::size_t koniec = PozycjeKresek(*w.linia).at(kKreskaPoKwotach);
+    kwoty.push_back(platform::Left(*w.linia, koniec + 1));
+    reszty.push_back(platform::Mid(*w.linia, koniec + 2));
+  }
+  std::vector<WierszTabeli> czesci;
+  for (std::size_t i = 0; i < wiersze.size(); ++i)
+    czesci.push_back({&kwoty[i], wiersze[i].dopelnienie});
+  PoszerzKolumny(czesci);
+  for (std::size_t i = 0; i < wiersze.size(); ++i)
+    *wiersze[i].linia = kwoty[i] + reszty[i];
+}
+
 // The printout's totals: the lines widened with the table, then the
 // "Posumowanie listy" cell one place wider than the names' and, without any
 // amount to the account, the account's dash cell one place narrower.
@@ -259,17 +279,31 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
   return lista;
 }
 
-std::vector<std::string> WierszePodgladuDodatkow(const ListaDodatkow& lista) {
-  std::vector<std::string> w;
-  for (const auto& osoba : lista.osoby) {
+PodgladDodatkow PodgladListyDodatkow(const ListaDodatkow& lista) {
+  PodgladDodatkow podglad{.tytuly = {kTytulyDodatkow[0], kTytulyDodatkow[1]}};
+  std::string podwojna = kLiniaPodwojnaDodatkowKrotka;
+  std::string pojedyncza = kLiniaPojedynczaDodatkowKrotka;
+  std::vector<std::array<std::string, 2>> osoby = lista.osoby;
+  std::array<std::string, 2> razem = lista.razem;
+  std::vector<WierszTabeli> tabela = {
+      {&podglad.tytuly[0], Dopelnienie::kTytul}, {&podglad.tytuly[1], Dopelnienie::kTytul},
+      {&podwojna, Dopelnienie::kLinia},          {&pojedyncza, Dopelnienie::kLinia},
+      {&razem[0], Dopelnienie::kWartosc},        {&razem[1], Dopelnienie::kWartosc}};
+  for (auto& osoba : osoby)
+    for (std::string& linia : osoba)
+      tabela.push_back({&linia, Dopelnienie::kWartosc});
+  PoszerzKolumnyKwot(tabela);
+
+  std::vector<std::string>& w = podglad.wiersze;
+  for (const auto& osoba : osoby) {
     w.insert(w.end(), osoba.begin(), osoba.end());
-    w.push_back(kLiniaPojedynczaDodatkowKrotka);
+    w.push_back(pojedyncza);
   }
-  w.push_back(kLiniaPodwojnaDodatkowKrotka);
-  w.insert(w.end(), lista.razem.begin(), lista.razem.end());
-  w.push_back(kLiniaPodwojnaDodatkowKrotka);
+  w.push_back(podwojna);
+  w.insert(w.end(), razem.begin(), razem.end());
+  w.push_back(podwojna);
   w.insert(w.end(), lista.skladkiZakladu.begin(), lista.skladkiZakladu.end());
-  return w;
+  return podglad;
 }
 
 }  // namespace trelvin

@@ -75,8 +75,15 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
                                   const WybraneDodatki& wybrane, OdmianaDodatkow odmiana,
                                   const std::string& sciezkaSum);
 
-// The preview's lines: each employee's two lines and the light ruling, the heavy
-// ruling, the totals, the heavy ruling and the employer's contributions.
-std::vector<std::string> WierszePodgladuDodatkow(const ListaDodatkow& lista);
+// The preview: its two column titles and its lines (each employee's two lines
+// and the light ruling, the heavy ruling, the totals, the heavy ruling and the
+// employer's contributions). The amount columns of the titles, rulings and
+// lines widen together to an amount wider than its column; the names, accounts
+// and the totals' cell after them keep the preview's own widths.
+struct PodgladDodatkow {
+  std::array<std::string, 2> tytuly;
+  std::vector<std::string> wiersze = {};
+};
+PodgladDodatkow PodgladListyDodatkow(const ListaDodatkow& lista);
 
 }  // namespace trelvin
