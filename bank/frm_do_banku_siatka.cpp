@@ -86,7 +86,7 @@ void FrmDoBanku::MSFlexGrid1_Click() {
     return;
   if (WartoscPola(kwota) < 0) {
     platform::MsgBox(
-        "Kwota przelewu nie może być ujemna. Przelewu, którego nie wypłacasz, "
+        "Kwota przelewu nie może być ujemna. Przelew, którego nie wypłacasz, "
         "usuń z zestawienia.",
         mb::kOkOnly + mb::kExclamation, "Zmiana kwoty ROR !");
     return;

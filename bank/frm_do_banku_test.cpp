@@ -147,7 +147,7 @@ TEST_F(OknoDoBanku, NegativeTransferIsLeftOutOfTheBuildAndCannotBeTypedIn) {
   dialogi.Type("-300").Answer(answer::kOk);
   frmDoBanku->MSFlexGrid1.ClickCell(2, 4);
   EXPECT_EQ(dialogi.Shown().back().prompt,
-            "Kwota przelewu nie może być ujemna. Przelewu, którego nie wypłacasz, usuń z "
+            "Kwota przelewu nie może być ujemna. Przelew, którego nie wypłacasz, usuń z "
             "zestawienia.");
   EXPECT_EQ(frmDoBanku->MSFlexGrid1.TextMatrix(2, 4), "300,00");
   EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "400,00");
