@@ -332,8 +332,9 @@ bool FrmTrelvin::ObsluzBladAkceptacji(int numerBledu, int krok, const std::strin
 void FrmTrelvin::OdmowNieczytelnychUstawien(const std::string& wybrany) {
   if (!DostepDoFolderu(CzytajCzescUstawien(wybrany)))
     return;
-  platform::MsgBox("Nie można odczytać pliku ustawień " + wybrany +
-                       "\\instalka.dat: jest uszkodzony lub niedostępny. Plik pozostał bez "
+  platform::MsgBox("Nie można odczytać pliku ustawień " +
+                       SciezkaNaDysku(wybrany + "\\instalka.dat") +
+                       ": jest uszkodzony lub niedostępny. Plik pozostał bez "
                        "zmian, a folder nie został wybrany jako folder danych.",
                    mb::kExclamation, "Uszkodzony zbiór Instalka.dat");
 }

@@ -479,7 +479,7 @@ class FrmTrelvinFolder : public ZFolderemProgramu {
   // The word on settings of the chosen folder that cannot be read, as "prompt|title|style".
   std::string KomunikatUszkodzonychUstawien() const {
     return "Nie można odczytać pliku ustawień " + Druga() +
-           "\\instalka.dat: jest uszkodzony lub niedostępny. Plik pozostał bez zmian, a folder "
+           "/instalka.dat: jest uszkodzony lub niedostępny. Plik pozostał bez zmian, a folder "
            "nie został wybrany jako folder danych.|Uszkodzony zbiór Instalka.dat|48";
   }
 };

@@ -26,13 +26,14 @@ void PokazBladCzasuPracy(const platform::RuntimeError& blad, int krok) {
     PokazBladKroku(blad.Number(), krok);
     return;
   }
-  std::string tresc = "Brak pliku ewidencji czasu pracy " + plik + ".";
+  std::string tresc = "Brak pliku ewidencji czasu pracy " + SciezkaNaDysku(plik) + ".";
   if (!platform::FileExists(SciezkaPlikuOsob()))
-    tresc += " Powstaje on z pliku pracowników listy " + SciezkaPlikuOsob() +
+    tresc += " Powstaje on z pliku pracowników listy " + SciezkaNaDysku(SciezkaPlikuOsob()) +
              ", którego też brak: wybierz listę płac i zapisz jej pracowników na karcie "
              "pracownika, a potem otwórz ewidencję ponownie.";
   else
-    tresc += " Nie udało się go założyć: sprawdź, czy istnieje folder " + FolderPlatnika() +
+    tresc += " Nie udało się go założyć: sprawdź, czy istnieje folder " +
+             SciezkaNaDysku(FolderPlatnika()) +
              " i czy można w nim zapisywać, a potem otwórz ewidencję ponownie.";
   platform::MsgBox(tresc, platform::mb::kCritical, "Brak pliku");
 }

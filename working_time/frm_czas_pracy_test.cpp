@@ -88,7 +88,7 @@ TEST_F(FrmCzasPracyTest, AMonthWithoutThePersonFileNamesTheMissingFiles) {
   PokazCzasPracy();
 
   ASSERT_EQ(dialogi.Shown().size(), 1u);
-  EXPECT_NE(dialogi.Shown()[0].prompt.find(SciezkaPlikuOsob()), std::string::npos);
+  EXPECT_NE(dialogi.Shown()[0].prompt.find(SciezkaNaDysku(SciezkaPlikuOsob())), std::string::npos);
   EXPECT_EQ(dialogi.Shown()[0].prompt.find("Błąd nr"), std::string::npos);
   EXPECT_EQ(frmCzasPracy->MSFlexGrid1.TextMatrix(1, 1), "piątek,01,marzec,2024");
 }

@@ -137,8 +137,8 @@ TEST_F(FrmRocznyCzasPracyTest, MissingPersonFileIsNamedWithWhatToDo) {
   PokazRocznyCzasPracy();
   ASSERT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_EQ(dialogi.Shown()[0].prompt,
-            "Brak pliku ewidencji czasu pracy " + SciezkaPlikuCzasuPracy() +
-                ". Powstaje on z pliku pracowników listy " + SciezkaPlikuOsob() +
+            "Brak pliku ewidencji czasu pracy " + SciezkaNaDysku(SciezkaPlikuCzasuPracy()) +
+                ". Powstaje on z pliku pracowników listy " + SciezkaNaDysku(SciezkaPlikuOsob()) +
                 ", którego też brak: wybierz listę płac i zapisz jej pracowników na karcie "
                 "pracownika, a potem otwórz ewidencję ponownie.");
   EXPECT_EQ(dialogi.Shown()[0].title, "Brak pliku");
