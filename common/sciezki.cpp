@@ -101,19 +101,36 @@ std::string SciezkaPlikuCzasuPracy() {
 }
 
 std::string SciezkaPlikuCzasuPracy(const std::string& rok) {
-  return FolderCzasuPracy() + "CP" + SkrotListy + rok + ".dta";
+  return SciezkaPlikuCzasuPracy(SkrotListy, rok);
+}
+
+std::string SciezkaPlikuCzasuPracy(const std::string& skrotListy, const std::string& rok) {
+  return FolderCzasuPracy() + "CP" + skrotListy + rok + ".dta";
 }
 
 std::string SciezkaTymczasowaCzasuPracy() {
-  return FolderCzasuPracy() + "CP" + SkrotListy + RokListy() + ".tym";
+  return SciezkaTymczasowaCzasuPracy(SkrotListy, RokListy());
+}
+
+std::string SciezkaTymczasowaCzasuPracy(const std::string& skrotListy, const std::string& rok) {
+  return FolderCzasuPracy() + "CP" + skrotListy + rok + ".tym";
 }
 
 std::string SciezkaTymczasowaRocznegoCzasuPracy() {
-  return FolderCzasuPracy() + "CPT" + SkrotListy + RokListy() + ".dta";
+  return SciezkaTymczasowaRocznegoCzasuPracy(SkrotListy, RokListy());
+}
+
+std::string SciezkaTymczasowaRocznegoCzasuPracy(const std::string& skrotListy,
+                                                const std::string& rok) {
+  return FolderCzasuPracy() + "CPT" + skrotListy + rok + ".dta";
 }
 
 std::string SciezkaPlikuUrlopow() {
-  return FolderPlatnika() + "\\Urlopy\\Ur" + SkrotListy + RokListy() + ".dta";
+  return SciezkaPlikuUrlopow(SkrotListy, RokListy());
+}
+
+std::string SciezkaPlikuUrlopow(const std::string& skrotListy, const std::string& rok) {
+  return FolderPlatnika() + "\\Urlopy\\Ur" + skrotListy + rok + ".dta";
 }
 
 std::string SciezkaTymczasowaUrlopow() {
@@ -138,7 +155,11 @@ std::string SciezkaPlikuPit4(const std::string& okres) {
 }
 
 std::string SciezkaPlikuPit11(const std::string& okres) {
-  return FolderPlatnika() + "\\PIT11\\" + SkrotListy + okres + ".dta";
+  return SciezkaPlikuPit11(SkrotListy, okres);
+}
+
+std::string SciezkaPlikuPit11(const std::string& skrotListy, const std::string& okres) {
+  return FolderPlatnika() + "\\PIT11\\" + skrotListy + okres + ".dta";
 }
 
 std::string SciezkaPlikuRcp(const std::string& okres) {

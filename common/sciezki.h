@@ -68,19 +68,25 @@ std::string FolderZgloszeniowy();
 std::string FolderCzasuPracy();
 // <SciezkaDanych>\<SkrotPlatnika>\godziny\CP<SkrotListy><rok>.dta, the working
 // time of the list's people in the four-digit year; of the year of DataListy by
-// default.
+// default; of the list named, for a window that keeps its own list and year.
 std::string SciezkaPlikuCzasuPracy();
 std::string SciezkaPlikuCzasuPracy(const std::string& rok);
+std::string SciezkaPlikuCzasuPracy(const std::string& skrotListy, const std::string& rok);
 // The temporary copies beside it: "CP<list><yyyy>.tym" of the monthly save and
 // the sick-leave transfer, "CPT<list><yyyy>.dta" of the annual window's writers
 // and the holiday transfer.
 std::string SciezkaTymczasowaCzasuPracy();
+std::string SciezkaTymczasowaCzasuPracy(const std::string& skrotListy, const std::string& rok);
 std::string SciezkaTymczasowaRocznegoCzasuPracy();
+std::string SciezkaTymczasowaRocznegoCzasuPracy(const std::string& skrotListy,
+                                                const std::string& rok);
 
 // <SciezkaDanych>\<SkrotPlatnika>\Urlopy\Ur<SkrotListy><year of DataListy>.dta, the
 // holiday sheet, and <SciezkaDanych>\<SkrotPlatnika>\Urlopy\TYMCZ.dta, the sheet's
-// temporary copy.
+// temporary copy; the sheet of the list and four-digit year named, for a window
+// that keeps its own.
 std::string SciezkaPlikuUrlopow();
+std::string SciezkaPlikuUrlopow(const std::string& skrotListy, const std::string& rok);
 std::string SciezkaTymczasowaUrlopow();
 
 // <SciezkaDanych>\<SkrotPlatnika>\person\<plik>, a file of the person folder named
@@ -98,8 +104,9 @@ std::string SciezkaSpecyfikacjiBanknotow();
 // "rrmm"; error 52 when the payer's short name or the period is no plain name.
 std::string SciezkaPlikuPit4(const std::string& okres);
 // <SciezkaDanych>\<SkrotPlatnika>\PIT11\<SkrotListy><okres>.dta, the PIT-11 data of
-// the period "rr12".
+// the period "rr12"; of the list named, for a window that keeps its own.
 std::string SciezkaPlikuPit11(const std::string& okres);
+std::string SciezkaPlikuPit11(const std::string& skrotListy, const std::string& okres);
 
 // <SciezkaDanych>\<SkrotPlatnika>\zus\rcp<okres>.dta, the RCP set of the period.
 std::string SciezkaPlikuRcp(const std::string& okres);

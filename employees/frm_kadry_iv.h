@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "employees/strony_kadr.h"
-#include "pay_settings/okno_pracownika.h"
+#include "common/okno_pracownika.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
 #include "platform/form.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "common/okna.h"
-#include "pay_settings/okno_pracownika.h"
+#include "common/okno_pracownika.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
 #include "platform/form.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "pay_settings/okno_pracownika.h"
+#include "common/okno_pracownika.h"
 #include "platform/text_box.h"
 #include "records/rekord_kadr.h"
 

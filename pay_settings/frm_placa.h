@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "pay_settings/okno_pracownika.h"
+#include "common/okno_pracownika.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "pay_settings/okno_pracownika.h"
+#include "common/okno_pracownika.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"

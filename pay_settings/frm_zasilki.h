@@ -4,7 +4,7 @@
 // their total. The employee card opens it for its employee, whom it keeps.
 #pragma once
 
-#include "pay_settings/okno_pracownika.h"
+#include "common/okno_pracownika.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"

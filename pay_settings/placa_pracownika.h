@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "pay_settings/okno_pracownika.h"
+#include "common/okno_pracownika.h"
 #include "platform/variant.h"
 #include "records/rekord_placy.h"
 

@@ -1,6 +1,6 @@
 // The employee a window keeps, the watch over its boxes for typed changes, and
 // the closing of a window of another employee with the question about them.
-#include "pay_settings/okno_pracownika.h"
+#include "common/okno_pracownika.h"
 
 #include <utility>
 
@@ -11,6 +11,7 @@
 #include "platform/control.h"
 #include "platform/dialogs.h"
 #include "platform/option_button.h"
+#include "platform/text.h"
 #include "platform/text_box.h"
 
 namespace trelvin {
@@ -19,8 +20,17 @@ bool TenSamPracownik(const PracownikOkna& a, const PracownikOkna& b) {
   return a.klucz == b.klucz && a.sciezkaOsob == b.sciezkaOsob;
 }
 
+std::string PracownikOkna::Okres() const {
+  return platform::Right(dataListy, 2) + platform::Mid(dataListy, 4, 2);
+}
+
+std::string PracownikOkna::Rok() const {
+  return platform::Right(dataListy, 4);
+}
+
 PracownikOkna WybranyPracownik() {
-  return {WybranaOsobaZeStanu(), SciezkaPlikuOsob(), SciezkaPlikuKadr(), SciezkaPlikuPlac()};
+  return {WybranaOsobaZeStanu(), SkrotListy,         DataListy,
+          SciezkaPlikuOsob(),    SciezkaPlikuKadr(), SciezkaPlikuPlac()};
 }
 
 OknoPracownika::OknoPracownika(std::string name) : Form(std::move(name)) {}

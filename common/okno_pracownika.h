@@ -1,6 +1,8 @@
-// A window that works on one employee (the employee card, the pay, deductions
-// and benefits windows, the personnel pages): the employee it was loaded for,
-// kept as its own so that a later choice of another employee never retargets
+// A window that works on one employee of one list for one month (the employee
+// card, the pay, deductions and benefits windows, the personnel pages, the
+// absences, working-time, annual card and tax windows): whom it was loaded for,
+// on which list and for which list date, kept as its own so that a later choice
+// of another employee or list, or a change of the list date, never retargets
 // its save, and whether the user has changed its boxes since the load or the
 // last save, so that closing it for another employee can offer to save them.
 #pragma once
@@ -16,17 +18,26 @@
 namespace trelvin {
 
 // The employee a window was opened for, as the shared chosen names said when
-// it loaded, with the files of the list he was chosen on.
+// it loaded, with the list he was chosen on, its files and the list date. Every
+// later step of the window builds its paths from these, never from the shared
+// list or date as they stand at that moment.
 struct PracownikOkna : WybranaOsoba {
+  std::string skrotListy;
+  std::string dataListy;  // "dd-mm-rrrr"
   std::string sciezkaOsob;
   std::string sciezkaKadr;
   std::string sciezkaPlac;
+
+  // The period "rrmm" and the four-digit year of the list date.
+  std::string Okres() const;
+  std::string Rok() const;
 };
 
 // One employee: the same key in the same list's person file.
 bool TenSamPracownik(const PracownikOkna& a, const PracownikOkna& b);
 
-// The employee the shared chosen names say now, on the current list.
+// The employee the shared chosen names say now, on the current list, at the
+// list date in force.
 PracownikOkna WybranyPracownik();
 
 class OknoPracownika : public platform::Form {
