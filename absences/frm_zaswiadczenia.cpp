@@ -210,11 +210,10 @@ void FrmZaswiadczenia::Form_Load() {
   MSFlexGrid1.SetFillStyle(platform::flex::kFillSingle);
 }
 
-// The fetch gathers the window's employee's months from his list, which
-// becomes the current list. Any failure but a missing file ends it without a
-// message; the rows so far stay and the totals stay empty.
+// The fetch gathers the window's employee's months from his list; the current
+// list stays the one the chooser set. Any failure but a missing file ends it
+// without a message; the rows so far stay and the totals stay empty.
 void FrmZaswiadczenia::cmdPobierzDane_Click() {
-  SkrotListy = lista_;
   OkresKarty = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
   MSFlexGrid1.SetRows(1);
   MSFlexGrid1.SetCols(8);

@@ -38,10 +38,12 @@ TEST_F(PobranieTest, OneMonthFromTheCardOfTheEmployeesList) {
   ZapiszKarte("0503", {Karta(kPeselJana), Karta(kPeselAnny)});
   ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "0501", {Linia(kPeselAnny)});
   Okno().chkTrzynastka.SetValue(1);
+  SkrotListy = "A";
 
   Pobierz(" 0305", "0305");
 
-  EXPECT_EQ(SkrotListy, "B");
+  // The employee's list is read, the current list stays the chooser's.
+  EXPECT_EQ(SkrotListy, "A");
   EXPECT_EQ(OkresKarty, "0503");
   EXPECT_EQ(Okno().txtODData.Text(), "0305");
   EXPECT_EQ(Etykiety(), (std::vector<std::string>{"03/05"}));

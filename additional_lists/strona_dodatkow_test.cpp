@@ -115,7 +115,6 @@ TEST_F(StronaDodatkowTest, TheWorkedCaseStoresItsLineAndShowsItsRates) {
   EXPECT_EQ(Strona().LbRazemPotraceniaD.Caption(), "35,97");
   EXPECT_EQ(Strona().LbstEmerD.Caption(), "9,76");
   EXPECT_EQ(Strona().lbstNFZD.Caption(), "9");
-  EXPECT_EQ(OkresListy, "0903");
   EXPECT_EQ(Linie(RodzajListyDodatkowej::kDodatki).at(0).Brutto.Text(),
             LiniaOsoby(RodzajListyDodatkowej::kDodatki, nowak).Brutto.Text())
       << "the other employee's line stays";

@@ -103,7 +103,7 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia) {
   }
   w.naKonto = linia.KwotaROR;
   linia.DoWyplaty = w.doWyplaty;
-  linia.Pole32 = DataListy;
+  linia.Pole32 = okno.Wybrana().dataListy;
   return w;
 }
 
@@ -145,7 +145,7 @@ void StronaDodatkow::cmdWyliczD_Click() {
   if (!KwotyWpisanePoprawne())
     return;
   try {
-    const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kDodatki);
+    const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kDodatki, okno.Wybrana());
     if (!platform::FileExists(sciezka))
       return;
     std::optional<Wynik> wynik;

@@ -263,7 +263,7 @@ void StronaGodzin::Przelicz(RekordListyDodatkowej& linia) {
   linia.DoWyplaty = doWyplaty;
   linia.DoWyplatyPoPotraceniu = poPotraceniu;
   linia.KwotaROR = naKonto;
-  linia.Pole32 = DataListy;
+  linia.Pole32 = okno.Wybrana().dataListy;
 }
 
 // The seven rows of hours and rates have no labels of their own: a refusal
@@ -295,7 +295,7 @@ void StronaGodzin::CmdWyliczG_Click() {
   if (!LiczbyWpisanePoprawne())
     return;
   try {
-    const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny);
+    const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, okno.Wybrana());
     if (!platform::FileExists(sciezka))
       return;
     std::optional<RekordListyDodatkowej> policzona;
@@ -321,7 +321,7 @@ void StronaGodzin::CmdUsunGodziny_Click() {
                        "Usuwam godziny! ") == platform::answer::kCancel)
     return;
   try {
-    const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny);
+    const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, okno.Wybrana());
     if (!platform::FileExists(sciezka)) {
       platform::MsgBox("Nie ma założoneg zbioru godzin !", mb::kOkOnly | mb::kInformation,
                        "Brak zbioru");

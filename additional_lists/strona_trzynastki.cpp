@@ -53,7 +53,7 @@ bool StronaTrzynastki::LiczbyWpisanePoprawne() const {
 }
 
 void StronaTrzynastki::UstawRok() {
-  txtRokDoPodstawy.SetText(platform::Right(DataListy, 4));
+  txtRokDoPodstawy.SetText(okno.Wybrana().Rok());
 }
 
 void StronaTrzynastki::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie) {

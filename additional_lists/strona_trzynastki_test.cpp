@@ -86,7 +86,15 @@ TEST_F(StronaTrzynastkiTest, TheBaseSumsTheFirstRecordOfEachFileOfTheYear) {
     Strona().cmdWyliczPodstawe.Click();
     EXPECT_EQ(Strona().txtOdKwoty.Text(), p.podstawa) << p.rok;
   }
+  // An empty box takes the year of the list date the window was opened at.
   DataListy = "15-03-2008";
+  Strona().txtRokDoPodstawy.SetText("");
+  Strona().cmdWyliczPodstawe.Click();
+  EXPECT_EQ(Strona().txtOdKwoty.Text(), "0") << "the list date set since is not the window's";
+  frmlista.Unload();
+  Otworz();
+  Zakladka(3);
+  Wybierz(0);
   Strona().txtRokDoPodstawy.SetText("");
   Strona().cmdWyliczPodstawe.Click();
   EXPECT_EQ(Strona().txtOdKwoty.Text(), "2665.75") << "an empty box takes the list date's year";

@@ -19,14 +19,15 @@
 namespace trelvin {
 
 void StronaTrzynastki::cmdWyliczPodstawe_Click() {
-  const std::string rok = txtRokDoPodstawy.Text().empty() ? DataListy : txtRokDoPodstawy.Text();
+  const std::string rok =
+      txtRokDoPodstawy.Text().empty() ? okno.Wybrana().dataListy : txtRokDoPodstawy.Text();
   txtOdKwoty.SetText(TekstPola(PodstawaTrzynastki(platform::Right(rok, 2), okno.Wybrana().klucz)));
 }
 
 // The index is the box's, as loaded or typed; one not above 0 is the default,
 // which the box then shows.
 void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia) {
-  linia.Pole32 = DataListy;
+  linia.Pole32 = okno.Wybrana().dataListy;
   const double odKwoty = KwotaZPola(txtOdKwoty);
   double wskaznik = KwotaZPola(txtWskaznik);
   if (wskaznik <= 0) {
@@ -79,7 +80,8 @@ void StronaTrzynastki::cmdWyliczT_Click() {
   if (!LiczbyWpisanePoprawne())
     return;
   try {
-    const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kTrzynastki);
+    const std::string sciezka =
+        SciezkaListyOkresu(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana());
     if (!platform::FileExists(sciezka))
       return;
     ZmianaListy zmiana;

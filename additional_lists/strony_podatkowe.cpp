@@ -67,7 +67,8 @@ void Wczytaj(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
   Pokaz(pola, linia, StawkaWczytana(rodzaj, linia, wczytanie), wczytanie == Wczytanie::kWybor);
 }
 
-void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, RekordListyDodatkowej& linia) {
+void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, const std::string& dataListy,
+              RekordListyDodatkowej& linia) {
   linia.Podstawa = kwota;
   const double brutto = rodzaj.swiadczenie ? Grosze(kwota) : kwota;
   linia.Brutto = brutto;
@@ -87,13 +88,13 @@ void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, RekordListyDodatkowej
     doWyplaty = 0;
   }
   linia.DoWyplaty = doWyplaty;
-  linia.Pole32 = DataListy;
+  linia.Pole32 = dataListy;
 }
 
 // The computation of either twin on the chosen employee's line of the month;
 // an amount not typed whole or too large writes nothing.
 void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
-                   const WybranaOsoba& osoba) {
+                   const PracownikOkna& osoba) {
   if (!rodzaj.swiadczenie)
     StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
   if (osoba.nazwisko.empty()) {
@@ -103,7 +104,7 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
   if (!LiczbyWpisanePoprawne({{pola.podpisKwoty.Caption(), pola.kwota.Text(), kNajwiekszaKwota}}))
     return;
   try {
-    const std::string sciezka = SciezkaListyOkresu(rodzaj.lista);
+    const std::string sciezka = SciezkaListyOkresu(rodzaj.lista, osoba);
     if (!platform::FileExists(sciezka))
       return;
     const double kwota = KwotaZPola(pola.kwota);
@@ -111,7 +112,7 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
     ZmianaListy zmiana;
     zmiana.klucz = osoba.klucz;
     zmiana.zmien = [&](RekordListyDodatkowej& linia) {
-      Przelicz(rodzaj, kwota, linia);
+      Przelicz(rodzaj, kwota, osoba.dataListy, linia);
       policzona = linia;
     };
     zmiana.nowaLinia = [&] { return NowaLiniaOsoby(rodzaj.lista, osoba); };

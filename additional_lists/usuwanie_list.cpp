@@ -15,7 +15,7 @@ void UsunListePoPytaniu(Frmlista& okno, RodzajListyDodatkowej rodzaj, const std:
       platform::answer::kCancel)
     return;
   try {
-    const std::string sciezka = SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresListy);
+    const std::string sciezka = SciezkaListyOkresu(rodzaj, okno.Wybrana());
     if (!platform::FileExists(sciezka)) {
       ObsluzBlad(platform::err::kFileNotFound);
       return;

@@ -87,7 +87,7 @@ void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
   const RodzajListyDodatkowej rodzaj = kRodzajeZakladek[static_cast<std::size_t>(zakladka - 1)];
   try {
     StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
-    const std::string sciezka = SciezkaListyOkresu(rodzaj);
+    const std::string sciezka = SciezkaListyOkresu(rodzaj, okno_.Wybrana());
     if (rodzaj == RodzajListyDodatkowej::kTrzynastki)
       trzynastki.UstawRok();
     if (!platform::FileExists(sciezka) &&

@@ -47,7 +47,6 @@ TEST_F(ZakladkiListTest, ChoosingLoadsTheSelectedTabsListThenTheTabLoadsItsOwn) 
   Zakladka(1);
   EXPECT_EQ(Strony().godziny.TxtPodstawaG.Text(), "3100");
   EXPECT_EQ(Widoczne(), (std::vector<bool>{true, false, false, false, false}));
-  EXPECT_EQ(OkresListy, "0903");
   EXPECT_DOUBLE_EQ(StawkaZdrowotnaNieodliczana, .0775);
 }
 

@@ -129,7 +129,7 @@ std::string TekstLiczby(std::optional<double> wartosc) {
   return wartosc ? platform::CStr(*wartosc) : std::string();
 }
 
-FrmEdycjaKartoteki::FrmEdycjaKartoteki() : Form("frmEdycjaKartoteki") {
+FrmEdycjaKartoteki::FrmEdycjaKartoteki() : OknoPracownika("frmEdycjaKartoteki") {
   Resize(13500, 8400);
   UlozKontrolki();
   cmdPobierz.Click.Connect([this] { cmdPobierz_Click(); });
@@ -138,6 +138,7 @@ FrmEdycjaKartoteki::FrmEdycjaKartoteki() : Form("frmEdycjaKartoteki") {
   txtBrutto.KeyPress.Connect([this](int& KeyAscii) { txtBrutto_KeyPress(KeyAscii); });
   for (platform::TextBox* podstawa : {&txtPodstawaPodatku, &txtPodstawaZdrowotna, &txtPodstawaZUS})
     podstawa->KeyPress.Connect([this](int& KeyAscii) { txtPodstawa_KeyPress(KeyAscii); });
+  SledzZmiany();
 }
 
 // The four columns side by side: the pay, the bases, the deductions with the
@@ -195,10 +196,12 @@ void FrmEdycjaKartoteki::UlozKontrolki() {
 // (dd-mm-yyyy gives yymm). Nothing of the card is read yet, so no month is
 // loaded.
 void FrmEdycjaKartoteki::Form_Load() {
+  Wczytanie wczytanie(*this);
   osoba_ = frmKartotekaRoczna.IsLoaded() ? frmKartotekaRoczna->Osoba() : WybranaOsobaKartoteki();
+  UstawPracownika(osoba_);
   SetCaption("Edycja kartoteki dla " + osoba_.nazwisko + " " + osoba_.imie);
   OkresWczytany.reset();
-  txtDataKartoteki.SetText(platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2));
+  txtDataKartoteki.SetText(osoba_.Okres());
 }
 
 void FrmEdycjaKartoteki::txtBrutto_KeyPress(int& KeyAscii) {

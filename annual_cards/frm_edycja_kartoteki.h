@@ -7,8 +7,8 @@
 #include <string>
 
 #include "annual_cards/osoba_kartoteki.h"
+#include "common/okno_pracownika.h"
 #include "platform/command_button.h"
-#include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/frame.h"
 #include "platform/label.h"
@@ -17,7 +17,9 @@
 
 namespace trelvin {
 
-class FrmEdycjaKartoteki : public platform::Form {
+// The editor is one employee's window: closing it for another employee offers
+// its typed changes first.
+class FrmEdycjaKartoteki : public OknoPracownika {
  public:
   FrmEdycjaKartoteki();
 
@@ -164,6 +166,7 @@ class FrmEdycjaKartoteki : public platform::Form {
 
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   // The controls, the opening, the keys that sum and recompute, and the

@@ -118,7 +118,7 @@ TEST_F(EdycjaKartotekiTest, WindowValuesOutliveKoniecWhileTheBoxesComeBackEmpty)
 }
 
 TEST_F(EdycjaKartotekiTest, AMonthThatIsNotAPlainFourCharacterNameIsRefused) {
-  for (const std::string okres : {"", "250", "25061", "..\\a"}) {
+  for (const std::string okres : {"250", "25061", "..\\a"}) {
     OkresListy = "";
     frmEdycjaKartoteki.Show();
     OczekujKomunikatu();
@@ -129,7 +129,9 @@ TEST_F(EdycjaKartotekiTest, AMonthThatIsNotAPlainFourCharacterNameIsRefused) {
   }
 }
 
-TEST_F(EdycjaKartotekiTest, AMissingCardFileKeepsTheBoxesAndStillReadsTheLists) {
+// The sums beside the boxes are the typed month's own: a month without a card
+// file has none of the list month's lines either.
+TEST_F(EdycjaKartotekiTest, AMissingCardFileKeepsTheBoxesAndShowsThatMonthsLists) {
   ZapiszMiesiac(6, {KartaNowak(1000)});
   ZapiszListe(RodzajListyDodatkowej::kDodatki, "2506", {LiniaDodatku(500, "000")});
   for (const std::string okres : {"0413", "ab12"}) {
@@ -139,8 +141,8 @@ TEST_F(EdycjaKartotekiTest, AMissingCardFileKeepsTheBoxesAndStillReadsTheLists) 
     Pobierz(okres);
     EXPECT_EQ(OstatniKomunikat(), "Brak kartoteki za wybrany miesiac");
     EXPECT_EQ(Edytor().txtZasadnicza.Text(), "77");
-    EXPECT_EQ(Edytor().LBDodatki.Caption(), "500");
-    EXPECT_EQ(Edytor().lbOgolemBrutto.Caption(), "500");
+    EXPECT_EQ(Edytor().LBDodatki.Caption(), "");
+    EXPECT_EQ(Edytor().lbOgolemBrutto.Caption(), "0");
     frmEdycjaKartoteki.Unload();
   }
 }
@@ -241,12 +243,15 @@ TEST_F(EdycjaKartotekiTest, AdditionalPaymentsAreComputedKindByKindFromTheirFlag
   }
 }
 
-TEST_F(EdycjaKartotekiTest, AnotherMonthStillShowsTheListPeriodsOvertime) {
+// March loaded while the list month is June shows March's overtime, not June's.
+TEST_F(EdycjaKartotekiTest, AnotherMonthShowsItsOwnOvertime) {
   ZapiszMiesiac(3, {KartaNowak(1000)});
   RekordListyDodatkowej godziny = LiniaOsoby();
   godziny.Brutto = 300.0;
   godziny.KwotaROR = 100.0;
   godziny.DoWyplaty = 110.5;
+  ZapiszListe(RodzajListyDodatkowej::kGodziny, "2503", {godziny});
+  godziny.Brutto = 999.0;
   ZapiszListe(RodzajListyDodatkowej::kGodziny, "2506", {godziny});
   frmEdycjaKartoteki.Show();
   Pobierz("2503");

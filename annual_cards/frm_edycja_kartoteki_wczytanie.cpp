@@ -1,6 +1,6 @@
 // The month card editor's loading: the typed month's card record of the
-// editor's employee into the boxes, and the totals of the list period's
-// overtime and additional payments beside them. Nothing is written.
+// editor's employee into the boxes, and the totals of that month's overtime and
+// additional payments of his list beside them. Nothing is written.
 #include <optional>
 #include <string>
 
@@ -43,13 +43,15 @@ std::optional<RekordKarty> ZnajdzKarte(const std::string& sciezka, const std::st
   return std::nullopt;
 }
 
+// The employee's lines of his list's additional list of the kind for the month.
 std::vector<RekordListyDodatkowej> LiniePracownika(RodzajListyDodatkowej rodzaj,
-                                                   const std::string& klucz) {
+                                                   const OsobaKartoteki& osoba,
+                                                   const std::string& okres) {
   std::vector<RekordListyDodatkowej> linie;
   try {
     for (RekordListyDodatkowej& linia :
-         CzytajListeDodatkowa(SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresListy)))
-      if (KluczLiniiOsoby(linia.Pesel.Text(), klucz))
+         CzytajListeDodatkowa(SciezkaListyDodatkowej(rodzaj, osoba.skrotListy, okres)))
+      if (KluczLiniiOsoby(linia.Pesel.Text(), osoba.klucz))
         linie.push_back(std::move(linia));
   } catch (const platform::RuntimeError&) {
     // A list that is missing, or a period that names none, adds nothing.
@@ -58,9 +60,9 @@ std::vector<RekordListyDodatkowej> LiniePracownika(RodzajListyDodatkowej rodzaj,
 }
 
 // The first overtime line: its gross, and its net paid to the account and in cash.
-SumyListy SumyGodzin(const std::string& klucz) {
+SumyListy SumyGodzin(const OsobaKartoteki& osoba, const std::string& okres) {
   const std::vector<RekordListyDodatkowej> linie =
-      LiniePracownika(RodzajListyDodatkowej::kGodziny, klucz);
+      LiniePracownika(RodzajListyDodatkowej::kGodziny, osoba, okres);
   if (linie.empty())
     return {};
   const RekordListyDodatkowej& linia = linie.front();
@@ -69,11 +71,11 @@ SumyListy SumyGodzin(const std::string& klucz) {
 
 // Each of the employee's additional-payment lines computed from zero; the last
 // gives the totals, and a line whose amounts add up to 0 ends the reading.
-SumyListy SumyDodatkow(const std::string& klucz) {
+SumyListy SumyDodatkow(const OsobaKartoteki& osoba, const std::string& okres) {
   SumyListy sumy;
   StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
   for (const RekordListyDodatkowej& linia :
-       LiniePracownika(RodzajListyDodatkowej::kDodatki, klucz)) {
+       LiniePracownika(RodzajListyDodatkowej::kDodatki, osoba, okres)) {
     const double razem = SumaKwotLinii(linia);
     sumy = {razem, std::nullopt};
     if (razem == 0)
@@ -89,12 +91,11 @@ SumyListy SumyDodatkow(const std::string& klucz) {
 }  // namespace
 
 // A period that is not four characters, or that could leave the card folder, is
-// refused before anything is read.
+// refused before anything is read. An empty box takes the month of the list
+// date the editor was opened at.
 void FrmEdycjaKartoteki::cmdPobierz_Click() {
-  if (OkresListy.empty())
-    OkresKarty = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
   if (txtDataKartoteki.Text().empty())
-    txtDataKartoteki.SetText(OkresListy);
+    txtDataKartoteki.SetText(osoba_.Okres());
   const std::string okres = txtDataKartoteki.Text();
   if (platform::Len(okres) != 4 || !ZwyklaNazwa(okres)) {
     platform::MsgBox("Źle wpisana data!", platform::mb::kYesNo | platform::mb::kCritical,
@@ -104,7 +105,8 @@ void FrmEdycjaKartoteki::cmdPobierz_Click() {
   double bruttoKarty = 0;
   double doWyplatyKarty = 0;
   try {
-    const std::optional<RekordKarty> karta = ZnajdzKarte(SciezkaPlikuKart(okres), osoba_.klucz);
+    const std::optional<RekordKarty> karta =
+        ZnajdzKarte(SciezkaPlikuKart(osoba_.skrotListy, okres), osoba_.klucz);
     if (!karta) {
       platform::MsgBox("Brak danych dla wybranego pracownika za ten miesąc !",
                        platform::mb::kYesNo | platform::mb::kCritical,
@@ -112,6 +114,7 @@ void FrmEdycjaKartoteki::cmdPobierz_Click() {
       return;
     }
     PokazKarte(*karta);
+    ZmianyZapisane();
     OkresWczytany = okres;
     bruttoKarty = karta->Brutto;
     doWyplatyKarty = karta->DoWyplaty;
@@ -121,8 +124,8 @@ void FrmEdycjaKartoteki::cmdPobierz_Click() {
     platform::MsgBox("Brak kartoteki za wybrany miesiac",
                      platform::mb::kYesNo | platform::mb::kCritical, kTytulDaty);
   }
-  const SumyListy godziny = SumyGodzin(osoba_.klucz);
-  const SumyListy dodatki = SumyDodatkow(osoba_.klucz);
+  const SumyListy godziny = SumyGodzin(osoba_, okres);
+  const SumyListy dodatki = SumyDodatkow(osoba_, okres);
   SumaGodzin = godziny.brutto;
   NettoGodzin = godziny.netto;
   SumaDodatkow = dodatki.brutto;

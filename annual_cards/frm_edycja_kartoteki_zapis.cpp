@@ -43,8 +43,15 @@ void FrmEdycjaKartoteki::cmdZapisz_Click() {
     WpiszPolaDoKarty(karta);
     zapisana = true;
   };
-  if (PrzepiszKartePracownika(osoba_.klucz, okres, kKrokiZapisu, wpisz) && zapisana)
+  if (PrzepiszKartePracownika(osoba_.skrotListy, osoba_.klucz, okres, kKrokiZapisu, wpisz) &&
+      zapisana) {
     OkresWczytany = okres;
+    ZmianyZapisane();
+  }
+}
+
+void FrmEdycjaKartoteki::ZapiszZmianyOkna() {
+  cmdZapisz_Click();
 }
 
 // The boxes hold the loaded month's amounts: a save into another month would

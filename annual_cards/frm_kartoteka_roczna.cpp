@@ -35,17 +35,18 @@ void UstawSiatke(platform::MSFlexGrid& siatka, double lewo, double gora, double 
 // A card still loaded for another employee closes with its month editor, so
 // that neither shows one employee and saves into another's record.
 void PokazKartotekeRoczna() {
-  ZamknijKartotekeInnejOsoby(IdWybranejOsoby);
+  ZamknijKartotekeInnejOsoby(WybranyPracownik());
   frmKartotekaRoczna.Show();
 }
 
-void ZamknijKartotekeInnejOsoby(const std::string& klucz) {
-  if (frmEdycjaKartoteki.IsLoaded() && frmEdycjaKartoteki->Osoba().klucz != klucz)
-    frmEdycjaKartoteki.Unload();
-  if (frmKartotekaRoczna.IsLoaded() && frmKartotekaRoczna->Osoba().klucz != klucz) {
-    frmEdycjaKartoteki.Unload();
-    frmKartotekaRoczna.Unload();
+void ZamknijKartotekeInnejOsoby(const PracownikOkna& dla) {
+  if (frmEdycjaKartoteki.IsLoaded()) {
+    frmEdycjaKartoteki->ZamknijDlaInnegoPracownika(dla);
+    if (frmEdycjaKartoteki.IsLoaded() && !TenSamPracownik(frmEdycjaKartoteki->Osoba(), dla))
+      return;
   }
+  if (frmKartotekaRoczna.IsLoaded() && !TenSamPracownik(frmKartotekaRoczna->Osoba(), dla))
+    frmKartotekaRoczna.Unload();
 }
 
 FrmKartotekaRoczna::FrmKartotekaRoczna() : Form("FrmKartotekaRoczna") {

@@ -81,9 +81,10 @@ inline platform::FormInstance<FrmKartotekaRoczna> frmKartotekaRoczna;
 // unchanged.
 void PokazKartotekeRoczna();
 
-// Unloads the annual card and its month editor when they are loaded for an
-// employee whose key is not `klucz`; for the employee of `klucz` they stay. The
-// employee card calls it when it opens for an employee.
-void ZamknijKartotekeInnejOsoby(const std::string& klucz);
+// Unloads the annual card and its month editor when they are loaded for
+// another employee or list than `dla`; for him they stay. The editor's typed
+// changes are offered first; when the user keeps them (a save that refused
+// them), both stay. The employee card calls it when it opens for an employee.
+void ZamknijKartotekeInnejOsoby(const PracownikOkna& dla);
 
 }  // namespace trelvin

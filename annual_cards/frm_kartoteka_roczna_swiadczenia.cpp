@@ -41,13 +41,15 @@ std::optional<RekordListyDodatkowej> PierwszaLiniaOsoby(const std::string& sciez
   return std::nullopt;
 }
 
-std::string WierszTrzynastki(const RekordListyDodatkowej& linia) {
+// A line without its date shows the period of the list date the card was
+// opened at.
+std::string WierszTrzynastki(const RekordListyDodatkowej& linia, const std::string& okres) {
   const platform::Variant& data = linia.Pole32;
   const bool bezDaty =
       data.IsEmpty() || (data.Kind() == platform::VariantKind::kNumber && data.Number() == 0);
   const double brutto = LiczbaPola(linia.Brutto);
   const PrzeliczonaTrzynastka t = PrzeliczTrzynastke(brutto, LiczbaPola(linia.StawkaPodatku));
-  return WierszSiatki({"Trzynastka", bezDaty ? OkresListy : TekstPozycji(data), TekstLiczby(brutto),
+  return WierszSiatki({"Trzynastka", bezDaty ? okres : TekstPozycji(data), TekstLiczby(brutto),
                        TekstLiczby(t.emerytalna), TekstLiczby(t.rentowa), TekstLiczby(t.chorobowa),
                        TekstLiczby(t.podstawaZdrowotna), TekstLiczby(t.skladkaZdrowotna),
                        TekstLiczby(t.skladkaZDRI), TekstLiczby(t.podstawaPodatku),
@@ -83,7 +85,7 @@ void DodajMiesiace(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
     const std::string okres = osoba.rok + platform::Right("0" + std::to_string(miesiac), 2);
     try {
       const auto linia =
-          PierwszaLiniaOsoby(SciezkaListyDodatkowej(rodzaj, SkrotListy, okres), osoba.klucz);
+          PierwszaLiniaOsoby(SciezkaListyDodatkowej(rodzaj, osoba.skrotListy, okres), osoba.klucz);
       if (linia && LiczbaPola(linia->Brutto) >= 1)
         siatka.AddItem(wiersz(*linia));
     } catch (const platform::RuntimeError& blad) {
@@ -104,11 +106,12 @@ void FrmKartotekaRoczna::cmdTrzynastka_Click() {
   StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
   try {
     try {
-      const auto linia = PierwszaLiniaOsoby(
-          SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, SkrotListy, OkresListy),
-          osoba_.klucz);
+      const auto linia =
+          PierwszaLiniaOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki,
+                                                    osoba_.skrotListy, osoba_.Okres()),
+                             osoba_.klucz);
       if (linia)
-        MSFlexGrid7.AddItem(WierszTrzynastki(*linia));
+        MSFlexGrid7.AddItem(WierszTrzynastki(*linia, osoba_.Okres()));
     } catch (const platform::RuntimeError& blad) {
       if (!BrakPliku(blad.Number()))
         throw;

@@ -299,10 +299,15 @@ TEST_F(KartotekaKowalskiegoTest, ThePit11OpensForKowalski) {
 }
 
 TEST_F(KartotekaKowalskiegoTest, OpeningTheCardOfAnotherEmployeeClosesBothWindows) {
-  ZamknijKartotekeInnejOsoby(kKowalski);
+  const auto naLiscie = [](const char* klucz) {
+    PracownikOkna pracownik = WybranyPracownik();
+    pracownik.klucz = klucz;
+    return pracownik;
+  };
+  ZamknijKartotekeInnejOsoby(naLiscie(kKowalski));
   EXPECT_TRUE(frmKartotekaRoczna.IsLoaded());
   EXPECT_TRUE(frmEdycjaKartoteki.IsLoaded());
-  ZamknijKartotekeInnejOsoby(kNowakAnna);
+  ZamknijKartotekeInnejOsoby(naLiscie(kNowakAnna));
   EXPECT_FALSE(frmKartotekaRoczna.IsLoaded());
   EXPECT_FALSE(frmEdycjaKartoteki.IsLoaded());
   Otworz();

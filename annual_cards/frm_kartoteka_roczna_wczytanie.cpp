@@ -37,9 +37,10 @@ std::string TekstWiersza(const WartosciWiersza& wartosci) {
   return WierszSiatki(komorki);
 }
 
-// The card file of the month of the year ("25" for 2025).
-std::string SciezkaMiesiacaRoku(const std::string& rok, int miesiac) {
-  return SciezkaPlikuKart(rok + platform::Right("0" + std::to_string(miesiac), 2));
+// The card file of the employee's list for the month of his year ("25" for 2025).
+std::string SciezkaMiesiacaRoku(const OsobaKartoteki& osoba, int miesiac) {
+  return SciezkaPlikuKart(osoba.skrotListy,
+                          osoba.rok + platform::Right("0" + std::to_string(miesiac), 2));
 }
 
 // Reads the employee's records in the month's file of his year: each one's
@@ -51,7 +52,7 @@ bool CzytajMiesiac(const OsobaKartoteki& osoba, int miesiac, SumyRoku& sumy,
   int krok = kKrokOdczytu;
   bool otwarty = false;
   try {
-    platform::RecordReader plik(SciezkaMiesiacaRoku(osoba.rok, miesiac));
+    platform::RecordReader plik(SciezkaMiesiacaRoku(osoba, miesiac));
     otwarty = true;
     while (!plik.Eof()) {
       krok = kKrokOdczytu;

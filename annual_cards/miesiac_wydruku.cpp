@@ -176,7 +176,7 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
   WartosciMiesiaca w;
   krok = kKrokKarty;
   if (std::optional<RekordKarty> karta =
-          PierwszaKartaOsoby(SciezkaPlikuKart(OkresKarty), osoba.klucz)) {
+          PierwszaKartaOsoby(SciezkaPlikuKart(osoba.skrotListy, OkresKarty), osoba.klucz)) {
     ++w.LiczbaZnalezionych;
     w.kartaOsoby = true;
     StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
@@ -184,15 +184,15 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
     PoliczZKarty(w);
   }
   krok = kKrokGodzin;
-  const std::vector<RekordListyDodatkowej> godziny =
-      LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, SkrotListy, OkresKarty),
-                 osoba.klucz, 1);
+  const std::vector<RekordListyDodatkowej> godziny = LinieOsoby(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, osoba.skrotListy, OkresKarty),
+      osoba.klucz, 1);
   if (!godziny.empty())
     DodajGodziny(w, godziny.front(), stawki);
   krok = kKrokDodatkow;
-  const std::vector<RekordListyDodatkowej> dodatki =
-      LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, SkrotListy, OkresKarty),
-                 osoba.klucz, std::numeric_limits<std::size_t>::max());
+  const std::vector<RekordListyDodatkowej> dodatki = LinieOsoby(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, osoba.skrotListy, OkresKarty),
+      osoba.klucz, std::numeric_limits<std::size_t>::max());
   if (!dodatki.empty())
     DodajDodatki(w, dodatki.front(), stawki);
   for (const RekordListyDodatkowej& linia : dodatki)

@@ -7,7 +7,7 @@
 namespace trelvin {
 
 OsobaKartoteki WybranaOsobaKartoteki() {
-  return {WybranaOsobaZeStanu(), platform::Right(DataListy, 2)};
+  return {WybranyPracownik(), platform::Right(DataListy, 2)};
 }
 
 }  // namespace trelvin

@@ -1,20 +1,22 @@
-// The employee and year an annual card window is loaded for. The window keeps
-// them from its loading on, and every later step of it and of its month editor
-// (reading, saving, deleting, printing) takes them from there, so that choosing
-// another employee elsewhere never retargets an open annual card.
+// The employee, list and year an annual card window is loaded for. The window
+// keeps them from its loading on, and every later step of it and of its month
+// editor (reading, saving, deleting, printing) takes them from there, so that
+// choosing another employee or list elsewhere, or another list date, never
+// retargets an open annual card.
 #pragma once
 
 #include <string>
 
-#include "common/wybrana_osoba.h"
+#include "common/pracownik_okna.h"
 
 namespace trelvin {
 
-struct OsobaKartoteki : WybranaOsoba {
+struct OsobaKartoteki : PracownikOkna {
   std::string rok;  // the two-digit year of the list date at loading
 };
 
-// The chosen employee (the shared chosen names) and the list date's year.
+// The chosen employee (the shared chosen names) on the current list, and the
+// list date's year.
 OsobaKartoteki WybranaOsobaKartoteki();
 
 }  // namespace trelvin

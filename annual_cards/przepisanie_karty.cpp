@@ -22,8 +22,8 @@ void BrakKartoteki() {
 
 // A period that is not a plain name could lead out of the card folder; it names
 // no card file.
-bool PrzepiszKartePracownika(const std::string& klucz, const std::string& okres,
-                             const KrokiPrzepisania& kroki,
+bool PrzepiszKartePracownika(const std::string& skrotListy, const std::string& klucz,
+                             const std::string& okres, const KrokiPrzepisania& kroki,
                              const std::function<void(RekordKarty&)>& naKarcie) {
   if (!ZwyklaNazwa(okres)) {
     BrakKartoteki();
@@ -31,7 +31,7 @@ bool PrzepiszKartePracownika(const std::string& klucz, const std::string& okres,
   }
   int krok = kroki.otwarcie;
   try {
-    const std::string sciezka = SciezkaPlikuKart(okres);
+    const std::string sciezka = SciezkaPlikuKart(skrotListy, okres);
     Przepisanie<RekordKarty> przepisanie;
     przepisanie.naRekord = [&](RekordKarty& karta, int) {
       if (KluczKarty(karta) == klucz)

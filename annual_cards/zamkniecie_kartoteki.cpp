@@ -63,12 +63,13 @@ std::string D3(double dni) {
   return platform::Right(std::string(9, ' ') + platform::Format(dni, "!@@@"), 9);
 }
 
-TrzynastkaRoku CzytajTrzynastke(const std::string& klucz, const StawkiWydruku& stawki,
+TrzynastkaRoku CzytajTrzynastke(const OsobaKartoteki& osoba, const StawkiWydruku& stawki,
                                 std::string& konto, int& krok) {
+  const std::string& klucz = osoba.klucz;
   TrzynastkaRoku t;
   krok = kKrokTrzynastki;
   std::optional<platform::RecordReader> plik = OtworzJesliJest(
-      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, SkrotListy, OkresKarty));
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, osoba.skrotListy, OkresKarty));
   if (!plik)
     return t;
   while (!plik->Eof()) {
@@ -98,7 +99,7 @@ SumaSwiadczen SumujSwiadczenia(const OsobaKartoteki& osoba, RodzajListyDodatkowe
     const std::string okres = osoba.rok + platform::Right("0" + std::to_string(miesiac), 2);
     krok = krokOtwarcia;
     std::optional<platform::RecordReader> plik =
-        OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, SkrotListy, okres));
+        OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, osoba.skrotListy, okres));
     while (plik && !plik->Eof()) {
       krok = krokOtwarcia + 1;
       const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
@@ -190,7 +191,7 @@ StawkiPracodawcy StawkiPracodawcyRoku() {
 }
 
 void DrukujZamkniecie(platform::PrintSurface& wydruk, DaneZamkniecia dane, int& krok) {
-  const TrzynastkaRoku t = CzytajTrzynastke(dane.osoba.klucz, dane.stawki, dane.kontoListy, krok);
+  const TrzynastkaRoku t = CzytajTrzynastke(dane.osoba, dane.stawki, dane.kontoListy, krok);
   const SumaSwiadczen swiadczenia = SumujSwiadczenia(dane.osoba, RodzajListyDodatkowej::kUrlopy,
                                                      dane.kontoListy, kKrokSwiadczen, krok);
   const SumaSwiadczen jubileusze = SumujSwiadczenia(dane.osoba, RodzajListyDodatkowej::kJubileusze,

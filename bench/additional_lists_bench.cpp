@@ -99,7 +99,8 @@ class FolderListy {
 
 void BM_ZakladanieListyGodzin(benchmark::State& state) {
   FolderListy folder(static_cast<int>(state.range(0)));
-  const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny);
+  const std::string sciezka =
+      SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, WybranyPracownik());
   for (auto _ : state)
     UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka);
   state.SetComplexityN(state.range(0));
@@ -110,7 +111,7 @@ void BM_WyliczenieGodzin(benchmark::State& state) {
   const int pracownicy = static_cast<int>(state.range(0));
   FolderListy folder(pracownicy);
   UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny,
-                       SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny));
+                       SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, WybranyPracownik()));
   frmlista.Show();
   frmlista->lstlista.ClickItem(pracownicy / 2);
   StronaGodzin& godziny = ZakladkiListy().godziny;

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "common/pracownik_okna.h"
 #include "common/tabela_programu.h"
 
 namespace trelvin {
@@ -46,8 +47,9 @@ struct OknaProgramu {
   // The annual card of the chosen employee, shown (annual_cards/).
   std::function<void()> PokazKartotekeRoczna;
   // The annual card and its month editor, closed when they are loaded for
-  // another employee than the one of this key (annual_cards/).
-  std::function<void(const std::string& klucz)> ZamknijKartotekeInnejOsoby;
+  // another employee or list than this one, the editor's typed changes offered
+  // first (annual_cards/).
+  std::function<void(const PracownikOkna& dla)> ZamknijKartotekeInnejOsoby;
   // The sick-leave, holiday and certificate windows, shown (absences/).
   std::function<void()> PokazChorobowe;
   std::function<void()> PokazUrlopy;

@@ -4,34 +4,14 @@
 
 #include <utility>
 
-#include "common/global_state.h"
-#include "common/sciezki.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
 #include "platform/option_button.h"
-#include "platform/text.h"
 #include "platform/text_box.h"
 
 namespace trelvin {
-
-bool TenSamPracownik(const PracownikOkna& a, const PracownikOkna& b) {
-  return a.klucz == b.klucz && a.sciezkaOsob == b.sciezkaOsob;
-}
-
-std::string PracownikOkna::Okres() const {
-  return platform::Right(dataListy, 2) + platform::Mid(dataListy, 4, 2);
-}
-
-std::string PracownikOkna::Rok() const {
-  return platform::Right(dataListy, 4);
-}
-
-PracownikOkna WybranyPracownik() {
-  return {WybranaOsobaZeStanu(), SkrotListy,         DataListy,
-          SciezkaPlikuOsob(),    SciezkaPlikuKadr(), SciezkaPlikuPlac()};
-}
 
 OknoPracownika::OknoPracownika(std::string name) : Form(std::move(name)) {}
 

@@ -11,34 +11,11 @@
 #include <string>
 #include <utility>
 
-#include "common/wybrana_osoba.h"
+#include "common/pracownik_okna.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
 
 namespace trelvin {
-
-// The employee a window was opened for, as the shared chosen names said when
-// it loaded, with the list he was chosen on, its files and the list date. Every
-// later step of the window builds its paths from these, never from the shared
-// list or date as they stand at that moment.
-struct PracownikOkna : WybranaOsoba {
-  std::string skrotListy;
-  std::string dataListy;  // "dd-mm-rrrr"
-  std::string sciezkaOsob;
-  std::string sciezkaKadr;
-  std::string sciezkaPlac;
-
-  // The period "rrmm" and the four-digit year of the list date.
-  std::string Okres() const;
-  std::string Rok() const;
-};
-
-// One employee: the same key in the same list's person file.
-bool TenSamPracownik(const PracownikOkna& a, const PracownikOkna& b);
-
-// The employee the shared chosen names say now, on the current list, at the
-// list date in force.
-PracownikOkna WybranyPracownik();
 
 class OknoPracownika : public platform::Form {
  public:

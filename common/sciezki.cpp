@@ -16,6 +16,10 @@ std::string RokListy() {
 
 }  // namespace
 
+std::string OkresDatyListy(const std::string& dataListy) {
+  return platform::Right(dataListy, 2) + platform::Mid(dataListy, 4, 2);
+}
+
 std::string FolderPlatnika() {
   return FolderPlatnika(SkrotPlatnika);
 }

@@ -7,6 +7,10 @@
 
 namespace trelvin {
 
+// The period "rrmm" a list date "dd-mm-rrrr" names files by ("31-03-2009" gives
+// "0903").
+std::string OkresDatyListy(const std::string& dataListy);
+
 // <SciezkaDanych>\<SkrotPlatnika>, the folder of the current payer or of the
 // payer named.
 std::string FolderPlatnika();

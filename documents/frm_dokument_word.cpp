@@ -158,9 +158,8 @@ void FrmDokumentWord::Form_Load() {
 
 void FrmDokumentWord::WczytajOsobe(const DaneK& dane) {
   SprawdzCzescSciezki(ZwyklaNazwa(pracownik_.SkrotListy));
-  SciezkaOsob = SciezkaWFolderzeOsob(pracownik_.ListaOsob);
-  pracownik_.Osoba =
-      ZnajdzRekordPracownika<RekordOsoby>(SciezkaOsob, CzytajRekordOsoby, pracownik_);
+  pracownik_.Osoba = ZnajdzRekordPracownika<RekordOsoby>(SciezkaWFolderzeOsob(pracownik_.ListaOsob),
+                                                         CzytajRekordOsoby, pracownik_);
   if (!pracownik_.Osoba)
     return;
   const RekordOsoby& osoba = *pracownik_.Osoba;
@@ -192,9 +191,8 @@ void FrmDokumentWord::WczytajKadry(const DaneK& dane) {
 }
 
 void FrmDokumentWord::WczytajPlace() {
-  SciezkaPlac = SciezkaPlikuPlac(pracownik_.SkrotListy);
-  const std::optional<RekordPlacy> placa =
-      ZnajdzRekordPracownika<RekordPlacy>(SciezkaPlac, CzytajRekordPlacy, pracownik_);
+  const std::optional<RekordPlacy> placa = ZnajdzRekordPracownika<RekordPlacy>(
+      SciezkaPlikuPlac(pracownik_.SkrotListy), CzytajRekordPlacy, pracownik_);
   if (!placa)
     return;
   txtPlaca.SetText(KwotaPola(placa->Zasadnicza));

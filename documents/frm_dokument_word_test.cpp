@@ -182,8 +182,9 @@ TEST_F(FrmDokumentWordTest, TheFirstOpeningMakesTheDefaultsAndFillsTheFields) {
     EXPECT_EQ(Okno().cmbWaluta.Text(), "zł PLN");
     ASSERT_TRUE(Okno().Pracownik().Osoba);
     EXPECT_EQ(Okno().Pracownik().Osoba->Nazwisko, "NOWAK");
-    EXPECT_EQ(SciezkaOsob, folder_.Text() + "\\ABC\\person\\KADR.per");
-    EXPECT_EQ(SciezkaPlac, folder_.Text() + "\\ABC\\bazy\\KADR.dta");
+    // The documents read the employee's list; the current list's files stay.
+    EXPECT_EQ(SciezkaOsob, "");
+    EXPECT_EQ(SciezkaPlac, "");
     EXPECT_FALSE(Okno().CmdZapiszDokument.Visible());
     EXPECT_TRUE(Okno().CmdEdycja.Visible());
     EXPECT_FALSE(Okno().lbCzekaj.Visible());
@@ -243,7 +244,7 @@ TEST_F(FrmDokumentWordTest, ThePayRecordWinsOverTheDefaultsAndAnotherPayersLineO
 TEST_F(FrmDokumentWordTest, AForeignerWithoutPeselIsFoundByNamePassingOverAnotherBeforeHim) {
   ZapiszDomyslne({.SkrotPlatnika = "ABC"});
   Otworz(2);
-  EXPECT_EQ(IdWybranejOsoby, std::string(11, ' '));
+  EXPECT_EQ(IdWybranejOsoby, "");
   EXPECT_EQ(Okno().lbAdres.Caption(), "62-800 Koło Koło Górnośląska 3");
   EXPECT_EQ(Okno().txtstanowisko.Text(), "spawacz");
   EXPECT_EQ(Okno().txtPlaca.Text(), "3000,50");
@@ -356,13 +357,13 @@ TEST_F(FrmDokumentWordTest, EveryEntryOfTheListIsToldApartByItsOwnTest) {
   EXPECT_EQ(Okno().cmbWyborDokumentu.Text(), "Wybór dokumentu");
 }
 
-// MÜLLER and SMITH have no PESEL, so the window holds the same blank key for
+// MÜLLER and SMITH have no PESEL, so the window holds the same empty key for
 // both: the second contract of the month takes a name of its own.
 TEST_F(FrmDokumentWordTest, ContractsOfTwoEmployeesWithoutAKeyAreBothKept) {
   ZapiszDomyslne({.SkrotPlatnika = "ABC"});
   testkit::StandInPrograms programy;
   programy.Add("xdg-open");
-  const std::string klucz(11, ' ');
+  const std::string klucz;
   const struct {
     int linia;
     std::string plik;

@@ -67,8 +67,10 @@ FrmDrukiKadr::FrmDrukiKadr() : Form("frmDrukiKadr") {
 void FrmDrukiKadr::Form_Load() {
   SetCaption("Druki - wszyscy pracownicy płatnika !");
   int numer = 0;
+  klucze_.clear();
   try {
     PrzejdzOsobyPlatnika([&](const RekordOsoby& osoba, const std::string& skrot) {
+      klucze_.push_back(osoba.Pesel);
       lstListaW.AddItem(LiniaOsobyPlatnika(++numer, osoba, skrot));
     });
   } catch (const platform::RuntimeError& blad) {
@@ -76,17 +78,18 @@ void FrmDrukiKadr::Form_Load() {
   }
 }
 
-// The clicked line alone carries the choice, cut apart by position.
+// The clicked line chooses the employee and his list for the documents window,
+// cut apart by position but for the key, which the window keeps whole for each
+// line. The current list stays the one the list chooser set.
 void FrmDrukiKadr::lstListaW_Click() {
   const int indeks = lstListaW.ListIndex();
-  if (indeks < 0)
+  if (indeks < 0 || static_cast<std::size_t>(indeks) >= klucze_.size())
     return;
   const std::string linia = lstListaW.List(indeks);
   NazwiskoWybranejOsoby = platform::Mid(linia, 5, 25);
   ImieWybranejOsoby = platform::Mid(linia, 31, 20);
-  IdWybranejOsoby = platform::Mid(linia, 51, 11);
-  SkrotListy = platform::Trim(platform::Right(linia, kSzerokoscSkrotu));
-  ListaWybranejOsoby = SkrotListy + ".per";
+  IdWybranejOsoby = klucze_[static_cast<std::size_t>(indeks)];
+  ListaWybranejOsoby = platform::Trim(platform::Right(linia, kSzerokoscSkrotu));
   KodUbezpieczeniaWybranejOsoby = platform::Mid(linia, 63, 6);
 }
 

@@ -4,6 +4,9 @@
 // choice of an employee for the Word documents window.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
@@ -30,6 +33,8 @@ class FrmDrukiKadr : public platform::Form {
   void cmdListaObecnosci_Click();
   void CmdWord_Click();
   void Command2_Click();
+
+  std::vector<std::string> klucze_;  // each line's whole key, in the list's order
 };
 
 inline platform::FormInstance<FrmDrukiKadr> frmDrukiKadr;

@@ -37,6 +37,8 @@ class FrmDrukiKadrTest : public DokumentyTest {
 
 TEST_F(FrmDrukiKadrTest, TheMenuShowsEveryEmployeeOfEveryListNumberedAcrossThem) {
   DwieListy();
+  NazwaListy = "Administracja";
+  SciezkaOsob = folder_.Text() + "\\ABC\\person\\KADR.per";
   frmTrelvin->Kadry.Click();
   ASSERT_TRUE(Pokazane(frmDrukiKadr));
   EXPECT_EQ(frmDrukiKadr->Caption(), "Druki - wszyscy pracownicy płatnika !");
@@ -56,18 +58,22 @@ TEST_F(FrmDrukiKadrTest, TheMenuShowsEveryEmployeeOfEveryListNumberedAcrossThem)
   }
   EXPECT_EQ(Linie().List(2), "  3." + std::string("KOWALSKI") + std::string(17, ' ') + " JAN" +
                                  std::string(17, ' ') + "79030512345 011000 KADR    ");
-  EXPECT_EQ(NazwaListy, "OBSLUGA ");
-  EXPECT_EQ(SciezkaOsob, folder_.Text() + "\\ABC\\person\\OBSLUGA.per");
+  // Listing every list's people leaves the current list as the chooser set it.
+  EXPECT_EQ(NazwaListy, "Administracja");
+  EXPECT_EQ(SciezkaOsob, folder_.Text() + "\\ABC\\person\\KADR.per");
 }
 
-TEST_F(FrmDrukiKadrTest, AClickHandsOnTheLineCutByPosition) {
+// The click chooses the employee and his list for the documents window; the
+// current list stays the one the chooser set, so the payroll list window's card
+// run still works on its own list.
+TEST_F(FrmDrukiKadrTest, AClickHandsOnTheLineCutByPositionAndKeepsTheCurrentList) {
   DwieListy();
+  SkrotListy = "KADR";
   const struct {
     int indeks;
     std::string nazwisko, imie, id, skrot, kod;
   } przypadki[] = {
-      {1, "KONSTANTYNOPOLITAŃCZYKOWI", "ELŻBIETA            ", std::string(11, ' '), "KADR",
-       "011000"},
+      {1, "KONSTANTYNOPOLITAŃCZYKOWI", "ELŻBIETA            ", "", "KADR", "011000"},
       {3, "ŻAK                      ", "EWA                 ", "90010112345", "OBSLUGA", "011000"},
   };
   frmDrukiKadr.Show();
@@ -77,8 +83,8 @@ TEST_F(FrmDrukiKadrTest, AClickHandsOnTheLineCutByPosition) {
     EXPECT_EQ(NazwiskoWybranejOsoby, p.nazwisko);
     EXPECT_EQ(ImieWybranejOsoby, p.imie);
     EXPECT_EQ(IdWybranejOsoby, p.id);
-    EXPECT_EQ(SkrotListy, p.skrot);
-    EXPECT_EQ(ListaWybranejOsoby, p.skrot + ".per");
+    EXPECT_EQ(ListaWybranejOsoby, p.skrot);
+    EXPECT_EQ(SkrotListy, "KADR");
     EXPECT_EQ(KodUbezpieczeniaWybranejOsoby, p.kod);
   }
 }

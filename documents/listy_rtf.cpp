@@ -81,7 +81,6 @@ bool PrzygotujList(FrmRTFEdycja& okno) {
       BrakWpisu(frmDokumentWord->txtDataUmowy.Text(),
                 " Nie wpisano daty rozpoczecia lub daty podwyżki za pracę"))
     return false;
-  SciezkaPlac = SciezkaPlikuPlac(okno.Pracownik().SkrotListy);
   return true;
 }
 
@@ -139,7 +138,8 @@ std::optional<RekordPlacy> ZnajdzPlaceIZapiszList(platform::RichTextBox& pole,
                                                   const PracownikDokumentu& pracownik) {
   std::optional<RekordPlacy> placa;
   try {
-    placa = ZnajdzRekordPracownika<RekordPlacy>(SciezkaPlac, CzytajRekordPlacy, pracownik);
+    placa = ZnajdzRekordPracownika<RekordPlacy>(SciezkaPlikuPlac(pracownik.SkrotListy),
+                                                CzytajRekordPlacy, pracownik);
   } catch (const platform::RuntimeError& blad) {
     if (!BrakPliku(blad.Number()))
       throw;

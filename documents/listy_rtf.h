@@ -40,8 +40,7 @@ void WykonajKroki(platform::RichTextBox& pole, const std::vector<KrokListu>& kro
 
 // The labels with the editor's employee and the three checks of the Word
 // documents window's entries (the signatory, the pay, the date), the first
-// failing one shown as a critical "Błąd"; then SciezkaPlac of the employee's
-// list. False when a check failed.
+// failing one shown as a critical "Błąd". False when a check failed.
 bool PrzygotujList(FrmRTFEdycja& okno);
 
 // Types the rows of a pattern at the insertion point, each after the margin.
@@ -73,7 +72,7 @@ std::vector<KrokListu> WyroznieniaImieniaINazwiska(const RekordPlacy& placa);
 // Courier in bold, no strike-through, for what is typed from now on.
 void UstawFormatPisania(platform::RichTextBox& pole);
 
-// The pay record of the employee in SciezkaPlac; when found, the box is
+// The pay record of the employee in his list's pay file; when found, the box is
 // stored as the letter file `przedrostek` & surname & first name & PESEL &
 // ".rtf" in the payer's Dokumenty folder (without a PESEL the first free name,
 // see NazwaDokumentuOsoby) and read back. Nothing when the file

@@ -279,7 +279,7 @@ TEST_F(PismaRtf, AMissingPayFileEndsTheBuilderWithItsMessage) {
   WybierzDokument("Angaż");
   EXPECT_EQ(OstatniDialog(), "Brak danych kadrowych !| Wprowadź tytuł naukowy lub zawodowy !|0");
   EXPECT_NE(Edytor().rtfDokument.Text().find("Imie_i_Nazwisko"), std::string::npos);
-  EXPECT_EQ(SciezkaPlac, folder_.Text() + "\\ABC\\bazy\\KADR.dta");
+  EXPECT_EQ(SciezkaPlac, "");
 }
 
 TEST_F(PismaRtf, ANameThatIsNoFileNameWritesNothing) {

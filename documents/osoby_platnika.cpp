@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "common/bledy.h"
-#include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "platform/record_file.h"
@@ -19,13 +18,14 @@ constexpr std::size_t kSzerokoscSkrotu = 8;
 // Opens the list's person file; a short name that would reach outside the
 // person folder is not opened at all.
 platform::RecordReader OtworzPlikOsob(const std::string& skrot) {
+  const std::string sciezka = SciezkaPlikuOsob(skrot);
   if (!ZwyklaNazwa(skrot))
-    throw BrakPlikuOsob(SciezkaOsob);
+    throw BrakPlikuOsob(sciezka);
   try {
-    return platform::RecordReader(SciezkaOsob);
+    return platform::RecordReader(sciezka);
   } catch (const platform::RuntimeError& blad) {
     if (BrakPliku(blad.Number()))
-      throw BrakPlikuOsob(SciezkaOsob);
+      throw BrakPlikuOsob(sciezka);
     throw;
   }
 }
@@ -40,8 +40,6 @@ void PrzejdzOsobyPlatnika(
     const std::function<void(const RekordOsoby& osoba, const std::string& skrot)>& naOsobie) {
   for (const RekordListy& lista : CzytajRejestrList()) {
     const std::string skrot = platform::Trim(platform::Left(lista.SkrotListy, kSzerokoscSkrotu));
-    SciezkaOsob = SciezkaPlikuOsob(skrot);
-    NazwaListy = platform::PadRight(skrot, kSzerokoscSkrotu);
     platform::RecordReader plik = OtworzPlikOsob(skrot);
     while (!plik.Eof()) {
       naOsobie(CzytajRekordOsoby(plik), skrot);

@@ -22,9 +22,8 @@ class BrakPlikuOsob : public platform::RuntimeError {
   std::string sciezka_;
 };
 
-// Reads the payer's registry and, for every list in order, sets SciezkaOsob to
-// its person file and NazwaListy to its short name filled to 8, then reads every
-// record of the file, active or not, and hands it on with the list's short name
+// Reads the payer's registry and, for every list in order, every record of its
+// person file, active or not, and hands it on with the list's short name
 // (item 2, cut to 8 and trimmed). Errors: 53 no registry
 // (no payer chosen); BrakPlikuOsob, after the lists before it were walked; 62 a
 // file that ends inside a record.

@@ -33,8 +33,8 @@ PracownikDokumentu WybranyPracownikDokumentu() {
   return {.Nazwisko = NazwiskoWybranejOsoby,
           .Imie = ImieWybranejOsoby,
           .Id = IdWybranejOsoby,
-          .SkrotListy = SkrotListy,
-          .ListaOsob = ListaWybranejOsoby,
+          .SkrotListy = ListaWybranejOsoby,
+          .ListaOsob = ListaWybranejOsoby + ".per",
           .Okres = OkresListy};
 }
 
@@ -42,8 +42,7 @@ void WybierzPracownika(const PracownikDokumentu& pracownik) {
   NazwiskoWybranejOsoby = pracownik.Nazwisko;
   ImieWybranejOsoby = pracownik.Imie;
   IdWybranejOsoby = pracownik.Id;
-  SkrotListy = pracownik.SkrotListy;
-  ListaWybranejOsoby = pracownik.ListaOsob;
+  ListaWybranejOsoby = pracownik.SkrotListy;
 }
 
 bool TenSamPracownik(const PracownikDokumentu& a, const PracownikDokumentu& b) {

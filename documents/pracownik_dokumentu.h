@@ -27,7 +27,8 @@ struct PracownikDokumentu {
 // The employee the shared choice names now, without records.
 PracownikDokumentu WybranyPracownikDokumentu();
 
-// Makes him the shared chosen employee again (names, key and list), so that a
+// Makes him the shared chosen employee again (names, key and his list as the
+// list of the employee chosen across lists; the current list stays), so that a
 // window of another subsystem opened for him reads him at its load.
 void WybierzPracownika(const PracownikDokumentu& pracownik);
 

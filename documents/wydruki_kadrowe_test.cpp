@@ -150,7 +150,7 @@ TEST_F(WydrukiKadroweTest, TheEmployeeListNumbersEveryEmployeeAcrossTheLists) {
              KoniecListy()});
   EXPECT_TRUE(testkit::SameLines(wydruk.Texts(), oczekiwane));
   EXPECT_EQ(platform::Len(wydruk.Texts()[6]), 2u + 119u);
-  EXPECT_EQ(NazwaListy, "OBSLUGA ");
+  EXPECT_EQ(NazwaListy, "");
 }
 
 TEST_F(WydrukiKadroweTest, AnswerNoPrintsNeitherPrintout) {

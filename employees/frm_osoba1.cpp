@@ -254,7 +254,7 @@ void FrmOsoba1::ZamknijOknaPoprzedniejOsoby() {
   ZamknijOknaInnegoPracownika(
       {&frmPlaca, &frmPotracenia, &frmZasilki, &frmKadryIV, &frmKadryIII, &frmKadryII},
       Pracownik());
-  Okna().ZamknijKartotekeInnejOsoby(Pracownik().klucz);
+  Okna().ZamknijKartotekeInnejOsoby(Pracownik());
 }
 
 // Another part's window opens for the chosen employee: the card makes its own

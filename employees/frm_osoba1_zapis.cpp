@@ -8,6 +8,7 @@
 #include "common/liczby_wpisane.h"
 #include "common/wybrana_osoba.h"
 #include "employees/frm_osoba1.h"
+#include "employees/klucze_platnika.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
@@ -53,8 +54,8 @@ void FrmOsoba1::cmdZapiszNowaOsobe_Click() {
     return;
   int krok = 3;
   try {
-    SciezkaOsob = Pracownik().sciezkaOsob;
-    platform::RecordWriter(SciezkaOsob, platform::WriteMode::kAppend).Close();
+    const std::string sciezkaOsob = Pracownik().sciezkaOsob;
+    platform::RecordWriter(sciezkaOsob, platform::WriteMode::kAppend).Close();
     std::string obywatelstwo = txtObywatelstwo.Text();
     if (obywatelstwo.empty() || obywatelstwo == "0") {
       obywatelstwo = "POLSKIE";
@@ -68,9 +69,11 @@ void FrmOsoba1::cmdZapiszNowaOsobe_Click() {
       platform::MsgBox(kKomunikatIdentyfikatora, mb::kCritical);
       return;
     }
+    if (!KluczRozroznialny(klucz, ""))
+      return;
     krok = 10;
     const RekordOsoby rekord = NowyRekord(obywatelstwo);
-    DopiszOsobe(SciezkaOsob, rekord);
+    DopiszOsobe(sciezkaOsob, rekord);
     LiczbaOsob = rekord.NumerOsoby;
     PrzyjmijZapisanaOsobe(klucz);
   } catch (const platform::RuntimeError& blad) {
@@ -226,10 +229,14 @@ bool FrmOsoba1::CudzoziemiecBezPeselu() {
 // and says so.
 void FrmOsoba1::ZapiszZmianyWPliku() {
   constexpr int kKrokZapisu = 8;
+  const std::string klucz =
+      KluczOsoby(PoliczObywatelstwo(txtObywatelstwo.Text(), RegulaKlucza::kPelna), txtPesel.Text(),
+                 txtPaszport.Text());
+  if (!KluczRozroznialny(klucz, Pracownik().klucz))
+    return;
   int zmienione = 0;
   try {
-    SciezkaOsob = Pracownik().sciezkaOsob;
-    zmienione = ZmienOsoby(SciezkaOsob, Pracownik().klucz, RegulaKlucza::kPelna,
+    zmienione = ZmienOsoby(Pracownik().sciezkaOsob, Pracownik().klucz, RegulaKlucza::kPelna,
                            [this](RekordOsoby& rekord) { ZmienRekord(rekord); });
   } catch (const platform::RuntimeError& blad) {
     PokazBladKroku(blad.Number(), kKrokZapisu);
@@ -241,9 +248,7 @@ void FrmOsoba1::ZapiszZmianyWPliku() {
     return;
   }
   if (plikZalozony_) {
-    PrzyjmijZapisanaOsobe(
-        KluczOsoby(PoliczObywatelstwo(txtObywatelstwo.Text(), RegulaKlucza::kPelna),
-                   txtPesel.Text(), txtPaszport.Text()));
+    PrzyjmijZapisanaOsobe(klucz);
     plikZalozony_ = false;
   }
   ZmianyZapisane();

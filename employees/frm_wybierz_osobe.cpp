@@ -66,11 +66,9 @@ void FrmWybierzOsobe::Form_Load() {
 // a foreigner's passport number cut to 11 characters; a click takes the whole
 // key from the picker's own list.
 void FrmWybierzOsobe::DodajOsobyListy(const std::string& skrot) {
-  SciezkaOsob = SciezkaPlikuOsob(skrot);
-  platform::RecordReader plik(SciezkaOsob);
+  platform::RecordReader plik(SciezkaPlikuOsob(skrot));
   while (!plik.Eof()) {
     RekordOsoby osoba = CzytajRekordOsoby(plik);
-    NazwaListy = platform::PadRight(skrot, kSzerokoscSkrotu);
     klucze_.push_back(KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste));
     lstListaOsob.AddItem(
         LiniaOsobyPlatnika(lstListaOsob.ListCount() + 1, osoba, skrot, klucze_.back()));

@@ -71,8 +71,9 @@ TEST_F(FrmWybierzOsobeTest, TheMainMenuShowsEveryEmployeeOfEveryListNumbered) {
             "  3.MÜLLER                    HANS                C01X00T47   011000 NAUCZ   ");
   EXPECT_EQ(Linie().List(4),
             "  5.ŻAK                       EWA                             011000 ADM     ");
-  EXPECT_EQ(NazwaListy, "ADM     ");
-  EXPECT_EQ(SciezkaOsob, folder_.Text() + "\\ABC\\person\\ADM.per");
+  // Listing every list's people leaves the current list's name and file alone.
+  EXPECT_EQ(NazwaListy, "");
+  EXPECT_EQ(SciezkaOsob, "");
 }
 
 TEST_F(FrmWybierzOsobeTest, LongNamesAreCutAndAClickSeparatesThemByPosition) {

@@ -238,7 +238,7 @@ void DrukujPit11(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola) {
                        "Tak lub Enter drukuje na wybranym druku?") != platform::answer::kYes)
     return;
   MarginesWydruku = platform::Space(3);
-  const auto rekord = RekordDoDruku(pola.klucz, " Zapisz dane i drukuj ");
+  const auto rekord = RekordDoDruku(pola.klucz, pola.sciezkaPit11, " Zapisz dane i drukuj ");
   if (!rekord)
     return;
   StronaFormularza pierwsza = PierwszaStrona(pola, *rekord);

@@ -11,7 +11,8 @@ namespace trelvin {
 
 // The window's boxes the printouts read, as typed or shown.
 struct PolaDrukuPit11 {
-  std::string klucz;  // the employee the window works for
+  std::string klucz;         // the employee the window works for
+  std::string sciezkaPit11;  // the year file of his list the window keeps
   std::string odData;
   std::string kosztyU;
   std::string razemRazem;

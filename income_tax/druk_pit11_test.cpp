@@ -52,6 +52,7 @@ class DrukPit11Test : public Pit11Test {
     ImieAdministratora = "Anna";
     NazwiskoAdministratora = "Nowak";
     pola.klucz = kPeselKowalskiego;
+    pola.sciezkaPit11 = SciezkaPlikuPit11();
     pola.odData = "01-01-2009";
     pola.kosztyU = "1";
     pola.razemRazem = "90000";

@@ -317,7 +317,7 @@ void DrukujPit40(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola) {
       PokazBladWLinii(blad.Number(), 0);
     return;
   }
-  const auto rekord = RekordDoDruku(pola.klucz, "");
+  const auto rekord = RekordDoDruku(pola.klucz, pola.sciezkaPit11, "");
   if (!rekord)
     return;
   const WierszPierwszy w1{WartoscPola(pola.razemRazem), WartoscPola(pola.razemKoszty),

@@ -24,12 +24,10 @@ constexpr const char* kZrodla[] = {
 }  // namespace
 
 void PokazPit11() {
-  if (frmPit11.IsLoaded() && !frmPit11->WczytaneDla(IdWybranejOsoby))
-    frmPit11.Unload();
-  frmPit11.Show();
+  PokazOknoPracownika(frmPit11, WybranyPracownik());
 }
 
-FrmPit11::FrmPit11() : Form("frmPit11") {
+FrmPit11::FrmPit11() : OknoPracownika("frmPit11") {
   Label1.SetCaption("Dane z kartotek płacowych od");
   Label2.SetCaption("  do");
   Label3.SetCaption("(dd-mm-rrrr)");
@@ -84,6 +82,7 @@ FrmPit11::FrmPit11() : Form("frmPit11") {
   cmdDrukuj.Click.Connect([this] { cmdDrukuj_Click(); });
   cmdDrukujPIT40.Click.Connect([this] { cmdDrukujPIT40_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+  SledzZmiany();
 }
 
 // The period, the headings over the twelve month rows, the benefits' rows and
@@ -129,12 +128,13 @@ void FrmPit11::UlozOkno() {
 }
 
 void FrmPit11::Form_Load() {
-  klucz_ = IdWybranejOsoby;
-  nazwisko_ = NazwiskoWybranejOsoby;
-  imie_ = ImieWybranejOsoby;
+  Wczytanie wczytanie(*this);
+  klucz_ = Pracownik().klucz;
+  nazwisko_ = Pracownik().nazwisko;
+  imie_ = Pracownik().imie;
   SetCaption(" PIT11 " + nazwisko_ + " " + imie_);
-  txtODData.SetText("01-01-" + platform::Right(DataListy, 4));
-  txtDoData.SetText(DataListy);
+  txtODData.SetText("01-01-" + Pracownik().Rok());
+  txtDoData.SetText(Pracownik().dataListy);
   const std::string zZasilkami =
       platform::Right(RodzajPlatnika, 2) == "PU" ? "+Zasi.ZUS" : platform::Space(9);
   LbZzasilkami.SetCaption(zZasilkami);
@@ -144,6 +144,7 @@ void FrmPit11::Form_Load() {
 
 PolaDrukuPit11 FrmPit11::PolaDruku() const {
   return {.klucz = klucz_,
+          .sciezkaPit11 = SciezkaPlikuPit11(Pracownik()),
           .odData = txtODData.Text(),
           .kosztyU = txtKosztyU.Text(),
           .razemRazem = txtRazemRazem.Text(),
@@ -162,6 +163,10 @@ void FrmPit11::cmdDrukuj_Click() {
 
 void FrmPit11::cmdDrukujPIT40_Click() {
   DrukujPit40(platform::Printer, PolaDruku());
+}
+
+void FrmPit11::ZapiszZmianyOkna() {
+  cmdZapisz_Click();
 }
 
 void FrmPit11::cmdKoniec_Click() {

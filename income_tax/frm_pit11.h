@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "common/okno_pracownika.h"
 #include "income_tax/druk_pit11.h"
 #include "income_tax/pobranie_pit11.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
-#include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/label.h"
 #include "platform/option_button.h"
@@ -21,12 +21,11 @@
 
 namespace trelvin {
 
-class FrmPit11 : public platform::Form {
+// The window keeps the employee, list and list date it was loaded for: its
+// gathering, saving, deleting and printing use that list's files of that year.
+class FrmPit11 : public OknoPracownika {
  public:
   FrmPit11();
-
-  // Whether the window was loaded for the employee of the key.
-  bool WczytaneDla(const std::string& klucz) const { return klucz_ == klucz; }
 
   platform::Label Label1{*this, "Label1"};
   platform::TextBox txtODData{*this, "txtODData"};
@@ -139,6 +138,7 @@ class FrmPit11 : public platform::Form {
 
  private:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
   void cmdPobierz_Click();
   void cmdZapisz_Click();
   void CmdZeZbioru_Click();
@@ -179,8 +179,9 @@ class FrmPit11 : public platform::Form {
 // Its one instance, named as the window.
 inline platform::FormInstance<FrmPit11> frmPit11;
 
-// The PIT-11 window, shown: one loaded for the chosen employee comes forward,
-// one loaded for another is loaded anew.
+// The PIT-11 window, shown: one loaded for the chosen employee on the current
+// list comes forward, one loaded for another is loaded anew, its typed changes
+// offered first.
 void PokazPit11();
 
 }  // namespace trelvin

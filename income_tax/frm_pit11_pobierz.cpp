@@ -27,7 +27,7 @@ void FrmPit11::cmdPobierz_Click() {
     if (odpowiedz == platform::answer::kYes)
       return;
   }
-  const RokPit11 rok = PobierzRokPit11(klucz_);
+  const RokPit11 rok = PobierzRokPit11(Pracownik());
   if (rok.bladNumer != 0)
     platform::MsgBox("Błąd " + std::to_string(rok.bladNumer) + " w linii " +
                      std::to_string(rok.bladKrok));

@@ -62,7 +62,10 @@ TEST_F(FrmPit11Test, TheAnnualCardsButtonKeepsTheWindowOfTheSameEmployeeAndReloa
   IdWybranejOsoby = "80020212345";
   NazwiskoWybranejOsoby = "NOWAK";
   ImieWybranejOsoby = "ADAM";
+  dialogi.Answer(platform::answer::kNo);
   PokazPit11();
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            "Okno „ PIT11 KOWALSKI JAN” ma niezapisane zmiany. Zapisać je?");
   EXPECT_EQ(Okno().Caption(), " PIT11 NOWAK ADAM");
   EXPECT_EQ(Okno().txtPrzychody77.Text(), "");
 }

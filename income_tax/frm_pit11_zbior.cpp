@@ -71,9 +71,9 @@ std::string OpisWKomunikacie(const platform::Label& etykieta) {
 
 // The year file made anew from the person file: a record for every person,
 // active or not, with the personal data and no amounts.
-std::vector<RekordPit11> RekordyZPlikuOsob() {
+std::vector<RekordPit11> RekordyZPlikuOsob(const std::string& sciezkaOsob) {
   std::vector<RekordPit11> rekordy;
-  for (const RekordOsoby& osoba : CzytajOsoby(SciezkaOsob, RegulaKlucza::kZeroLubPuste))
+  for (const RekordOsoby& osoba : CzytajOsoby(sciezkaOsob, RegulaKlucza::kZeroLubPuste))
     rekordy.push_back(NowyRekordPit11(osoba));
   return rekordy;
 }
@@ -171,14 +171,14 @@ bool FrmPit11::KwotyPoprawne(bool zRazemRazem) const {
 void FrmPit11::cmdZapisz_Click() {
   if (!KwotyPoprawne(false))
     return;
-  SciezkaOsob = SciezkaPlikuOsob();
-  const std::string sciezka = SciezkaPlikuPit11();
   int krok = kKrokTworzenia;
   int znalezione = 0;
   try {
+    const std::string sciezka = SciezkaPlikuPit11(Pracownik());
     FolderPit11(sciezka);
-    std::vector<RekordPit11> rekordy =
-        platform::FileExists(sciezka) ? CzytajPlikPit11(sciezka) : RekordyZPlikuOsob();
+    std::vector<RekordPit11> rekordy = platform::FileExists(sciezka)
+                                           ? CzytajPlikPit11(sciezka)
+                                           : RekordyZPlikuOsob(Pracownik().sciezkaOsob);
     krok = kKrokZapisu;
     for (RekordPit11& r : rekordy) {
       if (!RekordPit11Osoby(r, klucz_, true))
@@ -220,6 +220,7 @@ void FrmPit11::cmdZapisz_Click() {
     return;
   }
   czesciPobrane_.reset();
+  ZmianyZapisane();
   Informacja("Zapisane !", "PIT11 ");
 }
 
@@ -265,7 +266,7 @@ void FrmPit11::PokazRekord(const RekordPit11& r) {
 }
 
 void FrmPit11::CmdZeZbioru_Click() {
-  const std::string sciezka = SciezkaPlikuPit11();
+  const std::string sciezka = SciezkaPlikuPit11(Pracownik());
   std::optional<RekordPit11> ostatni;
   if (platform::FileExists(sciezka)) {
     try {
@@ -284,17 +285,17 @@ void FrmPit11::CmdZeZbioru_Click() {
   }
   PokazRekord(*ostatni);
   czesciPobrane_.reset();
+  ZmianyZapisane();
   Informacja("Pobrane !", " Pit11 ");
 }
 
 void FrmPit11::cmdDopisz_Click() {
   if (!KwotyPoprawne(true))
     return;
-  SciezkaOsob = SciezkaPlikuOsob();
-  const std::string sciezka = SciezkaPlikuPit11();
+  const std::string sciezka = SciezkaPlikuPit11(Pracownik());
   try {
     std::optional<RekordOsoby> osoba;
-    for (RekordOsoby& o : CzytajOsoby(SciezkaOsob, RegulaKlucza::kZeroLubPuste)) {
+    for (RekordOsoby& o : CzytajOsoby(Pracownik().sciezkaOsob, RegulaKlucza::kZeroLubPuste)) {
       RekordPit11 rekord = NowyRekordPit11(o);
       if (RekordPit11Osoby(rekord, klucz_, true)) {
         osoba = std::move(o);
@@ -331,12 +332,13 @@ void FrmPit11::cmdDopisz_Click() {
       PokazBladWLinii(blad.Number(), 3);
     return;
   }
+  ZmianyZapisane();
   cmdDopisz.SetEnabled(false);
   cmdZapisz.SetEnabled(true);
 }
 
 void FrmPit11::cmdUsun_Click() {
-  const std::string sciezka = SciezkaPlikuPit11();
+  const std::string sciezka = SciezkaPlikuPit11(Pracownik());
   if (!platform::FileExists(sciezka)) {
     ObsluzBlad(platform::err::kFileNotFound);
     return;

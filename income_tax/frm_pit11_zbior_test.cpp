@@ -280,5 +280,53 @@ TEST_F(FrmPit11KwotyTest, TheAppendNamesABoxHoldingNoAmountAndLeavesTheFileAsItW
   EXPECT_TRUE(o.cmdDopisz.Enabled());
 }
 
+// Another list chosen and another list date set since the window opened: its
+// save still goes into the year file of its own list and year.
+TEST_F(FrmPit11ZbiorTest, TheSaveGoesIntoTheYearFileOfTheListAndYearTheWindowWasOpenedAt) {
+  ZapiszOsoby({Kowalski()});
+  FrmPit11& o = Otworz();
+  o.txtRazemPlaca.SetText("9000");
+  SkrotListy = "U";
+  DataListy = "30-04-2010";
+  EXPECT_EQ(Zapisz(), "Zapisane !");
+  EXPECT_FALSE(platform::FileExists(SciezkaPlikuPit11("U", "0912")));
+  EXPECT_FALSE(platform::FileExists(SciezkaPlikuPit11("B", "1012")));
+  const std::vector<RekordPit11> r = CzytajPlikPit11(SciezkaPlikuPit11("B", "0912"));
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].RazemPlaca.Number(), 9000);
+}
+
+// The window opened for another employee asks about typed changes first: Tak
+// saves them into the first employee's record of the window's own list, Nie
+// drops them; either way the window then shows the other employee.
+TEST_F(FrmPit11ZbiorTest, TypedChangesAreOfferedBeforeTheWindowOpensForAnother) {
+  for (const int odpowiedz : {platform::answer::kYes, platform::answer::kNo}) {
+    SCOPED_TRACE(odpowiedz);
+    SetUp();
+    if (platform::FileExists(SciezkaPlikuPit11("B", "0912")))
+      platform::Kill(SciezkaPlikuPit11("B", "0912"));
+    ZapiszOsoby({Kowalski(), NowakNieaktywny()});
+    Otworz().txtRazemPlaca.SetText("9000");
+    SkrotListy = "U";
+    IdWybranejOsoby = "80020212345";
+    NazwiskoWybranejOsoby = "NOWAK";
+    ImieWybranejOsoby = "ADAM";
+    const std::size_t przed = dialogi.Shown().size();
+    dialogi.Answer(odpowiedz);
+    if (odpowiedz == platform::answer::kYes)
+      dialogi.Answer(platform::answer::kOk);
+    PokazPit11();
+    ASSERT_GT(dialogi.Shown().size(), przed);
+    EXPECT_EQ(dialogi.Shown()[przed].prompt,
+              "Okno „ PIT11 KOWALSKI JAN” ma niezapisane zmiany. Zapisać je?");
+    EXPECT_EQ(Okno().Caption(), " PIT11 NOWAK ADAM");
+    EXPECT_EQ(platform::FileExists(SciezkaPlikuPit11("B", "0912")),
+              odpowiedz == platform::answer::kYes);
+    EXPECT_FALSE(platform::FileExists(SciezkaPlikuPit11("U", "0912")));
+    frmPit11.Unload();
+    TearDown();
+  }
+}
+
 }  // namespace
 }  // namespace trelvin

@@ -157,14 +157,18 @@ bool FrmPit4::LiczbyPit4Poprawne() {
   return LiczbyWpisanePoprawne(pola);
 }
 
+// The window works on the month of the list date it is opened at: a date set
+// in the main window later leaves its gathering, saving and loading where they
+// were.
 void FrmPit4::Form_Load() {
+  dataListy_ = DataListy;
   SetCaption(" PIT4 " + NazwaPlatnika);
-  txtDataPIT4.SetText(DataListy);
+  txtDataPIT4.SetText(dataListy_);
 }
 
 // Replaces the five boxes of the first row and nothing else.
 void FrmPit4::CmdWyliczPIT4_Click() {
-  const SumyPit4 sumy = PobierzPit4();
+  const SumyPit4 sumy = PobierzPit4(dataListy_);
   TxtIlosc1.SetText(std::to_string(sumy.ilosc));
   txtSumaWyplat1.SetText(platform::CStr(BezResztyBinarnej(sumy.kwoty.brutto)));
   txtPobrane1.SetText(platform::CStr(BezResztyBinarnej(sumy.kwoty.pobrana)));

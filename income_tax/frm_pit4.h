@@ -139,6 +139,7 @@ class FrmPit4 : public platform::Form {
   void PokazRekord(const RekordPit4& rekord);
 
   Kolumny kolumny_;
+  std::string dataListy_;  // the list date the window was opened at
 };
 
 // Its one instance, named as the window.

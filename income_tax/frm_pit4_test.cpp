@@ -14,6 +14,8 @@
 #include "income_tax/pit4_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_pit4.h"
 #include "testkit/full_disk.h"
 
 namespace trelvin {
@@ -222,7 +224,7 @@ TEST_F(FrmPit4Test, TheMonthIsThatOfTheListDateAndOtherMonthsAreUntouched) {
   WpiszMiesiac();
   Okno().cmdZapiszPit4.Click();
 
-  EXPECT_EQ(OkresListy, "0903");
+  EXPECT_TRUE(platform::FileExists(SciezkaPlikuPit4("0903")));
   EXPECT_EQ(folder.ReadFile("ORVETA\\Pit4\\ORVETA0912.dta"), "grudzień");
   Okno().txtWyjasnienia.SetText("");
   OkresListy = "0912";
@@ -339,6 +341,20 @@ TEST_F(FrmPit4Test, AFailedSaveKeepsThePreviousFileAndTheStatus) {
   });
   EXPECT_EQ(blad, 0);
   EXPECT_EQ(PlikMarca(), poprzedni);
+}
+
+// The list date moved in the main window after "Wylicz" leaves the window on
+// the month it was opened at: March's figures go into March's file.
+TEST_F(FrmPit4Test, AListDateMovedAfterTheGatheringLeavesTheSaveInTheWindowsMonth) {
+  ZapiszRejestrList({Lista("B", "A")});
+  ZapiszKartyListy("B", {KartaPit4("KOWALSKI", 3000, 232.5, 37.5, 250)});
+  Okno().CmdWyliczPIT4.Click();
+  DataListy = "30-04-2009";
+  Okno().cmdZapiszPit4.Click();
+  EXPECT_FALSE(platform::FileExists(SciezkaPlikuPit4("0904")));
+  ASSERT_TRUE(platform::FileExists(SciezkaPlikuPit4("0903")));
+  EXPECT_EQ(CzytajPlikPit4(SciezkaPlikuPit4("0903")).SumaWyplat.wiersze[0], 3000);
+  EXPECT_EQ(Okno().txtDataPIT4.Text(), "15-03-2009");
 }
 
 }  // namespace

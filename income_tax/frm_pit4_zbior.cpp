@@ -1,9 +1,8 @@
 // The PIT-4 window's month file: the save, which first recomputes the totals, and
-// the load, both of the list date's month.
+// the load, both of the month of the list date the window was opened at.
 #include <string>
 
 #include "common/bledy.h"
-#include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
@@ -18,13 +17,6 @@ namespace trelvin {
 namespace {
 
 constexpr int kKrokZapisu = 1;
-
-// The file of the list date's month; OkresListy is set from DataListy first,
-// whatever month another window left in it.
-std::string SciezkaMiesiaca() {
-  UstawOkresZDatyListy();
-  return SciezkaPlikuPit4(OkresListy);
-}
 
 void CzytajKolumne(KolumnaPit4& kolumna, const std::array<platform::TextBox*, 9>& pola,
                    double (*wartosc)(const std::string&)) {
@@ -53,7 +45,7 @@ void FrmPit4::cmdZapiszPit4_Click() {
     return;
   cmdWylicz_Click();
   try {
-    ZapiszPlikPit4(SciezkaMiesiaca(), RekordZOkna());
+    ZapiszPlikPit4(SciezkaPlikuPit4(OkresDatyListy(dataListy_)), RekordZOkna());
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), kKrokZapisu);
     return;
@@ -66,7 +58,7 @@ void FrmPit4::cmdZapiszPit4_Click() {
 void FrmPit4::CmdZeZbioru_Click() {
   RekordPit4 rekord;
   try {
-    rekord = CzytajPlikPit4(SciezkaMiesiaca());
+    rekord = CzytajPlikPit4(SciezkaPlikuPit4(OkresDatyListy(dataListy_)));
   } catch (const platform::RuntimeError&) {
     return;
   }

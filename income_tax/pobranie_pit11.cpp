@@ -44,12 +44,13 @@ std::optional<Rekord> PierwszyPasujacy(const std::string& sciezka,
   return std::nullopt;
 }
 
-// The employee's line of an additional list: the first whose key names him.
+// The employee's line of his list's additional list: the first whose key names him.
 std::optional<RekordListyDodatkowej> LiniaOsoby(RodzajListyDodatkowej rodzaj,
-                                                const std::string& okres,
-                                                const std::string& klucz) {
+                                                const PracownikOkna& pracownik,
+                                                const std::string& okres) {
+  const std::string& klucz = pracownik.klucz;
   return PierwszyPasujacy<RekordListyDodatkowej>(
-      SciezkaListyDodatkowej(rodzaj, SkrotListy, okres), CzytajRekordListyDodatkowej,
+      SciezkaListyDodatkowej(rodzaj, pracownik.skrotListy, okres), CzytajRekordListyDodatkowej,
       [&](RekordListyDodatkowej& l) { return KluczLiniiOsoby(l.Pesel.Text(), klucz); });
 }
 
@@ -73,10 +74,11 @@ struct Udzialy {
 
 class Pobranie {
  public:
-  explicit Pobranie(std::string klucz) : klucz_(std::move(klucz)) {}
+  explicit Pobranie(PracownikOkna pracownik)
+      : pracownik_(std::move(pracownik)), klucz_(pracownik_.klucz) {}
 
   RokPit11 Wykonaj() {
-    const std::string rok = platform::Right(DataListy, 2);
+    const std::string rok = platform::Right(pracownik_.dataListy, 2);
     try {
       for (int m = 1; m <= 12; ++m) {
         OkresKarty = rok + (m < 10 ? "0" : "") + std::to_string(m);
@@ -133,7 +135,7 @@ class Pobranie {
 
   void Karta(MiesiacPit11& wiersz, Udzialy& u, double& placa) {
     const auto karta = PierwszyPasujacy<RekordKarty>(
-        SciezkaPlikuKart(OkresKarty), CzytajRekordKarty,
+        SciezkaPlikuKart(pracownik_.skrotListy, OkresKarty), CzytajRekordKarty,
         [&](RekordKarty& k) { return KluczKarty(k) == klucz_; }, &ostatniaKarta_);
     if (!karta)
       return;
@@ -173,7 +175,7 @@ class Pobranie {
   }
 
   void Godziny(MiesiacPit11& wiersz, Udzialy& u, double& godziny) {
-    const auto l = LiniaOsoby(RodzajListyDodatkowej::kGodziny, OkresKarty, klucz_);
+    const auto l = LiniaOsoby(RodzajListyDodatkowej::kGodziny, pracownik_, OkresKarty);
     if (!l)
       return;
     for (const auto* kwota :
@@ -192,7 +194,7 @@ class Pobranie {
   }
 
   void Dodatki(MiesiacPit11& wiersz, Udzialy& u, double& dodatki) {
-    const auto l = LiniaOsoby(RodzajListyDodatkowej::kDodatki, OkresKarty, klucz_);
+    const auto l = LiniaOsoby(RodzajListyDodatkowej::kDodatki, pracownik_, OkresKarty);
     if (!l)
       return;
     const std::array<double, 7> kwoty = {Kwota(l->Kwota1), Kwota(l->Kwota2), Kwota(l->Kwota3),
@@ -224,7 +226,7 @@ class Pobranie {
   }
 
   void SwiadczenieUrlopowe() {
-    if (const auto l = LiniaOsoby(RodzajListyDodatkowej::kUrlopy, OkresKarty, klucz_)) {
+    if (const auto l = LiniaOsoby(RodzajListyDodatkowej::kUrlopy, pracownik_, OkresKarty)) {
       SwiadczeniePit11& s = rok_.urlopowe ? *rok_.urlopowe : rok_.urlopowe.emplace();
       Dodaj(s.kwota, Kwota(l->Brutto));
       Dodaj(s.podatek, Kwota(l->Podatek));
@@ -232,7 +234,7 @@ class Pobranie {
   }
 
   void NagrodaJubileuszowa() {
-    const auto l = LiniaOsoby(RodzajListyDodatkowej::kJubileusze, OkresKarty, klucz_);
+    const auto l = LiniaOsoby(RodzajListyDodatkowej::kJubileusze, pracownik_, OkresKarty);
     if (l && Kwota(l->Brutto) > 0) {
       SwiadczeniePit11& s = rok_.jubileusze ? *rok_.jubileusze : rok_.jubileusze.emplace();
       Dodaj(s.kwota, Kwota(l->Podstawa));
@@ -241,7 +243,7 @@ class Pobranie {
   }
 
   void Trzynastka() {
-    const auto l = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, OkresKarty, klucz_);
+    const auto l = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, pracownik_, OkresKarty);
     if (!l || Kwota(l->Brutto) <= 0)
       return;
     const double brutto = Kwota(l->Brutto);
@@ -269,13 +271,14 @@ class Pobranie {
     if (ostatniaKarta_) {
       const std::string data =
           ostatniaKarta_->Pole22.IsEmpty() ? "" : ostatniaKarta_->Pole22.Text();
-      if (data.size() == 10 && platform::Right(data, 4) == platform::Right(DataListy, 4) &&
+      if (data.size() == 10 && platform::Right(data, 4) == pracownik_.Rok() &&
           platform::Right(data, 4) == platform::Right(ostatniaKarta_->DataListy, 4))
         rok_.dataOd = data;
     }
   }
 
-  std::string klucz_;
+  const PracownikOkna pracownik_;
+  const std::string klucz_;
   RokPit11 rok_;
   int krok_ = 0;
   double podatek_ = 0;  // the tax of the months, before the benefits and the 13th salary
@@ -284,8 +287,8 @@ class Pobranie {
 
 }  // namespace
 
-RokPit11 PobierzRokPit11(const std::string& klucz) {
-  return Pobranie(klucz).Wykonaj();
+RokPit11 PobierzRokPit11(const PracownikOkna& pracownik) {
+  return Pobranie(pracownik).Wykonaj();
 }
 
 }  // namespace trelvin

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "common/pracownik_okna.h"
+
 namespace trelvin {
 
 // One month's row. The labels of a kind of record are written only when the
@@ -63,9 +65,9 @@ struct RokPit11 {
                                       // 7 benefits, 8 month row, 9 the 13th salary
 };
 
-// The year of the employee of key `klucz` in the current list, of the list
-// date's year, at the rates of the shared state. Sets OkresKarty to each month
-// read (left at December) and StawkaZdrowotnaNieodliczana.
-RokPit11 PobierzRokPit11(const std::string& klucz);
+// The year of the employee in the files of the list a window keeps for him, of
+// its list date's year, at the rates of the shared state. Sets OkresKarty to
+// each month read (left at December) and StawkaZdrowotnaNieodliczana.
+RokPit11 PobierzRokPit11(const PracownikOkna& pracownik);
 
 }  // namespace trelvin

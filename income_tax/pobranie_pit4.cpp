@@ -73,25 +73,27 @@ void DodajKarty(const std::string& sciezka, SumyPit4& sumy) {
   }
 }
 
-void DodajListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka, SumyPit4& sumy) {
+void DodajListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
+                         const std::string& dataListy, SumyPit4& sumy) {
   std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
   if (!plik)
     return;
   while (!plik->Eof()) {
     const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
-    if (rodzaj == RodzajListyDodatkowej::kTrzynastki && !TrzynastkaWMiesiacu(linia))
+    if (rodzaj == RodzajListyDodatkowej::kTrzynastki && !TrzynastkaWMiesiacu(linia, dataListy))
       continue;
     sumy.Dodaj(WkladLinii(rodzaj, linia));
   }
 }
 
-void DodajListe(const std::string& skrot, SumyPit4& sumy) {
+void DodajListe(const std::string& skrot, const std::string& dataListy, SumyPit4& sumy) {
+  const std::string okres = OkresDatyListy(dataListy);
   int krok = kKrokKarty;
   try {
-    DodajKarty(SciezkaPlikuKart(skrot, OkresListy), sumy);
+    DodajKarty(SciezkaPlikuKart(skrot, okres), sumy);
     for (RodzajListyDodatkowej rodzaj : kKolejnoscList) {
       ++krok;
-      DodajListeDodatkowa(rodzaj, SciezkaListyDodatkowej(rodzaj, skrot, OkresListy), sumy);
+      DodajListeDodatkowa(rodzaj, SciezkaListyDodatkowej(rodzaj, skrot, okres), dataListy, sumy);
     }
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), krok);
@@ -132,21 +134,16 @@ WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& 
           .zaliczka = LiczbaPola(linia.Podatek)};
 }
 
-bool TrzynastkaWMiesiacu(const RekordListyDodatkowej& linia) {
+bool TrzynastkaWMiesiacu(const RekordListyDodatkowej& linia, const std::string& dataListy) {
   if (linia.Pole32.Kind() != platform::VariantKind::kText)
     return false;
   const std::string data = linia.Pole32.Text();
-  return platform::Mid(data, 4, 2) == platform::Mid(DataListy, 4, 2) &&
-         platform::Right(data, 4) == platform::Right(DataListy, 4);
+  return platform::Mid(data, 4, 2) == platform::Mid(dataListy, 4, 2) &&
+         platform::Right(data, 4) == platform::Right(dataListy, 4);
 }
 
-void UstawOkresZDatyListy() {
-  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
-}
-
-SumyPit4 PobierzPit4() {
+SumyPit4 PobierzPit4(const std::string& dataListy) {
   StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
-  UstawOkresZDatyListy();
   SumyPit4 sumy;
   std::vector<RekordListy> listy;
   try {
@@ -159,7 +156,7 @@ SumyPit4 PobierzPit4() {
   for (const RekordListy& lista : listy) {
     const std::string skrot = SkrotPliku(lista);
     if (ZwyklaNazwa(skrot))
-      DodajListe(skrot, sumy);
+      DodajListe(skrot, dataListy, sumy);
   }
   return sumy;
 }

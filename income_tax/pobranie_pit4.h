@@ -31,22 +31,19 @@ WkladPit4 WkladKarty(const RekordKarty& karta);
 // and the 13th salary are worked out anew from their amounts at the shared rates.
 WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia);
 
-// Whether a 13th-salary line counts in the list date's month: the list date its
-// computation stored (item 32) has the month and year of DataListy, so a 13th
-// salary is declared once, in the month it was computed.
-bool TrzynastkaWMiesiacu(const RekordListyDodatkowej& linia);
+// Whether a 13th-salary line counts in the month of the list date `dataListy`:
+// the list date its computation stored (item 32) has the same month and year, so
+// a 13th salary is declared once, in the month it was computed.
+bool TrzynastkaWMiesiacu(const RekordListyDodatkowej& linia, const std::string& dataListy);
 
-// Sets OkresListy from DataListy ("15-03-2009" gives "0903"), so that the list
-// date's month is used whatever period another window left.
-void UstawOkresZDatyListy();
-
-// The row over the lists of the current set for the list date's month. Sets
-// StawkaZdrowotnaNieodliczana from the health rates, OkresListy from DataListy
-// and LiczbaList to the number of lists. Card records of status 2 and of owners
+// The row over the lists of the current set for the month of the list date
+// `dataListy` (the one the PIT-4 window was opened at, whatever date is set
+// since). Sets StawkaZdrowotnaNieodliczana from the health rates and LiczbaList
+// to the number of lists. Card records of status 2 and of owners
 // (insurance code "05...") add nothing. A missing file or folder adds nothing; any
 // other failure of a list is shown with the file's order (1 card, 2 hours, 3
 // additional payments, 4 13th salary, 5 holiday benefit, 6 jubilee award) and the
 // next list is taken. A list whose short name is no plain name is passed over.
-SumyPit4 PobierzPit4();
+SumyPit4 PobierzPit4(const std::string& dataListy);
 
 }  // namespace trelvin

@@ -17,9 +17,9 @@ void PokazBladDruku(int numer, int etap) {
 
 }  // namespace
 
-std::optional<RekordPit11> RekordDoDruku(const std::string& klucz, const std::string& tytul) {
+std::optional<RekordPit11> RekordDoDruku(const std::string& klucz, const std::string& sciezka,
+                                         const std::string& tytul) {
   try {
-    const std::string sciezka = SciezkaPlikuPit11();
     if (platform::FileExists(sciezka)) {
       for (const RekordPit11& r : CzytajPlikPit11(sciezka)) {
         if (RekordPit11Osoby(r, klucz, false))

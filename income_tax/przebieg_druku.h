@@ -28,11 +28,12 @@ struct StronaFormularza {
   std::string tytulPytania;
 };
 
-// The employee's record in the list's year file: the first whose PESEL or
+// The employee's record in the year file `sciezka`: the first whose PESEL or
 // passport number is the key. Without the file or the record, the message
 // "Nie znaleziono zapisanego zbioru Pit11 dla tej osoby !" with the critical
 // icon under `tytul`; a damaged file ends with the failure message of stage 0.
-std::optional<RekordPit11> RekordDoDruku(const std::string& klucz, const std::string& tytul);
+std::optional<RekordPit11> RekordDoDruku(const std::string& klucz, const std::string& sciezka,
+                                         const std::string& tytul);
 
 // Prints the sides in order, each ended as a document of its own. A failure
 // other than a retried time-out shows " Błąd nr " with the error number,

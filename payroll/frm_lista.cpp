@@ -159,9 +159,9 @@ void Frmlista::UstawZakladki() {
 // shows its step and ends the loading with the window hidden.
 void Frmlista::Form_Load() {
   int krok = kKrokData;
-  wybrana_ = WybranaOsobaZeStanu();
+  wybrana_ = WybranyPracownik();
   try {
-    lbDatalistyk.SetCaption(DataListy);
+    lbDatalistyk.SetCaption(wybrana_.dataListy);
     for (platform::Frame* strona : {&Frame5, &Frame4, &Frame2, &Frame1, &Frame3})
       strona->SetVisible(false);
     krok = kKrokTytulyGodzin;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/wybrana_osoba.h"
+#include "common/pracownik_okna.h"
 #include "payroll/zakladki_list_dodatkowych.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -63,8 +63,9 @@ class Frmlista : public platform::Form {
   // The pages' own controls and handlers (additional_lists/).
   ZakladkiListDodatkowych& Zakladki() { return *zakladki_; }
   // The employee whose line was clicked last, or whom the window was opened
-  // for; the pages compute, save and delete for him.
-  const WybranaOsoba& Wybrana() const { return wybrana_; }
+  // for, on the list and at the list date the window was opened at; the pages
+  // compute, save and delete for him in that list's files of that month.
+  const PracownikOkna& Wybrana() const { return wybrana_; }
 
  protected:
   void Form_Load() override;
@@ -94,7 +95,7 @@ class Frmlista : public platform::Form {
 
   std::unique_ptr<ZakladkiListDodatkowych> zakladki_;
   std::vector<std::string> klucze_;  // each line's whole key, in line order
-  WybranaOsoba wybrana_;             // the employee this window works for
+  PracownikOkna wybrana_;            // the employee, list and date this window works for
 };
 
 inline platform::FormInstance<Frmlista> frmlista;

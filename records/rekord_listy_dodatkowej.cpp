@@ -132,9 +132,8 @@ std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const std::stri
   return SciezkaPlikuListyDodatkowej(miejsce.folder, skrotListy + miejsce.znak + okresPliku);
 }
 
-std::string SciezkaListyOkresu(RodzajListyDodatkowej rodzaj) {
-  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
-  return SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresListy);
+std::string SciezkaListyOkresu(RodzajListyDodatkowej rodzaj, const PracownikOkna& okno) {
+  return SciezkaListyDodatkowej(rodzaj, okno.skrotListy, okno.Okres());
 }
 
 std::string NazwaTymczasowaListy(RodzajListyDodatkowej rodzaj) {

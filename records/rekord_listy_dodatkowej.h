@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/pracownik_okna.h"
 #include "common/wybrana_osoba.h"
 #include "platform/record_file.h"
 #include "platform/variant.h"
@@ -101,9 +102,9 @@ enum class RodzajListyDodatkowej { kGodziny, kDodatki, kTrzynastki, kJubileusze,
 std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const std::string& skrotListy,
                                    const std::string& okres);
 
-// The list file of the kind for the current list and OkresListy, which is first
-// set from DataListy.
-std::string SciezkaListyOkresu(RodzajListyDodatkowej rodzaj);
+// The list file of the kind for the list and the month of the list date a
+// window keeps.
+std::string SciezkaListyOkresu(RodzajListyDodatkowej rodzaj, const PracownikOkna& okno);
 
 // The name of the temporary file of a rewrite, in the list's own folder:
 // "ListaD.ttt" for additional payments, "ListaU.ttt" for holiday benefits,

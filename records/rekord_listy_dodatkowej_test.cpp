@@ -136,7 +136,7 @@ class PrzepisanieListyTest : public RekordListyDodatkowejTest {
     RekordListyDodatkowejTest::SetUp();
     DataListy = "15-03-2009";
     SkrotListy = "ADM";
-    sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny);
+    sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, WybranyPracownik());
   }
   std::string Plik() const { return folder.ReadFile("ORVETA\\Godziny\\ADMGod0903.dta"); }
 
@@ -230,8 +230,10 @@ TEST_F(ZakladanieListyTest, MakesALineForEveryPayRecordInOrder) {
   ZapiszOsoby({kowalski, nieaktywna, obcy});
   ZapiszPlace({PlacaZakladania(kowalski, 3000), PlacaZakladania(nieaktywna, 2800),
                PlacaZakladania(obcy, 2500), PlacaZakladania(bezOsoby, 2000)});
-  const std::string godziny = SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny);
-  const std::string jubileusze = SciezkaListyOkresu(RodzajListyDodatkowej::kJubileusze);
+  const std::string godziny =
+      SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, WybranyPracownik());
+  const std::string jubileusze =
+      SciezkaListyOkresu(RodzajListyDodatkowej::kJubileusze, WybranyPracownik());
 
   UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny, godziny);
   UtworzListeDodatkowa(RodzajListyDodatkowej::kJubileusze, jubileusze);
@@ -263,7 +265,7 @@ TEST_F(ZakladanieListyTest, AnEmployeeWithoutAnAccountIsPaidOutWhateverHisTransf
   ZapiszPlace({bezKonta, zKontem});
   for (const RodzajListyDodatkowej rodzaj :
        {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kJubileusze}) {
-    const std::string sciezka = SciezkaListyOkresu(rodzaj);
+    const std::string sciezka = SciezkaListyOkresu(rodzaj, WybranyPracownik());
     UtworzListeDodatkowa(rodzaj, sciezka);
     const std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(sciezka);
     ASSERT_EQ(linie.size(), 2u);
@@ -275,12 +277,14 @@ TEST_F(ZakladanieListyTest, AnEmployeeWithoutAnAccountIsPaidOutWhateverHisTransf
 TEST_F(ZakladanieListyTest, AnEmptyPayFileGivesAnEmptyListAndAMissingOneNoFile) {
   ZapiszOsoby({});
   ZapiszPlace({});
-  const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kUrlopy);
+  const std::string sciezka =
+      SciezkaListyOkresu(RodzajListyDodatkowej::kUrlopy, WybranyPracownik());
   UtworzListeDodatkowa(RodzajListyDodatkowej::kUrlopy, sciezka);
   EXPECT_EQ(folder.ReadFile("ORVETA\\Urlopy\\ADMSwU0501.dta"), "");
 
   std::filesystem::remove(folder.Path() / "ORVETA" / "bazy" / "ADM.dta");
-  const std::string dodatki = SciezkaListyOkresu(RodzajListyDodatkowej::kDodatki);
+  const std::string dodatki =
+      SciezkaListyOkresu(RodzajListyDodatkowej::kDodatki, WybranyPracownik());
   EXPECT_EQ(
       testkit::ErrorNumber([&] { UtworzListeDodatkowa(RodzajListyDodatkowej::kDodatki, dodatki); }),
       platform::err::kFileNotFound);

@@ -152,10 +152,14 @@ std::string OkresPit11() {
 }
 
 std::string SciezkaPlikuPit11() {
-  SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(SkrotListy) &&
-                      DataZCyfr(DataListy));
-  OkresKarty = OkresPit11();
-  return SciezkaPlikuPit11(OkresKarty);
+  return SciezkaPlikuPit11(WybranyPracownik());
+}
+
+std::string SciezkaPlikuPit11(const PracownikOkna& pracownik) {
+  SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(pracownik.skrotListy) &&
+                      DataZCyfr(pracownik.dataListy));
+  OkresKarty = platform::Right(pracownik.dataListy, 2) + "12";
+  return SciezkaPlikuPit11(pracownik.skrotListy, OkresKarty);
 }
 
 }  // namespace trelvin

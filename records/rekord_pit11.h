@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "common/pracownik_okna.h"
 #include "platform/record_file.h"
 #include "platform/variant.h"
 #include "records/rekord_osoby.h"
@@ -122,9 +123,11 @@ bool RekordPit11Osoby(const RekordPit11& rekord, const std::string& klucz, bool 
 // The period of the year file: the list date's two-digit year and "12".
 std::string OkresPit11();
 
-// <SciezkaDanych>\<SkrotPlatnika>\PIT11\<SkrotListy><yy>12.dta; sets OkresKarty
-// to its period. Error 52 when a short name or the list date is no plain name.
+// <SciezkaDanych>\<SkrotPlatnika>\PIT11\<list><yy>12.dta of the current list
+// and list date, or of the list and list date a window keeps; sets OkresKarty to
+// its period. Error 52 when a short name or the list date is no plain name.
 std::string SciezkaPlikuPit11();
+std::string SciezkaPlikuPit11(const PracownikOkna& pracownik);
 
 // The temporary file of the writes: "Tym.dat" in the same folder.
 inline constexpr const char* kTymczasowyPit11 = "Tym.dat";

@@ -113,7 +113,8 @@ void Frmwybor::Form_Load() {
 
 // Accepting closes the chooser in every case but an unchosen list, also when a
 // later step fails; the steps after the closing still run. The payroll list
-// window, loaded last, shows itself.
+// window, loaded last, shows itself; one still open for the list chosen before
+// is closed first, so that its buttons never act on the new list's files.
 void Frmwybor::CmdWybierz_Click() {
   if (SkrotPlatnika.empty()) {
     platform::MsgBox("Nie wybrano Płatnika ! Wybierz >Instalacyjne >Dane Płatnika! ", mb::kCritical,
@@ -127,6 +128,7 @@ void Frmwybor::CmdWybierz_Click() {
     return;
   }
   Unload();
+  frmlista.Unload();
   UstawWybranaListe();
   try {
     UstawNumerListy();

@@ -67,6 +67,7 @@ class E101 : public testing::Test {
     trelvin::SciezkaDanych = data_.Text();
     trelvin::SkrotPlatnika = "ORVETA";
     trelvin::SkrotListy = "BUDOWA";
+    trelvin::ListaWybranejOsoby = "BUDOWA";
     trelvin::DataListy = "31-03-2009";
     std::filesystem::create_directories(data_.Path() / "ORVETA" / "person");
     trelvin::NazwaPlatnika = "ORVETA";

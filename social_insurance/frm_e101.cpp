@@ -27,9 +27,9 @@ constexpr int kSzerokoscRamki = 11175;
 // The employee's personal record, for his birth date, address and insurance
 // number: found by the key and rule of his personnel record in the person file
 // beside it. A missing or damaged file gives no record, as a missing employee does.
-std::optional<RekordOsoby> ZnajdzOsobeE101(const std::string& klucz) {
+std::optional<RekordOsoby> ZnajdzOsobeE101(const std::string& lista, const std::string& klucz) {
   try {
-    return ZnajdzOsobe(SciezkaPlikuOsob(), klucz, RegulaKlucza::kZeroLubPuste);
+    return ZnajdzOsobe(SciezkaPlikuOsob(lista), klucz, RegulaKlucza::kZeroLubPuste);
   } catch (const platform::RuntimeError&) {
     return std::nullopt;
   }
@@ -38,7 +38,8 @@ std::optional<RekordOsoby> ZnajdzOsobeE101(const std::string& klucz) {
 }  // namespace
 
 void PokazE101() {
-  if (frmE101.IsLoaded() && frmE101->Klucz() != IdWybranejOsoby)
+  if (frmE101.IsLoaded() &&
+      (frmE101->Klucz() != IdWybranejOsoby || frmE101->Lista() != ListaWybranejOsoby))
     frmE101.Unload();
   frmE101.Show();
 }
@@ -182,19 +183,21 @@ void FrmE101::UlozOkno() {
   AddRow({&cmdDrukuj, &CmdZaladuj2strone, &cmdKoniec});
 }
 
-// The window takes the chosen employee as its own. He is found by the key rule
+// The window takes the chosen employee and his list (the documents window hands
+// on the list of the employee chosen across lists) as its own. He is found by the key rule
 // of the personnel pages, so that a foreigner keyed by his passport is found
 // too; an employee the personnel file does not hold leaves the window unfilled,
 // one the person file does not hold leaves the boxes of his personal record
 // empty.
 void FrmE101::Form_Load() {
   klucz_ = IdWybranejOsoby;
+  lista_ = ListaWybranejOsoby;
   nazwisko_ = NazwiskoWybranejOsoby;
   UstawPrzewijanieE101(VScroll1);
   UstawGore(Picture1, 5);
   std::optional<RekordKadr> kadry;
   try {
-    kadry = ZnajdzKadry(SciezkaPlikuKadr(), klucz_, RegulaKlucza::kZeroLubPuste);
+    kadry = ZnajdzKadry(SciezkaPlikuKadr(lista_), klucz_, RegulaKlucza::kZeroLubPuste);
   } catch (const platform::RuntimeError& blad) {
     if (blad.Number() == platform::err::kFileNotFound)
       platform::MsgBox("Brak zbioru  kadrowego - Placa> zakladka II");
@@ -202,7 +205,7 @@ void FrmE101::Form_Load() {
   }
   if (!kadry)
     return;
-  const RekordOsoby osoba = ZnajdzOsobeE101(klucz_).value_or(RekordOsoby{});
+  const RekordOsoby osoba = ZnajdzOsobeE101(lista_, klucz_).value_or(RekordOsoby{});
   Picture1.SetAutoRedraw(true);
   Picture2.SetAutoRedraw(true);
   txtNazwisko.SetText(kadry->Nazwisko);

@@ -26,6 +26,7 @@ class FrmE101 : public platform::Form {
   FrmE101();
   // The key of the employee the window was opened for.
   const std::string& Klucz() const { return klucz_; }
+  const std::string& Lista() const { return lista_; }
 
   // The entry area, whose rows are the section frames, and the drawn page.
   platform::PictureBox Picture1{*this, "Picture1"};
@@ -133,6 +134,7 @@ class FrmE101 : public platform::Form {
 
   // The employee the window was opened for: his key and the chosen surname.
   std::string klucz_;
+  std::string lista_;  // the list of the employee chosen across lists
   std::string nazwisko_;
 };
 

@@ -1,0 +1,36 @@
+// The employee a window works for, on which list and at which list date: the
+// one value every window that loads an employee's records keeps from its load,
+// so that a later choice of another employee or list, or another list date,
+// never retargets what it saves, deletes, prints or computes.
+#pragma once
+
+#include <string>
+
+#include "common/wybrana_osoba.h"
+
+namespace trelvin {
+
+// The employee a window was opened for, as the shared chosen names said when
+// it loaded, with the list he was chosen on, its files and the list date. Every
+// later step of the window builds its paths from these, never from the shared
+// list or date as they stand at that moment.
+struct PracownikOkna : WybranaOsoba {
+  std::string skrotListy;
+  std::string dataListy;  // "dd-mm-rrrr"
+  std::string sciezkaOsob;
+  std::string sciezkaKadr;
+  std::string sciezkaPlac;
+
+  // The period "rrmm" and the four-digit year of the list date.
+  std::string Okres() const;
+  std::string Rok() const;
+};
+
+// One employee: the same key in the same list's person file.
+bool TenSamPracownik(const PracownikOkna& a, const PracownikOkna& b);
+
+// The employee the shared chosen names say now, on the current list, at the
+// list date in force.
+PracownikOkna WybranyPracownik();
+
+}  // namespace trelvin
