@@ -136,7 +136,8 @@ TEST(LiczbyWpisanePoprawne, ACountBoxTakesOnlyAWholeNumberAndSaysSo) {
 }
 
 TEST(LiczbyWpisanePoprawne, ABoxOfANonNegativeAmountRefusesOneBelowZeroAndSaysSo) {
-  const trelvin::PoleLiczby kwota{.etykieta = "Kwota ZR", .najwieksza = 1000, .nieujemna = true};
+  const trelvin::PoleLiczby kwota{
+      .etykieta = "Kwota ZR", .tekst = "", .najwieksza = 1000, .nieujemna = true};
   for (const char* tekst : {"-95,00", "-0,01", "1000,01", "abc"}) {
     SCOPED_TRACE(tekst);
     testkit::ScriptedDialogs dialogs;
