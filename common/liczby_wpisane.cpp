@@ -139,14 +139,16 @@ bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola) {
         if (pole.calkowita)
           return LiczbaCalkowitaWpisana(pole.tekst, pole.najwieksza).has_value();
         const std::optional<double> liczba = LiczbaWpisana(pole.tekst);
-        return liczba && std::abs(*liczba) <= pole.najwieksza;
+        return liczba && std::abs(*liczba) <= pole.najwieksza && !(pole.nieujemna && *liczba < 0);
       },
       "Błędna liczba w polu ",
       [](const PoleLiczby& pole) {
-        if (!pole.calkowita)
-          return std::string();
-        return " (wpisz liczbę całkowitą od 0 do " +
-               platform::FormatNumber(pole.najwieksza, "#,##0") + ")";
+        if (pole.calkowita)
+          return " (wpisz liczbę całkowitą od 0 do " +
+                 platform::FormatNumber(pole.najwieksza, "#,##0") + ")";
+        if (pole.nieujemna)
+          return std::string(" (wpisz liczbę nie mniejszą niż 0)");
+        return std::string();
       });
 }
 

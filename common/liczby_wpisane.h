@@ -38,21 +38,25 @@ std::optional<double> LiczbaCalkowitaWpisana(std::string_view tekst, double najw
 
 // A box of a window to be checked before a save: the caption of the label the
 // window shows beside it (its "&" access-key mark is left out of the message),
-// the text typed into it, the greatest size its number may have, and whether
-// it holds a count (of persons, say), which takes only a whole number from 0.
+// the text typed into it, the greatest size its number may have, whether it
+// holds a count (of persons, say), which takes only a whole number from 0, and
+// whether it holds an amount that cannot be below 0 (a benefit paid, a base).
 struct PoleLiczby {
   std::string_view etykieta;
   std::string_view tekst;
   double najwieksza = kBezGranicy;
   bool calkowita = false;
+  bool nieujemna = false;
 };
 
 // True when every box is empty (or blank) or holds a typed number no larger
 // (without its sign) than the box's bound, a count box a typed count up to its
-// bound. Otherwise shows "Błędna liczba w polu <label>" for the first box that
-// does not (for a count box followed by " (wpisz liczbę całkowitą od 0 do
-// <bound>)") and returns false; the caller then saves nothing. What an empty
-// box means stays for each window to decide.
+// bound, a box of a non-negative amount a typed number from 0 up to its bound.
+// Otherwise shows "Błędna liczba w polu <label>" for the first box that does
+// not (for a count box followed by " (wpisz liczbę całkowitą od 0 do
+// <bound>)", for a non-negative amount by " (wpisz liczbę nie mniejszą niż
+// 0)") and returns false; the caller then saves nothing. What an empty box
+// means stays for each window to decide.
 bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola);
 
 // A date box is given as a number box is: its label and its text (a bound

@@ -135,6 +135,28 @@ TEST(LiczbyWpisanePoprawne, ACountBoxTakesOnlyAWholeNumberAndSaysSo) {
       trelvin::LiczbyWpisanePoprawne({{"Li.Pod", "3,0", 999, true}, {"Li.Pod", "", 999, true}}));
 }
 
+TEST(LiczbyWpisanePoprawne, ABoxOfANonNegativeAmountRefusesOneBelowZeroAndSaysSo) {
+  const trelvin::PoleLiczby kwota{
+      .etykieta = "Kwota ZR", .tekst = "", .najwieksza = 1000, .nieujemna = true};
+  for (const char* tekst : {"-95,00", "-0,01", "1000,01", "abc"}) {
+    SCOPED_TRACE(tekst);
+    testkit::ScriptedDialogs dialogs;
+    dialogs.Answer(platform::answer::kOk);
+    trelvin::PoleLiczby pole = kwota;
+    pole.tekst = tekst;
+    EXPECT_FALSE(trelvin::LiczbyWpisanePoprawne({pole}));
+    EXPECT_EQ(dialogs.Prompts(), std::vector<std::string>{"Błędna liczba w polu Kwota ZR (wpisz "
+                                                          "liczbę nie mniejszą niż 0)"});
+  }
+  for (const char* tekst : {"0", "-0", "95,00", "1000", ""}) {
+    SCOPED_TRACE(tekst);
+    testkit::ScriptedDialogs dialogs;
+    trelvin::PoleLiczby pole = kwota;
+    pole.tekst = tekst;
+    EXPECT_TRUE(trelvin::LiczbyWpisanePoprawne({pole}));
+  }
+}
+
 TEST(DatyWpisanePoprawne, OnlyADayOfTheCalendarWrittenDdMmRrrrPasses) {
   const struct {
     const char* tekst;

@@ -1,7 +1,7 @@
 // The settlement file's person blocks on any contribution set: every record read
 // from the bytes gets its contribution, benefits and health-only blocks as the
-// set's writer writes them, at this year's rates. A number too large for its
-// field stops the person's block with the refusal, as it stops the writer; the
+// set's writer writes them, at this year's rates. A value its field cannot hold
+// stops the person's block with the refusal, as it stops the writer; the
 // file written is lines each ended by CR LF, with no other CR or LF in any field.
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,8 @@
 // The settlement file's field writers on any text, width and number: a text
 // field is one line of exactly its width in the file, whatever line breaks the
-// text holds; a number is written whole in its field or refused, never cut.
+// text holds; a number is written whole in its field or refused, never cut; an
+// amount or a count below 0 is refused; a tax id, PESEL or identity card is
+// written without dashes and blanks, a postal code as five digits, or refused.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -14,6 +16,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "platform/codepage.h"
+#include "platform/text.h"
 #include "platform/variant.h"
 #include "social_insurance/kedu.h"
 
@@ -85,10 +88,11 @@ void CheckAmount(double amount, std::size_t width) {
       Written([&] { return numbers.Kwota(platform::Variant(amount), width, "kwota"); });
   const double grosze = amount * 100;
   if (!field) {
-    fuzz::Require(MayRefuse(grosze, std::min(width, kWidestAmount)),
+    fuzz::Require(grosze < 0 || MayRefuse(grosze, std::min(width, kWidestAmount)),
                   "an amount that fits its field is not refused");
     return;
   }
+  fuzz::Require(field->find('-') == std::string::npos, "no amount below 0 is written");
   fuzz::Require(field->size() == std::min(width, kWidestAmount), "an amount fills its field");
   const std::optional<double> value = ValueOf(*field);
   fuzz::Require(value.has_value(), "an amount's field holds its digits alone");
@@ -111,11 +115,31 @@ void CheckWholeNumber(double number, std::size_t width) {
 
   const auto twoDigits = Written([&] { return numbers.DwieCyfry(number, "liczba"); });
   if (!twoDigits) {
-    fuzz::Require(MayRefuse(number, 2), "a number of two digits is not refused");
+    fuzz::Require(number < 0 || MayRefuse(number, 2), "a number of two digits is not refused");
     return;
   }
+  fuzz::Require(twoDigits->find('-') == std::string::npos, "no count below 0 is written");
   fuzz::Require(twoDigits->size() == 2, "a two-digit field has two characters");
   fuzz::Require(ValueOf(*twoDigits) == value, "a two-digit field is written whole");
+}
+
+void CheckNumber(const std::string& text, std::size_t width) {
+  const auto field = Written([&] { return trelvin::NumerKEDU(text, width, "NOWAK ANNA", "NIP"); });
+  if (!field)
+    return;
+  fuzz::Require(platform::Len(*field) == width, "a number fills its field");
+  const std::string number = field->substr(0, field->find_last_not_of(' ') + 1);
+  fuzz::Require(number.find_first_of("- ") == std::string::npos,
+                "a number is written without dashes and blanks");
+}
+
+void CheckPostalCode(const std::string& text) {
+  const auto field = Written([&] { return trelvin::KodPocztowyKEDU(text, "NOWAK ANNA"); });
+  if (!field)
+    return;
+  fuzz::Require(*field == "     " || (field->size() == 5 &&
+                                      field->find_first_not_of("0123456789") == std::string::npos),
+                "a postal code is five digits or five blanks");
 }
 
 }  // namespace
@@ -132,6 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       platform::EncodeUtf8(platform::DecodeUtf8(provider.ConsumeRemainingBytesAsString()));
 
   fuzz::Tolerate([&] { CheckTextField(text, width); });
+  fuzz::Tolerate([&] { CheckNumber(text, width); });
+  fuzz::Tolerate([&] { CheckPostalCode(text); });
   for (const double value : {number, typed, std::round(typed * 100) / 100}) {
     fuzz::Tolerate([&] { CheckAmount(value, width); });
     fuzz::Tolerate([&] { CheckWholeNumber(value, width); });

@@ -92,13 +92,18 @@ void FrmZasilki::PokazRekord(const RekordPlacy& rekord) {
                     WartoscPola(txtZasilekZUS.Text()) + WartoscPola(txtPielegnacyjny.Text())));
 }
 
-// The two boxes of a row share its label: the number of persons, then the amount.
+// The two boxes of a row share its label: the number of persons, then the
+// amount. The family allowance paid is never below 0: the settlement file
+// could not write it.
 bool FrmZasilki::LiczbyPoprawne() const {
   return LiczbyWpisanePoprawne({
       {lbPielegnacyjny.Caption(), txtIloscOsZP.Text(), kNajwiekszaKwota},
       {lbPielegnacyjny.Caption(), txtPielegnacyjny.Text(), kNajwiekszaKwota},
       {lbRodzinny.Caption(), txtIloscOsZR.Text(), kNajwiekszaKwota},
-      {lbRodzinny.Caption(), txtRodzinny.Text(), kNajwiekszaKwota},
+      {.etykieta = lbRodzinny.Caption(),
+       .tekst = txtRodzinny.Text(),
+       .najwieksza = kNajwiekszaKwota,
+       .nieujemna = true},
       {lbZWychowawczy.Caption(), txtZWychowawczy.Text(), kNajwiekszaKwota},
       {lbZasilekZUS.Caption(), txtZasilekZUS.Text(), kNajwiekszaKwota},
   });

@@ -1,6 +1,7 @@
 // The benefits window driven as a user does: the boxes and the total on opening
-// and after saving, whole numbers of persons rounded down, typed commas, the
-// save into the employee's records only, and the missing pay file.
+// and after saving, whole numbers of persons rounded down, typed commas, a
+// negative family allowance refused, the save into the employee's records
+// only, and the missing pay file.
 #include "pay_settings/frm_zasilki.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,26 @@ TEST_F(FrmZasilkiTest, ANumberOfPersonsNotWhollyANumberIsNamedByItsRowsLabelAndN
   frmZasilki->CmdZapiszZasilki.Click();
   EXPECT_EQ(dialogs.Shown().back().prompt, "Błędna liczba w polu Dodatki do zasiłku rodzinnego");
   EXPECT_EQ(PlikPlac(), przedZapisem);
+}
+
+// The family allowance paid is never below 0: a negative one would reach the
+// settlement file, whose field cannot hold its sign.
+TEST_F(FrmZasilkiTest, ANegativeFamilyAllowanceIsRefusedAndNothingIsSaved) {
+  ZapiszPlace({Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska, "p")});
+  const std::string przedZapisem = PlikPlac();
+  frmZasilki.Show();
+  for (const char* wpisana : {"-95,00", "-0,01", "- 5"}) {
+    SCOPED_TRACE(wpisana);
+    Wpisz(frmZasilki->txtRodzinny, wpisana);
+    dialogs.Answer(platform::answer::kOk);
+
+    frmZasilki->CmdZapiszZasilki.Click();
+
+    EXPECT_EQ(dialogs.Shown().back().prompt,
+              "Błędna liczba w polu Rodzinny iloscOs/kwota (wpisz liczbę nie mniejszą niż 0)");
+    EXPECT_EQ(dialogs.Shown().back().style, mb::kExclamation);
+    EXPECT_EQ(PlikPlac(), przedZapisem);
+  }
 }
 
 TEST_F(FrmZasilkiTest, SavingChangesOnlyTheEmployeesItemsAndKeepsChangesMadeMeanwhile) {

@@ -128,6 +128,18 @@ bool CudzoziemiecRCP(const RekordRCP& rekord) {
   return platform::Left(platform::UCase(ObywatelstwoRCP(rekord.Obywatelstwo)), 5) != "POLSK";
 }
 
+std::string PeselRCP(const RekordRCP& rekord) {
+  if (CudzoziemiecRCP(rekord) && rekord.Pesel == rekord.Paszport)
+    return "";
+  return rekord.Pesel;
+}
+
+std::string IdentyfikatorRCP(const RekordRCP& rekord) {
+  if (CudzoziemiecRCP(rekord) && PeselRCP(rekord).empty())
+    return rekord.Paszport;
+  return rekord.Pesel;
+}
+
 TozsamoscRCP TozsamoscOsobyRCP(const RekordRCP& rekord) {
   std::string klucz = CudzoziemiecRCP(rekord)
                           ? platform::PadRight(platform::Left(rekord.Paszport, kSzerokoscKluczaRCP),

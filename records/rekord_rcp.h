@@ -103,6 +103,16 @@ std::string ObywatelstwoRCP(const std::string& obywatelstwo);
 // not begin with "POLSK".
 bool CudzoziemiecRCP(const RekordRCP& rekord);
 
+// The person's PESEL the record holds: item 4, which the build fills with the
+// PESEL of everyone who has one, foreigners too; empty for a foreigner whose
+// item 4 is his card key, the passport (a foreigner without a PESEL, or a set
+// built before foreigners' PESELs were looked up).
+std::string PeselRCP(const RekordRCP& rekord);
+
+// The identifier the set's grid shows and its save writes back into item 4:
+// the PESEL, or a foreigner's passport when he has none.
+std::string IdentyfikatorRCP(const RekordRCP& rekord);
+
 // The four parts by which the records of one person and insurance title are
 // joined: surname and first name in capitals, the key (item 4, or a foreigner's
 // passport padded or cut to 11 characters) and the insurance code.

@@ -43,20 +43,24 @@ int SumaPrzelacznikow(const RekordRCP& r) {
   return r.FlagaEmerytalna + r.FlagaRentowa + r.FlagaChorobowa + r.FlagaWypadkowa;
 }
 
-// The first five fields of every person block. A foreigner, counted as the
-// merge counts him, and a record without a key are named by the passport. The
-// identifiers are whole: one longer than its field refuses the set.
+// The first five fields of every person block. A person with a PESEL is named
+// by it, a foreigner too; one without it by the passport; one with neither
+// refuses the set, as does an identifier longer than its field.
 void ZapiszOsobe(PlikKEDU& plik, const RekordRCP& r, const std::string& kod) {
   constexpr std::size_t kSzerokoscIdentyfikatora = 11;
   plik.Pole(WielkieLiteryIso(r.Nazwisko), 31);
   plik.Pole(WielkieLiteryIso(r.Imie), 22);
-  if (CudzoziemiecRCP(r) || r.Pesel.empty()) {
-    plik.Pole(kPaszportKEDU, 1);
-    plik.Linia(IdentyfikatorKEDU(platform::Trim(r.Paszport), kSzerokoscIdentyfikatora, OsobaRCP(r),
-                                 "numer paszportu"));
-  } else {
+  const std::string pesel = NumerKEDU(PeselRCP(r), kSzerokoscIdentyfikatora, OsobaRCP(r), "PESEL");
+  const std::string paszport = platform::Trim(r.Paszport);
+  if (!platform::Trim(pesel).empty()) {
     plik.Pole("P", 1);
-    plik.Linia(IdentyfikatorKEDU(r.Pesel, kSzerokoscIdentyfikatora, OsobaRCP(r), "PESEL"));
+    plik.Linia(pesel);
+  } else if (!paszport.empty()) {
+    plik.Pole(kPaszportKEDU, 1);
+    plik.Linia(
+        IdentyfikatorKEDU(paszport, kSzerokoscIdentyfikatora, OsobaRCP(r), "numer paszportu"));
+  } else {
+    OdmowBrakuNumeruKEDU(OsobaRCP(r), "numeru PESEL ani numeru paszportu");
   }
   plik.Linia(IdentyfikatorKEDU(kod, 6, OsobaRCP(r), kPoleKoduUbezpieczenia));
 }

@@ -1,6 +1,7 @@
 // The build of the month's contribution set ("&Połącz i sortuj zbiór do Płatnika
 // ZUS (RCP)"): the year's rates, the lists of the ZUS set, a record for every
-// card record of their month with the person's additional lists, written to the
+// card record of their month with the person's additional lists and, for a
+// foreigner, the PESEL of his person record, written to the
 // working file tym.dta and merged into the set file. The set file changes only
 // when the build and the merge both end well.
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "records/zestaw_listy.h"
 #include "social_insurance/budowa_rcp.h"
 #include "social_insurance/frm_do_zus.h"
+#include "social_insurance/pesele_cudzoziemcow.h"
 #include "social_insurance/polacz_rekordy_osob.h"
 
 namespace trelvin {
@@ -140,11 +142,13 @@ void FrmDoZUS::CmdPolacz_Click() {
                                     std::nullopt};
       if (chkDolaczTrzynastke.Value() == 1)
         dodatkowe.trzynastki = ListaDodatkowa(RodzajListyDodatkowej::kTrzynastki, skrot);
+      const PeseleCudzoziemcow pesele(skrot);
       for (const RekordKarty& karta : karty) {
         if (karta.Status == 2)
           continue;
         rekordy.push_back(
             RekordZKarty(karta, dodatkowe, static_cast<int>(rekordy.size()) + 1, krok));
+        pesele.UzupelnijPesel(rekordy.back());
       }
     }
     krok = kKrokWyjscia;

@@ -15,8 +15,10 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "records/rekord_karty.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/kedu_fixture.h"
+#include "social_insurance/zus_fixture.h"
 #include "testkit/scripted_dialogs.h"
 
 namespace {
@@ -367,7 +369,7 @@ TEST_F(PelnyZestawTest, AnIdentifierWiderThanItsFieldRefusesTheSet) {
       {dlugiPesel, nullptr, "", powod("PESEL", anny, "800101123456", 11)},
       {dlugiKod, nullptr, "", powod("kod tytułu ubezpieczenia", anny, "0110000", 6)},
       {ChoraAnna(), &NipPlatnika, "52134567890", powod("NIP", "płatnika", "52134567890", 10)},
-      {ChoraAnna(), &NipPlatnika, "521-345-67-89", powod("NIP", "płatnika", "521-345-67-89", 10)},
+      {ChoraAnna(), &NipPlatnika, "521-345-67-891", powod("NIP", "płatnika", "52134567891", 10)},
       {ChoraAnna(), &RegonPlatnika, "015432109123456",
        powod("REGON", "płatnika", "015432109123456", 14)},
       {ChoraAnna(), &PeselPlatnika, "700101123456", powod("PESEL", "płatnika", "700101123456", 11)},
@@ -577,8 +579,6 @@ TEST_F(PelnyZestawTest, ANumberTooLargeForItsFieldRefusesTheSetAndWritesNothing)
        poczatek + "liczba dni” osoby NOWAK ANNA" + koniecOsoby},
       {"benefit of 100 000 zł", [](RekordRCP& r) { r.KwotaCh1 = 100000; },
        poczatek + "kwota świadczenia” osoby NOWAK ANNA" + koniecOsoby},
-      {"benefit of -10 000 zł", [](RekordRCP& r) { r.KwotaCh1 = -10000; },
-       poczatek + "kwota świadczenia” osoby NOWAK ANNA" + koniecOsoby},
       {"family allowance of 100 000 zł", [](RekordRCP& r) { r.Rodzinny = 100000; },
        poczatek + "zasiłek rodzinny” osoby NOWAK ANNA" + koniecOsoby},
       {"100 persons for the family allowance", [](RekordRCP& r) { r.IloscOsZR = 100; },
@@ -635,6 +635,137 @@ TEST_F(PelnyZestawTest, ARefusalInTheHealthOnlyReportLeavesNoWorkingFile) {
             "Zbiór KDU nie został utworzony: pole „składka zdrowotna” osoby Wiśniewski Piotr ma "
             "wartość za dużą, by ją zapisać. Popraw dane tej osoby w zestawie składek.");
   EXPECT_EQ(PlikiZusPoKolei(), (std::vector<std::string>{"rcp0910.dta", "wzorc.kdu"}));
+}
+
+// A tax id, PESEL or identity card is written as its digits and capitals, the
+// dashes and blanks it was typed with left out, in the payer's block of the
+// template and of every report and in the person blocks.
+TEST_F(PelnyZestawTest, IdentifiersAreWrittenAsTheirDigitsAndCapitals) {
+  const struct {
+    std::string* pole;
+    std::string wpisane;
+    std::size_t wiersz;  // of the payer block
+    std::string zapisane;
+  } przypadki[] = {
+      {&NipPlatnika, "618-00-12-345", 0, "6180012345"},
+      {&NipPlatnika, " 618 001 23 45", 0, "6180012345"},
+      {&PeselPlatnika, "700101 12345", 2, "70010112345"},
+      {&DowodPlatnika, "ABC 123456", 4, "ABC123456"},
+      {&DowodPlatnika, "abc123456", 4, "ABC123456"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wpisane);
+    const std::string wczesniejsza = *p.pole;
+    *p.pole = p.wpisane;
+    const Linie plik = Wykonaj({ChoraAnna(), TylkoZdrowotny()});
+    *p.pole = wczesniejsza;
+
+    EXPECT_EQ(plik.at(37 + p.wiersz), p.zapisane);
+    const std::vector<Linie> platnicy = Bloki(plik, "DIPL");
+    ASSERT_EQ(platnicy.size(), 4u);
+    for (const Linie& platnik : platnicy)
+      EXPECT_EQ(platnik.at(p.wiersz), p.zapisane);
+  }
+
+  RekordRCP zKreskami = ChoraAnna();
+  zKreskami.Pesel = "800101-12345";
+  const Linie plik = Wykonaj({zKreskami});
+  for (const std::string element : {"DDORCA", "DDORSA"}) {
+    const Linie blok = Bloki(plik, element).at(0);
+    EXPECT_EQ(Linie(blok.begin() + 2, blok.begin() + 4), (Linie{"P", "80010112345"})) << element;
+  }
+}
+
+// A negative amount of a person's block, as a damaged set or a card holds it,
+// refuses the set naming the person and the field: the zeros of its field would
+// swallow the sign. The earlier final file stays byte for byte, no working
+// file is left.
+TEST_F(PelnyZestawTest, ANegativeAmountRefusesTheSetAndWritesNothing) {
+  Wykonaj({ChoraAnna(), TylkoZdrowotny()});
+  const std::string wczesniejszy = Bajty(kPlikKoncowy);
+  const auto powod = [](const std::string& pole, const std::string& wartosc) {
+    return "Zbiór KDU nie został utworzony: pole „" + pole +
+           "” osoby NOWAK ANNA ma wartość "
+           "ujemną (" +
+           wartosc + "), której zbiór nie przyjmuje. Popraw dane tej osoby.";
+  };
+  const struct {
+    const char* opis;
+    void (*uszkodz)(RekordRCP&);
+    std::string komunikat;
+  } przypadki[] = {
+      {"base -100", [](RekordRCP& r) { r.PodstawaZUS = -100; },
+       powod("podstawa składek emerytalnej i rentowych", "-100,00")},
+      {"family allowance -95", [](RekordRCP& r) { r.Rodzinny = -95; },
+       powod("zasiłek rodzinny", "-95,00")},
+      {"allowance supplements -95", [](RekordRCP& r) { r.ZasilekZUS = -95; },
+       powod("dodatki do zasiłku rodzinnego", "-95,00")},
+      {"one person less", [](RekordRCP& r) { r.IloscOsZR = -1; },
+       powod("liczba osób zasiłku rodzinnego", "-1")},
+      {"sick pay -120,50", [](RekordRCP& r) { r.KwotaCh1 = -120.5; },
+       powod("kwota świadczenia", "-120,50")},
+      {"benefit of -10 000 zł", [](RekordRCP& r) { r.KwotaCh1 = -10000; },
+       powod("kwota świadczenia", "-10000,00")},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    RekordRCP uszkodzony = ChoraAnna();
+    p.uszkodz(uszkodzony);
+    frmDoZUS->Label9.SetCaption("");
+    Wykonaj({uszkodzony, TylkoZdrowotny()});
+
+    const testkit::ShownDialog& odmowa = dialogi.Shown().back();
+    EXPECT_EQ(odmowa.prompt, p.komunikat);
+    EXPECT_EQ(odmowa.title, "Wykonuję zbiór KDU do Płatnika za miesiąc 15-10-2009");
+    EXPECT_EQ(odmowa.style, mb::kExclamation);
+    EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
+    EXPECT_EQ(PlikiZusPoKolei(),
+              (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "rcp0910.dta", "wzorc.kdu"}));
+    EXPECT_EQ(frmDoZUS->Label9.Caption(), "");
+  }
+}
+
+// The same amounts taken from the month's card into the set refuse the file
+// built from it.
+TEST_F(PelnyZestawTest, ANegativeAmountOfTheCardRefusesTheSetBuiltFromIt) {
+  Wykonaj({ChoraAnna(), TylkoZdrowotny()});
+  const std::string wczesniejszy = Bajty(kPlikKoncowy);
+  const struct {
+    const char* opis;
+    void (*wpisz)(RekordKarty&);
+    std::string pole;
+    std::string wartosc;
+  } przypadki[] = {
+      {"family allowance", [](RekordKarty& k) { k.Rodzinny = -95.0; }, "zasiłek rodzinny",
+       "-95,00"},
+      {"allowance supplements", [](RekordKarty& k) { k.ZasilekZUS = -95.0; },
+       "dodatki do zasiłku rodzinnego", "-95,00"},
+      {"sick pay",
+       [](RekordKarty& k) {
+         k.KodPrzerwy1 = "331";
+         k.OkresOd1 = "0510";
+         k.OkresDo1 = "0910";
+         k.Liczbadni1 = 5;
+         k.KwotaCh1 = -120.5;
+       },
+       "kwota świadczenia", "-120,50"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    RekordKarty karta = testy_zus::KartaZus("NOWAK", "ANNA", "80010112345");
+    p.wpisz(karta);
+    ZbiorPazdziernikaZKart({karta}, dialogi);
+    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    frmDoZUS->CmdWykonajRCA.Click();
+
+    EXPECT_EQ(dialogi.Shown().back().prompt,
+              "Zbiór KDU nie został utworzony: pole „" + p.pole +
+                  "” osoby NOWAK ANNA ma wartość ujemną (" + p.wartosc +
+                  "), której zbiór nie przyjmuje. Popraw dane tej osoby.");
+    EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
+    EXPECT_EQ(PlikiZusPoKolei(),
+              (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "rcp0910.dta", "wzorc.kdu"}));
+  }
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ void FrmRCP::DodajWiersze() {
     MSFlexGrid1.AddItem(WierszSiatki({std::to_string(++numer),
                                       r.Nazwisko,
                                       r.Imie,
-                                      CudzoziemiecRCP(r) ? r.Paszport : r.Pesel,
+                                      IdentyfikatorRCP(r),
                                       r.KodUbezpieczenia,
                                       TekstPozycji(r.PodstawaZUS),
                                       TekstLiczby(w[6]),

@@ -20,8 +20,9 @@ bool KolumnaLiczby(int kolumna) {
 }  // namespace
 
 // An empty answer (Cancel among them) and "0" leave the cell as it was; so does
-// in a column of numbers any text that is no number typed whole within an
-// amount's bound, which the message names by the column's heading.
+// in a column of numbers any text that is no number typed whole from 0 up to
+// an amount's bound, which the message names by the column's heading: no base,
+// contribution, count or benefit of the set is below 0.
 void FrmRCP::MSFlexGrid1_Click() {
   const int wiersz = MSFlexGrid1.Row();
   const int kolumna = MSFlexGrid1.Col();
@@ -33,7 +34,10 @@ void FrmRCP::MSFlexGrid1_Click() {
   if (odpowiedz.empty() || odpowiedz == "0")
     return;
   if (KolumnaLiczby(kolumna) &&
-      !LiczbyWpisanePoprawne({{MSFlexGrid1.TextMatrix(0, kolumna), odpowiedz, kNajwiekszaKwota}}))
+      !LiczbyWpisanePoprawne({{.etykieta = MSFlexGrid1.TextMatrix(0, kolumna),
+                               .tekst = odpowiedz,
+                               .najwieksza = kNajwiekszaKwota,
+                               .nieujemna = true}}))
     return;
   MSFlexGrid1.SetTextMatrix(wiersz, kolumna, odpowiedz);
 }

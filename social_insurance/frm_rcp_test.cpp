@@ -109,7 +109,7 @@ TEST_F(SiatkaRCPTest, LabourFundFgspAndIdentifierRules) {
            {"indicator 1", 3000, "1", "011000", "POLSKIE", "0", "3", "85031512345"},
            {"below minimum", 1000, "", "011000", "POLSKIE", "0", "1", "85031512345"},
            {"owner", 3000, "", "051000", "", "3000", "0", "85031512345"},
-           {"foreigner", 3000, "", "011000", "NIEMIECKIE", "3000", "3", "AB123"},
+           {"foreigner with a PESEL", 3000, "", "011000", "NIEMIECKIE", "3000", "3", "85031512345"},
            {"zero", 3000, "", "011000", "0", "3000", "3", "85031512345"},
            {"small letters", 3000, "", "011000", "polskie", "3000", "3", "85031512345"},
        }) {
@@ -151,7 +151,8 @@ TEST_F(SiatkaRCPTest, EditingReplacesACellOnlyWithAUsableAnswer) {
     const char* komorka;
     const char* odmowa = nullptr;  // the refusal's message, if any
   };
-  const char* odmowaPodstawy = "Błędna liczba w polu Podst.ZUS";
+  const char* odmowaPodstawy = "Błędna liczba w polu Podst.ZUS (wpisz liczbę nie mniejszą niż 0)";
+  const char* odmowaKwotyZR = "Błędna liczba w polu Kwota ZR (wpisz liczbę nie mniejszą niż 0)";
   for (const Przypadek& p : std::vector<Przypadek>{
            {5, "0", "3000"},
            {5, nullptr, "3000"},
@@ -159,9 +160,12 @@ TEST_F(SiatkaRCPTest, EditingReplacesACellOnlyWithAUsableAnswer) {
            {5, "12zł50", "3000", odmowaPodstawy},
            {5, "1.200,50", "3000", odmowaPodstawy},
            {5, "1e308", "3000", odmowaPodstawy},
+           {5, "-100", "3000", odmowaPodstawy},
+           {5, "-0,01", "3000", odmowaPodstawy},
            {5, "3100,50", "3100,50"},
            {1, "abc", "abc"},
-           {16, "10 000 000 000 000", "", "Błędna liczba w polu Kwota ZR"},
+           {16, "10 000 000 000 000", "", odmowaKwotyZR},
+           {16, "-95,00", "", odmowaKwotyZR},
            {16, "12.5", "12.5"},
        }) {
     SCOPED_TRACE(p.odpowiedz ? p.odpowiedz : "cancel");

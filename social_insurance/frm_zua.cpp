@@ -64,7 +64,7 @@ std::string Plec(const std::string& imie) {
 
 void ZapiszAdres(PlikKEDU& plik, const RekordOsoby& o) {
   plik.Linia("<AZMO>");
-  plik.Pole(platform::Left(o.Kod, 2) + platform::Mid(o.Kod, 4, 3), 5);
+  plik.Linia(KodPocztowyKEDU(o.Kod, NazwaOsobyZUA(o)));
   plik.Pole(o.Miejscowosc, 26);
   plik.Pole(o.Gmina, 26);
   plik.Pole(o.Ulica, 30);
@@ -83,18 +83,25 @@ void ZapiszAdres(PlikKEDU& plik, const RekordOsoby& o) {
 
 // The identity document of the personal data: the identity card beside a
 // PESEL, as the file has always held it; without a PESEL, the passport, whose
-// number is written whole or refuses the file.
-void ZapiszDokumentTozsamosci(PlikKEDU& plik, const RekordOsoby& o) {
+// number is written whole or refuses the file. A person with neither PESEL nor
+// document would be named by nothing and refuses it too.
+void ZapiszDokumentTozsamosci(PlikKEDU& plik, const RekordOsoby& o, const std::string& pesel) {
   constexpr std::size_t kSzerokoscNumeru = 9;
-  if (platform::Trim(o.Pesel).empty() && !platform::Trim(o.Paszport).empty()) {
+  const bool bezPeselu = platform::Trim(pesel).empty();
+  if (bezPeselu && !platform::Trim(o.Paszport).empty()) {
     plik.Pole(kPaszportKEDU, 1);
     plik.Linia(IdentyfikatorKEDU(platform::Trim(o.Paszport), kSzerokoscNumeru, NazwaOsobyZUA(o),
                                  "numer paszportu"));
     return;
   }
-  plik.Pole(o.DowodOsobisty.empty() ? "" : kDowodOsobistyKEDU, 1);
-  plik.Linia(IdentyfikatorKEDU(o.DowodOsobisty, kSzerokoscNumeru, NazwaOsobyZUA(o),
-                               "numer dowodu osobistego"));
+  const std::string dowod =
+      NumerKEDU(o.DowodOsobisty, kSzerokoscNumeru, NazwaOsobyZUA(o), "numer dowodu osobistego");
+  const bool bezDowodu = platform::Trim(dowod).empty();
+  if (bezPeselu && bezDowodu)
+    OdmowBrakuNumeruKEDU(NazwaOsobyZUA(o),
+                         "numeru PESEL, numeru dowodu osobistego ani numeru paszportu");
+  plik.Pole(bezDowodu ? "" : kDowodOsobistyKEDU, 1);
+  plik.Linia(dowod);
 }
 
 void ZapiszDokumentZUA(PlikKEDU& plik, const RekordOsoby& o, const OddzialKasyChorych& kasa) {
@@ -106,9 +113,10 @@ void ZapiszDokumentZUA(PlikKEDU& plik, const RekordOsoby& o, const OddzialKasyCh
   plik.Linia("</DOZUA>");
   ZapiszPlatnikaKEDU(plik, kPlatnikZUA);
   plik.Linia("<DAU>");
-  plik.Linia(IdentyfikatorKEDU(o.Pesel, 11, NazwaOsobyZUA(o), "PESEL"));
-  plik.Linia(IdentyfikatorKEDU(o.Nip, 10, NazwaOsobyZUA(o), "NIP"));
-  ZapiszDokumentTozsamosci(plik, o);
+  const std::string pesel = NumerKEDU(o.Pesel, 11, NazwaOsobyZUA(o), "PESEL");
+  plik.Linia(pesel);
+  plik.Linia(NumerKEDU(o.Nip, 10, NazwaOsobyZUA(o), "NIP"));
+  ZapiszDokumentTozsamosci(plik, o, pesel);
   plik.Pole(o.Nazwisko, 31);
   plik.Pole(o.Imie, 22);
   plik.Pole(DataKEDU(o.DataUrodzenia), 8);
@@ -189,9 +197,9 @@ void FrmZUAOkno::Form_Load() {
   LbNazwaListy.SetCaption(NazwaListy);
 }
 
-// A failure, or a passport number too long for its field, leaves an older file
-// of the day and list as it was and the message label unchanged; a refusal
-// also removes the working file.
+// A failure, or a value its field cannot hold, leaves an older file of the day
+// and list as it was and the message label unchanged; a refusal also removes
+// the working file.
 void FrmZUAOkno::CmdZUA_Click() {
   if (platform::MsgBox("Czy chcesz wykonać zbiór ZUA dla wszystkich na ten miesąc ? OK Zalozyc",
                        mb::kOkCancel + mb::kQuestion, TytulZUA()) != platform::answer::kOk)

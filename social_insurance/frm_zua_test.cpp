@@ -432,6 +432,53 @@ TEST_F(ZuaTest, AnIdentifierWiderThanItsFieldRefusesTheFile) {
   EXPECT_EQ(Bloki(plik, "TYUB")[0][0], "011000");
 }
 
+// A PESEL, tax id or identity card is written as its digits and capitals,
+// without the dashes and blanks it was typed with, the payer's tax id too.
+TEST_F(ZuaTest, IdentifiersAreWrittenAsTheirDigitsAndCapitals) {
+  RekordOsoby o = OsobaZUA("KOWALSKA", "ANNA", "800101-12345");
+  o.Nip = "526-123-45-67";
+  o.DowodOsobisty = "abc 123456";
+  NipPlatnika = "618-00-12-345";
+  const LinieZUA plik = Wykonaj({o});
+
+  const LinieZUA dau = Bloki(plik, "DAU").at(0);
+  EXPECT_EQ(LinieZUA(dau.begin(), dau.begin() + 4),
+            (LinieZUA{"80010112345", "5261234567", "1", "ABC123456"}));
+  EXPECT_EQ(Bloki(plik, "DIPL").at(0).at(0), "6180012345");
+}
+
+// The address's postal code is its five digits whatever separates them, blank
+// when there is none; any other text refuses the file naming the person, and
+// the earlier file stays byte for byte.
+TEST_F(ZuaTest, ThePostalCodeIsItsFiveDigitsOrRefusesTheFile) {
+  const struct {
+    std::string kod;
+    std::string zapisany;  // empty: refused
+  } przypadki[] = {{"05-300", "05300"},   {"40001", "40001"}, {"40 001", "40001"},
+                   {" 40-001 ", "40001"}, {"", "     "},      {"4001", ""},
+                   {"40-0011", ""},       {"4O-001", ""},     {"ul. 40-001", ""}};
+  Wykonaj({OsobaZUA("ŚLUSARZ", "ZOFIA", "61030712345")});
+  const std::string wczesniejszy = Bajty(kPlikZUA);
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.kod);
+    RekordOsoby o = OsobaZUA("KOWALSKA", "ANNA", "80010112345");
+    o.Kod = p.kod;
+    if (p.zapisany.empty()) {
+      dialogi.Answer(platform::answer::kOk);
+      Wykonaj({o});
+      EXPECT_EQ(dialogi.Shown().back().prompt,
+                "Zbiór KDU nie został utworzony: pole „kod pocztowy” osoby KOWALSKA ANNA (" +
+                    platform::Trim(p.kod) +
+                    ") nie jest kodem pocztowym z pięciu cyfr. Popraw dane tej osoby.");
+      EXPECT_EQ(Bajty(kPlikZUA), wczesniejszy);
+      EXPECT_EQ(PlikiZgloszeniowe(), (std::vector<std::string>{"ZUA20091015A.KDU"}));
+    } else {
+      EXPECT_EQ(Bloki(Wykonaj({o}), "AZMO").at(0).at(0), p.zapisany);
+      Wykonaj({OsobaZUA("ŚLUSARZ", "ZOFIA", "61030712345")});
+    }
+  }
+}
+
 TEST_F(ZuaTest, ASecondRunReplacesTheFileAndTheFolderIsMade) {
   EXPECT_FALSE(platform::FolderExists(SciezkaDanych + "\\ORVETA\\zgloszeniowe"));
   Wykonaj({OsobaZUA("A", "B", "1"), OsobaZUA("C", "D", "2")});

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,10 @@ constexpr std::array<std::size_t, 12> kPolaPlatnika = {10, 14, 11, 1, 9, 31, 31,
 constexpr std::array<std::string_view, 12> kIdentyfikatoryPlatnika = {
     "NIP", "REGON", "PESEL", "", "numer dowodu osobistego", "", "", "", "", "", "", ""};
 
+// Which of them are written as NumerKEDU writes a tax id, PESEL or identity card.
+constexpr std::array<bool, 12> kNumeryPlatnika = {true,  false, true,  false, true,  false,
+                                                  false, false, false, false, false, false};
+
 // The widest amount field. Grosze are 32-bit whole numbers, ten digits and a
 // sign at most, so this width holds every amount whole: a narrower field holds
 // the amount when the characters it drops are leading zeros.
@@ -56,6 +61,36 @@ std::string LiczbaZnakow(std::size_t liczba) {
 
 bool PrzepelnienieLiczby(const platform::RuntimeError& blad) {
   return blad.Number() == platform::err::kOverflow;
+}
+
+// Why the refused field cannot be written, and where its value is mended.
+std::string PowodOdmowy(const PoleZaDuzeKEDU& odmowa) {
+  using Rodzaj = PoleZaDuzeKEDU::Rodzaj;
+  const bool zaDlugiNumer = odmowa.rodzaj == Rodzaj::kZaDuze && !odmowa.numer.empty();
+  const bool platnika = odmowa.osoba.empty() && zaDlugiNumer;
+  const bool zestawu = odmowa.osoba.empty() && !zaDlugiNumer;
+  const std::string czyje = zestawu ? "zestawu" : (platnika ? "płatnika" : "osoby " + odmowa.osoba);
+  const std::string pole = "pole „" + odmowa.pole + "” " + czyje;
+  switch (odmowa.rodzaj) {
+    case Rodzaj::kUjemne:
+      return pole + " ma wartość ujemną (" + odmowa.numer +
+             "), której zbiór nie przyjmuje. Popraw dane " +
+             (zestawu ? "osób w zestawie składek." : "tej osoby.");
+    case Rodzaj::kBrakNumeru:
+      return "osoba " + odmowa.osoba + " nie ma " + odmowa.pole +
+             ", więc nie można jej wskazać w zbiorze. Popraw dane tej osoby.";
+    case Rodzaj::kKodPocztowy:
+      return pole + " (" + odmowa.numer +
+             ") nie jest kodem pocztowym z pięciu cyfr. Popraw dane tej osoby.";
+    case Rodzaj::kZaDuze:
+      break;
+  }
+  if (!zaDlugiNumer)
+    return pole + " ma wartość za dużą, by ją zapisać. Popraw dane " +
+           (zestawu ? "osób" : "tej osoby") + " w zestawie składek.";
+  return pole + " ma " + LiczbaZnakow(platform::Len(odmowa.numer)) + " (" + odmowa.numer +
+         "), a mieści " + std::to_string(odmowa.szerokosc) +
+         ". Ucięte byłoby błędne. Popraw dane " + (platnika ? "płatnika." : "tej osoby.");
 }
 
 }  // namespace
@@ -98,6 +133,8 @@ std::string LiczbyKEDU::Kwota(const platform::Variant& kwota, std::size_t szerok
       throw;
     Odmow(pole);
   }
+  if (pelna.find('-') != std::string::npos)
+    OdmowUjemnej(platform::FormatNumber(kwota.Number(), "0.00"), pole);
   const std::size_t pominiete = kNajszerszaKwota - std::min(szerokosc, kNajszerszaKwota);
   if (pelna.find_first_not_of('0') < pominiete)
     Odmow(pole);
@@ -120,12 +157,18 @@ std::string LiczbyKEDU::Calkowita(double liczba, std::size_t szerokosc,
 }
 
 std::string LiczbyKEDU::DwieCyfry(double liczba, std::string_view pole) const {
-  Calkowita(liczba, 2, pole);
+  const std::string tekst = Calkowita(liczba, 2, pole);
+  if (tekst.front() == '-')
+    OdmowUjemnej(tekst, pole);
   return LiczbaZZerami2(liczba);
 }
 
 void LiczbyKEDU::Odmow(std::string_view pole) const {
   throw PoleZaDuzeKEDU{osoba_, std::string(pole), "", 0};
+}
+
+void LiczbyKEDU::OdmowUjemnej(const std::string& wartosc, std::string_view pole) const {
+  throw PoleZaDuzeKEDU{osoba_, std::string(pole), wartosc, 0, PoleZaDuzeKEDU::Rodzaj::kUjemne};
 }
 
 std::string OsobaKEDU(const std::string& nazwisko, const std::string& imie) {
@@ -140,20 +183,40 @@ std::string IdentyfikatorKEDU(std::string_view tekst, std::size_t szerokosc,
   return PoleKEDU(numer, szerokosc);
 }
 
+std::string NumerKEDU(std::string_view tekst, std::size_t szerokosc, const std::string& osoba,
+                      std::string_view pole) {
+  std::string numer;
+  std::copy_if(tekst.begin(), tekst.end(), std::back_inserter(numer), [](char znak) {
+    return std::string_view("- \t\r\n").find(znak) == std::string_view::npos;
+  });
+  return IdentyfikatorKEDU(platform::UCase(numer), szerokosc, osoba, pole);
+}
+
+std::string KodPocztowyKEDU(const std::string& kod, const std::string& osoba) {
+  constexpr std::size_t kCyfry = 5;
+  const std::string tekst = platform::Trim(kod);
+  if (tekst.empty())
+    return platform::Space(kCyfry);
+  const auto cyfra = [](char znak) { return znak >= '0' && znak <= '9'; };
+  std::string cyfry;
+  std::copy_if(tekst.begin(), tekst.end(), std::back_inserter(cyfry), cyfra);
+  // Five digits in all, two at the start and three at the end: nothing but the
+  // separator stands between them.
+  const bool kod5 = cyfry.size() == kCyfry && cyfra(tekst[0]) && cyfra(tekst[1]) &&
+                    std::all_of(tekst.end() - 3, tekst.end(), cyfra);
+  if (!kod5)
+    throw PoleZaDuzeKEDU{osoba, "kod pocztowy", tekst, kCyfry,
+                         PoleZaDuzeKEDU::Rodzaj::kKodPocztowy};
+  return cyfry;
+}
+
+void OdmowBrakuNumeruKEDU(const std::string& osoba, std::string_view brakujace) {
+  throw PoleZaDuzeKEDU{osoba, std::string(brakujace), "", 0, PoleZaDuzeKEDU::Rodzaj::kBrakNumeru};
+}
+
 void PokazOdmoweKEDU(const PoleZaDuzeKEDU& odmowa, const std::string& tytul) {
-  const bool zestawu = odmowa.osoba.empty() && odmowa.numer.empty();
-  const bool platnika = odmowa.osoba.empty() && !odmowa.numer.empty();
-  const std::string czyje = zestawu ? "zestawu" : (platnika ? "płatnika" : "osoby " + odmowa.osoba);
-  const std::string powod =
-      odmowa.numer.empty()
-          ? "pole „" + odmowa.pole + "” " + czyje +
-                " ma wartość za dużą, by ją zapisać. Popraw dane " +
-                (zestawu ? "osób" : "tej osoby") + " w zestawie składek."
-          : "pole „" + odmowa.pole + "” " + czyje + " ma " +
-                LiczbaZnakow(platform::Len(odmowa.numer)) + " (" + odmowa.numer + "), a mieści " +
-                std::to_string(odmowa.szerokosc) + ". Ucięte byłoby błędne. Popraw dane " +
-                (platnika ? "płatnika." : "tej osoby.");
-  platform::MsgBox("Zbiór KDU nie został utworzony: " + powod, mb::kExclamation, tytul);
+  platform::MsgBox("Zbiór KDU nie został utworzony: " + PowodOdmowy(odmowa), mb::kExclamation,
+                   tytul);
 }
 
 void UsunRoboczeKEDU(std::initializer_list<std::string> sciezki) {
@@ -248,7 +311,7 @@ std::string PolePlatnikaKEDU(int numer, FormaPlatnikaKEDU forma) {
   std::string tekst;
   switch (numer) {
     case 1:
-      tekst = forma.nipBezOdstepow ? platform::LTrim(NipPlatnika) : NipPlatnika;
+      tekst = NipPlatnika;
       break;
     case 2:
       tekst = RegonPlatnika;
@@ -278,10 +341,13 @@ std::string PolePlatnikaKEDU(int numer, FormaPlatnikaKEDU forma) {
       break;
   }
   const std::size_t indeks = static_cast<std::size_t>(numer - 1);
+  const std::size_t szerokosc = kPolaPlatnika.at(indeks);
   const std::string_view identyfikator = kIdentyfikatoryPlatnika.at(indeks);
+  if (kNumeryPlatnika.at(indeks))
+    return NumerKEDU(tekst, szerokosc, "", identyfikator);
   if (!identyfikator.empty())
-    return IdentyfikatorKEDU(tekst, kPolaPlatnika.at(indeks), "", identyfikator);
-  return PoleKEDU(tekst, kPolaPlatnika.at(indeks));
+    return IdentyfikatorKEDU(tekst, szerokosc, "", identyfikator);
+  return PoleKEDU(tekst, szerokosc);
 }
 
 void ZapiszPlatnikaKEDU(PlikKEDU& plik, FormaPlatnikaKEDU forma) {

@@ -38,41 +38,49 @@ class PlikKEDU {
 // every later field of the file.
 std::string PoleKEDU(std::string_view tekst, std::size_t szerokosc);
 
-// A number too large for its field stops the writer: a cut number would give
-// the social-insurance program a wrong value. `osoba` names the person whose
-// block holds the field, or is empty for a total of the whole set. An
-// identifier longer than its field stops it too, with the identifier and the
-// field's width: cut, it would name someone else or nobody; `osoba` is then
-// empty for the payer's own.
+// A value its field cannot hold stops the writer: a cut or malformed field
+// would give the social-insurance program a wrong value. `osoba` names the
+// person whose block holds the field, or is empty for a total of the whole set
+// or, with an identifier, for the payer's own.
 struct PoleZaDuzeKEDU {
+  enum class Rodzaj {
+    kZaDuze,      // a number too large, or an identifier (`numer`) longer than `szerokosc`
+    kUjemne,      // a negative amount, `numer` as the user knows it ("-95,00")
+    kBrakNumeru,  // a person with none of the identifiers `pole` names ("numeru PESEL ani ...")
+    kKodPocztowy  // a postal code (`numer`) that is not five digits
+  };
   std::string osoba;
   std::string pole;
-  std::string numer;  // the refused identifier; empty for a number too large
+  std::string numer;  // the refused value; empty for a number too large
   std::size_t szerokosc = 0;
+  Rodzaj rodzaj = Rodzaj::kZaDuze;
 };
 
 // The title of the settlement writers' boxes.
 std::string TytulZbioruKEDU();
 
 // The number fields of one person's block, or of the set's totals: each value
-// is written only when it fits its field, else PoleZaDuzeKEDU names the person
-// and the field.
+// is written only when it fits its field and is not negative, else
+// PoleZaDuzeKEDU names the person and the field.
 class LiczbyKEDU {
  public:
   // The person as the refusal names her ("NOWAK ANNA"); empty for the totals.
   explicit LiczbyKEDU(std::string osoba);
 
   // The amount in grosze, zero-padded as `KwotaWGroszach7` ... `KwotaWGroszach12`
-  // write it (widths 7 to 12); refused when its digits and sign need more.
+  // write it (widths 7 to 12); refused when its digits need more, and when it is
+  // below 0, whose sign the zeros would swallow ("00-9500").
   std::string Kwota(const platform::Variant& kwota, std::size_t szerokosc,
                     std::string_view pole) const;
   // The whole number as digits, a minus sign first; refused when longer than the width.
   std::string Calkowita(double liczba, std::size_t szerokosc, std::string_view pole) const;
-  // The two-digit number `LiczbaZZerami2` writes, refused when it has more digits.
+  // The two-digit count `LiczbaZZerami2` writes, refused when it has more digits
+  // or is below 0.
   std::string DwieCyfry(double liczba, std::string_view pole) const;
 
  private:
   [[noreturn]] void Odmow(std::string_view pole) const;
+  [[noreturn]] void OdmowUjemnej(const std::string& wartosc, std::string_view pole) const;
 
   std::string osoba_;
 };
@@ -93,6 +101,23 @@ inline constexpr std::string_view kPaszportKEDU = "2";
 // person `osoba`, or the payer when `osoba` is empty.
 std::string IdentyfikatorKEDU(std::string_view tekst, std::size_t szerokosc,
                               const std::string& osoba, std::string_view pole);
+
+// A tax id, PESEL or identity-card number as the insurer knows it: its digits
+// and letters, the letters in capitals, without the dashes and blanks (tabs
+// and line breaks among them) it is often typed with ("618-00-12-345" is 6180012345, "abc 123456"
+// ABC123456); then whole in its field as IdentyfikatorKEDU writes it, or refused.
+std::string NumerKEDU(std::string_view tekst, std::size_t szerokosc, const std::string& osoba,
+                      std::string_view pole);
+
+// A postal code as its five digits, whatever separates the second from the
+// third ("40-001", "40 001" and "40001" are 40001); an empty code is five
+// blanks; any other text stops the writer with PoleZaDuzeKEDU naming `osoba`.
+std::string KodPocztowyKEDU(const std::string& kod, const std::string& osoba);
+
+// The refusal of a person block that would name nobody: `osoba` has none of
+// the identifiers `brakujace` lists, in the genitive ("numeru PESEL ani numeru
+// paszportu").
+[[noreturn]] void OdmowBrakuNumeruKEDU(const std::string& osoba, std::string_view brakujace);
 
 // The refusal's box under the writer's title; the writer has left no file of
 // its own behind.
@@ -145,17 +170,16 @@ inline constexpr std::string_view kPole14Deklaracji = "401001";
 inline constexpr std::string_view kPole13Raportu = " ";
 inline constexpr std::string_view kPole14Raportu = "BRAK";
 
-// The forms of the payer block: the tax id without leading blanks (in a
-// declaration) or as stored; with the identity document, or blank (a
-// registration). Every form writes the birth date as DataUrodzeniaPlatnikaKEDU.
+// The forms of the payer block: with the identity document, or blank (a
+// registration). Every form writes the tax id, PESEL and identity card as
+// NumerKEDU writes them, and the birth date as DataUrodzeniaPlatnikaKEDU.
 struct FormaPlatnikaKEDU {
-  bool nipBezOdstepow;
   bool dowod;
 };
-inline constexpr FormaPlatnikaKEDU kPlatnikDRA{true, true};
-inline constexpr FormaPlatnikaKEDU kPlatnikWzorca{true, true};
-inline constexpr FormaPlatnikaKEDU kPlatnikRaportu{false, true};
-inline constexpr FormaPlatnikaKEDU kPlatnikZUA{false, false};
+inline constexpr FormaPlatnikaKEDU kPlatnikDRA{true};
+inline constexpr FormaPlatnikaKEDU kPlatnikWzorca{true};
+inline constexpr FormaPlatnikaKEDU kPlatnikRaportu{true};
+inline constexpr FormaPlatnikaKEDU kPlatnikZUA{false};
 
 // The payer's birth date as the social-insurance program reads it, ddmmrrrr: a
 // date stored "dd-mm-rrrr" joined by DataKEDU; one stored otherwise (eight

@@ -2,7 +2,7 @@
 // data folder with the list date 15-10-2009, a payer ORVETA with its data, the
 // year's rates in the shared variables, the shipped master files as the
 // program's folder and the payer's copy of the template, and readers of the
-// files written as lines of UTF-8.
+// files written as lines of UTF-8, and the build of the set from card records.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,10 +14,15 @@
 
 #include "common/global_state.h"
 #include "platform/codepage.h"
+#include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
+#include "records/rekord_karty.h"
 #include "records/rekord_rcp.h"
+#include "social_insurance/frm_do_zus.h"
 #include "social_insurance/zus_fixture.h"
+#include "testkit/rekordy_testowe.h"
+#include "testkit/scripted_dialogs.h"
 #include "testkit/shipped_master_files.h"
 #include "testkit/temporary_folder.h"
 
@@ -65,6 +70,19 @@ class KeduTest : public testy_zus::ZusTest {
     platform::RecordWriter plik(SciezkaDanych + "\\ORVETA\\zus\\rcp0910.dta");
     for (const RekordRCP& r : rekordy)
       ZapiszRekordRCP(plik, r);
+  }
+
+  // Writes list A's card file of October 2009 and builds the month's set of
+  // ZUS set A from it, answering OK to the build's question; the set symbol
+  // box keeps its text.
+  void ZbiorPazdziernikaZKart(const std::vector<RekordKarty>& karty,
+                              testkit::ScriptedDialogs& dialogi) const {
+    testkit::ZapiszKarty(SciezkaDanych + "\\ORVETA\\karta\\A0910.dta", karty);
+    const std::string symbol = frmDoZUS->txtZestawZUS.Text();
+    frmDoZUS->txtZestawZUS.SetText("A");
+    dialogi.Answer(platform::answer::kOk);
+    frmDoZUS->CmdPolacz.Click();
+    frmDoZUS->txtZestawZUS.SetText(symbol);
   }
 
   // The names of the files in the payer's zus folder in alphabetical order.

@@ -323,9 +323,9 @@ TEST_F(PlikKeduTest, PayerNamesAreCutAndTheSymbolNamesTheFile) {
 }
 
 // The declaration alone refuses an identifier wider than its field, the
-// owner's insurance code or the payer's tax id as typed with its dashes, and an
-// accident rate of more places than its field's, and the earlier file stays
-// byte for byte.
+// owner's insurance code or the payer's tax id of eleven digits (its dashes
+// left out), and an accident rate of more places than its field's, and the
+// earlier file stays byte for byte.
 TEST_F(PlikKeduTest, AnIdentifierWiderThanItsFieldRefusesTheDeclaration) {
   ZbiorPazdziernika({Wlasciciel()});
   WykonajZOk();
@@ -340,11 +340,11 @@ TEST_F(PlikKeduTest, AnIdentifierWiderThanItsFieldRefusesTheDeclaration) {
             "ma 7 znaków (0510000), a mieści 6. Ucięte byłoby błędne. Popraw dane tej osoby.");
   EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
 
-  NipPlatnika = "521-345-67-89";
+  NipPlatnika = "521-345-67-891";
   ZbiorPazdziernika({Wlasciciel()});
   WykonajZOk();
   EXPECT_EQ(dialogi.Shown().back().prompt,
-            "Zbiór KDU nie został utworzony: pole „NIP” płatnika ma 13 znaków (521-345-67-89), a "
+            "Zbiór KDU nie został utworzony: pole „NIP” płatnika ma 11 znaków (52134567891), a "
             "mieści 10. Ucięte byłoby błędne. Popraw dane płatnika.");
   EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
   NipPlatnika = "5213456789";
@@ -356,6 +356,28 @@ TEST_F(PlikKeduTest, AnIdentifierWiderThanItsFieldRefusesTheDeclaration) {
             "ma 4 znaki (1000), a mieści 3. Ucięte byłoby błędne. Popraw dane płatnika.");
   EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
   EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\zus\\Tymcza.kdu"));
+}
+
+// The payer's tax id as the payer window takes it, with dashes or blanks, and
+// his identity card with a blank or in small letters, give the same file as
+// their digits and capitals.
+TEST_F(PlikKeduTest, ThePayersIdentifiersAreWrittenAsTheirDigitsAndCapitals) {
+  ZbiorPazdziernika({Wlasciciel()});
+  WykonajZOk();
+  const std::string oczekiwany = Bajty(kPlikKoncowy);
+  const struct {
+    std::string nip;
+    std::string dowod;
+  } przypadki[] = {{"521-345-67-89", "ABC 123456"},
+                   {"521 345 67 89", "abc123456"},
+                   {" 5213456789", "abc-123456"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nip + " " + p.dowod);
+    NipPlatnika = p.nip;
+    DowodPlatnika = p.dowod;
+    WykonajZOk();
+    EXPECT_EQ(Bajty(kPlikKoncowy), oczekiwany);
+  }
 }
 
 TEST_F(PlikKeduTest, ASecondRunReplacesTheFileWithoutAQuestion) {
