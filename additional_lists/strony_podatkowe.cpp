@@ -10,6 +10,8 @@
 #include "common/liczby_wpisane.h"
 #include "common/wybrana_osoba.h"
 #include "common/zmiene.h"
+#include "payroll/podatnicy_listy.h"
+#include "payroll/skladki_i_podatek.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -68,6 +70,7 @@ void Wczytaj(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
 }
 
 void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, RekordListyDodatkowej& linia) {
+  linia.Pole32 = DataListy;
   linia.Podstawa = kwota;
   const double brutto = rodzaj.swiadczenie ? Grosze(kwota) : kwota;
   linia.Brutto = brutto;
@@ -77,7 +80,8 @@ void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, RekordListyDodatkowej
   if (rodzaj.swiadczenie || stawka > 1)
     stawka = StawkaRoku();
   linia.StawkaPodatku = stawka;
-  const double podatek = Zlote(stawka * Zlote(kwota));
+  const double podatek =
+      ZwolnionyPonizej26Lat(PodatnikLinii(linia)) ? 0.0 : Zlote(stawka * Zlote(kwota));
   linia.Podatek = podatek;
   double doWyplaty = Grosze(brutto - podatek);
   if (rodzaj.swiadczenie)
@@ -87,7 +91,6 @@ void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, RekordListyDodatkowej
     doWyplaty = 0;
   }
   linia.DoWyplaty = doWyplaty;
-  linia.Pole32 = DataListy;
 }
 
 // The computation of either twin on the chosen employee's line of the month;
