@@ -214,8 +214,9 @@ TEST_F(MlodyPracownikTest, PaysNoAdvanceOnTheAdditionalListsWhereverTheyAreShown
         << "the slip";
     EXPECT_DOUBLE_EQ(PrzeliczLinieDodatkow(dodatek, podatnik).podatek, p.podatekDodatku)
         << "the annual card and certificate";
-    EXPECT_DOUBLE_EQ(PrzeliczLinieDodatkow(dodatek, podatnik, PodatekRodzaju::kGrosze).podatek,
-                     p.podatekDodatku)
+    EXPECT_DOUBLE_EQ(
+        Zlote(PrzeliczLinieDodatkow(dodatek, podatnik, PodatekRodzaju::kGrosze).podatek),
+        p.podatekDodatku)
         << "PIT-11";
     EXPECT_DOUBLE_EQ(WkladLinii(RodzajListyDodatkowej::kDodatki, dodatek).zaliczka,
                      p.podatekDodatku)

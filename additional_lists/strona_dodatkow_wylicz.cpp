@@ -77,9 +77,11 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia) {
   w.bez.podatek = ChkPodatekD.Value() == 1;
   w.bez.skladki = ChkSkladkiZUSD.Value() == 1;
   w.bez.zdrowotna = ChkNFZD.Value() == 1;
+  bool wybrany = false;
   for (std::size_t i = 0; i < 7; ++i) {
     if (!Opcje()[i]->Value())
       continue;
+    wybrany = true;
     w.kwota = KwotyLinii(linia)[i]->Number();
     *KodyWylaczen(linia)[i] = KodWylaczen(w.bez);
   }
@@ -95,9 +97,16 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia) {
   w.lancuch = LiczDodatek(stawki, prog, suma, w.kwota, podatnik, w.bez);
   if (w.bez.podatek)
     w.lancuch.podatekBrutto = 0;
-  // The line stores what is withheld on all its kinds together, as every later
-  // view of it works them; the page shows the chosen kind.
-  const LiniaDodatkow calosc = LiczLinieDodatkow(stawki, prog, suma, RodzajeLinii(linia), podatnik);
+  // With a kind chosen the line stores what is withheld on all its kinds
+  // together, as every later view of it works them; the page shows the chosen
+  // kind. Without one nothing is charged.
+  LiniaDodatkow calosc;
+  if (wybrany) {
+    calosc = LiczLinieDodatkow(stawki, prog, suma, RodzajeLinii(linia), podatnik);
+  } else {
+    calosc.podstawaZdrowotna = w.lancuch.podstawaZdrowotna;
+    calosc.netto = w.lancuch.netto;
+  }
   linia.PodstawaZdrowotna = calosc.podstawaZdrowotna;
   linia.SkladkaZdrowotna = calosc.skladkaZdrowotna;
   linia.SkladkaZDRI = calosc.skladkaZDRI;
