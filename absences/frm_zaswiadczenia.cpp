@@ -16,6 +16,7 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/control.h"
@@ -97,11 +98,10 @@ Kwoty ZGodzin(const RekordListyDodatkowej& l) {
   return ZLiniiPoliczonej(SumaKwotLinii(l), l);
 }
 
-// The payments kind by kind through the additional lists' chain, with their
-// exclusions and the yearly ceiling, as the list computed them: a line keeps
-// the figures of its last computed kind only.
+// The payments through the additional lists' chain, with their exclusions and
+// the yearly ceiling, as the list computed them.
 Kwoty ZDodatkow(const RekordListyDodatkowej& l) {
-  const PrzeliczonaLiniaDodatkow p = PrzeliczLinieDodatkow(l);
+  const PrzeliczonaLiniaDodatkow p = PrzeliczLinieDodatkow(l, PodatnikLinii(l));
   return ZeSkladkami(SumaKwotLinii(l), Grosze(p.emerytalna + p.rentowa + p.chorobowa),
                      Grosze(p.skladkaZdrowotna + p.skladkaZDRI), p.podatek);
 }

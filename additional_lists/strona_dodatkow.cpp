@@ -8,6 +8,7 @@
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/okna.h"
+#include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/numbers.h"
@@ -111,8 +112,9 @@ void StronaDodatkow::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczyt
   bez.skladki = ChkSkladkiZUSD.Value() == 1;
   bez.zdrowotna = ChkNFZD.Value() == 1;
   bez.podatek = ChkPodatekD.Value() == 1;
-  const SkladkiIPodatek w = LiczDodatek(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(),
-                                        PlacaPrzedDodatkiem(linia), kwota, bez);
+  const SkladkiIPodatek w =
+      LiczDodatek(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(), PlacaPrzedDodatkiem(linia), kwota,
+                  PodatnikLinii(linia), bez);
   LbSkladkaRENTOWAD.SetCaption(TekstEtykiety(w.rentowa));
   LbSKLadkaEmerytalnaD.SetCaption(TekstEtykiety(w.emerytalna));
   LbSkladkaChorobowaD.SetCaption(TekstEtykiety(w.chorobowa));

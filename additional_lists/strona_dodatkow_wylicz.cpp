@@ -8,6 +8,7 @@
 #include "additional_lists/strona_dodatkow.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
@@ -76,34 +77,50 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia) {
   w.bez.podatek = ChkPodatekD.Value() == 1;
   w.bez.skladki = ChkSkladkiZUSD.Value() == 1;
   w.bez.zdrowotna = ChkNFZD.Value() == 1;
+  bool wybrany = false;
   for (std::size_t i = 0; i < 7; ++i) {
     if (!Opcje()[i]->Value())
       continue;
+    wybrany = true;
     w.kwota = KwotyLinii(linia)[i]->Number();
     *KodyWylaczen(linia)[i] = KodWylaczen(w.bez);
   }
   linia.Brutto = w.kwota;
   linia.BruttoOd01 = bruttoOd01;
+  linia.Pole32 = okno.Wybrana().dataListy;
   const double suma = PlacaPrzedDodatkiem(linia);
   w.pulap = PulapDodatku(suma, w.kwota);
   const ProgPodatku prog = ProgPodatkuZeStanu();
+  const StawkiLancucha stawki = StawkiLancuchaZeStanu();
+  const PodatnikListy podatnik = PodatnikLinii(linia);
   w.stawka = UlamekStawki(StawkaDodatku(prog, suma, w.kwota));
-  w.lancuch = LiczDodatek(StawkiLancuchaZeStanu(), prog, suma, w.kwota, w.bez);
+  w.lancuch = LiczDodatek(stawki, prog, suma, w.kwota, podatnik, w.bez);
   if (w.bez.podatek)
     w.lancuch.podatekBrutto = 0;
-  linia.PodstawaZdrowotna = w.lancuch.podstawaZdrowotna;
-  linia.SkladkaZdrowotna = w.lancuch.skladkaZdrowotna;
-  linia.SkladkaZDRI = w.lancuch.skladkaZDRI;
+  // With a kind chosen the line stores what is withheld on all its kinds
+  // together, as every later view of it works them; the page shows the chosen
+  // kind. Without one nothing is charged.
+  LiniaDodatkow calosc;
+  if (wybrany) {
+    calosc = LiczLinieDodatkow(stawki, prog, suma, RodzajeLinii(linia), podatnik);
+  } else {
+    calosc.podstawaZdrowotna = w.lancuch.podstawaZdrowotna;
+    calosc.netto = w.lancuch.netto;
+  }
+  linia.PodstawaZdrowotna = calosc.podstawaZdrowotna;
+  linia.SkladkaZdrowotna = calosc.skladkaZdrowotna;
+  linia.SkladkaZDRI = calosc.skladkaZDRI;
   linia.StawkaPodatku = w.stawka;
-  linia.Podatek = w.lancuch.podatek;
+  linia.Podatek = calosc.podatek;
   w.doWyplaty = w.lancuch.netto;
+  double doWyplatyLinii = calosc.netto;
   if (linia.NaKontoROR.Text() == "1") {
-    linia.KwotaROR = w.lancuch.netto;
+    linia.KwotaROR = calosc.netto;
     w.doWyplaty = 0;
+    doWyplatyLinii = 0;
   }
   w.naKonto = linia.KwotaROR;
-  linia.DoWyplaty = w.doWyplaty;
-  linia.Pole32 = okno.Wybrana().dataListy;
+  linia.DoWyplaty = doWyplatyLinii;
   return w;
 }
 

@@ -10,6 +10,8 @@
 #include "common/liczby_wpisane.h"
 #include "common/wybrana_osoba.h"
 #include "common/zmiene.h"
+#include "payroll/podatnicy_listy.h"
+#include "payroll/skladki_i_podatek.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -69,6 +71,7 @@ void Wczytaj(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
 
 void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, const std::string& dataListy,
               RekordListyDodatkowej& linia) {
+  linia.Pole32 = dataListy;
   linia.Podstawa = kwota;
   const double brutto = rodzaj.swiadczenie ? Grosze(kwota) : kwota;
   linia.Brutto = brutto;
@@ -78,7 +81,8 @@ void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, const std::string& da
   if (rodzaj.swiadczenie || stawka > 1)
     stawka = StawkaRoku();
   linia.StawkaPodatku = stawka;
-  const double podatek = Zlote(stawka * Zlote(kwota));
+  const double podatek =
+      ZwolnionyPonizej26Lat(PodatnikLinii(linia)) ? 0.0 : Zlote(stawka * Zlote(kwota));
   linia.Podatek = podatek;
   double doWyplaty = Grosze(brutto - podatek);
   if (rodzaj.swiadczenie)
@@ -88,7 +92,6 @@ void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, const std::string& da
     doWyplaty = 0;
   }
   linia.DoWyplaty = doWyplaty;
-  linia.Pole32 = dataListy;
 }
 
 // The computation of either twin on the chosen employee's line of the month;

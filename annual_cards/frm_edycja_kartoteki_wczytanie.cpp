@@ -11,6 +11,7 @@
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/podatnicy_listy.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -80,7 +81,7 @@ SumyListy SumyDodatkow(const OsobaKartoteki& osoba, const std::string& okres) {
     sumy = {razem, std::nullopt};
     if (razem == 0)
       break;
-    const PrzeliczonaLiniaDodatkow wynik = PrzeliczLinieDodatkow(linia);
+    const PrzeliczonaLiniaDodatkow wynik = PrzeliczLinieDodatkow(linia, PodatnikLinii(linia));
     if (wynik.razem == 0)
       continue;
     sumy = {wynik.razem, Grosze(wynik.razem - wynik.potracenia)};

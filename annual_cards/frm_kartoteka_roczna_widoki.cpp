@@ -11,6 +11,7 @@
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/error.h"
@@ -84,7 +85,7 @@ void WypelnijWidok(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
 }
 
 std::vector<std::string> KomorkiDodatkow(const RekordListyDodatkowej& linia) {
-  const PrzeliczonaLiniaDodatkow w = PrzeliczLinieDodatkow(linia);
+  const PrzeliczonaLiniaDodatkow w = PrzeliczLinieDodatkow(linia, PodatnikLinii(linia));
   std::vector<std::string> komorki;
   for (const double kwota : w.kwoty)
     komorki.push_back(TekstLiczby(kwota));

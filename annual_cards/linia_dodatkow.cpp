@@ -15,19 +15,6 @@ std::array<const platform::Variant*, 7> Kwoty(const RekordListyDodatkowej& l) {
   return {&l.Kwota1, &l.Kwota2, &l.Kwota3, &l.Kwota4, &l.Kwota5, &l.Kwota6, &l.Kwota7};
 }
 
-// The kinds' flags: "1" in the first place frees from tax, in the second from
-// the social contributions, in the third from the health contribution.
-std::array<const platform::Variant*, 7> Flagi(const RekordListyDodatkowej& l) {
-  return {&l.Godziny1, &l.Godziny2, &l.Godziny3, &l.Godziny4,
-          &l.Godziny5, &l.Godziny6, &l.Godziny7};
-}
-
-Wylaczenia WylaczeniaRodzaju(const platform::Variant& flagi) {
-  const std::string tekst = flagi.IsEmpty() ? std::string() : flagi.Text();
-  const auto flaga = [&](std::size_t i) { return tekst.size() > i && tekst[i] == '1'; };
-  return {.skladki = flaga(1), .zdrowotna = flaga(2), .podatek = flaga(0)};
-}
-
 }  // namespace
 
 double SumaKwotLinii(const RekordListyDodatkowej& linia) {
@@ -38,47 +25,37 @@ double SumaKwotLinii(const RekordListyDodatkowej& linia) {
 }
 
 double PodstawaSkladekLinii(const RekordListyDodatkowej& linia) {
-  const auto kwoty = Kwoty(linia);
-  const auto flagi = Flagi(linia);
   double podstawa = 0;
-  for (std::size_t k = 0; k < kwoty.size(); ++k) {
-    const double kwota = LiczbaPola(*kwoty[k]);
-    if (kwota > 0 && !WylaczeniaRodzaju(*flagi[k]).skladki)
-      podstawa += kwota;
-  }
+  for (const RodzajDodatku& r : RodzajeLinii(linia))
+    if (r.kwota > 0 && !r.wylaczenia.skladki)
+      podstawa += r.kwota;
   return podstawa;
 }
 
 PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const RekordListyDodatkowej& linia,
+                                               const PodatnikListy& podatnik,
                                                PodatekRodzaju podatekRodzaju) {
   PrzeliczonaLiniaDodatkow w;
-  const auto kwoty = Kwoty(linia);
-  const auto flagi = Flagi(linia);
-  const double placaPrzed = PlacaPrzedDodatkiem(linia);
-  const StawkiLancucha stawki = StawkiLancuchaZeStanu();
-  const ProgPodatku prog = ProgPodatkuZeStanu();
-  for (std::size_t k = 0; k < kwoty.size(); ++k) {
-    const double kwota = LiczbaPola(*kwoty[k]);
+  const std::array<RodzajDodatku, 7> rodzaje = RodzajeLinii(linia);
+  const LiniaDodatkow l = LiczLinieDodatkow(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(),
+                                            PlacaPrzedDodatkiem(linia), rodzaje, podatnik);
+  for (std::size_t k = 0; k < rodzaje.size(); ++k) {
+    const double kwota = rodzaje[k].kwota;
     if (kwota <= 0)
       continue;
-    const Wylaczenia wylaczenia = WylaczeniaRodzaju(*flagi[k]);
-    const SkladkiIPodatek s = LiczDodatek(stawki, prog, placaPrzed, kwota, wylaczenia);
+    const SkladkiIPodatek& s = l.rodzaje[k];
     w.kwoty[k] = kwota;
     w.razem += kwota;
     w.emerytalna += s.emerytalna;
     w.rentowa += s.rentowa;
     w.chorobowa += s.chorobowa;
-    if (!wylaczenia.zdrowotna)
+    if (!rodzaje[k].wylaczenia.zdrowotna)
       w.podstawaZdrowotna += kwota - s.razemSkladki;
-    w.skladkaZdrowotna += s.skladkaZdrowotna;
-    w.skladkaZDRI += s.skladkaZDRI;
-    if (!wylaczenia.podatek) {
-      w.podstawaPodatku += s.podstawaPodatku;
-      w.podatek += podatekRodzaju == PodatekRodzaju::kGrosze
-                       ? Grosze(s.podatekBrutto - s.skladkaZdrowotna)
-                       : s.podatek;
-    }
   }
+  w.skladkaZdrowotna = l.skladkaZdrowotna;
+  w.skladkaZDRI = l.skladkaZDRI;
+  w.podstawaPodatku = l.podstawaPodatku;
+  w.podatek = podatekRodzaju == PodatekRodzaju::kGrosze ? l.podatekWGroszach : l.podatek;
   w.emerytalna = Grosze(w.emerytalna);
   w.rentowa = Grosze(w.rentowa);
   w.chorobowa = Grosze(w.chorobowa);

@@ -1,13 +1,14 @@
 // The recomputation of one line of an additional-payments list at the year's
-// rates: each of its seven kinds of payment by its exemption flags through the
-// additional payments' chain as the list window applies it (LiczDodatek: the
-// yearly ceiling, the first tax threshold), then the line's contributions,
+// rates: its seven kinds of payment by their exemption flags worked as one
+// payment (LiczLinieDodatkow: the yearly ceiling, one tax on the line's taxable
+// amount, no advance for the employee under 26), then the line's contributions,
 // health parts, tax base, tax, deductions and net amount.
 // The annual card's views and printout each add the lines up their own way.
 #pragma once
 
 #include <array>
 
+#include "payroll/skladki_i_podatek.h"
 #include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
@@ -27,14 +28,15 @@ struct PrzeliczonaLiniaDodatkow {
   double netto = 0;  // less the line's own deduction, item 41
 };
 
-// How a kind's tax (its tax before the health part, less that part) is rounded:
-// to whole złoty as on the list, or to grosze as the PIT-11 year sums it.
+// How the line's tax (its tax before the health part, less that part) is
+// rounded: to whole złoty as on the list, or to grosze as the PIT-11 month adds it.
 enum class PodatekRodzaju { kZlote, kGrosze };
 
-// The line recomputed with the rates of the shared state; StawkaZdrowotnaNieodliczana
-// is set beforehand by the caller.
+// The line of the employee `podatnik` recomputed with the rates of the shared
+// state; StawkaZdrowotnaNieodliczana is set beforehand by the caller.
 PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(
-    const RekordListyDodatkowej& linia, PodatekRodzaju podatekRodzaju = PodatekRodzaju::kZlote);
+    const RekordListyDodatkowej& linia, const PodatnikListy& podatnik,
+    PodatekRodzaju podatekRodzaju = PodatekRodzaju::kZlote);
 
 // The sum of the seven kinds' amounts as stored (items 33 to 39, empty as 0).
 double SumaKwotLinii(const RekordListyDodatkowej& linia);

@@ -55,8 +55,8 @@ TEST_F(LiniaDodatkowTest, TheListItsPrintoutAndTheAnnualCardChargeTheCeilingAlik
     StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
 
     const OsobaDodatkow wydruk =
-        LiczOsobeDodatkow(linia, {true, false, false, false, false, false, false});
-    const PrzeliczonaLiniaDodatkow karta = PrzeliczLinieDodatkow(linia);
+        LiczOsobeDodatkow(linia, {true, false, false, false, false, false, false}, {});
+    const PrzeliczonaLiniaDodatkow karta = PrzeliczLinieDodatkow(linia, {});
 
     EXPECT_DOUBLE_EQ(linia.DoWyplaty.Number(), p.netto) << p.opis;
     EXPECT_DOUBLE_EQ(wydruk.emerytalna, p.emerytalna) << p.opis;

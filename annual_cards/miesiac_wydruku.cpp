@@ -17,6 +17,7 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
@@ -139,7 +140,7 @@ void DodajDodatki(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
   if (w.KwotaDodatkow > 0)
     ++w.LiczbaZnalezionych;
   StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
-  const PrzeliczonaLiniaDodatkow p = PrzeliczLinieDodatkow(linia);
+  const PrzeliczonaLiniaDodatkow p = PrzeliczLinieDodatkow(linia, PodatnikLinii(linia));
   if (p.razem <= 0)
     return;
   if (p.kwoty[2] > 0)

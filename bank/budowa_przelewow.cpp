@@ -12,6 +12,7 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "pay_settings/zmiana_zestawu.h"
+#include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
@@ -101,8 +102,9 @@ class Budowa {
       return;
     }
     const std::string sciezka = SciezkaListyDodatkowej(rodzaj_.lista, skrot, OkresListy);
+    const PodatnicyListy podatnicy(SciezkaPlikuOsob(skrot));
     for (RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka))
-      DodajLinie(linia);
+      DodajLinie(linia, podatnicy.Linii(linia, DataListy));
   }
 
   const std::vector<RekordPrzelewu>& Linie() const { return linie_; }
@@ -118,8 +120,8 @@ class Budowa {
           AdresPrzelewu(karta.Kod, karta.Miejscowosc, karta.Ulica, karta.NrDomu, karta.Lokal));
   }
 
-  void DodajLinie(RekordListyDodatkowej& linia) {
-    if (rodzaj_.kwota != KwotaPrzelewu::kJakZapisana && !PrzeliczNetto(linia))
+  void DodajLinie(RekordListyDodatkowej& linia, const PodatnikListy& podatnik) {
+    if (rodzaj_.kwota != KwotaPrzelewu::kJakZapisana && !PrzeliczNetto(linia, podatnik))
       return;
     const double kwota = LiczbaPola(linia.KwotaROR);
     if (kwota == 0)
@@ -131,7 +133,7 @@ class Budowa {
   // Works the net of the line's gross through the additional lists' chain, in
   // memory only, and puts it in place of a positive bank amount. False when the
   // line has no gross.
-  bool PrzeliczNetto(RekordListyDodatkowej& linia) const {
+  bool PrzeliczNetto(RekordListyDodatkowej& linia, const PodatnikListy& podatnik) const {
     platform::Variant brutto;
     if (rodzaj_.kwota == KwotaPrzelewu::kNettoGodzin)
       brutto = linia.RazemKwota;
@@ -145,9 +147,10 @@ class Budowa {
     // yearly ceiling.
     const double suma = PlacaPrzedDodatkiem(linia);
     const SkladkiIPodatek w =
-        numerDodatku_ > 0 ? LiczDodatek(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(), suma, a)
-                          : LiczGodziny(StawkiLancuchaZeStanu(), suma, a,
-                                        UlamekStawki(LiczbaPola(linia.StawkaPodatku)));
+        numerDodatku_ > 0
+            ? LiczDodatek(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(), suma, a, podatnik)
+            : LiczGodziny(StawkiLancuchaZeStanu(), suma, a,
+                          UlamekStawki(LiczbaPola(linia.StawkaPodatku)));
     linia.PodstawaZdrowotna = w.podstawaZdrowotna;
     linia.SkladkaZdrowotna = w.skladkaZdrowotna;
     linia.Podatek = w.podatek;

@@ -9,6 +9,7 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/podatnicy_listy.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -131,6 +132,11 @@ class Pobranie {
     wiersz.skladkiZUS = suma.skladkiZUS;
     if (suma.nfz > 0)
       wiersz.nfz = Grosze(suma.nfz);
+    // The year adds the months as they are shown.
+    Dodaj(rok_.skladkiZUS, wiersz.skladkiZUS);
+    Dodaj(rok_.nfz, wiersz.nfz.value_or(0));
+    Dodaj(rok_.skladkaZDRI, wiersz.skladkaZDRI);
+    Dodaj(podatek_, wiersz.zaliczka);
   }
 
   void Karta(MiesiacPit11& wiersz, Udzialy& u, double& placa) {
@@ -146,18 +152,14 @@ class Pobranie {
                 : BezResztyBinarnej(k.Brutto + k.ChoroboweZUS + k.ZasilekMacierzynski);
     wiersz.placa = placa;
     Dodaj(rok_.placa, placa);
-    rok_.koszty = Grosze(rok_.koszty + k.KosztyUzyskania);
     wiersz.koszty = Grosze(k.KosztyUzyskania);
+    rok_.koszty = Grosze(rok_.koszty + *wiersz.koszty);
     u.skladkaZDRI = k.SkladkaZDRI;
     u.nfz = k.KasaChorych;
     u.skladkiZUS = BezResztyBinarnej(k.SkladkaEmerytalna + k.SkladkaRentowa + k.SkladkaChorobowa);
-    Dodaj(rok_.skladkaZDRI, u.skladkaZDRI);
-    Dodaj(rok_.nfz, u.nfz);
-    Dodaj(rok_.skladkiZUS, u.skladkiZUS);
     Dodaj(rok_.ulga, k.KwotaUlgi);
     wiersz.ulga = k.KwotaUlgi;
     u.podatek = rodzaj == "FN" || rodzaj == "PN" ? k.PodatekNetto : PodatekKarty(k);
-    Dodaj(podatek_, u.podatek);
     rok_.kodKosztow = !k.Pole33.IsEmpty() && k.Pole33.Text() == "1" ? "3" : "1";
   }
 
@@ -187,10 +189,6 @@ class Pobranie {
     u.nfz = Kwota(l->SkladkaZdrowotna);
     u.skladkaZDRI = Kwota(l->SkladkaZDRI);
     u.podatek = Grosze(Kwota(l->Podatek));
-    Dodaj(rok_.skladkiZUS, u.skladkiZUS);
-    Dodaj(rok_.nfz, u.nfz);
-    Dodaj(rok_.skladkaZDRI, u.skladkaZDRI);
-    Dodaj(podatek_, Kwota(l->Podatek));
   }
 
   void Dodatki(MiesiacPit11& wiersz, Udzialy& u, double& dodatki) {
@@ -211,17 +209,14 @@ class Pobranie {
     u.nfz = Kwota(l->SkladkaZdrowotna);
     if (dodatki != 0 && dodatnia) {
       StawkaZdrowotnaNieodliczana = BezResztyBinarnej(StawkaKasyChorych - StawkaZDI);
-      const PrzeliczonaLiniaDodatkow w = PrzeliczLinieDodatkow(*l, PodatekRodzaju::kGrosze);
+      const PrzeliczonaLiniaDodatkow w =
+          PrzeliczLinieDodatkow(*l, PodatnikLinii(*l), PodatekRodzaju::kGrosze);
       u.skladkiZUS = Grosze(w.emerytalna + w.rentowa + w.chorobowa);
       u.nfz = w.skladkaZdrowotna;
       podatek = w.podatek;
     }
     podatek = Grosze(podatek);
     u.skladkaZDRI = Grosze(StawkaZDI * (kwoty[0] + kwoty[1] + kwoty[2] + kwoty[3] + kwoty[4]));
-    Dodaj(rok_.skladkiZUS, u.skladkiZUS);
-    Dodaj(rok_.nfz, u.nfz);
-    Dodaj(rok_.skladkaZDRI, u.skladkaZDRI);
-    Dodaj(podatek_, podatek);
     u.podatek = Zlote(podatek);
   }
 
@@ -281,7 +276,7 @@ class Pobranie {
   const std::string klucz_;
   RokPit11 rok_;
   int krok_ = 0;
-  double podatek_ = 0;  // the tax of the months, before the benefits and the 13th salary
+  double podatek_ = 0;  // the tax of the months as shown, before the benefits and the 13th salary
   std::optional<RekordKarty> ostatniaKarta_;
 };
 

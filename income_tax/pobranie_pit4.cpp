@@ -11,8 +11,6 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "pay_settings/zmiana_zestawu.h"
-#include "payroll/skladki_i_podatek.h"
-#include "payroll/stawki_lancucha.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -30,29 +28,6 @@ constexpr RodzajListyDodatkowej kKolejnoscList[] = {
     RodzajListyDodatkowej::kJubileusze};
 
 constexpr int kKrokKarty = 1;
-
-// The additional payments and the 13th salary: the gross and health parts from
-// their amounts through the lists' contribution chain at the first rate, the tax
-// advance as the line withheld it. The 13th salary shows its gross, the
-// additional payments their tax base.
-WkladPit4 WkladPrzeliczony(double brutto, const RekordListyDodatkowej& linia, bool trzynastka) {
-  const SkladkiIPodatek w =
-      LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), brutto, platform::Val(Stawka1) / 100);
-  WkladPit4 wklad;
-  wklad.odliczona = w.skladkaZdrowotna;
-  wklad.pobrana = w.skladkaZdrowotna + w.skladkaZDRI;
-  wklad.brutto = trzynastka ? brutto : w.podstawaPodatku;
-  wklad.zaliczka = LiczbaPola(linia.Podatek);
-  return wklad;
-}
-
-double SumaDodatkow(const RekordListyDodatkowej& linia) {
-  double suma = 0;
-  for (const platform::Variant* kwota : {&linia.Kwota1, &linia.Kwota2, &linia.Kwota3, &linia.Kwota4,
-                                         &linia.Kwota5, &linia.Kwota6, &linia.Kwota7})
-    suma += LiczbaPola(*kwota);
-  return suma;
-}
 
 // Whether the card record is an employee's the summary counts: active, and no
 // owner, who pays his own advances.
@@ -117,18 +92,13 @@ WkladPit4 WkladKarty(const RekordKarty& karta) {
 }
 
 WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia) {
-  switch (rodzaj) {
-    case RodzajListyDodatkowej::kDodatki:
-      return WkladPrzeliczony(SumaDodatkow(linia), linia, false);
-    case RodzajListyDodatkowej::kTrzynastki:
-      return WkladPrzeliczony(LiczbaPola(linia.Brutto), linia, true);
-    default:
-      break;
-  }
   const double zdrowotna = LiczbaPola(linia.SkladkaZdrowotna);
-  const platform::Variant& brutto =
-      rodzaj == RodzajListyDodatkowej::kJubileusze ? linia.Podstawa : linia.Brutto;
-  return {.brutto = LiczbaPola(brutto),
+  double brutto = LiczbaPola(linia.Brutto);
+  if (rodzaj == RodzajListyDodatkowej::kJubileusze)
+    brutto = LiczbaPola(linia.Podstawa);
+  if (rodzaj == RodzajListyDodatkowej::kDodatki)
+    brutto = Zlote(LiczbaPola(linia.PodstawaZdrowotna));
+  return {.brutto = brutto,
           .pobrana = zdrowotna + LiczbaPola(linia.SkladkaZDRI),
           .odliczona = zdrowotna,
           .zaliczka = LiczbaPola(linia.Podatek)};

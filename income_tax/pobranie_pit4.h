@@ -26,9 +26,11 @@ struct SumyPit4 {
 // What a card record adds: its health base, both health parts, its net tax.
 WkladPit4 WkladKarty(const RekordKarty& karta);
 
-// What a line of an additional list of the kind adds: every kind its tax advance
-// as withheld (item 11). The gross and health parts of the additional payments
-// and the 13th salary are worked out anew from their amounts at the shared rates.
+// What a line of an additional list of the kind adds: what its computation
+// stored and withheld, the health parts (items 8 and 9) and the tax advance
+// (item 11); as the gross, the jubilee award (item 5), the additional payments'
+// tax base in whole złoty (item 7, the gross less the contributions, under the
+// yearly ceiling), every other kind's gross (item 6).
 WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia);
 
 // Whether a 13th-salary line counts in the month of the list date `dataListy`:

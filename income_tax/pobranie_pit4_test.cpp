@@ -94,13 +94,14 @@ TEST_F(PobraniePit4Test, EachAdditionalListAddsItsOwnColumns) {
   EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"1", "5600", "369", "320", "405"}));
 }
 
-// The base and health are worked out anew from the amounts; the tax is the one
-// the line withheld.
-TEST_F(PobraniePit4Test, AnAdditionalPaymentIsWorkedOutAnewEvenRightAfterTheStart) {
+// An additional payment adds what its line stored: the tax base (the gross less
+// the contributions, 862,90, in whole złoty), both health parts and the tax.
+TEST_F(PobraniePit4Test, AnAdditionalPaymentAddsWhatItsLineWithheld) {
   ZapiszRejestrList({Lista("ADM", "A")});
-  RekordListyDodatkowej dodatek = LiniaPit4(0, 0, 0, 88);
+  RekordListyDodatkowej dodatek = LiniaPit4(600, 66.87, 10.79, 88);
   dodatek.Kwota1 = 600;
   dodatek.Kwota6 = 400;
+  dodatek.PodstawaZdrowotna = 862.9;
   ZapiszLinie(Rodzaj::kDodatki, "ADM", {dodatek});
   ASSERT_EQ(StawkaZdrowotnaNieodliczana, 0);
 
@@ -110,7 +111,7 @@ TEST_F(PobraniePit4Test, AnAdditionalPaymentIsWorkedOutAnewEvenRightAfterTheStar
 
 TEST_F(PobraniePit4Test, AThirteenthSalaryCountsOnlyInTheMonthItWasComputed) {
   ZapiszRejestrList({Lista("ADM", "A")});
-  RekordListyDodatkowej marzec = LiniaPit4(2400, 0, 0, 212);
+  RekordListyDodatkowej marzec = LiniaPit4(2400, 160.5, 25.89, 212);
   marzec.Pole32 = "31-03-2009";
   RekordListyDodatkowej zeszlyRok = LiniaPit4(2400, 0, 0, 0);
   zeszlyRok.Pole32 = "31-03-2008";

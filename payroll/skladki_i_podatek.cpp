@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "common/zmiene.h"
+#include "platform/dates.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
 #include "records/rekord_stawek.h"
 
 namespace trelvin {
@@ -26,6 +29,21 @@ double PodatekPrzedZdrowotna(const ProgPodatku& prog, double suma, double podsta
 
 double StawkaDodatku(const ProgPodatku& prog, double suma, double kwota) {
   return suma + kwota > prog.prog ? prog.stawka2 : prog.stawka1;
+}
+
+std::array<RodzajDodatku, 7> RodzajeLinii(const RekordListyDodatkowej& l) {
+  const std::array<const platform::Variant*, 7> kwoty = {&l.Kwota1, &l.Kwota2, &l.Kwota3, &l.Kwota4,
+                                                         &l.Kwota5, &l.Kwota6, &l.Kwota7};
+  const std::array<const platform::Variant*, 7> kody = {
+      &l.Godziny1, &l.Godziny2, &l.Godziny3, &l.Godziny4, &l.Godziny5, &l.Godziny6, &l.Godziny7};
+  std::array<RodzajDodatku, 7> rodzaje;
+  for (std::size_t k = 0; k < rodzaje.size(); ++k) {
+    const std::string kod = kody[k]->IsEmpty() ? std::string() : kody[k]->Text();
+    const auto wylaczony = [&](std::size_t i) { return kod.size() > i && kod[i] == '1'; };
+    rodzaje[k] = {LiczbaPola(*kwoty[k]),
+                  {.skladki = wylaczony(1), .zdrowotna = wylaczony(2), .podatek = wylaczony(0)}};
+  }
+  return rodzaje;
 }
 
 double PlacaPrzedDodatkiem(const RekordListyDodatkowej& linia) {
@@ -67,11 +85,135 @@ SkladkiIPodatek LiczSkladkiIPodatek(const StawkiLancucha& stawki, double brutto,
   return LiczSkladkiIPodatek(stawki, brutto, stawkaPodatku, odmiana);
 }
 
+bool ZwolnionyPonizej26Lat(const std::string& dataListy, std::optional<double> wiek,
+                           const std::string& grupa) {
+  if (platform::Right(dataListy, 4) + platform::Mid(dataListy, 4, 2) < "201908")
+    return false;
+  return wiek && *wiek < 26 && platform::LCase(grupa) != "w";
+}
+
+namespace {
+
+std::optional<platform::Date> CzytajDate(const std::string& tekst) {
+  if (!platform::IsDate(tekst))
+    return std::nullopt;
+  return platform::DateOf(platform::CDate(tekst));
+}
+
+// A month or day of two digits.
+std::string DwieCyfry(int liczba) {
+  return (liczba < 10 ? "0" : "") + std::to_string(liczba);
+}
+
+std::string DataUrodzeniaZPesel(const std::string& pesel) {
+  std::string miesiac = platform::Mid(pesel, 3, 2);
+  std::string stulecie = "19";
+  const int numer = static_cast<int>(platform::Val(miesiac));
+  if (numer >= 21 && numer <= 32) {
+    miesiac = DwieCyfry(numer - 20);
+    stulecie = "20";
+  } else if (numer >= 81 && numer <= 92) {
+    miesiac = DwieCyfry(numer - 80);
+    stulecie = "18";
+  }
+  return platform::Mid(pesel, 5, 2) + "-" + miesiac + "-" + stulecie + platform::Left(pesel, 2);
+}
+
+// The whole years completed on `dzien` and the part of the year of age begun.
+double WiekKalendarzowy(platform::Date urodzenie, platform::Date dzien) {
+  long lata = platform::DateDiff("yyyy", urodzenie, dzien);
+  if (platform::DateAdd("yyyy", lata, urodzenie) > dzien)
+    --lata;
+  const platform::Date urodziny = platform::DateAdd("yyyy", lata, urodzenie);
+  const platform::Date nastepne = platform::DateAdd("yyyy", lata + 1, urodzenie);
+  return static_cast<double>(lata) +
+         static_cast<double>(platform::DateDiff("d", urodziny, dzien)) /
+             static_cast<double>(platform::DateDiff("d", urodziny, nastepne));
+}
+
+// The chain's tax cleared for the employee under 26; the tax before the health
+// part stays as worked out.
+SkladkiIPodatek BezZaliczki(SkladkiIPodatek w) {
+  w.razemPotracenia = Grosze(w.razemPotracenia - w.podatek);
+  w.netto = Grosze(w.netto + w.podatek);
+  w.podatek = 0;
+  return w;
+}
+
+}  // namespace
+
+std::string DataUrodzeniaOsoby(const std::string& dataUrodzenia, const std::string& pesel) {
+  if (dataUrodzenia.empty() && platform::Len(pesel) == 11)
+    return DataUrodzeniaZPesel(pesel);
+  return dataUrodzenia;
+}
+
+std::optional<double> WiekNaDzien(const std::string& dataUrodzenia, const std::string& dzien) {
+  const auto urodzenie = CzytajDate(dataUrodzenia);
+  const auto dzienWieku = CzytajDate(dzien);
+  if (!urodzenie || !dzienWieku)
+    return std::nullopt;
+  return WiekKalendarzowy(*urodzenie, *dzienWieku);
+}
+
+bool ZwolnionyPonizej26Lat(const PodatnikListy& podatnik) {
+  return ZwolnionyPonizej26Lat(
+      podatnik.dataListy, WiekNaDzien(podatnik.dataUrodzenia, podatnik.dataListy), podatnik.grupa);
+}
+
 SkladkiIPodatek LiczDodatek(const StawkiLancucha& stawki, const ProgPodatku& prog, double suma,
-                            double kwota, const Wylaczenia& wylaczenia) {
+                            double kwota, const PodatnikListy& podatnik,
+                            const Wylaczenia& wylaczenia) {
   const OdmianaLancucha odmiana{wylaczenia, PodstawaPodPulapem(stawki.kwotaGRE, suma, kwota),
                                 PodatekPoProgu{prog, suma}};
-  return LiczSkladkiIPodatek(stawki, kwota, StawkaDodatku(prog, suma, kwota), odmiana);
+  const SkladkiIPodatek w =
+      LiczSkladkiIPodatek(stawki, kwota, StawkaDodatku(prog, suma, kwota), odmiana);
+  return ZwolnionyPonizej26Lat(podatnik) ? BezZaliczki(w) : w;
+}
+
+LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku& prog, double suma,
+                                const std::array<RodzajDodatku, 7>& rodzaje,
+                                const PodatnikListy& podatnik) {
+  LiniaDodatkow l;
+  double oskladkowane = 0;  // the kinds before this one that bore the contributions
+  double skladki = 0;
+  double potracenia = 0;    // the kinds' contributions and health parts
+  double opodatkowany = 0;  // the kinds' gross less contributions, of those that bear tax
+  double odliczenie = 0;    // their health parts subtracted from the tax
+  for (std::size_t k = 0; k < rodzaje.size(); ++k) {
+    const RodzajDodatku& r = rodzaje[k];
+    if (r.kwota <= 0)
+      continue;
+    Wylaczenia bezPodatku = r.wylaczenia;
+    bezPodatku.podatek = true;  // the line's tax is worked once, below
+    const OdmianaLancucha odmiana{
+        bezPodatku, PodstawaPodPulapem(stawki.kwotaGRE, suma + oskladkowane, r.kwota), {}};
+    const SkladkiIPodatek w = LiczSkladkiIPodatek(stawki, r.kwota, 0, odmiana);
+    l.rodzaje[k] = w;
+    if (!r.wylaczenia.skladki)
+      oskladkowane += r.kwota;
+    l.brutto += r.kwota;
+    skladki += w.razemSkladki;
+    potracenia += w.razemPotracenia;
+    l.skladkaZdrowotna += w.skladkaZdrowotna;
+    l.skladkaZDRI += w.skladkaZDRI;
+    if (!r.wylaczenia.podatek) {
+      opodatkowany += r.kwota - w.razemSkladki;
+      odliczenie += w.skladkaZdrowotna;
+    }
+  }
+  l.brutto = Grosze(l.brutto);
+  l.skladkaZdrowotna = Grosze(l.skladkaZdrowotna);
+  l.skladkaZDRI = Grosze(l.skladkaZDRI);
+  l.podstawaZdrowotna = Grosze(l.brutto - skladki);
+  l.podstawaPodatku = Zlote(opodatkowany);
+  l.podatekBrutto = Grosze(PodatekPrzedZdrowotna(prog, suma, l.podstawaPodatku));
+  if (!ZwolnionyPonizej26Lat(podatnik)) {
+    l.podatekWGroszach = Grosze(l.podatekBrutto - odliczenie);
+    l.podatek = Zlote(l.podatekBrutto - odliczenie);
+  }
+  l.netto = Grosze(l.brutto - potracenia - l.podatek);
+  return l;
 }
 
 SkladkiIPodatek LiczGodziny(const StawkiLancucha& stawki, double suma, double brutto,

@@ -5,7 +5,9 @@
 // in what they leave out, which the caller passes.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string>
 
 #include "records/rekord_listy_dodatkowej.h"
 
@@ -86,12 +88,78 @@ double PodatekPrzedZdrowotna(const ProgPodatku& prog, double suma, double podsta
 // with the payment `kwota` passes the threshold, else the first.
 double StawkaDodatku(const ProgPodatku& prog, double suma, double kwota);
 
+// The employee a payment is made to, as the rule of the tax advance of an
+// employee under 26 reads him, and the date of the list the payment is on.
+struct PodatnikListy {
+  std::string dataListy;      // "dd-mm-rrrr"
+  std::string dataUrodzenia;  // "dd-mm-rrrr"
+  std::string grupa;
+};
+
+// The birth date "dd-mm-rrrr" the wage calculation takes: the person's own, or,
+// when it is empty, the one an 11-character PESEL encodes (its month digits
+// carrying the century: 01-12 the 1900s, 21-32 the 2000s, 81-92 the 1800s).
+std::string DataUrodzeniaOsoby(const std::string& dataUrodzenia, const std::string& pesel);
+
+// The calendar age on the day `dzien` of a person born on `dataUrodzenia`
+// (both "dd-mm-rrrr"): the whole years completed and the part of the year of
+// age begun, so the age passes 26 on the 26th birthday itself, leap days
+// counted; nothing when either date cannot be read.
+std::optional<double> WiekNaDzien(const std::string& dataUrodzenia, const std::string& dzien);
+
+// The monthly list's rule of the employee under 26: lists from August 2019 on
+// (the list date's year and month) withhold no tax advance of an employee whose
+// age `wiek` at the list date is below 26, but for group "w". An age not known
+// frees nobody.
+bool ZwolnionyPonizej26Lat(const std::string& dataListy, std::optional<double> wiek,
+                           const std::string& grupa);
+// The same with the age at the list date from the birth date; a date that
+// cannot be read frees nobody.
+bool ZwolnionyPonizej26Lat(const PodatnikListy& podatnik);
+
 // One additional payment `kwota` made after the year's pay `suma`: the chain with
 // the pension and disability base under the yearly ceiling (PodstawaPodPulapem)
-// and the tax of its tax base split at the first threshold. Every computation of
-// the tax of an additional-payments line, first or later, is this one.
+// and the tax of its tax base split at the first threshold; no tax advance for
+// the employee under 26 (ZwolnionyPonizej26Lat).
 SkladkiIPodatek LiczDodatek(const StawkiLancucha& stawki, const ProgPodatku& prog, double suma,
-                            double kwota, const Wylaczenia& wylaczenia = {});
+                            double kwota, const PodatnikListy& podatnik,
+                            const Wylaczenia& wylaczenia = {});
+
+// One kind of payment of an additional-payments line: its amount and what its
+// exclusion code spares it.
+struct RodzajDodatku {
+  double kwota = 0;
+  Wylaczenia wylaczenia;
+};
+
+// An additional-payments line worked as one payment made after the year's pay
+// `suma`: each kind above 0 through the chain by its exclusions, the yearly
+// ceiling's room taken by the kinds in their order; then one tax for the line,
+// on the tax base of the kinds that bear tax together, the first threshold's
+// room used once, less those kinds' health parts subtracted from the tax; no
+// tax advance for the employee under 26. Every computation of the tax of an
+// additional-payments line, first or later, is this one.
+struct LiniaDodatkow {
+  std::array<SkladkiIPodatek, 7> rodzaje{};  // each kind's contributions and health parts
+  double brutto = 0;
+  double podstawaZdrowotna = 0;  // the gross less the contributions, all kinds
+  double skladkaZdrowotna = 0;   // the kinds' health parts added up
+  double skladkaZDRI = 0;
+  double podstawaPodatku = 0;   // whole złoty
+  double podatekBrutto = 0;     // before the health part, to grosze
+  double podatekWGroszach = 0;  // the tax to grosze
+  double podatek = 0;           // whole złoty, may be negative
+  double netto = 0;             // the gross less every deduction
+};
+LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku& prog, double suma,
+                                const std::array<RodzajDodatku, 7>& rodzaje,
+                                const PodatnikListy& podatnik);
+
+// The seven kinds of an additional-payments line: the amounts of items 33 to
+// 39 (empty as 0) with the exclusion codes of items 17 to 23, a "1" in the
+// first place freeing from tax, in the second from the social contributions,
+// in the third from the health contribution.
+std::array<RodzajDodatku, 7> RodzajeLinii(const RekordListyDodatkowej& linia);
 
 // An hours line of gross `brutto` after the year's pay `suma`: the chain at the
 // line's tax rate with the pension and disability base under the yearly ceiling.

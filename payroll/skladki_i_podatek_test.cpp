@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -105,7 +106,7 @@ TEST(LiczDodatek, TaxesTheTaxBaseAcrossTheThresholdAndChargesUnderTheCeiling) {
   };
   for (const auto& p : przypadki) {
     const double suma = p.placaDoMiesiaca + 5000;
-    const SkladkiIPodatek w = LiczDodatek(kStawki2026, kProg2026, suma, 1000);
+    const SkladkiIPodatek w = LiczDodatek(kStawki2026, kProg2026, suma, 1000, {});
     EXPECT_DOUBLE_EQ(w.podatekBrutto, p.podatekBrutto) << p.placaDoMiesiaca;
     EXPECT_DOUBLE_EQ(w.podatek, p.podatek) << p.placaDoMiesiaca;
     EXPECT_DOUBLE_EQ(w.netto, p.netto) << p.placaDoMiesiaca;
@@ -115,10 +116,83 @@ TEST(LiczDodatek, TaxesTheTaxBaseAcrossTheThresholdAndChargesUnderTheCeiling) {
 
 TEST(LiczDodatek, AnExclusionFreesThePaymentAsInTheChain) {
   const SkladkiIPodatek w =
-      LiczDodatek(kStawki2026, kProg2026, 205000, 1000, {.skladki = true, .podatek = true});
+      LiczDodatek(kStawki2026, kProg2026, 205000, 1000, {}, {.skladki = true, .podatek = true});
   EXPECT_DOUBLE_EQ(w.razemSkladki, 0);
   EXPECT_DOUBLE_EQ(w.podatek, 0);
   EXPECT_DOUBLE_EQ(w.netto, 910);
+}
+
+// Kinds 1 and 3 of 1000 zł each after a year's pay of 119 500, 500 under the
+// threshold. Each kind: contributions 137,10, health 77,66 on 862,90. Taxed once,
+// the line's tax base 1 726 takes the 500 of room at 12 % (60) and 1 226 at 32 %
+// (392,32): 452,32, withheld 452, net 2 000 - 274,20 - 155,32 - 452 = 1 118,48.
+// Taxed kind by kind, each would use the room again: 176 twice.
+TEST(LiczLinieDodatkow, TaxesTheLinesKindsOnceAgainstTheThreshold) {
+  std::array<RodzajDodatku, 7> rodzaje{};
+  rodzaje[0].kwota = 1000;
+  rodzaje[2].kwota = 1000;
+  const LiniaDodatkow l = LiczLinieDodatkow(kStawki2026, kProg2026, 119500, rodzaje, {});
+  EXPECT_DOUBLE_EQ(l.podstawaPodatku, 1726);
+  EXPECT_DOUBLE_EQ(l.podatekBrutto, 452.32);
+  EXPECT_DOUBLE_EQ(l.podatekWGroszach, 452.32);
+  EXPECT_DOUBLE_EQ(l.podatek, 452);
+  EXPECT_DOUBLE_EQ(l.skladkaZDRI, 155.32);
+  EXPECT_DOUBLE_EQ(l.netto, 1118.48);
+
+  // Kind 3 freed from tax: only kind 1's base of 863 is taxed, 500 at 12 % and
+  // 363 at 32 %: 176,16.
+  rodzaje[2].wylaczenia.podatek = true;
+  const LiniaDodatkow bez = LiczLinieDodatkow(kStawki2026, kProg2026, 119500, rodzaje, {});
+  EXPECT_DOUBLE_EQ(bez.podatek, 176);
+  EXPECT_DOUBLE_EQ(bez.netto, 1394.48);
+}
+
+// The same two kinds 600 under the yearly ceiling: kind 1 takes the room (pension
+// 58,56 and disability 9,00 on 600), kind 3 finds none left.
+TEST(LiczLinieDodatkow, UsesTheCeilingsRoomOnceForTheKindsInTurn) {
+  std::array<RodzajDodatku, 7> rodzaje{};
+  rodzaje[0].kwota = 1000;
+  rodzaje[2].kwota = 1000;
+  const LiniaDodatkow l = LiczLinieDodatkow(kStawki2026, kProg2026, 282000, rodzaje, {});
+  EXPECT_DOUBLE_EQ(l.rodzaje[0].emerytalna, 58.56);
+  EXPECT_DOUBLE_EQ(l.rodzaje[0].rentowa, 9);
+  EXPECT_DOUBLE_EQ(l.rodzaje[2].emerytalna, 0);
+  EXPECT_DOUBLE_EQ(l.rodzaje[2].rentowa, 0);
+  EXPECT_DOUBLE_EQ(l.rodzaje[2].chorobowa, 24.5);
+}
+
+TEST(ZwolnionyPonizej26Lat, FollowsTheMonthlyListsRule) {
+  const struct {
+    const char* opis;
+    PodatnikListy podatnik;
+    bool zwolniony;
+  } przypadki[] = {
+      {"23 in June 2026", {"30-06-2026", "01-07-2002", "a"}, true},
+      {"a day before the 26th birthday", {"30-06-2026", "01-07-2000", "p"}, true},
+      {"on the 26th birthday", {"30-06-2026", "30-06-2000", "p"}, false},
+      {"group w", {"30-06-2026", "01-07-2002", "W"}, false},
+      {"a list before August 2019", {"31-07-2019", "01-01-2000", "a"}, false},
+      {"a list of August 2019", {"01-08-2019", "01-01-2000", "a"}, true},
+      {"no birth date", {"30-06-2026", "", "a"}, false},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(ZwolnionyPonizej26Lat(p.podatnik), p.zwolniony) << p.opis;
+  EXPECT_EQ(DataUrodzeniaOsoby("", "02270112345"), "01-07-2002");
+  EXPECT_EQ(DataUrodzeniaOsoby("05-05-1999", "02270112345"), "05-05-1999");
+}
+
+// 1000 zł to an employee of 23: the contributions and health as for anyone,
+// no advance: net 1000 - 137,10 - 77,66 = 785,24.
+TEST(LiczDodatek, WithholdsNoAdvanceOfAnEmployeeUnder26) {
+  const PodatnikListy mloda{"30-06-2026", "01-07-2002", "a"};
+  const SkladkiIPodatek w = LiczDodatek(kStawki2026, kProg2026, 55000, 1000, mloda);
+  EXPECT_DOUBLE_EQ(w.podatekBrutto, 103.56);
+  EXPECT_DOUBLE_EQ(w.podatek, 0);
+  EXPECT_DOUBLE_EQ(w.netto, 785.24);
+  std::array<RodzajDodatku, 7> rodzaje{};
+  rodzaje[0].kwota = 1000;
+  EXPECT_DOUBLE_EQ(LiczLinieDodatkow(kStawki2026, kProg2026, 55000, rodzaje, mloda).podatek, 0);
+  EXPECT_DOUBLE_EQ(LiczLinieDodatkow(kStawki2026, kProg2026, 55000, rodzaje, mloda).netto, 785.24);
 }
 
 // Hours of 1000 at 18 % once the year's pay is above the ceiling: sickness only.

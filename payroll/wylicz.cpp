@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/zmiene.h"
+#include "payroll/skladki_i_podatek.h"
 #include "payroll/wyliczenie.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -59,27 +60,6 @@ SkladnikiPoWyliczeniu SkladnikiZPlacy(const RekordPlacy& placa) {
   return s;
 }
 
-std::string DwieCyfry(int liczba) {
-  return (liczba < 10 ? "0" : "") + std::to_string(liczba);
-}
-
-// The birth date "dd-mm-rrrr" a PESEL encodes. Its month digits carry the
-// century: 01-12 the 1900s, 21-32 the 2000s, 81-92 the 1800s; other digits are
-// taken as they stand, which makes no date.
-std::string DataUrodzeniaZPesel(const std::string& pesel) {
-  std::string miesiac = platform::Mid(pesel, 3, 2);
-  std::string stulecie = "19";
-  const int numer = static_cast<int>(platform::Val(miesiac));
-  if (numer >= 21 && numer <= 32) {
-    miesiac = DwieCyfry(numer - 20);
-    stulecie = "20";
-  } else if (numer >= 81 && numer <= 92) {
-    miesiac = DwieCyfry(numer - 80);
-    stulecie = "18";
-  }
-  return platform::Mid(pesel, 5, 2) + "-" + miesiac + "-" + stulecie + platform::Left(pesel, 2);
-}
-
 // Step 3: the employee's person record. Without one the user is told and the
 // calculation goes on with the record it was given.
 void UstalOsobe(Wyliczenie& w) {
@@ -90,8 +70,7 @@ void UstalOsobe(Wyliczenie& w) {
             platform::mb::kOkCancel, "Sprawdź w module osoba !");
     return;
   }
-  if (w.skladniki.DataUrodzenia.empty() && platform::Len(w.osoba.Pesel) == 11)
-    w.skladniki.DataUrodzenia = DataUrodzeniaZPesel(w.osoba.Pesel);
+  w.skladniki.DataUrodzenia = DataUrodzeniaOsoby(w.osoba.DataUrodzenia, w.osoba.Pesel);
 }
 
 int DniWMiesiacu(const std::string& miesiac, int rok) {

@@ -10,6 +10,7 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "payroll/frm_lista.h"
+#include "payroll/podatnicy_listy.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/printer.h"
@@ -200,9 +201,11 @@ void FrmDrukujDodatki::cmdPaskiD_Click() {
     const Wylaczenia wylaczenia{.skladki = ZaznaczonyWLiscie("ChkSkladkiZUSD"),
                                 .zdrowotna = ZaznaczonyWLiscie("ChkNFZD"),
                                 .podatek = ZaznaczonyWLiscie("ChkPodatekD")};
+    const PodatnicyListy podatnicy(SciezkaPlikuOsob());
     int numer = 0;
     for (const RekordListyDodatkowej& linia : linie) {
-      const OsobaDodatkow o = LiczPasekDodatkow(linia, Wybrane(), wylaczenia);
+      const OsobaDodatkow o =
+          LiczPasekDodatkow(linia, Wybrane(), wylaczenia, podatnicy.Linii(linia, DataListy));
       if (o.podstawa == 0)
         continue;
       ++numer;

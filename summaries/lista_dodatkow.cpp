@@ -4,8 +4,11 @@
 #include <cstddef>
 #include <optional>
 
+#include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
+#include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/podatnicy_listy.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
@@ -39,16 +42,6 @@ using platform::Variant;
 
 std::array<const Variant*, 7> Kwoty(const RekordListyDodatkowej& l) {
   return {&l.Kwota1, &l.Kwota2, &l.Kwota3, &l.Kwota4, &l.Kwota5, &l.Kwota6, &l.Kwota7};
-}
-
-// The exclusion codes of the seven kinds are kept where the hours list keeps hours.
-std::array<const Variant*, 7> Wylaczenia7(const RekordListyDodatkowej& l) {
-  return {&l.Godziny1, &l.Godziny2, &l.Godziny3, &l.Godziny4,
-          &l.Godziny5, &l.Godziny6, &l.Godziny7};
-}
-
-bool Wylaczone(const Variant& kod, std::size_t miejsce) {
-  return platform::Mid(kod.Text(), miejsce + 1, 1) == "1";
 }
 
 std::array<double, 7> WybraneKwoty(const RekordListyDodatkowej& l, const WybraneDodatki& wybrane) {
@@ -152,31 +145,30 @@ void DopiszRazemWydruku(ListaDodatkow& lista, bool bezRor) {
 
 }  // namespace
 
-OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane) {
+OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
+                                const PodatnikListy& podatnik) {
   OsobaDodatkow o;
   o.kwoty = WybraneKwoty(linia, wybrane);
-  const double y = PlacaPrzedDodatkiem(linia);
-  const StawkiLancucha stawki = StawkiLancuchaZeStanu();
-  const ProgPodatku prog = ProgPodatkuZeStanu();
+  std::array<RodzajDodatku, 7> rodzaje = RodzajeLinii(linia);
   double sumaKwot = 0;
   for (std::size_t k = 0; k < 7; ++k) {
-    const double a = o.kwoty[k];
     if (!wybrane[k])
-      continue;
-    sumaKwot += a;
-    const Variant& kod = *Wylaczenia7(linia)[k];
-    const Wylaczenia bez{
-        .skladki = Wylaczone(kod, 1), .zdrowotna = Wylaczone(kod, 2), .podatek = Wylaczone(kod, 0)};
-    const SkladkiIPodatek w = LiczDodatek(stawki, prog, y, a, bez);
+      rodzaje[k].kwota = 0;
+    sumaKwot += o.kwoty[k];
+  }
+  const LiniaDodatkow l = LiczLinieDodatkow(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(),
+                                            PlacaPrzedDodatkiem(linia), rodzaje, podatnik);
+  for (std::size_t k = 0; k < 7; ++k) {
+    const SkladkiIPodatek& w = l.rodzaje[k];
     o.emerytalna += w.emerytalna;
     o.rentowa += w.rentowa;
     o.chorobowa += w.chorobowa;
-    if (!bez.zdrowotna)
+    if (!rodzaje[k].wylaczenia.zdrowotna)
       o.podstawaZdrowotna += w.podstawaZdrowotna;
-    o.skladkaNFZ += w.skladkaZdrowotna;
-    o.skladkaZDRI += w.skladkaZDRI;
-    o.podatek += w.podatek;
   }
+  o.skladkaNFZ = l.skladkaZdrowotna;
+  o.skladkaZDRI = l.skladkaZDRI;
+  o.podatek = l.podatek;
   o.podstawa = Grosze(sumaKwot);
   o.skladki = Grosze(o.emerytalna + o.rentowa + o.chorobowa);
   o.potracenia = Grosze(o.skladki + o.skladkaNFZ + o.skladkaZDRI + o.podatek);
@@ -186,13 +178,14 @@ OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const Wybran
 }
 
 OsobaDodatkow LiczPasekDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
-                                const Wylaczenia& wylaczenia) {
+                                const Wylaczenia& wylaczenia, const PodatnikListy& podatnik) {
   OsobaDodatkow o;
   o.kwoty = WybraneKwoty(linia, wybrane);
   for (double a : o.kwoty)
     o.podstawa += a;
-  const SkladkiIPodatek w = LiczDodatek(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(),
-                                        PlacaPrzedDodatkiem(linia), o.podstawa, wylaczenia);
+  const SkladkiIPodatek w =
+      LiczDodatek(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(), PlacaPrzedDodatkiem(linia),
+                  o.podstawa, podatnik, wylaczenia);
   o.emerytalna = w.emerytalna;
   o.rentowa = w.rentowa;
   o.chorobowa = w.chorobowa;
@@ -230,8 +223,9 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
                                   const std::string& sciezkaSum) {
   ListaDodatkow lista;
   SumyDodatkow sumy;
+  const PodatnicyListy podatnicy(SciezkaPlikuOsob());
   for (const RekordListyDodatkowej& linia : linie) {
-    const OsobaDodatkow o = LiczOsobeDodatkow(linia, wybrane);
+    const OsobaDodatkow o = LiczOsobeDodatkow(linia, wybrane, podatnicy.Linii(linia, DataListy));
     double suma = 0;
     for (double a : o.kwoty)
       suma += a;

@@ -36,15 +36,16 @@ struct OsobaDodatkow {
   double potracenia = 0, netto = 0, ror = 0, doWyplaty = 0;
 };
 
-// The printout's computation: kind by kind with the kind's exclusion code
-// through the additional payments' chain as the list window applies it
-// (LiczDodatek: the yearly ceiling, the first tax threshold).
-OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane);
+// The printout's computation for the employee `podatnik`: the chosen kinds,
+// each with its exclusion code, worked as one payment (LiczLinieDodatkow: the
+// yearly ceiling, one tax on their taxable amount together).
+OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
+                                const PodatnikListy& podatnik);
 
 // The slips' computation: the chosen amounts together through the additional
 // payments' chain (LiczDodatek), the same exclusions for every employee.
 OsobaDodatkow LiczPasekDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
-                                const Wylaczenia& wylaczenia);
+                                const Wylaczenia& wylaczenia, const PodatnikListy& podatnik);
 
 // Where the lines go: the printout, or the preview and the slips, whose account
 // cell is shorter.

@@ -1,0 +1,36 @@
+// The PIT-11 year gathered from the months: its totals are the sums of the
+// month rows as the window shows them.
+#include "income_tax/pobranie_pit11.h"
+
+#include <gtest/gtest.h>
+
+#include "income_tax/pit11_fixture.h"
+
+namespace trelvin {
+namespace {
+
+class PobraniePit11Test : public Pit11Test {};
+
+// An additional payment of 1 500 zł in each of January to March, at 19 % with
+// 1,25 % of the health deducted: contributions 205,65, health base 1 294,35, its
+// deducted part 16,18; tax base 1 294, 19 % of it 245,86, less 16,18: 229,68 a
+// month, shown as 230. The year's advance is 3 x 230 = 690, not 689 (689,04
+// rounded once).
+TEST_F(PobraniePit11Test, TheYearsAdvanceIsTheSumOfTheMonthsAsShown) {
+  for (const char* okres : {"0901", "0902", "0903"}) {
+    RekordListyDodatkowej linia = LiniaKowalskiego();
+    linia.Kwota1 = 1500.0;
+    linia.Godziny1 = std::string("000");
+    ZapiszLinie(RodzajListyDodatkowej::kDodatki, okres, {linia});
+  }
+  const RokPit11 rok = PobierzRokPit11(kPeselKowalskiego);
+  ASSERT_EQ(rok.bladNumer, 0);
+  for (int m = 0; m < 3; ++m)
+    EXPECT_DOUBLE_EQ(rok.miesiace[static_cast<std::size_t>(m)].zaliczka, 230) << m + 1;
+  EXPECT_DOUBLE_EQ(rok.zaliczka, 690);
+  EXPECT_DOUBLE_EQ(rok.nfz, 3 * 16.18);
+  EXPECT_DOUBLE_EQ(rok.skladkiZUS, 3 * 205.65);
+}
+
+}  // namespace
+}  // namespace trelvin

@@ -1,0 +1,53 @@
+// The employees of a list for the rule of the employee under 26.
+#include "payroll/podatnicy_listy.h"
+
+#include <vector>
+
+#include "common/bledy.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "platform/error.h"
+#include "records/klucz_linii.h"
+#include "records/rekord_osoby.h"
+
+namespace trelvin {
+namespace {
+
+std::vector<RekordOsoby> OsobyPliku(const std::string& sciezka) {
+  try {
+    return CzytajOsoby(sciezka, RegulaKlucza::kZeroLubPuste);
+  } catch (const platform::RuntimeError& e) {
+    if (BrakPliku(e.Number()))
+      return {};
+    throw;
+  }
+}
+
+// The list date of a line: item 32 as the computation stored it.
+std::string DataListyLinii(const RekordListyDodatkowej& linia, const std::string& dataListy) {
+  if (linia.Pole32.Kind() == platform::VariantKind::kText && !linia.Pole32.Text().empty())
+    return linia.Pole32.Text();
+  return dataListy;
+}
+
+}  // namespace
+
+PodatnicyListy::PodatnicyListy(const std::string& sciezkaOsob) {
+  for (const RekordOsoby& o : OsobyPliku(sciezkaOsob))
+    osoby_.emplace(KluczLinii(o.Pesel),
+                   PodatnikListy{"", DataUrodzeniaOsoby(o.DataUrodzenia, o.Pesel), o.Grupa});
+}
+
+PodatnikListy PodatnicyListy::Linii(const RekordListyDodatkowej& linia,
+                                    const std::string& dataListy) const {
+  const auto osoba = osoby_.find(KluczLinii(linia.Pesel.Text()));
+  PodatnikListy p = osoba == osoby_.end() ? PodatnikListy{} : osoba->second;
+  p.dataListy = DataListyLinii(linia, dataListy);
+  return p;
+}
+
+PodatnikListy PodatnikLinii(const RekordListyDodatkowej& linia) {
+  return PodatnicyListy(SciezkaPlikuOsob()).Linii(linia, DataListy);
+}
+
+}  // namespace trelvin
