@@ -6,6 +6,7 @@
 
 #include "common/kolumny_tabeli.h"
 #include "common/zmiene.h"
+#include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
@@ -80,13 +81,15 @@ std::array<std::string, 2> Kwotowe(const OsobaDodatkow& o) {
 }
 
 struct SumyDodatkow {
+  const MiesiacFunduszuPracy& fundusz;
   std::optional<OsobaDodatkow> s;
   PodstawaZakladu zakladu;
   double pole41 = 0;
 
   void Dodaj(const OsobaDodatkow& o, const RekordListyDodatkowej& linia) {
-    if (o.rentowa != 0)
-      zakladu.DodajOsobe(o.podstawa);
+    zakladu.DodajOsobe({.podstawa = o.zakladu.podstawa,
+                        .podstawaPodPulapem = o.zakladu.podPulapem,
+                        .funduszPracy = fundusz.Naliczany(linia.Pesel.Text())});
     pole41 += LiczbaPola(linia.Potracenie);
     if (!s) {
       s = o;
@@ -152,8 +155,24 @@ void DopiszRazemWydruku(ListaDodatkow& lista, bool bezRor) {
 
 }  // namespace
 
+PodstawySkladek PodstawySkladekDodatkow(const RekordListyDodatkowej& linia,
+                                        const WybraneDodatki& wybrane) {
+  PodstawySkladek p;
+  const double y = PlacaPrzedDodatkiem(linia);
+  const double pulap = StawkiLancuchaZeStanu().kwotaGRE;
+  for (std::size_t k = 0; k < 7; ++k) {
+    const double a = wybrane[k] ? LiczbaPola(*Kwoty(linia)[k]) : 0;
+    if (a == 0 || Wylaczone(*Wylaczenia7(linia)[k], 1))
+      continue;
+    p.podstawa += a;
+    p.podPulapem += PodstawaPodPulapem(pulap, y, a).value_or(a);
+  }
+  return p;
+}
+
 OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane) {
   OsobaDodatkow o;
+  o.zakladu = PodstawySkladekDodatkow(linia, wybrane);
   o.kwoty = WybraneKwoty(linia, wybrane);
   const double y = PlacaPrzedDodatkiem(linia);
   const StawkiLancucha stawki = StawkiLancuchaZeStanu();
@@ -227,9 +246,10 @@ std::array<std::string, 2> LinieOsobyDodatkow(const OsobaDodatkow& o,
 
 ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& linie,
                                   const WybraneDodatki& wybrane, OdmianaDodatkow odmiana,
-                                  const std::string& sciezkaSum) {
+                                  const std::string& sciezkaSum,
+                                  const MiesiacFunduszuPracy& fundusz) {
   ListaDodatkow lista;
-  SumyDodatkow sumy;
+  SumyDodatkow sumy{fundusz};
   for (const RekordListyDodatkowej& linia : linie) {
     const OsobaDodatkow o = LiczOsobeDodatkow(linia, wybrane);
     double suma = 0;
@@ -248,12 +268,19 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
     lista.razem[0] += "| Posumowanie listy                           |";
     lista.razem[1] += "|" + platform::Space(45) + "|";
   }
-  lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu, GrupaWydrukuListy());
+  const std::string grupa = GrupaWydrukuListy();
+  lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu, grupa);
 
   using O = OsobaDodatkow;
   RekordSumDodatkow& r = lista.sumy;
   r.SciezkaZbioru = sciezkaSum;
-  r.SumaPodstawaZUS = sumy.zakladu.podstawa;
+  const SumyZakladu zakladu = SumyZakladuListy(sumy.zakladu, grupa);
+  r.SumaPodstawaZUS = zakladu.podstawa;
+  if (sumy.s) {
+    r.SkladkaFPZakladu = zakladu.fp;
+    r.SumaEmerytalnaZakladu = zakladu.emerytalna;
+    r.SumaRentowaZakladu = zakladu.rentowa;
+  }
   r.SumaPodstawaZdrowotna = sumy.Suma(&O::podstawaZdrowotna);
   r.SumaSkladkaZdrowotna = sumy.Suma(&O::skladkaNFZ);
   r.SumaSkladkaZDRI = sumy.Suma(&O::skladkaZDRI);
@@ -263,7 +290,6 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
   r.SumaSkladkaEmerytalna = sumy.Suma(&O::emerytalna);
   r.SumaSkladkaRentowa = sumy.Suma(&O::rentowa);
   r.SumaSkladkaChorobowa = sumy.Suma(&O::chorobowa);
-  r.SumaRentowaZakladu = Grosze(sumy.zakladu.rentowa);
   r.SumaNetto = sumy.Suma(&O::netto);
   r.SumaPotracen = sumy.Suma(&O::potracenia);
   if (sumy.s)
