@@ -346,8 +346,8 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
          "      0,00|"}}},
       // December's list pay of 2000, overtime of 1000 and a jubilee award of 400,
       // with the 13th salary of 1000: the employer's pension and disability
-      // contributions both stand on the whole base of 4400.
-      {"both employer contributions take the list, the overtime, the 13th salary and the award",
+      // contributions both stand on the base of 4000; the award bears none.
+      {"both employer contributions take the list, the overtime and the 13th salary, not the award",
        [] {
          RekordStawek stawkiRoku;
          stawkiRoku.Rok = std::string("2025");
@@ -371,10 +371,10 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
        },
        {{1,
          "  |KwotaBrutt|   1000,00|    400,00|      0,00||Przenies|      0  |SkłEmeryta|"
-         "    429,44|    624,64|"},
+         "    390,40|    585,60|"},
         {2,
          "  |SkładkiZUS|    137,10|        - |        - ||Należny |      0  |SkłRentowa|"
-         "    286,00|    316,00|"}}},
+         "    260,00|    290,00|"}}},
       {"a jubilee award",
        [] {
          RekordListyDodatkowej nagroda = LiniaOsoby();
@@ -385,7 +385,7 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
        },
        {{1,
          "  |KwotaBrutt|      0,00|    400,00|      0,00||Przenies|      0  |SkłEmeryta|"
-         "     39,04|     39,04|"},
+         "      0,00|      0,00|"},
         {4,
          "  |PodatekNet|      0,00|     40,00|      0,00||DoWykorz|      0  |SkłPomosto|"
          "      0,00|"},

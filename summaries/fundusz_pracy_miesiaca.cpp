@@ -7,13 +7,13 @@
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
-#include "common/zmiene.h"
 #include "payroll/podstawa_funduszu_pracy.h"
 #include "printing/wydruk.h"
 #include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_stawek.h"
 #include "summaries/lista_dodatkow.h"
 
 namespace trelvin {

@@ -249,7 +249,7 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
                                   const std::string& sciezkaSum,
                                   const MiesiacFunduszuPracy& fundusz) {
   ListaDodatkow lista;
-  SumyDodatkow sumy{fundusz};
+  SumyDodatkow sumy{fundusz, {}, {}, 0};
   for (const RekordListyDodatkowej& linia : linie) {
     const OsobaDodatkow o = LiczOsobeDodatkow(linia, wybrane);
     double suma = 0;

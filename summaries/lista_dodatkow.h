@@ -28,16 +28,6 @@ extern const std::array<const char*, 2> kTytulyDodatkow;
 extern const char kLiniaPodwojnaDodatkowKrotka[];
 extern const char kLiniaPojedynczaDodatkowKrotka[];
 
-// The values of one employee's printed lines.
-struct OsobaDodatkow {
-  std::array<double, 7> kwoty{};  // the chosen amounts, 0 for the others
-  double podstawa = 0;            // the contribution base: the amounts together
-  double emerytalna = 0, rentowa = 0, chorobowa = 0, skladki = 0;
-  double podstawaZdrowotna = 0, skladkaNFZ = 0, skladkaZDRI = 0, podatek = 0;
-  double potracenia = 0, netto = 0, ror = 0, doWyplaty = 0;
-  PodstawySkladek zakladu;  // the employer's bases
-};
-
 // The pay of a line's chosen kinds that bears social contributions (the kinds
 // not freed from them) and its part under the yearly ceiling, each kind taken
 // after the year's pay before the line (PodstawaPodPulapem) as the chain takes
@@ -48,6 +38,16 @@ struct PodstawySkladek {
 };
 PodstawySkladek PodstawySkladekDodatkow(const RekordListyDodatkowej& linia,
                                         const WybraneDodatki& wybrane);
+
+// The values of one employee's printed lines.
+struct OsobaDodatkow {
+  std::array<double, 7> kwoty{};  // the chosen amounts, 0 for the others
+  double podstawa = 0;            // the contribution base: the amounts together
+  double emerytalna = 0, rentowa = 0, chorobowa = 0, skladki = 0;
+  double podstawaZdrowotna = 0, skladkaNFZ = 0, skladkaZDRI = 0, podatek = 0;
+  double potracenia = 0, netto = 0, ror = 0, doWyplaty = 0;
+  PodstawySkladek zakladu;  // the employer's bases
+};
 
 // The printout's computation: kind by kind with the kind's exclusion code
 // through the additional payments' chain as the list window applies it

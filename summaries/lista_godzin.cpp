@@ -67,12 +67,13 @@ OsobaGodzin Wartosci(const RekordListyDodatkowej& l) {
   o.ror = LiczbaPola(l.KwotaROR);
   o.doWyplaty = LiczbaPola(l.DoWyplaty);
   o.razemKwota = LiczbaPola(l.RazemKwota);
-  const StawkiLancucha stawki = StawkiLancuchaZeStanu();
+  const StawkiLancucha lancuch = StawkiLancuchaZeStanu();
   const double placaPrzed = PlacaPrzedDodatkiem(l);
-  const SkladkiIPodatek w = LiczGodziny(stawki, placaPrzed, o.brutto, LiczbaPola(l.StawkaPodatku));
+  const SkladkiIPodatek w =
+      LiczGodziny(lancuch, placaPrzed, o.brutto, LiczbaPola(l.StawkaPodatku));
   o.zakladu.podstawa = o.brutto;
   o.zakladu.podstawaPodPulapem =
-      PodstawaPodPulapem(stawki.kwotaGRE, placaPrzed, o.brutto).value_or(o.brutto);
+      PodstawaPodPulapem(lancuch.kwotaGRE, placaPrzed, o.brutto).value_or(o.brutto);
   o.emerytalna = w.emerytalna;
   o.rentowa = w.rentowa;
   o.chorobowa = w.chorobowa;
