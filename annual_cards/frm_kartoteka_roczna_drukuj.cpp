@@ -132,7 +132,7 @@ void FrmKartotekaRoczna::CmdDrukowanie_Click() {
       if (wiersze.empty())
         continue;
       miesiace.push_back({miesiac, std::move(wiersze)});
-      zamkniecie.podstawyMiesiecy.at(miesiac - 1) = PodstawaSkladekMiesiaca(w);
+      zamkniecie.miesiace.at(miesiac - 1) = MiesiacPracodawcyZ(w);
     }
     DrukujTabeleRoku(platform::Printer, std::move(miesiace), WierszeSumyRoku(sumy));
     DrukujZamkniecie(platform::Printer, zamkniecie, krok);

@@ -346,8 +346,8 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
          "      0,00|"}}},
       // December's list pay of 2000, overtime of 1000 and a jubilee award of 400,
       // with the 13th salary of 1000: the employer's pension and disability
-      // contributions both stand on the whole base of 4400.
-      {"both employer contributions take the list, the overtime, the 13th salary and the award",
+      // contributions both stand on the base of 4000; the award bears none.
+      {"both employer contributions take the list, the overtime and the 13th salary, not the award",
        [] {
          RekordStawek stawkiRoku;
          stawkiRoku.Rok = std::string("2025");
@@ -371,10 +371,10 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
        },
        {{1,
          "  |KwotaBrutt|   1000,00|    400,00|      0,00||Przenies|      0  |SkłEmeryta|"
-         "    429,44|    624,64|"},
+         "    390,40|    585,60|"},
         {2,
          "  |SkładkiZUS|    137,10|        - |        - ||Należny |      0  |SkłRentowa|"
-         "    286,00|    316,00|"}}},
+         "    260,00|    290,00|"}}},
       {"a jubilee award",
        [] {
          RekordListyDodatkowej nagroda = LiniaOsoby();
@@ -385,7 +385,7 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
        },
        {{1,
          "  |KwotaBrutt|      0,00|    400,00|      0,00||Przenies|      0  |SkłEmeryta|"
-         "     39,04|     39,04|"},
+         "      0,00|      0,00|"},
         {4,
          "  |PodatekNet|      0,00|     40,00|      0,00||DoWykorz|      0  |SkłPomosto|"
          "      0,00|"},
@@ -485,9 +485,10 @@ TEST_F(WydrukKartotekiTest, EmployerContributionsStandOnTheMonthsWholeBaseUnderT
       // later months, the jubilee award and the 13th salary add nothing.
       {"the year passing the ceiling in August", 30000, rokZDodatkami,
        7 * 400000 + (3000000 - 7 * 400000)},
-      // Under a ceiling of 60 000: the year's 48 000 of lists, 1500, 400 and
-      // 1000 reach 50 900, below it, and all count.
-      {"the year below the ceiling", 60000, rokZDodatkami, 12 * 400000 + 150000 + 40000 + 100000},
+      // Under a ceiling of 60 000: the year's 48 000 of lists, 1500 and 1000
+      // reach 50 500, below it, and all count; the jubilee award bears no
+      // contributions.
+      {"the year below the ceiling", 60000, rokZDodatkami, 12 * 400000 + 150000 + 100000},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
@@ -515,6 +516,70 @@ TEST_F(WydrukKartotekiTest, EmployerContributionsStandOnTheMonthsWholeBaseUnderT
     EXPECT_TRUE((poczatek + 2)
                     ->ends_with("|SkłRentowa|" + Grosze10(rentowa) + "|" +
                                 Grosze10(rentowa + p.rentowaPracownika) + "|"))
+        << *(poczatek + 2);
+  }
+}
+
+// Each month's employer parts are charged only where that month's switches
+// charged them, and a jubilee award bears none. The cards hold no employee's
+// contribution, so each total column equals the employer's part.
+TEST_F(WydrukKartotekiTest, EmployerContributionsFollowTheMonthsSwitchesAndLeaveOutTheJubilee) {
+  struct Przypadek {
+    const char* nazwa;
+    std::function<void()> przygotuj;
+    std::string emerytalna, rentowa;
+  };
+  const auto rok = [](int flagaDoCzerwca, int flagaOdLipca) {
+    for (int m = 1; m <= 12; ++m) {
+      RekordKarty karta = KartaNowak(4000);
+      karta.PodstawaZUS = 4000;
+      karta.FlagaEmerytalna = m <= 6 ? flagaDoCzerwca : flagaOdLipca;
+      karta.FlagaRentowa = karta.FlagaEmerytalna;
+      ZapiszMiesiac(m, {karta});
+    }
+  };
+  const std::vector<Przypadek> przypadki = {
+      // Insurance code 012000: pension and disability switches 0 all year.
+      {"switches 0", [&] { rok(0, 0); }, "0,00", "0,00"},
+      // 9,76 % and 6,5 % of 4000 in the six months that charged them.
+      {"switches on until June", [&] { rok(1, 0); }, "2342,40", "1560,00"},
+      // December's 30 000 of pay with a jubilee award of 3 000: 9,76 % and
+      // 6,5 % of the 30 000 alone.
+      {"a jubilee award in December",
+       [] {
+         RekordKarty grudzien = KartaNowak(30000);
+         grudzien.PodstawaZUS = 30000;
+         ZapiszMiesiac(12, {grudzien});
+         RekordListyDodatkowej nagroda = LiniaOsoby();
+         nagroda.Brutto = 3000.0;
+         ZapiszListe(RodzajListyDodatkowej::kJubileusze, "2512", {nagroda});
+       },
+       "2928,00", "1950,00"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    testkit::DataFolder wlasny;
+    SciezkaDanych = wlasny.Text();
+    wlasny.WriteFile("ORVETA\\Urlopy\\UrBiuro2025.dta", "");
+    RekordStawek stawkiRoku;
+    stawkiRoku.Rok = std::string("2025");
+    stawkiRoku.Ubemer = 19.52;
+    stawkiRoku.SklRentPrd = 6.5;
+    stawkiRoku.KwotaGRE = 282600.0;
+    testkit::ZapiszStawki(SciezkaDanych, {stawkiRoku});
+    p.przygotuj();
+    testkit::PrinterCapture wlasna;
+    DrukujPoOk();
+    const std::vector<std::string> linie = wlasna.Texts();
+    const auto poczatek = std::find(linie.begin(), linie.end(), kZamkniecieBezDanych[0]);
+    ASSERT_LT(poczatek + 2, linie.end());
+    EXPECT_TRUE((poczatek + 1)
+                    ->ends_with("|SkłEmeryta|" + platform::PadLeft(p.emerytalna, 10) + "|" +
+                                platform::PadLeft(p.emerytalna, 10) + "|"))
+        << *(poczatek + 1);
+    EXPECT_TRUE((poczatek + 2)
+                    ->ends_with("|SkłRentowa|" + platform::PadLeft(p.rentowa, 10) + "|" +
+                                platform::PadLeft(p.rentowa, 10) + "|"))
         << *(poczatek + 2);
   }
 }

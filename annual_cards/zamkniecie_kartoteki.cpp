@@ -1,7 +1,6 @@
 // The closing section of the annual card printout: the benefit lists of the
 // year, the holiday file, and the table beside them with the employer's pension
-// and disability contributions on the year's whole contribution base under the
-// yearly ceiling.
+// and disability contributions as the year's months charged them.
 #include "annual_cards/zamkniecie_kartoteki.h"
 
 #include <array>
@@ -46,7 +45,6 @@ struct TrzynastkaRoku {
 
 struct SumaSwiadczen {
   double brutto = 0, podatek = 0, wyplata = 0;
-  std::array<double, 12> bruttoMiesiecy{};
 };
 
 struct DniUrlopu {
@@ -108,7 +106,6 @@ SumaSwiadczen SumujSwiadczenia(const OsobaKartoteki& osoba, RodzajListyDodatkowe
       konto = linia.NumerKontaROR.Text();
       krok = krokOtwarcia + 2;
       s.brutto += LiczbaPola(linia.Brutto);
-      s.bruttoMiesiecy[miesiac - 1] += LiczbaPola(linia.Brutto);
       s.podatek += LiczbaPola(linia.Podatek);
       krok = krokOtwarcia + 3;
       if (LiczbaPola(linia.KwotaROR) <= 0)
@@ -153,26 +150,47 @@ DniUrlopu CzytajDniUrlopu(const std::string& klucz, int& krok) {
   return d;
 }
 
-// The base of the employer's pension and disability contributions: each
-// month's whole contribution base (its card's and lists' with its jubilee
-// awards, the 13th salary after December's) taken in turn under the yearly
-// ceiling by the rule of the employee's contributions, so that the month that
-// crosses it adds only the room left and the months after it nothing.
-double PodstawaPracodawcy(const DaneZamkniecia& dane, const SumaSwiadczen& jubileusze,
-                          double trzynastka) {
-  std::vector<double> miesiace;
-  for (std::size_t m = 0; m < 12; ++m)
-    miesiace.push_back(dane.podstawyMiesiecy[m] + jubileusze.bruttoMiesiecy[m]);
-  miesiace.push_back(trzynastka);
-  double suma = 0, podstawa = 0;
-  for (const double miesiaca : miesiace) {
-    podstawa += PodstawaPodPulapem(dane.stawkiPracodawcy.pulap, suma, miesiaca).value_or(miesiaca);
-    suma = BezResztyBinarnej(suma + miesiaca);
+struct SkladkiPracodawcyRoku {
+  double emerytalna = 0;
+  double rentowa = 0;
+};
+
+// The employer's pension and disability contributions of the year as the
+// months charged them: each month's pay that bore contributions (the 13th
+// salary after December's, under the switches of the year's last month with
+// pay) taken in turn under the yearly ceiling by the rule of the employee's
+// contributions, so that the month that crosses it adds only the room left
+// and the months after it nothing; each contribution charged only where the
+// month's switch is on, rounded for the month as the pay card rounds it. A
+// jubilee award bears no contributions.
+SkladkiPracodawcyRoku SkladkiPracodawcy(const DaneZamkniecia& dane, double trzynastka) {
+  std::vector<MiesiacPracodawcy> miesiace(dane.miesiace.begin(), dane.miesiace.end());
+  MiesiacPracodawcy trzynasty{.podstawa = trzynastka};
+  for (const MiesiacPracodawcy& m : dane.miesiace)
+    if (m.podstawa != 0)
+      trzynasty = {trzynastka, m.emerytalna, m.rentowa};
+  miesiace.push_back(trzynasty);
+  const StawkiPracodawcy& stawki = dane.stawkiPracodawcy;
+  SkladkiPracodawcyRoku s;
+  double suma = 0;
+  for (const MiesiacPracodawcy& m : miesiace) {
+    const double podstawa = PodstawaPodPulapem(stawki.pulap, suma, m.podstawa).value_or(m.podstawa);
+    if (m.emerytalna)
+      s.emerytalna += ZaokraglijDoGroszyWGore(stawki.emerytalna * podstawa);
+    if (m.rentowa)
+      s.rentowa += ZaokraglijDoGroszyWGore(stawki.rentowa * podstawa);
+    suma = BezResztyBinarnej(suma + m.podstawa);
   }
-  return podstawa;
+  return s;
 }
 
 }  // namespace
+
+MiesiacPracodawcy MiesiacPracodawcyZ(const WartosciMiesiaca& w) {
+  if (!w.kartaOsoby)
+    return {.podstawa = PodstawaSkladekMiesiaca(w)};
+  return {PodstawaSkladekMiesiaca(w), w.karta.FlagaEmerytalna == 1, w.karta.FlagaRentowa == 1};
+}
 
 StawkiPracodawcy StawkiPracodawcyRoku() {
   const StanProgramu zapis = stan;
@@ -199,14 +217,9 @@ void DrukujZamkniecie(platform::PrintSurface& wydruk, DaneZamkniecia dane, int& 
   const DniUrlopu dni = CzytajDniUrlopu(dane.osoba.klucz, krok);
   krok = kKrokTabeli;
   const auto& suma = dane.sumy.SumaRoku;
-  // Both employer contributions stand on one base, everything of the year that
-  // carries contributions under the yearly ceiling; each rounded as a person's
-  // contribution is on the pay card and in the settlement file.
-  const double podstawa = PodstawaPracodawcy(dane, jubileusze, t.brutto);
-  const double emerytalnaPracodawcy =
-      ZaokraglijDoGroszyWGore(dane.stawkiPracodawcy.emerytalna * podstawa);
-  const double rentowaPracodawcy =
-      ZaokraglijDoGroszyWGore(dane.stawkiPracodawcy.rentowa * podstawa);
+  const SkladkiPracodawcyRoku pracodawcy = SkladkiPracodawcy(dane, t.brutto);
+  const double emerytalnaPracodawcy = pracodawcy.emerytalna;
+  const double rentowaPracodawcy = pracodawcy.rentowa;
   const double doWykorzystania = std::max(0.0, dni.przeniesione + dni.nalezne - dni.wykorzystane);
   const std::string kreski = "|        - |        - |";
   const std::string konto = !dane.kontoKarty.empty() ? dane.kontoKarty : dane.kontoListy;

@@ -26,6 +26,19 @@ struct StawkiPracodawcy {
 // file or the year's record cannot be read.
 StawkiPracodawcy StawkiPracodawcyRoku();
 
+// What one month charged the employer: its pay that bore contributions (the
+// card's base, the hours and the additional payments that bear them) and the
+// month's pension and disability switches, on in a month without a card
+// record, whose lists charge them.
+struct MiesiacPracodawcy {
+  double podstawa = 0;
+  bool emerytalna = true;
+  bool rentowa = true;
+};
+
+// The employer's part of a printed month.
+MiesiacPracodawcy MiesiacPracodawcyZ(const WartosciMiesiaca& w);
+
 // What the closing section takes from the rest of the run.
 struct DaneZamkniecia {
   const OsobaKartoteki& osoba;  // the employee and year printed
@@ -34,7 +47,7 @@ struct DaneZamkniecia {
   StawkiPracodawcy stawkiPracodawcy;
   std::string kontoKarty;  // the account of the employee's latest card record read
   std::string kontoListy;  // the account of his latest list record read
-  std::array<double, 12> podstawyMiesiecy{};  // each printed month's PodstawaSkladekMiesiaca
+  std::array<MiesiacPracodawcy, 12> miesiace{};  // each printed month's, nothing in the others
 };
 
 // Prints the closing table and the account line. `krok` follows the steps, so

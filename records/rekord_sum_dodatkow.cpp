@@ -16,10 +16,11 @@ auto Pola(Rekord& r) {
   return std::tie(r.SciezkaZbioru, r.Pole2, r.SumaPodstawaZUS, r.SumaPodstawaZdrowotna,
                   r.SumaSkladkaZdrowotna, r.SumaSkladkaZDRI, r.StawkaPodatku, r.SumaPodatek,
                   r.SumaKwotaROR, r.SumaDoWyplaty, r.Pole11, r.Pole12, r.Pole13, r.Pole14, r.Pole15,
-                  r.Pole16, r.Pole17, r.Pole18, r.SumaSkladkaEmerytalna, r.SumaSkladkaRentowa,
-                  r.SumaSkladkaChorobowa, r.SumaRentowaZakladu, r.SumaNetto, r.Pole24, r.Pole25,
-                  r.Pole26, r.Pole27, r.Pole28, r.Pole29, r.Pole30, r.Pole31, r.Pole32, r.Pole33,
-                  r.Pole34, r.SumaPole41, r.Pole36, r.SumaPotracen, r.Pole38);
+                  r.Pole16, r.Pole17, r.SkladkaFPZakladu, r.SumaSkladkaEmerytalna,
+                  r.SumaSkladkaRentowa, r.SumaSkladkaChorobowa, r.SumaRentowaZakladu, r.SumaNetto,
+                  r.Pole24, r.Pole25, r.Pole26, r.Pole27, r.Pole28, r.Pole29, r.Pole30, r.Pole31,
+                  r.Pole32, r.Pole33, r.Pole34, r.SumaPole41, r.SumaEmerytalnaZakladu,
+                  r.SumaPotracen, r.Pole38);
 }
 
 static_assert(std::tuple_size_v<decltype(Pola(std::declval<RekordSumDodatkow&>()))> ==

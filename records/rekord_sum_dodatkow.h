@@ -24,7 +24,10 @@ struct RekordSumDodatkow {
   platform::Variant SumaPodatek;
   platform::Variant SumaKwotaROR;
   platform::Variant SumaDoWyplaty;
-  platform::Variant Pole11, Pole12, Pole13, Pole14, Pole15, Pole16, Pole17, Pole18;
+  platform::Variant Pole11, Pole12, Pole13, Pole14, Pole15, Pole16, Pole17;
+  // The employer's Labour Fund contribution as the printout showed it; empty
+  // in a file written before it was kept.
+  platform::Variant SkladkaFPZakladu;
   platform::Variant SumaSkladkaEmerytalna;
   platform::Variant SumaSkladkaRentowa;
   platform::Variant SumaSkladkaChorobowa;
@@ -37,7 +40,9 @@ struct RekordSumDodatkow {
   platform::Variant Pole26;
   platform::Variant Pole27, Pole28, Pole29, Pole30, Pole31, Pole32, Pole33, Pole34;
   platform::Variant SumaPole41;  // the lines' item 41
-  platform::Variant Pole36;
+  // The employer's pension contributions, each employee's rounded, added up;
+  // empty in a file written before they were kept.
+  platform::Variant SumaEmerytalnaZakladu;
   platform::Variant SumaPotracen;
   platform::Variant Pole38;  // item 44 of the last line
 };

@@ -12,14 +12,15 @@ constexpr const char* kTymczasowySumGodzin = "tymczG.dta";
 
 template <class Rekord>
 auto Pola(Rekord& r) {
-  return std::tie(
-      r.SciezkaZbioru, r.Pole2, r.SumaBrutto, r.SumaPodstawaZdrowotna, r.SumaSkladkaZdrowotna,
-      r.SumaSkladkaZDRI, r.StawkaPodatku, r.SumaPodatek, r.SumaKwotaROR, r.SumaDoWyplaty,
-      r.SumaGodziny1, r.SumaGodziny2, r.SumaGodziny3, r.SumaGodziny4, r.SumaGodziny5,
-      r.SumaGodziny6, r.SumaGodziny7, r.Pole18, r.SumaSkladkaEmerytalna, r.SumaSkladkaRentowa,
-      r.SumaSkladkaChorobowa, r.SumaRentowaZakladu, r.SumaNetto, r.Stawka6, r.Stawka7, r.Pole32,
-      r.SumaKwota1, r.SumaKwota2, r.SumaKwota3, r.SumaKwota4, r.SumaKwota5, r.SumaKwota6,
-      r.SumaKwota7, r.SumaRazemKwota, r.SumaPotracenie, r.Pole36, r.SumaPotracen, r.EtatG);
+  return std::tie(r.SciezkaZbioru, r.Pole2, r.SumaBrutto, r.SumaPodstawaZdrowotna,
+                  r.SumaSkladkaZdrowotna, r.SumaSkladkaZDRI, r.StawkaPodatku, r.SumaPodatek,
+                  r.SumaKwotaROR, r.SumaDoWyplaty, r.SumaGodziny1, r.SumaGodziny2, r.SumaGodziny3,
+                  r.SumaGodziny4, r.SumaGodziny5, r.SumaGodziny6, r.SumaGodziny7,
+                  r.SkladkaFPZakladu, r.SumaSkladkaEmerytalna, r.SumaSkladkaRentowa,
+                  r.SumaSkladkaChorobowa, r.SumaRentowaZakladu, r.SumaNetto, r.Stawka6, r.Stawka7,
+                  r.Pole32, r.SumaKwota1, r.SumaKwota2, r.SumaKwota3, r.SumaKwota4, r.SumaKwota5,
+                  r.SumaKwota6, r.SumaKwota7, r.SumaRazemKwota, r.SumaPotracenie,
+                  r.SumaEmerytalnaZakladu, r.SumaPotracen, r.EtatG);
 }
 
 static_assert(std::tuple_size_v<decltype(Pola(std::declval<RekordSumGodzin&>()))> ==

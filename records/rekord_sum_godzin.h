@@ -30,7 +30,9 @@ struct RekordSumGodzin {
   platform::Variant SumaGodziny5;
   platform::Variant SumaGodziny6;
   platform::Variant SumaGodziny7;
-  platform::Variant Pole18;
+  // The employer's Labour Fund contribution as the printout showed it; empty
+  // in a file written before it was kept.
+  platform::Variant SkladkaFPZakladu;
   platform::Variant SumaSkladkaEmerytalna;
   platform::Variant SumaSkladkaRentowa;
   platform::Variant SumaSkladkaChorobowa;
@@ -50,7 +52,9 @@ struct RekordSumGodzin {
   platform::Variant SumaKwota7;
   platform::Variant SumaRazemKwota;
   platform::Variant SumaPotracenie;
-  platform::Variant Pole36;
+  // The employer's pension contributions, each employee's rounded, added up;
+  // empty in a file written before they were kept.
+  platform::Variant SumaEmerytalnaZakladu;
   platform::Variant SumaPotracen;  // the withheld totals
   platform::Variant EtatG;         // of the last line
 };

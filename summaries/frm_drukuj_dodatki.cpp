@@ -2,6 +2,7 @@
 // with its sums file, the pay slips and closing.
 #include "summaries/frm_drukuj_dodatki.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ namespace trelvin {
 namespace {
 
 namespace mb = platform::mb;
+
+bool JakisRodzaj(const WybraneDodatki& wybrane) {
+  return std::ranges::any_of(wybrane, [](bool wybrany) { return wybrany; });
+}
 
 constexpr double kSzerokoscList = 17000;
 constexpr double kWysokoscNaglowka = 600;
@@ -106,16 +111,16 @@ void FrmDrukujDodatki::Form_Load() {
 }
 
 // A failure shows the printout's message and writes no sums file; nor does a
-// list without any employee of the chosen kinds, which would write zeros over
-// the month's sums.
+// preview with no kind chosen. A list without any employee of the chosen kinds
+// writes its sums empty.
 void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
   lstListaD.Clear();
   UstawStawkeZdrowotna();
   int krok = 1;
   try {
-    const ListaDodatkow lista =
-        ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow(OkresListy)), Wybrane(),
-                            OdmianaDodatkow::kPodglad, SciezkaSumDodatkow(OkresListy));
+    const ListaDodatkow lista = ZbudujListeDodatkow(
+        CzytajListeDodatkowa(SciezkaDodatkow(OkresListy)), Wybrane(), OdmianaDodatkow::kPodglad,
+        SciezkaSumDodatkow(OkresListy), MiesiacFunduszuPracy::Wczytaj(OkresListy));
     krok = 2;
     const PodgladDodatkow podglad = PodgladListyDodatkow(lista);
     lstNaglowekD.Clear();
@@ -124,7 +129,7 @@ void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
     for (const std::string& wiersz : podglad.wiersze)
       lstListaD.AddItem(wiersz);
     krok = 3;
-    if (!lista.osoby.empty())
+    if (JakisRodzaj(Wybrane()))
       ZapiszPlikSumDodatkow(SciezkaSumDodatkow(OkresListy), lista.sumy);
   } catch (const platform::RuntimeError& e) {
     PokazBladDodatkow(e.Number(), krok);
@@ -132,7 +137,7 @@ void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
 }
 
 // The month asked is the printout's own: its heading, its list and its sums
-// file, which a list without any employee of the chosen kinds leaves as it was.
+// file, which a printout with no kind chosen leaves as it was.
 void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
   UstawStawkeZdrowotna();
   if (!SprawdzDrukarkeLubRezygnuj())
@@ -143,9 +148,9 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
   try {
     DrukujPoczatek(wydruk, " dodatkowa  ", okres);
     krok = 6;
-    const ListaDodatkow lista =
-        ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow(okres)), Wybrane(),
-                            OdmianaDodatkow::kWydruk, SciezkaSumDodatkow(okres));
+    const ListaDodatkow lista = ZbudujListeDodatkow(
+        CzytajListeDodatkowa(SciezkaDodatkow(okres)), Wybrane(), OdmianaDodatkow::kWydruk,
+        SciezkaSumDodatkow(okres), MiesiacFunduszuPracy::Wczytaj(okres));
     const auto naglowek = [&lista](platform::PrintSurface& w) {
       DrukujWiersze(w, MarginesWydruku, {lista.tytuly.begin(), lista.tytuly.end()});
     };
@@ -166,7 +171,7 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
     DrukujKoncowke(wydruk);
     wydruk.EndDoc();
     krok = 12;
-    if (!lista.osoby.empty())
+    if (JakisRodzaj(Wybrane()))
       ZapiszPlikSumDodatkow(SciezkaSumDodatkow(okres), lista.sumy);
   } catch (const platform::RuntimeError& e) {
     ZakonczPrzerwanyWydruk(wydruk);

@@ -18,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "summaries/lista_dodatkow.h"
 #include "testkit/data_folder.h"
@@ -168,11 +169,12 @@ TEST_F(DrukDodatkowTest, APrintoutOfKind1ShowsItLeavesTheOthersDashedAndWritesTh
             "| 1000,00|      - |      - |      - |   97,60|   24,50|  862,90|   10,79"
             "|  359,76|       - | Posumowanie listy                     |");
   EXPECT_EQ(*(i + 7), " Składka zakładu na Fundusz Pracy                     2,45% =    24,50 zł");
-  EXPECT_EQ(Sumy(),
-            "\"" + SciezkaDanych +
-                "\\ORVETA\\sumy\\ADMSUM0903.dta\",,1000,862.9,10.79,"
-                "66.87,.18,145,0,640.24,,,,,,,,,97.6,15,24.5,65,640.24,,,,,,,,,,,,5,,359.76,"
-                "\"  1  1\"\r\n");
+  EXPECT_EQ(
+      Sumy(),
+      "\"" + SciezkaDanych +
+          "\\ORVETA\\sumy\\ADMSUM0903.dta\",,1000,862.9,10.79,"
+          "66.87,.18,145,0,640.24,,,,,,,,24.5,97.6,15,24.5,65,640.24,,,,,,,,,,,,5,97.6,359.76,"
+          "\"  1  1\"\r\n");
 }
 
 // 100 000,00 is one digit wider than its column: printed whole, its columns
@@ -241,7 +243,7 @@ TEST_F(DrukDodatkowTest, APreviewWithNoBoxTickedListsNobodyAndWritesNoSumsFile) 
   EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\sumy\\ADMSUM0903.dta"));
 }
 
-TEST_F(DrukDodatkowTest, TheEmployerBaseLeavesOutEmployeesWithoutADisabilityContribution) {
+TEST_F(DrukDodatkowTest, TheEmployerBaseLeavesOutEmployeesFreedFromContributions) {
   RekordListyDodatkowej bezSkladek = LiniaDodatkow("Nowak");
   bezSkladek.Godziny1 = "010";
   ZapiszDodatki({LiniaDodatkow("Kowalski"), bezSkladek});
@@ -250,6 +252,114 @@ TEST_F(DrukDodatkowTest, TheEmployerBaseLeavesOutEmployeesWithoutADisabilityCont
   EXPECT_EQ(w.at(w.size() - 7),
             " Składka zakładu na Fundusz Pracy                     2,45% =    24,50 zł");
   EXPECT_EQ(Sumy().substr(Sumy().find(",,") + 2, 5), "1000,");
+}
+
+// The employer is charged by the payroll's rule. Pension and disability per
+// employee under the yearly ceiling of 282 600: the first employee's year
+// before the line is 300 000, so his 10 000 bears neither; the second's 1 000
+// bears 97,60 and 65,00. The Labour Fund, FGŚP and accident have no ceiling:
+// 2,45 %, 0,10 % and 1,67 % of 11 000. The Labour Fund's minimum-pay test
+// (4 806) is made on the employee's whole month: a half-timer's card of
+// 1 201,50 with her 1 000 stays below it and bears none, another's with 3 000
+// of hours as well reaches it, a full-timer's card of 4 000 reaches it.
+TEST_F(DrukDodatkowTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRules) {
+  KwotaGRE = 282600;
+  struct Osoba {
+    std::string nazwisko, pesel;
+    double kwota, placaPrzed, karta, godziny;
+  };
+  struct Przypadek {
+    const char* opis;
+    double minBrutto;
+    std::vector<Osoba> osoby;
+    std::vector<std::string> skladki;  // FP, FGŚP, disability, pension, accident, bridging, total
+    std::string sumy;                  // items 3, 18, 22 and 36 of the sums file
+  };
+  for (const Przypadek& p : {
+           Przypadek{"ceiling",
+                     0,
+                     {{"Wiśniewski", "70010112345", 10000, 300000, 0, 0},
+                      {"Kowalski", "80010112345", 1000, 3000, 0, 0}},
+                     {"269,50 zł", "11,00 zł", "65,00 zł", "97,60 zł", "183,70 zł", "0,00 zł",
+                      "626,80 zł"},
+                     "11000|269.5|65|97.6"},
+           Przypadek{"labour fund on the whole month",
+                     4806,
+                     {{"Wójcik", "90010112345", 1000, 3000, 1201.50, 0},
+                      {"Zając", "91010112345", 1000, 3000, 1201.50, 3000},
+                      {"Kowalski", "80010112345", 1000, 3000, 4000, 0}},
+                     {"49,00 zł", "3,00 zł", "195,00 zł", "292,80 zł", "50,10 zł", "0,00 zł",
+                      "589,90 zł"},
+                     "3000|49|195|292.8"},
+       }) {
+    SCOPED_TRACE(p.opis);
+    MinBrutto = p.minBrutto;
+    std::vector<RekordListyDodatkowej> linie, godziny;
+    std::vector<RekordKarty> karty;
+    for (const Osoba& o : p.osoby) {
+      RekordListyDodatkowej l = LiniaDodatkow(o.nazwisko);
+      l.Pesel = o.pesel;
+      l.BruttoOd01 = 0.0;
+      l.Podstawa = o.placaPrzed;
+      l.Kwota1 = o.kwota;
+      l.Kwota2 = 0.0;
+      linie.push_back(l);
+      if (o.karta > 0) {
+        RekordKarty k = testkit::Karta(o.nazwisko, "Jan", o.pesel, "15-03-2009");
+        k.PodstawaZUS = o.karta;
+        karty.push_back(k);
+      }
+      if (o.godziny > 0) {
+        RekordListyDodatkowej g = l;
+        g.Brutto = o.godziny;
+        godziny.push_back(g);
+      }
+    }
+    ZapiszDodatki(linie);
+    testkit::ZapiszKarty(SciezkaPlikuKart("0903"), karty);
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "ADM", "0903"), godziny);
+    frmDrukujDodatki->chkDodatki(0).SetValue(1);
+    testkit::PrinterCapture wydruk;
+    dialogi.Answer(answer::kYes).Type("");
+    frmDrukujDodatki->cmdDrukujDodatki.Click();
+    std::vector<std::string> kwoty;
+    for (const std::string& l : wydruk.Texts())
+      if (l.find("Składka zakładu na") != std::string::npos ||
+          l.find("Razem składki ubezpieczeniowe zakładu") != std::string::npos)
+        kwoty.push_back(platform::Trim(l.substr(l.rfind('=') + 1)));
+    EXPECT_EQ(kwoty, p.skladki);
+    std::vector<std::string> pola;
+    const std::string plik = Sumy();
+    std::size_t poczatek = 0;
+    for (std::size_t koniec; (koniec = plik.find(',', poczatek)) != std::string::npos;
+         poczatek = koniec + 1)
+      pola.push_back(plik.substr(poczatek, koniec - poczatek));
+    ASSERT_GE(pola.size(), 36u);
+    EXPECT_EQ(pola[2] + "|" + pola[17] + "|" + pola[21] + "|" + pola[35], p.sumy);
+  }
+}
+
+// The list printed with a payment, then printed again once the payment is 0:
+// its sums are written again empty (the base 0), so that the file no longer
+// holds what the list held before. A printout with no kind chosen keeps the
+// file as it was.
+TEST_F(DrukDodatkowTest, AListEmptiedOfItsPaymentsEmptiesItsSumsNoKindChosenKeepsThem) {
+  ZapiszDodatki({LiniaDodatkow("Kowalski")});
+  frmDrukujDodatki->chkDodatki(0).SetValue(1);
+  Drukuj(frmDrukujDodatki->cmdDrukujDodatki);
+  const std::string wydrukowane = Sumy();
+  frmDrukujDodatki->chkDodatki(0).SetValue(0);
+  Drukuj(frmDrukujDodatki->cmdDrukujDodatki);
+  EXPECT_EQ(Sumy(), wydrukowane);
+  RekordListyDodatkowej bezKwot = LiniaDodatkow("Kowalski");
+  bezKwot.Kwota1 = 0.0;
+  ZapiszDodatki({bezKwot});
+  frmDrukujDodatki->chkDodatki(0).SetValue(1);
+  Drukuj(frmDrukujDodatki->cmdDrukujDodatki);
+  EXPECT_EQ(Sumy(), "\"" + SciezkaDanych +
+                        "\\ORVETA\\sumy\\ADMSUM0903.dta\",,0,,,,.18,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,"
+                        "\"  1  1\"\r\n");
 }
 
 // 6,5 % of 100,10 is 6,5065: each employee's contribution rounds to 6,51, as

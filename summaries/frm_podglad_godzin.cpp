@@ -98,8 +98,8 @@ void FrmPodgladGodzin::lstListaG_GotFocus() {
   lstListaG.Clear();
   LiniaPodwojna = kLiniaPodwojnaGodzin;
   try {
-    const ListaGodzin lista =
-        ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin(OkresListy)), "");
+    const ListaGodzin lista = ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin(OkresListy)), "",
+                                                MiesiacFunduszuPracy::Wczytaj(OkresListy));
     for (const std::string& wiersz : WierszePodgladuGodzin(lista))
       lstListaG.AddItem(wiersz);
   } catch (const platform::RuntimeError&) {
@@ -108,8 +108,8 @@ void FrmPodgladGodzin::lstListaG_GotFocus() {
 }
 
 // The month asked is the printout's own: its heading, its list and its sums
-// file. A list without any employee's hours writes no sums file, so that zeros
-// never replace the month's sums.
+// file. A list without any employee's hours writes its sums empty, so that the
+// set summary no longer adds what it held before.
 void FrmPodgladGodzin::cmdDrukujListeG_Click() {
   if (!SprawdzDrukarkeLubRezygnuj())
     return;
@@ -125,7 +125,8 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
       wydruk.EndDoc();
       return;
     }
-    const ListaGodzin lista = ZbudujListeGodzin(*linie, SciezkaPlikuSumGodzin(SkrotListy, okres));
+    const ListaGodzin lista = ZbudujListeGodzin(*linie, SciezkaPlikuSumGodzin(SkrotListy, okres),
+                                                MiesiacFunduszuPracy::Wczytaj(okres));
     LiniaPodwojna = lista.naglowek.podwojna;
     DrukujNaglowekGodzin(wydruk, lista.naglowek);
     krok = 3;
@@ -140,8 +141,7 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
     DrukujKoncowke(wydruk);
     wydruk.EndDoc();
     krok = 5;
-    if (!lista.osoby.empty())
-      ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin(SkrotListy, okres), lista.sumy);
+    ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin(SkrotListy, okres), lista.sumy);
   } catch (const platform::RuntimeError& e) {
     ZakonczWydrukPoBledzie(platform::Printer, e.Number(), krok);
   }

@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "summaries/lista_godzin.h"
@@ -164,12 +165,12 @@ TEST_F(ListaGodzinTest, PrintsTheEmployeeTheTotalsAndTheSumsFileItemByItem) {
                 " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
                 " Razem składki ubezpieczeniowe zakładu pracy                =   102,40 zł"}));
   EXPECT_TRUE(drukarka.Documents().at(0).ended);
-  EXPECT_EQ(
-      folder.ReadFile("ORVETA\\sumy\\GADM0903.dta"),
-      "\"" + SciezkaDanych +
-          "\\ORVETA\\sumy\\GADM0903.dta\",,500,431.45,33.51,33.44,.32,40,"
-          "0,400,10,10,0,0,0,0,0,,48.8,7.5,12.25,32.5,400,30,40,\"15-03-2009\",250,250,0,0,0,0,0,500,"
-          "0,,100,\"  1  1\"\r\n");
+  EXPECT_EQ(folder.ReadFile("ORVETA\\sumy\\GADM0903.dta"),
+            "\"" + SciezkaDanych +
+                "\\ORVETA\\sumy\\GADM0903.dta\",,500,431.45,33.51,33.44,.32,40,"
+                "0,400,10,10,0,0,0,0,0,12.25,48.8,7.5,12.25,32.5,400,30,40,\"15-03-2009\",250,250,"
+                "0,0,0,0,"
+                "0,500,0,48.8,100,\"  1  1\"\r\n");
 }
 
 // 6,5 % of 100,10 is 6,5065: each employee's contribution rounds to 6,51, as
@@ -187,9 +188,19 @@ TEST_F(ListaGodzinTest, TheEmployersDisabilityIsTheSumOfEachEmployeesRoundedCont
                 " Razem składki ubezpieczeniowe zakładu pracy                =    41,00 zł"}));
 }
 
-TEST_F(ListaGodzinTest, AListWithoutAGrossPrintsDashesAndWritesNoSumsFile) {
+// The list printed with a gross, then printed again once the gross is 0:
+// dashes, and the sums file written again with its sums empty, so that it no
+// longer holds what the list held before.
+TEST_F(ListaGodzinTest, AListEmptiedOfItsGrossPrintsDashesAndEmptiesItsSums) {
+  ZapiszGodziny({LiniaGodzin("Nowak", 500.0)});
+  Drukuj(frmPodgladGodzin->cmdDrukujListeG);
   ZapiszGodziny({LiniaGodzin("Nowak", 0.0)});
-  const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujListeG);
+  testkit::PrinterCapture druga;
+  dialogi.Answer(answer::kYes).Type("");
+  frmPodgladGodzin->cmdDrukujListeG.Click();
+  std::vector<std::string> w;
+  for (const std::string& l : druga.Texts())
+    w.push_back(l.rfind("   ", 0) == 0 ? l.substr(3) : l);
   EXPECT_EQ(std::count(w.begin(), w.end(), kWierszGodzin1), 0);
   EXPECT_FALSE(Od(w,
                   "| SUMA   |     - |     - |     - |     - |     - |     - |     - |      - "
@@ -198,7 +209,112 @@ TEST_F(ListaGodzinTest, AListWithoutAGrossPrintsDashesAndWritesNoSumsFile) {
                    .empty());
   EXPECT_FALSE(Od(w, " Razem składki ubezpieczeniowe zakładu pracy                =     0,00 zł", 1)
                    .empty());
-  EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\sumy\\GADM0903.dta"));
+  EXPECT_EQ(folder.ReadFile("ORVETA\\sumy\\GADM0903.dta"),
+            "\"" + SciezkaDanych +
+                "\\ORVETA\\sumy\\GADM0903.dta\",,,,,,.18,,,,,,,,,,,,,,,,,30,,\"15-03-2009\","
+                ",,,,,,,,,,,\"  1  1\"\r\n");
+}
+
+// The employer is charged by the payroll's rule. Pension and disability per
+// employee under the yearly ceiling of 282 600: the first employee's year
+// before the line is 300 000, so his 10 000 bears neither (his own pension a
+// dash); the second's 1 000 bears 97,60 and 65,00. The Labour Fund, FGŚP and
+// accident have no ceiling: 2,45 %, 0,10 % and 1,67 % of 11 000. The Labour
+// Fund's minimum-pay test (4 806) is made on the employee's whole month: a
+// half-timer's card of 1 201,50 with his 1 000 of hours stays below it, another
+// one's with 3 000 of additional payments as well reaches it, a full-timer's
+// card of 4 000 reaches it with the hours.
+TEST_F(ListaGodzinTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRules) {
+  KwotaGRE = 282600;
+  StawkaRentowa = 0.015;
+  struct Osoba {
+    std::string nazwisko, pesel;
+    double brutto, placaPrzed, karta, dodatki;
+  };
+  struct Przypadek {
+    const char* opis;
+    double minBrutto;
+    std::vector<Osoba> osoby;
+    std::vector<std::string> skladki;  // FP, FGŚP, disability, pension, accident, bridging, total
+    std::string sumy;                  // items 18 to 22 and 36 of the sums file
+  };
+  for (const Przypadek& p : {
+           Przypadek{"ceiling",
+                     0,
+                     {{"Wiśniewski", "70010112345", 10000, 300000, 0, 0},
+                      {"Kowalski", "80010112345", 1000, 3000, 0, 0}},
+                     {"269,50 zł", "11,00 zł", "65,00 zł", "97,60 zł", "183,70 zł", "0,00 zł",
+                      "626,80 zł"},
+                     "269.5|97.6,15,269.5,65|97.6"},
+           Przypadek{"labour fund on the whole month",
+                     4806,
+                     {{"Wójcik", "90010112345", 1000, 3000, 1201.50, 0},
+                      {"Zając", "91010112345", 1000, 3000, 1201.50, 3000},
+                      {"Kowalski", "80010112345", 1000, 3000, 4000, 0}},
+                     {"49,00 zł", "3,00 zł", "195,00 zł", "292,80 zł", "50,10 zł", "0,00 zł",
+                      "589,90 zł"},
+                     "49|292.8,45,73.5,195|292.8"},
+       }) {
+    SCOPED_TRACE(p.opis);
+    MinBrutto = p.minBrutto;
+    std::vector<RekordListyDodatkowej> linie;
+    std::vector<RekordKarty> karty;
+    std::vector<RekordListyDodatkowej> dodatki;
+    for (const Osoba& o : p.osoby) {
+      RekordListyDodatkowej l = LiniaGodzin(o.nazwisko, o.brutto);
+      l.Pesel = o.pesel;
+      l.Podstawa = o.placaPrzed;
+      linie.push_back(l);
+      if (o.karta > 0) {
+        RekordKarty k = testkit::Karta(o.nazwisko, "Jan", o.pesel, "15-03-2009");
+        k.PodstawaZUS = o.karta;
+        karty.push_back(k);
+      }
+      if (o.dodatki > 0) {
+        RekordListyDodatkowej d = l;
+        d.Kwota1 = o.dodatki;
+        d.Kwota2 = 0.0;
+        for (platform::Variant* kod : {&d.Godziny1, &d.Godziny2, &d.Godziny3, &d.Godziny4,
+                                       &d.Godziny5, &d.Godziny6, &d.Godziny7})
+          *kod = "000";
+        dodatki.push_back(d);
+      }
+    }
+    ZapiszGodziny(linie);
+    testkit::ZapiszKarty(SciezkaPlikuKart("0903"), karty);
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "ADM", "0903"), dodatki);
+    testkit::PrinterCapture wydruk;
+    dialogi.Answer(answer::kYes).Type("");
+    frmPodgladGodzin->cmdDrukujListeG.Click();
+    std::vector<std::string> kwoty;
+    for (const std::string& l : wydruk.Texts())
+      if (l.find("Składka zakładu na") != std::string::npos ||
+          l.find("Razem składki ubezpieczeniowe zakładu") != std::string::npos)
+        kwoty.push_back(platform::Trim(l.substr(l.rfind('=') + 1)));
+    EXPECT_EQ(kwoty, p.skladki);
+    if (p.osoby.front().placaPrzed > 282600) {
+      const std::vector<std::string> t = wydruk.Texts();
+      ASSERT_GE(t.size(), 14u);
+      EXPECT_NE(std::find_if(t.begin(), t.end(),
+                             [](const std::string& l) {
+                               return l.find("|10000,00|      - |") != std::string::npos;
+                             }),
+                t.end())
+          << "the first employee's own pension";
+    }
+    // Items 18 and 19 to 22, and 36, as the sums file holds them.
+    std::vector<std::string> pola;
+    const std::string plik = folder.ReadFile("ORVETA\\sumy\\GADM0903.dta");
+    std::size_t poczatek = 0;
+    for (std::size_t koniec; (koniec = plik.find(',', poczatek)) != std::string::npos;
+         poczatek = koniec + 1)
+      pola.push_back(plik.substr(poczatek, koniec - poczatek));
+    ASSERT_GE(pola.size(), 36u);
+    EXPECT_EQ(pola[17] + "|" + pola[18] + "," + pola[19] + "," + pola[20] + "," + pola[21] + "|" +
+                  pola[35],
+              p.sumy);
+  }
 }
 
 // Sixty employees' first two kinds add up to 15000,00, one digit wider than

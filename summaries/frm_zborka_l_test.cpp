@@ -67,6 +67,8 @@ RekordSumListy SumyAdministracji() {
   r.SkladkaFP = 70.0;
   r.SkladkaFGSP = 3.0;
   r.SumaSklRentZP = 208.01;  // each person's rounded: a grosz above 6,5 % of the whole base
+  r.SkladkaEmerytalnaPracodawcy = 312.32;
+  r.SkladkaWypadkowaPracodawcy = 53.44;
   r.SkladkaFEP = 0.0;
   return r;
 }
@@ -365,6 +367,127 @@ TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployerContributionsTheListPrintoutsG
                        ? SciezkaPlikuSumGodzin("ADM", "0903")
                        : SciezkaPlikuSumDodatkow("ADM", "0903"));
   }
+}
+
+// The closing block gives each employer contribution of a payroll list as the
+// sum of the per-person amounts its printout wrote, not the rate times the
+// list's base. A list of 35 000 whose employee of 30 000 has 12 600 of room
+// left under the yearly ceiling: pension 1 229,76 + 488,00 (the employee's
+// own, which the employer matches), not 9,76 % of 35 000 = 3 416,00. Ten
+// employees of 1 001: pension 97,70 and accident 16,72 each, 977,00 and
+// 167,20, where the rate of 10 010 gives 976,98 and 167,17.
+TEST_F(ZbiorkaListTest, TheEmployerContributionsAreTheSumsOfThePerPersonAmountsTheListsPrinted) {
+  struct Przypadek {
+    const char* opis;
+    double podstawa, fp, fgsp, rentowa, emerytalna, wypadkowa;
+    std::vector<std::string> linie;
+  };
+  for (const Przypadek& p : {
+           Przypadek{
+               "ceiling",
+               35000,
+               857.50,
+               35.00,
+               1144.00,
+               1717.76,
+               584.50,
+               {" Składka zakładu na Fundusz Pracy                     2,45% =    857,50 zł",
+                " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =     35,00 zł",
+                " Składka zakładu na ubezpieczenie rentowe             6,50% =   1144,00 zł",
+                " Składka zakładu na ubezpieczenie emerytalne          9,76% =   1717,76 zł",
+                " Składka zakładu na ubezpieczenie wypadkowe           1,67% =    584,50 zł",
+                " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
+                " Razem składki ubezpieczeniowe zakładu pracy                =   4338,76 zł"}},
+           Przypadek{
+               "ten employees of 1 001",
+               10010,
+               245.24,
+               10.01,
+               650.70,
+               977.00,
+               167.20,
+               {" Składka zakładu na Fundusz Pracy                     2,45% =    245,24 zł",
+                " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =     10,01 zł",
+                " Składka zakładu na ubezpieczenie rentowe             6,50% =    650,70 zł",
+                " Składka zakładu na ubezpieczenie emerytalne          9,76% =    977,00 zł",
+                " Składka zakładu na ubezpieczenie wypadkowe           1,67% =    167,20 zł",
+                " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
+                " Razem składki ubezpieczeniowe zakładu pracy                =   2050,15 zł"}},
+       }) {
+    SCOPED_TRACE(p.opis);
+    RekordSumListy sumy;
+    sumy.SumaPodstawaZUS = p.podstawa;
+    sumy.SkladkaFP = p.fp;
+    sumy.SkladkaFGSP = p.fgsp;
+    sumy.SumaSklRentZP = p.rentowa;
+    sumy.SumaSkladkaEmerytalna = p.emerytalna;
+    sumy.SkladkaEmerytalnaPracodawcy = p.emerytalna;
+    sumy.SkladkaWypadkowaPracodawcy = p.wypadkowa;
+    sumy.SkladkaFEP = 0.0;
+    ZapiszSumy("ADM", sumy);
+    testkit::PrinterCapture wydruk;
+    dialogi.Answer(answer::kYes);
+    FrmZborkaL->cmdDrukuj.Click();
+    std::vector<std::string> w;
+    for (const std::string& l : wydruk.Texts())
+      w.push_back(l.rfind("   ", 0) == 0 ? l.substr(3) : l);
+    const auto fp = std::find(w.begin(), w.end(), p.linie.front());
+    ASSERT_NE(fp, w.end());
+    EXPECT_EQ(std::vector<std::string>(fp, fp + 7), p.linie);
+    const std::vector<std::string> podglad = Podglad();
+    EXPECT_EQ(std::vector<std::string>(podglad.end() - 7, podglad.end()), p.linie);
+  }
+}
+
+// The hours list printed with one line (gross 500, tax 40) adds it to the
+// summary; printed again once its gross is 0, its sums are empty and the
+// summary no longer adds it.
+TEST_F(ZbiorkaListTest, AnHoursListEmptiedAndPrintedAgainLeavesTheSummary) {
+  ZapiszSumy("ADM", SumyAdministracji());
+  SkrotListy = "ADM";
+  OkresListy = "0903";
+  RekordListyDodatkowej linia;
+  linia.Nazwisko = "Kowalski";
+  linia.Imie = "Jan";
+  linia.Pesel = "85031512345";
+  linia.StawkaPodatku = .18;
+  linia.Brutto = 500.0;
+  linia.Podatek = 40.0;
+  const auto drukujGodziny = [&] {
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "ADM", "0903"), {linia});
+    testkit::PrinterCapture wydruk;
+    dialogi.Answer(answer::kYes).Type("");
+    frmPodgladGodzin->cmdDrukujListeG.Click();
+  };
+  const auto zamkniecie = [&] {
+    FrmZborkaL->Check1.SetValue(1);
+    testkit::PrinterCapture wydruk;
+    dialogi.Answer(answer::kYes);
+    FrmZborkaL->cmdDrukuj.Click();
+    std::vector<std::string> w;
+    for (const std::string& l : wydruk.Texts())
+      if (l.find("Podstawa ZUS Razem") != std::string::npos ||
+          l.find("Razem podatek należny") != std::string::npos ||
+          l.find(" ADM        ") != std::string::npos)
+        w.push_back(l.substr(3));
+    return w;
+  };
+  drukujGodziny();
+  const std::vector<std::string> zGodzinami = zamkniecie();
+  ASSERT_EQ(zGodzinami.size(), 3u);
+  EXPECT_EQ(zGodzinami[0].substr(0, 10), "|   500,00");
+  EXPECT_EQ(zGodzinami[1],
+            " Podstawa ZUS Razem                                        =    3700,00 zł");
+  EXPECT_EQ(zGodzinami[2],
+            " Razem podatek należny                                     =     290,00 zł");
+  linia.Brutto = 0.0;
+  linia.Podatek = 0.0;
+  drukujGodziny();
+  EXPECT_EQ(zamkniecie(),
+            (std::vector<std::string>{
+                " Podstawa ZUS Razem                                        =    3200,00 zł",
+                " Razem podatek należny                                     =     250,00 zł"}));
 }
 
 // 12 345 678,90 is one digit wider than the base-pay column and 1 234 567,89

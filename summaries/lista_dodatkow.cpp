@@ -9,6 +9,7 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
@@ -73,13 +74,15 @@ std::array<std::string, 2> Kwotowe(const OsobaDodatkow& o) {
 }
 
 struct SumyDodatkow {
+  const MiesiacFunduszuPracy& fundusz;
   std::optional<OsobaDodatkow> s;
   PodstawaZakladu zakladu;
   double pole41 = 0;
 
   void Dodaj(const OsobaDodatkow& o, const RekordListyDodatkowej& linia) {
-    if (o.rentowa != 0)
-      zakladu.DodajOsobe(o.podstawa);
+    zakladu.DodajOsobe({.podstawa = o.zakladu.podstawa,
+                        .podstawaPodPulapem = o.zakladu.podPulapem,
+                        .funduszPracy = fundusz.Naliczany(linia.Pesel.Text())});
     pole41 += LiczbaPola(linia.Potracenie);
     if (!s) {
       s = o;
@@ -145,9 +148,25 @@ void DopiszRazemWydruku(ListaDodatkow& lista, bool bezRor) {
 
 }  // namespace
 
+PodstawySkladek PodstawySkladekDodatkow(const RekordListyDodatkowej& linia,
+                                        const WybraneDodatki& wybrane) {
+  PodstawySkladek p;
+  const double y = PlacaPrzedDodatkiem(linia);
+  const double pulap = StawkiLancuchaZeStanu().kwotaGRE;
+  for (std::size_t k = 0; k < 7; ++k) {
+    const double a = wybrane[k] ? LiczbaPola(*Kwoty(linia)[k]) : 0;
+    if (a == 0 || Wylaczone(*Wylaczenia7(linia)[k], 1))
+      continue;
+    p.podstawa += a;
+    p.podPulapem += PodstawaPodPulapem(pulap, y, a).value_or(a);
+  }
+  return p;
+}
+
 OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
                                 const PodatnikListy& podatnik) {
   OsobaDodatkow o;
+  o.zakladu = PodstawySkladekDodatkow(linia, wybrane);
   o.kwoty = WybraneKwoty(linia, wybrane);
   std::array<RodzajDodatku, 7> rodzaje = RodzajeLinii(linia);
   double sumaKwot = 0;
@@ -220,9 +239,10 @@ std::array<std::string, 2> LinieOsobyDodatkow(const OsobaDodatkow& o,
 
 ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& linie,
                                   const WybraneDodatki& wybrane, OdmianaDodatkow odmiana,
-                                  const std::string& sciezkaSum) {
+                                  const std::string& sciezkaSum,
+                                  const MiesiacFunduszuPracy& fundusz) {
   ListaDodatkow lista;
-  SumyDodatkow sumy;
+  SumyDodatkow sumy{fundusz, {}, {}, 0};
   const PodatnicyListy podatnicy(SciezkaPlikuOsob());
   for (const RekordListyDodatkowej& linia : linie) {
     const OsobaDodatkow o = LiczOsobeDodatkow(linia, wybrane, podatnicy.Linii(linia, DataListy));
@@ -242,12 +262,19 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
     lista.razem[0] += "| Posumowanie listy                           |";
     lista.razem[1] += "|" + platform::Space(45) + "|";
   }
-  lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu, GrupaWydrukuListy());
+  const std::string grupa = GrupaWydrukuListy();
+  lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu, grupa);
 
   using O = OsobaDodatkow;
   RekordSumDodatkow& r = lista.sumy;
   r.SciezkaZbioru = sciezkaSum;
-  r.SumaPodstawaZUS = sumy.zakladu.podstawa;
+  const SumyZakladu zakladu = SumyZakladuListy(sumy.zakladu, grupa);
+  r.SumaPodstawaZUS = zakladu.podstawa;
+  if (sumy.s) {
+    r.SkladkaFPZakladu = zakladu.fp;
+    r.SumaEmerytalnaZakladu = zakladu.emerytalna;
+    r.SumaRentowaZakladu = zakladu.rentowa;
+  }
   r.SumaPodstawaZdrowotna = sumy.Suma(&O::podstawaZdrowotna);
   r.SumaSkladkaZdrowotna = sumy.Suma(&O::skladkaNFZ);
   r.SumaSkladkaZDRI = sumy.Suma(&O::skladkaZDRI);
@@ -257,7 +284,6 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
   r.SumaSkladkaEmerytalna = sumy.Suma(&O::emerytalna);
   r.SumaSkladkaRentowa = sumy.Suma(&O::rentowa);
   r.SumaSkladkaChorobowa = sumy.Suma(&O::chorobowa);
-  r.SumaRentowaZakladu = Grosze(sumy.zakladu.rentowa);
   r.SumaNetto = sumy.Suma(&O::netto);
   r.SumaPotracen = sumy.Suma(&O::potracenia);
   if (sumy.s)

@@ -13,6 +13,7 @@
 #include "payroll/skladki_i_podatek.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_sum_dodatkow.h"
+#include "summaries/fundusz_pracy_miesiaca.h"
 
 namespace trelvin {
 
@@ -27,6 +28,17 @@ extern const std::array<const char*, 2> kTytulyDodatkow;
 extern const char kLiniaPodwojnaDodatkowKrotka[];
 extern const char kLiniaPojedynczaDodatkowKrotka[];
 
+// The pay of a line's chosen kinds that bears social contributions (the kinds
+// not freed from them) and its part under the yearly ceiling, each kind taken
+// after the year's pay before the line (PodstawaPodPulapem) as the chain takes
+// it.
+struct PodstawySkladek {
+  double podstawa = 0;
+  double podPulapem = 0;
+};
+PodstawySkladek PodstawySkladekDodatkow(const RekordListyDodatkowej& linia,
+                                        const WybraneDodatki& wybrane);
+
 // The values of one employee's printed lines.
 struct OsobaDodatkow {
   std::array<double, 7> kwoty{};  // the chosen amounts, 0 for the others
@@ -34,6 +46,7 @@ struct OsobaDodatkow {
   double emerytalna = 0, rentowa = 0, chorobowa = 0, skladki = 0;
   double podstawaZdrowotna = 0, skladkaNFZ = 0, skladkaZDRI = 0, podatek = 0;
   double potracenia = 0, netto = 0, ror = 0, doWyplaty = 0;
+  PodstawySkladek zakladu;  // the employer's bases
 };
 
 // The printout's computation for the employee `podatnik`: the chosen kinds,
@@ -70,11 +83,14 @@ struct ListaDodatkow {
 // The table of the list's lines for the chosen kinds; item 1 of the sums is
 // `sciezkaSum`. On the printout an amount wider than its column is printed
 // whole and its column widens in every line, rulings and titles alike.
-// The employer's base is the contribution base of the printed
-// employees whose disability contribution is not 0.
+// The employer is charged by the payroll's rule on the chosen kinds that bear
+// contributions: pension and disability per employee under the yearly
+// ceiling, FGŚP and accident on the whole base, the Labour Fund on the
+// employees `fundusz` charges.
 ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& linie,
                                   const WybraneDodatki& wybrane, OdmianaDodatkow odmiana,
-                                  const std::string& sciezkaSum);
+                                  const std::string& sciezkaSum,
+                                  const MiesiacFunduszuPracy& fundusz = {});
 
 // The preview: its two column titles and its lines (each employee's two lines
 // and the light ruling, the heavy ruling, the totals, the heavy ruling and the

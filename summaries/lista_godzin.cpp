@@ -43,6 +43,7 @@ struct OsobaGodzin {
   double brutto = 0, podstawaZdrowotna = 0, skladkaZdrowotna = 0, podatek = 0, potracenie = 0,
          ror = 0, doWyplaty = 0, razemKwota = 0;
   double emerytalna = 0, rentowa = 0, chorobowa = 0, zdri = 0, potracone = 0, netto = 0;
+  OsobaZakladu zakladu;  // the whole gross, its part under the yearly ceiling
 };
 
 OsobaGodzin Wartosci(const RekordListyDodatkowej& l) {
@@ -66,8 +67,13 @@ OsobaGodzin Wartosci(const RekordListyDodatkowej& l) {
   o.ror = LiczbaPola(l.KwotaROR);
   o.doWyplaty = LiczbaPola(l.DoWyplaty);
   o.razemKwota = LiczbaPola(l.RazemKwota);
-  const SkladkiIPodatek w = LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(l), o.brutto,
-                                        LiczbaPola(l.StawkaPodatku));
+  const StawkiLancucha lancuch = StawkiLancuchaZeStanu();
+  const double placaPrzed = PlacaPrzedDodatkiem(l);
+  const SkladkiIPodatek w =
+      LiczGodziny(lancuch, placaPrzed, o.brutto, LiczbaPola(l.StawkaPodatku));
+  o.zakladu.podstawa = o.brutto;
+  o.zakladu.podstawaPodPulapem =
+      PodstawaPodPulapem(lancuch.kwotaGRE, placaPrzed, o.brutto).value_or(o.brutto);
   o.emerytalna = w.emerytalna;
   o.rentowa = w.rentowa;
   o.chorobowa = w.chorobowa;
@@ -122,7 +128,7 @@ struct SumyGodzin {
   PodstawaZakladu zakladu;
 
   void Dodaj(const OsobaGodzin& o) {
-    zakladu.DodajOsobe(o.brutto);
+    zakladu.DodajOsobe(o.zakladu);
     if (!s) {
       s = o;
       return;
@@ -210,18 +216,21 @@ NaglowekGodzin NaglowekPaskaGodzin(std::array<std::string, 3>& linie) {
 }
 
 ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
-                              const std::string& sciezkaSum) {
+                              const std::string& sciezkaSum, const MiesiacFunduszuPracy& fundusz) {
   ListaGodzin lista;
   SumyGodzin sumy;
   for (const RekordListyDodatkowej& linia : linie) {
     if (LiczbaPola(linia.Brutto) == 0)
       continue;
     lista.osoby.push_back(LinieOsobyGodzin(static_cast<int>(lista.osoby.size()) + 1, linia));
-    sumy.Dodaj(Wartosci(linia));
+    OsobaGodzin o = Wartosci(linia);
+    o.zakladu.funduszPracy = fundusz.Naliczany(linia.Pesel.Text());
+    sumy.Dodaj(o);
   }
   lista.razem = sumy.Linie();
   PoszerzListe(lista);
-  lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu, GrupaWydrukuListy());
+  const std::string grupa = GrupaWydrukuListy();
+  lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu, grupa);
 
   using O = OsobaGodzin;
   RekordSumGodzin& r = lista.sumy;
@@ -245,7 +254,12 @@ ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
   r.SumaSkladkaEmerytalna = Suma(sumy.Pole(&O::emerytalna));
   r.SumaSkladkaRentowa = Suma(sumy.Pole(&O::rentowa));
   r.SumaSkladkaChorobowa = Suma(sumy.Pole(&O::chorobowa));
-  r.SumaRentowaZakladu = Grosze(sumy.zakladu.rentowa);
+  const SumyZakladu zakladu = SumyZakladuListy(sumy.zakladu, grupa);
+  if (sumy.s) {
+    r.SkladkaFPZakladu = zakladu.fp;
+    r.SumaEmerytalnaZakladu = zakladu.emerytalna;
+    r.SumaRentowaZakladu = zakladu.rentowa;
+  }
   r.SumaNetto = Suma(sumy.Pole(&O::netto));
   r.SumaRazemKwota = Suma(sumy.Pole(&O::razemKwota));
   r.SumaPotracenie = Suma(sumy.Pole(&O::potracenie));

@@ -10,6 +10,7 @@
 
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_sum_godzin.h"
+#include "summaries/fundusz_pracy_miesiaca.h"
 
 namespace trelvin {
 
@@ -46,11 +47,14 @@ struct ListaGodzin {
 };
 
 // The table of the hours list's lines, in file order; item 1 of the sums is
-// `sciezkaSum`. A column of the heading, the employees and the totals widens
-// together to its widest amount. Lines whose gross is 0 are left out but the last line read still
-// gives the sums its rate, item 32 and working time.
+// `sciezkaSum`. The employer is charged by the payroll's rule: pension and
+// disability per employee under the yearly ceiling, FGŚP and accident on the
+// whole gross, the Labour Fund on the employees `fundusz` charges. A column of the heading, the
+// employees and the totals widens together to its widest amount. Lines whose gross is 0 are left
+// out but the last line read still gives the sums its rate, item 32 and working time.
 ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
-                              const std::string& sciezkaSum);
+                              const std::string& sciezkaSum,
+                              const MiesiacFunduszuPracy& fundusz = {});
 
 // The preview's lines: each employee's three lines and the light ruling, the
 // heavy ruling (those of the list's own heading), the totals, the heavy ruling and the employer's

@@ -129,10 +129,10 @@ TEST_F(OknaListDodatkowychTest, AnAskedMonthIsThePrintoutsHeadingListAndSumsFile
     EXPECT_FALSE(platform::FileExists(sumy)) << sumy;
 }
 
-// With no kind of payment chosen, or no hours in the month, no employee is on
-// the list: its preview and printouts leave the month's sums files as the last
-// printout with employees wrote them.
-TEST_F(OknaListDodatkowychTest, AListWithoutEmployeesLeavesTheSumsFiles) {
+// With no kind of payment chosen the additional-payments preview and printout
+// leave the month's sums file as the last printout with employees wrote it;
+// an hours list without hours in the month writes its sums empty.
+TEST_F(OknaListDodatkowychTest, NoKindChosenLeavesTheSumsFileNoHoursEmptyIt) {
   for (const RodzajListyDodatkowej rodzaj :
        {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki})
     ZapiszLinie(rodzaj, {LiniaOsoby(rodzaj, kowalski)});
@@ -156,8 +156,9 @@ TEST_F(OknaListDodatkowychTest, AListWithoutEmployeesLeavesTheSumsFiles) {
     dialogi.Answer(answer::kYes).Type("0903");
     przycisk->Click();
   }
-  for (const std::string& plik : sumy)
-    EXPECT_EQ(bajty(plik), "\"wydrukowane\"") << plik;
+  EXPECT_EQ(bajty(sumy[0]),
+            "\"" + sumy[0] + "\",,,,,,.19,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\"  1  1\"");
+  EXPECT_EQ(bajty(sumy[1]), "\"wydrukowane\"");
 }
 
 }  // namespace

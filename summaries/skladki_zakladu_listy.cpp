@@ -42,26 +42,40 @@ void SkladkiZakladu::Dodaj(const SkladkiZakladu& s) {
   fep += s.fep;
 }
 
-void PodstawaZakladu::DodajOsobe(double podstawaOsoby) {
-  podstawa += podstawaOsoby;
-  rentowa += ZaokraglijDoGroszyWGore(StawkaRentowaPracodawcy * podstawaOsoby);
+void PodstawaZakladu::DodajOsobe(const OsobaZakladu& osoba) {
+  podstawa += osoba.podstawa;
+  if (osoba.funduszPracy)
+    podstawaFP += osoba.podstawa;
+  emerytalna += Grosze(StawkaEmerytalna * osoba.podstawaPodPulapem);
+  rentowa += ZaokraglijDoGroszyWGore(StawkaRentowaPracodawcy * osoba.podstawaPodPulapem);
 }
 
 SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza, const std::string& grupa) {
   const double podstawa = baza.podstawa;
-  return {.fp = platform::LCase(grupa) == "u" ? 0 : Grosze(StawkaFP * podstawa),
+  return {.fp = platform::LCase(grupa) == "u" ? 0 : Grosze(StawkaFP * baza.podstawaFP),
           .fgsp = Grosze(StawkaFGSP * podstawa),
           .rentowa = Grosze(baza.rentowa),
-          .emerytalna = Grosze(StawkaEmerytalna * podstawa),
+          .emerytalna = Grosze(baza.emerytalna),
           .wypadkowa = Grosze(StawkaWypadkowa * podstawa),
           .fep = Grosze(StawkaFEP * (grupa == "n" ? podstawa : 0))};
 }
 
-SkladkiZakladu SkladkiZakladuListy(double podstawa, const platform::Variant& rentowa,
-                                   const std::string& grupa) {
-  const double kwota =
-      rentowa.IsEmpty() ? Grosze(StawkaRentowaPracodawcy * podstawa) : rentowa.Number();
-  return SkladkiZakladuListy({.podstawa = podstawa, .rentowa = kwota}, grupa);
+SkladkiZakladu SkladkiZakladuListy(const SumyZakladu& sumy, const std::string& grupa) {
+  const auto kwota = [&](const platform::Variant& zapisana, double stawka) {
+    return zapisana.IsEmpty() ? Grosze(stawka * sumy.podstawa) : zapisana.Number();
+  };
+  SkladkiZakladu s = SkladkiZakladuListy(
+      PodstawaZakladu{.podstawa = sumy.podstawa, .podstawaFP = sumy.podstawa}, grupa);
+  s.emerytalna = kwota(sumy.emerytalna, StawkaEmerytalna);
+  s.rentowa = kwota(sumy.rentowa, StawkaRentowaPracodawcy);
+  if (!sumy.fp.IsEmpty())
+    s.fp = sumy.fp.Number();
+  return s;
+}
+
+SumyZakladu SumyZakladuListy(const PodstawaZakladu& baza, const std::string& grupa) {
+  const SkladkiZakladu s = SkladkiZakladuListy(baza, grupa);
+  return {.podstawa = baza.podstawa, .fp = s.fp, .emerytalna = s.emerytalna, .rentowa = s.rentowa};
 }
 
 std::vector<std::string> LinieSkladekZakladu(const PodstawaZakladu& baza,

@@ -31,28 +31,53 @@ struct SkladkiZakladu {
   void Dodaj(const SkladkiZakladu& s);
 };
 
-// The employer's base of a list gathered employee by employee: the bases
-// together, and the disability contribution rounded for each employee as the
-// pay card and the settlement file round it (a contribution's rounding), then
-// added up, so that every printout and summary shows the one amount.
-struct PodstawaZakladu {
+// What one employee brings to the employer's contributions of a list, by the
+// payroll's rule: the pay that bears contributions, its part under the yearly
+// ceiling (the base of the pension and disability contributions), and whether
+// the Labour Fund rule charges him.
+struct OsobaZakladu {
   double podstawa = 0;
-  double rentowa = 0;
-
-  void DodajOsobe(double podstawaOsoby);
+  double podstawaPodPulapem = 0;
+  bool funduszPracy = true;
 };
 
-// The disability contribution is the one gathered per employee; every other
-// amount is the rate times the whole base rounded to grosze: no Labour Fund
-// contribution for group "u" in either case, the bridging pension on the base
-// only for group "n" in small letters.
+// The employer's base of a list gathered employee by employee: the bases
+// together (FGŚP, accident, bridging pension, none of them capped), the Labour
+// Fund's base of the employees it charges, and the pension and disability
+// contributions each rounded for its employee as the pay card and the
+// settlement file round them, then added up, so that every printout and
+// summary shows the one amount.
+struct PodstawaZakladu {
+  double podstawa = 0;
+  double podstawaFP = 0;
+  double emerytalna = 0;
+  double rentowa = 0;
+
+  void DodajOsobe(const OsobaZakladu& osoba);
+};
+
+// The pension and disability contributions are those gathered per employee;
+// every other amount is the rate times its whole base rounded to grosze: no
+// Labour Fund contribution for group "u" in either case, the bridging pension
+// on the base only for group "n" in small letters.
 SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza, const std::string& grupa);
 
-// A list known by its sums file: the base and the disability contribution kept
-// there; a file written before that contribution was kept gives the rate of the
-// base instead.
-SkladkiZakladu SkladkiZakladuListy(double podstawa, const platform::Variant& rentowa,
-                                   const std::string& grupa);
+// What a sums file keeps of the employer's contributions: the base, the Labour
+// Fund contribution as printed and the pension and disability contributions
+// gathered per employee, each empty in a file written before it was kept.
+struct SumyZakladu {
+  double podstawa = 0;
+  platform::Variant fp;
+  platform::Variant emerytalna;
+  platform::Variant rentowa;
+};
+
+// A list known by its sums file: the contributions kept there; one a file
+// does not keep is the rate times the base, as such a file's printout had it.
+SkladkiZakladu SkladkiZakladuListy(const SumyZakladu& sumy, const std::string& grupa);
+
+// The per-employee items a sums file keeps of the list gathered in `baza`.
+SumyZakladu SumyZakladuListy(const PodstawaZakladu& baza, const std::string& grupa);
 
 // The lines of SkladkiZakladuListy and their total, without the margin.
 std::vector<std::string> LinieSkladekZakladu(const PodstawaZakladu& baza, const std::string& grupa);

@@ -111,9 +111,10 @@ const std::array<Komorka, 9> kLinia5 = {{{&R::SumaWyrownania},
                                          {&R::SumaZWychowawczy}}};
 
 // The fields the set totals add up besides those the blocks show.
-const std::array<Pole, 7> kPolaZamkniecia = {&R::IloscOsob,    &R::SumaEtatow, &R::SkladkaFP,
-                                             &R::SkladkaFGSP,  &R::SkladkaFEP, &R::Pole44,
-                                             &R::SumaSklRentZP};
+const std::array<Pole, 9> kPolaZamkniecia = {
+    &R::IloscOsob,    &R::SumaEtatow, &R::SkladkaFP, &R::SkladkaEmerytalnaPracodawcy,
+    &R::SkladkaFGSP,  &R::SkladkaFEP, &R::Pole44,    &R::SkladkaWypadkowaPracodawcy,
+    &R::SumaSklRentZP};
 
 const std::array<std::array<const char*, 2>, 6> kNaglowekWydruku = {{
     {"|Ilosc.Dni| Kwoty  |   PLACA  |   D O D A T K I  |   PLACA  |",
@@ -397,7 +398,10 @@ struct Zbiorka {
         continue;
       const Rekord r = czytaj(*plik);
       SumySekcji s = SumySekcjiDlaRekordu(r);
-      s.skladki = SkladkiZakladuListy(s.podstawaZUS, r.SumaRentowaZakladu,
+      s.skladki = SkladkiZakladuListy({.podstawa = s.podstawaZUS,
+                                       .fp = r.SkladkaFPZakladu,
+                                       .emerytalna = r.SumaEmerytalnaZakladu,
+                                       .rentowa = r.SumaRentowaZakladu},
                                       GrupaWydrukuListy(platform::LCase(lista.grupa), skrot));
       if (godzinowa && s.podstawaZUS == 0)
         continue;
@@ -477,19 +481,18 @@ struct Zbiorka {
   }
 
   // The employer's contributions of the closing block, the same in the preview
-  // and the printout: the lists' own Labour Fund, FGŚP, disability (rounded per
-  // person, as the list printout and the settlement file have it) and
-  // bridging-pension contributions from their sums, their pension and accident
-  // ones as the rate times their social-insurance base, and every contribution of
+  // and the printout: each the sum of the amounts the lists printed, their
+  // Labour Fund, FGŚP and bridging-pension contributions and the pension,
+  // disability and accident ones gathered per person (as the list printout and
+  // the settlement file have them) from their sums, and every contribution of
   // each list of a section asked for as that list's own printout has it. The
   // total is the sum of the lines.
   SkladkiZakladu SkladkiZamkniecia(const std::array<std::pair<bool, SumySekcji>, 2>& sekcje) const {
-    const double podstawa = sumy.SumaPodstawaZUS.Number();
     SkladkiZakladu skladki{.fp = sumy.SkladkaFP.Number(),
                            .fgsp = sumy.SkladkaFGSP.Number(),
                            .rentowa = sumy.SumaSklRentZP.Number(),
-                           .emerytalna = Grosze(StawkaEmerytalna * podstawa),
-                           .wypadkowa = Grosze(StawkaWypadkowa * podstawa),
+                           .emerytalna = sumy.SkladkaEmerytalnaPracodawcy.Number(),
+                           .wypadkowa = sumy.SkladkaWypadkowaPracodawcy.Number(),
                            .fep = sumy.SkladkaFEP.Number()};
     for (const auto& [zamowiona, sekcja] : sekcje)
       if (zamowiona)

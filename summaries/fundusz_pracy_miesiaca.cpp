@@ -1,0 +1,66 @@
+// An employee's whole month gathered from the card file and the additional lists
+// for the payroll's Labour Fund rule.
+#include "summaries/fundusz_pracy_miesiaca.h"
+
+#include <optional>
+#include <vector>
+
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "payroll/podstawa_funduszu_pracy.h"
+#include "printing/wydruk.h"
+#include "records/klucz_linii.h"
+#include "records/klucz_osoby.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_stawek.h"
+#include "summaries/lista_dodatkow.h"
+
+namespace trelvin {
+namespace {
+
+constexpr WybraneDodatki kWszystkieRodzaje = {true, true, true, true, true, true, true};
+
+// Every line of the list file, or none when it or its folder is missing.
+std::vector<RekordListyDodatkowej> LinieJesliSa(RodzajListyDodatkowej rodzaj,
+                                                const std::string& okres) {
+  std::vector<RekordListyDodatkowej> linie;
+  std::optional<platform::RecordReader> plik =
+      OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, SkrotListy, okres));
+  while (plik && !plik->Eof())
+    linie.push_back(CzytajRekordListyDodatkowej(*plik));
+  return linie;
+}
+
+}  // namespace
+
+MiesiacFunduszuPracy MiesiacFunduszuPracy::Wczytaj(const std::string& okres) {
+  MiesiacFunduszuPracy m;
+  m.wczytany_ = true;
+  std::optional<platform::RecordReader> karty = OtworzJesliJest(SciezkaPlikuKart(okres));
+  while (karty && !karty->Eof()) {
+    const RekordKarty karta = CzytajRekordKarty(*karty);
+    const std::string klucz =
+        KluczOsoby(PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kPelna), karta.Pesel.Text(),
+                   karta.Paszport);
+    Osoba& osoba = m.osoby_[KluczLinii(klucz)];
+    osoba.wskaznik = karta.WskaznikFP;
+    osoba.podstawa += karta.PodstawaZUS;
+  }
+  for (const RekordListyDodatkowej& linia : LinieJesliSa(RodzajListyDodatkowej::kGodziny, okres))
+    m.osoby_[KluczLinii(linia.Pesel.Text())].podstawa += LiczbaPola(linia.Brutto);
+  for (const RekordListyDodatkowej& linia : LinieJesliSa(RodzajListyDodatkowej::kDodatki, okres))
+    m.osoby_[KluczLinii(linia.Pesel.Text())].podstawa +=
+        PodstawySkladekDodatkow(linia, kWszystkieRodzaje).podstawa;
+  return m;
+}
+
+bool MiesiacFunduszuPracy::Naliczany(const std::string& kluczLinii) const {
+  if (!wczytany_)
+    return true;
+  const auto znaleziona = osoby_.find(KluczLinii(kluczLinii));
+  const Osoba osoba = znaleziona != osoby_.end() ? znaleziona->second : Osoba{};
+  return PodstawaFunduszuPracy(osoba.wskaznik, osoba.podstawa, MinBrutto) > 0;
+}
+
+}  // namespace trelvin

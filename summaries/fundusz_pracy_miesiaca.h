@@ -1,0 +1,36 @@
+// The Labour Fund rule of the payroll applied to the employees of the hours and
+// additional-payments printouts: the minimum-pay test is made on an employee's
+// whole month, his card's contribution base with his hours and his additional
+// payments that bear contributions, by his Labour Fund switch, as the payroll
+// list and the contribution set make it.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace trelvin {
+
+class MiesiacFunduszuPracy {
+ public:
+  // Nothing of the month known: every employee is charged.
+  MiesiacFunduszuPracy() = default;
+
+  // The month `okres` of the current list: its card file, hours list and
+  // additional-payments list, each passed over when missing; any other failure
+  // of reading is thrown.
+  static MiesiacFunduszuPracy Wczytaj(const std::string& okres);
+
+  // Whether the Labour Fund is charged on the pay of the employee whose line
+  // key is `kluczLinii`.
+  bool Naliczany(const std::string& kluczLinii) const;
+
+ private:
+  struct Osoba {
+    std::string wskaznik;  // the card's Labour Fund switch, empty (automatic) without a card
+    double podstawa = 0;   // the month's pay that bears contributions
+  };
+  bool wczytany_ = false;
+  std::map<std::string, Osoba> osoby_;  // by the key as a list line holds it
+};
+
+}  // namespace trelvin
