@@ -168,6 +168,31 @@ TEST_F(Ustawienia, ThePartReadOfACutFileGivesTheItemsBeforeItsEnd) {
   EXPECT_EQ(CzytajCzescUstawien(folder_.Text() + "\\Brak"), UstawieniaProgramu{});
 }
 
+// An item 1 longer than any stored password could be is a damaged file: read
+// whole it is error 13, read in part it gives nothing, not even a password.
+TEST_F(Ustawienia, AnItem1LongerThanAnyPasswordIsADamagedFileOfWhichNothingIsRead) {
+  folder_.WriteFile("instalka.dat",
+                    "\"$argon2id$v=19$m=" + std::string(200000, '9') +
+                        "\",\"C:\\Druga\",\"XYZ\",\"L\",,\"A\",3,\"15-03-2009\"\r\n");
+  EXPECT_EQ(testkit::ErrorNumber([&] { CzytajUstawienia(folder_.Text()); }), 13);
+  EXPECT_EQ(CzytajCzescUstawien(folder_.Text()), UstawieniaProgramu{});
+}
+
+// A UTF-8 byte-order mark before the first item is no part of it: the marked
+// hash, commas and all, stays item 1 and the other items keep their places.
+TEST_F(Ustawienia, AByteOrderMarkBeforeTheFirstItemIsSkipped) {
+  const std::string skrot = SkrotHasla("Kadry");
+  folder_.WriteFile(
+      "instalka.dat",
+      "\xEF\xBB\xBF\"" + skrot + "\",\"C:\\Trelvin\",\"ABC\",\"L\",,\"A\",3,\"15-03-2009\"\r\n");
+
+  const UstawieniaProgramu u = CzytajUstawienia(folder_.Text());
+
+  EXPECT_EQ(u.Haslo, skrot);
+  EXPECT_EQ(u.SciezkaDanych, "C:\\Trelvin");
+  EXPECT_EQ(u.DataListy, "15-03-2009");
+}
+
 TEST_F(Ustawienia, TheSettingsInHandTakeItems5And7FromTheCaller) {
   SciezkaDanych = "C:\\Płace";
   SkrotPlatnika = "SZKOŁA";

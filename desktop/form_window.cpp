@@ -23,6 +23,7 @@
 #include <string>
 #include <utility>
 
+#include "common/bledy.h"
 #include "desktop/qt_text.h"
 #include "desktop/qt_window_host.h"
 #include "platform/command_button.h"
@@ -38,9 +39,10 @@ namespace {
 // messages: through the dialog host, so that the desktop shows a message box and
 // a test's scripted dialogs answer and record it. Should even that fail (a test
 // that did not expect it), the error stays on the error stream and the program
-// goes on, since nothing may leave a Qt event handler.
-void ShowUncaughtError(const std::string& text) {
-  std::cerr << "trelvin: " << text << '\n';
+// goes on, since nothing may leave a Qt event handler. The user reads Polish;
+// the error's own description goes to the error stream beside it.
+void ShowUncaughtError(const std::string& text, const char* detail) {
+  std::cerr << "trelvin: " << text << " (" << detail << ")\n";
   try {
     platform::MsgBox(text, platform::mb::kCritical);
   } catch (const std::exception& failure) {
@@ -449,9 +451,9 @@ void FormWindow::Act(const std::function<void()>& action) {
   try {
     action();
   } catch (const platform::RuntimeError& error) {
-    ShowUncaughtError("Błąd wykonania " + std::to_string(error.Number()) + ":\n" + error.what());
+    ShowUncaughtError(trelvin::TrescBleduWykonania(error.Number()), error.what());
   } catch (const std::exception& error) {
-    ShowUncaughtError(std::string("Błąd programu:\n") + error.what());
+    ShowUncaughtError("Błąd programu: nieoczekiwany błąd wewnętrzny.", error.what());
   }
   host_.Redraw();
 }

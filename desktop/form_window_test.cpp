@@ -113,8 +113,8 @@ TEST_F(FormWindowTest, AnUncaughtErrorOfAClickIsACriticalMessageAndTheWindowGoes
     std::string prompt;
   };
   const Case cases[] = {
-      {&FrmOsoby::cmdPokaz, "Błąd wykonania 364:\nObject was unloaded"},
-      {&FrmOsoby::cmdPrzelicz, "Błąd programu:\nstoi"},
+      {&FrmOsoby::cmdPokaz, "Błąd wykonania 364: okno zostało zamknięte"},
+      {&FrmOsoby::cmdPrzelicz, "Błąd programu: nieoczekiwany błąd wewnętrzny."},
   };
   frmOsoby.Show();
   for (const Case& c : cases) {
@@ -151,7 +151,7 @@ TEST_F(FormWindowTest, TheDesktopShowsAnUncaughtErrorInACriticalMessageBox) {
   QTest::mouseClick(&Widget<QPushButton>(frmOsoby->cmdPokaz), Qt::LeftButton);
 
   EXPECT_EQ(title, "Trelvin");
-  EXPECT_EQ(text, QString::fromUtf8("Błąd wykonania 364:\nObject was unloaded"));
+  EXPECT_EQ(text, QString::fromUtf8("Błąd wykonania 364: okno zostało zamknięte"));
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_EQ(frmOsoby->klikniecia, 1);
 }

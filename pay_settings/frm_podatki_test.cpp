@@ -14,6 +14,7 @@
 #include "platform/record_file.h"
 #include "records/rekord_stawek.h"
 #include "testkit/data_folder.h"
+#include "testkit/full_disk.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -254,6 +255,35 @@ TEST_F(FrmPodatkiTest, NoToAMissingFileWritesNothingAndAFailedSaveShowsItsNumber
   EXPECT_EQ(dialogs.Shown()[1].prompt, " Błąd nr 53 w linni 2");
   EXPECT_EQ(dialogs.Shown()[1].title, "Trelvin");
   EXPECT_EQ(dialogs.Shown()[1].style, mb::kOkOnly);
+}
+
+// A replace or an append the full disk stops says so and names the rates file,
+// which stays byte for byte as it was.
+TEST_F(FrmPodatkiTest, ASaveOnAFullDiskNamesTheRatesFileAndLeavesIt) {
+  struct Przypadek {
+    const char* dataListy;
+    int odpowiedzi;
+    const char* poczatek;
+  } przypadki[] = {
+      {"15-03-2009", 1, " Błąd nr 75 w linni 2"},
+      {"15-03-2011", 1, " Błąd nr 75 w linni 3"},
+  };
+  Zaloz({Stawki("2009", "18"), Stawki("2010", "19")});
+  const std::string przed = folder.ReadFile("dane\\Dane.dta");
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.dataListy);
+    DataListy = p.dataListy;
+    frmPodatki.Unload();
+    const std::string pokazane = testkit::TextOnFullDisk(przed.size() - 1, [&] {
+      frmPodatki->txtStawka1.SetText("17");
+      for (int i = 0; i < p.odpowiedzi; ++i)
+        dialogs.Answer(platform::answer::kYes);
+      frmPodatki->cmdZapisz.Click();
+      return dialogs.Prompts().back();
+    });
+    EXPECT_EQ(pokazane, testkit::FullDiskMessage(p.poczatek, folder.Path() / "dane" / "Dane.dta"));
+    EXPECT_EQ(folder.ReadFile("dane\\Dane.dta"), przed);
+  }
 }
 
 }  // namespace
