@@ -213,10 +213,10 @@ TEST(UstawieniaBezDostepu, SettingsInAFolderThatCannotBeEnteredAreUnreadableNotM
   const pid_t dziecko = ::fork();
   if (dziecko == 0) {
     constexpr uid_t kNikt = 65534;
-    const bool bezUprawnien = ::setgroups(0, nullptr) == 0 && ::setresgid(kNikt, kNikt, kNikt) == 0 &&
+    const bool bezUprawnien = ::setgroups(0, nullptr) == 0 &&
+                              ::setresgid(kNikt, kNikt, kNikt) == 0 &&
                               ::setresuid(kNikt, kNikt, kNikt) == 0;
-    const int zamkniety =
-        testkit::ErrorNumber([&] { CzytajUstawienia((wspolny / "D").string()); });
+    const int zamkniety = testkit::ErrorNumber([&] { CzytajUstawienia((wspolny / "D").string()); });
     const int brakujacy = testkit::ErrorNumber([&] { CzytajUstawienia(wspolny.string()); });
     ::_exit(bezUprawnien && zamkniety == 75 && brakujacy == 53 ? 0 : 1);
   }

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -17,10 +18,14 @@
 #include "desktop/qt_dialogs.h"
 #include "platform/command_button.h"
 #include "platform/dialogs.h"
+#include "platform/flex_grid.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
+#include "platform/frame.h"
 #include "platform/label.h"
+#include "platform/list_box.h"
 #include "platform/menu.h"
+#include "platform/text_box.h"
 #include "testkit/scripted_dialogs.h"
 
 namespace desktop {
@@ -166,6 +171,107 @@ TEST_F(FormWindowTest, AWindowOpensCentredOnTheWindowThatOpenedIt) {
   frmOsoby.Show();
 
   EXPECT_EQ(WindowOf(*frmOsoby).frameGeometry().center(), opener.frameGeometry().center());
+}
+
+// A year grid of narrow day columns with the window's buttons under it, and a
+// grid with totals under it.
+class FrmSiatki : public platform::Form {
+ public:
+  FrmSiatki() : Form("frmSiatki") {
+    for (platform::MSFlexGrid* siatka : {&grdDni, &grdKwoty}) {
+      siatka->SetRows(2);
+      siatka->SetCols(4);
+      for (int c = 0; c < 4; ++c) {
+        siatka->SetColWidth(c, 300);
+        siatka->SetTextMatrix(0, c, std::to_string(c + 1));
+      }
+    }
+    cmdZmiany.SetCaption("&Zapisz wprowadzone zmiany");
+    cmdGodziny.SetCaption("Wstaw&Godziny roczne wg limitu do  pracownika");
+    cmdKoniec.SetCaption("&Koniec");
+    lbRazem.SetCaption("Razem wszystkich kwot listy");
+    lbSuma.SetCaption("0,00");
+    AddRow({&grdDni});
+    AddRow({&cmdZmiany, &cmdGodziny, &cmdKoniec});
+    AddRow({&grdKwoty});
+    AddRow({&lbRazem, &lbSuma});
+  }
+
+  platform::MSFlexGrid grdDni{*this, "grdDni"};
+  platform::CommandButton cmdZmiany{*this, "cmdZmiany"};
+  platform::CommandButton cmdGodziny{*this, "cmdGodziny"};
+  platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
+  platform::MSFlexGrid grdKwoty{*this, "grdKwoty"};
+  platform::Label lbRazem{*this, "lbRazem"};
+  platform::Label lbSuma{*this, "lbSuma"};
+};
+
+platform::FormInstance<FrmSiatki> frmSiatki;
+
+// Buttons under a grid keep their own widths and leave its columns as designed;
+// totals under a grid still stand under its columns, each as wide as its column.
+TEST_F(FormWindowTest, ButtonsUnderAGridWidenNoColumnTotalsStandUnderTheirColumns) {
+  frmSiatki.Show();
+  LetEventLoopRun();
+  const auto& dni = Widget<QTableWidget>(frmSiatki->grdDni);
+  for (int c = 0; c < 4; ++c)
+    EXPECT_EQ(dni.columnWidth(c), 300 / 15) << c;
+  const auto& kwoty = Widget<QTableWidget>(frmSiatki->grdKwoty);
+  EXPECT_GT(kwoty.columnWidth(0), 300 / 15);
+  EXPECT_EQ(Widget<QWidget>(frmSiatki->lbRazem).width(), kwoty.columnWidth(0));
+}
+
+// A list whose click shows the chosen employee's page below its buttons, as the
+// payroll list's tabs do.
+class FrmListaOsob : public platform::Form {
+ public:
+  FrmListaOsob() : Form("frmListaOsob") {
+    for (const char* osoba : {"NOWAK Anna", "KOWALSKI Jan", "WIŚNIEWSKA Ewa"})
+      lstOsoby.AddItem(osoba);
+    cmdKoniec.SetCaption("&Koniec");
+    fraGodziny.SetCaption("Godziny Nadliczbowe");
+    fraGodziny.SetVisible(false);
+    fraGodziny.AddRow({&txtEtat});
+    fraGodziny.AddRow({&txtGodziny});
+    fraGodziny.AddRow({&txtStawka});
+    AddRow({&lstOsoby});
+    AddRow({&cmdKoniec});
+    AddRow({&fraGodziny});
+    lstOsoby.Click.Connect([this] { fraGodziny.SetVisible(true); });
+  }
+
+  platform::ListBox lstOsoby{*this, "lstOsoby"};
+  platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
+  platform::Frame fraGodziny{*this, "fraGodziny"};
+  platform::TextBox txtEtat{*this, "txtEtat"};
+  platform::TextBox txtGodziny{*this, "txtGodziny"};
+  platform::TextBox txtStawka{*this, "txtStawka"};
+};
+
+platform::FormInstance<FrmListaOsob> frmListaOsob;
+
+// A click that shows more of the window (the page of the chosen employee)
+// neither moves the window nor its buttons, even near the screen's bottom: the
+// window grows downwards as far as there is room and scrolls the rest.
+TEST_F(FormWindowTest, AClickThatShowsMoreOfTheWindowMovesNothingUnderThePointer) {
+  frmListaOsob.Show();
+  LetEventLoopRun();
+  FormWindow& okno = WindowOf(*frmListaOsob);
+  const QRect ekran = okno.screen()->availableGeometry();
+  okno.move(ekran.left() + 40, ekran.bottom() - okno.frameGeometry().height() - 5);
+  LetEventLoopRun();
+  const QPoint miejsceOkna = okno.frameGeometry().topLeft();
+  const auto& koniec = Widget<QPushButton>(frmListaOsob->cmdKoniec);
+  const QPoint miejscePrzycisku = koniec.mapToGlobal(QPoint(0, 0));
+
+  frmListaOsob->lstOsoby.ClickItem(1);
+  for (int przebieg = 0; przebieg < 3; ++przebieg)
+    LetEventLoopRun();
+
+  EXPECT_TRUE(frmListaOsob->fraGodziny.Visible());
+  EXPECT_EQ(okno.frameGeometry().topLeft(), miejsceOkna);
+  EXPECT_EQ(koniec.mapToGlobal(QPoint(0, 0)), miejscePrzycisku);
+  EXPECT_TRUE(ekran.contains(okno.frameGeometry()));
 }
 
 }  // namespace
