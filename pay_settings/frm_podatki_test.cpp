@@ -262,11 +262,11 @@ TEST_F(FrmPodatkiTest, NoToAMissingFileWritesNothingAndAFailedSaveShowsItsNumber
 TEST_F(FrmPodatkiTest, ASaveOnAFullDiskNamesTheRatesFileAndLeavesIt) {
   struct Przypadek {
     const char* dataListy;
-    int odpowiedzi;
+    std::vector<int> odpowiedzi;  // an appended year is asked for first
     const char* poczatek;
   } przypadki[] = {
-      {"15-03-2009", 1, " Błąd nr 75 w linni 2"},
-      {"15-03-2011", 1, " Błąd nr 75 w linni 3"},
+      {"15-03-2009", {platform::answer::kOk}, " Błąd nr 75 w linni 2"},
+      {"15-03-2011", {platform::answer::kYes, platform::answer::kOk}, " Błąd nr 75 w linni 3"},
   };
   Zaloz({Stawki("2009", "18"), Stawki("2010", "19")});
   const std::string przed = folder.ReadFile("dane\\Dane.dta");
@@ -276,8 +276,8 @@ TEST_F(FrmPodatkiTest, ASaveOnAFullDiskNamesTheRatesFileAndLeavesIt) {
     frmPodatki.Unload();
     const std::string pokazane = testkit::TextOnFullDisk(przed.size() - 1, [&] {
       frmPodatki->txtStawka1.SetText("17");
-      for (int i = 0; i < p.odpowiedzi; ++i)
-        dialogs.Answer(platform::answer::kYes);
+      for (int odpowiedz : p.odpowiedzi)
+        dialogs.Answer(odpowiedz);
       frmPodatki->cmdZapisz.Click();
       return dialogs.Prompts().back();
     });

@@ -725,8 +725,9 @@ TEST_F(FrmTrelvinFolder, AFolderWhoseSettingsTheFullDiskKeepsUnwrittenIsNotTaken
                                                  folder_.Home() / "Druga" / "instalka.dat") +
                             "|Trelvin|64|" + folder_.Text() + "|A|ABC|A|chooser shown");
     EXPECT_EQ(fs::exists(folder_.Home() / "Druga" / "instalka.dat"), !p.ustawienia.empty());
-    if (!p.ustawienia.empty())
+    if (!p.ustawienia.empty()) {
       EXPECT_EQ(UstawieniaDrugiej(), p.ustawienia);
+    }
   }
 }
 

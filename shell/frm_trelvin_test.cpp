@@ -195,16 +195,17 @@ TEST_F(FrmTrelvinOkno, EnterOnAWronglyTypedDateKeepsItForCorrectionAndChangesNot
 // escapes the window.
 TEST_F(FrmTrelvinOkno, ADateTheFullDiskKeepsOutOfTheSettingsIsSaidAndNotInForce) {
   const std::string przed = folder_.ReadFile("instalka.dat");
+  const std::string okresPrzed = OkresListy;
   const std::string pokazane = testkit::TextOnFullDisk(20, [&] {
     WpiszDate("13-12-2026");
     dialogi_.Answer(answer::kOk);
     frmTrelvin->cmdPotwierdz.Click();
     return OstatniDialog() + "|" + frmTrelvin->txtDataListyS.Text() + "|" + DataListy + "|" +
-           OkresListy;
+           (OkresListy == okresPrzed ? "period kept" : OkresListy);
   });
   EXPECT_EQ(pokazane, testkit::FullDiskMessage("Błąd nr 75 - data listy nie została zapisana",
                                                folder_.Path() / "instalka.dat") +
-                          "|Błąd zapisu daty listy|16|13-12-2026|15-03-2009|0903");
+                          "|Błąd zapisu daty listy|16|13-12-2026|15-03-2009|period kept");
   EXPECT_EQ(folder_.ReadFile("instalka.dat"), przed);
 }
 
