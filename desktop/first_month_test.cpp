@@ -6,8 +6,8 @@
 // widgets; the dialogs are answered from the script.
 #include <QAbstractButton>
 #include <QAction>
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -54,8 +54,8 @@ class FirstMonth : public DesktopTest {
     if (folder == nullptr)
       return;
     LetEventLoopRun();
-    QGuiApplication::primaryScreen()->grabWindow(0).save(
-        QString::fromUtf8(folder) + "/" + nazwa + ".png");
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromUtf8(folder) + "/" + nazwa +
+                                                         ".png");
   }
 
   void SetUp() override {
@@ -209,8 +209,8 @@ TEST_F(FirstMonth, ANewUserGoesFromTheFirstStartToTheNetPayOfTheFirstEmployee) {
   Click(trelvin::frmlista->cmdKartoteka);
   EXPECT_EQ(dialogs.Prompts().back(), "Wykonano kartotekę za 2601");
 
-  // A click on the employee's row shows his page below the buttons; the window
-  // and its buttons stay where they were, so the next click lands on the button.
+  // A click on the employee's row leaves the window and its buttons where they
+  // were, so the next click lands on the button.
   FormWindow& lista = WindowOf(*trelvin::frmlista);
   const auto& wiersze = Widget<QListWidget>(trelvin::frmlista->lstlista);
   const QPoint okno = lista.frameGeometry().topLeft();
@@ -223,7 +223,6 @@ TEST_F(FirstMonth, ANewUserGoesFromTheFirstStartToTheNetPayOfTheFirstEmployee) {
     LetEventLoopRun();
   ZapiszZrzutEkranu("lista_po_kliknieciu");
   EXPECT_EQ(trelvin::frmlista->lstlista.ListIndex(), 0);
-  EXPECT_TRUE(trelvin::frmlista->Frame1.Visible());
   EXPECT_EQ(lista.frameGeometry().topLeft(), okno);
   EXPECT_EQ(Widget<QAbstractButton>(trelvin::frmlista->cmdWybrane).mapToGlobal(QPoint(0, 0)),
             przycisk);

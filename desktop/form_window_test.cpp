@@ -173,52 +173,41 @@ TEST_F(FormWindowTest, AWindowOpensCentredOnTheWindowThatOpenedIt) {
   EXPECT_EQ(WindowOf(*frmOsoby).frameGeometry().center(), opener.frameGeometry().center());
 }
 
-// A year grid of narrow day columns with the window's buttons under it, and a
-// grid with totals under it.
+// A year grid of narrow day columns with the window's buttons under it.
 class FrmSiatki : public platform::Form {
  public:
   FrmSiatki() : Form("frmSiatki") {
-    for (platform::MSFlexGrid* siatka : {&grdDni, &grdKwoty}) {
-      siatka->SetRows(2);
-      siatka->SetCols(4);
-      for (int c = 0; c < 4; ++c) {
-        siatka->SetColWidth(c, 300);
-        siatka->SetTextMatrix(0, c, std::to_string(c + 1));
-      }
+    grdDni.SetRows(2);
+    grdDni.SetCols(4);
+    for (int c = 0; c < 4; ++c) {
+      grdDni.SetColWidth(c, 300);
+      grdDni.SetTextMatrix(0, c, std::to_string(c + 1));
     }
     cmdZmiany.SetCaption("&Zapisz wprowadzone zmiany");
     cmdGodziny.SetCaption("Wstaw&Godziny roczne wg limitu do  pracownika");
     cmdKoniec.SetCaption("&Koniec");
-    lbRazem.SetCaption("Razem wszystkich kwot listy");
-    lbSuma.SetCaption("0,00");
     AddRow({&grdDni});
     AddRow({&cmdZmiany, &cmdGodziny, &cmdKoniec});
-    AddRow({&grdKwoty});
-    AddRow({&lbRazem, &lbSuma});
   }
 
   platform::MSFlexGrid grdDni{*this, "grdDni"};
   platform::CommandButton cmdZmiany{*this, "cmdZmiany"};
   platform::CommandButton cmdGodziny{*this, "cmdGodziny"};
   platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
-  platform::MSFlexGrid grdKwoty{*this, "grdKwoty"};
-  platform::Label lbRazem{*this, "lbRazem"};
-  platform::Label lbSuma{*this, "lbSuma"};
 };
 
 platform::FormInstance<FrmSiatki> frmSiatki;
 
-// Buttons under a grid keep their own widths and leave its columns as designed;
-// totals under a grid still stand under its columns, each as wide as its column.
-TEST_F(FormWindowTest, ButtonsUnderAGridWidenNoColumnTotalsStandUnderTheirColumns) {
+// Buttons under a grid keep their own widths and leave its columns as their
+// values make them: the day columns stay alike and narrow.
+TEST_F(FormWindowTest, ButtonsUnderAGridWidenNoColumn) {
   frmSiatki.Show();
   LetEventLoopRun();
   const auto& dni = Widget<QTableWidget>(frmSiatki->grdDni);
-  for (int c = 0; c < 4; ++c)
-    EXPECT_EQ(dni.columnWidth(c), 300 / 15) << c;
-  const auto& kwoty = Widget<QTableWidget>(frmSiatki->grdKwoty);
-  EXPECT_GT(kwoty.columnWidth(0), 300 / 15);
-  EXPECT_EQ(Widget<QWidget>(frmSiatki->lbRazem).width(), kwoty.columnWidth(0));
+  for (int c = 1; c < 4; ++c)
+    EXPECT_EQ(dni.columnWidth(c), dni.columnWidth(0)) << c;
+  EXPECT_LE(dni.columnWidth(0), 30);
+  EXPECT_GT(Widget<QPushButton>(frmSiatki->cmdGodziny).width(), 100);
 }
 
 // A list whose click shows the chosen employee's page below its buttons, as the

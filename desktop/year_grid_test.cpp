@@ -55,8 +55,7 @@ TEST_F(YearGrid, TheDayColumnsAreAlikeAndAll31AreInView) {
   for (int dzien = 2; dzien <= 31; ++dzien)
     EXPECT_EQ(siatka.columnWidth(dzien), siatka.columnWidth(1)) << dzien;
   EXPECT_LE(siatka.columnWidth(1), 30);
-  EXPECT_LE(siatka.columnViewportPosition(31) + siatka.columnWidth(31),
-            siatka.viewport()->width());
+  EXPECT_LE(siatka.columnViewportPosition(31) + siatka.columnWidth(31), siatka.viewport()->width());
 }
 
 }  // namespace

@@ -262,11 +262,12 @@ TEST_F(FrmPodatkiTest, NoToAMissingFileWritesNothingAndAFailedSaveShowsItsNumber
 TEST_F(FrmPodatkiTest, ASaveOnAFullDiskNamesTheRatesFileAndLeavesIt) {
   struct Przypadek {
     const char* dataListy;
+    int wolneMiejsce;             // bytes the disk has beyond the file's own size
     std::vector<int> odpowiedzi;  // an appended year is asked for first
     const char* poczatek;
   } przypadki[] = {
-      {"15-03-2009", {platform::answer::kOk}, " Błąd nr 75 w linni 2"},
-      {"15-03-2011", {platform::answer::kYes, platform::answer::kOk}, " Błąd nr 75 w linni 3"},
+      {"15-03-2009", -1, {platform::answer::kOk}, " Błąd nr 75 w linni 2"},
+      {"15-03-2011", 0, {platform::answer::kYes, platform::answer::kOk}, " Błąd nr 75 w linni 3"},
   };
   Zaloz({Stawki("2009", "18"), Stawki("2010", "19")});
   const std::string przed = folder.ReadFile("dane\\Dane.dta");
@@ -274,7 +275,7 @@ TEST_F(FrmPodatkiTest, ASaveOnAFullDiskNamesTheRatesFileAndLeavesIt) {
     SCOPED_TRACE(p.dataListy);
     DataListy = p.dataListy;
     frmPodatki.Unload();
-    const std::string pokazane = testkit::TextOnFullDisk(przed.size() - 1, [&] {
+    const std::string pokazane = testkit::TextOnFullDisk(przed.size() + p.wolneMiejsce, [&] {
       frmPodatki->txtStawka1.SetText("17");
       for (int odpowiedz : p.odpowiedzi)
         dialogs.Answer(odpowiedz);
