@@ -28,19 +28,67 @@ std::optional<std::string> PlikNiezapisany(int numerBledu) {
   return std::nullopt;
 }
 
-// The message of a failed step: the number and step, on a full disk followed by
-// what happened and to which file.
-std::string TrescBledu(int numerBledu, const std::string& numerIKrok) {
+// What an error number means, as the user is told it.
+const char* ZnaczenieBledu(int numerBledu) {
+  namespace err = platform::err;
+  switch (numerBledu) {
+    case err::kInvalidCall:
+      return "nieprawidłowe wywołanie procedury";
+    case err::kOverflow:
+      return "liczba za duża";
+    case err::kSubscriptOutOfRange:
+    case err::kIndexOutOfBounds:
+      return "indeks poza zakresem";
+    case err::kTypeMismatch:
+      return "tekst nie jest liczbą";
+    case err::kDeviceUnavailable:
+    case err::kDriveNotReady:
+      return "urządzenie niedostępne";
+    case err::kOutOfPaper:
+      return "brak papieru w drukarce";
+    case err::kBadFileName:
+      return "nieprawidłowa nazwa pliku";
+    case err::kFileNotFound:
+      return "nie znaleziono pliku";
+    case err::kFileAlreadyOpen:
+      return "plik jest już otwarty";
+    case err::kFileAlreadyExists:
+      return "plik już istnieje";
+    case err::kInputPastEnd:
+      return "plik kończy się przed końcem danych";
+    case err::kPermissionDenied:
+      return "brak uprawnień";
+    case err::kPathFileAccess:
+      return "błąd dostępu do pliku lub folderu";
+    case err::kPathNotFound:
+      return "nie znaleziono folderu";
+    case err::kObjectUnloaded:
+      return "okno zostało zamknięte";
+    case err::kCannotCreateObject:
+      return "brak programu, który odczytuje ten rodzaj pliku";
+    case err::kCancelled:
+      return "anulowano";
+    default:
+      return "nieoczekiwany błąd programu";
+  }
+}
+
+}  // namespace
+
+std::string TrescBledu(int numerBledu, const std::string& komunikat) {
   const std::optional<std::string> plik = PlikNiezapisany(numerBledu);
   if (!plik)
-    return numerIKrok;
+    return komunikat;
   const std::filesystem::path sciezka(*plik);
-  return numerIKrok + ": brak miejsca na dysku. Nie zapisano pliku " + sciezka.filename().string() +
+  return komunikat + ": brak miejsca na dysku. Nie zapisano pliku " + sciezka.filename().string() +
          " w folderze " + sciezka.parent_path().string() +
          "; plik pozostał bez zmian. Zwolnij miejsce na dysku i spróbuj ponownie.";
 }
 
-}  // namespace
+std::string TrescBleduWykonania(int numerBledu) {
+  return TrescBledu(numerBledu, "Błąd wykonania " + std::to_string(numerBledu) + ": " +
+                                    ZnaczenieBledu(numerBledu));
+}
 
 bool BrakPliku(int numerBledu) {
   return numerBledu == platform::err::kFileNotFound || numerBledu == platform::err::kPathNotFound;

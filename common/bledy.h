@@ -3,6 +3,8 @@
 // and the messages of an unexpected error with the step that failed.
 #pragma once
 
+#include <string>
+
 namespace trelvin {
 
 // True for error 53 (no file) and 76 (no folder): the file looked for is not
@@ -21,6 +23,19 @@ void ObsluzBlad(int numerBledu);
 // (platform::RuntimeError::DiskFull), it goes on to say that the disk is full
 // and which file in which folder was not written and stayed as it was.
 void PokazBladWLinii(int numerBledu, int krok);
+
+// The message of a failure as the caller words it ("Błąd nr 75 w linii 2"),
+// followed, when called inside the catch of an error that a full disk raised
+// (platform::RuntimeError::DiskFull) with the number given, by the shared
+// explanation: the disk is full, which file in which folder was not written,
+// and that it stayed as it was. Any other error leaves the message as it is.
+std::string TrescBledu(int numerBledu, const std::string& komunikat);
+
+// The message of an error that no handler of the system took: "Błąd wykonania ",
+// the number and what the number means, in Polish ("Błąd wykonania 53: nie
+// znaleziono pliku"); called inside the catch of a full disk, it goes on as
+// TrescBledu does.
+std::string TrescBleduWykonania(int numerBledu);
 
 // How a message of a failed step writes the word before the error number: "nr",
 // or "Nr" in the windows that have always written it so.

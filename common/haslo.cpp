@@ -4,8 +4,9 @@
 
 #include <sodium.h>
 
-#include <regex>
+#include <cctype>
 #include <stdexcept>
+#include <string_view>
 
 namespace trelvin {
 namespace {
@@ -14,13 +15,52 @@ namespace {
 // for a hash.
 constexpr char kZnacznikSkrotu[] = "{skrot}";
 
+// The longest item 1 a settings file may hold: a marked hash takes about a
+// hundred characters and no typed password comes near it. A longer item is a
+// damaged file, and nothing longer is ever parsed as a hash.
+constexpr std::size_t kNajdluzszyZapis = 256;
+
+// Moves `pozycja` past `tekst` when the item holds it there.
+bool Pomin(std::string_view zapisane, std::size_t& pozycja, std::string_view tekst) {
+  if (zapisane.substr(pozycja, tekst.size()) != tekst)
+    return false;
+  pozycja += tekst.size();
+  return true;
+}
+
+// Moves `pozycja` past one to ten digits.
+bool PominCyfry(std::string_view zapisane, std::size_t& pozycja) {
+  const std::size_t poczatek = pozycja;
+  while (pozycja < zapisane.size() && pozycja - poczatek < 10 &&
+         std::isdigit(static_cast<unsigned char>(zapisane[pozycja])))
+    ++pozycja;
+  return pozycja > poczatek;
+}
+
+// Moves `pozycja` past exactly `dlugosc` characters of the hash's base64 alphabet.
+bool PominBase64(std::string_view zapisane, std::size_t& pozycja, std::size_t dlugosc) {
+  if (zapisane.size() - pozycja < dlugosc)
+    return false;
+  for (std::size_t i = 0; i < dlugosc; ++i, ++pozycja) {
+    const auto znak = static_cast<unsigned char>(zapisane[pozycja]);
+    if (!std::isalnum(znak) && znak != '+' && znak != '/')
+      return false;
+  }
+  return true;
+}
+
 // A whole hash as earlier builds stored it, without the marker: libsodium's
 // encoding with its parameters, a 16-byte salt and a 32-byte hash. No typed
 // password is stored as typed any more, so only such a file holds this shape.
-bool JestSkrotemWczesniejszejWersji(const std::string& zapisane) {
-  static const std::regex wzor(
-      R"(\$argon2id\$v=19\$m=[0-9]+,t=[0-9]+,p=[0-9]+\$[A-Za-z0-9+/]{22}\$[A-Za-z0-9+/]{43})");
-  return std::regex_match(zapisane, wzor);
+// Checked character by character, never past the longest stored item.
+bool JestSkrotemWczesniejszejWersji(std::string_view zapisane) {
+  if (zapisane.size() > kNajdluzszyZapis)
+    return false;
+  std::size_t p = 0;
+  return Pomin(zapisane, p, "$argon2id$v=19$m=") && PominCyfry(zapisane, p) &&
+         Pomin(zapisane, p, ",t=") && PominCyfry(zapisane, p) && Pomin(zapisane, p, ",p=") &&
+         PominCyfry(zapisane, p) && Pomin(zapisane, p, "$") && PominBase64(zapisane, p, 22) &&
+         Pomin(zapisane, p, "$") && PominBase64(zapisane, p, 43) && p == zapisane.size();
 }
 
 void UruchomSodium() {
@@ -34,6 +74,10 @@ std::string SkrotBezZnacznika(const std::string& zapisane) {
 }
 
 }  // namespace
+
+bool ZapisHaslaMozliwy(const std::string& zapisane) {
+  return zapisane.size() <= kNajdluzszyZapis;
+}
 
 bool JestSkrotemHasla(const std::string& zapisane) {
   return zapisane.starts_with(kZnacznikSkrotu) || JestSkrotemWczesniejszejWersji(zapisane);

@@ -8,6 +8,11 @@
 
 namespace trelvin {
 
+// Whether the text can be item 1 of a settings file as this program or an
+// older one wrote it: no longer than the longest stored item (256 characters).
+// A longer one is the mark of a damaged file.
+bool ZapisHaslaMozliwy(const std::string& zapisane);
+
 // Whether the stored item is a hash: it carries the marker, or it is a whole hash
 // as earlier builds wrote it; any other text is a plain password.
 bool JestSkrotemHasla(const std::string& zapisane);

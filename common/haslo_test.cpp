@@ -9,6 +9,7 @@ using trelvin::HasloDoZapisu;
 using trelvin::HasloZgodne;
 using trelvin::JestSkrotemHasla;
 using trelvin::SkrotHasla;
+using trelvin::ZapisHaslaMozliwy;
 
 TEST(Haslo, IsStoredAsAMarkedSaltedArgon2idHashThatOpensOnlyWithItself) {
   const std::string skrot = SkrotHasla("Kadry2009");
@@ -86,6 +87,22 @@ TEST(Haslo, APlainPasswordOfAnOlderFileIsComparedExactly) {
     EXPECT_FALSE(JestSkrotemHasla(p.zapisane));
     EXPECT_EQ(HasloZgodne(p.wpisane, p.zapisane), p.zgodne);
   }
+}
+
+// A hash whose digits run on is checked without descending once per
+// character: it is no hash, and an item that long cannot be a stored password.
+TEST(Haslo, AnEndlessHashIsNoHashAndNoPossibleStoredItem) {
+  const std::string oznaczone = SkrotHasla("Kadry2009");
+  const std::string wczesniejsze = oznaczone.substr(oznaczone.find('$'));
+  const std::string bezKonca = "$argon2id$v=19$m=" + std::string(200000, '1');
+  EXPECT_FALSE(JestSkrotemHasla(bezKonca));
+  EXPECT_FALSE(JestSkrotemHasla(bezKonca + wczesniejsze.substr(wczesniejsze.find(','))));
+  EXPECT_FALSE(ZapisHaslaMozliwy(bezKonca));
+  for (const std::string& mozliwy :
+       {std::string(), std::string("tajne"), oznaczone, wczesniejsze, std::string(256, 'x')})
+    EXPECT_TRUE(ZapisHaslaMozliwy(mozliwy)) << mozliwy;
+  EXPECT_FALSE(ZapisHaslaMozliwy(std::string(257, 'x')));
+  EXPECT_FALSE(HasloZgodne("", bezKonca));
 }
 
 }  // namespace

@@ -15,11 +15,19 @@ std::string PlikWFolderze(const std::string& folder, const char* nazwa) {
 }
 
 // Reads the items in their order into `u`, each as soon as it is read, so that
-// a failure leaves the items before it in place.
+// a failure leaves the items before it in place. An item 1 longer than any
+// stored password is a damaged file (error 13), of which nothing is readable.
 void CzytajPozycje(const std::string& folder, UstawieniaProgramu& u) {
-  platform::RecordReader plik(PlikWFolderze(folder, "instalka.dat"));
-  plik.Input(u.Haslo, u.SciezkaDanych, u.SkrotPlatnika, u.RodzajDrukarki, u.Pole5, u.Zestaw,
-             u.NumerPlatnika, u.DataListy);
+  const std::string sciezka = PlikWFolderze(folder, "instalka.dat");
+  platform::RecordReader plik(sciezka);
+  plik.Input(u.Haslo);
+  if (!ZapisHaslaMozliwy(u.Haslo)) {
+    u = {};
+    throw platform::RuntimeError(platform::err::kTypeMismatch,
+                                 "Damaged settings, item 1 too long: " + sciezka);
+  }
+  plik.Input(u.SciezkaDanych, u.SkrotPlatnika, u.RodzajDrukarki, u.Pole5, u.Zestaw, u.NumerPlatnika,
+             u.DataListy);
 }
 
 }  // namespace

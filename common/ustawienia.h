@@ -29,7 +29,8 @@ struct UstawieniaProgramu {
 };
 
 // Reads the record of <folder>\instalka.dat. A missing file is error 53, a
-// missing folder 76, a file that ends before the eighth item 62.
+// missing folder 76, a file that ends before the eighth item 62, and an item 1
+// longer than any stored password could be (a damaged file) 13.
 UstawieniaProgramu CzytajUstawienia(const std::string& folder);
 
 // Reads as many items of <folder>\instalka.dat as can be read: the items before

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "common/global_state.h"
 #include "common/haslo.h"
@@ -13,10 +18,12 @@
 #include "testkit/data_folder.h"
 #include "testkit/error_number.h"
 #include "testkit/reset_state.h"
+#include "testkit/temporary_folder.h"
 
 namespace {
 
 using namespace trelvin;
+namespace fs = std::filesystem;
 
 const char kUstawienia[] = "\"\",\"C:\\Trelvin\",\"ABC\",\"L\",,\"A\",3,\"15-03-2009\"\r\n";
 
@@ -166,6 +173,57 @@ TEST_F(Ustawienia, ThePartReadOfACutFileGivesTheItemsBeforeItsEnd) {
   EXPECT_TRUE(czesc.Pole5.IsEmpty());
   EXPECT_EQ(czesc.DataListy, "");
   EXPECT_EQ(CzytajCzescUstawien(folder_.Text() + "\\Brak"), UstawieniaProgramu{});
+}
+
+// An item 1 longer than any stored password could be is a damaged file: read
+// whole it is error 13, read in part it gives nothing, not even a password.
+TEST_F(Ustawienia, AnItem1LongerThanAnyPasswordIsADamagedFileOfWhichNothingIsRead) {
+  folder_.WriteFile("instalka.dat",
+                    "\"$argon2id$v=19$m=" + std::string(200000, '9') +
+                        "\",\"C:\\Druga\",\"XYZ\",\"L\",,\"A\",3,\"15-03-2009\"\r\n");
+  EXPECT_EQ(testkit::ErrorNumber([&] { CzytajUstawienia(folder_.Text()); }), 13);
+  EXPECT_EQ(CzytajCzescUstawien(folder_.Text()), UstawieniaProgramu{});
+}
+
+// A UTF-8 byte-order mark before the first item is no part of it: the marked
+// hash, commas and all, stays item 1 and the other items keep their places.
+TEST_F(Ustawienia, AByteOrderMarkBeforeTheFirstItemIsSkipped) {
+  const std::string skrot = SkrotHasla("Kadry");
+  folder_.WriteFile(
+      "instalka.dat",
+      "\xEF\xBB\xBF\"" + skrot + "\",\"C:\\Trelvin\",\"ABC\",\"L\",,\"A\",3,\"15-03-2009\"\r\n");
+
+  const UstawieniaProgramu u = CzytajUstawienia(folder_.Text());
+
+  EXPECT_EQ(u.Haslo, skrot);
+  EXPECT_EQ(u.SciezkaDanych, "C:\\Trelvin");
+  EXPECT_EQ(u.DataListy, "15-03-2009");
+}
+
+// Settings behind a folder the user may not enter cannot be read (error 75):
+// they are not taken for missing ones (53), which would let them be made anew.
+// The reading runs as an unprivileged user in a child process of its own.
+TEST(UstawieniaBezDostepu, SettingsInAFolderThatCannotBeEnteredAreUnreadableNotMissing) {
+  const fs::path wspolny = testkit::MakeTemporaryFolder("trelvin-dostep-");
+  fs::permissions(wspolny, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+  fs::create_directories(wspolny / "D");
+  std::ofstream(wspolny / "D" / "instalka.dat") << kUstawienia;
+  fs::permissions(wspolny / "D", fs::perms::owner_all);
+  const pid_t dziecko = ::fork();
+  if (dziecko == 0) {
+    constexpr uid_t kNikt = 65534;
+    const bool bezUprawnien = ::setgroups(0, nullptr) == 0 &&
+                              ::setresgid(kNikt, kNikt, kNikt) == 0 &&
+                              ::setresuid(kNikt, kNikt, kNikt) == 0;
+    const int zamkniety = testkit::ErrorNumber([&] { CzytajUstawienia((wspolny / "D").string()); });
+    const int brakujacy = testkit::ErrorNumber([&] { CzytajUstawienia(wspolny.string()); });
+    ::_exit(bezUprawnien && zamkniety == 75 && brakujacy == 53 ? 0 : 1);
+  }
+  int stan = 0;
+  ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
+  fs::remove_all(wspolny);
+  EXPECT_TRUE(WIFEXITED(stan) && WEXITSTATUS(stan) == 0);
 }
 
 TEST_F(Ustawienia, TheSettingsInHandTakeItems5And7FromTheCaller) {

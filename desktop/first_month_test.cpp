@@ -6,12 +6,17 @@
 // widgets; the dialogs are answered from the script.
 #include <QAbstractButton>
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,6 +47,17 @@ using namespace std::chrono;
 
 class FirstMonth : public DesktopTest {
  protected:
+  // With TRELVIN_SCREENSHOTS naming a folder (a run on a real X display such as
+  // Xvfb), the whole screen is kept there as <name>.png for a look.
+  static void ZapiszZrzutEkranu(const char* nazwa) {
+    const char* folder = std::getenv("TRELVIN_SCREENSHOTS");
+    if (folder == nullptr)
+      return;
+    LetEventLoopRun();
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromUtf8(folder) + "/" + nazwa +
+                                                         ".png");
+  }
+
   void SetUp() override {
     testkit::ResetState();
     testkit::InstallShippedMasterFiles(folder_.Path());
@@ -193,8 +209,25 @@ TEST_F(FirstMonth, ANewUserGoesFromTheFirstStartToTheNetPayOfTheFirstEmployee) {
   Click(trelvin::frmlista->cmdKartoteka);
   EXPECT_EQ(dialogs.Prompts().back(), "Wykonano kartotekę za 2601");
 
+  // A click on the employee's row leaves the window and its buttons where they
+  // were, so the next click lands on the button.
+  FormWindow& lista = WindowOf(*trelvin::frmlista);
+  const auto& wiersze = Widget<QListWidget>(trelvin::frmlista->lstlista);
+  const QPoint okno = lista.frameGeometry().topLeft();
+  const QPoint przycisk =
+      Widget<QAbstractButton>(trelvin::frmlista->cmdWybrane).mapToGlobal(QPoint(0, 0));
+  ZapiszZrzutEkranu("lista_przed_kliknieciem");
+  QTest::mouseClick(wiersze.viewport(), Qt::LeftButton, {},
+                    wiersze.visualItemRect(wiersze.item(0)).center());
+  for (int przebieg = 0; przebieg < 3; ++przebieg)
+    LetEventLoopRun();
+  ZapiszZrzutEkranu("lista_po_kliknieciu");
+  EXPECT_EQ(trelvin::frmlista->lstlista.ListIndex(), 0);
+  EXPECT_EQ(lista.frameGeometry().topLeft(), okno);
+  EXPECT_EQ(Widget<QAbstractButton>(trelvin::frmlista->cmdWybrane).mapToGlobal(QPoint(0, 0)),
+            przycisk);
+
   // The pay view of the employee shows the net pay.
-  trelvin::frmlista->lstlista.ClickItem(0);
   Click(trelvin::frmlista->cmdWybrane);
   ASSERT_TRUE(Shown(card));
   Choose(card, "&Lista płac");

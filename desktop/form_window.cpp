@@ -23,6 +23,7 @@
 #include <string>
 #include <utility>
 
+#include "common/bledy.h"
 #include "desktop/qt_text.h"
 #include "desktop/qt_window_host.h"
 #include "platform/command_button.h"
@@ -38,9 +39,10 @@ namespace {
 // messages: through the dialog host, so that the desktop shows a message box and
 // a test's scripted dialogs answer and record it. Should even that fail (a test
 // that did not expect it), the error stays on the error stream and the program
-// goes on, since nothing may leave a Qt event handler.
-void ShowUncaughtError(const std::string& text) {
-  std::cerr << "trelvin: " << text << '\n';
+// goes on, since nothing may leave a Qt event handler. The user reads Polish;
+// the error's own description goes to the error stream beside it.
+void ShowUncaughtError(const std::string& text, const char* detail) {
+  std::cerr << "trelvin: " << text << " (" << detail << ")\n";
   try {
     platform::MsgBox(text, platform::mb::kCritical);
   } catch (const std::exception& failure) {
@@ -147,6 +149,12 @@ bool HoldsLabels(const std::vector<platform::Place>& row) {
                      [](const platform::Place& place) { return place.label != nullptr; });
 }
 
+bool HoldsButtons(const std::vector<platform::Place>& row) {
+  return std::any_of(row.begin(), row.end(), [](const platform::Place& place) {
+    return place.control != nullptr && place.control->Kind() == "CommandButton";
+  });
+}
+
 // A property that changed joined to the one already waiting to be drawn: when
 // they differ, every property is drawn.
 void JoinChange(std::string& waiting, std::string_view property) {
@@ -247,10 +255,11 @@ void FormWindow::LayOut(QBoxLayout& layout, const platform::Arrangement& arrange
 
 // A row of several unlabelled controls under a control with columns (the
 // totals under a grid) stands under those columns, each control as wide as its
-// column, from the column's left edge.
+// column, from the column's left edge. A row of buttons holds no totals: it
+// keeps its own widths, so that no button widens a column of the grid.
 void FormWindow::AlignUnderColumns(Drawer& above, const std::vector<platform::Place>& row,
                                    QGridLayout& grid) const {
-  if (HoldsLabels(row))
+  if (HoldsLabels(row) || HoldsButtons(row))
     return;
   std::vector<QWidget*> widgets;
   for (const platform::Place& place : row) {
@@ -375,19 +384,21 @@ void FormWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
 }
 
-// A shown window grows to what its contents ask for, as far as the screen has
-// room; it never shrinks below the size the user gave it. A window that grew
-// past the screen's edge moves back onto it, so that no button it gained lies
-// out of reach.
+// A shown window grows to what its contents ask for, rightwards and downwards as
+// far as the screen has room from where it stands, and never moves: what the user
+// points at (a row of its list, a button) stays where it is, and contents that
+// find no room scroll. It never shrinks below the size the user gave it.
 void FormWindow::GrowToContents() {
   if (!isVisible())
     return;
-  const QSize grown = size().expandedTo(LeastSize()).boundedTo(Room(*this)).expandedTo(size());
-  if (grown == size())
-    return;
-  const QSize frame = frameGeometry().size() - size();
-  resize(grown);
-  MoveOnto(QRect(frameGeometry().topLeft(), grown + frame));
+  const QRect screen = this->screen()->availableGeometry();
+  const QRect frame = frameGeometry();
+  const QSize room = QSize(screen.right() + 1 - frame.left(), screen.bottom() + 1 - frame.top()) -
+                     (frame.size() - size());
+  const QSize grown =
+      size().expandedTo(LeastSize()).boundedTo(Room(*this)).boundedTo(room).expandedTo(size());
+  if (grown != size())
+    resize(grown);
 }
 
 void FormWindow::PlaceBy(const QWidget* opener) {
@@ -449,9 +460,9 @@ void FormWindow::Act(const std::function<void()>& action) {
   try {
     action();
   } catch (const platform::RuntimeError& error) {
-    ShowUncaughtError("Błąd wykonania " + std::to_string(error.Number()) + ":\n" + error.what());
+    ShowUncaughtError(trelvin::TrescBleduWykonania(error.Number()), error.what());
   } catch (const std::exception& error) {
-    ShowUncaughtError(std::string("Błąd programu:\n") + error.what());
+    ShowUncaughtError("Błąd programu: nieoczekiwany błąd wewnętrzny.", error.what());
   }
   host_.Redraw();
 }

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -17,10 +18,14 @@
 #include "desktop/qt_dialogs.h"
 #include "platform/command_button.h"
 #include "platform/dialogs.h"
+#include "platform/flex_grid.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
+#include "platform/frame.h"
 #include "platform/label.h"
+#include "platform/list_box.h"
 #include "platform/menu.h"
+#include "platform/text_box.h"
 #include "testkit/scripted_dialogs.h"
 
 namespace desktop {
@@ -113,8 +118,8 @@ TEST_F(FormWindowTest, AnUncaughtErrorOfAClickIsACriticalMessageAndTheWindowGoes
     std::string prompt;
   };
   const Case cases[] = {
-      {&FrmOsoby::cmdPokaz, "Błąd wykonania 364:\nObject was unloaded"},
-      {&FrmOsoby::cmdPrzelicz, "Błąd programu:\nstoi"},
+      {&FrmOsoby::cmdPokaz, "Błąd wykonania 364: okno zostało zamknięte"},
+      {&FrmOsoby::cmdPrzelicz, "Błąd programu: nieoczekiwany błąd wewnętrzny."},
   };
   frmOsoby.Show();
   for (const Case& c : cases) {
@@ -151,7 +156,7 @@ TEST_F(FormWindowTest, TheDesktopShowsAnUncaughtErrorInACriticalMessageBox) {
   QTest::mouseClick(&Widget<QPushButton>(frmOsoby->cmdPokaz), Qt::LeftButton);
 
   EXPECT_EQ(title, "Trelvin");
-  EXPECT_EQ(text, QString::fromUtf8("Błąd wykonania 364:\nObject was unloaded"));
+  EXPECT_EQ(text, QString::fromUtf8("Błąd wykonania 364: okno zostało zamknięte"));
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_EQ(frmOsoby->klikniecia, 1);
 }
@@ -166,6 +171,96 @@ TEST_F(FormWindowTest, AWindowOpensCentredOnTheWindowThatOpenedIt) {
   frmOsoby.Show();
 
   EXPECT_EQ(WindowOf(*frmOsoby).frameGeometry().center(), opener.frameGeometry().center());
+}
+
+// A year grid of narrow day columns with the window's buttons under it.
+class FrmSiatki : public platform::Form {
+ public:
+  FrmSiatki() : Form("frmSiatki") {
+    grdDni.SetRows(2);
+    grdDni.SetCols(4);
+    for (int c = 0; c < 4; ++c) {
+      grdDni.SetColWidth(c, 300);
+      grdDni.SetTextMatrix(0, c, std::to_string(c + 1));
+    }
+    cmdZmiany.SetCaption("&Zapisz wprowadzone zmiany");
+    cmdGodziny.SetCaption("Wstaw&Godziny roczne wg limitu do  pracownika");
+    cmdKoniec.SetCaption("&Koniec");
+    AddRow({&grdDni});
+    AddRow({&cmdZmiany, &cmdGodziny, &cmdKoniec});
+  }
+
+  platform::MSFlexGrid grdDni{*this, "grdDni"};
+  platform::CommandButton cmdZmiany{*this, "cmdZmiany"};
+  platform::CommandButton cmdGodziny{*this, "cmdGodziny"};
+  platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
+};
+
+platform::FormInstance<FrmSiatki> frmSiatki;
+
+// Buttons under a grid keep their own widths and leave its columns as their
+// values make them: the day columns stay alike and narrow.
+TEST_F(FormWindowTest, ButtonsUnderAGridWidenNoColumn) {
+  frmSiatki.Show();
+  LetEventLoopRun();
+  const auto& dni = Widget<QTableWidget>(frmSiatki->grdDni);
+  for (int c = 1; c < 4; ++c)
+    EXPECT_EQ(dni.columnWidth(c), dni.columnWidth(0)) << c;
+  EXPECT_LE(dni.columnWidth(0), 30);
+  EXPECT_GT(Widget<QPushButton>(frmSiatki->cmdGodziny).width(), 100);
+}
+
+// A list whose click shows the chosen employee's page below its buttons, as the
+// payroll list's tabs do.
+class FrmListaOsob : public platform::Form {
+ public:
+  FrmListaOsob() : Form("frmListaOsob") {
+    for (const char* osoba : {"NOWAK Anna", "KOWALSKI Jan", "WIŚNIEWSKA Ewa"})
+      lstOsoby.AddItem(osoba);
+    cmdKoniec.SetCaption("&Koniec");
+    fraGodziny.SetCaption("Godziny Nadliczbowe");
+    fraGodziny.SetVisible(false);
+    fraGodziny.AddRow({&txtEtat});
+    fraGodziny.AddRow({&txtGodziny});
+    fraGodziny.AddRow({&txtStawka});
+    AddRow({&lstOsoby});
+    AddRow({&cmdKoniec});
+    AddRow({&fraGodziny});
+    lstOsoby.Click.Connect([this] { fraGodziny.SetVisible(true); });
+  }
+
+  platform::ListBox lstOsoby{*this, "lstOsoby"};
+  platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
+  platform::Frame fraGodziny{*this, "fraGodziny"};
+  platform::TextBox txtEtat{*this, "txtEtat"};
+  platform::TextBox txtGodziny{*this, "txtGodziny"};
+  platform::TextBox txtStawka{*this, "txtStawka"};
+};
+
+platform::FormInstance<FrmListaOsob> frmListaOsob;
+
+// A click that shows more of the window (the page of the chosen employee)
+// neither moves the window nor its buttons, even near the screen's bottom: the
+// window grows downwards as far as there is room and scrolls the rest.
+TEST_F(FormWindowTest, AClickThatShowsMoreOfTheWindowMovesNothingUnderThePointer) {
+  frmListaOsob.Show();
+  LetEventLoopRun();
+  FormWindow& okno = WindowOf(*frmListaOsob);
+  const QRect ekran = okno.screen()->availableGeometry();
+  okno.move(ekran.left() + 40, ekran.bottom() - okno.frameGeometry().height() - 5);
+  LetEventLoopRun();
+  const QPoint miejsceOkna = okno.frameGeometry().topLeft();
+  const auto& koniec = Widget<QPushButton>(frmListaOsob->cmdKoniec);
+  const QPoint miejscePrzycisku = koniec.mapToGlobal(QPoint(0, 0));
+
+  frmListaOsob->lstOsoby.ClickItem(1);
+  for (int przebieg = 0; przebieg < 3; ++przebieg)
+    LetEventLoopRun();
+
+  EXPECT_TRUE(frmListaOsob->fraGodziny.Visible());
+  EXPECT_EQ(okno.frameGeometry().topLeft(), miejsceOkna);
+  EXPECT_EQ(koniec.mapToGlobal(QPoint(0, 0)), miejscePrzycisku);
+  EXPECT_TRUE(ekran.contains(okno.frameGeometry()));
 }
 
 }  // namespace

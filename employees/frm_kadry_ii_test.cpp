@@ -12,6 +12,7 @@
 #include "employees/frm_kadry_iv.h"
 #include "employees/strony_kadr_fixture.h"
 #include "platform/dialogs.h"
+#include "testkit/full_disk.h"
 
 namespace {
 
@@ -255,6 +256,21 @@ TEST_F(FrmKadryIITest, FailedSaveShowsTheErrorAndLeavesTheFile) {
   frmKadryII->CmdZapiszII.Click();
   EXPECT_EQ(dialogi_.Prompts(), std::vector<std::string>{" Błąd nr 62 w linii 1"});
   EXPECT_EQ(dialogi_.Shown()[0].style, mb::kOkOnly);
+  EXPECT_EQ(Zawartosc(), przed);
+}
+
+// A save the full disk stops says so and names the person file left as it was.
+TEST_F(FrmKadryIITest, ASaveOnAFullDiskNamesTheFileAndLeavesIt) {
+  frmKadryII.Show();
+  const std::string przed = Zawartosc();
+  const std::string pokazane = testkit::TextOnFullDisk(100, [&] {
+    frmKadryII->TxtNazwiskoRodowe.Type("WIŚNIEWSKA");
+    dialogi_.Answer(platform::answer::kOk);
+    frmKadryII->CmdZapiszII.Click();
+    return dialogi_.Prompts().back();
+  });
+  EXPECT_EQ(pokazane, testkit::FullDiskMessage(" Błąd nr 75 w linii 1",
+                                               data_.Path() / "SZKOLA" / "person" / "NAUCZ.kdr"));
   EXPECT_EQ(Zawartosc(), przed);
 }
 

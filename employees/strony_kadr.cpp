@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -15,7 +16,8 @@ namespace {
 namespace mb = platform::mb;
 
 void PokazBlad(const platform::RuntimeError& blad, const char* wLinii, int krok) {
-  platform::MsgBox(" Błąd nr " + std::to_string(blad.Number()) + wLinii + std::to_string(krok),
+  platform::MsgBox(TrescBledu(blad.Number(), " Błąd nr " + std::to_string(blad.Number()) + wLinii +
+                                                 std::to_string(krok)),
                    mb::kOkOnly);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
@@ -240,9 +241,9 @@ void FrmPodatki::cmdZapisz_Click() {
     PokazSkladkeWlasciciela(zapisany);
     UstawZmienneStawek(zapisany);
   } catch (const platform::RuntimeError& blad) {
-    platform::MsgBox(
-        " Błąd nr " + std::to_string(blad.Number()) + " w linni " + std::to_string(krok),
-        mb::kOkOnly);
+    platform::MsgBox(TrescBledu(blad.Number(), " Błąd nr " + std::to_string(blad.Number()) +
+                                                   " w linni " + std::to_string(krok)),
+                     mb::kOkOnly);
   }
 }
 

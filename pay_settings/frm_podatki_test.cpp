@@ -14,6 +14,7 @@
 #include "platform/record_file.h"
 #include "records/rekord_stawek.h"
 #include "testkit/data_folder.h"
+#include "testkit/full_disk.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -254,6 +255,36 @@ TEST_F(FrmPodatkiTest, NoToAMissingFileWritesNothingAndAFailedSaveShowsItsNumber
   EXPECT_EQ(dialogs.Shown()[1].prompt, " Błąd nr 53 w linni 2");
   EXPECT_EQ(dialogs.Shown()[1].title, "Trelvin");
   EXPECT_EQ(dialogs.Shown()[1].style, mb::kOkOnly);
+}
+
+// A replace or an append the full disk stops says so and names the rates file,
+// which stays byte for byte as it was.
+TEST_F(FrmPodatkiTest, ASaveOnAFullDiskNamesTheRatesFileAndLeavesIt) {
+  struct Przypadek {
+    const char* dataListy;
+    int wolneMiejsce;             // bytes the disk has beyond the file's own size
+    std::vector<int> odpowiedzi;  // an appended year is asked for first
+    const char* poczatek;
+  } przypadki[] = {
+      {"15-03-2009", -1, {platform::answer::kOk}, " Błąd nr 75 w linni 2"},
+      {"15-03-2011", 0, {platform::answer::kYes, platform::answer::kOk}, " Błąd nr 75 w linni 3"},
+  };
+  Zaloz({Stawki("2009", "18"), Stawki("2010", "19")});
+  const std::string przed = folder.ReadFile("dane\\Dane.dta");
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.dataListy);
+    DataListy = p.dataListy;
+    frmPodatki.Unload();
+    const std::string pokazane = testkit::TextOnFullDisk(przed.size() + p.wolneMiejsce, [&] {
+      frmPodatki->txtStawka1.SetText("17");
+      for (int odpowiedz : p.odpowiedzi)
+        dialogs.Answer(odpowiedz);
+      frmPodatki->cmdZapisz.Click();
+      return dialogs.Prompts().back();
+    });
+    EXPECT_EQ(pokazane, testkit::FullDiskMessage(p.poczatek, folder.Path() / "dane" / "Dane.dta"));
+    EXPECT_EQ(folder.ReadFile("dane\\Dane.dta"), przed);
+  }
 }
 
 }  // namespace

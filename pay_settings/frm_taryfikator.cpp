@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
@@ -117,9 +118,9 @@ void FrmTaryfikator::cmdZapisz_Click() {
   try {
     ZapiszTaryfikator(place);
   } catch (const platform::RuntimeError& blad) {
-    platform::MsgBox(
-        " Błąd nr " + std::to_string(blad.Number()) + " - tabela taryfikatora nie została zapisana",
-        mb::kCritical, "Taryfikator zasadniczej i stażu ");
+    platform::MsgBox(TrescBledu(blad.Number(), " Błąd nr " + std::to_string(blad.Number()) +
+                                                   " - tabela taryfikatora nie została zapisana"),
+                     mb::kCritical, "Taryfikator zasadniczej i stażu ");
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "testkit/data_folder.h"
+#include "testkit/full_disk.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -119,6 +120,20 @@ TEST_F(FrmTaryfikatorTest, AFailedSaveIsReportedWithItsNumber) {
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].prompt, " Błąd nr 76 - tabela taryfikatora nie została zapisana");
   EXPECT_EQ(dialogs.Shown()[0].style, mb::kCritical);
+}
+
+TEST_F(FrmTaryfikatorTest, ASaveOnAFullDiskNamesTheTableAndLeavesIt) {
+  frmTaryfikator.Show();
+  const std::string pokazane = testkit::TextOnFullDisk(20, [&] {
+    WypelnijSiatke();
+    dialogs.Answer(platform::answer::kOk);
+    frmTaryfikator->cmdZapisz.Click();
+    return dialogs.Prompts().back();
+  });
+  EXPECT_EQ(pokazane,
+            testkit::FullDiskMessage(" Błąd nr 75 - tabela taryfikatora nie została zapisana",
+                                     folder.Path() / "dane" / "tabela.dat"));
+  EXPECT_EQ(folder.ReadFile("dane\\tabela.dat"), SzesnascieLinii("0"));
 }
 
 TEST_F(FrmTaryfikatorTest, TheSetBoxTurnsToCapitals) {

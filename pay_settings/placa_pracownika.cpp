@@ -2,6 +2,7 @@
 // benefits windows, with the steps their failure messages name.
 #include "pay_settings/placa_pracownika.h"
 
+#include "common/bledy.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -61,8 +62,9 @@ void ZmienPlacePracownika(const PracownikOkna& pracownik,
 }
 
 void PokazBladPlacy(int numer, const PostepPlacy& postep) {
-  platform::MsgBox(" Błąd " + std::to_string(numer) + "  w linii " + std::to_string(postep.krok) +
-                       " " + postep.nazwisko + " " + postep.pesel,
+  platform::MsgBox(TrescBledu(numer, " Błąd " + std::to_string(numer) + "  w linii " +
+                                         std::to_string(postep.krok) + " " + postep.nazwisko + " " +
+                                         postep.pesel),
                    platform::mb::kCritical, "Błąd ");
 }
 

@@ -69,7 +69,10 @@ std::string ReadWholeFile(const fs::path& path) {
   if (FolderIsMissing(path))
     Fail(err::kPathNotFound, "Path not found", path);
   std::error_code error;
-  if (!fs::exists(path, error))
+  const bool exists = fs::exists(path, error);
+  if (error)  // a folder that cannot be entered: the file may be there, but not to be read
+    Fail(err::kPathFileAccess, "Path/File access error", path);
+  if (!exists)
     Fail(err::kFileNotFound, "File not found", path);
   const auto size = fs::file_size(path, error);  // fails for a folder
   detail::FileHandle file(error ? nullptr : std::fopen(path.c_str(), "rb"));
@@ -79,6 +82,15 @@ std::string ReadWholeFile(const fs::path& path) {
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
   if (std::ferror(file.get()))
     Fail(err::kPathFileAccess, "Path/File access error", path);
+  return bytes;
+}
+
+// A UTF-8 byte-order mark that an editor put before the first item is no part
+// of the record: left in place, it would make the first item an unquoted one
+// that the commas inside its quotes split.
+std::string WithoutByteOrderMark(std::string bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF"))
+    bytes.erase(0, 3);
   return bytes;
 }
 
@@ -158,7 +170,7 @@ void RecordWriter::Emit(std::string_view utf8) {
 }
 
 RecordReader::RecordReader(std::string_view path, CodePage page)
-    : data_(ToUtf8(ReadWholeFile(CheckedPath(path)), page)) {}
+    : data_(ToUtf8(WithoutByteOrderMark(ReadWholeFile(CheckedPath(path))), page)) {}
 
 std::string RecordReader::Text() {
   return std::string(NextItem().text);

@@ -19,6 +19,7 @@
 #include "records/rekord_platnika.h"
 #include "social_insurance/kedu.h"
 #include "testkit/data_folder.h"
+#include "testkit/full_disk.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 #include "testkit/shipped_master_files.h"
@@ -187,6 +188,30 @@ TEST_F(FrmMojaFirmaTest, SavingKeepsNumberAndPlaceAndWritesTheChosenAccountOnly)
   EXPECT_EQ(rekordy[0].WybraneKonto, "0");
   EXPECT_EQ(rekordy[1].WybraneKonto, "0");
   EXPECT_EQ(Konto3Platnika, "");  // not the current payer's record
+}
+
+// A save or a deletion that the full disk stops says so and names the register
+// it left as it was; no confirmation follows and the file is kept byte for byte.
+TEST_F(FrmMojaFirmaTest, ASaveOrADeletionOnAFullDiskSaysSoAndLeavesTheRegister) {
+  TrzechPlatnikow();
+  frmMojaFirma.Show();
+  const std::string przed = folder.ReadFile("MojaFirma.txt");
+  const std::string komunikat = testkit::FullDiskMessage("Błąd nr 75 - zmiany nie zostały zapisane",
+                                                         folder.Path() / "MojaFirma.txt");
+  const std::string zapis = testkit::TextOnFullDisk(100, [&] {
+    frmMojaFirma->txtMiejscM.SetText("Ostrów Wielkopolski");
+    dialogs.Answer(answer::kOk);
+    frmMojaFirma->cmdZmianyM.Click();
+    return dialogs.Prompts().back() + "|" + std::to_string(dialogs.Shown().size());
+  });
+  EXPECT_EQ(zapis, komunikat + "|1");
+  const std::string usuniecie = testkit::TextOnFullDisk(100, [&] {
+    dialogs.Answer(answer::kOk).Answer(answer::kOk);
+    frmMojaFirma->cmdUsun.Click();
+    return dialogs.Prompts().at(1);
+  });
+  EXPECT_EQ(usuniecie, komunikat);
+  EXPECT_EQ(folder.ReadFile("MojaFirma.txt"), przed);
 }
 
 // Neither the save nor the choice of the payer takes an accident rate not

@@ -26,6 +26,19 @@ namespace {
 
 namespace mb = platform::mb;
 
+// A rewrite of the register that failed: a missing register and error 5 keep
+// their shared messages; any other failure is said with its number, a full disk
+// with the file left unwritten, so that no failed change passes in silence.
+void PokazBladRejestru(int numerBledu) {
+  if (numerBledu == platform::err::kFileNotFound || numerBledu == platform::err::kInvalidCall) {
+    ObsluzBlad(numerBledu);
+    return;
+  }
+  platform::MsgBox(TrescBledu(numerBledu, "Błąd nr " + std::to_string(numerBledu) +
+                                              " - zmiany nie zostały zapisane"),
+                   mb::kCritical, "Błąd");
+}
+
 }  // namespace
 
 // Puts the boxes in place of the shown record, which keeps its number and its
@@ -56,7 +69,7 @@ void FrmMojaFirma::cmdZmianyM_Click() {
         },
         PustaNazwa::kZeSkrotu);
   } catch (const platform::RuntimeError& blad) {
-    ObsluzBlad(blad.Number());
+    PokazBladRejestru(blad.Number());
     return;
   }
   SkrotRekorduPlatnika = platform::UCase(zapisany.Skrot);
@@ -84,7 +97,7 @@ void FrmMojaFirma::cmdUsun_Click() {
       LiczbaPlatnikow = NumerPlatnikaTekst(zostalo);
       PokazLiczbe(zostalo);
     } catch (const platform::RuntimeError& blad) {
-      ObsluzBlad(blad.Number());
+      PokazBladRejestru(blad.Number());
       return;
     }
   }

@@ -9,6 +9,7 @@
 
 #include "bank/frm_do_banku.h"
 #include "business_trips/frm_delegacje.h"
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/ustawienia.h"
@@ -335,7 +336,8 @@ void FrmTrelvin::Form_Unload(int& /*Cancel*/) {
 // date would shift the month and year out of their places in the list period
 // and in every monthly file name. A date of the right form must also be a day
 // of the calendar ("31-02-2009" is none), which the shared date check names. A
-// refused date stays in the field to be corrected; nothing changes in force.
+// refused date, or one the settings could not take, stays in the field to be
+// corrected; nothing changes in force.
 void FrmTrelvin::PrzyjmijDateListy() {
   const std::string data = platform::Trim(txtDataListyS.Text());
   if (!PoprawnaDataListy(data)) {
@@ -344,10 +346,17 @@ void FrmTrelvin::PrzyjmijDateListy() {
   }
   if (!DatyWpisanePoprawne({{Label1.Caption(), DataListyZKreskami(data)}}))
     return;
-  ZmienUstawienia([&](UstawieniaProgramu& ustawienia) {
-    ustawienia.DataListy = data;
-    return true;
-  });
+  try {
+    ZmienUstawienia([&](UstawieniaProgramu& ustawienia) {
+      ustawienia.DataListy = data;
+      return true;
+    });
+  } catch (const platform::RuntimeError& blad) {
+    platform::MsgBox(TrescBledu(blad.Number(), "Błąd nr " + std::to_string(blad.Number()) +
+                                                   " - data listy nie została zapisana"),
+                     platform::mb::kCritical, "Błąd zapisu daty listy");
+    return;
+  }
   DataListy = data;
   OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
   PokazDateWKalendarzu(DataListyZKreskami(data));

@@ -149,6 +149,7 @@ class FrmTrelvin : public platform::Form {
   void dirFolder_Change();
   void cmdAkceptuj_Click();
   bool ObsluzBladAkceptacji(int numerBledu, int krok, const std::string& wybrany);
+  bool ZapiszNoweUstawienia(const std::string& wybrany);
   void OdmowNieczytelnychUstawien(const std::string& wybrany);
   bool DostepDoFolderu(const UstawieniaProgramu& ustawienia);
   void PrzyjmijFolder(const std::string& wybrany);

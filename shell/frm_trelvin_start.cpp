@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/haslo.h"
 #include "common/sciezki.h"
@@ -97,6 +98,34 @@ bool CzytajStawkiRokuListy(const std::string& folder) {
   return stawki.znaleziony;
 }
 
+// The chooser's message of a failed step, a full disk told with the file.
+void PokazBladAkceptacji(int numerBledu, int krok) {
+  platform::MsgBox(TrescBledu(numerBledu, "Błąd nr " + std::to_string(numerBledu) + "w  lini " +
+                                              std::to_string(krok)),
+                   mb::kInformation);
+}
+
+// The chain of settings files from the program folder that the password is
+// compared for; settings that cannot be read, or a chain that runs in a loop,
+// are said and give none.
+std::optional<LancuchUstawien> LancuchDoSprawdzenia(const std::string& folderProgramu) {
+  LancuchUstawien lancuch;
+  try {
+    lancuch = SledzLancuchUstawien(folderProgramu);
+  } catch (const platform::RuntimeError&) {
+    platform::MsgBox(
+        "Nie można odczytać ustawień programu z pliku instalka.dat. Bez sprawdzenia hasła "
+        "dostępu program kończy pracę.",
+        mb::kCritical, kTytulBrakuUstawien);
+    return std::nullopt;
+  }
+  if (lancuch.petla) {
+    PokazPetleFolderow(lancuch);
+    return std::nullopt;
+  }
+  return lancuch;
+}
+
 }  // namespace
 
 // Reading the folder list loads the window, so the whole loading runs first; the
@@ -137,9 +166,11 @@ void FrmTrelvin::WczytajDane(bool hasloFolderuPodane) {
 }
 
 // The loading in its steps; `krok` tells the failure handling where it failed.
-// The data folder is the one at the end of the chain of settings files. When it
-// is guarded by a password of its own, or the chain runs in a loop, the loading
-// stops before anything of it is read and waits for the password check.
+// The data folder is the one at the end of the chain of settings files. When a
+// password guards it (its own or the program folder's), or the chain runs in a
+// loop, the loading stops before anything of it is read and waits for the
+// password check, so that nothing is read or written before the password was
+// given: no settings rebuilt, no rates file made.
 void FrmTrelvin::Wczytanie(UstawieniaProgramu& ustawienia, int& krok, bool hasloFolderuPodane) {
   krok = 1;
   MarginesWydruku = "   ";
@@ -151,7 +182,7 @@ void FrmTrelvin::Wczytanie(UstawieniaProgramu& ustawienia, int& krok, bool haslo
   dirFolder.SetVisible(SciezkaDanych.empty());
   const LancuchUstawien lancuch = SledzLancuchUstawien(platform::CurDir());
   wczytanieOdlozone_ =
-      lancuch.petla || (!hasloFolderuPodane && lancuch.WlasneHasloFolderuDanych().has_value());
+      lancuch.petla || (!hasloFolderuPodane && !lancuch.HasloDostepuDanych().empty());
   if (wczytanieOdlozone_)
     return;
   const std::string folderDanych = lancuch.FolderDanych();
@@ -225,30 +256,26 @@ bool FrmTrelvin::SprawdzDostep() {
     return false;
   }
   Label4.SetCaption("Versja " + platform::ProgramVersion());
-  LancuchUstawien lancuch;
-  try {
-    lancuch = SledzLancuchUstawien(SciezkaDanych);
-  } catch (const platform::RuntimeError&) {
-    platform::MsgBox(
-        "Nie można odczytać ustawień programu z pliku instalka.dat. Bez sprawdzenia hasła "
-        "dostępu program kończy pracę.",
-        mb::kCritical, kTytulBrakuUstawien);
+  const std::string folderProgramu = SciezkaDanych;
+  std::optional<LancuchUstawien> lancuch = LancuchDoSprawdzenia(folderProgramu);
+  if (!lancuch)
     return false;
-  }
-  if (lancuch.petla) {
-    PokazPetleFolderow(lancuch);
-    return false;
-  }
-  if (!HasloZgodne(WpisaneHaslo, lancuch.HasloDostepuDanych())) {
+  if (!HasloZgodne(WpisaneHaslo, lancuch->HasloDostepuDanych())) {
     PokazOdmoweDostepu();
     return false;
   }
   platform::MsgBox("Ok masz dostęp!", mb::kInformation, "Dzień dobry witaj w Trelvin");
-  if (wczytanieOdlozone_)
+  if (wczytanieOdlozone_) {
+    // The loading may rebuild the program folder's settings: the chain is
+    // followed again from what it left.
     WczytajDane(true);
-  UstawieniaDoZmiennych(lancuch.ustawienia);
-  SciezkaDanych = lancuch.FolderDanych();
-  HasloDostepu = lancuch.HasloDostepuDanych();
+    lancuch = LancuchDoSprawdzenia(folderProgramu);
+    if (!lancuch)
+      return false;
+  }
+  UstawieniaDoZmiennych(lancuch->ustawienia);
+  SciezkaDanych = lancuch->FolderDanych();
+  HasloDostepu = lancuch->HasloDostepuDanych();
   SetCaption(TytulOkna(SciezkaDanych));
   txtZestaw.SetText(SymbolZestawu);
   return true;
@@ -274,14 +301,13 @@ void FrmTrelvin::cmdAkceptuj_Click() {
     UstawieniaProgramu ustawienia = CzytajUstawienia(wybrany);
     if (!DostepDoFolderu(ustawienia))
       return;
+    krok = 2;
+    ustawienia.SciezkaDanych = wybrany;
+    ZapiszUstawienia(wybrany, ustawienia);
     const std::string hasloWMocy = HasloDostepu;
     UstawieniaDoZmiennych(ustawienia);
     HasloDostepu = hasloWMocy;
     txtZestaw.SetText(SymbolZestawu);
-    krok = 2;
-    ustawienia.SciezkaDanych = wybrany;
-    ZapiszUstawienia(wybrany, ustawienia);
-    SciezkaDanych = wybrany;
     krok = 3;
     SetCaption(TytulOkna(wybrany));
     krok = 4;
@@ -294,13 +320,14 @@ void FrmTrelvin::cmdAkceptuj_Click() {
 }
 
 // Shows the message of a failed acceptance; whether the chosen folder still
-// becomes the data folder.
+// becomes the data folder. A folder whose settings could not be written (its own
+// or new ones) is not taken: the settings in force stay those of the folder left.
 bool FrmTrelvin::ObsluzBladAkceptacji(int numerBledu, int krok, const std::string& wybrany) {
   if (krok == 1 && numerBledu == err::kFileNotFound) {
     if (platform::MsgBox("Brak pliku Instalacyjnego w wybranej lokalizacji!  Czy Zapisać Nowy ?",
                          mb::kYesNo + mb::kInformation,
                          kTytulBrakuUstawien) == platform::answer::kYes)
-      ZapiszUstawienia(wybrany, NoweUstawieniaFolderu(wybrany));
+      return ZapiszNoweUstawienia(wybrany);
     return true;
   }
   if (krok == 1 && numerBledu == err::kPathNotFound) {
@@ -319,10 +346,21 @@ bool FrmTrelvin::ObsluzBladAkceptacji(int numerBledu, int krok, const std::strin
         "Instalacyjne > Stawki i zapisz zmiany.",
         mb::kInformation);
   } else {
-    platform::MsgBox("Błąd nr " + std::to_string(numerBledu) + "w  lini " + std::to_string(krok),
-                     mb::kInformation);
+    PokazBladAkceptacji(numerBledu, krok);
   }
-  return true;
+  return krok != 2;
+}
+
+// Settings of the chosen folder that the user agreed to have made anew; whether
+// they were written.
+bool FrmTrelvin::ZapiszNoweUstawienia(const std::string& wybrany) {
+  try {
+    ZapiszUstawienia(wybrany, NoweUstawieniaFolderu(wybrany));
+    return true;
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladAkceptacji(blad.Number(), 2);
+    return false;
+  }
 }
 
 // Settings that cannot be read (cut short, or not to be opened) are left as they

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "platform/programs.h"
 #include "shell/frm_moja_firma.h"
 #include "testkit/folder_tree.h"
+#include "testkit/full_disk.h"
 #include "testkit/program_fixture.h"
 #include "testkit/shipped_master_files.h"
 
@@ -289,6 +291,106 @@ TEST_F(FrmTrelvinStart, ADataFolderElsewhereOpensOnlyWithItsOwnPassword) {
     EXPECT_FALSE(fs::exists(dane / "tymcz.dat.~kopia-q8w2e4r6"));
     EXPECT_TRUE(HasloZgodne("Tajne", HasloDostepu));
     frmTrelvin.Unload();
+  }
+}
+
+// The program folder's password guards the data folder it names when that
+// folder has no password of its own. Until that password is given nothing is
+// written anywhere: not the rebuilt settings of a data folder without them, not
+// the rates a data folder lacks. The right password then lets the loading go on.
+TEST_F(FrmTrelvinStart, NothingIsWrittenBeforeTheProgramFoldersPasswordIsGiven) {
+  struct Przypadek {
+    const char* opis;
+    std::function<void(const fs::path&)> przygotujD;
+  };
+  const Przypadek przypadki[] = {
+      {"D has no settings", [](const fs::path&) {}},
+      {"D's settings are a dangling link",
+       [](const fs::path& d) { fs::create_symlink(d / "nigdzie.dat", d / "instalka.dat"); }},
+      {"D has settings without a password and no rates",
+       [this](const fs::path& d) {
+         std::ofstream(d / "instalka.dat", std::ios::binary) << Ustawienia("", "C:\\D");
+       }},
+  };
+  ZainstalujWzorce();
+  const fs::path d = folder_.Home() / "D";
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    testkit::ResetState();
+    fs::remove_all(d);
+    fs::create_directories(d);
+    p.przygotujD(d);
+    folder_.WriteFile("instalka.dat", Ustawienia(HasloDoZapisu("Kadry"), "C:\\D"));
+    const std::map<std::string, std::string> przed = testkit::FolderTree(folder_.Home());
+    testkit::ScriptedDialogs dialogi;
+    dialogi.Type("kadry").Answer(answer::kOk);
+
+    EXPECT_FALSE(UruchomProgram());
+
+    EXPECT_EQ(dialogi.Prompts(),
+              (std::vector<std::string>{" Wprowadź hasło dostępu ",
+                                        "Brak dostępu niestety nie rozpoznaje Cię !"}));
+    EXPECT_EQ(testkit::FolderTree(folder_.Home()), przed);
+    EXPECT_FALSE(frmTrelvin.IsLoaded());
+  }
+
+  testkit::ResetState();
+  fs::remove_all(d);
+  fs::create_directories(d);
+  testkit::ScriptedDialogs dialogi;
+  dialogi.Type("Kadry").Answer(answer::kOk).Answer(answer::kYes);
+  ASSERT_TRUE(UruchomProgram());
+  EXPECT_EQ(dialogi.Prompts(),
+            (std::vector<std::string>{
+                " Wprowadź hasło dostępu ", "Ok masz dostęp!",
+                "Musisz wybrać sciezke do katalogu Trelvin lub odbudować plik instalacyjny!"}));
+  EXPECT_EQ(CzytajUstawienia(folder_.Text()).SciezkaDanych, folder_.Text());
+  EXPECT_EQ(SciezkaDanych, folder_.Text());
+  EXPECT_TRUE(HasloZgodne("Kadry", HasloDostepu));
+}
+
+// An item 1 far longer than any password (a hash's digits run on for 200 000
+// characters) is a damaged settings file: the start says it cannot read the
+// settings and ends, the file stays as it was; the chooser says the file is
+// damaged and does not take the folder.
+TEST_F(FrmTrelvinStart, AnEndlessHashIsADamagedSettingsFile) {
+  const std::string uszkodzone = "\"$argon2id$v=19$m=" + std::string(200000, '1') + "\",\"" +
+                                 folder_.Text() + "\",\"ABC\",\"L\",,\"A\",3,\"15-03-2009\"\r\n";
+  folder_.WriteFile("instalka.dat", uszkodzone);
+  ZapiszStawki(folder_.Text(), {RekordRoku("2009")});
+  const std::map<std::string, std::string> przed = testkit::FolderTree(folder_.Home());
+  dialogi_.Type("").Answer(answer::kOk);
+
+  EXPECT_FALSE(UruchomProgram());
+
+  EXPECT_EQ(OstatniDialog(),
+            "Nie można odczytać ustawień programu z pliku instalka.dat. Bez sprawdzenia hasła "
+            "dostępu program kończy pracę.|Brak zbioru Instalka.dat|16");
+  EXPECT_EQ(testkit::FolderTree(folder_.Home()), przed);
+  EXPECT_FALSE(frmTrelvin.IsLoaded());
+}
+
+// A byte-order mark an editor put before the settings is skipped: the hash in
+// item 1 stays whole, so the password it guards is asked and the empty answer
+// does not open the data.
+TEST_F(FrmTrelvinStart, ASettingsFileBeginningWithAByteOrderMarkStillAsksItsPassword) {
+  for (const char* wpisane : {"", "Kadry"}) {
+    SCOPED_TRACE(wpisane);
+    testkit::ResetState();
+    PrzygotujDane();
+    folder_.WriteFile("instalka.dat",
+                      "\xEF\xBB\xBF" + Ustawienia(HasloDoZapisu("Kadry"), folder_.Text()));
+    testkit::ScriptedDialogs dialogi;
+    dialogi.Type(wpisane).Answer(answer::kOk);
+
+    EXPECT_EQ(UruchomProgram(), wpisane == std::string("Kadry"));
+
+    EXPECT_EQ(dialogi.Prompts().at(0), " Wprowadź hasło dostępu ");
+    if (frmTrelvin.IsLoaded()) {
+      EXPECT_EQ(SciezkaDanych, folder_.Text());
+      EXPECT_EQ(SkrotPlatnika, "ABC");
+      frmTrelvin.Unload();
+    }
   }
 }
 
@@ -591,6 +693,44 @@ TEST_F(FrmTrelvinFolder, AFolderWithoutSettingsGetsNewOnesWhenTheUserAgrees) {
             "\"\",\"" + Druga() + "\",\"ABC\",\"L\",,\"A\",,\"15-03-2009\"\r\n");
 }
 
+// Settings the full disk keeps from being written, the folder's own or new
+// ones, are said with the file left unwritten; the folder is not taken and the
+// settings in force stay those of the folder left.
+TEST_F(FrmTrelvinFolder, AFolderWhoseSettingsTheFullDiskKeepsUnwrittenIsNotTaken) {
+  struct Przypadek {
+    const char* nazwa;
+    std::string ustawienia;
+    std::vector<int> odpowiedzi;
+  } przypadki[] = {
+      {"its own settings",
+       "\"\",\"C:\\Stara\",\"XYZ\",\"I\",5,\"B\",7,\"01-02-2010\"\r\n",
+       {answer::kOk}},
+      {"new settings", "", {answer::kYes, answer::kOk}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    fs::remove(folder_.Home() / "Druga" / "instalka.dat");
+    if (!p.ustawienia.empty())
+      ZapiszUstawieniaDrugiej(p.ustawienia);
+    Wybierz(Druga());
+    const std::string pokazane = testkit::TextOnFullDisk(20, [&] {
+      for (int odpowiedz : p.odpowiedzi)
+        dialogi_.Answer(odpowiedz);
+      frmTrelvin->cmdAkceptuj.Click();
+      return OstatniDialog() + "|" + SciezkaDanych + "|" + SymbolZestawu + "|" + SkrotPlatnika +
+             "|" + frmTrelvin->txtZestaw.Text() + "|" +
+             (frmTrelvin->cmdAkceptuj.Visible() ? "chooser shown" : "chooser hidden");
+    });
+    EXPECT_EQ(pokazane, testkit::FullDiskMessage("Błąd nr 75w  lini 2",
+                                                 folder_.Home() / "Druga" / "instalka.dat") +
+                            "|Trelvin|64|" + folder_.Text() + "|A|ABC|A|chooser shown");
+    EXPECT_EQ(fs::exists(folder_.Home() / "Druga" / "instalka.dat"), !p.ustawienia.empty());
+    if (!p.ustawienia.empty()) {
+      EXPECT_EQ(UstawieniaDrugiej(), p.ustawienia);
+    }
+  }
+}
+
 // Settings that cannot be read are never written anew, which would drop the
 // password they may hold: the user is told which file it is, the file stays as
 // it was and the folder is not taken.
@@ -606,6 +746,23 @@ TEST_F(FrmTrelvinFolder, SettingsThatEndEarlyStayAsTheyAreAndTheFolderIsNotTaken
   EXPECT_EQ(UstawieniaDrugiej(), uszkodzone);
   EXPECT_EQ(SciezkaDanych, folder_.Text());
   EXPECT_EQ(SkrotPlatnika, "ABC");
+  EXPECT_TRUE(frmTrelvin->cmdAkceptuj.Visible());
+}
+
+TEST_F(FrmTrelvinFolder, AnEndlessHashIsADamagedFileAndTheFolderIsNotTaken) {
+  const std::string uszkodzone = "\"$argon2id$v=19$m=" + std::string(200000, '7') +
+                                 "\",\"C:\\Druga\",\"XYZ\",\"I\",,\"B\",7,\"01-02-2010\"\r\n";
+  ZapiszUstawieniaDrugiej(uszkodzone);
+  Wybierz(Druga());
+  const std::size_t pokazane = dialogi_.Shown().size();
+  dialogi_.Answer(answer::kOk);
+
+  frmTrelvin->cmdAkceptuj.Click();
+
+  EXPECT_EQ(dialogi_.Shown().size(), pokazane + 1) << "no password is asked";
+  EXPECT_EQ(OstatniDialog(), KomunikatUszkodzonychUstawien());
+  EXPECT_EQ(UstawieniaDrugiej(), uszkodzone);
+  EXPECT_EQ(SciezkaDanych, folder_.Text());
   EXPECT_TRUE(frmTrelvin->cmdAkceptuj.Visible());
 }
 

@@ -26,6 +26,7 @@
 #include "shell/frm_start.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_rcp.h"
+#include "testkit/full_disk.h"
 #include "testkit/program_fixture.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -187,6 +188,25 @@ TEST_F(FrmTrelvinOkno, EnterOnAWronglyTypedDateKeepsItForCorrectionAndChangesNot
   EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "13-13-2026");
   EXPECT_EQ(DataListy, "15-03-2009");
   EXPECT_EQ(folder_.ReadFile("instalka.dat"), Ustawienia("", folder_.Text()));
+}
+
+// A date the full disk keeps out of the settings is said with the file left
+// unwritten; it stays in the field, nothing changes in force and no error
+// escapes the window.
+TEST_F(FrmTrelvinOkno, ADateTheFullDiskKeepsOutOfTheSettingsIsSaidAndNotInForce) {
+  const std::string przed = folder_.ReadFile("instalka.dat");
+  const std::string okresPrzed = OkresListy;
+  const std::string pokazane = testkit::TextOnFullDisk(20, [&] {
+    WpiszDate("13-12-2026");
+    dialogi_.Answer(answer::kOk);
+    frmTrelvin->cmdPotwierdz.Click();
+    return OstatniDialog() + "|" + frmTrelvin->txtDataListyS.Text() + "|" + DataListy + "|" +
+           (OkresListy == okresPrzed ? "period kept" : OkresListy);
+  });
+  EXPECT_EQ(pokazane, testkit::FullDiskMessage("Błąd nr 75 - data listy nie została zapisana",
+                                               folder_.Path() / "instalka.dat") +
+                          "|Błąd zapisu daty listy|16|13-12-2026|15-03-2009|period kept");
+  EXPECT_EQ(folder_.ReadFile("instalka.dat"), przed);
 }
 
 // The calendar opens on the date the field shows, not on the day it last held.

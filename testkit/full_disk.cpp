@@ -1,5 +1,6 @@
 // The full-disk step: fork, lower the file-size limit in the child, and hand the
-// step's error number back through the child's exit status.
+// step's error number back through the child's exit status and its text through
+// a pipe.
 #include "testkit/full_disk.h"
 
 #include <sys/resource.h>
@@ -7,6 +8,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <stdexcept>
+#include <string>
 
 #include "platform/error.h"
 
@@ -18,11 +21,16 @@ namespace {
 constexpr int kNoError = 0;
 constexpr int kOtherFailure = 255;
 
-[[noreturn]] void RunInChild(std::uintmax_t largestFileBytes, const std::function<void()>& step) {
+// Lowers the child's file-size limit; a write past it then fails with EFBIG.
+void LimitFiles(std::uintmax_t largestFileBytes) {
   std::signal(SIGXFSZ, SIG_IGN);
   const rlimit limit{static_cast<rlim_t>(largestFileBytes), static_cast<rlim_t>(largestFileBytes)};
   if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
     ::_exit(kOtherFailure);
+}
+
+[[noreturn]] void RunInChild(std::uintmax_t largestFileBytes, const std::function<void()>& step) {
+  LimitFiles(largestFileBytes);
   int status = kOtherFailure;
   try {
     step();
@@ -34,17 +42,57 @@ constexpr int kOtherFailure = 255;
   ::_exit(status);
 }
 
+// Waits for the child; the error number its exit status carries, -1 when it
+// died or failed otherwise.
+int ErrorNumberOfChild(pid_t child) {
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+    return -1;
+  const int code = WEXITSTATUS(status);
+  return code == kOtherFailure ? -1 : code;
+}
+
 }  // namespace
 
 int ErrorNumberOnFullDisk(std::uintmax_t largestFileBytes, const std::function<void()>& step) {
   const pid_t child = ::fork();
   if (child == 0)
     RunInChild(largestFileBytes, step);
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-    return -1;
-  const int code = WEXITSTATUS(status);
-  return code == kOtherFailure ? -1 : code;
+  return ErrorNumberOfChild(child);
+}
+
+std::string TextOnFullDisk(std::uintmax_t largestFileBytes,
+                           const std::function<std::string()>& step) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0)
+    return "(no text: error -1)";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    RunInChild(largestFileBytes, [&] {
+      const std::string text = step();
+      for (std::size_t written = 0; written < text.size();) {
+        const ssize_t n = ::write(pipeEnds[1], text.data() + written, text.size() - written);
+        if (n <= 0)
+          throw std::runtime_error("the text could not be handed back");
+        written += static_cast<std::size_t>(n);
+      }
+    });
+  }
+  ::close(pipeEnds[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipeEnds[0]);
+  const int error = ErrorNumberOfChild(child);
+  return error == 0 ? text : "(no text: error " + std::to_string(error) + ")";
+}
+
+std::string FullDiskMessage(const std::string& start, const std::filesystem::path& file) {
+  return start + ": brak miejsca na dysku. Nie zapisano pliku " + file.filename().string() +
+         " w folderze " + file.parent_path().string() +
+         "; plik pozostał bez zmian. Zwolnij miejsce na dysku i spróbuj ponownie.";
 }
 
 }  // namespace testkit

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 namespace testkit {
 
@@ -14,5 +16,17 @@ namespace testkit {
 // writes stays on disk for the test to read; anything else it changes is lost
 // with the child.
 int ErrorNumberOnFullDisk(std::uintmax_t largestFileBytes, const std::function<void()>& step);
+
+// Runs `step` in such a child and returns the text it returned there (the
+// messages it showed, say), so that a test can compare it whole. A step that
+// threw, or a child that died, gives "(no text: error N)" with the number
+// ErrorNumberOnFullDisk would give.
+std::string TextOnFullDisk(std::uintmax_t largestFileBytes,
+                           const std::function<std::string()>& step);
+
+// The message a window shows when a full disk left `file` unwritten: its own
+// words (`start`) followed by the shared explanation naming the file and its
+// folder, as a test expects it letter for letter.
+std::string FullDiskMessage(const std::string& start, const std::filesystem::path& file);
 
 }  // namespace testkit

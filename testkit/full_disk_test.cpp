@@ -34,4 +34,12 @@ TEST(ErrorNumberOnFullDisk, AWritePastTheLimitFailsAndKeepsWhatFitted) {
   EXPECT_EQ(data.ReadFile("pelny.dta"), "0123456789");
 }
 
+TEST(TextOnFullDisk, GivesBackTheStepsTextOrHowItFailed) {
+  EXPECT_EQ(testkit::TextOnFullDisk(100, [] { return std::string(10000, 'x'); }),
+            std::string(10000, 'x'));
+  EXPECT_EQ(
+      testkit::TextOnFullDisk(100, []() -> std::string { throw platform::RuntimeError(75, "x"); }),
+      "(no text: error 75)");
+}
+
 }  // namespace

@@ -19,20 +19,22 @@ namespace trelvin {
 namespace {
 
 const char kPodwojnaLinia[] =
-    "|====================|=======|=======|=======|=======|=======|=======|=======|";
+    "|=====================|=======|=======|=======|=======|=======|=======|=======|";
 const char kPojedynczaLinia[] =
-    "|--------------------|-------|-------|-------|-------|-------|-------|-------|";
+    "|---------------------|-------|-------|-------|-------|-------|-------|-------|";
 // The grid's columns in the printed order: the public holiday before the holiday.
 constexpr int kKolumnyWydruku[] = {2, 3, 4, 5, 6, 10, 7};
 
-// "poniedziałek,04,03,2" (cut to 20), or "     X       " for a day the month lacks.
+// The day column holds the longest label whole: a Monday's 21 characters.
+constexpr int kSzerokoscDnia = 21;
+
+// "poniedziałek,04,03,24", or "     X       " for a day the month lacks, padded
+// to the column.
 std::string EtykietaWydruku(int rok, int miesiac, int dzien) {
   if (RodzajDnia(rok, miesiac, dzien) == RodzajDniaRoku::kBrak)
-    return platform::PadRight("     X       ", 20);
+    return platform::PadRight("     X       ", kSzerokoscDnia);
   return platform::PadRight(
-      platform::Left(platform::Format(platform::DateSerial(rok, miesiac, dzien), "dddd,dd,mm,yy"),
-                     20),
-      20);
+      platform::Format(platform::DateSerial(rok, miesiac, dzien), "dddd,dd,mm,yy"), kSzerokoscDnia);
 }
 
 std::string KomorkiWydruku(const platform::MSFlexGrid& siatka, int wiersz) {
@@ -55,7 +57,7 @@ void FrmCzasPracy::cmdDrukCzasuPracy_Click() {
             platform::Format(platform::DateSerial(rok, Miesiac(), 1), "mmmm,yyyy"),
         m + " dla pracownika " + imie_ + " " + nazwisko_ + " " + klucz_,
         m + kPodwojnaLinia,
-        m + "|Dzień miesiąca      |GodzPr |Godz50 |Godz100|RmGPr  |Limit  |Swięto |RmUrlop|",
+        m + "|Dzień miesiąca       |GodzPr |Godz50 |Godz100|RmGPr  |Limit  |Swięto |RmUrlop|",
         m + kPodwojnaLinia};
     for (int d = 1; d <= 31; ++d) {
       linie.push_back(m + kPojedynczaLinia);
@@ -63,7 +65,7 @@ void FrmCzasPracy::cmdDrukCzasuPracy_Click() {
                       KomorkiWydruku(MSFlexGrid1, d));
     }
     linie.push_back(m + kPodwojnaLinia);
-    linie.push_back(m + "| Razem              " + KomorkiWydruku(MSFlexGrid1, 32));
+    linie.push_back(m + "| Razem               " + KomorkiWydruku(MSFlexGrid1, 32));
     linie.push_back(m + kPodwojnaLinia);
     linie.push_back("");
     linie.push_back("");

@@ -123,7 +123,7 @@ TEST_F(WydrukCzasuPracyTest, DaysOfSicknessAndHolidayCountNoHoursWorked) {
   frmCzasPracy->cmdDrukCzasuPracy.Click();
   const std::vector<std::string> miesieczny = drukarka.Texts();
   EXPECT_NE(std::find(miesieczny.begin(), miesieczny.end(),
-                      "   | Razem              |    128|      0|      0|    128|    184|      0|"
+                      "   | Razem               |    128|      0|      0|    128|    184|      0|"
                       "     24|"),
             miesieczny.end());
 
