@@ -17,6 +17,7 @@
 #include "records/rekord_listy.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
+#include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
 
 namespace trelvin {
@@ -115,9 +116,7 @@ void Frmwybor::Form_Load() {
 // later step fails; the steps after the closing still run. The payroll list
 // window, loaded last, shows itself.
 void Frmwybor::CmdWybierz_Click() {
-  if (SkrotPlatnika.empty()) {
-    platform::MsgBox("Nie wybrano Płatnika ! Wybierz >Instalacyjne >Dane Płatnika! ", mb::kCritical,
-                     "Brak danych Płatnika");
+  if (!PlatnikWybrany()) {
     Unload();
     return;
   }
