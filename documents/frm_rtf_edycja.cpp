@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/printer.h"
+#include "platform/text.h"
 #include "printing/wydruk.h"
 
 namespace trelvin {
@@ -98,11 +99,11 @@ void FrmRTFEdycja::PolaczZdarzenia() {
 // letter and typing replaces nothing.
 void FrmRTFEdycja::Form_Load() {
   pracownik_ = frmDokumentWord->Pracownik();
-  const std::string dokument = frmDokumentWord->cmbWyborDokumentu.Text();
-  SetCaption("RTF Edycja dokumentu " + dokument);
-  if (dokument == "Angaż")
+  rodzaj_ = frmDokumentWord->cmbWyborDokumentu.Text();
+  SetCaption("RTF Edycja dokumentu " + rodzaj_);
+  if (rodzaj_ == "Angaż")
     TworzAngaz(*this);
-  else if (dokument == "Zaświadczenie o zatrudnieniu")
+  else if (rodzaj_ == "Zaświadczenie o zatrudnieniu")
     TworzZaswiadczenieOZatrudnieniu(*this);
   rtfDokument.SetSelStart(0);
   dokumentZmieniony_ = false;
@@ -138,8 +139,10 @@ void FrmRTFEdycja::cmdZapiszDokumentRTF_Click() {
   dokumentZmieniony_ = false;
 }
 
+// The printout is named for the letter and its employee.
 void FrmRTFEdycja::cmdDrukuj_Click() {
   try {
+    platform::Printer.SetDocumentName(NazwaListu());
     rtfDokument.SelPrint(platform::Printer);
   } catch (const platform::RuntimeError& blad) {
     ZakonczPrzerwanyWydruk(platform::Printer);
@@ -181,6 +184,11 @@ void FrmRTFEdycja::ZapiszWDialogu() {
   CommonDialog1.ShowSave();
   rtfDokument.SaveFile(CommonDialog1.FileName(), platform::rtf_box::kRtf);
   dokumentZmieniony_ = false;
+}
+
+std::string FrmRTFEdycja::NazwaListu() const {
+  return platform::Trim(rodzaj_ + " " + platform::Trim(pracownik_.Nazwisko) + " " +
+                        platform::Trim(pracownik_.Imie));
 }
 
 }  // namespace trelvin

@@ -344,7 +344,9 @@ TEST_F(EdytorRtf, PrintsTheSelectionOrTheWholeLetter) {
   EXPECT_EQ(drukarka.Documents()[0].Texts(),
             (std::vector<std::string>{"Dodatek trudnościowy dla Pani", "Otrzymują :"}));
   EXPECT_TRUE(drukarka.Documents()[0].ended);
+  EXPECT_EQ(drukarka.Documents()[0].name, "Dodatek trudnościowy NOWAK ANNA");
   EXPECT_EQ(drukarka.Documents()[1].Texts(), std::vector<std::string>{"Otrzymują"});
+  EXPECT_EQ(drukarka.Documents()[1].name, "Dodatek trudnościowy NOWAK ANNA");
 
   drukarka.FailNextOutput(25);
   dialogi_.Answer(answer::kOk);

@@ -150,6 +150,34 @@ TEST_F(DrukPit11Test, BothSidesOfPit11ForTheKindsOfPrinterAndPayer) {
   }
 }
 
+// Each side of either form is a document named for the form, the employee and
+// the year, so that two employees' forms are told apart.
+TEST_F(DrukPit11Test, EachSideIsNamedForTheFormTheEmployeeAndTheYear) {
+  ZapiszStawki2009();
+  RekordPit11 nowak = Rekord();
+  nowak.Nazwisko = "NOWAK";
+  nowak.Imie = "ANNA";
+  nowak.Pesel = "82030354321";
+  ZapiszRok({Rekord(), nowak});
+  testkit::PrinterCapture zapis;
+  for (const char* klucz : {kPeselKowalskiego, "82030354321"}) {
+    pola.klucz = klucz;
+    dialogi.Answer(kTak).Answer(kTak);
+    DrukujPit11(zapis, pola);
+  }
+  pola.klucz = kPeselKowalskiego;
+  dialogi.Answer(kTak).Answer(kTak);
+  DrukujPit40(zapis, pola);
+  std::vector<std::string> nazwy;
+  for (const testkit::CapturedDocument& d : zapis.Documents())
+    nazwy.push_back(d.name);
+  EXPECT_EQ(nazwy, (std::vector<std::string>{
+                       "PIT-11 KOWALSKI JAN 2009 strona 1", "PIT-11 KOWALSKI JAN 2009 strona 2",
+                       "PIT-11 NOWAK ANNA 2009 strona 1", "PIT-11 NOWAK ANNA 2009 strona 2",
+                       "PIT-40 KOWALSKI JAN 2009 strona 1", "PIT-40 KOWALSKI JAN 2009 strona 2",
+                       "PIT-40 KOWALSKI JAN 2009 strona 3"}));
+}
+
 // The holiday, annual working-time and attendance printouts print landscape;
 // a PIT-11 printed after one still has each side on one portrait page.
 TEST_F(DrukPit11Test, AfterALandscapePrintoutEachSideIsOnePortraitPage) {
