@@ -4,11 +4,13 @@
 #include "documents/frm_rtf_edycja.h"
 
 #include "common/bledy.h"
+#include "common/sciezki.h"
 #include "documents/dokument.h"
 #include "documents/frm_dokument_word.h"
 #include "documents/listy_rtf.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
@@ -122,20 +124,29 @@ void FrmRTFEdycja::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
   }
 }
 
-// The file has no folder of its own: it lands in the current folder, the one
-// an open or save dialog chose last.
+// The letter goes into the payer's Dokumenty folder, named for its kind and its
+// employee, so that the employee's other letters stay beside it; a file of that
+// name is replaced only on the user's word.
 void FrmRTFEdycja::cmdZapiszDokumentRTF_Click() {
-  const std::string nazwa =
-      "DodatekT" + pracownik_.Nazwisko + pracownik_.Imie + pracownik_.Id + ".rtf";
+  const std::string nazwa = NazwaListu() + " " + platform::Trim(pracownik_.Id) + ".rtf";
   if (!SprawdzNazwePliku(nazwa))
     return;
+  const std::string folder = FolderDokumentowListow();
+  const std::string sciezka = folder + "\\" + nazwa;
+  if (platform::FileExists(sciezka) &&
+      platform::MsgBox("Plik " + nazwa + " już jest w folderze " + SciezkaNaDysku(folder) +
+                           ". Czy zastąpić go tym dokumentem?",
+                       mb::kYesNo + mb::kQuestion,
+                       "Informacja o zapisie") != platform::answer::kYes)
+    return;
   try {
-    rtfDokument.SaveFile(nazwa);
+    rtfDokument.SaveFile(sciezka);
   } catch (const platform::RuntimeError& blad) {
     PokazBladWLinii(blad.Number(), 1);
     return;
   }
-  platform::MsgBox("Dokument zapisany", mb::kOkOnly + mb::kInformation, "Informacja o zapisie");
+  platform::MsgBox("Dokument zapisany" + ZapisanoWPliku(sciezka), mb::kOkOnly + mb::kInformation,
+                   "Informacja o zapisie");
   dokumentZmieniony_ = false;
 }
 

@@ -80,7 +80,7 @@ class FrmRTFEdycja : public platform::Form {
   // errors go on to the caller.
   void ZapiszWDialogu();
   // The letter's kind and its employee's surname and first name, which the
-  // printout is named after.
+  // printout and, with the key, the file saved for the employee are named after.
   std::string NazwaListu() const;
 
   // Edit and format commands.
