@@ -20,6 +20,8 @@ constexpr double kLeastScale = 0.4;
 // How far, in twips, a line may reach past the page's width by the rounding of
 // a scaled width: the widest paragraph, scaled, ends at the page's edge.
 constexpr double kRounding = 0.5;
+// How often the share is brought down to the page's width over the widest line.
+constexpr int kScaleAttempts = 5;
 
 // A piece of one word in one format.
 struct Piece {
@@ -90,13 +92,13 @@ class LinePrinter {
   LinePrinter(DefaultPrinter& printer, double scale)
       : printer_(printer), width_(printer.PageWidth()), scale_(scale) {}
 
-  // The width of the paragraph on one line, at the sizes themselves.
+  // The width of the paragraph on one line.
   double Width(const Paragraph& paragraph) {
     double width = 0;
     for (std::size_t w = 0; w < paragraph.words.size(); ++w)
       width += Width(w + 1 < paragraph.words.size() ? paragraph.words[w]
                                                     : WithoutEndBlanks(paragraph.words[w]),
-                     1.0);
+                     scale_);
     return width;
   }
 
@@ -186,15 +188,29 @@ class LinePrinter {
   double lineHeight_ = 0;
 };
 
-// The share of their sizes the paragraphs are printed at: the page's width over
-// the widest paragraph's, not below kLeastScale, and 1 when all fit.
-double ScaleToPage(DefaultPrinter& printer, const std::vector<Paragraph>& paragraphs) {
-  LinePrinter measure(printer, 1.0);
+// The widest of the paragraphs printed at `scale` of their sizes.
+double WidestAt(DefaultPrinter& printer, const std::vector<Paragraph>& paragraphs, double scale) {
+  LinePrinter measure(printer, scale);
   double widest = 0;
   for (const Paragraph& paragraph : paragraphs)
     widest = std::max(widest, measure.Width(paragraph));
+  return widest;
+}
+
+// The share of their sizes the paragraphs are printed at: the page's width over
+// the widest paragraph's, not below kLeastScale, and 1 when all fit. A printer
+// rounds the sizes it is given, so a scaled line may come out a little wider
+// than its share: the share is brought down until the widest line fits.
+double ScaleToPage(DefaultPrinter& printer, const std::vector<Paragraph>& paragraphs) {
   const double page = printer.PageWidth();
-  return widest > page ? std::max(page / widest, kLeastScale) : 1.0;
+  double scale = 1.0;
+  for (int attempt = 0; attempt < kScaleAttempts && scale > kLeastScale; ++attempt) {
+    const double widest = WidestAt(printer, paragraphs, scale);
+    if (widest <= page + kRounding)
+      break;
+    scale = std::max(scale * page / widest, kLeastScale);
+  }
+  return scale;
 }
 
 }  // namespace
