@@ -145,7 +145,11 @@ class FrmDelegacje : public platform::Form {
   void cmbKraj_Click();
   void cmbWaluta_Change();
   void cmbWaluta_Click();
-  // The departure day's rate of the chosen currency from the year's workbook.
+  // The rate of the currency in the box, however it was set: 1 for the złoty,
+  // else the departure day's from the year's workbook (`LinkToExcel`).
+  void UstawKursWaluty();
+  // The departure day's rate of the chosen currency from the year's workbook;
+  // without one the rate box is left empty.
   void LinkToExcel();
 
   void cmdPrzelicz_Click();

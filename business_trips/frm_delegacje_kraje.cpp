@@ -1,8 +1,9 @@
 // The country and currency boxes of the trip register window: a country picked
 // from the allowance table fills its currency and daily allowance, the Polish
-// złoty always has the rate 1, and a foreign currency picked from the list
-// takes the departure day's rate from the first sheet of the year's workbook;
-// a day without a rate there is said and leaves the rate box as it was.
+// złoty always has the rate 1, and a foreign currency set by a country or
+// picked from the list takes the departure day's rate from the first sheet of
+// the year's workbook; a day without a rate there is said and leaves the rate
+// box empty, so that the leg waits for a rate.
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,23 +139,32 @@ void FrmDelegacje::cmbKraj_Click() {
     cmbWaluta.SetText(TekstPozycjiDiety(r.Waluta));
     cmbStawka.SetText(TekstPozycjiDiety(r.Dieta));
     cmbNocleg.SetText("0,00");
+    UstawKursWaluty();
     return;
   }
 }
 
+// The rate in the box belongs to the currency before: typed over, another
+// currency waits for its rate to be picked or typed.
 void FrmDelegacje::cmbWaluta_Change() {
-  if (cmbWaluta.Text() == "PLN")
-    txtKursWaluty.SetText(kKursZlotego);
+  txtKursWaluty.SetText(cmbWaluta.Text() == "PLN" ? kKursZlotego : "");
 }
 
 void FrmDelegacje::cmbWaluta_Click() {
+  UstawKursWaluty();
+}
+
+void FrmDelegacje::UstawKursWaluty() {
   if (cmbWaluta.Text() == "PLN")
     txtKursWaluty.SetText(kKursZlotego);
   else
     LinkToExcel();
 }
 
+// The box is emptied first: the rate of another currency or day, the złoty's
+// 1 included, never stands for this one when the look-up finds none.
 void FrmDelegacje::LinkToExcel() {
+  txtKursWaluty.SetText("");
   if (txtDataW.Text().empty()) {
     platform::MsgBox("Brak wpisanej Daty wyjazdu", mb::kOkOnly + mb::kCritical);
     return;

@@ -1,9 +1,10 @@
 // The country and currency boxes of the trip register: a country filling its
-// currency and allowance, the złoty's rate of 1, the first of two lines of a
-// country, a missing table, a foreign currency without a departure date, the
-// departure day's rate read from the year's workbook by the currency's heading,
-// a day whose rate cell is empty, 0 or a text, and a departure after the
-// workbook's table.
+// currency, allowance and rate, the złoty's rate of 1, the first of two lines
+// of a country, a missing table, a foreign currency without a departure date,
+// the departure day's rate read from the year's workbook by the currency's
+// heading, a day whose rate cell is empty, 0 or a text, and a departure after
+// the workbook's table, each leaving no rate; a leg to Germany costed at the
+// rate its country set.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -37,35 +38,45 @@ class FrmDelegacjeKrajeTest : public DelegacjeTest {
   }
 };
 
-TEST_F(FrmDelegacjeKrajeTest, AForeignCountryFillsItsCurrencyButLeavesTheRate) {
+// Without a departure date a foreign country's rate cannot be looked up: the
+// złoty's rate of 1 is not left standing for the euro.
+TEST_F(FrmDelegacjeKrajeTest, AForeignCountryFillsItsCurrencyAndLooksItsRateUp) {
   frmDelegacje.Show();
-  frmDelegacje->txtKursWaluty.SetText("3,9000");
   frmDelegacje->cmbNocleg.SetText("120");
+  dialogi_.Answer(answer::kOk);
   frmDelegacje->cmbKraj.ClickItem(0);
   EXPECT_EQ(frmDelegacje->cmbWaluta.Text(), "EUR");
   EXPECT_EQ(frmDelegacje->cmbStawka.Text(), "41,5");
   EXPECT_EQ(frmDelegacje->cmbNocleg.Text(), "0,00");
-  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "3,9000");
+  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "");
+  EXPECT_EQ(Dialogi(), "Brak wpisanej Daty wyjazdu|Trelvin|16\n");
 
   frmDelegacje->cmbKraj.ClickItem(1);
   EXPECT_EQ(frmDelegacje->cmbWaluta.Text(), "PLN");
   EXPECT_EQ(frmDelegacje->cmbStawka.Text(), "23");
   EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "1,0000");
 
+  dialogi_.Answer(answer::kOk);
   frmDelegacje->cmbKraj.ClickItem(2);
   EXPECT_EQ(frmDelegacje->cmbWaluta.Text(), "EUR");
-  EXPECT_TRUE(dialogi_.Shown().empty());
+  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "");
+  EXPECT_EQ(dialogi_.Shown().size(), 2u);
 }
 
-TEST_F(FrmDelegacjeKrajeTest, OnlyPlnTypedInCapitalsSetsTheRateOfOne) {
+// A typed currency other than the złoty keeps no rate of the currency before;
+// "pln" is no code the złoty is known by.
+TEST_F(FrmDelegacjeKrajeTest, OnlyPlnTypedInCapitalsSetsTheRateOfOneAnyOtherCodeNoRate) {
   frmDelegacje.Show();
-  frmDelegacje->txtKursWaluty.SetText("3,9000");
   frmDelegacje->cmbWaluta.SetText("");
   frmDelegacje->cmbWaluta.Type("pln");
-  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "3,9000");
+  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "");
   frmDelegacje->cmbWaluta.SetText("");
   frmDelegacje->cmbWaluta.Type("PLN");
   EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "1,0000");
+  frmDelegacje->cmbWaluta.SetText("");
+  frmDelegacje->cmbWaluta.Type("EUR");
+  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "");
+  EXPECT_TRUE(dialogi_.Shown().empty());
 }
 
 TEST_F(FrmDelegacjeKrajeTest, ACountryWithoutATableChangesNothing) {
@@ -106,7 +117,7 @@ TEST_F(FrmDelegacjeKrajeTest, AForeignCurrencyPickedWithoutADepartureDateIsRefus
   dialogi_.Answer(answer::kOk);
   frmDelegacje->cmbWaluta.ClickItem(0);
   EXPECT_EQ(Dialogi(), "Brak wpisanej Daty wyjazdu|Trelvin|16\n");
-  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "3,9000");
+  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "");
 }
 
 // The year 2007's workbook in the payer's trip folder: rates of 2 to 9 January
@@ -199,7 +210,7 @@ TEST_F(FrmDelegacjeKursyTest, APickedCurrencyTakesTheRateOfTheDepartureOrTheLast
   EXPECT_EQ(Dialogi(), "");
 }
 
-TEST_F(FrmDelegacjeKursyTest, NoRateForTheDayOrTheCurrencyIsSaidAndTheRateStays) {
+TEST_F(FrmDelegacjeKursyTest, NoRateForTheDayOrTheCurrencyIsSaidAndNoRateIsLeft) {
   const struct {
     const char* zeszyt;
     const char* dataWyjazdu;
@@ -216,7 +227,7 @@ TEST_F(FrmDelegacjeKursyTest, NoRateForTheDayOrTheCurrencyIsSaidAndTheRateStays)
     EXPECT_EQ(
         KomunikatWyboru(p.dataWyjazdu, p.kod),
         std::string("Brak kursu waluty ") + p.kod + " na dzień " + p.dataWyjazdu + "|Trelvin|16");
-    EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), kKursPoprzedni);
+    EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "");
   }
 }
 
@@ -237,7 +248,7 @@ TEST_F(FrmDelegacjeKursyTest, ADepartureMoreThanAWeekAfterTheTableSaysWhereItEnd
                   (FolderKursow() / "2007ks.xls").string() +
                   " kończy się na dniu 09-01-2007. Zapisz nowszy zeszyt kursów i "
                   "wybierz walutę ponownie.|Trelvin|16");
-    EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), kKursPoprzedni);
+    EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "");
   }
 }
 
@@ -262,7 +273,7 @@ TEST_F(FrmDelegacjeKursyTest, ARateCellEmptyZeroOrTextIsSaidAndNoRateIsTaken) {
                   " komórka kursu EUR z dnia " + p.dzienWiersza +
                   " jest pusta albo nie ma w niej kursu większego od zera. Popraw zeszyt "
                   "kursów i wybierz walutę ponownie albo wpisz kurs waluty.|Trelvin|16");
-    EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), kKursPoprzedni);
+    EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "");
   }
   WybierzWalute("08-01-2007", "EUR");
   EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "5,0008");
@@ -299,7 +310,7 @@ TEST_F(FrmDelegacjeKursyTest, ALegWithoutARateIsNotComputedAtZero) {
   EXPECT_EQ(frmDelegacje->lbWartoscPLN.Caption(), "176,3");
 }
 
-TEST_F(FrmDelegacjeKursyTest, AWorkbookMissingOrUnreadableIsNamedWithWhatItHoldsAndTheRateStays) {
+TEST_F(FrmDelegacjeKursyTest, AWorkbookMissingOrUnreadableIsNamedWithWhatItHoldsAndNoRateIsLeft) {
   enum class Zeszyt2007 { kKursy, kBrak, kTekst };
   const struct {
     const char* opis;
@@ -321,13 +332,13 @@ TEST_F(FrmDelegacjeKursyTest, AWorkbookMissingOrUnreadableIsNamedWithWhatItHolds
     if (p.zeszyt == Zeszyt2007::kTekst)
       folder_.WriteFile("ORVETA\\delegacje\\2007ks.xls", "to nie jest zeszyt\r\n");
     EXPECT_EQ(KomunikatWyboru(p.dataWyjazdu, "EUR"), p.komunikat);
-    EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), kKursPoprzedni);
+    EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "");
   }
 }
 
 // The year's workbook downloaded damaged (twelve bytes of kursy.xls changed) makes
 // the workbook library crash while it opens the file: the pick says the workbook
-// cannot be read, the rate stays, and the window goes on to read a sound one.
+// cannot be read, no rate is left, and the window goes on to read a sound one.
 TEST_F(FrmDelegacjeKursyTest, ADamagedWorkbookThatCrashesTheReaderIsOnlyAnUnreadableOne) {
   std::ifstream plik(testkit::SourceTreeFile("business_trips/testdata/kursy.xls"),
                      std::ios::binary);
@@ -343,7 +354,7 @@ TEST_F(FrmDelegacjeKursyTest, ADamagedWorkbookThatCrashesTheReaderIsOnlyAnUnread
   folder_.WriteFile("ORVETA\\delegacje\\2007ks.xls", zeszyt);
 
   EXPECT_EQ(KomunikatWyboru("02-01-2007", "EUR"), ZeszytNieczytelny());
-  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), kKursPoprzedni);
+  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "");
 
   PolozZeszyt("kursy.xls");
   WybierzWalute("05-01-2007", "USD");
@@ -353,7 +364,7 @@ TEST_F(FrmDelegacjeKursyTest, ADamagedWorkbookThatCrashesTheReaderIsOnlyAnUnread
 // The year's workbook is there but cannot be read: a link to a folder, a FIFO
 // or a device, or the reader program is missing or cannot start. Each says
 // what stopped the reading, naming the workbook (and the reader), never that
-// the workbook is missing; the rate stays.
+// the workbook is missing; no rate is left.
 TEST_F(FrmDelegacjeKursyTest, AWorkbookThatIsNoPlainFileOrAMissingReaderIsNamedAsUnreadable) {
   const std::string nieZwykly =
       "to nie jest zwykły plik (lecz np. folder, kolejka FIFO albo urządzenie) lub brak prawa do "
@@ -383,9 +394,63 @@ TEST_F(FrmDelegacjeKursyTest, AWorkbookThatIsNoPlainFileOrAMissingReaderIsNamedA
     std::filesystem::remove(zeszyt);
     p.przygotuj();
     EXPECT_EQ(KomunikatWyboru("02-01-2007", "EUR"), ZeszytNieczytelny(p.powod));
-    EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), kKursPoprzedni);
+    EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "");
     platform::SetWorkbookReader(czytnik);
   }
+}
+
+// Poznań 10-12-2026 06:00 to Berlin 11-12-2026 20:00 with Niemcy picked: the
+// country sets the euro and its rate of the departure day, 4,2355, and the two
+// allowances of 49 EUR come to 415,08 zł; without the year's workbook the pick
+// says so and the leg waits for a rate instead of taking the złoty's 1.
+class FrmDelegacjeNiemcyTest : public DelegacjeTest {
+ protected:
+  void SetUp() override {
+    DelegacjeTest::SetUp();
+    DataListy = "15-12-2026";
+    folder_.WriteFile(
+        "ORVETA\\delegacje\\DietyZaDobe.txt",
+        "\"Polska\",\"PLN\",\"45\",\"0,00\"\r\n\"Niemcy\",\"EUR\",\"49\",\"0,00\"\r\n");
+    std::ifstream plik(testkit::SourceTreeFile("business_trips/testdata/kursy_2026.xls"),
+                       std::ios::binary);
+    folder_.WriteFile("ORVETA\\delegacje\\2026ks.xls",
+                      std::string(std::istreambuf_iterator<char>(plik), {}));
+    frmDelegacje.Show();
+    frmDelegacje->txtMiejscowoscW.SetText("Poznań");
+    frmDelegacje->txtDataW.SetText("10-12-2026");
+    frmDelegacje->txtGodzinaW.SetText("06,00");
+    frmDelegacje->txtMiejscowoscP.SetText("Berlin");
+    frmDelegacje->txtDataP.SetText("11-12-2026");
+    frmDelegacje->txtGodzinaP.SetText("20,00");
+  }
+};
+
+TEST_F(FrmDelegacjeNiemcyTest, ALegToGermanyIsCostedAtTheEurosRateOfTheDeparture) {
+  frmDelegacje->cmbKraj.ClickItem(1);
+  EXPECT_EQ(frmDelegacje->cmbWaluta.Text(), "EUR");
+  EXPECT_EQ(frmDelegacje->cmbStawka.Text(), "49");
+  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "4,2355");
+  frmDelegacje->cmdPrzelicz.Click();
+  EXPECT_EQ(frmDelegacje->txtWskaznikDiety.Text(), "2");
+  EXPECT_EQ(frmDelegacje->lbWartoscWaluty.Caption(), "98");
+  EXPECT_EQ(frmDelegacje->lbKurs.Caption(), "4,2355");
+  EXPECT_EQ(frmDelegacje->lbWartoscPLN.Caption(), "415,08");
+  EXPECT_EQ(Dialogi(), "");
+}
+
+TEST_F(FrmDelegacjeNiemcyTest, WithoutTheYearsWorkbookTheLegWaitsForARate) {
+  platform::Kill(FolderDelegacji() + "\\2026ks.xls");
+  dialogi_.Answer(answer::kOk).Answer(answer::kOk);
+  frmDelegacje->cmbKraj.ClickItem(1);
+  EXPECT_EQ(frmDelegacje->cmbWaluta.Text(), "EUR");
+  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "");
+  frmDelegacje->cmdPrzelicz.Click();
+  ASSERT_EQ(dialogi_.Shown().size(), 2u);
+  EXPECT_EQ(dialogi_.Shown()[0].prompt.rfind("Brak zbioru 2026ks.xls w folderze ", 0), 0u);
+  EXPECT_EQ(dialogi_.Shown()[1].prompt,
+            "Brak kursu waluty EUR: wpisz w polu Kurs waluty kurs większy od zera albo wybierz "
+            "walutę z listy.");
+  EXPECT_EQ(frmDelegacje->lbWartoscPLN.Caption(), "0,00");
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ void QtPrinter::BeginDocument(int orientation) {
   } else {
     printer_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
   }
-  printer_->setDocName("Trelvin");
+  printer_->setDocName(name_.empty() ? QStringLiteral("Trelvin") : Q(name_));
   printer_->setPageLayout(PageLayout(orientation));
   painter_ = std::make_unique<QPainter>();
   if (!painter_->begin(printer_.get())) {

@@ -1201,7 +1201,7 @@ TEST_F(DokumentJednejOsobyTest, EveryDocumentOfTheWindowIsAboutTheEmployeeLoaded
          frmRTFEdycja->cmdZapiszDokumentRTF.Click();
          frmRTFEdycja.Unload();
          const std::string plik =
-             "DodatekTNOWAK" + Spacje(20) + "ANNA" + Spacje(16) + kPeselAnny + ".rtf";
+             std::string("Dodatek trudnościowy NOWAK ANNA ") + kPeselAnny + ".rtf";
          EXPECT_TRUE(std::filesystem::exists(platform::LinuxPath(Sciezka(plik))));
          return plik;
        }},

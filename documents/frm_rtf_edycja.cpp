@@ -4,12 +4,15 @@
 #include "documents/frm_rtf_edycja.h"
 
 #include "common/bledy.h"
+#include "common/sciezki.h"
 #include "documents/dokument.h"
 #include "documents/frm_dokument_word.h"
 #include "documents/listy_rtf.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/printer.h"
+#include "platform/text.h"
 #include "printing/wydruk.h"
 
 namespace trelvin {
@@ -98,11 +101,11 @@ void FrmRTFEdycja::PolaczZdarzenia() {
 // letter and typing replaces nothing.
 void FrmRTFEdycja::Form_Load() {
   pracownik_ = frmDokumentWord->Pracownik();
-  const std::string dokument = frmDokumentWord->cmbWyborDokumentu.Text();
-  SetCaption("RTF Edycja dokumentu " + dokument);
-  if (dokument == "Angaż")
+  rodzaj_ = frmDokumentWord->cmbWyborDokumentu.Text();
+  SetCaption("RTF Edycja dokumentu " + rodzaj_);
+  if (rodzaj_ == "Angaż")
     TworzAngaz(*this);
-  else if (dokument == "Zaświadczenie o zatrudnieniu")
+  else if (rodzaj_ == "Zaświadczenie o zatrudnieniu")
     TworzZaswiadczenieOZatrudnieniu(*this);
   rtfDokument.SetSelStart(0);
   dokumentZmieniony_ = false;
@@ -121,25 +124,36 @@ void FrmRTFEdycja::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
   }
 }
 
-// The file has no folder of its own: it lands in the current folder, the one
-// an open or save dialog chose last.
+// The letter goes into the payer's Dokumenty folder, named for its kind and its
+// employee, so that the employee's other letters stay beside it; a file of that
+// name is replaced only on the user's word.
 void FrmRTFEdycja::cmdZapiszDokumentRTF_Click() {
-  const std::string nazwa =
-      "DodatekT" + pracownik_.Nazwisko + pracownik_.Imie + pracownik_.Id + ".rtf";
+  const std::string nazwa = NazwaListu() + " " + platform::Trim(pracownik_.Id) + ".rtf";
   if (!SprawdzNazwePliku(nazwa))
     return;
+  const std::string folder = FolderDokumentowListow();
+  const std::string sciezka = folder + "\\" + nazwa;
+  if (platform::FileExists(sciezka) &&
+      platform::MsgBox("Plik " + nazwa + " już jest w folderze " + SciezkaNaDysku(folder) +
+                           ". Czy zastąpić go tym dokumentem?",
+                       mb::kYesNo + mb::kQuestion,
+                       "Informacja o zapisie") != platform::answer::kYes)
+    return;
   try {
-    rtfDokument.SaveFile(nazwa);
+    rtfDokument.SaveFile(sciezka);
   } catch (const platform::RuntimeError& blad) {
     PokazBladWLinii(blad.Number(), 1);
     return;
   }
-  platform::MsgBox("Dokument zapisany", mb::kOkOnly + mb::kInformation, "Informacja o zapisie");
+  platform::MsgBox("Dokument zapisany" + ZapisanoWPliku(sciezka), mb::kOkOnly + mb::kInformation,
+                   "Informacja o zapisie");
   dokumentZmieniony_ = false;
 }
 
+// The printout is named for the letter and its employee.
 void FrmRTFEdycja::cmdDrukuj_Click() {
   try {
+    platform::Printer.SetDocumentName(NazwaListu());
     rtfDokument.SelPrint(platform::Printer);
   } catch (const platform::RuntimeError& blad) {
     ZakonczPrzerwanyWydruk(platform::Printer);
@@ -181,6 +195,11 @@ void FrmRTFEdycja::ZapiszWDialogu() {
   CommonDialog1.ShowSave();
   rtfDokument.SaveFile(CommonDialog1.FileName(), platform::rtf_box::kRtf);
   dokumentZmieniony_ = false;
+}
+
+std::string FrmRTFEdycja::NazwaListu() const {
+  return platform::Trim(rodzaj_ + " " + platform::Trim(pracownik_.Nazwisko) + " " +
+                        platform::Trim(pracownik_.Imie));
 }
 
 }  // namespace trelvin

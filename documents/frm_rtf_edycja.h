@@ -79,6 +79,9 @@ class FrmRTFEdycja : public platform::Form {
   // Shows the save dialog and saves the letter to the chosen file; Cancel and
   // errors go on to the caller.
   void ZapiszWDialogu();
+  // The letter's kind and its employee's surname and first name, which the
+  // printout and, with the key, the file saved for the employee are named after.
+  std::string NazwaListu() const;
 
   // Edit and format commands.
   void mnuPozycjaWytnij_Click();
@@ -94,6 +97,9 @@ class FrmRTFEdycja : public platform::Form {
 
   bool dokumentZmieniony_ = false;
   PracownikDokumentu pracownik_;
+  // The letter the editor was opened for, as the documents window named it
+  // ("Zaświadczenie o zatrudnieniu").
+  std::string rodzaj_;
   // The RTF of the selection copied last, with the plain text the clipboard got
   // with it: pasting while the clipboard still holds that text keeps the formats.
   std::string skopiowanyRtf_;

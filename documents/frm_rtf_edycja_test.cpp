@@ -33,8 +33,17 @@ class EdytorRtf : public ListyRtfTest {
 
   std::filesystem::path Dokumenty() const { return folder_.Path() / "ABC" / "Dokumenty"; }
 
-  std::string PlikOsoby() const {
-    return "DodatekT" + NazwiskoWybranejOsoby + ImieWybranejOsoby + IdWybranejOsoby + ".rtf";
+  // The file "Zapisz dla osoby" saves the letter of that kind to.
+  static std::string PlikOsoby(const std::string& rodzaj = "Dodatek trudnościowy") {
+    return rodzaj + " " + platform::Trim(NazwiskoWybranejOsoby) + " " +
+           platform::Trim(ImieWybranejOsoby) + " " + platform::Trim(IdWybranejOsoby) + ".rtf";
+  }
+
+  // Saves the letter for its employee, the saving confirmed; the RTF saved.
+  std::string ZapiszDlaOsoby() {
+    dialogi_.Answer(answer::kOk);
+    Edytor().cmdZapiszDokumentRTF.Click();
+    return Edytor().rtfDokument.TextRTF();
   }
 
   // The letter typed by the user: "Dodatek " plain, "trudnościowy" bold and
@@ -58,7 +67,7 @@ class EdytorRtf : public ListyRtfTest {
   }
 };
 
-TEST_F(EdytorRtf, HardshipAllowanceOpensEmptyAndSavesForTheEmployeeInTheTemplatesFolder) {
+TEST_F(EdytorRtf, HardshipAllowanceOpensEmptyAndSavesForTheEmployeeInTheDocumentsFolder) {
   OtworzDodatek();
   EXPECT_EQ(Edytor().Caption(), "RTF Edycja dokumentu Dodatek trudnościowy");
   EXPECT_EQ(Edytor().rtfDokument.Text(), "");
@@ -77,13 +86,50 @@ TEST_F(EdytorRtf, HardshipAllowanceOpensEmptyAndSavesForTheEmployeeInTheTemplate
   EXPECT_EQ(Edytor().CommonDialog1.Flags(), platform::dialog_flags::kFileMustExist);
   Edytor().rtfDokument.Type("X");
   ASSERT_TRUE(Edytor().DokumentZmieniony());
-  dialogi_.Answer(answer::kOk);
-  Edytor().cmdZapiszDokumentRTF.Click();
-  EXPECT_EQ(OstatniDialog(), "Dokument zapisany|Informacja o zapisie|64");
+  ZapiszDlaOsoby();
+  EXPECT_EQ(PlikOsoby(), "Dodatek trudnościowy NOWAK ANNA 85123104567.rtf");
+  EXPECT_EQ(OstatniDialog(), "Dokument zapisany\nZapisano w pliku " +
+                                 (Dokumenty() / PlikOsoby()).string() + "|Informacja o zapisie|64");
   EXPECT_FALSE(Edytor().DokumentZmieniony());
-  EXPECT_EQ(PlikOsoby(), "DodatekTNOWAK" + std::string(20, ' ') + "ANNA" + std::string(16, ' ') +
-                             "85123104567.rtf");
   EXPECT_EQ(Zapisany(Dokumenty() / PlikOsoby()), "XDodatek trudnościowy");
+}
+
+// The employment certificate and the pay letter of one employee are two files
+// beside each other; saving a letter again asks before it replaces the file.
+TEST_F(EdytorRtf, TwoLettersForOneEmployeeAreKeptAndAFileIsReplacedOnlyAfterAYes) {
+  OtworzDlaOsoby(1);
+  Word().txtPlaca.SetText("3100");
+  WybierzDokument("Zaświadczenie o zatrudnieniu");
+  const std::string zaswiadczenie = ZapiszDlaOsoby();
+  frmRTFEdycja.Unload();
+  WybierzDokument("Angaż");
+  const std::string angaz = ZapiszDlaOsoby();
+  ASSERT_EQ(PlikOsoby("Angaż"), "Angaż KOWALSKI JAN 80010112345.rtf");
+  EXPECT_EQ(folder_.ReadFile("ABC\\Dokumenty\\" + PlikOsoby("Zaświadczenie o zatrudnieniu")),
+            zaswiadczenie);
+  EXPECT_EQ(folder_.ReadFile("ABC\\Dokumenty\\" + PlikOsoby("Angaż")), angaz);
+  EXPECT_NE(zaswiadczenie, angaz);
+
+  Edytor().rtfDokument.SetSelStart(0);
+  Edytor().rtfDokument.Type("x");
+  const std::string pytanie = "Plik Angaż KOWALSKI JAN 80010112345.rtf już jest w folderze " +
+                              Dokumenty().string() +
+                              ". Czy zastąpić go tym dokumentem?|Informacja o zapisie|36";
+  dialogi_.Answer(answer::kNo);
+  Edytor().cmdZapiszDokumentRTF.Click();
+  EXPECT_EQ(OstatniDialog(), pytanie);
+  EXPECT_EQ(folder_.ReadFile("ABC\\Dokumenty\\" + PlikOsoby("Angaż")), angaz);
+  EXPECT_TRUE(Edytor().DokumentZmieniony());
+
+  dialogi_.Answer(answer::kYes).Answer(answer::kOk);
+  Edytor().cmdZapiszDokumentRTF.Click();
+  EXPECT_EQ(dialogi_.Shown()[dialogi_.Shown().size() - 2].prompt + "|Informacja o zapisie|36",
+            pytanie);
+  EXPECT_EQ(folder_.ReadFile("ABC\\Dokumenty\\" + PlikOsoby("Angaż")),
+            Edytor().rtfDokument.TextRTF());
+  EXPECT_FALSE(Edytor().DokumentZmieniony());
+  EXPECT_EQ(folder_.ReadFile("ABC\\Dokumenty\\" + PlikOsoby("Zaświadczenie o zatrudnieniu")),
+            zaswiadczenie);
 }
 
 TEST_F(EdytorRtf, TheShippedTemplatesOpenInTheEditor) {
@@ -344,7 +390,9 @@ TEST_F(EdytorRtf, PrintsTheSelectionOrTheWholeLetter) {
   EXPECT_EQ(drukarka.Documents()[0].Texts(),
             (std::vector<std::string>{"Dodatek trudnościowy dla Pani", "Otrzymują :"}));
   EXPECT_TRUE(drukarka.Documents()[0].ended);
+  EXPECT_EQ(drukarka.Documents()[0].name, "Dodatek trudnościowy NOWAK ANNA");
   EXPECT_EQ(drukarka.Documents()[1].Texts(), std::vector<std::string>{"Otrzymują"});
+  EXPECT_EQ(drukarka.Documents()[1].name, "Dodatek trudnościowy NOWAK ANNA");
 
   drukarka.FailNextOutput(25);
   dialogi_.Answer(answer::kOk);

@@ -1,19 +1,23 @@
 // The letters the RTF editor builds: the pay letter and the employment
-// certificate, row by row, with their emphasised places, their files and their
-// failures.
+// certificate, row by row, with their emphasised places, their files, their
+// failures and their printed pages.
 #include "documents/listy_rtf.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/teksty.h"
 #include "documents/listy_rtf_fixture.h"
 #include "platform/codepage.h"
+#include "platform/printer.h"
 #include "platform/rtf.h"
+#include "platform/text.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_kadr.h"
 
@@ -31,6 +35,60 @@ struct FormatMiejsca {
   bool pogrubiony;
   bool kursywa;
   bool podkreslony;
+};
+
+// An A4 printer with the capture's metrics (a character 0.6 of the size wide)
+// that keeps the printed lines: the pieces printed at one height of a page make
+// one line, whatever their sizes, its blanks at the end left out.
+class LiniePapieru : public platform::PrinterBackend {
+ public:
+  static constexpr double kSzerokosc = 11906;
+
+  LiniePapieru() : poprzedni_(platform::SetPrinterBackend(this)) {}
+  ~LiniePapieru() override { platform::SetPrinterBackend(poprzedni_); }
+  LiniePapieru(const LiniePapieru&) = delete;
+  LiniePapieru& operator=(const LiniePapieru&) = delete;
+
+  double TextWidth(const platform::TextFont& font, std::string_view text) override {
+    return font.size * 20 * 0.6 * static_cast<double>(platform::Len(text));
+  }
+  double TextHeight(const platform::TextFont& font) override {
+    return std::round(font.size * 20 * 1.15);
+  }
+  double PageWidth(int /*orientation*/) override { return kSzerokosc; }
+  double PageHeight(int /*orientation*/) override { return 16838; }
+  void BeginPage(int /*orientation*/) override { nowaStrona_ = true; }
+  void PrintText(double x, double y, const platform::TextFont& font,
+                 std::string_view text) override {
+    if (nowaStrona_ || linie_.empty() || y != y_)
+      linie_.emplace_back();
+    linie_.back() += text;
+    y_ = y;
+    nowaStrona_ = false;
+    prawaKrawedz = std::max(prawaKrawedz, x + TextWidth(font, text));
+  }
+  void Draw(const platform::Drawing& /*drawing*/) override {}
+  void DrawPicture(double, double, double, double, const platform::Picture&) override {}
+  void EndPage() override {}
+  void EndDocument() override {}
+  void KillDocument() override {}
+  void NameDocument(const std::string& name) override { nazwa = name; }
+
+  std::vector<std::string> Linie() const {
+    std::vector<std::string> linie;
+    for (const std::string& linia : linie_)
+      linie.push_back(platform::RTrim(linia));
+    return linie;
+  }
+
+  double prawaKrawedz = 0;
+  std::string nazwa;  // what the printout said it is
+
+ private:
+  platform::PrinterBackend* poprzedni_;
+  std::vector<std::string> linie_;
+  double y_ = 0;
+  bool nowaStrona_ = false;
 };
 
 class PismaRtf : public ListyRtfTest {
@@ -380,6 +438,32 @@ TEST_F(PismaRtf, CertificateAddressIsEmptyWhenTheWordWindowFoundNoPersonalRecord
   Word().txtDataUmowy.SetText("15-03-2009");
   WybierzDokument("Zaświadczenie o zatrudnieniu");
   EXPECT_EQ(Wiersze()[30], kM21 + "    Zamieszkały :    ");
+}
+
+// Both letters are set out with blanks wider than the page ("Z poważaniem" at
+// column 120): printed, each line of the page is a line of the editor, whole,
+// the names and the title unbroken and in their places, nothing past the edge;
+// the printout is named for the letter and its employee.
+TEST_F(PismaRtf, APrintedLetterHoldsTheEditorsLinesWhole) {
+  for (const char* dokument : {"Zaświadczenie o zatrudnieniu", "Angaż"}) {
+    for (int indeks : {0, 1}) {
+      SCOPED_TRACE(std::string(dokument) + " " + std::to_string(indeks));
+      ZbudujList(indeks, dokument, [](FrmDokumentWord& w) { w.txtPlaca.SetText("2500"); });
+      std::vector<std::string> wiersze;
+      for (const std::string& wiersz : Wiersze())
+        wiersze.push_back(platform::RTrim(wiersz));
+      if (!wiersze.empty() && wiersze.back().empty())
+        wiersze.pop_back();
+      LiniePapieru papier;
+      Edytor().cmdDrukuj.Click();
+      EXPECT_EQ(papier.Linie(), wiersze);
+      EXPECT_LE(papier.prawaKrawedz, LiniePapieru::kSzerokosc + 0.5);
+      EXPECT_EQ(papier.nazwa, std::string(dokument) + (indeks ? " KOWALSKI JAN" : " NOWAK ANNA"));
+      frmRTFEdycja.Unload();
+      frmDokumentWord.Unload();
+      frmDrukiKadr.Unload();
+    }
+  }
 }
 
 }  // namespace

@@ -245,7 +245,7 @@ void DrukujPit11(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola) {
   StronaFormularza druga = DrugaStrona(pola, *rekord);
   // Side 1 ends with the margin of side 2's turn question.
   pierwsza.kroki.push_back([](auto&) { MarginesWydruku = platform::Space(2); });
-  DrukujStrony(wydruk, {pierwsza, druga});
+  DrukujStrony(wydruk, NazwaFormularza("PIT-11", *rekord), {pierwsza, druga});
 }
 
 std::string LiniaUlicyPodatnika(const std::string& M, const RekordPit11& r) {

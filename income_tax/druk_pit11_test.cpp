@@ -151,6 +151,34 @@ TEST_F(DrukPit11Test, BothSidesOfPit11ForTheKindsOfPrinterAndPayer) {
   }
 }
 
+// Each side of either form is a document named for the form, the employee and
+// the year, so that two employees' forms are told apart.
+TEST_F(DrukPit11Test, EachSideIsNamedForTheFormTheEmployeeAndTheYear) {
+  ZapiszStawki2009();
+  RekordPit11 nowak = Rekord();
+  nowak.Nazwisko = "NOWAK";
+  nowak.Imie = "ANNA";
+  nowak.Pesel = "82030354321";
+  ZapiszRok({Rekord(), nowak});
+  testkit::PrinterCapture zapis;
+  for (const char* klucz : {kPeselKowalskiego, "82030354321"}) {
+    pola.klucz = klucz;
+    dialogi.Answer(kTak).Answer(kTak);
+    DrukujPit11(zapis, pola);
+  }
+  pola.klucz = kPeselKowalskiego;
+  dialogi.Answer(kTak).Answer(kTak);
+  DrukujPit40(zapis, pola);
+  std::vector<std::string> nazwy;
+  for (const testkit::CapturedDocument& d : zapis.Documents())
+    nazwy.push_back(d.name);
+  EXPECT_EQ(nazwy, (std::vector<std::string>{
+                       "PIT-11 KOWALSKI JAN 2009 strona 1", "PIT-11 KOWALSKI JAN 2009 strona 2",
+                       "PIT-11 NOWAK ANNA 2009 strona 1", "PIT-11 NOWAK ANNA 2009 strona 2",
+                       "PIT-40 KOWALSKI JAN 2009 strona 1", "PIT-40 KOWALSKI JAN 2009 strona 2",
+                       "PIT-40 KOWALSKI JAN 2009 strona 3"}));
+}
+
 // The holiday, annual working-time and attendance printouts print landscape;
 // a PIT-11 printed after one still has each side on one portrait page.
 TEST_F(DrukPit11Test, AfterALandscapePrintoutEachSideIsOnePortraitPage) {
@@ -320,6 +348,52 @@ TEST_F(DrukPit11Test, Pit40PrintsTheReturnsTaxOnItsSides) {
     DrukujPit40(wydruk, pola);
     EXPECT_EQ(wydruk.Documents().size() - przed, static_cast<std::size_t>(nie));
   }
+}
+
+// An employee of two months (income 10 400, costs 500, contributions 1 426:
+// base 8 474) under a scale of 12 % with a relief of 300 a month: the scale
+// amount 1 016,88 is below the year's relief, so side 2 prints the tax as 0 and
+// side 3 the deducted health contribution and the tax due as 0 too.
+TEST_F(DrukPit11Test, Pit40PrintsNoTaxAndNoDeductionBelowZero) {
+  RekordStawek stawki;
+  stawki.Stawka1 = std::string("12");
+  stawki.Stawka2 = std::string("32");
+  stawki.ProgI = std::string("120000");
+  stawki.KwotaUlgi = 300.0;
+  stawki.Rok = std::string("2009");
+  testkit::ZapiszStawki(folder.Text(), {stawki});
+  RekordPit11 r = Rekord();
+  r.RMII = {};
+  r.KUII = {};
+  r.ZaliczkaII = {};
+  r.SumaSkladkiZUS = 1426.0;
+  r.SklZUST = {};
+  r.SumaNFZ = 807.12;
+  r.NFZT = {};
+  ZapiszRok({r});
+  pola.razemRazem = "10400";
+  pola.razemKoszty = "500";
+  pola.razemZaliczka = "0";
+  testkit::PrinterCapture wydruk;
+  dialogi.Answer(kTak).Answer(kTak);
+  DrukujPit40(wydruk, pola);
+  ASSERT_EQ(wydruk.Documents().size(), 3u);
+  const std::vector<std::string> s2 = wydruk.Documents()[1].Texts();
+  const std::vector<std::string> s3 = wydruk.Documents()[2].Texts();
+  const std::string M = " " + std::string(65, ' ');
+  const auto kwoty = [&M](const std::vector<std::string>& linie) {
+    std::vector<std::string> w;
+    for (const std::string& l : linie)
+      if (l.size() > M.size() && l.compare(0, M.size(), M) == 0)
+        w.push_back(l.substr(M.size()));
+    return w;
+  };
+  // C, 0, 0, B, T, 0, T on side 2; H, D, 0, N, P, O on side 3.
+  EXPECT_EQ(kwoty(s2),
+            (std::vector<std::string>{"   1426,00", "      0,00", "      0,00", "   8474,00",
+                                      "      0,00", "      0,00", "      0,00"}));
+  EXPECT_EQ(kwoty(s3), (std::vector<std::string>{"    807,12", "      0,00", "      0,00",
+                                                 "      0,00", "      0,00", "      0,00"}));
 }
 
 // Ten million złoty is one digit wider than a box: the totals typed in the

@@ -142,6 +142,8 @@ void DrukujPodpis(platform::PrintSurface& w) {
 void DrukujPit4(platform::PrintSurface& wydruk, const RazemPit4& razem) {
   int krok = kIdentyfikacja;
   try {
+    wydruk.SetDocumentName("PIT-4 " + SkrotPlatnika + " " + platform::Mid(DataListy, 4, 2) + " " +
+                           platform::Right(DataListy, 4));
     UstawCzcionkeFormularza(wydruk, kRozmiar);
     DrukujIdentyfikacje(wydruk);
     krok = kAdres;

@@ -134,6 +134,7 @@ TEST_F(DrukPit4Test, APageForANaturalPersonOnALaserPrinter) {
   EXPECT_TRUE(testkit::SameLines(Drukuj(), oczekiwane));
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_TRUE(drukarka.Documents()[0].ended);
+  EXPECT_EQ(drukarka.Documents()[0].name, "PIT-4 ORVETA 03 2009");
   const platform::TextFont& czcionka = drukarka.Documents()[0].pages[0].lines[0].font;
   EXPECT_EQ(czcionka.name, "Courier New");
   EXPECT_TRUE(czcionka.bold);

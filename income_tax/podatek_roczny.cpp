@@ -49,7 +49,10 @@ PodatekRoczny LiczPodatekRoczny(const WierszPierwszy& wiersz1, const RekordPit11
   p.skladkaZdrowotna = SumaNFZRekordu(r) + k(r.NFZT);
   p.podstawa = Zlote(BezResztyBinarnej(p.razemDochod - p.skladkiSpoleczne));
   p.kwotaSkali = KwotaWedlugSkali(p.podstawa, skala);
-  p.podatek = BezResztyBinarnej(Grosze(p.kwotaSkali) - 12 * skala.kwotaUlgiMiesiecznej);
+  // A relief above the scale amount leaves no tax: the form takes no amount
+  // below 0, so the health contribution deducted from it is 0 as well.
+  p.podatek =
+      std::max(0.0, BezResztyBinarnej(Grosze(p.kwotaSkali) - 12 * skala.kwotaUlgiMiesiecznej));
   p.zdrowotnaOdliczona = p.podatek > p.skladkaZdrowotna ? p.skladkaZdrowotna : p.podatek;
   p.podatekNalezny = Zlote(BezResztyBinarnej(p.podatek - p.zdrowotnaOdliczona));
   if (p.podatekNalezny > p.razemZaliczki)

@@ -38,7 +38,7 @@ struct PodatekRoczny {
   double skladkaZdrowotna = 0;  // items 91 and 96
   double podstawa = 0;          // whole złoty
   double kwotaSkali = 0;
-  double podatek = 0;  // the scale amount in grosze less twelve monthly reliefs; may be negative
+  double podatek = 0;  // the scale amount in grosze less twelve monthly reliefs, at least 0
   double zdrowotnaOdliczona = 0;
   double podatekNalezny = 0;  // whole złoty
   double doZaplaty = 0;

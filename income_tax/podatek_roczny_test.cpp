@@ -1,5 +1,6 @@
 // The annual tax of the PIT-40 return: the scale at and around its limits, the
-// whole computation of a return, a negative tax and the settlement.
+// whole computation of a return, a relief above the scale amount and the
+// settlement.
 #include "income_tax/podatek_roczny.h"
 
 #include <gtest/gtest.h>
@@ -72,12 +73,13 @@ TEST(PodatekRocznyTest, TheOtherRowsJoinTheTotalsWithTheirCosts) {
   EXPECT_DOUBLE_EQ(p.razemZaliczki, 10 + 1 + 2 + 4 + 8 + 30);
 }
 
-TEST(PodatekRocznyTest, AReliefAboveTheScaleAmountLeavesANegativeTaxAndNothingDue) {
+TEST(PodatekRocznyTest, AReliefAboveTheScaleAmountLeavesNoTaxNoDeductionAndNothingDue) {
   trelvin::RekordPit11 r;
   r.SumaNFZ = 50.0;
   const auto p = trelvin::LiczPodatekRoczny({1000, 0, 30}, r, kSkalaTrzechStawek);
-  EXPECT_NEAR(p.podatek, 190 - 530.04, 1e-9);
-  EXPECT_DOUBLE_EQ(p.zdrowotnaOdliczona, p.podatek);
+  EXPECT_NEAR(p.kwotaSkali, 190, 1e-9);  // below the year's relief of 530.04
+  EXPECT_DOUBLE_EQ(p.podatek, 0);
+  EXPECT_DOUBLE_EQ(p.zdrowotnaOdliczona, 0);
   EXPECT_DOUBLE_EQ(p.podatekNalezny, 0);
   EXPECT_DOUBLE_EQ(p.nadplata, 30);
 }

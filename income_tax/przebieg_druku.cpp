@@ -1,9 +1,11 @@
 // The print run of the PIT-11 and PIT-40 forms.
 #include "income_tax/przebieg_druku.h"
 
+#include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace trelvin {
 namespace {
@@ -35,12 +37,19 @@ std::optional<RekordPit11> RekordDoDruku(const std::string& klucz, const std::st
   return std::nullopt;
 }
 
-bool DrukujStrony(platform::PrintSurface& wydruk, const std::vector<StronaFormularza>& strony) {
+std::string NazwaFormularza(const std::string& formularz, const RekordPit11& r) {
+  return formularz + " " + platform::Trim(r.Nazwisko) + " " + platform::Trim(r.Imie) + " " +
+         platform::Right(DataListy, 4);
+}
+
+bool DrukujStrony(platform::PrintSurface& wydruk, const std::string& nazwa,
+                  const std::vector<StronaFormularza>& strony) {
   for (std::size_t s = 0; s < strony.size(); ++s) {
     const StronaFormularza& strona = strony[s];
     if (!strona.pytanie.empty() && platform::MsgBox(strona.pytanie, platform::mb::kYesNo,
                                                     strona.tytulPytania) != platform::answer::kYes)
       return false;
+    wydruk.SetDocumentName(nazwa + " strona " + std::to_string(s + 1));
     for (std::size_t k = 0; k < strona.kroki.size(); ++k) {
       for (;;) {
         try {

@@ -35,11 +35,17 @@ struct StronaFormularza {
 std::optional<RekordPit11> RekordDoDruku(const std::string& klucz, const std::string& sciezka,
                                          const std::string& tytul);
 
-// Prints the sides in order, each ended as a document of its own. A failure
+// What a form printed for the employee of `r` is: the form ("PIT-11"), the
+// employee's surname and first name and the list year.
+std::string NazwaFormularza(const std::string& formularz, const RekordPit11& r);
+
+// Prints the sides in order, each ended as a document of its own named `nazwa`
+// and " strona " with the side's number. A failure
 // other than a retried time-out shows " Błąd nr " with the error number,
 // " w linii " and the stage (the step's number, plus 100 on the second side and
 // 200 on the third), ends the document and the run. Returns whether every side
 // was printed.
-bool DrukujStrony(platform::PrintSurface& wydruk, const std::vector<StronaFormularza>& strony);
+bool DrukujStrony(platform::PrintSurface& wydruk, const std::string& nazwa,
+                  const std::vector<StronaFormularza>& strony);
 
 }  // namespace trelvin

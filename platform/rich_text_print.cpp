@@ -1,5 +1,8 @@
 // The rich text box's printing: its paragraphs laid out on the printer's pages,
-// word by word, each run in its own font.
+// word by word, each run in its own font. A letter set out with blanks has
+// lines wider than a page: the whole text is printed smaller, so that each
+// paragraph stays one line with everything in its place, as the box shows it.
+// Only running text wider than two and a half pages is wrapped instead.
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -10,73 +13,166 @@
 namespace platform {
 namespace {
 
+// The least share of its size the text is printed at to keep its lines whole:
+// a pay letter's date line, set out with blanks at 14 points, needs 0.44 of it
+// on an A4 page; a paragraph wider than that is running text.
+constexpr double kLeastScale = 0.4;
+// How far, in twips, a line may reach past the page's width by the rounding of
+// a scaled width: the widest paragraph, scaled, ends at the page's edge.
+constexpr double kRounding = 0.5;
+// How often the share is brought down to the page's width over the widest line.
+constexpr int kScaleAttempts = 5;
+
 // A piece of one word in one format.
 struct Piece {
   CharFormat format;
   std::u32string text;
 };
 
-// Lays words out on lines: a word that does not fit the rest of the line starts
-// the next; a word wider than the page is cut where the page ends.
+// A word with the blanks that follow it, in pieces of one format each.
+using Word = std::vector<Piece>;
+
+struct Paragraph {
+  std::vector<Word> words;
+  bool ended = false;  // by a line end, whose format gives an empty paragraph its height
+  CharFormat end;
+};
+
+// The paragraphs of the characters `first` to `last` (exclusive).
+std::vector<Paragraph> ParagraphsOf(const RichText& document, std::size_t first, std::size_t last) {
+  std::vector<Paragraph> paragraphs(1);
+  bool inBlanks = false;
+  for (std::size_t i = first; i < last; ++i) {
+    const char32_t c = document.text[i];
+    const CharFormat& format = document.formats[i];
+    if (c == U'\r' || c == U'\n') {
+      if (c == U'\r' && i + 1 < last && document.text[i + 1] == U'\n')
+        ++i;
+      paragraphs.back().ended = true;
+      paragraphs.back().end = format;
+      paragraphs.emplace_back();
+      inBlanks = false;
+      continue;
+    }
+    std::vector<Word>& words = paragraphs.back().words;
+    if (words.empty() || (c != U' ' && inBlanks))
+      words.emplace_back();
+    inBlanks = c == U' ';
+    Word& word = words.back();
+    if (word.empty() || !(word.back().format == format))
+      word.push_back(Piece{format, {}});
+    word.back().text.push_back(c);
+  }
+  if (paragraphs.back().words.empty() && !paragraphs.back().ended)
+    paragraphs.pop_back();
+  return paragraphs;
+}
+
+bool OnlyBlanks(const std::u32string& text) {
+  return text.find_first_not_of(U' ') == std::u32string::npos;
+}
+
+// The word without the blanks at its end, which show nothing where a line ends.
+Word WithoutEndBlanks(Word word) {
+  while (!word.empty()) {
+    std::u32string& text = word.back().text;
+    text.erase(text.find_last_not_of(U' ') + 1);
+    if (!text.empty())
+      break;
+    word.pop_back();
+  }
+  return word;
+}
+
+// Lays words out on lines at `scale` of their sizes: a word that does not fit
+// the rest of the line starts the next; a word wider than the page is cut where
+// the page ends; blanks past the page's edge are left out.
 class LinePrinter {
  public:
-  explicit LinePrinter(DefaultPrinter& printer) : printer_(printer), width_(printer.PageWidth()) {}
+  LinePrinter(DefaultPrinter& printer, double scale)
+      : printer_(printer), width_(printer.PageWidth()), scale_(scale) {}
 
-  void Word(const std::vector<Piece>& word) {
-    if (printer_.CurrentX() > 0 && printer_.CurrentX() + Width(word) > width_)
-      NewLine();
-    for (const Piece& piece : word)
-      Print(piece);
+  // The width of the paragraph on one line.
+  double Width(const Paragraph& paragraph) {
+    double width = 0;
+    for (std::size_t w = 0; w < paragraph.words.size(); ++w)
+      width += Width(w + 1 < paragraph.words.size() ? paragraph.words[w]
+                                                    : WithoutEndBlanks(paragraph.words[w]),
+                     scale_);
+    return width;
   }
 
-  // Ends the paragraph; an empty one is printed as an empty line in its format.
+  void Print(const Paragraph& paragraph) {
+    for (const Word& word : paragraph.words) {
+      if (printer_.CurrentX() > 0 &&
+          !Within(printer_.CurrentX() + Width(WithoutEndBlanks(word), scale_)))
+        NewLine();
+      for (const Piece& piece : word)
+        Print(piece);
+    }
+    if (paragraph.ended)
+      EndParagraph(paragraph.end);
+  }
+
+ private:
+  // An empty paragraph is printed as an empty line in its format.
   void EndParagraph(const CharFormat& format) {
     if (lineHeight_ == 0) {
-      UseFont(format);
+      UseFont(format, scale_);
       printer_.PrintPiece("");
       lineHeight_ = printer_.TextHeight();
     }
     NewLine();
   }
 
- private:
-  void UseFont(const CharFormat& format) {
+  void UseFont(const CharFormat& format, double scale) {
     printer_.SetFontName(format.fontName);
-    printer_.SetFontSize(format.fontSize);
+    printer_.SetFontSize(format.fontSize * scale);
     printer_.SetFontBold(format.bold);
     printer_.SetFontItalic(format.italic);
     printer_.SetFontUnderline(format.underline);
   }
 
-  double Width(const std::vector<Piece>& word) {
+  double Width(const Word& word, double scale) {
     double width = 0;
     for (const Piece& piece : word) {
-      UseFont(piece.format);
+      UseFont(piece.format, scale);
       width += printer_.TextWidth(EncodeUtf8(piece.text));
     }
     return width;
   }
 
+  bool Within(double x) const { return x <= width_ + kRounding; }
+
+  bool Fits(const std::u32string& text) const {
+    return Within(printer_.CurrentX() + printer_.TextWidth(EncodeUtf8(text)));
+  }
+
   void Print(const Piece& piece) {
-    UseFont(piece.format);
+    UseFont(piece.format, scale_);
     std::u32string rest = piece.text;
-    while (!rest.empty()) {
+    while (!OnlyBlanks(rest)) {
       std::size_t fits = rest.size();
-      while (fits > 1 &&
-             printer_.CurrentX() + printer_.TextWidth(EncodeUtf8(rest.substr(0, fits))) > width_)
+      while (fits > 1 && !Fits(rest.substr(0, fits)))
         --fits;
-      if (fits == 1 && printer_.CurrentX() > 0 &&
-          printer_.CurrentX() + printer_.TextWidth(EncodeUtf8(rest.substr(0, 1))) > width_) {
+      if (fits == 1 && printer_.CurrentX() > 0 && !Fits(rest.substr(0, 1))) {
         NewLine();
-        UseFont(piece.format);
+        UseFont(piece.format, scale_);
         continue;
       }
       printer_.PrintPiece(EncodeUtf8(rest.substr(0, fits)));
       lineHeight_ = std::max(lineHeight_, printer_.TextHeight());
       rest.erase(0, fits);
-      if (!rest.empty())
+      if (!OnlyBlanks(rest))
         NewLine();
     }
+    // Blanks that reach past the page's edge show nothing: those that fit are
+    // printed, the others left out.
+    std::size_t fits = 0;
+    while (fits < rest.size() && Fits(rest.substr(0, fits + 1)))
+      ++fits;
+    if (fits > 0)
+      printer_.PrintPiece(EncodeUtf8(rest.substr(0, fits)));
   }
 
   void NewLine() {
@@ -88,8 +184,34 @@ class LinePrinter {
 
   DefaultPrinter& printer_;
   double width_;
+  double scale_;
   double lineHeight_ = 0;
 };
+
+// The widest of the paragraphs printed at `scale` of their sizes.
+double WidestAt(DefaultPrinter& printer, const std::vector<Paragraph>& paragraphs, double scale) {
+  LinePrinter measure(printer, scale);
+  double widest = 0;
+  for (const Paragraph& paragraph : paragraphs)
+    widest = std::max(widest, measure.Width(paragraph));
+  return widest;
+}
+
+// The share of their sizes the paragraphs are printed at: the page's width over
+// the widest paragraph's, not below kLeastScale, and 1 when all fit. A printer
+// rounds the sizes it is given, so a scaled line may come out a little wider
+// than its share: the share is brought down until the widest line fits.
+double ScaleToPage(DefaultPrinter& printer, const std::vector<Paragraph>& paragraphs) {
+  const double page = printer.PageWidth();
+  double scale = 1.0;
+  for (int attempt = 0; attempt < kScaleAttempts && scale > kLeastScale; ++attempt) {
+    const double widest = WidestAt(printer, paragraphs, scale);
+    if (widest <= page + kRounding)
+      break;
+    scale = std::max(scale * page / widest, kLeastScale);
+  }
+  return scale;
+}
 
 }  // namespace
 
@@ -99,33 +221,10 @@ void RichTextBox::SelPrint(DefaultPrinter& printer) const {
   const std::size_t first = selection ? static_cast<std::size_t>(state.selStart) : 0;
   const std::size_t last =
       selection ? static_cast<std::size_t>(state.selStart + state.selLength) : document.text.size();
-  LinePrinter lines(printer);
-  std::vector<Piece> word;
-  bool inBlanks = false;
-  auto endWord = [&] {
-    if (!word.empty())
-      lines.Word(word);
-    word.clear();
-    inBlanks = false;
-  };
-  for (std::size_t i = first; i < last; ++i) {
-    const char32_t c = document.text[i];
-    const CharFormat& format = document.formats[i];
-    if (c == U'\r' || c == U'\n') {
-      endWord();
-      if (c == U'\r' && i + 1 < last && document.text[i + 1] == U'\n')
-        ++i;
-      lines.EndParagraph(format);
-      continue;
-    }
-    if (c != U' ' && inBlanks)
-      endWord();
-    inBlanks = inBlanks || c == U' ';
-    if (word.empty() || !(word.back().format == format))
-      word.push_back(Piece{format, {}});
-    word.back().text.push_back(c);
-  }
-  endWord();
+  const std::vector<Paragraph> paragraphs = ParagraphsOf(document, first, last);
+  LinePrinter lines(printer, ScaleToPage(printer, paragraphs));
+  for (const Paragraph& paragraph : paragraphs)
+    lines.Print(paragraph);
   printer.EndDoc();
 }
 

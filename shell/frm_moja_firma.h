@@ -131,4 +131,9 @@ class FrmMojaFirma : public platform::Form {
 
 inline platform::FormInstance<FrmMojaFirma> frmMojaFirma;
 
+// Whether a payer is chosen ("W&ybierz"); while none is, every path of a payer's
+// file would lead into the data folder itself, so the caller goes no further
+// after the message that sends the user to the payer window.
+bool PlatnikWybrany();
+
 }  // namespace trelvin

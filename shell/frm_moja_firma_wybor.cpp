@@ -1,7 +1,8 @@
 // "W&ybierz" of the payer window: the shown payer becomes the current payer. The
 // settings are rewritten, the payer's list registry gives the transfer sets, the
 // rates of the list year are read and their fractions derived, and the main
-// window shows the payer. A failure ends the choice where it happened.
+// window shows the payer. A failure ends the choice where it happened. Also
+// the check of the windows that work on the chosen payer's files.
 #include <string>
 
 #include "common/global_state.h"
@@ -53,6 +54,10 @@ void FrmMojaFirma::WybierzPlatnika(int numer, int& krok) {
   PlatnikDoZmiennych(RekordZOkna());
   krok = kKrokUstawien;
   ZapiszWybranegoPlatnika(ZamienCudzyslowy(platform::Trim(txtSkrotM.Text())), numer);
+  // From here the settings name the payer, so the main window does too, also
+  // when the payer has no list registry yet and is sent to make one.
+  if (frmTrelvin.IsLoaded())
+    frmTrelvin->lbPlatnik.SetCaption(SkrotPlatnika);
   krok = kKrokRejestruList;
   {
     platform::RecordReader rejestr(SciezkaRejestruList());
@@ -63,7 +68,6 @@ void FrmMojaFirma::WybierzPlatnika(int numer, int& krok) {
   if (frmTrelvin.IsLoaded()) {
     frmTrelvin.Show();
     frmTrelvin->LbWizytowka.SetCaption(OpisListy);
-    frmTrelvin->lbPlatnik.SetCaption(SkrotPlatnika);
   }
   krok = 7;
   SciezkaDane = SciezkaPlikuStawek();
@@ -92,6 +96,14 @@ void FrmMojaFirma::ObsluzBladWyboru(int numerBledu, int krok, int numer) {
         "uszkodzony plik Dane.dta ",
         mb::kExclamation);
   }
+}
+
+bool PlatnikWybrany() {
+  if (!SkrotPlatnika.empty())
+    return true;
+  platform::MsgBox("Nie wybrano Płatnika ! Wybierz >Instalacyjne >Dane Płatnika! ", mb::kCritical,
+                   "Brak danych Płatnika");
+  return false;
 }
 
 }  // namespace trelvin

@@ -248,8 +248,10 @@ void FrmTrelvin::Platnik_Click() {
   frmMojaFirma.Show();
 }
 
+// The windows on the current payer's files open only once a payer is chosen.
 void FrmTrelvin::instalacjalist_Click() {
-  frmInstalacja.Show();
+  if (PlatnikWybrany())
+    frmInstalacja.Show();
 }
 
 void FrmTrelvin::start_Click() {
@@ -283,7 +285,8 @@ void FrmTrelvin::Taryfikator_Click() {
 void FrmTrelvin::mnuDelegacje_Click() {
   if (platform::MsgBox("CZY CHCESZ WYBRAC DELEGACJE! ",
                        platform::mb::kYesNo + platform::mb::kInformation,
-                       "DELEGACJE") == platform::answer::kYes)
+                       "DELEGACJE") == platform::answer::kYes &&
+      PlatnikWybrany())
     frmDelegacje.Show();
 }
 
@@ -387,27 +390,33 @@ void PokazOknoGlowne() {
 
 // The summary of the set's lists, beside the main window.
 void FrmTrelvin::ZbiorkaL_Click() {
-  FrmZborkaL.Show();
+  if (PlatnikWybrany())
+    FrmZborkaL.Show();
 }
 
 // The month's PIT-4 summary and the year's PIT-4R table, beside the main window.
 void FrmTrelvin::mnuPit4_Click() {
-  frmPit4.Show();
+  if (PlatnikWybrany())
+    frmPit4.Show();
 }
 
 void FrmTrelvin::Pit4Roczny_Click() {
-  frmDaneDoPIT4R.Show();
+  if (PlatnikWybrany())
+    frmDaneDoPIT4R.Show();
 }
 
 // The social-insurance transfer window, beside the main window.
 void FrmTrelvin::mnuDoZUS_Click() {
-  frmDoZUS.Show();
+  if (PlatnikWybrany())
+    frmDoZUS.Show();
 }
 
 // The contribution set's grid after a question; a month without a set (the grid
 // has said so and closed itself) leaves the transfer window loaded, unseen, ready
 // for the build.
 void FrmTrelvin::mnuSkladkiZUS_Click() {
+  if (!PlatnikWybrany())
+    return;
   if (platform::MsgBox("Zestawienie to można wykonać po wykonaniu zestawu RCP do ZUS !",
                        platform::mb::kYesNo + platform::mb::kInformation,
                        "Podgląd i aktualizacja i drukowanie zbioru RCP do ZUS !") !=
@@ -424,7 +433,8 @@ void FrmTrelvin::mnuSkladkiZUS_Click() {
 
 // The transfer list window, beside the main window.
 void FrmTrelvin::mnuBanki_Click() {
-  frmDoBanku.Show();
+  if (PlatnikWybrany())
+    frmDoBanku.Show();
 }
 
 }  // namespace trelvin

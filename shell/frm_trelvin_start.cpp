@@ -411,11 +411,16 @@ void FrmTrelvin::PokazWyborFolderu(bool widoczny) {
   cmdAkceptuj.SetVisible(widoczny);
 }
 
-// Touching the payer window loads it when needed; its loading shows the current
-// payer's record and the window, which stays loaded and hidden from then on.
+// Touching the payer window loads it when needed; its loading reads the
+// settings and shows the current payer's record and the window, which stays
+// loaded and hidden from then on. The label names only the chosen payer: the
+// window may show another (the first payer just made, say), and while none is
+// chosen the window stays in view for its "W&ybierz".
 void FrmTrelvin::PokazPlatnika() {
-  lbPlatnik.SetCaption(frmMojaFirma->lbNazwaFirmyM.Caption());
-  frmMojaFirma.Hide();
+  frmMojaFirma.Get();
+  lbPlatnik.SetCaption(SkrotPlatnika);
+  if (!SkrotPlatnika.empty())
+    frmMojaFirma.Hide();
 }
 
 }  // namespace trelvin

@@ -21,7 +21,9 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/programs.h"
+#include "shell/frm_instalacja.h"
 #include "shell/frm_moja_firma.h"
+#include "shell/frm_wybor.h"
 #include "testkit/folder_tree.h"
 #include "testkit/full_disk.h"
 #include "testkit/program_fixture.h"
@@ -196,6 +198,49 @@ TEST_F(FrmTrelvinStart, AFirstStartAnsweredNoEndsTheProgramInsteadOfOpeningUnche
             "dostępu program kończy pracę.|Brak zbioru Instalka.dat|16");
   EXPECT_FALSE(platform::FileExists(folder_.Text() + "\\instalka.dat"));
   EXPECT_FALSE(frmTrelvin.IsLoaded());
+}
+
+// The first start on an empty data folder as a user clicks through it: the
+// settings written, the folder accepted, the first payer ŻAGIEL made. Until it
+// is chosen the main window names no payer, the payer window stays in view and
+// the list registry does not open, so nothing of the payer is written into the
+// data folder itself; once chosen, ŻAGIEL is sent to make its registry, its
+// first list is saved in its own folder and the list chooser offers it.
+TEST_F(FrmTrelvinStart, TheFirstPayersFirstListIsKeptInItsFolderAndOffered) {
+  ZainstalujWzorce();
+  dialogi_.Answer(answer::kYes);
+  Uruchom();
+  dialogi_.Answer(answer::kOk).Type("ŻAGIEL");
+  frmTrelvin->cmdAkceptuj.Click();
+  EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), "");
+  EXPECT_TRUE(frmMojaFirma->Visible());
+  EXPECT_EQ(frmMojaFirma->txtSkrotM.Text(), "ŻAGIEL");
+
+  const std::size_t pokazane = dialogi_.Shown().size();
+  dialogi_.Answer(answer::kOk);
+  frmTrelvin->instalacjalist.Click();
+  EXPECT_EQ(
+      OstatniDialog(),
+      "Nie wybrano Płatnika ! Wybierz >Instalacyjne >Dane Płatnika! |Brak danych Płatnika|16");
+  EXPECT_EQ(dialogi_.Shown().size(), pokazane + 1);
+  EXPECT_FALSE(frmInstalacja.IsLoaded());
+  EXPECT_FALSE(fs::exists(folder_.Path() / "instal.dat"));
+
+  dialogi_.Answer(answer::kOk);
+  frmMojaFirma->cmdKoniecM.Click();
+  EXPECT_EQ(OstatniDialog(), "Nie znaleziono listy zbiorów |Instalacja !|48");
+  EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), "ŻAGIEL");
+  ASSERT_TRUE(Pokazane(frmInstalacja));
+  frmInstalacja->txtNazwaListy1.Type("Biuro");
+  frmInstalacja->txtSkrotlisty1.Type("BIURO");
+  frmInstalacja->txtGrupa1.Type("a");
+  frmInstalacja->cmdZapisz.Click();
+  EXPECT_TRUE(fs::exists(folder_.Path() / "ŻAGIEL" / "instal.dat"));
+  EXPECT_FALSE(fs::exists(folder_.Path() / "instal.dat"));
+
+  frmTrelvin->wybor.Click();
+  ASSERT_EQ(frmwybor->CmbWybierz.ListCount(), 1);
+  EXPECT_NE(frmwybor->CmbWybierz.List(0).find("BIURO"), std::string::npos);
 }
 
 // The settings of the data folder are in force once it is opened, with its own

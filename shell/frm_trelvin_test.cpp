@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "bank/frm_do_banku.h"
+#include "business_trips/frm_delegacje.h"
 #include "common/global_state.h"
 #include "income_tax/frm_dane_do_pit4r.h"
 #include "income_tax/frm_pit4.h"
@@ -26,6 +28,7 @@
 #include "shell/frm_start.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_rcp.h"
+#include "summaries/frm_zborka_l.h"
 #include "testkit/full_disk.h"
 #include "testkit/program_fixture.h"
 #include "testkit/scripted_dialogs.h"
@@ -265,6 +268,41 @@ TEST_F(FrmTrelvinOkno, ItemsOfBuiltWindowsShowThem) {
     EXPECT_TRUE(p.pokazane());
   }
   EXPECT_TRUE(frmTrelvin->Visible());
+}
+
+// Without a chosen payer every path of a payer's file would lead into the data
+// folder itself: the items of the windows on those files say so, as the list
+// chooser does, and open nothing.
+TEST_F(FrmTrelvinOkno, ItemsOfThePayersWindowsWaitForAChosenPayer) {
+  SkrotPlatnika.clear();
+  struct Przypadek {
+    platform::Menu FrmTrelvin::*pozycja;
+    std::function<bool()> zaladowane;
+  };
+  const Przypadek przypadki[] = {
+      {&FrmTrelvin::instalacjalist, [] { return frmInstalacja.IsLoaded(); }},
+      {&FrmTrelvin::ZbiorkaL, [] { return FrmZborkaL.IsLoaded(); }},
+      {&FrmTrelvin::mnuPit4, [] { return frmPit4.IsLoaded(); }},
+      {&FrmTrelvin::Pit4Roczny, [] { return frmDaneDoPIT4R.IsLoaded(); }},
+      {&FrmTrelvin::mnuDoZUS, [] { return frmDoZUS.IsLoaded(); }},
+      {&FrmTrelvin::mnuSkladkiZUS, [] { return frmRCP.IsLoaded() || frmDoZUS.IsLoaded(); }},
+      {&FrmTrelvin::mnuBanki, [] { return frmDoBanku.IsLoaded(); }},
+      {&FrmTrelvin::mnuDelegacje, [] { return frmDelegacje.IsLoaded(); }},
+  };
+  testkit::ScriptedDialogs dialogi;
+  for (const Przypadek& p : przypadki) {
+    platform::Menu& pozycja = (*frmTrelvin).*p.pozycja;
+    SCOPED_TRACE(pozycja.Caption());
+    if (p.pozycja == &FrmTrelvin::mnuDelegacje)
+      dialogi.Answer(platform::answer::kYes);
+    dialogi.Answer(platform::answer::kOk);
+    pozycja.Click();
+    EXPECT_EQ(dialogi.Shown().back().prompt,
+              "Nie wybrano Płatnika ! Wybierz >Instalacyjne >Dane Płatnika! ");
+    EXPECT_EQ(dialogi.Shown().back().title, "Brak danych Płatnika");
+    EXPECT_FALSE(p.zaladowane());
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "instal.dat"));
 }
 
 // The transfer window opens beside the main window; the contribution set's grid

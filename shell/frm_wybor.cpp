@@ -17,6 +17,7 @@
 #include "records/rekord_listy.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
+#include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
 
 namespace trelvin {
@@ -116,9 +117,7 @@ void Frmwybor::Form_Load() {
 // window, loaded last, shows itself; one still open for the list chosen before
 // is closed first, so that its buttons never act on the new list's files.
 void Frmwybor::CmdWybierz_Click() {
-  if (SkrotPlatnika.empty()) {
-    platform::MsgBox("Nie wybrano Płatnika ! Wybierz >Instalacyjne >Dane Płatnika! ", mb::kCritical,
-                     "Brak danych Płatnika");
+  if (!PlatnikWybrany()) {
     Unload();
     return;
   }

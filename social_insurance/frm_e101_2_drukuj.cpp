@@ -146,7 +146,7 @@ void FrmE101_2::cmdDrukuj_Click() {
   PokazCzystaStrone(Picture1, Picture2);
   RysujStrone(Picture2, TrescStrony());
   ZapiszStroneE101(Picture2.Picture(), PlikStronyE101("E101_2", nazwisko_));
-  DrukujStroneE101(platform::Printer, Picture2.Picture());
+  DrukujStroneE101(platform::Printer, Picture2.Picture(), "E 101 strona 2 " + nazwisko_);
 }
 
 }  // namespace trelvin

@@ -164,6 +164,8 @@ TEST_F(FrmE101_2Test, ThePictureFileIsNamedByTheSurnameChosenAtOpening) {
     EXPECT_EQ(naglowek.wysokosc, 1054);
   }
   ASSERT_EQ(drukarka_.Documents().size(), 3u);
+  EXPECT_EQ(drukarka_.Documents()[0].name, "E 101 strona 2 KOWALSKI");
+  EXPECT_EQ(drukarka_.Documents()[1].name, "E 101 strona 2");
   const testkit::CapturedDocument& dokument = drukarka_.Documents()[0];
   EXPECT_TRUE(dokument.ended);
   ASSERT_EQ(dokument.pages.size(), 1u);

@@ -196,7 +196,8 @@ StronaE101 FrmE101::TrescStrony() const {
 void FrmE101::cmdDrukuj_Click() {
   PokazCzystaStrone(Picture1, Picture2);
   RysujStrone(Picture2, TrescStrony());
-  DrukujStroneE101(platform::Printer, Picture2.Picture());
+  DrukujStroneE101(platform::Printer, Picture2.Picture(),
+                   "E 101 strona 1 " + txtNazwisko.Text() + " " + txtImie.Text());
   ZapiszStroneE101(Picture2.Picture(), PlikStronyE101("E101_1", txtNazwisko.Text()));
 }
 

@@ -232,6 +232,7 @@ TEST_F(FrmE101DrukujTest, TheDrawnPageReplacesTheEntryAreaAndIsPrintedAsOnePictu
   ASSERT_EQ(drukarka_.Documents().size(), 1u);
   const testkit::CapturedDocument& dokument = drukarka_.Documents()[0];
   EXPECT_TRUE(dokument.ended);
+  EXPECT_EQ(dokument.name, "E 101 strona 1 KOWALSKI Jan");
   ASSERT_EQ(dokument.pages.size(), 1u);
   ASSERT_EQ(dokument.pages[0].pictures.size(), 1u);
   const testkit::PaintedPicture& obrazek = dokument.pages[0].pictures[0];

@@ -6,6 +6,7 @@
 #include "common/sciezki.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "printing/wydruk.h"
 
 namespace trelvin {
@@ -14,8 +15,10 @@ std::string PlikStronyE101(const std::string& poczatek, const std::string& nazwi
   return FolderDokumentow() + "\\" + poczatek + ZnakiNazwyPliku(nazwisko) + ".bmp";
 }
 
-void DrukujStroneE101(platform::PrintSurface& wydruk, const platform::Picture& strona) {
+void DrukujStroneE101(platform::PrintSurface& wydruk, const platform::Picture& strona,
+                      const std::string& nazwa) {
   try {
+    wydruk.SetDocumentName(platform::Trim(nazwa));
     wydruk.Print();
     wydruk.PaintPicture(strona, 0, 0);
     wydruk.EndDoc();

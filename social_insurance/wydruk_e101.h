@@ -19,10 +19,11 @@ inline constexpr int kKrokZapisuE101 = 2;
 // that no surname reaches outside the folder.
 std::string PlikStronyE101(const std::string& poczatek, const std::string& nazwisko);
 
-// Prints on `wydruk` an empty line and the picture at the page's origin at its
-// own size, and ends the document. A failure ends the document begun and shows
-// PokazBladWLinii with kKrokWydrukuE101.
-void DrukujStroneE101(platform::PrintSurface& wydruk, const platform::Picture& strona);
+// Prints on `wydruk`, as the document `nazwa` (without blanks at its ends), an empty line and the
+// picture at the page's origin at its own size, and ends the document. A failure ends the document
+// begun and shows PokazBladWLinii with kKrokWydrukuE101.
+void DrukujStroneE101(platform::PrintSurface& wydruk, const platform::Picture& strona,
+                      const std::string& nazwa);
 
 // Saves the picture as a bitmap file, replacing an existing one, after making
 // the documents folder when it is missing. A failure shows PokazBladWLinii with

@@ -49,11 +49,12 @@ class WydrukE101Test : public ::testing::Test {
 };
 
 TEST_F(WydrukE101Test, ThePageIsOnePictureAtTheOriginAtItsOwnSizeBelowAnEmptyLine) {
-  trelvin::DrukujStroneE101(drukarka, kStrona);
+  trelvin::DrukujStroneE101(drukarka, kStrona, "E 101 strona 1 KOWALSKI JAN");
 
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   const testkit::CapturedDocument& dokument = drukarka.Documents()[0];
   EXPECT_TRUE(dokument.ended);
+  EXPECT_EQ(dokument.name, "E 101 strona 1 KOWALSKI JAN");
   ASSERT_EQ(dokument.pages.size(), 1u);
   EXPECT_EQ(dokument.pages[0].orientation, platform::kPortrait);
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "social_insurance/testdata/strona_e101.txt"));
@@ -71,7 +72,7 @@ TEST_F(WydrukE101Test, APrinterFailureEndsTheDocumentAndNamesThePrintingStep) {
   drukarka.FailNextOutput(platform::err::kDeviceUnavailable);
   dialogi.Answer(platform::answer::kOk);
 
-  trelvin::DrukujStroneE101(drukarka, kStrona);
+  trelvin::DrukujStroneE101(drukarka, kStrona, "E 101 strona 1 KOWALSKI JAN");
 
   ASSERT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_EQ(dialogi.Shown()[0].prompt, "Błąd nr.25 w linii 1");
@@ -98,7 +99,7 @@ platform::FormInstance<FrmPodgladE101> frmPodgladE101;
 
 TEST_F(WydrukE101Test, OnAPreviewThePageIsDrawnAsPrinted) {
   platform::PictureBox& podglad = frmPodgladE101->picStrona;
-  trelvin::DrukujStroneE101(podglad, kStrona);
+  trelvin::DrukujStroneE101(podglad, kStrona, "E 101 strona 1 KOWALSKI JAN");
 
   EXPECT_EQ(podglad.Image().drawings, kStrona.drawings);
   EXPECT_TRUE(drukarka.Documents().empty());
