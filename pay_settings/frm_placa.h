@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/liczby_wpisane.h"
 #include "pay_settings/okno_pracownika.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
@@ -134,6 +135,7 @@ class FrmPlaca : public OknoPracownika {
   void ZapiszOknoDoRekordu(RekordPlacy& rekord);
   std::vector<platform::TextBox*> PolaKwot();
   bool LiczbyPoprawne();
+  RodzajLiczby RodzajPola(const platform::TextBox& pole) const;
   const std::string& Opis(const platform::Control& pole) const;
   bool NumerKontaPoprawny();
   void NormalizujPola();

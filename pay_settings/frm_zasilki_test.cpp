@@ -1,5 +1,5 @@
 // The benefits window driven as a user does: the boxes and the total on opening
-// and after saving, whole numbers of persons rounded down, typed commas, the
+// and after saving, whole numbers of persons, typed commas, the
 // save into the employee's records only, and the missing pay file.
 #include "pay_settings/frm_zasilki.h"
 
@@ -49,23 +49,23 @@ TEST_F(FrmZasilkiTest, TotalCountsTheChildRaisingBaseOnOpeningButNotAfterSaving)
   EXPECT_EQ(PlikPlac(), PlikZ({kowalska}));
 }
 
-TEST_F(FrmZasilkiTest, SavingStoresTypedAmountsAndWholeNumbersOfPersonsRoundedDown) {
+TEST_F(FrmZasilkiTest, SavingStoresTypedAmountsAndWholeNumbersOfPersons) {
   ZapiszPlace({Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska, "p")});
   frmZasilki.Show();
-  Wpisz(frmZasilki->txtIloscOsZR, "2,7");
-  Wpisz(frmZasilki->txtIloscOsZP, "-1,5");
+  Wpisz(frmZasilki->txtIloscOsZR, "2,0");
+  Wpisz(frmZasilki->txtIloscOsZP, "0");
   Wpisz(frmZasilki->txtRodzinny, "98,60");
   Wpisz(frmZasilki->txtPielegnacyjny, "");
 
   frmZasilki->CmdZapiszZasilki.Click();
 
   EXPECT_EQ(frmZasilki->txtRodzinny.Text(), "98.60");
-  EXPECT_EQ(frmZasilki->txtIloscOsZR.Text(), "2.7");
+  EXPECT_EQ(frmZasilki->txtIloscOsZR.Text(), "2.0");
   EXPECT_EQ(frmZasilki->lbKwotazasilkow.Caption(), " 98.6");
   const std::vector<RekordPlacy> rekordy = CzytajPlace(SciezkaPlac);
   ASSERT_EQ(rekordy.size(), 1u);
   EXPECT_EQ(rekordy[0].IloscOsZR, platform::Variant(2));
-  EXPECT_EQ(rekordy[0].IloscOsZP, platform::Variant(-2));
+  EXPECT_EQ(rekordy[0].IloscOsZP, platform::Variant(0));
   EXPECT_EQ(rekordy[0].Rodzinny, platform::Variant(98.6));
   EXPECT_EQ(rekordy[0].Pielegnacyjny, platform::Variant(0));
   EXPECT_TRUE(frmZasilki->Visible());
@@ -81,7 +81,8 @@ TEST_F(FrmZasilkiTest, ANumberOfPersonsNotWhollyANumberIsNamedByItsRowsLabelAndN
 
   frmZasilki->CmdZapiszZasilki.Click();
 
-  EXPECT_EQ(dialogs.Shown().back().prompt, "Błędna liczba w polu Rodzinny iloscOs/kwota");
+  EXPECT_EQ(dialogs.Shown().back().prompt,
+            "Błędna liczba w polu Rodzinny iloscOs/kwota (wpisz liczbę całkowitą od 0 do 99)");
   EXPECT_EQ(PlikPlac(), przedZapisem);
 
   Wpisz(frmZasilki->txtIloscOsZR, "3");
@@ -90,6 +91,28 @@ TEST_F(FrmZasilkiTest, ANumberOfPersonsNotWhollyANumberIsNamedByItsRowsLabelAndN
   frmZasilki->CmdZapiszZasilki.Click();
   EXPECT_EQ(dialogs.Shown().back().prompt, "Błędna liczba w polu Dodatki do zasiłku rodzinnego");
   EXPECT_EQ(PlikPlac(), przedZapisem);
+}
+
+// A number of persons is a whole number from 0 to 99, the two digits the
+// settlement file gives it: no minus, no fraction.
+TEST_F(FrmZasilkiTest, ANumberOfPersonsThatIsNoCountIsNamedAndNothingIsSaved) {
+  ZapiszPlace({Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska, "p")});
+  const std::string przedZapisem = PlikPlac();
+  frmZasilki.Show();
+  for (platform::TextBox* pole : {&frmZasilki->txtIloscOsZP, &frmZasilki->txtIloscOsZR}) {
+    const std::string etykieta = pole == &frmZasilki->txtIloscOsZP ? "Pielęgnacyjny iloscOs/kwota"
+                                                                   : "Rodzinny iloscOs/kwota";
+    for (const char* tekst : {"-5", "-0", "0,001", "2,5", "100"}) {
+      SCOPED_TRACE(etykieta + ": " + tekst);
+      Wpisz(*pole, tekst);
+      dialogs.Answer(platform::answer::kOk);
+      frmZasilki->CmdZapiszZasilki.Click();
+      EXPECT_EQ(dialogs.Prompts().back(),
+                "Błędna liczba w polu " + etykieta + " (wpisz liczbę całkowitą od 0 do 99)");
+      EXPECT_EQ(PlikPlac(), przedZapisem);
+    }
+    Wpisz(*pole, "");
+  }
 }
 
 TEST_F(FrmZasilkiTest, SavingChangesOnlyTheEmployeesItemsAndKeepsChangesMadeMeanwhile) {

@@ -263,6 +263,39 @@ TEST_F(DrukListyTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderItsTitleOnEve
   }
 }
 
+// An account typed as bank documents write it fills its column whole; a
+// longer one is printed whole too, the table widened for it under its title.
+TEST_F(DrukListyTest, AnAccountIsPrintedWholeUnderItsTitle) {
+  const struct {
+    std::string konto;
+    std::string komorka;
+  } przypadki[] = {
+      {"61 1090 1362 0000 0001 2345 6789", "|61 1090 1362 0000 0001 2345 6789  |"},
+      {"PL 61 1090 1362 0000 0001 2345 6789 12", "|PL 61 1090 1362 0000 0001 2345 6789 12|"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.konto);
+    testkit::PrinterCapture capture;
+    testkit::ScriptedDialogs skrypt;
+    std::vector<RekordKarty> karty = Pracownicy(2);
+    karty.back().NumerKontaROR = p.konto;
+    ZapiszKarty(karty);
+    skrypt.Answer(answer::kYes);
+    DrukujListePlacPoPytaniu();
+
+    const std::vector<std::string> linie = capture.Texts();
+    std::vector<std::string> tabela;
+    std::copy_if(linie.begin(), linie.end(), std::back_inserter(tabela),
+                 [](const std::string& linia) { return linia.rfind(" |", 0) == 0; });
+    EXPECT_EQ(LinieZ(tabela, p.komorka), 1);
+    const auto wzor = std::find_if(tabela.begin(), tabela.end(), [](const std::string& linia) {
+      return linia.rfind(" |ZasZUS|", 0) == 0;
+    });
+    ASSERT_NE(wzor, tabela.end());
+    KreskiPod(tabela, *wzor);
+  }
+}
+
 // The contribution lines are no table: a base and a contribution wider than
 // their places are printed whole, the rest of the line after them.
 TEST_F(DrukListyTest, ContributionsWiderThanTheirPlacesArePrintedWhole) {

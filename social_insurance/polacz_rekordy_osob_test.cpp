@@ -125,7 +125,7 @@ TEST_F(PolaczenieTest, WorkingTimeAddsOverACommonDenominator) {
            {{"  1  2", "  1  4", "  1  4"}, "  4  4"},
            {{"  1  2", "  1  3"}, "  5  6"},
            {{"  1  1"}, "  1  1"},
-           {{"500  1", "499  1"}, "999  1"},
+           {{"  1999", "998999"}, "999999"},
        }) {
     SCOPED_TRACE(p.suma);
     std::vector<RekordRCP> rekordy;
@@ -137,14 +137,23 @@ TEST_F(PolaczenieTest, WorkingTimeAddsOverACommonDenominator) {
   }
 }
 
-// A sum whose numerator or denominator is wider than its three characters
-// stops the merge with error 6, naming the person, and the set stays as it was.
-TEST_F(PolaczenieTest, AWorkingTimeWiderThanItsFieldStopsTheMerge) {
+// The merge stores only a working-time fraction of the rule (two whole numbers
+// from 1 to 999, the numerator not above the denominator): a record's fraction
+// or a sum that is none, one wider than its three characters among them,
+// stops the merge with error 5, naming the person, and the set stays as it was.
+TEST_F(PolaczenieTest, AWorkingTimeTheRuleRefusesStopsTheMerge) {
   Polacz({RekordZus("NOWAK", "ANNA", "85031512345", 100)});
   const std::vector<RekordRCP> wczesniejszy = Zbior();
-  for (const std::vector<std::string>& etaty : {std::vector<std::string>{"500  1", "500  1"},
-                                                std::vector<std::string>{"  1  8", "  1125"}}) {
-    SCOPED_TRACE(etaty[1]);
+  for (const std::vector<std::string>& etaty : {
+           std::vector<std::string>{"500  1", "500  1"},
+           std::vector<std::string>{"  1  8", "  1125"},
+           std::vector<std::string>{"  3  4", "  1  2"},
+           std::vector<std::string>{"0,5  1"},
+           std::vector<std::string>{"  1  2", "234  1"},
+           std::vector<std::string>{"      "},
+           std::vector<std::string>{"  0  1", "  1  2"},
+       }) {
+    SCOPED_TRACE(etaty.back());
     std::vector<RekordRCP> rekordy;
     for (const std::string& etat : etaty) {
       rekordy.push_back(RekordZus("KOWALSKA", "EWA", "75031512345", 100));
@@ -154,7 +163,7 @@ TEST_F(PolaczenieTest, AWorkingTimeWiderThanItsFieldStopsTheMerge) {
       Polacz(rekordy);
       ADD_FAILURE() << "the merge cut the working time";
     } catch (const platform::RuntimeError& blad) {
-      EXPECT_EQ(blad.Number(), platform::err::kOverflow);
+      EXPECT_EQ(blad.Number(), platform::err::kInvalidCall);
     }
     EXPECT_EQ(Zbior(), wczesniejszy);
   }
