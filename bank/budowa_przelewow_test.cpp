@@ -133,7 +133,9 @@ TEST_F(BudowaPrzelewow, NegativeAmountIsLeftOutAndListedInTheClosingMessage) {
   EXPECT_EQ(dialogi.Shown()[0].prompt,
             "Zbiór ROR sporządzony 0905\n\n"
             "Pominięto przelewy, których kwota nie jest większa od zera:\n"
-            "KOWALSKI JAN: -20,00 zł");
+            "KOWALSKI JAN: -20,00 zł\n\n"
+            "Pominięto przelewy, których konto nie należy do tego banku:\n"
+            "INNY JAN: -30,00 zł, konto 12106012340000000000001234");
   EXPECT_EQ(dialogi.Shown()[0].title, std::string("Zestawienie ROR Do Banku ") + kPKO);
   EXPECT_EQ(dialogi.Shown()[0].style, mb::kInformation);
 }
@@ -203,12 +205,12 @@ TEST_F(BudowaPrzelewow, AnAccountTypedWithBlanksIsPaidIntoTheBankOfItsDigits) {
   ZapiszKartyListy("ADM", {KartaPrzelewu("NOWAK", 2496.2, 0, konto)});
   for (const char* bank : {"1090", "10901362", "1090 1362"}) {
     SCOPED_TRACE(bank);
-    dialogi.Answer(answer::kYes);  // a list of another bank number is replaced
     EXPECT_EQ(BudujPrzelewy(ZamowienieBanku(bank)), 2496.2);
     const std::vector<RekordPrzelewu> przelewy = CzytajPrzelewy(SciezkaPrzelewow());
     ASSERT_EQ(przelewy.size(), 1u);
     EXPECT_EQ(przelewy[0].NumerKonta, "61109013620000000123456789");
   }
+  EXPECT_TRUE(dialogi.Shown().empty());
 }
 
 TEST_F(BudowaPrzelewow, LongSurnamesAreCutAndAccountsTakenAsTheirDigits) {

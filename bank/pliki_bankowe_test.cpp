@@ -207,7 +207,9 @@ TEST_F(HomeNet, TransfersThatPayNothingAreLeftOutAndListed) {
                 "\n\n"
                 "Pominięto przelewy, których kwota nie jest większa od zera:\n"
                 "KOWALSKI JAN: -20,00 zł\n"
-                "ZIELIŃSKA JAN: 0,00 zł");
+                "ZIELIŃSKA JAN: 0,00 zł\n\n"
+                "Pominięto przelewy, których konto nie należy do tego banku:\n"
+                "INNY JAN: -5,00 zł, konto 12106012340000000000001234");
 }
 
 TEST_F(HomeNet, AmountBeyondTheFieldStopsTheExportAndNamesTheEmployee) {

@@ -122,7 +122,8 @@ TEST_F(FrmPlacaTest, TypedAmountsInThePolishFormAreSavedWhole) {
 // file keeps every byte; what is taken is stored whole.
 TEST_F(FrmPlacaTest, ANegativeAmountAPartOfAGroszOrAnIndexAboveFullTimeIsNamed) {
   ZapiszPlace({Kowalski()});
-  const std::string przed = folder.ReadFile("SZKOLA\\bazy\\L01.dta");
+  frmOsoba1->txtEtat.SetText("1");
+  frmOsoba1->txtEtat2.SetText("1");
   frmPlaca->Show();
   const std::string ujemna = " (ta liczba nie może być ujemna: wpisz ją bez minusa)";
   const std::string grosze = " (kwotę wpisz w pełnych groszach: najwyżej dwie cyfry po przecinku)";
@@ -156,6 +157,7 @@ TEST_F(FrmPlacaTest, ANegativeAmountAPartOfAGroszOrAnIndexAboveFullTimeIsNamed) 
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.tekst);
+    const std::string przed = folder.ReadFile("SZKOLA\\bazy\\L01.dta");
     const std::string byl = p.pole->Text();
     p.pole->SetText(p.tekst);
     dialogs.Answer(answer::kOk);
@@ -172,6 +174,20 @@ TEST_F(FrmPlacaTest, ANegativeAmountAPartOfAGroszOrAnIndexAboveFullTimeIsNamed) 
   EXPECT_EQ(k.Zasadnicza, 3000.5);
   EXPECT_EQ(k.WskaznikEtatu, platform::Variant(0.75));
   EXPECT_EQ(k.Premia, 0.125);
+}
+
+// An index of 0, which the load shows where neither the record nor the card
+// holds a working time, is saved as it was; typed anew it is refused.
+TEST_F(FrmPlacaTest, AnIndexAsLoadedDoesNotStopASaveOfAnotherBox) {
+  ZapiszPlace({Kowalski()});
+  frmPlaca->Show();
+  ASSERT_EQ(frmPlaca->txtWskaznikEtatu.Text(), "0");
+  frmPlaca->txtZasadnicza.SetText("3100");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+  EXPECT_EQ(dialogs.Prompts().back(), "Zmiany wykonane !");
+  EXPECT_EQ(Place()[0].Zasadnicza, 3100);
+  EXPECT_EQ(Place()[0].WskaznikEtatu, platform::Variant(0));
 }
 
 TEST_F(FrmPlacaTest, AnAmountNotWhollyANumberIsNamedByItsCaptionAndNothingIsSaved) {
@@ -273,7 +289,7 @@ TEST_F(FrmPlacaTest, TheGreatestBaseAndTheDatesInTheirFormsAreSavedTwice) {
   frmPlaca->txtDataZatrudnienia.SetText("15/03/2000");
   frmPlaca->txtDataZatrudnieniaDO.SetText("31.12.2030");
   frmPlaca->txtNumerKontaROR.SetText("12 3456 7890 1234 5678 9012 3456");
-  frmPlaca->txtNocny.SetText("-0");
+  frmPlaca->txtNocny.SetText("0,00");
   frmPlaca->Option1.Click();
   for (int zapis = 0; zapis < 2; ++zapis) {
     dialogs.Answer(answer::kOk);

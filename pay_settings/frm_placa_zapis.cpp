@@ -184,10 +184,12 @@ std::vector<platform::TextBox*> FrmPlaca::PolaKwot() {
 // What a number box holds: a component whose caption says "K^%" (and the
 // costs) is an amount or, below 1, a fraction of the base pay; the
 // corrections an amount of either sign; the grade rate and the applied tax
-// rate rates that are not below 0; the working-time index the value of a
-// working-time fraction; every other box an amount paid or kept, from 0 and
-// held to the grosz.
+// rate rates that are not below 0; the working-time index typed anew the
+// value of a working-time fraction; every other box an amount paid or kept,
+// from 0 and held to the grosz.
 RodzajLiczby FrmPlaca::RodzajPola(const platform::TextBox& pole) const {
+  if (&pole == &txtWskaznikEtatu && pole.Text() == wczytane_.wskaznikEtatu)
+    return RodzajLiczby::kDowolna;
   const std::pair<const platform::TextBox*, RodzajLiczby> rodzaje[] = {
       {&txtPremia, RodzajLiczby::kKwotaLubUlamek},
       {&txtMotywacyjny, RodzajLiczby::kKwotaLubUlamek},

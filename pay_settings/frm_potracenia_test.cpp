@@ -101,19 +101,19 @@ TEST_F(FrmPotraceniaTest, SavingStoresTheBoxesWithTypedCommasAsNumbers) {
   Wpisz(frmPotracenia->txtPotraceniaPoZasilkach, "7,25");
   Wpisz(frmPotracenia->txtPOTRInne, "");
   Wpisz(frmPotracenia->txtZFMPozyczka, "2500");
-  Wpisz(frmPotracenia->txtZwiazek, "-3");
+  Wpisz(frmPotracenia->txtZwiazek, "3");
 
   frmPotracenia->cmdZapisz.Click();
 
   EXPECT_EQ(frmPotracenia->txtPZU.Text(), "12.50");
   EXPECT_EQ(frmPotracenia->txtPotraceniaPoZasilkach.Text(), "7,25");
-  EXPECT_EQ(frmPotracenia->lbRazemPotracenia.Caption(), " 16.75");
+  EXPECT_EQ(frmPotracenia->lbRazemPotracenia.Caption(), " 22.75");
   const std::vector<RekordPlacy> rekordy = CzytajPlace(SciezkaPlac);
   ASSERT_EQ(rekordy.size(), 1u);
   EXPECT_EQ(rekordy[0].PZU, 12.5);
   EXPECT_EQ(rekordy[0].PotraceniaPoZasilkach, 7.25);
   EXPECT_EQ(rekordy[0].PotraceniaInne, 0);
-  EXPECT_EQ(rekordy[0].Zwiazek, -3);
+  EXPECT_EQ(rekordy[0].Zwiazek, 3);
   EXPECT_EQ(rekordy[0].ZFMPozyczka, platform::Variant(2500));
   EXPECT_TRUE(frmPotracenia->Visible());
 }

@@ -235,29 +235,42 @@ TEST_F(DrukListyTest, LongListsKeepPageHeadingsAfterTheSixtyFifthEmployee) {
   EXPECT_EQ(LinieZ(strony[6].Texts(), "| 80.Jan                |"), 1);
 }
 
+// The table lines of the list printed after a yes to its question: those that
+// open with the margin and a bar.
+std::vector<std::string> LinieTabeliListy() {
+  testkit::PrinterCapture capture;
+  testkit::ScriptedDialogs skrypt;
+  skrypt.Answer(answer::kYes);
+  DrukujListePlacPoPytaniu();
+  const std::vector<std::string> linie = capture.Texts();
+  std::vector<std::string> tabela;
+  std::copy_if(linie.begin(), linie.end(), std::back_inserter(tabela),
+               [](const std::string& linia) { return linia.rfind(" |", 0) == 0; });
+  return tabela;
+}
+
+// Every bar of the table's lines stands under one of the column titles' row.
+void KreskiPodTytulami(const std::vector<std::string>& tabela) {
+  const auto wzor = std::find_if(tabela.begin(), tabela.end(), [](const std::string& linia) {
+    return linia.rfind(" |ZasZUS|", 0) == 0;
+  });
+  ASSERT_NE(wzor, tabela.end());
+  KreskiPod(tabela, *wzor);
+}
+
 // The wide amount on the second page: both pages' headings, the rulings, every
 // employee's lines and the summary widen to it, the amount printed whole.
 TEST_F(DrukListyTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderItsTitleOnEveryPage) {
   for (const KwotaZaSzeroka& p : KwotyZaSzerokie()) {
     SCOPED_TRACE(p.kolumna);
-    testkit::PrinterCapture capture;
-    testkit::ScriptedDialogs skrypt;
     std::vector<RekordKarty> karty = Pracownicy(14);
     p.ustaw(karty.back());
     ZapiszKarty(karty);
-    skrypt.Answer(answer::kYes);
-    DrukujListePlacPoPytaniu();
 
-    const std::vector<std::string> linie = capture.Texts();
-    std::vector<std::string> tabela;
-    std::copy_if(linie.begin(), linie.end(), std::back_inserter(tabela),
-                 [](const std::string& linia) { return linia.rfind(" |", 0) == 0; });
+    const std::vector<std::string> tabela = LinieTabeliListy();
     ASSERT_EQ(LinieZ(tabela, " |ZasZUS|"), 2);
     EXPECT_GE(LinieZ(tabela, "|" + p.kwota + "|"), 1);
-    const auto wzor = std::find_if(tabela.begin(), tabela.end(), [](const std::string& linia) {
-      return linia.rfind(" |ZasZUS|", 0) == 0;
-    });
-    KreskiPod(tabela, *wzor);
+    KreskiPodTytulami(tabela);
     EXPECT_EQ(LinieZ(tabela, "Ilosc osób = 14"), 1);
     EXPECT_EQ(LinieZ(tabela, "|  1.Jan                |"), 1);
   }
@@ -275,24 +288,13 @@ TEST_F(DrukListyTest, AnAccountIsPrintedWholeUnderItsTitle) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.konto);
-    testkit::PrinterCapture capture;
-    testkit::ScriptedDialogs skrypt;
     std::vector<RekordKarty> karty = Pracownicy(2);
     karty.back().NumerKontaROR = p.konto;
     ZapiszKarty(karty);
-    skrypt.Answer(answer::kYes);
-    DrukujListePlacPoPytaniu();
 
-    const std::vector<std::string> linie = capture.Texts();
-    std::vector<std::string> tabela;
-    std::copy_if(linie.begin(), linie.end(), std::back_inserter(tabela),
-                 [](const std::string& linia) { return linia.rfind(" |", 0) == 0; });
+    const std::vector<std::string> tabela = LinieTabeliListy();
     EXPECT_EQ(LinieZ(tabela, p.komorka), 1);
-    const auto wzor = std::find_if(tabela.begin(), tabela.end(), [](const std::string& linia) {
-      return linia.rfind(" |ZasZUS|", 0) == 0;
-    });
-    ASSERT_NE(wzor, tabela.end());
-    KreskiPod(tabela, *wzor);
+    KreskiPodTytulami(tabela);
   }
 }
 

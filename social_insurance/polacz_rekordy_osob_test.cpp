@@ -45,16 +45,23 @@ std::vector<std::string> NazwiskaPolaczone(const std::vector<RekordRCP>& zbior) 
   return nazwiska;
 }
 
+// A third of full time on each of three lists.
+RekordRCP TrzeciaEtatu(const std::string& nazwisko, const std::string& imie, double podstawa) {
+  RekordRCP r = RekordZus(nazwisko, imie, "85031512345", podstawa);
+  r.Etat = "  1  3";
+  return r;
+}
+
 TEST_F(PolaczenieTest, RecordsOfOnePersonAndTitleAreJoined) {
   RekordRCP inny = RekordZus("Nowak", "Anna", "85031512345", 10);
   inny.KodUbezpieczenia = "012000";
   const std::vector<RekordRCP> zbior = Polacz({
-      RekordZus("NOWAK", "ANNA", "85031512345", 1000),
+      TrzeciaEtatu("NOWAK", "ANNA", 1000),
       RekordZus("KOWALSKI", "JAN", "75031512345", 2000),
-      RekordZus("Nowak", "anna", "85031512345", 100),
+      TrzeciaEtatu("Nowak", "anna", 100),
       inny,
       RekordZus("KOWALSKI", "JAN", "75031512346", 3000),
-      RekordZus("nowak", "Anna", "85031512345", 10),
+      TrzeciaEtatu("nowak", "Anna", 10),
   });
 
   EXPECT_EQ(
@@ -84,6 +91,7 @@ TEST_F(PolaczenieTest, SumsAndFirstRecordsItems) {
   pierwszy.PodatekBrutto = 16.34;
   pierwszy.PodstawaFGSP = 1000;
   pierwszy.PodstawaFP = 0;
+  pierwszy.Etat = "  1  2";
   RekordRCP drugi = pierwszy;
   drugi.Paszport = "Y";
   drugi.Obywatelstwo = "POLSKIE";
@@ -173,6 +181,7 @@ TEST_F(PolaczenieTest, ForeignersPassportWithTrailingBlanksIsOneKey) {
   RekordRCP pierwszy = RekordZus("MÜLLER", "HANS", "1", 100);
   pierwszy.Obywatelstwo = "NIEMIECKIE";
   pierwszy.Paszport = "AB123   ";
+  pierwszy.Etat = "  1  2";
   RekordRCP drugi = pierwszy;
   drugi.Pesel = "2";
   drugi.Paszport = "AB123";
