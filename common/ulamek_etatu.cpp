@@ -2,6 +2,7 @@
 #include "common/ulamek_etatu.h"
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "common/liczby_wpisane.h"

@@ -211,7 +211,8 @@ RodzajLiczby FrmPlaca::RodzajPola(const platform::TextBox& pole) const {
 
 // Every box a save reads as a number, the applied rate included, holds one of
 // its kind (RodzajPola) or is empty, an amount no larger than the greatest
-// amount, the applied rate no larger than the greatest percent. The hire and
+// amount, the applied rate and the working-time index no larger than the
+// greatest percent. The hire and
 // end dates typed in this window are days of the calendar with the separators
 // the seniority computation reads, and an account number typed in it holds
 // digits and blanks only, at most the digits of an account number. Otherwise
@@ -221,11 +222,11 @@ bool FrmPlaca::LiczbyPoprawne() {
   pola.push_back(&txtZastosStaPOD);
   std::vector<PoleLiczby> wpisane;
   for (const platform::TextBox* pole : pola) {
-    wpisane.push_back(
-        {.etykieta = Opis(*pole),
-         .tekst = pole->Text(),
-         .najwieksza = pole == &txtZastosStaPOD ? kNajwiekszyProcent : kNajwiekszaKwota,
-         .rodzaj = RodzajPola(*pole)});
+    const bool ulamek = pole == &txtZastosStaPOD || pole == &txtWskaznikEtatu;
+    wpisane.push_back({.etykieta = Opis(*pole),
+                       .tekst = pole->Text(),
+                       .najwieksza = ulamek ? kNajwiekszyProcent : kNajwiekszaKwota,
+                       .rodzaj = RodzajPola(*pole)});
   }
   std::vector<PoleDaty> daty;
   for (const auto& [pole, wczytany] : {std::pair{&txtDataZatrudnienia, &wczytane_.dataOd},
