@@ -11,6 +11,7 @@
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "pay_settings/numer_konta.h"
 #include "pay_settings/zmiana_zestawu.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
@@ -160,16 +161,18 @@ class Budowa {
     return true;
   }
 
-  // Takes the payment when its account belongs to the bank. The amount is
-  // rounded to grosze once, here, and every file, printout and total takes it
-  // so; a payment of the bank whose amount is then not above zero is left out
-  // and told.
+  // Takes the payment when its account belongs to the bank, the account as its
+  // digits; one of another bank is left out and told. The amount is rounded to
+  // grosze once, here, and every file, printout and total takes it so; a
+  // payment of the bank whose amount is then not above zero is left out and
+  // told.
   void Dodaj(const std::string& nazwisko, const std::string& imie, const std::string& konto,
              double kwotaWyliczona, const std::string& adres) {
-    const std::string numerKonta = KontoPrzelewu(konto);
-    if (!KontoBanku(numerKonta, zamowienie_.numerBanku))
-      return;
     const double kwota = Grosze(kwotaWyliczona);
+    if (!KontoBanku(konto, zamowienie_.numerBanku)) {
+      uwagi_.InnyBank(nazwisko, imie, kwota, konto);
+      return;
+    }
     if (!KwotaDoWyplaty(kwota)) {
       uwagi_.Pominiety(nazwisko, imie, kwota);
       return;
@@ -178,7 +181,7 @@ class Budowa {
     r.Lp = static_cast<int>(linie_.size()) + 1;
     r.Nazwisko = platform::PadRight(nazwisko, 20);
     r.Imie = platform::PadRight(imie, 14);
-    r.NumerKonta = numerKonta;
+    r.NumerKonta = CyfryKonta(konto);
     r.Kwota = kwota;
     r.DataPrzelewu = dataPrzelewu_;
     r.Adres = adres;
@@ -217,7 +220,7 @@ std::optional<std::string> InnyBankZapisanejListy(const std::string& sciezka,
   }
   for (const RekordPrzelewu& przelew : zapisane) {
     if (!KontoBanku(przelew.NumerKonta, numerBanku))
-      return platform::Mid(przelew.NumerKonta, 3, 4);
+      return platform::Mid(CyfryKonta(przelew.NumerKonta), 3, 4);
   }
   return std::nullopt;
 }

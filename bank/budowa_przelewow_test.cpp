@@ -133,7 +133,9 @@ TEST_F(BudowaPrzelewow, NegativeAmountIsLeftOutAndListedInTheClosingMessage) {
   EXPECT_EQ(dialogi.Shown()[0].prompt,
             "Zbiór ROR sporządzony 0905\n\n"
             "Pominięto przelewy, których kwota nie jest większa od zera:\n"
-            "KOWALSKI JAN: -20,00 zł");
+            "KOWALSKI JAN: -20,00 zł\n\n"
+            "Pominięto przelewy, których konto nie należy do tego banku:\n"
+            "INNY JAN: -30,00 zł, konto 12106012340000000000001234");
   EXPECT_EQ(dialogi.Shown()[0].title, std::string("Zestawienie ROR Do Banku ") + kPKO);
   EXPECT_EQ(dialogi.Shown()[0].style, mb::kInformation);
 }
@@ -175,26 +177,50 @@ TEST_F(BudowaPrzelewow, NegativeStoredAmountOfAnAdditionalListIsLeftOut) {
             "NOWAK ANNA: -321,50 zł");
 }
 
-TEST_F(BudowaPrzelewow, BankNumberTakesAccountsWithItFromTheThirdCharacterOrAtTheStart) {
+// Every employee of another bank is named in the closing message with the
+// amount and the account, so that nobody is left unpaid unseen.
+TEST_F(BudowaPrzelewow, BankNumberTakesAccountsWithItFromTheThirdDigitOrAtTheStart) {
   ZapiszKartyListy("ADM", {KartaPrzelewu("TRZECI", 10, 0, "12102012340000000000001234"),
                            KartaPrzelewu("POCZATEK", 20, 0, "10201234000000000000001234"),
                            KartaPrzelewu("INNY", 30, 0, "12106012340000000000001234"),
-                           KartaPrzelewu("ZBLANKAMI", 40, 0, "  12102012340000000000001234")});
+                           KartaPrzelewu("ZBLANKAMI", 40, 0, "  12102012340000000000001234"),
+                           KartaPrzelewu("BEZKONTA", 50, 0, "")});
+  dialogi.Answer(answer::kOk);
   EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020")), 70.0);
   EXPECT_EQ(NazwiskaWPliku(), (std::vector<std::string>{"TRZECI", "POCZATEK", "ZBLANKAMI"}));
-  dialogi.Answer(answer::kYes);  // the list of 1020 is replaced
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Zbiór ROR sporządzony 0905\n\n"
+            "Pominięto przelewy, których konto nie należy do tego banku:\n"
+            "INNY JAN: 30,00 zł, konto 12106012340000000000001234\n"
+            "BEZKONTA JAN: 50,00 zł, brak numeru konta");
+  dialogi.Answer(answer::kYes).Answer(answer::kOk);  // the list of 1020 is replaced
   EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1060")), 30.0);
   EXPECT_EQ(NazwiskaWPliku(), std::vector<std::string>{"INNY"});
 }
 
-TEST_F(BudowaPrzelewow, LongSurnamesAndAccountsAreCut) {
+// An account typed as bank documents write it, with blanks, is found in its
+// bank by digits 3 to 10 and paid into it, as its 26 digits.
+TEST_F(BudowaPrzelewow, AnAccountTypedWithBlanksIsPaidIntoTheBankOfItsDigits) {
+  const std::string konto = "61 1090 1362 0000 0001 2345 6789";
+  ZapiszKartyListy("ADM", {KartaPrzelewu("NOWAK", 2496.2, 0, konto)});
+  for (const char* bank : {"1090", "10901362", "1090 1362"}) {
+    SCOPED_TRACE(bank);
+    EXPECT_EQ(BudujPrzelewy(ZamowienieBanku(bank)), 2496.2);
+    const std::vector<RekordPrzelewu> przelewy = CzytajPrzelewy(SciezkaPrzelewow());
+    ASSERT_EQ(przelewy.size(), 1u);
+    EXPECT_EQ(przelewy[0].NumerKonta, "61109013620000000123456789");
+  }
+  EXPECT_TRUE(dialogi.Shown().empty());
+}
+
+TEST_F(BudowaPrzelewow, LongSurnamesAreCutAndAccountsTakenAsTheirDigits) {
   ZapiszKartyListy("ADM", {KartaPrzelewu("GRZEGORZEWSKA-BRZĘCZYSZCZYKIEWICZ", 10, 0,
                                          "1020 1234 5678 9012 3456 7890 12")});
   ASSERT_TRUE(BudujPrzelewy(ZamowienieBanku("1020")));
   const std::vector<RekordPrzelewu> przelewy = CzytajPrzelewy(SciezkaPrzelewow());
   ASSERT_EQ(przelewy.size(), 1u);
   EXPECT_EQ(przelewy[0].Nazwisko, "GRZEGORZEWSKA-BRZĘCZ");
-  EXPECT_EQ(przelewy[0].NumerKonta, "1020 1234 5678 9012 3456 7");
+  EXPECT_EQ(przelewy[0].NumerKonta, "10201234567890123456789012");
 }
 
 TEST_F(BudowaPrzelewow, SmallBuildWritesTheWholeFile) {

@@ -237,30 +237,39 @@ TEST_F(OknoDoBanku, AnotherBanksListIsKeptUnlessTheUserAgreesToReplaceIt) {
                        {KartaPrzelewu("NOWAK", 1000, 0, "12109000000000000000000001"),
                         KartaPrzelewu("WÓJCIK", 2000, 0, "12105000000000000000000002")});
   frmDoBanku->txtNrUnikatowy.SetText("1090");
+  dialogi.Answer(answer::kOk).Answer(answer::kOk);
   frmDoBanku->CmdUtworzRor.Click();
   frmDoBanku->CmdUtworzRor.Click();
   const std::string lista1090 = BajtyPliku(SciezkaPrzelewow());
   EXPECT_EQ(SciezkaPrzelewow(), folder.Text() + "\\ORVETA\\ROR\\ROR20261231A.dat");
-  EXPECT_TRUE(dialogi.Shown().empty());
+  const std::string bezWojcika =
+      "Zbiór ROR sporządzony 2612\n\n"
+      "Pominięto przelewy, których konto nie należy do tego banku:\n"
+      "WÓJCIK JAN: 2000,00 zł, konto 12105000000000000000000002";
+  EXPECT_EQ(dialogi.Prompts(), (std::vector<std::string>{bezWojcika, bezWojcika}));
 
   frmDoBanku->txtNrUnikatowy.SetText("1050");
   dialogi.Answer(answer::kNo);
   frmDoBanku->CmdUtworzRor.Click();
-  ASSERT_EQ(dialogi.Shown().size(), 1u);
-  EXPECT_EQ(dialogi.Shown()[0].prompt,
+  ASSERT_EQ(dialogi.Shown().size(), 3u);
+  EXPECT_EQ(dialogi.Shown()[2].prompt,
             "Zbiór ROR za okres 2612 zestawu A zawiera już przelewy do innego banku (1090).\n"
             "Czy zastąpić go przelewami do banku 1050?");
-  EXPECT_EQ(dialogi.Shown()[0].title, "Zestawienie ROR Do Banku " + frmDoBanku->Label5.Caption());
-  EXPECT_EQ(dialogi.Shown()[0].style, mb::kYesNo + mb::kQuestion + mb::kDefaultButton2);
+  EXPECT_EQ(dialogi.Shown()[2].title, "Zestawienie ROR Do Banku " + frmDoBanku->Label5.Caption());
+  EXPECT_EQ(dialogi.Shown()[2].style, mb::kYesNo + mb::kQuestion + mb::kDefaultButton2);
   EXPECT_EQ(BajtyPliku(SciezkaPrzelewow()), lista1090);
   EXPECT_EQ(Kolumna(1), std::vector<std::string>{"NOWAK"});
   EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "1000,00");
 
-  dialogi.Answer(answer::kYes);
+  dialogi.Answer(answer::kYes).Answer(answer::kOk);
   frmDoBanku->CmdUtworzRor.Click();
   EXPECT_EQ(Kolumna(1), std::vector<std::string>{"WÓJCIK"});
   EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "2000,00");
-  EXPECT_EQ(dialogi.Shown().size(), 2u);
+  ASSERT_EQ(dialogi.Shown().size(), 5u);
+  EXPECT_EQ(dialogi.Shown()[4].prompt,
+            "Zbiór ROR sporządzony 2612\n\n"
+            "Pominięto przelewy, których konto nie należy do tego banku:\n"
+            "NOWAK JAN: 1000,00 zł, konto 12109000000000000000000001");
 }
 
 // The grid saved before the change is what a save after a refused change writes.

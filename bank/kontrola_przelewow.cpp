@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "pay_settings/numer_konta.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -12,14 +13,11 @@ bool KwotaDoWyplaty(double kwota) {
   return kwota > 0;
 }
 
-std::string KontoPrzelewu(const std::string& konto) {
-  return platform::LTrim(platform::PadRight(konto, 26));
-}
-
 bool KontoBanku(const std::string& numerKonta, const std::string& numerBanku) {
-  const std::size_t n = platform::Len(numerBanku);
-  return platform::Mid(numerKonta, 3, n) == numerBanku ||
-         platform::Left(numerKonta, n) == numerBanku;
+  const std::string konto = CyfryKonta(numerKonta);
+  const std::string bank = CyfryKonta(numerBanku);
+  const std::size_t n = platform::Len(bank);
+  return platform::Mid(konto, 3, n) == bank || platform::Left(konto, n) == bank;
 }
 
 std::string ZamienNaSpacje(std::string_view tekst, std::string_view znaki) {
@@ -36,9 +34,23 @@ std::string NazwaPracownika(const std::string& nazwisko, const std::string& imie
       ZamienNaSpacje(platform::Trim(nazwisko) + " " + platform::Trim(imie), kKonceWiersza));
 }
 
+namespace {
+
+std::string PrzelewDla(const std::string& nazwisko, const std::string& imie, double kwota) {
+  return NazwaPracownika(nazwisko, imie) + ": " + platform::FormatNumber(kwota, "0.00") + " zł";
+}
+
+}  // namespace
+
 void UwagiPrzelewow::Pominiety(const std::string& nazwisko, const std::string& imie, double kwota) {
-  pominiete_.push_back(NazwaPracownika(nazwisko, imie) + ": " +
-                       platform::FormatNumber(kwota, "0.00") + " zł");
+  pominiete_.push_back(PrzelewDla(nazwisko, imie, kwota));
+}
+
+void UwagiPrzelewow::InnyBank(const std::string& nazwisko, const std::string& imie, double kwota,
+                              const std::string& konto) {
+  const std::string numer = platform::Trim(ZamienNaSpacje(konto, kKonceWiersza));
+  innyBank_.push_back(PrzelewDla(nazwisko, imie, kwota) + ", " +
+                      (numer.empty() ? "brak numeru konta" : "konto " + numer));
 }
 
 std::string UwagiPrzelewow::Oczysc(const std::string& tekst, const std::string& rekord) {
@@ -54,6 +66,11 @@ std::string UwagiPrzelewow::Tresc() const {
   if (!pominiete_.empty()) {
     tresc += "\n\nPominięto przelewy, których kwota nie jest większa od zera:";
     for (const std::string& p : pominiete_)
+      tresc += "\n" + p;
+  }
+  if (!innyBank_.empty()) {
+    tresc += "\n\nPominięto przelewy, których konto nie należy do tego banku:";
+    for (const std::string& p : innyBank_)
       tresc += "\n" + p;
   }
   if (!zmienione_.empty()) {

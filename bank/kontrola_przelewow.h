@@ -14,13 +14,9 @@ namespace trelvin {
 // its sign; a value that is no number is no payment either.
 bool KwotaDoWyplaty(double kwota);
 
-// The account as a transfer list holds it: padded with blanks or cut to 26
-// characters, then without its leading blanks.
-std::string KontoPrzelewu(const std::string& konto);
-
-// Whether the account belongs to the bank of the number typed (blanks
-// included): the number stands from the account's third character on, or at
-// its start.
+// Whether the account belongs to the bank of the number typed, both read as
+// their digits (CyfryKonta): the number stands from the account's third digit
+// on, or at its start.
 bool KontoBanku(const std::string& numerKonta, const std::string& numerBanku);
 
 // The characters a line of a bank file cannot hold inside a field: a line end
@@ -46,20 +42,27 @@ class UwagiPrzelewow {
 
   void Pominiety(const std::string& nazwisko, const std::string& imie, double kwota);
 
+  // A transfer left out because its account, as typed, is not of the bank the
+  // list or file is made for (or there is none).
+  void InnyBank(const std::string& nazwisko, const std::string& imie, double kwota,
+                const std::string& konto);
+
   // The text cleaned; when it changed, `rekord` ("płatnika", "przelewu nr 2
   // (NOWAK JAN)") is noted once among the records cleaned.
   std::string Oczysc(const std::string& tekst, const std::string& rekord);
 
-  bool Puste() const { return pominiete_.empty() && zmienione_.empty(); }
+  bool Puste() const { return pominiete_.empty() && innyBank_.empty() && zmienione_.empty(); }
 
-  // The paragraphs on the transfers left out and the records cleaned, each after
-  // an empty line; "" when there is nothing to tell.
+  // The paragraphs on the transfers left out for their amounts and for their
+  // accounts, and on the records cleaned, each after an empty line; "" when
+  // there is nothing to tell.
   std::string Tresc() const;
 
  private:
   std::string_view znaki_;
   std::string opisZnakow_;
   std::vector<std::string> pominiete_;
+  std::vector<std::string> innyBank_;
   std::vector<std::string> zmienione_;
 };
 

@@ -15,6 +15,7 @@
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "pay_settings/numer_konta.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -118,7 +119,7 @@ std::string LiniaHomeNet(const RekordPrzelewu& r, const std::string& grosze,
                                          grosze,
                                          "0",
                                          "",
-                                         uwagi.Oczysc(KontoBankowePlatnika, "płatnika"),
+                                         uwagi.Oczysc(CyfryKonta(KontoBankowePlatnika), "płatnika"),
                                          r.NumerKonta,
                                          zleceniodawca,
                                          beneficjent,
@@ -141,11 +142,14 @@ std::optional<std::vector<std::string>> LinieHomeNet(const std::vector<RekordPrz
                                                      const std::string& nazwaBanku,
                                                      UwagiPrzelewow& uwagi) {
   const std::string dataPrzelewu = DataPrzelewuZ(DataListy);
-  const std::string kodBanku = platform::Left(numerBanku, 4);
+  const std::string kodBanku = platform::Left(CyfryKonta(numerBanku), 4);
   std::vector<std::string> linie;
-  for (const RekordPrzelewu& przelew : przelewy) {
-    if (platform::Mid(przelew.NumerKonta, 3, 4) != kodBanku)
+  for (RekordPrzelewu przelew : przelewy) {
+    przelew.NumerKonta = CyfryKonta(przelew.NumerKonta);
+    if (platform::Mid(przelew.NumerKonta, 3, 4) != kodBanku) {
+      uwagi.InnyBank(przelew.Nazwisko, przelew.Imie, przelew.Kwota, przelew.NumerKonta);
       continue;
+    }
     if (!KwotaDoWyplaty(przelew.Kwota)) {
       uwagi.Pominiety(przelew.Nazwisko, przelew.Imie, przelew.Kwota);
       continue;
@@ -190,7 +194,8 @@ std::optional<std::vector<std::string>> LinieDyskietki(const std::vector<RekordP
       ZglosZaDuzaKwote(KwotaPrzelewuDla(r), r.Kwota, nazwaBanku);
       return std::nullopt;
     }
-    const std::string konto = platform::Trim(uwagi.Oczysc(r.NumerKonta, OpisPrzelewu(r)));
+    const std::string konto =
+        platform::Trim(uwagi.Oczysc(CyfryKonta(r.NumerKonta), OpisPrzelewu(r)));
     if (platform::Len(konto) > kSzerokoscKontaDyskietki) {
       ZglosOdmowePliku("Numer konta dla " + NazwaPracownika(r.Nazwisko, r.Imie) + " (" + konto +
                            ") jest dłuższy niż " + std::to_string(kSzerokoscKontaDyskietki) +

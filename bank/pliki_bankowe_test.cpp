@@ -114,6 +114,7 @@ TEST_F(HomeNet, FlatJoinsTheHouseOnlyWhenItIsANumberAboveZero) {
   }
 }
 
+// The lines of another bank are left out and named in the closing message.
 TEST_F(HomeNet, ExportsOnlyTheBanksAccountsAndReportsAnAccountOfOtherLength) {
   ZapiszPrzelewy({PrzelewKarty(1, "POCZATEK", 10, "10201234000000000000001234"),
                   PrzelewKarty(2, "KROTKIE", 20, "1210201234000000000000123"),
@@ -125,12 +126,33 @@ TEST_F(HomeNet, ExportsOnlyTheBanksAccountsAndReportsAnAccountOfOtherLength) {
   EXPECT_EQ(dialogi.Shown()[1].prompt, "Sprawdź konto beneficjenta do przelewu " +
                                            PolaLinii(wynik)[8] + " - wydaje się błedne!");
   EXPECT_EQ(dialogi.Shown()[1].style, mb::kOkOnly + mb::kCritical);
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Zbiór sporządzony 0905" + ZapisanoW() +
+                "\n\nPominięto przelewy, których konto nie należy do tego banku:\n"
+                "POCZATEK JAN: 10,00 zł, konto 10201234000000000000001234\n"
+                "INNY JAN: 30,00 zł, konto 12106012340000000000001234");
 }
 
 TEST_F(HomeNet, NoMatchingLineGivesAnEmptyFileAndTheClosingMessage) {
   ZapiszPrzelewy({PrzelewKarty(1, "INNY", 30, "12106012340000000000001234")});
   Eksportuj(1);
   EXPECT_EQ(Wynik(), "");
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Zbiór sporządzony 0905" + ZapisanoW() +
+                "\n\nPominięto przelewy, których konto nie należy do tego banku:\n"
+                "INNY JAN: 30,00 zł, konto 12106012340000000000001234");
+}
+
+// The payer's account (field 6) and the employee's (field 7), typed with the
+// blanks of bank documents, are written as their 26 digits.
+TEST_F(HomeNet, AccountsTypedWithBlanksAreWrittenAsTheir26Digits) {
+  KontoBankowePlatnika = "12 1020 4027 0000 1102 0001 2345";
+  ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 12.5, "61 1020 1362 0000 0001 2345 6789")});
+  Eksportuj(1);
+  const std::vector<std::string> pola = PolaLinii(Wynik());
+  ASSERT_EQ(pola.size(), 14u);
+  EXPECT_EQ(pola[5], "12102040270000110200012345");
+  EXPECT_EQ(pola[6], "61102013620000000123456789");
   EXPECT_EQ(dialogi.Prompts().back(), "Zbiór sporządzony 0905" + ZapisanoW());
 }
 
@@ -185,7 +207,9 @@ TEST_F(HomeNet, TransfersThatPayNothingAreLeftOutAndListed) {
                 "\n\n"
                 "Pominięto przelewy, których kwota nie jest większa od zera:\n"
                 "KOWALSKI JAN: -20,00 zł\n"
-                "ZIELIŃSKA JAN: 0,00 zł");
+                "ZIELIŃSKA JAN: 0,00 zł\n\n"
+                "Pominięto przelewy, których konto nie należy do tego banku:\n"
+                "INNY JAN: -5,00 zł, konto 12106012340000000000001234");
 }
 
 TEST_F(HomeNet, AmountBeyondTheFieldStopsTheExportAndNamesTheEmployee) {
@@ -295,6 +319,17 @@ TEST_F(Dyskietka, WritesEachAccountAndAmountThenTheTotal) {
   EXPECT_EQ(dialogi.Shown()[0].prompt, "Czy masz włozoną dyskietke do A: ? ");
   EXPECT_EQ(dialogi.Shown()[1].prompt, "Dyskietka sporzadzona 0405" + ZapisanoW("RORS405.txt"));
   EXPECT_EQ(dialogi.Shown()[1].title, "Zestawienie ROR Do Banku ");
+}
+
+// An account typed with the blanks of bank documents (kept so by a list built
+// earlier or typed in the grid) goes to the diskette as its 26 digits, so its
+// amount stands in its column.
+TEST_F(Dyskietka, AnAccountTypedWithBlanksIsWrittenAsIts26Digits) {
+  ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 2496.2, "61 1090 1362 0000 0001 2345 6789")});
+  Zapisz("1090");
+  EXPECT_EQ(Plik("RORS405.txt"), std::string("61109013620000000123456789") + "       2 496,20\r\n" +
+                                     "Razem" + std::string(26, ' ') + "   2496,20\r\n");
+  EXPECT_EQ(dialogi.Prompts().back(), "Dyskietka sporzadzona 0405" + ZapisanoW("RORS405.txt"));
 }
 
 TEST_F(Dyskietka, BankNumberNamesTheFile) {

@@ -10,6 +10,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "pay_settings/numer_konta.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/printer.h"
@@ -86,8 +87,8 @@ class WydrukPrzelewow {
     if (ZaczynaStrone(r.Lp))
       NowaStrona();
     Linia("| " + FormatujLiczbe3(r.Lp) + "| " + r.Nazwisko + " " + r.Imie + "|" +
-          FormatujKwoteCala(r.Kwota, szerokoscKwoty_) + "|" + platform::PadRight(r.NumerKonta, 26) +
-          "|");
+          FormatujKwoteCala(r.Kwota, szerokoscKwoty_) + "|" +
+          platform::PadRight(CyfryKonta(r.NumerKonta), 26) + "|");
   }
 
   void Zakonczenie() {

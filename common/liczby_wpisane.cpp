@@ -6,8 +6,10 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "common/ulamek_etatu.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
@@ -51,19 +53,6 @@ std::optional<std::string> CyfryCalosci(std::string_view czesc) {
   return cyfry;
 }
 
-// A label's caption as the window shows it: blanks around it dropped, the "&"
-// that marks its access key taken out and "&&" shown as one "&".
-std::string EtykietaJakNaEkranie(std::string_view etykieta) {
-  std::string pokazana;
-  etykieta = BezBlankowWokol(etykieta);
-  for (std::size_t i = 0; i < etykieta.size(); ++i) {
-    if (etykieta[i] == '&' && i + 1 < etykieta.size())
-      ++i;
-    pokazana += etykieta[i];
-  }
-  return pokazana;
-}
-
 bool SameCyfry(std::string_view tekst) {
   for (const char znak : tekst)
     if (!Cyfra(znak))
@@ -71,20 +60,68 @@ bool SameCyfry(std::string_view tekst) {
   return true;
 }
 
-// True when every box is blank or `wpisane` holds for it; otherwise the message
-// names the first box that is not, by its label between `przed` and what `po`
-// gives for the box.
+// True when every box is blank or `blad` finds nothing wrong with it;
+// otherwise the message names the first box that is not, by its label between
+// `przed` and what `blad` gives for the box.
 bool PolaPoprawne(const std::vector<PoleLiczby>& pola,
-                  const std::function<bool(const PoleLiczby&)>& wpisane, const std::string& przed,
-                  const std::function<std::string(const PoleLiczby&)>& po) {
+                  const std::function<std::optional<std::string>(const PoleLiczby&)>& blad,
+                  const std::string& przed) {
   for (const PoleLiczby& pole : pola) {
-    if (BezBlankowWokol(pole.tekst).empty() || wpisane(pole))
+    if (BezBlankowWokol(pole.tekst).empty())
       continue;
-    platform::MsgBox(przed + EtykietaJakNaEkranie(pole.etykieta) + po(pole),
-                     platform::mb::kExclamation, "Błąd");
+    const std::optional<std::string> po = blad(pole);
+    if (!po)
+      continue;
+    platform::MsgBox(przed + EtykietaJakNaEkranie(pole.etykieta) + *po, platform::mb::kExclamation,
+                     "Błąd");
     return false;
   }
   return true;
+}
+
+bool ZMinusem(std::string_view tekst) {
+  const std::string_view liczba = BezBlankowWokol(tekst);
+  return !liczba.empty() && liczba.front() == '-';
+}
+
+// A typed number has no digit other than 0 after its second decimal.
+bool WPelnychGroszach(std::string_view tekst) {
+  const auto separator = tekst.find_first_of(",.");
+  if (separator == std::string_view::npos)
+    return true;
+  const std::string_view ulamek = BezBlankowWokol(tekst.substr(separator + 1));
+  return ulamek.size() <= 2 || ulamek.find_first_not_of('0', 2) == std::string_view::npos;
+}
+
+// Why a box's typed number is not one of its kind: nothing when it is,
+// otherwise what the message says after the box's label.
+std::optional<std::string> BladRodzaju(const PoleLiczby& pole, double liczba) {
+  const bool zeZnakiem =
+      pole.rodzaj == RodzajLiczby::kDowolna || pole.rodzaj == RodzajLiczby::kKwotaZeZnakiem;
+  if (!zeZnakiem && ZMinusem(pole.tekst))
+    return " (ta liczba nie może być ujemna: wpisz ją bez minusa)";
+  const bool wGroszach = pole.rodzaj == RodzajLiczby::kKwota ||
+                         pole.rodzaj == RodzajLiczby::kKwotaZeZnakiem ||
+                         (pole.rodzaj == RodzajLiczby::kKwotaLubUlamek && liczba >= 1);
+  if (wGroszach && !WPelnychGroszach(pole.tekst))
+    return " (kwotę wpisz w pełnych groszach: najwyżej dwie cyfry po przecinku)";
+  if (pole.rodzaj == RodzajLiczby::kWskaznikEtatu && !WskaznikEtatuDozwolony(liczba))
+    return " (wskaźnik etatu to licznik etatu przez mianownik: liczba większa od 0, najwyżej 1)";
+  return std::nullopt;
+}
+
+// Why a box's text is not a number it may hold: nothing when it is one.
+std::optional<std::string> BladLiczby(const PoleLiczby& pole) {
+  if (pole.calkowita) {
+    if (LiczbaCalkowitaWpisana(pole.tekst, pole.najwieksza))
+      return std::nullopt;
+    return " (wpisz liczbę całkowitą od 0 do " + platform::FormatNumber(pole.najwieksza, "#,##0") +
+           ")";
+  }
+  const std::optional<double> liczba = LiczbaWpisana(pole.tekst);
+  if (!liczba || std::abs(*liczba) > pole.najwieksza)
+    return std::string();
+  return BladRodzaju(pole, *liczba);
 }
 
 // A date written with "/" or "." in the places of its separators, written
@@ -127,29 +164,24 @@ std::optional<double> LiczbaWpisana(std::string_view tekst) {
 
 std::optional<double> LiczbaCalkowitaWpisana(std::string_view tekst, double najwieksza) {
   const std::optional<double> liczba = LiczbaWpisana(tekst);
-  if (!liczba || *liczba < 0 || *liczba > najwieksza || std::trunc(*liczba) != *liczba)
+  if (!liczba || ZMinusem(tekst) || *liczba > najwieksza || std::trunc(*liczba) != *liczba)
     return std::nullopt;
-  return *liczba + 0.0;  // "-0" is the count 0
+  return liczba;
 }
 
 bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola) {
-  return PolaPoprawne(
-      pola,
-      [](const PoleLiczby& pole) {
-        if (pole.calkowita)
-          return LiczbaCalkowitaWpisana(pole.tekst, pole.najwieksza).has_value();
-        const std::optional<double> liczba = LiczbaWpisana(pole.tekst);
-        return liczba && std::abs(*liczba) <= pole.najwieksza && !(pole.nieujemna && *liczba < 0);
-      },
-      "Błędna liczba w polu ",
-      [](const PoleLiczby& pole) {
-        if (pole.calkowita)
-          return " (wpisz liczbę całkowitą od 0 do " +
-                 platform::FormatNumber(pole.najwieksza, "#,##0") + ")";
-        if (pole.nieujemna)
-          return std::string(" (wpisz liczbę nie mniejszą niż 0)");
-        return std::string();
-      });
+  return PolaPoprawne(pola, BladLiczby, "Błędna liczba w polu ");
+}
+
+std::string EtykietaJakNaEkranie(std::string_view etykieta) {
+  std::string pokazana;
+  etykieta = BezBlankowWokol(etykieta);
+  for (std::size_t i = 0; i < etykieta.size(); ++i) {
+    if (etykieta[i] == '&' && i + 1 < etykieta.size())
+      ++i;
+    pokazana += etykieta[i];
+  }
+  return pokazana;
 }
 
 std::optional<platform::Date> DataWpisana(std::string_view tekst, UkladDaty uklad) {
@@ -173,11 +205,13 @@ bool DatyWpisanePoprawne(const std::vector<PoleDaty>& pola, UkladDaty uklad) {
                            : uklad == UkladDaty::kZKreskamiLubCiagiem ? "dd-mm-rrrr lub ddmmrrrr"
                                                                       : "dd-mm-rrrr";
   return PolaPoprawne(
-      pola, [uklad](const PoleDaty& pole) { return DataWpisana(pole.tekst, uklad).has_value(); },
-      "Błędna data w polu ",
-      [wzor](const PoleDaty&) {
+      pola,
+      [uklad, wzor](const PoleDaty& pole) -> std::optional<std::string> {
+        if (DataWpisana(pole.tekst, uklad))
+          return std::nullopt;
         return " (wpisz dzień, który jest w kalendarzu, jako " + wzor + ")";
-      });
+      },
+      "Błędna data w polu ");
 }
 
 bool TekstyMieszczaSieWPolach(const std::vector<PoleTekstu>& pola) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,32 +33,60 @@ inline constexpr double kNajwiekszyProcent = 100;
 inline constexpr double kNajwiecejGodzinDoby = 24;
 
 // A typed count: a typed number that is whole and from 0 up to `najwieksza`
-// ("12", "3,0", "1 200"). No value for "2,5", "-1", a number above the bound
-// and any text LiczbaWpisana refuses.
+// ("12", "3,0", "1 200"). No value for "2,5", "-1", "-0", a number above the
+// bound and any text LiczbaWpisana refuses.
 std::optional<double> LiczbaCalkowitaWpisana(std::string_view tekst, double najwieksza);
+
+// What a box's number stands for, beyond its size:
+// - any number within the bound;
+// - a quantity that cannot be below 0 (a rate, an index of days): no minus,
+//   "-0" neither;
+// - an amount in złoty paid, deducted or kept: from 0, held to the grosz, so
+//   a digit other than 0 after the second decimal is refused ("0,001");
+// - the same amount, or below 1 a fraction of another amount that takes any
+//   decimals (the boxes whose captions say "K^%");
+// - an amount that may be below 0 (a correction, "+/-"), held to the grosz;
+// - the working-time index, the value of a working-time fraction
+//   (WskaznikEtatuDozwolony).
+enum class RodzajLiczby {
+  kDowolna,
+  kNieujemna,
+  kKwota,
+  kKwotaLubUlamek,
+  kKwotaZeZnakiem,
+  kWskaznikEtatu,
+};
 
 // A box of a window to be checked before a save: the caption of the label the
 // window shows beside it (its "&" access-key mark is left out of the message),
 // the text typed into it, the greatest size its number may have, whether it
-// holds a count (of persons, say), which takes only a whole number from 0, and
-// whether it holds an amount that cannot be below 0 (a benefit paid, a base).
+// holds a count (of persons, say), which takes only a whole number from 0 (no
+// minus), and what else its number stands for.
 struct PoleLiczby {
   std::string_view etykieta;
   std::string_view tekst;
   double najwieksza = kBezGranicy;
   bool calkowita = false;
-  bool nieujemna = false;
+  RodzajLiczby rodzaj = RodzajLiczby::kDowolna;
 };
 
 // True when every box is empty (or blank) or holds a typed number no larger
-// (without its sign) than the box's bound, a count box a typed count up to its
-// bound, a box of a non-negative amount a typed number from 0 up to its bound.
-// Otherwise shows "Błędna liczba w polu <label>" for the first box that does
-// not (for a count box followed by " (wpisz liczbę całkowitą od 0 do
-// <bound>)", for a non-negative amount by " (wpisz liczbę nie mniejszą niż
-// 0)") and returns false; the caller then saves nothing. What an empty box
-// means stays for each window to decide.
+// (without its sign) than the box's bound and of its kind, a count box a typed
+// count up to its bound. Otherwise shows "Błędna liczba w polu <label>" for
+// the first box that does not, followed for a count box by " (wpisz liczbę
+// całkowitą od 0 do <bound>)", for a number that may not be below 0 by " (ta
+// liczba nie może być ujemna: wpisz ją bez minusa)", for an amount with part
+// of a grosz by " (kwotę wpisz w pełnych groszach: najwyżej dwie cyfry po
+// przecinku)", for the working-time index by " (wskaźnik etatu to licznik
+// etatu przez mianownik: liczba większa od 0, najwyżej 1)"; then returns
+// false and the caller saves nothing. What an empty box means stays for each
+// window to decide.
 bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola);
+
+// A label's caption as the window shows it and the messages name the box:
+// blanks around it dropped, the "&" that marks its access key taken out and
+// "&&" shown as one "&".
+std::string EtykietaJakNaEkranie(std::string_view etykieta);
 
 // A date box is given as a number box is: its label and its text (a bound
 // means nothing to it).

@@ -104,7 +104,7 @@ TEST(LiczbaCalkowitaWpisana, TakesOnlyAWholeNumberFromZeroUpToTheBound) {
       {"3,0", 3},
       {"1 200", 1200},
       {"0", 0},
-      {"-0", 0},
+      {"-0", std::nullopt},
       {"1200", 1200},
       {"1201", std::nullopt},
       {"2,5", std::nullopt},
@@ -120,7 +120,7 @@ TEST(LiczbaCalkowitaWpisana, TakesOnlyAWholeNumberFromZeroUpToTheBound) {
 }
 
 TEST(LiczbyWpisanePoprawne, ACountBoxTakesOnlyAWholeNumberAndSaysSo) {
-  for (const char* tekst : {"2,5", "-1", "1000"}) {
+  for (const char* tekst : {"2,5", "-1", "-0", "1000"}) {
     SCOPED_TRACE(tekst);
     testkit::ScriptedDialogs dialogs;
     dialogs.Answer(platform::answer::kOk);
@@ -135,25 +135,65 @@ TEST(LiczbyWpisanePoprawne, ACountBoxTakesOnlyAWholeNumberAndSaysSo) {
       trelvin::LiczbyWpisanePoprawne({{"Li.Pod", "3,0", 999, true}, {"Li.Pod", "", 999, true}}));
 }
 
-TEST(LiczbyWpisanePoprawne, ABoxOfANonNegativeAmountRefusesOneBelowZeroAndSaysSo) {
-  const trelvin::PoleLiczby kwota{
-      .etykieta = "Kwota ZR", .tekst = "", .najwieksza = 1000, .nieujemna = true};
-  for (const char* tekst : {"-95,00", "-0,01", "1000,01", "abc"}) {
-    SCOPED_TRACE(tekst);
+// What a box's number stands for decides whether a minus and a part of a grosz
+// are taken; the message says which rule the text broke.
+TEST(LiczbyWpisanePoprawne, ABoxTakesOnlyANumberOfItsKindAndSaysWhy) {
+  using trelvin::RodzajLiczby;
+  const std::string ujemna =
+      "Błędna liczba w polu Pole (ta liczba nie może być ujemna: wpisz ją "
+      "bez minusa)";
+  const std::string grosze =
+      "Błędna liczba w polu Pole (kwotę wpisz w pełnych groszach: "
+      "najwyżej dwie cyfry po przecinku)";
+  const std::string wskaznik =
+      "Błędna liczba w polu Pole (wskaźnik etatu to licznik etatu przez "
+      "mianownik: liczba większa od 0, najwyżej 1)";
+  const struct {
+    RodzajLiczby rodzaj;
+    std::string tekst;
+    std::string komunikat;  // empty when the number is taken
+  } przypadki[] = {
+      {RodzajLiczby::kDowolna, "-5", ""},
+      {RodzajLiczby::kDowolna, "0,001", ""},
+      {RodzajLiczby::kNieujemna, "0,125", ""},
+      {RodzajLiczby::kNieujemna, "-5", ujemna},
+      {RodzajLiczby::kNieujemna, "-0", ujemna},
+      {RodzajLiczby::kKwota, "1 200,50", ""},
+      {RodzajLiczby::kKwota, "12,500", ""},
+      {RodzajLiczby::kKwota, "0", ""},
+      {RodzajLiczby::kKwota, "-5", ujemna},
+      {RodzajLiczby::kKwota, " -0 ", ujemna},
+      {RodzajLiczby::kKwota, "-0,001", ujemna},
+      {RodzajLiczby::kKwota, "0,001", grosze},
+      {RodzajLiczby::kKwota, "1200.505", grosze},
+      {RodzajLiczby::kKwotaLubUlamek, "0,125", ""},
+      {RodzajLiczby::kKwotaLubUlamek, "250,00", ""},
+      {RodzajLiczby::kKwotaLubUlamek, "1,005", grosze},
+      {RodzajLiczby::kKwotaLubUlamek, "-0,1", ujemna},
+      {RodzajLiczby::kKwotaZeZnakiem, "-15,20", ""},
+      {RodzajLiczby::kKwotaZeZnakiem, "-0,001", grosze},
+      {RodzajLiczby::kWskaznikEtatu, "0,5", ""},
+      {RodzajLiczby::kWskaznikEtatu, "1", ""},
+      {RodzajLiczby::kWskaznikEtatu, "0,333333333333333", ""},
+      {RodzajLiczby::kWskaznikEtatu, "0,001001001001001", ""},
+      {RodzajLiczby::kWskaznikEtatu, "0,001", wskaznik},
+      {RodzajLiczby::kWskaznikEtatu, "0", wskaznik},
+      {RodzajLiczby::kWskaznikEtatu, "1,5", wskaznik},
+      {RodzajLiczby::kWskaznikEtatu, "-5", ujemna},
+      {RodzajLiczby::kWskaznikEtatu, "-0", ujemna},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
     testkit::ScriptedDialogs dialogs;
-    dialogs.Answer(platform::answer::kOk);
-    trelvin::PoleLiczby pole = kwota;
-    pole.tekst = tekst;
-    EXPECT_FALSE(trelvin::LiczbyWpisanePoprawne({pole}));
-    EXPECT_EQ(dialogs.Prompts(), std::vector<std::string>{"Błędna liczba w polu Kwota ZR (wpisz "
-                                                          "liczbę nie mniejszą niż 0)"});
-  }
-  for (const char* tekst : {"0", "-0", "95,00", "1000", ""}) {
-    SCOPED_TRACE(tekst);
-    testkit::ScriptedDialogs dialogs;
-    trelvin::PoleLiczby pole = kwota;
-    pole.tekst = tekst;
-    EXPECT_TRUE(trelvin::LiczbyWpisanePoprawne({pole}));
+    if (!p.komunikat.empty())
+      dialogs.Answer(platform::answer::kOk);
+    EXPECT_EQ(trelvin::LiczbyWpisanePoprawne({{.etykieta = "Pole",
+                                               .tekst = p.tekst,
+                                               .najwieksza = trelvin::kNajwiekszaKwota,
+                                               .rodzaj = p.rodzaj}}),
+              p.komunikat.empty());
+    EXPECT_EQ(dialogs.Prompts(), p.komunikat.empty() ? std::vector<std::string>{}
+                                                     : std::vector<std::string>{p.komunikat});
   }
 }
 

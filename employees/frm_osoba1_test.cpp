@@ -378,6 +378,8 @@ TEST_F(FrmOsoba1Test, YesTypingAndSavingLeavesOneRecordOfTheTypedEmployee) {
   frmOsoba1->txtImie.Type("Anna");
   frmOsoba1->txtPesel.Type("85121512345");
   frmOsoba1->txtKodUbezpieczenia.Type("011000");
+  frmOsoba1->txtEtat.Type("1");
+  frmOsoba1->txtEtat2.Type("1");
   frmOsoba1->txtDataUrodzenia.Click();
   frmOsoba1->Option1.Click();
   dialogs.Answer(answer::kOk);

@@ -6,6 +6,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
+#include "common/ulamek_etatu.h"
 #include "common/wybrana_osoba.h"
 #include "employees/frm_osoba1.h"
 #include "employees/klucze_platnika.h"
@@ -32,14 +33,10 @@ bool Odmowa(const char* komunikat, const char* tytul) {
   return false;
 }
 
-std::string Ulamek(const std::string& tekst) {
-  return platform::Right("   " + platform::Trim(tekst), 3);
-}
-
 }  // namespace
 
 // No search is made for an employee of the same key: a second record is added.
-// A working time that is no number or a hire date that is no day is named and
+// A working time that is no fraction or a hire date that is no day is named and
 // nothing is added.
 void FrmOsoba1::cmdZapiszNowaOsobe_Click() {
   if (platform::MsgBox("Uzupełnij niezbedne dane i Zapisz Zmiany", mb::kOkCancel, "Dodaj rekord") ==
@@ -139,20 +136,20 @@ RekordOsoby FrmOsoba1::NowyRekord(const std::string& obywatelstwo) const {
   return r;
 }
 
-// Numerator and denominator, each right-aligned in 3 characters.
+// Numerator and denominator, each right-aligned in 3 characters; saved only
+// after EtatIDataPoprawne has taken them.
 std::string FrmOsoba1::EtatZOkna() const {
-  return Ulamek(txtEtat.Text()) + Ulamek(txtEtat2.Text());
+  return TekstEtatu(EtatWpisany(txtEtat.Text(), txtEtat2.Text()).value());
 }
 
-// The working time's numerator and denominator, the card's number boxes, hold
-// numbers or are empty; both stand under the heading "Etat", which names either
-// when it is wrong. A hire date typed in this window is a day of the calendar
+// The working time's numerator and denominator, the card's number boxes, make
+// a working-time fraction; both stand under the heading "Etat", which the
+// message names. A hire date typed in this window is a day of the calendar
 // or empty, so that the stored date is shown again when the card reads it back;
 // a date the card loaded is saved as it was.
 bool FrmOsoba1::EtatIDataPoprawne() const {
   const std::string& data = txtDataZatrudnienia.Text();
-  return LiczbyWpisanePoprawne(
-             {{lbOpis(25).Caption(), txtEtat.Text()}, {lbOpis(25).Caption(), txtEtat2.Text()}}) &&
+  return EtatWpisanyPoprawny(lbOpis(25).Caption(), txtEtat.Text(), txtEtat2.Text()) &&
          (data == wczytanaDataZatrudnienia_ ||
           DatyWpisanePoprawne({{lbOpis(1).Caption(), data}}, UkladDaty::kZDowolnymRozdzielnikiem));
 }

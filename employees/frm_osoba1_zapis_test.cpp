@@ -101,14 +101,18 @@ TEST_F(DodawanieOsoby, CancelWritesNothing) {
   EXPECT_FALSE(platform::FileExists(SciezkaPlikuOsob()));
 }
 
-TEST_F(DodawanieOsoby, AWorkingTimeNotWhollyANumberIsNamedAndNothingIsAdded) {
+const char kBlednyEtat[] =
+    "Błędny etat w polu Etat (wpisz licznik i mianownik: liczby całkowite od 1 do 999, licznik "
+    "nie większy od mianownika)";
+
+TEST_F(DodawanieOsoby, AWorkingTimeThatIsNoFractionIsNamedAndNothingIsAdded) {
   NowaKarta();
   frmOsoba1->txtPesel.Type("85121512345");
   frmOsoba1->txtEtat2.SetText("pół");
   dialogs.Answer(answer::kOk).Answer(answer::kOk);
   frmOsoba1->cmdZapiszNowaOsobe.Click();
   ASSERT_EQ(dialogs.Shown().size(), 2u);
-  EXPECT_EQ(dialogs.Shown()[1].prompt, "Błędna liczba w polu Etat");
+  EXPECT_EQ(dialogs.Shown()[1].prompt, kBlednyEtat);
   EXPECT_FALSE(platform::FileExists(SciezkaPlikuOsob()));
 }
 
@@ -427,20 +431,39 @@ TEST_F(ZapisZmian, OnlyDatesTypedInTheCardAreChecked) {
   }
 }
 
-TEST_F(ZapisZmian, AWorkingTimeNotWhollyANumberIsNamedAndNothingIsWritten) {
-  RekordOsoby osoba = Pracownik("NOWAK", "ANNA", "85121512345", 1);
-  ZapiszOsoby({osoba});
-  const std::string przed = folder.ReadFile(PlikOsob());
-  for (const char* pole : {"txtEtat", "txtEtat2"}) {
-    SCOPED_TRACE(pole);
+// "Etat" is two whole numbers from 1 to 999, the numerator not above the
+// denominator; anything else is named and the file keeps every byte.
+TEST_F(ZapisZmian, AWorkingTimeIsTwoWholeNumbersOrItIsNamedAndNothingIsWritten) {
+  const struct {
+    const char* licznik;
+    const char* mianownik;
+    const char* zapisany;  // nullptr when refused
+  } przypadki[] = {
+      {"1", "2", "  1  2"},  {"3", "4", "  3  4"},   {"999", "999", "999999"},
+      {"0,5", "1", nullptr}, {"1,75", "1", nullptr}, {"1234", "1", nullptr},
+      {"0", "1", nullptr},   {"", "1", nullptr},     {"1/2", "1", nullptr},
+      {"1", "0", nullptr},   {"1", "", nullptr},     {"2", "1", nullptr},
+      {"1", "1/2", nullptr},
+  };
+  const RekordOsoby osoba = Pracownik("NOWAK", "ANNA", "85121512345", 1);
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.licznik) + " / " + p.mianownik);
+    ZapiszOsoby({osoba});
+    const std::string przed = folder.ReadFile(PlikOsob());
     testkit::ScriptedDialogs skrypt;
     Pokaz(osoba);
-    static_cast<platform::TextBox*>(frmOsoba1->FindControl(pole))->SetText("1/2");
+    frmOsoba1->txtEtat.SetText(p.licznik);
+    frmOsoba1->txtEtat2.SetText(p.mianownik);
     skrypt.Answer(answer::kOk);
     frmOsoba1->cmdZapiszZmiany.Click();
     ASSERT_EQ(skrypt.Shown().size(), 1u);
-    EXPECT_EQ(skrypt.Shown()[0].prompt, "Błędna liczba w polu Etat");
-    EXPECT_EQ(folder.ReadFile(PlikOsob()), przed);
+    if (p.zapisany == nullptr) {
+      EXPECT_EQ(skrypt.Shown()[0].prompt, kBlednyEtat);
+      EXPECT_EQ(folder.ReadFile(PlikOsob()), przed);
+    } else {
+      EXPECT_EQ(skrypt.Shown()[0].prompt, "Zmiany zostały wprowadzone");
+      EXPECT_EQ(CzytajOsoby(SciezkaPlikuOsob(), RegulaKlucza::kWaska).front().Etat, p.zapisany);
+    }
     frmOsoba1.Unload();
   }
 }

@@ -281,7 +281,8 @@ void FrmPlaca::PokazRekord(RekordPlacy& rekord) {
 void FrmPlaca::ZapamietajTekstyWczytane() {
   wczytane_ = {.dataOd = txtDataZatrudnienia.Text(),
                .dataDo = txtDataZatrudnieniaDO.Text(),
-               .numerKonta = txtNumerKontaROR.Text()};
+               .numerKonta = txtNumerKontaROR.Text(),
+               .wskaznikEtatu = txtWskaznikEtatu.Text()};
 }
 
 // The working-time index as saved; the card's working time where the record

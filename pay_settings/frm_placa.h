@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/liczby_wpisane.h"
 #include "common/okno_pracownika.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
@@ -134,6 +135,7 @@ class FrmPlaca : public OknoPracownika {
   void ZapiszOknoDoRekordu(RekordPlacy& rekord);
   std::vector<platform::TextBox*> PolaKwot();
   bool LiczbyPoprawne();
+  RodzajLiczby RodzajPola(const platform::TextBox& pole) const;
   const std::string& Opis(const platform::Control& pole) const;
   bool NumerKontaPoprawny();
   void NormalizujPola();
@@ -160,13 +162,15 @@ class FrmPlaca : public OknoPracownika {
   // The employee's own record as last loaded, created or saved: the costs
   // default reads its group letter and base pay.
   RekordPlacy rekordPracownika_;
-  // The texts of the dates and the account number as the load showed them: a
-  // save checks them only when typed anew in this window, so that a date or
-  // number stored in an older form does not stop every save.
+  // The texts of the dates, the account number and the working-time index as
+  // the load showed them: a save checks their forms only when typed anew in
+  // this window, so that a date, number or index stored in an older form (an
+  // index of 0 where the card has no working time) does not stop every save.
   struct TekstyWczytane {
     std::string dataOd;
     std::string dataDo;
     std::string numerKonta;
+    std::string wskaznikEtatu;
   };
   TekstyWczytane wczytane_;
   // Each box's caption beside it, for the message that names a wrong box.

@@ -107,12 +107,87 @@ TEST_F(FrmPlacaTest, TypedAmountsInThePolishFormAreSavedWhole) {
   };
   for (const auto& [tekst, kwota] : przypadki) {
     SCOPED_TRACE(tekst);
-    frmPlaca->txtNocny.SetText(tekst);
+    frmPlaca->txtWyrownania.SetText(tekst);
     dialogs.Answer(answer::kOk);
     frmPlaca->cmdZapiszZmiany.Click();
     EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany wykonane !");
-    EXPECT_EQ(Place()[0].Nocny, kwota);
+    EXPECT_EQ(Place()[0].Wyrownania, kwota);
   }
+}
+
+// The base and every other amount is from 0 and held to the grosz, the
+// corrections may be below 0, a "K^%" component below 1 is a fraction of the
+// base with any decimals, and the working-time index is the value of a
+// working-time fraction: anything else is named by its caption and the pay
+// file keeps every byte; what is taken is stored whole.
+TEST_F(FrmPlacaTest, ANegativeAmountAPartOfAGroszOrAnIndexAboveFullTimeIsNamed) {
+  ZapiszPlace({Kowalski()});
+  frmOsoba1->txtEtat.SetText("1");
+  frmOsoba1->txtEtat2.SetText("1");
+  frmPlaca->Show();
+  const std::string ujemna = " (ta liczba nie może być ujemna: wpisz ją bez minusa)";
+  const std::string grosze = " (kwotę wpisz w pełnych groszach: najwyżej dwie cyfry po przecinku)";
+  const std::string etat =
+      " (wskaźnik etatu to licznik etatu przez mianownik: liczba większa od 0, najwyżej 1)";
+  struct Przypadek {
+    platform::TextBox* pole;
+    std::string tekst;
+    std::string komunikat;  // empty when the number is saved
+  };
+  const Przypadek przypadki[] = {
+      {&frmPlaca->txtZasadnicza, "-5", "Błędna liczba w polu ZAsadnicza" + ujemna},
+      {&frmPlaca->txtZasadnicza, "-0", "Błędna liczba w polu ZAsadnicza" + ujemna},
+      {&frmPlaca->txtZasadnicza, "0,001", "Błędna liczba w polu ZAsadnicza" + grosze},
+      {&frmPlaca->txtZasadnicza, "3000,500", ""},
+      {&frmPlaca->txtWskaznikEtatu, "-5", "Błędna liczba w polu Wskaznik etatu" + ujemna},
+      {&frmPlaca->txtWskaznikEtatu, "-0", "Błędna liczba w polu Wskaznik etatu" + ujemna},
+      {&frmPlaca->txtWskaznikEtatu, "0,001", "Błędna liczba w polu Wskaznik etatu" + etat},
+      {&frmPlaca->txtWskaznikEtatu, "0", "Błędna liczba w polu Wskaznik etatu" + etat},
+      {&frmPlaca->txtWskaznikEtatu, "1,5", "Błędna liczba w polu Wskaznik etatu" + etat},
+      {&frmPlaca->txtWskaznikEtatu, "0,75", ""},
+      {&frmPlaca->txtNocny, "-15", "Błędna liczba w polu Dodatek nocny" + ujemna},
+      {&frmPlaca->txtROR, "100,001", "Błędna liczba w polu ROR z listy pł(kwota)" + grosze},
+      {&frmPlaca->txtPremia, "-0,1", "Błędna liczba w polu Premia(k^%)" + ujemna},
+      {&frmPlaca->txtPremia, "250,005", "Błędna liczba w polu Premia(k^%)" + grosze},
+      {&frmPlaca->txtPremia, "0,125", ""},
+      {&frmPlaca->txtWyrownania, "-0,001", "Błędna liczba w polu Wyrównania +/-" + grosze},
+      {&frmPlaca->txtStawkaP, "-0", "Błędna liczba w polu Stawka zaszeregowania" + ujemna},
+      {&frmPlaca->txtZastosStaPOD, "-0,19",
+       "Błędna liczba w polu Zastosowana st.podat(k^%)" + ujemna},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    const std::string przed = folder.ReadFile("SZKOLA\\bazy\\L01.dta");
+    const std::string byl = p.pole->Text();
+    p.pole->SetText(p.tekst);
+    dialogs.Answer(answer::kOk);
+    frmPlaca->cmdZapiszZmiany.Click();
+    if (p.komunikat.empty()) {
+      EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany wykonane !");
+      continue;
+    }
+    EXPECT_EQ(dialogs.Shown().back().prompt, p.komunikat);
+    EXPECT_EQ(folder.ReadFile("SZKOLA\\bazy\\L01.dta"), przed);
+    p.pole->SetText(byl);
+  }
+  const RekordPlacy k = Place()[0];
+  EXPECT_EQ(k.Zasadnicza, 3000.5);
+  EXPECT_EQ(k.WskaznikEtatu, platform::Variant(0.75));
+  EXPECT_EQ(k.Premia, 0.125);
+}
+
+// An index of 0, which the load shows where neither the record nor the card
+// holds a working time, is saved as it was; typed anew it is refused.
+TEST_F(FrmPlacaTest, AnIndexAsLoadedDoesNotStopASaveOfAnotherBox) {
+  ZapiszPlace({Kowalski()});
+  frmPlaca->Show();
+  ASSERT_EQ(frmPlaca->txtWskaznikEtatu.Text(), "0");
+  frmPlaca->txtZasadnicza.SetText("3100");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+  EXPECT_EQ(dialogs.Prompts().back(), "Zmiany wykonane !");
+  EXPECT_EQ(Place()[0].Zasadnicza, 3100);
+  EXPECT_EQ(Place()[0].WskaznikEtatu, platform::Variant(0));
 }
 
 TEST_F(FrmPlacaTest, AnAmountNotWhollyANumberIsNamedByItsCaptionAndNothingIsSaved) {
@@ -214,7 +289,7 @@ TEST_F(FrmPlacaTest, TheGreatestBaseAndTheDatesInTheirFormsAreSavedTwice) {
   frmPlaca->txtDataZatrudnienia.SetText("15/03/2000");
   frmPlaca->txtDataZatrudnieniaDO.SetText("31.12.2030");
   frmPlaca->txtNumerKontaROR.SetText("12 3456 7890 1234 5678 9012 3456");
-  frmPlaca->txtNocny.SetText("-0");
+  frmPlaca->txtNocny.SetText("0,00");
   frmPlaca->Option1.Click();
   for (int zapis = 0; zapis < 2; ++zapis) {
     dialogs.Answer(answer::kOk);

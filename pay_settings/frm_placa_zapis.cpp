@@ -12,6 +12,7 @@
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
+#include "pay_settings/numer_konta.h"
 #include "pay_settings/staz.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -180,20 +181,52 @@ std::vector<platform::TextBox*> FrmPlaca::PolaKwot() {
           &txtWskaznikEtatu};
 }
 
-// Every box a save reads as a number, the applied rate included, holds one or
-// is empty, an amount no larger than the greatest amount, the applied rate and
-// the working-time index no larger than the greatest percent. The hire and end
-// dates typed in this window are days of the calendar with the separators the
-// seniority computation reads, and an account number typed in it holds digits
-// and blanks only, at most the digits of an account number. Otherwise the
-// first wrong box is named by its caption.
+// What a number box holds: a component whose caption says "K^%" (and the
+// costs) is an amount or, below 1, a fraction of the base pay; the
+// corrections an amount of either sign; the grade rate and the applied tax
+// rate rates that are not below 0; the working-time index typed anew the
+// value of a working-time fraction; every other box an amount paid or kept,
+// from 0 and held to the grosz.
+RodzajLiczby FrmPlaca::RodzajPola(const platform::TextBox& pole) const {
+  if (&pole == &txtWskaznikEtatu && pole.Text() == wczytane_.wskaznikEtatu)
+    return RodzajLiczby::kDowolna;
+  const std::pair<const platform::TextBox*, RodzajLiczby> rodzaje[] = {
+      {&txtPremia, RodzajLiczby::kKwotaLubUlamek},
+      {&txtMotywacyjny, RodzajLiczby::kKwotaLubUlamek},
+      {&txtWiejski, RodzajLiczby::kKwotaLubUlamek},
+      {&txtTrudnosciowy, RodzajLiczby::kKwotaLubUlamek},
+      {&txtMieszkaniowy, RodzajLiczby::kKwotaLubUlamek},
+      {&txtKosztyUzyskania, RodzajLiczby::kKwotaLubUlamek},
+      {&txtWyrownania, RodzajLiczby::kKwotaZeZnakiem},
+      {&txtStawkaP, RodzajLiczby::kNieujemna},
+      {&txtZastosStaPOD, RodzajLiczby::kNieujemna},
+      {&txtWskaznikEtatu, RodzajLiczby::kWskaznikEtatu},
+  };
+  for (const auto& [pudelko, rodzaj] : rodzaje) {
+    if (pudelko == &pole)
+      return rodzaj;
+  }
+  return RodzajLiczby::kKwota;
+}
+
+// Every box a save reads as a number, the applied rate included, holds one of
+// its kind (RodzajPola) or is empty, an amount no larger than the greatest
+// amount, the applied rate and the working-time index no larger than the
+// greatest percent. The hire and
+// end dates typed in this window are days of the calendar with the separators
+// the seniority computation reads, and an account number typed in it holds
+// digits and blanks only, at most the digits of an account number. Otherwise
+// the first wrong box is named by its caption.
 bool FrmPlaca::LiczbyPoprawne() {
   std::vector<platform::TextBox*> pola = PolaKwot();
   pola.push_back(&txtZastosStaPOD);
   std::vector<PoleLiczby> wpisane;
   for (const platform::TextBox* pole : pola) {
     const bool ulamek = pole == &txtZastosStaPOD || pole == &txtWskaznikEtatu;
-    wpisane.push_back({Opis(*pole), pole->Text(), ulamek ? kNajwiekszyProcent : kNajwiekszaKwota});
+    wpisane.push_back({.etykieta = Opis(*pole),
+                       .tekst = pole->Text(),
+                       .najwieksza = ulamek ? kNajwiekszyProcent : kNajwiekszaKwota,
+                       .rodzaj = RodzajPola(*pole)});
   }
   std::vector<PoleDaty> daty;
   for (const auto& [pole, wczytany] : {std::pair{&txtDataZatrudnienia, &wczytane_.dataOd},
@@ -215,7 +248,6 @@ const std::string& FrmPlaca::Opis(const platform::Control& pole) const {
 
 // An account number has 26 digits, which the window takes grouped by blanks.
 bool FrmPlaca::NumerKontaPoprawny() {
-  constexpr std::size_t kCyfrNumeruKonta = 26;
   const std::string numer = txtNumerKontaROR.Text();
   if (numer.find_first_not_of("0123456789 ") != std::string::npos) {
     platform::MsgBox("W polu " + Opis(txtNumerKontaROR) +
@@ -224,8 +256,7 @@ bool FrmPlaca::NumerKontaPoprawny() {
                      mb::kExclamation, "Błąd");
     return false;
   }
-  if (static_cast<std::size_t>(std::count_if(
-          numer.begin(), numer.end(), [](char znak) { return znak != ' '; })) > kCyfrNumeruKonta) {
+  if (CyfryKonta(numer).size() > kCyfrNumeruKonta) {
     platform::MsgBox("Numer w polu " + Opis(txtNumerKontaROR) + " jest za długi: numer konta ma " +
                          std::to_string(kCyfrNumeruKonta) + " cyfr",
                      mb::kExclamation, "Błąd");
@@ -245,13 +276,14 @@ double FrmPlaca::WartoscPola(const platform::TextBox& pole) const {
   return trelvin::WartoscPola(pole.Text());
 }
 
-// Group "u" gets 20 per cent of the base pay less its health contribution; every
-// other group the year's costs, increased for a commuter.
+// Group "u" gets 20 per cent of the base pay less its health contribution, in
+// whole grosze as the save takes an amount; every other group the year's
+// costs, increased for a commuter.
 void FrmPlaca::txtKosztyUzyskania_MouseDown() {
   if (platform::LCase(rekordPracownika_.Grupa) == "u") {
     KasaChorych = rekordPracownika_.Zasadnicza * StawkaKasyChorych;
     txtKosztyUzyskania.SetText(
-        platform::CStr((rekordPracownika_.Zasadnicza - KasaChorych) * 20 / 100));
+        platform::CStr(Grosze((rekordPracownika_.Zasadnicza - KasaChorych) * 20 / 100)));
     return;
   }
   const platform::Variant& koszty = Optak.Value() ? kosztyZwiekszoneRoku_ : kosztyRoku_;

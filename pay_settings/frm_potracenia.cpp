@@ -146,21 +146,31 @@ void FrmPotracenia::PokazRekord(const RekordPlacy& rekord) {
   PoliczSkladkiIRazem(rekord.Zwiazek, rekord.Solidarnosc, rekord);
 }
 
+// Every deduction, loan and deposit is an amount from 0 held to the grosz; the
+// dues of the two unions and the KZP contribution, whose captions say "K^%",
+// may instead be a fraction below 1.
 bool FrmPotracenia::LiczbyPoprawne() const {
+  const auto kwota = [](const platform::Label& opis, const platform::TextBox& pole,
+                        RodzajLiczby rodzaj = RodzajLiczby::kKwota) {
+    return PoleLiczby{.etykieta = opis.Caption(),
+                      .tekst = pole.Text(),
+                      .najwieksza = kNajwiekszaKwota,
+                      .rodzaj = rodzaj};
+  };
   return LiczbyWpisanePoprawne({
-      {lbOpisZFMPozyczka.Caption(), txtZFMPozyczka.Text(), kNajwiekszaKwota},
-      {lbOpisZFMRata.Caption(), txtZFMRata.Text(), kNajwiekszaKwota},
-      {lbOpisZwiazek.Caption(), txtZwiazek.Text(), kNajwiekszaKwota},
-      {lbOpisSolidarnosc.Caption(), txtSolidarnosc.Text(), kNajwiekszaKwota},
-      {lbOpisKZPWklady.Caption(), txtKZPWklady.Text(), kNajwiekszaKwota},
-      {lbOpisKZPSkladka.Caption(), txtKZPSkladka.Text(), kNajwiekszaKwota},
-      {lbOpisKZPpozyczka.Caption(), txtKZPpozyczka.Text(), kNajwiekszaKwota},
-      {lbOpisKZPRata.Caption(), txtKZPRata.Text(), kNajwiekszaKwota},
-      {lbOpisPotracenie1.Caption(), txtPotracenie1.Text(), kNajwiekszaKwota},
-      {lbOpisPotracenie2.Caption(), txtPotracenie2.Text(), kNajwiekszaKwota},
-      {lbOpisPOTRInne.Caption(), txtPOTRInne.Text(), kNajwiekszaKwota},
-      {lbOpisPZU.Caption(), txtPZU.Text(), kNajwiekszaKwota},
-      {lbOpisPotraceniaPoZasilkach.Caption(), txtPotraceniaPoZasilkach.Text(), kNajwiekszaKwota},
+      kwota(lbOpisZFMPozyczka, txtZFMPozyczka),
+      kwota(lbOpisZFMRata, txtZFMRata),
+      kwota(lbOpisZwiazek, txtZwiazek, RodzajLiczby::kKwotaLubUlamek),
+      kwota(lbOpisSolidarnosc, txtSolidarnosc, RodzajLiczby::kKwotaLubUlamek),
+      kwota(lbOpisKZPWklady, txtKZPWklady),
+      kwota(lbOpisKZPSkladka, txtKZPSkladka, RodzajLiczby::kKwotaLubUlamek),
+      kwota(lbOpisKZPpozyczka, txtKZPpozyczka),
+      kwota(lbOpisKZPRata, txtKZPRata),
+      kwota(lbOpisPotracenie1, txtPotracenie1),
+      kwota(lbOpisPotracenie2, txtPotracenie2),
+      kwota(lbOpisPOTRInne, txtPOTRInne),
+      kwota(lbOpisPZU, txtPZU),
+      kwota(lbOpisPotraceniaPoZasilkach, txtPotraceniaPoZasilkach),
   });
 }
 

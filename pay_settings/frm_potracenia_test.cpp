@@ -101,19 +101,19 @@ TEST_F(FrmPotraceniaTest, SavingStoresTheBoxesWithTypedCommasAsNumbers) {
   Wpisz(frmPotracenia->txtPotraceniaPoZasilkach, "7,25");
   Wpisz(frmPotracenia->txtPOTRInne, "");
   Wpisz(frmPotracenia->txtZFMPozyczka, "2500");
-  Wpisz(frmPotracenia->txtZwiazek, "-3");
+  Wpisz(frmPotracenia->txtZwiazek, "3");
 
   frmPotracenia->cmdZapisz.Click();
 
   EXPECT_EQ(frmPotracenia->txtPZU.Text(), "12.50");
   EXPECT_EQ(frmPotracenia->txtPotraceniaPoZasilkach.Text(), "7,25");
-  EXPECT_EQ(frmPotracenia->lbRazemPotracenia.Caption(), " 16.75");
+  EXPECT_EQ(frmPotracenia->lbRazemPotracenia.Caption(), " 22.75");
   const std::vector<RekordPlacy> rekordy = CzytajPlace(SciezkaPlac);
   ASSERT_EQ(rekordy.size(), 1u);
   EXPECT_EQ(rekordy[0].PZU, 12.5);
   EXPECT_EQ(rekordy[0].PotraceniaPoZasilkach, 7.25);
   EXPECT_EQ(rekordy[0].PotraceniaInne, 0);
-  EXPECT_EQ(rekordy[0].Zwiazek, -3);
+  EXPECT_EQ(rekordy[0].Zwiazek, 3);
   EXPECT_EQ(rekordy[0].ZFMPozyczka, platform::Variant(2500));
   EXPECT_TRUE(frmPotracenia->Visible());
 }
@@ -122,7 +122,7 @@ TEST_F(FrmPotraceniaTest, TypedAmountsInThePolishFormAreStoredWhole) {
   ZapiszPlace({Pracownik("NOWAK", "Anna", kPeselNowak, "a")});
   frmPotracenia.Show();
   const std::pair<const char*, double> przypadki[] = {
-      {"1200,50", 1200.5}, {"1 200,50", 1200.5}, {"-15", -15}, {"0,5", 0.5}, {".5", 0.5},
+      {"1200,50", 1200.5}, {"1 200,50", 1200.5}, {"15,500", 15.5}, {"0,5", 0.5}, {".5", 0.5},
   };
   for (const auto& [tekst, kwota] : przypadki) {
     SCOPED_TRACE(tekst);
@@ -154,6 +154,55 @@ TEST_F(FrmPotraceniaTest, AnAmountNotWhollyANumberIsNamedByItsLabelAndNothingIsS
     EXPECT_EQ(PlikPlac(), przedZapisem);
     EXPECT_EQ(frmPotracenia->txtPotracenie1.Text(), tekst);
   }
+}
+
+// A deduction cannot be negative (a negative installment would raise the net
+// pay) and is held to the grosz; the dues and the KZP contribution, "K^%",
+// take a fraction below 1 with any decimals. A refused box is named and the
+// pay file keeps every byte.
+TEST_F(FrmPotraceniaTest, ANegativeDeductionOrAPartOfAGroszIsNamedAndNothingIsSaved) {
+  ZapiszPlace({Pracownik("NOWAK", "Anna", kPeselNowak, "a")});
+  const std::string przedZapisem = PlikPlac();
+  frmPotracenia.Show();
+  const std::string ujemna = " (ta liczba nie może być ujemna: wpisz ją bez minusa)";
+  const std::string grosze = " (kwotę wpisz w pełnych groszach: najwyżej dwie cyfry po przecinku)";
+  struct Przypadek {
+    platform::TextBox* pole;
+    std::string tekst;
+    std::string komunikat;
+  };
+  const Przypadek przypadki[] = {
+      {&frmPotracenia->txtKZPRata, "-5", "Błędna liczba w polu Rata miesięczna" + ujemna},
+      {&frmPotracenia->txtKZPRata, "-0", "Błędna liczba w polu Rata miesięczna" + ujemna},
+      {&frmPotracenia->txtKZPRata, "0,001", "Błędna liczba w polu Rata miesięczna" + grosze},
+      {&frmPotracenia->txtZFMPozyczka, "-1200", "Błędna liczba w polu Kwota pożyczki" + ujemna},
+      {&frmPotracenia->txtZwiazek, "-0,5", "Błędna liczba w polu Branżowy  K ^ %" + ujemna},
+      {&frmPotracenia->txtZwiazek, "12,505", "Błędna liczba w polu Branżowy  K ^ %" + grosze},
+      {&frmPotracenia->txtKZPSkladka, "-0", "Błędna liczba w polu Składka miesięczna K^%" + ujemna},
+      {&frmPotracenia->txtPZU, "-5", "Błędna liczba w polu Składka ubezpieczenia" + ujemna},
+      {&frmPotracenia->txtPotraceniaPoZasilkach, "0,001",
+       "Błędna liczba w polu Potrącenia 3 po Zasiłkach" + grosze},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.komunikat);
+    Wpisz(*p.pole, p.tekst);
+    dialogs.Answer(platform::answer::kOk);
+    frmPotracenia->cmdZapisz.Click();
+    EXPECT_EQ(dialogs.Prompts().back(), p.komunikat);
+    EXPECT_EQ(PlikPlac(), przedZapisem);
+    Wpisz(*p.pole, "");
+  }
+
+  Wpisz(frmPotracenia->txtKZPRata, "150,25");
+  Wpisz(frmPotracenia->txtZwiazek, "0,125");
+  Wpisz(frmPotracenia->txtKZPSkladka, "0,035");
+  const std::size_t pokazane = dialogs.Shown().size();
+  frmPotracenia->cmdZapisz.Click();
+  EXPECT_EQ(dialogs.Shown().size(), pokazane);
+  const RekordPlacy r = CzytajPlace(SciezkaPlac).at(0);
+  EXPECT_EQ(r.KZPRata, 150.25);
+  EXPECT_EQ(r.Zwiazek, 0.125);
+  EXPECT_EQ(r.KZPSkladka, 0.035);
 }
 
 TEST_F(FrmPotraceniaTest, SavingChangesOnlyTheEmployeesItemsAndKeepsChangesMadeMeanwhile) {

@@ -92,26 +92,23 @@ void FrmZasilki::PokazRekord(const RekordPlacy& rekord) {
                     WartoscPola(txtZasilekZUS.Text()) + WartoscPola(txtPielegnacyjny.Text())));
 }
 
-// The two boxes of a row share its label: the number of persons, then the
-// amount. The family allowance paid is never below 0: the settlement file
-// could not write it.
+// The two boxes of a row share its label: the number of persons, a count no
+// larger than the two digits the settlement file gives it, then the amount
+// paid, never below 0: the settlement file could not write it.
 bool FrmZasilki::LiczbyPoprawne() const {
+  constexpr double kNajwiecejOsob = 99;
   return LiczbyWpisanePoprawne({
-      {lbPielegnacyjny.Caption(), txtIloscOsZP.Text(), kNajwiekszaKwota},
-      {lbPielegnacyjny.Caption(), txtPielegnacyjny.Text(), kNajwiekszaKwota},
-      {lbRodzinny.Caption(), txtIloscOsZR.Text(), kNajwiekszaKwota},
-      {.etykieta = lbRodzinny.Caption(),
-       .tekst = txtRodzinny.Text(),
-       .najwieksza = kNajwiekszaKwota,
-       .nieujemna = true},
-      {lbZWychowawczy.Caption(), txtZWychowawczy.Text(), kNajwiekszaKwota},
-      {lbZasilekZUS.Caption(), txtZasilekZUS.Text(), kNajwiekszaKwota},
+      {lbPielegnacyjny.Caption(), txtIloscOsZP.Text(), kNajwiecejOsob, true},
+      {lbPielegnacyjny.Caption(), txtPielegnacyjny.Text(), kNajwiekszaKwota, false, RodzajLiczby::kKwota},
+      {lbRodzinny.Caption(), txtIloscOsZR.Text(), kNajwiecejOsob, true},
+      {lbRodzinny.Caption(), txtRodzinny.Text(), kNajwiekszaKwota, false, RodzajLiczby::kKwota},
+      {lbZWychowawczy.Caption(), txtZWychowawczy.Text(), kNajwiekszaKwota, false, RodzajLiczby::kKwota},
+      {lbZasilekZUS.Caption(), txtZasilekZUS.Text(), kNajwiekszaKwota, false, RodzajLiczby::kKwota},
   });
 }
 
 // On saving the total leaves the child-raising base out: it is a base of
-// contributions, not a benefit paid out. Numbers of persons are whole, rounded
-// down.
+// contributions, not a benefit paid out. Numbers of persons are whole.
 void FrmZasilki::ZapiszDoRekordu(RekordPlacy& rekord) {
   ZamienPrzecinkiPol();
   lbKwotazasilkow.SetCaption(platform::Str(WartoscPola(txtPielegnacyjny.Text()) +

@@ -1,7 +1,7 @@
 // The benefits window driven as a user does: the boxes and the total on opening
-// and after saving, whole numbers of persons rounded down, typed commas, a
-// negative family allowance refused, the save into the employee's records
-// only, and the missing pay file.
+// and after saving, whole numbers of persons, typed commas, a negative family
+// allowance refused, the save into the employee's records only, and the
+// missing pay file.
 #include "pay_settings/frm_zasilki.h"
 
 #include <gtest/gtest.h>
@@ -50,23 +50,23 @@ TEST_F(FrmZasilkiTest, TotalCountsTheChildRaisingBaseOnOpeningButNotAfterSaving)
   EXPECT_EQ(PlikPlac(), PlikZ({kowalska}));
 }
 
-TEST_F(FrmZasilkiTest, SavingStoresTypedAmountsAndWholeNumbersOfPersonsRoundedDown) {
+TEST_F(FrmZasilkiTest, SavingStoresTypedAmountsAndWholeNumbersOfPersons) {
   ZapiszPlace({Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska, "p")});
   frmZasilki.Show();
-  Wpisz(frmZasilki->txtIloscOsZR, "2,7");
-  Wpisz(frmZasilki->txtIloscOsZP, "-1,5");
+  Wpisz(frmZasilki->txtIloscOsZR, "2,0");
+  Wpisz(frmZasilki->txtIloscOsZP, "0");
   Wpisz(frmZasilki->txtRodzinny, "98,60");
   Wpisz(frmZasilki->txtPielegnacyjny, "");
 
   frmZasilki->CmdZapiszZasilki.Click();
 
   EXPECT_EQ(frmZasilki->txtRodzinny.Text(), "98.60");
-  EXPECT_EQ(frmZasilki->txtIloscOsZR.Text(), "2.7");
+  EXPECT_EQ(frmZasilki->txtIloscOsZR.Text(), "2.0");
   EXPECT_EQ(frmZasilki->lbKwotazasilkow.Caption(), " 98.6");
   const std::vector<RekordPlacy> rekordy = CzytajPlace(SciezkaPlac);
   ASSERT_EQ(rekordy.size(), 1u);
   EXPECT_EQ(rekordy[0].IloscOsZR, platform::Variant(2));
-  EXPECT_EQ(rekordy[0].IloscOsZP, platform::Variant(-2));
+  EXPECT_EQ(rekordy[0].IloscOsZP, platform::Variant(0));
   EXPECT_EQ(rekordy[0].Rodzinny, platform::Variant(98.6));
   EXPECT_EQ(rekordy[0].Pielegnacyjny, platform::Variant(0));
   EXPECT_TRUE(frmZasilki->Visible());
@@ -82,7 +82,8 @@ TEST_F(FrmZasilkiTest, ANumberOfPersonsNotWhollyANumberIsNamedByItsRowsLabelAndN
 
   frmZasilki->CmdZapiszZasilki.Click();
 
-  EXPECT_EQ(dialogs.Shown().back().prompt, "Błędna liczba w polu Rodzinny iloscOs/kwota");
+  EXPECT_EQ(dialogs.Shown().back().prompt,
+            "Błędna liczba w polu Rodzinny iloscOs/kwota (wpisz liczbę całkowitą od 0 do 99)");
   EXPECT_EQ(PlikPlac(), przedZapisem);
 
   Wpisz(frmZasilki->txtIloscOsZR, "3");
@@ -93,23 +94,25 @@ TEST_F(FrmZasilkiTest, ANumberOfPersonsNotWhollyANumberIsNamedByItsRowsLabelAndN
   EXPECT_EQ(PlikPlac(), przedZapisem);
 }
 
-// The family allowance paid is never below 0: a negative one would reach the
-// settlement file, whose field cannot hold its sign.
-TEST_F(FrmZasilkiTest, ANegativeFamilyAllowanceIsRefusedAndNothingIsSaved) {
+// A number of persons is a whole number from 0 to 99, the two digits the
+// settlement file gives it: no minus, no fraction.
+TEST_F(FrmZasilkiTest, ANumberOfPersonsThatIsNoCountIsNamedAndNothingIsSaved) {
   ZapiszPlace({Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska, "p")});
   const std::string przedZapisem = PlikPlac();
   frmZasilki.Show();
-  for (const char* wpisana : {"-95,00", "-0,01", "- 5"}) {
-    SCOPED_TRACE(wpisana);
-    Wpisz(frmZasilki->txtRodzinny, wpisana);
-    dialogs.Answer(platform::answer::kOk);
-
-    frmZasilki->CmdZapiszZasilki.Click();
-
-    EXPECT_EQ(dialogs.Shown().back().prompt,
-              "Błędna liczba w polu Rodzinny iloscOs/kwota (wpisz liczbę nie mniejszą niż 0)");
-    EXPECT_EQ(dialogs.Shown().back().style, mb::kExclamation);
-    EXPECT_EQ(PlikPlac(), przedZapisem);
+  for (platform::TextBox* pole : {&frmZasilki->txtIloscOsZP, &frmZasilki->txtIloscOsZR}) {
+    const std::string etykieta = pole == &frmZasilki->txtIloscOsZP ? "Pielęgnacyjny iloscOs/kwota"
+                                                                   : "Rodzinny iloscOs/kwota";
+    for (const char* tekst : {"-5", "-0", "0,001", "2,5", "100"}) {
+      SCOPED_TRACE(etykieta + ": " + tekst);
+      Wpisz(*pole, tekst);
+      dialogs.Answer(platform::answer::kOk);
+      frmZasilki->CmdZapiszZasilki.Click();
+      EXPECT_EQ(dialogs.Prompts().back(),
+                "Błędna liczba w polu " + etykieta + " (wpisz liczbę całkowitą od 0 do 99)");
+      EXPECT_EQ(PlikPlac(), przedZapisem);
+    }
+    Wpisz(*pole, "");
   }
 }
 
@@ -160,6 +163,27 @@ TEST_F(FrmZasilkiTest, FileEndingInsideARecordStopsTheFillingSilently) {
   frmZasilki.Show();
   EXPECT_TRUE(dialogs.Shown().empty());
   EXPECT_EQ(frmZasilki->txtRodzinny.Text(), "100");
+}
+
+// The family allowance paid is never below 0: a negative one would reach the
+// settlement file, whose field cannot hold its sign.
+TEST_F(FrmZasilkiTest, ANegativeFamilyAllowanceIsRefusedAndNothingIsSaved) {
+  ZapiszPlace({Pracownik("KOWALSKA", "Małgorzata", kPeselKowalska, "p")});
+  const std::string przedZapisem = PlikPlac();
+  frmZasilki.Show();
+  for (const char* wpisana : {"-95,00", "-0,01"}) {
+    SCOPED_TRACE(wpisana);
+    Wpisz(frmZasilki->txtRodzinny, wpisana);
+    dialogs.Answer(platform::answer::kOk);
+
+    frmZasilki->CmdZapiszZasilki.Click();
+
+    EXPECT_EQ(dialogs.Shown().back().prompt,
+              "Błędna liczba w polu Rodzinny iloscOs/kwota (ta liczba nie może być ujemna: wpisz ją "
+              "bez minusa)");
+    EXPECT_EQ(dialogs.Shown().back().style, mb::kExclamation);
+    EXPECT_EQ(PlikPlac(), przedZapisem);
+  }
 }
 
 }  // namespace

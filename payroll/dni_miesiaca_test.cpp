@@ -97,6 +97,28 @@ TEST_F(DniMiesiacaTest, WorkingTimeIndexFromTheFraction) {
     w.WskaznikEtatu = .75;  // the pay record's index
     PoliczDniMiesiaca(w);
     EXPECT_DOUBLE_EQ(w.WskaznikEtatu, p.wskaznik) << "'" << p.etat << "'";
+    EXPECT_TRUE(w.wynik.komunikaty.empty()) << "'" << p.etat << "'";
+  }
+}
+
+// A fraction an earlier version stored from a typed "0,5", "1,75" or "1234"
+// is not paid by a piece of it (full time, or 234 times the base): the pay
+// record's index stands and the user is told to mend the card.
+TEST_F(DniMiesiacaTest, AWorkingTimeThatDoesNotReadKeepsThePayIndexAndIsReported) {
+  dane.osoba.Nazwisko = "KOWALSKA";
+  dane.osoba.Imie = "ANNA";
+  for (const std::string etat : {"0,5  1", ",75  1", "234  1", "  2  1"}) {
+    dane.osoba.Etat = etat;
+    Wyliczenie w(dane);
+    w.WskaznikEtatu = .5;  // the pay record's index
+    PoliczDniMiesiaca(w);
+    EXPECT_DOUBLE_EQ(w.WskaznikEtatu, .5) << "'" << etat << "'";
+    ASSERT_EQ(w.wynik.komunikaty.size(), 1u);
+    EXPECT_EQ(w.wynik.komunikaty[0].tekst,
+              "Błędny etat pracownika KOWALSKA ANNA: \"" + etat +
+                  "\". Płacę wyliczono ze wskaźnikiem etatu z płac. Popraw Etat na karcie "
+                  "pracownika.");
+    EXPECT_EQ(w.wynik.komunikaty[0].tytul, " Etat");
   }
 }
 

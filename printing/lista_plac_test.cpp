@@ -235,31 +235,66 @@ TEST_F(DrukListyTest, LongListsKeepPageHeadingsAfterTheSixtyFifthEmployee) {
   EXPECT_EQ(LinieZ(strony[6].Texts(), "| 80.Jan                |"), 1);
 }
 
+// The table lines of the list printed after a yes to its question: those that
+// open with the margin and a bar.
+std::vector<std::string> LinieTabeliListy() {
+  testkit::PrinterCapture capture;
+  testkit::ScriptedDialogs skrypt;
+  skrypt.Answer(answer::kYes);
+  DrukujListePlacPoPytaniu();
+  const std::vector<std::string> linie = capture.Texts();
+  std::vector<std::string> tabela;
+  std::copy_if(linie.begin(), linie.end(), std::back_inserter(tabela),
+               [](const std::string& linia) { return linia.rfind(" |", 0) == 0; });
+  return tabela;
+}
+
+// Every bar of the table's lines stands under one of the column titles' row.
+void KreskiPodTytulami(const std::vector<std::string>& tabela) {
+  const auto wzor = std::find_if(tabela.begin(), tabela.end(), [](const std::string& linia) {
+    return linia.rfind(" |ZasZUS|", 0) == 0;
+  });
+  ASSERT_NE(wzor, tabela.end());
+  KreskiPod(tabela, *wzor);
+}
+
 // The wide amount on the second page: both pages' headings, the rulings, every
 // employee's lines and the summary widen to it, the amount printed whole.
 TEST_F(DrukListyTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderItsTitleOnEveryPage) {
   for (const KwotaZaSzeroka& p : KwotyZaSzerokie()) {
     SCOPED_TRACE(p.kolumna);
-    testkit::PrinterCapture capture;
-    testkit::ScriptedDialogs skrypt;
     std::vector<RekordKarty> karty = Pracownicy(14);
     p.ustaw(karty.back());
     ZapiszKarty(karty);
-    skrypt.Answer(answer::kYes);
-    DrukujListePlacPoPytaniu();
 
-    const std::vector<std::string> linie = capture.Texts();
-    std::vector<std::string> tabela;
-    std::copy_if(linie.begin(), linie.end(), std::back_inserter(tabela),
-                 [](const std::string& linia) { return linia.rfind(" |", 0) == 0; });
+    const std::vector<std::string> tabela = LinieTabeliListy();
     ASSERT_EQ(LinieZ(tabela, " |ZasZUS|"), 2);
     EXPECT_GE(LinieZ(tabela, "|" + p.kwota + "|"), 1);
-    const auto wzor = std::find_if(tabela.begin(), tabela.end(), [](const std::string& linia) {
-      return linia.rfind(" |ZasZUS|", 0) == 0;
-    });
-    KreskiPod(tabela, *wzor);
+    KreskiPodTytulami(tabela);
     EXPECT_EQ(LinieZ(tabela, "Ilosc osób = 14"), 1);
     EXPECT_EQ(LinieZ(tabela, "|  1.Jan                |"), 1);
+  }
+}
+
+// An account typed as bank documents write it fills its column whole; a
+// longer one is printed whole too, the table widened for it under its title.
+TEST_F(DrukListyTest, AnAccountIsPrintedWholeUnderItsTitle) {
+  const struct {
+    std::string konto;
+    std::string komorka;
+  } przypadki[] = {
+      {"61 1090 1362 0000 0001 2345 6789", "|61 1090 1362 0000 0001 2345 6789  |"},
+      {"PL 61 1090 1362 0000 0001 2345 6789 12", "|PL 61 1090 1362 0000 0001 2345 6789 12|"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.konto);
+    std::vector<RekordKarty> karty = Pracownicy(2);
+    karty.back().NumerKontaROR = p.konto;
+    ZapiszKarty(karty);
+
+    const std::vector<std::string> tabela = LinieTabeliListy();
+    EXPECT_EQ(LinieZ(tabela, p.komorka), 1);
+    KreskiPodTytulami(tabela);
   }
 }
 

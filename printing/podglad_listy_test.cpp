@@ -200,6 +200,32 @@ TEST_F(PodgladListy, AnAmountWiderThanItsColumnIsShownWholeUnderItsTitle) {
   }
 }
 
+// An account typed as bank documents write it is wider than its 30 places: it
+// is shown whole, and the table's last column widens for it, under its title.
+TEST_F(PodgladListy, AnAccountTypedWithBlanksIsShownWholeUnderItsTitle) {
+  RekordKarty karta = KartaMaja("KOWALSKI", 3000);
+  karta.NumerKontaROR = "61 1090 1362 0000 0001 2345 6789";
+  ZapiszKartyMaja({KartaMaja("NOWAK", 2000), karta});
+  Przegladaj();
+
+  const std::vector<std::string> naglowki = Naglowki();
+  const std::vector<std::string> tresc = Tresc();
+  ASSERT_GE(naglowki.size(), 8u);
+  EXPECT_EQ(platform::Right(naglowki[7], 34),
+            "|" + platform::PadRight(" Numer konta ROR", 32) + "|");
+  KreskiPod({naglowki.begin() + 1, naglowki.end()}, naglowki[3]);
+  const std::vector<std::string> tabela(tresc.begin(),
+                                        tresc.begin() + LiniaOd(tresc, " Składka zakładu"));
+  ASSERT_EQ(tabela.size(), 19u);
+  for (const std::string& linia : tabela) {
+    EXPECT_EQ(platform::Len(linia), 132u) << linia;
+    if (PozycjeKresek(linia).size() > 2)
+      KreskiPod({linia}, naglowki[3]);
+  }
+  EXPECT_EQ(LinieZ(tabela, "|61 1090 1362 0000 0001 2345 6789|"), 1);
+  EXPECT_EQ(LinieZ(tabela, "|" + std::string(32, ' ') + "|"), 1) << "NOWAK without an account";
+}
+
 TEST_F(PodgladListy, ContributionsAreWorkedOutFromTheListTotals) {
   RekordKarty a = KartaMaja("KOWALSKI", 3000);
   a.PodstawaFP = a.PodstawaFGSP = a.PodstawaZUS = 3000;

@@ -29,6 +29,26 @@ LiniaZOgonem Rozdziel(std::string& linia, std::size_t kresekPelnej) {
           platform::Mid(linia, kreski[k] + 2, kreski.back() - kreski[k] - 1), k};
 }
 
+// A tail wider than the columns it spans (an account shown whole) widens the
+// last column of the full lines, `wiersze` with the pattern first, by blanks
+// before their last bar, so that the tail fits under it.
+void PoszerzOstatniaKolumne(const std::vector<WierszTabeli>& wiersze,
+                            const std::vector<LiniaZOgonem>& zOgonem) {
+  const std::vector<std::size_t> kreski = PozycjeKresek(*wiersze.front().linia);
+  std::size_t brak = 0;
+  for (const LiniaZOgonem& l : zOgonem) {
+    const std::size_t miejsce = kreski.back() - kreski[l.kreska] - 1;
+    brak = std::max(brak, platform::Len(l.ogon) > miejsce ? platform::Len(l.ogon) - miejsce : 0);
+  }
+  if (brak == 0)
+    return;
+  for (const WierszTabeli& w : wiersze) {
+    const std::vector<std::size_t> kreskiLinii = PozycjeKresek(*w.linia);
+    if (kreskiLinii.size() == kreski.size())
+      *w.linia = platform::Left(*w.linia, kreskiLinii.back()) + platform::Space(brak) + "|";
+  }
+}
+
 bool JestKreska(const std::string& wiersz) {
   return PozycjeKresek(wiersz).size() == 2;
 }
@@ -55,12 +75,14 @@ std::size_t PoszerzTabeleListy(TabelaListy& tabela, std::string wzor) {
   for (LiniaZOgonem& l : zOgonem)
     wiersze.push_back({&l.glowa, Dopelnienie::kWartosc});
   PoszerzKolumny(wiersze);
+  PoszerzOstatniaKolumne(wiersze, zOgonem);
 
   const std::vector<std::size_t> poWzoru = PozycjeKresek(wzor);
   const auto przyrost = [&](std::size_t k) { return poWzoru[k] - przedWzoru[k]; };
   const std::size_t dodatek = przyrost(poWzoru.size() - 1);
   for (const LiniaZOgonem& l : zOgonem)
-    *l.linia = l.glowa + "|" + l.ogon + platform::Space(dodatek - przyrost(l.kreska)) + "|";
+    *l.linia =
+        l.glowa + "|" + platform::PadRight(l.ogon, poWzoru.back() - poWzoru[l.kreska] - 1) + "|";
 
   const auto pelny = std::find_if(
       tabela.naglowek.begin(), tabela.naglowek.end(),

@@ -20,8 +20,9 @@ struct TabelaListy {
 // lines grew, so that each heading bar stays where it stood over the lines'
 // bars. `wzor` is a line of the lines' own widths, every amount fitting. A line
 // with fewer bars (an account or the person count spanning the last columns)
-// widens its last cell by the columns it spans, a line with more (a slip's last
-// column split in two) keeps its split; a heading row of two bars is a ruling
+// widens its last cell by the columns it spans, and when that cell is wider
+// still (an account shown whole) the last column widens for it; a line with
+// more (a slip's last column split in two) keeps its split; a heading row of two bars is a ruling
 // and lengthens with the table. Returns by how many characters the
 // table grew, for the rulings between its lines. When every amount fits, every
 // line stays as it is.

@@ -62,7 +62,7 @@ std::string WierszPodsumowania5(const RekordSumListy& s) {
 // Columns 11 to 13 of line 5.
 std::string KoniecWiersza5(RodzajListy rodzaj, const RekordKarty& k) {
   if (rodzaj == RodzajListy::kLista)
-    return "|       - |" + platform::PadRight(k.NumerKontaROR, 30) + "    |";
+    return "|       - |" + KomorkaKonta(k.NumerKontaROR, 34) + "|";
   return K(k.Pole37, 9) +
          (k.SkladkaEmerytalna == 0 ? "|        - " : "|" + FormatujKwote10(k.SkladkaEmerytalna)) +
          KomorkaPaska(k.SklRentZP, "|       -   ") +

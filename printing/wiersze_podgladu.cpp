@@ -109,8 +109,7 @@ std::vector<std::string> WierszeOsobyPodgladu(int lp, const RekordKarty& k,
           (dniChorobowe > 0 ? FormatujKwote8(k.StawkaDziennaChorobowa) : platform::Space(8)) +
           K(k.Wyrownania, 9) + K(k.Szkodliwy, 8) + K(k.Nocny, 7) + K(k.UlgaZastosowana, 9) +
           K(k.KosztyUzyskania, 8) + K(k.ZwiazekZawodowy, 8) + K(k.Solidarnosc, 7) +
-          K(w.RazemPotracen, 8) + "|       - " + "|" + platform::PadRight(k.NumerKontaROR, 30) +
-          "|",
+          K(w.RazemPotracen, 8) + "|       - " + "|" + KomorkaKonta(k.NumerKontaROR, 30) + "|",
   };
 }
 

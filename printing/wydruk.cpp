@@ -151,6 +151,11 @@ std::string KomorkaKwoty(const platform::Variant& kwota, int szerokosc, bool kre
   return "|" + FormatujKwoteCala(kwota, static_cast<std::size_t>(szerokosc));
 }
 
+std::string KomorkaKonta(const std::string& konto, std::size_t szerokosc) {
+  const std::size_t dlugosc = platform::Len(konto);
+  return dlugosc >= szerokosc ? konto : konto + platform::Space(szerokosc - dlugosc);
+}
+
 std::string LiniaSkladkiZakladu(const std::string& etykieta, double stawka,
                                 const std::string& kwota, const char* wzor) {
   return etykieta + platform::Format(BezResztyBinarnej(stawka * 100), wzor) + "% =" + kwota + " zł";

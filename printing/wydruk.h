@@ -4,6 +4,7 @@
 // title, heading and body.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -86,6 +87,11 @@ bool DrukujPoPytaniu(const std::string& tytul,
 // (an empty value among them) the dash text "|", blanks, "- " of the same width,
 // or with the dash one place further left ("|     -  ") where a table asks so.
 std::string KomorkaKwoty(const platform::Variant& kwota, int szerokosc, bool kreskaZLewej = false);
+
+// An account cell of a printed table, `szerokosc` characters wide: the account
+// whole as it was typed, blanks for reading included, and blanks after it; a
+// longer account whole (the table widens its column to it).
+std::string KomorkaKonta(const std::string& konto, std::size_t szerokosc);
 
 // The labels of the employer's contribution lines that close the additional
 // lists' printouts and the summary of a set, each followed by its rate.

@@ -15,7 +15,7 @@ struct RekordPrzelewu {
   int Lp = 0;                // 1, 2, 3 ... in writing order
   std::string Nazwisko;      // 20 characters as built
   std::string Imie;          // 14 characters as built
-  std::string NumerKonta;    // 26 characters without the leading blanks, as built
+  std::string NumerKonta;    // the account's digits, as built (26 for an account)
   double Kwota = 0;          // the amount to transfer
   std::string DataPrzelewu;  // yyyymmdd
   std::string Adres;         // code 6, town 20, street 20, house 4, flat 4

@@ -37,7 +37,7 @@ void FrmRCP::MSFlexGrid1_Click() {
       !LiczbyWpisanePoprawne({{.etykieta = MSFlexGrid1.TextMatrix(0, kolumna),
                                .tekst = odpowiedz,
                                .najwieksza = kNajwiekszaKwota,
-                               .nieujemna = true}}))
+                               .rodzaj = RodzajLiczby::kNieujemna}}))
     return;
   MSFlexGrid1.SetTextMatrix(wiersz, kolumna, odpowiedz);
 }

@@ -2,20 +2,19 @@
 // working file, their sums, and the set file replaced by the joined records.
 #include "social_insurance/polacz_rekordy_osob.h"
 
-#include <cmath>
 #include <cstddef>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/ulamek_etatu.h"
 #include "common/zmiene.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
-#include "platform/numbers.h"
-#include "platform/text.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_rcp.h"
 
@@ -28,16 +27,6 @@ constexpr int kKrokGrupy = 2;
 constexpr int kKrokZapisu = 3;
 constexpr int kKrokUsuniecia = 4;
 
-// A fraction's part right-aligned in three characters; a wider one is error 6:
-// cut, it would give the insurer another working time.
-std::string CzescEtatu(double czesc) {
-  constexpr std::size_t kSzerokosc = 3;
-  const std::string tekst = platform::NumberText(czesc);
-  if (platform::Len(tekst) > kSzerokosc)
-    throw platform::RuntimeError(platform::err::kOverflow, "Overflow");
-  return platform::Right(platform::Space(kSzerokosc) + tekst, kSzerokosc);
-}
-
 // The amounts a joined record sums.
 std::vector<platform::Variant RekordRCP::*> SumowanePola() {
   return {&RekordRCP::PodstawaZUS,       &RekordRCP::PodstawaChorobowa,
@@ -48,34 +37,40 @@ std::vector<platform::Variant RekordRCP::*> SumowanePola() {
 }
 
 // The sum of a person's working-time fractions ("  1  2": numerator and
-// denominator each in three characters).
+// denominator each in three characters). Equal denominators add their
+// numerators (two halves are 2/2), different ones add over their least common
+// multiple (1/2 and 1/3 are 5/6). A fraction the rule refuses, in a record or
+// as the sum, stops the merge with error 5: the set would give the insurer a
+// working time nobody typed.
 struct SumaEtatow {
-  double licznik = 0;
-  double mianownik = 0;
+  long long licznik = 0;
+  long long mianownik = 0;
 
-  // Equal denominators add their numerators (two halves are 2/2); different
-  // whole ones add over their least common multiple (1/2 and 1/3 are 5/6);
-  // otherwise the numerators add and the latest denominator holds.
   void Dodaj(const std::string& etat) {
-    const double dodawanyLicznik = platform::Val(platform::Left(etat, 3));
-    const double dodawanyMianownik = platform::Val(platform::Right(etat, 3));
-    const bool wspolnyMozliwy = mianownik > 0 && dodawanyMianownik > 0 &&
-                                mianownik == std::floor(mianownik) &&
-                                dodawanyMianownik == std::floor(dodawanyMianownik);
-    if (wspolnyMozliwy && mianownik != dodawanyMianownik) {
-      const auto a = static_cast<long long>(mianownik);
-      const auto b = static_cast<long long>(dodawanyMianownik);
-      const long long wspolny = std::lcm(a, b);
-      licznik = licznik * static_cast<double>(wspolny / a) +
-                dodawanyLicznik * static_cast<double>(wspolny / b);
-      mianownik = static_cast<double>(wspolny);
+    const std::optional<UlamekEtatu> dodawany = EtatZapisany(etat);
+    if (!dodawany)
+      OdrzucEtat();
+    if (mianownik == 0) {
+      licznik = dodawany->licznik;
+      mianownik = dodawany->mianownik;
     } else {
-      licznik += dodawanyLicznik;
-      mianownik = dodawanyMianownik;
+      const long long wspolny = std::lcm(mianownik, static_cast<long long>(dodawany->mianownik));
+      licznik =
+          licznik * (wspolny / mianownik) + dodawany->licznik * (wspolny / dodawany->mianownik);
+      mianownik = wspolny;
     }
+    // Both stay within three digits, so the next common multiple is small.
+    if (!EtatDozwolony(static_cast<double>(licznik), static_cast<double>(mianownik)))
+      OdrzucEtat();
   }
 
-  std::string Tekst() const { return CzescEtatu(licznik) + CzescEtatu(mianownik); }
+  std::string Tekst() const {
+    return TekstEtatu({static_cast<int>(licznik), static_cast<int>(mianownik)});
+  }
+
+  [[noreturn]] static void OdrzucEtat() {
+    throw platform::RuntimeError(platform::err::kInvalidCall, "Invalid procedure call or argument");
+  }
 };
 
 struct GrupaOsoby {

@@ -45,16 +45,23 @@ std::vector<std::string> NazwiskaPolaczone(const std::vector<RekordRCP>& zbior) 
   return nazwiska;
 }
 
+// A third of full time on each of three lists.
+RekordRCP TrzeciaEtatu(const std::string& nazwisko, const std::string& imie, double podstawa) {
+  RekordRCP r = RekordZus(nazwisko, imie, "85031512345", podstawa);
+  r.Etat = "  1  3";
+  return r;
+}
+
 TEST_F(PolaczenieTest, RecordsOfOnePersonAndTitleAreJoined) {
   RekordRCP inny = RekordZus("Nowak", "Anna", "85031512345", 10);
   inny.KodUbezpieczenia = "012000";
   const std::vector<RekordRCP> zbior = Polacz({
-      RekordZus("NOWAK", "ANNA", "85031512345", 1000),
+      TrzeciaEtatu("NOWAK", "ANNA", 1000),
       RekordZus("KOWALSKI", "JAN", "75031512345", 2000),
-      RekordZus("Nowak", "anna", "85031512345", 100),
+      TrzeciaEtatu("Nowak", "anna", 100),
       inny,
       RekordZus("KOWALSKI", "JAN", "75031512346", 3000),
-      RekordZus("nowak", "Anna", "85031512345", 10),
+      TrzeciaEtatu("nowak", "Anna", 10),
   });
 
   EXPECT_EQ(
@@ -84,6 +91,7 @@ TEST_F(PolaczenieTest, SumsAndFirstRecordsItems) {
   pierwszy.PodatekBrutto = 16.34;
   pierwszy.PodstawaFGSP = 1000;
   pierwszy.PodstawaFP = 0;
+  pierwszy.Etat = "  1  2";
   RekordRCP drugi = pierwszy;
   drugi.Paszport = "Y";
   drugi.Obywatelstwo = "POLSKIE";
@@ -125,7 +133,7 @@ TEST_F(PolaczenieTest, WorkingTimeAddsOverACommonDenominator) {
            {{"  1  2", "  1  4", "  1  4"}, "  4  4"},
            {{"  1  2", "  1  3"}, "  5  6"},
            {{"  1  1"}, "  1  1"},
-           {{"500  1", "499  1"}, "999  1"},
+           {{"  1999", "998999"}, "999999"},
        }) {
     SCOPED_TRACE(p.suma);
     std::vector<RekordRCP> rekordy;
@@ -137,14 +145,23 @@ TEST_F(PolaczenieTest, WorkingTimeAddsOverACommonDenominator) {
   }
 }
 
-// A sum whose numerator or denominator is wider than its three characters
-// stops the merge with error 6, naming the person, and the set stays as it was.
-TEST_F(PolaczenieTest, AWorkingTimeWiderThanItsFieldStopsTheMerge) {
+// The merge stores only a working-time fraction of the rule (two whole numbers
+// from 1 to 999, the numerator not above the denominator): a record's fraction
+// or a sum that is none, one wider than its three characters among them,
+// stops the merge with error 5, naming the person, and the set stays as it was.
+TEST_F(PolaczenieTest, AWorkingTimeTheRuleRefusesStopsTheMerge) {
   Polacz({RekordZus("NOWAK", "ANNA", "85031512345", 100)});
   const std::vector<RekordRCP> wczesniejszy = Zbior();
-  for (const std::vector<std::string>& etaty : {std::vector<std::string>{"500  1", "500  1"},
-                                                std::vector<std::string>{"  1  8", "  1125"}}) {
-    SCOPED_TRACE(etaty[1]);
+  for (const std::vector<std::string>& etaty : {
+           std::vector<std::string>{"500  1", "500  1"},
+           std::vector<std::string>{"  1  8", "  1125"},
+           std::vector<std::string>{"  3  4", "  1  2"},
+           std::vector<std::string>{"0,5  1"},
+           std::vector<std::string>{"  1  2", "234  1"},
+           std::vector<std::string>{"      "},
+           std::vector<std::string>{"  0  1", "  1  2"},
+       }) {
+    SCOPED_TRACE(etaty.back());
     std::vector<RekordRCP> rekordy;
     for (const std::string& etat : etaty) {
       rekordy.push_back(RekordZus("KOWALSKA", "EWA", "75031512345", 100));
@@ -154,7 +171,7 @@ TEST_F(PolaczenieTest, AWorkingTimeWiderThanItsFieldStopsTheMerge) {
       Polacz(rekordy);
       ADD_FAILURE() << "the merge cut the working time";
     } catch (const platform::RuntimeError& blad) {
-      EXPECT_EQ(blad.Number(), platform::err::kOverflow);
+      EXPECT_EQ(blad.Number(), platform::err::kInvalidCall);
     }
     EXPECT_EQ(Zbior(), wczesniejszy);
   }
@@ -164,6 +181,7 @@ TEST_F(PolaczenieTest, ForeignersPassportWithTrailingBlanksIsOneKey) {
   RekordRCP pierwszy = RekordZus("MÜLLER", "HANS", "1", 100);
   pierwszy.Obywatelstwo = "NIEMIECKIE";
   pierwszy.Paszport = "AB123   ";
+  pierwszy.Etat = "  1  2";
   RekordRCP drugi = pierwszy;
   drugi.Pesel = "2";
   drugi.Paszport = "AB123";

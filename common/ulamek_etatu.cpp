@@ -1,0 +1,79 @@
+// The rule of the working-time fraction and its typed, stored and index forms.
+#include "common/ulamek_etatu.h"
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "common/liczby_wpisane.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
+namespace trelvin {
+namespace {
+
+constexpr std::size_t kSzerokoscCzesci = 3;
+
+std::string CzescEtatu(int czesc) {
+  return platform::PadLeft(std::to_string(czesc), kSzerokoscCzesci);
+}
+
+bool CzescDozwolona(double czesc) {
+  return czesc >= 1 && czesc <= kNajwiekszaCzescEtatu && std::trunc(czesc) == czesc;
+}
+
+// A part of a stored fraction: digits with blanks before them, nothing else.
+std::optional<int> CzescZapisana(std::string_view czesc) {
+  const std::string cyfry = platform::LTrim(czesc);
+  if (cyfry.empty() || cyfry.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return std::stoi(cyfry);
+}
+
+}  // namespace
+
+bool EtatDozwolony(double licznik, double mianownik) {
+  return CzescDozwolona(licznik) && CzescDozwolona(mianownik) && licznik <= mianownik;
+}
+
+std::optional<UlamekEtatu> EtatWpisany(std::string_view licznik, std::string_view mianownik) {
+  const std::optional<double> l = LiczbaWpisana(licznik);
+  const std::optional<double> m = LiczbaWpisana(mianownik);
+  if (!l || !m || !EtatDozwolony(*l, *m))
+    return std::nullopt;
+  return UlamekEtatu{static_cast<int>(*l), static_cast<int>(*m)};
+}
+
+bool EtatWpisanyPoprawny(std::string_view etykieta, std::string_view licznik,
+                         std::string_view mianownik) {
+  if (EtatWpisany(licznik, mianownik))
+    return true;
+  platform::MsgBox("Błędny etat w polu " + EtykietaJakNaEkranie(etykieta) +
+                       " (wpisz licznik i mianownik: liczby całkowite od 1 do " +
+                       std::to_string(kNajwiekszaCzescEtatu) +
+                       ", licznik nie większy od mianownika)",
+                   platform::mb::kExclamation, "Błąd");
+  return false;
+}
+
+std::string TekstEtatu(const UlamekEtatu& etat) {
+  return CzescEtatu(etat.licznik) + CzescEtatu(etat.mianownik);
+}
+
+std::optional<UlamekEtatu> EtatZapisany(std::string_view tekst) {
+  if (platform::Len(tekst) != 2 * kSzerokoscCzesci)
+    return std::nullopt;
+  const std::optional<int> l = CzescZapisana(platform::Left(tekst, kSzerokoscCzesci));
+  const std::optional<int> m = CzescZapisana(platform::Right(tekst, kSzerokoscCzesci));
+  if (!l || !m || !EtatDozwolony(*l, *m))
+    return std::nullopt;
+  return UlamekEtatu{*l, *m};
+}
+
+bool WskaznikEtatuDozwolony(double wskaznik) {
+  // 15 significant digits of 1/999 fall short of it by less than this.
+  constexpr double kDokladnosc = 1e-12;
+  return wskaznik <= 1 && wskaznik * kNajwiekszaCzescEtatu >= 1 - kDokladnosc;
+}
+
+}  // namespace trelvin
