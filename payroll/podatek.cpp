@@ -8,9 +8,9 @@
 
 #include "common/zmiene.h"
 #include "payroll/granica_progu.h"
+#include "payroll/wiek_kalendarzowy.h"
 #include "payroll/wyliczenie.h"
 #include "payroll/wyniki_placy.h"
-#include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -185,39 +185,18 @@ double OdliczUlgeInwestycyjna(Wyliczenie& w, double podatek) {
   return podatek;
 }
 
-std::optional<platform::Date> CzytajDate(const std::string& tekst) {
-  if (!platform::IsDate(tekst))
-    return std::nullopt;
-  return platform::DateOf(platform::CDate(tekst));
-}
-
-// The calendar age on `dzien`: the whole years completed and the part of the
-// year of age begun, so the age passes 26 on the 26th birthday itself, leap
-// days counted.
-double WiekKalendarzowy(platform::Date urodzenie, platform::Date dzien) {
-  long lata = platform::DateDiff("yyyy", urodzenie, dzien);
-  if (platform::DateAdd("yyyy", lata, urodzenie) > dzien)
-    --lata;
-  const platform::Date urodziny = platform::DateAdd("yyyy", lata, urodzenie);
-  const platform::Date nastepne = platform::DateAdd("yyyy", lata + 1, urodzenie);
-  return static_cast<double>(lata) +
-         static_cast<double>(platform::DateDiff("d", urodziny, dzien)) /
-             static_cast<double>(platform::DateDiff("d", urodziny, nastepne));
-}
-
 // The employee's age at the list date. A birth date that cannot be read is
 // reported; the calculation then goes on without the rules that depend on age.
 void UstalWiekPracownika(Wyliczenie& w) {
-  const auto urodzenie = CzytajDate(w.skladniki.DataUrodzenia);
-  const auto dzienListy = CzytajDate(w.dane.dataListy);
-  if (!urodzenie || !dzienListy) {
+  const std::optional<double> wiek = WiekKalendarzowy(w.skladniki.DataUrodzenia, w.dane.dataListy);
+  if (!wiek) {
     w.Pokaz(" Błąd daty urodzenia pracownika " + w.osoba.Nazwisko + " " + w.osoba.Imie +
                 " jest nieprawidłowa wpisz dd-mm-rrrr",
             platform::mb::kCritical, " Data Urodzenia");
     w.WiekNieznany = true;
     return;
   }
-  w.WiekPracownika = WiekKalendarzowy(*urodzenie, *dzienListy);
+  w.WiekPracownika = *wiek;
 }
 
 // Lists from August 2019 on withhold no tax of an employee under 26, but for

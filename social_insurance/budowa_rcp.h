@@ -1,7 +1,9 @@
 // The record of the contribution set that one card record gives: the card's
 // bases, health contribution and benefits, the person's hours, additional
-// payments and 13th salary added to them with the contributions they bear, the
-// allowance correction, the fund bases and the owners' health base.
+// payments and 13th salary added to them with the contributions they bear (the
+// pension and disability base of each under the yearly ceiling as the payroll
+// charged it, the sickness base whole), the allowance correction, the fund
+// bases and the owners' health base.
 #pragma once
 
 #include <optional>
