@@ -28,12 +28,12 @@ using namespace trelvin::testy_kedu;
 
 using Linie = std::vector<std::string>;
 
-std::string Odstepy(int szerokosc) {
+std::string Odstepy2026(int szerokosc) {
   return std::string(static_cast<std::size_t>(szerokosc), ' ');
 }
 
 // The lines of every element of the name in the file, each without its tags.
-std::vector<Linie> Elementy(const Linie& plik, const std::string& nazwa) {
+std::vector<Linie> Elementy2026(const Linie& plik, const std::string& nazwa) {
   std::vector<Linie> elementy;
   for (auto it = plik.begin(); it != plik.end(); ++it) {
     if (*it != "<" + nazwa + ">")
@@ -96,7 +96,7 @@ class Rozliczenie2026Test : public KeduTest {
 
 // A line of an additional list of the person, with the gross amount of an hours
 // line or one kind of additional payment.
-RekordListyDodatkowej Linia(const RekordKarty& karta, double kwota) {
+RekordListyDodatkowej Linia2026(const RekordKarty& karta, double kwota) {
   RekordListyDodatkowej l;
   l.Nazwisko = karta.Nazwisko;
   l.Imie = karta.Imie;
@@ -138,11 +138,11 @@ TEST_F(Rozliczenie2026Test, PensionAndDisabilityAreDeclaredOnTheBaseUnderTheCeil
     karta.PodstawaZdrowotna = 27846.24;
     karta.SkladkaZDRI = 2506.16;
 
-    const std::vector<Linie> bloki = Elementy(Rozlicz(karta.DataListy, {karta}), "DDORCA");
+    const std::vector<Linie> bloki = Elementy2026(Rozlicz(karta.DataListy, {karta}), "DDORCA");
 
     ASSERT_EQ(bloki.size(), 1u);
-    Linie oczekiwany = {"WIŚNIEWSKI" + Odstepy(21),
-                        "ADAM" + Odstepy(18),
+    Linie oczekiwany = {"WIŚNIEWSKI" + Odstepy2026(21),
+                        "ADAM" + Odstepy2026(18),
                         "P",
                         "75010112345",
                         "011000",
@@ -152,7 +152,7 @@ TEST_F(Rozliczenie2026Test, PensionAndDisabilityAreDeclaredOnTheBaseUnderTheCeil
     for (const char* pole : {"00", "0000000", "0000000", "00", "0000000", "00000000"})
       oczekiwany.push_back(pole);
     for (int szerokosc : {16, 16, 2})
-      oczekiwany.push_back(Odstepy(szerokosc));
+      oczekiwany.push_back(Odstepy2026(szerokosc));
     EXPECT_EQ(bloki[0], oczekiwany);
   }
 }
@@ -193,9 +193,9 @@ TEST_F(Rozliczenie2026Test, TheLabourFundIsDueOnTheWholeMonthAboveTheReducedMini
     karta.PodstawaFGSP = p.karta;
     std::vector<RekordListyDodatkowej> godziny, dodatki;
     if (p.godziny > 0)
-      godziny.push_back(Linia(karta, p.godziny));
+      godziny.push_back(Linia2026(karta, p.godziny));
     if (p.dodatek > 0)
-      dodatki.push_back(Linia(karta, p.dodatek));
+      dodatki.push_back(Linia2026(karta, p.dodatek));
 
     const Linie plik = Rozlicz("15-06-2026", {karta}, godziny, dodatki);
 
@@ -220,7 +220,7 @@ TEST_F(Rozliczenie2026Test, TheOwnersHealthStandsOnTheShippedMinimumBase) {
 
   const Linie zestaw = Rozlicz(
       "15-03-2026", {wlasciciel, Karta2026("NOWAK", "ANNA", "85031512345", "15-03-2026", 5000)});
-  const std::vector<Linie> bloki = Elementy(zestaw, "DDORCA");
+  const std::vector<Linie> bloki = Elementy2026(zestaw, "DDORCA");
   ASSERT_EQ(bloki.size(), 2u);
   EXPECT_EQ(bloki[0][4], "051000");
   EXPECT_EQ(bloki[0][9], "00480600");
@@ -237,7 +237,7 @@ TEST_F(Rozliczenie2026Test, TheWindowShowsWhatTheFileDeclares) {
   bezChorobowej.FlagaChorobowa = 0;
 
   const std::vector<Linie> bloki =
-      Elementy(Rozlicz("15-03-2026", {grosze, bezChorobowej}), "DDORCA");
+      Elementy2026(Rozlicz("15-03-2026", {grosze, bezChorobowej}), "DDORCA");
 
   ASSERT_EQ(bloki.size(), 2u);
   // Pension a side, disability, sickness, health, payer's pension and
