@@ -18,6 +18,7 @@
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_zua.h"
 #include "social_insurance/kedu.h"
+#include "social_insurance/skladki_rcp.h"
 
 namespace trelvin {
 namespace {
@@ -224,7 +225,7 @@ void FrmDoZUS::WykonajDRA(std::string nazwisko) {
       rekord = CzytajRekordRCP(zbior);
       nazwisko = rekord.Nazwisko;
       skladki = WyliczSkladkiDRA(rekord, rentowaPracodawcy);
-      podstawaFP = BezResztyBinarnej(podstawaFP + KwotaRCP(rekord.PodstawaFP));
+      podstawaFP = BezResztyBinarnej(podstawaFP + PodstawyFunduszy(rekord).fp);
     }
     zbior.Close();
 
