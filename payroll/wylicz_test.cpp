@@ -836,10 +836,11 @@ TEST(WyliczTest, ARunTimeErrorKeepsTheResultsOfTheStagesBeforeIt) {
 }
 
 // A full-time 2026 employee of the month `dataListy` at `zasadnicza` a month,
-// hired in 2020, with the year's pay before the month.
+// hired this year (no seniority allowance), with the year's pay before the
+// month.
 DaneWyliczenia Pracownik2026(double zasadnicza, double bruttoOd01, const std::string& dataListy) {
   RekordPlacy placa =
-      PlacaPrzykladu("WIŚNIEWSKI", "ADAM", "75010112345", zasadnicza, "01-02-2020", 1);
+      PlacaPrzykladu("WIŚNIEWSKI", "ADAM", "75010112345", zasadnicza, "02-01-2026", 1);
   placa.KosztyUzyskania = 250;
   placa.KwotaUlgi = 300;
   placa.BruttoOd01 = bruttoOd01;

@@ -95,7 +95,7 @@ TEST_F(WydrukRCPTest, ALineChargesWhatTheSettlementFileDeclares) {
     frmRCP->CmdDrukujRCA.Click();
 
     ASSERT_GE(wlasna.Texts().size(), 8u);
-    EXPECT_EQ(wlasna.Texts()[7].substr(40, 46), p.kwoty);
+    EXPECT_EQ(wlasna.Texts()[7].substr(41, 46), p.kwoty);
   }
 }
 

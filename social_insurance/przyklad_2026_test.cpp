@@ -70,9 +70,9 @@ class Rozliczenie2026Test : public KeduTest {
     KeduTest::TearDown();
   }
 
-  // Builds the set of the month of `dataListy` ("15-mm-2026") from the card file
-  // and the additional lists of list A, then writes the settlement file; returns
-  // its lines.
+  // Builds the set "A" of the month of `dataListy` ("15-mm-2026") from the card
+  // file and the additional lists of list A, then writes the settlement file;
+  // returns its lines.
   Linie Rozlicz(const std::string& dataListy, const std::vector<RekordKarty>& karty,
                 const std::vector<RekordListyDodatkowej>& godziny = {},
                 const std::vector<RekordListyDodatkowej>& dodatki = {}) {
@@ -90,7 +90,7 @@ class Rozliczenie2026Test : public KeduTest {
     frmDoZUS->CmdPolacz.Click();
     dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
     frmDoZUS->CmdWykonajRCA.Click();
-    return LiniePliku("zus\\2026" + dataListy.substr(3, 2) + "~1rozliczeniowe.KDU");
+    return LiniePliku("zus\\2026" + dataListy.substr(3, 2) + "~1rozliczenioweA.KDU");
   }
 };
 
