@@ -9,9 +9,9 @@
 #include "common/zmiene.h"
 #include "payroll/granica_progu.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/wiek_kalendarzowy.h"
 #include "payroll/wyliczenie.h"
 #include "payroll/wyniki_placy.h"
-#include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -189,7 +189,7 @@ double OdliczUlgeInwestycyjna(Wyliczenie& w, double podatek) {
 // The employee's age at the list date. A birth date that cannot be read is
 // reported; the calculation then goes on without the rules that depend on age.
 void UstalWiekPracownika(Wyliczenie& w) {
-  const std::optional<double> wiek = WiekNaDzien(w.skladniki.DataUrodzenia, w.dane.dataListy);
+  const std::optional<double> wiek = WiekKalendarzowy(w.skladniki.DataUrodzenia, w.dane.dataListy);
   if (!wiek) {
     w.Pokaz(" Błąd daty urodzenia pracownika " + w.osoba.Nazwisko + " " + w.osoba.Imie +
                 " jest nieprawidłowa wpisz dd-mm-rrrr",

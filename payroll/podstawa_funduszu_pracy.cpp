@@ -1,5 +1,11 @@
-// The Labour Fund base by the person's switch and the minimum pay.
+// The Labour Fund base by the person's switch and the minimum pay, the minimum
+// pay of a month with sick leave, and the funds' age limits.
 #include "payroll/podstawa_funduszu_pracy.h"
+
+#include <algorithm>
+
+#include "common/zmiene.h"
+#include "platform/text.h"
 
 namespace trelvin {
 
@@ -9,6 +15,20 @@ double PodstawaFunduszuPracy(const std::string& wskaznik, double podstawa, doubl
   if (wskaznik == "1" || minBrutto > podstawa)
     return 0;
   return podstawa;
+}
+
+double MinimalnaPlacaMiesiaca(double minBrutto, double dniChoroby, int dniMiesiaca) {
+  if (dniMiesiaca <= 0)
+    return minBrutto;
+  const double dniPracy = std::max(0.0, dniMiesiaca - dniChoroby);
+  return ZaokraglijDoGroszy(minBrutto * dniPracy / dniMiesiaca);
+}
+
+bool ZwolnionyZFunduszy(const std::string& imie, std::optional<double> wiek) {
+  if (!wiek)
+    return false;
+  const std::string ostatnia = platform::LCase(platform::Right(platform::RTrim(imie), 1));
+  return ostatnia == "a" ? *wiek > 55 : *wiek > 60;
 }
 
 }  // namespace trelvin

@@ -4,6 +4,7 @@
 #include "payroll/wyliczenie.h"
 #include "payroll/wyniki_placy.h"
 
+#include <optional>
 #include <string>
 
 #include "common/zmiene.h"
@@ -166,13 +167,11 @@ void WyplacZasilki(Wyliczenie& w) {
 }
 
 // Women over 55 and men over 60 have no fund bases; the first name as the pay
-// record holds it tells a woman by its last letter "a". Without a readable birth
-// date the age plays no part.
+// record holds it tells a woman. Without a readable birth date the age plays no
+// part.
 bool ZwolnionyZeWzgleduNaWiek(const Wyliczenie& w) {
-  if (w.WiekNieznany)
-    return false;
-  const std::string ostatnia = platform::LCase(platform::Right(platform::RTrim(w.placa.Imie), 1));
-  return ostatnia == "a" ? w.WiekPracownika > 55 : w.WiekPracownika > 60;
+  return ZwolnionyZFunduszy(w.placa.Imie,
+                            w.WiekNieznany ? std::nullopt : std::optional(w.WiekPracownika));
 }
 
 // Group "z": no income tax; only the health contribution is withheld from the
@@ -221,9 +220,13 @@ void WyliczPodstawyFunduszy(Wyliczenie& w) {
   if (platform::Left(w.osoba.KodUbezpieczenia, 2) != "05")
     w.wyniki.PodstawaFGSP = w.osoba.FGSP == "1" || zwolniony ? 0 : w.wyniki.PodstawaZUS;
   w.sekcja = 30;
-  w.wyniki.PodstawaFP = zwolniony ? 0
-                                  : PodstawaFunduszuPracy(w.osoba.WskaznikFP, w.wyniki.PodstawaZUS,
-                                                          w.stawki.MinBrutto);
+  // The minimum pay is that of the days the month was not spent on sick leave
+  // or benefits.
+  w.wyniki.PodstawaFP =
+      zwolniony ? 0
+                : PodstawaFunduszuPracy(
+                      w.osoba.WskaznikFP, w.wyniki.PodstawaZUS,
+                      MinimalnaPlacaMiesiaca(w.stawki.MinBrutto, w.DniChoroby, w.DniMiesiaca));
 }
 
 void StosujRegulyGrup(Wyliczenie& w) {

@@ -354,18 +354,28 @@ TEST(Potracenia, FundBasesFollowTheIndicatorsTheInsuranceCodeAndTheAge) {
 }
 
 // The card's Labour Fund base by the rule of the contribution set: on the
-// automatic switch none below the minimum pay.
+// automatic switch none below the minimum pay, which a month of sick leave or
+// benefits reduces in proportion to its calendar days (4 806 x 25/30 = 4 005,00
+// with 5 days of June; a full-time 5 000 zł then has a base of 4 166,67, whose
+// 2,45 % is 102,08).
 TEST(Potracenia, TheLabourFundBaseFollowsTheMinimumPayOnTheAutomaticSwitch) {
   constexpr double kMinBrutto = 4806;
   struct Przypadek {
     const char* wskaznikFP;
     double podstawaZUS;
+    int dniChoroby;
+    int dniMiesiaca;
     double podstawaFP;
   };
   const std::vector<Przypadek> przypadki = {
-      {"", 1201.5, 0}, {"", 4806, 4806}, {"2", 1201.5, 1201.5}, {"1", 5000, 0}};
+      {"", 1201.5, 0, 30, 0},        {"", 4806, 0, 31, 4806},       {"2", 1201.5, 0, 30, 1201.5},
+      {"1", 5000, 0, 30, 0},         {"", 4166.67, 5, 30, 4166.67}, {"", 4005, 5, 30, 4005},
+      {"", 4004.99, 5, 30, 0},       {"", 4650, 1, 30, 4650},       {"", 4645.79, 1, 30, 0},
+      {"", 4650.97, 1, 31, 4650.97}, {"", 4650.96, 1, 31, 0},       {"", 0.01, 30, 30, 0.01},
+  };
   for (const Przypadek& p : przypadki) {
-    SCOPED_TRACE(std::string(p.wskaznikFP) + " " + std::to_string(p.podstawaZUS));
+    SCOPED_TRACE(std::string(p.wskaznikFP) + " " + std::to_string(p.podstawaZUS) + " " +
+                 std::to_string(p.dniChoroby) + "/" + std::to_string(p.dniMiesiaca));
     DaneWyliczenia dane;
     dane.osoba.KodUbezpieczenia = "011000";
     dane.osoba.WskaznikFP = p.wskaznikFP;
@@ -374,12 +384,14 @@ TEST(Potracenia, TheLabourFundBaseFollowsTheMinimumPayOnTheAutomaticSwitch) {
     w.stawki.MinBrutto = kMinBrutto;
     w.wyniki.PodstawaZUS = p.podstawaZUS;
     w.WiekPracownika = 40;
+    w.DniChoroby = p.dniChoroby;
+    w.DniMiesiaca = p.dniMiesiaca;
 
     WyliczPodstawyFunduszy(w);
 
     EXPECT_DOUBLE_EQ(w.wyniki.PodstawaFP, p.podstawaFP);
-    EXPECT_DOUBLE_EQ(PodstawaFunduszuPracy(p.wskaznikFP, p.podstawaZUS, kMinBrutto), p.podstawaFP);
   }
+  EXPECT_DOUBLE_EQ(MinimalnaPlacaMiesiaca(kMinBrutto, 5, 30), 4005);
 }
 
 TEST(Potracenia, GroupWWithIndicator2TakesTheLabourFundBaseFromTheFullMonth) {

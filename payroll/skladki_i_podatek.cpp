@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/zmiene.h"
+#include "payroll/wiek_kalendarzowy.h"
 #include "platform/dates.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -94,12 +95,6 @@ bool ZwolnionyPonizej26Lat(const std::string& dataListy, std::optional<double> w
 
 namespace {
 
-std::optional<platform::Date> CzytajDate(const std::string& tekst) {
-  if (!platform::IsDate(tekst))
-    return std::nullopt;
-  return platform::DateOf(platform::CDate(tekst));
-}
-
 // A month or day of two digits.
 std::string DwieCyfry(int liczba) {
   return (liczba < 10 ? "0" : "") + std::to_string(liczba);
@@ -119,18 +114,6 @@ std::string DataUrodzeniaZPesel(const std::string& pesel) {
   return platform::Mid(pesel, 5, 2) + "-" + miesiac + "-" + stulecie + platform::Left(pesel, 2);
 }
 
-// The whole years completed on `dzien` and the part of the year of age begun.
-double WiekKalendarzowy(platform::Date urodzenie, platform::Date dzien) {
-  long lata = platform::DateDiff("yyyy", urodzenie, dzien);
-  if (platform::DateAdd("yyyy", lata, urodzenie) > dzien)
-    --lata;
-  const platform::Date urodziny = platform::DateAdd("yyyy", lata, urodzenie);
-  const platform::Date nastepne = platform::DateAdd("yyyy", lata + 1, urodzenie);
-  return static_cast<double>(lata) +
-         static_cast<double>(platform::DateDiff("d", urodziny, dzien)) /
-             static_cast<double>(platform::DateDiff("d", urodziny, nastepne));
-}
-
 // The chain's tax cleared for the employee under 26; the tax before the health
 // part stays as worked out.
 SkladkiIPodatek BezZaliczki(SkladkiIPodatek w) {
@@ -148,17 +131,10 @@ std::string DataUrodzeniaOsoby(const std::string& dataUrodzenia, const std::stri
   return dataUrodzenia;
 }
 
-std::optional<double> WiekNaDzien(const std::string& dataUrodzenia, const std::string& dzien) {
-  const auto urodzenie = CzytajDate(dataUrodzenia);
-  const auto dzienWieku = CzytajDate(dzien);
-  if (!urodzenie || !dzienWieku)
-    return std::nullopt;
-  return WiekKalendarzowy(*urodzenie, *dzienWieku);
-}
-
 bool ZwolnionyPonizej26Lat(const PodatnikListy& podatnik) {
   return ZwolnionyPonizej26Lat(
-      podatnik.dataListy, WiekNaDzien(podatnik.dataUrodzenia, podatnik.dataListy), podatnik.grupa);
+      podatnik.dataListy, WiekKalendarzowy(podatnik.dataUrodzenia, podatnik.dataListy),
+      podatnik.grupa);
 }
 
 SkladkiIPodatek LiczDodatek(const StawkiLancucha& stawki, const ProgPodatku& prog, double suma,

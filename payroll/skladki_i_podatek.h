@@ -101,12 +101,6 @@ struct PodatnikListy {
 // carrying the century: 01-12 the 1900s, 21-32 the 2000s, 81-92 the 1800s).
 std::string DataUrodzeniaOsoby(const std::string& dataUrodzenia, const std::string& pesel);
 
-// The calendar age on the day `dzien` of a person born on `dataUrodzenia`
-// (both "dd-mm-rrrr"): the whole years completed and the part of the year of
-// age begun, so the age passes 26 on the 26th birthday itself, leap days
-// counted; nothing when either date cannot be read.
-std::optional<double> WiekNaDzien(const std::string& dataUrodzenia, const std::string& dzien);
-
 // The monthly list's rule of the employee under 26: lists from August 2019 on
 // (the list date's year and month) withhold no tax advance of an employee whose
 // age `wiek` at the list date is below 26, but for group "w". An age not known

@@ -3,6 +3,7 @@
 // disability and accident contributions, and the yearly ceiling of the pension
 // and disability base.
 #include "common/zmiene.h"
+#include "payroll/skladki_i_podatek.h"
 #include "payroll/wyliczenie.h"
 #include "payroll/wyniki_placy.h"
 #include "platform/numbers.h"
@@ -23,17 +24,15 @@ double SumaPodlegajacaSkladkom(const Wyliczenie& w) {
          w.MieszkaniowyPomniejszony + w.wyniki.EkwiwalentMiesiaca + w.wyniki.Urlopowe;
 }
 
-// The pension and disability base: the part of this month's gross pay still
-// below the yearly ceiling when the month crosses it, else the whole base.
+// The pension and disability base under the yearly ceiling, by the rule every
+// payment of the year is charged by (PodstawaPodPulapem): the room left below
+// the ceiling when the month's contribution base crosses it, none once the
+// year's pay before the month has reached it, else the whole contribution base.
+// Sick pay bears no contributions, so it neither crosses the ceiling nor adds
+// to the base.
 double PodstawaDoPulapu(const Wyliczenie& w, double bruttoPrzedMiesiacem) {
-  double podPulapem = 0;
-  if (w.BruttoOdPoczatkuRoku > w.stawki.KwotaGRE &&
-      w.wyniki.Brutto + bruttoPrzedMiesiacem > w.stawki.KwotaGRE &&
-      bruttoPrzedMiesiacem < w.stawki.KwotaGRE)
-    podPulapem = w.stawki.KwotaGRE - bruttoPrzedMiesiacem;
-  if (podPulapem > 0)
-    return ZaokraglijDoGroszy(BezResztyBinarnej(podPulapem));
-  return w.wyniki.PodstawaZUS;
+  return PodstawaPodPulapem(w.stawki.KwotaGRE, bruttoPrzedMiesiacem, w.wyniki.PodstawaZUS)
+      .value_or(w.wyniki.PodstawaZUS);
 }
 
 double Skladka(bool nalezna, double stawka, double podstawa) {
@@ -63,14 +62,6 @@ void WyliczSkladkiZUS(Wyliczenie& w) {
       Skladka(w.placa.Chorobowa == 1, w.stawki.StawkaChorobowa, w.wyniki.PodstawaZUS);
   w.wyniki.SkladkaWypadkowa =
       Skladka(w.placa.Wypadkowa == 1, w.stawki.StawkaWypadkowa, w.wyniki.PodstawaZUS);
-
-  // A year that starts the month at the ceiling or above it owes no pension or
-  // disability contribution; a rates record without a ceiling sets no limit.
-  if (w.stawki.KwotaGRE > 0 && bruttoPrzedMiesiacem >= w.stawki.KwotaGRE) {
-    w.wyniki.SkladkaEmerytalna = 0;
-    w.wyniki.SkladkaRentowa = 0;
-    w.wyniki.SklRentZP = 0;
-  }
 
   w.sekcja = 12;
   w.SkladkiPracownika = BezResztyBinarnej(w.wyniki.SkladkaEmerytalna + w.wyniki.SkladkaRentowa +

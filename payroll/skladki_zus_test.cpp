@@ -123,6 +123,26 @@ TEST_F(SkladkiZUS, ContributionsRoundHalfUpAfterCuttingToThousandths) {
   }
 }
 
+// Sick pay in the gross bears no contributions: 3 000 of base pay and 2 000 of
+// sick pay after 139 000 cross the ceiling of 142 950 only with the sick pay,
+// so the whole 3 000 bears pension and disability, not the 3 950 of room the
+// gross would leave; after 141 000 the base crosses it and takes 1 950.
+TEST_F(SkladkiZUS, SickPayNeitherCrossesTheCeilingNorAddsToTheBase) {
+  const struct {
+    double bruttoOd01;
+    double podstawa;
+  } przypadki[] = {{139000, 3000}, {141000, 1950}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.bruttoOd01);
+    dane.placa.BruttoOd01 = p.bruttoOd01;
+    Wyliczenie w(dane);
+    MiesiacRoku2019(w, 3000);
+    w.wyniki.Brutto = 5000;
+    WyliczSkladkiZUS(w);
+    EXPECT_DOUBLE_EQ(w.PodstawaEmerytalnoRentowa, p.podstawa);
+  }
+}
+
 // Pay field 130 holds the gross pay of the year's earlier months; the pension
 // and disability base stops at the yearly ceiling, sickness and accident do not.
 TEST_F(SkladkiZUS, PensionAndDisabilityStopAtTheYearlyCeiling) {
@@ -139,8 +159,8 @@ TEST_F(SkladkiZUS, PensionAndDisabilityStopAtTheYearlyCeiling) {
       {"far below", 100000.0, 3000, 292.80, 45.00, 195.00},
       {"1000 below", 141950.0, 1000, 97.60, 15.00, 65.00},
       {"1 below", 142949.0, 1, 0.10, 0.02, 0.07},
-      {"the ceiling itself", 142950.0, 3000, 0, 0, 0},
-      {"500 above", 143450.0, 3000, 0, 0, 0},
+      {"the ceiling itself", 142950.0, 0, 0, 0, 0},
+      {"500 above", 143450.0, 0, 0, 0, 0},
       {"as text", "141950", 1000, 97.60, 15.00, 65.00},
   };
   for (const Przypadek& p : przypadki) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "payroll/karta_z_wynikow.h"
 #include "payroll/piekarnia_fixture.h"
 #include "payroll/produkcja_fixture.h"
 #include "payroll/wyniki_placy.h"
@@ -832,6 +833,71 @@ TEST(WyliczTest, ARunTimeErrorKeepsTheResultsOfTheStagesBeforeIt) {
   EXPECT_EQ(wynik.stawki.Stawka1, "18");
   EXPECT_EQ(wynik.wyniki.Brutto, 0);
   EXPECT_EQ(wynik.wyniki.DoWyplaty, 0);
+}
+
+// A full-time 2026 employee of the month `dataListy` at `zasadnicza` a month,
+// hired this year (no seniority allowance), with the year's pay before the
+// month.
+DaneWyliczenia Pracownik2026(double zasadnicza, double bruttoOd01, const std::string& dataListy) {
+  RekordPlacy placa =
+      PlacaPrzykladu("WIŚNIEWSKI", "ADAM", "75010112345", zasadnicza, "02-01-2026", 1);
+  placa.KosztyUzyskania = 250;
+  placa.KwotaUlgi = 300;
+  placa.BruttoOd01 = bruttoOd01;
+  return Miesiac(
+      Stawki2026(), placa,
+      OsobaPrzykladu("WIŚNIEWSKI", "ADAM", "75010112345", "01-01-1975", "  1  1", "a", 1),
+      dataListy);
+}
+
+// 30 000 a month after 270 000 this year: pension and disability stand on the
+// 12 600 left below the ceiling of 282 600 (9,76 % = 1 229,76 a side, 1,5 % =
+// 189,00, the employer's 6,5 % = 819,00), sickness 2,45 % = 735,00 and accident
+// 1,67 % = 501,00 on the whole 30 000; the card keeps the year's pay before the
+// month in its item 130. After 300 000 none of pension and disability is due.
+TEST(WyliczTest, TheYearlyCeilingLeavesPensionAndDisabilityTheRoomBelowIt) {
+  const struct {
+    double bruttoOd01;
+    double emerytalna, rentowa, rentowaPracodawcy;
+  } miesiace[] = {{270000, 1229.76, 189.00, 819.00}, {300000, 0, 0, 0}, {0, 2928, 450, 1950}};
+  for (const auto& m : miesiace) {
+    SCOPED_TRACE(m.bruttoOd01);
+    const DaneWyliczenia dane = Pracownik2026(30000, m.bruttoOd01, "30-11-2026");
+    const WynikWyliczenia wynik = Wylicz(dane);
+
+    ASSERT_TRUE(wynik.policzony);
+    EXPECT_DOUBLE_EQ(wynik.wyniki.PodstawaZUS, 30000);
+    EXPECT_DOUBLE_EQ(wynik.wyniki.SkladkaEmerytalna, m.emerytalna);
+    EXPECT_DOUBLE_EQ(wynik.wyniki.SkladkaRentowa, m.rentowa);
+    EXPECT_DOUBLE_EQ(wynik.wyniki.SklRentZP, m.rentowaPracodawcy);
+    EXPECT_DOUBLE_EQ(wynik.wyniki.SkladkaChorobowa, 735);
+    EXPECT_DOUBLE_EQ(wynik.wyniki.SkladkaWypadkowa, 501);
+    EXPECT_DOUBLE_EQ(KartaZWynikow(dane, wynik, dane.osoba, "75010112345").Pole130.Number(),
+                     m.bruttoOd01);
+  }
+}
+
+// 5 000 a month with five days of June on sick pay: the contribution base is
+// 5 000 less 5/30 of it, 4 166,67, above the minimum pay of 4 806 reduced for
+// those days, 4 806 x 25/30 = 4 005,00: the Labour Fund is due on it (2,45 % =
+// 102,08). A whole month's 4 000 stays below 4 806 and is not.
+TEST(WyliczTest, SickLeaveReducesTheMinimumPayOfTheLabourFund) {
+  DaneWyliczenia chory = Pracownik2026(5000, 25000, "30-06-2026");
+  chory.placa.SredniaCH1 = 160;
+  chory.placa.Liczbadni1 = 5;
+  chory.placa.OkresOd1 = "01-06-2026";
+  chory.placa.OkresDo1 = "05-06-2026";
+  chory.placa.KodPrzerwy1 = "331";
+  chory.placa.Ch1Pr = "80";
+  const WynikWyliczenia wynik = Wylicz(chory);
+
+  ASSERT_TRUE(wynik.policzony);
+  EXPECT_DOUBLE_EQ(wynik.wyniki.PodstawaZUS, 4166.67);
+  EXPECT_DOUBLE_EQ(wynik.wyniki.PodstawaFP, 4166.67);
+
+  const WynikWyliczenia ponizej = Wylicz(Pracownik2026(4000, 20000, "30-06-2026"));
+  ASSERT_TRUE(ponizej.policzony);
+  EXPECT_DOUBLE_EQ(ponizej.wyniki.PodstawaFP, 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "common/zmiene.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "social_insurance/skladki_rcp.h"
 
 namespace trelvin {
 namespace {
@@ -160,15 +161,9 @@ SumyZestawuKEDU SumujZestawKEDU(const std::vector<RekordRCP>& zbior) {
       ++s.tylkoZdrowotne;
     if (!KodZaczynaSie(r.KodUbezpieczenia, "05"))
       s.etaty += UlamekEtatuRCP(r.Etat);
-    if (!KodZaczynaSie(r.KodUbezpieczenia, "012")) {
-      double fp = Liczba(r.PodstawaFP);
-      if (r.WskaznikFP == "1")
-        fp = 0;
-      if (r.WskaznikFP == "2")
-        fp = podstawa;
-      s.podstawaFP = BezResztyBinarnej(s.podstawaFP + fp);
-      s.podstawaFGSP = BezResztyBinarnej(s.podstawaFGSP + Liczba(r.PodstawaFGSP));
-    }
+    const PodstawyFunduszyRCP fundusze = PodstawyFunduszy(r);
+    s.podstawaFP = BezResztyBinarnej(s.podstawaFP + fundusze.fp);
+    s.podstawaFGSP = BezResztyBinarnej(s.podstawaFGSP + fundusze.fgsp);
     for (const platform::Variant* dni : {&r.Liczbadni1, &r.Liczbadni2, &r.Liczbadni3, &r.Liczbadni4,
                                          &r.BZP1dni, &r.BZP2dni, &r.BZP3dni})
       s.dniNieobecnosci += Liczba(*dni);
@@ -190,29 +185,19 @@ bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, double rentowaPraco
     krok = kKrokPodstaw;
     BlokRCA b;
     b.kod = r.KodUbezpieczenia;
-    r.PodstawaChorobowa = r.PodstawaZUS;
-    b.B = Liczba(r.PodstawaZUS);
-    b.podstawaChorobowa = b.B;
     b.HB = Liczba(r.PodstawaZdrowotna);
 
     krok = kKrokSkladek;
-    b.C = ZaokraglijDoGroszyWGore(b.B * StawkaChorobowa);
-    b.Eu = ZaokraglijDoGroszyWGore(b.B * StawkaEmerytalna);
-    b.W = ZaokraglijDoGroszyWGore(b.B * StawkaWypadkowa);
+    const SkladkiRCP skladki = SkladkiOsobyRCP(r, rentowaPracodawcy);
+    b.B = skladki.podstawa;
+    b.podstawaChorobowa = skladki.podstawaChorobowa;
+    b.Eu = skladki.emerytalnaUbezpieczonego;
+    b.Ep = skladki.emerytalnaPlatnika;
+    b.Ru = skladki.rentowaUbezpieczonego;
+    b.Rp = skladki.rentowaPlatnika;
+    b.C = skladki.chorobowa;
+    b.W = skladki.wypadkowa;
     b.H = ZaokraglijDoGroszyWGore(Liczba(r.SkladkaZdrowotna));
-    b.Ru = b.B * StawkaRentowa;
-    b.Rp = b.B * rentowaPracodawcy;
-
-    krok = kKrokWylaczen;
-    if (r.FlagaChorobowa == 0)
-      b.C = 0;
-    if (r.FlagaEmerytalna == 0)
-      b.Eu = 0;
-    if (r.FlagaRentowa == 0)
-      b.Ru = b.Rp = 0;
-    if (r.FlagaWypadkowa == 0)
-      b.W = 0;
-    b.Ep = b.Eu;
 
     krok = kKrokIdentyfikatora;
     b.iloscOsZR = Liczba(r.IloscOsZR);
@@ -252,11 +237,6 @@ bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, double rentowaPraco
     if (KodZaczynaSie(b.kod, "051")) {
       b.HB = KwPodstZDRwlasciciela;
       b.H = ZaokraglijDoGroszyWGore(b.HB * StawkaKasyChorych);
-      if (b.kod == "051010")
-        b.B = 0;
-      b.Eu = ZaokraglijDoGroszyWGore(b.B * 2 * StawkaEmerytalna);
-      b.Ru = ZaokraglijDoGroszyWGore(b.B * (StawkaRentowa + rentowaPracodawcy));
-      b.Ep = b.Rp = 0;
     }
 
     krok = kKrokBloku;

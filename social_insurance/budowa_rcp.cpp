@@ -5,6 +5,9 @@
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "payroll/podstawa_funduszu_pracy.h"
+#include "payroll/skladki_i_podatek.h"
+#include "payroll/wiek_kalendarzowy.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -26,15 +29,24 @@ constexpr int kKrokZapisu = 60;
 
 // What the card and the lists add up to for one person.
 struct Sumy {
-  double podstawa = 0;  // items 8 and 9
+  double podstawaEmerytalna = 0;  // item 8, under the yearly ceiling
+  double podstawa = 0;            // item 9, whole
   double podstawaZdrowotna = 0;
   double skladkaZdrowotna = 0;
   double podatekBrutto = 0;
 };
 
-// The social part S of an amount: pension, disability and sickness each rounded.
-double SkladkiSpoleczne(double kwota) {
-  return ZaokraglijDoGroszy(kwota * StawkaRentowa) + ZaokraglijDoGroszy(kwota * StawkaEmerytalna) +
+// The pension and disability base of a payment `kwota` made after the year's
+// pay `suma`: the room the yearly ceiling leaves, as the payroll charged it.
+double PodstawaEmerytalna(double suma, double kwota) {
+  return PodstawaPodPulapem(KwotaGRE, suma, kwota).value_or(kwota);
+}
+
+// The social part S of an amount: pension and disability on their base under
+// the ceiling, sickness on the whole amount, each rounded.
+double SkladkiSpoleczne(double kwota, double podstawaEmerytalna) {
+  return ZaokraglijDoGroszy(podstawaEmerytalna * StawkaRentowa) +
+         ZaokraglijDoGroszy(podstawaEmerytalna * StawkaEmerytalna) +
          ZaokraglijDoGroszy(kwota * StawkaChorobowa);
 }
 
@@ -55,7 +67,9 @@ double KorektaDodatkow(const RekordKarty& karta) {
 }
 
 void DodajGodziny(const RekordListyDodatkowej& linia, Sumy& sumy) {
-  sumy.podstawa += KwotaRCP(linia.Brutto);
+  const double brutto = KwotaRCP(linia.Brutto);
+  sumy.podstawaEmerytalna += PodstawaEmerytalna(PlacaPrzedDodatkiem(linia), brutto);
+  sumy.podstawa += brutto;
   sumy.podstawaZdrowotna += KwotaRCP(linia.PodstawaZdrowotna);
   sumy.skladkaZdrowotna += KwotaRCP(linia.SkladkaZdrowotna) + KwotaRCP(linia.SkladkaZDRI);
 }
@@ -84,13 +98,16 @@ void DodajDodatki(const RekordListyDodatkowej& linia, Sumy& sumy) {
     return;
   const auto flagi = FlagiDodatkow(linia);
   const double stawkaPodatku = KwotaRCP(linia.StawkaPodatku);
+  const double suma = PlacaPrzedDodatkiem(linia);
   Sumy dodatki;
   for (std::size_t k = 0; k < kwoty.size(); ++k) {
     const double kwota = KwotaRCP(*kwoty[k]);
     if (kwota <= 0)
       continue;
     const std::string f = flagi[k]->Text();
-    const double spoleczne = Zwolniony(f, 1) ? 0 : SkladkiSpoleczne(kwota);
+    // A kind freed from the social contributions bore no pension or disability.
+    const double podstawaEmerytalna = Zwolniony(f, 1) ? 0 : PodstawaEmerytalna(suma, kwota);
+    const double spoleczne = Zwolniony(f, 1) ? 0 : SkladkiSpoleczne(kwota, podstawaEmerytalna);
     if (f.empty() || f.back() != '1') {
       const double zdrowotna = kwota - spoleczne;
       dodatki.podstawaZdrowotna += zdrowotna;
@@ -100,19 +117,24 @@ void DodajDodatki(const RekordListyDodatkowej& linia, Sumy& sumy) {
     if (!Zwolniony(f, 0))
       dodatki.podatekBrutto +=
           ZaokraglijDoGroszy(ZaokraglijDoZlotych(kwota - spoleczne) * stawkaPodatku);
+    dodatki.podstawaEmerytalna += podstawaEmerytalna;
     dodatki.podstawa += kwota;
   }
+  sumy.podstawaEmerytalna += dodatki.podstawaEmerytalna;
   sumy.podstawa += dodatki.podstawa;
   sumy.podstawaZdrowotna += dodatki.podstawaZdrowotna;
   sumy.skladkaZdrowotna += dodatki.skladkaZdrowotna;
   sumy.podatekBrutto = dodatki.podatekBrutto;
 }
 
+// The 13th salary bears its contributions on the whole amount, as its list
+// charges them.
 void DodajTrzynastke(const RekordListyDodatkowej& linia, Sumy& sumy) {
   const double brutto = KwotaRCP(linia.Brutto);
-  const double spoleczne = ZaokraglijDoGroszy(SkladkiSpoleczne(brutto));
+  const double spoleczne = ZaokraglijDoGroszy(SkladkiSpoleczne(brutto, brutto));
   const double zdrowotna = brutto - spoleczne;
   const double skladkaZDRI = ZaokraglijDoGroszy(zdrowotna * StawkaZDI);
+  sumy.podstawaEmerytalna += brutto;
   sumy.podstawa += brutto;
   sumy.podstawaZdrowotna += zdrowotna;
   sumy.skladkaZdrowotna +=
@@ -187,6 +209,14 @@ void PrzepiszZKarty(const RekordKarty& karta, RekordRCP& r) {
   r.WskaznikFP = karta.WskaznikFP;
 }
 
+// Whether the person pays into the Labour Fund at all: not with the switch "1",
+// nor at an age that frees from it. Whether the month's pay reaches the minimum
+// is decided on the person's whole month, once the set is merged.
+bool PodlegaFunduszowiPracy(const RekordKarty& karta) {
+  return karta.WskaznikFP != "1" &&
+         !ZwolnionyZFunduszy(karta.Imie, WiekKalendarzowy(karta.DataUrodzenia, karta.DataListy));
+}
+
 // The key the additional lists hold: the PESEL, or a foreigner's passport as a line holds it.
 std::string KluczDoList(const RekordRCP& r) {
   if (CudzoziemiecRCP(r))
@@ -201,8 +231,10 @@ RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& list
   krok = kKrokKarty;
   RekordRCP r;
   PrzepiszZKarty(karta, r);
-  Sumy sumy{karta.PodstawaZUS, karta.PodstawaZdrowotna, karta.SkladkaZDRI + karta.KasaChorych,
-            karta.PodatekBrutto};
+  // The card's pension and disability base: its contribution base under the
+  // ceiling after the year's pay before the month, which the card keeps in 130.
+  Sumy sumy{PodstawaEmerytalna(KwotaRCP(karta.Pole130), karta.PodstawaZUS), karta.PodstawaZUS,
+            karta.PodstawaZdrowotna, karta.SkladkaZDRI + karta.KasaChorych, karta.PodatekBrutto};
   krok = kKrokKorekty;
   r.KorektaDodatkow = KorektaDodatkow(karta);
 
@@ -231,7 +263,7 @@ RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& list
   krok = kKrokFunduszy;
   const bool zPodstawa = sumy.podstawa > 0;
   r.PodstawaFGSP = zPodstawa && karta.PodstawaFGSP > 0 ? sumy.podstawa : 0.0;
-  r.PodstawaFP = zPodstawa && karta.PodstawaFP > 0 ? sumy.podstawa : 0.0;
+  r.PodstawaFP = zPodstawa && PodlegaFunduszowiPracy(karta) ? sumy.podstawa : 0.0;
 
   krok = kKrokWlascicieli;
   if (platform::Left(r.KodUbezpieczenia, 2) == "05") {
@@ -241,7 +273,7 @@ RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& list
   }
 
   krok = kKrokZapisu;
-  r.PodstawaZUS = sumy.podstawa;
+  r.PodstawaZUS = sumy.podstawaEmerytalna;
   r.PodstawaChorobowa = sumy.podstawa;
   r.PodstawaZdrowotna = sumy.podstawaZdrowotna;
   r.SkladkaZdrowotna = sumy.skladkaZdrowotna;

@@ -1,7 +1,9 @@
 // The record of the contribution set that one card record gives: the card's
 // bases, health contribution and benefits, the person's hours, additional
-// payments and 13th salary added to them with the contributions they bear, the
-// allowance correction, the fund bases and the owners' health base.
+// payments and 13th salary added to them with the contributions they bear (the
+// pension and disability base of each under the yearly ceiling as the payroll
+// charged it, the sickness base whole), the allowance correction, the fund
+// bases and the owners' health base.
 #pragma once
 
 #include <optional>
@@ -23,7 +25,9 @@ struct ListyDodatkoweListy {
 
 // The record of the set for the card record, numbered `lp`, with the rate
 // fractions and the group of the open list as the shared state holds them.
-// Sets the four chosen-person variables to the person's identity. `krok`
+// Sets the four chosen-person variables to the person's identity. The Labour
+// Fund base (item 78) is the whole base of a person who pays into the fund at
+// all; the merge tests the person's whole month against the minimum pay. `krok`
 // follows the sub-steps 51 to 60 of the work.
 RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& listy, int lp,
                        int& krok);

@@ -18,6 +18,7 @@
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_zua.h"
 #include "social_insurance/kedu.h"
+#include "social_insurance/skladki_rcp.h"
 
 namespace trelvin {
 namespace {
@@ -41,14 +42,17 @@ struct SkladkiDRA {
   double E = 0, Ru = 0, Rp = 0, C = 0, W = 0, S = 0, H = 0;
 };
 
+// Pension and disability on the pension and disability base (under the yearly
+// ceiling), sickness and accident on the sickness base.
 SkladkiDRA WyliczSkladkiDRA(const RekordRCP& r, double rentowaPracodawcy) {
   const double podstawa = KwotaRCP(r.PodstawaZUS);
+  const double podstawaChorobowa = KwotaRCP(r.PodstawaChorobowa);
   SkladkiDRA s;
   s.E = ZaokraglijDoGroszyWGore(podstawa * 2 * StawkaEmerytalna);
   s.Ru = ZaokraglijDoGroszyWGore(podstawa * StawkaRentowa);
   s.Rp = ZaokraglijDoGroszyWGore(podstawa * rentowaPracodawcy);
-  s.C = ZaokraglijDoGroszyWGore(podstawa * StawkaChorobowa);
-  s.W = ZaokraglijDoGroszyWGore(podstawa * StawkaWypadkowa);
+  s.C = ZaokraglijDoGroszyWGore(podstawaChorobowa * StawkaChorobowa);
+  s.W = ZaokraglijDoGroszyWGore(podstawaChorobowa * StawkaWypadkowa);
   s.S = BezResztyBinarnej(s.E + s.Ru + s.Rp + s.C + s.W);
   s.H = ZaokraglijDoGroszyWGore(KwotaRCP(r.PodstawaZdrowotna) * StawkaKasyChorych);
   return s;
@@ -134,7 +138,7 @@ void ZapiszDeklaracjeDRA(PlikKEDU& plik, const std::string& termin,
   plik.Linia(IdentyfikatorKEDU(r.KodUbezpieczenia, 6, OsobaKEDU(r.Nazwisko, r.Imie),
                                kPoleKoduUbezpieczenia));
   kwota(r.PodstawaZUS, 10, "podstawa składek emerytalnej i rentowych");
-  kwota(r.PodstawaZUS, 10, "podstawa składki chorobowej");
+  kwota(r.PodstawaChorobowa, 10, "podstawa składki chorobowej");
   kwota(r.PodstawaZdrowotna, 10, "podstawa składki zdrowotnej");
   plik.Puste(1);
   plik.Linia("</DDDU>");
@@ -221,7 +225,7 @@ void FrmDoZUS::WykonajDRA(std::string nazwisko) {
       rekord = CzytajRekordRCP(zbior);
       nazwisko = rekord.Nazwisko;
       skladki = WyliczSkladkiDRA(rekord, rentowaPracodawcy);
-      podstawaFP = BezResztyBinarnej(podstawaFP + KwotaRCP(rekord.PodstawaFP));
+      podstawaFP = BezResztyBinarnej(podstawaFP + PodstawyFunduszy(rekord).fp);
     }
     zbior.Close();
 

@@ -6,12 +6,17 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_stawek.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/zus_fixture.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
 
 namespace {
@@ -90,10 +95,11 @@ struct PrzypadekBudowy {
   const char* nazwa;
   std::function<void(RekordKarty&, BudowaPrzypadkowTest&)> przygotuj;
   bool trzynastka;
-  double podstawa;           // items 8 and 9
-  double podstawaZdrowotna;  // item 10
-  double skladkaZdrowotna;   // item 14
-  double podatek;            // item 71
+  double podstawa;                                          // item 9, and item 8 unless given
+  double podstawaZdrowotna;                                 // item 10
+  double skladkaZdrowotna;                                  // item 14
+  double podatek;                                           // item 71
+  std::optional<double> podstawaEmerytalna = std::nullopt;  // item 8
 };
 
 TEST_F(BudowaPrzypadkowTest, AmountsOfTheCardAndTheListsAddUp) {
@@ -103,7 +109,7 @@ TEST_F(BudowaPrzypadkowTest, AmountsOfTheCardAndTheListsAddUp) {
       {"kind 1 all charged", [](RekordKarty&, B& t) { t.Dodatki({DodatekBudowy(1, 100, "000")}); },
        false, 3100, 2674.99, 240.75, 16.34},
       {"no social", [](RekordKarty&, B& t) { t.Dodatki({DodatekBudowy(1, 100, "010")}); }, false,
-       3100, 2688.7, 241.98, 19},
+       3100, 2688.7, 241.98, 19, 3000},
       {"no health", [](RekordKarty&, B& t) { t.Dodatki({DodatekBudowy(1, 100, "001")}); }, false,
        3100, 2588.7, 232.98, 16.34},
       {"one character", [](RekordKarty&, B& t) { t.Dodatki({DodatekBudowy(1, 100, "1")}); }, false,
@@ -145,13 +151,50 @@ TEST_F(BudowaPrzypadkowTest, AmountsOfTheCardAndTheListsAddUp) {
     EXPECT_TRUE(Buduj().empty());
 
     const RekordRCP r = JedenRekord();
-    EXPECT_DOUBLE_EQ(r.PodstawaZUS.Number(), p.podstawa);
+    EXPECT_DOUBLE_EQ(r.PodstawaZUS.Number(), p.podstawaEmerytalna.value_or(p.podstawa));
     EXPECT_DOUBLE_EQ(r.PodstawaChorobowa.Number(), p.podstawa);
     EXPECT_DOUBLE_EQ(r.PodstawaZdrowotna.Number(), p.podstawaZdrowotna);
     EXPECT_DOUBLE_EQ(r.SkladkaZdrowotna.Number(), p.skladkaZdrowotna);
     EXPECT_DOUBLE_EQ(r.PodatekBrutto.Number(), p.podatek);
     EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
   }
+}
+
+// The pension and disability base (item 8) is what the payroll took those
+// contributions on, under the yearly ceiling of 282 600: the card's after the
+// year's pay before the month (its item 130, 270 000: 10 000 whole), an hours
+// line's after the year's pay and base pay its line holds (280 000: 2 600 of its
+// 5 000), an additional payment's after 300 000 none; the sickness base (item 9)
+// is the whole 17 000. The additional payment's health base is 2 000 less its
+// sickness 49,00 alone.
+TEST_F(BudowaPrzypadkowTest, PensionAndDisabilityStandOnTheBaseUnderTheCeiling) {
+  RekordStawek stawki = StawkiZus();
+  stawki.KwotaGRE = 282600;
+  testkit::ZapiszStawki(SciezkaDanych, {stawki});
+  RekordKarty karta = KartaZus("NOWAK", "ANNA", "85031512345");
+  karta.PodstawaZUS = 10000;
+  karta.Brutto = 10000;
+  karta.Pole130 = 270000;
+  karta.PodstawaZdrowotna = 8629;
+  RekordListyDodatkowej godziny = LiniaBudowy(5000, 4314.5, 388.31, 0);
+  godziny.BruttoOd01 = 270000;
+  godziny.Podstawa = 10000;
+  RekordListyDodatkowej dodatek = DodatekBudowy(1, 2000, "000");
+  dodatek.BruttoOd01 = 290000;
+  dodatek.Podstawa = 10000;
+  Karty("A", {karta});
+  Godziny({godziny});
+  Dodatki({dodatek});
+  frmDoZUS->txtZestawZUS.SetText("A");
+
+  EXPECT_TRUE(Buduj().empty());
+
+  const RekordRCP r = JedenRekord();
+  EXPECT_DOUBLE_EQ(r.PodstawaZUS.Number(), 12600);
+  EXPECT_DOUBLE_EQ(r.PodstawaChorobowa.Number(), 17000);
+  EXPECT_DOUBLE_EQ(r.PodstawaZdrowotna.Number(), 8629 + 4314.5 + 1951);
+  EXPECT_DOUBLE_EQ(r.PodstawaFP.Number(), 17000);
+  EXPECT_DOUBLE_EQ(r.PodstawaFGSP.Number(), 0);
 }
 
 TEST_F(BudowaZbioruTest, RecordCarriesTheCardsItemsAndFundBases) {

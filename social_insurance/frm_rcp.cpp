@@ -9,7 +9,6 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
-#include "payroll/podstawa_funduszu_pracy.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -17,6 +16,7 @@
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/rekord_stawek.h"
+#include "social_insurance/skladki_rcp.h"
 
 namespace trelvin {
 namespace {
@@ -38,24 +38,24 @@ const std::vector<KolumnaSiatki>& KolumnyRCP() {
 // The computed columns of one row, indexed by column.
 using WartosciWiersza = std::array<double, kKolumny>;
 
+// The contributions as the settlement file declares them (SkladkiOsobyRCP):
+// the pension column holds the insured person's and the payer's halves, the
+// disability column both parts.
 WartosciWiersza Wartosci(const RekordRCP& r, double rentowaPracodawcy) {
   WartosciWiersza w{};
-  const double podstawa = KwotaRCP(r.PodstawaZUS);
-  const double podstawaChorobowa = KwotaRCP(r.PodstawaChorobowa);
-  w[5] = podstawa;
-  w[6] = ZaokraglijDoGroszyWGore(2 * StawkaEmerytalna * podstawa);
-  w[7] = ZaokraglijDoGroszyWGore(StawkaRentowa * podstawa) +
-         ZaokraglijDoGroszyWGore(rentowaPracodawcy * podstawa);
-  w[8] = ZaokraglijDoGroszyWGore(StawkaChorobowa * podstawaChorobowa);
-  w[19] = ZaokraglijDoGroszyWGore(StawkaWypadkowa * podstawaChorobowa);
+  const SkladkiRCP s = SkladkiOsobyRCP(r, rentowaPracodawcy);
+  const PodstawyFunduszyRCP fundusze = PodstawyFunduszy(r);
+  w[5] = KwotaRCP(r.PodstawaZUS);
+  w[6] = BezResztyBinarnej(s.emerytalnaUbezpieczonego + s.emerytalnaPlatnika);
+  w[7] = BezResztyBinarnej(s.rentowaUbezpieczonego + s.rentowaPlatnika);
+  w[8] = s.chorobowa;
+  w[19] = s.wypadkowa;
   w[9] = BezResztyBinarnej(w[6] + w[7] + w[8] + w[19]);
   w[10] = KwotaRCP(r.PodstawaZdrowotna);
   w[11] = KwotaRCP(r.SkladkaZdrowotna);
-  w[12] = PodstawaFunduszuPracy(r.WskaznikFP, podstawa, MinBrutto);
-  w[13] = ZaokraglijDoGroszy(StawkaFP * w[12]);
-  w[14] = platform::Left(r.KodUbezpieczenia, 2) == "05"
-              ? 0
-              : ZaokraglijDoGroszy(StawkaFGSP * KwotaRCP(r.PodstawaFGSP));
+  w[12] = fundusze.fp;
+  w[13] = ZaokraglijDoGroszy(StawkaFP * fundusze.fp);
+  w[14] = ZaokraglijDoGroszy(StawkaFGSP * fundusze.fgsp);
   w[20] = BezResztyBinarnej(w[9] + w[11] + w[13] + w[14]);
   w[21] = UlamekEtatuRCP(r.Etat);
   return w;
@@ -125,12 +125,14 @@ void FrmRCP::PrzygotujSiatke() {
 void FrmRCP::DodajWiersze() {
   const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku();
   WartosciWiersza sumy{};
+  double podstawaFGSP = 0;
   int numer = 0;
   for (const RekordRCP& r : wczytane_) {
     const WartosciWiersza w = Wartosci(r, rentowaPracodawcy);
     for (int k : kKolumnySumowane)
       sumy[k] = BezResztyBinarnej(sumy[k] + w[k]);
     sumy[21] = BezResztyBinarnej(sumy[21] + w[21]);
+    podstawaFGSP = BezResztyBinarnej(podstawaFGSP + PodstawyFunduszy(r).fgsp);
     MSFlexGrid1.AddItem(WierszSiatki({std::to_string(++numer),
                                       r.Nazwisko,
                                       r.Imie,
@@ -155,6 +157,10 @@ void FrmRCP::DodajWiersze() {
                                       r.Etat}));
   }
   KolorujBlok(MSFlexGrid1, 1, numer, 1, 3, kJasnozielony);
+  // The settlement file charges both funds once, on the set's whole bases.
+  sumy[13] = ZaokraglijDoGroszy(StawkaFP * sumy[12]);
+  sumy[14] = ZaokraglijDoGroszy(StawkaFGSP * podstawaFGSP);
+  sumy[20] = BezResztyBinarnej(sumy[9] + sumy[11] + sumy[13] + sumy[14]);
   std::vector<std::string> razem(kKolumny);
   razem[0] = std::to_string(numer + 1);
   razem[1] = "Razem";

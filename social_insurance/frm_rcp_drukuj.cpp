@@ -18,7 +18,9 @@
 #include "platform/text.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
+#include "records/rekord_stawek.h"
 #include "social_insurance/frm_rcp.h"
+#include "social_insurance/skladki_rcp.h"
 
 namespace trelvin {
 namespace {
@@ -43,14 +45,11 @@ const char kNaglowekRCP[] =
 // sickness contributions, health base, health contribution.
 using KwotyLinii = std::array<double, 6>;
 
-KwotyLinii KwotyOsoby(const RekordRCP& r) {
-  const double podstawa = KwotaRCP(r.PodstawaZUS);
-  return {podstawa,
-          ZaokraglijDoGroszyWGore(StawkaEmerytalna * podstawa),
-          ZaokraglijDoGroszyWGore(StawkaRentowa * podstawa),
-          ZaokraglijDoGroszyWGore(StawkaChorobowa * KwotaRCP(r.PodstawaChorobowa)),
-          KwotaRCP(r.PodstawaZdrowotna),
-          KwotaRCP(r.SkladkaZdrowotna)};
+// The insured person's contributions as the settlement file declares them.
+KwotyLinii KwotyOsoby(const RekordRCP& r, double rentowaPracodawcy) {
+  const SkladkiRCP s = SkladkiOsobyRCP(r, rentowaPracodawcy);
+  return {s.podstawa,  s.emerytalnaUbezpieczonego,    s.rentowaUbezpieczonego,
+          s.chorobowa, KwotaRCP(r.PodstawaZdrowotna), KwotaRCP(r.SkladkaZdrowotna)};
 }
 
 // The line: the given start, then the amounts whole, each in a cell of at least
@@ -80,9 +79,10 @@ TabelaZSuma CzytajTabele(int& krok) {
   krok = kKrokOsob;
   TabelaZSuma t{.podwojna = kPodwojnaRCP, .pojedyncza = kPojedynczaRCP, .tytuly = kNaglowekRCP};
   KwotyLinii sumy{};
+  const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku();
   while (!plik.Eof()) {
     const RekordRCP r = CzytajRekordRCP(plik);
-    const KwotyLinii kwoty = KwotyOsoby(r);
+    const KwotyLinii kwoty = KwotyOsoby(r, rentowaPracodawcy);
     t.pozycje.push_back(LiniaKwot(PoczatekOsoby(r), kwoty));
     for (std::size_t i = 0; i < sumy.size(); ++i)
       sumy[i] = BezResztyBinarnej(sumy[i] + kwoty[i]);

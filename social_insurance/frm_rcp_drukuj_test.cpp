@@ -28,6 +28,14 @@ const char kRazemNowak[] =
     "|   | Razem                              |    3000,00|    292,80|     45,00|     73,50|"
     "    2588,70|    232,98|";
 
+// A person whose pension, disability and sickness contributions are all due.
+RekordRCP OsobaWydruku(const std::string& nazwisko, const std::string& imie,
+                       const std::string& pesel, double podstawa) {
+  RekordRCP r = RekordZus(nazwisko, imie, pesel, podstawa);
+  r.FlagaRentowa = r.FlagaChorobowa = 1;
+  return r;
+}
+
 class WydrukRCPTest : public ZusTest {
  protected:
   void SetUp() override {
@@ -52,13 +60,43 @@ class WydrukRCPTest : public ZusTest {
 };
 
 TEST_F(WydrukRCPTest, OnePersonPrintsTheInsuredPersonsShares) {
-  const std::vector<std::string> linie = Drukuj({RekordZus("NOWAK", "ANNA", "85031512345", 3000)});
+  const std::vector<std::string> linie =
+      Drukuj({OsobaWydruku("NOWAK", "ANNA", "85031512345", 3000)});
 
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "social_insurance/testdata/jedna_osoba.txt"));
   ASSERT_GE(linie.size(), 10u);
   EXPECT_EQ(linie[7], kLiniaNowak);
   EXPECT_EQ(linie[9], kRazemNowak);
   EXPECT_EQ(drukarka.Documents()[0].pages[0].lines[1].font.name, "Courier New");
+}
+
+// The line charges what the settlement file declares: pension and disability
+// on the base under the yearly ceiling (item 8), sickness on the whole base
+// (item 9), nothing whose switch is off.
+TEST_F(WydrukRCPTest, ALineChargesWhatTheSettlementFileDeclares) {
+  RekordRCP pulap = OsobaWydruku("NOWAK", "ANNA", "85031512345", 3000);
+  pulap.PodstawaZUS = 1000;
+  RekordRCP bezChorobowej = OsobaWydruku("NOWAK", "ANNA", "85031512345", 3000);
+  bezChorobowej.FlagaChorobowa = 0;
+  const struct {
+    const char* opis;
+    RekordRCP rekord;
+    const char* kwoty;  // base to sickness
+  } przypadki[] = {
+      {"under the ceiling", pulap, "|    1000,00|     97,60|     15,00|     73,50|"},
+      {"sickness switch off", bezChorobowej, "|    3000,00|    292,80|     45,00|      0,00|"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    OdNowa();
+    testkit::PrinterCapture wlasna;
+    ZapiszZbior({p.rekord});
+
+    frmRCP->CmdDrukujRCA.Click();
+
+    ASSERT_GE(wlasna.Texts().size(), 8u);
+    EXPECT_EQ(wlasna.Texts()[7].substr(41, 46), p.kwoty);
+  }
 }
 
 TEST_F(WydrukRCPTest, NamesAndOrdinalsFillTheirPlaces) {
@@ -77,7 +115,7 @@ TEST_F(WydrukRCPTest, NamesAndOrdinalsFillTheirPlaces) {
     SCOPED_TRACE(p.nazwisko + p.lp);
     OdNowa();
     testkit::PrinterCapture wlasna;
-    RekordRCP r = RekordZus(p.nazwisko, p.imie, "85031512345", 3000);
+    RekordRCP r = OsobaWydruku(p.nazwisko, p.imie, "85031512345", 3000);
     r.Lp = p.lp;
     ZapiszZbior({r});
 
@@ -90,7 +128,7 @@ TEST_F(WydrukRCPTest, NamesAndOrdinalsFillTheirPlaces) {
 }
 
 TEST_F(WydrukRCPTest, EmptySetPrintsHeadingTotalsAndFooter) {
-  ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 3000)});
+  ZapiszZbior({OsobaWydruku("NOWAK", "ANNA", "85031512345", 3000)});
   ASSERT_TRUE(frmRCP->Visible());
   ZapiszZbior({});
 
@@ -101,7 +139,7 @@ TEST_F(WydrukRCPTest, EmptySetPrintsHeadingTotalsAndFooter) {
 }
 
 TEST_F(WydrukRCPTest, OnlySavedCorrectionsArePrinted) {
-  ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 3000)});
+  ZapiszZbior({OsobaWydruku("NOWAK", "ANNA", "85031512345", 3000)});
   frmRCP->MSFlexGrid1.SetTextMatrix(1, 5, "5000");
 
   frmRCP->CmdDrukujRCA.Click();
@@ -119,8 +157,8 @@ TEST_F(WydrukRCPTest, OnlySavedCorrectionsArePrinted) {
 // line, the other person's line among them.
 TEST_F(WydrukRCPTest, AnAmountWiderThanItsColumnWidensTheWholeTable) {
   const std::vector<std::string> linie =
-      Drukuj({RekordZus("NOWAK", "ANNA", "85031512345", 3000),
-              RekordZus("KOWALSKI", "JAN", "80010112345", 123456789)});
+      Drukuj({OsobaWydruku("NOWAK", "ANNA", "85031512345", 3000),
+              OsobaWydruku("KOWALSKI", "JAN", "80010112345", 123456789)});
   ASSERT_GE(linie.size(), 12u);
   EXPECT_EQ(linie[4],
             "|Lp.| Nazwisko i imie                    |Postawa ZUS |Skł.Emeryt "
@@ -134,7 +172,7 @@ TEST_F(WydrukRCPTest, AnAmountWiderThanItsColumnWidensTheWholeTable) {
 }
 
 TEST_F(WydrukRCPTest, MissingOrBrokenSetEndsTheDocument) {
-  ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 3000)});
+  ZapiszZbior({OsobaWydruku("NOWAK", "ANNA", "85031512345", 3000)});
   ASSERT_TRUE(frmRCP->Visible());
   const std::string zbior = BajtyZbioru();
   struct Przypadek {

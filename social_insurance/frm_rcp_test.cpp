@@ -51,6 +51,7 @@ class SiatkaRCPTest : public ZusTest {
 
 TEST_F(SiatkaRCPTest, RowShowsTheContributionsOfTheYearsRates) {
   RekordRCP r = RekordZus("NOWAK", "ANNA", "85031512345", 3000);
+  r.FlagaRentowa = r.FlagaChorobowa = r.FlagaWypadkowa = 1;
   r.Etat = "  1  2";
   ZapiszZbior({r});
 
@@ -71,6 +72,7 @@ TEST_F(SiatkaRCPTest, TotalsRowAndColours) {
   RekordRCP pierwszy = RekordZus("NOWAK", "ANNA", "85031512345", 3000);
   pierwszy.Etat = "  1  2";
   RekordRCP drugi = RekordZus("WÓJCIK", "JAN", "75031512345", 1000);
+  drugi.PodstawaFP = 0;  // below the minimum pay, as the merge writes it
   drugi.Etat = "  1   ";
   drugi.IloscOsZR = 2;
   ZapiszZbior({pierwszy, drugi});
@@ -99,19 +101,22 @@ TEST_F(SiatkaRCPTest, LabourFundFgspAndIdentifierRules) {
     const char* wskaznik;
     const char* kod;
     const char* obywatelstwo;
+    double pole78;           // as the merge wrote it
     const char* podstawaFP;  // column 12
     const char* fgsp;        // column 14
     const char* identyfikator;
   };
   for (const Przypadek& p : std::vector<Przypadek>{
-           {"indicator 2 below minimum", 1000, "2", "011000", "POLSKIE", "1000", "1",
+           {"indicator 2 below minimum", 1000, "2", "011000", "POLSKIE", 0, "1000", "1",
             "85031512345"},
-           {"indicator 1", 3000, "1", "011000", "POLSKIE", "0", "3", "85031512345"},
-           {"below minimum", 1000, "", "011000", "POLSKIE", "0", "1", "85031512345"},
-           {"owner", 3000, "", "051000", "", "3000", "0", "85031512345"},
-           {"foreigner with a PESEL", 3000, "", "011000", "NIEMIECKIE", "3000", "3", "85031512345"},
-           {"zero", 3000, "", "011000", "0", "3000", "3", "85031512345"},
-           {"small letters", 3000, "", "011000", "polskie", "3000", "3", "85031512345"},
+           {"indicator 1", 3000, "1", "011000", "POLSKIE", 3000, "0", "3", "85031512345"},
+           {"below minimum", 1000, "", "011000", "POLSKIE", 0, "0", "1", "85031512345"},
+           {"code 012", 3000, "", "012000", "POLSKIE", 3000, "0", "0", "85031512345"},
+           {"owner", 3000, "", "051000", "", 3000, "3000", "0", "85031512345"},
+           {"foreigner with a PESEL", 3000, "", "011000", "NIEMIECKIE", 3000, "3000", "3",
+            "85031512345"},
+           {"zero", 3000, "", "011000", "0", 3000, "3000", "3", "85031512345"},
+           {"small letters", 3000, "", "011000", "polskie", 3000, "3000", "3", "85031512345"},
        }) {
     SCOPED_TRACE(p.nazwa);
     OdNowa();
@@ -120,6 +125,7 @@ TEST_F(SiatkaRCPTest, LabourFundFgspAndIdentifierRules) {
     r.KodUbezpieczenia = p.kod;
     r.Obywatelstwo = p.obywatelstwo;
     r.Paszport = "AB123";
+    r.PodstawaFP = p.pole78;
     ZapiszZbior({r});
 
     EXPECT_EQ(Komorka(1, 12), p.podstawaFP);

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "absences/daty_nieobecnosci.h"
 #include "common/global_state.h"
 #include "common/ulamek_etatu.h"
 #include "common/zmiene.h"
+#include "payroll/podstawa_funduszu_pracy.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
@@ -29,11 +31,23 @@ constexpr int kKrokUsuniecia = 4;
 
 // The amounts a joined record sums.
 std::vector<platform::Variant RekordRCP::*> SumowanePola() {
-  return {&RekordRCP::PodstawaZUS,       &RekordRCP::PodstawaChorobowa,
-          &RekordRCP::PodstawaZdrowotna, &RekordRCP::SkladkaZdrowotna,
-          &RekordRCP::ZasilekZUS,        &RekordRCP::IloscOsZR,
-          &RekordRCP::Rodzinny,          &RekordRCP::ZWychowawczy,
-          &RekordRCP::IloscOsZP,         &RekordRCP::Pielegnacyjny};
+  return {
+      &RekordRCP::PodstawaZUS,      &RekordRCP::PodstawaChorobowa, &RekordRCP::PodstawaZdrowotna,
+      &RekordRCP::SkladkaZdrowotna, &RekordRCP::ZasilekZUS,        &RekordRCP::IloscOsZR,
+      &RekordRCP::Rodzinny,         &RekordRCP::ZWychowawczy,      &RekordRCP::IloscOsZP,
+      &RekordRCP::Pielegnacyjny,    &RekordRCP::PodstawaFGSP,      &RekordRCP::PodstawaFP};
+}
+
+// The Labour Fund base of the person's whole month: the joined base, none when
+// it stays below the minimum pay reduced for the days of sick leave and
+// benefits (the person's switch "2" pays on any base).
+double PodstawaFPMiesiaca(const RekordRCP& r) {
+  double dniChoroby = 0;
+  for (const platform::Variant* dni : {&r.Liczbadni1, &r.Liczbadni2, &r.Liczbadni3, &r.Liczbadni4})
+    dniChoroby += KwotaRCP(*dni);
+  const double minimalna =
+      MinimalnaPlacaMiesiaca(MinBrutto, dniChoroby, DniMiesiacaListy(DataListy));
+  return PodstawaFunduszuPracy(r.WskaznikFP, KwotaRCP(r.PodstawaFP), minimalna);
 }
 
 // The sum of a person's working-time fractions ("  1  2": numerator and
@@ -117,6 +131,7 @@ void PolaczRekordyOsob(const std::string& sciezkaRobocza, const std::string& sci
                  rekord.Etat = grupa.etat.Tekst();
                  for (std::size_t i = 0; i < pola.size(); ++i)
                    rekord.*pola[i] = BezResztyBinarnej(grupa.sumy[i]);
+                 rekord.PodstawaFP = PodstawaFPMiesiaca(rekord);
                  ZapiszRekordRCP(plik, rekord);
                  poGrupie(numer);
                }

@@ -12,7 +12,10 @@ namespace trelvin {
 // the identity of a person (TozsamoscOsobyRCP) and puts the result in place of
 // the set file `sciezkaZbioru` in one step, through the working file "Ctym.dta"
 // beside it; then removes the working file. A joined record is the person's
-// first with the sums of items 8, 9, 10, 14, 17 and 19-23 and the sum of the
+// first with the sums of items 8, 9, 10, 14, 17, 19-23 and the fund bases 77
+// and 78, the Labour Fund's tested once on the whole month: none below the
+// year's minimum pay MinBrutto reduced for the first record's days of sick
+// leave in the month of DataListy (PodstawaFunduszuPracy); the sum of the
 // working-time fractions (equal denominators add their numerators, "  1  2"
 // twice is "  2  2"; different ones add over their least common multiple, 1/2
 // and 1/3 make "  5  6"; a part wider than three characters is error 6),

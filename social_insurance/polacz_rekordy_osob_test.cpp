@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "social_insurance/zus_fixture.h"
 
 namespace {
@@ -114,8 +115,8 @@ TEST_F(PolaczenieTest, SumsAndFirstRecordsItems) {
            {&RekordRCP::PodstawaZdrowotna, 862.9 + 1.5},
            {&RekordRCP::KorektaDodatkow, -30},
            {&RekordRCP::PodatekBrutto, 16.34},
-           {&RekordRCP::PodstawaFGSP, 1000},
-           {&RekordRCP::PodstawaFP, 0},
+           {&RekordRCP::PodstawaFGSP, 1007},
+           {&RekordRCP::PodstawaFP, 7},
        })
     EXPECT_DOUBLE_EQ((r.*pole).Number(), suma);
   EXPECT_EQ(r.Paszport, "X ");
@@ -193,6 +194,44 @@ TEST_F(PolaczenieTest, ForeignersPassportWithTrailingBlanksIsOneKey) {
   ASSERT_EQ(zbior.size(), 2u);
   EXPECT_DOUBLE_EQ(zbior[0].PodstawaZUS.Number(), 200);
   EXPECT_EQ(zbior[0].Pesel, "1");
+}
+
+// A person's Labour Fund and FGŚP bases are those of the whole month, her
+// records joined; the Labour Fund's is tested once against the minimum pay of
+// 4 806 zł reduced by the month's days of sick leave (June: 4 806 x 25/30 =
+// 4 005,00 with five days).
+TEST_F(PolaczenieTest, TheFundBasesAreThoseOfThePersonsWholeMonth) {
+  MinBrutto = 4806;
+  DataListy = "15-06-2026";
+  const struct {
+    const char* opis;
+    std::vector<double> podstawy;  // of her records
+    double dniChoroby;             // of her first record
+    const char* wskaznikFP;
+    double fp;
+    double fgsp;
+  } przypadki[] = {
+      {"two lists", {7000, 1500}, 0, "", 8500, 8500},
+      {"each below the minimum, together above it", {3000, 2000}, 0, "", 5000, 5000},
+      {"together below the minimum", {3000, 1000}, 0, "", 0, 4000},
+      {"switch 2 below the minimum", {3000, 1000}, 0, "2", 4000, 4000},
+      {"five sick days above the reduced minimum", {4166.67}, 5, "", 4166.67, 4166.67},
+      {"five sick days below the reduced minimum", {4004.99}, 5, "", 0, 4004.99},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    std::vector<RekordRCP> rekordy;
+    for (double podstawa : p.podstawy) {
+      rekordy.push_back(RekordZus("NOWAK", "ANNA", "85031512345", podstawa));
+      rekordy.back().WskaznikFP = p.wskaznikFP;
+    }
+    rekordy[0].Liczbadni1 = p.dniChoroby;
+
+    const RekordRCP r = Polacz(rekordy).at(0);
+
+    EXPECT_DOUBLE_EQ(r.PodstawaFP.Number(), p.fp);
+    EXPECT_DOUBLE_EQ(r.PodstawaFGSP.Number(), p.fgsp);
+  }
 }
 
 TEST_F(PolaczenieTest, EmptySetStaysEmpty) {

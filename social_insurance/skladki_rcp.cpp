@@ -1,0 +1,63 @@
+// The contributions and fund bases of one record of the contribution set.
+#include "social_insurance/skladki_rcp.h"
+
+#include <string>
+
+#include "common/global_state.h"
+#include "common/zmiene.h"
+
+namespace trelvin {
+namespace {
+
+bool KodZaczynaSie(const std::string& kod, const char* poczatek) {
+  return kod.rfind(poczatek, 0) == 0;
+}
+
+double Skladka(double podstawa, double stawka) {
+  return ZaokraglijDoGroszyWGore(podstawa * stawka);
+}
+
+}  // namespace
+
+SkladkiRCP SkladkiOsobyRCP(const RekordRCP& r, double rentowaPracodawcy) {
+  SkladkiRCP s;
+  s.podstawa = KwotaRCP(r.PodstawaZUS);
+  s.podstawaChorobowa = KwotaRCP(r.PodstawaChorobowa);
+  if (r.FlagaChorobowa + r.FlagaEmerytalna + r.FlagaRentowa == 0)
+    return s;
+  if (r.FlagaEmerytalna != 0) {
+    s.emerytalnaUbezpieczonego = Skladka(s.podstawa, StawkaEmerytalna);
+    s.emerytalnaPlatnika = s.emerytalnaUbezpieczonego;
+  }
+  if (r.FlagaRentowa != 0) {
+    s.rentowaUbezpieczonego = Skladka(s.podstawa, StawkaRentowa);
+    s.rentowaPlatnika = Skladka(s.podstawa, rentowaPracodawcy);
+  }
+  if (r.FlagaChorobowa != 0)
+    s.chorobowa = Skladka(s.podstawaChorobowa, StawkaChorobowa);
+  if (r.FlagaWypadkowa != 0)
+    s.wypadkowa = Skladka(s.podstawaChorobowa, StawkaWypadkowa);
+  if (KodZaczynaSie(r.KodUbezpieczenia, "051")) {
+    if (r.KodUbezpieczenia == "051010")
+      s.podstawa = 0;
+    s.emerytalnaUbezpieczonego = Skladka(s.podstawa, 2 * StawkaEmerytalna);
+    s.rentowaUbezpieczonego = Skladka(s.podstawa, StawkaRentowa + rentowaPracodawcy);
+    s.emerytalnaPlatnika = s.rentowaPlatnika = 0;
+  }
+  return s;
+}
+
+PodstawyFunduszyRCP PodstawyFunduszy(const RekordRCP& r) {
+  if (KodZaczynaSie(r.KodUbezpieczenia, "012"))
+    return {};
+  PodstawyFunduszyRCP p{KwotaRCP(r.PodstawaFP), KwotaRCP(r.PodstawaFGSP)};
+  if (KodZaczynaSie(r.KodUbezpieczenia, "05"))
+    p.fgsp = 0;
+  if (r.WskaznikFP == "1")
+    p.fp = 0;
+  if (r.WskaznikFP == "2")
+    p.fp = KwotaRCP(r.PodstawaChorobowa);
+  return p;
+}
+
+}  // namespace trelvin

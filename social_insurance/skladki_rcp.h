@@ -1,0 +1,42 @@
+// The contributions and fund bases one record of the contribution set is
+// charged, worked out from the year's rates: the one rule of the settlement
+// file's contribution block and totals and of the set's window and printout,
+// so that they declare and show the same amounts.
+#pragma once
+
+#include "records/rekord_rcp.h"
+
+namespace trelvin {
+
+// Pension and disability stand on the pension and disability base (item 8,
+// under the yearly ceiling), sickness and accident on the sickness base (item
+// 9); each side is rounded half up to grosze on its own.
+struct SkladkiRCP {
+  double podstawa = 0;           // of pension and disability
+  double podstawaChorobowa = 0;  // of sickness and accident
+  double emerytalnaUbezpieczonego = 0;
+  double emerytalnaPlatnika = 0;
+  double rentowaUbezpieczonego = 0;
+  double rentowaPlatnika = 0;
+  double chorobowa = 0;
+  double wypadkowa = 0;
+};
+
+// The record's contributions at the year's rates and the payer's disability rate
+// `rentowaPracodawcy` (a fraction): a switch that is off clears its
+// contributions, and a record with its pension, disability and sickness switches
+// all off is charged nothing. An owner (a code beginning "051") pays both halves
+// of pension and disability himself (none on the base of "051010").
+SkladkiRCP SkladkiOsobyRCP(const RekordRCP& r, double rentowaPracodawcy);
+
+// The Labour Fund and FGŚP bases the settlement file adds up for the record:
+// items 78 and 77, the Labour Fund's by the person's switch ("1" none, "2" the
+// whole sickness base); none for an insurance code beginning "012", and no
+// FGŚP for an owner (a code beginning "05").
+struct PodstawyFunduszyRCP {
+  double fp = 0;
+  double fgsp = 0;
+};
+PodstawyFunduszyRCP PodstawyFunduszy(const RekordRCP& r);
+
+}  // namespace trelvin
