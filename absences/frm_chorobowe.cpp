@@ -7,7 +7,6 @@
 
 #include "absences/daty_nieobecnosci.h"
 #include "absences/frm_srednia.h"
-#include "common/global_state.h"
 #include "common/zmiene.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
@@ -19,16 +18,15 @@
 namespace trelvin {
 
 void PokazChorobowe() {
-  if (frmChorobowe.IsLoaded() && frmChorobowe->KluczOkna() != IdWybranejOsoby)
-    frmChorobowe.Unload();
-  frmChorobowe.Show();
+  PokazOknoPracownika(frmChorobowe, WybranyPracownik());
 }
 
-FrmChorobowe::FrmChorobowe() : Form("frmChorobowe") {
+FrmChorobowe::FrmChorobowe() : OknoPracownika("frmChorobowe") {
   Resize(12000, 8400);
   UstawNapisy();
   UlozOkno();
   PolaczZdarzenia();
+  SledzZmiany();
 }
 
 std::array<FrmChorobowe::PolaOkresu, 4> FrmChorobowe::PolaOkresow() {
@@ -152,40 +150,40 @@ void FrmChorobowe::PolaczZdarzenia() {
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
 }
 
-// Fills the window for the chosen employee, whom it keeps for every later
-// command, and rewrites the pay file with each record as the window leaves it.
-// A failure ends the opening without a message; the pay file is replaced only
-// once every record has been copied, so it then stays as it was.
+// Fills the window for the chosen employee on the current list at the list
+// date in force, which it keeps for every later command, and rewrites that
+// list's pay file with each record as the window leaves it. A failure ends the
+// opening without a message; the pay file is replaced only once every record
+// has been copied, so it then stays as it was.
 void FrmChorobowe::Form_Load() {
-  klucz_ = IdWybranejOsoby;
-  nazwisko_ = NazwiskoWybranejOsoby;
-  imie_ = ImieWybranejOsoby;
+  const Wczytanie wczytanie(*this);
+  const PracownikOkna& p = Pracownik();
   NumerPolaDaty = 0;
   regulaDatyWlaczona_ = true;
-  SetCaption("Pracownik :" + nazwisko_ + " " + imie_);
+  SetCaption("Pracownik :" + p.nazwisko + " " + p.imie);
   try {
     const platform::Date dataListy =
-        platform::DateSerial(platform::CInt(platform::Mid(DataListy, 7, 4)),
-                             platform::CInt(platform::Mid(DataListy, 4, 2)),
-                             platform::CInt(platform::Left(DataListy, 2)));
+        platform::DateSerial(platform::CInt(platform::Mid(p.dataListy, 7, 4)),
+                             platform::CInt(platform::Mid(p.dataListy, 4, 2)),
+                             platform::CInt(platform::Left(p.dataListy, 2)));
     MonthView1.SetValue(dataListy);
     MonthView2.SetValue(dataListy);
     Przepisanie<RekordPlacy> przepisanie;
     przepisanie.naRekord = [this](RekordPlacy& rekord, int) {
-      if (KluczRekordu(rekord) == klucz_)
+      if (KluczRekordu(rekord) == Pracownik().klucz)
         WypelnijZRekordu(rekord);
       rekord.Poczatek = "<Poczatek>";
       return Los::kZapisz;
     };
-    PrzepiszPlace(SciezkaPlac, kTymczasowyPlac, przepisanie);
+    PrzepiszPlace(p.sciezkaPlac, kTymczasowyPlac, przepisanie);
   } catch (const platform::RuntimeError&) {
   }
 }
 
-// The average-base window works for this window's employee: one still open for
-// another employee is loaded anew.
+// The average-base window works for this window's employee on its list: one
+// still open for another employee or list is loaded anew.
 void FrmChorobowe::cmdWylicz_Click() {
-  if (frmSrednia.IsLoaded() && frmSrednia->Klucz() != klucz_)
+  if (frmSrednia.IsLoaded() && !TenSamPracownik(frmSrednia->Pracownik(), Pracownik()))
     frmSrednia.Unload();
   frmSrednia.Show();
 }

@@ -1,7 +1,8 @@
 // The sick-leave window: the month's four sick periods and three unpaid periods
 // of the chosen employee's pay record, their dates from two calendars, the save
 // that computes each period's sick pay, and the year's sick leave from the card
-// files. The window works for the employee it was filled for.
+// files. The window works for the employee, list and list date it was filled
+// for.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "absences/daty_nieobecnosci.h"
+#include "common/okno_pracownika.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
@@ -22,7 +24,7 @@
 
 namespace trelvin {
 
-class FrmChorobowe : public platform::Form {
+class FrmChorobowe : public OknoPracownika {
  public:
   FrmChorobowe();
 
@@ -121,14 +123,9 @@ class FrmChorobowe : public platform::Form {
   platform::CommandButton cmdWylaczHistorie{*this, "cmdWylaczHistorie"};
   platform::Label lbLacznaIloscDni{*this, "lbLacznaIloscDni"};
 
-  // The key of the employee the window was filled for; every command works for
-  // that employee, whoever is chosen on the employee card meanwhile.
-  const std::string& KluczOkna() const { return klucz_; }
-  const std::string& NazwiskoOkna() const { return nazwisko_; }
-  const std::string& ImieOkna() const { return imie_; }
-
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   // The boxes of one sick period and its amount label.
@@ -205,9 +202,6 @@ class FrmChorobowe : public platform::Form {
   void cmdHistoriachorobowego_Click();
   void cmdWylaczHistorie_Click();
 
-  std::string klucz_;
-  std::string nazwisko_;
-  std::string imie_;
   // Off while the save or the recount changes the boxes itself: its changes of
   // the last day of sick period 1 do not recount the days.
   bool regulaDatyWlaczona_ = true;
@@ -218,8 +212,9 @@ class FrmChorobowe : public platform::Form {
 
 inline platform::FormInstance<FrmChorobowe> frmChorobowe;
 
-// The sick-leave window, shown: one filled for the chosen employee comes
-// forward, one filled for another is loaded anew.
+// The sick-leave window, shown: one filled for the chosen employee on the
+// current list comes forward, one filled for another employee or list is
+// closed first, its typed changes offered for saving.
 void PokazChorobowe();
 
 }  // namespace trelvin

@@ -1,7 +1,8 @@
 // The sick-leave window's transfer of the month's absences into the
-// working-time year file: each day of the list month that a period covers is
-// marked in the window's employee's blocks, sick days with "C" and unpaid days
-// with the day's hour limit, and the day's hours follow the monthly row rule.
+// working-time year file of the window's list: each day of the window's month
+// that a period covers is marked in the window's employee's blocks, sick days
+// with "C" and unpaid days with the day's hour limit, and the day's hours
+// follow the monthly row rule.
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,7 +11,7 @@
 #include "absences/daty_nieobecnosci.h"
 #include "absences/frm_chorobowe.h"
 #include "absences/wpis_do_czasu_pracy.h"
-#include "common/global_state.h"
+#include "common/okno_pracownika.h"
 #include "common/sciezki.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
@@ -34,14 +35,15 @@ struct OkresWOknie {
   bool chorobowy;
 };
 
-// The days of the list month, 1 to 31, that the period covers; nothing when
-// either date is no valid "ddmmrrrr" date.
-std::optional<std::pair<int, int>> DniMiesiacaListy(const OkresWOknie& okres) {
+// The days of the month of `dataListy`, 1 to 31, that the period covers;
+// nothing when either date is no valid "ddmmrrrr" date.
+std::optional<std::pair<int, int>> DniMiesiacaListy(const OkresWOknie& okres,
+                                                    const std::string& dataListy) {
   const auto od = DataNieobecnosci(okres.od);
   const auto doDnia = DataNieobecnosci(okres.doDnia);
   if (!od || !doDnia)
     return std::nullopt;
-  const std::optional<OkresNieobecnosci> wMiesiacu = OkresWMiesiacuListy({*od, *doDnia}, DataListy);
+  const std::optional<OkresNieobecnosci> wMiesiacu = OkresWMiesiacuListy({*od, *doDnia}, dataListy);
   if (!wMiesiacu)
     return std::nullopt;
   return std::pair{platform::Day(wMiesiacu->od), platform::Day(wMiesiacu->doDnia)};
@@ -62,26 +64,28 @@ void OznaczDzien(DzienCzasuPracy& dzien, bool chorobowy) {
 
 }  // namespace
 
-// Copies the year file through the monthly save's temporary file with the
-// month lines numbered by their place. A missing file or a file without the
-// employee is told and stays as it was.
+// Copies the year file of the window's list and year through the monthly
+// save's temporary file with the month lines numbered by their place. A
+// missing file or a file without the employee is told and stays as it was.
 void FrmChorobowe::cmdWprowadzDoCzasuPracy_Click() {
-  const int miesiac = static_cast<int>(platform::Val(platform::Mid(DataListy, 4, 2)));
+  const PracownikOkna& p = Pracownik();
+  const int miesiac = static_cast<int>(platform::Val(platform::Mid(p.dataListy, 4, 2)));
   std::vector<OkresWOknie> okresy;
   for (const PolaOkresu& okres : PolaOkresow())
     okresy.push_back({okres.od.Text(), okres.doDnia.Text(), true});
   for (const PolaPrzerwy& przerwa : PolaPrzerw())
     okresy.push_back({przerwa.od.Text(), przerwa.doDnia.Text(), false});
   WpiszDoCzasuPracy(
-      SciezkaTymczasowaCzasuPracy(),
+      SciezkaPlikuCzasuPracy(p.skrotListy, p.Rok()),
+      SciezkaTymczasowaCzasuPracy(p.skrotListy, p.Rok()),
       [&](RekordCzasuPracy& rekord) {
         for (int m = 0; m < 12; ++m)
           rekord.Miesiace[static_cast<std::size_t>(m)].NrMiesiaca = m + 1;
-        if (rekord.Naglowek.Pesel.Text() != klucz_)
+        if (rekord.Naglowek.Pesel.Text() != p.klucz)
           return false;
         MiesiacCzasuPracy& dni = rekord.Miesiace[static_cast<std::size_t>(miesiac - 1)];
         for (const OkresWOknie& okres : okresy) {
-          if (const auto zakres = DniMiesiacaListy(okres)) {
+          if (const auto zakres = DniMiesiacaListy(okres, p.dataListy)) {
             for (int d = zakres->first; d <= zakres->second; ++d)
               OznaczDzien(dni.Dni[static_cast<std::size_t>(d - 1)], okres.chorobowy);
           }

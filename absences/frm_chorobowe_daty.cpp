@@ -10,7 +10,6 @@
 
 #include "absences/daty_nieobecnosci.h"
 #include "absences/frm_chorobowe.h"
-#include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
@@ -121,11 +120,12 @@ void FrmChorobowe::txtokresDo1_LostFocus() {
     PoliczDniOkresu1(true);
 }
 
-// A period with days outside the list month is cut to the month, and the user
-// told so: those days belong to the pay of their own month. Nothing when no
-// day of the period lies in the month.
+// A period with days outside the window's list month is cut to the month, and
+// the user told so: those days belong to the pay of their own month. Nothing
+// when no day of the period lies in the month.
 std::optional<OkresNieobecnosci> FrmChorobowe::OkresWMiesiacu(OkresNieobecnosci okres) const {
-  const std::optional<OkresNieobecnosci> wMiesiacu = OkresWMiesiacuListy(okres, DataListy);
+  const std::optional<OkresNieobecnosci> wMiesiacu =
+      OkresWMiesiacuListy(okres, Pracownik().dataListy);
   if (!wMiesiacu || wMiesiacu->od != okres.od || wMiesiacu->doDnia != okres.doDnia)
     platform::MsgBox(" Ustaw ręcznie datę Do i ilość dni!", mb::kCritical,
                      " Przekroczona ilośc  dni poza okres sprawozdawczy ");

@@ -1,6 +1,7 @@
-// The sick-leave window's history of the list year: from each month's card file
-// the employee's first record, a row for a month with days paid by the payer
-// or on behalf of the social insurer, and the year's sums. Nothing is written.
+// The sick-leave window's history of its list year: from each month's card
+// file of its list the employee's first record, a row for a month with days
+// paid by the payer or on behalf of the social insurer, and the year's sums.
+// Nothing is written.
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "absences/zrodla_miesiaca.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
+#include "common/okno_pracownika.h"
 #include "common/sciezki.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -65,15 +67,17 @@ void FrmChorobowe::cmdHistoriachorobowego_Click() {
     MSFlexGrid9.SetVisible(true);
     PrzygotujKolumny(MSFlexGrid9, KolumnyHistorii());
     MSFlexGrid9.SetRows(1);
-    const std::string rok = platform::Right(DataListy, 2);
+    const PracownikOkna& p = Pracownik();
+    const std::string rok = platform::Right(p.dataListy, 2);
     SumyHistorii sumy;
     bool jestKarta = false;
     double dniRazem = 0;
     for (int miesiac = 1; miesiac <= 12; ++miesiac) {
-      OkresKarty = rok + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
+      const std::string okres = rok + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
+      OkresKarty = okres;
       std::optional<RekordKarty> karta;
       try {
-        karta = KartaOsoby(SciezkaPlikuKart(OkresKarty), klucz_);
+        karta = KartaOsoby(SciezkaPlikuKart(p.skrotListy, okres), p.klucz);
       } catch (const platform::RuntimeError&) {
         continue;
       }

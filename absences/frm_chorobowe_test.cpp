@@ -220,7 +220,10 @@ TEST_F(OtwarcieTest, TheCardMenuBringsTheSameEmployeeForwardAndLoadsAnotherAnew)
   frmOsoba1.Unload();
   WybierzOsobe(kPeselKowal, "KOWAL", "Jan");
   frmOsoba1->Show();
+  dialogi.Answer(answer::kNo);
   frmOsoba1->chorobowe.Click();
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Okno „Pracownik :NOWAK Anna” ma niezapisane zmiany. Zapisać je?");
   EXPECT_EQ(Okno().Caption(), "Pracownik :KOWAL Jan");
   EXPECT_EQ(Okno().txtLiczbadni2.Text(), " 9");
   frmOsoba1.Unload();

@@ -1,15 +1,14 @@
 // The sick-leave window's save: the boxes into the pay record of the employee
 // the window was filled for, with each sick period's sick pay computed, through
-// the one rewrite of the pay file. The file is replaced only when the record
-// was found and the user did not cancel at the warning about the employer's
-// days.
+// the one rewrite of the pay file of the list it was filled on. The file is
+// replaced only when the record was found and the user did not cancel at the
+// warning about the employer's days.
 #include <deque>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "absences/frm_chorobowe.h"
-#include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
@@ -52,7 +51,7 @@ void FrmChorobowe::cmdZapiszZmiany_Click() {
     Przepisanie<RekordPlacy> przepisanie;
     przepisanie.naRekord = [&](RekordPlacy& rekord, int) {
       krok = kKrokOdczytu;
-      if (KluczRekordu(rekord) == klucz_ && !anulowany) {
+      if (KluczRekordu(rekord) == Pracownik().klucz && !anulowany) {
         znaleziony = true;
         anulowany = !ZapiszDoRekordu(rekord);
       }
@@ -62,7 +61,7 @@ void FrmChorobowe::cmdZapiszZmiany_Click() {
       krok = kKrokZastapienia;
       return znaleziony && !anulowany;
     };
-    PrzepiszPlace(SciezkaPlac, kTymczasowyPlac, przepisanie);
+    PrzepiszPlace(Pracownik().sciezkaPlac, kTymczasowyPlac, przepisanie);
   } catch (const platform::RuntimeError& blad) {
     platform::MsgBox("Błąd nr " + std::to_string(blad.Number()) + " w lini " + std::to_string(krok),
                      mb::kCritical);
@@ -75,7 +74,13 @@ void FrmChorobowe::cmdZapiszZmiany_Click() {
         mb::kExclamation, "Brak danych placowych dla tego nazwiska!");
     return;
   }
+  if (!anulowany)
+    ZmianyZapisane();
   Show();
+}
+
+void FrmChorobowe::ZapiszZmianyOkna() {
+  cmdZapiszZmiany_Click();
 }
 
 // The numbers are checked before the dates: the message names the first box

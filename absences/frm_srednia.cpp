@@ -36,19 +36,20 @@ constexpr const char* kBrakTrzynastki = "brak";
 // The grid's column of the pay, followed by the hours and the additional lists.
 constexpr int kKolumnaPlacy = 2;
 
-// The month's amount of the employee's first line of a list file, 0 when the
-// file or the line is missing.
+// The month's amount of the employee's first line of his list's file of that
+// kind, 0 when the file or the line is missing.
 double KwotaListy(RodzajListyDodatkowej rodzaj, const std::string& okres,
-                  const std::string& klucz) {
-  const auto linie = LinieOsoby(SciezkaListyDodatkowej(rodzaj, SkrotListy, okres), klucz, true);
+                  const PracownikOkna& pracownik) {
+  const auto linie = LinieOsoby(SciezkaListyDodatkowej(rodzaj, pracownik.skrotListy, okres),
+                                pracownik.klucz, true);
   return linie.empty() ? 0 : SumaKwotLinii(linie[0]);
 }
 
-// The periods "yymm" of the twelve months before the list month: from month
-// L - 1 of the previous year to month L - 2 of the list year.
-std::vector<std::string> OkresyDwunastuMiesiecy() {
-  const int miesiacListy = static_cast<int>(platform::Val(platform::Mid(DataListy, 4, 2)));
-  const int rokListy = platform::CLng(platform::Val(platform::Right(DataListy, 4)));
+// The periods "yymm" of the twelve months before the month of `dataListy`:
+// from month L - 1 of the previous year to month L - 2 of the list year.
+std::vector<std::string> OkresyDwunastuMiesiecy(const std::string& dataListy) {
+  const int miesiacListy = static_cast<int>(platform::Val(platform::Mid(dataListy, 4, 2)));
+  const int rokListy = platform::CLng(platform::Val(platform::Right(dataListy, 4)));
   std::vector<std::string> okresy;
   for (int i = 0; i < 12; ++i) {
     int m = miesiacListy - 1 + i;
@@ -118,18 +119,12 @@ FrmSrednia::FrmSrednia() : Form("frmSrednia") {
   Command1.Click.Connect([this] { Unload(); });
 }
 
-// The window works for the sick-leave window's employee, or for the chosen
-// one when that window is not loaded.
+// The window works for the sick-leave window's employee on that window's list
+// and list date, or for the chosen one on the current list when that window is
+// not loaded; it keeps them, whatever is chosen later.
 void FrmSrednia::Form_Load() {
-  std::string nazwisko = NazwiskoWybranejOsoby;
-  std::string imie = ImieWybranejOsoby;
-  klucz_ = IdWybranejOsoby;
-  if (frmChorobowe.IsLoaded()) {
-    klucz_ = frmChorobowe->KluczOkna();
-    nazwisko = frmChorobowe->NazwiskoOkna();
-    imie = frmChorobowe->ImieOkna();
-  }
-  SetCaption("Średnia dzienna z 12 miesiecy " + nazwisko + " " + imie);
+  pracownik_ = frmChorobowe.IsLoaded() ? frmChorobowe->Pracownik() : WybranyPracownik();
+  SetCaption("Średnia dzienna z 12 miesiecy " + pracownik_.nazwisko + " " + pracownik_.imie);
   MSFlexGrid7.SetRows(1);
   PrzygotujKolumny(MSFlexGrid7, {{" Lp.  ", 500},
                                  {"Okres ", 500},
@@ -154,11 +149,12 @@ void FrmSrednia::cmdWylicz_Click() {
   double sumaPlac = 0, sumaGodzin = 0, sumaDodatkow = 0;
   try {
     int lp = 0;
-    for (const std::string& okres : OkresyDwunastuMiesiecy()) {
+    for (const std::string& okres : OkresyDwunastuMiesiecy(pracownik_.dataListy)) {
       ++lp;
       double placa = 0, godziny = 0, dodatki = 0;
       std::string uwaga = "BrakKartoteki";
-      const auto karta = KartaOsobyJesliJest(SciezkaPlikuKart(okres), klucz_);
+      const auto karta =
+          KartaOsobyJesliJest(SciezkaPlikuKart(pracownik_.skrotListy, okres), pracownik_.klucz);
       bool wylaczony = false;
       if (karta) {
         uwaga.clear();
@@ -174,8 +170,8 @@ void FrmSrednia::cmdWylicz_Click() {
         }
       }
       if (!wylaczony) {
-        godziny = KwotaListy(RodzajListyDodatkowej::kGodziny, okres, klucz_);
-        dodatki = KwotaListy(RodzajListyDodatkowej::kDodatki, okres, klucz_);
+        godziny = KwotaListy(RodzajListyDodatkowej::kGodziny, okres, pracownik_);
+        dodatki = KwotaListy(RodzajListyDodatkowej::kDodatki, okres, pracownik_);
         sumaGodzin = Grosze(sumaGodzin + godziny);
         sumaDodatkow = Grosze(sumaDodatkow + dodatki);
       }
@@ -184,10 +180,10 @@ void FrmSrednia::cmdWylicz_Click() {
            "0", TekstKwoty(placa + godziny + dodatki), "", "0", "", uwaga}));
     }
     double trzynastka = 0;
-    const std::string rok = platform::Right(DataListy, 2);
-    const auto linie = LinieOsoby(
-        SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, SkrotListy, rok + "01"), klucz_,
-        true);
+    const std::string rok = platform::Right(pracownik_.dataListy, 2);
+    const auto linie = LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki,
+                                                         pracownik_.skrotListy, rok + "01"),
+                                  pracownik_.klucz, true);
     if (!linie.empty()) {
       LbDatatrzynastki.SetCaption("20" + rok);
       const double kwota = LiczbaPola(linie[0].Brutto);
@@ -282,20 +278,22 @@ void FrmSrednia::CmdWstaw_Click() {
 }
 
 void FrmSrednia::PrzekazSrednia(const std::string& tekst) {
-  if (frmChorobowe.IsLoaded() && frmChorobowe->KluczOkna() == klucz_)
+  if (frmChorobowe.IsLoaded() && TenSamPracownik(frmChorobowe->Pracownik(), pracownik_))
     frmChorobowe->txtSredniaChorobowa.SetText(tekst);
 }
 
-// Each month row's limit of working days from the working-time file of its
-// year; a missing or damaged file skips the row and is told once at the end.
+// Each month row's limit of working days from the working-time file of the
+// window's list of the row's year; a missing or damaged file skips the row and
+// is told once at the end.
 void FrmSrednia::cmdPobierzIloscdni_Click() {
   if (MSFlexGrid7.Rows() <= 1)
     return;
   bool pominiety = false;
-  const std::string stulecie = platform::Mid(DataListy, 7, 2);
+  const std::string stulecie = platform::Mid(pracownik_.dataListy, 7, 2);
   for (int r = 1; r < MSFlexGrid7.Rows(); ++r) {
     const std::string okres = MSFlexGrid7.TextMatrix(r, 1);
-    const std::string sciezka = SciezkaPlikuCzasuPracy(stulecie + platform::Left(okres, 2));
+    const std::string sciezka =
+        SciezkaPlikuCzasuPracy(pracownik_.skrotListy, stulecie + platform::Left(okres, 2));
     const int miesiac = static_cast<int>(platform::Val(platform::Right(okres, 2)));
     if (miesiac < 1 || miesiac > 12)
       continue;
@@ -303,7 +301,7 @@ void FrmSrednia::cmdPobierzIloscdni_Click() {
       platform::RecordReader plik(sciezka);
       while (!plik.Eof()) {
         const RekordCzasuPracy blok = CzytajRekordCzasuPracy(plik);
-        if (blok.Naglowek.Pesel.Text() == klucz_)
+        if (blok.Naglowek.Pesel.Text() == pracownik_.klucz)
           MSFlexGrid7.SetTextMatrix(
               r, 7, blok.Miesiace[static_cast<std::size_t>(miesiac - 1)].LimitDni.Text());
       }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/okno_pracownika.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
@@ -51,8 +52,9 @@ class FrmSrednia : public platform::Form {
   platform::CommandButton CmdWstaw{*this, "CmdWstaw"};
   platform::CommandButton Command1{*this, "Command1"};
 
-  // The key of the employee the window works for.
-  const std::string& Klucz() const { return klucz_; }
+  // The employee the window works for, with his list and the list date whose
+  // twelve months before it gathers.
+  const PracownikOkna& Pracownik() const { return pracownik_; }
 
  protected:
   void Form_Load() override;
@@ -74,7 +76,7 @@ class FrmSrednia : public platform::Form {
   // window's employee.
   void PrzekazSrednia(const std::string& tekst);
 
-  std::string klucz_;
+  PracownikOkna pracownik_;
 };
 
 inline platform::FormInstance<FrmSrednia> frmSrednia;

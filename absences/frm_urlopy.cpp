@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
 #include "common/siatka_roku.h"
@@ -31,12 +30,13 @@ constexpr int kKolumnaKwoty = 34;
 constexpr int kKolumnaGodzin = 35;
 constexpr char kEtykietaRoku[] = "Urlopy w roku";
 
-// The working-time fraction of the employee's record in the list's person file;
+// The working-time fraction of the employee's record in his list's person file;
 // empty when the file cannot be read or holds no record of him, so that his
 // holiday block is appended all the same.
-std::string EtatOsoby(const std::string& klucz) {
+std::string EtatOsoby(const PracownikOkna& pracownik) {
   try {
-    if (const auto osoba = ZnajdzOsobe(SciezkaPlikuOsob(), klucz, RegulaKlucza::kZeroLubPuste))
+    if (const auto osoba =
+            ZnajdzOsobe(pracownik.sciezkaOsob, pracownik.klucz, RegulaKlucza::kZeroLubPuste))
       return osoba->Etat;
   } catch (const platform::RuntimeError&) {
   }
@@ -46,12 +46,10 @@ std::string EtatOsoby(const std::string& klucz) {
 }  // namespace
 
 void PokazUrlopy() {
-  if (frmUrlopy.IsLoaded() && frmUrlopy->Klucz() != IdWybranejOsoby)
-    frmUrlopy.Unload();
-  frmUrlopy.Show();
+  PokazOknoPracownika(frmUrlopy, WybranyPracownik());
 }
 
-FrmUrlopy::FrmUrlopy() : Form("frmUrlopy") {
+FrmUrlopy::FrmUrlopy() : OknoPracownika("frmUrlopy") {
   Resize(15000, 8200);
   MSFlexGrid1.Move(120, 600, 14700, 4200);
   Label1.SetCaption("Przeniesienie urlopu z poprzedniego roku");
@@ -91,16 +89,18 @@ FrmUrlopy::FrmUrlopy() : Form("frmUrlopy") {
   cmdDrukujWykaz.Click.Connect([this] { cmdDrukujWykaz_Click(); });
   cmdZmiany.Click.Connect([this] { cmdZmiany_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+  SledzZmiany();
 }
 
-// The window keeps the employee it is loaded for: every command works for him
-// even when the employee card has chosen another since.
+// The window keeps the employee, list and list date it is loaded for: every
+// command works on his block of that list's sheet of that year, even when the
+// employee card has chosen another employee, or the list or the list date has
+// changed since.
 void FrmUrlopy::Form_Load() {
-  klucz_ = IdWybranejOsoby;
-  nazwisko_ = NazwiskoWybranejOsoby;
-  imie_ = ImieWybranejOsoby;
-  SetCaption("Urlopy " + nazwisko_ + " " + imie_ + " " + klucz_);
-  Label23.SetCaption(std::string(kEtykietaRoku) + " " + platform::Right(DataListy, 4));
+  const Wczytanie wczytanie(*this);
+  const PracownikOkna& p = Pracownik();
+  SetCaption("Urlopy " + p.nazwisko + " " + p.imie + " " + p.klucz);
+  Label23.SetCaption(std::string(kEtykietaRoku) + " " + p.Rok());
   Wczytaj();
 }
 
@@ -119,13 +119,13 @@ void FrmUrlopy::cmdZmiany_Click() {
   int krok = 1;
   try {
     krok = 2;
-    PrzepiszUrlopy([&](RekordUrlopow& rekord) {
+    PrzepiszUrlopy(PlikUrlopow(), [&](RekordUrlopow& rekord) {
       NaglowekUrlopow& n = rekord.Naglowek;
       n.Nazwisko = n.Nazwisko.Text();
       n.Imie = n.Imie.Text();
       n.Pesel = n.Pesel.Text();
       n.Etat = n.Etat.Text();
-      if (n.Pesel.Text() != klucz_)
+      if (n.Pesel.Text() != Pracownik().klucz)
         return;
       n.Przenies = txtPrzenies.Text();
       n.UrlopNalezny = txtUrlopNalezny.Text();
@@ -151,7 +151,12 @@ void FrmUrlopy::cmdZmiany_Click() {
   txtUrlopRazem.SetText(platform::CStr(NalezneDni()));
   LbDowykorzystania.SetCaption(
       platform::CStr(NalezneDni() - static_cast<double>(static_cast<long>(godzinyRoku) / 8)));
+  ZmianyZapisane();
   platform::MsgBox("Zmiany zapisane  ", mb::kInformation, "Zapis danych");
+}
+
+void FrmUrlopy::ZapiszZmianyOkna() {
+  cmdZmiany_Click();
 }
 
 void FrmUrlopy::cmdKoniec_Click() {
@@ -160,32 +165,37 @@ void FrmUrlopy::cmdKoniec_Click() {
 }
 
 int FrmUrlopy::MiesiacListy() const {
-  return static_cast<int>(platform::Val(platform::Mid(DataListy, 4, 2)));
+  return static_cast<int>(platform::Val(platform::Right(Pracownik().Okres(), 2)));
 }
 
 int FrmUrlopy::RokListy() const {
-  return platform::CLng(platform::Val(platform::Right(DataListy, 4)));
+  return platform::CLng(platform::Val(Pracownik().Rok()));
 }
 
-// The grid anew and the employee's block: the sheet is made from the pay file
-// when the year has none, and an employee without a block gets one appended
-// with the working-time fraction of his person record.
+std::string FrmUrlopy::PlikUrlopow() const {
+  return SciezkaPlikuUrlopow(Pracownik().skrotListy, Pracownik().Rok());
+}
+
+// The grid anew and the employee's block: the sheet is made from his list's
+// pay file when the year has none, and an employee without a block gets one
+// appended with the working-time fraction of his person record.
 // A failure ends the loading without a message; the window shows what it has.
 void FrmUrlopy::Wczytaj() {
   PrzygotujSiatkeRoku(MSFlexGrid1,
                       {{"Stawka", 600}, {"IlDniU", 600}, {"Kwota ", 800}, {"IlGodz", 600}},
                       kKolumnaGodzin);
   try {
-    if (!platform::FileExists(SciezkaPlikuUrlopow()))
-      UtworzPlikUrlopow();
-    if (auto rekord = ZnajdzRekordUrlopow(klucz_)) {
+    const PracownikOkna& p = Pracownik();
+    if (!platform::FileExists(PlikUrlopow()))
+      UtworzPlikUrlopow(PlikUrlopow(), p.sciezkaPlac);
+    if (auto rekord = ZnajdzRekordUrlopow(PlikUrlopow(), p.klucz)) {
       PokazRekord(*rekord);
       return;
     }
-    platform::MsgBox("Brak Rekordu dla " + nazwisko_ + imie_, mb::kInformation,
+    platform::MsgBox("Brak Rekordu dla " + p.nazwisko + p.imie, mb::kInformation,
                      "Dopisanie nowego rekordu");
-    DopiszRekordUrlopow(
-        DopisanyRekordUrlopow(nazwisko_, imie_, klucz_, EtatOsoby(klucz_), RokListy()));
+    DopiszRekordUrlopow(PlikUrlopow(), DopisanyRekordUrlopow(p.nazwisko, p.imie, p.klucz,
+                                                             EtatOsoby(p), RokListy()));
     Wczytaj();
   } catch (const platform::RuntimeError&) {
   }

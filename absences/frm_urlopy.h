@@ -1,11 +1,13 @@
 // The holiday window: the chosen employee's year of the holiday sheet, edited
 // day by day, the list month's daily rate from the wage calculation, the
 // transfer of the holidays into the working-time file, the save and the
-// printout. The window works for the employee it was loaded for.
+// printout. The window works for the employee, list and list date it was
+// loaded for.
 #pragma once
 
 #include <string>
 
+#include "common/okno_pracownika.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
@@ -18,7 +20,7 @@
 
 namespace trelvin {
 
-class FrmUrlopy : public platform::Form {
+class FrmUrlopy : public OknoPracownika {
  public:
   FrmUrlopy();
 
@@ -49,11 +51,9 @@ class FrmUrlopy : public platform::Form {
   platform::CommandButton cmdZmiany{*this, "cmdZmiany"};
   platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
 
-  // The key of the employee the window was loaded for.
-  const std::string& Klucz() const { return klucz_; }
-
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   // Loading and the save (frm_urlopy.cpp).
@@ -75,18 +75,18 @@ class FrmUrlopy : public platform::Form {
   // The printout (frm_urlopy_drukuj.cpp).
   void cmdDrukujWykaz_Click();
 
+  // The month and year of the list date the window was loaded at.
   int MiesiacListy() const;
   int RokListy() const;
-
-  std::string klucz_;
-  std::string nazwisko_;
-  std::string imie_;
+  // The window's sheet: its list's, of its year.
+  std::string PlikUrlopow() const;
 };
 
 inline platform::FormInstance<FrmUrlopy> frmUrlopy;
 
-// The holiday window of the chosen employee, shown; one loaded for another
-// employee is loaded anew.
+// The holiday window of the chosen employee on the current list, shown; one
+// loaded for another employee or list is closed first, its typed changes
+// offered for saving.
 void PokazUrlopy();
 
 }  // namespace trelvin

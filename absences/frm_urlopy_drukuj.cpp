@@ -7,9 +7,9 @@
 #include "absences/druk_strony.h"
 #include "absences/frm_urlopy.h"
 #include "common/global_state.h"
+#include "common/okno_pracownika.h"
 #include "platform/numbers.h"
 #include "platform/printer.h"
-#include "platform/text.h"
 #include "printing/wydruk.h"
 
 namespace trelvin {
@@ -25,9 +25,10 @@ const std::vector<KolumnaTabeliRoku> kKolumnyWydrukuUrlopow = {
 void FrmUrlopy::cmdDrukujWykaz_Click() {
   DrukujStroneCzasuPracy(platform::kLandscape, [this] {
     const std::string& m = MarginesWydruku;
+    const PracownikOkna& p = Pracownik();
     std::vector<std::string> linie = {
-        "", m + "   Rozliczenie urlopów " + m + " za rok " + platform::Right(DataListy, 4),
-        m + " dla pracownika " + imie_ + " " + nazwisko_ + " " + klucz_};
+        "", m + "   Rozliczenie urlopów " + m + " za rok " + p.Rok(),
+        m + " dla pracownika " + p.imie + " " + p.nazwisko + " " + p.klucz};
     for (const std::string& linia : TabelaRoku(
              kKolumnyWydrukuUrlopow, [this](int r, int c) { return MSFlexGrid1.TextMatrix(r, c); }))
       linie.push_back(m + linia);

@@ -7,8 +7,10 @@
 #include "absences/frm_urlopy.h"
 #include "absences/wpis_do_czasu_pracy.h"
 #include "common/global_state.h"
+#include "common/okno_pracownika.h"
 #include "common/sciezki.h"
 #include "common/siatka_roku.h"
+#include "common/wybrana_osoba.h"
 #include "common/zmiene.h"
 #include "payroll/wage_results.h"
 #include "payroll/wylicz_wyplate.h"
@@ -26,26 +28,37 @@ namespace {
 
 namespace mb = platform::mb;
 
-// Sets the chosen employee to the window's one while a command runs, and puts
-// the card's choice back afterwards.
-class WybranaOsobaOkna {
+// The wage calculation reads the employee, the list and the list date from
+// the shared names: while a command of the window runs it, they say the
+// window's own, and the names as they stood are put back afterwards.
+class StanDlaOkna {
  public:
-  WybranaOsobaOkna(const std::string& klucz, const std::string& nazwisko, const std::string& imie)
-      : klucz_(IdWybranejOsoby), nazwisko_(NazwiskoWybranejOsoby), imie_(ImieWybranejOsoby) {
-    IdWybranejOsoby = klucz;
-    NazwiskoWybranejOsoby = nazwisko;
-    ImieWybranejOsoby = imie;
+  explicit StanDlaOkna(const PracownikOkna& pracownik)
+      : osoba_(WybranaOsobaZeStanu()),
+        skrotListy_(SkrotListy),
+        dataListy_(DataListy),
+        sciezkaOsob_(SciezkaOsob),
+        sciezkaPlac_(SciezkaPlac) {
+    Ustaw(pracownik, pracownik.skrotListy, pracownik.dataListy, pracownik.sciezkaOsob,
+          pracownik.sciezkaPlac);
   }
-  ~WybranaOsobaOkna() {
-    IdWybranejOsoby = klucz_;
-    NazwiskoWybranejOsoby = nazwisko_;
-    ImieWybranejOsoby = imie_;
-  }
-  WybranaOsobaOkna(const WybranaOsobaOkna&) = delete;
-  WybranaOsobaOkna& operator=(const WybranaOsobaOkna&) = delete;
+  ~StanDlaOkna() { Ustaw(osoba_, skrotListy_, dataListy_, sciezkaOsob_, sciezkaPlac_); }
+  StanDlaOkna(const StanDlaOkna&) = delete;
+  StanDlaOkna& operator=(const StanDlaOkna&) = delete;
 
  private:
-  std::string klucz_, nazwisko_, imie_;
+  static void Ustaw(const WybranaOsoba& osoba, const std::string& skrotListy,
+                    const std::string& dataListy, const std::string& sciezkaOsob,
+                    const std::string& sciezkaPlac) {
+    UstawWybranaOsobe(osoba);
+    SkrotListy = skrotListy;
+    DataListy = dataListy;
+    SciezkaOsob = sciezkaOsob;
+    SciezkaPlac = sciezkaPlac;
+  }
+
+  WybranaOsoba osoba_;
+  std::string skrotListy_, dataListy_, sciezkaOsob_, sciezkaPlac_;
 };
 
 }  // namespace
@@ -67,24 +80,27 @@ void FrmUrlopy::MSFlexGrid1_Click() {
   MSFlexGrid1.SetCol(c);
   MSFlexGrid1.SetCellForeColor(platform::color::kBlue);
   PrzeliczSiatke();
+  ZaznaczZmiane();
 }
 
-// The wage calculation of the window's employee for the list month gives the
-// gross base without sick pay; the daily rate is a thirtieth of it in grosze.
+// The wage calculation of the window's employee on its list for the window's
+// list month gives the gross base without sick pay; the daily rate is a
+// thirtieth of it in grosze.
 void FrmUrlopy::CmdWyliczkwoteUrlopu_Click() {
+  const PracownikOkna& p = Pracownik();
   bool maPlace = false;
   try {
-    maPlace = ZnajdzPlace(SciezkaPlac, klucz_, RegulaKlucza::kPelna).has_value();
+    maPlace = ZnajdzPlace(p.sciezkaPlac, p.klucz, RegulaKlucza::kPelna).has_value();
   } catch (const platform::RuntimeError&) {
     // A pay file that cannot be read holds no pay record either.
   }
   if (!maPlace) {
-    platform::MsgBox("Brak danych placowych dla " + nazwisko_ + " " + imie_, mb::kInformation,
+    platform::MsgBox("Brak danych placowych dla " + p.nazwisko + " " + p.imie, mb::kInformation,
                      "Uzupełnij dane tego pracownika w module Płaca !");
     return;
   }
   {
-    WybranaOsobaOkna osoba(klucz_, nazwisko_, imie_);
+    const StanDlaOkna stan(p);
     WyliczWyplate();
   }
   double stawka = BruttoBezChorobowego / 30;
@@ -94,20 +110,24 @@ void FrmUrlopy::CmdWyliczkwoteUrlopu_Click() {
 
 void FrmUrlopy::CmdWstaw_Click() {
   const int m = MiesiacListy();
-  if (m >= 1 && m <= 12)
-    MSFlexGrid1.SetTextMatrix(m, 32, txtUrlopowaStawka.Text());
+  if (m < 1 || m > 12)
+    return;
+  MSFlexGrid1.SetTextMatrix(m, 32, txtUrlopowaStawka.Text());
+  ZaznaczZmiane();
 }
 
-// Copies the working-time file through its annual temporary copy: in the
-// window's employee's blocks a public holiday of the file marks the grid's day
-// "S", and a holiday of the grid goes into the day's holiday item, the day's
-// hours following the monthly row rule. A missing
-// file or employee is told and leaves the file as it was.
+// Copies the working-time file of the window's list and year through its
+// annual temporary copy: in the window's employee's blocks a public holiday of
+// the file marks the grid's day "S", and a holiday of the grid goes into the
+// day's holiday item, the day's hours following the monthly row rule. A
+// missing file or employee is told and leaves the file as it was.
 void FrmUrlopy::cmdWprowadzUrlopyDoCzasu_Click() {
+  const PracownikOkna& p = Pracownik();
   WpiszDoCzasuPracy(
-      SciezkaTymczasowaRocznegoCzasuPracy(),
+      SciezkaPlikuCzasuPracy(p.skrotListy, p.Rok()),
+      SciezkaTymczasowaRocznegoCzasuPracy(p.skrotListy, p.Rok()),
       [&](RekordCzasuPracy& r) {
-        if (r.Naglowek.Pesel.Text() != klucz_)
+        if (r.Naglowek.Pesel.Text() != p.klucz)
           return false;
         for (int m = 1; m <= 12; ++m) {
           for (int d = 1; d <= 31; ++d) {

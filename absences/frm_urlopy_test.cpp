@@ -29,7 +29,9 @@ TEST_F(UrlopyTest, OpeningWithoutASheetMakesABlockForEveryPayRecordInFileOrder) 
 
   PokazUrlopy();
 
-  EXPECT_EQ(SciezkaPlac, SciezkaPlikuPlac());
+  // The sheet comes from the window's own list's pay file; the shared names of
+  // the current list are the chooser's to change.
+  EXPECT_TRUE(SciezkaPlac.empty());
   const auto linie = Linie();
   ASSERT_EQ(linie.size(), 2u * 385);
   EXPECT_EQ(linie[0], "\"KOWAL\",\"Jan\",\"" + std::string(kPeselJana) + "\",.5,,,,,");
@@ -322,7 +324,7 @@ TEST_F(UrlopyTest, TheCardsMenuLoadsTheWindowAnewForAnotherEmployee) {
 
   PokazUrlopy();
 
-  EXPECT_EQ(Okno().Klucz(), kPeselJana);
+  EXPECT_EQ(Okno().Pracownik().klucz, kPeselJana);
   EXPECT_EQ(Okno().Caption(), "Urlopy KOWAL Jan " + std::string(kPeselJana));
 }
 

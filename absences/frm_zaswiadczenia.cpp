@@ -60,8 +60,10 @@ double Skladki(double x) {
 }
 
 // The health contribution is the card's two parts together: the part deducted
-// from the tax and the part that is not, which since 2022 holds all of it.
-Kwoty ZKarty(const RekordKarty& k) {
+// from the tax and the part that is not, which since 2022 holds all of it. The
+// relief is the card's amount of it while the year of `dataListy` is before
+// 2005, the relief applied from then on.
+Kwoty ZKarty(const RekordKarty& k, const std::string& dataListy) {
   Kwoty w;
   const double skladki = k.SkladkaEmerytalna + k.SkladkaRentowa + k.SkladkaChorobowa;
   const double zdrowotna = Grosze(k.KasaChorych + k.SkladkaZDRI);
@@ -71,7 +73,7 @@ Kwoty ZKarty(const RekordKarty& k) {
   w.podatek = k.PodatekNetto;
   w.netto = k.Brutto - skladki - zdrowotna - k.PodatekNetto;
   w.koszty = k.KosztyUzyskania;
-  w.ulga = platform::Right(DataListy, 2) < "05" ? k.KwotaUlgi : k.UlgaZastosowana;
+  w.ulga = platform::Right(dataListy, 2) < "05" ? k.KwotaUlgi : k.UlgaZastosowana;
   return w;
 }
 
@@ -136,11 +138,22 @@ std::string DwucyfrowyRok(int rok) {
   return platform::Right("0" + std::to_string(((rok % 100) + 100) % 100), 2);
 }
 
+// The employee the employee chooser has chosen, on the list it found him on,
+// at the list date in force.
+PracownikOkna PracownikZWyboru() {
+  PracownikOkna pracownik = WybranyPracownik();
+  pracownik.skrotListy = ListaWybranejOsoby;
+  pracownik.sciezkaOsob = SciezkaPlikuOsob(pracownik.skrotListy);
+  pracownik.sciezkaKadr = SciezkaPlikuKadr(pracownik.skrotListy);
+  pracownik.sciezkaPlac = SciezkaPlikuPlac(pracownik.skrotListy);
+  return pracownik;
+}
+
 }  // namespace
 
 void PokazZaswiadczenia() {
   if (frmZaswiadczenia.IsLoaded() &&
-      !frmZaswiadczenia->JestDla(IdWybranejOsoby, ListaWybranejOsoby))
+      !TenSamPracownik(frmZaswiadczenia->Pracownik(), PracownikZWyboru()))
     frmZaswiadczenia.Unload();
   frmZaswiadczenia.Show();
 }
@@ -181,14 +194,13 @@ FrmZaswiadczenia::FrmZaswiadczenia() : Form("frmZaswiadczenia") {
   cmdKoniec.Click.Connect([this] { Unload(); });
 }
 
-// The window keeps the employee and list the chooser has chosen: a later click
-// in another window's list does not change whose months it gathers or prints.
+// The window keeps the employee and list the chooser has chosen and the list
+// date: a later click in another window's list, or a change of the list date,
+// does not change whose months it gathers or prints.
 void FrmZaswiadczenia::Form_Load() {
-  klucz_ = IdWybranejOsoby;
-  nazwisko_ = NazwiskoWybranejOsoby;
-  imie_ = ImieWybranejOsoby;
-  lista_ = ListaWybranejOsoby;
-  SetCaption("Zaświadczenia o dochodach i kosztach płacowych dla " + nazwisko_ + " " + imie_);
+  pracownik_ = PracownikZWyboru();
+  SetCaption("Zaświadczenia o dochodach i kosztach płacowych dla " + pracownik_.nazwisko + " " +
+             pracownik_.imie);
   MSFlexGrid1.SetRows(1);
   PrzygotujKolumny(MSFlexGrid1, {{"Miesiąc", 700},
                                  {"Brutto", 1000},
@@ -214,7 +226,7 @@ void FrmZaswiadczenia::Form_Load() {
 // list stays the one the chooser set. Any failure but a missing file ends it
 // without a message; the rows so far stay and the totals stay empty.
 void FrmZaswiadczenia::cmdPobierzDane_Click() {
-  OkresKarty = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+  OkresKarty = pracownik_.Okres();
   MSFlexGrid1.SetRows(1);
   MSFlexGrid1.SetCols(8);
   WyczyscSumy();
@@ -235,10 +247,10 @@ void FrmZaswiadczenia::cmdUstalonyOkres_Click() {
     cel = " na wniosek Pracownika.";
   if (platform::IsNumeric(cel) && platform::Val(cel) == 2)
     return;
-  OkresKarty = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+  OkresKarty = pracownik_.Okres();
   std::optional<RekordKadr> kadry;
   try {
-    kadry = ZnajdzKadry(SciezkaPlikuKadr(lista_), klucz_, RegulaKlucza::kZeroLubPuste);
+    kadry = ZnajdzKadry(pracownik_.sciezkaKadr, pracownik_.klucz, RegulaKlucza::kZeroLubPuste);
   } catch (const platform::RuntimeError& blad) {
     if (!BrakPliku(blad.Number()))
       return;
@@ -249,9 +261,9 @@ void FrmZaswiadczenia::cmdUstalonyOkres_Click() {
   }
   DrukujZaswiadczenie(
       platform::Printer, *kadry,
-      {nazwisko_, imie_, klucz_, cel, txtODData.Text(), txtDoData.Text(), txtRazemBrutto.Text(),
-       txtRazemSkladkiZUS.Text(), txtRazemZaliczka.Text(), txtRazemNFZ.Text(), txtRazemUlga.Text(),
-       txtRazemNetto.Text(), txtObciazeniaSadowe.Text()});
+      {pracownik_.nazwisko, pracownik_.imie, pracownik_.klucz, cel, txtODData.Text(),
+       txtDoData.Text(), txtRazemBrutto.Text(), txtRazemSkladkiZUS.Text(), txtRazemZaliczka.Text(),
+       txtRazemNFZ.Text(), txtRazemUlga.Text(), txtRazemNetto.Text(), txtObciazeniaSadowe.Text()});
 }
 
 void FrmZaswiadczenia::WyczyscSumy() {
@@ -263,7 +275,8 @@ void FrmZaswiadczenia::WyczyscSumy() {
 
 void FrmZaswiadczenia::PobierzDane() {
   try {
-    const auto kadry = ZnajdzKadry(SciezkaPlikuKadr(lista_), klucz_, RegulaKlucza::kZeroLubPuste);
+    const auto kadry =
+        ZnajdzKadry(pracownik_.sciezkaKadr, pracownik_.klucz, RegulaKlucza::kZeroLubPuste);
     if (kadry && kadry->PracaAktualnaOd.empty())
       platform::MsgBox("Nie uzupelniono danych w placa>kadrowe II ", mb::kInformation,
                        "Brak okresu zatrudnienia!");
@@ -306,10 +319,12 @@ void FrmZaswiadczenia::PobierzDane() {
     if (DwieCyfry(rokTekst)) {
       const std::string okres = rokTekst + miesiac;
       const auto lista = [&](RodzajListyDodatkowej rodzaj, bool tylkoPierwsza) {
-        return LinieOsoby(SciezkaListyDodatkowej(rodzaj, lista_, okres), klucz_, tylkoPierwsza);
+        return LinieOsoby(SciezkaListyDodatkowej(rodzaj, pracownik_.skrotListy, okres),
+                          pracownik_.klucz, tylkoPierwsza);
       };
-      if (const auto karta = KartaOsobyJesliJest(SciezkaPlikuKart(lista_, okres), klucz_))
-        m.Dodaj(ZKarty(*karta));
+      if (const auto karta =
+              KartaOsobyJesliJest(SciezkaPlikuKart(pracownik_.skrotListy, okres), pracownik_.klucz))
+        m.Dodaj(ZKarty(*karta, pracownik_.dataListy));
       for (const auto& l : lista(RodzajListyDodatkowej::kGodziny, true))
         m.Dodaj(ZGodzin(l));
       for (const auto& l : lista(RodzajListyDodatkowej::kDodatki, true))
@@ -330,9 +345,10 @@ void FrmZaswiadczenia::PobierzDane() {
     MSFlexGrid1.AddItem(WierszSiatki(KomorkiKwot(miesiac + "/" + rokTekst, m)));
   }
   if (chkTrzynastka.Value() == 1 && n > 1) {
-    const auto linie = LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, lista_,
-                                                         platform::Right(DataListy, 2) + "01"),
-                                  klucz_, true);
+    const auto linie =
+        LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, pracownik_.skrotListy,
+                                          platform::Right(pracownik_.dataListy, 2) + "01"),
+                   pracownik_.klucz, true);
     if (!linie.empty()) {
       const RekordListyDodatkowej& l = linie[0];
       const double brutto = Liczba(l.Brutto);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/okno_pracownika.h"
 #include "platform/check_box.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
@@ -48,10 +49,9 @@ class FrmZaswiadczenia : public platform::Form {
   platform::CommandButton cmdUstalonyOkres{*this, "cmdUstalonyOkres"};
   platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
 
-  // Whether the window is loaded for the employee `klucz` of the list `lista`.
-  bool JestDla(const std::string& klucz, const std::string& lista) const {
-    return klucz_ == klucz && lista_ == lista;
-  }
+  // The employee the chooser opened the window for, on the list it found him
+  // on, with the list date at the opening.
+  const PracownikOkna& Pracownik() const { return pracownik_; }
 
  protected:
   void Form_Load() override;
@@ -62,12 +62,9 @@ class FrmZaswiadczenia : public platform::Form {
   void WyczyscSumy();
   void PobierzDane();
 
-  // The employee and list the chooser opened the window for, whose months the
-  // fetch gathers and for whom the certificate is printed.
-  std::string klucz_;
-  std::string nazwisko_;
-  std::string imie_;
-  std::string lista_;
+  // Whose months of which list the fetch gathers and for whom the certificate
+  // is printed.
+  PracownikOkna pracownik_;
 };
 
 inline platform::FormInstance<FrmZaswiadczenia> frmZaswiadczenia;

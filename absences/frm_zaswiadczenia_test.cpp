@@ -1,7 +1,8 @@
 // The certificate window's fetch: the months of the period from the employee's
 // list, the card, hours, additional-payment, holiday-benefit and jubilee
-// amounts, the 13th salary, the relief by the list date, a foreigner's records
-// and the messages, with the totals emptied by an early end.
+// amounts, the 13th salary, the relief by the list date at the opening, a
+// foreigner's records and the messages, with the totals emptied by an early
+// end.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +28,12 @@ class PobranieTest : public ZaswiadczeniaTest {
     for (int r = 1; r < Okno().MSFlexGrid1.Rows(); ++r)
       etykiety.push_back(Okno().MSFlexGrid1.TextMatrix(r, 0));
     return etykiety;
+  }
+  // The window opened anew at the list date `dataListy`, which it keeps.
+  static void OtworzPrzyDacie(const std::string& dataListy) {
+    DataListy = dataListy;
+    frmZaswiadczenia.Unload();
+    PokazZaswiadczenia();
   }
   void Pobierz(const std::string& od, const std::string& doDaty) {
     Okres(od, doDaty);
@@ -235,6 +242,7 @@ TEST_F(ZdrowotnaRokuTest, EverySourceCountsTheHealthAndTaxOfItsYear) {
   };
   for (const auto& p : przypadki) {
     WczytajStawki(p.rok);
+    OtworzPrzyDacie(DataListy);
     const std::string yy = p.yy;
     ZapiszListe(RodzajListyDodatkowej::kGodziny, yy + "02", {p.godziny});
     ZapiszListe(RodzajListyDodatkowej::kDodatki, yy + "03", {Dodatek(1000, p.stawkaPodatku)});
@@ -250,16 +258,24 @@ TEST_F(ZdrowotnaRokuTest, EverySourceCountsTheHealthAndTaxOfItsYear) {
   }
 }
 
-TEST_F(PobranieTest, TheReliefFollowsTheListDatesYear) {
+// The relief follows the year of the list date the window was opened at, also
+// when the list date has moved since.
+TEST_F(PobranieTest, TheReliefFollowsTheYearOfTheListDateAtTheOpening) {
   ZapiszKarte("0412", {Karta(kPeselAnny)});
   const struct {
-    const char* dataListy;
+    const char* przyOtwarciu;
+    const char* przyPobraniu;
     const char* ulga;
-  } przypadki[] = {{"15-03-2004", "46,33"}, {"15-03-2005", "48"}};
+  } przypadki[] = {{"15-03-2004", "15-03-2004", "46,33"},
+                   {"15-03-2005", "15-03-2005", "48"},
+                   {"15-03-2004", "15-03-2005", "46,33"},
+                   {"15-03-2005", "15-03-2004", "48"}};
   for (const auto& p : przypadki) {
-    DataListy = p.dataListy;
+    SCOPED_TRACE(std::string(p.przyOtwarciu) + " -> " + p.przyPobraniu);
+    OtworzPrzyDacie(p.przyOtwarciu);
+    DataListy = p.przyPobraniu;
     Pobierz("1204", "1204");
-    EXPECT_EQ(Wiersz(1)[7], p.ulga) << p.dataListy;
+    EXPECT_EQ(Wiersz(1)[7], p.ulga);
   }
 }
 

@@ -1,25 +1,24 @@
 // Writing what the absence windows hold into the employee's working-time blocks.
 #include "absences/wpis_do_czasu_pracy.h"
 
-#include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
 
 namespace trelvin {
 
-void WpiszDoCzasuPracy(const std::string& sciezkaTymczasowa,
+void WpiszDoCzasuPracy(const std::string& sciezka, const std::string& sciezkaTymczasowa,
                        const std::function<bool(RekordCzasuPracy&)>& zmiana,
                        const std::string& gotowe, const std::string& tytulGotowe) {
   namespace mb = platform::mb;
   const std::string tytul = "Utwórz zbiór ";
-  if (!platform::FileExists(SciezkaPlikuCzasuPracy())) {
+  if (!platform::FileExists(sciezka)) {
     platform::MsgBox("Brak zbioru rozliczenia czasu pracy ", mb::kInformation, tytul);
     return;
   }
   bool znaleziony = false;
   try {
-    znaleziony = PrzepiszCzasPracy(sciezkaTymczasowa, zmiana);
+    znaleziony = PrzepiszCzasPracy(sciezka, sciezkaTymczasowa, zmiana);
   } catch (const platform::RuntimeError&) {
     return;
   }

@@ -9,12 +9,13 @@
 
 namespace trelvin {
 
-// Copies the working-time file through `sciezkaTymczasowa`, giving every block to
-// `zmiana`, which changes the employee's blocks and says whether the block was
-// one. A missing file or a file without the employee is told and stays as it
-// was; a file that cannot be read or written stays as it was without a word.
+// Copies the working-time file `sciezka` through `sciezkaTymczasowa`, giving
+// every block to `zmiana`, which changes the employee's blocks and says
+// whether the block was one. A missing file or a file without the employee is
+// told and stays as it was; a file that cannot be read or written stays as it
+// was without a word.
 // When the employee's blocks are written, `gotowe` is shown under `tytulGotowe`.
-void WpiszDoCzasuPracy(const std::string& sciezkaTymczasowa,
+void WpiszDoCzasuPracy(const std::string& sciezka, const std::string& sciezkaTymczasowa,
                        const std::function<bool(RekordCzasuPracy&)>& zmiana,
                        const std::string& gotowe, const std::string& tytulGotowe);
 

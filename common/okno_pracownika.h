@@ -49,6 +49,9 @@ class OknoPracownika : public platform::Form {
   // window, outside its load, marks the window changed. Called by the
   // constructor once the controls are made.
   void SledzZmiany();
+  // The user changed what the window shows in a way the watch over the boxes
+  // does not see (a cell of a grid typed through a question).
+  void ZaznaczZmiane();
   // A save stored what the boxes show.
   void ZmianyZapisane() { zmiany_ = false; }
   // A save made the window's employee another one (a new employee added).
@@ -58,8 +61,6 @@ class OknoPracownika : public platform::Form {
   virtual void ZapiszZmianyOkna() = 0;
 
  private:
-  void ZaznaczZmiane();
-
   PracownikOkna pracownik_;
   bool wczytywanie_ = false;
   bool zmiany_ = false;

@@ -3,7 +3,6 @@
 // creation from the person file, the rewrite, and the row rule of a day.
 #include "records/rekord_czasu_pracy.h"
 
-#include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
@@ -27,14 +26,14 @@ void ZapiszMiesiac(platform::RecordWriter& plik, const MiesiacCzasuPracy& m) {
                d.Pole11, d.Pole12, d.Pole13, d.Swieto);
 }
 
-// The file made anew: a block for every person of the list's person file but
-// the inactive ones; a payer's first file makes its "godziny" folder.
-void UtworzPlikCzasuPracy(const std::string& sciezka) {
-  SciezkaOsob = SciezkaPlikuOsob();
+// The file made anew from the list's person file: a block for every person
+// but the inactive ones; a payer's first file makes its "godziny" folder.
+void UtworzPlikCzasuPracy(const std::string& sciezka, const std::string& sciezkaTymczasowa,
+                          const std::string& sciezkaOsob) {
   if (!platform::FolderExists(FolderPlatnika() + "\\godziny"))
     platform::MkDir(FolderPlatnika() + "\\godziny");
-  ZastapPlik(sciezka, SciezkaTymczasowaCzasuPracy(), [](platform::RecordWriter& kopia) {
-    platform::RecordReader osoby(SciezkaOsob);
+  ZastapPlik(sciezka, sciezkaTymczasowa, [&](platform::RecordWriter& kopia) {
+    platform::RecordReader osoby(sciezkaOsob);
     while (!osoby.Eof()) {
       const RekordOsoby osoba = CzytajRekordOsoby(osoby);
       if (osoba.StatusAktywnosci == 2)
@@ -113,19 +112,21 @@ std::optional<RekordCzasuPracy> ZnajdzRekordCzasuPracy(const std::string& sciezk
   return std::nullopt;
 }
 
-RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy(const std::string& nazwisko,
+RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy(const std::string& sciezka,
+                                                 const std::string& sciezkaTymczasowa,
+                                                 const std::string& sciezkaOsob,
+                                                 const std::string& nazwisko,
                                                  const std::string& imie,
                                                  const std::string& klucz) {
-  const std::string sciezka = SciezkaPlikuCzasuPracy();
   if (!platform::FileExists(sciezka))
-    UtworzPlikCzasuPracy(sciezka);
+    UtworzPlikCzasuPracy(sciezka, sciezkaTymczasowa, sciezkaOsob);
   if (auto rekord = ZnajdzRekordCzasuPracy(sciezka, klucz))
     return *rekord;
   DopiszRekordCzasuPracy(sciezka, NowyRekordCzasuPracy(nazwisko, imie, klucz, "  1/  1"));
   return *ZnajdzRekordCzasuPracy(sciezka, klucz);
 }
 
-bool PrzepiszCzasPracy(const std::string& sciezkaTymczasowa,
+bool PrzepiszCzasPracy(const std::string& sciezka, const std::string& sciezkaTymczasowa,
                        const std::function<bool(RekordCzasuPracy&)>& zmiana) {
   bool zmieniony = false;
   Przepisanie<RekordCzasuPracy> przepisanie;
@@ -134,8 +135,8 @@ bool PrzepiszCzasPracy(const std::string& sciezkaTymczasowa,
     return Los::kZapisz;
   };
   przepisanie.zatwierdz = [&] { return zmieniony; };
-  PrzepiszPlik<RekordCzasuPracy>(SciezkaPlikuCzasuPracy(), sciezkaTymczasowa,
-                                 &CzytajRekordCzasuPracy, &ZapiszRekordCzasuPracy, przepisanie);
+  PrzepiszPlik<RekordCzasuPracy>(sciezka, sciezkaTymczasowa, &CzytajRekordCzasuPracy,
+                                 &ZapiszRekordCzasuPracy, przepisanie);
   return zmieniony;
 }
 

@@ -80,22 +80,26 @@ std::vector<RekordCzasuPracy> CzytajCzasPracy(const std::string& sciezka);
 std::optional<RekordCzasuPracy> ZnajdzRekordCzasuPracy(const std::string& sciezka,
                                                        const std::string& klucz);
 
-// The block of the employee `klucz` in the list year, made when missing: a
-// missing file is first made whole from the person file (SciezkaOsob is set to
-// it), a block for every active person, in the payer's "godziny" folder, made
-// when missing, through the monthly save's temporary file, so that a failure
-// leaves no file; an employee without a block then gets a new one appended
-// under his names. Errors as CzytajCzasPracy; 53 also for a
-// missing person file, which leaves no year file.
-RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy(const std::string& nazwisko,
+// The block of the employee `klucz` in the list year's file `sciezka`, made
+// when missing: a missing file is first made whole from the list's person file
+// `sciezkaOsob`, a block for every active person, in the payer's "godziny"
+// folder, made when missing, through the monthly save's temporary file
+// `sciezkaTymczasowa`, so that a failure leaves no file; an employee without a
+// block then gets a new one appended under his names. Errors as
+// CzytajCzasPracy; 53 also for a missing person file, which leaves no year
+// file.
+RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy(const std::string& sciezka,
+                                                 const std::string& sciezkaTymczasowa,
+                                                 const std::string& sciezkaOsob,
+                                                 const std::string& nazwisko,
                                                  const std::string& imie, const std::string& klucz);
 
-// Copies the file block by block through the temporary file, giving every block
-// to `zmiana` to change in place and say whether it changed it, and puts the
-// copy in place of the file. When no block was changed the file stays as it
-// was and the result is false. Errors as CzytajCzasPracy; the file then stays
-// as it was.
-bool PrzepiszCzasPracy(const std::string& sciezkaTymczasowa,
+// Copies the file `sciezka` block by block through the temporary file, giving
+// every block to `zmiana` to change in place and say whether it changed it,
+// and puts the copy in place of the file. When no block was changed the file
+// stays as it was and the result is false. Errors as CzytajCzasPracy; the file
+// then stays as it was.
+bool PrzepiszCzasPracy(const std::string& sciezka, const std::string& sciezkaTymczasowa,
                        const std::function<bool(RekordCzasuPracy&)>& zmiana);
 
 // The nine cells of a day as the monthly grid shows them (columns 2 to 10).

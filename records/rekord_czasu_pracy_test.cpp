@@ -48,7 +48,8 @@ class RekordCzasuPracyTest : public ::testing::Test {
 
   // KOWALCZYK EWA's block, found or made.
   static RekordCzasuPracy BlokKowalczyk() {
-    return ZnajdzLubUtworzRekordCzasuPracy("KOWALCZYK", "EWA", "80010112345");
+    return ZnajdzLubUtworzRekordCzasuPracy(SciezkaPlikuCzasuPracy(), SciezkaTymczasowaCzasuPracy(),
+                                           SciezkaPlikuOsob(), "KOWALCZYK", "EWA", "80010112345");
   }
   static void ZapiszOsoby(const std::vector<RekordOsoby>& osoby) {
     if (!platform::FolderExists(SciezkaDanych + "\\ORVETA\\person"))
@@ -89,7 +90,6 @@ TEST_F(RekordCzasuPracyTest, MissingFileIsMadeForTheActivePersonsOnly) {
   nieaktywna.StatusAktywnosci = 2;
   ZapiszOsoby({nieaktywna, aktywna});
   BlokKowalczyk();
-  EXPECT_EQ(SciezkaOsob, SciezkaPlikuOsob());
   const std::vector<RekordCzasuPracy> bloki = CzytajCzasPracy(SciezkaPlikuCzasuPracy());
   ASSERT_EQ(bloki.size(), 1u);
   EXPECT_EQ(bloki[0].Naglowek.Etat.Text(), "  1  2");
@@ -101,7 +101,9 @@ TEST_F(RekordCzasuPracyTest, ForeignerKeyedByPassportGetsASecondBlock) {
   cudzoziemiec.Obywatelstwo = "NIEMIECKIE";
   cudzoziemiec.Paszport = "C01X00T47";
   ZapiszOsoby({cudzoziemiec});
-  const RekordCzasuPracy rekord = ZnajdzLubUtworzRekordCzasuPracy("MÜLLER", "HANS", "C01X00T47");
+  const RekordCzasuPracy rekord =
+      ZnajdzLubUtworzRekordCzasuPracy(SciezkaPlikuCzasuPracy(), SciezkaTymczasowaCzasuPracy(),
+                                      SciezkaPlikuOsob(), "MÜLLER", "HANS", "C01X00T47");
   EXPECT_EQ(rekord.Naglowek.Etat.Text(), "  1/  1");
   const std::vector<RekordCzasuPracy> bloki = CzytajCzasPracy(SciezkaPlikuCzasuPracy());
   ASSERT_EQ(bloki.size(), 2u);
@@ -136,15 +138,16 @@ TEST_F(RekordCzasuPracyTest, RewriteKeepsEveryItemAsReadAndChangesOnlyWhatItIsGi
   blok.Miesiace[1].LimitDni = "21";
   ZapiszBloki({blok, NowyRekordCzasuPracy("KOWALCZYK", "EWA", "80010112345", "  1  1")});
   const std::string przed = folder.ReadFile(kPlikCzasu);
-  EXPECT_TRUE(PrzepiszCzasPracy(SciezkaTymczasowaRocznegoCzasuPracy(),
+  EXPECT_TRUE(PrzepiszCzasPracy(SciezkaPlikuCzasuPracy(), SciezkaTymczasowaRocznegoCzasuPracy(),
                                 [](RekordCzasuPracy&) { return true; }));
   EXPECT_EQ(folder.ReadFile(kPlikCzasu), przed);
-  EXPECT_TRUE(PrzepiszCzasPracy(SciezkaTymczasowaRocznegoCzasuPracy(), [](RekordCzasuPracy& r) {
-    if (r.Naglowek.Pesel.Text() != "80010112345")
-      return false;
-    r.Miesiace[11].Dni[30].Gp = "Ala \"ma\" kota";
-    return true;
-  }));
+  EXPECT_TRUE(PrzepiszCzasPracy(SciezkaPlikuCzasuPracy(), SciezkaTymczasowaRocznegoCzasuPracy(),
+                                [](RekordCzasuPracy& r) {
+                                  if (r.Naglowek.Pesel.Text() != "80010112345")
+                                    return false;
+                                  r.Miesiace[11].Dni[30].Gp = "Ala \"ma\" kota";
+                                  return true;
+                                }));
   const std::vector<std::string> linie = Linie();
   const std::vector<std::string> stare = LinieCzasu(przed);
   ASSERT_EQ(linie.size(), 770u);
@@ -157,10 +160,11 @@ TEST_F(RekordCzasuPracyTest, RewriteKeepsEveryItemAsReadAndChangesOnlyWhatItIsGi
 TEST_F(RekordCzasuPracyTest, RewriteChangingNoBlockLeavesTheFileAsItWas) {
   ZapiszBloki({NowyRekordCzasuPracy("KOWAL", "JAN", "70010112345", "  1  1")});
   const std::string przed = folder.ReadFile(kPlikCzasu);
-  EXPECT_FALSE(PrzepiszCzasPracy(SciezkaTymczasowaCzasuPracy(), [](RekordCzasuPracy& r) {
-    r.Miesiace[0].LimitDni = "20";
-    return false;
-  }));
+  EXPECT_FALSE(PrzepiszCzasPracy(SciezkaPlikuCzasuPracy(), SciezkaTymczasowaCzasuPracy(),
+                                 [](RekordCzasuPracy& r) {
+                                   r.Miesiace[0].LimitDni = "20";
+                                   return false;
+                                 }));
   EXPECT_EQ(folder.ReadFile(kPlikCzasu), przed);
 }
 
@@ -169,7 +173,7 @@ TEST_F(RekordCzasuPracyTest, RewriteOfAShortenedFileLeavesItAsItWas) {
   const std::string obciety = folder.ReadFile(kPlikCzasu).substr(0, 500);
   folder.WriteFile(kPlikCzasu, obciety);
   EXPECT_EQ(testkit::ErrorNumber([] {
-              PrzepiszCzasPracy(SciezkaTymczasowaCzasuPracy(),
+              PrzepiszCzasPracy(SciezkaPlikuCzasuPracy(), SciezkaTymczasowaCzasuPracy(),
                                 [](RekordCzasuPracy&) { return true; });
             }),
             platform::err::kInputPastEnd);

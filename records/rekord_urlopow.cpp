@@ -4,7 +4,6 @@
 
 #include <chrono>
 
-#include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/siatka_roku.h"
 #include "common/zmiene.h"
@@ -51,10 +50,9 @@ RekordUrlopow DopisanyRekordUrlopow(const std::string& nazwisko, const std::stri
   return rekord;
 }
 
-void UtworzPlikUrlopow() {
-  SciezkaPlac = SciezkaPlikuPlac();
-  platform::RecordReader place(SciezkaPlac);
-  ZapiszCalyPlik(SciezkaPlikuUrlopow(), "TYMCZ.dta", [&](platform::RecordWriter& kopia) {
+void UtworzPlikUrlopow(const std::string& sciezka, const std::string& sciezkaPlac) {
+  platform::RecordReader place(sciezkaPlac);
+  ZapiszCalyPlik(sciezka, "TYMCZ.dta", [&](platform::RecordWriter& kopia) {
     while (!place.Eof()) {
       const RekordPlacy placa = CzytajRekordPlacy(place);
       ZapiszRekordUrlopow(
@@ -63,14 +61,14 @@ void UtworzPlikUrlopow() {
   });
 }
 
-void DopiszRekordUrlopow(const RekordUrlopow& rekord) {
-  const std::string sciezka = SciezkaPlikuUrlopow();
+void DopiszRekordUrlopow(const std::string& sciezka, const RekordUrlopow& rekord) {
   platform::AppendWhole(sciezka,
                         [&](platform::RecordWriter& plik) { ZapiszRekordUrlopow(plik, rekord); });
 }
 
-std::optional<RekordUrlopow> ZnajdzRekordUrlopow(const std::string& klucz) {
-  platform::RecordReader plik(SciezkaPlikuUrlopow());
+std::optional<RekordUrlopow> ZnajdzRekordUrlopow(const std::string& sciezka,
+                                                 const std::string& klucz) {
+  platform::RecordReader plik(sciezka);
   while (!plik.Eof()) {
     RekordUrlopow rekord = CzytajRekordUrlopow(plik);
     if (rekord.Naglowek.Pesel.Text() == klucz)
@@ -79,14 +77,14 @@ std::optional<RekordUrlopow> ZnajdzRekordUrlopow(const std::string& klucz) {
   return std::nullopt;
 }
 
-void PrzepiszUrlopy(const std::function<void(RekordUrlopow&)>& zmiana) {
+void PrzepiszUrlopy(const std::string& sciezka, const std::function<void(RekordUrlopow&)>& zmiana) {
   Przepisanie<RekordUrlopow> przepisanie;
   przepisanie.naRekord = [&](RekordUrlopow& rekord, int) {
     zmiana(rekord);
     return Los::kZapisz;
   };
-  PrzepiszPlik<RekordUrlopow>(SciezkaPlikuUrlopow(), SciezkaTymczasowaUrlopow(),
-                              &CzytajRekordUrlopow, &ZapiszRekordUrlopow, przepisanie);
+  PrzepiszPlik<RekordUrlopow>(sciezka, SciezkaTymczasowaUrlopow(), &CzytajRekordUrlopow,
+                              &ZapiszRekordUrlopow, przepisanie);
 }
 
 NaglowekUrlopow CzytajNaglowekUrlopow(platform::RecordReader& plik) {

@@ -73,22 +73,24 @@ RekordUrlopow NowyRekordUrlopow(const platform::Variant& nazwisko, const platfor
 RekordUrlopow DopisanyRekordUrlopow(const std::string& nazwisko, const std::string& imie,
                                     const std::string& klucz, const std::string& etat, int rok);
 
-// Makes the sheet of the list year from the list's pay file (SciezkaPlac is set
-// to it): a block for every pay record in file order, inactive ones included,
-// written whole through the temporary copy, the "Urlopy" folder made when
-// missing. Errors: 53 or 76 for a missing pay file, which leaves no sheet.
-void UtworzPlikUrlopow();
+// Makes the sheet `sciezka` of a list year from the list's pay file
+// `sciezkaPlac`: a block for every pay record in file order, inactive ones
+// included, written whole through the temporary copy, the "Urlopy" folder made
+// when missing. Errors: 53 or 76 for a missing pay file, which leaves no sheet.
+void UtworzPlikUrlopow(const std::string& sciezka, const std::string& sciezkaPlac);
 
-// Appends a block to the sheet.
-void DopiszRekordUrlopow(const RekordUrlopow& rekord);
+// Appends a block to the sheet `sciezka`.
+void DopiszRekordUrlopow(const std::string& sciezka, const RekordUrlopow& rekord);
 
-// The first block whose key equals `klucz`, or nothing. Errors as CzytajUrlopy.
-std::optional<RekordUrlopow> ZnajdzRekordUrlopow(const std::string& klucz);
+// The first block of the sheet `sciezka` whose key equals `klucz`, or nothing.
+// Errors as CzytajUrlopy.
+std::optional<RekordUrlopow> ZnajdzRekordUrlopow(const std::string& sciezka,
+                                                 const std::string& klucz);
 
-// Copies the sheet block by block through its temporary copy, giving every
-// block to `zmiana` to change in place, and puts the copy in place of the
+// Copies the sheet `sciezka` block by block through its temporary copy, giving
+// every block to `zmiana` to change in place, and puts the copy in place of the
 // sheet. Errors as CzytajUrlopy; the sheet then stays as it was.
-void PrzepiszUrlopy(const std::function<void(RekordUrlopow&)>& zmiana);
+void PrzepiszUrlopy(const std::string& sciezka, const std::function<void(RekordUrlopow&)>& zmiana);
 
 // Whether a day entry is a holiday: its first character is "U" or "u".
 bool JestUrlopem(const platform::Variant& wpis);

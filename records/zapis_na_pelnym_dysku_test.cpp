@@ -227,31 +227,42 @@ const Zapis kZapisy[] = {
        ZapiszRekordy(SciezkaPlikuUrlopow(), ZapiszRekordUrlopow,
                      {Urlopy("KOWALCZYK", kPeselKowalczyk)});
      },
-     [] { DopiszRekordUrlopow(Urlopy("NOWAK", kPeselNowak)); }},
+     [] { DopiszRekordUrlopow(SciezkaPlikuUrlopow(), Urlopy("NOWAK", kPeselNowak)); }},
     {"urlopy: przepisanie", Rodzaj::kPrzepisanie, [] { return SciezkaPlikuUrlopow(); },
      [] {
        ZapiszRekordy(SciezkaPlikuUrlopow(), ZapiszRekordUrlopow,
                      {Urlopy("KOWALCZYK", kPeselKowalczyk)});
      },
-     [] { PrzepiszUrlopy([](RekordUrlopow& r) { r.Naglowek.UrlopNalezny = "26"; }); }},
+     [] {
+       PrzepiszUrlopy(SciezkaPlikuUrlopow(),
+                      [](RekordUrlopow& r) { r.Naglowek.UrlopNalezny = "26"; });
+     }},
     {"czas pracy: dopisanie osoby", Rodzaj::kDopisanie, [] { return SciezkaPlikuCzasuPracy(); },
      [] {
        ZapiszRekordy(SciezkaPlikuCzasuPracy(), ZapiszRekordCzasuPracy,
                      {NowyRekordCzasuPracy("NOWAK", "ADAM", kPeselNowak, "  1  1")});
      },
-     [] { ZnajdzLubUtworzRekordCzasuPracy("KOWALCZYK", "EWA", kPeselKowalczyk); }},
+     [] {
+       ZnajdzLubUtworzRekordCzasuPracy(SciezkaPlikuCzasuPracy(), SciezkaTymczasowaCzasuPracy(),
+                                       SciezkaPlikuOsob(), "KOWALCZYK", "EWA", kPeselKowalczyk);
+     }},
     {"czas pracy: założenie roku", Rodzaj::kPrzepisanie, [] { return SciezkaPlikuCzasuPracy(); },
-     ZapiszOsoby, [] { ZnajdzLubUtworzRekordCzasuPracy("KOWALCZYK", "EWA", kPeselKowalczyk); }},
+     ZapiszOsoby,
+     [] {
+       ZnajdzLubUtworzRekordCzasuPracy(SciezkaPlikuCzasuPracy(), SciezkaTymczasowaCzasuPracy(),
+                                       SciezkaPlikuOsob(), "KOWALCZYK", "EWA", kPeselKowalczyk);
+     }},
     {"czas pracy: przepisanie", Rodzaj::kPrzepisanie, [] { return SciezkaPlikuCzasuPracy(); },
      [] {
        ZapiszRekordy(SciezkaPlikuCzasuPracy(), ZapiszRekordCzasuPracy,
                      {NowyRekordCzasuPracy("NOWAK", "ADAM", kPeselNowak, "  1  1")});
      },
      [] {
-       PrzepiszCzasPracy(SciezkaTymczasowaCzasuPracy(), [](RekordCzasuPracy& r) {
-         r.Naglowek.Etat = "  1  2";
-         return true;
-       });
+       PrzepiszCzasPracy(SciezkaPlikuCzasuPracy(), SciezkaTymczasowaCzasuPracy(),
+                         [](RekordCzasuPracy& r) {
+                           r.Naglowek.Etat = "  1  2";
+                           return true;
+                         });
      }},
     {"delegacja: zapis", Rodzaj::kPrzepisanie, [] { return SciezkaDelegacji(3, kMarzec); },
      Poprzedni([] { return SciezkaDelegacji(3, kMarzec); }),

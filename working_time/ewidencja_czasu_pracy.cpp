@@ -9,26 +9,33 @@
 
 namespace trelvin {
 
-std::optional<RekordCzasuPracy> OtworzEwidencjeCzasuPracy(const std::string& nazwisko,
-                                                          const std::string& imie,
-                                                          const std::string& klucz, int krok) {
+std::string PlikCzasuPracy(const PracownikOkna& pracownik) {
+  return SciezkaPlikuCzasuPracy(pracownik.skrotListy, pracownik.Rok());
+}
+
+std::optional<RekordCzasuPracy> OtworzEwidencjeCzasuPracy(const PracownikOkna& pracownik,
+                                                          int krok) {
   try {
-    return ZnajdzLubUtworzRekordCzasuPracy(nazwisko, imie, klucz);
+    return ZnajdzLubUtworzRekordCzasuPracy(
+        PlikCzasuPracy(pracownik),
+        SciezkaTymczasowaCzasuPracy(pracownik.skrotListy, pracownik.Rok()), pracownik.sciezkaOsob,
+        pracownik.nazwisko, pracownik.imie, pracownik.klucz);
   } catch (const platform::RuntimeError& blad) {
-    PokazBladCzasuPracy(blad, krok);
+    PokazBladCzasuPracy(pracownik, blad, krok);
     return std::nullopt;
   }
 }
 
-void PokazBladCzasuPracy(const platform::RuntimeError& blad, int krok) {
-  const std::string plik = SciezkaPlikuCzasuPracy();
+void PokazBladCzasuPracy(const PracownikOkna& pracownik, const platform::RuntimeError& blad,
+                         int krok) {
+  const std::string plik = PlikCzasuPracy(pracownik);
   if (!BrakPliku(blad.Number()) || platform::FileExists(plik)) {
     PokazBladKroku(blad.Number(), krok);
     return;
   }
   std::string tresc = "Brak pliku ewidencji czasu pracy " + SciezkaNaDysku(plik) + ".";
-  if (!platform::FileExists(SciezkaPlikuOsob()))
-    tresc += " Powstaje on z pliku pracowników listy " + SciezkaNaDysku(SciezkaPlikuOsob()) +
+  if (!platform::FileExists(pracownik.sciezkaOsob))
+    tresc += " Powstaje on z pliku pracowników listy " + SciezkaNaDysku(pracownik.sciezkaOsob) +
              ", którego też brak: wybierz listę płac i zapisz jej pracowników na karcie "
              "pracownika, a potem otwórz ewidencję ponownie.";
   else

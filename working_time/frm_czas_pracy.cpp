@@ -48,19 +48,15 @@ constexpr std::array<KolumnaMiesiaca, 11> kKolumny = {{{"Dm", 500},
                                                        {"GCh", 600},
                                                        {"Swięto", 600}}};
 
-int RokListy() {
-  return platform::CLng(platform::Val(platform::Right(DataListy, 4)));
-}
-
 // "poniedziałek,04,marzec,2024", or "     X       " for a day the month lacks.
-std::string EtykietaDnia(int dzien, int miesiac) {
-  if (RodzajDnia(RokListy(), miesiac, dzien) == RodzajDniaRoku::kBrak)
+std::string EtykietaDnia(int rok, int miesiac, int dzien) {
+  if (RodzajDnia(rok, miesiac, dzien) == RodzajDniaRoku::kBrak)
     return "     X       ";
-  return platform::Format(platform::DateSerial(RokListy(), miesiac, dzien), "dddd,dd,mmmm,yyyy");
+  return platform::Format(platform::DateSerial(rok, miesiac, dzien), "dddd,dd,mmmm,yyyy");
 }
 
-std::string NazwaMiesiacaRoku(int miesiac) {
-  return platform::Format(platform::DateSerial(RokListy(), miesiac, 1), "mmmm,yyyy");
+std::string NazwaMiesiacaRoku(int rok, int miesiac) {
+  return platform::Format(platform::DateSerial(rok, miesiac, 1), "mmmm,yyyy");
 }
 
 std::string Tekst(double liczba) {
@@ -76,12 +72,10 @@ bool KolumnaGodzin(int c) {
 }  // namespace
 
 void PokazCzasPracy() {
-  if (frmCzasPracy.IsLoaded() && frmCzasPracy->Klucz() != IdWybranejOsoby)
-    frmCzasPracy.Unload();
-  frmCzasPracy.Show();
+  PokazOknoPracownika(frmCzasPracy, WybranyPracownik());
 }
 
-FrmCzasPracy::FrmCzasPracy() : Form("frmCzasPracy") {
+FrmCzasPracy::FrmCzasPracy() : OknoPracownika("frmCzasPracy") {
   Resize(9800, 8700);
   MSFlexGrid1.Move(120, 600, 9480, 7200);
   MSFlexGrid1.SetFontName("Courier New");
@@ -107,19 +101,21 @@ FrmCzasPracy::FrmCzasPracy() : Form("frmCzasPracy") {
   cmdZapiszZmiany.Click.Connect([this] { cmdZapiszZmiany_Click(); });
   cmdDrukCzasuPracy.Click.Connect([this] { cmdDrukCzasuPracy_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+  SledzZmiany();
 }
 
-// The window keeps the employee it is loaded for: every command works for him
-// even when the employee card has chosen another since. The year file, its
-// folder and the employee's block are made when missing; when they cannot be,
-// the message says what is missing and the window shows the empty month.
+// The window keeps the employee, list and list date it is loaded for: every
+// command works on his block of that list's file of that year, even when the
+// employee card has chosen another employee, or the list or the list date has
+// changed since. The year file, its folder and the employee's block are made
+// when missing; when they cannot be, the message says what is missing and the
+// window shows the empty month.
 void FrmCzasPracy::Form_Load() {
-  klucz_ = IdWybranejOsoby;
-  nazwisko_ = NazwiskoWybranejOsoby;
-  imie_ = ImieWybranejOsoby;
-  miesiac_ = static_cast<int>(platform::Val(platform::Mid(DataListy, 4, 2)));
-  SetCaption("Rozliczenie czasu pracy dla :" + nazwisko_ + " " + imie_ + " " + klucz_);
-  lbData.SetCaption(NazwaMiesiacaRoku(miesiac_));
+  const Wczytanie wczytanie(*this);
+  const PracownikOkna& p = Pracownik();
+  miesiac_ = static_cast<int>(platform::Val(platform::Mid(p.dataListy, 4, 2)));
+  SetCaption("Rozliczenie czasu pracy dla :" + p.nazwisko + " " + p.imie + " " + p.klucz);
+  lbData.SetCaption(NazwaMiesiacaRoku(Rok(), miesiac_));
   MSFlexGrid1.SetRows(1);
   MSFlexGrid1.SetCols(static_cast<int>(kKolumny.size()));
   for (int k = 0; k < static_cast<int>(kKolumny.size()); ++k) {
@@ -128,8 +124,7 @@ void FrmCzasPracy::Form_Load() {
   }
   WyroznijWiersz(0, platform::color::kRed);
   ZbudujWiersze();
-  if (const std::optional<RekordCzasuPracy> rekord =
-          OtworzEwidencjeCzasuPracy(nazwisko_, imie_, klucz_, kKrokOtwarcia))
+  if (const std::optional<RekordCzasuPracy> rekord = OtworzEwidencjeCzasuPracy(p, kKrokOtwarcia))
     WczytajMiesiac(*rekord);
 }
 
@@ -178,48 +173,60 @@ void FrmCzasPracy::MSFlexGrid1_Click() {
   }
   MSFlexGrid1.SetRow(kWierszSum);
   MSFlexGrid1.SetCol(1);
+  ZaznaczZmiane();
 }
 
 void FrmCzasPracy::cmdWstawG_Click() {
   WypelnijMiesiac(true);
+  ZaznaczZmiane();
 }
 
 void FrmCzasPracy::cmdZeruj_Click() {
   WypelnijMiesiac(false);
+  ZaznaczZmiane();
 }
 
-// Copies the year file, putting the grid's days into the shown month of every
-// block of the employee; the month lines are numbered by their place. A failure
-// leaves the file as it was and the grid as edited.
+// Copies the year file of the window's list and year, putting the grid's days
+// into the shown month of every block of the employee; the month lines are
+// numbered by their place. A failure leaves the file as it was and the grid as
+// edited.
 void FrmCzasPracy::cmdZapiszZmiany_Click() {
-  try {
-    PrzepiszCzasPracy(SciezkaTymczasowaCzasuPracy(), [this](RekordCzasuPracy& rekord) {
-      for (int m = 0; m < 12; ++m)
-        rekord.Miesiace[m].NrMiesiaca = m + 1;
-      if (rekord.Naglowek.Pesel.Text() != klucz_)
-        return true;
-      MiesiacCzasuPracy& miesiac = rekord.Miesiace[miesiac_ - 1];
-      for (int d = 1; d <= 31; ++d) {
-        DzienCzasuPracy& dzien = miesiac.Dni[d - 1];
-        const KomorkiDnia k = KomorkiWiersza(d);
-        dzien.NrDnia = d;
-        dzien.Gp = k.Gp;
-        dzien.G50 = k.G50;
-        dzien.G100 = k.G100;
-        dzien.lpg = k.lpg;
-        dzien.Limit = k.Limit;
-        dzien.GUr = k.GUr;
-        dzien.GN = k.GN;
-        dzien.GCh = k.GCh;
-        dzien.Swieto = k.Swieto;
-      }
+  const PracownikOkna& p = Pracownik();
+  const auto wpiszMiesiac = [this, &p](RekordCzasuPracy& rekord) {
+    for (int m = 0; m < 12; ++m)
+      rekord.Miesiace[m].NrMiesiaca = m + 1;
+    if (rekord.Naglowek.Pesel.Text() != p.klucz)
       return true;
-    });
+    MiesiacCzasuPracy& miesiac = rekord.Miesiace[miesiac_ - 1];
+    for (int d = 1; d <= 31; ++d) {
+      DzienCzasuPracy& dzien = miesiac.Dni[d - 1];
+      const KomorkiDnia k = KomorkiWiersza(d);
+      dzien.NrDnia = d;
+      dzien.Gp = k.Gp;
+      dzien.G50 = k.G50;
+      dzien.G100 = k.G100;
+      dzien.lpg = k.lpg;
+      dzien.Limit = k.Limit;
+      dzien.GUr = k.GUr;
+      dzien.GN = k.GN;
+      dzien.GCh = k.GCh;
+      dzien.Swieto = k.Swieto;
+    }
+    return true;
+  };
+  try {
+    PrzepiszCzasPracy(PlikCzasuPracy(p), SciezkaTymczasowaCzasuPracy(p.skrotListy, p.Rok()),
+                      wpiszMiesiac);
   } catch (const platform::RuntimeError&) {
     platform::MsgBox("Błąd", mb::kCritical);
     return;
   }
   PokazSumy();
+  ZmianyZapisane();
+}
+
+void FrmCzasPracy::ZapiszZmianyOkna() {
+  cmdZapiszZmiany_Click();
 }
 
 void FrmCzasPracy::cmdKoniec_Click() {
@@ -228,10 +235,10 @@ void FrmCzasPracy::cmdKoniec_Click() {
 
 void FrmCzasPracy::PokazMiesiac() {
   MSFlexGrid1.SetRows(1);
-  lbData.SetCaption(NazwaMiesiacaRoku(miesiac_));
+  lbData.SetCaption(NazwaMiesiacaRoku(Rok(), miesiac_));
   ZbudujWiersze();
   try {
-    if (auto rekord = ZnajdzRekordCzasuPracy(SciezkaPlikuCzasuPracy(), klucz_))
+    if (auto rekord = ZnajdzRekordCzasuPracy(PlikCzasuPracy(Pracownik()), Pracownik().klucz))
       WczytajMiesiac(*rekord);
   } catch (const platform::RuntimeError&) {
     // As at the opening: the grid keeps what it shows.
@@ -240,7 +247,7 @@ void FrmCzasPracy::PokazMiesiac() {
 
 void FrmCzasPracy::ZbudujWiersze() {
   for (int d = 1; d <= 31; ++d) {
-    const std::string etykieta = EtykietaDnia(d, miesiac_);
+    const std::string etykieta = EtykietaDnia(Rok(), miesiac_, d);
     MSFlexGrid1.AddItem(" " + std::to_string(d) + "\t" + etykieta + "\t\t\t\t\t\t\t\t\t");
     if (platform::InStr(etykieta, "niedziela") > 0)
       WyroznijWiersz(d, platform::color::kRed);
@@ -319,6 +326,10 @@ void FrmCzasPracy::WpiszKomorki(int wiersz, const KomorkiDnia& k) {
                                                      &k.GUr, &k.GN,  &k.GCh,  &k.Swieto};
   for (std::size_t i = 0; i < komorki.size(); ++i)
     MSFlexGrid1.SetTextMatrix(wiersz, static_cast<int>(i) + 2, *komorki[i]);
+}
+
+int FrmCzasPracy::Rok() const {
+  return platform::CLng(platform::Val(Pracownik().Rok()));
 }
 
 void FrmCzasPracy::WyroznijWiersz(int wiersz, long kolor) {

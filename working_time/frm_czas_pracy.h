@@ -1,10 +1,12 @@
 // The monthly working-time window: one month of the chosen employee's year file
-// day by day, stepped through the list year, filled by default or cleared,
-// edited cell by cell, saved and printed.
+// of his list day by day, stepped through the list year, filled by default or
+// cleared, edited cell by cell, saved and printed. The window keeps the
+// employee, list and list date it was loaded for.
 #pragma once
 
 #include <string>
 
+#include "common/okno_pracownika.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
@@ -14,7 +16,7 @@
 
 namespace trelvin {
 
-class FrmCzasPracy : public platform::Form {
+class FrmCzasPracy : public OknoPracownika {
  public:
   FrmCzasPracy();
 
@@ -32,13 +34,12 @@ class FrmCzasPracy : public platform::Form {
   platform::CommandButton cmdDrukCzasuPracy{*this, "cmdDrukCzasuPracy"};
   platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
 
-  // The month shown, 1 to 12, of the list year.
+  // The month shown, 1 to 12, of the window's list year.
   int Miesiac() const { return miesiac_; }
-  // The key of the employee the window was loaded for.
-  const std::string& Klucz() const { return klucz_; }
 
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   void cmdWroc_Click();
@@ -59,17 +60,17 @@ class FrmCzasPracy : public platform::Form {
   KomorkiDnia KomorkiWiersza(int wiersz) const;
   void WpiszKomorki(int wiersz, const KomorkiDnia& komorki);
   void WyroznijWiersz(int wiersz, long kolor);
+  // The four-digit year of the window's list date.
+  int Rok() const;
 
   int miesiac_ = 1;
-  std::string klucz_;
-  std::string nazwisko_;
-  std::string imie_;
 };
 
 inline platform::FormInstance<FrmCzasPracy> frmCzasPracy;
 
-// The monthly working-time window of the chosen employee, shown; one loaded for
-// another employee is loaded anew.
+// The monthly working-time window of the chosen employee on the current list,
+// shown; one loaded for another employee or list is closed first, its typed
+// changes offered for saving.
 void PokazCzasPracy();
 
 }  // namespace trelvin

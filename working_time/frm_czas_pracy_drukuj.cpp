@@ -6,10 +6,10 @@
 
 #include "absences/druk_strony.h"
 #include "common/global_state.h"
+#include "common/okno_pracownika.h"
 #include "common/siatka_roku.h"
 #include "platform/dates.h"
 #include "platform/format.h"
-#include "platform/numbers.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
@@ -49,13 +49,14 @@ std::string KomorkiWydruku(const platform::MSFlexGrid& siatka, int wiersz) {
 void FrmCzasPracy::cmdDrukCzasuPracy_Click() {
   DrukujStroneCzasuPracy(platform::kPortrait, [this] {
     const std::string& m = MarginesWydruku;
-    const int rok = platform::CLng(platform::Val(platform::Right(DataListy, 4)));
+    const int rok = Rok();
+    const PracownikOkna& p = Pracownik();
     std::vector<std::string> linie = {
         "",
         "",
         m + "   Rozliczenie czasu pracy " + m + " za miesiac " +
             platform::Format(platform::DateSerial(rok, Miesiac(), 1), "mmmm,yyyy"),
-        m + " dla pracownika " + imie_ + " " + nazwisko_ + " " + klucz_,
+        m + " dla pracownika " + p.imie + " " + p.nazwisko + " " + p.klucz,
         m + kPodwojnaLinia,
         m + "|Dzień miesiąca       |GodzPr |Godz50 |Godz100|RmGPr  |Limit  |Swięto |RmUrlop|",
         m + kPodwojnaLinia};

@@ -311,7 +311,7 @@ TEST_F(FrmCzasPracyTest, WindowKeepsItsEmployeeUntilTheCardChoosesAnother) {
   EXPECT_EQ(Linie()[LiniaDnia(0, 3, 1)].substr(0, 6), "1,\"8\",");
   EXPECT_EQ(Linie()[LiniaDnia(1, 3, 1)], "1,,,,,,,,,,,,,\r");
   PokazCzasPracy();
-  EXPECT_EQ(frmCzasPracy->Klucz(), kPeselKowala);
+  EXPECT_EQ(frmCzasPracy->Pracownik().klucz, kPeselKowala);
   EXPECT_EQ(frmCzasPracy->MSFlexGrid1.TextMatrix(1, 2), "");
   frmCzasPracy->cmdKoniec.Click();
   EXPECT_FALSE(frmCzasPracy.IsLoaded());

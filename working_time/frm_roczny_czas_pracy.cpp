@@ -64,12 +64,10 @@ void PokazWynikZapisuCzasu(bool zapisano) {
 }
 
 void PokazRocznyCzasPracy() {
-  if (frmRocznyCzasPracy.IsLoaded() && frmRocznyCzasPracy->Klucz() != IdWybranejOsoby)
-    frmRocznyCzasPracy.Unload();
-  frmRocznyCzasPracy.Show();
+  PokazOknoPracownika(frmRocznyCzasPracy, WybranyPracownik());
 }
 
-FrmRocznyCzasPracy::FrmRocznyCzasPracy() : Form("frmRocznyCzasPracy") {
+FrmRocznyCzasPracy::FrmRocznyCzasPracy() : OknoPracownika("frmRocznyCzasPracy") {
   Resize(14400, 6000);
   MSFlexGrid1.Move(120, 480, 13980, 3900);
   MSFlexGrid1.SetFontName("Courier New");
@@ -90,16 +88,17 @@ FrmRocznyCzasPracy::FrmRocznyCzasPracy() : Form("frmRocznyCzasPracy") {
   CmdLimity.Click.Connect([this] { CmdLimity_Click(); });
   cmdGodzinyRoczne.Click.Connect([this] { cmdGodzinyRoczne_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+  SledzZmiany();
 }
 
-// The window keeps the employee it is loaded for in every command.
+// The window keeps the employee, list and list date it is loaded for in every
+// command: his list's file of that year.
 void FrmRocznyCzasPracy::Form_Load() {
-  klucz_ = IdWybranejOsoby;
-  nazwisko_ = NazwiskoWybranejOsoby;
-  imie_ = ImieWybranejOsoby;
+  const Wczytanie wczytanie(*this);
+  const PracownikOkna& p = Pracownik();
   zmienione_ = {};
-  SetCaption(" Roczna Ewidencja czasu pracy dla:" + nazwisko_ + " " + imie_ + " " + klucz_);
-  lbData.SetCaption(" Rok " + platform::Right(DataListy, 4) + "," + platform::Mid(DataListy, 4, 2));
+  SetCaption(" Roczna Ewidencja czasu pracy dla:" + p.nazwisko + " " + p.imie + " " + p.klucz);
+  lbData.SetCaption(" Rok " + p.Rok() + "," + platform::Mid(p.dataListy, 4, 2));
   MSFlexGrid1.SetVisible(true);
   PrzygotujSiatkeRoku(MSFlexGrid1, kKolumnyRoku, kLimitDni);
   WczytajRok();
@@ -137,36 +136,49 @@ void FrmRocznyCzasPracy::MSFlexGrid1_Click() {
   if (r >= 1 && r <= 12 && c >= 1 && c <= 31)
     zmienione_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = true;
   SumujLimity();
+  ZaznaczZmiane();
 }
 
-// Stores the limits shown and the day cells the user changed into the
-// employee's blocks; without a block the file stays as it was.
 void FrmRocznyCzasPracy::cmdZmiany_Click() {
   if (platform::MsgBox("Zapisz zmiany wprowadzone do Rocznego czasu pracy ", mb::kOkCancel,
                        "Czy chcesz zapisać wprowadzane zmiany ?") != platform::answer::kOk)
     return;
+  ZapiszZmianyOkna();
+}
+
+// The save without the confirmation: the question before closing for another
+// employee has asked already.
+void FrmRocznyCzasPracy::ZapiszZmianyOkna() {
+  if (ZapiszRok())
+    ZmianyZapisane();
+}
+
+// Stores the limits shown and the day cells the user changed into the
+// employee's blocks of the window's list and year; without a block the file
+// stays as it was.
+bool FrmRocznyCzasPracy::ZapiszRok() {
   bool zapisano = false;
   try {
-    zapisano =
-        PrzepiszCzasPracy(SciezkaTymczasowaRocznegoCzasuPracy(), [this](RekordCzasuPracy& r) {
-          if (r.Naglowek.Pesel.Text() != klucz_)
-            return false;
-          for (int m = 1; m <= 12; ++m) {
-            MiesiacCzasuPracy& miesiac = r.Miesiace[static_cast<std::size_t>(m - 1)];
-            miesiac.LimitDni = MSFlexGrid1.TextMatrix(m, kLimitDni);
-            miesiac.LimitGod = MSFlexGrid1.TextMatrix(m, kLimitGod);
-            for (int d = 1; d <= 31; ++d) {
-              if (zmienione_[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)])
-                miesiac.Dni[static_cast<std::size_t>(d - 1)].Gp = MSFlexGrid1.TextMatrix(m, d);
-            }
-          }
-          return true;
-        });
+    zapisano = PrzepiszRok([this](RekordCzasuPracy& r) {
+      if (r.Naglowek.Pesel.Text() != Pracownik().klucz)
+        return false;
+      for (int m = 1; m <= 12; ++m) {
+        MiesiacCzasuPracy& miesiac = r.Miesiace[static_cast<std::size_t>(m - 1)];
+        miesiac.LimitDni = MSFlexGrid1.TextMatrix(m, kLimitDni);
+        miesiac.LimitGod = MSFlexGrid1.TextMatrix(m, kLimitGod);
+        for (int d = 1; d <= 31; ++d) {
+          if (zmienione_[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)])
+            miesiac.Dni[static_cast<std::size_t>(d - 1)].Gp = MSFlexGrid1.TextMatrix(m, d);
+        }
+      }
+      return true;
+    });
   } catch (const platform::RuntimeError& blad) {
-    PokazBladCzasuPracy(blad, kKrokZapisu);
-    return;
+    PokazBladCzasuPracy(Pracownik(), blad, kKrokZapisu);
+    return false;
   }
   PokazWynikZapisuCzasu(zapisano);
+  return zapisano;
 }
 
 void FrmRocznyCzasPracy::cmdKoniec_Click() {
@@ -176,22 +188,22 @@ void FrmRocznyCzasPracy::cmdKoniec_Click() {
 void FrmRocznyCzasPracy::WczytajRok() {
   double urlopyRoku = 0;
   bool jestBlok = false;
-  if (!platform::FileExists(SciezkaPlikuCzasuPracy()) &&
-      !OtworzEwidencjeCzasuPracy(nazwisko_, imie_, klucz_, kKrokOdczytu))
+  const PracownikOkna& p = Pracownik();
+  if (!platform::FileExists(PlikCzasuPracy(p)) && !OtworzEwidencjeCzasuPracy(p, kKrokOdczytu))
     return;
   try {
     // Block by block, keeping none: the file of a large list is read whole.
-    platform::RecordReader plik(SciezkaPlikuCzasuPracy());
+    platform::RecordReader plik(PlikCzasuPracy(p));
     while (!plik.Eof()) {
       const RekordCzasuPracy rekord = CzytajRekordCzasuPracy(plik);
-      if (rekord.Naglowek.Pesel.Text() != klucz_)
+      if (rekord.Naglowek.Pesel.Text() != p.klucz)
         continue;
       jestBlok = true;
       for (int m = 1; m <= 12; ++m)
         WczytajMiesiac(m, rekord.Miesiace[static_cast<std::size_t>(m - 1)], urlopyRoku);
     }
   } catch (const platform::RuntimeError& blad) {
-    PokazBladCzasuPracy(blad, kKrokOdczytu);
+    PokazBladCzasuPracy(p, blad, kKrokOdczytu);
     return;
   }
   for (int c = 1; c <= kUrlopy; ++c)
@@ -286,7 +298,13 @@ void FrmRocznyCzasPracy::Koloruj(int m, int d, long tlo, long tekst) {
 }
 
 int FrmRocznyCzasPracy::Rok() const {
-  return platform::CLng(platform::Val(platform::Right(DataListy, 4)));
+  return platform::CLng(platform::Val(Pracownik().Rok()));
+}
+
+bool FrmRocznyCzasPracy::PrzepiszRok(const std::function<bool(RekordCzasuPracy&)>& zmiana) {
+  const PracownikOkna& p = Pracownik();
+  return PrzepiszCzasPracy(PlikCzasuPracy(p),
+                           SciezkaTymczasowaRocznegoCzasuPracy(p.skrotListy, p.Rok()), zmiana);
 }
 
 }  // namespace trelvin

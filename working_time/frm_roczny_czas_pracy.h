@@ -2,12 +2,15 @@
 // file as 12 months by 31 days with each month's days and hours worked, the
 // limits computed from the calendar and the public holidays, and the holiday
 // hours; the limits and holidays are typed in and saved, applied to every
-// employee of the list, used to fill the employee's year, and printed.
+// employee of the list, used to fill the employee's year, and printed. The
+// window keeps the employee, list and list date it was loaded for.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
+#include "common/okno_pracownika.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
@@ -17,7 +20,7 @@
 
 namespace trelvin {
 
-class FrmRocznyCzasPracy : public platform::Form {
+class FrmRocznyCzasPracy : public OknoPracownika {
  public:
   FrmRocznyCzasPracy();
 
@@ -28,9 +31,6 @@ class FrmRocznyCzasPracy : public platform::Form {
   platform::CommandButton cmdGodzinyRoczne{*this, "cmdGodzinyRoczne"};
   platform::CommandButton CmdLimity{*this, "CmdLimity"};
   platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
-
-  // The key of the employee the window was loaded for.
-  const std::string& Klucz() const { return klucz_; }
 
   // The grid's totals row and its columns after the days: worked days and hours,
   // the day and hour limits, holiday hours.
@@ -43,10 +43,14 @@ class FrmRocznyCzasPracy : public platform::Form {
 
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   void MSFlexGrid1_Click();
   void cmdZmiany_Click();
+  // Stores the limits and changed days shown; whether the employee's block
+  // took them.
+  bool ZapiszRok();
   // The printout of the year (frm_roczny_czas_pracy_drukuj.cpp).
   void cmdDrukujRC_Click();
   // The limits for the whole list and the fill by limits (frm_roczny_czas_pracy_limity.cpp).
@@ -62,10 +66,10 @@ class FrmRocznyCzasPracy : public platform::Form {
   void SumujLimity();
   void Koloruj(int m, int d, long tlo, long tekst = 0);
   int Rok() const;
+  // Rewrites the window's list's file of its year through the annual
+  // temporary copy (PrzepiszCzasPracy).
+  bool PrzepiszRok(const std::function<bool(RekordCzasuPracy&)>& zmiana);
 
-  std::string klucz_;
-  std::string nazwisko_;
-  std::string imie_;
   // The day cells the user changed since the load (rows 1 to 12, days 1 to 31).
   std::array<std::array<bool, 32>, 13> zmienione_{};
 };
@@ -80,8 +84,9 @@ std::string TekstCzasu(double liczba);
 // czasu pracy " titled "Utwórz zbiór "; both with the information icon.
 void PokazWynikZapisuCzasu(bool zapisano);
 
-// The annual working-time window of the chosen employee, shown; one loaded for
-// another employee is loaded anew.
+// The annual working-time window of the chosen employee on the current list,
+// shown; one loaded for another employee or list is closed first, its typed
+// changes offered for saving.
 void PokazRocznyCzasPracy();
 
 }  // namespace trelvin

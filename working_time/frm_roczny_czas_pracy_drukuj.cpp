@@ -5,8 +5,8 @@
 
 #include "absences/druk_strony.h"
 #include "common/global_state.h"
+#include "common/okno_pracownika.h"
 #include "platform/printer.h"
-#include "platform/text.h"
 #include "printing/wydruk.h"
 #include "working_time/frm_roczny_czas_pracy.h"
 
@@ -23,10 +23,10 @@ const std::vector<KolumnaTabeliRoku> kKolumnyWydrukuRoku = {
 void FrmRocznyCzasPracy::cmdDrukujRC_Click() {
   DrukujStroneCzasuPracy(platform::kLandscape, [this] {
     const std::string& m = MarginesWydruku;
+    const PracownikOkna& p = Pracownik();
     std::vector<std::string> linie = {
-        "",
-        m + "   Rozliczenie roczne czasu pracy " + m + " za rok " + platform::Right(DataListy, 4),
-        m + " dla pracownika " + imie_ + " " + nazwisko_ + " " + klucz_};
+        "", m + "   Rozliczenie roczne czasu pracy " + m + " za rok " + p.Rok(),
+        m + " dla pracownika " + p.imie + " " + p.nazwisko + " " + p.klucz};
     for (const std::string& linia : TabelaRoku(
              kKolumnyWydrukuRoku, [this](int r, int c) { return MSFlexGrid1.TextMatrix(r, c); }))
       linie.push_back(m + linia);

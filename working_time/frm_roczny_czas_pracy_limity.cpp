@@ -1,8 +1,6 @@
 // The annual window's two writers that go beyond its save: the limits and
 // public holidays of the grid applied to every block of the list, and the
 // employee's year filled with hours by the calendar and the block's fraction.
-#include "common/global_state.h"
-#include "common/sciezki.h"
 #include "common/siatka_roku.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
@@ -35,13 +33,14 @@ std::string GodzinyDnia(const platform::Variant& etat) {
 
 }  // namespace
 
-// Every block takes the grid's limits; a day shown "S" marks the holiday in
-// every block, and no stored mark is ever taken away.
+// Every block of the window's list and year takes the grid's limits; a day
+// shown "S" marks the holiday in every block, and no stored mark is ever taken
+// away.
 void FrmRocznyCzasPracy::CmdLimity_Click() {
   if (!PotwierdzLimity("Wrowadzanie limitów i świąt do grupy pracowników "))
     return;
   try {
-    PrzepiszCzasPracy(SciezkaTymczasowaRocznegoCzasuPracy(), [this](RekordCzasuPracy& r) {
+    PrzepiszRok([this](RekordCzasuPracy& r) {
       for (int m = 1; m <= 12; ++m) {
         MiesiacCzasuPracy& miesiac = r.Miesiace[static_cast<std::size_t>(m - 1)];
         miesiac.LimitDni = MSFlexGrid1.TextMatrix(m, kLimitDni);
@@ -54,14 +53,15 @@ void FrmRocznyCzasPracy::CmdLimity_Click() {
       return true;
     });
   } catch (const platform::RuntimeError& blad) {
-    PokazBladCzasuPracy(blad, 2);
+    PokazBladCzasuPracy(Pracownik(), blad, 2);
     return;
   }
   PokazWynikZapisuCzasu(true);
 }
 
-// The employee's blocks get each day's mark or hours in the hours-worked item
-// and the day limit shown; the grid shows what was filled and its counts.
+// The employee's blocks of the window's list and year get each day's mark or
+// hours in the hours-worked item and the day limit shown; the grid shows what
+// was filled and its counts.
 void FrmRocznyCzasPracy::cmdGodzinyRoczne_Click() {
   if (!PotwierdzLimity("Wrowadzanie rocznych godzin wg. limitów dla wybranego pracownika "))
     return;
@@ -69,8 +69,8 @@ void FrmRocznyCzasPracy::cmdGodzinyRoczne_Click() {
   double godzinyRoku = 0;
   bool zapisano = false;
   try {
-    zapisano = PrzepiszCzasPracy(SciezkaTymczasowaRocznegoCzasuPracy(), [&](RekordCzasuPracy& r) {
-      if (r.Naglowek.Pesel.Text() != klucz_)
+    zapisano = PrzepiszRok([&](RekordCzasuPracy& r) {
+      if (r.Naglowek.Pesel.Text() != Pracownik().klucz)
         return false;
       const std::string godzinyDnia = GodzinyDnia(r.Naglowek.Etat);
       for (int m = 1; m <= 12; ++m)
