@@ -102,8 +102,8 @@ Kwoty ZGodzin(const RekordListyDodatkowej& l) {
 
 // The payments through the additional lists' chain, with their exclusions and
 // the yearly ceiling, as the list computed them.
-Kwoty ZDodatkow(const RekordListyDodatkowej& l) {
-  const PrzeliczonaLiniaDodatkow p = PrzeliczLinieDodatkow(l, PodatnikLinii(l));
+Kwoty ZDodatkow(const RekordListyDodatkowej& l, const PracownikOkna& pracownik) {
+  const PrzeliczonaLiniaDodatkow p = PrzeliczLinieDodatkow(l, PodatnikLinii(l, pracownik));
   return ZeSkladkami(SumaKwotLinii(l), Grosze(p.emerytalna + p.rentowa + p.chorobowa),
                      Grosze(p.skladkaZdrowotna + p.skladkaZDRI), p.podatek);
 }
@@ -328,7 +328,7 @@ void FrmZaswiadczenia::PobierzDane() {
       for (const auto& l : lista(RodzajListyDodatkowej::kGodziny, true))
         m.Dodaj(ZGodzin(l));
       for (const auto& l : lista(RodzajListyDodatkowej::kDodatki, true))
-        m.Dodaj(ZDodatkow(l));
+        m.Dodaj(ZDodatkow(l, pracownik_));
       if (chkUrlopowe.Value() == 1) {
         for (const auto& l : lista(RodzajListyDodatkowej::kUrlopy, false))
           m.Dodaj(ZWyplaty(l));

@@ -41,7 +41,7 @@ TEST_F(PodatekDodatkuTest, ThePageAndEveryLaterViewOfTheLineGiveOneTaxAndNet) {
     const RekordListyDodatkowej linia = Linie(RodzajListyDodatkowej::kDodatki).at(1);
     EXPECT_DOUBLE_EQ(linia.Podatek.Number(), w.podatek) << "the stored line";
 
-    const PodatnikListy podatnik = PodatnikLinii(linia);
+    const PodatnikListy podatnik = PodatnikLinii(linia, WybranyPracownik());
     const OsobaDodatkow wydruk = LiczOsobeDodatkow(linia, {true}, podatnik);
     EXPECT_DOUBLE_EQ(wydruk.podatek, w.podatek) << "the list printout";
     EXPECT_NEAR(wydruk.netto, w.netto, 1e-9) << "the list printout";
@@ -114,7 +114,7 @@ TEST_F(PodatekDodatkuTest, APaymentOfTwoKindsIsTaxedOnceInEveryView) {
   const RekordListyDodatkowej linia = Linie(RodzajListyDodatkowej::kDodatki).at(1);
   EXPECT_DOUBLE_EQ(linia.Podatek.Number(), 452) << "the stored line";
   EXPECT_DOUBLE_EQ(linia.DoWyplaty.Number(), 1118.48) << "the stored line";
-  const PodatnikListy podatnik = PodatnikLinii(linia);
+  const PodatnikListy podatnik = PodatnikLinii(linia, WybranyPracownik());
   const WybraneDodatki wszystkie{true, true, true, true, true, true, true};
   const OsobaDodatkow wydruk = LiczOsobeDodatkow(linia, wszystkie, podatnik);
   EXPECT_DOUBLE_EQ(wydruk.podatek, 452) << "the list printout";
@@ -206,7 +206,7 @@ TEST_F(MlodyPracownikTest, PaysNoAdvanceOnTheAdditionalListsWhereverTheyAreShown
 
     const RekordListyDodatkowej dodatek = LiniaListy(RodzajListyDodatkowej::kDodatki, w);
     const RekordListyDodatkowej swiadczenie = LiniaListy(RodzajListyDodatkowej::kUrlopy, w);
-    const PodatnikListy podatnik = PodatnikLinii(dodatek);
+    const PodatnikListy podatnik = PodatnikLinii(dodatek, WybranyPracownik());
     const WybraneDodatki pierwszy{true};
     EXPECT_DOUBLE_EQ(LiczOsobeDodatkow(dodatek, pierwszy, podatnik).podatek, p.podatekDodatku)
         << "the list printout";

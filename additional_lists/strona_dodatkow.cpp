@@ -114,7 +114,7 @@ void StronaDodatkow::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczyt
   bez.podatek = ChkPodatekD.Value() == 1;
   const SkladkiIPodatek w =
       LiczDodatek(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(), PlacaPrzedDodatkiem(linia), kwota,
-                  PodatnikLinii(linia), bez);
+                  PodatnikLinii(linia, okno.Wybrana()), bez);
   LbSkladkaRENTOWAD.SetCaption(TekstEtykiety(w.rentowa));
   LbSKLadkaEmerytalnaD.SetCaption(TekstEtykiety(w.emerytalna));
   LbSkladkaChorobowaD.SetCaption(TekstEtykiety(w.chorobowa));

@@ -92,7 +92,7 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia) {
   w.pulap = PulapDodatku(suma, w.kwota);
   const ProgPodatku prog = ProgPodatkuZeStanu();
   const StawkiLancucha stawki = StawkiLancuchaZeStanu();
-  const PodatnikListy podatnik = PodatnikLinii(linia);
+  const PodatnikListy podatnik = PodatnikLinii(linia, okno.Wybrana());
   w.stawka = UlamekStawki(StawkaDodatku(prog, suma, w.kwota));
   w.lancuch = LiczDodatek(stawki, prog, suma, w.kwota, podatnik, w.bez);
   if (w.bez.podatek)

@@ -69,9 +69,9 @@ void Wczytaj(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
   Pokaz(pola, linia, StawkaWczytana(rodzaj, linia, wczytanie), wczytanie == Wczytanie::kWybor);
 }
 
-void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, const std::string& dataListy,
+void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, const PracownikOkna& osoba,
               RekordListyDodatkowej& linia) {
-  linia.Pole32 = dataListy;
+  linia.Pole32 = osoba.dataListy;
   linia.Podstawa = kwota;
   const double brutto = rodzaj.swiadczenie ? Grosze(kwota) : kwota;
   linia.Brutto = brutto;
@@ -82,7 +82,7 @@ void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, const std::string& da
     stawka = StawkaRoku();
   linia.StawkaPodatku = stawka;
   const double podatek =
-      ZwolnionyPonizej26Lat(PodatnikLinii(linia)) ? 0.0 : Zlote(stawka * Zlote(kwota));
+      ZwolnionyPonizej26Lat(PodatnikLinii(linia, osoba)) ? 0.0 : Zlote(stawka * Zlote(kwota));
   linia.Podatek = podatek;
   double doWyplaty = Grosze(brutto - podatek);
   if (rodzaj.swiadczenie)
@@ -115,7 +115,7 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
     ZmianaListy zmiana;
     zmiana.klucz = osoba.klucz;
     zmiana.zmien = [&](RekordListyDodatkowej& linia) {
-      Przelicz(rodzaj, kwota, osoba.dataListy, linia);
+      Przelicz(rodzaj, kwota, osoba, linia);
       policzona = linia;
     };
     zmiana.nowaLinia = [&] { return NowaLiniaOsoby(rodzaj.lista, osoba); };

@@ -81,7 +81,8 @@ SumyListy SumyDodatkow(const OsobaKartoteki& osoba, const std::string& okres) {
     sumy = {razem, std::nullopt};
     if (razem == 0)
       break;
-    const PrzeliczonaLiniaDodatkow wynik = PrzeliczLinieDodatkow(linia, PodatnikLinii(linia));
+    const PrzeliczonaLiniaDodatkow wynik =
+        PrzeliczLinieDodatkow(linia, PodatnikLinii(linia, osoba));
     if (wynik.razem == 0)
       continue;
     sumy = {wynik.razem, Grosze(wynik.razem - wynik.potracenia)};

@@ -84,8 +84,9 @@ void WypelnijWidok(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
     KolorujBlok(siatka, 1, dodane, 1, 1, kolor);
 }
 
-std::vector<std::string> KomorkiDodatkow(const RekordListyDodatkowej& linia) {
-  const PrzeliczonaLiniaDodatkow w = PrzeliczLinieDodatkow(linia, PodatnikLinii(linia));
+std::vector<std::string> KomorkiDodatkow(const RekordListyDodatkowej& linia,
+                                         const OsobaKartoteki& osoba) {
+  const PrzeliczonaLiniaDodatkow w = PrzeliczLinieDodatkow(linia, PodatnikLinii(linia, osoba));
   std::vector<std::string> komorki;
   for (const double kwota : w.kwoty)
     komorki.push_back(TekstLiczby(kwota));
@@ -127,7 +128,9 @@ std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia) {
 
 void FrmKartotekaRoczna::CmdDodatkowe_Click() {
   WypelnijWidok(MSFlexGrid8, osoba_, kKolumnyDodatkow, RodzajListyDodatkowej::kDodatki, " Dodatki ",
-                kJasnozolty, KomorkiDodatkow);
+                kJasnozolty, [this](const RekordListyDodatkowej& linia) {
+                  return KomorkiDodatkow(linia, osoba_);
+                });
   cmdWylaczDodatki.SetVisible(true);
 }
 

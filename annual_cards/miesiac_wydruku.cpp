@@ -132,7 +132,7 @@ void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
 }
 
 void DodajDodatki(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
-                  const StawkiWydruku& stawki) {
+                  const StawkiWydruku& stawki, const OsobaKartoteki& osoba) {
   w.NumerKontaListy = linia.NumerKontaROR.Text();
   w.KwotaDodatkow = SumaKwotLinii(linia);
   if (w.KwotaDodatkow == 0)
@@ -140,7 +140,7 @@ void DodajDodatki(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
   if (w.KwotaDodatkow > 0)
     ++w.LiczbaZnalezionych;
   StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
-  const PrzeliczonaLiniaDodatkow p = PrzeliczLinieDodatkow(linia, PodatnikLinii(linia));
+  const PrzeliczonaLiniaDodatkow p = PrzeliczLinieDodatkow(linia, PodatnikLinii(linia, osoba));
   if (p.razem <= 0)
     return;
   if (p.kwoty[2] > 0)
@@ -195,7 +195,7 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
       SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, osoba.skrotListy, OkresKarty),
       osoba.klucz, std::numeric_limits<std::size_t>::max());
   if (!dodatki.empty())
-    DodajDodatki(w, dodatki.front(), stawki);
+    DodajDodatki(w, dodatki.front(), stawki, osoba);
   for (const RekordListyDodatkowej& linia : dodatki)
     w.PodstawaSkladekDodatkow += PodstawaSkladekLinii(linia);
   return w;

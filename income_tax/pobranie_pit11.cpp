@@ -210,7 +210,7 @@ class Pobranie {
     if (dodatki != 0 && dodatnia) {
       StawkaZdrowotnaNieodliczana = BezResztyBinarnej(StawkaKasyChorych - StawkaZDI);
       const PrzeliczonaLiniaDodatkow w =
-          PrzeliczLinieDodatkow(*l, PodatnikLinii(*l), PodatekRodzaju::kGrosze);
+          PrzeliczLinieDodatkow(*l, PodatnikLinii(*l, pracownik_), PodatekRodzaju::kGrosze);
       u.skladkiZUS = Grosze(w.emerytalna + w.rentowa + w.chorobowa);
       u.nfz = w.skladkaZdrowotna;
       podatek = w.podatek;

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "common/bledy.h"
-#include "common/global_state.h"
-#include "common/sciezki.h"
 #include "platform/error.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_osoby.h"
@@ -46,8 +44,8 @@ PodatnikListy PodatnicyListy::Linii(const RekordListyDodatkowej& linia,
   return p;
 }
 
-PodatnikListy PodatnikLinii(const RekordListyDodatkowej& linia) {
-  return PodatnicyListy(SciezkaPlikuOsob()).Linii(linia, DataListy);
+PodatnikListy PodatnikLinii(const RekordListyDodatkowej& linia, const PracownikOkna& okno) {
+  return PodatnicyListy(okno.sciezkaOsob).Linii(linia, okno.dataListy);
 }
 
 }  // namespace trelvin

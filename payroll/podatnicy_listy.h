@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "common/pracownik_okna.h"
 #include "payroll/skladki_i_podatek.h"
 #include "records/rekord_listy_dodatkowej.h"
 
@@ -27,8 +28,8 @@ class PodatnicyListy {
   std::map<std::string, PodatnikListy> osoby_;  // by the key a line holds
 };
 
-// The line's employee from the current list's person file, on the line's list
-// date or DataListy.
-PodatnikListy PodatnikLinii(const RekordListyDodatkowej& linia);
+// The line's employee from the person file of the list a window keeps, on the
+// line's list date or the window's.
+PodatnikListy PodatnikLinii(const RekordListyDodatkowej& linia, const PracownikOkna& okno);
 
 }  // namespace trelvin

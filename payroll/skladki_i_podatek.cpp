@@ -132,9 +132,9 @@ std::string DataUrodzeniaOsoby(const std::string& dataUrodzenia, const std::stri
 }
 
 bool ZwolnionyPonizej26Lat(const PodatnikListy& podatnik) {
-  return ZwolnionyPonizej26Lat(
-      podatnik.dataListy, WiekKalendarzowy(podatnik.dataUrodzenia, podatnik.dataListy),
-      podatnik.grupa);
+  return ZwolnionyPonizej26Lat(podatnik.dataListy,
+                               WiekKalendarzowy(podatnik.dataUrodzenia, podatnik.dataListy),
+                               podatnik.grupa);
 }
 
 SkladkiIPodatek LiczDodatek(const StawkiLancucha& stawki, const ProgPodatku& prog, double suma,

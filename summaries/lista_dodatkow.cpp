@@ -153,9 +153,10 @@ PodstawySkladek PodstawySkladekDodatkow(const RekordListyDodatkowej& linia,
   PodstawySkladek p;
   const double y = PlacaPrzedDodatkiem(linia);
   const double pulap = StawkiLancuchaZeStanu().kwotaGRE;
+  const std::array<RodzajDodatku, 7> rodzaje = RodzajeLinii(linia);
   for (std::size_t k = 0; k < 7; ++k) {
-    const double a = wybrane[k] ? LiczbaPola(*Kwoty(linia)[k]) : 0;
-    if (a == 0 || Wylaczone(*Wylaczenia7(linia)[k], 1))
+    const double a = wybrane[k] ? rodzaje[k].kwota : 0;
+    if (a == 0 || rodzaje[k].wylaczenia.skladki)
       continue;
     p.podstawa += a;
     p.podPulapem += PodstawaPodPulapem(pulap, y, a).value_or(a);
