@@ -23,7 +23,7 @@ TEST_F(PobraniePit11Test, TheYearsAdvanceIsTheSumOfTheMonthsAsShown) {
     linia.Godziny1 = std::string("000");
     ZapiszLinie(RodzajListyDodatkowej::kDodatki, okres, {linia});
   }
-  const RokPit11 rok = PobierzRokPit11(kPeselKowalskiego);
+  const RokPit11 rok = PobierzRokPit11(WybranyPracownik());
   ASSERT_EQ(rok.bladNumer, 0);
   for (int m = 0; m < 3; ++m)
     EXPECT_DOUBLE_EQ(rok.miesiace[static_cast<std::size_t>(m)].zaliczka, 230) << m + 1;

@@ -157,8 +157,12 @@ TEST_F(SiatkaRCPTest, EditingReplacesACellOnlyWithAUsableAnswer) {
     const char* komorka;
     const char* odmowa = nullptr;  // the refusal's message, if any
   };
-  const char* odmowaPodstawy = "Błędna liczba w polu Podst.ZUS (wpisz liczbę nie mniejszą niż 0)";
-  const char* odmowaKwotyZR = "Błędna liczba w polu Kwota ZR (wpisz liczbę nie mniejszą niż 0)";
+  const char* odmowaPodstawy = "Błędna liczba w polu Podst.ZUS";
+  const char* ujemnaPodstawa =
+      "Błędna liczba w polu Podst.ZUS (ta liczba nie może być ujemna: wpisz ją bez minusa)";
+  const char* odmowaKwotyZR = "Błędna liczba w polu Kwota ZR";
+  const char* ujemnaKwotaZR =
+      "Błędna liczba w polu Kwota ZR (ta liczba nie może być ujemna: wpisz ją bez minusa)";
   for (const Przypadek& p : std::vector<Przypadek>{
            {5, "0", "3000"},
            {5, nullptr, "3000"},
@@ -166,12 +170,12 @@ TEST_F(SiatkaRCPTest, EditingReplacesACellOnlyWithAUsableAnswer) {
            {5, "12zł50", "3000", odmowaPodstawy},
            {5, "1.200,50", "3000", odmowaPodstawy},
            {5, "1e308", "3000", odmowaPodstawy},
-           {5, "-100", "3000", odmowaPodstawy},
-           {5, "-0,01", "3000", odmowaPodstawy},
+           {5, "-100", "3000", ujemnaPodstawa},
+           {5, "-0,01", "3000", ujemnaPodstawa},
            {5, "3100,50", "3100,50"},
            {1, "abc", "abc"},
            {16, "10 000 000 000 000", "", odmowaKwotyZR},
-           {16, "-95,00", "", odmowaKwotyZR},
+           {16, "-95,00", "", ujemnaKwotaZR},
            {16, "12.5", "12.5"},
        }) {
     SCOPED_TRACE(p.odpowiedz ? p.odpowiedz : "cancel");

@@ -224,6 +224,7 @@ TEST_F(PolaczenieTest, TheFundBasesAreThoseOfThePersonsWholeMonth) {
     for (double podstawa : p.podstawy) {
       rekordy.push_back(RekordZus("NOWAK", "ANNA", "85031512345", podstawa));
       rekordy.back().WskaznikFP = p.wskaznikFP;
+      rekordy.back().Etat = "  1  2";  // half time on each list, full time together
     }
     rekordy[0].Liczbadni1 = p.dniChoroby;
 
