@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/global_state.h"
@@ -99,6 +100,46 @@ class DwieListyTest : public ::testing::Test {
   static std::vector<Zmiana> ZmianyPoOtwarciu() {
     return {{"lista wybrana na nowo: Umowy", [] { WybierzListe("Umowy"); }},
             {"data listy przesunięta na 30-04-2010", [] { ZmienDateListy("30-04-2010"); }}};
+  }
+
+  // A step of a window opened for KOWALSKI from Biuro: the window's opening,
+  // the typing, the answers to the dialogs the step shows, the step itself, the
+  // last message it shows (none: empty), the file of Biuro it writes and the
+  // check of what it wrote there.
+  struct Krok {
+    const char* krok;
+    std::function<void()> otworz;
+    std::function<void()> wpisz;
+    std::vector<int> odpowiedzi;
+    std::function<void()> wykonaj;
+    std::string komunikat;
+    std::string plik;
+    std::function<void()> sprawdz;
+  };
+  // Each step, after the typing and one of the changes of the shared names, is
+  // taken in its window: its file is the only file of the payer it changes.
+  void SprawdzKroki(const std::vector<Krok>& kroki) {
+    for (const Krok& k : kroki) {
+      for (const Zmiana& zmiana : ZmianyPoOtwarciu()) {
+        SCOPED_TRACE(std::string(k.krok) + ", " + zmiana.opis);
+        TearDown();
+        SetUp();
+        k.otworz();
+        const auto przed = Pliki();
+        k.wpisz();
+        zmiana.zrob();
+        for (int odpowiedz : k.odpowiedzi)
+          dialogi.Answer(odpowiedz);
+        const std::size_t pokazane = dialogi.Shown().size();
+
+        k.wykonaj();
+
+        EXPECT_EQ(dialogi.Shown().size() > pokazane ? dialogi.Shown().back().prompt : "",
+                  k.komunikat);
+        EXPECT_EQ(ZmienioneOd(przed), std::vector<std::string>{k.plik});
+        k.sprawdz();
+      }
+    }
   }
 
   // A window opened for KOWALSKI from Biuro and typed into: whom it works for,

@@ -6,9 +6,8 @@
 // opened for another employee, or for the same one on another list, asks
 // first: Tak saves into its own employee's records, Nie drops the typing.
 #include <cstddef>
-#include <functional>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "absences/dwie_listy_fixture.h"
@@ -59,65 +58,48 @@ class NieobecnosciWlasnejListyTest : public DwieListyTest {
 // typing and after one of the changes; the step's file of Biuro of 2009 is the
 // only file of the payer it changes.
 TEST_F(NieobecnosciWlasnejListyTest, EachStepWritesIntoTheListAndYearItsWindowWasOpenedFor) {
-  const struct {
-    const char* krok;
-    std::function<void()> otworz;
-    std::function<void()> wpisz;
-    std::function<void()> wykonaj;
-    const char* plik;
-    std::function<void()> sprawdz;
-  } kroki[] = {
-      {"urlopy: Zapisz Zmiany", PokazUrlopy, [this] { WpiszUrlop(); },
-       [this] {
-         dialogi.Answer(answer::kOk);
-         Urlopy().cmdZmiany.Click();
-         EXPECT_EQ(dialogi.Prompts().back(), "Zmiany zapisane  ");
-       },
-       kUrlopyBiuro, [] { EXPECT_EQ(UrlopMarca(2), "U8"); }},
-      {"urlopy: Wprowadź Urlopy do rozliczenia czasu pracy", PokazUrlopy, [this] { WpiszUrlop(); },
-       [this] {
-         dialogi.Answer(answer::kOk);
-         Urlopy().cmdWprowadzUrlopyDoCzasu.Click();
-         EXPECT_EQ(dialogi.Prompts().back(),
-                   "Urlopy wpisane do rozliczenia czasu pracy (Zapisz zmiany)! ");
-       },
-       kCzasBiuro, [] { EXPECT_EQ(DzienMarca("Biuro", 2).GUr.Text(), "U8"); }},
-      {"chorobowe: Zapisz Zmiany", PokazChorobowe, WpiszChorobe,
-       [] { Chorobowe().cmdZapiszZmiany.Click(); }, kPlaceBiuro,
+  SprawdzKroki({
+      {"urlopy: Zapisz Zmiany",
+       PokazUrlopy,
+       [this] { WpiszUrlop(); },
+       {answer::kOk},
+       [] { Urlopy().cmdZmiany.Click(); },
+       "Zmiany zapisane  ",
+       kUrlopyBiuro,
+       [] { EXPECT_EQ(UrlopMarca(2), "U8"); }},
+      {"urlopy: Wprowadź Urlopy do rozliczenia czasu pracy",
+       PokazUrlopy,
+       [this] { WpiszUrlop(); },
+       {answer::kOk},
+       [] { Urlopy().cmdWprowadzUrlopyDoCzasu.Click(); },
+       "Urlopy wpisane do rozliczenia czasu pracy (Zapisz zmiany)! ",
+       kCzasBiuro,
+       [] { EXPECT_EQ(DzienMarca("Biuro", 2).GUr.Text(), "U8"); }},
+      {"chorobowe: Zapisz Zmiany",
+       PokazChorobowe,
+       WpiszChorobe,
+       {},
+       [] { Chorobowe().cmdZapiszZmiany.Click(); },
+       "",
+       kPlaceBiuro,
        [] {
          const RekordPlacy placa = PlacaKowalskiego("Biuro");
          EXPECT_EQ(LiczbaPola(placa.Liczbadni1), 3);
          EXPECT_EQ(LiczbaPola(placa.KwotaCh1), 192);
        }},
-      {"chorobowe: wProwadź do czasu pracy", PokazChorobowe, WpiszChorobe,
-       [this] {
-         dialogi.Answer(answer::kOk);
-         Chorobowe().cmdWprowadzDoCzasuPracy.Click();
-         EXPECT_EQ(dialogi.Prompts().back(), "Nieobecności wpisane do rozliczenia czasu pracy ");
-       },
+      {"chorobowe: wProwadź do czasu pracy",
+       PokazChorobowe,
+       WpiszChorobe,
+       {answer::kOk},
+       [] { Chorobowe().cmdWprowadzDoCzasuPracy.Click(); },
+       "Nieobecności wpisane do rozliczenia czasu pracy ",
        kCzasBiuro,
        [] {
          for (int dzien : {2, 3, 4})
            EXPECT_EQ(DzienMarca("Biuro", dzien).GCh.Text(), "C") << dzien;
          EXPECT_EQ(DzienMarca("Biuro", 5).GCh.Text(), "");
        }},
-  };
-  for (const auto& k : kroki) {
-    for (const Zmiana& zmiana : ZmianyPoOtwarciu()) {
-      SCOPED_TRACE(std::string(k.krok) + ", " + zmiana.opis);
-      TearDown();
-      SetUp();
-      k.otworz();
-      const auto przed = Pliki();
-      k.wpisz();
-      zmiana.zrob();
-
-      k.wykonaj();
-
-      EXPECT_EQ(ZmienioneOd(przed), std::vector<std::string>{k.plik});
-      k.sprawdz();
-    }
-  }
+  });
 }
 
 // The holiday rate is computed from KOWALSKI's pay on Biuro (3000) in March

@@ -49,25 +49,23 @@ class CzasPracyWlasnejListyTest : public DwieListyTest {
 // typing and after one of the changes; Biuro's file of 2009 is the only file of
 // the payer it changes.
 TEST_F(CzasPracyWlasnejListyTest, EachStepWritesIntoTheListAndYearItsWindowWasOpenedFor) {
-  const struct {
-    const char* krok;
-    std::function<void()> otworz;
-    std::function<void()> wpisz;
-    std::vector<int> odpowiedzi;
-    std::function<void()> wykonaj;
-    std::function<void()> sprawdz;
-  } kroki[] = {
+  const std::string zapisano = " Zapisano do zbioru czasu pracy ";
+  SprawdzKroki({
       {"miesięczny: Zapisz Zmiany",
        PokazCzasPracy,
        [this] { WpiszGodziny(); },
        {},
        [] { Miesieczny().cmdZapiszZmiany.Click(); },
+       "",
+       kCzasBiuro,
        [] { EXPECT_EQ(MarzecBiura(0).Dni[1].Gp.Text(), "6"); }},
       {"roczny: Zapisz wprowadzone zmiany",
        PokazRocznyCzasPracy,
        [this] { WpiszLimit(); },
        {answer::kOk, answer::kOk},
        [] { Roczny().cmdZmiany.Click(); },
+       zapisano,
+       kCzasBiuro,
        [] {
          EXPECT_EQ(MarzecBiura(0).LimitDni.Text(), "20");
          EXPECT_EQ(MarzecBiura(1).LimitDni.Text(), "");
@@ -77,6 +75,8 @@ TEST_F(CzasPracyWlasnejListyTest, EachStepWritesIntoTheListAndYearItsWindowWasOp
        [this] { WpiszLimit(); },
        {answer::kOk, answer::kOk},
        [] { Roczny().CmdLimity.Click(); },
+       zapisano,
+       kCzasBiuro,
        [] {
          EXPECT_EQ(MarzecBiura(0).LimitDni.Text(), "20");
          EXPECT_EQ(MarzecBiura(1).LimitDni.Text(), "20");
@@ -86,32 +86,13 @@ TEST_F(CzasPracyWlasnejListyTest, EachStepWritesIntoTheListAndYearItsWindowWasOp
        [this] { WpiszLimit(); },
        {answer::kOk, answer::kOk},
        [] { Roczny().cmdGodzinyRoczne.Click(); },
+       zapisano,
+       kCzasBiuro,
        [] {
          EXPECT_EQ(MarzecBiura(0).Dni[1].Gp.Text(), "8");
          EXPECT_EQ(MarzecBiura(0).Dni[0].Gp.Text(), "");  // a Sunday
        }},
-  };
-  for (const auto& k : kroki) {
-    for (const Zmiana& zmiana : ZmianyPoOtwarciu()) {
-      SCOPED_TRACE(std::string(k.krok) + ", " + zmiana.opis);
-      TearDown();
-      SetUp();
-      k.otworz();
-      const auto przed = Pliki();
-      k.wpisz();
-      zmiana.zrob();
-      for (int odpowiedz : k.odpowiedzi)
-        dialogi.Answer(odpowiedz);
-      const std::size_t pokazane = dialogi.Shown().size();
-
-      k.wykonaj();
-
-      EXPECT_EQ(ZmienioneOd(przed), std::vector<std::string>{kCzasBiuro});
-      k.sprawdz();
-      for (std::size_t i = pokazane; i < dialogi.Shown().size(); ++i)
-        EXPECT_NE(dialogi.Shown()[i].title, "Brak pliku") << dialogi.Shown()[i].prompt;
-    }
-  }
+  });
 }
 
 // The printouts of the month, the year and the holiday sheet name the window's
