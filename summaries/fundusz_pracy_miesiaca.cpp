@@ -8,6 +8,9 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "payroll/podstawa_funduszu_pracy.h"
+#include "platform/dates.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
@@ -32,11 +35,25 @@ std::vector<RekordListyDodatkowej> LinieJesliSa(RodzajListyDodatkowej rodzaj,
   return linie;
 }
 
+// The calendar days of the month of the period "rrmm" (a year of this century).
+int DniMiesiacaOkresu(const std::string& okres) {
+  const int rok = 2000 + platform::CInt(platform::Val(platform::Left(okres, 2)));
+  const int miesiac = platform::CInt(platform::Val(platform::Mid(okres, 3, 2)));
+  return static_cast<int>(platform::DateDiff("d", platform::DateSerial(rok, miesiac, 1),
+                                             platform::DateSerial(rok, miesiac + 1, 1)));
+}
+
+double DniChorobyKarty(const RekordKarty& karta) {
+  return karta.Liczbadni1 + karta.Liczbadni2 + LiczbaPola(karta.Liczbadni3) +
+         LiczbaPola(karta.Liczbadni4);
+}
+
 }  // namespace
 
 MiesiacFunduszuPracy MiesiacFunduszuPracy::Wczytaj(const std::string& okres) {
   MiesiacFunduszuPracy m;
   m.wczytany_ = true;
+  m.dniMiesiaca_ = DniMiesiacaOkresu(okres);
   std::optional<platform::RecordReader> karty = OtworzJesliJest(SciezkaPlikuKart(okres));
   while (karty && !karty->Eof()) {
     const RekordKarty karta = CzytajRekordKarty(*karty);
@@ -46,6 +63,7 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::Wczytaj(const std::string& okres) {
     Osoba& osoba = m.osoby_[KluczLinii(klucz)];
     osoba.wskaznik = karta.WskaznikFP;
     osoba.podstawa += karta.PodstawaZUS;
+    osoba.dniChoroby += DniChorobyKarty(karta);
   }
   for (const RekordListyDodatkowej& linia : LinieJesliSa(RodzajListyDodatkowej::kGodziny, okres))
     m.osoby_[KluczLinii(linia.Pesel.Text())].podstawa += LiczbaPola(linia.Brutto);
@@ -60,7 +78,9 @@ bool MiesiacFunduszuPracy::Naliczany(const std::string& kluczLinii) const {
     return true;
   const auto znaleziona = osoby_.find(KluczLinii(kluczLinii));
   const Osoba osoba = znaleziona != osoby_.end() ? znaleziona->second : Osoba{};
-  return PodstawaFunduszuPracy(osoba.wskaznik, osoba.podstawa, MinBrutto) > 0;
+  return PodstawaFunduszuPracy(osoba.wskaznik, osoba.podstawa,
+                               MinimalnaPlacaMiesiaca(MinBrutto, osoba.dniChoroby, dniMiesiaca_)) >
+         0;
 }
 
 }  // namespace trelvin

@@ -1,8 +1,9 @@
 // The Labour Fund rule of the payroll applied to the employees of the hours and
 // additional-payments printouts: the minimum-pay test is made on an employee's
 // whole month, his card's contribution base with his hours and his additional
-// payments that bear contributions, by his Labour Fund switch, as the payroll
-// list and the contribution set make it.
+// payments that bear contributions, by his Labour Fund switch, against the
+// minimum pay reduced for his card's days of sick leave and benefits, as the
+// payroll list and the contribution set make it.
 #pragma once
 
 #include <map>
@@ -26,10 +27,12 @@ class MiesiacFunduszuPracy {
 
  private:
   struct Osoba {
-    std::string wskaznik;  // the card's Labour Fund switch, empty (automatic) without a card
-    double podstawa = 0;   // the month's pay that bears contributions
+    std::string wskaznik;   // the card's Labour Fund switch, empty (automatic) without a card
+    double podstawa = 0;    // the month's pay that bears contributions
+    double dniChoroby = 0;  // the card's days of sick leave and benefits
   };
   bool wczytany_ = false;
+  int dniMiesiaca_ = 0;
   std::map<std::string, Osoba> osoby_;  // by the key as a list line holds it
 };
 
