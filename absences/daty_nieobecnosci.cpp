@@ -24,11 +24,6 @@ int DniOkresu(platform::Date od, platform::Date doDnia) {
   return static_cast<int>(platform::DateDiff("d", od, doDnia)) + 1;
 }
 
-int DniMiesiaca(int rok, int miesiac) {
-  const platform::Date pierwszyNastepnego = platform::DateSerial(rok, miesiac + 1, 1);
-  return platform::Day(platform::DateAdd("d", -1, pierwszyNastepnego));
-}
-
 int DniMiesiacaListy(const std::string& dataListy) {
   const int miesiac = platform::CInt(platform::Mid(dataListy, 4, 2));
   const int rok = platform::CInt(platform::Mid(dataListy, 7, 4));

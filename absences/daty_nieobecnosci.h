@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/dni_miesiaca.h"
 #include "platform/dates.h"
 
 namespace trelvin {
@@ -23,10 +24,6 @@ std::string TekstDatyNieobecnosci(platform::Date data);
 // The days from `od` to `doDnia`, both counted: 1 for one day, 0 or less when
 // the last day lies before the first.
 int DniOkresu(platform::Date od, platform::Date doDnia);
-
-// The number of days of the month, 28 to 31, worked out by the calendar: the
-// day before the first day of the following month.
-int DniMiesiaca(int rok, int miesiac);
 
 // The number of days of the list month of a list date "dd-mm-rrrr". Error 13
 // when the month or year is no number, error 5 for a month outside 1 to 12.

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "common/dni_miesiaca.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "payroll/podstawa_funduszu_pracy.h"
-#include "platform/dates.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
@@ -37,10 +37,8 @@ std::vector<RekordListyDodatkowej> LinieJesliSa(RodzajListyDodatkowej rodzaj,
 
 // The calendar days of the month of the period "rrmm" (a year of this century).
 int DniMiesiacaOkresu(const std::string& okres) {
-  const int rok = 2000 + platform::CInt(platform::Val(platform::Left(okres, 2)));
-  const int miesiac = platform::CInt(platform::Val(platform::Mid(okres, 3, 2)));
-  return static_cast<int>(platform::DateDiff("d", platform::DateSerial(rok, miesiac, 1),
-                                             platform::DateSerial(rok, miesiac + 1, 1)));
+  return DniMiesiaca(2000 + platform::CInt(platform::Val(platform::Left(okres, 2))),
+                     platform::CInt(platform::Val(platform::Mid(okres, 3, 2))));
 }
 
 double DniChorobyKarty(const RekordKarty& karta) {
