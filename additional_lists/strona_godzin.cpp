@@ -10,6 +10,7 @@
 
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
+#include "common/pracownik_okna.h"
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
@@ -55,12 +56,13 @@ int Mianownik(const std::string& etat) {
   return mianownik == 24 || mianownik == 100 ? 100 : mianownik;
 }
 
-// The group letter of the employee of `klucz` (his whole key), from his person
-// record; none when the person file does not hold him or cannot be read, rather
-// than another employee's.
-std::string GrupaOsoby(const std::string& klucz) {
+// The group letter of the window's employee (his whole key), from his person
+// record on the window's list; none when the person file does not hold him or
+// cannot be read, rather than another employee's.
+std::string GrupaOsoby(const PracownikOkna& pracownik) {
   try {
-    if (auto osoba = ZnajdzOsobe(SciezkaPlikuOsob(), klucz, RegulaKlucza::kZeroLubPuste))
+    if (auto osoba =
+            ZnajdzOsobe(pracownik.sciezkaOsob, pracownik.klucz, RegulaKlucza::kZeroLubPuste))
       return osoba->Grupa;
   } catch (const platform::RuntimeError&) {
   }
@@ -192,7 +194,7 @@ void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczy
 int StronaGodzin::Dzielnik(double podstawa, RekordListyDodatkowej& linia, double& trudnosciowy) {
   const std::string etat = txtEtatG.Text();
   int dzielnik = platform::Val(etat) > 0 ? Mianownik(etat) : 1;
-  const std::string grupa = platform::LCase(GrupaOsoby(okno.Wybrana().klucz));
+  const std::string grupa = platform::LCase(GrupaOsoby(okno.Wybrana()));
   if (grupa == "n") {
     dzielnik = kDzielnikNauczycieli;
     const double trudnosc = WartoscPola(txtDtrudnosciowy.Text());

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "additional_lists/zakladki_fixture.h"
+#include "platform/files.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_osoby.h"
 
 namespace trelvin {
 namespace {
@@ -148,6 +151,25 @@ TEST_F(StronaGodzinTest, AnEmployeeNoLongerInThePersonFileGoesByHisWorkingTime) 
 
   EXPECT_EQ(G().txtsta1.Text(), "1500");
   EXPECT_DOUBLE_EQ(Linie(RodzajListyDodatkowej::kGodziny).at(0).RazemKwota.Number(), 1500);
+}
+
+// The list is chosen anew while the window stands open, and the other list
+// holds Kowalski in the administration: his group, and so his divisor, is
+// still that of the window's list, where he is a teacher.
+TEST_F(StronaGodzinTest, TheGroupIsTheWindowsListsAfterAnotherListIsChosen) {
+  OtworzZLinia(LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski));
+  const std::string godzinyListy = Sciezka(RodzajListyDodatkowej::kGodziny);
+  WybierzListe(1);
+  RekordOsoby naInnejLiscie = kowalski;
+  naInnejLiscie.Grupa = "a";
+  ZapiszOsoby({naInnejLiscie});
+  G().txtIl2.Type("10");
+
+  G().CmdWyliczG.Click();
+
+  EXPECT_EQ(G().txtSta2.Text(), "40");
+  EXPECT_DOUBLE_EQ(CzytajListeDodatkowa(godzinyListy).at(0).RazemKwota.Number(), 400);
+  EXPECT_FALSE(platform::FileExists(Sciezka(RodzajListyDodatkowej::kGodziny)));
 }
 
 TEST_F(StronaGodzinTest, AStoredPercentageAndTheBankAccountFlag) {

@@ -9,6 +9,7 @@
 #include "additional_lists/listy_podatkowe.h"
 #include "additional_lists/zakladki_fixture.h"
 #include "common/kolumny_tabeli.h"
+#include "common/sciezki.h"
 #include "common/ustawienia.h"
 #include "printing/zestawienie_potracen.h"
 #include "records/rekord_karty.h"
@@ -220,7 +221,8 @@ TEST_F(WydrukiListTest, ForeignersWithLongPassportsArePrintedWithTheirGross) {
   auto linia = [this](const RekordOsoby& o, double brutto) {
     RekordListyDodatkowej l =
         NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, o.Nazwisko, o.Imie,
-                       o.Paszport.empty() ? o.Pesel : o.Paszport, o.KodUbezpieczenia);
+                       o.Paszport.empty() ? o.Pesel : o.Paszport, o.KodUbezpieczenia,
+                       SciezkaPlikuPlac(), SciezkaPlikuOsob());
     l.Brutto = brutto;
     l.Kwota1 = 1000.0;
     l.StawkaPodatku = .19;

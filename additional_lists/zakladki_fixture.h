@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "additional_lists/zakladki_list.h"
+#include "common/sciezki.h"
 #include "payroll/frm_lista_fixture.h"
 #include "testkit/rekordy_testowe.h"
 
@@ -87,7 +88,8 @@ class ZakladkiTest : public FrmListaTest {
   }
   // The line the creation makes for an employee of the pay file.
   RekordListyDodatkowej LiniaOsoby(RodzajListyDodatkowej rodzaj, const RekordOsoby& osoba) const {
-    return NowaLiniaOsoby(rodzaj, osoba.Nazwisko, osoba.Imie, osoba.Pesel, osoba.KodUbezpieczenia);
+    return NowaLiniaOsoby(rodzaj, osoba.Nazwisko, osoba.Imie, osoba.Pesel, osoba.KodUbezpieczenia,
+                          SciezkaPlikuPlac(), SciezkaPlikuOsob());
   }
 
   RekordOsoby kowalski;

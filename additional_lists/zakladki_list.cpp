@@ -24,8 +24,10 @@ constexpr std::array<RodzajListyDodatkowej, 5> kRodzajeZakladek = {
 // list, as its error message numbers it.
 constexpr int kKrokZakladania = 2;
 
-// Asks before making the list file; true when it was made.
-bool UtworzPoPytaniu(RodzajListyDodatkowej rodzaj, const std::string& sciezka) {
+// Asks before making the list file from the files of the window's list; true
+// when it was made.
+bool UtworzPoPytaniu(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
+                     const PracownikOkna& lista) {
   if (platform::MsgBox("Czy napewno chcesz zakładać wybrany zbiór na ten miesiąc - z aktualnych "
                        "danych ? \r Jezeli nie jest konieczne to kliknij Anuluj ",
                        platform::mb::kOkCancel | platform::mb::kQuestion,
@@ -33,7 +35,7 @@ bool UtworzPoPytaniu(RodzajListyDodatkowej rodzaj, const std::string& sciezka) {
       platform::answer::kCancel)
     return false;
   try {
-    UtworzListeDodatkowa(rodzaj, sciezka);
+    UtworzListeDodatkowa(rodzaj, sciezka, lista.sciezkaPlac, lista.sciezkaOsob);
     return true;
   } catch (const platform::RuntimeError& blad) {
     if (blad.Number() == platform::err::kFileNotFound)
@@ -91,7 +93,7 @@ void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
     if (rodzaj == RodzajListyDodatkowej::kTrzynastki)
       trzynastki.UstawRok();
     if (!platform::FileExists(sciezka) &&
-        (wczytanie == Wczytanie::kWybor || !UtworzPoPytaniu(rodzaj, sciezka)))
+        (wczytanie == Wczytanie::kWybor || !UtworzPoPytaniu(rodzaj, sciezka, okno_.Wybrana())))
       return;
     bool znaleziona = false;
     for (const RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka)) {

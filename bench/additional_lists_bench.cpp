@@ -102,7 +102,8 @@ void BM_ZakladanieListyGodzin(benchmark::State& state) {
   const std::string sciezka =
       SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, WybranyPracownik());
   for (auto _ : state)
-    UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka);
+    UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka, SciezkaPlikuPlac(),
+                         SciezkaPlikuOsob());
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ZakladanieListyGodzin)->Apply(bench::TysiacIDwaTysiacePracownikow);
@@ -111,7 +112,8 @@ void BM_WyliczenieGodzin(benchmark::State& state) {
   const int pracownicy = static_cast<int>(state.range(0));
   FolderListy folder(pracownicy);
   UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny,
-                       SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, WybranyPracownik()));
+                       SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, WybranyPracownik()),
+                       SciezkaPlikuPlac(), SciezkaPlikuOsob());
   frmlista.Show();
   frmlista->lstlista.ClickItem(pracownicy / 2);
   StronaGodzin& godziny = ZakladkiListy().godziny;
@@ -143,7 +145,8 @@ void ZapiszRokPlac(int pracownicy) {
     for (RodzajListyDodatkowej rodzaj :
          {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
           RodzajListyDodatkowej::kUrlopy, RodzajListyDodatkowej::kJubileusze})
-      UtworzListeDodatkowa(rodzaj, SciezkaListyDodatkowej(rodzaj, SkrotListy, okres));
+      UtworzListeDodatkowa(rodzaj, SciezkaListyDodatkowej(rodzaj, SkrotListy, okres),
+                           SciezkaPlikuPlac(), SciezkaPlikuOsob());
   }
 }
 

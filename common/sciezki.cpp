@@ -137,10 +137,6 @@ std::string SciezkaPlikuUrlopow(const std::string& skrotListy, const std::string
   return FolderPlatnika() + "\\Urlopy\\Ur" + skrotListy + rok + ".dta";
 }
 
-std::string SciezkaTymczasowaUrlopow() {
-  return FolderPlatnika() + "\\Urlopy\\TYMCZ.dta";
-}
-
 std::string SciezkaWFolderzeOsob(const std::string& plik) {
   return FolderPlatnika() + "\\person\\" + plik;
 }

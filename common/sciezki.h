@@ -86,12 +86,10 @@ std::string SciezkaTymczasowaRocznegoCzasuPracy(const std::string& skrotListy,
                                                 const std::string& rok);
 
 // <SciezkaDanych>\<SkrotPlatnika>\Urlopy\Ur<SkrotListy><year of DataListy>.dta, the
-// holiday sheet, and <SciezkaDanych>\<SkrotPlatnika>\Urlopy\TYMCZ.dta, the sheet's
-// temporary copy; the sheet of the list and four-digit year named, for a window
+// holiday sheet; the sheet of the list and four-digit year named, for a window
 // that keeps its own.
 std::string SciezkaPlikuUrlopow();
 std::string SciezkaPlikuUrlopow(const std::string& skrotListy, const std::string& rok);
-std::string SciezkaTymczasowaUrlopow();
 
 // <SciezkaDanych>\<SkrotPlatnika>\person\<plik>, a file of the person folder named
 // in full.

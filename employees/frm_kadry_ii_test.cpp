@@ -115,7 +115,6 @@ TEST_F(FrmKadryIITest, AnEmployeeAddedLaterIsAppendedOnceWithEmptyBoxes) {
   ASSERT_EQ(rekordy.size(), 2u);
   EXPECT_EQ(rekordy[1].Nazwisko, "KOWALSKA");
   EXPECT_EQ(rekordy[1].Koniec, "<Koniec>");
-  EXPECT_EQ(SciezkaOsob, data_.Text() + "\\SZKOLA\\person\\NAUCZ.per");
 }
 
 TEST_F(FrmKadryIITest, AnEmptyCitizenshipIsFoundAsPolishWithoutASecondRecord) {

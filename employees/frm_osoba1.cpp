@@ -297,14 +297,13 @@ void FrmOsoba1::UstawNowaOsobe() {
 // of them is shown. A file that cannot be read shows nothing: the list chooser
 // takes over, as after refusing to make a missing file.
 void FrmOsoba1::PokazWybranaOsobe() {
-  SciezkaOsob = Pracownik().sciezkaOsob;
-  if (!platform::FileExists(SciezkaOsob)) {
+  if (!platform::FileExists(Pracownik().sciezkaOsob)) {
     ZalozPlikOsob();
     return;
   }
   std::vector<RekordOsoby> rekordy;
   try {
-    rekordy = CzytajOsoby(SciezkaOsob, RegulaKlucza::kZeroLubPuste);
+    rekordy = CzytajOsoby(Pracownik().sciezkaOsob, RegulaKlucza::kZeroLubPuste);
   } catch (const platform::RuntimeError&) {
     Okna().PokazWyborListy();
     return;
@@ -334,7 +333,7 @@ void FrmOsoba1::ZalozPlikOsob() {
     Okna().PokazWyborListy();
     return;
   }
-  ZapiszPlikOsob(SciezkaOsob, kTymczasowyOsob, {RekordZastepczyOsoby()});
+  ZapiszPlikOsob(Pracownik().sciezkaOsob, kTymczasowyOsob, {RekordZastepczyOsoby()});
   NumerWybranejOsoby = 1;
   IdWybranejOsoby = "00000000000";
   UstawPracownika(WybranyPracownik());

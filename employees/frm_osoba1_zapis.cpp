@@ -129,7 +129,8 @@ RekordOsoby FrmOsoba1::NowyRekord(const std::string& obywatelstwo) const {
   r.Kod = txtKod.Text();
   r.Obywatelstwo = obywatelstwo;
   const std::string wpisanaData = platform::Trim(txtDataZatrudnienia.Text());
-  r.DataZatrudnienia = (wpisanaData.empty() ? DataListy : wpisanaData) + kKoniecDatyZatrudnienia;
+  r.DataZatrudnienia =
+      (wpisanaData.empty() ? Pracownik().dataListy : wpisanaData) + kKoniecDatyZatrudnienia;
   r.StatusAktywnosci = 1;
   r.NumerOsoby = LiczbaOsob + 1;
   r.Koniec = "<koniec>";

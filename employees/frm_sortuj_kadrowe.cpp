@@ -140,9 +140,10 @@ void FrmSortujKadrowe::Form_Load() {
   frmlista.Unload();
   SetCaption("Sortowanie zbioru " + OpisListy);
   PrzygotujSiatke();
-  SciezkaOsob = SciezkaPlikuOsob();
+  skrotListy_ = SkrotListy;
+  sciezkaOsob_ = SciezkaPlikuOsob(skrotListy_);
   try {
-    platform::RecordReader plik(SciezkaOsob);
+    platform::RecordReader plik(sciezkaOsob_);
     while (!plik.Eof()) {
       MSFlexGrid7.AddItem(WierszZRekordu(CzytajRekordOsoby(plik)));
     }
@@ -219,7 +220,7 @@ void FrmSortujKadrowe::ZapiszPosortowane() {
     for (int wiersz = 1; wiersz < MSFlexGrid7.Rows(); ++wiersz)
       osoby.push_back(RekordZWiersza(MSFlexGrid7, wiersz, wiersz));
     krok = 3;
-    ZapiszPlikOsob(SciezkaPlikuOsob(), SkrotListy + ".tym", osoby);
+    ZapiszPlikOsob(sciezkaOsob_, skrotListy_ + ".tym", osoby);
   } catch (const platform::RuntimeError& blad) {
     PokazBladKroku(blad.Number(), krok);
   }

@@ -4,6 +4,8 @@
 // order, which is the order of every printout of the list.
 #pragma once
 
+#include <string>
+
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
@@ -34,6 +36,11 @@ class FrmSortujKadrowe : public platform::Form {
   void PrzygotujSiatke();
   void Sortuj(int kolumna);
   void ZapiszPosortowane();
+
+  // The list whose person file the window loaded, and that file: the sorted
+  // order is saved there even after another list is chosen.
+  std::string skrotListy_;
+  std::string sciezkaOsob_;
 };
 
 inline platform::FormInstance<FrmSortujKadrowe> frmSortujKadrowe;

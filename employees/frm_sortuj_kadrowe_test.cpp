@@ -107,7 +107,6 @@ TEST_F(FrmSortujKadroweTest, OpeningShowsARowPerRecordInFileOrder) {
   EXPECT_EQ(siatka.TextMatrix(2, 38), "1");
   EXPECT_EQ(siatka.TextMatrix(3, 39), "3");
   EXPECT_EQ(siatka.TextMatrix(3, 40), "");
-  EXPECT_EQ(SciezkaOsob, Sciezka("NAUCZ.per"));
 }
 
 TEST_F(FrmSortujKadroweTest, ZeroOrAnEmptyAnswerLeavesTheRowUnchanged) {
@@ -154,6 +153,25 @@ TEST_F(FrmSortujKadroweTest, AnUnchangedSaveRenumbersAndKeepsEveryOtherField) {
   Zapisz();
   EXPECT_EQ(folder_.ReadFile("ABC\\person\\NAUCZ.per"), Oczekiwany(osoby_));
   EXPECT_FALSE(std::filesystem::exists(platform::LinuxPath(Sciezka("NAUCZ.tym"))));
+}
+
+// The window saves the order into the list it loaded, even after another list
+// was chosen while it stood open; the other list's person file stays as it was.
+TEST_F(FrmSortujKadroweTest, TheOrderIsSavedIntoTheLoadedListAfterAnotherListIsChosen) {
+  const std::vector<RekordOsoby> inna = {
+      OsobaDoSortowania("ZIELIŃSKI", "PIOTR", "70010112345", "1", 1)};
+  ZapiszPlikOsob(Sciezka("UMOWY.per"), kTymczasowyOsob, inna);
+  const std::string innaPrzed = folder_.ReadFile("ABC\\person\\UMOWY.per");
+  SkrotListy = "UMOWY";
+  OpisListy = "Umowy                            UMOWY      u  A";
+  SciezkaOsob = Sciezka("UMOWY.per");
+
+  frmSortujKadrowe->CmdSortujwgNazwiska.Click();
+  Zapisz();
+
+  EXPECT_EQ(folder_.ReadFile("ABC\\person\\NAUCZ.per"),
+            Oczekiwany({osoby_[1], osoby_[2], osoby_[0]}));
+  EXPECT_EQ(folder_.ReadFile("ABC\\person\\UMOWY.per"), innaPrzed);
 }
 
 TEST_F(FrmSortujKadroweTest, ClosingOrAnsweringNoLeavesTheFileUntouched) {

@@ -106,8 +106,8 @@ void FrmPlaca::ZapiszOknoDoRekordu(RekordPlacy& rekord) {
   rekord.BezDodatkuStazowego = TakJakoJeden(!Option1.Value());
   rekord.DataZatrudnienia = txtDataZatrudnienia.Text();
   if (Option1.Value()) {
-    const double dodatek =
-        DodatekStazowy(rekord.Zasadnicza, txtDataZatrudnienia.Text(), DataListy, rekord.Grupa);
+    const double dodatek = DodatekStazowy(rekord.Zasadnicza, txtDataZatrudnienia.Text(),
+                                          Pracownik().dataListy, rekord.Grupa);
     txtStazowy.SetText(platform::Str(dodatek));
   }
   rekord.DataZatrudnieniaDO = txtDataZatrudnieniaDO.Text();

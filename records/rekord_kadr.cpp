@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "common/global_state.h"
 #include "platform/text.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_osoby.h"
@@ -145,10 +144,9 @@ RekordKadr RekordZOsoby(const RekordOsoby& osoba, const std::string& koniec) {
   return rekord;
 }
 
-// The list's person file beside the personnel file, which becomes SciezkaOsob.
-std::string UstawSciezkeOsob(const std::string& sciezkaKadr) {
-  SciezkaOsob = platform::Left(sciezkaKadr, platform::Len(sciezkaKadr) - 4) + ".per";
-  return SciezkaOsob;
+// The list's person file beside the personnel file.
+std::string SciezkaOsobObokKadr(const std::string& sciezkaKadr) {
+  return platform::Left(sciezkaKadr, platform::Len(sciezkaKadr) - 4) + ".per";
 }
 
 }  // namespace
@@ -193,7 +191,7 @@ int ZmienKadry(const std::string& sciezka, const std::string& klucz, RegulaKlucz
 }
 
 bool DopiszKadry(const std::string& sciezka, const std::string& klucz, RegulaKlucza regula) {
-  const std::optional<RekordOsoby> osoba = ZnajdzOsobe(UstawSciezkeOsob(sciezka), klucz, regula);
+  const std::optional<RekordOsoby> osoba = ZnajdzOsobe(SciezkaOsobObokKadr(sciezka), klucz, regula);
   if (!osoba)
     return false;
   PlikKadr(sciezka, regula).Dopisz(RekordZOsoby(*osoba, "<Koniec>"), kTymczasowyKadr);
@@ -201,7 +199,7 @@ bool DopiszKadry(const std::string& sciezka, const std::string& klucz, RegulaKlu
 }
 
 void ZalozPlikKadr(const std::string& sciezka) {
-  platform::RecordReader osoby(UstawSciezkeOsob(sciezka));
+  platform::RecordReader osoby(SciezkaOsobObokKadr(sciezka));
   ZastapPlik(sciezka, SciezkaObok(sciezka, kTymczasowyKadr), [&](platform::RecordWriter& plik) {
     while (!osoby.Eof()) {
       ZapiszRekordKadr(plik, RekordZOsoby(CzytajRekordOsoby(osoby), "<koniec>"));

@@ -76,8 +76,12 @@ class PlikKadr : public testing::Test {
 
 TEST_F(PlikKadr, CreationMakesARecordForEveryEmployeeWithTheCopiesAsRead) {
   ZapiszOsoby({kKadryKowalskiej, kKadryNowaka, kKadrySzewczenko});
+  const std::string biezacaLista = data_.Text() + "\\SZKOLA\\person\\ADM.per";
+  trelvin::SciezkaOsob = biezacaLista;
   trelvin::ZalozPlikKadr(sciezka_);
-  EXPECT_EQ(trelvin::SciezkaOsob, data_.Text() + "\\SZKOLA\\person\\NAUCZ.per");
+  // The list's person file is read beside its personnel file; the current
+  // list, which may be another, stays as the list chooser set it.
+  EXPECT_EQ(trelvin::SciezkaOsob, biezacaLista);
   const std::vector<RekordKadr> rekordy = Rekordy();
   ASSERT_EQ(rekordy.size(), 3u);
   const RekordKadr& nowak = rekordy[1];

@@ -237,15 +237,16 @@ RekordListyDodatkowej LiniaZRekorduPlacy(RodzajListyDodatkowej rodzaj, const Rek
 
 RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const std::string& nazwisko,
                                      const std::string& imie, const std::string& klucz,
-                                     const std::string& kod) {
+                                     const std::string& kod, const std::string& sciezkaPlac,
+                                     const std::string& sciezkaOsob) {
   RekordListyDodatkowej linia;
   try {
-    for (const RekordPlacy& placa : CzytajPlace(SciezkaPlikuPlac())) {
+    for (const RekordPlacy& placa : CzytajPlace(sciezkaPlac)) {
       if (!KluczLiniiOsoby(KluczLiniiPlacy(placa), klucz))
         continue;
       std::vector<RekordOsoby> osoby;
       try {
-        osoby = CzytajOsoby(SciezkaPlikuOsob(), RegulaKlucza::kZeroLubPuste);
+        osoby = CzytajOsoby(sciezkaOsob, RegulaKlucza::kZeroLubPuste);
       } catch (const platform::RuntimeError&) {
       }
       linia = LiniaZRekorduPlacy(rodzaj, placa, OsobaPlacy(PierwszeOsoby(osoby), placa));
@@ -260,15 +261,15 @@ RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const std::st
   return linia;
 }
 
-RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const WybranaOsoba& osoba) {
-  return NowaLiniaOsoby(rodzaj, osoba.nazwisko, osoba.imie, osoba.klucz, osoba.kodUbezpieczenia);
+RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const PracownikOkna& osoba) {
+  return NowaLiniaOsoby(rodzaj, osoba.nazwisko, osoba.imie, osoba.klucz, osoba.kodUbezpieczenia,
+                        osoba.sciezkaPlac, osoba.sciezkaOsob);
 }
 
-void UtworzListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka) {
-  SciezkaPlac = SciezkaPlikuPlac();
-  const std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlac);
-  SciezkaOsob = SciezkaPlikuOsob();
-  const std::vector<RekordOsoby> osoby = CzytajOsoby(SciezkaOsob, RegulaKlucza::kZeroLubPuste);
+void UtworzListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
+                          const std::string& sciezkaPlac, const std::string& sciezkaOsob) {
+  const std::vector<RekordPlacy> place = CzytajPlace(sciezkaPlac);
+  const std::vector<RekordOsoby> osoby = CzytajOsoby(sciezkaOsob, RegulaKlucza::kZeroLubPuste);
   const std::map<ZnakOsoby, const RekordOsoby*> pierwsze = PierwszeOsoby(osoby);
   std::vector<RekordListyDodatkowej> linie;
   linie.reserve(place.size());

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "common/pracownik_okna.h"
-#include "common/wybrana_osoba.h"
 #include "platform/record_file.h"
 #include "platform/variant.h"
 #include "records/rekord_osoby.h"
@@ -164,17 +163,21 @@ RekordListyDodatkowej LiniaZRekorduPlacy(RodzajListyDodatkowej rodzaj, const Rek
                                          const RekordOsoby* osoba);
 
 // The line of an employee who has none yet: his items 1 to 4 as chosen, and the
-// rest as the creation would make it from his pay record (found by his key) and
-// his person record; items 1 to 4 alone when he has no pay record.
+// rest as the creation would make it from his pay record (found by his key in
+// the pay file `sciezkaPlac`) and his person record (in `sciezkaOsob`); items 1
+// to 4 alone when he has no pay record.
 RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const std::string& nazwisko,
                                      const std::string& imie, const std::string& klucz,
-                                     const std::string& kod);
-RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const WybranaOsoba& osoba);
+                                     const std::string& kod, const std::string& sciezkaPlac,
+                                     const std::string& sciezkaOsob);
+// The same for the employee of a window, from the files of the window's list.
+RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const PracownikOkna& osoba);
 
 // Writes the list file `sciezka` anew with a line for every record of the list's
-// pay file, in its order, through the kind's temporary file; the person file is
-// read once. Errors: 53 or 76 a missing pay or person file, 62 one cut short; no
-// list file is then made.
-void UtworzListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka);
+// pay file `sciezkaPlac`, in its order, through the kind's temporary file; the
+// list's person file `sciezkaOsob` is read once. Errors: 53 or 76 a missing pay
+// or person file, 62 one cut short; no list file is then made.
+void UtworzListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
+                          const std::string& sciezkaPlac, const std::string& sciezkaOsob);
 
 }  // namespace trelvin

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/error.h"
 #include "testkit/data_folder.h"
 #include "testkit/error_number.h"
@@ -235,8 +236,10 @@ TEST_F(ZakladanieListyTest, MakesALineForEveryPayRecordInOrder) {
   const std::string jubileusze =
       SciezkaListyOkresu(RodzajListyDodatkowej::kJubileusze, WybranyPracownik());
 
-  UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny, godziny);
-  UtworzListeDodatkowa(RodzajListyDodatkowej::kJubileusze, jubileusze);
+  UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny, godziny, SciezkaPlikuPlac(),
+                       SciezkaPlikuOsob());
+  UtworzListeDodatkowa(RodzajListyDodatkowej::kJubileusze, jubileusze, SciezkaPlikuPlac(),
+                       SciezkaPlikuOsob());
 
   const std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(godziny);
   ASSERT_EQ(linie.size(), 4u);
@@ -266,7 +269,7 @@ TEST_F(ZakladanieListyTest, AnEmployeeWithoutAnAccountIsPaidOutWhateverHisTransf
   for (const RodzajListyDodatkowej rodzaj :
        {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kJubileusze}) {
     const std::string sciezka = SciezkaListyOkresu(rodzaj, WybranyPracownik());
-    UtworzListeDodatkowa(rodzaj, sciezka);
+    UtworzListeDodatkowa(rodzaj, sciezka, SciezkaPlikuPlac(), SciezkaPlikuOsob());
     const std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(sciezka);
     ASSERT_EQ(linie.size(), 2u);
     EXPECT_EQ(linie[0].NaKontoROR.Text(), "") << sciezka;
@@ -279,15 +282,18 @@ TEST_F(ZakladanieListyTest, AnEmptyPayFileGivesAnEmptyListAndAMissingOneNoFile) 
   ZapiszPlace({});
   const std::string sciezka =
       SciezkaListyOkresu(RodzajListyDodatkowej::kUrlopy, WybranyPracownik());
-  UtworzListeDodatkowa(RodzajListyDodatkowej::kUrlopy, sciezka);
+  UtworzListeDodatkowa(RodzajListyDodatkowej::kUrlopy, sciezka, SciezkaPlikuPlac(),
+                       SciezkaPlikuOsob());
   EXPECT_EQ(folder.ReadFile("ORVETA\\Urlopy\\ADMSwU0501.dta"), "");
 
   std::filesystem::remove(folder.Path() / "ORVETA" / "bazy" / "ADM.dta");
   const std::string dodatki =
       SciezkaListyOkresu(RodzajListyDodatkowej::kDodatki, WybranyPracownik());
-  EXPECT_EQ(
-      testkit::ErrorNumber([&] { UtworzListeDodatkowa(RodzajListyDodatkowej::kDodatki, dodatki); }),
-      platform::err::kFileNotFound);
+  EXPECT_EQ(testkit::ErrorNumber([&] {
+              UtworzListeDodatkowa(RodzajListyDodatkowej::kDodatki, dodatki, SciezkaPlikuPlac(),
+                                   SciezkaPlikuOsob());
+            }),
+            platform::err::kFileNotFound);
   EXPECT_FALSE(platform::FileExists(dodatki));
 }
 

@@ -83,7 +83,7 @@ void PrzepiszUrlopy(const std::string& sciezka, const std::function<void(RekordU
     zmiana(rekord);
     return Los::kZapisz;
   };
-  PrzepiszPlik<RekordUrlopow>(sciezka, SciezkaTymczasowaUrlopow(), &CzytajRekordUrlopow,
+  PrzepiszPlik<RekordUrlopow>(sciezka, SciezkaObok(sciezka, "TYMCZ.dta"), &CzytajRekordUrlopow,
                               &ZapiszRekordUrlopow, przepisanie);
 }
 

@@ -168,7 +168,7 @@ const Zapis kZapisy[] = {
      [] {
        ZapiszRekordy(SciezkaDodatkow(), ZapiszRekordListyDodatkowej,
                      {NowaLiniaOsoby(RodzajListyDodatkowej::kDodatki, "KOWALCZYK", "EWA",
-                                     kPeselKowalczyk, "")});
+                                     kPeselKowalczyk, "", SciezkaPlikuPlac(), SciezkaPlikuOsob())});
      },
      [] { PrzepiszListeDodatkowa(RodzajListyDodatkowej::kDodatki, SciezkaDodatkow(), {}); }},
     {"PIT-4: zapis miesiąca", Rodzaj::kPrzepisanie, [] { return SciezkaPlikuPit4("2403"); },
