@@ -114,6 +114,7 @@ class OknaWlasnejListyTest : public DwieListyTest {
     frmZaswiadczenia->txtODData.SetText("0109");
     frmZaswiadczenia->txtDoData.SetText("0309");
     frmZaswiadczenia->cmdPobierzDane.Click();
+    EXPECT_EQ(frmZaswiadczenia->txtRazemBrutto.Text(), "2700") << "his three months on Umowy";
   }
   // 30-04-2010 typed into the main window's list date and accepted by Enter.
   static void WpiszDateWOknieGlownym() {
@@ -354,8 +355,9 @@ TEST_F(OknaWlasnejListyTest, ChoosingAnotherListClosesThePayrollListWindowOfTheF
 }
 
 // A click in the personnel printouts and a certificate's fetch, both for
-// WISNIEWSKI of Umowy, leave Biuro the current list with all its names, as
-// the main window and the payroll list window say.
+// WISNIEWSKI of Umowy, and a list date typed in the main window leave Biuro
+// the current list with all its names, as the main window and the payroll
+// list window say.
 TEST_F(OknaWlasnejListyTest, OnlyTheChooserChangesTheCurrentList) {
   for (const Zmiana& zmiana : ZmianyBezWyboruListy()) {
     SCOPED_TRACE(zmiana.opis);
