@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,30 +117,56 @@ class DwieListyTest : public ::testing::Test {
     std::string plik;
     std::function<void()> sprawdz;
   };
-  // Each step, after the typing and one of the changes of the shared names, is
-  // taken in its window: its file is the only file of the payer it changes.
-  void SprawdzKroki(const std::vector<Krok>& kroki) {
+  // What a step left: the prompts of the dialogs it showed, and each file of
+  // the payer it made, changed or removed, with its bytes afterwards.
+  struct WynikKroku {
+    std::vector<std::string> komunikaty;
+    std::map<std::string, std::string> pliki;
+    bool operator==(const WynikKroku&) const = default;
+    friend void PrintTo(const WynikKroku& w, std::ostream* os) {
+      for (const std::string& komunikat : w.komunikaty)
+        *os << "\n  komunikat: " << komunikat;
+      for (const auto& [plik, bajty] : w.pliki)
+        *os << "\n  plik " << plik << ":\n" << bajty;
+    }
+  };
+  // Each step is taken in its window first with nothing changed, then after the
+  // typing and each of the changes: every time it shows the same messages and
+  // writes the same bytes into the same files of the payer, its file alone.
+  void SprawdzKroki(const std::vector<Krok>& kroki,
+                    const std::vector<Zmiana>& zmiany = ZmianyPoOtwarciu()) {
     for (const Krok& k : kroki) {
-      for (const Zmiana& zmiana : ZmianyPoOtwarciu()) {
-        SCOPED_TRACE(std::string(k.krok) + ", " + zmiana.opis);
-        TearDown();
-        SetUp();
-        k.otworz();
-        const auto przed = Pliki();
-        k.wpisz();
-        zmiana.zrob();
-        for (int odpowiedz : k.odpowiedzi)
-          dialogi.Answer(odpowiedz);
-        const std::size_t pokazane = dialogi.Shown().size();
-
-        k.wykonaj();
-
-        EXPECT_EQ(dialogi.Shown().size() > pokazane ? dialogi.Shown().back().prompt : "",
-                  k.komunikat);
-        EXPECT_EQ(ZmienioneOd(przed), std::vector<std::string>{k.plik});
+      SCOPED_TRACE(k.krok);
+      const WynikKroku bezZmiany = WykonajKrok(k, [] {});
+      EXPECT_EQ(bezZmiany.komunikaty.empty() ? "" : bezZmiany.komunikaty.back(), k.komunikat);
+      EXPECT_EQ(Nazwy(bezZmiany.pliki), std::vector<std::string>{k.plik});
+      k.sprawdz();
+      for (const Zmiana& zmiana : zmiany) {
+        SCOPED_TRACE(zmiana.opis);
+        EXPECT_EQ(WykonajKrok(k, zmiana.zrob), bezZmiany);
         k.sprawdz();
       }
     }
+  }
+  // The step taken in a window opened anew on the payer's files as SetUp()
+  // makes them, with `zmiana` made between the typing and the step.
+  WynikKroku WykonajKrok(const Krok& k, const std::function<void()>& zmiana) {
+    TearDown();
+    SetUp();
+    k.otworz();
+    const auto przed = Pliki();
+    k.wpisz();
+    zmiana();
+    for (int odpowiedz : k.odpowiedzi)
+      dialogi.Answer(odpowiedz);
+    const std::size_t pokazane = dialogi.Shown().size();
+
+    k.wykonaj();
+
+    WynikKroku wynik{{}, ZmianyOd(przed)};
+    for (std::size_t i = pokazane; i < dialogi.Shown().size(); ++i)
+      wynik.komunikaty.push_back(dialogi.Shown()[i].prompt);
+    return wynik;
   }
 
   // A window opened for KOWALSKI from Biuro and typed into: whom it works for,
@@ -228,20 +255,32 @@ class DwieListyTest : public ::testing::Test {
   std::map<std::string, std::string> Pliki() const {
     return testkit::FolderTree(folder.Path() / "ABC");
   }
-  // The payer's files made, removed or changed since `przed`, in name order.
-  std::vector<std::string> ZmienioneOd(const std::map<std::string, std::string>& przed) const {
+  // The payer's files made, changed or removed since `przed`, each with its
+  // bytes now (a removed one named so, with none).
+  std::map<std::string, std::string> ZmianyOd(
+      const std::map<std::string, std::string>& przed) const {
     const std::map<std::string, std::string> po = Pliki();
-    std::vector<std::string> zmienione;
+    std::map<std::string, std::string> zmiany;
     for (const auto& [plik, bajty] : po) {
       const auto byl = przed.find(plik);
       if (byl == przed.end() || byl->second != bajty)
-        zmienione.push_back(plik);
+        zmiany[plik] = bajty;
     }
     for (const auto& [plik, bajty] : przed) {
       if (!po.contains(plik))
-        zmienione.push_back(plik + " (usunięty)");
+        zmiany[plik + " (usunięty)"] = "";
     }
-    return zmienione;
+    return zmiany;
+  }
+  // Their names, in name order.
+  std::vector<std::string> ZmienioneOd(const std::map<std::string, std::string>& przed) const {
+    return Nazwy(ZmianyOd(przed));
+  }
+  static std::vector<std::string> Nazwy(const std::map<std::string, std::string>& pliki) {
+    std::vector<std::string> nazwy;
+    for (const auto& [plik, bajty] : pliki)
+      nazwy.push_back(plik);
+    return nazwy;
   }
   std::string Plik(const std::string& wzgledny) const { return Pliki().at(wzgledny); }
 

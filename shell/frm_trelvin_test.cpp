@@ -20,7 +20,6 @@
 #include "pay_settings/frm_taryfikator.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
-#include "platform/text.h"
 #include "shell/frm_instalacja.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_obsluga.h"
@@ -117,14 +116,6 @@ TEST_F(FrmTrelvinOkno, TheListDateIsADayOfTheCalendarInItsForm) {
   }
 }
 
-// Replaces the text of the date field as a user does: selects it all and types.
-void WpiszDate(const std::string& data) {
-  frmTrelvin->txtDataListyS.Click();
-  frmTrelvin->txtDataListyS.SetSelStart(0);
-  frmTrelvin->txtDataListyS.SetSelLength(platform::Len(frmTrelvin->txtDataListyS.Text()));
-  frmTrelvin->txtDataListyS.Type(data);
-}
-
 // Whichever way the user accepts a date, the field shows it, it is in force
 // (the shared date, the list period and the settings file) and the calendar
 // selects it, even when the calendar highlighted another day before. Enter and
@@ -138,14 +129,14 @@ TEST_F(FrmTrelvinOkno, TheAcceptedDateIsShownInForceAndInTheCalendar) {
   const Przypadek przypadki[] = {
       {"Enter after the typed date",
        [] {
-         WpiszDate("13-12-2026");
+         WpiszDateListy("13-12-2026");
          frmTrelvin->MonthView1.SetValue(year(2026) / std::chrono::December / 31);
          frmTrelvin->txtDataListyS.PressKey(platform::vbKeyReturn);
        },
        true},
       {"the accept button after the typed date",
        [] {
-         WpiszDate("13-12-2026");
+         WpiszDateListy("13-12-2026");
          frmTrelvin->cmdPotwierdz.Click();
        },
        false},
@@ -182,7 +173,7 @@ TEST_F(FrmTrelvinOkno, AClickedDayLeavesTheFocusOnTheAcceptButton) {
 }
 
 TEST_F(FrmTrelvinOkno, EnterOnAWronglyTypedDateKeepsItForCorrectionAndChangesNothingInForce) {
-  WpiszDate("13-13-2026");
+  WpiszDateListy("13-13-2026");
 
   dialogi_.Answer(answer::kOk);
   frmTrelvin->txtDataListyS.PressKey(platform::vbKeyReturn);
@@ -200,7 +191,7 @@ TEST_F(FrmTrelvinOkno, ADateTheFullDiskKeepsOutOfTheSettingsIsSaidAndNotInForce)
   const std::string przed = folder_.ReadFile("instalka.dat");
   const std::string okresPrzed = OkresListy;
   const std::string pokazane = testkit::TextOnFullDisk(20, [&] {
-    WpiszDate("13-12-2026");
+    WpiszDateListy("13-12-2026");
     dialogi_.Answer(answer::kOk);
     frmTrelvin->cmdPotwierdz.Click();
     return OstatniDialog() + "|" + frmTrelvin->txtDataListyS.Text() + "|" + DataListy + "|" +

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/form_instance.h"
 #include "platform/record_file.h"
+#include "platform/text.h"
 #include "platform/window_host.h"
 #include "records/rekord_platnika.h"
 #include "records/rekord_stawek.h"
@@ -55,6 +57,45 @@ inline trelvin::RekordStawek RekordRoku(const std::string& rok, const std::strin
 namespace mb = platform::mb;
 namespace answer = platform::answer;
 
+// The settings line of a data folder with the given password, payer, set and
+// list date, naming the data folder itself.
+inline std::string Ustawienia(const std::string& haslo, const std::string& folder,
+                              const std::string& dataListy = "15-03-2009") {
+  return "\"" + haslo + "\",\"" + folder + "\",\"ABC\",\"L\",,\"A\",3,\"" + dataListy + "\"\r\n";
+}
+
+// The payer register of `folder` with one payer of each short name, numbered in
+// their order; seniority allowances bear contributions for every second one.
+inline void ZapiszPlatnikow(const std::string& folder, std::initializer_list<const char*> skroty) {
+  platform::RecordWriter plik(folder + "\\MojaFirma.txt");
+  int numer = 0;
+  for (const char* skrot : skroty) {
+    trelvin::RekordPlatnika r;
+    r.NumerRekordu = trelvin::NumerPlatnikaTekst(++numer);
+    r.Skrot = skrot;
+    r.Nazwa = std::string("Zakład Usług Komunalnych \"") + skrot + "\" Sp. z o.o.";
+    r.Kod = "62-800";
+    r.Miejscowosc = "Kalisz";
+    r.Ulica = "Górnośląska";
+    r.NumerDomu = "12";
+    r.RodzajPlatnika = "PN";
+    r.DodatkiStazowe = numer % 2 == 0 ? "T" : "N";
+    r.WybraneKonto = "0";
+    r.WypadkowaStawka = 1.67;
+    trelvin::ZapiszRekordPlatnika(plik, r);
+  }
+}
+
+// Replaces the text of the main window's list date as a user does: selects it
+// all and types.
+inline void WpiszDateListy(const std::string& data) {
+  trelvin::frmTrelvin->txtDataListyS.Click();
+  trelvin::frmTrelvin->txtDataListyS.SetSelStart(0);
+  trelvin::frmTrelvin->txtDataListyS.SetSelLength(
+      platform::Len(trelvin::frmTrelvin->txtDataListyS.Text()));
+  trelvin::frmTrelvin->txtDataListyS.Type(data);
+}
+
 // Stands in for the desktop's window host while it lives and counts the
 // program's calls for its end.
 class ZapisKonca : public platform::WindowHost {
@@ -88,41 +129,12 @@ class FrmTrelvinTest : public ::testing::Test {
   FrmTrelvinTest() { testkit::ResetState(); }
   ~FrmTrelvinTest() override { testkit::ResetState(); }
 
-  // The settings line of a data folder with the given password, payer, set and
-  // list date, naming the data folder itself.
-  std::string Ustawienia(const std::string& haslo, const std::string& folder,
-                         const std::string& dataListy = "15-03-2009") const {
-    return "\"" + haslo + "\",\"" + folder + "\",\"ABC\",\"L\",,\"A\",3,\"" + dataListy + "\"\r\n";
-  }
-
   // A data folder holding settings without a password naming payer ABC, the
   // rates of 2009 and a register of two payers, ABC the second.
   void PrzygotujDane(const std::string& dataListy = "15-03-2009") {
     folder_.WriteFile("instalka.dat", Ustawienia("", folder_.Text(), dataListy));
     ZapiszStawki(folder_.Text(), {RekordRoku("2009")});
     ZapiszPlatnikow(folder_.Text(), {"XYZ", "ABC"});
-  }
-
-  // The payer register of `folder` with one payer of each short name, numbered in
-  // their order; seniority allowances bear contributions for every second one.
-  void ZapiszPlatnikow(const std::string& folder, std::initializer_list<const char*> skroty) {
-    platform::RecordWriter plik(folder + "\\MojaFirma.txt");
-    int numer = 0;
-    for (const char* skrot : skroty) {
-      trelvin::RekordPlatnika r;
-      r.NumerRekordu = trelvin::NumerPlatnikaTekst(++numer);
-      r.Skrot = skrot;
-      r.Nazwa = std::string("Zakład Usług Komunalnych \"") + skrot + "\" Sp. z o.o.";
-      r.Kod = "62-800";
-      r.Miejscowosc = "Kalisz";
-      r.Ulica = "Górnośląska";
-      r.NumerDomu = "12";
-      r.RodzajPlatnika = "PN";
-      r.DodatkiStazowe = numer % 2 == 0 ? "T" : "N";
-      r.WybraneKonto = "0";
-      r.WypadkowaStawka = 1.67;
-      trelvin::ZapiszRekordPlatnika(plik, r);
-    }
   }
 
   void ZapiszStawki(const std::string& folder,
