@@ -10,7 +10,6 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
-#include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
@@ -214,7 +213,7 @@ std::vector<LiniaDoDruku> LinieZPodstawa(const std::string& sciezka) {
 }
 
 void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>& osoby,
-                  const std::string& sciezkaListy) {
+                  const std::string& sciezkaListy, const std::string& dataListy) {
   std::vector<LiniaDoDruku> linie = LinieZPodstawa(sciezkaListy);
   TabelaTrzynastki tabela;
   Wartosci sumy;
@@ -239,25 +238,25 @@ void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>
   DrukujSkladkiZakladu(wydruk, sumy,
                        osoby.empty() ? std::string() : platform::LCase(osoby.back().Grupa));
   wydruk.Print();
-  DrukujKoncowke(wydruk);
+  DrukujKoncowke(wydruk, dataListy);
   wydruk.EndDoc();
 }
 
 }  // namespace
 
-void DrukujListeTrzynastki() {
-  if (!SprawdzDrukarke()) {
+void DrukujListeTrzynastki(const ListaOkna& lista) {
+  if (!DrukarkaGotowa()) {
     platform::MsgBox("Zrezygnowałeś z drukowania !", mb::kOkOnly + mb::kInformation, "Rezygnacja");
     return;
   }
   platform::PrintSurface& wydruk = platform::Printer;
   try {
-    DrukujPoczatek(wydruk, " Trzynasta pensja     ");
-    const std::string okres = UstalDate();
+    DrukujPoczatek(wydruk, lista, " Trzynasta pensja     ");
+    const std::string okres = UstalDate(lista.Okres());
     const std::string sciezkaListy =
-        SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, SkrotListy, okres);
-    SciezkaOsob = SciezkaPlikuOsob();
-    DrukujTabele(wydruk, CzytajOsoby(SciezkaOsob, RegulaKlucza::kZeroLubPuste), sciezkaListy);
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, lista, okres);
+    DrukujTabele(wydruk, CzytajOsoby(lista.sciezkaOsob, RegulaKlucza::kZeroLubPuste), sciezkaListy,
+                 lista.dataListy);
   } catch (const platform::RuntimeError& blad) {
     ZakonczPrzerwanyWydruk(wydruk);
     if (BrakPliku(blad.Number()))

@@ -4,11 +4,14 @@
 // contributions.
 #pragma once
 
+#include "common/lista_okna.h"
+
 namespace trelvin {
 
-// The list after the printer question, the heading and the period question.
-// The employee chosen before stays chosen. A missing person or list file shows
-// "Brak zbioru !" and ends the begun document.
-void DrukujListeTrzynastki();
+// The list of the payer and list `lista` after the printer question, the
+// heading of its list date and the period question; the employees are those of
+// its person file. The employee chosen before stays chosen. A missing person or
+// list file shows "Brak zbioru !" and ends the begun document.
+void DrukujListeTrzynastki(const ListaOkna& lista);
 
 }  // namespace trelvin

@@ -126,28 +126,29 @@ void DrukujTytuly(platform::PrintSurface& wydruk, const TabelaZSuma& t) {
   DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.tytuly, t.podwojna});
 }
 
-void DrukujTabele(platform::PrintSurface& wydruk, const TabelaZSuma& t) {
+void DrukujTabele(platform::PrintSurface& wydruk, const TabelaZSuma& t,
+                  const std::string& dataListy) {
   DrukujTytuly(wydruk, t);
   for (const std::string& pozycja : t.pozycje)
     DrukujWiersze(wydruk, MarginesWydruku, {pozycja, t.pojedyncza});
   DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.razem, t.podwojna});
-  DrukujKoncowke(wydruk);
+  DrukujKoncowke(wydruk, dataListy);
   wydruk.EndDoc();
 }
 
 }  // namespace
 
-void DrukujListePodatkowa(RodzajListyDodatkowej rodzaj) {
-  if (!SprawdzDrukarke()) {
+void DrukujListePodatkowa(RodzajListyDodatkowej rodzaj, const ListaOkna& lista) {
+  if (!DrukarkaGotowa()) {
     platform::MsgBox("Zrezygnowałeś z drukowania !", mb::kOkOnly + mb::kInformation, "Rezygnacja");
     return;
   }
-  const std::string okres = UstalDate();
+  const std::string okres = UstalDate(lista.Okres());
   const RodzajWydruku opis = Rodzaj(rodzaj);
   platform::PrintSurface& wydruk = platform::Printer;
   try {
-    const std::string sciezka = SciezkaListyDodatkowej(rodzaj, SkrotListy, okres);
-    DrukujPoczatek(wydruk, opis.tytul, okres);
+    const std::string sciezka = SciezkaListyDodatkowej(rodzaj, lista, okres);
+    DrukujPoczatek(wydruk, lista, opis.tytul, okres);
     std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
     if (!plik) {
       DrukujTytuly(wydruk, PustaTabela());
@@ -155,7 +156,7 @@ void DrukujListePodatkowa(RodzajListyDodatkowej rodzaj) {
       platform::MsgBox(opis.brakPliku, mb::kOkOnly + mb::kInformation, "Rezygnacja");
       return;
     }
-    DrukujTabele(wydruk, CzytajTabele(*plik));
+    DrukujTabele(wydruk, CzytajTabele(*plik), lista.dataListy);
   } catch (const platform::RuntimeError&) {
     ZakonczPrzerwanyWydruk(wydruk);
   }

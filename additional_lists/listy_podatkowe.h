@@ -2,13 +2,15 @@
 // ruled table of the lines that have a base, their totals and the common footer.
 #pragma once
 
+#include "common/lista_okna.h"
 #include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
 
-// The list of the kind (kJubileusze or kUrlopy) after the printer question and
-// the period question. A missing list file is named in a message and ends the
-// begun document.
-void DrukujListePodatkowa(RodzajListyDodatkowej rodzaj);
+// The list of the kind (kJubileusze or kUrlopy) of the payer and list `lista`
+// after the printer question and the period question, whose answer defaults to
+// the month of its list date. A missing list file is named in a message and
+// ends the begun document.
+void DrukujListePodatkowa(RodzajListyDodatkowej rodzaj, const ListaOkna& lista);
 
 }  // namespace trelvin

@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 
-#include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
@@ -28,8 +27,8 @@ std::string KluczKarty(const RekordKarty& karta) {
 
 // The month's contribution base of the employee's first card record. Each card
 // read reloads the employer's disability rate.
-double PodstawaZKarty(const std::string& klucz) {
-  std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaPlikuKart(OkresKarty));
+double PodstawaZKarty(const ListaOkna& lista, const std::string& okres, const std::string& klucz) {
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaPlikuKart(lista, okres));
   if (!plik)
     return 0;
   while (!plik->Eof()) {
@@ -51,9 +50,10 @@ double KwotaZLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& l)
   return suma;
 }
 
-double KwotaZListy(RodzajListyDodatkowej rodzaj, const std::string& klucz) {
+double KwotaZListy(RodzajListyDodatkowej rodzaj, const ListaOkna& lista, const std::string& okres,
+                   const std::string& klucz) {
   std::optional<platform::RecordReader> plik =
-      OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresKarty));
+      OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, lista, okres));
   if (!plik)
     return 0;
   while (!plik->Eof()) {
@@ -70,17 +70,18 @@ constexpr std::array<RodzajListyDodatkowej, 4> kListyPodstawy = {
 
 }  // namespace
 
-double PodstawaTrzynastki(const std::string& rok, const std::string& klucz) {
+double PodstawaTrzynastki(const ListaOkna& lista, const std::string& rok,
+                          const std::string& klucz) {
   double suma = 0;
   // A year that is not two plain characters names no files of the list.
   if (platform::Len(rok) != 2 || !ZwyklaNazwa(rok))
     return 0;
   try {
     for (int miesiac = 1; miesiac <= 12; ++miesiac) {
-      OkresKarty = rok + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
-      suma += PodstawaZKarty(klucz);
+      const std::string okres = rok + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
+      suma += PodstawaZKarty(lista, okres, klucz);
       for (RodzajListyDodatkowej rodzaj : kListyPodstawy)
-        suma += KwotaZListy(rodzaj, klucz);
+        suma += KwotaZListy(rodzaj, lista, okres, klucz);
     }
   } catch (const platform::RuntimeError&) {
   }

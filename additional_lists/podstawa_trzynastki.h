@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "common/lista_okna.h"
+
 namespace trelvin {
 
-// The base of the employee `klucz` in the year "rr" (two characters), rounded
-// to grosze. Every month of the year sets OkresKarty. Only the first record or
-// line of the employee in each file counts; a missing file adds nothing. Another failure ends the
-// reading and the total gathered so far is returned.
-double PodstawaTrzynastki(const std::string& rok, const std::string& klucz);
+// The base of the employee `klucz` in the year "rr" (two characters) of the
+// payer and list `lista`, rounded to grosze. Only the first record or line of
+// the employee in each file counts; a missing file adds nothing. Another
+// failure ends the reading and the total gathered so far is returned.
+double PodstawaTrzynastki(const ListaOkna& lista, const std::string& rok, const std::string& klucz);
 
 }  // namespace trelvin

@@ -38,7 +38,7 @@ StronaTrzynastki::StronaTrzynastki(Frmlista& oknoListy) : okno(oknoListy) {
   f.AddRow({&cmdWyliczT, &CmddrukTrzyn, &CmdUsunTrzynastke});
   cmdWyliczPodstawe.Click.Connect([this] { cmdWyliczPodstawe_Click(); });
   cmdWyliczT.Click.Connect([this] { cmdWyliczT_Click(); });
-  CmddrukTrzyn.Click.Connect([] { DrukujListeTrzynastki(); });
+  CmddrukTrzyn.Click.Connect([this] { DrukujListeTrzynastki(okno.Wybrana()); });
   CmdUsunTrzynastke.Click.Connect([this] {
     UsunListePoPytaniu(okno, RodzajListyDodatkowej::kTrzynastki,
                        "Czy napewno usunąć całą list trzynastki ?", "Usuwam trzynastkę! ");

@@ -98,7 +98,7 @@ TEST_F(StronaTrzynastkiTest, TheBaseSumsTheFirstRecordOfEachFileOfTheYear) {
   Strona().txtRokDoPodstawy.SetText("");
   Strona().cmdWyliczPodstawe.Click();
   EXPECT_EQ(Strona().txtOdKwoty.Text(), "2665.75") << "an empty box takes the list date's year";
-  EXPECT_EQ(OkresKarty, "0812");
+  EXPECT_EQ(OkresKarty, "") << "the months read are the page's own";
 }
 
 TEST_F(StronaTrzynastkiTest, AForeignersMonthsAreFoundByHisShortPassport) {

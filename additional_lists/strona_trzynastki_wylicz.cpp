@@ -21,7 +21,8 @@ namespace trelvin {
 void StronaTrzynastki::cmdWyliczPodstawe_Click() {
   const std::string rok =
       txtRokDoPodstawy.Text().empty() ? okno.Wybrana().dataListy : txtRokDoPodstawy.Text();
-  txtOdKwoty.SetText(TekstPola(PodstawaTrzynastki(platform::Right(rok, 2), okno.Wybrana().klucz)));
+  txtOdKwoty.SetText(
+      TekstPola(PodstawaTrzynastki(okno.Wybrana(), platform::Right(rok, 2), okno.Wybrana().klucz)));
 }
 
 // The index is the box's, as loaded or typed; one not above 0 is the default,

@@ -145,7 +145,8 @@ StronaJubileuszy::StronaJubileuszy(Frmlista& oknoListy) : okno(oknoListy) {
   f.AddRow({&podpis("Do wypłaty"), &lbDowyplatyJUB});
   f.AddRow({&cmdWyliczJ, &CmdDrukowanie4, &cmdUsunJub});
   cmdWyliczJ.Click.Connect([this] { LiczPodatkowa(kJubileusz, Pola(), okno.Wybrana()); });
-  CmdDrukowanie4.Click.Connect([] { DrukujListePodatkowa(RodzajListyDodatkowej::kJubileusze); });
+  CmdDrukowanie4.Click.Connect(
+      [this] { DrukujListePodatkowa(RodzajListyDodatkowej::kJubileusze, okno.Wybrana()); });
   cmdUsunJub.Click.Connect([this] {
     UsunListePoPytaniu(okno, RodzajListyDodatkowej::kJubileusze,
                        "Czy napewno usunąć liste jubileuszów ?", "Usuwam Jubileusze! ");
@@ -177,7 +178,8 @@ StronaSwiadczen::StronaSwiadczen(Frmlista& oknoListy) : okno(oknoListy) {
   f.AddRow({&cmdWyliczSwUrlopowy, &CmdDrukujUrl, &cmdUsunSwu});
   cmdWyliczSwUrlopowy.Click.Connect(
       [this] { LiczPodatkowa(kSwiadczenie, Pola(), okno.Wybrana()); });
-  CmdDrukujUrl.Click.Connect([] { DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy); });
+  CmdDrukujUrl.Click.Connect(
+      [this] { DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy, okno.Wybrana()); });
   cmdUsunSwu.Click.Connect([this] {
     UsunListePoPytaniu(okno, RodzajListyDodatkowej::kUrlopy,
                        "Czy napewno usunąć liste Swiadczen urlopowych ?",

@@ -66,8 +66,9 @@ TEST_F(WydrukiListTest, TheHolidayListOfATypedPeriodAndAnEmptyList) {
   ZapiszLinie(RodzajListyDodatkowej::kUrlopy, {}, "0402");
   Otworz();
   DataListy = "15-03-2004";
+  OkresListy = "0403";
   dialogi.Answer(answer::kYes).Type("0402");
-  DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy);
+  DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy, AktualnaLista());
   EXPECT_TRUE(
       testkit::MatchesGoldenFile(drukarka, "additional_lists/testdata/swiadczenia_puste.txt"));
   // The period typed is the printout's own; the shared one stays the list date's.
@@ -91,7 +92,7 @@ TEST_F(WydrukiListTest, TheTaxSummaryAfterTheHolidayListPrintsItsOwnHeading) {
   testkit::ZapiszKarty(SciezkaDanych + "\\ORVETA\\karta\\OBS0903.dta", {karta});
   Otworz();
   dialogi.Answer(answer::kYes).Type("");
-  DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy);
+  DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy, AktualnaLista());
   dialogi.Answer(answer::kYes);
   DrukujZestawieniePotracen(6);
 
@@ -108,14 +109,14 @@ TEST_F(WydrukiListTest, TheTaxSummaryAfterTheHolidayListPrintsItsOwnHeading) {
 TEST_F(WydrukiListTest, AMissingFileOrNoAtThePrinterQuestion) {
   Otworz();
   dialogi.Answer(answer::kYes).Type("").Answer(answer::kOk);
-  DrukujListePodatkowa(RodzajListyDodatkowej::kJubileusze);
+  DrukujListePodatkowa(RodzajListyDodatkowej::kJubileusze, AktualnaLista());
   EXPECT_EQ(dialogi.Prompts().back(), "Brak zbioru nagród jubileuszowych !");
   EXPECT_EQ(dialogi.Shown().back().title, "Rezygnacja");
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_TRUE(drukarka.Documents()[0].ended);
 
   dialogi.Answer(answer::kNo).Answer(answer::kOk);
-  DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy);
+  DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy, AktualnaLista());
   EXPECT_EQ(dialogi.Prompts().back(), "Zrezygnowałeś z drukowania !");
   EXPECT_EQ(drukarka.Documents().size(), 1u);
 }
@@ -184,7 +185,7 @@ TEST_F(WydrukiListTest, TheLastEmployeesGroupDecidesTheFunds) {
     StawkaFEP = .015;
     StawkaZdrowotnaNieodliczana = .0775;
     dialogi.Answer(answer::kYes).Type("");
-    DrukujListeTrzynastki();
+    DrukujListeTrzynastki(AktualnaLista());
     const std::vector<std::string> linie = wydruk.Documents().at(0).Texts();
     auto linia = [&](const std::string& poczatek) {
       for (const std::string& t : linie)
@@ -236,7 +237,7 @@ TEST_F(WydrukiListTest, ForeignersWithLongPassportsArePrintedWithTheirGross) {
   EXPECT_EQ(zapisane[2].Pesel.Text(), "EK123456789");
   Otworz();
   dialogi.Answer(answer::kYes).Type("");
-  DrukujListeTrzynastki();
+  DrukujListeTrzynastki(AktualnaLista());
 
   const std::vector<std::string> linie = drukarka.Documents().at(0).Texts();
   std::vector<std::string> pozycje;
@@ -264,7 +265,7 @@ TEST_F(WydrukiListTest, AThirteenthSalaryWiderThanItsColumnIsPrintedWholeUnderIt
   ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {l});
   Otworz();
   dialogi.Answer(answer::kYes).Type("");
-  DrukujListeTrzynastki();
+  DrukujListeTrzynastki(AktualnaLista());
   const std::vector<std::string> linie = drukarka.Documents().at(0).Texts();
   const auto poczatek = [&linie](const std::string& tekst) {
     return std::find_if(linie.begin(), linie.end(),
@@ -290,7 +291,7 @@ TEST_F(WydrukiListTest, ATaxListAmountWiderThanItsColumnIsPrintedWholeUnderItsTi
                LiniaWydruku(RodzajListyDodatkowej::kJubileusze, nowak, 700, 70)});
   Otworz();
   dialogi.Answer(answer::kYes).Type("");
-  DrukujListePodatkowa(RodzajListyDodatkowej::kJubileusze);
+  DrukujListePodatkowa(RodzajListyDodatkowej::kJubileusze, AktualnaLista());
   const std::vector<std::string> linie = drukarka.Documents().at(0).Texts();
   const auto tytul = std::find_if(linie.begin(), linie.end(),
                                   [](const std::string& t) { return t.rfind("| Lp. |", 0) == 0; });
@@ -318,7 +319,7 @@ TEST_F(WydrukiListTest, TwentyFourLinesEndTheFirstDocument) {
   ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, linie);
   Otworz();
   dialogi.Answer(answer::kYes).Type("");
-  DrukujListeTrzynastki();
+  DrukujListeTrzynastki(AktualnaLista());
   ASSERT_EQ(drukarka.Documents().size(), 2u);
   EXPECT_TRUE(drukarka.Documents()[0].ended);
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "additional_lists/testdata/trzynastki_24.txt"));
@@ -332,7 +333,7 @@ TEST_F(WydrukiListTest, AListWithoutMatchingLinesPrintsDashedTotals) {
   ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {obcy});
   Otworz();
   dialogi.Answer(answer::kYes).Type("");
-  DrukujListeTrzynastki();
+  DrukujListeTrzynastki(AktualnaLista());
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   const std::vector<std::string> linie = drukarka.Documents()[0].Texts();
   EXPECT_NE(std::find(linie.begin(), linie.end(),
@@ -345,10 +346,76 @@ TEST_F(WydrukiListTest, AListWithoutMatchingLinesPrintsDashedTotals) {
 TEST_F(WydrukiListTest, AMissingThirteenthSalaryListEndsTheBegunDocument) {
   Otworz();
   dialogi.Answer(answer::kYes).Type("").Answer(answer::kOk);
-  DrukujListeTrzynastki();
+  DrukujListeTrzynastki(AktualnaLista());
   EXPECT_EQ(dialogi.Prompts().back(), "Brak zbioru !");
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_TRUE(drukarka.Documents()[0].ended);
+}
+
+// The window was opened for Biuro at 31-03-2009; then another list is chosen
+// (with its own person file and lists, holding WISNIEWSKI) and the list date
+// moves to April 2010. Each page's printout prints Biuro's lines of March 2009
+// and leaves the current list's names as the choice set them.
+TEST_F(WydrukiListTest, ThePagesPrintoutsKeepTheListAndDateTheWindowWasOpenedAt) {
+  const RekordOsoby wisniewski = Osoba("WISNIEWSKI", "PIOTR", "70010112345", 1);
+  const auto zPodstawa = [](RekordListyDodatkowej l) {
+    l.Podstawa = 1000.0;
+    l.Podatek = 120.0;
+    l.DoWyplaty = 880.0;
+    l.Brutto = 1000.0;
+    l.Kwota1 = 1000.0;
+    return l;
+  };
+  for (RodzajListyDodatkowej rodzaj :
+       {RodzajListyDodatkowej::kTrzynastki, RodzajListyDodatkowej::kJubileusze,
+        RodzajListyDodatkowej::kUrlopy}) {
+    ZapiszLinie(rodzaj, {zPodstawa(LiniaOsoby(rodzaj, kowalski))});
+    for (const char* okres : {"0903", "1004"})
+      testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(rodzaj, "NAUCZ", okres),
+                                    {zPodstawa(LiniaOsoby(rodzaj, wisniewski))});
+  }
+  ZapiszPlikOsob(SciezkaPlikuOsob("NAUCZ"), kTymczasowyOsob, {wisniewski});
+  const std::string biuro = NazwaListy;
+  Otworz();
+  WybierzListe(1);
+  SciezkaOsob = SciezkaPlikuOsob();
+  DataListy = "30-04-2010";
+  OkresListy = "1004";
+
+  const struct {
+    const char* wydruk;
+    int zakladka;
+    platform::CommandButton& przycisk;
+    std::string naglowek;
+  } przypadki[] = {
+      {"13th salary", 3, Strony().trzynastki.CmddrukTrzyn,
+       "   LISTA  Trzynasta pensja      ORVETA Nr listy /2009 za miesiac 03 2009 " + biuro},
+      {"jubilee awards", 4, Strony().jubileusze.CmdDrukowanie4,
+       "   LISTA  Nagrody Jubileuszowe  ORVETA Nr listy /2009 za miesiac 03 2009 " + biuro},
+      {"holiday benefits", 5, Strony().swiadczenia.CmdDrukujUrl,
+       "   LISTA  Świadczenia urlopowe ORVETA Nr listy /2009 za miesiac 03 2009 " + biuro},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wydruk);
+    testkit::PrinterCapture wydruk;
+    Zakladka(p.zakladka);
+    Drukuj(p.przycisk);
+
+    const std::vector<std::string> linie = wydruk.Texts();
+    const auto z = [&](const std::string& fragment) {
+      return std::count_if(linie.begin(), linie.end(), [&](const std::string& l) {
+        return l.find(fragment) != std::string::npos;
+      });
+    };
+    EXPECT_EQ(z(p.naglowek), 1);
+    EXPECT_EQ(z("KOWALSKI"), 1);
+    EXPECT_EQ(z("WISNIEWSKI"), 0);
+    EXPECT_EQ(z("  Data 31-03-2009   wykonał "), 1);
+    EXPECT_EQ(SkrotListy, "NAUCZ");
+    EXPECT_EQ(SciezkaOsob, SciezkaPlikuOsob("NAUCZ"));
+    EXPECT_EQ(DataListy, "30-04-2010");
+    EXPECT_EQ(OkresListy, "1004");
+  }
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ void FrmKartotekaRoczna::CmdDrukowanie_Click() {
     }
     DrukujTabeleRoku(platform::Printer, std::move(miesiace), WierszeSumyRoku(sumy));
     DrukujZamkniecie(platform::Printer, zamkniecie, krok);
-    DrukujKoncowke(platform::Printer);
+    DrukujKoncowke(platform::Printer, osoba_.dataListy);
     platform::Printer.EndDoc();
   } catch (const platform::RuntimeError& blad) {
     PokazBladKroku(blad.Number(), krok, SlowoNumeru::kWielkie);

@@ -896,7 +896,7 @@ TEST_F(WydrukKartotekiTest, TitleTakesTheKeyAndTheYearTheWindowWasLoadedFor) {
 // not make the annual card of 2025 a card of 2024.
 TEST_F(WydrukKartotekiTest, AMonthAskedInThePreviewLeavesTheYearOfThePrintout) {
   dialogi.Type("2412");
-  frmPodgladWydruku.Show();
+  PokazPodgladWydruku(AktualnaLista());
   dialogi.Answer(platform::answer::kYes);
   frmPodgladWydruku->cmdPrzegladaj.Click();
   EXPECT_EQ(dialogi.Shown().back().title, "Brak Kartoteki na 2412");

@@ -63,15 +63,15 @@ void WypelnijWidok(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
   int dodane = 0;
   for (int miesiac = 1; miesiac <= 12; ++miesiac) {
     const std::string mm = platform::Right("0" + std::to_string(miesiac), 2);
-    OkresKarty = osoba.rok + mm;
+    const std::string okres = osoba.rok + mm;
     try {
-      platform::RecordReader plik(SciezkaListyDodatkowej(rodzaj, osoba.skrotListy, OkresKarty));
+      platform::RecordReader plik(SciezkaListyDodatkowej(rodzaj, osoba.skrotListy, okres));
       while (!plik.Eof()) {
         const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
         if (linia.Pesel.IsEmpty() || !KluczLiniiOsoby(linia.Pesel.Text(), osoba.klucz) ||
             SumaKwotLinii(linia) == 0)
           continue;
-        std::vector<std::string> wiersz = {nazwa + mm, DataLinii(linia.Pole32, OkresKarty)};
+        std::vector<std::string> wiersz = {nazwa + mm, DataLinii(linia.Pole32, okres)};
         for (std::string& komorka : komorki(linia))
           wiersz.push_back(std::move(komorka));
         siatka.AddItem(WierszSiatki(wiersz));

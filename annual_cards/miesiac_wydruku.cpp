@@ -173,11 +173,11 @@ std::string TekstMiesiaca(int miesiac) {
 
 WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
                                       const StawkiWydruku& stawki, int& krok) {
-  OkresKarty = osoba.rok + platform::Right("0" + std::to_string(miesiac), 2);
+  const std::string okres = osoba.rok + platform::Right("0" + std::to_string(miesiac), 2);
   WartosciMiesiaca w;
   krok = kKrokKarty;
   if (std::optional<RekordKarty> karta =
-          PierwszaKartaOsoby(SciezkaPlikuKart(osoba.skrotListy, OkresKarty), osoba.klucz)) {
+          PierwszaKartaOsoby(SciezkaPlikuKart(osoba.skrotListy, okres), osoba.klucz)) {
     ++w.LiczbaZnalezionych;
     w.kartaOsoby = true;
     StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
@@ -185,15 +185,15 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
     PoliczZKarty(w);
   }
   krok = kKrokGodzin;
-  const std::vector<RekordListyDodatkowej> godziny = LinieOsoby(
-      SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, osoba.skrotListy, OkresKarty),
-      osoba.klucz, 1);
+  const std::vector<RekordListyDodatkowej> godziny =
+      LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, osoba.skrotListy, okres),
+                 osoba.klucz, 1);
   if (!godziny.empty())
     DodajGodziny(w, godziny.front(), stawki);
   krok = kKrokDodatkow;
-  const std::vector<RekordListyDodatkowej> dodatki = LinieOsoby(
-      SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, osoba.skrotListy, OkresKarty),
-      osoba.klucz, std::numeric_limits<std::size_t>::max());
+  const std::vector<RekordListyDodatkowej> dodatki =
+      LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, osoba.skrotListy, okres),
+                 osoba.klucz, std::numeric_limits<std::size_t>::max());
   if (!dodatki.empty())
     DodajDodatki(w, dodatki.front(), stawki, osoba);
   for (const RekordListyDodatkowej& linia : dodatki)

@@ -47,7 +47,7 @@ struct WartosciMiesiaca {
   std::string NumerKontaListy;  // item 14 of the month's last list record of the employee
 };
 
-// Reads the employee's month 1..12 of his year and sets OkresKarty to its period.
+// Reads the employee's month 1..12 of his year.
 // A missing file of the month is passed over, and a card file name that no file
 // may have is shown as missing; any other failure is thrown. `krok` follows the
 // files, so that a failure names the one it stopped in.

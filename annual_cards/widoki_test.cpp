@@ -86,7 +86,7 @@ TEST_F(WidokiTest, AdditionalPaymentsRecomputeEachKindByItsFlags) {
   EXPECT_EQ(Dodatki().Cell(5, 1).backColor, 0xC0FFFF);
   EXPECT_NE(Dodatki().Cell(5, 2).backColor, 0xC0FFFF);
   EXPECT_TRUE(Okno().cmdWylaczDodatki.Visible());
-  EXPECT_EQ(OkresKarty, "2512");
+  EXPECT_EQ(OkresKarty, "") << "the months read are the view's own";
   EXPECT_EQ(StawkaZdrowotnaNieodliczana, 0.09 - 0.0125);
 }
 

@@ -66,8 +66,8 @@ TrzynastkaRoku CzytajTrzynastke(const OsobaKartoteki& osoba, const StawkiWydruku
   const std::string& klucz = osoba.klucz;
   TrzynastkaRoku t;
   krok = kKrokTrzynastki;
-  std::optional<platform::RecordReader> plik = OtworzJesliJest(
-      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, osoba.skrotListy, OkresKarty));
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaListyDodatkowej(
+      RodzajListyDodatkowej::kTrzynastki, osoba.skrotListy, osoba.rok + "12"));
   if (!plik)
     return t;
   while (!plik->Eof()) {

@@ -156,7 +156,7 @@ void BM_PodstawaTrzynastki(benchmark::State& state) {
   ZapiszRokPlac(pracownicy);
   double podstawa = 0;
   for (auto _ : state)
-    podstawa = PodstawaTrzynastki("09", PeselListy(pracownicy - 1));
+    podstawa = PodstawaTrzynastki(AktualnaLista(), "09", PeselListy(pracownicy - 1));
   if (podstawa != 12 * 3000)
     state.SkipWithError("the base missed a month");
   state.SetComplexityN(state.range(0));

@@ -151,7 +151,7 @@ void ZmierzWydruk(benchmark::State& state, int drukPaskow) {
     if (drukPaskow == 0) {
       DrukujPoczatek(platform::Printer, kTytulListyPlac);
     }
-    DrukujListePlac();
+    DrukujListePlac(AktualnaLista());
   }
   DrukPaskow = 0;
   platform::SetDialogHost(poprzedniGospodarz);
@@ -183,7 +183,7 @@ void BM_BudujPodgladListy(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     frmPodgladWydruku.Unload();
-    frmPodgladWydruku.Show();
+    PokazPodgladWydruku(AktualnaLista());
     state.ResumeTiming();
     frmPodgladWydruku->cmdPrzegladaj.Click();
     linie = frmPodgladWydruku->lstPodlgladListy.ListCount();
@@ -241,7 +241,7 @@ void BM_DrukujListeTrzynastki(benchmark::State& state) {
   platform::PrinterBackend* poprzedniaDrukarka = platform::SetPrinterBackend(&drukarka);
   platform::DialogHost* poprzedniGospodarz = platform::SetDialogHost(&komunikaty);
   for (auto _ : state)
-    DrukujListeTrzynastki();
+    DrukujListeTrzynastki(AktualnaLista());
   platform::SetDialogHost(poprzedniGospodarz);
   platform::SetPrinterBackend(poprzedniaDrukarka);
   if (komunikaty.komunikaty != state.iterations() || drukarka.dokumenty != 3 * state.iterations())

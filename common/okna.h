@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "common/lista_okna.h"
 #include "common/pracownik_okna.h"
 #include "common/tabela_programu.h"
 
@@ -31,8 +32,9 @@ struct OknaProgramu {
   std::function<void()> ZamknijWyborListy;
   // The main window frmTrelvin, shown (shell/).
   std::function<void()> PokazOknoGlowne;
-  // The print preview frmPodgladWydruku, shown (printing/).
-  std::function<void()> PokazPodgladWydruku;
+  // The print preview frmPodgladWydruku of the list and list date the opening
+  // window keeps, shown (printing/).
+  std::function<void(const ListaOkna&)> PokazPodgladWydruku;
   // The hours list window frmPodgladGodzin, loaded: it shows itself (summaries/).
   std::function<void()> PokazPodgladGodzin;
   // The additional-payments print window frmDrukujDodatki, loaded and shown

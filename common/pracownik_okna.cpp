@@ -2,27 +2,14 @@
 // at its load, and the one rule that says two of them are the same.
 #include "common/pracownik_okna.h"
 
-#include "common/global_state.h"
-#include "common/sciezki.h"
-#include "platform/text.h"
-
 namespace trelvin {
 
 bool TenSamPracownik(const PracownikOkna& a, const PracownikOkna& b) {
   return a.klucz == b.klucz && a.sciezkaOsob == b.sciezkaOsob;
 }
 
-std::string PracownikOkna::Okres() const {
-  return OkresDatyListy(dataListy);
-}
-
-std::string PracownikOkna::Rok() const {
-  return platform::Right(dataListy, 4);
-}
-
 PracownikOkna WybranyPracownik() {
-  return {WybranaOsobaZeStanu(), SkrotListy,         DataListy,
-          SciezkaPlikuOsob(),    SciezkaPlikuKadr(), SciezkaPlikuPlac()};
+  return {WybranaOsobaZeStanu(), AktualnaLista()};
 }
 
 }  // namespace trelvin

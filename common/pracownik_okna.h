@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/lista_okna.h"
 #include "common/wybrana_osoba.h"
 
 namespace trelvin {
@@ -14,17 +15,7 @@ namespace trelvin {
 // it loaded, with the list he was chosen on, its files and the list date. Every
 // later step of the window builds its paths from these, never from the shared
 // list or date as they stand at that moment.
-struct PracownikOkna : WybranaOsoba {
-  std::string skrotListy;
-  std::string dataListy;  // "dd-mm-rrrr"
-  std::string sciezkaOsob;
-  std::string sciezkaKadr;
-  std::string sciezkaPlac;
-
-  // The period "rrmm" and the four-digit year of the list date.
-  std::string Okres() const;
-  std::string Rok() const;
-};
+struct PracownikOkna : WybranaOsoba, ListaOkna {};
 
 // One employee: the same key in the same list's person file.
 bool TenSamPracownik(const PracownikOkna& a, const PracownikOkna& b);

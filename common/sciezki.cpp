@@ -2,6 +2,7 @@
 #include "common/sciezki.h"
 
 #include "common/global_state.h"
+#include "common/lista_okna.h"
 #include "common/nazwa_pliku.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -12,6 +13,20 @@ namespace {
 // The four-digit year of DataListy ("dd-mm-rrrr").
 std::string RokListy() {
   return platform::Right(DataListy, 4);
+}
+
+// The files in the payer's folder `folder`: a list's card file and sums file of
+// the period, and the banknote breakdown.
+std::string PlikKart(const std::string& folder, const std::string& skrotListy,
+                     const std::string& okres) {
+  return folder + "\\karta\\" + skrotListy + okres + ".dta";
+}
+std::string PlikSum(const std::string& folder, const std::string& skrotListy,
+                    const std::string& okres) {
+  return folder + "\\SUMY\\S" + skrotListy + okres + ".sum";
+}
+std::string PlikSpecyfikacji(const std::string& folder) {
+  return folder + "\\karta\\specyfikacja.dat";
 }
 
 }  // namespace
@@ -146,7 +161,11 @@ std::string SciezkaDanychK() {
 }
 
 std::string SciezkaSpecyfikacjiBanknotow() {
-  return FolderPlatnika() + "\\karta\\specyfikacja.dat";
+  return PlikSpecyfikacji(FolderPlatnika());
+}
+
+std::string SciezkaSpecyfikacjiBanknotow(const ListaOkna& lista) {
+  return PlikSpecyfikacji(FolderPlatnika(lista.skrotPlatnika));
 }
 
 std::string SciezkaPlikuPit4(const std::string& okres) {
@@ -184,7 +203,12 @@ std::string SciezkaPlikuPrzelewow(const std::string& dataPrzelewu, const std::st
 }
 
 std::string SciezkaPlikuListyDodatkowej(const std::string& folder, const std::string& nazwa) {
-  return FolderPlatnika() + "\\" + folder + "\\" + nazwa + ".dta";
+  return SciezkaPlikuListyDodatkowej(SkrotPlatnika, folder, nazwa);
+}
+
+std::string SciezkaPlikuListyDodatkowej(const std::string& skrotPlatnika, const std::string& folder,
+                                        const std::string& nazwa) {
+  return FolderPlatnika(skrotPlatnika) + "\\" + folder + "\\" + nazwa + ".dta";
 }
 
 std::string SciezkaPlikuDelegacji(const std::string& nazwa) {
@@ -264,7 +288,11 @@ std::string SciezkaPlikuKart(const std::string& okres) {
 }
 
 std::string SciezkaPlikuKart(const std::string& skrotListy, const std::string& okres) {
-  return FolderPlatnika() + "\\karta\\" + skrotListy + okres + ".dta";
+  return PlikKart(FolderPlatnika(), skrotListy, okres);
+}
+
+std::string SciezkaPlikuKart(const ListaOkna& lista, const std::string& okres) {
+  return PlikKart(FolderPlatnika(lista.skrotPlatnika), lista.skrotListy, okres);
 }
 
 std::string SciezkaPlikuSum(const std::string& okres) {
@@ -272,7 +300,11 @@ std::string SciezkaPlikuSum(const std::string& okres) {
 }
 
 std::string SciezkaPlikuSum(const std::string& skrotListy, const std::string& okres) {
-  return FolderPlatnika() + "\\SUMY\\S" + skrotListy + okres + ".sum";
+  return PlikSum(FolderPlatnika(), skrotListy, okres);
+}
+
+std::string SciezkaPlikuSum(const ListaOkna& lista, const std::string& okres) {
+  return PlikSum(FolderPlatnika(lista.skrotPlatnika), lista.skrotListy, okres);
 }
 
 std::string SciezkaPlikuSumGodzin(const std::string& skrotListy, const std::string& okres) {

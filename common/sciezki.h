@@ -7,6 +7,8 @@
 
 namespace trelvin {
 
+struct ListaOkna;
+
 // The period "rrmm" a list date "dd-mm-rrrr" names files by ("31-03-2009" gives
 // "0903").
 std::string OkresDatyListy(const std::string& dataListy);
@@ -99,8 +101,9 @@ std::string SciezkaWFolderzeOsob(const std::string& plik);
 std::string SciezkaDanychK();
 
 // <SciezkaDanych>\<SkrotPlatnika>\karta\specyfikacja.dat, the breakdown of the
-// pay into notes and coins.
+// pay into notes and coins; in the folder of the payer of a list a window keeps.
 std::string SciezkaSpecyfikacjiBanknotow();
+std::string SciezkaSpecyfikacjiBanknotow(const ListaOkna& lista);
 
 // <SciezkaDanych>\<SkrotPlatnika>\Pit4\<SkrotPlatnika><okres>.dta for the period
 // "rrmm"; error 52 when the payer's short name or the period is no plain name.
@@ -129,8 +132,10 @@ std::string SciezkaRoboczaZua();
 std::string SciezkaPlikuPrzelewow(const std::string& dataPrzelewu, const std::string& symbol);
 
 // <SciezkaDanych>\<SkrotPlatnika>\<folder>\<nazwa>.dta, an additional list in the
-// folder of its kind.
+// folder of its kind; of the payer named, for a window that keeps its own.
 std::string SciezkaPlikuListyDodatkowej(const std::string& folder, const std::string& nazwa);
+std::string SciezkaPlikuListyDodatkowej(const std::string& skrotPlatnika, const std::string& folder,
+                                        const std::string& nazwa);
 
 // <payer>\Delegacje\De<nazwa>, a trip file; <payer>\Delegacje\DietyZaDobe.txt,
 // the allowance table.
@@ -184,14 +189,18 @@ std::string SciezkaPlikuPlac(const std::string& skrotListy);
 
 // <SciezkaDanych>\<SkrotPlatnika>\karta\<SkrotListy><okres>.dta, the card file
 // of the period "rrmm" (OkresListy for the list month, OkresKarty in loops over
-// months); of the list named, for runs over the lists of a set.
+// months); of the list named, for runs over the lists of a set; of the payer
+// and list a window keeps.
 std::string SciezkaPlikuKart(const std::string& okres);
 std::string SciezkaPlikuKart(const std::string& skrotListy, const std::string& okres);
+std::string SciezkaPlikuKart(const ListaOkna& lista, const std::string& okres);
 
 // <SciezkaDanych>\<SkrotPlatnika>\SUMY\S<SkrotListy><okres>.sum, the list sums
-// of the period "rrmm".
+// of the period "rrmm"; of the list named, or of the payer and list a window
+// keeps.
 std::string SciezkaPlikuSum(const std::string& okres);
 std::string SciezkaPlikuSum(const std::string& skrotListy, const std::string& okres);
+std::string SciezkaPlikuSum(const ListaOkna& lista, const std::string& okres);
 // <SciezkaDanych>\<SkrotPlatnika>\sumy\G<skrotListy><okres>.dta, the sums of a
 // printed hours list of the period "rrmm".
 std::string SciezkaPlikuSumGodzin(const std::string& skrotListy, const std::string& okres);

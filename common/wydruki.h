@@ -7,17 +7,20 @@
 #include <functional>
 #include <utility>
 
+#include "common/lista_okna.h"
 #include "common/tabela_programu.h"
 
 namespace trelvin {
 
+// Each prints the list and the month of the list date the starting window
+// keeps.
 struct WydrukiProgramu {
   // The payroll list after the printer question, with its common heading.
-  std::function<void()> DrukujListePlacPoPytaniu;
+  std::function<void(const ListaOkna&)> DrukujListePlacPoPytaniu;
   // The pay slips after the printer question.
-  std::function<void()> DrukujPaskiPoPytaniu;
+  std::function<void(const ListaOkna&)> DrukujPaskiPoPytaniu;
   // The list of social-insurance benefits after the printer question.
-  std::function<void()> DrukujZasilkiZUSPoPytaniu;
+  std::function<void(const ListaOkna&)> DrukujZasilkiZUSPoPytaniu;
 };
 
 // The table as the program's start filled it; every entry is empty before.

@@ -247,8 +247,10 @@ void Frmlista::cmdKartoteka_Click() {
   UtworzKartoteke();
 }
 
+// The printouts and the preview take the list and list date this window was
+// opened at, whatever the main window's list date says meanwhile.
 void Frmlista::cmdDrukListy_Click() {
-  Wydruki().DrukujListePlacPoPytaniu();
+  Wydruki().DrukujListePlacPoPytaniu(wybrana_);
 }
 
 // The hours list window shows itself as it loads.
@@ -257,16 +259,16 @@ void Frmlista::cmdPodgladGodzin_Click() {
 }
 
 void Frmlista::CmdPaski_Click() {
-  Wydruki().DrukujPaskiPoPytaniu();
+  Wydruki().DrukujPaskiPoPytaniu(wybrana_);
 }
 
 void Frmlista::CmdDruZasilkow_Click() {
-  Wydruki().DrukujZasilkiZUSPoPytaniu();
+  Wydruki().DrukujZasilkiZUSPoPytaniu(wybrana_);
 }
 
 // The preview stays open beside this window.
 void Frmlista::cmdPodglad_Click() {
-  Okna().PokazPodgladWydruku();
+  Okna().PokazPodgladWydruku(wybrana_);
 }
 
 void Frmlista::koniecH_Click() {

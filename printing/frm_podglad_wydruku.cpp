@@ -1,4 +1,4 @@
-// The print preview window: its controls, the period question at loading, and
+// The print preview window: its controls, the period question at opening, and
 // the buttons that build the preview, print the list, make the banknote
 // breakdown and close the window.
 #include "printing/frm_podglad_wydruku.h"
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/lista_okna.h"
 #include "platform/text.h"
 #include "printing/lista_plac.h"
 #include "printing/nominaly_banknotow.h"
@@ -51,10 +52,11 @@ FrmPodgladWydruku::FrmPodgladWydruku() : Form("frmPodgladWydruku") {
 
 // The period asked here, the list date's when none is typed, is the month the
 // preview shows, in its title and its body, and whose banknotes it breaks
-// down. It is the window's own: the shared period stays as it was, so that
-// no other window works on the month asked here.
-void FrmPodgladWydruku::Form_Load() {
-  const std::string okresDaty = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+// down. It is the window's own, as is the list: the shared period stays as it
+// was, so that no other window works on the month asked here.
+void FrmPodgladWydruku::Otworz(const ListaOkna& lista) {
+  lista_ = lista;
+  const std::string okresDaty = lista_.Okres();
   okres_ = ZapytajOOkres({.tresc = " Wprowadź date listy ! w formacie RRmm ",
                           .tytul = "Podaj date listy w formacie RRmm    Ok = Aktualna data ",
                           .domyslna = okresDaty,
@@ -64,7 +66,7 @@ void FrmPodgladWydruku::Form_Load() {
 }
 
 void FrmPodgladWydruku::CmdSpecyfikacja_Click() {
-  WykonajSpecyfikacjeBanknotow(okres_);
+  WykonajSpecyfikacjeBanknotow(lista_, okres_);
 }
 
 // Each press adds a complete preview under what the lists hold; a month
@@ -72,14 +74,15 @@ void FrmPodgladWydruku::CmdSpecyfikacja_Click() {
 void FrmPodgladWydruku::cmdPrzegladaj_Click() {
   LiniaPojedyncza = "|" + platform::String(128, "-") + "|";
   LiniaPodwojna = "|" + platform::String(128, "=") + "|";
-  BudujPodgladListy(lstPodlgladListy, okres_, [this](const std::vector<std::string>& naglowki) {
-    DodajTytulListy();
-    DodajNaglowkiKolumn(naglowki);
-  });
+  BudujPodgladListy(lstPodlgladListy, lista_, okres_,
+                    [this](const std::vector<std::string>& naglowki) {
+                      DodajTytulListy();
+                      DodajNaglowkiKolumn(naglowki);
+                    });
 }
 
 void FrmPodgladWydruku::cmdDrukListy_Click() {
-  DrukujListePlacPoPytaniu();
+  DrukujListePlacPoPytaniu(lista_);
 }
 
 void FrmPodgladWydruku::cmdKoniec_Click() {
@@ -88,9 +91,9 @@ void FrmPodgladWydruku::cmdKoniec_Click() {
 }
 
 void FrmPodgladWydruku::DodajTytulListy() {
-  LstNagloweklisty.AddItem("                   LISTA PLAC nr " + NumerListy + " za miesiac " +
-                           platform::Right(okres_, 2) + " 20" + platform::Left(okres_, 2) + " " +
-                           NazwaListy);
+  LstNagloweklisty.AddItem("                   LISTA PLAC nr " + lista_.numerListy +
+                           " za miesiac " + platform::Right(okres_, 2) + " 20" +
+                           platform::Left(okres_, 2) + " " + lista_.nazwaListy);
 }
 
 void FrmPodgladWydruku::DodajNaglowkiKolumn(const std::vector<std::string>& naglowki) {
@@ -98,7 +101,11 @@ void FrmPodgladWydruku::DodajNaglowkiKolumn(const std::vector<std::string>& nagl
     LstNagloweklisty.AddItem(wiersz);
 }
 
-void PokazPodgladWydruku() {
+void PokazPodgladWydruku(const ListaOkna& lista) {
+  if (frmPodgladWydruku.IsLoaded() && !TaSamaLista(frmPodgladWydruku->Lista(), lista))
+    frmPodgladWydruku.Unload();
+  if (!frmPodgladWydruku.IsLoaded())
+    frmPodgladWydruku->Otworz(lista);
   frmPodgladWydruku.Show();
 }
 

@@ -32,7 +32,7 @@ using OknoPodgladu = PodgladTest;
 
 TEST_F(OknoPodgladu, LoadingAsksThePeriodOfTheListDate) {
   dialogi.Type("0805");
-  frmPodgladWydruku.Show();
+  PokazPodgladWydruku(AktualnaLista());
 
   ASSERT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_EQ(dialogi.Shown()[0].prompt, " Wprowadź date listy ! w formacie RRmm ");
@@ -62,7 +62,7 @@ TEST_F(OknoPodgladu, PeriodOfAWrongFormIsRefusedAndAskedAgain) {
       skrypt.Type(p.odpowiedz);
     if (!p.przyjeta)
       skrypt.Answer(answer::kYes).Cancel();
-    frmPodgladWydruku.Show();
+    PokazPodgladWydruku(AktualnaLista());
 
     const std::string oczekiwany =
         p.przyjeta && *p.odpowiedz != '\0' ? std::string(p.odpowiedz) : "0805";
@@ -150,7 +150,7 @@ TEST_F(OknoPodgladu, TwoPressesShowTwoCompleteCopies) {
 TEST_F(OknoPodgladu, PrintButtonPrintsWhatTheListWindowPrints) {
   ZapiszKartyMaja({KartaMaja("KOWALSKI", 3000), KartaMaja("NOWAK", 2000)});
   dialogi.Type("0804");
-  frmPodgladWydruku.Show();
+  PokazPodgladWydruku(AktualnaLista());
   dialogi.Answer(answer::kNo);
   frmPodgladWydruku->cmdDrukListy.Click();
   EXPECT_TRUE(drukarka.Documents().empty());
@@ -166,7 +166,7 @@ TEST_F(OknoPodgladu, PrintButtonPrintsWhatTheListWindowPrints) {
   testkit::PrinterCapture zOknaListy;
   MarginesWydruku = margines;
   dialogi.Answer(answer::kYes);
-  DrukujListePlacPoPytaniu();
+  DrukujListePlacPoPytaniu(AktualnaLista());
   EXPECT_EQ(zPodgladu, zOknaListy.Texts());
   EXPECT_FALSE(zPodgladu.empty());
 }
@@ -176,7 +176,7 @@ TEST_F(OknoPodgladu, BreakdownButtonMakesAndPrintsTheBanknoteBreakdown) {
   gotowka.DoWyplaty = 2150.55;
   ZapiszKartyMaja({gotowka});
   dialogi.Type("0805");
-  frmPodgladWydruku.Show();
+  PokazPodgladWydruku(AktualnaLista());
   dialogi.Answer(answer::kOk).Answer(answer::kOk);
   frmPodgladWydruku->CmdSpecyfikacja.Click();
 
@@ -188,7 +188,7 @@ TEST_F(OknoPodgladu, BreakdownButtonMakesAndPrintsTheBanknoteBreakdown) {
 
 TEST_F(OknoPodgladu, KoniecUnloadsTheWindow) {
   dialogi.Type("0805");
-  frmPodgladWydruku.Show();
+  PokazPodgladWydruku(AktualnaLista());
   frmPodgladWydruku->cmdKoniec.Click();
 
   EXPECT_FALSE(frmPodgladWydruku.IsLoaded());
@@ -199,7 +199,7 @@ TEST_F(OknoPodgladu, KoniecUnloadsTheWindow) {
 TEST_F(OknoPodgladu, AMonthWithoutACardFileIsRefusedAndNothingShown) {
   ZapiszKartyMaja({KartaMaja("KOWALSKI", 3000)});
   dialogi.Type("0806");
-  frmPodgladWydruku.Show();
+  PokazPodgladWydruku(AktualnaLista());
   dialogi.Answer(answer::kYes);
   frmPodgladWydruku->cmdPrzegladaj.Click();
 
@@ -232,7 +232,7 @@ TEST_F(OknoPodgladu, FailuresShowTheirNumberAndStep) {
     folder.WriteFile("ORVETA\\karta\\Biuro0805.dta", p.kartoteka);
     SkrotListy = p.skrotListy;
     skrypt.Type("0805").Answer(answer::kYes);
-    frmPodgladWydruku.Show();
+    PokazPodgladWydruku(AktualnaLista());
     frmPodgladWydruku->cmdPrzegladaj.Click();
 
     EXPECT_EQ(skrypt.Shown().back().prompt, p.komunikat);

@@ -71,8 +71,9 @@ class Pasek {
 
 class DrukListy {
  public:
-  explicit DrukListy(platform::PrintSurface& wydruk)
+  DrukListy(platform::PrintSurface& wydruk, const ListaOkna& lista)
       : wydruk_(wydruk),
+        lista_(lista),
         rodzaj_(DrukPaskow == 1 ? RodzajListy::kPaski : RodzajListy::kLista),
         wychowa_(WariantPlatnika(kWariantWychowawstwo, NipPlatnika)) {}
 
@@ -98,10 +99,10 @@ class DrukListy {
     DrukujOsoby(PodsumowanieListy(sumy_.rekord));
     krok_ = kPodsumowanie;
     DrukujSkladkiZakladuListy(wydruk_, MarginesWydruku, sumy_);
-    DrukujKoncowke(wydruk_);
+    DrukujKoncowke(wydruk_, lista_.dataListy);
     wydruk_.EndDoc();
     krok_ = kSumy;
-    ZapiszPlikSumListy(SciezkaPlikuSum(OkresListy), sumy_.rekord);
+    ZapiszPlikSumListy(SciezkaPlikuSum(lista_, lista_.Okres()), sumy_.rekord);
   }
 
   int Krok() const { return krok_; }
@@ -111,16 +112,16 @@ class DrukListy {
   // last card read decides the Labour Fund.
   void CzytajKarty(Pasek& pasek) {
     krok_ = kKartoteka;
-    SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(SkrotListy) &&
-                        ZwyklaNazwa(OkresListy));
-    platform::RecordReader plik(SciezkaPlikuKart(OkresListy));
+    SprawdzCzescSciezki(ZwyklaNazwa(lista_.skrotPlatnika) && ZwyklaNazwa(lista_.skrotListy) &&
+                        ZwyklaNazwa(lista_.Okres()));
+    platform::RecordReader plik(SciezkaPlikuKart(lista_, lista_.Okres()));
     krok_ = kOsoby;
     for (int lp = 1; !plik.Eof(); ++lp) {
       const RekordKarty karta = CzytajKarteMiesiaca(plik);
       grupaOstatniej_ = karta.Grupa;
       pasek.Ustaw(lp);
       const WartosciOsoby wartosci = WyliczWartosciOsoby(karta, OdmianaListy::kWydruk);
-      osoby_.push_back(WierszeOsoby(rodzaj_, lp, karta, wartosci, DataListy));
+      osoby_.push_back(WierszeOsoby(rodzaj_, lp, karta, wartosci, lista_.dataListy));
       if (rodzaj_ == RodzajListy::kLista)
         DodajDoSum(sumy_, karta, wartosci);
     }
@@ -207,6 +208,7 @@ class DrukListy {
   }
 
   platform::PrintSurface& wydruk_;
+  const ListaOkna lista_;
   const RodzajListy rodzaj_;
   const bool wychowa_;
   int krok_ = kNaglowek;
@@ -227,9 +229,9 @@ void PokazBladListy(int numerBledu, int krok) {
 
 }  // namespace
 
-void DrukujListePlac() {
+void DrukujListePlac(const ListaOkna& lista) {
   platform::PrintSurface& wydruk = platform::Printer;
-  DrukListy druk(wydruk);
+  DrukListy druk(wydruk, lista);
   try {
     druk.Drukuj();
   } catch (const platform::RuntimeError& e) {
@@ -238,21 +240,22 @@ void DrukujListePlac() {
   }
 }
 
-void DrukujListePlacPoPytaniu() {
-  DrukujPoPytaniu(kTytulListyPlac, [](platform::PrintSurface&) { DrukujListePlac(); });
+void DrukujListePlacPoPytaniu(const ListaOkna& lista) {
+  DrukujPoPytaniu(lista, kTytulListyPlac,
+                  [&lista](platform::PrintSurface&) { DrukujListePlac(lista); });
 }
 
-void DrukujPaskiPoPytaniu() {
-  if (!SprawdzDrukarke())
+void DrukujPaskiPoPytaniu(const ListaOkna& lista) {
+  if (!DrukarkaGotowa())
     return;
   DrukPaskow = 1;
   try {
-    platform::Printer.SetDocumentName("Paski wypłat " + SkrotPlatnika + " " + SkrotListy + " " +
-                                      platform::Right(OkresListy, 2) + " " +
-                                      platform::Right(DataListy, 4));
+    platform::Printer.SetDocumentName("Paski wypłat " + lista.skrotPlatnika + " " +
+                                      lista.skrotListy + " " + platform::Right(lista.Okres(), 2) +
+                                      " " + lista.Rok());
     platform::Printer.Print();
     UstawCzcionkeWydruku(platform::Printer);
-    DrukujListePlac();
+    DrukujListePlac(lista);
   } catch (const platform::RuntimeError& e) {
     ZakonczPrzerwanyWydruk(platform::Printer);
     PokazBladListy(e.Number(), kNaglowek);

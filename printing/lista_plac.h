@@ -3,9 +3,12 @@
 // employer's contributions and the list sums file.
 #pragma once
 
+#include "common/lista_okna.h"
+
 namespace trelvin {
 
-// Prints the card file <SkrotListy><OkresListy>.dta on the program's printer. In
+// Prints the card file of the list `lista` and the month of its list date
+// (<skrotListy><rrmm>.dta of its payer) on the program's printer. In
 // list mode (DrukPaskow 0) the caller has printed the common heading: page
 // headings, thirteen employees a page with a carry-over line at each page break,
 // the summary, the contributions and the footer, then the document ends and the
@@ -15,13 +18,13 @@ namespace trelvin {
 // what was read before a failure is printed. Every failure shows its message
 // and ends the document; the progress bar of the payroll list window, when that
 // window is loaded, follows the records and is hidden at the end.
-void DrukujListePlac();
+void DrukujListePlac(const ListaOkna& lista);
 
 // The payroll list after the printer question, with the title " płac " and the
 // common heading.
-void DrukujListePlacPoPytaniu();
+void DrukujListePlacPoPytaniu(const ListaOkna& lista);
 
 // The pay slips after the printer question.
-void DrukujPaskiPoPytaniu();
+void DrukujPaskiPoPytaniu(const ListaOkna& lista);
 
 }  // namespace trelvin

@@ -105,7 +105,7 @@ std::vector<RekordKarty> MalaLista() {
 TEST_F(DrukListyTest, SmallListPrintsItsGoldenPagesAndSumsFile) {
   ZapiszKarty(MalaLista());
   dialogi.Answer(answer::kYes);
-  DrukujListePlacPoPytaniu();
+  DrukujListePlacPoPytaniu(AktualnaLista());
 
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "printing/testdata/lista_mala.txt"));
   EXPECT_FALSE(frmlista.IsLoaded());  // its progress bar is moved only when it is open
@@ -129,7 +129,7 @@ TEST_F(DrukListyTest, SmallListPrintsItsGoldenPagesAndSumsFile) {
 TEST_F(DrukListyTest, EmptyCardFileGivesTheSummaryOfZerosAndEmptyVariantTotals) {
   ZapiszKarty({});
   dialogi.Answer(answer::kYes);
-  DrukujListePlacPoPytaniu();
+  DrukujListePlacPoPytaniu(AktualnaLista());
 
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "printing/testdata/lista_pusta.txt"));
   std::vector<std::string> sumy(66, "0");
@@ -146,7 +146,7 @@ TEST_F(DrukListyTest, SumsFileFollowsTheSwitchesAndBenefitsOfItsEmployees) {
   karty[1].PodstawaFGSP = 2000;
   ZapiszKarty(karty);
   dialogi.Answer(answer::kYes);
-  DrukujListePlacPoPytaniu();
+  DrukujListePlacPoPytaniu(AktualnaLista());
 
   const std::vector<std::string> sumy = LinieSum();
   ASSERT_EQ(sumy.size(), 66u);
@@ -165,7 +165,7 @@ TEST_F(DrukListyTest, FailedSumsFileKeepsThePreviousOne) {
   // last of its messages shows the failed step.
   const int blad = testkit::ErrorNumberOnFullDisk(100, [&] {
     dialogi.Answer(answer::kYes).Answer(answer::kOk);
-    DrukujListePlacPoPytaniu();
+    DrukujListePlacPoPytaniu(AktualnaLista());
     if (dialogi.Shown().back().prompt.rfind("Błąd nr.", 0) != 0 ||
         dialogi.Shown().back().prompt.find(" w linii 5") == std::string::npos)
       throw platform::RuntimeError(1, "no message of the sums file");
@@ -206,7 +206,7 @@ TEST_F(DrukListyTest, PagesBreakAfterEveryThirteenthEmployeeTheListCounts) {
     LiczbaWierszy = p.liczbaWierszy;
     NumerStrony = 7;
     skrypt.Answer(answer::kYes);
-    DrukujListePlacPoPytaniu();
+    DrukujListePlacPoPytaniu(AktualnaLista());
 
     const std::vector<std::string> linie = LinieStron(capture);
     if (!p.linieStron.empty()) {
@@ -223,7 +223,7 @@ TEST_F(DrukListyTest, PagesBreakAfterEveryThirteenthEmployeeTheListCounts) {
 TEST_F(DrukListyTest, LongListsKeepPageHeadingsAfterTheSixtyFifthEmployee) {
   ZapiszKarty(Pracownicy(80));
   dialogi.Answer(answer::kYes);
-  DrukujListePlacPoPytaniu();
+  DrukujListePlacPoPytaniu(AktualnaLista());
 
   const std::vector<testkit::CapturedPage>& strony = drukarka.Documents().at(0).pages;
   ASSERT_EQ(strony.size(), 7u);
@@ -241,7 +241,7 @@ std::vector<std::string> LinieTabeliListy() {
   testkit::PrinterCapture capture;
   testkit::ScriptedDialogs skrypt;
   skrypt.Answer(answer::kYes);
-  DrukujListePlacPoPytaniu();
+  DrukujListePlacPoPytaniu(AktualnaLista());
   const std::vector<std::string> linie = capture.Texts();
   std::vector<std::string> tabela;
   std::copy_if(linie.begin(), linie.end(), std::back_inserter(tabela),
@@ -305,7 +305,7 @@ TEST_F(DrukListyTest, ContributionsWiderThanTheirPlacesArePrintedWhole) {
   karty[0].PodstawaFP = karty[0].PodstawaFGSP = 100000000;
   ZapiszKarty(karty);
   dialogi.Answer(answer::kYes);
-  DrukujListePlacPoPytaniu();
+  DrukujListePlacPoPytaniu(AktualnaLista());
 
   EXPECT_EQ(LinieZ(drukarka.Texts(),
                    " Składka zakładu na Fundusz Pracy podstawa 100000000,00x2,45%"
@@ -321,7 +321,7 @@ TEST_F(DrukListyTest, PayerOfTheVariantTitlesColumnFiveWychowa) {
   NipPlatnika = "618-00-12-345";
   folder.WriteFile("dane\\warianty.dat", "\"Wychowawstwo\",\"618-00-12-345\"\r\n");
   ZapiszKarty(Pracownicy(1));
-  DrukujListePlac();
+  DrukujListePlac(AktualnaLista());
 
   EXPECT_EQ(LinieZ(drukarka.Texts(), "|Wychowa|"), 1);
   EXPECT_EQ(LinieZ(drukarka.Texts(), "Nadlicz"), 0);
@@ -329,7 +329,7 @@ TEST_F(DrukListyTest, PayerOfTheVariantTitlesColumnFiveWychowa) {
 
 TEST_F(DrukListyTest, MissingCardFileAsksForItAndEndsTheDocument) {
   dialogi.Answer(answer::kYes).Answer(answer::kOk);
-  DrukujListePlacPoPytaniu();
+  DrukujListePlacPoPytaniu(AktualnaLista());
 
   const testkit::ShownDialog& komunikat = dialogi.Shown().back();
   EXPECT_EQ(komunikat.prompt, "Po pierwsze wykonaj kartoteke !");
@@ -365,7 +365,7 @@ TEST_F(DrukListyTest, PrinterAndRecordFailuresStopThePrintoutWithTheirMessage) {
     DrukujPoczatek(platform::Printer, kTytulListyPlac);
     if (p.blad != 0)
       capture.FailNextOutput(p.blad);
-    DrukujListePlac();
+    DrukujListePlac(AktualnaLista());
 
     EXPECT_EQ(skrypt.Shown().back().prompt, p.komunikat);
     ASSERT_EQ(capture.Documents().size(), 1u);

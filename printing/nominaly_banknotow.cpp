@@ -45,19 +45,20 @@ constexpr std::array<double, 14> kWartosci = {200, 100, 50, 20, 10,  5,   2,
                                               1,   .5,  .2, .1, .05, .02, .01};
 using Liczniki = std::array<double, kWartosci.size()>;
 
-std::string TytulPytania() {
-  return "Wykonanie specyfikacji banknotów i bilonu " + DataListy;
+std::string TytulPytania(const ListaOkna& lista) {
+  return "Wykonanie specyfikacji banknotów i bilonu " + lista.dataListy;
 }
 
-void UsunSpecyfikacje() {
-  if (platform::FileExists(SciezkaSpecyfikacjiBanknotow()))
-    platform::Kill(SciezkaSpecyfikacjiBanknotow());
+void UsunSpecyfikacje(const ListaOkna& lista) {
+  if (platform::FileExists(SciezkaSpecyfikacjiBanknotow(lista)))
+    platform::Kill(SciezkaSpecyfikacjiBanknotow(lista));
 }
 
 // The cash amounts of the month's card records above 0, as the file holds them;
 // nothing when there is no card file.
-std::optional<std::vector<std::string>> KwotyDoWyplaty(const std::string& okres) {
-  std::optional<platform::RecordReader> karty = OtworzJesliJest(SciezkaPlikuKart(okres));
+std::optional<std::vector<std::string>> KwotyDoWyplaty(const ListaOkna& lista,
+                                                       const std::string& okres) {
+  std::optional<platform::RecordReader> karty = OtworzJesliJest(SciezkaPlikuKart(lista, okres));
   if (!karty)
     return std::nullopt;
   std::vector<std::string> kwoty;
@@ -116,9 +117,9 @@ void DodajKwote(const std::string& tekst, Liczniki& liczniki) {
     liczniki[k200] += banknoty * std::max(Cyfra(kwota, pozycja), 0);
 }
 
-Liczniki PoliczSpecyfikacje() {
+Liczniki PoliczSpecyfikacje(const ListaOkna& lista) {
   Liczniki liczniki{};
-  platform::RecordReader plik(SciezkaSpecyfikacjiBanknotow());
+  platform::RecordReader plik(SciezkaSpecyfikacjiBanknotow(lista));
   while (!plik.Eof())
     DodajKwote(plik.Text(), liczniki);
   return liczniki;
@@ -154,10 +155,11 @@ std::string Komorka(Nominal nominal, const Liczniki& liczniki, const Szerokosci&
 
 // The title names the month and the year of `okres` ("0812" gives "12.2008").
 void DrukujLiczniki(platform::PrintSurface& wydruk, const Liczniki& liczniki,
-                    const std::string& okres) {
+                    const ListaOkna& lista, const std::string& okres) {
   const std::string tytul = "     Specyfikacja banknotow i bilonu za miesiac " +
                             platform::Right(okres, 2) + ".20" + platform::Left(okres, 2) +
-                            " do list" + "y" + " plac NR." + NumerListy + " z " + DataListy;
+                            " do list" + "y" + " plac NR." + lista.numerListy + " z " +
+                            lista.dataListy;
   double razem = 0;
   for (std::size_t i = 0; i < liczniki.size(); ++i)
     razem += liczniki[i] * kWartosci[i];
@@ -182,47 +184,47 @@ void DrukujLiczniki(platform::PrintSurface& wydruk, const Liczniki& liczniki,
 
 }  // namespace
 
-void WykonajSpecyfikacjeBanknotow(const std::string& okres) {
+void WykonajSpecyfikacjeBanknotow(const ListaOkna& lista, const std::string& okres) {
   if (platform::MsgBox("Czy chcesz wykonać specyfikacje banknotow z tej listy ? OK Założyc",
-                       mb::kOkCancel + mb::kQuestion, TytulPytania()) != platform::answer::kOk)
+                       mb::kOkCancel + mb::kQuestion, TytulPytania(lista)) != platform::answer::kOk)
     return;
   int krok = kKrokSciezki;
   try {
-    SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(SkrotListy) &&
+    SprawdzCzescSciezki(ZwyklaNazwa(lista.skrotPlatnika) && ZwyklaNazwa(lista.skrotListy) &&
                         ZwyklaNazwa(okres));
     krok = kKrokKartoteka;
-    const std::optional<std::vector<std::string>> kwoty = KwotyDoWyplaty(okres);
+    const std::optional<std::vector<std::string>> kwoty = KwotyDoWyplaty(lista, okres);
     if (!kwoty || kwoty->empty()) {
-      UsunSpecyfikacje();
+      UsunSpecyfikacje(lista);
       platform::MsgBox(kwoty ? "Nie ma kwot do wypłaty !" : "Po pierwsze wykonaj kartoteke !",
                        kwoty ? mb::kOkOnly : mb::kOkOnly + mb::kExclamation);
       return;
     }
     krok = kKrokZapis;
     ZapiszPlikRekordow<std::string>(
-        SciezkaSpecyfikacjiBanknotow(),
-        SciezkaObok(SciezkaSpecyfikacjiBanknotow(), "specyfikacja.tmp"),
+        SciezkaSpecyfikacjiBanknotow(lista),
+        SciezkaObok(SciezkaSpecyfikacjiBanknotow(lista), "specyfikacja.tmp"),
         [](platform::RecordWriter& plik, const std::string& kwota) { plik.Write(kwota); }, *kwoty);
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), krok);
     return;
   }
-  DrukujSpecyfikacjeBanknotow(okres);
+  DrukujSpecyfikacjeBanknotow(lista, okres);
 }
 
-void DrukujSpecyfikacjeBanknotow(const std::string& okres) {
+void DrukujSpecyfikacjeBanknotow(const ListaOkna& lista, const std::string& okres) {
   Liczniki liczniki;
   try {
-    liczniki = PoliczSpecyfikacje();
+    liczniki = PoliczSpecyfikacje(lista);
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), kKrokOdczyt);
     return;
   }
   if (platform::MsgBox("Obecnie może być wydrukowana specyfikacja banknotów ! OK Wykonać",
-                       mb::kOkCancel + mb::kQuestion, TytulPytania()) != platform::answer::kOk)
+                       mb::kOkCancel + mb::kQuestion, TytulPytania(lista)) != platform::answer::kOk)
     return;
   try {
-    DrukujLiczniki(platform::Printer, liczniki, okres);
+    DrukujLiczniki(platform::Printer, liczniki, lista, okres);
   } catch (const platform::RuntimeError& e) {
     ZakonczWydrukPoBledzie(platform::Printer, e.Number(), kKrokDruk);
   }

@@ -1,10 +1,12 @@
 // The banknote breakdown of a payroll list's month (rrmm, the one the print
-// preview shows): how many notes and coins of each face value the cashier
-// fetches so that every amount paid in cash can be paid exactly. Each person's
-// amount is broken down by itself and the counts are added up.
+// preview shows), of the payer, list and list date the preview keeps: how many notes and coins of
+// each face value the cashier fetches so that every amount paid in cash can be paid exactly. Each
+// person's amount is broken down by itself and the counts are added up.
 #pragma once
 
 #include <string>
+
+#include "common/lista_okna.h"
 
 namespace trelvin {
 
@@ -15,11 +17,11 @@ namespace trelvin {
 // !" and leaves no file; a missing card file shows "Po pierwsze wykonaj kartoteke
 // !" and leaves no file; any other failure shows its error box. Nothing is
 // printed then.
-void WykonajSpecyfikacjeBanknotow(const std::string& okres);
+void WykonajSpecyfikacjeBanknotow(const ListaOkna& lista, const std::string& okres);
 
 // The second step: counts the notes and coins of every amount in the
 // breakdown file and, after the question, prints the counts, their values
 // and the grand total for the month of `okres`, and ends the document.
-void DrukujSpecyfikacjeBanknotow(const std::string& okres);
+void DrukujSpecyfikacjeBanknotow(const ListaOkna& lista, const std::string& okres);
 
 }  // namespace trelvin

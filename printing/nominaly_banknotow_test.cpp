@@ -87,7 +87,7 @@ TEST_F(SpecyfikacjaBanknotow, EachAmountIsBrokenDownByItself) {
     testkit::PrinterCapture capture;
     ZapiszKwoty(p.kwoty);
     skrypt.Answer(answer::kOk).Answer(answer::kOk);
-    WykonajSpecyfikacjeBanknotow("0903");
+    WykonajSpecyfikacjeBanknotow(AktualnaLista(), "0903");
 
     EXPECT_TRUE(testkit::MatchesGoldenFile(capture, p.goldenFile));
     EXPECT_TRUE(capture.Documents().at(0).ended);
@@ -109,7 +109,7 @@ TEST_F(SpecyfikacjaBanknotow, EachAmountIsBrokenDownByItself) {
 TEST_F(SpecyfikacjaBanknotow, FileHoldsTheCashAmountsAboveZeroInCardOrder) {
   ZapiszKwoty({150, 0, 1999.99, -5, 0.01});
   dialogi.Answer(answer::kOk).Answer(answer::kCancel);
-  WykonajSpecyfikacjeBanknotow("0903");
+  WykonajSpecyfikacjeBanknotow(AktualnaLista(), "0903");
 
   EXPECT_EQ(folder.ReadFile(kPlikSpecyfikacji),
             "\"   150,00\"\r\n\"  1999,99\"\r\n\"     0,01\"\r\n");
@@ -136,7 +136,7 @@ TEST_F(SpecyfikacjaBanknotow, NothingToPayOrNoCardFileLeavesNoFileAndPrintsNothi
     if (p.kartoteka)
       ZapiszKwoty({0, 0});
     skrypt.Answer(answer::kOk).Answer(answer::kOk);
-    WykonajSpecyfikacjeBanknotow("0903");
+    WykonajSpecyfikacjeBanknotow(AktualnaLista(), "0903");
 
     ASSERT_EQ(skrypt.Shown().size(), 2u);
     EXPECT_EQ(skrypt.Shown()[1].prompt, p.komunikat);
@@ -149,7 +149,7 @@ TEST_F(SpecyfikacjaBanknotow, NothingToPayOrNoCardFileLeavesNoFileAndPrintsNothi
 TEST_F(SpecyfikacjaBanknotow, CancelAtTheFirstQuestionWritesNothing) {
   ZapiszKwoty({150});
   dialogi.Answer(answer::kCancel);
-  WykonajSpecyfikacjeBanknotow("0903");
+  WykonajSpecyfikacjeBanknotow(AktualnaLista(), "0903");
 
   EXPECT_FALSE(JestPlik());
   EXPECT_TRUE(drukarka.Documents().empty());

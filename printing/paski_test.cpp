@@ -33,7 +33,7 @@ TEST_F(DrukListyTest, SlipsShowFundBalancesListDateAndEmployersContributions) {
   karty[0].DataListy = "28-02-2009";
   ZapiszKarty(karty);
   dialogi.Answer(answer::kYes);
-  DrukujPaskiPoPytaniu();
+  DrukujPaskiPoPytaniu(AktualnaLista());
 
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "printing/testdata/paski.txt"));
   EXPECT_EQ(DrukPaskow, 0);
@@ -75,7 +75,7 @@ TEST_F(DrukListyTest, SlipsWidenTheirColumnsToAnAmountWiderThanItsColumn) {
     p.ustaw(karty.back());
     ZapiszKarty(karty);
     skrypt.Answer(answer::kYes);
-    DrukujPaskiPoPytaniu();
+    DrukujPaskiPoPytaniu(AktualnaLista());
 
     const std::vector<std::string> linie = capture.Texts();
     // The heading's ruling of the first slip, then that of the second.
@@ -101,7 +101,7 @@ TEST_F(DrukListyTest, SlipsGoFiveAPageWithoutAnEmptyLastPage) {
     ZapiszKarty(Pracownicy(p.karty));
     folder.WriteFile("ORVETA\\SUMY\\SBiuro0903.sum", "poprzedni\r\n");
     skrypt.Answer(answer::kYes);
-    DrukujPaskiPoPytaniu();
+    DrukujPaskiPoPytaniu(AktualnaLista());
 
     ASSERT_EQ(capture.Documents().size(), 1u);
     EXPECT_TRUE(capture.Documents()[0].ended);
@@ -135,7 +135,7 @@ TEST_F(DrukListyTest, SlipsEndWithDrukPaskowBackAtZeroAlsoAfterAFailure) {
     if (p.bladDrukarki != 0)
       capture.FailNextOutput(p.bladDrukarki);
     skrypt.Answer(answer::kYes).Answer(answer::kOk);
-    DrukujPaskiPoPytaniu();
+    DrukujPaskiPoPytaniu(AktualnaLista());
 
     EXPECT_EQ(skrypt.Shown().back().prompt, p.komunikat);
     EXPECT_EQ(DrukPaskow, 0);
@@ -147,8 +147,8 @@ TEST_F(DrukListyTest, NoToThePrinterQuestionPrintsNothingAndKeepsTheState) {
   ZapiszKarty(Pracownicy(1));
   TytulWydruku = " zasiłków ";
   dialogi.Answer(answer::kNo).Answer(answer::kNo);
-  DrukujListePlacPoPytaniu();
-  DrukujPaskiPoPytaniu();
+  DrukujListePlacPoPytaniu(AktualnaLista());
+  DrukujPaskiPoPytaniu(AktualnaLista());
 
   EXPECT_TRUE(drukarka.Documents().empty());
   EXPECT_EQ(TytulWydruku, " zasiłków ");

@@ -51,17 +51,17 @@ void DodajWiersze(platform::ListBox& lista, const std::vector<std::string>& wier
 }
 
 // The settings as the file holds them now; the names that build the card
-// file's path are checked before it is built.
-void WczytajUstawieniaPodgladu(const std::string& okres) {
+// file's path, the preview's own, are checked before it is built.
+void WczytajUstawieniaPodgladu(const ListaOkna& listaPlac, const std::string& okres) {
   WczytajUstawienia(SciezkaDanych);
-  SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(okres));
+  SprawdzCzescSciezki(ZwyklaNazwa(listaPlac.skrotPlatnika) && ZwyklaNazwa(okres));
 }
 
 // The benefits table after the list, read from the card file once more.
-void DodajZasilki(platform::ListBox& lista, const std::string& okres) {
-  DodajWiersze(lista,
-               {"   ", "    Zasiłki chorobowe ZUS dla " + NazwaListy + " " + kTytulListyPlac});
-  platform::RecordReader karty(SciezkaPlikuKart(okres));
+void DodajZasilki(platform::ListBox& lista, const ListaOkna& listaPlac, const std::string& okres) {
+  DodajWiersze(lista, {"   ", "    Zasiłki chorobowe ZUS dla " + listaPlac.nazwaListy + " " +
+                                  kTytulListyPlac});
+  platform::RecordReader karty(SciezkaPlikuKart(listaPlac, okres));
   DodajWiersze(lista, TabelaZasilkow(karty, OdmianaListy::kPodglad));
 }
 
@@ -70,16 +70,17 @@ using DodajNaglowki = std::function<void(const std::vector<std::string>&)>;
 
 class PodgladListy {
  public:
-  PodgladListy(platform::ListBox& lista, const std::string& okres) : lista_(lista), okres_(okres) {}
+  PodgladListy(platform::ListBox& lista, const ListaOkna& listaPlac, const std::string& okres)
+      : lista_(lista), listaPlac_(listaPlac), okres_(okres) {}
 
   // The card file is read whole before anything is shown, so that the columns
   // widen to the widest amount; what was read before a failure is shown before
   // the failure is reported.
   void Buduj(const DodajNaglowki& naglowek) {
-    WczytajUstawieniaPodgladu(okres_);
+    WczytajUstawieniaPodgladu(listaPlac_, okres_);
     linia_ = kLiniaKartoteki;
-    SprawdzCzescSciezki(ZwyklaNazwa(SkrotListy));
-    platform::RecordReader karty(SciezkaPlikuKart(okres_));
+    SprawdzCzescSciezki(ZwyklaNazwa(listaPlac_.skrotListy));
+    platform::RecordReader karty(SciezkaPlikuKart(listaPlac_, okres_));
     TabelaListy tabela{
         NaglowekPodgladu(WariantPlatnika(kWariantWychowawstwo, NipPlatnika)), {}, {}};
     SumyListy sumy = NoweSumyListy(OdmianaListy::kPodglad);
@@ -100,14 +101,14 @@ class PodgladListy {
     tabela.podsumowanie = PodsumowaniePodgladu(sumy.rekord);
     DodajTabele(std::move(tabela), naglowek);
     linia_ = kLiniaSkladek;
-    WyliczSkladkiZakladu(sumy, GrupaListy);
+    WyliczSkladkiZakladu(sumy, listaPlac_.grupaListy);
     DodajWiersze(lista_, SkladkiZakladuPodgladu(sumy));
     karty.Close();
     linia_ = kLiniaSum;
-    ZapiszPlikSumListy(SciezkaPlikuSum(okres_), sumy.rekord);
+    ZapiszPlikSumListy(SciezkaPlikuSum(listaPlac_, okres_), sumy.rekord);
     linia_ = kLiniaZasilkow;
     if (sumy.rekord.SumaChoroboweIMacierzynski.Number() > 0)
-      DodajZasilki(lista_, okres_);
+      DodajZasilki(lista_, listaPlac_, okres_);
   }
 
   int Linia() const { return linia_; }
@@ -133,6 +134,7 @@ class PodgladListy {
   }
 
   platform::ListBox& lista_;
+  const ListaOkna listaPlac_;
   std::string okres_;
   int linia_ = kLiniaOdczytu;
 };
@@ -153,9 +155,9 @@ void PokazBladPodgladu(int numerBledu, int linia, const std::string& okres) {
 
 }  // namespace
 
-void BudujPodgladListy(platform::ListBox& lista, const std::string& okres,
-                       const DodajNaglowki& naglowek) {
-  PodgladListy podglad(lista, okres);
+void BudujPodgladListy(platform::ListBox& lista, const ListaOkna& listaPlac,
+                       const std::string& okres, const DodajNaglowki& naglowek) {
+  PodgladListy podglad(lista, listaPlac, okres);
   try {
     podglad.Buduj(naglowek);
   } catch (const platform::RuntimeError& e) {

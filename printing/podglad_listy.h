@@ -7,20 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "common/lista_okna.h"
 #include "platform/list_box.h"
 
 namespace trelvin {
 
-// Re-reads the program settings and, once the card file of `okres` (rrmm) is
-// read, calls `naglowek` with the column headings and adds the body under
-// whatever `lista` holds: five lines and a light ruled line an employee, the
-// heavy line, the summary, the heavy line, the contributions and, when the
+// Re-reads the program settings and, once the card file of `okres` (rrmm) of
+// the payer and list `listaPlac` is read, calls `naglowek` with the column
+// headings and adds the body under whatever `lista` holds: five lines and a
+// light ruled line an employee, the heavy line, the summary, the heavy line,
+// the contributions by the list's group letter and, when the
 // month has sickness or maternity benefits, their table. The headings, the
 // employees and the summary widen their columns together to an amount wider
 // than its column. A missing card file or settings file shows "Brak Kartoteki
 // ..." and adds nothing; any other failure its error number and step, the
 // headings and the employees read before it shown.
-void BudujPodgladListy(platform::ListBox& lista, const std::string& okres,
+void BudujPodgladListy(platform::ListBox& lista, const ListaOkna& listaPlac,
+                       const std::string& okres,
                        const std::function<void(const std::vector<std::string>&)>& naglowek);
 
 }  // namespace trelvin

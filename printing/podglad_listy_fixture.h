@@ -59,7 +59,7 @@ class PodgladTest : public DrukListyTest {
   // Opens the window with OK on the period offered and builds the preview.
   void Przegladaj(const std::string& okres = "0805") {
     dialogi.Type(okres);
-    frmPodgladWydruku.Show();
+    PokazPodgladWydruku(AktualnaLista());
     frmPodgladWydruku->cmdPrzegladaj.Click();
   }
 

@@ -384,7 +384,7 @@ TEST_F(PodgladListy, SumsFileEqualsThePrintoutsButForTheBenefitsTaxAndCash) {
   zdrowy.PodatekOdZasilkow = 2;
   ZapiszKartyMaja({chory, zdrowy});
   dialogi.Answer(answer::kYes);
-  DrukujListePlacPoPytaniu();
+  DrukujListePlacPoPytaniu(AktualnaLista());
   const std::vector<std::string> wydruk = LinieSum("0805");
   ASSERT_EQ(wydruk.size(), 66u);
   Przegladaj();

@@ -41,6 +41,10 @@ bool OkresPoprawny(const std::string& okres) {
 
 bool SprawdzDrukarke() {
   OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+  return DrukarkaGotowa();
+}
+
+bool DrukarkaGotowa() {
   return platform::MsgBox("Upewnij się czy drukarka jest gotowa!", mb::kYesNo + mb::kQuestion,
                           "Sprawdź Drukarkę") != platform::answer::kNo;
 }
@@ -64,12 +68,16 @@ std::optional<std::string> ZapytajOOkres(const PytanieOOkres& pytanie) {
 }
 
 std::string UstalDate() {
+  return UstalDate(OkresListy);
+}
+
+std::string UstalDate(const std::string& okresListy) {
   return ZapytajOOkres({.tresc = "Podaj date listy w formacie RRMM \r\nOk = Aktualna data ",
                         .tytul = " Wprowadź date listy  ",
                         .domyslna = "",
                         .tytulBledu = "Podaj date w formacie RRMM ",
                         .miesiacBezLiczbyKonczy = true})
-      .value_or(OkresListy);
+      .value_or(okresListy);
 }
 
 namespace {
@@ -77,36 +85,52 @@ namespace {
 // The common heading whose "za miesiac" names `miesiac` of `rokMiesiaca`. The
 // document's name takes the title as a word of its own, whatever blanks the
 // title has around it.
-void DrukujPoczatekZa(platform::PrintSurface& wydruk, const std::string& tytul,
-                      const std::string& miesiac, const std::string& rokMiesiaca) {
+void DrukujPoczatekZa(platform::PrintSurface& wydruk, const ListaOkna& lista,
+                      const std::string& tytul, const std::string& miesiac,
+                      const std::string& rokMiesiaca) {
   TytulWydruku = tytul;
-  wydruk.SetDocumentName("Lista " + platform::Trim(tytul) + " " + SkrotPlatnika + " " + SkrotListy +
-                         " " + miesiac + " " + rokMiesiaca);
+  wydruk.SetDocumentName("Lista " + platform::Trim(tytul) + " " + lista.skrotPlatnika + " " +
+                         lista.skrotListy + " " + miesiac + " " + rokMiesiaca);
   wydruk.Print();
   UstawCzcionkeWydruku(wydruk);
   wydruk.Print();
-  DrukujWiersz(
-      wydruk, MarginesWydruku,
-      {"   LISTA ", tytul, " ", SkrotPlatnika, " Nr listy ", NumerListy, "/",
-       platform::Right(DataListy, 4), " za miesiac ", miesiac, " ", rokMiesiaca, " ", NazwaListy});
+  DrukujWiersz(wydruk, MarginesWydruku,
+               {"   LISTA ", tytul, " ", lista.skrotPlatnika, " Nr listy ", lista.numerListy, "/",
+                lista.Rok(), " za miesiac ", miesiac, " ", rokMiesiaca, " ", lista.nazwaListy});
 }
 
 }  // namespace
 
 void DrukujPoczatek(platform::PrintSurface& wydruk, const std::string& tytul) {
-  DrukujPoczatekZa(wydruk, tytul, platform::Right(OkresListy, 2), platform::Right(DataListy, 4));
+  DrukujPoczatekZa(wydruk, AktualnaLista(), tytul, platform::Right(OkresListy, 2),
+                   platform::Right(DataListy, 4));
+}
+
+void DrukujPoczatek(platform::PrintSurface& wydruk, const ListaOkna& lista,
+                    const std::string& tytul) {
+  DrukujPoczatekZa(wydruk, lista, tytul, platform::Right(lista.Okres(), 2), lista.Rok());
 }
 
 void DrukujPoczatek(platform::PrintSurface& wydruk, const std::string& tytul,
                     const std::string& okres) {
-  DrukujPoczatekZa(wydruk, tytul, platform::Right(okres, 2), "20" + platform::Left(okres, 2));
+  DrukujPoczatek(wydruk, AktualnaLista(), tytul, okres);
+}
+
+void DrukujPoczatek(platform::PrintSurface& wydruk, const ListaOkna& lista,
+                    const std::string& tytul, const std::string& okres) {
+  DrukujPoczatekZa(wydruk, lista, tytul, platform::Right(okres, 2),
+                   "20" + platform::Left(okres, 2));
 }
 
 void DrukujKoncowke(platform::PrintSurface& wydruk) {
+  DrukujKoncowke(wydruk, DataListy);
+}
+
+void DrukujKoncowke(platform::PrintSurface& wydruk, const std::string& dataListy) {
   wydruk.Print();
   wydruk.Print();
   DrukujWiersz(wydruk, MarginesWydruku,
-               {"  Data ", DataListy, "   wykonał ", NazwiskoAdministratora, " ",
+               {"  Data ", dataListy, "   wykonał ", NazwiskoAdministratora, " ",
                 ImieAdministratora, " ...............   zatwierdził  ...................."});
 }
 
@@ -130,12 +154,12 @@ void DrukujWOrientacji(platform::PrintSurface& wydruk, int orientacja,
   wydruk.SetOrientation(zastana);
 }
 
-bool DrukujPoPytaniu(const std::string& tytul,
+bool DrukujPoPytaniu(const ListaOkna& lista, const std::string& tytul,
                      const std::function<void(platform::PrintSurface&)>& tresc) {
-  if (!SprawdzDrukarke())
+  if (!DrukarkaGotowa())
     return false;
   try {
-    DrukujPoczatek(platform::Printer, tytul);
+    DrukujPoczatek(platform::Printer, lista, tytul);
   } catch (const platform::RuntimeError& e) {
     ZakonczWydrukPoBledzie(platform::Printer, e.Number(), 1);
     return true;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/lista_okna.h"
 #include "platform/print_surface.h"
 #include "platform/record_file.h"
 #include "platform/variant.h"
@@ -18,8 +19,13 @@
 namespace trelvin {
 
 // Sets OkresListy from DataListy ("15-03-2004" gives "0403"), whatever the
-// answer, then asks whether the printer is ready. True unless the user answers No.
+// answer, then asks whether the printer is ready (DrukarkaGotowa): for the
+// printouts that take the list month from the shared OkresListy.
 bool SprawdzDrukarke();
+
+// Asks whether the printer is ready, setting nothing: for the printouts of the
+// list and list date a window keeps. True unless the user answers No.
+bool DrukarkaGotowa();
 
 // A question for a period "rrmm": the input box's prompt, title and default
 // answer, the title of the "Zle wpisana data!" box, and whether a month that is
@@ -45,28 +51,37 @@ std::optional<std::string> ZapytajOOkres(const PytanieOOkres& pytanie);
 bool SprawdzDrukarkeLubRezygnuj();
 
 // The period question of the printouts that ask for their month: the period
-// typed, or OkresListy when none is given; a month that is no number ends the
-// question with OkresListy. The printout uses it for itself: OkresListy stays.
+// typed, or `okresListy` (the printing window's list month; OkresListy by
+// default) when none is given; a month that is no number ends the question
+// with it. The printout uses it for itself: OkresListy stays.
 std::string UstalDate();
+std::string UstalDate(const std::string& okresListy);
 
 // The common heading: an empty line, the table font, an empty line, and the line
 // "LISTA <title> <payer> Nr listy <number>/<year> za miesiac <month> <year> <list>",
-// the years the list date's, the month OkresListy's.
+// the years the list date's, the month OkresListy's, of the current list; or
+// of the list and list date a printing window keeps, the month its date's.
 // Each printout gives its own title word, so that no heading shows the title of
 // an earlier printout. TytulWydruku still records the title last printed.
 void DrukujPoczatek(platform::PrintSurface& wydruk, const std::string& tytul);
+void DrukujPoczatek(platform::PrintSurface& wydruk, const ListaOkna& lista,
+                    const std::string& tytul);
 
 // The same heading for the asked period `okres` (rrmm): "za miesiac" names its
 // month and its year ("0812" gives "12 2008"), whatever the list date's year.
 void DrukujPoczatek(platform::PrintSurface& wydruk, const std::string& tytul,
                     const std::string& okres);
+void DrukujPoczatek(platform::PrintSurface& wydruk, const ListaOkna& lista,
+                    const std::string& tytul, const std::string& okres);
 
 // The title word of the payroll list's printouts.
 inline constexpr char kTytulListyPlac[] = " płac ";
 
-// The common footer: two empty lines and the line with the list date and the
-// administrator's name before the signature places.
+// The common footer: two empty lines and the line with the list date (DataListy,
+// or the date of the list a printing window keeps) and the administrator's name
+// before the signature places.
 void DrukujKoncowke(platform::PrintSurface& wydruk);
+void DrukujKoncowke(platform::PrintSurface& wydruk, const std::string& dataListy);
 
 // Runs `druk`, a printout in the orientation `orientacja`, and sets the surface
 // back to the orientation it found, also when the printout fails, so that a
@@ -75,10 +90,10 @@ void DrukujWOrientacji(platform::PrintSurface& wydruk, int orientacja,
                        const std::function<void()>& druk);
 
 // The print buttons' sequence: the printer-ready question and, on yes, the common
-// heading with the title and the body, all on the program's printer.
+// heading of the list with the title and the body, all on the program's printer.
 // A printer failure in the heading shows its message and ends the document.
 // Returns whether the user answered yes.
-bool DrukujPoPytaniu(const std::string& tytul,
+bool DrukujPoPytaniu(const ListaOkna& lista, const std::string& tytul,
                      const std::function<void(platform::PrintSurface&)>& tresc);
 
 // A money cell of a printed table, 7 to 11 characters wide after its "|": the

@@ -212,8 +212,8 @@ TEST_F(PomocnikiWydruku, PrintButtonsAnsweredNoPrintNothingAndKeepTheTitle) {
   trelvin::TytulWydruku = " zasiłków ";
   bool wydrukowane = false;
   dialogs.Answer(answer::kNo);
-  EXPECT_FALSE(
-      trelvin::DrukujPoPytaniu(" płac ", [&](platform::PrintSurface&) { wydrukowane = true; }));
+  EXPECT_FALSE(trelvin::DrukujPoPytaniu(trelvin::AktualnaLista(), " płac ",
+                                        [&](platform::PrintSurface&) { wydrukowane = true; }));
   EXPECT_FALSE(wydrukowane);
   EXPECT_TRUE(capture.Documents().empty());
   EXPECT_EQ(trelvin::TytulWydruku, " zasiłków ");
@@ -222,11 +222,12 @@ TEST_F(PomocnikiWydruku, PrintButtonsAnsweredNoPrintNothingAndKeepTheTitle) {
 TEST_F(PomocnikiWydruku, PrintButtonsAnsweredYesPrintTheHeadingThenTheBodyOnThePrinter) {
   testkit::PrinterCapture capture;
   dialogs.Answer(answer::kYes);
-  EXPECT_TRUE(trelvin::DrukujPoPytaniu(" płac ", [](platform::PrintSurface& wydruk) {
-    EXPECT_EQ(&wydruk, &platform::Printer);
-    wydruk.Print("   treść");
-    wydruk.EndDoc();
-  }));
+  EXPECT_TRUE(trelvin::DrukujPoPytaniu(trelvin::AktualnaLista(), " płac ",
+                                       [](platform::PrintSurface& wydruk) {
+                                         EXPECT_EQ(&wydruk, &platform::Printer);
+                                         wydruk.Print("   treść");
+                                         wydruk.EndDoc();
+                                       }));
   EXPECT_EQ(trelvin::TytulWydruku, " płac ");
   EXPECT_TRUE(testkit::SameLines(
       capture.Texts(),
@@ -254,7 +255,8 @@ TEST_F(PomocnikiWydruku, PrinterFailureInTheHeadingShowsItsMessageAndEndsTheDocu
     capture.FailNextOutput(p.blad);
     bool wydrukowane = false;
     skrypt.Answer(answer::kYes).Answer(answer::kOk);
-    trelvin::DrukujPoPytaniu(" płac ", [&](platform::PrintSurface&) { wydrukowane = true; });
+    trelvin::DrukujPoPytaniu(trelvin::AktualnaLista(), " płac ",
+                             [&](platform::PrintSurface&) { wydrukowane = true; });
 
     EXPECT_FALSE(wydrukowane);
     ASSERT_EQ(skrypt.Shown().size(), 2u);

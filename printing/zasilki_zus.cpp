@@ -67,19 +67,19 @@ std::string KomorkaWyplaty(double kwota, const char* kreska) {
   return kwota == 0 ? kreska : "| " + FormatujKwote10(kwota);
 }
 
-std::string TytulWydrukuZasilkow() {
-  const std::string rok = platform::Right(DataListy, 4);
-  return "    Zasiłki chorobowe ZUS dla " + NazwaListy + " " + kTytulListyPlac + " " +
-         SkrotPlatnika + " Nr listy " + NumerListy + "/" + rok + MarginesWydruku + " za miesiac " +
-         platform::Right(OkresListy, 2) + " " + rok;
+std::string TytulWydrukuZasilkow(const ListaOkna& lista) {
+  const std::string rok = lista.Rok();
+  return "    Zasiłki chorobowe ZUS dla " + lista.nazwaListy + " " + kTytulListyPlac + " " +
+         lista.skrotPlatnika + " Nr listy " + lista.numerListy + "/" + rok + MarginesWydruku +
+         " za miesiac " + platform::Right(lista.Okres(), 2) + " " + rok;
 }
 
-void DrukujTytul(platform::PrintSurface& wydruk) {
+void DrukujTytul(platform::PrintSurface& wydruk, const ListaOkna& lista) {
   wydruk.Print();
   wydruk.Print("");
   UstawCzcionkeWydruku(wydruk);
   wydruk.Print();
-  DrukujWiersze(wydruk, MarginesWydruku, {TytulWydrukuZasilkow()});
+  DrukujWiersze(wydruk, MarginesWydruku, {TytulWydrukuZasilkow(lista)});
 }
 
 // The table's lines before they are put in order: the rulings and titles once,
@@ -214,33 +214,34 @@ std::vector<std::string> TabelaZasilkow(platform::RecordReader& karty, OdmianaLi
   return tabela.Linie(odmiana);
 }
 
-void DrukujZasilkiZUS() {
+void DrukujZasilkiZUS(const ListaOkna& lista) {
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokKartoteka;
   try {
-    std::optional<platform::RecordReader> karty = OtworzJesliJest(SciezkaPlikuKart(OkresListy));
+    std::optional<platform::RecordReader> karty =
+        OtworzJesliJest(SciezkaPlikuKart(lista, lista.Okres()));
     if (!karty) {
       platform::MsgBox("Po pierwsze wykonaj kartoteke !", mb::kOkOnly + mb::kExclamation);
       return;
     }
     krok = kKrokTytul;
-    DrukujTytul(wydruk);
+    DrukujTytul(wydruk, lista);
     krok = kKrokWpisy;
     DrukujWiersze(wydruk, MarginesWydruku, TabelaZasilkow(*karty, OdmianaListy::kWydruk));
     krok = kKrokKoncowka;
     wydruk.Print(" ");
     wydruk.Print();
     wydruk.Print();
-    DrukujKoncowke(wydruk);
+    DrukujKoncowke(wydruk, lista.dataListy);
     wydruk.EndDoc();
   } catch (const platform::RuntimeError& e) {
     ZakonczWydrukPoBledzie(wydruk, e.Number(), krok);
   }
 }
 
-void DrukujZasilkiZUSPoPytaniu() {
-  if (SprawdzDrukarke())
-    DrukujZasilkiZUS();
+void DrukujZasilkiZUSPoPytaniu(const ListaOkna& lista) {
+  if (DrukarkaGotowa())
+    DrukujZasilkiZUS(lista);
 }
 
 }  // namespace trelvin

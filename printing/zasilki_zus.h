@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/lista_okna.h"
 #include "platform/record_file.h"
 #include "printing/wartosci_osoby.h"
 #include "records/rekord_karty.h"
@@ -77,15 +78,15 @@ std::array<std::string, 2> LinieRazem(const SumyZasilkow& sumy);
 // The employer's disability rate variable is left with the last card's rate.
 std::vector<std::string> TabelaZasilkow(platform::RecordReader& karty, OdmianaListy odmiana);
 
-// The printout of the current list's month on the program's printer, after the
+// The printout of the month of the list's date on the program's printer, after the
 // printer question was answered yes: the title, the column titles, an entry for
 // every card record with benefits, the totals and the footer; the document is
 // ended. A missing card file shows "Po pierwsze wykonaj kartoteke !" and prints
 // nothing; a printer failure or a damaged card file shows its message and ends
 // the document with what was printed.
-void DrukujZasilkiZUS();
+void DrukujZasilkiZUS(const ListaOkna& lista);
 
 // The list of social-insurance benefits after the printer question.
-void DrukujZasilkiZUSPoPytaniu();
+void DrukujZasilkiZUSPoPytaniu(const ListaOkna& lista);
 
 }  // namespace trelvin

@@ -92,7 +92,7 @@ TEST_F(DrukZasilkow, EntriesShowBenefitsContributionsAndTheWayOfPayment) {
   ujemna.StawkaRentowaPracodawcy = 0.045;
   ZapiszKartoteke({macierzynski, bezZasilku, przelew, gotowkaZKontem, ujemna});
 
-  DrukujZasilkiZUS();
+  DrukujZasilkiZUS(AktualnaLista());
 
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "printing/testdata/zasilki_zus.txt"));
   ASSERT_EQ(drukarka.Documents().size(), 1u);
@@ -146,7 +146,7 @@ TEST_F(DrukZasilkow, AnAmountWiderThanItsColumnIsPrintedWholeUnderItsTitle) {
     zwykla.ZasilkiDoWyplaty = 300;
     ZapiszKartoteke({karta, zwykla});
     testkit::PrinterCapture capture;
-    DrukujZasilkiZUS();
+    DrukujZasilkiZUS(AktualnaLista());
     platform::RecordReader karty(SciezkaDanych + "\\ORVETA\\karta\\ADM0903.dta");
     const std::vector<std::string> podglad = TabelaZasilkow(karty, OdmianaListy::kPodglad);
 
@@ -169,7 +169,7 @@ TEST_F(DrukZasilkow, MonthWithoutBenefitsPrintsTheHeadingDashedTotalsAndFooter) 
     SCOPED_TRACE(karty.size());
     testkit::PrinterCapture capture;
     ZapiszKartoteke(karty);
-    DrukujZasilkiZUS();
+    DrukujZasilkiZUS(AktualnaLista());
     EXPECT_TRUE(testkit::MatchesGoldenFile(capture, "printing/testdata/zasilki_zus_puste.txt"));
     EXPECT_TRUE(capture.Documents().at(0).ended);
   }
@@ -177,7 +177,7 @@ TEST_F(DrukZasilkow, MonthWithoutBenefitsPrintsTheHeadingDashedTotalsAndFooter) 
 
 TEST_F(DrukZasilkow, MissingCardFileAsksForItAndPrintsNothing) {
   dialogi.Answer(platform::answer::kOk);
-  DrukujZasilkiZUS();
+  DrukujZasilkiZUS(AktualnaLista());
 
   ASSERT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_EQ(dialogi.Shown()[0].prompt, "Po pierwsze wykonaj kartoteke !");
@@ -207,7 +207,7 @@ TEST_F(DrukZasilkow, FailuresShowTheirMessageAndEndTheDocument) {
     if (p.bladDrukarki != 0)
       capture.FailNextOutput(p.bladDrukarki);
     skrypt.Answer(platform::answer::kOk);
-    DrukujZasilkiZUS();
+    DrukujZasilkiZUS(AktualnaLista());
 
     ASSERT_EQ(skrypt.Shown().size(), 1u);
     EXPECT_EQ(skrypt.Shown()[0].prompt, p.komunikat);
@@ -234,7 +234,7 @@ TEST_F(PrzyciskZasilkow, PrintsTheBenefitsListOnlyAfterYes) {
   dialogi.Answer(answer::kNo);
   frmlista->CmdDruZasilkow.Click();
   EXPECT_TRUE(drukarka.Documents().empty());
-  EXPECT_EQ(OkresListy, "0903");
+  EXPECT_EQ(OkresListy, "");
 
   dialogi.Answer(answer::kYes);
   frmlista->CmdDruZasilkow.Click();

@@ -123,13 +123,28 @@ std::vector<RekordListyDodatkowej> CzytajListeDodatkowa(const std::string& sciez
   return rekordy;
 }
 
-std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const std::string& skrotListy,
-                                   const std::string& okres) {
-  SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(skrotListy) && OkresZCyfr(okres));
+namespace {
+
+std::string SciezkaListyPlatnika(RodzajListyDodatkowej rodzaj, const std::string& skrotPlatnika,
+                                 const std::string& skrotListy, const std::string& okres) {
+  SprawdzCzescSciezki(ZwyklaNazwa(skrotPlatnika) && ZwyklaNazwa(skrotListy) && OkresZCyfr(okres));
   const MiejsceListy miejsce = Miejsce(rodzaj);
   const std::string okresPliku =
       rodzaj == RodzajListyDodatkowej::kTrzynastki ? platform::Left(okres, 2) : okres;
-  return SciezkaPlikuListyDodatkowej(miejsce.folder, skrotListy + miejsce.znak + okresPliku);
+  return SciezkaPlikuListyDodatkowej(skrotPlatnika, miejsce.folder,
+                                     skrotListy + miejsce.znak + okresPliku);
+}
+
+}  // namespace
+
+std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const std::string& skrotListy,
+                                   const std::string& okres) {
+  return SciezkaListyPlatnika(rodzaj, SkrotPlatnika, skrotListy, okres);
+}
+
+std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const ListaOkna& lista,
+                                   const std::string& okres) {
+  return SciezkaListyPlatnika(rodzaj, lista.skrotPlatnika, lista.skrotListy, okres);
 }
 
 std::string SciezkaListyOkresu(RodzajListyDodatkowej rodzaj, const PracownikOkna& okno) {

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/lista_okna.h"
 #include "common/pracownik_okna.h"
 #include "platform/record_file.h"
 #include "platform/variant.h"
@@ -99,6 +100,9 @@ enum class RodzajListyDodatkowej { kGodziny, kDodatki, kTrzynastki, kJubileusze,
 // the list's short names must be plain names and the period four digits: error
 // 52 otherwise, so that no path leaves the payer's folder.
 std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const std::string& skrotListy,
+                                   const std::string& okres);
+// The same file of the payer and list a window keeps.
+std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const ListaOkna& lista,
                                    const std::string& okres);
 
 // The list file of the kind for the list and the month of the list date a

@@ -1,0 +1,33 @@
+// The payroll list a window works on, as it stood when the window loaded: the
+// payer, the list's names and files and the list date. A window that prints or
+// computes for a list keeps this value, so that another list chosen, another
+// payer or another list date never retargets what it prints or writes.
+#pragma once
+
+#include <string>
+
+namespace trelvin {
+
+struct ListaOkna {
+  std::string skrotPlatnika;
+  std::string skrotListy;
+  std::string nazwaListy;  // the name the printouts' headings end with
+  std::string numerListy;
+  std::string grupaListy;  // the list's group letter, in small letters
+  std::string dataListy;   // "dd-mm-rrrr"
+  std::string sciezkaOsob;
+  std::string sciezkaKadr;
+  std::string sciezkaPlac;
+
+  // The period "rrmm" and the four-digit year of the list date.
+  std::string Okres() const;
+  std::string Rok() const;
+};
+
+// One list at one date: the same payer, list and list date.
+bool TaSamaLista(const ListaOkna& a, const ListaOkna& b);
+
+// The current list of the shared state, at the list date in force.
+ListaOkna AktualnaLista();
+
+}  // namespace trelvin
