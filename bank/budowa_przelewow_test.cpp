@@ -22,7 +22,11 @@ namespace answer = platform::answer;
 ZamowieniePrzelewow ZamowienieBanku(const std::string& bank,
                                     const std::string& rodzaj = "Lista płac ",
                                     const std::string& dodatek = "") {
-  return {.rodzajListy = rodzaj, .numerBanku = bank, .numerDodatku = dodatek, .nazwaBanku = kPKO};
+  return {.rodzajListy = rodzaj,
+          .numerBanku = bank,
+          .numerDodatku = dodatek,
+          .nazwaBanku = kPKO,
+          .dataListy = DataListy};
 }
 
 constexpr char kKontoPKO[] = "12102012340000000000001234";

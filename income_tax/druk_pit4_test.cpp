@@ -228,7 +228,7 @@ class PapierDoZestawienia : public testkit::PrinterCapture {
 TEST_F(DrukPit4Test, APrinterFailureIsShownWithItsStepAndEndsTheDocument) {
   PapierDoZestawienia papier;
   dialogi.Answer(platform::answer::kOk);
-  DrukujPit4(papier, {});
+  DrukujPit4(papier, {}, DataListy);
 
   ASSERT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_EQ(dialogi.Shown()[0].prompt, "Błąd nr.27 w linii 3");

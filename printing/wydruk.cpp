@@ -64,12 +64,16 @@ std::optional<std::string> ZapytajOOkres(const PytanieOOkres& pytanie) {
 }
 
 std::string UstalDate() {
+  return UstalDate(OkresListy);
+}
+
+std::string UstalDate(const std::string& domyslny) {
   return ZapytajOOkres({.tresc = "Podaj date listy w formacie RRMM \r\nOk = Aktualna data ",
                         .tytul = " Wprowadź date listy  ",
                         .domyslna = "",
                         .tytulBledu = "Podaj date w formacie RRMM ",
                         .miesiacBezLiczbyKonczy = true})
-      .value_or(OkresListy);
+      .value_or(domyslny);
 }
 
 namespace {

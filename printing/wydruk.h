@@ -45,9 +45,11 @@ std::optional<std::string> ZapytajOOkres(const PytanieOOkres& pytanie);
 bool SprawdzDrukarkeLubRezygnuj();
 
 // The period question of the printouts that ask for their month: the period
-// typed, or OkresListy when none is given; a month that is no number ends the
-// question with OkresListy. The printout uses it for itself: OkresListy stays.
+// typed, or `domyslny` (OkresListy by default) when none is given; a month that
+// is no number ends the question with it. The printout uses it for itself:
+// OkresListy stays.
 std::string UstalDate();
+std::string UstalDate(const std::string& domyslny);
 
 // The common heading: an empty line, the table font, an empty line, and the line
 // "LISTA <title> <payer> Nr listy <number>/<year> za miesiac <month> <year> <list>",

@@ -58,6 +58,7 @@ FrmDoZUS::FrmDoZUS() : Form("frmDoZUS") {
 // The set letters come from the registry's first line; a payer without a
 // registry shows none and keeps the letters in force.
 void FrmDoZUS::Form_Load() {
+  miesiac_ = BiezacyMiesiac();
   txtTerminPlatnosci.SetText(TerminPlatnosciZUS);
   TerminPlatnosciZUS = txtTerminPlatnosci.Text();
   try {

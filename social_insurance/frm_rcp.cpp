@@ -4,10 +4,12 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/miesiac_okna.h"
 #include "common/zmiene.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
@@ -91,11 +93,13 @@ FrmRCP::FrmRCP() : Form("frmRCP") {
 // as error 364; any other failure, and an empty set, close it without a word.
 // The window shows itself when it holds a row.
 void FrmRCP::Form_Load() {
+  if (!std::exchange(wczytajTenSamMiesiac_, false))
+    miesiac_ = BiezacyMiesiac();
   SetCaption("Zbiór RCP połączony do ZUS - podstawy, składki i zasiłki za " + OkresListy);
   PrzygotujSiatke();
   OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
   try {
-    wczytane_ = CzytajZbiorRCP(SciezkaZbioruRCP(OkresListy));
+    wczytane_ = CzytajZbiorRCP(SciezkaZbioruRCP(miesiac_.Okres()));
   } catch (const platform::RuntimeError& e) {
     wczytane_.clear();
     if (BrakPliku(e.Number()))
