@@ -246,11 +246,13 @@ TEST_F(BudowaPrzelewow, SmallBuildWritesTheWholeFile) {
   EXPECT_EQ(ZestawZUS, "AB");
 }
 
+// The period of the cards read is the order's list date's, whatever the shared
+// period says; the build leaves the shared period to the main window.
 TEST_F(BudowaPrzelewow, PeriodOfTheFilesReadFollowsTheListDate) {
   ZapiszKartyListy("ADM", {KartaPrzelewu("NOWAK", 10, 0, kKontoPKO)});
   OkresListy = "";
   EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020")), 10.0);
-  EXPECT_EQ(OkresListy, "0905");
+  EXPECT_EQ(OkresListy, "");
 }
 
 TEST_F(BudowaPrzelewow, BuildingTwiceLeavesOnlyTheSecondList) {

@@ -398,7 +398,7 @@ TEST_F(OknoDoBanku, ThePrintoutIsHeadedByTheKindOfListChosenInTheWindow) {
 TEST_F(OknoDoBanku, BrowsingAMissingListShowsTheHeadingsAloneAndSavesNothing) {
   DataListy = "10-06-2009";
   OkresListy = "0906";
-  Zbuduj();
+  frmDoBanku->txtNrUnikatowy.SetText("1020");
   dialogi.Answer(answer::kOk);
   frmDoBanku->cmdPrzegladaj.Click();
   EXPECT_EQ(dialogi.Shown().back().prompt, "Wykonaj zbiór ROR za okres 0906");

@@ -202,7 +202,8 @@ void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko) {
     return;
   Label9.SetCaption("");
   int krok = kKrokDanych;
-  DaneZestawu d{.dataListy = miesiac_.dataListy};
+  DaneZestawu d;
+  d.dataListy = miesiac_.dataListy;
   std::string robocza;
   std::string drugaRobocza;
   try {

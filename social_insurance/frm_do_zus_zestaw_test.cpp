@@ -791,33 +791,34 @@ TEST_F(PelnyZestawTest, TheSetAndItsFileAreOfTheMonthTheWindowWasOpenedAt) {
   dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
   frmDoZUS->CmdWykonajRCA.Click();
 
-  EXPECT_EQ(
-      testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
-      (std::vector<std::string>{"ORVETA/zus/200910~1rozliczeniowe.KDU", "ORVETA/zus/rcp0910.dta"}));
+  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
+            (std::vector<std::string>{"ORVETA/zus/200910~1rozliczenioweA.KDU",
+                                      "ORVETA/zus/rcp0910.dta"}));
   EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
   const std::vector<RekordRCP> zbior = CzytajZbiorRCP(SciezkaDanych + "\\ORVETA\\zus\\rcp0910.dta");
   ASSERT_EQ(zbior.size(), 1u);
   EXPECT_EQ(zbior[0].Nazwisko, "NOWAK");
-  const Linie plik = LiniePliku(kPlikKoncowy);
+  const Linie plik = LiniePliku("zus\\200910~1rozliczenioweA.KDU");
   EXPECT_TRUE(Ma(plik, "15102009"));
   EXPECT_FALSE(Ma(plik, "15042010"));
   EXPECT_EQ(dialogi.Shown().front().title, "Wykonuję sumowanie z list za miesiąc 15-10-2009");
 }
 
-// After another payer has been chosen, the build and the settlement file are
-// refused and nothing is written.
+// After another payer has been chosen, the set letters' save, the build and
+// the settlement file are refused and nothing is written.
 TEST_F(PelnyZestawTest, TheBuildAndTheFileAreRefusedForAnotherPayer) {
   ZbiorPazdziernika({ChoraAnna()});
   SkrotPlatnika = "INNY";
   const auto przed = testkit::FolderTree(folder.Path());
-  for (platform::CommandButton* przycisk : {&frmDoZUS->CmdPolacz, &frmDoZUS->CmdWykonajRCA}) {
+  for (platform::CommandButton* przycisk :
+       {&frmDoZUS->cmdZachowaj, &frmDoZUS->CmdPolacz, &frmDoZUS->CmdWykonajRCA}) {
     dialogi.Answer(platform::answer::kOk);
     przycisk->Click();
     EXPECT_EQ(dialogi.Shown().back().prompt,
               "To okno otwarto dla płatnika ORVETA, a teraz wybrany jest płatnik INNY.\n"
               "Zamknij okno i otwórz je ponownie.");
   }
-  EXPECT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(dialogi.Shown().size(), 3u);
   EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
             std::vector<std::string>{});
 }

@@ -106,7 +106,8 @@ void ZapiszDokumentTozsamosci(PlikKEDU& plik, const RekordOsoby& o, const std::s
 }
 
 void ZapiszDokumentZUA(PlikKEDU& plik, const RekordOsoby& o, const OddzialKasyChorych& kasa,
-                       const std::string& dataListy) {
+                       const std::string& dataListyOkna) {
+  const std::string dataListy = DataKEDU(dataListyOkna);
   OtworzDokumentKEDU(plik, "ZUSZUA", kPole13Deklaracji, kPole14Deklaracji);
   plik.Linia("<DOZUA>");
   plik.Linia("X");
@@ -160,7 +161,7 @@ void ZapiszDokumentZUA(PlikKEDU& plik, const RekordOsoby& o, const OddzialKasyCh
   plik.Linia("</DOKC>");
   ZapiszAdres(plik, o);
   plik.Linia("<OPL1>");
-  plik.Linia(DataKEDU(dataListy));
+  plik.Linia(dataListy);
   plik.Linia("</OPL1>");
   ZamknijDokumentKEDU(plik, "ZUSZUA");
 }

@@ -448,7 +448,7 @@ TEST_F(ListaGodzinTest, TheWindowKeepsTheListAndMonthItWasOpenedFor) {
   const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujListeG);
 
   EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
-            (std::vector<std::string>{"ORVETA/sumy/GADM0903.dta"}));
+            (std::vector<std::string>{"ORVETA/sumy", "ORVETA/sumy/GADM0903.dta"}));
   EXPECT_EQ(Od(w, kWierszGodzin1, 1), std::vector<std::string>{kWierszGodzin1});
   EXPECT_EQ(frmPodgladGodzin->lstListaG.List(0), kWierszGodzin1);
   for (const std::string& linia : w)

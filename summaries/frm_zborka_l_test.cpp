@@ -350,6 +350,9 @@ TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployerContributionsTheListPrintoutsG
     lista.Grupa = p.grupa;
     ZapiszRejestrList({lista});
     GrupaListy = platform::LCase(p.grupa);  // as choosing the list sets it
+    // The printout windows are opened for the list as it is now chosen.
+    frmPodgladGodzin.Unload();
+    frmDrukujDodatki.Unload();
     testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(p.rodzaj, "ADM", "0903"), {linia, druga});
     const auto skladkiWydruku = [&](const std::function<void()>& drukuj) {
       testkit::PrinterCapture wydruk;

@@ -264,7 +264,8 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
     lista.razem[0] += "| Posumowanie listy                           |";
     lista.razem[1] += "|" + platform::Space(45) + "|";
   }
-  lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu, listaWydruku.Grupa());
+  const std::string grupa = listaWydruku.Grupa();
+  lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu, grupa);
 
   using O = OsobaDodatkow;
   RekordSumDodatkow& r = lista.sumy;
