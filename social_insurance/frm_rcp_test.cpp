@@ -267,6 +267,7 @@ TEST_F(SiatkaRCPTest, SaveReloadAndPrintKeepTheMonthTheWindowWasOpenedAt) {
   EXPECT_EQ(Zbior().at(0).Nazwisko, "NOWAK-KOWALSKA");
   ASSERT_TRUE(frmRCP->Visible());
   EXPECT_EQ(Komorka(1, 1), "NOWAK-KOWALSKA");
+  EXPECT_EQ(frmRCP->Caption(), "Zbiór RCP połączony do ZUS - podstawy, składki i zasiłki za 0903");
 
   testkit::PrinterCapture drukarka;
   frmRCP->CmdDrukujRCA.Click();
