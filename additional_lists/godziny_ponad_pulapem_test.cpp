@@ -11,6 +11,7 @@
 #include "bank/przelewy_fixture.h"
 #include "records/rekord_przelewu.h"
 #include "summaries/lista_godzin.h"
+#include "summaries/skladki_zakladu_listy.h"
 
 namespace trelvin {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(GodzinyPonadPulapemTest, ThePageChargesOnlySickness) {
   const RekordListyDodatkowej r = Linie(RodzajListyDodatkowej::kGodziny).at(0);
   EXPECT_DOUBLE_EQ(r.DoWyplaty.Number() + r.KwotaROR.Number(), kNettoPonadPulapem);
 
-  const RekordSumGodzin wydruk = ZbudujListeGodzin({r}, "").sumy;
+  const RekordSumGodzin wydruk = ZbudujListeGodzin({r}, BiezacaListaWydruku().Grupa(), "").sumy;
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaEmerytalna.Number(), 0) << "the printout";
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaRentowa.Number(), 0) << "the printout";
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaChorobowa.Number(), 24.5) << "the printout";
@@ -65,7 +66,8 @@ TEST_F(PrzelewGodzinTest, TheTransferPaysTheNetThePageShows) {
   const ZamowieniePrzelewow zamowienie{.rodzajListy = "Godziny nadliczbowe",
                                        .numerBanku = "1020",
                                        .numerDodatku = "",
-                                       .nazwaBanku = kPKO};
+                                       .nazwaBanku = kPKO,
+                                       .dataListy = DataListy};
   ASSERT_TRUE(BudujPrzelewy(zamowienie));
   const std::vector<RekordPrzelewu> przelewy = CzytajPrzelewy(SciezkaPrzelewow());
   ASSERT_EQ(przelewy.size(), 1u);

@@ -248,8 +248,11 @@ TEST_F(PrzelewDodatkuTest, TheTransferOfAPaymentPaysTheNetThePageShows) {
     linia.NumerKontaROR = "12102012340000000000001234";
     testkit::ZapiszListeDodatkowa(
         SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "ADM", OkresListy), {linia});
-    const ZamowieniePrzelewow zamowienie{
-        .rodzajListy = "Dodatkowe", .numerBanku = "1020", .numerDodatku = "1", .nazwaBanku = kPKO};
+    const ZamowieniePrzelewow zamowienie{.rodzajListy = "Dodatkowe",
+                                         .numerBanku = "1020",
+                                         .numerDodatku = "1",
+                                         .nazwaBanku = kPKO,
+                                         .dataListy = DataListy};
     ASSERT_TRUE(BudujPrzelewy(zamowienie));
     const std::vector<RekordPrzelewu> przelewy = CzytajPrzelewy(SciezkaPrzelewow());
     ASSERT_EQ(przelewy.size(), 1u);

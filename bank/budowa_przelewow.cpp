@@ -91,21 +91,22 @@ class Budowa {
   Budowa(const ZamowieniePrzelewow& zamowienie, const RodzajPrzelewow& rodzaj)
       : zamowienie_(zamowienie),
         rodzaj_(rodzaj),
-        dataPrzelewu_(DataPrzelewuZ(DataListy)),
-        tresc_("Wpłata na ROR z " + zamowienie.rodzajListy + " za " + DataListy),
+        okres_(OkresDatyListy(zamowienie.dataListy)),
+        dataPrzelewu_(DataPrzelewuZ(zamowienie.dataListy)),
+        tresc_("Wpłata na ROR z " + zamowienie.rodzajListy + " za " + zamowienie.dataListy),
         numerDodatku_(NumerDodatku(zamowienie.numerDodatku)) {}
 
   void DodajListe(const std::string& skrot) {
     if (rodzaj_.kwota == KwotaPrzelewu::kKarta) {
-      SprawdzCzescSciezki(ZwyklaNazwa(skrot) && ZwyklaNazwa(OkresListy));
-      for (const RekordKarty& karta : CzytajKarty(SciezkaPlikuKart(skrot, OkresListy)))
+      SprawdzCzescSciezki(ZwyklaNazwa(skrot) && ZwyklaNazwa(okres_));
+      for (const RekordKarty& karta : CzytajKarty(SciezkaPlikuKart(skrot, okres_)))
         DodajKarte(karta);
       return;
     }
-    const std::string sciezka = SciezkaListyDodatkowej(rodzaj_.lista, skrot, OkresListy);
+    const std::string sciezka = SciezkaListyDodatkowej(rodzaj_.lista, skrot, okres_);
     const PodatnicyListy podatnicy(SciezkaPlikuOsob(skrot));
     for (RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka))
-      DodajLinie(linia, podatnicy.Linii(linia, DataListy));
+      DodajLinie(linia, podatnicy.Linii(linia, zamowienie_.dataListy));
   }
 
   const std::vector<RekordPrzelewu>& Linie() const { return linie_; }
@@ -192,6 +193,7 @@ class Budowa {
 
   const ZamowieniePrzelewow& zamowienie_;
   const RodzajPrzelewow& rodzaj_;
+  const std::string okres_;
   const std::string dataPrzelewu_;
   const std::string tresc_;
   const int numerDodatku_;
@@ -200,9 +202,9 @@ class Budowa {
   UwagiPrzelewow uwagi_;
 };
 
-void ZglosBrakKartoteki(const std::string& lista, const std::string& nazwaBanku) {
-  platform::MsgBox("Brak Kartoteki za okres " + OkresListy + lista, mb::kInformation,
-                   TytulZestawieniaROR(nazwaBanku));
+void ZglosBrakKartoteki(const std::string& lista, const ZamowieniePrzelewow& zamowienie) {
+  platform::MsgBox("Brak Kartoteki za okres " + OkresDatyListy(zamowienie.dataListy) + lista,
+                   mb::kInformation, TytulZestawieniaROR(zamowienie.nazwaBanku));
 }
 
 // The bank of the first line of the stored transfer list whose account is not
@@ -231,16 +233,16 @@ bool ZgodaNaZastapienie(const std::string& sciezka, const ZamowieniePrzelewow& z
   const std::optional<std::string> inny = InnyBankZapisanejListy(sciezka, zamowienie.numerBanku);
   if (!inny)
     return true;
-  return platform::MsgBox("Zbiór ROR za okres " + OkresListy + " zestawu " + SymbolZestawu +
-                              " zawiera już przelewy do innego banku (" + *inny +
-                              ").\nCzy zastąpić go przelewami do banku " + zamowienie.numerBanku +
-                              "?",
-                          mb::kYesNo + mb::kQuestion + mb::kDefaultButton2,
-                          TytulZestawieniaROR(zamowienie.nazwaBanku)) == platform::answer::kYes;
+  return platform::MsgBox(
+             "Zbiór ROR za okres " + OkresDatyListy(zamowienie.dataListy) + " zestawu " +
+                 SymbolZestawu + " zawiera już przelewy do innego banku (" + *inny +
+                 ").\nCzy zastąpić go przelewami do banku " + zamowienie.numerBanku + "?",
+             mb::kYesNo + mb::kQuestion + mb::kDefaultButton2,
+             TytulZestawieniaROR(zamowienie.nazwaBanku)) == platform::answer::kYes;
 }
 
 bool OdmowaZamowienia(const ZamowieniePrzelewow& zamowienie) {
-  if (!UstalZestawIOkres())
+  if (!ZestawPrzelewowDozwolony())
     return true;
   if (zamowienie.numerBanku.empty()) {
     platform::MsgBox("Ustal nr unikatowy banku 0d 3 do 6 cyfry konta", mb::kOkOnly);
@@ -255,8 +257,7 @@ std::string TytulZestawieniaROR(const std::string& nazwaBanku) {
   return "Zestawienie ROR Do Banku " + nazwaBanku;
 }
 
-bool UstalZestawIOkres() {
-  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+bool ZestawPrzelewowDozwolony() {
   if (ZwyklaNazwa(SymbolZestawu))
     return true;
   platform::MsgBox("Ustal zestaw ", mb::kOkOnly);
@@ -268,7 +269,7 @@ std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie) {
     return std::nullopt;
   int krok = kKrokSciezki;
   try {
-    const std::string sciezka = SciezkaPrzelewow();
+    const std::string sciezka = SciezkaPrzelewow(zamowienie.dataListy);
     krok = kKrokRejestru;
     std::vector<RekordListy> listy;
     try {
@@ -276,7 +277,7 @@ std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie) {
     } catch (const platform::RuntimeError& e) {
       if (!BrakPliku(e.Number()))
         throw;
-      ZglosBrakKartoteki("", zamowienie.nazwaBanku);
+      ZglosBrakKartoteki("", zamowienie);
       return std::nullopt;
     }
     const RodzajPrzelewow* rodzaj = ZnajdzRodzaj(zamowienie.rodzajListy);
@@ -293,7 +294,7 @@ std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie) {
       } catch (const platform::RuntimeError& e) {
         if (!BrakPliku(e.Number()))
           throw;
-        ZglosBrakKartoteki(platform::PadRight(lista.SkrotListy, 8), zamowienie.nazwaBanku);
+        ZglosBrakKartoteki(platform::PadRight(lista.SkrotListy, 8), zamowienie);
       }
     }
     krok = kKrokZapisu;
@@ -305,8 +306,9 @@ std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie) {
     });
     LiczbaWierszy = static_cast<int>(budowa.Linie().size());
     if (!budowa.Uwagi().Puste())
-      platform::MsgBox("Zbiór ROR sporządzony " + OkresListy + budowa.Uwagi().Tresc(),
-                       mb::kInformation, TytulZestawieniaROR(zamowienie.nazwaBanku));
+      platform::MsgBox(
+          "Zbiór ROR sporządzony " + OkresDatyListy(zamowienie.dataListy) + budowa.Uwagi().Tresc(),
+          mb::kInformation, TytulZestawieniaROR(zamowienie.nazwaBanku));
     return budowa.Razem();
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), krok);

@@ -14,18 +14,19 @@ struct ZamowieniePrzelewow {
   std::string numerBanku;    // the bank number as typed, blanks included
   std::string numerDodatku;  // "1" to "7" chooses one kind of payment of a list
   std::string nazwaBanku;    // the recognised bank's caption, in message titles
+  std::string dataListy;     // the list date the window was opened at, "dd-mm-rrrr"
 };
 
 // The title of the messages of a transfer list that name the bank.
 std::string TytulZestawieniaROR(const std::string& nazwaBanku);
 
-// Sets OkresListy from DataListy, as every reader of a month's files does, and
-// says whether SymbolZestawu may name a transfer list file: a plain name. When
+// Says whether SymbolZestawu may name a transfer list file: a plain name. When
 // not, the user is told "Ustal zestaw ".
-bool UstalZestawIOkres();
+bool ZestawPrzelewowDozwolony();
 
-// Builds the transfer list of SymbolZestawu and DataListy from the lists of the
-// set (OkresListy names their files) and writes it whole in place of the
+// Builds the transfer list of SymbolZestawu and the order's list date from the
+// lists of the set (the period of that date names their files, whatever list
+// date the main window holds now) and writes it whole in place of the
 // previous one; a previous list holding a transfer to another bank is replaced
 // only after a yes to the question naming that bank, and a no writes nothing.
 // Each amount is rounded to grosze as it is taken. A missing set symbol or bank

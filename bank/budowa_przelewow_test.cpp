@@ -22,7 +22,11 @@ namespace answer = platform::answer;
 ZamowieniePrzelewow ZamowienieBanku(const std::string& bank,
                                     const std::string& rodzaj = "Lista płac ",
                                     const std::string& dodatek = "") {
-  return {.rodzajListy = rodzaj, .numerBanku = bank, .numerDodatku = dodatek, .nazwaBanku = kPKO};
+  return {.rodzajListy = rodzaj,
+          .numerBanku = bank,
+          .numerDodatku = dodatek,
+          .nazwaBanku = kPKO,
+          .dataListy = DataListy};
 }
 
 constexpr char kKontoPKO[] = "12102012340000000000001234";
@@ -242,11 +246,13 @@ TEST_F(BudowaPrzelewow, SmallBuildWritesTheWholeFile) {
   EXPECT_EQ(ZestawZUS, "AB");
 }
 
+// The period of the cards read is the order's list date's, whatever the shared
+// period says; the build leaves the shared period to the main window.
 TEST_F(BudowaPrzelewow, PeriodOfTheFilesReadFollowsTheListDate) {
   ZapiszKartyListy("ADM", {KartaPrzelewu("NOWAK", 10, 0, kKontoPKO)});
   OkresListy = "";
   EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020")), 10.0);
-  EXPECT_EQ(OkresListy, "0905");
+  EXPECT_EQ(OkresListy, "");
 }
 
 TEST_F(BudowaPrzelewow, BuildingTwiceLeavesOnlyTheSecondList) {

@@ -106,32 +106,44 @@ void FrmDoBanku::txtNrUnikatowy_Change() {
 }
 
 void FrmDoBanku::CmdUtworzRor_Click() {
+  if (!PlatnikOkna())
+    return;
   txtZestawZ.SetText(SymbolZestawu);
   if (BudujPrzelewy({.rodzajListy = CmbWybierzListe.Text(),
                      .numerBanku = txtNrUnikatowy.Text(),
                      .numerDodatku = txtNrDodatku.Text(),
-                     .nazwaBanku = Label5.Caption()}))
+                     .nazwaBanku = Label5.Caption(),
+                     .dataListy = miesiac_.dataListy}))
     WczytajSiatke();
 }
 
 void FrmDoBanku::cmdPrzegladaj_Click() {
-  WczytajSiatke();
+  if (PlatnikOkna())
+    WczytajSiatke();
 }
 
 void FrmDoBanku::cmdDrukujROR_Click() {
-  DrukujPrzelewy(CmbWybierzListe.Text(), Label5.Caption());
+  if (PlatnikOkna())
+    DrukujPrzelewy(CmbWybierzListe.Text(), Label5.Caption(), miesiac_.dataListy);
 }
 
 void FrmDoBanku::cmdDohomenet_Click() {
-  ZapiszDoHomeNet(txtNrUnikatowy.Text(), CmbWybierzListe.Text(), Label5.Caption());
+  if (PlatnikOkna())
+    ZapiszDoHomeNet(txtNrUnikatowy.Text(), CmbWybierzListe.Text(), Label5.Caption(),
+                    miesiac_.dataListy);
 }
 
 void FrmDoBanku::CmdNaDyskietke_Click() {
-  ZapiszNaDyskietke(txtNrUnikatowy.Text(), Label5.Caption());
+  if (PlatnikOkna())
+    ZapiszNaDyskietke(txtNrUnikatowy.Text(), Label5.Caption(), miesiac_.dataListy);
 }
 
 void FrmDoBanku::cmdKoniec_Click() {
   Unload();
+}
+
+bool FrmDoBanku::PlatnikOkna() const {
+  return PlatnikOknaWybrany(miesiac_, TytulZestawieniaROR(Label5.Caption()));
 }
 
 }  // namespace trelvin

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/miesiac_okna.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
@@ -72,6 +73,13 @@ class FrmDoBanku : public platform::Form {
   // The total of the amounts the grid shows, with two decimals.
   void PokazRazem();
 
+  // False, after telling the user, when another payer has been chosen since
+  // the window loaded.
+  bool PlatnikOkna() const;
+
+  // The payer and list date the window was opened at: every build, load,
+  // printout and bank file is of that date's transfer list.
+  MiesiacOkna miesiac_;
   // The grid row of the last click anywhere in the grid; 0 until the first.
   int WybranyWierszROR = 0;
   // The file the grid was loaded from or built into, which a save replaces;

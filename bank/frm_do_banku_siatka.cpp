@@ -51,6 +51,7 @@ std::string TekstKwoty(double kwota) {
 }  // namespace
 
 void FrmDoBanku::Form_Load() {
+  miesiac_ = BiezacyMiesiac();
   platform::MSFlexGrid& siatka = MSFlexGrid1;
   siatka.SetCols(8);
   for (int c = 0; c < 8; ++c) {
@@ -170,16 +171,16 @@ void FrmDoBanku::WczytajSiatke() {
   MSFlexGrid1.SetRows(1);
   MSFlexGrid1.SetCols(kKolumnyPliku);
   PokazRazem();
-  if (!UstalZestawIOkres())
+  if (!ZestawPrzelewowDozwolony())
     return;
   std::string sciezka;
   std::vector<RekordPrzelewu> przelewy;
   try {
-    sciezka = SciezkaPrzelewow();
+    sciezka = SciezkaPrzelewow(miesiac_.dataListy);
     przelewy = CzytajPrzelewy(sciezka);
   } catch (const platform::RuntimeError& e) {
     if (BrakPliku(e.Number()))
-      platform::MsgBox("Wykonaj zbiór ROR za okres " + OkresListy, mb::kInformation,
+      platform::MsgBox("Wykonaj zbiór ROR za okres " + miesiac_.Okres(), mb::kInformation,
                        TytulZestawieniaROR(Label5.Caption()));
     else
       PokazBladWLinii(e.Number(), kKrokOdczytu);

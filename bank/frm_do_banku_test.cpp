@@ -17,7 +17,9 @@
 #include "platform/number_text.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "testkit/folder_tree.h"
 #include "testkit/printer_capture.h"
+#include "testkit/wybor_listy.h"
 
 namespace trelvin {
 namespace {
@@ -394,9 +396,9 @@ TEST_F(OknoDoBanku, ThePrintoutIsHeadedByTheKindOfListChosenInTheWindow) {
 }
 
 TEST_F(OknoDoBanku, BrowsingAMissingListShowsTheHeadingsAloneAndSavesNothing) {
-  Zbuduj();
   DataListy = "10-06-2009";
   OkresListy = "0906";
+  frmDoBanku->txtNrUnikatowy.SetText("1020");
   dialogi.Answer(answer::kOk);
   frmDoBanku->cmdPrzegladaj.Click();
   EXPECT_EQ(dialogi.Shown().back().prompt, "Wykonaj zbiór ROR za okres 0906");
@@ -405,6 +407,78 @@ TEST_F(OknoDoBanku, BrowsingAMissingListShowsTheHeadingsAloneAndSavesNothing) {
   EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "0,00");
   frmDoBanku->cmdZapiszPosortowany.Click();  // nothing loaded: no question, no file
   EXPECT_FALSE(std::filesystem::exists(platform::LinuxPath(SciezkaPrzelewow())));
+}
+
+// Each of the window's steps, with the answers to the questions it asks.
+struct KrokOkna {
+  const char* krok;
+  std::vector<int> odpowiedzi;
+  platform::CommandButton FrmDoBanku::*przycisk;
+};
+
+const std::vector<KrokOkna>& KrokiOkna() {
+  static const std::vector<KrokOkna> kroki = {
+      {"utworzenie", {}, &FrmDoBanku::CmdUtworzRor},
+      {"przeglądanie", {}, &FrmDoBanku::cmdPrzegladaj},
+      {"wydruk", {}, &FrmDoBanku::cmdDrukujROR},
+      {"Home Net", {answer::kYes, answer::kOk}, &FrmDoBanku::cmdDohomenet},
+      {"dyskietka", {answer::kYes, answer::kOk}, &FrmDoBanku::CmdNaDyskietke}};
+  return kroki;
+}
+
+// The window opened in May builds, shows, prints and hands on May's transfer
+// list after the main window's list date has moved to June and another list
+// has been chosen: June's cards are not read and no file of June is written.
+TEST_F(OknoDoBanku, EveryStepWorksOnTheListDateTheWindowWasOpenedAt) {
+  testkit::PrinterCapture drukarka;
+  std::filesystem::create_directories(folder.Home() / "A");
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0906"),
+                       {KartaPrzelewu("CZERWIEC", 900, 0, kKontoOkna)});
+  frmDoBanku->txtNrUnikatowy.SetText("1020");
+  testkit::ZmienDateListy("10-06-2009");
+  testkit::WybierzListe("NAU");
+  const auto przed = testkit::FolderTree(folder.Home());
+  for (const KrokOkna& k : KrokiOkna()) {
+    for (int odpowiedz : k.odpowiedzi)
+      dialogi.Answer(odpowiedz);
+    (*frmDoBanku.*k.przycisk).Click();
+  }
+  EXPECT_EQ(
+      testkit::ChangedEntries(przed, testkit::FolderTree(folder.Home())),
+      (std::vector<std::string>{"A/RORO905.txt", "Trelvin/ORVETA/HOMENET",
+                                "Trelvin/ORVETA/HOMENET/ROR102020090510.txt", "Trelvin/ORVETA/ROR",
+                                "Trelvin/ORVETA/ROR/ROR20090510AB.dat"}));
+  EXPECT_EQ(Kolumna(1),
+            (std::vector<std::string>{"WÓJCIK", "KOWALSKI", "NOWAK", "Kowalczyk", "ADAMKOWSKA"}));
+  EXPECT_EQ(Kolumna(7).front(), kTytulPlac);
+  EXPECT_EQ(platform::Trim(drukarka.Texts().back()),
+            "Data: 10-05-2009" + std::string(25, ' ') + "Sporzadził ..................");
+  EXPECT_TRUE(dialogi.Prompts().back().starts_with("Dyskietka sporzadzona 0905"))
+      << dialogi.Prompts().back();
+}
+
+// After another payer has been chosen, every step that reads or writes the
+// payer's files says so and changes nothing.
+TEST_F(OknoDoBanku, EveryStepRefusesAfterAnotherPayerIsChosen) {
+  testkit::PrinterCapture drukarka;
+  std::filesystem::create_directories(folder.Home() / "A");
+  Zbuduj();
+  SkrotPlatnika = "INNY";
+  std::filesystem::create_directories(folder.Path() / "INNY");
+  const auto przed = testkit::FolderTree(folder.Home());
+  for (const KrokOkna& k : KrokiOkna()) {
+    SCOPED_TRACE(k.krok);
+    dialogi.Answer(answer::kOk);
+    (*frmDoBanku.*k.przycisk).Click();
+    EXPECT_EQ(dialogi.Shown().back().prompt,
+              "To okno otwarto dla płatnika ORVETA, a teraz wybrany jest płatnik INNY.\n"
+              "Zamknij okno i otwórz je ponownie.");
+    EXPECT_EQ(dialogi.Shown().back().title, std::string("Zestawienie ROR Do Banku ") + kPKO);
+  }
+  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Home())),
+            std::vector<std::string>{});
+  EXPECT_TRUE(drukarka.Documents().empty());
+  EXPECT_EQ(Kolumna(1).size(), 5u);
 }
 
 }  // namespace

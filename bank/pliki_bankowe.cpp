@@ -34,12 +34,13 @@ namespace mb = platform::mb;
 constexpr int kKrokOdczytu = 1;
 constexpr int kKrokZapisu = 2;
 
-// The transfer list, or nothing when it is missing: the user is then told with
-// `brak` and the period.
-std::optional<std::vector<RekordPrzelewu>> PrzelewyLubBrak(const std::string& brak,
+// The transfer list of the list date, or nothing when it is missing: the user
+// is then told with `brak` and the period.
+std::optional<std::vector<RekordPrzelewu>> PrzelewyLubBrak(const std::string& dataListy,
+                                                           const std::string& brak,
                                                            const std::string& nazwaBanku) {
   try {
-    return CzytajPrzelewy(SciezkaPrzelewow());
+    return CzytajPrzelewy(SciezkaPrzelewow(dataListy));
   } catch (const platform::RuntimeError& e) {
     if (!BrakPliku(e.Number()))
       throw;
@@ -140,8 +141,8 @@ std::string LiniaHomeNet(const RekordPrzelewu& r, const std::string& grosze,
 std::optional<std::vector<std::string>> LinieHomeNet(const std::vector<RekordPrzelewu>& przelewy,
                                                      const std::string& numerBanku,
                                                      const std::string& nazwaBanku,
+                                                     const std::string& dataPrzelewu,
                                                      UwagiPrzelewow& uwagi) {
-  const std::string dataPrzelewu = DataPrzelewuZ(DataListy);
   const std::string kodBanku = platform::Left(CyfryKonta(numerBanku), 4);
   std::vector<std::string> linie;
   for (RekordPrzelewu przelew : przelewy) {
@@ -220,9 +221,9 @@ constexpr char kNapedDyskietek[] = "a:";
 
 // The diskette file's name: "zaww" for the bank numbered 8602, else "ROR", then
 // the payer's first letter and the period's last three digits.
-std::string NazwaZbioruDyskietki(const std::string& numerBanku) {
+std::string NazwaZbioruDyskietki(const std::string& numerBanku, const std::string& okres) {
   const std::string przedrostek = platform::Left(numerBanku, 4) == "8602" ? "zaww" : "ROR";
-  return przedrostek + platform::Left(SkrotPlatnika, 1) + platform::Right(OkresListy, 3) + ".txt";
+  return przedrostek + platform::Left(SkrotPlatnika, 1) + platform::Right(okres, 3) + ".txt";
 }
 
 // Without a diskette drive the user may save the bank's file in a folder of
@@ -251,9 +252,11 @@ std::optional<std::string> FolderZamiastDyskietki(const std::string& nazwa,
 }  // namespace
 
 void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajListy,
-                     const std::string& nazwaBanku) {
-  if (!UstalZestawIOkres())
+                     const std::string& nazwaBanku, const std::string& dataListy) {
+  if (!ZestawPrzelewowDozwolony())
     return;
+  const std::string okres = OkresDatyListy(dataListy);
+  const std::string dataPrzelewu = DataPrzelewuZ(dataListy);
   const std::string bank = platform::Trim(numerBanku);
   if (!ZwyklaNazwa(bank)) {
     platform::MsgBox("Ustal nr unikatowy banku 0d 3 do 6 cyfry konta", mb::kOkOnly);
@@ -267,15 +270,15 @@ void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajLis
   std::string sciezka;
   try {
     const std::optional<std::vector<RekordPrzelewu>> przelewy =
-        PrzelewyLubBrak("Brak wykonanego zbioru ROR za okres " + OkresListy, nazwaBanku);
+        PrzelewyLubBrak(dataListy, "Brak wykonanego zbioru ROR za okres " + okres, nazwaBanku);
     if (!przelewy)
       return;
     const std::optional<std::vector<std::string>> linie =
-        LinieHomeNet(*przelewy, numerBanku, nazwaBanku, uwagi);
+        LinieHomeNet(*przelewy, numerBanku, nazwaBanku, dataPrzelewu, uwagi);
     if (!linie)
       return;
     krok = kKrokZapisu;
-    sciezka = SciezkaPlikuHomeNet(bank, DataPrzelewuZ(DataListy));
+    sciezka = SciezkaPlikuHomeNet(bank, dataPrzelewu);
     ZapiszCalyPlik(sciezka, "tymcz.txt", [&](platform::RecordWriter& plik) {
       for (const std::string& linia : *linie)
         plik.PrintLine(linia);
@@ -284,21 +287,23 @@ void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajLis
     PokazBladWLinii(e.Number(), krok);
     return;
   }
-  platform::MsgBox("Zbiór sporządzony " + OkresListy + ZapisanoWPliku(sciezka) + uwagi.Tresc(),
+  platform::MsgBox("Zbiór sporządzony " + okres + ZapisanoWPliku(sciezka) + uwagi.Tresc(),
                    mb::kInformation, TytulZestawieniaROR(""));
 }
 
-void ZapiszNaDyskietke(const std::string& numerBanku, const std::string& nazwaBanku) {
-  if (!UstalZestawIOkres())
+void ZapiszNaDyskietke(const std::string& numerBanku, const std::string& nazwaBanku,
+                       const std::string& dataListy) {
+  if (!ZestawPrzelewowDozwolony())
     return;
+  const std::string okres = OkresDatyListy(dataListy);
   std::string sciezka;
   try {
-    SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(OkresListy));
+    SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(okres));
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), kKrokOdczytu);
     return;
   }
-  const std::string nazwa = NazwaZbioruDyskietki(numerBanku);
+  const std::string nazwa = NazwaZbioruDyskietki(numerBanku, okres);
   const bool naDyskietke = platform::FolderExists(kNapedDyskietek);
   if (naDyskietke) {
     if (!Zgoda("Czy masz włozoną dyskietke do A: ? "))
@@ -314,7 +319,7 @@ void ZapiszNaDyskietke(const std::string& numerBanku, const std::string& nazwaBa
   int krok = kKrokOdczytu;
   try {
     const std::optional<std::vector<RekordPrzelewu>> przelewy =
-        PrzelewyLubBrak("Brak zbioru RoR za okres " + OkresListy + SkrotPlatnika, nazwaBanku);
+        PrzelewyLubBrak(dataListy, "Brak zbioru RoR za okres " + okres + SkrotPlatnika, nazwaBanku);
     if (!przelewy)
       return;
     const std::optional<std::vector<std::string>> linie =
@@ -332,7 +337,7 @@ void ZapiszNaDyskietke(const std::string& numerBanku, const std::string& nazwaBa
     PokazBladWLinii(e.Number(), krok);
     return;
   }
-  platform::MsgBox((naDyskietke ? "Dyskietka sporzadzona " : "Zbiór sporządzony ") + OkresListy +
+  platform::MsgBox((naDyskietke ? "Dyskietka sporzadzona " : "Zbiór sporządzony ") + okres +
                        ZapisanoWPliku(sciezka) + uwagi.Tresc(),
                    mb::kInformation, TytulZestawieniaROR(""));
 }

@@ -51,7 +51,7 @@ class HomeNet : public PrzelewyTest {
     dialogi.Answer(answer::kYes);
     for (int i = 0; i < komunikaty; ++i)
       dialogi.Answer(answer::kOk);
-    ZapiszDoHomeNet(bank, "Lista płac ", kPKO);
+    ZapiszDoHomeNet(bank, "Lista płac ", kPKO, DataListy);
   }
 
   std::string Wynik() const { return PlikPlatnika("HOMENET\\ROR102020090510.txt"); }
@@ -159,7 +159,7 @@ TEST_F(HomeNet, AccountsTypedWithBlanksAreWrittenAsTheir26Digits) {
 TEST_F(HomeNet, NoWritesNothing) {
   ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 10, kKontoBanku)});
   dialogi.Answer(answer::kNo);
-  ZapiszDoHomeNet("1020", "Lista płac ", kPKO);
+  ZapiszDoHomeNet("1020", "Lista płac ", kPKO, DataListy);
   EXPECT_FALSE(JestWynik());
 }
 
@@ -187,7 +187,7 @@ TEST_F(HomeNet, RefusalsAndFailuresWriteNothingOrKeepThePreviousFile) {
     if (p.pytanie)
       okna.Answer(answer::kYes);
     okna.Answer(answer::kOk);
-    ZapiszDoHomeNet(p.bank, "Lista płac ", kPKO);
+    ZapiszDoHomeNet(p.bank, "Lista płac ", kPKO, DataListy);
     EXPECT_EQ(okna.Prompts().back(), p.komunikat) << p.opis;
     EXPECT_EQ(Wynik(), "poprzedni\r\n") << p.opis;
   }
@@ -232,7 +232,7 @@ TEST_F(HomeNet, AmountBeyondTheFieldStopsTheExportAndNamesTheEmployee) {
                     PrzelewKarty(2, "WIŚNIEWSKI", p.kwota, kKontoBanku)});
     testkit::ScriptedDialogs okna;
     okna.Answer(answer::kYes).Answer(answer::kOk);
-    ZapiszDoHomeNet("1020", "Lista płac ", kPKO);
+    ZapiszDoHomeNet("1020", "Lista płac ", kPKO, DataListy);
     if (p.komunikat == nullptr) {
       EXPECT_EQ(PolaLinii(platform::Mid(Wynik(), Wynik().find('\n') + 2))[2], "999999999999999");
       continue;
@@ -293,7 +293,7 @@ class Dyskietka : public PrzelewyTest {
     dialogi.Answer(answer::kYes);
     for (int i = 0; i < komunikaty; ++i)
       dialogi.Answer(answer::kOk);
-    ZapiszNaDyskietke(bank, kPKO);
+    ZapiszNaDyskietke(bank, kPKO, DataListy);
   }
 
   std::string Plik(const std::string& nazwa) const {
@@ -350,7 +350,7 @@ TEST_F(Dyskietka, BankNumberNamesTheFile) {
 
 TEST_F(Dyskietka, AMissingTransferListIsReportedAndWritesNothing) {
   dialogi.Answer(answer::kYes).Answer(answer::kOk);
-  ZapiszNaDyskietke("1020", kPKO);
+  ZapiszNaDyskietke("1020", kPKO, DataListy);
   EXPECT_EQ(dialogi.Prompts().back(), "Brak zbioru RoR za okres 0405SZKOLA");
   EXPECT_FALSE(JestPlik("RORS405.txt"));
 }
@@ -364,7 +364,7 @@ TEST_F(Dyskietka, WithoutADriveTheFileGoesToAChosenFolder) {
   std::filesystem::create_directories(wybrany.parent_path());
   dialogi.Answer(answer::kYes).ChooseFile(wybrany.string()).Answer(answer::kOk);
 
-  ZapiszNaDyskietke("1020", kPKO);
+  ZapiszNaDyskietke("1020", kPKO, DataListy);
 
   ASSERT_EQ(dialogi.Shown().size(), 3u);
   EXPECT_EQ(dialogi.Shown()[0].prompt, "Na tym komputerze nie ma napędu dyskietek A: (folderu " +
@@ -386,7 +386,7 @@ TEST_F(Dyskietka, WithoutADriveNoWritesNothing) {
   std::filesystem::remove_all(folder.Home() / "A");
   ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 12.5, kKontoBanku)});
   dialogi.Answer(answer::kNo);
-  ZapiszNaDyskietke("1020", kPKO);
+  ZapiszNaDyskietke("1020", kPKO, DataListy);
   EXPECT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(folder.Home() / "A"));
 }
@@ -446,7 +446,7 @@ TEST_F(Dyskietka, AValueWiderThanItsFieldStopsTheExportAndKeepsTheEarlierFile) {
     ZapiszPrzelewy(przelewy);
     testkit::ScriptedDialogs okna;
     okna.Answer(answer::kYes).Answer(answer::kOk);
-    ZapiszNaDyskietke("1020", kPKO);
+    ZapiszNaDyskietke("1020", kPKO, DataListy);
     EXPECT_EQ(okna.Prompts().back(), p.komunikat);
     EXPECT_EQ(okna.Shown().back().style, mb::kOkOnly + mb::kCritical);
     EXPECT_EQ(Plik("RORS405.txt"), wczesniejszy) << p.komunikat;

@@ -9,6 +9,7 @@
 #include "bank/budowa_przelewow.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "pay_settings/numer_konta.h"
 #include "platform/dialogs.h"
@@ -91,14 +92,14 @@ class WydrukPrzelewow {
           platform::PadRight(CyfryKonta(r.NumerKonta), 26) + "|");
   }
 
-  void Zakonczenie() {
+  void Zakonczenie(const std::string& dataListy) {
     Linia(separator_);
     Linia("|    | Razem                              |" +
           FormatujKwoteCala(razem_, szerokoscKwoty_) + "|          X               |");
     Linia(separator_);
     wydruk_.Print();
     wydruk_.Print();
-    Linia(" Data: " + DataListy + platform::Space(25) + "Sporzadził ..................");
+    Linia(" Data: " + dataListy + platform::Space(25) + "Sporzadził ..................");
     wydruk_.EndDoc();
   }
 
@@ -130,19 +131,20 @@ class WydrukPrzelewow {
 
 }  // namespace
 
-void DrukujPrzelewy(const std::string& rodzajListy, const std::string& nazwaBanku) {
-  if (!UstalZestawIOkres())
+void DrukujPrzelewy(const std::string& rodzajListy, const std::string& nazwaBanku,
+                    const std::string& dataListy) {
+  if (!ZestawPrzelewowDozwolony())
     return;
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokOdczytu;
   try {
     std::vector<RekordPrzelewu> przelewy;
     try {
-      przelewy = CzytajPrzelewy(SciezkaPrzelewow());
+      przelewy = CzytajPrzelewy(SciezkaPrzelewow(dataListy));
     } catch (const platform::RuntimeError& e) {
       if (!BrakPliku(e.Number()))
         throw;
-      platform::MsgBox("Wykonaj zbiór ROR za okres " + OkresListy, mb::kInformation,
+      platform::MsgBox("Wykonaj zbiór ROR za okres " + OkresDatyListy(dataListy), mb::kInformation,
                        TytulZestawieniaROR(nazwaBanku));
       return;
     }
@@ -153,7 +155,7 @@ void DrukujPrzelewy(const std::string& rodzajListy, const std::string& nazwaBank
     for (const RekordPrzelewu& przelew : przelewy)
       wydrukPrzelewow.Przelew(przelew);
     krok = kKrokZakonczenia;
-    wydrukPrzelewow.Zakonczenie();
+    wydrukPrzelewow.Zakonczenie(dataListy);
   } catch (const platform::RuntimeError& e) {
     if (krok > kKrokOdczytu)
       ZakonczPrzerwanyWydruk(wydruk);

@@ -55,7 +55,7 @@ class WydrukPrzelewowTest : public PrzelewyTest {
 
 TEST_F(WydrukPrzelewowTest, EmptyListPrintsTheHeadingAZeroTotalAndTheSignature) {
   ZapiszPrzelewy({});
-  DrukujPrzelewy("Lista płac ", kPKO);
+  DrukujPrzelewy("Lista płac ", kPKO, DataListy);
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_TRUE(drukarka.Documents()[0].ended);
   EXPECT_TRUE(testkit::SameLines(
@@ -71,7 +71,7 @@ TEST_F(WydrukPrzelewowTest, EmptyListPrintsTheHeadingAZeroTotalAndTheSignature) 
 TEST_F(WydrukPrzelewowTest, TransferLinesFillTheirColumnsAndTheTotalAddsThem) {
   RekordPrzelewu krotkie = PrzelewKarty(1, "NOWAK", 1234.5, "1020123");
   ZapiszPrzelewy({krotkie, PrzelewKarty(2, "WÓJCIK", 0.25, "12102012340000000000001234")});
-  DrukujPrzelewy("Lista płac ", kPKO);
+  DrukujPrzelewy("Lista płac ", kPKO, DataListy);
   const std::vector<std::string> linie = drukarka.Texts();
   ASSERT_EQ(linie.size(), 13u);
   EXPECT_EQ(linie[5],
@@ -92,7 +92,7 @@ TEST_F(WydrukPrzelewowTest, AmountWiderThanItsColumnIsPrintedWholeUnderItsHeadin
   ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 10000000, konto),
                   PrzelewKarty(2, "WÓJCIK", 6000000, konto),
                   PrzelewKarty(3, "ZIELIŃSKA", 6000000, konto)});
-  DrukujPrzelewy("Lista płac ", kPKO);
+  DrukujPrzelewy("Lista płac ", kPKO, DataListy);
   const std::vector<std::string> linie = drukarka.Texts();
   ASSERT_EQ(linie.size(), 14u);
   const std::string sep =
@@ -111,7 +111,7 @@ TEST_F(WydrukPrzelewowTest, AmountWiderThanItsColumnIsPrintedWholeUnderItsHeadin
 
 TEST_F(WydrukPrzelewowTest, LineNumber32StartsPageTwoWithCarryOverAndHeadings) {
   ZapiszPrzelewy(PrzelewyDoWydruku(33));
-  DrukujPrzelewy("Lista płac ", kPKO);
+  DrukujPrzelewy("Lista płac ", kPKO, DataListy);
   ASSERT_EQ(drukarka.Documents()[0].pages.size(), 2u);
   const std::vector<std::string> pierwsza = Strona(0);
   EXPECT_EQ(pierwsza.size(), 5u + 31u + 2u);
@@ -130,7 +130,7 @@ TEST_F(WydrukPrzelewowTest, LineNumber32StartsPageTwoWithCarryOverAndHeadings) {
 
 TEST_F(WydrukPrzelewowTest, LongListBreaksEvery32LinesAfterLine160Too) {
   ZapiszPrzelewy(PrzelewyDoWydruku(200));
-  DrukujPrzelewy("Lista płac ", kPKO);
+  DrukujPrzelewy("Lista płac ", kPKO, DataListy);
   ASSERT_EQ(drukarka.Documents()[0].pages.size(), 7u);
   const std::size_t pierwsze[] = {32, 64, 96, 128, 160, 192};
   for (std::size_t strona = 1; strona <= 6; ++strona) {
@@ -145,7 +145,7 @@ TEST_F(WydrukPrzelewowTest, LongListBreaksEvery32LinesAfterLine160Too) {
 
 TEST_F(WydrukPrzelewowTest, MissingListIsToldAndNothingPrinted) {
   dialogi.Answer(answer::kOk);
-  DrukujPrzelewy("Lista płac ", kPKO);
+  DrukujPrzelewy("Lista płac ", kPKO, DataListy);
   EXPECT_TRUE(drukarka.Documents().empty());
   ASSERT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_EQ(dialogi.Shown()[0].prompt, "Wykonaj zbiór ROR za okres 0905");
@@ -157,7 +157,7 @@ TEST_F(WydrukPrzelewowTest, PrinterFailureEndsTheDocumentAndNamesTheStep) {
   ZapiszPrzelewy(PrzelewyDoWydruku(3));
   drukarka.FailNextOutput(27);
   dialogi.Answer(answer::kOk);
-  DrukujPrzelewy("Lista płac ", kPKO);
+  DrukujPrzelewy("Lista płac ", kPKO, DataListy);
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_TRUE(drukarka.Documents()[0].ended);
   ASSERT_EQ(dialogi.Shown().size(), 1u);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/miesiac_okna.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
@@ -233,6 +234,9 @@ class FrmDelegacje : public platform::Form {
   std::string miesiacListy_;
   // The amounts of the trip list's rows 1, 2 ..., whose sum is the month total.
   std::vector<double> kwotyListy_;
+  // The payer and list date the window was opened at: the trips are saved and
+  // deleted in that payer's folder, and the printouts are dated with that date.
+  MiesiacOkna miesiac_;
 };
 
 inline platform::FormInstance<FrmDelegacje> frmDelegacje;

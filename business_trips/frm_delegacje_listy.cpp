@@ -7,6 +7,7 @@
 #include "business_trips/frm_delegacje.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/miesiac_okna.h"
 #include "common/sciezki.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
@@ -77,13 +78,14 @@ std::string MiesiacDelegacji(const std::string& dataDelegacji) {
 }  // namespace
 
 void FrmDelegacje::Form_Load() {
-  if (const std::optional<platform::Date> data = platform::ParseDateText(DataListy))
+  miesiac_ = BiezacyMiesiac();
+  if (const std::optional<platform::Date> data = platform::ParseDateText(miesiac_.dataListy))
     MonthView2.SetValue(*data);
   MonthView2.SetVisible(false);
   cmdZapiszPozycje.SetEnabled(false);
   LbOgolem.SetCaption("Do wypłaty");
   TrybEdycjiDelegacji = 0;
-  txtDataDel.SetText(DataListy);
+  txtDataDel.SetText(miesiac_.dataListy);
   UstawSiatki();
   LbNazwisko.SetCaption("");
   lbImie.SetCaption("");

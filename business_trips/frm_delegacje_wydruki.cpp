@@ -8,6 +8,7 @@
 #include "business_trips/wydruki_delegacji.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/miesiac_okna.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/printer.h"
@@ -69,6 +70,8 @@ void FrmDelegacje::PolaczWydruki() {
 // A number of allowances that is no number stops the settlement before the
 // printer question, so that no wrong sum is printed.
 void FrmDelegacje::CmdDrukujRozliczenie_Click() {
+  if (!PlatnikOknaWybrany(miesiac_, Caption()))
+    return;
   if (MSFlexGrid3.Rows() <= 1) {
     platform::MsgBox("Zastanów się co robisz? ", mb::kOkOnly + mb::kCritical,
                      "Brak wpisanej jakiejkolwiek pozycji!");
@@ -86,7 +89,7 @@ void FrmDelegacje::CmdDrukujRozliczenie_Click() {
                        lbRazemNaleznosc.Caption(),
                        txtZaliczka.Text(),
                        txtDoWyplaty.Text(),
-                       DataListy,
+                       miesiac_.dataListy,
                        Wykonal()};
   for (int wiersz = 1; wiersz < MSFlexGrid3.Rows(); ++wiersz) {
     KomorkiPozycji komorki;
@@ -108,11 +111,12 @@ void FrmDelegacje::CmdDrukujRozliczenie_Click() {
 }
 
 void FrmDelegacje::cmdDrukujZestawienie_Click() {
-  if (!SprawdzDrukarkeLubRezygnuj())
+  if (!PlatnikOknaWybrany(miesiac_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
   LiniaPodwojna = kLiniaZestawieniaGruba;
   DaneZestawienia dane{
-      {}, lbRazemMiesieczne.Caption(), miesiacListy_, MarginesWydruku, DataListy, Wykonal()};
+      {},       lbRazemMiesieczne.Caption(), miesiacListy_, MarginesWydruku, miesiac_.dataListy,
+      Wykonal()};
   for (int wiersz = 1; wiersz < MSFlexGrid2.Rows(); ++wiersz) {
     std::vector<std::string> komorki;
     for (int kolumna = 0; kolumna < 5; ++kolumna)

@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "testkit/golden_file.h"
 #include "testkit/printer_capture.h"
+#include "testkit/wybor_listy.h"
 
 namespace {
 
@@ -254,6 +255,31 @@ TEST_F(FrmDelegacjeZestawienieTest, OneEmployeesListPrintsHisTotalAndAnEmptyList
   EXPECT_EQ(
       linie.back(),
       "    Data 15-03-2007   wykonał MAZUR ANNA ............   zatwierdził  ................");
+}
+
+// The summary printed after the main window's list date has moved is dated
+// with the list date the window was opened at; after another payer has been
+// chosen it is refused and nothing is printed.
+TEST_F(FrmDelegacjeZestawienieTest, TheSummaryKeepsTheListDateAndPayerOfTheWindow) {
+  ZapiszLicznik("07", {{3, 1, 1, "m"}});
+  ZapiszDelegacjeOsoby(1, "15-03-2007", "KOWALSKI", "JAN", 10, 20.5,
+                       {Odcinek("1", "Kalisz", "05-03-2007", "Poznań", "1", "20,5")});
+  frmDelegacje.Show();
+  const std::string dataOkna = DataListy;
+  testkit::ZmienDateListy("30-04-2010");
+  const std::vector<std::string> linie = DrukujZestawienie();
+  ASSERT_FALSE(linie.empty());
+  EXPECT_EQ(linie.back().find("    Data " + dataOkna + " "), 0u) << linie.back();
+
+  const std::string platnik = SkrotPlatnika;
+  SkrotPlatnika = "INNY";
+  testkit::PrinterCapture druga;
+  dialogi_.Answer(answer::kOk);
+  frmDelegacje->cmdDrukujZestawienie.Click();
+  EXPECT_TRUE(druga.Documents().empty());
+  EXPECT_EQ(dialogi_.Shown().back().prompt, "To okno otwarto dla płatnika " + platnik +
+                                                ", a teraz wybrany jest płatnik INNY.\n"
+                                                "Zamknij okno i otwórz je ponownie.");
 }
 
 // A trip's amount one digit wider than its column is printed whole; the column

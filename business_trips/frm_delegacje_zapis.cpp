@@ -6,6 +6,7 @@
 #include "business_trips/frm_delegacje.h"
 #include "common/bledy.h"
 #include "common/liczby_wpisane.h"
+#include "common/miesiac_okna.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -41,6 +42,8 @@ constexpr int kKrokUsuniecia = 4;
 // A failure leaves no trip file written (a previous one stays) and the form
 // and edit mode as they were; a number already taken stays a gap.
 void FrmDelegacje::cmdZapiszDelegacje_Click() {
+  if (!PlatnikOknaWybrany(miesiac_, Caption()))
+    return;
   LbOgolem.SetCaption("Do wypłaty");
   if (MSFlexGrid3.Rows() <= 1) {
     platform::MsgBox("Zastanów się co robisz? ", mb::kOkOnly + mb::kCritical,
@@ -248,7 +251,8 @@ void FrmDelegacje::WczytajDoEdycji(const OkresDelegacji& okres, long numer) {
 // A deleted trip's row leaves the list and the total; the numbering file keeps
 // its numbers, so the gap stays.
 void FrmDelegacje::CmdUsuNDelegacje_Click() {
-  if (!WierszDanychListy(WierszDelegacji) || !okresListy_)
+  if (!WierszDanychListy(WierszDelegacji) || !okresListy_ ||
+      !PlatnikOknaWybrany(miesiac_, Caption()))
     return;
   const long numer = NumerZTekstu(MSFlexGrid2.TextMatrix(WierszDelegacji, 0));
   const std::string nazwa = NazwaDelegacji(numer, *okresListy_);

@@ -190,8 +190,8 @@ std::string SciezkaPlikuRozliczeniowegoKedu(const std::string& rokMiesiac,
   return FolderPlatnika() + "\\zus\\" + rokMiesiac + "~1rozliczeniowe" + symbol + ".KDU";
 }
 
-std::string SciezkaPlikuZua(const std::string& data) {
-  return FolderZgloszeniowy() + "\\ZUA" + data + SkrotListy + ".KDU";
+std::string SciezkaPlikuZua(const std::string& skrotListy, const std::string& data) {
+  return FolderZgloszeniowy() + "\\ZUA" + data + skrotListy + ".KDU";
 }
 
 std::string SciezkaRoboczaZua() {

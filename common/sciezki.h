@@ -119,9 +119,9 @@ std::string SciezkaPlikuRcp(const std::string& okres);
 // settlement documents of the month "rrrrmm" and the set's symbol.
 std::string SciezkaPlikuRozliczeniowegoKedu(const std::string& rokMiesiac,
                                             const std::string& symbol);
-// <SciezkaDanych>\<SkrotPlatnika>\zgloszeniowe\ZUA<rrrrmmdd><SkrotListy>.KDU, the
-// registrations of the list dated "rrrrmmdd".
-std::string SciezkaPlikuZua(const std::string& data);
+// <SciezkaDanych>\<SkrotPlatnika>\zgloszeniowe\ZUA<rrrrmmdd><skrotListy>.KDU, the
+// registrations of the list named, dated "rrrrmmdd".
+std::string SciezkaPlikuZua(const std::string& skrotListy, const std::string& data);
 
 // <SciezkaDanych>\<SkrotPlatnika>\zgloszeniowe\ZUA.tym, the registrations written
 // before they take their file's name.

@@ -79,8 +79,8 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p, const RekordPit11& r) {
       [](auto& w) { PusteLinie(w, 2, kRozmiar); },
       [](auto& w) { PusteLinie(w, Laserowa() ? 1 : 2, Laserowa() ? 10 : 8); },
       [](auto& w) { PusteLinie(w, 1, kRozmiar); },
-      [&M](auto& w) {
-        w.Print(M + platform::Space(36) + RozstrzelTekst(platform::Right(DataListy, 4)));
+      [&M, &p](auto& w) {
+        w.Print(M + platform::Space(36) + RozstrzelTekst(p.rok));
         PusteLinie(w, 7, kRozmiar);
       },
       [](auto& w) { PusteLinie(w, Laserowa() ? 2 : 1, kRozmiar); },
@@ -233,8 +233,7 @@ StronaFormularza DrugaStrona(const PolaDrukuPit11& p, const RekordPit11& r) {
 }  // namespace
 
 void DrukujPit11(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola) {
-  if (platform::MsgBox("Czy to druk PIT 11 za rok " + platform::Right(DataListy, 4) + "r.",
-                       platform::mb::kYesNo,
+  if (platform::MsgBox("Czy to druk PIT 11 za rok " + pola.rok + "r.", platform::mb::kYesNo,
                        "Tak lub Enter drukuje na wybranym druku?") != platform::answer::kYes)
     return;
   MarginesWydruku = platform::Space(3);
@@ -245,7 +244,7 @@ void DrukujPit11(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola) {
   StronaFormularza druga = DrugaStrona(pola, *rekord);
   // Side 1 ends with the margin of side 2's turn question.
   pierwsza.kroki.push_back([](auto&) { MarginesWydruku = platform::Space(2); });
-  DrukujStrony(wydruk, NazwaFormularza("PIT-11", *rekord), {pierwsza, druga});
+  DrukujStrony(wydruk, NazwaFormularza("PIT-11", *rekord, pola.rok), {pierwsza, druga});
 }
 
 std::string LiniaUlicyPodatnika(const std::string& M, const RekordPit11& r) {

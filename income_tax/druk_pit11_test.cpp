@@ -15,6 +15,7 @@
 #include "income_tax/pit11_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "platform/text.h"
 #include "records/rekord_pit11.h"
 #include "records/rekord_stawek.h"
 #include "testkit/golden_file.h"
@@ -53,6 +54,7 @@ class DrukPit11Test : public Pit11Test {
     NazwiskoAdministratora = "Nowak";
     pola.klucz = kPeselKowalskiego;
     pola.sciezkaPit11 = SciezkaPlikuPit11();
+    pola.rok = platform::Right(DataListy, 4);
     pola.odData = "01-01-2009";
     pola.kosztyU = "1";
     pola.razemRazem = "90000";

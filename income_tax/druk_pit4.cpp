@@ -30,15 +30,15 @@ bool OsobaFizyczna() {
 
 // Lines 1 to 32: the tax id, the month and year, the tax office, the kind of
 // payer and the name.
-void DrukujIdentyfikacje(platform::PrintSurface& w) {
+void DrukujIdentyfikacje(platform::PrintSurface& w, const std::string& dataListy) {
   const std::string& M = MarginesWydruku;
   LiniaFormularza(w, kRozmiar);
   PusteLinie(w, 3, 8);
   LiniaFormularza(w, kRozmiar, M + platform::Space(3) + RozstrzelTekst(NipPlatnika));
   PusteLinie(w, 7, 7);
   LiniaFormularza(w, kRozmiar,
-                  platform::Space(29) + RozstrzelTekst(platform::Mid(DataListy, 4, 2)) +
-                      platform::Space(8) + RozstrzelTekst(platform::Right(DataListy, 4)));
+                  platform::Space(29) + RozstrzelTekst(platform::Mid(dataListy, 4, 2)) +
+                      platform::Space(8) + RozstrzelTekst(platform::Right(dataListy, 4)));
   LiniaFormularza(w, RozmiarDlaDrukarki("L", 10, kRozmiar));
   PustaLiniaDlaDrukarki(w, "A", 5, kRozmiar);
   PusteLinie(w, 7, kRozmiar);
@@ -114,11 +114,12 @@ struct TabelaPit4 {
 
 // Lines 48 to 56: the table with the window's totals row, every amount whole
 // with a decimal comma; a column widens with an amount wider than it.
-void DrukujZestawienie(platform::PrintSurface& w, const RazemPit4& razem) {
+void DrukujZestawienie(platform::PrintSurface& w, const RazemPit4& razem,
+                       const std::string& dataListy) {
   const std::string& M = MarginesWydruku;
   const TabelaPit4 t(razem);
   LiniaFormularza(w, 14,
-                  M + " Zestawienie zaliczek do PiT-4 za miesiąc " + platform::Right(DataListy, 7));
+                  M + " Zestawienie zaliczek do PiT-4 za miesiąc " + platform::Right(dataListy, 7));
   LiniaFormularza(w, 14);
   for (const std::string* linia : {&t.scalona, &t.tytulGorny, &t.tytulDolny, &t.podwojna,
                                    &t.pojedyncza, &t.wartosci, &t.podwojna})
@@ -126,32 +127,33 @@ void DrukujZestawienie(platform::PrintSurface& w, const RazemPit4& razem) {
 }
 
 // Lines 57 to 63: who prepared it, and the list date.
-void DrukujPodpis(platform::PrintSurface& w) {
+void DrukujPodpis(platform::PrintSurface& w, const std::string& dataListy) {
   const std::string& M = MarginesWydruku;
   PusteLinie(w, 3, kRozmiar);
   LiniaFormularza(w, kRozmiar,
                   M + " Wykonał  " + platform::PadRight(ImieAdministratora, 20) + "  " +
                       NazwiskoAdministratora);
   LiniaFormularza(w, kRozmiar);
-  LiniaFormularza(w, kRozmiar, M + " ....................................." + DataListy);
+  LiniaFormularza(w, kRozmiar, M + " ....................................." + dataListy);
   LiniaFormularza(w, kRozmiar);
 }
 
 }  // namespace
 
-void DrukujPit4(platform::PrintSurface& wydruk, const RazemPit4& razem) {
+void DrukujPit4(platform::PrintSurface& wydruk, const RazemPit4& razem,
+                const std::string& dataListy) {
   int krok = kIdentyfikacja;
   try {
-    wydruk.SetDocumentName("PIT-4 " + SkrotPlatnika + " " + platform::Mid(DataListy, 4, 2) + " " +
-                           platform::Right(DataListy, 4));
+    wydruk.SetDocumentName("PIT-4 " + SkrotPlatnika + " " + platform::Mid(dataListy, 4, 2) + " " +
+                           platform::Right(dataListy, 4));
     UstawCzcionkeFormularza(wydruk, kRozmiar);
-    DrukujIdentyfikacje(wydruk);
+    DrukujIdentyfikacje(wydruk, dataListy);
     krok = kAdres;
     DrukujAdres(wydruk);
     krok = kZestawienie;
-    DrukujZestawienie(wydruk, razem);
+    DrukujZestawienie(wydruk, razem, dataListy);
     krok = kPodpis;
-    DrukujPodpis(wydruk);
+    DrukujPodpis(wydruk, dataListy);
     wydruk.EndDoc();
   } catch (const platform::RuntimeError& e) {
     ZakonczPrzerwanyWydruk(wydruk);

@@ -17,9 +17,11 @@ struct RazemPit4 {
   std::string zaliczka;
 };
 
-// Prints the page and ends the document. A failure (a printer out of paper or
+// Prints the page of the month of the list date `dataListy` ("dd-mm-rrrr", the
+// window's) and ends the document. A failure (a printer out of paper or
 // off) is shown with the step of the page it stopped at (1 the identification,
 // 2 the address, 3 the totals, 4 the signature) and ends the document begun.
-void DrukujPit4(platform::PrintSurface& wydruk, const RazemPit4& razem);
+void DrukujPit4(platform::PrintSurface& wydruk, const RazemPit4& razem,
+                const std::string& dataListy);
 
 }  // namespace trelvin

@@ -323,7 +323,7 @@ void DrukujPit40(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola) {
   const WierszPierwszy w1{WartoscPola(pola.razemRazem), WartoscPola(pola.razemKoszty),
                           WartoscPola(pola.razemZaliczka)};
   const PodatekRoczny podatek = LiczPodatekRoczny(w1, *rekord, skala);
-  DrukujStrony(wydruk, NazwaFormularza("PIT-40", *rekord),
+  DrukujStrony(wydruk, NazwaFormularza("PIT-40", *rekord, pola.rok),
                {PierwszaStrona(pola, *rekord), DrugaStrona(pola, *rekord, w1, podatek),
                 TrzeciaStrona(podatek)});
 }

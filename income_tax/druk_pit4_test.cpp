@@ -203,7 +203,9 @@ TEST_F(DrukPit4Test, AddressFieldsAreCutOrPaddedToTheirBoxes) {
             "12:   " + Sp(5) + "Wólka Wielka Nadwarc" + Sp(24) + "62-020" + Sp(10) + "Swarzędz");
 }
 
-TEST_F(DrukPit4Test, TheMonthComesFromTheListDateAndNoPrintsNothing) {
+// The month printed is that of the list date the window was opened at (March
+// 2009), whatever the date box or the main window's list date say later.
+TEST_F(DrukPit4Test, TheMonthComesFromTheWindowsListDateAndNoPrintsNothing) {
   frmPit4->txtDataPIT4.SetText("01-12-2010");
   DataListy = "20-11-2009";
   OkresListy = "0912";
@@ -212,7 +214,7 @@ TEST_F(DrukPit4Test, TheMonthComesFromTheListDateAndNoPrintsNothing) {
   EXPECT_TRUE(drukarka.Documents().empty());
   EXPECT_EQ(OkresListy, "0911");
 
-  EXPECT_EQ(Drukuj()[12], "12:" + Sp(29) + "1 1" + Sp(8) + "2 0 0 9");
+  EXPECT_EQ(Drukuj()[12], "12:" + Sp(29) + "0 3" + Sp(8) + "2 0 0 9");
 }
 
 // A surface that runs out of paper when the totals' table begins.
@@ -228,7 +230,7 @@ class PapierDoZestawienia : public testkit::PrinterCapture {
 TEST_F(DrukPit4Test, APrinterFailureIsShownWithItsStepAndEndsTheDocument) {
   PapierDoZestawienia papier;
   dialogi.Answer(platform::answer::kOk);
-  DrukujPit4(papier, {});
+  DrukujPit4(papier, {}, DataListy);
 
   ASSERT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_EQ(dialogi.Shown()[0].prompt, "Błąd nr.27 w linii 3");

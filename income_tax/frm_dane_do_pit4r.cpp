@@ -10,6 +10,7 @@
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
 #include "common/liczby_wpisane.h"
+#include "common/miesiac_okna.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "income_tax/druk_formularza.h"
@@ -78,7 +79,8 @@ FrmDaneDoPIT4R::FrmDaneDoPIT4R() : Form("frmDaneDoPIT4R") {
 }
 
 void FrmDaneDoPIT4R::Form_Load() {
-  SetCaption("Dane do PIT4R  za rok " + platform::Right(DataListy, 4));
+  miesiac_ = BiezacyMiesiac();
+  SetCaption("Dane do PIT4R  za rok " + miesiac_.Rok());
   MSFlexGrid1.SetRows(13);
   MSFlexGrid1.SetCols(3);
   // Wide enough for "Październik" in the screen's font.
@@ -97,11 +99,13 @@ void FrmDaneDoPIT4R::Form_Load() {
 // never looks complete. The months are this window's own: the list's period
 // stays as it was, for the windows that work on the list's month.
 void FrmDaneDoPIT4R::cmdPobierzDane_Click() {
+  if (!PlatnikOknaWybrany(miesiac_, Caption()))
+    return;
   double osoby = 0;
   double zaliczki = 0;
   int przeczytane = 0;
   for (int m = 1; m <= 12; ++m) {
-    const std::string okres = platform::Right(DataListy, 2) + LiczbaZZerami2(m);
+    const std::string okres = platform::Right(miesiac_.Rok(), 2) + LiczbaZZerami2(m);
     RekordPit4 rekord;
     try {
       rekord = CzytajPlikPit4(SciezkaPlikuPit4(okres));
@@ -198,7 +202,7 @@ void FrmDaneDoPIT4R::DrukujTabele(platform::PrintSurface& w) {
   UstawCzcionkeFormularza(w, 12);
   w.Print();
   w.Print();
-  w.Print(M + "    Dane do PIT4R za rok " + platform::Right(DataListy, 4));
+  w.Print(M + "    Dane do PIT4R za rok " + miesiac_.Rok());
   w.Print(M + "=======================================");
   w.Print();
   w.Print();

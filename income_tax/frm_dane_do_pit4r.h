@@ -3,6 +3,7 @@
 // year's advances, a month's advance corrected by a click, and the printed table.
 #pragma once
 
+#include "common/miesiac_okna.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
@@ -35,6 +36,10 @@ class FrmDaneDoPIT4R : public platform::Form {
   void PoprawZaliczke(int wiersz);
   void PrzeliczZaliczki();
   void DrukujTabele(platform::PrintSurface& wydruk);
+
+  // The payer and list date the window was opened at: the year gathered and
+  // printed is that date's.
+  MiesiacOkna miesiac_;
 };
 
 // Its one instance, named as the window.

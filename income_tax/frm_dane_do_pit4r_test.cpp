@@ -19,6 +19,7 @@
 #include "platform/printer.h"
 #include "records/rekord_pit4.h"
 #include "testkit/printer_capture.h"
+#include "testkit/wybor_listy.h"
 
 namespace trelvin {
 namespace {
@@ -241,6 +242,31 @@ TEST_F(FrmDaneDoPit4RTest, AnAdvanceWiderThanItsColumnIsPrintedWholeUnderItsTitl
   const std::vector<std::size_t> kreski = PozycjeKresek(*tytul);
   for (auto l = tytul - 1; l != tytul + 29; ++l)
     EXPECT_EQ(PozycjeKresek(*l), kreski) << *l;
+}
+
+// The window opened in 2009 gathers and prints 2009's months after the list
+// date has moved to April 2010: 2010's saved months are not read.
+TEST_F(FrmDaneDoPit4RTest, TheYearIsTheOneTheWindowWasOpenedIn) {
+  testkit::PrinterCapture drukarka;
+  ZapiszTrzyMiesiace();
+  RekordPit4 kwiecien;
+  kwiecien.Ilosc.wiersze[0] = 99;
+  kwiecien.KwotaDoWplaty = 9999;
+  ZapiszPlikPit4(SciezkaPlikuPit4("1004"), kwiecien);
+  Okno4R();
+  testkit::ZmienDateListy("30-04-2010");
+
+  Okno4R().cmdPobierzDane.Click();
+  dialogi.Answer(platform::answer::kYes);
+  Okno4R().cmdDrukujPIT4r.Click();
+
+  EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"10", "1000"}));
+  EXPECT_EQ(Wiersz4R(4), (std::vector<std::string>{"11", "900"}));
+  EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), "3100,5");
+  const std::vector<std::string> w = drukarka.Texts();
+  EXPECT_TRUE(std::any_of(w.begin(), w.end(), [](const std::string& l) {
+    return l.find("Dane do PIT4R za rok 2009") != std::string::npos;
+  }));
 }
 
 }  // namespace

@@ -145,6 +145,7 @@ void FrmPit11::Form_Load() {
 PolaDrukuPit11 FrmPit11::PolaDruku() const {
   return {.klucz = klucz_,
           .sciezkaPit11 = SciezkaPlikuPit11(Pracownik()),
+          .rok = Pracownik().Rok(),
           .odData = txtODData.Text(),
           .kosztyU = txtKosztyU.Text(),
           .razemRazem = txtRazemRazem.Text(),

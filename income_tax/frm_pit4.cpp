@@ -194,11 +194,13 @@ void FrmPit4::cmdWylicz_Click() {
 void FrmPit4::CmdDrukujPIT4_Click() {
   if (!SprawdzDrukarke())
     return;
-  DrukujPit4(platform::Printer, {.ilosc = TxtRazemIloscPod.Text(),
-                                 .suma = txtRazemSumaWyplat.Text(),
-                                 .pobrana = txtRazemPobrana.Text(),
-                                 .odliczona = txtRazemOdliczona.Text(),
-                                 .zaliczka = txtRazemZaliczka.Text()});
+  DrukujPit4(platform::Printer,
+             {.ilosc = TxtRazemIloscPod.Text(),
+              .suma = txtRazemSumaWyplat.Text(),
+              .pobrana = txtRazemPobrana.Text(),
+              .odliczona = txtRazemOdliczona.Text(),
+              .zaliczka = txtRazemZaliczka.Text()},
+             dataListy_);
 }
 
 void FrmPit4::CmdKoniecPit4_Click() {

@@ -37,9 +37,9 @@ std::optional<RekordPit11> RekordDoDruku(const std::string& klucz, const std::st
   return std::nullopt;
 }
 
-std::string NazwaFormularza(const std::string& formularz, const RekordPit11& r) {
-  return formularz + " " + platform::Trim(r.Nazwisko) + " " + platform::Trim(r.Imie) + " " +
-         platform::Right(DataListy, 4);
+std::string NazwaFormularza(const std::string& formularz, const RekordPit11& r,
+                            const std::string& rok) {
+  return formularz + " " + platform::Trim(r.Nazwisko) + " " + platform::Trim(r.Imie) + " " + rok;
 }
 
 bool DrukujStrony(platform::PrintSurface& wydruk, const std::string& nazwa,

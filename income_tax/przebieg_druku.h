@@ -36,8 +36,9 @@ std::optional<RekordPit11> RekordDoDruku(const std::string& klucz, const std::st
                                          const std::string& tytul);
 
 // What a form printed for the employee of `r` is: the form ("PIT-11"), the
-// employee's surname and first name and the list year.
-std::string NazwaFormularza(const std::string& formularz, const RekordPit11& r);
+// employee's surname and first name and the year `rok` of the window's list date.
+std::string NazwaFormularza(const std::string& formularz, const RekordPit11& r,
+                            const std::string& rok);
 
 // Prints the sides in order, each ended as a document of its own named `nazwa`
 // and " strona " with the side's number. A failure

@@ -39,9 +39,13 @@ std::string DataPrzelewuZ(const std::string& dataListy) {
 }
 
 std::string SciezkaPrzelewow() {
+  return SciezkaPrzelewow(DataListy);
+}
+
+std::string SciezkaPrzelewow(const std::string& dataListy) {
   SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(SymbolZestawu) &&
-                      DataZCyfr(DataListy));
-  return SciezkaPlikuPrzelewow(DataPrzelewuZ(DataListy), SymbolZestawu);
+                      DataZCyfr(dataListy));
+  return SciezkaPlikuPrzelewow(DataPrzelewuZ(dataListy), SymbolZestawu);
 }
 
 std::string AdresPrzelewu(const std::string& kod, const std::string& miejscowosc,

@@ -40,10 +40,12 @@ std::vector<RekordPrzelewu> CzytajPrzelewy(const std::string& sciezka);
 // The transfer date text of a list date "dd-mm-rrrr": "rrrrmmdd".
 std::string DataPrzelewuZ(const std::string& dataListy);
 
-// <SciezkaDanych>\<SkrotPlatnika>\ROR\ROR<yyyymmdd of DataListy><SymbolZestawu>.dat.
-// Error 52 when the payer's short name or the set symbol is no plain name or the
-// list date is not of digits, so that no path leaves the payer's folder.
+// <SciezkaDanych>\<SkrotPlatnika>\ROR\ROR<yyyymmdd of the list date><SymbolZestawu>.dat,
+// of DataListy by default, of the list date a window keeps when given. Error 52
+// when the payer's short name or the set symbol is no plain name or the list
+// date is not of digits, so that no path leaves the payer's folder.
 std::string SciezkaPrzelewow();
+std::string SciezkaPrzelewow(const std::string& dataListy);
 
 // The five parts of an address as item 7 holds them: the postal code in 6
 // characters, the town and street in 20, the house and flat numbers in 4.

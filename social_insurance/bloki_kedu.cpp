@@ -308,9 +308,9 @@ void ZapiszNaglowekRaportu(PlikKEDU& plik, const std::string& nazwa,
   plik.Linia("</" + nazwa + ">");
 }
 
-void ZapiszOplrKEDU(PlikKEDU& plik) {
+void ZapiszOplrKEDU(PlikKEDU& plik, const std::string& dataListy) {
   plik.Linia("<OPLR>");
-  plik.Linia(DataKEDU(DataListy));
+  plik.Linia(DataKEDU(dataListy));
   plik.Linia("</OPLR>");
 }
 

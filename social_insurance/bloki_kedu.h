@@ -49,6 +49,6 @@ void ZapiszNaglowekRaportu(PlikKEDU& plik, const std::string& nazwa,
                            std::size_t szerokoscPustych);
 
 // The closing "<OPLR>" element with the list date.
-void ZapiszOplrKEDU(PlikKEDU& plik);
+void ZapiszOplrKEDU(PlikKEDU& plik, const std::string& dataListy);
 
 }  // namespace trelvin

@@ -7,6 +7,7 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/miesiac_okna.h"
 #include "common/sciezki.h"
 #include "common/teksty.h"
 #include "platform/error.h"
@@ -58,6 +59,7 @@ FrmDoZUS::FrmDoZUS() : Form("frmDoZUS") {
 // The set letters come from the registry's first line; a payer without a
 // registry shows none and keeps the letters in force.
 void FrmDoZUS::Form_Load() {
+  miesiac_ = BiezacyMiesiac();
   txtTerminPlatnosci.SetText(TerminPlatnosciZUS);
   TerminPlatnosciZUS = txtTerminPlatnosci.Text();
   try {
@@ -72,6 +74,8 @@ void FrmDoZUS::Form_Load() {
 // stored; the letters in force stay as they are until a build or writer takes
 // the box.
 void FrmDoZUS::cmdZachowaj_Click() {
+  if (!PlatnikOknaWybrany(miesiac_, Caption()))
+    return;
   const std::string zestaw = ZamienCudzyslowy(platform::UCase(txtZestawZUS.Text()));
   const std::string wMocy = ZestawZUS;
   try {

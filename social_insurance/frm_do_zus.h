@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/miesiac_okna.h"
 #include "platform/check_box.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -63,6 +64,10 @@ class FrmDoZUS : public platform::Form {
   // Both writers: the payment term's character and the typed set symbol taken,
   // false (with the message) when the symbol may not name a file.
   bool PobierzTerminIZestaw(std::string& termin);
+
+  // The payer and list date the window was opened at: the build, its merge and
+  // the settlement files are of that date's month, with that year's rates.
+  MiesiacOkna miesiac_;
 };
 
 // Its one instance, named as the window.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/global_state.h"
+#include "common/miesiac_okna.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -66,7 +67,7 @@ void Zera(PlikKEDU& plik, int ile, std::size_t szerokosc = 10) {
 // Lines 12 to 142 of the declaration-only file.
 void ZapiszDeklaracjeDRA(PlikKEDU& plik, const std::string& termin,
                          const std::string& identyfikator, const RekordRCP& r, const SkladkiDRA& s,
-                         double fp) {
+                         double fp, const std::string& dataListy) {
   const LiczbyKEDU liczby(OsobaKEDU(r.Nazwisko, r.Imie));
   const auto kwota = [&](const platform::Variant& wartosc, std::size_t szerokosc,
                          std::string_view pole) {
@@ -146,7 +147,7 @@ void ZapiszDeklaracjeDRA(PlikKEDU& plik, const std::string& termin,
   for (const char* pole : {"0    ", "     ", "0    ", "0    ", "     ", "0    "})
     plik.Linia(pole);
   plik.Puste(8);
-  plik.Linia(DataKEDU(DataListy));
+  plik.Linia(DataKEDU(dataListy));
   plik.Linia("</OPLS>");
   ZamknijDokumentKEDU(plik, "ZUSDRA");
 }
@@ -163,10 +164,11 @@ void PokazBladPolecenia(int numer, int krok) {
 // second record decides, so the rest is left to the writer, which reports a
 // faulty record with its step and surname.
 void FrmDoZUS::CmdWykonajRCA_Click() {
+  if (!PlatnikOknaWybrany(miesiac_, TytulZbioruKEDU(miesiac_.dataListy)))
+    return;
   int krok = kKrokOtwarciaZbioru;
   try {
-    const std::string okres = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
-    platform::RecordReader zbior(SciezkaZbioruRCP(okres));
+    platform::RecordReader zbior(SciezkaZbioruRCP(miesiac_.Okres()));
     krok = kKrokCzytaniaZbioru;
     int liczba = 0;
     std::string kod;
@@ -194,12 +196,12 @@ bool FrmDoZUS::PobierzTerminIZestaw(std::string& termin) {
   if (SymbolZestawuDozwolony(ZestawZUS))
     return true;
   platform::MsgBox("Symbol zestawu może zawierać tylko litery i cyfry !", mb::kExclamation,
-                   TytulZbioruKEDU());
+                   TytulZbioruKEDU(miesiac_.dataListy));
   return false;
 }
 
 void FrmDoZUS::WykonajDRA(std::string nazwisko) {
-  if (!PotwierdzZbiorKEDU())
+  if (!PotwierdzZbiorKEDU(miesiac_.dataListy))
     return;
   Label9.SetCaption("");
   int krok = kKrokDanych;
@@ -208,12 +210,11 @@ void FrmDoZUS::WykonajDRA(std::string nazwisko) {
     std::string termin;
     if (!PobierzTerminIZestaw(termin))
       return;
-    const std::string identyfikator = IdentyfikatorDokumentuKEDU(ZestawZUS, DataListy);
-    const std::string sciezkaKoncowa = SciezkaPlikuRozliczeniowego(ZestawZUS);
+    const std::string identyfikator = IdentyfikatorDokumentuKEDU(ZestawZUS, miesiac_.dataListy);
+    const std::string sciezkaKoncowa = SciezkaPlikuRozliczeniowego(ZestawZUS, miesiac_.dataListy);
 
     krok = kKrokOkresu;
-    OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
-    const std::string sciezkaZbioru = SciezkaZbioruRCP(OkresListy);
+    const std::string sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
     platform::RecordReader zbior(sciezkaZbioru);
 
     krok = kKrokRekordow;
@@ -236,16 +237,16 @@ void FrmDoZUS::WykonajDRA(std::string nazwisko) {
     robocza = SciezkaObok(sciezkaZbioru, "Tymcza.kdu");
     PlikKEDU plik(robocza);
     ZapiszNaglowekKEDU(plik, WersjaKEDU::k13);
-    ZapiszDeklaracjeDRA(plik, termin, identyfikator, rekord, skladki, fp);
+    ZapiszDeklaracjeDRA(plik, termin, identyfikator, rekord, skladki, fp, miesiac_.dataListy);
     ZapiszStopkeKEDU(plik);
     plik.Close();
     platform::ReplaceFile(robocza, sciezkaKoncowa);
-    PokazWykonanieKEDU(Label9, Label7, sciezkaKoncowa);
+    PokazWykonanieKEDU(Label9, Label7, sciezkaKoncowa, miesiac_.dataListy);
   } catch (const platform::RuntimeError& e) {
     PokazBladKEDU(e.Number(), krok, nazwisko);
   } catch (const PoleZaDuzeKEDU& odmowa) {
     UsunRoboczeKEDU({robocza});
-    PokazOdmoweKEDU(odmowa);
+    PokazOdmoweKEDU(odmowa, TytulZbioruKEDU(miesiac_.dataListy));
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/miesiac_okna.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "pay_settings/zmiana_zestawu.h"
@@ -53,9 +54,10 @@ struct BladScalania {
 
 // The list's additional list of the kind, or nothing when the month has none.
 std::optional<PierwszeLinieOsob> ListaDodatkowa(RodzajListyDodatkowej rodzaj,
-                                                const std::string& skrot) {
+                                                const std::string& skrot,
+                                                const std::string& okres) {
   try {
-    return PierwszeLinieOsob(SciezkaListyDodatkowej(rodzaj, skrot, OkresListy));
+    return PierwszeLinieOsob(SciezkaListyDodatkowej(rodzaj, skrot, okres));
   } catch (const platform::RuntimeError& e) {
     if (BrakPliku(e.Number()))
       return std::nullopt;
@@ -97,13 +99,14 @@ void UsunJesliJest(const std::string& sciezka) {
 }  // namespace
 
 void FrmDoZUS::CmdPolacz_Click() {
+  const std::string tytul = "Wykonuję sumowanie z list za miesiąc " + miesiac_.dataListy;
+  if (!PlatnikOknaWybrany(miesiac_, tytul))
+    return;
   int krok = kKrokPytania;
   ZestawZUS = txtZestawZUS.Text();
   const std::string zestaw = ZestawZUS;
   if (platform::MsgBox("Czy chcesz wykonać zbiór sumujący  na ten miesiąc ? OK Założyc",
-                       mb::kOkCancel + mb::kQuestion,
-                       "Wykonuję sumowanie z list za miesiąc " + DataListy) !=
-      platform::answer::kOk)
+                       mb::kOkCancel + mb::kQuestion, tytul) != platform::answer::kOk)
     return;
 
   std::string sciezkaRobocza;
@@ -112,10 +115,10 @@ void FrmDoZUS::CmdPolacz_Click() {
     Label8.SetCaption("");
     CmdPodgladRCP.SetEnabled(false);
     SciezkaDane = SciezkaPlikuStawek();
-    const RekordStawek stawki = CzytajStawkiRoku(SciezkaDane, RokListy()).rekord;
+    const RekordStawek stawki = CzytajStawkiRoku(SciezkaDane, miesiac_.Rok()).rekord;
     WyliczUlamkiStawek(stawki);
     StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
-    OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+    const std::string okres = miesiac_.Okres();
 
     krok = kKrokList;
     const std::vector<RekordListy> listy = ListyZestawu(
@@ -123,12 +126,12 @@ void FrmDoZUS::CmdPolacz_Click() {
     ZestawZUS = zestaw;
 
     krok = kKrokWyjscia;
-    const std::string sciezkaZbioru = SciezkaZbioruRCP(OkresListy);
+    const std::string sciezkaZbioru = SciezkaZbioruRCP(okres);
     sciezkaRobocza = SciezkaObok(sciezkaZbioru, "tym.dta");
     std::vector<RekordRCP> rekordy;
     for (const RekordListy& lista : listy) {
       const std::string skrot = SkrotPliku(lista);
-      const std::string sciezkaKart = SciezkaPlikuKart(skrot, OkresListy);
+      const std::string sciezkaKart = SciezkaPlikuKart(skrot, okres);
       if (!ZwyklaNazwa(skrot)) {
         platform::MsgBox("Brak Zbioru! " + sciezkaKart, mb::kExclamation);
         continue;
@@ -137,11 +140,11 @@ void FrmDoZUS::CmdPolacz_Click() {
       const std::vector<RekordKarty> karty = KartyListy(sciezkaKart);
       if (karty.empty())
         continue;
-      ListyDodatkoweListy dodatkowe{ListaDodatkowa(RodzajListyDodatkowej::kGodziny, skrot),
-                                    ListaDodatkowa(RodzajListyDodatkowej::kDodatki, skrot),
+      ListyDodatkoweListy dodatkowe{ListaDodatkowa(RodzajListyDodatkowej::kGodziny, skrot, okres),
+                                    ListaDodatkowa(RodzajListyDodatkowej::kDodatki, skrot, okres),
                                     std::nullopt};
       if (chkDolaczTrzynastke.Value() == 1)
-        dodatkowe.trzynastki = ListaDodatkowa(RodzajListyDodatkowej::kTrzynastki, skrot);
+        dodatkowe.trzynastki = ListaDodatkowa(RodzajListyDodatkowej::kTrzynastki, skrot, okres);
       const PeseleCudzoziemcow pesele(skrot);
       for (const RekordKarty& karta : karty) {
         if (karta.Status == 2)
@@ -165,8 +168,8 @@ void FrmDoZUS::CmdPolacz_Click() {
     std::string nazwisko;
     try {
       PolaczRekordyOsob(
-          sciezkaRobocza, sciezkaZbioru, [this](int zapisane) { ProgressBar1.SetValue(zapisane); },
-          krokScalania, nazwisko);
+          sciezkaRobocza, sciezkaZbioru, miesiac_.dataListy,
+          [this](int zapisane) { ProgressBar1.SetValue(zapisane); }, krokScalania, nazwisko);
     } catch (const platform::RuntimeError& e) {
       throw BladScalania{e.Number(), krokScalania, nazwisko};
     }

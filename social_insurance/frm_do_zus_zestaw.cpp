@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/miesiac_okna.h"
 #include "common/sciezki.h"
 #include "common/teksty.h"
 #include "platform/error.h"
@@ -42,6 +43,7 @@ constexpr const char* kKoniecRaportuSkladek = "</ZUSRCA>";
 
 // What the template's replaced lines and the reports need.
 struct DaneZestawu {
+  std::string dataListy;  // the window's, "dd-mm-rrrr"
   std::string termin;
   std::string identyfikator;
   SumyZestawuKEDU sumy;
@@ -81,7 +83,7 @@ std::string LiniaWzorca(int numer, const std::string& linia, const DaneZestawu& 
     case 111:
       return sumy.Kwota(d.sumy.FPFGSP, 11, "suma składek na FP i FGŚP");
     case 137:
-      return DataKEDU(DataListy);
+      return DataKEDU(d.dataListy);
     default:
       return linia;
   }
@@ -151,7 +153,7 @@ bool ZapiszBlokiZbioru(const std::vector<RekordRCP>& zbior, std::string& nazwisk
 // contribution report's frame; without a contribution block, that frame is left
 // out. `nazwisko` follows the surname of the record worked on.
 void WstawRaportZdrowotny(const std::string& zrodlo, const std::string& cel,
-                          const std::vector<RekordRCP>& zbior, const std::string& identyfikator,
+                          const std::vector<RekordRCP>& zbior, const DaneZestawu& d,
                           bool bezRaportuSkladek, std::string& nazwisko) {
   platform::RecordReader wejscie(zrodlo, platform::CodePage::kIso8859_2);
   PlikKEDU plik(cel);
@@ -168,14 +170,14 @@ void WstawRaportZdrowotny(const std::string& zrodlo, const std::string& cel,
     if (wstawiony || platform::Left(linia, 12) != "</ZUSRCA.DP>")
       continue;
     wstawiony = true;
-    OtworzRaport(plik, "ZUSRZA", "DORZA", identyfikator, 4);
+    OtworzRaport(plik, "ZUSRZA", "DORZA", d.identyfikator, 4);
     ZapiszBlokiZbioru(zbior, nazwisko, [&plik](const RekordRCP& rekord) {
       if (!MaBlokRZA(rekord))
         return false;
       ZapiszBlokRZA(plik, rekord);
       return true;
     });
-    ZapiszOplrKEDU(plik);
+    ZapiszOplrKEDU(plik, d.dataListy);
     ZamknijDokumentKEDU(plik, "ZUSRZA");
   }
   plik.Close();
@@ -196,22 +198,22 @@ std::vector<RekordRCP> CzytajZbior(const std::string& sciezka, std::string& nazw
 }  // namespace
 
 void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko) {
-  if (!PotwierdzZbiorKEDU())
+  if (!PotwierdzZbiorKEDU(miesiac_.dataListy))
     return;
   Label9.SetCaption("");
   int krok = kKrokDanych;
   DaneZestawu d;
+  d.dataListy = miesiac_.dataListy;
   std::string robocza;
   std::string drugaRobocza;
   try {
     if (!PobierzTerminIZestaw(d.termin))
       return;
-    d.identyfikator = IdentyfikatorDokumentuKEDU(ZestawZUS, DataListy);
-    const std::string sciezkaKoncowa = SciezkaPlikuRozliczeniowego(ZestawZUS);
-    OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+    d.identyfikator = IdentyfikatorDokumentuKEDU(ZestawZUS, d.dataListy);
+    const std::string sciezkaKoncowa = SciezkaPlikuRozliczeniowego(ZestawZUS, d.dataListy);
 
     krok = kKrokPierwszegoCzytania;
-    const std::string sciezkaZbioru = SciezkaZbioruRCP(OkresListy);
+    const std::string sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
     const std::vector<RekordRCP> zbior = CzytajZbior(sciezkaZbioru, nazwisko);
     d.sumy = SumujZestawKEDU(zbior);
     const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku();
@@ -230,7 +232,7 @@ void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko) {
         return ZapiszBlokiRCA(plik, rekord, rentowaPracodawcy, krok);
       });
       krok = kKrokRaportuSkladek;
-      ZapiszOplrKEDU(plik);
+      ZapiszOplrKEDU(plik, d.dataListy);
       ZamknijDokumentKEDU(plik, "ZUSRCA");
 
       krok = kKrokRaportuSwiadczen;
@@ -239,7 +241,7 @@ void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko) {
         ZapiszBlokiZbioru(zbior, nazwisko, [&plik](const RekordRCP& rekord) {
           return ZapiszLinieRSA(plik, rekord);
         });
-        ZapiszOplrKEDU(plik);
+        ZapiszOplrKEDU(plik, d.dataListy);
         ZamknijDokumentKEDU(plik, "ZUSRSA");
       }
       krok = kKrokStopki;
@@ -250,7 +252,7 @@ void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko) {
     krok = kKrokRaportuZdrowotnego;
     if (d.sumy.tylkoZdrowotne > 0) {
       drugaRobocza = SciezkaObok(sciezkaZbioru, "Tymcza1.kdu");
-      WstawRaportZdrowotny(robocza, drugaRobocza, zbior, d.identyfikator, !zapisanoBlok, nazwisko);
+      WstawRaportZdrowotny(robocza, drugaRobocza, zbior, d, !zapisanoBlok, nazwisko);
       platform::ReplaceFile(drugaRobocza, sciezkaKoncowa);
       platform::Kill(robocza);
     } else {
@@ -258,15 +260,15 @@ void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko) {
     }
 
     krok = kKrokZakonczenia;
-    PokazWykonanieKEDU(Label9, Label7, sciezkaKoncowa);
-    OkresKarty = OkresListy;
+    PokazWykonanieKEDU(Label9, Label7, sciezkaKoncowa, d.dataListy);
+    OkresKarty = miesiac_.Okres();
   } catch (const platform::RuntimeError& e) {
     PokazBladKEDU(e.Number(), krok, nazwisko);
   } catch (const BrakWzorcaKEDU& brak) {
     throw brak.blad;
   } catch (const PoleZaDuzeKEDU& odmowa) {
     UsunRoboczeKEDU({robocza, drugaRobocza});
-    PokazOdmoweKEDU(odmowa);
+    PokazOdmoweKEDU(odmowa, TytulZbioruKEDU(d.dataListy));
   }
 }
 

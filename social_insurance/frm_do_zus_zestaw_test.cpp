@@ -16,10 +16,14 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_rcp.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/kedu_fixture.h"
 #include "social_insurance/zus_fixture.h"
+#include "testkit/folder_tree.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
+#include "testkit/wybor_listy.h"
 
 namespace {
 
@@ -766,6 +770,57 @@ TEST_F(PelnyZestawTest, ANegativeAmountOfTheCardRefusesTheSetBuiltFromIt) {
     EXPECT_EQ(PlikiZusPoKolei(),
               (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "rcp0910.dta", "wzorc.kdu"}));
   }
+}
+
+// The window opened in October builds October's set from October's cards, with
+// 2009's rates, and writes October's settlement file dated as October's list
+// after another list has been chosen and the list date has moved to April 2010:
+// April's cards are not read and no file of April is made.
+TEST_F(PelnyZestawTest, TheSetAndItsFileAreOfTheMonthTheWindowWasOpenedAt) {
+  testkit::ZapiszKarty(SciezkaDanych + "\\ORVETA\\karta\\A0910.dta",
+                       {testy_zus::KartaZus("NOWAK", "ANNA", "80010112345")});
+  testkit::ZapiszKarty(SciezkaDanych + "\\ORVETA\\karta\\A1004.dta",
+                       {testy_zus::KartaZus("KWIECIEN", "JAN", "75050512345")});
+  frmDoZUS->txtZestawZUS.SetText("A");
+  testkit::WybierzListe("B");
+  testkit::ZmienDateListy("15-04-2010");
+  const auto przed = testkit::FolderTree(folder.Path());
+
+  dialogi.Answer(platform::answer::kOk);
+  frmDoZUS->CmdPolacz.Click();
+  dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+  frmDoZUS->CmdWykonajRCA.Click();
+
+  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
+            (std::vector<std::string>{"ORVETA/zus/200910~1rozliczenioweA.KDU",
+                                      "ORVETA/zus/rcp0910.dta"}));
+  EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
+  const std::vector<RekordRCP> zbior = CzytajZbiorRCP(SciezkaDanych + "\\ORVETA\\zus\\rcp0910.dta");
+  ASSERT_EQ(zbior.size(), 1u);
+  EXPECT_EQ(zbior[0].Nazwisko, "NOWAK");
+  const Linie plik = LiniePliku("zus\\200910~1rozliczenioweA.KDU");
+  EXPECT_TRUE(Ma(plik, "15102009"));
+  EXPECT_FALSE(Ma(plik, "15042010"));
+  EXPECT_EQ(dialogi.Shown().front().title, "Wykonuję sumowanie z list za miesiąc 15-10-2009");
+}
+
+// After another payer has been chosen, the set letters' save, the build and
+// the settlement file are refused and nothing is written.
+TEST_F(PelnyZestawTest, TheBuildAndTheFileAreRefusedForAnotherPayer) {
+  ZbiorPazdziernika({ChoraAnna()});
+  SkrotPlatnika = "INNY";
+  const auto przed = testkit::FolderTree(folder.Path());
+  for (platform::CommandButton* przycisk :
+       {&frmDoZUS->cmdZachowaj, &frmDoZUS->CmdPolacz, &frmDoZUS->CmdWykonajRCA}) {
+    dialogi.Answer(platform::answer::kOk);
+    przycisk->Click();
+    EXPECT_EQ(dialogi.Shown().back().prompt,
+              "To okno otwarto dla płatnika ORVETA, a teraz wybrany jest płatnik INNY.\n"
+              "Zamknij okno i otwórz je ponownie.");
+  }
+  EXPECT_EQ(dialogi.Shown().size(), 3u);
+  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
+            std::vector<std::string>{});
 }
 
 }  // namespace

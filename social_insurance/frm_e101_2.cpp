@@ -143,6 +143,7 @@ void FrmE101_2::UlozOkno() {
 void FrmE101_2::Form_Load() {
   klucz_ = IdWybranejOsoby;
   nazwisko_ = NazwiskoWybranejOsoby;
+  dataListy_ = DataListy;
   UstawPrzewijanieE101(VScroll1);
   UstawGore(Picture1, 5);
 }

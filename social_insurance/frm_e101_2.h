@@ -104,9 +104,11 @@ class FrmE101_2 : public platform::Form {
   StronaE101 TrescStrony() const;
   void cmdKoniec_Click();
 
-  // The employee the page was opened for: his key and surname.
+  // The employee the page was opened for: his key and surname; and the list
+  // date then in force, which point 6.4 takes when no date is typed.
   std::string klucz_;
   std::string nazwisko_;
+  std::string dataListy_;
 };
 
 inline platform::FormInstance<FrmE101_2> frmE101_2;

@@ -104,8 +104,9 @@ StronaE101 FrmE101_2::TrescStrony() const {
   StronaE101 strona;
   strona.ramki = RamkiStrony2();
   strona.napisy = NapisyStrony2();
-  // Point 6.4 is the date typed in its box, or the list date when none is.
-  const std::string data = txtData6.Text().empty() ? DataListy : txtData6.Text();
+  // Point 6.4 is the date typed in its box, or the list date the page was
+  // opened at when none is.
+  const std::string data = txtData6.Text().empty() ? dataListy_ : txtData6.Text();
   strona.wartosci = {
       Wpis(90, 220, txtNazwa43.Text()),
       Wpis(90, 260, txtUlica43.Text()),

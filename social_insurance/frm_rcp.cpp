@@ -4,10 +4,12 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/miesiac_okna.h"
 #include "common/zmiene.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
@@ -89,13 +91,18 @@ FrmRCP::FrmRCP() : Form("frmRCP") {
 
 // A set not built says so and the window closes itself, which its opener sees
 // as error 364; any other failure, and an empty set, close it without a word.
-// The window shows itself when it holds a row.
+// The window shows itself when it holds a row. The load after a save shows the
+// month it showed before and names it in the caption.
 void FrmRCP::Form_Load() {
-  SetCaption("Zbiór RCP połączony do ZUS - podstawy, składki i zasiłki za " + OkresListy);
+  const bool poZapisie = std::exchange(wczytajTenSamMiesiac_, false);
+  if (!poZapisie)
+    miesiac_ = BiezacyMiesiac();
+  SetCaption("Zbiór RCP połączony do ZUS - podstawy, składki i zasiłki za " +
+             (poZapisie ? miesiac_.Okres() : OkresListy));
   PrzygotujSiatke();
   OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
   try {
-    wczytane_ = CzytajZbiorRCP(SciezkaZbioruRCP(OkresListy));
+    wczytane_ = CzytajZbiorRCP(SciezkaZbioruRCP(miesiac_.Okres()));
   } catch (const platform::RuntimeError& e) {
     wczytane_.clear();
     if (BrakPliku(e.Number()))

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/miesiac_okna.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
@@ -42,6 +43,10 @@ class FrmRCP : public platform::Form {
 
   // The records the grid shows, as loaded: a save writes only over these.
   std::vector<RekordRCP> wczytane_;
+  // The payer and list date the window was opened at: the set it shows, saves
+  // and prints is that month's; the load after a save keeps them.
+  MiesiacOkna miesiac_;
+  bool wczytajTenSamMiesiac_ = false;
 };
 
 // Its one instance, named as the window.

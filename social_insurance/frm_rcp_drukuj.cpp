@@ -10,6 +10,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
+#include "common/miesiac_okna.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -72,10 +73,9 @@ std::string PoczatekOsoby(const RekordRCP& r) {
 
 // The set file's people and their totals, read whole before the table is
 // printed so that every line takes the widest amount's columns.
-TabelaZSuma CzytajTabele(int& krok) {
+TabelaZSuma CzytajTabele(const std::string& okres, int& krok) {
   krok = kKrokOtwarcia;
-  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
-  platform::RecordReader plik(SciezkaZbioruRCP(OkresListy));
+  platform::RecordReader plik(SciezkaZbioruRCP(okres));
   krok = kKrokOsob;
   TabelaZSuma t{.podwojna = kPodwojnaRCP, .pojedyncza = kPojedynczaRCP, .tytuly = kNaglowekRCP};
   KwotyLinii sumy{};
@@ -92,14 +92,14 @@ TabelaZSuma CzytajTabele(int& krok) {
   return t;
 }
 
-void DrukujZbior(platform::PrintSurface& wydruk, int& krok) {
+void DrukujZbior(platform::PrintSurface& wydruk, const std::string& okres, int& krok) {
   krok = kKrokNaglowka;
   wydruk.Print();
   UstawCzcionkeWydruku(wydruk);
   DrukujWiersz(wydruk, MarginesWydruku, {"  Zestawienie podstaw i składek do ZUS"});
   wydruk.Print();
 
-  const TabelaZSuma t = CzytajTabele(krok);
+  const TabelaZSuma t = CzytajTabele(okres, krok);
   DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.tytuly, t.podwojna});
   for (const std::string& osoba : t.pozycje)
     DrukujWiersze(wydruk, MarginesWydruku, {t.pojedyncza, osoba});
@@ -115,10 +115,12 @@ void DrukujZbior(platform::PrintSurface& wydruk, int& krok) {
 // A set not built yet is reported; that and any failure end the document, so
 // that nothing of it joins the next printout.
 void FrmRCP::CmdDrukujRCA_Click() {
+  if (!PlatnikOknaWybrany(miesiac_, Caption()))
+    return;
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokNaglowka;
   try {
-    DrukujZbior(wydruk, krok);
+    DrukujZbior(wydruk, miesiac_.Okres(), krok);
   } catch (const platform::RuntimeError& e) {
     ZakonczPrzerwanyWydruk(wydruk);
     if (BrakPliku(e.Number()) && krok == kKrokOtwarcia) {

@@ -11,11 +11,17 @@
 #include <vector>
 
 #include "annual_cards/siatki_kartoteki.h"
+#include "common/global_state.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
+#include "platform/record_file.h"
+#include "records/rekord_rcp.h"
 #include "social_insurance/zus_fixture.h"
 #include "testkit/error_number.h"
+#include "testkit/folder_tree.h"
+#include "testkit/printer_capture.h"
 #include "testkit/scripted_dialogs.h"
+#include "testkit/wybor_listy.h"
 
 namespace {
 
@@ -235,6 +241,42 @@ TEST_F(SiatkaRCPTest, SaveWritesTheEditsAndReloads) {
   EXPECT_EQ(Komorka(1, 1), "NOWAK-KOWALSKA");
   EXPECT_EQ(Komorka(1, 5), "3100,5");
   EXPECT_EQ(Komorka(1, 6), "605,22");
+}
+
+// The grid opened on March's set saves into March's set, shows it again and
+// prints it after the list date has moved to April 2010 and another list has
+// been chosen; April's set stays as it was.
+TEST_F(SiatkaRCPTest, SaveReloadAndPrintKeepTheMonthTheWindowWasOpenedAt) {
+  ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 3000)});
+  {
+    platform::RecordWriter kwiecien(SciezkaDanych + "\\ORVETA\\zus\\rcp1004.dta");
+    ZapiszRekordRCP(kwiecien, RekordZus("KWIECIEN", "JAN", "75050512345", 900));
+  }
+  ASSERT_TRUE(frmRCP->Visible());
+  testkit::WybierzListe("B");
+  testkit::ZmienDateListy("15-04-2010");
+  const auto przed = testkit::FolderTree(folder.Path());
+  {
+    testkit::ScriptedDialogs dialogi;
+    dialogi.Type("NOWAK-KOWALSKA");
+    frmRCP->MSFlexGrid1.ClickCell(1, 1);
+    frmRCP->cmdZapiszZmiany.Click();
+  }
+  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
+            (std::vector<std::string>{"ORVETA/zus/rcp0903.dta"}));
+  EXPECT_EQ(Zbior().at(0).Nazwisko, "NOWAK-KOWALSKA");
+  ASSERT_TRUE(frmRCP->Visible());
+  EXPECT_EQ(Komorka(1, 1), "NOWAK-KOWALSKA");
+  EXPECT_EQ(frmRCP->Caption(), "Zbiór RCP połączony do ZUS - podstawy, składki i zasiłki za 0903");
+
+  testkit::PrinterCapture drukarka;
+  frmRCP->CmdDrukujRCA.Click();
+  bool marcowa = false;
+  for (const std::string& linia : drukarka.Texts()) {
+    marcowa = marcowa || linia.find("NOWAK-KOWALSKA") != std::string::npos;
+    EXPECT_EQ(linia.find("KWIECIEN"), std::string::npos) << linia;
+  }
+  EXPECT_TRUE(marcowa);
 }
 
 TEST_F(SiatkaRCPTest, SaveOverASetChangedSinceLoadingIsRefused) {

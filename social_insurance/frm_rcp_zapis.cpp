@@ -6,6 +6,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
+#include "common/miesiac_okna.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -31,6 +32,8 @@ void LiczbaZKomorki(const std::string& tekst, platform::Variant& pozycja) {
 // (built again meanwhile) is not overwritten: the window says so and shows the
 // set as it is now.
 void FrmRCP::cmdZapiszZmiany_Click() {
+  if (!PlatnikOknaWybrany(miesiac_, "Błąd zapisu"))
+    return;
   int krok = kKrokOtwarcia;
   try {
     ZapiszZmiany(krok);
@@ -38,6 +41,7 @@ void FrmRCP::cmdZapiszZmiany_Click() {
     PokazBladWLinii(e.Number(), krok);
     return;
   }
+  wczytajTenSamMiesiac_ = true;
   Unload();
   try {
     frmRCP.Get();
@@ -48,8 +52,7 @@ void FrmRCP::cmdZapiszZmiany_Click() {
 }
 
 void FrmRCP::ZapiszZmiany(int& krok) {
-  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
-  const std::string sciezka = SciezkaZbioruRCP(OkresListy);
+  const std::string sciezka = SciezkaZbioruRCP(miesiac_.Okres());
   if (CzytajZbiorRCP(sciezka) != wczytane_) {
     platform::MsgBox("Zbiór RCP zmienił się od wczytania - zmiany nie zostały zapisane",
                      platform::mb::kExclamation, "Błąd zapisu");

@@ -7,6 +7,7 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/miesiac_okna.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "common/teksty.h"
@@ -104,8 +105,9 @@ void ZapiszDokumentTozsamosci(PlikKEDU& plik, const RekordOsoby& o, const std::s
   plik.Linia(dowod);
 }
 
-void ZapiszDokumentZUA(PlikKEDU& plik, const RekordOsoby& o, const OddzialKasyChorych& kasa) {
-  const std::string dataListy = DataKEDU(DataListy);
+void ZapiszDokumentZUA(PlikKEDU& plik, const RekordOsoby& o, const OddzialKasyChorych& kasa,
+                       const std::string& dataListyOkna) {
+  const std::string dataListy = DataKEDU(dataListyOkna);
   OtworzDokumentKEDU(plik, "ZUSZUA", kPole13Deklaracji, kPole14Deklaracji);
   plik.Linia("<DOZUA>");
   plik.Linia("X");
@@ -164,17 +166,18 @@ void ZapiszDokumentZUA(PlikKEDU& plik, const RekordOsoby& o, const OddzialKasyCh
   ZamknijDokumentKEDU(plik, "ZUSZUA");
 }
 
-// The title of the window's boxes.
-std::string TytulZUA() {
-  return "Wykonuję ZUA ze zbioru personalnego za miesiąc " + DataListy;
+// The title of the window's boxes, with the list date it was opened at.
+std::string TytulZUA(const std::string& dataListy) {
+  return "Wykonuję ZUA ze zbioru personalnego za miesiąc " + dataListy;
 }
 
-// <payer>\zgloszeniowe\ZUA<rrrr><mm><dd><SkrotListy>.KDU; error 52 when the
-// list's short name is no plain name.
-std::string SciezkaPlikuZUA() {
-  SprawdzCzescSciezki(ZwyklaNazwa(SkrotListy));
-  return SciezkaPlikuZua(platform::Right(DataListy, 4) + platform::Mid(DataListy, 4, 2) +
-                         platform::Left(DataListy, 2));
+// <payer>\zgloszeniowe\ZUA<rrrr><mm><dd><skrotListy>.KDU of the list and its
+// date; error 52 when the list's short name is no plain name.
+std::string SciezkaPlikuZUA(const std::string& skrotListy, const std::string& dataListy) {
+  SprawdzCzescSciezki(ZwyklaNazwa(skrotListy));
+  return SciezkaPlikuZua(skrotListy, platform::Right(dataListy, 4) +
+                                         platform::Mid(dataListy, 4, 2) +
+                                         platform::Left(dataListy, 2));
 }
 
 }  // namespace
@@ -194,6 +197,8 @@ FrmZUAOkno::FrmZUAOkno() : Form("FrmZUA") {
 }
 
 void FrmZUAOkno::Form_Load() {
+  skrotListy_ = SkrotListy;
+  miesiac_ = BiezacyMiesiac();
   LbNazwaListy.SetCaption(NazwaListy);
 }
 
@@ -201,19 +206,21 @@ void FrmZUAOkno::Form_Load() {
 // and list as it was and the message label unchanged; a refusal also removes
 // the working file.
 void FrmZUAOkno::CmdZUA_Click() {
+  const std::string tytul = TytulZUA(miesiac_.dataListy);
+  if (!PlatnikOknaWybrany(miesiac_, tytul))
+    return;
   if (platform::MsgBox("Czy chcesz wykonać zbiór ZUA dla wszystkich na ten miesąc ? OK Zalozyc",
-                       mb::kOkCancel + mb::kQuestion, TytulZUA()) != platform::answer::kOk)
+                       mb::kOkCancel + mb::kQuestion, tytul) != platform::answer::kOk)
     return;
   int krok = kKrokFolderu;
   std::string sciezkaKoncowa;
   std::string robocza;
   try {
-    sciezkaKoncowa = SciezkaPlikuZUA();
-    SciezkaOsob = SciezkaPlikuOsob();
+    sciezkaKoncowa = SciezkaPlikuZUA(skrotListy_, miesiac_.dataListy);
     const std::string folder = FolderZgloszeniowy();
     if (!platform::FolderExists(folder))
       platform::MkDir(folder);
-    platform::RecordReader osoby(SciezkaOsob);
+    platform::RecordReader osoby(SciezkaPlikuOsob(skrotListy_));
 
     krok = kKrokNaglowka;
     const OddzialKasyChorych kasa = CzytajOddzialKasyChorych();
@@ -224,7 +231,7 @@ void FrmZUAOkno::CmdZUA_Click() {
     krok = kKrokOsob;
     while (!osoby.Eof()) {
       const RekordOsoby osoba = CzytajRekordOsoby(osoby);
-      ZapiszDokumentZUA(plik, osoba, kasa);
+      ZapiszDokumentZUA(plik, osoba, kasa, miesiac_.dataListy);
     }
 
     krok = kKrokZakonczenia;
@@ -239,7 +246,7 @@ void FrmZUAOkno::CmdZUA_Click() {
     return;
   } catch (const PoleZaDuzeKEDU& odmowa) {
     UsunRoboczeKEDU({robocza});
-    PokazOdmoweKEDU(odmowa, TytulZUA());
+    PokazOdmoweKEDU(odmowa, tytul);
     return;
   }
   LbKomunikat.SetCaption(

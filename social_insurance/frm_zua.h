@@ -3,6 +3,9 @@
 // list, in the payer's "zgloszeniowe" folder.
 #pragma once
 
+#include <string>
+
+#include "common/miesiac_okna.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
@@ -25,6 +28,11 @@ class FrmZUAOkno : public platform::Form {
  private:
   void CmdZUA_Click();
   void Command1_Click();
+
+  // The list, payer and list date the window was opened for: the registrations
+  // are of that list's people, dated and named by that date.
+  std::string skrotListy_;
+  MiesiacOkna miesiac_;
 };
 
 // Its one instance.

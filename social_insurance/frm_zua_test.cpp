@@ -13,15 +13,19 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/rekord_osoby.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/kedu_fixture.h"
+#include "testkit/folder_tree.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
+#include "testkit/wybor_listy.h"
 
 namespace {
 
@@ -264,13 +268,38 @@ TEST_F(ZuaTest, OnePersonsFileByteForByte) {
   EXPECT_EQ(FrmZUA->LbKomunikat.Caption(),
             " Wykonano zestaw dokumentow ZUA dla wszystkich pracowników listy w pliku " +
                 platform::LinuxPath(SciezkaDanych + "\\ORVETA\\" + kPlikZUA).string());
-  EXPECT_EQ(SciezkaOsob, SciezkaDanych + "\\ORVETA\\person\\A.per");
   ASSERT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_EQ(dialogi.Shown()[0].prompt,
             "Czy chcesz wykonać zbiór ZUA dla wszystkich na ten miesąc ? OK Zalozyc");
   EXPECT_EQ(dialogi.Shown()[0].title, "Wykonuję ZUA ze zbioru personalnego za miesiąc 15-10-2009");
   EXPECT_EQ(dialogi.Shown()[0].style, mb::kOkCancel + mb::kQuestion);
   EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\zgloszeniowe\\ZUA.tym"));
+}
+
+// The window opened for list A in October writes A's registrations dated as
+// October's list after another list has been chosen and the list date has
+// moved to April 2010; the chooser's person file stays the current one.
+TEST_F(ZuaTest, TheFileIsOfTheListAndDateTheWindowWasOpenedFor) {
+  Osoby({OsobaZUA("ŚLUSARZ", "ZOFIA", "61030712345")});
+  {
+    platform::RecordWriter b(SciezkaDanych + "\\ORVETA\\person\\B.per");
+    ZapiszRekordOsoby(b, OsobaZUA("OBCY", "JAN", "75050512345"));
+  }
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "zgloszeniowe");
+  FrmZUA.Get();
+  testkit::WybierzListe("B");
+  testkit::ZmienDateListy("15-04-2010");
+  const auto przed = testkit::FolderTree(folder.Path());
+
+  dialogi.Answer(platform::answer::kOk);
+  FrmZUA->CmdZUA.Click();
+
+  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
+            (std::vector<std::string>{"ORVETA/zgloszeniowe/ZUA20091015A.KDU"}));
+  EXPECT_EQ(Bajty(kPlikZUA), PlikZLinii(OczekiwanyPlikJednejOsoby()));
+  EXPECT_EQ(dialogi.Shown().back().title,
+            "Wykonuję ZUA ze zbioru personalnego za miesiąc 15-10-2009");
+  EXPECT_EQ(SciezkaOsob, SciezkaPlikuOsob("B"));
 }
 
 // A line break in a person's text becomes a blank, so every later field keeps

@@ -361,10 +361,10 @@ bool SymbolZestawuDozwolony(const std::string& symbol) {
   return symbol.empty() || ZwyklaNazwa(symbol);
 }
 
-std::string SciezkaPlikuRozliczeniowego(const std::string& symbol) {
+std::string SciezkaPlikuRozliczeniowego(const std::string& symbol, const std::string& dataListy) {
   SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && SymbolZestawuDozwolony(symbol));
   return SciezkaPlikuRozliczeniowegoKedu(
-      platform::Right(DataListy, 4) + platform::Mid(DataListy, 4, 2), symbol);
+      platform::Right(dataListy, 4) + platform::Mid(dataListy, 4, 2), symbol);
 }
 
 std::string MiesiacKEDU(const std::string& miesiac) {
@@ -377,24 +377,24 @@ std::string MiesiacKEDU(const std::string& miesiac) {
   return kMiesiace.at(static_cast<std::size_t>(numer - 1));
 }
 
-std::string TytulZbioruKEDU() {
-  return "Wykonuję zbiór KDU do Płatnika za miesiąc " + DataListy;
+std::string TytulZbioruKEDU(const std::string& dataListy) {
+  return "Wykonuję zbiór KDU do Płatnika za miesiąc " + dataListy;
 }
 
-bool PotwierdzZbiorKEDU() {
+bool PotwierdzZbiorKEDU(const std::string& dataListy) {
   return platform::MsgBox("Czy wykonać zbiór na ten miesiąc w Płatniku ",
                           mb::kOkCancel + mb::kQuestion,
-                          TytulZbioruKEDU()) == platform::answer::kOk;
+                          TytulZbioruKEDU(dataListy)) == platform::answer::kOk;
 }
 
 void PokazWykonanieKEDU(platform::Label& status, platform::Label& komunikat,
-                        const std::string& sciezka) {
+                        const std::string& sciezka, const std::string& dataListy) {
   platform::MsgBox("Zbior DO PLATNIKA zostal utworzony" + ZapisanoWPliku(sciezka),
                    mb::kExclamation);
   status.SetCaption("Wykonany!");
   komunikat.SetBackColor(kJasnozielony);
   komunikat.SetCaption(" Przejdź do płatnika ZUS i wskaż utworzony plik KDU " +
-                       SciezkaNaDysku(sciezka) + MiesiacKEDU(platform::Mid(DataListy, 4, 2)));
+                       SciezkaNaDysku(sciezka) + MiesiacKEDU(platform::Mid(dataListy, 4, 2)));
 }
 
 void PokazBladKEDU(int numer, int krok, const std::string& nazwisko) {

@@ -56,8 +56,9 @@ struct PoleZaDuzeKEDU {
   Rodzaj rodzaj = Rodzaj::kZaDuze;
 };
 
-// The title of the settlement writers' boxes.
-std::string TytulZbioruKEDU();
+// The title of the settlement writers' boxes, naming the month of the list
+// date given.
+std::string TytulZbioruKEDU(const std::string& dataListy);
 
 // The number fields of one person's block, or of the set's totals: each value
 // is written only when it fits its field and is not negative, else
@@ -121,7 +122,7 @@ std::string KodPocztowyKEDU(const std::string& kod, const std::string& osoba);
 
 // The refusal's box under the writer's title; the writer has left no file of
 // its own behind.
-void PokazOdmoweKEDU(const PoleZaDuzeKEDU& odmowa, const std::string& tytul = TytulZbioruKEDU());
+void PokazOdmoweKEDU(const PoleZaDuzeKEDU& odmowa, const std::string& tytul);
 
 // Deletes the working files a stopped writer leaves (those it made so far).
 void UsunRoboczeKEDU(std::initializer_list<std::string> sciezki);
@@ -191,23 +192,24 @@ void ZapiszPlatnikaKEDU(PlikKEDU& plik, FormaPlatnikaKEDU forma);
 // Its nine first fields alone, for the lines of a template they replace.
 std::string PolePlatnikaKEDU(int numer, FormaPlatnikaKEDU forma);
 
-// <payer>\zus\<rrrr><mm>~1rozliczeniowe<symbol>.KDU of the list date; error 52
-// when the symbol is neither empty nor a plain name.
-std::string SciezkaPlikuRozliczeniowego(const std::string& symbol);
+// <payer>\zus\<rrrr><mm>~1rozliczeniowe<symbol>.KDU of the list date
+// "dd-mm-rrrr" given; error 52 when the symbol is neither empty nor a plain
+// name.
+std::string SciezkaPlikuRozliczeniowego(const std::string& symbol, const std::string& dataListy);
 // Whether the typed set symbol may become part of the final name.
 bool SymbolZestawuDozwolony(const std::string& symbol);
 
 // The month "01" to "12" as 11 characters padded with "-" ("Październik").
 std::string MiesiacKEDU(const std::string& miesiac);
 
-// The question before a writer starts: true on OK.
-bool PotwierdzZbiorKEDU();
+// The question before a writer of the list date's month starts: true on OK.
+bool PotwierdzZbiorKEDU(const std::string& dataListy);
 
 // The end of a written set: the box, "Wykonany!" in the status label and the
-// path of the final file, as this machine names it, with the month in the
-// message label on light green.
+// path of the final file, as this machine names it, with the month of the list
+// date in the message label on light green.
 void PokazWykonanieKEDU(platform::Label& status, platform::Label& komunikat,
-                        const std::string& sciezka);
+                        const std::string& sciezka, const std::string& dataListy);
 
 // The failure of a writer at a step, with the surname of the person read last.
 void PokazBladKEDU(int numer, int krok, const std::string& nazwisko);

@@ -250,7 +250,7 @@ TEST_F(PlikKeduTest, OwnerAloneGetsTheWholeDeclarationByteForByte) {
 
   EXPECT_EQ(Bajty(kPlikKoncowy), PlikZLinii(OczekiwanaDeklaracjaWlasciciela()));
   EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\zus\\Tymcza.kdu"));
-  EXPECT_EQ(OkresListy, "0910");
+  EXPECT_EQ(OkresListy, "") << "the shared period is the main window's to set";
 }
 
 // A failure of the declaration-only writer names the owner as the set holds him.

@@ -41,12 +41,12 @@ std::vector<platform::Variant RekordRCP::*> SumowanePola() {
 // The Labour Fund base of the person's whole month: the joined base, none when
 // it stays below the minimum pay reduced for the days of sick leave and
 // benefits (the person's switch "2" pays on any base).
-double PodstawaFPMiesiaca(const RekordRCP& r) {
+double PodstawaFPMiesiaca(const RekordRCP& r, const std::string& dataListy) {
   double dniChoroby = 0;
   for (const platform::Variant* dni : {&r.Liczbadni1, &r.Liczbadni2, &r.Liczbadni3, &r.Liczbadni4})
     dniChoroby += KwotaRCP(*dni);
   const double minimalna =
-      MinimalnaPlacaMiesiaca(MinBrutto, dniChoroby, DniMiesiacaListy(DataListy));
+      MinimalnaPlacaMiesiaca(MinBrutto, dniChoroby, DniMiesiacaListy(dataListy));
   return PodstawaFunduszuPracy(r.WskaznikFP, KwotaRCP(r.PodstawaFP), minimalna);
 }
 
@@ -96,7 +96,8 @@ struct GrupaOsoby {
 }  // namespace
 
 void PolaczRekordyOsob(const std::string& sciezkaRobocza, const std::string& sciezkaZbioru,
-                       const std::function<void(int)>& poGrupie, int& krok, std::string& nazwisko) {
+                       const std::string& dataListy, const std::function<void(int)>& poGrupie,
+                       int& krok, std::string& nazwisko) {
   krok = kKrokCzytania;
   const std::vector<RekordRCP> rekordy = CzytajZbiorRCP(sciezkaRobocza);
   const auto pola = SumowanePola();
@@ -131,7 +132,7 @@ void PolaczRekordyOsob(const std::string& sciezkaRobocza, const std::string& sci
                  rekord.Etat = grupa.etat.Tekst();
                  for (std::size_t i = 0; i < pola.size(); ++i)
                    rekord.*pola[i] = BezResztyBinarnej(grupa.sumy[i]);
-                 rekord.PodstawaFP = PodstawaFPMiesiaca(rekord);
+                 rekord.PodstawaFP = PodstawaFPMiesiaca(rekord, dataListy);
                  ZapiszRekordRCP(plik, rekord);
                  poGrupie(numer);
                }

@@ -15,7 +15,7 @@ namespace trelvin {
 // first with the sums of items 8, 9, 10, 14, 17, 19-23 and the fund bases 77
 // and 78, the Labour Fund's tested once on the whole month: none below the
 // year's minimum pay MinBrutto reduced for the first record's days of sick
-// leave in the month of DataListy (PodstawaFunduszuPracy); the sum of the
+// leave in the month of the list date `dataListy` (PodstawaFunduszuPracy); the sum of the
 // working-time fractions (equal denominators add their numerators, "  1  2"
 // twice is "  2  2"; different ones add over their least common multiple, 1/2
 // and 1/3 make "  5  6"; a part wider than three characters is error 6),
@@ -24,6 +24,7 @@ namespace trelvin {
 // person. `krok` names the step at work and `nazwisko` the surname last read, for
 // the failure message; on a failure the set file stays as it was.
 void PolaczRekordyOsob(const std::string& sciezkaRobocza, const std::string& sciezkaZbioru,
-                       const std::function<void(int)>& poGrupie, int& krok, std::string& nazwisko);
+                       const std::string& dataListy, const std::function<void(int)>& poGrupie,
+                       int& krok, std::string& nazwisko);
 
 }  // namespace trelvin

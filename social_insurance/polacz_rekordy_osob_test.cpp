@@ -31,8 +31,8 @@ class PolaczenieTest : public ZusTest {
     std::string nazwisko;
     grupy.clear();
     PolaczRekordyOsob(
-        Robocza(), SciezkaZbioru(), [this](int zapisane) { grupy.push_back(zapisane); }, krok,
-        nazwisko);
+        Robocza(), SciezkaZbioru(), DataListy, [this](int zapisane) { grupy.push_back(zapisane); },
+        krok, nazwisko);
     return Zbior();
   }
 

@@ -61,13 +61,21 @@ class Rozliczenie2026Test : public KeduTest {
     KeduTest::SetUp();
     std::filesystem::copy_file(program / "dane" / "Dane.dta", folder.Path() / "dane" / "Dane.dta",
                                std::filesystem::copy_options::overwrite_existing);
-    frmDoZUS->txtTerminPlatnosci.SetText("15");
-    frmDoZUS->txtZestawZUS.SetText("A");
+    OtworzOkno(DataListy);
   }
   void TearDown() override {
     frmRCP.Unload();
     frmDoZUS.Unload();
     KeduTest::TearDown();
+  }
+
+  // The window opened at the list date, as the user opens it once the main
+  // window holds that date, with the payment term and set "A" typed.
+  static void OtworzOkno(const std::string& dataListy) {
+    frmDoZUS.Unload();
+    DataListy = dataListy;
+    frmDoZUS->txtTerminPlatnosci.SetText("15");
+    frmDoZUS->txtZestawZUS.SetText("A");
   }
 
   // Builds the set "A" of the month of `dataListy` ("15-mm-2026") from the card
@@ -76,7 +84,7 @@ class Rozliczenie2026Test : public KeduTest {
   Linie Rozlicz(const std::string& dataListy, const std::vector<RekordKarty>& karty,
                 const std::vector<RekordListyDodatkowej>& godziny = {},
                 const std::vector<RekordListyDodatkowej>& dodatki = {}) {
-    DataListy = dataListy;
+    OtworzOkno(dataListy);
     const std::string okres = "26" + dataListy.substr(3, 2);
     testkit::ZapiszKarty(SciezkaDanych + "\\ORVETA\\karta\\A" + okres + ".dta", karty);
     if (!godziny.empty())

@@ -42,12 +42,12 @@ void PokazBladDodatkow(int numerBledu, int krok) {
                    mb::kOkOnly);
 }
 
-std::string SciezkaDodatkow(const std::string& okres) {
-  return SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, SkrotListy, okres);
+std::string SciezkaDodatkow(const ListaWydruku& lista, const std::string& okres) {
+  return SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, lista.skrotListy, okres);
 }
 
-std::string SciezkaSumDodatkow(const std::string& okres) {
-  return SciezkaPlikuSumDodatkow(SkrotListy, okres);
+std::string SciezkaSumDodatkow(const ListaWydruku& lista, const std::string& okres) {
+  return SciezkaPlikuSumDodatkow(lista.skrotListy, okres);
 }
 
 void UstawStawkeZdrowotna() {
@@ -102,6 +102,8 @@ FrmDrukujDodatki::FrmDrukujDodatki() : Form("frmDrukujDodatki") {
 }
 
 void FrmDrukujDodatki::Form_Load() {
+  lista_ = BiezacaListaWydruku();
+  miesiac_ = BiezacyMiesiac();
   Show();
   SetCaption("Dodatkowe wypłaty " + OpisListy);
   for (const char* tytul : kTytulyDodatkow)
@@ -114,13 +116,17 @@ void FrmDrukujDodatki::Form_Load() {
 // preview with no kind chosen. A list without any employee of the chosen kinds
 // writes its sums empty.
 void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
+  if (!PlatnikOknaWybrany(miesiac_, Caption()))
+    return;
   lstListaD.Clear();
   UstawStawkeZdrowotna();
+  const std::string okres = miesiac_.Okres();
   int krok = 1;
   try {
-    const ListaDodatkow lista = ZbudujListeDodatkow(
-        CzytajListeDodatkowa(SciezkaDodatkow(OkresListy)), Wybrane(), OdmianaDodatkow::kPodglad,
-        SciezkaSumDodatkow(OkresListy), MiesiacFunduszuPracy::Wczytaj(OkresListy));
+    const ListaDodatkow lista =
+        ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow(lista_, okres)), Wybrane(),
+                            OdmianaDodatkow::kPodglad, lista_, SciezkaSumDodatkow(lista_, okres),
+                            MiesiacFunduszuPracy::Wczytaj(lista_.skrotListy, okres));
     krok = 2;
     const PodgladDodatkow podglad = PodgladListyDodatkow(lista);
     lstNaglowekD.Clear();
@@ -130,7 +136,7 @@ void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
       lstListaD.AddItem(wiersz);
     krok = 3;
     if (JakisRodzaj(Wybrane()))
-      ZapiszPlikSumDodatkow(SciezkaSumDodatkow(OkresListy), lista.sumy);
+      ZapiszPlikSumDodatkow(SciezkaSumDodatkow(lista_, okres), lista.sumy);
   } catch (const platform::RuntimeError& e) {
     PokazBladDodatkow(e.Number(), krok);
   }
@@ -140,17 +146,18 @@ void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
 // file, which a printout with no kind chosen leaves as it was.
 void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
   UstawStawkeZdrowotna();
-  if (!SprawdzDrukarkeLubRezygnuj())
+  if (!PlatnikOknaWybrany(miesiac_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
-  const std::string okres = UstalDate();
+  const std::string okres = UstalDate(miesiac_.Okres());
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 4;
   try {
     DrukujPoczatek(wydruk, " dodatkowa  ", okres);
     krok = 6;
-    const ListaDodatkow lista = ZbudujListeDodatkow(
-        CzytajListeDodatkowa(SciezkaDodatkow(okres)), Wybrane(), OdmianaDodatkow::kWydruk,
-        SciezkaSumDodatkow(okres), MiesiacFunduszuPracy::Wczytaj(okres));
+    const ListaDodatkow lista =
+        ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow(lista_, okres)), Wybrane(),
+                            OdmianaDodatkow::kWydruk, lista_, SciezkaSumDodatkow(lista_, okres),
+                            MiesiacFunduszuPracy::Wczytaj(lista_.skrotListy, okres));
     const auto naglowek = [&lista](platform::PrintSurface& w) {
       DrukujWiersze(w, MarginesWydruku, {lista.tytuly.begin(), lista.tytuly.end()});
     };
@@ -172,7 +179,7 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
     wydruk.EndDoc();
     krok = 12;
     if (JakisRodzaj(Wybrane()))
-      ZapiszPlikSumDodatkow(SciezkaSumDodatkow(okres), lista.sumy);
+      ZapiszPlikSumDodatkow(SciezkaSumDodatkow(lista_, okres), lista.sumy);
   } catch (const platform::RuntimeError& e) {
     ZakonczPrzerwanyWydruk(wydruk);
     if (!PokazBladDrukarki(e.Number()))
@@ -184,9 +191,9 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
 // whole on the rest of the page begins the next one.
 void FrmDrukujDodatki::cmdPaskiD_Click() {
   UstawStawkeZdrowotna();
-  if (!SprawdzDrukarkeLubRezygnuj())
+  if (!PlatnikOknaWybrany(miesiac_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
-  const std::string okres = UstalDate();
+  const std::string okres = UstalDate(miesiac_.Okres());
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
@@ -194,7 +201,7 @@ void FrmDrukujDodatki::cmdPaskiD_Click() {
     krok = 2;
     std::vector<RekordListyDodatkowej> linie;
     try {
-      linie = CzytajListeDodatkowa(SciezkaDodatkow(okres));
+      linie = CzytajListeDodatkowa(SciezkaDodatkow(lista_, okres));
     } catch (const platform::RuntimeError& e) {
       if (!BrakPliku(e.Number()))
         throw;
@@ -206,11 +213,11 @@ void FrmDrukujDodatki::cmdPaskiD_Click() {
     const Wylaczenia wylaczenia{.skladki = ZaznaczonyWLiscie("ChkSkladkiZUSD"),
                                 .zdrowotna = ZaznaczonyWLiscie("ChkNFZD"),
                                 .podatek = ZaznaczonyWLiscie("ChkPodatekD")};
-    const PodatnicyListy podatnicy(SciezkaPlikuOsob());
+    const PodatnicyListy podatnicy(SciezkaPlikuOsob(lista_.skrotListy));
     int numer = 0;
     for (const RekordListyDodatkowej& linia : linie) {
       const OsobaDodatkow o =
-          LiczPasekDodatkow(linia, Wybrane(), wylaczenia, podatnicy.Linii(linia, DataListy));
+          LiczPasekDodatkow(linia, Wybrane(), wylaczenia, podatnicy.Linii(linia, lista_.dataListy));
       if (o.podstawa == 0)
         continue;
       ++numer;

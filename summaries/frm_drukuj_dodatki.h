@@ -3,6 +3,7 @@
 // pay slips of the month's additional-payments list.
 #pragma once
 
+#include "common/miesiac_okna.h"
 #include "platform/check_box.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
@@ -13,6 +14,7 @@
 #include "platform/list_box.h"
 #include "platform/print_surface.h"
 #include "summaries/lista_dodatkow.h"
+#include "summaries/skladki_zakladu_listy.h"
 
 namespace trelvin {
 
@@ -43,6 +45,11 @@ class FrmDrukujDodatki : public platform::Form {
 
   WybraneDodatki Wybrane() const;
   static void DrukujNaglowekDodatkow(platform::PrintSurface& wydruk);
+
+  // The list, payer and list date the window was opened for: the preview is of
+  // that list's month, and the printouts read and write that list's files.
+  ListaWydruku lista_;
+  MiesiacOkna miesiac_;
 };
 
 inline platform::FormInstance<FrmDrukujDodatki> frmDrukujDodatki;

@@ -22,10 +22,12 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "summaries/lista_dodatkow.h"
 #include "testkit/data_folder.h"
+#include "testkit/folder_tree.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
+#include "testkit/wybor_listy.h"
 
 namespace trelvin {
 namespace {
@@ -360,6 +362,40 @@ TEST_F(DrukDodatkowTest, AListEmptiedOfItsPaymentsEmptiesItsSumsNoKindChosenKeep
   EXPECT_EQ(Sumy(), "\"" + SciezkaDanych +
                         "\\ORVETA\\sumy\\ADMSUM0903.dta\",,0,,,,.18,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,"
                         "\"  1  1\"\r\n");
+}
+
+// The window opened for ADM in March previews, prints and writes the sums of
+// ADM's March after another list has been chosen and the list date has moved
+// to April 2010: the other list's payments are not read and its files and
+// April's stay as they were.
+TEST_F(DrukDodatkowTest, TheWindowKeepsTheListAndMonthItWasOpenedFor) {
+  ZapiszDodatki({LiniaDodatkow("Kowalski")});
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "UMO", "0903"),
+      {LiniaDodatkow("Obcy")});
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "ADM", "1004"),
+      {LiniaDodatkow("Kwiecien")});
+  frmDrukujDodatki->chkDodatki(0).SetValue(1);
+  testkit::WybierzListe("UMO");
+  testkit::ZmienDateListy("30-04-2010");
+  const auto przed = testkit::FolderTree(folder.Path());
+
+  const std::vector<std::string> podglad = Podglad();
+  const std::vector<std::string> w = Drukuj(frmDrukujDodatki->cmdDrukujDodatki);
+
+  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
+            (std::vector<std::string>{"ORVETA/sumy", "ORVETA/sumy/ADMSUM0903.dta"}));
+  EXPECT_NE(std::find(w.begin(), w.end(), kWierszDodatkow1), w.end());
+  for (const std::vector<std::string>* linie : {&podglad, &w}) {
+    for (const std::string& linia : *linie) {
+      EXPECT_EQ(linia.find("Obcy"), std::string::npos) << linia;
+      EXPECT_EQ(linia.find("Kwiecien"), std::string::npos) << linia;
+    }
+  }
+  EXPECT_TRUE(std::any_of(podglad.begin(), podglad.end(), [](const std::string& l) {
+    return l.find("Kowalski") != std::string::npos;
+  }));
 }
 
 // 6,5 % of 100,10 is 6,5065: each employee's contribution rounds to 6,51, as

@@ -33,15 +33,16 @@ constexpr long kJasnozolty = 0xC0FFFF;  // red 255, green 255, blue 192
 // A slip: ruling, three titles, ruling, three lines, ruling; twelve slips a page.
 constexpr UkladPaskow kUkladPaskow{.liniePaska = 9, .naStronie = 12};
 
-std::string SciezkaGodzin(const std::string& okres) {
-  return SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, SkrotListy, okres);
+std::string SciezkaGodzin(const ListaWydruku& lista, const std::string& okres) {
+  return SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, lista.skrotListy, okres);
 }
 
-// The hours list of the period, or nothing after the message that it is missing.
+// The list's hours list of the period, or nothing after the message that it is
+// missing.
 std::optional<std::vector<RekordListyDodatkowej>> LinieGodzinLubKomunikat(
-    const std::string& okres) {
+    const ListaWydruku& lista, const std::string& okres) {
   try {
-    return CzytajListeDodatkowa(SciezkaGodzin(okres));
+    return CzytajListeDodatkowa(SciezkaGodzin(lista, okres));
   } catch (const platform::RuntimeError& e) {
     if (!BrakPliku(e.Number()))
       throw;
@@ -78,6 +79,8 @@ FrmPodgladGodzin::FrmPodgladGodzin() : Form("frmPodgladGodzin") {
 
 // The header list is first in the tab order: the titles stand there at once.
 void FrmPodgladGodzin::Form_Load() {
+  lista_ = BiezacaListaWydruku();
+  miesiac_ = BiezacyMiesiac();
   Show();
   SetCaption("Godziny nadliczbowe " + OpisListy);
   lstListaG.Clear();
@@ -98,8 +101,9 @@ void FrmPodgladGodzin::lstListaG_GotFocus() {
   lstListaG.Clear();
   LiniaPodwojna = kLiniaPodwojnaGodzin;
   try {
-    const ListaGodzin lista = ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin(OkresListy)), "",
-                                                MiesiacFunduszuPracy::Wczytaj(OkresListy));
+    const ListaGodzin lista = ZbudujListeGodzin(
+        CzytajListeDodatkowa(SciezkaGodzin(lista_, miesiac_.Okres())), lista_.Grupa(), "",
+        MiesiacFunduszuPracy::Wczytaj(lista_.skrotListy, miesiac_.Okres()));
     for (const std::string& wiersz : WierszePodgladuGodzin(lista))
       lstListaG.AddItem(wiersz);
   } catch (const platform::RuntimeError&) {
@@ -111,22 +115,24 @@ void FrmPodgladGodzin::lstListaG_GotFocus() {
 // file. A list without any employee's hours writes its sums empty, so that the
 // set summary no longer adds what it held before.
 void FrmPodgladGodzin::cmdDrukujListeG_Click() {
-  if (!SprawdzDrukarkeLubRezygnuj())
+  if (!PlatnikOknaWybrany(miesiac_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
-  const std::string okres = UstalDate();
+  const std::string okres = UstalDate(miesiac_.Okres());
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
     DrukujPoczatek(wydruk, " godziny nadliczbowe ", okres);
     krok = 2;
-    const std::optional<std::vector<RekordListyDodatkowej>> linie = LinieGodzinLubKomunikat(okres);
+    const std::optional<std::vector<RekordListyDodatkowej>> linie =
+        LinieGodzinLubKomunikat(lista_, okres);
     if (!linie) {
       DrukujNaglowekGodzin(wydruk, NaglowekGodzin{});
       wydruk.EndDoc();
       return;
     }
-    const ListaGodzin lista = ZbudujListeGodzin(*linie, SciezkaPlikuSumGodzin(SkrotListy, okres),
-                                                MiesiacFunduszuPracy::Wczytaj(okres));
+    const ListaGodzin lista =
+        ZbudujListeGodzin(*linie, lista_.Grupa(), SciezkaPlikuSumGodzin(lista_.skrotListy, okres),
+                          MiesiacFunduszuPracy::Wczytaj(lista_.skrotListy, okres));
     LiniaPodwojna = lista.naglowek.podwojna;
     DrukujNaglowekGodzin(wydruk, lista.naglowek);
     krok = 3;
@@ -141,7 +147,7 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
     DrukujKoncowke(wydruk);
     wydruk.EndDoc();
     krok = 5;
-    ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin(SkrotListy, okres), lista.sumy);
+    ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin(lista_.skrotListy, okres), lista.sumy);
   } catch (const platform::RuntimeError& e) {
     ZakonczWydrukPoBledzie(platform::Printer, e.Number(), krok);
   }
@@ -150,16 +156,17 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
 // The slips of the month asked follow one another; a slip that would not fit
 // whole on the rest of the page begins the next one.
 void FrmPodgladGodzin::cmdDrukujPaskiG_Click() {
-  if (!SprawdzDrukarkeLubRezygnuj())
+  if (!PlatnikOknaWybrany(miesiac_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
-  const std::string okres = UstalDate();
+  const std::string okres = UstalDate(miesiac_.Okres());
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
     DrukujPoczatek(wydruk, " godziny nadliczbowe - paski ", okres);
     LiniaPodwojna = kLiniaPodwojnaGodzin;
     krok = 2;
-    const std::optional<std::vector<RekordListyDodatkowej>> linie = LinieGodzinLubKomunikat(okres);
+    const std::optional<std::vector<RekordListyDodatkowej>> linie =
+        LinieGodzinLubKomunikat(lista_, okres);
     if (!linie) {
       wydruk.EndDoc();
       return;
@@ -196,9 +203,11 @@ void FrmPodgladGodzin::DrukujNaglowekGodzin(platform::PrintSurface& wydruk,
   DrukujWiersz(wydruk, MarginesWydruku, {naglowek.podwojna});
 }
 
-NaglowekGodzin FrmPodgladGodzin::NaglowekPodgladu() {
+NaglowekGodzin FrmPodgladGodzin::NaglowekPodgladu() const {
   try {
-    return ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin(OkresListy)), "").naglowek;
+    return ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin(lista_, miesiac_.Okres())),
+                             lista_.Grupa(), "")
+        .naglowek;
   } catch (const platform::RuntimeError&) {
     return NaglowekGodzin{};
   }

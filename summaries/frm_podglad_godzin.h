@@ -3,12 +3,14 @@
 // file, print the pay slips and close the window.
 #pragma once
 
+#include "common/miesiac_okna.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/list_box.h"
 #include "platform/print_surface.h"
 #include "summaries/lista_godzin.h"
+#include "summaries/skladki_zakladu_listy.h"
 
 namespace trelvin {
 
@@ -33,8 +35,13 @@ class FrmPodgladGodzin : public platform::Form {
   void cmdKoniec_Click();
 
   // The period's list's own heading; the plain one when the list cannot be read.
-  static NaglowekGodzin NaglowekPodgladu();
+  NaglowekGodzin NaglowekPodgladu() const;
   static void DrukujNaglowekGodzin(platform::PrintSurface& wydruk, const NaglowekGodzin& naglowek);
+
+  // The list, payer and list date the window was opened for: the preview is of
+  // that list's month, and the printouts read and write that list's files.
+  ListaWydruku lista_;
+  MiesiacOkna miesiac_;
 };
 
 inline platform::FormInstance<FrmPodgladGodzin> frmPodgladGodzin;

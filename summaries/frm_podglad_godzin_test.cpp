@@ -22,10 +22,12 @@
 #include "records/rekord_osoby.h"
 #include "summaries/lista_godzin.h"
 #include "testkit/data_folder.h"
+#include "testkit/folder_tree.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
+#include "testkit/wybor_listy.h"
 
 namespace trelvin {
 namespace {
@@ -423,6 +425,34 @@ TEST_F(ListaGodzinTest, TheWindowOpensWithTitlesAndFillsItsListOnceAtEachFocus) 
   EXPECT_EQ(frmPodgladGodzin->lstListaG.List(120), kLiniaPodwojnaGodzin);
   frmPodgladGodzin->cmdKoniec.Click();
   EXPECT_FALSE(frmPodgladGodzin.IsLoaded());
+}
+
+// The window opened for ADM in March previews and prints ADM's March and writes
+// ADM's sums of March after another list has been chosen and the list date has
+// moved to April 2010: the other list's hours are not read and its files and
+// April's stay as they were.
+TEST_F(ListaGodzinTest, TheWindowKeepsTheListAndMonthItWasOpenedFor) {
+  ZapiszGodziny({LiniaGodzin("Kowalski", 500.0)});
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "UMO", "0903"),
+      {LiniaGodzin("Obcy", 700.0)});
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "ADM", "1004"),
+      {LiniaGodzin("Kwiecien", 900.0)});
+  frmPodgladGodzin.Get();
+  testkit::WybierzListe("UMO");
+  testkit::ZmienDateListy("30-04-2010");
+  const auto przed = testkit::FolderTree(folder.Path());
+
+  frmPodgladGodzin->lstListaG.SetFocus();
+  const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujListeG);
+
+  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
+            (std::vector<std::string>{"ORVETA/sumy", "ORVETA/sumy/GADM0903.dta"}));
+  EXPECT_EQ(Od(w, kWierszGodzin1, 1), std::vector<std::string>{kWierszGodzin1});
+  EXPECT_EQ(frmPodgladGodzin->lstListaG.List(0), kWierszGodzin1);
+  for (const std::string& linia : w)
+    EXPECT_EQ(linia.find("Obcy"), std::string::npos) << linia;
 }
 
 TEST_F(ListaGodzinTest, SlipsSkipAZeroGrossAndBreakAfterEveryTwelfthWithoutCuttingOne) {

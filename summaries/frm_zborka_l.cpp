@@ -5,6 +5,7 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/miesiac_okna.h"
 #include "platform/error.h"
 #include "platform/printer.h"
 #include "printing/wiersze_wydruku.h"
@@ -47,9 +48,13 @@ FrmZborkaLOkno::FrmZborkaLOkno() : Form("FrmZborkaL") {
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
 }
 
+void FrmZborkaLOkno::Form_Load() {
+  miesiac_ = BiezacyMiesiac();
+}
+
 // A stop by a failure ends the document with what was printed and names the step.
 void FrmZborkaLOkno::cmdDrukuj_Click() {
-  if (!SprawdzDrukarke())
+  if (!PlatnikOknaWybrany(miesiac_, Caption()) || !SprawdzDrukarke())
     return;
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokUstawienia;
@@ -58,7 +63,8 @@ void FrmZborkaLOkno::cmdDrukuj_Click() {
     const auto drukuj = [&](const std::string& linia) {
       DrukujWiersz(wydruk, MarginesWydruku, {linia});
     };
-    BudujZbiorke({.odmiana = OdmianaZbiorki::kWydruk,
+    BudujZbiorke({.okres = miesiac_.Okres(),
+                  .odmiana = OdmianaZbiorki::kWydruk,
                   .zGodzin = Check1.Value() == 1,
                   .zDodatkow = Check2.Value() == 1,
                   .naglowek = drukuj,
@@ -77,11 +83,14 @@ void FrmZborkaLOkno::cmdDrukuj_Click() {
 // A stop by a failure is named, so that a partial summary is not taken for a
 // whole one.
 void FrmZborkaLOkno::CmdPodglad_Click() {
+  if (!PlatnikOknaWybrany(miesiac_, Caption()))
+    return;
   lstGlowaZbiorowki.Clear();
   LstPodgladZbiorowkiL.Clear();
   int krok = kKrokUstawienia;
   try {
-    BudujZbiorke({.odmiana = OdmianaZbiorki::kPodglad,
+    BudujZbiorke({.okres = miesiac_.Okres(),
+                  .odmiana = OdmianaZbiorki::kPodglad,
                   .zGodzin = Check1.Value() == 1,
                   .zDodatkow = Check2.Value() == 1,
                   .naglowek = [this](const std::string& l) { lstGlowaZbiorowki.AddItem(l); },

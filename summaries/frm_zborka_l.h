@@ -3,6 +3,7 @@
 // summary of the current set's lists for the list date's month.
 #pragma once
 
+#include "common/miesiac_okna.h"
 #include "platform/check_box.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -27,10 +28,17 @@ class FrmZborkaLOkno : public platform::Form {
   platform::ListBox lstGlowaZbiorowki{*this, "lstGlowaZbiorowki"};
   platform::ListBox LstPodgladZbiorowkiL{*this, "LstPodgladZbiorowkiL"};
 
+ protected:
+  void Form_Load() override;
+
  private:
   void cmdDrukuj_Click();
   void CmdPodglad_Click();
   void cmdKoniec_Click();
+
+  // The payer and list date the window was opened at: the summary printed or
+  // previewed is of that date's month.
+  MiesiacOkna miesiac_;
 };
 
 // Its one instance, named as the window.

@@ -31,6 +31,7 @@
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
+#include "testkit/wybor_listy.h"
 
 namespace trelvin {
 namespace {
@@ -349,6 +350,9 @@ TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployerContributionsTheListPrintoutsG
     lista.Grupa = p.grupa;
     ZapiszRejestrList({lista});
     GrupaListy = platform::LCase(p.grupa);  // as choosing the list sets it
+    // The printout windows are opened for the list as it is now chosen.
+    frmPodgladGodzin.Unload();
+    frmDrukujDodatki.Unload();
     testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(p.rodzaj, "ADM", "0903"), {linia, druga});
     const auto skladkiWydruku = [&](const std::function<void()>& drukuj) {
       testkit::PrinterCapture wydruk;
@@ -632,6 +636,32 @@ TEST_F(ZbiorkaListTest, KoniecUnloadsTheWindow) {
   FrmZborkaL->cmdKoniec.Click();
   EXPECT_FALSE(FrmZborkaL.IsLoaded());
   EXPECT_EQ(FrmZborkaL->Check1.Value(), 0);
+}
+
+// The window opened in March prints and previews March's summary after the
+// main window has moved the list date to April 2010 and stored it with the
+// settings the summary reads again: April's sums are not read.
+TEST_F(ZbiorkaListTest, TheSummaryIsOfTheMonthTheWindowWasOpenedAt) {
+  ZapiszSumy("ADM", SumyAdministracji());
+  ZapiszPlikSumListy(SciezkaPlikuSum("BUD", "1004"), SumyAdministracji());
+  FrmZborkaL.Get();
+  testkit::ZapiszUstawieniaPlatnika(folder.Text(), "ORVETA", "30-04-2010");
+  testkit::ZmienDateListy("30-04-2010");
+
+  const std::vector<std::string> w = Wydruk();
+  const std::vector<std::string> podglad = Podglad();
+
+  ASSERT_FALSE(w.empty());
+  EXPECT_EQ(w[0], " Zbiorówka z list płac grupa A  za miesiac 03 2009r.");
+  EXPECT_EQ(FrmZborkaL->lstGlowaZbiorowki.List(0), " Zbiorówka z list płac zestaw A 0903");
+  for (const std::vector<std::string>* linie : {&w, &podglad}) {
+    EXPECT_TRUE(std::any_of(linie->begin(), linie->end(), [](const std::string& l) {
+      return l.find("ADM") != std::string::npos;
+    }));
+    EXPECT_FALSE(std::any_of(linie->begin(), linie->end(), [](const std::string& l) {
+      return l.find("BUD") != std::string::npos;
+    }));
+  }
 }
 
 }  // namespace

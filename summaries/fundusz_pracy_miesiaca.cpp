@@ -26,10 +26,11 @@ constexpr WybraneDodatki kWszystkieRodzaje = {true, true, true, true, true, true
 
 // Every line of the list file, or none when it or its folder is missing.
 std::vector<RekordListyDodatkowej> LinieJesliSa(RodzajListyDodatkowej rodzaj,
+                                                const std::string& skrotListy,
                                                 const std::string& okres) {
   std::vector<RekordListyDodatkowej> linie;
   std::optional<platform::RecordReader> plik =
-      OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, SkrotListy, okres));
+      OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, skrotListy, okres));
   while (plik && !plik->Eof())
     linie.push_back(CzytajRekordListyDodatkowej(*plik));
   return linie;
@@ -48,11 +49,13 @@ double DniChorobyKarty(const RekordKarty& karta) {
 
 }  // namespace
 
-MiesiacFunduszuPracy MiesiacFunduszuPracy::Wczytaj(const std::string& okres) {
+MiesiacFunduszuPracy MiesiacFunduszuPracy::Wczytaj(const std::string& skrotListy,
+                                                   const std::string& okres) {
   MiesiacFunduszuPracy m;
   m.wczytany_ = true;
   m.dniMiesiaca_ = DniMiesiacaOkresu(okres);
-  std::optional<platform::RecordReader> karty = OtworzJesliJest(SciezkaPlikuKart(okres));
+  std::optional<platform::RecordReader> karty =
+      OtworzJesliJest(SciezkaPlikuKart(skrotListy, okres));
   while (karty && !karty->Eof()) {
     const RekordKarty karta = CzytajRekordKarty(*karty);
     const std::string klucz =
@@ -63,9 +66,11 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::Wczytaj(const std::string& okres) {
     osoba.podstawa += karta.PodstawaZUS;
     osoba.dniChoroby += DniChorobyKarty(karta);
   }
-  for (const RekordListyDodatkowej& linia : LinieJesliSa(RodzajListyDodatkowej::kGodziny, okres))
+  for (const RekordListyDodatkowej& linia :
+       LinieJesliSa(RodzajListyDodatkowej::kGodziny, skrotListy, okres))
     m.osoby_[KluczLinii(linia.Pesel.Text())].podstawa += LiczbaPola(linia.Brutto);
-  for (const RekordListyDodatkowej& linia : LinieJesliSa(RodzajListyDodatkowej::kDodatki, okres))
+  for (const RekordListyDodatkowej& linia :
+       LinieJesliSa(RodzajListyDodatkowej::kDodatki, skrotListy, okres))
     m.osoby_[KluczLinii(linia.Pesel.Text())].podstawa +=
         PodstawySkladekDodatkow(linia, kWszystkieRodzaje).podstawa;
   return m;

@@ -16,10 +16,10 @@ class MiesiacFunduszuPracy {
   // Nothing of the month known: every employee is charged.
   MiesiacFunduszuPracy() = default;
 
-  // The month `okres` of the current list: its card file, hours list and
+  // The month `okres` of the list `skrotListy`: its card file, hours list and
   // additional-payments list, each passed over when missing; any other failure
   // of reading is thrown.
-  static MiesiacFunduszuPracy Wczytaj(const std::string& okres);
+  static MiesiacFunduszuPracy Wczytaj(const std::string& skrotListy, const std::string& okres);
 
   // Whether the Labour Fund is charged on the pay of the employee whose line
   // key is `kluczLinii`.

@@ -49,7 +49,8 @@ TEST_F(FunduszPracyMiesiacaTest, TheMinimumPayIsReducedForTheCardsSickDays) {
     karta.PodstawaZUS = p.podstawa;
     karta.Liczbadni1 = p.dniChoroby;
     testkit::ZapiszKarty(SciezkaPlikuKart("2606"), {karta});
-    EXPECT_EQ(MiesiacFunduszuPracy::Wczytaj("2606").Naliczany("85031512345"), p.naliczany);
+    EXPECT_EQ(MiesiacFunduszuPracy::Wczytaj(SkrotListy, "2606").Naliczany("85031512345"),
+              p.naliczany);
   }
 }
 

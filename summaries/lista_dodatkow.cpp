@@ -240,13 +240,14 @@ std::array<std::string, 2> LinieOsobyDodatkow(const OsobaDodatkow& o,
 
 ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& linie,
                                   const WybraneDodatki& wybrane, OdmianaDodatkow odmiana,
-                                  const std::string& sciezkaSum,
+                                  const ListaWydruku& listaWydruku, const std::string& sciezkaSum,
                                   const MiesiacFunduszuPracy& fundusz) {
   ListaDodatkow lista;
   SumyDodatkow sumy{fundusz, {}, {}, 0};
-  const PodatnicyListy podatnicy(SciezkaPlikuOsob());
+  const PodatnicyListy podatnicy(SciezkaPlikuOsob(listaWydruku.skrotListy));
   for (const RekordListyDodatkowej& linia : linie) {
-    const OsobaDodatkow o = LiczOsobeDodatkow(linia, wybrane, podatnicy.Linii(linia, DataListy));
+    const OsobaDodatkow o =
+        LiczOsobeDodatkow(linia, wybrane, podatnicy.Linii(linia, listaWydruku.dataListy));
     double suma = 0;
     for (double a : o.kwoty)
       suma += a;
@@ -263,7 +264,7 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
     lista.razem[0] += "| Posumowanie listy                           |";
     lista.razem[1] += "|" + platform::Space(45) + "|";
   }
-  const std::string grupa = GrupaWydrukuListy();
+  const std::string grupa = listaWydruku.Grupa();
   lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu, grupa);
 
   using O = OsobaDodatkow;

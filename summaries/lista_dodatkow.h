@@ -14,6 +14,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_sum_dodatkow.h"
 #include "summaries/fundusz_pracy_miesiaca.h"
+#include "summaries/skladki_zakladu_listy.h"
 
 namespace trelvin {
 
@@ -80,16 +81,16 @@ struct ListaDodatkow {
   RekordSumDodatkow sumy;
 };
 
-// The table of the list's lines for the chosen kinds; item 1 of the sums is
-// `sciezkaSum`. On the printout an amount wider than its column is printed
-// whole and its column widens in every line, rulings and titles alike.
+// The table of the lines of the list `lista` (its person file, group and list
+// date) for the chosen kinds; item 1 of the sums is `sciezkaSum`. On the printout an amount wider
+// than its column is printed whole and its column widens in every line, rulings and titles alike.
 // The employer is charged by the payroll's rule on the chosen kinds that bear
 // contributions: pension and disability per employee under the yearly
 // ceiling, FGŚP and accident on the whole base, the Labour Fund on the
 // employees `fundusz` charges.
 ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& linie,
                                   const WybraneDodatki& wybrane, OdmianaDodatkow odmiana,
-                                  const std::string& sciezkaSum,
+                                  const ListaWydruku& lista, const std::string& sciezkaSum,
                                   const MiesiacFunduszuPracy& fundusz = {});
 
 // The preview: its two column titles and its lines (each employee's two lines

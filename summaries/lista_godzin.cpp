@@ -69,8 +69,7 @@ OsobaGodzin Wartosci(const RekordListyDodatkowej& l) {
   o.razemKwota = LiczbaPola(l.RazemKwota);
   const StawkiLancucha lancuch = StawkiLancuchaZeStanu();
   const double placaPrzed = PlacaPrzedDodatkiem(l);
-  const SkladkiIPodatek w =
-      LiczGodziny(lancuch, placaPrzed, o.brutto, LiczbaPola(l.StawkaPodatku));
+  const SkladkiIPodatek w = LiczGodziny(lancuch, placaPrzed, o.brutto, LiczbaPola(l.StawkaPodatku));
   o.zakladu.podstawa = o.brutto;
   o.zakladu.podstawaPodPulapem =
       PodstawaPodPulapem(lancuch.kwotaGRE, placaPrzed, o.brutto).value_or(o.brutto);
@@ -216,7 +215,8 @@ NaglowekGodzin NaglowekPaskaGodzin(std::array<std::string, 3>& linie) {
 }
 
 ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
-                              const std::string& sciezkaSum, const MiesiacFunduszuPracy& fundusz) {
+                              const std::string& grupa, const std::string& sciezkaSum,
+                              const MiesiacFunduszuPracy& fundusz) {
   ListaGodzin lista;
   SumyGodzin sumy;
   for (const RekordListyDodatkowej& linia : linie) {
@@ -229,7 +229,6 @@ ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
   }
   lista.razem = sumy.Linie();
   PoszerzListe(lista);
-  const std::string grupa = GrupaWydrukuListy();
   lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu, grupa);
 
   using O = OsobaGodzin;

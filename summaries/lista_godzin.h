@@ -46,14 +46,15 @@ struct ListaGodzin {
   RekordSumGodzin sumy;                           // the sums file's line
 };
 
-// The table of the hours list's lines, in file order; item 1 of the sums is
+// The table of the hours list's lines, in file order, with the employer's
+// contributions by the group `grupa` (GrupaWydrukuListy); item 1 of the sums is
 // `sciezkaSum`. The employer is charged by the payroll's rule: pension and
 // disability per employee under the yearly ceiling, FGŚP and accident on the
 // whole gross, the Labour Fund on the employees `fundusz` charges. A column of the heading, the
 // employees and the totals widens together to its widest amount. Lines whose gross is 0 are left
 // out but the last line read still gives the sums its rate, item 32 and working time.
 ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
-                              const std::string& sciezkaSum,
+                              const std::string& grupa, const std::string& sciezkaSum,
                               const MiesiacFunduszuPracy& fundusz = {});
 
 // The preview's lines: each employee's three lines and the light ruling, the

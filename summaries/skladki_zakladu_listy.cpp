@@ -25,8 +25,12 @@ std::string GrupaOstatniejOsobyListy(const std::string& skrotListy) {
 
 }  // namespace
 
-std::string GrupaWydrukuListy() {
-  return GrupaWydrukuListy(GrupaListy, SkrotListy);
+std::string ListaWydruku::Grupa() const {
+  return GrupaWydrukuListy(grupaListy, skrotListy);
+}
+
+ListaWydruku BiezacaListaWydruku() {
+  return {SkrotListy, GrupaListy, DataListy};
 }
 
 std::string GrupaWydrukuListy(const std::string& grupaListy, const std::string& skrotListy) {

@@ -11,12 +11,27 @@
 
 namespace trelvin {
 
-// The group letter the two lists go by: the chosen list's, or when the list has
-// none the group of the last employee of its person file.
-std::string GrupaWydrukuListy();
-// The same for the list `skrotListy` of group `grupaListy` (as its registry
-// entry has it, in small letters as the chosen list's).
+// The group letter the two lists go by: the list `skrotListy`'s group
+// `grupaListy` (as its registry entry has it, in small letters as the chosen
+// list's), or when the list has none the group of the last employee of its
+// person file.
 std::string GrupaWydrukuListy(const std::string& grupaListy, const std::string& skrotListy);
+
+// The list an hours or additional-payments printout is of, as its window took
+// it at its load from the chosen list: its short name, its group and the list
+// date. Every step of the window reads that list's files, whichever list or
+// list date is chosen later.
+struct ListaWydruku {
+  std::string skrotListy;
+  std::string grupaListy;
+  std::string dataListy;  // "dd-mm-rrrr"
+
+  // GrupaWydrukuListy of this list.
+  std::string Grupa() const;
+};
+
+// The list chosen now, with its group and the list date in force.
+ListaWydruku BiezacaListaWydruku();
 
 // The employer's six contributions, each in złoty to the grosz.
 struct SkladkiZakladu {

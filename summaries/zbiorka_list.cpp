@@ -301,12 +301,12 @@ void DodajDoSum(RekordSumListy& sumy, const RekordSumListy& lista) {
 
 // The file opened, or nothing when the list's name cannot name a file or the
 // file is missing.
-std::optional<platform::RecordReader> OtworzSumy(const std::string& skrot,
+std::optional<platform::RecordReader> OtworzSumy(const std::string& skrot, const std::string& okres,
                                                  std::string (*sciezka)(const std::string&,
                                                                         const std::string&)) {
   if (!ZwyklaNazwa(skrot))
     return std::nullopt;
-  return OtworzJesliJest(sciezka(skrot, OkresListy));
+  return OtworzJesliJest(sciezka(skrot, okres));
 }
 
 // A list of the set: its short name padded to 8 and its group letter.
@@ -332,7 +332,7 @@ struct Zbiorka {
     std::vector<std::array<std::string, 5>> bloki;
     for (const ListaZbiorki& lista : listy) {
       const std::string skrot = platform::RTrim(lista.skrot);
-      std::optional<platform::RecordReader> plik = OtworzSumy(skrot, SciezkaPlikuSum);
+      std::optional<platform::RecordReader> plik = OtworzSumy(skrot, z.okres, SciezkaPlikuSum);
       if (!plik)
         continue;
       const RekordSumListy wartosci = CzytajRekordSumListy(*plik);
@@ -359,10 +359,10 @@ struct Zbiorka {
 
   void Tytul(const std::array<std::string, 6>& naglowek) {
     if (Podglad())
-      z.naglowek(" Zbiorówka z list płac zestaw " + SymbolZestawu + " " + OkresListy);
+      z.naglowek(" Zbiorówka z list płac zestaw " + SymbolZestawu + " " + z.okres);
     else
       z.naglowek(" Zbiorówka z list płac grupa " + SymbolZestawu + "  za miesiac " +
-                 platform::Right(OkresListy, 2) + " 20" + platform::Left(OkresListy, 2) + "r.");
+                 platform::Right(z.okres, 2) + " 20" + platform::Left(z.okres, 2) + "r.");
     z.naglowek(LiniaPodwojna);
     for (const std::string& wiersz : naglowek)
       z.naglowek(wiersz);
@@ -393,7 +393,7 @@ struct Zbiorka {
     std::vector<std::string> nazwy;
     for (const ListaZbiorki& lista : listy) {
       const std::string skrot = platform::Trim(lista.skrot);
-      std::optional<platform::RecordReader> plik = OtworzSumy(skrot, sciezka);
+      std::optional<platform::RecordReader> plik = OtworzSumy(skrot, z.okres, sciezka);
       if (!plik)
         continue;
       const Rekord r = czytaj(*plik);
@@ -504,7 +504,6 @@ struct Zbiorka {
 }  // namespace
 
 void BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& krok) {
-  OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
   UstawLinie(kSzerokoscLinii);
   krok = kKrokUstawienia;
   WczytajUstawienia(SciezkaDanych);

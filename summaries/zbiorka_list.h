@@ -12,9 +12,11 @@ namespace trelvin {
 
 enum class OdmianaZbiorki { kWydruk, kPodglad };
 
-// What the summary takes in: the two sections asked for and where its lines go,
-// the heading (title and column titles) and the body, each without the margin.
+// What the summary takes in: the month, the two sections asked for and where
+// its lines go, the heading (title and column titles) and the body, each without
+// the margin.
 struct ZamowienieZbiorki {
+  std::string okres;  // "rrmm", of the list date the window was opened at
   OdmianaZbiorki odmiana = OdmianaZbiorki::kWydruk;
   bool zGodzin = false;
   bool zDodatkow = false;
@@ -32,17 +34,15 @@ enum KrokZbiorki {
   kKrokZamkniecie = 6,
 };
 
-// Builds the summary line by line. OkresListy is set from DataListy first, the
-// settings are read again from <SciezkaDanych>\instalka.dat, the set is gathered
-// from the payer's registry and each list's sums files are read; a list whose
-// file is missing, or whose short name is no plain name, is left out of that
-// part. The title and heading are given once the list sums are read, and a
-// section once its sums are read: an amount wider than its column is written
-// whole and its column widens in every line of its table (PoszerzKolumny), the
-// rulings LiniaPodwojna and LiniaPojedyncza as much as the list table. A payer
-// short name that is no plain name is error 52 before any line; a failure
-// throws with `krok` holding the step that failed, the lines given so far
-// staying given.
+// Builds the summary of the order's month line by line, whatever list date the
+// main window holds now. The settings are read again from <SciezkaDanych>\instalka.dat, the set is
+// gathered from the payer's registry and each list's sums files are read; a list whose file is
+// missing, or whose short name is no plain name, is left out of that part. The title and heading
+// are given once the list sums are read, and a section once its sums are read: an amount wider than
+// its column is written whole and its column widens in every line of its table (PoszerzKolumny),
+// the rulings LiniaPodwojna and LiniaPojedyncza as much as the list table. A payer short name that
+// is no plain name is error 52 before any line; a failure throws with `krok` holding the step that
+// failed, the lines given so far staying given.
 void BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& krok);
 
 }  // namespace trelvin

@@ -20,4 +20,19 @@ std::map<std::string, std::string> FolderTree(const std::filesystem::path& root)
   return tree;
 }
 
+std::vector<std::string> ChangedEntries(const std::map<std::string, std::string>& before,
+                                        const std::map<std::string, std::string>& after) {
+  std::vector<std::string> changed;
+  for (const auto& [path, bytes] : after) {
+    const auto was = before.find(path);
+    if (was == before.end() || was->second != bytes)
+      changed.push_back(path);
+  }
+  for (const auto& [path, bytes] : before) {
+    if (!after.contains(path))
+      changed.push_back(path + " (usunięty)");
+  }
+  return changed;
+}
+
 }  // namespace testkit

@@ -1,0 +1,17 @@
+// The shared list and list date changed as a user changes them while windows
+// are open: the list as the list chooser chooses it, the date as the main
+// window sets it; for the tests of the windows that keep their own.
+#pragma once
+
+#include <string>
+
+namespace testkit {
+
+// The list `skrot` made the current one with everything derived from it:
+// OpisListy, NazwaListy, SkrotListy, SciezkaPlac and SciezkaOsob.
+void WybierzListe(const std::string& skrot);
+
+// The list date "dd-mm-rrrr" and its period OkresListy.
+void ZmienDateListy(const std::string& data);
+
+}  // namespace testkit
