@@ -475,8 +475,8 @@ TEST_F(MiesiacCzterechTest, EveryContributionOfTheMonthIsTheSameInTheCardTheSetA
       SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2611"), trzynastki);
   frmDoZUS->chkDolaczTrzynastke.SetValue(1);
 
-  const std::vector<Linie> bloki =
-      Elementy2026(Rozlicz(dataListy, karty, godziny, dodatki), "DDORCA");
+  const Linie plik = Rozlicz(dataListy, karty, godziny, dodatki);
+  const std::vector<Linie> bloki = Elementy2026(plik, "DDORCA");
 
   ASSERT_EQ(bloki.size(), tabela.size());
   ASSERT_TRUE(frmRCP->Visible());
@@ -503,6 +503,14 @@ TEST_F(MiesiacCzterechTest, EveryContributionOfTheMonthIsTheSameInTheCardTheSetA
         << "the set file";
   }
 
+  // The declaration's funds add the people's: Labour Fund on 5 100 + 32 000 +
+  // 6 200 = 43 300, 2,45 % = 1 060,85; FGŚP on 10 000 + 5 100 + 32 000 +
+  // 6 200 = 53 300, 0,10 % = 53,30; together 1 114,15.
+  const std::vector<Linie> fundusze = Elementy2026(plik, "ZDRAV");
+  ASSERT_EQ(fundusze.size(), 1u);
+  EXPECT_EQ(fundusze[0], (Linie{"0000106085", "0000005330", "00000111415"}))
+      << "the declaration's funds";
+
   // The hours and additional-payments printouts charge the employer what the
   // people's lines bore: pension 9,76 % and disability 6,5 % per person under
   // the ceiling (none for WIŚNIEWSKI), the Labour Fund 2,45 % on everyone's but
@@ -512,15 +520,15 @@ TEST_F(MiesiacCzterechTest, EveryContributionOfTheMonthIsTheSameInTheCardTheSetA
   // 65,00 + 65,00 + 0 + 32,50 = 162,50, Labour Fund 24,50 + 24,50 + 12,25 =
   // 61,25.
   SkrotListy = "A";
-  const MiesiacFunduszuPracy fundusz = MiesiacFunduszuPracy::Wczytaj("2611");
-  const RekordSumGodzin sumyGodzin = ZbudujListeGodzin(godziny, "", fundusz).sumy;
+  const MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::Wczytaj("2611");
+  const RekordSumGodzin sumyGodzin = ZbudujListeGodzin(godziny, "", miesiac).sumy;
   EXPECT_EQ((std::array<double, 3>{LiczbaPola(sumyGodzin.SumaEmerytalnaZakladu),
                                    LiczbaPola(sumyGodzin.SumaRentowaZakladu),
                                    LiczbaPola(sumyGodzin.SkladkaFPZakladu)}),
             (std::array<double, 3>{117.12, 78, 44.10}))
       << "the hours printout";
   const RekordSumDodatkow sumyDodatkow =
-      ZbudujListeDodatkow(dodatki, WybraneDodatki{true}, OdmianaDodatkow::kWydruk, "", fundusz)
+      ZbudujListeDodatkow(dodatki, WybraneDodatki{true}, OdmianaDodatkow::kWydruk, "", miesiac)
           .sumy;
   EXPECT_EQ((std::array<double, 3>{LiczbaPola(sumyDodatkow.SumaEmerytalnaZakladu),
                                    LiczbaPola(sumyDodatkow.SumaRentowaZakladu),
