@@ -11,6 +11,7 @@
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
 #include "common/zmiene.h"
+#include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
@@ -61,15 +62,17 @@ struct Wartosci {
   }
 };
 
-// The line's values from its gross at the current rates.
-Wartosci Policz(const RekordListyDodatkowej& l) {
+// The line's values from its gross at the current rates, for the employee
+// `podatnik`.
+Wartosci Policz(const RekordListyDodatkowej& l, const PodatnikListy& podatnik) {
   Wartosci w;
   w.brutto = LiczbaPola(l.Brutto);
   // A stored percentage gives way to the year's first tax rate.
   double stawka = LiczbaPola(l.StawkaPodatku);
   if (stawka > 1)
     stawka = platform::Val(Stawka1) / 100;
-  const SkladkiIPodatek lancuch = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), w.brutto, stawka);
+  const SkladkiIPodatek lancuch =
+      LiczTrzynastke(StawkiLancuchaZeStanu(), w.brutto, stawka, podatnik);
   w.emerytalna = lancuch.emerytalna;
   w.rentowa = lancuch.rentowa;
   w.chorobowa = lancuch.chorobowa;
@@ -227,7 +230,7 @@ void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>
         continue;
       doDruku.wydrukowana = true;
       const RekordListyDodatkowej& l = doDruku.linia;
-      const Wartosci w = Policz(l);
+      const Wartosci w = Policz(l, PodatnikOsoby(osoba, l, DataListy));
       tabela.osoby.push_back(LiniePozycji(++numer, l, w));
       sumy.Dodaj(w);
     }

@@ -2,13 +2,17 @@
 // types it, and every later view of the line it stored (the list printout, the
 // annual card with its month editor and printout, the certificate, PIT-11 and
 // PIT-4) gives the same tax and net amount; the transfer built from such a line
-// pays that net amount.
+// pays that net amount. An employee under 26 pays no advance on any additional
+// list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "additional_lists/podatek_dodatku_fixture.h"
 #include "additional_lists/zakladki_fixture.h"
+#include "annual_cards/frm_kartoteka_roczna.h"
 #include "annual_cards/linia_dodatkow.h"
 #include "bank/budowa_przelewow.h"
 #include "bank/przelewy_fixture.h"
@@ -17,8 +21,10 @@
 #include "payroll/podatnicy_listy.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "records/rekord_przelewu.h"
 #include "summaries/lista_dodatkow.h"
+#include "testkit/printer_capture.h"
 
 namespace trelvin {
 namespace {
@@ -132,10 +138,21 @@ TEST_F(PodatekDodatkuTest, APaymentOfTwoKindsIsTaxedOnceInEveryView) {
 }
 
 // ŚLIWIŃSKA, born on 1 July 2002, is 23 on the list of 30 June 2026: the
-// monthly list withholds no advance of hers, nor do the additional lists. Her
+// monthly list withholds no advance of hers, nor do the additional lists, her
+// hours and 13th salary included. Her
 // additional payment of 1 000 zł: contributions 137,10, health 77,66, no tax,
 // net 785,24; her holiday benefit of 1 500 zł: no tax, 1 500 paid. KOWALSKI,
 // born in 1985, pays 104 (12 % of 863) and 180 (12 % of 1 500).
+// The cells of a printed table row, between its bars.
+std::vector<std::string> KomorkiWiersza(const std::string& wiersz) {
+  std::vector<std::string> komorki;
+  std::size_t od = 0;
+  for (std::size_t bar = wiersz.find('|'); bar != std::string::npos;
+       od = bar + 1, bar = wiersz.find('|', od))
+    komorki.push_back(wiersz.substr(od, bar - od));
+  return komorki;
+}
+
 class MlodyPracownikTest : public PodatekDodatkuTest {
  protected:
   void SetUp() override {
@@ -148,12 +165,14 @@ class MlodyPracownikTest : public PodatekDodatkuTest {
     ZapiszOsoby({kowalski, nowak, sliwinska});
     ZapiszPlace({PlacaOsoby(kowalski, 1), PlacaOsoby(nowak, 2), PlacaOsoby(sliwinska, 3)});
     for (RodzajListyDodatkowej rodzaj :
-         {RodzajListyDodatkowej::kDodatki, RodzajListyDodatkowej::kUrlopy}) {
+         {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
+          RodzajListyDodatkowej::kTrzynastki, RodzajListyDodatkowej::kUrlopy}) {
       std::vector<RekordListyDodatkowej> linie;
       for (const RekordOsoby& osoba : {kowalski, nowak, sliwinska}) {
         RekordListyDodatkowej linia = LiniaOsoby(rodzaj, osoba);
         linia.Podstawa = kPlacaMiesiacaDodatku;
         linia.Godziny1 = "000";
+        linia.StawkaPodatku = .12;
         linie.push_back(linia);
       }
       ZapiszLinie(rodzaj, linie, "2606");
@@ -227,6 +246,87 @@ TEST_F(MlodyPracownikTest, PaysNoAdvanceOnTheAdditionalListsWhereverTheyAreShown
                      p.podatekSwiadczenia)
         << "PIT-4";
     frmlista.Unload();
+  }
+}
+
+// Her 10 hours at 50 zł: contributions 68,55, health 38,83 (9 % of 431,45), for
+// KOWALSKI tax 52 (12 % of 431 = 51,72), net 340,62; hers 392,62. Her 13th
+// salary of 8,5 % of 60 000 = 5 100: contributions 699,21, health 396,07 (9 % of
+// 4 400,79), for KOWALSKI tax 528 (12 % of 4 401 = 528,12), net 3 476,72;
+// hers 4 004,72.
+TEST_F(MlodyPracownikTest, PaysNoAdvanceOnTheHoursOrThe13thSalaryWhereverTheyAreShown) {
+  const struct {
+    const char* opis;
+    int wiersz;
+    const char* nazwisko;
+    double podatekGodzin, nettoGodzin, podatekTrzynastki, nettoTrzynastki;
+    const char* podatekWydruku;  // the 13th-salary printout's tax cell
+  } przypadki[] = {
+      {"ŚLIWIŃSKA, 23", 2, "ŚLIWIŃSKA", 0, 392.62, 0, 4004.72, "-"},
+      {"KOWALSKI, 40", 0, "KOWALSKI", 52, 340.62, 528, 3476.72, "528,00"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Otworz();
+    UstawStawki2026();
+    Zakladka(1);
+    Wybierz(p.wiersz);
+    StronaGodzin& godziny = Strony().godziny;
+    godziny.txtIl1.SetText("10");
+    godziny.txtsta1.SetText("50");
+    godziny.CmdWyliczG.Click();
+    EXPECT_EQ(godziny.LbPodatekNettoG.Caption(), platform::CStr(p.podatekGodzin)) << "hours page";
+    EXPECT_EQ(godziny.lbPlacaNettoG.Caption(), platform::CStr(p.nettoGodzin)) << "hours page";
+    Zakladka(3);
+    Wybierz(p.wiersz);
+    StronaTrzynastki& trzynastka = Strony().trzynastki;
+    trzynastka.txtOdKwoty.SetText("60000");
+    trzynastka.txtWskaznik.SetText("8,5");
+    trzynastka.cmdWyliczT.Click();
+    EXPECT_EQ(trzynastka.lbPodatekNetto.Caption(), platform::CStr(p.podatekTrzynastki))
+        << "13th-salary page";
+    EXPECT_EQ(trzynastka.lbDoWyplatyT.Caption(), platform::CStr(p.nettoTrzynastki))
+        << "13th-salary page";
+
+    // The hours printout and slips, the annual card's printout and month
+    // editor, the certificate, PIT-11 and PIT-4 take the tax the lines store.
+    const std::size_t w = static_cast<std::size_t>(p.wiersz);
+    const RekordListyDodatkowej linia = LiniaListy(RodzajListyDodatkowej::kGodziny, w);
+    const RekordListyDodatkowej linia13 = LiniaListy(RodzajListyDodatkowej::kTrzynastki, w);
+    EXPECT_DOUBLE_EQ(linia.Podatek.Number(), p.podatekGodzin) << "the stored hours line";
+    EXPECT_DOUBLE_EQ(linia.DoWyplaty.Number(), p.nettoGodzin) << "the stored hours line";
+    EXPECT_DOUBLE_EQ(linia13.Podatek.Number(), p.podatekTrzynastki) << "the stored 13th salary";
+    EXPECT_DOUBLE_EQ(linia13.DoWyplaty.Number(), p.nettoTrzynastki) << "the stored 13th salary";
+    EXPECT_DOUBLE_EQ(WkladLinii(RodzajListyDodatkowej::kGodziny, linia).zaliczka, p.podatekGodzin)
+        << "PIT-4";
+    EXPECT_DOUBLE_EQ(WkladLinii(RodzajListyDodatkowej::kTrzynastki, linia13).zaliczka,
+                     p.podatekTrzynastki)
+        << "PIT-4";
+
+    // The 13th-salary printout works the line out anew.
+    testkit::PrinterCapture drukarka;
+    dialogi.Answer(answer::kYes).Type("");
+    trzynastka.CmddrukTrzyn.Click();
+    const std::vector<std::string> wydruk = drukarka.Texts();
+    const auto wiersz = std::find_if(wydruk.begin(), wydruk.end(), [&](const std::string& l) {
+      return l.find(p.nazwisko) != std::string::npos;
+    });
+    ASSERT_NE(wiersz, wydruk.end());
+    EXPECT_EQ(platform::Trim(KomorkiWiersza(*wiersz).at(6)), p.podatekWydruku)
+        << "13th-salary printout: " << *wiersz;
+    frmlista.Unload();
+
+    // The annual card works both lines out anew in its views.
+    OkresListy = "2606";
+    PokazKartotekeRoczna();
+    frmKartotekaRoczna->cmdGodziny.Click();
+    EXPECT_EQ(frmKartotekaRoczna->MSFlexGrid9.TextMatrix(1, 17), platform::CStr(p.podatekGodzin))
+        << "the annual card's hours";
+    frmKartotekaRoczna->cmdTrzynastka.Click();
+    EXPECT_EQ(frmKartotekaRoczna->MSFlexGrid7.TextMatrix(1, 12),
+              platform::CStr(p.podatekTrzynastki))
+        << "the annual card's 13th salary";
+    frmKartotekaRoczna.Unload();
   }
 }
 

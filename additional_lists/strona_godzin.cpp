@@ -12,6 +12,7 @@
 #include "common/liczby_wpisane.h"
 #include "common/pracownik_okna.h"
 #include "common/zmiene.h"
+#include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
@@ -149,8 +150,8 @@ void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczy
   double stawkaPodatku = LiczbaPola(linia.StawkaPodatku);
   if (wczytanie == Wczytanie::kWybor && stawkaPodatku > 1)
     stawkaPodatku = PierwszaStawkaPodatku();
-  const SkladkiIPodatek w =
-      LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(linia), brutto, stawkaPodatku);
+  const SkladkiIPodatek w = LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(linia), brutto,
+                                        stawkaPodatku, PodatnikLinii(linia, okno.Wybrana()));
   const double skladkaZDRI =
       wczytanie == Wczytanie::kWybor ? LiczbaPola(linia.SkladkaZDRI) : w.skladkaZDRI;
   const double razem = Grosze(w.razemSkladki + w.skladkaZdrowotna + skladkaZDRI + w.podatek);
@@ -246,8 +247,9 @@ void StronaGodzin::Przelicz(RekordListyDodatkowej& linia) {
   linia.Brutto = brutto;
   const double stawkaPodatku = UlamekStawki(LiczbaPola(linia.StawkaPodatku));
   linia.StawkaPodatku = stawkaPodatku;
-  const SkladkiIPodatek w =
-      LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(linia), brutto, stawkaPodatku);
+  linia.Pole32 = okno.Wybrana().dataListy;
+  const SkladkiIPodatek w = LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(linia), brutto,
+                                        stawkaPodatku, PodatnikLinii(linia, okno.Wybrana()));
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;
   linia.SkladkaZdrowotna = w.skladkaZdrowotna;
   linia.SkladkaZDRI = w.skladkaZDRI;
@@ -265,7 +267,6 @@ void StronaGodzin::Przelicz(RekordListyDodatkowej& linia) {
   linia.DoWyplaty = doWyplaty;
   linia.DoWyplatyPoPotraceniu = poPotraceniu;
   linia.KwotaROR = naKonto;
-  linia.Pole32 = okno.Wybrana().dataListy;
 }
 
 // The seven rows of hours and rates have no labels of their own: a refusal

@@ -6,6 +6,7 @@
 #include "additional_lists/usuwanie_list.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
+#include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/numbers.h"
@@ -69,7 +70,8 @@ void StronaTrzynastki::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wcz
   double stawka = LiczbaPola(linia.StawkaPodatku);
   if (wybor && stawka > 1)
     stawka = PierwszaStawkaPodatku();
-  const SkladkiIPodatek w = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), brutto, stawka);
+  const SkladkiIPodatek w =
+      LiczTrzynastke(StawkiLancuchaZeStanu(), brutto, stawka, PodatnikLinii(linia, okno.Wybrana()));
   LbRentowa.SetCaption(TekstEtykiety(w.rentowa));
   lbEmerytalna.SetCaption(TekstEtykiety(w.emerytalna));
   lbChorobowa.SetCaption(TekstEtykiety(w.chorobowa));

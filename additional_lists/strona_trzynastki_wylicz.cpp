@@ -6,6 +6,7 @@
 #include "additional_lists/strona_trzynastki.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
@@ -43,7 +44,8 @@ void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia) {
   if (stawka > 1)
     stawka = PierwszaStawkaPodatku();
   linia.StawkaPodatku = stawka;
-  const SkladkiIPodatek w = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), kwota, stawka);
+  const SkladkiIPodatek w =
+      LiczTrzynastke(StawkiLancuchaZeStanu(), kwota, stawka, PodatnikLinii(linia, okno.Wybrana()));
   linia.Podstawa = w.podstawaPodatku;
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;
   linia.SkladkaZdrowotna = w.skladkaZdrowotna;

@@ -13,6 +13,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "payroll/podatnicy_listy.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -43,12 +44,14 @@ std::optional<RekordListyDodatkowej> PierwszaLiniaOsoby(const std::string& sciez
 
 // A line without its date shows the period of the list date the card was
 // opened at.
-std::string WierszTrzynastki(const RekordListyDodatkowej& linia, const std::string& okres) {
+std::string WierszTrzynastki(const RekordListyDodatkowej& linia, const OsobaKartoteki& osoba) {
+  const std::string okres = osoba.Okres();
   const platform::Variant& data = linia.Pole32;
   const bool bezDaty =
       data.IsEmpty() || (data.Kind() == platform::VariantKind::kNumber && data.Number() == 0);
   const double brutto = LiczbaPola(linia.Brutto);
-  const PrzeliczonaTrzynastka t = PrzeliczTrzynastke(brutto, LiczbaPola(linia.StawkaPodatku));
+  const PrzeliczonaTrzynastka t =
+      PrzeliczTrzynastke(brutto, LiczbaPola(linia.StawkaPodatku), PodatnikLinii(linia, osoba));
   return WierszSiatki({"Trzynastka", bezDaty ? okres : TekstPozycji(data), TekstLiczby(brutto),
                        TekstLiczby(t.emerytalna), TekstLiczby(t.rentowa), TekstLiczby(t.chorobowa),
                        TekstLiczby(t.podstawaZdrowotna), TekstLiczby(t.skladkaZdrowotna),
@@ -111,7 +114,7 @@ void FrmKartotekaRoczna::cmdTrzynastka_Click() {
                                                     osoba_.skrotListy, osoba_.Okres()),
                              osoba_.klucz);
       if (linia)
-        MSFlexGrid7.AddItem(WierszTrzynastki(*linia, osoba_.Okres()));
+        MSFlexGrid7.AddItem(WierszTrzynastki(*linia, osoba_));
     } catch (const platform::RuntimeError& blad) {
       if (!BrakPliku(blad.Number()))
         throw;

@@ -99,12 +99,14 @@ std::vector<std::string> KomorkiDodatkow(const RekordListyDodatkowej& linia,
 
 // The hours line: its stored amounts and health parts, the contributions, tax
 // base, tax and deductions recomputed from its gross amount, and the amount paid.
-std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia) {
+std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia,
+                                       const OsobaKartoteki& osoba) {
   const double brutto = LiczbaPola(linia.Brutto);
   const double nfz = LiczbaPola(linia.SkladkaZdrowotna);
+  const PodatnikListy podatnik = PodatnikLinii(linia, osoba);
   const SkladkiIPodatek s = LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(linia), brutto,
-                                        LiczbaPola(linia.StawkaPodatku));
-  const double podatek = Zlote(s.podatekBrutto - nfz);
+                                        LiczbaPola(linia.StawkaPodatku), podatnik);
+  const double podatek = ZwolnionyPonizej26Lat(podatnik) ? 0.0 : Zlote(s.podatekBrutto - nfz);
   const double potracenia = Grosze(s.razemSkladki + nfz + podatek + LiczbaPola(linia.SkladkaZDRI));
   std::vector<std::string> komorki;
   for (const platform::Variant* pozycja :
@@ -141,7 +143,9 @@ void FrmKartotekaRoczna::cmdWylaczDodatki_Click() {
 
 void FrmKartotekaRoczna::cmdGodziny_Click() {
   WypelnijWidok(MSFlexGrid9, osoba_, kKolumnyGodzin, RodzajListyDodatkowej::kGodziny, " Godziny ",
-                kJasnozielony, KomorkiGodzin);
+                kJasnozielony, [this](const RekordListyDodatkowej& linia) {
+                  return KomorkiGodzin(linia, osoba_);
+                });
   CmdWylaczGodziny.SetVisible(true);
 }
 

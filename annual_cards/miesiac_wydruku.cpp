@@ -116,14 +116,14 @@ void PoliczZKarty(WartosciMiesiaca& w) {
 }
 
 void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
-                  const StawkiWydruku& stawki) {
+                  const StawkiWydruku& stawki, const OsobaKartoteki& osoba) {
   w.NumerKontaListy = linia.NumerKontaROR.Text();
   w.BruttoGodzin = LiczbaPola(linia.Brutto);
   if (w.BruttoGodzin > 0)
     ++w.LiczbaZnalezionych;
   w.PodatekGodzin = LiczbaPola(linia.Podatek);
   w.SkladkiGodzin = LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(linia), w.BruttoGodzin,
-                                LiczbaPola(linia.StawkaPodatku))
+                                LiczbaPola(linia.StawkaPodatku), PodatnikLinii(linia, osoba))
                         .razemSkladki;
   w.WyplataGodzin = LiczbaPola(linia.DoWyplaty) + LiczbaPola(linia.KwotaROR);
   const double podstawa = LiczbaPola(linia.PodstawaZdrowotna);
@@ -189,7 +189,7 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
       LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, osoba.skrotListy, okres),
                  osoba.klucz, 1);
   if (!godziny.empty())
-    DodajGodziny(w, godziny.front(), stawki);
+    DodajGodziny(w, godziny.front(), stawki, osoba);
   krok = kKrokDodatkow;
   const std::vector<RekordListyDodatkowej> dodatki =
       LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, osoba.skrotListy, okres),

@@ -6,8 +6,10 @@
 
 namespace trelvin {
 
-PrzeliczonaTrzynastka PrzeliczTrzynastke(double brutto, double stawkaPodatku) {
-  const SkladkiIPodatek s = LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), brutto, stawkaPodatku);
+PrzeliczonaTrzynastka PrzeliczTrzynastke(double brutto, double stawkaPodatku,
+                                         const PodatnikListy& podatnik) {
+  const SkladkiIPodatek s =
+      LiczTrzynastke(StawkiLancuchaZeStanu(), brutto, stawkaPodatku, podatnik);
   PrzeliczonaTrzynastka t;
   t.emerytalna = s.emerytalna;
   t.rentowa = s.rentowa;

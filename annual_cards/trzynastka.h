@@ -3,6 +3,8 @@
 // amount paid. The tax rate is the caller's.
 #pragma once
 
+#include "payroll/skladki_i_podatek.h"
+
 namespace trelvin {
 
 struct PrzeliczonaTrzynastka {
@@ -20,7 +22,8 @@ struct PrzeliczonaTrzynastka {
 };
 
 // At the rates of the shared state with StawkaZdrowotnaNieodliczana set by the
-// caller; `stawkaPodatku` is a fraction.
-PrzeliczonaTrzynastka PrzeliczTrzynastke(double brutto, double stawkaPodatku);
+// caller; `stawkaPodatku` is a fraction; no tax for the employee under 26.
+PrzeliczonaTrzynastka PrzeliczTrzynastke(double brutto, double stawkaPodatku,
+                                         const PodatnikListy& podatnik);
 
 }  // namespace trelvin

@@ -12,6 +12,7 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -81,7 +82,8 @@ TrzynastkaRoku CzytajTrzynastke(const OsobaKartoteki& osoba, const StawkiWydruku
       continue;
     krok = kKrokTrzynastki + 2;
     StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
-    const PrzeliczonaTrzynastka p = PrzeliczTrzynastke(brutto, platform::Val(Stawka1) / 100);
+    const PrzeliczonaTrzynastka p =
+        PrzeliczTrzynastke(brutto, platform::Val(Stawka1) / 100, PodatnikLinii(linia, osoba));
     t = {brutto, p.skladki, p.skladkaZdrowotna, p.skladkaZDRI, p.podatek, p.doWyplaty};
     break;
   }

@@ -152,7 +152,7 @@ class Budowa {
         numerDodatku_ > 0
             ? LiczDodatek(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(), suma, a, podatnik)
             : LiczGodziny(StawkiLancuchaZeStanu(), suma, a,
-                          UlamekStawki(LiczbaPola(linia.StawkaPodatku)));
+                          UlamekStawki(LiczbaPola(linia.StawkaPodatku)), podatnik);
     linia.PodstawaZdrowotna = w.podstawaZdrowotna;
     linia.SkladkaZdrowotna = w.skladkaZdrowotna;
     linia.Podatek = w.podatek;

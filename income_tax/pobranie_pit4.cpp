@@ -104,14 +104,6 @@ WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& 
           .zaliczka = LiczbaPola(linia.Podatek)};
 }
 
-bool TrzynastkaWMiesiacu(const RekordListyDodatkowej& linia, const std::string& dataListy) {
-  if (linia.Pole32.Kind() != platform::VariantKind::kText)
-    return false;
-  const std::string data = linia.Pole32.Text();
-  return platform::Mid(data, 4, 2) == platform::Mid(dataListy, 4, 2) &&
-         platform::Right(data, 4) == platform::Right(dataListy, 4);
-}
-
 SumyPit4 PobierzPit4(const std::string& dataListy) {
   StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
   SumyPit4 sumy;

@@ -33,11 +33,6 @@ WkladPit4 WkladKarty(const RekordKarty& karta);
 // yearly ceiling), every other kind's gross (item 6).
 WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia);
 
-// Whether a 13th-salary line counts in the month of the list date `dataListy`:
-// the list date its computation stored (item 32) has the same month and year, so
-// a 13th salary is declared once, in the month it was computed.
-bool TrzynastkaWMiesiacu(const RekordListyDodatkowej& linia, const std::string& dataListy);
-
 // The row over the lists of the current set for the month of the list date
 // `dataListy` (the one the PIT-4 window was opened at, whatever date is set
 // since). Sets StawkaZdrowotnaNieodliczana from the health rates and LiczbaList

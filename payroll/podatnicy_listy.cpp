@@ -1,6 +1,7 @@
 // The employees of a list for the rule of the employee under 26.
 #include "payroll/podatnicy_listy.h"
 
+#include <utility>
 #include <vector>
 
 #include "common/bledy.h"
@@ -31,17 +32,24 @@ std::string DataListyLinii(const RekordListyDodatkowej& linia, const std::string
 }  // namespace
 
 PodatnicyListy::PodatnicyListy(const std::string& sciezkaOsob) {
-  for (const RekordOsoby& o : OsobyPliku(sciezkaOsob))
-    osoby_.emplace(KluczLinii(o.Pesel),
-                   PodatnikListy{"", DataUrodzeniaOsoby(o.DataUrodzenia, o.Pesel), o.Grupa});
+  for (RekordOsoby& o : OsobyPliku(sciezkaOsob)) {
+    std::string klucz = KluczLinii(o.Pesel);
+    osoby_.emplace(std::move(klucz), std::move(o));
+  }
 }
 
 PodatnikListy PodatnicyListy::Linii(const RekordListyDodatkowej& linia,
                                     const std::string& dataListy) const {
   const auto osoba = osoby_.find(KluczLinii(linia.Pesel.Text()));
-  PodatnikListy p = osoba == osoby_.end() ? PodatnikListy{} : osoba->second;
-  p.dataListy = DataListyLinii(linia, dataListy);
-  return p;
+  if (osoba == osoby_.end())
+    return PodatnikListy{DataListyLinii(linia, dataListy), "", ""};
+  return PodatnikOsoby(osoba->second, linia, dataListy);
+}
+
+PodatnikListy PodatnikOsoby(const RekordOsoby& osoba, const RekordListyDodatkowej& linia,
+                            const std::string& dataListy) {
+  return PodatnikListy{DataListyLinii(linia, dataListy),
+                       DataUrodzeniaOsoby(osoba.DataUrodzenia, osoba.Pesel), osoba.Grupa};
 }
 
 PodatnikListy PodatnikLinii(const RekordListyDodatkowej& linia, const PracownikOkna& okno) {

@@ -10,6 +10,7 @@
 #include "common/pracownik_okna.h"
 #include "payroll/skladki_i_podatek.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_osoby.h"
 
 namespace trelvin {
 
@@ -25,8 +26,13 @@ class PodatnicyListy {
   PodatnikListy Linii(const RekordListyDodatkowej& linia, const std::string& dataListy) const;
 
  private:
-  std::map<std::string, PodatnikListy> osoby_;  // by the key a line holds
+  std::map<std::string, RekordOsoby> osoby_;  // by the key a line holds
 };
+
+// The person `osoba` as the employee of the line, on the line's list date
+// (item 32), or on `dataListy` when the line holds none.
+PodatnikListy PodatnikOsoby(const RekordOsoby& osoba, const RekordListyDodatkowej& linia,
+                            const std::string& dataListy);
 
 // The line's employee from the person file of the list a window keeps, on the
 // line's list date or the window's.

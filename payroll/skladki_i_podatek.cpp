@@ -193,9 +193,16 @@ LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku&
 }
 
 SkladkiIPodatek LiczGodziny(const StawkiLancucha& stawki, double suma, double brutto,
-                            double stawkaPodatku) {
+                            double stawkaPodatku, const PodatnikListy& podatnik) {
   const OdmianaLancucha odmiana{{}, PodstawaPodPulapem(stawki.kwotaGRE, suma, brutto), {}};
-  return LiczSkladkiIPodatek(stawki, brutto, stawkaPodatku, odmiana);
+  const SkladkiIPodatek w = LiczSkladkiIPodatek(stawki, brutto, stawkaPodatku, odmiana);
+  return ZwolnionyPonizej26Lat(podatnik) ? BezZaliczki(w) : w;
+}
+
+SkladkiIPodatek LiczTrzynastke(const StawkiLancucha& stawki, double brutto, double stawkaPodatku,
+                               const PodatnikListy& podatnik) {
+  const SkladkiIPodatek w = LiczSkladkiIPodatek(stawki, brutto, stawkaPodatku);
+  return ZwolnionyPonizej26Lat(podatnik) ? BezZaliczki(w) : w;
 }
 
 }  // namespace trelvin

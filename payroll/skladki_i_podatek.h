@@ -156,9 +156,15 @@ LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku&
 std::array<RodzajDodatku, 7> RodzajeLinii(const RekordListyDodatkowej& linia);
 
 // An hours line of gross `brutto` after the year's pay `suma`: the chain at the
-// line's tax rate with the pension and disability base under the yearly ceiling.
+// line's tax rate with the pension and disability base under the yearly ceiling;
+// no tax advance for the employee under 26 (ZwolnionyPonizej26Lat).
 SkladkiIPodatek LiczGodziny(const StawkiLancucha& stawki, double suma, double brutto,
-                            double stawkaPodatku);
+                            double stawkaPodatku, const PodatnikListy& podatnik);
+
+// A 13th salary of gross `brutto`: the chain at the line's tax rate on the whole
+// amount; no tax advance for the employee under 26 (ZwolnionyPonizej26Lat).
+SkladkiIPodatek LiczTrzynastke(const StawkiLancucha& stawki, double brutto, double stawkaPodatku,
+                               const PodatnikListy& podatnik);
 
 // The pension and disability base of a payment `kwota` made after the year's pay
 // `suma`, by the yearly ceiling `kwotaGRE`: none (0) when the pay has reached the

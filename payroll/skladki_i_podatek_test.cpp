@@ -197,8 +197,8 @@ TEST(LiczDodatek, WithholdsNoAdvanceOfAnEmployeeUnder26) {
 
 // Hours of 1000 at 18 % once the year's pay is above the ceiling: sickness only.
 TEST(LiczGodziny, ChargesPensionAndDisabilityUnderTheCeilingOnly) {
-  EXPECT_DOUBLE_EQ(LiczGodziny(kStawki, 120000, 1000, .18).netto, 787.71);
-  EXPECT_DOUBLE_EQ(LiczGodziny(kStawki, 50000, 1000, .18).netto, 697.24);
+  EXPECT_DOUBLE_EQ(LiczGodziny(kStawki, 120000, 1000, .18, {}).netto, 787.71);
+  EXPECT_DOUBLE_EQ(LiczGodziny(kStawki, 50000, 1000, .18, {}).netto, 697.24);
 }
 
 }  // namespace

@@ -151,6 +151,14 @@ std::string SciezkaListyOkresu(RodzajListyDodatkowej rodzaj, const PracownikOkna
   return SciezkaListyDodatkowej(rodzaj, okno.skrotListy, okno.Okres());
 }
 
+bool TrzynastkaWMiesiacu(const RekordListyDodatkowej& linia, const std::string& dataListy) {
+  if (linia.Pole32.Kind() != platform::VariantKind::kText)
+    return false;
+  const std::string data = linia.Pole32.Text();
+  return platform::Mid(data, 4, 2) == platform::Mid(dataListy, 4, 2) &&
+         platform::Right(data, 4) == platform::Right(dataListy, 4);
+}
+
 std::string NazwaTymczasowaListy(RodzajListyDodatkowej rodzaj) {
   switch (rodzaj) {
     case RodzajListyDodatkowej::kDodatki:

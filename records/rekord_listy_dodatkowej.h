@@ -109,6 +109,11 @@ std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const ListaOkna
 // window keeps.
 std::string SciezkaListyOkresu(RodzajListyDodatkowej rodzaj, const PracownikOkna& okno);
 
+// Whether a 13th-salary line counts in the month of the list date `dataListy`:
+// the list date its computation stored (item 32) has the same month and year, so
+// a 13th salary is declared once, in the month it was computed.
+bool TrzynastkaWMiesiacu(const RekordListyDodatkowej& linia, const std::string& dataListy);
+
 // The name of the temporary file of a rewrite, in the list's own folder:
 // "ListaD.ttt" for additional payments, "ListaU.ttt" for holiday benefits,
 // "ListaT.ttt" for the other three.

@@ -1,5 +1,6 @@
 // An employee's whole month gathered from the card file and the additional lists
-// for the payroll's Labour Fund rule.
+// (the 13th salary computed in the month included) for the payroll's Labour
+// Fund rule.
 #include "summaries/fundusz_pracy_miesiaca.h"
 
 #include <optional>
@@ -73,6 +74,13 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::Wczytaj(const std::string& skrotListy
        LinieJesliSa(RodzajListyDodatkowej::kDodatki, skrotListy, okres))
     m.osoby_[KluczLinii(linia.Pesel.Text())].podstawa +=
         PodstawySkladekDodatkow(linia, kWszystkieRodzaje).podstawa;
+  // The 13th salary computed in the month is part of the month's pay.
+  const std::string dataOkresu =
+      "01-" + platform::Mid(okres, 3, 2) + "-20" + platform::Left(okres, 2);
+  for (const RekordListyDodatkowej& linia :
+       LinieJesliSa(RodzajListyDodatkowej::kTrzynastki, skrotListy, okres))
+    if (TrzynastkaWMiesiacu(linia, dataOkresu))
+      m.osoby_[KluczLinii(linia.Pesel.Text())].podstawa += LiczbaPola(linia.Brutto);
   return m;
 }
 

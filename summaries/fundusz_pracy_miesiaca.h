@@ -1,7 +1,8 @@
 // The Labour Fund rule of the payroll applied to the employees of the hours and
 // additional-payments printouts: the minimum-pay test is made on an employee's
-// whole month, his card's contribution base with his hours and his additional
-// payments that bear contributions, by his Labour Fund switch, against the
+// whole month, his card's contribution base with his hours, his additional
+// payments that bear contributions and the 13th salary computed in the month,
+// by his Labour Fund switch, against the
 // minimum pay reduced for his card's days of sick leave and benefits, as the
 // payroll list and the contribution set make it.
 #pragma once
@@ -16,8 +17,9 @@ class MiesiacFunduszuPracy {
   // Nothing of the month known: every employee is charged.
   MiesiacFunduszuPracy() = default;
 
-  // The month `okres` of the list `skrotListy`: its card file, hours list and
-  // additional-payments list, each passed over when missing; any other failure
+  // The month `okres` of the list `skrotListy`: its card file, hours list,
+  // additional-payments list and the year's 13th-salary list, each passed over
+  // when missing; any other failure
   // of reading is thrown.
   static MiesiacFunduszuPracy Wczytaj(const std::string& skrotListy, const std::string& okres);
 

@@ -69,7 +69,10 @@ OsobaGodzin Wartosci(const RekordListyDodatkowej& l) {
   o.razemKwota = LiczbaPola(l.RazemKwota);
   const StawkiLancucha lancuch = StawkiLancuchaZeStanu();
   const double placaPrzed = PlacaPrzedDodatkiem(l);
-  const SkladkiIPodatek w = LiczGodziny(lancuch, placaPrzed, o.brutto, LiczbaPola(l.StawkaPodatku));
+  // Only the contributions are taken from the chain: the tax printed is the
+  // one the page worked out and stored, the employee's age rule included.
+  const SkladkiIPodatek w =
+      LiczGodziny(lancuch, placaPrzed, o.brutto, LiczbaPola(l.StawkaPodatku), PodatnikListy{});
   o.zakladu.podstawa = o.brutto;
   o.zakladu.podstawaPodPulapem =
       PodstawaPodPulapem(lancuch.kwotaGRE, placaPrzed, o.brutto).value_or(o.brutto);
