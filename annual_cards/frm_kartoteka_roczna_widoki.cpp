@@ -65,7 +65,7 @@ void WypelnijWidok(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
     const std::string mm = platform::Right("0" + std::to_string(miesiac), 2);
     OkresKarty = osoba.rok + mm;
     try {
-      platform::RecordReader plik(SciezkaListyDodatkowej(rodzaj, osoba.skrotListy, OkresKarty));
+      platform::RecordReader plik(SciezkaListyDodatkowej(rodzaj, osoba, OkresKarty));
       while (!plik.Eof()) {
         const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
         if (linia.Pesel.IsEmpty() || !KluczLiniiOsoby(linia.Pesel.Text(), osoba.klucz) ||

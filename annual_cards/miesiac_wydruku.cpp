@@ -177,7 +177,7 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
   WartosciMiesiaca w;
   krok = kKrokKarty;
   if (std::optional<RekordKarty> karta =
-          PierwszaKartaOsoby(SciezkaPlikuKart(osoba.skrotListy, OkresKarty), osoba.klucz)) {
+          PierwszaKartaOsoby(SciezkaPlikuKart(osoba, OkresKarty), osoba.klucz)) {
     ++w.LiczbaZnalezionych;
     w.kartaOsoby = true;
     StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
@@ -186,14 +186,13 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
   }
   krok = kKrokGodzin;
   const std::vector<RekordListyDodatkowej> godziny = LinieOsoby(
-      SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, osoba.skrotListy, OkresKarty),
-      osoba.klucz, 1);
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, osoba, OkresKarty), osoba.klucz, 1);
   if (!godziny.empty())
     DodajGodziny(w, godziny.front(), stawki);
   krok = kKrokDodatkow;
-  const std::vector<RekordListyDodatkowej> dodatki = LinieOsoby(
-      SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, osoba.skrotListy, OkresKarty),
-      osoba.klucz, std::numeric_limits<std::size_t>::max());
+  const std::vector<RekordListyDodatkowej> dodatki =
+      LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, osoba, OkresKarty),
+                 osoba.klucz, std::numeric_limits<std::size_t>::max());
   if (!dodatki.empty())
     DodajDodatki(w, dodatki.front(), stawki, osoba);
   for (const RekordListyDodatkowej& linia : dodatki)

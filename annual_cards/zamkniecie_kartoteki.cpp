@@ -67,7 +67,7 @@ TrzynastkaRoku CzytajTrzynastke(const OsobaKartoteki& osoba, const StawkiWydruku
   TrzynastkaRoku t;
   krok = kKrokTrzynastki;
   std::optional<platform::RecordReader> plik = OtworzJesliJest(
-      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, osoba.skrotListy, OkresKarty));
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, osoba, OkresKarty));
   if (!plik)
     return t;
   while (!plik->Eof()) {
@@ -97,7 +97,7 @@ SumaSwiadczen SumujSwiadczenia(const OsobaKartoteki& osoba, RodzajListyDodatkowe
     const std::string okres = osoba.rok + platform::Right("0" + std::to_string(miesiac), 2);
     krok = krokOtwarcia;
     std::optional<platform::RecordReader> plik =
-        OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, osoba.skrotListy, okres));
+        OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, osoba, okres));
     while (plik && !plik->Eof()) {
       krok = krokOtwarcia + 1;
       const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);

@@ -9,7 +9,7 @@
 namespace trelvin {
 
 bool TenSamPracownik(const PracownikOkna& a, const PracownikOkna& b) {
-  return a.klucz == b.klucz && a.sciezkaOsob == b.sciezkaOsob;
+  return a.klucz == b.klucz && a.sciezkaOsob == b.sciezkaOsob && a.skrotPlatnika == b.skrotPlatnika;
 }
 
 std::string PracownikOkna::Okres() const {
@@ -21,8 +21,8 @@ std::string PracownikOkna::Rok() const {
 }
 
 PracownikOkna WybranyPracownik() {
-  return {WybranaOsobaZeStanu(), SkrotListy,         DataListy,
-          SciezkaPlikuOsob(),    SciezkaPlikuKadr(), SciezkaPlikuPlac()};
+  return {WybranaOsobaZeStanu(), SkrotListy,         DataListy,    SciezkaPlikuOsob(),
+          SciezkaPlikuKadr(),    SciezkaPlikuPlac(), SkrotPlatnika};
 }
 
 }  // namespace trelvin

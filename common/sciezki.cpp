@@ -3,6 +3,7 @@
 
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
+#include "common/pracownik_okna.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -12,6 +13,36 @@ namespace {
 // The four-digit year of DataListy ("dd-mm-rrrr").
 std::string RokListy() {
   return platform::Right(DataListy, 4);
+}
+
+std::string FolderCzasuPracyPlatnika(const std::string& skrotPlatnika) {
+  return FolderPlatnika(skrotPlatnika) + "\\godziny\\";
+}
+
+// "CP<list><rok><koniec>" and "CPT<list><rok>.dta" in the payer's working-time folder.
+std::string SciezkaCzasuPracy(const std::string& skrotPlatnika, const std::string& skrotListy,
+                              const std::string& rok, const std::string& koniec) {
+  return FolderCzasuPracyPlatnika(skrotPlatnika) + "CP" + skrotListy + rok + koniec;
+}
+
+std::string SciezkaRocznegoCzasuPracy(const std::string& skrotPlatnika,
+                                      const std::string& skrotListy, const std::string& rok) {
+  return FolderCzasuPracyPlatnika(skrotPlatnika) + "CPT" + skrotListy + rok + ".dta";
+}
+
+std::string SciezkaUrlopow(const std::string& skrotPlatnika, const std::string& skrotListy,
+                           const std::string& rok) {
+  return FolderPlatnika(skrotPlatnika) + "\\Urlopy\\Ur" + skrotListy + rok + ".dta";
+}
+
+std::string SciezkaPit11(const std::string& skrotPlatnika, const std::string& skrotListy,
+                         const std::string& okres) {
+  return FolderPlatnika(skrotPlatnika) + "\\PIT11\\" + skrotListy + okres + ".dta";
+}
+
+std::string SciezkaKart(const std::string& skrotPlatnika, const std::string& skrotListy,
+                        const std::string& okres) {
+  return FolderPlatnika(skrotPlatnika) + "\\karta\\" + skrotListy + okres + ".dta";
 }
 
 }  // namespace
@@ -97,7 +128,7 @@ std::string FolderZgloszeniowy() {
 }
 
 std::string FolderCzasuPracy() {
-  return FolderPlatnika() + "\\godziny\\";
+  return FolderCzasuPracyPlatnika(SkrotPlatnika);
 }
 
 std::string SciezkaPlikuCzasuPracy() {
@@ -109,7 +140,23 @@ std::string SciezkaPlikuCzasuPracy(const std::string& rok) {
 }
 
 std::string SciezkaPlikuCzasuPracy(const std::string& skrotListy, const std::string& rok) {
-  return FolderCzasuPracy() + "CP" + skrotListy + rok + ".dta";
+  return SciezkaCzasuPracy(SkrotPlatnika, skrotListy, rok, ".dta");
+}
+
+std::string SciezkaPlikuCzasuPracy(const PracownikOkna& okno) {
+  return SciezkaPlikuCzasuPracy(okno, okno.Rok());
+}
+
+std::string SciezkaPlikuCzasuPracy(const PracownikOkna& okno, const std::string& rok) {
+  return SciezkaCzasuPracy(okno.skrotPlatnika, okno.skrotListy, rok, ".dta");
+}
+
+std::string SciezkaTymczasowaCzasuPracy(const PracownikOkna& okno) {
+  return SciezkaCzasuPracy(okno.skrotPlatnika, okno.skrotListy, okno.Rok(), ".tym");
+}
+
+std::string SciezkaTymczasowaRocznegoCzasuPracy(const PracownikOkna& okno) {
+  return SciezkaRocznegoCzasuPracy(okno.skrotPlatnika, okno.skrotListy, okno.Rok());
 }
 
 std::string SciezkaTymczasowaCzasuPracy() {
@@ -117,7 +164,7 @@ std::string SciezkaTymczasowaCzasuPracy() {
 }
 
 std::string SciezkaTymczasowaCzasuPracy(const std::string& skrotListy, const std::string& rok) {
-  return FolderCzasuPracy() + "CP" + skrotListy + rok + ".tym";
+  return SciezkaCzasuPracy(SkrotPlatnika, skrotListy, rok, ".tym");
 }
 
 std::string SciezkaTymczasowaRocznegoCzasuPracy() {
@@ -126,7 +173,7 @@ std::string SciezkaTymczasowaRocznegoCzasuPracy() {
 
 std::string SciezkaTymczasowaRocznegoCzasuPracy(const std::string& skrotListy,
                                                 const std::string& rok) {
-  return FolderCzasuPracy() + "CPT" + skrotListy + rok + ".dta";
+  return SciezkaRocznegoCzasuPracy(SkrotPlatnika, skrotListy, rok);
 }
 
 std::string SciezkaPlikuUrlopow() {
@@ -134,11 +181,11 @@ std::string SciezkaPlikuUrlopow() {
 }
 
 std::string SciezkaPlikuUrlopow(const std::string& skrotListy, const std::string& rok) {
-  return FolderPlatnika() + "\\Urlopy\\Ur" + skrotListy + rok + ".dta";
+  return SciezkaUrlopow(SkrotPlatnika, skrotListy, rok);
 }
 
-std::string SciezkaTymczasowaUrlopow() {
-  return FolderPlatnika() + "\\Urlopy\\TYMCZ.dta";
+std::string SciezkaPlikuUrlopow(const PracownikOkna& okno) {
+  return SciezkaUrlopow(okno.skrotPlatnika, okno.skrotListy, okno.Rok());
 }
 
 std::string SciezkaWFolderzeOsob(const std::string& plik) {
@@ -163,7 +210,11 @@ std::string SciezkaPlikuPit11(const std::string& okres) {
 }
 
 std::string SciezkaPlikuPit11(const std::string& skrotListy, const std::string& okres) {
-  return FolderPlatnika() + "\\PIT11\\" + skrotListy + okres + ".dta";
+  return SciezkaPit11(SkrotPlatnika, skrotListy, okres);
+}
+
+std::string SciezkaPlikuPit11(const PracownikOkna& okno, const std::string& okres) {
+  return SciezkaPit11(okno.skrotPlatnika, okno.skrotListy, okres);
 }
 
 std::string SciezkaPlikuRcp(const std::string& okres) {
@@ -188,7 +239,12 @@ std::string SciezkaPlikuPrzelewow(const std::string& dataPrzelewu, const std::st
 }
 
 std::string SciezkaPlikuListyDodatkowej(const std::string& folder, const std::string& nazwa) {
-  return FolderPlatnika() + "\\" + folder + "\\" + nazwa + ".dta";
+  return SciezkaPlikuListyDodatkowej(SkrotPlatnika, folder, nazwa);
+}
+
+std::string SciezkaPlikuListyDodatkowej(const std::string& skrotPlatnika, const std::string& folder,
+                                        const std::string& nazwa) {
+  return FolderPlatnika(skrotPlatnika) + "\\" + folder + "\\" + nazwa + ".dta";
 }
 
 std::string SciezkaPlikuDelegacji(const std::string& nazwa) {
@@ -268,7 +324,11 @@ std::string SciezkaPlikuKart(const std::string& okres) {
 }
 
 std::string SciezkaPlikuKart(const std::string& skrotListy, const std::string& okres) {
-  return FolderPlatnika() + "\\karta\\" + skrotListy + okres + ".dta";
+  return SciezkaKart(SkrotPlatnika, skrotListy, okres);
+}
+
+std::string SciezkaPlikuKart(const PracownikOkna& okno, const std::string& okres) {
+  return SciezkaKart(okno.skrotPlatnika, okno.skrotListy, okres);
 }
 
 std::string SciezkaPlikuSum(const std::string& okres) {

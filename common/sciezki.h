@@ -1,11 +1,14 @@
 // The paths of the data files, each built here and nowhere else: from the data
 // folder, the current payer's short name and the current list's short name of
-// the shared state, with backslashes as the platform's paths take them.
+// the shared state, or from the payer, list and list date a window keeps
+// (PracownikOkna), with backslashes as the platform's paths take them.
 #pragma once
 
 #include <string>
 
 namespace trelvin {
+
+struct PracownikOkna;
 
 // The period "rrmm" a list date "dd-mm-rrrr" names files by ("31-03-2009" gives
 // "0903").
@@ -76,6 +79,10 @@ std::string FolderCzasuPracy();
 std::string SciezkaPlikuCzasuPracy();
 std::string SciezkaPlikuCzasuPracy(const std::string& rok);
 std::string SciezkaPlikuCzasuPracy(const std::string& skrotListy, const std::string& rok);
+// The working time of the window's payer and list, in the year of its list date
+// or in the year named.
+std::string SciezkaPlikuCzasuPracy(const PracownikOkna& okno);
+std::string SciezkaPlikuCzasuPracy(const PracownikOkna& okno, const std::string& rok);
 // The temporary copies beside it: "CP<list><yyyy>.tym" of the monthly save and
 // the sick-leave transfer, "CPT<list><yyyy>.dta" of the annual window's writers
 // and the holiday transfer.
@@ -84,14 +91,17 @@ std::string SciezkaTymczasowaCzasuPracy(const std::string& skrotListy, const std
 std::string SciezkaTymczasowaRocznegoCzasuPracy();
 std::string SciezkaTymczasowaRocznegoCzasuPracy(const std::string& skrotListy,
                                                 const std::string& rok);
+// The two copies beside the working time of the window's payer, list and year.
+std::string SciezkaTymczasowaCzasuPracy(const PracownikOkna& okno);
+std::string SciezkaTymczasowaRocznegoCzasuPracy(const PracownikOkna& okno);
 
 // <SciezkaDanych>\<SkrotPlatnika>\Urlopy\Ur<SkrotListy><year of DataListy>.dta, the
-// holiday sheet, and <SciezkaDanych>\<SkrotPlatnika>\Urlopy\TYMCZ.dta, the sheet's
-// temporary copy; the sheet of the list and four-digit year named, for a window
-// that keeps its own.
+// holiday sheet; the sheet of the list and four-digit year named, for a window
+// that keeps its own. Its rewrites go through TYMCZ.dta beside it.
 std::string SciezkaPlikuUrlopow();
 std::string SciezkaPlikuUrlopow(const std::string& skrotListy, const std::string& rok);
-std::string SciezkaTymczasowaUrlopow();
+// The holiday sheet of the window's payer and list in the year of its list date.
+std::string SciezkaPlikuUrlopow(const PracownikOkna& okno);
 
 // <SciezkaDanych>\<SkrotPlatnika>\person\<plik>, a file of the person folder named
 // in full.
@@ -111,6 +121,8 @@ std::string SciezkaPlikuPit4(const std::string& okres);
 // the period "rr12"; of the list named, for a window that keeps its own.
 std::string SciezkaPlikuPit11(const std::string& okres);
 std::string SciezkaPlikuPit11(const std::string& skrotListy, const std::string& okres);
+// The PIT-11 data of the window's payer and list.
+std::string SciezkaPlikuPit11(const PracownikOkna& okno, const std::string& okres);
 
 // <SciezkaDanych>\<SkrotPlatnika>\zus\rcp<okres>.dta, the RCP set of the period.
 std::string SciezkaPlikuRcp(const std::string& okres);
@@ -133,6 +145,9 @@ std::string SciezkaPlikuPrzelewow(const std::string& dataPrzelewu, const std::st
 // <SciezkaDanych>\<SkrotPlatnika>\<folder>\<nazwa>.dta, an additional list in the
 // folder of its kind.
 std::string SciezkaPlikuListyDodatkowej(const std::string& folder, const std::string& nazwa);
+// The same file in the folder of the payer named.
+std::string SciezkaPlikuListyDodatkowej(const std::string& skrotPlatnika, const std::string& folder,
+                                        const std::string& nazwa);
 
 // <payer>\Delegacje\De<nazwa>, a trip file; <payer>\Delegacje\DietyZaDobe.txt,
 // the allowance table.
@@ -189,6 +204,8 @@ std::string SciezkaPlikuPlac(const std::string& skrotListy);
 // months); of the list named, for runs over the lists of a set.
 std::string SciezkaPlikuKart(const std::string& okres);
 std::string SciezkaPlikuKart(const std::string& skrotListy, const std::string& okres);
+// The card file of the window's payer and list for the period "rrmm".
+std::string SciezkaPlikuKart(const PracownikOkna& okno, const std::string& okres);
 
 // <SciezkaDanych>\<SkrotPlatnika>\SUMY\S<SkrotListy><okres>.sum, the list sums
 // of the period "rrmm".

@@ -101,6 +101,9 @@ enum class RodzajListyDodatkowej { kGodziny, kDodatki, kTrzynastki, kJubileusze,
 // 52 otherwise, so that no path leaves the payer's folder.
 std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const std::string& skrotListy,
                                    const std::string& okres);
+// The same file of the payer and list a window keeps.
+std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const PracownikOkna& okno,
+                                   const std::string& okres);
 
 // The list file of the kind for the list and the month of the list date a
 // window keeps.

@@ -4,7 +4,6 @@
 
 #include <chrono>
 
-#include "common/sciezki.h"
 #include "common/siatka_roku.h"
 #include "common/zmiene.h"
 #include "platform/files.h"
@@ -83,7 +82,7 @@ void PrzepiszUrlopy(const std::string& sciezka, const std::function<void(RekordU
     zmiana(rekord);
     return Los::kZapisz;
   };
-  PrzepiszPlik<RekordUrlopow>(sciezka, SciezkaTymczasowaUrlopow(), &CzytajRekordUrlopow,
+  PrzepiszPlik<RekordUrlopow>(sciezka, SciezkaObok(sciezka, "TYMCZ.dta"), &CzytajRekordUrlopow,
                               &ZapiszRekordUrlopow, przepisanie);
 }
 
