@@ -20,7 +20,9 @@ StawkiLancucha StawkiLancuchaRoku(const std::string& rok) {
     return {u.emerytalna,          u.rentowa, u.chorobowa,
             u.kasyChorych - u.zdi, u.zdi,     LiczbaPola(rekord.KwotaGRE)};
   } catch (const platform::RuntimeError&) {
-    return StawkiLancuchaZeStanu();
+    StawkiLancucha stawki = StawkiLancuchaZeStanu();
+    stawki.zdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
+    return stawki;
   }
 }
 

@@ -15,8 +15,9 @@ StawkiLancucha StawkiLancuchaZeStanu();
 
 // The same rates of the rates file's record of the four-digit year `rok` (the
 // file's last without one), for a window that works at its own year whatever
-// year the rate variables were read for; the variables are not touched. As
-// they stand when the file cannot be read.
+// year the rate variables were read for; the variables are not touched. When
+// the file cannot be read, the variables as they stand, the health part
+// subtracted from the tax being StawkaKasyChorych - StawkaZDI.
 StawkiLancucha StawkiLancuchaRoku(const std::string& rok);
 
 // ProgI, Stawka1 and Stawka2 as they stand, the rates as fractions.

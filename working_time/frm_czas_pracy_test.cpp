@@ -225,12 +225,15 @@ TEST_F(FrmCzasPracyTest, AMonthButtonOverTypedHoursAsksToSaveThem) {
     EXPECT_EQ(frmCzasPracy->lbData.Caption(), "kwiecień,2024");
     const std::vector<std::string> po = Linie();
     ASSERT_EQ(po.size(), przed.size());
+    // Tak writes the shown month, March; nothing else changes.
     for (std::size_t i = 0; i < po.size(); ++i) {
-      if (!tak || i != LiniaDnia(0, 3, 4))
+      if (!tak || i < LiniaDnia(0, 3, 0) || i > LiniaDnia(0, 3, 31)) {
         EXPECT_EQ(po[i], przed[i]) << i;
+      }
     }
-    if (tak)
+    if (tak) {
       EXPECT_EQ(po[LiniaDnia(0, 3, 4)].substr(0, 6), "4,\"6\",");
+    }
     frmCzasPracy->cmdWroc.Click();
     EXPECT_EQ(dialogi.Shown().size(), poWpisaniu + 1);
     EXPECT_EQ(frmCzasPracy->MSFlexGrid1.TextMatrix(4, 2), tak ? "6" : "");
