@@ -126,11 +126,13 @@ double GodzinyUrlopu(const RekordUrlopow& blok) {
   return godziny;
 }
 
-DniUrlopu CzytajDniUrlopu(const std::string& klucz, int& krok) {
+// The days of holiday carried, due and taken in the holiday sheet of the card's
+// list and year.
+DniUrlopu CzytajDniUrlopu(const PracownikOkna& osoba, int& krok) {
   krok = kKrokZerowaniaUrlopow;
   DniUrlopu d;
   krok = kKrokSciezkiUrlopow;
-  const std::string sciezka = SciezkaPlikuUrlopow();
+  const std::string sciezka = SciezkaPlikuUrlopow(osoba);
   krok = kKrokUrlopow;
   std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
   if (!plik) {
@@ -140,7 +142,7 @@ DniUrlopu CzytajDniUrlopu(const std::string& klucz, int& krok) {
   double godziny = 0;
   while (!plik->Eof()) {
     const RekordUrlopow blok = CzytajRekordUrlopow(*plik);
-    if (blok.Naglowek.Pesel.Text() != klucz)
+    if (blok.Naglowek.Pesel.Text() != osoba.klucz)
       continue;
     d.przeniesione = platform::Val(blok.Naglowek.Przenies.Text());
     d.nalezne = platform::Val(blok.Naglowek.UrlopNalezny.Text());
@@ -214,7 +216,7 @@ void DrukujZamkniecie(platform::PrintSurface& wydruk, DaneZamkniecia dane, int& 
                                                      dane.kontoListy, kKrokSwiadczen, krok);
   const SumaSwiadczen jubileusze = SumujSwiadczenia(dane.osoba, RodzajListyDodatkowej::kJubileusze,
                                                     dane.kontoListy, kKrokJubileuszy, krok);
-  const DniUrlopu dni = CzytajDniUrlopu(dane.osoba.klucz, krok);
+  const DniUrlopu dni = CzytajDniUrlopu(dane.osoba, krok);
   krok = kKrokTabeli;
   const auto& suma = dane.sumy.SumaRoku;
   const SkladkiPracodawcyRoku pracodawcy = SkladkiPracodawcy(dane, t.brutto);
