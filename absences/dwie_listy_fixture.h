@@ -5,7 +5,7 @@
 // sheets and working-time files of 2009 and Biuro's of 2010 as the windows
 // make them, the list date 31-03-2009 and a rates record of 2009; the list
 // chosen as the list chooser chooses it, the list date changed as the main
-// window changes it, the payer's folder as a value, to name the files a step
+// window changes it, another payer chosen, the payer's folder as a value, to name the files a step
 // changed, and the run of a window's question before it is opened for another
 // employee.
 #pragma once
@@ -93,14 +93,16 @@ class DwieListyTest : public ::testing::Test {
   void TearDown() override { testkit::ResetState(); }
 
   // A change of what the shared names say, made after a window has loaded: the
-  // list chosen anew, or the list date moved to another year.
+  // list chosen anew, the list date moved to another year, or another payer
+  // chosen.
   struct Zmiana {
     const char* opis;
     std::function<void()> zrob;
   };
   static std::vector<Zmiana> ZmianyPoOtwarciu() {
     return {{"lista wybrana na nowo: Umowy", [] { WybierzListe("Umowy"); }},
-            {"data listy przesunięta na 30-04-2010", [] { ZmienDateListy("30-04-2010"); }}};
+            {"data listy przesunięta na 30-04-2010", [] { ZmienDateListy("30-04-2010"); }},
+            {"wybrany inny płatnik: XYZ", [] { WybierzPlatnika("XYZ"); }}};
   }
 
   // A step of a window opened for KOWALSKI from Biuro: the window's opening,
@@ -162,6 +164,7 @@ class DwieListyTest : public ::testing::Test {
     const std::size_t pokazane = dialogi.Shown().size();
 
     k.wykonaj();
+    WybierzPlatnika("ABC");  // the checks read ABC's files
 
     WynikKroku wynik{{}, ZmianyOd(przed)};
     for (std::size_t i = pokazane; i < dialogi.Shown().size(); ++i)
@@ -234,6 +237,13 @@ class DwieListyTest : public ::testing::Test {
     SkrotListy = skrot;
     SciezkaPlac = SciezkaPlikuPlac();
     SciezkaOsob = SciezkaPlikuOsob();
+  }
+  // Another payer with a list of the same short name, as the payer chooser and
+  // the list chooser leave them; its folder is not made, so that no write can
+  // land there.
+  static void WybierzPlatnika(const std::string& skrot) {
+    SkrotPlatnika = skrot;
+    WybierzListe("Biuro");
   }
   // The list date and its period, as the main window sets them.
   static void ZmienDateListy(const std::string& data) {

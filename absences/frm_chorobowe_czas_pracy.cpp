@@ -76,8 +76,7 @@ void FrmChorobowe::cmdWprowadzDoCzasuPracy_Click() {
   for (const PolaPrzerwy& przerwa : PolaPrzerw())
     okresy.push_back({przerwa.od.Text(), przerwa.doDnia.Text(), false});
   WpiszDoCzasuPracy(
-      SciezkaPlikuCzasuPracy(p.skrotListy, p.Rok()),
-      SciezkaTymczasowaCzasuPracy(p.skrotListy, p.Rok()),
+      SciezkaPlikuCzasuPracy(p), SciezkaTymczasowaCzasuPracy(p),
       [&](RekordCzasuPracy& rekord) {
         for (int m = 0; m < 12; ++m)
           rekord.Miesiace[static_cast<std::size_t>(m)].NrMiesiaca = m + 1;

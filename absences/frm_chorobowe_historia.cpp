@@ -77,7 +77,7 @@ void FrmChorobowe::cmdHistoriachorobowego_Click() {
       OkresKarty = okres;
       std::optional<RekordKarty> karta;
       try {
-        karta = KartaOsoby(SciezkaPlikuKart(p.skrotListy, okres), p.klucz);
+        karta = KartaOsoby(SciezkaPlikuKart(p, okres), p.klucz);
       } catch (const platform::RuntimeError&) {
         continue;
       }

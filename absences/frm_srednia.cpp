@@ -17,6 +17,8 @@
 #include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
@@ -40,8 +42,8 @@ constexpr int kKolumnaPlacy = 2;
 // kind, 0 when the file or the line is missing.
 double KwotaListy(RodzajListyDodatkowej rodzaj, const std::string& okres,
                   const PracownikOkna& pracownik) {
-  const auto linie = LinieOsoby(SciezkaListyDodatkowej(rodzaj, pracownik.skrotListy, okres),
-                                pracownik.klucz, true);
+  const auto linie =
+      LinieOsoby(SciezkaListyDodatkowej(rodzaj, pracownik, okres), pracownik.klucz, true);
   return linie.empty() ? 0 : SumaKwotLinii(linie[0]);
 }
 
@@ -72,8 +74,11 @@ double CzescTrzynastki(double trzynastka, double miesiace) {
   return Grosze(miesiace * (trzynastka / 12));
 }
 
-double StopaSkladek() {
-  return StawkaEmerytalna + StawkaRentowa + StawkaChorobowa;
+// The employee's three contribution rates of the year `rok`, whatever year
+// the rate variables were last read for.
+double StopaSkladek(const std::string& rok) {
+  const StawkiLancucha stawki = StawkiLancuchaRoku(rok);
+  return stawki.emerytalna + stawki.rentowa + stawki.chorobowa;
 }
 
 }  // namespace
@@ -153,8 +158,7 @@ void FrmSrednia::cmdWylicz_Click() {
       ++lp;
       double placa = 0, godziny = 0, dodatki = 0;
       std::string uwaga = "BrakKartoteki";
-      const auto karta =
-          KartaOsobyJesliJest(SciezkaPlikuKart(pracownik_.skrotListy, okres), pracownik_.klucz);
+      const auto karta = KartaOsobyJesliJest(SciezkaPlikuKart(pracownik_, okres), pracownik_.klucz);
       bool wylaczony = false;
       if (karta) {
         uwaga.clear();
@@ -181,9 +185,9 @@ void FrmSrednia::cmdWylicz_Click() {
     }
     double trzynastka = 0;
     const std::string rok = platform::Right(pracownik_.dataListy, 2);
-    const auto linie = LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki,
-                                                         pracownik_.skrotListy, rok + "01"),
-                                  pracownik_.klucz, true);
+    const auto linie = LinieOsoby(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, pracownik_, rok + "01"),
+        pracownik_.klucz, true);
     if (!linie.empty()) {
       LbDatatrzynastki.SetCaption("20" + rok);
       const double kwota = LiczbaPola(linie[0].Brutto);
@@ -253,7 +257,7 @@ void FrmSrednia::CmdWyliczSrednia_Click() {
 
 void FrmSrednia::PokazWynik(double ogolem, double miesiace) {
   txtOgolem.SetText(TekstKwoty(ogolem));
-  const double kwotaNetto = Grosze(ogolem * (1 - StopaSkladek()));
+  const double kwotaNetto = Grosze(ogolem * (1 - StopaSkladek(pracownik_.Rok())));
   txtKwotaNetto.SetText(TekstKwoty(kwotaNetto));
   double srednia = platform::Val(txtSredniadzienna.Text());
   if (miesiace > 0)
@@ -293,7 +297,7 @@ void FrmSrednia::cmdPobierzIloscdni_Click() {
   for (int r = 1; r < MSFlexGrid7.Rows(); ++r) {
     const std::string okres = MSFlexGrid7.TextMatrix(r, 1);
     const std::string sciezka =
-        SciezkaPlikuCzasuPracy(pracownik_.skrotListy, stulecie + platform::Left(okres, 2));
+        SciezkaPlikuCzasuPracy(pracownik_, stulecie + platform::Left(okres, 2));
     const int miesiac = static_cast<int>(platform::Val(platform::Right(okres, 2)));
     if (miesiac < 1 || miesiac > 12)
       continue;

@@ -173,7 +173,7 @@ int FrmUrlopy::RokListy() const {
 }
 
 std::string FrmUrlopy::PlikUrlopow() const {
-  return SciezkaPlikuUrlopow(Pracownik().skrotListy, Pracownik().Rok());
+  return SciezkaPlikuUrlopow(Pracownik());
 }
 
 // The grid anew and the employee's block: the sheet is made from his list's

@@ -10,7 +10,6 @@
 #include "common/okno_pracownika.h"
 #include "common/sciezki.h"
 #include "common/siatka_roku.h"
-#include "common/wybrana_osoba.h"
 #include "common/zmiene.h"
 #include "payroll/wage_results.h"
 #include "payroll/wylicz_wyplate.h"
@@ -27,39 +26,6 @@ namespace trelvin {
 namespace {
 
 namespace mb = platform::mb;
-
-// The wage calculation reads the employee, the list and the list date from
-// the shared names: while a command of the window runs it, they say the
-// window's own, and the names as they stood are put back afterwards.
-class StanDlaOkna {
- public:
-  explicit StanDlaOkna(const PracownikOkna& pracownik)
-      : osoba_(WybranaOsobaZeStanu()),
-        skrotListy_(SkrotListy),
-        dataListy_(DataListy),
-        sciezkaOsob_(SciezkaOsob),
-        sciezkaPlac_(SciezkaPlac) {
-    Ustaw(pracownik, pracownik.skrotListy, pracownik.dataListy, pracownik.sciezkaOsob,
-          pracownik.sciezkaPlac);
-  }
-  ~StanDlaOkna() { Ustaw(osoba_, skrotListy_, dataListy_, sciezkaOsob_, sciezkaPlac_); }
-  StanDlaOkna(const StanDlaOkna&) = delete;
-  StanDlaOkna& operator=(const StanDlaOkna&) = delete;
-
- private:
-  static void Ustaw(const WybranaOsoba& osoba, const std::string& skrotListy,
-                    const std::string& dataListy, const std::string& sciezkaOsob,
-                    const std::string& sciezkaPlac) {
-    UstawWybranaOsobe(osoba);
-    SkrotListy = skrotListy;
-    DataListy = dataListy;
-    SciezkaOsob = sciezkaOsob;
-    SciezkaPlac = sciezkaPlac;
-  }
-
-  WybranaOsoba osoba_;
-  std::string skrotListy_, dataListy_, sciezkaOsob_, sciezkaPlac_;
-};
 
 }  // namespace
 
@@ -99,10 +65,7 @@ void FrmUrlopy::CmdWyliczkwoteUrlopu_Click() {
                      "Uzupełnij dane tego pracownika w module Płaca !");
     return;
   }
-  {
-    const StanDlaOkna stan(p);
-    WyliczWyplate();
-  }
+  WyliczWyplate(p);
   double stawka = BruttoBezChorobowego / 30;
   txtPodstawaBrutto.SetText(platform::CStr(BruttoBezChorobowego));
   txtUrlopowaStawka.SetText(platform::CStr(ZaokraglijDoGroszy(stawka)));
@@ -124,8 +87,7 @@ void FrmUrlopy::CmdWstaw_Click() {
 void FrmUrlopy::cmdWprowadzUrlopyDoCzasu_Click() {
   const PracownikOkna& p = Pracownik();
   WpiszDoCzasuPracy(
-      SciezkaPlikuCzasuPracy(p.skrotListy, p.Rok()),
-      SciezkaTymczasowaRocznegoCzasuPracy(p.skrotListy, p.Rok()),
+      SciezkaPlikuCzasuPracy(p), SciezkaTymczasowaRocznegoCzasuPracy(p),
       [&](RekordCzasuPracy& r) {
         if (r.Naglowek.Pesel.Text() != p.klucz)
           return false;

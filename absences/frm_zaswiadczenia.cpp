@@ -54,9 +54,9 @@ double Liczba(const platform::Variant& pole) {
   return LiczbaPola(pole);
 }
 
-// The employee's social contributions of an amount, at the list year's rates.
-double Skladki(double x) {
-  return LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), x, 0).razemSkladki;
+// The employee's social contributions of an amount, at the rates given.
+double Skladki(const StawkiLancucha& stawki, double x) {
+  return LiczSkladkiIPodatek(stawki, x, 0).razemSkladki;
 }
 
 // The health contribution is the card's two parts together: the part deducted
@@ -91,19 +91,22 @@ Kwoty ZeSkladkami(double brutto, double skladki, double zdrowotna, double podate
 // A line computed once on its gross (item 6), as the hours list and the 13th
 // salary are: the health parts and the tax as the list stored them, both health
 // parts together, whichever year's rule split them.
-Kwoty ZLiniiPoliczonej(double brutto, const RekordListyDodatkowej& l) {
-  return ZeSkladkami(brutto, Skladki(Liczba(l.Brutto)),
+Kwoty ZLiniiPoliczonej(const StawkiLancucha& stawki, double brutto,
+                       const RekordListyDodatkowej& l) {
+  return ZeSkladkami(brutto, Skladki(stawki, Liczba(l.Brutto)),
                      Grosze(Liczba(l.SkladkaZdrowotna) + Liczba(l.SkladkaZDRI)), Liczba(l.Podatek));
 }
 
-Kwoty ZGodzin(const RekordListyDodatkowej& l) {
-  return ZLiniiPoliczonej(SumaKwotLinii(l), l);
+Kwoty ZGodzin(const StawkiLancucha& stawki, const RekordListyDodatkowej& l) {
+  return ZLiniiPoliczonej(stawki, SumaKwotLinii(l), l);
 }
 
 // The payments through the additional lists' chain, with their exclusions and
 // the yearly ceiling, as the list computed them.
-Kwoty ZDodatkow(const RekordListyDodatkowej& l, const PracownikOkna& pracownik) {
-  const PrzeliczonaLiniaDodatkow p = PrzeliczLinieDodatkow(l, PodatnikLinii(l, pracownik));
+Kwoty ZDodatkow(const StawkiLancucha& stawki, const ProgPodatku& prog,
+                const RekordListyDodatkowej& l, const PracownikOkna& pracownik) {
+  const PrzeliczonaLiniaDodatkow p =
+      PrzeliczLinieDodatkow(stawki, prog, l, PodatnikLinii(l, pracownik), PodatekRodzaju::kZlote);
   return ZeSkladkami(SumaKwotLinii(l), Grosze(p.emerytalna + p.rentowa + p.chorobowa),
                      Grosze(p.skladkaZdrowotna + p.skladkaZDRI), p.podatek);
 }
@@ -303,7 +306,10 @@ void FrmZaswiadczenia::PobierzDane() {
   const int yT = static_cast<int>(platform::Val(platform::Right(doDaty, 2)));
   // Every month from the first to the last, across whole years between them.
   const int n = 12 * (yT - yF) + mT - mF + 1;
-  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
+  // The rates of the year of the window's list date, whatever year the rate
+  // variables were last read for.
+  const StawkiLancucha stawki = StawkiLancuchaRoku(pracownik_.Rok());
+  const ProgPodatku prog = ProgPodatkuRoku(pracownik_.Rok());
   Kwoty razem;
   for (int i = 0; i < n; ++i) {
     const int kolejny = mF - 1 + i;
@@ -319,16 +325,16 @@ void FrmZaswiadczenia::PobierzDane() {
     if (DwieCyfry(rokTekst)) {
       const std::string okres = rokTekst + miesiac;
       const auto lista = [&](RodzajListyDodatkowej rodzaj, bool tylkoPierwsza) {
-        return LinieOsoby(SciezkaListyDodatkowej(rodzaj, pracownik_.skrotListy, okres),
-                          pracownik_.klucz, tylkoPierwsza);
+        return LinieOsoby(SciezkaListyDodatkowej(rodzaj, pracownik_, okres), pracownik_.klucz,
+                          tylkoPierwsza);
       };
       if (const auto karta =
-              KartaOsobyJesliJest(SciezkaPlikuKart(pracownik_.skrotListy, okres), pracownik_.klucz))
+              KartaOsobyJesliJest(SciezkaPlikuKart(pracownik_, okres), pracownik_.klucz))
         m.Dodaj(ZKarty(*karta, pracownik_.dataListy));
       for (const auto& l : lista(RodzajListyDodatkowej::kGodziny, true))
-        m.Dodaj(ZGodzin(l));
+        m.Dodaj(ZGodzin(stawki, l));
       for (const auto& l : lista(RodzajListyDodatkowej::kDodatki, true))
-        m.Dodaj(ZDodatkow(l, pracownik_));
+        m.Dodaj(ZDodatkow(stawki, prog, l, pracownik_));
       if (chkUrlopowe.Value() == 1) {
         for (const auto& l : lista(RodzajListyDodatkowej::kUrlopy, false))
           m.Dodaj(ZWyplaty(l));
@@ -346,13 +352,13 @@ void FrmZaswiadczenia::PobierzDane() {
   }
   if (chkTrzynastka.Value() == 1 && n > 1) {
     const auto linie =
-        LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, pracownik_.skrotListy,
+        LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, pracownik_,
                                           platform::Right(pracownik_.dataListy, 2) + "01"),
                    pracownik_.klucz, true);
     if (!linie.empty()) {
       const RekordListyDodatkowej& l = linie[0];
       const double brutto = Liczba(l.Brutto);
-      Kwoty t = ZLiniiPoliczonej(brutto, l);
+      Kwoty t = ZLiniiPoliczonej(stawki, brutto, l);
       std::vector<std::string> komorki = KomorkiKwot("Trzyn", t);
       komorki[6].clear();
       komorki[7].clear();

@@ -15,6 +15,8 @@
 #include "absences/frm_srednia.h"
 #include "absences/frm_urlopy.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_stawek.h"
+#include "testkit/rekordy_testowe.h"
 
 namespace dwie_listy_test {
 namespace {
@@ -160,6 +162,37 @@ TEST_F(NieobecnosciWlasnejListyTest, TheAverageBaseGathersTheSickLeaveWindowsLis
     EXPECT_EQ(Chorobowe().txtSredniaChorobowa.Text(), " 77.5");
     EXPECT_TRUE(ZmienioneOd(przed).empty());
   }
+}
+
+// The net of the average base takes the contribution rates of 2009, the year
+// of the window's list date (9,76 + 1,5 + 2,45 = 13,71 %: 3000 gives 2588,70),
+// while the rate variables hold those of 2010 (30 + 5 + 5 = 40 %), read for a
+// list date moved there.
+TEST_F(NieobecnosciWlasnejListyTest, TheAverageBaseNetsAtTheRatesOfTheWindowsYear) {
+  RekordStawek stawki2009;
+  stawki2009.Rok = "2009";
+  stawki2009.Ubemer = 19.52;
+  stawki2009.Ubrent = 3;
+  stawki2009.UbChor = 2.45;
+  RekordStawek stawki2010;
+  stawki2010.Rok = "2010";
+  stawki2010.Ubemer = 60;
+  stawki2010.Ubrent = 10;
+  stawki2010.UbChor = 5;
+  testkit::ZapiszStawki(folder.Text(), {stawki2009, stawki2010});
+  RekordKarty karta = testkit::Karta("KOWALSKI", "JAN", kKowalski, "31-12-2008");
+  karta.Brutto = 3000;
+  testkit::ZapiszKarty(SciezkaPlikuKart("Biuro", "0812"), {karta});
+  PokazChorobowe();
+  Chorobowe().cmdWylicz.Click();
+  ZmienDateListy("30-04-2010");
+  WyliczUlamkiStawek(CzytajStawkiRoku(SciezkaPlikuStawek(), "2010").rekord);
+
+  frmSrednia->cmdWylicz.Click();
+
+  EXPECT_EQ(frmSrednia->txtOgolem.Text(), "3000");
+  EXPECT_EQ(frmSrednia->txtKwotaNetto.Text(), "2588,7");
+  EXPECT_DOUBLE_EQ(StawkaEmerytalna, .3);
 }
 
 // Tak stores the typing into KOWALSKI's records of Biuro, Nie leaves them as

@@ -66,7 +66,7 @@ TEST_F(PrzezListePlacTest, TheCardFileRunCopiesTheSavedPeriodsAndTheirSickPay) {
   ASSERT_EQ(placa.KwotaCh3.Number(), 477.5);
   dialogi.Answer(answer::kYes).Answer(answer::kOk);
 
-  UtworzKartoteke();
+  UtworzKartoteke(WybranyPracownik());
 
   const std::vector<RekordKarty> karty = CzytajKarty(SciezkaPlikuKart("1001"));
   ASSERT_EQ(karty.size(), 1u);

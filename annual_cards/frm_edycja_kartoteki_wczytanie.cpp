@@ -51,7 +51,7 @@ std::vector<RekordListyDodatkowej> LiniePracownika(RodzajListyDodatkowej rodzaj,
   std::vector<RekordListyDodatkowej> linie;
   try {
     for (RekordListyDodatkowej& linia :
-         CzytajListeDodatkowa(SciezkaListyDodatkowej(rodzaj, osoba.skrotListy, okres)))
+         CzytajListeDodatkowa(SciezkaListyDodatkowej(rodzaj, osoba, okres)))
       if (KluczLiniiOsoby(linia.Pesel.Text(), osoba.klucz))
         linie.push_back(std::move(linia));
   } catch (const platform::RuntimeError&) {
@@ -108,7 +108,7 @@ void FrmEdycjaKartoteki::cmdPobierz_Click() {
   double doWyplatyKarty = 0;
   try {
     const std::optional<RekordKarty> karta =
-        ZnajdzKarte(SciezkaPlikuKart(osoba_.skrotListy, okres), osoba_.klucz);
+        ZnajdzKarte(SciezkaPlikuKart(osoba_, okres), osoba_.klucz);
     if (!karta) {
       platform::MsgBox("Brak danych dla wybranego pracownika za ten miesąc !",
                        platform::mb::kYesNo | platform::mb::kCritical,

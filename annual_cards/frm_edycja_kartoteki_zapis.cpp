@@ -43,8 +43,7 @@ void FrmEdycjaKartoteki::cmdZapisz_Click() {
     WpiszPolaDoKarty(karta);
     zapisana = true;
   };
-  if (PrzepiszKartePracownika(osoba_.skrotListy, osoba_.klucz, okres, kKrokiZapisu, wpisz) &&
-      zapisana) {
+  if (PrzepiszKartePracownika(osoba_, okres, kKrokiZapisu, wpisz) && zapisana) {
     OkresWczytany = okres;
     ZmianyZapisane();
   }

@@ -88,7 +88,7 @@ void DodajMiesiace(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
     const std::string okres = osoba.rok + platform::Right("0" + std::to_string(miesiac), 2);
     try {
       const auto linia =
-          PierwszaLiniaOsoby(SciezkaListyDodatkowej(rodzaj, osoba.skrotListy, okres), osoba.klucz);
+          PierwszaLiniaOsoby(SciezkaListyDodatkowej(rodzaj, osoba, okres), osoba.klucz);
       if (linia && LiczbaPola(linia->Brutto) >= 1)
         siatka.AddItem(wiersz(*linia));
     } catch (const platform::RuntimeError& blad) {
@@ -109,10 +109,9 @@ void FrmKartotekaRoczna::cmdTrzynastka_Click() {
   StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
   try {
     try {
-      const auto linia =
-          PierwszaLiniaOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki,
-                                                    osoba_.skrotListy, osoba_.Okres()),
-                             osoba_.klucz);
+      const auto linia = PierwszaLiniaOsoby(
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, osoba_, osoba_.Okres()),
+          osoba_.klucz);
       if (linia)
         MSFlexGrid7.AddItem(WierszTrzynastki(*linia, osoba_));
     } catch (const platform::RuntimeError& blad) {

@@ -88,13 +88,12 @@ void FrmKartotekaRoczna::cmdUsun1Kartoteke_Click() {
   const std::string mm = platform::Right("00" + MSFlexGrid1.TextMatrix(WybranyWiersz, 0), 2);
   const std::string okres = osoba_.rok + mm;
   const int miesiac = static_cast<int>(platform::Val(mm));
-  if (miesiac >= 1 && miesiac <= 12 &&
-      platform::FileExists(SciezkaPlikuKart(osoba_.skrotListy, okres)) &&
+  if (miesiac >= 1 && miesiac <= 12 && platform::FileExists(SciezkaPlikuKart(osoba_, okres)) &&
       !UsuniecieZatwierdzone(osoba_, miesiac))
     return;
   bool znaleziony = false;
-  const bool przepisany = PrzepiszKartePracownika(
-      osoba_.skrotListy, osoba_.klucz, okres, kKrokiUsuwania, [&znaleziony](RekordKarty& karta) {
+  const bool przepisany =
+      PrzepiszKartePracownika(osoba_, okres, kKrokiUsuwania, [&znaleziony](RekordKarty& karta) {
         karta = OproznionaKarta(karta);
         znaleziony = true;
       });

@@ -39,8 +39,7 @@ std::string TekstWiersza(const WartosciWiersza& wartosci) {
 
 // The card file of the employee's list for the month of his year ("25" for 2025).
 std::string SciezkaMiesiacaRoku(const OsobaKartoteki& osoba, int miesiac) {
-  return SciezkaPlikuKart(osoba.skrotListy,
-                          osoba.rok + platform::Right("0" + std::to_string(miesiac), 2));
+  return SciezkaPlikuKart(osoba, osoba.rok + platform::Right("0" + std::to_string(miesiac), 2));
 }
 
 // Reads the employee's records in the month's file of his year: each one's

@@ -65,7 +65,7 @@ void WypelnijWidok(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
     const std::string mm = platform::Right("0" + std::to_string(miesiac), 2);
     const std::string okres = osoba.rok + mm;
     try {
-      platform::RecordReader plik(SciezkaListyDodatkowej(rodzaj, osoba.skrotListy, okres));
+      platform::RecordReader plik(SciezkaListyDodatkowej(rodzaj, osoba, okres));
       while (!plik.Eof()) {
         const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
         if (linia.Pesel.IsEmpty() || !KluczLiniiOsoby(linia.Pesel.Text(), osoba.klucz) ||

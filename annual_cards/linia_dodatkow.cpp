@@ -35,10 +35,19 @@ double PodstawaSkladekLinii(const RekordListyDodatkowej& linia) {
 PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const RekordListyDodatkowej& linia,
                                                const PodatnikListy& podatnik,
                                                PodatekRodzaju podatekRodzaju) {
+  return PrzeliczLinieDodatkow(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(), linia, podatnik,
+                               podatekRodzaju);
+}
+
+PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const StawkiLancucha& stawki,
+                                               const ProgPodatku& prog,
+                                               const RekordListyDodatkowej& linia,
+                                               const PodatnikListy& podatnik,
+                                               PodatekRodzaju podatekRodzaju) {
   PrzeliczonaLiniaDodatkow w;
   const std::array<RodzajDodatku, 7> rodzaje = RodzajeLinii(linia);
-  const LiniaDodatkow l = LiczLinieDodatkow(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(),
-                                            PlacaPrzedDodatkiem(linia), rodzaje, podatnik);
+  const LiniaDodatkow l =
+      LiczLinieDodatkow(stawki, prog, PlacaPrzedDodatkiem(linia), rodzaje, podatnik);
   for (std::size_t k = 0; k < rodzaje.size(); ++k) {
     const double kwota = rodzaje[k].kwota;
     if (kwota <= 0)

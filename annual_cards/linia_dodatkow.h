@@ -37,6 +37,13 @@ enum class PodatekRodzaju { kZlote, kGrosze };
 PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(
     const RekordListyDodatkowej& linia, const PodatnikListy& podatnik,
     PodatekRodzaju podatekRodzaju = PodatekRodzaju::kZlote);
+// The same with the rates and tax brackets given, for a window that works at
+// the rates of its own year.
+PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const StawkiLancucha& stawki,
+                                               const ProgPodatku& prog,
+                                               const RekordListyDodatkowej& linia,
+                                               const PodatnikListy& podatnik,
+                                               PodatekRodzaju podatekRodzaju);
 
 // The sum of the seven kinds' amounts as stored (items 33 to 39, empty as 0).
 double SumaKwotLinii(const RekordListyDodatkowej& linia);

@@ -177,7 +177,7 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
   WartosciMiesiaca w;
   krok = kKrokKarty;
   if (std::optional<RekordKarty> karta =
-          PierwszaKartaOsoby(SciezkaPlikuKart(osoba.skrotListy, okres), osoba.klucz)) {
+          PierwszaKartaOsoby(SciezkaPlikuKart(osoba, okres), osoba.klucz)) {
     ++w.LiczbaZnalezionych;
     w.kartaOsoby = true;
     StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
@@ -185,14 +185,13 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
     PoliczZKarty(w);
   }
   krok = kKrokGodzin;
-  const std::vector<RekordListyDodatkowej> godziny =
-      LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, osoba.skrotListy, okres),
-                 osoba.klucz, 1);
+  const std::vector<RekordListyDodatkowej> godziny = LinieOsoby(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, osoba, okres), osoba.klucz, 1);
   if (!godziny.empty())
     DodajGodziny(w, godziny.front(), stawki, osoba);
   krok = kKrokDodatkow;
   const std::vector<RekordListyDodatkowej> dodatki =
-      LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, osoba.skrotListy, okres),
+      LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, osoba, okres),
                  osoba.klucz, std::numeric_limits<std::size_t>::max());
   if (!dodatki.empty())
     DodajDodatki(w, dodatki.front(), stawki, osoba);

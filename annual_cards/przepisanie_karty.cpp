@@ -22,8 +22,8 @@ void BrakKartoteki() {
 
 // A period that is not a plain name could lead out of the card folder; it names
 // no card file.
-bool PrzepiszKartePracownika(const std::string& skrotListy, const std::string& klucz,
-                             const std::string& okres, const KrokiPrzepisania& kroki,
+bool PrzepiszKartePracownika(const PracownikOkna& pracownik, const std::string& okres,
+                             const KrokiPrzepisania& kroki,
                              const std::function<void(RekordKarty&)>& naKarcie) {
   if (!ZwyklaNazwa(okres)) {
     BrakKartoteki();
@@ -31,10 +31,10 @@ bool PrzepiszKartePracownika(const std::string& skrotListy, const std::string& k
   }
   int krok = kroki.otwarcie;
   try {
-    const std::string sciezka = SciezkaPlikuKart(skrotListy, okres);
+    const std::string sciezka = SciezkaPlikuKart(pracownik, okres);
     Przepisanie<RekordKarty> przepisanie;
     przepisanie.naRekord = [&](RekordKarty& karta, int) {
-      if (KluczKarty(karta) == klucz)
+      if (KluczKarty(karta) == pracownik.klucz)
         naKarcie(karta);
       StawkaRentowaPracodawcy = karta.StawkaRentowaPracodawcy;
       return Los::kZapisz;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "common/pracownik_okna.h"
 #include "records/rekord_karty.h"
 
 namespace trelvin {
@@ -18,12 +19,13 @@ struct KrokiPrzepisania {
   int zamiana;
 };
 
-// Rewrites the card file of the list `skrotListy` and `okres`; `naKarcie` changes each record whose
-// key (citizenship counted by the full rule) is `klucz`; every record read reloads the employer's
-// disability rate. A missing file shows "Brak kartoteki za wybrany miesiac"; another failure "Błąd
-// nr <number> w lini <step>". Either way the file stays as it was, and false is returned.
-bool PrzepiszKartePracownika(const std::string& skrotListy, const std::string& klucz,
-                             const std::string& okres, const KrokiPrzepisania& kroki,
+// Rewrites the card file of the employee's payer and list for `okres`; `naKarcie` changes each
+// record whose key (citizenship counted by the full rule) is the employee's; every record read
+// reloads the employer's disability rate. A missing file shows "Brak kartoteki za wybrany miesiac";
+// another failure "Błąd nr <number> w lini <step>". Either way the file stays as it was, and false
+// is returned.
+bool PrzepiszKartePracownika(const PracownikOkna& pracownik, const std::string& okres,
+                             const KrokiPrzepisania& kroki,
                              const std::function<void(RekordKarty&)>& naKarcie);
 
 }  // namespace trelvin

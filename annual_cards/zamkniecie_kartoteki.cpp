@@ -67,8 +67,8 @@ TrzynastkaRoku CzytajTrzynastke(const OsobaKartoteki& osoba, const StawkiWydruku
   const std::string& klucz = osoba.klucz;
   TrzynastkaRoku t;
   krok = kKrokTrzynastki;
-  std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaListyDodatkowej(
-      RodzajListyDodatkowej::kTrzynastki, osoba.skrotListy, osoba.rok + "12"));
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, osoba, osoba.rok + "12"));
   if (!plik)
     return t;
   while (!plik->Eof()) {
@@ -99,7 +99,7 @@ SumaSwiadczen SumujSwiadczenia(const OsobaKartoteki& osoba, RodzajListyDodatkowe
     const std::string okres = osoba.rok + platform::Right("0" + std::to_string(miesiac), 2);
     krok = krokOtwarcia;
     std::optional<platform::RecordReader> plik =
-        OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, osoba.skrotListy, okres));
+        OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, osoba, okres));
     while (plik && !plik->Eof()) {
       krok = krokOtwarcia + 1;
       const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
@@ -128,11 +128,13 @@ double GodzinyUrlopu(const RekordUrlopow& blok) {
   return godziny;
 }
 
-DniUrlopu CzytajDniUrlopu(const OsobaKartoteki& osoba, int& krok) {
+// The days of holiday carried, due and taken in the holiday sheet of the card's
+// list and year.
+DniUrlopu CzytajDniUrlopu(const PracownikOkna& osoba, int& krok) {
   krok = kKrokZerowaniaUrlopow;
   DniUrlopu d;
   krok = kKrokSciezkiUrlopow;
-  const std::string sciezka = SciezkaPlikuUrlopow(osoba.skrotListy, osoba.Rok());
+  const std::string sciezka = SciezkaPlikuUrlopow(osoba);
   krok = kKrokUrlopow;
   std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
   if (!plik) {

@@ -6,6 +6,7 @@
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
 #include "common/global_state.h"
+#include "common/pracownik_okna.h"
 #include "payroll/kalibracja.h"
 #include "payroll/utworz_kartoteke.h"
 #include "payroll/zerowanie.h"
@@ -52,7 +53,7 @@ void BM_UtworzKartoteke(benchmark::State& state) {
   FolderPlacowy folder(pracownicy);
   Odpowiedzi odpowiedzi;
   for (auto _ : state)
-    UtworzKartoteke();
+    UtworzKartoteke(WybranyPracownik());
   if (LiczbaOsob != pracownicy)
     state.SkipWithError("the card file does not hold every employee");
   state.SetItemsProcessed(state.iterations() * pracownicy);
@@ -60,13 +61,15 @@ void BM_UtworzKartoteke(benchmark::State& state) {
 BENCHMARK(BM_UtworzKartoteke)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_Zerowanie(benchmark::State& state) {
-  ZmierzPrzebiegListy(state, [](OknoListy& okno) { Zerowanie(okno.Label, okno.ProgressBar1); });
+  ZmierzPrzebiegListy(
+      state, [](OknoListy& okno) { Zerowanie(WybranyPracownik(), okno.Label, okno.ProgressBar1); });
 }
 BENCHMARK(BM_Zerowanie)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_KalibracjaBazy(benchmark::State& state) {
-  ZmierzPrzebiegListy(state,
-                      [](OknoListy& okno) { KalibracjaBazy(okno.Label, okno.ProgressBar1); });
+  ZmierzPrzebiegListy(state, [](OknoListy& okno) {
+    KalibracjaBazy(WybranyPracownik(), okno.Label, okno.ProgressBar1);
+  });
 }
 BENCHMARK(BM_KalibracjaBazy)->Arg(1000)->Unit(benchmark::kMillisecond);
 

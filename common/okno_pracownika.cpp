@@ -44,21 +44,29 @@ void OknoPracownika::ZaznaczZmiane() {
     zmiany_ = true;
 }
 
-// The save runs while another window is being opened for another employee:
-// whatever the save does to the shared chosen names, they are given back.
 void OknoPracownika::ZamknijDlaInnegoPracownika(const PracownikOkna& dla) {
   if (TenSamPracownik(pracownik_, dla))
     return;
-  if (zmiany_ && platform::MsgBox("Okno „" + Caption() + "” ma niezapisane zmiany. Zapisać je?",
-                                  platform::mb::kYesNo | platform::mb::kQuestion,
-                                  "Niezapisane zmiany") == platform::answer::kYes) {
+  if (ZapytajOZmiany())
+    Unload();
+}
+
+// The save may run while another window is being opened for another employee:
+// whatever the save does to the shared chosen names, they are given back.
+bool OknoPracownika::ZapytajOZmiany() {
+  if (!zmiany_)
+    return true;
+  if (platform::MsgBox("Okno „" + Caption() + "” ma niezapisane zmiany. Zapisać je?",
+                       platform::mb::kYesNo | platform::mb::kQuestion,
+                       "Niezapisane zmiany") == platform::answer::kYes) {
     const PracownikOkna wybrany = WybranyPracownik();
     ZapiszZmianyOkna();
     UstawWybranaOsobe(wybrany);
     if (zmiany_)
-      return;
+      return false;
   }
-  Unload();
+  zmiany_ = false;
+  return true;
 }
 
 void ZamknijOknaInnegoPracownika(std::initializer_list<platform::FormInstanceBase*> okna,

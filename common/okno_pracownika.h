@@ -52,6 +52,11 @@ class OknoPracownika : public platform::Form {
   // The user changed what the window shows in a way the watch over the boxes
   // does not see (a cell of a grid typed through a question).
   void ZaznaczZmiane();
+  // Before the window shows other records in place of what the user typed
+  // (another month): typed changes are offered as before the window closes for
+  // another employee. Tak stores them through the window's own save, Nie drops
+  // them; false when the save refused them, and the window keeps what it shows.
+  bool ZapytajOZmiany();
   // A save stored what the boxes show.
   void ZmianyZapisane() { zmiany_ = false; }
   // A save made the window's employee another one (a new employee added).

@@ -5,7 +5,7 @@
 namespace trelvin {
 
 bool TenSamPracownik(const PracownikOkna& a, const PracownikOkna& b) {
-  return a.klucz == b.klucz && a.sciezkaOsob == b.sciezkaOsob;
+  return a.klucz == b.klucz && a.sciezkaOsob == b.sciezkaOsob && a.skrotPlatnika == b.skrotPlatnika;
 }
 
 PracownikOkna WybranyPracownik() {

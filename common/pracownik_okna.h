@@ -12,16 +12,17 @@
 namespace trelvin {
 
 // The employee a window was opened for, as the shared chosen names said when
-// it loaded, with the list he was chosen on, its files and the list date. Every
-// later step of the window builds its paths from these, never from the shared
-// list or date as they stand at that moment.
+// it loaded, with the list he was chosen on, its files, the list date and the
+// payer whose folder holds them. Every later step of the window builds its
+// paths from these, never from the shared list, date or payer as they stand
+// at that moment.
 struct PracownikOkna : WybranaOsoba, ListaOkna {};
 
-// One employee: the same key in the same list's person file.
+// One employee: the same key in the same list's person file of the same payer.
 bool TenSamPracownik(const PracownikOkna& a, const PracownikOkna& b);
 
-// The employee the shared chosen names say now, on the current list, at the
-// list date in force.
+// The employee the shared chosen names say now, on the current list of the
+// current payer, at the list date in force.
 PracownikOkna WybranyPracownik();
 
 }  // namespace trelvin

@@ -29,6 +29,31 @@ std::string PlikSpecyfikacji(const std::string& folder) {
   return folder + "\\karta\\specyfikacja.dat";
 }
 
+std::string FolderCzasuPracyPlatnika(const std::string& skrotPlatnika) {
+  return FolderPlatnika(skrotPlatnika) + "\\godziny\\";
+}
+
+// "CP<list><rok><koniec>" and "CPT<list><rok>.dta" in the payer's working-time folder.
+std::string SciezkaCzasuPracy(const std::string& skrotPlatnika, const std::string& skrotListy,
+                              const std::string& rok, const std::string& koniec) {
+  return FolderCzasuPracyPlatnika(skrotPlatnika) + "CP" + skrotListy + rok + koniec;
+}
+
+std::string SciezkaRocznegoCzasuPracy(const std::string& skrotPlatnika,
+                                      const std::string& skrotListy, const std::string& rok) {
+  return FolderCzasuPracyPlatnika(skrotPlatnika) + "CPT" + skrotListy + rok + ".dta";
+}
+
+std::string SciezkaUrlopow(const std::string& skrotPlatnika, const std::string& skrotListy,
+                           const std::string& rok) {
+  return FolderPlatnika(skrotPlatnika) + "\\Urlopy\\Ur" + skrotListy + rok + ".dta";
+}
+
+std::string SciezkaPit11(const std::string& skrotPlatnika, const std::string& skrotListy,
+                         const std::string& okres) {
+  return FolderPlatnika(skrotPlatnika) + "\\PIT11\\" + skrotListy + okres + ".dta";
+}
+
 }  // namespace
 
 std::string OkresDatyListy(const std::string& dataListy) {
@@ -112,7 +137,7 @@ std::string FolderZgloszeniowy() {
 }
 
 std::string FolderCzasuPracy() {
-  return FolderPlatnika() + "\\godziny\\";
+  return FolderCzasuPracyPlatnika(SkrotPlatnika);
 }
 
 std::string SciezkaPlikuCzasuPracy() {
@@ -124,7 +149,23 @@ std::string SciezkaPlikuCzasuPracy(const std::string& rok) {
 }
 
 std::string SciezkaPlikuCzasuPracy(const std::string& skrotListy, const std::string& rok) {
-  return FolderCzasuPracy() + "CP" + skrotListy + rok + ".dta";
+  return SciezkaCzasuPracy(SkrotPlatnika, skrotListy, rok, ".dta");
+}
+
+std::string SciezkaPlikuCzasuPracy(const ListaOkna& okno) {
+  return SciezkaPlikuCzasuPracy(okno, okno.Rok());
+}
+
+std::string SciezkaPlikuCzasuPracy(const ListaOkna& okno, const std::string& rok) {
+  return SciezkaCzasuPracy(okno.skrotPlatnika, okno.skrotListy, rok, ".dta");
+}
+
+std::string SciezkaTymczasowaCzasuPracy(const ListaOkna& okno) {
+  return SciezkaCzasuPracy(okno.skrotPlatnika, okno.skrotListy, okno.Rok(), ".tym");
+}
+
+std::string SciezkaTymczasowaRocznegoCzasuPracy(const ListaOkna& okno) {
+  return SciezkaRocznegoCzasuPracy(okno.skrotPlatnika, okno.skrotListy, okno.Rok());
 }
 
 std::string SciezkaTymczasowaCzasuPracy() {
@@ -132,7 +173,7 @@ std::string SciezkaTymczasowaCzasuPracy() {
 }
 
 std::string SciezkaTymczasowaCzasuPracy(const std::string& skrotListy, const std::string& rok) {
-  return FolderCzasuPracy() + "CP" + skrotListy + rok + ".tym";
+  return SciezkaCzasuPracy(SkrotPlatnika, skrotListy, rok, ".tym");
 }
 
 std::string SciezkaTymczasowaRocznegoCzasuPracy() {
@@ -141,7 +182,7 @@ std::string SciezkaTymczasowaRocznegoCzasuPracy() {
 
 std::string SciezkaTymczasowaRocznegoCzasuPracy(const std::string& skrotListy,
                                                 const std::string& rok) {
-  return FolderCzasuPracy() + "CPT" + skrotListy + rok + ".dta";
+  return SciezkaRocznegoCzasuPracy(SkrotPlatnika, skrotListy, rok);
 }
 
 std::string SciezkaPlikuUrlopow() {
@@ -149,7 +190,11 @@ std::string SciezkaPlikuUrlopow() {
 }
 
 std::string SciezkaPlikuUrlopow(const std::string& skrotListy, const std::string& rok) {
-  return FolderPlatnika() + "\\Urlopy\\Ur" + skrotListy + rok + ".dta";
+  return SciezkaUrlopow(SkrotPlatnika, skrotListy, rok);
+}
+
+std::string SciezkaPlikuUrlopow(const ListaOkna& okno) {
+  return SciezkaUrlopow(okno.skrotPlatnika, okno.skrotListy, okno.Rok());
 }
 
 std::string SciezkaWFolderzeOsob(const std::string& plik) {
@@ -178,7 +223,11 @@ std::string SciezkaPlikuPit11(const std::string& okres) {
 }
 
 std::string SciezkaPlikuPit11(const std::string& skrotListy, const std::string& okres) {
-  return FolderPlatnika() + "\\PIT11\\" + skrotListy + okres + ".dta";
+  return SciezkaPit11(SkrotPlatnika, skrotListy, okres);
+}
+
+std::string SciezkaPlikuPit11(const ListaOkna& okno, const std::string& okres) {
+  return SciezkaPit11(okno.skrotPlatnika, okno.skrotListy, okres);
 }
 
 std::string SciezkaPlikuRcp(const std::string& okres) {

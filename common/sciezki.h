@@ -1,6 +1,7 @@
 // The paths of the data files, each built here and nowhere else: from the data
 // folder, the current payer's short name and the current list's short name of
-// the shared state, with backslashes as the platform's paths take them.
+// the shared state, or from the payer, list and list date a window keeps
+// (ListaOkna), with backslashes as the platform's paths take them.
 #pragma once
 
 #include <string>
@@ -78,6 +79,10 @@ std::string FolderCzasuPracy();
 std::string SciezkaPlikuCzasuPracy();
 std::string SciezkaPlikuCzasuPracy(const std::string& rok);
 std::string SciezkaPlikuCzasuPracy(const std::string& skrotListy, const std::string& rok);
+// The working time of the window's payer and list, in the year of its list date
+// or in the year named.
+std::string SciezkaPlikuCzasuPracy(const ListaOkna& okno);
+std::string SciezkaPlikuCzasuPracy(const ListaOkna& okno, const std::string& rok);
 // The temporary copies beside it: "CP<list><yyyy>.tym" of the monthly save and
 // the sick-leave transfer, "CPT<list><yyyy>.dta" of the annual window's writers
 // and the holiday transfer.
@@ -86,12 +91,17 @@ std::string SciezkaTymczasowaCzasuPracy(const std::string& skrotListy, const std
 std::string SciezkaTymczasowaRocznegoCzasuPracy();
 std::string SciezkaTymczasowaRocznegoCzasuPracy(const std::string& skrotListy,
                                                 const std::string& rok);
+// The two copies beside the working time of the window's payer, list and year.
+std::string SciezkaTymczasowaCzasuPracy(const ListaOkna& okno);
+std::string SciezkaTymczasowaRocznegoCzasuPracy(const ListaOkna& okno);
 
 // <SciezkaDanych>\<SkrotPlatnika>\Urlopy\Ur<SkrotListy><year of DataListy>.dta, the
 // holiday sheet; the sheet of the list and four-digit year named, for a window
-// that keeps its own.
+// that keeps its own. Its rewrites go through TYMCZ.dta beside it.
 std::string SciezkaPlikuUrlopow();
 std::string SciezkaPlikuUrlopow(const std::string& skrotListy, const std::string& rok);
+// The holiday sheet of the window's payer and list in the year of its list date.
+std::string SciezkaPlikuUrlopow(const ListaOkna& okno);
 
 // <SciezkaDanych>\<SkrotPlatnika>\person\<plik>, a file of the person folder named
 // in full.
@@ -112,6 +122,8 @@ std::string SciezkaPlikuPit4(const std::string& okres);
 // the period "rr12"; of the list named, for a window that keeps its own.
 std::string SciezkaPlikuPit11(const std::string& okres);
 std::string SciezkaPlikuPit11(const std::string& skrotListy, const std::string& okres);
+// The PIT-11 data of the window's payer and list.
+std::string SciezkaPlikuPit11(const ListaOkna& okno, const std::string& okres);
 
 // <SciezkaDanych>\<SkrotPlatnika>\zus\rcp<okres>.dta, the RCP set of the period.
 std::string SciezkaPlikuRcp(const std::string& okres);
@@ -134,6 +146,7 @@ std::string SciezkaPlikuPrzelewow(const std::string& dataPrzelewu, const std::st
 // <SciezkaDanych>\<SkrotPlatnika>\<folder>\<nazwa>.dta, an additional list in the
 // folder of its kind; of the payer named, for a window that keeps its own.
 std::string SciezkaPlikuListyDodatkowej(const std::string& folder, const std::string& nazwa);
+// The same file in the folder of the payer named.
 std::string SciezkaPlikuListyDodatkowej(const std::string& skrotPlatnika, const std::string& folder,
                                         const std::string& nazwa);
 

@@ -51,7 +51,7 @@ std::optional<RekordListyDodatkowej> LiniaOsoby(RodzajListyDodatkowej rodzaj,
                                                 const std::string& okres) {
   const std::string& klucz = pracownik.klucz;
   return PierwszyPasujacy<RekordListyDodatkowej>(
-      SciezkaListyDodatkowej(rodzaj, pracownik.skrotListy, okres), CzytajRekordListyDodatkowej,
+      SciezkaListyDodatkowej(rodzaj, pracownik, okres), CzytajRekordListyDodatkowej,
       [&](RekordListyDodatkowej& l) { return KluczLiniiOsoby(l.Pesel.Text(), klucz); });
 }
 
@@ -141,7 +141,7 @@ class Pobranie {
 
   void Karta(MiesiacPit11& wiersz, Udzialy& u, double& placa) {
     const auto karta = PierwszyPasujacy<RekordKarty>(
-        SciezkaPlikuKart(pracownik_.skrotListy, OkresKarty), CzytajRekordKarty,
+        SciezkaPlikuKart(pracownik_, OkresKarty), CzytajRekordKarty,
         [&](RekordKarty& k) { return KluczKarty(k) == klucz_; }, &ostatniaKarta_);
     if (!karta)
       return;

@@ -236,15 +236,15 @@ void Frmlista::cmdSortujZbior_Click() {
 }
 
 void Frmlista::CmdZerowanie_Click() {
-  Zerowanie(Label91, ProgressBar1);
+  Zerowanie(wybrana_, Label91, ProgressBar1);
 }
 
 void Frmlista::CmdSol1_Click() {
-  KalibracjaBazy(Label8, ProgressBar1);
+  KalibracjaBazy(wybrana_, Label8, ProgressBar1);
 }
 
 void Frmlista::cmdKartoteka_Click() {
-  UtworzKartoteke();
+  UtworzKartoteke(wybrana_);
 }
 
 // The printouts and the preview take the list and list date this window was
@@ -288,8 +288,7 @@ void Frmlista::WczytajRejestrList() {
 // One line for every employee, active or not, in file order, and each line's
 // whole key beside it. Returns how many were listed.
 int Frmlista::WczytajOsoby() {
-  SciezkaOsob = SciezkaPlikuOsob();
-  std::vector<RekordOsoby> osoby = CzytajOsoby(SciezkaOsob, RegulaKlucza::kZeroLubPuste);
+  std::vector<RekordOsoby> osoby = CzytajOsoby(wybrana_.sciezkaOsob, RegulaKlucza::kZeroLubPuste);
   klucze_.clear();
   int numer = 0;
   for (RekordOsoby& osoba : osoby) {
@@ -297,6 +296,15 @@ int Frmlista::WczytajOsoby() {
     lstlista.AddItem(LiniaOsoby(++numer, osoba, klucze_.back()));
   }
   return numer;
+}
+
+// The lines read anew from the window's person file after a change of it; the
+// counts follow, as at the load.
+void Frmlista::WczytajOsobyOdNowa() {
+  lstlista.Clear();
+  const int liczba = WczytajOsoby();
+  LiczbaOsob = liczba;
+  LiczbaWierszy = liczba;
 }
 
 // A missing rates folder is made, so that the rates window can make the file.

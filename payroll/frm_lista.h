@@ -91,6 +91,7 @@ class Frmlista : public platform::Form {
   void UstawZakladki();
   void WczytajRejestrList();
   int WczytajOsoby();
+  void WczytajOsobyOdNowa();
   void ZglosBladWczytania(int numerBledu, int krok);
 
   std::unique_ptr<ZakladkiListDodatkowych> zakladki_;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "common/global_state.h"
+#include "common/pracownik_okna.h"
 #include "common/warianty.h"
 #include "common/zmiene.h"
 #include "payroll/wage_results.h"
@@ -63,12 +64,12 @@ void PokazWiersze(const Etykiety& kwoty, std::initializer_list<double> wartosci,
     kwoty(wiersz++).SetCaption(platform::CStr(wartosc));
 }
 
-// Whether the list's pay file holds no record of the chosen employee, found by
-// the rule the calculation finds it. A file that cannot be read counts as
-// holding one: the calculation has already reported that failure.
-bool BrakRekorduPlacy() {
+// Whether the list's pay file holds no record of the employee, found by the
+// rule the calculation finds it. A file that cannot be read counts as holding
+// one: the calculation has already reported that failure.
+bool BrakRekorduPlacy(const PracownikOkna& pracownik) {
   try {
-    return !ZnajdzPlace(SciezkaPlac, IdWybranejOsoby, RegulaKlucza::kPelna).has_value();
+    return !ZnajdzPlace(pracownik.sciezkaPlac, pracownik.klucz, RegulaKlucza::kPelna).has_value();
   } catch (const platform::RuntimeError&) {
     return false;
   }
@@ -159,14 +160,16 @@ void FrmListaP::cmdKoniec_Click() {
   Unload();
 }
 
-// The calculation reports its own failures, but not a missing pay record: the
-// results would then hold another employee's month, so the view says so and
-// shows zeros instead. Returns the tax rate of the pay record the calculation
-// read, 0 when it read none.
+// The chosen employee on the current list at the list date, as they stand at
+// the view's load. The calculation reports its own failures, but not a missing
+// pay record: the results would then hold another employee's month, so the
+// view says so and shows zeros instead. Returns the tax rate of the pay record
+// the calculation read, 0 when it read none.
 double FrmListaP::ObliczPlace() {
+  const PracownikOkna pracownik = WybranyPracownik();
   WyliczonaWyplata wyliczona;
-  const bool policzona = WyliczWyplateOsoby(wyliczona) && wyliczona.wynik.policzony;
-  if (policzona || !BrakRekorduPlacy())
+  const bool policzona = WyliczWyplateOsoby(pracownik, wyliczona) && wyliczona.wynik.policzony;
+  if (policzona || !BrakRekorduPlacy(pracownik))
     return wyliczona.dane.placa.ZastosStaPOD;
   platform::MsgBox("Brak danych placowych dla " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby,
                    platform::mb::kInformation, "Uzupełnij dane tego pracownika w module Płaca !");

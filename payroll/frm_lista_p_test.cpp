@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/pracownik_okna.h"
 #include "common/ustawienia.h"
 #include "payroll/utworz_kartoteke.h"
 #include "payroll/wage_results.h"
@@ -433,7 +434,7 @@ TEST_F(FrmListaPTest, ShowsThePayOutAndNetTaxOfTheCardRecord) {
   std::filesystem::create_directories(folder.Path() / "ORVETA" / "karta");
   testkit::ScriptedDialogs dialogs;
   dialogs.Answer(platform::answer::kYes).Answer(platform::answer::kOk);
-  UtworzKartoteke();
+  UtworzKartoteke(WybranyPracownik());
   const std::vector<RekordKarty> karty = CzytajKarty(SciezkaPlikuKart("0903"));
   ASSERT_EQ(karty.size(), 2u);
   Wybierz("NOWAK", "ANNA", "75041212345");

@@ -44,6 +44,7 @@ class FrmListaOknoTest : public FrmListaTest {
 };
 
 TEST_F(FrmListaOknoTest, ListsEveryEmployeeInFixedColumns) {
+  const std::string sciezkaOsob = SciezkaOsob;
   frmlista.Show();
   EXPECT_EQ(
       Linie(),
@@ -53,7 +54,8 @@ TEST_F(FrmListaOknoTest, ListsEveryEmployeeInFixedColumns) {
                    "  4.KONSTANTYNOPOLITAŃCZYKIEW MARIA                Tak 90010112345 012000"}));
   EXPECT_EQ(LiczbaOsob, 4);
   EXPECT_EQ(LiczbaWierszy, 4);
-  EXPECT_EQ(SciezkaOsob, SciezkaDanych + "\\ORVETA\\person\\Biuro.per");
+  // The list's person file is read without changing the name the chooser set.
+  EXPECT_EQ(SciezkaOsob, sciezkaOsob);
 }
 
 TEST_F(FrmListaOknoTest, ListsEmployeesBeyondTheTwoHundredFiftieth) {

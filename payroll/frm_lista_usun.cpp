@@ -1,10 +1,10 @@
 // "&Usuń osobę" of the payroll list window: the chosen employee's person record,
 // after a question for each record of the key, and then, after a second
-// question, the employee's pay records are removed from the list's files.
+// question, the employee's pay records are removed from the files of the list
+// the window loaded.
 #include <string>
 
 #include "common/bledy.h"
-#include "common/global_state.h"
 #include "common/wybrana_osoba.h"
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
@@ -36,27 +36,24 @@ bool PotwierdzUsunieciePlac(const WybranaOsoba& osoba) {
 }  // namespace
 
 // Both files count an empty citizenship or one beginning with "0" as Polish and
-// store it as "POLSKIE"; the person records kept are numbered anew. The window
-// is read anew whatever the answer about the pay file, so that it never lists an
-// employee whose person record is gone. A failure leaves the file it was
-// rewriting unchanged.
+// store it as "POLSKIE"; the person records kept are numbered anew. The lines
+// are read anew from the window's person file whatever the answer about the pay
+// file, so that the window never lists an employee whose person record is gone.
+// A failure leaves the file it was rewriting unchanged.
 void Frmlista::cmdUsun_Click() {
   int krok = kKrokPlikOsob;
   try {
-    SciezkaOsob = SciezkaPlikuOsob();
-    UsunOsobe(SciezkaOsob, wybrana_.klucz, RegulaKlucza::kPelna,
+    UsunOsobe(wybrana_.sciezkaOsob, wybrana_.klucz, RegulaKlucza::kPelna,
               [this](const RekordOsoby&) { return PotwierdzUsuniecieOsoby(wybrana_); });
     if (PotwierdzUsunieciePlac(wybrana_)) {
       krok = kKrokPlikPlac;
-      SciezkaPlac = SciezkaPlikuPlac();
-      UsunPlace(SciezkaPlac, wybrana_.klucz, RegulaKlucza::kPelna);
+      UsunPlace(wybrana_.sciezkaPlac, wybrana_.klucz, RegulaKlucza::kPelna);
     }
+    krok = kKrokPlikOsob;
+    WczytajOsobyOdNowa();
   } catch (const platform::RuntimeError& blad) {
     PokazBladWLinii(blad.Number(), krok);
-    return;
   }
-  Unload();
-  Load();
 }
 
 }  // namespace trelvin

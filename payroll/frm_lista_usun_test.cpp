@@ -81,7 +81,6 @@ TEST_F(FrmListaUsunTest, TheSecondOfFourGoesAndTheOthersAreNumberedOneToThree) {
   EXPECT_EQ(PlikOsob(),
             BajtyOsob({Zapisana(osoby_[0], 1), Zapisana(osoby_[2], 2), Zapisana(osoby_[3], 3)}));
   EXPECT_EQ(PlikPlac(), BajtyPlac(PlaceBez("78050312345")));
-  EXPECT_EQ(SciezkaPlac, SciezkaDanych + "\\ORVETA\\bazy\\Biuro.dta");
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "ORVETA" / "person" / "tym.dta"));
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "ORVETA" / "bazy" / "TYMCZ.dta"));
   ASSERT_TRUE(frmlista->Visible());

@@ -137,9 +137,9 @@ std::vector<RekordPlacy> NowyPlikPlac(std::vector<RekordOsoby>& osoby) {
 }
 
 // The pay file's records, or nothing when the file is missing.
-std::optional<std::vector<RekordPlacy>> CzytajPlaceJesliSa() {
+std::optional<std::vector<RekordPlacy>> CzytajPlaceJesliSa(const std::string& sciezkaPlac) {
   try {
-    return CzytajPlace(SciezkaPlac);
+    return CzytajPlace(sciezkaPlac);
   } catch (const platform::RuntimeError& blad) {
     if (blad.Number() != platform::err::kFileNotFound)
       throw;
@@ -149,14 +149,13 @@ std::optional<std::vector<RekordPlacy>> CzytajPlaceJesliSa() {
 
 }  // namespace
 
-void KalibracjaBazy(platform::Label& Label8, platform::ProgressBar& ProgressBar1) {
+void KalibracjaBazy(const PracownikOkna& lista, platform::Label& Label8,
+                    platform::ProgressBar& ProgressBar1) {
   int krok = 1;
   try {
     PokazPasekListy(ProgressBar1);
     krok = kKrokOsoby;
-    SciezkaPlac = SciezkaPlikuPlac();
-    SciezkaOsob = SciezkaPlikuOsob();
-    std::vector<RekordOsoby> osoby = CzytajOsoby(SciezkaOsob, kRegula);
+    std::vector<RekordOsoby> osoby = CzytajOsoby(lista.sciezkaOsob, kRegula);
     // Without persons the rebuild would empty the pay file: it is refused.
     if (osoby.empty()) {
       ProgressBar1.SetVisible(false);
@@ -165,10 +164,10 @@ void KalibracjaBazy(platform::Label& Label8, platform::ProgressBar& ProgressBar1
       return;
     }
     krok = kKrokPlace;
-    const auto place = CzytajPlaceJesliSa();
+    const auto place = CzytajPlaceJesliSa(lista.sciezkaPlac);
     const std::vector<RekordPlacy> nowe = place ? Kalibruj(osoby, *place) : NowyPlikPlac(osoby);
     krok = kKrokZapis;
-    ZapiszPlikPlac(SciezkaPlac, kTymczasowyKalibracjiPlac, nowe);
+    ZapiszPlikPlac(lista.sciezkaPlac, kTymczasowyKalibracjiPlac, nowe);
     if (!place)
       platform::MsgBox(
           "Zbior płacowy założono na podstawie zbioru aktualnego zbioru personalnego  ",

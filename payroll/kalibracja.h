@@ -1,13 +1,16 @@
-// The calibration of the chosen list's pay file against its person file.
+// The calibration of a list's pay file against its person file.
 #pragma once
 
+#include "common/pracownik_okna.h"
 #include "platform/label.h"
 #include "platform/progress_bar.h"
 
 namespace trelvin {
 
 // "Kalibracja &Bazy(np Po zmianie nazwiska)" of the payroll list window, which
-// passes its label Label8 and its progress bar ProgressBar1.
-void KalibracjaBazy(platform::Label& Label8, platform::ProgressBar& ProgressBar1);
+// passes the list it loaded (`lista`: its person and pay files), its label
+// Label8 and its progress bar ProgressBar1.
+void KalibracjaBazy(const PracownikOkna& lista, platform::Label& Label8,
+                    platform::ProgressBar& ProgressBar1);
 
 }  // namespace trelvin

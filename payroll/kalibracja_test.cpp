@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/pracownik_okna.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -186,7 +187,7 @@ class KalibracjaTest : public ::testing::Test {
       EXPECT_EQ(jest[i], oczekiwane[i]) << "rekord " << i / 155 + 1 << " pole " << i % 155 + 1;
   }
 
-  void Kalibruj() { KalibracjaBazy(okno.Label8, okno.ProgressBar1); }
+  void Kalibruj() { KalibracjaBazy(WybranyPracownik(), okno.Label8, okno.ProgressBar1); }
 
   testkit::DataFolder folder;
   testkit::ScriptedDialogs dialogs;
@@ -207,6 +208,8 @@ TEST_F(KalibracjaTest, RebuildsThePayFileInThePersonOrderWithOneRecordEach) {
   const RekordPlacy drugiA = PlacaKalibracji("KOWALSKA", "ANNA", kPeselKowalska, 9999, 4);
   ZapiszPlace({c, a, x, drugiA});
   dialogs.Answer(answer::kOk).Answer(answer::kOk);
+  const std::string sciezkaPlac = SciezkaPlac;
+  const std::string sciezkaOsob = SciezkaOsob;
 
   Kalibruj();
 
@@ -233,8 +236,9 @@ TEST_F(KalibracjaTest, RebuildsThePayFileInThePersonOrderWithOneRecordEach) {
   EXPECT_EQ(IdWybranejOsoby, kPeselWisniewski);
   EXPECT_EQ(NazwiskoWybranejOsoby, "WIŚNIEWSKI");
   EXPECT_EQ(ImieWybranejOsoby, "PIOTR");
-  EXPECT_EQ(SciezkaPlac, SciezkaPlikuPlac());
-  EXPECT_EQ(SciezkaOsob, SciezkaPlikuOsob());
+  // The files are the list's the window loaded; the shared names stay.
+  EXPECT_EQ(SciezkaPlac, sciezkaPlac);
+  EXPECT_EQ(SciezkaOsob, sciezkaOsob);
 }
 
 TEST_F(KalibracjaTest, DefaultRecordInCapitalsWithTheGroupAndAnEmptyInsuranceCode) {

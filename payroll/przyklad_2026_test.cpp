@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/pracownik_okna.h"
 #include "payroll/utworz_kartoteke.h"
 #include "platform/dialogs.h"
 #include "records/rekord_karty.h"
@@ -72,7 +73,7 @@ TEST_F(Przyklad2026Test, FullTimeEmployeeWithBasePay4000ToTheGrosz) {
   ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, {placa});
 
   dialogs.Answer(answer::kYes).Answer(answer::kOk);
-  UtworzKartoteke();
+  UtworzKartoteke(WybranyPracownik());
   const std::vector<RekordKarty> karty = CzytajKarty(SciezkaPlikuKart("2601"));
 
   ASSERT_EQ(karty.size(), 1u);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/pracownik_okna.h"
 #include "payroll/frm_lista_p.h"
 #include "payroll/piekarnia_fixture.h"
 #include "payroll/utworz_kartoteke.h"
@@ -122,7 +123,7 @@ class PrzykladRecznyTest : public ::testing::Test {
   // The card-file run with Yes to its question and OK to its closing message.
   std::vector<RekordKarty> Kartoteka() {
     dialogs.Answer(answer::kYes).Answer(answer::kOk);
-    UtworzKartoteke();
+    UtworzKartoteke(WybranyPracownik());
     return CzytajKarty(SciezkaPlikuKart("1803"));
   }
 
@@ -130,7 +131,7 @@ class PrzykladRecznyTest : public ::testing::Test {
   static void Wylicz(const std::string& nazwisko, const std::string& pesel) {
     NazwiskoWybranejOsoby = nazwisko;
     IdWybranejOsoby = pesel;
-    ASSERT_TRUE(WyliczWyplate());
+    ASSERT_TRUE(WyliczWyplate(WybranyPracownik()));
   }
 
   testkit::DataFolder folder;
@@ -340,7 +341,7 @@ TEST_F(PrzykladRecznyTest, ZeroingLowersTheInvestmentReliefByWhatTheMonthUsed) {
   OknoListy okno;
   dialogs.Answer(answer::kOk);
 
-  Zerowanie(okno.Label91, okno.ProgressBar1);
+  Zerowanie(WybranyPracownik(), okno.Label91, okno.ProgressBar1);
 
   const std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlac);
   ASSERT_EQ(place.size(), 2u);

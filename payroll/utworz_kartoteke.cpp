@@ -1,15 +1,18 @@
-// The month's card file of the chosen list: the question, the settings read
-// again, every active employee of the person file computed and written, the
-// finished copy put in place of the old file, and the closing message.
+// The month's card file of the list a window loaded: the question, every
+// active employee of the list's person file
+// computed and written, the finished copy put in place of the old file, and
+// the closing message.
 #include "payroll/utworz_kartoteke.h"
 
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
-#include "common/ustawienia.h"
+#include "common/pracownik_okna.h"
+#include "common/sciezki.h"
 #include "payroll/karta_z_wynikow.h"
 #include "payroll/wylicz_wyplate.h"
 #include "platform/dialogs.h"
@@ -36,6 +39,8 @@ constexpr const char* kTymczasowyKart = "tymcz.kar";
 // that cannot be read is a failure the calculation has already reported.
 class KluczePlac {
  public:
+  explicit KluczePlac(std::string sciezkaPlac) : sciezkaPlac_(std::move(sciezkaPlac)) {}
+
   bool BrakRekordu(const std::string& klucz) {
     if (!wczytane_)
       Wczytaj();
@@ -46,7 +51,7 @@ class KluczePlac {
   void Wczytaj() {
     wczytane_ = true;
     try {
-      platform::RecordReader plik(SciezkaPlac);
+      platform::RecordReader plik(sciezkaPlac_);
       while (!plik.Eof())
         klucze_.insert(KluczRekorduPlacy(CzytajRekordPlacy(plik), RegulaKlucza::kPelna));
       czytelne_ = true;
@@ -55,30 +60,38 @@ class KluczePlac {
     }
   }
 
+  std::string sciezkaPlac_;
   bool wczytane_ = false;
   bool czytelne_ = false;
   std::unordered_set<std::string> klucze_;
 };
 
-// The employee the calculation computes next, and whose names the card carries.
-void WybierzOsobe(const RekordOsoby& osoba, const std::string& klucz) {
-  IdWybranejOsoby = klucz;
-  KodUbezpieczeniaWybranejOsoby = platform::RTrim(osoba.KodUbezpieczenia);
-  NazwiskoWybranejOsoby = platform::RTrim(osoba.Nazwisko);
-  ImieWybranejOsoby = platform::RTrim(osoba.Imie);
+// The employee of the person record on the run's list, whom the calculation
+// computes next and whose names the card carries.
+PracownikOkna OsobaListy(const PracownikOkna& lista, const RekordOsoby& osoba,
+                         const std::string& klucz) {
+  PracownikOkna pracownik = lista;
+  pracownik.klucz = klucz;
+  pracownik.kodUbezpieczenia = platform::RTrim(osoba.KodUbezpieczenia);
+  pracownik.nazwisko = platform::RTrim(osoba.Nazwisko);
+  pracownik.imie = platform::RTrim(osoba.Imie);
+  pracownik.numer = osoba.NumerOsoby;
+  return pracownik;
 }
 
-void PokazBrakDanychPlacowych() {
-  platform::MsgBox("Brak danych placowych dla " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby,
+void PokazBrakDanychPlacowych(const PracownikOkna& pracownik) {
+  platform::MsgBox("Brak danych placowych dla " + pracownik.nazwisko + " " + pracownik.imie,
                    mb::kOkOnly + mb::kInformation,
                    "Uzupełnij dane tego pracownika w module Płaca !");
 }
 
-// Computes every active employee of the person file in its order and writes a
-// card record for each one computed. Returns the number of records written.
-int ZapiszKartyOsob(platform::RecordReader& osoby, platform::RecordWriter& karta) {
+// Computes every active employee of the list's person file in its order and
+// writes a card record for each one computed. Returns the number of records
+// written.
+int ZapiszKartyOsob(const PracownikOkna& lista, platform::RecordReader& osoby,
+                    platform::RecordWriter& karta) {
   WczytaneZbiory zbiory;
-  KluczePlac kluczePlac;
+  KluczePlac kluczePlac(lista.sciezkaPlac);
   WyliczonaWyplata wyliczona;
   int zapisane = 0;
   while (!osoby.Eof()) {
@@ -86,12 +99,12 @@ int ZapiszKartyOsob(platform::RecordReader& osoby, platform::RecordWriter& karta
     const std::string klucz = KluczOsoby(osoba, RegulaKlucza::kPelna);
     if (osoba.StatusAktywnosci != 1)
       continue;
-    WybierzOsobe(osoba, klucz);
-    if (WyliczWyplateOsoby(wyliczona, osoba.NumerOsoby) && wyliczona.wynik.policzony) {
+    const PracownikOkna pracownik = OsobaListy(lista, osoba, klucz);
+    if (WyliczWyplateOsoby(pracownik, wyliczona, osoba.NumerOsoby) && wyliczona.wynik.policzony) {
       ZapiszRekordKarty(karta, KartaZWynikow(wyliczona.dane, wyliczona.wynik, osoba, klucz));
       ++zapisane;
     } else if (kluczePlac.BrakRekordu(klucz)) {
-      PokazBrakDanychPlacowych();
+      PokazBrakDanychPlacowych(pracownik);
     }
   }
   return zapisane;
@@ -99,39 +112,37 @@ int ZapiszKartyOsob(platform::RecordReader& osoby, platform::RecordWriter& karta
 
 }  // namespace
 
-void UtworzKartoteke() {
+void UtworzKartoteke(const PracownikOkna& lista) {
   if (platform::MsgBox("Czy chcesz wykonać kartotekę z aktualnej na ten miesiac listy płac ",
                        mb::kYesNo + mb::kQuestion,
-                       "Wykonanie kartoteki z listy plac za " + DataListy) !=
+                       "Wykonanie kartoteki z listy plac za " + lista.dataListy) !=
       platform::answer::kYes)
     return;
   // The step a failure message names. The copy is closed and put in place of the
   // file (step 9) before the closing message, so the message follows a file in place.
   int krok = 2;
   try {
-    WczytajUstawienia(SciezkaDanych);
-    SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika));
+    SprawdzCzescSciezki(ZwyklaNazwa(lista.skrotPlatnika));
     krok = 3;
-    SprawdzCzescSciezki(DataZCyfr(DataListy));
-    OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+    SprawdzCzescSciezki(DataZCyfr(lista.dataListy));
+    const std::string okres = lista.Okres();
     krok = 4;
-    SprawdzCzescSciezki(ZwyklaNazwa(SkrotListy));
-    const std::string sciezka = SciezkaPlikuKart(OkresListy);
+    SprawdzCzescSciezki(ZwyklaNazwa(lista.skrotListy));
+    const std::string sciezka = SciezkaPlikuKart(lista, okres);
     int zapisane = 0;
     ZastapPlik(sciezka, SciezkaObok(sciezka, kTymczasowyKart), [&](platform::RecordWriter& karta) {
       krok = 5;
-      SciezkaOsob = SciezkaPlikuOsob();
-      platform::RecordReader osoby(SciezkaOsob);
+      platform::RecordReader osoby(lista.sciezkaOsob);
       krok = 6;
-      zapisane = ZapiszKartyOsob(osoby, karta);
+      zapisane = ZapiszKartyOsob(lista, osoby, karta);
       krok = 9;
       return true;
     });
     LiczbaOsob = zapisane;
-    platform::MsgBox("Wykonano kartotekę za " + OkresListy, mb::kOkCancel + mb::kInformation,
-                     "Kartoteka z listy plac " + SkrotListy);
-  } catch (const platform::RuntimeError& e) {
-    PokazBladWLinii(e.Number(), krok);
+    platform::MsgBox("Wykonano kartotekę za " + okres, mb::kOkCancel + mb::kInformation,
+                     "Kartoteka z listy plac " + lista.skrotListy);
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladWLinii(blad.Number(), krok);
   }
 }
 

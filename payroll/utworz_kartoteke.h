@@ -1,11 +1,16 @@
-// The month's card file of the chosen list: every active employee of the person
-// file computed and written as one card record.
+// The month's card file of a list: every active employee of the person file
+// computed and written as one card record.
 #pragma once
+
+#include "common/pracownik_okna.h"
 
 namespace trelvin {
 
-// "Utwórz kar&Totekę": asks, re-reads the settings and writes the card file
-// <SciezkaDanych>\<SkrotPlatnika>\karta\<SkrotListy><OkresListy>.dta.
-void UtworzKartoteke();
+// "Utwórz kar&Totekę" of the payroll list window for the list, payer and list
+// date it loaded (`lista`): asks and writes the card file
+// <SciezkaDanych>\<payer>\karta\<list><period of the list date>.dta from the
+// list's person and pay files. The shared list, date and chosen names are
+// neither read nor changed; LiczbaOsob takes the number of cards written.
+void UtworzKartoteke(const PracownikOkna& lista);
 
 }  // namespace trelvin

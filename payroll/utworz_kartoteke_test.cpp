@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/pracownik_okna.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -146,7 +147,7 @@ class UtworzKartotekeTest : public ::testing::Test {
   // Answers Yes to the question and OK to the closing message.
   void Uruchom() {
     dialogs.Answer(answer::kYes).Answer(answer::kOk);
-    UtworzKartoteke();
+    UtworzKartoteke(WybranyPracownik());
   }
 
   std::vector<RekordKarty> Karty() const { return CzytajKarty(SciezkaPlikuKart("1001")); }
@@ -204,7 +205,7 @@ TEST_F(UtworzKartotekeTest, AnsweringNoLeavesTheCardFileUnchanged) {
   LiczbaOsob = 7;
 
   dialogs.Answer(answer::kNo);
-  UtworzKartoteke();
+  UtworzKartoteke(WybranyPracownik());
 
   EXPECT_EQ(dialogs.Shown(), std::vector<testkit::ShownDialog>{Pytanie(answer::kNo)});
   EXPECT_EQ(Karta(), "poprzednia kartoteka\r\n");
@@ -217,6 +218,7 @@ TEST_F(UtworzKartotekeTest, AListOfInactiveEmployeesGivesAnEmptyFile) {
   wojcik.status = 2;
   Lista({nowak, wojcik});
   LiczbaOsob = 7;
+  OkresListy = "0912";
 
   Uruchom();
 
@@ -224,20 +226,28 @@ TEST_F(UtworzKartotekeTest, AListOfInactiveEmployeesGivesAnEmptyFile) {
             (std::vector<testkit::ShownDialog>{Pytanie(answer::kYes), Wykonano()}));
   EXPECT_EQ(Karta(), "");
   EXPECT_EQ(LiczbaOsob, 0);
-  EXPECT_EQ(OkresListy, "1001");
+  EXPECT_EQ(OkresListy, "0912");  // the run's period is its own
 }
 
-TEST_F(UtworzKartotekeTest, TheCardIsMadeForThePayerAndDateOfTheSettingsFile) {
+// The list date is the one the window loaded, whatever the settings file says.
+TEST_F(UtworzKartotekeTest, TheCardIsMadeForTheListDateTheWindowLoaded) {
   Lista({kNowakKartoteki});
-  DataListy = DataListyPrzed = "20-12-2009";
+  const PracownikOkna grudzien = [] {
+    DataListy = "20-12-2009";
+    return WybranyPracownik();
+  }();
+  DataListy = "15-01-2010";
+  dialogs.Answer(answer::kYes).Answer(answer::kOk);
 
-  Uruchom();
+  UtworzKartoteke(grudzien);
 
+  EXPECT_EQ(dialogs.Shown().front().title, "Wykonanie kartoteki z listy plac za 20-12-2009");
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Wykonano kartotekę za 0912");
   EXPECT_EQ(DataListy, "15-01-2010");
-  EXPECT_FALSE(platform::FileExists(SciezkaPlikuKart("0912")));
-  const std::vector<RekordKarty> karty = Karty();
+  EXPECT_FALSE(platform::FileExists(SciezkaPlikuKart("1001")));
+  const std::vector<RekordKarty> karty = CzytajKarty(SciezkaPlikuKart("0912"));
   ASSERT_EQ(karty.size(), 1u);
-  EXPECT_EQ(karty[0].DataListy, "15-01-2010");
+  EXPECT_EQ(karty[0].DataListy, "20-12-2009");
 }
 
 TEST_F(UtworzKartotekeTest, EachRecordIsOneHundredSeventySevenLinesWithTrimmedNames) {
@@ -325,7 +335,7 @@ TEST_F(UtworzKartotekeTest, TheKeyFollowsTheCitizenship) {
     if (p.brakOsobyWWyliczeniu)
       dialogs.Answer(answer::kOk);
     dialogs.Answer(answer::kOk);
-    UtworzKartoteke();
+    UtworzKartoteke(WybranyPracownik());
 
     if (p.brakOsobyWWyliczeniu) {
       EXPECT_EQ(dialogs.Shown()[dialogs.Shown().size() - 2].prompt,
@@ -376,7 +386,7 @@ TEST_F(UtworzKartotekeTest, AnEmployeeWithoutPayRecordGetsAMessageAndNoRecord) {
 
   dialogs.Answer(answer::kYes).Answer(answer::kOk).Answer(answer::kOk);
   Osoby({kNowakKartoteki, kWojcik, kKowalski});
-  UtworzKartoteke();
+  UtworzKartoteke(WybranyPracownik());
 
   EXPECT_EQ(dialogs.Prompts(),
             (std::vector<std::string>{
@@ -399,7 +409,7 @@ TEST_F(UtworzKartotekeTest, AnEmployeeWhoseCalculationFailsGetsItsMessageAndNoRe
   Osoby({kNowakKartoteki, kWojcik, kKowalski});
   Place({PlacaKartoteki(kNowakKartoteki), placaWojcik, PlacaKartoteki(kKowalski)});
   dialogs.Answer(answer::kYes).Answer(answer::kOk).Answer(answer::kOk);
-  UtworzKartoteke();
+  UtworzKartoteke(WybranyPracownik());
 
   EXPECT_EQ(dialogs.Prompts(),
             (std::vector<std::string>{
@@ -422,7 +432,7 @@ TEST_F(UtworzKartotekeTest, AMissingRatesFileIsReportedForEachEmployeeByItsNumbe
   std::filesystem::remove(platform::LinuxPath(SciezkaDanych + "\\dane\\Dane.dta"));
   dialogs.Answer(answer::kYes).Answer(answer::kOk).Answer(answer::kOk).Answer(answer::kOk);
 
-  UtworzKartoteke();
+  UtworzKartoteke(WybranyPracownik());
 
   EXPECT_EQ(dialogs.Prompts(), (std::vector<std::string>{
                                    kPytanieKartoteki,
@@ -459,7 +469,7 @@ TEST_F(UtworzKartotekeTest, AFailurePartWayKeepsThePreviousFile) {
   LiczbaOsob = 7;
 
   dialogs.Answer(answer::kYes).Answer(answer::kOk);
-  UtworzKartoteke();
+  UtworzKartoteke(WybranyPracownik());
 
   EXPECT_EQ(dialogs.Shown(), (std::vector<testkit::ShownDialog>{Pytanie(answer::kYes),
                                                                 Blad("Błąd nr.62 w linii 6")}));
@@ -474,7 +484,6 @@ TEST_F(UtworzKartotekeTest, MissingFilesAndFoldersAreReportedWithTheirStep) {
     const char* blad;
   };
   const Przypadek przypadki[] = {
-      {"instalka.dat", "Błąd nr.53 w linii 2"},
       {"ORVETA\\karta", "Błąd nr.76 w linii 4"},
       {"ORVETA\\person\\B.per", "Błąd nr.53 w linii 5"},
   };
@@ -485,11 +494,10 @@ TEST_F(UtworzKartotekeTest, MissingFilesAndFoldersAreReportedWithTheirStep) {
     std::filesystem::remove_all(platform::LinuxPath(SciezkaDanych + "\\" + p.usun));
 
     dialogs.Answer(answer::kYes).Answer(answer::kOk);
-    UtworzKartoteke();
+    UtworzKartoteke(WybranyPracownik());
 
     EXPECT_EQ(dialogs.Shown().back(), Blad(p.blad));
     EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\" + kKarta));
-    testkit::ZapiszUstawieniaPlatnika(folder.Text(), "ORVETA", "15-01-2010");
   }
 }
 
@@ -510,11 +518,12 @@ TEST_F(UtworzKartotekeTest, NamesThatWouldLeaveThePayersFolderWriteNothing) {
   Lista({kNowakKartoteki});
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.blad);
-    testkit::ZapiszUstawieniaPlatnika(folder.Text(), p.platnik, p.data);
+    SkrotPlatnika = p.platnik;
+    DataListy = p.data;
     SkrotListy = p.lista;
 
     dialogs.Answer(answer::kYes).Answer(answer::kOk);
-    UtworzKartoteke();
+    UtworzKartoteke(WybranyPracownik());
 
     EXPECT_EQ(dialogs.Shown().back(), Blad(p.blad));
     EXPECT_EQ(PlikiKart(), 0);

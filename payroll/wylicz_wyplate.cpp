@@ -1,7 +1,7 @@
 // The wage calculation at a window's edge: the rates of the list year, the
 // employee's pay and person records, the holiday sheet's month and the payer's
-// variant read from the files (each in the section an error message names), the
-// engine run on them, and its results and messages handed on.
+// variant read from the files of the employee's list and payer (each in the section an error
+// message names), the engine run on them, and its results and messages handed on.
 #include "payroll/wylicz_wyplate.h"
 
 #include <optional>
@@ -27,44 +27,45 @@ namespace {
 
 // The list month's block of the employee's settled holidays; a missing or
 // damaged sheet gives none, and the calculation goes on.
-std::optional<MiesiacUrlopow> MiesiacUrlopuListy() {
-  const int miesiacListy = static_cast<int>(platform::Val(platform::Mid(DataListy, 4, 2)));
+std::optional<MiesiacUrlopow> MiesiacUrlopuListy(const PracownikOkna& pracownik) {
+  const int miesiacListy =
+      static_cast<int>(platform::Val(platform::Mid(pracownik.dataListy, 4, 2)));
   try {
-    return ZnajdzMiesiacUrlopu(SciezkaPlikuUrlopow(), IdWybranejOsoby, miesiacListy);
+    return ZnajdzMiesiacUrlopu(SciezkaPlikuUrlopow(pracownik), pracownik.klucz, miesiacListy);
   } catch (const platform::RuntimeError&) {
     return std::nullopt;
   }
 }
 
-// The engine's input from the files and the shared state, read into `dane`;
+// The engine's input from the files of the employee's list, read into `dane`;
 // false when the pay file has no record of the key. Reading the rates sets the
 // rate variables, as every reading of them does. `numerOsoby` takes the number
 // of each of the employee's records as it is read, for a failure's message.
-bool WczytajDane(DaneWyliczenia& dane, int& sekcja, int& numerOsoby) {
-  dane.dataListy = DataListy;
-  dane.nazwiskoOsoby = NazwiskoWybranejOsoby;
+bool WczytajDane(const PracownikOkna& pracownik, DaneWyliczenia& dane, int& sekcja,
+                 int& numerOsoby) {
+  dane.dataListy = pracownik.dataListy;
+  dane.nazwiskoOsoby = pracownik.nazwisko;
   sekcja = 1;
   SciezkaDane = SciezkaPlikuStawek();
-  dane.stawki = ZnajdzStawkiRoku(SciezkaDane, RokListy()).rekord;
+  dane.stawki = ZnajdzStawkiRoku(SciezkaDane, pracownik.Rok()).rekord;
   sekcja = 101;
   WyliczUlamkiStawek(dane.stawki);
   dane.stawkaWypadkowaPlatnika = StawkaWypadkowaPlatnika;
   sekcja = 2;
-  auto placa = ZnajdzPlaceWyliczenia(SciezkaPlac, IdWybranejOsoby);
+  auto placa = ZnajdzPlaceWyliczenia(pracownik.sciezkaPlac, pracownik.klucz);
   if (!placa)
     return false;
   dane.placa = std::move(*placa);
   numerOsoby = dane.placa.NumerKolejny;
-  SciezkaOsob = SciezkaPlikuOsob();
   sekcja = 3;
-  OsobaWyliczenia osoba = ZnajdzOsobeWyliczenia(SciezkaOsob, IdWybranejOsoby);
+  OsobaWyliczenia osoba = ZnajdzOsobeWyliczenia(pracownik.sciezkaOsob, pracownik.klucz);
   dane.osoba = std::move(osoba.rekord);
   numerOsoby = dane.osoba.NumerOsoby;
   dane.osobaZnaleziona = osoba.znaleziona;
   sekcja = 6;
-  dane.urlop = MiesiacUrlopuListy();
+  dane.urlop = MiesiacUrlopuListy(pracownik);
   sekcja = 7;
-  dane.stazBezProgow = WariantPlatnikaWyliczenia(kWariantStazBezProgow, SkrotPlatnika);
+  dane.stazBezProgow = WariantPlatnikaWyliczenia(kWariantStazBezProgow, pracownik.skrotPlatnika);
   return true;
 }
 
@@ -80,11 +81,12 @@ void Pokaz(const Komunikat& komunikat) {
 
 }  // namespace
 
-bool WyliczWyplateOsoby(WyliczonaWyplata& wyliczona, int numerOsoby) {
+bool WyliczWyplateOsoby(const PracownikOkna& pracownik, WyliczonaWyplata& wyliczona,
+                        int numerOsoby) {
   ZerujWynikiPlacy();
   int sekcja = 0;
   try {
-    if (!WczytajDane(wyliczona.dane, sekcja, numerOsoby))
+    if (!WczytajDane(pracownik, wyliczona.dane, sekcja, numerOsoby))
       return false;
     wyliczona.wynik = Wylicz(wyliczona.dane);
     WpiszDoStanu(wyliczona.wynik);
@@ -97,9 +99,9 @@ bool WyliczWyplateOsoby(WyliczonaWyplata& wyliczona, int numerOsoby) {
   }
 }
 
-bool WyliczWyplate() {
+bool WyliczWyplate(const PracownikOkna& pracownik) {
   WyliczonaWyplata wyliczona;
-  return WyliczWyplateOsoby(wyliczona) && wyliczona.wynik.policzony;
+  return WyliczWyplateOsoby(pracownik, wyliczona) && wyliczona.wynik.policzony;
 }
 
 }  // namespace trelvin

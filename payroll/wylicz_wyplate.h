@@ -1,13 +1,15 @@
 // The wage calculation of one employee's month for a window: the records read
 // from the files, the engine (payroll/wylicz.h) run on them, its results put
-// into the shared state and its messages shown. The caller sets
-// IdWybranejOsoby (the employee's key) and NazwiskoWybranejOsoby (for its
-// messages); the month is that of DataListy, the list that of SciezkaPlac and
-// SkrotListy. The results are left in the wage results (payroll/wage_results.h)
-// and the rates of the year in the rate variables; the records read and the pay
-// items the calculation changed are handed to a caller that asks for them.
+// into the shared state and its messages shown. The caller passes the employee
+// it works for (his key and surname, his list's pay and person files, the
+// list's holiday sheet of its payer, the list date whose month is computed):
+// the shared list, date and chosen names are neither read nor changed. The
+// results are left in the wage results (payroll/wage_results.h) and the rates
+// of the year in the rate variables; the records read and the pay items the
+// calculation changed are handed to a caller that asks for them.
 #pragma once
 
+#include "common/pracownik_okna.h"
 #include "payroll/wylicz.h"
 
 namespace trelvin {
@@ -18,19 +20,20 @@ struct WyliczonaWyplata {
   WynikWyliczenia wynik;
 };
 
-// Computes the month of the employee IdWybranejOsoby names as WyliczWyplate
-// does, into `wyliczona`, for a caller that goes on with its input and result
-// (the card file run, which keeps one object for the whole run). False without
-// a pay record or after a failure in reading the files. A failure's message
-// gives the number of the employee's record read last, and before the pay
-// record is read `numerOsoby`, the number the caller knows (0: none).
-bool WyliczWyplateOsoby(WyliczonaWyplata& wyliczona, int numerOsoby = 0);
+// Computes the month of `pracownik` as WyliczWyplate does, into `wyliczona`,
+// for a caller that goes on with its input and result (the card file run,
+// which keeps one object for the whole run). False without a pay record or
+// after a failure in reading the files. A failure's message gives the number of
+// the employee's record read last, and before the pay record is read
+// `numerOsoby`, the number the caller knows (0: none).
+bool WyliczWyplateOsoby(const PracownikOkna& pracownik, WyliczonaWyplata& wyliczona,
+                        int numerOsoby = 0);
 
-// Computes the month of the employee IdWybranejOsoby names. Returns whether the
-// employee was computed: false without a pay record for the key (no message) or
-// after a run-time error (its message shown); the results are then those of the
-// stages reached, the others 0.
-bool WyliczWyplate();
+// Computes the month of `pracownik`. Returns whether the employee was computed:
+// false without a pay record for the key (no message) or after a run-time
+// error (its message shown); the results are then those of the stages
+// reached, the others 0.
+bool WyliczWyplate(const PracownikOkna& pracownik);
 
 // While an object of this class lives, the wage calculation reads the rates
 // file, the pay file, the person file, the holiday sheet and the variants file

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "payroll/produkcja_fixture.h"
 #include "payroll/wage_results.h"
@@ -122,7 +123,8 @@ class WyliczWyplateTest : public ::testing::Test {
   // Computes the chosen employee as WyliczWyplate does, keeping the input the
   // calculation read.
   static bool Wylicz(WyliczonaWyplata& wyliczona, int numerOsoby = 0) {
-    return WyliczWyplateOsoby(wyliczona, numerOsoby) && wyliczona.wynik.policzony;
+    return WyliczWyplateOsoby(WybranyPracownik(), wyliczona, numerOsoby) &&
+           wyliczona.wynik.policzony;
   }
 
   void OczekujBledu(const std::string& tekst) const {
@@ -141,11 +143,12 @@ TEST_F(WyliczWyplateTest, ComputesTheEmployeeFromHisRecordsAndTheListYearsRates)
   StawkaWypadkowaPlatnika = 1.2;
   Wybierz(kKowalskaWyplaty, "KOWALSKA");
   WyliczonaWyplata wyliczona;
+  const std::string sciezkaOsob = SciezkaOsob;
 
   EXPECT_TRUE(Wylicz(wyliczona));
 
   EXPECT_EQ(SciezkaDane, SciezkaDanych + "\\dane\\Dane.dta");
-  EXPECT_EQ(SciezkaOsob, SciezkaDanych + "\\ORVETA\\person\\PROD.per");
+  EXPECT_EQ(SciezkaOsob, sciezkaOsob);  // the person file is read, the name left as it was
   EXPECT_EQ(Stawka1, "18");
   EXPECT_DOUBLE_EQ(StawkaRentowa, .015);
   EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, .045);
@@ -169,7 +172,7 @@ TEST_F(WyliczWyplateTest, WithoutARecordOfTheListYearTheLastRecordHolds) {
   DataListy = "15-03-2011";
   Wybierz(kKowalskaWyplaty, "KOWALSKA");
 
-  EXPECT_TRUE(WyliczWyplate());
+  EXPECT_TRUE(WyliczWyplate(WybranyPracownik()));
 
   EXPECT_DOUBLE_EQ(StawkaRentowa, .03);  // the last record: 6 % for both sides
   EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, .03);
@@ -181,7 +184,7 @@ TEST_F(WyliczWyplateTest, WithoutAPayRecordNoResultIsLeftAndNothingIsShown) {
   UstawWynikiInnegoPracownika();
   Wybierz("49010112345", "ZIELIŃSKI");
 
-  EXPECT_FALSE(WyliczWyplate());
+  EXPECT_FALSE(WyliczWyplate(WybranyPracownik()));
 
   OczekujZerowychWynikow();
   EXPECT_DOUBLE_EQ(StawkaRentowa, .015);  // the rates are read first
@@ -228,7 +231,7 @@ TEST_F(WyliczWyplateTest, PayAndPersonRecordsCountAMissingCitizenshipByTheirRule
       dialogs.Answer(platform::answer::kOk);
     const std::size_t przed = dialogs.Shown().size();
 
-    EXPECT_TRUE(WyliczWyplate()) << p.obywatelstwo;
+    EXPECT_TRUE(WyliczWyplate(WybranyPracownik())) << p.obywatelstwo;
     EXPECT_EQ(dialogs.Shown().size() - przed, p.osobaZnaleziona ? 0u : 1u) << p.obywatelstwo;
   }
 }
@@ -287,9 +290,9 @@ TEST_F(WyliczWyplateTest, UnreadableBirthDateComputesTheMonthWithoutTheAgeRules)
     kowalska.DataUrodzenia = urodzenie;
     ZapiszOsoby({kowalska, OsobaProdukcji("NOWAK", kNowakWyplaty, 2)});
     Wybierz(kNowakWyplaty, "NOWAK");  // another employee's results before hers
-    EXPECT_TRUE(WyliczWyplate());
+    EXPECT_TRUE(WyliczWyplate(WybranyPracownik()));
     Wybierz(kKowalskaWyplaty, "KOWALSKA");
-    EXPECT_TRUE(WyliczWyplate()) << urodzenie;
+    EXPECT_TRUE(WyliczWyplate(WybranyPracownik())) << urodzenie;
     return Wynik{Netto, DoWyplaty, PodatekNetto, PodatekKasa, PodstawaFP, PodstawaFGSP};
   };
 
@@ -327,7 +330,7 @@ TEST_F(WyliczWyplateTest, AnOwnerSkipsTheTaxAndPayOutButKeepsTheGroupRules) {
   PodatekNetto = 412;
   Wybierz(kKowalskaWyplaty, "KOWALSKA");
 
-  EXPECT_TRUE(WyliczWyplate());
+  EXPECT_TRUE(WyliczWyplate(WybranyPracownik()));
 
   EXPECT_DOUBLE_EQ(BruttoBezChorobowego, 3001);
   EXPECT_DOUBLE_EQ(PodstawaFP, BruttoBezChorobowego);
@@ -377,7 +380,7 @@ TEST_F(WyliczWyplateTest, MissingPersonFileEndsWithError53InSection3) {
   Wybierz(kKowalskaWyplaty, "KOWALSKA");
   dialogs.Answer(platform::answer::kOk);
 
-  EXPECT_FALSE(WyliczWyplate());
+  EXPECT_FALSE(WyliczWyplate(WybranyPracownik()));
 
   OczekujBledu("Wystąpił nr 53 w lini 3 dla identyfikatora =5");
 }
@@ -390,7 +393,7 @@ TEST_F(WyliczWyplateTest, SickDaysThatAreNoNumberEndWithError13InSection156) {
   Wybierz(kKowalskaWyplaty, "KOWALSKA");
   dialogs.Answer(platform::answer::kOk);
 
-  EXPECT_FALSE(WyliczWyplate());
+  EXPECT_FALSE(WyliczWyplate(WybranyPracownik()));
 
   OczekujBledu("Wystąpił nr 13 w lini 156 dla identyfikatora =1");
   EXPECT_EQ(UrlopDni, 1);  // the holiday pay before it stays
@@ -399,7 +402,7 @@ TEST_F(WyliczWyplateTest, SickDaysThatAreNoNumberEndWithError13InSection156) {
 // The outcome of one calculation of the chosen employee as its callers see it.
 std::string Stan() {
   WyliczonaWyplata w;
-  const bool wynik = WyliczWyplateOsoby(w) && w.wynik.policzony;
+  const bool wynik = WyliczWyplateOsoby(WybranyPracownik(), w) && w.wynik.policzony;
   const RekordOsoby& osoba = w.dane.osoba;
   return std::to_string(wynik) + "|" + osoba.Nazwisko + "|" + osoba.Grupa + "|" + osoba.Etat + "|" +
          w.wynik.skladniki.DataUrodzenia + "|" + std::to_string(osoba.NumerOsoby) + "|" +
@@ -501,7 +504,7 @@ TEST_F(WyliczWyplateTest, PayerOfTheVariantsFileCountsEveryYearOfSeniority) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.warianty);
     folder.WriteFile("dane\\warianty.dat", p.warianty);
-    EXPECT_TRUE(WyliczWyplate());
+    EXPECT_TRUE(WyliczWyplate(WybranyPracownik()));
     EXPECT_DOUBLE_EQ(StazowyMiesiaca, p.stazowy);
   }
 }
@@ -518,7 +521,7 @@ TEST_F(WyliczWyplateTest, MissingOrDamagedHolidaySheetGivesNoHolidayPay) {
   Wybierz(kKowalskaWyplaty, "KOWALSKA");
   auto oczekujBezUrlopu = [] {
     UstawWynikiInnegoPracownika();
-    EXPECT_TRUE(WyliczWyplate());
+    EXPECT_TRUE(WyliczWyplate(WybranyPracownik()));
     EXPECT_EQ(UrlopDni, 0);
     EXPECT_EQ(UrlopStawka, 0);
     EXPECT_EQ(Urlopowe, 0);

@@ -1,4 +1,4 @@
-// The month-start zeroing of the chosen list's pay file: for every pay record
+// The month-start zeroing of a list's pay file: for every pay record
 // the month is computed, and the loans, savings, year-to-date sums, investment
 // relief and seniority allowance carry it, while the month's sick and unpaid
 // periods are cleared. In January the year's sums may start again from 0.
@@ -11,6 +11,7 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/pracownik_okna.h"
 #include "payroll/pasek_postepu.h"
 #include "payroll/wylicz_wyplate.h"
 #include "payroll/zerowanie_wylicz.h"
@@ -43,22 +44,24 @@ std::string MiesiacDaty(const std::string& data) {
 // Whether a record already carries the list month or a later one. Every record
 // is asked, not only the first: a record added since the last zeroing carries
 // no date and must not open the month to a second run.
-bool MiesiacJuzWyzerowany(const std::vector<RekordPlacy>& rekordy) {
+bool MiesiacJuzWyzerowany(const std::vector<RekordPlacy>& rekordy, const std::string& dataListy) {
   if (rekordy.empty())
     throw platform::RuntimeError(platform::err::kInputPastEnd, "Input past end of file");
-  const std::string miesiacListy = MiesiacDaty(DataListy);
+  const std::string miesiacListy = MiesiacDaty(dataListy);
   return std::any_of(rekordy.begin(), rekordy.end(), [&](const RekordPlacy& rekord) {
     const std::string miesiac = MiesiacDaty(rekord.DataZerowania.Text());
     return !miesiac.empty() && miesiac >= miesiacListy;
   });
 }
 
-// Makes the record's employee the chosen one, so that the calculation finds them.
-void WybierzOsobe(const RekordPlacy& rekord) {
-  NazwiskoWybranejOsoby = rekord.Nazwisko;
-  ImieWybranejOsoby = rekord.Imie;
-  IdWybranejOsoby = KluczRekorduPlacy(rekord, RegulaKlucza::kPelna);
-  KodUbezpieczeniaWybranejOsoby = rekord.KodUbezpieczenia;
+// The pay record's employee on the run's list, whom the calculation computes.
+PracownikOkna OsobaListy(const PracownikOkna& lista, const RekordPlacy& rekord) {
+  PracownikOkna pracownik = lista;
+  pracownik.nazwisko = rekord.Nazwisko;
+  pracownik.imie = rekord.Imie;
+  pracownik.klucz = KluczRekorduPlacy(rekord, RegulaKlucza::kPelna);
+  pracownik.kodUbezpieczenia = rekord.KodUbezpieczenia;
+  return pracownik;
 }
 
 // A loan balance less the month's instalment; a repaid loan leaves both at 0.
@@ -95,7 +98,8 @@ void ZamknijRok(RekordPlacy& r) {
 }
 
 // Carries the computed month into the employee's record.
-void PrzeniesMiesiacDoRekordu(RekordPlacy& r, const WynikiPlacy& wyniki, bool styczen) {
+void PrzeniesMiesiacDoRekordu(RekordPlacy& r, const WynikiPlacy& wyniki, bool styczen,
+                              const std::string& dataListy) {
   SplacRate(r.KZPPozyczka, r.KZPRata);
   r.KZPWklady = r.KZPWklady.Number() + r.KZPSkladka;
   SplacRate(r.ZFMPozyczka, r.ZFMRata);
@@ -111,13 +115,13 @@ void PrzeniesMiesiacDoRekordu(RekordPlacy& r, const WynikiPlacy& wyniki, bool st
   if (styczen)
     ZamknijRok(r);
   r.Stazowy = wyniki.StazowyMiesiaca;
-  r.DataZerowania = DataListy;
+  r.DataZerowania = dataListy;
 }
 
 // Rewrites the pay file through TYMCZ.dta with the month carried into every
 // record. When the calculation fails for a record, the later records are not
 // computed and the file stays as it was; returns whether it was rewritten.
-bool PrzeniesMiesiac(bool styczen, const WyliczenieZerowania& wylicz) {
+bool PrzeniesMiesiac(const PracownikOkna& lista, bool styczen, const WyliczenieZerowania& wylicz) {
   WczytaneZbiory zbiory;
   bool wyliczone = true;
   Przepisanie<RekordPlacy> przepisanie;
@@ -125,23 +129,22 @@ bool PrzeniesMiesiac(bool styczen, const WyliczenieZerowania& wylicz) {
     if (!wyliczone)
       return Los::kPomin;
     rekord.Obywatelstwo = PoliczObywatelstwo(rekord.Obywatelstwo, RegulaKlucza::kPelna);
-    WybierzOsobe(rekord);
-    const std::optional<WynikiPlacy> wyniki = wylicz();
+    const std::optional<WynikiPlacy> wyniki = wylicz(OsobaListy(lista, rekord));
     wyliczone = wyniki.has_value();
     if (!wyliczone)
       return Los::kPomin;
-    PrzeniesMiesiacDoRekordu(rekord, *wyniki, styczen);
+    PrzeniesMiesiacDoRekordu(rekord, *wyniki, styczen, lista.dataListy);
     return Los::kZapisz;
   };
   przepisanie.zatwierdz = [&] { return wyliczone; };
-  PrzepiszPlace(SciezkaPlac, kTymczasowyPlac, przepisanie);
+  PrzepiszPlace(lista.sciezkaPlac, kTymczasowyPlac, przepisanie);
   return wyliczone;
 }
 
 // The questions before the run; true when the user confirmed a month not yet
 // zeroed. A refused month shows "Wykonane !" as a month already done.
-bool PotwierdzZerowanie(platform::Label& Label91) {
-  if (MiesiacJuzWyzerowany(CzytajPlace(SciezkaPlac))) {
+bool PotwierdzZerowanie(const PracownikOkna& lista, platform::Label& Label91) {
+  if (MiesiacJuzWyzerowany(CzytajPlace(lista.sciezkaPlac), lista.dataListy)) {
     platform::MsgBox(" Zerowanie chorobowych zmniana kas i ulg w tym miesiacu BYŁO wykonane ?",
                      platform::mb::kOkCancel + platform::mb::kCritical,
                      " Zerowanie było już w tym miesiacu wykonane ! ");
@@ -155,24 +158,23 @@ bool PotwierdzZerowanie(platform::Label& Label91) {
 
 }  // namespace
 
-void Zerowanie(platform::Label& Label91, platform::ProgressBar& ProgressBar1,
-               const WyliczenieZerowania& wylicz) {
-  const bool styczen = platform::Mid(DataListy, 4, 2) == "01";
+void Zerowanie(const PracownikOkna& lista, platform::Label& Label91,
+               platform::ProgressBar& ProgressBar1, const WyliczenieZerowania& wylicz) {
+  const bool styczen = platform::Mid(lista.dataListy, 4, 2) == "01";
   if (styczen && platform::MsgBox(" Ok = zeruje razem chorobowe razem brutto za poprzedni rok ",
                                   platform::mb::kOkCancel,
                                   "Przygotowanie bazy do nowego roku ") != platform::answer::kOk)
     return;
   int krok = kKrokSciezka;
   try {
-    SciezkaPlac = SciezkaPlikuPlac();
     krok = kKrokSprawdzenie;
-    if (!PotwierdzZerowanie(Label91))
+    if (!PotwierdzZerowanie(lista, Label91))
       return;
     PokazPasekListy(ProgressBar1);
     krok = kKrokPrzebieg;
     // "Wykonane !" only once the file carries the month: a run that stopped
     // must not look done.
-    if (PrzeniesMiesiac(styczen, wylicz))
+    if (PrzeniesMiesiac(lista, styczen, wylicz))
       Label91.SetCaption(kWykonane);
   } catch (const platform::RuntimeError& blad) {
     PokazBladWLinii(blad.Number(), krok);
@@ -180,13 +182,15 @@ void Zerowanie(platform::Label& Label91, platform::ProgressBar& ProgressBar1,
   ProgressBar1.SetVisible(false);
 }
 
-void Zerowanie(platform::Label& Label91, platform::ProgressBar& ProgressBar1) {
-  Zerowanie(Label91, ProgressBar1, []() -> std::optional<WynikiPlacy> {
-    WyliczonaWyplata wyliczona;
-    if (!WyliczWyplateOsoby(wyliczona) || !wyliczona.wynik.policzony)
-      return std::nullopt;
-    return wyliczona.wynik.wyniki;
-  });
+void Zerowanie(const PracownikOkna& lista, platform::Label& Label91,
+               platform::ProgressBar& ProgressBar1) {
+  Zerowanie(lista, Label91, ProgressBar1,
+            [](const PracownikOkna& pracownik) -> std::optional<WynikiPlacy> {
+              WyliczonaWyplata wyliczona;
+              if (!WyliczWyplateOsoby(pracownik, wyliczona) || !wyliczona.wynik.policzony)
+                return std::nullopt;
+              return wyliczona.wynik.wyniki;
+            });
 }
 
 }  // namespace trelvin

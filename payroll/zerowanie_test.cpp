@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/pracownik_okna.h"
+#include "common/wybrana_osoba.h"
 #include "payroll/wyniki_placy.h"
 #include "payroll/zerowanie_wylicz.h"
 #include "platform/codepage.h"
@@ -107,10 +109,10 @@ class ZerowanieTest : public ::testing::Test {
     return LinieZerowania(PlikPlac()).at((rekord - 1) * kPolaRekordu + pole - 1);
   }
 
-  // The stand-in calculation: the month given for the chosen key.
-  std::optional<WynikiPlacy> Wylicz() {
-    wybrani.push_back(IdWybranejOsoby);
-    const Miesiac& m = miesiace[IdWybranejOsoby];
+  // The stand-in calculation: the month given for the employee's key.
+  std::optional<WynikiPlacy> Wylicz(const PracownikOkna& pracownik) {
+    wybrani.push_back(pracownik.klucz);
+    const Miesiac& m = miesiace[pracownik.klucz];
     WynikiPlacy wyniki;
     wyniki.Brutto = m.brutto;
     wyniki.PodatekNetto = m.podatekNetto;
@@ -119,7 +121,8 @@ class ZerowanieTest : public ::testing::Test {
     return wyniki;
   }
   void Zeruj() {
-    Zerowanie(okno.Label91, okno.ProgressBar1, [this] { return Wylicz(); });
+    Zerowanie(WybranyPracownik(), okno.Label91, okno.ProgressBar1,
+              [this](const PracownikOkna& p) { return Wylicz(p); });
   }
 
   testkit::DataFolder folder;
@@ -217,10 +220,12 @@ TEST_F(ZerowanieTest, AsksForConfirmationAndRunsWithTheBarShown) {
                PracownikDoZerowania("WIŚNIEWSKI", "Piotr", kPeselWisniewskiZerowania)});
   dialogs.Answer(answer::kOk);
   std::vector<double> pasek;
-  Zerowanie(okno.Label91, okno.ProgressBar1, [&] {
+  const WybranaOsoba wybranyPrzed = WybranaOsobaZeStanu();
+  const std::string sciezkaPlacPrzed = SciezkaPlac;
+  Zerowanie(WybranyPracownik(), okno.Label91, okno.ProgressBar1, [&](const PracownikOkna& p) {
     EXPECT_TRUE(okno.ProgressBar1.Visible());
     pasek = {okno.ProgressBar1.Min(), okno.ProgressBar1.Max(), okno.ProgressBar1.Value()};
-    return Wylicz();
+    return Wylicz(p);
   });
 
   ASSERT_EQ(dialogs.Shown().size(), 1u);
@@ -230,11 +235,11 @@ TEST_F(ZerowanieTest, AsksForConfirmationAndRunsWithTheBarShown) {
   EXPECT_EQ(pasek, (std::vector<double>{1, 4, 1}));
   EXPECT_FALSE(okno.ProgressBar1.Visible());
   EXPECT_EQ(wybrani, (std::vector<std::string>{kPeselNowakZerowania, kPeselWisniewskiZerowania}));
-  // The chosen employee is the file's last; the pay file's path is kept.
-  EXPECT_EQ(NazwiskoWybranejOsoby, "WIŚNIEWSKI");
-  EXPECT_EQ(ImieWybranejOsoby, "Piotr");
-  EXPECT_EQ(KodUbezpieczeniaWybranejOsoby, "011000");
-  EXPECT_EQ(SciezkaPlac, SciezkaPlikuPlac());
+  // The run computes each record's employee without choosing him: the chosen
+  // employee and the pay file's path are those the run found.
+  EXPECT_EQ(NazwiskoWybranejOsoby, wybranyPrzed.nazwisko);
+  EXPECT_EQ(IdWybranejOsoby, wybranyPrzed.klucz);
+  EXPECT_EQ(SciezkaPlac, sciezkaPlacPrzed);
 }
 
 TEST_F(ZerowanieTest, CancelAtTheConfirmationChangesNothing) {
@@ -317,7 +322,7 @@ TEST_F(ZerowanieTest, TheWindowsZeroingRefusesAZeroedMonthBeforeAnyCalculation) 
   nowak.DataZerowania = "31-03-2009";
   ZapiszPlace({nowak});
   dialogs.Answer(answer::kOk);
-  Zerowanie(okno.Label91, okno.ProgressBar1);
+  Zerowanie(WybranyPracownik(), okno.Label91, okno.ProgressBar1);
   EXPECT_EQ(dialogs.Prompts(), (std::vector<std::string>{kOdmowa}));
 }
 
@@ -499,12 +504,13 @@ TEST_F(ZerowanieTest, FailedCalculationStopsTheRunAndLeavesTheFile) {
                PracownikDoZerowania("WIŚNIEWSKI", "Piotr", kPeselWisniewskiZerowania)});
   const std::string przed = PlikPlac();
   dialogs.Answer(answer::kOk);
-  Zerowanie(okno.Label91, okno.ProgressBar1, [&]() -> std::optional<WynikiPlacy> {
-    auto wyniki = Wylicz();
-    if (IdWybranejOsoby == kPeselKowalskaZerowania)
-      return std::nullopt;
-    return wyniki;
-  });
+  Zerowanie(WybranyPracownik(), okno.Label91, okno.ProgressBar1,
+            [&](const PracownikOkna& p) -> std::optional<WynikiPlacy> {
+              auto wyniki = Wylicz(p);
+              if (p.klucz == kPeselKowalskaZerowania)
+                return std::nullopt;
+              return wyniki;
+            });
   EXPECT_EQ(wybrani, (std::vector<std::string>{kPeselNowakZerowania, kPeselKowalskaZerowania}));
   EXPECT_EQ(PlikPlac(), przed);
   EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\bazy\\TYMCZ.dta"));

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/pracownik_okna.h"
 #include "payroll/wyniki_placy.h"
 
 #include "platform/label.h"
@@ -14,12 +15,12 @@
 namespace trelvin {
 
 // The calculation the zeroing runs for each pay record: the month of the
-// employee the chosen-employee variables name, or nothing when it could not be
+// record's employee on the run's list, or nothing when it could not be
 // computed.
-using WyliczenieZerowania = std::function<std::optional<WynikiPlacy>()>;
+using WyliczenieZerowania = std::function<std::optional<WynikiPlacy>(const PracownikOkna&)>;
 
 // Zerowanie (payroll/zerowanie.h) with `wylicz` in place of the wage calculation.
-void Zerowanie(platform::Label& Label91, platform::ProgressBar& ProgressBar1,
-               const WyliczenieZerowania& wylicz);
+void Zerowanie(const PracownikOkna& lista, platform::Label& Label91,
+               platform::ProgressBar& ProgressBar1, const WyliczenieZerowania& wylicz);
 
 }  // namespace trelvin

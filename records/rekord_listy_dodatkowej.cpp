@@ -94,6 +94,17 @@ std::string KluczLiniiPlacy(const RekordPlacy& placa) {
   return KluczLinii(KluczRekorduPlacy(placa, RegulaKlucza::kZeroLubPuste));
 }
 
+// The list file of the kind of the payer and list named for the period.
+std::string SciezkaListyPlatnika(RodzajListyDodatkowej rodzaj, const std::string& skrotPlatnika,
+                                 const std::string& skrotListy, const std::string& okres) {
+  SprawdzCzescSciezki(ZwyklaNazwa(skrotPlatnika) && ZwyklaNazwa(skrotListy) && OkresZCyfr(okres));
+  const MiejsceListy miejsce = Miejsce(rodzaj);
+  const std::string okresPliku =
+      rodzaj == RodzajListyDodatkowej::kTrzynastki ? platform::Left(okres, 2) : okres;
+  return SciezkaPlikuListyDodatkowej(skrotPlatnika, miejsce.folder,
+                                     skrotListy + miejsce.znak + okresPliku);
+}
+
 }  // namespace
 
 RekordListyDodatkowej CzytajRekordListyDodatkowej(platform::RecordReader& plik) {
@@ -123,20 +134,6 @@ std::vector<RekordListyDodatkowej> CzytajListeDodatkowa(const std::string& sciez
   return rekordy;
 }
 
-namespace {
-
-std::string SciezkaListyPlatnika(RodzajListyDodatkowej rodzaj, const std::string& skrotPlatnika,
-                                 const std::string& skrotListy, const std::string& okres) {
-  SprawdzCzescSciezki(ZwyklaNazwa(skrotPlatnika) && ZwyklaNazwa(skrotListy) && OkresZCyfr(okres));
-  const MiejsceListy miejsce = Miejsce(rodzaj);
-  const std::string okresPliku =
-      rodzaj == RodzajListyDodatkowej::kTrzynastki ? platform::Left(okres, 2) : okres;
-  return SciezkaPlikuListyDodatkowej(skrotPlatnika, miejsce.folder,
-                                     skrotListy + miejsce.znak + okresPliku);
-}
-
-}  // namespace
-
 std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const std::string& skrotListy,
                                    const std::string& okres) {
   return SciezkaListyPlatnika(rodzaj, SkrotPlatnika, skrotListy, okres);
@@ -148,7 +145,7 @@ std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const ListaOkna
 }
 
 std::string SciezkaListyOkresu(RodzajListyDodatkowej rodzaj, const PracownikOkna& okno) {
-  return SciezkaListyDodatkowej(rodzaj, okno.skrotListy, okno.Okres());
+  return SciezkaListyDodatkowej(rodzaj, okno, okno.Okres());
 }
 
 bool TrzynastkaWMiesiacu(const RekordListyDodatkowej& linia, const std::string& dataListy) {

@@ -156,10 +156,10 @@ std::string SciezkaPlikuPit11() {
 }
 
 std::string SciezkaPlikuPit11(const PracownikOkna& pracownik) {
-  SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && ZwyklaNazwa(pracownik.skrotListy) &&
+  SprawdzCzescSciezki(ZwyklaNazwa(pracownik.skrotPlatnika) && ZwyklaNazwa(pracownik.skrotListy) &&
                       DataZCyfr(pracownik.dataListy));
   OkresKarty = platform::Right(pracownik.dataListy, 2) + "12";
-  return SciezkaPlikuPit11(pracownik.skrotListy, OkresKarty);
+  return SciezkaPlikuPit11(pracownik, OkresKarty);
 }
 
 }  // namespace trelvin

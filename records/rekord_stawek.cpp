@@ -161,17 +161,20 @@ double UlamekRentowyPracodawcy(const RekordStawek& rekord) {
 }
 
 // The card records no longer carry the rate, so their readers take it here.
+RekordStawek RekordStawekRoku(const std::string& rok) {
+  platform::RecordReader plik(SciezkaPlikuStawek());
+  RekordStawek rekord;
+  while (!plik.Eof()) {
+    rekord = CzytajRekordStawek(plik);
+    if (JestRekordemRoku(rekord, rok))
+      break;
+  }
+  return rekord;
+}
+
 double UlamekRentowyPracodawcyRoku() {
   try {
-    platform::RecordReader plik(SciezkaPlikuStawek());
-    const std::string rok = RokListy();
-    RekordStawek rekord;
-    while (!plik.Eof()) {
-      rekord = CzytajRekordStawek(plik);
-      if (JestRekordemRoku(rekord, rok))
-        break;
-    }
-    return UlamekRentowyPracodawcy(rekord);
+    return UlamekRentowyPracodawcy(RekordStawekRoku(RokListy()));
   } catch (const platform::RuntimeError&) {
     return StawkaRentowaPracodawcy;
   }

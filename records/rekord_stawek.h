@@ -128,6 +128,12 @@ void WyliczUlamkiStawek(const RekordStawek& rekord, UlamkiStawek zakres = Ulamki
 // half of Ubrent / 100 when SklRentPrd is empty or 0.
 double UlamekRentowyPracodawcy(const RekordStawek& rekord);
 
+// The rates record of the year `rok` in the rates file of the data folder in
+// force, as CzytajStawkiRoku finds it (the file's last record when the year has
+// none), for a window that works at its own year: the shared rate variables are
+// not touched. Errors: 53 no file, 76 no folder, 62 a record cut short.
+RekordStawek RekordStawekRoku(const std::string& rok);
+
 // The payer's disability rate of the list year's record of the rates file (the
 // file's last record without one); StawkaRentowaPracodawcy when the file cannot
 // be read.

@@ -4,7 +4,6 @@
 
 #include <chrono>
 
-#include "common/sciezki.h"
 #include "common/siatka_roku.h"
 #include "common/zmiene.h"
 #include "platform/files.h"

@@ -10,15 +10,14 @@
 namespace trelvin {
 
 std::string PlikCzasuPracy(const PracownikOkna& pracownik) {
-  return SciezkaPlikuCzasuPracy(pracownik.skrotListy, pracownik.Rok());
+  return SciezkaPlikuCzasuPracy(pracownik);
 }
 
 std::optional<RekordCzasuPracy> OtworzEwidencjeCzasuPracy(const PracownikOkna& pracownik,
                                                           int krok) {
   try {
     return ZnajdzLubUtworzRekordCzasuPracy(
-        PlikCzasuPracy(pracownik),
-        SciezkaTymczasowaCzasuPracy(pracownik.skrotListy, pracownik.Rok()), pracownik.sciezkaOsob,
+        PlikCzasuPracy(pracownik), SciezkaTymczasowaCzasuPracy(pracownik), pracownik.sciezkaOsob,
         pracownik.nazwisko, pracownik.imie, pracownik.klucz);
   } catch (const platform::RuntimeError& blad) {
     PokazBladCzasuPracy(pracownik, blad, krok);
@@ -40,7 +39,7 @@ void PokazBladCzasuPracy(const PracownikOkna& pracownik, const platform::Runtime
              "pracownika, a potem otwórz ewidencję ponownie.";
   else
     tresc += " Nie udało się go założyć: sprawdź, czy istnieje folder " +
-             SciezkaNaDysku(FolderPlatnika()) +
+             SciezkaNaDysku(FolderPlatnika(pracownik.skrotPlatnika)) +
              " i czy można w nim zapisywać, a potem otwórz ewidencję ponownie.";
   platform::MsgBox(tresc, platform::mb::kCritical, "Brak pliku");
 }

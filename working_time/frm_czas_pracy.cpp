@@ -128,12 +128,18 @@ void FrmCzasPracy::Form_Load() {
     WczytajMiesiac(*rekord);
 }
 
+// The month before or after is shown once the typing in the shown month is
+// saved or dropped, as the user answers.
 void FrmCzasPracy::cmdWroc_Click() {
+  if (!ZapytajOZmiany())
+    return;
   miesiac_ = miesiac_ == 1 ? 12 : miesiac_ - 1;
   PokazMiesiac();
 }
 
 void FrmCzasPracy::cmdNext_Click() {
+  if (!ZapytajOZmiany())
+    return;
   miesiac_ = miesiac_ == 12 ? 1 : miesiac_ + 1;
   PokazMiesiac();
 }
@@ -215,8 +221,7 @@ void FrmCzasPracy::cmdZapiszZmiany_Click() {
     return true;
   };
   try {
-    PrzepiszCzasPracy(PlikCzasuPracy(p), SciezkaTymczasowaCzasuPracy(p.skrotListy, p.Rok()),
-                      wpiszMiesiac);
+    PrzepiszCzasPracy(PlikCzasuPracy(p), SciezkaTymczasowaCzasuPracy(p), wpiszMiesiac);
   } catch (const platform::RuntimeError&) {
     platform::MsgBox("Błąd", mb::kCritical);
     return;

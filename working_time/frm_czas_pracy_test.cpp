@@ -201,6 +201,46 @@ TEST_F(FrmCzasPracyTest, MonthButtonsStepThroughTheListYear) {
   EXPECT_EQ(frmCzasPracy->MSFlexGrid1.Rows(), 33);
 }
 
+// A month button over typed hours asks as the window's closing for another
+// employee does: Tak saves them into the shown month through the window's
+// save, Nie drops them; then the next month shows, and a further button asks
+// nothing.
+TEST_F(FrmCzasPracyTest, AMonthButtonOverTypedHoursAsksToSaveThem) {
+  for (const int odpowiedz : {platform::answer::kYes, platform::answer::kNo}) {
+    const bool tak = odpowiedz == platform::answer::kYes;
+    SCOPED_TRACE(tak ? "Tak" : "Nie");
+    ZapiszBloki({Blok("ZIELIŃSKA", kPeselZielinskiej)});
+    const std::vector<std::string> przed = Linie();
+    PokazCzasPracy();
+    EdytujKomorke(dialogi, 4, 2, "6");
+    const std::size_t poWpisaniu = dialogi.Shown().size();
+    dialogi.Answer(odpowiedz);
+
+    frmCzasPracy->cmdNext.Click();
+
+    ASSERT_EQ(dialogi.Shown().size(), poWpisaniu + 1);
+    EXPECT_EQ(dialogi.Shown().back().prompt,
+              "Okno „" + frmCzasPracy->Caption() + "” ma niezapisane zmiany. Zapisać je?");
+    EXPECT_EQ(dialogi.Shown().back().title, "Niezapisane zmiany");
+    EXPECT_EQ(frmCzasPracy->lbData.Caption(), "kwiecień,2024");
+    const std::vector<std::string> po = Linie();
+    ASSERT_EQ(po.size(), przed.size());
+    // Tak writes the shown month, March; nothing else changes.
+    for (std::size_t i = 0; i < po.size(); ++i) {
+      if (!tak || i < LiniaDnia(0, 3, 0) || i > LiniaDnia(0, 3, 31)) {
+        EXPECT_EQ(po[i], przed[i]) << i;
+      }
+    }
+    if (tak) {
+      EXPECT_EQ(po[LiniaDnia(0, 3, 4)].substr(0, 6), "4,\"6\",");
+    }
+    frmCzasPracy->cmdWroc.Click();
+    EXPECT_EQ(dialogi.Shown().size(), poWpisaniu + 1);
+    EXPECT_EQ(frmCzasPracy->MSFlexGrid1.TextMatrix(4, 2), tak ? "6" : "");
+    frmCzasPracy.Unload();
+  }
+}
+
 // Three blocks, the second chosen: the save after stepping writes only its
 // March; a fourth block of the same key is changed too.
 TEST_F(FrmCzasPracyTest, SaveWritesOnlyTheShownMonthOfTheEmployee) {

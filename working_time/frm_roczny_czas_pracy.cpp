@@ -303,8 +303,7 @@ int FrmRocznyCzasPracy::Rok() const {
 
 bool FrmRocznyCzasPracy::PrzepiszRok(const std::function<bool(RekordCzasuPracy&)>& zmiana) {
   const PracownikOkna& p = Pracownik();
-  return PrzepiszCzasPracy(PlikCzasuPracy(p),
-                           SciezkaTymczasowaRocznegoCzasuPracy(p.skrotListy, p.Rok()), zmiana);
+  return PrzepiszCzasPracy(PlikCzasuPracy(p), SciezkaTymczasowaRocznegoCzasuPracy(p), zmiana);
 }
 
 }  // namespace trelvin
