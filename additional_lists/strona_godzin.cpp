@@ -11,6 +11,7 @@
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/pracownik_okna.h"
+#include "common/ulamek_etatu.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
@@ -50,8 +51,8 @@ std::array<platform::Variant*, 7> PozycjeKwot(RekordListyDodatkowej& r) {
   return {&r.Kwota1, &r.Kwota2, &r.Kwota3, &r.Kwota4, &r.Kwota5, &r.Kwota6, &r.Kwota7};
 }
 
-// The denominator of the working-time text ("  3  4" gives 4), as a whole number;
-// 24 or 100 hours a week count as 100.
+// The denominator of the working-time fraction's six characters ("  3  4" gives
+// 4); 24 or 100 hours a week count as 100.
 int Mianownik(const std::string& etat) {
   const int mianownik = platform::CInt(platform::Val(platform::Right(etat, 3)));
   return mianownik == 24 || mianownik == 100 ? 100 : mianownik;
@@ -93,9 +94,10 @@ std::array<platform::Label*, 7> StronaGodzin::Kwoty() {
 void StronaGodzin::UlozWiersze() {
   platform::Frame& f = okno.Frame1;
   f.AddRow({&lbNazwiskoImie1});
+  podpisEtatu_ = &podpis("Etat");
   podpisPodstawy_ = &podpis("Podstawa");
   podpisTrudnosci_ = &podpis("Trudnościowy % np.0.3");
-  f.AddRow({&podpis("Etat"), &txtEtatG, podpisPodstawy_, &TxtPodstawaG, podpisTrudnosci_,
+  f.AddRow({podpisEtatu_, &txtEtatG, podpisPodstawy_, &TxtPodstawaG, podpisTrudnosci_,
             &txtDtrudnosciowy});
   f.AddRow({&podpis("Ilość Godz   Stawka    Kwota")});
   for (std::size_t i = 0; i < 7; ++i)
@@ -188,13 +190,14 @@ void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczy
     lbNumerKontaRorG.SetCaption(linia.NumerKontaROR.Text());
 }
 
-// The divisor of the rate base: the working time's denominator, 75 for the
+// The divisor of the rate base: the working time's denominator (the box holds a
+// fraction the rule takes, in its six characters), 75 for the
 // teachers (their denominator again when a hardship allowance applies and they
 // work part time), 168 for the administration. Sets the hardship amount, and
 // item 43 when the hardship is a fraction of the base.
 int StronaGodzin::Dzielnik(double podstawa, RekordListyDodatkowej& linia, double& trudnosciowy) {
   const std::string etat = txtEtatG.Text();
-  int dzielnik = platform::Val(etat) > 0 ? Mianownik(etat) : 1;
+  int dzielnik = Mianownik(etat);
   const std::string grupa = platform::LCase(GrupaOsoby(okno.Wybrana()));
   if (grupa == "n") {
     dzielnik = kDzielnikNauczycieli;
@@ -216,7 +219,7 @@ int StronaGodzin::Dzielnik(double podstawa, RekordListyDodatkowej& linia, double
 }
 
 // Recomputes the line from the page's boxes; an empty rate box of a kind with
-// hours gets the rate worked out from the base (none when the divisor is 0).
+// hours gets the rate worked out from the base.
 void StronaGodzin::Przelicz(RekordListyDodatkowej& linia) {
   const double podstawa = WartoscPola(TxtPodstawaG.Text());
   linia.Podstawa = podstawa;
@@ -229,7 +232,7 @@ void StronaGodzin::Przelicz(RekordListyDodatkowej& linia) {
   for (std::size_t i = 0; i < 7; ++i) {
     const double ilosc = WartoscPola(Godziny()[i]->Text());
     platform::TextBox& stawka = *Stawki()[i];
-    if (ilosc > 0 && platform::Val(stawka.Text()) == 0 && dzielnik != 0) {
+    if (ilosc > 0 && platform::Val(stawka.Text()) == 0) {
       const double narzut = i + 1 == kRodzajNocny ? kDodatekNocny : 1;
       stawka.SetText(TekstPola(Grosze(podstawaStawek * narzut / dzielnik)));
     }
@@ -269,9 +272,12 @@ void StronaGodzin::Przelicz(RekordListyDodatkowej& linia) {
   linia.KwotaROR = naKonto;
 }
 
-// The seven rows of hours and rates have no labels of their own: a refusal
-// names the row. A row holds at most a month's hours.
+// The working time is a fraction of the one rule. The seven rows of hours and rates have no
+// labels of their own: a refusal names the row. A row holds at most a month's
+// hours.
 bool StronaGodzin::LiczbyWpisanePoprawne() {
+  if (!EtatWpisanyPoprawny(podpisEtatu_->Caption(), txtEtatG.Text()))
+    return false;
   std::deque<std::string> wiersze;  // a deque: the boxes' views of the names stay put
   std::vector<PoleLiczby> pola = {
       {podpisPodstawy_->Caption(), TxtPodstawaG.Text(), kNajwiekszaKwota},
@@ -297,6 +303,8 @@ void StronaGodzin::CmdWyliczG_Click() {
   }
   if (!LiczbyWpisanePoprawne())
     return;
+  // The box holds the fraction in the six characters the files keep.
+  txtEtatG.SetText(TekstEtatu(EtatWJednymPolu(txtEtatG.Text()).value()));
   try {
     const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, okno.Wybrana());
     if (!platform::FileExists(sciezka))

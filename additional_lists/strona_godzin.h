@@ -78,6 +78,7 @@ class StronaGodzin {
   bool LiczbyWpisanePoprawne();
   Podpisy podpis{okno, "PodpisGodzin"};
   // The caption labels of the number boxes, named by a refusal's message.
+  platform::Label* podpisEtatu_ = nullptr;
   platform::Label* podpisPodstawy_ = nullptr;
   platform::Label* podpisTrudnosci_ = nullptr;
   platform::Label* podpisPotracenia_ = nullptr;

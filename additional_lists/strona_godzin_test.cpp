@@ -1,9 +1,14 @@
 // The hours computation: the worked line to the grosz, the divisor and rate
-// rules as a table, an employee gone from the person file, the bank-account
-// split, an employee without a line and the click without an employee.
+// rules as a table, the working-time fraction taken or refused, an employee
+// gone from the person file, the bank-account split, an employee without a line
+// and the click without an employee.
 #include "additional_lists/strona_godzin.h"
 
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
 
 #include "additional_lists/zakladki_fixture.h"
 #include "platform/files.h"
@@ -97,8 +102,6 @@ TEST_F(StronaGodzinTest, RatesFollowTheGroupWorkingTimeAndHardship) {
       {"no hardship part time", "n", " 18 24", "", "3000", 2, "1", "", "40", 40, .25},
       {"administration: 168", "a", " 18 24", "", "3000", 1, "1", "", "17.86", 17.86, .25},
       {"other: denominator", "p", "  1  2", "", "3000", 1, "1", "", "1500", 1500, .25},
-      {"other: no working time", "p", "", "", "3000", 1, "1", "", "3000", 3000, .25},
-      {"divisor 0: no rate", "p", "  1  0", "", "3000", 1, "5", "", "", 0, .25},
       {"rate with a comma", "p", "  1  1", "", "3000", 2, "10", "12,5", "12.5", 125, .25},
       {"hours with a comma", "p", "  1  1", "", "3000", 2, "2,5", "10", "10", 25, .25},
       {"base with a comma", "p", "  1  1", "", "2500,50", 3, "1", "", "2500.5", 2500.5, .25},
@@ -131,6 +134,58 @@ TEST_F(StronaGodzinTest, RatesFollowTheGroupWorkingTimeAndHardship) {
     const RekordListyDodatkowej r = Linie(RodzajListyDodatkowej::kGodziny).at(0);
     EXPECT_DOUBLE_EQ(r.RazemKwota.Number(), p.kwota) << p.opis;
     EXPECT_DOUBLE_EQ(r.Trudnosciowy.Number(), p.trudnosciowy) << p.opis;
+  }
+}
+
+// The working time is a fraction of two whole numbers from 1 to 999, the
+// numerator not above the denominator, typed as the files keep it or as two
+// numbers; a taken one is kept in its six characters and gives the divisor,
+// anything else is refused by its label and the list stays as it was.
+TEST_F(StronaGodzinTest, TheWorkingTimeIsTakenAsAFractionOrRefused) {
+  const struct {
+    const char* etat;
+    const char* zapisany;  // nullptr: refused
+  } przypadki[] = {
+      {"0,5", nullptr},     {"1,75", nullptr},   {"1234", nullptr},   {"0", nullptr},
+      {"", nullptr},        {"  1  0", nullptr}, {"  2  1", nullptr}, {"1 2 3", nullptr},
+      {"  1  2", "  1  2"}, {"1/2", "  1  2"},   {" 1 2", "  1  2"},  {"18 24", " 18 24"},
+  };
+  RekordOsoby osoba = kowalski;
+  osoba.Grupa = "p";
+  ZapiszOsoby({osoba, nowak});
+  Otworz();
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string("\"") + p.etat + "\"");
+    ZapiszLinie(RodzajListyDodatkowej::kGodziny,
+                {LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski)});
+    const std::string przed = folder.ReadFile("ORVETA\\Godziny\\BiuroGod0903.dta");
+    Wybierz(0);
+    G().txtEtatG.SetText(p.etat);
+    G().TxtPodstawaG.SetText("3000");
+    G().txtIl1.SetText("1");
+    G().txtsta1.SetText("");
+    const std::size_t wczesniej = dialogi.Prompts().size();
+    if (p.zapisany == nullptr)
+      dialogi.Answer(answer::kOk);
+
+    G().CmdWyliczG.Click();
+
+    std::vector<std::string> pokazane = dialogi.Prompts();
+    pokazane.erase(pokazane.begin(), pokazane.begin() + static_cast<std::ptrdiff_t>(wczesniej));
+    if (p.zapisany == nullptr) {
+      EXPECT_EQ(pokazane,
+                std::vector<std::string>{"Błędny etat w polu Etat (wpisz licznik i mianownik: "
+                                         "liczby całkowite od 1 do 999, licznik nie większy od "
+                                         "mianownika)"});
+      EXPECT_EQ(folder.ReadFile("ORVETA\\Godziny\\BiuroGod0903.dta"), przed);
+      EXPECT_EQ(G().txtEtatG.Text(), p.etat);
+      continue;
+    }
+    EXPECT_TRUE(pokazane.empty());
+    EXPECT_EQ(G().txtEtatG.Text(), p.zapisany);
+    const RekordListyDodatkowej r = Linie(RodzajListyDodatkowej::kGodziny).at(0);
+    EXPECT_EQ(r.EtatG.Text(), p.zapisany);
+    EXPECT_DOUBLE_EQ(r.RazemKwota.Number(), std::string(p.zapisany) == " 18 24" ? 30 : 1500);
   }
 }
 

@@ -30,6 +30,14 @@ std::optional<int> CzescZapisana(std::string_view czesc) {
   return std::stoi(cyfry);
 }
 
+void PokazBladEtatu(std::string_view etykieta) {
+  platform::MsgBox("Błędny etat w polu " + EtykietaJakNaEkranie(etykieta) +
+                       " (wpisz licznik i mianownik: liczby całkowite od 1 do " +
+                       std::to_string(kNajwiekszaCzescEtatu) +
+                       ", licznik nie większy od mianownika)",
+                   platform::mb::kExclamation, "Błąd");
+}
+
 }  // namespace
 
 bool EtatDozwolony(double licznik, double mianownik) {
@@ -48,11 +56,30 @@ bool EtatWpisanyPoprawny(std::string_view etykieta, std::string_view licznik,
                          std::string_view mianownik) {
   if (EtatWpisany(licznik, mianownik))
     return true;
-  platform::MsgBox("Błędny etat w polu " + EtykietaJakNaEkranie(etykieta) +
-                       " (wpisz licznik i mianownik: liczby całkowite od 1 do " +
-                       std::to_string(kNajwiekszaCzescEtatu) +
-                       ", licznik nie większy od mianownika)",
-                   platform::mb::kExclamation, "Błąd");
+  PokazBladEtatu(etykieta);
+  return false;
+}
+
+std::optional<UlamekEtatu> EtatWJednymPolu(std::string_view tekst) {
+  if (std::optional<UlamekEtatu> zapisany = EtatZapisany(tekst))
+    return zapisany;
+  const std::string wpisany = platform::Trim(tekst);
+  std::size_t koniec = wpisany.find('/');
+  std::size_t poczatek = koniec == std::string::npos ? std::string::npos : koniec + 1;
+  if (koniec == std::string::npos) {
+    koniec = wpisany.find(' ');
+    poczatek = wpisany.find_first_not_of(' ', koniec);
+  }
+  if (poczatek == std::string::npos)
+    return std::nullopt;
+  return EtatWpisany(std::string_view(wpisany).substr(0, koniec),
+                     std::string_view(wpisany).substr(poczatek));
+}
+
+bool EtatWpisanyPoprawny(std::string_view etykieta, std::string_view tekst) {
+  if (EtatWJednymPolu(tekst))
+    return true;
+  PokazBladEtatu(etykieta);
   return false;
 }
 

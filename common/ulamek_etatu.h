@@ -34,6 +34,15 @@ std::optional<UlamekEtatu> EtatWpisany(std::string_view licznik, std::string_vie
 bool EtatWpisanyPoprawny(std::string_view etykieta, std::string_view licznik,
                          std::string_view mianownik);
 
+// The fraction typed into one box: the six characters the files hold ("  1  2"),
+// or the numerator and the denominator apart by blanks or one "/" ("1 2",
+// "1/2"), each a typed number; nothing when they make no fraction the rule
+// takes.
+std::optional<UlamekEtatu> EtatWJednymPolu(std::string_view tekst);
+
+// As the two boxes' check, for a fraction typed into one box.
+bool EtatWpisanyPoprawny(std::string_view etykieta, std::string_view tekst);
+
 // The six characters the files hold: the numerator right-aligned in the first
 // three, the denominator in the last three ("  1  2").
 std::string TekstEtatu(const UlamekEtatu& etat);

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QPixmap>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cstdlib>
 #include <memory>
 
 #include "desktop/drawer.h"
@@ -52,6 +54,18 @@ inline bool IsPaintedSoon(QWidget& window) {
 }
 inline bool TakesKeyboardFocus(const QWidget& window) {
   return QTest::qWaitFor([&window] { return HasKeyboardFocus(window); }, 1000);
+}
+
+// With TRELVIN_SCREENSHOTS naming a folder (a run on a real X display such as
+// Xvfb), keeps the whole screen there as <name>.png for a look, once the event
+// loop has drawn what waits.
+inline void KeepScreenshot(const char* name) {
+  const char* folder = std::getenv("TRELVIN_SCREENSHOTS");
+  if (folder == nullptr)
+    return;
+  QCoreApplication::processEvents();
+  QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromUtf8(folder) + "/" + name +
+                                                       ".png");
 }
 
 // The action of a menu bar, or of one of its menus, with this text.

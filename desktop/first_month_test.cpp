@@ -6,17 +6,13 @@
 // widgets; the dialogs are answered from the script.
 #include <QAbstractButton>
 #include <QAction>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPixmap>
-#include <QScreen>
 #include <QTest>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,17 +43,6 @@ using namespace std::chrono;
 
 class FirstMonth : public DesktopTest {
  protected:
-  // With TRELVIN_SCREENSHOTS naming a folder (a run on a real X display such as
-  // Xvfb), the whole screen is kept there as <name>.png for a look.
-  static void ZapiszZrzutEkranu(const char* nazwa) {
-    const char* folder = std::getenv("TRELVIN_SCREENSHOTS");
-    if (folder == nullptr)
-      return;
-    LetEventLoopRun();
-    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromUtf8(folder) + "/" + nazwa +
-                                                         ".png");
-  }
-
   void SetUp() override {
     testkit::ResetState();
     testkit::InstallShippedMasterFiles(folder_.Path());
@@ -210,18 +195,21 @@ TEST_F(FirstMonth, ANewUserGoesFromTheFirstStartToTheNetPayOfTheFirstEmployee) {
   EXPECT_EQ(dialogs.Prompts().back(), "Wykonano kartotekę za 2601");
 
   // A click on the employee's row leaves the window and its buttons where they
-  // were, so the next click lands on the button.
+  // were, so the next click lands on the button. The user clicks once the
+  // window has been drawn after the message.
+  for (int przebieg = 0; przebieg < 3; ++przebieg)
+    LetEventLoopRun();
   FormWindow& lista = WindowOf(*trelvin::frmlista);
   const auto& wiersze = Widget<QListWidget>(trelvin::frmlista->lstlista);
   const QPoint okno = lista.frameGeometry().topLeft();
   const QPoint przycisk =
       Widget<QAbstractButton>(trelvin::frmlista->cmdWybrane).mapToGlobal(QPoint(0, 0));
-  ZapiszZrzutEkranu("lista_przed_kliknieciem");
+  KeepScreenshot("lista_przed_kliknieciem");
   QTest::mouseClick(wiersze.viewport(), Qt::LeftButton, {},
                     wiersze.visualItemRect(wiersze.item(0)).center());
   for (int przebieg = 0; przebieg < 3; ++przebieg)
     LetEventLoopRun();
-  ZapiszZrzutEkranu("lista_po_kliknieciu");
+  KeepScreenshot("lista_po_kliknieciu");
   EXPECT_EQ(trelvin::frmlista->lstlista.ListIndex(), 0);
   EXPECT_EQ(lista.frameGeometry().topLeft(), okno);
   EXPECT_EQ(Widget<QAbstractButton>(trelvin::frmlista->cmdWybrane).mapToGlobal(QPoint(0, 0)),

@@ -12,10 +12,12 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSizePolicy>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <iostream>
 #include <iterator>
@@ -237,10 +239,20 @@ void FormWindow::LayOut(QBoxLayout& layout, const platform::Arrangement& arrange
     if (control->Container() == container && placed.count(control) == 0)
       rows.push_back({control});
   }
+  const auto holdsPages = [&](auto row) {
+    return arrangement.HoldsPages(static_cast<std::size_t>(row - rows.begin()));
+  };
   Drawer* above = nullptr;
   for (auto first = rows.begin(); first != rows.end();) {
+    if (holdsPages(first)) {
+      layout.addLayout(Pages(*first));
+      above = nullptr;
+      ++first;
+      continue;
+    }
     auto end = std::next(first);
-    while (end != rows.end() && first->size() > 1 && end->size() == first->size())
+    while (end != rows.end() && first->size() > 1 && end->size() == first->size() &&
+           !holdsPages(end))
       ++end;
     const bool oneRow = end == std::next(first);
     if (QGridLayout* grid = Grid({first, end})) {
@@ -274,6 +286,24 @@ void FormWindow::AlignUnderColumns(Drawer& above, const std::vector<platform::Pl
   grid.setHorizontalSpacing(0);
   grid.setContentsMargins(frame != nullptr ? frame->frameWidth() : 0, 0, 0, 0);
   grid.setColumnStretch(static_cast<int>(row.size()), 1);
+}
+
+// Pages share one place and fill it: the place is as large as the largest page,
+// shown or hidden, so that showing another page (a click on its tab, or on what
+// the pages show) neither grows the window nor moves anything in it.
+QGridLayout* FormWindow::Pages(const std::vector<platform::Place>& pages) const {
+  auto* place = new QGridLayout;
+  for (const platform::Place& page : pages) {
+    QWidget* widget = WidgetOf(page.control);
+    if (widget == nullptr)
+      continue;
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+    place->addWidget(widget, 0, 0);
+  }
+  place->setColumnStretch(1, 1);
+  return place;
 }
 
 // Rows of as many places as each other, two places or more, on one grid, so that

@@ -72,6 +72,7 @@ class FormWindow : public QMainWindow {
   void LayOut(QBoxLayout& layout, const platform::Arrangement& arrangement,
               const platform::Control* container);
   QGridLayout* Grid(std::span<const std::vector<platform::Place>> rows) const;
+  QGridLayout* Pages(const std::vector<platform::Place>& pages) const;
   void AlignUnderColumns(Drawer& above, const std::vector<platform::Place>& row,
                          QGridLayout& grid) const;
   QWidget* WidgetOf(const platform::Control* control) const;

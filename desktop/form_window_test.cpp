@@ -1,12 +1,15 @@
 // A window drawn from its form is wide enough for its whole menu bar, however
-// little its controls ask for, and opens centred on the window that opened it; an
-// error its handlers leave uncaught is shown through the dialog host and the
-// window goes on taking the user's clicks.
+// little its controls ask for, and opens centred on the window that opened it;
+// neither a click that shows more of it nor another page under its tabs moves
+// what the user points at; an error its handlers leave uncaught is shown
+// through the dialog host and the window goes on taking the user's clicks.
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +28,7 @@
 #include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/menu.h"
+#include "platform/tab_strip.h"
 #include "platform/text_box.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -261,6 +265,68 @@ TEST_F(FormWindowTest, AClickThatShowsMoreOfTheWindowMovesNothingUnderThePointer
   EXPECT_EQ(okno.frameGeometry().topLeft(), miejsceOkna);
   EXPECT_EQ(koniec.mapToGlobal(QPoint(0, 0)), miejscePrzycisku);
   EXPECT_TRUE(ekran.contains(okno.frameGeometry()));
+}
+
+// Two pages under a tab strip, a short and a tall one, both hidden until a
+// click shows one, as the payroll list's pages are.
+class FrmStrony : public platform::Form {
+ public:
+  FrmStrony() : Form("frmStrony") {
+    lstOsoby.AddItem("NOWAK Anna");
+    tabStrony.AddTab("&Godziny");
+    tabStrony.AddTab("&Dodatki");
+    fraKrotka.SetCaption("Godziny Nadliczbowe");
+    fraKrotka.AddRow({&txtGodziny});
+    fraDluga.SetCaption("Dodatkowe");
+    for (platform::TextBox& pole : txtKwota)
+      fraDluga.AddRow({&pole});
+    for (platform::Frame* strona : {&fraKrotka, &fraDluga})
+      strona->SetVisible(false);
+    AddRow({&lstOsoby});
+    AddRow({&tabStrony});
+    AddPages({&fraKrotka, &fraDluga});
+    tabStrony.Click.Connect([this] {
+      fraKrotka.SetVisible(tabStrony.SelectedItemIndex() == 1);
+      fraDluga.SetVisible(tabStrony.SelectedItemIndex() == 2);
+    });
+  }
+
+  platform::ListBox lstOsoby{*this, "lstOsoby"};
+  platform::TabStrip tabStrony{*this, "tabStrony"};
+  platform::Frame fraKrotka{*this, "fraKrotka"};
+  platform::TextBox txtGodziny{*this, "txtGodziny"};
+  platform::Frame fraDluga{*this, "fraDluga"};
+  platform::TextBox txtKwota[8] = {{*this, "txtKwota1"}, {*this, "txtKwota2"}, {*this, "txtKwota3"},
+                                   {*this, "txtKwota4"}, {*this, "txtKwota5"}, {*this, "txtKwota6"},
+                                   {*this, "txtKwota7"}, {*this, "txtKwota8"}};
+};
+
+platform::FormInstance<FrmStrony> frmStrony;
+
+// Pages share one place as large as the largest of them from the opening: the
+// window keeps its size and place whichever page shows, and each page stands
+// at the same place under the tabs.
+TEST_F(FormWindowTest, PagesShareOnePlaceSoShowingOneMovesNothing) {
+  frmStrony.Show();
+  LetEventLoopRun();
+  FormWindow& okno = WindowOf(*frmStrony);
+  const QRect miejsce = okno.frameGeometry();
+  const QWidget& krotka = *okno.DrawerOf(&frmStrony->fraKrotka)->Widget();
+  const QWidget& dluga = *okno.DrawerOf(&frmStrony->fraDluga)->Widget();
+
+  frmStrony->tabStrony.ClickTab(1);
+  LetEventLoopRun();
+  EXPECT_TRUE(krotka.isVisible());
+  EXPECT_EQ(okno.frameGeometry(), miejsce);
+  const QPoint miejsceStrony = krotka.mapTo(&okno, QPoint(0, 0));
+
+  frmStrony->tabStrony.ClickTab(2);
+  LetEventLoopRun();
+  EXPECT_TRUE(dluga.isVisible());
+  EXPECT_FALSE(krotka.isVisible());
+  EXPECT_EQ(okno.frameGeometry(), miejsce);
+  EXPECT_EQ(dluga.mapTo(&okno, QPoint(0, 0)), miejsceStrony);
+  EXPECT_GE(dluga.height(), dluga.sizeHint().height()) << "the tall page shows whole";
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ class TextBoxEdit : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   QSize minimumSizeHint() const override;
+  QSize sizeHint() const override;
 
  private:
   TextBoxDrawer& drawer_;
@@ -208,6 +209,13 @@ QSize TextBoxEdit::minimumSizeHint() const {
   const int value = metrics.horizontalAdvance(QString(drawer_.LongestValue(), QLatin1Char('0')));
   least.setWidth(std::max(least.width(), frame + value));
   return least;
+}
+
+// A box asks for no more than its longest value's room, so that a row of many
+// amounts (a tax form's table) fits the screen; a row with room to spare
+// stretches its boxes.
+QSize TextBoxEdit::sizeHint() const {
+  return QSize(minimumSizeHint().width(), QLineEdit::sizeHint().height());
 }
 
 void TextBoxEdit::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -90,7 +90,7 @@ Frmlista::Frmlista() : Form("frmlista") {
   AddRow({&CmdZerowanie, &Label91, &CmdSol1, &Label8, &cmdKartoteka});
   AddRow({&cmdDrukListy, &CmdPaski, &CmdDruZasilkow, &cmdPodglad, &koniecH});
   AddRow({&TabStrip1});
-  AddRow({&Frame1, &Frame2, &Frame3, &Frame4, &Frame5});
+  AddPages({&Frame1, &Frame2, &Frame3, &Frame4, &Frame5});
 
   lstlista.Click.Connect([this] { lstlista_Click(); });
   cmdDodajOsobe.Click.Connect([this] { cmdDodajOsobe_Click(); });

@@ -20,6 +20,15 @@ void Arrangement::AddRowInside(Control& container, std::vector<Place> row) {
   AddRow(std::move(row));
 }
 
+void Arrangement::AddPages(std::vector<Place> pages) {
+  pageRows_.push_back(rows_.size());
+  AddRow(std::move(pages));
+}
+
+bool Arrangement::HoldsPages(std::size_t row) const {
+  return std::find(pageRows_.begin(), pageRows_.end(), row) != pageRows_.end();
+}
+
 Form::Form(std::string name) : name_(std::move(name)) {}
 
 std::vector<std::vector<Place>> InRows(const std::vector<Place>& places, std::size_t perRow) {

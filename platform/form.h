@@ -47,10 +47,17 @@ class Arrangement {
   void AddRow(std::vector<Place> row) { rows_.push_back(std::move(row)); }
   // Adds a row of controls that stand inside `container` (a frame, a picture box).
   void AddRowInside(Control& container, std::vector<Place> row);
+  // Adds a row of pages: controls that share one place and are shown one at a
+  // time (the frames under a tab strip). The place is as large as the largest
+  // of them, whether shown or not, so that showing a page moves nothing.
+  void AddPages(std::vector<Place> pages);
   const std::vector<std::vector<Place>>& Rows() const { return rows_; }
+  // Whether row `row` (counted from 0) holds pages.
+  bool HoldsPages(std::size_t row) const;
 
  private:
   std::vector<std::vector<Place>> rows_;
+  std::vector<std::size_t> pageRows_;
 };
 
 class Form {
@@ -100,6 +107,8 @@ class Form {
 
   // Adds a row to the window's design arrangement.
   void AddRow(std::vector<Place> row) { layout_.AddRow(std::move(row)); }
+  // Adds a row of pages sharing one place (Arrangement::AddPages).
+  void AddPages(std::vector<Place> pages) { layout_.AddPages(std::move(pages)); }
   // Adds the places in rows of `perRow` each, the last row holding those left.
   void AddRows(const std::vector<Place>& places, std::size_t perRow);
 

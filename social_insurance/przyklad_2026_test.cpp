@@ -34,6 +34,7 @@
 #include "summaries/fundusz_pracy_miesiaca.h"
 #include "summaries/lista_dodatkow.h"
 #include "summaries/lista_godzin.h"
+#include "summaries/skladki_zakladu_listy.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -529,14 +530,15 @@ TEST_F(MiesiacCzterechTest, EveryContributionOfTheMonthIsTheSameInTheCardTheSetA
   // 61,25.
   SkrotListy = "A";
   const MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::Wczytaj(SkrotListy, "2611");
-  const RekordSumGodzin sumyGodzin = ZbudujListeGodzin(godziny, "", miesiac).sumy;
+  const RekordSumGodzin sumyGodzin = ZbudujListeGodzin(godziny, "", "", miesiac).sumy;
   EXPECT_EQ((std::array<double, 3>{LiczbaPola(sumyGodzin.SumaEmerytalnaZakladu),
                                    LiczbaPola(sumyGodzin.SumaRentowaZakladu),
                                    LiczbaPola(sumyGodzin.SkladkaFPZakladu)}),
             (std::array<double, 3>{117.12, 78, 44.10}))
       << "the hours printout";
   const RekordSumDodatkow sumyDodatkow =
-      ZbudujListeDodatkow(dodatki, WybraneDodatki{true}, OdmianaDodatkow::kWydruk, "", miesiac)
+      ZbudujListeDodatkow(dodatki, WybraneDodatki{true}, OdmianaDodatkow::kWydruk,
+                          BiezacaListaWydruku(), "", miesiac)
           .sumy;
   EXPECT_EQ((std::array<double, 3>{LiczbaPola(sumyDodatkow.SumaEmerytalnaZakladu),
                                    LiczbaPola(sumyDodatkow.SumaRentowaZakladu),

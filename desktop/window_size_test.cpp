@@ -1,0 +1,151 @@
+// The payroll list window keeps its size and its place while the user clicks
+// its employees' rows, a row that shows a page of the additional lists among
+// them, so the next click lands where the user points; the PIT-11 window fits
+// a screen 1280 pixels wide without scrolling sideways. With
+// TRELVIN_SCREENSHOTS naming a folder (a run on Xvfb), the screen is kept there
+// at each step for a look.
+#include <QAbstractButton>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cstddef>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/global_state.h"
+#include "desktop/desktop_fixture.h"
+#include "income_tax/frm_pit11.h"
+#include "payroll/frm_lista.h"
+#include "payroll/frm_lista_fixture.h"
+#include "platform/text.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
+#include "testkit/data_folder.h"
+#include "testkit/rekordy_testowe.h"
+#include "testkit/reset_state.h"
+
+namespace desktop {
+namespace {
+
+const char* const kNazwiska[] = {"KOWALSKI",  "NOWAK",    "WIŚNIEWSKA",  "WÓJCIK",
+                                 "KOWALCZYK", "KAMIŃSKA", "LEWANDOWSKI", "ZIELIŃSKA"};
+
+// The office staff list of payer ORVETA in March 2009, eight employees with
+// their pay records and the rates of 2009, as the list chooser leaves them.
+class WindowSize : public DesktopTest {
+ protected:
+  void SetUp() override {
+    using namespace trelvin;
+    testkit::ResetState();
+    SciezkaDanych = folder_.Text();
+    SkrotPlatnika = "ORVETA";
+    DataListy = "31-03-2009";
+    for (const char* podfolder : {"person", "bazy", "Godziny"})
+      std::filesystem::create_directories(folder_.Path() / "ORVETA" / podfolder);
+    ZapiszRejestrList({Lista("Administracja", "Biuro", "a", "AB", 1)});
+    OpisListy = LiniaListy(CzytajRejestrList().at(0));
+    NazwaListy = platform::Left(OpisListy, 33);
+    SkrotListy = "Biuro";
+    testkit::ZapiszStawki(SciezkaDanych, {StawkiRoku("2009", "18")});
+    std::vector<RekordPlacy> place;
+    for (int i = 0; i < static_cast<int>(std::size(kNazwiska)); ++i) {
+      osoby_.push_back(Osoba(kNazwiska[i], "JAN", "8512151234" + std::to_string(i), i + 1));
+      osoby_.back().Etat = "  1  1";
+      place.push_back(PlacaOsoby(osoby_.back(), i + 1));
+    }
+    ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, osoby_);
+    ZapiszPlikPlac(SciezkaPlikuPlac(), kTymczasowyPlac, place);
+  }
+  void TearDown() override {
+    DesktopTest::TearDown();
+    testkit::ResetState();
+  }
+
+  // The month's hours list, holding the line of the employee of row `wiersz`.
+  void ZapiszGodziny(int wiersz) const {
+    const trelvin::RekordOsoby& osoba = osoby_.at(static_cast<std::size_t>(wiersz));
+    testkit::ZapiszListeDodatkowa(
+        trelvin::SciezkaListyDodatkowej(trelvin::RodzajListyDodatkowej::kGodziny,
+                                        trelvin::SkrotListy, "0903"),
+        {trelvin::NowaLiniaOsoby(trelvin::RodzajListyDodatkowej::kGodziny, osoba.Nazwisko,
+                                 osoba.Imie, osoba.Pesel, osoba.KodUbezpieczenia)});
+  }
+
+  // The user's click on a row of the list, and the window redrawn after it.
+  void KliknijWiersz(int wiersz) {
+    auto& lista = Widget<QListWidget>(trelvin::frmlista->lstlista);
+    QTest::mouseClick(lista.viewport(), Qt::LeftButton, {},
+                      lista.visualItemRect(lista.item(wiersz)).center());
+    for (int przebieg = 0; przebieg < 3; ++przebieg)
+      LetEventLoopRun();
+  }
+
+  testkit::DataFolder folder_;
+  std::vector<trelvin::RekordOsoby> osoby_;
+};
+
+TEST_F(WindowSize, ThePayrollListWindowKeepsItsSizeAndPlaceWhenARowIsClicked) {
+  trelvin::frmlista->Show();
+  for (int przebieg = 0; przebieg < 3; ++przebieg)
+    LetEventLoopRun();
+  FormWindow& okno = WindowOf(*trelvin::frmlista);
+  const QRect miejsce = okno.frameGeometry();
+  const auto& wybrane = Widget<QAbstractButton>(trelvin::frmlista->cmdWybrane);
+  const QPoint przycisk = wybrane.mapToGlobal(QPoint(0, 0));
+  KeepScreenshot("lista_otwarta");
+
+  const struct {
+    const char* opis;
+    int wiersz;
+    bool zGodzinami;  // the month's hours list is there: the row shows its page
+  } klikniecia[] = {
+      {"the first row", 0, false},
+      {"a later row", 6, false},
+      {"a row with its hours page", 6, true},
+      {"the first row with the hours page", 0, true},
+      {"the last row", 7, true},
+  };
+  for (const auto& k : klikniecia) {
+    SCOPED_TRACE(k.opis);
+    if (k.zGodzinami)
+      ZapiszGodziny(6);
+
+    KliknijWiersz(k.wiersz);
+
+    EXPECT_EQ(trelvin::frmlista->lstlista.ListIndex(), k.wiersz);
+    EXPECT_EQ(trelvin::frmlista->Frame1.Visible(), k.zGodzinami);
+    EXPECT_EQ(okno.frameGeometry(), miejsce);
+    EXPECT_EQ(wybrane.mapToGlobal(QPoint(0, 0)), przycisk);
+  }
+  KeepScreenshot("lista_po_kliknieciu_z_godzinami");
+}
+
+// The screen of an office computer, 1280 pixels wide, less the frame a window
+// manager adds (QtWindowHost's room for it).
+constexpr int kSzerokoscEkranu = 1280 - 16;
+
+TEST_F(WindowSize, ThePit11WindowFitsAScreen1280PixelsWideWithoutScrollingSideways) {
+  trelvin::IdWybranejOsoby = osoby_[0].Pesel;
+  trelvin::NazwiskoWybranejOsoby = osoby_[0].Nazwisko;
+  trelvin::ImieWybranejOsoby = osoby_[0].Imie;
+  trelvin::PokazPit11();
+  for (int przebieg = 0; przebieg < 3; ++przebieg)
+    LetEventLoopRun();
+  FormWindow& okno = WindowOf(*trelvin::frmPit11);
+  KeepScreenshot("pit11");
+
+  EXPECT_LE(okno.frameGeometry().width(), kSzerokoscEkranu);
+  const auto* obszar = qobject_cast<const QScrollArea*>(okno.centralWidget());
+  ASSERT_NE(obszar, nullptr);
+  EXPECT_EQ(obszar->horizontalScrollBar()->maximum(), 0);
+  EXPECT_LE(obszar->widget()->sizeHint().width(), obszar->viewport()->width());
+}
+
+}  // namespace
+}  // namespace desktop
