@@ -161,6 +161,7 @@ class MlodyPracownikTest : public PodatekDodatkuTest {
     ZapiszStawki({StawkiRoku("2009", "19"), StawkiRoku("2026", "12")});
     sliwinska = Osoba("ŚLIWIŃSKA", "EWA", "02270112345", 3);
     sliwinska.DataUrodzenia = "01-07-2002";
+    sliwinska.Etat = "  1  1";
     kowalski.DataUrodzenia = "15-12-1985";
     ZapiszOsoby({kowalski, nowak, sliwinska});
     ZapiszPlace({PlacaOsoby(kowalski, 1), PlacaOsoby(nowak, 2), PlacaOsoby(sliwinska, 3)});

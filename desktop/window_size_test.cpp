@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "desktop/desktop_fixture.h"
 #include "income_tax/frm_pit11.h"
 #include "payroll/frm_lista.h"
@@ -74,7 +75,8 @@ class WindowSize : public DesktopTest {
         trelvin::SciezkaListyDodatkowej(trelvin::RodzajListyDodatkowej::kGodziny,
                                         trelvin::SkrotListy, "0903"),
         {trelvin::NowaLiniaOsoby(trelvin::RodzajListyDodatkowej::kGodziny, osoba.Nazwisko,
-                                 osoba.Imie, osoba.Pesel, osoba.KodUbezpieczenia)});
+                                 osoba.Imie, osoba.Pesel, osoba.KodUbezpieczenia,
+                                 trelvin::SciezkaPlikuPlac(), trelvin::SciezkaPlikuOsob())});
   }
 
   // The user's click on a row of the list, and the window redrawn after it.

@@ -96,12 +96,14 @@ class Rozliczenie2026Test : public KeduTest {
   }
 
   // Builds the set "A" of the month of `dataListy` ("15-mm-2026") from the card
-  // file and the additional lists of list A, then writes the settlement file;
-  // returns its lines.
+  // file and the additional lists of list A (and its 13th salary when asked),
+  // then writes the settlement file; returns its lines.
   Linie Rozlicz(const std::string& dataListy, const std::vector<RekordKarty>& karty,
                 const std::vector<RekordListyDodatkowej>& godziny = {},
-                const std::vector<RekordListyDodatkowej>& dodatki = {}) {
+                const std::vector<RekordListyDodatkowej>& dodatki = {},
+                bool zTrzynastka = false) {
     OtworzOkno(dataListy);
+    frmDoZUS->chkDolaczTrzynastke.SetValue(zTrzynastka ? 1 : 0);
     const std::string okres = "26" + dataListy.substr(3, 2);
     testkit::ZapiszKarty(SciezkaDanych + "\\ORVETA\\karta\\A" + okres + ".dta", karty);
     if (!godziny.empty())
@@ -482,9 +484,8 @@ TEST_F(MiesiacCzterechTest, EveryContributionOfTheMonthIsTheSameInTheCardTheSetA
   }
   testkit::ZapiszListeDodatkowa(
       SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2611"), trzynastki);
-  frmDoZUS->chkDolaczTrzynastke.SetValue(1);
 
-  const Linie plik = Rozlicz(dataListy, karty, godziny, dodatki);
+  const Linie plik = Rozlicz(dataListy, karty, godziny, dodatki, true);
   const std::vector<Linie> bloki = Elementy2026(plik, "DDORCA");
 
   ASSERT_EQ(bloki.size(), tabela.size());
