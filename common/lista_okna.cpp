@@ -4,17 +4,8 @@
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
-#include "platform/text.h"
 
 namespace trelvin {
-
-std::string ListaOkna::Okres() const {
-  return OkresDatyListy(dataListy);
-}
-
-std::string ListaOkna::Rok() const {
-  return platform::Right(dataListy, 4);
-}
 
 bool TaSamaLista(const ListaOkna& a, const ListaOkna& b) {
   return a.skrotPlatnika == b.skrotPlatnika && a.skrotListy == b.skrotListy &&
@@ -22,8 +13,8 @@ bool TaSamaLista(const ListaOkna& a, const ListaOkna& b) {
 }
 
 ListaOkna AktualnaLista() {
-  return {SkrotPlatnika, SkrotListy,         NazwaListy,         NumerListy,        GrupaListy,
-          DataListy,     SciezkaPlikuOsob(), SciezkaPlikuKadr(), SciezkaPlikuPlac()};
+  return {BiezacyMiesiac(), SkrotListy,         NazwaListy,         NumerListy,
+          GrupaListy,       SciezkaPlikuOsob(), SciezkaPlikuKadr(), SciezkaPlikuPlac()};
 }
 
 }  // namespace trelvin

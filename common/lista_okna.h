@@ -6,22 +6,20 @@
 
 #include <string>
 
+#include "common/miesiac_okna.h"
+
 namespace trelvin {
 
-struct ListaOkna {
-  std::string skrotPlatnika;
+// The payer and list date (with their period and year) of MiesiacOkna, and the
+// list itself.
+struct ListaOkna : MiesiacOkna {
   std::string skrotListy;
   std::string nazwaListy;  // the name the printouts' headings end with
   std::string numerListy;
   std::string grupaListy;  // the list's group letter, in small letters
-  std::string dataListy;   // "dd-mm-rrrr"
   std::string sciezkaOsob;
   std::string sciezkaKadr;
   std::string sciezkaPlac;
-
-  // The period "rrmm" and the four-digit year of the list date.
-  std::string Okres() const;
-  std::string Rok() const;
 };
 
 // One list at one date: the same payer, list and list date.
