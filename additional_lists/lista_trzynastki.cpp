@@ -230,7 +230,7 @@ void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>
         continue;
       doDruku.wydrukowana = true;
       const RekordListyDodatkowej& l = doDruku.linia;
-      const Wartosci w = Policz(l, PodatnikOsoby(osoba, l, DataListy));
+      const Wartosci w = Policz(l, PodatnikOsoby(osoba, l, dataListy));
       tabela.osoby.push_back(LiniePozycji(++numer, l, w));
       sumy.Dodaj(w);
     }

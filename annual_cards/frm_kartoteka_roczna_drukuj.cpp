@@ -115,7 +115,7 @@ void FrmKartotekaRoczna::CmdDrukowanie_Click() {
   if (!ZapytajODrukowanie(osoba_))
     return;
   const StawkiWydruku stawki{StawkaKasyChorych, StawkaZDI};
-  const StawkiPracodawcy pracodawca = StawkiPracodawcyRoku();
+  const StawkiPracodawcy pracodawca = StawkiPracodawcyRoku(osoba_.Rok());
   int krok = 0;
   try {
     DrukujTytul(platform::Printer, osoba_);

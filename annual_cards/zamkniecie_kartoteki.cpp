@@ -196,11 +196,11 @@ MiesiacPracodawcy MiesiacPracodawcyZ(const WartosciMiesiaca& w) {
   return {PodstawaSkladekMiesiaca(w), w.karta.FlagaEmerytalna == 1, w.karta.FlagaRentowa == 1};
 }
 
-StawkiPracodawcy StawkiPracodawcyRoku() {
+StawkiPracodawcy StawkiPracodawcyRoku(const std::string& rok) {
   const StanProgramu zapis = stan;
   StawkiPracodawcy stawki{StawkaEmerytalna, StawkaRentowaPracodawcy, KwotaGRE};
   try {
-    const StawkiRoku roku = CzytajStawkiRoku(SciezkaPlikuStawek(), RokListy());
+    const StawkiRoku roku = CzytajStawkiRoku(SciezkaPlikuStawek(), rok);
     if (roku.znaleziony) {
       WyliczUlamkiStawek(roku.rekord);
       stawki = {StawkaEmerytalna, StawkaRentowaPracodawcy, LiczbaPola(roku.rekord.KwotaGRE)};

@@ -21,10 +21,10 @@ struct StawkiPracodawcy {
   double pulap = 0;
 };
 
-// The employer's rates and the ceiling of the list year's rates record in
-// Dane.dta, read without changing the shared rates; the shared ones when the
-// file or the year's record cannot be read.
-StawkiPracodawcy StawkiPracodawcyRoku();
+// The employer's rates and the ceiling of the year `rok` ("rrrr", the card's
+// year) in Dane.dta, read without changing the shared rates; the shared ones
+// when the file or the year's record cannot be read.
+StawkiPracodawcy StawkiPracodawcyRoku(const std::string& rok);
 
 // What one month charged the employer: its pay that bore contributions (the
 // card's base, the hours and the additional payments that bear them) and the
