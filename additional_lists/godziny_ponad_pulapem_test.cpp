@@ -9,6 +9,7 @@
 #include "additional_lists/zakladki_fixture.h"
 #include "bank/budowa_przelewow.h"
 #include "bank/przelewy_fixture.h"
+#include "common/lista_okna.h"
 #include "records/rekord_przelewu.h"
 #include "summaries/lista_godzin.h"
 #include "summaries/skladki_zakladu_listy.h"
@@ -43,7 +44,8 @@ TEST_F(GodzinyPonadPulapemTest, ThePageChargesOnlySickness) {
   const RekordListyDodatkowej r = Linie(RodzajListyDodatkowej::kGodziny).at(0);
   EXPECT_DOUBLE_EQ(r.DoWyplaty.Number() + r.KwotaROR.Number(), kNettoPonadPulapem);
 
-  const RekordSumGodzin wydruk = ZbudujListeGodzin({r}, BiezacaListaWydruku().Grupa(), "").sumy;
+  const RekordSumGodzin wydruk =
+      ZbudujListeGodzin({r}, GrupaWydrukuListy(AktualnaLista()), "").sumy;
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaEmerytalna.Number(), 0) << "the printout";
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaRentowa.Number(), 0) << "the printout";
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaChorobowa.Number(), 24.5) << "the printout";

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/lista_okna.h"
 #include "payroll/karta_z_wynikow.h"
 #include "payroll/wage_results.h"
 #include "payroll/wylicz.h"
@@ -100,8 +101,7 @@ class Rozliczenie2026Test : public KeduTest {
   // then writes the settlement file; returns its lines.
   Linie Rozlicz(const std::string& dataListy, const std::vector<RekordKarty>& karty,
                 const std::vector<RekordListyDodatkowej>& godziny = {},
-                const std::vector<RekordListyDodatkowej>& dodatki = {},
-                bool zTrzynastka = false) {
+                const std::vector<RekordListyDodatkowej>& dodatki = {}, bool zTrzynastka = false) {
     OtworzOkno(dataListy);
     frmDoZUS->chkDolaczTrzynastke.SetValue(zTrzynastka ? 1 : 0);
     const std::string okres = "26" + dataListy.substr(3, 2);
@@ -538,8 +538,8 @@ TEST_F(MiesiacCzterechTest, EveryContributionOfTheMonthIsTheSameInTheCardTheSetA
             (std::array<double, 3>{117.12, 78, 44.10}))
       << "the hours printout";
   const RekordSumDodatkow sumyDodatkow =
-      ZbudujListeDodatkow(dodatki, WybraneDodatki{true}, OdmianaDodatkow::kWydruk,
-                          BiezacaListaWydruku(), "", miesiac)
+      ZbudujListeDodatkow(dodatki, WybraneDodatki{true}, OdmianaDodatkow::kWydruk, AktualnaLista(),
+                          "", miesiac)
           .sumy;
   EXPECT_EQ((std::array<double, 3>{LiczbaPola(sumyDodatkow.SumaEmerytalnaZakladu),
                                    LiczbaPola(sumyDodatkow.SumaRentowaZakladu),

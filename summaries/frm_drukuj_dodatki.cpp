@@ -42,11 +42,11 @@ void PokazBladDodatkow(int numerBledu, int krok) {
                    mb::kOkOnly);
 }
 
-std::string SciezkaDodatkow(const ListaWydruku& lista, const std::string& okres) {
+std::string SciezkaDodatkow(const ListaOkna& lista, const std::string& okres) {
   return SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, lista.skrotListy, okres);
 }
 
-std::string SciezkaSumDodatkow(const ListaWydruku& lista, const std::string& okres) {
+std::string SciezkaSumDodatkow(const ListaOkna& lista, const std::string& okres) {
   return SciezkaPlikuSumDodatkow(lista.skrotListy, okres);
 }
 
@@ -102,8 +102,7 @@ FrmDrukujDodatki::FrmDrukujDodatki() : Form("frmDrukujDodatki") {
 }
 
 void FrmDrukujDodatki::Form_Load() {
-  lista_ = BiezacaListaWydruku();
-  miesiac_ = BiezacyMiesiac();
+  lista_ = AktualnaLista();
   Show();
   SetCaption("Dodatkowe wypłaty " + OpisListy);
   for (const char* tytul : kTytulyDodatkow)
@@ -116,11 +115,11 @@ void FrmDrukujDodatki::Form_Load() {
 // preview with no kind chosen. A list without any employee of the chosen kinds
 // writes its sums empty.
 void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
-  if (!PlatnikOknaWybrany(miesiac_, Caption()))
+  if (!PlatnikOknaWybrany(lista_, Caption()))
     return;
   lstListaD.Clear();
   UstawStawkeZdrowotna();
-  const std::string okres = miesiac_.Okres();
+  const std::string okres = lista_.Okres();
   int krok = 1;
   try {
     const ListaDodatkow lista =
@@ -146,9 +145,9 @@ void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
 // file, which a printout with no kind chosen leaves as it was.
 void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
   UstawStawkeZdrowotna();
-  if (!PlatnikOknaWybrany(miesiac_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
+  if (!PlatnikOknaWybrany(lista_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
-  const std::string okres = UstalDate(miesiac_.Okres());
+  const std::string okres = UstalDate(lista_.Okres());
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 4;
   try {
@@ -191,9 +190,9 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
 // whole on the rest of the page begins the next one.
 void FrmDrukujDodatki::cmdPaskiD_Click() {
   UstawStawkeZdrowotna();
-  if (!PlatnikOknaWybrany(miesiac_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
+  if (!PlatnikOknaWybrany(lista_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
-  const std::string okres = UstalDate(miesiac_.Okres());
+  const std::string okres = UstalDate(lista_.Okres());
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
@@ -213,7 +212,7 @@ void FrmDrukujDodatki::cmdPaskiD_Click() {
     const Wylaczenia wylaczenia{.skladki = ZaznaczonyWLiscie("ChkSkladkiZUSD"),
                                 .zdrowotna = ZaznaczonyWLiscie("ChkNFZD"),
                                 .podatek = ZaznaczonyWLiscie("ChkPodatekD")};
-    const PodatnicyListy podatnicy(SciezkaPlikuOsob(lista_.skrotListy));
+    const PodatnicyListy podatnicy(lista_.sciezkaOsob);
     int numer = 0;
     for (const RekordListyDodatkowej& linia : linie) {
       const OsobaDodatkow o =

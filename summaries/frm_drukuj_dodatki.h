@@ -3,7 +3,7 @@
 // pay slips of the month's additional-payments list.
 #pragma once
 
-#include "common/miesiac_okna.h"
+#include "common/lista_okna.h"
 #include "platform/check_box.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
@@ -48,8 +48,7 @@ class FrmDrukujDodatki : public platform::Form {
 
   // The list, payer and list date the window was opened for: the preview is of
   // that list's month, and the printouts read and write that list's files.
-  ListaWydruku lista_;
-  MiesiacOkna miesiac_;
+  ListaOkna lista_;
 };
 
 inline platform::FormInstance<FrmDrukujDodatki> frmDrukujDodatki;

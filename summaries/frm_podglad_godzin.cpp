@@ -33,14 +33,14 @@ constexpr long kJasnozolty = 0xC0FFFF;  // red 255, green 255, blue 192
 // A slip: ruling, three titles, ruling, three lines, ruling; twelve slips a page.
 constexpr UkladPaskow kUkladPaskow{.liniePaska = 9, .naStronie = 12};
 
-std::string SciezkaGodzin(const ListaWydruku& lista, const std::string& okres) {
+std::string SciezkaGodzin(const ListaOkna& lista, const std::string& okres) {
   return SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, lista.skrotListy, okres);
 }
 
 // The list's hours list of the period, or nothing after the message that it is
 // missing.
 std::optional<std::vector<RekordListyDodatkowej>> LinieGodzinLubKomunikat(
-    const ListaWydruku& lista, const std::string& okres) {
+    const ListaOkna& lista, const std::string& okres) {
   try {
     return CzytajListeDodatkowa(SciezkaGodzin(lista, okres));
   } catch (const platform::RuntimeError& e) {
@@ -79,8 +79,7 @@ FrmPodgladGodzin::FrmPodgladGodzin() : Form("frmPodgladGodzin") {
 
 // The header list is first in the tab order: the titles stand there at once.
 void FrmPodgladGodzin::Form_Load() {
-  lista_ = BiezacaListaWydruku();
-  miesiac_ = BiezacyMiesiac();
+  lista_ = AktualnaLista();
   Show();
   SetCaption("Godziny nadliczbowe " + OpisListy);
   lstListaG.Clear();
@@ -102,8 +101,8 @@ void FrmPodgladGodzin::lstListaG_GotFocus() {
   LiniaPodwojna = kLiniaPodwojnaGodzin;
   try {
     const ListaGodzin lista = ZbudujListeGodzin(
-        CzytajListeDodatkowa(SciezkaGodzin(lista_, miesiac_.Okres())), lista_.Grupa(), "",
-        MiesiacFunduszuPracy::Wczytaj(lista_.skrotListy, miesiac_.Okres()));
+        CzytajListeDodatkowa(SciezkaGodzin(lista_, lista_.Okres())), GrupaWydrukuListy(lista_), "",
+        MiesiacFunduszuPracy::Wczytaj(lista_.skrotListy, lista_.Okres()));
     for (const std::string& wiersz : WierszePodgladuGodzin(lista))
       lstListaG.AddItem(wiersz);
   } catch (const platform::RuntimeError&) {
@@ -115,9 +114,9 @@ void FrmPodgladGodzin::lstListaG_GotFocus() {
 // file. A list without any employee's hours writes its sums empty, so that the
 // set summary no longer adds what it held before.
 void FrmPodgladGodzin::cmdDrukujListeG_Click() {
-  if (!PlatnikOknaWybrany(miesiac_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
+  if (!PlatnikOknaWybrany(lista_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
-  const std::string okres = UstalDate(miesiac_.Okres());
+  const std::string okres = UstalDate(lista_.Okres());
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
@@ -130,9 +129,9 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
       wydruk.EndDoc();
       return;
     }
-    const ListaGodzin lista =
-        ZbudujListeGodzin(*linie, lista_.Grupa(), SciezkaPlikuSumGodzin(lista_.skrotListy, okres),
-                          MiesiacFunduszuPracy::Wczytaj(lista_.skrotListy, okres));
+    const ListaGodzin lista = ZbudujListeGodzin(
+        *linie, GrupaWydrukuListy(lista_), SciezkaPlikuSumGodzin(lista_.skrotListy, okres),
+        MiesiacFunduszuPracy::Wczytaj(lista_.skrotListy, okres));
     LiniaPodwojna = lista.naglowek.podwojna;
     DrukujNaglowekGodzin(wydruk, lista.naglowek);
     krok = 3;
@@ -156,9 +155,9 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
 // The slips of the month asked follow one another; a slip that would not fit
 // whole on the rest of the page begins the next one.
 void FrmPodgladGodzin::cmdDrukujPaskiG_Click() {
-  if (!PlatnikOknaWybrany(miesiac_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
+  if (!PlatnikOknaWybrany(lista_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
-  const std::string okres = UstalDate(miesiac_.Okres());
+  const std::string okres = UstalDate(lista_.Okres());
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
@@ -205,8 +204,8 @@ void FrmPodgladGodzin::DrukujNaglowekGodzin(platform::PrintSurface& wydruk,
 
 NaglowekGodzin FrmPodgladGodzin::NaglowekPodgladu() const {
   try {
-    return ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin(lista_, miesiac_.Okres())),
-                             lista_.Grupa(), "")
+    return ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin(lista_, lista_.Okres())),
+                             GrupaWydrukuListy(lista_), "")
         .naglowek;
   } catch (const platform::RuntimeError&) {
     return NaglowekGodzin{};

@@ -3,7 +3,7 @@
 // file, print the pay slips and close the window.
 #pragma once
 
-#include "common/miesiac_okna.h"
+#include "common/lista_okna.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
@@ -40,8 +40,7 @@ class FrmPodgladGodzin : public platform::Form {
 
   // The list, payer and list date the window was opened for: the preview is of
   // that list's month, and the printouts read and write that list's files.
-  ListaWydruku lista_;
-  MiesiacOkna miesiac_;
+  ListaOkna lista_;
 };
 
 inline platform::FormInstance<FrmPodgladGodzin> frmPodgladGodzin;

@@ -240,11 +240,11 @@ std::array<std::string, 2> LinieOsobyDodatkow(const OsobaDodatkow& o,
 
 ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& linie,
                                   const WybraneDodatki& wybrane, OdmianaDodatkow odmiana,
-                                  const ListaWydruku& listaWydruku, const std::string& sciezkaSum,
+                                  const ListaOkna& listaWydruku, const std::string& sciezkaSum,
                                   const MiesiacFunduszuPracy& fundusz) {
   ListaDodatkow lista;
   SumyDodatkow sumy{fundusz, {}, {}, 0};
-  const PodatnicyListy podatnicy(SciezkaPlikuOsob(listaWydruku.skrotListy));
+  const PodatnicyListy podatnicy(listaWydruku.sciezkaOsob);
   for (const RekordListyDodatkowej& linia : linie) {
     const OsobaDodatkow o =
         LiczOsobeDodatkow(linia, wybrane, podatnicy.Linii(linia, listaWydruku.dataListy));
@@ -264,7 +264,7 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
     lista.razem[0] += "| Posumowanie listy                           |";
     lista.razem[1] += "|" + platform::Space(45) + "|";
   }
-  const std::string grupa = listaWydruku.Grupa();
+  const std::string grupa = GrupaWydrukuListy(listaWydruku);
   lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu, grupa);
 
   using O = OsobaDodatkow;

@@ -90,7 +90,7 @@ struct ListaDodatkow {
 // employees `fundusz` charges.
 ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& linie,
                                   const WybraneDodatki& wybrane, OdmianaDodatkow odmiana,
-                                  const ListaWydruku& lista, const std::string& sciezkaSum,
+                                  const ListaOkna& lista, const std::string& sciezkaSum,
                                   const MiesiacFunduszuPracy& fundusz = {});
 
 // The preview: its two column titles and its lines (each employee's two lines

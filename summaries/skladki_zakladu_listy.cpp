@@ -25,12 +25,8 @@ std::string GrupaOstatniejOsobyListy(const std::string& skrotListy) {
 
 }  // namespace
 
-std::string ListaWydruku::Grupa() const {
-  return GrupaWydrukuListy(grupaListy, skrotListy);
-}
-
-ListaWydruku BiezacaListaWydruku() {
-  return {SkrotListy, GrupaListy, DataListy};
+std::string GrupaWydrukuListy(const ListaOkna& lista) {
+  return GrupaWydrukuListy(lista.grupaListy, lista.skrotListy);
 }
 
 std::string GrupaWydrukuListy(const std::string& grupaListy, const std::string& skrotListy) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/lista_okna.h"
 #include "platform/variant.h"
 
 namespace trelvin {
@@ -17,21 +18,8 @@ namespace trelvin {
 // person file.
 std::string GrupaWydrukuListy(const std::string& grupaListy, const std::string& skrotListy);
 
-// The list an hours or additional-payments printout is of, as its window took
-// it at its load from the chosen list: its short name, its group and the list
-// date. Every step of the window reads that list's files, whichever list or
-// list date is chosen later.
-struct ListaWydruku {
-  std::string skrotListy;
-  std::string grupaListy;
-  std::string dataListy;  // "dd-mm-rrrr"
-
-  // GrupaWydrukuListy of this list.
-  std::string Grupa() const;
-};
-
-// The list chosen now, with its group and the list date in force.
-ListaWydruku BiezacaListaWydruku();
+// The same of a list a window keeps.
+std::string GrupaWydrukuListy(const ListaOkna& lista);
 
 // The employer's six contributions, each in złoty to the grosz.
 struct SkladkiZakladu {
