@@ -140,10 +140,9 @@ void FrmSortujKadrowe::Form_Load() {
   frmlista.Unload();
   SetCaption("Sortowanie zbioru " + OpisListy);
   PrzygotujSiatke();
-  skrotListy_ = SkrotListy;
-  sciezkaOsob_ = SciezkaPlikuOsob(skrotListy_);
+  lista_ = AktualnaLista();
   try {
-    platform::RecordReader plik(sciezkaOsob_);
+    platform::RecordReader plik(lista_.sciezkaOsob);
     while (!plik.Eof()) {
       MSFlexGrid7.AddItem(WierszZRekordu(CzytajRekordOsoby(plik)));
     }
@@ -220,7 +219,7 @@ void FrmSortujKadrowe::ZapiszPosortowane() {
     for (int wiersz = 1; wiersz < MSFlexGrid7.Rows(); ++wiersz)
       osoby.push_back(RekordZWiersza(MSFlexGrid7, wiersz, wiersz));
     krok = 3;
-    ZapiszPlikOsob(sciezkaOsob_, skrotListy_ + ".tym", osoby);
+    ZapiszPlikOsob(lista_.sciezkaOsob, lista_.skrotListy + ".tym", osoby);
   } catch (const platform::RuntimeError& blad) {
     PokazBladKroku(blad.Number(), krok);
   }

@@ -4,8 +4,7 @@
 // order, which is the order of every printout of the list.
 #pragma once
 
-#include <string>
-
+#include "common/lista_okna.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
@@ -39,8 +38,7 @@ class FrmSortujKadrowe : public platform::Form {
 
   // The list whose person file the window loaded, and that file: the sorted
   // order is saved there even after another list is chosen.
-  std::string skrotListy_;
-  std::string sciezkaOsob_;
+  ListaOkna lista_;
 };
 
 inline platform::FormInstance<FrmSortujKadrowe> frmSortujKadrowe;

@@ -7,7 +7,7 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
-#include "common/miesiac_okna.h"
+#include "common/lista_okna.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "common/teksty.h"
@@ -197,8 +197,7 @@ FrmZUAOkno::FrmZUAOkno() : Form("FrmZUA") {
 }
 
 void FrmZUAOkno::Form_Load() {
-  skrotListy_ = SkrotListy;
-  miesiac_ = BiezacyMiesiac();
+  lista_ = AktualnaLista();
   LbNazwaListy.SetCaption(NazwaListy);
 }
 
@@ -206,8 +205,8 @@ void FrmZUAOkno::Form_Load() {
 // and list as it was and the message label unchanged; a refusal also removes
 // the working file.
 void FrmZUAOkno::CmdZUA_Click() {
-  const std::string tytul = TytulZUA(miesiac_.dataListy);
-  if (!PlatnikOknaWybrany(miesiac_, tytul))
+  const std::string tytul = TytulZUA(lista_.dataListy);
+  if (!PlatnikOknaWybrany(lista_, tytul))
     return;
   if (platform::MsgBox("Czy chcesz wykonać zbiór ZUA dla wszystkich na ten miesąc ? OK Zalozyc",
                        mb::kOkCancel + mb::kQuestion, tytul) != platform::answer::kOk)
@@ -216,11 +215,11 @@ void FrmZUAOkno::CmdZUA_Click() {
   std::string sciezkaKoncowa;
   std::string robocza;
   try {
-    sciezkaKoncowa = SciezkaPlikuZUA(skrotListy_, miesiac_.dataListy);
+    sciezkaKoncowa = SciezkaPlikuZUA(lista_.skrotListy, lista_.dataListy);
     const std::string folder = FolderZgloszeniowy();
     if (!platform::FolderExists(folder))
       platform::MkDir(folder);
-    platform::RecordReader osoby(SciezkaPlikuOsob(skrotListy_));
+    platform::RecordReader osoby(lista_.sciezkaOsob);
 
     krok = kKrokNaglowka;
     const OddzialKasyChorych kasa = CzytajOddzialKasyChorych();
@@ -231,7 +230,7 @@ void FrmZUAOkno::CmdZUA_Click() {
     krok = kKrokOsob;
     while (!osoby.Eof()) {
       const RekordOsoby osoba = CzytajRekordOsoby(osoby);
-      ZapiszDokumentZUA(plik, osoba, kasa, miesiac_.dataListy);
+      ZapiszDokumentZUA(plik, osoba, kasa, lista_.dataListy);
     }
 
     krok = kKrokZakonczenia;

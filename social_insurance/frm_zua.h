@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/miesiac_okna.h"
+#include "common/lista_okna.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
@@ -31,8 +31,7 @@ class FrmZUAOkno : public platform::Form {
 
   // The list, payer and list date the window was opened for: the registrations
   // are of that list's people, dated and named by that date.
-  std::string skrotListy_;
-  MiesiacOkna miesiac_;
+  ListaOkna lista_;
 };
 
 // Its one instance.
