@@ -1,18 +1,23 @@
-// An hours line once the year's pay is above the yearly ceiling: the page and
-// the list printout charge only the sickness contribution, and the transfer
-// built from the line pays the net amount the page showed.
+// Payments once the year's pay reaches the yearly ceiling: an hours line whose
+// page and list printout charge only the sickness contribution, and whose
+// transfer pays the net amount the page showed; a 13th salary that bears
+// pension and disability only on the room the ceiling leaves, on its page and
+// its printout, the employer's part included.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "additional_lists/lista_trzynastki.h"
+#include "additional_lists/skladki_zakladu_listy.h"
 #include "additional_lists/strona_godzin.h"
+#include "additional_lists/strona_trzynastki.h"
 #include "additional_lists/zakladki_fixture.h"
 #include "bank/budowa_przelewow.h"
 #include "bank/przelewy_fixture.h"
 #include "common/lista_okna.h"
 #include "records/rekord_przelewu.h"
 #include "summaries/lista_godzin.h"
-#include "summaries/skladki_zakladu_listy.h"
+#include "testkit/printer_capture.h"
 
 namespace trelvin {
 namespace {
@@ -49,6 +54,70 @@ TEST_F(GodzinyPonadPulapemTest, ThePageChargesOnlySickness) {
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaEmerytalna.Number(), 0) << "the printout";
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaRentowa.Number(), 0) << "the printout";
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaChorobowa.Number(), 24.5) << "the printout";
+}
+
+// Kowalski's 13th salary of 1 000 zł (base 1 000, index 100) after his pay
+// record's gross since January and his base pay of 3 000, under the ceiling of
+// 95 790: pension 9,76 % and disability 1,5 % (the employer's 4,5 %, rounded
+// up) on the room left, sickness 2,45 % = 24,50 on the whole.
+TEST_F(GodzinyPonadPulapemTest, AThirteenthSalaryBearsPensionOnlyOnTheRoomLeft) {
+  const struct {
+    const char* opis;
+    double przedMiesiacem;  // the pay record's gross since January
+    const char* emerytalna;
+    const char* rentowa;
+    const char* rentowaZakladu;
+    const char* emerytalnaZakladu;
+  } przypadki[] = {
+      {"below the ceiling", 0, "97,6", "15", "    45,00", "    97,60"},
+      // 92 290 + 3 000 leaves 500: 48,80, 7,50 and 22,50.
+      {"crossing it", 92290, "48,8", "7,5", "    22,50", "    48,80"},
+      {"above it", 200000, "0", "0", "     0,00", "     0,00"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    RekordPlacy placa = PlacaOsoby(kowalski, 1);
+    placa.Zasadnicza = 3000;
+    placa.BruttoOd01 = p.przedMiesiacem;
+    ZapiszPlace({placa});
+    ZapiszLinie(RodzajListyDodatkowej::kTrzynastki,
+                {LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski)});
+    Otworz();
+    KwotaGRE = 95790;
+    StawkaRentowaPracodawcy = .045;
+    Zakladka(3);
+    Wybierz(0);
+    StronaTrzynastki& t = Strony().trzynastki;
+    t.txtOdKwoty.SetText("1000");
+    t.txtWskaznik.SetText("100");
+    t.cmdWyliczT.Click();
+
+    EXPECT_EQ(t.lbEmerytalna.Caption(), p.emerytalna) << "the page";
+    EXPECT_EQ(t.LbRentowa.Caption(), p.rentowa) << "the page";
+    EXPECT_EQ(t.lbChorobowa.Caption(), "24,5") << "the page";
+    EXPECT_DOUBLE_EQ(Linie(RodzajListyDodatkowej::kTrzynastki).at(0).BruttoOd01.Number(),
+                     p.przedMiesiacem + 3000);
+
+    testkit::PrinterCapture wydruk;
+    dialogi.Answer(answer::kYes).Type("");
+    DrukujListeTrzynastki(AktualnaLista());
+    const std::vector<std::string> linie = wydruk.Documents().at(0).Texts();
+    const auto linia = [&](const std::string& poczatek) {
+      for (const std::string& l : linie)
+        if (l.rfind(poczatek, 0) == 0)
+          return l;
+      return std::string();
+    };
+    EXPECT_EQ(linia(" Składka zakładu na ubezpieczenie rentowe"),
+              " Składka zakładu na ubezpieczenie rentowe             4,50% =" +
+                  std::string(p.rentowaZakladu) + " zł")
+        << "the printout";
+    EXPECT_EQ(linia(" Składka zakładu na ubezpieczenie emerytalne "),
+              " Składka zakładu na ubezpieczenie emerytalne          9,76% =" +
+                  std::string(p.emerytalnaZakladu) + " zł")
+        << "the printout";
+    frmlista.Unload();
+  }
 }
 
 class PrzelewGodzinTest : public PrzelewyTest {};

@@ -3,13 +3,17 @@
 #include "additional_lists/lista_trzynastki.h"
 
 #include <array>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "additional_lists/fundusz_pracy_miesiaca.h"
+#include "additional_lists/skladki_zakladu_listy.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
+#include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
@@ -49,13 +53,13 @@ constexpr const char* kTytul2 =
 constexpr int kPodzialy[] = {24, 48};
 
 struct Wartosci {
-  double brutto = 0, emerytalna = 0, rentowa = 0, chorobowa = 0, rentowaPracodawcy = 0;
+  double brutto = 0, emerytalna = 0, rentowa = 0, chorobowa = 0;
   double skladki = 0, podstawaZdrowotna = 0, zdrowotna = 0, zdri = 0, podatek = 0;
   double potracenia = 0, netto = 0, doWyplaty = 0, naKonto = 0;
 
   void Dodaj(const Wartosci& w) {
     brutto += w.brutto, emerytalna += w.emerytalna, rentowa += w.rentowa;
-    chorobowa += w.chorobowa, rentowaPracodawcy += w.rentowaPracodawcy, skladki += w.skladki;
+    chorobowa += w.chorobowa, skladki += w.skladki;
     podstawaZdrowotna += w.podstawaZdrowotna, zdrowotna += w.zdrowotna, zdri += w.zdri;
     podatek += w.podatek, potracenia += w.potracenia, netto += w.netto;
     doWyplaty += w.doWyplaty, naKonto += w.naKonto;
@@ -72,11 +76,10 @@ Wartosci Policz(const RekordListyDodatkowej& l, const PodatnikListy& podatnik) {
   if (stawka > 1)
     stawka = platform::Val(Stawka1) / 100;
   const SkladkiIPodatek lancuch =
-      LiczTrzynastke(StawkiLancuchaZeStanu(), w.brutto, stawka, podatnik);
+      LiczTrzynastke(StawkiLancuchaZeStanu(), PlacaPrzedTrzynastka(l), w.brutto, stawka, podatnik);
   w.emerytalna = lancuch.emerytalna;
   w.rentowa = lancuch.rentowa;
   w.chorobowa = lancuch.chorobowa;
-  w.rentowaPracodawcy = ZaokraglijDoGroszy(w.brutto * StawkaRentowaPracodawcy);
   w.skladki = lancuch.razemSkladki;
   w.podstawaZdrowotna = lancuch.podstawaZdrowotna;
   w.zdrowotna = lancuch.skladkaZdrowotna;
@@ -151,29 +154,53 @@ void DrukujPodzial(platform::PrintSurface& wydruk, const TabelaTrzynastki& t) {
   DrukujTytuly(wydruk, t, t.pojedyncza);
 }
 
-void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const Wartosci& s,
+// The employer's contributions by the payroll's rules, employee by employee:
+// pension and disability under the yearly ceiling, the Labour Fund only for an
+// employee the month's rule charges; no funds at all for group "u".
+void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const PodstawaZakladu& baza,
                           const std::string& grupa) {
-  const bool bezFunduszy = grupa == "u";
-  const double fp = bezFunduszy ? 0 : ZaokraglijDoGroszy(s.brutto * StawkaFP);
-  const double fgsp = bezFunduszy ? 0 : ZaokraglijDoGroszy(s.brutto * StawkaFGSP);
-  const double wypadkowa = ZaokraglijDoGroszy(s.brutto * StawkaWypadkowa);
-  // The bridging pension is owed for the teachers only.
-  const double pomostowa = grupa == "n" ? ZaokraglijDoGroszy(s.brutto * StawkaFEP) : 0;
+  SkladkiZakladu s = SkladkiZakladuListy(baza, grupa);
+  if (grupa == "u")
+    s.fgsp = 0;
   const std::vector<std::string> linie = {
-      LiniaSkladkiZakladu(kEtykietaFP, StawkaFP, FormatujKwote9(fp)),
+      LiniaSkladkiZakladu(kEtykietaFP, StawkaFP, FormatujKwote9(s.fp)),
       // This list's label of the guaranteed-benefits fund is a blank longer.
-      LiniaSkladkiZakladu(std::string(kEtykietaFGSP) + " ", StawkaFGSP, FormatujKwote9(fgsp)),
-      LiniaSkladkiZakladu(kEtykietaRentowa, StawkaRentowaPracodawcy,
-                          FormatujKwote9(s.rentowaPracodawcy)),
+      LiniaSkladkiZakladu(std::string(kEtykietaFGSP) + " ", StawkaFGSP, FormatujKwote9(s.fgsp)),
+      LiniaSkladkiZakladu(kEtykietaRentowa, StawkaRentowaPracodawcy, FormatujKwote9(s.rentowa)),
       LiniaSkladkiZakladu(kEtykietaEmerytalna, StawkaEmerytalna, FormatujKwote9(s.emerytalna)),
-      LiniaSkladkiZakladu(kEtykietaWypadkowa, StawkaWypadkowa, FormatujKwote9(wypadkowa)),
-      LiniaSkladkiZakladu(kEtykietaFEP, StawkaFEP, FormatujKwote9(pomostowa)),
-      kEtykietaRazemSkladek +
-          FormatujKwote9(BezResztyBinarnej(fp + fgsp + s.rentowaPracodawcy + s.emerytalna +
-                                           wypadkowa + pomostowa)) +
-          " zł",
+      LiniaSkladkiZakladu(kEtykietaWypadkowa, StawkaWypadkowa, FormatujKwote9(s.wypadkowa)),
+      LiniaSkladkiZakladu(kEtykietaFEP, StawkaFEP, FormatujKwote9(s.fep)),
+      kEtykietaRazemSkladek + FormatujKwote9(BezResztyBinarnej(s.Razem())) + " zł",
   };
   DrukujWiersze(wydruk, MarginesWydruku, linie);
+}
+
+// The months the lines were computed in, each read once for the Labour Fund
+// rule of the employee's whole month.
+class MiesiaceFunduszu {
+ public:
+  MiesiaceFunduszu(std::string skrotListy, std::string dataListy)
+      : skrotListy_(std::move(skrotListy)), dataListy_(std::move(dataListy)) {}
+
+  bool Naliczany(const RekordListyDodatkowej& l) {
+    const std::string data = l.Pole32.Text().empty() ? dataListy_ : l.Pole32.Text();
+    const std::string okres = OkresDatyListy(data);
+    auto miesiac = miesiace_.find(okres);
+    if (miesiac == miesiace_.end())
+      miesiac = miesiace_.emplace(okres, MiesiacFunduszuPracy::Wczytaj(skrotListy_, okres)).first;
+    return miesiac->second.Naliczany(l.Pesel.Text());
+  }
+
+ private:
+  std::string skrotListy_, dataListy_;
+  std::map<std::string, MiesiacFunduszuPracy> miesiace_;
+};
+
+OsobaZakladu OsobaLinii(const RekordListyDodatkowej& l, double brutto, MiesiaceFunduszu& miesiace) {
+  return {.podstawa = brutto,
+          .podstawaPodPulapem =
+              PodstawaPodPulapem(KwotaGRE, PlacaPrzedTrzynastka(l), brutto).value_or(brutto),
+          .funduszPracy = miesiace.Naliczany(l)};
 }
 
 std::array<std::string, 2> LinieSum(const Wartosci& s) {
@@ -216,10 +243,13 @@ std::vector<LiniaDoDruku> LinieZPodstawa(const std::string& sciezka) {
 }
 
 void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>& osoby,
-                  const std::string& sciezkaListy, const std::string& dataListy) {
+                  const std::string& sciezkaListy, const ListaOkna& lista) {
+  const std::string& dataListy = lista.dataListy;
   std::vector<LiniaDoDruku> linie = LinieZPodstawa(sciezkaListy);
+  MiesiaceFunduszu miesiace(lista.skrotListy, dataListy);
   TabelaTrzynastki tabela;
   Wartosci sumy;
+  PodstawaZakladu zakladu;
   int numer = 0;
   for (RekordOsoby osoba : osoby) {
     const std::string klucz = KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste);
@@ -233,12 +263,13 @@ void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>
       const Wartosci w = Policz(l, PodatnikOsoby(osoba, l, dataListy));
       tabela.osoby.push_back(LiniePozycji(++numer, l, w));
       sumy.Dodaj(w);
+      zakladu.DodajOsobe(OsobaLinii(l, w.brutto, miesiace));
     }
   }
   tabela.sumy = LinieSum(sumy);
   tabela.Poszerz();
   DrukujTabeleTrzynastki(wydruk, tabela);
-  DrukujSkladkiZakladu(wydruk, sumy,
+  DrukujSkladkiZakladu(wydruk, zakladu,
                        osoby.empty() ? std::string() : platform::LCase(osoby.back().Grupa));
   wydruk.Print();
   DrukujKoncowke(wydruk, dataListy);
@@ -259,7 +290,7 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
     const std::string sciezkaListy =
         SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, lista, okres);
     DrukujTabele(wydruk, CzytajOsoby(lista.sciezkaOsob, RegulaKlucza::kZeroLubPuste), sciezkaListy,
-                 lista.dataListy);
+                 lista);
   } catch (const platform::RuntimeError& blad) {
     ZakonczPrzerwanyWydruk(wydruk);
     if (BrakPliku(blad.Number()))

@@ -70,8 +70,8 @@ void StronaTrzynastki::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wcz
   double stawka = LiczbaPola(linia.StawkaPodatku);
   if (wybor && stawka > 1)
     stawka = PierwszaStawkaPodatku();
-  const SkladkiIPodatek w =
-      LiczTrzynastke(StawkiLancuchaZeStanu(), brutto, stawka, PodatnikLinii(linia, okno.Wybrana()));
+  const SkladkiIPodatek w = LiczTrzynastke(StawkiLancuchaZeStanu(), PlacaPrzedTrzynastka(linia),
+                                           brutto, stawka, PodatnikLinii(linia, okno.Wybrana()));
   LbRentowa.SetCaption(TekstEtykiety(w.rentowa));
   lbEmerytalna.SetCaption(TekstEtykiety(w.emerytalna));
   lbChorobowa.SetCaption(TekstEtykiety(w.chorobowa));

@@ -44,8 +44,13 @@ void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia) {
   if (stawka > 1)
     stawka = PierwszaStawkaPodatku();
   linia.StawkaPodatku = stawka;
-  const SkladkiIPodatek w =
-      LiczTrzynastke(StawkiLancuchaZeStanu(), kwota, stawka, PodatnikLinii(linia, okno.Wybrana()));
+  // The 13th salary comes after the year's pay as the employee's pay record has
+  // it now, the gross before the month and the month's base pay; the yearly
+  // ceiling's room is what that pay leaves.
+  linia.BruttoOd01 =
+      PlacaPrzedDodatkiem(NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana()));
+  const SkladkiIPodatek w = LiczTrzynastke(StawkiLancuchaZeStanu(), PlacaPrzedTrzynastka(linia),
+                                           kwota, stawka, PodatnikLinii(linia, okno.Wybrana()));
   linia.Podstawa = w.podstawaPodatku;
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;
   linia.SkladkaZdrowotna = w.skladkaZdrowotna;

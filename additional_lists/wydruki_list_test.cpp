@@ -157,13 +157,18 @@ TEST_F(WydrukiListTest, TheThirteenthSalaryListRecomputesEachLine) {
 }
 
 // The Labour Fund and FGŚP are not owed for group "u"; the bridging pension
-// only for group "n"; the last employee of the person file decides.
+// only for group "n"; the last employee of the person file decides. Kowalski's
+// month (his card's 3 000 zł) is above the minimum pay, so the Labour Fund is
+// due on his 13th salary.
 TEST_F(WydrukiListTest, TheLastEmployeesGroupDecidesTheFunds) {
   RekordListyDodatkowej l = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski);
   l.Brutto = 1000.0;
   l.Kwota1 = 1000.0;
   l.StawkaPodatku = .19;
   ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {l});
+  RekordKarty karta = testkit::Karta(kowalski.Nazwisko, kowalski.Imie, kowalski.Pesel, DataListy);
+  karta.PodstawaZUS = 3000;
+  testkit::ZapiszKarty(SciezkaPlikuKart(SkrotListy, OkresDatyListy(DataListy)), {karta});
   const struct {
     const char* grupa;
     const char* fp;

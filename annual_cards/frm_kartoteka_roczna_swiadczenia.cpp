@@ -51,7 +51,7 @@ std::string WierszTrzynastki(const RekordListyDodatkowej& linia, const OsobaKart
       data.IsEmpty() || (data.Kind() == platform::VariantKind::kNumber && data.Number() == 0);
   const double brutto = LiczbaPola(linia.Brutto);
   const PrzeliczonaTrzynastka t =
-      PrzeliczTrzynastke(brutto, LiczbaPola(linia.StawkaPodatku), PodatnikLinii(linia, osoba));
+      PrzeliczTrzynastke(linia, LiczbaPola(linia.StawkaPodatku), PodatnikLinii(linia, osoba));
   return WierszSiatki({"Trzynastka", bezDaty ? okres : TekstPozycji(data), TekstLiczby(brutto),
                        TekstLiczby(t.emerytalna), TekstLiczby(t.rentowa), TekstLiczby(t.chorobowa),
                        TekstLiczby(t.podstawaZdrowotna), TekstLiczby(t.skladkaZdrowotna),

@@ -1,9 +1,11 @@
-// The 13th salary recomputed from its gross amount at the year's rates: the
-// social contributions, the two health parts, the tax base, the tax and the
-// amount paid. The tax rate is the caller's.
+// The 13th salary recomputed from its line's gross amount at the year's rates:
+// the social contributions (pension and disability under the yearly ceiling
+// after the year's pay the line stored), the two health parts, the tax base,
+// the tax and the amount paid. The tax rate is the caller's.
 #pragma once
 
 #include "payroll/skladki_i_podatek.h"
+#include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
 
@@ -23,7 +25,7 @@ struct PrzeliczonaTrzynastka {
 
 // At the rates of the shared state with StawkaZdrowotnaNieodliczana set by the
 // caller; `stawkaPodatku` is a fraction; no tax for the employee under 26.
-PrzeliczonaTrzynastka PrzeliczTrzynastke(double brutto, double stawkaPodatku,
+PrzeliczonaTrzynastka PrzeliczTrzynastke(const RekordListyDodatkowej& linia, double stawkaPodatku,
                                          const PodatnikListy& podatnik);
 
 }  // namespace trelvin

@@ -83,7 +83,7 @@ TrzynastkaRoku CzytajTrzynastke(const OsobaKartoteki& osoba, const StawkiWydruku
     krok = kKrokTrzynastki + 2;
     StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
     const PrzeliczonaTrzynastka p =
-        PrzeliczTrzynastke(brutto, platform::Val(Stawka1) / 100, PodatnikLinii(linia, osoba));
+        PrzeliczTrzynastke(linia, platform::Val(Stawka1) / 100, PodatnikLinii(linia, osoba));
     t = {brutto, p.skladki, p.skladkaZdrowotna, p.skladkaZDRI, p.podatek, p.doWyplaty};
     break;
   }

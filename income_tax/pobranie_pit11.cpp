@@ -10,6 +10,8 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -56,9 +58,19 @@ std::optional<RekordListyDodatkowej> LiniaOsoby(RodzajListyDodatkowej rodzaj,
 }
 
 // The social contributions of a gross amount at the employee's rates.
-double SkladkiOd(double brutto) {
-  return Grosze(StawkaRentowa * brutto) + Grosze(StawkaEmerytalna * brutto) +
-         Grosze(StawkaChorobowa * brutto);
+// The social contributions an hours line withheld: pension and disability
+// under the yearly ceiling after the year's pay the line stored.
+double SkladkiGodzin(const RekordListyDodatkowej& l, const PodatnikListy& podatnik) {
+  return LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(l), LiczbaPola(l.Brutto), 0,
+                     podatnik)
+      .razemSkladki;
+}
+
+// The same of a 13th salary.
+double SkladkiTrzynastki(const RekordListyDodatkowej& l, const PodatnikListy& podatnik) {
+  return LiczTrzynastke(StawkiLancuchaZeStanu(), PlacaPrzedTrzynastka(l), LiczbaPola(l.Brutto), 0,
+                        podatnik)
+      .razemSkladki;
 }
 
 double Kwota(const platform::Variant& pozycja) {
@@ -185,7 +197,7 @@ class Pobranie {
       Dodaj(godziny, Kwota(*kwota));
     wiersz.godziny = godziny;
     Dodaj(rok_.godziny, godziny);
-    u.skladkiZUS = SkladkiOd(Kwota(l->Brutto));
+    u.skladkiZUS = SkladkiGodzin(*l, PodatnikLinii(*l, pracownik_));
     u.nfz = Kwota(l->SkladkaZdrowotna);
     u.skladkaZDRI = Kwota(l->SkladkaZDRI);
     u.podatek = Grosze(Kwota(l->Podatek));
@@ -242,11 +254,12 @@ class Pobranie {
     if (!l || Kwota(l->Brutto) <= 0)
       return;
     const double brutto = Kwota(l->Brutto);
-    rok_.trzynastka = TrzynastkaPit11{.brutto = brutto,
-                                      .skladkaZDRI = Kwota(l->SkladkaZDRI),
-                                      .nfz = Kwota(l->SkladkaZdrowotna),
-                                      .skladkiZUS = SkladkiOd(brutto),
-                                      .podatek = Kwota(l->Podatek)};
+    rok_.trzynastka =
+        TrzynastkaPit11{.brutto = brutto,
+                        .skladkaZDRI = Kwota(l->SkladkaZDRI),
+                        .nfz = Kwota(l->SkladkaZdrowotna),
+                        .skladkiZUS = SkladkiTrzynastki(*l, PodatnikLinii(*l, pracownik_)),
+                        .podatek = Kwota(l->Podatek)};
   }
 
   // The year's boxes from what was gathered.

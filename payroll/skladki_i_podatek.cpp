@@ -51,6 +51,10 @@ double PlacaPrzedDodatkiem(const RekordListyDodatkowej& linia) {
   return LiczbaPola(linia.BruttoOd01) + LiczbaPola(linia.Podstawa);
 }
 
+double PlacaPrzedTrzynastka(const RekordListyDodatkowej& linia) {
+  return LiczbaPola(linia.BruttoOd01);
+}
+
 SkladkiIPodatek LiczSkladkiIPodatek(const StawkiLancucha& stawki, double brutto,
                                     double stawkaPodatku, const OdmianaLancucha& odmiana) {
   const Wylaczenia& wylaczenia = odmiana.wylaczenia;
@@ -192,6 +196,21 @@ LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku&
   return l;
 }
 
+PodstawySkladek PodstawySkladekDodatkow(double kwotaGRE, const RekordListyDodatkowej& linia,
+                                        const std::array<bool, 7>& wybrane) {
+  PodstawySkladek p;
+  const double y = PlacaPrzedDodatkiem(linia);
+  const std::array<RodzajDodatku, 7> rodzaje = RodzajeLinii(linia);
+  for (std::size_t k = 0; k < 7; ++k) {
+    const double a = wybrane[k] ? rodzaje[k].kwota : 0;
+    if (a == 0 || rodzaje[k].wylaczenia.skladki)
+      continue;
+    p.podstawa += a;
+    p.podPulapem += PodstawaPodPulapem(kwotaGRE, y, a).value_or(a);
+  }
+  return p;
+}
+
 SkladkiIPodatek LiczGodziny(const StawkiLancucha& stawki, double suma, double brutto,
                             double stawkaPodatku, const PodatnikListy& podatnik) {
   const OdmianaLancucha odmiana{{}, PodstawaPodPulapem(stawki.kwotaGRE, suma, brutto), {}};
@@ -199,9 +218,10 @@ SkladkiIPodatek LiczGodziny(const StawkiLancucha& stawki, double suma, double br
   return ZwolnionyPonizej26Lat(podatnik) ? BezZaliczki(w) : w;
 }
 
-SkladkiIPodatek LiczTrzynastke(const StawkiLancucha& stawki, double brutto, double stawkaPodatku,
-                               const PodatnikListy& podatnik) {
-  const SkladkiIPodatek w = LiczSkladkiIPodatek(stawki, brutto, stawkaPodatku);
+SkladkiIPodatek LiczTrzynastke(const StawkiLancucha& stawki, double suma, double brutto,
+                               double stawkaPodatku, const PodatnikListy& podatnik) {
+  const OdmianaLancucha odmiana{{}, PodstawaPodPulapem(stawki.kwotaGRE, suma, brutto), {}};
+  const SkladkiIPodatek w = LiczSkladkiIPodatek(stawki, brutto, stawkaPodatku, odmiana);
   return ZwolnionyPonizej26Lat(podatnik) ? BezZaliczki(w) : w;
 }
 

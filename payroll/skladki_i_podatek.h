@@ -155,16 +155,28 @@ LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku&
 // in the third from the health contribution.
 std::array<RodzajDodatku, 7> RodzajeLinii(const RekordListyDodatkowej& linia);
 
+// The pay of an additional-payments line's chosen kinds (`wybrane`) that bears
+// social contributions (the kinds not freed from them) and its part under the
+// yearly ceiling `kwotaGRE`, each kind taken after the year's pay before the
+// line (PodstawaPodPulapem) as the chain takes it.
+struct PodstawySkladek {
+  double podstawa = 0;
+  double podPulapem = 0;
+};
+PodstawySkladek PodstawySkladekDodatkow(double kwotaGRE, const RekordListyDodatkowej& linia,
+                                        const std::array<bool, 7>& wybrane);
+
 // An hours line of gross `brutto` after the year's pay `suma`: the chain at the
 // line's tax rate with the pension and disability base under the yearly ceiling;
 // no tax advance for the employee under 26 (ZwolnionyPonizej26Lat).
 SkladkiIPodatek LiczGodziny(const StawkiLancucha& stawki, double suma, double brutto,
                             double stawkaPodatku, const PodatnikListy& podatnik);
 
-// A 13th salary of gross `brutto`: the chain at the line's tax rate on the whole
-// amount; no tax advance for the employee under 26 (ZwolnionyPonizej26Lat).
-SkladkiIPodatek LiczTrzynastke(const StawkiLancucha& stawki, double brutto, double stawkaPodatku,
-                               const PodatnikListy& podatnik);
+// A 13th salary of gross `brutto` paid after the year's pay `suma`: the chain at
+// the line's tax rate with the pension and disability base under the yearly
+// ceiling; no tax advance for the employee under 26 (ZwolnionyPonizej26Lat).
+SkladkiIPodatek LiczTrzynastke(const StawkiLancucha& stawki, double suma, double brutto,
+                               double stawkaPodatku, const PodatnikListy& podatnik);
 
 // The pension and disability base of a payment `kwota` made after the year's pay
 // `suma`, by the yearly ceiling `kwotaGRE`: none (0) when the pay has reached the
@@ -176,5 +188,10 @@ std::optional<double> PodstawaPodPulapem(double kwotaGRE, double suma, double kw
 // The pay of the year a line's payment comes after: the gross since 1 January
 // before the month (item 16) and the month's own pay (item 5).
 double PlacaPrzedDodatkiem(const RekordListyDodatkowej& linia);
+
+// The pay of the year a 13th salary comes after, which its computation stores
+// in item 16: the gross since 1 January before the month and the month's pay.
+// (Item 5 of a 13th-salary line holds its tax base.)
+double PlacaPrzedTrzynastka(const RekordListyDodatkowej& linia);
 
 }  // namespace trelvin

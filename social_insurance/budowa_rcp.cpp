@@ -127,14 +127,15 @@ void DodajDodatki(const RekordListyDodatkowej& linia, Sumy& sumy) {
   sumy.podatekBrutto = dodatki.podatekBrutto;
 }
 
-// The 13th salary bears its contributions on the whole amount, as its list
-// charges them.
+// The 13th salary bears pension and disability on the room the yearly ceiling
+// left after the year's pay its line stored, as its list charged them.
 void DodajTrzynastke(const RekordListyDodatkowej& linia, Sumy& sumy) {
   const double brutto = KwotaRCP(linia.Brutto);
-  const double spoleczne = ZaokraglijDoGroszy(SkladkiSpoleczne(brutto, brutto));
+  const double podstawaEmerytalna = PodstawaEmerytalna(PlacaPrzedTrzynastka(linia), brutto);
+  const double spoleczne = ZaokraglijDoGroszy(SkladkiSpoleczne(brutto, podstawaEmerytalna));
   const double zdrowotna = brutto - spoleczne;
   const double skladkaZDRI = ZaokraglijDoGroszy(zdrowotna * StawkaZDI);
-  sumy.podstawaEmerytalna += brutto;
+  sumy.podstawaEmerytalna += podstawaEmerytalna;
   sumy.podstawa += brutto;
   sumy.podstawaZdrowotna += zdrowotna;
   sumy.skladkaZdrowotna +=

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "additional_lists/fundusz_pracy_miesiaca.h"
+#include "additional_lists/skladki_zakladu_listy.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
 #include "payroll/karta_z_wynikow.h"
@@ -32,10 +34,8 @@
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_rcp.h"
 #include "social_insurance/kedu_fixture.h"
-#include "summaries/fundusz_pracy_miesiaca.h"
 #include "summaries/lista_dodatkow.h"
 #include "summaries/lista_godzin.h"
-#include "summaries/skladki_zakladu_listy.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
 

@@ -3,6 +3,7 @@
 // pay slips of the month's additional-payments list.
 #pragma once
 
+#include "additional_lists/skladki_zakladu_listy.h"
 #include "common/lista_okna.h"
 #include "platform/check_box.h"
 #include "platform/command_button.h"
@@ -14,7 +15,6 @@
 #include "platform/list_box.h"
 #include "platform/print_surface.h"
 #include "summaries/lista_dodatkow.h"
-#include "summaries/skladki_zakladu_listy.h"
 
 namespace trelvin {
 

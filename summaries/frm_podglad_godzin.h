@@ -3,6 +3,7 @@
 // file, print the pay slips and close the window.
 #pragma once
 
+#include "additional_lists/skladki_zakladu_listy.h"
 #include "common/lista_okna.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -10,7 +11,6 @@
 #include "platform/list_box.h"
 #include "platform/print_surface.h"
 #include "summaries/lista_godzin.h"
-#include "summaries/skladki_zakladu_listy.h"
 
 namespace trelvin {
 

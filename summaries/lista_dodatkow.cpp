@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "additional_lists/skladki_zakladu_listy.h"
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
 #include "common/sciezki.h"
@@ -14,7 +15,6 @@
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/rekord_stawek.h"
-#include "summaries/skladki_zakladu_listy.h"
 
 namespace trelvin {
 
@@ -148,26 +148,10 @@ void DopiszRazemWydruku(ListaDodatkow& lista, bool bezRor) {
 
 }  // namespace
 
-PodstawySkladek PodstawySkladekDodatkow(const RekordListyDodatkowej& linia,
-                                        const WybraneDodatki& wybrane) {
-  PodstawySkladek p;
-  const double y = PlacaPrzedDodatkiem(linia);
-  const double pulap = StawkiLancuchaZeStanu().kwotaGRE;
-  const std::array<RodzajDodatku, 7> rodzaje = RodzajeLinii(linia);
-  for (std::size_t k = 0; k < 7; ++k) {
-    const double a = wybrane[k] ? rodzaje[k].kwota : 0;
-    if (a == 0 || rodzaje[k].wylaczenia.skladki)
-      continue;
-    p.podstawa += a;
-    p.podPulapem += PodstawaPodPulapem(pulap, y, a).value_or(a);
-  }
-  return p;
-}
-
 OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
                                 const PodatnikListy& podatnik) {
   OsobaDodatkow o;
-  o.zakladu = PodstawySkladekDodatkow(linia, wybrane);
+  o.zakladu = PodstawySkladekDodatkow(StawkiLancuchaZeStanu().kwotaGRE, linia, wybrane);
   o.kwoty = WybraneKwoty(linia, wybrane);
   std::array<RodzajDodatku, 7> rodzaje = RodzajeLinii(linia);
   double sumaKwot = 0;

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "additional_lists/fundusz_pracy_miesiaca.h"
+#include "additional_lists/skladki_zakladu_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_sum_dodatkow.h"
-#include "summaries/fundusz_pracy_miesiaca.h"
-#include "summaries/skladki_zakladu_listy.h"
 
 namespace trelvin {
 
@@ -28,17 +28,6 @@ extern const std::array<const char*, 2> kTytulyDodatkow;
 // The preview's and the slips' rulings, 125 characters.
 extern const char kLiniaPodwojnaDodatkowKrotka[];
 extern const char kLiniaPojedynczaDodatkowKrotka[];
-
-// The pay of a line's chosen kinds that bears social contributions (the kinds
-// not freed from them) and its part under the yearly ceiling, each kind taken
-// after the year's pay before the line (PodstawaPodPulapem) as the chain takes
-// it.
-struct PodstawySkladek {
-  double podstawa = 0;
-  double podPulapem = 0;
-};
-PodstawySkladek PodstawySkladekDodatkow(const RekordListyDodatkowej& linia,
-                                        const WybraneDodatki& wybrane);
 
 // The values of one employee's printed lines.
 struct OsobaDodatkow {

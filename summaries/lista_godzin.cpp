@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "additional_lists/skladki_zakladu_listy.h"
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
 #include "common/zmiene.h"
@@ -14,7 +15,6 @@
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/rekord_stawek.h"
-#include "summaries/skladki_zakladu_listy.h"
 
 namespace trelvin {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "additional_lists/fundusz_pracy_miesiaca.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_sum_godzin.h"
-#include "summaries/fundusz_pracy_miesiaca.h"
 
 namespace trelvin {
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "additional_lists/skladki_zakladu_listy.h"
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
 #include "common/nazwa_pliku.h"
@@ -24,7 +25,6 @@
 #include "records/rekord_sum_godzin.h"
 #include "records/rekord_sum_listy.h"
 #include "records/zestaw_listy.h"
-#include "summaries/skladki_zakladu_listy.h"
 
 namespace trelvin {
 namespace {

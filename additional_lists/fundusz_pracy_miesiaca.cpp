@@ -1,8 +1,9 @@
 // An employee's whole month gathered from the card file and the additional lists
 // (the 13th salary computed in the month included) for the payroll's Labour
 // Fund rule.
-#include "summaries/fundusz_pracy_miesiaca.h"
+#include "additional_lists/fundusz_pracy_miesiaca.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "payroll/podstawa_funduszu_pracy.h"
+#include "payroll/skladki_i_podatek.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
@@ -18,12 +20,11 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
-#include "summaries/lista_dodatkow.h"
 
 namespace trelvin {
 namespace {
 
-constexpr WybraneDodatki kWszystkieRodzaje = {true, true, true, true, true, true, true};
+constexpr std::array<bool, 7> kWszystkieRodzaje = {true, true, true, true, true, true, true};
 
 // Every line of the list file, or none when it or its folder is missing.
 std::vector<RekordListyDodatkowej> LinieJesliSa(RodzajListyDodatkowej rodzaj,
@@ -73,7 +74,7 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::Wczytaj(const std::string& skrotListy
   for (const RekordListyDodatkowej& linia :
        LinieJesliSa(RodzajListyDodatkowej::kDodatki, skrotListy, okres))
     m.osoby_[KluczLinii(linia.Pesel.Text())].podstawa +=
-        PodstawySkladekDodatkow(linia, kWszystkieRodzaje).podstawa;
+        PodstawySkladekDodatkow(KwotaGRE, linia, kWszystkieRodzaje).podstawa;
   // The 13th salary computed in the month is part of the month's pay.
   const std::string dataOkresu =
       "01-" + platform::Mid(okres, 3, 2) + "-20" + platform::Left(okres, 2);

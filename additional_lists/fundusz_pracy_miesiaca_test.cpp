@@ -1,7 +1,7 @@
 // The Labour Fund test of the hours and additional-payments printouts on an
 // employee's whole month: the minimum pay it is compared with is reduced for the
 // card's days of sick leave and benefits, as the payroll's own test is.
-#include "summaries/fundusz_pracy_miesiaca.h"
+#include "additional_lists/fundusz_pracy_miesiaca.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The employer's contribution amounts of a list's base and the lines of the
 // additional lists' printouts.
-#include "summaries/skladki_zakladu_listy.h"
+#include "additional_lists/skladki_zakladu_listy.h"
 
 #include <optional>
 #include <string>
