@@ -10,6 +10,8 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -185,7 +187,11 @@ class Pobranie {
       Dodaj(godziny, Kwota(*kwota));
     wiersz.godziny = godziny;
     Dodaj(rok_.godziny, godziny);
-    u.skladkiZUS = SkladkiOd(Kwota(l->Brutto));
+    // The contributions the hours page withheld: pension and disability only
+    // on the part of the gross under the yearly ceiling.
+    u.skladkiZUS = LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(*l), Kwota(l->Brutto),
+                               Kwota(l->StawkaPodatku), PodatnikLinii(*l, pracownik_))
+                       .razemSkladki;
     u.nfz = Kwota(l->SkladkaZdrowotna);
     u.skladkaZDRI = Kwota(l->SkladkaZDRI);
     u.podatek = Grosze(Kwota(l->Podatek));
@@ -207,16 +213,18 @@ class Pobranie {
     Dodaj(rok_.dodatki, dodatki);
     double podatek = Kwota(l->Podatek);
     u.nfz = Kwota(l->SkladkaZdrowotna);
+    u.skladkaZDRI = Kwota(l->SkladkaZDRI);
     if (dodatki != 0 && dodatnia) {
       StawkaZdrowotnaNieodliczana = BezResztyBinarnej(StawkaKasyChorych - StawkaZDI);
       const PrzeliczonaLiniaDodatkow w =
           PrzeliczLinieDodatkow(*l, PodatnikLinii(*l, pracownik_), PodatekRodzaju::kGrosze);
       u.skladkiZUS = Grosze(w.emerytalna + w.rentowa + w.chorobowa);
       u.nfz = w.skladkaZdrowotna;
+      u.skladkaZDRI = w.skladkaZDRI;
       podatek = w.podatek;
     }
     podatek = Grosze(podatek);
-    u.skladkaZDRI = Grosze(StawkaZDI * (kwoty[0] + kwoty[1] + kwoty[2] + kwoty[3] + kwoty[4]));
+    u.skladkaZDRI = Grosze(u.skladkaZDRI);
     u.podatek = Zlote(podatek);
   }
 
