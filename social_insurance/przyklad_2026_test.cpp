@@ -664,6 +664,7 @@ class MiesiacCzterechTest : public Rozliczenie2026Test {
     ASSERT_TRUE(stawki.znaleziony);
     std::vector<RekordListyDodatkowej> trzynastki;
     std::array<std::vector<RekordKarty>, 10> wczesniejsze;
+    const auto mm = [](std::size_t m) { return (m < 9 ? "0" : "") + std::to_string(m + 1); };
     for (const auto& [p, o] : tabela) {
       SCOPED_TRACE(p.placa.Nazwisko);
       DaneWyliczenia dane;
@@ -694,16 +695,14 @@ class MiesiacCzterechTest : public Rozliczenie2026Test {
       dodatki.push_back(linia(p.dodatek));
       if (p.trzynastka.brutto > 0) {
         trzynastki.push_back(linia(p.trzynastka));
-        trzynastki.back().BruttoOd01 = 0;
-        trzynastki.back().Podstawa = p.trzynastka.brutto;
         trzynastki.back().Pole32 = kListopad;  // computed in the month
       }
       // The earlier months' cards: the gross under the ceiling with the
-      // contributions withheld on it.
+      // contributions withheld on it (27 000: pension 2 635,20, disability
+      // 405,00 and the payer's 1 755,00, sickness 661,50).
       for (std::size_t m = 0; p.wczesniej > 0 && m < wczesniejsze.size(); ++m) {
-        const std::string mm = (m < 9 ? "0" : "") + std::to_string(m + 1);
         RekordKarty k = Karta2026(p.placa.Nazwisko, p.placa.Imie, p.placa.Pesel,
-                                  "15-" + mm + "-2026", p.wczesniej);
+                                  "15-" + mm(m) + "-2026", p.wczesniej);
         k.SkladkaEmerytalna = Grosze(p.wczesniej * .0976);
         k.SkladkaRentowa = Grosze(p.wczesniej * .015);
         k.SkladkaChorobowa = Grosze(p.wczesniej * .0245);
@@ -713,8 +712,7 @@ class MiesiacCzterechTest : public Rozliczenie2026Test {
     }
     for (std::size_t m = 0; m < wczesniejsze.size(); ++m)
       if (!wczesniejsze[m].empty())
-        testkit::ZapiszKarty(SciezkaDanych + "\\ORVETA\\karta\\A26" + (m < 9 ? "0" : "") +
-                                 std::to_string(m + 1) + ".dta",
+        testkit::ZapiszKarty(SciezkaDanych + "\\ORVETA\\karta\\A26" + mm(m) + ".dta",
                              wczesniejsze[m]);
     testkit::ZapiszListeDodatkowa(
         SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2611"), trzynastki);
