@@ -140,13 +140,15 @@ TEST_F(FrmPit11Test, TheYearIsGatheredFromTheCardsAndLists) {
         {"lbZaliczka", 1, "0"},
         {"LbSkladkaInd", 1, "0"},
         {"lbSkladkiZUS", 1, "0"}}},
+      // The individual health part is the one the page withheld: 7,75 % of
+      // 1 000 less its contributions, 862,90.
       {"additional payments recomputed kind by kind",
        [&] { dodatek("000", 0, {1000}); },
        {{"LbDodatkiM", 0, "1000"},
         {"lbSkladkiZUS", 0, "137,1"},
         {"lbNFZ8", 0, "10,79"},
         {"lbZaliczka", 0, "153"},
-        {"LbSkladkaInd", 0, "77,5"},
+        {"LbSkladkaInd", 0, "66,87"},
         {"txtRazemZaliczka", -1, "153"}}},
       {"flags 011: no contributions and no health part, the tax on the whole amount",
        [&] { dodatek("011", 0, {1000}); },
@@ -155,6 +157,16 @@ TEST_F(FrmPit11Test, TheYearIsGatheredFromTheCardsAndLists) {
       {"gross since January above the ceiling: sickness contributions only",
        [&] { dodatek("000", 100000, {1000}); },
        {{"lbSkladkiZUS", 0, "24,5"}, {"lbNFZ8", 0, "12,19"}}},
+      {"an hours line after the ceiling: sickness contributions only",
+       [] {
+         RekordListyDodatkowej l = LiniaKowalskiego();
+         l.Brutto = 1000.0;
+         l.Kwota1 = 1000.0;
+         l.BruttoOd01 = 100000.0;
+         l.StawkaPodatku = 0.19;
+         Pit11Test::ZapiszLinie(RodzajListyDodatkowej::kGodziny, "0901", {l});
+       },
+       {{"lbSkladkiZUS", 0, "24,5"}}},
       {"amounts summing to 0: the line's own health part and tax",
        [&] {
          dodatek("000", 0, {500, -500});

@@ -219,16 +219,18 @@ class Pobranie {
     Dodaj(rok_.dodatki, dodatki);
     double podatek = Kwota(l->Podatek);
     u.nfz = Kwota(l->SkladkaZdrowotna);
+    u.skladkaZDRI = Kwota(l->SkladkaZDRI);
     if (dodatki != 0 && dodatnia) {
       StawkaZdrowotnaNieodliczana = BezResztyBinarnej(StawkaKasyChorych - StawkaZDI);
       const PrzeliczonaLiniaDodatkow w =
           PrzeliczLinieDodatkow(*l, PodatnikLinii(*l, pracownik_), PodatekRodzaju::kGrosze);
       u.skladkiZUS = Grosze(w.emerytalna + w.rentowa + w.chorobowa);
       u.nfz = w.skladkaZdrowotna;
+      u.skladkaZDRI = w.skladkaZDRI;
       podatek = w.podatek;
     }
     podatek = Grosze(podatek);
-    u.skladkaZDRI = Grosze(StawkaZDI * (kwoty[0] + kwoty[1] + kwoty[2] + kwoty[3] + kwoty[4]));
+    u.skladkaZDRI = Grosze(u.skladkaZDRI);
     u.podatek = Zlote(podatek);
   }
 

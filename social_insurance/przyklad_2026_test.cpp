@@ -4,12 +4,15 @@
 // 282 600 zł, the Labour Fund of a person's whole month against the minimum pay
 // of 4 806 zł reduced for sick leave, the owner's health base 4 806 zł, and the
 // contribution-set window showing what the file declares; and one month of
-// four employees whose card, set window, set file, settlement blocks and the
-// hours and additional-payments printouts' employer amounts all agree.
+// four employees whose every amount is the same in the card, the set window,
+// set file and settlement blocks, the payroll list, hours and
+// additional-payments printouts, the set summary, PIT-4, PIT-11 and the annual
+// card printout.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -17,12 +20,18 @@
 
 #include "additional_lists/fundusz_pracy_miesiaca.h"
 #include "additional_lists/skladki_zakladu_listy.h"
+#include "annual_cards/frm_kartoteka_roczna.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
+#include "common/zmiene.h"
+#include "income_tax/frm_pit11.h"
+#include "income_tax/frm_pit4.h"
 #include "payroll/karta_z_wynikow.h"
 #include "payroll/wage_results.h"
 #include "payroll/wylicz.h"
 #include "platform/dialogs.h"
+#include "platform/text.h"
+#include "printing/lista_plac.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
@@ -34,8 +43,12 @@
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_rcp.h"
 #include "social_insurance/kedu_fixture.h"
+#include "summaries/frm_drukuj_dodatki.h"
+#include "summaries/frm_podglad_godzin.h"
+#include "summaries/frm_zborka_l.h"
 #include "summaries/lista_dodatkow.h"
 #include "summaries/lista_godzin.h"
+#include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -288,13 +301,22 @@ TEST_F(Rozliczenie2026Test, TheWindowShowsWhatTheFileDeclares) {
 
 // --- One month of four employees, every amount in every output alike ---
 
+// A line of an additional list as its page stores it once computed: the gross,
+// the health base (the gross less the employee's contributions), the health
+// contribution and the tax withheld.
+struct LiniaListy {
+  double brutto = 0, podstawaZdrowotna = 0, zdrowotna = 0, podatek = 0;
+};
+
 // One employee of November 2026: the pay and person records the wage
-// calculation takes, the year's pay before the month, and the gross of his
-// hours line, additional payment and 13th salary.
+// calculation takes, the gross of each month January to October (the year's
+// pay before November is ten of them), and his hours line, additional payment
+// and 13th salary as their pages computed them.
 struct PracownikListopada {
   RekordPlacy placa;
   RekordOsoby osoba;
-  double godziny = 0, dodatek = 0, trzynastka = 0;
+  double wczesniej = 0;
+  LiniaListy godziny, dodatek, trzynastka;
 };
 
 PracownikListopada Pracownik(const std::string& nazwisko, const std::string& imie,
@@ -320,66 +342,138 @@ PracownikListopada Pracownik(const std::string& nazwisko, const std::string& imi
 }
 
 // The amounts of one employee as every output should show them, worked out by
-// hand below: what his card withholds and charges, then what the contribution
-// set declares for his whole month (card and lists together).
+// hand below.
 struct Oczekiwane {
-  // The card: contribution base, pension (each side), disability, the
-  // employer's disability, sickness, accident, Labour Fund and FGŚP bases.
-  double podstawa, emerytalna, rentowa, rentowaPracodawcy, chorobowa, wypadkowa, podstawaFP,
-      podstawaFGSP;
-  // The contribution block's fields 8 and 9 and the contributions in it.
+  // The card of the month.
+  struct Karta {
+    double podstawa, emerytalna, rentowa, rentowaPracodawcy, chorobowa, wypadkowa, podstawaFP,
+        podstawaFGSP, podstawaZdrowotna, zdrowotna, podatek;
+  } karta;
+  // The contribution block's fields 8 to 17: the pension, sickness and health
+  // bases, the insured's pension, disability, sickness and health, the payer's
+  // pension, disability and accident.
   Linie blok;
   // The set window: pension both sides, disability both sides, sickness,
   // Labour Fund base and contribution, FGŚP, accident.
   Linie okno;
-  // The set file: the pension and disability base, the sickness base, the
-  // Labour Fund and FGŚP bases.
-  std::array<double, 4> zbior;
+  // The set file: the pension and sickness bases, the health base and
+  // contribution, the Labour Fund and FGŚP bases.
+  std::array<double, 6> zbior;
+  // His rows of the payroll list printout: pension, disability, sickness,
+  // health and tax.
+  Linie listaPlac;
+  // His November rows of the annual card printout: the card's pension,
+  // disability, sickness, their total, health and tax; the hours line's gross,
+  // contributions, tax and health; the additional payment's the same.
+  Linie kartoteka;
+  // The annual card's closing table: the employer's pension and disability of
+  // the year, the 13th salary and its contributions; and the year's pension
+  // and disability of both sides, the employee's withheld on his lines too.
+  Linie zamkniecie, razemSkladekRoku;
+  // The PIT-11 window: November's total, contributions, health and advance,
+  // the 13th salary and its contributions, and the year's total,
+  // contributions, health and advance.
+  Linie pit11;
 };
 
-class MiesiacCzterechTest : public Rozliczenie2026Test {};
+struct WierszMiesiaca {
+  PracownikListopada pracownik;
+  Oczekiwane oczekiwane;
+};
 
 // The rates shipped for 2026: pension 9,76 % a side, disability 1,5 % and the
-// payer's 6,5 %, sickness 2,45 %, accident 1,67 %, Labour Fund 2,45 %, FGŚP
-// 0,10 %, ceiling 282 600, minimum pay 4 806. Every line's amount is a whole
-// hundred, so each contribution of a line is exact to the grosz and the
-// per-line amounts add up to the rate of the whole month.
+// payer's 6,5 %, sickness 2,45 %, accident 1,67 %, health 9 % (none of it off
+// the tax), Labour Fund 2,45 %, FGŚP 0,10 %, ceiling 282 600, minimum pay
+// 4 806, tax 12 % and 32 % above 120 000 of the year, costs 250, relief 300.
+// Every line's amount is a whole hundred, so each contribution of a line is
+// exact to the grosz and the per-line amounts add up to the rate of the whole
+// month.
+//
+// A line under the ceiling bears 13,71 % of contributions; health is 9 % of
+// the rest, the tax 12 % of the rest in whole złoty:
+//   200: 27,42 (19,52 + 3,00 + 4,90), 172,58, health 15,53, tax 21
+//   400: 54,84, 345,16, health 31,06, tax 41 (41,40)
+//   500: 68,55, 431,45, health 38,83, tax 52 (51,72)
+//   600: 82,26, 517,74, health 46,60, tax 62 (62,16)
+//   1 000: 137,10, 862,90, health 77,66, tax 104 (103,56)
+//   2 000: 274,20, 1 725,80, health 155,32, tax 207 (207,12)
+// and above the ceiling sickness alone: 1 000: 24,50, 975,50, health 87,80,
+// tax 117 at the hours line's 12 %, 312 for an additional payment after
+// 120 000 of the year (32 % of 976).
 //
 // NOWAK: full time 6 000 with 10 years of seniority (hired 01-02-2016): 10 % =
 // 600, card 6 600; Labour Fund switch on "1" (none due); hours 400, payment
 // 1 000, 13th salary 2 000: month 10 000.
-//   card: 644,16 | 99,00 | 429,00 | 161,70 | 110,22 | FGŚP base 6 600
+//   card: 644,16 | 99,00 | 429,00 | 161,70 | 110,22 | FGŚP base 6 600;
+//   health on 6 600 - 904,86 = 5 695,14: 512,56; tax 12 % of 5 445 = 653,40
+//   less 300: 353.
 //   month: pension 976,00 a side, disability 150,00 + 650,00, sickness 245,00,
-//   accident 167,00, Labour Fund 0, FGŚP 10,00.
+//   accident 167,00, Labour Fund 0, FGŚP 10,00; health base 5 695,14 + 345,16
+//   + 862,90 + 1 725,80 = 8 629,00, health 512,56 + 31,06 + 77,66 + 155,32 =
+//   776,60.
 // WÓJCIK: half time of 5 000 = 2 500, below the minimum pay, so her card
 // bears no Labour Fund; hours 600, payment 1 000, 13th salary 1 000 lift her
 // month to 5 100: Labour Fund 124,95 on it.
-//   card: 244,00 | 37,50 | 162,50 | 61,25 | 41,75
+//   card: 244,00 | 37,50 | 162,50 | 61,25 | 41,75; health on 2 157,25:
+//   194,15; tax 12 % of 1 907 = 228,84 is below the relief: 0.
 //   month: pension 497,76, disability 76,50 + 331,50, sickness 124,95,
-//   accident 85,17, FGŚP 5,10.
-// WIŚNIEWSKI: 30 000 after 270 000 this year: pension and disability on the
-// 12 600 left under the ceiling (1 229,76, 189,00, 819,00), sickness 735,00 and
-// accident 501,00 on the whole; hours 1 000 and payment 1 000 come after
-// 300 000 and bear sickness and accident only: month 32 000, pension base
-// 12 600, sickness 784,00, accident 534,40, Labour Fund 784,00, FGŚP 32,00.
+//   accident 85,17, FGŚP 5,10; health base 2 157,25 + 517,74 + 862,90 +
+//   862,90 = 4 400,79, health 194,15 + 46,60 + 77,66 + 77,66 = 396,07.
+// WIŚNIEWSKI: 27 000 a month from January, 30 000 in November after 270 000:
+// pension and disability on the 12 600 left under the ceiling (1 229,76,
+// 189,00, 819,00), sickness 735,00 and accident 501,00 on the whole; health on
+// 27 846,24: 2 506,16; tax 32 % of 27 596 = 8 830,72 less 300: 8 531. Hours
+// 1 000 and payment 1 000 come after 300 000 and bear sickness and accident
+// only: month 32 000, pension base 12 600, sickness 784,00, accident 534,40,
+// Labour Fund 784,00, FGŚP 32,00; health base 29 797,24, health 2 681,76.
 // KOWALSKA: full time 5 400 with five days of sick leave: 5 400 x 25/30 =
-// 4 500, above the minimum pay 4 806 x 25/30 = 4 005 (Labour Fund due);
-// hours 200, payment 500, 13th salary 1 000: month 6 200.
-//   card: 439,20 | 67,50 | 292,50 | 110,25 | 75,15
+// 4 500, above the minimum pay 4 806 x 25/30 = 4 005 (Labour Fund due), and
+// sick pay 5 x 180 x 80 % = 720; hours 200, payment 500, 13th salary 1 000:
+// month 6 200.
+//   card: 439,20 | 67,50 | 292,50 | 110,25 | 75,15; health on 5 220 - 616,95
+//   = 4 603,05: 414,27; tax 12 % of 4 353 = 522,36 less 300: 222.
 //   month: pension 605,12, disability 93,00 + 403,00, sickness 151,90,
-//   accident 103,54, Labour Fund 151,90, FGŚP 6,20.
-TEST_F(MiesiacCzterechTest, EveryContributionOfTheMonthIsTheSameInTheCardTheSetAndTheFile) {
+//   accident 103,54, Labour Fund 151,90, FGŚP 6,20; health base 6 069,98,
+//   health 546,29.
+//
+// The annual card charges the employer the year's months under the ceiling:
+// NOWAK 9,76 % and 6,5 % of 8 000 and of the 13th salary's 2 000 (976,00,
+// 650,00); WÓJCIK of 4 100 and 1 000 (497,76, 331,50); WIŚNIEWSKI ten months
+// of 2 635,20 and 1 755,00 and November's 12 600 (27 581,76, 18 369,00);
+// KOWALSKA of 5 200 and 1 000 (605,12, 403,00). With the employee's own of
+// the year, card and lines alike, the totals of those with November alone are
+// the set window's both sides; WIŚNIEWSKI's are twice the employer's, his
+// lines bearing none (55 163,52, 22 608,00).
+//
+// PIT-11: November's total is the card's gross and the two lines', its
+// contributions, health and advance the three's; the year adds the 13th
+// salary, and WIŚNIEWSKI's ten earlier months (27 000 and 3 701,70 of
+// contributions each, no health or tax on their cards).
+//   NOWAK: 8 000 | 904,86 + 54,84 + 137,10 = 1 096,80 | 512,56 + 31,06 + 77,66
+//   = 621,28 | 353 + 41 + 104 = 498; year 10 000 | 1 371,00 | 776,60 | 705.
+//   WÓJCIK: 4 100 | 342,75 + 82,26 + 137,10 = 562,11 | 318,41 | 166; year
+//   5 100 | 699,21 | 396,07 | 270.
+//   WIŚNIEWSKI: 32 000 | 2 153,76 + 24,50 + 24,50 = 2 202,76 | 2 681,76 |
+//   8 531 + 117 + 312 = 8 960; year 302 000 | 39 219,76 | 2 681,76 | 8 960.
+//   KOWALSKA: 5 920 | 616,95 + 27,42 + 68,55 = 712,92 | 468,63 | 295; year
+//   6 920 | 850,02 | 546,29 | 399.
+std::vector<WierszMiesiaca> TabelaListopada() {
+  const LiniaListy l200{200, 172.58, 15.53, 21}, l400{400, 345.16, 31.06, 41},
+      l500{500, 431.45, 38.83, 52}, l600{600, 517.74, 46.60, 62}, l1000{1000, 862.90, 77.66, 104},
+      l2000{2000, 1725.80, 155.32, 207};
+
   PracownikListopada nowak =
       Pracownik("NOWAK", "JAN", "80051512341", "15-05-1980", "  1  1", 6000, "01-02-2016", 1);
   nowak.osoba.WskaznikFP = "1";
-  nowak.godziny = 400, nowak.dodatek = 1000, nowak.trzynastka = 2000;
+  nowak.godziny = l400, nowak.dodatek = l1000, nowak.trzynastka = l2000;
   PracownikListopada wojcik =
       Pracownik("WÓJCIK", "EWA", "86041612345", "16-04-1986", "  1  2", 5000, "01-03-2024", 2);
-  wojcik.godziny = 600, wojcik.dodatek = 1000, wojcik.trzynastka = 1000;
+  wojcik.godziny = l600, wojcik.dodatek = l1000, wojcik.trzynastka = l1000;
   PracownikListopada wisniewski = Pracownik("WIŚNIEWSKI", "ADAM", "75010112345", "01-01-1975",
                                             "  1  1", 30000, "01-02-2024", 3);
-  wisniewski.placa.BruttoOd01 = 270000;
-  wisniewski.godziny = 1000, wisniewski.dodatek = 1000;
+  wisniewski.wczesniej = 27000;
+  wisniewski.godziny = {1000, 975.50, 87.80, 117};
+  wisniewski.dodatek = {1000, 975.50, 87.80, 312};
   PracownikListopada kowalska =
       Pracownik("KOWALSKA", "ANNA", "85031512345", "15-03-1985", "  1  1", 5400, "01-03-2024", 4);
   kowalska.placa.SredniaCH1 = 180;
@@ -388,128 +482,294 @@ TEST_F(MiesiacCzterechTest, EveryContributionOfTheMonthIsTheSameInTheCardTheSetA
   kowalska.placa.OkresDo1 = "05-11-2026";
   kowalska.placa.KodPrzerwy1 = "331";
   kowalska.placa.Ch1Pr = "80";
-  kowalska.godziny = 200, kowalska.dodatek = 500, kowalska.trzynastka = 1000;
+  kowalska.godziny = l200, kowalska.dodatek = l500, kowalska.trzynastka = l1000;
 
-  const std::vector<std::pair<PracownikListopada, Oczekiwane>> tabela = {
+  return {
       {nowak,
-       {6600,
-        644.16,
-        99,
-        429,
-        161.70,
-        110.22,
-        0,
-        6600,
-        {"01000000", "01000000", "0097600", "0015000", "0024500", "0097600", "0065000", "0016700"},
-        {"1952", "800", "245", "0", "0", "10", "167"},
-        {10000, 10000, 0, 10000}}},
+       {.karta = {6600, 644.16, 99, 429, 161.70, 110.22, 0, 6600, 5695.14, 512.56, 353},
+        .blok = {"01000000", "01000000", "00862900", "0097600", "0015000", "0024500", "0077660",
+                 "0097600", "0065000", "0016700"},
+        .okno = {"1952", "800", "245", "0", "0", "10", "167"},
+        .zbior = {10000, 10000, 8629, 776.60, 0, 10000},
+        .listaPlac = {"644,16", "99,00", "161,70", "512,56", "353,00"},
+        .kartoteka = {"644,16", "99,00", "161,70", "904,86", "512,56", "353,00", "400,00", "54,84",
+                      "41,00", "31,06", "1000,00", "137,10", "104,00", "77,66"},
+        .zamkniecie = {"976,00", "650,00", "2000,00", "274,20"},
+        .razemSkladekRoku = {"1952,00", "800,00"},
+        .pit11 = {"8000", "1096,8", "621,28", "498", "2000", "274,2", "10000", "1371", "776,6",
+                  "705"}}},
       {wojcik,
-       {2500,
-        244,
-        37.50,
-        162.50,
-        61.25,
-        41.75,
-        0,
-        2500,
-        {"00510000", "00510000", "0049776", "0007650", "0012495", "0049776", "0033150", "0008517"},
-        {"995,52", "408", "124,95", "5100", "124,95", "5,1", "85,17"},
-        {5100, 5100, 5100, 5100}}},
+       {.karta = {2500, 244, 37.50, 162.50, 61.25, 41.75, 0, 2500, 2157.25, 194.15, 0},
+        .blok = {"00510000", "00510000", "00440079", "0049776", "0007650", "0012495", "0039607",
+                 "0049776", "0033150", "0008517"},
+        .okno = {"995,52", "408", "124,95", "5100", "124,95", "5,1", "85,17"},
+        .zbior = {5100, 5100, 4400.79, 396.07, 5100, 5100},
+        .listaPlac = {"244,00", "37,50", "61,25", "194,15", "-"},
+        .kartoteka = {"244,00", "37,50", "61,25", "342,75", "194,15", "-", "600,00", "82,26",
+                      "62,00", "46,60", "1000,00", "137,10", "104,00", "77,66"},
+        .zamkniecie = {"497,76", "331,50", "1000,00", "137,10"},
+        .razemSkladekRoku = {"995,52", "408,00"},
+        .pit11 = {"4100", "562,11", "318,41", "166", "1000", "137,1", "5100", "699,21", "396,07",
+                  "270"}}},
       {wisniewski,
-       {30000,
-        1229.76,
-        189,
-        819,
-        735,
-        501,
-        30000,
-        30000,
-        {"01260000", "03200000", "0122976", "0018900", "0078400", "0122976", "0081900", "0053440"},
-        {"2459,52", "1008", "784", "32000", "784", "32", "534,4"},
-        {12600, 32000, 32000, 32000}}},
+       {.karta = {30000, 1229.76, 189, 819, 735, 501, 30000, 30000, 27846.24, 2506.16, 8531},
+        .blok = {"01260000", "03200000", "02979724", "0122976", "0018900", "0078400", "0268176",
+                 "0122976", "0081900", "0053440"},
+        .okno = {"2459,52", "1008", "784", "32000", "784", "32", "534,4"},
+        .zbior = {12600, 32000, 29797.24, 2681.76, 32000, 32000},
+        .listaPlac = {"1229,76", "189,00", "735,00", "2506,16", "8531,00"},
+        .kartoteka = {"1229,76", "189,00", "735,00", "2153,76", "2506,16", "8531,00", "1000,00",
+                      "24,50", "117,00", "87,80", "1000,00", "24,50", "312,00", "87,80"},
+        .zamkniecie = {"27581,76", "18369,00", "0,00", "0,00"},
+        .razemSkladekRoku = {"55163,52", "22608,00"},
+        .pit11 = {"32000", "2202,76", "2681,76", "8960", "", "", "302000", "39219,76", "2681,76",
+                  "8 960"}}},
       {kowalska,
-       {4500,
-        439.20,
-        67.50,
-        292.50,
-        110.25,
-        75.15,
-        4500,
-        4500,
-        {"00620000", "00620000", "0060512", "0009300", "0015190", "0060512", "0040300", "0010354"},
-        {"1210,24", "496", "151,9", "6200", "151,9", "6,2", "103,54"},
-        {6200, 6200, 6200, 6200}}},
+       {.karta = {4500, 439.20, 67.50, 292.50, 110.25, 75.15, 4500, 4500, 4603.05, 414.27, 222},
+        .blok = {"00620000", "00620000", "00606998", "0060512", "0009300", "0015190", "0054629",
+                 "0060512", "0040300", "0010354"},
+        .okno = {"1210,24", "496", "151,9", "6200", "151,9", "6,2", "103,54"},
+        .zbior = {6200, 6200, 6069.98, 546.29, 6200, 6200},
+        .listaPlac = {"439,20", "67,50", "110,25", "414,27", "222,00"},
+        .kartoteka = {"439,20", "67,50", "110,25", "616,95", "414,27", "222,00", "200,00", "27,42",
+                      "21,00", "15,53", "500,00", "68,55", "52,00", "38,83"},
+        .zamkniecie = {"605,12", "403,00", "1000,00", "137,10"},
+        .razemSkladekRoku = {"1210,24", "496,00"},
+        .pit11 = {"5920", "712,92", "468,63", "295", "1000", "137,1", "6920", "850,02", "546,29",
+                  "399"}}},
   };
+}
 
-  const std::string dataListy = "15-11-2026";
-  const StawkiRoku stawki =
-      CzytajStawkiRoku((folder.Path() / "dane" / "Dane.dta").string(), "2026");
-  ASSERT_TRUE(stawki.znaleziony);
-  std::vector<RekordKarty> karty;
-  std::vector<RekordListyDodatkowej> godziny, dodatki, trzynastki;
-  for (const auto& [p, o] : tabela) {
-    SCOPED_TRACE(p.placa.Nazwisko);
-    DaneWyliczenia dane;
-    dane.stawki = stawki.rekord;
-    dane.placa = p.placa;
-    dane.osoba = p.osoba;
-    dane.nazwiskoOsoby = p.placa.Nazwisko;
-    dane.dataListy = dataListy;
-    const WynikWyliczenia wynik = Wylicz(dane);
-    ASSERT_TRUE(wynik.policzony);
-    const WynikiPlacy& w = wynik.wyniki;
-    EXPECT_DOUBLE_EQ(w.PodstawaZUS, o.podstawa) << "the card";
-    EXPECT_DOUBLE_EQ(w.SkladkaEmerytalna, o.emerytalna) << "the card";
-    EXPECT_DOUBLE_EQ(w.SkladkaRentowa, o.rentowa) << "the card";
-    EXPECT_DOUBLE_EQ(w.SklRentZP, o.rentowaPracodawcy) << "the card";
-    EXPECT_DOUBLE_EQ(w.SkladkaChorobowa, o.chorobowa) << "the card";
-    EXPECT_DOUBLE_EQ(w.SkladkaWypadkowa, o.wypadkowa) << "the card";
-    EXPECT_DOUBLE_EQ(w.PodstawaFP, o.podstawaFP) << "the card";
-    EXPECT_DOUBLE_EQ(w.PodstawaFGSP, o.podstawaFGSP) << "the card";
-    RekordKarty karta = KartaZWynikow(dane, wynik, dane.osoba, p.placa.Pesel);
-    karty.push_back(karta);
-    // The lines as the pages store them: after the year's pay and the month's.
-    const auto linia = [&](double kwota) {
-      RekordListyDodatkowej l = Linia2026(karta, kwota);
-      l.BruttoOd01 = p.placa.BruttoOd01;
-      l.Podstawa = w.PodstawaZUS;
-      return l;
-    };
-    godziny.push_back(linia(p.godziny));
-    dodatki.push_back(linia(p.dodatek));
-    if (p.trzynastka > 0) {
-      trzynastki.push_back(Linia2026(karta, p.trzynastka));
-      trzynastki.back().Pole32 = dataListy;  // computed in the month
-    }
+// The cells of a printed table line between its bars, each without blanks.
+Linie KomorkiWiersza(const std::string& linia) {
+  Linie komorki;
+  for (std::size_t od = linia.find('|'), po; od != std::string::npos; od = po) {
+    po = linia.find('|', od + 1);
+    if (po == std::string::npos)
+      break;
+    komorki.push_back(platform::Trim(linia.substr(od + 1, po - od - 1)));
   }
-  testkit::ZapiszListeDodatkowa(
-      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2611"), trzynastki);
+  return komorki;
+}
 
-  const Linie plik = Rozlicz(dataListy, karty, godziny, dodatki, true);
+// The amount a printed line gives after `etykieta`: between the next "=" and
+// "zł", without blanks; empty when no line holds the label.
+std::string KwotaPoEtykiecie(const Linie& linie, const std::string& etykieta) {
+  for (const std::string& linia : linie) {
+    const std::size_t etykietaOd = linia.find(etykieta);
+    if (etykietaOd == std::string::npos)
+      continue;
+    const std::size_t rownaSie = linia.find('=', etykietaOd);
+    const std::size_t zl = linia.find("zł", rownaSie);
+    if (rownaSie == std::string::npos || zl == std::string::npos)
+      return "";
+    return platform::Trim(linia.substr(rownaSie + 1, zl - rownaSie - 1));
+  }
+  return "";
+}
+
+// The cell `ktora` places after the cell `etykieta` of the first printed line
+// that has it, or "?".
+std::string KomorkaPo(const Linie& linie, const std::string& etykieta, std::ptrdiff_t ktora) {
+  for (const std::string& l : linie) {
+    const Linie k = KomorkiWiersza(l);
+    const auto it = std::find(k.begin(), k.end(), etykieta);
+    if (it != k.end() && k.end() - it > ktora)
+      return *(it + ktora);
+  }
+  return "?";
+}
+
+// November 2026 of the four employees, built once a test as the user builds
+// it: each card computed by the wage calculation from the rates shipped for
+// 2026, WIŚNIEWSKI's earlier months on their card files, the hours,
+// additional-payments and 13th-salary lists as their pages stored them, and
+// the contribution set "A" with its settlement file.
+class MiesiacCzterechTest : public Rozliczenie2026Test {
+ public:
+  void SetUp() override {
+    Rozliczenie2026Test::SetUp();
+    ZbudujMiesiac();
+  }
+  void TearDown() override {
+    frmPodgladGodzin.Unload();
+    frmDrukujDodatki.Unload();
+    FrmZborkaL.Unload();
+    frmPit4.Unload();
+    frmPit11.Unload();
+    frmKartotekaRoczna.Unload();
+    Rozliczenie2026Test::TearDown();
+  }
+
+ protected:
+  static constexpr const char* kListopad = "15-11-2026";
+
+  // The employee of the row as the windows that work on one employee take him.
+  static void WybierzPracownika(const PracownikListopada& p) {
+    IdWybranejOsoby = p.placa.Pesel;
+    NazwiskoWybranejOsoby = p.placa.Nazwisko;
+    ImieWybranejOsoby = p.placa.Imie;
+    KodUbezpieczeniaWybranejOsoby = "0110";
+  }
+
+  // The employee's annual card printed through its question; its lines.
+  Linie DrukujKartoteke(const PracownikListopada& p) {
+    folder.WriteFile("ORVETA\\Urlopy\\UrA2026.dta", "");
+    WybierzPracownika(p);
+    frmKartotekaRoczna.Unload();
+    PokazKartotekeRoczna();
+    testkit::PrinterCapture drukarka;
+    dialogi.Answer(platform::answer::kOk);
+    frmKartotekaRoczna->CmdDrukowanie.Click();
+    return drukarka.Texts();
+  }
+
+  // The payroll list of November printed through its question; its lines.
+  Linie DrukujListePlac() {
+    testkit::PrinterCapture drukarka;
+    dialogi.Answer(platform::answer::kYes);
+    DrukujListePlacPoPytaniu(AktualnaLista());
+    return drukarka.Texts();
+  }
+
+  // The hours and additional-payments lists printed, then the summary of the
+  // set with both; its lines. The payroll list is printed beforehand.
+  Linie DrukujZbiorke(const testkit::PrinterCapture& drukarka) {
+    dialogi.Answer(platform::answer::kYes).Type("");
+    frmPodgladGodzin->cmdDrukujListeG.Click();
+    frmDrukujDodatki->chkDodatki(0).SetValue(1);
+    dialogi.Answer(platform::answer::kYes).Type("");
+    frmDrukujDodatki->cmdDrukujDodatki.Click();
+    testkit::ZapiszUstawieniaPlatnika(folder.Text(), "ORVETA", kListopad);
+    FrmZborkaL->Check1.SetValue(1);
+    FrmZborkaL->Check2.SetValue(1);
+    dialogi.Answer(platform::answer::kYes);
+    FrmZborkaL->cmdDrukuj.Click();
+    if (drukarka.Documents().empty())
+      return {};
+    return drukarka.Documents().back().Texts();
+  }
+
+  const std::vector<WierszMiesiaca> tabela = TabelaListopada();
+  std::vector<WynikiPlacy> wyniki;
+  std::vector<RekordKarty> karty;
+  std::vector<RekordListyDodatkowej> godziny, dodatki;
+  Linie plik;  // the settlement file
+  testkit::ScriptedDialogs dialogi;
+
+ private:
+  void ZbudujMiesiac() {
+    const StawkiRoku stawki =
+        CzytajStawkiRoku((folder.Path() / "dane" / "Dane.dta").string(), "2026");
+    ASSERT_TRUE(stawki.znaleziony);
+    std::vector<RekordListyDodatkowej> trzynastki;
+    std::array<std::vector<RekordKarty>, 10> wczesniejsze;
+    const auto mm = [](std::size_t m) { return (m < 9 ? "0" : "") + std::to_string(m + 1); };
+    for (const auto& [p, o] : tabela) {
+      SCOPED_TRACE(p.placa.Nazwisko);
+      DaneWyliczenia dane;
+      dane.stawki = stawki.rekord;
+      dane.placa = p.placa;
+      dane.placa.BruttoOd01 = 10 * p.wczesniej;
+      dane.osoba = p.osoba;
+      dane.nazwiskoOsoby = p.placa.Nazwisko;
+      dane.dataListy = kListopad;
+      const WynikWyliczenia wynik = Wylicz(dane);
+      ASSERT_TRUE(wynik.policzony);
+      wyniki.push_back(wynik.wyniki);
+      const RekordKarty karta = KartaZWynikow(dane, wynik, dane.osoba, p.placa.Pesel);
+      karty.push_back(karta);
+      // The lines as the pages store them: after the year's pay and the month's.
+      const auto linia = [&](const LiniaListy& l) {
+        RekordListyDodatkowej r = Linia2026(karta, l.brutto);
+        r.BruttoOd01 = dane.placa.BruttoOd01;
+        r.Podstawa = karta.PodstawaZUS;
+        r.PodstawaZdrowotna = l.podstawaZdrowotna;
+        r.SkladkaZdrowotna = 0;
+        r.SkladkaZDRI = l.zdrowotna;
+        r.Podatek = l.podatek;
+        r.DoWyplaty = Grosze(l.podstawaZdrowotna - l.zdrowotna - l.podatek);
+        return r;
+      };
+      godziny.push_back(linia(p.godziny));
+      dodatki.push_back(linia(p.dodatek));
+      if (p.trzynastka.brutto > 0) {
+        trzynastki.push_back(linia(p.trzynastka));
+        trzynastki.back().Pole32 = kListopad;  // computed in the month
+      }
+      // The earlier months' cards: the gross under the ceiling with the
+      // contributions withheld on it (27 000: pension 2 635,20, disability
+      // 405,00 and the payer's 1 755,00, sickness 661,50).
+      for (std::size_t m = 0; p.wczesniej > 0 && m < wczesniejsze.size(); ++m) {
+        RekordKarty k = Karta2026(p.placa.Nazwisko, p.placa.Imie, p.placa.Pesel,
+                                  "15-" + mm(m) + "-2026", p.wczesniej);
+        k.SkladkaEmerytalna = Grosze(p.wczesniej * .0976);
+        k.SkladkaRentowa = Grosze(p.wczesniej * .015);
+        k.SkladkaChorobowa = Grosze(p.wczesniej * .0245);
+        k.SklRentZP = Grosze(p.wczesniej * .065);
+        wczesniejsze[m].push_back(k);
+      }
+    }
+    for (std::size_t m = 0; m < wczesniejsze.size(); ++m)
+      if (!wczesniejsze[m].empty())
+        testkit::ZapiszKarty(SciezkaDanych + "\\ORVETA\\karta\\A26" + mm(m) + ".dta",
+                             wczesniejsze[m]);
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2611"), trzynastki);
+    plik = Rozlicz(kListopad, karty, godziny, dodatki, true);
+
+    // The list A of November chosen in the main window, the year's rates in force.
+    WyliczUlamkiStawek(stawki.rekord);
+    Stawka1 = stawki.rekord.Stawka1.Text();
+    Stawka2 = stawki.rekord.Stawka2.Text();
+    ProgI = stawki.rekord.ProgI.Text();
+    KwotaGRE = LiczbaPola(stawki.rekord.KwotaGRE);
+    SkrotListy = "A";
+    GrupaListy = "a";
+    NumerListy = "11";
+    NazwaListy = platform::PadRight("Lista A", 33);
+    OkresListy = "2611";
+    SymbolZestawu = "A";
+    MarginesWydruku = "   ";
+    LiczbaOsob = static_cast<int>(karty.size());
+    LiczbaWierszy = LiczbaOsob;
+  }
+};
+
+// The card of each employee holds what the month withheld and charged, and the
+// contribution set, its window and the settlement file declare his whole month.
+TEST_F(MiesiacCzterechTest, TheCardTheSetAndTheSettlementFileAgree) {
+  ASSERT_EQ(karty.size(), tabela.size());
   const std::vector<Linie> bloki = Elementy2026(plik, "DDORCA");
-
   ASSERT_EQ(bloki.size(), tabela.size());
-  ASSERT_TRUE(frmRCP->Visible());
   const std::vector<RekordRCP> zbior = CzytajZbiorRCP(SciezkaZbioruRCP("2611"));
   ASSERT_EQ(zbior.size(), tabela.size());
+  ASSERT_TRUE(frmRCP->Visible());
   for (std::size_t i = 0; i < tabela.size(); ++i) {
-    const Oczekiwane& o = tabela[i].second;
-    SCOPED_TRACE(tabela[i].first.placa.Nazwisko);
-    // Fields 8 and 9 (pension and sickness bases), 11 to 13 (the insured's
-    // pension, disability and sickness) and 15 to 17 (the payer's pension,
-    // disability and accident).
-    EXPECT_EQ((Linie{bloki[i][7], bloki[i][8], bloki[i][10], bloki[i][11], bloki[i][12],
-                     bloki[i][14], bloki[i][15], bloki[i][16]}),
-              o.blok)
-        << "the settlement file";
+    const Oczekiwane& o = tabela[i].oczekiwane;
+    SCOPED_TRACE(tabela[i].pracownik.placa.Nazwisko);
+    const WynikiPlacy& w = wyniki[i];
+    const RekordKarty& k = karty[i];
+    EXPECT_EQ((std::array<double, 11>{w.PodstawaZUS, w.SkladkaEmerytalna, w.SkladkaRentowa,
+                                      w.SklRentZP, w.SkladkaChorobowa, w.SkladkaWypadkowa,
+                                      w.PodstawaFP, w.PodstawaFGSP, k.PodstawaZdrowotna,
+                                      k.SkladkaZDRI, k.PodatekNetto}),
+              (std::array<double, 11>{
+                  o.karta.podstawa, o.karta.emerytalna, o.karta.rentowa, o.karta.rentowaPracodawcy,
+                  o.karta.chorobowa, o.karta.wypadkowa, o.karta.podstawaFP, o.karta.podstawaFGSP,
+                  o.karta.podstawaZdrowotna, o.karta.zdrowotna, o.karta.podatek}))
+        << "the card";
+    EXPECT_EQ(Linie(bloki[i].begin() + 7, bloki[i].begin() + 17), o.blok) << "the settlement file";
     Linie okno;
     for (int kolumna : {6, 7, 8, 12, 13, 14, 19})
       okno.push_back(frmRCP->MSFlexGrid1.TextMatrix(static_cast<int>(i) + 1, kolumna));
     EXPECT_EQ(okno, o.okno) << "the contribution-set window";
     const RekordRCP& r = zbior[i];
-    EXPECT_EQ((std::array<double, 4>{LiczbaPola(r.PodstawaZUS), LiczbaPola(r.PodstawaChorobowa),
-                                     LiczbaPola(r.PodstawaFP), LiczbaPola(r.PodstawaFGSP)}),
-              o.zbior)
+    EXPECT_EQ(
+        (std::array<double, 6>{LiczbaPola(r.PodstawaZUS), LiczbaPola(r.PodstawaChorobowa),
+                               LiczbaPola(r.PodstawaZdrowotna), LiczbaPola(r.SkladkaZdrowotna),
+                               LiczbaPola(r.PodstawaFP), LiczbaPola(r.PodstawaFGSP)}),
+        o.zbior)
         << "the set file";
   }
 
@@ -520,16 +780,16 @@ TEST_F(MiesiacCzterechTest, EveryContributionOfTheMonthIsTheSameInTheCardTheSetA
   ASSERT_EQ(fundusze.size(), 1u);
   EXPECT_EQ(fundusze[0], (Linie{"0000106085", "0000005330", "00000111415"}))
       << "the declaration's funds";
+}
 
-  // The hours and additional-payments printouts charge the employer what the
-  // people's lines bore: pension 9,76 % and disability 6,5 % per person under
-  // the ceiling (none for WIŚNIEWSKI), the Labour Fund 2,45 % on everyone's but
-  // NOWAK's. Hours: pension 39,04 + 58,56 + 0 + 19,52 = 117,12, disability
-  // 26,00 + 39,00 + 0 + 13,00 = 78,00, Labour Fund 14,70 + 24,50 + 4,90 =
-  // 44,10. Payments: pension 97,60 + 97,60 + 0 + 48,80 = 244,00, disability
-  // 65,00 + 65,00 + 0 + 32,50 = 162,50, Labour Fund 24,50 + 24,50 + 12,25 =
-  // 61,25.
-  SkrotListy = "A";
+// The hours and additional-payments printouts charge the employer what the
+// people's lines bore: pension 9,76 % and disability 6,5 % per person under
+// the ceiling (none for WIŚNIEWSKI), the Labour Fund 2,45 % on everyone's but
+// NOWAK's. Hours: pension 39,04 + 58,56 + 0 + 19,52 = 117,12, disability
+// 26,00 + 39,00 + 0 + 13,00 = 78,00, Labour Fund 14,70 + 24,50 + 4,90 = 44,10.
+// Payments: pension 97,60 + 97,60 + 0 + 48,80 = 244,00, disability 65,00 +
+// 65,00 + 0 + 32,50 = 162,50, Labour Fund 24,50 + 24,50 + 12,25 = 61,25.
+TEST_F(MiesiacCzterechTest, TheHoursAndAdditionalPrintoutsChargeTheEmployerWhatTheLinesBore) {
   const MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::Wczytaj(SkrotListy, "2611");
   const RekordSumGodzin sumyGodzin = ZbudujListeGodzin(godziny, "", "", miesiac).sumy;
   EXPECT_EQ((std::array<double, 3>{LiczbaPola(sumyGodzin.SumaEmerytalnaZakladu),
@@ -546,6 +806,165 @@ TEST_F(MiesiacCzterechTest, EveryContributionOfTheMonthIsTheSameInTheCardTheSetA
                                    LiczbaPola(sumyDodatkow.SkladkaFPZakladu)}),
             (std::array<double, 3>{244, 162.50, 61.25}))
       << "the additional-payments printout";
+}
+
+// The payroll list prints each employee's withholdings as his card holds them,
+// and charges the employer per person: pension 644,16 + 244,00 + 1 229,76 +
+// 439,20 = 2 557,12 (with the employees' 5 114,24), disability 429,00 +
+// 162,50 + 819,00 + 292,50 = 1 703,00 (with the employees' 99,00 + 37,50 +
+// 189,00 + 67,50: 2 096), accident 110,22 + 41,75 + 501,00 + 75,15 = 728,12,
+// FGŚP 0,10 % of 6 600 + 2 500 + 30 000 + 4 500 = 43 600: 43,60.
+TEST_F(MiesiacCzterechTest, ThePayrollListPrintsEachPersonsWithholdingsAndTheEmployersShare) {
+  const Linie linie = DrukujListePlac();
+  for (const auto& [p, o] : tabela) {
+    SCOPED_TRACE(p.placa.Nazwisko);
+    // His surname stands in the last column of his second row.
+    const auto drugi = std::find_if(linie.begin(), linie.end(), [&](const std::string& l) {
+      const Linie k = KomorkiWiersza(l);
+      return k.size() > 12 && k[12] == p.placa.Nazwisko;
+    });
+    ASSERT_TRUE(drugi != linie.end() && drugi != linie.begin() && linie.end() - drugi > 3);
+    const std::array<Linie, 4> wiersze = {KomorkiWiersza(*(drugi - 1)), KomorkiWiersza(*drugi),
+                                          KomorkiWiersza(*(drugi + 1)),
+                                          KomorkiWiersza(*(drugi + 2))};
+    EXPECT_EQ((Linie{wiersze[0][6], wiersze[1][6], wiersze[2][6], wiersze[2][9], wiersze[3][9]}),
+              o.listaPlac);
+  }
+  const std::vector<std::pair<std::string, std::string>> skladki = {
+      {"Fundusz G.Św", "43,60"},          {"ubezpieczenie rentowe", "1703,00"},
+      {"Razem SklRentowa", "2096"},       {"ubezpieczenie emerytalne ", "2557,12"},
+      {"RazemSkl Emerytalna", "5114,24"}, {"ubezpieczenie wypadkowe", "728,12"},
+      {"emerytalne pomostowe", "0,00"},
+  };
+  for (const auto& [etykieta, kwota] : skladki)
+    EXPECT_EQ(KwotaPoEtykiecie(linie, etykieta), kwota) << etykieta;
+}
+
+// The summary of the set adds the list, the hours and the additional
+// payments: the ZUS base 43 600 + 2 200 + 3 500 = 49 300; the health base
+// 40 301,68 (5 695,14 + 2 157,25 + 27 846,24 + 4 603,05) + 2 010,98 (345,16 +
+// 517,74 + 975,50 + 172,58) + 3 132,75 (862,90 + 862,90 + 975,50 + 431,45) =
+// 45 445,41; health 3 627,14 (512,56 + 194,15 + 2 506,16 + 414,27) + 180,99
+// (31,06 + 46,60 + 87,80 + 15,53) + 281,95 (77,66 + 77,66 + 87,80 + 38,83) =
+// 4 090,08, none of it to the fund apart; tax 9 106 (353 + 0 + 8 531 + 222) +
+// 241 (41 + 62 + 117 + 21) + 572 (104 + 104 + 312 + 52) = 9 919. The
+// employer: FGŚP 43,60 + 2,20 + 3,50 = 49,30; disability 1 703,00 + 78,00 +
+// 162,50 = 1 943,50; pension 2 557,12 + 117,12 + 244,00 = 2 918,24; accident
+// 728,12 + 36,74 (6,68 + 10,02 + 16,70 + 3,34) + 58,45 (16,70 + 16,70 + 16,70
+// + 8,35) = 823,31.
+TEST_F(MiesiacCzterechTest, TheSetSummaryAddsTheListAndItsAdditionalLists) {
+  testkit::PrinterCapture drukarka;
+  DrukujListePlac();
+  const Linie linie = DrukujZbiorke(drukarka);
+
+  const std::vector<std::pair<std::string, std::string>> kwoty = {
+      {"Podstawa ZUS Razem", "49300,00"},
+      {"Podstawa do NFZ Razem", "45445,41"},
+      {"Składka zdrowotna od pracownika", "4090,08"},
+      {"Składka zdrowotna na NFZ razem", "0,00"},
+      {"Składka zdrowotna do odprowadzenia", "4090,08"},
+      {"Razem podatek należny", "9919,00"},
+      {"Fundusz Gwarant.Św.Pracowniczych", "49,30"},
+      {"ubezpieczenie rentowe", "1943,50"},
+      {"ubezpieczenie emerytalne ", "2918,24"},
+      {"ubezpieczenie wypadkowe", "823,31"},
+      {"emerytalne pomostowe", "0,00"},
+  };
+  for (const auto& [etykieta, kwota] : kwoty)
+    EXPECT_EQ(KwotaPoEtykiecie(linie, etykieta), kwota) << etykieta;
+}
+
+// The Labour Fund of WÓJCIK's card: her card alone (2 500) is below the
+// minimum pay, but her lists lift her month to 5 100, so the month bears the
+// fund on all of it, her card's 2 500 too (61,25), as the declaration has it.
+// The payroll list then charges 2,45 % of 30 000 + 4 500 + 2 500 = 37 000:
+// 906,50, its employer total 906,50 + 43,60 + 1 703,00 + 2 557,12 + 728,12 =
+// 5 938,34; the summary 906,50 + 44,10 + 61,25 = 1 011,85, its employer total
+// 1 011,85 + 49,30 + 1 943,50 + 2 918,24 + 823,31 = 6 746,20. Disabled while
+// the payroll list takes the Labour Fund base of the card alone.
+TEST_F(MiesiacCzterechTest,
+       DISABLED_TheLabourFundOfACardLiftedByItsListsIsChargedInTheListAndTheSummary) {
+  testkit::PrinterCapture drukarka;
+  const Linie lista = DrukujListePlac();
+  EXPECT_EQ(KwotaPoEtykiecie(lista, "Fundusz Pracy"), "906,50") << "the payroll list";
+  EXPECT_EQ(KwotaPoEtykiecie(lista, "Razem składki ubezpieczeniowe zakładu pracy"), "5938,34")
+      << "the payroll list";
+  const Linie zbiorka = DrukujZbiorke(drukarka);
+  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Fundusz Pracy"), "1011,85") << "the set summary";
+  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Razem składki ubezpieczeniowe zakładu pracy"), "6746,20")
+      << "the set summary";
+}
+
+// The PIT-4 row of November: four taxpayers; the cards' health bases 40 301,68,
+// the hours' gross 2 200, the additional payments' tax bases 863 + 863 + 976 +
+// 431 = 3 133 and the 13th salaries' 4 000: 49 634,68; health 3 627,14 +
+// 180,99 + 281,95 + 310,64 (155,32 + 77,66 + 77,66) = 4 400,72, none of it
+// off the tax; tax 9 106 + 241 + 572 + 415 (207 + 104 + 104) = 10 334.
+TEST_F(MiesiacCzterechTest, ThePit4RowAddsTheCardsAndTheLinesOfTheMonth) {
+  DataListy = kListopad;
+  frmPit4->CmdWyliczPIT4.Click();
+  EXPECT_EQ(
+      (Linie{frmPit4->TxtIlosc1.Text(), frmPit4->txtSumaWyplat1.Text(), frmPit4->txtPobrane1.Text(),
+             frmPit4->txtOdliczone1.Text(), frmPit4->txtZaliczka1.Text()}),
+      (Linie{"4", "49634,68", "4400,72", "0", "10334"}));
+}
+
+// Each employee's PIT-11: November's row and the 13th salary as his card and
+// lines give them, and the year's totals the sums of the months shown and the
+// 13th salary.
+TEST_F(MiesiacCzterechTest, ThePit11OfEachPersonShowsHisMonthAndTheYearAddsItsMonths) {
+  for (const auto& [p, o] : tabela) {
+    SCOPED_TRACE(p.placa.Nazwisko);
+    WybierzPracownika(p);
+    frmPit11.Unload();
+    frmPit11.Show();
+    frmPit11->cmdPobierz.Click();
+    FrmPit11& okno = *frmPit11;
+    EXPECT_EQ((Linie{okno.LbRazemM(10).Caption(), okno.lbSkladkiZUS(10).Caption(),
+                     okno.LbSkladkaInd(10).Caption(), okno.lbZaliczka(10).Caption(),
+                     okno.txtTrzynastka.Text(), okno.txtSklZUST.Text(), okno.txtRazemRazem.Text(),
+                     okno.txtRazemSkladkiZUS.Text(), okno.txtRazemSkladkiZDRi.Text(),
+                     okno.txtRazemZaliczka.Text()}),
+              o.pit11);
+  }
+}
+
+// Each employee's annual card printout: his November rows show the card's
+// withholdings and his two lines' (printed in their own columns), and the
+// closing table charges the employer his year's months under the ceiling.
+TEST_F(MiesiacCzterechTest, TheAnnualCardPrintoutShowsNovemberAndTheEmployersYear) {
+  for (const auto& [p, o] : tabela) {
+    SCOPED_TRACE(p.placa.Nazwisko);
+    const Linie linie = DrukujKartoteke(p);
+    const auto listopad = std::find_if(linie.begin(), linie.end(), [](const std::string& l) {
+      return l.find("Listopad---") != std::string::npos;
+    });
+    ASSERT_TRUE(listopad != linie.end() && listopad - linie.begin() >= 5);
+    std::array<Linie, 5> w;
+    for (std::size_t r = 0; r < w.size(); ++r)
+      w[r] = KomorkiWiersza(*(listopad - 5 + static_cast<std::ptrdiff_t>(r)));
+    EXPECT_EQ((Linie{w[0][6], w[1][6], w[2][6], w[3][6], w[2][9], w[3][9], w[0][12], w[1][12],
+                     w[3][12], w[4][12], w[0][13], w[1][13], w[3][13], w[4][13]}),
+              o.kartoteka)
+        << "November";
+    EXPECT_EQ((Linie{KomorkaPo(linie, "SkłEmeryta", 1), KomorkaPo(linie, "SkłRentowa", 1),
+                     KomorkaPo(linie, "KwotaBrutt", 1), KomorkaPo(linie, "SkładkiZUS", 1)}),
+              o.zamkniecie)
+        << "the closing table";
+  }
+}
+
+// The closing table's totals of the year's pension and disability add the
+// employee's contributions withheld on his hours, additional and 13th-salary
+// lines to those of his cards, as the employer's part adds the lines. Disabled
+// while the totals add the cards' alone (NOWAK 1 620,16 and 749,00).
+TEST_F(MiesiacCzterechTest, DISABLED_TheAnnualCardsTotalsAddTheEmployeesContributionsOnHisLines) {
+  for (const auto& [p, o] : tabela) {
+    SCOPED_TRACE(p.placa.Nazwisko);
+    const Linie linie = DrukujKartoteke(p);
+    EXPECT_EQ((Linie{KomorkaPo(linie, "SkłEmeryta", 2), KomorkaPo(linie, "SkłRentowa", 2)}),
+              o.razemSkladekRoku);
+  }
 }
 
 }  // namespace
