@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "additional_lists/fundusz_pracy_miesiaca.h"
 #include "additional_lists/skladki_zakladu_listy.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
@@ -23,6 +22,7 @@
 #include "platform/numbers.h"
 #include "platform/printer.h"
 #include "platform/text.h"
+#include "printing/fundusz_pracy_miesiaca.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
 #include "records/klucz_linii.h"
@@ -179,20 +179,19 @@ void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const PodstawaZakladu&
 // rule of the employee's whole month.
 class MiesiaceFunduszu {
  public:
-  MiesiaceFunduszu(std::string skrotListy, std::string dataListy)
-      : skrotListy_(std::move(skrotListy)), dataListy_(std::move(dataListy)) {}
+  explicit MiesiaceFunduszu(const ListaOkna& lista) : lista_(lista) {}
 
   bool Naliczany(const RekordListyDodatkowej& l) {
-    const std::string data = l.Pole32.Text().empty() ? dataListy_ : l.Pole32.Text();
+    const std::string data = l.Pole32.Text().empty() ? lista_.dataListy : l.Pole32.Text();
     const std::string okres = OkresDatyListy(data);
     auto miesiac = miesiace_.find(okres);
     if (miesiac == miesiace_.end())
-      miesiac = miesiace_.emplace(okres, MiesiacFunduszuPracy::Wczytaj(skrotListy_, okres)).first;
+      miesiac = miesiace_.emplace(okres, MiesiacFunduszuPracy::Wczytaj(lista_, okres)).first;
     return miesiac->second.Naliczany(l.Pesel.Text());
   }
 
  private:
-  std::string skrotListy_, dataListy_;
+  const ListaOkna& lista_;
   std::map<std::string, MiesiacFunduszuPracy> miesiace_;
 };
 
@@ -246,7 +245,7 @@ void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>
                   const std::string& sciezkaListy, const ListaOkna& lista) {
   const std::string& dataListy = lista.dataListy;
   std::vector<LiniaDoDruku> linie = LinieZPodstawa(sciezkaListy);
-  MiesiaceFunduszu miesiace(lista.skrotListy, dataListy);
+  MiesiaceFunduszu miesiace(lista);
   TabelaTrzynastki tabela;
   Wartosci sumy;
   PodstawaZakladu zakladu;

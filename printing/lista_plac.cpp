@@ -20,6 +20,7 @@
 #include "platform/printer.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
+#include "printing/fundusz_pracy_miesiaca.h"
 #include "printing/sumy_listy.h"
 #include "printing/tabela_listy.h"
 #include "printing/wartosci_osoby.h"
@@ -116,6 +117,7 @@ class DrukListy {
                         ZwyklaNazwa(lista_.Okres()));
     platform::RecordReader plik(SciezkaPlikuKart(lista_, lista_.Okres()));
     krok_ = kOsoby;
+    sumy_.miesiac = MiesiacFunduszuPracy::WczytajListy(lista_, lista_.Okres());
     for (int lp = 1; !plik.Eof(); ++lp) {
       const RekordKarty karta = CzytajKarteMiesiaca(plik);
       grupaOstatniej_ = karta.Grupa;

@@ -20,6 +20,7 @@
 #include "platform/error.h"
 #include "platform/record_file.h"
 #include "printing/frm_podglad_wydruku.h"
+#include "printing/fundusz_pracy_miesiaca.h"
 #include "printing/sumy_listy.h"
 #include "printing/tabela_listy.h"
 #include "printing/wartosci_osoby.h"
@@ -84,6 +85,7 @@ class PodgladListy {
     TabelaListy tabela{
         NaglowekPodgladu(WariantPlatnika(kWariantWychowawstwo, NipPlatnika)), {}, {}};
     SumyListy sumy = NoweSumyListy(OdmianaListy::kPodglad);
+    sumy.miesiac = MiesiacFunduszuPracy::WczytajListy(listaPlac_, okres_);
     try {
       for (int lp = 1; !karty.Eof(); ++lp) {
         linia_ = kLiniaOdczytu;

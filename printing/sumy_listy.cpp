@@ -154,7 +154,8 @@ void DodajDoSum(SumyListy& sumy, const RekordKarty& k, const WartosciOsoby& w) {
   if (k.FlagaWypadkowa == 1)
     Dodaj(s.SkladkaWypadkowaPracodawcy, ZaokraglijDoGroszy(k.PodstawaZUS * StawkaWypadkowa));
   Dodaj(s.SumaSklRentZP, k.SklRentZP);
-  sumy.PodstawaFPListy += k.PodstawaFP;
+  sumy.miesiac.DodajKarte(k);
+  sumy.PodstawaFPListy += sumy.miesiac.PodstawaFPKarty(k);
   sumy.PodstawaFGSPListy += k.PodstawaFGSP;
   if (k.Pole157.Number() == 1)
     sumy.PodstawaFEPListy += k.PodstawaZUS;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/print_surface.h"
+#include "printing/fundusz_pracy_miesiaca.h"
 #include "printing/wartosci_osoby.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_sum_listy.h"
@@ -14,6 +15,11 @@ namespace trelvin {
 
 struct SumyListy {
   OdmianaListy odmiana = OdmianaListy::kWydruk;
+  // The list's month with its additional lists (WczytajListy), each card added
+  // as it is read, by whose Labour Fund rule a card below the minimum pay is
+  // charged when the employee's whole month reaches it; while nothing is
+  // known, each card's own base.
+  MiesiacFunduszuPracy miesiac;
   RekordSumListy rekord;       // the values of the sums file
   double PodstawaFPListy = 0;  // the Labour Fund base
   double PodstawaFGSPListy = 0;

@@ -18,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "additional_lists/fundusz_pracy_miesiaca.h"
 #include "additional_lists/skladki_zakladu_listy.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "common/global_state.h"
@@ -31,6 +30,7 @@
 #include "payroll/wylicz.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
+#include "printing/fundusz_pracy_miesiaca.h"
 #include "printing/lista_plac.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -790,7 +790,7 @@ TEST_F(MiesiacCzterechTest, TheCardTheSetAndTheSettlementFileAgree) {
 // Payments: pension 97,60 + 97,60 + 0 + 48,80 = 244,00, disability 65,00 +
 // 65,00 + 0 + 32,50 = 162,50, Labour Fund 24,50 + 24,50 + 12,25 = 61,25.
 TEST_F(MiesiacCzterechTest, TheHoursAndAdditionalPrintoutsChargeTheEmployerWhatTheLinesBore) {
-  const MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::Wczytaj(SkrotListy, "2611");
+  const MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::Wczytaj(AktualnaLista(), "2611");
   const RekordSumGodzin sumyGodzin = ZbudujListeGodzin(godziny, "", "", miesiac).sumy;
   EXPECT_EQ((std::array<double, 3>{LiczbaPola(sumyGodzin.SumaEmerytalnaZakladu),
                                    LiczbaPola(sumyGodzin.SumaRentowaZakladu),
@@ -882,8 +882,7 @@ TEST_F(MiesiacCzterechTest, TheSetSummaryAddsTheListAndItsAdditionalLists) {
 // 5 938,34; the summary 906,50 + 44,10 + 61,25 = 1 011,85, its employer total
 // 1 011,85 + 49,30 + 1 943,50 + 2 918,24 + 823,31 = 6 746,20. Disabled while
 // the payroll list takes the Labour Fund base of the card alone.
-TEST_F(MiesiacCzterechTest,
-       DISABLED_TheLabourFundOfACardLiftedByItsListsIsChargedInTheListAndTheSummary) {
+TEST_F(MiesiacCzterechTest, TheLabourFundOfACardLiftedByItsListsIsChargedInTheListAndTheSummary) {
   testkit::PrinterCapture drukarka;
   const Linie lista = DrukujListePlac();
   EXPECT_EQ(KwotaPoEtykiecie(lista, "Fundusz Pracy"), "906,50") << "the payroll list";

@@ -122,10 +122,9 @@ void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
   const std::string okres = lista_.Okres();
   int krok = 1;
   try {
-    const ListaDodatkow lista =
-        ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow(lista_, okres)), Wybrane(),
-                            OdmianaDodatkow::kPodglad, lista_, SciezkaSumDodatkow(lista_, okres),
-                            MiesiacFunduszuPracy::Wczytaj(lista_.skrotListy, okres));
+    const ListaDodatkow lista = ZbudujListeDodatkow(
+        CzytajListeDodatkowa(SciezkaDodatkow(lista_, okres)), Wybrane(), OdmianaDodatkow::kPodglad,
+        lista_, SciezkaSumDodatkow(lista_, okres), MiesiacFunduszuPracy::Wczytaj(lista_, okres));
     krok = 2;
     const PodgladDodatkow podglad = PodgladListyDodatkow(lista);
     lstNaglowekD.Clear();
@@ -153,10 +152,9 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
   try {
     DrukujPoczatek(wydruk, " dodatkowa  ", okres);
     krok = 6;
-    const ListaDodatkow lista =
-        ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow(lista_, okres)), Wybrane(),
-                            OdmianaDodatkow::kWydruk, lista_, SciezkaSumDodatkow(lista_, okres),
-                            MiesiacFunduszuPracy::Wczytaj(lista_.skrotListy, okres));
+    const ListaDodatkow lista = ZbudujListeDodatkow(
+        CzytajListeDodatkowa(SciezkaDodatkow(lista_, okres)), Wybrane(), OdmianaDodatkow::kWydruk,
+        lista_, SciezkaSumDodatkow(lista_, okres), MiesiacFunduszuPracy::Wczytaj(lista_, okres));
     const auto naglowek = [&lista](platform::PrintSurface& w) {
       DrukujWiersze(w, MarginesWydruku, {lista.tytuly.begin(), lista.tytuly.end()});
     };

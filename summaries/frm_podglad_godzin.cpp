@@ -102,7 +102,7 @@ void FrmPodgladGodzin::lstListaG_GotFocus() {
   try {
     const ListaGodzin lista = ZbudujListeGodzin(
         CzytajListeDodatkowa(SciezkaGodzin(lista_, lista_.Okres())), GrupaWydrukuListy(lista_), "",
-        MiesiacFunduszuPracy::Wczytaj(lista_.skrotListy, lista_.Okres()));
+        MiesiacFunduszuPracy::Wczytaj(lista_, lista_.Okres()));
     for (const std::string& wiersz : WierszePodgladuGodzin(lista))
       lstListaG.AddItem(wiersz);
   } catch (const platform::RuntimeError&) {
@@ -129,9 +129,9 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
       wydruk.EndDoc();
       return;
     }
-    const ListaGodzin lista = ZbudujListeGodzin(
-        *linie, GrupaWydrukuListy(lista_), SciezkaPlikuSumGodzin(lista_.skrotListy, okres),
-        MiesiacFunduszuPracy::Wczytaj(lista_.skrotListy, okres));
+    const ListaGodzin lista = ZbudujListeGodzin(*linie, GrupaWydrukuListy(lista_),
+                                                SciezkaPlikuSumGodzin(lista_.skrotListy, okres),
+                                                MiesiacFunduszuPracy::Wczytaj(lista_, okres));
     LiniaPodwojna = lista.naglowek.podwojna;
     DrukujNaglowekGodzin(wydruk, lista.naglowek);
     krok = 3;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "additional_lists/fundusz_pracy_miesiaca.h"
+#include "printing/fundusz_pracy_miesiaca.h"
 #include "additional_lists/skladki_zakladu_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "records/rekord_listy_dodatkowej.h"

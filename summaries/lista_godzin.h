@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "additional_lists/fundusz_pracy_miesiaca.h"
+#include "printing/fundusz_pracy_miesiaca.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_sum_godzin.h"
 

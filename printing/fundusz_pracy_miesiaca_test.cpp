@@ -1,11 +1,12 @@
 // The Labour Fund test of the hours and additional-payments printouts on an
 // employee's whole month: the minimum pay it is compared with is reduced for the
 // card's days of sick leave and benefits, as the payroll's own test is.
-#include "additional_lists/fundusz_pracy_miesiaca.h"
+#include "printing/fundusz_pracy_miesiaca.h"
 
 #include <gtest/gtest.h>
 
 #include "common/global_state.h"
+#include "common/lista_okna.h"
 #include "common/sciezki.h"
 #include "records/rekord_karty.h"
 #include "testkit/data_folder.h"
@@ -49,7 +50,7 @@ TEST_F(FunduszPracyMiesiacaTest, TheMinimumPayIsReducedForTheCardsSickDays) {
     karta.PodstawaZUS = p.podstawa;
     karta.Liczbadni1 = p.dniChoroby;
     testkit::ZapiszKarty(SciezkaPlikuKart("2606"), {karta});
-    EXPECT_EQ(MiesiacFunduszuPracy::Wczytaj(SkrotListy, "2606").Naliczany("85031512345"),
+    EXPECT_EQ(MiesiacFunduszuPracy::Wczytaj(AktualnaLista(), "2606").Naliczany("85031512345"),
               p.naliczany);
   }
 }

@@ -1,7 +1,7 @@
 // An employee's whole month gathered from the card file and the additional lists
 // (the 13th salary computed in the month included) for the payroll's Labour
 // Fund rule.
-#include "additional_lists/fundusz_pracy_miesiaca.h"
+#include "printing/fundusz_pracy_miesiaca.h"
 
 #include <array>
 #include <optional>
@@ -28,11 +28,10 @@ constexpr std::array<bool, 7> kWszystkieRodzaje = {true, true, true, true, true,
 
 // Every line of the list file, or none when it or its folder is missing.
 std::vector<RekordListyDodatkowej> LinieJesliSa(RodzajListyDodatkowej rodzaj,
-                                                const std::string& skrotListy,
-                                                const std::string& okres) {
+                                                const ListaOkna& lista, const std::string& okres) {
   std::vector<RekordListyDodatkowej> linie;
   std::optional<platform::RecordReader> plik =
-      OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, skrotListy, okres));
+      OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, lista, okres));
   while (plik && !plik->Eof())
     linie.push_back(CzytajRekordListyDodatkowej(*plik));
   return linie;
@@ -49,40 +48,50 @@ double DniChorobyKarty(const RekordKarty& karta) {
          LiczbaPola(karta.Liczbadni4);
 }
 
+// The key the card's lines hold.
+std::string KluczLiniiKarty(const RekordKarty& karta) {
+  return KluczLinii(KluczOsoby(PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kPelna),
+                               karta.Pesel.Text(), karta.Paszport));
+}
+
 }  // namespace
 
-MiesiacFunduszuPracy MiesiacFunduszuPracy::Wczytaj(const std::string& skrotListy,
+MiesiacFunduszuPracy MiesiacFunduszuPracy::Wczytaj(const ListaOkna& lista,
                                                    const std::string& okres) {
+  MiesiacFunduszuPracy m = WczytajListy(lista, okres);
+  std::optional<platform::RecordReader> karty = OtworzJesliJest(SciezkaPlikuKart(lista, okres));
+  while (karty && !karty->Eof())
+    m.DodajKarte(CzytajRekordKarty(*karty));
+  return m;
+}
+
+MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajListy(const ListaOkna& lista,
+                                                        const std::string& okres) {
   MiesiacFunduszuPracy m;
   m.wczytany_ = true;
   m.dniMiesiaca_ = DniMiesiacaOkresu(okres);
-  std::optional<platform::RecordReader> karty =
-      OtworzJesliJest(SciezkaPlikuKart(skrotListy, okres));
-  while (karty && !karty->Eof()) {
-    const RekordKarty karta = CzytajRekordKarty(*karty);
-    const std::string klucz =
-        KluczOsoby(PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kPelna), karta.Pesel.Text(),
-                   karta.Paszport);
-    Osoba& osoba = m.osoby_[KluczLinii(klucz)];
-    osoba.wskaznik = karta.WskaznikFP;
-    osoba.podstawa += karta.PodstawaZUS;
-    osoba.dniChoroby += DniChorobyKarty(karta);
-  }
   for (const RekordListyDodatkowej& linia :
-       LinieJesliSa(RodzajListyDodatkowej::kGodziny, skrotListy, okres))
+       LinieJesliSa(RodzajListyDodatkowej::kGodziny, lista, okres))
     m.osoby_[KluczLinii(linia.Pesel.Text())].podstawa += LiczbaPola(linia.Brutto);
   for (const RekordListyDodatkowej& linia :
-       LinieJesliSa(RodzajListyDodatkowej::kDodatki, skrotListy, okres))
+       LinieJesliSa(RodzajListyDodatkowej::kDodatki, lista, okres))
     m.osoby_[KluczLinii(linia.Pesel.Text())].podstawa +=
         PodstawySkladekDodatkow(KwotaGRE, linia, kWszystkieRodzaje).podstawa;
   // The 13th salary computed in the month is part of the month's pay.
   const std::string dataOkresu =
       "01-" + platform::Mid(okres, 3, 2) + "-20" + platform::Left(okres, 2);
   for (const RekordListyDodatkowej& linia :
-       LinieJesliSa(RodzajListyDodatkowej::kTrzynastki, skrotListy, okres))
+       LinieJesliSa(RodzajListyDodatkowej::kTrzynastki, lista, okres))
     if (TrzynastkaWMiesiacu(linia, dataOkresu))
       m.osoby_[KluczLinii(linia.Pesel.Text())].podstawa += LiczbaPola(linia.Brutto);
   return m;
+}
+
+void MiesiacFunduszuPracy::DodajKarte(const RekordKarty& karta) {
+  Osoba& osoba = osoby_[KluczLiniiKarty(karta)];
+  osoba.wskaznik = karta.WskaznikFP;
+  osoba.podstawa += karta.PodstawaZUS;
+  osoba.dniChoroby += DniChorobyKarty(karta);
 }
 
 bool MiesiacFunduszuPracy::Naliczany(const std::string& kluczLinii) const {
@@ -93,6 +102,12 @@ bool MiesiacFunduszuPracy::Naliczany(const std::string& kluczLinii) const {
   return PodstawaFunduszuPracy(osoba.wskaznik, osoba.podstawa,
                                MinimalnaPlacaMiesiaca(MinBrutto, osoba.dniChoroby, dniMiesiaca_)) >
          0;
+}
+
+double MiesiacFunduszuPracy::PodstawaFPKarty(const RekordKarty& karta) const {
+  if (!wczytany_ || karta.PodstawaFP > 0 || karta.PodstawaFGSP <= 0)
+    return karta.PodstawaFP;
+  return Naliczany(KluczLiniiKarty(karta)) ? karta.PodstawaZUS : 0.0;
 }
 
 }  // namespace trelvin

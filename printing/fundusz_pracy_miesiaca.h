@@ -1,0 +1,54 @@
+// The Labour Fund rule of the payroll applied to the employees of the payroll
+// list and of the hours, additional-payments and 13th-salary printouts: the
+// minimum-pay test is made on an employee's whole month, his card's
+// contribution base with his hours, his additional payments that bear
+// contributions and the 13th salary computed in the month, by his Labour Fund
+// switch, against the minimum pay reduced for his card's days of sick leave and
+// benefits, as the contribution set makes it.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "common/lista_okna.h"
+#include "records/rekord_karty.h"
+
+namespace trelvin {
+
+class MiesiacFunduszuPracy {
+ public:
+  // Nothing of the month known: every employee is charged.
+  MiesiacFunduszuPracy() = default;
+
+  // The month `okres` of the payer's list `lista`: its card file, hours list,
+  // additional-payments list and the year's 13th-salary list, each passed over
+  // when missing; any other failure of reading is thrown.
+  static MiesiacFunduszuPracy Wczytaj(const ListaOkna& lista, const std::string& okres);
+
+  // The same month without its card file, for a printout that reads the cards
+  // itself and adds each (DodajKarte) as it reads it.
+  static MiesiacFunduszuPracy WczytajListy(const ListaOkna& lista, const std::string& okres);
+  void DodajKarte(const RekordKarty& karta);
+
+  // Whether the Labour Fund is charged on the pay of the employee whose line
+  // key is `kluczLinii`.
+  bool Naliczany(const std::string& kluczLinii) const;
+
+  // The Labour Fund base of the month's card `karta`: its own, or its
+  // contribution base where the card alone stayed below the minimum pay but the
+  // employee's whole month reaches it. A card the age frees from both funds (no
+  // FGŚP base) keeps its own; so does every card while nothing is known.
+  double PodstawaFPKarty(const RekordKarty& karta) const;
+
+ private:
+  struct Osoba {
+    std::string wskaznik;   // the card's Labour Fund switch, empty (automatic) without a card
+    double podstawa = 0;    // the month's pay that bears contributions
+    double dniChoroby = 0;  // the card's days of sick leave and benefits
+  };
+  bool wczytany_ = false;
+  int dniMiesiaca_ = 0;
+  std::map<std::string, Osoba> osoby_;  // by the key as a list line holds it
+};
+
+}  // namespace trelvin
