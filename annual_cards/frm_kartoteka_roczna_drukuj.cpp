@@ -133,6 +133,8 @@ void FrmKartotekaRoczna::CmdDrukowanie_Click() {
         continue;
       miesiace.push_back({miesiac, std::move(wiersze)});
       zamkniecie.miesiace.at(miesiac - 1) = MiesiacPracodawcyZ(w);
+      zamkniecie.emerytalnaList += w.EmerytalnaList;
+      zamkniecie.rentowaList += w.RentowaList;
     }
     DrukujTabeleRoku(platform::Printer, std::move(miesiace), WierszeSumyRoku(sumy));
     DrukujZamkniecie(platform::Printer, zamkniecie, krok);

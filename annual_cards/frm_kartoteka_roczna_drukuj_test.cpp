@@ -255,6 +255,9 @@ TEST_F(WydrukKartotekiTest, YearTotalRowAddsTheWorkingTimeFractionsAndHolidayDay
   }
 }
 
+// The employer's pension and disability on December's 2000 and the 13th salary
+// of 1000; both sides add the employee's own on his card (195,20 and 30,00)
+// and his 13th salary (97,60 and 15,00).
 TEST_F(WydrukKartotekiTest, ClosingTableAddsTheYearsBenefitsHolidayDaysAndEmployerContributions) {
   RekordStawek stawkiRoku;
   stawkiRoku.Rok = std::string("2025");
@@ -304,9 +307,9 @@ TEST_F(WydrukKartotekiTest, ClosingTableAddsTheYearsBenefitsHolidayDaysAndEmploy
       zamkniecie,
       {kZamkniecieBezDanych[0],
        "  |KwotaBrutt|   1000,00|      0,00|    800,00||Przenies|      2  |SkłEmeryta|    292,80|"
-       "    488,00|",
+       "    585,60|",
        "  |SkładkiZUS|    137,10|        - |        - ||Należny |      26 |SkłRentowa|    195,00|"
-       "    225,00|",
+       "    240,00|",
        "  |SkłZdr.Odl|     66,87|        - |        - ||Wykorzys|      1,5|",
        "  |PodatekNet|     88,00|      0,00|     80,00||DoWykorz|     26,5|SkłPomosto|      0,00|",
        "  |SkłZdr.Ind|     10,79|      0,00|      0,00||Okolicz |      0  |",
@@ -347,6 +350,8 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
       // December's list pay of 2000, overtime of 1000 and a jubilee award of 400,
       // with the 13th salary of 1000: the employer's pension and disability
       // contributions both stand on the base of 4000; the award bears none.
+      // Both sides add the employee's own: the card's 195,20 and 30,00, and
+      // 97,60 and 15,00 on each of the overtime and the 13th salary.
       {"both employer contributions take the list, the overtime and the 13th salary, not the award",
        [] {
          RekordStawek stawkiRoku;
@@ -371,10 +376,10 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
        },
        {{1,
          "  |KwotaBrutt|   1000,00|    400,00|      0,00||Przenies|      0  |SkłEmeryta|"
-         "    390,40|    585,60|"},
+         "    390,40|    780,80|"},
         {2,
          "  |SkładkiZUS|    137,10|        - |        - ||Należny |      0  |SkłRentowa|"
-         "    260,00|    290,00|"}}},
+         "    260,00|    320,00|"}}},
       {"a jubilee award",
        [] {
          RekordListyDodatkowej nagroda = LiniaOsoby();
@@ -432,9 +437,11 @@ TEST_F(WydrukKartotekiTest, EmployerContributionsStandOnTheMonthsWholeBaseUnderT
     const char* nazwa;
     double pulap;  // the ceiling of the year's rates record
     std::function<void()> przygotuj;
-    long long podstawa;                  // grosze
-    long long emerytalnaPracownika = 0;  // grosze, the cards' own
-    long long rentowaPracownika = 0;     // grosze, the cards' own
+    long long podstawa;  // grosze
+    // Grosze, the employee's own: his cards' and what the additional line his
+    // month shows and his 13th salary withheld (9,76 % and 1,5 %).
+    long long emerytalnaPracownika = 0;
+    long long rentowaPracownika = 0;
   };
   // A list base of 4000 every month, an additional payment of 1500 in August,
   // a jubilee award of 400 in October and a 13th salary of 1000.
@@ -458,7 +465,8 @@ TEST_F(WydrukKartotekiTest, EmployerContributionsStandOnTheMonthsWholeBaseUnderT
       // March's list base of 4000 with two additional lines of the employee:
       // 1000 bearing every charge, 500 freed from contributions, 300 freed
       // from tax only, and 200,50 on his second line; another employee's 700
-      // of the same file is not his.
+      // of the same file is not his. His own: the card's 390,40 and 60,00 and
+      // the first line's (the month's row) 97,60 + 29,28 and 15,00 + 4,50.
       {"the month's list with its additional payments that bear contributions", 100000,
        [] {
          RekordKarty marzec = KartaNowak(4000);
@@ -479,16 +487,19 @@ TEST_F(WydrukKartotekiTest, EmployerContributionsStandOnTheMonthsWholeBaseUnderT
          druga.Kwota1 = 200.5;
          ZapiszListe(RodzajListyDodatkowej::kDodatki, "2503", {pierwsza, innej, druga});
        },
-       400000 + 100000 + 30000 + 20050, 39040, 6000},
+       400000 + 100000 + 30000 + 20050, 39040 + 9760 + 2928, 6000 + 1500 + 450},
       // Under a ceiling of 30 000: January to July add 28 000, August's 4000
       // with the additional payment of 1500 adds only the 2000 left, and the
-      // later months, the jubilee award and the 13th salary add nothing.
+      // later months, the jubilee award and the 13th salary add nothing. The
+      // lines hold no year's pay, so the payment of 1500 and the 13th salary
+      // withheld their own on the whole: 146,40 + 97,60 and 22,50 + 15,00.
       {"the year passing the ceiling in August", 30000, rokZDodatkami,
-       7 * 400000 + (3000000 - 7 * 400000)},
+       7 * 400000 + (3000000 - 7 * 400000), 14640 + 9760, 2250 + 1500},
       // Under a ceiling of 60 000: the year's 48 000 of lists, 1500 and 1000
       // reach 50 500, below it, and all count; the jubilee award bears no
       // contributions.
-      {"the year below the ceiling", 60000, rokZDodatkami, 12 * 400000 + 150000 + 100000},
+      {"the year below the ceiling", 60000, rokZDodatkami, 12 * 400000 + 150000 + 100000,
+       14640 + 9760, 2250 + 1500},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);

@@ -122,9 +122,12 @@ void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
   if (w.BruttoGodzin > 0)
     ++w.LiczbaZnalezionych;
   w.PodatekGodzin = LiczbaPola(linia.Podatek);
-  w.SkladkiGodzin = LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(linia), w.BruttoGodzin,
-                                LiczbaPola(linia.StawkaPodatku), PodatnikLinii(linia, osoba))
-                        .razemSkladki;
+  const SkladkiIPodatek s =
+      LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(linia), w.BruttoGodzin,
+                  LiczbaPola(linia.StawkaPodatku), PodatnikLinii(linia, osoba));
+  w.SkladkiGodzin = s.razemSkladki;
+  w.EmerytalnaList += s.emerytalna;
+  w.RentowaList += s.rentowa;
   w.WyplataGodzin = LiczbaPola(linia.DoWyplaty) + LiczbaPola(linia.KwotaROR);
   const double podstawa = LiczbaPola(linia.PodstawaZdrowotna);
   w.ZdrowotnaGodzin = Grosze(podstawa * StawkaZdrowotnaNieodliczana);
@@ -151,6 +154,8 @@ void DodajDodatki(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
     w.karta.Ekwiwalent = p.kwoty[6];
   w.KwotaDodatkow = p.razem;
   w.SkladkiDodatkow = Grosze(p.emerytalna + p.rentowa + p.chorobowa);
+  w.EmerytalnaList += p.emerytalna;
+  w.RentowaList += p.rentowa;
   w.ZdrowotnaDodatkow = Grosze(p.skladkaZdrowotna);
   w.ZdrowotnaZDIDodatkow = p.skladkaZDRI;
   w.PodatekDodatkow = p.podatek;
@@ -191,8 +196,8 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
     DodajGodziny(w, godziny.front(), stawki, osoba);
   krok = kKrokDodatkow;
   const std::vector<RekordListyDodatkowej> dodatki =
-      LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, osoba, okres),
-                 osoba.klucz, std::numeric_limits<std::size_t>::max());
+      LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, osoba, okres), osoba.klucz,
+                 std::numeric_limits<std::size_t>::max());
   if (!dodatki.empty())
     DodajDodatki(w, dodatki.front(), stawki, osoba);
   for (const RekordListyDodatkowej& linia : dodatki)

@@ -43,6 +43,10 @@ struct WartosciMiesiaca {
   double PodatekDodatkow = 0;
   double DoWyplatyDodatkow = 0;
   double PodstawaSkladekDodatkow = 0;  // of every additional line of the employee's month
+  // The employee's own pension and disability withheld on the month's hours and
+  // additional payments.
+  double EmerytalnaList = 0;
+  double RentowaList = 0;
   int LiczbaZnalezionych = 0;
   std::string NumerKontaListy;  // item 14 of the month's last list record of the employee
 };

@@ -42,6 +42,7 @@ constexpr int kKrokTabeli = 520;
 
 struct TrzynastkaRoku {
   double brutto = 0, skladki = 0, zdrowotna = 0, zdri = 0, podatek = 0, netto = 0;
+  double emerytalna = 0, rentowa = 0;  // the employee's own, within `skladki`
 };
 
 struct SumaSwiadczen {
@@ -84,7 +85,8 @@ TrzynastkaRoku CzytajTrzynastke(const OsobaKartoteki& osoba, const StawkiWydruku
     StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
     const PrzeliczonaTrzynastka p =
         PrzeliczTrzynastke(linia, platform::Val(Stawka1) / 100, PodatnikLinii(linia, osoba));
-    t = {brutto, p.skladki, p.skladkaZdrowotna, p.skladkaZDRI, p.podatek, p.doWyplaty};
+    t = {brutto,    p.skladki,   p.skladkaZdrowotna, p.skladkaZDRI,
+         p.podatek, p.doWyplaty, p.emerytalna,       p.rentowa};
     break;
   }
   return t;
@@ -224,6 +226,11 @@ void DrukujZamkniecie(platform::PrintSurface& wydruk, DaneZamkniecia dane, int& 
   const SkladkiPracodawcyRoku pracodawcy = SkladkiPracodawcy(dane, t.brutto);
   const double emerytalnaPracodawcy = pracodawcy.emerytalna;
   const double rentowaPracodawcy = pracodawcy.rentowa;
+  // Both sides: the employer's and the employee's own, on his cards, lines and
+  // 13th salary alike.
+  const double emerytalnaRazem =
+      emerytalnaPracodawcy + suma[1][7] + dane.emerytalnaList + t.emerytalna;
+  const double rentowaRazem = rentowaPracodawcy + suma[2][7] + dane.rentowaList + t.rentowa;
   const double doWykorzystania = std::max(0.0, dni.przeniesione + dni.nalezne - dni.wykorzystane);
   const std::string kreski = "|        - |        - |";
   const std::string konto = !dane.kontoKarty.empty() ? dane.kontoKarty : dane.kontoListy;
@@ -233,9 +240,9 @@ void DrukujZamkniecie(platform::PrintSurface& wydruk, DaneZamkniecia dane, int& 
        "RazemSkład|",
        "|KwotaBrutt|" + F10(t.brutto) + "|" + F10(jubileusze.brutto) + "|" +
            F10(swiadczenia.brutto) + "||Przenies|" + D3(dni.przeniesione) + "|SkłEmeryta|" +
-           F10(emerytalnaPracodawcy) + "|" + F10(emerytalnaPracodawcy + suma[1][7]) + "|",
+           F10(emerytalnaPracodawcy) + "|" + F10(emerytalnaRazem) + "|",
        "|SkładkiZUS|" + F10(t.skladki) + kreski + "|Należny |" + D3(dni.nalezne) + "|SkłRentowa|" +
-           F10(rentowaPracodawcy) + "|" + F10(rentowaPracodawcy + suma[2][7]) + "|",
+           F10(rentowaPracodawcy) + "|" + F10(rentowaRazem) + "|",
        "|SkłZdr.Odl|" + F10(t.zdrowotna) + kreski + "|Wykorzys|" + D3(dni.wykorzystane) + "|",
        "|PodatekNet|" + F10(t.podatek) + "|" + F10(jubileusze.podatek) + "|" +
            F10(swiadczenia.podatek) + "||DoWykorz|" + D3(doWykorzystania) + "|SkłPomosto|" +

@@ -48,6 +48,10 @@ struct DaneZamkniecia {
   std::string kontoKarty;  // the account of the employee's latest card record read
   std::string kontoListy;  // the account of his latest list record read
   std::array<MiesiacPracodawcy, 12> miesiace{};  // each printed month's, nothing in the others
+  // The employee's own pension and disability withheld on the year's hours and
+  // additional payments, beside those of his cards in the year sums.
+  double emerytalnaList = 0;
+  double rentowaList = 0;
 };
 
 // Prints the closing table and the account line. `krok` follows the steps, so

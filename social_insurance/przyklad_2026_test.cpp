@@ -957,7 +957,7 @@ TEST_F(MiesiacCzterechTest, TheAnnualCardPrintoutShowsNovemberAndTheEmployersYea
 // employee's contributions withheld on his hours, additional and 13th-salary
 // lines to those of his cards, as the employer's part adds the lines. Disabled
 // while the totals add the cards' alone (NOWAK 1 620,16 and 749,00).
-TEST_F(MiesiacCzterechTest, DISABLED_TheAnnualCardsTotalsAddTheEmployeesContributionsOnHisLines) {
+TEST_F(MiesiacCzterechTest, TheAnnualCardsTotalsAddTheEmployeesContributionsOnHisLines) {
   for (const auto& [p, o] : tabela) {
     SCOPED_TRACE(p.placa.Nazwisko);
     const Linie linie = DrukujKartoteke(p);
