@@ -399,7 +399,8 @@ struct WierszMiesiaca {
 //   2 000: 274,20, 1 725,80, health 155,32, tax 207 (207,12)
 // and above the ceiling sickness alone: 1 000: 24,50, 975,50, health 87,80,
 // tax 117 at the hours line's 12 %, 312 for an additional payment after
-// 120 000 of the year (32 % of 976).
+// 120 000 of the year (32 % of 976); 2 000: 49,00, 1 951,00, health 175,59,
+// tax 234 at the 13th salary's stored 12 %.
 //
 // NOWAK: full time 6 000 with 10 years of seniority (hired 01-02-2016): 10 % =
 // 600, card 6 600; Labour Fund switch on "1" (none due); hours 400, payment
@@ -423,9 +424,11 @@ struct WierszMiesiaca {
 // pension and disability on the 12 600 left under the ceiling (1 229,76,
 // 189,00, 819,00), sickness 735,00 and accident 501,00 on the whole; health on
 // 27 846,24: 2 506,16; tax 32 % of 27 596 = 8 830,72 less 300: 8 531. Hours
-// 1 000 and payment 1 000 come after 300 000 and bear sickness and accident
-// only: month 32 000, pension base 12 600, sickness 784,00, accident 534,40,
-// Labour Fund 784,00, FGŚP 32,00; health base 29 797,24, health 2 681,76.
+// 1 000, payment 1 000 and the 13th salary of 2 000 come after 300 000 and
+// bear sickness and accident only: month 34 000, pension base 12 600,
+// sickness 833,00, accident 567,80, Labour Fund 833,00, FGŚP 34,00; health
+// base 27 846,24 + 975,50 + 975,50 + 1 951,00 = 31 748,24, health 2 506,16 +
+// 87,80 + 87,80 + 175,59 = 2 857,35.
 // KOWALSKA: full time 5 400 with five days of sick leave: 5 400 x 25/30 =
 // 4 500, above the minimum pay 4 806 x 25/30 = 4 005 (Labour Fund due), and
 // sick pay 5 x 180 x 80 % = 720; hours 200, payment 500, 13th salary 1 000:
@@ -439,7 +442,8 @@ struct WierszMiesiaca {
 // The annual card charges the employer the year's months under the ceiling:
 // NOWAK 9,76 % and 6,5 % of 8 000 and of the 13th salary's 2 000 (976,00,
 // 650,00); WÓJCIK of 4 100 and 1 000 (497,76, 331,50); WIŚNIEWSKI ten months
-// of 2 635,20 and 1 755,00 and November's 12 600 (27 581,76, 18 369,00);
+// of 2 635,20 and 1 755,00 and November's 12 600 (27 581,76, 18 369,00), his
+// 13th salary bearing 49,00 of sickness alone;
 // KOWALSKA of 5 200 and 1 000 (605,12, 403,00). With the employee's own of
 // the year, card and lines alike, the totals of those with November alone are
 // the set window's both sides; WIŚNIEWSKI's are twice the employer's, his
@@ -454,7 +458,7 @@ struct WierszMiesiaca {
 //   WÓJCIK: 4 100 | 342,75 + 82,26 + 137,10 = 562,11 | 318,41 | 166; year
 //   5 100 | 699,21 | 396,07 | 270.
 //   WIŚNIEWSKI: 32 000 | 2 153,76 + 24,50 + 24,50 = 2 202,76 | 2 681,76 |
-//   8 531 + 117 + 312 = 8 960; year 302 000 | 39 219,76 | 2 681,76 | 8 960.
+//   8 531 + 117 + 312 = 8 960; year 304 000 | 39 268,76 | 2 857,35 | 9 194.
 //   KOWALSKA: 5 920 | 616,95 + 27,42 + 68,55 = 712,92 | 468,63 | 295; year
 //   6 920 | 850,02 | 546,29 | 399.
 std::vector<WierszMiesiaca> TabelaListopada() {
@@ -474,6 +478,7 @@ std::vector<WierszMiesiaca> TabelaListopada() {
   wisniewski.wczesniej = 27000;
   wisniewski.godziny = {1000, 975.50, 87.80, 117};
   wisniewski.dodatek = {1000, 975.50, 87.80, 312};
+  wisniewski.trzynastka = {2000, 1951, 175.59, 234};
   PracownikListopada kowalska =
       Pracownik("KOWALSKA", "ANNA", "85031512345", "15-03-1985", "  1  1", 5400, "01-03-2024", 4);
   kowalska.placa.SredniaCH1 = 180;
@@ -513,17 +518,17 @@ std::vector<WierszMiesiaca> TabelaListopada() {
                   "270"}}},
       {wisniewski,
        {.karta = {30000, 1229.76, 189, 819, 735, 501, 30000, 30000, 27846.24, 2506.16, 8531},
-        .blok = {"01260000", "03200000", "02979724", "0122976", "0018900", "0078400", "0268176",
-                 "0122976", "0081900", "0053440"},
-        .okno = {"2459,52", "1008", "784", "32000", "784", "32", "534,4"},
-        .zbior = {12600, 32000, 29797.24, 2681.76, 32000, 32000},
+        .blok = {"01260000", "03400000", "03174824", "0122976", "0018900", "0083300", "0285735",
+                 "0122976", "0081900", "0056780"},
+        .okno = {"2459,52", "1008", "833", "34000", "833", "34", "567,8"},
+        .zbior = {12600, 34000, 31748.24, 2857.35, 34000, 34000},
         .listaPlac = {"1229,76", "189,00", "735,00", "2506,16", "8531,00"},
         .kartoteka = {"1229,76", "189,00", "735,00", "2153,76", "2506,16", "8531,00", "1000,00",
                       "24,50", "117,00", "87,80", "1000,00", "24,50", "312,00", "87,80"},
-        .zamkniecie = {"27581,76", "18369,00", "0,00", "0,00"},
+        .zamkniecie = {"27581,76", "18369,00", "2000,00", "49,00"},
         .razemSkladekRoku = {"55163,52", "22608,00"},
-        .pit11 = {"32000", "2202,76", "2681,76", "8960", "", "", "302000", "39219,76", "2681,76",
-                  "8 960"}}},
+        .pit11 = {"32000", "2202,76", "2681,76", "8960", "2000", "49", "304000", "39268,76",
+                  "2857,35", "9 194"}}},
       {kowalska,
        {.karta = {4500, 439.20, 67.50, 292.50, 110.25, 75.15, 4500, 4500, 4603.05, 414.27, 222},
         .blok = {"00620000", "00620000", "00606998", "0060512", "0009300", "0015190", "0054629",
@@ -696,6 +701,8 @@ class MiesiacCzterechTest : public Rozliczenie2026Test {
       if (p.trzynastka.brutto > 0) {
         trzynastki.push_back(linia(p.trzynastka));
         trzynastki.back().Pole32 = kListopad;  // computed in the month
+        // The year's pay it came after: before the month and the month's base.
+        trzynastki.back().BruttoOd01 = dane.placa.BruttoOd01.Number() + dane.placa.Zasadnicza;
       }
       // The earlier months' cards: the gross under the ceiling with the
       // contributions withheld on it (27 000: pension 2 635,20, disability
@@ -773,12 +780,12 @@ TEST_F(MiesiacCzterechTest, TheCardTheSetAndTheSettlementFileAgree) {
         << "the set file";
   }
 
-  // The declaration's funds add the people's: Labour Fund on 5 100 + 32 000 +
-  // 6 200 = 43 300, 2,45 % = 1 060,85; FGŚP on 10 000 + 5 100 + 32 000 +
-  // 6 200 = 53 300, 0,10 % = 53,30; together 1 114,15.
+  // The declaration's funds add the people's: Labour Fund on 5 100 + 34 000 +
+  // 6 200 = 45 300, 2,45 % = 1 109,85; FGŚP on 10 000 + 5 100 + 34 000 +
+  // 6 200 = 55 300, 0,10 % = 55,30; together 1 165,15.
   const std::vector<Linie> fundusze = Elementy2026(plik, "ZDRAV");
   ASSERT_EQ(fundusze.size(), 1u);
-  EXPECT_EQ(fundusze[0], (Linie{"0000106085", "0000005330", "00000111415"}))
+  EXPECT_EQ(fundusze[0], (Linie{"0000110985", "0000005530", "00000116515"}))
       << "the declaration's funds";
 }
 
@@ -896,16 +903,17 @@ TEST_F(MiesiacCzterechTest, TheLabourFundOfACardLiftedByItsListsIsChargedInTheLi
 
 // The PIT-4 row of November: four taxpayers; the cards' health bases 40 301,68,
 // the hours' gross 2 200, the additional payments' tax bases 863 + 863 + 976 +
-// 431 = 3 133 and the 13th salaries' 4 000: 49 634,68; health 3 627,14 +
-// 180,99 + 281,95 + 310,64 (155,32 + 77,66 + 77,66) = 4 400,72, none of it
-// off the tax; tax 9 106 + 241 + 572 + 415 (207 + 104 + 104) = 10 334.
+// 431 = 3 133 and the 13th salaries' 6 000: 51 634,68; health 3 627,14 +
+// 180,99 + 281,95 + 310,64 (155,32 + 77,66 + 77,66 + 175,59) = 4 576,31,
+// none of it off the tax; tax 9 106 + 241 + 572 + 415 (207 + 104 + 104 + 234)
+// = 10 568.
 TEST_F(MiesiacCzterechTest, ThePit4RowAddsTheCardsAndTheLinesOfTheMonth) {
   DataListy = kListopad;
   frmPit4->CmdWyliczPIT4.Click();
   EXPECT_EQ(
       (Linie{frmPit4->TxtIlosc1.Text(), frmPit4->txtSumaWyplat1.Text(), frmPit4->txtPobrane1.Text(),
              frmPit4->txtOdliczone1.Text(), frmPit4->txtZaliczka1.Text()}),
-      (Linie{"4", "49634,68", "4400,72", "0", "10334"}));
+      (Linie{"4", "51634,68", "4576,31", "0", "10568"}));
 }
 
 // Each employee's PIT-11: November's row and the 13th salary as his card and
