@@ -54,11 +54,6 @@ double Liczba(const platform::Variant& pole) {
   return LiczbaPola(pole);
 }
 
-// The employee's social contributions of an amount, at the rates given.
-double Skladki(const StawkiLancucha& stawki, double x) {
-  return LiczSkladkiIPodatek(stawki, x, 0).razemSkladki;
-}
-
 // The health contribution is the card's two parts together: the part deducted
 // from the tax and the part that is not, which since 2022 holds all of it. The
 // relief is the card's amount of it while the year of `dataListy` is before
@@ -89,16 +84,21 @@ Kwoty ZeSkladkami(double brutto, double skladki, double zdrowotna, double podate
 }
 
 // A line computed once on its gross (item 6), as the hours list and the 13th
-// salary are: the health parts and the tax as the list stored them, both health
-// parts together, whichever year's rule split them.
-Kwoty ZLiniiPoliczonej(const StawkiLancucha& stawki, double brutto,
-                       const RekordListyDodatkowej& l) {
-  return ZeSkladkami(brutto, Skladki(stawki, Liczba(l.Brutto)),
-                     Grosze(Liczba(l.SkladkaZdrowotna) + Liczba(l.SkladkaZDRI)), Liczba(l.Podatek));
+// salary are: the social contributions `skladki` its list's chain charged on
+// it, the health parts and the tax as the list stored them, both health parts
+// together, whichever year's rule split them.
+Kwoty ZLiniiPoliczonej(double brutto, double skladki, const RekordListyDodatkowej& l) {
+  return ZeSkladkami(brutto, skladki, Grosze(Liczba(l.SkladkaZdrowotna) + Liczba(l.SkladkaZDRI)),
+                     Liczba(l.Podatek));
 }
 
-Kwoty ZGodzin(const StawkiLancucha& stawki, const RekordListyDodatkowej& l) {
-  return ZLiniiPoliczonej(stawki, SumaKwotLinii(l), l);
+// An hours line: its contributions by the yearly ceiling and the employee's
+// switches, as the hours list charges them.
+Kwoty ZGodzin(const StawkiLancucha& stawki, const RekordListyDodatkowej& l,
+              const PracownikOkna& pracownik) {
+  const SkladkiIPodatek s = LiczGodziny(stawki, PlacaPrzedDodatkiem(l), Liczba(l.Brutto),
+                                        Liczba(l.StawkaPodatku), PodatnikLinii(l, pracownik));
+  return ZLiniiPoliczonej(SumaKwotLinii(l), s.razemSkladki, l);
 }
 
 // The payments through the additional lists' chain, with their exclusions and
@@ -332,7 +332,7 @@ void FrmZaswiadczenia::PobierzDane() {
               KartaOsobyJesliJest(SciezkaPlikuKart(pracownik_, okres), pracownik_.klucz))
         m.Dodaj(ZKarty(*karta, pracownik_.dataListy));
       for (const auto& l : lista(RodzajListyDodatkowej::kGodziny, true))
-        m.Dodaj(ZGodzin(stawki, l));
+        m.Dodaj(ZGodzin(stawki, l, pracownik_));
       for (const auto& l : lista(RodzajListyDodatkowej::kDodatki, true))
         m.Dodaj(ZDodatkow(stawki, prog, l, pracownik_));
       if (chkUrlopowe.Value() == 1) {
@@ -358,7 +358,9 @@ void FrmZaswiadczenia::PobierzDane() {
     if (!linie.empty()) {
       const RekordListyDodatkowej& l = linie[0];
       const double brutto = Liczba(l.Brutto);
-      Kwoty t = ZLiniiPoliczonej(stawki, brutto, l);
+      const SkladkiIPodatek s =
+          LiczTrzynastke(stawki, brutto, Liczba(l.StawkaPodatku), PodatnikLinii(l, pracownik_));
+      Kwoty t = ZLiniiPoliczonej(brutto, s.razemSkladki, l);
       std::vector<std::string> komorki = KomorkiKwot("Trzyn", t);
       komorki[6].clear();
       komorki[7].clear();

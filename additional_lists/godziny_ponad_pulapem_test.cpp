@@ -44,8 +44,7 @@ TEST_F(GodzinyPonadPulapemTest, ThePageChargesOnlySickness) {
   const RekordListyDodatkowej r = Linie(RodzajListyDodatkowej::kGodziny).at(0);
   EXPECT_DOUBLE_EQ(r.DoWyplaty.Number() + r.KwotaROR.Number(), kNettoPonadPulapem);
 
-  const RekordSumGodzin wydruk =
-      ZbudujListeGodzin({r}, GrupaWydrukuListy(AktualnaLista()), "").sumy;
+  const RekordSumGodzin wydruk = ZbudujListeGodzin({r}, AktualnaLista(), "").sumy;
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaEmerytalna.Number(), 0) << "the printout";
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaRentowa.Number(), 0) << "the printout";
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaChorobowa.Number(), 24.5) << "the printout";

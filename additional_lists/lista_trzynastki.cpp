@@ -76,7 +76,8 @@ Wartosci Policz(const RekordListyDodatkowej& l, const PodatnikListy& podatnik) {
   w.emerytalna = lancuch.emerytalna;
   w.rentowa = lancuch.rentowa;
   w.chorobowa = lancuch.chorobowa;
-  w.rentowaPracodawcy = ZaokraglijDoGroszy(w.brutto * StawkaRentowaPracodawcy);
+  w.rentowaPracodawcy =
+      podatnik.skladki.rentowa ? ZaokraglijDoGroszy(w.brutto * StawkaRentowaPracodawcy) : 0;
   w.skladki = lancuch.razemSkladki;
   w.podstawaZdrowotna = lancuch.podstawaZdrowotna;
   w.zdrowotna = lancuch.skladkaZdrowotna;
@@ -216,7 +217,8 @@ std::vector<LiniaDoDruku> LinieZPodstawa(const std::string& sciezka) {
 }
 
 void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>& osoby,
-                  const std::string& sciezkaListy, const std::string& dataListy) {
+                  const PodatnicyListy& podatnicy, const std::string& sciezkaListy,
+                  const std::string& dataListy) {
   std::vector<LiniaDoDruku> linie = LinieZPodstawa(sciezkaListy);
   TabelaTrzynastki tabela;
   Wartosci sumy;
@@ -230,7 +232,7 @@ void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>
         continue;
       doDruku.wydrukowana = true;
       const RekordListyDodatkowej& l = doDruku.linia;
-      const Wartosci w = Policz(l, PodatnikOsoby(osoba, l, dataListy));
+      const Wartosci w = Policz(l, PodatnikOsoby(osoba, podatnicy.Skladki(l), l, dataListy));
       tabela.osoby.push_back(LiniePozycji(++numer, l, w));
       sumy.Dodaj(w);
     }
@@ -258,8 +260,8 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
     const std::string okres = UstalDate(lista.Okres());
     const std::string sciezkaListy =
         SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, lista, okres);
-    DrukujTabele(wydruk, CzytajOsoby(lista.sciezkaOsob, RegulaKlucza::kZeroLubPuste), sciezkaListy,
-                 lista.dataListy);
+    DrukujTabele(wydruk, CzytajOsoby(lista.sciezkaOsob, RegulaKlucza::kZeroLubPuste),
+                 PodatnicyListy(lista), sciezkaListy, lista.dataListy);
   } catch (const platform::RuntimeError& blad) {
     ZakonczPrzerwanyWydruk(wydruk);
     if (BrakPliku(blad.Number()))

@@ -531,7 +531,7 @@ TEST_F(MiesiacCzterechTest, EveryContributionOfTheMonthIsTheSameInTheCardTheSetA
   // 61,25.
   SkrotListy = "A";
   const MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::Wczytaj(SkrotListy, "2611");
-  const RekordSumGodzin sumyGodzin = ZbudujListeGodzin(godziny, "", "", miesiac).sumy;
+  const RekordSumGodzin sumyGodzin = ZbudujListeGodzin(godziny, AktualnaLista(), "", miesiac).sumy;
   EXPECT_EQ((std::array<double, 3>{LiczbaPola(sumyGodzin.SumaEmerytalnaZakladu),
                                    LiczbaPola(sumyGodzin.SumaRentowaZakladu),
                                    LiczbaPola(sumyGodzin.SkladkaFPZakladu)}),
