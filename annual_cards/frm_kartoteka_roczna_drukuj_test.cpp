@@ -742,6 +742,52 @@ TEST_F(WydrukKartotekiTest, AdditionalPaymentsAreRecomputedByTheirFlagsAndTheCei
   }
 }
 
+// The month's card records the switches its pay was charged by, and its
+// additional payment bears only the contributions they charge. Pension and
+// disability off: 2000 bears sickness 49,00, health 7,75 % and 1,25 % of 1951,
+// tax 18 % of 1951 = 351,18 - 151,20 = 200. Sickness off: 1000 bears 97,60 +
+// 15,00, health of 887,40, tax 18 % of 887 = 159,66 - 68,77 = 91.
+TEST_F(WydrukKartotekiTest, AdditionalPaymentsBearOnlyTheContributionsTheMonthsCardSwitchedOn) {
+  struct Przypadek {
+    const char* nazwa;
+    int emerytalna, rentowa, chorobowa;
+    double kwota;
+    std::vector<std::string> kolumna;  // amount, contributions, health, tax, individual health
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"pension and disability off",
+       0,
+       0,
+       1,
+       2000,
+       {"  2000,00", "    49,00", "   151,20", "   200,00", "    24,39"}},
+      {"sickness off",
+       1,
+       1,
+       0,
+       1000,
+       {"  1000,00", "   112,60", "    68,77", "    91,00", "    11,09"}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    RekordKarty karta = KartaNowak();
+    karta.FlagaEmerytalna = p.emerytalna;
+    karta.FlagaRentowa = p.rentowa;
+    karta.FlagaChorobowa = p.chorobowa;
+    ZapiszMiesiac(4, {karta});
+    RekordListyDodatkowej linia = LiniaOsoby();
+    linia.Kwota1 = p.kwota;
+    linia.Godziny1 = "000";
+    linia.BruttoOd01 = 0.0;
+    ZapiszListe(RodzajListyDodatkowej::kDodatki, "2504", {linia});
+    testkit::PrinterCapture wlasna;
+    DrukujPoOk();
+    const std::vector<std::string> linie = wlasna.Texts();
+    ASSERT_EQ(linie.size(), 1u + 8 + 6 + 7 + 8 + 3);
+    EXPECT_EQ(KolumnaDodatkow(linie, 9), p.kolumna);
+  }
+}
+
 TEST_F(WydrukKartotekiTest, MonthsFoundOnlyInTheListsArePrintedWhenTheyPayAnything) {
   struct Przypadek {
     const char* nazwa;

@@ -115,6 +115,16 @@ void PoliczZKarty(WartosciMiesiaca& w) {
   PoliczDniChorobowe(w);
 }
 
+// The line's employee; in a month that has his card, with the switches the
+// card recorded, those the month's pay was charged by.
+PodatnikListy PodatnikMiesiaca(const WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
+                               const OsobaKartoteki& osoba) {
+  PodatnikListy podatnik = PodatnikLinii(linia, osoba);
+  if (w.kartaOsoby)
+    podatnik.skladki = PrzelacznikiKarty(w.karta);
+  return podatnik;
+}
+
 void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
                   const StawkiWydruku& stawki, const OsobaKartoteki& osoba) {
   w.NumerKontaListy = linia.NumerKontaROR.Text();
@@ -123,7 +133,7 @@ void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
     ++w.LiczbaZnalezionych;
   w.PodatekGodzin = LiczbaPola(linia.Podatek);
   w.SkladkiGodzin = LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(linia), w.BruttoGodzin,
-                                LiczbaPola(linia.StawkaPodatku), PodatnikLinii(linia, osoba))
+                                LiczbaPola(linia.StawkaPodatku), PodatnikMiesiaca(w, linia, osoba))
                         .razemSkladki;
   w.WyplataGodzin = LiczbaPola(linia.DoWyplaty) + LiczbaPola(linia.KwotaROR);
   const double podstawa = LiczbaPola(linia.PodstawaZdrowotna);
@@ -140,7 +150,8 @@ void DodajDodatki(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
   if (w.KwotaDodatkow > 0)
     ++w.LiczbaZnalezionych;
   StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
-  const PrzeliczonaLiniaDodatkow p = PrzeliczLinieDodatkow(linia, PodatnikLinii(linia, osoba));
+  const PrzeliczonaLiniaDodatkow p =
+      PrzeliczLinieDodatkow(linia, PodatnikMiesiaca(w, linia, osoba));
   if (p.razem <= 0)
     return;
   if (p.kwoty[2] > 0)
@@ -191,8 +202,8 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
     DodajGodziny(w, godziny.front(), stawki, osoba);
   krok = kKrokDodatkow;
   const std::vector<RekordListyDodatkowej> dodatki =
-      LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, osoba, okres),
-                 osoba.klucz, std::numeric_limits<std::size_t>::max());
+      LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, osoba, okres), osoba.klucz,
+                 std::numeric_limits<std::size_t>::max());
   if (!dodatki.empty())
     DodajDodatki(w, dodatki.front(), stawki, osoba);
   for (const RekordListyDodatkowej& linia : dodatki)
