@@ -12,7 +12,6 @@
 #include "common/lista_okna.h"
 #include "records/rekord_przelewu.h"
 #include "summaries/lista_godzin.h"
-#include "summaries/skladki_zakladu_listy.h"
 
 namespace trelvin {
 namespace {
@@ -28,14 +27,7 @@ TEST_F(GodzinyPonadPulapemTest, ThePageChargesOnlySickness) {
   RekordListyDodatkowej linia = LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski);
   linia.BruttoOd01 = 200000;
   linia.StawkaPodatku = .18;
-  ZapiszLinie(RodzajListyDodatkowej::kGodziny, {linia});
-  Otworz();
-  KwotaGRE = 95790;
-  Wybierz(0);
-  StronaGodzin& g = Strony().godziny;
-  g.txtSta2.SetText("100");
-  g.txtIl2.Type("10");
-  g.CmdWyliczG.Click();
+  StronaGodzin& g = WyliczGodziny(linia, 95790);
 
   EXPECT_EQ(g.LbEmerytalnaG.Caption(), "0");
   EXPECT_EQ(g.LbRentowaG.Caption(), "0");

@@ -5,6 +5,7 @@
 // him.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "additional_lists/strona_dodatkow.h"
@@ -12,6 +13,7 @@
 #include "additional_lists/strona_trzynastki.h"
 #include "additional_lists/zakladki_fixture.h"
 #include "common/global_state.h"
+#include "platform/label.h"
 
 namespace trelvin {
 namespace {
@@ -75,6 +77,15 @@ class PrzelacznikiSkladekTest : public ZakladkiTest {
     EXPECT_DOUBLE_EQ(r.Podatek.Number(), z.podatek) << opis;
     EXPECT_DOUBLE_EQ(r.DoWyplaty.Number() + r.KwotaROR.Number(), z.netto) << opis;
   }
+
+  // The page's pension, disability and sickness of 1000 zł: 0 where the
+  // switch is off.
+  static void SprawdzSkladki(const std::array<const platform::Label*, 3>& etykiety,
+                             const PrzypadekPrzelacznikow& p) {
+    EXPECT_EQ(etykiety[0]->Caption(), p.emerytalna ? "97,6" : "0") << p.opis;
+    EXPECT_EQ(etykiety[1]->Caption(), p.rentowa ? "15" : "0") << p.opis;
+    EXPECT_EQ(etykiety[2]->Caption(), p.chorobowa ? "24,5" : "0") << p.opis;
+  }
 };
 
 // 10 hours at 100 zł, the line's rate 18 %, far below the yearly ceiling.
@@ -83,19 +94,10 @@ TEST_F(PrzelacznikiSkladekTest, TheHoursPageChargesOnlyTheContributionsSwitchedO
     UstawPrzelaczniki(p);
     RekordListyDodatkowej linia = LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski);
     linia.StawkaPodatku = .18;
-    ZapiszLinie(RodzajListyDodatkowej::kGodziny, {linia});
-    Otworz();
-    KwotaGRE = 1000000;
-    Wybierz(0);
-    StronaGodzin& g = Strony().godziny;
-    g.txtSta2.SetText("100");
-    g.txtIl2.Type("10");
-    g.CmdWyliczG.Click();
+    StronaGodzin& g = WyliczGodziny(linia, 1000000);
 
     SprawdzLinie(Linie(RodzajListyDodatkowej::kGodziny).at(0), p.przy18, p.opis);
-    EXPECT_EQ(g.LbEmerytalnaG.Caption(), p.emerytalna ? "97,6" : "0") << p.opis;
-    EXPECT_EQ(g.LbRentowaG.Caption(), p.rentowa ? "15" : "0") << p.opis;
-    EXPECT_EQ(g.LbChorobowaG.Caption(), p.chorobowa ? "24,5" : "0") << p.opis;
+    SprawdzSkladki({&g.LbEmerytalnaG, &g.LbRentowaG, &g.LbChorobowaG}, p);
     frmlista.Unload();
   }
 }
@@ -134,9 +136,7 @@ TEST_F(PrzelacznikiSkladekTest, TheThirteenthSalaryPageChargesOnlyTheContributio
     t.cmdWyliczT.Click();
 
     SprawdzLinie(Linie(RodzajListyDodatkowej::kTrzynastki).at(1), p.przy19, p.opis);
-    EXPECT_EQ(t.lbEmerytalna.Caption(), p.emerytalna ? "97,6" : "0") << p.opis;
-    EXPECT_EQ(t.LbRentowa.Caption(), p.rentowa ? "15" : "0") << p.opis;
-    EXPECT_EQ(t.lbChorobowa.Caption(), p.chorobowa ? "24,5" : "0") << p.opis;
+    SprawdzSkladki({&t.lbEmerytalna, &t.LbRentowa, &t.lbChorobowa}, p);
     frmlista.Unload();
   }
 }

@@ -80,6 +80,16 @@ class WydrukKartotekiTest : public KartotekaTest {
     dialogi.Answer(platform::answer::kOk);
     Okno().CmdDrukowanie.Click();
   }
+  // The lines printed of a year whose April holds the card and the additional
+  // payment given, and nothing else.
+  std::vector<std::string> DrukujKwiecien(const RekordKarty& karta,
+                                          const RekordListyDodatkowej& dodatek) {
+    ZapiszMiesiac(4, {karta});
+    ZapiszListe(RodzajListyDodatkowej::kDodatki, "2504", {dodatek});
+    testkit::PrinterCapture wlasna;
+    DrukujPoOk();
+    return wlasna.Texts();
+  }
   // The printed lines with the title's trailing blanks cut: the title's line ends
   // in the smaller font, so the capture fills its end place with blanks.
   static std::vector<std::string> Linie(const testkit::CapturedDocument& dokument) {
@@ -727,15 +737,11 @@ TEST_F(WydrukKartotekiTest, AdditionalPaymentsAreRecomputedByTheirFlagsAndTheCei
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
-    ZapiszMiesiac(4, {KartaNowak()});
     RekordListyDodatkowej linia = LiniaOsoby();
     linia.Kwota1 = p.kwota;
     linia.Godziny1 = std::string(p.flagi);
     linia.BruttoOd01 = p.bruttoOd01;
-    ZapiszListe(RodzajListyDodatkowej::kDodatki, "2504", {linia});
-    testkit::PrinterCapture wlasna;
-    DrukujPoOk();
-    const std::vector<std::string> linie = wlasna.Texts();
+    const std::vector<std::string> linie = DrukujKwiecien(KartaNowak(), linia);
     ASSERT_EQ(linie.size(), 1u + 8 + 6 + 7 + 8 + 3);
     EXPECT_EQ(KolumnaDodatkow(linie, 9), p.kolumna);
     EXPECT_EQ(KolumnaDodatkow(linie, 16), p.kolumna) << "the year totals";
@@ -774,15 +780,11 @@ TEST_F(WydrukKartotekiTest, AdditionalPaymentsBearOnlyTheContributionsTheMonthsC
     karta.FlagaEmerytalna = p.emerytalna;
     karta.FlagaRentowa = p.rentowa;
     karta.FlagaChorobowa = p.chorobowa;
-    ZapiszMiesiac(4, {karta});
     RekordListyDodatkowej linia = LiniaOsoby();
     linia.Kwota1 = p.kwota;
     linia.Godziny1 = "000";
     linia.BruttoOd01 = 0.0;
-    ZapiszListe(RodzajListyDodatkowej::kDodatki, "2504", {linia});
-    testkit::PrinterCapture wlasna;
-    DrukujPoOk();
-    const std::vector<std::string> linie = wlasna.Texts();
+    const std::vector<std::string> linie = DrukujKwiecien(karta, linia);
     ASSERT_EQ(linie.size(), 1u + 8 + 6 + 7 + 8 + 3);
     EXPECT_EQ(KolumnaDodatkow(linie, 9), p.kolumna);
   }

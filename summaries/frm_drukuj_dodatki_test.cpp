@@ -23,6 +23,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
 #include "summaries/lista_dodatkow.h"
+#include "summaries/wydruki_list_fixture.h"
 #include "testkit/data_folder.h"
 #include "testkit/folder_tree.h"
 #include "testkit/printer_capture.h"
@@ -327,18 +328,8 @@ TEST_F(DrukDodatkowTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRu
     testkit::PrinterCapture wydruk;
     dialogi.Answer(answer::kYes).Type("");
     frmDrukujDodatki->cmdDrukujDodatki.Click();
-    std::vector<std::string> kwoty;
-    for (const std::string& l : wydruk.Texts())
-      if (l.find("Składka zakładu na") != std::string::npos ||
-          l.find("Razem składki ubezpieczeniowe zakładu") != std::string::npos)
-        kwoty.push_back(platform::Trim(l.substr(l.rfind('=') + 1)));
-    EXPECT_EQ(kwoty, p.skladki);
-    std::vector<std::string> pola;
-    const std::string plik = Sumy();
-    std::size_t poczatek = 0;
-    for (std::size_t koniec; (koniec = plik.find(',', poczatek)) != std::string::npos;
-         poczatek = koniec + 1)
-      pola.push_back(plik.substr(poczatek, koniec - poczatek));
+    EXPECT_EQ(SkladkiZakladuWydruku(wydruk.Texts()), p.skladki);
+    const std::vector<std::string> pola = PolaSumy(Sumy());
     ASSERT_GE(pola.size(), 36u);
     EXPECT_EQ(pola[2] + "|" + pola[17] + "|" + pola[21] + "|" + pola[35], p.sumy);
   }
@@ -414,18 +405,8 @@ TEST_F(DrukDodatkowTest, TheEmployeesSwitchesSpareHisOwnAndTheEmployersContribut
     const auto i = std::find(w.begin(), w.end(), p.linia1);
     ASSERT_NE(i, w.end());
     EXPECT_EQ(*(i + 1), p.linia2);
-    std::vector<std::string> kwoty;
-    for (const std::string& l : w)
-      if (l.find("Składka zakładu na") != std::string::npos ||
-          l.find("Razem składki ubezpieczeniowe zakładu") != std::string::npos)
-        kwoty.push_back(platform::Trim(l.substr(l.rfind('=') + 1)));
-    EXPECT_EQ(kwoty, p.skladki);
-    std::vector<std::string> pola;
-    const std::string plik = Sumy();
-    std::size_t poczatek = 0;
-    for (std::size_t koniec; (koniec = plik.find(',', poczatek)) != std::string::npos;
-         poczatek = koniec + 1)
-      pola.push_back(plik.substr(poczatek, koniec - poczatek));
+    EXPECT_EQ(SkladkiZakladuWydruku(w), p.skladki);
+    const std::vector<std::string> pola = PolaSumy(Sumy());
     ASSERT_GE(pola.size(), 36u);
     EXPECT_EQ(pola[21] + "|" + pola[35], p.sumy);
   }

@@ -22,6 +22,7 @@
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "summaries/lista_godzin.h"
+#include "summaries/wydruki_list_fixture.h"
 #include "testkit/data_folder.h"
 #include "testkit/folder_tree.h"
 #include "testkit/printer_capture.h"
@@ -290,12 +291,7 @@ TEST_F(ListaGodzinTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRul
     testkit::PrinterCapture wydruk;
     dialogi.Answer(answer::kYes).Type("");
     frmPodgladGodzin->cmdDrukujListeG.Click();
-    std::vector<std::string> kwoty;
-    for (const std::string& l : wydruk.Texts())
-      if (l.find("Składka zakładu na") != std::string::npos ||
-          l.find("Razem składki ubezpieczeniowe zakładu") != std::string::npos)
-        kwoty.push_back(platform::Trim(l.substr(l.rfind('=') + 1)));
-    EXPECT_EQ(kwoty, p.skladki);
+    EXPECT_EQ(SkladkiZakladuWydruku(wydruk.Texts()), p.skladki);
     if (p.osoby.front().placaPrzed > 282600) {
       const std::vector<std::string> t = wydruk.Texts();
       ASSERT_GE(t.size(), 14u);
@@ -307,12 +303,7 @@ TEST_F(ListaGodzinTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRul
           << "the first employee's own pension";
     }
     // Items 18 and 19 to 22, and 36, as the sums file holds them.
-    std::vector<std::string> pola;
-    const std::string plik = folder.ReadFile("ORVETA\\sumy\\GADM0903.dta");
-    std::size_t poczatek = 0;
-    for (std::size_t koniec; (koniec = plik.find(',', poczatek)) != std::string::npos;
-         poczatek = koniec + 1)
-      pola.push_back(plik.substr(poczatek, koniec - poczatek));
+    const std::vector<std::string> pola = PolaSumy(folder.ReadFile("ORVETA\\sumy\\GADM0903.dta"));
     ASSERT_GE(pola.size(), 36u);
     EXPECT_EQ(pola[17] + "|" + pola[18] + "," + pola[19] + "," + pola[20] + "," + pola[21] + "|" +
                   pola[35],
@@ -407,18 +398,8 @@ TEST_F(ListaGodzinTest, TheEmployeesSwitchesSpareHisOwnAndTheEmployersContributi
     EXPECT_EQ((std::vector<std::string>{Komorki(*pierwsza).at(10), Komorki(*(pierwsza + 1)).at(10),
                                         Komorki(*(pierwsza + 2)).at(10)}),
               p.wlasne);
-    std::vector<std::string> kwoty;
-    for (const std::string& l : t)
-      if (l.find("Składka zakładu na") != std::string::npos ||
-          l.find("Razem składki ubezpieczeniowe zakładu") != std::string::npos)
-        kwoty.push_back(platform::Trim(l.substr(l.rfind('=') + 1)));
-    EXPECT_EQ(kwoty, p.skladki);
-    std::vector<std::string> pola;
-    const std::string plik = folder.ReadFile("ORVETA\\sumy\\GADM0903.dta");
-    std::size_t poczatek = 0;
-    for (std::size_t koniec; (koniec = plik.find(',', poczatek)) != std::string::npos;
-         poczatek = koniec + 1)
-      pola.push_back(plik.substr(poczatek, koniec - poczatek));
+    EXPECT_EQ(SkladkiZakladuWydruku(t), p.skladki);
+    const std::vector<std::string> pola = PolaSumy(folder.ReadFile("ORVETA\\sumy\\GADM0903.dta"));
     ASSERT_GE(pola.size(), 36u);
     EXPECT_EQ(pola[21] + "|" + pola[35], p.sumy);
   }
