@@ -115,14 +115,10 @@ void PoliczZKarty(WartosciMiesiaca& w) {
   PoliczDniChorobowe(w);
 }
 
-// The line's employee; in a month that has his card, with the switches the
-// card recorded, those the month's pay was charged by.
+// The line's employee, with the switches of the month's card where it has one.
 PodatnikListy PodatnikMiesiaca(const WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
                                const OsobaKartoteki& osoba) {
-  PodatnikListy podatnik = PodatnikLinii(linia, osoba);
-  if (w.kartaOsoby)
-    podatnik.skladki = PrzelacznikiKarty(w.karta);
-  return podatnik;
+  return PodatnikLiniiMiesiaca(linia, osoba, w.kartaOsoby ? &w.karta : nullptr);
 }
 
 void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,

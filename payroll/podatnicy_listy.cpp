@@ -77,4 +77,12 @@ PodatnikListy PodatnikLinii(const RekordListyDodatkowej& linia, const PracownikO
   return PodatnicyListy(okno).Linii(linia, okno.dataListy);
 }
 
+PodatnikListy PodatnikLiniiMiesiaca(const RekordListyDodatkowej& linia, const PracownikOkna& okno,
+                                    const RekordKarty* karta) {
+  PodatnikListy podatnik = PodatnikLinii(linia, okno);
+  if (karta)
+    podatnik.skladki = PrzelacznikiKarty(*karta);
+  return podatnik;
+}
+
 }  // namespace trelvin

@@ -55,4 +55,9 @@ PodatnikListy PodatnikOsoby(const RekordOsoby& osoba, const PrzelacznikiSkladek&
 // on the line's list date or the window's.
 PodatnikListy PodatnikLinii(const RekordListyDodatkowej& linia, const PracownikOkna& okno);
 
+// The same in a month whose card `karta` the caller holds (none: nullptr): the
+// switches the card recorded, those the month's pay was charged by.
+PodatnikListy PodatnikLiniiMiesiaca(const RekordListyDodatkowej& linia, const PracownikOkna& okno,
+                                    const RekordKarty* karta);
+
 }  // namespace trelvin
