@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "absences/zaswiadczenia_fixture.h"
+#include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "testkit/shipped_master_files.h"
 
@@ -116,6 +117,34 @@ TEST_F(PobranieTest, The13thSalaryOfTheListYearCountsWhenTickedOverMoreThanAMont
   EXPECT_EQ(Wiersz(5), (Komorki{"Trzyn", "1000", "137,1", "77,5", "90", "695,4", "", ""}));
   EXPECT_EQ(Sumy()[0], "1000");
   EXPECT_EQ(Sumy()[4], "695,4");
+}
+
+// The lists' contributions are those the employee's switches (his pay record
+// of the list) charge: pension and disability off, the hours of 320 bear
+// sickness 7,84 alone and the 13th salary of 1000 sickness 24,50.
+TEST_F(PobranieTest, TheListsBearOnlyTheContributionsTheEmployeesSwitchesCharge) {
+  folder.WriteFile("ORVETA\\bazy\\.keep", "");
+  RekordPlacy placa = testkit::Placa("NOWAK", "Anna", kPeselAnny, 1);
+  placa.Emerytalna = 0;
+  placa.Rentowa = 0;
+  ZapiszPlikPlac(SciezkaPlikuPlac("B"), kTymczasowyPlac, {placa});
+  RekordListyDodatkowej godziny = Linia(kPeselAnny);
+  godziny.Kwota1 = 320;
+  godziny.Brutto = 320;
+  godziny.SkladkaZdrowotna = 24.8;
+  godziny.Podatek = 33;
+  ZapiszListe(RodzajListyDodatkowej::kGodziny, "0503", {godziny});
+  RekordListyDodatkowej trzynastka = Linia(kPeselAnny);
+  trzynastka.Brutto = 1000;
+  trzynastka.SkladkaZdrowotna = 77.5;
+  trzynastka.Podatek = 90;
+  ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "0501", {trzynastka});
+  Okno().chkTrzynastka.SetValue(1);
+
+  Pobierz("0205", "0305");
+
+  EXPECT_EQ(Wiersz(2), (Komorki{"03/05", "320", "7,84", "24,8", "33", "254,36", "0", "0"}));
+  EXPECT_EQ(Wiersz(3), (Komorki{"Trzyn", "1000", "24,5", "77,5", "90", "808", "", ""}));
 }
 
 TEST_F(PobranieTest, ListAmountsOfTheMonth) {
