@@ -40,6 +40,17 @@ class PobranieTest : public ZaswiadczeniaTest {
     Okres(od, doDaty);
     Okno().cmdPobierzDane.Click();
   }
+  // Anna's line of `kwota` with the health parts and tax its list stored.
+  static RekordListyDodatkowej Policzona(double kwota, double odliczana, double nieodliczana,
+                                         double podatek) {
+    RekordListyDodatkowej l = Linia(kPeselAnny);
+    l.Kwota1 = kwota;
+    l.Brutto = kwota;
+    l.SkladkaZdrowotna = odliczana;
+    l.SkladkaZDRI = nieodliczana;
+    l.Podatek = podatek;
+    return l;
+  }
 };
 
 TEST_F(PobranieTest, OneMonthFromTheCardOfTheEmployeesList) {
@@ -128,17 +139,8 @@ TEST_F(PobranieTest, TheListsBearOnlyTheContributionsTheEmployeesSwitchesCharge)
   placa.Emerytalna = 0;
   placa.Rentowa = 0;
   ZapiszPlikPlac(SciezkaPlikuPlac("B"), kTymczasowyPlac, {placa});
-  RekordListyDodatkowej godziny = Linia(kPeselAnny);
-  godziny.Kwota1 = 320;
-  godziny.Brutto = 320;
-  godziny.SkladkaZdrowotna = 24.8;
-  godziny.Podatek = 33;
-  ZapiszListe(RodzajListyDodatkowej::kGodziny, "0503", {godziny});
-  RekordListyDodatkowej trzynastka = Linia(kPeselAnny);
-  trzynastka.Brutto = 1000;
-  trzynastka.SkladkaZdrowotna = 77.5;
-  trzynastka.Podatek = 90;
-  ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "0501", {trzynastka});
+  ZapiszListe(RodzajListyDodatkowej::kGodziny, "0503", {Policzona(320, 24.8, 0, 33)});
+  ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "0501", {Policzona(1000, 77.5, 0, 90)});
   Okno().chkTrzynastka.SetValue(1);
 
   Pobierz("0205", "0305");
@@ -215,16 +217,6 @@ class ZdrowotnaRokuTest : public PobranieTest {
     }
     DataListy = "15-03-" + rok;
     WyliczUlamkiStawek(CzytajStawkiRoku(sciezka, rok).rekord);
-  }
-  static RekordListyDodatkowej Policzona(double kwota, double odliczana, double nieodliczana,
-                                         double podatek) {
-    RekordListyDodatkowej l = Linia(kPeselAnny);
-    l.Kwota1 = kwota;
-    l.Brutto = kwota;
-    l.SkladkaZdrowotna = odliczana;
-    l.SkladkaZDRI = nieodliczana;
-    l.Podatek = podatek;
-    return l;
   }
   static RekordListyDodatkowej Dodatek(double kwota, double stawkaPodatku) {
     RekordListyDodatkowej l = Linia(kPeselAnny);
