@@ -10,6 +10,8 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -55,14 +57,24 @@ std::optional<RekordListyDodatkowej> LiniaOsoby(RodzajListyDodatkowej rodzaj,
       [&](RekordListyDodatkowej& l) { return KluczLiniiOsoby(l.Pesel.Text(), klucz); });
 }
 
-// The social contributions of a gross amount at the employee's rates.
-double SkladkiOd(double brutto) {
-  return Grosze(StawkaRentowa * brutto) + Grosze(StawkaEmerytalna * brutto) +
-         Grosze(StawkaChorobowa * brutto);
-}
-
 double Kwota(const platform::Variant& pozycja) {
   return LiczbaPola(pozycja);
+}
+
+// The social contributions of an hours line as its list charges them: under
+// the yearly ceiling and by the employee's switches.
+double SkladkiGodzin(const RekordListyDodatkowej& l, const PracownikOkna& pracownik) {
+  return LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(l), Kwota(l.Brutto),
+                     Kwota(l.StawkaPodatku), PodatnikLinii(l, pracownik))
+      .razemSkladki;
+}
+
+// The social contributions of a 13th salary as its list charges them, by the
+// employee's switches.
+double SkladkiTrzynastki(const RekordListyDodatkowej& l, const PracownikOkna& pracownik) {
+  return LiczTrzynastke(StawkiLancuchaZeStanu(), Kwota(l.Brutto), Kwota(l.StawkaPodatku),
+                        PodatnikLinii(l, pracownik))
+      .razemSkladki;
 }
 
 // The month's parts of one kind of record (card, hours or additional payments).
@@ -185,7 +197,7 @@ class Pobranie {
       Dodaj(godziny, Kwota(*kwota));
     wiersz.godziny = godziny;
     Dodaj(rok_.godziny, godziny);
-    u.skladkiZUS = SkladkiOd(Kwota(l->Brutto));
+    u.skladkiZUS = SkladkiGodzin(*l, pracownik_);
     u.nfz = Kwota(l->SkladkaZdrowotna);
     u.skladkaZDRI = Kwota(l->SkladkaZDRI);
     u.podatek = Grosze(Kwota(l->Podatek));
@@ -245,7 +257,7 @@ class Pobranie {
     rok_.trzynastka = TrzynastkaPit11{.brutto = brutto,
                                       .skladkaZDRI = Kwota(l->SkladkaZDRI),
                                       .nfz = Kwota(l->SkladkaZdrowotna),
-                                      .skladkiZUS = SkladkiOd(brutto),
+                                      .skladkiZUS = SkladkiTrzynastki(*l, pracownik_),
                                       .podatek = Kwota(l->Podatek)};
   }
 
