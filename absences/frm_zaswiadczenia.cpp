@@ -84,10 +84,9 @@ Kwoty ZeSkladkami(double brutto, double skladki, double zdrowotna, double podate
 }
 
 // A line computed once on its gross (item 6), as the hours list and the 13th
-// salary are: the health parts and the tax as the list stored them, both health
-// parts together, whichever year's rule split them.
-// Their social contributions are what the line withheld: pension and disability
-// under the yearly ceiling after the year's pay the line stored.
+// salary are: the social contributions `skladki` its list's chain charged on
+// it, the health parts and the tax as the list stored them, both health parts
+// together, whichever year's rule split them.
 Kwoty ZLiniiPoliczonej(double brutto, double skladki, const RekordListyDodatkowej& l) {
   return ZeSkladkami(brutto, skladki, Grosze(Liczba(l.SkladkaZdrowotna) + Liczba(l.SkladkaZDRI)),
                      Liczba(l.Podatek));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "absences/zaswiadczenia_fixture.h"
+#include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "testkit/shipped_master_files.h"
 
@@ -38,6 +39,17 @@ class PobranieTest : public ZaswiadczeniaTest {
   void Pobierz(const std::string& od, const std::string& doDaty) {
     Okres(od, doDaty);
     Okno().cmdPobierzDane.Click();
+  }
+  // Anna's line of `kwota` with the health parts and tax its list stored.
+  static RekordListyDodatkowej Policzona(double kwota, double odliczana, double nieodliczana,
+                                         double podatek) {
+    RekordListyDodatkowej l = Linia(kPeselAnny);
+    l.Kwota1 = kwota;
+    l.Brutto = kwota;
+    l.SkladkaZdrowotna = odliczana;
+    l.SkladkaZDRI = nieodliczana;
+    l.Podatek = podatek;
+    return l;
   }
 };
 
@@ -118,6 +130,25 @@ TEST_F(PobranieTest, The13thSalaryOfTheListYearCountsWhenTickedOverMoreThanAMont
   EXPECT_EQ(Sumy()[4], "695,4");
 }
 
+// The lists' contributions are those the employee's switches (his pay record
+// of the list) charge: pension and disability off, the hours of 320 bear
+// sickness 7,84 alone and the 13th salary of 1000 sickness 24,50.
+TEST_F(PobranieTest, TheListsBearOnlyTheContributionsTheEmployeesSwitchesCharge) {
+  folder.WriteFile("ORVETA\\bazy\\.keep", "");
+  RekordPlacy placa = testkit::Placa("NOWAK", "Anna", kPeselAnny, 1);
+  placa.Emerytalna = 0;
+  placa.Rentowa = 0;
+  ZapiszPlikPlac(SciezkaPlikuPlac("B"), kTymczasowyPlac, {placa});
+  ZapiszListe(RodzajListyDodatkowej::kGodziny, "0503", {Policzona(320, 24.8, 0, 33)});
+  ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "0501", {Policzona(1000, 77.5, 0, 90)});
+  Okno().chkTrzynastka.SetValue(1);
+
+  Pobierz("0205", "0305");
+
+  EXPECT_EQ(Wiersz(2), (Komorki{"03/05", "320", "7,84", "24,8", "33", "254,36", "0", "0"}));
+  EXPECT_EQ(Wiersz(3), (Komorki{"Trzyn", "1000", "24,5", "77,5", "90", "808", "", ""}));
+}
+
 TEST_F(PobranieTest, ListAmountsOfTheMonth) {
   RekordListyDodatkowej godziny = Linia(kPeselAnny + std::string("  "));
   godziny.Kwota1 = 300;
@@ -186,16 +217,6 @@ class ZdrowotnaRokuTest : public PobranieTest {
     }
     DataListy = "15-03-" + rok;
     WyliczUlamkiStawek(CzytajStawkiRoku(sciezka, rok).rekord);
-  }
-  static RekordListyDodatkowej Policzona(double kwota, double odliczana, double nieodliczana,
-                                         double podatek) {
-    RekordListyDodatkowej l = Linia(kPeselAnny);
-    l.Kwota1 = kwota;
-    l.Brutto = kwota;
-    l.SkladkaZdrowotna = odliczana;
-    l.SkladkaZDRI = nieodliczana;
-    l.Podatek = podatek;
-    return l;
   }
   static RekordListyDodatkowej Dodatek(double kwota, double stawkaPodatku) {
     RekordListyDodatkowej l = Linia(kPeselAnny);

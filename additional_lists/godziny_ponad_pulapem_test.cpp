@@ -33,14 +33,7 @@ TEST_F(GodzinyPonadPulapemTest, ThePageChargesOnlySickness) {
   RekordListyDodatkowej linia = LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski);
   linia.BruttoOd01 = 200000;
   linia.StawkaPodatku = .18;
-  ZapiszLinie(RodzajListyDodatkowej::kGodziny, {linia});
-  Otworz();
-  KwotaGRE = 95790;
-  Wybierz(0);
-  StronaGodzin& g = Strony().godziny;
-  g.txtSta2.SetText("100");
-  g.txtIl2.Type("10");
-  g.CmdWyliczG.Click();
+  StronaGodzin& g = WyliczGodziny(linia, 95790);
 
   EXPECT_EQ(g.LbEmerytalnaG.Caption(), "0");
   EXPECT_EQ(g.LbRentowaG.Caption(), "0");
@@ -49,8 +42,7 @@ TEST_F(GodzinyPonadPulapemTest, ThePageChargesOnlySickness) {
   const RekordListyDodatkowej r = Linie(RodzajListyDodatkowej::kGodziny).at(0);
   EXPECT_DOUBLE_EQ(r.DoWyplaty.Number() + r.KwotaROR.Number(), kNettoPonadPulapem);
 
-  const RekordSumGodzin wydruk =
-      ZbudujListeGodzin({r}, GrupaWydrukuListy(AktualnaLista()), "").sumy;
+  const RekordSumGodzin wydruk = ZbudujListeGodzin({r}, AktualnaLista(), "").sumy;
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaEmerytalna.Number(), 0) << "the printout";
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaRentowa.Number(), 0) << "the printout";
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaChorobowa.Number(), 24.5) << "the printout";

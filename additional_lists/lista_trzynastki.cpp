@@ -195,11 +195,13 @@ class MiesiaceFunduszu {
   std::map<std::string, MiesiacFunduszuPracy> miesiace_;
 };
 
-OsobaZakladu OsobaLinii(const RekordListyDodatkowej& l, double brutto, MiesiaceFunduszu& miesiace) {
+OsobaZakladu OsobaLinii(const RekordListyDodatkowej& l, double brutto,
+                        const PrzelacznikiSkladek& przelaczniki, MiesiaceFunduszu& miesiace) {
   return {.podstawa = brutto,
           .podstawaPodPulapem =
               PodstawaPodPulapem(KwotaGRE, PlacaPrzedTrzynastka(l), brutto).value_or(brutto),
-          .funduszPracy = miesiace.Naliczany(l)};
+          .funduszPracy = miesiace.Naliczany(l),
+          .skladki = przelaczniki};
 }
 
 std::array<std::string, 2> LinieSum(const Wartosci& s) {
@@ -242,7 +244,8 @@ std::vector<LiniaDoDruku> LinieZPodstawa(const std::string& sciezka) {
 }
 
 void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>& osoby,
-                  const std::string& sciezkaListy, const ListaOkna& lista) {
+                  const PodatnicyListy& podatnicy, const std::string& sciezkaListy,
+                  const ListaOkna& lista) {
   const std::string& dataListy = lista.dataListy;
   std::vector<LiniaDoDruku> linie = LinieZPodstawa(sciezkaListy);
   MiesiaceFunduszu miesiace(lista);
@@ -259,10 +262,11 @@ void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>
         continue;
       doDruku.wydrukowana = true;
       const RekordListyDodatkowej& l = doDruku.linia;
-      const Wartosci w = Policz(l, PodatnikOsoby(osoba, l, dataListy));
+      const PrzelacznikiSkladek przelaczniki = podatnicy.Skladki(l);
+      const Wartosci w = Policz(l, PodatnikOsoby(osoba, przelaczniki, l, dataListy));
       tabela.osoby.push_back(LiniePozycji(++numer, l, w));
       sumy.Dodaj(w);
-      zakladu.DodajOsobe(OsobaLinii(l, w.brutto, miesiace));
+      zakladu.DodajOsobe(OsobaLinii(l, w.brutto, przelaczniki, miesiace));
     }
   }
   tabela.sumy = LinieSum(sumy);
@@ -288,8 +292,8 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
     const std::string okres = UstalDate(lista.Okres());
     const std::string sciezkaListy =
         SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, lista, okres);
-    DrukujTabele(wydruk, CzytajOsoby(lista.sciezkaOsob, RegulaKlucza::kZeroLubPuste), sciezkaListy,
-                 lista);
+    DrukujTabele(wydruk, CzytajOsoby(lista.sciezkaOsob, RegulaKlucza::kZeroLubPuste),
+                 PodatnicyListy(lista), sciezkaListy, lista);
   } catch (const platform::RuntimeError& blad) {
     ZakonczPrzerwanyWydruk(wydruk);
     if (BrakPliku(blad.Number()))

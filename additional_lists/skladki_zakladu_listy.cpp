@@ -46,8 +46,10 @@ void PodstawaZakladu::DodajOsobe(const OsobaZakladu& osoba) {
   podstawa += osoba.podstawa;
   if (osoba.funduszPracy)
     podstawaFP += osoba.podstawa;
-  emerytalna += Grosze(StawkaEmerytalna * osoba.podstawaPodPulapem);
-  rentowa += ZaokraglijDoGroszyWGore(StawkaRentowaPracodawcy * osoba.podstawaPodPulapem);
+  if (osoba.skladki.emerytalna)
+    emerytalna += Grosze(StawkaEmerytalna * osoba.podstawaPodPulapem);
+  if (osoba.skladki.rentowa)
+    rentowa += ZaokraglijDoGroszyWGore(StawkaRentowaPracodawcy * osoba.podstawaPodPulapem);
 }
 
 SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza, const std::string& grupa) {

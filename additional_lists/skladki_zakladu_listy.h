@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/lista_okna.h"
+#include "payroll/skladki_i_podatek.h"
 #include "platform/variant.h"
 
 namespace trelvin {
@@ -36,20 +37,22 @@ struct SkladkiZakladu {
 
 // What one employee brings to the employer's contributions of a list, by the
 // payroll's rule: the pay that bears contributions, its part under the yearly
-// ceiling (the base of the pension and disability contributions), and whether
-// the Labour Fund rule charges him.
+// ceiling (the base of the pension and disability contributions), whether the
+// Labour Fund rule charges him, and his switches (the employer's pension by the
+// pension switch, the disability by the disability switch).
 struct OsobaZakladu {
   double podstawa = 0;
   double podstawaPodPulapem = 0;
   bool funduszPracy = true;
+  PrzelacznikiSkladek skladki;
 };
 
 // The employer's base of a list gathered employee by employee: the bases
 // together (FGŚP, accident, bridging pension, none of them capped), the Labour
 // Fund's base of the employees it charges, and the pension and disability
-// contributions each rounded for its employee as the pay card and the
-// settlement file round them, then added up, so that every printout and
-// summary shows the one amount.
+// contributions of the employees whose switch charges them, each rounded for
+// its employee as the pay card and the settlement file round them, then added
+// up, so that every printout and summary shows the one amount.
 struct PodstawaZakladu {
   double podstawa = 0;
   double podstawaFP = 0;

@@ -13,6 +13,8 @@
 #include "common/ustawienia.h"
 #include "printing/zestawienie_potracen.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_placy.h"
+#include "summaries/wydruki_list_fixture.h"
 #include "testkit/golden_file.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
@@ -207,6 +209,53 @@ TEST_F(WydrukiListTest, TheLastEmployeesGroupDecidesTheFunds) {
     EXPECT_EQ(linia(" Razem składki"),
               " Razem składki ubezpieczeniowe zakładu pracy                " + std::string(p.razem))
         << p.grupa;
+    frmlista.Unload();
+  }
+}
+
+// Kowalski's 13th salary of 1000 with his pay record's switches: the employer's
+// pension (the employees' own, 9,76 %) and disability (4,5 %) only where his
+// switch is on; the funds, accident and bridging pension whatever the switches
+// (his card's 3 000 zł lifts his month above the minimum pay).
+TEST_F(WydrukiListTest, TheThirteenthSalaryListChargesTheEmployerByTheEmployeesSwitches) {
+  RekordListyDodatkowej l = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski);
+  l.Brutto = 1000.0;
+  l.Kwota1 = 1000.0;
+  l.StawkaPodatku = .19;
+  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {l});
+  RekordKarty karta = testkit::Karta(kowalski.Nazwisko, kowalski.Imie, kowalski.Pesel, DataListy);
+  karta.PodstawaZUS = 3000;
+  testkit::ZapiszKarty(SciezkaPlikuKart(SkrotListy, OkresDatyListy(DataListy)), {karta});
+  nowak.Grupa = "n";
+  ZapiszOsoby({kowalski, nowak});
+  const struct {
+    const char* opis;
+    int przelacznik;  // pension and disability
+    std::vector<std::string> skladki;
+  } przypadki[] = {
+      {"switches on",
+       1,
+       {"24,50 zł", "1,00 zł", "45,00 zł", "97,60 zł", "16,70 zł", "15,00 zł", "199,80 zł"}},
+      {"pension and disability off",
+       0,
+       {"24,50 zł", "1,00 zł", "0,00 zł", "0,00 zł", "16,70 zł", "15,00 zł", "57,20 zł"}},
+  };
+  for (const auto& p : przypadki) {
+    RekordPlacy placa = PlacaOsoby(kowalski, 1);
+    placa.Emerytalna = p.przelacznik;
+    placa.Rentowa = p.przelacznik;
+    ZapiszPlace({placa, PlacaOsoby(nowak, 2)});
+    testkit::PrinterCapture wydruk;
+    Otworz();
+    StawkaRentowaPracodawcy = .045;
+    StawkaWypadkowa = .0167;
+    StawkaFP = .0245;
+    StawkaFGSP = .001;
+    StawkaFEP = .015;
+    StawkaZdrowotnaNieodliczana = .0775;
+    dialogi.Answer(answer::kYes).Type("");
+    DrukujListeTrzynastki(AktualnaLista());
+    EXPECT_EQ(SkladkiZakladuWydruku(wydruk.Documents().at(0).Texts()), p.skladki) << p.opis;
     frmlista.Unload();
   }
 }

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "additional_lists/strona_godzin.h"
 #include "additional_lists/zakladki_list.h"
+#include "common/global_state.h"
 #include "common/sciezki.h"
 #include "payroll/frm_lista_fixture.h"
 #include "testkit/rekordy_testowe.h"
@@ -70,6 +72,19 @@ class ZakladkiTest : public FrmListaTest {
     Stawka2 = "32";
     Zakladka(2);
     Wybierz(0);
+  }
+  // The hours list of `linia` alone, the window open on its page at the
+  // ceiling `pulap`, and 10 hours at 100 zł computed.
+  StronaGodzin& WyliczGodziny(const RekordListyDodatkowej& linia, double pulap) {
+    ZapiszLinie(RodzajListyDodatkowej::kGodziny, {linia});
+    Otworz();
+    KwotaGRE = pulap;
+    Wybierz(0);
+    StronaGodzin& g = Strony().godziny;
+    g.txtSta2.SetText("100");
+    g.txtIl2.Type("10");
+    g.CmdWyliczG.Click();
+    return g;
   }
   void Wybierz(int wiersz) { frmlista->lstlista.ClickItem(wiersz); }
   void Zakladka(int numer) { frmlista->TabStrip1.ClickTab(numer); }

@@ -243,6 +243,25 @@ TEST_F(EdycjaKartotekiTest, AdditionalPaymentsAreComputedKindByKindFromTheirFlag
   }
 }
 
+// A month whose card recorded the pension and disability switches off: its
+// 500 bear sickness alone, as above the ceiling: net 388,85.
+TEST_F(EdycjaKartotekiTest, AdditionalPaymentsBearOnlyTheContributionsTheMonthsCardSwitchedOn) {
+  Stawka1 = "19";
+  StawkaRentowa = 0.065;
+  KwotaGRE = 5000;
+  RekordListyDodatkowej l = LiniaDodatku(500, "000");
+  l.BruttoOd01 = 1000;
+  RekordKarty karta = KartaNowak(1000);
+  karta.DoWyplaty = 1000;
+  karta.FlagaEmerytalna = 0;
+  karta.FlagaRentowa = 0;
+  ZapiszMiesiac(6, {karta});
+  ZapiszListe(RodzajListyDodatkowej::kDodatki, "2506", {l});
+  frmEdycjaKartoteki.Show();
+  Pobierz("2506");
+  EXPECT_EQ(Edytor().LbOgolemNetto.Caption(), "1388,85");
+}
+
 // March loaded while the list month is June shows March's overtime, not June's.
 TEST_F(EdycjaKartotekiTest, AnotherMonthShowsItsOwnOvertime) {
   ZapiszMiesiac(3, {KartaNowak(1000)});

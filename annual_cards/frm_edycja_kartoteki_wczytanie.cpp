@@ -70,9 +70,11 @@ SumyListy SumyGodzin(const OsobaKartoteki& osoba, const std::string& okres) {
   return {linia.Brutto.Number(), linia.KwotaROR.Number() + linia.DoWyplaty.Number()};
 }
 
-// Each of the employee's additional-payment lines computed from zero; the last
-// gives the totals, and a line whose amounts add up to 0 ends the reading.
-SumyListy SumyDodatkow(const OsobaKartoteki& osoba, const std::string& okres) {
+// Each of the employee's additional-payment lines computed from zero, by the
+// switches of the month's card `karta` where there is one; the last gives the
+// totals, and a line whose amounts add up to 0 ends the reading.
+SumyListy SumyDodatkow(const OsobaKartoteki& osoba, const std::string& okres,
+                       const RekordKarty* karta) {
   SumyListy sumy;
   StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
   for (const RekordListyDodatkowej& linia :
@@ -82,7 +84,7 @@ SumyListy SumyDodatkow(const OsobaKartoteki& osoba, const std::string& okres) {
     if (razem == 0)
       break;
     const PrzeliczonaLiniaDodatkow wynik =
-        PrzeliczLinieDodatkow(linia, PodatnikLinii(linia, osoba));
+        PrzeliczLinieDodatkow(linia, PodatnikLiniiMiesiaca(linia, osoba, karta));
     if (wynik.razem == 0)
       continue;
     sumy = {wynik.razem, Grosze(wynik.razem - wynik.potracenia)};
@@ -106,9 +108,9 @@ void FrmEdycjaKartoteki::cmdPobierz_Click() {
   }
   double bruttoKarty = 0;
   double doWyplatyKarty = 0;
+  std::optional<RekordKarty> karta;
   try {
-    const std::optional<RekordKarty> karta =
-        ZnajdzKarte(SciezkaPlikuKart(osoba_, okres), osoba_.klucz);
+    karta = ZnajdzKarte(SciezkaPlikuKart(osoba_, okres), osoba_.klucz);
     if (!karta) {
       platform::MsgBox("Brak danych dla wybranego pracownika za ten miesąc !",
                        platform::mb::kYesNo | platform::mb::kCritical,
@@ -127,7 +129,7 @@ void FrmEdycjaKartoteki::cmdPobierz_Click() {
                      platform::mb::kYesNo | platform::mb::kCritical, kTytulDaty);
   }
   const SumyListy godziny = SumyGodzin(osoba_, okres);
-  const SumyListy dodatki = SumyDodatkow(osoba_, okres);
+  const SumyListy dodatki = SumyDodatkow(osoba_, okres, karta ? &*karta : nullptr);
   SumaGodzin = godziny.brutto;
   NettoGodzin = godziny.netto;
   SumaDodatkow = dodatki.brutto;

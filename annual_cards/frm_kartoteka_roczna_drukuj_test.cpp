@@ -80,6 +80,16 @@ class WydrukKartotekiTest : public KartotekaTest {
     dialogi.Answer(platform::answer::kOk);
     Okno().CmdDrukowanie.Click();
   }
+  // The lines printed of a year whose April holds the card and the additional
+  // payment given, and nothing else.
+  std::vector<std::string> DrukujKwiecien(const RekordKarty& karta,
+                                          const RekordListyDodatkowej& dodatek) {
+    ZapiszMiesiac(4, {karta});
+    ZapiszListe(RodzajListyDodatkowej::kDodatki, "2504", {dodatek});
+    testkit::PrinterCapture wlasna;
+    DrukujPoOk();
+    return wlasna.Texts();
+  }
   // The printed lines with the title's trailing blanks cut: the title's line ends
   // in the smaller font, so the capture fills its end place with blanks.
   static std::vector<std::string> Linie(const testkit::CapturedDocument& dokument) {
@@ -738,18 +748,56 @@ TEST_F(WydrukKartotekiTest, AdditionalPaymentsAreRecomputedByTheirFlagsAndTheCei
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
-    ZapiszMiesiac(4, {KartaNowak()});
     RekordListyDodatkowej linia = LiniaOsoby();
     linia.Kwota1 = p.kwota;
     linia.Godziny1 = std::string(p.flagi);
     linia.BruttoOd01 = p.bruttoOd01;
-    ZapiszListe(RodzajListyDodatkowej::kDodatki, "2504", {linia});
-    testkit::PrinterCapture wlasna;
-    DrukujPoOk();
-    const std::vector<std::string> linie = wlasna.Texts();
+    const std::vector<std::string> linie = DrukujKwiecien(KartaNowak(), linia);
     ASSERT_EQ(linie.size(), 1u + 8 + 6 + 7 + 8 + 3);
     EXPECT_EQ(KolumnaDodatkow(linie, 9), p.kolumna);
     EXPECT_EQ(KolumnaDodatkow(linie, 16), p.kolumna) << "the year totals";
+  }
+}
+
+// The month's card records the switches its pay was charged by, and its
+// additional payment bears only the contributions they charge. Pension and
+// disability off: 2000 bears sickness 49,00, health 7,75 % and 1,25 % of 1951,
+// tax 18 % of 1951 = 351,18 - 151,20 = 200. Sickness off: 1000 bears 97,60 +
+// 15,00, health of 887,40, tax 18 % of 887 = 159,66 - 68,77 = 91.
+TEST_F(WydrukKartotekiTest, AdditionalPaymentsBearOnlyTheContributionsTheMonthsCardSwitchedOn) {
+  struct Przypadek {
+    const char* nazwa;
+    int emerytalna, rentowa, chorobowa;
+    double kwota;
+    std::vector<std::string> kolumna;  // amount, contributions, health, tax, individual health
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"pension and disability off",
+       0,
+       0,
+       1,
+       2000,
+       {"  2000,00", "    49,00", "   151,20", "   200,00", "    24,39"}},
+      {"sickness off",
+       1,
+       1,
+       0,
+       1000,
+       {"  1000,00", "   112,60", "    68,77", "    91,00", "    11,09"}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    RekordKarty karta = KartaNowak();
+    karta.FlagaEmerytalna = p.emerytalna;
+    karta.FlagaRentowa = p.rentowa;
+    karta.FlagaChorobowa = p.chorobowa;
+    RekordListyDodatkowej linia = LiniaOsoby();
+    linia.Kwota1 = p.kwota;
+    linia.Godziny1 = "000";
+    linia.BruttoOd01 = 0.0;
+    const std::vector<std::string> linie = DrukujKwiecien(karta, linia);
+    ASSERT_EQ(linie.size(), 1u + 8 + 6 + 7 + 8 + 3);
+    EXPECT_EQ(KolumnaDodatkow(linie, 9), p.kolumna);
   }
 }
 

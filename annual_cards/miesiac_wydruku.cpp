@@ -115,6 +115,12 @@ void PoliczZKarty(WartosciMiesiaca& w) {
   PoliczDniChorobowe(w);
 }
 
+// The line's employee, with the switches of the month's card where it has one.
+PodatnikListy PodatnikMiesiaca(const WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
+                               const OsobaKartoteki& osoba) {
+  return PodatnikLiniiMiesiaca(linia, osoba, w.kartaOsoby ? &w.karta : nullptr);
+}
+
 void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
                   const StawkiWydruku& stawki, const OsobaKartoteki& osoba) {
   w.NumerKontaListy = linia.NumerKontaROR.Text();
@@ -124,7 +130,7 @@ void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
   w.PodatekGodzin = LiczbaPola(linia.Podatek);
   const SkladkiIPodatek s =
       LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(linia), w.BruttoGodzin,
-                  LiczbaPola(linia.StawkaPodatku), PodatnikLinii(linia, osoba));
+                  LiczbaPola(linia.StawkaPodatku), PodatnikMiesiaca(w, linia, osoba));
   w.SkladkiGodzin = s.razemSkladki;
   w.EmerytalnaList += s.emerytalna;
   w.RentowaList += s.rentowa;
@@ -143,7 +149,8 @@ void DodajDodatki(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
   if (w.KwotaDodatkow > 0)
     ++w.LiczbaZnalezionych;
   StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
-  const PrzeliczonaLiniaDodatkow p = PrzeliczLinieDodatkow(linia, PodatnikLinii(linia, osoba));
+  const PrzeliczonaLiniaDodatkow p =
+      PrzeliczLinieDodatkow(linia, PodatnikMiesiaca(w, linia, osoba));
   if (p.razem <= 0)
     return;
   if (p.kwoty[2] > 0)

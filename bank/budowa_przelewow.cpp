@@ -104,7 +104,7 @@ class Budowa {
       return;
     }
     const std::string sciezka = SciezkaListyDodatkowej(rodzaj_.lista, skrot, okres_);
-    const PodatnicyListy podatnicy(SciezkaPlikuOsob(skrot));
+    const PodatnicyListy podatnicy(SciezkaPlikuOsob(skrot), SciezkaPlikuPlac(skrot));
     for (RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka))
       DodajLinie(linia, podatnicy.Linii(linia, zamowienie_.dataListy));
   }

@@ -57,24 +57,25 @@ std::optional<RekordListyDodatkowej> LiniaOsoby(RodzajListyDodatkowej rodzaj,
       [&](RekordListyDodatkowej& l) { return KluczLiniiOsoby(l.Pesel.Text(), klucz); });
 }
 
-// The social contributions of a gross amount at the employee's rates.
-// The social contributions an hours line withheld: pension and disability
-// under the yearly ceiling after the year's pay the line stored.
-double SkladkiGodzin(const RekordListyDodatkowej& l, const PodatnikListy& podatnik) {
-  return LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(l), LiczbaPola(l.Brutto), 0,
-                     podatnik)
-      .razemSkladki;
-}
-
-// The same of a 13th salary.
-double SkladkiTrzynastki(const RekordListyDodatkowej& l, const PodatnikListy& podatnik) {
-  return LiczTrzynastke(StawkiLancuchaZeStanu(), PlacaPrzedTrzynastka(l), LiczbaPola(l.Brutto), 0,
-                        podatnik)
-      .razemSkladki;
-}
-
 double Kwota(const platform::Variant& pozycja) {
   return LiczbaPola(pozycja);
+}
+
+// The social contributions of an hours line as its list charges them: under
+// the yearly ceiling and by the employee's switches.
+double SkladkiGodzin(const RekordListyDodatkowej& l, const PracownikOkna& pracownik) {
+  return LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(l), Kwota(l.Brutto),
+                     Kwota(l.StawkaPodatku), PodatnikLinii(l, pracownik))
+      .razemSkladki;
+}
+
+// The social contributions of a 13th salary as its list charges them: pension
+// and disability under the yearly ceiling after the year's pay the line
+// stored, by the employee's switches.
+double SkladkiTrzynastki(const RekordListyDodatkowej& l, const PracownikOkna& pracownik) {
+  return LiczTrzynastke(StawkiLancuchaZeStanu(), PlacaPrzedTrzynastka(l), Kwota(l.Brutto),
+                        Kwota(l.StawkaPodatku), PodatnikLinii(l, pracownik))
+      .razemSkladki;
 }
 
 // The month's parts of one kind of record (card, hours or additional payments).
@@ -197,7 +198,7 @@ class Pobranie {
       Dodaj(godziny, Kwota(*kwota));
     wiersz.godziny = godziny;
     Dodaj(rok_.godziny, godziny);
-    u.skladkiZUS = SkladkiGodzin(*l, PodatnikLinii(*l, pracownik_));
+    u.skladkiZUS = SkladkiGodzin(*l, pracownik_);
     u.nfz = Kwota(l->SkladkaZdrowotna);
     u.skladkaZDRI = Kwota(l->SkladkaZDRI);
     u.podatek = Grosze(Kwota(l->Podatek));
@@ -256,12 +257,11 @@ class Pobranie {
     if (!l || Kwota(l->Brutto) <= 0)
       return;
     const double brutto = Kwota(l->Brutto);
-    rok_.trzynastka =
-        TrzynastkaPit11{.brutto = brutto,
-                        .skladkaZDRI = Kwota(l->SkladkaZDRI),
-                        .nfz = Kwota(l->SkladkaZdrowotna),
-                        .skladkiZUS = SkladkiTrzynastki(*l, PodatnikLinii(*l, pracownik_)),
-                        .podatek = Kwota(l->Podatek)};
+    rok_.trzynastka = TrzynastkaPit11{.brutto = brutto,
+                                      .skladkaZDRI = Kwota(l->SkladkaZDRI),
+                                      .nfz = Kwota(l->SkladkaZdrowotna),
+                                      .skladkiZUS = SkladkiTrzynastki(*l, pracownik_),
+                                      .podatek = Kwota(l->Podatek)};
   }
 
   // The year's boxes from what was gathered.

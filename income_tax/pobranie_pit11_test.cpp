@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "income_tax/pit11_fixture.h"
+#include "records/rekord_placy.h"
 
 namespace trelvin {
 namespace {
@@ -30,6 +31,35 @@ TEST_F(PobraniePit11Test, TheYearsAdvanceIsTheSumOfTheMonthsAsShown) {
   EXPECT_DOUBLE_EQ(rok.zaliczka, 690);
   EXPECT_DOUBLE_EQ(rok.nfz, 3 * 16.18);
   EXPECT_DOUBLE_EQ(rok.skladkiZUS, 3 * 205.65);
+}
+
+// Kowalski's pay record has the pension and disability switches off, so his
+// lines bear sickness (2,45 %) alone: the hours of 1 000 in January 24,50, the
+// additional payment of 1 500 in February 36,75, the 13th salary of 1 000
+// 24,50.
+TEST_F(PobraniePit11Test, TheListsContributionsAreThoseTheEmployeesSwitchesCharge) {
+  folder.WriteFile("ORVETA\\bazy\\.keep", "");
+  RekordPlacy placa = testkit::Placa("KOWALSKI", "JAN", kPeselKowalskiego, 1);
+  placa.Emerytalna = 0;
+  placa.Rentowa = 0;
+  ZapiszPlikPlac(SciezkaPlikuPlac(), kTymczasowyPlac, {placa});
+  RekordListyDodatkowej godziny = LiniaKowalskiego();
+  godziny.Kwota1 = 1000.0;
+  godziny.Brutto = 1000.0;
+  ZapiszLinie(RodzajListyDodatkowej::kGodziny, "0901", {godziny});
+  RekordListyDodatkowej dodatek = LiniaKowalskiego();
+  dodatek.Kwota1 = 1500.0;
+  dodatek.Godziny1 = std::string("000");
+  ZapiszLinie(RodzajListyDodatkowej::kDodatki, "0902", {dodatek});
+  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, "0901", {godziny});
+
+  const RokPit11 rok = PobierzRokPit11(WybranyPracownik());
+
+  ASSERT_EQ(rok.bladNumer, 0);
+  EXPECT_DOUBLE_EQ(rok.miesiace[0].skladkiZUS, 24.5);
+  EXPECT_DOUBLE_EQ(rok.miesiace[1].skladkiZUS, 36.75);
+  ASSERT_TRUE(rok.trzynastka.has_value());
+  EXPECT_DOUBLE_EQ(rok.trzynastka->skladkiZUS, 24.5);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The employees of a list for the rule of the employee under 26.
+// The employees of a list for the chain of its additional lists.
 #include "payroll/podatnicy_listy.h"
 
 #include <utility>
@@ -12,9 +12,11 @@
 namespace trelvin {
 namespace {
 
-std::vector<RekordOsoby> OsobyPliku(const std::string& sciezka) {
+// The records of a file, none when the file or its folder is missing.
+template <typename Czytaj>
+auto RekordyPliku(const Czytaj& czytaj) -> decltype(czytaj()) {
   try {
-    return CzytajOsoby(sciezka, RegulaKlucza::kZeroLubPuste);
+    return czytaj();
   } catch (const platform::RuntimeError& e) {
     if (BrakPliku(e.Number()))
       return {};
@@ -31,29 +33,56 @@ std::string DataListyLinii(const RekordListyDodatkowej& linia, const std::string
 
 }  // namespace
 
-PodatnicyListy::PodatnicyListy(const std::string& sciezkaOsob) {
-  for (RekordOsoby& o : OsobyPliku(sciezkaOsob)) {
+PodatnicyListy::PodatnicyListy(const std::string& sciezkaOsob, const std::string& sciezkaPlac) {
+  for (RekordOsoby& o :
+       RekordyPliku([&] { return CzytajOsoby(sciezkaOsob, RegulaKlucza::kZeroLubPuste); })) {
     std::string klucz = KluczLinii(o.Pesel);
     osoby_.emplace(std::move(klucz), std::move(o));
   }
+  for (const RekordPlacy& p : RekordyPliku([&] { return CzytajPlace(sciezkaPlac); }))
+    skladki_.emplace(KluczLiniiPlacy(p), PrzelacznikiPlacy(p));
+}
+
+PodatnicyListy::PodatnicyListy(const ListaOkna& lista)
+    : PodatnicyListy(lista.sciezkaOsob, lista.sciezkaPlac) {}
+
+PrzelacznikiSkladek PodatnicyListy::Skladki(const RekordListyDodatkowej& linia) const {
+  const auto skladki = skladki_.find(KluczLinii(linia.Pesel.Text()));
+  return skladki == skladki_.end() ? PrzelacznikiSkladek{} : skladki->second;
 }
 
 PodatnikListy PodatnicyListy::Linii(const RekordListyDodatkowej& linia,
                                     const std::string& dataListy) const {
   const auto osoba = osoby_.find(KluczLinii(linia.Pesel.Text()));
   if (osoba == osoby_.end())
-    return PodatnikListy{DataListyLinii(linia, dataListy), "", ""};
-  return PodatnikOsoby(osoba->second, linia, dataListy);
+    return PodatnikListy{DataListyLinii(linia, dataListy), "", "", Skladki(linia)};
+  return PodatnikOsoby(osoba->second, Skladki(linia), linia, dataListy);
 }
 
-PodatnikListy PodatnikOsoby(const RekordOsoby& osoba, const RekordListyDodatkowej& linia,
-                            const std::string& dataListy) {
+PrzelacznikiSkladek PrzelacznikiPlacy(const RekordPlacy& placa) {
+  return {placa.Emerytalna == 1, placa.Rentowa == 1, placa.Chorobowa == 1};
+}
+
+PrzelacznikiSkladek PrzelacznikiKarty(const RekordKarty& karta) {
+  return {karta.FlagaEmerytalna == 1, karta.FlagaRentowa == 1, karta.FlagaChorobowa == 1};
+}
+
+PodatnikListy PodatnikOsoby(const RekordOsoby& osoba, const PrzelacznikiSkladek& skladki,
+                            const RekordListyDodatkowej& linia, const std::string& dataListy) {
   return PodatnikListy{DataListyLinii(linia, dataListy),
-                       DataUrodzeniaOsoby(osoba.DataUrodzenia, osoba.Pesel), osoba.Grupa};
+                       DataUrodzeniaOsoby(osoba.DataUrodzenia, osoba.Pesel), osoba.Grupa, skladki};
 }
 
 PodatnikListy PodatnikLinii(const RekordListyDodatkowej& linia, const PracownikOkna& okno) {
-  return PodatnicyListy(okno.sciezkaOsob).Linii(linia, okno.dataListy);
+  return PodatnicyListy(okno).Linii(linia, okno.dataListy);
+}
+
+PodatnikListy PodatnikLiniiMiesiaca(const RekordListyDodatkowej& linia, const PracownikOkna& okno,
+                                    const RekordKarty* karta) {
+  PodatnikListy podatnik = PodatnikLinii(linia, okno);
+  if (karta)
+    podatnik.skladki = PrzelacznikiKarty(*karta);
+  return podatnik;
 }
 
 }  // namespace trelvin

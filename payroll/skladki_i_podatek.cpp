@@ -60,10 +60,11 @@ SkladkiIPodatek LiczSkladkiIPodatek(const StawkiLancucha& stawki, double brutto,
   const Wylaczenia& wylaczenia = odmiana.wylaczenia;
   SkladkiIPodatek w;
   if (!wylaczenia.skladki) {
+    const PrzelacznikiSkladek& p = odmiana.przelaczniki;
     const double podstawa = odmiana.podstawaEmerytalnoRentowa.value_or(brutto);
-    w.emerytalna = Grosze(podstawa * stawki.emerytalna);
-    w.rentowa = Grosze(podstawa * stawki.rentowa);
-    w.chorobowa = Grosze(brutto * stawki.chorobowa);
+    w.emerytalna = p.emerytalna ? Grosze(podstawa * stawki.emerytalna) : 0;
+    w.rentowa = p.rentowa ? Grosze(podstawa * stawki.rentowa) : 0;
+    w.chorobowa = p.chorobowa ? Grosze(brutto * stawki.chorobowa) : 0;
   }
   w.razemSkladki = Grosze(w.emerytalna + w.rentowa + w.chorobowa);
   w.podstawaZdrowotna = Grosze(brutto - w.razemSkladki);
@@ -145,7 +146,7 @@ SkladkiIPodatek LiczDodatek(const StawkiLancucha& stawki, const ProgPodatku& pro
                             double kwota, const PodatnikListy& podatnik,
                             const Wylaczenia& wylaczenia) {
   const OdmianaLancucha odmiana{wylaczenia, PodstawaPodPulapem(stawki.kwotaGRE, suma, kwota),
-                                PodatekPoProgu{prog, suma}};
+                                PodatekPoProgu{prog, suma}, podatnik.skladki};
   const SkladkiIPodatek w =
       LiczSkladkiIPodatek(stawki, kwota, StawkaDodatku(prog, suma, kwota), odmiana);
   return ZwolnionyPonizej26Lat(podatnik) ? BezZaliczki(w) : w;
@@ -166,8 +167,10 @@ LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku&
       continue;
     Wylaczenia bezPodatku = r.wylaczenia;
     bezPodatku.podatek = true;  // the line's tax is worked once, below
-    const OdmianaLancucha odmiana{
-        bezPodatku, PodstawaPodPulapem(stawki.kwotaGRE, suma + oskladkowane, r.kwota), {}};
+    const OdmianaLancucha odmiana{bezPodatku,
+                                  PodstawaPodPulapem(stawki.kwotaGRE, suma + oskladkowane, r.kwota),
+                                  {},
+                                  podatnik.skladki};
     const SkladkiIPodatek w = LiczSkladkiIPodatek(stawki, r.kwota, 0, odmiana);
     l.rodzaje[k] = w;
     if (!r.wylaczenia.skladki)
@@ -213,14 +216,16 @@ PodstawySkladek PodstawySkladekDodatkow(double kwotaGRE, const RekordListyDodatk
 
 SkladkiIPodatek LiczGodziny(const StawkiLancucha& stawki, double suma, double brutto,
                             double stawkaPodatku, const PodatnikListy& podatnik) {
-  const OdmianaLancucha odmiana{{}, PodstawaPodPulapem(stawki.kwotaGRE, suma, brutto), {}};
+  const OdmianaLancucha odmiana{
+      {}, PodstawaPodPulapem(stawki.kwotaGRE, suma, brutto), {}, podatnik.skladki};
   const SkladkiIPodatek w = LiczSkladkiIPodatek(stawki, brutto, stawkaPodatku, odmiana);
   return ZwolnionyPonizej26Lat(podatnik) ? BezZaliczki(w) : w;
 }
 
 SkladkiIPodatek LiczTrzynastke(const StawkiLancucha& stawki, double suma, double brutto,
                                double stawkaPodatku, const PodatnikListy& podatnik) {
-  const OdmianaLancucha odmiana{{}, PodstawaPodPulapem(stawki.kwotaGRE, suma, brutto), {}};
+  const OdmianaLancucha odmiana{
+      {}, PodstawaPodPulapem(stawki.kwotaGRE, suma, brutto), {}, podatnik.skladki};
   const SkladkiIPodatek w = LiczSkladkiIPodatek(stawki, brutto, stawkaPodatku, odmiana);
   return ZwolnionyPonizej26Lat(podatnik) ? BezZaliczki(w) : w;
 }

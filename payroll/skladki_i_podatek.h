@@ -31,6 +31,15 @@ struct Wylaczenia {
   bool podatek = false;    // no income tax
 };
 
+// The person's contribution switches: which of the social contributions his
+// pay bears, as the monthly payroll charges them. A contribution whose switch
+// is off is neither withheld from him nor charged to the employer.
+struct PrzelacznikiSkladek {
+  bool emerytalna = true;
+  bool rentowa = true;
+  bool chorobowa = true;
+};
+
 // The first tax threshold and the rates below and above it (fractions).
 struct ProgPodatku {
   double prog = 0;
@@ -47,12 +56,14 @@ struct PodatekPoProgu {
 
 // What a kind of list changes in the chain beyond its exclusions: a base of the
 // pension and disability contributions below the gross (the yearly ceiling's
-// room), and a tax before the health deduction split at the first threshold
-// (the additional payments) rather than the one rate given.
+// room), a tax before the health deduction split at the first threshold (the
+// additional payments) rather than the one rate given, and the person's
+// switches, each contribution charged only while its switch is on.
 struct OdmianaLancucha {
   Wylaczenia wylaczenia;
   std::optional<double> podstawaEmerytalnoRentowa;
   std::optional<PodatekPoProgu> poProgu;
+  PrzelacznikiSkladek przelaczniki;
 };
 
 struct SkladkiIPodatek {
@@ -71,7 +82,8 @@ struct SkladkiIPodatek {
 };
 
 // The chain on `brutto` at the rates `stawki` and the tax rate `stawkaPodatku`
-// (a fraction).
+// (a fraction). Every contribution of every line of an additional list is
+// charged here, by the person's switches.
 SkladkiIPodatek LiczSkladkiIPodatek(const StawkiLancucha& stawki, double brutto,
                                     double stawkaPodatku, const OdmianaLancucha& odmiana = {});
 // The same with only the exclusions of a payment.
@@ -89,11 +101,13 @@ double PodatekPrzedZdrowotna(const ProgPodatku& prog, double suma, double podsta
 double StawkaDodatku(const ProgPodatku& prog, double suma, double kwota);
 
 // The employee a payment is made to, as the rule of the tax advance of an
-// employee under 26 reads him, and the date of the list the payment is on.
+// employee under 26 reads him, the date of the list the payment is on, and his
+// contribution switches (all on for a person not known).
 struct PodatnikListy {
   std::string dataListy;      // "dd-mm-rrrr"
   std::string dataUrodzenia;  // "dd-mm-rrrr"
   std::string grupa;
+  PrzelacznikiSkladek skladki;
 };
 
 // The birth date "dd-mm-rrrr" the wage calculation takes: the person's own, or,

@@ -46,25 +46,34 @@ TEST_P(Lancuch, WorksThePaymentThroughEveryStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Odmiany, Lancuch,
-    testing::Values(PrzypadekLancucha{"Pelny",
-                                      {},
-                                      {97.6, 15, 24.5, 137.1, 862.9, 66.87, 10.79, 863, 155.34, 88,
-                                       302.76, 697.24}},
-                    PrzypadekLancucha{"BezSkladekIZdrowotnej",
-                                      {{true, true, false}, {}, {}},
-                                      {0, 0, 0, 0, 1000, 0, 0, 1000, 180, 180, 180, 820}},
-                    PrzypadekLancucha{"BezPodatku",
-                                      {{false, false, true}, {}, {}},
-                                      {97.6, 15, 24.5, 137.1, 862.9, 66.87, 10.79, 863, 155.34, 0,
-                                       214.76, 785.24}},
-                    PrzypadekLancucha{"PodstawaEmerytalnaPodPulapem",
-                                      {{}, 400, {}},
-                                      {39.04, 6, 24.5, 69.54, 930.46, 72.11, 11.63, 930, 167.4, 95,
-                                       248.28, 751.72}},
-                    PrzypadekLancucha{"PodatekPrzezProg",
-                                      {{}, {}, PodatekPoProgu{{99500, .18, .32}, 99000}},
-                                      {97.6, 15, 24.5, 137.1, 862.9, 66.87, 10.79, 863, 206.16, 139,
-                                       353.76, 646.24}}),
+    testing::Values(
+        PrzypadekLancucha{
+            "Pelny",
+            {},
+            {97.6, 15, 24.5, 137.1, 862.9, 66.87, 10.79, 863, 155.34, 88, 302.76, 697.24}},
+        PrzypadekLancucha{"BezSkladekIZdrowotnej",
+                          {{true, true, false}, {}, {}, {}},
+                          {0, 0, 0, 0, 1000, 0, 0, 1000, 180, 180, 180, 820}},
+        PrzypadekLancucha{
+            "BezPodatku",
+            {{false, false, true}, {}, {}, {}},
+            {97.6, 15, 24.5, 137.1, 862.9, 66.87, 10.79, 863, 155.34, 0, 214.76, 785.24}},
+        PrzypadekLancucha{
+            "PodstawaEmerytalnaPodPulapem",
+            {{}, 400, {}, {}},
+            {39.04, 6, 24.5, 69.54, 930.46, 72.11, 11.63, 930, 167.4, 95, 248.28, 751.72}},
+        PrzypadekLancucha{
+            "PodatekPrzezProg",
+            {{}, {}, PodatekPoProgu{{99500, .18, .32}, 99000}, {}},
+            {97.6, 15, 24.5, 137.1, 862.9, 66.87, 10.79, 863, 206.16, 139, 353.76, 646.24}},
+        // Pension and disability switched off: sickness alone.
+        PrzypadekLancucha{"BezEmerytalnejIRentowej",
+                          {{}, {}, {}, {false, false, true}},
+                          {0, 0, 24.5, 24.5, 975.5, 75.6, 12.19, 976, 175.68, 100, 212.29, 787.71}},
+        PrzypadekLancucha{
+            "BezChorobowej",
+            {{}, {}, {}, {true, true, false}},
+            {97.6, 15, 0, 112.6, 887.4, 68.77, 11.09, 887, 159.66, 91, 283.46, 716.54}}),
     [](const auto& info) { return std::string(info.param.opis); });
 
 TEST(PodstawaPodPulapem, ChargesOnlyTheRoomLeftUnderTheYearlyCeiling) {
@@ -167,13 +176,13 @@ TEST(ZwolnionyPonizej26Lat, FollowsTheMonthlyListsRule) {
     PodatnikListy podatnik;
     bool zwolniony;
   } przypadki[] = {
-      {"23 in June 2026", {"30-06-2026", "01-07-2002", "a"}, true},
-      {"a day before the 26th birthday", {"30-06-2026", "01-07-2000", "p"}, true},
-      {"on the 26th birthday", {"30-06-2026", "30-06-2000", "p"}, false},
-      {"group w", {"30-06-2026", "01-07-2002", "W"}, false},
-      {"a list before August 2019", {"31-07-2019", "01-01-2000", "a"}, false},
-      {"a list of August 2019", {"01-08-2019", "01-01-2000", "a"}, true},
-      {"no birth date", {"30-06-2026", "", "a"}, false},
+      {"23 in June 2026", {"30-06-2026", "01-07-2002", "a", {}}, true},
+      {"a day before the 26th birthday", {"30-06-2026", "01-07-2000", "p", {}}, true},
+      {"on the 26th birthday", {"30-06-2026", "30-06-2000", "p", {}}, false},
+      {"group w", {"30-06-2026", "01-07-2002", "W", {}}, false},
+      {"a list before August 2019", {"31-07-2019", "01-01-2000", "a", {}}, false},
+      {"a list of August 2019", {"01-08-2019", "01-01-2000", "a", {}}, true},
+      {"no birth date", {"30-06-2026", "", "a", {}}, false},
   };
   for (const auto& p : przypadki)
     EXPECT_EQ(ZwolnionyPonizej26Lat(p.podatnik), p.zwolniony) << p.opis;
@@ -184,7 +193,7 @@ TEST(ZwolnionyPonizej26Lat, FollowsTheMonthlyListsRule) {
 // 1000 zł to an employee of 23: the contributions and health as for anyone,
 // no advance: net 1000 - 137,10 - 77,66 = 785,24.
 TEST(LiczDodatek, WithholdsNoAdvanceOfAnEmployeeUnder26) {
-  const PodatnikListy mloda{"30-06-2026", "01-07-2002", "a"};
+  const PodatnikListy mloda{"30-06-2026", "01-07-2002", "a", {}};
   const SkladkiIPodatek w = LiczDodatek(kStawki2026, kProg2026, 55000, 1000, mloda);
   EXPECT_DOUBLE_EQ(w.podatekBrutto, 103.56);
   EXPECT_DOUBLE_EQ(w.podatek, 0);

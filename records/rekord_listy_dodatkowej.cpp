@@ -90,10 +90,6 @@ const RekordOsoby* OsobaPlacy(const std::map<ZnakOsoby, const RekordOsoby*>& pie
   return znaleziona == pierwsze.end() ? nullptr : znaleziona->second;
 }
 
-std::string KluczLiniiPlacy(const RekordPlacy& placa) {
-  return KluczLinii(KluczRekorduPlacy(placa, RegulaKlucza::kZeroLubPuste));
-}
-
 // The list file of the kind of the payer and list named for the period.
 std::string SciezkaListyPlatnika(RodzajListyDodatkowej rodzaj, const std::string& skrotPlatnika,
                                  const std::string& skrotListy, const std::string& okres) {
@@ -106,6 +102,10 @@ std::string SciezkaListyPlatnika(RodzajListyDodatkowej rodzaj, const std::string
 }
 
 }  // namespace
+
+std::string KluczLiniiPlacy(const RekordPlacy& placa) {
+  return KluczLinii(KluczRekorduPlacy(placa, RegulaKlucza::kZeroLubPuste));
+}
 
 RekordListyDodatkowej CzytajRekordListyDodatkowej(platform::RecordReader& plik) {
   RekordListyDodatkowej rekord;

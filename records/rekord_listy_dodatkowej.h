@@ -164,6 +164,10 @@ struct ZmianaListy {
 void PrzepiszListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
                             const ZmianaListy& zmiana);
 
+// The key a line of the pay record's employee holds: KluczLinii of the pay
+// record's key, its citizenship counted as the person file counts it.
+std::string KluczLiniiPlacy(const RekordPlacy& placa);
+
 // The line the creation of a list file makes for a pay record: items 1 to 4 from
 // the pay record (item 3 its key, as the window's employee line holds it), the
 // base, the first tax rate, the account and its flag, hardship and, when the

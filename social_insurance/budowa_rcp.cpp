@@ -5,8 +5,10 @@
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "payroll/podatnicy_listy.h"
 #include "payroll/podstawa_funduszu_pracy.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "payroll/wiek_kalendarzowy.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
@@ -42,12 +44,13 @@ double PodstawaEmerytalna(double suma, double kwota) {
   return PodstawaPodPulapem(KwotaGRE, suma, kwota).value_or(kwota);
 }
 
-// The social part S of an amount: pension and disability on their base under
-// the ceiling, sickness on the whole amount, each rounded.
-double SkladkiSpoleczne(double kwota, double podstawaEmerytalna) {
-  return ZaokraglijDoGroszy(podstawaEmerytalna * StawkaRentowa) +
-         ZaokraglijDoGroszy(podstawaEmerytalna * StawkaEmerytalna) +
-         ZaokraglijDoGroszy(kwota * StawkaChorobowa);
+// The social part S of an amount as its list withheld it: pension and
+// disability on their base under the ceiling, sickness on the whole amount,
+// each rounded and each only where the month's card recorded its switch on.
+double SkladkiSpoleczne(double kwota, double podstawaEmerytalna,
+                        const PrzelacznikiSkladek& przelaczniki) {
+  const OdmianaLancucha odmiana{{}, podstawaEmerytalna, {}, przelaczniki};
+  return LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), kwota, 0, odmiana).razemSkladki;
 }
 
 // The absence days of the four sick periods and the three unpaid ones.
@@ -89,7 +92,8 @@ bool Zwolniony(const std::string& flagi, std::size_t znak) {
   return flagi.size() > znak && flagi[znak] == '1';
 }
 
-void DodajDodatki(const RekordListyDodatkowej& linia, Sumy& sumy) {
+void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek& przelaczniki,
+                  Sumy& sumy) {
   const auto kwoty = KwotyDodatkow(linia);
   bool dodatnia = false;
   for (const platform::Variant* kwota : kwoty)
@@ -107,7 +111,8 @@ void DodajDodatki(const RekordListyDodatkowej& linia, Sumy& sumy) {
     const std::string f = flagi[k]->Text();
     // A kind freed from the social contributions bore no pension or disability.
     const double podstawaEmerytalna = Zwolniony(f, 1) ? 0 : PodstawaEmerytalna(suma, kwota);
-    const double spoleczne = Zwolniony(f, 1) ? 0 : SkladkiSpoleczne(kwota, podstawaEmerytalna);
+    const double spoleczne =
+        Zwolniony(f, 1) ? 0 : SkladkiSpoleczne(kwota, podstawaEmerytalna, przelaczniki);
     if (f.empty() || f.back() != '1') {
       const double zdrowotna = kwota - spoleczne;
       dodatki.podstawaZdrowotna += zdrowotna;
@@ -129,10 +134,12 @@ void DodajDodatki(const RekordListyDodatkowej& linia, Sumy& sumy) {
 
 // The 13th salary bears pension and disability on the room the yearly ceiling
 // left after the year's pay its line stored, as its list charged them.
-void DodajTrzynastke(const RekordListyDodatkowej& linia, Sumy& sumy) {
+void DodajTrzynastke(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek& przelaczniki,
+                     Sumy& sumy) {
   const double brutto = KwotaRCP(linia.Brutto);
   const double podstawaEmerytalna = PodstawaEmerytalna(PlacaPrzedTrzynastka(linia), brutto);
-  const double spoleczne = ZaokraglijDoGroszy(SkladkiSpoleczne(brutto, podstawaEmerytalna));
+  const double spoleczne =
+      ZaokraglijDoGroszy(SkladkiSpoleczne(brutto, podstawaEmerytalna, przelaczniki));
   const double zdrowotna = brutto - spoleczne;
   const double skladkaZDRI = ZaokraglijDoGroszy(zdrowotna * StawkaZDI);
   sumy.podstawaEmerytalna += podstawaEmerytalna;
@@ -254,12 +261,14 @@ RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& list
   krok = kKrokGodzin;
   if (const RekordListyDodatkowej* godziny = linia(listy.godziny))
     DodajGodziny(*godziny, sumy);
+  // The lines' contributions are those the month charged: the card's switches.
+  const PrzelacznikiSkladek przelaczniki = PrzelacznikiKarty(karta);
   krok = kKrokDodatkow;
   if (const RekordListyDodatkowej* dodatki = linia(listy.dodatki))
-    DodajDodatki(*dodatki, sumy);
+    DodajDodatki(*dodatki, przelaczniki, sumy);
   krok = kKrokTrzynastki;
   if (const RekordListyDodatkowej* trzynastka = linia(listy.trzynastki))
-    DodajTrzynastke(*trzynastka, sumy);
+    DodajTrzynastke(*trzynastka, przelaczniki, sumy);
 
   krok = kKrokFunduszy;
   const bool zPodstawa = sumy.podstawa > 0;

@@ -299,6 +299,69 @@ TEST_F(Rozliczenie2026Test, TheWindowShowsWhatTheFileDeclares) {
   EXPECT_EQ(komorki(2), (Linie{"3000", "585,6", "240", "0", "50,1"}));
 }
 
+// The lines of the month bear only the contributions the card's switches
+// charged, so the health base the set declares is each line's gross less
+// those alone. Each person has an additional payment of 2 000 (after no pay
+// this year) and a 13th salary of 2 000, the health contribution 9 % of the
+// base. KOWALSKI, code 012000, pension and disability switches off: each line
+// bears sickness 49,00 alone, base 1 951,00, health 175,59; month 9 000:
+// sickness 220,50, accident 150,30, no pension or disability on either side.
+// NOWAK, sickness switch off: each line bears 195,20 + 30,00, base 1 774,80,
+// health 159,73; month 7 000: pension 683,20 a side, disability 105,00 and
+// 455,00, accident 116,90, no sickness.
+TEST_F(Rozliczenie2026Test, TheLinesBearOnlyTheContributionsTheCardsSwitchesCharged) {
+  const std::string dataListy = "15-03-2026";
+  RekordKarty kowalski = Karta2026("KOWALSKI", "JAN", "65042500015", dataListy, 5000);
+  kowalski.KodUbezpieczenia = "012000";
+  kowalski.FlagaEmerytalna = 0;
+  kowalski.FlagaRentowa = 0;
+  kowalski.PodstawaZdrowotna = 4877.50;  // 5 000 less sickness 122,50
+  kowalski.SkladkaZDRI = 438.98;
+  RekordKarty nowak = Karta2026("NOWAK", "ANNA", "85031512345", dataListy, 3000);
+  nowak.FlagaChorobowa = 0;
+  nowak.PodstawaZdrowotna = 2662.20;  // 3 000 less 292,80 and 45,00
+  nowak.SkladkaZDRI = 239.60;
+  std::vector<RekordListyDodatkowej> dodatki, trzynastki;
+  for (const RekordKarty* karta : {&kowalski, &nowak}) {
+    dodatki.push_back(Linia2026(*karta, 2000));
+    trzynastki.push_back(Linia2026(*karta, 2000));
+    trzynastki.back().Pole32 = dataListy;
+  }
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603"), trzynastki);
+
+  const std::vector<Linie> bloki =
+      Elementy2026(Rozlicz(dataListy, {kowalski, nowak}, {}, dodatki, true), "DDORCA");
+
+  const struct {
+    const char* nazwisko;
+    double podstawaZdrowotna, skladkaZdrowotna;  // the set file
+    Linie blok;  // fields 10 to 17: health base, the insured's pension, disability and
+                 // sickness, health, the payer's pension and disability, accident
+  } osoby[] = {
+      {"KOWALSKI",
+       8779.50,
+       790.16,
+       {"00877950", "0000000", "0000000", "0022050", "0079016", "0000000", "0000000", "0015030"}},
+      {"NOWAK",
+       6211.80,
+       559.06,
+       {"00621180", "0068320", "0010500", "0000000", "0055906", "0068320", "0045500", "0011690"}},
+  };
+  ASSERT_EQ(bloki.size(), 2u);
+  const std::vector<RekordRCP> zbior = CzytajZbiorRCP(SciezkaZbioruRCP("2603"));
+  ASSERT_EQ(zbior.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(osoby[i].nazwisko);
+    EXPECT_EQ(Linie(bloki[i].begin() + 9, bloki[i].begin() + 17), osoby[i].blok)
+        << "the settlement file";
+    EXPECT_DOUBLE_EQ(LiczbaPola(zbior[i].PodstawaZdrowotna), osoby[i].podstawaZdrowotna)
+        << "the set file";
+    EXPECT_DOUBLE_EQ(LiczbaPola(zbior[i].SkladkaZdrowotna), osoby[i].skladkaZdrowotna)
+        << "the set file";
+  }
+}
+
 // --- One month of four employees, every amount in every output alike ---
 
 // A line of an additional list as its page stores it once computed: the gross,
@@ -798,7 +861,7 @@ TEST_F(MiesiacCzterechTest, TheCardTheSetAndTheSettlementFileAgree) {
 // 65,00 + 0 + 32,50 = 162,50, Labour Fund 24,50 + 24,50 + 12,25 = 61,25.
 TEST_F(MiesiacCzterechTest, TheHoursAndAdditionalPrintoutsChargeTheEmployerWhatTheLinesBore) {
   const MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::Wczytaj(AktualnaLista(), "2611");
-  const RekordSumGodzin sumyGodzin = ZbudujListeGodzin(godziny, "", "", miesiac).sumy;
+  const RekordSumGodzin sumyGodzin = ZbudujListeGodzin(godziny, AktualnaLista(), "", miesiac).sumy;
   EXPECT_EQ((std::array<double, 3>{LiczbaPola(sumyGodzin.SumaEmerytalnaZakladu),
                                    LiczbaPola(sumyGodzin.SumaRentowaZakladu),
                                    LiczbaPola(sumyGodzin.SkladkaFPZakladu)}),

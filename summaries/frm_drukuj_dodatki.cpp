@@ -210,7 +210,7 @@ void FrmDrukujDodatki::cmdPaskiD_Click() {
     const Wylaczenia wylaczenia{.skladki = ZaznaczonyWLiscie("ChkSkladkiZUSD"),
                                 .zdrowotna = ZaznaczonyWLiscie("ChkNFZD"),
                                 .podatek = ZaznaczonyWLiscie("ChkPodatekD")};
-    const PodatnicyListy podatnicy(lista_.sciezkaOsob);
+    const PodatnicyListy podatnicy(lista_);
     int numer = 0;
     for (const RekordListyDodatkowej& linia : linie) {
       const OsobaDodatkow o =

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@
 #include "platform/text.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_placy.h"
 #include "summaries/lista_dodatkow.h"
+#include "summaries/wydruki_list_fixture.h"
 #include "testkit/data_folder.h"
 #include "testkit/folder_tree.h"
 #include "testkit/printer_capture.h"
@@ -325,20 +328,87 @@ TEST_F(DrukDodatkowTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRu
     testkit::PrinterCapture wydruk;
     dialogi.Answer(answer::kYes).Type("");
     frmDrukujDodatki->cmdDrukujDodatki.Click();
-    std::vector<std::string> kwoty;
-    for (const std::string& l : wydruk.Texts())
-      if (l.find("Składka zakładu na") != std::string::npos ||
-          l.find("Razem składki ubezpieczeniowe zakładu") != std::string::npos)
-        kwoty.push_back(platform::Trim(l.substr(l.rfind('=') + 1)));
-    EXPECT_EQ(kwoty, p.skladki);
-    std::vector<std::string> pola;
-    const std::string plik = Sumy();
-    std::size_t poczatek = 0;
-    for (std::size_t koniec; (koniec = plik.find(',', poczatek)) != std::string::npos;
-         poczatek = koniec + 1)
-      pola.push_back(plik.substr(poczatek, koniec - poczatek));
+    EXPECT_EQ(SkladkiZakladuWydruku(wydruk.Texts()), p.skladki);
+    const std::vector<std::string> pola = PolaSumy(Sumy());
     ASSERT_GE(pola.size(), 36u);
     EXPECT_EQ(pola[2] + "|" + pola[17] + "|" + pola[21] + "|" + pola[35], p.sumy);
+  }
+}
+
+// Kowalski's 1000 zł of the first kind with his pay record's switches, far
+// below the yearly ceiling, tax 18 %: his own pension, disability and sickness
+// are printed only where his switch is on, his health base is the amount less
+// those charged (7,75 % and 1,25 % of it), and the employer is charged pension
+// (9,76 %) and disability (6,5 %) only where his switch is on; the Labour Fund,
+// FGŚP and accident on 1000 whatever the switches. Pension and disability off:
+// base 975,50, health 12,19 and 75,60, tax 976 × 18 % = 175,68 - 12,19 = 163.
+// Sickness off: 887,40, 11,09 and 68,77, tax 887 × 18 % = 159,66 - 11,09 = 149.
+TEST_F(DrukDodatkowTest, TheEmployeesSwitchesSpareHisOwnAndTheEmployersContributions) {
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+  struct Przypadek {
+    const char* opis;
+    int emerytalna, rentowa, chorobowa;
+    std::string linia1, linia2;
+    std::vector<std::string> skladki;  // FP, FGŚP, disability, pension, accident, bridging, total
+    std::string sumy;                  // items 22 and 36 of the sums file
+  };
+  for (const Przypadek& p : {
+           Przypadek{
+               "all on",
+               1,
+               1,
+               1,
+               kWierszDodatkow1,
+               kWierszDodatkow2,
+               {"24,50 zł", "1,00 zł", "65,00 zł", "97,60 zł", "16,70 zł", "0,00 zł", "204,80 zł"},
+               "65|97.6"},
+           Przypadek{
+               "pension and disability off",
+               0,
+               0,
+               1,
+               "| 1000,00|      - |      - |      - |      - |   24,50|  975,50|   12,19"
+               "|  275,29|        - | Jan        Kowalski                  |",
+               "|      - |      - |      - | 1000,00|      - |   24,50|   75,60|  163,00"
+               "|  724,71|    724,71|                                      |",
+               {"24,50 zł", "1,00 zł", "0,00 zł", "0,00 zł", "16,70 zł", "0,00 zł", "42,20 zł"},
+               "0|0"},
+           Przypadek{
+               "sickness off",
+               1,
+               1,
+               0,
+               "| 1000,00|      - |      - |      - |   97,60|      - |  887,40|   11,09"
+               "|  341,46|        - | Jan        Kowalski                  |",
+               "|      - |      - |      - | 1000,00|   15,00|  112,60|   68,77|  149,00"
+               "|  658,54|    658,54|                                      |",
+               {"24,50 zł", "1,00 zł", "65,00 zł", "97,60 zł", "16,70 zł", "0,00 zł", "204,80 zł"},
+               "65|97.6"},
+       }) {
+    SCOPED_TRACE(p.opis);
+    RekordListyDodatkowej linia = LiniaDodatkow("Kowalski");
+    linia.Kwota2 = 0.0;
+    ZapiszDodatki({linia});
+    RekordPlacy placa = testkit::Placa("Kowalski", "Jan", "85031512345", 1);
+    placa.Emerytalna = p.emerytalna;
+    placa.Rentowa = p.rentowa;
+    placa.Chorobowa = p.chorobowa;
+    ZapiszPlikPlac(SciezkaPlikuPlac(), kTymczasowyPlac, {placa});
+    frmDrukujDodatki->chkDodatki(0).SetValue(1);
+    testkit::PrinterCapture wydruk;
+    dialogi.Answer(answer::kYes).Type("");
+    frmDrukujDodatki->cmdDrukujDodatki.Click();
+    std::vector<std::string> w;
+    for (const std::string& l : wydruk.Texts())
+      w.push_back(l.rfind("   ", 0) == 0 ? l.substr(3) : l);
+
+    const auto i = std::find(w.begin(), w.end(), p.linia1);
+    ASSERT_NE(i, w.end());
+    EXPECT_EQ(*(i + 1), p.linia2);
+    EXPECT_EQ(SkladkiZakladuWydruku(w), p.skladki);
+    const std::vector<std::string> pola = PolaSumy(Sumy());
+    ASSERT_GE(pola.size(), 36u);
+    EXPECT_EQ(pola[21] + "|" + pola[35], p.sumy);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "payroll/podatnicy_listy.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/printer.h"
@@ -100,9 +101,9 @@ void FrmPodgladGodzin::lstListaG_GotFocus() {
   lstListaG.Clear();
   LiniaPodwojna = kLiniaPodwojnaGodzin;
   try {
-    const ListaGodzin lista = ZbudujListeGodzin(
-        CzytajListeDodatkowa(SciezkaGodzin(lista_, lista_.Okres())), GrupaWydrukuListy(lista_), "",
-        MiesiacFunduszuPracy::Wczytaj(lista_, lista_.Okres()));
+    const ListaGodzin lista =
+        ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin(lista_, lista_.Okres())), lista_, "",
+                          MiesiacFunduszuPracy::Wczytaj(lista_, lista_.Okres()));
     for (const std::string& wiersz : WierszePodgladuGodzin(lista))
       lstListaG.AddItem(wiersz);
   } catch (const platform::RuntimeError&) {
@@ -129,9 +130,9 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
       wydruk.EndDoc();
       return;
     }
-    const ListaGodzin lista = ZbudujListeGodzin(*linie, GrupaWydrukuListy(lista_),
-                                                SciezkaPlikuSumGodzin(lista_.skrotListy, okres),
-                                                MiesiacFunduszuPracy::Wczytaj(lista_, okres));
+    const ListaGodzin lista =
+        ZbudujListeGodzin(*linie, lista_, SciezkaPlikuSumGodzin(lista_.skrotListy, okres),
+                          MiesiacFunduszuPracy::Wczytaj(lista_, okres));
     LiniaPodwojna = lista.naglowek.podwojna;
     DrukujNaglowekGodzin(wydruk, lista.naglowek);
     krok = 3;
@@ -171,12 +172,14 @@ void FrmPodgladGodzin::cmdDrukujPaskiG_Click() {
       return;
     }
     krok = 3;
+    const PodatnicyListy podatnicy(lista_);
     int numer = 0;
     for (const RekordListyDodatkowej& linia : *linie) {
       if (LiczbaPola(linia.Brutto) == 0)
         continue;
       ++numer;
-      std::array<std::string, 3> pasek = LinieOsobyGodzin(numer, linia);
+      std::array<std::string, 3> pasek =
+          LinieOsobyGodzin(numer, linia, podatnicy.Linii(linia, lista_.dataListy));
       const NaglowekGodzin naglowek = NaglowekPaskaGodzin(pasek);
       DrukujPasek(wydruk, kUkladPaskow, numer, [&] {
         DrukujNaglowekGodzin(wydruk, naglowek);
@@ -204,8 +207,8 @@ void FrmPodgladGodzin::DrukujNaglowekGodzin(platform::PrintSurface& wydruk,
 
 NaglowekGodzin FrmPodgladGodzin::NaglowekPodgladu() const {
   try {
-    return ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin(lista_, lista_.Okres())),
-                             GrupaWydrukuListy(lista_), "")
+    return ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin(lista_, lista_.Okres())), lista_,
+                             "")
         .naglowek;
   } catch (const platform::RuntimeError&) {
     return NaglowekGodzin{};

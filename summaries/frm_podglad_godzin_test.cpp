@@ -20,7 +20,9 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
 #include "summaries/lista_godzin.h"
+#include "summaries/wydruki_list_fixture.h"
 #include "testkit/data_folder.h"
 #include "testkit/folder_tree.h"
 #include "testkit/printer_capture.h"
@@ -289,12 +291,7 @@ TEST_F(ListaGodzinTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRul
     testkit::PrinterCapture wydruk;
     dialogi.Answer(answer::kYes).Type("");
     frmPodgladGodzin->cmdDrukujListeG.Click();
-    std::vector<std::string> kwoty;
-    for (const std::string& l : wydruk.Texts())
-      if (l.find("Składka zakładu na") != std::string::npos ||
-          l.find("Razem składki ubezpieczeniowe zakładu") != std::string::npos)
-        kwoty.push_back(platform::Trim(l.substr(l.rfind('=') + 1)));
-    EXPECT_EQ(kwoty, p.skladki);
+    EXPECT_EQ(SkladkiZakladuWydruku(wydruk.Texts()), p.skladki);
     if (p.osoby.front().placaPrzed > 282600) {
       const std::vector<std::string> t = wydruk.Texts();
       ASSERT_GE(t.size(), 14u);
@@ -306,16 +303,105 @@ TEST_F(ListaGodzinTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRul
           << "the first employee's own pension";
     }
     // Items 18 and 19 to 22, and 36, as the sums file holds them.
-    std::vector<std::string> pola;
-    const std::string plik = folder.ReadFile("ORVETA\\sumy\\GADM0903.dta");
-    std::size_t poczatek = 0;
-    for (std::size_t koniec; (koniec = plik.find(',', poczatek)) != std::string::npos;
-         poczatek = koniec + 1)
-      pola.push_back(plik.substr(poczatek, koniec - poczatek));
+    const std::vector<std::string> pola = PolaSumy(folder.ReadFile("ORVETA\\sumy\\GADM0903.dta"));
     ASSERT_GE(pola.size(), 36u);
     EXPECT_EQ(pola[17] + "|" + pola[18] + "," + pola[19] + "," + pola[20] + "," + pola[21] + "|" +
                   pola[35],
               p.sumy);
+  }
+}
+
+// The cells of a printed line between its bars, without their blanks.
+std::vector<std::string> Komorki(const std::string& linia) {
+  std::vector<std::string> komorki;
+  std::size_t poczatek = 1;
+  for (std::size_t koniec; (koniec = linia.find('|', poczatek)) != std::string::npos;
+       poczatek = koniec + 1)
+    komorki.push_back(platform::Trim(linia.substr(poczatek, koniec - poczatek)));
+  return komorki;
+}
+
+// Two employees of 1000 zł each, far below the yearly ceiling: Nowak with every
+// switch on, Kowalski with his pay record's switches of the case. His own
+// pension, disability and sickness are printed only where his switch is on
+// (9,76 %, 1,5 % and 2,45 % of 1000), and the employer is charged pension
+// (9,76 %) and disability (6,5 %) only for an employee whose switch is on;
+// the Labour Fund (2,45 %), FGŚP (0,10 %) and accident (1,67 %) on both, 2000.
+TEST_F(ListaGodzinTest, TheEmployeesSwitchesSpareHisOwnAndTheEmployersContributions) {
+  KwotaGRE = 282600;
+  MinBrutto = 0;
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+  struct Przypadek {
+    const char* opis;
+    int emerytalna, rentowa, chorobowa;
+    std::vector<std::string> wlasne;   // Kowalski's pension, disability, sickness
+    std::vector<std::string> skladki;  // FP, FGŚP, disability, pension, accident, bridging, total
+    std::string sumy;                  // items 22 and 36 of the sums file
+  };
+  for (const Przypadek& p : {
+           Przypadek{"all on",
+                     1,
+                     1,
+                     1,
+                     {"97,60", "15,00", "24,50"},
+                     {"49,00 zł", "2,00 zł", "130,00 zł", "195,20 zł", "33,40 zł", "0,00 zł",
+                      "409,60 zł"},
+                     "130|195.2"},
+           Przypadek{
+               "pension and disability off",
+               0,
+               0,
+               1,
+               {"-", "-", "24,50"},
+               {"49,00 zł", "2,00 zł", "65,00 zł", "97,60 zł", "33,40 zł", "0,00 zł", "247,00 zł"},
+               "65|97.6"},
+           Przypadek{
+               "disability off",
+               1,
+               0,
+               1,
+               {"97,60", "-", "24,50"},
+               {"49,00 zł", "2,00 zł", "65,00 zł", "195,20 zł", "33,40 zł", "0,00 zł", "344,60 zł"},
+               "65|195.2"},
+           Przypadek{"sickness off",
+                     1,
+                     1,
+                     0,
+                     {"97,60", "15,00", "-"},
+                     {"49,00 zł", "2,00 zł", "130,00 zł", "195,20 zł", "33,40 zł", "0,00 zł",
+                      "409,60 zł"},
+                     "130|195.2"},
+       }) {
+    SCOPED_TRACE(p.opis);
+    RekordListyDodatkowej kowalski = LiniaGodzin("Kowalski", 1000);
+    kowalski.Pesel = "80010112345";
+    RekordListyDodatkowej nowak = LiniaGodzin("Nowak", 1000);
+    nowak.Pesel = "70010112345";
+    ZapiszGodziny({kowalski, nowak});
+    RekordPlacy placa = testkit::Placa("Kowalski", "Jan", "80010112345", 1);
+    placa.Emerytalna = p.emerytalna;
+    placa.Rentowa = p.rentowa;
+    placa.Chorobowa = p.chorobowa;
+    ZapiszPlikPlac(SciezkaPlikuPlac(), kTymczasowyPlac,
+                   {placa, testkit::Placa("Nowak", "Jan", "70010112345", 2)});
+    testkit::PrinterCapture wydruk;
+    dialogi.Answer(answer::kYes).Type("");
+    frmPodgladGodzin->cmdDrukujListeG.Click();
+
+    const std::vector<std::string> t = wydruk.Texts();
+    const auto pierwsza = std::find_if(t.begin(), t.end(), [](const std::string& l) {
+      return l.find("|       1|") != std::string::npos;
+    });
+    ASSERT_GE(t.end() - pierwsza, 3);
+    // SklEmer, SklRent and SklChor stand in the tenth cell of his three lines,
+    // after the margin's.
+    EXPECT_EQ((std::vector<std::string>{Komorki(*pierwsza).at(10), Komorki(*(pierwsza + 1)).at(10),
+                                        Komorki(*(pierwsza + 2)).at(10)}),
+              p.wlasne);
+    EXPECT_EQ(SkladkiZakladuWydruku(t), p.skladki);
+    const std::vector<std::string> pola = PolaSumy(folder.ReadFile("ORVETA\\sumy\\GADM0903.dta"));
+    ASSERT_GE(pola.size(), 36u);
+    EXPECT_EQ(pola[21] + "|" + pola[35], p.sumy);
   }
 }
 

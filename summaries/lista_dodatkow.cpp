@@ -79,10 +79,12 @@ struct SumyDodatkow {
   PodstawaZakladu zakladu;
   double pole41 = 0;
 
-  void Dodaj(const OsobaDodatkow& o, const RekordListyDodatkowej& linia) {
+  void Dodaj(const OsobaDodatkow& o, const RekordListyDodatkowej& linia,
+             const PodatnikListy& podatnik) {
     zakladu.DodajOsobe({.podstawa = o.zakladu.podstawa,
                         .podstawaPodPulapem = o.zakladu.podPulapem,
-                        .funduszPracy = fundusz.Naliczany(linia.Pesel.Text())});
+                        .funduszPracy = fundusz.Naliczany(linia.Pesel.Text()),
+                        .skladki = podatnik.skladki});
     pole41 += LiczbaPola(linia.Potracenie);
     if (!s) {
       s = o;
@@ -228,17 +230,17 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
                                   const MiesiacFunduszuPracy& fundusz) {
   ListaDodatkow lista;
   SumyDodatkow sumy{fundusz, {}, {}, 0};
-  const PodatnicyListy podatnicy(listaWydruku.sciezkaOsob);
+  const PodatnicyListy podatnicy(listaWydruku);
   for (const RekordListyDodatkowej& linia : linie) {
-    const OsobaDodatkow o =
-        LiczOsobeDodatkow(linia, wybrane, podatnicy.Linii(linia, listaWydruku.dataListy));
+    const PodatnikListy podatnik = podatnicy.Linii(linia, listaWydruku.dataListy);
+    const OsobaDodatkow o = LiczOsobeDodatkow(linia, wybrane, podatnik);
     double suma = 0;
     for (double a : o.kwoty)
       suma += a;
     if (suma == 0)
       continue;
     lista.osoby.push_back(LinieOsobyDodatkow(o, linia, odmiana));
-    sumy.Dodaj(o, linia);
+    sumy.Dodaj(o, linia, podatnik);
   }
   const bool wydruk = odmiana == OdmianaDodatkow::kWydruk;
   lista.razem = Kwotowe(sumy.s.value_or(OsobaDodatkow{}));

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "printing/fundusz_pracy_miesiaca.h"
 #include "additional_lists/skladki_zakladu_listy.h"
 #include "payroll/skladki_i_podatek.h"
+#include "printing/fundusz_pracy_miesiaca.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_sum_dodatkow.h"
 
@@ -70,13 +70,14 @@ struct ListaDodatkow {
   RekordSumDodatkow sumy;
 };
 
-// The table of the lines of the list `lista` (its person file, group and list
-// date) for the chosen kinds; item 1 of the sums is `sciezkaSum`. On the printout an amount wider
-// than its column is printed whole and its column widens in every line, rulings and titles alike.
-// The employer is charged by the payroll's rule on the chosen kinds that bear
+// The table of the lines of the list `lista` (its person and pay files, group
+// and list date) for the chosen kinds; item 1 of the sums is `sciezkaSum`. On the printout an
+// amount wider than its column is printed whole and its column widens in every line, rulings and
+// titles alike. The employer is charged by the payroll's rule on the chosen kinds that bear
 // contributions: pension and disability per employee under the yearly
-// ceiling, FGŚP and accident on the whole base, the Labour Fund on the
-// employees `fundusz` charges.
+// ceiling, by his switches (those of his pay record in the list's pay file),
+// FGŚP and accident on the whole base, the Labour Fund on the employees
+// `fundusz` charges.
 ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& linie,
                                   const WybraneDodatki& wybrane, OdmianaDodatkow odmiana,
                                   const ListaOkna& lista, const std::string& sciezkaSum,

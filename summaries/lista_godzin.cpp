@@ -10,6 +10,7 @@
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
 #include "common/zmiene.h"
+#include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/text.h"
@@ -46,7 +47,7 @@ struct OsobaGodzin {
   OsobaZakladu zakladu;  // the whole gross, its part under the yearly ceiling
 };
 
-OsobaGodzin Wartosci(const RekordListyDodatkowej& l) {
+OsobaGodzin Wartosci(const RekordListyDodatkowej& l, const PodatnikListy& podatnik) {
   OsobaGodzin o;
   const std::array<const Variant*, 7> godziny = {&l.Godziny1, &l.Godziny2, &l.Godziny3, &l.Godziny4,
                                                  &l.Godziny5, &l.Godziny6, &l.Godziny7};
@@ -69,10 +70,12 @@ OsobaGodzin Wartosci(const RekordListyDodatkowej& l) {
   o.razemKwota = LiczbaPola(l.RazemKwota);
   const StawkiLancucha lancuch = StawkiLancuchaZeStanu();
   const double placaPrzed = PlacaPrzedDodatkiem(l);
-  // Only the contributions are taken from the chain: the tax printed is the
-  // one the page worked out and stored, the employee's age rule included.
+  // Only the contributions are taken from the chain, by the employee's
+  // switches: the tax printed is the one the page worked out and stored, the
+  // employee's age rule included.
   const SkladkiIPodatek w =
-      LiczGodziny(lancuch, placaPrzed, o.brutto, LiczbaPola(l.StawkaPodatku), PodatnikListy{});
+      LiczGodziny(lancuch, placaPrzed, o.brutto, LiczbaPola(l.StawkaPodatku), podatnik);
+  o.zakladu.skladki = podatnik.skladki;
   o.zakladu.podstawa = o.brutto;
   o.zakladu.podstawaPodPulapem =
       PodstawaPodPulapem(lancuch.kwotaGRE, placaPrzed, o.brutto).value_or(o.brutto);
@@ -206,9 +209,10 @@ void PoszerzListe(ListaGodzin& lista) {
 
 }  // namespace
 
-std::array<std::string, 3> LinieOsobyGodzin(int numer, const RekordListyDodatkowej& linia) {
-  return Linie(std::to_string(numer), Wartosci(linia), Nazwa(linia.Imie), Nazwa(linia.Nazwisko),
-               linia.Podstawa, linia.NumerKontaROR);
+std::array<std::string, 3> LinieOsobyGodzin(int numer, const RekordListyDodatkowej& linia,
+                                            const PodatnikListy& podatnik) {
+  return Linie(std::to_string(numer), Wartosci(linia, podatnik), Nazwa(linia.Imie),
+               Nazwa(linia.Nazwisko), linia.Podstawa, linia.NumerKontaROR);
 }
 
 NaglowekGodzin NaglowekPaskaGodzin(std::array<std::string, 3>& linie) {
@@ -218,20 +222,24 @@ NaglowekGodzin NaglowekPaskaGodzin(std::array<std::string, 3>& linie) {
 }
 
 ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
-                              const std::string& grupa, const std::string& sciezkaSum,
+                              const ListaOkna& listaWydruku, const std::string& sciezkaSum,
                               const MiesiacFunduszuPracy& fundusz) {
   ListaGodzin lista;
   SumyGodzin sumy;
+  const PodatnicyListy podatnicy(listaWydruku);
   for (const RekordListyDodatkowej& linia : linie) {
     if (LiczbaPola(linia.Brutto) == 0)
       continue;
-    lista.osoby.push_back(LinieOsobyGodzin(static_cast<int>(lista.osoby.size()) + 1, linia));
-    OsobaGodzin o = Wartosci(linia);
+    const PodatnikListy podatnik = podatnicy.Linii(linia, listaWydruku.dataListy);
+    lista.osoby.push_back(
+        LinieOsobyGodzin(static_cast<int>(lista.osoby.size()) + 1, linia, podatnik));
+    OsobaGodzin o = Wartosci(linia, podatnik);
     o.zakladu.funduszPracy = fundusz.Naliczany(linia.Pesel.Text());
     sumy.Dodaj(o);
   }
   lista.razem = sumy.Linie();
   PoszerzListe(lista);
+  const std::string grupa = GrupaWydrukuListy(listaWydruku);
   lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu, grupa);
 
   using O = OsobaGodzin;

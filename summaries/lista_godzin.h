@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/lista_okna.h"
+#include "payroll/skladki_i_podatek.h"
 #include "printing/fundusz_pracy_miesiaca.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_sum_godzin.h"
@@ -28,11 +30,13 @@ struct NaglowekGodzin {
 };
 
 // An employee's three lines, numbered `numer`: hours, rates and amounts of the
-// seven kinds, gross, the contributions worked out at the current rates, tax,
+// seven kinds, gross, the contributions worked out at the current rates by the
+// switches of `podatnik`, tax,
 // deductions, bank and cash amounts, the names cut to 22 characters and the
 // account cut to 23.
 // An amount wider than its column is written whole: see the heading functions.
-std::array<std::string, 3> LinieOsobyGodzin(int numer, const RekordListyDodatkowej& linia);
+std::array<std::string, 3> LinieOsobyGodzin(int numer, const RekordListyDodatkowej& linia,
+                                            const PodatnikListy& podatnik);
 
 // The heading for a slip of `linie`, whose columns it widens with it so that
 // an amount wider than its column loses no digit.
@@ -46,15 +50,18 @@ struct ListaGodzin {
   RekordSumGodzin sumy;                           // the sums file's line
 };
 
-// The table of the hours list's lines, in file order, with the employer's
-// contributions by the group `grupa` (GrupaWydrukuListy); item 1 of the sums is
-// `sciezkaSum`. The employer is charged by the payroll's rule: pension and
-// disability per employee under the yearly ceiling, FGŚP and accident on the
-// whole gross, the Labour Fund on the employees `fundusz` charges. A column of the heading, the
-// employees and the totals widens together to its widest amount. Lines whose gross is 0 are left
-// out but the last line read still gives the sums its rate, item 32 and working time.
+// The table of the hours list's lines of the list `lista`, in file order, with
+// the employer's contributions by its group (GrupaWydrukuListy); item 1 of the
+// sums is `sciezkaSum`. Each employee's contributions follow his switches (his
+// pay record in the list's pay file). The employer is charged by the payroll's
+// rule: pension and disability per employee under the yearly ceiling and by
+// his switches, FGŚP and accident on the whole gross, the Labour Fund on the
+// employees `fundusz` charges. A column of the heading, the employees and the
+// totals widens together to its widest amount. Lines whose gross is 0 are left
+// out but the last line read still gives the sums its rate, item 32 and
+// working time.
 ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
-                              const std::string& grupa, const std::string& sciezkaSum,
+                              const ListaOkna& lista, const std::string& sciezkaSum,
                               const MiesiacFunduszuPracy& fundusz = {});
 
 // The preview's lines: each employee's three lines and the light ruling, the
