@@ -4,7 +4,7 @@
 // 282 600 zł, the Labour Fund of a person's whole month against the minimum pay
 // of 4 806 zł reduced for sick leave, the owner's health base 4 806 zł, and the
 // contribution-set window showing what the file declares; and one month of
-// four employees whose every amount is the same in the card, the set window,
+// five employees whose every amount is the same in the card, the set window,
 // set file and settlement blocks, the payroll list, hours and
 // additional-payments printouts, the set summary, PIT-4, PIT-11 and the annual
 // card printout.
@@ -362,7 +362,7 @@ TEST_F(Rozliczenie2026Test, TheLinesBearOnlyTheContributionsTheCardsSwitchesChar
   }
 }
 
-// --- One month of four employees, every amount in every output alike ---
+// --- One month of five employees, every amount in every output alike ---
 
 // A line of an additional list as its page stores it once computed: the gross,
 // the health base (the gross less the employee's contributions), the health
@@ -492,6 +492,15 @@ struct WierszMiesiaca {
 // sickness 833,00, accident 567,80, Labour Fund 833,00, FGŚP 34,00; health
 // base 27 846,24 + 975,50 + 975,50 + 1 951,00 = 31 748,24, health 2 506,16 +
 // 87,80 + 87,80 + 175,59 = 2 857,35.
+// KOWALSKI: full time 6 000 with his pension and disability switches off: no
+// pension or disability on either side of his card or lines.
+// Hours 1 000, payment 1 000 and 13th salary 1 000 each bear sickness 24,50
+// alone, health base 975,50, health 87,80, tax 117 (12 % of 976): month 9 000.
+//   card: 0 | 0 | 0 | 147,00 | 100,20 | Labour Fund and FGŚP bases 6 000;
+//   health on 5 853,00: 526,77; tax 12 % of 5 603 = 672,36 less 300: 372.
+//   month: pension base 9 000 (declared, bearing nothing), sickness 220,50,
+//   accident 150,30, Labour Fund 220,50, FGŚP 9,00; health base 5 853,00 +
+//   3 x 975,50 = 8 779,50, health 526,77 + 3 x 87,80 = 790,17.
 // KOWALSKA: full time 5 400 with five days of sick leave: 5 400 x 25/30 =
 // 4 500, above the minimum pay 4 806 x 25/30 = 4 005 (Labour Fund due), and
 // sick pay 5 x 180 x 80 % = 720; hours 200, payment 500, 13th salary 1 000:
@@ -507,7 +516,8 @@ struct WierszMiesiaca {
 // 650,00); WÓJCIK of 4 100 and 1 000 (497,76, 331,50); WIŚNIEWSKI ten months
 // of 2 635,20 and 1 755,00 and November's 12 600 (27 581,76, 18 369,00), his
 // 13th salary bearing 49,00 of sickness alone;
-// KOWALSKA of 5 200 and 1 000 (605,12, 403,00). With the employee's own of
+// KOWALSKA of 5 200 and 1 000 (605,12, 403,00); KOWALSKI nothing, his 13th
+// salary bearing 24,50 of sickness alone. With the employee's own of
 // the year, card and lines alike, the totals of those with November alone are
 // the set window's both sides; WIŚNIEWSKI's are twice the employer's, his
 // lines bearing none (55 163,52, 22 608,00).
@@ -524,6 +534,8 @@ struct WierszMiesiaca {
 //   8 531 + 117 + 312 = 8 960; year 304 000 | 39 268,76 | 2 857,35 | 9 194.
 //   KOWALSKA: 5 920 | 616,95 + 27,42 + 68,55 = 712,92 | 468,63 | 295; year
 //   6 920 | 850,02 | 546,29 | 399.
+//   KOWALSKI: 8 000 | 147,00 + 24,50 + 24,50 = 196,00 | 526,77 + 87,80 + 87,80
+//   = 702,37 | 372 + 117 + 117 = 606; year 9 000 | 220,50 | 790,17 | 723.
 std::vector<WierszMiesiaca> TabelaListopada() {
   const LiniaListy l200{200, 172.58, 15.53, 21}, l400{400, 345.16, 31.06, 41},
       l500{500, 431.45, 38.83, 52}, l600{600, 517.74, 46.60, 62}, l1000{1000, 862.90, 77.66, 104},
@@ -551,6 +563,12 @@ std::vector<WierszMiesiaca> TabelaListopada() {
   kowalska.placa.KodPrzerwy1 = "331";
   kowalska.placa.Ch1Pr = "80";
   kowalska.godziny = l200, kowalska.dodatek = l500, kowalska.trzynastka = l1000;
+  PracownikListopada kowalski =
+      Pracownik("KOWALSKI", "JAN", "90042512345", "25-04-1990", "  1  1", 6000, "01-03-2024", 5);
+  kowalski.placa.Emerytalna = 0;
+  kowalski.placa.Rentowa = 0;
+  const LiniaListy bezEmerytalnej{1000, 975.50, 87.80, 117};
+  kowalski.godziny = kowalski.dodatek = kowalski.trzynastka = bezEmerytalnej;
 
   return {
       {nowak,
@@ -605,6 +623,19 @@ std::vector<WierszMiesiaca> TabelaListopada() {
         .razemSkladekRoku = {"1210,24", "496,00"},
         .pit11 = {"5920", "712,92", "468,63", "295", "1000", "137,1", "6920", "850,02", "546,29",
                   "399"}}},
+      {kowalski,
+       {.karta = {6000, 0, 0, 0, 147, 100.20, 6000, 6000, 5853, 526.77, 372},
+        .blok = {"00900000", "00900000", "00877950", "0000000", "0000000", "0022050", "0079017",
+                 "0000000", "0000000", "0015030"},
+        .okno = {"0", "0", "220,5", "9000", "220,5", "9", "150,3"},
+        .zbior = {9000, 9000, 8779.50, 790.17, 9000, 9000},
+        .listaPlac = {"-", "-", "147,00", "526,77", "372,00"},
+        .kartoteka = {"-", "-", "147,00", "147,00", "526,77", "372,00", "1000,00", "24,50",
+                      "117,00", "87,80", "1000,00", "24,50", "117,00", "87,80"},
+        .zamkniecie = {"0,00", "0,00", "1000,00", "24,50"},
+        .razemSkladekRoku = {"0,00", "0,00"},
+        .pit11 = {"8000", "196", "702,37", "606", "1000", "24,5", "9000", "220,5", "790,17",
+                  "723"}}},
   };
 }
 
@@ -648,12 +679,12 @@ std::string KomorkaPo(const Linie& linie, const std::string& etykieta, std::ptrd
   return "?";
 }
 
-// November 2026 of the four employees, built once a test as the user builds
+// November 2026 of the five employees, built once a test as the user builds
 // it: each card computed by the wage calculation from the rates shipped for
 // 2026, WIŚNIEWSKI's earlier months on their card files, the hours,
 // additional-payments and 13th-salary lists as their pages stored them, and
 // the contribution set "A" with its settlement file.
-class MiesiacCzterechTest : public Rozliczenie2026Test {
+class MiesiacListopadaTest : public Rozliczenie2026Test {
  public:
   void SetUp() override {
     Rozliczenie2026Test::SetUp();
@@ -786,6 +817,12 @@ class MiesiacCzterechTest : public Rozliczenie2026Test {
                              wczesniejsze[m]);
     testkit::ZapiszListeDodatkowa(
         SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2611"), trzynastki);
+    // The pay file of list A, whose switches the later views of a line take.
+    std::vector<RekordPlacy> place;
+    for (const auto& [p, o] : tabela)
+      place.push_back(p.placa);
+    std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+    ZapiszPlikPlac(SciezkaDanych + "\\ORVETA\\bazy\\A.dta", kTymczasowyPlac, place);
     plik = Rozlicz(kListopad, karty, godziny, dodatki, true);
 
     // The list A of November chosen in the main window, the year's rates in force.
@@ -808,7 +845,7 @@ class MiesiacCzterechTest : public Rozliczenie2026Test {
 
 // The card of each employee holds what the month withheld and charged, and the
 // contribution set, its window and the settlement file declare his whole month.
-TEST_F(MiesiacCzterechTest, TheCardTheSetAndTheSettlementFileAgree) {
+TEST_F(MiesiacListopadaTest, TheCardTheSetAndTheSettlementFileAgree) {
   ASSERT_EQ(karty.size(), tabela.size());
   const std::vector<Linie> bloki = Elementy2026(plik, "DDORCA");
   ASSERT_EQ(bloki.size(), tabela.size());
@@ -844,28 +881,29 @@ TEST_F(MiesiacCzterechTest, TheCardTheSetAndTheSettlementFileAgree) {
   }
 
   // The declaration's funds add the people's: Labour Fund on 5 100 + 34 000 +
-  // 6 200 = 45 300, 2,45 % = 1 109,85; FGŚP on 10 000 + 5 100 + 34 000 +
-  // 6 200 = 55 300, 0,10 % = 55,30; together 1 165,15.
+  // 6 200 + 9 000 = 54 300, 2,45 % = 1 330,35; FGŚP on 10 000 + 5 100 +
+  // 34 000 + 6 200 + 9 000 = 64 300, 0,10 % = 64,30; together 1 394,65.
   const std::vector<Linie> fundusze = Elementy2026(plik, "ZDRAV");
   ASSERT_EQ(fundusze.size(), 1u);
-  EXPECT_EQ(fundusze[0], (Linie{"0000110985", "0000005530", "00000116515"}))
+  EXPECT_EQ(fundusze[0], (Linie{"0000133035", "0000006430", "00000139465"}))
       << "the declaration's funds";
 }
 
 // The hours and additional-payments printouts charge the employer what the
 // people's lines bore: pension 9,76 % and disability 6,5 % per person under
-// the ceiling (none for WIŚNIEWSKI), the Labour Fund 2,45 % on everyone's but
-// NOWAK's. Hours: pension 39,04 + 58,56 + 0 + 19,52 = 117,12, disability
-// 26,00 + 39,00 + 0 + 13,00 = 78,00, Labour Fund 14,70 + 24,50 + 4,90 = 44,10.
-// Payments: pension 97,60 + 97,60 + 0 + 48,80 = 244,00, disability 65,00 +
-// 65,00 + 0 + 32,50 = 162,50, Labour Fund 24,50 + 24,50 + 12,25 = 61,25.
-TEST_F(MiesiacCzterechTest, TheHoursAndAdditionalPrintoutsChargeTheEmployerWhatTheLinesBore) {
+// the ceiling (none for WIŚNIEWSKI, nor for KOWALSKI, whose switches are off),
+// the Labour Fund 2,45 % on everyone's but NOWAK's. Hours: pension 39,04 +
+// 58,56 + 0 + 19,52 + 0 = 117,12, disability 26,00 + 39,00 + 0 + 13,00 + 0 =
+// 78,00, Labour Fund 14,70 + 24,50 + 4,90 + 24,50 = 68,60. Payments: pension
+// 97,60 + 97,60 + 0 + 48,80 + 0 = 244,00, disability 65,00 + 65,00 + 0 + 32,50
+// + 0 = 162,50, Labour Fund 24,50 + 24,50 + 12,25 + 24,50 = 85,75.
+TEST_F(MiesiacListopadaTest, TheHoursAndAdditionalPrintoutsChargeTheEmployerWhatTheLinesBore) {
   const MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::Wczytaj(AktualnaLista(), "2611");
   const RekordSumGodzin sumyGodzin = ZbudujListeGodzin(godziny, AktualnaLista(), "", miesiac).sumy;
   EXPECT_EQ((std::array<double, 3>{LiczbaPola(sumyGodzin.SumaEmerytalnaZakladu),
                                    LiczbaPola(sumyGodzin.SumaRentowaZakladu),
                                    LiczbaPola(sumyGodzin.SkladkaFPZakladu)}),
-            (std::array<double, 3>{117.12, 78, 44.10}))
+            (std::array<double, 3>{117.12, 78, 68.60}))
       << "the hours printout";
   const RekordSumDodatkow sumyDodatkow =
       ZbudujListeDodatkow(dodatki, WybraneDodatki{true}, OdmianaDodatkow::kWydruk, AktualnaLista(),
@@ -874,7 +912,7 @@ TEST_F(MiesiacCzterechTest, TheHoursAndAdditionalPrintoutsChargeTheEmployerWhatT
   EXPECT_EQ((std::array<double, 3>{LiczbaPola(sumyDodatkow.SumaEmerytalnaZakladu),
                                    LiczbaPola(sumyDodatkow.SumaRentowaZakladu),
                                    LiczbaPola(sumyDodatkow.SkladkaFPZakladu)}),
-            (std::array<double, 3>{244, 162.50, 61.25}))
+            (std::array<double, 3>{244, 162.50, 85.75}))
       << "the additional-payments printout";
 }
 
@@ -882,9 +920,10 @@ TEST_F(MiesiacCzterechTest, TheHoursAndAdditionalPrintoutsChargeTheEmployerWhatT
 // and charges the employer per person: pension 644,16 + 244,00 + 1 229,76 +
 // 439,20 = 2 557,12 (with the employees' 5 114,24), disability 429,00 +
 // 162,50 + 819,00 + 292,50 = 1 703,00 (with the employees' 99,00 + 37,50 +
-// 189,00 + 67,50: 2 096), accident 110,22 + 41,75 + 501,00 + 75,15 = 728,12,
-// FGŚP 0,10 % of 6 600 + 2 500 + 30 000 + 4 500 = 43 600: 43,60.
-TEST_F(MiesiacCzterechTest, ThePayrollListPrintsEachPersonsWithholdingsAndTheEmployersShare) {
+// 189,00 + 67,50: 2 096), none for KOWALSKI, accident 110,22 + 41,75 +
+// 501,00 + 75,15 + 100,20 = 828,32, FGŚP 0,10 % of 6 600 + 2 500 + 30 000 +
+// 4 500 + 6 000 = 49 600: 49,60.
+TEST_F(MiesiacListopadaTest, ThePayrollListPrintsEachPersonsWithholdingsAndTheEmployersShare) {
   const Linie linie = DrukujListePlac();
   for (const auto& [p, o] : tabela) {
     SCOPED_TRACE(p.placa.Nazwisko);
@@ -901,9 +940,9 @@ TEST_F(MiesiacCzterechTest, ThePayrollListPrintsEachPersonsWithholdingsAndTheEmp
               o.listaPlac);
   }
   const std::vector<std::pair<std::string, std::string>> skladki = {
-      {"Fundusz G.Św", "43,60"},          {"ubezpieczenie rentowe", "1703,00"},
+      {"Fundusz G.Św", "49,60"},          {"ubezpieczenie rentowe", "1703,00"},
       {"Razem SklRentowa", "2096"},       {"ubezpieczenie emerytalne ", "2557,12"},
-      {"RazemSkl Emerytalna", "5114,24"}, {"ubezpieczenie wypadkowe", "728,12"},
+      {"RazemSkl Emerytalna", "5114,24"}, {"ubezpieczenie wypadkowe", "828,32"},
       {"emerytalne pomostowe", "0,00"},
   };
   for (const auto& [etykieta, kwota] : skladki)
@@ -911,33 +950,34 @@ TEST_F(MiesiacCzterechTest, ThePayrollListPrintsEachPersonsWithholdingsAndTheEmp
 }
 
 // The summary of the set adds the list, the hours and the additional
-// payments: the ZUS base 43 600 + 2 200 + 3 500 = 49 300; the health base
-// 40 301,68 (5 695,14 + 2 157,25 + 27 846,24 + 4 603,05) + 2 010,98 (345,16 +
-// 517,74 + 975,50 + 172,58) + 3 132,75 (862,90 + 862,90 + 975,50 + 431,45) =
-// 45 445,41; health 3 627,14 (512,56 + 194,15 + 2 506,16 + 414,27) + 180,99
-// (31,06 + 46,60 + 87,80 + 15,53) + 281,95 (77,66 + 77,66 + 87,80 + 38,83) =
-// 4 090,08, none of it to the fund apart; tax 9 106 (353 + 0 + 8 531 + 222) +
-// 241 (41 + 62 + 117 + 21) + 572 (104 + 104 + 312 + 52) = 9 919. The
-// employer: FGŚP 43,60 + 2,20 + 3,50 = 49,30; disability 1 703,00 + 78,00 +
+// payments: the ZUS base 49 600 + 3 200 + 4 500 = 57 300; the health base
+// 46 154,68 (5 695,14 + 2 157,25 + 27 846,24 + 4 603,05 + 5 853,00) + 2 986,48
+// (345,16 + 517,74 + 975,50 + 172,58 + 975,50) + 4 108,25 (862,90 + 862,90 +
+// 975,50 + 431,45 + 975,50) = 53 249,41; health 4 153,91 (512,56 + 194,15 +
+// 2 506,16 + 414,27 + 526,77) + 268,79 (31,06 + 46,60 + 87,80 + 15,53 +
+// 87,80) + 369,75 (77,66 + 77,66 + 87,80 + 38,83 + 87,80) = 4 792,45, none of
+// it to the fund apart; tax 9 478 (353 + 0 + 8 531 + 222 + 372) + 358 (41 +
+// 62 + 117 + 21 + 117) + 689 (104 + 104 + 312 + 52 + 117) = 10 525. The
+// employer: FGŚP 49,60 + 3,20 + 4,50 = 57,30; disability 1 703,00 + 78,00 +
 // 162,50 = 1 943,50; pension 2 557,12 + 117,12 + 244,00 = 2 918,24; accident
-// 728,12 + 36,74 (6,68 + 10,02 + 16,70 + 3,34) + 58,45 (16,70 + 16,70 + 16,70
-// + 8,35) = 823,31.
-TEST_F(MiesiacCzterechTest, TheSetSummaryAddsTheListAndItsAdditionalLists) {
+// 828,32 + 53,44 (6,68 + 10,02 + 16,70 + 3,34 + 16,70) + 75,15 (16,70 + 16,70
+// + 16,70 + 8,35 + 16,70) = 956,91.
+TEST_F(MiesiacListopadaTest, TheSetSummaryAddsTheListAndItsAdditionalLists) {
   testkit::PrinterCapture drukarka;
   DrukujListePlac();
   const Linie linie = DrukujZbiorke(drukarka);
 
   const std::vector<std::pair<std::string, std::string>> kwoty = {
-      {"Podstawa ZUS Razem", "49300,00"},
-      {"Podstawa do NFZ Razem", "45445,41"},
-      {"Składka zdrowotna od pracownika", "4090,08"},
+      {"Podstawa ZUS Razem", "57300,00"},
+      {"Podstawa do NFZ Razem", "53249,41"},
+      {"Składka zdrowotna od pracownika", "4792,45"},
       {"Składka zdrowotna na NFZ razem", "0,00"},
-      {"Składka zdrowotna do odprowadzenia", "4090,08"},
-      {"Razem podatek należny", "9919,00"},
-      {"Fundusz Gwarant.Św.Pracowniczych", "49,30"},
+      {"Składka zdrowotna do odprowadzenia", "4792,45"},
+      {"Razem podatek należny", "10525,00"},
+      {"Fundusz Gwarant.Św.Pracowniczych", "57,30"},
       {"ubezpieczenie rentowe", "1943,50"},
       {"ubezpieczenie emerytalne ", "2918,24"},
-      {"ubezpieczenie wypadkowe", "823,31"},
+      {"ubezpieczenie wypadkowe", "956,91"},
       {"emerytalne pomostowe", "0,00"},
   };
   for (const auto& [etykieta, kwota] : kwoty)
@@ -947,42 +987,41 @@ TEST_F(MiesiacCzterechTest, TheSetSummaryAddsTheListAndItsAdditionalLists) {
 // The Labour Fund of WÓJCIK's card: her card alone (2 500) is below the
 // minimum pay, but her lists lift her month to 5 100, so the month bears the
 // fund on all of it, her card's 2 500 too (61,25), as the declaration has it.
-// The payroll list then charges 2,45 % of 30 000 + 4 500 + 2 500 = 37 000:
-// 906,50, its employer total 906,50 + 43,60 + 1 703,00 + 2 557,12 + 728,12 =
-// 5 938,34; the summary 906,50 + 44,10 + 61,25 = 1 011,85, its employer total
-// 1 011,85 + 49,30 + 1 943,50 + 2 918,24 + 823,31 = 6 746,20. Disabled while
-// the payroll list takes the Labour Fund base of the card alone.
-TEST_F(MiesiacCzterechTest, TheLabourFundOfACardLiftedByItsListsIsChargedInTheListAndTheSummary) {
+// The payroll list then charges 2,45 % of 30 000 + 4 500 + 2 500 + 6 000 =
+// 43 000: 1 053,50, its employer total 1 053,50 + 49,60 + 1 703,00 + 2 557,12
+// + 828,32 = 6 191,54; the summary 1 053,50 + 68,60 + 85,75 = 1 207,85, its
+// employer total 1 207,85 + 57,30 + 1 943,50 + 2 918,24 + 956,91 = 7 083,80.
+TEST_F(MiesiacListopadaTest, TheLabourFundOfACardLiftedByItsListsIsChargedInTheListAndTheSummary) {
   testkit::PrinterCapture drukarka;
   const Linie lista = DrukujListePlac();
-  EXPECT_EQ(KwotaPoEtykiecie(lista, "Fundusz Pracy"), "906,50") << "the payroll list";
-  EXPECT_EQ(KwotaPoEtykiecie(lista, "Razem składki ubezpieczeniowe zakładu pracy"), "5938,34")
+  EXPECT_EQ(KwotaPoEtykiecie(lista, "Fundusz Pracy"), "1053,50") << "the payroll list";
+  EXPECT_EQ(KwotaPoEtykiecie(lista, "Razem składki ubezpieczeniowe zakładu pracy"), "6191,54")
       << "the payroll list";
   const Linie zbiorka = DrukujZbiorke(drukarka);
-  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Fundusz Pracy"), "1011,85") << "the set summary";
-  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Razem składki ubezpieczeniowe zakładu pracy"), "6746,20")
+  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Fundusz Pracy"), "1207,85") << "the set summary";
+  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Razem składki ubezpieczeniowe zakładu pracy"), "7083,80")
       << "the set summary";
 }
 
-// The PIT-4 row of November: four taxpayers; the cards' health bases 40 301,68,
-// the hours' gross 2 200, the additional payments' tax bases 863 + 863 + 976 +
-// 431 = 3 133 and the 13th salaries' 6 000: 51 634,68; health 3 627,14 +
-// 180,99 + 281,95 + 310,64 (155,32 + 77,66 + 77,66 + 175,59) = 4 576,31,
-// none of it off the tax; tax 9 106 + 241 + 572 + 415 (207 + 104 + 104 + 234)
-// = 10 568.
-TEST_F(MiesiacCzterechTest, ThePit4RowAddsTheCardsAndTheLinesOfTheMonth) {
+// The PIT-4 row of November: five taxpayers; the cards' health bases
+// 46 154,68, the hours' gross 3 200, the additional payments' tax bases 863 +
+// 863 + 976 + 431 + 976 = 4 109 and the 13th salaries' 7 000: 60 463,68;
+// health 4 153,91 + 268,79 + 369,75 + 574,03 (155,32 + 77,66 + 77,66 + 175,59
+// + 87,80) = 5 366,48, none of it off the tax; tax 9 478 + 358 + 689 + 766
+// (207 + 104 + 104 + 234 + 117) = 11 291.
+TEST_F(MiesiacListopadaTest, ThePit4RowAddsTheCardsAndTheLinesOfTheMonth) {
   DataListy = kListopad;
   frmPit4->CmdWyliczPIT4.Click();
   EXPECT_EQ(
       (Linie{frmPit4->TxtIlosc1.Text(), frmPit4->txtSumaWyplat1.Text(), frmPit4->txtPobrane1.Text(),
              frmPit4->txtOdliczone1.Text(), frmPit4->txtZaliczka1.Text()}),
-      (Linie{"4", "51634,68", "4576,31", "0", "10568"}));
+      (Linie{"5", "60463,68", "5366,48", "0", "11291"}));
 }
 
 // Each employee's PIT-11: November's row and the 13th salary as his card and
 // lines give them, and the year's totals the sums of the months shown and the
 // 13th salary.
-TEST_F(MiesiacCzterechTest, ThePit11OfEachPersonShowsHisMonthAndTheYearAddsItsMonths) {
+TEST_F(MiesiacListopadaTest, ThePit11OfEachPersonShowsHisMonthAndTheYearAddsItsMonths) {
   for (const auto& [p, o] : tabela) {
     SCOPED_TRACE(p.placa.Nazwisko);
     WybierzPracownika(p);
@@ -1002,7 +1041,7 @@ TEST_F(MiesiacCzterechTest, ThePit11OfEachPersonShowsHisMonthAndTheYearAddsItsMo
 // Each employee's annual card printout: his November rows show the card's
 // withholdings and his two lines' (printed in their own columns), and the
 // closing table charges the employer his year's months under the ceiling.
-TEST_F(MiesiacCzterechTest, TheAnnualCardPrintoutShowsNovemberAndTheEmployersYear) {
+TEST_F(MiesiacListopadaTest, TheAnnualCardPrintoutShowsNovemberAndTheEmployersYear) {
   for (const auto& [p, o] : tabela) {
     SCOPED_TRACE(p.placa.Nazwisko);
     const Linie linie = DrukujKartoteke(p);
@@ -1028,7 +1067,7 @@ TEST_F(MiesiacCzterechTest, TheAnnualCardPrintoutShowsNovemberAndTheEmployersYea
 // employee's contributions withheld on his hours, additional and 13th-salary
 // lines to those of his cards, as the employer's part adds the lines. Disabled
 // while the totals add the cards' alone (NOWAK 1 620,16 and 749,00).
-TEST_F(MiesiacCzterechTest, TheAnnualCardsTotalsAddTheEmployeesContributionsOnHisLines) {
+TEST_F(MiesiacListopadaTest, TheAnnualCardsTotalsAddTheEmployeesContributionsOnHisLines) {
   for (const auto& [p, o] : tabela) {
     SCOPED_TRACE(p.placa.Nazwisko);
     const Linie linie = DrukujKartoteke(p);
