@@ -77,12 +77,7 @@ TEST_F(GodzinyPonadPulapemTest, AThirteenthSalaryBearsPensionOnlyOnTheRoomLeft) 
     Otworz();
     KwotaGRE = 95790;
     StawkaRentowaPracodawcy = .045;
-    Zakladka(3);
-    Wybierz(0);
-    StronaTrzynastki& t = Strony().trzynastki;
-    t.txtOdKwoty.SetText("1000");
-    t.txtWskaznik.SetText("100");
-    t.cmdWyliczT.Click();
+    const StronaTrzynastki& t = WyliczTrzynastke(0, "1000", "100");
 
     EXPECT_EQ(t.lbEmerytalna.Caption(), p.emerytalna) << "the page";
     EXPECT_EQ(t.LbRentowa.Caption(), p.rentowa) << "the page";

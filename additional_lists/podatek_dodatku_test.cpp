@@ -278,12 +278,7 @@ TEST_F(MlodyPracownikTest, PaysNoAdvanceOnTheHoursOrThe13thSalaryWhereverTheyAre
     godziny.CmdWyliczG.Click();
     EXPECT_EQ(godziny.LbPodatekNettoG.Caption(), platform::CStr(p.podatekGodzin)) << "hours page";
     EXPECT_EQ(godziny.lbPlacaNettoG.Caption(), platform::CStr(p.nettoGodzin)) << "hours page";
-    Zakladka(3);
-    Wybierz(p.wiersz);
-    StronaTrzynastki& trzynastka = Strony().trzynastki;
-    trzynastka.txtOdKwoty.SetText("60000");
-    trzynastka.txtWskaznik.SetText("8,5");
-    trzynastka.cmdWyliczT.Click();
+    const StronaTrzynastki& trzynastka = WyliczTrzynastke(p.wiersz, "60000", "8,5");
     EXPECT_EQ(trzynastka.lbPodatekNetto.Caption(), platform::CStr(p.podatekTrzynastki))
         << "13th-salary page";
     EXPECT_EQ(trzynastka.lbDoWyplatyT.Caption(), platform::CStr(p.nettoTrzynastki))

@@ -128,12 +128,7 @@ TEST_F(PrzelacznikiSkladekTest, TheThirteenthSalaryPageChargesOnlyTheContributio
                 {LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, nowak), linia});
     Otworz();
     Stawka1 = "19";
-    Zakladka(3);
-    Wybierz(0);
-    StronaTrzynastki& t = Strony().trzynastki;
-    t.txtOdKwoty.SetText("10000");
-    t.txtWskaznik.SetText("10");
-    t.cmdWyliczT.Click();
+    StronaTrzynastki& t = WyliczTrzynastke(0, "10000", "10");
 
     SprawdzLinie(Linie(RodzajListyDodatkowej::kTrzynastki).at(1), p.przy19, p.opis);
     SprawdzSkladki({&t.lbEmerytalna, &t.LbRentowa, &t.lbChorobowa}, p);

@@ -37,6 +37,27 @@ class WydrukiListTest : public ZakladkiTest {
     dialogi.Answer(answer::kYes).Type(okres);
     przycisk.Click();
   }
+  // The employer's rates the 13th-salary printouts are read at.
+  static void UstawStawkiZakladu() {
+    StawkaRentowaPracodawcy = .045;
+    StawkaWypadkowa = .0167;
+    StawkaFP = .0245;
+    StawkaFGSP = .001;
+    StawkaFEP = .015;
+    StawkaZdrowotnaNieodliczana = .0775;
+  }
+  // Kowalski's 13th salary of 1 000 zł in a month whose card of 3 000 zł lifts
+  // him above the minimum pay, so the Labour Fund is due on it.
+  void ZapiszTrzynastkeKowalskiego() const {
+    RekordListyDodatkowej l = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski);
+    l.Brutto = 1000.0;
+    l.Kwota1 = 1000.0;
+    l.StawkaPodatku = .19;
+    ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {l});
+    RekordKarty karta = testkit::Karta(kowalski.Nazwisko, kowalski.Imie, kowalski.Pesel, DataListy);
+    karta.PodstawaZUS = 3000;
+    testkit::ZapiszKarty(SciezkaPlikuKart(SkrotListy, OkresDatyListy(DataListy)), {karta});
+  }
   testkit::PrinterCapture drukarka;
 };
 
@@ -144,12 +165,7 @@ TEST_F(WydrukiListTest, TheThirteenthSalaryListRecomputesEachLine) {
   ZapiszLinie(RodzajListyDodatkowej::kTrzynastki,
               {procent, linia(kowalski, 204, 2400), obcy, linia(kowalski, 300, 0), ujemny});
   Otworz();
-  StawkaRentowaPracodawcy = .045;
-  StawkaWypadkowa = .0167;
-  StawkaFP = .0245;
-  StawkaFGSP = .001;
-  StawkaFEP = .015;
-  StawkaZdrowotnaNieodliczana = .0775;
+  UstawStawkiZakladu();
   Zakladka(3);
   Wybierz(1);
   Drukuj(Strony().trzynastki.CmddrukTrzyn);
@@ -159,18 +175,9 @@ TEST_F(WydrukiListTest, TheThirteenthSalaryListRecomputesEachLine) {
 }
 
 // The Labour Fund and FGŚP are not owed for group "u"; the bridging pension
-// only for group "n"; the last employee of the person file decides. Kowalski's
-// month (his card's 3 000 zł) is above the minimum pay, so the Labour Fund is
-// due on his 13th salary.
+// only for group "n"; the last employee of the person file decides.
 TEST_F(WydrukiListTest, TheLastEmployeesGroupDecidesTheFunds) {
-  RekordListyDodatkowej l = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski);
-  l.Brutto = 1000.0;
-  l.Kwota1 = 1000.0;
-  l.StawkaPodatku = .19;
-  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {l});
-  RekordKarty karta = testkit::Karta(kowalski.Nazwisko, kowalski.Imie, kowalski.Pesel, DataListy);
-  karta.PodstawaZUS = 3000;
-  testkit::ZapiszKarty(SciezkaPlikuKart(SkrotListy, OkresDatyListy(DataListy)), {karta});
+  ZapiszTrzynastkeKowalskiego();
   const struct {
     const char* grupa;
     const char* fp;
@@ -185,12 +192,7 @@ TEST_F(WydrukiListTest, TheLastEmployeesGroupDecidesTheFunds) {
     nowak.Grupa = p.grupa;
     ZapiszOsoby({kowalski, nowak});
     Otworz();
-    StawkaRentowaPracodawcy = .045;
-    StawkaWypadkowa = .0167;
-    StawkaFP = .0245;
-    StawkaFGSP = .001;
-    StawkaFEP = .015;
-    StawkaZdrowotnaNieodliczana = .0775;
+    UstawStawkiZakladu();
     dialogi.Answer(answer::kYes).Type("");
     DrukujListeTrzynastki(AktualnaLista());
     const std::vector<std::string> linie = wydruk.Documents().at(0).Texts();
@@ -215,17 +217,9 @@ TEST_F(WydrukiListTest, TheLastEmployeesGroupDecidesTheFunds) {
 
 // Kowalski's 13th salary of 1000 with his pay record's switches: the employer's
 // pension (the employees' own, 9,76 %) and disability (4,5 %) only where his
-// switch is on; the funds, accident and bridging pension whatever the switches
-// (his card's 3 000 zł lifts his month above the minimum pay).
+// switch is on; the funds, accident and bridging pension whatever the switches.
 TEST_F(WydrukiListTest, TheThirteenthSalaryListChargesTheEmployerByTheEmployeesSwitches) {
-  RekordListyDodatkowej l = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski);
-  l.Brutto = 1000.0;
-  l.Kwota1 = 1000.0;
-  l.StawkaPodatku = .19;
-  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {l});
-  RekordKarty karta = testkit::Karta(kowalski.Nazwisko, kowalski.Imie, kowalski.Pesel, DataListy);
-  karta.PodstawaZUS = 3000;
-  testkit::ZapiszKarty(SciezkaPlikuKart(SkrotListy, OkresDatyListy(DataListy)), {karta});
+  ZapiszTrzynastkeKowalskiego();
   nowak.Grupa = "n";
   ZapiszOsoby({kowalski, nowak});
   const struct {
@@ -247,12 +241,7 @@ TEST_F(WydrukiListTest, TheThirteenthSalaryListChargesTheEmployerByTheEmployeesS
     ZapiszPlace({placa, PlacaOsoby(nowak, 2)});
     testkit::PrinterCapture wydruk;
     Otworz();
-    StawkaRentowaPracodawcy = .045;
-    StawkaWypadkowa = .0167;
-    StawkaFP = .0245;
-    StawkaFGSP = .001;
-    StawkaFEP = .015;
-    StawkaZdrowotnaNieodliczana = .0775;
+    UstawStawkiZakladu();
     dialogi.Answer(answer::kYes).Type("");
     DrukujListeTrzynastki(AktualnaLista());
     EXPECT_EQ(SkladkiZakladuWydruku(wydruk.Documents().at(0).Texts()), p.skladki) << p.opis;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "additional_lists/strona_godzin.h"
+#include "additional_lists/strona_trzynastki.h"
 #include "additional_lists/zakladki_list.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -85,6 +86,18 @@ class ZakladkiTest : public FrmListaTest {
     g.txtIl2.Type("10");
     g.CmdWyliczG.Click();
     return g;
+  }
+  // The 13th salary of the employee of row `wiersz` computed on his page from
+  // the base and index typed.
+  StronaTrzynastki& WyliczTrzynastke(int wiersz, const std::string& podstawa,
+                                     const std::string& wskaznik) {
+    Zakladka(3);
+    Wybierz(wiersz);
+    StronaTrzynastki& t = Strony().trzynastki;
+    t.txtOdKwoty.SetText(podstawa);
+    t.txtWskaznik.SetText(wskaznik);
+    t.cmdWyliczT.Click();
+    return t;
   }
   void Wybierz(int wiersz) { frmlista->lstlista.ClickItem(wiersz); }
   void Zakladka(int numer) { frmlista->TabStrip1.ClickTab(numer); }

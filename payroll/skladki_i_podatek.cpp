@@ -224,10 +224,7 @@ SkladkiIPodatek LiczGodziny(const StawkiLancucha& stawki, double suma, double br
 
 SkladkiIPodatek LiczTrzynastke(const StawkiLancucha& stawki, double suma, double brutto,
                                double stawkaPodatku, const PodatnikListy& podatnik) {
-  const OdmianaLancucha odmiana{
-      {}, PodstawaPodPulapem(stawki.kwotaGRE, suma, brutto), {}, podatnik.skladki};
-  const SkladkiIPodatek w = LiczSkladkiIPodatek(stawki, brutto, stawkaPodatku, odmiana);
-  return ZwolnionyPonizej26Lat(podatnik) ? BezZaliczki(w) : w;
+  return LiczGodziny(stawki, suma, brutto, stawkaPodatku, podatnik);
 }
 
 }  // namespace trelvin

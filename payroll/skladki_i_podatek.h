@@ -186,9 +186,10 @@ PodstawySkladek PodstawySkladekDodatkow(double kwotaGRE, const RekordListyDodatk
 SkladkiIPodatek LiczGodziny(const StawkiLancucha& stawki, double suma, double brutto,
                             double stawkaPodatku, const PodatnikListy& podatnik);
 
-// A 13th salary of gross `brutto` paid after the year's pay `suma`: the chain at
-// the line's tax rate with the pension and disability base under the yearly
-// ceiling; no tax advance for the employee under 26 (ZwolnionyPonizej26Lat).
+// A 13th salary of gross `brutto` paid after the year's pay `suma`: worked as an
+// hours line is (LiczGodziny), at the line's tax rate with the pension and
+// disability base under the yearly ceiling; no tax advance for the employee
+// under 26.
 SkladkiIPodatek LiczTrzynastke(const StawkiLancucha& stawki, double suma, double brutto,
                                double stawkaPodatku, const PodatnikListy& podatnik);
 
