@@ -90,25 +90,25 @@ void ZapiszBlokRCA(PlikKEDU& plik, const RekordRCP& r, const BlokRCA& b) {
   ZapiszOsobe(plik, r, b.kod);
   plik.Puste(1);
   plik.Pole(platform::Left(r.Etat, 3) + platform::Right(r.Etat, 3), 6);
-  kwota(b.B, 8, "podstawa składek emerytalnej i rentowych");
-  kwota(b.podstawaChorobowa, 8, "podstawa składki chorobowej");
-  kwota(b.HB, 8, "podstawa składki zdrowotnej");
-  kwota(b.Eu, 7, "składka emerytalna ubezpieczonego");
-  kwota(b.Ru, 7, "składka rentowa ubezpieczonego");
-  kwota(b.C, 7, "składka chorobowa");
-  kwota(b.H, 7, "składka zdrowotna");
-  kwota(b.Ep, 7, "składka emerytalna płatnika");
-  kwota(b.Rp, 7, "składka rentowa płatnika");
-  kwota(b.W, 7, "składka wypadkowa");
+  kwota(b.B, kSzerokoscPodstawyRCA, "podstawa składek emerytalnej i rentowych");
+  kwota(b.podstawaChorobowa, kSzerokoscPodstawyRCA, "podstawa składki chorobowej");
+  kwota(b.HB, kSzerokoscPodstawyRCA, "podstawa składki zdrowotnej");
+  kwota(b.Eu, kSzerokoscKwotyRCA, "składka emerytalna ubezpieczonego");
+  kwota(b.Ru, kSzerokoscKwotyRCA, "składka rentowa ubezpieczonego");
+  kwota(b.C, kSzerokoscKwotyRCA, "składka chorobowa");
+  kwota(b.H, kSzerokoscKwotyRCA, "składka zdrowotna");
+  kwota(b.Ep, kSzerokoscKwotyRCA, "składka emerytalna płatnika");
+  kwota(b.Rp, kSzerokoscKwotyRCA, "składka rentowa płatnika");
+  kwota(b.W, kSzerokoscKwotyRCA, "składka wypadkowa");
   plik.Linia("0000000");
-  kwota(ZaokraglijDoGroszy(BezResztyBinarnej(b.Eu + b.Ep + b.Ru + b.Rp + b.C + b.W + b.H)), 8,
-        "suma składek");
+  kwota(ZaokraglijDoGroszy(BezResztyBinarnej(b.Eu + b.Ep + b.Ru + b.Rp + b.C + b.W + b.H)),
+        kSzerokoscSumyRCA, "suma składek");
   plik.Linia(liczby.DwieCyfry(b.iloscOsZR, "liczba osób zasiłku rodzinnego"));
-  kwota(b.rodzinny, 7, "zasiłek rodzinny");
-  kwota(b.zasilek, 7, "dodatki do zasiłku rodzinnego");
+  kwota(b.rodzinny, kSzerokoscKwotyRCA, "zasiłek rodzinny");
+  kwota(b.zasilek, kSzerokoscKwotyRCA, "dodatki do zasiłku rodzinnego");
   plik.Linia(liczby.DwieCyfry(b.iloscOsZP, "liczba osób zasiłku pielęgnacyjnego"));
-  kwota(b.pielegnacyjny, 7, "zasiłek pielęgnacyjny");
-  kwota(b.swiadczenia, 8, "suma świadczeń");
+  kwota(b.pielegnacyjny, kSzerokoscKwotyRCA, "zasiłek pielęgnacyjny");
+  kwota(b.swiadczenia, kSzerokoscSumyRCA, "suma świadczeń");
   ZapiszKoniecBloku(plik);
   plik.Linia("</DDORCA>");
 }
@@ -133,7 +133,7 @@ void ZapiszLinieOkresu(PlikKEDU& plik, const RekordRCP& r, const std::string& ko
   plik.Pole(do_, 4);
   plik.Pole(dni, 2);
   plik.Puste(2);
-  plik.Linia(LiczbyKEDU(OsobaRCP(r)).Kwota(kwota, 7, "kwota świadczenia"));
+  plik.Linia(LiczbyKEDU(OsobaRCP(r)).Kwota(kwota, kSzerokoscKwotyRCA, "kwota świadczenia"));
   ZapiszKoniecBloku(plik);
   plik.Linia("</DDORSA>");
 }
@@ -288,11 +288,11 @@ void ZapiszBlokRZA(PlikKEDU& plik, const RekordRCP& r) {
   const LiczbyKEDU liczby(OsobaRCP(r));
   plik.Linia("<DDORZA>");
   ZapiszOsobe(plik, r, r.KodUbezpieczenia);
-  plik.Linia(liczby.Kwota(PodstawaRZA(r), 8, "podstawa składki zdrowotnej"));
+  plik.Linia(liczby.Kwota(PodstawaRZA(r), kSzerokoscPodstawyRCA, "podstawa składki zdrowotnej"));
   plik.Linia(liczby.Kwota(wlasciciel
                               ? ZaokraglijDoGroszyWGore(KwPodstZDRwlasciciela * StawkaKasyChorych)
                               : Liczba(r.SkladkaZdrowotna),
-                          7, "składka zdrowotna"));
+                          kSzerokoscKwotyRCA, "składka zdrowotna"));
   ZapiszKoniecBloku(plik);
   plik.Linia("</DDORZA>");
 }

@@ -4,6 +4,7 @@
 // reading that decide which reports the file holds.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,13 @@
 #include "social_insurance/kedu.h"
 
 namespace trelvin {
+
+// The widths of the reports' amount fields: a base, a contribution or benefit,
+// and a contribution block's sums (a count of persons has two digits,
+// LiczbyKEDU::DwieCyfry). The set's grid takes no amount wider.
+inline constexpr std::size_t kSzerokoscPodstawyRCA = 8;
+inline constexpr std::size_t kSzerokoscKwotyRCA = 7;
+inline constexpr std::size_t kSzerokoscSumyRCA = 8;
 
 // The totals of the set's first reading.
 struct SumyZestawuKEDU {

@@ -217,12 +217,26 @@ void PrzepiszZKarty(const RekordKarty& karta, RekordRCP& r) {
   r.WskaznikFP = karta.WskaznikFP;
 }
 
+// Whether the person's age at the list date frees him from both funds.
+bool ZwolnionyZFunduszyZWieku(const RekordKarty& karta) {
+  return ZwolnionyZFunduszy(karta.Imie, WiekKalendarzowy(karta.DataUrodzenia, karta.DataListy));
+}
+
 // Whether the person pays into the Labour Fund at all: not with the switch "1",
 // nor at an age that frees from it. Whether the month's pay reaches the minimum
 // is decided on the person's whole month, once the set is merged.
 bool PodlegaFunduszowiPracy(const RekordKarty& karta) {
-  return karta.WskaznikFP != "1" &&
-         !ZwolnionyZFunduszy(karta.Imie, WiekKalendarzowy(karta.DataUrodzenia, karta.DataListy));
+  return karta.WskaznikFP != "1" && !ZwolnionyZFunduszyZWieku(karta);
+}
+
+// Whether the person pays into the FGŚP, which has no minimum pay: as the
+// payroll decided on a card with a base of its own; on a card without one (a
+// month of benefits alone, whose lines still bear it) by the FGŚP switch "1" and
+// the age, as the payroll decides.
+bool PodlegaFGSP(const RekordKarty& karta) {
+  if (karta.PodstawaZUS > 0)
+    return karta.PodstawaFGSP > 0;
+  return karta.FGSP != "1" && !ZwolnionyZFunduszyZWieku(karta);
 }
 
 // The key the additional lists hold: the PESEL, or a foreigner's passport as a line holds it.
@@ -272,7 +286,7 @@ RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& list
 
   krok = kKrokFunduszy;
   const bool zPodstawa = sumy.podstawa > 0;
-  r.PodstawaFGSP = zPodstawa && karta.PodstawaFGSP > 0 ? sumy.podstawa : 0.0;
+  r.PodstawaFGSP = zPodstawa && PodlegaFGSP(karta) ? sumy.podstawa : 0.0;
   r.PodstawaFP = zPodstawa && PodlegaFunduszowiPracy(karta) ? sumy.podstawa : 0.0;
 
   krok = kKrokWlascicieli;

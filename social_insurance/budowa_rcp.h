@@ -27,7 +27,9 @@ struct ListyDodatkoweListy {
 // fractions and the group of the open list as the shared state holds them.
 // Sets the four chosen-person variables to the person's identity. The Labour
 // Fund base (item 78) is the whole base of a person who pays into the fund at
-// all; the merge tests the person's whole month against the minimum pay. `krok`
+// all; the merge tests the person's whole month against the minimum pay. The
+// FGŚP base (item 77), which knows no minimum pay, is the whole base too, the
+// lines' also in a month whose card has no base of its own. `krok`
 // follows the sub-steps 51 to 60 of the work.
 RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& listy, int lp,
                        int& krok);

@@ -44,16 +44,21 @@ struct SkladkiDRA {
 };
 
 // Pension and disability on the pension and disability base (under the yearly
-// ceiling), sickness and accident on the sickness base.
+// ceiling), sickness and accident on the sickness base, each only where the
+// record's switches charge it, as the full set's blocks charge them.
 SkladkiDRA WyliczSkladkiDRA(const RekordRCP& r, double rentowaPracodawcy) {
   const double podstawa = KwotaRCP(r.PodstawaZUS);
   const double podstawaChorobowa = KwotaRCP(r.PodstawaChorobowa);
+  const SkladkiNaliczane naliczane = SkladkiNaliczaneRCP(r);
+  const auto skladka = [](bool naliczana, double kwota) {
+    return naliczana ? ZaokraglijDoGroszyWGore(kwota) : 0.0;
+  };
   SkladkiDRA s;
-  s.E = ZaokraglijDoGroszyWGore(podstawa * 2 * StawkaEmerytalna);
-  s.Ru = ZaokraglijDoGroszyWGore(podstawa * StawkaRentowa);
-  s.Rp = ZaokraglijDoGroszyWGore(podstawa * rentowaPracodawcy);
-  s.C = ZaokraglijDoGroszyWGore(podstawaChorobowa * StawkaChorobowa);
-  s.W = ZaokraglijDoGroszyWGore(podstawaChorobowa * StawkaWypadkowa);
+  s.E = skladka(naliczane.emerytalna, podstawa * 2 * StawkaEmerytalna);
+  s.Ru = skladka(naliczane.rentowa, podstawa * StawkaRentowa);
+  s.Rp = skladka(naliczane.rentowa, podstawa * rentowaPracodawcy);
+  s.C = skladka(naliczane.chorobowa, podstawaChorobowa * StawkaChorobowa);
+  s.W = skladka(naliczane.wypadkowa, podstawaChorobowa * StawkaWypadkowa);
   s.S = BezResztyBinarnej(s.E + s.Ru + s.Rp + s.C + s.W);
   s.H = ZaokraglijDoGroszyWGore(KwotaRCP(r.PodstawaZdrowotna) * StawkaKasyChorych);
   return s;

@@ -52,12 +52,13 @@ class FrmRCP : public platform::Form {
 // Its one instance, named as the window.
 inline platform::FormInstance<FrmRCP> frmRCP;
 
-// The columns of the grid that a save writes back into the set, and those that
-// take only a number.
+// The columns of the grid that a save writes back into the set as numbers.
 inline constexpr int kKolumnaPodstawyZUS = 5;
 inline constexpr int kKolumnaPodstawyZdrowotnej = 10;
 inline constexpr int kKolumnaSkladkiZdrowotnej = 11;
 inline constexpr int kKolumnaIlOsZR = 15;
+inline constexpr int kKolumnaKwotyZR = 16;
+inline constexpr int kKolumnaIlOsZP = 17;
 inline constexpr int kKolumnaKwotyZP = 18;
 
 }  // namespace trelvin

@@ -209,6 +209,60 @@ TEST_F(SiatkaRCPTest, EditingReplacesACellOnlyWithAUsableAnswer) {
   }
 }
 
+// The grid takes only what the settlement file can declare: amounts to the
+// grosz within their fields (a base up to 999 999,99, a health contribution or
+// benefit up to 99 999,99) and counts of persons of two digits. A refused
+// answer leaves the cell as it was, and a save then leaves the set file as it
+// was, byte for byte.
+TEST_F(SiatkaRCPTest, NumbersTheSettlementFileCannotDeclareAreRefusedAndNeverSaved) {
+  ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 3000)});
+  const std::string przed = BajtyZbioru();
+  const std::string grosze = " (kwotę wpisz w pełnych groszach: najwyżej dwie cyfry po przecinku)";
+  const std::string osoby = " (wpisz liczbę całkowitą od 0 do 99)";
+  const struct {
+    int kolumna;
+    const char* odpowiedz;
+    std::string odmowa;
+  } przypadki[] = {
+      {5, "12,345", "Błędna liczba w polu Podst.ZUS" + grosze},
+      {5, "100000000", "Błędna liczba w polu Podst.ZUS"},
+      {5, "1 000 000", "Błędna liczba w polu Podst.ZUS"},
+      {10, "2588,705", "Błędna liczba w polu Podst.Zdro" + grosze},
+      {11, "100000", "Błędna liczba w polu Skł.Zdro"},
+      {16, "100 000,00", "Błędna liczba w polu Kwota ZR"},
+      {18, "98,501", "Błędna liczba w polu Kwota ZP" + grosze},
+      {15, "100", "Błędna liczba w polu Il.OsZR" + osoby},
+      {17, "1,5", "Błędna liczba w polu Il.OsZP" + osoby},
+  };
+  ASSERT_TRUE(frmRCP->Visible());
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.odpowiedz);
+    const std::string komorka = Komorka(1, p.kolumna);
+    testkit::ScriptedDialogs dialogi;
+    dialogi.Type(p.odpowiedz).Answer(platform::answer::kOk);
+
+    frmRCP->MSFlexGrid1.ClickCell(1, p.kolumna);
+
+    ASSERT_EQ(dialogi.Shown().size(), 2u);
+    EXPECT_EQ(dialogi.Shown()[1].prompt, p.odmowa);
+    EXPECT_EQ(dialogi.Shown()[1].title, "Błąd");
+    EXPECT_EQ(Komorka(1, p.kolumna), komorka);
+  }
+
+  frmRCP->cmdZapiszZmiany.Click();
+
+  EXPECT_EQ(BajtyZbioru(), przed);
+  ASSERT_TRUE(frmRCP->Visible());
+  testkit::ScriptedDialogs dialogi;
+  dialogi.Type("999 999,99").Type("99999,99").Type("99");
+  for (int kolumna : {5, 11, 15})
+    frmRCP->MSFlexGrid1.ClickCell(1, kolumna);
+  EXPECT_EQ(dialogi.Shown().size(), 3u);
+  EXPECT_EQ(Komorka(1, 5), "999 999,99");
+  EXPECT_EQ(Komorka(1, 11), "99999,99");
+  EXPECT_EQ(Komorka(1, 15), "99");
+}
+
 TEST_F(SiatkaRCPTest, SaveWritesTheEditsAndReloads) {
   RekordRCP r = RekordZus("NOWAK", "ANNA", "85031512345", 3000);
   r.Pole11 = "01-02-2009";

@@ -73,8 +73,8 @@ void FrmRCP::ZapiszZmiany(int& krok) {
       LiczbaZKomorki(komorka(kKolumnaPodstawyZdrowotnej), rekord.PodstawaZdrowotna);
       LiczbaZKomorki(komorka(kKolumnaSkladkiZdrowotnej), rekord.SkladkaZdrowotna);
       LiczbaZKomorki(komorka(kKolumnaIlOsZR), rekord.IloscOsZR);
-      LiczbaZKomorki(komorka(kKolumnaIlOsZR + 1), rekord.Rodzinny);
-      LiczbaZKomorki(komorka(kKolumnaIlOsZR + 2), rekord.IloscOsZP);
+      LiczbaZKomorki(komorka(kKolumnaKwotyZR), rekord.Rodzinny);
+      LiczbaZKomorki(komorka(kKolumnaIlOsZP), rekord.IloscOsZP);
       LiczbaZKomorki(komorka(kKolumnaKwotyZP), rekord.Pielegnacyjny);
       ZapiszRekordRCP(plik, rekord);
     }

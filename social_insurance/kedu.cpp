@@ -171,6 +171,10 @@ void LiczbyKEDU::OdmowUjemnej(const std::string& wartosc, std::string_view pole)
   throw PoleZaDuzeKEDU{osoba_, std::string(pole), wartosc, 0, PoleZaDuzeKEDU::Rodzaj::kUjemne};
 }
 
+double NajwiekszaKwotaKEDU(std::size_t szerokosc) {
+  return (std::pow(10.0, static_cast<double>(szerokosc)) - 1) / 100;
+}
+
 std::string OsobaKEDU(const std::string& nazwisko, const std::string& imie) {
   return platform::Trim(nazwisko) + " " + platform::Trim(imie);
 }

@@ -86,6 +86,12 @@ class LiczbyKEDU {
   std::string osoba_;
 };
 
+// The greatest amount in złoty an amount field of `szerokosc` digits holds in
+// grosze (999 999,99 in 8), and the greatest count of persons the two-digit
+// field holds: a window that feeds the fields takes no larger number.
+double NajwiekszaKwotaKEDU(std::size_t szerokosc);
+inline constexpr double kNajwiecejOsobKEDU = 99;
+
 // The person's name in the refusal: surname and first name as stored.
 std::string OsobaKEDU(const std::string& nazwisko, const std::string& imie);
 

@@ -267,6 +267,65 @@ TEST_F(Rozliczenie2026Test, TheOwnersHealthStandsOnTheShippedMinimumBase) {
   EXPECT_EQ(bloki[0][13], "0043254");
 }
 
+// The owner alone (051000) on 5 652 zł declares sickness only with his sickness
+// switch on, as his block of the full set does: pension 19,52 % = 1 103,27,
+// disability 1,5 % = 84,78 and 6,5 % = 367,38, sickness 2,45 % = 138,47 on lines
+// 76 and 79, accident 1,67 % = 94,39; with health 432,54 and the Labour Fund
+// 138,47 that is 2 359,30 to pay, and 2 220,83 without sickness.
+TEST_F(Rozliczenie2026Test, TheOwnersDeclarationChargesSicknessOnlyWithHisSwitchOn) {
+  const struct {
+    int chorobowa;  // the card's sickness switch
+    Linie sumy;     // lines 76 to 81, 89 and 114
+  } przypadki[] = {
+      {1,
+       {"0000013847", "0000009439", "0000023286", "0000013847", "0000009439", "0000023286",
+        "00000178829", "000000235930"}},
+      {0,
+       {"0000000000", "0000009439", "0000009439", "0000000000", "0000009439", "0000009439",
+        "00000164982", "000000222083"}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.chorobowa);
+    RekordKarty wlasciciel = Karta2026("KOWALSKI", "JAN", "70010112345", "15-03-2026", 5652);
+    wlasciciel.KodUbezpieczenia = "051000";
+    wlasciciel.FlagaChorobowa = p.chorobowa;
+
+    const Linie deklaracja = Rozlicz("15-03-2026", {wlasciciel});
+
+    ASSERT_EQ(deklaracja.size(), 145u);
+    Linie sumy(deklaracja.begin() + 75, deklaracja.begin() + 81);
+    sumy.push_back(deklaracja[88]);
+    sumy.push_back(deklaracja[113]);
+    EXPECT_EQ(sumy, p.sumy);
+    EXPECT_EQ(Linie(deklaracja.begin() + 57, deklaracja.begin() + 63),
+              (Linie{"0000110327", "0000008478", "0000155543", "0000110327", "0000036738",
+                     "0000155543"}));
+  }
+}
+
+// A month of sickness benefit leaves the card no base, and its FGŚP base 0;
+// the additional payment of 3 000 zł still bears the FGŚP, which has no
+// minimum pay, as the additional-payments printout charges it: the set's FGŚP
+// base is 3 000 and the file declares 0,1 % = 3,00 (line 110).
+TEST_F(Rozliczenie2026Test, TheFgspOfABenefitMonthStandsOnItsAdditionalPayment) {
+  RekordKarty karta = Karta2026("NOWAK", "ANNA", "85031512345", "15-04-2026", 0);
+  karta.KodPrzerwy1 = "313";
+  karta.OkresOd1 = "0104";
+  karta.OkresDo1 = "3004";
+  karta.Liczbadni1 = 30;
+  karta.KwotaCh1 = 4200;
+  karta.PodstawaFGSP = 0;
+
+  const Linie plik = Rozlicz("15-04-2026", {karta}, {}, {Linia2026(karta, 3000)});
+
+  const std::vector<RekordRCP> zbior = CzytajZbiorRCP(SciezkaDanych + "\\ORVETA\\zus\\rcp2604.dta");
+  ASSERT_EQ(zbior.size(), 1u);
+  EXPECT_DOUBLE_EQ(zbior[0].PodstawaFGSP.Number(), 3000);
+  ASSERT_GT(plik.size(), 111u);
+  EXPECT_EQ(plik[107], "<ZDRAV>");
+  EXPECT_EQ(plik[109], "0000000300");
+}
+
 // The window shows the contributions the file declares: each side of pension
 // and disability rounded on its own (1 000,05 x 9,76 % = 97,60488 a side, 195,20
 // for both, where rounding twice the rate once gives 195,21), and no sickness

@@ -19,30 +19,41 @@ double Skladka(double podstawa, double stawka) {
 
 }  // namespace
 
+SkladkiNaliczane SkladkiNaliczaneRCP(const RekordRCP& r) {
+  if (r.FlagaChorobowa + r.FlagaEmerytalna + r.FlagaRentowa == 0)
+    return {};
+  const bool wlasciciel = KodZaczynaSie(r.KodUbezpieczenia, "051");
+  return {.emerytalna = wlasciciel || r.FlagaEmerytalna != 0,
+          .rentowa = wlasciciel || r.FlagaRentowa != 0,
+          .chorobowa = r.FlagaChorobowa != 0,
+          .wypadkowa = r.FlagaWypadkowa != 0};
+}
+
 SkladkiRCP SkladkiOsobyRCP(const RekordRCP& r, double rentowaPracodawcy) {
   SkladkiRCP s;
   s.podstawa = KwotaRCP(r.PodstawaZUS);
   s.podstawaChorobowa = KwotaRCP(r.PodstawaChorobowa);
-  if (r.FlagaChorobowa + r.FlagaEmerytalna + r.FlagaRentowa == 0)
-    return s;
-  if (r.FlagaEmerytalna != 0) {
-    s.emerytalnaUbezpieczonego = Skladka(s.podstawa, StawkaEmerytalna);
-    s.emerytalnaPlatnika = s.emerytalnaUbezpieczonego;
-  }
-  if (r.FlagaRentowa != 0) {
-    s.rentowaUbezpieczonego = Skladka(s.podstawa, StawkaRentowa);
-    s.rentowaPlatnika = Skladka(s.podstawa, rentowaPracodawcy);
-  }
-  if (r.FlagaChorobowa != 0)
+  const SkladkiNaliczane naliczane = SkladkiNaliczaneRCP(r);
+  if (naliczane.chorobowa)
     s.chorobowa = Skladka(s.podstawaChorobowa, StawkaChorobowa);
-  if (r.FlagaWypadkowa != 0)
+  if (naliczane.wypadkowa)
     s.wypadkowa = Skladka(s.podstawaChorobowa, StawkaWypadkowa);
-  if (KodZaczynaSie(r.KodUbezpieczenia, "051")) {
+  if (!KodZaczynaSie(r.KodUbezpieczenia, "051")) {
+    if (naliczane.emerytalna) {
+      s.emerytalnaUbezpieczonego = Skladka(s.podstawa, StawkaEmerytalna);
+      s.emerytalnaPlatnika = s.emerytalnaUbezpieczonego;
+    }
+    if (naliczane.rentowa) {
+      s.rentowaUbezpieczonego = Skladka(s.podstawa, StawkaRentowa);
+      s.rentowaPlatnika = Skladka(s.podstawa, rentowaPracodawcy);
+    }
+  } else if (naliczane.emerytalna || naliczane.rentowa) {
     if (r.KodUbezpieczenia == "051010")
       s.podstawa = 0;
-    s.emerytalnaUbezpieczonego = Skladka(s.podstawa, 2 * StawkaEmerytalna);
-    s.rentowaUbezpieczonego = Skladka(s.podstawa, StawkaRentowa + rentowaPracodawcy);
-    s.emerytalnaPlatnika = s.rentowaPlatnika = 0;
+    if (naliczane.emerytalna)
+      s.emerytalnaUbezpieczonego = Skladka(s.podstawa, 2 * StawkaEmerytalna);
+    if (naliczane.rentowa)
+      s.rentowaUbezpieczonego = Skladka(s.podstawa, StawkaRentowa + rentowaPracodawcy);
   }
   return s;
 }

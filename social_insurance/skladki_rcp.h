@@ -22,11 +22,23 @@ struct SkladkiRCP {
   double wypadkowa = 0;
 };
 
+// Which contributions the record is charged by its switches: none when its
+// pension, disability and sickness switches are all off; otherwise each where
+// its switch is on, but an owner (a code beginning "051") always pays pension
+// and disability. The settlement file's blocks, the declaration alone, the
+// set's window and printout all charge by this one rule.
+struct SkladkiNaliczane {
+  bool emerytalna = false;
+  bool rentowa = false;
+  bool chorobowa = false;
+  bool wypadkowa = false;
+};
+SkladkiNaliczane SkladkiNaliczaneRCP(const RekordRCP& r);
+
 // The record's contributions at the year's rates and the payer's disability rate
-// `rentowaPracodawcy` (a fraction): a switch that is off clears its
-// contributions, and a record with its pension, disability and sickness switches
-// all off is charged nothing. An owner (a code beginning "051") pays both halves
-// of pension and disability himself (none on the base of "051010").
+// `rentowaPracodawcy` (a fraction), each only where SkladkiNaliczaneRCP charges
+// it. An owner (a code beginning "051") pays both halves of pension and
+// disability himself (none on the base of "051010").
 SkladkiRCP SkladkiOsobyRCP(const RekordRCP& r, double rentowaPracodawcy);
 
 // The Labour Fund and FGŚP bases the settlement file adds up for the record:
