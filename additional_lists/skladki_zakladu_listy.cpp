@@ -47,24 +47,27 @@ void PodstawaZakladu::DodajOsobe(const OsobaZakladu& osoba) {
   if (osoba.funduszPracy)
     podstawaFP += osoba.podstawa;
   if (osoba.skladki.emerytalna)
-    emerytalna += Grosze(StawkaEmerytalna * osoba.podstawaPodPulapem);
+    emerytalna += ZaokraglijDoGroszyWGore(StawkaEmerytalna * osoba.podstawaPodPulapem);
   if (osoba.skladki.rentowa)
     rentowa += ZaokraglijDoGroszyWGore(StawkaRentowaPracodawcy * osoba.podstawaPodPulapem);
 }
 
 SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza, const std::string& grupa) {
   const double podstawa = baza.podstawa;
-  return {.fp = platform::LCase(grupa) == "u" ? 0 : Grosze(StawkaFP * baza.podstawaFP),
-          .fgsp = Grosze(StawkaFGSP * podstawa),
+  const auto skladka = [](double stawka, double podstawaSkladki) {
+    return ZaokraglijDoGroszyWGore(stawka * podstawaSkladki);
+  };
+  return {.fp = platform::LCase(grupa) == "u" ? 0 : skladka(StawkaFP, baza.podstawaFP),
+          .fgsp = skladka(StawkaFGSP, podstawa),
           .rentowa = Grosze(baza.rentowa),
           .emerytalna = Grosze(baza.emerytalna),
-          .wypadkowa = Grosze(StawkaWypadkowa * podstawa),
-          .fep = Grosze(StawkaFEP * (grupa == "n" ? podstawa : 0))};
+          .wypadkowa = skladka(StawkaWypadkowa, podstawa),
+          .fep = skladka(StawkaFEP, grupa == "n" ? podstawa : 0)};
 }
 
 SkladkiZakladu SkladkiZakladuListy(const SumyZakladu& sumy, const std::string& grupa) {
   const auto kwota = [&](const platform::Variant& zapisana, double stawka) {
-    return zapisana.IsEmpty() ? Grosze(stawka * sumy.podstawa) : zapisana.Number();
+    return zapisana.IsEmpty() ? ZaokraglijDoGroszyWGore(stawka * sumy.podstawa) : zapisana.Number();
   };
   SkladkiZakladu s = SkladkiZakladuListy(
       PodstawaZakladu{.podstawa = sumy.podstawa, .podstawaFP = sumy.podstawa}, grupa);

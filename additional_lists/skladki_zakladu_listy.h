@@ -63,7 +63,8 @@ struct PodstawaZakladu {
 };
 
 // The pension and disability contributions are those gathered per employee;
-// every other amount is the rate times its whole base rounded to grosze: no
+// every other amount is the rate times its whole base, rounded half up to the
+// grosz as the pay card rounds a contribution (ZaokraglijDoGroszyWGore): no
 // Labour Fund contribution for group "u" in either case, the bridging pension
 // on the base only for group "n" in small letters.
 SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza, const std::string& grupa);

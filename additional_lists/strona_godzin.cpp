@@ -248,25 +248,24 @@ void StronaGodzin::Przelicz(RekordListyDodatkowej& linia) {
   linia.RazemGodziny = godziny;
   linia.RazemKwota = brutto;
   linia.Brutto = brutto;
-  const double stawkaPodatku = UlamekStawki(LiczbaPola(linia.StawkaPodatku));
-  linia.StawkaPodatku = stawkaPodatku;
+  linia.StawkaPodatku = UlamekStawki(LiczbaPola(linia.StawkaPodatku));
   linia.Pole32 = okno.Wybrana().dataListy;
-  const SkladkiIPodatek w = LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(linia), brutto,
-                                        stawkaPodatku, PodatnikLinii(linia, okno.Wybrana()));
+  linia.Potracenie = WartoscPola(TxtPotracenie.Text());
+  const WyplataGodzin wyplata = LiczWyplateGodzin(StawkiLancuchaZeStanu(), linia, brutto,
+                                                  PodatnikLinii(linia, okno.Wybrana()));
+  const SkladkiIPodatek& w = wyplata.lancuch;
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;
   linia.SkladkaZdrowotna = w.skladkaZdrowotna;
   linia.SkladkaZDRI = w.skladkaZDRI;
   linia.Podatek = w.podatek;
-  const double potracenie = WartoscPola(TxtPotracenie.Text());
   double doWyplaty = w.netto;
-  double poPotraceniu = Grosze(doWyplaty - potracenie);
+  double poPotraceniu = wyplata.poPotraceniu;
   double naKonto = 0;
   if (linia.NaKontoROR.Text() == "1") {
     naKonto = poPotraceniu;
     poPotraceniu = 0;
     doWyplaty = 0;
   }
-  linia.Potracenie = potracenie;
   linia.DoWyplaty = doWyplaty;
   linia.DoWyplatyPoPotraceniu = poPotraceniu;
   linia.KwotaROR = naKonto;

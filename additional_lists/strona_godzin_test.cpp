@@ -6,14 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "additional_lists/zakladki_fixture.h"
+#include "platform/command_button.h"
 #include "platform/files.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
+#include "summaries/frm_podglad_godzin.h"
+#include "testkit/printer_capture.h"
 
 namespace trelvin {
 namespace {
@@ -75,6 +79,33 @@ TEST_F(StronaGodzinTest, TheWorkedLineIsShownAndStoredToTheGrosz) {
   EXPECT_DOUBLE_EQ(r.Stawka2.Number(), 40);
   EXPECT_DOUBLE_EQ(r.RazemGodziny.Number(), 10);
   EXPECT_EQ(r.Pole32.Text(), DataListy);
+}
+
+// 17 hours at 59 zł: gross 1 003,00, disability 1,5 % = 15,045, rounded half
+// up to 15,05 as the pay card rounds it, on the page, in the hours list's
+// printout and on the slip.
+TEST_F(StronaGodzinTest, AHalfGroszOfAContributionGoesUpOnThePagePrintoutAndSlip) {
+  OtworzZLinia(LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski));
+  G().txtSta2.Type("59");
+  G().txtIl2.Type("17");
+  G().CmdWyliczG.Click();
+  EXPECT_EQ(G().LbRazemKwotaG.Caption(), "1003");
+  EXPECT_EQ(G().LbRentowaG.Caption(), "15,05");
+
+  testkit::PrinterCapture drukarka;
+  for (platform::CommandButton* przycisk :
+       {&frmPodgladGodzin->cmdDrukujListeG, &frmPodgladGodzin->cmdDrukujPaskiG}) {
+    dialogi.Answer(answer::kYes).Type("");
+    przycisk->Click();
+  }
+  ASSERT_EQ(drukarka.Documents().size(), 2u);
+  for (const auto& dokument : drukarka.Documents()) {
+    const std::vector<std::string> linie = dokument.Texts();
+    // His second line: the gross, then the disability.
+    EXPECT_TRUE(std::any_of(linie.begin(), linie.end(), [](const std::string& l) {
+      return l.find("| 1003,00|   15,05|") != std::string::npos;
+    })) << linie.front();
+  }
 }
 
 struct PrzypadekStawki {

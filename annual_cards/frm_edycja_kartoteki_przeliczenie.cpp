@@ -107,7 +107,7 @@ void FrmEdycjaKartoteki::PrzeliczSkladkiZUS() {
   txtSklRentZP.SetText(platform::CStr(SklRentZP));
   txtSkladkaEmerytalna.SetText(platform::CStr(ZaokraglijDoGroszyWGore(SkladkaEmerytalna)));
   txtSkladkaChorobowa.SetText(platform::CStr(SkladkaChorobowa));
-  txtSkladkaWypadkowa.SetText(platform::CStr(ZaokraglijDoGroszy(wypadkowa)));
+  txtSkladkaWypadkowa.SetText(platform::CStr(wGore(wypadkowa)));
 }
 
 }  // namespace trelvin

@@ -114,8 +114,8 @@ WartosciWiersza WartosciMiesiaca(int miesiac, const RekordKarty& k) {
   w[61] = k.SkladkaWypadkowa;
   w[63] = k.SklRentZP;
   w[64] = k.PodstawaFP;
-  w[65] = Grosze(k.PodstawaFP * StawkaFP);
-  w[66] = Grosze(k.PodstawaZUS * StawkaFGSP);
+  w[65] = ZaokraglijDoGroszyWGore(k.PodstawaFP * StawkaFP);
+  w[66] = ZaokraglijDoGroszyWGore(k.PodstawaZUS * StawkaFGSP);
   return w;
 }
 

@@ -136,8 +136,8 @@ void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
   w.RentowaList += s.rentowa;
   w.WyplataGodzin = LiczbaPola(linia.DoWyplaty) + LiczbaPola(linia.KwotaROR);
   const double podstawa = LiczbaPola(linia.PodstawaZdrowotna);
-  w.ZdrowotnaGodzin = Grosze(podstawa * StawkaZdrowotnaNieodliczana);
-  w.ZdrowotnaZDIGodzin = Grosze(podstawa * stawki.zdi);
+  w.ZdrowotnaGodzin = ZaokraglijDoGroszyWGore(podstawa * StawkaZdrowotnaNieodliczana);
+  w.ZdrowotnaZDIGodzin = ZaokraglijDoGroszyWGore(podstawa * stawki.zdi);
 }
 
 void DodajDodatki(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,

@@ -133,8 +133,10 @@ class Budowa {
   }
 
   // Works the net of the line's gross through the additional lists' chain, in
-  // memory only, and puts it in place of a positive bank amount. False when the
-  // line has no gross.
+  // memory only, and puts what the line pays in place of a positive bank
+  // amount: for the hours total, as the line's slip shows it, the net less the
+  // deduction typed on the hours page (LiczWyplateGodzin); for one kind of
+  // payment, the net of its amount. False when the line has no gross.
   bool PrzeliczNetto(RekordListyDodatkowej& linia, const PodatnikListy& podatnik) const {
     platform::Variant brutto;
     if (rodzaj_.kwota == KwotaPrzelewu::kNettoGodzin)
@@ -147,18 +149,23 @@ class Budowa {
     // A payment is worked as its list works it: an additional payment through
     // the additional payments' chain, an hours line at its rate; both by the
     // yearly ceiling.
-    const double suma = PlacaPrzedDodatkiem(linia);
-    const SkladkiIPodatek w =
-        numerDodatku_ > 0
-            ? LiczDodatek(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(), suma, a, podatnik)
-            : LiczGodziny(StawkiLancuchaZeStanu(), suma, a,
-                          UlamekStawki(LiczbaPola(linia.StawkaPodatku)), podatnik);
+    SkladkiIPodatek w;
+    double wyplata = 0;
+    if (numerDodatku_ > 0) {
+      w = LiczDodatek(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(), PlacaPrzedDodatkiem(linia), a,
+                      podatnik);
+      wyplata = w.netto;
+    } else {
+      const WyplataGodzin godziny = LiczWyplateGodzin(StawkiLancuchaZeStanu(), linia, a, podatnik);
+      w = godziny.lancuch;
+      wyplata = godziny.poPotraceniu;
+    }
     linia.PodstawaZdrowotna = w.podstawaZdrowotna;
     linia.SkladkaZdrowotna = w.skladkaZdrowotna;
     linia.Podatek = w.podatek;
     linia.DoWyplaty = w.netto;
     if (LiczbaPola(linia.KwotaROR) > 0)
-      linia.KwotaROR = w.netto;
+      linia.KwotaROR = wyplata;
     return true;
   }
 

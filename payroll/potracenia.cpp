@@ -117,8 +117,8 @@ void WyliczNetto(Wyliczenie& w) {
   w.wyniki.Netto = ZaokraglijDoGroszy(brutto - w.wyniki.PotraceniaOgolem);
   w.wyniki.PodatekZUS = ZaokraglijDoGroszy(w.PodatekOdZasilkowZUS);
   w.wyniki.SkladkiOdZUS =
-      ZaokraglijDoGroszy(w.wyniki.ZasilekMacierzynski * w.stawki.StawkaEmerytalna +
-                         w.wyniki.ZasilekMacierzynski * w.stawki.StawkaRentowa);
+      ZaokraglijDoGroszyWGore(w.wyniki.ZasilekMacierzynski * w.stawki.StawkaEmerytalna +
+                              w.wyniki.ZasilekMacierzynski * w.stawki.StawkaRentowa);
 }
 
 // Steps 7 to 12: the amount to pay, its shortfall, and the part sent to the bank

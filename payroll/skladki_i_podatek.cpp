@@ -62,15 +62,16 @@ SkladkiIPodatek LiczSkladkiIPodatek(const StawkiLancucha& stawki, double brutto,
   if (!wylaczenia.skladki) {
     const PrzelacznikiSkladek& p = odmiana.przelaczniki;
     const double podstawa = odmiana.podstawaEmerytalnoRentowa.value_or(brutto);
-    w.emerytalna = p.emerytalna ? Grosze(podstawa * stawki.emerytalna) : 0;
-    w.rentowa = p.rentowa ? Grosze(podstawa * stawki.rentowa) : 0;
-    w.chorobowa = p.chorobowa ? Grosze(brutto * stawki.chorobowa) : 0;
+    w.emerytalna = p.emerytalna ? ZaokraglijDoGroszyWGore(podstawa * stawki.emerytalna) : 0;
+    w.rentowa = p.rentowa ? ZaokraglijDoGroszyWGore(podstawa * stawki.rentowa) : 0;
+    w.chorobowa = p.chorobowa ? ZaokraglijDoGroszyWGore(brutto * stawki.chorobowa) : 0;
   }
   w.razemSkladki = Grosze(w.emerytalna + w.rentowa + w.chorobowa);
   w.podstawaZdrowotna = Grosze(brutto - w.razemSkladki);
   if (!wylaczenia.zdrowotna) {
-    w.skladkaZdrowotna = Grosze(w.podstawaZdrowotna * stawki.zdrowotnaNieodliczana);
-    w.skladkaZDRI = Grosze(w.podstawaZdrowotna * stawki.zdi);
+    w.skladkaZdrowotna =
+        ZaokraglijDoGroszyWGore(w.podstawaZdrowotna * stawki.zdrowotnaNieodliczana);
+    w.skladkaZDRI = ZaokraglijDoGroszyWGore(w.podstawaZdrowotna * stawki.zdi);
   }
   w.podstawaPodatku = Zlote(brutto - w.razemSkladki);
   w.podatekBrutto =
@@ -220,6 +221,15 @@ SkladkiIPodatek LiczGodziny(const StawkiLancucha& stawki, double suma, double br
       {}, PodstawaPodPulapem(stawki.kwotaGRE, suma, brutto), {}, podatnik.skladki};
   const SkladkiIPodatek w = LiczSkladkiIPodatek(stawki, brutto, stawkaPodatku, odmiana);
   return ZwolnionyPonizej26Lat(podatnik) ? BezZaliczki(w) : w;
+}
+
+WyplataGodzin LiczWyplateGodzin(const StawkiLancucha& stawki, const RekordListyDodatkowej& linia,
+                                double brutto, const PodatnikListy& podatnik) {
+  WyplataGodzin w;
+  w.lancuch = LiczGodziny(stawki, PlacaPrzedDodatkiem(linia), brutto,
+                          UlamekStawki(LiczbaPola(linia.StawkaPodatku)), podatnik);
+  w.poPotraceniu = Grosze(w.lancuch.netto - LiczbaPola(linia.Potracenie));
+  return w;
 }
 
 SkladkiIPodatek LiczTrzynastke(const StawkiLancucha& stawki, double suma, double brutto,

@@ -1,8 +1,9 @@
 // The contribution and tax chain of a payment outside the monthly pay (the
 // additional lists, and every later view of them): from a gross amount the
 // employee's social contributions, the two health parts, the income tax and the
-// net amount, each rounded as the lists round them. The kinds of list differ only
-// in what they leave out, which the caller passes.
+// net amount, each rounded as the lists round them: every contribution half up
+// to the grosz, as the pay card rounds it (ZaokraglijDoGroszyWGore). The kinds
+// of list differ only in what they leave out, which the caller passes.
 #pragma once
 
 #include <array>
@@ -185,6 +186,19 @@ PodstawySkladek PodstawySkladekDodatkow(double kwotaGRE, const RekordListyDodatk
 // no tax advance for the employee under 26 (ZwolnionyPonizej26Lat).
 SkladkiIPodatek LiczGodziny(const StawkiLancucha& stawki, double suma, double brutto,
                             double stawkaPodatku, const PodatnikListy& podatnik);
+
+// What an hours line `linia` of gross `brutto` pays, as its page works it out
+// and stores it: the chain of LiczGodziny after the line's year's pay
+// (PlacaPrzedDodatkiem) at its tax rate (item 10, UlamekStawki), then the net
+// less the deduction typed on the page (item 41), to grosze. That is the
+// line's amount to the account or in cash, which the hours printout and slips
+// show and the hours transfer pays.
+struct WyplataGodzin {
+  SkladkiIPodatek lancuch;
+  double poPotraceniu = 0;
+};
+WyplataGodzin LiczWyplateGodzin(const StawkiLancucha& stawki, const RekordListyDodatkowej& linia,
+                                double brutto, const PodatnikListy& podatnik);
 
 // A 13th salary of gross `brutto` paid after the year's pay `suma`: worked as an
 // hours line is (LiczGodziny), at the line's tax rate with the pension and

@@ -2,13 +2,16 @@
 // rates it is given: each kind of exclusion, a pension base below the gross
 // and a tax base split at the first threshold; the pension base under the
 // yearly ceiling; an additional payment at the 2026 rates wherever the year's
-// pay stands against the threshold and the ceiling.
+// pay stands against the threshold and the ceiling; every half grosz of a
+// contribution rounded up; an hours line's pay less its deduction.
 #include "payroll/skladki_i_podatek.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <optional>
+
+#include "records/rekord_listy_dodatkowej.h"
 
 namespace {
 
@@ -75,6 +78,44 @@ INSTANTIATE_TEST_SUITE_P(
             {{}, {}, {}, {true, true, false}},
             {97.6, 15, 0, 112.6, 887.4, 68.77, 11.09, 887, 159.66, 91, 283.46, 716.54}}),
     [](const auto& info) { return std::string(info.param.opis); });
+
+// Each contribution of a line ending in half a grosz goes up, as the pay card
+// rounds it, never to the even neighbour. The health parts are taken on a
+// payment freed from the social contributions, so their base is its gross.
+// (Pension at 9,76 % of an amount in grosze never ends in half a grosz.)
+TEST(LiczSkladkiIPodatek, RoundsEveryHalfGroszOfAContributionUp) {
+  const struct {
+    const char* opis;
+    double brutto;
+    Wylaczenia wylaczenia;
+    double SkladkiIPodatek::*skladka;
+    double oczekiwana;
+  } przypadki[] = {
+      {"disability 1,5 % of 1 003,00 = 15,045", 1003, {}, &SkladkiIPodatek::rentowa, 15.05},
+      {"disability 1,5 % of 1 007,00 = 15,105", 1007, {}, &SkladkiIPodatek::rentowa, 15.11},
+      {"sickness 2,45 % of 1 010,00 = 24,745", 1010, {}, &SkladkiIPodatek::chorobowa, 24.75},
+      {"sickness 2,45 % of 1 050,00 = 25,725", 1050, {}, &SkladkiIPodatek::chorobowa, 25.73},
+      {"health 7,75 % of 1 006,00 = 77,965",
+       1006,
+       {.skladki = true},
+       &SkladkiIPodatek::skladkaZdrowotna,
+       77.97},
+      {"health 1,25 % of 1 002,00 = 12,525",
+       1002,
+       {.skladki = true},
+       &SkladkiIPodatek::skladkaZDRI,
+       12.53},
+      {"health 1,25 % of 1 000,40 = 12,505",
+       1000.40,
+       {.skladki = true},
+       &SkladkiIPodatek::skladkaZDRI,
+       12.51},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_DOUBLE_EQ(LiczSkladkiIPodatek(kStawki, p.brutto, .18, p.wylaczenia).*p.skladka,
+                     p.oczekiwana)
+        << p.opis;
+}
 
 TEST(PodstawaPodPulapem, ChargesOnlyTheRoomLeftUnderTheYearlyCeiling) {
   const struct {
@@ -208,6 +249,17 @@ TEST(LiczDodatek, WithholdsNoAdvanceOfAnEmployeeUnder26) {
 TEST(LiczGodziny, ChargesPensionAndDisabilityUnderTheCeilingOnly) {
   EXPECT_DOUBLE_EQ(LiczGodziny(kStawki, 120000, 1000, .18, {}).netto, 787.71);
   EXPECT_DOUBLE_EQ(LiczGodziny(kStawki, 50000, 1000, .18, {}).netto, 697.24);
+}
+
+// An hours line of 1 000 zł at its rate stored as a percentage (18) pays its
+// net less the deduction typed on its page.
+TEST(LiczWyplateGodzin, PaysTheNetLessTheLinesDeduction) {
+  RekordListyDodatkowej linia;
+  linia.StawkaPodatku = 18.0;
+  linia.Potracenie = 50.0;
+  const WyplataGodzin w = LiczWyplateGodzin(kStawki, linia, 1000, {});
+  EXPECT_DOUBLE_EQ(w.lancuch.netto, 697.24);
+  EXPECT_DOUBLE_EQ(w.poPotraceniu, 647.24);
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ void DodajDoSum(SumyListy& sumy, const RekordKarty& k, const WartosciOsoby& w) {
     Dodaj(s.SumaZasilkiDoWyplaty, w.ZasilkiDoWyplaty);
   }
   if (k.FlagaWypadkowa == 1)
-    Dodaj(s.SkladkaWypadkowaPracodawcy, ZaokraglijDoGroszy(k.PodstawaZUS * StawkaWypadkowa));
+    Dodaj(s.SkladkaWypadkowaPracodawcy, ZaokraglijDoGroszyWGore(k.PodstawaZUS * StawkaWypadkowa));
   Dodaj(s.SumaSklRentZP, k.SklRentZP);
   sumy.miesiac.DodajKarte(k);
   sumy.PodstawaFPListy += sumy.miesiac.PodstawaFPKarty(k);
@@ -166,9 +166,10 @@ void WyliczSkladkiZakladu(SumyListy& sumy, const std::string& grupa) {
   const bool podglad = sumy.odmiana == OdmianaListy::kPodglad;
   const bool grupaU = platform::LCase(grupa) == "u";
   s.SkladkaEmerytalnaPracodawcy = s.SumaSkladkaEmerytalna.Number();
-  s.SkladkaFGSP = podglad && grupaU ? 0.0 : ZaokraglijDoGroszy(StawkaFGSP * sumy.PodstawaFGSPListy);
-  s.SkladkaFEP = ZaokraglijDoGroszy(StawkaFEP * sumy.PodstawaFEPListy);
-  s.SkladkaFP = grupaU ? 0.0 : ZaokraglijDoGroszy(StawkaFP * sumy.PodstawaFPListy);
+  s.SkladkaFGSP =
+      podglad && grupaU ? 0.0 : ZaokraglijDoGroszyWGore(StawkaFGSP * sumy.PodstawaFGSPListy);
+  s.SkladkaFEP = ZaokraglijDoGroszyWGore(StawkaFEP * sumy.PodstawaFEPListy);
+  s.SkladkaFP = grupaU ? 0.0 : ZaokraglijDoGroszyWGore(StawkaFP * sumy.PodstawaFPListy);
   sumy.SkladkiZakladuRazem = s.SkladkaFGSP.Number() + s.SkladkaFP.Number() +
                              s.SumaSklRentZP.Number() + s.SkladkaEmerytalnaPracodawcy.Number() +
                              s.SkladkaWypadkowaPracodawcy.Number() + s.SkladkaFEP.Number();

@@ -137,9 +137,11 @@ WpisZasilkow WpisZKarty(const RekordKarty& karta) {
   wpis.dniMacierzynskiego = karta.DniZasilkuMacierzynskiego;
   wpis.macierzynski = karta.ZasilekMacierzynski;
   if (wpis.macierzynski > 0) {
-    wpis.skladkaEmerytalna = ZaokraglijDoGroszy(wpis.macierzynski * 2 * karta.StawkaEmerytalna);
-    wpis.skladkaRentowa = ZaokraglijDoGroszy(wpis.macierzynski * StawkaRentowa) +
-                          ZaokraglijDoGroszy(wpis.macierzynski * karta.StawkaRentowaPracodawcy);
+    wpis.skladkaEmerytalna =
+        ZaokraglijDoGroszyWGore(wpis.macierzynski * 2 * karta.StawkaEmerytalna);
+    wpis.skladkaRentowa =
+        ZaokraglijDoGroszyWGore(wpis.macierzynski * StawkaRentowa) +
+        ZaokraglijDoGroszyWGore(wpis.macierzynski * karta.StawkaRentowaPracodawcy);
   }
   wpis.ulgaNiewykorzystana = karta.UlgaNiewykorzystana;
   wpis.niedobor = karta.Niedobor;

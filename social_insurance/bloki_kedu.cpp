@@ -168,8 +168,8 @@ SumyZestawuKEDU SumujZestawKEDU(const std::vector<RekordRCP>& zbior) {
                                          &r.BZP1dni, &r.BZP2dni, &r.BZP3dni})
       s.dniNieobecnosci += Liczba(*dni);
   }
-  s.FP = ZaokraglijDoGroszy(s.podstawaFP * StawkaFP);
-  s.FGSP = ZaokraglijDoGroszy(s.podstawaFGSP * StawkaFGSP);
+  s.FP = ZaokraglijDoGroszyWGore(s.podstawaFP * StawkaFP);
+  s.FGSP = ZaokraglijDoGroszyWGore(s.podstawaFGSP * StawkaFGSP);
   s.FPFGSP = ZaokraglijDoGroszy(BezResztyBinarnej(s.FP + s.FGSP));
   return s;
 }

@@ -116,8 +116,8 @@ void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek&
     if (f.empty() || f.back() != '1') {
       const double zdrowotna = kwota - spoleczne;
       dodatki.podstawaZdrowotna += zdrowotna;
-      dodatki.skladkaZdrowotna += ZaokraglijDoGroszy(zdrowotna * StawkaZdrowotnaNieodliczana) +
-                                  ZaokraglijDoGroszy(zdrowotna * StawkaZDI);
+      dodatki.skladkaZdrowotna += ZaokraglijDoGroszyWGore(zdrowotna * StawkaZdrowotnaNieodliczana) +
+                                  ZaokraglijDoGroszyWGore(zdrowotna * StawkaZDI);
     }
     if (!Zwolniony(f, 0))
       dodatki.podatekBrutto +=
@@ -141,12 +141,12 @@ void DodajTrzynastke(const RekordListyDodatkowej& linia, const PrzelacznikiSklad
   const double spoleczne =
       ZaokraglijDoGroszy(SkladkiSpoleczne(brutto, podstawaEmerytalna, przelaczniki));
   const double zdrowotna = brutto - spoleczne;
-  const double skladkaZDRI = ZaokraglijDoGroszy(zdrowotna * StawkaZDI);
+  const double skladkaZDRI = ZaokraglijDoGroszyWGore(zdrowotna * StawkaZDI);
   sumy.podstawaEmerytalna += podstawaEmerytalna;
   sumy.podstawa += brutto;
   sumy.podstawaZdrowotna += zdrowotna;
   sumy.skladkaZdrowotna +=
-      ZaokraglijDoGroszy(zdrowotna * StawkaZdrowotnaNieodliczana) + skladkaZDRI;
+      ZaokraglijDoGroszyWGore(zdrowotna * StawkaZdrowotnaNieodliczana) + skladkaZDRI;
   sumy.podatekBrutto =
       ZaokraglijDoGroszy(ZaokraglijDoZlotych(brutto - spoleczne) * platform::Val(Stawka1) / 100);
 }

@@ -236,7 +236,7 @@ void FrmDoZUS::WykonajDRA(std::string nazwisko) {
     zbior.Close();
 
     krok = kKrokFunduszu;
-    const double fp = ZaokraglijDoGroszy(podstawaFP * StawkaFP);
+    const double fp = ZaokraglijDoGroszyWGore(podstawaFP * StawkaFP);
 
     krok = kKrokPliku;
     robocza = SciezkaObok(sciezkaZbioru, "Tymcza.kdu");

@@ -56,8 +56,8 @@ WartosciWiersza Wartosci(const RekordRCP& r, double rentowaPracodawcy) {
   w[10] = KwotaRCP(r.PodstawaZdrowotna);
   w[11] = KwotaRCP(r.SkladkaZdrowotna);
   w[12] = fundusze.fp;
-  w[13] = ZaokraglijDoGroszy(StawkaFP * fundusze.fp);
-  w[14] = ZaokraglijDoGroszy(StawkaFGSP * fundusze.fgsp);
+  w[13] = ZaokraglijDoGroszyWGore(StawkaFP * fundusze.fp);
+  w[14] = ZaokraglijDoGroszyWGore(StawkaFGSP * fundusze.fgsp);
   w[20] = BezResztyBinarnej(w[9] + w[11] + w[13] + w[14]);
   w[21] = UlamekEtatuRCP(r.Etat);
   return w;
@@ -165,8 +165,8 @@ void FrmRCP::DodajWiersze() {
   }
   KolorujBlok(MSFlexGrid1, 1, numer, 1, 3, kJasnozielony);
   // The settlement file charges both funds once, on the set's whole bases.
-  sumy[13] = ZaokraglijDoGroszy(StawkaFP * sumy[12]);
-  sumy[14] = ZaokraglijDoGroszy(StawkaFGSP * podstawaFGSP);
+  sumy[13] = ZaokraglijDoGroszyWGore(StawkaFP * sumy[12]);
+  sumy[14] = ZaokraglijDoGroszyWGore(StawkaFGSP * podstawaFGSP);
   sumy[20] = BezResztyBinarnej(sumy[9] + sumy[11] + sumy[13] + sumy[14]);
   std::vector<std::string> razem(kKolumny);
   razem[0] = std::to_string(numer + 1);

@@ -358,6 +358,58 @@ TEST_F(Rozliczenie2026Test, TheWindowShowsWhatTheFileDeclares) {
   EXPECT_EQ(komorki(2), (Linie{"3000", "585,6", "240", "0", "50,1"}));
 }
 
+// A card of no contribution base (a month of sickness benefit) and an hours
+// line of 1 003,00: the set declares the line's contributions each rounded
+// half up, as the card and the line's page round them: disability 1,5 % =
+// 15,045: 15,05, and the payer's 6,5 % = 65,195: 65,20; pension 9,76 % =
+// 97,8928: 97,89 a side; sickness 2,45 % = 24,5735: 24,57; accident 1,67 % =
+// 16,7501: 16,75.
+TEST_F(Rozliczenie2026Test, AHalfGroszOfTheHoursLinesContributionGoesUpInTheSetAndTheFile) {
+  const RekordKarty karta = Karta2026("NOWAK", "ANNA", "85031512345", "15-03-2026", 0);
+
+  const std::vector<Linie> bloki =
+      Elementy2026(Rozlicz("15-03-2026", {karta}, {Linia2026(karta, 1003)}), "DDORCA");
+
+  ASSERT_EQ(bloki.size(), 1u);
+  EXPECT_EQ(Linie(bloki[0].begin() + 10, bloki[0].begin() + 17),
+            (Linie{"0009789", "0001505", "0002457", "0000000", "0009789", "0006520", "0001675"}));
+  ASSERT_TRUE(frmRCP->Visible());
+  Linie okno;
+  for (int kolumna : {5, 6, 7, 8, 19})
+    okno.push_back(frmRCP->MSFlexGrid1.TextMatrix(1, kolumna));
+  EXPECT_EQ(okno, (Linie{"1003", "195,78", "80,25", "24,57", "16,75"}));
+}
+
+// The funds of the set, on a person's row of the window and on the set's
+// bases in the file, round half a grosz up: the Labour Fund 2,45 % of
+// 4 810,00 = 117,845: 117,85 (FGŚP 4,81); FGŚP 0,10 % of 6 005,00 = 6,005:
+// 6,01 (Labour Fund 147,1225: 147,12).
+TEST_F(Rozliczenie2026Test, TheSetsFundsRoundHalfAGroszUp) {
+  const struct {
+    double podstawa;
+    Linie okno;      // the window's Labour Fund and FGŚP of the person
+    Linie fundusze;  // the file's Labour Fund, FGŚP and their total
+  } przypadki[] = {
+      {4810, {"117,85", "4,81"}, {"0000011785", "0000000481", "00000012266"}},
+      {6005, {"147,12", "6,01"}, {"0000014712", "0000000601", "00000015313"}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.podstawa);
+    frmRCP.Unload();  // the window shows the set of its load
+    RekordKarty karta = Karta2026("NOWAK", "ANNA", "85031512345", "15-03-2026", p.podstawa);
+    karta.PodstawaFP = p.podstawa;
+    karta.PodstawaFGSP = p.podstawa;
+
+    const std::vector<Linie> fundusze = Elementy2026(Rozlicz("15-03-2026", {karta}), "ZDRAV");
+
+    ASSERT_EQ(fundusze.size(), 1u);
+    EXPECT_EQ(fundusze[0], p.fundusze);
+    ASSERT_TRUE(frmRCP->Visible());
+    EXPECT_EQ((Linie{frmRCP->MSFlexGrid1.TextMatrix(1, 13), frmRCP->MSFlexGrid1.TextMatrix(1, 14)}),
+              p.okno);
+  }
+}
+
 // The lines of the month bear only the contributions the card's switches
 // charged, so the health base the set declares is each line's gross less
 // those alone. Each person has an additional payment of 2 000 (after no pay

@@ -82,7 +82,7 @@ OsobaGodzin Wartosci(const RekordListyDodatkowej& l, const PodatnikListy& podatn
   o.emerytalna = w.emerytalna;
   o.rentowa = w.rentowa;
   o.chorobowa = w.chorobowa;
-  o.zdri = Grosze(StawkaZDI * o.podstawaZdrowotna);
+  o.zdri = ZaokraglijDoGroszyWGore(StawkaZDI * o.podstawaZdrowotna);
   o.potracone = o.brutto - o.doWyplaty - o.ror;
   o.netto = o.brutto - o.potracone;
   return o;

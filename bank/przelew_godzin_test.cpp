@@ -1,0 +1,79 @@
+// The hours transfer through the windows a user goes through: the hours line
+// worked on the payroll list window's page with a deduction typed, its pay slip
+// printed, then the transfer list of the hours built in the transfer window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "additional_lists/zakladki_fixture.h"
+#include "bank/frm_do_banku.h"
+#include "common/global_state.h"
+#include "platform/text.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_przelewu.h"
+#include "summaries/frm_podglad_godzin.h"
+#include "testkit/printer_capture.h"
+
+namespace trelvin {
+namespace {
+
+class PrzelewGodzinTest : public ZakladkiTest {
+ protected:
+  // The line of the slip's employee that holds the bank amount, the first of
+  // his three (it ends with his first name).
+  std::string PierwszaLiniaPaska(const std::string& imie) const {
+    for (const std::string& linia : drukarka.Texts())
+      if (linia.find("| " + imie) != std::string::npos)
+        return linia;
+    return "";
+  }
+
+  testkit::PrinterCapture drukarka;
+};
+
+// NOWAK's 10 hours at 45,05 zł: gross 450,50; pension 43,97, disability 6,76,
+// sickness 11,04 (61,77); health base 388,73, health 30,13 and 4,86; tax
+// 19 % of 389 = 73,91 less 30,13 = 44; net 309,74, and 259,74 once the
+// deduction of 50,00 is taken off: what the page stores for the account, the
+// slip shows and the transfer pays.
+TEST_F(PrzelewGodzinTest, TheHoursTransferPaysTheSlipsAmountToTheAccount) {
+  ZapiszRejestrList({Lista("Administracja", "Biuro", "a", "AB", 1)});
+  nowak.Etat = "  1  1";
+  ZapiszOsoby({kowalski, nowak});
+  RekordListyDodatkowej linia = LiniaOsoby(RodzajListyDodatkowej::kGodziny, nowak);
+  linia.NaKontoROR = "1";
+  linia.NumerKontaROR = "12 1020 1234 0000 0000 0000 1234";
+  ZapiszLinie(RodzajListyDodatkowej::kGodziny, {linia});
+  Otworz();
+  Wybierz(1);
+  StronaGodzin& g = Strony().godziny;
+  g.txtSta2.Type("45,05");
+  g.txtIl2.Type("10");
+  g.TxtPotracenie.Type("50");
+  g.CmdWyliczG.Click();
+  ASSERT_EQ(g.lbPlacaNettoG.Caption(), "309,74");
+  ASSERT_EQ(g.LbNaKontoRORG.Caption(), "259,74");
+
+  dialogi.Answer(answer::kYes).Type("");
+  frmPodgladGodzin->cmdDrukujPaskiG.Click();
+  EXPECT_NE(PierwszaLiniaPaska("ANNA").find("|  259,74| ANNA"), std::string::npos)
+      << PierwszaLiniaPaska("ANNA");
+
+  SymbolZestawu = "A";
+  frmDoBanku->CmbWybierzListe.ClickItem(1);
+  frmDoBanku->txtNrUnikatowy.SetText("1020");
+  frmDoBanku->CmdUtworzRor.Click();
+
+  const std::vector<RekordPrzelewu> przelewy = CzytajPrzelewy(SciezkaPrzelewow());
+  ASSERT_EQ(przelewy.size(), 1u);
+  EXPECT_EQ(przelewy[0].Nazwisko, platform::PadRight("NOWAK", 20));
+  EXPECT_DOUBLE_EQ(przelewy[0].Kwota, 259.74);
+  EXPECT_EQ(platform::RTrim(frmDoBanku->MSFlexGrid1.TextMatrix(1, 4)), "259,74");
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "259,74");
+}
+
+}  // namespace
+}  // namespace trelvin
