@@ -296,21 +296,11 @@ PracownikListopada Pracownik(const std::string& nazwisko, const std::string& imi
                              const std::string& pesel, const std::string& urodzony,
                              const std::string& etat, double zasadnicza,
                              const std::string& zatrudniony, int numer) {
+  const Zatrudniony2026 z =
+      Zatrudnij2026(nazwisko, imie, pesel, urodzony, etat, zasadnicza, zatrudniony, numer);
   PracownikListopada p;
-  p.placa = testkit::Placa(nazwisko, imie, pesel, numer);
-  p.placa.Zasadnicza = zasadnicza;
-  p.placa.DataZatrudnienia = zatrudniony;
-  p.placa.KosztyUzyskania = 250;
-  p.placa.KwotaUlgi = 300;
-  p.placa.Emerytalna = 1;
-  p.placa.Rentowa = 1;
-  p.placa.Chorobowa = 1;
-  p.placa.Wypadkowa = 1;
-  p.placa.Zdrowotna = 1;
-  p.osoba = testkit::Osoba(nazwisko, imie, pesel, numer);
-  p.osoba.DataUrodzenia = urodzony;
-  p.osoba.Etat = etat;
-  p.osoba.Grupa = "a";
+  p.placa = z.placa;
+  p.osoba = z.osoba;
   return p;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -26,6 +27,7 @@
 #include "records/rekord_rcp.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/rozliczenie_2026_fixture.h"
+#include "social_insurance/zus_fixture.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -73,29 +75,17 @@ class RokPlacTest : public Rozliczenie2026Test {
   }
 
  protected:
-  // The employee at `zasadnicza` a month, every contribution switch on, the
-  // costs of 250 zł and the relief of 300 zł.
-  void Zatrudnij(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
-                 double zasadnicza, double placaRoku, const std::string& dataZerowania) const {
-    RekordOsoby osoba = testkit::Osoba(nazwisko, imie, pesel, 1);
-    osoba.DataUrodzenia = "01-01-1975";
-    osoba.DataZatrudnienia = "01-02-2024";
-    osoba.Etat = "  1  1";
-    osoba.Grupa = "a";
-    ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, {osoba});
-    RekordPlacy placa = testkit::Placa(nazwisko, imie, pesel, 1);
-    placa.Zasadnicza = zasadnicza;
-    placa.DataZatrudnienia = "01-02-2024";
-    placa.KosztyUzyskania = 250;
-    placa.KwotaUlgi = 300;
-    placa.Emerytalna = 1;
-    placa.Rentowa = 1;
-    placa.Chorobowa = 1;
-    placa.Wypadkowa = 1;
-    placa.Zdrowotna = 1;
-    placa.BruttoOd01 = placaRoku;
-    placa.DataZerowania = dataZerowania;
-    ZapiszPlikPlac(SciezkaPlikuPlac(), kTymczasowyPlac, {placa});
+  // The employee at `zasadnicza` a month (Zatrudnij2026), born in 1975 and
+  // hired in February 2024, with the year's pay and the last zeroing given.
+  static void Zatrudnij(const std::string& nazwisko, const std::string& imie,
+                        const std::string& pesel, double zasadnicza, double placaRoku,
+                        const std::string& dataZerowania) {
+    Zatrudniony2026 z =
+        Zatrudnij2026(nazwisko, imie, pesel, "01-01-1975", "  1  1", zasadnicza, "01-02-2024", 1);
+    z.placa.BruttoOd01 = placaRoku;
+    z.placa.DataZerowania = dataZerowania;
+    ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, {z.osoba});
+    ZapiszPlikPlac(SciezkaPlikuPlac(), kTymczasowyPlac, {z.placa});
   }
 
   // The list window opened at the month's list date, the month zeroed (in

@@ -1,7 +1,8 @@
 // What the tests of months of 2026 share: the settlement tests' data folder with
 // the rates the program ships for 2026, card records and additional-list lines
 // as the payroll writes them, the build of set "A" of a month and its
-// settlement file, and the elements of that file.
+// settlement file, the elements of that file, and an employee's pay and person
+// records.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include "platform/dialogs.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_rcp.h"
 #include "social_insurance/kedu_fixture.h"
@@ -115,6 +118,36 @@ inline RekordListyDodatkowej Linia2026(const RekordKarty& karta, double kwota) {
   l.Kwota1 = kwota;
   l.Godziny1 = "000";
   return l;
+}
+
+// An employee's pay and person records of 2026 as the pay settings and person
+// windows write them: the base pay and hire date, the costs of 250 zł and the
+// relief of 300 zł, every contribution switch on; the birth date, the working
+// time and group "a".
+struct Zatrudniony2026 {
+  RekordPlacy placa;
+  RekordOsoby osoba;
+};
+inline Zatrudniony2026 Zatrudnij2026(const std::string& nazwisko, const std::string& imie,
+                                     const std::string& pesel, const std::string& urodzony,
+                                     const std::string& etat, double zasadnicza,
+                                     const std::string& zatrudniony, int numer) {
+  Zatrudniony2026 z;
+  z.placa = testkit::Placa(nazwisko, imie, pesel, numer);
+  z.placa.Zasadnicza = zasadnicza;
+  z.placa.DataZatrudnienia = zatrudniony;
+  z.placa.KosztyUzyskania = 250;
+  z.placa.KwotaUlgi = 300;
+  z.placa.Emerytalna = 1;
+  z.placa.Rentowa = 1;
+  z.placa.Chorobowa = 1;
+  z.placa.Wypadkowa = 1;
+  z.placa.Zdrowotna = 1;
+  z.osoba = testkit::Osoba(nazwisko, imie, pesel, numer);
+  z.osoba.DataUrodzenia = urodzony;
+  z.osoba.Etat = etat;
+  z.osoba.Grupa = "a";
+  return z;
 }
 
 }  // namespace trelvin::testy_2026
