@@ -347,7 +347,8 @@ TEST_F(PrzykladRecznyTest, ZeroingLowersTheInvestmentReliefByWhatTheMonthUsed) {
   ASSERT_EQ(place.size(), 2u);
   EXPECT_DOUBLE_EQ(place[0].UlgaInwestycyjna, 39);
   EXPECT_DOUBLE_EQ(place[1].UlgaInwestycyjna, 0);
-  EXPECT_DOUBLE_EQ(place[0].BruttoOd01.Number(), 3000);
+  // The year's pay adds what the month before stored: no card of it here.
+  EXPECT_DOUBLE_EQ(place[0].BruttoOd01.Number(), 0);
   EXPECT_EQ(okno.Label91.Caption(), "Wykonane !");
 }
 

@@ -27,11 +27,11 @@ double SumaPodlegajacaSkladkom(const Wyliczenie& w) {
 // The pension and disability base under the yearly ceiling, by the rule every
 // payment of the year is charged by (PodstawaPodPulapem): the room left below
 // the ceiling when the month's contribution base crosses it, none once the
-// year's pay before the month has reached it, else the whole contribution base.
-// Sick pay bears no contributions, so it neither crosses the ceiling nor adds
-// to the base.
-double PodstawaDoPulapu(const Wyliczenie& w, double bruttoPrzedMiesiacem) {
-  return PodstawaPodPulapem(w.stawki.KwotaGRE, bruttoPrzedMiesiacem, w.wyniki.PodstawaZUS)
+// bases of the year before the month have reached it, else the whole
+// contribution base. Sick pay bears no contributions, so it neither crosses the
+// ceiling nor fills it.
+double PodstawaDoPulapu(const Wyliczenie& w, double podstawyPrzedMiesiacem) {
+  return PodstawaPodPulapem(w.stawki.KwotaGRE, podstawyPrzedMiesiacem, w.wyniki.PodstawaZUS)
       .value_or(w.wyniki.PodstawaZUS);
 }
 
@@ -47,10 +47,13 @@ void WyliczSkladkiZUS(Wyliczenie& w) {
   if (w.placa.Rentowa == 0 && w.placa.Emerytalna == 0 && w.placa.Chorobowa == 0)
     w.wyniki.PodstawaZUS = 0;
 
-  const double bruttoPrzedMiesiacem = w.placa.BruttoOd01.Number();
-  w.BruttoOdPoczatkuRoku =
-      ZaokraglijDoGroszy(BezResztyBinarnej(w.wyniki.Brutto + bruttoPrzedMiesiacem));
-  w.PodstawaEmerytalnoRentowa = PodstawaDoPulapu(w, bruttoPrzedMiesiacem);
+  // Field 130 adds up the bases of the earlier months, which the ceiling
+  // counts; the income of the year counts their taxable pay, which is more by
+  // what the stored months paid beyond those bases.
+  const double podstawyPrzedMiesiacem = w.placa.BruttoOd01.Number();
+  w.BruttoOdPoczatkuRoku = ZaokraglijDoGroszy(BezResztyBinarnej(
+      w.wyniki.Brutto + podstawyPrzedMiesiacem + w.dane.placaRokuPonadPodstawami));
+  w.PodstawaEmerytalnoRentowa = PodstawaDoPulapu(w, podstawyPrzedMiesiacem);
 
   w.wyniki.SkladkaRentowa =
       Skladka(w.placa.Rentowa == 1, w.stawki.StawkaRentowa, w.PodstawaEmerytalnoRentowa);

@@ -1,6 +1,7 @@
 // The wage calculation at a window's edge: the rates of the list year, the
-// employee's pay and person records, the holiday sheet's month and the payer's
-// variant read from the files of the employee's list and payer (each in the section an error
+// employee's pay and person records, the holiday sheet's month, the payer's
+// variant and the taxable pay the list's earlier months of the year stored, read
+// from the files of the employee's list and payer (each in the section an error
 // message names), the engine run on them, and its results and messages handed on.
 #include "payroll/wylicz_wyplate.h"
 
@@ -66,6 +67,9 @@ bool WczytajDane(const PracownikOkna& pracownik, DaneWyliczenia& dane, int& sekc
   dane.urlop = MiesiacUrlopuListy(pracownik);
   sekcja = 7;
   dane.stazBezProgow = WariantPlatnikaWyliczenia(kWariantStazBezProgow, pracownik.skrotPlatnika);
+  sekcja = 8;
+  dane.placaRokuPonadPodstawami =
+      OpodatkowanaPonadPodstawyWyliczenia(pracownik, pracownik.Okres(), pracownik.klucz);
   return true;
 }
 

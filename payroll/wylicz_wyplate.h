@@ -36,11 +36,11 @@ bool WyliczWyplateOsoby(const PracownikOkna& pracownik, WyliczonaWyplata& wylicz
 bool WyliczWyplate(const PracownikOkna& pracownik);
 
 // While an object of this class lives, the wage calculation reads the rates
-// file, the pay file, the person file, the holiday sheet and the variants file
-// once and finds each employee's records in memory, with the same results,
-// messages and errors as reading the files for every employee. A run over a
-// whole list (the card file, the month-start zeroing) holds one for its length;
-// nothing may write those files meanwhile. Objects do not nest.
+// file, the pay file, the person file, the holiday sheet, the variants file and
+// the list's card files and lists of the year's earlier months once and finds each employee's
+// records in memory, with the same results, messages and errors as reading the files for every
+// employee. A run over a whole list (the card file, the month-start zeroing) holds one for its
+// length; nothing may write those files meanwhile. Objects do not nest.
 class WczytaneZbiory {
  public:
   WczytaneZbiory();

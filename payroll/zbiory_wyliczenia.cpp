@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/sciezki.h"
+#include "payroll/placa_zapisana.h"
 #include "payroll/wylicz_wyplate.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
@@ -48,6 +49,9 @@ struct Kopie {
   std::optional<Kopia<MiesiacUrlopow>> urlopy;
   int miesiacUrlopow = 0;
   std::optional<Kopia<WpisWariantu>> warianty;
+  // The year's months of one list before one month, under the list's identity.
+  std::string rokListy;
+  std::optional<MiesiaceRoku> rok;
 };
 
 std::optional<Kopie> wczytane;
@@ -218,6 +222,18 @@ bool WariantPlatnikaWyliczenia(const std::string& wariant, const std::string& pl
   }
   kopia->RzucBlad();
   return WariantPlatnika(kopia->rekordy, wariant, platnik);
+}
+
+double OpodatkowanaPonadPodstawyWyliczenia(const ListaOkna& lista, const std::string& okres,
+                                           const std::string& klucz) {
+  if (!wczytane)
+    return MiesiaceRoku(lista, okres).OpodatkowanaPonadPodstawy(klucz);
+  const std::string rokListy = lista.skrotPlatnika + "\\" + lista.skrotListy + "\\" + okres;
+  if (!wczytane->rok || wczytane->rokListy != rokListy) {
+    wczytane->rok.emplace(lista, okres);
+    wczytane->rokListy = rokListy;
+  }
+  return wczytane->rok->OpodatkowanaPonadPodstawy(klucz);
 }
 
 WczytaneZbiory::WczytaneZbiory() {

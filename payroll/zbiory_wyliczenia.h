@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "common/lista_okna.h"
 #include "common/warianty.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
@@ -38,6 +39,13 @@ OsobaWyliczenia ZnajdzOsobeWyliczenia(const std::string& sciezka, const std::str
 // folder, 62 a sheet that ends before the month is read.
 std::optional<MiesiacUrlopow> ZnajdzMiesiacUrlopu(const std::string& sciezka,
                                                   const std::string& klucz, int miesiac);
+
+// The taxable pay of the list's months of the year before the month `okres`
+// beyond the bases they added to the year's pay, of the person of the key, as
+// MiesiaceRoku::OpodatkowanaPonadPodstawy gives it. Errors as the card file's
+// and the lists' readers.
+double OpodatkowanaPonadPodstawyWyliczenia(const ListaOkna& lista, const std::string& okres,
+                                           const std::string& klucz);
 
 // Whether the installation's variants file applies the variant to the payer, as
 // WariantPlatnika answers.

@@ -1,7 +1,8 @@
 // The month-start zeroing of a list's pay file: for every pay record
 // the month is computed, and the loans, savings, year-to-date sums, investment
 // relief and seniority allowance carry it, while the month's sick and unpaid
-// periods are cleared. In January the year's sums may start again from 0.
+// periods are cleared. The year's pay adds what the month before stored on its
+// card and lines. In January the year's sums may start again from 0.
 #include "payroll/zerowanie.h"
 
 #include <algorithm>
@@ -12,13 +13,16 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/pracownik_okna.h"
+#include "common/zmiene.h"
 #include "payroll/pasek_postepu.h"
+#include "payroll/placa_zapisana.h"
 #include "payroll/wylicz_wyplate.h"
 #include "payroll/zerowanie_wylicz.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/klucz_osoby.h"
 #include "records/rekord_placy.h"
 
 namespace trelvin {
@@ -97,13 +101,16 @@ void ZamknijRok(RekordPlacy& r) {
     *pole = "";
 }
 
-// Carries the computed month into the employee's record.
-void PrzeniesMiesiacDoRekordu(RekordPlacy& r, const WynikiPlacy& wyniki, bool styczen,
-                              const std::string& dataListy) {
+// Carries the computed month into the employee's record. The year's pay adds
+// the bases that bore the pension and disability contributions in the month
+// before, as its card and lines stored them (`podstawyMiesiaca`): the yearly
+// ceiling counts them, sick pay not among them.
+void PrzeniesMiesiacDoRekordu(RekordPlacy& r, const WynikiPlacy& wyniki, double podstawyMiesiaca,
+                              bool styczen, const std::string& dataListy) {
   SplacRate(r.KZPPozyczka, r.KZPRata);
   r.KZPWklady = r.KZPWklady.Number() + r.KZPSkladka;
   SplacRate(r.ZFMPozyczka, r.ZFMRata);
-  r.BruttoOd01 = r.BruttoOd01.Number() + wyniki.Brutto;
+  r.BruttoOd01 = BezResztyBinarnej(r.BruttoOd01.Number() + podstawyMiesiaca);
   // The relief falls by what the month used of it, so that a relief larger than
   // the month's tax is used up over the following months.
   if (r.UlgaInwestycyjna > 0)
@@ -118,10 +125,20 @@ void PrzeniesMiesiacDoRekordu(RekordPlacy& r, const WynikiPlacy& wyniki, bool st
   r.DataZerowania = dataListy;
 }
 
+// The month before the list month as the list stored it; none in January,
+// whose year's pay starts again.
+std::optional<ZapisanyMiesiac> MiesiacPoprzedni(const PracownikOkna& lista) {
+  const std::optional<std::string> okres = OkresPoprzedni(lista.Okres());
+  if (!okres)
+    return std::nullopt;
+  return ZapisanyMiesiac(lista, *okres);
+}
+
 // Rewrites the pay file through TYMCZ.dta with the month carried into every
 // record. When the calculation fails for a record, the later records are not
 // computed and the file stays as it was; returns whether it was rewritten.
 bool PrzeniesMiesiac(const PracownikOkna& lista, bool styczen, const WyliczenieZerowania& wylicz) {
+  const std::optional<ZapisanyMiesiac> poprzedni = MiesiacPoprzedni(lista);
   WczytaneZbiory zbiory;
   bool wyliczone = true;
   Przepisanie<RekordPlacy> przepisanie;
@@ -133,7 +150,9 @@ bool PrzeniesMiesiac(const PracownikOkna& lista, bool styczen, const WyliczenieZ
     wyliczone = wyniki.has_value();
     if (!wyliczone)
       return Los::kPomin;
-    PrzeniesMiesiacDoRekordu(rekord, *wyniki, styczen, lista.dataListy);
+    const std::string klucz = KluczRekorduPlacy(rekord, RegulaKlucza::kPelna);
+    const double podstawy = poprzedni ? poprzedni->Osoby(klucz).podstawaSkladek : 0;
+    PrzeniesMiesiacDoRekordu(rekord, *wyniki, podstawy, styczen, lista.dataListy);
     return Los::kZapisz;
   };
   przepisanie.zatwierdz = [&] { return wyliczone; };

@@ -1,15 +1,18 @@
 // The month-start zeroing driven as the payroll list window drives it, with a
 // stand-in for the wage calculation that leaves the month the test gives: the
-// questions and refusals, the record carried line by line, the loans, relief,
-// January roll-over, citizenship, duplicate keys and the failures.
+// questions and refusals, the record carried line by line, the year's pay
+// taken from the month before as its card and lines stored it, the loans,
+// relief, January roll-over, citizenship, duplicate keys and the failures.
 #include "payroll/zerowanie.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/global_state.h"
@@ -21,8 +24,11 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/form.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
 #include "testkit/data_folder.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -99,6 +105,23 @@ class ZerowanieTest : public ::testing::Test {
     ZapiszPlikPlac(SciezkaPlikuPlac(), kTymczasowyPlac, rekordy);
   }
   std::string PlikPlac() const { return folder.ReadFile("ORVETA\\bazy\\ADM.dta"); }
+  // The list's card file of the month "rrmm", each card with its contribution
+  // base and gross.
+  struct KartaMiesiaca {
+    const char* nazwisko;
+    const char* pesel;
+    double podstawa;
+    double brutto;
+  };
+  void ZapiszKarty(const std::string& okres, const std::vector<KartaMiesiaca>& karty) const {
+    std::vector<RekordKarty> rekordy;
+    for (const KartaMiesiaca& k : karty) {
+      rekordy.push_back(testkit::Karta(k.nazwisko, "Jan", k.pesel, "28-02-2009"));
+      rekordy.back().PodstawaZUS = k.podstawa;
+      rekordy.back().Brutto = k.brutto;
+    }
+    testkit::ZapiszKarty(SciezkaDanych + "\\ORVETA\\karta\\ADM" + okres + ".dta", rekordy);
+  }
   // The file the records make, for comparing with the zeroed file.
   std::string PlikZ(const std::vector<RekordPlacy>& rekordy) const {
     ZapiszPlikPlac(SciezkaDanych + "\\ORVETA\\bazy\\WZOR.dta", kTymczasowyPlac, rekordy);
@@ -166,6 +189,7 @@ TEST_F(ZerowanieTest, ZeroedRecordMatchesTheCarriedMonthLineByLine) {
   kowalska.Pole134 = "7";
   kowalska.DataZerowania = "28-02-2009";
   ZapiszPlace({kowalska});
+  ZapiszKarty("0902", {{"KOWALSKA", kPeselKowalskaZerowania, 3940, 4321.5}});
   miesiace[kPeselKowalskaZerowania] = {4321.5, 261, 261, 227.54};
   dialogs.Answer(answer::kOk);
 
@@ -195,7 +219,7 @@ TEST_F(ZerowanieTest, ZeroedRecordMatchesTheCarriedMonthLineByLine) {
   oczekiwany.BZP1Do = "";
   oczekiwany.BZP1Kod = "";
   oczekiwany.DniChorobyOd01 = 21.0;
-  oczekiwany.BruttoOd01 = 12322.0;
+  oczekiwany.BruttoOd01 = 11940.5;
   oczekiwany.DataZerowania = "31-03-2009";
   const std::vector<std::string> jest = LinieZerowania(PlikPlac());
   const std::vector<std::string> ma = LinieZerowania(PlikZ({oczekiwany}));
@@ -213,6 +237,96 @@ TEST_F(ZerowanieTest, ZeroedRecordMatchesTheCarriedMonthLineByLine) {
   EXPECT_EQ(Pole(1, 133), "\"31-03-2009\"");
   EXPECT_EQ(okno.Label91.Caption(), "Wykonane !");
   EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\bazy\\TYMCZ.dta"));
+}
+
+// A line of an additional list of February 2009 for the employee of the key.
+RekordListyDodatkowej LiniaLutego(const std::string& pesel, double brutto) {
+  RekordListyDodatkowej l;
+  l.Nazwisko = "NOWAK";
+  l.Imie = "Jan";
+  l.Pesel = pesel;
+  l.KodUbezpieczenia = "011000";
+  l.Brutto = brutto;
+  return l;
+}
+
+// The year's pay adds what February stored for the employee: the bases that
+// bore pension and disability, of the card (not its sick pay) and of each line
+// (an additional payment's kinds not freed from the contributions, the 13th
+// salary computed in February), whatever the recomputed month's gross.
+TEST_F(ZerowanieTest, TheYearsPayAddsTheBasesTheMonthBeforeStored) {
+  RekordListyDodatkowej dodatek = LiniaLutego(kPeselNowakZerowania, 1500);
+  dodatek.Kwota1 = 1000;
+  dodatek.Godziny1 = "000";
+  dodatek.Kwota2 = 500;
+  dodatek.Godziny2 = "010";  // freed from the social contributions
+  RekordListyDodatkowej trzynastka = LiniaLutego(kPeselNowakZerowania, 2000);
+  trzynastka.Pole32 = "27-02-2009";
+  RekordListyDodatkowej trzynastkaStyczniowa = trzynastka;
+  trzynastkaStyczniowa.Pole32 = "30-01-2009";
+  const struct {
+    const char* opis;
+    std::vector<KartaMiesiaca> karty;
+    std::vector<RekordListyDodatkowej> godziny, dodatki, trzynastki;
+    double przed;
+    const char* po;  // field 130
+  } przypadki[] = {
+      // 10 sick days of 6 000: base 4 174,70 and sick pay 1 600.
+      {"sick pay fills no ceiling",
+       {{"NOWAK", kPeselNowakZerowania, 4174.70, 5774.70}},
+       {},
+       {},
+       {},
+       277800,
+       "281974.7"},
+      // 3 200 + 450,50 + 1 000 + 2 000.
+      {"the month's lines",
+       {{"NOWAK", kPeselNowakZerowania, 3200, 3200}},
+       {LiniaLutego(kPeselNowakZerowania, 450.50), LiniaLutego(kPeselKowalskaZerowania, 900)},
+       {dodatek},
+       {trzynastka},
+       10000,
+       "16650.5"},
+      {"a 13th salary of another month",
+       {{"NOWAK", kPeselNowakZerowania, 3200, 3200}},
+       {},
+       {},
+       {trzynastkaStyczniowa},
+       10000,
+       "13200"},
+      {"another employee's card",
+       {{"KOWALSKA", kPeselKowalskaZerowania, 3200, 3200}},
+       {},
+       {},
+       {},
+       10000,
+       "10000"},
+      {"no card file", {}, {}, {}, {}, 10000, "10000"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    std::filesystem::remove_all(folder.Path() / "ORVETA" / "karta");
+    for (const char* katalog : {"Godziny", "Dodatki", "trzynastki"})
+      std::filesystem::remove_all(folder.Path() / "ORVETA" / katalog);
+    RekordPlacy nowak = PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania);
+    nowak.BruttoOd01 = p.przed;
+    ZapiszPlace({nowak});
+    if (!p.karty.empty())
+      ZapiszKarty("0902", p.karty);
+    const std::pair<RodzajListyDodatkowej, const std::vector<RekordListyDodatkowej>*> listy[] = {
+        {RodzajListyDodatkowej::kGodziny, &p.godziny},
+        {RodzajListyDodatkowej::kDodatki, &p.dodatki},
+        {RodzajListyDodatkowej::kTrzynastki, &p.trzynastki}};
+    for (const auto& [rodzaj, linie] : listy)
+      if (!linie->empty())
+        testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(rodzaj, "ADM", "0902"), *linie);
+    miesiace[kPeselNowakZerowania] = {9999, 0, 0, 0};
+    dialogs.Answer(answer::kOk);
+
+    Zeruj();
+
+    EXPECT_EQ(Pole(1, 130), p.po);
+  }
 }
 
 TEST_F(ZerowanieTest, AsksForConfirmationAndRunsWithTheBarShown) {
@@ -306,6 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ZerowanieTest, SecondRunForTheSameDateIsRefusedAndWritesNothing) {
   ZapiszPlace({PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania)});
+  ZapiszKarty("0902", {{"NOWAK", kPeselNowakZerowania, 3500, 3500}});
   miesiace[kPeselNowakZerowania] = {3500, 300, 0, 192};
   dialogs.Answer(answer::kOk).Answer(answer::kCancel);
   Zeruj();
@@ -484,6 +599,7 @@ TEST_F(ZerowanieTest, DuplicateKeysTakeOneMonthButChangeByTheirOwnValues) {
   drugi.KZPRata = 600;
   drugi.BruttoOd01 = 200;
   ZapiszPlace({pierwszy, drugi});
+  ZapiszKarty("0902", {{"NOWAK", kPeselNowakZerowania, 3000, 3000}});
   miesiace[kPeselNowakZerowania] = {3000, 250, 0, 150};
   dialogs.Answer(answer::kOk);
   Zeruj();

@@ -2,6 +2,8 @@
 #include "social_insurance/budowa_rcp.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
@@ -246,17 +248,31 @@ std::string KluczDoList(const RekordRCP& r) {
   return r.Pesel;
 }
 
+// The year's pay before the month: the card's item 130, or, on a card written
+// without it, what the list's earlier months stored; a set never takes it as 0
+// unnoticed, which would declare the whole base above the ceiling.
+double PlacaRokuPrzedMiesiacem(const RekordKarty& karta, const std::string& klucz,
+                               MiesiaceRoku& rok) {
+  if (const std::optional<double> placa = PlacaRokuKarty(karta))
+    return *placa;
+  if (const std::optional<double> placa = rok.PlacaRokuPrzedMiesiacem(klucz))
+    return *placa;
+  throw BrakPlacyRoku{platform::Trim(karta.Nazwisko) + " " + platform::Trim(karta.Imie)};
+}
+
 }  // namespace
 
-RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& listy, int lp,
-                       int& krok) {
+RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& listy,
+                       MiesiaceRoku& rok, int lp, int& krok) {
   krok = kKrokKarty;
   RekordRCP r;
   PrzepiszZKarty(karta, r);
   // The card's pension and disability base: its contribution base under the
-  // ceiling after the year's pay before the month, which the card keeps in 130.
-  Sumy sumy{PodstawaEmerytalna(KwotaRCP(karta.Pole130), karta.PodstawaZUS), karta.PodstawaZUS,
-            karta.PodstawaZdrowotna, karta.SkladkaZDRI + karta.KasaChorych, karta.PodatekBrutto};
+  // ceiling after the year's pay before the month.
+  Sumy sumy{
+      PodstawaEmerytalna(PlacaRokuPrzedMiesiacem(karta, KluczDoList(r), rok), karta.PodstawaZUS),
+      karta.PodstawaZUS, karta.PodstawaZdrowotna, karta.SkladkaZDRI + karta.KasaChorych,
+      karta.PodatekBrutto};
   krok = kKrokKorekty;
   r.KorektaDodatkow = KorektaDodatkow(karta);
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "payroll/placa_zapisana.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_rcp.h"
@@ -23,15 +24,25 @@ struct ListyDodatkoweListy {
   std::optional<PierwszeLinieOsob> trzynastki;  // only when the 13th salary is included
 };
 
+// The year's pay of a card's person cannot be told: his card was written
+// without it and the list's earlier months of the year cannot give it.
+struct BrakPlacyRoku {
+  std::string osoba;  // surname and first name
+};
+
 // The record of the set for the card record, numbered `lp`, with the rate
 // fractions and the group of the open list as the shared state holds them.
+// The pension and disability base stands under the yearly ceiling after the
+// year's pay the card holds; a card written without it takes it from the
+// list's earlier months of the year (`rok`), and throws BrakPlacyRoku when they
+// cannot give it.
 // Sets the four chosen-person variables to the person's identity. The Labour
 // Fund base (item 78) is the whole base of a person who pays into the fund at
 // all; the merge tests the person's whole month against the minimum pay. The
 // FGŚP base (item 77), which knows no minimum pay, is the whole base too, the
 // lines' also in a month whose card has no base of its own. `krok`
 // follows the sub-steps 51 to 60 of the work.
-RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& listy, int lp,
-                       int& krok);
+RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& listy,
+                       MiesiaceRoku& rok, int lp, int& krok);
 
 }  // namespace trelvin

@@ -11,10 +11,12 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/lista_okna.h"
 #include "common/miesiac_okna.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "pay_settings/zmiana_zestawu.h"
+#include "payroll/placa_zapisana.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -88,6 +90,15 @@ void PokazBladBudowy(int numer, int krok) {
   }
 }
 
+// The list of the set's month, of the payer the window was opened for.
+ListaOkna ListaZestawu(const MiesiacOkna& miesiac, const std::string& skrot) {
+  ListaOkna lista;
+  lista.skrotPlatnika = miesiac.skrotPlatnika;
+  lista.dataListy = miesiac.dataListy;
+  lista.skrotListy = skrot;
+  return lista;
+}
+
 void UsunJesliJest(const std::string& sciezka) {
   try {
     if (platform::FileExists(sciezka))
@@ -146,11 +157,12 @@ void FrmDoZUS::CmdPolacz_Click() {
       if (chkDolaczTrzynastke.Value() == 1)
         dodatkowe.trzynastki = ListaDodatkowa(RodzajListyDodatkowej::kTrzynastki, skrot, okres);
       const PeseleCudzoziemcow pesele(skrot);
+      MiesiaceRoku rok(ListaZestawu(miesiac_, skrot), okres);
       for (const RekordKarty& karta : karty) {
         if (karta.Status == 2)
           continue;
         rekordy.push_back(
-            RekordZKarty(karta, dodatkowe, static_cast<int>(rekordy.size()) + 1, krok));
+            RekordZKarty(karta, dodatkowe, rok, static_cast<int>(rekordy.size()) + 1, krok));
         pesele.UzupelnijPesel(rekordy.back());
       }
     }
@@ -174,6 +186,11 @@ void FrmDoZUS::CmdPolacz_Click() {
       throw BladScalania{e.Number(), krokScalania, nazwisko};
     }
     Label8.SetCaption("Wykonane !");
+  } catch (const BrakPlacyRoku& brak) {
+    platform::MsgBox("Karta " + brak.osoba +
+                         " nie ma sumy zarobków od 01.01, a kartoteki wcześniejszych miesięcy "
+                         "roku jej nie dają (brak kartoteki miesiąca). Zbiór nie został utworzony.",
+                     mb::kExclamation, tytul);
   } catch (const BladScalania& blad) {
     platform::MsgBox("Sprawdź wpis etatu !", mb::kExclamation,
                      "Błąd " + std::to_string(blad.numer) + " w linii " +

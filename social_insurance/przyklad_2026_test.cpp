@@ -43,6 +43,7 @@
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_rcp.h"
 #include "social_insurance/kedu_fixture.h"
+#include "social_insurance/rozliczenie_2026_fixture.h"
 #include "summaries/frm_drukuj_dodatki.h"
 #include "summaries/frm_podglad_godzin.h"
 #include "summaries/frm_zborka_l.h"
@@ -56,98 +57,7 @@ namespace {
 
 using namespace trelvin;
 using namespace trelvin::testy_kedu;
-
-using Linie = std::vector<std::string>;
-
-std::string Odstepy2026(int szerokosc) {
-  return std::string(static_cast<std::size_t>(szerokosc), ' ');
-}
-
-// The lines of every element of the name in the file, each without its tags.
-std::vector<Linie> Elementy2026(const Linie& plik, const std::string& nazwa) {
-  std::vector<Linie> elementy;
-  for (auto it = plik.begin(); it != plik.end(); ++it) {
-    if (*it != "<" + nazwa + ">")
-      continue;
-    elementy.emplace_back(it + 1, std::find(it, plik.end(), "</" + nazwa + ">"));
-  }
-  return elementy;
-}
-
-// A card record of 2026 as the payroll writes it: the contribution base, its
-// gross, the year's pay before the month (item 130) and the contributions
-// withheld, every switch on.
-RekordKarty Karta2026(const std::string& nazwisko, const std::string& imie,
-                      const std::string& pesel, const std::string& dataListy, double podstawa) {
-  RekordKarty k = testkit::Karta(nazwisko, imie, pesel, dataListy);
-  k.PodstawaZUS = podstawa;
-  k.Brutto = podstawa;
-  k.FlagaWypadkowa = 1;
-  return k;
-}
-
-class Rozliczenie2026Test : public KeduTest {
- public:
-  void SetUp() override {
-    KeduTest::SetUp();
-    std::filesystem::copy_file(program / "dane" / "Dane.dta", folder.Path() / "dane" / "Dane.dta",
-                               std::filesystem::copy_options::overwrite_existing);
-    OtworzOkno(DataListy);
-  }
-  void TearDown() override {
-    frmRCP.Unload();
-    frmDoZUS.Unload();
-    KeduTest::TearDown();
-  }
-
-  // The window opened at the list date, as the user opens it once the main
-  // window holds that date, with the payment term and set "A" typed.
-  static void OtworzOkno(const std::string& dataListy) {
-    frmDoZUS.Unload();
-    DataListy = dataListy;
-    frmDoZUS->txtTerminPlatnosci.SetText("15");
-    frmDoZUS->txtZestawZUS.SetText("A");
-  }
-
-  // Builds the set "A" of the month of `dataListy` ("15-mm-2026") from the card
-  // file and the additional lists of list A (and its 13th salary when asked),
-  // then writes the settlement file; returns its lines.
-  Linie Rozlicz(const std::string& dataListy, const std::vector<RekordKarty>& karty,
-                const std::vector<RekordListyDodatkowej>& godziny = {},
-                const std::vector<RekordListyDodatkowej>& dodatki = {}, bool zTrzynastka = false) {
-    OtworzOkno(dataListy);
-    frmDoZUS->chkDolaczTrzynastke.SetValue(zTrzynastka ? 1 : 0);
-    const std::string okres = "26" + dataListy.substr(3, 2);
-    testkit::ZapiszKarty(SciezkaDanych + "\\ORVETA\\karta\\A" + okres + ".dta", karty);
-    if (!godziny.empty())
-      testkit::ZapiszListeDodatkowa(
-          SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "A", okres), godziny);
-    if (!dodatki.empty())
-      testkit::ZapiszListeDodatkowa(
-          SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "A", okres), dodatki);
-    testkit::ScriptedDialogs dialogi;
-    dialogi.Answer(platform::answer::kOk);
-    frmDoZUS->CmdPolacz.Click();
-    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
-    frmDoZUS->CmdWykonajRCA.Click();
-    return LiniePliku("zus\\2026" + dataListy.substr(3, 2) + "~1rozliczenioweA.KDU");
-  }
-};
-
-// A line of an additional list of the person, with the gross amount of an hours
-// line or one kind of additional payment.
-RekordListyDodatkowej Linia2026(const RekordKarty& karta, double kwota) {
-  RekordListyDodatkowej l;
-  l.Nazwisko = karta.Nazwisko;
-  l.Imie = karta.Imie;
-  l.Pesel = karta.Pesel;
-  l.KodUbezpieczenia = karta.KodUbezpieczenia;
-  l.StawkaPodatku = .12;
-  l.Brutto = kwota;
-  l.Kwota1 = kwota;
-  l.Godziny1 = "000";
-  return l;
-}
+using namespace trelvin::testy_2026;
 
 // 30 000 zł a month after 270 000 zł this year: the payroll took pension and
 // disability on the 12 600 zł left below the ceiling of 282 600 zł (pension
@@ -497,21 +407,11 @@ PracownikListopada Pracownik(const std::string& nazwisko, const std::string& imi
                              const std::string& pesel, const std::string& urodzony,
                              const std::string& etat, double zasadnicza,
                              const std::string& zatrudniony, int numer) {
+  const Zatrudniony2026 z =
+      Zatrudnij2026(nazwisko, imie, pesel, urodzony, etat, zasadnicza, zatrudniony, numer);
   PracownikListopada p;
-  p.placa = testkit::Placa(nazwisko, imie, pesel, numer);
-  p.placa.Zasadnicza = zasadnicza;
-  p.placa.DataZatrudnienia = zatrudniony;
-  p.placa.KosztyUzyskania = 250;
-  p.placa.KwotaUlgi = 300;
-  p.placa.Emerytalna = 1;
-  p.placa.Rentowa = 1;
-  p.placa.Chorobowa = 1;
-  p.placa.Wypadkowa = 1;
-  p.placa.Zdrowotna = 1;
-  p.osoba = testkit::Osoba(nazwisko, imie, pesel, numer);
-  p.osoba.DataUrodzenia = urodzony;
-  p.osoba.Etat = etat;
-  p.osoba.Grupa = "a";
+  p.placa = z.placa;
+  p.osoba = z.osoba;
   return p;
 }
 

@@ -54,6 +54,7 @@ trelvin::RekordKarty Karta(const std::string& nazwisko, const std::string& imie,
   r.FlagaRentowa = 1;
   r.FlagaChorobowa = 1;
   r.FlagaZdrowotna = 1;
+  r.Pole130 = 0.0;
   r.Koniec = "<koniec>";
   return r;
 }

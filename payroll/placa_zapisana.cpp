@@ -1,0 +1,160 @@
+// The stored pay of a list's months and the year's months before a month.
+#include "payroll/placa_zapisana.h"
+
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "common/bledy.h"
+#include "common/sciezki.h"
+#include "common/zmiene.h"
+#include "payroll/skladki_i_podatek.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/klucz_linii.h"
+#include "records/klucz_osoby.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_stawek.h"
+
+namespace trelvin {
+namespace {
+
+// The records `czytaj` reads, or none when the month has no such file. A list
+// whose name or period cannot name a file has none either.
+template <class Czytaj>
+auto RekordyLubBrak(Czytaj czytaj) -> decltype(czytaj()) {
+  try {
+    return czytaj();
+  } catch (const platform::RuntimeError& e) {
+    if (!BrakPliku(e.Number()) && e.Number() != platform::err::kBadFileName)
+      throw;
+    return {};
+  }
+}
+
+std::string KluczKartyDoList(const RekordKarty& karta) {
+  return KluczLinii(KluczOsoby(PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kPelna),
+                               karta.Pesel.Text(), karta.Paszport));
+}
+
+// An additional-payments line's kinds: the pay that bore the social
+// contributions and the pay that bore the tax.
+PlacaZapisana Dodatki(const RekordListyDodatkowej& linia) {
+  PlacaZapisana placa;
+  for (const RodzajDodatku& rodzaj : RodzajeLinii(linia)) {
+    if (rodzaj.kwota <= 0)
+      continue;
+    if (!rodzaj.wylaczenia.skladki)
+      placa.podstawaSkladek += rodzaj.kwota;
+    if (!rodzaj.wylaczenia.podatek)
+      placa.opodatkowana += rodzaj.kwota;
+  }
+  return placa;
+}
+
+// A line whose gross is both its base and its taxed amount (hours, 13th salary).
+PlacaZapisana CalyBrutto(const RekordListyDodatkowej& linia) {
+  PlacaZapisana placa;
+  placa.podstawaSkladek = placa.opodatkowana = LiczbaPola(linia.Brutto);
+  return placa;
+}
+
+// A date of the month of the period "rrmm", as a list date is written.
+std::string DataOkresu(const std::string& okres) {
+  return "01-" + platform::Mid(okres, 3, 2) + "-20" + platform::Left(okres, 2);
+}
+
+}  // namespace
+
+ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okres) {
+  const std::vector<RekordKarty> karty = RekordyLubBrak([&] {
+    std::vector<RekordKarty> rekordy = CzytajKarty(SciezkaPlikuKart(lista, okres));
+    maKarty_ = true;
+    return rekordy;
+  });
+  for (const RekordKarty& karta : karty) {
+    if (karta.Status == 2)
+      continue;
+    auto [osoba, nowa] = osoby_.try_emplace(KluczKartyDoList(karta));
+    if (!nowa)
+      continue;
+    osoba->second = {karta.PodstawaZUS, karta.Brutto, true, PlacaRokuKarty(karta)};
+  }
+  const auto dodaj = [&](RodzajListyDodatkowej rodzaj, auto placaLinii, auto liczy) {
+    std::unordered_set<std::string> dodane;  // the first line of each person counts
+    const std::vector<RekordListyDodatkowej> linie = RekordyLubBrak(
+        [&] { return CzytajListeDodatkowa(SciezkaListyDodatkowej(rodzaj, lista, okres)); });
+    for (const RekordListyDodatkowej& linia : linie) {
+      const std::string klucz = KluczLinii(linia.Pesel.Text());
+      if (!liczy(linia) || !dodane.insert(klucz).second)
+        continue;
+      const PlacaZapisana placa = placaLinii(linia);
+      PlacaZapisana& osoba = osoby_[klucz];
+      osoba.podstawaSkladek = BezResztyBinarnej(osoba.podstawaSkladek + placa.podstawaSkladek);
+      osoba.opodatkowana = BezResztyBinarnej(osoba.opodatkowana + placa.opodatkowana);
+    }
+  };
+  const auto kazda = [](const RekordListyDodatkowej&) { return true; };
+  dodaj(RodzajListyDodatkowej::kGodziny, CalyBrutto, kazda);
+  dodaj(RodzajListyDodatkowej::kDodatki, Dodatki, kazda);
+  const std::string data = DataOkresu(okres);
+  dodaj(RodzajListyDodatkowej::kTrzynastki, CalyBrutto,
+        [&](const RekordListyDodatkowej& linia) { return TrzynastkaWMiesiacu(linia, data); });
+}
+
+std::optional<double> PlacaRokuKarty(const RekordKarty& karta) {
+  if (karta.Pole130.IsEmpty() || platform::Trim(karta.Pole130.Text()).empty())
+    return std::nullopt;
+  return LiczbaPola(karta.Pole130);
+}
+
+PlacaZapisana ZapisanyMiesiac::Osoby(const std::string& klucz) const {
+  const auto osoba = osoby_.find(KluczLinii(klucz));
+  return osoba == osoby_.end() ? PlacaZapisana{} : osoba->second;
+}
+
+std::optional<std::string> OkresPoprzedni(const std::string& okres) {
+  const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
+  if (miesiac <= 1)
+    return std::nullopt;
+  return platform::Left(okres, 2) + (miesiac - 1 < 10 ? "0" : "") + std::to_string(miesiac - 1);
+}
+
+MiesiaceRoku::MiesiaceRoku(ListaOkna lista, std::string okres)
+    : lista_(std::move(lista)),
+      okres_(std::move(okres)),
+      miesiacOkresu_(static_cast<int>(platform::Val(platform::Mid(okres_, 3, 2)))) {}
+
+const ZapisanyMiesiac& MiesiaceRoku::Miesiac(int miesiac) {
+  std::optional<ZapisanyMiesiac>& m = miesiace_.at(static_cast<std::size_t>(miesiac - 1));
+  if (!m)
+    m.emplace(lista_,
+              platform::Left(okres_, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac));
+  return *m;
+}
+
+double MiesiaceRoku::OpodatkowanaPonadPodstawy(const std::string& klucz) {
+  double ponad = 0;
+  for (int m = 1; m < miesiacOkresu_; ++m) {
+    const PlacaZapisana placa = Miesiac(m).Osoby(klucz);
+    ponad = BezResztyBinarnej(ponad + placa.opodatkowana - placa.podstawaSkladek);
+  }
+  return ponad;
+}
+
+std::optional<double> MiesiaceRoku::PlacaRokuPrzedMiesiacem(const std::string& klucz) {
+  double podstawy = 0;
+  for (int m = miesiacOkresu_ - 1; m >= 1; --m) {
+    const ZapisanyMiesiac& miesiac = Miesiac(m);
+    if (!miesiac.MaKarty())
+      return std::nullopt;
+    const PlacaZapisana placa = miesiac.Osoby(klucz);
+    podstawy = BezResztyBinarnej(podstawy + placa.podstawaSkladek);
+    if (placa.placaRokuKarty)
+      return BezResztyBinarnej(podstawy + *placa.placaRokuKarty);
+  }
+  return podstawy;
+}
+
+}  // namespace trelvin

@@ -1,0 +1,83 @@
+// The pay a list's months stored for each person, as the year's pay adds it up:
+// the bases that bore the pension and disability contributions and the taxable
+// pay, of the month's card and of its hours, additional-payments and 13th-salary
+// lines; and the year's months before a month, read when first asked for.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "common/lista_okna.h"
+#include "records/rekord_karty.h"
+
+namespace trelvin {
+
+// One person's month as the list stored it.
+struct PlacaZapisana {
+  double podstawaSkladek = 0;  // the card's contribution base and each line's base
+  double opodatkowana = 0;     // the card's gross and the lines' taxed amounts
+  bool karta = false;          // the month has a card of the person
+  // The year's pay before the month that the card holds (item 130); nothing
+  // on a card written without it.
+  std::optional<double> placaRokuKarty;
+};
+
+// One month of a list: its card file, its hours and additional-payments lists
+// and the 13th-salary lines computed in that month, each file read once. A
+// line's base is its gross (an additional payment's: the kinds not freed from
+// the social contributions), its taxed amount the gross (the kinds not freed
+// from the tax).
+class ZapisanyMiesiac {
+ public:
+  // The month `okres` ("rrmm") of the list's files. A file the month lacks adds
+  // nothing. Errors other than a missing file: as the readers'.
+  ZapisanyMiesiac(const ListaOkna& lista, const std::string& okres);
+
+  // Whether the month has a card file.
+  bool MaKarty() const { return maKarty_; }
+  // The person's month by his key (a card's or a pay record's, of any length);
+  // zeros when the month stored nothing of his.
+  PlacaZapisana Osoby(const std::string& klucz) const;
+
+ private:
+  bool maKarty_ = false;
+  std::unordered_map<std::string, PlacaZapisana> osoby_;  // by the line key (KluczLinii)
+};
+
+// The year's pay before the month that a card holds (item 130); nothing on a
+// card written without it (empty or blank), as earlier versions wrote cards.
+std::optional<double> PlacaRokuKarty(const RekordKarty& karta);
+
+// The period "rrmm" of the month before the period `okres`; nothing for January,
+// whose earlier months belong to another year.
+std::optional<std::string> OkresPoprzedni(const std::string& okres);
+
+// The months of a list's year before the month `okres`, each read when first
+// asked for.
+class MiesiaceRoku {
+ public:
+  MiesiaceRoku(ListaOkna lista, std::string okres);
+
+  // The taxable pay of the earlier months beyond the bases they add to the
+  // year's pay (sick pay, pay that bore no contributions): what the income of
+  // the year adds to pay field 130.
+  double OpodatkowanaPonadPodstawy(const std::string& klucz);
+
+  // The year's pay before the month from the earlier months, for a card that
+  // lacks it: the latest earlier card that holds it with the bases stored since;
+  // without one the bases of every earlier month, when each has its card file.
+  // Nothing when a month without a card file comes first.
+  std::optional<double> PlacaRokuPrzedMiesiacem(const std::string& klucz);
+
+ private:
+  const ZapisanyMiesiac& Miesiac(int miesiac);
+
+  ListaOkna lista_;
+  std::string okres_;
+  int miesiacOkresu_ = 0;
+  std::array<std::optional<ZapisanyMiesiac>, 12> miesiace_;
+};
+
+}  // namespace trelvin
