@@ -154,7 +154,7 @@ struct RekordPlacy {
   platform::Variant Pole127;
   platform::Variant SredniaChorobowa;  // default daily base of sick pay
   platform::Variant DniChorobyOd01;    // sick days since 1 January
-  platform::Variant BruttoOd01;        // gross pay since 1 January
+  platform::Variant BruttoOd01;        // pay since 1 January that bore pension and disability
   int Chorobowa = 0;
   int Zdrowotna = 0;
   platform::Variant DataZerowania;  // list date of the last month-start zeroing
