@@ -1,4 +1,5 @@
-// The rule of the working-time fraction and its typed, stored and index forms.
+// The rule of the working-time fraction, its typed, stored and index forms and
+// the wage calculation's reading of a stored one.
 #include "common/ulamek_etatu.h"
 
 #include <cmath>
@@ -7,6 +8,7 @@
 
 #include "common/liczby_wpisane.h"
 #include "platform/dialogs.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace trelvin {
@@ -95,6 +97,24 @@ std::optional<UlamekEtatu> EtatZapisany(std::string_view tekst) {
   if (!l || !m || !EtatDozwolony(*l, *m))
     return std::nullopt;
   return UlamekEtatu{*l, *m};
+}
+
+std::optional<OdczytEtatu> OdczytajEtat(std::string_view tekst) {
+  const std::string licznik = platform::Trim(platform::Left(tekst, kSzerokoscCzesci));
+  const std::string mianownik = platform::Trim(platform::Right(tekst, kSzerokoscCzesci));
+  for (const std::string* czesc : {&licznik, &mianownik}) {
+    if (czesc->find_first_not_of("0123456789") != std::string::npos)
+      return std::nullopt;
+  }
+  const double l = platform::Val(licznik);
+  const double m = platform::Val(mianownik);
+  if (m > 0 && l > m)
+    return std::nullopt;
+  if (platform::Val(tekst) == 0)
+    return OdczytEtatu{OdczytEtatu::Rodzaj::kPelnyEtat, {}};
+  if (m == 0)
+    return OdczytEtatu{OdczytEtatu::Rodzaj::kWskaznikPlacy, {}};
+  return OdczytEtatu{OdczytEtatu::Rodzaj::kUlamek, {static_cast<int>(l), static_cast<int>(m)}};
 }
 
 bool WskaznikEtatuDozwolony(double wskaznik) {

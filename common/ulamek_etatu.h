@@ -1,6 +1,7 @@
 // The working-time fraction ("Etat"): the one rule every box and file that
 // stores one takes, its reading from the card's two boxes and from the six
-// characters the files hold, its stored form, and the index it gives.
+// characters the files hold, the wage calculation's reading of them, its stored
+// form, and the index it gives.
 #pragma once
 
 #include <optional>
@@ -51,6 +52,23 @@ std::string TekstEtatu(const UlamekEtatu& etat);
 // nothing for any other text ("0,5  1" of an earlier version, "  0  1", an
 // empty one).
 std::optional<UlamekEtatu> EtatZapisany(std::string_view tekst);
+
+// How the wage calculation reads a stored fraction, the forms earlier versions
+// stored included: a zero or empty one ("", "  0  0") is full time; one over a
+// denominator of 0 ("  1  0") leaves the pay record's index in force; one that
+// reads as its parts stand is that fraction, a zero numerator too ("  0  1",
+// whose index 0 pays the base unscaled).
+struct OdczytEtatu {
+  enum class Rodzaj { kUlamek, kPelnyEtat, kWskaznikPlacy };
+  Rodzaj rodzaj = Rodzaj::kPelnyEtat;
+  UlamekEtatu ulamek;  // of kUlamek: numerator 0 to 999, denominator 1 to 999
+};
+
+// The wage calculation's one reading of the six stored characters, each part
+// a whole number after blanks and the numerator not above a denominator above
+// 0; nothing for a fraction that does not read so ("0,5  1", which an earlier
+// version stored from a typed "0,5", "234  1" from a typed "1234", "  2  1").
+std::optional<OdczytEtatu> OdczytajEtat(std::string_view tekst);
 
 // Whether a working-time index is the value of a fraction the rule takes:
 // above 0 (at least 1/999) and at most 1. The index is shown and typed with

@@ -4,9 +4,11 @@
 // error ends the calculation with a message that names it.
 #include "payroll/wylicz.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "common/ulamek_etatu.h"
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/wyliczenie.h"
@@ -89,40 +91,30 @@ bool JestWlascicielem(const Wyliczenie& w) {
   return platform::Left(w.placa.KodUbezpieczenia, 3) == "051";
 }
 
-// Whether a stored fraction reads as its parts stand: each a whole number
-// after blanks, the numerator not above a denominator above 0. "0,5  1",
-// which an earlier version stored from a typed "0,5", and "234  1", from a
-// typed "1234", do not.
-bool EtatCzytelny(const std::string& etat) {
-  const std::string licznik = platform::Trim(platform::Left(etat, 3));
-  const std::string mianownik = platform::Trim(platform::Right(etat, 3));
-  for (const std::string* czesc : {&licznik, &mianownik}) {
-    if (czesc->find_first_not_of("0123456789") != std::string::npos)
-      return false;
-  }
-  return platform::Val(mianownik) == 0 || platform::Val(licznik) <= platform::Val(mianownik);
-}
-
-// The working-time index of the fraction "  1  2" (numerator and denominator
-// right-aligned in three characters each); an empty or zero fraction is full
-// time, a zero denominator keeps the pay record's index. A fraction that does
-// not read keeps it too and is reported, rather than paid by a piece of it.
+// The working-time index of the stored fraction, as OdczytajEtat reads it:
+// full time is 1, a fraction its value, a zero denominator keeps the pay
+// record's index. A fraction that does not read keeps it too and is reported,
+// rather than paid by a piece of it.
 void UstalWskaznikEtatu(Wyliczenie& w) {
   const std::string& etat = w.osoba.Etat;
-  if (!EtatCzytelny(etat)) {
+  const std::optional<OdczytEtatu> odczyt = OdczytajEtat(etat);
+  if (!odczyt) {
     w.Pokaz("Błędny etat pracownika " + w.osoba.Nazwisko + " " + w.osoba.Imie + ": \"" + etat +
                 "\". Płacę wyliczono ze wskaźnikiem etatu z płac. Popraw Etat na karcie "
                 "pracownika.",
             platform::mb::kExclamation, " Etat");
     return;
   }
-  if (platform::Val(etat) == 0) {
-    w.WskaznikEtatu = 1;
-    return;
+  switch (odczyt->rodzaj) {
+    case OdczytEtatu::Rodzaj::kPelnyEtat:
+      w.WskaznikEtatu = 1;
+      break;
+    case OdczytEtatu::Rodzaj::kUlamek:
+      w.WskaznikEtatu = static_cast<double>(odczyt->ulamek.licznik) / odczyt->ulamek.mianownik;
+      break;
+    case OdczytEtatu::Rodzaj::kWskaznikPlacy:
+      break;
   }
-  const double mianownik = platform::Val(platform::Right(etat, 3));
-  if (mianownik > 0)
-    w.WskaznikEtatu = platform::Val(platform::Left(etat, 3)) / mianownik;
 }
 
 // Holiday cells count only in a month whose rate is above 0; each is one day,

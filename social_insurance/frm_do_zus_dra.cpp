@@ -157,6 +157,16 @@ void ZapiszDeklaracjeDRA(PlikKEDU& plik, const std::string& termin,
   ZamknijDokumentKEDU(plik, "ZUSDRA");
 }
 
+// No set of the month: never built, or its last build or merge failed, which
+// removes it. The earlier settlement file is left as it is.
+void OdmowBezZbioru(const std::string& dataListy) {
+  platform::MsgBox("Brak zbioru RCP za miesiąc " + platform::Mid(dataListy, 4, 7) +
+                       ": nie został wykonany albo jego wykonanie się nie powiodło. Wykonaj "
+                       "zbiór tego miesiąca ponownie przyciskiem „Połącz i sortuj zbiór do "
+                       "Płatnika ZUS (RCP)”, a potem plik do Płatnika.",
+                   mb::kExclamation, TytulZbioruKEDU(dataListy));
+}
+
 // The failure of the command itself, before or around a writer.
 void PokazBladPolecenia(int numer, int krok) {
   platform::MsgBox("Blad nr " + std::to_string(numer) + " w linii " + std::to_string(krok));
@@ -167,13 +177,19 @@ void PokazBladPolecenia(int numer, int krok) {
 // The set of the list date decides: one record of a self-insured owner gets
 // the declaration alone, every other set (an empty one too) the full set. A
 // second record decides, so the rest is left to the writer, which reports a
-// faulty record with its step and surname.
+// faulty record with its step and surname. A month without a set is refused
+// before either writer runs.
 void FrmDoZUS::CmdWykonajRCA_Click() {
   if (!PlatnikOknaWybrany(miesiac_, TytulZbioruKEDU(miesiac_.dataListy)))
     return;
+  const std::string sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
+  if (!platform::FileExists(sciezkaZbioru)) {
+    OdmowBezZbioru(miesiac_.dataListy);
+    return;
+  }
   int krok = kKrokOtwarciaZbioru;
   try {
-    platform::RecordReader zbior(SciezkaZbioruRCP(miesiac_.Okres()));
+    platform::RecordReader zbior(sciezkaZbioru);
     krok = kKrokCzytaniaZbioru;
     int liczba = 0;
     std::string kod;

@@ -2,8 +2,9 @@
 // ZUS (RCP)"): the year's rates, the lists of the ZUS set, a record for every
 // card record of their month with the person's additional lists and, for a
 // foreigner, the PESEL of his person record, written to the
-// working file tym.dta and merged into the set file. The set file changes only
-// when the build and the merge both end well.
+// working file tym.dta and merged into the set file. The month's earlier set
+// is removed as the build starts, so that a build or merge that fails leaves no
+// set of the month for the settlement file to send as if it were this one.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -99,6 +100,17 @@ ListaOkna ListaZestawu(const MiesiacOkna& miesiac, const std::string& skrot) {
   return lista;
 }
 
+// A fraction the wage calculation's reading does not take, named with the
+// person, the list of the card and the stored value.
+void PokazEtatNieczytelny(const EtatNieczytelny& etat, const std::string& lista,
+                          const std::string& tytul) {
+  platform::MsgBox("Błędny etat pracownika " + etat.nazwisko + " " + etat.imie + " na liście " +
+                       lista + ": \"" + etat.etat +
+                       "\". Zbioru nie wykonano. Popraw Etat na karcie pracownika, wylicz "
+                       "listę ponownie i wykonaj zbiór jeszcze raz.",
+                   mb::kExclamation, tytul);
+}
+
 void UsunJesliJest(const std::string& sciezka) {
   try {
     if (platform::FileExists(sciezka))
@@ -121,10 +133,14 @@ void FrmDoZUS::CmdPolacz_Click() {
     return;
 
   std::string sciezkaRobocza;
+  std::vector<std::string> listyRekordow;  // the list of each record built, in order
   try {
     krok = kKrokPrzygotowania;
     Label8.SetCaption("");
     CmdPodgladRCP.SetEnabled(false);
+    const std::string sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
+    if (platform::FileExists(sciezkaZbioru))
+      platform::Kill(sciezkaZbioru);
     SciezkaDane = SciezkaPlikuStawek();
     const RekordStawek stawki = CzytajStawkiRoku(SciezkaDane, miesiac_.Rok()).rekord;
     WyliczUlamkiStawek(stawki);
@@ -137,7 +153,6 @@ void FrmDoZUS::CmdPolacz_Click() {
     ZestawZUS = zestaw;
 
     krok = kKrokWyjscia;
-    const std::string sciezkaZbioru = SciezkaZbioruRCP(okres);
     sciezkaRobocza = SciezkaObok(sciezkaZbioru, "tym.dta");
     std::vector<RekordRCP> rekordy;
     for (const RekordListy& lista : listy) {
@@ -164,6 +179,7 @@ void FrmDoZUS::CmdPolacz_Click() {
         rekordy.push_back(
             RekordZKarty(karta, dodatkowe, rok, static_cast<int>(rekordy.size()) + 1, krok));
         pesele.UzupelnijPesel(rekordy.back());
+        listyRekordow.push_back(skrot);
       }
     }
     krok = kKrokWyjscia;
@@ -191,6 +207,8 @@ void FrmDoZUS::CmdPolacz_Click() {
                          " nie ma sumy zarobków od 01.01, a kartoteki wcześniejszych miesięcy "
                          "roku jej nie dają (brak kartoteki miesiąca). Zbiór nie został utworzony.",
                      mb::kExclamation, tytul);
+  } catch (const EtatNieczytelny& etat) {
+    PokazEtatNieczytelny(etat, listyRekordow.at(etat.pozycja), tytul);
   } catch (const BladScalania& blad) {
     platform::MsgBox("Sprawdź wpis etatu !", mb::kExclamation,
                      "Błąd " + std::to_string(blad.numer) + " w linii " +

@@ -1,7 +1,8 @@
 // The build of the month's contribution set: the card's amounts with the hours,
 // additional payments and 13th salary added and their contributions, the
-// allowance correction, owners, inactive persons, the lists of the set, and the
-// failures that must leave the previous set as it was.
+// allowance correction, owners, inactive persons, the lists of the set, a
+// person's working time over two lists, and the failures, which leave no set
+// of the month behind.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -353,9 +354,85 @@ TEST_F(BudowaZbioruTest, ListWhoseNameIsNoPlainNameIsReportedAndSkipped) {
   EXPECT_EQ(Zbior().size(), 1u);
 }
 
-// Every failure leaves the previous set byte for byte, no working file, the
-// progress bar hidden and the preview button enabled.
-TEST_F(BudowaZbioruTest, FailuresLeaveThePreviousSet) {
+// KOWALSKI is paid on list A at 3 000 and, on a contract with the same
+// insurance code, on list B at 700; each card holds the working time his pay
+// was computed by. The set declares him once, on the summed bases, at most
+// full time.
+TEST_F(BudowaZbioruTest, APersonOnTwoListsIsDeclaredOnceAtMostFullTime) {
+  const struct {
+    const char* opis;
+    const char* etatA;
+    const char* etatB;
+    const char* etat;
+  } przypadki[] = {
+      {"full time on both", "  1  1", "  1  1", "  1  1"},
+      {"list B's fraction empty", "  1  1", "", "  1  1"},
+      {"an earlier version's zero denominator", "  1  2", "  1  0", "  1  1"},
+      {"two quarters", "  1  4", "  1  4", "  2  4"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    OdNowa();
+    Rejestr({ListaZus("A", "A"), ListaZus("B", "A")});
+    RekordKarty naA = KartaZus("KOWALSKI", "JAN", "75031512345");
+    naA.Etat = p.etatA;
+    RekordKarty naB = KartaZus("KOWALSKI", "JAN", "75031512345");
+    naB.Etat = p.etatB;
+    naB.PodstawaZUS = 700;
+    naB.PodstawaZdrowotna = 604.03;
+    naB.SkladkaZDRI = 7.55;
+    naB.KasaChorych = 46.81;
+    Karty("A", {naA, KartaZus("NOWAK", "ANNA", "85031512345")});
+    Karty("B", {naB});
+    frmDoZUS->txtZestawZUS.SetText("A");
+
+    EXPECT_TRUE(Buduj().empty());
+
+    const std::vector<RekordRCP> zbior = Zbior();
+    ASSERT_EQ(zbior.size(), 2u);
+    const RekordRCP& r = zbior[0];
+    EXPECT_EQ(r.Nazwisko, "KOWALSKI");
+    EXPECT_EQ(r.Etat, p.etat);
+    EXPECT_DOUBLE_EQ(r.PodstawaZUS.Number(), 3700);
+    EXPECT_DOUBLE_EQ(r.PodstawaChorobowa.Number(), 3700);
+    EXPECT_DOUBLE_EQ(r.PodstawaZdrowotna.Number(), 2588.7 + 604.03);
+    EXPECT_DOUBLE_EQ(r.SkladkaZdrowotna.Number(), 232.98 + 54.36);
+    EXPECT_EQ(zbior[1].Nazwisko, "NOWAK");
+    EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
+  }
+}
+
+// A working time the wage calculation does not read as its parts stand is
+// refused, naming the person, the list of the card and the stored value; the
+// month is left without a set.
+TEST_F(BudowaZbioruTest, AWorkingTimeThatDoesNotReadIsRefusedNamingPersonListAndValue) {
+  ZapiszZbior({RekordZus("KOWALSKI", "JAN", "75031512345", 1234)});
+  Rejestr({ListaZus("A", "A"), ListaZus("B", "A")});
+  RekordKarty naB = KartaZus("KOWALSKI", "JAN", "75031512345");
+  naB.Etat = "0,5  1";
+  Karty("A", {KartaZus("KOWALSKI", "JAN", "75031512345")});
+  Karty("B", {naB});
+  frmDoZUS->txtZestawZUS.SetText("A");
+
+  const std::vector<testkit::ShownDialog> dialogi =
+      Buduj(platform::answer::kOk, {platform::answer::kOk});
+
+  ASSERT_EQ(dialogi.size(), 1u);
+  EXPECT_EQ(dialogi[0].prompt,
+            "Błędny etat pracownika KOWALSKI JAN na liście B: \"0,5  1\". Zbioru nie wykonano. "
+            "Popraw Etat na karcie pracownika, wylicz listę ponownie i wykonaj zbiór jeszcze "
+            "raz.");
+  EXPECT_EQ(dialogi[0].title, "Wykonuję sumowanie z list za miesiąc 15-03-2009");
+  EXPECT_EQ(dialogi[0].style, platform::mb::kExclamation);
+  EXPECT_EQ(PlikiZus(), std::vector<std::string>{});
+  EXPECT_EQ(frmDoZUS->Label8.Caption(), "");
+}
+
+// A build or merge that fails leaves no set of the month, so the settlement
+// file cannot send the set of an earlier build as this one; no working file is
+// left, the progress bar is hidden and the preview button enabled. Cancel on
+// the question leaves the earlier set byte for byte.
+TEST_F(BudowaZbioruTest, FailuresLeaveNoSetOfTheMonth) {
   struct Przypadek {
     const char* nazwa;
     std::function<void(BudowaZbioruTest&)> przygotuj;
@@ -384,11 +461,20 @@ TEST_F(BudowaZbioruTest, FailuresLeaveThePreviousSet) {
          t.folder.WriteFile("ORVETA\\karta\\A0903.dta", karty.substr(0, karty.size() - 40));
        },
        "Błąd nr.62 w linii 5", platform::answer::kOk},
-      {"working time of the joined records wider than its field",
+      {"working time that does not read",
        [](BudowaZbioruTest& t) {
          RekordKarty polowa = KartaZus("NOWAK", "ANNA", "85031512345");
          polowa.Etat = "500  1";
          t.Karty("A", {polowa, polowa});
+       },
+       "Błędny etat pracownika NOWAK ANNA na liście A: \"500  1\". Zbioru nie wykonano. Popraw "
+       "Etat na karcie pracownika, wylicz listę ponownie i wykonaj zbiór jeszcze raz.",
+       platform::answer::kOk},
+      {"the merge cannot put its result in place",
+       [](BudowaZbioruTest& t) {
+         const auto zbior = t.folder.Path() / "ORVETA" / "zus" / "rcp0903.dta";
+         std::filesystem::remove(zbior);
+         std::filesystem::create_directories(zbior / "zajęty");
        },
        "Sprawdź wpis etatu !", platform::answer::kOk},
   };
@@ -406,16 +492,18 @@ TEST_F(BudowaZbioruTest, FailuresLeaveThePreviousSet) {
         Buduj(p.odpowiedz,
               p.komunikat.empty() ? std::vector<int>{} : std::vector<int>{platform::answer::kOk});
 
+    const auto zus = folder.Path() / "ORVETA" / "zus";
     if (p.komunikat.empty()) {
       EXPECT_TRUE(dialogi.empty());
       EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
+      EXPECT_EQ(BajtyZbioru(), poprzedni);
     } else {
       ASSERT_EQ(dialogi.size(), 1u);
       EXPECT_EQ(dialogi[0].prompt, p.komunikat);
       EXPECT_EQ(frmDoZUS->Label8.Caption(), "");
+      EXPECT_FALSE(std::filesystem::is_regular_file(zus / "rcp0903.dta"));
     }
-    EXPECT_EQ(BajtyZbioru(), poprzedni);
-    EXPECT_EQ(PlikiZus(), std::vector<std::string>{"rcp0903.dta"});
+    EXPECT_FALSE(std::filesystem::exists(zus / "tym.dta"));
     EXPECT_TRUE(frmDoZUS->CmdPodgladRCP.Enabled());
     EXPECT_FALSE(frmDoZUS->ProgressBar1.Visible());
   }

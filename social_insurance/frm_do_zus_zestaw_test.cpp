@@ -497,6 +497,71 @@ TEST_F(PelnyZestawTest, FailuresKeepAnEarlierFinalFile) {
   EXPECT_EQ(frmDoZUS->Label9.Caption(), "");
 }
 
+// After a build that fails the month has no set: the writing command refuses,
+// whichever writer the month's earlier set chose, and the earlier settlement
+// file stays byte for byte.
+TEST_F(PelnyZestawTest, AfterAFailedBuildTheCommandRefusesAndKeepsTheEarlierFile) {
+  RekordKarty wlasciciel = testy_zus::KartaZus("KOWALSKI", "JAN", "70010112345");
+  wlasciciel.KodUbezpieczenia = "051000";
+  const struct {
+    const char* opis;
+    RekordKarty karta;
+  } przypadki[] = {
+      {"full set", testy_zus::KartaZus("NOWAK", "ANNA", "80010112345")},
+      {"declaration alone", wlasciciel},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    ZbiorPazdziernikaZKart({p.karta}, dialogi);
+    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    frmDoZUS->CmdWykonajRCA.Click();
+    const std::string wczesniejszy = Bajty(kPlikKoncowy);
+    RekordKarty nieczytelna = p.karta;
+    nieczytelna.Etat = "0,5  1";
+    dialogi.Answer(platform::answer::kOk);
+    ZbiorPazdziernikaZKart({nieczytelna}, dialogi);
+    ASSERT_EQ(dialogi.Shown().back().prompt.rfind("Błędny etat pracownika ", 0), 0u);
+
+    dialogi.Answer(platform::answer::kOk);
+    frmDoZUS->CmdWykonajRCA.Click();
+
+    EXPECT_EQ(dialogi.Shown().back().prompt,
+              "Brak zbioru RCP za miesiąc 10-2009: nie został wykonany albo jego wykonanie się "
+              "nie powiodło. Wykonaj zbiór tego miesiąca ponownie przyciskiem „Połącz i sortuj "
+              "zbiór do Płatnika ZUS (RCP)”, a potem plik do Płatnika.");
+    EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
+    EXPECT_EQ(PlikiZusPoKolei(),
+              (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "wzorc.kdu"}));
+  }
+}
+
+// KOWALSKI is paid on list A at 3 000 and, with the same insurance code, on
+// list B at 700: the file declares him in one block, full time, on the summed
+// bases, whether list B's card holds "  1  1" or an empty working time.
+TEST_F(PelnyZestawTest, APersonOnTwoListsGetsOneFullTimeBlockOnTheSummedBases) {
+  Rejestr({testy_zus::ListaZus("A", "A"), testy_zus::ListaZus("B", "A")});
+  for (const char* etatB : {"  1  1", ""}) {
+    SCOPED_TRACE(etatB);
+    const RekordKarty naA = testy_zus::KartaZus("KOWALSKI", "JAN", "75031512345");
+    RekordKarty naB = naA;
+    naB.Etat = etatB;
+    naB.PodstawaZUS = 700;
+    naB.PodstawaZdrowotna = 604.03;
+    testkit::ZapiszKarty(SciezkaDanych + "\\ORVETA\\karta\\B0910.dta", {naB});
+    ZbiorPazdziernikaZKart({naA}, dialogi);
+
+    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    frmDoZUS->CmdWykonajRCA.Click();
+
+    const std::vector<Linie> bloki = Bloki(LiniePliku(kPlikKoncowy), "DDORCA");
+    ASSERT_EQ(bloki.size(), 1u);
+    EXPECT_EQ(bloki[0][0], "KOWALSKI" + Odstepy(23));
+    EXPECT_EQ(bloki[0][6], "  1  1");
+    EXPECT_EQ(Linie(bloki[0].begin() + 7, bloki[0].begin() + 10),
+              (Linie{"00370000", "00370000", "00319273"}));
+  }
+}
+
 // A failure after the reports names the person worked on last: as the file
 // holds his name (upper-cased) when he got a block of the last report, as the
 // set holds it when he got none.

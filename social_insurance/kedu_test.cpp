@@ -438,15 +438,21 @@ TEST_F(PlikKeduTest, TheListDatesSetChoosesTheWriter) {
   }
 }
 
-TEST_F(PlikKeduTest, AMissingSetIsReportedByTheCommand) {
+// A month without a set (here only March's was built) is refused before either
+// writer asks anything, and no file is written.
+TEST_F(PlikKeduTest, AMissingSetIsRefusedByTheCommand) {
   ZapiszZbior({Wlasciciel()});
   dialogi.Answer(platform::answer::kOk);
   frmDoZUS->CmdWykonajRCA.Click();
 
   ASSERT_EQ(dialogi.Shown().size(), 1u);
-  EXPECT_EQ(dialogi.Shown()[0].prompt, "Blad nr 53 w linii 1");
-  EXPECT_EQ(dialogi.Shown()[0].title, "Trelvin");
-  EXPECT_EQ(dialogi.Shown()[0].style, mb::kOkOnly);
+  EXPECT_EQ(dialogi.Shown()[0].prompt,
+            "Brak zbioru RCP za miesiąc 10-2009: nie został wykonany albo jego wykonanie się nie "
+            "powiodło. Wykonaj zbiór tego miesiąca ponownie przyciskiem „Połącz i sortuj zbiór "
+            "do Płatnika ZUS (RCP)”, a potem plik do Płatnika.");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Wykonuję zbiór KDU do Płatnika za miesiąc 15-10-2009");
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kExclamation);
+  EXPECT_EQ(PlikiZusPoKolei(), (std::vector<std::string>{"rcp0903.dta", "wzorc.kdu"}));
 }
 
 // The owner's damaged record: an amount beyond what its field holds refuses the

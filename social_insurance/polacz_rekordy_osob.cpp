@@ -2,6 +2,8 @@
 // working file, their sums, and the set file replaced by the joined records.
 #include "social_insurance/polacz_rekordy_osob.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <numeric>
@@ -14,7 +16,6 @@
 #include "common/ulamek_etatu.h"
 #include "common/zmiene.h"
 #include "payroll/podstawa_funduszu_pracy.h"
-#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
 #include "records/plik_rekordow.h"
@@ -50,41 +51,62 @@ double PodstawaFPMiesiaca(const RekordRCP& r, const std::string& dataListy) {
   return PodstawaFunduszuPracy(r.WskaznikFP, KwotaRCP(r.PodstawaFP), minimalna);
 }
 
+// A record's working-time fraction as the set declares it: the one the wage
+// calculation paid by (OdczytajEtat), full time where it paid the whole base:
+// an empty or zero fraction, a zero numerator (index 0, the base unscaled) and
+// a zero denominator, whose pay record's index the set does not hold (earlier
+// versions left that index empty, which pays the whole base). Nothing for a
+// fraction the reading does not take.
+std::optional<UlamekEtatu> EtatDeklarowany(const std::string& etat) {
+  const std::optional<OdczytEtatu> odczyt = OdczytajEtat(etat);
+  if (!odczyt)
+    return std::nullopt;
+  if (odczyt->rodzaj == OdczytEtatu::Rodzaj::kUlamek && odczyt->ulamek.licznik > 0)
+    return odczyt->ulamek;
+  return UlamekEtatu{1, 1};
+}
+
 // The sum of a person's working-time fractions ("  1  2": numerator and
 // denominator each in three characters). Equal denominators add their
 // numerators (two halves are 2/2), different ones add over their least common
-// multiple (1/2 and 1/3 are 5/6). A fraction the rule refuses, in a record or
-// as the sum, stops the merge with error 5: the set would give the insurer a
-// working time nobody typed.
-struct SumaEtatow {
-  long long licznik = 0;
-  long long mianownik = 0;
-
-  void Dodaj(const std::string& etat) {
-    const std::optional<UlamekEtatu> dodawany = EtatZapisany(etat);
-    if (!dodawany)
-      OdrzucEtat();
-    if (mianownik == 0) {
-      licznik = dodawany->licznik;
-      mianownik = dodawany->mianownik;
-    } else {
-      const long long wspolny = std::lcm(mianownik, static_cast<long long>(dodawany->mianownik));
-      licznik =
-          licznik * (wspolny / mianownik) + dodawany->licznik * (wspolny / dodawany->mianownik);
-      mianownik = wspolny;
+// multiple (1/2 and 1/3 are 5/6). One payer declares a person at most full
+// time, so a sum above it is 1/1; a sum whose denominator is wider than three
+// characters even in lowest terms is the nearest number of 999ths.
+class SumaEtatow {
+ public:
+  void Dodaj(const UlamekEtatu& etat) {
+    if (!suma_) {
+      suma_ = etat;
+      return;
     }
-    // Both stay within three digits, so the next common multiple is small.
-    if (!EtatDozwolony(static_cast<double>(licznik), static_cast<double>(mianownik)))
-      OdrzucEtat();
+    const long long wspolny = std::lcm<long long>(suma_->mianownik, etat.mianownik);
+    suma_ = DoZapisu(
+        suma_->licznik * (wspolny / suma_->mianownik) + etat.licznik * (wspolny / etat.mianownik),
+        wspolny);
   }
 
-  std::string Tekst() const {
-    return TekstEtatu({static_cast<int>(licznik), static_cast<int>(mianownik)});
+  std::string Tekst() const { return TekstEtatu(suma_.value_or(UlamekEtatu{})); }
+
+ private:
+  // Both parts of the running sum stay within three digits, so the next common
+  // multiple is small.
+  static UlamekEtatu DoZapisu(long long licznik, long long mianownik) {
+    if (licznik > mianownik)
+      return UlamekEtatu{1, 1};
+    if (mianownik > kNajwiekszaCzescEtatu) {
+      const long long dzielnik = std::gcd(licznik, mianownik);
+      licznik /= dzielnik;
+      mianownik /= dzielnik;
+    }
+    if (mianownik > kNajwiekszaCzescEtatu) {
+      licznik = std::max(1LL, std::llround(static_cast<double>(licznik) * kNajwiekszaCzescEtatu /
+                                           static_cast<double>(mianownik)));
+      mianownik = kNajwiekszaCzescEtatu;
+    }
+    return UlamekEtatu{static_cast<int>(licznik), static_cast<int>(mianownik)};
   }
 
-  [[noreturn]] static void OdrzucEtat() {
-    throw platform::RuntimeError(platform::err::kInvalidCall, "Invalid procedure call or argument");
-  }
+  std::optional<UlamekEtatu> suma_;
 };
 
 struct GrupaOsoby {
@@ -105,15 +127,19 @@ void PolaczRekordyOsob(const std::string& sciezkaRobocza, const std::string& sci
   krok = kKrokGrupy;
   std::vector<GrupaOsoby> grupy;
   std::map<TozsamoscRCP, std::size_t> numeryGrup;
-  for (const RekordRCP& rekord : rekordy) {
+  for (std::size_t pozycja = 0; pozycja < rekordy.size(); ++pozycja) {
+    const RekordRCP& rekord = rekordy[pozycja];
     nazwisko = rekord.Nazwisko;
+    const std::optional<UlamekEtatu> etat = EtatDeklarowany(rekord.Etat);
+    if (!etat)
+      throw EtatNieczytelny{pozycja, rekord.Nazwisko, rekord.Imie, rekord.Etat};
     const auto [miejsce, nowa] = numeryGrup.emplace(TozsamoscOsobyRCP(rekord), grupy.size());
     if (nowa)
       grupy.push_back({rekord, std::vector<double>(pola.size(), 0.0), {}});
     GrupaOsoby& grupa = grupy[miejsce->second];
     for (std::size_t i = 0; i < pola.size(); ++i)
       grupa.sumy[i] += KwotaRCP(rekord.*pola[i]);
-    grupa.etat.Dodaj(rekord.Etat);
+    grupa.etat.Dodaj(*etat);
   }
 
   krok = kKrokZapisu;

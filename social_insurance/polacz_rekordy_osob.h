@@ -3,10 +3,21 @@
 // occur, the set file replaced by the result.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
 namespace trelvin {
+
+// A record whose working-time fraction the wage calculation's reading does not
+// take: the merge stops at it, naming it by its place among the working file's
+// records (0 for the first), the person and the stored value.
+struct EtatNieczytelny {
+  std::size_t pozycja = 0;
+  std::string nazwisko;
+  std::string imie;
+  std::string etat;
+};
 
 // Joins the records of the working file `sciezkaRobocza` (the unmerged set) by
 // the identity of a person (TozsamoscOsobyRCP) and puts the result in place of
@@ -15,14 +26,17 @@ namespace trelvin {
 // first with the sums of items 8, 9, 10, 14, 17, 19-23 and the fund bases 77
 // and 78, the Labour Fund's tested once on the whole month: none below the
 // year's minimum pay MinBrutto reduced for the first record's days of sick
-// leave in the month of the list date `dataListy` (PodstawaFunduszuPracy); the sum of the
-// working-time fractions (equal denominators add their numerators, "  1  2"
-// twice is "  2  2"; different ones add over their least common multiple, 1/2
-// and 1/3 make "  5  6"; a part wider than three characters is error 6),
-// numbered 1, 2, 3 ... `poGrupie` is told the number of
-// records written so far. The chosen-person variables are left on the last
-// person. `krok` names the step at work and `nazwisko` the surname last read, for
-// the failure message; on a failure the set file stays as it was.
+// leave in the month of the list date `dataListy` (PodstawaFunduszuPracy); and
+// the sum of the working-time fractions each record's pay was computed by
+// (equal denominators add their numerators, "  1  2" twice is "  2  2";
+// different ones add over their least common multiple, 1/2 and 1/3 make
+// "  5  6"; an empty or earlier version's fraction the wage calculation paid as
+// full time counts as "  1  1"; a sum above full time is "  1  1"), numbered
+// 1, 2, 3 ... `poGrupie` is told the number of records written so far. The
+// chosen-person variables are left on the last person. A fraction the wage
+// calculation's reading does not take throws EtatNieczytelny. `krok` names the
+// step at work and `nazwisko` the surname last read, for the failure message;
+// on a failure the set file stays as it was.
 void PolaczRekordyOsob(const std::string& sciezkaRobocza, const std::string& sciezkaZbioru,
                        const std::string& dataListy, const std::function<void(int)>& poGrupie,
                        int& krok, std::string& nazwisko);

@@ -124,7 +124,11 @@ TEST_F(PolaczenieTest, SumsAndFirstRecordsItems) {
   EXPECT_EQ(r.Pole13.Kind(), platform::VariantKind::kText);
 }
 
-TEST_F(PolaczenieTest, WorkingTimeAddsOverACommonDenominator) {
+// The set declares the working time each record's pay was computed by: an
+// empty or zero fraction, a zero numerator and a zero denominator (earlier
+// versions' forms, which the wage calculation pays as full time) count as full
+// time, and one payer declares a person at most full time.
+TEST_F(PolaczenieTest, WorkingTimeIsTheSumOfTheFractionsPaidByAtMostFullTime) {
   struct Przypadek {
     std::vector<std::string> etaty;
     std::string suma;
@@ -135,8 +139,21 @@ TEST_F(PolaczenieTest, WorkingTimeAddsOverACommonDenominator) {
            {{"  1  2", "  1  3"}, "  5  6"},
            {{"  1  1"}, "  1  1"},
            {{"  1999", "998999"}, "999999"},
+           {{"  1  1", "  1  1"}, "  1  1"},
+           {{"  3  4", "  1  2"}, "  1  1"},
+           {{"  1  2", "  1  2", "  1  2"}, "  1  1"},
+           {{"  1  1", ""}, "  1  1"},
+           {{"      "}, "  1  1"},
+           {{"  0  0"}, "  1  1"},
+           {{"  1  0"}, "  1  1"},
+           {{"  1  4", "  1  0"}, "  1  1"},
+           {{"  0  1", "  1  2"}, "  1  1"},
+           // 133/1000 and 1988/988027 need more than three characters: the
+           // nearest number of 999ths.
+           {{"  1  8", "  1125"}, "133999"},
+           {{"  1997", "  1991"}, "  2999"},
        }) {
-    SCOPED_TRACE(p.suma);
+    SCOPED_TRACE(::testing::PrintToString(p.etaty));
     std::vector<RekordRCP> rekordy;
     for (const std::string& etat : p.etaty) {
       rekordy.push_back(RekordZus("NOWAK", "ANNA", "85031512345", 100));
@@ -146,21 +163,16 @@ TEST_F(PolaczenieTest, WorkingTimeAddsOverACommonDenominator) {
   }
 }
 
-// The merge stores only a working-time fraction of the rule (two whole numbers
-// from 1 to 999, the numerator not above the denominator): a record's fraction
-// or a sum that is none, one wider than its three characters among them,
-// stops the merge with error 5, naming the person, and the set stays as it was.
-TEST_F(PolaczenieTest, AWorkingTimeTheRuleRefusesStopsTheMerge) {
+// A fraction the wage calculation does not read as its parts stand stops the
+// merge, naming the record by its place, the person and the stored value; the
+// set stays as it was.
+TEST_F(PolaczenieTest, AWorkingTimeTheWageCalculationDoesNotReadStopsTheMerge) {
   Polacz({RekordZus("NOWAK", "ANNA", "85031512345", 100)});
   const std::vector<RekordRCP> wczesniejszy = Zbior();
   for (const std::vector<std::string>& etaty : {
-           std::vector<std::string>{"500  1", "500  1"},
-           std::vector<std::string>{"  1  8", "  1125"},
-           std::vector<std::string>{"  3  4", "  1  2"},
            std::vector<std::string>{"0,5  1"},
-           std::vector<std::string>{"  1  2", "234  1"},
-           std::vector<std::string>{"      "},
-           std::vector<std::string>{"  0  1", "  1  2"},
+           std::vector<std::string>{"  1  2", "500  1"},
+           std::vector<std::string>{"  1  2", "  2  1"},
        }) {
     SCOPED_TRACE(etaty.back());
     std::vector<RekordRCP> rekordy;
@@ -170,9 +182,12 @@ TEST_F(PolaczenieTest, AWorkingTimeTheRuleRefusesStopsTheMerge) {
     }
     try {
       Polacz(rekordy);
-      ADD_FAILURE() << "the merge cut the working time";
-    } catch (const platform::RuntimeError& blad) {
-      EXPECT_EQ(blad.Number(), platform::err::kInvalidCall);
+      ADD_FAILURE() << "the merge took the working time";
+    } catch (const EtatNieczytelny& etat) {
+      EXPECT_EQ(etat.pozycja, etaty.size() - 1);
+      EXPECT_EQ(etat.nazwisko, "KOWALSKA");
+      EXPECT_EQ(etat.imie, "EWA");
+      EXPECT_EQ(etat.etat, etaty.back());
     }
     EXPECT_EQ(Zbior(), wczesniejszy);
   }

@@ -415,6 +415,52 @@ PracownikListopada Pracownik(const std::string& nazwisko, const std::string& imi
   return p;
 }
 
+// Cards of earlier versions hold "  1  0" or no working time, which the wage
+// calculation pays as full time (the pay records have no index of their own):
+// the set declares each card's working time as its pay was computed, beside a
+// half-time colleague, on the base each card was paid.
+TEST_F(Rozliczenie2026Test, TheWorkingTimeIsDeclaredAsThePayWasComputed) {
+  const StawkiRoku stawki =
+      CzytajStawkiRoku((folder.Path() / "dane" / "Dane.dta").string(), "2026");
+  ASSERT_TRUE(stawki.znaleziony);
+  const struct {
+    const char* nazwisko;
+    const char* pesel;
+    const char* etat;
+    const char* deklarowany;
+    const char* podstawa;
+  } przypadki[] = {
+      {"NOWAK", "80010112345", "  1  0", "  1  1", "00600000"},
+      {"WÓJCIK", "81020212345", "", "  1  1", "00600000"},
+      {"ZIELIŃSKA", "82030312345", "  1  2", "  1  2", "00300000"},
+  };
+  std::vector<RekordKarty> karty;
+  int numer = 0;
+  for (const auto& p : przypadki) {
+    const PracownikListopada pracownik =
+        Pracownik(p.nazwisko, "ANNA", p.pesel, "01-01-1980", p.etat, 6000, "01-02-2026", ++numer);
+    DaneWyliczenia dane;
+    dane.stawki = stawki.rekord;
+    dane.placa = pracownik.placa;
+    dane.osoba = pracownik.osoba;
+    dane.nazwiskoOsoby = p.nazwisko;
+    dane.dataListy = "15-03-2026";
+    const WynikWyliczenia wynik = Wylicz(dane);
+    ASSERT_TRUE(wynik.policzony);
+    EXPECT_TRUE(wynik.komunikaty.empty()) << p.nazwisko;
+    karty.push_back(KartaZWynikow(dane, wynik, dane.osoba, p.pesel));
+  }
+
+  const std::vector<Linie> bloki = Elementy2026(Rozlicz("15-03-2026", karty), "DDORCA");
+
+  ASSERT_EQ(bloki.size(), std::size(przypadki));
+  for (std::size_t i = 0; i < bloki.size(); ++i) {
+    SCOPED_TRACE(przypadki[i].nazwisko);
+    EXPECT_EQ(bloki[i][6], przypadki[i].deklarowany);
+    EXPECT_EQ(bloki[i][7], przypadki[i].podstawa);
+  }
+}
+
 // The amounts of one employee as every output should show them, worked out by
 // hand below.
 struct Oczekiwane {
