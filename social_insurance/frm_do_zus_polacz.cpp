@@ -76,10 +76,14 @@ std::vector<RekordKarty> KartyListy(const std::string& sciezka) {
   }
 }
 
-void PokazBladBudowy(int numer, int krok) {
+// A full disk names the set file, which stayed as it was, rather than the
+// working file it stopped.
+void PokazBladBudowy(int numer, int krok, const std::string& sciezkaZbioru) {
   if (numer == platform::err::kPathFileAccess) {
-    platform::MsgBox("Błąd dostepu do pliku lub katalogu w lini " + std::to_string(krok),
-                     mb::kExclamation);
+    platform::MsgBox(
+        TrescBledu(numer, "Błąd dostepu do pliku lub katalogu w lini " + std::to_string(krok),
+                   sciezkaZbioru),
+        mb::kExclamation);
   } else if (numer == platform::err::kPathNotFound) {
     platform::MsgBox("Źle wybrana ściezka dostepu lub nie Brak kompletu katalogów ",
                      mb::kExclamation);
@@ -109,6 +113,7 @@ void FrmDoZUS::CmdPolacz_Click() {
                        mb::kOkCancel + mb::kQuestion, tytul) != platform::answer::kOk)
     return;
 
+  std::string sciezkaZbioru;
   std::string sciezkaRobocza;
   try {
     krok = kKrokPrzygotowania;
@@ -126,7 +131,7 @@ void FrmDoZUS::CmdPolacz_Click() {
     ZestawZUS = zestaw;
 
     krok = kKrokWyjscia;
-    const std::string sciezkaZbioru = SciezkaZbioruRCP(okres);
+    sciezkaZbioru = SciezkaZbioruRCP(okres);
     sciezkaRobocza = SciezkaObok(sciezkaZbioru, "tym.dta");
     std::vector<RekordRCP> rekordy;
     for (const RekordListy& lista : listy) {
@@ -171,6 +176,8 @@ void FrmDoZUS::CmdPolacz_Click() {
           sciezkaRobocza, sciezkaZbioru, miesiac_.dataListy,
           [this](int zapisane) { ProgressBar1.SetValue(zapisane); }, krokScalania, nazwisko);
     } catch (const platform::RuntimeError& e) {
+      if (!e.DiskFullFile().empty())
+        throw;  // a full disk is no fault of the working time: told as the build's own failure
       throw BladScalania{e.Number(), krokScalania, nazwisko};
     }
     Label8.SetCaption("Wykonane !");
@@ -179,7 +186,7 @@ void FrmDoZUS::CmdPolacz_Click() {
                      "Błąd " + std::to_string(blad.numer) + " w linii " +
                          std::to_string(blad.krok) + blad.nazwisko);
   } catch (const platform::RuntimeError& e) {
-    PokazBladBudowy(e.Number(), krok);
+    PokazBladBudowy(e.Number(), krok, sciezkaZbioru);
   }
   if (!sciezkaRobocza.empty())
     UsunJesliJest(sciezkaRobocza);
