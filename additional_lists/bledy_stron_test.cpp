@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "additional_lists/strona.h"
 #include "additional_lists/zakladki_fixture.h"
+#include "common/sciezki.h"
 #include "platform/paths.h"
 #include "testkit/folder_tree.h"
 #include "testkit/full_disk.h"
@@ -111,6 +114,22 @@ TEST_F(BledyStronTest, AComputationOnAFullDiskSaysSoNamingTheListAndWritesNothin
         << p.opis;
     frmlista.Unload();
   }
+}
+
+// The hours page reads the employee's group from the person file: one that
+// cannot be read stops the computation naming that file, rather than taking
+// another group's divisor, and the hours list stays byte for byte.
+TEST_F(BledyStronTest, AnUnreadablePersonFileStopsTheHoursNamingIt) {
+  OtworzStrone(RodzajListyDodatkowej::kGodziny, 1);
+  const fs::path osoby = platform::LinuxPath(SciezkaPlikuOsob());
+  fs::resize_file(osoby, 20);
+  const auto przed = testkit::FolderTree(Plik(RodzajListyDodatkowej::kGodziny).parent_path());
+  dialogi.Answer(answer::kOk);
+  kStrony[0].wylicz(Strony());
+  EXPECT_EQ(Komunikat(), std::string(kWyliczenieNiezapisane) +
+                             ": plik kończy się przed końcem danych (błąd nr 62), plik " +
+                             osoby.string() + ".|1");
+  EXPECT_EQ(testkit::FolderTree(Plik(RodzajListyDodatkowej::kGodziny).parent_path()), przed);
 }
 
 struct PrzypadekUsuniecia {
