@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "absences/frm_chorobowe.h"
+#include "common/bledy.h"
 #include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
@@ -63,7 +64,8 @@ void FrmChorobowe::cmdZapiszZmiany_Click() {
     };
     PrzepiszPlace(Pracownik().sciezkaPlac, kTymczasowyPlac, przepisanie);
   } catch (const platform::RuntimeError& blad) {
-    platform::MsgBox("Błąd nr " + std::to_string(blad.Number()) + " w lini " + std::to_string(krok),
+    platform::MsgBox(TrescBledu(blad.Number(), "Błąd nr " + std::to_string(blad.Number()) +
+                                                   " w lini " + std::to_string(krok)),
                      mb::kCritical);
     return;
   }

@@ -9,6 +9,7 @@
 #include "absences/chorobowe_fixture.h"
 #include "absences/frm_chorobowe.h"
 #include "platform/programs.h"
+#include "testkit/full_disk.h"
 
 namespace chorobowe_test {
 namespace {
@@ -309,6 +310,25 @@ TEST_F(ZapisTest, ARecordCutShortLeavesTheFileAsItWas) {
   ASSERT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_EQ(dialogi.Shown()[0].prompt, "Błąd nr 62 w lini 2");
   EXPECT_EQ(BajtyPlac(), uciety);
+  EXPECT_EQ(PlikiBazy(), std::vector<std::string>{"B.dta"});
+}
+
+// A full disk stops the save at the pay file's replace: the message says so
+// naming the pay file, which stays byte for byte with no copy beside it.
+TEST_F(ZapisTest, AFullDiskIsToldNamingThePayFileWhichStays) {
+  ZapiszPlace({Nowak()});
+  Otworz();
+  const std::string przed = BajtyPlac();
+  const std::string pokazane = testkit::TextOnFullDisk(100, [&] {
+    Okno().txtLiczbadni2.SetText("3");
+    dialogi.Answer(answer::kOk);
+    Okno().cmdZapiszZmiany.Click();
+    return dialogi.Prompts().back() + "|" + std::to_string(dialogi.Shown().size());
+  });
+  EXPECT_EQ(pokazane, testkit::FullDiskMessage("Błąd nr 75 w lini 3",
+                                               folder.Path() / "ORVETA" / "bazy" / "B.dta") +
+                          "|1");
+  EXPECT_EQ(BajtyPlac(), przed);
   EXPECT_EQ(PlikiBazy(), std::vector<std::string>{"B.dta"});
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/bledy.h"
 #include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
 #include "common/siatka_roku.h"
@@ -144,7 +145,8 @@ void FrmUrlopy::cmdZmiany_Click() {
     });
     krok = 3;
   } catch (const platform::RuntimeError& blad) {
-    platform::MsgBox("Błąd nr " + std::to_string(blad.Number()) + " w lini " + std::to_string(krok),
+    platform::MsgBox(TrescBledu(blad.Number(), "Błąd nr " + std::to_string(blad.Number()) +
+                                                   " w lini " + std::to_string(krok)),
                      mb::kCritical);
     return;
   }

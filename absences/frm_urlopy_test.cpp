@@ -12,6 +12,9 @@
 #include "payroll/zbiory_wyliczenia.h"
 #include "platform/control.h"
 #include "platform/files.h"
+#include "platform/paths.h"
+#include "testkit/folder_tree.h"
+#include "testkit/full_disk.h"
 
 namespace urlopy_test {
 namespace {
@@ -282,6 +285,24 @@ TEST_F(UrlopyTest, ANumberNotTypedWholeOrTooLargeIsRefusedAndTheSheetKept) {
   Okno().cmdZmiany.Click();
   EXPECT_EQ(dialogi.Shown().back().prompt, "Zmiany zapisane  ");
   EXPECT_EQ(Linie()[1 + 2 * 32], "\"Marzec     \",\"1 200,50\"");
+}
+
+// A full disk stops the save at the holiday file's replace: the message says
+// so naming the file, which stays byte for byte, and no save is confirmed.
+TEST_F(UrlopyTest, AFullDiskIsToldNamingTheHolidayFileWhichStays) {
+  ZapiszBloki({Blok(kPeselAnny, "NOWAK")});
+  PokazUrlopy();
+  const auto przed = testkit::FolderTree(folder.Path() / "ORVETA" / "Urlopy");
+  const std::string pokazane = testkit::TextOnFullDisk(100, [&] {
+    Okno().txtPrzenies.SetText("3");
+    dialogi.Answer(platform::answer::kOk);
+    Okno().cmdZmiany.Click();
+    return dialogi.Prompts().back() + "|" + std::to_string(dialogi.Shown().size());
+  });
+  EXPECT_EQ(pokazane, testkit::FullDiskMessage("Błąd nr 75 w lini 2",
+                                               platform::LinuxPath(SciezkaPlikuUrlopow())) +
+                          "|1");
+  EXPECT_EQ(testkit::FolderTree(folder.Path() / "ORVETA" / "Urlopy"), przed);
 }
 
 TEST_F(UrlopyTest, AFailedSaveNamesTheErrorAndLeavesTheSheet) {

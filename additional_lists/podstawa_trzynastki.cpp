@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "common/bledy.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
@@ -27,8 +28,8 @@ std::string KluczKarty(const RekordKarty& karta) {
 
 // The month's contribution base of the employee's first card record. Each card
 // read reloads the employer's disability rate.
-double PodstawaZKarty(const ListaOkna& lista, const std::string& okres, const std::string& klucz) {
-  std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaPlikuKart(lista, okres));
+double PodstawaZKarty(const std::string& sciezka, const std::string& klucz) {
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
   if (!plik)
     return 0;
   while (!plik->Eof()) {
@@ -50,10 +51,9 @@ double KwotaZLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& l)
   return suma;
 }
 
-double KwotaZListy(RodzajListyDodatkowej rodzaj, const ListaOkna& lista, const std::string& okres,
+double KwotaZListy(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
                    const std::string& klucz) {
-  std::optional<platform::RecordReader> plik =
-      OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, lista, okres));
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
   if (!plik)
     return 0;
   while (!plik->Eof()) {
@@ -70,20 +70,26 @@ constexpr std::array<RodzajListyDodatkowej, 4> kListyPodstawy = {
 
 }  // namespace
 
-double PodstawaTrzynastki(const ListaOkna& lista, const std::string& rok,
-                          const std::string& klucz) {
+std::optional<double> PodstawaTrzynastki(const ListaOkna& lista, const std::string& rok,
+                                         const std::string& klucz) {
   double suma = 0;
   // A year that is not two plain characters names no files of the list.
   if (platform::Len(rok) != 2 || !ZwyklaNazwa(rok))
     return 0;
+  std::string sciezka;
   try {
     for (int miesiac = 1; miesiac <= 12; ++miesiac) {
       const std::string okres = rok + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
-      suma += PodstawaZKarty(lista, okres, klucz);
-      for (RodzajListyDodatkowej rodzaj : kListyPodstawy)
-        suma += KwotaZListy(rodzaj, lista, okres, klucz);
+      sciezka = SciezkaPlikuKart(lista, okres);
+      suma += PodstawaZKarty(sciezka, klucz);
+      for (RodzajListyDodatkowej rodzaj : kListyPodstawy) {
+        sciezka = SciezkaListyDodatkowej(rodzaj, lista, okres);
+        suma += KwotaZListy(rodzaj, sciezka, klucz);
+      }
     }
-  } catch (const platform::RuntimeError&) {
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPliku(blad.Number(), "Podstawa trzynastki nie została wyliczona", sciezka);
+    return std::nullopt;
   }
   return Grosze(suma);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "additional_lists/strona_dodatkow.h"
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
@@ -161,8 +162,9 @@ void StronaDodatkow::cmdWyliczD_Click() {
   }
   if (!KwotyWpisanePoprawne())
     return;
+  std::string sciezka;
   try {
-    const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kDodatki, okno.Wybrana());
+    sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kDodatki, okno.Wybrana());
     if (!platform::FileExists(sciezka))
       return;
     std::optional<Wynik> wynik;
@@ -175,7 +177,8 @@ void StronaDodatkow::cmdWyliczD_Click() {
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kDodatki, sciezka, zmiana);
     if (wynik)
       PokazWynik(*wynik);
-  } catch (const platform::RuntimeError&) {
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPliku(blad.Number(), kWyliczenieNiezapisane, sciezka);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/pracownik_okna.h"
@@ -58,16 +59,13 @@ int Mianownik(const std::string& etat) {
   return mianownik == 24 || mianownik == 100 ? 100 : mianownik;
 }
 
-// The group letter of the window's employee (his whole key), from his person
-// record on the window's list; none when the person file does not hold him or
-// cannot be read, rather than another employee's.
+// The group letter of the window's employee (his whole key), in lower case,
+// from his person record on the window's list; none when the person file does
+// not hold him. A person file that cannot be read is an error: the divisor
+// would otherwise be another group's.
 std::string GrupaOsoby(const PracownikOkna& pracownik) {
-  try {
-    if (auto osoba =
-            ZnajdzOsobe(pracownik.sciezkaOsob, pracownik.klucz, RegulaKlucza::kZeroLubPuste))
-      return osoba->Grupa;
-  } catch (const platform::RuntimeError&) {
-  }
+  if (auto osoba = ZnajdzOsobe(pracownik.sciezkaOsob, pracownik.klucz, RegulaKlucza::kZeroLubPuste))
+    return platform::LCase(osoba->Grupa);
   return "";
 }
 
@@ -195,10 +193,10 @@ void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczy
 // teachers (their denominator again when a hardship allowance applies and they
 // work part time), 168 for the administration. Sets the hardship amount, and
 // item 43 when the hardship is a fraction of the base.
-int StronaGodzin::Dzielnik(double podstawa, RekordListyDodatkowej& linia, double& trudnosciowy) {
+int StronaGodzin::Dzielnik(double podstawa, const std::string& grupa, RekordListyDodatkowej& linia,
+                           double& trudnosciowy) {
   const std::string etat = txtEtatG.Text();
   int dzielnik = Mianownik(etat);
-  const std::string grupa = platform::LCase(GrupaOsoby(okno.Wybrana()));
   if (grupa == "n") {
     dzielnik = kDzielnikNauczycieli;
     const double trudnosc = WartoscPola(txtDtrudnosciowy.Text());
@@ -220,12 +218,12 @@ int StronaGodzin::Dzielnik(double podstawa, RekordListyDodatkowej& linia, double
 
 // Recomputes the line from the page's boxes; an empty rate box of a kind with
 // hours gets the rate worked out from the base.
-void StronaGodzin::Przelicz(RekordListyDodatkowej& linia) {
+void StronaGodzin::Przelicz(RekordListyDodatkowej& linia, const std::string& grupa) {
   const double podstawa = WartoscPola(TxtPodstawaG.Text());
   linia.Podstawa = podstawa;
   linia.EtatG = txtEtatG.Text();
   double trudnosciowy = 0;
-  const int dzielnik = Dzielnik(podstawa, linia, trudnosciowy);
+  const int dzielnik = Dzielnik(podstawa, grupa, linia, trudnosciowy);
   const double podstawaStawek = Grosze(podstawa + trudnosciowy);
   double godziny = 0;
   double kwoty = 0;
@@ -304,15 +302,19 @@ void StronaGodzin::CmdWyliczG_Click() {
     return;
   // The box holds the fraction in the six characters the files keep.
   txtEtatG.SetText(TekstEtatu(EtatWJednymPolu(txtEtatG.Text()).value()));
+  std::string plik;
   try {
     const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, okno.Wybrana());
     if (!platform::FileExists(sciezka))
       return;
+    plik = okno.Wybrana().sciezkaOsob;
+    const std::string grupa = GrupaOsoby(okno.Wybrana());
+    plik = sciezka;
     std::optional<RekordListyDodatkowej> policzona;
     ZmianaListy zmiana;
     zmiana.klucz = okno.Wybrana().klucz;
     zmiana.zmien = [&](RekordListyDodatkowej& linia) {
-      Przelicz(linia);
+      Przelicz(linia, grupa);
       policzona = linia;
     };
     zmiana.nowaLinia = [this] {
@@ -321,7 +323,8 @@ void StronaGodzin::CmdWyliczG_Click() {
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka, zmiana);
     if (policzona)
       PokazWynik(*policzona, Wczytanie::kWybor, false);
-  } catch (const platform::RuntimeError&) {
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPliku(blad.Number(), kWyliczenieNiezapisane, plik);
   }
 }
 
@@ -330,8 +333,9 @@ void StronaGodzin::CmdUsunGodziny_Click() {
   if (platform::MsgBox("Czy napewno usunąć liste godzin ?", mb::kOkCancel | mb::kQuestion,
                        "Usuwam godziny! ") == platform::answer::kCancel)
     return;
+  std::string sciezka;
   try {
-    const std::string sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, okno.Wybrana());
+    sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, okno.Wybrana());
     if (!platform::FileExists(sciezka)) {
       platform::MsgBox("Nie ma założoneg zbioru godzin !", mb::kOkOnly | mb::kInformation,
                        "Brak zbioru");
@@ -339,7 +343,8 @@ void StronaGodzin::CmdUsunGodziny_Click() {
     }
     platform::Kill(sciezka);
     okno.Frame1.SetVisible(false);
-  } catch (const platform::RuntimeError&) {
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPliku(blad.Number(), kListaNieUsunieta, sciezka);
   }
 }
 

@@ -67,9 +67,10 @@ class StronaGodzin {
   void CmdWyliczG_Click();
   void CmdUsunGodziny_Click();
   void UlozWiersze();
-  void Przelicz(RekordListyDodatkowej& linia);
+  void Przelicz(RekordListyDodatkowej& linia, const std::string& grupa);
   void PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczytanie, bool kontoZawsze);
-  int Dzielnik(double podstawa, RekordListyDodatkowej& linia, double& trudnosciowy);
+  int Dzielnik(double podstawa, const std::string& grupa, RekordListyDodatkowej& linia,
+               double& trudnosciowy);
 
   std::array<platform::TextBox*, 7> Godziny();
   std::array<platform::TextBox*, 7> Stawki();

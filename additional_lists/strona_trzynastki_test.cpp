@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "additional_lists/zakladki_fixture.h"
 #include "common/sciezki.h"
 #include "platform/numbers.h"
+#include "platform/paths.h"
 
 namespace trelvin {
 namespace {
@@ -120,6 +124,42 @@ TEST_F(StronaTrzynastkiTest, AForeignersMonthsAreFoundByHisShortPassport) {
   Strona().txtRokDoPodstawy.SetText("2008");
   Strona().cmdWyliczPodstawe.Click();
   EXPECT_EQ(Strona().txtOdKwoty.Text(), "3000");
+}
+
+// A file of the year that is there but cannot be read whole (cut inside a
+// record) gives no base, whichever file it is: the message names the file, and
+// the box keeps the amount it held rather than the months read before it.
+TEST_F(StronaTrzynastkiTest, ABaseThatCannotBeReadWholeIsRefusedNamingTheFile) {
+  const struct {
+    const char* opis;
+    std::string plik;
+  } przypadki[] = {
+      {"the card file of May", SciezkaPlikuKart(SkrotListy, "0805")},
+      {"the hours list of June", Sciezka(RodzajListyDodatkowej::kGodziny, "0806")},
+  };
+  for (const auto& p : przypadki) {
+    ZapiszKarteMiesiaca("01", {KartaOsoby(kowalski, 1000)});
+    ZapiszKarteMiesiaca("05", {KartaOsoby(kowalski, 1000)});
+    ZapiszLinie(RodzajListyDodatkowej::kGodziny,
+                {LiniaZKwota(RodzajListyDodatkowej::kGodziny, kowalski, 100)}, "0806");
+    const std::filesystem::path plik = platform::LinuxPath(p.plik);
+    std::filesystem::resize_file(plik, std::filesystem::file_size(plik) / 2);
+    OtworzTrzynastke({LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski)});
+    Strona().txtOdKwoty.SetText("36000");
+    Strona().txtRokDoPodstawy.SetText("2008");
+    dialogi.Answer(answer::kOk);
+
+    Strona().cmdWyliczPodstawe.Click();
+
+    EXPECT_EQ(dialogi.Prompts().back(),
+              "Podstawa trzynastki nie została wyliczona: plik kończy się przed końcem danych "
+              "(błąd nr 62), plik " +
+                  plik.string() + ".")
+        << p.opis;
+    EXPECT_EQ(dialogi.Shown().back().style, mb::kOkOnly + mb::kCritical) << p.opis;
+    EXPECT_EQ(Strona().txtOdKwoty.Text(), "36000") << p.opis;
+    frmlista.Unload();
+  }
 }
 
 struct PrzypadekTrzynastki {

@@ -4,6 +4,7 @@
 
 #include "additional_lists/podstawa_trzynastki.h"
 #include "additional_lists/strona_trzynastki.h"
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
@@ -22,8 +23,10 @@ namespace trelvin {
 void StronaTrzynastki::cmdWyliczPodstawe_Click() {
   const std::string rok =
       txtRokDoPodstawy.Text().empty() ? okno.Wybrana().dataListy : txtRokDoPodstawy.Text();
-  txtOdKwoty.SetText(
-      TekstPola(PodstawaTrzynastki(okno.Wybrana(), platform::Right(rok, 2), okno.Wybrana().klucz)));
+  const std::optional<double> podstawa =
+      PodstawaTrzynastki(okno.Wybrana(), platform::Right(rok, 2), okno.Wybrana().klucz);
+  if (podstawa)
+    txtOdKwoty.SetText(TekstPola(*podstawa));
 }
 
 // The index is the box's, as loaded or typed; one not above 0 is the default,
@@ -87,9 +90,9 @@ void StronaTrzynastki::cmdWyliczT_Click() {
   }
   if (!LiczbyWpisanePoprawne())
     return;
+  std::string sciezka;
   try {
-    const std::string sciezka =
-        SciezkaListyOkresu(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana());
+    sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana());
     if (!platform::FileExists(sciezka))
       return;
     ZmianaListy zmiana;
@@ -99,7 +102,8 @@ void StronaTrzynastki::cmdWyliczT_Click() {
       return NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana());
     };
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kTrzynastki, sciezka, zmiana);
-  } catch (const platform::RuntimeError&) {
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPliku(blad.Number(), kWyliczenieNiezapisane, sciezka);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "additional_lists/listy_podatkowe.h"
 #include "additional_lists/usuwanie_list.h"
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/wybrana_osoba.h"
@@ -106,8 +107,9 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
   }
   if (!LiczbyWpisanePoprawne({{pola.podpisKwoty.Caption(), pola.kwota.Text(), kNajwiekszaKwota}}))
     return;
+  std::string sciezka;
   try {
-    const std::string sciezka = SciezkaListyOkresu(rodzaj.lista, osoba);
+    sciezka = SciezkaListyOkresu(rodzaj.lista, osoba);
     if (!platform::FileExists(sciezka))
       return;
     const double kwota = KwotaZPola(pola.kwota);
@@ -124,7 +126,8 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
     PrzepiszListeDodatkowa(rodzaj.lista, sciezka, zmiana);
     if (policzona)
       Pokaz(pola, *policzona, LiczbaPola(policzona->StawkaPodatku), false);
-  } catch (const platform::RuntimeError&) {
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPliku(blad.Number(), kWyliczenieNiezapisane, sciezka);
   }
 }
 

@@ -1,6 +1,7 @@
 // The confirmed deletion of a list file of the additional lists.
 #include "additional_lists/usuwanie_list.h"
 
+#include "additional_lists/strona.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "platform/dialogs.h"
@@ -14,15 +15,17 @@ void UsunListePoPytaniu(Frmlista& okno, RodzajListyDodatkowej rodzaj, const std:
   if (platform::MsgBox(pytanie, platform::mb::kOkCancel | platform::mb::kQuestion, tytul) ==
       platform::answer::kCancel)
     return;
+  std::string sciezka;
   try {
-    const std::string sciezka = SciezkaListyOkresu(rodzaj, okno.Wybrana());
+    sciezka = SciezkaListyOkresu(rodzaj, okno.Wybrana());
     if (!platform::FileExists(sciezka)) {
       ObsluzBlad(platform::err::kFileNotFound);
       return;
     }
     platform::Kill(sciezka);
     okno.Unload();
-  } catch (const platform::RuntimeError&) {
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPliku(blad.Number(), kListaNieUsunieta, sciezka);
   }
 }
 

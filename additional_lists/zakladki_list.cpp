@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "additional_lists/strona.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/wybrana_osoba.h"
@@ -87,9 +88,10 @@ void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
   if (zakladka < 1 || zakladka > static_cast<int>(kRodzajeZakladek.size()))
     return;
   const RodzajListyDodatkowej rodzaj = kRodzajeZakladek[static_cast<std::size_t>(zakladka - 1)];
+  std::string sciezka;
   try {
     StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
-    const std::string sciezka = SciezkaListyOkresu(rodzaj, okno_.Wybrana());
+    sciezka = SciezkaListyOkresu(rodzaj, okno_.Wybrana());
     if (rodzaj == RodzajListyDodatkowej::kTrzynastki)
       trzynastki.UstawRok();
     if (!platform::FileExists(sciezka) &&
@@ -107,7 +109,8 @@ void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
     std::array<platform::Frame*, 5> ramki = {&okno_.Frame1, &okno_.Frame2, &okno_.Frame3,
                                              &okno_.Frame4, &okno_.Frame5};
     ramki[static_cast<std::size_t>(zakladka - 1)]->SetVisible(true);
-  } catch (const platform::RuntimeError&) {
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPliku(blad.Number(), kListaNiewczytana, sciezka);
   }
 }
 

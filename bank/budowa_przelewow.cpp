@@ -209,6 +209,17 @@ class Budowa {
   UwagiPrzelewow uwagi_;
 };
 
+// What the closing message says of a list that pays nobody: why, when no
+// payment was left out, since then nobody has an amount set for the bank.
+std::string BezPrzelewow(const Budowa& budowa) {
+  if (!budowa.Linie().empty())
+    return "";
+  if (budowa.Uwagi().Puste())
+    return "\nNie zawiera żadnego przelewu: nikt na listach zestawu " + SymbolZestawu +
+           " nie ma kwoty do przelewu na konto.";
+  return "\nNie zawiera żadnego przelewu.";
+}
+
 void ZglosBrakKartoteki(const std::string& lista, const ZamowieniePrzelewow& zamowienie) {
   platform::MsgBox("Brak Kartoteki za okres " + OkresDatyListy(zamowienie.dataListy) + lista,
                    mb::kInformation, TytulZestawieniaROR(zamowienie.nazwaBanku));
@@ -312,10 +323,10 @@ std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie) {
         ZapiszRekordPrzelewu(plik, linia);
     });
     LiczbaWierszy = static_cast<int>(budowa.Linie().size());
-    if (!budowa.Uwagi().Puste())
-      platform::MsgBox(
-          "Zbiór ROR sporządzony " + OkresDatyListy(zamowienie.dataListy) + budowa.Uwagi().Tresc(),
-          mb::kInformation, TytulZestawieniaROR(zamowienie.nazwaBanku));
+    if (budowa.Linie().empty() || !budowa.Uwagi().Puste())
+      platform::MsgBox("Zbiór ROR sporządzony " + OkresDatyListy(zamowienie.dataListy) +
+                           BezPrzelewow(budowa) + budowa.Uwagi().Tresc(),
+                       mb::kInformation, TytulZestawieniaROR(zamowienie.nazwaBanku));
     return budowa.Razem();
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), krok);

@@ -35,7 +35,9 @@ bool ZestawPrzelewowDozwolony();
 // does not know, a missing registry or any other failure (reported with the
 // step) writes nothing and leaves the previous file as it was. A payment of the
 // bank whose amount is not above zero once rounded is left out, and a closing
-// message lists those left out. Sets LiczbaList, LiczbaWierszy and ZestawZUS.
+// message lists those left out; a list that pays nobody is written empty and
+// the closing message says so, and why when nobody has an amount for the bank.
+// Sets LiczbaList, LiczbaWierszy and ZestawZUS.
 // Returns the total of the amounts written, or nothing when no file was
 // written.
 std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie);

@@ -60,13 +60,28 @@ TEST_F(BudowaPrzelewow, SetTakesTheListsOfItsLettersAndThoseWithoutALetter) {
   }
 }
 
-TEST_F(BudowaPrzelewow, SetMatchingNoListGivesAnEmptyFile) {
+// A set matching no list, or lists whose cards set no amount for the bank,
+// give an empty transfer list in place of the previous one, and the closing
+// message says that it pays nobody and why.
+TEST_F(BudowaPrzelewow, ABuildThatPaysNobodyWritesAnEmptyListAndSaysWhy) {
   ZapiszRejestrList({ListaRejestruPrzelewow("ADM", "A"), ListaRejestruPrzelewow("NAU", "B")});
-  SymbolZestawu = "X";
-  EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020")), 0.0);
-  EXPECT_EQ(PlikPlatnika("ROR\\ROR20090510X.dat"), "");
-  EXPECT_EQ(LiczbaList, 0);
-  EXPECT_EQ(LiczbaWierszy, 0);
+  ZapiszKartyListy("ADM", {KartaPrzelewu("NOWAK", 0, 0, kKontoPKO)});
+  ZapiszKartyListy("NAU", {KartaPrzelewu("WÓJCIK", 0, 0, kKontoPKO)});
+  for (const char* zestaw : {"X", "AB"}) {
+    SymbolZestawu = zestaw;
+    ZapiszPrzelewy({PrzelewKarty(1, "STARY", 5, kKontoPKO)});
+    testkit::ScriptedDialogs okna;
+    okna.Answer(answer::kOk);
+    EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020")), 0.0);
+    EXPECT_EQ(PlikPlatnika(std::string("ROR\\ROR20090510") + zestaw + ".dat"), "");
+    EXPECT_EQ(LiczbaWierszy, 0);
+    ASSERT_EQ(okna.Shown().size(), 1u);
+    EXPECT_EQ(okna.Shown()[0].prompt,
+              std::string("Zbiór ROR sporządzony 0905\nNie zawiera żadnego przelewu: nikt na "
+                          "listach zestawu ") +
+                  zestaw + " nie ma kwoty do przelewu na konto.");
+    EXPECT_EQ(okna.Shown()[0].style, mb::kInformation);
+  }
 }
 
 TEST_F(BudowaPrzelewow, MissingSetOrBankNumberIsRefusedAndThePreviousFileStays) {
@@ -103,6 +118,8 @@ TEST_F(BudowaPrzelewow, CardAmountIsTheBankAmountWithBenefitsOrTheBenefitsAlone)
   for (const Przypadek& p : {Przypadek{800, 50, {850}}, Przypadek{-100, 50, {50}},
                              Przypadek{0, 0, {}}, Przypadek{-100, 0, {}}, Przypadek{0, 30, {30}}}) {
     ZapiszKartyListy("ADM", {KartaPrzelewu("NOWAK", p.ror, p.zasilki, kKontoPKO)});
+    if (p.kwoty.empty())
+      dialogi.Answer(answer::kOk);  // the list pays nobody
     ASSERT_TRUE(BudujPrzelewy(ZamowienieBanku("1020")));
     std::vector<double> kwoty;
     for (const RekordPrzelewu& r : CzytajPrzelewy(SciezkaPrzelewow()))
@@ -365,6 +382,8 @@ TEST_F(BudowaPrzelewow, AdditionalListsTransferTheNetOrTheStoredAmount) {
     RekordListyDodatkowej linia = LiniaDodatkowa();
     p.ustaw(linia);
     testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(p.lista, "ADM", "0905"), {linia});
+    if (p.kwoty.empty())
+      dialogi.Answer(answer::kOk);  // the list pays nobody
     ASSERT_TRUE(BudujPrzelewy(ZamowienieBanku("1020", p.rodzaj, p.dodatek))) << p.opis;
     const std::vector<RekordPrzelewu> przelewy = CzytajPrzelewy(SciezkaPrzelewow());
     std::vector<double> kwoty;

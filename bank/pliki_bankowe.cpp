@@ -78,11 +78,18 @@ std::optional<std::string> KwotaWGroszach(double kwota) {
   return std::to_string(platform::CLngLng(std::round(zaokraglona * 100)));
 }
 
-// A file that would not hold a value whole is not made at all: `powod` says
-// whose value and why.
-void ZglosOdmowePliku(const std::string& powod, const std::string& nazwaBanku) {
-  platform::MsgBox(powod + "\nZbiór nie został sporządzony.", mb::kOkOnly + mb::kCritical,
-                   TytulZestawieniaROR(nazwaBanku));
+// A file that would not hold a value whole, or would hold no transfer, is not
+// made at all: `powod` says whose value and why, `pominiete` the transfers left
+// out.
+void ZglosOdmowePliku(const std::string& powod, const std::string& nazwaBanku,
+                      const std::string& pominiete = "") {
+  platform::MsgBox(powod + "\nZbiór nie został sporządzony." + pominiete,
+                   mb::kOkOnly + mb::kCritical, TytulZestawieniaROR(nazwaBanku));
+}
+
+// Why the list of the period pays nobody into the file.
+std::string NiktDoPrzelewu(const std::string& okres) {
+  return "Na liście przelewów za okres " + okres + " nikt nie ma kwoty do przelewu na konto.";
 }
 
 void ZglosZaDuzaKwote(const std::string& czego, double kwota, const std::string& nazwaBanku) {
@@ -107,6 +114,32 @@ RekordPrzelewu OczyscPrzelew(RekordPrzelewu r, UwagiPrzelewow& uwagi) {
   for (std::string* tekst : {&r.Nazwisko, &r.Imie, &r.NumerKonta, &r.Adres, &r.Tresc})
     *tekst = uwagi.Oczysc(*tekst, opis);
   return r;
+}
+
+// The four digits of the bank number that the home-banking file takes.
+std::string KodBankuHomeNet(const std::string& numerBanku) {
+  return platform::Left(CyfryKonta(numerBanku), 4);
+}
+
+// Whether the account belongs to the bank whose first four digits the
+// home-banking file is made for.
+bool KontoBankuHomeNet(const std::string& konto, const std::string& kodBanku) {
+  return platform::Mid(CyfryKonta(konto), 3, 4) == kodBanku;
+}
+
+// Why a home-banking file would hold no transfer: the list was built for
+// another bank, or nobody of this bank is paid.
+std::string PowodPustegoHomeNet(const std::vector<RekordPrzelewu>& przelewy,
+                                const std::string& kodBanku, const std::string& bank,
+                                const std::string& okres) {
+  const bool innyBank =
+      !przelewy.empty() && std::none_of(przelewy.begin(), przelewy.end(), [&](const auto& p) {
+        return KontoBankuHomeNet(p.NumerKonta, kodBanku);
+      });
+  if (innyBank)
+    return "Lista przelewów za okres " + okres + " nie ma przelewów do banku " + bank +
+           ": zbudowano ją dla innego banku. Zbuduj listę przelewów dla banku " + bank + ".";
+  return NiktDoPrzelewu(okres);
 }
 
 std::string LiniaHomeNet(const RekordPrzelewu& r, const std::string& grosze,
@@ -143,11 +176,11 @@ std::optional<std::vector<std::string>> LinieHomeNet(const std::vector<RekordPrz
                                                      const std::string& nazwaBanku,
                                                      const std::string& dataPrzelewu,
                                                      UwagiPrzelewow& uwagi) {
-  const std::string kodBanku = platform::Left(CyfryKonta(numerBanku), 4);
+  const std::string kodBanku = KodBankuHomeNet(numerBanku);
   std::vector<std::string> linie;
   for (RekordPrzelewu przelew : przelewy) {
     przelew.NumerKonta = CyfryKonta(przelew.NumerKonta);
-    if (platform::Mid(przelew.NumerKonta, 3, 4) != kodBanku) {
+    if (!KontoBankuHomeNet(przelew.NumerKonta, kodBanku)) {
       uwagi.InnyBank(przelew.Nazwisko, przelew.Imie, przelew.Kwota, przelew.NumerKonta);
       continue;
     }
@@ -277,6 +310,11 @@ void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajLis
         LinieHomeNet(*przelewy, numerBanku, nazwaBanku, dataPrzelewu, uwagi);
     if (!linie)
       return;
+    if (linie->empty()) {
+      ZglosOdmowePliku(PowodPustegoHomeNet(*przelewy, KodBankuHomeNet(numerBanku), bank, okres),
+                       nazwaBanku, uwagi.Tresc());
+      return;
+    }
     krok = kKrokZapisu;
     sciezka = SciezkaPlikuHomeNet(bank, dataPrzelewu);
     ZapiszCalyPlik(sciezka, "tymcz.txt", [&](platform::RecordWriter& plik) {
@@ -326,6 +364,11 @@ void ZapiszNaDyskietke(const std::string& numerBanku, const std::string& nazwaBa
         LinieDyskietki(*przelewy, nazwaBanku, uwagi);
     if (!linie)
       return;
+    if (std::none_of(przelewy->begin(), przelewy->end(),
+                     [](const RekordPrzelewu& p) { return KwotaDoWyplaty(p.Kwota); })) {
+      ZglosOdmowePliku(NiktDoPrzelewu(okres), nazwaBanku, uwagi.Tresc());
+      return;
+    }
     krok = kKrokZapisu;
     // The diskette is not made when missing: no drive is a failure to report.
     ZastapPlik(sciezka, SciezkaObok(sciezka, "tymcz.txt"), [&](platform::RecordWriter& plik) {

@@ -15,9 +15,10 @@ namespace trelvin {
 // line of another bank's account or whose amount is not above zero is left out; commas and line
 // ends in its texts and the payer's become blanks, so every line keeps its 14 fields; the closing
 // message lists all three. A bank number that is no plain name is refused; an amount of more grosze
-// than the field's 15 digits is refused naming the employee, and a missing transfer list is told:
-// nothing is then written; any other failure is reported with its step and the
-// previous file stays.
+// than the field's 15 digits is refused naming the employee, a missing transfer list is told, and
+// a file that would hold no transfer is refused saying why (the list was built for another bank,
+// or nobody on it is paid) with those left out: nothing is then written; any other failure is
+// reported with its step and the previous file stays.
 void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajListy,
                      const std::string& nazwaBanku, const std::string& dataListy);
 
@@ -27,8 +28,8 @@ void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajLis
 // (its digits) and amount, then the total. A line whose amount is not above zero is left out, a
 // line end in an account becomes a blank, and the closing message lists both. An
 // account, amount or total wider than its field is refused naming it, a missing transfer
-// list is told, and any failure (no diskette, a write refused) is reported with
-// its step; no file is then written.
+// list is told, a list that pays nobody is refused saying so, and any failure (no
+// diskette, a write refused) is reported with its step; no file is then written.
 void ZapiszNaDyskietke(const std::string& numerBanku, const std::string& nazwaBanku,
                        const std::string& dataListy);
 

@@ -133,14 +133,47 @@ TEST_F(HomeNet, ExportsOnlyTheBanksAccountsAndReportsAnAccountOfOtherLength) {
                 "INNY JAN: 30,00 zł, konto 12106012340000000000001234");
 }
 
-TEST_F(HomeNet, NoMatchingLineGivesAnEmptyFileAndTheClosingMessage) {
-  ZapiszPrzelewy({PrzelewKarty(1, "INNY", 30, "12106012340000000000001234")});
-  Eksportuj(1);
-  EXPECT_EQ(Wynik(), "");
-  EXPECT_EQ(dialogi.Prompts().back(),
-            "Zbiór sporządzony 0905" + ZapisanoW() +
-                "\n\nPominięto przelewy, których konto nie należy do tego banku:\n"
-                "INNY JAN: 30,00 zł, konto 12106012340000000000001234");
+// A file that would hold no transfer is not written: the message says why (the
+// list was built for another bank, or nobody on it is paid) and lists those
+// left out.
+TEST_F(HomeNet, AFileThatWouldPayNobodyIsNotWrittenAndTheMessageSaysWhy) {
+  const struct {
+    const char* opis;
+    std::vector<RekordPrzelewu> przelewy;
+    std::string komunikat;
+  } przypadki[] = {
+      {"a list built for bank 1060",
+       {PrzelewKarty(1, "INNY", 30, "12106012340000000000001234"),
+        PrzelewKarty(2, "ZIELIŃSKA", 0, "12106012340000000000005678")},
+       "Lista przelewów za okres 0905 nie ma przelewów do banku 1020: zbudowano ją dla innego "
+       "banku. Zbuduj listę przelewów dla banku 1020.\nZbiór nie został sporządzony.\n\n"
+       "Pominięto przelewy, których konto nie należy do tego banku:\n"
+       "INNY JAN: 30,00 zł, konto 12106012340000000000001234\n"
+       "ZIELIŃSKA JAN: 0,00 zł, konto 12106012340000000000005678"},
+      {"nobody of the bank paid",
+       {PrzelewKarty(1, "NOWAK", 0, kKontoBanku),
+        PrzelewKarty(2, "INNY", 30, "12106012340000000000001234")},
+       "Na liście przelewów za okres 0905 nikt nie ma kwoty do przelewu na konto.\n"
+       "Zbiór nie został sporządzony.\n\n"
+       "Pominięto przelewy, których kwota nie jest większa od zera:\nNOWAK JAN: 0,00 zł\n\n"
+       "Pominięto przelewy, których konto nie należy do tego banku:\n"
+       "INNY JAN: 30,00 zł, konto 12106012340000000000001234"},
+      {"an empty list",
+       {},
+       "Na liście przelewów za okres 0905 nikt nie ma kwoty do przelewu na konto.\n"
+       "Zbiór nie został sporządzony."},
+  };
+  for (const auto& p : przypadki) {
+    ZapiszPrzelewy(p.przelewy);
+    testkit::ScriptedDialogs okna;
+    okna.Answer(answer::kYes).Answer(answer::kOk);
+    ZapiszDoHomeNet("1020", "Lista płac ", kPKO, DataListy);
+    EXPECT_EQ(okna.Prompts().back(), p.komunikat) << p.opis;
+    EXPECT_EQ(okna.Shown().back().style, mb::kOkOnly + mb::kCritical) << p.opis;
+    EXPECT_EQ(okna.Shown().back().title, std::string("Zestawienie ROR Do Banku ") + kPKO);
+    EXPECT_EQ(okna.Shown().size(), 2u) << p.opis;
+    EXPECT_FALSE(JestWynik()) << p.opis;
+  }
 }
 
 // The payer's account (field 6) and the employee's (field 7), typed with the
@@ -333,7 +366,7 @@ TEST_F(Dyskietka, AnAccountTypedWithBlanksIsWrittenAsIts26Digits) {
 }
 
 TEST_F(Dyskietka, BankNumberNamesTheFile) {
-  ZapiszPrzelewy({});
+  ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 10, kKontoBanku)});
   struct Przypadek {
     const char* bank;
     const char* plik;
@@ -344,7 +377,8 @@ TEST_F(Dyskietka, BankNumberNamesTheFile) {
     std::filesystem::create_directories(folder.Home() / "A");
     Zapisz(p.bank);
     EXPECT_TRUE(JestPlik(p.plik)) << p.bank;
-    EXPECT_EQ(Plik(p.plik), "Razem" + std::string(26, ' ') + "      0,00\r\n");
+    EXPECT_EQ(Plik(p.plik), std::string(kKontoBanku) + "          10,00\r\n" + "Razem" +
+                                std::string(26, ' ') + "     10,00\r\n");
   }
 }
 
@@ -389,6 +423,30 @@ TEST_F(Dyskietka, WithoutADriveNoWritesNothing) {
   ZapiszNaDyskietke("1020", kPKO, DataListy);
   EXPECT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(folder.Home() / "A"));
+}
+
+// A list that pays nobody, or holds nobody, makes no file; the message says so.
+TEST_F(Dyskietka, AListThatPaysNobodyWritesNoFileAndSaysSo) {
+  const struct {
+    std::vector<RekordPrzelewu> przelewy;
+    std::string pominiete;
+  } przypadki[] = {
+      {{PrzelewKarty(1, "KOWALSKI", -20, kKontoBanku)},
+       "\n\nPominięto przelewy, których kwota nie jest większa od zera:\n"
+       "KOWALSKI JAN: -20,00 zł"},
+      {{}, ""},
+  };
+  for (const auto& p : przypadki) {
+    ZapiszPrzelewy(p.przelewy);
+    testkit::ScriptedDialogs okna;
+    okna.Answer(answer::kYes).Answer(answer::kOk);
+    ZapiszNaDyskietke("1020", kPKO, DataListy);
+    EXPECT_EQ(okna.Prompts().back(),
+              "Na liście przelewów za okres 0405 nikt nie ma kwoty do przelewu na konto.\n"
+              "Zbiór nie został sporządzony." +
+                  p.pominiete);
+    EXPECT_FALSE(JestPlik("RORS405.txt")) << p.pominiete;
+  }
 }
 
 TEST_F(Dyskietka, TransfersThatPayNothingAreLeftOutOfTheLinesAndTheTotal) {

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -154,10 +155,10 @@ void BM_PodstawaTrzynastki(benchmark::State& state) {
   const int pracownicy = static_cast<int>(state.range(0));
   FolderListy folder(pracownicy);
   ZapiszRokPlac(pracownicy);
-  double podstawa = 0;
+  std::optional<double> podstawa;
   for (auto _ : state)
     podstawa = PodstawaTrzynastki(AktualnaLista(), "09", PeselListy(pracownicy - 1));
-  if (podstawa != 12 * 3000)
+  if (podstawa != 12 * 3000.0)
     state.SkipWithError("the base missed a month");
   state.SetComplexityN(state.range(0));
 }

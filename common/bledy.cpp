@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 
@@ -76,10 +77,15 @@ const char* ZnaczenieBledu(int numerBledu) {
 }  // namespace
 
 std::string TrescBledu(int numerBledu, const std::string& komunikat) {
+  return TrescBledu(numerBledu, komunikat, "");
+}
+
+std::string TrescBledu(int numerBledu, const std::string& komunikat,
+                       const std::string& plikKoncowy) {
   const std::optional<std::string> plik = PlikNiezapisany(numerBledu);
   if (!plik)
     return komunikat;
-  const std::filesystem::path sciezka(*plik);
+  const std::filesystem::path sciezka(plikKoncowy.empty() ? *plik : SciezkaNaDysku(plikKoncowy));
   return komunikat + ": brak miejsca na dysku. Nie zapisano pliku " + sciezka.filename().string() +
          " w folderze " + sciezka.parent_path().string() +
          "; plik pozostał bez zmian. Zwolnij miejsce na dysku i spróbuj ponownie.";
@@ -110,6 +116,19 @@ void PokazBladWLinii(int numerBledu, int krok) {
   platform::MsgBox(TrescBledu(numerBledu, "Błąd nr." + std::to_string(numerBledu) + " w linii " +
                                               std::to_string(krok)),
                    platform::mb::kOkOnly + platform::mb::kCritical, "Błąd");
+}
+
+void PokazBladPliku(int numerBledu, const std::string& komunikat, const std::string& sciezka) {
+  std::string tresc = TrescBledu(numerBledu, komunikat);
+  if (!PlikNiezapisany(numerBledu)) {
+    tresc += ": " + std::string(ZnaczenieBledu(numerBledu)) + " (błąd nr " +
+             std::to_string(numerBledu) + ")";
+    // A path that could not be made (a name that may not leave its folder) names no file.
+    if (!sciezka.empty())
+      tresc += ", plik " + SciezkaNaDysku(sciezka);
+    tresc += ".";
+  }
+  platform::MsgBox(tresc, platform::mb::kOkOnly + platform::mb::kCritical, "Błąd");
 }
 
 void PokazBladKroku(int numerBledu, int krok, SlowoNumeru slowo) {

@@ -31,11 +31,26 @@ void PokazBladWLinii(int numerBledu, int krok);
 // and that it stayed as it was. Any other error leaves the message as it is.
 std::string TrescBledu(int numerBledu, const std::string& komunikat);
 
+// The same for a step that makes the file `plikKoncowy` (a path of the system)
+// through working files of its own: a full disk names that file, which the user
+// knows and which stayed as it was, rather than the working file it stopped.
+std::string TrescBledu(int numerBledu, const std::string& komunikat,
+                       const std::string& plikKoncowy);
+
 // The message of an error that no handler of the system took: "Błąd wykonania ",
 // the number and what the number means, in Polish ("Błąd wykonania 53: nie
 // znaleziono pliku"); called inside the catch of a full disk, it goes on as
 // TrescBledu does.
 std::string TrescBleduWykonania(int numerBledu);
+
+// Shows, with an OK button, the critical icon and the title "Błąd", the
+// caller's words on a step that failed on the file `sciezka`, followed by what
+// the error means, its number and the file as this machine names it ("Lista nie
+// została usunięta: błąd dostępu do pliku lub folderu (błąd nr 75), plik
+// /home/kadry/ORVETA/Godziny/BiuroGod0903.dta."). Called inside the catch of a
+// full disk, it tells the full disk as TrescBledu tells it, naming the file left
+// unwritten. An empty `sciezka` (a path that could not be made) names no file.
+void PokazBladPliku(int numerBledu, const std::string& komunikat, const std::string& sciezka);
 
 // How a message of a failed step writes the word before the error number: "nr",
 // or "Nr" in the windows that have always written it so.

@@ -6,8 +6,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/clock.h"
@@ -29,14 +31,19 @@ std::optional<DateTime> PlainFileChangedAt(const fs::path& file) {
   return LocalTimeOf(info.st_mtime);
 }
 
-bool IsOldTemporaryFile(const fs::path& file, DateTime changedBefore) {
-  if (!IsTemporaryFileName(file.filename().string()))
+using WorkingFileName = std::function<bool(std::string_view)>;
+
+bool IsOldTemporaryFile(const fs::path& file, DateTime changedBefore,
+                        const WorkingFileName& alsoWorkingFile) {
+  const std::string name = file.filename().string();
+  if (!IsTemporaryFileName(name) && !(alsoWorkingFile && alsoWorkingFile(name)))
     return false;
   const std::optional<DateTime> changed = PlainFileChangedAt(file);
   return changed && *changed < changedBefore;
 }
 
-void ClearFolder(const fs::path& folder, DateTime changedBefore) {
+void ClearFolder(const fs::path& folder, DateTime changedBefore,
+                 const WorkingFileName& alsoWorkingFile) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
        entry.increment(error)) {
@@ -45,8 +52,8 @@ void ClearFolder(const fs::path& folder, DateTime changedBefore) {
     if (statusError)
       continue;
     if (fs::is_directory(status)) {
-      ClearFolder(entry->path(), changedBefore);
-    } else if (IsOldTemporaryFile(entry->path(), changedBefore)) {
+      ClearFolder(entry->path(), changedBefore, alsoWorkingFile);
+    } else if (IsOldTemporaryFile(entry->path(), changedBefore, alsoWorkingFile)) {
       std::error_code ignored;
       fs::remove(entry->path(), ignored);
     }
@@ -55,8 +62,8 @@ void ClearFolder(const fs::path& folder, DateTime changedBefore) {
 
 }  // namespace
 
-void RemoveOldTemporaryFiles(std::string_view folderPath) {
-  ClearFolder(LinuxPath(folderPath), Now() - kLeftForADay);
+void RemoveOldTemporaryFiles(std::string_view folderPath, const WorkingFileName& alsoWorkingFile) {
+  ClearFolder(LinuxPath(folderPath), Now() - kLeftForADay, alsoWorkingFile);
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 // Clearing away the copies that rewrites left behind when they were cut off:
-// files named as CreateTemporaryFile names them and older than a day.
+// files named as CreateTemporaryFile names them, or as the caller names its own
+// working files, and older than a day.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace platform {
@@ -11,7 +13,11 @@ namespace platform {
 // last changed more than a day before the program's clock (Now). No other file
 // is touched. Links are never followed nor removed; a folder that cannot be read
 // and a file that cannot be removed are passed over silently, since the
-// clearing is tidying that must never stop the program.
-void RemoveOldTemporaryFiles(std::string_view folderPath);
+// clearing is tidying that must never stop the program. `alsoWorkingFile`, when
+// given, names more files by their names alone (a writer's fixed working file)
+// that go the same way.
+void RemoveOldTemporaryFiles(
+    std::string_view folderPath,
+    const std::function<bool(std::string_view fileName)>& alsoWorkingFile = {});
 
 }  // namespace platform

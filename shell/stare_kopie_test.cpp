@@ -69,4 +69,27 @@ TEST_F(StareKopieTest, OldCopiesOfEveryKindGoAndNothingElse) {
   EXPECT_TRUE(fs::exists(swieza));
 }
 
+// The settlement writers' working files that a stopped program left beside a
+// set go once a day old, in whatever case the folder holds them; a fresh one
+// (a writer at work) and the settlement file itself stay.
+TEST_F(StareKopieTest, OldWorkingFilesOfTheSettlementWritersGo) {
+  const std::map<std::string, std::chrono::hours> pliki = {
+      {"ORVETA/zus/Tymcza.kdu", 48h},
+      {"ORVETA/zus/TYMCZA1.KDU", 30h},
+      {"SZKOLA/zus/Tymcza.kdu", 23h},
+      {"ORVETA/zus/200910~1rozliczeniowe.KDU", 48h},
+      {"ORVETA/zus/Tymcza.kdu.txt", 48h}};
+  for (const auto& [plik, wiek] : pliki) {
+    std::filesystem::create_directories((data_.Path() / plik).parent_path());
+    Postarz(data_.Path() / plik, wiek);
+  }
+  std::map<std::string, std::string> zostaja = testkit::FolderTree(data_.Path());
+  zostaja.erase("ORVETA/zus/Tymcza.kdu");
+  zostaja.erase("ORVETA/zus/TYMCZA1.KDU");
+
+  trelvin::UsunStareKopieZmian(data_.Text());
+
+  EXPECT_EQ(testkit::FolderTree(data_.Path()), zostaja);
+}
+
 }  // namespace

@@ -227,12 +227,13 @@ void FrmDoZUS::WykonajDRA(std::string nazwisko) {
   Label9.SetCaption("");
   int krok = kKrokDanych;
   std::string robocza;
+  std::string sciezkaKoncowa;
   try {
     std::string termin;
     if (!PobierzTerminIZestaw(termin))
       return;
     const std::string identyfikator = IdentyfikatorDokumentuKEDU(ZestawZUS, miesiac_.dataListy);
-    const std::string sciezkaKoncowa = SciezkaPlikuRozliczeniowego(ZestawZUS, miesiac_.dataListy);
+    sciezkaKoncowa = SciezkaPlikuRozliczeniowego(ZestawZUS, miesiac_.dataListy);
 
     krok = kKrokOkresu;
     const std::string sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
@@ -255,7 +256,7 @@ void FrmDoZUS::WykonajDRA(std::string nazwisko) {
     const double fp = ZaokraglijDoGroszyWGore(podstawaFP * StawkaFP);
 
     krok = kKrokPliku;
-    robocza = SciezkaObok(sciezkaZbioru, "Tymcza.kdu");
+    robocza = SciezkaObok(sciezkaZbioru, kRoboczyKEDU);
     PlikKEDU plik(robocza);
     ZapiszNaglowekKEDU(plik, WersjaKEDU::k13);
     ZapiszDeklaracjeDRA(plik, termin, identyfikator, rekord, skladki, fp, miesiac_.dataListy);
@@ -264,7 +265,7 @@ void FrmDoZUS::WykonajDRA(std::string nazwisko) {
     platform::ReplaceFile(robocza, sciezkaKoncowa);
     PokazWykonanieKEDU(Label9, Label7, sciezkaKoncowa, miesiac_.dataListy);
   } catch (const platform::RuntimeError& e) {
-    PokazBladKEDU(e.Number(), krok, nazwisko);
+    PokazBladKEDU(e.Number(), krok, nazwisko, sciezkaKoncowa, {robocza});
   } catch (const PoleZaDuzeKEDU& odmowa) {
     UsunRoboczeKEDU({robocza});
     PokazOdmoweKEDU(odmowa, TytulZbioruKEDU(miesiac_.dataListy));

@@ -79,10 +79,14 @@ std::vector<RekordKarty> KartyListy(const std::string& sciezka) {
   }
 }
 
-void PokazBladBudowy(int numer, int krok) {
+// A full disk names the set file, which stayed as it was, rather than the
+// working file it stopped.
+void PokazBladBudowy(int numer, int krok, const std::string& sciezkaZbioru) {
   if (numer == platform::err::kPathFileAccess) {
-    platform::MsgBox("Błąd dostepu do pliku lub katalogu w lini " + std::to_string(krok),
-                     mb::kExclamation);
+    platform::MsgBox(
+        TrescBledu(numer, "Błąd dostepu do pliku lub katalogu w lini " + std::to_string(krok),
+                   sciezkaZbioru),
+        mb::kExclamation);
   } else if (numer == platform::err::kPathNotFound) {
     platform::MsgBox("Źle wybrana ściezka dostepu lub nie Brak kompletu katalogów ",
                      mb::kExclamation);
@@ -132,13 +136,14 @@ void FrmDoZUS::CmdPolacz_Click() {
                        mb::kOkCancel + mb::kQuestion, tytul) != platform::answer::kOk)
     return;
 
+  std::string sciezkaZbioru;
   std::string sciezkaRobocza;
   std::vector<std::string> listyRekordow;  // the list of each record built, in order
   try {
     krok = kKrokPrzygotowania;
     Label8.SetCaption("");
     CmdPodgladRCP.SetEnabled(false);
-    const std::string sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
+    sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
     if (platform::FileExists(sciezkaZbioru))
       platform::Kill(sciezkaZbioru);
     SciezkaDane = SciezkaPlikuStawek();
@@ -199,6 +204,8 @@ void FrmDoZUS::CmdPolacz_Click() {
           sciezkaRobocza, sciezkaZbioru, miesiac_.dataListy,
           [this](int zapisane) { ProgressBar1.SetValue(zapisane); }, krokScalania, nazwisko);
     } catch (const platform::RuntimeError& e) {
+      if (!e.DiskFullFile().empty())
+        throw;  // a full disk is no fault of the working time: told as the build's own failure
       throw BladScalania{e.Number(), krokScalania, nazwisko};
     }
     Label8.SetCaption("Wykonane !");
@@ -214,7 +221,7 @@ void FrmDoZUS::CmdPolacz_Click() {
                      "Błąd " + std::to_string(blad.numer) + " w linii " +
                          std::to_string(blad.krok) + blad.nazwisko);
   } catch (const platform::RuntimeError& e) {
-    PokazBladBudowy(e.Number(), krok);
+    PokazBladBudowy(e.Number(), krok, sciezkaZbioru);
   }
   if (!sciezkaRobocza.empty())
     UsunJesliJest(sciezkaRobocza);

@@ -17,6 +17,8 @@
 #include "records/rekord_stawek.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/zus_fixture.h"
+#include "testkit/folder_tree.h"
+#include "testkit/full_disk.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -507,6 +509,24 @@ TEST_F(BudowaZbioruTest, FailuresLeaveNoSetOfTheMonth) {
     EXPECT_TRUE(frmDoZUS->CmdPodgladRCP.Enabled());
     EXPECT_FALSE(frmDoZUS->ProgressBar1.Visible());
   }
+}
+
+// A full disk stops the build at its working file: the message names the set
+// file, which stays byte for byte, and no working file is left.
+TEST_F(BudowaZbioruTest, AFullDiskNamesTheSetFileAndLeavesIt) {
+  ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 1234)});
+  Karty("A", {KartaZus("NOWAK", "ANNA", "85031512345"), KartaZus("WÓJCIK", "JAN", "1")});
+  frmDoZUS->txtZestawZUS.SetText("A");
+  const auto przed = testkit::FolderTree(folder.Path() / "ORVETA" / "zus");
+  const std::string pokazane = testkit::TextOnFullDisk(100, [&] {
+    testkit::ScriptedDialogs dialogi;
+    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    frmDoZUS->CmdPolacz.Click();
+    return dialogi.Prompts().back();
+  });
+  EXPECT_EQ(pokazane, testkit::FullDiskMessage("Błąd dostepu do pliku lub katalogu w lini 4",
+                                               folder.Path() / "ORVETA" / "zus" / "rcp0903.dta"));
+  EXPECT_EQ(testkit::FolderTree(folder.Path() / "ORVETA" / "zus"), przed);
 }
 
 }  // namespace

@@ -206,11 +206,12 @@ void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko) {
   d.dataListy = miesiac_.dataListy;
   std::string robocza;
   std::string drugaRobocza;
+  std::string sciezkaKoncowa;
   try {
     if (!PobierzTerminIZestaw(d.termin))
       return;
     d.identyfikator = IdentyfikatorDokumentuKEDU(ZestawZUS, d.dataListy);
-    const std::string sciezkaKoncowa = SciezkaPlikuRozliczeniowego(ZestawZUS, d.dataListy);
+    sciezkaKoncowa = SciezkaPlikuRozliczeniowego(ZestawZUS, d.dataListy);
 
     krok = kKrokPierwszegoCzytania;
     const std::string sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
@@ -220,7 +221,7 @@ void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko) {
 
     krok = kKrokWzorca;
     platform::RecordReader wzorzec = OtworzWzorzec();
-    robocza = SciezkaObok(sciezkaZbioru, "Tymcza.kdu");
+    robocza = SciezkaObok(sciezkaZbioru, kRoboczyKEDU);
     PlikKEDU plik(robocza);
     bool zapisanoBlok = false;
     if (KopiujWzorzec(wzorzec, plik, d)) {
@@ -251,7 +252,7 @@ void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko) {
 
     krok = kKrokRaportuZdrowotnego;
     if (d.sumy.tylkoZdrowotne > 0) {
-      drugaRobocza = SciezkaObok(sciezkaZbioru, "Tymcza1.kdu");
+      drugaRobocza = SciezkaObok(sciezkaZbioru, kDrugiRoboczyKEDU);
       WstawRaportZdrowotny(robocza, drugaRobocza, zbior, d, !zapisanoBlok, nazwisko);
       platform::ReplaceFile(drugaRobocza, sciezkaKoncowa);
       platform::Kill(robocza);
@@ -263,7 +264,7 @@ void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko) {
     PokazWykonanieKEDU(Label9, Label7, sciezkaKoncowa, d.dataListy);
     OkresKarty = miesiac_.Okres();
   } catch (const platform::RuntimeError& e) {
-    PokazBladKEDU(e.Number(), krok, nazwisko);
+    PokazBladKEDU(e.Number(), krok, nazwisko, sciezkaKoncowa, {robocza, drugaRobocza});
   } catch (const BrakWzorcaKEDU& brak) {
     throw brak.blad;
   } catch (const PoleZaDuzeKEDU& odmowa) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -21,6 +22,7 @@
 #include "social_insurance/kedu_fixture.h"
 #include "social_insurance/zus_fixture.h"
 #include "testkit/folder_tree.h"
+#include "testkit/full_disk.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
 #include "testkit/wybor_listy.h"
@@ -886,6 +888,35 @@ TEST_F(PelnyZestawTest, TheBuildAndTheFileAreRefusedForAnotherPayer) {
   EXPECT_EQ(dialogi.Shown().size(), 3u);
   EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
             std::vector<std::string>{});
+}
+
+// A full disk stops the writer wherever it stands, in the file itself or in the
+// copy the health report goes into: the message names the settlement file,
+// which stays as it was, and no working file is left in the zus folder.
+TEST_F(PelnyZestawTest, AFullDiskNamesTheSettlementFileAndLeavesNoWorkingFile) {
+  Wykonaj({ChoraAnna(), TylkoZdrowotny()});
+  const std::filesystem::path koncowy =
+      platform::LinuxPath(SciezkaDanych + "\\ORVETA\\" + kPlikKoncowy);
+  const std::uintmax_t rozmiar = std::filesystem::file_size(koncowy);
+  const struct {
+    std::uintmax_t wolne;
+    const char* poczatek;
+  } przypadki[] = {
+      {rozmiar / 2, " Bład nr 75 w linni 7 Wiśniewski"},    // in the file itself
+      {rozmiar - 100, " Bład nr 75 w linni 8 WIŚNIEWSKI"},  // in the health report's copy
+  };
+  for (const auto& p : przypadki) {
+    const auto przed = testkit::FolderTree(folder.Path() / "ORVETA" / "zus");
+    const std::string pokazane = testkit::TextOnFullDisk(p.wolne, [&] {
+      dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+      frmDoZUS->CmdWykonajRCA.Click();
+      return dialogi.Prompts().back();
+    });
+    EXPECT_EQ(pokazane, testkit::FullDiskMessage(p.poczatek, koncowy)) << p.wolne;
+    EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path() / "ORVETA" / "zus")),
+              std::vector<std::string>{})
+        << p.wolne;
+  }
 }
 
 }  // namespace

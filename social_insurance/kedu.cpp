@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "annual_cards/siatki_kartoteki.h"
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
@@ -223,6 +224,12 @@ void PokazOdmoweKEDU(const PoleZaDuzeKEDU& odmowa, const std::string& tytul) {
                    tytul);
 }
 
+bool PlikRoboczyKEDU(std::string_view nazwa) {
+  const std::string wielkimi = platform::UCase(nazwa);
+  return wielkimi == platform::UCase(kRoboczyKEDU) ||
+         wielkimi == platform::UCase(kDrugiRoboczyKEDU);
+}
+
 void UsunRoboczeKEDU(std::initializer_list<std::string> sciezki) {
   for (const std::string& sciezka : sciezki) {
     if (!sciezka.empty() && platform::FileExists(sciezka))
@@ -401,9 +408,17 @@ void PokazWykonanieKEDU(platform::Label& status, platform::Label& komunikat,
                        SciezkaNaDysku(sciezka) + MiesiacKEDU(platform::Mid(dataListy, 4, 2)));
 }
 
-void PokazBladKEDU(int numer, int krok, const std::string& nazwisko) {
-  platform::MsgBox(" Bład nr " + std::to_string(numer) + " w linni " + std::to_string(krok) + " " +
-                   nazwisko);
+void PokazBladKEDU(int numer, int krok, const std::string& nazwisko,
+                   const std::string& sciezkaKoncowa, std::initializer_list<std::string> robocze) {
+  try {
+    UsunRoboczeKEDU(robocze);
+  } catch (const platform::RuntimeError&) {
+    // A working file that cannot be removed now goes with the clean-up at the next start.
+  }
+  platform::MsgBox(TrescBledu(
+      numer,
+      " Bład nr " + std::to_string(numer) + " w linni " + std::to_string(krok) + " " + nazwisko,
+      sciezkaKoncowa));
 }
 
 }  // namespace trelvin

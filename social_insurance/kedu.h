@@ -130,6 +130,15 @@ std::string KodPocztowyKEDU(const std::string& kod, const std::string& osoba);
 // its own behind.
 void PokazOdmoweKEDU(const PoleZaDuzeKEDU& odmowa, const std::string& tytul);
 
+// The working files the settlement writers build their file in, beside the
+// set file: the file itself, and the copy the health report is inserted into.
+inline constexpr char kRoboczyKEDU[] = "Tymcza.kdu";
+inline constexpr char kDrugiRoboczyKEDU[] = "Tymcza1.kdu";
+
+// Whether a file's name, in any case, is one of those working files, which a
+// stopped program leaves for the clean-up at the next start.
+bool PlikRoboczyKEDU(std::string_view nazwa);
+
 // Deletes the working files a stopped writer leaves (those it made so far).
 void UsunRoboczeKEDU(std::initializer_list<std::string> sciezki);
 
@@ -217,7 +226,11 @@ bool PotwierdzZbiorKEDU(const std::string& dataListy);
 void PokazWykonanieKEDU(platform::Label& status, platform::Label& komunikat,
                         const std::string& sciezka, const std::string& dataListy);
 
-// The failure of a writer at a step, with the surname of the person read last.
-void PokazBladKEDU(int numer, int krok, const std::string& nazwisko);
+// The failure of a writer at a step, with the surname of the person read last
+// and, on a full disk, the shared explanation naming the final file
+// `sciezkaKoncowa` as left unwritten; called inside the failure's catch. The
+// working files the writer made so far (`robocze`) are removed first.
+void PokazBladKEDU(int numer, int krok, const std::string& nazwisko,
+                   const std::string& sciezkaKoncowa, std::initializer_list<std::string> robocze);
 
 }  // namespace trelvin

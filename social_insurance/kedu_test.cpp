@@ -20,6 +20,8 @@
 #include "platform/text.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/kedu_fixture.h"
+#include "testkit/folder_tree.h"
+#include "testkit/full_disk.h"
 #include "testkit/scripted_dialogs.h"
 #include "testkit/shipped_master_files.h"
 
@@ -264,6 +266,21 @@ TEST_F(PlikKeduTest, AFailedDeclarationNamesTheOwnerAsTheSetHoldsHim) {
   frmDoZUS->CmdWykonajRCA.Click();
   EXPECT_EQ(dialogi.Shown().back().prompt, " Bład nr 75 w linni 6 Kowalski");
   EXPECT_EQ(frmDoZUS->Label9.Caption(), "");
+}
+
+// A full disk stops the declaration's writer: the message names the settlement
+// file, and the zus folder keeps no working file.
+TEST_F(PlikKeduTest, AFullDiskNamesTheSettlementFileAndLeavesNoWorkingFile) {
+  ZbiorPazdziernika({Wlasciciel()});
+  const auto przed = testkit::FolderTree(folder.Path() / "ORVETA" / "zus");
+  const std::string pokazane = testkit::TextOnFullDisk(100, [&] {
+    WykonajZOk();
+    return dialogi.Prompts().back();
+  });
+  EXPECT_EQ(pokazane, testkit::FullDiskMessage(
+                          " Bład nr 75 w linni 6 KOWALSKI",
+                          platform::LinuxPath(SciezkaDanych + "\\ORVETA\\" + kPlikKoncowy)));
+  EXPECT_EQ(testkit::FolderTree(folder.Path() / "ORVETA" / "zus"), przed);
 }
 
 // The full set replaces the template's lines by number: each of its first 142

@@ -1,0 +1,193 @@
+// The failures of the additional lists' pages are told, never passed over: a
+// computation on a full disk, a list that cannot be deleted and a list that
+// cannot be read each name the file, which stays byte for byte.
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "additional_lists/strona.h"
+#include "additional_lists/zakladki_fixture.h"
+#include "common/sciezki.h"
+#include "platform/paths.h"
+#include "testkit/folder_tree.h"
+#include "testkit/full_disk.h"
+
+namespace trelvin {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Gives up, for the rest of the process, the superuser's rights to write or
+// delete where the permissions forbid it; a user without them loses nothing.
+void BezPrawNadzorcy() {
+  __user_cap_header_struct naglowek{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct dane[_LINUX_CAPABILITY_U32S_3] = {};
+  if (::syscall(SYS_capget, &naglowek, dane) != 0)
+    return;
+  for (unsigned prawo : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+    dane[prawo / 32].effective &= ~(1u << (prawo % 32));
+  ::syscall(SYS_capset, &naglowek, dane);
+}
+
+// Room for any file the steps write: only the permissions stop them.
+constexpr std::uintmax_t kBezLimitu = 1u << 30;
+
+class BledyStronTest : public ZakladkiTest {
+ protected:
+  // The list of the kind holding both employees' lines, the window open on the
+  // page `zakladka` with Kowalski chosen.
+  void OtworzStrone(RodzajListyDodatkowej rodzaj, int zakladka) {
+    ZapiszLinie(rodzaj, {LiniaOsoby(rodzaj, kowalski), LiniaOsoby(rodzaj, nowak)});
+    Otworz();
+    Zakladka(zakladka);
+    Wybierz(0);
+  }
+  static fs::path Plik(RodzajListyDodatkowej rodzaj) {
+    return platform::LinuxPath(Sciezka(rodzaj));
+  }
+  // The last message and the number of messages shown.
+  std::string Komunikat() const {
+    return dialogi.Prompts().back() + "|" + std::to_string(dialogi.Shown().size());
+  }
+};
+
+struct PrzypadekStrony {
+  const char* opis;
+  RodzajListyDodatkowej rodzaj;
+  int zakladka;
+  std::function<void(ZakladkiList&)> wylicz;  // types what the page needs and clicks "Wylicz"
+};
+
+const PrzypadekStrony kStrony[] = {
+    {"hours", RodzajListyDodatkowej::kGodziny, 1,
+     [](ZakladkiList& s) {
+       s.godziny.txtSta2.SetText("100");
+       s.godziny.txtIl2.Type("10");
+       s.godziny.CmdWyliczG.Click();
+     }},
+    {"additional payments", RodzajListyDodatkowej::kDodatki, 2,
+     [](ZakladkiList& s) {
+       s.dodatki.txtDodatek1.SetText("150");
+       s.dodatki.cmdWyliczD.Click();
+     }},
+    {"13th salary", RodzajListyDodatkowej::kTrzynastki, 3,
+     [](ZakladkiList& s) {
+       s.trzynastki.txtOdKwoty.SetText("36000");
+       s.trzynastki.txtWskaznik.SetText("8.5");
+       s.trzynastki.cmdWyliczT.Click();
+     }},
+    {"jubilee award", RodzajListyDodatkowej::kJubileusze, 4,
+     [](ZakladkiList& s) {
+       s.jubileusze.txtPodstawaJ.SetText("5000");
+       s.jubileusze.cmdWyliczJ.Click();
+     }},
+    {"holiday benefit", RodzajListyDodatkowej::kUrlopy, 5,
+     [](ZakladkiList& s) {
+       s.swiadczenia.txtPodstawaU.SetText("1000");
+       s.swiadczenia.cmdWyliczSwUrlopowy.Click();
+     }},
+};
+
+// "Wylicz" on a full disk shows the shared message naming the list file, and
+// the payer's folder stays byte for byte: no line, no copy left behind.
+TEST_F(BledyStronTest, AComputationOnAFullDiskSaysSoNamingTheListAndWritesNothing) {
+  for (const PrzypadekStrony& p : kStrony) {
+    OtworzStrone(p.rodzaj, p.zakladka);
+    const auto przed = testkit::FolderTree(folder.Path() / "ORVETA");
+    const std::string pokazane = testkit::TextOnFullDisk(100, [&] {
+      dialogi.Answer(answer::kOk);
+      p.wylicz(Strony());
+      return Komunikat();
+    });
+    EXPECT_EQ(pokazane, testkit::FullDiskMessage(kWyliczenieNiezapisane, Plik(p.rodzaj)) + "|1")
+        << p.opis;
+    EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path() / "ORVETA")),
+              std::vector<std::string>{})
+        << p.opis;
+    frmlista.Unload();
+  }
+}
+
+// The hours page reads the employee's group from the person file: one that
+// cannot be read stops the computation naming that file, rather than taking
+// another group's divisor, and the hours list stays byte for byte.
+TEST_F(BledyStronTest, AnUnreadablePersonFileStopsTheHoursNamingIt) {
+  OtworzStrone(RodzajListyDodatkowej::kGodziny, 1);
+  const fs::path osoby = platform::LinuxPath(SciezkaPlikuOsob());
+  fs::resize_file(osoby, 20);
+  const auto przed = testkit::FolderTree(Plik(RodzajListyDodatkowej::kGodziny).parent_path());
+  dialogi.Answer(answer::kOk);
+  kStrony[0].wylicz(Strony());
+  EXPECT_EQ(Komunikat(), std::string(kWyliczenieNiezapisane) +
+                             ": plik kończy się przed końcem danych (błąd nr 62), plik " +
+                             osoby.string() + ".|1");
+  EXPECT_EQ(testkit::FolderTree(Plik(RodzajListyDodatkowej::kGodziny).parent_path()), przed);
+}
+
+struct PrzypadekUsuniecia {
+  const char* opis;
+  RodzajListyDodatkowej rodzaj;
+  int zakladka;
+  std::function<platform::CommandButton&(ZakladkiList&)> przycisk;
+};
+
+// A list whose folder may not be changed: after the yes, the message names the
+// file and the cause, the file stays byte for byte and the window stays open.
+TEST_F(BledyStronTest, AListThatCannotBeDeletedIsNamedAndStays) {
+  const PrzypadekUsuniecia przypadki[] = {
+      {"hours", RodzajListyDodatkowej::kGodziny, 1,
+       [](ZakladkiList& s) -> platform::CommandButton& { return s.godziny.CmdUsunGodziny; }},
+      {"additional payments", RodzajListyDodatkowej::kDodatki, 2,
+       [](ZakladkiList& s) -> platform::CommandButton& { return s.dodatki.cmdUsunDodatki; }},
+      {"holiday benefit", RodzajListyDodatkowej::kUrlopy, 5,
+       [](ZakladkiList& s) -> platform::CommandButton& { return s.swiadczenia.cmdUsunSwu; }},
+  };
+  for (const PrzypadekUsuniecia& p : przypadki) {
+    OtworzStrone(p.rodzaj, p.zakladka);
+    const fs::path plik = Plik(p.rodzaj);
+    const auto przed = testkit::FolderTree(plik.parent_path());
+    fs::permissions(plik.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string pokazane = testkit::TextOnFullDisk(kBezLimitu, [&] {
+      BezPrawNadzorcy();
+      dialogi.Answer(answer::kOk).Answer(answer::kOk);
+      p.przycisk(Strony()).Click();
+      return Komunikat() + "|" + (frmlista.IsLoaded() ? "otwarte" : "zamknięte");
+    });
+    fs::permissions(plik.parent_path(), fs::perms::owner_all);
+    EXPECT_EQ(pokazane, std::string(kListaNieUsunieta) +
+                            ": błąd dostępu do pliku lub folderu (błąd nr 75), plik " +
+                            plik.string() + ".|2|otwarte")
+        << p.opis;
+    EXPECT_EQ(testkit::FolderTree(plik.parent_path()), przed) << p.opis;
+    frmlista.Unload();
+  }
+}
+
+// A list file cut inside a line cannot be read: choosing the employee says so
+// naming the file, and no page shows another's values.
+TEST_F(BledyStronTest, AListThatCannotBeReadIsNamedAndNoPageShows) {
+  ZapiszLinie(RodzajListyDodatkowej::kGodziny,
+              {LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski)});
+  const fs::path plik = Plik(RodzajListyDodatkowej::kGodziny);
+  fs::resize_file(plik, fs::file_size(plik) / 2);
+  Otworz();
+  dialogi.Answer(answer::kOk);
+  Wybierz(0);
+  EXPECT_EQ(Komunikat(), std::string(kListaNiewczytana) +
+                             ": plik kończy się przed końcem danych (błąd nr 62), plik " +
+                             plik.string() + ".|1");
+  EXPECT_EQ(dialogi.Shown().back().title, "Błąd");
+  EXPECT_EQ(dialogi.Shown().back().style, mb::kOkOnly + mb::kCritical);
+  EXPECT_FALSE(frmlista->Frame1.Visible());
+}
+
+}  // namespace
+}  // namespace trelvin
