@@ -166,7 +166,7 @@ void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const PodstawaZakladu&
       LiniaSkladkiZakladu(kEtykietaFP, StawkaFP, FormatujKwote9(s.fp)),
       // This list's label of the guaranteed-benefits fund is a blank longer.
       LiniaSkladkiZakladu(std::string(kEtykietaFGSP) + " ", StawkaFGSP, FormatujKwote9(s.fgsp)),
-      LiniaSkladkiZakladu(kEtykietaRentowa, StawkaRentowaPracodawcy, FormatujKwote9(s.rentowa)),
+      LiniaSkladkiZakladu(kEtykietaRentowa, baza.rentowaPracodawcy, FormatujKwote9(s.rentowa)),
       LiniaSkladkiZakladu(kEtykietaEmerytalna, StawkaEmerytalna, FormatujKwote9(s.emerytalna)),
       LiniaSkladkiZakladu(kEtykietaWypadkowa, StawkaWypadkowa, FormatujKwote9(s.wypadkowa)),
       LiniaSkladkiZakladu(kEtykietaFEP, StawkaFEP, FormatujKwote9(s.fep)),
@@ -251,7 +251,7 @@ void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>
   MiesiaceFunduszu miesiace(lista);
   TabelaTrzynastki tabela;
   Wartosci sumy;
-  PodstawaZakladu zakladu;
+  PodstawaZakladu zakladu{.rentowaPracodawcy = UlamekRentowyPracodawcyRoku(lista.Rok())};
   int numer = 0;
   for (RekordOsoby osoba : osoby) {
     const std::string klucz = KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste);

@@ -49,7 +49,7 @@ void PodstawaZakladu::DodajOsobe(const OsobaZakladu& osoba) {
   if (osoba.skladki.emerytalna)
     emerytalna += ZaokraglijDoGroszyWGore(StawkaEmerytalna * osoba.podstawaPodPulapem);
   if (osoba.skladki.rentowa)
-    rentowa += ZaokraglijDoGroszyWGore(StawkaRentowaPracodawcy * osoba.podstawaPodPulapem);
+    rentowa += ZaokraglijDoGroszyWGore(rentowaPracodawcy * osoba.podstawaPodPulapem);
 }
 
 SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza, const std::string& grupa) {
@@ -89,7 +89,7 @@ std::vector<std::string> LinieSkladekZakladu(const PodstawaZakladu& baza,
   return {
       LiniaSkladkiZakladu(kEtykietaFP, StawkaFP, FormatujKwote9(s.fp)),
       LiniaSkladkiZakladu(kEtykietaFGSP, StawkaFGSP, FormatujKwote9(s.fgsp)),
-      LiniaSkladkiZakladu(kEtykietaRentowa, StawkaRentowaPracodawcy, FormatujKwote9(s.rentowa)),
+      LiniaSkladkiZakladu(kEtykietaRentowa, baza.rentowaPracodawcy, FormatujKwote9(s.rentowa)),
       LiniaSkladkiZakladu(kEtykietaEmerytalna, StawkaEmerytalna, FormatujKwote9(s.emerytalna)),
       LiniaSkladkiZakladu(kEtykietaWypadkowa, StawkaWypadkowa, FormatujKwote9(s.wypadkowa)),
       LiniaSkladkiZakladu(kEtykietaFEP, StawkaFEP, FormatujKwote9(s.fep)),

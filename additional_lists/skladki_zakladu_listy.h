@@ -52,8 +52,11 @@ struct OsobaZakladu {
 // Fund's base of the employees it charges, and the pension and disability
 // contributions of the employees whose switch charges them, each rounded for
 // its employee as the pay card and the settlement file round them, then added
-// up, so that every printout and summary shows the one amount.
+// up, so that every printout and summary shows the one amount. The disability
+// contribution is at the employer's rate of the year of the list's month, which
+// the list gives (UlamekRentowyPracodawcyRoku).
 struct PodstawaZakladu {
+  double rentowaPracodawcy = 0;
   double podstawa = 0;
   double podstawaFP = 0;
   double emerytalna = 0;

@@ -1,6 +1,7 @@
 // What the tests of the additional lists' pages share: the payroll list window
 // of a list with two employees and their pay records, the rates of the worked
-// example, and the list files of the list's period (March 2009).
+// example (the employer's disability 4,5 %), and the list files of the list's
+// period (March 2009).
 #pragma once
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "payroll/frm_lista_fixture.h"
+#include "records/rekord_stawek.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
@@ -22,7 +24,9 @@ class ZakladkiTest : public FrmListaTest {
  protected:
   void SetUp() override {
     FrmListaTest::SetUp();
-    ZapiszStawki({StawkiRoku("2009", "19")});
+    RekordStawek stawki = StawkiRoku("2009", "19");
+    stawki.SklRentPrd = 4.5;  // the employer's disability rate the printouts charge
+    ZapiszStawki({stawki});
     Stawka1 = "19";  // as the window's load reads it, for lines made before it opens
     for (const char* lista : {"Godziny", "Dodatki", "Trzynastki", "Jubileu", "Urlopy"})
       std::filesystem::create_directories(folder.Path() / "ORVETA" / lista);

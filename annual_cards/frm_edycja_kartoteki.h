@@ -193,6 +193,7 @@ class FrmEdycjaKartoteki : public OknoPracownika {
   void PrzeliczSkladkiZUS();
   // The saving (frm_edycja_kartoteki_zapis.cpp).
   void cmdZapisz_Click();
+  void ZapiszDoMiesiaca(const std::string& okres);
   bool ZapisDoInnegoMiesiacaPotwierdzony(const std::string& okres) const;
   void WpiszPolaDoKarty(RekordKarty& karta) const;
 

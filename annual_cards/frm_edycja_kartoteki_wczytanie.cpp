@@ -96,7 +96,10 @@ SumyListy SumyDodatkow(const OsobaKartoteki& osoba, const std::string& okres,
 
 // A period that is not four characters, or that could leave the card folder, is
 // refused before anything is read. An empty box takes the month of the list
-// date the editor was opened at.
+// date the editor was opened at. Amounts typed into a loaded month since its
+// load or save are offered first: Tak saves them into that month, Nie drops
+// them; a refused save loads nothing. Before any month is loaded nothing can be
+// saved, so nothing is asked.
 void FrmEdycjaKartoteki::cmdPobierz_Click() {
   if (txtDataKartoteki.Text().empty())
     txtDataKartoteki.SetText(osoba_.Okres());
@@ -106,6 +109,8 @@ void FrmEdycjaKartoteki::cmdPobierz_Click() {
                      kTytulDaty);
     return;
   }
+  if (OkresWczytany && !ZapytajOZmiany())
+    return;
   double bruttoKarty = 0;
   double doWyplatyKarty = 0;
   std::optional<RekordKarty> karta;

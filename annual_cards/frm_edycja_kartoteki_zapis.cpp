@@ -16,13 +16,24 @@ constexpr KrokiPrzepisania kKrokiZapisu{2, 3, 4};
 
 }  // namespace
 
+// "&Zapisz zmiany" saves into the month the box names.
+void FrmEdycjaKartoteki::cmdZapisz_Click() {
+  ZapiszDoMiesiaca(txtDataKartoteki.Text());
+}
+
+// The typed changes offered before another month is loaded or the window closes
+// are the loaded month's, whatever month the box names by then.
+void FrmEdycjaKartoteki::ZapiszZmianyOkna() {
+  ZapiszDoMiesiaca(OkresWczytany.value_or(txtDataKartoteki.Text()));
+}
+
 // Until a month is loaded the boxes hold no record, so nothing is saved: the
 // empty boxes would zero the month's amounts. The tax rate is the one box read
 // in the regional form: a text that is no such number refuses the whole save.
 // Nor is anything saved while a box holds a number not typed whole or too large
 // for it. A month other than the loaded one is written only when the user
 // confirms it; once written, the boxes are that month's record.
-void FrmEdycjaKartoteki::cmdZapisz_Click() {
+void FrmEdycjaKartoteki::ZapiszDoMiesiaca(const std::string& okres) {
   if (!OkresWczytany) {
     platform::MsgBox("Najpierw wczytaj miesiąc kartoteki !", platform::mb::kExclamation,
                      "Błąd zapisu");
@@ -35,7 +46,6 @@ void FrmEdycjaKartoteki::cmdZapisz_Click() {
   }
   if (!LiczbyKartyPoprawne())
     return;
-  const std::string okres = txtDataKartoteki.Text();
   if (!ZapisDoInnegoMiesiacaPotwierdzony(okres))
     return;
   bool zapisana = false;
@@ -47,10 +57,6 @@ void FrmEdycjaKartoteki::cmdZapisz_Click() {
     OkresWczytany = okres;
     ZmianyZapisane();
   }
-}
-
-void FrmEdycjaKartoteki::ZapiszZmianyOkna() {
-  cmdZapisz_Click();
 }
 
 // The boxes hold the loaded month's amounts: a save into another month would

@@ -136,6 +136,45 @@ TEST_F(ZapisKartyTest, ASaveIntoTheLoadedMonthAsksNothing) {
   EXPECT_EQ(CzytajKarty(SciezkaPlikuKart("2505"))[0].Zasadnicza, 700);
 }
 
+// An amount typed into June and another month loaded: the question comes first,
+// Tak saves the typing into June (not into the month the box names by then),
+// Nie drops it; either way May is shown, and June loaded again shows what its
+// file holds, without a question.
+TEST_F(ZapisKartyTest, LoadingAnotherMonthOffersTheTypedAmountsFirst) {
+  for (const int odpowiedz : {platform::answer::kYes, platform::answer::kNo}) {
+    SCOPED_TRACE(odpowiedz);
+    ZapiszMiesiac(6, {KartaNowak(3000), KartaInnej()});
+    ZapiszMiesiac(5, {KartaNowak(2800)});
+    const std::string majPrzed = PlikMiesiaca(5);
+    const std::string czerwiecPrzed = Czerwiec();
+    WczytajCzerwiec();
+    Edytor().txtZasadnicza.SetText("4321");
+    Edytor().txtDataKartoteki.SetText("2505");
+    const std::size_t przed = dialogi.Shown().size();
+    dialogi.Answer(odpowiedz);
+    Edytor().cmdPobierz.Click();
+
+    ASSERT_EQ(dialogi.Shown().size(), przed + 1);
+    EXPECT_EQ(dialogi.Shown()[przed].prompt,
+              "Okno „Edycja kartoteki dla Nowak Anna” ma niezapisane zmiany. Zapisać je?");
+    EXPECT_EQ(dialogi.Shown()[przed].title, "Niezapisane zmiany");
+    EXPECT_EQ(dialogi.Shown()[przed].style, platform::mb::kYesNo | platform::mb::kQuestion);
+    EXPECT_EQ(Edytor().txtZasadnicza.Text(), "2800");
+    EXPECT_EQ(PlikMiesiaca(5), majPrzed);
+    if (odpowiedz == platform::answer::kYes) {
+      EXPECT_EQ(KartyCzerwca().at(0).Zasadnicza, 4321);
+      EXPECT_EQ(KartyCzerwca().at(1).Zasadnicza, KartaInnej().Zasadnicza);
+    } else {
+      EXPECT_EQ(Czerwiec(), czerwiecPrzed);
+    }
+    Edytor().txtDataKartoteki.SetText("2506");
+    Edytor().cmdPobierz.Click();
+    EXPECT_EQ(dialogi.Shown().size(), przed + 1);
+    EXPECT_EQ(Edytor().txtZasadnicza.Text(), odpowiedz == platform::answer::kYes ? "4321" : "3000");
+    frmEdycjaKartoteki.Unload();
+  }
+}
+
 TEST_F(ZapisKartyTest, AFailedLoadingKeepsTheMonthTheBoxesCameFrom) {
   ZapiszMiesiac(6, {KartaNowak(1000)});
   ZapiszMiesiac(5, {KartaInnej()});

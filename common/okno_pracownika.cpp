@@ -2,6 +2,8 @@
 // the closing of a window of another employee with the question about them.
 #include "common/okno_pracownika.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "platform/check_box.h"
@@ -25,8 +27,10 @@ OknoPracownika::Wczytanie::~Wczytanie() {
   okno_.zmiany_ = false;
 }
 
-void OknoPracownika::SledzZmiany() {
+void OknoPracownika::SledzZmiany(std::initializer_list<const platform::Control*> pominiete) {
   for (platform::Control* kontrolka : Controls()) {
+    if (std::find(pominiete.begin(), pominiete.end(), kontrolka) != pominiete.end())
+      continue;
     if (auto* pole = dynamic_cast<platform::TextBox*>(kontrolka))
       pole->Change.Connect([this] { ZaznaczZmiane(); });
     else if (auto* lista = dynamic_cast<platform::ComboBox*>(kontrolka)) {

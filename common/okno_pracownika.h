@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "common/pracownik_okna.h"
+#include "platform/control.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
 
@@ -46,9 +47,10 @@ class OknoPracownika : public platform::Form {
   };
 
   // From now on a change of any text box, check box, option or list box of the
-  // window, outside its load, marks the window changed. Called by the
-  // constructor once the controls are made.
-  void SledzZmiany();
+  // window, outside its load, marks the window changed; but not of a box of
+  // `pominiete`, which only says what to load (a month, a period), so typing
+  // there changes no data. Called by the constructor once the controls are made.
+  void SledzZmiany(std::initializer_list<const platform::Control*> pominiete = {});
   // The user changed what the window shows in a way the watch over the boxes
   // does not see (a cell of a grid typed through a question).
   void ZaznaczZmiane();

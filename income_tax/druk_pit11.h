@@ -29,7 +29,9 @@ struct PolaDrukuPit11 {
 // The PIT-11 on two sides, after the question naming the list year.
 void DrukujPit11(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola);
 
-// The PIT-40 on three sides with the annual tax at the rates of the list year.
+// The PIT-40 on three sides with the annual tax at the rates of the form's year
+// (`rok`), signed by that year's administrator, whatever list date is in force
+// when it prints.
 void DrukujPit40(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola);
 
 // The employee's address on both forms, after the margin `M`: the commune,

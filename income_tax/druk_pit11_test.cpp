@@ -12,6 +12,8 @@
 
 #include "absences/druk_strony.h"
 #include "common/global_state.h"
+#include "common/sciezki.h"
+#include "income_tax/frm_pit11.h"
 #include "income_tax/pit11_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -20,6 +22,7 @@
 #include "records/rekord_stawek.h"
 #include "testkit/golden_file.h"
 #include "testkit/printer_capture.h"
+#include "testkit/wybor_listy.h"
 
 namespace trelvin {
 namespace {
@@ -103,6 +106,20 @@ class DrukPit11Test : public Pit11Test {
       ZapiszRekordPit11(plik, r);
   }
 
+  // The saved year of the PIT-40 cases: row 1 alone, with contributions of
+  // 8 665 and health contributions of 6 100, the 13th salary's parts included.
+  static RekordPit11 RekordPit40() {
+    RekordPit11 r = Rekord();
+    r.RMII = {};
+    r.KUII = {};
+    r.ZaliczkaII = {};
+    r.SumaSkladkiZUS = 8000.0;
+    r.SklZUST = 665.0;
+    r.SumaNFZ = 5900.0;
+    r.NFZT = 200.0;
+    return r;
+  }
+
   // The texts of each side of the PIT-11 printed after two answers Yes.
   std::vector<std::vector<std::string>> DrukujPit11Tak() {
     testkit::PrinterCapture wydruk;
@@ -114,16 +131,23 @@ class DrukPit11Test : public Pit11Test {
     return strony;
   }
 
-  void ZapiszStawki2009() const {
+  // A year's scale: its three rates over the limits 37 024 and 74 048, and
+  // the monthly relief.
+  static RekordStawek Skala(const std::string& rok, const std::string& stawka1,
+                            const std::string& stawka2, const std::string& stawka3, double ulga) {
     RekordStawek stawki;
-    stawki.Stawka1 = std::string("19");
-    stawki.Stawka2 = std::string("30");
-    stawki.Stawka3 = std::string("40");
+    stawki.Stawka1 = stawka1;
+    stawki.Stawka2 = stawka2;
+    stawki.Stawka3 = stawka3;
     stawki.ProgI = std::string("37024");
     stawki.ProgII = std::string("74048");
-    stawki.KwotaUlgi = 44.17;
-    stawki.Rok = std::string("2009");
-    testkit::ZapiszStawki(folder.Text(), {stawki});
+    stawki.KwotaUlgi = ulga;
+    stawki.Rok = rok;
+    return stawki;
+  }
+
+  void ZapiszStawki2009() const {
+    testkit::ZapiszStawki(folder.Text(), {Skala("2009", "19", "30", "40", 44.17)});
   }
 
   PolaDrukuPit11 pola;
@@ -320,15 +344,7 @@ TEST_F(DrukPit11Test, APrinterNotReadyIsWaitedForAndOtherFailuresEndTheDocument)
 
 TEST_F(DrukPit11Test, Pit40PrintsTheReturnsTaxOnItsSides) {
   ZapiszStawki2009();
-  RekordPit11 r = Rekord();
-  r.RMII = {};
-  r.KUII = {};
-  r.ZaliczkaII = {};
-  r.SumaSkladkiZUS = 8000.0;
-  r.SklZUST = 665.0;
-  r.SumaNFZ = 5900.0;
-  r.NFZT = 200.0;
-  ZapiszRok({r});
+  ZapiszRok({RekordPit40()});
   testkit::PrinterCapture wydruk;
   dialogi.Answer(kTak).Answer(kTak);
   DrukujPit40(wydruk, pola);
@@ -350,6 +366,38 @@ TEST_F(DrukPit11Test, Pit40PrintsTheReturnsTaxOnItsSides) {
     DrukujPit40(wydruk, pola);
     EXPECT_EQ(wydruk.Documents().size() - przed, static_cast<std::size_t>(nie));
   }
+}
+
+// The window opened at March 2009 prints its PIT-40 at 2009's scale after the
+// list date has moved to 2010, whose record taxes everything at 30 % without a
+// relief and whose rates the main window has read: the same three sides as
+// before the move.
+TEST_F(DrukPit11Test, Pit40PrintedAfterTheListDateMovedTakesTheScaleOfItsFormsYear) {
+  testkit::ZapiszStawki(
+      folder.Text(), {Skala("2009", "19", "30", "40", 44.17), Skala("2010", "30", "30", "30", 0)});
+  ZapiszRok({RekordPit40()});
+  FrmPit11& o = Otworz();
+  o.txtRazemRazem.SetText("90000");
+  o.txtRazemKoszty.SetText("1335");
+  o.txtRazemZaliczka.SetText("18 000");
+  const auto drukuj = [&] {
+    testkit::PrinterCapture wydruk;
+    dialogi.Answer(kTak).Answer(kTak);
+    o.cmdDrukujPIT40.Click();
+    std::vector<std::vector<std::string>> strony;
+    for (const testkit::CapturedDocument& d : wydruk.Documents())
+      strony.push_back(d.Texts());
+    return strony;
+  };
+  const std::vector<std::vector<std::string>> przed = drukuj();
+  testkit::ZmienDateListy("15-01-2010");
+  CzytajStawkiRoku(SciezkaPlikuStawek(), "2010");
+
+  const std::vector<std::vector<std::string>> po = drukuj();
+  ASSERT_EQ(po.size(), 3u);
+  EXPECT_EQ(po, przed);
+  const std::string M = " " + std::string(65, ' ');
+  EXPECT_NE(std::find(po[2].begin(), po[2].end(), M + "  13893,00"), po[2].end());
 }
 
 // An employee of two months (income 10 400, costs 500, contributions 1 426:

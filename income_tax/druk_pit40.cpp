@@ -263,7 +263,11 @@ StronaFormularza DrugaStrona(const PolaDrukuPit11& p, const RekordPit11& r,
   return s;
 }
 
-StronaFormularza TrzeciaStrona(const PodatekRoczny& t) {
+// The signature is of the administrator the rates record of the form's year
+// names.
+StronaFormularza TrzeciaStrona(const PodatekRoczny& t, const RekordStawek& stawki) {
+  const std::string imie = stawki.ImieAdministratora.Text();
+  const std::string nazwisko = stawki.NazwiskoAdministratora.Text();
   StronaFormularza s;
   s.pytanie = "Odwroc kartke druku na trzecią stronę !";
   s.tytulPytania = "Tak lub Enter drukuje trzecią strone";
@@ -293,9 +297,8 @@ StronaFormularza TrzeciaStrona(const PodatekRoczny& t) {
         w.Print(Kolumna(t.nadplata));
       },
       [](auto& w) { PusteLinie(w, 5, kRozmiar); },
-      [](auto& w) {
-        w.Print(platform::Space(10) + platform::PadRight(ImieAdministratora, 20) +
-                platform::Space(6) + NazwiskoAdministratora);
+      [imie, nazwisko](auto& w) {
+        w.Print(platform::Space(10) + platform::PadRight(imie, 20) + platform::Space(6) + nazwisko);
       },
   };
   return s;
@@ -306,10 +309,9 @@ StronaFormularza TrzeciaStrona(const PodatekRoczny& t) {
 void DrukujPit40(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola) {
   MarginesWydruku.clear();
   SciezkaDane = SciezkaPlikuStawek();
-  SkalaRoku skala;
+  RekordStawek stawki;
   try {
-    const StawkiRoku stawki = CzytajStawkiRoku(SciezkaDane, RokListy());
-    skala = {Stawka1, Stawka2, Stawka3, ProgI, ProgII, LiczbaPola(stawki.rekord.KwotaUlgi)};
+    stawki = RekordStawekRoku(pola.rok);
   } catch (const platform::RuntimeError& blad) {
     if (BrakPliku(blad.Number()))
       ObsluzBlad(platform::err::kFileNotFound);
@@ -322,10 +324,12 @@ void DrukujPit40(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola) {
     return;
   const WierszPierwszy w1{WartoscPola(pola.razemRazem), WartoscPola(pola.razemKoszty),
                           WartoscPola(pola.razemZaliczka)};
+  const SkalaRoku skala{stawki.Stawka1.Text(), stawki.Stawka2.Text(), stawki.Stawka3.Text(),
+                        stawki.ProgI.Text(),   stawki.ProgII.Text(),  LiczbaPola(stawki.KwotaUlgi)};
   const PodatekRoczny podatek = LiczPodatekRoczny(w1, *rekord, skala);
   DrukujStrony(wydruk, NazwaFormularza("PIT-40", *rekord, pola.rok),
                {PierwszaStrona(pola, *rekord), DrugaStrona(pola, *rekord, w1, podatek),
-                TrzeciaStrona(podatek)});
+                TrzeciaStrona(podatek, stawki)});
 }
 
 }  // namespace trelvin

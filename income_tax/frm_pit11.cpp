@@ -82,7 +82,7 @@ FrmPit11::FrmPit11() : OknoPracownika("frmPit11") {
   cmdDrukuj.Click.Connect([this] { cmdDrukuj_Click(); });
   cmdDrukujPIT40.Click.Connect([this] { cmdDrukujPIT40_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
-  SledzZmiany();
+  SledzZmiany({&txtODData, &txtDoData});
 }
 
 // The period, the headings over the twelve month rows, the benefits' rows and

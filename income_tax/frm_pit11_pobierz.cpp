@@ -19,6 +19,8 @@ std::string Liczba(double kwota) {
 
 }  // namespace
 
+// The gathered year replaces the boxes: amounts typed since the last load or
+// save are offered first, Tak saving them into the year file, Nie dropping them.
 void FrmPit11::cmdPobierz_Click() {
   if (txtDoData.Text().size() < 10 || txtODData.Text().size() < 10) {
     const int odpowiedz =
@@ -27,6 +29,8 @@ void FrmPit11::cmdPobierz_Click() {
     if (odpowiedz == platform::answer::kYes)
       return;
   }
+  if (!ZapytajOZmiany())
+    return;
   const RokPit11 rok = PobierzRokPit11(Pracownik());
   if (rok.bladNumer != 0)
     platform::MsgBox("Błąd " + std::to_string(rok.bladNumer) + " w linii " +

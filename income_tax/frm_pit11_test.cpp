@@ -290,7 +290,8 @@ TEST_F(FrmPit11Test, AListCutShortStopsTheMonthsAndStillFillsTheYear) {
 // characters here; the payroll list hands that whole key on. Another
 // foreigner's number shares its first 11 characters: only the whole key tells
 // the two apart. The window keeps the key it was opened with, so a later choice
-// of KOWALSKI does not change whose year a second gathering shows.
+// of KOWALSKI does not change whose year a second gathering shows (the first
+// one's year, not saved, is offered first and dropped).
 TEST_F(FrmPit11Test, AForeignersTwelveCharacterPassportGathersHerOwnCards) {
   const std::string paszport = "FX1234567890";
   const auto karta = [](const std::string& klucz, const std::string& okres, double brutto,
@@ -318,6 +319,8 @@ TEST_F(FrmPit11Test, AForeignersTwelveCharacterPassportGathersHerOwnCards) {
   ImieWybranejOsoby = "JAN";
   for (int pobranie = 1; pobranie <= 2; ++pobranie) {
     SCOPED_TRACE(pobranie);
+    if (pobranie == 2)
+      dialogi.Answer(platform::answer::kNo);
     Pobierz();
     EXPECT_EQ(Pokazane("lbPlacaM", 0), "2500");
     EXPECT_EQ(Pokazane("lbZaliczka", 0), "90");

@@ -265,7 +265,11 @@ void FrmPit11::PokazRekord(const RekordPit11& r) {
     Option2.SetValue(true);
 }
 
+// The saved record replaces the boxes, so typed amounts are offered first as
+// before a gathering.
 void FrmPit11::CmdZeZbioru_Click() {
+  if (!ZapytajOZmiany())
+    return;
   const std::string sciezka = SciezkaPlikuPit11(Pracownik());
   std::optional<RekordPit11> ostatni;
   if (platform::FileExists(sciezka)) {

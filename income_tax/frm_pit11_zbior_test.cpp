@@ -4,6 +4,7 @@
 // the deletion, failed saves and an append on a full disk.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,6 +49,40 @@ class FrmPit11ZbiorTest : public Pit11Test {
   }
 
   std::string Zapisz() { return Nacisnij(Okno().cmdZapisz); }
+
+  // The window opened anew for KOWALSKI of the person file, without a year file.
+  FrmPit11& OtworzBezPliku() {
+    SetUp();
+    if (platform::FileExists(SciezkaPlikuPit11()))
+      platform::Kill(SciezkaPlikuPit11());
+    ZapiszOsoby({Kowalski()});
+    return Otworz();
+  }
+
+  // Presses a button that shows other amounts over typed ones: the question
+  // comes first and is answered `odpowiedz`, Tak's save reporting "Zapisane !";
+  // then the button's own messages `komunikaty`, each answered OK.
+  void PrzeladujPoPytaniu(platform::CommandButton& przycisk, int odpowiedz,
+                          const std::vector<std::string>& komunikaty) {
+    std::vector<std::string> oczekiwane = {
+        "Okno „ PIT11 KOWALSKI JAN” ma niezapisane zmiany. Zapisać je?"};
+    dialogi.Answer(odpowiedz);
+    if (odpowiedz == platform::answer::kYes) {
+      oczekiwane.push_back("Zapisane !");
+      dialogi.Answer(platform::answer::kOk);
+    }
+    for (const std::string& komunikat : komunikaty) {
+      oczekiwane.push_back(komunikat);
+      dialogi.Answer(platform::answer::kOk);
+    }
+    const std::size_t przed = dialogi.Shown().size();
+    przycisk.Click();
+    const std::vector<std::string> wszystkie = dialogi.Prompts();
+    EXPECT_EQ(std::vector<std::string>(wszystkie.begin() + static_cast<std::ptrdiff_t>(przed),
+                                       wszystkie.end()),
+              oczekiwane);
+    EXPECT_EQ(dialogi.Shown().at(przed).style, platform::mb::kYesNo | platform::mb::kQuestion);
+  }
   std::string Wczytaj() { return Nacisnij(Okno().CmdZeZbioru); }
 };
 
@@ -129,7 +164,7 @@ TEST_F(FrmPit11ZbiorTest, The13thSalarysPartOfATotalIsKeptApartThroughSaveAndLoa
   EXPECT_EQ(Rekordy()[0].SumaSkladkiZUS.Number(), 3000);
 
   o.txtRazemSkladkiZUS.SetText("");
-  EXPECT_EQ(Wczytaj(), "Pobrane !");
+  PrzeladujPoPytaniu(o.CmdZeZbioru, platform::answer::kNo, {"Pobrane !"});
   EXPECT_EQ(o.txtRazemSkladkiZUS.Text(), "3200");
   o.txtSklZUST.SetText("250");
   EXPECT_EQ(Zapisz(), "Zapisane !");
@@ -153,7 +188,7 @@ TEST_F(FrmPit11ZbiorTest, AForeignerIsFoundByHisPassportInSaveAppendAndLoad) {
   o.txtRazemPlaca.SetText("800");
   EXPECT_EQ(Zapisz(), "Zapisane !");
   o.txtRazemPlaca.SetText("");
-  EXPECT_EQ(Wczytaj(), "Pobrane !");
+  PrzeladujPoPytaniu(o.CmdZeZbioru, platform::answer::kNo, {"Pobrane !"});
   EXPECT_EQ(o.txtRazemPlaca.Text(), "800");
 }
 
@@ -166,7 +201,8 @@ TEST_F(FrmPit11ZbiorTest, ASaveTrimsTheKeyAndALoadTakesItExactly) {
   EXPECT_EQ(Zapisz(), "Zapisane !");
   EXPECT_EQ(Rekordy()[0].RazemPlaca.Number(), 900);
   o.txtRazemPlaca.SetText("");
-  EXPECT_EQ(Wczytaj(), "Nie znaleziono zapisanego zbioru Pit11 dla tej osoby !");
+  PrzeladujPoPytaniu(o.CmdZeZbioru, platform::answer::kNo,
+                     {"Nie znaleziono zapisanego zbioru Pit11 dla tej osoby !"});
   EXPECT_EQ(dialogi.Shown().back().title, " Pit11 ");
   EXPECT_EQ(o.txtRazemPlaca.Text(), "");
 }
@@ -195,7 +231,7 @@ TEST_F(FrmPit11ZbiorTest, AFailedSaveLeavesTheYearFileAsItWas) {
   o.txtRazemPlaca.SetText("1");
   EXPECT_EQ(Zapisz(), "Błąd nr.62 w linii 1");
   EXPECT_EQ(folder.ReadFile("ORVETA\\PIT11\\B0912.dta"), "\"<Poczatek>\"\r\n\"KOWALSKI\"\r\n");
-  EXPECT_EQ(Wczytaj(), "Błąd nr.62 w linii 1");
+  PrzeladujPoPytaniu(o.CmdZeZbioru, platform::answer::kNo, {"Błąd nr.62 w linii 1"});
 }
 
 // The disk has room for only part of the new record: the window names the write
@@ -323,6 +359,53 @@ TEST_F(FrmPit11ZbiorTest, TypedChangesAreOfferedBeforeTheWindowOpensForAnother) 
     EXPECT_EQ(platform::FileExists(SciezkaPlikuPit11("B", "0912")),
               odpowiedz == platform::answer::kYes);
     EXPECT_FALSE(platform::FileExists(SciezkaPlikuPit11("U", "0912")));
+    frmPit11.Unload();
+    TearDown();
+  }
+}
+
+// A jubilee award typed and the year gathered again: the question comes first,
+// Tak saves the award into the year file, Nie drops it; either way the gathered
+// year, which has no award, empties the box.
+TEST_F(FrmPit11ZbiorTest, GatheringTheYearAgainOffersTheTypedAmountsFirst) {
+  for (const int odpowiedz : {platform::answer::kYes, platform::answer::kNo}) {
+    SCOPED_TRACE(odpowiedz);
+    FrmPit11& o = OtworzBezPliku();
+    ZapiszKartyOkresu("0901", {KartaKowalskiego("0901")});
+    o.cmdPobierz.Click();
+    o.txtJubileusz.SetText("777");
+    PrzeladujPoPytaniu(o.cmdPobierz, odpowiedz, {});
+
+    EXPECT_EQ(o.txtJubileusz.Text(), "");
+    if (odpowiedz == platform::answer::kYes) {
+      EXPECT_EQ(Rekordy().at(0).Jubileusz.Number(), 777);
+    } else {
+      EXPECT_FALSE(platform::FileExists(SciezkaPlikuPit11()));
+    }
+    frmPit11.Unload();
+    TearDown();
+  }
+}
+
+// The saved year loaded over a typed award asks the same question: Tak saves
+// the typing first, so the load shows it; Nie shows the saved award and leaves
+// the file as it was.
+TEST_F(FrmPit11ZbiorTest, LoadingTheSavedYearOffersTheTypedAmountsFirst) {
+  for (const int odpowiedz : {platform::answer::kYes, platform::answer::kNo}) {
+    SCOPED_TRACE(odpowiedz);
+    FrmPit11& o = OtworzBezPliku();
+    o.txtJubileusz.SetText("777");
+    EXPECT_EQ(Zapisz(), "Zapisane !");
+    const std::string zapisany = folder.ReadFile("ORVETA\\PIT11\\B0912.dta");
+    o.txtJubileusz.SetText("555");
+    PrzeladujPoPytaniu(o.CmdZeZbioru, odpowiedz, {"Pobrane !"});
+
+    const bool tak = odpowiedz == platform::answer::kYes;
+    EXPECT_EQ(o.txtJubileusz.Text(), tak ? "555" : "777");
+    EXPECT_EQ(Rekordy().at(0).Jubileusz.Number(), tak ? 555 : 777);
+    if (!tak) {
+      EXPECT_EQ(folder.ReadFile("ORVETA\\PIT11\\B0912.dta"), zapisany);
+    }
     frmPit11.Unload();
     TearDown();
   }

@@ -1,6 +1,6 @@
 // The yearly rates window: its boxes and the fields they show, the load of the
 // list year's record (and the file made when it is missing), and the save that
-// replaces every record of the year or appends one.
+// replaces every record of that year or appends one.
 #include "pay_settings/frm_podatki.h"
 
 #include <algorithm>
@@ -170,13 +170,13 @@ void FrmPodatki::UlozOkno() {
 // boxes empty without a message.
 void FrmPodatki::Form_Load() {
   SciezkaDane = SciezkaPlikuStawek();
-  const std::string rok = RokListy();
-  Label18.SetCaption("Stawki obowiązujące na " + rok + " rok");
+  rok_ = RokListy();
+  Label18.SetCaption("Stawki obowiązujące na " + rok_ + " rok");
   try {
-    PokazRekord(CzytajStawkiRoku(SciezkaDane, rok).rekord);
+    PokazRekord(CzytajStawkiRoku(SciezkaDane, rok_).rekord);
   } catch (const platform::RuntimeError& blad) {
     if (blad.Number() == platform::err::kFileNotFound)
-      ZalozPlikDanych(rok);
+      ZalozPlikDanych(rok_);
   }
 }
 
@@ -209,14 +209,14 @@ void FrmPodatki::PokazSkladkeWlasciciela(const RekordStawek& rekord) {
   Label36.SetCaption(platform::CStr(ZaokraglijDoGroszy(skladka)));
 }
 
-// Every record of the list year takes the boxes' values, keeping its own fields
-// 28, 37 and 38; without one the user may append the year. The shared rate
-// variables then hold the year's saved values. A box that holds no number is
-// named and nothing is saved.
+// Every record of the year the window shows takes the boxes' values, keeping its
+// own fields 28, 37 and 38; without one the user may append the year. The
+// shared rate variables then hold the saved values when that year is the list
+// year in force. A box that holds no number is named and nothing is saved.
 void FrmPodatki::cmdZapisz_Click() {
   if (!LiczbyPoprawne(PudelkaLiczb()))
     return;
-  const std::string rok = RokListy();
+  const std::string& rok = rok_;
   int krok = 1;
   try {
     const RekordStawek nowy = RekordZOkna(rok);
@@ -239,7 +239,7 @@ void FrmPodatki::cmdZapisz_Click() {
     }
     Label34.SetCaption("Zapisane zmiany do " + rok + " roku");
     PokazSkladkeWlasciciela(zapisany);
-    UstawZmienneStawek(zapisany);
+    UstawZmienneRokuListy(zapisany);
   } catch (const platform::RuntimeError& blad) {
     platform::MsgBox(TrescBledu(blad.Number(), " Błąd nr " + std::to_string(blad.Number()) +
                                                    " w linni " + std::to_string(krok)),
@@ -307,7 +307,14 @@ void FrmPodatki::DopiszRok(const std::string& rok, const RekordStawek& nowy,
   DopiszRekordStawek(SciezkaDane, dopisany);
   Label34.SetCaption("Dopisano w/w dane do " + rok + " roku");
   PokazSkladkeWlasciciela(dopisany);
-  UstawZmienneStawek(dopisany);
+  UstawZmienneRokuListy(dopisany);
+}
+
+// The shared rate variables hold the rates of the list year in force: a year
+// saved after the list date has moved to another leaves them as they are.
+void FrmPodatki::UstawZmienneRokuListy(const RekordStawek& zapisany) {
+  if (rok_ == RokListy())
+    UstawZmienneStawek(zapisany);
 }
 
 void FrmPodatki::cmdKoniec_Click() {

@@ -1,7 +1,8 @@
 // The yearly rates window frmPodatki: the rates record of the list year in
 // Dane.dta, every field in a box of its own, saved by replacing the year's
-// records or appending one. Its button starts the bulk change of costs, relief
-// and applied tax rate in the pay files of the current set.
+// records or appending one. The window keeps the year it loaded: a later change
+// of the list date never makes it save into another year. Its button starts the bulk change of
+// costs, relief and applied tax rate in the pay files of the current set.
 #pragma once
 
 #include <string>
@@ -90,12 +91,15 @@ class FrmPodatki : public platform::Form {
   RekordStawek RekordZOkna(const std::string& rok);
   void DopiszRok(const std::string& rok, const RekordStawek& nowy, const RekordStawek& ostatni);
   void PokazSkladkeWlasciciela(const RekordStawek& rekord);
+  void UstawZmienneRokuListy(const RekordStawek& zapisany);
 
   // frm_podatki_podpowiedzi.cpp
   void UstawPodpowiedzi();
 
   // frm_podatki_zmiana_kosztow.cpp
   void CmdZmianaKosztow_Click();
+
+  std::string rok_;  // the year whose record the window loaded and shows
 };
 
 inline platform::FormInstance<FrmPodatki> frmPodatki;

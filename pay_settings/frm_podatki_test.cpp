@@ -17,6 +17,7 @@
 #include "testkit/full_disk.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
+#include "testkit/wybor_listy.h"
 
 namespace {
 
@@ -70,6 +71,18 @@ class FrmPodatkiTest : public ::testing::Test {
     ZalozPlikStawek(Sciezka(), rekordy.front());
     for (std::size_t i = 1; i < rekordy.size(); ++i)
       DopiszRekordStawek(Sciezka(), rekordy[i]);
+  }
+
+  // The file's lines: 38 to a record, one field each.
+  std::vector<std::string> Linie() const {
+    std::vector<std::string> linie;
+    const std::string bajty = folder.ReadFile("dane\\Dane.dta");
+    for (std::size_t poczatek = 0; poczatek < bajty.size();) {
+      const std::size_t koniec = bajty.find("\r\n", poczatek);
+      linie.push_back(bajty.substr(poczatek, koniec - poczatek));
+      poczatek = koniec + 2;
+    }
+    return linie;
   }
 
   std::vector<RekordStawek> Rekordy() const {
@@ -219,6 +232,34 @@ TEST_F(FrmPodatkiTest, SavingAnOlderYearLeavesItsValuesInTheRateVariables) {
   EXPECT_DOUBLE_EQ(PRKu, 139.06);
   EXPECT_EQ(PodstawaDoKZP, "zasadnicza");
   EXPECT_EQ(NazwiskoAdministratora, "Kowalska 2008");
+}
+
+// The window opened at March 2009 keeps saving into 2009 after the main window
+// has moved the list date to 2010 and read 2010's rates: 2010's record stays
+// byte for byte, and the rate variables keep 2010's values.
+TEST_F(FrmPodatkiTest, ASaveAfterTheListDateMovedGoesIntoTheYearTheWindowShows) {
+  Zaloz({Stawki("2009", "18"), Stawki("2010", "17")});
+  frmPodatki.Show();
+  const std::vector<std::string> przed = Linie();
+  ASSERT_EQ(przed.size(), 76u);
+  testkit::ZmienDateListy("15-01-2010");
+  CzytajStawkiRoku(Sciezka(), "2010");
+  frmPodatki->txtStawka1.SetText("18,5");
+  frmPodatki->cmdZapisz.Click();
+
+  EXPECT_TRUE(dialogs.Shown().empty());
+  EXPECT_EQ(frmPodatki->Label18.Caption(), "Stawki obowiązujące na 2009 rok");
+  EXPECT_EQ(frmPodatki->Label34.Caption(), "Zapisane zmiany do 2009 roku");
+  const std::vector<RekordStawek> rekordy = Rekordy();
+  ASSERT_EQ(rekordy.size(), 2u);
+  EXPECT_EQ(rekordy[0].Rok, platform::Variant("2009"));
+  EXPECT_EQ(rekordy[0].Stawka1, platform::Variant("18.5"));
+  const std::vector<std::string> po = Linie();
+  ASSERT_EQ(po.size(), 76u);
+  EXPECT_EQ(std::vector<std::string>(po.begin() + 38, po.end()),
+            std::vector<std::string>(przed.begin() + 38, przed.end()));
+  EXPECT_EQ(Stawka1, "17");
+  EXPECT_EQ(NazwiskoAdministratora, "Kowalska 2010");
 }
 
 TEST_F(FrmPodatkiTest, AMissingFileIsMadeOnYesWithTheListYearAndThenReplacedBySaving) {

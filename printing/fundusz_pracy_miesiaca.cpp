@@ -70,6 +70,7 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajListy(const ListaOkna& lista,
   MiesiacFunduszuPracy m;
   m.wczytany_ = true;
   m.dniMiesiaca_ = DniMiesiacaOkresu(okres);
+  m.minBrutto_ = MinBruttoRoku("20" + platform::Left(okres, 2));
   for (const RekordListyDodatkowej& linia :
        LinieJesliSa(RodzajListyDodatkowej::kGodziny, lista, okres))
     m.osoby_[KluczLinii(linia.Pesel.Text())].podstawa += LiczbaPola(linia.Brutto);
@@ -100,7 +101,7 @@ bool MiesiacFunduszuPracy::Naliczany(const std::string& kluczLinii) const {
   const auto znaleziona = osoby_.find(KluczLinii(kluczLinii));
   const Osoba osoba = znaleziona != osoby_.end() ? znaleziona->second : Osoba{};
   return PodstawaFunduszuPracy(osoba.wskaznik, osoba.podstawa,
-                               MinimalnaPlacaMiesiaca(MinBrutto, osoba.dniChoroby, dniMiesiaca_)) >
+                               MinimalnaPlacaMiesiaca(minBrutto_, osoba.dniChoroby, dniMiesiaca_)) >
          0;
 }
 

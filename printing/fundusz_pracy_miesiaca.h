@@ -4,7 +4,8 @@
 // contribution base with his hours, his additional payments that bear
 // contributions and the 13th salary computed in the month, by his Labour Fund
 // switch, against the minimum pay reduced for his card's days of sick leave and
-// benefits, as the contribution set makes it.
+// benefits, as the contribution set makes it. The minimum pay is the one of
+// the month's year, whatever list date is in force.
 #pragma once
 
 #include <map>
@@ -48,6 +49,7 @@ class MiesiacFunduszuPracy {
   };
   bool wczytany_ = false;
   int dniMiesiaca_ = 0;
+  double minBrutto_ = 0;                // the minimum pay of the month's year
   std::map<std::string, Osoba> osoby_;  // by the key as a list line holds it
 };
 

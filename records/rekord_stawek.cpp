@@ -172,12 +172,28 @@ RekordStawek RekordStawekRoku(const std::string& rok) {
   return rekord;
 }
 
-double UlamekRentowyPracodawcyRoku() {
+namespace {
+
+// What `wartosc` takes from the record of the year; `bezPliku` when the file
+// cannot be read.
+double WartoscRoku(const std::string& rok, double (*wartosc)(const RekordStawek&),
+                   double bezPliku) {
   try {
-    return UlamekRentowyPracodawcy(RekordStawekRoku(RokListy()));
+    return wartosc(RekordStawekRoku(rok));
   } catch (const platform::RuntimeError&) {
-    return StawkaRentowaPracodawcy;
+    return bezPliku;
   }
+}
+
+}  // namespace
+
+double UlamekRentowyPracodawcyRoku(const std::string& rok) {
+  return WartoscRoku(rok, UlamekRentowyPracodawcy, StawkaRentowaPracodawcy);
+}
+
+double MinBruttoRoku(const std::string& rok) {
+  return WartoscRoku(
+      rok, [](const RekordStawek& rekord) { return LiczbaPola(rekord.MinBrutto); }, MinBrutto);
 }
 
 RekordStawek RekordZeZmiennychStawek() {

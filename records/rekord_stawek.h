@@ -134,10 +134,14 @@ double UlamekRentowyPracodawcy(const RekordStawek& rekord);
 // not touched. Errors: 53 no file, 76 no folder, 62 a record cut short.
 RekordStawek RekordStawekRoku(const std::string& rok);
 
-// The payer's disability rate of the list year's record of the rates file (the
-// file's last record without one); StawkaRentowaPracodawcy when the file cannot
-// be read.
-double UlamekRentowyPracodawcyRoku();
+// The payer's disability rate of the record of the year `rok` (the file's last
+// record without one), for the month of a set or list whatever list date is in
+// force; StawkaRentowaPracodawcy when the file cannot be read.
+double UlamekRentowyPracodawcyRoku(const std::string& rok);
+
+// The minimum gross pay of the year `rok`, found the same way; MinBrutto when
+// the file cannot be read.
+double MinBruttoRoku(const std::string& rok);
 
 // A record of the shared rate variables as they stand, for a file made anew:
 // the texts and amounts the variables hold, every other field empty, no year.

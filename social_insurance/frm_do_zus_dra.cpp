@@ -240,7 +240,7 @@ void FrmDoZUS::WykonajDRA(std::string nazwisko) {
     platform::RecordReader zbior(sciezkaZbioru);
 
     krok = kKrokRekordow;
-    const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku();
+    const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku(miesiac_.Rok());
     RekordRCP rekord;
     SkladkiDRA skladki;
     double podstawaFP = 0;

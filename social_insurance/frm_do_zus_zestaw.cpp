@@ -217,7 +217,7 @@ void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko) {
     const std::string sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
     const std::vector<RekordRCP> zbior = CzytajZbior(sciezkaZbioru, nazwisko);
     d.sumy = SumujZestawKEDU(zbior);
-    const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku();
+    const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku(miesiac_.Rok());
 
     krok = kKrokWzorca;
     platform::RecordReader wzorzec = OtworzWzorzec();

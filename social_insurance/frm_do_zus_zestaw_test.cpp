@@ -871,6 +871,38 @@ TEST_F(PelnyZestawTest, TheSetAndItsFileAreOfTheMonthTheWindowWasOpenedAt) {
   EXPECT_EQ(dialogi.Shown().front().title, "Wykonuję sumowanie z list za miesiąc 15-10-2009");
 }
 
+// With 2009's payer disability rate at 6,5 % and 2010's at 4,5 %, October's
+// declaration alone and October's full set charge 6,5 %, and write the same
+// bytes after the list date has moved to April 2010 as before.
+TEST_F(PelnyZestawTest, TheFilesChargeThePayersDisabilityOfTheSetsYear) {
+  const struct {
+    const char* opis;
+    std::vector<RekordRCP> zbior;
+    const char* rentowaPlatnika;  // 6,5 % of the base
+  } przypadki[] = {
+      {"the owner's declaration alone", {Wlasciciel()}, "0000006500"},
+      {"an employee's full set", {Pracownik("NOWAK", "ANNA", "80010112345")}, "0019500"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    testkit::ZmienDateListy("15-10-2009");
+    frmDoZUS.Unload();
+    frmDoZUS->txtTerminPlatnosci.SetText("15");
+    frmDoZUS->txtZestawZUS.SetText("");
+    testkit::ZapiszStawki(SciezkaDanych, {testy_zus::StawkiZus(), testy_zus::StawkiZus2010()});
+    ZbiorPazdziernika(p.zbior);
+    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    frmDoZUS->CmdWykonajRCA.Click();
+    const std::string przed = Bajty(kPlikKoncowy);
+    EXPECT_TRUE(Ma(LinieBajtow(przed), p.rentowaPlatnika));
+
+    testkit::ZmienDateListy("15-04-2010");
+    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    frmDoZUS->CmdWykonajRCA.Click();
+    EXPECT_EQ(Bajty(kPlikKoncowy), przed);
+  }
+}
+
 // After another payer has been chosen, the set letters' save, the build and
 // the settlement file are refused and nothing is written.
 TEST_F(PelnyZestawTest, TheBuildAndTheFileAreRefusedForAnotherPayer) {

@@ -130,7 +130,7 @@ void FrmRCP::PrzygotujSiatke() {
 }
 
 void FrmRCP::DodajWiersze() {
-  const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku();
+  const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku(miesiac_.Rok());
   WartosciWiersza sumy{};
   double podstawaFGSP = 0;
   int numer = 0;

@@ -72,14 +72,15 @@ std::string PoczatekOsoby(const RekordRCP& r) {
 }
 
 // The set file's people and their totals, read whole before the table is
-// printed so that every line takes the widest amount's columns.
-TabelaZSuma CzytajTabele(const std::string& okres, int& krok) {
+// printed so that every line takes the widest amount's columns; the payer's
+// disability rate is of the set's year.
+TabelaZSuma CzytajTabele(const MiesiacOkna& miesiac, int& krok) {
   krok = kKrokOtwarcia;
-  platform::RecordReader plik(SciezkaZbioruRCP(okres));
+  platform::RecordReader plik(SciezkaZbioruRCP(miesiac.Okres()));
   krok = kKrokOsob;
   TabelaZSuma t{.podwojna = kPodwojnaRCP, .pojedyncza = kPojedynczaRCP, .tytuly = kNaglowekRCP};
   KwotyLinii sumy{};
-  const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku();
+  const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku(miesiac.Rok());
   while (!plik.Eof()) {
     const RekordRCP r = CzytajRekordRCP(plik);
     const KwotyLinii kwoty = KwotyOsoby(r, rentowaPracodawcy);
@@ -92,14 +93,14 @@ TabelaZSuma CzytajTabele(const std::string& okres, int& krok) {
   return t;
 }
 
-void DrukujZbior(platform::PrintSurface& wydruk, const std::string& okres, int& krok) {
+void DrukujZbior(platform::PrintSurface& wydruk, const MiesiacOkna& miesiac, int& krok) {
   krok = kKrokNaglowka;
   wydruk.Print();
   UstawCzcionkeWydruku(wydruk);
   DrukujWiersz(wydruk, MarginesWydruku, {"  Zestawienie podstaw i składek do ZUS"});
   wydruk.Print();
 
-  const TabelaZSuma t = CzytajTabele(okres, krok);
+  const TabelaZSuma t = CzytajTabele(miesiac, krok);
   DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.tytuly, t.podwojna});
   for (const std::string& osoba : t.pozycje)
     DrukujWiersze(wydruk, MarginesWydruku, {t.pojedyncza, osoba});
@@ -120,7 +121,7 @@ void FrmRCP::CmdDrukujRCA_Click() {
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokNaglowka;
   try {
-    DrukujZbior(wydruk, miesiac_.Okres(), krok);
+    DrukujZbior(wydruk, miesiac_, krok);
   } catch (const platform::RuntimeError& e) {
     ZakonczPrzerwanyWydruk(wydruk);
     if (BrakPliku(e.Number()) && krok == kKrokOtwarcia) {

@@ -333,6 +333,45 @@ TEST_F(SiatkaRCPTest, SaveReloadAndPrintKeepTheMonthTheWindowWasOpenedAt) {
   EXPECT_TRUE(marcowa);
 }
 
+// With 2009's payer disability rate at 6,5 % and 2010's at 4,5 %, March 2009's
+// grid and printout charge 6,5 %, the same after the list date has moved to
+// April 2010 and the grid has been saved and shown again: the employee's
+// disability 45 + 195, the owner's both halves 80.
+TEST_F(SiatkaRCPTest, TheGridAndItsPrintoutChargeThePayersDisabilityOfTheSetsYear) {
+  testkit::ZapiszStawki(SciezkaDanych, {StawkiZus(), StawkiZus2010()});
+  RekordRCP pracownik = RekordZus("NOWAK", "ANNA", "85031512345", 3000);
+  pracownik.FlagaRentowa = 1;
+  RekordRCP wlasciciel = RekordZus("KOWALSKI", "JAN", "70010112345", 1000);
+  wlasciciel.KodUbezpieczenia = "051000";
+  wlasciciel.FlagaRentowa = 1;
+  ZapiszZbior({pracownik, wlasciciel});
+  ASSERT_TRUE(frmRCP->Visible());
+  // The table's lines, without the footer's date.
+  const auto wydruk = [] {
+    testkit::PrinterCapture drukarka;
+    frmRCP->CmdDrukujRCA.Click();
+    std::vector<std::string> tabela;
+    for (const std::string& linia : drukarka.Texts())
+      if (linia.rfind("|", 0) == 0)
+        tabela.push_back(linia);
+    return tabela;
+  };
+  const std::vector<std::string> siatka = {Komorka(1, 7), Komorka(2, 7), Komorka(3, 7)};
+  EXPECT_EQ(siatka, (std::vector<std::string>{"240", "80", "320"}));
+  const std::vector<std::string> wydrukPrzed = wydruk();
+
+  testkit::ZmienDateListy("15-04-2010");
+  frmRCP->cmdZapiszZmiany.Click();
+  ASSERT_TRUE(frmRCP->Visible());
+  EXPECT_EQ((std::vector<std::string>{Komorka(1, 7), Komorka(2, 7), Komorka(3, 7)}), siatka);
+  EXPECT_EQ(wydruk(), wydrukPrzed);
+  bool osiemdziesiat = false;
+  for (const std::string& linia : wydrukPrzed)
+    osiemdziesiat = osiemdziesiat || (linia.find("KOWALSKI") != std::string::npos &&
+                                      linia.find("|     80,00|") != std::string::npos);
+  EXPECT_TRUE(osiemdziesiat);
+}
+
 TEST_F(SiatkaRCPTest, SaveOverASetChangedSinceLoadingIsRefused) {
   ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 3000)});
   ASSERT_TRUE(frmRCP->Visible());

@@ -45,6 +45,14 @@ inline RekordStawek StawkiZus() {
   return r;
 }
 
+// The rates of 2010: those of 2009 with the payer's disability rate at 4,5 %.
+inline RekordStawek StawkiZus2010() {
+  RekordStawek r = StawkiZus();
+  r.SklRentPrd = 4.5;
+  r.Rok = "2010";
+  return r;
+}
+
 // A list of the registry with its stem and set letter.
 inline RekordListy ListaZus(const std::string& skrot, const std::string& zestaw) {
   RekordListy r;

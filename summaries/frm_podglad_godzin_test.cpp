@@ -21,6 +21,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
+#include "records/rekord_stawek.h"
 #include "summaries/lista_godzin.h"
 #include "summaries/wydruki_list_fixture.h"
 #include "testkit/data_folder.h"
@@ -539,6 +540,35 @@ TEST_F(ListaGodzinTest, TheWindowKeepsTheListAndMonthItWasOpenedFor) {
   EXPECT_EQ(frmPodgladGodzin->lstListaG.List(0), kWierszGodzin1);
   for (const std::string& linia : w)
     EXPECT_EQ(linia.find("Obcy"), std::string::npos) << linia;
+}
+
+// The window opened in March 2009 prints after the list date has moved to 2010
+// and the main window has read 2010's rates (the payer's disability 4,5 %, the
+// minimum pay 1317): the employer's disability is 2009's 6,5 %, and the Labour
+// Fund still charges the month's 500 of pay, above 2009's minimum pay of 400.
+TEST_F(ListaGodzinTest, TheEmployersLinesTakeTheRatesOfTheListMonthsYear) {
+  RekordStawek stawki2009;
+  stawki2009.Ubrent = 1.5;
+  stawki2009.SklRentPrd = 6.5;
+  stawki2009.MinBrutto = 400.0;
+  stawki2009.Rok = std::string("2009");
+  RekordStawek stawki2010 = stawki2009;
+  stawki2010.SklRentPrd = 4.5;
+  stawki2010.MinBrutto = 1317.0;
+  stawki2010.Rok = std::string("2010");
+  testkit::ZapiszStawki(SciezkaDanych, {stawki2009, stawki2010});
+  ZapiszGodziny({LiniaGodzin("Kowalski", 500.0)});
+  frmPodgladGodzin.Get();
+  testkit::ZmienDateListy("30-04-2010");
+  StawkaRentowaPracodawcy = 0.045;
+  MinBrutto = 1317;
+
+  const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujListeG);
+  EXPECT_EQ(Od(w, " Składka zakładu na Fundusz Pracy                     2,45% =    12,25 zł", 3),
+            (std::vector<std::string>{
+                " Składka zakładu na Fundusz Pracy                     2,45% =    12,25 zł",
+                " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,10% =     0,50 zł",
+                " Składka zakładu na ubezpieczenie rentowe             6,50% =    32,50 zł"}));
 }
 
 TEST_F(ListaGodzinTest, SlipsSkipAZeroGrossAndBreakAfterEveryTwelfthWithoutCuttingOne) {

@@ -229,7 +229,8 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
                                   const ListaOkna& listaWydruku, const std::string& sciezkaSum,
                                   const MiesiacFunduszuPracy& fundusz) {
   ListaDodatkow lista;
-  SumyDodatkow sumy{fundusz, {}, {}, 0};
+  SumyDodatkow sumy{
+      fundusz, {}, {.rentowaPracodawcy = UlamekRentowyPracodawcyRoku(listaWydruku.Rok())}, 0};
   const PodatnicyListy podatnicy(listaWydruku);
   for (const RekordListyDodatkowej& linia : linie) {
     const PodatnikListy podatnik = podatnicy.Linii(linia, listaWydruku.dataListy);

@@ -226,6 +226,7 @@ ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
                               const MiesiacFunduszuPracy& fundusz) {
   ListaGodzin lista;
   SumyGodzin sumy;
+  sumy.zakladu.rentowaPracodawcy = UlamekRentowyPracodawcyRoku(listaWydruku.Rok());
   const PodatnicyListy podatnicy(listaWydruku);
   for (const RekordListyDodatkowej& linia : linie) {
     if (LiczbaPola(linia.Brutto) == 0)
