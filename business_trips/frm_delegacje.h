@@ -176,6 +176,9 @@ class FrmDelegacje : public platform::Form {
   void cmdKoniec_Click();
   void WpiszPozycjeDoWiersza(int wiersz);
   void WyczyscWyniki();
+  // Takes the leg of a trip not loaded out of the grid and recomputes the totals.
+  void UsunPozycjeZSiatki(int wiersz);
+  static void UsunWierszSiatki(platform::MSFlexGrid& siatka, int wiersz);
   // Rewrites the loaded trip's file without the leg, with the amounts a save
   // would store, and shows the trip and its list row as they now are.
   void UsunPozycjeZPliku(int wiersz, long numer, const OkresDelegacji& okres);

@@ -126,8 +126,9 @@ void FrmDelegacje::ZakonczEdycjePozycji() {
 
 // Only the trip loaded for editing has its file rewritten without the leg;
 // a leg of a trip not loaded leaves the grid only, and the totals follow the
-// grid. The only leg of a trip is never deleted: a trip without legs is
-// deleted whole.
+// grid. The only leg of a saved trip is never deleted: a trip without legs is
+// deleted whole. A new trip has no file to keep a leg in, so its only leg
+// leaves the grid as any other. Either way no leg is edited any more.
 void FrmDelegacje::CmdUsunPozycje_Click() {
   const int wiersz = MSFlexGrid3.Row();
   if (wiersz < 1 || wiersz >= MSFlexGrid3.Rows())
@@ -141,17 +142,28 @@ void FrmDelegacje::CmdUsunPozycje_Click() {
                        mb::kYesNo + mb::kInformation,
                        "Usuwanie pozycji! " + nazwa) != platform::answer::kYes)
     return;
-  if (MSFlexGrid3.Rows() <= 2) {
+  if (!wczytana) {
+    UsunPozycjeZSiatki(wiersz);
+  } else if (MSFlexGrid3.Rows() <= 2) {
     PokazJedynaPozycje(nazwa);
     return;
-  }
-  if (wczytana) {
-    UsunPozycjeZPliku(wiersz, numer, *okres);
   } else {
-    MSFlexGrid3.RemoveItem(wiersz);
-    PrzeliczRazem();
+    UsunPozycjeZPliku(wiersz, numer, *okres);
   }
   ZakonczEdycjePozycji();
+}
+
+void FrmDelegacje::UsunPozycjeZSiatki(int wiersz) {
+  UsunWierszSiatki(MSFlexGrid3, wiersz);
+  PrzeliczRazem();
+}
+
+// A grid keeps its title row when its only data row goes.
+void FrmDelegacje::UsunWierszSiatki(platform::MSFlexGrid& siatka, int wiersz) {
+  if (siatka.Rows() <= 2)
+    siatka.SetRows(1);
+  else
+    siatka.RemoveItem(wiersz);
 }
 
 // The file rewritten through the trip file's temporary name, its header's

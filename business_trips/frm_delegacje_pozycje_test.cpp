@@ -285,6 +285,154 @@ TEST_F(FrmDelegacjePozycjeTest, ALegOfATripNotLoadedLeavesTheGridOnly) {
   EXPECT_EQ(Plik("De000010703.det"), kTrzyOdcinki);
 }
 
+// The trip of the list's row loaded with "&Edytuj delegacje".
+void WczytajDelegacjeZWiersza(int wiersz) {
+  frmDelegacje->MSFlexGrid2.ClickCell(wiersz, 1);
+  frmDelegacje->CmdEdytujDelegacje.Click();
+}
+
+// Trip 2 of NOWAK EWA (legs of 411,60 and 280,50 PLN, accommodation 50) and
+// trip 3 of KOWALSKI JAN (one leg of 45 PLN) in March 2007, listed in rows 1
+// and 2; trip 3 loaded and its first leg taken back for editing.
+class FrmDelegacjeEdycjaPozycjiTest : public FrmDelegacjePozycjeTest {
+ protected:
+  void SetUp() override {
+    FrmDelegacjePozycjeTest::SetUp();
+    ZapiszLicznik("07", {{3, 1, 3, "m"}});
+    ZapiszDelegacjeOsoby(2, "15-03-2007", "NOWAK", "EWA", 0, 692.1,
+                         {Odcinek("1", "Kalisz", "05-03-2007", "Berlin", "4,2000", "411,6"),
+                          Odcinek("2", "Berlin", "06-03-2007", "Praga", "4,2000", "280,5")});
+    ZapiszDelegacjeOsoby(3, "15-03-2007", "KOWALSKI", "JAN", 0, 45,
+                         {Odcinek("1", "Kalisz", "10-03-2007", "Wrocław", "1,0000", "45")});
+    frmDelegacje.Show();
+    WczytajDelegacjeZWiersza(2);
+    frmDelegacje->MSFlexGrid3.ClickCell(1, 2);
+  }
+
+  // Praga → Łódź in złoty at 93,50 a day, computed and added.
+  void DodajOdcinekPragaLodz() {
+    WpiszOdcinekPozycji("Praga", "Łódź", "20,00");
+    frmDelegacje->cmbKraj.SetText("Polska");
+    frmDelegacje->cmbWaluta.SetText("PLN");
+    frmDelegacje->cmbStawka.SetText("93,5");
+    frmDelegacje->cmdPrzelicz.Click();
+    frmDelegacje->cmdDodajPozycje.Click();
+  }
+};
+
+// Loading trip 2 ends the edit begun on trip 3's leg: a leg typed and computed
+// is added as trip 2's third, its first leg keeps 411,60 and the trip is saved
+// with allowances of 785,60.
+TEST_F(FrmDelegacjeEdycjaPozycjiTest, AnEditBegunOnAnotherTripLeavesTheLoadedTripsLegsAlone) {
+  ASSERT_EQ(frmDelegacje->WierszPozycji, 1);
+  WczytajDelegacjeZWiersza(1);
+  const std::vector<std::string> wczytane = Wiersze();
+
+  EXPECT_EQ(frmDelegacje->WierszPozycji, 0);
+  EXPECT_TRUE(frmDelegacje->cmdDodajPozycje.Enabled());
+  EXPECT_FALSE(frmDelegacje->cmdZapiszPozycje.Enabled());
+
+  DodajOdcinekPragaLodz();
+  const std::vector<std::string> poDodaniu = Wiersze();
+  ASSERT_EQ(poDodaniu.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(poDodaniu.begin(), poDodaniu.begin() + 2), wczytane);
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(3, 1), "Praga");
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(3, 4), "Łódź");
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(3, 13), "93,5");
+  EXPECT_EQ(frmDelegacje->txtDiety.Text(), "785,6");
+
+  frmDelegacje->cmdZapiszDelegacje.Click();
+  EXPECT_TRUE(dialogi_.Shown().empty());
+  const Delegacja zapisana = CzytajDelegacje(SciezkaDelegacji(2, *OkresZDaty("15-03-2007")));
+  EXPECT_EQ(zapisana.naglowek.Diety, 785.6);
+  EXPECT_EQ(zapisana.naglowek.DoWyplaty, 835.6);
+  ASSERT_EQ(zapisana.pozycje.size(), 3u);
+  EXPECT_EQ(zapisana.pozycje[0].WartoscPLN, 411.6);
+  EXPECT_EQ(zapisana.pozycje[1].WartoscPLN, 280.5);
+  EXPECT_EQ(WierszeSiatki(frmDelegacje->MSFlexGrid2),
+            (std::vector<std::string>{"2|NOWAK|15-03-2007|Łódź|835,6",
+                                      "3|KOWALSKI|10-03-2007|Wrocław|95"}));
+  EXPECT_EQ(frmDelegacje->lbRazemMiesieczne.Caption(), "930,6");
+
+  WczytajDelegacjeZWiersza(1);
+  const std::vector<std::string> poZapisie = Wiersze();
+  ASSERT_EQ(poZapisie.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(poZapisie.begin(), poZapisie.begin() + 2), wczytane);
+}
+
+// Whatever ends the trip in the form (another trip loaded, another employee
+// chosen, the trip saved), the leg being edited is left and the next leg typed
+// is added as a new row, the other rows as they were.
+TEST_F(FrmDelegacjeEdycjaPozycjiTest, ALegIsAddedAfterAnotherTripOrEmployeeOrASave) {
+  const struct {
+    const char* nazwa;
+    void (*zmiana)();
+    std::size_t wierszePrzed;
+  } przypadki[] = {
+      {"trip 2 loaded", [] { WczytajDelegacjeZWiersza(1); }, 2},
+      {"NOWAK ADAM chosen", [] { frmDelegacje->MSFlexGrid1.ClickCell(4, 1); }, 0},
+      {"trip 3 saved, then its employee chosen again",
+       [] {
+         frmDelegacje->cmdZapiszDelegacje.Click();
+         EXPECT_EQ(frmDelegacje->WierszPozycji, 0);
+         EXPECT_TRUE(frmDelegacje->cmdDodajPozycje.Enabled());
+         frmDelegacje->MSFlexGrid1.ClickCell(1, 1);
+       },
+       0},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    frmDelegacje.Unload();
+    frmDelegacje.Show();
+    WczytajDelegacjeZWiersza(2);
+    frmDelegacje->MSFlexGrid3.ClickCell(1, 2);
+    ASSERT_FALSE(frmDelegacje->cmdDodajPozycje.Enabled());
+
+    p.zmiana();
+    const std::vector<std::string> przed = Wiersze();
+    ASSERT_EQ(przed.size(), p.wierszePrzed);
+    EXPECT_TRUE(frmDelegacje->cmdDodajPozycje.Enabled());
+    EXPECT_FALSE(frmDelegacje->cmdZapiszPozycje.Enabled());
+    DodajOdcinekPragaLodz();
+
+    const std::vector<std::string> po = Wiersze();
+    ASSERT_EQ(po.size(), przed.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(po.begin(), po.end() - 1), przed);
+    const int nowy = frmDelegacje->MSFlexGrid3.Rows() - 1;
+    EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(nowy, 1), "Praga");
+    EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(nowy, 13), "93,5");
+  }
+  EXPECT_TRUE(dialogi_.Shown().empty());
+}
+
+// A new trip's only leg exists nowhere but in the grid: after the question it
+// goes like any other, with no word of a trip file, and the edit ends.
+TEST_F(FrmDelegacjePozycjeTest, TheOnlyLegOfANewTripIsDeletedAfterTheQuestion) {
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+  WpiszOdcinekPozycji("Kalisz", "Poznań", "20,00");
+  frmDelegacje->cmdPrzelicz.Click();
+  frmDelegacje->cmdDodajPozycje.Click();
+  frmDelegacje->MSFlexGrid3.ClickCell(1, 2);
+  ASSERT_EQ(frmDelegacje->WierszPozycji, 1);
+
+  dialogi_.Answer(answer::kNo);
+  frmDelegacje->CmdUsunPozycje.Click();
+  EXPECT_EQ(Wiersze().size(), 1u);
+  EXPECT_EQ(frmDelegacje->WierszPozycji, 1);
+
+  dialogi_.Answer(answer::kYes);
+  frmDelegacje->CmdUsunPozycje.Click();
+  EXPECT_EQ(Dialogi(),
+            "Czy chcesz usunąć pozycje nr. 1|Usuwanie pozycji! 000010703.det|68\n"
+            "Czy chcesz usunąć pozycje nr. 1|Usuwanie pozycji! 000010703.det|68\n");
+  EXPECT_TRUE(Wiersze().empty());
+  EXPECT_EQ(frmDelegacje->txtDiety.Text(), "0");
+  EXPECT_EQ(frmDelegacje->WierszPozycji, 0);
+  EXPECT_TRUE(frmDelegacje->cmdDodajPozycje.Enabled());
+  EXPECT_FALSE(frmDelegacje->cmdZapiszPozycje.Enabled());
+}
+
 TEST_F(FrmDelegacjePozycjeTest, ALegDateThatIsNoDayOfTheCalendarIsNeitherComputedNorAdded) {
   frmDelegacje.Show();
   frmDelegacje->MSFlexGrid1.ClickCell(1, 2);

@@ -159,6 +159,7 @@ void FrmDelegacje::PrzygotujNowaDelegacje() {
   WyczyscPozycje();
 }
 
+// An emptied grid has no leg left to edit: the leg entry starts afresh.
 void FrmDelegacje::WyczyscPozycje() {
   for (platform::TextBox* pole : {&txtRyczalt, &txtInneW, &txtZaliczka, &txtDoWyplaty})
     pole->SetText("0,00");
@@ -172,10 +173,12 @@ void FrmDelegacje::WyczyscPozycje() {
     pole->SetText("");
   MSFlexGrid3.SetRows(1);
   MSFlexGrid3.SetCols(kKolumnyPozycji);
+  ZakonczEdycjePozycji();
 }
 
 // Only a row of the list names a trip; the trip is read from the month the
-// list shows, and a later save writes it back there.
+// list shows, and a later save writes it back there. A leg of the trip shown
+// before is no longer edited: its row number would name a leg of this trip.
 void FrmDelegacje::CmdEdytujDelegacje_Click() {
   if (!WierszDanychListy(WierszDelegacji) || !okresListy_)
     return;
@@ -183,6 +186,7 @@ void FrmDelegacje::CmdEdytujDelegacje_Click() {
   okresEdycji_ = okresListy_;
   MSFlexGrid3.SetRows(1);
   MSFlexGrid3.SetCols(kKolumnyPozycji);
+  ZakonczEdycjePozycji();
   txtNrDel.SetText(platform::Trim(MSFlexGrid2.TextMatrix(WierszDelegacji, 0)));
   for (platform::Label* etykieta : {&LbNazwisko, &lbImie, &lbPesel})
     etykieta->SetCaption("");
@@ -269,10 +273,7 @@ void FrmDelegacje::CmdUsuNDelegacje_Click() {
     return;
   }
   platform::MsgBox("Usunieto delegacje nr" + nazwa, mb::kOkOnly + mb::kInformation, "Usunieto");
-  if (MSFlexGrid2.Rows() > 2)
-    MSFlexGrid2.RemoveItem(WierszDelegacji);
-  else
-    MSFlexGrid2.SetRows(1);
+  UsunWierszSiatki(MSFlexGrid2, WierszDelegacji);
   kwotyListy_.erase(kwotyListy_.begin() + (WierszDelegacji - 1));
   WierszDelegacji = 0;
   PokazRazemMiesieczne();

@@ -212,7 +212,7 @@ void FormWindow::Build() {
   QWidget* previous = nullptr;
   for (platform::Control* control : form_.Controls()) {
     QWidget* widget = WidgetOf(control);
-    if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus)
+    if (widget == nullptr || widget->isWindow() || widget->focusPolicy() == Qt::NoFocus)
       continue;
     if (previous != nullptr)
       setTabOrder(previous, widget);
@@ -310,7 +310,8 @@ QGridLayout* FormWindow::Pages(const std::vector<platform::Place>& pages) const 
 // their columns line up: boxes below each other, labels beside their boxes in one
 // column and the boxes in the next. A control that does not widen keeps its own
 // width at its cell's left; when none widens, what is left of the width stays
-// empty at the right.
+// empty at the right. A control drawn as a window of its own (a drop-down
+// calendar) takes no place.
 QGridLayout* FormWindow::Grid(std::span<const std::vector<platform::Place>> rows) const {
   auto* grid = new QGridLayout;
   bool widens = false;
@@ -319,7 +320,7 @@ QGridLayout* FormWindow::Grid(std::span<const std::vector<platform::Place>> rows
     const bool inColumns = HoldsLabels(rows[r]);
     for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
       QWidget* widget = WidgetOf(rows[r][c].control);
-      if (widget == nullptr)
+      if (widget == nullptr || widget->isWindow())
         continue;
       const bool expanding = Widens(*widget);
       if (inColumns)

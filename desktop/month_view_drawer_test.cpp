@@ -1,16 +1,21 @@
 // A drawn calendar: a day is chosen by a click, or by the arrow keys and Enter,
-// once each time, and the calendar shows the date its control holds.
+// once each time, and the calendar shows the date its control holds; a
+// drop-down calendar opens under the box it was called from, moves nothing in
+// its window and closes at a press outside it.
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QTest>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "desktop/desktop_fixture.h"
+#include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/month_view.h"
+#include "platform/text_box.h"
 
 namespace desktop {
 namespace {
@@ -31,6 +36,32 @@ class FrmKalendarz : public platform::Form {
 };
 
 platform::FormInstance<FrmKalendarz> frmKalendarz;
+
+// A date box whose press opens a drop-down calendar placed in the row under it,
+// and a button below that counts its clicks.
+class FrmDataListy : public platform::Form {
+ public:
+  FrmDataListy() : Form("frmDataListy") {
+    MonthView1.SetDropDown(true);
+    MonthView1.SetVisible(false);
+    AddRow({&txtData});
+    AddRow({&MonthView1});
+    AddRow({&cmdDalej});
+    txtData.MouseDown.Connect([this](int, int, double, double) { MonthView1.SetVisible(true); });
+    MonthView1.DateClick.Connect([this](year_month_day dzien) {
+      txtData.SetText(std::to_string(static_cast<unsigned>(dzien.day())));
+      MonthView1.SetVisible(false);
+    });
+    cmdDalej.Click.Connect([this] { ++klikniecia; });
+  }
+
+  platform::TextBox txtData{*this, "txtData"};
+  platform::MonthView MonthView1{*this, "MonthView1"};
+  platform::CommandButton cmdDalej{*this, "cmdDalej"};
+  int klikniecia = 0;
+};
+
+platform::FormInstance<FrmDataListy> frmDataListy;
 
 using MonthViewDrawerTest = DesktopTest;
 
@@ -64,6 +95,32 @@ TEST_F(MonthViewDrawerTest, ADoubleClickChoosesTheDayOnce) {
 
   ASSERT_EQ(frmKalendarz->wybrane.size(), 1u);
   EXPECT_EQ(frmKalendarz->MonthView1.Value(), frmKalendarz->wybrane[0]);
+}
+
+TEST_F(MonthViewDrawerTest, ADropDownCalendarOpensUnderItsBoxAndClosesAtAPressOutside) {
+  frmDataListy->MonthView1.SetValue(year(2026) / std::chrono::December / 13);
+  frmDataListy.Show();
+  auto& pole = Widget<QWidget>(frmDataListy->txtData);
+  auto& przycisk = Widget<QWidget>(frmDataListy->cmdDalej);
+  auto& kalendarz = Widget<QCalendarWidget>(frmDataListy->MonthView1);
+  const QPoint przyciskPrzed = przycisk.mapTo(przycisk.window(), QPoint(0, 0));
+
+  QTest::mouseClick(&pole, Qt::LeftButton);
+  ASSERT_TRUE(frmDataListy->MonthView1.Visible());
+  EXPECT_TRUE(kalendarz.isVisible());
+  EXPECT_TRUE(kalendarz.isWindow());
+  EXPECT_EQ(kalendarz.pos(), pole.mapToGlobal(QPoint(0, pole.height())));
+  EXPECT_TRUE(frmDataListy->txtData.HasFocus());
+  EXPECT_EQ(przycisk.mapTo(przycisk.window(), QPoint(0, 0)), przyciskPrzed);
+  KeepScreenshot("kalendarz_rozwiniety");
+
+  QTest::mouseClick(&przycisk, Qt::LeftButton);
+  EXPECT_FALSE(frmDataListy->MonthView1.Visible());
+  EXPECT_FALSE(kalendarz.isVisible());
+  EXPECT_EQ(frmDataListy->MonthView1.Value(), year(2026) / std::chrono::December / 13);
+  EXPECT_EQ(frmDataListy->txtData.Text(), "");
+  EXPECT_EQ(frmDataListy->klikniecia, 1);
+  EXPECT_EQ(przycisk.mapTo(przycisk.window(), QPoint(0, 0)), przyciskPrzed);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The month calendar's date and day clicks.
+// The month calendar's date, its day clicks and the closing of a drop-down
+// calendar by a click outside it.
 #include "platform/month_view.h"
 
 #include <utility>
@@ -24,6 +25,16 @@ void MonthView::ClickDate(std::chrono::year_month_day date) {
   SetFocus();
   SetValue(date);
   DateClick(date);
+}
+
+void MonthView::SetDropDown(bool dropDown) {
+  state.dropDown = dropDown;
+  Changed("DropDown");
+}
+
+void MonthView::ClickOutside() {
+  if (state.dropDown && UserCanReach(*this))
+    SetVisible(false);
 }
 
 }  // namespace platform

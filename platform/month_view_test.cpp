@@ -1,4 +1,5 @@
-// The calendar of the main window: the date set by code and the user's day click.
+// The calendar of the main window: the date set by code, the user's day click
+// and a click outside a drop-down calendar.
 #include "platform/month_view.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,24 @@ TEST(MonthView, HiddenCalendarIgnoresClicks) {
   FrmKalendarz okno;
   okno.MonthView1.ClickDate(2009y / May / 4d);
   EXPECT_EQ(okno.wybrana, year_month_day{});
+}
+
+// A click outside closes a shown drop-down calendar with its date and fires
+// nothing; a calendar that is not a drop-down stays as it is.
+TEST(MonthView, AClickOutsideClosesOnlyADropDownCalendar) {
+  for (const bool dropDown : {true, false}) {
+    SCOPED_TRACE(dropDown);
+    FrmKalendarz okno;
+    okno.MonthView1.SetDropDown(dropDown);
+    okno.MonthView1.SetValue(2009y / March / 15d);
+    okno.MonthView1.SetVisible(true);
+
+    okno.MonthView1.ClickOutside();
+
+    EXPECT_EQ(okno.MonthView1.Visible(), !dropDown);
+    EXPECT_EQ(okno.MonthView1.Value(), 2009y / March / 15d);
+    EXPECT_EQ(okno.wybrana, year_month_day{});
+  }
 }
 
 TEST(MonthView, DayThatDoesNotExistIsError380) {

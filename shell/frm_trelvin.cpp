@@ -1,7 +1,7 @@
-// The main window: its controls and menu bar, the list date with its check and
-// its calendar, the clock, the captions renewed when "&Zbiorówki " opens, the
-// menu items that open the other windows, and the end of the program when the
-// window closes.
+// The main window: its controls and menu bar, the list date with its check, its
+// calendar and its colour while not in force, the clock, the captions renewed
+// when "&Zbiorówki " opens, the menu items that open the other windows, and the
+// end of the program when the window closes.
 #include "shell/frm_trelvin.h"
 
 #include <optional>
@@ -20,6 +20,7 @@
 #include "pay_settings/frm_podatki.h"
 #include "pay_settings/frm_taryfikator.h"
 #include "platform/clock.h"
+#include "platform/control.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -79,6 +80,9 @@ void FrmTrelvin::UstawKontrolki() {
   Label1.SetCaption("Data listy");
   Label2.SetCaption(" dd-mm-RRRR");
   cmdPotwierdz.SetCaption("&Akceptacja Daty");
+  // The calendar opens over the window under the date field: nothing moves
+  // when it opens or closes, and a click beside it closes it.
+  MonthView1.SetDropDown(true);
   MonthView1.SetVisible(false);
   Label3.SetCaption("Wybrany zestaw");
   // The folder list starts at the program's current folder, which holds the
@@ -155,6 +159,7 @@ void FrmTrelvin::PolaczZdarzenia() {
   cmdPotwierdz.Click.Connect([this] { cmdPotwierdz_Click(); });
   txtDataListyS.MouseDown.Connect([this](int, int, double, double) { txtDataListyS_MouseDown(); });
   txtDataListyS.KeyPress.Connect([this](int& KeyAscii) { txtDataListyS_KeyPress(KeyAscii); });
+  txtDataListyS.Change.Connect([this] { txtDataListyS_Change(); });
   MonthView1.DateClick.Connect([this](std::chrono::year_month_day) { MonthView1_DateClick(); });
   tmCzas.Elapsed.Connect([this] { tmCzas_Timer(); });
   dirFolder.Change.Connect([this] { dirFolder_Change(); });
@@ -219,12 +224,16 @@ void FrmTrelvin::txtDataListyS_KeyPress(int& KeyAscii) {
   PrzyjmijDateListy();
 }
 
-// A clicked day is the user's choice: it goes into the field and is accepted at
-// once, so that the field never shows a date other than the one in force.
+void FrmTrelvin::txtDataListyS_Change() {
+  OznaczDateWMocy();
+}
+
+// A clicked day goes into the field and waits there, marked as not in force,
+// for "&Akceptacja Daty": a stray click changes no list date, and the windows
+// opened meanwhile work on the date in force.
 void FrmTrelvin::MonthView1_DateClick() {
   txtDataListyS.SetText(platform::DateText(MonthView1.Value()));
   MonthView1.SetVisible(false);
-  PrzyjmijDateListy();
   cmdPotwierdz.SetFocus();
 }
 
@@ -363,6 +372,19 @@ void FrmTrelvin::PrzyjmijDateListy() {
   DataListy = data;
   OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
   PokazDateWKalendarzu(DataListyZKreskami(data));
+  OznaczDateWMocy();
+}
+
+void FrmTrelvin::PokazDateListy() {
+  txtDataListyS.SetText(DataListy);
+  OznaczDateWMocy();
+}
+
+// The field shows in red a date other than the one in force (a clicked day or a
+// typed date not yet accepted), in the usual colour the date in force.
+void FrmTrelvin::OznaczDateWMocy() {
+  const bool wMocy = platform::Trim(txtDataListyS.Text()) == platform::Trim(DataListy);
+  txtDataListyS.SetForeColor(wMocy ? platform::color::kWindowText : platform::color::kRed);
 }
 
 // A text that names no day of the calendar (one still being typed, say) leaves

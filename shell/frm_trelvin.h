@@ -110,6 +110,7 @@ class FrmTrelvin : public platform::Form {
   void cmdPotwierdz_Click();
   void txtDataListyS_MouseDown();
   void txtDataListyS_KeyPress(int& KeyAscii);
+  void txtDataListyS_Change();
   void MonthView1_DateClick();
   void tmCzas_Timer();
   void PokazGodzine();
@@ -137,6 +138,9 @@ class FrmTrelvin : public platform::Form {
   void cmdKoniec_Click();
   void PrzyjmijDateListy();
   void PokazDateWKalendarzu(const std::string& data);
+  // The date in force in the field, in its usual colour.
+  void PokazDateListy();
+  void OznaczDateWMocy();
   void PokazDzisiejszaDate();
   std::string TytulOkna(const std::string& katalog) const;
 

@@ -196,7 +196,7 @@ void FrmTrelvin::Wczytanie(UstawieniaProgramu& ustawienia, int& krok, bool haslo
     platform::MsgBox("Brak wprowadzonej daty listy !", mb::kInformation,
                      "Brak wprowadzonej daty jest błędem !");
   krok = 8;
-  txtDataListyS.SetText(DataListy);
+  PokazDateListy();
   krok = 9;
   CzytajBiezacegoPlatnika();
   krok = 10;
@@ -212,7 +212,7 @@ void FrmTrelvin::Wczytanie(UstawieniaProgramu& ustawienia, int& krok, bool haslo
   krok = 13;
   PokazPlatnika();
   krok = 14;
-  txtDataListyS.SetText(DataListy);
+  PokazDateListy();
   PokazDzisiejszaDate();
 }
 
@@ -393,7 +393,7 @@ void FrmTrelvin::PrzyjmijFolder(const std::string& wybrany) {
   PokazPlatnika();
   DodatkiStazowePlatnika = frmMojaFirma->txtDodatkiStazowe.Text();
   PokazWyborFolderu(false);
-  txtDataListyS.SetText(DataListy);
+  PokazDateListy();
   OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
 }
 

@@ -18,6 +18,7 @@
 #include "income_tax/frm_pit4.h"
 #include "pay_settings/frm_podatki.h"
 #include "pay_settings/frm_taryfikator.h"
+#include "platform/control.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "shell/frm_instalacja.h"
@@ -116,10 +117,11 @@ TEST_F(FrmTrelvinOkno, TheListDateIsADayOfTheCalendarInItsForm) {
   }
 }
 
-// Whichever way the user accepts a date, the field shows it, it is in force
-// (the shared date, the list period and the settings file) and the calendar
-// selects it, even when the calendar highlighted another day before. Enter and
-// a click close the calendar; the button leaves it as it was.
+// Whichever way the user accepts a date, the field shows it in its usual
+// colour, it is in force (the shared date, the list period and the settings
+// file) and the calendar selects it, even when the calendar highlighted another
+// day before. Enter and a click close the calendar; the button leaves it as it
+// was.
 TEST_F(FrmTrelvinOkno, TheAcceptedDateIsShownInForceAndInTheCalendar) {
   struct Przypadek {
     const char* nazwa;
@@ -140,10 +142,11 @@ TEST_F(FrmTrelvinOkno, TheAcceptedDateIsShownInForceAndInTheCalendar) {
          frmTrelvin->cmdPotwierdz.Click();
        },
        false},
-      {"a day clicked in the calendar",
+      {"a day clicked in the calendar, then the accept button",
        [] {
          frmTrelvin->txtDataListyS.Click();
          frmTrelvin->MonthView1.ClickDate(year(2026) / std::chrono::December / 13);
+         frmTrelvin->cmdPotwierdz.Click();
        },
        true},
   };
@@ -161,7 +164,43 @@ TEST_F(FrmTrelvinOkno, TheAcceptedDateIsShownInForceAndInTheCalendar) {
     EXPECT_EQ(folder_.ReadFile("instalka.dat"), Ustawienia("", folder_.Text(), "13-12-2026"));
     EXPECT_EQ(frmTrelvin->MonthView1.Value(), year(2026) / std::chrono::December / 13);
     EXPECT_NE(frmTrelvin->MonthView1.Visible(), p.kalendarzUkryty);
+    EXPECT_EQ(frmTrelvin->txtDataListyS.ForeColor(), platform::color::kWindowText);
   }
+}
+
+// A day clicked in the calendar only fills the field, in red: the date in
+// force, the list period and the settings file stay as they were, and a window
+// opened meanwhile works on the date in force, until "&Akceptacja Daty".
+TEST_F(FrmTrelvinOkno, AClickedDayIsNotInForceUntilAccepted) {
+  const std::string przed = folder_.ReadFile("instalka.dat");
+  const std::string okresPrzed = OkresListy;
+  frmTrelvin->txtDataListyS.Click();
+  frmTrelvin->MonthView1.ClickDate(year(2026) / std::chrono::December / 13);
+
+  EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "13-12-2026");
+  EXPECT_EQ(frmTrelvin->txtDataListyS.ForeColor(), platform::color::kRed);
+  EXPECT_FALSE(frmTrelvin->MonthView1.Visible());
+  EXPECT_EQ(DataListy, "15-03-2009");
+  EXPECT_EQ(OkresListy, okresPrzed);
+  EXPECT_EQ(folder_.ReadFile("instalka.dat"), przed);
+  frmTrelvin->stawki.Click();
+  EXPECT_EQ(frmPodatki->Label18.Caption(), "Stawki obowiązujące na 2009 rok");
+
+  frmTrelvin->cmdPotwierdz.Click();
+  EXPECT_EQ(DataListy, "13-12-2026");
+  EXPECT_EQ(OkresListy, "2612");
+  EXPECT_EQ(folder_.ReadFile("instalka.dat"), Ustawienia("", folder_.Text(), "13-12-2026"));
+  EXPECT_EQ(frmTrelvin->txtDataListyS.ForeColor(), platform::color::kWindowText);
+}
+
+// Typing marks the field as well, and typing the date in force back unmarks it.
+TEST_F(FrmTrelvinOkno, TheFieldIsRedWhileItDiffersFromTheDateInForce) {
+  WpiszDateListy("01-04-2009");
+  EXPECT_EQ(frmTrelvin->txtDataListyS.ForeColor(), platform::color::kRed);
+
+  WpiszDateListy("15-03-2009");
+  EXPECT_EQ(frmTrelvin->txtDataListyS.ForeColor(), platform::color::kWindowText);
+  EXPECT_EQ(folder_.ReadFile("instalka.dat"), Ustawienia("", folder_.Text()));
 }
 
 TEST_F(FrmTrelvinOkno, AClickedDayLeavesTheFocusOnTheAcceptButton) {
