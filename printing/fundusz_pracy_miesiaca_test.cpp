@@ -17,6 +17,7 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "social_insurance/zus_fixture.h"
 #include "testkit/data_folder.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
@@ -67,12 +68,7 @@ TEST_F(FunduszPracyMiesiacaTest, TheMinimumPayIsReducedForTheCardsSickDays) {
 // the contribution set.
 RekordListy ListaRejestru(const std::string& skrot, const std::string& zestaw,
                           const std::string& zestawZUS) {
-  RekordListy r;
-  r.NazwaListy = "Lista " + skrot;
-  r.SkrotListy = skrot;
-  r.Grupa = "a";
-  r.Zestaw = zestaw;
-  r.NumerRekordu = " 1";
+  RekordListy r = testy_zus::ListaZus(skrot, zestaw);
   r.ZestawZUS = zestawZUS;
   return r;
 }
