@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 #include "platform/text.h"
 
@@ -66,11 +67,19 @@ void TabelaZSuma::Poszerz() {
   PoszerzKolumny(wiersze);
 }
 
+// One pass over the line: the characters between two bars are counted once. A
+// bar's byte is never part of a longer character, so it is found byte by byte.
 std::vector<std::size_t> PozycjeKresek(const std::string& linia) {
+  const std::string_view tekst = linia;
   std::vector<std::size_t> kreski;
-  for (std::size_t i = 0; i < platform::Len(linia); ++i) {
-    if (platform::Mid(linia, i + 1, 1) == "|")
-      kreski.push_back(i);
+  std::size_t znak = 0;
+  std::size_t od = 0;
+  for (std::size_t bajt = tekst.find('|'); bajt != std::string_view::npos;
+       bajt = tekst.find('|', od)) {
+    znak += platform::Len(tekst.substr(od, bajt - od));
+    kreski.push_back(znak);
+    ++znak;
+    od = bajt + 1;
   }
   return kreski;
 }

@@ -301,7 +301,11 @@ std::string SciezkaWzorcaProgramu(const std::string& plik) {
 }
 
 std::string SciezkaRejestruList() {
-  return FolderPlatnika() + "\\instal.dat";
+  return SciezkaRejestruList(SkrotPlatnika);
+}
+
+std::string SciezkaRejestruList(const std::string& skrotPlatnika) {
+  return FolderPlatnika(skrotPlatnika) + "\\instal.dat";
 }
 
 std::string SciezkaRoboczaRejestruList() {

@@ -179,8 +179,10 @@ std::string SciezkaPlikuStawek(const std::string& folderDanych);
 // starts with).
 std::string SciezkaWzorcaProgramu(const std::string& plik);
 
-// <SciezkaDanych>\<SkrotPlatnika>\instal.dat, the payer's list registry.
+// <SciezkaDanych>\<SkrotPlatnika>\instal.dat, the payer's list registry; of the
+// payer named, for a window that keeps its payer.
 std::string SciezkaRejestruList();
+std::string SciezkaRejestruList(const std::string& skrotPlatnika);
 // <SciezkaDanych>\<SkrotPlatnika>\tymcz.dat, the copy the list registry is
 // rewritten through.
 std::string SciezkaRoboczaRejestruList();

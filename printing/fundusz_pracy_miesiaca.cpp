@@ -1,15 +1,18 @@
-// An employee's whole month gathered from the card file and the additional lists
-// (the 13th salary computed in the month included) for the payroll's Labour
-// Fund rule.
+// An employee's whole month gathered from the card files and the additional
+// lists (the 13th salary computed in the month included) of the lists of the
+// contribution set, for the payroll's Labour Fund rule.
 #include "printing/fundusz_pracy_miesiaca.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
 
 #include "common/dni_miesiaca.h"
 #include "common/global_state.h"
+#include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
+#include "pay_settings/zmiana_zestawu.h"
 #include "payroll/podstawa_funduszu_pracy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "platform/numbers.h"
@@ -18,8 +21,10 @@
 #include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
+#include "records/zestaw_listy.h"
 
 namespace trelvin {
 namespace {
@@ -54,14 +59,44 @@ std::string KluczLiniiKarty(const RekordKarty& karta) {
                                karta.Pesel.Text(), karta.Paszport));
 }
 
+// The other lists of the payer whose cards and lines make one month with
+// those of `lista`: the lists of the contribution set (the registry's set
+// symbol, its field 9) when `lista` is one of them, each once, by the set rule
+// the set is built with. None when `lista` is outside that set or the payer
+// has no registry; a list whose short name can name no file is passed over, as
+// the set passes it over.
+std::vector<ListaOkna> InneListyZestawu(const ListaOkna& lista) {
+  std::optional<platform::RecordReader> plik =
+      OtworzJesliJest(SciezkaRejestruList(lista.skrotPlatnika));
+  std::vector<RekordListy> rejestr;
+  while (plik && !plik->Eof())
+    rejestr.push_back(CzytajRekordListy(*plik));
+  const auto wlasna = std::find_if(rejestr.begin(), rejestr.end(), [&](const RekordListy& r) {
+    return SkrotPliku(r) == lista.skrotListy;
+  });
+  if (wlasna == rejestr.end() || !NalezyDoZestawu(*wlasna, wlasna->ZestawZUS))
+    return {};
+  std::vector<ListaOkna> inne;
+  for (const RekordListy& r : rejestr) {
+    const std::string skrot = SkrotPliku(r);
+    const bool juzJest = skrot == lista.skrotListy ||
+                         std::any_of(inne.begin(), inne.end(),
+                                     [&](const ListaOkna& l) { return l.skrotListy == skrot; });
+    if (juzJest || !ZwyklaNazwa(skrot) || !NalezyDoZestawu(r, wlasna->ZestawZUS))
+      continue;
+    ListaOkna inna = lista;
+    inna.skrotListy = skrot;
+    inne.push_back(inna);
+  }
+  return inne;
+}
+
 }  // namespace
 
 MiesiacFunduszuPracy MiesiacFunduszuPracy::Wczytaj(const ListaOkna& lista,
                                                    const std::string& okres) {
   MiesiacFunduszuPracy m = WczytajListy(lista, okres);
-  std::optional<platform::RecordReader> karty = OtworzJesliJest(SciezkaPlikuKart(lista, okres));
-  while (karty && !karty->Eof())
-    m.DodajKarte(CzytajRekordKarty(*karty));
+  m.DodajKartyListy(lista, okres);
   return m;
 }
 
@@ -71,12 +106,27 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajListy(const ListaOkna& lista,
   m.wczytany_ = true;
   m.dniMiesiaca_ = DniMiesiacaOkresu(okres);
   m.minBrutto_ = MinBruttoRoku("20" + platform::Left(okres, 2));
+  m.DodajLinieListy(lista, okres);
+  for (const ListaOkna& inna : InneListyZestawu(lista)) {
+    m.DodajKartyListy(inna, okres);
+    m.DodajLinieListy(inna, okres);
+  }
+  return m;
+}
+
+void MiesiacFunduszuPracy::DodajKartyListy(const ListaOkna& lista, const std::string& okres) {
+  std::optional<platform::RecordReader> karty = OtworzJesliJest(SciezkaPlikuKart(lista, okres));
+  while (karty && !karty->Eof())
+    DodajKarte(CzytajRekordKarty(*karty));
+}
+
+void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::string& okres) {
   for (const RekordListyDodatkowej& linia :
        LinieJesliSa(RodzajListyDodatkowej::kGodziny, lista, okres))
-    m.osoby_[KluczLinii(linia.Pesel.Text())].podstawa += LiczbaPola(linia.Brutto);
+    osoby_[KluczLinii(linia.Pesel.Text())].podstawa += LiczbaPola(linia.Brutto);
   for (const RekordListyDodatkowej& linia :
        LinieJesliSa(RodzajListyDodatkowej::kDodatki, lista, okres))
-    m.osoby_[KluczLinii(linia.Pesel.Text())].podstawa +=
+    osoby_[KluczLinii(linia.Pesel.Text())].podstawa +=
         PodstawySkladekDodatkow(KwotaGRE, linia, kWszystkieRodzaje).podstawa;
   // The 13th salary computed in the month is part of the month's pay.
   const std::string dataOkresu =
@@ -84,8 +134,7 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajListy(const ListaOkna& lista,
   for (const RekordListyDodatkowej& linia :
        LinieJesliSa(RodzajListyDodatkowej::kTrzynastki, lista, okres))
     if (TrzynastkaWMiesiacu(linia, dataOkresu))
-      m.osoby_[KluczLinii(linia.Pesel.Text())].podstawa += LiczbaPola(linia.Brutto);
-  return m;
+      osoby_[KluczLinii(linia.Pesel.Text())].podstawa += LiczbaPola(linia.Brutto);
 }
 
 void MiesiacFunduszuPracy::DodajKarte(const RekordKarty& karta) {

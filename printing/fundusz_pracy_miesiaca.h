@@ -1,9 +1,10 @@
 // The Labour Fund rule of the payroll applied to the employees of the payroll
 // list and of the hours, additional-payments and 13th-salary printouts: the
-// minimum-pay test is made on an employee's whole month, his card's
-// contribution base with his hours, his additional payments that bear
-// contributions and the 13th salary computed in the month, by his Labour Fund
-// switch, against the minimum pay reduced for his card's days of sick leave and
+// minimum-pay test is made on an employee's whole month, his cards'
+// contribution bases with his hours, his additional payments that bear
+// contributions and the 13th salary computed in the month, on every list of
+// the payer's contribution set the printed list belongs to, by his Labour Fund
+// switch, against the minimum pay reduced for his cards' days of sick leave and
 // benefits, as the contribution set makes it. The minimum pay is the one of
 // the month's year, whatever list date is in force.
 #pragma once
@@ -21,13 +22,15 @@ class MiesiacFunduszuPracy {
   // Nothing of the month known: every employee is charged.
   MiesiacFunduszuPracy() = default;
 
-  // The month `okres` of the payer's list `lista`: its card file, hours list,
-  // additional-payments list and the year's 13th-salary list, each passed over
-  // when missing; any other failure of reading is thrown.
+  // The month `okres` of the payer's list `lista` and of the other lists of
+  // the contribution set when `lista` belongs to it (the registry's set
+  // symbol, by the set rule of records/zestaw_listy): their card files, hours
+  // lists, additional-payments lists and the year's 13th-salary lists, each
+  // passed over when missing; any other failure of reading is thrown.
   static MiesiacFunduszuPracy Wczytaj(const ListaOkna& lista, const std::string& okres);
 
-  // The same month without its card file, for a printout that reads the cards
-  // itself and adds each (DodajKarte) as it reads it.
+  // The same month without the card file of `lista` itself, for a printout
+  // that reads those cards and adds each (DodajKarte) as it reads it.
   static MiesiacFunduszuPracy WczytajListy(const ListaOkna& lista, const std::string& okres);
   void DodajKarte(const RekordKarty& karta);
 
@@ -47,6 +50,9 @@ class MiesiacFunduszuPracy {
     double podstawa = 0;    // the month's pay that bears contributions
     double dniChoroby = 0;  // the card's days of sick leave and benefits
   };
+  void DodajKartyListy(const ListaOkna& lista, const std::string& okres);
+  void DodajLinieListy(const ListaOkna& lista, const std::string& okres);
+
   bool wczytany_ = false;
   int dniMiesiaca_ = 0;
   double minBrutto_ = 0;                // the minimum pay of the month's year

@@ -1,14 +1,23 @@
-// The Labour Fund test of the hours and additional-payments printouts on an
-// employee's whole month: the minimum pay it is compared with is reduced for the
-// card's days of sick leave and benefits, as the payroll's own test is.
+// The Labour Fund test of the payroll list and the hours and additional-payments
+// printouts on an employee's whole month: the minimum pay it is compared with is
+// reduced for the card's days of sick leave and benefits, as the payroll's own
+// test is, and his cards and lines on the other lists of the contribution set
+// count with those of the printed list.
 #include "printing/fundusz_pracy_miesiaca.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "common/global_state.h"
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "social_insurance/zus_fixture.h"
 #include "testkit/data_folder.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
@@ -52,6 +61,68 @@ TEST_F(FunduszPracyMiesiacaTest, TheMinimumPayIsReducedForTheCardsSickDays) {
     testkit::ZapiszKarty(SciezkaPlikuKart("2606"), {karta});
     EXPECT_EQ(MiesiacFunduszuPracy::Wczytaj(AktualnaLista(), "2606").Naliczany("85031512345"),
               p.naliczany);
+  }
+}
+
+// A list of the registry with its set letter and the registry's set symbol of
+// the contribution set.
+RekordListy ListaRejestru(const std::string& skrot, const std::string& zestaw,
+                          const std::string& zestawZUS) {
+  RekordListy r = testy_zus::ListaZus(skrot, zestaw);
+  r.ZestawZUS = zestawZUS;
+  return r;
+}
+
+// NOWAK has a card of 1 500 on the printed list B in June 2026, below the
+// minimum pay of 4 806; on list A a card of 4 000 and an hours line of 1 000.
+// His month reaches the minimum only with list A's, which count when both lists
+// are of the contribution set named in the registry.
+TEST_F(FunduszPracyMiesiacaTest, TheOtherListsOfTheContributionSetCountInTheMonth) {
+  const struct {
+    const char* opis;
+    std::vector<RekordListy> rejestr;
+    bool naliczany;
+  } przypadki[] = {
+      {"both lists of the set", {ListaRejestru("A", "A", "A"), ListaRejestru("B", "A", "A")}, true},
+      {"the sets of both merged",
+       {ListaRejestru("A", "C", "AC"), ListaRejestru("B", "A", "AC")},
+       true},
+      {"list A without a set letter",
+       {ListaRejestru("A", " ", "A"), ListaRejestru("B", "A", "A")},
+       true},
+      {"list A of another set",
+       {ListaRejestru("A", "C", "A"), ListaRejestru("B", "A", "A")},
+       false},
+      {"list B outside the contribution set",
+       {ListaRejestru("A", "A", "A"), ListaRejestru("B", "C", "A")},
+       false},
+      {"no registry", {}, false},
+  };
+  RekordKarty kartaB = testkit::Karta("NOWAK", "ANNA", "85031512345", "30-06-2026");
+  kartaB.PodstawaZUS = 1500;
+  testkit::ZapiszKarty(SciezkaPlikuKart("B", "2606"), {kartaB});
+  RekordKarty kartaA = kartaB;
+  kartaA.PodstawaZUS = 4000;
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", "2606"), {kartaA});
+  RekordListyDodatkowej godziny;
+  godziny.Nazwisko = "NOWAK";
+  godziny.Imie = "ANNA";
+  godziny.Pesel = "85031512345";
+  godziny.Brutto = 1000.0;
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "A", "2606"), {godziny});
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    std::filesystem::remove(folder.Path() / "ORVETA" / "instal.dat");
+    if (!p.rejestr.empty())
+      ZapiszRejestrList(p.rejestr);
+    const ListaOkna lista = AktualnaLista();
+    EXPECT_EQ(MiesiacFunduszuPracy::Wczytaj(lista, "2606").Naliczany("85031512345"), p.naliczany)
+        << "the printed list's cards read by the rule";
+    MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::WczytajListy(lista, "2606");
+    miesiac.DodajKarte(kartaB);
+    EXPECT_EQ(miesiac.Naliczany("85031512345"), p.naliczany)
+        << "the printed list's cards added by the printout";
   }
 }
 
