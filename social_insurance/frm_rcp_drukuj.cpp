@@ -92,21 +92,21 @@ TabelaZSuma CzytajTabele(const std::string& okres, int& krok) {
   return t;
 }
 
-void DrukujZbior(platform::PrintSurface& wydruk, const std::string& okres, int& krok) {
+void DrukujZbior(platform::PrintSurface& wydruk, const MiesiacOkna& miesiac, int& krok) {
   krok = kKrokNaglowka;
   wydruk.Print();
   UstawCzcionkeWydruku(wydruk);
   DrukujWiersz(wydruk, MarginesWydruku, {"  Zestawienie podstaw i składek do ZUS"});
   wydruk.Print();
 
-  const TabelaZSuma t = CzytajTabele(okres, krok);
+  const TabelaZSuma t = CzytajTabele(miesiac.Okres(), krok);
   DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.tytuly, t.podwojna});
   for (const std::string& osoba : t.pozycje)
     DrukujWiersze(wydruk, MarginesWydruku, {t.pojedyncza, osoba});
   krok = kKrokZakonczenia;
   DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.razem, t.podwojna});
   wydruk.Print();
-  DrukujKoncowke(wydruk);
+  DrukujKoncowke(wydruk, miesiac.dataListy);
   wydruk.EndDoc();
 }
 
@@ -120,7 +120,7 @@ void FrmRCP::CmdDrukujRCA_Click() {
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokNaglowka;
   try {
-    DrukujZbior(wydruk, miesiac_.Okres(), krok);
+    DrukujZbior(wydruk, miesiac_, krok);
   } catch (const platform::RuntimeError& e) {
     ZakonczPrzerwanyWydruk(wydruk);
     if (BrakPliku(e.Number()) && krok == kKrokOtwarcia) {
