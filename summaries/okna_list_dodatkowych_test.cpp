@@ -32,6 +32,19 @@ class OknaListDodatkowychTest : public ZakladkiTest {
     return dynamic_cast<Kontrolka&>(*frmlista->FindControl(nazwa));
   }
 
+  // Both employees' additional payments of 1000 zł of the first kind, taxed
+  // at 19 %.
+  void ZapiszDodatkiObojga() {
+    std::vector<RekordListyDodatkowej> linie;
+    for (const RekordOsoby* osoba : {&kowalski, &nowak}) {
+      RekordListyDodatkowej r = LiniaOsoby(RodzajListyDodatkowej::kDodatki, *osoba);
+      r.Kwota1 = 1000.0;
+      r.StawkaPodatku = .19;
+      linie.push_back(r);
+    }
+    ZapiszLinie(RodzajListyDodatkowej::kDodatki, linie);
+  }
+
   testkit::PrinterCapture drukarka;
 };
 
@@ -54,14 +67,7 @@ TEST_F(OknaListDodatkowychTest, TheHoursAndAdditionalPaymentsButtonsOpenTheirWin
 
 TEST_F(OknaListDodatkowychTest, SlipsTakeThePayrollWindowsExclusionsForEveryEmployee) {
   Otworz();
-  std::vector<RekordListyDodatkowej> linie;
-  for (const RekordOsoby* osoba : {&kowalski, &nowak}) {
-    RekordListyDodatkowej r = LiniaOsoby(RodzajListyDodatkowej::kDodatki, *osoba);
-    r.Kwota1 = 1000.0;
-    r.StawkaPodatku = .19;
-    linie.push_back(r);
-  }
-  ZapiszLinie(RodzajListyDodatkowej::kDodatki, linie);
+  ZapiszDodatkiObojga();
   WOknieListy<platform::CheckBox>("ChkSkladkiZUSD").SetValue(1);
   WOknieListy<platform::CheckBox>("ChkPodatekD").SetValue(1);
   frmDrukujDodatki->chkDodatki(0).SetValue(1);
@@ -80,6 +86,33 @@ TEST_F(OknaListDodatkowychTest, SlipsTakeThePayrollWindowsExclusionsForEveryEmpl
   EXPECT_EQ(
       ile("|      - |      - |      - | 1000,00|      - |      - |   12,50|      - |  910,00|"),
       2u);
+}
+
+// Biuro's additional-payments slips printed while the payroll window of a list
+// chosen since is open with its exclusion boxes ticked: the boxes are that
+// list's, and the slips stay those printed beside Biuro's window with none
+// ticked.
+TEST_F(OknaListDodatkowychTest, SlipsLeaveTheExclusionBoxesOfAnotherListsWindowAlone) {
+  ZapiszDodatkiObojga();
+  Otworz();
+  frmDrukujDodatki->chkDodatki(0).SetValue(1);
+  const auto paski = [this] {
+    testkit::PrinterCapture wydruk;
+    dialogi.Answer(answer::kYes).Type("");
+    frmDrukujDodatki->cmdPaskiD.Click();
+    return wydruk.Texts();
+  };
+  const std::vector<std::string> bezWylaczen = paski();
+  ASSERT_FALSE(bezWylaczen.empty());
+
+  frmlista.Unload();
+  testkit::WybierzListe("NAUCZ");
+  ZapiszOsoby({kowalski, nowak});
+  ZapiszPlace({PlacaOsoby(kowalski, 1), PlacaOsoby(nowak, 2)});
+  Otworz();
+  WOknieListy<platform::CheckBox>("ChkSkladkiZUSD").SetValue(1);
+  WOknieListy<platform::CheckBox>("ChkPodatekD").SetValue(1);
+  EXPECT_EQ(paski(), bezWylaczen);
 }
 
 // A month asked by a printout, of another year than the list date's, is the
