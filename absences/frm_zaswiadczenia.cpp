@@ -272,7 +272,8 @@ void FrmZaswiadczenia::cmdUstalonyOkres_Click() {
       platform::Printer, *kadry,
       {pracownik_.nazwisko, pracownik_.imie, pracownik_.klucz, cel, txtODData.Text(),
        txtDoData.Text(), txtRazemBrutto.Text(), txtRazemSkladkiZUS.Text(), txtRazemZaliczka.Text(),
-       txtRazemNFZ.Text(), txtRazemUlga.Text(), txtRazemNetto.Text(), txtObciazeniaSadowe.Text()});
+       txtRazemNFZ.Text(), txtRazemUlga.Text(), txtRazemNetto.Text(), txtObciazeniaSadowe.Text(),
+       pracownik_.dataListy});
 }
 
 void FrmZaswiadczenia::WyczyscSumy() {

@@ -94,7 +94,7 @@ void DrukujZaswiadczenie(platform::PrintSurface& p, const RekordKadr& kadry,
     p.Print();
     p.Print(m);
     p.SetFontSize(9);
-    DrukujKoncowke(p);
+    DrukujKoncowke(p, z.dataListy);
   };
   int krok = 1;
   try {

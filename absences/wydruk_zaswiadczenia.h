@@ -10,12 +10,14 @@
 namespace trelvin {
 
 // What the certificate states beside the personnel record: the employee, the
-// purpose, the period's first and last months as "mmrr", and the totals as the
-// window's boxes show them.
+// purpose, the period's first and last months as "mmrr", the totals as the
+// window's boxes show them, and the date it is issued on (the list date of the
+// window's employee).
 struct TrescZaswiadczenia {
   std::string nazwisko, imie, pesel, cel;
   std::string od, doDaty;
   std::string brutto, skladkiZUS, zaliczka, zdrowotna, ulga, netto, obciazeniaSadowe;
+  std::string dataListy;
 };
 
 // Prints the certificate and its copy in fixed-pitch lines on `wydruk`; a failure

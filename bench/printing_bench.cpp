@@ -149,7 +149,7 @@ void ZmierzWydruk(benchmark::State& state, int drukPaskow) {
   for (auto _ : state) {
     DrukPaskow = drukPaskow;
     if (drukPaskow == 0) {
-      DrukujPoczatek(platform::Printer, kTytulListyPlac);
+      DrukujPoczatek(platform::Printer, AktualnaLista(), kTytulListyPlac);
     }
     DrukujListePlac(AktualnaLista());
   }

@@ -83,13 +83,24 @@ std::string NazwaDokumentuOsoby(const std::string& folder, const std::string& po
   return nazwa;
 }
 
+bool MoznaZapisacDokument(const std::string& folder, const std::string& nazwa) {
+  return !platform::FileExists(folder + "\\" + nazwa) ||
+         platform::MsgBox("Plik " + nazwa + " już jest w folderze " + SciezkaNaDysku(folder) +
+                              ". Czy zastąpić go tym dokumentem?",
+                          platform::mb::kYesNo + platform::mb::kQuestion,
+                          "Informacja o zapisie") == platform::answer::kYes;
+}
+
 bool UstalNazwePlikuDokumentu(const std::string& tekstDokumentu, std::size_t dlugoscPrzedrostka,
                               const PracownikDokumentu& pracownik) {
   const std::string poczatek = platform::Left(tekstDokumentu, dlugoscPrzedrostka) + pracownik.Okres;
   if (!SprawdzNazwePliku(poczatek + pracownik.Id + ".rtf"))
     return false;
   const std::string folder = FolderDokumentow();
-  NazwaPlikuDokumentu = folder + "\\" + NazwaDokumentuOsoby(folder, poczatek, pracownik.Id);
+  const std::string nazwa = NazwaDokumentuOsoby(folder, poczatek, pracownik.Id);
+  if (!MoznaZapisacDokument(folder, nazwa))
+    return false;
+  NazwaPlikuDokumentu = folder + "\\" + nazwa;
   return true;
 }
 

@@ -59,12 +59,21 @@ bool SprawdzNazwePliku(const std::string& nazwa);
 std::string NazwaDokumentuOsoby(const std::string& folder, const std::string& poczatek,
                                 const std::string& klucz);
 
+// Whether a document may be written as `nazwa` in `folder` (the system's path
+// form): no file of that name is there, or the user answers Yes to "Plik
+// <nazwa> już jest w folderze <folder>. Czy zastąpić go tym dokumentem?",
+// titled "Informacja o zapisie": a document, perhaps edited since in another
+// program, is never replaced without his word.
+bool MoznaZapisacDokument(const std::string& folder, const std::string& nazwa);
+
 // Sets NazwaPlikuDokumentu of a build: the payer's dokumenty folder, the first
 // `dlugoscPrzedrostka` characters of the document's text, the employee's list
 // period and key and ".rtf" (for an employee without a key the first free name,
 // see NazwaDokumentuOsoby). A part that would reach outside the folder ("\",
 // "/", ":" or "..") shows "Niedozwolona nazwa pliku: " and the name, titled
-// "Błąd", and returns false with the name unchanged.
+// "Błąd", and returns false with the name unchanged; so does a name taken
+// already that the user does not let the document replace
+// (MoznaZapisacDokument).
 bool UstalNazwePlikuDokumentu(const std::string& tekstDokumentu, std::size_t dlugoscPrzedrostka,
                               const PracownikDokumentu& pracownik);
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -235,7 +236,8 @@ TEST_F(DokumentTest, TheFileNameJoinsPrefixPeriodAndKeyAndRefusesSeparators) {
 
 // An employee without a key cannot be told apart by the name, so a name taken
 // already (by another employee's document, whatever the letter case) gives way
-// to the first free one; a keyed employee's own document keeps its name.
+// to the first free one; a keyed employee's own document keeps its name, once
+// the user has let it replace the one there.
 TEST_F(DokumentTest, AnEmployeeWithoutAKeyNeverTakesTheNameOfAnExistingDocument) {
   const std::string blanki(11, ' ');
   const struct {
@@ -259,6 +261,8 @@ TEST_F(DokumentTest, AnEmployeeWithoutAKeyNeverTakesTheNameOfAnExistingDocument)
     std::filesystem::remove_all(folder_.Path() / "ABC" / "dokumenty");
     for (const std::string& plik : p.istniejace)
       folder_.WriteFile("ABC\\dokumenty\\" + plik, "{\\rtf1 inny}");
+    if (std::find(p.istniejace.begin(), p.istniejace.end(), p.nazwa) != p.istniejace.end())
+      dialogi_.Answer(platform::answer::kYes);  // replace it
     ASSERT_TRUE(UstalNazwePlikuDokumentu("Umowa o prace", 5, Pracownik(p.klucz))) << p.opis;
     EXPECT_EQ(NazwaPlikuDokumentu, folder_.Text() + "\\ABC\\dokumenty\\" + p.nazwa) << p.opis;
   }

@@ -27,6 +27,7 @@
 #include "testkit/rekordy_testowe.h"
 #include "testkit/shipped_master_files.h"
 #include "testkit/stand_in_programs.h"
+#include "testkit/wybor_listy.h"
 
 namespace {
 
@@ -141,10 +142,8 @@ class DokumentyOsoboweTest : public DokumentyTest {
     programy_.Add("xdg-open");
   }
 
-  // Chooses the employee by PESEL in the printouts window, in the list period
-  // 0503.
+  // Chooses the employee by PESEL in the printouts window.
   static void Wybierz(const std::string& pesel) {
-    OkresListy = "0503";
     frmDrukiKadr.Show();
     for (int i = 0; i < frmDrukiKadr->lstListaW.ListCount(); ++i) {
       if (frmDrukiKadr->lstListaW.List(i).find(pesel) != std::string::npos)
@@ -179,6 +178,13 @@ class DokumentyOsoboweTest : public DokumentyTest {
   void Wykonaj(FrmDokumentWord& okno, WpisListy wpis) {
     okno.cmbWyborDokumentu.ClickItem(wpis);
     okno.CmdEdycja.Click();
+  }
+
+  // The answer Yes to the question whether the document made again for the
+  // same employee replaces the one made before, when one was.
+  void ZastapPoprzedni(const std::string& nazwa) {
+    if (std::filesystem::exists(platform::LinuxPath(Sciezka(nazwa))))
+      dialogi_.Answer(answer::kYes);
   }
 
   std::string Sciezka(const std::string& nazwa) const {
@@ -258,7 +264,7 @@ TEST_F(DokumentyOsoboweTest, TheAnnexTypesItsParagraphsWithTheirFormatsAndAContr
   okno.chkKonkurencja.SetValue(1);
   okno.txtPoczatek.SetText("01-04-2005");
   Wykonaj(okno, kAneks);
-  const std::string plik = std::string("Aneks0503") + kPeselAnny + ".rtf";
+  const std::string plik = std::string("Aneks0903") + kPeselAnny + ".rtf";
   const platform::RichText aneks = Przeczytany(plik);
   EXPECT_EQ(Akapity(aneks),
             Polacz({AneksAnny(), {kOswiadczenieAneksu, "", "", ""}, kPodpisyUmowy}));
@@ -298,7 +304,7 @@ TEST_F(DokumentyOsoboweTest, TheAnnexTypesItsParagraphsWithTheirFormatsAndAContr
   programy.Add("xdg-open");
   Wykonaj(okno, kUmowa);
   EXPECT_EQ(dialogi_.Shown().size(), pokazane);
-  const std::string umowa = std::string("Umowa0503") + kPeselAnny + ".rtf";
+  const std::string umowa = std::string("Umowa0903") + kPeselAnny + ".rtf";
   EXPECT_TRUE(std::filesystem::exists(platform::LinuxPath(Sciezka(umowa))));
   EXPECT_EQ(programy.ArgumentsOf("xdg-open"), OtwartyPlik(umowa));
   EXPECT_EQ(NazwaPlikuDokumentu, Sciezka(umowa));
@@ -330,8 +336,9 @@ TEST_F(DokumentyOsoboweTest, TheAnnexLeavesOutWhatItsFieldsAndBoxesLeaveOut) {
     FrmDokumentWord& okno = Otworz();
     okno.txtFunkcyjny.SetText(p.funkcyjny);
     okno.chkPouczenie.SetValue(p.pouczenie);
+    ZastapPoprzedni(std::string("Aneks0903") + kPeselAnny + ".rtf");
     Wykonaj(okno, kAneks);
-    const auto akapity = Akapity(Przeczytany(std::string("Aneks0503") + kPeselAnny + ".rtf"));
+    const auto akapity = Akapity(Przeczytany(std::string("Aneks0903") + kPeselAnny + ".rtf"));
     ASSERT_GE(akapity.size(), 22 + p.koniec.size());
     EXPECT_EQ(std::vector<std::string>(akapity.begin() + 22,
                                        akapity.begin() + 22 + static_cast<long>(p.koniec.size())),
@@ -342,7 +349,7 @@ TEST_F(DokumentyOsoboweTest, TheAnnexLeavesOutWhatItsFieldsAndBoxesLeaveOut) {
 
 TEST_F(DokumentyOsoboweTest, AMansAnnexTakesTheMansEndings) {
   Wykonaj(Otworz(kPeselJana), kAneks);
-  const auto akapity = Akapity(Przeczytany(std::string("Aneks0503") + kPeselJana + ".rtf"));
+  const auto akapity = Akapity(Przeczytany(std::string("Aneks0903") + kPeselJana + ".rtf"));
   ASSERT_GE(akapity.size(), 17u);
   EXPECT_EQ(akapity[14], std::string(" a Panem JAN KOWALSKI nr PESEL ") + kPeselJana);
   EXPECT_EQ(akapity[15], " Zakład pracy zatrudnia Pana JAN KOWALSKI");
@@ -368,7 +375,7 @@ TEST_F(DokumentyOsoboweTest, TheContractDiffersFromTheAnnexWhereItsOwnWordingDoe
   okno.txtDo.SetText("31-12-2005");
   okno.txtPoczatek.SetText("");
   Wykonaj(okno, kUmowa);
-  const std::string plik = std::string("Umowa0503") + kPeselAnny + ".rtf";
+  const std::string plik = std::string("Umowa0903") + kPeselAnny + ".rtf";
   const platform::RichText umowa = Przeczytany(plik);
   std::vector<std::string> oczekiwane = AneksAnny();
   oczekiwane[7] = Spacje(32) + "Umowa o pracę";
@@ -422,8 +429,9 @@ TEST_F(DokumentyOsoboweTest, TheContractsBoxesAddTheClauseFirstThenTheStatement)
     FrmDokumentWord& okno = Otworz();
     okno.chkKonkurencja.SetValue(p.konkurencja);
     okno.chkPouczenie.SetValue(p.pouczenie);
+    ZastapPoprzedni(std::string("Umowa0903") + kPeselAnny + ".rtf");
     Wykonaj(okno, kUmowa);
-    const platform::RichText umowa = Przeczytany(std::string("Umowa0503") + kPeselAnny + ".rtf");
+    const platform::RichText umowa = Przeczytany(std::string("Umowa0903") + kPeselAnny + ".rtf");
     const auto akapity = Akapity(umowa);
     ASSERT_GE(akapity.size(), 26 + p.koniec.size());
     EXPECT_EQ(std::vector<std::string>(akapity.begin() + 26,
@@ -438,12 +446,12 @@ TEST_F(DokumentyOsoboweTest, TheContractsBoxesAddTheClauseFirstThenTheStatement)
 
 TEST_F(DokumentyOsoboweTest, ASecondBuildInTheReopenedWindowWritesASecondFile) {
   Wykonaj(Otworz(), kUmowa);
-  EXPECT_EQ(Otwarty(), OtwartyPlik(std::string("Umowa0503") + kPeselAnny + ".rtf"));
+  EXPECT_EQ(Otwarty(), OtwartyPlik(std::string("Umowa0903") + kPeselAnny + ".rtf"));
   frmDokumentWord.Unload();
   testkit::StandInPrograms programy;
   programy.Add("xdg-open");
   Wykonaj(Otworz(), kZlecenie);
-  const std::string drugi = std::string("Zlecenie0503") + kPeselAnny + ".rtf";
+  const std::string drugi = std::string("Zlecenie0903") + kPeselAnny + ".rtf";
   EXPECT_EQ(NazwaPlikuDokumentu, Sciezka(drugi));
   EXPECT_EQ(programy.ArgumentsOf("xdg-open"), OtwartyPlik(drugi));
   frmDokumentWord->CmdZapiszDokument.Click();
@@ -467,7 +475,7 @@ TEST_F(DokumentyOsoboweTest, EveryDocumentNoProgramOpensIsNamedInAMessage) {
     dialogi_.Answer(answer::kOk);
     Wykonaj(okno, wpis);
     const std::string plik =
-        platform::LinuxPath(Sciezka(przedrostek + std::string("0503") + kPeselAnny + ".rtf"))
+        platform::LinuxPath(Sciezka(przedrostek + std::string("0903") + kPeselAnny + ".rtf"))
             .string();
     EXPECT_EQ(OstatniDialog(), "Nie można otworzyć dokumentu " + plik +
                                    ": brak edytora tekstu pulpitu albo programu wpisanego w polu "
@@ -502,7 +510,7 @@ TEST_F(DokumentyOsoboweTest, TheWorkCertificateTakesTheEndingsOfTheEmployeesGend
     okno.txtDo.SetText("31-12-2005");
     okno.txtGodzinTygodniowo.SetText("40");
     Wykonaj(okno, kSwiadectwo);
-    const std::string plik = std::string("Świad0503") + p.pesel + ".rtf";
+    const std::string plik = std::string("Świad0903") + p.pesel + ".rtf";
     const platform::RichText swiadectwo = Przeczytany(plik);
     const auto akapity = Akapity(swiadectwo);
     ASSERT_EQ(akapity.size(), 43u);
@@ -562,7 +570,7 @@ TEST_F(DokumentyOsoboweTest, AnEmptyPayerSurnameRegonAndSignerLeaveTheirFixedTex
   RegonPlatnika = "";
   okno.txtKierownik.SetText("");
   Wykonaj(okno, kSwiadectwo);
-  const auto akapity = Akapity(Przeczytany(std::string("Świad0503") + kPeselAnny + ".rtf"));
+  const auto akapity = Akapity(Przeczytany(std::string("Świad0903") + kPeselAnny + ".rtf"));
   ASSERT_EQ(akapity.size(), 43u);
   EXPECT_EQ(akapity[6], " REGON-");
   EXPECT_EQ(akapity[11], " Firma ABC ");
@@ -577,7 +585,7 @@ class ZaswiadczenieRp7Test : public DokumentyOsoboweTest {
                                std::filesystem::copy_options::overwrite_existing);
   }
 
-  static std::string Plik(const char* pesel) { return std::string("Rp70503") + pesel + ".rtf"; }
+  static std::string Plik(const char* pesel) { return std::string("Rp70903") + pesel + ".rtf"; }
 };
 
 // The paragraphs of the certificate up to the pay table, for Anna or Jan.
@@ -728,6 +736,7 @@ TEST_F(ZaswiadczenieRp7Test, AnUnreadableWorkbookStopsTheBuildAfterTheTextBefore
       WzorTabeli(wzor);
     FrmDokumentWord& okno = Otworz();
     okno.txtDo.SetText("31-12-2005");
+    ZastapPoprzedni(Plik(kPeselAnny));
     dialogi_.Answer(answer::kOk);
     Wykonaj(okno, kRp7);
     EXPECT_EQ(OstatniDialog(), "Brak wzoru " + (folder_.Home() / "Trelvin" / "rp7.xls").string() +
@@ -785,7 +794,7 @@ TEST_F(DokumentyOsoboweTest, TheCivilLawContractTypesItsClausesAndTheSignaturesI
   okno.txtOd.SetText("04-04-2005");
   okno.txtDo.SetText("30-06-2005");
   Wykonaj(okno, kZlecenie);
-  const std::string plik = std::string("Zlecenie0503") + kPeselAnny + ".rtf";
+  const std::string plik = std::string("Zlecenie0903") + kPeselAnny + ".rtf";
   const platform::RichText zlecenie = Przeczytany(plik);
   EXPECT_EQ(
       Akapity(zlecenie),
@@ -874,8 +883,9 @@ TEST_F(DokumentyOsoboweTest, TheCivilLawContractsEndingsRepresentativesAndEmptyT
     okno.txtzastepca.SetText(p.zastepca);
     okno.txtOd.SetText("");
     okno.txtDo.SetText("");
+    ZastapPoprzedni(std::string("Zlecenie0903") + p.pesel + ".rtf");
     Wykonaj(okno, kZlecenie);
-    const auto akapity = Akapity(Przeczytany(std::string("Zlecenie0503") + p.pesel + ".rtf"));
+    const auto akapity = Akapity(Przeczytany(std::string("Zlecenie0903") + p.pesel + ".rtf"));
     ASSERT_GT(akapity.size(), 13 + p.akapity.size());
     EXPECT_EQ(std::vector<std::string>(akapity.begin() + 12,
                                        akapity.begin() + 12 + static_cast<long>(p.akapity.size())),
@@ -906,7 +916,7 @@ TEST_F(DokumentyOsoboweTest, TheReferralTakesItsThreeEndingsAndItsOwnFormats) {
     FrmDokumentWord& okno = Otworz(p.pesel);
     okno.txtDo.SetText("31-12-2005");
     Wykonaj(okno, kSkierowanie);
-    const std::string plik = std::string("Skier0503") + p.pesel + ".rtf";
+    const std::string plik = std::string("Skier0903") + p.pesel + ".rtf";
     const platform::RichText skierowanie = Przeczytany(plik);
     EXPECT_EQ(
         Akapity(skierowanie),
@@ -968,7 +978,7 @@ TEST_F(DokumentyOsoboweTest, AnEmptyAddressAndWorkingTimeLeaveTheReferralsFixedT
   okno.txtEtat1.SetText("");
   okno.txtEtat2.SetText("");
   Wykonaj(okno, kSkierowanie);
-  const auto akapity = Akapity(Przeczytany(std::string("Skier0503") + kPeselAnny + ".rtf"));
+  const auto akapity = Akapity(Przeczytany(std::string("Skier0903") + kPeselAnny + ".rtf"));
   ASSERT_GT(akapity.size(), 18u);
   EXPECT_EQ(akapity[11], ", zamieszkałą ");
   EXPECT_EQ(akapity[18], "zatrudniony na czas nieokreślony, w wymiarze / etatu.");
@@ -1013,7 +1023,7 @@ class FormaZwrotuTest : public DokumentyOsoboweTest {
       frmRTFEdycja.Unload();
     } else {
       okno.CmdEdycja.Click();
-      tekst = platform::EncodeUtf8(Przeczytany(przedrostek + "0503" + pesel + ".rtf").text);
+      tekst = platform::EncodeUtf8(Przeczytany(przedrostek + "0903" + pesel + ".rtf").text);
     }
     frmDokumentWord.Unload();
     return tekst;
@@ -1122,7 +1132,7 @@ TEST_F(DokumentJednejOsobyTest, TheCertificateMadeAfterAnotherChoiceIsAboutTheEm
   Wybierz(kPeselJana);
   ASSERT_EQ(IdWybranejOsoby, kPeselJana);
   ZrobSwiadectwo(okno);
-  const std::string plik = std::string("Świad0503") + kPeselAnny + ".rtf";
+  const std::string plik = std::string("Świad0903") + kPeselAnny + ".rtf";
   const auto akapity = Akapity(Przeczytany(plik));
   ASSERT_EQ(akapity.size(), 43u);
   EXPECT_EQ(std::vector<std::string>(akapity.begin() + 10, akapity.begin() + 16),
@@ -1134,13 +1144,59 @@ TEST_F(DokumentJednejOsobyTest, TheCertificateMadeAfterAnotherChoiceIsAboutTheEm
                 " na czas określony , w wymiarze   1/  2 etatu tj 20 godzin tygodniowo",
                 "  w charakterze  prowadzenie ksiąg."}));
   EXPECT_FALSE(std::filesystem::exists(
-      platform::LinuxPath(Sciezka(std::string("Świad0503") + kPeselJana + ".rtf"))));
+      platform::LinuxPath(Sciezka(std::string("Świad0903") + kPeselJana + ".rtf"))));
   const std::string zrobiony = folder_.ReadFile("ABC\\dokumenty\\" + plik);
 
   frmDokumentWord.Unload();
   std::filesystem::remove(platform::LinuxPath(Sciezka(plik)));
   ZrobSwiadectwo(Otworz(kPeselAnny));
   EXPECT_EQ(folder_.ReadFile("ABC\\dokumenty\\" + plik), zrobiony);
+}
+
+// NOWAK's certificate and contract made again in the same month: the file,
+// edited since in another program, is replaced only after the letters'
+// question, No keeping it as it was. Made at a list date of another month,
+// each is kept beside the earlier one without a question.
+TEST_F(DokumentJednejOsobyTest, ADocumentMadeAgainReplacesTheEarlierOneOnlyAfterTheQuestion) {
+  const struct {
+    const char* przedrostek;
+    std::function<void(FrmDokumentWord&)> zrob;
+  } dokumenty[] = {{"Świad", [this](FrmDokumentWord& okno) { ZrobSwiadectwo(okno); }},
+                   {"Umowa", [this](FrmDokumentWord& okno) { Wykonaj(okno, kUmowa); }}};
+  const std::string edytowany = "{\\rtf1\\ansi poprawiony w edytorze\\par}";
+  for (const auto& d : dokumenty) {
+    SCOPED_TRACE(d.przedrostek);
+    testkit::ZmienDateListy("15-03-2009");
+    FrmDokumentWord& okno = Otworz(kPeselAnny);
+    const std::string marzec = std::string(d.przedrostek) + "0903" + kPeselAnny + ".rtf";
+    d.zrob(okno);
+    folder_.WriteFile("ABC\\dokumenty\\" + marzec, edytowany);
+    const std::string pytanie = "Plik " + marzec + " już jest w folderze " +
+                                SciezkaNaDysku(FolderDokumentow()) +
+                                ". Czy zastąpić go tym dokumentem?|Informacja o zapisie|" +
+                                std::to_string(platform::mb::kYesNo + platform::mb::kQuestion);
+
+    dialogi_.Answer(answer::kNo);
+    d.zrob(okno);
+    EXPECT_EQ(OstatniDialog(), pytanie);
+    EXPECT_EQ(folder_.ReadFile("ABC\\dokumenty\\" + marzec), edytowany);
+    dialogi_.Answer(answer::kYes);
+    d.zrob(okno);
+    EXPECT_EQ(OstatniDialog(), pytanie);
+    const std::string zastapiony = folder_.ReadFile("ABC\\dokumenty\\" + marzec);
+    EXPECT_NE(zastapiony.find("NOWAK"), std::string::npos);
+    frmDokumentWord.Unload();
+
+    testkit::ZmienDateListy("30-04-2009");
+    const std::size_t pokazane = dialogi_.Shown().size();
+    d.zrob(Otworz(kPeselAnny));
+    EXPECT_EQ(dialogi_.Shown().size(), pokazane);
+    const std::string kwiecien = std::string(d.przedrostek) + "0904" + kPeselAnny + ".rtf";
+    EXPECT_EQ(NazwaPlikuDokumentu, Sciezka(kwiecien));
+    EXPECT_TRUE(std::filesystem::exists(platform::LinuxPath(Sciezka(kwiecien))));
+    EXPECT_EQ(folder_.ReadFile("ABC\\dokumenty\\" + marzec), zastapiony);
+    frmDokumentWord.Unload();
+  }
 }
 
 // Every document of the window, its letters in the RTF editor and the preview,
@@ -1151,7 +1207,7 @@ TEST_F(DokumentJednejOsobyTest, EveryDocumentOfTheWindowIsAboutTheEmployeeLoaded
   const auto wordowy = [this](WpisListy wpis, const std::string& przedrostek) {
     return [this, wpis, przedrostek](FrmDokumentWord& okno) {
       Wykonaj(okno, wpis);
-      const std::string plik = przedrostek + "0503" + kPeselAnny + ".rtf";
+      const std::string plik = przedrostek + "0903" + kPeselAnny + ".rtf";
       return plik + "\n" + platform::EncodeUtf8(Przeczytany(plik).text);
     };
   };
@@ -1208,7 +1264,7 @@ TEST_F(DokumentJednejOsobyTest, EveryDocumentOfTheWindowIsAboutTheEmployeeLoaded
   };
   FrmDokumentWord& okno = Otworz(kPeselAnny);
   Wybierz(kPeselJana);
-  OkresListy = "1012";
+  testkit::ZmienDateListy("31-12-2010");
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.dokument);
     const std::string zrobiony = p.zrob(okno);

@@ -368,10 +368,9 @@ TEST_F(FrmDokumentWordTest, ContractsOfTwoEmployeesWithoutAKeyAreBothKept) {
     int linia;
     std::string plik;
     std::string nazwisko;
-  } umowy[] = {{0, "Umowa2603" + klucz + ".rtf", "MÜLLER"},
-               {2, "Umowa2603_2" + klucz + ".rtf", "SMITH"}};
+  } umowy[] = {{0, "Umowa0903" + klucz + ".rtf", "MÜLLER"},
+               {2, "Umowa0903_2" + klucz + ".rtf", "SMITH"}};
   for (const auto& u : umowy) {
-    OkresListy = "2603";
     Otworz(u.linia);
     Okno().cmbWyborDokumentu.ClickItem(0);
     Okno().CmdEdycja.Click();
@@ -392,7 +391,6 @@ class PodgladDokumentowTest : public FrmDokumentWordTest {
     programy_.Add("xdg-open");
     programy_.Add("edytor");
     ZapiszDomyslne({.SkrotPlatnika = "ABC"});
-    OkresListy = "0903";
     Otworz();
   }
 

@@ -6,6 +6,8 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/lista_okna.h"
+#include "common/miesiac_okna.h"
 #include "documents/frm_dokument_word.h"
 #include "documents/osoby_platnika.h"
 #include "documents/wydruki_kadrowe.h"
@@ -66,6 +68,7 @@ FrmDrukiKadr::FrmDrukiKadr() : Form("frmDrukiKadr") {
 // far stay.
 void FrmDrukiKadr::Form_Load() {
   SetCaption("Druki - wszyscy pracownicy płatnika !");
+  lista_ = AktualnaLista();
   int numer = 0;
   klucze_.clear();
   try {
@@ -96,10 +99,10 @@ void FrmDrukiKadr::lstListaW_Click() {
 // A missing file stops the list with the load's message; the document begun is
 // ended so that nothing of it joins the next printout.
 void FrmDrukiKadr::CmdDrukujListeO_Click() {
-  if (!SprawdzDrukarke())
+  if (!PlatnikOknaWybrany(lista_, Caption()) || !SprawdzDrukarke())
     return;
   try {
-    DrukujListePracownikow(platform::Printer);
+    DrukujListePracownikow(platform::Printer, lista_);
   } catch (const platform::RuntimeError& blad) {
     ZakonczPrzerwanyWydruk(platform::Printer);
     if (!PokazBladDrukarki(blad.Number()))
@@ -111,11 +114,11 @@ void FrmDrukiKadr::CmdDrukujListeO_Click() {
 // abandons it silently; either way the printer is in portrait again, as every
 // other printout expects it.
 void FrmDrukiKadr::cmdListaObecnosci_Click() {
-  if (!SprawdzDrukarke())
+  if (!PlatnikOknaWybrany(lista_, Caption()) || !SprawdzDrukarke())
     return;
   bool zamknij = false;
   try {
-    DrukujListeObecnosci(platform::Printer);
+    DrukujListeObecnosci(platform::Printer, lista_.dataListy);
   } catch (const platform::RuntimeError& blad) {
     ZakonczPrzerwanyWydruk(platform::Printer);
     if (BrakPliku(blad.Number())) {

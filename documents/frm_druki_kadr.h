@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/lista_okna.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
@@ -35,6 +36,9 @@ class FrmDrukiKadr : public platform::Form {
   void Command2_Click();
 
   std::vector<std::string> klucze_;  // each line's whole key, in the list's order
+  // The payer, current list and list date of the load: the printouts are
+  // headed and dated with them and walk that payer's lists.
+  ListaOkna lista_;
 };
 
 inline platform::FormInstance<FrmDrukiKadr> frmDrukiKadr;

@@ -10,7 +10,6 @@
 #include "documents/listy_rtf.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
-#include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
@@ -133,11 +132,7 @@ void FrmRTFEdycja::cmdZapiszDokumentRTF_Click() {
     return;
   const std::string folder = FolderDokumentowListow();
   const std::string sciezka = folder + "\\" + nazwa;
-  if (platform::FileExists(sciezka) &&
-      platform::MsgBox("Plik " + nazwa + " już jest w folderze " + SciezkaNaDysku(folder) +
-                           ". Czy zastąpić go tym dokumentem?",
-                       mb::kYesNo + mb::kQuestion,
-                       "Informacja o zapisie") != platform::answer::kYes)
+  if (!MoznaZapisacDokument(folder, nazwa))
     return;
   try {
     rtfDokument.SaveFile(sciezka);

@@ -35,7 +35,7 @@ PracownikDokumentu WybranyPracownikDokumentu() {
           .Id = IdWybranejOsoby,
           .SkrotListy = ListaWybranejOsoby,
           .ListaOsob = ListaWybranejOsoby + ".per",
-          .Okres = OkresListy};
+          .Okres = OkresDatyListy(DataListy)};
 }
 
 void WybierzPracownika(const PracownikDokumentu& pracownik) {

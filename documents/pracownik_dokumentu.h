@@ -20,7 +20,7 @@ struct PracownikDokumentu {
   std::string Id{};
   std::string SkrotListy{};            // his list's short name
   std::string ListaOsob{};             // the name of his list's person file
-  std::string Okres{};                 // the list period his documents' file names carry
+  std::string Okres{};                 // the list date's period, in his documents' file names
   std::optional<RekordOsoby> Osoba{};  // his personal record; none when the load found none
 };
 

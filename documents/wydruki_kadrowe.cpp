@@ -47,8 +47,8 @@ constexpr std::array<const char*, 12> kMiesiace = {
     "Lipiec     ", "Sierpień   ", "Wrzesień   ", "Październik", "Listopad   ", "Grudzień   "};
 
 // The name of the list date's month, 11 characters; none for a date without one.
-std::string MiesiacListy() {
-  const std::string miesiac = platform::Mid(DataListy, 4, 2);
+std::string MiesiacListy(const std::string& dataListy) {
+  const std::string miesiac = platform::Mid(dataListy, 4, 2);
   for (std::size_t numer = 1; numer <= kMiesiace.size(); ++numer) {
     if (miesiac == platform::Right("0" + std::to_string(numer), 2))
       return kMiesiace[numer - 1];
@@ -71,13 +71,13 @@ void DrukujWierszeOsobyObecnosci(platform::PrintSurface& wydruk, const RekordOso
 }
 
 // The attendance sheet's pages, in the orientation set by its caller.
-void DrukujStronyObecnosci(platform::PrintSurface& wydruk) {
+void DrukujStronyObecnosci(platform::PrintSurface& wydruk, const std::string& dataListy) {
   wydruk.SetFontName("Courier New");
   wydruk.SetFontSize(9);
   wydruk.Print();
   DrukujWiersz(wydruk, MarginesWydruku,
                {NazwaPlatnika, " ", "   Lista Obecności pracowników ", MarginesWydruku, " za ",
-                MiesiacListy(), " ", platform::Right(DataListy, 4)});
+                MiesiacListy(dataListy), " ", platform::Right(dataListy, 4)});
   DrukujWiersze(wydruk, MarginesWydruku,
                 {kRamkaObecnosci, kDniObecnosci, kNazwiskoObecnosci, kRamkaObecnosci});
   PrzejdzOsobyPlatnika([&](const RekordOsoby& osoba, const std::string&) {
@@ -100,8 +100,8 @@ void DrukujStronyObecnosci(platform::PrintSurface& wydruk) {
 
 }  // namespace
 
-void DrukujListePracownikow(platform::PrintSurface& wydruk) {
-  DrukujPoczatek(wydruk, "pracowników");
+void DrukujListePracownikow(platform::PrintSurface& wydruk, const ListaOkna& lista) {
+  DrukujPoczatek(wydruk, lista, "pracowników");
   DrukujWiersze(wydruk, MarginesWydruku, {kRamkaListy, kNaglowekListy, kRamkaListy});
   int numer = 0;
   PrzejdzOsobyPlatnika([&](const RekordOsoby& osoba, const std::string&) {
@@ -111,12 +111,13 @@ void DrukujListePracownikow(platform::PrintSurface& wydruk) {
                   " |                   ", "|                               |"});
     DrukujWiersz(wydruk, MarginesWydruku, {kKreskaListy});
   });
-  DrukujKoncowke(wydruk);
+  DrukujKoncowke(wydruk, lista.dataListy);
   wydruk.EndDoc();
 }
 
-void DrukujListeObecnosci(platform::PrintSurface& wydruk) {
-  DrukujWOrientacji(wydruk, platform::kLandscape, [&] { DrukujStronyObecnosci(wydruk); });
+void DrukujListeObecnosci(platform::PrintSurface& wydruk, const std::string& dataListy) {
+  DrukujWOrientacji(wydruk, platform::kLandscape,
+                    [&] { DrukujStronyObecnosci(wydruk, dataListy); });
 }
 
 }  // namespace trelvin

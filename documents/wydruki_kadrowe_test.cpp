@@ -12,6 +12,7 @@
 #include "platform/printer.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
+#include "testkit/wybor_listy.h"
 
 namespace {
 
@@ -219,15 +220,41 @@ TEST_F(WydrukiKadroweTest, TheSheetIsTitledWithTheListMonthAndAlwaysHas31Days) {
     const char* miesiac;
   } przypadki[] = {
       {"15-10-2009", "Październik"}, {"15-05-2009", "Maj        "}, {"28-02-2009", "Luty       "}};
-  frmDrukiKadr.Show();
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.dataListy);
-    DataListy = p.dataListy;
+    testkit::ZmienDateListy(p.dataListy);
+    frmDrukiKadr.Show();
     dialogi_.Answer(answer::kYes);
     frmDrukiKadr->cmdListaObecnosci.Click();
+    frmDrukiKadr.Unload();
     EXPECT_TRUE(testkit::SameLines(drukarka_.Documents().back().Texts(),
                                    Razem({PoczatekObecnosci(p.miesiac), KoniecObecnosci()})));
   }
+}
+
+// The window opened at 15-03-2009 heads, names and dates both printouts with
+// the list and list date of its opening after another list has been chosen and
+// the list date has moved to 2010.
+TEST_F(WydrukiKadroweTest, BothPrintoutsKeepTheListAndDateTheWindowWasOpenedAt) {
+  ListyPracownikow();
+  const Wiersze poczatekListy = PoczatekListy();
+  const std::string dokument = "Lista pracowników ABC " + SkrotListy + " 03 2009";
+  frmDrukiKadr.Show();
+  testkit::WybierzListe("OBSLUGA");
+  testkit::ZmienDateListy("29-01-2010");
+  dialogi_.Answer(answer::kYes).Answer(answer::kYes);
+  frmDrukiKadr->CmdDrukujListeO.Click();
+  frmDrukiKadr->cmdListaObecnosci.Click();
+
+  ASSERT_EQ(drukarka_.Documents().size(), 2u);
+  const Wiersze lista = drukarka_.Documents()[0].Texts();
+  ASSERT_GT(lista.size(), poczatekListy.size());
+  EXPECT_TRUE(testkit::SameLines({lista.begin(), lista.begin() + 6}, poczatekListy));
+  EXPECT_EQ(lista.back(), KoniecListy().back());
+  EXPECT_EQ(drukarka_.Documents()[0].name, dokument);
+  const Wiersze obecnosc = drukarka_.Documents()[1].Texts();
+  ASSERT_GT(obecnosc.size(), 2u);
+  EXPECT_EQ(obecnosc[1], PoczatekObecnosci("Marzec     ")[1]);
 }
 
 TEST_F(WydrukiKadroweTest, AMissingPersonFileAbandonsTheSheetAndClosesTheWindow) {

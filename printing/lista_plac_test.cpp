@@ -362,7 +362,7 @@ TEST_F(DrukListyTest, PrinterAndRecordFailuresStopThePrintoutWithTheirMessage) {
       folder.WriteFile("ORVETA\\karta\\Biuro0903.dta", plik.substr(0, plik.size() - 40));
     }
     skrypt.Answer(answer::kOk);
-    DrukujPoczatek(platform::Printer, kTytulListyPlac);
+    DrukujPoczatek(platform::Printer, AktualnaLista(), kTytulListyPlac);
     if (p.blad != 0)
       capture.FailNextOutput(p.blad);
     DrukujListePlac(AktualnaLista());

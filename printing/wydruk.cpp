@@ -101,29 +101,15 @@ void DrukujPoczatekZa(platform::PrintSurface& wydruk, const ListaOkna& lista,
 
 }  // namespace
 
-void DrukujPoczatek(platform::PrintSurface& wydruk, const std::string& tytul) {
-  DrukujPoczatekZa(wydruk, AktualnaLista(), tytul, platform::Right(OkresListy, 2),
-                   platform::Right(DataListy, 4));
-}
-
 void DrukujPoczatek(platform::PrintSurface& wydruk, const ListaOkna& lista,
                     const std::string& tytul) {
   DrukujPoczatekZa(wydruk, lista, tytul, platform::Right(lista.Okres(), 2), lista.Rok());
-}
-
-void DrukujPoczatek(platform::PrintSurface& wydruk, const std::string& tytul,
-                    const std::string& okres) {
-  DrukujPoczatek(wydruk, AktualnaLista(), tytul, okres);
 }
 
 void DrukujPoczatek(platform::PrintSurface& wydruk, const ListaOkna& lista,
                     const std::string& tytul, const std::string& okres) {
   DrukujPoczatekZa(wydruk, lista, tytul, platform::Right(okres, 2),
                    "20" + platform::Left(okres, 2));
-}
-
-void DrukujKoncowke(platform::PrintSurface& wydruk) {
-  DrukujKoncowke(wydruk, DataListy);
 }
 
 void DrukujKoncowke(platform::PrintSurface& wydruk, const std::string& dataListy) {

@@ -58,29 +58,26 @@ std::string UstalDate();
 std::string UstalDate(const std::string& okresListy);
 
 // The common heading: an empty line, the table font, an empty line, and the line
-// "LISTA <title> <payer> Nr listy <number>/<year> za miesiac <month> <year> <list>",
-// the years the list date's, the month OkresListy's, of the current list; or
-// of the list and list date a printing window keeps, the month its date's.
+// "LISTA <title> <payer> Nr listy <number>/<year> za miesiac <month> <year> <list>"
+// of the list and list date a printing window keeps (the current list at the
+// moment of a printout no window keeps), the years and the month its date's.
+// The document is named after the title, the payer, the list and the month.
 // Each printout gives its own title word, so that no heading shows the title of
 // an earlier printout. TytulWydruku still records the title last printed.
-void DrukujPoczatek(platform::PrintSurface& wydruk, const std::string& tytul);
 void DrukujPoczatek(platform::PrintSurface& wydruk, const ListaOkna& lista,
                     const std::string& tytul);
 
 // The same heading for the asked period `okres` (rrmm): "za miesiac" names its
 // month and its year ("0812" gives "12 2008"), whatever the list date's year.
-void DrukujPoczatek(platform::PrintSurface& wydruk, const std::string& tytul,
-                    const std::string& okres);
 void DrukujPoczatek(platform::PrintSurface& wydruk, const ListaOkna& lista,
                     const std::string& tytul, const std::string& okres);
 
 // The title word of the payroll list's printouts.
 inline constexpr char kTytulListyPlac[] = " płac ";
 
-// The common footer: two empty lines and the line with the list date (DataListy,
-// or the date of the list a printing window keeps) and the administrator's name
-// before the signature places.
-void DrukujKoncowke(platform::PrintSurface& wydruk);
+// The common footer: two empty lines and the line with the list date of the
+// list the printout is of and the administrator's name before the signature
+// places.
 void DrukujKoncowke(platform::PrintSurface& wydruk, const std::string& dataListy);
 
 // Runs `druk`, a printout in the orientation `orientacja`, and sets the surface

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/lista_okna.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/printer.h"
@@ -128,16 +129,16 @@ TEST_F(PomocnikiWydruku, HeadingAndFooterPrintTheirGoldenPages) {
     trelvin::NazwiskoAdministratora = p.nazwisko;
     trelvin::ImieAdministratora = p.imie;
     testkit::PrinterCapture capture;
-    trelvin::DrukujPoczatek(capture, p.tytul);
+    trelvin::DrukujPoczatek(capture, trelvin::AktualnaLista(), p.tytul);
     capture.Print("   treść");
-    trelvin::DrukujKoncowke(capture);
+    trelvin::DrukujKoncowke(capture, trelvin::DataListy);
     EXPECT_TRUE(testkit::MatchesGoldenFile(capture, p.goldenFile));
   }
 }
 
 TEST_F(PomocnikiWydruku, HeadingLeavesTheTableFontAfterItsFirstLine) {
   testkit::PrinterCapture capture;
-  trelvin::DrukujPoczatek(capture, trelvin::kTytulListyPlac);
+  trelvin::DrukujPoczatek(capture, trelvin::AktualnaLista(), trelvin::kTytulListyPlac);
   const std::vector<testkit::CapturedLine>& lines = capture.Documents().at(0).pages.at(0).lines;
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].font, (platform::TextFont{"Arial", 10}));
@@ -161,7 +162,7 @@ TEST_F(PomocnikiWydruku, HeadingNamesTheDocumentWithTheTitleAsAWordOfItsOwn) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.tytul);
     testkit::PrinterCapture capture;
-    trelvin::DrukujPoczatek(capture, p.tytul);
+    trelvin::DrukujPoczatek(capture, trelvin::AktualnaLista(), p.tytul);
     EXPECT_EQ(capture.Documents().at(0).name, p.nazwa);
   }
 }

@@ -13,6 +13,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
+#include "common/lista_okna.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
@@ -279,9 +280,10 @@ void DrukujZestawieniePotracen(int Rodzaj) {
   if (rodzaj == nullptr || !SprawdzDrukarke())
     return;
   platform::PrintSurface& wydruk = platform::Printer;
+  const ListaOkna biezaca = AktualnaLista();
   int krok = kKrokPoczatek;
   try {
-    DrukujPoczatek(wydruk, rodzaj->tytul);
+    DrukujPoczatek(wydruk, biezaca, rodzaj->tytul);
     krok = kKrokUstawienia;
     WczytajUstawienia(SciezkaDanych);
     SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika) && DataZCyfr(DataListy) &&
@@ -302,7 +304,7 @@ void DrukujZestawieniePotracen(int Rodzaj) {
     krok = kKrokRazem;
     zestawienie.DrukujZRazem();
     krok = kKrokKoncowka;
-    DrukujKoncowke(wydruk);
+    DrukujKoncowke(wydruk, biezaca.dataListy);
     wydruk.EndDoc();
   } catch (const platform::RuntimeError& e) {
     ZakonczWydrukPoBledzie(wydruk, e.Number(), krok);

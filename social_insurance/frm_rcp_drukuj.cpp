@@ -107,7 +107,7 @@ void DrukujZbior(platform::PrintSurface& wydruk, const MiesiacOkna& miesiac, int
   krok = kKrokZakonczenia;
   DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.razem, t.podwojna});
   wydruk.Print();
-  DrukujKoncowke(wydruk);
+  DrukujKoncowke(wydruk, miesiac.dataListy);
   wydruk.EndDoc();
 }
 

@@ -55,9 +55,10 @@ void UstawStawkeZdrowotna() {
 }
 
 // A box of the payroll window's exclusions counts only while that window is
-// loaded: the slips never load it.
-bool ZaznaczonyWLiscie(const char* nazwa) {
-  if (!frmlista.IsLoaded())
+// loaded for the list printed: the slips never load it, and the window of a
+// list chosen since holds that list's boxes.
+bool ZaznaczonyWLiscie(const ListaOkna& lista, const char* nazwa) {
+  if (!frmlista.IsLoaded() || !TaSamaLista(frmlista->Wybrana(), lista))
     return false;
   const auto* pole = dynamic_cast<const platform::CheckBox*>(frmlista->FindControl(nazwa));
   return pole != nullptr && pole->Value() == 1;
@@ -150,7 +151,7 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 4;
   try {
-    DrukujPoczatek(wydruk, " dodatkowa  ", okres);
+    DrukujPoczatek(wydruk, lista_, " dodatkowa  ", okres);
     krok = 6;
     const ListaDodatkow lista = ZbudujListeDodatkow(
         CzytajListeDodatkowa(SciezkaDodatkow(lista_, okres)), Wybrane(), OdmianaDodatkow::kWydruk,
@@ -172,7 +173,7 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
     DrukujWiersze(wydruk, MarginesWydruku, lista.skladkiZakladu);
     wydruk.Print();
     krok = 11;
-    DrukujKoncowke(wydruk);
+    DrukujKoncowke(wydruk, lista_.dataListy);
     wydruk.EndDoc();
     krok = 12;
     if (JakisRodzaj(Wybrane()))
@@ -194,7 +195,7 @@ void FrmDrukujDodatki::cmdPaskiD_Click() {
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
-    DrukujPoczatek(wydruk, " dodatkowa paski  ", okres);
+    DrukujPoczatek(wydruk, lista_, " dodatkowa paski  ", okres);
     krok = 2;
     std::vector<RekordListyDodatkowej> linie;
     try {
@@ -207,9 +208,9 @@ void FrmDrukujDodatki::cmdPaskiD_Click() {
       return;
     }
     krok = 3;
-    const Wylaczenia wylaczenia{.skladki = ZaznaczonyWLiscie("ChkSkladkiZUSD"),
-                                .zdrowotna = ZaznaczonyWLiscie("ChkNFZD"),
-                                .podatek = ZaznaczonyWLiscie("ChkPodatekD")};
+    const Wylaczenia wylaczenia{.skladki = ZaznaczonyWLiscie(lista_, "ChkSkladkiZUSD"),
+                                .zdrowotna = ZaznaczonyWLiscie(lista_, "ChkNFZD"),
+                                .podatek = ZaznaczonyWLiscie(lista_, "ChkPodatekD")};
     const PodatnicyListy podatnicy(lista_);
     int numer = 0;
     for (const RekordListyDodatkowej& linia : linie) {

@@ -121,7 +121,7 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
-    DrukujPoczatek(wydruk, " godziny nadliczbowe ", okres);
+    DrukujPoczatek(wydruk, lista_, " godziny nadliczbowe ", okres);
     krok = 2;
     const std::optional<std::vector<RekordListyDodatkowej>> linie =
         LinieGodzinLubKomunikat(lista_, okres);
@@ -144,7 +144,7 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
     DrukujWiersz(wydruk, MarginesWydruku, {lista.naglowek.podwojna});
     DrukujWiersze(wydruk, MarginesWydruku, lista.skladkiZakladu);
     wydruk.Print();
-    DrukujKoncowke(wydruk);
+    DrukujKoncowke(wydruk, lista_.dataListy);
     wydruk.EndDoc();
     krok = 5;
     ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin(lista_.skrotListy, okres), lista.sumy);
@@ -162,7 +162,7 @@ void FrmPodgladGodzin::cmdDrukujPaskiG_Click() {
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
-    DrukujPoczatek(wydruk, " godziny nadliczbowe - paski ", okres);
+    DrukujPoczatek(wydruk, lista_, " godziny nadliczbowe - paski ", okres);
     LiniaPodwojna = kLiniaPodwojnaGodzin;
     krok = 2;
     const std::optional<std::vector<RekordListyDodatkowej>> linie =

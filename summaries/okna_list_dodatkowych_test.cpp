@@ -16,9 +16,11 @@
 #include "platform/command_button.h"
 #include "platform/files.h"
 #include "platform/record_file.h"
+#include "platform/text.h"
 #include "summaries/frm_drukuj_dodatki.h"
 #include "summaries/frm_podglad_godzin.h"
 #include "testkit/printer_capture.h"
+#include "testkit/wybor_listy.h"
 
 namespace trelvin {
 namespace {
@@ -28,6 +30,19 @@ class OknaListDodatkowychTest : public ZakladkiTest {
   template <class Kontrolka>
   Kontrolka& WOknieListy(const char* nazwa) {
     return dynamic_cast<Kontrolka&>(*frmlista->FindControl(nazwa));
+  }
+
+  // Both employees' additional payments of 1000 zł of the first kind, taxed
+  // at 19 %.
+  void ZapiszDodatkiObojga() {
+    std::vector<RekordListyDodatkowej> linie;
+    for (const RekordOsoby* osoba : {&kowalski, &nowak}) {
+      RekordListyDodatkowej r = LiniaOsoby(RodzajListyDodatkowej::kDodatki, *osoba);
+      r.Kwota1 = 1000.0;
+      r.StawkaPodatku = .19;
+      linie.push_back(r);
+    }
+    ZapiszLinie(RodzajListyDodatkowej::kDodatki, linie);
   }
 
   testkit::PrinterCapture drukarka;
@@ -52,14 +67,7 @@ TEST_F(OknaListDodatkowychTest, TheHoursAndAdditionalPaymentsButtonsOpenTheirWin
 
 TEST_F(OknaListDodatkowychTest, SlipsTakeThePayrollWindowsExclusionsForEveryEmployee) {
   Otworz();
-  std::vector<RekordListyDodatkowej> linie;
-  for (const RekordOsoby* osoba : {&kowalski, &nowak}) {
-    RekordListyDodatkowej r = LiniaOsoby(RodzajListyDodatkowej::kDodatki, *osoba);
-    r.Kwota1 = 1000.0;
-    r.StawkaPodatku = .19;
-    linie.push_back(r);
-  }
-  ZapiszLinie(RodzajListyDodatkowej::kDodatki, linie);
+  ZapiszDodatkiObojga();
   WOknieListy<platform::CheckBox>("ChkSkladkiZUSD").SetValue(1);
   WOknieListy<platform::CheckBox>("ChkPodatekD").SetValue(1);
   frmDrukujDodatki->chkDodatki(0).SetValue(1);
@@ -78,6 +86,33 @@ TEST_F(OknaListDodatkowychTest, SlipsTakeThePayrollWindowsExclusionsForEveryEmpl
   EXPECT_EQ(
       ile("|      - |      - |      - | 1000,00|      - |      - |   12,50|      - |  910,00|"),
       2u);
+}
+
+// Biuro's additional-payments slips printed while the payroll window of a list
+// chosen since is open with its exclusion boxes ticked: the boxes are that
+// list's, and the slips stay those printed beside Biuro's window with none
+// ticked.
+TEST_F(OknaListDodatkowychTest, SlipsLeaveTheExclusionBoxesOfAnotherListsWindowAlone) {
+  ZapiszDodatkiObojga();
+  Otworz();
+  frmDrukujDodatki->chkDodatki(0).SetValue(1);
+  const auto paski = [this] {
+    testkit::PrinterCapture wydruk;
+    dialogi.Answer(answer::kYes).Type("");
+    frmDrukujDodatki->cmdPaskiD.Click();
+    return wydruk.Texts();
+  };
+  const std::vector<std::string> bezWylaczen = paski();
+  ASSERT_FALSE(bezWylaczen.empty());
+
+  frmlista.Unload();
+  testkit::WybierzListe("NAUCZ");
+  ZapiszOsoby({kowalski, nowak});
+  ZapiszPlace({PlacaOsoby(kowalski, 1), PlacaOsoby(nowak, 2)});
+  Otworz();
+  WOknieListy<platform::CheckBox>("ChkSkladkiZUSD").SetValue(1);
+  WOknieListy<platform::CheckBox>("ChkPodatekD").SetValue(1);
+  EXPECT_EQ(paski(), bezWylaczen);
 }
 
 // A month asked by a printout, of another year than the list date's, is the
@@ -127,6 +162,69 @@ TEST_F(OknaListDodatkowychTest, AnAskedMonthIsThePrintoutsHeadingListAndSumsFile
   for (const std::string& sumy :
        {SciezkaPlikuSumGodzin(SkrotListy, "0903"), SciezkaPlikuSumDodatkow(SkrotListy, "0903")})
     EXPECT_FALSE(platform::FileExists(sumy)) << sumy;
+}
+
+// The hours and additional-payments windows opened from Biuro's list window
+// print as Biuro at its list date after another list has been chosen and after
+// the list date has moved to 2010: the heading's number, year, month and name,
+// the document's name and the footer's date are those of the window's list,
+// and the lines its employees'.
+TEST_F(OknaListDodatkowychTest, APrintoutNamesTheListAndDateItsWindowWasOpenedFor) {
+  for (const RodzajListyDodatkowej rodzaj :
+       {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki}) {
+    RekordListyDodatkowej linia = LiniaOsoby(rodzaj, kowalski);
+    linia.Brutto = 500.0;
+    linia.Kwota1 = 500.0;
+    linia.RazemKwota = 500.0;
+    ZapiszLinie(rodzaj, {linia});
+  }
+  testkit::WybierzListe("Biuro");
+  Otworz();
+  Zakladka(1);
+  frmlista->cmdPodgladGodzin.Click();
+  Zakladka(2);
+  WOknieListy<platform::CommandButton>("CmdDrukujD").Click();
+  frmDrukujDodatki->chkDodatki(0).SetValue(1);
+  const std::string nazwaBiura = platform::PadRight("Administracja", 33);
+  const struct {
+    platform::CommandButton* przycisk;
+    std::string tytul;
+    std::string dokument;
+    bool zeStopka;
+  } wydruki[] = {{&frmPodgladGodzin->cmdDrukujListeG, " godziny nadliczbowe ",
+                  "Lista godziny nadliczbowe ORVETA Biuro 03 2009", true},
+                 {&frmPodgladGodzin->cmdDrukujPaskiG, " godziny nadliczbowe - paski ",
+                  "Lista godziny nadliczbowe - paski ORVETA Biuro 03 2009", false},
+                 {&frmDrukujDodatki->cmdDrukujDodatki, " dodatkowa  ",
+                  "Lista dodatkowa ORVETA Biuro 03 2009", true},
+                 {&frmDrukujDodatki->cmdPaskiD, " dodatkowa paski  ",
+                  "Lista dodatkowa paski ORVETA Biuro 03 2009", false}};
+  const struct {
+    const char* opis;
+    void (*zmiana)();
+  } zmiany[] = {{"another list chosen", [] { testkit::WybierzListe("NAUCZ"); }},
+                {"the list date moved", [] { testkit::ZmienDateListy("29-01-2010"); }}};
+  for (const auto& z : zmiany) {
+    SCOPED_TRACE(z.opis);
+    z.zmiana();
+    for (const auto& w : wydruki) {
+      SCOPED_TRACE(w.tytul);
+      testkit::PrinterCapture wydruk;
+      dialogi.Answer(answer::kYes).Type("");
+      w.przycisk->Click();
+      ASSERT_EQ(wydruk.Documents().size(), 1u);
+      EXPECT_EQ(wydruk.Documents()[0].name, w.dokument);
+      const std::vector<std::string> linie = wydruk.Texts();
+      ASSERT_GT(linie.size(), 2u);
+      EXPECT_EQ(linie[2], MarginesWydruku + "   LISTA " + w.tytul +
+                              " ORVETA Nr listy  1/2009 za miesiac 03 2009 " + nazwaBiura);
+      EXPECT_TRUE(std::any_of(linie.begin(), linie.end(),
+                              [](const std::string& l) { return l.find("KOWALSKI") != l.npos; }));
+      if (w.zeStopka) {
+        EXPECT_EQ(linie.back().find(MarginesWydruku + "  Data 31-03-2009 "), 0u) << linie.back();
+      }
+    }
+  }
 }
 
 // With no kind of payment chosen the additional-payments preview and printout

@@ -8,7 +8,10 @@
 namespace testkit {
 
 // The list `skrot` made the current one with everything derived from it:
-// OpisListy, NazwaListy, SkrotListy, SciezkaPlac and SciezkaOsob.
+// OpisListy, NazwaListy, SkrotListy, SciezkaPlac and SciezkaOsob, and, when
+// the payer's registry holds the list, its line, name, group and number as the
+// list chooser takes them from there (else the short name stands for the line
+// and the name).
 void WybierzListe(const std::string& skrot);
 
 // The list date "dd-mm-rrrr" and its period OkresListy.
