@@ -22,6 +22,7 @@ class SkladkiZakladuListyTest : public ::testing::Test {
     osoba.podstawa = podstawa;
     osoba.podstawaPodPulapem = podstawa;
     PodstawaZakladu baza;
+    baza.rentowaPracodawcy = .065;
     baza.DodajOsobe(osoba);
     return baza;
   }
@@ -30,7 +31,6 @@ class SkladkiZakladuListyTest : public ::testing::Test {
     testkit::ResetState();
     StawkaFP = .0245;
     StawkaFGSP = .001;
-    StawkaRentowaPracodawcy = .065;
     StawkaEmerytalna = .0976;
     StawkaWypadkowa = .0167;
     StawkaFEP = .015;

@@ -512,12 +512,12 @@ TEST_F(BudowaZbioruTest, FailuresLeaveNoSetOfTheMonth) {
 }
 
 // A full disk stops the build at its working file: the message names the set
-// file, which stays byte for byte, and no working file is left.
-TEST_F(BudowaZbioruTest, AFullDiskNamesTheSetFileAndLeavesIt) {
+// file, and neither the set of an earlier build (removed as the build began, so
+// that it is never sent as this one) nor a working file is left.
+TEST_F(BudowaZbioruTest, AFullDiskNamesTheSetFileAndLeavesNoSet) {
   ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 1234)});
   Karty("A", {KartaZus("NOWAK", "ANNA", "85031512345"), KartaZus("WÓJCIK", "JAN", "1")});
   frmDoZUS->txtZestawZUS.SetText("A");
-  const auto przed = testkit::FolderTree(folder.Path() / "ORVETA" / "zus");
   const std::string pokazane = testkit::TextOnFullDisk(100, [&] {
     testkit::ScriptedDialogs dialogi;
     dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
@@ -526,7 +526,7 @@ TEST_F(BudowaZbioruTest, AFullDiskNamesTheSetFileAndLeavesIt) {
   });
   EXPECT_EQ(pokazane, testkit::FullDiskMessage("Błąd dostepu do pliku lub katalogu w lini 4",
                                                folder.Path() / "ORVETA" / "zus" / "rcp0903.dta"));
-  EXPECT_EQ(testkit::FolderTree(folder.Path() / "ORVETA" / "zus"), przed);
+  EXPECT_TRUE(testkit::FolderTree(folder.Path() / "ORVETA" / "zus").empty());
 }
 
 }  // namespace
