@@ -253,7 +253,8 @@ void FrmDelegacje::WczytajDoEdycji(const OkresDelegacji& okres, long numer) {
 }
 
 // A deleted trip's row leaves the list and the total; the numbering file keeps
-// its numbers, so the gap stays.
+// its numbers, so the gap stays. The trip loaded for editing, when it is the one
+// deleted, leaves the form too, so that no later save writes it back.
 void FrmDelegacje::CmdUsuNDelegacje_Click() {
   if (!WierszDanychListy(WierszDelegacji) || !okresListy_ ||
       !PlatnikOknaWybrany(miesiac_, Caption()))
@@ -273,6 +274,8 @@ void FrmDelegacje::CmdUsuNDelegacje_Click() {
     return;
   }
   platform::MsgBox("Usunieto delegacje nr" + nazwa, mb::kOkOnly + mb::kInformation, "Usunieto");
+  if (TrybEdycjiDelegacji == 1 && numerEdycji_ == numer && okresEdycji_ == okresListy_)
+    PrzygotujNowaDelegacje();
   UsunWierszSiatki(MSFlexGrid2, WierszDelegacji);
   kwotyListy_.erase(kwotyListy_.begin() + (WierszDelegacji - 1));
   WierszDelegacji = 0;

@@ -257,6 +257,26 @@ TEST_F(FrmDelegacjeZapisTest, DeletingAsksAndTakesTheRowAndItsAmountAway) {
   EXPECT_EQ(frmDelegacje->WierszDelegacji, 0);
 }
 
+TEST_F(FrmDelegacjeZapisTest, DeletingTheTripBeingEditedLeavesNothingASaveWouldWriteBack) {
+  DwieDelegacjeMarca();
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid2.ClickCell(1, 1);
+  frmDelegacje->CmdEdytujDelegacje.Click();
+  ASSERT_EQ(frmDelegacje->MSFlexGrid3.Rows(), 3);
+  dialogi_.Answer(answer::kYes).Answer(answer::kOk);
+  frmDelegacje->CmdUsuNDelegacje.Click();
+  EXPECT_EQ(frmDelegacje->TrybEdycjiDelegacji, 0);
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.Rows(), 1);
+
+  const std::string licznik = Plik("NumD07.dat");
+  dialogi_.Answer(answer::kOk);
+  frmDelegacje->cmdZapiszDelegacje.Click();
+  EXPECT_FALSE(platform::FileExists(SciezkaDelegacji(2, *OkresZDaty("15-03-2007"))));
+  EXPECT_EQ(Plik("NumD07.dat"), licznik);
+  EXPECT_EQ(WierszeSiatki(frmDelegacje->MSFlexGrid2),
+            std::vector<std::string>{"4|KOWALSKI|12-03-2007|Poznań|55"});
+}
+
 TEST_F(FrmDelegacjeZapisTest, DeletingTheLastRowOrAFileAlreadyGone) {
   DwieDelegacjeMarca();
   frmDelegacje.Show();
