@@ -13,7 +13,6 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
-#include "records/klucz_osoby.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 
@@ -31,11 +30,6 @@ auto RekordyLubBrak(Czytaj czytaj) -> decltype(czytaj()) {
       throw;
     return {};
   }
-}
-
-std::string KluczKartyDoList(const RekordKarty& karta) {
-  return KluczLinii(KluczOsoby(PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kPelna),
-                               karta.Pesel.Text(), karta.Paszport));
 }
 
 // An additional-payments line's kinds: the pay that bore the social
@@ -76,7 +70,7 @@ ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okre
   for (const RekordKarty& karta : karty) {
     if (karta.Status == 2)
       continue;
-    auto [osoba, nowa] = osoby_.try_emplace(KluczKartyDoList(karta));
+    auto [osoba, nowa] = osoby_.try_emplace(KluczLiniiKarty(karta));
     if (!nowa)
       continue;
     osoba->second = {karta.PodstawaZUS, karta.Brutto, true, PlacaRokuKarty(karta)};

@@ -19,7 +19,6 @@
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/klucz_linii.h"
-#include "records/klucz_osoby.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -51,12 +50,6 @@ int DniMiesiacaOkresu(const std::string& okres) {
 double DniChorobyKarty(const RekordKarty& karta) {
   return karta.Liczbadni1 + karta.Liczbadni2 + LiczbaPola(karta.Liczbadni3) +
          LiczbaPola(karta.Liczbadni4);
-}
-
-// The key the card's lines hold.
-std::string KluczLiniiKarty(const RekordKarty& karta) {
-  return KluczLinii(KluczOsoby(PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kPelna),
-                               karta.Pesel.Text(), karta.Paszport));
 }
 
 // The other lists of the payer whose cards and lines make one month with

@@ -2,6 +2,8 @@
 #include "records/rekord_karty.h"
 
 #include "platform/numbers.h"
+#include "records/klucz_linii.h"
+#include "records/klucz_osoby.h"
 #include "records/plik_rekordow.h"
 #include "records/pola_karty_i_placy.h"
 
@@ -151,6 +153,11 @@ std::vector<RekordKarty> CzytajKarty(const std::string& sciezka) {
   while (!plik.Eof())
     rekordy.push_back(CzytajRekordKarty(plik));
   return rekordy;
+}
+
+std::string KluczLiniiKarty(const RekordKarty& karta) {
+  return KluczLinii(KluczOsoby(PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kPelna),
+                               karta.Pesel.Text(), karta.Paszport));
 }
 
 }  // namespace trelvin

@@ -212,4 +212,7 @@ void ZapiszRekordKarty(platform::RecordWriter& plik, const RekordKarty& rekord);
 // file that ends inside a record.
 std::vector<RekordKarty> CzytajKarty(const std::string& sciezka);
 
+// The key the additional lists' lines hold for the card's person.
+std::string KluczLiniiKarty(const RekordKarty& karta);
+
 }  // namespace trelvin
