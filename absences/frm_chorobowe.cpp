@@ -17,8 +17,8 @@
 
 namespace trelvin {
 
-void PokazChorobowe() {
-  PokazOknoPracownika(frmChorobowe, WybranyPracownik());
+void PokazChorobowe(const PracownikOkna& dla) {
+  PokazOknoPracownika(frmChorobowe, dla);
 }
 
 FrmChorobowe::FrmChorobowe() : OknoPracownika("frmChorobowe") {
@@ -160,7 +160,7 @@ void FrmChorobowe::Form_Load() {
   const PracownikOkna& p = Pracownik();
   NumerPolaDaty = 0;
   regulaDatyWlaczona_ = true;
-  SetCaption("Pracownik :" + p.nazwisko + " " + p.imie);
+  SetCaption(TytulOknaListy("Pracownik :" + p.nazwisko + " " + p.imie, p));
   try {
     const platform::Date dataListy =
         platform::DateSerial(platform::CInt(platform::Mid(p.dataListy, 7, 4)),

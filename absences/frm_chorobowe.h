@@ -212,9 +212,10 @@ class FrmChorobowe : public OknoPracownika {
 
 inline platform::FormInstance<FrmChorobowe> frmChorobowe;
 
-// The sick-leave window, shown: one filled for the chosen employee on the
-// current list comes forward, one filled for another employee or list is
-// closed first, its typed changes offered for saving.
-void PokazChorobowe();
+// The sick-leave window of `dla` (by default the chosen employee on the
+// current list), shown: one filled for him on his list comes forward, one
+// filled for another employee or list is closed first, its typed changes
+// offered for saving.
+void PokazChorobowe(const PracownikOkna& dla = WybranyPracownik());
 
 }  // namespace trelvin

@@ -46,8 +46,8 @@ std::string EtatOsoby(const PracownikOkna& pracownik) {
 
 }  // namespace
 
-void PokazUrlopy() {
-  PokazOknoPracownika(frmUrlopy, WybranyPracownik());
+void PokazUrlopy(const PracownikOkna& dla) {
+  PokazOknoPracownika(frmUrlopy, dla);
 }
 
 FrmUrlopy::FrmUrlopy() : OknoPracownika("frmUrlopy") {
@@ -100,7 +100,7 @@ FrmUrlopy::FrmUrlopy() : OknoPracownika("frmUrlopy") {
 void FrmUrlopy::Form_Load() {
   const Wczytanie wczytanie(*this);
   const PracownikOkna& p = Pracownik();
-  SetCaption("Urlopy " + p.nazwisko + " " + p.imie + " " + p.klucz);
+  SetCaption(TytulOknaListy("Urlopy " + p.nazwisko + " " + p.imie + " " + p.klucz, p));
   Label23.SetCaption(std::string(kEtykietaRoku) + " " + p.Rok());
   Wczytaj();
 }

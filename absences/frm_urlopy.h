@@ -84,9 +84,9 @@ class FrmUrlopy : public OknoPracownika {
 
 inline platform::FormInstance<FrmUrlopy> frmUrlopy;
 
-// The holiday window of the chosen employee on the current list, shown; one
-// loaded for another employee or list is closed first, its typed changes
-// offered for saving.
-void PokazUrlopy();
+// The holiday window of `dla` (by default the chosen employee on the current
+// list), shown; one loaded for another employee or list is closed first, its
+// typed changes offered for saving.
+void PokazUrlopy(const PracownikOkna& dla = WybranyPracownik());
 
 }  // namespace trelvin

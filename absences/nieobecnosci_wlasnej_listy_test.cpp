@@ -62,7 +62,7 @@ class NieobecnosciWlasnejListyTest : public DwieListyTest {
 TEST_F(NieobecnosciWlasnejListyTest, EachStepWritesIntoTheListAndYearItsWindowWasOpenedFor) {
   SprawdzKroki({
       {"urlopy: Zapisz Zmiany",
-       PokazUrlopy,
+       [] { PokazUrlopy(); },
        [this] { WpiszUrlop(); },
        {answer::kOk},
        [] { Urlopy().cmdZmiany.Click(); },
@@ -70,7 +70,7 @@ TEST_F(NieobecnosciWlasnejListyTest, EachStepWritesIntoTheListAndYearItsWindowWa
        kUrlopyBiuro,
        [] { EXPECT_EQ(UrlopMarca(2), "U8"); }},
       {"urlopy: Wprowadź Urlopy do rozliczenia czasu pracy",
-       PokazUrlopy,
+       [] { PokazUrlopy(); },
        [this] { WpiszUrlop(); },
        {answer::kOk},
        [] { Urlopy().cmdWprowadzUrlopyDoCzasu.Click(); },
@@ -78,7 +78,7 @@ TEST_F(NieobecnosciWlasnejListyTest, EachStepWritesIntoTheListAndYearItsWindowWa
        kCzasBiuro,
        [] { EXPECT_EQ(DzienMarca("Biuro", 2).GUr.Text(), "U8"); }},
       {"chorobowe: Zapisz Zmiany",
-       PokazChorobowe,
+       [] { PokazChorobowe(); },
        WpiszChorobe,
        {},
        [] { Chorobowe().cmdZapiszZmiany.Click(); },
@@ -90,7 +90,7 @@ TEST_F(NieobecnosciWlasnejListyTest, EachStepWritesIntoTheListAndYearItsWindowWa
          EXPECT_EQ(LiczbaPola(placa.KwotaCh1), 192);
        }},
       {"chorobowe: wProwadź do czasu pracy",
-       PokazChorobowe,
+       [] { PokazChorobowe(); },
        WpiszChorobe,
        {answer::kOk},
        [] { Chorobowe().cmdWprowadzDoCzasuPracy.Click(); },
@@ -200,7 +200,7 @@ TEST_F(NieobecnosciWlasnejListyTest, TheAverageBaseNetsAtTheRatesOfTheWindowsYea
 TEST_F(NieobecnosciWlasnejListyTest, AWindowWithTypedChangesAsksBeforeItIsOpenedForAnother) {
   SprawdzPytanie({
       {"urlopy",
-       PokazUrlopy,
+       [] { PokazUrlopy(); },
        [this] { WpiszUrlop(); },
        [] { return Urlopy().Pracownik(); },
        "Okno „Urlopy KOWALSKI JAN 80010112345” ma niezapisane zmiany. Zapisać je?",
@@ -211,7 +211,7 @@ TEST_F(NieobecnosciWlasnejListyTest, AWindowWithTypedChangesAsksBeforeItIsOpened
                    zapisano ? std::vector<std::string>{kUrlopyBiuro} : std::vector<std::string>{});
        }},
       {"chorobowe",
-       PokazChorobowe,
+       [] { PokazChorobowe(); },
        WpiszChorobe,
        [] { return Chorobowe().Pracownik(); },
        "Okno „Pracownik :KOWALSKI JAN” ma niezapisane zmiany. Zapisać je?",

@@ -34,9 +34,10 @@ void UstawSiatke(platform::MSFlexGrid& siatka, double lewo, double gora, double 
 
 // A card still loaded for another employee closes with its month editor, so
 // that neither shows one employee and saves into another's record.
-void PokazKartotekeRoczna() {
-  ZamknijKartotekeInnejOsoby(WybranyPracownik());
-  frmKartotekaRoczna.Show();
+void PokazKartotekeRoczna(const PracownikOkna& dla) {
+  UstawWybranaOsobe(dla);
+  ZamknijKartotekeInnejOsoby(dla);
+  OtworzDlaPracownika(dla, [] { frmKartotekaRoczna.Show(); });
 }
 
 void ZamknijKartotekeInnejOsoby(const PracownikOkna& dla) {
@@ -116,7 +117,7 @@ void FrmKartotekaRoczna::UlozKontrolki() {
 void FrmKartotekaRoczna::Form_Load() {
   WybranyWiersz = 0;
   osoba_ = WybranaOsobaKartoteki();
-  SetCaption(osoba_.nazwisko + " " + osoba_.imie + " - " + "Grupa= " + OpisListy +
+  SetCaption(osoba_.nazwisko + " " + osoba_.imie + " - " + "Grupa= " + osoba_.opisListy +
              "  Pesel = " + osoba_.klucz);
   MSFlexGrid8.SetVisible(true);
   MSFlexGrid9.SetVisible(true);
@@ -136,11 +137,11 @@ void FrmKartotekaRoczna::cmdEdycjaK_Click() {
   WybranyWiersz = MSFlexGrid1.Row();
 }
 
-// The PIT-11 window opens for the card's employee, whoever has been chosen
-// elsewhere since the card was loaded.
+// The PIT-11 window opens for the card's employee on the card's list at its
+// list date, whoever and whatever list has been chosen elsewhere since the card
+// was loaded.
 void FrmKartotekaRoczna::CmdPit11_Click() {
-  UstawWybranaOsobe(osoba_);
-  Okna().PokazPit11();
+  Okna().PokazPit11(osoba_);
 }
 
 void FrmKartotekaRoczna::cmdKoniec_Click() {

@@ -77,9 +77,10 @@ class FrmKartotekaRoczna : public platform::Form {
 
 inline platform::FormInstance<FrmKartotekaRoczna> frmKartotekaRoczna;
 
-// The annual card of the chosen employee, shown; a loaded one comes to the front
-// unchanged.
-void PokazKartotekeRoczna();
+// The annual card of `dla` (by default the chosen employee on the current
+// list), shown; one loaded for him on his list comes to the front unchanged,
+// one loaded for another is closed with its month editor first.
+void PokazKartotekeRoczna(const PracownikOkna& dla = WybranyPracownik());
 
 // Unloads the annual card and its month editor when they are loaded for
 // another employee or list than `dla`; for him they stay. The editor's typed

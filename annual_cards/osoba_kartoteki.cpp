@@ -6,7 +6,7 @@
 namespace trelvin {
 
 OsobaKartoteki WybranaOsobaKartoteki() {
-  const PracownikOkna pracownik = WybranyPracownik();
+  const PracownikOkna pracownik = PracownikDoWczytania();
   return {pracownik, platform::Right(pracownik.dataListy, 2)};
 }
 

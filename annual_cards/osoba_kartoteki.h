@@ -15,8 +15,9 @@ struct OsobaKartoteki : PracownikOkna {
   std::string rok;  // the two-digit year of the list date at loading
 };
 
-// The chosen employee (the shared chosen names) on the current list, and the
-// list date's year.
+// The employee the annual card is opened for (PracownikDoWczytania: the
+// opening window's, else the chosen one on the current list), and his list
+// date's year.
 OsobaKartoteki WybranaOsobaKartoteki();
 
 }  // namespace trelvin

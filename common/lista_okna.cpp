@@ -1,6 +1,8 @@
 // The list and list date a window keeps, taken from the shared state at its
-// load.
+// load, and the caption that names them when they are not the current ones.
 #include "common/lista_okna.h"
+
+#include <string>
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -13,8 +15,14 @@ bool TaSamaLista(const ListaOkna& a, const ListaOkna& b) {
 }
 
 ListaOkna AktualnaLista() {
-  return {BiezacyMiesiac(), SkrotListy,         NazwaListy,         NumerListy,
-          GrupaListy,       SciezkaPlikuOsob(), SciezkaPlikuKadr(), SciezkaPlikuPlac()};
+  return {BiezacyMiesiac(),   SkrotListy,         NazwaListy,         NumerListy, GrupaListy,
+          SciezkaPlikuOsob(), SciezkaPlikuKadr(), SciezkaPlikuPlac(), OpisListy};
+}
+
+std::string TytulOknaListy(const std::string& tytul, const ListaOkna& lista) {
+  if (TaSamaLista(lista, AktualnaLista()))
+    return tytul;
+  return tytul + " - lista " + lista.skrotListy + ", data listy " + lista.dataListy;
 }
 
 }  // namespace trelvin

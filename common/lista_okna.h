@@ -20,6 +20,7 @@ struct ListaOkna : MiesiacOkna {
   std::string sciezkaOsob;
   std::string sciezkaKadr;
   std::string sciezkaPlac;
+  std::string opisListy;  // the list's line as the list chooser shows it
 };
 
 // One list at one date: the same payer, list and list date.
@@ -27,5 +28,11 @@ bool TaSamaLista(const ListaOkna& a, const ListaOkna& b);
 
 // The current list of the shared state, at the list date in force.
 ListaOkna AktualnaLista();
+
+// The caption of a window working on `lista`: `tytul` while the list is the
+// current one at the list date in force, else `tytul` followed by the list's
+// short name and list date, so that the user sees whose files the window
+// saves into.
+std::string TytulOknaListy(const std::string& tytul, const ListaOkna& lista);
 
 }  // namespace trelvin

@@ -46,22 +46,23 @@ struct OknaProgramu {
   std::function<PolaKartyOsoby()> CzytajPolaKartyOsoby;
   // The ordering window frmSortujKadrowe, shown (employees/).
   std::function<void()> PokazPorzadkowanieOsob;
-  // The annual card of the chosen employee, shown (annual_cards/).
-  std::function<void()> PokazKartotekeRoczna;
+  // The annual card of an employee on his list, shown (annual_cards/).
+  std::function<void(const PracownikOkna& dla)> PokazKartotekeRoczna;
   // The annual card and its month editor, closed when they are loaded for
   // another employee or list than this one, the editor's typed changes offered
   // first (annual_cards/).
   std::function<void(const PracownikOkna& dla)> ZamknijKartotekeInnejOsoby;
-  // The sick-leave, holiday and certificate windows, shown (absences/).
-  std::function<void()> PokazChorobowe;
-  std::function<void()> PokazUrlopy;
+  // The sick-leave and holiday windows of an employee on his list, and the
+  // certificate window, shown (absences/).
+  std::function<void(const PracownikOkna& dla)> PokazChorobowe;
+  std::function<void(const PracownikOkna& dla)> PokazUrlopy;
   std::function<void()> PokazZaswiadczenia;
-  // The monthly and annual working-time windows of the chosen employee, shown
-  // (working_time/).
-  std::function<void()> PokazCzasPracy;
-  std::function<void()> PokazRocznyCzasPracy;
-  // The PIT-11 window of the chosen employee, shown (income_tax/).
-  std::function<void()> PokazPit11;
+  // The monthly and annual working-time windows of an employee on his list,
+  // shown (working_time/).
+  std::function<void(const PracownikOkna& dla)> PokazCzasPracy;
+  std::function<void(const PracownikOkna& dla)> PokazRocznyCzasPracy;
+  // The PIT-11 window of an employee on his list, shown (income_tax/).
+  std::function<void(const PracownikOkna& dla)> PokazPit11;
 };
 
 // The table as the program's start filled it; every entry is empty before.

@@ -18,7 +18,7 @@ namespace trelvin {
 OknoPracownika::OknoPracownika(std::string name) : Form(std::move(name)) {}
 
 OknoPracownika::Wczytanie::Wczytanie(OknoPracownika& okno) : okno_(okno) {
-  okno_.pracownik_ = WybranyPracownik();
+  okno_.pracownik_ = PracownikDoWczytania();
   okno_.wczytywanie_ = true;
 }
 
@@ -83,7 +83,7 @@ void ZamknijOknaInnegoPracownika(std::initializer_list<platform::FormInstanceBas
 void PokazOknoPracownika(platform::FormInstanceBase& okno, const PracownikOkna& pracownik) {
   UstawWybranaOsobe(pracownik);
   ZamknijOknaInnegoPracownika({&okno}, pracownik);
-  okno.Touch().Show();
+  OtworzDlaPracownika(pracownik, [&okno] { okno.Touch().Show(); });
 }
 
 }  // namespace trelvin

@@ -33,8 +33,10 @@ class OknoPracownika : public platform::Form {
  protected:
   explicit OknoPracownika(std::string name);
 
-  // Held through Form_Load: the window takes the chosen employee as its own at
-  // the start, and what the load put into the boxes is no typing.
+  // Held through Form_Load: the window takes as its own at the start the
+  // employee it is opened for (PracownikDoWczytania: the opening window's, else
+  // the chosen one on the current list), and what the load put into the boxes
+  // is no typing.
   class Wczytanie {
    public:
     explicit Wczytanie(OknoPracownika& okno);
@@ -80,7 +82,8 @@ void ZamknijOknaInnegoPracownika(std::initializer_list<platform::FormInstanceBas
 
 // Opens the window `okno` (derived from OknoPracownika) for `pracownik`: the
 // chosen names say him, the window is closed first when it is loaded for
-// another employee (ZamknijDlaInnegoPracownika), then it shows.
+// another employee (ZamknijDlaInnegoPracownika), then it loads for him on his
+// list at his list date, whatever list is current, and shows.
 void PokazOknoPracownika(platform::FormInstanceBase& okno, const PracownikOkna& pracownik);
 
 }  // namespace trelvin

@@ -4,6 +4,7 @@
 // never retargets what it saves, deletes, prints or computes.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "common/lista_okna.h"
@@ -24,5 +25,15 @@ bool TenSamPracownik(const PracownikOkna& a, const PracownikOkna& b);
 // The employee the shared chosen names say now, on the current list of the
 // current payer, at the list date in force.
 PracownikOkna WybranyPracownik();
+
+// Opens a window for `pracownik` as another window hands him on: while
+// `otworz` runs (the touch or showing that loads the window), the loading
+// window takes him, with his list, list date and payer, as its own
+// (PracownikDoWczytania), not the employee chosen on the current list.
+void OtworzDlaPracownika(const PracownikOkna& pracownik, const std::function<void()>& otworz);
+
+// The employee a window takes as its own at its load: the one
+// OtworzDlaPracownika is opening it for, else WybranyPracownik().
+PracownikOkna PracownikDoWczytania();
 
 }  // namespace trelvin

@@ -177,16 +177,16 @@ void FrmOsoba1::PolaczZdarzenia() {
   mnuMiesieczne.Click.Connect([this] { mnuMiesieczne_Click(); });
   mnuRoczne.Click.Connect([this] { mnuRoczne_Click(); });
   Zasilki.Click.Connect([this] { Zasilki_Click(); });
-  chorobowe.Click.Connect([this] { PokazDlaSwojejOsoby(Okna().PokazChorobowe); });
-  urlopy.Click.Connect([this] { PokazDlaSwojejOsoby(Okna().PokazUrlopy); });
+  chorobowe.Click.Connect([this] { Okna().PokazChorobowe(Pracownik()); });
+  urlopy.Click.Connect([this] { Okna().PokazUrlopy(Pracownik()); });
   lista.Click.Connect([this] { lista_Click(); });
   CmdKadry.Click.Connect([this] { CmdKadry_Click(); });
 }
 
-// The card's pay, deductions and benefits windows open beside it, not modal,
-// for the card's own employee, whoever the payroll list has chosen since; one
-// still open for another employee is closed first. The windows of other parts
-// open for the chosen employee, whom the card makes its own first.
+// Every window of the card's menu opens for the card's own employee on the
+// card's list at its list date, whoever and whatever list has been chosen
+// since; one still open for another employee or list is closed first. The
+// pay, deductions and benefits windows open beside it, not modal.
 void FrmOsoba1::Placa_Click() {
   PokazOknoPracownika(frmPlaca, Pracownik());
 }
@@ -196,28 +196,29 @@ void FrmOsoba1::potr_Click() {
 }
 
 void FrmOsoba1::Roczna_Click() {
-  PokazDlaSwojejOsoby(Okna().PokazKartotekeRoczna);
+  Okna().PokazKartotekeRoczna(Pracownik());
 }
 
 void FrmOsoba1::mnuMiesieczne_Click() {
-  PokazDlaSwojejOsoby(Okna().PokazCzasPracy);
+  Okna().PokazCzasPracy(Pracownik());
 }
 
 void FrmOsoba1::mnuRoczne_Click() {
-  PokazDlaSwojejOsoby(Okna().PokazRocznyCzasPracy);
+  Okna().PokazRocznyCzasPracy(Pracownik());
 }
 
 void FrmOsoba1::Zasilki_Click() {
   PokazOknoPracownika(frmZasilki, Pracownik());
 }
 
-// The pay view computes the employee on the card: his key, and the names as
-// the boxes show them, as a save takes them. A view still open for an earlier
-// employee is loaded anew.
+// The pay view computes the employee on the card, on the card's list at its
+// list date: his key, and the names as the boxes show them, as a save takes
+// them. A view still open for an earlier employee is loaded anew.
 void FrmOsoba1::lista_Click() {
-  UstawWybranaOsobe(OsobaZPol(Pracownik().klucz));
+  const PracownikOkna osoba = OsobaZPol(Pracownik().klucz);
+  UstawWybranaOsobe(osoba);
   frmListaP.Unload();
-  frmListaP.Show();
+  OtworzDlaPracownika(osoba, [] { frmListaP.Show(); });
 }
 
 // Pages still open for another employee are closed, so that no page shows one
@@ -235,7 +236,7 @@ void FrmOsoba1::Form_Load() {
   frmlista.Unload();
   ZamknijOknaPoprzedniejOsoby();
   plikZalozony_ = false;
-  SetCaption(Pracownik().nazwisko + " " + Pracownik().imie + " -" + OpisListy);
+  SetCaption(Pracownik().nazwisko + " " + Pracownik().imie + " -" + Pracownik().opisListy);
   if (Pracownik().nazwisko == "Nowe")
     UstawNowaOsobe();
   else
@@ -255,13 +256,6 @@ void FrmOsoba1::ZamknijOknaPoprzedniejOsoby() {
       {&frmPlaca, &frmPotracenia, &frmZasilki, &frmKadryIV, &frmKadryIII, &frmKadryII},
       Pracownik());
   Okna().ZamknijKartotekeInnejOsoby(Pracownik());
-}
-
-// Another part's window opens for the chosen employee: the card makes its own
-// employee the chosen one first, whoever the payroll list has chosen since.
-void FrmOsoba1::PokazDlaSwojejOsoby(const std::function<void()>& pokaz) {
-  UstawWybranaOsobe(Pracownik());
-  pokaz();
 }
 
 // A new employee's card saves by its "Wpisz dane nowej osoby", a shown one's by

@@ -7,7 +7,6 @@
 // frm_osoba1_pola.cpp (the handlers of the boxes, options and buttons).
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "common/okna.h"
@@ -103,7 +102,6 @@ class FrmOsoba1 : public OknoPracownika {
   void UlozOkno();
   void PolaczZdarzenia();
   void ZamknijOknaPoprzedniejOsoby();
-  void PokazDlaSwojejOsoby(const std::function<void()>& pokaz);
   void UstawNowaOsobe();
   void PokazWybranaOsobe();
   void ZalozPlikOsob();

@@ -24,7 +24,7 @@ void PokazBlad(const platform::RuntimeError& blad, const char* wLinii, int krok)
 }  // namespace
 
 std::string TytulStronyKadr(const PracownikOkna& pracownik) {
-  return pracownik.nazwisko + " " + pracownik.imie + " - " + OpisListy +
+  return pracownik.nazwisko + " " + pracownik.imie + " - " + pracownik.opisListy +
          "    Pesel = " + pracownik.klucz;
 }
 

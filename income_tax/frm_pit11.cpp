@@ -23,8 +23,8 @@ constexpr const char* kZrodla[] = {
 
 }  // namespace
 
-void PokazPit11() {
-  PokazOknoPracownika(frmPit11, WybranyPracownik());
+void PokazPit11(const PracownikOkna& dla) {
+  PokazOknoPracownika(frmPit11, dla);
 }
 
 FrmPit11::FrmPit11() : OknoPracownika("frmPit11") {
@@ -132,7 +132,7 @@ void FrmPit11::Form_Load() {
   klucz_ = Pracownik().klucz;
   nazwisko_ = Pracownik().nazwisko;
   imie_ = Pracownik().imie;
-  SetCaption(" PIT11 " + nazwisko_ + " " + imie_);
+  SetCaption(TytulOknaListy(" PIT11 " + nazwisko_ + " " + imie_, Pracownik()));
   txtODData.SetText("01-01-" + Pracownik().Rok());
   txtDoData.SetText(Pracownik().dataListy);
   const std::string zZasilkami =

@@ -179,9 +179,9 @@ class FrmPit11 : public OknoPracownika {
 // Its one instance, named as the window.
 inline platform::FormInstance<FrmPit11> frmPit11;
 
-// The PIT-11 window, shown: one loaded for the chosen employee on the current
-// list comes forward, one loaded for another is loaded anew, its typed changes
-// offered first.
-void PokazPit11();
+// The PIT-11 window of `dla` (by default the chosen employee on the current
+// list), shown: one loaded for him on his list comes forward, one loaded for
+// another is loaded anew, its typed changes offered first.
+void PokazPit11(const PracownikOkna& dla = WybranyPracownik());
 
 }  // namespace trelvin

@@ -180,7 +180,8 @@ void FrmPlaca::Form_Load() {
   const Wczytanie wczytanie(*this);
   int krok = 1;
   try {
-    SetCaption("Płaca " + Pracownik().nazwisko + " " + Pracownik().imie);
+    SetCaption(
+        TytulOknaListy("Płaca " + Pracownik().nazwisko + " " + Pracownik().imie, Pracownik()));
     krok = 2;
     if (WariantPlatnika(kWariantWychowawstwo, NipPlatnika))
       Label10.SetCaption("W&Ychowawstwo");

@@ -99,7 +99,8 @@ void FrmPotracenia::UlozOkno() {
 // failure is reported and the window keeps what was filled so far.
 void FrmPotracenia::Form_Load() {
   const Wczytanie wczytanie(*this);
-  SetCaption("Potracenia " + Pracownik().nazwisko + " " + Pracownik().imie);
+  SetCaption(
+      TytulOknaListy("Potracenia " + Pracownik().nazwisko + " " + Pracownik().imie, Pracownik()));
   PokazPlacePracownika(
       Pracownik(), [this](const RekordPlacy& rekord) { PokazRekord(rekord); },
       "Zakładanie nowego zbioru płacowego !", PokazBladPlacy);

@@ -51,7 +51,8 @@ void FrmZasilki::UlozOkno() {
 // failure ends the filling silently with what was filled so far.
 void FrmZasilki::Form_Load() {
   const Wczytanie wczytanie(*this);
-  SetCaption("Zasiłki " + Pracownik().nazwisko + " " + Pracownik().imie);
+  SetCaption(
+      TytulOknaListy("Zasiłki " + Pracownik().nazwisko + " " + Pracownik().imie, Pracownik()));
   PokazPlacePracownika(
       Pracownik(), [this](const RekordPlacy& rekord) { PokazRekord(rekord); },
       "Zakladanie nowego zbioru płacowego !", [](int, const PostepPlacy&) {});
@@ -99,10 +100,12 @@ bool FrmZasilki::LiczbyPoprawne() const {
   constexpr double kNajwiecejOsob = 99;
   return LiczbyWpisanePoprawne({
       {lbPielegnacyjny.Caption(), txtIloscOsZP.Text(), kNajwiecejOsob, true},
-      {lbPielegnacyjny.Caption(), txtPielegnacyjny.Text(), kNajwiekszaKwota, false, RodzajLiczby::kKwota},
+      {lbPielegnacyjny.Caption(), txtPielegnacyjny.Text(), kNajwiekszaKwota, false,
+       RodzajLiczby::kKwota},
       {lbRodzinny.Caption(), txtIloscOsZR.Text(), kNajwiecejOsob, true},
       {lbRodzinny.Caption(), txtRodzinny.Text(), kNajwiekszaKwota, false, RodzajLiczby::kKwota},
-      {lbZWychowawczy.Caption(), txtZWychowawczy.Text(), kNajwiekszaKwota, false, RodzajLiczby::kKwota},
+      {lbZWychowawczy.Caption(), txtZWychowawczy.Text(), kNajwiekszaKwota, false,
+       RodzajLiczby::kKwota},
       {lbZasilekZUS.Caption(), txtZasilekZUS.Text(), kNajwiekszaKwota, false, RodzajLiczby::kKwota},
   });
 }

@@ -137,13 +137,15 @@ void FrmListaP::UlozOkno() {
   AddRow({&LbOkres, &cmdKoniec});
 }
 
-// The view is filled once, for the employee the calculation computes.
+// The view is filled once, for the employee it is opened for on his list,
+// which its caption names.
 void FrmListaP::Form_Load() {
   if (WariantPlatnika(kWariantWychowawstwo, NipPlatnika))
     lbPlaca(10).SetCaption("Wychowawczy");
-  SetCaption("Płaca dla " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby + " -" + OpisListy);
+  const PracownikOkna pracownik = PracownikDoWczytania();
+  SetCaption("Płaca dla " + pracownik.nazwisko + " " + pracownik.imie + " -" + pracownik.opisListy);
   LbOkres.SetCaption(platform::Format(platform::Today(), "mmmm,yyyy"));
-  PokazWyniki(ObliczPlace());
+  PokazWyniki(ObliczPlace(pracownik));
 }
 
 void FrmListaP::PokazWyniki(double stawkaPodatku) {
@@ -160,18 +162,16 @@ void FrmListaP::cmdKoniec_Click() {
   Unload();
 }
 
-// The chosen employee on the current list at the list date, as they stand at
-// the view's load. The calculation reports its own failures, but not a missing
-// pay record: the results would then hold another employee's month, so the
-// view says so and shows zeros instead. Returns the tax rate of the pay record
-// the calculation read, 0 when it read none.
-double FrmListaP::ObliczPlace() {
-  const PracownikOkna pracownik = WybranyPracownik();
+// The employee on his list at his list date. The calculation reports its own
+// failures, but not a missing pay record: the results would then hold another
+// employee's month, so the view says so and shows zeros instead. Returns the
+// tax rate of the pay record the calculation read, 0 when it read none.
+double FrmListaP::ObliczPlace(const PracownikOkna& pracownik) {
   WyliczonaWyplata wyliczona;
   const bool policzona = WyliczWyplateOsoby(pracownik, wyliczona) && wyliczona.wynik.policzony;
   if (policzona || !BrakRekorduPlacy(pracownik))
     return wyliczona.dane.placa.ZastosStaPOD;
-  platform::MsgBox("Brak danych placowych dla " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby,
+  platform::MsgBox("Brak danych placowych dla " + pracownik.nazwisko + " " + pracownik.imie,
                    platform::mb::kInformation, "Uzupełnij dane tego pracownika w module Płaca !");
   ZerujWynikiPlacy();
   return 0;

@@ -1,8 +1,10 @@
-// The pay view frmListaP: the current month's pay of the chosen employee as the
-// wage calculation computes it, in five frames of titled rows with the view's own
-// totals, written nowhere. The employee card opens it for the employee it shows.
+// The pay view frmListaP: the month's pay of the employee it is opened for, on
+// his list at his list date, as the wage calculation computes it, in five frames
+// of titled rows with the view's own totals, written nowhere. The employee card
+// opens it for the employee it shows.
 #pragma once
 
+#include "common/pracownik_okna.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
@@ -70,7 +72,7 @@ class FrmListaP : public platform::Form {
   void UlozOkno();
   void cmdKoniec_Click();
 
-  double ObliczPlace();
+  double ObliczPlace(const PracownikOkna& pracownik);
   void PokazPlace();
   void PokazPodstawy(double stawkaPodatku);
   void PokazPotracenia();

@@ -52,7 +52,7 @@ TEST_F(CzasPracyWlasnejListyTest, EachStepWritesIntoTheListAndYearItsWindowWasOp
   const std::string zapisano = " Zapisano do zbioru czasu pracy ";
   SprawdzKroki({
       {"miesięczny: Zapisz Zmiany",
-       PokazCzasPracy,
+       [] { PokazCzasPracy(); },
        [this] { WpiszGodziny(); },
        {},
        [] { Miesieczny().cmdZapiszZmiany.Click(); },
@@ -60,7 +60,7 @@ TEST_F(CzasPracyWlasnejListyTest, EachStepWritesIntoTheListAndYearItsWindowWasOp
        kCzasBiuro,
        [] { EXPECT_EQ(MarzecBiura(0).Dni[1].Gp.Text(), "6"); }},
       {"roczny: Zapisz wprowadzone zmiany",
-       PokazRocznyCzasPracy,
+       [] { PokazRocznyCzasPracy(); },
        [this] { WpiszLimit(); },
        {answer::kOk, answer::kOk},
        [] { Roczny().cmdZmiany.Click(); },
@@ -71,7 +71,7 @@ TEST_F(CzasPracyWlasnejListyTest, EachStepWritesIntoTheListAndYearItsWindowWasOp
          EXPECT_EQ(MarzecBiura(1).LimitDni.Text(), "");
        }},
       {"roczny: limity do wszystkich pracowników grupy",
-       PokazRocznyCzasPracy,
+       [] { PokazRocznyCzasPracy(); },
        [this] { WpiszLimit(); },
        {answer::kOk, answer::kOk},
        [] { Roczny().CmdLimity.Click(); },
@@ -82,7 +82,7 @@ TEST_F(CzasPracyWlasnejListyTest, EachStepWritesIntoTheListAndYearItsWindowWasOp
          EXPECT_EQ(MarzecBiura(1).LimitDni.Text(), "20");
        }},
       {"roczny: godziny roczne wg limitu",
-       PokazRocznyCzasPracy,
+       [] { PokazRocznyCzasPracy(); },
        [this] { WpiszLimit(); },
        {answer::kOk, answer::kOk},
        [] { Roczny().cmdGodzinyRoczne.Click(); },
@@ -104,10 +104,10 @@ TEST_F(CzasPracyWlasnejListyTest, EachPrintoutNamesTheYearItsWindowWasOpenedFor)
     std::function<void()> drukuj;
     const char* naglowek;
   } wydruki[] = {
-      {"miesiąc", PokazCzasPracy, [] { Miesieczny().cmdDrukCzasuPracy.Click(); },
+      {"miesiąc", [] { PokazCzasPracy(); }, [] { Miesieczny().cmdDrukCzasuPracy.Click(); },
        "za miesiac marzec,2009"},
-      {"rok", PokazRocznyCzasPracy, [] { Roczny().cmdDrukujRC.Click(); }, "za rok 2009"},
-      {"urlopy", PokazUrlopy, [] { frmUrlopy->cmdDrukujWykaz.Click(); }, "za rok 2009"},
+      {"rok", [] { PokazRocznyCzasPracy(); }, [] { Roczny().cmdDrukujRC.Click(); }, "za rok 2009"},
+      {"urlopy", [] { PokazUrlopy(); }, [] { frmUrlopy->cmdDrukujWykaz.Click(); }, "za rok 2009"},
   };
   for (const auto& w : wydruki) {
     SCOPED_TRACE(w.wydruk);
@@ -144,7 +144,7 @@ TEST_F(CzasPracyWlasnejListyTest, AWindowWithTypedChangesAsksBeforeItIsOpenedFor
   };
   SprawdzPytanie({
       {"miesięczny",
-       PokazCzasPracy,
+       [] { PokazCzasPracy(); },
        [this] { WpiszGodziny(); },
        [] { return Miesieczny().Pracownik(); },
        "Okno „Rozliczenie czasu pracy dla :KOWALSKI JAN 80010112345” ma niezapisane zmiany. "
@@ -155,7 +155,7 @@ TEST_F(CzasPracyWlasnejListyTest, AWindowWithTypedChangesAsksBeforeItIsOpenedFor
          EXPECT_EQ(MarzecBiura(0).Dni[1].Gp.Text(), zapisano ? "6" : "");
        }},
       {"roczny",
-       PokazRocznyCzasPracy,
+       [] { PokazRocznyCzasPracy(); },
        [this] { WpiszLimit(); },
        [] { return Roczny().Pracownik(); },
        "Okno „ Roczna Ewidencja czasu pracy dla:KOWALSKI JAN 80010112345” ma niezapisane "

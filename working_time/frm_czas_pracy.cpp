@@ -71,8 +71,8 @@ bool KolumnaGodzin(int c) {
 
 }  // namespace
 
-void PokazCzasPracy() {
-  PokazOknoPracownika(frmCzasPracy, WybranyPracownik());
+void PokazCzasPracy(const PracownikOkna& dla) {
+  PokazOknoPracownika(frmCzasPracy, dla);
 }
 
 FrmCzasPracy::FrmCzasPracy() : OknoPracownika("frmCzasPracy") {
@@ -114,7 +114,8 @@ void FrmCzasPracy::Form_Load() {
   const Wczytanie wczytanie(*this);
   const PracownikOkna& p = Pracownik();
   miesiac_ = static_cast<int>(platform::Val(platform::Mid(p.dataListy, 4, 2)));
-  SetCaption("Rozliczenie czasu pracy dla :" + p.nazwisko + " " + p.imie + " " + p.klucz);
+  SetCaption(TytulOknaListy(
+      "Rozliczenie czasu pracy dla :" + p.nazwisko + " " + p.imie + " " + p.klucz, p));
   lbData.SetCaption(NazwaMiesiacaRoku(Rok(), miesiac_));
   MSFlexGrid1.SetRows(1);
   MSFlexGrid1.SetCols(static_cast<int>(kKolumny.size()));

@@ -68,9 +68,9 @@ class FrmCzasPracy : public OknoPracownika {
 
 inline platform::FormInstance<FrmCzasPracy> frmCzasPracy;
 
-// The monthly working-time window of the chosen employee on the current list,
-// shown; one loaded for another employee or list is closed first, its typed
-// changes offered for saving.
-void PokazCzasPracy();
+// The monthly working-time window of `dla` (by default the chosen employee on
+// the current list), shown; one loaded for another employee or list is closed
+// first, its typed changes offered for saving.
+void PokazCzasPracy(const PracownikOkna& dla = WybranyPracownik());
 
 }  // namespace trelvin

@@ -372,11 +372,11 @@ TEST_F(FrmCzasPracyTest, EachWindowSavesAndPrintsItsOwnEmployeeAfterAClickInTheL
     int dzien;
     const char* liniaDnia;
   } okna[] = {
-      {"monthly", PokazCzasPracy, [] { frmCzasPracy->cmdWstawG.Click(); },
+      {"monthly", [] { PokazCzasPracy(); }, [] { frmCzasPracy->cmdWstawG.Click(); },
        [] { frmCzasPracy->cmdZapiszZmiany.Click(); },
        [] { frmCzasPracy->cmdDrukCzasuPracy.Click(); }, 1,
        "1,\"8\",\"\",\"\",\"8\",\"8\",\"\",\"\",\"\",,,,,\"\"\r"},
-      {"annual", PokazRocznyCzasPracy,
+      {"annual", [] { PokazRocznyCzasPracy(); },
        [this] {
          dialogi.Type("s");
          frmRocznyCzasPracy->MSFlexGrid1.ClickCell(3, 6);

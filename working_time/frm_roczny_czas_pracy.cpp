@@ -63,8 +63,8 @@ void PokazWynikZapisuCzasu(bool zapisano) {
                      "Utwórz zbiór ");
 }
 
-void PokazRocznyCzasPracy() {
-  PokazOknoPracownika(frmRocznyCzasPracy, WybranyPracownik());
+void PokazRocznyCzasPracy(const PracownikOkna& dla) {
+  PokazOknoPracownika(frmRocznyCzasPracy, dla);
 }
 
 FrmRocznyCzasPracy::FrmRocznyCzasPracy() : OknoPracownika("frmRocznyCzasPracy") {
@@ -97,7 +97,8 @@ void FrmRocznyCzasPracy::Form_Load() {
   const Wczytanie wczytanie(*this);
   const PracownikOkna& p = Pracownik();
   zmienione_ = {};
-  SetCaption(" Roczna Ewidencja czasu pracy dla:" + p.nazwisko + " " + p.imie + " " + p.klucz);
+  SetCaption(TytulOknaListy(
+      " Roczna Ewidencja czasu pracy dla:" + p.nazwisko + " " + p.imie + " " + p.klucz, p));
   lbData.SetCaption(" Rok " + p.Rok() + "," + platform::Mid(p.dataListy, 4, 2));
   MSFlexGrid1.SetVisible(true);
   PrzygotujSiatkeRoku(MSFlexGrid1, kKolumnyRoku, kLimitDni);

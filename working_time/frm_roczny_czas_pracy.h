@@ -84,9 +84,9 @@ std::string TekstCzasu(double liczba);
 // czasu pracy " titled "Utwórz zbiór "; both with the information icon.
 void PokazWynikZapisuCzasu(bool zapisano);
 
-// The annual working-time window of the chosen employee on the current list,
-// shown; one loaded for another employee or list is closed first, its typed
-// changes offered for saving.
-void PokazRocznyCzasPracy();
+// The annual working-time window of `dla` (by default the chosen employee on
+// the current list), shown; one loaded for another employee or list is closed
+// first, its typed changes offered for saving.
+void PokazRocznyCzasPracy(const PracownikOkna& dla = WybranyPracownik());
 
 }  // namespace trelvin
