@@ -55,22 +55,31 @@ void OknoPracownika::ZamknijDlaInnegoPracownika(const PracownikOkna& dla) {
     Unload();
 }
 
-// The save may run while another window is being opened for another employee:
-// whatever the save does to the shared chosen names, they are given back.
 bool OknoPracownika::ZapytajOZmiany() {
   if (!zmiany_)
     return true;
-  if (platform::MsgBox("Okno „" + Caption() + "” ma niezapisane zmiany. Zapisać je?",
-                       platform::mb::kYesNo | platform::mb::kQuestion,
-                       "Niezapisane zmiany") == platform::answer::kYes) {
-    const PracownikOkna wybrany = WybranyPracownik();
-    ZapiszZmianyOkna();
-    UstawWybranaOsobe(wybrany);
-    if (zmiany_)
-      return false;
-  }
+  if (ZapytajIZapisz(platform::mb::kYesNo) == platform::answer::kCancel)
+    return false;
   zmiany_ = false;
   return true;
+}
+
+bool OknoPracownika::ZapytajOZmianyPrzedZmianaPlatnika() {
+  return !zmiany_ || ZapytajIZapisz(platform::mb::kYesNoCancel) != platform::answer::kCancel;
+}
+
+// The save may run while another window is being opened for another employee:
+// whatever the save does to the shared chosen names, they are given back.
+int OknoPracownika::ZapytajIZapisz(int przyciski) {
+  const int odpowiedz =
+      platform::MsgBox("Okno „" + Caption() + "” ma niezapisane zmiany. Zapisać je?",
+                       przyciski | platform::mb::kQuestion, "Niezapisane zmiany");
+  if (odpowiedz != platform::answer::kYes)
+    return odpowiedz;
+  const PracownikOkna wybrany = WybranyPracownik();
+  ZapiszZmianyOkna();
+  UstawWybranaOsobe(wybrany);
+  return zmiany_ ? platform::answer::kCancel : odpowiedz;
 }
 
 void ZamknijOknaInnegoPracownika(std::initializer_list<platform::FormInstanceBase*> okna,

@@ -29,6 +29,11 @@ class OknoPracownika : public platform::Form {
   // save into its own employee's records (a save that refuses them keeps the
   // window open, as its message asks), Nie drops them.
   void ZamknijDlaInnegoPracownika(const PracownikOkna& dla);
+  // Before another payer is chosen, which closes the window: typed changes are
+  // offered as before it closes for another employee, with Anuluj beside Tak
+  // and Nie. False when the user cancels or the save refused them, and the
+  // current payer then stays; Nie leaves the typing to the closing.
+  bool ZapytajOZmianyPrzedZmianaPlatnika();
 
  protected:
   explicit OknoPracownika(std::string name);
@@ -70,6 +75,10 @@ class OknoPracownika : public platform::Form {
   virtual void ZapiszZmianyOkna() = 0;
 
  private:
+  // The question about typed changes with the buttons given, and the window's
+  // save after Tak; its answer, kCancel also when the save refused them.
+  int ZapytajIZapisz(int przyciski);
+
   PracownikOkna pracownik_;
   bool wczytywanie_ = false;
   bool zmiany_ = false;

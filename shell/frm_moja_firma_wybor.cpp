@@ -1,5 +1,6 @@
-// "W&ybierz" of the payer window: the shown payer becomes the current payer. The
-// settings are rewritten, the payer's list registry gives the transfer sets, the
+// "W&ybierz" of the payer window: the shown payer becomes the current payer,
+// once the windows opened for another current payer are closed. The settings
+// are rewritten, the payer's list registry gives the transfer sets, the
 // rates of the list year are read and their fractions derived, and the main
 // window shows the payer. A failure ends the choice where it happened. Also
 // the check of the windows that work on the chosen payer's files.
@@ -21,6 +22,7 @@
 #include "shell/frm_instalacja.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
+#include "shell/okna_platnika.h"
 
 namespace trelvin {
 namespace {
@@ -37,6 +39,8 @@ constexpr int kKrokRejestruList = 5;
 void FrmMojaFirma::cmdKoniecM_Click() {
   if (!SkrotDozwolony(ZamienCudzyslowy(platform::Trim(txtSkrotM.Text()))) ||
       !StawkaWypadkowaPoprawna() || !TekstyPlatnikaPoprawne())
+    return;
+  if (!TenSamSkrot(RekordZOkna(), SkrotPlatnika) && !ZamknijOknaPlatnika())
     return;
   const int numer = platform::CLng(platform::Val(NumerRekorduPlatnika));
   int krok = 1;

@@ -1,0 +1,54 @@
+// The closing of the current payer's windows before another payer is chosen:
+// first every question about typed changes, then the closing itself, so that
+// Anuluj to any question leaves every window as it was.
+#include "shell/okna_platnika.h"
+
+#include <vector>
+
+#include "common/okno_pracownika.h"
+#include "platform/form_instance.h"
+#include "shell/frm_moja_firma.h"
+#include "shell/frm_trelvin.h"
+
+namespace trelvin {
+namespace {
+
+// The loaded windows the choice of another payer closes: all but the main
+// window and the payer window, which choose the payer and stay.
+std::vector<platform::FormInstanceBase*> OknaDoZamkniecia() {
+  std::vector<platform::FormInstanceBase*> okna;
+  for (platform::FormInstanceBase* okno : platform::FormInstances()) {
+    if (okno != &frmTrelvin && okno != &frmMojaFirma && okno->IsLoaded())
+      okna.push_back(okno);
+  }
+  return okna;
+}
+
+// A save may close or open other windows: a window is asked only while it is
+// still loaded, as touching an unloaded one would load it.
+bool ZmianyRozstrzygniete(const std::vector<platform::FormInstanceBase*>& okna) {
+  for (platform::FormInstanceBase* okno : okna) {
+    if (!okno->IsLoaded())
+      continue;
+    auto* oknoPracownika = dynamic_cast<OknoPracownika*>(&okno->Touch());
+    if (oknoPracownika && !oknoPracownika->ZapytajOZmianyPrzedZmianaPlatnika())
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ZamknijOknaPlatnika() {
+  const std::vector<platform::FormInstanceBase*> okna = OknaDoZamkniecia();
+  if (!ZmianyRozstrzygniete(okna))
+    return false;
+  for (platform::FormInstanceBase* okno : okna) {
+    okno->Unload();
+    if (okno->IsLoaded())
+      return false;
+  }
+  return true;
+}
+
+}  // namespace trelvin
