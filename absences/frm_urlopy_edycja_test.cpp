@@ -217,10 +217,8 @@ TEST_F(PrzeniesienieUrlopowTest, HolidaysGoIntoTheEmployeesDaysAndPublicHolidays
 TEST_F(PrzeniesienieUrlopowTest, AForeignersHolidaysGoIntoHerOneBlockUnderEitherIdentifier) {
   const std::string pesel = "88052512345";
   const std::string paszport = "FX12345678902";
-  RekordOsoby kovalenko = testkit::Osoba("KOVALENKO", "OLENA", pesel, 2);
-  kovalenko.Obywatelstwo = "UKRAIŃSKIE";
-  kovalenko.Paszport = paszport;
-  ZapiszOsoby({testkit::Osoba("KOWAL", "JAN", kPeselJana, 1), kovalenko});
+  ZapiszOsoby({testkit::Osoba("KOWAL", "JAN", kPeselJana, 1),
+               testkit::Cudzoziemiec("KOVALENKO", "OLENA", "UKRAIŃSKIE", pesel, paszport, 2)});
   for (const std::string& kluczBloku : {paszport, pesel}) {
     SCOPED_TRACE(kluczBloku);
     ZapiszCzasPracy({NowyRekordCzasuPracy("KOWAL", "JAN", kPeselJana, "  1/  1"),

@@ -101,11 +101,8 @@ TEST_F(RekordCzasuPracyTest, MissingFileIsMadeForTheActivePersonsOnly) {
 // PESEL, where it is found and no second block is appended; a file that holds
 // both (split by an earlier version) is read at the passport's.
 TEST_F(RekordCzasuPracyTest, AForeignersBlockIsFoundUnderHisPassportOrAnOlderFilesPesel) {
-  RekordOsoby cudzoziemiec = testkit::Osoba("MÜLLER", "HANS", "75050512345", 1);
-  cudzoziemiec.Obywatelstwo = "NIEMIECKIE";
-  cudzoziemiec.Paszport = "C01X00T47";
-  cudzoziemiec.Etat = "  1  2";
-  ZapiszOsoby({cudzoziemiec});
+  ZapiszOsoby(
+      {testkit::Cudzoziemiec("MÜLLER", "HANS", "NIEMIECKIE", "75050512345", "C01X00T47", 1)});
   RekordCzasuPracy podPeselem = NowyRekordCzasuPracy("MÜLLER", "HANS", "75050512345", "  1  2");
   podPeselem.Miesiace[2].Dni[4].Gp = "6";
   RekordCzasuPracy podPaszportem = NowyRekordCzasuPracy("MÜLLER", "HANS", "C01X00T47", "  1/  1");

@@ -281,13 +281,9 @@ TEST_F(FrmCzasPracyTest, SaveWritesOnlyTheShownMonthOfTheEmployee) {
 TEST_F(FrmCzasPracyTest, AForeignerWithPeselAndPassportHasOneBlockInNewAndOlderFiles) {
   const std::string pesel = "88052512345";
   const std::string paszport = "FX12345678902";
-  RekordOsoby kovalenko = testkit::Osoba("KOVALENKO", "OLENA", pesel, 2);
-  kovalenko.Obywatelstwo = "UKRAIŃSKIE";
-  kovalenko.Paszport = paszport;
-  RekordOsoby petrenko = testkit::Osoba("PETRENKO", "TARAS", "", 3);
-  petrenko.Obywatelstwo = "UKRAIŃSKIE";
-  petrenko.Paszport = "FX12345678901";
-  ZapiszOsoby({testkit::Osoba("ZIELIŃSKA", "EWA", kPeselZielinskiej, 1), kovalenko, petrenko});
+  ZapiszOsoby({testkit::Osoba("ZIELIŃSKA", "EWA", kPeselZielinskiej, 1),
+               testkit::Cudzoziemiec("KOVALENKO", "OLENA", "UKRAIŃSKIE", pesel, paszport, 2),
+               testkit::Cudzoziemiec("PETRENKO", "TARAS", "UKRAIŃSKIE", "", "FX12345678901", 3)});
   const struct {
     bool starszyPlik;
     std::vector<std::string> klucze;  // of the blocks after the save
