@@ -75,12 +75,13 @@ void FrmChorobowe::cmdWprowadzDoCzasuPracy_Click() {
     okresy.push_back({okres.od.Text(), okres.doDnia.Text(), true});
   for (const PolaPrzerwy& przerwa : PolaPrzerw())
     okresy.push_back({przerwa.od.Text(), przerwa.doDnia.Text(), false});
+  const std::string klucz = KluczBlokuCzasuPracy(SciezkaPlikuCzasuPracy(p), p.sciezkaOsob, p.klucz);
   WpiszDoCzasuPracy(
       SciezkaPlikuCzasuPracy(p), SciezkaTymczasowaCzasuPracy(p),
       [&](RekordCzasuPracy& rekord) {
         for (int m = 0; m < 12; ++m)
           rekord.Miesiace[static_cast<std::size_t>(m)].NrMiesiaca = m + 1;
-        if (rekord.Naglowek.Pesel.Text() != p.klucz)
+        if (rekord.Naglowek.Pesel.Text() != klucz)
           return false;
         MiesiacCzasuPracy& dni = rekord.Miesiace[static_cast<std::size_t>(miesiac - 1)];
         for (const OkresWOknie& okres : okresy) {

@@ -301,11 +301,13 @@ void FrmSrednia::cmdPobierzIloscdni_Click() {
     const int miesiac = static_cast<int>(platform::Val(platform::Right(okres, 2)));
     if (miesiac < 1 || miesiac > 12)
       continue;
+    const std::string klucz =
+        KluczBlokuCzasuPracy(sciezka, pracownik_.sciezkaOsob, pracownik_.klucz);
     try {
       platform::RecordReader plik(sciezka);
       while (!plik.Eof()) {
         const RekordCzasuPracy blok = CzytajRekordCzasuPracy(plik);
-        if (blok.Naglowek.Pesel.Text() == pracownik_.klucz)
+        if (blok.Naglowek.Pesel.Text() == klucz)
           MSFlexGrid7.SetTextMatrix(
               r, 7, blok.Miesiace[static_cast<std::size_t>(miesiac - 1)].LimitDni.Text());
       }

@@ -86,10 +86,11 @@ void FrmUrlopy::CmdWstaw_Click() {
 // missing file or employee is told and leaves the file as it was.
 void FrmUrlopy::cmdWprowadzUrlopyDoCzasu_Click() {
   const PracownikOkna& p = Pracownik();
+  const std::string klucz = KluczBlokuCzasuPracy(SciezkaPlikuCzasuPracy(p), p.sciezkaOsob, p.klucz);
   WpiszDoCzasuPracy(
       SciezkaPlikuCzasuPracy(p), SciezkaTymczasowaRocznegoCzasuPracy(p),
       [&](RekordCzasuPracy& r) {
-        if (r.Naglowek.Pesel.Text() != p.klucz)
+        if (r.Naglowek.Pesel.Text() != klucz)
           return false;
         for (int m = 1; m <= 12; ++m) {
           for (int d = 1; d <= 31; ++d) {

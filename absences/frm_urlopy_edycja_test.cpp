@@ -210,6 +210,37 @@ TEST_F(PrzeniesienieUrlopowTest, HolidaysGoIntoTheEmployeesDaysAndPublicHolidays
   EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\godziny\\CPTB2005.dta"));
 }
 
+// KOVALENKO, a foreigner with a PESEL and a passport, is keyed by her
+// passport; her working-time block carries it, or her PESEL in a file made
+// before blocks took the key rule. Either way her holidays go into that one
+// block.
+TEST_F(PrzeniesienieUrlopowTest, AForeignersHolidaysGoIntoHerOneBlockUnderEitherIdentifier) {
+  const std::string pesel = "88052512345";
+  const std::string paszport = "FX12345678902";
+  ZapiszOsoby({testkit::Osoba("KOWAL", "JAN", kPeselJana, 1),
+               testkit::Cudzoziemiec("KOVALENKO", "OLENA", "UKRAIŃSKIE", pesel, paszport, 2)});
+  for (const std::string& kluczBloku : {paszport, pesel}) {
+    SCOPED_TRACE(kluczBloku);
+    ZapiszCzasPracy({NowyRekordCzasuPracy("KOWAL", "JAN", kPeselJana, "  1/  1"),
+                     NowyRekordCzasuPracy("KOVALENKO", "OLENA", kluczBloku, "  1/  1")});
+    RekordUrlopow urlopy = Blok(paszport, "KOVALENKO");
+    Dzien(urlopy, 3, 15) = {15, "U8"};
+    Wybierz(paszport, "KOVALENKO", "OLENA");
+    Otworz(urlopy);
+    dialogi.Answer(platform::answer::kOk);
+
+    Okno().cmdWprowadzUrlopyDoCzasu.Click();
+
+    EXPECT_EQ(dialogi.Shown().back().prompt,
+              "Urlopy wpisane do rozliczenia czasu pracy (Zapisz zmiany)! ");
+    const auto bloki = CzytajCzasPracy(SciezkaPlikuCzasuPracy());
+    ASSERT_EQ(bloki.size(), 2u);
+    EXPECT_EQ(bloki[1].Naglowek.Pesel.Text(), kluczBloku);
+    EXPECT_EQ(bloki[1].Miesiace[2].Dni[14].GUr.Text(), "U8");
+    frmUrlopy.Unload();
+  }
+}
+
 TEST_F(PrzeniesienieUrlopowTest, AMissingFileOrEmployeeIsToldAndChangesNothing) {
   RekordUrlopow urlopy = Blok(kPeselAnny, "NOWAK");
   Dzien(urlopy, 3, 2) = {2, "U8"};

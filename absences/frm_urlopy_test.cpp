@@ -51,6 +51,24 @@ TEST_F(UrlopyTest, OpeningWithoutASheetMakesABlockForEveryPayRecordInFileOrder) 
   EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\Urlopy\\TYMCZ.dta"));
 }
 
+// A foreigner with a PESEL and a passport is keyed by her passport: the block
+// the new sheet makes for her carries it, and her window finds it.
+TEST_F(UrlopyTest, ANewSheetKeysAForeignersBlockByHerPassport) {
+  RekordPlacy kovalenko = testkit::Placa("KOVALENKO", "Olena", "88052512345", 1);
+  kovalenko.Obywatelstwo = "UKRAIŃSKIE";
+  kovalenko.Paszport = "FX12345678902";
+  kovalenko.WskaznikEtatu = 1;
+  ZapiszPlace({kovalenko});
+  Wybierz("FX12345678902", "KOVALENKO", "Olena");
+
+  PokazUrlopy();
+
+  EXPECT_TRUE(dialogi.Shown().empty());
+  const auto linie = Linie();
+  ASSERT_EQ(linie.size(), 385u);
+  EXPECT_EQ(linie[0], "\"KOVALENKO\",\"Olena\",\"FX12345678902\",1,,,,,");
+}
+
 TEST_F(UrlopyTest, AMissingUrlopyFolderIsMadeWithTheSheet) {
   ZapiszPlace({testkit::Placa("NOWAK", "Anna", kPeselAnny, 1)});
   std::filesystem::remove_all(folder.Path() / "ORVETA" / "Urlopy");

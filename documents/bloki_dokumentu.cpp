@@ -67,9 +67,9 @@ void DopiszOtwarcieUmowy(DokumentRtf& dokument, const std::string& zawarta, cons
   dokument.DopiszTekst("2. " + pola.zastepca + kLinia);
   const KoncowkiRodzaju koncowki = KoncowkiRodzajuOsoby(PracownikKobieta(pracownik));
   const std::string imieINazwisko = ImieINazwisko(pracownik);
-  dokument.DopiszFormatowany(
-      " a Pan" + koncowki.pierwsza + " " + imieINazwisko + " nr PESEL " + pracownik.Id + kLinia,
-      gruby16);
+  dokument.DopiszFormatowany(" a Pan" + koncowki.pierwsza + " " + imieINazwisko + " nr PESEL " +
+                                 PeselPracownika(pracownik) + kLinia,
+                             gruby16);
   dokument.DopiszFormatowany(
       " Zakład pracy zatrudnia Pan" + koncowki.druga + " " + imieINazwisko + kLinia, zwykly14);
   dokument.DopiszTekst(" zwan" + koncowki.trzecia + " dalej Pracownikiem ");

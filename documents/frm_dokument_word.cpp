@@ -159,7 +159,8 @@ void FrmDokumentWord::Form_Load() {
 void FrmDokumentWord::WczytajOsobe(const DaneK& dane) {
   SprawdzCzescSciezki(ZwyklaNazwa(pracownik_.SkrotListy));
   pracownik_.Osoba = ZnajdzRekordPracownika<RekordOsoby>(SciezkaWFolderzeOsob(pracownik_.ListaOsob),
-                                                         CzytajRekordOsoby, pracownik_);
+                                                         CzytajRekordOsoby,
+                                                         RegulaKlucza::kZeroLubPuste, pracownik_);
   if (!pracownik_.Osoba)
     return;
   const RekordOsoby& osoba = *pracownik_.Osoba;
@@ -176,8 +177,9 @@ void FrmDokumentWord::WczytajOsobe(const DaneK& dane) {
 }
 
 void FrmDokumentWord::WczytajKadry(const DaneK& dane) {
-  const std::optional<RekordKadr> kadry = ZnajdzRekordPracownika<RekordKadr>(
-      SciezkaPlikuKadr(pracownik_.SkrotListy), CzytajRekordKadr, pracownik_);
+  const std::optional<RekordKadr> kadry =
+      ZnajdzRekordPracownika<RekordKadr>(SciezkaPlikuKadr(pracownik_.SkrotListy), CzytajRekordKadr,
+                                         RegulaKlucza::kZeroLubPuste, pracownik_);
   if (!kadry)
     return;
   txtPoczatek.SetText(kadry->PracaAktualnaOd);
@@ -192,7 +194,7 @@ void FrmDokumentWord::WczytajKadry(const DaneK& dane) {
 
 void FrmDokumentWord::WczytajPlace() {
   const std::optional<RekordPlacy> placa = ZnajdzRekordPracownika<RekordPlacy>(
-      SciezkaPlikuPlac(pracownik_.SkrotListy), CzytajRekordPlacy, pracownik_);
+      SciezkaPlikuPlac(pracownik_.SkrotListy), CzytajRekordPlacy, RegulaKlucza::kPelna, pracownik_);
   if (!placa)
     return;
   txtPlaca.SetText(KwotaPola(placa->Zasadnicza));

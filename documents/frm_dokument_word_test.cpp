@@ -38,10 +38,8 @@ RekordOsoby OsobaZAdresem(const std::string& nazwisko, const std::string& imie,
   r.NrDomu = std::to_string(numer);
   r.Lokal = "3";
   r.Etat = "  1  2";
-  if (pesel.empty()) {
+  if (pesel.empty())
     r.Obywatelstwo = "NIEMIECKIE";
-    r.Paszport = "P" + std::to_string(numer);
-  }
   return r;
 }
 
@@ -60,6 +58,8 @@ RekordKadr KadryOsoby(const RekordOsoby& osoba, const std::string& stanowisko) {
 
 RekordPlacy PlacaOsoby(const RekordOsoby& osoba, double zasadnicza, double funkcyjny) {
   RekordPlacy r = testkit::Placa(osoba.Nazwisko, osoba.Imie, osoba.Pesel, osoba.NumerOsoby);
+  r.Obywatelstwo = osoba.Obywatelstwo;
+  r.Paszport = osoba.Paszport;
   r.Zasadnicza = zasadnicza;
   r.Funkcyjny = funkcyjny;
   return r;
@@ -82,26 +82,41 @@ std::string PlikDanychK(const std::vector<std::string>& linie) {
 
 class FrmDokumentWordTest : public DokumentyTest {
  protected:
-  // List KADR: a foreigner without PESEL, NOWAK, another foreigner without
-  // PESEL; each with personnel and pay records in the same order.
+  // List KADR: a foreigner without PESEL or passport, NOWAK, another
+  // foreigner without either; each with personnel and pay records in the
+  // same order.
   void SetUp() override {
     DokumentyTest::SetUp();
     folder_.WriteFile("ABC\\bazy\\.keep", "");
     ZapiszListy({"KADR"});
-    const std::vector<RekordOsoby> osoby = {
-        OsobaZAdresem("MÜLLER", "HANS", "", 1, "Kalisz"),
-        OsobaZAdresem("NOWAK", "ANNA", "85123104567", 2, "Kalisz"),
-        OsobaZAdresem("SMITH", "JOHN", "", 3, "Koło")};
-    ZapiszOsoby("KADR", osoby);
-    platform::RecordWriter kadry(folder_.Text() + "\\ABC\\person\\KADR.kdr");
-    ZapiszRekordKadr(kadry, KadryOsoby(osoby[0], "tokarz"));
-    ZapiszRekordKadr(kadry, KadryOsoby(osoby[1], "księgowa"));
-    ZapiszRekordKadr(kadry, KadryOsoby(osoby[2], "spawacz"));
-    kadry.Close();
-    ZapiszPlikPlac(folder_.Text() + "\\ABC\\bazy\\KADR.dta", "tymcz.dta",
-                   {PlacaOsoby(osoby[0], 1000, 0), PlacaOsoby(osoby[1], 2500, 300),
-                    PlacaOsoby(osoby[2], 3000.5, 0)});
+    ZapiszListe("KADR", {{OsobaZAdresem("MÜLLER", "HANS", "", 1, "Kalisz"), "tokarz", 1000, 0},
+                         {OsobaZAdresem("NOWAK", "ANNA", "85123104567", 2, "Kalisz"), "księgowa",
+                          2500, 300},
+                         {OsobaZAdresem("SMITH", "JOHN", "", 3, "Koło"), "spawacz", 3000.5, 0}});
     NazwiskoPlatnika = "Kowal";
+  }
+
+  struct Zatrudniony {
+    RekordOsoby osoba;
+    std::string stanowisko;
+    double zasadnicza;
+    double funkcyjny;
+  };
+
+  // The list's person, personnel and pay files, a record of each employee in
+  // each, in the same order.
+  void ZapiszListe(const std::string& skrot, const std::vector<Zatrudniony>& zatrudnieni) {
+    std::vector<RekordOsoby> osoby;
+    std::vector<RekordPlacy> place;
+    platform::RecordWriter kadry(folder_.Text() + "\\ABC\\person\\" + skrot + ".kdr");
+    for (const Zatrudniony& z : zatrudnieni) {
+      osoby.push_back(z.osoba);
+      ZapiszRekordKadr(kadry, KadryOsoby(z.osoba, z.stanowisko));
+      place.push_back(PlacaOsoby(z.osoba, z.zasadnicza, z.funkcyjny));
+    }
+    kadry.Close();
+    ZapiszOsoby(skrot, osoby);
+    ZapiszPlikPlac(folder_.Text() + "\\ABC\\bazy\\" + skrot + ".dta", "tymcz.dta", place);
   }
 
   void ZapiszDomyslne(const DaneK& dane) {
@@ -251,6 +266,60 @@ TEST_F(FrmDokumentWordTest, AForeignerWithoutPeselIsFoundByNamePassingOverAnothe
   EXPECT_EQ(Okno().txtFunkcyjny.Text(), "0,00");
   ASSERT_TRUE(Okno().Pracownik().Osoba);
   EXPECT_EQ(Okno().Pracownik().Osoba->Nazwisko, "SMITH");
+}
+
+// A foreigner is keyed by his passport, whether or not he has a PESEL too:
+// PETRENKO has only a passport, KOVALENKO both. Chosen in the printouts window,
+// each is found in the person, personnel and pay files of his list, his
+// contract is filed under his key and gives his PESEL (none for PETRENKO), and
+// his E 101 is filled.
+TEST_F(FrmDokumentWordTest, AForeignerIsFoundByHisPassportInEveryFileAndInTheE101) {
+  ZapiszDomyslne({.SkrotPlatnika = "ABC"});
+  testkit::StandInPrograms programy;
+  programy.Add("xdg-open");
+  RekordOsoby petrenko = OsobaZAdresem("PETRENKO", "TARAS", "", 1, "Kalisz");
+  petrenko.Obywatelstwo = "UKRAIŃSKIE";
+  petrenko.Paszport = "FX12345678901";
+  RekordOsoby kovalenko = OsobaZAdresem("KOVALENKO", "OLENA", "88052512345", 2, "Koło");
+  kovalenko.Obywatelstwo = "UKRAIŃSKIE";
+  kovalenko.Paszport = "FX12345678902";
+  ZapiszListy({"KADR", "OBCY"});
+  ZapiszListe("OBCY", {{petrenko, "murarz", 3200, 0}, {kovalenko, "kucharka", 3400, 150}});
+  const struct {
+    int linia;
+    std::string klucz, pesel, nazwisko, stanowisko, placa, adres, od;
+  } przypadki[] = {
+      {3, "FX12345678901", "", "PETRENKO", "murarz", "3200,00",
+       "62-800 Kalisz Kalisz Górnośląska 1", "01-09-2001"},
+      {4, "FX12345678902", "88052512345", "KOVALENKO", "kucharka", "3400,00",
+       "62-800 Koło Koło Górnośląska 2", "01-09-2002"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwisko);
+    Otworz(p.linia);
+    EXPECT_EQ(IdWybranejOsoby, p.klucz);
+    ASSERT_TRUE(Okno().Pracownik().Osoba);
+    EXPECT_EQ(Okno().Pracownik().Osoba->Nazwisko, p.nazwisko);
+    EXPECT_EQ(Okno().lbAdres.Caption(), p.adres);
+    EXPECT_EQ(Okno().txtstanowisko.Text(), p.stanowisko);
+    EXPECT_EQ(Okno().txtPlaca.Text(), p.placa);
+    Okno().cmbWyborDokumentu.ClickItem(0);
+    Okno().CmdEdycja.Click();
+    const std::string umowa = "ABC\\dokumenty\\Umowa0903" + p.klucz + ".rtf";
+    EXPECT_EQ(NazwaPlikuDokumentu, folder_.Text() + "\\" + umowa);
+    const std::string tekst =
+        platform::EncodeUtf8(platform::ReadRtf(folder_.ReadFile(umowa), {}).text);
+    EXPECT_NE(tekst.find(p.nazwisko + " nr PESEL " + p.pesel), std::string::npos) << tekst;
+    EXPECT_EQ(tekst.find("nr PESEL FX"), std::string::npos) << tekst;
+    Okno().cmbWyborDokumentu.ClickItem(4);
+    Okno().CmdEdycja.Click();
+    ASSERT_TRUE(frmE101.IsLoaded());
+    EXPECT_EQ(frmE101->txtNazwisko.Text(), p.nazwisko);
+    EXPECT_EQ(frmE101->txtObywatelstwo.Text(), "UKRAIŃSKIE");
+    EXPECT_EQ(frmE101->txtzatrudnienieOd.Text(), p.od);
+    frmE101.Unload();
+    frmDokumentWord.Unload();
+  }
 }
 
 TEST_F(FrmDokumentWordTest, TheEndDateDecidesTheKindOfContract) {

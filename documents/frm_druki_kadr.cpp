@@ -16,6 +16,7 @@
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
+#include "records/klucz_osoby.h"
 
 namespace trelvin {
 namespace {
@@ -73,7 +74,9 @@ void FrmDrukiKadr::Form_Load() {
   klucze_.clear();
   try {
     PrzejdzOsobyPlatnika([&](const RekordOsoby& osoba, const std::string& skrot) {
-      klucze_.push_back(osoba.Pesel);
+      klucze_.push_back(
+          KluczOsoby(PoliczObywatelstwo(osoba.Obywatelstwo, RegulaKlucza::kZeroLubPuste),
+                     osoba.Pesel, osoba.Paszport));
       lstListaW.AddItem(LiniaOsobyPlatnika(++numer, osoba, skrot));
     });
   } catch (const platform::RuntimeError& blad) {
@@ -82,8 +85,9 @@ void FrmDrukiKadr::Form_Load() {
 }
 
 // The clicked line chooses the employee and his list for the documents window,
-// cut apart by position but for the key, which the window keeps whole for each
-// line. The current list stays the one the list chooser set.
+// cut apart by position but for the key (KluczOsoby: the PESEL, or a
+// foreigner's passport), which the window keeps whole for each line. The current list stays the one
+// the list chooser set.
 void FrmDrukiKadr::lstListaW_Click() {
   const int indeks = lstListaW.ListIndex();
   if (indeks < 0 || static_cast<std::size_t>(indeks) >= klucze_.size())

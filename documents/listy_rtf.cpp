@@ -139,7 +139,7 @@ std::optional<RekordPlacy> ZnajdzPlaceIZapiszList(platform::RichTextBox& pole,
   std::optional<RekordPlacy> placa;
   try {
     placa = ZnajdzRekordPracownika<RekordPlacy>(SciezkaPlikuPlac(pracownik.SkrotListy),
-                                                CzytajRekordPlacy, pracownik);
+                                                CzytajRekordPlacy, RegulaKlucza::kPelna, pracownik);
   } catch (const platform::RuntimeError& blad) {
     if (!BrakPliku(blad.Number()))
       throw;

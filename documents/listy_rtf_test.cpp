@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,8 @@ class LiniePapieru : public platform::PrinterBackend {
     y_ = y;
     nowaStrona_ = false;
     prawaKrawedz = std::max(prawaKrawedz, x + TextWidth(font, text));
+    if (!platform::Trim(std::string(text)).empty())
+      najmniejszyRozmiar = std::min(najmniejszyRozmiar, font.size);
   }
   void Draw(const platform::Drawing& /*drawing*/) override {}
   void DrawPicture(double, double, double, double, const platform::Picture&) override {}
@@ -82,7 +85,8 @@ class LiniePapieru : public platform::PrinterBackend {
   }
 
   double prawaKrawedz = 0;
-  std::string nazwa;  // what the printout said it is
+  double najmniejszyRozmiar = 1000;  // of the text printed, blanks aside
+  std::string nazwa;                 // what the printout said it is
 
  private:
   platform::PrinterBackend* poprzedni_;
@@ -440,24 +444,34 @@ TEST_F(PismaRtf, CertificateAddressIsEmptyWhenTheWordWindowFoundNoPersonalRecord
   EXPECT_EQ(Wiersze()[30], kM21 + "    Zamieszkały :    ");
 }
 
+// The words of the lines, in order, whatever blanks stand between them.
+std::vector<std::string> Slowa(const std::vector<std::string>& linie) {
+  std::vector<std::string> slowa;
+  for (const std::string& linia : linie) {
+    std::istringstream czytane(linia);
+    for (std::string slowo; czytane >> slowo;)
+      slowa.push_back(slowo);
+  }
+  return slowa;
+}
+
 // Both letters are set out with blanks wider than the page ("Z poważaniem" at
-// column 120): printed, each line of the page is a line of the editor, whole,
-// the names and the title unbroken and in their places, nothing past the edge;
-// the printout is named for the letter and its employee.
-TEST_F(PismaRtf, APrintedLetterHoldsTheEditorsLinesWhole) {
+// column 120): printed at their own sizes, none below 10 points, each line
+// wrapped before the word that would cross the page's edge, so that the words
+// of the editor's lines come out whole and in their order and nothing reaches
+// past the edge; the printout is named for the letter and its employee.
+TEST_F(PismaRtf, APrintedLetterKeepsItsSizeAndWrapsItsLinesAtThePage) {
   for (const char* dokument : {"Zaświadczenie o zatrudnieniu", "Angaż"}) {
     for (int indeks : {0, 1}) {
       SCOPED_TRACE(std::string(dokument) + " " + std::to_string(indeks));
       ZbudujList(indeks, dokument, [](FrmDokumentWord& w) { w.txtPlaca.SetText("2500"); });
-      std::vector<std::string> wiersze;
-      for (const std::string& wiersz : Wiersze())
-        wiersze.push_back(platform::RTrim(wiersz));
-      if (!wiersze.empty() && wiersze.back().empty())
-        wiersze.pop_back();
+      const std::vector<std::string> wiersze = Wiersze();
       LiniePapieru papier;
       Edytor().cmdDrukuj.Click();
-      EXPECT_EQ(papier.Linie(), wiersze);
+      EXPECT_EQ(Slowa(papier.Linie()), Slowa(wiersze));
+      EXPECT_GT(papier.Linie().size(), wiersze.size()) << "the widest lines are wrapped";
       EXPECT_LE(papier.prawaKrawedz, LiniePapieru::kSzerokosc + 0.5);
+      EXPECT_GE(papier.najmniejszyRozmiar, 10);
       EXPECT_EQ(papier.nazwa, std::string(dokument) + (indeks ? " KOWALSKI JAN" : " NOWAK ANNA"));
       frmRTFEdycja.Unload();
       frmDokumentWord.Unload();

@@ -19,8 +19,9 @@ bool TaSamaNazwa(const std::string& a, const std::string& b) {
 // him or a readable file.
 std::string PlecWKadrach(const PracownikDokumentu& pracownik) {
   try {
-    const std::optional<RekordKadr> kadry = ZnajdzRekordPracownika<RekordKadr>(
-        SciezkaPlikuKadr(pracownik.SkrotListy), CzytajRekordKadr, pracownik);
+    const std::optional<RekordKadr> kadry =
+        ZnajdzRekordPracownika<RekordKadr>(SciezkaPlikuKadr(pracownik.SkrotListy), CzytajRekordKadr,
+                                           RegulaKlucza::kZeroLubPuste, pracownik);
     return kadry ? kadry->Plec : std::string();
   } catch (const platform::RuntimeError&) {
     return {};
@@ -50,13 +51,17 @@ bool TenSamPracownik(const PracownikDokumentu& a, const PracownikDokumentu& b) {
          a.SkrotListy == b.SkrotListy && a.ListaOsob == b.ListaOsob;
 }
 
-bool RekordPracownika(const PracownikDokumentu& pracownik, const std::string& pesel,
+bool RekordPracownika(const PracownikDokumentu& pracownik, const std::string& klucz,
                       const std::string& nazwisko, const std::string& imie) {
-  const std::string klucz = platform::Trim(pracownik.Id);
-  if (platform::Trim(pesel) != klucz)
+  const std::string jegoKlucz = platform::Trim(pracownik.Id);
+  if (platform::Trim(klucz) != jegoKlucz)
     return false;
-  return !klucz.empty() ||
+  return !jegoKlucz.empty() ||
          (TaSamaNazwa(nazwisko, pracownik.Nazwisko) && TaSamaNazwa(imie, pracownik.Imie));
+}
+
+std::string PeselPracownika(const PracownikDokumentu& pracownik) {
+  return pracownik.Osoba ? pracownik.Osoba->Pesel : pracownik.Id;
 }
 
 std::string ImieINazwisko(const PracownikDokumentu& pracownik) {

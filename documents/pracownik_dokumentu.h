@@ -1,7 +1,7 @@
 // The employee the documents window was loaded for, and the search of his
 // records in the files of his list (person, personnel and pay files) by the key
-// the choice handed on: the PESEL column of the chosen line, and for an employee
-// without one his names. The window takes him from the shared choice once, at
+// the choice handed on (KluczOsoby: the PESEL, or a foreigner's passport), and
+// for an employee without one by his names. The window takes him from the shared choice once, at
 // its load; every document it or the RTF editor makes is about him, whatever
 // another window chooses meanwhile.
 #pragma once
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/record_file.h"
+#include "records/klucz_osoby.h"
 #include "records/rekord_osoby.h"
 
 namespace trelvin {
@@ -17,7 +18,7 @@ namespace trelvin {
 struct PracownikDokumentu {
   std::string Nazwisko{};  // as the choice handed them on, filling blanks kept
   std::string Imie{};
-  std::string Id{};
+  std::string Id{};                    // his key (KluczOsoby)
   std::string SkrotListy{};            // his list's short name
   std::string ListaOsob{};             // the name of his list's person file
   std::string Okres{};                 // the list date's period, in his documents' file names
@@ -35,27 +36,34 @@ void WybierzPracownika(const PracownikDokumentu& pracownik);
 // Whether both name the same employee of the same list.
 bool TenSamPracownik(const PracownikDokumentu& a, const PracownikDokumentu& b);
 
-// Whether a record with this PESEL and names is the employee's: its PESEL,
-// trimmed, equals his key, trimmed; for a blank key the record's PESEL is blank
+// Whether a record with this key and names is the employee's: its key,
+// trimmed, equals his key, trimmed; for a blank key the record's key is blank
 // too and its surname and first name, trimmed and in any letter case, are his.
-bool RekordPracownika(const PracownikDokumentu& pracownik, const std::string& pesel,
+bool RekordPracownika(const PracownikDokumentu& pracownik, const std::string& klucz,
                       const std::string& nazwisko, const std::string& imie);
 
-// Reads the file record by record up to the employee's first record, and
-// returns it; nothing when the file ends first. Errors: 53 no file, 76 no
-// folder, 62 a cut record.
+// Reads the file record by record up to the employee's first record, each
+// record keyed by the file's rule, and returns it as read; nothing when the
+// file ends first. Errors: 53 no file, 76 no folder, 62 a cut record.
 template <class Rekord>
 std::optional<Rekord> ZnajdzRekordPracownika(const std::string& sciezka,
                                              Rekord (*czytaj)(platform::RecordReader&),
+                                             RegulaKlucza regula,
                                              const PracownikDokumentu& pracownik) {
   platform::RecordReader plik(sciezka);
   while (!plik.Eof()) {
     Rekord rekord = czytaj(plik);
-    if (RekordPracownika(pracownik, rekord.Pesel, rekord.Nazwisko, rekord.Imie))
+    const std::string klucz =
+        KluczOsoby(PoliczObywatelstwo(rekord.Obywatelstwo, regula), rekord.Pesel, rekord.Paszport);
+    if (RekordPracownika(pracownik, klucz, rekord.Nazwisko, rekord.Imie))
       return rekord;
   }
   return std::nullopt;
 }
+
+// The PESEL his documents give after "nr PESEL": his personal record's, blank
+// for a foreigner without one; his key when the load found no record.
+std::string PeselPracownika(const PracownikDokumentu& pracownik);
 
 // His first name and surname, each trimmed, one blank between, as documents
 // name him.

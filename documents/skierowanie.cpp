@@ -23,7 +23,8 @@ void TworzSkierowanie(FrmDokumentWord& okno) {
   DopiszTytul(dokument, "Skierowanie pracownika na badania lekarskie ");
   dokument.DopiszFormatowany("Kieruję Pan" + biernik,
                              {.Size = 14, .Bold = false, .Underline = false});
-  dokument.DopiszTekst(" " + ImieINazwisko(pracownik) + " nr PESEL " + pracownik.Id + kLinia);
+  dokument.DopiszTekst(" " + ImieINazwisko(pracownik) + " nr PESEL " + PeselPracownika(pracownik) +
+                       kLinia);
   dokument.FormatujKoniec({.Size = 14, .Bold = false});
   dokument.DopiszTekst(", zamieszkał" + przymiotnik + " " + okno.lbAdres.Caption() + kLinia);
   dokument.DopiszTekst(", zatrudnion" + przymiotnik + " w firmie:" + kLinia);

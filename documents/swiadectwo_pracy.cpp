@@ -36,8 +36,9 @@ void TworzSwiadectwoPracy(FrmDokumentWord& okno) {
   DopiszTytul(dokument, "Świadectwo pracy");
   dokument.DopiszFormatowany("1.Stwierdza się, że Pan" + tytul,
                              {.Size = 14, .Bold = false, .Underline = false});
-  dokument.DopiszFormatowany(" " + ImieINazwisko(pracownik) + " nr PESEL " + pracownik.Id,
-                             {.Size = 14, .Bold = false});
+  dokument.DopiszFormatowany(
+      " " + ImieINazwisko(pracownik) + " nr PESEL " + PeselPracownika(pracownik),
+      {.Size = 14, .Bold = false});
   dokument.DopiszTekst("  był" + czasownik + " zatrudnion" + przymiotnik + " w firmie :" + kLinia);
   dokument.DopiszTekst(" " + platform::Trim(NazwaPlatnika) + " " +
                        platform::Trim(NazwiskoPlatnika) + kLinia);

@@ -60,7 +60,7 @@ void TworzUmoweZlecenia(FrmDokumentWord& okno) {
   const std::string imieINazwisko = ImieINazwisko(pracownik);
   const bool kobieta = PracownikKobieta(pracownik);
   dokument.DopiszFormatowany(" a Pan" + KoncowkiRodzajuOsoby(kobieta).pierwsza + " " +
-                                 imieINazwisko + " nr PESEL " + pracownik.Id + kLinia,
+                                 imieINazwisko + " nr PESEL " + PeselPracownika(pracownik) + kLinia,
                              {.Size = 16, .Bold = true});
   dokument.DopiszFormatowany("1. Zleceniodawca zleca Pan" + KoncowkaRodzaju(kobieta, "i", "u") +
                                  " " + imieINazwisko + kLinia,

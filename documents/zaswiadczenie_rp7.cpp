@@ -73,7 +73,7 @@ void DopiszOsobe(DokumentRtf& dokument, const FrmDokumentWord& okno) {
   dokument.DopiszFormatowany(" " + osoba.MiejsceUrodzenia + " " + osoba.DataUrodzenia + kLinia,
                              gruby14);
   dokument.DopiszFormatowany(" nr PESEL ", zwykly14);
-  dokument.DopiszFormatowany(" " + pracownik.Id, gruby14);
+  dokument.DopiszFormatowany(" " + PeselPracownika(pracownik), gruby14);
   dokument.DopiszFormatowany(" był" + czasownik, zwykly12);
   dokument.DopiszTekst(" zatrudnion" + przymiotnik + " w okresie od ");
   dokument.DopiszFormatowany(okno.txtOd.Text(), gruby14);

@@ -58,9 +58,6 @@ void FrmOsoba1::cmdZapiszNowaOsobe_Click() {
       obywatelstwo = "POLSKIE";
       platform::MsgBox("Ustal Obywatelstwo", mb::kCritical, "Błąd");
     }
-    const bool polskie = txtObywatelstwo.Text() == "POLSKIE";
-    if (polskie == txtPesel.Text().empty())
-      platform::MsgBox(kKomunikatIdentyfikatora, mb::kCritical);
     const std::string klucz = KluczOsoby(obywatelstwo, txtPesel.Text(), txtPaszport.Text());
     if (klucz.empty() || txtObywatelstwo.Text().empty()) {
       platform::MsgBox(kKomunikatIdentyfikatora, mb::kCritical);

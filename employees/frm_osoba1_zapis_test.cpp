@@ -168,7 +168,8 @@ TEST_F(DodawanieOsoby, WithoutPeselAndPassportIsRefused) {
 }
 
 // The citizenship and identifier checks: which messages, and whether a record
-// is written with which key.
+// is written with which key. A foreigner's key is his passport, whether or not
+// he has a PESEL too, and a valid one is added without an error message.
 TEST_F(DodawanieOsoby, CitizenshipAndIdentifierChecks) {
   struct Przypadek {
     const char* obywatelstwo;
@@ -178,10 +179,13 @@ TEST_F(DodawanieOsoby, CitizenshipAndIdentifierChecks) {
     const char* klucz;  // nullptr: nothing written
   };
   const Przypadek przypadki[] = {
-      {"", "85121512345", "", {"Ustal Obywatelstwo", kIdentyfikator, kIdentyfikator}, nullptr},
-      {"0", "85121512345", "", {"Ustal Obywatelstwo", kIdentyfikator}, "85121512345"},
-      {"POLSKIE", "", "AB123", {kIdentyfikator, kIdentyfikator}, nullptr},
-      {"UKRAIŃSKIE", "85121512345", "EK123456", {kIdentyfikator}, "EK123456"},
+      {"", "85121512345", "", {"Ustal Obywatelstwo", kIdentyfikator}, nullptr},
+      {"0", "85121512345", "", {"Ustal Obywatelstwo"}, "85121512345"},
+      {"POLSKIE", "", "AB123", {kIdentyfikator}, nullptr},
+      {"POLSKIE", "85121512345", "AB123", {}, "85121512345"},
+      {"UKRAIŃSKIE", "85121512345", "FX12345678902", {}, "FX12345678902"},
+      {"UKRAIŃSKIE", "", "FX12345678901", {}, "FX12345678901"},
+      {"UKRAIŃSKIE", "85121512345", "", {kIdentyfikator}, nullptr},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.obywatelstwo);

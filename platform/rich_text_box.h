@@ -93,11 +93,10 @@ class RichTextBox : public ControlWithState<RichTextBoxState> {
   void SaveFile(std::string_view path, int fileType = rtf_box::kRtf) const;
 
   // Prints the selection, or the whole content when nothing is selected: each
-  // run in its own font and style, new pages as needed, then the end of the
-  // document. Every paragraph is one line as the box shows it: when the widest
-  // is wider than the page, all sizes are printed at the page's width over its
-  // width, though at no less than 0.4; a paragraph still too wide is wrapped
-  // at the page's width. Blanks past the page's edge are left out.
+  // run in its own font, size and style, new pages as needed, then the end of
+  // the document. A paragraph wider than the page is wrapped at the page's
+  // width before the word that would cross it, a word wider than the page cut
+  // at its edge. Blanks past the page's edge are left out.
   void SelPrint(DefaultPrinter& printer) const;
 
   // The user typing: each character goes through KeyPress (which may change or

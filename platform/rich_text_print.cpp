@@ -1,10 +1,8 @@
-// The rich text box's printing: its paragraphs laid out on the printer's pages,
-// word by word, each run in its own font. A letter set out with blanks has
-// lines wider than a page: the whole text is printed smaller, so that each
-// paragraph stays one line with everything in its place, as the box shows it.
-// Only running text wider than two and a half pages is wrapped instead.
+// The rich text box's printing: its paragraphs laid out on the printer's pages
+// at their own font sizes, word by word, each run in its own font, a line that
+// does not fit the page's width wrapped before the word that would cross it, as
+// a word processor prints a letter.
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -13,15 +11,9 @@
 namespace platform {
 namespace {
 
-// The least share of its size the text is printed at to keep its lines whole:
-// a pay letter's date line, set out with blanks at 14 points, needs 0.44 of it
-// on an A4 page; a paragraph wider than that is running text.
-constexpr double kLeastScale = 0.4;
 // How far, in twips, a line may reach past the page's width by the rounding of
-// a scaled width: the widest paragraph, scaled, ends at the page's edge.
+// a text's width.
 constexpr double kRounding = 0.5;
-// How often the share is brought down to the page's width over the widest line.
-constexpr int kScaleAttempts = 5;
 
 // A piece of one word in one format.
 struct Piece {
@@ -84,28 +76,16 @@ Word WithoutEndBlanks(Word word) {
   return word;
 }
 
-// Lays words out on lines at `scale` of their sizes: a word that does not fit
-// the rest of the line starts the next; a word wider than the page is cut where
-// the page ends; blanks past the page's edge are left out.
+// Lays words out on lines: a word that does not fit the rest of the line
+// starts the next; a word wider than the page is cut where the page ends;
+// blanks past the page's edge are left out.
 class LinePrinter {
  public:
-  LinePrinter(DefaultPrinter& printer, double scale)
-      : printer_(printer), width_(printer.PageWidth()), scale_(scale) {}
-
-  // The width of the paragraph on one line.
-  double Width(const Paragraph& paragraph) {
-    double width = 0;
-    for (std::size_t w = 0; w < paragraph.words.size(); ++w)
-      width += Width(w + 1 < paragraph.words.size() ? paragraph.words[w]
-                                                    : WithoutEndBlanks(paragraph.words[w]),
-                     scale_);
-    return width;
-  }
+  explicit LinePrinter(DefaultPrinter& printer) : printer_(printer), width_(printer.PageWidth()) {}
 
   void Print(const Paragraph& paragraph) {
     for (const Word& word : paragraph.words) {
-      if (printer_.CurrentX() > 0 &&
-          !Within(printer_.CurrentX() + Width(WithoutEndBlanks(word), scale_)))
+      if (printer_.CurrentX() > 0 && !Within(printer_.CurrentX() + Width(WithoutEndBlanks(word))))
         NewLine();
       for (const Piece& piece : word)
         Print(piece);
@@ -118,25 +98,25 @@ class LinePrinter {
   // An empty paragraph is printed as an empty line in its format.
   void EndParagraph(const CharFormat& format) {
     if (lineHeight_ == 0) {
-      UseFont(format, scale_);
+      UseFont(format);
       printer_.PrintPiece("");
       lineHeight_ = printer_.TextHeight();
     }
     NewLine();
   }
 
-  void UseFont(const CharFormat& format, double scale) {
+  void UseFont(const CharFormat& format) {
     printer_.SetFontName(format.fontName);
-    printer_.SetFontSize(format.fontSize * scale);
+    printer_.SetFontSize(format.fontSize);
     printer_.SetFontBold(format.bold);
     printer_.SetFontItalic(format.italic);
     printer_.SetFontUnderline(format.underline);
   }
 
-  double Width(const Word& word, double scale) {
+  double Width(const Word& word) {
     double width = 0;
     for (const Piece& piece : word) {
-      UseFont(piece.format, scale);
+      UseFont(piece.format);
       width += printer_.TextWidth(EncodeUtf8(piece.text));
     }
     return width;
@@ -149,7 +129,7 @@ class LinePrinter {
   }
 
   void Print(const Piece& piece) {
-    UseFont(piece.format, scale_);
+    UseFont(piece.format);
     std::u32string rest = piece.text;
     while (!OnlyBlanks(rest)) {
       std::size_t fits = rest.size();
@@ -157,7 +137,7 @@ class LinePrinter {
         --fits;
       if (fits == 1 && printer_.CurrentX() > 0 && !Fits(rest.substr(0, 1))) {
         NewLine();
-        UseFont(piece.format, scale_);
+        UseFont(piece.format);
         continue;
       }
       printer_.PrintPiece(EncodeUtf8(rest.substr(0, fits)));
@@ -184,34 +164,8 @@ class LinePrinter {
 
   DefaultPrinter& printer_;
   double width_;
-  double scale_;
   double lineHeight_ = 0;
 };
-
-// The widest of the paragraphs printed at `scale` of their sizes.
-double WidestAt(DefaultPrinter& printer, const std::vector<Paragraph>& paragraphs, double scale) {
-  LinePrinter measure(printer, scale);
-  double widest = 0;
-  for (const Paragraph& paragraph : paragraphs)
-    widest = std::max(widest, measure.Width(paragraph));
-  return widest;
-}
-
-// The share of their sizes the paragraphs are printed at: the page's width over
-// the widest paragraph's, not below kLeastScale, and 1 when all fit. A printer
-// rounds the sizes it is given, so a scaled line may come out a little wider
-// than its share: the share is brought down until the widest line fits.
-double ScaleToPage(DefaultPrinter& printer, const std::vector<Paragraph>& paragraphs) {
-  const double page = printer.PageWidth();
-  double scale = 1.0;
-  for (int attempt = 0; attempt < kScaleAttempts && scale > kLeastScale; ++attempt) {
-    const double widest = WidestAt(printer, paragraphs, scale);
-    if (widest <= page + kRounding)
-      break;
-    scale = std::max(scale * page / widest, kLeastScale);
-  }
-  return scale;
-}
 
 }  // namespace
 
@@ -222,7 +176,7 @@ void RichTextBox::SelPrint(DefaultPrinter& printer) const {
   const std::size_t last =
       selection ? static_cast<std::size_t>(state.selStart + state.selLength) : document.text.size();
   const std::vector<Paragraph> paragraphs = ParagraphsOf(document, first, last);
-  LinePrinter lines(printer, ScaleToPage(printer, paragraphs));
+  LinePrinter lines(printer);
   for (const Paragraph& paragraph : paragraphs)
     lines.Print(paragraph);
   printer.EndDoc();

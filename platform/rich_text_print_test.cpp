@@ -1,6 +1,6 @@
-// Printing the rich text box: the selection or the whole content, paragraphs
-// kept whole on their lines, smaller when wider than the page, running text
-// wrapped, runs in their fonts, pages as needed, the document ended.
+// Printing the rich text box: the selection or the whole content, at the text's
+// own sizes with lines wider than the page wrapped, runs in their fonts, pages
+// as needed, the document ended.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,41 +56,45 @@ TEST(RichTextBoxSelPrint, PrintsOnlyTheSelection) {
   EXPECT_EQ(drukarka.Texts(), std::vector<std::string>{"zatrudnieniu"});
 }
 
-// A letter set out with blanks, its closing at column 100: 112 characters of
-// 120 twips at 10 points are wider than the A4 page's 11906 twips, so every
-// line is printed at 11906 / 13440 of its size, whole and in its place.
-TEST(RichTextBoxSelPrint, ALetterWiderThanThePageIsPrintedSmallerWithItsLinesWhole) {
-  testkit::PrinterCapture drukarka;
-  FrmWydrukuPisma okno;
-  const std::vector<std::string> pismo = {platform::Space(21) + "Zaświadczenie o zatrudnieniu", "",
-                                          platform::Space(100) + "Z poważaniem"};
-  okno.Wpisz(pismo[0] + "\r\n" + pismo[1] + "\r\n" + pismo[2] + platform::Space(30) + "\r\n");
-  okno.rtfPismo.SelPrint(platform::Printer);
-  const std::vector<testkit::CapturedLine>& linie = drukarka.Documents().at(0).pages.at(0).lines;
-  ASSERT_EQ(linie.size(), 3u);
-  for (std::size_t i = 0; i < linie.size(); ++i) {
-    EXPECT_EQ(platform::RTrim(linie[i].text), pismo[i]);
-    EXPECT_NEAR(linie[i].font.size, 10.0 * 11906 / 13440, 1e-9);
+// A paragraph wider than the page is printed at its own size and wrapped
+// before the word that would cross the page's edge; only a word wider than the
+// page is cut there. A character of the capture is 12 twips per point wide, so
+// a line of the A4 page's 11906 twips holds 99 characters at 10 points and 70
+// at 14.
+TEST(RichTextBoxSelPrint, WrapsALineWiderThanThePageAtItsOwnSizeKeepingWordsWhole) {
+  struct Przypadek {
+    double rozmiar;
+    std::string tekst;
+    std::vector<std::string> linie;
+  };
+  const std::string slowo = platform::String(60, "a");
+  const std::string zdanie =
+      "Zaświadcza się, że Pani Anna Kowalska jest zatrudniona w firmie na stanowisku "
+      "księgowej od dnia 01-02-2008 w pełnym wymiarze czasu pracy.";
+  const Przypadek przypadki[] = {
+      {10, slowo + " " + slowo, {slowo + " ", slowo}},
+      {10, platform::String(150, "b"), {platform::String(99, "b"), platform::String(51, "b")}},
+      {14,
+       zdanie,
+       {"Zaświadcza się, że Pani Anna Kowalska jest zatrudniona w firmie na ",
+        "stanowisku księgowej od dnia 01-02-2008 w pełnym wymiarze czasu pracy."}},
+      {10,
+       platform::Space(21) + "Zaświadczenie o zatrudnieniu",
+       {platform::Space(21) + "Zaświadczenie o zatrudnieniu"}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    testkit::PrinterCapture drukarka;
+    FrmWydrukuPisma okno;
+    okno.Wpisz(p.tekst, false, p.rozmiar);
+    okno.rtfPismo.SelPrint(platform::Printer);
+    EXPECT_EQ(drukarka.Texts(), p.linie);
+    for (const testkit::CapturedLine& linia : drukarka.Documents().at(0).pages.at(0).lines) {
+      EXPECT_EQ(linia.font.size, p.rozmiar);
+      EXPECT_LE(static_cast<double>(platform::Len(platform::RTrim(linia.text))) * 12 * p.rozmiar,
+                11906);
+    }
   }
-}
-
-// At 0.4 of 10 points, the least a text is printed at, a character of the
-// capture is 48 twips wide and a line of the A4 page holds 248 of them: a
-// paragraph wider than two and a half pages is wrapped at the page's width.
-TEST(RichTextBoxSelPrint, WrapsWordsOfRunningTextAndCutsAWordWiderThanThePage) {
-  testkit::PrinterCapture drukarka;
-  FrmWydrukuPisma okno;
-  const std::string slowo = platform::String(150, "a");
-  okno.Wpisz(slowo + " " + slowo + " " + platform::String(600, "b"));
-  okno.rtfPismo.SelPrint(platform::Printer);
-  const std::vector<std::string> linie = drukarka.Texts();
-  ASSERT_EQ(linie.size(), 5u);
-  EXPECT_EQ(linie[0], slowo + " ");
-  EXPECT_EQ(linie[1], slowo + " ");
-  EXPECT_EQ(linie[2], platform::String(248, "b"));
-  EXPECT_EQ(linie[3], platform::String(248, "b"));
-  EXPECT_EQ(linie[4], platform::String(104, "b"));
-  EXPECT_DOUBLE_EQ(drukarka.Documents()[0].pages[0].lines[0].font.size, 4);
 }
 
 // Blanks at a paragraph's end show nothing: past the page's edge they are left

@@ -3,11 +3,15 @@
 // creation from the person file, the rewrite, and the row rule of a day.
 #include "records/rekord_czasu_pracy.h"
 
+#include <optional>
+
 #include "common/sciezki.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/klucz_osoby.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_urlopow.h"
@@ -27,7 +31,8 @@ void ZapiszMiesiac(platform::RecordWriter& plik, const MiesiacCzasuPracy& m) {
 }
 
 // The file made anew from the list's person file: a block for every person
-// but the inactive ones; a payer's first file makes its "godziny" folder.
+// but the inactive ones, under his key; a payer's first file makes its
+// "godziny" folder.
 void UtworzPlikCzasuPracy(const std::string& sciezka, const std::string& sciezkaTymczasowa,
                           const std::string& sciezkaOsob) {
   if (!platform::FolderExists(FolderPlatnika() + "\\godziny"))
@@ -35,14 +40,23 @@ void UtworzPlikCzasuPracy(const std::string& sciezka, const std::string& sciezka
   ZastapPlik(sciezka, sciezkaTymczasowa, [&](platform::RecordWriter& kopia) {
     platform::RecordReader osoby(sciezkaOsob);
     while (!osoby.Eof()) {
-      const RekordOsoby osoba = CzytajRekordOsoby(osoby);
+      RekordOsoby osoba = CzytajRekordOsoby(osoby);
       if (osoba.StatusAktywnosci == 2)
         continue;
-      ZapiszRekordCzasuPracy(
-          kopia, NowyRekordCzasuPracy(osoba.Nazwisko, osoba.Imie, osoba.Pesel, osoba.Etat));
+      const std::string klucz = KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste);
+      ZapiszRekordCzasuPracy(kopia,
+                             NowyRekordCzasuPracy(osoba.Nazwisko, osoba.Imie, klucz, osoba.Etat));
     }
     return true;
   });
+}
+
+// The PESEL of the employee `klucz` when his key is another (a foreigner's
+// passport); empty otherwise.
+std::string InnyPeselOsoby(const std::string& sciezkaOsob, const std::string& klucz) {
+  const std::optional<RekordOsoby> osoba =
+      ZnajdzOsobe(sciezkaOsob, klucz, RegulaKlucza::kZeroLubPuste);
+  return osoba && osoba->Pesel != klucz ? osoba->Pesel : std::string();
 }
 
 void DopiszRekordCzasuPracy(const std::string& sciezka, const RekordCzasuPracy& rekord) {
@@ -112,6 +126,20 @@ std::optional<RekordCzasuPracy> ZnajdzRekordCzasuPracy(const std::string& sciezk
   return std::nullopt;
 }
 
+std::string KluczBlokuCzasuPracy(const std::string& sciezka, const std::string& sciezkaOsob,
+                                 const std::string& klucz) {
+  try {
+    if (!platform::FileExists(sciezka) || ZnajdzRekordCzasuPracy(sciezka, klucz))
+      return klucz;
+    const std::string pesel = InnyPeselOsoby(sciezkaOsob, klucz);
+    if (!pesel.empty() && ZnajdzRekordCzasuPracy(sciezka, pesel))
+      return pesel;
+  } catch (const platform::RuntimeError&) {
+    // The caller's own reading meets the failure and tells it.
+  }
+  return klucz;
+}
+
 RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy(const std::string& sciezka,
                                                  const std::string& sciezkaTymczasowa,
                                                  const std::string& sciezkaOsob,
@@ -120,7 +148,8 @@ RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy(const std::string& sciezka,
                                                  const std::string& klucz) {
   if (!platform::FileExists(sciezka))
     UtworzPlikCzasuPracy(sciezka, sciezkaTymczasowa, sciezkaOsob);
-  if (auto rekord = ZnajdzRekordCzasuPracy(sciezka, klucz))
+  if (auto rekord =
+          ZnajdzRekordCzasuPracy(sciezka, KluczBlokuCzasuPracy(sciezka, sciezkaOsob, klucz)))
     return *rekord;
   DopiszRekordCzasuPracy(sciezka, NowyRekordCzasuPracy(nazwisko, imie, klucz, "  1/  1"));
   return *ZnajdzRekordCzasuPracy(sciezka, klucz);

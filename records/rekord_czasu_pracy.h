@@ -19,7 +19,7 @@ namespace trelvin {
 struct NaglowekCzasuPracy {
   platform::Variant Nazwisko;
   platform::Variant Imie;
-  platform::Variant Pesel;  // the employee's key: PESEL or passport number
+  platform::Variant Pesel;  // the employee's key (KluczOsoby); a foreigner's PESEL in older files
   platform::Variant Etat;   // "  1/  1" in an appended block, the person's text otherwise
   platform::Variant Pole05;
   platform::Variant Pole06;
@@ -80,14 +80,24 @@ std::vector<RekordCzasuPracy> CzytajCzasPracy(const std::string& sciezka);
 std::optional<RekordCzasuPracy> ZnajdzRekordCzasuPracy(const std::string& sciezka,
                                                        const std::string& klucz);
 
+// The key the employee `klucz` of the list's person file `sciezkaOsob` has
+// on his block in the year file `sciezka`: his key when a block carries it.
+// Files made before blocks took the key rule keyed every block by the person
+// file's PESEL, so a foreigner keyed by his passport whose PESEL a block
+// carries, and no block his passport, has his block under that PESEL; it is
+// read and rewritten there as it stands, and no second block is appended.
+// Otherwise, and when either file cannot be read, his key.
+std::string KluczBlokuCzasuPracy(const std::string& sciezka, const std::string& sciezkaOsob,
+                                 const std::string& klucz);
+
 // The block of the employee `klucz` in the list year's file `sciezka`, made
 // when missing: a missing file is first made whole from the list's person file
-// `sciezkaOsob`, a block for every active person, in the payer's "godziny"
-// folder, made when missing, through the monthly save's temporary file
-// `sciezkaTymczasowa`, so that a failure leaves no file; an employee without a
-// block then gets a new one appended under his names. Errors as
-// CzytajCzasPracy; 53 also for a missing person file, which leaves no year
-// file.
+// `sciezkaOsob`, a block for every active person under his key, in the payer's
+// "godziny" folder, made when missing, through the monthly save's temporary
+// file `sciezkaTymczasowa`, so that a failure leaves no file; an employee
+// without a block (KluczBlokuCzasuPracy) then gets a new one appended under his
+// names. Errors as CzytajCzasPracy; 53 also for a missing person file, which
+// leaves no year file.
 RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy(const std::string& sciezka,
                                                  const std::string& sciezkaTymczasowa,
                                                  const std::string& sciezkaOsob,

@@ -96,19 +96,42 @@ TEST_F(RekordCzasuPracyTest, MissingFileIsMadeForTheActivePersonsOnly) {
   EXPECT_EQ(Linie()[0], "\"KOWALCZYK\",\"EWA\",\"80010112345\",\"  1  2\",,,,,\r");
 }
 
-TEST_F(RekordCzasuPracyTest, ForeignerKeyedByPassportGetsASecondBlock) {
-  RekordOsoby cudzoziemiec = testkit::Osoba("MÜLLER", "HANS", "75050512345", 1);
-  cudzoziemiec.Obywatelstwo = "NIEMIECKIE";
-  cudzoziemiec.Paszport = "C01X00T47";
-  ZapiszOsoby({cudzoziemiec});
-  const RekordCzasuPracy rekord =
-      ZnajdzLubUtworzRekordCzasuPracy(SciezkaPlikuCzasuPracy(), SciezkaTymczasowaCzasuPracy(),
-                                      SciezkaPlikuOsob(), "MÜLLER", "HANS", "C01X00T47");
-  EXPECT_EQ(rekord.Naglowek.Etat.Text(), "  1/  1");
-  const std::vector<RekordCzasuPracy> bloki = CzytajCzasPracy(SciezkaPlikuCzasuPracy());
-  ASSERT_EQ(bloki.size(), 2u);
-  EXPECT_EQ(bloki[0].Naglowek.Pesel.Text(), "75050512345");
-  EXPECT_EQ(bloki[1].Naglowek.Pesel.Text(), "C01X00T47");
+// A foreigner with a PESEL is keyed by his passport. A new file gives his block
+// the passport; a file made before blocks took the key rule holds it under his
+// PESEL, where it is found and no second block is appended; a file that holds
+// both (split by an earlier version) is read at the passport's.
+TEST_F(RekordCzasuPracyTest, AForeignersBlockIsFoundUnderHisPassportOrAnOlderFilesPesel) {
+  ZapiszOsoby(
+      {testkit::Cudzoziemiec("MÜLLER", "HANS", "NIEMIECKIE", "75050512345", "C01X00T47", 1)});
+  RekordCzasuPracy podPeselem = NowyRekordCzasuPracy("MÜLLER", "HANS", "75050512345", "  1  2");
+  podPeselem.Miesiace[2].Dni[4].Gp = "6";
+  RekordCzasuPracy podPaszportem = NowyRekordCzasuPracy("MÜLLER", "HANS", "C01X00T47", "  1/  1");
+  podPaszportem.Miesiace[2].Dni[4].Gp = "7";
+  const struct {
+    const char* opis;
+    std::vector<RekordCzasuPracy> plik;  // none: no file yet
+    std::vector<std::string> klucze;     // of the blocks afterwards
+    std::string godziny;                 // of the block found, 5 March
+  } przypadki[] = {
+      {"no file", {}, {"C01X00T47"}, ""},
+      {"older file", {podPeselem}, {"75050512345"}, "6"},
+      {"split file", {podPeselem, podPaszportem}, {"75050512345", "C01X00T47"}, "7"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    if (platform::FileExists(SciezkaPlikuCzasuPracy()))
+      platform::Kill(SciezkaPlikuCzasuPracy());
+    if (!p.plik.empty())
+      ZapiszBloki(p.plik);
+    const RekordCzasuPracy rekord =
+        ZnajdzLubUtworzRekordCzasuPracy(SciezkaPlikuCzasuPracy(), SciezkaTymczasowaCzasuPracy(),
+                                        SciezkaPlikuOsob(), "MÜLLER", "HANS", "C01X00T47");
+    EXPECT_EQ(rekord.Miesiace[2].Dni[4].Gp.Text(), p.godziny);
+    std::vector<std::string> klucze;
+    for (const RekordCzasuPracy& blok : CzytajCzasPracy(SciezkaPlikuCzasuPracy()))
+      klucze.push_back(blok.Naglowek.Pesel.Text());
+    EXPECT_EQ(klucze, p.klucze);
+  }
 }
 
 TEST_F(RekordCzasuPracyTest, MissingPersonFileLeavesNoYearFileAndTheNextOpeningTriesAgain) {

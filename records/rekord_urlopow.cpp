@@ -54,8 +54,9 @@ void UtworzPlikUrlopow(const std::string& sciezka, const std::string& sciezkaPla
   ZapiszCalyPlik(sciezka, "TYMCZ.dta", [&](platform::RecordWriter& kopia) {
     while (!place.Eof()) {
       const RekordPlacy placa = CzytajRekordPlacy(place);
-      ZapiszRekordUrlopow(
-          kopia, NowyRekordUrlopow(placa.Nazwisko, placa.Imie, placa.Pesel, placa.WskaznikEtatu));
+      ZapiszRekordUrlopow(kopia, NowyRekordUrlopow(placa.Nazwisko, placa.Imie,
+                                                   KluczRekorduPlacy(placa, RegulaKlucza::kPelna),
+                                                   placa.WskaznikEtatu));
     }
   });
 }

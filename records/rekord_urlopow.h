@@ -74,9 +74,10 @@ RekordUrlopow DopisanyRekordUrlopow(const std::string& nazwisko, const std::stri
                                     const std::string& klucz, const std::string& etat, int rok);
 
 // Makes the sheet `sciezka` of a list year from the list's pay file
-// `sciezkaPlac`: a block for every pay record in file order, inactive ones
-// included, written whole through the temporary copy, the "Urlopy" folder made
-// when missing. Errors: 53 or 76 for a missing pay file, which leaves no sheet.
+// `sciezkaPlac`: a block for every pay record in file order under its key
+// (KluczRekorduPlacy), inactive ones included, written whole through the
+// temporary copy, the "Urlopy" folder made when missing. Errors: 53 or 76 for
+// a missing pay file, which leaves no sheet.
 void UtworzPlikUrlopow(const std::string& sciezka, const std::string& sciezkaPlac);
 
 // Appends a block to the sheet `sciezka`.

@@ -25,6 +25,15 @@ trelvin::RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie,
   return r;
 }
 
+trelvin::RekordOsoby Cudzoziemiec(const std::string& nazwisko, const std::string& imie,
+                                  const std::string& obywatelstwo, const std::string& pesel,
+                                  const std::string& paszport, int numer) {
+  trelvin::RekordOsoby r = Osoba(nazwisko, imie, pesel, numer);
+  r.Obywatelstwo = obywatelstwo;
+  r.Paszport = paszport;
+  return r;
+}
+
 trelvin::RekordPlacy Placa(const std::string& nazwisko, const std::string& imie,
                            const std::string& pesel, int numer) {
   trelvin::RekordPlacy r = trelvin::NowyRekordPlacy();

@@ -21,6 +21,12 @@ namespace testkit {
 trelvin::RekordOsoby Osoba(const std::string& nazwisko, const std::string& imie,
                            const std::string& pesel, int numer);
 
+// The same employee as a foreigner of that citizenship with his passport, and
+// his PESEL where he has one ("" where not).
+trelvin::RekordOsoby Cudzoziemiec(const std::string& nazwisko, const std::string& imie,
+                                  const std::string& obywatelstwo, const std::string& pesel,
+                                  const std::string& paszport, int numer);
+
 // A new pay record of the same employee, as trelvin::NowyRekordPlacy makes it,
 // with the names, PESEL, insurance code "011000", citizenship "POLSKIE" and the
 // number in the file.

@@ -1,5 +1,5 @@
-// The opening of the working-time year file for an employee and the messages of
-// a missing file.
+// The opening of the working-time year file for an employee, the key of his
+// block in it, and the messages of a missing file.
 #include "working_time/ewidencja_czasu_pracy.h"
 
 #include "common/bledy.h"
@@ -11,6 +11,10 @@ namespace trelvin {
 
 std::string PlikCzasuPracy(const PracownikOkna& pracownik) {
   return SciezkaPlikuCzasuPracy(pracownik);
+}
+
+std::string KluczBloku(const PracownikOkna& pracownik) {
+  return KluczBlokuCzasuPracy(PlikCzasuPracy(pracownik), pracownik.sciezkaOsob, pracownik.klucz);
 }
 
 std::optional<RekordCzasuPracy> OtworzEwidencjeCzasuPracy(const PracownikOkna& pracownik,

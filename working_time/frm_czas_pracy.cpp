@@ -199,10 +199,11 @@ void FrmCzasPracy::cmdZeruj_Click() {
 // edited.
 void FrmCzasPracy::cmdZapiszZmiany_Click() {
   const PracownikOkna& p = Pracownik();
-  const auto wpiszMiesiac = [this, &p](RekordCzasuPracy& rekord) {
+  const std::string klucz = KluczBloku(p);
+  const auto wpiszMiesiac = [this, &klucz](RekordCzasuPracy& rekord) {
     for (int m = 0; m < 12; ++m)
       rekord.Miesiace[m].NrMiesiaca = m + 1;
-    if (rekord.Naglowek.Pesel.Text() != p.klucz)
+    if (rekord.Naglowek.Pesel.Text() != klucz)
       return true;
     MiesiacCzasuPracy& miesiac = rekord.Miesiace[miesiac_ - 1];
     for (int d = 1; d <= 31; ++d) {
@@ -244,7 +245,7 @@ void FrmCzasPracy::PokazMiesiac() {
   lbData.SetCaption(NazwaMiesiacaRoku(Rok(), miesiac_));
   ZbudujWiersze();
   try {
-    if (auto rekord = ZnajdzRekordCzasuPracy(PlikCzasuPracy(Pracownik()), Pracownik().klucz))
+    if (auto rekord = ZnajdzRekordCzasuPracy(PlikCzasuPracy(Pracownik()), KluczBloku(Pracownik())))
       WczytajMiesiac(*rekord);
   } catch (const platform::RuntimeError&) {
     // As at the opening: the grid keeps what it shows.

@@ -273,6 +273,50 @@ TEST_F(FrmCzasPracyTest, SaveWritesOnlyTheShownMonthOfTheEmployee) {
   EXPECT_EQ(frmCzasPracy->lbIloscDniPracy.Caption(), "21");
 }
 
+// A foreigner's block carries his key, his passport, also when he has a PESEL
+// (KOVALENKO). A file made from the person file keys her block so; a file made
+// before, which keyed every block by the PESEL column, keeps her block under
+// her PESEL, where the window finds and saves her month without appending a
+// second block.
+TEST_F(FrmCzasPracyTest, AForeignerWithPeselAndPassportHasOneBlockInNewAndOlderFiles) {
+  const std::string pesel = "88052512345";
+  const std::string paszport = "FX12345678902";
+  ZapiszOsoby({testkit::Osoba("ZIELIŃSKA", "EWA", kPeselZielinskiej, 1),
+               testkit::Cudzoziemiec("KOVALENKO", "OLENA", "UKRAIŃSKIE", pesel, paszport, 2),
+               testkit::Cudzoziemiec("PETRENKO", "TARAS", "UKRAIŃSKIE", "", "FX12345678901", 3)});
+  const struct {
+    bool starszyPlik;
+    std::vector<std::string> klucze;  // of the blocks after the save
+  } przypadki[] = {
+      {false, {kPeselZielinskiej, paszport, "FX12345678901"}},
+      {true, {kPeselZielinskiej, pesel, ""}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.starszyPlik);
+    if (platform::FileExists(SciezkaPlikuCzasuPracy()))
+      platform::Kill(SciezkaPlikuCzasuPracy());
+    if (p.starszyPlik) {
+      RekordCzasuPracy jej = NowyRekordCzasuPracy("KOVALENKO", "OLENA", pesel, "  1/  1");
+      Dzien(jej, 3, 4).Gp = "5";
+      ZapiszBloki({Blok("ZIELIŃSKA", kPeselZielinskiej), jej, Blok("PETRENKO", "")});
+    }
+    WybierzOsobe("KOVALENKO", "OLENA", paszport);
+    PokazCzasPracy();
+    EXPECT_EQ(frmCzasPracy->MSFlexGrid1.TextMatrix(4, 2), p.starszyPlik ? "5" : "");
+    EdytujKomorke(dialogi, 5, 2, "6");
+    frmCzasPracy->cmdZapiszZmiany.Click();
+    const std::vector<RekordCzasuPracy> bloki = CzytajCzasPracy(SciezkaPlikuCzasuPracy());
+    std::vector<std::string> klucze;
+    for (const RekordCzasuPracy& blok : bloki)
+      klucze.push_back(blok.Naglowek.Pesel.Text());
+    EXPECT_EQ(klucze, p.klucze);
+    ASSERT_EQ(bloki.size(), 3u);
+    EXPECT_EQ(bloki[1].Miesiace[2].Dni[4].Gp.Text(), "6");
+    EXPECT_EQ(bloki[1].Miesiace[2].Dni[3].Gp.Text(), p.starszyPlik ? "5" : "");
+    frmCzasPracy.Unload();
+  }
+}
+
 TEST_F(FrmCzasPracyTest, FailedSaveSaysBladAndLeavesTheFileAndTheGrid) {
   ZapiszBloki({Blok("ZIELIŃSKA", kPeselZielinskiej)});
   PokazCzasPracy();

@@ -159,9 +159,10 @@ void FrmRocznyCzasPracy::ZapiszZmianyOkna() {
 // stays as it was.
 bool FrmRocznyCzasPracy::ZapiszRok() {
   bool zapisano = false;
+  const std::string klucz = KluczBloku(Pracownik());
   try {
-    zapisano = PrzepiszRok([this](RekordCzasuPracy& r) {
-      if (r.Naglowek.Pesel.Text() != Pracownik().klucz)
+    zapisano = PrzepiszRok([this, &klucz](RekordCzasuPracy& r) {
+      if (r.Naglowek.Pesel.Text() != klucz)
         return false;
       for (int m = 1; m <= 12; ++m) {
         MiesiacCzasuPracy& miesiac = r.Miesiace[static_cast<std::size_t>(m - 1)];
@@ -192,12 +193,13 @@ void FrmRocznyCzasPracy::WczytajRok() {
   const PracownikOkna& p = Pracownik();
   if (!platform::FileExists(PlikCzasuPracy(p)) && !OtworzEwidencjeCzasuPracy(p, kKrokOdczytu))
     return;
+  const std::string klucz = KluczBloku(p);
   try {
     // Block by block, keeping none: the file of a large list is read whole.
     platform::RecordReader plik(PlikCzasuPracy(p));
     while (!plik.Eof()) {
       const RekordCzasuPracy rekord = CzytajRekordCzasuPracy(plik);
-      if (rekord.Naglowek.Pesel.Text() != p.klucz)
+      if (rekord.Naglowek.Pesel.Text() != klucz)
         continue;
       jestBlok = true;
       for (int m = 1; m <= 12; ++m)

@@ -68,9 +68,10 @@ void FrmRocznyCzasPracy::cmdGodzinyRoczne_Click() {
   double dniRoku = 0;
   double godzinyRoku = 0;
   bool zapisano = false;
+  const std::string klucz = KluczBloku(Pracownik());
   try {
     zapisano = PrzepiszRok([&](RekordCzasuPracy& r) {
-      if (r.Naglowek.Pesel.Text() != Pracownik().klucz)
+      if (r.Naglowek.Pesel.Text() != klucz)
         return false;
       const std::string godzinyDnia = GodzinyDnia(r.Naglowek.Etat);
       for (int m = 1; m <= 12; ++m)
