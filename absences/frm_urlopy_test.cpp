@@ -3,6 +3,7 @@
 // counts, and the save into the window's own employee's block, which the
 // payroll's holiday pay then reads.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,64 @@ TEST_F(UrlopyTest, ANumberNotTypedWholeOrTooLargeIsRefusedAndTheSheetKept) {
   Okno().cmdZmiany.Click();
   EXPECT_EQ(dialogi.Shown().back().prompt, "Zmiany zapisane  ");
   EXPECT_EQ(Linie()[1 + 2 * 32], "\"Marzec     \",\"1 200,50\"");
+}
+
+// The days carried over and due are counts from 0, whole or with half a day;
+// the rate an amount in złoty and grosze. Anything else is refused naming the
+// box, and the sheet stays byte for byte; what is taken is kept as typed and
+// counts in full, half a day too, when the window loads it again.
+TEST_F(UrlopyTest, EveryBoxTakesOnlyANumberOfItsKindAndAHalfDayIsKept) {
+  const std::string ujemna = " (ta liczba nie może być ujemna: wpisz ją bez minusa)";
+  const std::string grosze = " (kwotę wpisz w pełnych groszach: najwyżej dwie cyfry po przecinku)";
+  const std::string polowki = " (wpisz liczbę dni, całą lub z połową dnia: np. 2 albo 2,5)";
+  struct Wynik {
+    const char* tekst;
+    std::optional<std::string> odmowa;  // the end of the refusal after the box's name
+  };
+  const std::vector<Wynik> dni = {{"-5", ujemna},     {"-100", ujemna}, {"-0", ujemna},
+                                  {"0,005", polowki}, {"2,5", {}},      {"1e3", ""},
+                                  {"abc", ""}};
+  const std::vector<Wynik> kwota = {{"-5", ujemna},    {"-100", ujemna}, {"-0", ujemna},
+                                    {"0,005", grosze}, {"2,5", {}},      {"1e3", ""},
+                                    {"abc", ""}};
+  struct Pole {
+    platform::TextBox FrmUrlopy::*pole;
+    const char* etykieta;
+    const std::vector<Wynik>& wyniki;
+  };
+  const Pole pola[] = {
+      {&FrmUrlopy::txtPrzenies, "Przeniesienie urlopu z poprzedniego roku", dni},
+      {&FrmUrlopy::txtUrlopNalezny, "Należny urlop za aktualny rok", dni},
+      {&FrmUrlopy::txtUrlopowaStawka, "Stawka dzienna  urlopu", kwota},
+  };
+  for (const Pole& p : pola) {
+    for (const Wynik& w : p.wyniki) {
+      SCOPED_TRACE(std::string(p.etykieta) + " " + w.tekst);
+      ZapiszBloki({Blok(kPeselAnny, "NOWAK")});
+      const std::string przed = Plik();
+      testkit::ScriptedDialogs okna;
+      PokazUrlopy();
+      (Okno().*p.pole).SetText(w.tekst);
+      okna.Answer(platform::answer::kOk);
+
+      Okno().cmdZmiany.Click();
+
+      if (w.odmowa) {
+        EXPECT_EQ(okna.Prompts(), std::vector<std::string>{"Błędna liczba w polu " +
+                                                           std::string(p.etykieta) + *w.odmowa});
+        EXPECT_EQ(Plik(), przed);
+      } else {
+        EXPECT_EQ(okna.Prompts(), std::vector<std::string>{"Zmiany zapisane  "});
+        Okno().Unload();
+        PokazUrlopy();
+        EXPECT_EQ((Okno().*p.pole).Text(), w.tekst);
+        const bool dzien = &p.wyniki == &dni;
+        EXPECT_EQ(Okno().txtUrlopRazem.Text(), dzien ? "2,5" : "0");
+        EXPECT_EQ(Okno().LbDowykorzystania.Caption(), dzien ? "2,5" : "0");
+      }
+      Okno().Unload();
+    }
+  }
 }
 
 // A full disk stops the save at the holiday file's replace: the message says
