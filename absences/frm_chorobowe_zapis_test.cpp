@@ -3,16 +3,16 @@
 // pay file left as it was when the save cannot or must not store.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "absences/chorobowe_fixture.h"
 #include "absences/frm_chorobowe.h"
+#include "common/liczby_wpisane.h"
 #include "platform/programs.h"
 #include "records/rekord_stawek.h"
 #include "testkit/full_disk.h"
+#include "testkit/wpisane_liczby.h"
 
 namespace chorobowe_test {
 namespace {
@@ -268,47 +268,13 @@ TEST_F(ZapisTest, ANumberNotTypedWholeOrTooLargeOrADayNotOfTheCalendarIsRefusedA
 // 0. Anything else is refused naming the box and the pay file stays byte for
 // byte; what is taken is stored as typed and a later opening and save keep it.
 TEST_F(ZapisTest, EveryNumberBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
-  const std::string ujemna = " (ta liczba nie może być ujemna: wpisz ją bez minusa)";
-  const std::string grosze = " (kwotę wpisz w pełnych groszach: najwyżej dwie cyfry po przecinku)";
-  const std::string polowki = " (wpisz liczbę dni, całą lub z połową dnia: np. 2 albo 2,5)";
-  enum Rodzaj { kKwota, kDni, kProcent };
-  // For each kind, what each typed text gives: the end of the refusal after
-  // the box's name, or, when taken, the number stored.
-  struct Wynik {
-    const char* tekst;
-    std::optional<std::string> odmowa;
-    double zapisana = 0;
-  };
-  const std::map<Rodzaj, std::vector<Wynik>> wyniki = {
-      {kKwota,
-       {{"-5", ujemna},
-        {"-100", ujemna},
-        {"-0", ujemna},
-        {"0,005", grosze},
-        {"2,5", {}, 2.5},
-        {"1e3", ""},
-        {"abc", ""}}},
-      {kDni,
-       {{"-5", ujemna},
-        {"-100", ujemna},
-        {"-0", ujemna},
-        {"0,005", polowki},
-        {"2,5", {}, 2.5},
-        {"1e3", ""},
-        {"abc", ""}}},
-      {kProcent,
-       {{"-5", ujemna},
-        {"-100", ujemna},
-        {"-0", ujemna},
-        {"0,005", {}, 0.005},
-        {"2,5", {}, 2.5},
-        {"1e3", ""},
-        {"abc", ""}}},
-  };
+  constexpr RodzajLiczby kKwota = RodzajLiczby::kKwota;
+  constexpr RodzajLiczby kDni = RodzajLiczby::kDniZPolowkami;
+  constexpr RodzajLiczby kProcent = RodzajLiczby::kNieujemna;
   struct Pole {
     platform::TextBox FrmChorobowe::*pole;
     std::string etykieta;
-    Rodzaj rodzaj;
+    RodzajLiczby rodzaj;
     platform::Variant RekordPlacy::*zapisana;
   };
   const Pole pola[] = {
@@ -340,7 +306,7 @@ TEST_F(ZapisTest, EveryNumberBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
                                               &RekordPlacy::Liczbadni3, &RekordPlacy::Liczbadni4})
     r.*dni = 3;
   for (const Pole& p : pola) {
-    for (const Wynik& w : wyniki.at(p.rodzaj)) {
+    for (const testkit::WpisanaLiczba& w : testkit::WpisaneLiczby(p.rodzaj)) {
       SCOPED_TRACE(p.etykieta + " " + w.tekst);
       ZapiszPlace({r});
       testkit::ScriptedDialogs okna;
@@ -358,12 +324,12 @@ TEST_F(ZapisTest, EveryNumberBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
         EXPECT_EQ(BajtyPlac(), przed);
       } else {
         EXPECT_TRUE(okna.Shown().empty());
-        EXPECT_EQ(LiczbaPola(Place()[0].*p.zapisana), w.zapisana);
+        EXPECT_EQ(LiczbaPola(Place()[0].*p.zapisana), w.wartosc);
         Okno().Unload();
         Otworz();
         Okno().cmdZapiszZmiany.Click();
         EXPECT_TRUE(okna.Shown().empty());
-        EXPECT_EQ(LiczbaPola(Place()[0].*p.zapisana), w.zapisana);
+        EXPECT_EQ(LiczbaPola(Place()[0].*p.zapisana), w.wartosc);
       }
       Okno().Unload();
     }

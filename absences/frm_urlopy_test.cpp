@@ -3,11 +3,11 @@
 // counts, and the save into the window's own employee's block, which the
 // payroll's holiday pay then reads.
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "absences/urlopy_fixture.h"
+#include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
 #include "payroll/wylicz.h"
 #include "payroll/zbiory_wyliczenia.h"
@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "testkit/folder_tree.h"
 #include "testkit/full_disk.h"
+#include "testkit/wpisane_liczby.h"
 
 namespace urlopy_test {
 namespace {
@@ -293,31 +294,19 @@ TEST_F(UrlopyTest, ANumberNotTypedWholeOrTooLargeIsRefusedAndTheSheetKept) {
 // box, and the sheet stays byte for byte; what is taken is kept as typed and
 // counts in full, half a day too, when the window loads it again.
 TEST_F(UrlopyTest, EveryBoxTakesOnlyANumberOfItsKindAndAHalfDayIsKept) {
-  const std::string ujemna = " (ta liczba nie może być ujemna: wpisz ją bez minusa)";
-  const std::string grosze = " (kwotę wpisz w pełnych groszach: najwyżej dwie cyfry po przecinku)";
-  const std::string polowki = " (wpisz liczbę dni, całą lub z połową dnia: np. 2 albo 2,5)";
-  struct Wynik {
-    const char* tekst;
-    std::optional<std::string> odmowa;  // the end of the refusal after the box's name
-  };
-  const std::vector<Wynik> dni = {{"-5", ujemna},     {"-100", ujemna}, {"-0", ujemna},
-                                  {"0,005", polowki}, {"2,5", {}},      {"1e3", ""},
-                                  {"abc", ""}};
-  const std::vector<Wynik> kwota = {{"-5", ujemna},    {"-100", ujemna}, {"-0", ujemna},
-                                    {"0,005", grosze}, {"2,5", {}},      {"1e3", ""},
-                                    {"abc", ""}};
   struct Pole {
     platform::TextBox FrmUrlopy::*pole;
     const char* etykieta;
-    const std::vector<Wynik>& wyniki;
+    RodzajLiczby rodzaj;
   };
   const Pole pola[] = {
-      {&FrmUrlopy::txtPrzenies, "Przeniesienie urlopu z poprzedniego roku", dni},
-      {&FrmUrlopy::txtUrlopNalezny, "Należny urlop za aktualny rok", dni},
-      {&FrmUrlopy::txtUrlopowaStawka, "Stawka dzienna  urlopu", kwota},
+      {&FrmUrlopy::txtPrzenies, "Przeniesienie urlopu z poprzedniego roku",
+       RodzajLiczby::kDniZPolowkami},
+      {&FrmUrlopy::txtUrlopNalezny, "Należny urlop za aktualny rok", RodzajLiczby::kDniZPolowkami},
+      {&FrmUrlopy::txtUrlopowaStawka, "Stawka dzienna  urlopu", RodzajLiczby::kKwota},
   };
   for (const Pole& p : pola) {
-    for (const Wynik& w : p.wyniki) {
+    for (const testkit::WpisanaLiczba& w : testkit::WpisaneLiczby(p.rodzaj)) {
       SCOPED_TRACE(std::string(p.etykieta) + " " + w.tekst);
       ZapiszBloki({Blok(kPeselAnny, "NOWAK")});
       const std::string przed = Plik();
@@ -337,7 +326,7 @@ TEST_F(UrlopyTest, EveryBoxTakesOnlyANumberOfItsKindAndAHalfDayIsKept) {
         Okno().Unload();
         PokazUrlopy();
         EXPECT_EQ((Okno().*p.pole).Text(), w.tekst);
-        const bool dzien = &p.wyniki == &dni;
+        const bool dzien = p.rodzaj == RodzajLiczby::kDniZPolowkami;
         EXPECT_EQ(Okno().txtUrlopRazem.Text(), dzien ? "2,5" : "0");
         EXPECT_EQ(Okno().LbDowykorzystania.Caption(), dzien ? "2,5" : "0");
       }

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -18,14 +17,13 @@
 #include "additional_lists/strona_trzynastki.h"
 #include "additional_lists/strony_podatkowe.h"
 #include "additional_lists/zakladki_fixture.h"
+#include "common/liczby_wpisane.h"
 #include "platform/dialogs.h"
 #include "records/rekord_stawek.h"
+#include "testkit/wpisane_liczby.h"
 
 namespace trelvin {
 namespace {
-
-// What a box's number stands for, as the refusals tell it.
-enum class Rodzaj { kKwota, kKwotaLubUlamek, kNieujemna };
 
 // A number box of a page: the list it computes, the box, its label as the
 // refusal names it, its kind and the item of the line that stores it.
@@ -33,13 +31,13 @@ struct Pole {
   RodzajListyDodatkowej lista;
   std::function<platform::TextBox&(ZakladkiList&)> pole;
   std::string etykieta;
-  Rodzaj rodzaj;
+  RodzajLiczby rodzaj;
   platform::Variant RekordListyDodatkowej::*zapisana;
 };
 
 template <class Strona>
 Pole NaStronie(RodzajListyDodatkowej lista, Strona ZakladkiList::*strona,
-               platform::TextBox Strona::*pole, std::string etykieta, Rodzaj rodzaj,
+               platform::TextBox Strona::*pole, std::string etykieta, RodzajLiczby rodzaj,
                platform::Variant RekordListyDodatkowej::*zapisana) {
   return {lista,
           [strona, pole](ZakladkiList& z) -> platform::TextBox& { return (z.*strona).*pole; },
@@ -53,12 +51,12 @@ std::vector<Pole> PolaStron() {
   using G = StronaGodzin;
   using D = StronaDodatkow;
   std::vector<Pole> pola = {
-      NaStronie(R::kGodziny, &ZakladkiList::godziny, &G::TxtPodstawaG, "Podstawa", Rodzaj::kKwota,
-                &L::Podstawa),
+      NaStronie(R::kGodziny, &ZakladkiList::godziny, &G::TxtPodstawaG, "Podstawa",
+                RodzajLiczby::kKwota, &L::Podstawa),
       NaStronie(R::kGodziny, &ZakladkiList::godziny, &G::txtDtrudnosciowy, "Trudnościowy % np.0.3",
-                Rodzaj::kKwotaLubUlamek, &L::Trudnosciowy),
+                RodzajLiczby::kKwotaLubUlamek, &L::Trudnosciowy),
       NaStronie(R::kGodziny, &ZakladkiList::godziny, &G::TxtPotracenie, "Potracenie",
-                Rodzaj::kKwota, &L::Potracenie),
+                RodzajLiczby::kKwota, &L::Potracenie),
   };
   const std::pair<platform::TextBox G::*, platform::Variant L::*> godziny[] = {
       {&G::txtIl1, &L::Godziny1}, {&G::txtIl2, &L::Godziny2}, {&G::txtIl3, &L::Godziny3},
@@ -71,29 +69,30 @@ std::vector<Pole> PolaStron() {
   for (std::size_t i = 0; i < 7; ++i) {
     const std::string wiersz = " w wierszu " + std::to_string(i + 1);
     pola.push_back(NaStronie(R::kGodziny, &ZakladkiList::godziny, godziny[i].first,
-                             "Ilość godzin" + wiersz, Rodzaj::kNieujemna, godziny[i].second));
+                             "Ilość godzin" + wiersz, RodzajLiczby::kNieujemna, godziny[i].second));
     pola.push_back(NaStronie(R::kGodziny, &ZakladkiList::godziny, stawki[i].first,
-                             "Stawka" + wiersz, Rodzaj::kKwota, stawki[i].second));
+                             "Stawka" + wiersz, RodzajLiczby::kKwota, stawki[i].second));
   }
   pola.push_back(NaStronie(R::kDodatki, &ZakladkiList::dodatki, &D::txtBrOD01, "Brutto od 01",
-                           Rodzaj::kKwota, &L::BruttoOd01));
+                           RodzajLiczby::kKwota, &L::BruttoOd01));
   const std::tuple<platform::TextBox D::*, const char*, platform::Variant L::*> dodatki[] = {
       {&D::txtDodatek1, "Dodatkowe 1", &L::Kwota1},   {&D::txtDodatek2, "Dodatkowe 2", &L::Kwota2},
       {&D::txtMieszkaniowy, "Dodatek 3", &L::Kwota3}, {&D::txtWiejski, "Dodatek 4", &L::Kwota4},
       {&D::txtWyrownanie, "Wyrównania", &L::Kwota5},  {&D::txtNagroda, "Nagrody", &L::Kwota6},
       {&D::txtEkwiwalent, "Dodatek 7", &L::Kwota7}};
   for (const auto& [pole, etykieta, zapisana] : dodatki)
-    pola.push_back(
-        NaStronie(R::kDodatki, &ZakladkiList::dodatki, pole, etykieta, Rodzaj::kKwota, zapisana));
+    pola.push_back(NaStronie(R::kDodatki, &ZakladkiList::dodatki, pole, etykieta,
+                             RodzajLiczby::kKwota, zapisana));
   pola.push_back(NaStronie(R::kTrzynastki, &ZakladkiList::trzynastki, &StronaTrzynastki::txtOdKwoty,
-                           "Podstawa", Rodzaj::kKwota, &L::Kwota1));
+                           "Podstawa", RodzajLiczby::kKwota, &L::Kwota1));
   pola.push_back(NaStronie(R::kTrzynastki, &ZakladkiList::trzynastki,
-                           &StronaTrzynastki::txtWskaznik, "Wskaznik", Rodzaj::kNieujemna,
+                           &StronaTrzynastki::txtWskaznik, "Wskaznik", RodzajLiczby::kNieujemna,
                            &L::Kwota2));
   pola.push_back(NaStronie(R::kJubileusze, &ZakladkiList::jubileusze,
-                           &StronaJubileuszy::txtPodstawaJ, "Kwota", Rodzaj::kKwota, &L::Podstawa));
+                           &StronaJubileuszy::txtPodstawaJ, "Kwota", RodzajLiczby::kKwota,
+                           &L::Podstawa));
   pola.push_back(NaStronie(R::kUrlopy, &ZakladkiList::swiadczenia, &StronaSwiadczen::txtPodstawaU,
-                           "Kwota", Rodzaj::kKwota, &L::Podstawa));
+                           "Kwota", RodzajLiczby::kKwota, &L::Podstawa));
   return pola;
 }
 
@@ -136,29 +135,11 @@ class LiczbyStronTest : public ZakladkiTest {
 // 1 a fraction of the base, the hours and the 13th salary's index any number;
 // none below 0.
 TEST_F(LiczbyStronTest, EveryBoxTakesOnlyANumberOfItsKindAndStoresItAsTyped) {
-  const std::string ujemna = " (ta liczba nie może być ujemna: wpisz ją bez minusa)";
-  const std::string grosze = " (kwotę wpisz w pełnych groszach: najwyżej dwie cyfry po przecinku)";
-  // For each kind, what each typed text gives: the end of the refusal after
-  // the box's name, or, when taken, the number stored.
-  struct Wynik {
-    const char* tekst;
-    std::optional<std::string> odmowa;
-    double zapisana = 0;
-  };
-  const std::vector<Wynik> odmowyWspolne = {
-      {"-5", ujemna}, {"-100", ujemna}, {"-0", ujemna}, {"1e3", ""}, {"abc", ""}};
-  std::map<Rodzaj, std::vector<Wynik>> wyniki = {
-      {Rodzaj::kKwota, {{"0,005", grosze}, {"2,5", {}, 2.5}}},
-      {Rodzaj::kKwotaLubUlamek, {{"0,005", {}, 0.005}, {"2,5", {}, 2.5}}},
-      {Rodzaj::kNieujemna, {{"0,005", {}, 0.005}, {"2,5", {}, 2.5}}},
-  };
-  for (auto& [rodzaj, lista] : wyniki)
-    lista.insert(lista.begin(), odmowyWspolne.begin(), odmowyWspolne.end());
   for (const Pole& p : PolaStron()) {
     Pokaz(p.lista);
     platform::TextBox& pole = p.pole(Strony());
     const std::string stary = pole.Text();
-    for (const Wynik& w : wyniki.at(p.rodzaj)) {
+    for (const testkit::WpisanaLiczba& w : testkit::WpisaneLiczby(p.rodzaj)) {
       SCOPED_TRACE(p.etykieta + " " + w.tekst);
       const std::string przed = Bajty(p.lista);
       const std::size_t pokazane = dialogi.Shown().size();
@@ -173,7 +154,7 @@ TEST_F(LiczbyStronTest, EveryBoxTakesOnlyANumberOfItsKindAndStoresItAsTyped) {
         EXPECT_EQ(Bajty(p.lista), przed);
       } else {
         EXPECT_EQ(dialogi.Shown().size(), pokazane);
-        EXPECT_EQ(LiczbaPola(Linie(p.lista).at(0).*p.zapisana), w.zapisana);
+        EXPECT_EQ(LiczbaPola(Linie(p.lista).at(0).*p.zapisana), w.wartosc);
       }
     }
     pole.SetText(stary);

@@ -4,8 +4,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "annual_cards/kartoteka_fixture.h"
 #include "common/liczby_wpisane.h"
 #include "platform/dialogs.h"
+#include "testkit/wpisane_liczby.h"
 
 namespace trelvin {
 namespace {
@@ -340,48 +339,12 @@ TEST_F(ZapisKartyTest, AnAmountNotTypedWholeOrTooLargeIsRefusedAndTheFileKept) {
 // byte for byte; what is taken comes back as typed when the month is loaded
 // again.
 TEST_F(ZapisKartyTest, EveryBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
-  const std::string ujemna = " (ta liczba nie może być ujemna: wpisz ją bez minusa)";
-  const std::string grosze = " (kwotę wpisz w pełnych groszach: najwyżej dwie cyfry po przecinku)";
-  enum Rodzaj { kKwota, kZeZnakiem, kStawka };
-  // For each kind, what each typed text gives: the end of the refusal after
-  // the box's name (or a refusal of its own), or, when taken, the number the
-  // box shows again.
-  struct Wynik {
-    const char* tekst;
-    std::optional<std::string> odmowa;
-    double wczytana = 0;
-    const char* innaOdmowa = nullptr;
-  };
-  const std::map<Rodzaj, std::vector<Wynik>> wyniki = {
-      {kKwota,
-       {{"-5", ujemna},
-        {"-100", ujemna},
-        {"-0", ujemna},
-        {"0,005", grosze},
-        {"2,5", {}, 2.5},
-        {"1e3", ""},
-        {"abc", ""}}},
-      {kZeZnakiem,
-       {{"-5", {}, -5},
-        {"-100", {}, -100},
-        {"-0", {}, 0},
-        {"0,005", grosze},
-        {"2,5", {}, 2.5},
-        {"1e3", ""},
-        {"abc", ""}}},
-      {kStawka,
-       {{"-5", ujemna},
-        {"-100", ujemna},
-        {"-0", ujemna},
-        {"0,005", {}, 0.005},
-        {"2,5", {}, 2.5},
-        {"1e3", ""},
-        {"abc", "", 0, "Źle wpisana stawka podatkowa - zmiany nie zostały zapisane"}}},
-  };
+  constexpr RodzajLiczby kKwota = RodzajLiczby::kKwota;
+  constexpr RodzajLiczby kZeZnakiem = RodzajLiczby::kKwotaZeZnakiem;
   struct Pole {
     platform::TextBox FrmEdycjaKartoteki::*pole;
     const char* etykieta;
-    Rodzaj rodzaj;
+    RodzajLiczby rodzaj;
   };
   const Pole pola[] = {
       {&FrmEdycjaKartoteki::txtZasadnicza, "Zasadnicza", kKwota},
@@ -432,7 +395,7 @@ TEST_F(ZapisKartyTest, EveryBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
       {&FrmEdycjaKartoteki::txtZasilekZUS, "Zasiłek ZUS", kKwota},
       {&FrmEdycjaKartoteki::txtROR, "Na ROR", kKwota},
       {&FrmEdycjaKartoteki::txtDoWyplaty, "Do Wypłaty", kZeZnakiem},
-      {&FrmEdycjaKartoteki::txtStawkaP, "StawkaPodatkowa", kStawka},
+      {&FrmEdycjaKartoteki::txtStawkaP, "StawkaPodatkowa", RodzajLiczby::kNieujemna},
   };
   RekordKarty nowak = KartaNowak(1000);
   nowak.ZastosStaPOD = 0.18;
@@ -441,7 +404,7 @@ TEST_F(ZapisKartyTest, EveryBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
   for (const Pole& p : pola) {
     platform::TextBox& pole = Edytor().*p.pole;
     const std::string stary = pole.Text();
-    for (const Wynik& w : wyniki.at(p.rodzaj)) {
+    for (const testkit::WpisanaLiczba& w : testkit::WpisaneLiczby(p.rodzaj)) {
       SCOPED_TRACE(std::string(p.etykieta) + " " + w.tekst);
       const std::string przed = Czerwiec();
       const std::size_t pokazane = dialogi.Shown().size();
@@ -452,15 +415,18 @@ TEST_F(ZapisKartyTest, EveryBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
       Zapisz("2506");
 
       if (w.odmowa) {
+        // The rate is read in the regional form first: a text that is no
+        // number has a refusal of its own.
+        const bool stawkaBezLiczby = p.pole == &FrmEdycjaKartoteki::txtStawkaP && w.tekst == "abc";
         EXPECT_EQ(dialogi.Prompts().back(),
-                  w.innaOdmowa ? std::string(w.innaOdmowa)
-                               : "Błędna liczba w polu " + std::string(p.etykieta) + *w.odmowa);
+                  stawkaBezLiczby ? "Źle wpisana stawka podatkowa - zmiany nie zostały zapisane"
+                                  : "Błędna liczba w polu " + std::string(p.etykieta) + *w.odmowa);
         EXPECT_EQ(Czerwiec(), przed);
         continue;
       }
       EXPECT_EQ(dialogi.Shown().size(), pokazane);
       WczytajCzerwiec();
-      EXPECT_EQ(LiczbaWpisana(pole.Text()), w.wczytana);
+      EXPECT_EQ(LiczbaWpisana(pole.Text()), w.wartosc);
     }
     pole.SetText(stary);
   }
