@@ -296,7 +296,9 @@ void FrmChorobowe::PrzepiszPolaDoRekordu(RekordPlacy& rekord) {
     przerwy[j].doDnia = polaPrzerw[j].doDnia.Text();
     przerwy[j].kod = polaPrzerw[j].kod.Text();
   }
-  rekord.DniChorobyOd01 = platform::Val(txtDniChorobyOd01.Text());
+  // The box shows the stored days in the regional form, so a half day comes
+  // back with a decimal comma.
+  rekord.DniChorobyOd01 = WartoscPola(txtDniChorobyOd01.Text());
   rekord.SredniaChorobowa = platform::Val(txtSredniaChorobowa.Text());
 }
 

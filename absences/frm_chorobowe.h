@@ -169,8 +169,8 @@ class FrmChorobowe : public OknoPracownika {
 
   // The save (frm_chorobowe_zapis.cpp).
   void cmdZapiszZmiany_Click();
-  // Every base, day count and percent box empty or typed whole within its
-  // bound, and every period's first and last day empty or a day of the
+  // Every base, day count and percent box empty or typed whole, of its kind
+  // and within its bound, and every period's first and last day empty or a day of the
   // calendar written ddmmrrrr; else the message naming the first that is not.
   bool PolaOknaPoprawne();
   // Edits the employee's record from the boxes; false when the user cancels

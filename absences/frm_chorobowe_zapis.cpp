@@ -86,7 +86,9 @@ void FrmChorobowe::ZapiszZmianyOkna() {
 }
 
 // The numbers are checked before the dates: the message names the first box
-// of the first kind that fails.
+// of the first kind that fails. A base is an amount in złoty and grosze, a
+// day count whole or with half a day, a percent from 0 up to 100; none of
+// them below 0.
 bool FrmChorobowe::PolaOknaPoprawne() {
   const platform::Label* wierszeOkresow[] = {&lbChorobowe1, &lbChorobowe2, &lbChorobowe3,
                                              &lbChorobowe4};
@@ -96,30 +98,36 @@ bool FrmChorobowe::PolaOknaPoprawne() {
   std::vector<PoleDaty> daty;
   const auto dodaj = [&](std::vector<PoleLiczby>& pola, const platform::Label& wiersz,
                          const platform::Label& kolumna, const platform::TextBox& pole,
-                         double najwieksza) {
+                         double najwieksza, RodzajLiczby rodzaj) {
     etykiety.push_back(EtykietaWiersza(wiersz, kolumna));
-    pola.push_back({etykiety.back(), pole.Text(), najwieksza});
+    pola.push_back({etykiety.back(), pole.Text(), najwieksza, false, rodzaj});
   };
   const auto dodajDaty = [&](const platform::Label& wiersz, const platform::TextBox& od,
                              const platform::TextBox& doDnia) {
-    dodaj(daty, wiersz, lbNaglowekOd, od, kBezGranicy);
-    dodaj(daty, wiersz, lbNaglowekDo, doDnia, kBezGranicy);
+    dodaj(daty, wiersz, lbNaglowekOd, od, kBezGranicy, RodzajLiczby::kDowolna);
+    dodaj(daty, wiersz, lbNaglowekDo, doDnia, kBezGranicy, RodzajLiczby::kDowolna);
   };
   const auto okresy = PolaOkresow();
   for (std::size_t k = 0; k < okresy.size(); ++k) {
     const platform::Label& wiersz = *wierszeOkresow[k];
-    dodaj(liczby, wiersz, lbNaglowekSrednia, okresy[k].srednia, kNajwiekszaKwota);
-    dodaj(liczby, wiersz, lbNaglowekDni, okresy[k].dni, kNajwiecejDni);
-    dodaj(liczby, wiersz, lbNaglowekProcent, okresy[k].procent, kNajwiekszyProcent);
+    dodaj(liczby, wiersz, lbNaglowekSrednia, okresy[k].srednia, kNajwiekszaKwota,
+          RodzajLiczby::kKwota);
+    dodaj(liczby, wiersz, lbNaglowekDni, okresy[k].dni, kNajwiecejDni,
+          RodzajLiczby::kDniZPolowkami);
+    dodaj(liczby, wiersz, lbNaglowekProcent, okresy[k].procent, kNajwiekszyProcent,
+          RodzajLiczby::kNieujemna);
     dodajDaty(wiersz, okresy[k].od, okresy[k].doDnia);
   }
   const auto przerwy = PolaPrzerw();
   for (std::size_t j = 0; j < przerwy.size(); ++j) {
-    dodaj(liczby, *wierszePrzerw[j], lbNaglowekDni, przerwy[j].dni, kNajwiecejDni);
+    dodaj(liczby, *wierszePrzerw[j], lbNaglowekDni, przerwy[j].dni, kNajwiecejDni,
+          RodzajLiczby::kDniZPolowkami);
     dodajDaty(*wierszePrzerw[j], przerwy[j].od, przerwy[j].doDnia);
   }
-  liczby.push_back({lbDniChorobyOd01.Caption(), txtDniChorobyOd01.Text(), kNajwiecejDni});
-  liczby.push_back({lbSredniaChorobowa.Caption(), txtSredniaChorobowa.Text(), kNajwiekszaKwota});
+  liczby.push_back({lbDniChorobyOd01.Caption(), txtDniChorobyOd01.Text(), kNajwiecejDni, false,
+                    RodzajLiczby::kDniZPolowkami});
+  liczby.push_back({lbSredniaChorobowa.Caption(), txtSredniaChorobowa.Text(), kNajwiekszaKwota,
+                    false, RodzajLiczby::kKwota});
   return LiczbyWpisanePoprawne(liczby) && DatyWpisanePoprawne(daty, UkladDaty::kCiagiem);
 }
 

@@ -8,8 +8,11 @@
 
 #include "absences/chorobowe_fixture.h"
 #include "absences/frm_chorobowe.h"
+#include "common/liczby_wpisane.h"
 #include "platform/programs.h"
+#include "records/rekord_stawek.h"
 #include "testkit/full_disk.h"
+#include "testkit/wpisane_liczby.h"
 
 namespace chorobowe_test {
 namespace {
@@ -35,8 +38,8 @@ struct OkresZapisu {
 TEST_F(ZapisTest, ComputesEachPeriodsSickPayOnceRoundedToGrosze) {
   const OkresZapisu przypadki[] = {
       {"3 x 45.67 at 80", 3, "3", "45.67", "80", "3", " 45.67", "80", 3, 45.67, "80", 109.61},
-      {"half a grosz to the even grosz", 1, "1", "10.125", "100", "1", " 10.125", "100", 1, 10.125,
-       "100", 10.12},
+      {"half a grosz to the even grosz", 1, "1", "20.25", "50", "1", " 20.25", "50", 1, 20.25, "50",
+       10.12},
       {"a new period keeps its typed base", 0, "5", "120", "", "5", " 120", "", 5, 120, "80", 480},
       {"an empty base starts from the default base", 0, "5", "", "", "5", " 100", "", 5, 100, "80",
        400},
@@ -141,7 +144,7 @@ TEST_F(ZapisTest, StoresTheYearValuesAndUnpaidPeriodsAndAddsAllDaysToTheMonth) {
   Okno().cmdZapiszZmiany.Click();
 
   const std::vector<RekordPlacy> place = Place();
-  EXPECT_EQ(place[1].DniChorobyOd01.Number(), 12);
+  EXPECT_EQ(place[1].DniChorobyOd01.Number(), 12.5);
   EXPECT_EQ(place[1].SredniaChorobowa.Number(), 80.5);
   EXPECT_EQ(place[1].BZP3dni.Number(), 2.5);
   EXPECT_EQ(place[1].BZP3Od.Text(), "20032005");
@@ -258,6 +261,79 @@ TEST_F(ZapisTest, ANumberNotTypedWholeOrTooLargeOrADayNotOfTheCalendarIsRefusedA
   EXPECT_EQ(Place()[0].SredniaChorobowa.Number(), 1200.5);
   EXPECT_EQ(Place()[0].Liczbadni2.Number(), 2);
   EXPECT_EQ(Place()[0].BZP2Od.Text(), "29022004");
+}
+
+// Each number box takes only a number of its kind: a base an amount in złoty
+// and grosze, a day count whole or with half a day, a percent any number from
+// 0. Anything else is refused naming the box and the pay file stays byte for
+// byte; what is taken is stored as typed and a later opening and save keep it.
+TEST_F(ZapisTest, EveryNumberBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
+  constexpr RodzajLiczby kKwota = RodzajLiczby::kKwota;
+  constexpr RodzajLiczby kDni = RodzajLiczby::kDniZPolowkami;
+  constexpr RodzajLiczby kProcent = RodzajLiczby::kNieujemna;
+  struct Pole {
+    platform::TextBox FrmChorobowe::*pole;
+    std::string etykieta;
+    RodzajLiczby rodzaj;
+    platform::Variant RekordPlacy::*zapisana;
+  };
+  const Pole pola[] = {
+      {&FrmChorobowe::txtSredniaCH1, "Chorobowe  I, średnia", kKwota, &RekordPlacy::SredniaCH1},
+      {&FrmChorobowe::txtLiczbadni1, "Chorobowe  I, Il.dni", kDni, &RekordPlacy::Liczbadni1},
+      {&FrmChorobowe::txtCh1Pr, "Chorobowe  I, Procent", kProcent, &RekordPlacy::Ch1Pr},
+      {&FrmChorobowe::txtSredniaCH2, "Chorobowe  II, średnia", kKwota, &RekordPlacy::SredniaCH2},
+      {&FrmChorobowe::txtLiczbadni2, "Chorobowe  II, Il.dni", kDni, &RekordPlacy::Liczbadni2},
+      {&FrmChorobowe::txtCh2Pr, "Chorobowe  II, Procent", kProcent, &RekordPlacy::Ch2Pr},
+      {&FrmChorobowe::txtSredniaCH3, "Chorobowe  III, średnia", kKwota, &RekordPlacy::SredniaCH3},
+      {&FrmChorobowe::txtLiczbadni3, "Chorobowe  III, Il.dni", kDni, &RekordPlacy::Liczbadni3},
+      {&FrmChorobowe::txtCh3Pr, "Chorobowe  III, Procent", kProcent, &RekordPlacy::Ch3Pr},
+      {&FrmChorobowe::txtSredniaCH4, "Chorobowe  IV, średnia", kKwota, &RekordPlacy::SredniaCH4},
+      {&FrmChorobowe::txtLiczbadni4, "Chorobowe  IV, Il.dni", kDni, &RekordPlacy::Liczbadni4},
+      {&FrmChorobowe::txtCh4Pr, "Chorobowe  IV, Procent", kProcent, &RekordPlacy::Ch4Pr},
+      {&FrmChorobowe::txtBZP1dni, "Bezpłatne I, Il.dni", kDni, &RekordPlacy::BZP1dni},
+      {&FrmChorobowe::txtBZP2dni, "Bezpłatne II, Il.dni", kDni, &RekordPlacy::BZP2dni},
+      {&FrmChorobowe::txtBZP3dni, "Bezpłatne III, Il.dni", kDni, &RekordPlacy::BZP3dni},
+      {&FrmChorobowe::txtDniChorobyOd01, "Razem dni chorobowych od 01", kDni,
+       &RekordPlacy::DniChorobyOd01},
+      {&FrmChorobowe::txtSredniaChorobowa, "Średnia za  okres choroby", kKwota,
+       &RekordPlacy::SredniaChorobowa},
+  };
+  // Every sick period has stored days, so that a typed base and percent are
+  // kept.
+  RekordPlacy r = Nowak();
+  r.SredniaChorobowa = 100;
+  for (platform::Variant RekordPlacy::*dni : {&RekordPlacy::Liczbadni1, &RekordPlacy::Liczbadni2,
+                                              &RekordPlacy::Liczbadni3, &RekordPlacy::Liczbadni4})
+    r.*dni = 3;
+  for (const Pole& p : pola) {
+    for (const testkit::WpisanaLiczba& w : testkit::WpisaneLiczby(p.rodzaj)) {
+      SCOPED_TRACE(p.etykieta + " " + w.tekst);
+      ZapiszPlace({r});
+      testkit::ScriptedDialogs okna;
+      Otworz();
+      const std::string przed = BajtyPlac();
+      (Okno().*p.pole).SetText(w.tekst);
+      if (w.odmowa)
+        okna.Answer(answer::kOk);
+
+      Okno().cmdZapiszZmiany.Click();
+
+      if (w.odmowa) {
+        EXPECT_EQ(okna.Prompts(),
+                  std::vector<std::string>{"Błędna liczba w polu " + p.etykieta + *w.odmowa});
+        EXPECT_EQ(BajtyPlac(), przed);
+      } else {
+        EXPECT_TRUE(okna.Shown().empty());
+        EXPECT_EQ(LiczbaPola(Place()[0].*p.zapisana), w.wartosc);
+        Okno().Unload();
+        Otworz();
+        Okno().cmdZapiszZmiany.Click();
+        EXPECT_TRUE(okna.Shown().empty());
+        EXPECT_EQ(LiczbaPola(Place()[0].*p.zapisana), w.wartosc);
+      }
+      Okno().Unload();
+    }
+  }
 }
 
 TEST_F(ZapisTest, WithoutTheEmployeesRecordSaysSoAndLeavesTheFile) {

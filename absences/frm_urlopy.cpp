@@ -107,13 +107,18 @@ void FrmUrlopy::Form_Load() {
 
 // Writes the window's year into the employee's block through the temporary
 // copy: the days carried and due, the settling, the list month's rate and every
-// day of the grid. A box not holding a number typed whole, or one beyond what a
-// year's days or an amount can be, is named and nothing is written. A failure
-// names its error and step; the sheet stays as it was.
+// day of the grid. A box not holding a number typed whole and of its kind (the
+// days whole or with half a day, the rate an amount in złoty and grosze, none
+// below 0), or one beyond what a year's days or an amount can be, is named and
+// nothing is written. A failure names its error and step; the sheet stays as
+// it was.
 void FrmUrlopy::cmdZmiany_Click() {
-  if (!LiczbyWpisanePoprawne({{Label1.Caption(), txtPrzenies.Text(), kNajwiecejDni},
-                              {Label2.Caption(), txtUrlopNalezny.Text(), kNajwiecejDni},
-                              {Label21.Caption(), txtUrlopowaStawka.Text(), kNajwiekszaKwota}}))
+  if (!LiczbyWpisanePoprawne({{Label1.Caption(), txtPrzenies.Text(), kNajwiecejDni, false,
+                               RodzajLiczby::kDniZPolowkami},
+                              {Label2.Caption(), txtUrlopNalezny.Text(), kNajwiecejDni, false,
+                               RodzajLiczby::kDniZPolowkami},
+                              {Label21.Caption(), txtUrlopowaStawka.Text(), kNajwiekszaKwota, false,
+                               RodzajLiczby::kKwota}}))
     return;
   const int miesiacListy = MiesiacListy();
   double godzinyRoku = 0;
@@ -278,9 +283,9 @@ void FrmUrlopy::PokazSumyRoku(int dni, double kwota, double godziny) {
   MSFlexGrid1.SetFillStyle(platform::flex::kFillSingle);
 }
 
-// The days carried over and due, as typed.
+// The days carried over and due, as typed: half a day keeps its decimal comma.
 double FrmUrlopy::NalezneDni() {
-  return platform::Val(txtPrzenies.Text()) + platform::Val(txtUrlopNalezny.Text());
+  return WartoscPola(txtPrzenies.Text()) + WartoscPola(txtUrlopNalezny.Text());
 }
 
 }  // namespace trelvin

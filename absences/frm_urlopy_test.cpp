@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "absences/urlopy_fixture.h"
+#include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
 #include "payroll/wylicz.h"
 #include "payroll/zbiory_wyliczenia.h"
@@ -15,6 +16,7 @@
 #include "platform/paths.h"
 #include "testkit/folder_tree.h"
 #include "testkit/full_disk.h"
+#include "testkit/wpisane_liczby.h"
 
 namespace urlopy_test {
 namespace {
@@ -303,6 +305,52 @@ TEST_F(UrlopyTest, ANumberNotTypedWholeOrTooLargeIsRefusedAndTheSheetKept) {
   Okno().cmdZmiany.Click();
   EXPECT_EQ(dialogi.Shown().back().prompt, "Zmiany zapisane  ");
   EXPECT_EQ(Linie()[1 + 2 * 32], "\"Marzec     \",\"1 200,50\"");
+}
+
+// The days carried over and due are counts from 0, whole or with half a day;
+// the rate an amount in złoty and grosze. Anything else is refused naming the
+// box, and the sheet stays byte for byte; what is taken is kept as typed and
+// counts in full, half a day too, when the window loads it again.
+TEST_F(UrlopyTest, EveryBoxTakesOnlyANumberOfItsKindAndAHalfDayIsKept) {
+  struct Pole {
+    platform::TextBox FrmUrlopy::*pole;
+    const char* etykieta;
+    RodzajLiczby rodzaj;
+  };
+  const Pole pola[] = {
+      {&FrmUrlopy::txtPrzenies, "Przeniesienie urlopu z poprzedniego roku",
+       RodzajLiczby::kDniZPolowkami},
+      {&FrmUrlopy::txtUrlopNalezny, "Należny urlop za aktualny rok", RodzajLiczby::kDniZPolowkami},
+      {&FrmUrlopy::txtUrlopowaStawka, "Stawka dzienna  urlopu", RodzajLiczby::kKwota},
+  };
+  for (const Pole& p : pola) {
+    for (const testkit::WpisanaLiczba& w : testkit::WpisaneLiczby(p.rodzaj)) {
+      SCOPED_TRACE(std::string(p.etykieta) + " " + w.tekst);
+      ZapiszBloki({Blok(kPeselAnny, "NOWAK")});
+      const std::string przed = Plik();
+      testkit::ScriptedDialogs okna;
+      PokazUrlopy();
+      (Okno().*p.pole).SetText(w.tekst);
+      okna.Answer(platform::answer::kOk);
+
+      Okno().cmdZmiany.Click();
+
+      if (w.odmowa) {
+        EXPECT_EQ(okna.Prompts(), std::vector<std::string>{"Błędna liczba w polu " +
+                                                           std::string(p.etykieta) + *w.odmowa});
+        EXPECT_EQ(Plik(), przed);
+      } else {
+        EXPECT_EQ(okna.Prompts(), std::vector<std::string>{"Zmiany zapisane  "});
+        Okno().Unload();
+        PokazUrlopy();
+        EXPECT_EQ((Okno().*p.pole).Text(), w.tekst);
+        const bool dzien = p.rodzaj == RodzajLiczby::kDniZPolowkami;
+        EXPECT_EQ(Okno().txtUrlopRazem.Text(), dzien ? "2,5" : "0");
+        EXPECT_EQ(Okno().LbDowykorzystania.Caption(), dzien ? "2,5" : "0");
+      }
+      Okno().Unload();
+    }
+  }
 }
 
 // A full disk stops the save at the holiday file's replace: the message says

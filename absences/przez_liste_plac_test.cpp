@@ -86,5 +86,31 @@ TEST_F(PrzezListePlacTest, TheCardFileRunCopiesTheSavedPeriodsAndTheirSickPay) {
   EXPECT_EQ(k.KwotaCh3.Number(), 477.5);
 }
 
+// A minus typed before a period's days is refused, so the card file run pays
+// the month's base pay whole rather than raised by the "negative" sick days.
+TEST_F(PrzezListePlacTest, NegativeSickDaysAreRefusedAndTheCardRunPaysTheBaseUnchanged) {
+  Otworz();
+  Okno().txtLiczbadni2.SetText("-5");
+  Okno().txtSredniaCH2.SetText("100");
+  const std::string przed = BajtyPlac();
+  dialogi.Answer(answer::kOk);
+
+  Okno().cmdZapiszZmiany.Click();
+
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Błędna liczba w polu Chorobowe  II, Il.dni (ta liczba nie może być ujemna: wpisz ją "
+            "bez minusa)");
+  EXPECT_EQ(BajtyPlac(), przed);
+  dialogi.Answer(answer::kYes).Answer(answer::kOk);
+
+  UtworzKartoteke(WybranyPracownik());
+
+  const std::vector<RekordKarty> karty = CzytajKarty(SciezkaPlikuKart("1001"));
+  ASSERT_EQ(karty.size(), 1u);
+  EXPECT_EQ(karty[0].Zasadnicza, 3000);
+  EXPECT_EQ(karty[0].Liczbadni2, 0);
+  EXPECT_EQ(karty[0].KwotaCh2.Number(), 0);
+}
+
 }  // namespace
 }  // namespace chorobowe_test

@@ -73,10 +73,14 @@ std::array<platform::TextBox*, 7> StronaDodatkow::Kwoty() {
           &txtWyrownanie, &txtNagroda,  &txtEkwiwalent};
 }
 
+// The gross since January and each payment are amounts in złoty and grosze,
+// from 0: a payment of this list is paid out on its own.
 bool StronaDodatkow::KwotyWpisanePoprawne() {
-  std::vector<PoleLiczby> pola = {{podpisBrutto_->Caption(), txtBrOD01.Text(), kNajwiekszaKwota}};
+  std::vector<PoleLiczby> pola = {
+      {podpisBrutto_->Caption(), txtBrOD01.Text(), kNajwiekszaKwota, false, RodzajLiczby::kKwota}};
   for (std::size_t i = 0; i < 7; ++i)
-    pola.push_back({podpisyKwot_[i]->Caption(), Kwoty()[i]->Text(), kNajwiekszaKwota});
+    pola.push_back({podpisyKwot_[i]->Caption(), Kwoty()[i]->Text(), kNajwiekszaKwota, false,
+                    RodzajLiczby::kKwota});
   return LiczbyWpisanePoprawne(pola);
 }
 

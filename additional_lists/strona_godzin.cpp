@@ -269,24 +269,30 @@ void StronaGodzin::Przelicz(RekordListyDodatkowej& linia, const std::string& gru
   linia.KwotaROR = naKonto;
 }
 
-// The working time is a fraction of the one rule. The seven rows of hours and rates have no
-// labels of their own: a refusal names the row. A row holds at most a month's
-// hours.
+// The working time is a fraction of the one rule. The seven rows of hours and
+// rates have no labels of their own: a refusal names the row. A row holds at
+// most a month's hours. The base, the rates and the deduction are amounts in
+// złoty and grosze, the hardship allowance an amount or below 1 a fraction of
+// the base; no box takes a number below 0.
 bool StronaGodzin::LiczbyWpisanePoprawne() {
   if (!EtatWpisanyPoprawny(podpisEtatu_->Caption(), txtEtatG.Text()))
     return false;
   std::deque<std::string> wiersze;  // a deque: the boxes' views of the names stay put
-  std::vector<PoleLiczby> pola = {
-      {podpisPodstawy_->Caption(), TxtPodstawaG.Text(), kNajwiekszaKwota},
-      {podpisTrudnosci_->Caption(), txtDtrudnosciowy.Text(), kNajwiekszaKwota}};
+  std::vector<PoleLiczby> pola = {{podpisPodstawy_->Caption(), TxtPodstawaG.Text(),
+                                   kNajwiekszaKwota, false, RodzajLiczby::kKwota},
+                                  {podpisTrudnosci_->Caption(), txtDtrudnosciowy.Text(),
+                                   kNajwiekszaKwota, false, RodzajLiczby::kKwotaLubUlamek}};
   for (std::size_t i = 0; i < 7; ++i) {
     const std::string wiersz = " w wierszu " + std::to_string(i + 1);
     wiersze.push_back("Ilość godzin" + wiersz);
-    pola.push_back({wiersze.back(), Godziny()[i]->Text(), 31 * kNajwiecejGodzinDoby});
+    pola.push_back({wiersze.back(), Godziny()[i]->Text(), 31 * kNajwiecejGodzinDoby, false,
+                    RodzajLiczby::kNieujemna});
     wiersze.push_back("Stawka" + wiersz);
-    pola.push_back({wiersze.back(), Stawki()[i]->Text(), kNajwiekszaKwota});
+    pola.push_back(
+        {wiersze.back(), Stawki()[i]->Text(), kNajwiekszaKwota, false, RodzajLiczby::kKwota});
   }
-  pola.push_back({podpisPotracenia_->Caption(), TxtPotracenie.Text(), kNajwiekszaKwota});
+  pola.push_back({podpisPotracenia_->Caption(), TxtPotracenie.Text(), kNajwiekszaKwota, false,
+                  RodzajLiczby::kKwota});
   return trelvin::LiczbyWpisanePoprawne(pola);
 }
 

@@ -46,11 +46,13 @@ StronaTrzynastki::StronaTrzynastki(Frmlista& oknoListy) : okno(oknoListy) {
   });
 }
 
-// The index is a percent of the base.
+// The base is an amount in złoty and grosze, the index a percent of it; neither
+// below 0.
 bool StronaTrzynastki::LiczbyWpisanePoprawne() const {
-  return trelvin::LiczbyWpisanePoprawne(
-      {{podpisPodstawy_->Caption(), txtOdKwoty.Text(), kNajwiekszaKwota},
-       {podpisWskaznika_->Caption(), txtWskaznik.Text(), kNajwiekszyProcent}});
+  return trelvin::LiczbyWpisanePoprawne({{podpisPodstawy_->Caption(), txtOdKwoty.Text(),
+                                          kNajwiekszaKwota, false, RodzajLiczby::kKwota},
+                                         {podpisWskaznika_->Caption(), txtWskaznik.Text(),
+                                          kNajwiekszyProcent, false, RodzajLiczby::kNieujemna}});
 }
 
 void StronaTrzynastki::UstawRok() {

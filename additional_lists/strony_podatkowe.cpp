@@ -96,7 +96,8 @@ void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, const PracownikOkna& 
 }
 
 // The computation of either twin on the chosen employee's line of the month;
-// an amount not typed whole or too large writes nothing.
+// an amount not typed whole in złoty and grosze, below 0 or too large writes
+// nothing.
 void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
                    const PracownikOkna& osoba) {
   if (!rodzaj.swiadczenie)
@@ -105,7 +106,8 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
     platform::MsgBox(rodzaj.bezOsoby, mb::kOkOnly);
     return;
   }
-  if (!LiczbyWpisanePoprawne({{pola.podpisKwoty.Caption(), pola.kwota.Text(), kNajwiekszaKwota}}))
+  if (!LiczbyWpisanePoprawne({{pola.podpisKwoty.Caption(), pola.kwota.Text(), kNajwiekszaKwota,
+                               false, RodzajLiczby::kKwota}}))
     return;
   std::string sciezka;
   try {

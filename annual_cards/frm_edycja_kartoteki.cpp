@@ -23,11 +23,15 @@ constexpr long kJasnyPomaranczowy = 0x80C0FF;
 constexpr long kJasnyZolty = 0x80FFFF;
 constexpr long kBladyZolty = 0xC0FFFF;
 
-// A box of a frame with the label beside it and the label's caption.
+// A box of a frame with the label beside it, the label's caption and what its
+// amount may be: in złoty and grosze from 0, or also below 0 where the pay
+// calculation itself gives such a value (a correction, a tax the relief
+// exceeds, deductions above the pay).
 struct PoleRamki {
   platform::TextBox FrmEdycjaKartoteki::*pole;
   platform::Label FrmEdycjaKartoteki::*etykieta;
   const char* napis;
+  RodzajLiczby rodzaj = RodzajLiczby::kKwota;
 };
 
 struct Ramka {
@@ -56,7 +60,7 @@ const std::vector<Ramka>& Ramki() {
            {&F::txtTrudnosciowy, &F::lbPlaca11, "Trudnościowy"},
            {&F::txtEkwiwalent, &F::lbPlaca12, "Ekwiwalent"},
            {&F::txtNocny, &F::lbPlace13, "Nocny"},
-           {&F::txtWyrownania, &F::lbPlace14, "Wyrownania"},
+           {&F::txtWyrownania, &F::lbPlace14, "Wyrownania", RodzajLiczby::kKwotaZeZnakiem},
            {&F::txtSzkodliwy, &F::lbPlaca15, "Szkodliwy"},
            {&F::txtMieszkaniowy, &F::lbPlaca16, "Mieszkaniowy"},
        }},
@@ -68,9 +72,9 @@ const std::vector<Ramka>& Ramki() {
            {&F::txtBrutto, &F::Label3, "B.BRUTTO"},
            {&F::txtPodstawaPodatku, &F::LbPodstawaPodatku, "PodstawaPod"},
            {&F::txtPodstawaZdrowotna, &F::lbPodstZDRowotna, "PodstawaZdr."},
-           {&F::txtPodatekBrutto, &F::lbpodatek, "Podatek Br."},
+           {&F::txtPodatekBrutto, &F::lbpodatek, "Podatek Br.", RodzajLiczby::kKwotaZeZnakiem},
            {&F::txtKasaChorych, &F::Label8, "Kasa Chorych"},
-           {&F::txtPodatekNetto, &F::lbpodnet, "Podatek Netto"},
+           {&F::txtPodatekNetto, &F::lbpodnet, "Podatek Netto", RodzajLiczby::kKwotaZeZnakiem},
            {&F::txtPodstawaZUS, &F::Label18, "PodstawaZUS"},
            {&F::txtSkladkaEmerytalna, &F::Label20, "Skł.Emerytalna"},
            {&F::txtSkladkaRentowa, &F::Label22, "Skł.Rentowa Pr"},
@@ -106,7 +110,7 @@ const std::vector<Ramka>& Ramki() {
        "Rozliczenie z listy płac",
        {
            {&F::txtROR, &F::Label2, "Na ROR"},
-           {&F::txtDoWyplaty, &F::LbDoWyplaty, "Do Wypłaty"},
+           {&F::txtDoWyplaty, &F::LbDoWyplaty, "Do Wypłaty", RodzajLiczby::kKwotaZeZnakiem},
        }},
   };
   return ramki;
@@ -225,14 +229,17 @@ void FrmEdycjaKartoteki::Command1_Click() {
   Unload();
 }
 
-// Every box of the frames holds an amount the save stores; the tax rate is a
-// part of the pay (0,18), so it keeps within a percent's bound.
+// Every box of the frames holds an amount of its kind the save stores; the
+// tax rate is a part of the pay (0,18), so it keeps from 0 within a percent's
+// bound.
 bool FrmEdycjaKartoteki::LiczbyKartyPoprawne() const {
   std::vector<PoleLiczby> pola;
   for (const Ramka& r : Ramki())
     for (const PoleRamki& p : r.pola)
-      pola.push_back({(this->*p.etykieta).Caption(), (this->*p.pole).Text(), kNajwiekszaKwota});
-  pola.push_back({lbStawkaP.Caption(), txtStawkaP.Text(), kNajwiekszyProcent});
+      pola.push_back({(this->*p.etykieta).Caption(), (this->*p.pole).Text(), kNajwiekszaKwota,
+                      false, p.rodzaj});
+  pola.push_back({lbStawkaP.Caption(), txtStawkaP.Text(), kNajwiekszyProcent, false,
+                  RodzajLiczby::kNieujemna});
   return LiczbyWpisanePoprawne(pola);
 }
 

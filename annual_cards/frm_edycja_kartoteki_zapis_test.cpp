@@ -2,6 +2,7 @@
 // typed month, everything else of the card file as it was.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -9,7 +10,9 @@
 
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/kartoteka_fixture.h"
+#include "common/liczby_wpisane.h"
 #include "platform/dialogs.h"
+#include "testkit/wpisane_liczby.h"
 
 namespace trelvin {
 namespace {
@@ -327,6 +330,106 @@ TEST_F(ZapisKartyTest, AnAmountNotTypedWholeOrTooLargeIsRefusedAndTheFileKept) {
   Zapisz("2506");
   EXPECT_EQ(dialogi.Shown().size(), pokazane);
   EXPECT_EQ(KartyCzerwca()[0].Zasadnicza, 1200.5);
+}
+
+// Every box the save stores takes only a number of its kind: an amount in złoty
+// and grosze from 0, below 0 too where the pay calculation gives such a value
+// (a correction, a tax the relief exceeds, deductions above the pay), the tax
+// rate from 0. Anything else is refused naming the box and the card file stays
+// byte for byte; what is taken comes back as typed when the month is loaded
+// again.
+TEST_F(ZapisKartyTest, EveryBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
+  constexpr RodzajLiczby kKwota = RodzajLiczby::kKwota;
+  constexpr RodzajLiczby kZeZnakiem = RodzajLiczby::kKwotaZeZnakiem;
+  struct Pole {
+    platform::TextBox FrmEdycjaKartoteki::*pole;
+    const char* etykieta;
+    RodzajLiczby rodzaj;
+  };
+  const Pole pola[] = {
+      {&FrmEdycjaKartoteki::txtZasadnicza, "Zasadnicza", kKwota},
+      {&FrmEdycjaKartoteki::txtFunkcyjny, "Funkcyjny", kKwota},
+      {&FrmEdycjaKartoteki::txtStazowy, "Stażowy", kKwota},
+      {&FrmEdycjaKartoteki::txtPremia, "Premia", kKwota},
+      {&FrmEdycjaKartoteki::txtSpecjalny, "Specjalny", kKwota},
+      {&FrmEdycjaKartoteki::txtInny, "Inny", kKwota},
+      {&FrmEdycjaKartoteki::txtMotywacyjny, "Motywacyjny", kKwota},
+      {&FrmEdycjaKartoteki::txtWiejski, "Wiejski", kKwota},
+      {&FrmEdycjaKartoteki::txtSpecjalistyczny, "Specjalistyczny", kKwota},
+      {&FrmEdycjaKartoteki::txtWychowawczy, "Wychowawczy", kKwota},
+      {&FrmEdycjaKartoteki::txtTrudnosciowy, "Trudnościowy", kKwota},
+      {&FrmEdycjaKartoteki::txtEkwiwalent, "Ekwiwalent", kKwota},
+      {&FrmEdycjaKartoteki::txtNocny, "Nocny", kKwota},
+      {&FrmEdycjaKartoteki::txtWyrownania, "Wyrownania", kZeZnakiem},
+      {&FrmEdycjaKartoteki::txtSzkodliwy, "Szkodliwy", kKwota},
+      {&FrmEdycjaKartoteki::txtMieszkaniowy, "Mieszkaniowy", kKwota},
+      {&FrmEdycjaKartoteki::txtChorobowe, "Chorobowe Prac", kKwota},
+      {&FrmEdycjaKartoteki::txtUrlopowe, "Urlopowe", kKwota},
+      {&FrmEdycjaKartoteki::txtBrutto, "B.BRUTTO", kKwota},
+      {&FrmEdycjaKartoteki::txtPodstawaPodatku, "PodstawaPod", kKwota},
+      {&FrmEdycjaKartoteki::txtPodstawaZdrowotna, "PodstawaZdr.", kKwota},
+      {&FrmEdycjaKartoteki::txtPodatekBrutto, "Podatek Br.", kZeZnakiem},
+      {&FrmEdycjaKartoteki::txtKasaChorych, "Kasa Chorych", kKwota},
+      {&FrmEdycjaKartoteki::txtPodatekNetto, "Podatek Netto", kZeZnakiem},
+      {&FrmEdycjaKartoteki::txtPodstawaZUS, "PodstawaZUS", kKwota},
+      {&FrmEdycjaKartoteki::txtSkladkaEmerytalna, "Skł.Emerytalna", kKwota},
+      {&FrmEdycjaKartoteki::txtSkladkaRentowa, "Skł.Rentowa Pr", kKwota},
+      {&FrmEdycjaKartoteki::txtSklRentZP, "Skł.Rentowa  ZP", kKwota},
+      {&FrmEdycjaKartoteki::txtSkladkaChorobowa, "Skł.Chorobowa", kKwota},
+      {&FrmEdycjaKartoteki::txtSkladkaWypadkowa, "Skl.Wypadkowa", kKwota},
+      {&FrmEdycjaKartoteki::txtChoroboweZUS, "ChoroboweZUS", kKwota},
+      {&FrmEdycjaKartoteki::txtZFMRata, "ZFM-Rata", kKwota},
+      {&FrmEdycjaKartoteki::txtKZPRata, "KZP-Rata", kKwota},
+      {&FrmEdycjaKartoteki::txtKZPSkladka, "KZP-Składka", kKwota},
+      {&FrmEdycjaKartoteki::txtPotracenie1, "Potracenie1", kKwota},
+      {&FrmEdycjaKartoteki::txtPotracenie2, "Potracenie2", kKwota},
+      {&FrmEdycjaKartoteki::txtPotraceniaInne, "Potr.Inne", kKwota},
+      {&FrmEdycjaKartoteki::txtZwiazekZawodowy, "ZwiązekZaw.", kKwota},
+      {&FrmEdycjaKartoteki::txtSolidarnosc, "Solidarność", kKwota},
+      {&FrmEdycjaKartoteki::txtPZU, "PZU", kKwota},
+      {&FrmEdycjaKartoteki::txtSkladkaZDRI, "Skł Zdrow In", kKwota},
+      {&FrmEdycjaKartoteki::txtPotracenie3, "Potrącenie3", kKwota},
+      {&FrmEdycjaKartoteki::txtZasilekPielegnacyjny, "Pielegnacyjny", kKwota},
+      {&FrmEdycjaKartoteki::txtZasilekRodzinny, "Rodzinny", kKwota},
+      {&FrmEdycjaKartoteki::txtZasilekWychowawczy, "Wychowawczy", kKwota},
+      {&FrmEdycjaKartoteki::txtZasilekZUS, "Zasiłek ZUS", kKwota},
+      {&FrmEdycjaKartoteki::txtROR, "Na ROR", kKwota},
+      {&FrmEdycjaKartoteki::txtDoWyplaty, "Do Wypłaty", kZeZnakiem},
+      {&FrmEdycjaKartoteki::txtStawkaP, "StawkaPodatkowa", RodzajLiczby::kNieujemna},
+  };
+  RekordKarty nowak = KartaNowak(1000);
+  nowak.ZastosStaPOD = 0.18;
+  ZapiszMiesiac(6, {nowak, KartaInnej()});
+  WczytajCzerwiec();
+  for (const Pole& p : pola) {
+    platform::TextBox& pole = Edytor().*p.pole;
+    const std::string stary = pole.Text();
+    for (const testkit::WpisanaLiczba& w : testkit::WpisaneLiczby(p.rodzaj)) {
+      SCOPED_TRACE(std::string(p.etykieta) + " " + w.tekst);
+      const std::string przed = Czerwiec();
+      const std::size_t pokazane = dialogi.Shown().size();
+      pole.SetText(w.tekst);
+      if (w.odmowa)
+        dialogi.Answer(platform::answer::kOk);
+
+      Zapisz("2506");
+
+      if (w.odmowa) {
+        // The rate is read in the regional form first: a text that is no
+        // number has a refusal of its own.
+        const bool stawkaBezLiczby = p.pole == &FrmEdycjaKartoteki::txtStawkaP && w.tekst == "abc";
+        EXPECT_EQ(dialogi.Prompts().back(),
+                  stawkaBezLiczby ? "Źle wpisana stawka podatkowa - zmiany nie zostały zapisane"
+                                  : "Błędna liczba w polu " + std::string(p.etykieta) + *w.odmowa);
+        EXPECT_EQ(Czerwiec(), przed);
+        continue;
+      }
+      EXPECT_EQ(dialogi.Shown().size(), pokazane);
+      WczytajCzerwiec();
+      EXPECT_EQ(LiczbaWpisana(pole.Text()), w.wartosc);
+    }
+    pole.SetText(stary);
+  }
 }
 
 TEST_F(ZapisKartyTest, AFailureNamesItsStepAndLeavesNoTemporaryFile) {

@@ -357,6 +357,24 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
         {4,
          "  |PodatekNet|      0,00|      0,00|      0,00||DoWykorz|      0  |SkłPomosto|"
          "      0,00|"}}},
+      {"half days carried over and due count in full",
+       [] {
+         RekordUrlopow urlopy;
+         urlopy.Naglowek.Pesel = std::string(kPeselNowak);
+         urlopy.Naglowek.Przenies = std::string("2,5");
+         urlopy.Naglowek.UrlopNalezny = std::string("20,5");
+         platform::RecordWriter plik(SciezkaPlikuUrlopow());
+         ZapiszRekordUrlopow(plik, urlopy);
+       },
+       {{1,
+         "  |KwotaBrutt|      0,00|      0,00|      0,00||Przenies|      2,5|SkłEmeryta|"
+         "      0,00|      0,00|"},
+        {2,
+         "  |SkładkiZUS|      0,00|        - |        - ||Należny |     20,5|SkłRentowa|"
+         "      0,00|      0,00|"},
+        {4,
+         "  |PodatekNet|      0,00|      0,00|      0,00||DoWykorz|      23 |SkłPomosto|"
+         "      0,00|"}}},
       // December's list pay of 2000, overtime of 1000 and a jubilee award of 400,
       // with the 13th salary of 1000: the employer's pension and disability
       // contributions both stand on the base of 4000; the award bears none.

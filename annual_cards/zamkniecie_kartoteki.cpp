@@ -148,8 +148,8 @@ DniUrlopu CzytajDniUrlopu(const PracownikOkna& osoba, int& krok) {
     const RekordUrlopow blok = CzytajRekordUrlopow(*plik);
     if (blok.Naglowek.Pesel.Text() != osoba.klucz)
       continue;
-    d.przeniesione = platform::Val(blok.Naglowek.Przenies.Text());
-    d.nalezne = platform::Val(blok.Naglowek.UrlopNalezny.Text());
+    d.przeniesione = WartoscPola(blok.Naglowek.Przenies.Text());
+    d.nalezne = WartoscPola(blok.Naglowek.UrlopNalezny.Text());
     godziny += GodzinyUrlopu(blok);
   }
   d.wykorzystane = godziny / 8;

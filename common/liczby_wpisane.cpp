@@ -107,6 +107,8 @@ std::optional<std::string> BladRodzaju(const PoleLiczby& pole, double liczba) {
     return " (kwotę wpisz w pełnych groszach: najwyżej dwie cyfry po przecinku)";
   if (pole.rodzaj == RodzajLiczby::kWskaznikEtatu && !WskaznikEtatuDozwolony(liczba))
     return " (wskaźnik etatu to licznik etatu przez mianownik: liczba większa od 0, najwyżej 1)";
+  if (pole.rodzaj == RodzajLiczby::kDniZPolowkami && std::trunc(liczba * 2) != liczba * 2)
+    return " (wpisz liczbę dni, całą lub z połową dnia: np. 2 albo 2,5)";
   return std::nullopt;
 }
 

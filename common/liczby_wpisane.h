@@ -47,7 +47,9 @@ std::optional<double> LiczbaCalkowitaWpisana(std::string_view tekst, double najw
 //   decimals (the boxes whose captions say "K^%");
 // - an amount that may be below 0 (a correction, "+/-"), held to the grosz;
 // - the working-time index, the value of a working-time fraction
-//   (WskaznikEtatuDozwolony).
+//   (WskaznikEtatuDozwolony);
+// - a count of days that may end in half a day (a holiday of 4 hours): from
+//   0, whole or with ",5" ("2,5"; "2,25" and "-1" are refused).
 enum class RodzajLiczby {
   kDowolna,
   kNieujemna,
@@ -55,6 +57,7 @@ enum class RodzajLiczby {
   kKwotaLubUlamek,
   kKwotaZeZnakiem,
   kWskaznikEtatu,
+  kDniZPolowkami,
 };
 
 // A box of a window to be checked before a save: the caption of the label the
@@ -78,7 +81,9 @@ struct PoleLiczby {
 // liczba nie może być ujemna: wpisz ją bez minusa)", for an amount with part
 // of a grosz by " (kwotę wpisz w pełnych groszach: najwyżej dwie cyfry po
 // przecinku)", for the working-time index by " (wskaźnik etatu to licznik
-// etatu przez mianownik: liczba większa od 0, najwyżej 1)"; then returns
+// etatu przez mianownik: liczba większa od 0, najwyżej 1)", for a count of
+// days with halves by " (wpisz liczbę dni, całą lub z połową dnia: np. 2 albo
+// 2,5)"; then returns
 // false and the caller saves nothing. What an empty box means stays for each
 // window to decide.
 bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola);

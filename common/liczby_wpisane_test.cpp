@@ -148,6 +148,8 @@ TEST(LiczbyWpisanePoprawne, ABoxTakesOnlyANumberOfItsKindAndSaysWhy) {
   const std::string wskaznik =
       "Błędna liczba w polu Pole (wskaźnik etatu to licznik etatu przez "
       "mianownik: liczba większa od 0, najwyżej 1)";
+  const std::string polowki =
+      "Błędna liczba w polu Pole (wpisz liczbę dni, całą lub z połową dnia: np. 2 albo 2,5)";
   const struct {
     RodzajLiczby rodzaj;
     std::string tekst;
@@ -181,6 +183,13 @@ TEST(LiczbyWpisanePoprawne, ABoxTakesOnlyANumberOfItsKindAndSaysWhy) {
       {RodzajLiczby::kWskaznikEtatu, "1,5", wskaznik},
       {RodzajLiczby::kWskaznikEtatu, "-5", ujemna},
       {RodzajLiczby::kWskaznikEtatu, "-0", ujemna},
+      {RodzajLiczby::kDniZPolowkami, "26", ""},
+      {RodzajLiczby::kDniZPolowkami, "2,5", ""},
+      {RodzajLiczby::kDniZPolowkami, "0,50", ""},
+      {RodzajLiczby::kDniZPolowkami, "2,25", polowki},
+      {RodzajLiczby::kDniZPolowkami, "0,005", polowki},
+      {RodzajLiczby::kDniZPolowkami, "-5", ujemna},
+      {RodzajLiczby::kDniZPolowkami, "-0", ujemna},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.tekst);
