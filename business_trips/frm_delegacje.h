@@ -159,12 +159,16 @@ class FrmDelegacje : public platform::Form {
   void WpiszDateZKalendarza(platform::TextBox& pole);
   void MonthView2_DateClick();
   // The entry check: all six place, date and hour boxes filled, the dates
-  // days of the calendar, the allowance rate and exchange rate numbers typed
-  // whole and the exchange rate above 0, else its message.
+  // days of the calendar, the leg's numbers of their kinds and the exchange
+  // rate above 0, else its message.
   bool SprawdzWpisPozycji();
   // The departure and arrival dates days of the calendar (or empty), else the
   // message naming the wrong one.
   bool DatyOdcinkaPoprawne();
+  // The leg's numbers each empty or of its kind: the allowance rate an amount
+  // held to the grosz, the exchange rate and the number of allowances not
+  // below 0; else the message naming the first that is not.
+  bool LiczbyOdcinkaPoprawne();
   // The exchange rate box holds a rate above 0, else the message asking for one.
   bool KursWalutyPodany();
   void PrzeliczDiety();
@@ -219,8 +223,8 @@ class FrmDelegacje : public platform::Form {
   // sum, allowances, accommodation, other expenses, the advance and the amount
   // to pay (their sum less the advance); the window's amount variables with them.
   void KwotyZFormularza(NaglowekDelegacji& n);
-  // The trip's amount boxes each empty or an amount typed whole that the trip
-  // file holds to the grosz, else the message naming the first that is not.
+  // The trip's amount boxes each empty or an amount from 0 typed whole and
+  // held to the grosz, else the message naming the first that is not.
   bool KwotyDelegacjiPoprawne();
   void ZapiszDelegacjeZFormularza();
   void PokazZapisanaWLiscie(long numer, const OkresDelegacji& okres, const Delegacja& d);

@@ -107,7 +107,8 @@ void FrmDelegacje::MSFlexGrid3_Click() {
 }
 
 void FrmDelegacje::cmdZapiszPozycje_Click() {
-  if (WierszPozycji < 1 || WierszPozycji >= MSFlexGrid3.Rows() || !DatyOdcinkaPoprawne())
+  if (WierszPozycji < 1 || WierszPozycji >= MSFlexGrid3.Rows() || !DatyOdcinkaPoprawne() ||
+      !LiczbyOdcinkaPoprawne())
     return;
   WpiszPozycjeDoWiersza(WierszPozycji);
   for (platform::TextBox* pole :

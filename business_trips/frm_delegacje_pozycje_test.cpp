@@ -5,11 +5,14 @@
 // leg's dates refused when they are no days of the calendar.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "business_trips/frm_delegacje.h"
 #include "business_trips/frm_delegacje_fixture.h"
+#include "testkit/liczby_probne.h"
 
 namespace {
 
@@ -80,6 +83,59 @@ TEST_F(FrmDelegacjePozycjeTest, AnAddedLegPreparesTheWayBackAndAnUncomputedOneKe
   EXPECT_EQ(Wiersze().at(1),
             "2|Poznań|15-03-2007|10,00|Kalisz|16-03-2007|12,00|0|Polska|PLN|41,50|0|0|0|0");
   EXPECT_EQ(frmDelegacje->txtDiety.Text(), "41,5");
+}
+
+// The leg's number boxes tried with the same values when a leg is added: the
+// allowance rate is an amount held to the grosz, the exchange rate and the
+// number of allowances any number from 0. A refusal names the box and adds no
+// leg; a value taken goes into the new leg's row as typed.
+TEST_F(FrmDelegacjePozycjeTest, EveryNumberBoxOfALegRefusesWhatItsKindCannotMean) {
+  struct Pole {
+    platform::TextBox* pole;
+    platform::ComboBox* lista;  // the allowance rate is a list one may type into
+    testkit::PoleProbne probne;
+    int kolumna;  // the leg's cell that holds the box's text; -1 for none
+  };
+  frmDelegacje.Show();
+  const Pole pola[] = {
+      {nullptr, &frmDelegacje->cmbStawka, {"Stawka diety", testkit::RodzajPola::kKwota}, 10},
+      {&frmDelegacje->txtKursWaluty, nullptr, {"Kurs waluty", testkit::RodzajPola::kNieujemna}, -1},
+      {&frmDelegacje->txtWskaznikDiety,
+       nullptr,
+       {"Ilość diet", testkit::RodzajPola::kNieujemna},
+       14}};
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+  for (const Pole& p : pola) {
+    for (const std::string& wartosc : testkit::WartosciProbne()) {
+      SCOPED_TRACE(p.probne.nazwa + " " + wartosc);
+      WpiszOdcinekPozycji("Kalisz", "Poznań", "20,00");
+      frmDelegacje->cmbStawka.SetText("41,50");
+      frmDelegacje->txtKursWaluty.SetText("1,0000");
+      frmDelegacje->txtWskaznikDiety.SetText("1");
+      if (p.pole != nullptr)
+        p.pole->SetText(wartosc);
+      else
+        p.lista->SetText(wartosc);
+      const std::size_t pokazane = dialogi_.Shown().size();
+      const std::vector<std::string> przed = Wiersze();
+      const std::optional<std::string> odmowa = testkit::OdmowaWartosci(p.probne, wartosc);
+      if (odmowa)
+        dialogi_.Answer(answer::kOk);
+      frmDelegacje->cmdDodajPozycje.Click();
+      if (odmowa) {
+        ASSERT_EQ(dialogi_.Shown().size(), pokazane + 1) << "the value was not refused";
+        EXPECT_EQ(dialogi_.Shown().back().prompt, *odmowa);
+        EXPECT_EQ(Wiersze(), przed);
+        continue;
+      }
+      ASSERT_EQ(Wiersze().size(), przed.size() + 1);
+      if (p.kolumna >= 0) {
+        EXPECT_EQ(
+            frmDelegacje->MSFlexGrid3.TextMatrix(frmDelegacje->MSFlexGrid3.Rows() - 1, p.kolumna),
+            wartosc);
+      }
+    }
+  }
 }
 
 TEST_F(FrmDelegacjePozycjeTest, AddingNeedsAnEmployeeAndEveryBox) {

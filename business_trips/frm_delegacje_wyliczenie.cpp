@@ -34,10 +34,19 @@ bool FrmDelegacje::SprawdzWpisPozycji() {
       return false;
     }
   }
-  return DatyOdcinkaPoprawne() &&
-         LiczbyWpisanePoprawne({{Label14.Caption(), cmbStawka.Text(), kNajwiekszaKwota},
-                                {Label15.Caption(), txtKursWaluty.Text(), kNajwiekszaKwota}}) &&
-         KursWalutyPodany();
+  return DatyOdcinkaPoprawne() && LiczbyOdcinkaPoprawne() && KursWalutyPodany();
+}
+
+bool FrmDelegacje::LiczbyOdcinkaPoprawne() {
+  const auto pole = [](const platform::Label& opis, const std::string& tekst, RodzajLiczby rodzaj) {
+    return PoleLiczby{.etykieta = opis.Caption(),
+                      .tekst = tekst,
+                      .najwieksza = kNajwiekszaKwota,
+                      .rodzaj = rodzaj};
+  };
+  return LiczbyWpisanePoprawne({pole(Label14, cmbStawka.Text(), RodzajLiczby::kKwota),
+                                pole(Label15, txtKursWaluty.Text(), RodzajLiczby::kNieujemna),
+                                pole(Label17, txtWskaznikDiety.Text(), RodzajLiczby::kNieujemna)});
 }
 
 // An empty box would count as a rate of 0 and settle the leg at 0 zł, as a

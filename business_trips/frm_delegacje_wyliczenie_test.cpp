@@ -145,7 +145,10 @@ TEST_F(FrmDelegacjeWyliczenieTest, ARateNotTypedWholeOrNotAboveZeroStopsTheCompu
         std::tuple{"41zł", "4,1234", std::string("Błędna liczba w polu Stawka diety")},
         std::tuple{"1e308", "4,1234", std::string("Błędna liczba w polu Stawka diety")},
         std::tuple{"41", "", brakKursu}, std::tuple{"41", "0", brakKursu},
-        std::tuple{"41", "0,0000", brakKursu}, std::tuple{"41", "-4,1234", brakKursu}}) {
+        std::tuple{"41", "0,0000", brakKursu},
+        std::tuple{"41", "-4,1234",
+                   std::string("Błędna liczba w polu Kurs waluty (ta liczba nie może być ujemna: "
+                               "wpisz ją bez minusa)")}}) {
     SCOPED_TRACE(std::string(stawka) + " " + kurs);
     WpiszOdcinekDoObliczen("15-03-2007", "08,00", "16-03-2007", "20,00");
     frmDelegacje->cmbStawka.SetText(stawka);

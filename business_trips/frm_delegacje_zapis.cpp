@@ -56,11 +56,15 @@ void FrmDelegacje::cmdZapiszDelegacje_Click() {
 }
 
 bool FrmDelegacje::KwotyDelegacjiPoprawne() {
-  return LiczbyWpisanePoprawne({{Label23.Caption(), txtRyczalt.Text(), kNajwiekszaKwota},
-                                {Label24.Caption(), txtDiety.Text(), kNajwiekszaKwota},
-                                {Label25.Caption(), cmbNocleg.Text(), kNajwiekszaKwota},
-                                {Label26.Caption(), txtInneW.Text(), kNajwiekszaKwota},
-                                {Label27.Caption(), txtZaliczka.Text(), kNajwiekszaKwota}});
+  const auto kwota = [](const platform::Label& opis, const std::string& tekst) {
+    return PoleLiczby{.etykieta = opis.Caption(),
+                      .tekst = tekst,
+                      .najwieksza = kNajwiekszaKwota,
+                      .rodzaj = RodzajLiczby::kKwota};
+  };
+  return LiczbyWpisanePoprawne({kwota(Label23, txtRyczalt.Text()), kwota(Label24, txtDiety.Text()),
+                                kwota(Label25, cmbNocleg.Text()), kwota(Label26, txtInneW.Text()),
+                                kwota(Label27, txtZaliczka.Text())});
 }
 
 void FrmDelegacje::ZapiszDelegacjeZFormularza() {

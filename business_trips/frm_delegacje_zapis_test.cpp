@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/paths.h"
 #include "records/licznik_delegacji.h"
 #include "records/rekord_delegacji.h"
+#include "testkit/liczby_probne.h"
 
 namespace {
 
@@ -176,6 +179,56 @@ TEST_F(FrmDelegacjeZapisTest, AnAmountNotTypedWholeOrTooLargeIsRefusedAndNothing
   frmDelegacje->cmdZapiszDelegacje.Click();
   EXPECT_EQ(CzytajDelegacje(SciezkaDelegacji(1, *OkresZDaty("15-03-2007"))).naglowek.Noclegi,
             1200.5);
+}
+
+// Every amount box of the trip tried with the same values: only "2,5" is an
+// amount from 0 held to the grosz. A refusal names the box and writes neither
+// a trip nor a number; "2,5" is saved in the trip's header as typed.
+TEST_F(FrmDelegacjeZapisTest, EveryAmountBoxRefusesANegativeOrAPartOfAGroszAndKeepsWhatItTakes) {
+  struct Pole {
+    platform::TextBox* pole;
+    platform::ComboBox* lista;  // the accommodation box is a list one may type into
+    const char* etykieta;
+    double NaglowekDelegacji::*wNaglowku;
+  };
+  frmDelegacje.Show();
+  const Pole pola[] = {
+      {&frmDelegacje->txtRyczalt, nullptr, "Ryczałt", &NaglowekDelegacji::Ryczalt},
+      {&frmDelegacje->txtDiety, nullptr, "Diety Razem", &NaglowekDelegacji::Diety},
+      {nullptr, &frmDelegacje->cmbNocleg, "Noclegi", &NaglowekDelegacji::Noclegi},
+      {&frmDelegacje->txtInneW, nullptr, "Inne wydatki", &NaglowekDelegacji::InneWydatki},
+      {&frmDelegacje->txtZaliczka, nullptr, "Zaliczka", &NaglowekDelegacji::Zaliczka}};
+  long numer = 1;
+  for (const Pole& p : pola) {
+    for (const std::string& wartosc : testkit::WartosciProbne()) {
+      SCOPED_TRACE(std::string(p.etykieta) + " " + wartosc);
+      frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+      if (frmDelegacje->MSFlexGrid3.Rows() == 1)
+        DodajOdcinki();
+      WpiszKwoty();
+      if (p.pole != nullptr)
+        p.pole->SetText(wartosc);
+      else
+        p.lista->SetText(wartosc);
+      const std::size_t pokazane = dialogi_.Shown().size();
+      const std::string licznik = Plik("NumD07.dat");
+      const std::optional<std::string> odmowa =
+          testkit::OdmowaWartosci({p.etykieta, testkit::RodzajPola::kKwota}, wartosc);
+      if (odmowa)
+        dialogi_.Answer(answer::kOk);
+      frmDelegacje->cmdZapiszDelegacje.Click();
+      const std::string sciezka = SciezkaDelegacji(numer, *OkresZDaty("15-03-2007"));
+      if (odmowa) {
+        ASSERT_EQ(dialogi_.Shown().size(), pokazane + 1) << "the value was not refused";
+        EXPECT_EQ(dialogi_.Shown().back().prompt, *odmowa);
+        EXPECT_EQ(Plik("NumD07.dat"), licznik);
+        EXPECT_FALSE(platform::FileExists(sciezka));
+      } else {
+        EXPECT_EQ(CzytajDelegacje(sciezka).naglowek.*p.wNaglowku, 2.5);
+        ++numer;
+      }
+    }
+  }
 }
 
 TEST_F(FrmDelegacjeZapisTest, EditingFillsTheFormAndASaveRewritesTheSameTrip) {

@@ -144,7 +144,8 @@ void FrmDaneDoPIT4R::MSFlexGrid1_Click() {
 }
 
 // An answer of "0", an empty one or Cancel changes nothing, the total included;
-// nor does an amount not typed whole or too large, which the message names.
+// nor does an amount not typed whole, below 0, with part of a grosz or too
+// large, which the message names.
 void FrmDaneDoPIT4R::PoprawZaliczke(int wiersz) {
   const std::string numer = std::to_string(wiersz);
   const std::string obecna = MSFlexGrid1.TextMatrix(wiersz, kKolumnaZaliczek);
@@ -155,7 +156,10 @@ void FrmDaneDoPIT4R::PoprawZaliczke(int wiersz) {
   if (odpowiedz.empty() || odpowiedz == "0")
     return;
   const std::string& naglowek = MSFlexGrid1.TextMatrix(0, kKolumnaZaliczek);
-  if (!LiczbyWpisanePoprawne({{naglowek, odpowiedz, kNajwiekszaKwota}}))
+  if (!LiczbyWpisanePoprawne({{.etykieta = naglowek,
+                               .tekst = odpowiedz,
+                               .najwieksza = kNajwiekszaKwota,
+                               .rodzaj = RodzajLiczby::kKwota}}))
     return;
   MSFlexGrid1.SetTextMatrix(wiersz, kKolumnaZaliczek, odpowiedz);
   PrzeliczZaliczki();

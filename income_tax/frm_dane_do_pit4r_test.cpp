@@ -18,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "records/rekord_pit4.h"
+#include "testkit/liczby_probne.h"
 #include "testkit/printer_capture.h"
 #include "testkit/wybor_listy.h"
 
@@ -140,6 +141,33 @@ TEST_F(FrmDaneDoPit4RTest, ACorrectionNotTypedWholeOrTooLargeIsRefusedAndTheAdva
     EXPECT_EQ(dialogi.Prompts().back(), "Błędna liczba w polu Należne zaliczki");
     EXPECT_EQ(Okno4R().MSFlexGrid1.TextMatrix(1, 2), stara);
     EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), razem);
+  }
+}
+
+// The correction tried with the same values as every amount box: only "2,5" is
+// an amount from 0 held to the grosz and goes into the month's cell.
+TEST_F(FrmDaneDoPit4RTest, ACorrectionRefusesANegativeOrAPartOfAGroszAndKeepsWhatItTakes) {
+  ZapiszTrzyMiesiace();
+  Okno4R().cmdPobierzDane.Click();
+  const testkit::PoleProbne pole{"Należne zaliczki", testkit::RodzajPola::kKwota};
+  for (const std::string& wartosc : testkit::WartosciProbne()) {
+    SCOPED_TRACE(wartosc);
+    const std::size_t pokazane = dialogi.Shown().size();
+    const std::string stara = Okno4R().MSFlexGrid1.TextMatrix(1, 2);
+    const std::string razem = Okno4R().txtRazemZaliczka.Text();
+    const std::optional<std::string> odmowa = testkit::OdmowaWartosci(pole, wartosc);
+    dialogi.Type(wartosc);
+    if (odmowa)
+      dialogi.Answer(platform::answer::kOk);
+    Okno4R().MSFlexGrid1.ClickCell(1, 2);
+    if (odmowa) {
+      ASSERT_EQ(dialogi.Shown().size(), pokazane + 2) << "the value was not refused";
+      EXPECT_EQ(dialogi.Shown().back().prompt, *odmowa);
+      EXPECT_EQ(Okno4R().MSFlexGrid1.TextMatrix(1, 2), stara);
+      EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), razem);
+    } else {
+      EXPECT_EQ(Okno4R().MSFlexGrid1.TextMatrix(1, 2), wartosc);
+    }
   }
 }
 

@@ -154,8 +154,9 @@ class FrmPit11 : public OknoPracownika {
   // share them.
   void PrzepiszPolaDoRekordu(RekordPit11& rekord) const;
   // True when every amount box the save reads (and, for the append, the year's
-  // total too) holds an amount or is empty; otherwise the first wrong box is
-  // named by its row and column and nothing is written.
+  // total too) holds an amount from 0 held to the grosz or is empty; otherwise
+  // the first wrong box is named by its row and column and nothing is
+  // written.
   bool KwotyPoprawne(bool zRazemRazem) const;
   void PokazRekord(const RekordPit11& rekord);
   PolaDrukuPit11 PolaDruku() const;

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/global_state.h"
@@ -16,6 +18,7 @@
 #include "platform/files.h"
 #include "records/rekord_pit11.h"
 #include "testkit/full_disk.h"
+#include "testkit/liczby_probne.h"
 
 namespace trelvin {
 namespace {
@@ -94,7 +97,7 @@ TEST_F(FrmPit11ZbiorTest, TheYearsFirstSaveMakesARecordForEveryPersonAndFillsThe
   o.txtRMII(2).SetText("300");
   o.txtRazemNFZII(0).SetText("5,5");
   o.txtNFZRazem.SetText("100");
-  o.txtRazemKoszty.SetText("333,754");
+  o.txtRazemKoszty.SetText("333,75");
   o.Option1.SetValue(true);
   EXPECT_EQ(Zapisz(), "Zapisane !");
   EXPECT_EQ(dialogi.Shown().back().title, "PIT11 ");
@@ -297,7 +300,7 @@ TEST_F(FrmPit11KwotyTest, TheSaveNamesABoxHoldingNoAmountAndLeavesTheFileAsItWas
   EXPECT_EQ(Zapisz(), "Zapisane !");
   SprawdzOdmowy(o.cmdZapisz);
   o.txtRazemRazem.SetText("abc");
-  o.txtRazemPlaca.SetText("-0");
+  o.txtRazemPlaca.SetText("0");
   EXPECT_EQ(Zapisz(), "Zapisane !") << "the year's total is recomputed, its box not read";
   EXPECT_EQ(Rekordy()[0].RazemPlaca.Number(), 0);
 }
@@ -314,6 +317,81 @@ TEST_F(FrmPit11KwotyTest, TheAppendNamesABoxHoldingNoAmountAndLeavesTheFileAsItW
   EXPECT_EQ(folder.ReadFile(kPlik), przed);
   EXPECT_EQ(Rekordy().size(), 1u);
   EXPECT_TRUE(o.cmdDopisz.Enabled());
+}
+
+// Every amount box the save reads, tried with the same values: only "2,5" is
+// an amount from 0 held to the grosz. A refusal names the box by its row and
+// column and keeps the year file byte for byte; "2,5" is saved and loaded back
+// as it was typed.
+TEST_F(FrmPit11KwotyTest, EveryAmountBoxRefusesANegativeOrAPartOfAGroszAndKeepsWhatItTakes) {
+  ZapiszOsoby({Kowalski()});
+  FrmPit11& o = Otworz();
+  EXPECT_EQ(Zapisz(), "Zapisane !");
+  std::vector<std::pair<platform::TextBox*, std::string>> pola = {
+      {&o.txtRazemPlaca, "1.RR, Płaca"},
+      {&o.txtRazemGodziny, "1.RR, Godziny"},
+      {&o.txtRazemDodatki, "1.RR, Dodatki"},
+      {&o.txtRazemKoszty, "1.RR, Koszty Uzyska"},
+      {&o.txtRazemSkladkiZDRi, "1.RR, Skladka Zdr.I"},
+      {&o.txtNFZRazem, "1.RR, NFZ"},
+      {&o.txtRazemSkladkiZUS, "1.RR, Składki ZUS"},
+      {&o.txtRazemUlga, "1.RR, Ulga"},
+      {&o.txtRazemZaliczka, "1.RR, Podatek"},
+      {&o.txtTrzynastka, "Trzynasta pesja, Razem Przychód"},
+      {&o.txtSKLZDIT, "Trzynasta pesja, Skladka Zdr.I"},
+      {&o.txtNFZT, "Trzynasta pesja, NFZ"},
+      {&o.txtSklZUST, "Trzynasta pesja, Składki ZUS"},
+      {&o.txtZaliczkaT, "Trzynasta pesja, Podatek"},
+      {&o.txtJubileusz, "Nagrody Jubileuszowe, Razem Przychód"},
+      {&o.txtZaliczkaNJ, "Nagrody Jubileuszowe, Podatek"},
+      {&o.txtSwUrlopowe, "Świadczenia  Urlopowe, Razem Przychód"},
+      {&o.txtZaliczkaSU, "Świadczenia  Urlopowe, Podatek"},
+      {&o.txtUlga11, "11. Inne źródła, Ulga"},
+      {&o.txtPrzychody77, "Przychody 77"},
+      {&o.txtPrzychody78, "Przychody78 pomocy"}};
+  const char* zrodla[] = {"2.Dniówki obrachunkowe i udziały",
+                          "3. Emerytury i renty zagraniczne",
+                          "5. Świadczenia z FP i FGŚP",
+                          "6. Przychody z umów zlecenia",
+                          "7.Czynności związane z pełnieniem ob.społ",
+                          "8.Udzial w organach",
+                          "9.Kontrakt menadzerski",
+                          "10. Prawa autorskie",
+                          "11. Inne źródła"};
+  for (int w = 0; w < 9; ++w) {
+    const std::string zrodlo = std::string(zrodla[w]) + ", ";
+    pola.push_back({&o.txtRMII(w), zrodlo + "Razem Przychód"});
+    pola.push_back({&o.txtSKLZUSII(w), zrodlo + "Składki ZUS"});
+    pola.push_back({&o.txtzaliczkaII(w), zrodlo + "Podatek"});
+  }
+  const int zKosztami[] = {3, 4, 5, 6, 8};  // the sources with a costs box, in its order
+  for (int i = 0; i < 5; ++i)
+    pola.push_back({&o.txtKUII(i), std::string(zrodla[zKosztami[i]]) + ", Koszty Uzyska"});
+  const int zeZdrowotna[] = {0, 3, 4, 5, 6, 8};  // those with the health boxes
+  for (int i = 0; i < 6; ++i) {
+    const std::string zrodlo = std::string(zrodla[zeZdrowotna[i]]) + ", ";
+    pola.push_back({&o.txtRazemSkladkiZDRiII(i), zrodlo + "Skladka Zdr.I"});
+    pola.push_back({&o.txtRazemNFZII(i), zrodlo + "NFZ"});
+  }
+
+  for (const auto& [pudelko, nazwa] : pola) {
+    for (const std::string& wartosc : testkit::WartosciProbne()) {
+      SCOPED_TRACE(nazwa + " " + wartosc);
+      const std::string przed = folder.ReadFile(kPlik);
+      const std::optional<std::string> odmowa =
+          testkit::OdmowaWartosci({nazwa, testkit::RodzajPola::kKwota}, wartosc);
+      pudelko->SetText(wartosc);
+      if (odmowa) {
+        EXPECT_EQ(Zapisz(), *odmowa);
+        EXPECT_EQ(folder.ReadFile(kPlik), przed);
+      } else {
+        EXPECT_EQ(Zapisz(), "Zapisane !");
+        EXPECT_EQ(Wczytaj(), "Pobrane !");
+        EXPECT_EQ(pudelko->Text(), wartosc);
+      }
+    }
+    pudelko->SetText("");
+  }
 }
 
 // Another list chosen and another list date set since the window opened: its

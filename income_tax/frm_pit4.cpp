@@ -131,10 +131,10 @@ void FrmPit4::UlozOkno() {
       {&CmdWyliczPIT4, &cmdWylicz, &cmdZapiszPit4, &CmdZeZbioru, &CmdDrukujPIT4, &CmdKoniecPit4});
 }
 
-// The boxes whose numbers the save reads: the rows 1 to 8 of every column, each
-// named by its row and its column, and the boxes 50. and 52. the totals use; a
-// count of taxpayers is a whole number. The other boxes of the computation are
-// kept as typed.
+// The boxes the user types numbers into: the rows 1 to 8 of every column, each
+// named by its row and its column, and the amounts 44. to 50. and 52. A count
+// of taxpayers is a whole number, every other box an amount from 0 held to the
+// grosz.
 bool FrmPit4::LiczbyPit4Poprawne() {
   std::deque<std::string> etykiety;  // a deque: the boxes' views of the names stay put
   std::vector<PoleLiczby> pola;
@@ -148,12 +148,23 @@ bool FrmPit4::LiczbyPit4Poprawne() {
     for (const auto& [kolumna, naglowek] : kolumny) {
       etykiety.push_back(platform::Trim(lblWiersz(w + 1).Caption()) + ", " + naglowek->Caption());
       const bool ilosc = kolumna == &kolumny_.ilosc;
-      pola.push_back({etykiety.back(), (*kolumna)[static_cast<std::size_t>(w)]->Text(),
-                      ilosc ? kNajwiecejPodatnikow : kNajwiekszaKwota, ilosc});
+      pola.push_back({.etykieta = etykiety.back(),
+                      .tekst = (*kolumna)[static_cast<std::size_t>(w)]->Text(),
+                      .najwieksza = ilosc ? kNajwiecejPodatnikow : kNajwiekszaKwota,
+                      .calkowita = ilosc,
+                      .rodzaj = ilosc ? RodzajLiczby::kNieujemna : RodzajLiczby::kKwota});
     }
   }
-  pola.push_back({lblPoz50.Caption(), txtKwotaZaliczeK13.Text(), kNajwiekszaKwota});
-  pola.push_back({lblPoz52.Caption(), txtKwotaPotracenia.Text(), kNajwiekszaKwota});
+  const std::pair<const platform::Label*, const platform::TextBox*> kwoty[] = {
+      {&lblPoz44, &TxtKwotaZaliczek},   {&lblPoz45, &txtKwotadoPobrania},
+      {&lblPoz46, &txtKwotaDodatkowo},  {&lblPoz47, &txtZaliczenieNadplaty},
+      {&lblPoz48, &txtZwrotGotowki},    {&lblPoz49, &txtKwotaNaPfron},
+      {&lblPoz50, &txtKwotaZaliczeK13}, {&lblPoz52, &txtKwotaPotracenia}};
+  for (const auto& [etykieta, pole] : kwoty)
+    pola.push_back({.etykieta = etykieta->Caption(),
+                    .tekst = pole->Text(),
+                    .najwieksza = kNajwiekszaKwota,
+                    .rodzaj = RodzajLiczby::kKwota});
   return LiczbyWpisanePoprawne(pola);
 }
 

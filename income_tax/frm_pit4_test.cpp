@@ -5,18 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/global_state.h"
 #include "income_tax/pit4_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/text.h"
+#include "platform/text_box.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_pit4.h"
 #include "testkit/full_disk.h"
+#include "testkit/liczby_probne.h"
 
 namespace trelvin {
 namespace {
@@ -28,8 +34,8 @@ class FrmPit4Test : public Pit4Test {
 
   static FrmPit4& Okno() { return *frmPit4; }
 
-  // Types a month: counts "3,0" and 2, a decimal comma, a negative advance, box
-  // 52. above box 51., and the typed boxes with an empty one and a quote.
+  // Types a month: counts "3,0" and 2, a decimal comma, box 52. above box 51.,
+  // the typed boxes with an empty one, and a quote in the explanation.
   static void WpiszMiesiac() {
     FrmPit4& o = Okno();
     o.TxtIlosc1.SetText("3,0");
@@ -38,16 +44,16 @@ class FrmPit4Test : public Pit4Test {
     o.txtPobrane1.SetText("100,25");
     o.txtOdliczone1.SetText("80");
     o.txtZaliczka1.SetText("150");
-    o.txtZaliczka2.SetText("-5");
+    o.txtZaliczka2.SetText("5");
     o.TxtKwotaZaliczek.SetText("");
     o.txtKwotadoPobrania.SetText("12,50");
-    o.txtKwotaDodatkowo.SetText("Firma \"Bis\"");
+    o.txtKwotaDodatkowo.SetText("3");
     o.txtZaliczenieNadplaty.SetText("7");
     o.txtZwrotGotowki.SetText("");
     o.txtKwotaNaPfron.SetText("1,5");
     o.txtKwotaZaliczeK13.SetText("10");
     o.txtKwotaPotracenia.SetText("200");
-    o.txtWyjasnienia.SetText("Korekta");
+    o.txtWyjasnienia.SetText("Korekta \"Bis\"");
   }
 
   // Every box of the window with its text.
@@ -58,6 +64,16 @@ class FrmPit4Test : public Pit4Test {
         teksty.push_back(pole->Name() + "=" + pole->Text());
     }
     return teksty;
+  }
+
+  // The window's box of that name, its letters' case aside.
+  static platform::TextBox& PoleOkna(const std::string& nazwa) {
+    for (platform::Control* c : Okno().Controls()) {
+      auto* pole = dynamic_cast<platform::TextBox*>(c);
+      if (pole != nullptr && platform::LCase(pole->Name()) == platform::LCase(nazwa))
+        return *pole;
+    }
+    throw std::logic_error("no box " + nazwa);
   }
 
   std::string PlikMarca() const { return folder.ReadFile("ORVETA\\Pit4\\ORVETA0903.dta"); }
@@ -118,70 +134,38 @@ TEST_F(FrmPit4Test, TheSavedMonthHasItsSixtyFiveItemsInTheirOrder) {
   WpiszMiesiac();
   Okno().cmdZapiszPit4.Click();
 
-  std::vector<std::string> linie = {"3",
-                                    "2",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "5",
-                                    "1234.5",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "1234.5",
-                                    "100.25",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "100.25",
-                                    "80",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "80",
-                                    "150",
-                                    "-5",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "0",
-                                    "145",
-                                    "",
-                                    "\"12,50\"",
-                                    "\"7\"",
-                                    "\"\"",
-                                    "5",
-                                    "\"Firma ''Bis''\"",
-                                    "\"\"",
-                                    "\"1,5\"",
-                                    "155",
-                                    "\"200\"",
-                                    "0",
-                                    "10",
-                                    "\"Korekta\"",
-                                    "",
-                                    "",
-                                    "",
-                                    "",
-                                    "",
-                                    "",
+  std::vector<std::string> linie = {"3",         "2",
+                                    "0",         "0",
+                                    "0",         "0",
+                                    "0",         "0",
+                                    "5",         "1234.5",
+                                    "0",         "0",
+                                    "0",         "0",
+                                    "0",         "0",
+                                    "0",         "1234.5",
+                                    "100.25",    "0",
+                                    "0",         "0",
+                                    "0",         "0",
+                                    "0",         "0",
+                                    "100.25",    "80",
+                                    "0",         "0",
+                                    "0",         "0",
+                                    "0",         "0",
+                                    "0",         "80",
+                                    "150",       "5",
+                                    "0",         "0",
+                                    "0",         "0",
+                                    "0",         "0",
+                                    "155",       "",
+                                    "\"12,50\"", "\"7\"",
+                                    "\"\"",      "5",
+                                    "\"3\"",     "\"\"",
+                                    "\"1,5\"",   "165",
+                                    "\"200\"",   "0",
+                                    "10",        "\"Korekta ''Bis''\"",
+                                    "",          "",
+                                    "",          "",
+                                    "",          "",
                                     ""};
   std::string oczekiwany;
   for (const std::string& linia : linie)
@@ -204,17 +188,17 @@ TEST_F(FrmPit4Test, LoadingGivesBackEveryBoxAsSaved) {
   EXPECT_EQ(Okno().txtSumaWyplat1.Text(), "1234,5");
   EXPECT_EQ(Okno().txtRazemPobrana.Text(), "100,25");
   EXPECT_EQ(Okno().txtRazemOdliczona.Text(), "80");
-  EXPECT_EQ(Okno().txtZaliczka2.Text(), "-5");
-  EXPECT_EQ(Okno().txtRazemZaliczka.Text(), "145");
+  EXPECT_EQ(Okno().txtZaliczka2.Text(), "5");
+  EXPECT_EQ(Okno().txtRazemZaliczka.Text(), "155");
   EXPECT_EQ(Okno().TxtKwotaZaliczek.Text(), "");
   EXPECT_EQ(Okno().txtKwotadoPobrania.Text(), "12,50");
-  EXPECT_EQ(Okno().txtKwotaDodatkowo.Text(), "Firma ''Bis''");
+  EXPECT_EQ(Okno().txtKwotaDodatkowo.Text(), "3");
   EXPECT_EQ(Okno().txtKwotaNaPfron.Text(), "1,5");
   EXPECT_EQ(Okno().txtKwotaZaliczeK13.Text(), "10");
-  EXPECT_EQ(Okno().txtKwotaPobranegoPod.Text(), "155");
+  EXPECT_EQ(Okno().txtKwotaPobranegoPod.Text(), "165");
   EXPECT_EQ(Okno().txtKwotaPotracenia.Text(), "200");
   EXPECT_EQ(Okno().txtKwotaDoWplaty.Text(), "0");
-  EXPECT_EQ(Okno().txtWyjasnienia.Text(), "Korekta");
+  EXPECT_EQ(Okno().txtWyjasnienia.Text(), "Korekta ''Bis''");
   EXPECT_EQ(Okno().Label30.Caption(), "");
 }
 
@@ -229,7 +213,7 @@ TEST_F(FrmPit4Test, TheMonthIsThatOfTheListDateAndOtherMonthsAreUntouched) {
   Okno().txtWyjasnienia.SetText("");
   OkresListy = "0912";
   Okno().CmdZeZbioru.Click();
-  EXPECT_EQ(Okno().txtWyjasnienia.Text(), "Korekta");
+  EXPECT_EQ(Okno().txtWyjasnienia.Text(), "Korekta ''Bis''");
 }
 
 TEST_F(FrmPit4Test, LoadingAMissingOrDamagedMonthChangesNoBox) {
@@ -280,6 +264,71 @@ TEST_F(FrmPit4Test, ANumberNotTypedWholeOrTooLargeIsRefusedAndTheMonthKept) {
   EXPECT_EQ(Okno().txtRazemSumaWyplat.Text(), " 2435");
   EXPECT_EQ(Okno().TxtRazemIloscPod.Text(), " 8");
   EXPECT_NE(PlikMarca(), przed);
+}
+
+// Every box the user types a number into, tried with the same values: a count
+// takes none of them, an amount only "2,5"; a refusal names the box and keeps
+// the month's file byte for byte, a value taken is saved and loaded back as
+// typed.
+TEST_F(FrmPit4Test, EveryNumberBoxRefusesANegativeOrAPartOfAGroszAndKeepsWhatItTakes) {
+  using testkit::RodzajPola;
+  std::vector<std::pair<std::string, testkit::PoleProbne>> pola;  // the box's name, the box
+  const std::pair<const char*, const char*> kolumny[] = {{"txtIlosc", "Li.Pod"},
+                                                         {"txtSumaWyplat", "Suma Brutto"},
+                                                         {"txtPobrane", "Pobrana"},
+                                                         {"txtOdliczone", "Odliczona"},
+                                                         {"txtZaliczka", "Zaliczka"}};
+  const char* wiersze[] = {"1.Wynagrodzenia",          "2.Dniówki obrachunko.",
+                           "3.Emerytury i renty kr.",  "4.Emerytury i renty za.",
+                           "5.Zasiłki  z ubezp.społ.", "6,Należnosci dla skaz.",
+                           "7.Świadczenia z FP",       "8.Inne przychody"};
+  for (int w = 0; w < 8; ++w) {
+    for (const auto& [nazwa, naglowek] : kolumny) {
+      const bool ilosc = std::string(naglowek) == "Li.Pod";
+      pola.push_back({nazwa + std::to_string(w + 1),
+                      {std::string(wiersze[w]) + ", " + naglowek,
+                       ilosc ? RodzajPola::kCalkowita : RodzajPola::kKwota, "999 999"}});
+    }
+  }
+  const std::pair<const char*, const char*> kwoty[] = {
+      {"TxtKwotaZaliczek", "Kwota zaliczek z art32,      44."},
+      {"txtKwotadoPobrania", "Kwota do pobrania z32     45."},
+      {"txtKwotaDodatkowo", "Kwota dodatkowo pobr.   46."},
+      {"txtZaliczenieNadplaty", "Zaliczenie nadpłaty          47."},
+      {"txtZwrotGotowki", "Zwrot nadpłaty w gotówce 48."},
+      {"txtKwotaNaPfron", "Kwota pobrana na PFRON 49."},
+      {"txtKwotaZaliczeK13", "Kwota zaliczek z art.13          50."},
+      {"txtKwotaPotracenia", "Kwota potracenia zart.28     52."}};
+  for (const auto& [nazwa, etykieta] : kwoty)
+    pola.push_back({nazwa, {etykieta, RodzajPola::kKwota}});
+
+  WpiszMiesiac();
+  Okno().cmdZapiszPit4.Click();
+  for (const auto& [nazwa, pole] : pola) {
+    platform::TextBox& pudelko = PoleOkna(nazwa);
+    const std::string stary = pudelko.Text();
+    for (const std::string& wartosc : testkit::WartosciProbne()) {
+      SCOPED_TRACE(pole.nazwa + " " + wartosc);
+      const std::string przed = PlikMarca();
+      const std::size_t pokazane = dialogi.Shown().size();
+      const std::optional<std::string> odmowa = testkit::OdmowaWartosci(pole, wartosc);
+      if (odmowa)
+        dialogi.Answer(platform::answer::kOk);
+      pudelko.SetText(wartosc);
+      Okno().cmdZapiszPit4.Click();
+      if (odmowa) {
+        ASSERT_EQ(dialogi.Shown().size(), pokazane + 1) << "the value was not refused";
+        EXPECT_EQ(dialogi.Shown().back().prompt, *odmowa);
+        EXPECT_EQ(PlikMarca(), przed);
+      } else {
+        EXPECT_EQ(dialogi.Shown().size(), pokazane);
+        pudelko.SetText("");
+        Okno().CmdZeZbioru.Click();
+        EXPECT_EQ(pudelko.Text(), wartosc);
+      }
+    }
+    pudelko.SetText(stary);
+  }
 }
 
 // A count of taxpayers is a whole number up to the bound: anything else is

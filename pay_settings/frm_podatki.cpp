@@ -30,64 +30,72 @@ enum class Rodzaj {
   kSlowoKluczowe  // the text trimmed and in small letters, commas kept
 };
 
+// What a box's number stands for: an amount in złoty held to the grosz; a
+// rate in percent, from 0 up to 100; the whole working days of a month; the
+// union and KZP dues, an amount or below 1 a fraction of the pay, as the
+// deductions window takes them.
+enum class Liczba { kKwota, kProcent, kDniMiesiaca, kKwotaLubUlamek };
+
 struct PoleOkna {
   platform::TextBox FrmPodatki::*pole;
   platform::Variant RekordStawek::*wRekordzie;
   Rodzaj rodzaj;
-  const char* opis;                      // the caption of the label above the box; none for nullptr
-  double najwieksza = kNajwiekszaKwota;  // the bound of its number: a percent for a rate
+  const char* opis;  // the caption of the label above the box; none for nullptr
+  Liczba liczba = Liczba::kKwota;
 };
+
+// The most working days a month can have.
+constexpr double kNajwiecejDniMiesiaca = 31;
 
 // The boxes in the order they stand in the window; the index of a box here is
 // the index of its label in lbOpis.
 const PoleOkna kPolaOkna[] = {
-    {&FrmPodatki::txtStawka1, &RekordStawek::Stawka1, Rodzaj::kTekst, "Stawka 1",
-     kNajwiekszyProcent},
+    {&FrmPodatki::txtStawka1, &RekordStawek::Stawka1, Rodzaj::kTekst, "Stawka 1", Liczba::kProcent},
     {&FrmPodatki::txtProgI, &RekordStawek::ProgI, Rodzaj::kTekst, " do"},
-    {&FrmPodatki::txtStawka2, &RekordStawek::Stawka2, Rodzaj::kTekst, "Stawka 2",
-     kNajwiekszyProcent},
+    {&FrmPodatki::txtStawka2, &RekordStawek::Stawka2, Rodzaj::kTekst, "Stawka 2", Liczba::kProcent},
     {&FrmPodatki::txtProgII, &RekordStawek::ProgII, Rodzaj::kTekst, " do"},
-    {&FrmPodatki::txtStawka3, &RekordStawek::Stawka3, Rodzaj::kTekst, "Stawka 3",
-     kNajwiekszyProcent},
+    {&FrmPodatki::txtStawka3, &RekordStawek::Stawka3, Rodzaj::kTekst, "Stawka 3", Liczba::kProcent},
     {&FrmPodatki::txtProgIII, &RekordStawek::ProgIII, Rodzaj::kTekst, " do"},
-    {&FrmPodatki::txtStawka4, &RekordStawek::Stawka4, Rodzaj::kTekst, "Stawka 4",
-     kNajwiekszyProcent},
+    {&FrmPodatki::txtStawka4, &RekordStawek::Stawka4, Rodzaj::kTekst, "Stawka 4", Liczba::kProcent},
     {&FrmPodatki::txtProgIV, &RekordStawek::ProgIV, Rodzaj::kTekst, " do"},
     {&FrmPodatki::txtKwotaUlgi, &RekordStawek::KwotaUlgi, Rodzaj::kLiczba, "Kwota ulgi podatkowej"},
     {&FrmPodatki::txtKosztyUzyskania, &RekordStawek::KosztyUzyskania, Rodzaj::kLiczba,
      "Koszty uzyskania normalne"},
     {&FrmPodatki::txtPRKu, &RekordStawek::PRKu, Rodzaj::kLiczba, "Koszty uzyskania zwiekszone"},
     {&FrmPodatki::txtUbrent, &RekordStawek::Ubrent, Rodzaj::kLiczba, "Stawka Rentowa",
-     kNajwiekszyProcent},
+     Liczba::kProcent},
     {&FrmPodatki::txtsklRentPrd, &RekordStawek::SklRentPrd, Rodzaj::kLiczba, nullptr,
-     kNajwiekszyProcent},
+     Liczba::kProcent},
     {&FrmPodatki::txtUbemer, &RekordStawek::Ubemer, Rodzaj::kLiczba, "Stawka Emerytalna",
-     kNajwiekszyProcent},
+     Liczba::kProcent},
     {&FrmPodatki::txtUbChor, &RekordStawek::UbChor, Rodzaj::kLiczba, "Stawka Chorobowa",
-     kNajwiekszyProcent},
+     Liczba::kProcent},
     {&FrmPodatki::txtUbWypad, &RekordStawek::UbWypad, Rodzaj::kLiczba, "Stawka Wypadkowa",
-     kNajwiekszyProcent},
+     Liczba::kProcent},
     {&FrmPodatki::txtStaFEP, &RekordStawek::StaFEP, Rodzaj::kLiczba, "Stawka na FEP",
-     kNajwiekszyProcent},
+     Liczba::kProcent},
     {&FrmPodatki::txtKasach, &RekordStawek::Kasach, Rodzaj::kLiczba,
-     "Stawka Zdrowotna Kasa razem  (np.9)", kNajwiekszyProcent},
+     "Stawka Zdrowotna Kasa razem  (np.9)", Liczba::kProcent},
     {&FrmPodatki::txtstZDI, &RekordStawek::StZDI, Rodzaj::kLiczba, "Stawka Zdrowotna Indywidualna",
-     kNajwiekszyProcent},
+     Liczba::kProcent},
     {&FrmPodatki::txtFuPr, &RekordStawek::FuPr, Rodzaj::kLiczba, "Stawka  na Fundusz Pracy",
-     kNajwiekszyProcent},
+     Liczba::kProcent},
     {&FrmPodatki::txtFGSP, &RekordStawek::FGSP, Rodzaj::kLiczba, "Stawka na Fundusz Gwar.Św.Pr.",
-     kNajwiekszyProcent},
+     Liczba::kProcent},
     {&FrmPodatki::txtDniPracy, &RekordStawek::DniPracy, Rodzaj::kLiczba, "Ilość dni pracy w mies.",
-     kNajwiecejDni},
+     Liczba::kDniMiesiaca},
     {&FrmPodatki::txtZR, &RekordStawek::ZR, Rodzaj::kLiczba, "Kwota zasilku rodzinego  na 1 os."},
     {&FrmPodatki::txtZPielegnacyjny, &RekordStawek::ZPielegnacyjny, Rodzaj::kLiczba,
      "Kwota zasiłku pielęgnacyjnego"},
-    {&FrmPodatki::txtSklKZP, &RekordStawek::SklKZP, Rodzaj::kLiczba, "Kwota(wsk) potrąceń na KZP"},
-    {&FrmPodatki::txtSolid, &RekordStawek::Solid, Rodzaj::kLiczba, "Solidarność"},
-    {&FrmPodatki::txtSklZWZ, &RekordStawek::SklZWZ, Rodzaj::kLiczba, "Związek Zawodowy"},
+    {&FrmPodatki::txtSklKZP, &RekordStawek::SklKZP, Rodzaj::kLiczba, "Kwota(wsk) potrąceń na KZP",
+     Liczba::kKwotaLubUlamek},
+    {&FrmPodatki::txtSolid, &RekordStawek::Solid, Rodzaj::kLiczba, "Solidarność",
+     Liczba::kKwotaLubUlamek},
+    {&FrmPodatki::txtSklZWZ, &RekordStawek::SklZWZ, Rodzaj::kLiczba, "Związek Zawodowy",
+     Liczba::kKwotaLubUlamek},
     {&FrmPodatki::txtSklPZU, &RekordStawek::SklPZU, Rodzaj::kLiczba, "Składka na PZU"},
     {&FrmPodatki::txtTrzynastka, &RekordStawek::Trzynastka, Rodzaj::kLiczba,
-     "Wskaźnik trzynastki np. 8.5", kNajwiekszyProcent},
+     "Wskaźnik trzynastki np. 8.5", Liczba::kProcent},
     {&FrmPodatki::txtPodstawaDoKZP, &RekordStawek::PodstawaDoKZP, Rodzaj::kSlowoKluczowe,
      "Podstawa do skladek KZP np: brutto lub zasadnicza, mbrutto (-chorobowe)   "
      "funkcyjny(zasadnicza +funkcyjny)"},
@@ -100,6 +108,31 @@ const PoleOkna kPolaOkna[] = {
     {&FrmPodatki::TxtKwPodstZUSswiadczSoc, &RekordStawek::KwPodstZUSswiadczSoc, Rodzaj::kLiczba,
      "Kwota podstawy składek ZUS dla świadczeń socjalnych"},
 };
+
+// The check of a box's text: its caption, its bound and its kind.
+PoleLiczby PoleSprawdzane(const char* opis, const std::string& tekst, Liczba liczba) {
+  switch (liczba) {
+    case Liczba::kProcent:
+      return {.etykieta = opis,
+              .tekst = tekst,
+              .najwieksza = kNajwiekszyProcent,
+              .rodzaj = RodzajLiczby::kNieujemna};
+    case Liczba::kDniMiesiaca:
+      return {
+          .etykieta = opis, .tekst = tekst, .najwieksza = kNajwiecejDniMiesiaca, .calkowita = true};
+    case Liczba::kKwotaLubUlamek:
+      return {.etykieta = opis,
+              .tekst = tekst,
+              .najwieksza = kNajwiekszaKwota,
+              .rodzaj = RodzajLiczby::kKwotaLubUlamek};
+    case Liczba::kKwota:
+      break;
+  }
+  return {.etykieta = opis,
+          .tekst = tekst,
+          .najwieksza = kNajwiekszaKwota,
+          .rodzaj = RodzajLiczby::kKwota};
+}
 
 // A field as its box shows it: a text as it is, a number in the regional form.
 std::string TekstPola(const platform::Variant& pole) {
@@ -212,7 +245,8 @@ void FrmPodatki::PokazSkladkeWlasciciela(const RekordStawek& rekord) {
 // Every record of the year the window shows takes the boxes' values, keeping its
 // own fields 28, 37 and 38; without one the user may append the year. The
 // shared rate variables then hold the saved values when that year is the list
-// year in force. A box that holds no number is named and nothing is saved.
+// year in force. A box that holds no number of its kind (a negative rate, a
+// part of a grosz, half a day) is named and nothing is saved.
 void FrmPodatki::cmdZapisz_Click() {
   if (!LiczbyPoprawne(PudelkaLiczb()))
     return;
@@ -257,8 +291,9 @@ std::vector<const platform::TextBox*> FrmPodatki::PudelkaLiczb() const {
   return pudelka;
 }
 
-// Each of the boxes holds a number or is empty; otherwise the first wrong one
-// is named by its label, a box without one by the label of its row.
+// Each of the boxes holds a number of its kind or is empty; otherwise the
+// first wrong one is named by its label, a box without one by the label of its
+// row.
 bool FrmPodatki::LiczbyPoprawne(const std::vector<const platform::TextBox*>& pudelka) const {
   std::vector<PoleLiczby> pola;
   const char* opisWiersza = "";
@@ -266,7 +301,7 @@ bool FrmPodatki::LiczbyPoprawne(const std::vector<const platform::TextBox*>& pud
     opisWiersza = pole.opis != nullptr ? pole.opis : opisWiersza;
     const platform::TextBox& pudelko = this->*pole.pole;
     if (std::find(pudelka.begin(), pudelka.end(), &pudelko) != pudelka.end())
-      pola.push_back({opisWiersza, pudelko.Text(), pole.najwieksza});
+      pola.push_back(PoleSprawdzane(opisWiersza, pudelko.Text(), pole.liczba));
   }
   return LiczbyWpisanePoprawne(pola);
 }

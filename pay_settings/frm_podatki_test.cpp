@@ -5,16 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/record_file.h"
 #include "records/rekord_stawek.h"
 #include "testkit/data_folder.h"
 #include "testkit/full_disk.h"
+#include "testkit/liczby_probne.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 #include "testkit/wybor_listy.h"
@@ -154,7 +158,8 @@ TEST_F(FrmPodatkiTest, ARateLimitOrAmountNotWhollyANumberIsNamedByItsLabelAndNot
       {&FrmPodatki::txtStawka1, "19%", "Błędna liczba w polu Stawka 1"},
       {&FrmPodatki::txtProgI, "85.528,00", "Błędna liczba w polu do"},
       {&FrmPodatki::txtsklRentPrd, "6,5,", "Błędna liczba w polu Stawka Rentowa"},
-      {&FrmPodatki::txtDniPracy, "21 dni", "Błędna liczba w polu Ilość dni pracy w mies."},
+      {&FrmPodatki::txtDniPracy, "21 dni",
+       "Błędna liczba w polu Ilość dni pracy w mies. (wpisz liczbę całkowitą od 0 do 31)"},
       {&FrmPodatki::txtStawka2, trzystaCyfr.c_str(), "Błędna liczba w polu Stawka 2"},
       {&FrmPodatki::txtProgII, trzystaCyfr.c_str(), "Błędna liczba w polu do"},
       {&FrmPodatki::txtUbemer, "100,01", "Błędna liczba w polu Stawka Emerytalna"},
@@ -165,7 +170,8 @@ TEST_F(FrmPodatkiTest, ARateLimitOrAmountNotWhollyANumberIsNamedByItsLabelAndNot
       {&FrmPodatki::txtSklPZU, "abc", "Błędna liczba w polu Składka na PZU"},
       {&FrmPodatki::txtKwotaGRE, "31-02-2009",
        "Błędna liczba w polu Graniczna kwota do składek Emerytanej i Rentowej."},
-      {&FrmPodatki::txtDniPracy, "367", "Błędna liczba w polu Ilość dni pracy w mies."},
+      {&FrmPodatki::txtDniPracy, "32",
+       "Błędna liczba w polu Ilość dni pracy w mies. (wpisz liczbę całkowitą od 0 do 31)"},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.tekst);
@@ -178,10 +184,87 @@ TEST_F(FrmPodatkiTest, ARateLimitOrAmountNotWhollyANumberIsNamedByItsLabelAndNot
     (*frmPodatki.*p.pole).SetText(byl);
   }
   frmPodatki->txtZR.SetText("1 200,5");
-  frmPodatki->txtUbemer.SetText("-0");
+  frmPodatki->txtUbemer.SetText("0");
   frmPodatki->cmdZapisz.Click();
   EXPECT_EQ(Rekordy()[0].ZR, platform::Variant(1200.5));
   EXPECT_EQ(Rekordy()[0].Ubemer, platform::Variant(0));
+}
+
+// Every number box tried with the same values: a rate takes any decimals from
+// 0 up to 100, an amount whole grosze, a union or KZP due a fraction below 1
+// too, the working days of a month a whole number. A refusal names the box and
+// keeps the rates file byte for byte; a value taken is saved and shown again
+// as it was typed when the window opens anew.
+TEST_F(FrmPodatkiTest, EveryNumberBoxRefusesWhatItsKindCannotMeanAndKeepsWhatItTakes) {
+  using testkit::RodzajPola;
+  Zaloz({Stawki("2009", "18")});
+  struct Pole {
+    platform::TextBox FrmPodatki::*pole;
+    testkit::PoleProbne probne;
+  };
+  const RodzajPola procent = RodzajPola::kNieujemna;
+  const RodzajPola kwota = RodzajPola::kKwota;
+  const RodzajPola skladka = RodzajPola::kKwotaLubUlamek;
+  const Pole pola[] = {
+      {&FrmPodatki::txtStawka1, {"Stawka 1", procent}},
+      {&FrmPodatki::txtProgI, {"do", kwota}},
+      {&FrmPodatki::txtStawka2, {"Stawka 2", procent}},
+      {&FrmPodatki::txtProgII, {"do", kwota}},
+      {&FrmPodatki::txtStawka3, {"Stawka 3", procent}},
+      {&FrmPodatki::txtProgIII, {"do", kwota}},
+      {&FrmPodatki::txtStawka4, {"Stawka 4", procent}},
+      {&FrmPodatki::txtProgIV, {"do", kwota}},
+      {&FrmPodatki::txtKwotaUlgi, {"Kwota ulgi podatkowej", kwota}},
+      {&FrmPodatki::txtKosztyUzyskania, {"Koszty uzyskania normalne", kwota}},
+      {&FrmPodatki::txtPRKu, {"Koszty uzyskania zwiekszone", kwota}},
+      {&FrmPodatki::txtUbrent, {"Stawka Rentowa", procent}},
+      {&FrmPodatki::txtsklRentPrd, {"Stawka Rentowa", procent}},
+      {&FrmPodatki::txtUbemer, {"Stawka Emerytalna", procent}},
+      {&FrmPodatki::txtUbChor, {"Stawka Chorobowa", procent}},
+      {&FrmPodatki::txtUbWypad, {"Stawka Wypadkowa", procent}},
+      {&FrmPodatki::txtStaFEP, {"Stawka na FEP", procent}},
+      {&FrmPodatki::txtKasach, {"Stawka Zdrowotna Kasa razem  (np.9)", procent}},
+      {&FrmPodatki::txtstZDI, {"Stawka Zdrowotna Indywidualna", procent}},
+      {&FrmPodatki::txtFuPr, {"Stawka  na Fundusz Pracy", procent}},
+      {&FrmPodatki::txtFGSP, {"Stawka na Fundusz Gwar.Św.Pr.", procent}},
+      {&FrmPodatki::txtDniPracy, {"Ilość dni pracy w mies.", RodzajPola::kCalkowita, "31"}},
+      {&FrmPodatki::txtZR, {"Kwota zasilku rodzinego  na 1 os.", kwota}},
+      {&FrmPodatki::txtZPielegnacyjny, {"Kwota zasiłku pielęgnacyjnego", kwota}},
+      {&FrmPodatki::txtSklKZP, {"Kwota(wsk) potrąceń na KZP", skladka}},
+      {&FrmPodatki::txtSolid, {"Solidarność", skladka}},
+      {&FrmPodatki::txtSklZWZ, {"Związek Zawodowy", skladka}},
+      {&FrmPodatki::txtSklPZU, {"Składka na PZU", kwota}},
+      {&FrmPodatki::txtTrzynastka, {"Wskaźnik trzynastki np. 8.5", procent}},
+      {&FrmPodatki::txtMInBRUTTO, {"Najniższe wynagrodzenie brutto", kwota}},
+      {&FrmPodatki::txtKwotaGRE, {"Graniczna kwota do składek Emerytanej i Rentowej.", kwota}},
+      {&FrmPodatki::txtKwPodstZDRwlasciciela,
+       {"Kwota podstawy zdrowotnej samodzielnie prow.dział.gospod", kwota}},
+      {&FrmPodatki::TxtKwPodstZUSswiadczSoc,
+       {"Kwota podstawy składek ZUS dla świadczeń socjalnych", kwota}},
+  };
+  for (const Pole& p : pola) {
+    for (const std::string& wartosc : testkit::WartosciProbne()) {
+      SCOPED_TRACE(p.probne.nazwa + " " + wartosc);
+      const std::string przed = folder.ReadFile("dane\\Dane.dta");
+      const std::size_t pokazane = dialogs.Shown().size();
+      const std::optional<std::string> odmowa = testkit::OdmowaWartosci(p.probne, wartosc);
+      if (odmowa)
+        dialogs.Answer(platform::answer::kOk);
+      (*frmPodatki.*p.pole).SetText(wartosc);
+      frmPodatki->cmdZapisz.Click();
+      if (odmowa) {
+        ASSERT_EQ(dialogs.Shown().size(), pokazane + 1) << "the value was not refused";
+        EXPECT_EQ(dialogs.Shown().back().prompt, *odmowa);
+        EXPECT_EQ(folder.ReadFile("dane\\Dane.dta"), przed);
+      } else {
+        EXPECT_EQ(dialogs.Shown().size(), pokazane);
+        frmPodatki.Unload();
+        frmPodatki.Show();
+        EXPECT_EQ(PrzecinekNaKropke((*frmPodatki.*p.pole).Text()), PrzecinekNaKropke(wartosc));
+      }
+    }
+    (*frmPodatki.*p.pole).SetText("1");
+  }
 }
 
 TEST_F(FrmPodatkiTest, AYearWithoutRecordIsAppendedOnYesWithTheLastRecordsCarriedFields) {

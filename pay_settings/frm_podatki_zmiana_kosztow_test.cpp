@@ -143,7 +143,7 @@ TEST_F(ZmianaKosztowTest, AZeroOrEmptyValueIsRefusedAndNothingChanges) {
   };
   const Przypadek przypadki[] = {{"", "151,50", "48,33", "19"},
                                  {"121,25", "0", "48,33", "19"},
-                                 {"121,25", "151,50", "-1", "19"},
+                                 {"121,25", "151,50", "0,00", "19"},
                                  {"121,25", "151,50", "48,33", ""}};
   for (const Przypadek& p : przypadki) {
     Wpisz(p.koszty, p.zwiekszone, p.ulga);
@@ -160,17 +160,34 @@ TEST_F(ZmianaKosztowTest, AZeroOrEmptyValueIsRefusedAndNothingChanges) {
   EXPECT_EQ(folder.ReadFile("ORVETA\\bazy\\ADM.dta"), przed);
 }
 
-TEST_F(ZmianaKosztowTest, AValueNotWhollyANumberIsNamedByItsLabelAndNothingChanges) {
+TEST_F(ZmianaKosztowTest, AValueNotAnAmountIsNamedByItsLabelAndNothingChanges) {
   Zaloz({Lista("Administracja", "ADM", "A")});
   ZapiszPlaceListy("ADM", {PracownikZKosztami("NOWAK", 111.25, 46.33, 0.18)});
   const std::string przed = folder.ReadFile("ORVETA\\bazy\\ADM.dta");
-  Wpisz("121,25", "151zł50", "48,33");
   Stawka1 = "19";
-  dialogs.Answer(platform::answer::kOk);
-  frmPodatki->CmdZmianaKosztow.Click();
-  ASSERT_EQ(dialogs.Shown().size(), 1u);
-  EXPECT_EQ(dialogs.Shown()[0].prompt, "Błędna liczba w polu Koszty uzyskania zwiekszone");
-  EXPECT_EQ(folder.ReadFile("ORVETA\\bazy\\ADM.dta"), przed);
+  struct Przypadek {
+    const char* koszty;
+    const char* zwiekszone;
+    const char* ulga;
+    std::string komunikat;
+  };
+  const Przypadek przypadki[] = {
+      {"121,25", "151zł50", "48,33", "Błędna liczba w polu Koszty uzyskania zwiekszone"},
+      {"121,25", "151,50", "-1",
+       "Błędna liczba w polu Kwota ulgi podatkowej (ta liczba nie może być ujemna: wpisz ją bez "
+       "minusa)"},
+      {"121,255", "151,50", "48,33",
+       "Błędna liczba w polu Koszty uzyskania normalne (kwotę wpisz w pełnych groszach: najwyżej "
+       "dwie cyfry po przecinku)"}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.komunikat);
+    Wpisz(p.koszty, p.zwiekszone, p.ulga);
+    dialogs.Answer(platform::answer::kOk);
+    frmPodatki->CmdZmianaKosztow.Click();
+    EXPECT_EQ(dialogs.Prompts().back(), p.komunikat);
+    EXPECT_EQ(folder.ReadFile("ORVETA\\bazy\\ADM.dta"), przed);
+  }
+  EXPECT_EQ(dialogs.Shown().size(), 3u);
 }
 
 TEST_F(ZmianaKosztowTest, ASetWithoutListsIsReportedBeforeTheClosingReport) {

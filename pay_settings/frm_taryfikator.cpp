@@ -132,8 +132,8 @@ double FrmTaryfikator::PlacaZPola(int indeks) const {
   return platform::Val(PrzecinekNaKropke(txtPlaca(indeks).Text()));
 }
 
-// Every box of the grid holds an amount or is empty; otherwise the first wrong
-// one is named by its column's letter and row's number ("K2"), as the
+// Every box of the grid holds an amount from 0 held to the grosz or is empty;
+// otherwise the first wrong one is named by its column's letter and row's number ("K2"), as the
 // indicators of the pay settings name the cells.
 bool FrmTaryfikator::LiczbyPoprawne() const {
   std::vector<std::string> nazwy;
@@ -142,7 +142,10 @@ bool FrmTaryfikator::LiczbyPoprawne() const {
                     lbWiersz(i / kKolumny).Caption());
   std::vector<PoleLiczby> pola;
   for (int i = 0; i < kPolaTaryfikatora; ++i)
-    pola.push_back({nazwy[i], txtPlaca(i).Text(), kNajwiekszaKwota});
+    pola.push_back({.etykieta = nazwy[i],
+                    .tekst = txtPlaca(i).Text(),
+                    .najwieksza = kNajwiekszaKwota,
+                    .rodzaj = RodzajLiczby::kKwota});
   return LiczbyWpisanePoprawne(pola);
 }
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/files.h"
 #include "testkit/data_folder.h"
 #include "testkit/full_disk.h"
+#include "testkit/liczby_probne.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -109,6 +112,38 @@ TEST_F(FrmTaryfikatorTest, ABoxNotWhollyANumberIsNamedByItsCellAndNeitherSaveNor
     EXPECT_EQ(dialogs.Shown()[przed + 1].prompt, "Błędna liczba w polu K2");
     EXPECT_EQ(folder.ReadFile("dane\\tabela.dat"), tabela);
     EXPECT_EQ(folder.ReadFile("ORVETA\\bazy\\NAUCZ.dta"), place);
+  }
+}
+
+// Every box of the grid holds a base pay: an amount from 0 in whole grosze.
+// A refusal names the cell and keeps tabela.dat byte for byte; "2,5" is saved
+// in the cell's line and shown again as typed when the window opens anew.
+TEST_F(FrmTaryfikatorTest, EveryCellRefusesANegativeOrAPartOfAGroszAndKeepsWhatItTakes) {
+  WypelnijSiatke();
+  frmTaryfikator->cmdZapisz.Click();
+  for (int i = 0; i < 16; ++i) {
+    const testkit::PoleProbne komorka{std::string(1, "SKMD"[i % 4]) + std::to_string(i / 4 + 1),
+                                      testkit::RodzajPola::kKwota};
+    for (const std::string& wartosc : testkit::WartosciProbne()) {
+      SCOPED_TRACE(komorka.nazwa + " " + wartosc);
+      const std::string przed = folder.ReadFile("dane\\tabela.dat");
+      const std::size_t pokazane = dialogs.Shown().size();
+      const std::optional<std::string> odmowa = testkit::OdmowaWartosci(komorka, wartosc);
+      if (odmowa)
+        dialogs.Answer(platform::answer::kOk);
+      frmTaryfikator->txtPlaca(i).SetText(wartosc);
+      frmTaryfikator->cmdZapisz.Click();
+      if (odmowa) {
+        ASSERT_EQ(dialogs.Shown().size(), pokazane + 1) << "the value was not refused";
+        EXPECT_EQ(dialogs.Shown().back().prompt, *odmowa);
+        EXPECT_EQ(folder.ReadFile("dane\\tabela.dat"), przed);
+      } else {
+        EXPECT_EQ(dialogs.Shown().size(), pokazane);
+        frmTaryfikator.Unload();
+        EXPECT_EQ(frmTaryfikator->txtPlaca(i).Text(), wartosc);
+      }
+    }
+    frmTaryfikator->txtPlaca(i).SetText("1000");
   }
 }
 
