@@ -24,6 +24,7 @@
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/plik_rekordow.h"
+#include "records/rekord_platnika.h"
 #include "records/rekord_przelewu.h"
 
 namespace trelvin {
@@ -87,6 +88,18 @@ void ZglosOdmowePliku(const std::string& powod, const std::string& nazwaBanku,
                    mb::kOkOnly + mb::kCritical, TytulZestawieniaROR(nazwaBanku));
 }
 
+// Why the payer's chosen account cannot order the transfers: it is no account
+// number (NumerKonta), or there is none.
+std::string BledneKontoPlatnika() {
+  const std::string pole =
+      "Konto płatnika w polu Konto " + std::to_string(IndeksKonta(WybraneKontoPlatnika) + 1);
+  const std::string konto = platform::Trim(ZamienNaSpacje(KontoBankowePlatnika, kKonceWiersza));
+  if (konto.empty())
+    return pole + " jest puste: wpisz numer konta o 26 cyfrach w Instalacyjne>Dane Płatnika.";
+  return pole + " (" + konto +
+         ") nie jest numerem konta o 26 cyfrach: popraw je w Instalacyjne>Dane Płatnika.";
+}
+
 // Why the list of the period pays nobody into the file.
 std::string NiktDoPrzelewu(const std::string& okres) {
   return "Na liście przelewów za okres " + okres + " nikt nie ma kwoty do przelewu na konto.";
@@ -144,7 +157,7 @@ std::string PowodPustegoHomeNet(const std::vector<RekordPrzelewu>& przelewy,
 
 std::string LiniaHomeNet(const RekordPrzelewu& r, const std::string& grosze,
                          const std::string& beneficjent, const std::string& dataPrzelewu,
-                         UwagiPrzelewow& uwagi) {
+                         const std::string& kontoPlatnika, UwagiPrzelewow& uwagi) {
   const std::string zleceniodawca = uwagi.Oczysc(
       NazwaPlatnika + "||" + KodPocztowyPlatnika + "  " + UlicaPlatnika + " " + NumerDomuPlatnika,
       "płatnika");
@@ -153,7 +166,7 @@ std::string LiniaHomeNet(const RekordPrzelewu& r, const std::string& grosze,
                                          grosze,
                                          "0",
                                          "",
-                                         uwagi.Oczysc(CyfryKonta(KontoBankowePlatnika), "płatnika"),
+                                         kontoPlatnika,
                                          r.NumerKonta,
                                          zleceniodawca,
                                          beneficjent,
@@ -169,17 +182,24 @@ std::string LiniaHomeNet(const RekordPrzelewu& r, const std::string& grosze,
   return linia;
 }
 
-// The lines of the bank's transfers, or nothing when an amount does not fit:
-// the user is then told. A transfer whose amount pays nothing is left out.
+// The lines of the bank's transfers from the payer's account (its 26 digits),
+// or nothing when an amount does not fit: the user is then told. A transfer
+// without an account number of the bank or whose amount pays nothing is left
+// out.
 std::optional<std::vector<std::string>> LinieHomeNet(const std::vector<RekordPrzelewu>& przelewy,
                                                      const std::string& numerBanku,
                                                      const std::string& nazwaBanku,
                                                      const std::string& dataPrzelewu,
+                                                     const std::string& kontoPlatnika,
                                                      UwagiPrzelewow& uwagi) {
   const std::string kodBanku = KodBankuHomeNet(numerBanku);
   std::vector<std::string> linie;
   for (RekordPrzelewu przelew : przelewy) {
-    przelew.NumerKonta = CyfryKonta(przelew.NumerKonta);
+    const std::optional<std::string> numer =
+        uwagi.KontoPrzelewu(przelew.Nazwisko, przelew.Imie, przelew.Kwota, przelew.NumerKonta);
+    if (!numer)
+      continue;
+    przelew.NumerKonta = *numer;
     if (!KontoBankuHomeNet(przelew.NumerKonta, kodBanku)) {
       uwagi.InnyBank(przelew.Nazwisko, przelew.Imie, przelew.Kwota, przelew.NumerKonta);
       continue;
@@ -194,12 +214,7 @@ std::optional<std::vector<std::string>> LinieHomeNet(const std::vector<RekordPrz
       return std::nullopt;
     }
     const RekordPrzelewu r = OczyscPrzelew(przelew, uwagi);
-    const std::string beneficjent = Beneficjent(r);
-    if (platform::Len(r.NumerKonta) != 26)
-      platform::MsgBox(
-          "Sprawdź konto beneficjenta do przelewu " + beneficjent + " - wydaje się błedne!",
-          mb::kOkOnly + mb::kCritical);
-    linie.push_back(LiniaHomeNet(r, *grosze, beneficjent, dataPrzelewu, uwagi));
+    linie.push_back(LiniaHomeNet(r, *grosze, Beneficjent(r), dataPrzelewu, kontoPlatnika, uwagi));
   }
   return linie;
 }
@@ -295,6 +310,11 @@ void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajLis
     platform::MsgBox("Ustal nr unikatowy banku 0d 3 do 6 cyfry konta", mb::kOkOnly);
     return;
   }
+  const std::optional<std::string> kontoPlatnika = NumerKonta(KontoBankowePlatnika);
+  if (!kontoPlatnika) {
+    ZglosOdmowePliku(BledneKontoPlatnika(), nazwaBanku);
+    return;
+  }
   if (!Zgoda("Czy chcesz wykonać zbiór do HomeNet"))
     return;
   TytulWydruku = rodzajListy;
@@ -307,7 +327,7 @@ void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajLis
     if (!przelewy)
       return;
     const std::optional<std::vector<std::string>> linie =
-        LinieHomeNet(*przelewy, numerBanku, nazwaBanku, dataPrzelewu, uwagi);
+        LinieHomeNet(*przelewy, numerBanku, nazwaBanku, dataPrzelewu, *kontoPlatnika, uwagi);
     if (!linie)
       return;
     if (linie->empty()) {

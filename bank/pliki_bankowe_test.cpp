@@ -114,23 +114,81 @@ TEST_F(HomeNet, FlatJoinsTheHouseOnlyWhenItIsANumberAboveZero) {
   }
 }
 
-// The lines of another bank are left out and named in the closing message.
-TEST_F(HomeNet, ExportsOnlyTheBanksAccountsAndReportsAnAccountOfOtherLength) {
+// A stored line whose account is no account number (earlier data: 25 or 27
+// digits, letters among them) is left out and named, as one of another bank
+// is; an account grouped by blanks or dashes or with "PL" is written as its
+// 26 digits, and the rest are paid.
+TEST_F(HomeNet, AnAccountNotOf26DigitsOrOfAnotherBankIsLeftOutAndNamed) {
   ZapiszPrzelewy({PrzelewKarty(1, "POCZATEK", 10, "10201234000000000000001234"),
                   PrzelewKarty(2, "KROTKIE", 20, "1210201234000000000000123"),
-                  PrzelewKarty(3, "INNY", 30, "12106012340000000000001234")});
-  Eksportuj(2);
+                  PrzelewKarty(3, "DLUGIE", 25, "121020123400000000000012345"),
+                  PrzelewKarty(4, "LITERY", 26, "12102012340000000000OO1234"),
+                  PrzelewKarty(5, "INNY", 30, "12106012340000000000001234"),
+                  PrzelewKarty(6, "NOWAK", 40, "PL12-1020-1234-0000-0000-0000-5678"),
+                  PrzelewKarty(7, "WÓJCIK", 50, kKontoBanku)});
+  Eksportuj(1);
   const std::string wynik = Wynik();
-  EXPECT_EQ(std::count(wynik.begin(), wynik.end(), '\n'), 1);
-  EXPECT_EQ(PolaLinii(wynik)[6], "1210201234000000000000123");
-  EXPECT_EQ(dialogi.Shown()[1].prompt, "Sprawdź konto beneficjenta do przelewu " +
-                                           PolaLinii(wynik)[8] + " - wydaje się błedne!");
-  EXPECT_EQ(dialogi.Shown()[1].style, mb::kOkOnly + mb::kCritical);
+  EXPECT_EQ(std::count(wynik.begin(), wynik.end(), '\n'), 2);
+  EXPECT_EQ(PolaLinii(wynik)[6], "12102012340000000000005678");
+  EXPECT_EQ(PolaLinii(platform::Mid(wynik, wynik.find('\n') + 2))[6], kKontoBanku);
+  EXPECT_EQ(dialogi.Shown().size(), 2u);
   EXPECT_EQ(dialogi.Prompts().back(),
             "Zbiór sporządzony 0905" + ZapisanoW() +
                 "\n\nPominięto przelewy, których konto nie należy do tego banku:\n"
                 "POCZATEK JAN: 10,00 zł, konto 10201234000000000000001234\n"
-                "INNY JAN: 30,00 zł, konto 12106012340000000000001234");
+                "INNY JAN: 30,00 zł, konto 12106012340000000000001234\n\n"
+                "Pominięto przelewy, których konto nie jest numerem konta o 26 cyfrach:\n"
+                "KROTKIE JAN: 20,00 zł, konto 1210201234000000000000123\n"
+                "DLUGIE JAN: 25,00 zł, konto 121020123400000000000012345\n"
+                "LITERY JAN: 26,00 zł, konto 12102012340000000000OO1234");
+}
+
+// The payer's chosen account is written as its 26 digits however it was
+// grouped; one that is no account number, or none, stops the export before
+// its question with a message naming the payer window's box, and no file is
+// written.
+TEST_F(HomeNet, ThePayersAccountIsWrittenAsIts26DigitsOrStopsTheExportNamingItsBox) {
+  ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 12.5, kKontoBanku)});
+  const std::string dopisek = "\nZbiór nie został sporządzony.";
+  const std::string nie26 =
+      ") nie jest numerem konta o 26 cyfrach: popraw je w Instalacyjne>Dane Płatnika." + dopisek;
+  const struct {
+    const char* konto;
+    const char* wybrane;
+    std::string komunikat;  // empty when the file is written
+  } przypadki[] = {
+      {"11102000000000000000000001", "0", ""},
+      {"PL11 1020 0000 0000 0000 0000 0001", "1", ""},
+      {"11-1020-0000-0000-0000-0000-0001", "2", ""},
+      {"abc", "0", "Konto płatnika w polu Konto 1 (abc" + nie26},
+      {"1110200000000000000000000", "1",
+       "Konto płatnika w polu Konto 2 (1110200000000000000000000" + nie26},
+      {"PL11 1020 0000 0000 0000 0000 00012", "2",
+       "Konto płatnika w polu Konto 3 (PL11 1020 0000 0000 0000 0000 00012" + nie26},
+      {"", "2",
+       "Konto płatnika w polu Konto 3 jest puste: wpisz numer konta o 26 cyfrach w "
+       "Instalacyjne>Dane Płatnika." +
+           dopisek},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.konto);
+    std::filesystem::remove_all(folder.Path() / "ORVETA" / "HOMENET");
+    KontoBankowePlatnika = p.konto;
+    WybraneKontoPlatnika = p.wybrane;
+    testkit::ScriptedDialogs okna;
+    if (p.komunikat.empty()) {
+      okna.Answer(answer::kYes).Answer(answer::kOk);
+      ZapiszDoHomeNet("1020", "Lista płac ", kPKO, DataListy);
+      EXPECT_EQ(PolaLinii(Wynik())[5], "11102000000000000000000001");
+      continue;
+    }
+    okna.Answer(answer::kOk);
+    ZapiszDoHomeNet("1020", "Lista płac ", kPKO, DataListy);
+    ASSERT_EQ(okna.Shown().size(), 1u);
+    EXPECT_EQ(okna.Prompts().back(), p.komunikat);
+    EXPECT_EQ(okna.Shown().back().style, mb::kOkOnly + mb::kCritical);
+    EXPECT_FALSE(JestWynik());
+  }
 }
 
 // A file that would hold no transfer is not written: the message says why (the
