@@ -212,7 +212,8 @@ TEST_F(BudowaPrzelewow, BankNumberTakesAccountsWithItFromTheThirdDigitOrAtTheSta
   EXPECT_EQ(dialogi.Prompts().back(),
             "Zbiór ROR sporządzony 0905\n\n"
             "Pominięto przelewy, których konto nie należy do tego banku:\n"
-            "INNY JAN: 30,00 zł, konto 12106012340000000000001234\n"
+            "INNY JAN: 30,00 zł, konto 12106012340000000000001234\n\n"
+            "Pominięto przelewy bez poprawnego numeru konta (26 cyfr):\n"
             "BEZKONTA JAN: 50,00 zł, brak numeru konta");
   dialogi.Answer(answer::kYes).Answer(answer::kOk);  // the list of 1020 is replaced
   EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1060")), 30.0);
@@ -240,7 +241,7 @@ TEST_F(BudowaPrzelewow, ACardsAccountNotOf26DigitsIsLeftOutAndNamed) {
             "Zbiór ROR sporządzony 0905\n\n"
             "Pominięto przelewy, których konto nie należy do tego banku:\n"
             "INNY JAN: 50,00 zł, konto 12106012340000000000001234\n\n"
-            "Pominięto przelewy, których konto nie jest numerem konta o 26 cyfrach:\n"
+            "Pominięto przelewy bez poprawnego numeru konta (26 cyfr):\n"
             "KRÓTKIE JAN: 20,00 zł, konto 1210201234000000000000123\n"
             "DŁUGIE JAN: 30,00 zł, konto 121020123400000000000012345\n"
             "LITERY JAN: 40,00 zł, konto 12102012340000000000OO1234");

@@ -63,9 +63,7 @@ std::optional<std::string> UwagiPrzelewow::KontoPrzelewu(const std::string& nazw
                                                          const std::string& imie, double kwota,
                                                          const std::string& konto) {
   std::optional<std::string> numer = NumerKonta(konto);
-  if (!numer && platform::Trim(konto).empty())
-    InnyBank(nazwisko, imie, kwota, konto);
-  else if (!numer)
+  if (!numer)
     bledneKonta_.push_back(PrzelewNaKonto(nazwisko, imie, kwota, konto));
   return numer;
 }
@@ -91,7 +89,7 @@ std::string UwagiPrzelewow::Tresc() const {
       tresc += "\n" + p;
   }
   if (!bledneKonta_.empty()) {
-    tresc += "\n\nPominięto przelewy, których konto nie jest numerem konta o 26 cyfrach:";
+    tresc += "\n\nPominięto przelewy bez poprawnego numeru konta (26 cyfr):";
     for (const std::string& p : bledneKonta_)
       tresc += "\n" + p;
   }

@@ -43,15 +43,14 @@ class UwagiPrzelewow {
 
   void Pominiety(const std::string& nazwisko, const std::string& imie, double kwota);
 
-  // A transfer left out because its account, as typed, is not of the bank the
-  // list or file is made for (or there is none).
+  // A transfer left out because its account is not of the bank the list or
+  // file is made for.
   void InnyBank(const std::string& nazwisko, const std::string& imie, double kwota,
                 const std::string& konto);
 
   // The transfer's account as its 26 digits (NumerKonta), or nothing, the
-  // transfer then noted as left out: without an account among those of
-  // another bank, with an account that is no account number (other than 26
-  // digits, or letters among them) among the accounts to mend.
+  // transfer then noted as left out for an account that is none (empty, other
+  // than 26 digits, or letters among them).
   std::optional<std::string> KontoPrzelewu(const std::string& nazwisko, const std::string& imie,
                                            double kwota, const std::string& konto);
 

@@ -26,10 +26,10 @@ void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajLis
 // After a yes to its question, writes the transfer list of the list date given
 // (the window's) and SymbolZestawu to the diskette, A:\zaww<payer's first letter><period's last
 // three>.txt for bank 8602 and A:\ROR... for any other: every line's account
-// (its digits) and amount, then the total. A line whose amount is not above zero is left out, a
-// line end in an account becomes a blank, and the closing message lists both. An
-// account, amount or total wider than its field is refused naming it, a missing transfer
-// list is told, a list that pays nobody is refused saying so, and any failure (no
+// (its 26 digits, NumerKonta) and amount, then the total. A line whose account is no account
+// number or whose amount is not above zero is left out, and the closing message lists both. An
+// amount or total wider than its field is refused naming it, a missing transfer
+// list is told, a list that pays nobody is refused saying why, and any failure (no
 // diskette, a write refused) is reported with its step; no file is then written.
 void ZapiszNaDyskietke(const std::string& numerBanku, const std::string& nazwaBanku,
                        const std::string& dataListy);
