@@ -36,6 +36,24 @@ std::vector<std::string> PolaLinii(const std::string& linia) {
   return pola;
 }
 
+// Lines of a transfer list of earlier data whose accounts are no account
+// numbers (25 or 27 digits, a line end or letters among them, none), numbered
+// from 2, and the closing message's paragraph that names them.
+std::vector<RekordPrzelewu> PrzelewyBezNumeruKonta() {
+  return {PrzelewKarty(2, "KRÓTKIE", 20, "1210201234000000000000123"),
+          PrzelewKarty(3, "DŁUGIE", 25, "121020123400000000000012345"),
+          PrzelewKarty(4, "KONIEC", 26, "12102012340000000000\r\n1234"),
+          PrzelewKarty(5, "LITERY", 27, "12102012340000000000OO1234"),
+          PrzelewKarty(6, "BEZKONTA", 28, "")};
+}
+constexpr char kBezNumeruKonta[] =
+    "\n\nPominięto przelewy bez poprawnego numeru konta (26 cyfr):\n"
+    "KRÓTKIE JAN: 20,00 zł, konto 1210201234000000000000123\n"
+    "DŁUGIE JAN: 25,00 zł, konto 121020123400000000000012345\n"
+    "KONIEC JAN: 26,00 zł, konto 12102012340000000000  1234\n"
+    "LITERY JAN: 27,00 zł, konto 12102012340000000000OO1234\n"
+    "BEZKONTA JAN: 28,00 zł, brak numeru konta";
+
 class HomeNet : public PrzelewyTest {
  protected:
   HomeNet() {
@@ -114,18 +132,16 @@ TEST_F(HomeNet, FlatJoinsTheHouseOnlyWhenItIsANumberAboveZero) {
   }
 }
 
-// A stored line whose account is no account number (earlier data: 25 or 27
-// digits, letters among them) is left out and named, as one of another bank
-// is; an account grouped by blanks or dashes or with "PL" is written as its
-// 26 digits, and the rest are paid.
+// A stored line whose account is no account number is left out and named, as
+// one of another bank is; an account grouped by blanks or dashes or with "PL"
+// is written as its 26 digits, and the rest are paid.
 TEST_F(HomeNet, AnAccountNotOf26DigitsOrOfAnotherBankIsLeftOutAndNamed) {
-  ZapiszPrzelewy({PrzelewKarty(1, "POCZATEK", 10, "10201234000000000000001234"),
-                  PrzelewKarty(2, "KROTKIE", 20, "1210201234000000000000123"),
-                  PrzelewKarty(3, "DLUGIE", 25, "121020123400000000000012345"),
-                  PrzelewKarty(4, "LITERY", 26, "12102012340000000000OO1234"),
-                  PrzelewKarty(5, "INNY", 30, "12106012340000000000001234"),
-                  PrzelewKarty(6, "NOWAK", 40, "PL12-1020-1234-0000-0000-0000-5678"),
-                  PrzelewKarty(7, "WÓJCIK", 50, kKontoBanku)});
+  std::vector<RekordPrzelewu> przelewy = PrzelewyBezNumeruKonta();
+  przelewy.insert(przelewy.begin(), PrzelewKarty(1, "POCZATEK", 10, "10201234000000000000001234"));
+  przelewy.push_back(PrzelewKarty(7, "INNY", 30, "12106012340000000000001234"));
+  przelewy.push_back(PrzelewKarty(8, "NOWAK", 40, "PL12-1020-1234-0000-0000-0000-5678"));
+  przelewy.push_back(PrzelewKarty(9, "WÓJCIK", 50, kKontoBanku));
+  ZapiszPrzelewy(przelewy);
   Eksportuj(1);
   const std::string wynik = Wynik();
   EXPECT_EQ(std::count(wynik.begin(), wynik.end(), '\n'), 2);
@@ -136,11 +152,8 @@ TEST_F(HomeNet, AnAccountNotOf26DigitsOrOfAnotherBankIsLeftOutAndNamed) {
             "Zbiór sporządzony 0905" + ZapisanoW() +
                 "\n\nPominięto przelewy, których konto nie należy do tego banku:\n"
                 "POCZATEK JAN: 10,00 zł, konto 10201234000000000000001234\n"
-                "INNY JAN: 30,00 zł, konto 12106012340000000000001234\n\n"
-                "Pominięto przelewy bez poprawnego numeru konta (26 cyfr):\n"
-                "KROTKIE JAN: 20,00 zł, konto 1210201234000000000000123\n"
-                "DLUGIE JAN: 25,00 zł, konto 121020123400000000000012345\n"
-                "LITERY JAN: 26,00 zł, konto 12102012340000000000OO1234");
+                "INNY JAN: 30,00 zł, konto 12106012340000000000001234" +
+                kBezNumeruKonta);
 }
 
 // The payer's chosen account is written as its 26 digits however it was
@@ -577,30 +590,20 @@ TEST_F(Dyskietka, AValueWiderThanItsFieldStopsTheExportAndKeepsTheEarlierFile) {
                                      std::string(26, ' ') + "9999999,99\r\n");
 }
 
-// A stored line whose account is no account number (earlier data: 25 or 27
-// digits, a line end or letters among them, none) is left out of the lines
+// A stored line whose account is no account number is left out of the lines
 // and the total and named; the others are paid, their accounts as 26 digits.
 TEST_F(Dyskietka, AnAccountNotOf26DigitsIsLeftOutAndNamed) {
-  ZapiszPrzelewy({PrzelewKarty(1, "WÓJCIK\r\nNOWAK", 10, "PL12-1020-1234-0000-0000-0000-1234"),
-                  PrzelewKarty(2, "KRÓTKIE", 20, "1210201234000000000000123"),
-                  PrzelewKarty(3, "DŁUGIE", 25, "121020123400000000000012345"),
-                  PrzelewKarty(4, "KONIEC", 26, "12102012340000000000\r\n1234"),
-                  PrzelewKarty(5, "LITERY", 27, "12102012340000000000OO1234"),
-                  PrzelewKarty(6, "BEZKONTA", 28, ""), PrzelewKarty(7, "NOWAK", 30, kKontoBanku)});
+  std::vector<RekordPrzelewu> przelewy = PrzelewyBezNumeruKonta();
+  przelewy.insert(przelewy.begin(),
+                  PrzelewKarty(1, "WÓJCIK\r\nNOWAK", 10, "PL12-1020-1234-0000-0000-0000-1234"));
+  przelewy.push_back(PrzelewKarty(7, "NOWAK", 30, kKontoBanku));
+  ZapiszPrzelewy(przelewy);
   Zapisz("1020");
   EXPECT_EQ(Plik("RORS405.txt"), std::string(kKontoBanku) + "          10,00\r\n" + kKontoBanku +
                                      "          30,00\r\n" + "Razem" + std::string(26, ' ') +
                                      "     40,00\r\n");
   EXPECT_EQ(dialogi.Prompts().back(),
-            "Dyskietka sporzadzona 0405" + ZapisanoW("RORS405.txt") +
-                "\n\n"
-                "Pominięto przelewy bez poprawnego numeru konta (26 "
-                "cyfr):\n"
-                "KRÓTKIE JAN: 20,00 zł, konto 1210201234000000000000123\n"
-                "DŁUGIE JAN: 25,00 zł, konto 121020123400000000000012345\n"
-                "KONIEC JAN: 26,00 zł, konto 12102012340000000000  1234\n"
-                "LITERY JAN: 27,00 zł, konto 12102012340000000000OO1234\n"
-                "BEZKONTA JAN: 28,00 zł, brak numeru konta");
+            "Dyskietka sporzadzona 0405" + ZapisanoW("RORS405.txt") + kBezNumeruKonta);
 }
 
 }  // namespace
