@@ -169,15 +169,18 @@ class Budowa {
     return true;
   }
 
-  // Takes the payment when its account belongs to the bank, the account as its
-  // digits; one of another bank is left out and told. The amount is rounded to
-  // grosze once, here, and every file, printout and total takes it so; a
-  // payment of the bank whose amount is then not above zero is left out and
-  // told.
+  // Takes the payment when its account is an account number of the bank, the
+  // account as its 26 digits; one with no account number or of another bank
+  // is left out and told. The amount is rounded to grosze once, here, and
+  // every file, printout and total takes it so; a payment of the bank whose
+  // amount is then not above zero is left out and told.
   void Dodaj(const std::string& nazwisko, const std::string& imie, const std::string& konto,
              double kwotaWyliczona, const std::string& adres) {
     const double kwota = Grosze(kwotaWyliczona);
-    if (!KontoBanku(konto, zamowienie_.numerBanku)) {
+    const std::optional<std::string> numer = uwagi_.KontoPrzelewu(nazwisko, imie, kwota, konto);
+    if (!numer)
+      return;
+    if (!KontoBanku(*numer, zamowienie_.numerBanku)) {
       uwagi_.InnyBank(nazwisko, imie, kwota, konto);
       return;
     }
@@ -189,7 +192,7 @@ class Budowa {
     r.Lp = static_cast<int>(linie_.size()) + 1;
     r.Nazwisko = platform::PadRight(nazwisko, 20);
     r.Imie = platform::PadRight(imie, 14);
-    r.NumerKonta = CyfryKonta(konto);
+    r.NumerKonta = *numer;
     r.Kwota = kwota;
     r.DataPrzelewu = dataPrzelewu_;
     r.Adres = adres;

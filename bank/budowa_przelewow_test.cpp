@@ -212,11 +212,39 @@ TEST_F(BudowaPrzelewow, BankNumberTakesAccountsWithItFromTheThirdDigitOrAtTheSta
   EXPECT_EQ(dialogi.Prompts().back(),
             "Zbiór ROR sporządzony 0905\n\n"
             "Pominięto przelewy, których konto nie należy do tego banku:\n"
-            "INNY JAN: 30,00 zł, konto 12106012340000000000001234\n"
+            "INNY JAN: 30,00 zł, konto 12106012340000000000001234\n\n"
+            "Pominięto przelewy bez poprawnego numeru konta (26 cyfr):\n"
             "BEZKONTA JAN: 50,00 zł, brak numeru konta");
   dialogi.Answer(answer::kYes).Answer(answer::kOk);  // the list of 1020 is replaced
   EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1060")), 30.0);
   EXPECT_EQ(NazwiskaWPliku(), std::vector<std::string>{"INNY"});
+}
+
+// A card's account is paid as its 26 digits however it was grouped; one of
+// other than 26 digits or with letters among them (earlier data) is left out
+// and named beside those of another bank, and the others are paid.
+TEST_F(BudowaPrzelewow, ACardsAccountNotOf26DigitsIsLeftOutAndNamed) {
+  ZapiszKartyListy("ADM", {KartaPrzelewu("NOWAK", 10, 0, "PL12-1020-1234-0000-0000-0000-1234"),
+                           KartaPrzelewu("KRÓTKIE", 20, 0, "1210201234000000000000123"),
+                           KartaPrzelewu("DŁUGIE", 30, 0, "121020123400000000000012345"),
+                           KartaPrzelewu("LITERY", 40, 0, "12102012340000000000OO1234"),
+                           KartaPrzelewu("INNY", 50, 0, "12106012340000000000001234"),
+                           KartaPrzelewu("WÓJCIK", 60, 0, "12 1020 1234 0000 0000 0000 5678")});
+  dialogi.Answer(answer::kOk);
+  EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020")), 70.0);
+  std::vector<std::string> konta;
+  for (const RekordPrzelewu& p : CzytajPrzelewy(SciezkaPrzelewow()))
+    konta.push_back(p.NumerKonta);
+  EXPECT_EQ(konta,
+            (std::vector<std::string>{"12102012340000000000001234", "12102012340000000000005678"}));
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Zbiór ROR sporządzony 0905\n\n"
+            "Pominięto przelewy, których konto nie należy do tego banku:\n"
+            "INNY JAN: 50,00 zł, konto 12106012340000000000001234\n\n"
+            "Pominięto przelewy bez poprawnego numeru konta (26 cyfr):\n"
+            "KRÓTKIE JAN: 20,00 zł, konto 1210201234000000000000123\n"
+            "DŁUGIE JAN: 30,00 zł, konto 121020123400000000000012345\n"
+            "LITERY JAN: 40,00 zł, konto 12102012340000000000OO1234");
 }
 
 // An account typed as bank documents write it, with blanks, is found in its

@@ -32,6 +32,7 @@ constexpr char kKontoOkna[] = "12102012340000000000001234";
 class OknoDoBanku : public PrzelewyTest {
  protected:
   OknoDoBanku() {
+    KontoBankowePlatnika = "11102000000000000000000001";  // the home-banking file's payer
     ZapiszKartyListy(
         "ADM",
         {KartaPrzelewu("WÓJCIK", 100, 0, kKontoOkna), KartaPrzelewu("KOWALSKI", 200, 0, kKontoOkna),

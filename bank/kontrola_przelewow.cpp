@@ -40,6 +40,14 @@ std::string PrzelewDla(const std::string& nazwisko, const std::string& imie, dou
   return NazwaPracownika(nazwisko, imie) + ": " + platform::FormatNumber(kwota, "0.00") + " zł";
 }
 
+// The transfer with the account it would go to, on one line.
+std::string PrzelewNaKonto(const std::string& nazwisko, const std::string& imie, double kwota,
+                           const std::string& konto) {
+  const std::string numer = platform::Trim(ZamienNaSpacje(konto, kKonceWiersza));
+  return PrzelewDla(nazwisko, imie, kwota) + ", " +
+         (numer.empty() ? "brak numeru konta" : "konto " + numer);
+}
+
 }  // namespace
 
 void UwagiPrzelewow::Pominiety(const std::string& nazwisko, const std::string& imie, double kwota) {
@@ -48,9 +56,16 @@ void UwagiPrzelewow::Pominiety(const std::string& nazwisko, const std::string& i
 
 void UwagiPrzelewow::InnyBank(const std::string& nazwisko, const std::string& imie, double kwota,
                               const std::string& konto) {
-  const std::string numer = platform::Trim(ZamienNaSpacje(konto, kKonceWiersza));
-  innyBank_.push_back(PrzelewDla(nazwisko, imie, kwota) + ", " +
-                      (numer.empty() ? "brak numeru konta" : "konto " + numer));
+  innyBank_.push_back(PrzelewNaKonto(nazwisko, imie, kwota, konto));
+}
+
+std::optional<std::string> UwagiPrzelewow::KontoPrzelewu(const std::string& nazwisko,
+                                                         const std::string& imie, double kwota,
+                                                         const std::string& konto) {
+  std::optional<std::string> numer = NumerKonta(konto);
+  if (!numer)
+    bledneKonta_.push_back(PrzelewNaKonto(nazwisko, imie, kwota, konto));
+  return numer;
 }
 
 std::string UwagiPrzelewow::Oczysc(const std::string& tekst, const std::string& rekord) {
@@ -71,6 +86,11 @@ std::string UwagiPrzelewow::Tresc() const {
   if (!innyBank_.empty()) {
     tresc += "\n\nPominięto przelewy, których konto nie należy do tego banku:";
     for (const std::string& p : innyBank_)
+      tresc += "\n" + p;
+  }
+  if (!bledneKonta_.empty()) {
+    tresc += "\n\nPominięto przelewy bez poprawnego numeru konta (26 cyfr):";
+    for (const std::string& p : bledneKonta_)
       tresc += "\n" + p;
   }
   if (!zmienione_.empty()) {

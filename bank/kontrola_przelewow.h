@@ -3,6 +3,7 @@
 // closing message tells the user what was left out and what was changed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,8 +16,8 @@ namespace trelvin {
 bool KwotaDoWyplaty(double kwota);
 
 // Whether the account belongs to the bank of the number typed, both read as
-// their digits (CyfryKonta): the number stands from the account's third digit
-// on, or at its start.
+// their digits without blanks (CyfryKonta): the number stands from the
+// account's third digit on, or at its start.
 bool KontoBanku(const std::string& numerKonta, const std::string& numerBanku);
 
 // The characters a line of a bank file cannot hold inside a field: a line end
@@ -42,19 +43,28 @@ class UwagiPrzelewow {
 
   void Pominiety(const std::string& nazwisko, const std::string& imie, double kwota);
 
-  // A transfer left out because its account, as typed, is not of the bank the
-  // list or file is made for (or there is none).
+  // A transfer left out because its account is not of the bank the list or
+  // file is made for.
   void InnyBank(const std::string& nazwisko, const std::string& imie, double kwota,
                 const std::string& konto);
+
+  // The transfer's account as its 26 digits (NumerKonta), or nothing, the
+  // transfer then noted as left out for an account that is none (empty, other
+  // than 26 digits, or letters among them).
+  std::optional<std::string> KontoPrzelewu(const std::string& nazwisko, const std::string& imie,
+                                           double kwota, const std::string& konto);
 
   // The text cleaned; when it changed, `rekord` ("płatnika", "przelewu nr 2
   // (NOWAK JAN)") is noted once among the records cleaned.
   std::string Oczysc(const std::string& tekst, const std::string& rekord);
 
-  bool Puste() const { return pominiete_.empty() && innyBank_.empty() && zmienione_.empty(); }
+  bool Puste() const {
+    return pominiete_.empty() && innyBank_.empty() && bledneKonta_.empty() && zmienione_.empty();
+  }
 
-  // The paragraphs on the transfers left out for their amounts and for their
-  // accounts, and on the records cleaned, each after an empty line; "" when
+  // The paragraphs on the transfers left out for their amounts, for accounts
+  // of another bank and for accounts that are no account numbers, and on the
+  // records cleaned, each after an empty line; "" when
   // there is nothing to tell.
   std::string Tresc() const;
 
@@ -63,6 +73,7 @@ class UwagiPrzelewow {
   std::string opisZnakow_;
   std::vector<std::string> pominiete_;
   std::vector<std::string> innyBank_;
+  std::vector<std::string> bledneKonta_;
   std::vector<std::string> zmienione_;
 };
 

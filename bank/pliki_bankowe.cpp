@@ -24,6 +24,7 @@
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/plik_rekordow.h"
+#include "records/rekord_platnika.h"
 #include "records/rekord_przelewu.h"
 
 namespace trelvin {
@@ -87,9 +88,27 @@ void ZglosOdmowePliku(const std::string& powod, const std::string& nazwaBanku,
                    mb::kOkOnly + mb::kCritical, TytulZestawieniaROR(nazwaBanku));
 }
 
-// Why the list of the period pays nobody into the file.
-std::string NiktDoPrzelewu(const std::string& okres) {
-  return "Na liście przelewów za okres " + okres + " nikt nie ma kwoty do przelewu na konto.";
+// Why the payer's chosen account cannot order the transfers: it is no account
+// number (NumerKonta), or there is none.
+std::string BledneKontoPlatnika() {
+  const std::string pole =
+      "Konto płatnika w polu Konto " + std::to_string(IndeksKonta(WybraneKontoPlatnika) + 1);
+  const std::string konto = platform::Trim(ZamienNaSpacje(KontoBankowePlatnika, kKonceWiersza));
+  if (konto.empty())
+    return pole + " jest puste: wpisz numer konta o 26 cyfrach w Instalacyjne>Dane Płatnika.";
+  return pole + " (" + konto +
+         ") nie jest numerem konta o 26 cyfrach: popraw je w Instalacyjne>Dane Płatnika.";
+}
+
+// Why the list of the period pays nobody into the file: those with an amount
+// to transfer have no account number, or nobody has an amount.
+std::string NiktDoPrzelewu(const std::vector<RekordPrzelewu>& przelewy, const std::string& okres) {
+  const bool zKwotaBezKonta = std::any_of(przelewy.begin(), przelewy.end(), [](const auto& p) {
+    return KwotaDoWyplaty(p.Kwota) && !NumerKonta(p.NumerKonta);
+  });
+  return "Na liście przelewów za okres " + okres +
+         (zKwotaBezKonta ? " nikt z kwotą do przelewu nie ma poprawnego numeru konta (26 cyfr)."
+                         : " nikt nie ma kwoty do przelewu na konto.");
 }
 
 void ZglosZaDuzaKwote(const std::string& czego, double kwota, const std::string& nazwaBanku) {
@@ -121,30 +140,36 @@ std::string KodBankuHomeNet(const std::string& numerBanku) {
   return platform::Left(CyfryKonta(numerBanku), 4);
 }
 
-// Whether the account belongs to the bank whose first four digits the
-// home-banking file is made for.
-bool KontoBankuHomeNet(const std::string& konto, const std::string& kodBanku) {
-  return platform::Mid(CyfryKonta(konto), 3, 4) == kodBanku;
+// Whether the account number (its 26 digits) belongs to the bank whose first
+// four digits the home-banking file is made for.
+bool KontoBankuHomeNet(const std::string& numer, const std::string& kodBanku) {
+  return platform::Mid(numer, 3, 4) == kodBanku;
 }
 
 // Why a home-banking file would hold no transfer: the list was built for
-// another bank, or nobody of this bank is paid.
+// another bank (its account numbers are all of others), or nobody of this bank
+// is paid.
 std::string PowodPustegoHomeNet(const std::vector<RekordPrzelewu>& przelewy,
                                 const std::string& kodBanku, const std::string& bank,
                                 const std::string& okres) {
+  std::vector<std::string> numery;
+  for (const RekordPrzelewu& p : przelewy) {
+    if (const std::optional<std::string> numer = NumerKonta(p.NumerKonta))
+      numery.push_back(*numer);
+  }
   const bool innyBank =
-      !przelewy.empty() && std::none_of(przelewy.begin(), przelewy.end(), [&](const auto& p) {
-        return KontoBankuHomeNet(p.NumerKonta, kodBanku);
+      !numery.empty() && std::none_of(numery.begin(), numery.end(), [&](const std::string& n) {
+        return KontoBankuHomeNet(n, kodBanku);
       });
   if (innyBank)
     return "Lista przelewów za okres " + okres + " nie ma przelewów do banku " + bank +
            ": zbudowano ją dla innego banku. Zbuduj listę przelewów dla banku " + bank + ".";
-  return NiktDoPrzelewu(okres);
+  return NiktDoPrzelewu(przelewy, okres);
 }
 
 std::string LiniaHomeNet(const RekordPrzelewu& r, const std::string& grosze,
                          const std::string& beneficjent, const std::string& dataPrzelewu,
-                         UwagiPrzelewow& uwagi) {
+                         const std::string& kontoPlatnika, UwagiPrzelewow& uwagi) {
   const std::string zleceniodawca = uwagi.Oczysc(
       NazwaPlatnika + "||" + KodPocztowyPlatnika + "  " + UlicaPlatnika + " " + NumerDomuPlatnika,
       "płatnika");
@@ -153,7 +178,7 @@ std::string LiniaHomeNet(const RekordPrzelewu& r, const std::string& grosze,
                                          grosze,
                                          "0",
                                          "",
-                                         uwagi.Oczysc(CyfryKonta(KontoBankowePlatnika), "płatnika"),
+                                         kontoPlatnika,
                                          r.NumerKonta,
                                          zleceniodawca,
                                          beneficjent,
@@ -169,17 +194,24 @@ std::string LiniaHomeNet(const RekordPrzelewu& r, const std::string& grosze,
   return linia;
 }
 
-// The lines of the bank's transfers, or nothing when an amount does not fit:
-// the user is then told. A transfer whose amount pays nothing is left out.
+// The lines of the bank's transfers from the payer's account (its 26 digits),
+// or nothing when an amount does not fit: the user is then told. A transfer
+// without an account number of the bank or whose amount pays nothing is left
+// out.
 std::optional<std::vector<std::string>> LinieHomeNet(const std::vector<RekordPrzelewu>& przelewy,
                                                      const std::string& numerBanku,
                                                      const std::string& nazwaBanku,
                                                      const std::string& dataPrzelewu,
+                                                     const std::string& kontoPlatnika,
                                                      UwagiPrzelewow& uwagi) {
   const std::string kodBanku = KodBankuHomeNet(numerBanku);
   std::vector<std::string> linie;
   for (RekordPrzelewu przelew : przelewy) {
-    przelew.NumerKonta = CyfryKonta(przelew.NumerKonta);
+    const std::optional<std::string> numer =
+        uwagi.KontoPrzelewu(przelew.Nazwisko, przelew.Imie, przelew.Kwota, przelew.NumerKonta);
+    if (!numer)
+      continue;
+    przelew.NumerKonta = *numer;
     if (!KontoBankuHomeNet(przelew.NumerKonta, kodBanku)) {
       uwagi.InnyBank(przelew.Nazwisko, przelew.Imie, przelew.Kwota, przelew.NumerKonta);
       continue;
@@ -194,12 +226,7 @@ std::optional<std::vector<std::string>> LinieHomeNet(const std::vector<RekordPrz
       return std::nullopt;
     }
     const RekordPrzelewu r = OczyscPrzelew(przelew, uwagi);
-    const std::string beneficjent = Beneficjent(r);
-    if (platform::Len(r.NumerKonta) != 26)
-      platform::MsgBox(
-          "Sprawdź konto beneficjenta do przelewu " + beneficjent + " - wydaje się błedne!",
-          mb::kOkOnly + mb::kCritical);
-    linie.push_back(LiniaHomeNet(r, *grosze, beneficjent, dataPrzelewu, uwagi));
+    linie.push_back(LiniaHomeNet(r, *grosze, Beneficjent(r), dataPrzelewu, kontoPlatnika, uwagi));
   }
   return linie;
 }
@@ -207,18 +234,21 @@ std::optional<std::vector<std::string>> LinieHomeNet(const std::vector<RekordPrz
 constexpr char kWzorKwotyDyskietki[] = "#######,##0.00";
 constexpr std::size_t kSzerokoscKwotyDyskietki = 15;
 constexpr std::size_t kSzerokoscSumyDyskietki = 10;
-constexpr std::size_t kSzerokoscKontaDyskietki = 26;
 
 // The lines of every transfer that pays and the total line, or nothing when an
-// account, an amount or the total does not fit its field: the user is then
-// told. A line end in an account would start a new line, so it becomes a
-// blank; blanks around the account are no part of it.
+// amount or the total does not fit its field: the user is then told. A
+// transfer without an account number, or whose amount pays nothing, is left
+// out; an account is written as its 26 digits.
 std::optional<std::vector<std::string>> LinieDyskietki(const std::vector<RekordPrzelewu>& przelewy,
                                                        const std::string& nazwaBanku,
                                                        UwagiPrzelewow& uwagi) {
   std::vector<std::string> linie;
   double razem = 0;
   for (const RekordPrzelewu& r : przelewy) {
+    const std::optional<std::string> konto =
+        uwagi.KontoPrzelewu(r.Nazwisko, r.Imie, r.Kwota, r.NumerKonta);
+    if (!konto)
+      continue;
     if (!KwotaDoWyplaty(r.Kwota)) {
       uwagi.Pominiety(r.Nazwisko, r.Imie, r.Kwota);
       continue;
@@ -228,18 +258,8 @@ std::optional<std::vector<std::string>> LinieDyskietki(const std::vector<RekordP
       ZglosZaDuzaKwote(KwotaPrzelewuDla(r), r.Kwota, nazwaBanku);
       return std::nullopt;
     }
-    const std::string konto =
-        platform::Trim(uwagi.Oczysc(CyfryKonta(r.NumerKonta), OpisPrzelewu(r)));
-    if (platform::Len(konto) > kSzerokoscKontaDyskietki) {
-      ZglosOdmowePliku("Numer konta dla " + NazwaPracownika(r.Nazwisko, r.Imie) + " (" + konto +
-                           ") jest dłuższy niż " + std::to_string(kSzerokoscKontaDyskietki) +
-                           " znaków pola konta w pliku banku.",
-                       nazwaBanku);
-      return std::nullopt;
-    }
     razem = Grosze(razem + r.Kwota);
-    linie.push_back(platform::PadRight(konto, kSzerokoscKontaDyskietki) +
-                    platform::PadLeft(kwota, kSzerokoscKwotyDyskietki));
+    linie.push_back(*konto + platform::PadLeft(kwota, kSzerokoscKwotyDyskietki));
   }
   if (platform::Len(platform::FormatNumber(razem, "0.00")) > kSzerokoscSumyDyskietki) {
     ZglosZaDuzaKwote("Suma przelewów", razem, nazwaBanku);
@@ -295,6 +315,11 @@ void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajLis
     platform::MsgBox("Ustal nr unikatowy banku 0d 3 do 6 cyfry konta", mb::kOkOnly);
     return;
   }
+  const std::optional<std::string> kontoPlatnika = NumerKonta(KontoBankowePlatnika);
+  if (!kontoPlatnika) {
+    ZglosOdmowePliku(BledneKontoPlatnika(), nazwaBanku);
+    return;
+  }
   if (!Zgoda("Czy chcesz wykonać zbiór do HomeNet"))
     return;
   TytulWydruku = rodzajListy;
@@ -307,7 +332,7 @@ void ZapiszDoHomeNet(const std::string& numerBanku, const std::string& rodzajLis
     if (!przelewy)
       return;
     const std::optional<std::vector<std::string>> linie =
-        LinieHomeNet(*przelewy, numerBanku, nazwaBanku, dataPrzelewu, uwagi);
+        LinieHomeNet(*przelewy, numerBanku, nazwaBanku, dataPrzelewu, *kontoPlatnika, uwagi);
     if (!linie)
       return;
     if (linie->empty()) {
@@ -353,7 +378,7 @@ void ZapiszNaDyskietke(const std::string& numerBanku, const std::string& nazwaBa
       return;
     sciezka = *wybrana;
   }
-  UwagiPrzelewow uwagi(kKonceWiersza, "znaki końca wiersza");
+  UwagiPrzelewow uwagi;
   int krok = kKrokOdczytu;
   try {
     const std::optional<std::vector<RekordPrzelewu>> przelewy =
@@ -364,9 +389,8 @@ void ZapiszNaDyskietke(const std::string& numerBanku, const std::string& nazwaBa
         LinieDyskietki(*przelewy, nazwaBanku, uwagi);
     if (!linie)
       return;
-    if (std::none_of(przelewy->begin(), przelewy->end(),
-                     [](const RekordPrzelewu& p) { return KwotaDoWyplaty(p.Kwota); })) {
-      ZglosOdmowePliku(NiktDoPrzelewu(okres), nazwaBanku, uwagi.Tresc());
+    if (linie->size() == 1) {  // the total alone
+      ZglosOdmowePliku(NiktDoPrzelewu(*przelewy, okres), nazwaBanku, uwagi.Tresc());
       return;
     }
     krok = kKrokZapisu;

@@ -36,6 +36,24 @@ std::vector<std::string> PolaLinii(const std::string& linia) {
   return pola;
 }
 
+// Lines of a transfer list of earlier data whose accounts are no account
+// numbers (25 or 27 digits, a line end or letters among them, none), numbered
+// from 2, and the closing message's paragraph that names them.
+std::vector<RekordPrzelewu> PrzelewyBezNumeruKonta() {
+  return {PrzelewKarty(2, "KRÓTKIE", 20, "1210201234000000000000123"),
+          PrzelewKarty(3, "DŁUGIE", 25, "121020123400000000000012345"),
+          PrzelewKarty(4, "KONIEC", 26, "12102012340000000000\r\n1234"),
+          PrzelewKarty(5, "LITERY", 27, "12102012340000000000OO1234"),
+          PrzelewKarty(6, "BEZKONTA", 28, "")};
+}
+constexpr char kBezNumeruKonta[] =
+    "\n\nPominięto przelewy bez poprawnego numeru konta (26 cyfr):\n"
+    "KRÓTKIE JAN: 20,00 zł, konto 1210201234000000000000123\n"
+    "DŁUGIE JAN: 25,00 zł, konto 121020123400000000000012345\n"
+    "KONIEC JAN: 26,00 zł, konto 12102012340000000000  1234\n"
+    "LITERY JAN: 27,00 zł, konto 12102012340000000000OO1234\n"
+    "BEZKONTA JAN: 28,00 zł, brak numeru konta";
+
 class HomeNet : public PrzelewyTest {
  protected:
   HomeNet() {
@@ -114,23 +132,76 @@ TEST_F(HomeNet, FlatJoinsTheHouseOnlyWhenItIsANumberAboveZero) {
   }
 }
 
-// The lines of another bank are left out and named in the closing message.
-TEST_F(HomeNet, ExportsOnlyTheBanksAccountsAndReportsAnAccountOfOtherLength) {
-  ZapiszPrzelewy({PrzelewKarty(1, "POCZATEK", 10, "10201234000000000000001234"),
-                  PrzelewKarty(2, "KROTKIE", 20, "1210201234000000000000123"),
-                  PrzelewKarty(3, "INNY", 30, "12106012340000000000001234")});
-  Eksportuj(2);
+// A stored line whose account is no account number is left out and named, as
+// one of another bank is; an account grouped by blanks or dashes or with "PL"
+// is written as its 26 digits, and the rest are paid.
+TEST_F(HomeNet, AnAccountNotOf26DigitsOrOfAnotherBankIsLeftOutAndNamed) {
+  std::vector<RekordPrzelewu> przelewy = PrzelewyBezNumeruKonta();
+  przelewy.insert(przelewy.begin(), PrzelewKarty(1, "POCZATEK", 10, "10201234000000000000001234"));
+  przelewy.push_back(PrzelewKarty(7, "INNY", 30, "12106012340000000000001234"));
+  przelewy.push_back(PrzelewKarty(8, "NOWAK", 40, "PL12-1020-1234-0000-0000-0000-5678"));
+  przelewy.push_back(PrzelewKarty(9, "WÓJCIK", 50, kKontoBanku));
+  ZapiszPrzelewy(przelewy);
+  Eksportuj(1);
   const std::string wynik = Wynik();
-  EXPECT_EQ(std::count(wynik.begin(), wynik.end(), '\n'), 1);
-  EXPECT_EQ(PolaLinii(wynik)[6], "1210201234000000000000123");
-  EXPECT_EQ(dialogi.Shown()[1].prompt, "Sprawdź konto beneficjenta do przelewu " +
-                                           PolaLinii(wynik)[8] + " - wydaje się błedne!");
-  EXPECT_EQ(dialogi.Shown()[1].style, mb::kOkOnly + mb::kCritical);
+  EXPECT_EQ(std::count(wynik.begin(), wynik.end(), '\n'), 2);
+  EXPECT_EQ(PolaLinii(wynik)[6], "12102012340000000000005678");
+  EXPECT_EQ(PolaLinii(platform::Mid(wynik, wynik.find('\n') + 2))[6], kKontoBanku);
+  EXPECT_EQ(dialogi.Shown().size(), 2u);
   EXPECT_EQ(dialogi.Prompts().back(),
             "Zbiór sporządzony 0905" + ZapisanoW() +
                 "\n\nPominięto przelewy, których konto nie należy do tego banku:\n"
                 "POCZATEK JAN: 10,00 zł, konto 10201234000000000000001234\n"
-                "INNY JAN: 30,00 zł, konto 12106012340000000000001234");
+                "INNY JAN: 30,00 zł, konto 12106012340000000000001234" +
+                kBezNumeruKonta);
+}
+
+// The payer's chosen account is written as its 26 digits however it was
+// grouped; one that is no account number, or none, stops the export before
+// its question with a message naming the payer window's box, and no file is
+// written.
+TEST_F(HomeNet, ThePayersAccountIsWrittenAsIts26DigitsOrStopsTheExportNamingItsBox) {
+  ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 12.5, kKontoBanku)});
+  const std::string dopisek = "\nZbiór nie został sporządzony.";
+  const std::string nie26 =
+      ") nie jest numerem konta o 26 cyfrach: popraw je w Instalacyjne>Dane Płatnika." + dopisek;
+  const struct {
+    const char* konto;
+    const char* wybrane;
+    std::string komunikat;  // empty when the file is written
+  } przypadki[] = {
+      {"11102000000000000000000001", "0", ""},
+      {"PL11 1020 0000 0000 0000 0000 0001", "1", ""},
+      {"11-1020-0000-0000-0000-0000-0001", "2", ""},
+      {"abc", "0", "Konto płatnika w polu Konto 1 (abc" + nie26},
+      {"1110200000000000000000000", "1",
+       "Konto płatnika w polu Konto 2 (1110200000000000000000000" + nie26},
+      {"PL11 1020 0000 0000 0000 0000 00012", "2",
+       "Konto płatnika w polu Konto 3 (PL11 1020 0000 0000 0000 0000 00012" + nie26},
+      {"", "2",
+       "Konto płatnika w polu Konto 3 jest puste: wpisz numer konta o 26 cyfrach w "
+       "Instalacyjne>Dane Płatnika." +
+           dopisek},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.konto);
+    std::filesystem::remove_all(folder.Path() / "ORVETA" / "HOMENET");
+    KontoBankowePlatnika = p.konto;
+    WybraneKontoPlatnika = p.wybrane;
+    testkit::ScriptedDialogs okna;
+    if (p.komunikat.empty()) {
+      okna.Answer(answer::kYes).Answer(answer::kOk);
+      ZapiszDoHomeNet("1020", "Lista płac ", kPKO, DataListy);
+      EXPECT_EQ(PolaLinii(Wynik())[5], "11102000000000000000000001");
+      continue;
+    }
+    okna.Answer(answer::kOk);
+    ZapiszDoHomeNet("1020", "Lista płac ", kPKO, DataListy);
+    ASSERT_EQ(okna.Shown().size(), 1u);
+    EXPECT_EQ(okna.Prompts().back(), p.komunikat);
+    EXPECT_EQ(okna.Shown().back().style, mb::kOkOnly + mb::kCritical);
+    EXPECT_FALSE(JestWynik());
+  }
 }
 
 // A file that would hold no transfer is not written: the message says why (the
@@ -425,27 +496,36 @@ TEST_F(Dyskietka, WithoutADriveNoWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder.Home() / "A"));
 }
 
-// A list that pays nobody, or holds nobody, makes no file; the message says so.
-TEST_F(Dyskietka, AListThatPaysNobodyWritesNoFileAndSaysSo) {
+// A list that pays nobody, or holds nobody, or whose amounts are all for
+// accounts that are no account numbers, makes no file; the message says why.
+TEST_F(Dyskietka, AListThatPaysNobodyWritesNoFileAndSaysWhy) {
+  const std::string nikt =
+      "Na liście przelewów za okres 0405 nikt nie ma kwoty do przelewu na "
+      "konto.\nZbiór nie został sporządzony.";
   const struct {
     std::vector<RekordPrzelewu> przelewy;
-    std::string pominiete;
+    std::string komunikat;
   } przypadki[] = {
       {{PrzelewKarty(1, "KOWALSKI", -20, kKontoBanku)},
-       "\n\nPominięto przelewy, których kwota nie jest większa od zera:\n"
-       "KOWALSKI JAN: -20,00 zł"},
-      {{}, ""},
+       nikt + "\n\nPominięto przelewy, których kwota nie jest większa od zera:\n"
+              "KOWALSKI JAN: -20,00 zł"},
+      {{}, nikt},
+      {{PrzelewKarty(1, "KOWALSKI", -20, kKontoBanku),
+        PrzelewKarty(2, "NOWAK", 30, "1210201234000000000000123")},
+       "Na liście przelewów za okres 0405 nikt z kwotą do przelewu nie ma poprawnego numeru konta "
+       "(26 cyfr).\nZbiór nie został sporządzony.\n\n"
+       "Pominięto przelewy, których kwota nie jest większa od zera:\n"
+       "KOWALSKI JAN: -20,00 zł\n\n"
+       "Pominięto przelewy bez poprawnego numeru konta (26 cyfr):\n"
+       "NOWAK JAN: 30,00 zł, konto 1210201234000000000000123"},
   };
   for (const auto& p : przypadki) {
     ZapiszPrzelewy(p.przelewy);
     testkit::ScriptedDialogs okna;
     okna.Answer(answer::kYes).Answer(answer::kOk);
     ZapiszNaDyskietke("1020", kPKO, DataListy);
-    EXPECT_EQ(okna.Prompts().back(),
-              "Na liście przelewów za okres 0405 nikt nie ma kwoty do przelewu na konto.\n"
-              "Zbiór nie został sporządzony." +
-                  p.pominiete);
-    EXPECT_FALSE(JestPlik("RORS405.txt")) << p.pominiete;
+    EXPECT_EQ(okna.Prompts().back(), p.komunikat);
+    EXPECT_FALSE(JestPlik("RORS405.txt")) << p.komunikat;
   }
 }
 
@@ -464,25 +544,19 @@ TEST_F(Dyskietka, TransfersThatPayNothingAreLeftOutOfTheLinesAndTheTotal) {
                 "ZIELIŃSKA JAN: 0,00 zł");
 }
 
-// An account, an amount or the total one character wider than its field stops
-// the export naming it, and the earlier file stays byte for byte; values as
-// wide as their fields are written whole, each field in its columns.
+// An amount or the total one character wider than its field stops the export
+// naming it, and the earlier file stays byte for byte; values as wide as their
+// fields are written whole, each field in its columns.
 TEST_F(Dyskietka, AValueWiderThanItsFieldStopsTheExportAndKeepsTheEarlierFile) {
   ZapiszPrzelewy({PrzelewKarty(1, "NOWAK", 12.5, kKontoBanku)});
   Zapisz("1020");
   const std::string wczesniejszy = Plik("RORS405.txt");
-  const std::string dlugieKonto = std::string(kKontoBanku) + "5";
   struct Przypadek {
     std::vector<double> kwoty;
     std::string konto;
     std::string komunikat;
   };
   const Przypadek przypadki[] = {
-      {{12.5},
-       dlugieKonto,
-       "Numer konta dla WIŚNIEWSKI JAN (" + dlugieKonto +
-           ") jest dłuższy niż 26 znaków pola konta w pliku banku.\nZbiór nie został "
-           "sporządzony."},
       {{1e23},
        kKontoBanku,
        "Kwota przelewu dla WIŚNIEWSKI JAN (100000000000000000000000,00 zł) jest za duża dla pliku "
@@ -516,18 +590,20 @@ TEST_F(Dyskietka, AValueWiderThanItsFieldStopsTheExportAndKeepsTheEarlierFile) {
                                      std::string(26, ' ') + "9999999,99\r\n");
 }
 
-TEST_F(Dyskietka, LineEndsInANameOrAnAccountKeepOneLinePerTransfer) {
-  RekordPrzelewu nazwisko = PrzelewKarty(1, "WÓJCIK\r\nNOWAK", 10, kKontoBanku);
-  RekordPrzelewu konto = PrzelewKarty(2, "NOWAK", 20, "12102012340000000000\r\n1234");
-  ZapiszPrzelewy({nazwisko, konto});
+// A stored line whose account is no account number is left out of the lines
+// and the total and named; the others are paid, their accounts as 26 digits.
+TEST_F(Dyskietka, AnAccountNotOf26DigitsIsLeftOutAndNamed) {
+  std::vector<RekordPrzelewu> przelewy = PrzelewyBezNumeruKonta();
+  przelewy.insert(przelewy.begin(),
+                  PrzelewKarty(1, "WÓJCIK\r\nNOWAK", 10, "PL12-1020-1234-0000-0000-0000-1234"));
+  przelewy.push_back(PrzelewKarty(7, "NOWAK", 30, kKontoBanku));
+  ZapiszPrzelewy(przelewy);
   Zapisz("1020");
-  EXPECT_EQ(Plik("RORS405.txt"), std::string(kKontoBanku) + "          10,00\r\n" +
-                                     "12102012340000000000  1234          20,00\r\n" + "Razem" +
-                                     std::string(26, ' ') + "     30,00\r\n");
-  EXPECT_EQ(dialogi.Prompts().back(), "Dyskietka sporzadzona 0405" + ZapisanoW("RORS405.txt") +
-                                          "\n\n"
-                                          "Zamieniono na spacje znaki końca wiersza w danych:\n"
-                                          "przelewu nr 2 (NOWAK JAN)");
+  EXPECT_EQ(Plik("RORS405.txt"), std::string(kKontoBanku) + "          10,00\r\n" + kKontoBanku +
+                                     "          30,00\r\n" + "Razem" + std::string(26, ' ') +
+                                     "     40,00\r\n");
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Dyskietka sporzadzona 0405" + ZapisanoW("RORS405.txt") + kBezNumeruKonta);
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ class FolderBanku {
   explicit FolderBanku(int pracownicy) : folder_(0) {
     SymbolZestawu = "AB";
     OkresListy = "1001";
+    KontoBankowePlatnika = "11102000000000000000000001";  // the home-banking file's payer
     StawkaEmerytalna = 0.0976;
     StawkaRentowa = 0.015;
     StawkaChorobowa = 0.0245;

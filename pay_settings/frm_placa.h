@@ -137,7 +137,6 @@ class FrmPlaca : public OknoPracownika {
   bool LiczbyPoprawne();
   RodzajLiczby RodzajPola(const platform::TextBox& pole) const;
   const std::string& Opis(const platform::Control& pole) const;
-  bool NumerKontaPoprawny();
   void NormalizujPola();
   double WartoscPola(const platform::TextBox& pole) const;
   void txtKosztyUzyskania_MouseDown();

@@ -3,6 +3,7 @@
 // index, and the failures of both.
 #include "pay_settings/frm_placa.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -213,8 +214,8 @@ TEST_F(FrmPlacaTest, AnAmountNotWhollyANumberIsNamedByItsCaptionAndNothingIsSave
 }
 
 // Every amount has the greatest amount as its bound, the applied rate and the
-// index the greatest percent; the dates are days of the calendar and the
-// account number digits: each wrong box is named and the file stays as it was.
+// index the greatest percent; the dates are days of the calendar: each wrong
+// box is named and the file stays as it was.
 TEST_F(FrmPlacaTest, EveryBoxOutsideItsFormOrBoundIsNamedAndNothingIsSaved) {
   ZapiszPlace({Kowalski()});
   const std::string przed = folder.ReadFile("SZKOLA\\bazy\\L01.dta");
@@ -242,10 +243,6 @@ TEST_F(FrmPlacaTest, EveryBoxOutsideItsFormOrBoundIsNamedAndNothingIsSaved) {
        "dd-mm-rrrr)"},
       {&frmPlaca->txtDataZatrudnieniaDO, "00-00-0000",
        "Błędna data w polu Do (wpisz dzień, który jest w kalendarzu, jako dd-mm-rrrr)"},
-      {&frmPlaca->txtNumerKontaROR, "12zł50",
-       "W polu Nr konta ROR wpisz same cyfry (można je rozdzielić odstępami)"},
-      {&frmPlaca->txtNumerKontaROR, "12 3456 7890 1234 5678 9012 3456 7",
-       "Numer w polu Nr konta ROR jest za długi: numer konta ma 26 cyfr"},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.tekst);
@@ -259,13 +256,14 @@ TEST_F(FrmPlacaTest, EveryBoxOutsideItsFormOrBoundIsNamedAndNothingIsSaved) {
   }
 }
 
-// Dates and an account number stored in an older form are checked only when
-// typed anew: a save of another box keeps them as they were.
+// Dates and an account number stored in an older form (an account of 27
+// digits) are checked only when typed anew: a save of another box keeps them
+// as they were.
 TEST_F(FrmPlacaTest, StoredDatesAndAccountInAnOlderFormDoNotStopASaveOfAnotherBox) {
   RekordPlacy kowalski = Kowalski();
   kowalski.DataZatrudnienia = "2000-03-15";
   kowalski.DataZatrudnieniaDO = "bezterminowo";
-  kowalski.NumerKontaROR = "PL61 1090 1014 0000 0712 1981 2874";
+  kowalski.NumerKontaROR = "PL61 1090 1014 0000 0712 1981 28745";
   ZapiszPlace({kowalski});
   frmPlaca->Show();
   frmPlaca->Option2.Click();
@@ -277,7 +275,7 @@ TEST_F(FrmPlacaTest, StoredDatesAndAccountInAnOlderFormDoNotStopASaveOfAnotherBo
   EXPECT_EQ(k.Premia, 250);
   EXPECT_EQ(k.DataZatrudnienia, platform::Variant("2000-03-15"));
   EXPECT_EQ(k.DataZatrudnieniaDO, platform::Variant("bezterminowo"));
-  EXPECT_EQ(k.NumerKontaROR, platform::Variant("PL61 1090 1014 0000 0712 1981 2874"));
+  EXPECT_EQ(k.NumerKontaROR, platform::Variant("PL61 1090 1014 0000 0712 1981 28745"));
 }
 
 // The greatest base pay gives an allowance the next save reads again, and the
@@ -302,7 +300,61 @@ TEST_F(FrmPlacaTest, TheGreatestBaseAndTheDatesInTheirFormsAreSavedTwice) {
   EXPECT_EQ(k.Nocny, 0);
   EXPECT_EQ(k.DataZatrudnienia, platform::Variant("15/03/2000"));
   EXPECT_EQ(k.DataZatrudnieniaDO, platform::Variant("31.12.2030"));
-  EXPECT_EQ(k.NumerKontaROR, platform::Variant("12 3456 7890 1234 5678 9012 3456"));
+  EXPECT_EQ(k.NumerKontaROR, platform::Variant("12345678901234567890123456"));
+}
+
+// An account typed with blanks, dashes and "PL" is saved as its 26 digits, and
+// the box shows them; any other text is refused naming the box, and the pay
+// file stays byte for byte.
+TEST_F(FrmPlacaTest, AnAccountIsSavedAsIts26DigitsOrRefusedNamingTheBox) {
+  ZapiszPlace({Kowalski()});
+  const std::string przed = folder.ReadFile("SZKOLA\\bazy\\L01.dta");
+  frmPlaca->Show();
+  const struct {
+    std::string tekst;
+    std::string zapisane;
+  } przyjete[] = {
+      {"61109010140000071219812874", "61109010140000071219812874"},
+      {"61 1090 1014 0000 0712 1981 2874", "61109010140000071219812874"},
+      {"PL61 1090 1014 0000 0712 1981 2874", "61109010140000071219812874"},
+      {" pl 61-1090-1014-0000-0712-1981-2874 ", "61109010140000071219812874"},
+      {"", ""},
+  };
+  for (const auto& p : przyjete) {
+    SCOPED_TRACE(p.tekst);
+    frmPlaca->txtNumerKontaROR.SetText(p.tekst);
+    dialogs.Answer(answer::kOk);
+    frmPlaca->cmdZapiszZmiany.Click();
+    EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany wykonane !");
+    EXPECT_EQ(Place()[0].NumerKontaROR, platform::Variant(p.zapisane));
+    EXPECT_EQ(frmPlaca->txtNumerKontaROR.Text(), p.zapisane);
+  }
+  ZapiszPlace({Kowalski()});
+  const char* odrzucone[] = {
+      "6110901014000007121981287",    // 25 digits
+      "611090101400000712198128745",  // 27 digits
+      " 1 2",
+      "abc",
+      "12zł50",
+      "PL61 1090 1014 0000 0712 1981 287X",
+      "DE61109010140000071219812874",
+      "61.1090.1014.0000.0712.1981.2874",
+      "PL",
+  };
+  const std::string trzystaCyfr(300, '1');
+  std::vector<std::string> teksty(std::begin(odrzucone), std::end(odrzucone));
+  teksty.push_back(trzystaCyfr);
+  for (const std::string& tekst : teksty) {
+    SCOPED_TRACE(tekst);
+    frmPlaca->txtNumerKontaROR.SetText(tekst);
+    dialogs.Answer(answer::kOk);
+    frmPlaca->cmdZapiszZmiany.Click();
+    EXPECT_EQ(dialogs.Shown().back().prompt,
+              "Błędny numer konta w polu Nr konta ROR (numer konta to 26 cyfr: można je "
+              "rozdzielić odstępami lub kreskami i poprzedzić literami PL)");
+    EXPECT_EQ(folder.ReadFile("SZKOLA\\bazy\\L01.dta"), przed);
+    EXPECT_EQ(frmPlaca->txtNumerKontaROR.Text(), tekst);
+  }
 }
 
 // The typed hire date and working-time index are kept: saved, the window closed

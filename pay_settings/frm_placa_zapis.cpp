@@ -91,8 +91,9 @@ void FrmPlaca::ZapiszZmianyOkna() {
 }
 
 // The window's values into the employee's record: the normalised boxes, the
-// applied rate, the working-time index as shown, the seniority allowance,
-// the options and the switches. The identity fields stay as they are.
+// account as its 26 digits when typed in a form NumerKonta takes, the applied rate, the
+// working-time index as shown, the seniority allowance, the options and the switches. The identity
+// fields stay as they are.
 void FrmPlaca::ZapiszOknoDoRekordu(RekordPlacy& rekord) {
   NormalizujPola();
   if (txtZastosStaPOD.Text().empty())
@@ -136,6 +137,7 @@ void FrmPlaca::ZapiszOknoDoRekordu(RekordPlacy& rekord) {
     *pole = WartoscPola(*pudelko);
   rekord.WskTabeli = platform::UCase(txtWskTabeli.Text());
   rekord.ROR = WartoscPola(txtROR);
+  txtNumerKontaROR.SetText(KontoDoZapisu(txtNumerKontaROR.Text()));
   rekord.NumerKontaROR = txtNumerKontaROR.Text();
   rekord.BruttoOd01 = WartoscPola(txtBruttoOd01);
   rekord.RodzajUmowy = cmbRodzajUmowy.Text();
@@ -214,9 +216,8 @@ RodzajLiczby FrmPlaca::RodzajPola(const platform::TextBox& pole) const {
 // amount, the applied rate and the working-time index no larger than the
 // greatest percent. The hire and
 // end dates typed in this window are days of the calendar with the separators
-// the seniority computation reads, and an account number typed in it holds
-// digits and blanks only, at most the digits of an account number. Otherwise
-// the first wrong box is named by its caption.
+// the seniority computation reads, and an account number typed in it is one
+// NumerKonta takes. Otherwise the first wrong box is named by its caption.
 bool FrmPlaca::LiczbyPoprawne() {
   std::vector<platform::TextBox*> pola = PolaKwot();
   pola.push_back(&txtZastosStaPOD);
@@ -236,7 +237,8 @@ bool FrmPlaca::LiczbyPoprawne() {
   }
   return LiczbyWpisanePoprawne(wpisane) &&
          DatyWpisanePoprawne(daty, UkladDaty::kZDowolnymRozdzielnikiem) &&
-         (txtNumerKontaROR.Text() == wczytane_.numerKonta || NumerKontaPoprawny());
+         (txtNumerKontaROR.Text() == wczytane_.numerKonta ||
+          KontoWpisanePoprawne(Opis(txtNumerKontaROR), txtNumerKontaROR.Text()));
 }
 
 // The caption beside a box, as the window shows it.
@@ -244,25 +246,6 @@ const std::string& FrmPlaca::Opis(const platform::Control& pole) const {
   const auto opis = std::find_if(opisyPol_.begin(), opisyPol_.end(),
                                  [&pole](const auto& para) { return para.first == &pole; });
   return opis->second->Caption();
-}
-
-// An account number has 26 digits, which the window takes grouped by blanks.
-bool FrmPlaca::NumerKontaPoprawny() {
-  const std::string numer = txtNumerKontaROR.Text();
-  if (numer.find_first_not_of("0123456789 ") != std::string::npos) {
-    platform::MsgBox("W polu " + Opis(txtNumerKontaROR) +
-                         " wpisz same cyfry (można je rozdzielić "
-                         "odstępami)",
-                     mb::kExclamation, "Błąd");
-    return false;
-  }
-  if (CyfryKonta(numer).size() > kCyfrNumeruKonta) {
-    platform::MsgBox("Numer w polu " + Opis(txtNumerKontaROR) + " jest za długi: numer konta ma " +
-                         std::to_string(kCyfrNumeruKonta) + " cyfr",
-                     mb::kExclamation, "Błąd");
-    return false;
-  }
-  return true;
 }
 
 // The number boxes show their texts with points in place of commas.

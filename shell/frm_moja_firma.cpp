@@ -19,6 +19,7 @@
 #include "common/teksty.h"
 #include "common/ustawienia.h"
 #include "common/zmiene.h"
+#include "pay_settings/numer_konta.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -40,6 +41,7 @@ constexpr const char* kOpisTerminuZUS = "Termin przesyłania dokumentów do ZUS 
 constexpr const char* kOpisMaila = "e-mail";
 constexpr const char* kOpisFaksu = "Fax";
 constexpr const char* kOpisSkrytki = "Skrytka pocztowa";
+constexpr const char* kOpisyKont[] = {"Konto 1", "Konto 2", "Konto 3"};
 
 // The payer kinds the kind box's tip lists.
 constexpr const char* kRodzajePlatnika[] = {"FU", "FN", "PU", "PN"};
@@ -127,9 +129,9 @@ void FrmMojaFirma::UlozOkno() {
       {&txtmailZ, kOpisMaila},
       {&txtFaxZ, kOpisFaksu},
       {&txtSkrPocztowaZ, kOpisSkrytki},
-      {&txtKontoM(0), "Konto 1"},
-      {&txtKontoM(1), "Konto 2"},
-      {&txtKontoM(2), "Konto 3"},
+      {&txtKontoM(0), kOpisyKont[0]},
+      {&txtKontoM(1), kOpisyKont[1]},
+      {&txtKontoM(2), kOpisyKont[2]},
       {&txtDodatkiStazowe, "Dodatki Stażowe (Oskładkowane =T  ,Nie =N "},
       {&txtWypadkowaStawkaF, kOpisStawkiWypadkowej},
       {&txtTerminPlatnosciZUSM, kOpisTerminuZUS},
@@ -388,11 +390,11 @@ bool FrmMojaFirma::StawkaWypadkowaPoprawna() const {
       {{kOpisStawkiWypadkowej, txtWypadkowaStawkaF.Text(), kNajwiekszyProcent}});
 }
 
-// REGON, the ZUS deadline and the payer kind are checked only when typed here
-// (a stored value the box still shows is kept as it is); the contact texts
-// always, as their places in the contact block would cut them.
+// REGON, the ZUS deadline, the payer kind and the accounts are checked only
+// when typed here (a stored value the box still shows is kept as it is); the
+// contact texts always, as their places in the contact block would cut them.
 bool FrmMojaFirma::TekstyPlatnikaPoprawne() const {
-  return RegonPoprawny() && TerminZUSPoprawny() && RodzajPlatnikaPoprawny() &&
+  return RegonPoprawny() && TerminZUSPoprawny() && RodzajPlatnikaPoprawny() && KontaPoprawne() &&
          TekstyMieszczaSieWPolach({{kOpisMaila, txtmailZ.Text(), kSzerokoscMaila},
                                    {kOpisFaksu, txtFaxZ.Text(), kSzerokoscFaksu},
                                    {kOpisSkrytki, txtSkrPocztowaZ.Text(), kSzerokoscSkrytki}});
@@ -414,6 +416,17 @@ bool FrmMojaFirma::TerminZUSPoprawny() const {
       DzienMiesiacaCyframi(termin))
     return true;
   return OdmowaLiczby(kOpisTerminuZUS, "wpisz cyframi dzień miesiąca od 1 do 31");
+}
+
+// Each account typed here is an account number NumerKonta takes, or empty.
+bool FrmMojaFirma::KontaPoprawne() const {
+  const std::string* zapisane[] = {&pokazany_.Konto1, &pokazany_.Konto2, &pokazany_.Konto3};
+  for (int i = 0; i < 3; ++i) {
+    const std::string konto = txtKontoM(i).Text();
+    if (konto != *zapisane[i] && !KontoWpisanePoprawne(kOpisyKont[i], konto))
+      return false;
+  }
+  return true;
 }
 
 // The kind is one of the four the box's tip lists; a refusal shows them.

@@ -110,6 +110,7 @@ class FrmMojaFirma : public platform::Form {
   bool RegonPoprawny() const;
   bool TerminZUSPoprawny() const;
   bool RodzajPlatnikaPoprawny() const;
+  bool KontaPoprawne() const;
   std::string ZapytajOSkrot(const std::string& pytanie, const std::string& tytul) const;
 
   // frm_moja_firma_zmiany.cpp

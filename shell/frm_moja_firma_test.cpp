@@ -417,6 +417,67 @@ TEST_F(FrmMojaFirmaTest, ATextThatIsNoNumberOrTooLongIsRefusedAndNothingWritten)
   }
 }
 
+// Each of the three accounts takes an account of 26 digits, grouped by blanks
+// or dashes and with "PL" before them, or nothing; any other text is refused
+// by the save and by the choice naming its box, the register and the settings
+// byte for byte and no payer variable set.
+TEST_F(FrmMojaFirmaTest, AnAccountIsTakenAs26DigitsOrRefusedNamingItsBox) {
+  TrzechPlatnikow();
+  frmMojaFirma.Show();
+  const char* przyjete[] = {
+      "12102040270000110200012345",
+      "12 1020 4027 0000 1102 0001 2345",
+      "PL12 1020 4027 0000 1102 0001 2345",
+      "PL12-1020-4027-0000-1102-0001-2345",
+      "",
+  };
+  for (int i = 0; i < 3; ++i) {
+    for (const char* konto : przyjete) {
+      SCOPED_TRACE(std::to_string(i) + " " + konto);
+      frmMojaFirma->txtKontoM(i).SetText(konto);
+      dialogs.Answer(answer::kOk);
+      frmMojaFirma->cmdZmianyM.Click();
+      EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany zostały wprowadzone");
+      const RekordPlatnika zapisany = CzytajRejestrPlatnikow()[1];
+      EXPECT_EQ((std::vector<std::string>{zapisany.Konto1, zapisany.Konto2, zapisany.Konto3})[i],
+                konto);
+    }
+  }
+
+  const std::string przed = folder.ReadFile("MojaFirma.txt");
+  const std::string ustawienia = folder.ReadFile("instalka.dat");
+  const std::string odrzucone[] = {
+      "abc",
+      "1210204027000011020001234",    // 25 digits
+      "121020402700001102000123456",  // 27 digits
+      std::string(300, '1'),
+      " 1 2",
+      "PL12 1020 4027 0000 1102 0001 234O",
+      "12/1020/4027/0000/1102/0001/2345",
+  };
+  for (platform::CommandButton FrmMojaFirma::*przycisk :
+       {&FrmMojaFirma::cmdZmianyM, &FrmMojaFirma::cmdKoniecM}) {
+    for (int i = 0; i < 3; ++i) {
+      for (const std::string& konto : odrzucone) {
+        SCOPED_TRACE(std::to_string(i) + " " + konto);
+        frmMojaFirma->txtKontoM(i).SetText(konto);
+        dialogs.Answer(answer::kOk);
+        ((*frmMojaFirma).*przycisk).Click();
+        EXPECT_EQ(dialogs.Shown().back().prompt,
+                  "Błędny numer konta w polu Konto " + std::to_string(i + 1) +
+                      " (numer konta to 26 cyfr: można je rozdzielić odstępami lub kreskami i "
+                      "poprzedzić literami PL)");
+        EXPECT_EQ(dialogs.Shown().back().title, "Błąd");
+        EXPECT_EQ(folder.ReadFile("MojaFirma.txt"), przed);
+        EXPECT_EQ(folder.ReadFile("instalka.dat"), ustawienia);
+        EXPECT_EQ(KontoBankowePlatnika, "");
+        EXPECT_TRUE(frmMojaFirma->Visible());
+        frmMojaFirma->txtKontoM(i).SetText("");
+      }
+    }
+  }
+}
+
 // A REGON of 9 or 14 digits, a deadline day in digits and contact texts that
 // fit are saved as typed.
 TEST_F(FrmMojaFirmaTest, ARegonOfItsDigitsADeadlineDayAndFittingContactsAreSaved) {
@@ -447,6 +508,7 @@ TEST_F(FrmMojaFirmaTest, AStoredValueNotRetypedLetsTheTelephoneBeSaved) {
   stary.Regon = "251-012-345";
   stary.TerminPlatnosciZUS = "dzień 15";
   stary.RodzajPlatnika = "P";
+  stary.Konto2 = "1020 4027 bez numeru";
   ZapiszRejestr({stary});
   frmMojaFirma.Show();
   frmMojaFirma->txtTelM.Type("62 123 45 67");
@@ -457,6 +519,7 @@ TEST_F(FrmMojaFirmaTest, AStoredValueNotRetypedLetsTheTelephoneBeSaved) {
   EXPECT_EQ(zapisany.Regon, "251-012-345");
   EXPECT_EQ(zapisany.TerminPlatnosciZUS, "dzień 15");
   EXPECT_EQ(zapisany.RodzajPlatnika, "P");
+  EXPECT_EQ(zapisany.Konto2, "1020 4027 bez numeru");
   EXPECT_EQ(zapisany.Telefon, "62 123 45 67");
 }
 
