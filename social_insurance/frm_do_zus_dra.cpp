@@ -15,7 +15,7 @@
 #include "platform/text.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_rcp.h"
-#include "records/rekord_stawek.h"
+#include "records/stawki_roku_na_czas.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_zua.h"
 #include "social_insurance/kedu.h"
@@ -240,7 +240,8 @@ void FrmDoZUS::WykonajDRA(std::string nazwisko) {
     platform::RecordReader zbior(sciezkaZbioru);
 
     krok = kKrokRekordow;
-    const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku(miesiac_.Rok());
+    const StawkiRokuNaCzas stawkiRoku(miesiac_.Rok());
+    const double rentowaPracodawcy = StawkaRentowaPracodawcy;
     RekordRCP rekord;
     SkladkiDRA skladki;
     double podstawaFP = 0;

@@ -26,7 +26,7 @@
 #include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_rcp.h"
-#include "records/rekord_stawek.h"
+#include "records/stawki_roku_na_czas.h"
 #include "records/zestaw_listy.h"
 #include "social_insurance/budowa_rcp.h"
 #include "social_insurance/frm_do_zus.h"
@@ -147,9 +147,7 @@ void FrmDoZUS::CmdPolacz_Click() {
     if (platform::FileExists(sciezkaZbioru))
       platform::Kill(sciezkaZbioru);
     SciezkaDane = SciezkaPlikuStawek();
-    const RekordStawek stawki = CzytajStawkiRoku(SciezkaDane, miesiac_.Rok()).rekord;
-    WyliczUlamkiStawek(stawki);
-    StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
+    const StawkiRokuNaCzas stawkiRoku(miesiac_.Rok());
     const std::string okres = miesiac_.Okres();
 
     krok = kKrokList;

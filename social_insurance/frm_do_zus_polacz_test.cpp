@@ -321,7 +321,12 @@ TEST_F(BudowaZbioruTest, ForeignersLinesAreFoundByThePassportCutTo11) {
   EXPECT_EQ(IdWybranejOsoby, "AB123456789");
 }
 
-TEST_F(BudowaZbioruTest, EmployersDisabilityRateIsTheYearsAfterTheBuild) {
+// March 2009's set is built at 2009's rates while a 2010 list has left 2010's
+// in force; the windows working on 2010 find 2010's rates after the build.
+TEST_F(BudowaZbioruTest, TheBuildLeavesTheRatesInForceAsTheyStood) {
+  testkit::ZapiszStawki(SciezkaDanych, {StawkiZus(), StawkiZus2010()});
+  WyliczUlamkiStawek(StawkiZus2010());
+  StawkaZdrowotnaNieodliczana = 0.1 - 0.0775;
   RekordKarty karta = KartaZus("NOWAK", "ANNA", "85031512345");
   karta.StawkaRentowaPracodawcy = 0;
   Karty("A", {karta});
@@ -329,8 +334,10 @@ TEST_F(BudowaZbioruTest, EmployersDisabilityRateIsTheYearsAfterTheBuild) {
 
   Buduj();
 
-  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.065);
-  EXPECT_DOUBLE_EQ(StawkaZdrowotnaNieodliczana, 0.09 - 0.0775);
+  EXPECT_EQ(JedenRekord().Nazwisko, "NOWAK");
+  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.045);
+  EXPECT_DOUBLE_EQ(StawkaEmerytalna, 0.1);
+  EXPECT_DOUBLE_EQ(StawkaZdrowotnaNieodliczana, 0.1 - 0.0775);
 }
 
 TEST_F(BudowaZbioruTest, NoCardFilesMakeAnEmptySet) {

@@ -18,7 +18,7 @@
 #include "platform/text.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_rcp.h"
-#include "records/rekord_stawek.h"
+#include "records/stawki_roku_na_czas.h"
 #include "social_insurance/bloki_kedu.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/kedu.h"
@@ -216,8 +216,9 @@ void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko) {
     krok = kKrokPierwszegoCzytania;
     const std::string sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
     const std::vector<RekordRCP> zbior = CzytajZbior(sciezkaZbioru, nazwisko);
+    const StawkiRokuNaCzas stawkiRoku(miesiac_.Rok());
     d.sumy = SumujZestawKEDU(zbior);
-    const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku(miesiac_.Rok());
+    const double rentowaPracodawcy = StawkaRentowaPracodawcy;
 
     krok = kKrokWzorca;
     platform::RecordReader wzorzec = OtworzWzorzec();

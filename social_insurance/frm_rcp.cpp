@@ -10,6 +10,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/miesiac_okna.h"
+#include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
@@ -18,6 +19,7 @@
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku_na_czas.h"
 #include "social_insurance/skladki_rcp.h"
 
 namespace trelvin {
@@ -113,7 +115,15 @@ void FrmRCP::Form_Load() {
     Unload();
     return;
   }
-  DodajWiersze();
+  try {
+    const StawkiRokuNaCzas stawkiRoku(miesiac_.Rok());
+    DodajWiersze();
+  } catch (const platform::RuntimeError& e) {
+    PokazBladPliku(e.Number(), "Nie można odczytać stawek roku " + miesiac_.Rok(),
+                   SciezkaPlikuStawek());
+    Unload();
+    return;
+  }
   Show();
 }
 
@@ -130,7 +140,7 @@ void FrmRCP::PrzygotujSiatke() {
 }
 
 void FrmRCP::DodajWiersze() {
-  const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku(miesiac_.Rok());
+  const double rentowaPracodawcy = StawkaRentowaPracodawcy;
   WartosciWiersza sumy{};
   double podstawaFGSP = 0;
   int numer = 0;

@@ -19,7 +19,7 @@
 #include "platform/text.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
-#include "records/rekord_stawek.h"
+#include "records/stawki_roku_na_czas.h"
 #include "social_insurance/frm_rcp.h"
 #include "social_insurance/skladki_rcp.h"
 
@@ -80,7 +80,8 @@ TabelaZSuma CzytajTabele(const MiesiacOkna& miesiac, int& krok) {
   krok = kKrokOsob;
   TabelaZSuma t{.podwojna = kPodwojnaRCP, .pojedyncza = kPojedynczaRCP, .tytuly = kNaglowekRCP};
   KwotyLinii sumy{};
-  const double rentowaPracodawcy = UlamekRentowyPracodawcyRoku(miesiac.Rok());
+  const StawkiRokuNaCzas stawkiRoku(miesiac.Rok());
+  const double rentowaPracodawcy = StawkaRentowaPracodawcy;
   while (!plik.Eof()) {
     const RekordRCP r = CzytajRekordRCP(plik);
     const KwotyLinii kwoty = KwotyOsoby(r, rentowaPracodawcy);

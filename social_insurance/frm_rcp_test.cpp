@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/record_file.h"
 #include "records/rekord_rcp.h"
+#include "records/rekord_stawek.h"
 #include "social_insurance/zus_fixture.h"
 #include "testkit/error_number.h"
 #include "testkit/folder_tree.h"
@@ -333,11 +334,12 @@ TEST_F(SiatkaRCPTest, SaveReloadAndPrintKeepTheMonthTheWindowWasOpenedAt) {
   EXPECT_TRUE(marcowa);
 }
 
-// With 2009's payer disability rate at 6,5 % and 2010's at 4,5 %, March 2009's
-// grid and printout charge 6,5 %, the same after the list date has moved to
-// April 2010 and the grid has been saved and shown again: the employee's
-// disability 45 + 195, the owner's both halves 80.
-TEST_F(SiatkaRCPTest, TheGridAndItsPrintoutChargeThePayersDisabilityOfTheSetsYear) {
+// With 2009's payer disability rate at 6,5 % and 2010's at 4,5 % (and other
+// rates apart), March 2009's grid and printout charge 6,5 %, the same after
+// the list date has moved to April 2010, a 2010 list has left its rates in
+// force and the grid has been saved and shown again: the employee's disability
+// 45 + 195, the owner's both halves 80.
+TEST_F(SiatkaRCPTest, TheGridAndItsPrintoutChargeTheRatesOfTheSetsYear) {
   testkit::ZapiszStawki(SciezkaDanych, {StawkiZus(), StawkiZus2010()});
   RekordRCP pracownik = RekordZus("NOWAK", "ANNA", "85031512345", 3000);
   pracownik.FlagaRentowa = 1;
@@ -361,6 +363,7 @@ TEST_F(SiatkaRCPTest, TheGridAndItsPrintoutChargeThePayersDisabilityOfTheSetsYea
   const std::vector<std::string> wydrukPrzed = wydruk();
 
   testkit::ZmienDateListy("15-04-2010");
+  WyliczUlamkiStawek(StawkiZus2010());
   frmRCP->cmdZapiszZmiany.Click();
   ASSERT_TRUE(frmRCP->Visible());
   EXPECT_EQ((std::vector<std::string>{Komorka(1, 7), Komorka(2, 7), Komorka(3, 7)}), siatka);

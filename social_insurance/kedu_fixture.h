@@ -1,6 +1,6 @@
 // What the tests of the settlement and registration files share: the transfer's
 // data folder with the list date 15-10-2009, a payer ORVETA with its data, the
-// year's rates in the shared variables, the shipped master files as the
+// year's rates in the rates file and the shared variables, the shipped master files as the
 // program's folder and the payer's copy of the template, and readers of the
 // files written as lines of UTF-8, and the build of the set from card records.
 #pragma once
@@ -19,6 +19,7 @@
 #include "platform/record_file.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_rcp.h"
+#include "records/rekord_stawek.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/zus_fixture.h"
 #include "testkit/rekordy_testowe.h"
@@ -58,6 +59,9 @@ class KeduTest : public testy_zus::ZusTest {
     StawkaFGSP = 0.001;
     KwPodstZDRwlasciciela = 2000;
     KwPodstZUSswiadczSoc = 1500;
+    RekordStawek stawki = testy_zus::StawkiZus();
+    stawki.KwPodstZUSswiadczSoc = KwPodstZUSswiadczSoc;
+    testkit::ZapiszStawki(SciezkaDanych, {stawki});
   }
   void TearDown() override {
     platform::SetProgramFolder(poprzedniFolderProgramu);

@@ -366,7 +366,7 @@ TEST_F(PlikKeduTest, AnIdentifierWiderThanItsFieldRefusesTheDeclaration) {
   EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
   NipPlatnika = "5213456789";
 
-  StawkaWypadkowa = 0.1;
+  StawkaWypadkowaPlatnika = 10;
   WykonajZOk();
   EXPECT_EQ(dialogi.Shown().back().prompt,
             "Zbiór KDU nie został utworzony: pole „stopa procentowa składki wypadkowej” płatnika "

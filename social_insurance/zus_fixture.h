@@ -45,10 +45,16 @@ inline RekordStawek StawkiZus() {
   return r;
 }
 
-// The rates of 2010: those of 2009 with the payer's disability rate at 4,5 %.
+// The rates of 2010: those of 2009 with the payer's disability rate at 4,5 %,
+// and pension, sickness, health and Labour Fund rates set apart from 2009's so
+// that anything reckoned at the wrong year's rates shows.
 inline RekordStawek StawkiZus2010() {
   RekordStawek r = StawkiZus();
   r.SklRentPrd = 4.5;
+  r.Ubemer = 20;
+  r.UbChor = 3;
+  r.Kasach = 10;
+  r.FuPr = 3;
   r.Rok = "2010";
   return r;
 }
