@@ -12,7 +12,7 @@
 
 #include "business_trips/frm_delegacje.h"
 #include "business_trips/frm_delegacje_fixture.h"
-#include "testkit/liczby_probne.h"
+#include "testkit/wpisane_liczby.h"
 
 namespace {
 

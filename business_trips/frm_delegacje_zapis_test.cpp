@@ -17,7 +17,7 @@
 #include "platform/paths.h"
 #include "records/licznik_delegacji.h"
 #include "records/rekord_delegacji.h"
-#include "testkit/liczby_probne.h"
+#include "testkit/wpisane_liczby.h"
 
 namespace {
 

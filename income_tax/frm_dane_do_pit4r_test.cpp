@@ -18,7 +18,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "records/rekord_pit4.h"
-#include "testkit/liczby_probne.h"
+#include "testkit/wpisane_liczby.h"
 #include "testkit/printer_capture.h"
 #include "testkit/wybor_listy.h"
 

@@ -18,7 +18,7 @@
 #include "platform/files.h"
 #include "records/rekord_pit11.h"
 #include "testkit/full_disk.h"
-#include "testkit/liczby_probne.h"
+#include "testkit/wpisane_liczby.h"
 
 namespace trelvin {
 namespace {

@@ -22,7 +22,7 @@
 #include "records/rekord_listy.h"
 #include "records/rekord_pit4.h"
 #include "testkit/full_disk.h"
-#include "testkit/liczby_probne.h"
+#include "testkit/wpisane_liczby.h"
 
 namespace trelvin {
 namespace {

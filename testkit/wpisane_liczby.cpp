@@ -56,4 +56,28 @@ std::vector<WpisanaLiczba> WpisaneLiczby(RodzajLiczby rodzaj) {
   return wyniki;
 }
 
+const std::vector<std::string>& WartosciProbne() {
+  static const std::vector<std::string> wartosci = [] {
+    std::vector<std::string> teksty;
+    for (const WpisanaLiczba& liczba : WpisaneLiczby(RodzajLiczby::kDowolna))
+      teksty.push_back(liczba.tekst);
+    return teksty;
+  }();
+  return wartosci;
+}
+
+std::optional<std::string> OdmowaWartosci(const PoleProbne& pole, const std::string& wartosc) {
+  const std::string przed = "Błędna liczba w polu " + pole.nazwa;
+  if (pole.rodzaj == RodzajPola::kCalkowita)
+    return przed + " (wpisz liczbę całkowitą od 0 do " + pole.najwieksza + ")";
+  const RodzajLiczby rodzaj = pole.rodzaj == RodzajPola::kKwota ? RodzajLiczby::kKwota
+                              : pole.rodzaj == RodzajPola::kNieujemna
+                                  ? RodzajLiczby::kNieujemna
+                                  : RodzajLiczby::kKwotaLubUlamek;
+  for (const WpisanaLiczba& liczba : WpisaneLiczby(rodzaj))
+    if (liczba.tekst == wartosc)
+      return liczba.odmowa ? std::optional(przed + *liczba.odmowa) : std::nullopt;
+  return przed;
+}
+
 }  // namespace testkit
