@@ -97,14 +97,14 @@ TEST_F(StronaDodatkowTest, TheWorkedCaseStoresItsLineAndShowsItsRates) {
   OtworzDodatki(300, 950);
   Strona().txtBrOD01.SetText("600");
   Strona().txtDodatek1.SetText("150");
-  Strona().txtNrKontaRoRd.SetText("33 3333");
+  Strona().txtNrKontaRoRd.SetText("PL61 1090 1014 0000 0712 1981 2874");
   Strona().optD1.SetValue(true);
   Strona().cmdWyliczD.Click();
 
   const RekordListyDodatkowej r = LiniaKowalskiego();
   EXPECT_DOUBLE_EQ(r.BruttoOd01.Number(), 600);
   EXPECT_EQ(r.Pole32.Text(), DataListy);
-  EXPECT_EQ(r.NumerKontaROR.Text(), "33 3333");
+  EXPECT_EQ(r.NumerKontaROR.Text(), "61109010140000071219812874");
   EXPECT_DOUBLE_EQ(r.PodstawaZdrowotna.Number(), 140.69);
   EXPECT_DOUBLE_EQ(r.Kwota1.Number(), 150);
   EXPECT_EQ(Strona().LbPodstawaD.Caption(), "141");
@@ -221,6 +221,26 @@ TEST_F(StronaDodatkowTest, TheFirstOptionClearsTheTaxBaseAndNoEmployeeStopsTheCo
             std::vector<std::string>{
                 "No wybierz nazwisko, wybierz rodzaj dodatku , a dopiero potem Wylicz !"});
   EXPECT_EQ(folder.ReadFile("ORVETA\\Dodatki\\BiuroDod0903.dta"), "");
+}
+
+// An account typed on the page is 26 digits or nothing is computed: the list
+// file stays byte for byte and the message names the box.
+TEST_F(StronaDodatkowTest, AnAccountNotOf26DigitsIsRefusedAndNothingWritten) {
+  OtworzDodatki(300, 950);
+  const std::string przed = folder.ReadFile("ORVETA\\Dodatki\\BiuroDod0903.dta");
+  for (const char* konto :
+       {"33 3333", "6110901014000007121981287", "61109010140000071219812874x"}) {
+    SCOPED_TRACE(konto);
+    Strona().txtDodatek1.SetText("150");
+    Strona().txtNrKontaRoRd.SetText(konto);
+    Strona().optD1.SetValue(true);
+    dialogi.Answer(answer::kOk);
+    Strona().cmdWyliczD.Click();
+    ASSERT_FALSE(dialogi.Prompts().empty());
+    EXPECT_EQ(dialogi.Prompts().back().rfind("Błędny numer konta w polu Nr.Konta (", 0), 0u)
+        << dialogi.Prompts().back();
+    EXPECT_EQ(folder.ReadFile("ORVETA\\Dodatki\\BiuroDod0903.dta"), przed);
+  }
 }
 
 }  // namespace

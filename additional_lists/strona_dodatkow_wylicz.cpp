@@ -9,6 +9,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "pay_settings/numer_konta.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
@@ -74,7 +75,7 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia) {
   const double bruttoOd01 = KwotaZPola(txtBrOD01);
   for (std::size_t i = 0; i < 7; ++i)
     *KwotyLinii(linia)[i] = KwotaZPola(*Kwoty()[i]);
-  linia.NumerKontaROR = txtNrKontaRoRd.Text();
+  linia.NumerKontaROR = KontoDoZapisu(txtNrKontaRoRd.Text());
   w.bez.podatek = ChkPodatekD.Value() == 1;
   w.bez.skladki = ChkSkladkiZUSD.Value() == 1;
   w.bez.zdrowotna = ChkNFZD.Value() == 1;
@@ -153,14 +154,15 @@ void StronaDodatkow::PokazWynik(const Wynik& w) {
 
 // A line appended for an employee without one is computed at once; without the
 // month's list file nothing is written and nothing is said. Nor is anything
-// written while an amount box holds a number not typed whole or too large.
+// written while an amount box holds a number not typed whole or too large, or
+// the account box anything but an account of 26 digits.
 void StronaDodatkow::cmdWyliczD_Click() {
   if (okno.Wybrana().nazwisko.empty()) {
     platform::MsgBox("No wybierz nazwisko, wybierz rodzaj dodatku , a dopiero potem Wylicz !",
                      platform::mb::kOkOnly);
     return;
   }
-  if (!KwotyWpisanePoprawne())
+  if (!KwotyWpisanePoprawne() || !KontoWpisanePoprawne("Nr.Konta", txtNrKontaRoRd.Text()))
     return;
   std::string sciezka;
   try {
