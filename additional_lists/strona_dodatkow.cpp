@@ -8,6 +8,7 @@
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/okna.h"
+#include "pay_settings/numer_konta.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
@@ -84,6 +85,12 @@ bool StronaDodatkow::KwotyWpisanePoprawne() {
   return LiczbyWpisanePoprawne(pola);
 }
 
+// A retyped account is 26 digits, with blanks, dashes and PL taken.
+bool StronaDodatkow::KontoWpisanePoprawne() const {
+  return txtNrKontaRoRd.Text() == kontoWczytane_ ||
+         trelvin::KontoWpisanePoprawne("Nr.Konta", txtNrKontaRoRd.Text());
+}
+
 std::array<platform::OptionButton*, 7> StronaDodatkow::Opcje() {
   return {&optD1, &OptD2, &OptD3, &OptD4, &OptD5, &OptD6, &OptD7};
 }
@@ -95,6 +102,7 @@ void StronaDodatkow::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczyt
   const bool naKontoROR = linia.NaKontoROR.Text() == "1";
   if (naKontoROR)
     txtNrKontaRoRd.SetText(linia.NumerKontaROR.Text());
+  kontoWczytane_ = txtNrKontaRoRd.Text();
   platform::Variant wybrana;
   for (std::size_t i = 0; i < 7; ++i) {
     Kwoty()[i]->SetText(PozycjeKwot(linia)[i]->Text());

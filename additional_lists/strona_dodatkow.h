@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "additional_lists/strona.h"
 #include "payroll/frm_lista.h"
@@ -67,10 +68,14 @@ class StronaDodatkow {
   std::array<platform::TextBox*, 7> Kwoty();
   std::array<platform::OptionButton*, 7> Opcje();
   bool KwotyWpisanePoprawne();
+  bool KontoWpisanePoprawne() const;
   Podpisy podpis{okno, "PodpisDodatkow"};
   // The caption labels of the amount boxes, named by a refusal's message.
   platform::Label* podpisBrutto_ = nullptr;
   std::array<platform::Label*, 7> podpisyKwot_{};
+  // The account the box showed when the line was loaded: earlier data the
+  // user has not retyped is kept as it stands.
+  std::string kontoWczytane_;
 };
 
 }  // namespace trelvin

@@ -155,14 +155,14 @@ void StronaDodatkow::PokazWynik(const Wynik& w) {
 // A line appended for an employee without one is computed at once; without the
 // month's list file nothing is written and nothing is said. Nor is anything
 // written while an amount box holds a number not typed whole or too large, or
-// the account box anything but an account of 26 digits.
+// the account box a retyped text that is no account of 26 digits.
 void StronaDodatkow::cmdWyliczD_Click() {
   if (okno.Wybrana().nazwisko.empty()) {
     platform::MsgBox("No wybierz nazwisko, wybierz rodzaj dodatku , a dopiero potem Wylicz !",
                      platform::mb::kOkOnly);
     return;
   }
-  if (!KwotyWpisanePoprawne() || !KontoWpisanePoprawne("Nr.Konta", txtNrKontaRoRd.Text()))
+  if (!KwotyWpisanePoprawne() || !KontoWpisanePoprawne())
     return;
   std::string sciezka;
   try {
