@@ -126,8 +126,7 @@ bool FrmChorobowe::PolaOknaPoprawne() {
   }
   liczby.push_back({lbDniChorobyOd01.Caption(), txtDniChorobyOd01.Text(), kNajwiecejDni, false,
                     RodzajLiczby::kDniZPolowkami});
-  liczby.push_back({lbSredniaChorobowa.Caption(), txtSredniaChorobowa.Text(), kNajwiekszaKwota,
-                    false, RodzajLiczby::kKwota});
+  liczby.push_back(PoleKwoty(lbSredniaChorobowa.Caption(), txtSredniaChorobowa.Text()));
   return LiczbyWpisanePoprawne(liczby) && DatyWpisanePoprawne(daty, UkladDaty::kCiagiem);
 }
 

@@ -117,8 +117,7 @@ void FrmUrlopy::cmdZmiany_Click() {
                                RodzajLiczby::kDniZPolowkami},
                               {Label2.Caption(), txtUrlopNalezny.Text(), kNajwiecejDni, false,
                                RodzajLiczby::kDniZPolowkami},
-                              {Label21.Caption(), txtUrlopowaStawka.Text(), kNajwiekszaKwota, false,
-                               RodzajLiczby::kKwota}}))
+                              PoleKwoty(Label21.Caption(), txtUrlopowaStawka.Text())}))
     return;
   const int miesiacListy = MiesiacListy();
   double godzinyRoku = 0;

@@ -77,18 +77,16 @@ std::array<platform::TextBox*, 7> StronaDodatkow::Kwoty() {
 // The gross since January and each payment are amounts in złoty and grosze,
 // from 0: a payment of this list is paid out on its own.
 bool StronaDodatkow::KwotyWpisanePoprawne() {
-  std::vector<PoleLiczby> pola = {
-      {podpisBrutto_->Caption(), txtBrOD01.Text(), kNajwiekszaKwota, false, RodzajLiczby::kKwota}};
+  std::vector<PoleLiczby> pola = {PoleKwoty(podpisBrutto_->Caption(), txtBrOD01.Text())};
   for (std::size_t i = 0; i < 7; ++i)
-    pola.push_back({podpisyKwot_[i]->Caption(), Kwoty()[i]->Text(), kNajwiekszaKwota, false,
-                    RodzajLiczby::kKwota});
+    pola.push_back(PoleKwoty(podpisyKwot_[i]->Caption(), Kwoty()[i]->Text()));
   return LiczbyWpisanePoprawne(pola);
 }
 
 // A retyped account is 26 digits, with blanks, dashes and PL taken.
-bool StronaDodatkow::KontoWpisanePoprawne() const {
+bool StronaDodatkow::KontoPoprawne() const {
   return txtNrKontaRoRd.Text() == kontoWczytane_ ||
-         trelvin::KontoWpisanePoprawne("Nr.Konta", txtNrKontaRoRd.Text());
+         KontoWpisanePoprawne("Nr.Konta", txtNrKontaRoRd.Text());
 }
 
 std::array<platform::OptionButton*, 7> StronaDodatkow::Opcje() {

@@ -162,7 +162,7 @@ void StronaDodatkow::cmdWyliczD_Click() {
                      platform::mb::kOkOnly);
     return;
   }
-  if (!KwotyWpisanePoprawne() || !KontoWpisanePoprawne())
+  if (!KwotyWpisanePoprawne() || !KontoPoprawne())
     return;
   std::string sciezka;
   try {

@@ -278,8 +278,7 @@ bool StronaGodzin::LiczbyWpisanePoprawne() {
   if (!EtatWpisanyPoprawny(podpisEtatu_->Caption(), txtEtatG.Text()))
     return false;
   std::deque<std::string> wiersze;  // a deque: the boxes' views of the names stay put
-  std::vector<PoleLiczby> pola = {{podpisPodstawy_->Caption(), TxtPodstawaG.Text(),
-                                   kNajwiekszaKwota, false, RodzajLiczby::kKwota},
+  std::vector<PoleLiczby> pola = {PoleKwoty(podpisPodstawy_->Caption(), TxtPodstawaG.Text()),
                                   {podpisTrudnosci_->Caption(), txtDtrudnosciowy.Text(),
                                    kNajwiekszaKwota, false, RodzajLiczby::kKwotaLubUlamek}};
   for (std::size_t i = 0; i < 7; ++i) {
@@ -288,11 +287,9 @@ bool StronaGodzin::LiczbyWpisanePoprawne() {
     pola.push_back({wiersze.back(), Godziny()[i]->Text(), 31 * kNajwiecejGodzinDoby, false,
                     RodzajLiczby::kNieujemna});
     wiersze.push_back("Stawka" + wiersz);
-    pola.push_back(
-        {wiersze.back(), Stawki()[i]->Text(), kNajwiekszaKwota, false, RodzajLiczby::kKwota});
+    pola.push_back(PoleKwoty(wiersze.back(), Stawki()[i]->Text()));
   }
-  pola.push_back({podpisPotracenia_->Caption(), TxtPotracenie.Text(), kNajwiekszaKwota, false,
-                  RodzajLiczby::kKwota});
+  pola.push_back(PoleKwoty(podpisPotracenia_->Caption(), TxtPotracenie.Text()));
   return trelvin::LiczbyWpisanePoprawne(pola);
 }
 

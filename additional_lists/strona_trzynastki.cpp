@@ -49,8 +49,7 @@ StronaTrzynastki::StronaTrzynastki(Frmlista& oknoListy) : okno(oknoListy) {
 // The base is an amount in złoty and grosze, the index a percent of it; neither
 // below 0.
 bool StronaTrzynastki::LiczbyWpisanePoprawne() const {
-  return trelvin::LiczbyWpisanePoprawne({{podpisPodstawy_->Caption(), txtOdKwoty.Text(),
-                                          kNajwiekszaKwota, false, RodzajLiczby::kKwota},
+  return trelvin::LiczbyWpisanePoprawne({PoleKwoty(podpisPodstawy_->Caption(), txtOdKwoty.Text()),
                                          {podpisWskaznika_->Caption(), txtWskaznik.Text(),
                                           kNajwiekszyProcent, false, RodzajLiczby::kNieujemna}});
 }

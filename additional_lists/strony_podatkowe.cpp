@@ -106,8 +106,7 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
     platform::MsgBox(rodzaj.bezOsoby, mb::kOkOnly);
     return;
   }
-  if (!LiczbyWpisanePoprawne({{pola.podpisKwoty.Caption(), pola.kwota.Text(), kNajwiekszaKwota,
-                               false, RodzajLiczby::kKwota}}))
+  if (!LiczbyWpisanePoprawne({PoleKwoty(pola.podpisKwoty.Caption(), pola.kwota.Text())}))
     return;
   std::string sciezka;
   try {

@@ -56,15 +56,11 @@ void FrmDelegacje::cmdZapiszDelegacje_Click() {
 }
 
 bool FrmDelegacje::KwotyDelegacjiPoprawne() {
-  const auto kwota = [](const platform::Label& opis, const std::string& tekst) {
-    return PoleLiczby{.etykieta = opis.Caption(),
-                      .tekst = tekst,
-                      .najwieksza = kNajwiekszaKwota,
-                      .rodzaj = RodzajLiczby::kKwota};
-  };
-  return LiczbyWpisanePoprawne({kwota(Label23, txtRyczalt.Text()), kwota(Label24, txtDiety.Text()),
-                                kwota(Label25, cmbNocleg.Text()), kwota(Label26, txtInneW.Text()),
-                                kwota(Label27, txtZaliczka.Text())});
+  return LiczbyWpisanePoprawne({PoleKwoty(Label23.Caption(), txtRyczalt.Text()),
+                                PoleKwoty(Label24.Caption(), txtDiety.Text()),
+                                PoleKwoty(Label25.Caption(), cmbNocleg.Text()),
+                                PoleKwoty(Label26.Caption(), txtInneW.Text()),
+                                PoleKwoty(Label27.Caption(), txtZaliczka.Text())});
 }
 
 void FrmDelegacje::ZapiszDelegacjeZFormularza() {

@@ -73,6 +73,15 @@ struct PoleLiczby {
   RodzajLiczby rodzaj = RodzajLiczby::kDowolna;
 };
 
+// The most common box: an amount in złoty and grosze, from 0, no larger than
+// kNajwiekszaKwota (the views must outlive the check, as for any PoleLiczby).
+inline PoleLiczby PoleKwoty(std::string_view etykieta, std::string_view tekst) {
+  return {.etykieta = etykieta,
+          .tekst = tekst,
+          .najwieksza = kNajwiekszaKwota,
+          .rodzaj = RodzajLiczby::kKwota};
+}
+
 // True when every box is empty (or blank) or holds a typed number no larger
 // (without its sign) than the box's bound and of its kind, a count box a typed
 // count up to its bound. Otherwise shows "Błędna liczba w polu <label>" for

@@ -156,10 +156,7 @@ void FrmDaneDoPIT4R::PoprawZaliczke(int wiersz) {
   if (odpowiedz.empty() || odpowiedz == "0")
     return;
   const std::string& naglowek = MSFlexGrid1.TextMatrix(0, kKolumnaZaliczek);
-  if (!LiczbyWpisanePoprawne({{.etykieta = naglowek,
-                               .tekst = odpowiedz,
-                               .najwieksza = kNajwiekszaKwota,
-                               .rodzaj = RodzajLiczby::kKwota}}))
+  if (!LiczbyWpisanePoprawne({PoleKwoty(naglowek, odpowiedz)}))
     return;
   MSFlexGrid1.SetTextMatrix(wiersz, kKolumnaZaliczek, odpowiedz);
   PrzeliczZaliczki();

@@ -4,7 +4,6 @@
 #include <deque>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -70,14 +69,6 @@ std::string OpisWKomunikacie(const platform::Label& etykieta) {
   return opis.substr(0, opis.find_last_not_of(" .,") + 1);
 }
 
-// An amount box of the form: an amount from 0 held to the grosz.
-PoleLiczby KwotaPit11(std::string_view etykieta, std::string_view tekst) {
-  return {.etykieta = etykieta,
-          .tekst = tekst,
-          .najwieksza = kNajwiekszaKwota,
-          .rodzaj = RodzajLiczby::kKwota};
-}
-
 // The year file made anew from the person file: a record for every person,
 // active or not, with the personal data and no amounts.
 std::vector<RekordPit11> RekordyZPlikuOsob(const std::string& sciezkaOsob) {
@@ -133,7 +124,7 @@ bool FrmPit11::KwotyPoprawne(bool zRazemRazem) const {
   const auto dodaj = [&](const platform::Label& wiersz, const platform::Label& kolumna,
                          const platform::TextBox& pole) {
     etykiety.push_back(OpisWKomunikacie(wiersz) + ", " + OpisWKomunikacie(kolumna));
-    pola.push_back(KwotaPit11(etykiety.back(), pole.Text()));
+    pola.push_back(PoleKwoty(etykiety.back(), pole.Text()));
   };
   const std::pair<const platform::Label*, const platform::TextBox*> razem[] = {
       {&lbNaglPlaca, &txtRazemPlaca},     {&lbNaglGodziny, &txtRazemGodziny},
@@ -169,8 +160,8 @@ bool FrmPit11::KwotyPoprawne(bool zRazemRazem) const {
       dodaj(lbZrodlo(w), lbNaglUlga, txtUlga11);
     dodaj(lbZrodlo(w), lbNaglPodatek, txtzaliczkaII(w));
   }
-  pola.push_back(KwotaPit11(lbPrzychody77.Caption(), txtPrzychody77.Text()));
-  pola.push_back(KwotaPit11(lbPrzychody78.Caption(), txtPrzychody78.Text()));
+  pola.push_back(PoleKwoty(lbPrzychody77.Caption(), txtPrzychody77.Text()));
+  pola.push_back(PoleKwoty(lbPrzychody78.Caption(), txtPrzychody78.Text()));
   return LiczbyWpisanePoprawne(pola);
 }
 

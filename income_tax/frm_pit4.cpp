@@ -161,10 +161,7 @@ bool FrmPit4::LiczbyPit4Poprawne() {
       {&lblPoz48, &txtZwrotGotowki},    {&lblPoz49, &txtKwotaNaPfron},
       {&lblPoz50, &txtKwotaZaliczeK13}, {&lblPoz52, &txtKwotaPotracenia}};
   for (const auto& [etykieta, pole] : kwoty)
-    pola.push_back({.etykieta = etykieta->Caption(),
-                    .tekst = pole->Text(),
-                    .najwieksza = kNajwiekszaKwota,
-                    .rodzaj = RodzajLiczby::kKwota});
+    pola.push_back(PoleKwoty(etykieta->Caption(), pole->Text()));
   return LiczbyWpisanePoprawne(pola);
 }
 

@@ -128,10 +128,7 @@ PoleLiczby PoleSprawdzane(const char* opis, const std::string& tekst, Liczba lic
     case Liczba::kKwota:
       break;
   }
-  return {.etykieta = opis,
-          .tekst = tekst,
-          .najwieksza = kNajwiekszaKwota,
-          .rodzaj = RodzajLiczby::kKwota};
+  return PoleKwoty(opis, tekst);
 }
 
 // A field as its box shows it: a text as it is, a number in the regional form.

@@ -142,10 +142,7 @@ bool FrmTaryfikator::LiczbyPoprawne() const {
                     lbWiersz(i / kKolumny).Caption());
   std::vector<PoleLiczby> pola;
   for (int i = 0; i < kPolaTaryfikatora; ++i)
-    pola.push_back({.etykieta = nazwy[i],
-                    .tekst = txtPlaca(i).Text(),
-                    .najwieksza = kNajwiekszaKwota,
-                    .rodzaj = RodzajLiczby::kKwota});
+    pola.push_back(PoleKwoty(nazwy[i], txtPlaca(i).Text()));
   return LiczbyWpisanePoprawne(pola);
 }
 

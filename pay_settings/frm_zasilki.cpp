@@ -100,13 +100,11 @@ bool FrmZasilki::LiczbyPoprawne() const {
   constexpr double kNajwiecejOsob = 99;
   return LiczbyWpisanePoprawne({
       {lbPielegnacyjny.Caption(), txtIloscOsZP.Text(), kNajwiecejOsob, true},
-      {lbPielegnacyjny.Caption(), txtPielegnacyjny.Text(), kNajwiekszaKwota, false,
-       RodzajLiczby::kKwota},
+      PoleKwoty(lbPielegnacyjny.Caption(), txtPielegnacyjny.Text()),
       {lbRodzinny.Caption(), txtIloscOsZR.Text(), kNajwiecejOsob, true},
-      {lbRodzinny.Caption(), txtRodzinny.Text(), kNajwiekszaKwota, false, RodzajLiczby::kKwota},
-      {lbZWychowawczy.Caption(), txtZWychowawczy.Text(), kNajwiekszaKwota, false,
-       RodzajLiczby::kKwota},
-      {lbZasilekZUS.Caption(), txtZasilekZUS.Text(), kNajwiekszaKwota, false, RodzajLiczby::kKwota},
+      PoleKwoty(lbRodzinny.Caption(), txtRodzinny.Text()),
+      PoleKwoty(lbZWychowawczy.Caption(), txtZWychowawczy.Text()),
+      PoleKwoty(lbZasilekZUS.Caption(), txtZasilekZUS.Text()),
   });
 }
 
