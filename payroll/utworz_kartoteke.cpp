@@ -6,7 +6,7 @@
 
 #include <string>
 #include <unordered_set>
-#include <utility>
+#include <vector>
 
 #include "common/bledy.h"
 #include "common/global_state.h"
@@ -14,6 +14,7 @@
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "payroll/karta_z_wynikow.h"
+#include "payroll/miesiac_zerowania.h"
 #include "payroll/wylicz_wyplate.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -33,37 +34,36 @@ namespace mb = platform::mb;
 // every employee has been written, so a run that fails keeps the previous file.
 constexpr const char* kTymczasowyKart = "tymcz.kar";
 
-// Tells an employee without a pay record from one whose calculation failed: the
-// calculation returns false for both, and has shown its own message only for the
-// failure. The keys of the pay file are read once, when first needed; a pay file
-// that cannot be read is a failure the calculation has already reported.
-class KluczePlac {
+// What the run takes from the list's pay file besides the calculation, read
+// once before the run: the keys of its records, to tell an employee without a
+// pay record from one whose calculation failed (the calculation returns false
+// for both, and has shown its own message only for the failure), and the
+// latest month its records were zeroed for. A pay file that cannot be read
+// gives neither: that is a failure the calculation reports for each employee.
+class PlikPlacListy {
  public:
-  explicit KluczePlac(std::string sciezkaPlac) : sciezkaPlac_(std::move(sciezkaPlac)) {}
-
-  bool BrakRekordu(const std::string& klucz) {
-    if (!wczytane_)
-      Wczytaj();
-    return czytelne_ && klucze_.count(klucz) == 0;
-  }
-
- private:
-  void Wczytaj() {
-    wczytane_ = true;
+  explicit PlikPlacListy(const std::string& sciezkaPlac) {
     try {
-      platform::RecordReader plik(sciezkaPlac_);
-      while (!plik.Eof())
-        klucze_.insert(KluczRekorduPlacy(CzytajRekordPlacy(plik), RegulaKlucza::kPelna));
-      czytelne_ = true;
+      const std::vector<RekordPlacy> rekordy = CzytajPlace(sciezkaPlac);
+      for (const RekordPlacy& rekord : rekordy)
+        klucze_.insert(KluczRekorduPlacy(rekord, RegulaKlucza::kPelna));
+      dataZerowania_ = DataOstatniegoZerowania(rekordy);
+      czytelny_ = true;
     } catch (const platform::RuntimeError&) {
       klucze_.clear();
     }
   }
 
-  std::string sciezkaPlac_;
-  bool wczytane_ = false;
-  bool czytelne_ = false;
+  bool BrakRekordu(const std::string& klucz) const {
+    return czytelny_ && klucze_.count(klucz) == 0;
+  }
+  // The list date of the latest zeroing; empty when none is known.
+  const std::string& DataZerowania() const { return dataZerowania_; }
+
+ private:
+  bool czytelny_ = false;
   std::unordered_set<std::string> klucze_;
+  std::string dataZerowania_;
 };
 
 // The employee of the person record on the run's list, whom the calculation
@@ -88,10 +88,9 @@ void PokazBrakDanychPlacowych(const PracownikOkna& pracownik) {
 // Computes every active employee of the list's person file in its order and
 // writes a card record for each one computed. Returns the number of records
 // written.
-int ZapiszKartyOsob(const PracownikOkna& lista, platform::RecordReader& osoby,
-                    platform::RecordWriter& karta) {
+int ZapiszKartyOsob(const PracownikOkna& lista, const PlikPlacListy& plikPlac,
+                    platform::RecordReader& osoby, platform::RecordWriter& karta) {
   WczytaneZbiory zbiory;
-  KluczePlac kluczePlac(lista.sciezkaPlac);
   WyliczonaWyplata wyliczona;
   int zapisane = 0;
   while (!osoby.Eof()) {
@@ -103,11 +102,32 @@ int ZapiszKartyOsob(const PracownikOkna& lista, platform::RecordReader& osoby,
     if (WyliczWyplateOsoby(pracownik, wyliczona, osoba.NumerOsoby) && wyliczona.wynik.policzony) {
       ZapiszRekordKarty(karta, KartaZWynikow(wyliczona.dane, wyliczona.wynik, osoba, klucz));
       ++zapisane;
-    } else if (kluczePlac.BrakRekordu(klucz)) {
+    } else if (plikPlac.BrakRekordu(klucz)) {
       PokazBrakDanychPlacowych(pracownik);
     }
   }
   return zapisane;
+}
+
+// The pay records hold one month only, the one they were last zeroed for: its
+// absences, payments and the year's pay before it. A month before that one
+// cannot be computed from them; the user is told which month the pay file is
+// prepared for and where an earlier month's card is corrected. True when the
+// list month may be computed.
+bool MiesiacDoWyliczenia(const PracownikOkna& lista, const PlikPlacListy& plikPlac) {
+  const std::string miesiacPlac = MiesiacDaty(plikPlac.DataZerowania());
+  if (miesiacPlac.empty() || miesiacPlac <= MiesiacDaty(lista.dataListy))
+    return true;
+  platform::MsgBox(
+      "Plik płac listy " + lista.skrotListy + " jest przygotowany na miesiąc " +
+          MiesiacKomunikatu(miesiacPlac) +
+          " (zerowanie za ten miesiąc zostało wykonane) i nie ma już danych "
+          "miesiąca " +
+          MiesiacKomunikatu(MiesiacDaty(lista.dataListy)) +
+          ". Kartoteka nie została wykonana. Kartotekę wcześniejszego miesiąca "
+          "popraw w oknie „Kartoteka Roczna” pracownika przyciskiem „Edycja kartoteki”.",
+      mb::kOkOnly + mb::kExclamation, "Kartoteka z listy plac " + lista.skrotListy);
+  return false;
 }
 
 }  // namespace
@@ -129,12 +149,15 @@ void UtworzKartoteke(const PracownikOkna& lista) {
     krok = 4;
     SprawdzCzescSciezki(ZwyklaNazwa(lista.skrotListy));
     const std::string sciezka = SciezkaPlikuKart(lista, okres);
+    const PlikPlacListy plikPlac(lista.sciezkaPlac);
+    if (!MiesiacDoWyliczenia(lista, plikPlac))
+      return;
     int zapisane = 0;
     ZastapPlik(sciezka, SciezkaObok(sciezka, kTymczasowyKart), [&](platform::RecordWriter& karta) {
       krok = 5;
       platform::RecordReader osoby(lista.sciezkaOsob);
       krok = 6;
-      zapisane = ZapiszKartyOsob(lista, osoby, karta);
+      zapisane = ZapiszKartyOsob(lista, plikPlac, osoby, karta);
       krok = 9;
       return true;
     });

@@ -386,6 +386,8 @@ TEST_P(ZerowanieStraz, RefusesAMonthThatAnyRecordAlreadyCarries) {
     rekordy.back().DataZerowania = data;
   }
   ZapiszPlace(rekordy);
+  // February has its cards, so that a month let through asks nothing more.
+  ZapiszKarty("0902", {{"NOWAK", kPeselNowakZerowania, 3200, 3200}});
   const std::string przed = PlikPlac();
   dialogs.Answer(answer::kOk);
 
