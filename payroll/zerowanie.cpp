@@ -128,14 +128,14 @@ std::optional<ZapisanyMiesiac> MiesiacPoprzedni(const PracownikOkna& lista) {
   return ZapisanyMiesiac(lista, *okres);
 }
 
-// Whether the list paid in its year before the month before the list month
-// (`okresPoprzedni`): its pay file was zeroed for a month of the year, or an
+// Whether the list paid before the month before the list month
+// (`okresPoprzedni`): its pay file was zeroed for an earlier month, or an
 // earlier month of the year has a card file. Only then does that month miss
-// its card; a list begun later has no month before to carry, and a list taken
-// over in mid-year brings the year's pay typed into the pay records.
+// its card; the pay records of a new list, or of one taken over in mid-year
+// with the year's pay typed into them, carry no zeroing yet.
 bool ListaPlacilaWczesniej(const PracownikOkna& lista, const std::vector<RekordPlacy>& rekordy,
                            const std::string& okresPoprzedni) {
-  if (platform::Left(MiesiacDaty(DataOstatniegoZerowania(rekordy)), 4) == lista.Rok())
+  if (!DataOstatniegoZerowania(rekordy).empty())
     return true;
   for (std::optional<std::string> okres = OkresPoprzedni(okresPoprzedni); okres;
        okres = OkresPoprzedni(*okres))
