@@ -130,9 +130,9 @@ std::optional<ZapisanyMiesiac> MiesiacPoprzedni(const PracownikOkna& lista) {
 
 // Whether the list paid before the month before the list month
 // (`okresPoprzedni`): its pay file was zeroed for an earlier month, or an
-// earlier month of the year has a card file. Only then does that month miss
-// its card; the pay records of a new list, or of one taken over in mid-year
-// with the year's pay typed into them, carry no zeroing yet.
+// earlier month of the year has a card file. Only then is that month's missing
+// card file a month left out; the pay records of a new list, or of one taken
+// over in mid-year with the year's pay typed into them, carry no zeroing yet.
 bool ListaPlacilaWczesniej(const PracownikOkna& lista, const std::vector<RekordPlacy>& rekordy,
                            const std::string& okresPoprzedni) {
   if (!DataOstatniegoZerowania(rekordy).empty())
@@ -144,8 +144,8 @@ bool ListaPlacilaWczesniej(const PracownikOkna& lista, const std::vector<RekordP
   return false;
 }
 
-// A month before without a card file, although the list paid earlier in the
-// year: the year's pay cannot add what the month paid. The user says nothing
+// A month before without a card file, although the list paid before it: the
+// year's pay cannot add what the month paid. The user says nothing
 // was paid in it (true: it adds 0) or the zeroing stops, so that the month's
 // card is made first. A month with its card file passes without a question.
 bool MiesiacPoprzedniPrzyjety(const PracownikOkna& lista, const std::vector<RekordPlacy>& rekordy,
