@@ -5,7 +5,7 @@
 #include "payroll/utworz_kartoteke.h"
 
 #include <string>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "common/bledy.h"
@@ -16,6 +16,7 @@
 #include "payroll/karta_z_wynikow.h"
 #include "payroll/miesiac_zerowania.h"
 #include "payroll/wylicz_wyplate.h"
+#include "payroll/zbiory_wyliczenia.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
@@ -34,36 +35,26 @@ namespace mb = platform::mb;
 // every employee has been written, so a run that fails keeps the previous file.
 constexpr const char* kTymczasowyKart = "tymcz.kar";
 
-// What the run takes from the list's pay file besides the calculation, read
-// once before the run: the keys of its records, to tell an employee without a
-// pay record from one whose calculation failed (the calculation returns false
-// for both, and has shown its own message only for the failure), and the
-// latest month its records were zeroed for. A pay file that cannot be read
-// gives neither: that is a failure the calculation reports for each employee.
+// What the run takes from the list's pay file besides the calculation, from
+// the copy the run's calculation reads its records in: whether an employee has
+// no pay record, to tell him from one whose calculation failed (the
+// calculation returns false for both, and has shown its own message only for
+// the failure; of a file that cannot be read whole that is a failure the
+// calculation reports), and the latest month the records read were zeroed for.
 class PlikPlacListy {
  public:
-  explicit PlikPlacListy(const std::string& sciezkaPlac) {
-    try {
-      const std::vector<RekordPlacy> rekordy = CzytajPlace(sciezkaPlac);
-      for (const RekordPlacy& rekord : rekordy)
-        klucze_.insert(KluczRekorduPlacy(rekord, RegulaKlucza::kPelna));
-      dataZerowania_ = DataOstatniegoZerowania(rekordy);
-      czytelny_ = true;
-    } catch (const platform::RuntimeError&) {
-      klucze_.clear();
-    }
-  }
+  explicit PlikPlacListy(std::string sciezkaPlac)
+      : sciezkaPlac_(std::move(sciezkaPlac)), place_(PlaceWczytanychZbiorow(sciezkaPlac_)) {}
 
   bool BrakRekordu(const std::string& klucz) const {
-    return czytelny_ && klucze_.count(klucz) == 0;
+    return place_.calyPlik && !ZnajdzPlaceWyliczenia(sciezkaPlac_, klucz);
   }
   // The list date of the latest zeroing; empty when none is known.
-  const std::string& DataZerowania() const { return dataZerowania_; }
+  std::string DataZerowania() const { return DataOstatniegoZerowania(place_.rekordy); }
 
  private:
-  bool czytelny_ = false;
-  std::unordered_set<std::string> klucze_;
-  std::string dataZerowania_;
+  std::string sciezkaPlac_;
+  PlaceZbiorow place_;
 };
 
 // The employee of the person record on the run's list, whom the calculation
@@ -85,12 +76,11 @@ void PokazBrakDanychPlacowych(const PracownikOkna& pracownik) {
                    "Uzupełnij dane tego pracownika w module Płaca !");
 }
 
-// Computes every active employee of the list's person file in its order and
-// writes a card record for each one computed. Returns the number of records
-// written.
+// Computes every active employee of the list's person file in its order, while
+// the run's WczytaneZbiory lives, and writes a card record for each one
+// computed. Returns the number of records written.
 int ZapiszKartyOsob(const PracownikOkna& lista, const PlikPlacListy& plikPlac,
                     platform::RecordReader& osoby, platform::RecordWriter& karta) {
-  WczytaneZbiory zbiory;
   WyliczonaWyplata wyliczona;
   int zapisane = 0;
   while (!osoby.Eof()) {
@@ -149,6 +139,9 @@ void UtworzKartoteke(const PracownikOkna& lista) {
     krok = 4;
     SprawdzCzescSciezki(ZwyklaNazwa(lista.skrotListy));
     const std::string sciezka = SciezkaPlikuKart(lista, okres);
+    // The files the calculation reads, read once for the run; the pay file's
+    // records first, for the month they were zeroed for.
+    WczytaneZbiory zbiory;
     const PlikPlacListy plikPlac(lista.sciezkaPlac);
     if (!MiesiacDoWyliczenia(lista, plikPlac))
       return;
