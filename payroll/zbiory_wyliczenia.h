@@ -29,9 +29,8 @@ std::optional<RekordPlacy> ZnajdzPlaceWyliczenia(const std::string& sciezka,
 // The records of the pay file at `sciezka` in the copy of the WczytaneZbiory
 // that must live meanwhile (read now when not yet read, and found again by the
 // calculation), as far as the file could be read, valid while it lives and
-// reads no other pay file; and
-// whether it was read whole (a failure the calculation reports for each
-// employee it does not find before it).
+// reads no other pay file; and whether it was read whole (a failure the
+// calculation reports for each employee it does not find before it).
 struct PlaceZbiorow {
   const std::vector<RekordPlacy>& rekordy;
   bool calyPlik = false;
