@@ -5,8 +5,8 @@
 #include "payroll/utworz_kartoteke.h"
 
 #include <string>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "common/bledy.h"
 #include "common/global_state.h"
@@ -14,7 +14,9 @@
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "payroll/karta_z_wynikow.h"
+#include "payroll/miesiac_zerowania.h"
 #include "payroll/wylicz_wyplate.h"
+#include "payroll/zbiory_wyliczenia.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
@@ -33,37 +35,26 @@ namespace mb = platform::mb;
 // every employee has been written, so a run that fails keeps the previous file.
 constexpr const char* kTymczasowyKart = "tymcz.kar";
 
-// Tells an employee without a pay record from one whose calculation failed: the
-// calculation returns false for both, and has shown its own message only for the
-// failure. The keys of the pay file are read once, when first needed; a pay file
-// that cannot be read is a failure the calculation has already reported.
-class KluczePlac {
+// What the run takes from the list's pay file besides the calculation, from
+// the copy the run's calculation reads its records in: whether an employee has
+// no pay record, to tell him from one whose calculation failed (the
+// calculation returns false for both, and has shown its own message only for
+// the failure; of a file that cannot be read whole that is a failure the
+// calculation reports), and the latest month the records read were zeroed for.
+class PlikPlacListy {
  public:
-  explicit KluczePlac(std::string sciezkaPlac) : sciezkaPlac_(std::move(sciezkaPlac)) {}
+  explicit PlikPlacListy(std::string sciezkaPlac)
+      : sciezkaPlac_(std::move(sciezkaPlac)), place_(PlaceWczytanychZbiorow(sciezkaPlac_)) {}
 
-  bool BrakRekordu(const std::string& klucz) {
-    if (!wczytane_)
-      Wczytaj();
-    return czytelne_ && klucze_.count(klucz) == 0;
+  bool BrakRekordu(const std::string& klucz) const {
+    return place_.calyPlik && !ZnajdzPlaceWyliczenia(sciezkaPlac_, klucz);
   }
+  // The list date of the latest zeroing; empty when none is known.
+  std::string DataZerowania() const { return DataOstatniegoZerowania(place_.rekordy); }
 
  private:
-  void Wczytaj() {
-    wczytane_ = true;
-    try {
-      platform::RecordReader plik(sciezkaPlac_);
-      while (!plik.Eof())
-        klucze_.insert(KluczRekorduPlacy(CzytajRekordPlacy(plik), RegulaKlucza::kPelna));
-      czytelne_ = true;
-    } catch (const platform::RuntimeError&) {
-      klucze_.clear();
-    }
-  }
-
   std::string sciezkaPlac_;
-  bool wczytane_ = false;
-  bool czytelne_ = false;
-  std::unordered_set<std::string> klucze_;
+  PlaceZbiorow place_;
 };
 
 // The employee of the person record on the run's list, whom the calculation
@@ -85,13 +76,11 @@ void PokazBrakDanychPlacowych(const PracownikOkna& pracownik) {
                    "Uzupełnij dane tego pracownika w module Płaca !");
 }
 
-// Computes every active employee of the list's person file in its order and
-// writes a card record for each one computed. Returns the number of records
-// written.
-int ZapiszKartyOsob(const PracownikOkna& lista, platform::RecordReader& osoby,
-                    platform::RecordWriter& karta) {
-  WczytaneZbiory zbiory;
-  KluczePlac kluczePlac(lista.sciezkaPlac);
+// Computes every active employee of the list's person file in its order, while
+// the run's WczytaneZbiory lives, and writes a card record for each one
+// computed. Returns the number of records written.
+int ZapiszKartyOsob(const PracownikOkna& lista, const PlikPlacListy& plikPlac,
+                    platform::RecordReader& osoby, platform::RecordWriter& karta) {
   WyliczonaWyplata wyliczona;
   int zapisane = 0;
   while (!osoby.Eof()) {
@@ -103,11 +92,32 @@ int ZapiszKartyOsob(const PracownikOkna& lista, platform::RecordReader& osoby,
     if (WyliczWyplateOsoby(pracownik, wyliczona, osoba.NumerOsoby) && wyliczona.wynik.policzony) {
       ZapiszRekordKarty(karta, KartaZWynikow(wyliczona.dane, wyliczona.wynik, osoba, klucz));
       ++zapisane;
-    } else if (kluczePlac.BrakRekordu(klucz)) {
+    } else if (plikPlac.BrakRekordu(klucz)) {
       PokazBrakDanychPlacowych(pracownik);
     }
   }
   return zapisane;
+}
+
+// The pay records hold one month only, the one they were last zeroed for: its
+// absences, payments and the year's pay before it. A month before that one
+// cannot be computed from them; the user is told which month the pay file is
+// prepared for and where an earlier month's card is corrected. True when the
+// list month may be computed.
+bool MiesiacDoWyliczenia(const PracownikOkna& lista, const PlikPlacListy& plikPlac) {
+  const std::string miesiacPlac = MiesiacDaty(plikPlac.DataZerowania());
+  if (miesiacPlac.empty() || miesiacPlac <= MiesiacDaty(lista.dataListy))
+    return true;
+  platform::MsgBox(
+      "Plik płac listy " + lista.skrotListy + " jest przygotowany na miesiąc " +
+          MiesiacKomunikatu(miesiacPlac) +
+          " (zerowanie za ten miesiąc zostało wykonane) i nie ma już danych "
+          "miesiąca " +
+          MiesiacKomunikatu(MiesiacDaty(lista.dataListy)) +
+          ". Kartoteka nie została wykonana. Kartotekę wcześniejszego miesiąca "
+          "popraw w oknie „Kartoteka Roczna” pracownika przyciskiem „Edycja kartoteki”.",
+      mb::kOkOnly + mb::kExclamation, "Kartoteka z listy plac " + lista.skrotListy);
+  return false;
 }
 
 }  // namespace
@@ -129,12 +139,18 @@ void UtworzKartoteke(const PracownikOkna& lista) {
     krok = 4;
     SprawdzCzescSciezki(ZwyklaNazwa(lista.skrotListy));
     const std::string sciezka = SciezkaPlikuKart(lista, okres);
+    // The files the calculation reads, read once for the run; the pay file's
+    // records first, for the month they were zeroed for.
+    WczytaneZbiory zbiory;
+    const PlikPlacListy plikPlac(lista.sciezkaPlac);
+    if (!MiesiacDoWyliczenia(lista, plikPlac))
+      return;
     int zapisane = 0;
     ZastapPlik(sciezka, SciezkaObok(sciezka, kTymczasowyKart), [&](platform::RecordWriter& karta) {
       krok = 5;
       platform::RecordReader osoby(lista.sciezkaOsob);
       krok = 6;
-      zapisane = ZapiszKartyOsob(lista, osoby, karta);
+      zapisane = ZapiszKartyOsob(lista, plikPlac, osoby, karta);
       krok = 9;
       return true;
     });

@@ -420,6 +420,48 @@ TEST_F(UtworzKartotekeTest, AnEmployeeWhoseCalculationFailsGetsItsMessageAndNoRe
   EXPECT_EQ(LiczbaOsob, 2);
 }
 
+// A pay file cut short: the records read before the cut still tell the month
+// the file was zeroed for, and a later month than the list's is refused before
+// any card is computed; an earlier one is computed, the calculation reporting
+// the employee it cannot find, and no one told of missing pay data.
+TEST_F(UtworzKartotekeTest, APayFileCutShortRefusesByTheRecordsReadBeforeTheCut) {
+  for (const char* zerowanie : {"15-02-2010", "15-12-2009"}) {
+    SCOPED_TRACE(zerowanie);
+    Lista({kNowakKartoteki, kWojcik});
+    RekordPlacy placa = PlacaKartoteki(kNowakKartoteki);
+    placa.DataZerowania = zerowanie;
+    Place({placa, PlacaKartoteki(kWojcik)});
+    std::string place = folder.ReadFile("ORVETA\\bazy\\B.dta");
+    place.resize(place.size() - 40);  // Wójcik's record ends early
+    folder.WriteFile("ORVETA\\bazy\\B.dta", place);
+    folder.WriteFile(kKarta, "poprzednia kartoteka\r\n");
+    testkit::ScriptedDialogs odpowiedzi;
+    odpowiedzi.Answer(answer::kYes).Answer(answer::kOk);
+    if (std::string(zerowanie) == "15-12-2009")
+      odpowiedzi.Answer(answer::kOk);
+
+    UtworzKartoteke(WybranyPracownik());
+
+    if (std::string(zerowanie) == "15-02-2010") {
+      EXPECT_EQ(odpowiedzi.Prompts(),
+                (std::vector<std::string>{
+                    kPytanieKartoteki,
+                    "Plik płac listy B jest przygotowany na miesiąc 02-2010 (zerowanie za ten "
+                    "miesiąc zostało wykonane) i nie ma już danych miesiąca 01-2010. Kartoteka "
+                    "nie została wykonana. Kartotekę wcześniejszego miesiąca popraw w oknie "
+                    "„Kartoteka Roczna” pracownika przyciskiem „Edycja kartoteki”."}));
+      EXPECT_EQ(Karta(), "poprzednia kartoteka\r\n");
+    } else {
+      EXPECT_EQ(odpowiedzi.Prompts(),
+                (std::vector<std::string>{kPytanieKartoteki,
+                                          "Wystąpił nr 62 w lini 2 dla identyfikatora =0",
+                                          "Wykonano kartotekę za 1001"}));
+      ASSERT_EQ(Karty().size(), 1u);
+      EXPECT_EQ(Karty()[0].Nazwisko, "NOWAK");
+    }
+  }
+}
+
 // Before the calculation reads an employee's records its failure names the
 // employee by the number of the person record the run is on.
 TEST_F(UtworzKartotekeTest, AMissingRatesFileIsReportedForEachEmployeeByItsNumber) {

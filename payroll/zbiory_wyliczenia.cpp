@@ -6,6 +6,7 @@
 #include "payroll/zbiory_wyliczenia.h"
 
 #include <cstddef>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -169,6 +170,13 @@ std::optional<RekordPlacy> ZnajdzPlaceWyliczenia(const std::string& sciezka,
   if (!wczytane)
     return ZnajdzPlace(sciezka, klucz, kRegulaPlac);
   return ZnajdzWKopii(KopiaPliku(wczytane->place, sciezka, WczytajPlace), klucz);
+}
+
+PlaceZbiorow PlaceWczytanychZbiorow(const std::string& sciezka) {
+  if (!wczytane)
+    throw std::logic_error("PlaceWczytanychZbiorow without a WczytaneZbiory");
+  const Kopia<RekordPlacy>& kopia = KopiaPliku(wczytane->place, sciezka, WczytajPlace);
+  return {kopia.rekordy, !kopia.blad.has_value()};
 }
 
 OsobaWyliczenia ZnajdzOsobeWyliczenia(const std::string& sciezka, const std::string& klucz) {

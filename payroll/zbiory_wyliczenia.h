@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/lista_okna.h"
 #include "common/warianty.h"
@@ -24,6 +25,17 @@ StawkiRoku ZnajdzStawkiRoku(const std::string& sciezka, const std::string& rok);
 // finds it.
 std::optional<RekordPlacy> ZnajdzPlaceWyliczenia(const std::string& sciezka,
                                                  const std::string& klucz);
+
+// The records of the pay file at `sciezka` in the copy of the WczytaneZbiory
+// that must live meanwhile (read now when not yet read, and found again by the
+// calculation), as far as the file could be read, valid while it lives and
+// reads no other pay file; and whether it was read whole (a failure the
+// calculation reports for each employee it does not find before it).
+struct PlaceZbiorow {
+  const std::vector<RekordPlacy>& rekordy;
+  bool calyPlik = false;
+};
+PlaceZbiorow PlaceWczytanychZbiorow(const std::string& sciezka);
 
 // The person record the calculation takes for a key: the first of the key (an
 // empty citizenship or "0" counts as Polish), or, without one, the file's last

@@ -2,7 +2,9 @@
 // the month is computed, and the loans, savings, year-to-date sums, investment
 // relief and seniority allowance carry it, while the month's sick and unpaid
 // periods are cleared. The year's pay adds what the month before stored on its
-// card and lines. In January the year's sums may start again from 0.
+// card and lines; a month before without a card file is carried only once the
+// user says nothing was paid in it. In January the year's sums may start again
+// from 0.
 #include "payroll/zerowanie.h"
 
 #include <algorithm>
@@ -13,13 +15,16 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/pracownik_okna.h"
+#include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/miesiac_zerowania.h"
 #include "payroll/pasek_postepu.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/wylicz_wyplate.h"
 #include "payroll/zerowanie_wylicz.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/klucz_osoby.h"
@@ -37,25 +42,14 @@ constexpr int kKrokPrzebieg = 7;
 
 constexpr const char* kWykonane = "Wykonane !";
 
-// The month of a date "dd-mm-rrrr" as "rrrrmm", so that months compare as
-// texts; empty for an empty date.
-std::string MiesiacDaty(const std::string& data) {
-  if (data.empty())
-    return "";
-  return platform::Right(data, 4) + platform::Mid(data, 4, 2);
-}
-
 // Whether a record already carries the list month or a later one. Every record
 // is asked, not only the first: a record added since the last zeroing carries
 // no date and must not open the month to a second run.
 bool MiesiacJuzWyzerowany(const std::vector<RekordPlacy>& rekordy, const std::string& dataListy) {
   if (rekordy.empty())
     throw platform::RuntimeError(platform::err::kInputPastEnd, "Input past end of file");
-  const std::string miesiacListy = MiesiacDaty(dataListy);
-  return std::any_of(rekordy.begin(), rekordy.end(), [&](const RekordPlacy& rekord) {
-    const std::string miesiac = MiesiacDaty(rekord.DataZerowania.Text());
-    return !miesiac.empty() && miesiac >= miesiacListy;
-  });
+  const std::string miesiac = MiesiacDaty(DataOstatniegoZerowania(rekordy));
+  return !miesiac.empty() && miesiac >= MiesiacDaty(dataListy);
 }
 
 // The pay record's employee on the run's list, whom the calculation computes.
@@ -134,11 +128,51 @@ std::optional<ZapisanyMiesiac> MiesiacPoprzedni(const PracownikOkna& lista) {
   return ZapisanyMiesiac(lista, *okres);
 }
 
+// Whether the list paid before the month before the list month
+// (`okresPoprzedni`): its pay file was zeroed for an earlier month, or an
+// earlier month of the year has a card file. Only then is that month's missing
+// card file a month left out; the pay records of a new list, or of one taken
+// over in mid-year with the year's pay typed into them, carry no zeroing yet.
+bool ListaPlacilaWczesniej(const PracownikOkna& lista, const std::vector<RekordPlacy>& rekordy,
+                           const std::string& okresPoprzedni) {
+  if (!DataOstatniegoZerowania(rekordy).empty())
+    return true;
+  for (std::optional<std::string> okres = OkresPoprzedni(okresPoprzedni); okres;
+       okres = OkresPoprzedni(*okres))
+    if (platform::FileExists(SciezkaPlikuKart(lista, *okres)))
+      return true;
+  return false;
+}
+
+// A month before without a card file, although the list paid before it: the
+// year's pay cannot add what the month paid. The user says nothing
+// was paid in it (true: it adds 0) or the zeroing stops, so that the month's
+// card is made first. A month with its card file passes without a question.
+bool MiesiacPoprzedniPrzyjety(const PracownikOkna& lista, const std::vector<RekordPlacy>& rekordy,
+                              const ZapisanyMiesiac& poprzedni) {
+  const std::string okres = *OkresPoprzedni(lista.Okres());
+  if (poprzedni.MaKarty() || !ListaPlacilaWczesniej(lista, rekordy, okres))
+    return true;
+  const std::string miesiac = MiesiacKomunikatu(lista.Rok() + platform::Right(okres, 2));
+  return platform::MsgBox(
+             "Brak kartoteki miesiąca " + miesiac + " listy " + lista.skrotListy +
+                 ", a zerowanie dodaje do sumy zarobków od 01.01 to, co wypłacono "
+                 "w tym miesiącu. Czy w miesiącu " +
+                 miesiac +
+                 " nic nie wypłacono? Tak: zerowanie doda 0. Nie: zerowanie nie "
+                 "zostanie wykonane; najpierw wykonaj kartotekę miesiąca " +
+                 miesiac + ".",
+             platform::mb::kYesNo + platform::mb::kExclamation + platform::mb::kDefaultButton2,
+             "Zerowanie listy " + lista.skrotListy) == platform::answer::kYes;
+}
+
 // Rewrites the pay file through TYMCZ.dta with the month carried into every
-// record. When the calculation fails for a record, the later records are not
-// computed and the file stays as it was; returns whether it was rewritten.
-bool PrzeniesMiesiac(const PracownikOkna& lista, bool styczen, const WyliczenieZerowania& wylicz) {
-  const std::optional<ZapisanyMiesiac> poprzedni = MiesiacPoprzedni(lista);
+// record, the year's pay adding what the month before (`poprzedni`) stored.
+// When the calculation fails for a record, the later records are not computed
+// and the file stays as it was; returns whether it was rewritten.
+bool PrzeniesMiesiac(const PracownikOkna& lista, bool styczen,
+                     const std::optional<ZapisanyMiesiac>& poprzedni,
+                     const WyliczenieZerowania& wylicz) {
   WczytaneZbiory zbiory;
   bool wyliczone = true;
   Przepisanie<RekordPlacy> przepisanie;
@@ -162,8 +196,9 @@ bool PrzeniesMiesiac(const PracownikOkna& lista, bool styczen, const WyliczenieZ
 
 // The questions before the run; true when the user confirmed a month not yet
 // zeroed. A refused month shows "Wykonane !" as a month already done.
-bool PotwierdzZerowanie(const PracownikOkna& lista, platform::Label& Label91) {
-  if (MiesiacJuzWyzerowany(CzytajPlace(lista.sciezkaPlac), lista.dataListy)) {
+bool PotwierdzZerowanie(const PracownikOkna& lista, const std::vector<RekordPlacy>& rekordy,
+                        platform::Label& Label91) {
+  if (MiesiacJuzWyzerowany(rekordy, lista.dataListy)) {
     platform::MsgBox(" Zerowanie chorobowych zmniana kas i ulg w tym miesiacu BYŁO wykonane ?",
                      platform::mb::kOkCancel + platform::mb::kCritical,
                      " Zerowanie było już w tym miesiacu wykonane ! ");
@@ -187,13 +222,17 @@ void Zerowanie(const PracownikOkna& lista, platform::Label& Label91,
   int krok = kKrokSciezka;
   try {
     krok = kKrokSprawdzenie;
-    if (!PotwierdzZerowanie(lista, Label91))
+    const std::vector<RekordPlacy> rekordy = CzytajPlace(lista.sciezkaPlac);
+    if (!PotwierdzZerowanie(lista, rekordy, Label91))
+      return;
+    krok = kKrokPrzebieg;
+    const std::optional<ZapisanyMiesiac> poprzedni = MiesiacPoprzedni(lista);
+    if (poprzedni && !MiesiacPoprzedniPrzyjety(lista, rekordy, *poprzedni))
       return;
     PokazPasekListy(ProgressBar1);
-    krok = kKrokPrzebieg;
     // "Wykonane !" only once the file carries the month: a run that stopped
     // must not look done.
-    if (PrzeniesMiesiac(lista, styczen, wylicz))
+    if (PrzeniesMiesiac(lista, styczen, poprzedni, wylicz))
       Label91.SetCaption(kWykonane);
   } catch (const platform::RuntimeError& blad) {
     PokazBladWLinii(blad.Number(), krok);

@@ -329,6 +329,110 @@ TEST_F(ZerowanieTest, TheYearsPayAddsTheBasesTheMonthBeforeStored) {
   }
 }
 
+// The month before without a card file, once the list has paid before it
+// (its pay file zeroed, or an earlier card of the year): the zeroing names the
+// month and list, and carries the month only when the user says nothing was
+// paid in it; otherwise nothing is written. A list's first month and January,
+// which has no month before in its year, are not asked about.
+TEST_F(ZerowanieTest, AMonthBeforeWithoutItsCardIsCarriedOnlyWhenNothingWasPaid) {
+  const char kPytanieLutego[] =
+      "Brak kartoteki miesiąca 02-2009 listy ADM, a zerowanie dodaje do sumy zarobków od 01.01 "
+      "to, co wypłacono w tym miesiącu. Czy w miesiącu 02-2009 nic nie wypłacono? Tak: "
+      "zerowanie doda 0. Nie: zerowanie nie zostanie wykonane; najpierw wykonaj kartotekę "
+      "miesiąca 02-2009.";
+  const struct {
+    const char* opis;
+    const char* dataListy;
+    const char* zerowanie;           // field 133 before the run
+    std::vector<std::string> karty;  // the list's card files, by period
+    std::vector<int> odpowiedzi;     // to every question of the run
+    std::vector<std::string> pytania;
+    const char* pole130;  // after the run; nullptr: the file unchanged
+  } przypadki[] = {
+      {"zeroed for February, something was paid",
+       "31-03-2009",
+       "28-02-2009",
+       {},
+       {answer::kOk, answer::kNo},
+       {kPytanieZerowania, kPytanieLutego},
+       nullptr},
+      {"zeroed for February, nothing was paid",
+       "31-03-2009",
+       "28-02-2009",
+       {},
+       {answer::kOk, answer::kYes},
+       {kPytanieZerowania, kPytanieLutego},
+       "10000"},
+      {"never zeroed, January carded",
+       "31-03-2009",
+       "",
+       {"0901"},
+       {answer::kOk, answer::kNo},
+       {kPytanieZerowania, kPytanieLutego},
+       nullptr},
+      {"zeroed a year before",
+       "31-03-2009",
+       "31-12-2008",
+       {},
+       {answer::kOk, answer::kNo},
+       {kPytanieZerowania, kPytanieLutego},
+       nullptr},
+      {"another list's February",
+       "31-03-2009",
+       "28-02-2009",
+       {"OBS0902"},
+       {answer::kOk, answer::kNo},
+       {kPytanieZerowania, kPytanieLutego},
+       nullptr},
+      {"the list's first month", "31-03-2009", "", {}, {answer::kOk}, {kPytanieZerowania}, "10000"},
+      {"January",
+       "31-01-2010",
+       "31-12-2009",
+       {},
+       {answer::kOk, answer::kOk},
+       {kStyczen, kPytanieZerowania},
+       "0"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    std::filesystem::remove_all(folder.Path() / "ORVETA" / "karta");
+    DataListy = p.dataListy;
+    RekordPlacy nowak = PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania);
+    nowak.BruttoOd01 = 10000;
+    nowak.DataZerowania = p.zerowanie;
+    ZapiszPlace({nowak});
+    for (const std::string& okres : p.karty) {
+      const std::string plik = okres.size() == 4 ? "ADM" + okres : okres;
+      testkit::ZapiszKarty(SciezkaDanych + "\\ORVETA\\karta\\" + plik + ".dta",
+                           {testkit::Karta("NOWAK", "Jan", kPeselNowakZerowania, "")});
+    }
+    const std::string przed = PlikPlac();
+    okno.Label91.SetCaption("");
+    wybrani.clear();
+    testkit::ScriptedDialogs pytania;
+    for (int odpowiedz : p.odpowiedzi)
+      pytania.Answer(odpowiedz);
+
+    Zeruj();
+
+    EXPECT_EQ(pytania.Prompts(), p.pytania);
+    if (p.pytania.back() == kPytanieLutego) {
+      EXPECT_EQ(pytania.Shown().back().title, "Zerowanie listy ADM");
+      EXPECT_EQ(pytania.Shown().back().style, mb::kYesNo + mb::kExclamation + mb::kDefaultButton2);
+    }
+    if (p.pole130 == nullptr) {
+      EXPECT_EQ(PlikPlac(), przed);
+      EXPECT_TRUE(wybrani.empty());
+      EXPECT_EQ(okno.Label91.Caption(), "");
+    } else {
+      EXPECT_EQ(Pole(1, 130), p.pole130);
+      EXPECT_EQ(Pole(1, 133), "\"" + std::string(p.dataListy) + "\"");
+      EXPECT_EQ(okno.Label91.Caption(), "Wykonane !");
+    }
+    EXPECT_FALSE(okno.ProgressBar1.Visible());
+  }
+}
+
 TEST_F(ZerowanieTest, AsksForConfirmationAndRunsWithTheBarShown) {
   ZapiszPlace({PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania),
                PracownikDoZerowania("WIŚNIEWSKI", "Piotr", kPeselWisniewskiZerowania)});
@@ -386,6 +490,8 @@ TEST_P(ZerowanieStraz, RefusesAMonthThatAnyRecordAlreadyCarries) {
     rekordy.back().DataZerowania = data;
   }
   ZapiszPlace(rekordy);
+  // February has its cards, so that a month let through asks nothing more.
+  ZapiszKarty("0902", {{"NOWAK", kPeselNowakZerowania, 3200, 3200}});
   const std::string przed = PlikPlac();
   dialogs.Answer(answer::kOk);
 

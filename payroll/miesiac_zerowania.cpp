@@ -1,0 +1,33 @@
+// The latest month a list's pay records were zeroed for and the month texts
+// of dates.
+#include "payroll/miesiac_zerowania.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+#include "records/rekord_placy.h"
+
+namespace trelvin {
+
+std::string MiesiacDaty(const std::string& data) {
+  if (data.empty())
+    return "";
+  return platform::Right(data, 4) + platform::Mid(data, 4, 2);
+}
+
+std::string DataOstatniegoZerowania(const std::vector<RekordPlacy>& rekordy) {
+  std::string ostatnia;
+  for (const RekordPlacy& rekord : rekordy) {
+    const std::string data = rekord.DataZerowania.Text();
+    if (MiesiacDaty(data) > MiesiacDaty(ostatnia))
+      ostatnia = data;
+  }
+  return ostatnia;
+}
+
+std::string MiesiacKomunikatu(const std::string& miesiac) {
+  return platform::Right(miesiac, 2) + "-" + platform::Left(miesiac, 4);
+}
+
+}  // namespace trelvin

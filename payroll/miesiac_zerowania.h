@@ -1,0 +1,25 @@
+// The month a list's pay file is prepared for: the latest month its records
+// were zeroed for, which the zeroing and the card-file run compare with the
+// month of the list date.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "records/rekord_placy.h"
+
+namespace trelvin {
+
+// The month of a date "dd-mm-rrrr" as "rrrrmm", so that months compare as
+// texts; empty for an empty date.
+std::string MiesiacDaty(const std::string& data);
+
+// The zeroing date (field 133) of the record zeroed for the latest month;
+// empty when no record was ever zeroed. Every record is asked, not only the
+// first: a record added since the last zeroing carries no date.
+std::string DataOstatniegoZerowania(const std::vector<RekordPlacy>& rekordy);
+
+// A month "rrrrmm" as the messages name it, "mm-rrrr".
+std::string MiesiacKomunikatu(const std::string& miesiac);
+
+}  // namespace trelvin
