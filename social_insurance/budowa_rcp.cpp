@@ -231,14 +231,15 @@ bool PodlegaFunduszowiPracy(const RekordKarty& karta) {
   return karta.WskaznikFP != "1" && !ZwolnionyZFunduszyZWieku(karta);
 }
 
-// Whether the person pays into the FGŚP, which has no minimum pay: as the
-// payroll decided on a card with a base of its own; on a card without one (a
-// month of benefits alone, whose lines still bear it) by the FGŚP switch "1" and
-// the age, as the payroll decides.
+// Whether the person pays into the FGŚP: as the payroll decided on a card with
+// a base of its own; on a card without one by the rule itself, so that a month
+// of benefits alone, whose lines still bear it, is charged only for a person
+// insured for pension or disability, and an uninsured person's lines never.
 bool PodlegaFGSP(const RekordKarty& karta) {
   if (karta.PodstawaZUS > 0)
     return karta.PodstawaFGSP > 0;
-  return karta.FGSP != "1" && !ZwolnionyZFunduszyZWieku(karta);
+  return NaleznyFGSP(karta.FGSP, karta.KodUbezpieczenia, PrzelacznikiKarty(karta),
+                     ZwolnionyZFunduszyZWieku(karta));
 }
 
 // The key the additional lists hold: the PESEL, or a foreigner's passport as a line holds it.
