@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
@@ -249,6 +250,15 @@ std::string KluczDoList(const RekordRCP& r) {
   return r.Pesel;
 }
 
+// The same of a card, whose items the record takes over.
+std::string KluczKartyDoList(const RekordKarty& karta) {
+  RekordRCP r;
+  r.Pesel = karta.Pesel.Text();
+  r.Paszport = karta.Paszport;
+  r.Obywatelstwo = ObywatelstwoRCP(karta.Obywatelstwo);
+  return KluczDoList(r);
+}
+
 // The year's pay before the month: the card's item 130, or, on a card written
 // without it, what the list's earlier months stored; a set never takes it as 0
 // unnoticed, which would declare the whole base above the ceiling.
@@ -263,8 +273,25 @@ double PlacaRokuPrzedMiesiacem(const RekordKarty& karta, const std::string& kluc
 
 }  // namespace
 
-RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& listy,
-                       MiesiaceRoku& rok, int lp, int& krok) {
+LinieRekordu LinieKarty(const RekordKarty& karta, const ListyDodatkoweListy& listy) {
+  const std::string klucz = KluczKartyDoList(karta);
+  LinieRekordu linie;
+  const auto dodaj = [&](const std::optional<PierwszeLinieOsob>& lista,
+                         std::vector<const RekordListyDodatkowej*>& doRekordu) {
+    if (!lista)
+      return;
+    if (const RekordListyDodatkowej* linia =
+            lista->Znajdz(karta.Nazwisko, karta.Imie, klucz, karta.KodUbezpieczenia))
+      doRekordu.push_back(linia);
+  };
+  dodaj(listy.godziny, linie.godziny);
+  dodaj(listy.dodatki, linie.dodatki);
+  dodaj(listy.trzynastki, linie.trzynastki);
+  return linie;
+}
+
+RekordRCP RekordZKarty(const RekordKarty& karta, const LinieRekordu& linie, MiesiaceRoku& rok,
+                       int lp, int& krok) {
   krok = kKrokKarty;
   RekordRCP r;
   PrzepiszZKarty(karta, r);
@@ -283,22 +310,17 @@ RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& list
   ImieWybranejOsoby = r.Imie;
   IdWybranejOsoby = KluczDoList(r);
   KodUbezpieczeniaWybranejOsoby = r.KodUbezpieczenia;
-  const auto linia = [&](const std::optional<PierwszeLinieOsob>& lista) {
-    return lista ? lista->Znajdz(NazwiskoWybranejOsoby, ImieWybranejOsoby, IdWybranejOsoby,
-                                 KodUbezpieczeniaWybranejOsoby)
-                 : nullptr;
-  };
 
   krok = kKrokGodzin;
-  if (const RekordListyDodatkowej* godziny = linia(listy.godziny))
+  for (const RekordListyDodatkowej* godziny : linie.godziny)
     DodajGodziny(*godziny, sumy);
   // The lines' contributions are those the month charged: the card's switches.
   const PrzelacznikiSkladek przelaczniki = PrzelacznikiKarty(karta);
   krok = kKrokDodatkow;
-  if (const RekordListyDodatkowej* dodatki = linia(listy.dodatki))
+  for (const RekordListyDodatkowej* dodatki : linie.dodatki)
     DodajDodatki(*dodatki, przelaczniki, sumy);
   krok = kKrokTrzynastki;
-  if (const RekordListyDodatkowej* trzynastka = linia(listy.trzynastki))
+  for (const RekordListyDodatkowej* trzynastka : linie.trzynastki)
     DodajTrzynastke(*trzynastka, przelaczniki, sumy);
 
   krok = kKrokFunduszy;
