@@ -1,7 +1,8 @@
 // The build of the month's contribution set ("&Połącz i sortuj zbiór do Płatnika
 // ZUS (RCP)"): the year's rates, the lists of the ZUS set, a record for every
-// card record of their month with the person's additional lists and, for a
-// foreigner, the PESEL of his person record, written to the
+// card record of their month with the person's additional lists, the lines of
+// a person without a card on their list declared too (osoby_zbioru), and, for
+// a foreigner, the PESEL of his person record, written to the
 // working file tym.dta and merged into the set file. The month's earlier set
 // is removed as the build starts, so that a build or merge that fails leaves no
 // set of the month for the settlement file to send as if it were this one.
