@@ -46,6 +46,8 @@ void PodstawaZakladu::DodajOsobe(const OsobaZakladu& osoba) {
   podstawa += osoba.podstawa;
   if (osoba.funduszPracy)
     podstawaFP += osoba.podstawa;
+  if (osoba.fgsp)
+    podstawaFGSP += osoba.podstawa;
   if (osoba.skladki.emerytalna)
     emerytalna += ZaokraglijDoGroszyWGore(StawkaEmerytalna * osoba.podstawaPodPulapem);
   if (osoba.skladki.rentowa)
@@ -58,7 +60,7 @@ SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza, const std::strin
     return ZaokraglijDoGroszyWGore(stawka * podstawaSkladki);
   };
   return {.fp = platform::LCase(grupa) == "u" ? 0 : skladka(StawkaFP, baza.podstawaFP),
-          .fgsp = skladka(StawkaFGSP, podstawa),
+          .fgsp = skladka(StawkaFGSP, baza.podstawaFGSP),
           .rentowa = Grosze(baza.rentowa),
           .emerytalna = Grosze(baza.emerytalna),
           .wypadkowa = skladka(StawkaWypadkowa, podstawa),
@@ -70,7 +72,9 @@ SkladkiZakladu SkladkiZakladuListy(const SumyZakladu& sumy, const std::string& g
     return zapisana.IsEmpty() ? ZaokraglijDoGroszyWGore(stawka * sumy.podstawa) : zapisana.Number();
   };
   SkladkiZakladu s = SkladkiZakladuListy(
-      PodstawaZakladu{.podstawa = sumy.podstawa, .podstawaFP = sumy.podstawa}, grupa);
+      PodstawaZakladu{
+          .podstawa = sumy.podstawa, .podstawaFP = sumy.podstawa, .podstawaFGSP = sumy.podstawa},
+      grupa);
   s.emerytalna = kwota(sumy.emerytalna, StawkaEmerytalna);
   s.rentowa = kwota(sumy.rentowa, StawkaRentowaPracodawcy);
   if (!sumy.fp.IsEmpty())

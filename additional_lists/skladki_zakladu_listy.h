@@ -39,17 +39,19 @@ struct SkladkiZakladu {
 // payroll's rule: the pay that bears contributions, its part under the yearly
 // ceiling (the base of the pension and disability contributions), whether the
 // Labour Fund rule charges him, and his switches (the employer's pension by the
-// pension switch, the disability by the disability switch).
+// pension switch, the disability by the disability switch), and whether the
+// FGŚP is due on his pay (NaleznyFGSP).
 struct OsobaZakladu {
   double podstawa = 0;
   double podstawaPodPulapem = 0;
   bool funduszPracy = true;
   PrzelacznikiSkladek skladki;
+  bool fgsp = true;
 };
 
 // The employer's base of a list gathered employee by employee: the bases
-// together (FGŚP, accident, bridging pension, none of them capped), the Labour
-// Fund's base of the employees it charges, and the pension and disability
+// together (accident, bridging pension, neither capped), the Labour Fund's and
+// the FGŚP's base of the employees each charges, and the pension and disability
 // contributions of the employees whose switch charges them, each rounded for
 // its employee as the pay card and the settlement file round them, then added
 // up, so that every printout and summary shows the one amount. The disability
@@ -59,6 +61,7 @@ struct PodstawaZakladu {
   double rentowaPracodawcy = 0;
   double podstawa = 0;
   double podstawaFP = 0;
+  double podstawaFGSP = 0;
   double emerytalna = 0;
   double rentowa = 0;
 

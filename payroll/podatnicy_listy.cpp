@@ -1,12 +1,16 @@
 // The employees of a list for the chain of its additional lists.
 #include "payroll/podatnicy_listy.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "common/bledy.h"
+#include "payroll/podstawa_funduszu_pracy.h"
+#include "payroll/wiek_kalendarzowy.h"
 #include "platform/error.h"
 #include "records/klucz_linii.h"
+#include "records/klucz_osoby.h"
 #include "records/rekord_osoby.h"
 
 namespace trelvin {
@@ -36,19 +40,44 @@ std::string DataListyLinii(const RekordListyDodatkowej& linia, const std::string
 PodatnicyListy::PodatnicyListy(const std::string& sciezkaOsob, const std::string& sciezkaPlac) {
   for (RekordOsoby& o :
        RekordyPliku([&] { return CzytajOsoby(sciezkaOsob, RegulaKlucza::kZeroLubPuste); })) {
-    std::string klucz = KluczLinii(o.Pesel);
+    // The reading counted the citizenship, which decides the key: a
+    // foreigner's lines hold his passport.
+    std::string klucz = KluczLinii(KluczOsoby(o.Obywatelstwo, o.Pesel, o.Paszport));
     osoby_.emplace(std::move(klucz), std::move(o));
   }
-  for (const RekordPlacy& p : RekordyPliku([&] { return CzytajPlace(sciezkaPlac); }))
-    skladki_.emplace(KluczLiniiPlacy(p), PrzelacznikiPlacy(p));
+  for (RekordPlacy& p : RekordyPliku([&] { return CzytajPlace(sciezkaPlac); })) {
+    std::string klucz = KluczLiniiPlacy(p);
+    place_.emplace(std::move(klucz), std::move(p));
+  }
 }
 
 PodatnicyListy::PodatnicyListy(const ListaOkna& lista)
     : PodatnicyListy(lista.sciezkaOsob, lista.sciezkaPlac) {}
 
 PrzelacznikiSkladek PodatnicyListy::Skladki(const RekordListyDodatkowej& linia) const {
-  const auto skladki = skladki_.find(KluczLinii(linia.Pesel.Text()));
-  return skladki == skladki_.end() ? PrzelacznikiSkladek{} : skladki->second;
+  const RekordPlacy* placa = Placa(linia);
+  return placa ? PrzelacznikiPlacy(*placa) : PrzelacznikiSkladek{};
+}
+
+const RekordOsoby* PodatnicyListy::Osoba(const RekordListyDodatkowej& linia) const {
+  const auto osoba = osoby_.find(KluczLinii(linia.Pesel.Text()));
+  return osoba == osoby_.end() ? nullptr : &osoba->second;
+}
+
+const RekordPlacy* PodatnicyListy::Placa(const RekordListyDodatkowej& linia) const {
+  const auto placa = place_.find(KluczLinii(linia.Pesel.Text()));
+  return placa == place_.end() ? nullptr : &placa->second;
+}
+
+bool PodatnicyListy::FGSPLinii(const RekordListyDodatkowej& linia,
+                               const std::string& dataListy) const {
+  const RekordOsoby* osoba = Osoba(linia);
+  if (!osoba)
+    return NaleznyFGSP("", linia.KodUbezpieczenia.Text(), Skladki(linia), false);
+  const std::optional<double> wiek = WiekKalendarzowy(
+      DataUrodzeniaOsoby(osoba->DataUrodzenia, osoba->Pesel), DataListyLinii(linia, dataListy));
+  return NaleznyFGSP(osoba->FGSP, linia.KodUbezpieczenia.Text(), Skladki(linia),
+                     ZwolnionyZFunduszy(osoba->Imie, wiek));
 }
 
 PodatnikListy PodatnicyListy::Linii(const RekordListyDodatkowej& linia,

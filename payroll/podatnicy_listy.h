@@ -35,9 +35,21 @@ class PodatnicyListy {
   // The switches of the line's employee by his pay record, all on without one.
   PrzelacznikiSkladek Skladki(const RekordListyDodatkowej& linia) const;
 
+  // The person and pay records of the line's employee, each nullptr when its
+  // file has none of his.
+  const RekordOsoby* Osoba(const RekordListyDodatkowej& linia) const;
+  const RekordPlacy* Placa(const RekordListyDodatkowej& linia) const;
+
+  // Whether the FGŚP is due on the line's pay (NaleznyFGSP): by the FGŚP
+  // switch and the age of his person record on the line's list date (item 32,
+  // else `dataListy`), the line's insurance code and the switches of his pay
+  // record. A line whose person the file does not hold bears it, as his
+  // switches are all on.
+  bool FGSPLinii(const RekordListyDodatkowej& linia, const std::string& dataListy) const;
+
  private:
-  std::map<std::string, RekordOsoby> osoby_;            // by the key a line holds
-  std::map<std::string, PrzelacznikiSkladek> skladki_;  // likewise
+  std::map<std::string, RekordOsoby> osoby_;  // by the key a line holds
+  std::map<std::string, RekordPlacy> place_;  // likewise
 };
 
 // The switches of a pay record, as the monthly payroll reads them: 1 on.

@@ -1,5 +1,5 @@
 // The Labour Fund base by the person's switch and the minimum pay, the minimum
-// pay of a month with sick leave, and the funds' age limits.
+// pay of a month with sick leave, the funds' age limits and the FGŚP rule.
 #include "payroll/podstawa_funduszu_pracy.h"
 
 #include <algorithm>
@@ -29,6 +29,13 @@ bool ZwolnionyZFunduszy(const std::string& imie, std::optional<double> wiek) {
     return false;
   const std::string ostatnia = platform::LCase(platform::Right(platform::RTrim(imie), 1));
   return ostatnia == "a" ? *wiek > 55 : *wiek > 60;
+}
+
+bool NaleznyFGSP(const std::string& przelacznikFGSP, const std::string& kodUbezpieczenia,
+                 const PrzelacznikiSkladek& skladki, bool zwolnionyZWieku) {
+  const bool ubezpieczony = skladki.emerytalna || skladki.rentowa;
+  return ubezpieczony && przelacznikFGSP != "1" && !zwolnionyZWieku &&
+         platform::Left(kodUbezpieczenia, 2) != "05";
 }
 
 }  // namespace trelvin

@@ -1,13 +1,16 @@
 // The Labour Fund base of a month's contribution base by the person's Labour
 // Fund switch: the one rule of the pay card, the contribution set and every
 // printout and settlement file that sums the card's base; the minimum pay it is
-// compared with, reduced for the month's sick leave; and the age that frees a
-// person from both funds. It takes the year's minimum pay as a value, so that
-// the wage calculation applies its own year's.
+// compared with, reduced for the month's sick leave; the age that frees a
+// person from both funds; and whether the FGŚP is due on a person's pay, the
+// one rule of the contribution set and the printouts. It takes the year's
+// minimum pay as a value, so that the wage calculation applies its own year's.
 #pragma once
 
 #include <optional>
 #include <string>
+
+#include "payroll/skladki_i_podatek.h"
 
 namespace trelvin {
 
@@ -24,5 +27,13 @@ double MinimalnaPlacaMiesiaca(double minBrutto, double dniChoroby, int dniMiesia
 // Whether the age frees a person from the Labour Fund and FGŚP: a woman (a first
 // name ending in "a") over 55, a man over 60. Without a known age, never.
 bool ZwolnionyZFunduszy(const std::string& imie, std::optional<double> wiek);
+
+// Whether the FGŚP, which knows no minimum pay, is due on a person's pay. It is
+// due on the pension base, so only from a person insured for pension or
+// disability by his switches `skladki`; never with his FGŚP switch
+// `przelacznikFGSP` "1", at an age that frees him from both funds
+// (`zwolnionyZWieku`), or for an owner (an insurance code beginning "05").
+bool NaleznyFGSP(const std::string& przelacznikFGSP, const std::string& kodUbezpieczenia,
+                 const PrzelacznikiSkladek& skladki, bool zwolnionyZWieku);
 
 }  // namespace trelvin

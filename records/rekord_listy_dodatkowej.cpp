@@ -3,6 +3,8 @@
 // line and the creation of a list file from the list's pay file.
 #include "records/rekord_listy_dodatkowej.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -193,6 +195,17 @@ const RekordListyDodatkowej* PierwszeLinieOsob::Znajdz(const std::string& nazwis
                                                        const std::string& kod) const {
   const auto znaleziona = pierwsze_.find(Osoba{nazwisko, imie, KluczLinii(klucz), kod});
   return znaleziona == pierwsze_.end() ? nullptr : &linie_[znaleziona->second];
+}
+
+std::vector<const RekordListyDodatkowej*> PierwszeLinieOsob::Pierwsze() const {
+  std::vector<std::size_t> numery;
+  for (const auto& [osoba, numer] : pierwsze_)
+    numery.push_back(numer);
+  std::sort(numery.begin(), numery.end());
+  std::vector<const RekordListyDodatkowej*> linie;
+  for (std::size_t numer : numery)
+    linie.push_back(&linie_[numer]);
+  return linie;
 }
 
 void PrzepiszListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka,

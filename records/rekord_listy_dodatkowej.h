@@ -138,6 +138,9 @@ class PierwszeLinieOsob {
   const RekordListyDodatkowej* Znajdz(const std::string& nazwisko, const std::string& imie,
                                       const std::string& klucz, const std::string& kod) const;
 
+  // Every person's first line, in the order of the file.
+  std::vector<const RekordListyDodatkowej*> Pierwsze() const;
+
  private:
   using Osoba = std::tuple<std::string, std::string, std::string, std::string>;
   std::vector<RekordListyDodatkowej> linie_;

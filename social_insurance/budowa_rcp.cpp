@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
@@ -231,14 +232,15 @@ bool PodlegaFunduszowiPracy(const RekordKarty& karta) {
   return karta.WskaznikFP != "1" && !ZwolnionyZFunduszyZWieku(karta);
 }
 
-// Whether the person pays into the FGŚP, which has no minimum pay: as the
-// payroll decided on a card with a base of its own; on a card without one (a
-// month of benefits alone, whose lines still bear it) by the FGŚP switch "1" and
-// the age, as the payroll decides.
+// Whether the person pays into the FGŚP: as the payroll decided on a card with
+// a base of its own; on a card without one by the rule itself, so that a month
+// of benefits alone, whose lines still bear it, is charged only for a person
+// insured for pension or disability, and an uninsured person's lines never.
 bool PodlegaFGSP(const RekordKarty& karta) {
   if (karta.PodstawaZUS > 0)
     return karta.PodstawaFGSP > 0;
-  return karta.FGSP != "1" && !ZwolnionyZFunduszyZWieku(karta);
+  return NaleznyFGSP(karta.FGSP, karta.KodUbezpieczenia, PrzelacznikiKarty(karta),
+                     ZwolnionyZFunduszyZWieku(karta));
 }
 
 // The key the additional lists hold: the PESEL, or a foreigner's passport as a line holds it.
@@ -246,6 +248,15 @@ std::string KluczDoList(const RekordRCP& r) {
   if (CudzoziemiecRCP(r))
     return KluczLinii(r.Paszport);
   return r.Pesel;
+}
+
+// The same of a card, whose items the record takes over.
+std::string KluczKartyDoList(const RekordKarty& karta) {
+  RekordRCP r;
+  r.Pesel = karta.Pesel.Text();
+  r.Paszport = karta.Paszport;
+  r.Obywatelstwo = ObywatelstwoRCP(karta.Obywatelstwo);
+  return KluczDoList(r);
 }
 
 // The year's pay before the month: the card's item 130, or, on a card written
@@ -262,8 +273,25 @@ double PlacaRokuPrzedMiesiacem(const RekordKarty& karta, const std::string& kluc
 
 }  // namespace
 
-RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& listy,
-                       MiesiaceRoku& rok, int lp, int& krok) {
+LinieRekordu LinieKarty(const RekordKarty& karta, const ListyDodatkoweListy& listy) {
+  const std::string klucz = KluczKartyDoList(karta);
+  LinieRekordu linie;
+  const auto dodaj = [&](const std::optional<PierwszeLinieOsob>& lista,
+                         std::vector<const RekordListyDodatkowej*>& doRekordu) {
+    if (!lista)
+      return;
+    if (const RekordListyDodatkowej* linia =
+            lista->Znajdz(karta.Nazwisko, karta.Imie, klucz, karta.KodUbezpieczenia))
+      doRekordu.push_back(linia);
+  };
+  dodaj(listy.godziny, linie.godziny);
+  dodaj(listy.dodatki, linie.dodatki);
+  dodaj(listy.trzynastki, linie.trzynastki);
+  return linie;
+}
+
+RekordRCP RekordZKarty(const RekordKarty& karta, const LinieRekordu& linie, MiesiaceRoku& rok,
+                       int lp, int& krok) {
   krok = kKrokKarty;
   RekordRCP r;
   PrzepiszZKarty(karta, r);
@@ -282,22 +310,17 @@ RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& list
   ImieWybranejOsoby = r.Imie;
   IdWybranejOsoby = KluczDoList(r);
   KodUbezpieczeniaWybranejOsoby = r.KodUbezpieczenia;
-  const auto linia = [&](const std::optional<PierwszeLinieOsob>& lista) {
-    return lista ? lista->Znajdz(NazwiskoWybranejOsoby, ImieWybranejOsoby, IdWybranejOsoby,
-                                 KodUbezpieczeniaWybranejOsoby)
-                 : nullptr;
-  };
 
   krok = kKrokGodzin;
-  if (const RekordListyDodatkowej* godziny = linia(listy.godziny))
+  for (const RekordListyDodatkowej* godziny : linie.godziny)
     DodajGodziny(*godziny, sumy);
   // The lines' contributions are those the month charged: the card's switches.
   const PrzelacznikiSkladek przelaczniki = PrzelacznikiKarty(karta);
   krok = kKrokDodatkow;
-  if (const RekordListyDodatkowej* dodatki = linia(listy.dodatki))
+  for (const RekordListyDodatkowej* dodatki : linie.dodatki)
     DodajDodatki(*dodatki, przelaczniki, sumy);
   krok = kKrokTrzynastki;
-  if (const RekordListyDodatkowej* trzynastka = linia(listy.trzynastki))
+  for (const RekordListyDodatkowej* trzynastka : linie.trzynastki)
     DodajTrzynastke(*trzynastka, przelaczniki, sumy);
 
   krok = kKrokFunduszy;

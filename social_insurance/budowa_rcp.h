@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "payroll/placa_zapisana.h"
 #include "records/rekord_karty.h"
@@ -24,14 +25,29 @@ struct ListyDodatkoweListy {
   std::optional<PierwszeLinieOsob> trzynastki;  // only when the 13th salary is included
 };
 
+// The lines of the month's additional lists one record of the set declares,
+// each kind in the order found.
+struct LinieRekordu {
+  std::vector<const RekordListyDodatkowej*> godziny;
+  std::vector<const RekordListyDodatkowej*> dodatki;
+  std::vector<const RekordListyDodatkowej*> trzynastki;
+};
+
+// The card person's first line on each of the lists `listy`, found by the
+// card's surname, first name, key (a foreigner's passport as a line holds it)
+// and insurance code.
+LinieRekordu LinieKarty(const RekordKarty& karta, const ListyDodatkoweListy& listy);
+
 // The year's pay of a card's person cannot be told: his card was written
 // without it and the list's earlier months of the year cannot give it.
 struct BrakPlacyRoku {
   std::string osoba;  // surname and first name
 };
 
-// The record of the set for the card record, numbered `lp`, with the rate
-// fractions and the group of the open list as the shared state holds them.
+// The record of the set for the card record and the lines `linie` it declares,
+// numbered `lp`, with the rate fractions and the group of the open list as the
+// shared state holds them. The lines bear the contributions the card's switches
+// charged.
 // The pension and disability base stands under the yearly ceiling after the
 // year's pay the card holds; a card written without it takes it from the
 // list's earlier months of the year (`rok`), and throws BrakPlacyRoku when they
@@ -42,7 +58,7 @@ struct BrakPlacyRoku {
 // FGŚP base (item 77), which knows no minimum pay, is the whole base too, the
 // lines' also in a month whose card has no base of its own. `krok`
 // follows the sub-steps 51 to 60 of the work.
-RekordRCP RekordZKarty(const RekordKarty& karta, const ListyDodatkoweListy& listy,
-                       MiesiaceRoku& rok, int lp, int& krok);
+RekordRCP RekordZKarty(const RekordKarty& karta, const LinieRekordu& linie, MiesiaceRoku& rok,
+                       int lp, int& krok);
 
 }  // namespace trelvin

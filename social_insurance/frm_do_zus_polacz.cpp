@@ -1,11 +1,14 @@
 // The build of the month's contribution set ("&Połącz i sortuj zbiór do Płatnika
 // ZUS (RCP)"): the year's rates, the lists of the ZUS set, a record for every
-// card record of their month with the person's additional lists and, for a
-// foreigner, the PESEL of his person record, written to the
+// card record of their month with the person's additional lists, the lines of
+// a person without a card on their list declared too (osoby_zbioru), and, for
+// a foreigner, the PESEL of his person record, written to the
 // working file tym.dta and merged into the set file. The month's earlier set
 // is removed as the build starts, so that a build or merge that fails leaves no
 // set of the month for the settlement file to send as if it were this one.
 #include <algorithm>
+#include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "common/sciezki.h"
 #include "pay_settings/zmiana_zestawu.h"
 #include "payroll/placa_zapisana.h"
+#include "payroll/podatnicy_listy.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -25,11 +29,13 @@
 #include "printing/wydruk.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_osoby.h"
 #include "records/rekord_rcp.h"
 #include "records/stawki_roku_na_czas.h"
 #include "records/zestaw_listy.h"
 #include "social_insurance/budowa_rcp.h"
 #include "social_insurance/frm_do_zus.h"
+#include "social_insurance/osoby_zbioru.h"
 #include "social_insurance/pesele_cudzoziemcow.h"
 #include "social_insurance/polacz_rekordy_osob.h"
 
@@ -77,6 +83,38 @@ std::vector<RekordKarty> KartyListy(const std::string& sciezka) {
       return {};
     throw;
   }
+}
+
+// The list's additional lists of the month; the 13th salary only when it is
+// to be included.
+ListyDodatkoweListy ListyDodatkowe(const std::string& skrot, const std::string& okres,
+                                   bool zTrzynastka) {
+  ListyDodatkoweListy dodatkowe{ListaDodatkowa(RodzajListyDodatkowej::kGodziny, skrot, okres),
+                                ListaDodatkowa(RodzajListyDodatkowej::kDodatki, skrot, okres),
+                                std::nullopt};
+  if (zTrzynastka)
+    dodatkowe.trzynastki = ListaDodatkowa(RodzajListyDodatkowej::kTrzynastki, skrot, okres);
+  return dodatkowe;
+}
+
+// The card of no pay of a line's person from the person and pay files of the
+// line's list, each list's files read when first asked for.
+KartaOsobyLinii KartyOsobLinii(const std::vector<ListaZbioru>& listy,
+                               const std::string& dataListy) {
+  return [&listy, dataListy, pliki = std::map<std::size_t, PodatnicyListy>{}](
+             std::size_t lista,
+             const RekordListyDodatkowej& linia) mutable -> std::optional<RekordKarty> {
+    auto plik = pliki.find(lista);
+    if (plik == pliki.end()) {
+      const std::string& skrot = listy[lista].skrot;
+      plik = pliki.emplace(lista, PodatnicyListy(SciezkaPlikuOsob(skrot), SciezkaPlikuPlac(skrot)))
+                 .first;
+    }
+    const RekordOsoby* osoba = plik->second.Osoba(linia);
+    if (!osoba)
+      return std::nullopt;
+    return KartaBezPlacy(linia, *osoba, plik->second.Placa(linia), dataListy);
+  };
 }
 
 // A full disk names the set file, which stayed as it was, rather than the
@@ -157,7 +195,7 @@ void FrmDoZUS::CmdPolacz_Click() {
 
     krok = kKrokWyjscia;
     sciezkaRobocza = SciezkaObok(sciezkaZbioru, "tym.dta");
-    std::vector<RekordRCP> rekordy;
+    std::vector<ListaZbioru> listyZbioru;
     for (const RekordListy& lista : listy) {
       const std::string skrot = SkrotPliku(lista);
       const std::string sciezkaKart = SciezkaPlikuKart(skrot, okres);
@@ -166,24 +204,22 @@ void FrmDoZUS::CmdPolacz_Click() {
         continue;
       }
       krok = kKrokKart;
-      const std::vector<RekordKarty> karty = KartyListy(sciezkaKart);
-      if (karty.empty())
-        continue;
-      ListyDodatkoweListy dodatkowe{ListaDodatkowa(RodzajListyDodatkowej::kGodziny, skrot, okres),
-                                    ListaDodatkowa(RodzajListyDodatkowej::kDodatki, skrot, okres),
-                                    std::nullopt};
-      if (chkDolaczTrzynastke.Value() == 1)
-        dodatkowe.trzynastki = ListaDodatkowa(RodzajListyDodatkowej::kTrzynastki, skrot, okres);
-      const PeseleCudzoziemcow pesele(skrot);
-      MiesiaceRoku rok(ListaZestawu(miesiac_, skrot), okres);
-      for (const RekordKarty& karta : karty) {
-        if (karta.Status == 2)
-          continue;
-        rekordy.push_back(
-            RekordZKarty(karta, dodatkowe, rok, static_cast<int>(rekordy.size()) + 1, krok));
-        pesele.UzupelnijPesel(rekordy.back());
-        listyRekordow.push_back(skrot);
-      }
+      listyZbioru.push_back({skrot, KartyListy(sciezkaKart),
+                             ListyDodatkowe(skrot, okres, chkDolaczTrzynastke.Value() == 1)});
+    }
+    std::vector<RekordRCP> rekordy;
+    std::vector<MiesiaceRoku> lata;
+    std::vector<PeseleCudzoziemcow> pesele;
+    for (const ListaZbioru& lista : listyZbioru) {
+      lata.emplace_back(ListaZestawu(miesiac_, lista.skrot), okres);
+      pesele.emplace_back(lista.skrot);
+    }
+    for (const OsobaZbioru& osoba :
+         OsobyZbioru(listyZbioru, KartyOsobLinii(listyZbioru, miesiac_.dataListy))) {
+      rekordy.push_back(RekordZKarty(osoba.karta, osoba.linie, lata[osoba.lista],
+                                     static_cast<int>(rekordy.size()) + 1, krok));
+      pesele[osoba.lista].UzupelnijPesel(rekordy.back());
+      listyRekordow.push_back(listyZbioru[osoba.lista].skrot);
     }
     krok = kKrokWyjscia;
     ZapiszPlikRekordow<RekordRCP>(sciezkaRobocza, sciezkaRobocza, ZapiszRekordRCP, rekordy);
@@ -211,6 +247,12 @@ void FrmDoZUS::CmdPolacz_Click() {
     platform::MsgBox("Karta " + brak.osoba +
                          " nie ma sumy zarobków od 01.01, a kartoteki wcześniejszych miesięcy "
                          "roku jej nie dają (brak kartoteki miesiąca). Zbiór nie został utworzony.",
+                     mb::kExclamation, tytul);
+  } catch (const LiniaBezOsoby& linia) {
+    platform::MsgBox("Wypłata z listy dodatkowej listy " + linia.lista + " dla " + linia.osoba +
+                         " nie ma karty tej osoby z tym kodem tytułu ubezpieczenia na żadnej "
+                         "liście zestawu ani jej danych osobowych na liście " +
+                         linia.lista + ". Zbiór nie został utworzony.",
                      mb::kExclamation, tytul);
   } catch (const EtatNieczytelny& etat) {
     PokazEtatNieczytelny(etat, listyRekordow.at(etat.pozycja), tytul);

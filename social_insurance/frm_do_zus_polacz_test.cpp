@@ -5,15 +5,20 @@
 // of the month behind.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/zus_fixture.h"
@@ -135,12 +140,6 @@ TEST_F(BudowaPrzypadkowTest, AmountsOfTheCardAndTheListsAddUp) {
        232.98, 400},
       {"owner", [](RekordKarty& k, B&) { k.KodUbezpieczenia = "051000"; }, false, 3000, 2000, 180,
        400},
-      {"other person's lines",
-       [](RekordKarty& k, B& t) {
-         k.Imie = "ANNA MARIA";
-         t.Dodatki({DodatekBudowy(1, 100, "000")});
-       },
-       false, 3000, 2588.7, 232.98, 400},
   };
   for (const PrzypadekBudowy& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
@@ -408,6 +407,117 @@ TEST_F(BudowaZbioruTest, APersonOnTwoListsIsDeclaredOnceAtMostFullTime) {
     EXPECT_DOUBLE_EQ(r.SkladkaZdrowotna.Number(), 232.98 + 54.36);
     EXPECT_EQ(zbior[1].Nazwisko, "NOWAK");
     EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
+  }
+}
+
+// A line of a person without a card on its list is declared: with his card of
+// the same insurance code on another list of the set (NOWAK's 3 000 on list A
+// and his additional payment of 2 000 on list B, which has no card file: one
+// record on 5 000, the payment's health base 2 000 less its 13,71 % = 1 725,80
+// and its health 155,32, as on his own list), else in a record of its own made
+// from his person record on the line's list (WÓJCIK, half time, pension switch
+// off: health base 2 000 less 4,45 % = 1 921,00, health 172,89, the FGŚP due on
+// his disability insurance; NOWAK's line on a contract code other than his
+// card's). A line of a person without either refuses the build, naming the
+// person and the list, and leaves no set.
+TEST_F(BudowaZbioruTest, ALineOfAPersonWithoutACardOnItsListIsDeclared) {
+  struct Oczekiwany {
+    std::string nazwisko;
+    std::string kod;
+    std::string etat;
+    double podstawaEmerytalna, podstawa, podstawaZdrowotna, skladkaZdrowotna, fgsp;
+    int emerytalna;
+  };
+  struct Przypadek {
+    const char* opis;
+    std::vector<RekordKarty> kartyA;
+    RekordListyDodatkowej liniaB;
+    bool osobaNaB;
+    std::vector<Oczekiwany> rekordy;  // none: refused
+  };
+  RekordKarty nowak = KartaZus("NOWAK", "ANNA", "85031512345");
+  nowak.PodstawaFGSP = 3000;
+  RekordListyDodatkowej wojcik = DodatekBudowy(1, 2000, "000");
+  wojcik.Nazwisko = "WÓJCIK";
+  wojcik.Imie = "JAN";
+  wojcik.Pesel = "75031512345";
+  RekordListyDodatkowej umowa = DodatekBudowy(1, 2000, "000");
+  umowa.KodUbezpieczenia = "041100";
+  RekordListyDodatkowej innaOsoba = DodatekBudowy(1, 2000, "000");
+  innaOsoba.Imie = "ANNA MARIA";
+  const Oczekiwany karta{"NOWAK", "011000", "  1  1", 3000, 3000, 2588.7, 232.98, 3000, 1};
+  const std::vector<Przypadek> przypadki = {
+      {"his card on the other list",
+       {nowak},
+       DodatekBudowy(1, 2000, "000"),
+       false,
+       {{"NOWAK", "011000", "  1  1", 5000, 5000, 2588.7 + 1725.8, 232.98 + 155.32, 5000, 1}}},
+      {"a person record alone",
+       {nowak},
+       wojcik,
+       true,
+       {karta, {"WÓJCIK", "011000", "  1  2", 2000, 2000, 1921, 172.89, 2000, 0}}},
+      {"another insurance code",
+       {nowak},
+       umowa,
+       true,
+       {karta, {"NOWAK", "041100", "  1  2", 2000, 2000, 1725.8, 155.32, 2000, 1}}},
+      {"no card on any list and no person record", {nowak}, wojcik, false, {}},
+      {"another first name", {nowak}, innaOsoba, false, {}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    OdNowa();
+    ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 1234)});
+    Rejestr({ListaZus("A", "A"), ListaZus("B", "A")});
+    Karty("A", p.kartyA);
+    Lista(RodzajListyDodatkowej::kDodatki, "B", {p.liniaB});
+    std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
+    std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+    if (p.osobaNaB) {
+      RekordOsoby osoba =
+          testkit::Osoba(p.liniaB.Nazwisko.Text(), p.liniaB.Imie.Text(), p.liniaB.Pesel.Text(), 1);
+      osoba.Etat = "  1  2";
+      ZapiszPlikOsob(SciezkaPlikuOsob("B"), kTymczasowyOsob, {osoba});
+      RekordPlacy placa =
+          testkit::Placa(p.liniaB.Nazwisko.Text(), p.liniaB.Imie.Text(), p.liniaB.Pesel.Text(), 1);
+      placa.Emerytalna = p.liniaB.Nazwisko.Text() == "NOWAK" ? 1 : 0;
+      placa.Rentowa = placa.Chorobowa = placa.Wypadkowa = placa.Zdrowotna = 1;
+      ZapiszPlikPlac(SciezkaPlikuPlac("B"), kTymczasowyPlac, {placa});
+    }
+    frmDoZUS->txtZestawZUS.SetText("A");
+
+    const std::vector<testkit::ShownDialog> dialogi =
+        Buduj(platform::answer::kOk,
+              p.rekordy.empty() ? std::vector<int>{platform::answer::kOk} : std::vector<int>{});
+
+    if (p.rekordy.empty()) {
+      ASSERT_EQ(dialogi.size(), 1u);
+      EXPECT_EQ(dialogi[0].prompt,
+                "Wypłata z listy dodatkowej listy B dla " + p.liniaB.Nazwisko.Text() + " " +
+                    p.liniaB.Imie.Text() +
+                    " nie ma karty tej osoby z tym kodem tytułu ubezpieczenia na żadnej liście "
+                    "zestawu ani jej danych osobowych na liście B. Zbiór nie został utworzony.");
+      EXPECT_EQ(dialogi[0].title, "Wykonuję sumowanie z list za miesiąc 15-03-2009");
+      EXPECT_EQ(PlikiZus(), std::vector<std::string>{});
+      continue;
+    }
+    EXPECT_TRUE(dialogi.empty());
+    const std::vector<RekordRCP> zbior = Zbior();
+    ASSERT_EQ(zbior.size(), p.rekordy.size());
+    for (std::size_t i = 0; i < zbior.size(); ++i) {
+      const RekordRCP& r = zbior[i];
+      const Oczekiwany& o = p.rekordy[i];
+      EXPECT_EQ(r.Nazwisko, o.nazwisko);
+      EXPECT_EQ(r.KodUbezpieczenia, o.kod);
+      EXPECT_EQ(r.Etat, o.etat);
+      EXPECT_DOUBLE_EQ(r.PodstawaZUS.Number(), o.podstawaEmerytalna) << r.Nazwisko;
+      EXPECT_DOUBLE_EQ(r.PodstawaChorobowa.Number(), o.podstawa);
+      EXPECT_NEAR(r.PodstawaZdrowotna.Number(), o.podstawaZdrowotna, 1e-9);
+      EXPECT_NEAR(r.SkladkaZdrowotna.Number(), o.skladkaZdrowotna, 1e-9);
+      EXPECT_DOUBLE_EQ(r.PodstawaFGSP.Number(), o.fgsp);
+      EXPECT_EQ(r.FlagaEmerytalna, o.emerytalna);
+    }
   }
 }
 

@@ -213,27 +213,54 @@ TEST_F(Rozliczenie2026Test, TheOwnersDeclarationChargesSicknessOnlyWithHisSwitch
   }
 }
 
-// A month of sickness benefit leaves the card no base, and its FGŚP base 0;
-// the additional payment of 3 000 zł still bears the FGŚP, which has no
-// minimum pay, as the additional-payments printout charges it: the set's FGŚP
-// base is 3 000 and the file declares 0,1 % = 3,00 (line 110).
-TEST_F(Rozliczenie2026Test, TheFgspOfABenefitMonthStandsOnItsAdditionalPayment) {
-  RekordKarty karta = Karta2026("NOWAK", "ANNA", "85031512345", "15-04-2026", 0);
-  karta.KodPrzerwy1 = "313";
-  karta.OkresOd1 = "0104";
-  karta.OkresDo1 = "3004";
-  karta.Liczbadni1 = 30;
-  karta.KwotaCh1 = 4200;
-  karta.PodstawaFGSP = 0;
+// A card without a base of its own leaves the FGŚP of its lines to the rule:
+// FGŚP is due on the pension base. A month of sickness benefit of an insured
+// person: the additional payment of 3 000 zł still bears the FGŚP, which has no
+// minimum pay, as the additional-payments printout charges it; the set's FGŚP
+// base is 3 000 and the file declares 0,1 % = 3,00 (line 110). A person with
+// every contribution switch off owes none, not even on a 13th salary of
+// 1 002,52 (1,00 before).
+TEST_F(Rozliczenie2026Test, TheFgspOfACardWithoutABaseIsDueOnlyFromAnInsuredPerson) {
+  struct Przypadek {
+    const char* opis;
+    bool ubezpieczona;
+    double podstawaFGSP;
+    const char* linia110;
+  };
+  // The 13th salary's list stays behind the first case, unread by the second.
+  for (const Przypadek& p : {Przypadek{"every switch off", false, 0, "0000000000"},
+                             Przypadek{"benefit month, insured", true, 3000, "0000000300"}}) {
+    SCOPED_TRACE(p.opis);
+    RekordKarty karta = Karta2026("SZYMAŃSKA", "ANNA", "85031512345", "15-04-2026", 0);
+    karta.PodstawaFGSP = 0;
+    std::vector<RekordListyDodatkowej> dodatki;
+    if (p.ubezpieczona) {
+      karta.KodPrzerwy1 = "313";
+      karta.OkresOd1 = "0104";
+      karta.OkresDo1 = "3004";
+      karta.Liczbadni1 = 30;
+      karta.KwotaCh1 = 4200;
+      dodatki.push_back(Linia2026(karta, 3000));
+    } else {
+      karta.Brutto = 8220;
+      karta.FlagaEmerytalna = karta.FlagaRentowa = karta.FlagaChorobowa = 0;
+      karta.FlagaWypadkowa = 0;
+      RekordListyDodatkowej trzynastka = Linia2026(karta, 1002.52);
+      trzynastka.Pole32 = "15-04-2026";
+      testkit::ZapiszListeDodatkowa(
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2604"), {trzynastka});
+    }
 
-  const Linie plik = Rozlicz("15-04-2026", {karta}, {}, {Linia2026(karta, 3000)});
+    const Linie plik = Rozlicz("15-04-2026", {karta}, {}, dodatki, !p.ubezpieczona);
 
-  const std::vector<RekordRCP> zbior = CzytajZbiorRCP(SciezkaDanych + "\\ORVETA\\zus\\rcp2604.dta");
-  ASSERT_EQ(zbior.size(), 1u);
-  EXPECT_DOUBLE_EQ(zbior[0].PodstawaFGSP.Number(), 3000);
-  ASSERT_GT(plik.size(), 111u);
-  EXPECT_EQ(plik[107], "<ZDRAV>");
-  EXPECT_EQ(plik[109], "0000000300");
+    const std::vector<RekordRCP> zbior =
+        CzytajZbiorRCP(SciezkaDanych + "\\ORVETA\\zus\\rcp2604.dta");
+    ASSERT_EQ(zbior.size(), 1u);
+    EXPECT_DOUBLE_EQ(zbior[0].PodstawaFGSP.Number(), p.podstawaFGSP);
+    ASSERT_GT(plik.size(), 111u);
+    EXPECT_EQ(plik[107], "<ZDRAV>");
+    EXPECT_EQ(plik[109], p.linia110);
+  }
 }
 
 // The window shows the contributions the file declares: each side of pension

@@ -21,6 +21,7 @@
 #include "platform/text.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "summaries/lista_dodatkow.h"
 #include "summaries/wydruki_list_fixture.h"
@@ -339,9 +340,11 @@ TEST_F(DrukDodatkowTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRu
 // below the yearly ceiling, tax 18 %: his own pension, disability and sickness
 // are printed only where his switch is on, his health base is the amount less
 // those charged (7,75 % and 1,25 % of it), and the employer is charged pension
-// (9,76 %) and disability (6,5 %) only where his switch is on; the Labour Fund,
-// FGŚP and accident on 1000 whatever the switches. Pension and disability off:
-// base 975,50, health 12,19 and 75,60, tax 976 × 18 % = 175,68 - 12,19 = 163.
+// (9,76 %) and disability (6,5 %) only where his switch is on; the Labour Fund
+// and accident on 1000 whatever the switches, the FGŚP, due on the pension
+// base, only while he is insured for pension or disability. Pension and
+// disability off: base 975,50, health 12,19 and 75,60, tax 976 × 18 % = 175,68
+// - 12,19 = 163.
 // Sickness off: 887,40, 11,09 and 68,77, tax 887 × 18 % = 159,66 - 11,09 = 149.
 TEST_F(DrukDodatkowTest, TheEmployeesSwitchesSpareHisOwnAndTheEmployersContributions) {
   std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
@@ -371,7 +374,7 @@ TEST_F(DrukDodatkowTest, TheEmployeesSwitchesSpareHisOwnAndTheEmployersContribut
                "|  275,29|        - | Jan        Kowalski                  |",
                "|      - |      - |      - | 1000,00|      - |   24,50|   75,60|  163,00"
                "|  724,71|    724,71|                                      |",
-               {"24,50 zł", "1,00 zł", "0,00 zł", "0,00 zł", "16,70 zł", "0,00 zł", "42,20 zł"},
+               {"24,50 zł", "0,00 zł", "0,00 zł", "0,00 zł", "16,70 zł", "0,00 zł", "41,20 zł"},
                "0|0"},
            Przypadek{
                "sickness off",
@@ -409,6 +412,46 @@ TEST_F(DrukDodatkowTest, TheEmployeesSwitchesSpareHisOwnAndTheEmployersContribut
     const std::vector<std::string> pola = PolaSumy(Sumy());
     ASSERT_GE(pola.size(), 36u);
     EXPECT_EQ(pola[21] + "|" + pola[35], p.sumy);
+  }
+}
+
+// The FGŚP is charged on a line as the contribution set charges it, by his
+// person record: not with its FGŚP switch "1", nor on a woman over 55 or a man
+// over 60 at the list date, nor on an owner; 0,10 % of 1 000 otherwise. The
+// other contributions stay as they were (Labour Fund 24,50, disability 65,00,
+// pension 97,60, accident 16,70).
+TEST_F(DrukDodatkowTest, TheFgspIsChargedOnlyOnTheLinesTheSetChargesItOn) {
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
+  struct Przypadek {
+    const char* opis;
+    std::string imie, urodzony, fgsp, kod;
+    std::string skladkaFGSP, razem;
+  };
+  for (const Przypadek& p : {
+           Przypadek{"a man of 50", "JAN", "01-01-1959", "", "011000", "1,00 zł", "204,80 zł"},
+           Przypadek{"the FGŚP switch 1", "JAN", "01-01-1959", "1", "011000", "0,00 zł",
+                     "203,80 zł"},
+           Przypadek{"a woman of 59", "ANNA", "01-01-1950", "", "011000", "0,00 zł", "203,80 zł"},
+           Przypadek{"a man of 59", "JAN", "01-01-1950", "", "011000", "1,00 zł", "204,80 zł"},
+           Przypadek{"an owner", "JAN", "01-01-1959", "", "051000", "0,00 zł", "203,80 zł"},
+       }) {
+    SCOPED_TRACE(p.opis);
+    RekordListyDodatkowej linia = LiniaDodatkow("Kowalski");
+    linia.Kwota2 = 0.0;
+    linia.KodUbezpieczenia = p.kod;
+    ZapiszDodatki({linia});
+    RekordOsoby osoba = testkit::Osoba("KOWALSKI", p.imie, "85031512345", 1);
+    osoba.DataUrodzenia = p.urodzony;
+    osoba.FGSP = p.fgsp;
+    ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, {osoba});
+    frmDrukujDodatki->chkDodatki(0).SetValue(1);
+    testkit::PrinterCapture wydruk;
+    dialogi.Answer(answer::kYes).Type("");
+    frmDrukujDodatki->cmdDrukujDodatki.Click();
+
+    EXPECT_EQ(SkladkiZakladuWydruku(wydruk.Texts()),
+              (std::vector<std::string>{"24,50 zł", p.skladkaFGSP, "65,00 zł", "97,60 zł",
+                                        "16,70 zł", "0,00 zł", p.razem}));
   }
 }
 

@@ -80,11 +80,12 @@ struct SumyDodatkow {
   double pole41 = 0;
 
   void Dodaj(const OsobaDodatkow& o, const RekordListyDodatkowej& linia,
-             const PodatnikListy& podatnik) {
+             const PodatnikListy& podatnik, bool fgsp) {
     zakladu.DodajOsobe({.podstawa = o.zakladu.podstawa,
                         .podstawaPodPulapem = o.zakladu.podPulapem,
                         .funduszPracy = fundusz.Naliczany(linia.Pesel.Text()),
-                        .skladki = podatnik.skladki});
+                        .skladki = podatnik.skladki,
+                        .fgsp = fgsp});
     pole41 += LiczbaPola(linia.Potracenie);
     if (!s) {
       s = o;
@@ -241,7 +242,7 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
     if (suma == 0)
       continue;
     lista.osoby.push_back(LinieOsobyDodatkow(o, linia, odmiana));
-    sumy.Dodaj(o, linia, podatnik);
+    sumy.Dodaj(o, linia, podatnik, podatnicy.FGSPLinii(linia, listaWydruku.dataListy));
   }
   const bool wydruk = odmiana == OdmianaDodatkow::kWydruk;
   lista.razem = Kwotowe(sumy.s.value_or(OsobaDodatkow{}));

@@ -76,8 +76,9 @@ struct ListaDodatkow {
 // titles alike. The employer is charged by the payroll's rule on the chosen kinds that bear
 // contributions: pension and disability per employee under the yearly
 // ceiling, by his switches (those of his pay record in the list's pay file),
-// FGŚP and accident on the whole base, the Labour Fund on the employees
-// `fundusz` charges.
+// accident on the whole base, the FGŚP on the employees the set charges it
+// (PodatnicyListy::FGSPLinii), the Labour Fund on the employees `fundusz`
+// charges.
 ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& linie,
                                   const WybraneDodatki& wybrane, OdmianaDodatkow odmiana,
                                   const ListaOkna& lista, const std::string& sciezkaSum,
