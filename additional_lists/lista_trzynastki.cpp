@@ -156,7 +156,7 @@ void DrukujPodzial(platform::PrintSurface& wydruk, const TabelaTrzynastki& t) {
 
 // The employer's contributions by the payroll's rules, employee by employee:
 // pension and disability under the yearly ceiling, the Labour Fund only for an
-// employee the month's rule charges; no funds at all for group "u".
+// employee the month's rule charges; no FGŚP for group "u".
 void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const PodstawaZakladu& baza,
                           const std::string& grupa) {
   SkladkiZakladu s = SkladkiZakladuListy(baza, grupa);

@@ -59,7 +59,7 @@ SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza, const std::strin
   const auto skladka = [](double stawka, double podstawaSkladki) {
     return ZaokraglijDoGroszyWGore(stawka * podstawaSkladki);
   };
-  return {.fp = platform::LCase(grupa) == "u" ? 0 : skladka(StawkaFP, baza.podstawaFP),
+  return {.fp = skladka(StawkaFP, baza.podstawaFP),
           .fgsp = skladka(StawkaFGSP, baza.podstawaFGSP),
           .rentowa = Grosze(baza.rentowa),
           .emerytalna = Grosze(baza.emerytalna),
@@ -79,6 +79,8 @@ SkladkiZakladu SkladkiZakladuListy(const SumyZakladu& sumy, const std::string& g
   s.rentowa = kwota(sumy.rentowa, StawkaRentowaPracodawcy);
   if (!sumy.fp.IsEmpty())
     s.fp = sumy.fp.Number();
+  else if (platform::LCase(grupa) == "u")
+    s.fp = 0;  // such a file's printout charged a contract list no Labour Fund
   return s;
 }
 

@@ -70,9 +70,10 @@ struct PodstawaZakladu {
 
 // The pension and disability contributions are those gathered per employee;
 // every other amount is the rate times its whole base, rounded half up to the
-// grosz as the pay card rounds a contribution (ZaokraglijDoGroszyWGore): no
-// Labour Fund contribution for group "u" in either case, the bridging pension
-// on the base only for group "n" in small letters.
+// grosz as the pay card rounds a contribution (ZaokraglijDoGroszyWGore): the
+// Labour Fund on the base of the employees the month's rule charges, whatever
+// the group, the bridging pension on the base only for group "n" in small
+// letters.
 SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza, const std::string& grupa);
 
 // What a sums file keeps of the employer's contributions: the base, the Labour
@@ -86,7 +87,8 @@ struct SumyZakladu {
 };
 
 // A list known by its sums file: the contributions kept there; one a file
-// does not keep is the rate times the base, as such a file's printout had it.
+// does not keep is the rate times the base, as such a file's printout had it
+// (no Labour Fund for group "u").
 SkladkiZakladu SkladkiZakladuListy(const SumyZakladu& sumy, const std::string& grupa);
 
 // The per-employee items a sums file keeps of the list gathered in `baza`.

@@ -174,8 +174,9 @@ TEST_F(WydrukiListTest, TheThirteenthSalaryListRecomputesEachLine) {
   EXPECT_TRUE(drukarka.Documents().back().ended);
 }
 
-// The Labour Fund and FGŚP are not owed for group "u"; the bridging pension
-// only for group "n"; the last employee of the person file decides.
+// The FGŚP is not owed for group "u", the Labour Fund by the month's rule as
+// for any group; the bridging pension only for group "n"; the last employee of
+// the person file decides.
 TEST_F(WydrukiListTest, TheLastEmployeesGroupDecidesTheFunds) {
   ZapiszTrzynastkeKowalskiego();
   const struct {
@@ -184,7 +185,7 @@ TEST_F(WydrukiListTest, TheLastEmployeesGroupDecidesTheFunds) {
     const char* pomostowa;
     const char* razem;
   } przypadki[] = {
-      {"U", "2,45% =     0,00 zł", "1,50% =     0,00 zł", "=   159,30 zł"},
+      {"U", "2,45% =    24,50 zł", "1,50% =     0,00 zł", "=   183,80 zł"},
       {"n", "2,45% =    24,50 zł", "1,50% =    15,00 zł", "=   199,80 zł"},
   };
   for (const auto& p : przypadki) {

@@ -1,11 +1,13 @@
-// An employee's whole month gathered from the card files and the additional
+// A person's whole month gathered from the card files and the additional
 // lists (the 13th salary computed in the month included) of the lists of the
-// contribution set, for the payroll's Labour Fund rule.
+// contribution set, for the one Labour Fund decision of the set and the
+// printouts.
 #include "printing/fundusz_pracy_miesiaca.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/dni_miesiaca.h"
@@ -52,35 +54,48 @@ double DniChorobyKarty(const RekordKarty& karta) {
          LiczbaPola(karta.Liczbadni4);
 }
 
-// The other lists of the payer whose cards and lines make one month with
-// those of `lista`: the lists of the contribution set (the registry's set
-// symbol, its field 9) when `lista` is one of them, each once, by the set rule
-// the set is built with. None when `lista` is outside that set or the payer
-// has no registry; a list whose short name can name no file is passed over, as
-// the set passes it over.
-std::vector<ListaOkna> InneListyZestawu(const ListaOkna& lista) {
-  std::optional<platform::RecordReader> plik =
-      OtworzJesliJest(SciezkaRejestruList(lista.skrotPlatnika));
+// The payer's registry, empty when the payer has none.
+std::vector<RekordListy> RejestrPlatnika(const std::string& skrotPlatnika) {
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaRejestruList(skrotPlatnika));
   std::vector<RekordListy> rejestr;
   while (plik && !plik->Eof())
     rejestr.push_back(CzytajRekordListy(*plik));
+  return rejestr;
+}
+
+// The lists of the registry `rejestr` in the contribution set of the symbol
+// `zestaw`, each once, in the registry's order, by the set rule the set is
+// built with; a list whose short name can name no file is passed over, as the
+// set passes it over. `wzor` gives the payer and the list date.
+std::vector<ListaOkna> ListyZestawuRejestru(const std::vector<RekordListy>& rejestr,
+                                            const std::string& zestaw, const ListaOkna& wzor) {
+  std::vector<ListaOkna> listy;
+  for (const RekordListy& r : rejestr) {
+    const std::string skrot = SkrotPliku(r);
+    const bool juzJest = std::any_of(listy.begin(), listy.end(),
+                                     [&](const ListaOkna& l) { return l.skrotListy == skrot; });
+    if (juzJest || !ZwyklaNazwa(skrot) || !NalezyDoZestawu(r, zestaw))
+      continue;
+    ListaOkna lista = wzor;
+    lista.skrotListy = skrot;
+    listy.push_back(lista);
+  }
+  return listy;
+}
+
+// The other lists of the payer whose cards and lines make one month with
+// those of `lista`: the lists of the contribution set (the registry's set
+// symbol, its field 9) when `lista` is one of them. None when `lista` is
+// outside that set or the payer has no registry.
+std::vector<ListaOkna> InneListyZestawu(const ListaOkna& lista) {
+  const std::vector<RekordListy> rejestr = RejestrPlatnika(lista.skrotPlatnika);
   const auto wlasna = std::find_if(rejestr.begin(), rejestr.end(), [&](const RekordListy& r) {
     return SkrotPliku(r) == lista.skrotListy;
   });
   if (wlasna == rejestr.end() || !NalezyDoZestawu(*wlasna, wlasna->ZestawZUS))
     return {};
-  std::vector<ListaOkna> inne;
-  for (const RekordListy& r : rejestr) {
-    const std::string skrot = SkrotPliku(r);
-    const bool juzJest = skrot == lista.skrotListy ||
-                         std::any_of(inne.begin(), inne.end(),
-                                     [&](const ListaOkna& l) { return l.skrotListy == skrot; });
-    if (juzJest || !ZwyklaNazwa(skrot) || !NalezyDoZestawu(r, wlasna->ZestawZUS))
-      continue;
-    ListaOkna inna = lista;
-    inna.skrotListy = skrot;
-    inne.push_back(inna);
-  }
+  std::vector<ListaOkna> inne = ListyZestawuRejestru(rejestr, wlasna->ZestawZUS, lista);
+  std::erase_if(inne, [&](const ListaOkna& l) { return l.skrotListy == lista.skrotListy; });
   return inne;
 }
 
@@ -95,15 +110,34 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::Wczytaj(const ListaOkna& lista,
 
 MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajListy(const ListaOkna& lista,
                                                         const std::string& okres) {
-  MiesiacFunduszuPracy m;
-  m.wczytany_ = true;
-  m.dniMiesiaca_ = DniMiesiacaOkresu(okres);
-  m.minBrutto_ = MinBruttoRoku("20" + platform::Left(okres, 2));
+  MiesiacFunduszuPracy m = Pusty(okres);
   m.DodajLinieListy(lista, okres);
   for (const ListaOkna& inna : InneListyZestawu(lista)) {
     m.DodajKartyListy(inna, okres);
     m.DodajLinieListy(inna, okres);
   }
+  return m;
+}
+
+MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajZestaw(const MiesiacOkna& miesiac,
+                                                         const std::string& zestaw) {
+  const std::string okres = miesiac.Okres();
+  MiesiacFunduszuPracy m = Pusty(okres);
+  ListaOkna wzor;
+  static_cast<MiesiacOkna&>(wzor) = miesiac;
+  for (const ListaOkna& lista :
+       ListyZestawuRejestru(RejestrPlatnika(miesiac.skrotPlatnika), zestaw, wzor)) {
+    m.DodajKartyListy(lista, okres);
+    m.DodajLinieListy(lista, okres);
+  }
+  return m;
+}
+
+MiesiacFunduszuPracy MiesiacFunduszuPracy::Pusty(const std::string& okres) {
+  MiesiacFunduszuPracy m;
+  m.wczytany_ = true;
+  m.dniMiesiaca_ = DniMiesiacaOkresu(okres);
+  m.minBrutto_ = MinBruttoRoku("20" + platform::Left(okres, 2));
   return m;
 }
 
@@ -134,7 +168,8 @@ void MiesiacFunduszuPracy::DodajKarte(const RekordKarty& karta) {
   Osoba& osoba = osoby_[KluczLiniiKarty(karta)];
   osoba.wskaznik = karta.WskaznikFP;
   osoba.podstawa += karta.PodstawaZUS;
-  osoba.dniChoroby += DniChorobyKarty(karta);
+  // The sick leave is the person's: each of his cards records the same days.
+  osoba.dniChoroby = std::max(osoba.dniChoroby, DniChorobyKarty(karta));
 }
 
 bool MiesiacFunduszuPracy::Naliczany(const std::string& kluczLinii) const {

@@ -1,18 +1,20 @@
-// The Labour Fund rule of the payroll applied to the employees of the payroll
-// list and of the hours, additional-payments and 13th-salary printouts: the
-// minimum-pay test is made on an employee's whole month, his cards'
-// contribution bases with his hours, his additional payments that bear
-// contributions and the 13th salary computed in the month, on every list of
-// the payer's contribution set the printed list belongs to, by his Labour Fund
-// switch, against the minimum pay reduced for his cards' days of sick leave and
-// benefits, as the contribution set makes it. The minimum pay is the one of
-// the month's year, whatever list date is in force.
+// The one Labour Fund decision of a person's month, which the contribution set
+// and the payroll list, its preview, the hours, additional-payments and
+// 13th-salary printouts and so the set summary all take: the minimum-pay test
+// is made once on the person's whole month, joined by his key over every title,
+// his cards' contribution bases whatever their insurance code with his hours,
+// his additional payments that bear contributions and the 13th salary computed
+// in the month, on every list of the payer's contribution set, by his Labour
+// Fund switch, against the minimum pay reduced for his days of sick leave and
+// benefits. The minimum pay is the one of the month's year, whatever list date
+// is in force.
 #pragma once
 
 #include <map>
 #include <string>
 
 #include "common/lista_okna.h"
+#include "common/miesiac_okna.h"
 #include "records/rekord_karty.h"
 
 namespace trelvin {
@@ -32,10 +34,15 @@ class MiesiacFunduszuPracy {
   // The same month without the card file of `lista` itself, for a printout
   // that reads those cards and adds each (DodajKarte) as it reads it.
   static MiesiacFunduszuPracy WczytajListy(const ListaOkna& lista, const std::string& okres);
+
+  // The month of the list date `miesiac` of every list of the payer's
+  // contribution set of the symbol `zestaw`, as the set build takes them: their
+  // card files and additional lists, each passed over when missing.
+  static MiesiacFunduszuPracy WczytajZestaw(const MiesiacOkna& miesiac, const std::string& zestaw);
   void DodajKarte(const RekordKarty& karta);
 
   // Whether the Labour Fund is charged on the pay of the employee whose line
-  // key is `kluczLinii`.
+  // key is `kluczLinii`: on each of his titles, cards and lines, or on none.
   bool Naliczany(const std::string& kluczLinii) const;
 
   // The Labour Fund base of the month's card `karta`: its own, or its
@@ -48,8 +55,9 @@ class MiesiacFunduszuPracy {
   struct Osoba {
     std::string wskaznik;   // the card's Labour Fund switch, empty (automatic) without a card
     double podstawa = 0;    // the month's pay that bears contributions
-    double dniChoroby = 0;  // the card's days of sick leave and benefits
+    double dniChoroby = 0;  // the most days of sick leave and benefits a card of his holds
   };
+  static MiesiacFunduszuPracy Pusty(const std::string& okres);
   void DodajKartyListy(const ListaOkna& lista, const std::string& okres);
   void DodajLinieListy(const ListaOkna& lista, const std::string& okres);
 

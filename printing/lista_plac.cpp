@@ -96,7 +96,7 @@ class DrukListy {
       wydruk_.EndDoc();
       return;
     }
-    WyliczSkladkiZakladu(sumy_, grupaOstatniej_);
+    WyliczSkladkiZakladu(sumy_);
     DrukujOsoby(PodsumowanieListy(sumy_.rekord));
     krok_ = kPodsumowanie;
     DrukujSkladkiZakladuListy(wydruk_, MarginesWydruku, sumy_);
@@ -109,8 +109,7 @@ class DrukListy {
   int Krok() const { return krok_; }
 
  private:
-  // Each card's employee lines and, in list mode, the totals; the group of the
-  // last card read decides the Labour Fund.
+  // Each card's employee lines and, in list mode, the totals.
   void CzytajKarty(Pasek& pasek) {
     krok_ = kKartoteka;
     SprawdzCzescSciezki(ZwyklaNazwa(lista_.skrotPlatnika) && ZwyklaNazwa(lista_.skrotListy) &&
@@ -120,7 +119,6 @@ class DrukListy {
     sumy_.miesiac = MiesiacFunduszuPracy::WczytajListy(lista_, lista_.Okres());
     for (int lp = 1; !plik.Eof(); ++lp) {
       const RekordKarty karta = CzytajKarteMiesiaca(plik);
-      grupaOstatniej_ = karta.Grupa;
       pasek.Ustaw(lp);
       const WartosciOsoby wartosci = WyliczWartosciOsoby(karta, OdmianaListy::kWydruk);
       osoby_.push_back(WierszeOsoby(rodzaj_, lp, karta, wartosci, lista_.dataListy));
@@ -216,7 +214,6 @@ class DrukListy {
   int krok_ = kNaglowek;
   std::vector<std::vector<std::string>> osoby_;
   SumyListy sumy_ = NoweSumyListy(OdmianaListy::kWydruk);
-  std::string grupaOstatniej_;
 };
 
 void PokazBladListy(int numerBledu, int krok) {

@@ -152,7 +152,7 @@ TEST_F(DrukListyTest, SumsFileFollowsTheSwitchesAndBenefitsOfItsEmployees) {
   ASSERT_EQ(sumy.size(), 66u);
   EXPECT_EQ(sumy[36], "2000");  // each gross pay rounded to grosze, the half to even
   EXPECT_EQ(sumy[48], "0");     // no benefits: no tax on them
-  EXPECT_EQ(sumy[56], "0");     // the last card's group "u": no Labour Fund
+  EXPECT_EQ(sumy[56], "49");    // group "u" pays the Labour Fund: 2000 x 2,45 %
   EXPECT_EQ(sumy[58], "");      // nobody insured against accidents
   EXPECT_EQ(sumy[59], "2");     // FGŚP stays due
   EXPECT_EQ(sumy[65], "");      // nobody with benefits paid on behalf of social insurance

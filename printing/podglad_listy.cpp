@@ -103,7 +103,7 @@ class PodgladListy {
     tabela.podsumowanie = PodsumowaniePodgladu(sumy.rekord);
     DodajTabele(std::move(tabela), naglowek);
     linia_ = kLiniaSkladek;
-    WyliczSkladkiZakladu(sumy, listaPlac_.grupaListy);
+    WyliczSkladkiZakladu(sumy);
     DodajWiersze(lista_, SkladkiZakladuPodgladu(sumy));
     karty.Close();
     linia_ = kLiniaSum;

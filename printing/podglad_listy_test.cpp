@@ -266,14 +266,15 @@ TEST_F(PodgladListy, ContributionsAreWorkedOutFromTheListTotals) {
   ZapiszKartyMaja({a, b});
   Przegladaj();
   const std::vector<std::string> skladki = Skladki();
+  // A contract list's people pay into both funds as the set declares them.
   EXPECT_EQ(skladki[0],
-            " Składka zakładu na Fundusz Pracy podstawa     5000,00x2,45% =     0,00 zł");
+            " Składka zakładu na Fundusz Pracy podstawa     5000,00x2,45% =   122,50 zł");
   EXPECT_EQ(skladki[1],
-            " Składka zakładu na Fundusz G.Sw.P             5000,00x0,10% =     0,00 zł");
+            " Składka zakładu na Fundusz G.Sw.P             5000,00x0,10% =     5,00 zł");
   EXPECT_EQ(skladki[5],
             " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł");
   EXPECT_EQ(skladki[6].rfind(
-                " Razem składki ubezpieczeniowe zakładu pracy                =   763,10 zł", 0),
+                " Razem składki ubezpieczeniowe zakładu pracy                =   890,60 zł", 0),
             0u);
 }
 

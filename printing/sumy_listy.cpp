@@ -161,15 +161,13 @@ void DodajDoSum(SumyListy& sumy, const RekordKarty& k, const WartosciOsoby& w) {
     sumy.PodstawaFEPListy += k.PodstawaZUS;
 }
 
-void WyliczSkladkiZakladu(SumyListy& sumy, const std::string& grupa) {
+void WyliczSkladkiZakladu(SumyListy& sumy) {
   RekordSumListy& s = sumy.rekord;
   const bool podglad = sumy.odmiana == OdmianaListy::kPodglad;
-  const bool grupaU = platform::LCase(grupa) == "u";
   s.SkladkaEmerytalnaPracodawcy = s.SumaSkladkaEmerytalna.Number();
-  s.SkladkaFGSP =
-      podglad && grupaU ? 0.0 : ZaokraglijDoGroszyWGore(StawkaFGSP * sumy.PodstawaFGSPListy);
+  s.SkladkaFGSP = ZaokraglijDoGroszyWGore(StawkaFGSP * sumy.PodstawaFGSPListy);
   s.SkladkaFEP = ZaokraglijDoGroszyWGore(StawkaFEP * sumy.PodstawaFEPListy);
-  s.SkladkaFP = grupaU ? 0.0 : ZaokraglijDoGroszyWGore(StawkaFP * sumy.PodstawaFPListy);
+  s.SkladkaFP = ZaokraglijDoGroszyWGore(StawkaFP * sumy.PodstawaFPListy);
   sumy.SkladkiZakladuRazem = s.SkladkaFGSP.Number() + s.SkladkaFP.Number() +
                              s.SumaSklRentZP.Number() + s.SkladkaEmerytalnaPracodawcy.Number() +
                              s.SkladkaWypadkowaPracodawcy.Number() + s.SkladkaFEP.Number();

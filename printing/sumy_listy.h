@@ -38,12 +38,11 @@ SumyListy NoweSumyListy(OdmianaListy odmiana);
 // tax and cash payment as the card holds them, for every employee.
 void DodajDoSum(SumyListy& sumy, const RekordKarty& karta, const WartosciOsoby& wartosci);
 
-// Works out the employer's contributions, their total and the personnel cost.
-// No Labour Fund contribution is due when `grupa` is "u" in any case: for the
-// printout the group of the last record read, when the printout also works out
-// the tax on the list's benefits; for the preview the chosen list's group, which
-// frees it from the FGSP contribution too.
-void WyliczSkladkiZakladu(SumyListy& sumy, const std::string& grupa);
+// Works out the employer's contributions, their total and the personnel cost;
+// the printout also works out the tax on the list's benefits. The funds are on
+// the bases the cards added, whatever the list's group: a contract list's
+// person pays into them as the contribution set declares him.
+void WyliczSkladkiZakladu(SumyListy& sumy);
 
 // A rate fraction as the contribution lines show it: a percent with two
 // decimals ("2,45").

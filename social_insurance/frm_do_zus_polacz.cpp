@@ -26,6 +26,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "printing/fundusz_pracy_miesiaca.h"
 #include "printing/wydruk.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
@@ -191,6 +192,10 @@ void FrmDoZUS::CmdPolacz_Click() {
     krok = kKrokList;
     const std::vector<RekordListy> listy = ListyZestawu(
         [&zestaw](const RekordListy& lista) { return NalezyDoZestawu(lista, zestaw); });
+    // The Labour Fund of each person decided on his month over the cards and
+    // lines of all the set's lists.
+    krok = kKrokKart;
+    const MiesiacFunduszuPracy fundusz = MiesiacFunduszuPracy::WczytajZestaw(miesiac_, zestaw);
     ZestawZUS = zestaw;
 
     krok = kKrokWyjscia;
@@ -235,7 +240,7 @@ void FrmDoZUS::CmdPolacz_Click() {
     std::string nazwisko;
     try {
       PolaczRekordyOsob(
-          sciezkaRobocza, sciezkaZbioru, miesiac_.dataListy,
+          sciezkaRobocza, sciezkaZbioru, fundusz,
           [this](int zapisane) { ProgressBar1.SetValue(zapisane); }, krokScalania, nazwisko);
     } catch (const platform::RuntimeError& e) {
       if (!e.DiskFullFile().empty())

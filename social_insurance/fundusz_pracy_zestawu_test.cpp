@@ -1,10 +1,14 @@
-// The Labour Fund of an employee paid on two lists of one contribution set:
-// the payroll list of either, its preview and the set summary charge it on his
-// whole month, as the contribution set and the settlement file declare it.
+// The Labour Fund and FGŚP of a person paid on two lists of one contribution
+// set: the set, its settlement file, the payroll list of either, its preview,
+// the additional-payments printout and the set summary decide them once on his
+// whole month, whatever his titles' insurance codes and the lists' groups, and
+// agree to the grosz.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/global_state.h"
@@ -15,10 +19,14 @@
 #include "printing/frm_podglad_wydruku.h"
 #include "printing/lista_plac.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_rcp.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_rcp.h"
 #include "social_insurance/kedu_fixture.h"
+#include "social_insurance/rozliczenie_2026_fixture.h"
+#include "summaries/frm_drukuj_dodatki.h"
 #include "summaries/frm_zborka_l.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
@@ -37,8 +45,10 @@ constexpr const char* kMarzec = "15-03-2026";
 // Labour Fund base the payroll gave the card alone: none below the minimum pay
 // of 4 806.
 RekordKarty KartaMarca(const std::string& nazwisko, const std::string& imie,
-                       const std::string& pesel, double podstawa) {
+                       const std::string& pesel, double podstawa,
+                       const std::string& kod = "011000") {
   RekordKarty k = testkit::Karta(nazwisko, imie, pesel, kMarzec);
+  k.KodUbezpieczenia = kod;
   k.Etat = "  1  2";
   k.PodstawaZUS = podstawa;
   k.Brutto = podstawa;
@@ -63,10 +73,15 @@ std::string KwotaSkladki(const Linie& linie, const std::string& etykieta) {
   return "";
 }
 
+// What the set, its file and the printouts charge of the two funds.
+struct Fundusze {
+  std::string fp;
+  std::string fgsp;
+};
+
 // March 2026 of the payer's lists A and B, both of the set "A" that the
-// registry names for the contribution set: NOWAK earns 6 000 on list A and
-// 1 500 on list B, KOWALSKA 1 500 on list B alone. The shipped 2026 rates:
-// minimum pay 4 806, Labour Fund 2,45 %.
+// registry names for the contribution set. The shipped 2026 rates: minimum pay
+// 4 806, Labour Fund 2,45 %, FGŚP 0,10 %.
 class FunduszPracyZestawuTest : public KeduTest {
  public:
   void SetUp() override {
@@ -75,15 +90,10 @@ class FunduszPracyZestawuTest : public KeduTest {
                                std::filesystem::copy_options::overwrite_existing);
     DataListy = kMarzec;
     testkit::ZapiszUstawieniaPlatnika(folder.Text(), "ORVETA", kMarzec);
-    Rejestr({testy_zus::ListaZus("A", "A"), testy_zus::ListaZus("B", "A")});
-    testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"),
-                         {KartaMarca("NOWAK", "JAN", "80051512341", 6000)});
-    testkit::ZapiszKarty(SciezkaPlikuKart("B", "2603"),
-                         {KartaMarca("NOWAK", "JAN", "80051512341", 1500),
-                          KartaMarca("KOWALSKA", "ANNA", "85031512345", 1500)});
-    ZbudujZestaw();
+    Listy("a", "a");
   }
   void TearDown() override {
+    frmDrukujDodatki.Unload();
     frmPodgladWydruku.Unload();
     FrmZborkaL.Unload();
     frmRCP.Unload();
@@ -92,12 +102,39 @@ class FunduszPracyZestawuTest : public KeduTest {
   }
 
  protected:
+  // The registry's lists A and B with their groups.
+  void Listy(const std::string& grupaA, const std::string& grupaB) {
+    RekordListy a = testy_zus::ListaZus("A", "A");
+    a.Grupa = grupaA;
+    RekordListy b = testy_zus::ListaZus("B", "A");
+    b.Grupa = grupaB;
+    Rejestr({a, b});
+    grupy_ = {{"A", grupaA}, {"B", grupaB}};
+  }
+
+  // The contribution set "A" of March built as the user builds it, with the
+  // year's rates it loads for every later step, and its settlement file; the
+  // set's records and the file's Labour Fund and FGŚP lines.
+  std::vector<RekordRCP> ZbudujZestaw() {
+    frmDoZUS->txtTerminPlatnosci.SetText("15");
+    frmDoZUS->txtZestawZUS.SetText("A");
+    dialogi.Answer(platform::answer::kOk);
+    frmDoZUS->CmdPolacz.Click();
+    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    frmDoZUS->CmdWykonajRCA.Click();
+    const std::vector<Linie> fundusze =
+        testy_2026::Elementy2026(LiniePliku("zus\\202603~1rozliczenioweA.KDU"), "ZDRAV");
+    if (fundusze.size() == 1 && fundusze[0].size() >= 2)
+      plik = {fundusze[0][0], fundusze[0][1]};
+    return CzytajZbiorRCP(SciezkaZbioruRCP("2603"));
+  }
+
   // The list chosen in the main window, as the list chooser leaves it.
-  static void WybierzListe(const std::string& skrot, int osob) {
+  void WybierzListe(const std::string& skrot, int osob) {
     SkrotListy = skrot;
     NazwaListy = platform::PadRight("Lista " + skrot, 33);
     NumerListy = "1";
-    GrupaListy = "a";
+    GrupaListy = grupy_.at(skrot);
     OkresListy = "2603";
     DataListy = kMarzec;
     MarginesWydruku = "   ";
@@ -126,27 +163,40 @@ class FunduszPracyZestawuTest : public KeduTest {
     return linie;
   }
 
-  // The summary of the set printed from the lists' sums files; its lines.
-  Linie DrukujZbiorke() {
+  // The additional-payments printout of the list, of its first kind; its lines.
+  Linie DrukujDodatki(const std::string& skrot) {
+    WybierzListe(skrot, 1);
+    frmDrukujDodatki.Unload();
+    testkit::PrinterCapture drukarka;
+    dialogi.Answer(platform::answer::kYes).Type("");
+    frmDrukujDodatki->chkDodatki(0).SetValue(1);
+    frmDrukujDodatki->cmdDrukujDodatki.Click();
+    return drukarka.Texts();
+  }
+
+  // The summary of the set printed from the lists' sums files, with the
+  // additional-payments section when asked; its lines.
+  Linie DrukujZbiorke(bool zDodatkami = false) {
     SymbolZestawu = "A";
     FrmZborkaL.Unload();
+    FrmZborkaL->Check2.SetValue(zDodatkami ? 1 : 0);
     testkit::PrinterCapture drukarka;
     dialogi.Answer(platform::answer::kYes);
     FrmZborkaL->cmdDrukuj.Click();
     return drukarka.Texts();
   }
 
+  static Fundusze FunduszeWydruku(const Linie& linie) {
+    const std::string fgsp = KwotaSkladki(linie, "Fundusz G.");
+    return {KwotaSkladki(linie, "Fundusz Pracy"),
+            fgsp.empty() ? KwotaSkladki(linie, "Fundusz Gwarant.") : fgsp};
+  }
+
   testkit::ScriptedDialogs dialogi;
+  Fundusze plik;  // the settlement file's Labour Fund and FGŚP lines
 
  private:
-  // The contribution set "A" of March built as the user builds it, with the
-  // year's rates it loads for every later step.
-  void ZbudujZestaw() {
-    frmDoZUS->txtTerminPlatnosci.SetText("15");
-    frmDoZUS->txtZestawZUS.SetText("A");
-    dialogi.Answer(platform::answer::kOk);
-    frmDoZUS->CmdPolacz.Click();
-  }
+  std::map<std::string, std::string> grupy_;
 };
 
 // NOWAK's month is 7 500, above the minimum pay, so the set declares the
@@ -154,7 +204,12 @@ class FunduszPracyZestawuTest : public KeduTest {
 // List B charges it on his 1 500 (36,75) and not on KOWALSKA's, whose month
 // stays below; list A on his 6 000 (147,00); the summary adds both lists.
 TEST_F(FunduszPracyZestawuTest, TheListsAndTheSummaryChargeTheLabourFundOfTheWholeMonthAsTheSet) {
-  const std::vector<RekordRCP> zbior = CzytajZbiorRCP(SciezkaZbioruRCP("2603"));
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"),
+                       {KartaMarca("NOWAK", "JAN", "80051512341", 6000)});
+  testkit::ZapiszKarty(SciezkaPlikuKart("B", "2603"),
+                       {KartaMarca("NOWAK", "JAN", "80051512341", 1500),
+                        KartaMarca("KOWALSKA", "ANNA", "85031512345", 1500)});
+  const std::vector<RekordRCP> zbior = ZbudujZestaw();
   ASSERT_EQ(zbior.size(), 2u);
   EXPECT_EQ(zbior[0].Nazwisko, "NOWAK");
   EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaFP), 7500) << "the set";
@@ -165,6 +220,97 @@ TEST_F(FunduszPracyZestawuTest, TheListsAndTheSummaryChargeTheLabourFundOfTheWho
   EXPECT_EQ(KwotaSkladki(Podglad("B", 2), "Fundusz Pracy"), "36,75") << "list B's preview";
   EXPECT_EQ(KwotaSkladki(DrukujListe("A", 1), "Fundusz Pracy"), "147,00") << "list A's printout";
   EXPECT_EQ(KwotaSkladki(DrukujZbiorke(), "Fundusz Pracy"), "183,75") << "the set summary";
+}
+
+// A person on two titles of different insurance codes and lists, or on two
+// lists of which one is a contract list (group "u"), is charged the Labour
+// Fund once on his whole month: the set declares it on every block of his, the
+// file's line, both lists' printouts and previews and the summary agree.
+TEST_F(FunduszPracyZestawuTest, APersonsTitlesOnEveryCodeAndListAreChargedOnceOnHisWholeMonth) {
+  const struct {
+    const char* opis;
+    const char* grupaB;
+    double kartaA, kartaB;
+    const char* kodB;
+    std::vector<double> fpZbioru;  // of his blocks, in their order
+    Fundusze zPliku, listaA, listaB, zbiorka;
+  } przypadki[] = {
+      // A contract with his own employer (041100) is a block of its own; 7 500
+      // reaches the minimum pay: 147,00 + 36,75 = 183,75; FGŚP 6,00 + 1,50.
+      {"employment and a contract with his employer",
+       "a",
+       6000,
+       1500,
+       "041100",
+       {6000, 1500},
+       {"0000018375", "0000000750"},
+       {"147,00", "6,00"},
+       {"36,75", "1,50"},
+       {"183,75", "7,50"}},
+      // A teacher's contract list (group "u") under his own code: one block of
+      // 7 540 + 1 500 = 9 040; 184,73 + 36,75 = 221,48; FGŚP 7,54 + 1,50.
+      {"a teacher's contract list",
+       "u",
+       7540,
+       1500,
+       "011000",
+       {9040},
+       {"0000022148", "0000000904"},
+       {"184,73", "7,54"},
+       {"36,75", "1,50"},
+       {"221,48", "9,04"}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Listy("n", p.grupaB);
+    RekordKarty umowa = KartaMarca("NOWAK", "JAN", "80051512341", p.kartaB, p.kodB);
+    umowa.Grupa = p.grupaB;
+    testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"),
+                         {KartaMarca("NOWAK", "JAN", "80051512341", p.kartaA)});
+    testkit::ZapiszKarty(SciezkaPlikuKart("B", "2603"), {umowa});
+
+    std::vector<double> fpZbioru;
+    for (const RekordRCP& r : ZbudujZestaw())
+      fpZbioru.push_back(LiczbaPola(r.PodstawaFP));
+    EXPECT_EQ(fpZbioru, p.fpZbioru) << "the set";
+    EXPECT_EQ(plik.fp, p.zPliku.fp) << "the file's Labour Fund";
+    EXPECT_EQ(plik.fgsp, p.zPliku.fgsp) << "the file's FGŚP";
+    for (const auto& [opis, linie, oczekiwane] :
+         {std::tuple{"list B's printout", DrukujListe("B", 1), p.listaB},
+          std::tuple{"list B's preview", Podglad("B", 1), p.listaB},
+          std::tuple{"list A's printout", DrukujListe("A", 1), p.listaA},
+          std::tuple{"list A's preview", Podglad("A", 1), p.listaA},
+          std::tuple{"the set summary", DrukujZbiorke(), p.zbiorka}}) {
+      const Fundusze wydruk = FunduszeWydruku(linie);
+      EXPECT_EQ(wydruk.fp, oczekiwane.fp) << opis;
+      EXPECT_EQ(wydruk.fgsp, oczekiwane.fgsp) << opis;
+    }
+  }
+}
+
+// NOWAK's card of 3 000 on list A stays below the minimum pay, but his month
+// with the additional payment of 2 000 on list B, where he has no card,
+// reaches it: 5 000. The set declares the Labour Fund on what it declares of
+// him, as list A's printout charges it on his 3 000 (73,50) and list B's
+// additional-payments printout on his 2 000 (49,00); the summary adds both.
+TEST_F(FunduszPracyZestawuTest, ALineOnAListWithoutHisCardCountsInHisMonth) {
+  RekordKarty karta = KartaMarca("NOWAK", "JAN", "80051512341", 3000);
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), {karta});
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "B", "2603"),
+      {testy_2026::Linia2026(karta, 2000)});
+
+  const std::vector<RekordRCP> zbior = ZbudujZestaw();
+  ASSERT_FALSE(zbior.empty());
+  for (const RekordRCP& r : zbior) {
+    EXPECT_GT(LiczbaPola(r.PodstawaFP), 0) << "the set charges him";
+    EXPECT_DOUBLE_EQ(LiczbaPola(r.PodstawaFP), LiczbaPola(r.PodstawaChorobowa))
+        << "on all it declares of him";
+  }
+  EXPECT_EQ(KwotaSkladki(DrukujListe("A", 1), "Fundusz Pracy"), "73,50") << "list A's printout";
+  EXPECT_EQ(KwotaSkladki(DrukujDodatki("B"), "Fundusz Pracy"), "49,00")
+      << "list B's additional payments";
+  EXPECT_EQ(KwotaSkladki(DrukujZbiorke(true), "Fundusz Pracy"), "122,50") << "the set summary";
 }
 
 }  // namespace

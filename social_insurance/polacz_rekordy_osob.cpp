@@ -11,13 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "absences/daty_nieobecnosci.h"
 #include "common/global_state.h"
 #include "common/ulamek_etatu.h"
 #include "common/zmiene.h"
-#include "payroll/podstawa_funduszu_pracy.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
+#include "records/klucz_linii.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_rcp.h"
 
@@ -37,18 +36,6 @@ std::vector<platform::Variant RekordRCP::*> SumowanePola() {
       &RekordRCP::SkladkaZdrowotna, &RekordRCP::ZasilekZUS,        &RekordRCP::IloscOsZR,
       &RekordRCP::Rodzinny,         &RekordRCP::ZWychowawczy,      &RekordRCP::IloscOsZP,
       &RekordRCP::Pielegnacyjny,    &RekordRCP::PodstawaFGSP,      &RekordRCP::PodstawaFP};
-}
-
-// The Labour Fund base of the person's whole month: the joined base, none when
-// it stays below the minimum pay reduced for the days of sick leave and
-// benefits (the person's switch "2" pays on any base).
-double PodstawaFPMiesiaca(const RekordRCP& r, const std::string& dataListy) {
-  double dniChoroby = 0;
-  for (const platform::Variant* dni : {&r.Liczbadni1, &r.Liczbadni2, &r.Liczbadni3, &r.Liczbadni4})
-    dniChoroby += KwotaRCP(*dni);
-  const double minimalna =
-      MinimalnaPlacaMiesiaca(MinBrutto, dniChoroby, DniMiesiacaListy(dataListy));
-  return PodstawaFunduszuPracy(r.WskaznikFP, KwotaRCP(r.PodstawaFP), minimalna);
 }
 
 // A record's working-time fraction as the set declares it: the one the wage
@@ -118,8 +105,8 @@ struct GrupaOsoby {
 }  // namespace
 
 void PolaczRekordyOsob(const std::string& sciezkaRobocza, const std::string& sciezkaZbioru,
-                       const std::string& dataListy, const std::function<void(int)>& poGrupie,
-                       int& krok, std::string& nazwisko) {
+                       const MiesiacFunduszuPracy& fundusz,
+                       const std::function<void(int)>& poGrupie, int& krok, std::string& nazwisko) {
   krok = kKrokCzytania;
   const std::vector<RekordRCP> rekordy = CzytajZbiorRCP(sciezkaRobocza);
   const auto pola = SumowanePola();
@@ -158,7 +145,10 @@ void PolaczRekordyOsob(const std::string& sciezkaRobocza, const std::string& sci
                  rekord.Etat = grupa.etat.Tekst();
                  for (std::size_t i = 0; i < pola.size(); ++i)
                    rekord.*pola[i] = BezResztyBinarnej(grupa.sumy[i]);
-                 rekord.PodstawaFP = PodstawaFPMiesiaca(rekord, dataListy);
+                 // The Labour Fund is decided once on the person's whole month,
+                 // over all his titles, as every printout decides it.
+                 if (!fundusz.Naliczany(KluczLinii(std::get<2>(tozsamosc))))
+                   rekord.PodstawaFP = 0.0;
                  ZapiszRekordRCP(plik, rekord);
                  poGrupie(numer);
                }

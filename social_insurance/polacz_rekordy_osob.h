@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "printing/fundusz_pracy_miesiaca.h"
+
 namespace trelvin {
 
 // A record whose working-time fraction the wage calculation's reading does not
@@ -24,9 +26,8 @@ struct EtatNieczytelny {
 // the set file `sciezkaZbioru` in one step, through the working file "Ctym.dta"
 // beside it; then removes the working file. A joined record is the person's
 // first with the sums of items 8, 9, 10, 14, 17, 19-23 and the fund bases 77
-// and 78, the Labour Fund's tested once on the whole month: none below the
-// year's minimum pay MinBrutto reduced for the first record's days of sick
-// leave in the month of the list date `dataListy` (PodstawaFunduszuPracy); and
+// and 78, the Labour Fund's none where the month `fundusz` does not charge the
+// person (by his key, over all his titles and lists of the set); and
 // the sum of the working-time fractions each record's pay was computed by
 // (equal denominators add their numerators, "  1  2" twice is "  2  2";
 // different ones add over their least common multiple, 1/2 and 1/3 make
@@ -38,7 +39,7 @@ struct EtatNieczytelny {
 // step at work and `nazwisko` the surname last read, for the failure message;
 // on a failure the set file stays as it was.
 void PolaczRekordyOsob(const std::string& sciezkaRobocza, const std::string& sciezkaZbioru,
-                       const std::string& dataListy, const std::function<void(int)>& poGrupie,
-                       int& krok, std::string& nazwisko);
+                       const MiesiacFunduszuPracy& fundusz,
+                       const std::function<void(int)>& poGrupie, int& krok, std::string& nazwisko);
 
 }  // namespace trelvin

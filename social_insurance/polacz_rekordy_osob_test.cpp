@@ -9,7 +9,12 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/miesiac_okna.h"
+#include "printing/fundusz_pracy_miesiaca.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_stawek.h"
 #include "social_insurance/zus_fixture.h"
+#include "testkit/rekordy_testowe.h"
 
 namespace {
 
@@ -20,8 +25,10 @@ class PolaczenieTest : public ZusTest {
  protected:
   std::string Robocza() const { return SciezkaDanych + "\\ORVETA\\zus\\tym.dta"; }
 
-  // Writes the records as the working file, merges them and returns the set.
-  std::vector<RekordRCP> Polacz(const std::vector<RekordRCP>& rekordy) {
+  // Writes the records as the working file, merges them under the Labour Fund
+  // decisions of `fundusz` (by default everyone charged) and returns the set.
+  std::vector<RekordRCP> Polacz(const std::vector<RekordRCP>& rekordy,
+                                const MiesiacFunduszuPracy& fundusz = {}) {
     {
       platform::RecordWriter plik(Robocza());
       for (const RekordRCP& r : rekordy)
@@ -31,7 +38,7 @@ class PolaczenieTest : public ZusTest {
     std::string nazwisko;
     grupy.clear();
     PolaczRekordyOsob(
-        Robocza(), SciezkaZbioru(), DataListy, [this](int zapisane) { grupy.push_back(zapisane); },
+        Robocza(), SciezkaZbioru(), fundusz, [this](int zapisane) { grupy.push_back(zapisane); },
         krok, nazwisko);
     return Zbior();
   }
@@ -212,16 +219,19 @@ TEST_F(PolaczenieTest, ForeignersPassportWithTrailingBlanksIsOneKey) {
 }
 
 // A person's Labour Fund and FGŚP bases are those of the whole month, her
-// records joined; the Labour Fund's is tested once against the minimum pay of
-// 4 806 zł reduced by the month's days of sick leave (June: 4 806 x 25/30 =
-// 4 005,00 with five days).
+// records joined; the Labour Fund's is decided once on her month as her cards
+// give it, against the minimum pay of 4 806 zł reduced by the month's days of
+// sick leave (June: 4 806 x 25/30 = 4 005,00 with five days).
 TEST_F(PolaczenieTest, TheFundBasesAreThoseOfThePersonsWholeMonth) {
-  MinBrutto = 4806;
+  RekordStawek stawki2026 = StawkiZus();
+  stawki2026.MinBrutto = 4806;
+  stawki2026.Rok = "2026";
+  testkit::ZapiszStawki(SciezkaDanych, {StawkiZus(), stawki2026});
   DataListy = "15-06-2026";
   const struct {
     const char* opis;
-    std::vector<double> podstawy;  // of her records
-    double dniChoroby;             // of her first record
+    std::vector<double> podstawy;  // of her records and cards
+    double dniChoroby;             // of her first card
     const char* wskaznikFP;
     double fp;
     double fgsp;
@@ -236,14 +246,21 @@ TEST_F(PolaczenieTest, TheFundBasesAreThoseOfThePersonsWholeMonth) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     std::vector<RekordRCP> rekordy;
+    MiesiacFunduszuPracy fundusz =
+        MiesiacFunduszuPracy::WczytajZestaw(MiesiacOkna{"ORVETA", DataListy}, "");
     for (double podstawa : p.podstawy) {
       rekordy.push_back(RekordZus("NOWAK", "ANNA", "85031512345", podstawa));
       rekordy.back().WskaznikFP = p.wskaznikFP;
       rekordy.back().Etat = "  1  2";  // half time on each list, full time together
+      RekordKarty karta = testkit::Karta("NOWAK", "ANNA", "85031512345", DataListy);
+      karta.PodstawaZUS = podstawa;
+      karta.WskaznikFP = p.wskaznikFP;
+      karta.Liczbadni1 = rekordy.size() == 1 ? p.dniChoroby : 0;
+      fundusz.DodajKarte(karta);
     }
     rekordy[0].Liczbadni1 = p.dniChoroby;
 
-    const RekordRCP r = Polacz(rekordy).at(0);
+    const RekordRCP r = Polacz(rekordy, fundusz).at(0);
 
     EXPECT_DOUBLE_EQ(r.PodstawaFP.Number(), p.fp);
     EXPECT_DOUBLE_EQ(r.PodstawaFGSP.Number(), p.fgsp);

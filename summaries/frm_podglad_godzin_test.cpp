@@ -442,15 +442,17 @@ TEST_F(ListaGodzinTest, PagesBreakAfterThe24thAnd48thEmployeeOnly) {
 }
 
 // A list without a group letter goes by the group of the last employee of its
-// person file; without a person file it has none.
-TEST_F(ListaGodzinTest, GroupUDropsTheLabourFundAndGroupNAddsTheBridgingPension) {
+// person file; without a person file it has none. The group adds the bridging
+// pension for "n"; the Labour Fund follows the people's month whatever the
+// group, that of contracts ("u") too.
+TEST_F(ListaGodzinTest, GroupNAddsTheBridgingPensionAndGroupUPaysTheLabourFund) {
   struct Przypadek {
     std::string grupaListy;
     std::optional<std::string> grupaOstatniejOsoby;
     std::string fp, fep;
   };
   for (const Przypadek& p :
-       {Przypadek{"u", "a", "0,00", "0,00"}, Przypadek{" ", "U", "0,00", "0,00"},
+       {Przypadek{"u", "a", "12,25", "0,00"}, Przypadek{" ", "U", "12,25", "0,00"},
         Przypadek{"n", "a", "12,25", "7,50"}, Przypadek{" ", "N", "12,25", "0,00"},
         Przypadek{" ", "n", "12,25", "7,50"}, Przypadek{" ", std::nullopt, "12,25", "0,00"}}) {
     SCOPED_TRACE(p.grupaListy + p.grupaOstatniejOsoby.value_or("no person file"));

@@ -334,11 +334,9 @@ TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployerContributionsTheListPrintoutsG
   for (const Przypadek& p : {
            Przypadek{"hours, group a", RodzajListyDodatkowej::kGodziny, "a", grupaA},
            Przypadek{"additional payments, group a", RodzajListyDodatkowej::kDodatki, "a", grupaA},
-           Przypadek{
-               "hours, no group, the last employee's u",
-               RodzajListyDodatkowej::kGodziny,
-               " ",
-               {"0,00 zł", "0,20 zł", "13,02 zł", "19,54 zł", "3,34 zł", "0,00 zł", "36,10 zł"}},
+           // A contract list pays the Labour Fund of the people the month's rule charges.
+           Przypadek{"hours, no group, the last employee's u", RodzajListyDodatkowej::kGodziny, " ",
+                     grupaA},
            Przypadek{
                "additional payments, group N",
                RodzajListyDodatkowej::kDodatki,
