@@ -30,17 +30,18 @@ void FrmEdycjaKartoteki::ZapiszZmianyOkna() {
 
 // Until a month is loaded the boxes hold no record, so nothing is saved: the
 // empty boxes would zero the month's amounts. The tax rate is the one box read
-// in the regional form: a text that is no such number refuses the whole save.
-// Nor is anything saved while a box holds a number not typed whole or too large
-// for it. A month other than the loaded one is written only when the user
-// confirms it; once written, the boxes are that month's record.
+// in the regional form: a changed text that is no such number refuses the whole
+// save. Nor is anything saved while a changed box holds a number not typed
+// whole, too large for it or not of its kind; a box left as loaded keeps the
+// record's value. A month other than the loaded one is written only when the
+// user confirms it; once written, the boxes are that month's record.
 void FrmEdycjaKartoteki::ZapiszDoMiesiaca(const std::string& okres) {
   if (!OkresWczytany) {
     platform::MsgBox("Najpierw wczytaj miesiąc kartoteki !", platform::mb::kExclamation,
                      "Błąd zapisu");
     return;
   }
-  if (!platform::IsNumeric(txtStawkaP.Text())) {
+  if (PoleZmienione(txtStawkaP) && !platform::IsNumeric(txtStawkaP.Text())) {
     platform::MsgBox("Źle wpisana stawka podatkowa - zmiany nie zostały zapisane",
                      platform::mb::kCritical, "Błąd zapisu");
     return;
