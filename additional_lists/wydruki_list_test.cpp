@@ -175,8 +175,8 @@ TEST_F(WydrukiListTest, TheThirteenthSalaryListRecomputesEachLine) {
 }
 
 // The FGŚP is not owed for group "u", the Labour Fund by the month's rule as
-// for any group; the bridging pension only for group "n"; the last employee of
-// the person file decides.
+// for any group; the last employee of the person file decides. No bridging
+// pension on a 13th salary, group "n" neither.
 TEST_F(WydrukiListTest, TheLastEmployeesGroupDecidesTheFunds) {
   ZapiszTrzynastkeKowalskiego();
   const struct {
@@ -186,7 +186,7 @@ TEST_F(WydrukiListTest, TheLastEmployeesGroupDecidesTheFunds) {
     const char* razem;
   } przypadki[] = {
       {"U", "2,45% =    24,50 zł", "1,50% =     0,00 zł", "=   183,80 zł"},
-      {"n", "2,45% =    24,50 zł", "1,50% =    15,00 zł", "=   199,80 zł"},
+      {"n", "2,45% =    24,50 zł", "1,50% =     0,00 zł", "=   184,80 zł"},
   };
   for (const auto& p : przypadki) {
     testkit::PrinterCapture wydruk;
@@ -218,7 +218,8 @@ TEST_F(WydrukiListTest, TheLastEmployeesGroupDecidesTheFunds) {
 
 // Kowalski's 13th salary of 1000 with his pay record's switches: the employer's
 // pension (the employees' own, 9,76 %) and disability (4,5 %) only where his
-// switch is on; the funds, accident and bridging pension whatever the switches.
+// switch is on; the funds and accident whatever the switches; no bridging
+// pension.
 TEST_F(WydrukiListTest, TheThirteenthSalaryListChargesTheEmployerByTheEmployeesSwitches) {
   ZapiszTrzynastkeKowalskiego();
   nowak.Grupa = "n";
@@ -230,10 +231,10 @@ TEST_F(WydrukiListTest, TheThirteenthSalaryListChargesTheEmployerByTheEmployeesS
   } przypadki[] = {
       {"switches on",
        1,
-       {"24,50 zł", "1,00 zł", "45,00 zł", "97,60 zł", "16,70 zł", "15,00 zł", "199,80 zł"}},
+       {"24,50 zł", "1,00 zł", "45,00 zł", "97,60 zł", "16,70 zł", "0,00 zł", "184,80 zł"}},
       {"pension and disability off",
        0,
-       {"24,50 zł", "1,00 zł", "0,00 zł", "0,00 zł", "16,70 zł", "15,00 zł", "57,20 zł"}},
+       {"24,50 zł", "1,00 zł", "0,00 zł", "0,00 zł", "16,70 zł", "0,00 zł", "42,20 zł"}},
   };
   for (const auto& p : przypadki) {
     RekordPlacy placa = PlacaOsoby(kowalski, 1);
@@ -248,6 +249,27 @@ TEST_F(WydrukiListTest, TheThirteenthSalaryListChargesTheEmployerByTheEmployeesS
     EXPECT_EQ(SkladkiZakladuWydruku(wydruk.Documents().at(0).Texts()), p.skladki) << p.opis;
     frmlista.Unload();
   }
+}
+
+// A teachers' list (group "n") whose teacher has the bridging-pension switch on
+// in his pay record, printed from the 13th-salary page's button: the payroll
+// charges the bridging pension on a month's pay only, so the printout charges
+// none and its employer total leaves it out.
+TEST_F(WydrukiListTest, AThirteenthSalaryOfATeachersListBearsNoBridgingPension) {
+  ZapiszTrzynastkeKowalskiego();
+  nowak.Grupa = "n";
+  ZapiszOsoby({kowalski, nowak});
+  RekordPlacy placa = PlacaOsoby(kowalski, 1);
+  placa.EFPomostowy = 1.0;
+  ZapiszPlace({placa, PlacaOsoby(nowak, 2)});
+  Otworz();
+  UstawStawkiZakladu();
+  Zakladka(3);
+  Wybierz(0);
+  Drukuj(Strony().trzynastki.CmddrukTrzyn);
+  EXPECT_EQ(SkladkiZakladuWydruku(drukarka.Documents().at(0).Texts()),
+            (std::vector<std::string>{"24,50 zł", "1,00 zł", "45,00 zł", "97,60 zł", "16,70 zł",
+                                      "0,00 zł", "184,80 zł"}));
 }
 
 // The lines hold a foreigner's passport cut to 11 characters; the person file

@@ -26,7 +26,9 @@ constexpr long kBladyZolty = 0xC0FFFF;
 // A box of a frame with the label beside it, the label's caption and what its
 // amount may be: in złoty and grosze from 0, or also below 0 where the pay
 // calculation itself gives such a value (a correction, a tax the relief
-// exceeds, deductions above the pay).
+// exceeds, deductions above the pay); the union dues, which the pay
+// calculation keeps unrounded when they are a percent of the pay, from 0 with
+// any decimals.
 struct PoleRamki {
   platform::TextBox FrmEdycjaKartoteki::*pole;
   platform::Label FrmEdycjaKartoteki::*etykieta;
@@ -92,8 +94,8 @@ const std::vector<Ramka>& Ramki() {
            {&F::txtPotracenie1, &F::laPotr4, "Potracenie1"},
            {&F::txtPotracenie2, &F::lbPotr5, "Potracenie2"},
            {&F::txtPotraceniaInne, &F::Label5, "Potr.Inne"},
-           {&F::txtZwiazekZawodowy, &F::lbPotr6, "ZwiązekZaw."},
-           {&F::txtSolidarnosc, &F::lbPotr7, "Solidarność"},
+           {&F::txtZwiazekZawodowy, &F::lbPotr6, "ZwiązekZaw.", RodzajLiczby::kNieujemna},
+           {&F::txtSolidarnosc, &F::lbPotr7, "Solidarność", RodzajLiczby::kNieujemna},
            {&F::txtPZU, &F::lbPotr8, "PZU"},
            {&F::txtSkladkaZDRI, &F::Label6, "Skł Zdrow In"},
            {&F::txtPotracenie3, &F::Label1, "Potrącenie3"},
@@ -205,6 +207,7 @@ void FrmEdycjaKartoteki::Form_Load() {
   UstawPracownika(osoba_);
   SetCaption("Edycja kartoteki dla " + osoba_.nazwisko + " " + osoba_.imie);
   OkresWczytany.reset();
+  tekstyWczytane_.clear();
   txtDataKartoteki.SetText(osoba_.Okres());
 }
 
@@ -229,18 +232,37 @@ void FrmEdycjaKartoteki::Command1_Click() {
   Unload();
 }
 
-// Every box of the frames holds an amount of its kind the save stores; the
-// tax rate is a part of the pay (0,18), so it keeps from 0 within a percent's
-// bound.
+// Every box of the frames the user changed holds an amount of its kind the
+// save stores; the tax rate is a part of the pay (0,18), so it keeps from 0
+// within a percent's bound. A box left as loaded keeps the value the card
+// holds, whatever its precision, and is not checked.
 bool FrmEdycjaKartoteki::LiczbyKartyPoprawne() const {
   std::vector<PoleLiczby> pola;
   for (const Ramka& r : Ramki())
     for (const PoleRamki& p : r.pola)
-      pola.push_back({(this->*p.etykieta).Caption(), (this->*p.pole).Text(), kNajwiekszaKwota,
-                      false, p.rodzaj});
-  pola.push_back({lbStawkaP.Caption(), txtStawkaP.Text(), kNajwiekszyProcent, false,
-                  RodzajLiczby::kNieujemna});
+      if (PoleZmienione(this->*p.pole))
+        pola.push_back({(this->*p.etykieta).Caption(), (this->*p.pole).Text(), kNajwiekszaKwota,
+                        false, p.rodzaj});
+  if (PoleZmienione(txtStawkaP))
+    pola.push_back({lbStawkaP.Caption(), txtStawkaP.Text(), kNajwiekszyProcent, false,
+                    RodzajLiczby::kNieujemna});
   return LiczbyWpisanePoprawne(pola);
+}
+
+// The record `karta` is what the boxes now show: the loaded month's, or what a
+// save wrote.
+void FrmEdycjaKartoteki::ZapamietajWczytane(const RekordKarty& karta) {
+  kartaWczytana_ = karta;
+  tekstyWczytane_.clear();
+  for (const Ramka& r : Ramki())
+    for (const PoleRamki& p : r.pola)
+      tekstyWczytane_[&(this->*p.pole)] = (this->*p.pole).Text();
+  tekstyWczytane_[&txtStawkaP] = txtStawkaP.Text();
+}
+
+bool FrmEdycjaKartoteki::PoleZmienione(const platform::TextBox& pole) const {
+  const auto wczytany = tekstyWczytane_.find(&pole);
+  return wczytany == tekstyWczytane_.end() || wczytany->second != pole.Text();
 }
 
 }  // namespace trelvin

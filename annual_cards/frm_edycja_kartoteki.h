@@ -3,6 +3,7 @@
 // and the buttons that load the typed month, recompute it and save it back.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "platform/frame.h"
 #include "platform/label.h"
 #include "platform/text_box.h"
+#include "platform/variant.h"
 #include "records/rekord_karty.h"
 
 namespace trelvin {
@@ -176,6 +178,8 @@ class FrmEdycjaKartoteki : public OknoPracownika {
   void txtPodstawa_KeyPress(int& KeyAscii);
   void Command1_Click();
   bool LiczbyKartyPoprawne() const;
+  void ZapamietajWczytane(const RekordKarty& karta);
+  bool PoleZmienione(const platform::TextBox& pole) const;
   // The loading (frm_edycja_kartoteki_wczytanie.cpp).
   void cmdPobierz_Click();
   void PokazSumy(double bruttoKarty, double doWyplatyKarty);
@@ -196,8 +200,16 @@ class FrmEdycjaKartoteki : public OknoPracownika {
   void ZapiszDoMiesiaca(const std::string& okres);
   bool ZapisDoInnegoMiesiacaPotwierdzony(const std::string& okres) const;
   void WpiszPolaDoKarty(RekordKarty& karta) const;
+  double WartoscPola(const platform::TextBox& pole, double zapisana) const;
+  platform::Variant WartoscPola(const platform::TextBox& pole,
+                                const platform::Variant& zapisana) const;
 
   OsobaKartoteki osoba_;
+  // The record the boxes stand for, and the text each saved box showed for it
+  // when it was loaded or last saved: a box whose text the user has not
+  // changed keeps the record's value, which its text may show only rounded.
+  RekordKarty kartaWczytana_;
+  std::map<const platform::TextBox*, std::string> tekstyWczytane_;
 };
 
 inline platform::FormInstance<FrmEdycjaKartoteki> frmEdycjaKartoteki;

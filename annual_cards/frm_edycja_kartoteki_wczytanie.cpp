@@ -208,6 +208,7 @@ void FrmEdycjaKartoteki::PokazKarte(const RekordKarty& k) {
   pokaz(txtDoWyplaty, k.DoWyplaty);
   pokaz(txtUlga, k.KwotaUlgi);
   pokaz(txtStawkaP, k.ZastosStaPOD);
+  ZapamietajWczytane(k);
 }
 
 }  // namespace trelvin

@@ -1,6 +1,7 @@
 // The month card editor's saving: the 49 amounts of its boxes into the editor's
 // employee's record of the typed month's card file (asked first when that is not
 // the month loaded); every other field, and every other record, goes back as read.
+#include <optional>
 #include <string>
 
 #include "annual_cards/frm_edycja_kartoteki.h"
@@ -29,17 +30,18 @@ void FrmEdycjaKartoteki::ZapiszZmianyOkna() {
 
 // Until a month is loaded the boxes hold no record, so nothing is saved: the
 // empty boxes would zero the month's amounts. The tax rate is the one box read
-// in the regional form: a text that is no such number refuses the whole save.
-// Nor is anything saved while a box holds a number not typed whole or too large
-// for it. A month other than the loaded one is written only when the user
-// confirms it; once written, the boxes are that month's record.
+// in the regional form: a changed text that is no such number refuses the whole
+// save. Nor is anything saved while a changed box holds a number not typed
+// whole, too large for it or not of its kind; a box left as loaded keeps the
+// record's value. A month other than the loaded one is written only when the
+// user confirms it; once written, the boxes are that month's record.
 void FrmEdycjaKartoteki::ZapiszDoMiesiaca(const std::string& okres) {
   if (!OkresWczytany) {
     platform::MsgBox("Najpierw wczytaj miesiąc kartoteki !", platform::mb::kExclamation,
                      "Błąd zapisu");
     return;
   }
-  if (!platform::IsNumeric(txtStawkaP.Text())) {
+  if (PoleZmienione(txtStawkaP) && !platform::IsNumeric(txtStawkaP.Text())) {
     platform::MsgBox("Źle wpisana stawka podatkowa - zmiany nie zostały zapisane",
                      platform::mb::kCritical, "Błąd zapisu");
     return;
@@ -48,13 +50,14 @@ void FrmEdycjaKartoteki::ZapiszDoMiesiaca(const std::string& okres) {
     return;
   if (!ZapisDoInnegoMiesiacaPotwierdzony(okres))
     return;
-  bool zapisana = false;
+  std::optional<RekordKarty> zapisana;
   const auto wpisz = [this, &zapisana](RekordKarty& karta) {
     WpiszPolaDoKarty(karta);
-    zapisana = true;
+    zapisana = karta;
   };
   if (PrzepiszKartePracownika(osoba_, okres, kKrokiZapisu, wpisz) && zapisana) {
     OkresWczytany = okres;
+    ZapamietajWczytane(*zapisana);
     ZmianyZapisane();
   }
 }
@@ -71,56 +74,68 @@ bool FrmEdycjaKartoteki::ZapisDoInnegoMiesiacaPotwierdzony(const std::string& ok
                           "Zapis do innego miesiąca") == platform::answer::kYes;
 }
 
+// A box whose text is as loaded gives the value the loaded record holds; a
+// changed one the number typed.
+double FrmEdycjaKartoteki::WartoscPola(const platform::TextBox& pole, double zapisana) const {
+  return PoleZmienione(pole) ? LiczbaZPola(pole) : zapisana;
+}
+
+platform::Variant FrmEdycjaKartoteki::WartoscPola(const platform::TextBox& pole,
+                                                  const platform::Variant& zapisana) const {
+  return PoleZmienione(pole) ? platform::Variant(LiczbaZPola(pole)) : zapisana;
+}
+
 void FrmEdycjaKartoteki::WpiszPolaDoKarty(RekordKarty& k) const {
-  k.Zasadnicza = LiczbaZPola(txtZasadnicza);
-  k.Funkcyjny = LiczbaZPola(txtFunkcyjny);
-  k.Stazowy = LiczbaZPola(txtStazowy);
-  k.Premia = LiczbaZPola(txtPremia);
-  k.Specjalny = LiczbaZPola(txtSpecjalny);
-  k.Inny = LiczbaZPola(txtInny);
-  k.Motywacyjny = LiczbaZPola(txtMotywacyjny);
-  k.Wiejski = LiczbaZPola(txtWiejski);
-  k.Specjalistyczny = LiczbaZPola(txtSpecjalistyczny);
-  k.Wychowawczy = LiczbaZPola(txtWychowawczy);
-  k.Trudnosciowy = LiczbaZPola(txtTrudnosciowy);
-  k.Ekwiwalent = LiczbaZPola(txtEkwiwalent);
-  k.Nocny = LiczbaZPola(txtNocny);
-  k.Wyrownania = LiczbaZPola(txtWyrownania);
-  k.Szkodliwy = LiczbaZPola(txtSzkodliwy);
-  k.ROR = LiczbaZPola(txtROR);
-  k.Mieszkaniowy = LiczbaZPola(txtMieszkaniowy);
-  k.ZastosStaPOD = platform::CDbl(txtStawkaP.Text());
-  k.ZFMRata = LiczbaZPola(txtZFMRata);
-  k.KZPRata = LiczbaZPola(txtKZPRata);
-  k.KZPSkladka = LiczbaZPola(txtKZPSkladka);
-  k.PotraceniaInne = LiczbaZPola(txtPotraceniaInne);
-  k.ZwiazekZawodowy = LiczbaZPola(txtZwiazekZawodowy);
-  k.Solidarnosc = LiczbaZPola(txtSolidarnosc);
-  k.PZU = LiczbaZPola(txtPZU);
-  k.Potracenie2 = LiczbaZPola(txtPotracenie2);
-  k.Potracenie3 = LiczbaZPola(txtPotracenie3);
-  k.Potracenie1 = LiczbaZPola(txtPotracenie1);
-  k.Pielegnacyjny = LiczbaZPola(txtZasilekPielegnacyjny);
-  k.Rodzinny = LiczbaZPola(txtZasilekRodzinny);
-  k.ZWychowawczy = LiczbaZPola(txtZasilekWychowawczy);
-  k.ZasilekZUS = LiczbaZPola(txtZasilekZUS);
-  k.PodatekBrutto = LiczbaZPola(txtPodatekBrutto);
-  k.SkladkaWypadkowa = LiczbaZPola(txtSkladkaWypadkowa);
-  k.SkladkaRentowa = LiczbaZPola(txtSkladkaRentowa);
-  k.SkladkaEmerytalna = LiczbaZPola(txtSkladkaEmerytalna);
-  k.SkladkaChorobowa = LiczbaZPola(txtSkladkaChorobowa);
-  k.KasaChorych = LiczbaZPola(txtKasaChorych);
-  k.PodatekNetto = LiczbaZPola(txtPodatekNetto);
-  k.Brutto = LiczbaZPola(txtBrutto);
-  k.PodstawaPodatku = LiczbaZPola(txtPodstawaPodatku);
-  k.PodstawaZdrowotna = LiczbaZPola(txtPodstawaZdrowotna);
-  k.PodstawaZUS = LiczbaZPola(txtPodstawaZUS);
-  k.SkladkaZDRI = LiczbaZPola(txtSkladkaZDRI);
-  k.ChoroboweZUS = LiczbaZPola(txtChoroboweZUS);
-  k.DoWyplaty = LiczbaZPola(txtDoWyplaty);
-  k.Chorobowe = LiczbaZPola(txtChorobowe);
-  k.SklRentZP = LiczbaZPola(txtSklRentZP);
-  k.Urlopowe = LiczbaZPola(txtUrlopowe);
+  const RekordKarty& w = kartaWczytana_;
+  k.Zasadnicza = WartoscPola(txtZasadnicza, w.Zasadnicza);
+  k.Funkcyjny = WartoscPola(txtFunkcyjny, w.Funkcyjny);
+  k.Stazowy = WartoscPola(txtStazowy, w.Stazowy);
+  k.Premia = WartoscPola(txtPremia, w.Premia);
+  k.Specjalny = WartoscPola(txtSpecjalny, w.Specjalny);
+  k.Inny = WartoscPola(txtInny, w.Inny);
+  k.Motywacyjny = WartoscPola(txtMotywacyjny, w.Motywacyjny);
+  k.Wiejski = WartoscPola(txtWiejski, w.Wiejski);
+  k.Specjalistyczny = WartoscPola(txtSpecjalistyczny, w.Specjalistyczny);
+  k.Wychowawczy = WartoscPola(txtWychowawczy, w.Wychowawczy);
+  k.Trudnosciowy = WartoscPola(txtTrudnosciowy, w.Trudnosciowy);
+  k.Ekwiwalent = WartoscPola(txtEkwiwalent, w.Ekwiwalent);
+  k.Nocny = WartoscPola(txtNocny, w.Nocny);
+  k.Wyrownania = WartoscPola(txtWyrownania, w.Wyrownania);
+  k.Szkodliwy = WartoscPola(txtSzkodliwy, w.Szkodliwy);
+  k.ROR = WartoscPola(txtROR, w.ROR);
+  k.Mieszkaniowy = WartoscPola(txtMieszkaniowy, w.Mieszkaniowy);
+  k.ZastosStaPOD = PoleZmienione(txtStawkaP) ? platform::CDbl(txtStawkaP.Text()) : w.ZastosStaPOD;
+  k.ZFMRata = WartoscPola(txtZFMRata, w.ZFMRata);
+  k.KZPRata = WartoscPola(txtKZPRata, w.KZPRata);
+  k.KZPSkladka = WartoscPola(txtKZPSkladka, w.KZPSkladka);
+  k.PotraceniaInne = WartoscPola(txtPotraceniaInne, w.PotraceniaInne);
+  k.ZwiazekZawodowy = WartoscPola(txtZwiazekZawodowy, w.ZwiazekZawodowy);
+  k.Solidarnosc = WartoscPola(txtSolidarnosc, w.Solidarnosc);
+  k.PZU = WartoscPola(txtPZU, w.PZU);
+  k.Potracenie2 = WartoscPola(txtPotracenie2, w.Potracenie2);
+  k.Potracenie3 = WartoscPola(txtPotracenie3, w.Potracenie3);
+  k.Potracenie1 = WartoscPola(txtPotracenie1, w.Potracenie1);
+  k.Pielegnacyjny = WartoscPola(txtZasilekPielegnacyjny, w.Pielegnacyjny);
+  k.Rodzinny = WartoscPola(txtZasilekRodzinny, w.Rodzinny);
+  k.ZWychowawczy = WartoscPola(txtZasilekWychowawczy, w.ZWychowawczy);
+  k.ZasilekZUS = WartoscPola(txtZasilekZUS, w.ZasilekZUS);
+  k.PodatekBrutto = WartoscPola(txtPodatekBrutto, w.PodatekBrutto);
+  k.SkladkaWypadkowa = WartoscPola(txtSkladkaWypadkowa, w.SkladkaWypadkowa);
+  k.SkladkaRentowa = WartoscPola(txtSkladkaRentowa, w.SkladkaRentowa);
+  k.SkladkaEmerytalna = WartoscPola(txtSkladkaEmerytalna, w.SkladkaEmerytalna);
+  k.SkladkaChorobowa = WartoscPola(txtSkladkaChorobowa, w.SkladkaChorobowa);
+  k.KasaChorych = WartoscPola(txtKasaChorych, w.KasaChorych);
+  k.PodatekNetto = WartoscPola(txtPodatekNetto, w.PodatekNetto);
+  k.Brutto = WartoscPola(txtBrutto, w.Brutto);
+  k.PodstawaPodatku = WartoscPola(txtPodstawaPodatku, w.PodstawaPodatku);
+  k.PodstawaZdrowotna = WartoscPola(txtPodstawaZdrowotna, w.PodstawaZdrowotna);
+  k.PodstawaZUS = WartoscPola(txtPodstawaZUS, w.PodstawaZUS);
+  k.SkladkaZDRI = WartoscPola(txtSkladkaZDRI, w.SkladkaZDRI);
+  k.ChoroboweZUS = WartoscPola(txtChoroboweZUS, w.ChoroboweZUS);
+  k.DoWyplaty = WartoscPola(txtDoWyplaty, w.DoWyplaty);
+  k.Chorobowe = WartoscPola(txtChorobowe, w.Chorobowe);
+  k.SklRentZP = WartoscPola(txtSklRentZP, w.SklRentZP);
+  k.Urlopowe = WartoscPola(txtUrlopowe, w.Urlopowe);
 }
 
 }  // namespace trelvin

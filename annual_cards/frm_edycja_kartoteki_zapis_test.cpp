@@ -334,13 +334,13 @@ TEST_F(ZapisKartyTest, AnAmountNotTypedWholeOrTooLargeIsRefusedAndTheFileKept) {
 
 // Every box the save stores takes only a number of its kind: an amount in złoty
 // and grosze from 0, below 0 too where the pay calculation gives such a value
-// (a correction, a tax the relief exceeds, deductions above the pay), the tax
-// rate from 0. Anything else is refused naming the box and the card file stays
-// byte for byte; what is taken comes back as typed when the month is loaded
-// again.
+// (a correction, a tax the relief exceeds, deductions above the pay), the union
+// dues and the tax rate from 0 with any decimals. Anything else is refused naming the box and the
+// card file stays byte for byte; what is taken comes back as typed when the month is loaded again.
 TEST_F(ZapisKartyTest, EveryBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
   constexpr RodzajLiczby kKwota = RodzajLiczby::kKwota;
   constexpr RodzajLiczby kZeZnakiem = RodzajLiczby::kKwotaZeZnakiem;
+  constexpr RodzajLiczby kNieujemna = RodzajLiczby::kNieujemna;
   struct Pole {
     platform::TextBox FrmEdycjaKartoteki::*pole;
     const char* etykieta;
@@ -384,8 +384,8 @@ TEST_F(ZapisKartyTest, EveryBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
       {&FrmEdycjaKartoteki::txtPotracenie1, "Potracenie1", kKwota},
       {&FrmEdycjaKartoteki::txtPotracenie2, "Potracenie2", kKwota},
       {&FrmEdycjaKartoteki::txtPotraceniaInne, "Potr.Inne", kKwota},
-      {&FrmEdycjaKartoteki::txtZwiazekZawodowy, "ZwiązekZaw.", kKwota},
-      {&FrmEdycjaKartoteki::txtSolidarnosc, "Solidarność", kKwota},
+      {&FrmEdycjaKartoteki::txtZwiazekZawodowy, "ZwiązekZaw.", kNieujemna},
+      {&FrmEdycjaKartoteki::txtSolidarnosc, "Solidarność", kNieujemna},
       {&FrmEdycjaKartoteki::txtPZU, "PZU", kKwota},
       {&FrmEdycjaKartoteki::txtSkladkaZDRI, "Skł Zdrow In", kKwota},
       {&FrmEdycjaKartoteki::txtPotracenie3, "Potrącenie3", kKwota},
@@ -430,6 +430,58 @@ TEST_F(ZapisKartyTest, EveryBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
     }
     pole.SetText(stary);
   }
+}
+
+// A month the payroll wrote holds amounts it keeps unrounded: the union dues
+// of a percent of the pay, the health part the box shows rounded. Any edit of
+// the month saves: the boxes the user left keep the card's values to the last
+// decimal, also in another month a save is confirmed into, while a changed box
+// is still checked by its kind.
+TEST_F(ZapisKartyTest, ACardWithUnroundedDuesSavesAnEditAndKeepsWhatWasNotChanged) {
+  RekordKarty czerwiec = KartaNowak(5429.20);
+  czerwiec.ZwiazekZawodowy = 0.54292;
+  czerwiec.Solidarnosc = 27.146;
+  czerwiec.SkladkaZDRI = 12.345;
+  czerwiec.ZastosStaPOD = 0.12;
+  ZapiszMiesiac(6, {czerwiec, KartaInnej()});
+  ZapiszMiesiac(5, {KartaNowak(5000)});
+  const RekordKarty innaPrzed = KartyCzerwca()[1];
+  WczytajCzerwiec();
+  EXPECT_EQ(Edytor().txtZwiazekZawodowy.Text(), "0,54292");
+
+  Edytor().txtPremia.SetText("250");
+  Zapisz("2506");
+  EXPECT_TRUE(dialogi.Shown().empty());
+  RekordKarty po = KartyCzerwca()[0];
+  EXPECT_EQ(po.Premia, 250);
+  EXPECT_EQ(po.ZwiazekZawodowy, 0.54292);
+  EXPECT_EQ(po.Solidarnosc, 27.146);
+  EXPECT_EQ(po.SkladkaZDRI, 12.345);
+  EXPECT_EQ(po.ZastosStaPOD, 0.12);
+  EXPECT_EQ(KartyCzerwca()[1].Premia, innaPrzed.Premia);
+
+  const std::string przed = Czerwiec();
+  Edytor().txtPremia.SetText("0,005");
+  dialogi.Answer(platform::answer::kOk);
+  Zapisz("2506");
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Błędna liczba w polu Premia (kwotę wpisz w pełnych groszach: najwyżej dwie "
+            "cyfry po przecinku)");
+  EXPECT_EQ(Czerwiec(), przed);
+
+  Edytor().txtPremia.SetText("250");
+  Edytor().txtZwiazekZawodowy.SetText("0,6123");
+  Zapisz("2506");
+  po = KartyCzerwca()[0];
+  EXPECT_EQ(po.ZwiazekZawodowy, 0.6123);
+  EXPECT_EQ(po.SkladkaZDRI, 12.345);
+
+  dialogi.Answer(platform::answer::kYes);
+  Zapisz("2505");
+  const RekordKarty maj = CzytajKarty(SciezkaPlikuKart("2505"))[0];
+  EXPECT_EQ(maj.Zasadnicza, 5429.20);
+  EXPECT_EQ(maj.Solidarnosc, 27.146);
+  EXPECT_EQ(maj.SkladkaZDRI, 12.345);
 }
 
 TEST_F(ZapisKartyTest, AFailureNamesItsStepAndLeavesNoTemporaryFile) {

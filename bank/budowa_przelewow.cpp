@@ -134,16 +134,12 @@ class Budowa {
 
   // Works the net of the line's gross through the additional lists' chain, in
   // memory only, and puts what the line pays in place of a positive bank
-  // amount: for the hours total, as the line's slip shows it, the net less the
-  // deduction typed on the hours page (LiczWyplateGodzin); for one kind of
-  // payment, the net of its amount. False when the line has no gross.
+  // amount: for an hours line, as its slip shows it, the net of its whole
+  // total less the deduction typed on the hours page (LiczWyplateGodzin); for
+  // one kind of payment, the net of its amount. False when the line has no
+  // gross.
   bool PrzeliczNetto(RekordListyDodatkowej& linia, const PodatnikListy& podatnik) const {
-    platform::Variant brutto;
-    if (rodzaj_.kwota == KwotaPrzelewu::kNettoGodzin)
-      brutto = linia.RazemKwota;
-    if (numerDodatku_ > 0)
-      brutto = KwotaRodzaju(linia, numerDodatku_);
-    const double a = LiczbaPola(brutto);
+    const double a = BruttoLinii(linia);
     if (a == 0)
       return false;
     // A payment is worked as its list works it: an additional payment through
@@ -151,7 +147,7 @@ class Budowa {
     // yearly ceiling.
     SkladkiIPodatek w;
     double wyplata = 0;
-    if (numerDodatku_ > 0) {
+    if (rodzaj_.kwota == KwotaPrzelewu::kNettoDodatku) {
       w = LiczDodatek(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(), PlacaPrzedDodatkiem(linia), a,
                       podatnik);
       wyplata = w.netto;
@@ -167,6 +163,22 @@ class Budowa {
     if (LiczbaPola(linia.KwotaROR) > 0)
       linia.KwotaROR = wyplata;
     return true;
+  }
+
+  // The gross a line's transfer is worked from. A kind number takes only the
+  // lines with an amount of that kind. An hours line's slip shows one amount
+  // for all its kinds, the net of its whole total less its deduction, so its
+  // transfer is worked from that total whatever kind picked the line; an
+  // additional-payments line pays the kind's own net, and nothing without a
+  // kind.
+  double BruttoLinii(const RekordListyDodatkowej& linia) const {
+    const double kwotaRodzaju =
+        numerDodatku_ > 0 ? LiczbaPola(KwotaRodzaju(linia, numerDodatku_)) : 0;
+    if (rodzaj_.kwota == KwotaPrzelewu::kNettoDodatku)
+      return kwotaRodzaju;
+    if (numerDodatku_ > 0 && kwotaRodzaju == 0)
+      return 0;
+    return LiczbaPola(linia.RazemKwota);
   }
 
   // Takes the payment when its account is an account number of the bank, the

@@ -378,15 +378,25 @@ TEST_F(BudowaPrzelewow, AdditionalListsTransferTheNetOrTheStoredAmount) {
          r.BruttoOd01 = 100000;
        },
        {787.71}},
-      {"hours of kind 2",
+      {"hours of kind 2: the line's whole total, as its slip pays it",
        RodzajListyDodatkowej::kGodziny,
        "Godziny nadliczbowe",
        "2",
        [](RekordListyDodatkowej& r) {
-         r.RazemKwota = 500;
-         r.Kwota2 = 1000;
+         r.RazemKwota = 1000;
+         r.Kwota1 = 600;
+         r.Kwota2 = 400;
        },
        {697.24}},
+      {"hours with none of kind 2",
+       RodzajListyDodatkowej::kGodziny,
+       "Godziny nadliczbowe",
+       "2",
+       [](RekordListyDodatkowej& r) {
+         r.RazemKwota = 1000;
+         r.Kwota1 = 1000;
+       },
+       {}},
       {"13th salary",
        RodzajListyDodatkowej::kTrzynastki,
        "Trzynastka",

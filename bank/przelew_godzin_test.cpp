@@ -75,5 +75,68 @@ TEST_F(PrzelewGodzinTest, TheHoursTransferPaysTheSlipsAmountToTheAccount) {
   EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "259,74");
 }
 
+// The transfer of one kind of hours ("2" in "Nr dodatku", the box the choice
+// of "Dodatkowe" shows): NOWAK's line holds hours of kind 2 only, KOWALSKI's 4
+// hours of kind 1 beside 10 of kind 2, each with a deduction of 50,00 typed on
+// the page. Each transfer pays what the line's slip says goes to the account,
+// the net of the whole line less its deduction, not the net of kind 2 alone
+// (309,74 for NOWAK). KOWALSKI's 14 hours at 45,05 zł: gross 630,70;
+// contributions 61,56 + 9,46 + 15,45 = 86,47; health base 544,23, health 42,18
+// and 6,80; tax 19 % of 544 = 103,36 less 42,18 = 61; net 434,25, and 384,25
+// after the deduction.
+TEST_F(PrzelewGodzinTest, TheTransferOfOneKindOfHoursPaysTheSlipsAmount) {
+  ZapiszRejestrList({Lista("Administracja", "Biuro", "a", "AB", 1)});
+  kowalski.Grupa = "a";
+  nowak.Etat = "  1  1";
+  ZapiszOsoby({kowalski, nowak});
+  std::vector<RekordListyDodatkowej> linie;
+  for (const RekordOsoby& osoba : {kowalski, nowak}) {
+    RekordListyDodatkowej linia = LiniaOsoby(RodzajListyDodatkowej::kGodziny, osoba);
+    linia.NaKontoROR = "1";
+    linia.NumerKontaROR = "12 1020 1234 0000 0000 0000 1234";
+    linie.push_back(linia);
+  }
+  ZapiszLinie(RodzajListyDodatkowej::kGodziny, linie);
+  Otworz();
+  StronaGodzin& g = Strony().godziny;
+  Wybierz(0);
+  g.txtsta1.Type("45,05");
+  g.txtIl1.Type("4");
+  g.txtSta2.Type("45,05");
+  g.txtIl2.Type("10");
+  g.TxtPotracenie.Type("50");
+  g.CmdWyliczG.Click();
+  const std::string naKontoKowalskiego = g.LbNaKontoRORG.Caption();
+  Wybierz(1);
+  g.txtSta2.Type("45,05");
+  g.txtIl2.Type("10");
+  g.TxtPotracenie.Type("50");
+  g.CmdWyliczG.Click();
+  ASSERT_EQ(g.LbNaKontoRORG.Caption(), "259,74");
+  ASSERT_EQ(naKontoKowalskiego, "384,25");
+
+  dialogi.Answer(answer::kYes).Type("");
+  frmPodgladGodzin->cmdDrukujPaskiG.Click();
+  EXPECT_NE(PierwszaLiniaPaska("JAN").find("|  384,25| JAN"), std::string::npos)
+      << PierwszaLiniaPaska("JAN");
+  EXPECT_NE(PierwszaLiniaPaska("ANNA").find("|  259,74| ANNA"), std::string::npos)
+      << PierwszaLiniaPaska("ANNA");
+
+  SymbolZestawu = "A";
+  frmDoBanku->CmbWybierzListe.ClickItem(2);
+  frmDoBanku->txtNrDodatku.Type("2");
+  frmDoBanku->CmbWybierzListe.ClickItem(1);
+  frmDoBanku->txtNrUnikatowy.SetText("1020");
+  frmDoBanku->CmdUtworzRor.Click();
+
+  const std::vector<RekordPrzelewu> przelewy = CzytajPrzelewy(SciezkaPrzelewow());
+  ASSERT_EQ(przelewy.size(), 2u);
+  EXPECT_EQ(przelewy[0].Nazwisko, platform::PadRight("KOWALSKI", 20));
+  EXPECT_DOUBLE_EQ(przelewy[0].Kwota, 384.25);
+  EXPECT_EQ(przelewy[1].Nazwisko, platform::PadRight("NOWAK", 20));
+  EXPECT_DOUBLE_EQ(przelewy[1].Kwota, 259.74);
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "643,99");
+}
+
 }  // namespace
 }  // namespace trelvin

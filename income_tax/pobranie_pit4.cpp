@@ -2,9 +2,11 @@
 #include "income_tax/pobranie_pit4.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "annual_cards/klucz_karty.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
@@ -35,15 +37,30 @@ bool KartaLiczona(const RekordKarty& karta) {
   return karta.Status != 2 && platform::Left(karta.KodUbezpieczenia, 2) != "05";
 }
 
-void DodajKarty(const std::string& sciezka, SumyPit4& sumy) {
+// The taxpayers met so far, by their keys: a person with cards on several
+// lists of the set is one taxpayer. A card without a key (a foreigner with no
+// passport number) cannot be joined to another, so it counts alone.
+class Podatnicy {
+ public:
+  bool Nowy(RekordKarty& karta) {
+    const std::string klucz = KluczKarty(karta);
+    return klucz.empty() || klucze_.insert(klucz).second;
+  }
+
+ private:
+  std::set<std::string> klucze_;
+};
+
+void DodajKarty(const std::string& sciezka, Podatnicy& podatnicy, SumyPit4& sumy) {
   std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
   if (!plik)
     return;
   while (!plik->Eof()) {
-    const RekordKarty karta = CzytajRekordKarty(*plik);
+    RekordKarty karta = CzytajRekordKarty(*plik);
     if (!KartaLiczona(karta))
       continue;
-    ++sumy.ilosc;
+    if (podatnicy.Nowy(karta))
+      ++sumy.ilosc;
     sumy.Dodaj(WkladKarty(karta));
   }
 }
@@ -61,11 +78,12 @@ void DodajListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezk
   }
 }
 
-void DodajListe(const std::string& skrot, const std::string& dataListy, SumyPit4& sumy) {
+void DodajListe(const std::string& skrot, const std::string& dataListy, Podatnicy& podatnicy,
+                SumyPit4& sumy) {
   const std::string okres = OkresDatyListy(dataListy);
   int krok = kKrokKarty;
   try {
-    DodajKarty(SciezkaPlikuKart(skrot, okres), sumy);
+    DodajKarty(SciezkaPlikuKart(skrot, okres), podatnicy, sumy);
     for (RodzajListyDodatkowej rodzaj : kKolejnoscList) {
       ++krok;
       DodajListeDodatkowa(rodzaj, SciezkaListyDodatkowej(rodzaj, skrot, okres), dataListy, sumy);
@@ -115,10 +133,11 @@ SumyPit4 PobierzPit4(const std::string& dataListy) {
       PokazBladWLinii(e.Number(), 0);
     return sumy;
   }
+  Podatnicy podatnicy;
   for (const RekordListy& lista : listy) {
     const std::string skrot = SkrotPliku(lista);
     if (ZwyklaNazwa(skrot))
-      DodajListe(skrot, dataListy, sumy);
+      DodajListe(skrot, dataListy, podatnicy, sumy);
   }
   return sumy;
 }

@@ -49,10 +49,10 @@ TEST_F(PobraniePit4Test, TakesTheListsWhoseSetLetterOccursInTheSetSymbol) {
       {"set of two letters", "BA", {Lista("ADM", "A")}, adm},
       {"empty set letter belongs to every set", "B", {Lista("ADM", "")}, adm},
       {"empty set symbol takes no list", "", {Lista("ADM", "")}, zera},
-      {"two lists of one short name count twice",
+      {"two lists of one short name: their amounts twice, their people once",
        "A",
        {Lista("ADM", "A"), Lista("ADM", "A")},
-       {"4", "10001", "700,5", "600,5", "740"}},
+       {"2", "10001", "700,5", "600,5", "740"}},
       {"a short name that is no plain name is passed over",
        "A",
        {Lista("ADM", "A"), Lista("..", "A")},
@@ -79,6 +79,30 @@ TEST_F(PobraniePit4Test, CardRecordsOfInactiveEmployeesAndOwnersAddNothing) {
 
   EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"2", "5400,5", "385,25", "330,25", "390"}));
   EXPECT_EQ(LiczbaList, 1);
+}
+
+// A teacher on two lists of the set and a foreigner keyed by his passport on
+// both are one taxpayer each, their cards' amounts all added; a citizenship "0"
+// counts as Polish, so the PESEL joins that card to the other list's. A card of
+// a foreigner with no passport number has no key to join it by and counts
+// alone.
+TEST_F(PobraniePit4Test, APersonOnSeveralListsIsOneTaxpayer) {
+  RekordKarty nauczyciel = KartaPit4("Adamski", 3000, 200, 30, 250);
+  RekordKarty nauczycielNaUmowie = KartaPit4("Adamski", 1500, 100, 15, 110);
+  nauczycielNaUmowie.Obywatelstwo = "0";
+  RekordKarty obcy = KartaPit4("Olenko", 2000, 150, 25, 160);
+  obcy.Obywatelstwo = "UKRAIŃSKIE";
+  obcy.Paszport = "FE123456";
+  RekordKarty obcyNaUmowie = obcy;
+  obcyNaUmowie.Pesel = "";
+  RekordKarty bezPaszportu = KartaPit4("Ruiz", 1000, 80, 10, 60);
+  bezPaszportu.Obywatelstwo = "HISZPAŃSKIE";
+  ZapiszRejestrList({Lista("ETAT", "A"), Lista("UMOWY", "A")});
+  ZapiszKartyListy("ETAT",
+                   {nauczyciel, KartaPit4("Bednarz", 2000.5, 100.25, 20, 120), obcy, bezPaszportu});
+  ZapiszKartyListy("UMOWY", {nauczycielNaUmowie, obcyNaUmowie, bezPaszportu});
+
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"5", "12500,5", "995,25", "860,25", "920"}));
 }
 
 TEST_F(PobraniePit4Test, EachAdditionalListAddsItsOwnColumns) {

@@ -295,8 +295,9 @@ TEST_F(OknaWlasnejListyTest, EachStepWritesWhatItWritesWithNothingChanged) {
        "",
        "Pit4/ABC0903.dta",
        [] {
-         // March's cards of both lists of the set: four taxpayers.
-         EXPECT_EQ(CzytajPlikPit4(SciezkaPlikuPit4("0903")).Ilosc.razem, 4);
+         // March's cards of both lists of the set: three taxpayers, KOWALSKI
+         // on both lists counted once.
+         EXPECT_EQ(CzytajPlikPit4(SciezkaPlikuPit4("0903")).Ilosc.razem, 3);
        }},
   };
   SprawdzKroki(kroki, ZmianyWOknach());
