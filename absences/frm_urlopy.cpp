@@ -165,9 +165,12 @@ void FrmUrlopy::ZapiszZmianyOkna() {
   cmdZmiany_Click();
 }
 
+// The card opens again for the sheet's own employee on the sheet's list at its
+// list date, whatever list has been chosen since.
 void FrmUrlopy::cmdKoniec_Click() {
+  const PracownikOkna pracownik = Pracownik();
   Unload();
-  PokazKarteOsoby();
+  PokazKarteOsoby(pracownik);
 }
 
 int FrmUrlopy::MiesiacListy() const {

@@ -62,7 +62,7 @@ StronaDodatkow::StronaDodatkow(Frmlista& oknoListy) : okno(oknoListy) {
   f.AddRow({&cmdWyliczD, &CmdDrukujD, &cmdUsunDodatki});
   cmdWyliczD.Click.Connect([this] { cmdWyliczD_Click(); });
   optD1.Click.Connect([this] { optD1_Click(); });
-  CmdDrukujD.Click.Connect([] { Okna().PokazDrukowanieDodatkow(); });
+  CmdDrukujD.Click.Connect([this] { Okna().PokazDrukowanieDodatkow(okno.Wybrana()); });
   cmdUsunDodatki.Click.Connect([this] {
     UsunListePoPytaniu(okno, RodzajListyDodatkowej::kDodatki, "Czy napewno usunąć liste dodatków ?",
                        "Usuwam dodatki! ");

@@ -35,17 +35,19 @@ struct OknaProgramu {
   // The print preview frmPodgladWydruku of the list and list date the opening
   // window keeps, shown (printing/).
   std::function<void(const ListaOkna&)> PokazPodgladWydruku;
-  // The hours list window frmPodgladGodzin, loaded: it shows itself (summaries/).
-  std::function<void()> PokazPodgladGodzin;
-  // The additional-payments print window frmDrukujDodatki, loaded and shown
-  // (summaries/).
-  std::function<void()> PokazDrukowanieDodatkow;
-  // The employee card frmOsoba1, shown (employees/).
-  std::function<void()> PokazKarteOsoby;
+  // The hours list window frmPodgladGodzin of the list, list date and payer the
+  // opening window keeps, loaded: it shows itself (summaries/).
+  std::function<void(const PracownikOkna& dla)> PokazPodgladGodzin;
+  // The additional-payments print window frmDrukujDodatki of the list, list
+  // date and payer the opening window keeps, loaded and shown (summaries/).
+  std::function<void(const PracownikOkna& dla)> PokazDrukowanieDodatkow;
+  // The employee card frmOsoba1 of an employee on his list, shown (employees/).
+  std::function<void(const PracownikOkna& dla)> PokazKarteOsoby;
   // The employee card's boxes, as typed; reading them loads the card (employees/).
   std::function<PolaKartyOsoby()> CzytajPolaKartyOsoby;
-  // The ordering window frmSortujKadrowe, shown (employees/).
-  std::function<void()> PokazPorzadkowanieOsob;
+  // The ordering window frmSortujKadrowe of the list, list date and payer the
+  // payroll list window keeps, shown (employees/).
+  std::function<void(const PracownikOkna& dla)> PokazPorzadkowanieOsob;
   // The annual card of an employee on his list, shown (annual_cards/).
   std::function<void(const PracownikOkna& dla)> PokazKartotekeRoczna;
   // The annual card and its month editor, closed when they are loaded for

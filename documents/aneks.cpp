@@ -13,7 +13,7 @@ void TworzAneks(FrmDokumentWord& okno) {
     return;
   const std::string kLinia = kNowaLinia;
   DokumentRtf dokument(14);
-  DopiszNaglowekPlatnika(dokument);
+  DopiszNaglowekPlatnika(dokument, {.data = okno.txtDataUmowy.Text()});
   DopiszTytul(dokument, "Aneks do Umowy o pracę");
   DopiszOtwarcieUmowy(dokument, "Zawarty", PolaUmowyOkna(okno), pracownik);
   dokument.DopiszTekst(" i powierza obowiązki " + okno.txtobowiazki.Text() + "." + kLinia + kLinia);

@@ -44,10 +44,11 @@ void PiszAngaz(PisanieListu& pismo, bool zDodatkiem, const PracownikDokumentu& p
   const bool pani = PracownikKobieta(pracownik);
   const std::string komu = pani ? "Pani" : "Panu";
   PiszNaglowekListu(
-      pismo, platform::Space(100) + "Miejscowość " + MiejscowoscPlatnika + " Data " + DataListy,
+      pismo,
+      platform::Space(100) + "Miejscowość " + MiejscowoscPlatnika + " Data " + pracownik.DataListy,
       pani ? "Pani" : "Pan");
   pismo.Wiersz("Nasz znak: ");
-  pismo.Wiersz(" z dnia: " + DataListy);
+  pismo.Wiersz(" z dnia: " + pracownik.DataListy);
   pismo.PusteWiersze(2);
   pismo.Wiersz(platform::Space(20) + "Sprawa: Zmiana wynagrodzenia zasadniczego");
   pismo.PusteWiersze(3);

@@ -17,7 +17,7 @@ void DopiszNaglowekPlatnika(DokumentRtf& dokument, const NaglowekPlatnika& naglo
                          platform::Trim(NazwiskoPlatnika) + kLinia);
   } else {
     dokument.DopiszTekst(platform::Space(naglowek.odstepMiejsca) + MiejscowoscPlatnika +
-                         " dnia: " + naglowek.data.value_or(DataListy) + kLinia);
+                         " dnia: " + naglowek.data + kLinia);
     dokument.DopiszTekst(" " + NazwaPlatnika + kLinia);
   }
   dokument.DopiszTekst(" " + KodPocztowyPlatnika + " " + MiejscowoscPlatnika + kLinia);
@@ -55,7 +55,7 @@ void DopiszOtwarcieUmowy(DokumentRtf& dokument, const std::string& zawarta, cons
                          const PracownikDokumentu& pracownik) {
   const UstawieniaCzcionki zwykly14{.Size = 14, .Bold = false};
   const UstawieniaCzcionki gruby16{.Size = 16, .Bold = true};
-  dokument.DopiszFormatowany(platform::Space(16) + zawarta + " w dniu  " + DataListy,
+  dokument.DopiszFormatowany(platform::Space(16) + zawarta + " w dniu  " + pola.dataUmowy,
                              {.Size = 14, .Bold = false, .Underline = false});
   dokument.DopiszTekst("  pomiędzy firmą:" + kLinia);
   dokument.DopiszFormatowany(

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "documents/dokument.h"
@@ -15,7 +14,7 @@
 namespace trelvin {
 
 // The widths and variants of the payer heading: the blanks before the place and
-// date, the date typed there (DataListy when none is given), whether the single
+// date, the date typed there (the date the document's window shows for it), whether the single
 // blank before the street line ends a line of its own, the blanks before the
 // title that follows on the heading's last line. The block of a payer's stamp
 // has no place and date and no title: the payer's name with the surname, the
@@ -23,7 +22,7 @@ namespace trelvin {
 // natural person and the stamp's caption.
 struct NaglowekPlatnika {
   int odstepMiejsca = 61;
-  std::optional<std::string> data{};
+  std::string data{};
   bool liniaPoOdstepie = false;
   int odstepTytulu = 32;
   bool miejscePieczatki = false;
@@ -58,10 +57,11 @@ struct PolaUmowy {
   std::string etat1{};
   std::string etat2{};
   std::string godzinTygodniowo{};
+  std::string dataUmowy{};  // the day the contract is made: the window's "Data umowy"
 };
 
 // The opening of the contract of employment ("Zawarta") and of its annex
-// ("Zawarty"): the date, the payer, its representatives, the employee with the
+// ("Zawarty"): the contract's date, the payer, its representatives, the employee with the
 // endings of his or her gender and PESEL, the position, the kind of contract
 // and the working time, ending in a blank of the normal size.
 void DopiszOtwarcieUmowy(DokumentRtf& dokument, const std::string& zawarta, const PolaUmowy& pola,

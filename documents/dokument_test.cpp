@@ -101,7 +101,7 @@ TEST_F(DokumentTest, ThePayerHeadingTypesEmptyValuesAsNothing) {
   UlicaPlatnika = "Górnośląska";
   NumerDomuPlatnika = "12";
   RegonPlatnika = "123456785";
-  const NaglowekPlatnika domyslny;
+  const NaglowekPlatnika domyslny{.data = "15-03-2009"};
   const NaglowekPlatnika zDataIOdstepami{
       .odstepMiejsca = 57, .data = "01-04-2009", .liniaPoOdstepie = true, .odstepTytulu = 41};
   const struct {
@@ -146,7 +146,8 @@ TEST_F(DokumentTest, TheContractsOpeningNamesBothPartiesInItsFormats) {
                        .okreslenie = "na czas nieokreślony",
                        .etat1 = "  1",
                        .etat2 = "  2",
-                       .godzinTygodniowo = "20"},
+                       .godzinTygodniowo = "20",
+                       .dataUmowy = "15-03-2009"},
                       nowak);
   const platform::RichText odczytany = Odczytany(dokument);
   EXPECT_EQ(platform::EncodeUtf8(odczytany.text),

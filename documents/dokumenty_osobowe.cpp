@@ -10,7 +10,8 @@ PolaUmowy PolaUmowyOkna(const FrmDokumentWord& okno) {
           .okreslenie = okno.lbOkreslenie.Caption(),
           .etat1 = okno.txtEtat1.Text(),
           .etat2 = okno.txtEtat2.Text(),
-          .godzinTygodniowo = okno.txtGodzinTygodniowo.Text()};
+          .godzinTygodniowo = okno.txtGodzinTygodniowo.Text(),
+          .dataUmowy = okno.txtDataUmowy.Text()};
 }
 
 void DopiszPlaceUmowy(DokumentRtf& dokument, const FrmDokumentWord& okno) {

@@ -1166,6 +1166,7 @@ TEST_F(DokumentJednejOsobyTest, ADocumentMadeAgainReplacesTheEarlierOneOnlyAfter
   const std::string edytowany = "{\\rtf1\\ansi poprawiony w edytorze\\par}";
   for (const auto& d : dokumenty) {
     SCOPED_TRACE(d.przedrostek);
+    frmDrukiKadr.Unload();
     testkit::ZmienDateListy("15-03-2009");
     FrmDokumentWord& okno = Otworz(kPeselAnny);
     const std::string marzec = std::string(d.przedrostek) + "0903" + kPeselAnny + ".rtf";
@@ -1187,6 +1188,8 @@ TEST_F(DokumentJednejOsobyTest, ADocumentMadeAgainReplacesTheEarlierOneOnlyAfter
     EXPECT_NE(zastapiony.find("NOWAK"), std::string::npos);
     frmDokumentWord.Unload();
 
+    // Each window opened again at the new list date.
+    frmDrukiKadr.Unload();
     testkit::ZmienDateListy("30-04-2009");
     const std::size_t pokazane = dialogi_.Shown().size();
     d.zrob(Otworz(kPeselAnny));
@@ -1273,6 +1276,55 @@ TEST_F(DokumentJednejOsobyTest, EveryDocumentOfTheWindowIsAboutTheEmployeeLoaded
     EXPECT_EQ(zrobiony.find("KOWALSKI"), std::string::npos) << zrobiony;
     EXPECT_EQ(zrobiony.find(kPeselJana), std::string::npos);
   }
+}
+
+// NOWAK's documents window opened at 15-03-2009, then the main window's list
+// date moved to 31-03-2010 with it open: each document is byte for byte the one
+// made with the date unmoved, in the file of March 2009, dated as the window
+// shows (the contract by its "Data umowy", the others by the window's list
+// date). A date typed into "Data umowy" dates the contract, heading and opening.
+TEST_F(DokumentJednejOsobyTest, ADocumentMadeAfterTheListDateMovedIsDatedAsItsWindowShows) {
+  const struct {
+    const char* przedrostek;
+    std::function<void(FrmDokumentWord&)> zrob;
+    std::string data;
+  } dokumenty[] = {
+      {"Umowa", [this](FrmDokumentWord& okno) { Wykonaj(okno, kUmowa); },
+       "Kalisz dnia: 15-03-2009"},
+      {"Świad", [this](FrmDokumentWord& okno) { ZrobSwiadectwo(okno); }, "Kalisz dnia: 15-03-2009"},
+      {"Skier", [this](FrmDokumentWord& okno) { Wykonaj(okno, kSkierowanie); },
+       "Kalisz dnia: 15-03-2009r."},
+  };
+  for (const auto& d : dokumenty) {
+    SCOPED_TRACE(d.przedrostek);
+    const std::string plik = std::string(d.przedrostek) + "0903" + kPeselAnny + ".rtf";
+    const auto zrob = [&](bool dataPrzesunieta) {
+      testkit::ZmienDateListy("15-03-2009");
+      frmDrukiKadr.Unload();
+      std::filesystem::remove(platform::LinuxPath(Sciezka(plik)));
+      FrmDokumentWord& okno = Otworz(kPeselAnny);
+      EXPECT_EQ(okno.txtDataUmowy.Text(), "15-03-2009");
+      if (dataPrzesunieta)
+        testkit::ZmienDateListy("31-03-2010");
+      d.zrob(okno);
+      frmDokumentWord.Unload();
+      return folder_.ReadFile("ABC\\dokumenty\\" + plik);
+    };
+    const std::string bezZmiany = zrob(false);
+    EXPECT_NE(platform::EncodeUtf8(Przeczytany(plik).text).find(d.data), std::string::npos);
+
+    EXPECT_EQ(zrob(true), bezZmiany);
+    EXPECT_EQ(platform::EncodeUtf8(Przeczytany(plik).text).find("2010"), std::string::npos);
+  }
+
+  testkit::ZmienDateListy("31-03-2010");
+  frmDrukiKadr.Unload();
+  FrmDokumentWord& okno = Otworz(kPeselAnny);
+  okno.txtDataUmowy.SetText("01-04-2010");
+  Wykonaj(okno, kUmowa);
+  const auto akapity = Akapity(Przeczytany(std::string("Umowa1003") + kPeselAnny + ".rtf"));
+  EXPECT_EQ(akapity.at(0), Spacje(61) + "Kalisz dnia: 01-04-2010");
+  EXPECT_EQ(akapity.at(9), Spacje(16) + "Zawarta w dniu  01-04-2010  pomiędzy firmą:");
 }
 
 }  // namespace

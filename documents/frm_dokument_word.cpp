@@ -4,8 +4,11 @@
 #include "documents/frm_dokument_word.h"
 
 #include "common/global_state.h"
+#include "common/lista_okna.h"
 #include "common/nazwa_pliku.h"
+#include "common/pracownik_okna.h"
 #include "common/sciezki.h"
+#include "common/wybrana_osoba.h"
 #include "documents/frm_rtf_edycja.h"
 #include "documents/sesja_dokumentow.h"
 #include "platform/error.h"
@@ -44,11 +47,11 @@ std::string KwotaPola(double kwota) {
 
 }  // namespace
 
-void PokazDokumentyWord() {
+void PokazDokumentyWord(const ListaOkna& lista) {
   if (frmDokumentWord.IsLoaded() &&
-      !TenSamPracownik(frmDokumentWord->Pracownik(), WybranyPracownikDokumentu()))
+      !TenSamPracownik(frmDokumentWord->Pracownik(), WybranyPracownikDokumentu(lista.dataListy)))
     frmDokumentWord.Unload();
-  frmDokumentWord.Show();
+  OtworzDlaPracownika({WybranaOsobaZeStanu(), lista}, [] { frmDokumentWord.Show(); });
 }
 
 FrmDokumentWord::FrmDokumentWord() : Form("frmDokumentWord") {
@@ -127,8 +130,10 @@ void FrmDokumentWord::PolaczZdarzenia() {
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
 }
 
-// The chosen employee is taken once, here: a later choice in another window
-// does not change whom the window's documents are about. The defaults file
+// The chosen employee is taken once, here, at the list date of the window that
+// opens this one: a later choice in another window or a later list date does
+// not change whom the window's documents are about or how they are dated. The
+// defaults file
 // first: a payer without one gets it now, with its surname, and the window is
 // filled from those empty defaults. Then the employee's personal, personnel and
 // pay records, each filling what it holds; a missing file ends the load
@@ -137,7 +142,7 @@ void FrmDokumentWord::PolaczZdarzenia() {
 // into another payer's folder.
 void FrmDokumentWord::Form_Load() {
   CmdZapiszDokument.SetVisible(false);
-  pracownik_ = WybranyPracownikDokumentu();
+  pracownik_ = WybranyPracownikDokumentu(PracownikDoWczytania().dataListy);
   lbPracownik.SetCaption(pracownik_.Nazwisko + " " + pracownik_.Imie + " " + pracownik_.Id);
   sesjaDokumentow.DokumentZrobiony = false;
   try {
@@ -173,7 +178,7 @@ void FrmDokumentWord::WczytajOsobe(const DaneK& dane) {
   txtPlaca.SetText(dane.Placa);
   txtPoczatek.SetText(dane.Poczatek);
   txtGodzinTygodniowo.SetText(dane.GodzinTygodniowo);
-  txtDataUmowy.SetText(DataListy);
+  txtDataUmowy.SetText(pracownik_.DataListy);
 }
 
 void FrmDokumentWord::WczytajKadry(const DaneK& dane) {

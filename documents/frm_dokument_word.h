@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "common/lista_okna.h"
 #include "documents/dane_k.h"
 #include "documents/dokument.h"
 #include "documents/pracownik_dokumentu.h"
@@ -143,8 +144,9 @@ class FrmDokumentWord : public platform::Form {
 
 inline platform::FormInstance<FrmDokumentWord> frmDokumentWord;
 
-// The documents window, shown: one loaded for the chosen employee comes
-// forward, one loaded for another is loaded anew for the chosen one.
-void PokazDokumentyWord();
+// The documents window of the chosen employee at the list date of `lista`, the
+// value of the window that opens it, shown: one loaded for him at that date
+// comes forward, one loaded for another employee or date is loaded anew.
+void PokazDokumentyWord(const ListaOkna& lista);
 
 }  // namespace trelvin

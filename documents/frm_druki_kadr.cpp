@@ -134,8 +134,9 @@ void FrmDrukiKadr::cmdListaObecnosci_Click() {
     Unload();
 }
 
+// The documents are dated by this window's list date.
 void FrmDrukiKadr::CmdWord_Click() {
-  PokazDokumentyWord();
+  PokazDokumentyWord(lista_);
 }
 
 void FrmDrukiKadr::Command2_Click() {

@@ -30,13 +30,14 @@ std::string PlecWKadrach(const PracownikDokumentu& pracownik) {
 
 }  // namespace
 
-PracownikDokumentu WybranyPracownikDokumentu() {
+PracownikDokumentu WybranyPracownikDokumentu(const std::string& dataListy) {
   return {.Nazwisko = NazwiskoWybranejOsoby,
           .Imie = ImieWybranejOsoby,
           .Id = IdWybranejOsoby,
           .SkrotListy = ListaWybranejOsoby,
           .ListaOsob = ListaWybranejOsoby + ".per",
-          .Okres = OkresDatyListy(DataListy)};
+          .DataListy = dataListy,
+          .Okres = OkresDatyListy(dataListy)};
 }
 
 void WybierzPracownika(const PracownikDokumentu& pracownik) {
@@ -48,7 +49,7 @@ void WybierzPracownika(const PracownikDokumentu& pracownik) {
 
 bool TenSamPracownik(const PracownikDokumentu& a, const PracownikDokumentu& b) {
   return a.Nazwisko == b.Nazwisko && a.Imie == b.Imie && a.Id == b.Id &&
-         a.SkrotListy == b.SkrotListy && a.ListaOsob == b.ListaOsob;
+         a.SkrotListy == b.SkrotListy && a.ListaOsob == b.ListaOsob && a.DataListy == b.DataListy;
 }
 
 bool RekordPracownika(const PracownikDokumentu& pracownik, const std::string& klucz,

@@ -21,19 +21,21 @@ struct PracownikDokumentu {
   std::string Id{};                    // his key (KluczOsoby)
   std::string SkrotListy{};            // his list's short name
   std::string ListaOsob{};             // the name of his list's person file
-  std::string Okres{};                 // the list date's period, in his documents' file names
+  std::string DataListy{};             // the list date "dd-mm-rrrr" the window was opened at
+  std::string Okres{};                 // its period, in his documents' file names
   std::optional<RekordOsoby> Osoba{};  // his personal record; none when the load found none
 };
 
-// The employee the shared choice names now, without records.
-PracownikDokumentu WybranyPracownikDokumentu();
+// The employee the shared choice names now, at the list date `dataListy` of
+// the window that opens the documents, without records.
+PracownikDokumentu WybranyPracownikDokumentu(const std::string& dataListy);
 
 // Makes him the shared chosen employee again (names, key and his list as the
 // list of the employee chosen across lists; the current list stays), so that a
 // window of another subsystem opened for him reads him at its load.
 void WybierzPracownika(const PracownikDokumentu& pracownik);
 
-// Whether both name the same employee of the same list.
+// Whether both name the same employee of the same list at the same list date.
 bool TenSamPracownik(const PracownikDokumentu& a, const PracownikDokumentu& b);
 
 // Whether a record with this key and names is the employee's: its key,

@@ -17,9 +17,10 @@ void TworzSkierowanie(FrmDokumentWord& okno) {
   const std::string przymiotnik = KoncowkaRodzaju(kobieta, "ą", "ego");
   const std::string czasownik = KoncowkaRodzaju(kobieta, "a", " ");
   DokumentRtf dokument(10);
-  DopiszNaglowekPlatnika(
-      dokument,
-      {.odstepMiejsca = 104, .data = DataListy + "r.", .liniaPoOdstepie = true, .odstepTytulu = 4});
+  DopiszNaglowekPlatnika(dokument, {.odstepMiejsca = 104,
+                                    .data = pracownik.DataListy + "r.",
+                                    .liniaPoOdstepie = true,
+                                    .odstepTytulu = 4});
   DopiszTytul(dokument, "Skierowanie pracownika na badania lekarskie ");
   dokument.DopiszFormatowany("Kieruję Pan" + biernik,
                              {.Size = 14, .Bold = false, .Underline = false});

@@ -31,8 +31,10 @@ void TworzSwiadectwoPracy(FrmDokumentWord& okno) {
   const std::string czasownik = KoncowkaRodzaju(kobieta, "a", " ");
   const std::string przymiotnik = KoncowkaRodzaju(kobieta, "a", "y");
   DokumentRtf dokument(10);
-  DopiszNaglowekPlatnika(dokument,
-                         {.odstepMiejsca = 57, .liniaPoOdstepie = true, .odstepTytulu = 41});
+  DopiszNaglowekPlatnika(dokument, {.odstepMiejsca = 57,
+                                    .data = pracownik.DataListy,
+                                    .liniaPoOdstepie = true,
+                                    .odstepTytulu = 41});
   DopiszTytul(dokument, "Świadectwo pracy");
   dokument.DopiszFormatowany("1.Stwierdza się, że Pan" + tytul,
                              {.Size = 14, .Bold = false, .Underline = false});

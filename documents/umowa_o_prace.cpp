@@ -29,7 +29,7 @@ void TworzUmoweOPrace(FrmDokumentWord& okno) {
   if (!UstalNazwePlikuDokumentu(okno.cmbWyborDokumentu.Text(), 5, pracownik))
     return;
   DokumentRtf dokument(14);
-  DopiszNaglowekPlatnika(dokument);
+  DopiszNaglowekPlatnika(dokument, {.data = okno.txtDataUmowy.Text()});
   DopiszTytul(dokument, "Umowa o pracę");
   DopiszOtwarcieUmowy(dokument, "Zawarta", PolaUmowyOkna(okno), pracownik);
   dokument.DopiszTekst(" i powierza obowiązki " + okno.txtobowiazki.Text() + "." + kLinia);

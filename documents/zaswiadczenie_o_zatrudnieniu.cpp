@@ -21,10 +21,11 @@ constexpr int kDlugoscDaty = 10;
 void PiszZaswiadczenie(PisanieListu& pismo, const PracownikDokumentu& pracownik) {
   const bool pani = PracownikKobieta(pracownik);
   const std::string forma = pani ? "Pani" : "Pan";
-  PiszNaglowekListu(pismo, platform::Space(88) + MiejscowoscPlatnika + " dn " + DataListy + "r.",
+  PiszNaglowekListu(pismo,
+                    platform::Space(88) + MiejscowoscPlatnika + " dn " + pracownik.DataListy + "r.",
                     forma);
   pismo.Wiersz("Nasz znak:.............. ");
-  pismo.Wiersz(" z dnia: " + DataListy);
+  pismo.Wiersz(" z dnia: " + pracownik.DataListy);
   pismo.PusteWiersze(2);
   pismo.Wiersz(platform::Space(44) + "Zaświadczenie o zatrudnieniu ");
   pismo.PusteWiersze(3);

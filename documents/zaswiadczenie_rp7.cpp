@@ -127,8 +127,9 @@ void DopiszZakonczenie(DokumentRtf& dokument, const FrmDokumentWord& okno) {
   for (const char* linia : kPodstawyIUwagi)
     dokument.DopiszTekst(linia + kLinia);
   dokument.DopiszTekst("    przepisach prawa." + kLinia + kLinia);
-  dokument.DopiszFormatowany(" " + MiejscowoscPlatnika + " dnia: " + DataListy + kLinia,
-                             {.Size = 14, .Bold = true});
+  dokument.DopiszFormatowany(
+      " " + MiejscowoscPlatnika + " dnia: " + okno.Pracownik().DataListy + kLinia,
+      {.Size = 14, .Bold = true});
   dokument.DopiszFormatowany("  miejscowość i data wystawienia" + platform::Space(26),
                              {.Size = 10, .Bold = false});
   dokument.DopiszFormatowany(" " + okno.txtKierownik.Text() + kLinia + kLinia + kLinia,

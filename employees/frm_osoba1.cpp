@@ -268,7 +268,8 @@ void FrmOsoba1::ZapiszZmianyOkna() {
 }
 
 // The boxes start from their design state; the new employee's number follows
-// the number of the list's last employee in the person file.
+// the number of the list's last employee in the person file. The card stays on
+// the list and list date it was opened for.
 void FrmOsoba1::UstawNowaOsobe() {
   NazwiskoWybranejOsoby = "Nowe";
   ImieWybranejOsoby = "Nowe";
@@ -284,7 +285,7 @@ void FrmOsoba1::UstawNowaOsobe() {
   txtEtat2.SetText("1");
   txtGrupa.SetText("a");
   txtObywatelstwo.SetText("POLSKIE");
-  UstawPracownika(WybranyPracownik());
+  UstawPracownika({WybranaOsobaZeStanu(), Pracownik()});
 }
 
 // Every record whose key is the card's employee's fills the boxes, so the last
@@ -317,7 +318,7 @@ void FrmOsoba1::PokazWybranaOsobe() {
 }
 
 // The placeholder record holds nothing of any other employee, and becomes the
-// chosen employee, so that the first save replaces it. Refusing it opens the
+// chosen employee on the card's list, so that the first save replaces it. Refusing it opens the
 // list chooser, so that another list can be chosen.
 void FrmOsoba1::ZalozPlikOsob() {
   const int odpowiedz = platform::MsgBox(
@@ -330,7 +331,7 @@ void FrmOsoba1::ZalozPlikOsob() {
   ZapiszPlikOsob(Pracownik().sciezkaOsob, kTymczasowyOsob, {RekordZastepczyOsoby()});
   NumerWybranejOsoby = 1;
   IdWybranejOsoby = "00000000000";
-  UstawPracownika(WybranyPracownik());
+  UstawPracownika({WybranaOsobaZeStanu(), Pracownik()});
   plikZalozony_ = true;
   platform::MsgBox("Uzupełnij dane i Zapisz zmiany!", mb::kCritical, "Wpis pierwszy !");
 }
@@ -381,9 +382,8 @@ void FrmOsoba1::PokazRekord(const RekordOsoby& r) {
   txtFGSP.SetText(r.FGSP);
 }
 
-void PokazKarteOsoby() {
-  ZamknijOknaInnegoPracownika({&frmOsoba1}, WybranyPracownik());
-  frmOsoba1.Show();
+void PokazKarteOsoby(const PracownikOkna& dla) {
+  PokazOknoPracownika(frmOsoba1, dla);
 }
 
 PolaKartyOsoby CzytajPolaKartyOsoby() {

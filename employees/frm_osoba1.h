@@ -148,10 +148,11 @@ class FrmOsoba1 : public OknoPracownika {
 
 inline platform::FormInstance<FrmOsoba1> frmOsoba1;
 
-// The employee card, shown for the chosen employee: a card loaded for another
-// one is closed first (its typed changes offered for saving), a card of the
-// same employee only shows.
-void PokazKarteOsoby();
+// The employee card, shown for `dla` on his list at his list date, as the
+// opening window hands him on: a card loaded for another employee or list is
+// closed first (its typed changes offered for saving), a card of the same
+// employee only shows.
+void PokazKarteOsoby(const PracownikOkna& dla);
 // The card's boxes that the pay window takes, as typed; reading them loads the
 // card.
 PolaKartyOsoby CzytajPolaKartyOsoby();

@@ -6,12 +6,14 @@
 // its caption.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "absences/frm_chorobowe.h"
@@ -32,6 +34,7 @@
 #include "records/rekord_czasu_pracy.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_pit11.h"
 #include "records/rekord_placy.h"
@@ -40,13 +43,16 @@
 #include "shell/frm_trelvin.h"
 #include "shell/frm_wybor.h"
 #include "shell/uruchomienie.h"
+#include "summaries/frm_podglad_godzin.h"
 #include "testkit/clock.h"
 #include "testkit/data_folder.h"
 #include "testkit/folder_tree.h"
+#include "testkit/printer_capture.h"
 #include "testkit/program_fixture.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
+#include "testkit/wybor_listy.h"
 #include "working_time/frm_czas_pracy.h"
 #include "working_time/frm_roczny_czas_pracy.h"
 
@@ -342,6 +348,117 @@ TEST_F(KartaWlasnejListyTest, TheCardsPayViewComputesTheCardsListWhicheverIsChos
     EXPECT_EQ(frmListaP->Caption(), "Płaca dla LEWANDOWSKI TOMASZ -" + etat);
     EXPECT_TRUE(testkit::ChangedEntries(przed, Pliki()).empty());
   }
+}
+
+// The holiday sheet opened from LEWANDOWSKI's Etat card after Umowy was chosen
+// gives the same Etat card back on its "Koniec"; the working time and the sick
+// leave opened from it then save into Etat's files only, as they do with Etat
+// still chosen, and Umowy's files stay byte for byte.
+TEST_F(KartaWlasnejListyTest, TheCardReopenedByTheHolidaySheetStaysOnItsOwnList) {
+  const auto zapisz = [this](bool umowyWybrane) {
+    TearDown();
+    SetUp();
+    frmlista->lstlista.ClickItem(0);
+    frmlista->cmdWybrane.Click();
+    if (umowyWybrane)
+      WybierzWOknie(kUmowy);
+    const auto przed = Pliki();
+    frmOsoba1->urlopy.Click();
+    frmUrlopy->cmdKoniec.Click();
+    EXPECT_FALSE(frmUrlopy.IsLoaded());
+    EXPECT_EQ(frmOsoba1->Pracownik().skrotListy, "Etat");
+    EXPECT_EQ(frmOsoba1->Pracownik().sciezkaOsob, SciezkaPlikuOsob("Etat"));
+
+    frmOsoba1->mnuMiesieczne.Click();
+    dialogi.Type("8");
+    frmCzasPracy->MSFlexGrid1.ClickCell(2, 2);
+    frmCzasPracy->cmdZapiszZmiany.Click();
+    frmOsoba1->chorobowe.Click();
+    frmChorobowe->txtSredniaCH1.SetText("200");
+    frmChorobowe->txtLiczbadni1.SetText("2");
+    frmChorobowe->txtokresOd1.SetText("02032009");
+    frmChorobowe->txtokresDo1.SetText("03032009");
+    frmChorobowe->cmdZapiszZmiany.Click();
+
+    std::map<std::string, std::string> zmienione;
+    const auto po = Pliki();
+    for (const std::string& plik : testkit::ChangedEntries(przed, po))
+      zmienione[plik] = po.contains(plik) ? po.at(plik) : "";
+    return zmienione;
+  };
+  const auto etatWybrany = zapisz(false);
+  ASSERT_EQ(etatWybrany.size(), 2u);
+  EXPECT_TRUE(etatWybrany.contains("godziny/CPEtat2009.dta"));
+  EXPECT_TRUE(etatWybrany.contains("bazy/Etat.dta"));
+
+  EXPECT_EQ(zapisz(true), etatWybrany);
+  EXPECT_EQ(SkrotListy, "Umowy");
+  EXPECT_EQ(CzytajCzasPracy(SciezkaPlikuCzasuPracy("Etat", "2009"))[0].Miesiace[2].Dni[1].Gp.Text(),
+            "8");
+  EXPECT_EQ(LiczbaPola(CzytajPlace(SciezkaPlikuPlac("Etat")).at(0).Liczbadni1), 2);
+}
+
+// Etat's payroll list window opened at 31-03-2009, then the main window's list
+// date moved to 31-03-2010: the card it opens, and the holiday sheet from the
+// card, work at the list window's date, as with the date unmoved; no file of
+// 2010 is made.
+TEST_F(KartaWlasnejListyTest, TheCardFromThePayrollListWindowWorksAtThatWindowsListDate) {
+  for (const bool dataPrzesunieta : {false, true}) {
+    SCOPED_TRACE(dataPrzesunieta ? "data przesunięta" : "data bez zmiany");
+    TearDown();
+    SetUp();
+    if (dataPrzesunieta)
+      testkit::ZmienDateListy("31-03-2010");
+    const auto przed = Pliki();
+
+    frmlista->lstlista.ClickItem(0);
+    frmlista->cmdWybrane.Click();
+    frmOsoba1->urlopy.Click();
+
+    EXPECT_EQ(frmOsoba1->Pracownik().dataListy, "31-03-2009");
+    EXPECT_EQ(frmUrlopy->Label23.Caption(), "Urlopy w roku 2009");
+    EXPECT_TRUE(testkit::ChangedEntries(przed, Pliki()).empty());
+  }
+}
+
+// Etat's payroll list window opened at 31-03-2009, then the main window's list
+// date moved to 31-03-2010: "Przeglądaj godziny" shows and prints the hours
+// list of March 2009, line for line as with the date unmoved.
+TEST_F(KartaWlasnejListyTest, TheHoursPreviewFromThePayrollListWindowIsOfThatWindowsMonth) {
+  const auto drukuj = [this](bool dataPrzesunieta) {
+    TearDown();
+    SetUp();
+    RekordListyDodatkowej linia;
+    linia.Nazwisko = "LEWANDOWSKI";
+    linia.Imie = "TOMASZ";
+    linia.Pesel = kLewandowski;
+    linia.Godziny1 = 10.0;
+    linia.Stawka1 = 40.0;
+    linia.Kwota1 = 400.0;
+    linia.Brutto = 400.0;
+    linia.RazemKwota = 400.0;
+    linia.Pole32 = "31-03-2009";
+    linia.EtatG = "  1  1";
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "Etat", "0903"), {linia});
+    if (dataPrzesunieta)
+      testkit::ZmienDateListy("31-03-2010");
+    frmlista->lstlista.ClickItem(0);
+    frmlista->cmdPodgladGodzin.Click();
+    testkit::PrinterCapture drukarka;
+    dialogi.Answer(answer::kYes).Type("");
+    frmPodgladGodzin->cmdDrukujListeG.Click();
+    return std::pair{frmPodgladGodzin->Caption(), drukarka.Texts()};
+  };
+  const auto [tytul, wydruk] = drukuj(false);
+  ASSERT_FALSE(wydruk.empty());
+  EXPECT_TRUE(std::any_of(wydruk.begin(), wydruk.end(), [](const std::string& l) {
+    return l.find("za miesiac 03 2009") != std::string::npos;
+  }));
+
+  const auto [tytulPoZmianie, wydrukPoZmianie] = drukuj(true);
+  EXPECT_EQ(tytulPoZmianie, tytul);
+  EXPECT_EQ(wydrukPoZmianie, wydruk);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/lista_okna.h"
+#include "common/pracownik_okna.h"
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -136,11 +138,12 @@ FrmSortujKadrowe::FrmSortujKadrowe() : Form("frmSortujKadrowe") {
 
 // Closes the payroll list window and fills the grid with the list's employees in
 // file order; a failure ends the filling silently with the rows read so far.
+// The window works on the list its opener hands on, else the current one.
 void FrmSortujKadrowe::Form_Load() {
+  lista_ = PracownikDoWczytania();
   frmlista.Unload();
-  SetCaption("Sortowanie zbioru " + OpisListy);
+  SetCaption("Sortowanie zbioru " + lista_.opisListy);
   PrzygotujSiatke();
-  lista_ = AktualnaLista();
   try {
     platform::RecordReader plik(lista_.sciezkaOsob);
     while (!plik.Eof()) {
@@ -225,14 +228,18 @@ void FrmSortujKadrowe::ZapiszPosortowane() {
   }
 }
 
-// The payroll list window loads anew, in the order saved.
+// The payroll list window loads anew, in the order saved, for the list and
+// list date it handed on.
 void FrmSortujKadrowe::cmdKoniec_Click() {
+  const PracownikOkna lista = lista_;
   Unload();
-  frmlista.Show();
+  OtworzDlaPracownika(lista, [] { frmlista.Show(); });
 }
 
-void PokazPorzadkowanieOsob() {
-  frmSortujKadrowe.Show();
+void PokazPorzadkowanieOsob(const PracownikOkna& dla) {
+  if (frmSortujKadrowe.IsLoaded() && !TaSamaLista(frmSortujKadrowe->Lista(), dla))
+    frmSortujKadrowe.Unload();
+  OtworzDlaPracownika(dla, [] { frmSortujKadrowe.Show(); });
 }
 
 }  // namespace trelvin

@@ -4,7 +4,7 @@
 // order, which is the order of every printout of the list.
 #pragma once
 
-#include "common/lista_okna.h"
+#include "common/pracownik_okna.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
@@ -15,6 +15,7 @@ namespace trelvin {
 class FrmSortujKadrowe : public platform::Form {
  public:
   FrmSortujKadrowe();
+  const ListaOkna& Lista() const { return lista_; }
 
   platform::MSFlexGrid MSFlexGrid7{*this, "MSFlexGrid7"};
   platform::CommandButton CmdSortujIP{*this, "CmdSortujIP"};
@@ -36,14 +37,17 @@ class FrmSortujKadrowe : public platform::Form {
   void Sortuj(int kolumna);
   void ZapiszPosortowane();
 
-  // The list whose person file the window loaded, and that file: the sorted
-  // order is saved there even after another list is chosen.
-  ListaOkna lista_;
+  // The list whose person file the window loaded, and that file, as the payroll
+  // list window handed them on with its employee: the sorted order is saved
+  // there even after another list is chosen, and that window opens again for
+  // them.
+  PracownikOkna lista_;
 };
 
 inline platform::FormInstance<FrmSortujKadrowe> frmSortujKadrowe;
 
-// The ordering window, shown.
-void PokazPorzadkowanieOsob();
+// The ordering window of the list, list date and payer of `dla`, as the payroll
+// list window hands them on, shown.
+void PokazPorzadkowanieOsob(const PracownikOkna& dla);
 
 }  // namespace trelvin

@@ -9,6 +9,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/okna.h"
+#include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "common/wybrana_osoba.h"
 #include "common/wydruki.h"
@@ -153,13 +154,14 @@ void Frmlista::UstawZakladki() {
 
 // Reads what the list's work needs into the shared variables and lists every
 // employee of the person file; then the chooser closes and the window shows.
-// Until a line is clicked the window works for the employee it was opened for. The
+// The window works on the list and list date its opener hands on, else the
+// current ones; until a line is clicked, for the employee it was opened for. The
 // rates are the list year's record, or the file's last when the year has none,
 // the dues percentages among them (Solidarnosc and ZwiazekZawodowy). A failure
 // shows its step and ends the loading with the window hidden.
 void Frmlista::Form_Load() {
   int krok = kKrokData;
-  wybrana_ = WybranyPracownik();
+  wybrana_ = PracownikDoWczytania();
   try {
     lbDatalistyk.SetCaption(wybrana_.dataListy);
     for (platform::Frame* strona : {&Frame5, &Frame4, &Frame2, &Frame1, &Frame3})
@@ -168,11 +170,11 @@ void Frmlista::Form_Load() {
     Label3.SetCaption(kTytulyGodzin);
     krok = kKrokStawki;
     SciezkaDane = SciezkaPlikuStawek();
-    const RekordStawek stawki = CzytajStawkiRoku(SciezkaDane, RokListy()).rekord;
+    const RekordStawek stawki = CzytajStawkiRoku(SciezkaDane, wybrana_.Rok()).rekord;
     krok = kKrokUlamkiStawek;
     WyliczUlamkiStawek(stawki, UlamkiStawek::kWypadkowaFunduszeIZdrowotna);
     krok = kKrokTytul;
-    SetCaption("Lista pracowników " + OpisListy);
+    SetCaption("Lista pracowników " + wybrana_.opisListy);
     krok = kKrokRejestrList;
     WczytajRejestrList();
     krok = kKrokOsoby;
@@ -212,26 +214,27 @@ void Frmlista::TabStrip1_Click() {
 }
 
 // The card recognises a new employee by the surname "Nowe"; it closes this
-// window while it is open.
+// window while it is open. It adds him to this window's list.
 void Frmlista::cmdDodajOsobe_Click() {
   TrybNowejOsoby = "N";
-  NazwiskoWybranejOsoby = "Nowe";
-  ImieWybranejOsoby = "Nowe";
-  IdWybranejOsoby = "00000000000";
-  KodUbezpieczeniaWybranejOsoby = "011000";
-  Okna().PokazKarteOsoby();
+  PracownikOkna nowa = wybrana_;
+  nowa.nazwisko = "Nowe";
+  nowa.imie = "Nowe";
+  nowa.klucz = "00000000000";
+  nowa.kodUbezpieczenia = "011000";
+  Okna().PokazKarteOsoby(nowa);
 }
 
-// The card opens for this window's employee: the monthly runs and the other
-// windows may have set the shared chosen employee since the click.
+// The card opens for this window's employee on this window's list at its list
+// date: the monthly runs and the other windows may have set the shared chosen
+// employee since the click, and the main window's list date may have moved.
 void Frmlista::cmdWybrane_Click() {
-  UstawWybranaOsobe(wybrana_);
-  Okna().PokazKarteOsoby();
+  Okna().PokazKarteOsoby(wybrana_);
 }
 
 // The ordering window shows this window again, read anew, when it closes.
 void Frmlista::cmdSortujZbior_Click() {
-  Okna().PokazPorzadkowanieOsob();
+  Okna().PokazPorzadkowanieOsob(wybrana_);
   Unload();
 }
 
@@ -253,9 +256,10 @@ void Frmlista::cmdDrukListy_Click() {
   Wydruki().DrukujListePlacPoPytaniu(wybrana_);
 }
 
-// The hours list window shows itself as it loads.
+// The hours list window shows itself as it loads, for this window's list at
+// its list date.
 void Frmlista::cmdPodgladGodzin_Click() {
-  Okna().PokazPodgladGodzin();
+  Okna().PokazPodgladGodzin(wybrana_);
 }
 
 void Frmlista::CmdPaski_Click() {
@@ -280,7 +284,7 @@ void Frmlista::koniecH_Click() {
 // the line of the list's name.
 void Frmlista::WczytajRejestrList() {
   for (const RekordListy& lista : CzytajRejestrList()) {
-    if (platform::RTrim(lista.NazwaListy) == platform::RTrim(NazwaListy))
+    if (platform::RTrim(lista.NazwaListy) == platform::RTrim(wybrana_.nazwaListy))
       GrupaOtwartejListy = lista.Grupa;
   }
 }

@@ -179,7 +179,7 @@ void Frmwybor::BrakPlikuOsob() {
   const int odpowiedz = platform::MsgBox("Brak zbioru personalnego pracowników ! ", mb::kOkCancel,
                                          "Odbudowa ze zbioru placowego=Nie,Zakladanie nowego=Tak");
   if (odpowiedz != platform::answer::kCancel) {
-    frmOsoba1.Show();
+    PokazKarteOsoby(WybranyPracownik());
     return;
   }
   platform::MsgBox("Jesli masz zbior płacowy mozesz odbudowac zbior kadrowy.per", mb::kInformation,

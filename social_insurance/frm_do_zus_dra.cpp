@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/global_state.h"
+#include "common/lista_okna.h"
 #include "common/miesiac_okna.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
@@ -273,13 +274,17 @@ void FrmDoZUS::WykonajDRA(std::string nazwisko) {
   }
 }
 
-// The registration window works on the list chosen in the main window.
+// The registration window works on the list chosen in the main window, at this
+// window's payer and list date.
 void FrmDoZUS::cmdZgloszeniaZUA_Click() {
   if (SkrotListy.empty()) {
     platform::MsgBox("Nie wybrana lista pracowników !!", mb::kInformation, "Wybierz liste!");
     return;
   }
-  FrmZUA->Show();
+  ListaOkna lista = AktualnaLista();
+  lista.skrotPlatnika = miesiac_.skrotPlatnika;
+  lista.dataListy = miesiac_.dataListy;
+  PokazZgloszeniaZUA(lista);
 }
 
 }  // namespace trelvin

@@ -9,8 +9,10 @@
 #include "common/global_state.h"
 #include "common/lista_okna.h"
 #include "common/nazwa_pliku.h"
+#include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "common/teksty.h"
+#include "common/wybrana_osoba.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -196,9 +198,10 @@ FrmZUAOkno::FrmZUAOkno() : Form("FrmZUA") {
   Command1.Click.Connect([this] { Command1_Click(); });
 }
 
+// The window works on the list its opener hands on, else the current one.
 void FrmZUAOkno::Form_Load() {
-  lista_ = AktualnaLista();
-  LbNazwaListy.SetCaption(NazwaListy);
+  lista_ = PracownikDoWczytania();
+  LbNazwaListy.SetCaption(lista_.nazwaListy);
 }
 
 // A failure, or a value its field cannot hold, leaves an older file of the day
@@ -255,6 +258,12 @@ void FrmZUAOkno::CmdZUA_Click() {
 
 void FrmZUAOkno::Command1_Click() {
   Unload();
+}
+
+void PokazZgloszeniaZUA(const ListaOkna& lista) {
+  if (FrmZUA.IsLoaded() && !TaSamaLista(FrmZUA->Lista(), lista))
+    FrmZUA.Unload();
+  OtworzDlaPracownika({WybranaOsobaZeStanu(), lista}, [] { FrmZUA->Show(); });
 }
 
 }  // namespace trelvin

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/lista_okna.h"
+#include "common/pracownik_okna.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
@@ -16,6 +17,7 @@ namespace trelvin {
 class FrmZUAOkno : public platform::Form {
  public:
   FrmZUAOkno();
+  const ListaOkna& Lista() const { return lista_; }
 
   platform::Label LbNazwaListy{*this, "LbNazwaListy"};
   platform::CommandButton CmdZUA{*this, "CmdZUA"};
@@ -36,5 +38,9 @@ class FrmZUAOkno : public platform::Form {
 
 // Its one instance.
 inline platform::FormInstance<FrmZUAOkno> FrmZUA;
+
+// The registration window of `lista`, as the opening window hands it on, shown;
+// one loaded for another list or list date is closed first.
+void PokazZgloszeniaZUA(const ListaOkna& lista);
 
 }  // namespace trelvin

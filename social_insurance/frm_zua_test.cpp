@@ -559,4 +559,20 @@ TEST_F(ZuaTest, TheTransferWindowOpensItForTheChosenListOnly) {
   EXPECT_FALSE(FrmZUA.IsLoaded());
 }
 
+// The set window opened in October 2009, then the list date moved to April
+// 2010: the registration window it opens writes October's file, byte for byte
+// the one written with the date unmoved.
+TEST_F(ZuaTest, TheTransferWindowOpensItAtItsOwnListDate) {
+  Osoby({OsobaZUA("ŚLUSARZ", "ZOFIA", "61030712345")});
+  frmDoZUS.Get();
+  testkit::ZmienDateListy("15-04-2010");
+
+  frmDoZUS->cmdZgloszeniaZUA.Click();
+  dialogi.Answer(platform::answer::kOk);
+  FrmZUA->CmdZUA.Click();
+
+  EXPECT_EQ(PlikiZgloszeniowe(), std::vector<std::string>{"ZUA20091015A.KDU"});
+  EXPECT_EQ(Bajty(kPlikZUA), PlikZLinii(OczekiwanyPlikJednejOsoby()));
+}
+
 }  // namespace

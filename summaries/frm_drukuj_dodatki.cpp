@@ -9,6 +9,8 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/lista_okna.h"
+#include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "payroll/frm_lista.h"
 #include "payroll/podatnicy_listy.h"
@@ -102,10 +104,11 @@ FrmDrukujDodatki::FrmDrukujDodatki() : Form("frmDrukujDodatki") {
   Command1.Click.Connect([this] { Command1_Click(); });
 }
 
+// The window works on the list its opener hands on, else the current one.
 void FrmDrukujDodatki::Form_Load() {
-  lista_ = AktualnaLista();
+  lista_ = PracownikDoWczytania();
   Show();
-  SetCaption("Dodatkowe wypłaty " + OpisListy);
+  SetCaption("Dodatkowe wypłaty " + lista_.opisListy);
   for (const char* tytul : kTytulyDodatkow)
     lstNaglowekD.AddItem(tytul);
   lstNaglowekD.SetFocus();
@@ -250,8 +253,10 @@ void FrmDrukujDodatki::DrukujNaglowekDodatkow(platform::PrintSurface& wydruk) {
     DrukujWiersz(wydruk, MarginesWydruku, {tytul});
 }
 
-void PokazDrukowanieDodatkow() {
-  frmDrukujDodatki.Show();
+void PokazDrukowanieDodatkow(const PracownikOkna& dla) {
+  if (frmDrukujDodatki.IsLoaded() && !TaSamaLista(frmDrukujDodatki->Lista(), dla))
+    frmDrukujDodatki.Unload();
+  OtworzDlaPracownika(dla, [] { frmDrukujDodatki.Show(); });
 }
 
 }  // namespace trelvin

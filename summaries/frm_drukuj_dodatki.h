@@ -5,6 +5,7 @@
 
 #include "additional_lists/skladki_zakladu_listy.h"
 #include "common/lista_okna.h"
+#include "common/pracownik_okna.h"
 #include "platform/check_box.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
@@ -21,6 +22,7 @@ namespace trelvin {
 class FrmDrukujDodatki : public platform::Form {
  public:
   FrmDrukujDodatki();
+  const ListaOkna& Lista() const { return lista_; }
 
   platform::Frame Frame1{*this, "Frame1"};
   platform::ControlArray<platform::CheckBox> chkDodatki{*this, "chkDodatki", {0, 1, 2, 3, 4, 5, 6}};
@@ -53,7 +55,9 @@ class FrmDrukujDodatki : public platform::Form {
 
 inline platform::FormInstance<FrmDrukujDodatki> frmDrukujDodatki;
 
-// The additional-payments print window, loaded and shown.
-void PokazDrukowanieDodatkow();
+// The additional-payments print window of the list, list date and payer of
+// `dla`, as the opening window hands them on, loaded and shown. One loaded for
+// another list or list date is closed first.
+void PokazDrukowanieDodatkow(const PracownikOkna& dla);
 
 }  // namespace trelvin

@@ -8,6 +8,8 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/lista_okna.h"
+#include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "payroll/podatnicy_listy.h"
 #include "platform/dialogs.h"
@@ -79,10 +81,11 @@ FrmPodgladGodzin::FrmPodgladGodzin() : Form("frmPodgladGodzin") {
 }
 
 // The header list is first in the tab order: the titles stand there at once.
+// The window works on the list its opener hands on, else the current one.
 void FrmPodgladGodzin::Form_Load() {
-  lista_ = AktualnaLista();
+  lista_ = PracownikDoWczytania();
   Show();
-  SetCaption("Godziny nadliczbowe " + OpisListy);
+  SetCaption("Godziny nadliczbowe " + lista_.opisListy);
   lstListaG.Clear();
   lstNaglowekG_GotFocus();
 }
@@ -215,8 +218,10 @@ NaglowekGodzin FrmPodgladGodzin::NaglowekPodgladu() const {
   }
 }
 
-void PokazPodgladGodzin() {
-  frmPodgladGodzin.Get();
+void PokazPodgladGodzin(const PracownikOkna& dla) {
+  if (frmPodgladGodzin.IsLoaded() && !TaSamaLista(frmPodgladGodzin->Lista(), dla))
+    frmPodgladGodzin.Unload();
+  OtworzDlaPracownika(dla, [] { frmPodgladGodzin.Get(); });
 }
 
 }  // namespace trelvin

@@ -5,6 +5,7 @@
 
 #include "additional_lists/skladki_zakladu_listy.h"
 #include "common/lista_okna.h"
+#include "common/pracownik_okna.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
@@ -17,6 +18,7 @@ namespace trelvin {
 class FrmPodgladGodzin : public platform::Form {
  public:
   FrmPodgladGodzin();
+  const ListaOkna& Lista() const { return lista_; }
 
   platform::ListBox lstNaglowekG{*this, "lstNaglowekG"};
   platform::ListBox lstListaG{*this, "lstListaG"};
@@ -45,7 +47,9 @@ class FrmPodgladGodzin : public platform::Form {
 
 inline platform::FormInstance<FrmPodgladGodzin> frmPodgladGodzin;
 
-// The hours list window, loaded: it shows itself.
-void PokazPodgladGodzin();
+// The hours list window of the list, list date and payer of `dla`, as the
+// opening window hands them on, loaded: it shows itself. One loaded for
+// another list or list date is closed first.
+void PokazPodgladGodzin(const PracownikOkna& dla);
 
 }  // namespace trelvin
