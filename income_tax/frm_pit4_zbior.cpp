@@ -1,5 +1,6 @@
 // The PIT-4 window's month file: the save, which first recomputes the totals, and
-// the load, both of the month of the list date the window was opened at.
+// the load, both of the month of the list date the window was opened at, and
+// the save the question about typed changes makes.
 #include <string>
 
 #include "common/bledy.h"
@@ -51,17 +52,25 @@ void FrmPit4::cmdZapiszPit4_Click() {
     return;
   }
   Label30.SetCaption("Zapisane ! ");
+  ZmianyZapisane();
 }
 
-// The whole file is read before any box changes: a missing or damaged file
-// changes nothing.
+void FrmPit4::ZapiszZmianyOkna() {
+  cmdZapiszPit4_Click();
+}
+
+// Typing not saved yet is offered for saving first. The whole file is read
+// before any box changes: a missing or damaged file changes nothing.
 void FrmPit4::CmdZeZbioru_Click() {
+  if (!ZapytajOZmiany())
+    return;
   RekordPit4 rekord;
   try {
     rekord = CzytajPlikPit4(SciezkaPlikuPit4(OkresDatyListy(dataListy_)));
   } catch (const platform::RuntimeError&) {
     return;
   }
+  const Wczytanie wczytanie(*this);
   PokazRekord(rekord);
 }
 
