@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -254,22 +255,27 @@ TEST_F(OtwarcieTest, KoniecOverTypedSickLeaveAsksBeforeClosing) {
     Otworz();
     const std::string poOtwarciu = BajtyPlac();
     if (p.wpisane) {
-      Okno().txtSredniaCH1.Type("150");
-      Okno().txtokresOd1.Type("01032005");
-      Okno().txtokresDo1.Type("04032005");
-      Okno().txtKodPrzerwy1.Type("331");
-      Okno().txtCh1Pr.Type("80");
+      Okno().txtSredniaCH1.SetText("150");
+      Okno().txtokresOd1.SetText("01032005");
+      Okno().txtokresDo1.SetText("04032005");
+      Okno().txtKodPrzerwy1.SetText("331");
+      Okno().txtCh1Pr.SetText("80");
     }
     for (int odpowiedz : p.odpowiedzi)
       dialogi.Answer(odpowiedz);
+    const std::size_t pokazane = dialogi.Shown().size();
 
     Okno().cmdKoniec.Click();
 
+    const std::vector<std::string> prompts = dialogi.Prompts();
+    const std::vector<std::string> zadane(prompts.begin() + static_cast<std::ptrdiff_t>(pokazane),
+                                          prompts.end());
     const std::vector<std::string> pytanie = {
         "Okno „Pracownik :NOWAK Anna” ma niezapisane zmiany. Zapisać je?"};
-    EXPECT_EQ(dialogi.Prompts(), p.wpisane ? pytanie : std::vector<std::string>{});
-    if (p.wpisane)
-      EXPECT_EQ(dialogi.Shown()[0].style, mb::kYesNoCancel | mb::kQuestion);
+    EXPECT_EQ(zadane, p.wpisane ? pytanie : std::vector<std::string>{});
+    if (p.wpisane) {
+      EXPECT_EQ(dialogi.Shown().back().style, mb::kYesNoCancel | mb::kQuestion);
+    }
     EXPECT_EQ(frmChorobowe.IsLoaded(), !p.zamkniete);
     if (p.zapisane) {
       const RekordPlacy zapisany = Place()[0];

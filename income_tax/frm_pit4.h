@@ -2,8 +2,8 @@
 // advances, eight income rows with their totals and the boxes 44. to 53. of the
 // tax computation; the first row gathered from the lists of the current set, the
 // totals computed, the month saved to its file, loaded back and printed; typing
-// not saved is offered for saving before the file's month replaces it or
-// another payer or data folder closes the window.
+// not saved is offered for saving before another payer or data folder closes
+// the window.
 #pragma once
 
 #include <array>

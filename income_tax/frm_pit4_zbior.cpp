@@ -59,11 +59,9 @@ void FrmPit4::ZapiszZmianyOkna() {
   cmdZapiszPit4_Click();
 }
 
-// Typing not saved yet is offered for saving first. The whole file is read
-// before any box changes: a missing or damaged file changes nothing.
+// The whole file is read before any box changes: a missing or damaged file
+// changes nothing; what it puts into the boxes is no typing.
 void FrmPit4::CmdZeZbioru_Click() {
-  if (!ZapytajOZmiany())
-    return;
   RekordPit4 rekord;
   try {
     rekord = CzytajPlikPit4(SciezkaPlikuPit4(OkresDatyListy(dataListy_)));
