@@ -188,8 +188,11 @@ void FrmChorobowe::cmdWylicz_Click() {
   frmSrednia.Show();
 }
 
+// Typed changes are offered for saving first; Anuluj, or a save that refuses
+// them, keeps the window open.
 void FrmChorobowe::cmdKoniec_Click() {
-  Unload();
+  if (ZapytajPrzedZamknieciem())
+    Unload();
 }
 
 // Steps of the opening's edit: the boxes from the stored record, then the

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "absences/chorobowe_fixture.h"
 #include "employees/frm_osoba1.h"
@@ -229,16 +231,66 @@ TEST_F(OtwarcieTest, TheCardMenuBringsTheSameEmployeeForwardAndLoadsAnotherAnew)
   frmOsoba1.Unload();
 }
 
-TEST_F(OtwarcieTest, KoniecUnloadsWithoutSaving) {
-  ZapiszPlace({Nowak()});
-  Otworz();
-  const std::string poOtwarciu = BajtyPlac();
-  Okno().txtLiczbadni2.SetText("5");
+// "Koniec" over a sick leave typed and not saved asks about it: Tak saves it
+// and closes, Nie closes and the pay file stays as the opening left it, Anuluj
+// keeps the window with the typing; without typing the window closes at once.
+TEST_F(OtwarcieTest, KoniecOverTypedSickLeaveAsksBeforeClosing) {
+  const struct {
+    const char* opis;
+    bool wpisane;
+    std::vector<int> odpowiedzi;
+    bool zamkniete;
+    bool zapisane;
+  } przypadki[] = {
+      {"nothing typed", false, {}, true, false},
+      {"Tak", true, {answer::kYes}, true, true},
+      {"Nie", true, {answer::kNo}, true, false},
+      {"Anuluj", true, {answer::kCancel}, false, false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    testkit::ResetState();
+    SetUp();
+    ZapiszPlace({Nowak()});
+    Otworz();
+    const std::string poOtwarciu = BajtyPlac();
+    if (p.wpisane) {
+      Okno().txtSredniaCH1.SetText("150");
+      Okno().txtokresOd1.SetText("01032005");
+      Okno().txtokresDo1.SetText("04032005");
+      Okno().txtKodPrzerwy1.SetText("331");
+      Okno().txtCh1Pr.SetText("80");
+    }
+    for (int odpowiedz : p.odpowiedzi)
+      dialogi.Answer(odpowiedz);
+    const std::size_t pokazane = dialogi.Shown().size();
 
-  Okno().cmdKoniec.Click();
+    Okno().cmdKoniec.Click();
 
-  EXPECT_FALSE(frmChorobowe.IsLoaded());
-  EXPECT_EQ(BajtyPlac(), poOtwarciu);
+    const std::vector<std::string> prompts = dialogi.Prompts();
+    const std::vector<std::string> zadane(prompts.begin() + static_cast<std::ptrdiff_t>(pokazane),
+                                          prompts.end());
+    const std::vector<std::string> pytanie = {
+        "Okno „Pracownik :NOWAK Anna” ma niezapisane zmiany. Zapisać je?"};
+    EXPECT_EQ(zadane, p.wpisane ? pytanie : std::vector<std::string>{});
+    if (p.wpisane) {
+      EXPECT_EQ(dialogi.Shown().back().style, mb::kYesNoCancel | mb::kQuestion);
+    }
+    EXPECT_EQ(frmChorobowe.IsLoaded(), !p.zamkniete);
+    if (p.zapisane) {
+      const RekordPlacy zapisany = Place()[0];
+      EXPECT_EQ(zapisany.KodPrzerwy1.Text(), "331");
+      EXPECT_EQ(zapisany.OkresOd1.Text(), "01032005");
+      EXPECT_EQ(zapisany.KwotaCh1.Number(), 480);
+    } else {
+      EXPECT_EQ(BajtyPlac(), poOtwarciu);
+    }
+    if (!p.zamkniete) {
+      EXPECT_EQ(Okno().txtSredniaCH1.Text(), "150");
+      EXPECT_EQ(Okno().txtCh1Pr.Text(), "80");
+      frmChorobowe.Unload();
+    }
+  }
 }
 
 }  // namespace

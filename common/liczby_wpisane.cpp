@@ -84,7 +84,8 @@ bool ZMinusem(std::string_view tekst) {
   return !liczba.empty() && liczba.front() == '-';
 }
 
-// A typed number has no digit other than 0 after its second decimal.
+// A typed number has no digit other than 0 after its second decimal: an amount
+// in full grosze, hours to the hundredth.
 bool WPelnychGroszach(std::string_view tekst) {
   const auto separator = tekst.find_first_of(",.");
   if (separator == std::string_view::npos)
@@ -109,6 +110,8 @@ std::optional<std::string> BladRodzaju(const PoleLiczby& pole, double liczba) {
     return " (wskaźnik etatu to licznik etatu przez mianownik: liczba większa od 0, najwyżej 1)";
   if (pole.rodzaj == RodzajLiczby::kDniZPolowkami && std::trunc(liczba * 2) != liczba * 2)
     return " (wpisz liczbę dni, całą lub z połową dnia: np. 2 albo 2,5)";
+  if (pole.rodzaj == RodzajLiczby::kGodziny && !WPelnychGroszach(pole.tekst))
+    return " (godziny wpisz najwyżej z dwiema cyframi po przecinku)";
   return std::nullopt;
 }
 

@@ -49,7 +49,9 @@ std::optional<double> LiczbaCalkowitaWpisana(std::string_view tekst, double najw
 // - the working-time index, the value of a working-time fraction
 //   (WskaznikEtatuDozwolony);
 // - a count of days that may end in half a day (a holiday of 4 hours): from
-//   0, whole or with ",5" ("2,5"; "2,25" and "-1" are refused).
+//   0, whole or with ",5" ("2,5"; "2,25" and "-1" are refused);
+// - hours of work: from 0, to the hundredth of an hour ("7,75"; "0,005" and
+//   "-5" are refused).
 enum class RodzajLiczby {
   kDowolna,
   kNieujemna,
@@ -58,6 +60,7 @@ enum class RodzajLiczby {
   kKwotaZeZnakiem,
   kWskaznikEtatu,
   kDniZPolowkami,
+  kGodziny,
 };
 
 // A box of a window to be checked before a save: the caption of the label the
@@ -92,7 +95,8 @@ inline PoleLiczby PoleKwoty(std::string_view etykieta, std::string_view tekst) {
 // przecinku)", for the working-time index by " (wskaźnik etatu to licznik
 // etatu przez mianownik: liczba większa od 0, najwyżej 1)", for a count of
 // days with halves by " (wpisz liczbę dni, całą lub z połową dnia: np. 2 albo
-// 2,5)"; then returns
+// 2,5)", for hours by " (godziny wpisz najwyżej z dwiema cyframi po
+// przecinku)"; then returns
 // false and the caller saves nothing. What an empty box means stays for each
 // window to decide.
 bool LiczbyWpisanePoprawne(const std::vector<PoleLiczby>& pola);

@@ -150,6 +150,8 @@ TEST(LiczbyWpisanePoprawne, ABoxTakesOnlyANumberOfItsKindAndSaysWhy) {
       "mianownik: liczba większa od 0, najwyżej 1)";
   const std::string polowki =
       "Błędna liczba w polu Pole (wpisz liczbę dni, całą lub z połową dnia: np. 2 albo 2,5)";
+  const std::string godziny =
+      "Błędna liczba w polu Pole (godziny wpisz najwyżej z dwiema cyframi po przecinku)";
   const struct {
     RodzajLiczby rodzaj;
     std::string tekst;
@@ -190,6 +192,12 @@ TEST(LiczbyWpisanePoprawne, ABoxTakesOnlyANumberOfItsKindAndSaysWhy) {
       {RodzajLiczby::kDniZPolowkami, "0,005", polowki},
       {RodzajLiczby::kDniZPolowkami, "-5", ujemna},
       {RodzajLiczby::kDniZPolowkami, "-0", ujemna},
+      {RodzajLiczby::kGodziny, "8", ""},
+      {RodzajLiczby::kGodziny, "7,75", ""},
+      {RodzajLiczby::kGodziny, "0,500", ""},
+      {RodzajLiczby::kGodziny, "0,005", godziny},
+      {RodzajLiczby::kGodziny, "-5", ujemna},
+      {RodzajLiczby::kGodziny, "-0", ujemna},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.tekst);

@@ -166,11 +166,15 @@ void FrmRTFEdycja::mnuPozycjaOtworz_Click() {
   }
 }
 
+// A cancelled dialog saves nothing and says nothing; a file that cannot be
+// written is named with the cause.
 void FrmRTFEdycja::mnuPozycjaZapiszJako_Click() {
   CommonDialog1.SetCancelError(true);
   try {
     ZapiszWDialogu();
-  } catch (const platform::RuntimeError&) {
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.Number() != platform::err::kCancelled)
+      PokazBladPliku(blad.Number(), "Dokument nie został zapisany", CommonDialog1.FileName());
   }
 }
 

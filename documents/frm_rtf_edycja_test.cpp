@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "documents/listy_rtf_fixture.h"
 #include "platform/clipboard.h"
 #include "platform/codepage.h"
+#include "platform/dialogs.h"
 #include "platform/rtf.h"
 #include "testkit/printer_capture.h"
 #include "testkit/shipped_master_files.h"
@@ -261,6 +263,29 @@ TEST_F(EdytorRtf, SaveAsTemplateClearsTheFlag) {
   Edytor().mnuPozycjaZapiszJako.Click();
   EXPECT_FALSE(Edytor().DokumentZmieniony());
   EXPECT_EQ(Zapisany(Dokumenty() / "DodatekT.rtf"), "Dodatek trudnościowy dla Pani");
+}
+
+// "Zapisz jako" into a folder that is not there says why, naming the file;
+// the letter stays as typed and still unsaved. A cancelled dialog says
+// nothing.
+TEST_F(EdytorRtf, SaveAsAFileThatCannotBeWrittenSaysWhyNamingIt) {
+  OtworzDodatek();
+  WpiszPismo();
+  const std::filesystem::path plik = Dokumenty() / "brak" / "DodatekT.rtf";
+  dialogi_.ChooseFile(plik.string()).Answer(answer::kOk);
+  Edytor().mnuPozycjaZapiszJako.Click();
+  const std::string komunikat = dialogi_.Shown().back().prompt;
+  EXPECT_TRUE(komunikat.starts_with("Dokument nie został zapisany: ")) << komunikat;
+  EXPECT_TRUE(komunikat.ends_with(", plik " + plik.string() + ".")) << komunikat;
+  EXPECT_EQ(dialogi_.Shown().back().style, platform::mb::kOkOnly + platform::mb::kCritical);
+  EXPECT_FALSE(std::filesystem::exists(plik));
+  EXPECT_TRUE(Edytor().DokumentZmieniony());
+  EXPECT_EQ(Edytor().rtfDokument.Text(), "Dodatek trudnościowy dla Pani");
+  const std::size_t pokazane = dialogi_.Shown().size();
+  dialogi_.Cancel();
+  Edytor().mnuPozycjaZapiszJako.Click();
+  EXPECT_EQ(dialogi_.Shown().size(), pokazane + 1) << "only the save dialog";
+  EXPECT_TRUE(Edytor().DokumentZmieniony());
 }
 
 TEST_F(EdytorRtf, SearchFindsWholeWordsUpToTheNextBlank) {

@@ -50,7 +50,7 @@ double SumaKolumny(const std::array<platform::TextBox*, 9>& kolumna, Wartosc war
 
 }  // namespace
 
-FrmPit4::FrmPit4() : Form("frmPit4") {
+FrmPit4::FrmPit4() : OknoZeZmianami("frmPit4") {
   SetCaption("Pit-4");
   kolumny_ = {
       .ilosc = {&TxtIlosc1, &txtIlosc2, &txtIlosc3, &txtIlosc4, &txtIlosc5, &txtIlosc6, &txtIlosc7,
@@ -96,6 +96,7 @@ FrmPit4::FrmPit4() : Form("frmPit4") {
   CmdDrukujPIT4.SetCaption("&Drukuj");
   CmdKoniecPit4.SetCaption("&Koniec");
   UlozOkno();
+  SledzZmiany();
 
   CmdWyliczPIT4.Click.Connect([this] { CmdWyliczPIT4_Click(); });
   cmdWylicz.Click.Connect([this] { cmdWylicz_Click(); });
@@ -169,6 +170,7 @@ bool FrmPit4::LiczbyPit4Poprawne() {
 // in the main window later leaves its gathering, saving and loading where they
 // were.
 void FrmPit4::Form_Load() {
+  const Wczytanie wczytanie(*this);
   dataListy_ = DataListy;
   SetCaption(" PIT4 " + NazwaPlatnika);
   txtDataPIT4.SetText(dataListy_);

@@ -1,15 +1,17 @@
 // The PIT-4 window frmPit4: one month of the payer's summary of income-tax
 // advances, eight income rows with their totals and the boxes 44. to 53. of the
 // tax computation; the first row gathered from the lists of the current set, the
-// totals computed, the month saved to its file, loaded back and printed.
+// totals computed, the month saved to its file, loaded back and printed; typing
+// not saved is offered for saving before another payer or data folder closes
+// the window.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "common/okno_ze_zmianami.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
-#include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/label.h"
 #include "platform/text_box.h"
@@ -22,7 +24,7 @@ namespace trelvin {
 // keeps it exactly.
 inline constexpr double kNajwiecejPodatnikow = 999'999;
 
-class FrmPit4 : public platform::Form {
+class FrmPit4 : public OknoZeZmianami {
  public:
   FrmPit4();
 
@@ -126,6 +128,7 @@ class FrmPit4 : public platform::Form {
   };
 
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
   void CmdWyliczPIT4_Click();
   void cmdWylicz_Click();
   void cmdZapiszPit4_Click();

@@ -1,5 +1,6 @@
 // The PIT-4 window's month file: the save, which first recomputes the totals, and
-// the load, both of the month of the list date the window was opened at.
+// the load, both of the month of the list date the window was opened at, and
+// the save the question about typed changes makes.
 #include <string>
 
 #include "common/bledy.h"
@@ -51,10 +52,15 @@ void FrmPit4::cmdZapiszPit4_Click() {
     return;
   }
   Label30.SetCaption("Zapisane ! ");
+  ZmianyZapisane();
+}
+
+void FrmPit4::ZapiszZmianyOkna() {
+  cmdZapiszPit4_Click();
 }
 
 // The whole file is read before any box changes: a missing or damaged file
-// changes nothing.
+// changes nothing; what it puts into the boxes is no typing.
 void FrmPit4::CmdZeZbioru_Click() {
   RekordPit4 rekord;
   try {
@@ -62,6 +68,7 @@ void FrmPit4::CmdZeZbioru_Click() {
   } catch (const platform::RuntimeError&) {
     return;
   }
+  const Wczytanie wczytanie(*this);
   PokazRekord(rekord);
 }
 

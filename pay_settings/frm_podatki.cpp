@@ -140,9 +140,10 @@ std::string TekstPola(const platform::Variant& pole) {
 
 }  // namespace
 
-FrmPodatki::FrmPodatki() : Form("frmPodatki") {
+FrmPodatki::FrmPodatki() : OknoZeZmianami("frmPodatki") {
   UstawKontrolki();
   UlozOkno();
+  SledzZmiany();
   cmdZapisz.Click.Connect([this] { cmdZapisz_Click(); });
   CmdZmianaKosztow.Click.Connect([this] { CmdZmianaKosztow_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
@@ -199,6 +200,7 @@ void FrmPodatki::UlozOkno() {
 // A file that cannot be read for another reason than its absence leaves the
 // boxes empty without a message.
 void FrmPodatki::Form_Load() {
+  const Wczytanie wczytanie(*this);
   SciezkaDane = SciezkaPlikuStawek();
   rok_ = RokListy();
   Label18.SetCaption("Stawki obowiązujące na " + rok_ + " rok");
@@ -271,6 +273,7 @@ void FrmPodatki::cmdZapisz_Click() {
     Label34.SetCaption("Zapisane zmiany do " + rok + " roku");
     PokazSkladkeWlasciciela(zapisany);
     UstawZmienneRokuListy(zapisany);
+    ZmianyZapisane();
   } catch (const platform::RuntimeError& blad) {
     platform::MsgBox(TrescBledu(blad.Number(), " Błąd nr " + std::to_string(blad.Number()) +
                                                    " w linni " + std::to_string(krok)),
@@ -340,6 +343,7 @@ void FrmPodatki::DopiszRok(const std::string& rok, const RekordStawek& nowy,
   Label34.SetCaption("Dopisano w/w dane do " + rok + " roku");
   PokazSkladkeWlasciciela(dopisany);
   UstawZmienneRokuListy(dopisany);
+  ZmianyZapisane();
 }
 
 // The shared rate variables hold the rates of the list year in force: a year
@@ -347,6 +351,10 @@ void FrmPodatki::DopiszRok(const std::string& rok, const RekordStawek& nowy,
 void FrmPodatki::UstawZmienneRokuListy(const RekordStawek& zapisany) {
   if (rok_ == RokListy())
     UstawZmienneStawek(zapisany);
+}
+
+void FrmPodatki::ZapiszZmianyOkna() {
+  cmdZapisz_Click();
 }
 
 void FrmPodatki::cmdKoniec_Click() {

@@ -1,16 +1,18 @@
 // The yearly rates window frmPodatki: the rates record of the list year in
 // Dane.dta, every field in a box of its own, saved by replacing the year's
 // records or appending one. The window keeps the year it loaded: a later change
-// of the list date never makes it save into another year. Its button starts the bulk change of
-// costs, relief and applied tax rate in the pay files of the current set.
+// of the list date never makes it save into another year; typing not saved is
+// offered for saving before another payer or data folder closes it. Its button
+// starts the bulk change of costs, relief and applied tax rate in the pay files
+// of the current set.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "common/okno_ze_zmianami.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
-#include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/frame.h"
 #include "platform/label.h"
@@ -20,7 +22,7 @@ namespace trelvin {
 
 struct RekordStawek;
 
-class FrmPodatki : public platform::Form {
+class FrmPodatki : public OknoZeZmianami {
  public:
   FrmPodatki();
 
@@ -77,6 +79,7 @@ class FrmPodatki : public platform::Form {
 
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   // frm_podatki.cpp

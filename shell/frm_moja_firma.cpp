@@ -386,8 +386,10 @@ std::string FrmMojaFirma::WybraneKonto() const {
 }
 
 bool FrmMojaFirma::StawkaWypadkowaPoprawna() const {
-  return LiczbyWpisanePoprawne(
-      {{kOpisStawkiWypadkowej, txtWypadkowaStawkaF.Text(), kNajwiekszyProcent}});
+  return LiczbyWpisanePoprawne({{.etykieta = kOpisStawkiWypadkowej,
+                                 .tekst = txtWypadkowaStawkaF.Text(),
+                                 .najwieksza = kNajwiekszyProcent,
+                                 .rodzaj = RodzajLiczby::kNieujemna}});
 }
 
 // REGON, the ZUS deadline, the payer kind and the accounts are checked only

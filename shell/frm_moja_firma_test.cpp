@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/global_state.h"
@@ -215,31 +216,41 @@ TEST_F(FrmMojaFirmaTest, ASaveOrADeletionOnAFullDiskSaysSoAndLeavesTheRegister) 
 }
 
 // Neither the save nor the choice of the payer takes an accident rate not
-// typed whole or above a percent's bound: the register and the payer stay.
-TEST_F(FrmMojaFirmaTest, AnAccidentRateNotTypedWholeOrTooLargeIsRefusedAndNothingWritten) {
+// typed whole, below 0 or above a percent's bound: the register and the payer
+// stay, and the message names the box.
+TEST_F(FrmMojaFirmaTest, AnAccidentRateNotTypedWholeOrOutOfItsRangeIsRefusedAndNothingWritten) {
   TrzechPlatnikow();
   frmMojaFirma.Show();
   const std::string przed = folder.ReadFile("MojaFirma.txt");
   const std::string skrot = SkrotPlatnika;
+  const std::string blad = "Błędna liczba w polu Stawka wypadkowa Firmy";
+  const std::string ujemna = blad + " (ta liczba nie może być ujemna: wpisz ją bez minusa)";
+  const std::pair<const char*, std::string> przypadki[] = {
+      {"1.200,50", blad}, {"12zł50", blad}, {"abc", blad},  {"1e308", blad}, {"100,01", blad},
+      {"-100", ujemna},   {"-5", ujemna},   {"-0", ujemna}, {"-0,5", ujemna}};
   for (platform::CommandButton FrmMojaFirma::*przycisk :
        {&FrmMojaFirma::cmdZmianyM, &FrmMojaFirma::cmdKoniecM}) {
-    for (const char* tekst : {"1.200,50", "12zł50", "abc", "1e308", "100,01"}) {
+    for (const auto& [tekst, komunikat] : przypadki) {
       SCOPED_TRACE(tekst);
       frmMojaFirma->txtWypadkowaStawkaF.SetText(tekst);
       dialogs.Answer(answer::kOk);
       ((*frmMojaFirma).*przycisk).Click();
-      EXPECT_EQ(dialogs.Shown().back().prompt, "Błędna liczba w polu Stawka wypadkowa Firmy");
+      EXPECT_EQ(dialogs.Shown().back().prompt, komunikat);
       EXPECT_EQ(frmMojaFirma->txtWypadkowaStawkaF.Text(), tekst);
       EXPECT_EQ(folder.ReadFile("MojaFirma.txt"), przed);
       EXPECT_EQ(SkrotPlatnika, skrot);
       EXPECT_TRUE(frmMojaFirma->Visible());
     }
   }
-  frmMojaFirma->txtWypadkowaStawkaF.SetText(" 1,67 ");
-  dialogs.Answer(answer::kOk);
-  frmMojaFirma->cmdZmianyM.Click();
-  EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany zostały wprowadzone");
-  EXPECT_DOUBLE_EQ(CzytajRejestrPlatnikow()[1].WypadkowaStawka, 1.67);
+  for (const auto& [tekst, stawka] :
+       {std::pair<const char*, double>{" 1,67 ", 1.67}, {"0", 0}, {"100", 100}}) {
+    SCOPED_TRACE(tekst);
+    frmMojaFirma->txtWypadkowaStawkaF.SetText(tekst);
+    dialogs.Answer(answer::kOk);
+    frmMojaFirma->cmdZmianyM.Click();
+    EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany zostały wprowadzone");
+    EXPECT_DOUBLE_EQ(CzytajRejestrPlatnikow()[1].WypadkowaStawka, stawka);
+  }
 }
 
 TEST_F(FrmMojaFirmaTest, SavingTheCurrentPayersRecordUpdatesThePayerVariables) {

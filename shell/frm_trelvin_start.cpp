@@ -23,6 +23,7 @@
 #include "records/rekord_stawek.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
+#include "shell/okna_platnika.h"
 #include "shell/stare_kopie.h"
 
 namespace trelvin {
@@ -293,9 +294,15 @@ void FrmTrelvin::dirFolder_Change() {
 
 // Makes the folder shown by the folder list the data folder. The folder is taken
 // only here, never while the user browses, so that no window reads or writes in
-// a folder the user has not chosen.
+// a folder the user has not chosen. Another folder is another payer's: the
+// windows of the folder left are closed first, each asking about its typing, as
+// when another payer is chosen; Anuluj keeps the folder in force. The payer the
+// folder's settings name is read from its register before the rates' fractions
+// are derived, so that they take that payer's accident rate.
 void FrmTrelvin::cmdAkceptuj_Click() {
   const std::string wybrany = WybranyFolder();
+  if (wybrany != SciezkaDanych && !ZamknijOknaPlatnika())
+    return;
   int krok = 1;
   try {
     UstawieniaProgramu ustawienia = CzytajUstawienia(wybrany);
@@ -310,6 +317,8 @@ void FrmTrelvin::cmdAkceptuj_Click() {
     txtZestaw.SetText(SymbolZestawu);
     krok = 3;
     SetCaption(TytulOkna(wybrany));
+    if (platform::FileExists(SciezkaRejestruPlatnikow()))
+      CzytajBiezacegoPlatnika();
     krok = 4;
     CzytajStawkiRokuListy(wybrany);
   } catch (const platform::RuntimeError& blad) {

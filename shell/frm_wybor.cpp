@@ -1,12 +1,14 @@
 // The list chooser: the list lines read from the payer's registry, the accepting
 // of a line with the globals it sets, and the missing person file, started anew
-// or rebuilt from the list's pay file.
+// or rebuilt from the list's pay file; and the letting go of the chosen list
+// when another payer is chosen.
 #include "shell/frm_wybor.h"
 
 #include <vector>
 
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
+#include "common/wybrana_osoba.h"
 #include "employees/frm_osoba1.h"
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
@@ -198,6 +200,19 @@ void PokazWyborListy() {
 
 void ZamknijWyborListy() {
   frmwybor.Unload();
+}
+
+void ZapomnijWybranaListe() {
+  NazwaListy.clear();
+  SkrotListy.clear();
+  NumerListy.clear();
+  OpisListy.clear();
+  GrupaListy.clear();
+  SciezkaOsob.clear();
+  SciezkaPlac.clear();
+  UstawWybranaOsobe({});
+  if (frmTrelvin.IsLoaded())
+    frmTrelvin->LbWizytowka.SetCaption("");
 }
 
 }  // namespace trelvin

@@ -39,4 +39,10 @@ inline platform::FormInstance<Frmwybor> frmwybor;
 void PokazWyborListy();
 void ZamknijWyborListy();
 
+// No list is chosen any more, as at the program's start: the chosen list's
+// names and paths, and the employee chosen on it, are emptied and the main
+// window names no list. Another payer or data folder leaves no list of the
+// first payer current; the user chooses one of the new payer's lists.
+void ZapomnijWybranaListe();
+
 }  // namespace trelvin

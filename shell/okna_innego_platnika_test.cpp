@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -23,6 +24,7 @@
 #include "employees/frm_osoba1.h"
 #include "income_tax/frm_pit11.h"
 #include "income_tax/frm_pit4.h"
+#include "pay_settings/frm_podatki.h"
 #include "pay_settings/frm_potracenia.h"
 #include "payroll/frm_lista.h"
 #include "payroll/frm_lista_fixture.h"
@@ -31,14 +33,17 @@
 #include "platform/record_file.h"
 #include "platform/text_box.h"
 #include "records/rekord_listy.h"
+#include "records/rekord_pit4.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_platnika.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
 #include "shell/frm_wybor.h"
 #include "shell/uruchomienie.h"
+#include "testkit/data_folder.h"
 #include "testkit/folder_tree.h"
 #include "testkit/program_fixture.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
 
 namespace dwie_listy_test {
@@ -137,6 +142,32 @@ class OknaInnegoPlatnikaTest : public DwieListyTest {
 
   std::map<std::string, std::string> PlikiXYZ() const {
     return testkit::FolderTree(folder.Path() / "XYZ");
+  }
+
+  // XYZ's list registry holds a list of its own, Zlecenia, which ABC lacks,
+  // with the person and pay files of XYZ's copy of Biuro.
+  void ZapiszRejestrXYZ() const {
+    SkrotPlatnika = "XYZ";
+    ZapiszRejestrList({Lista("Zlecenia XYZ", "Zlecenia", "u", "AB", 1)});
+    SkrotPlatnika = "ABC";
+    const std::filesystem::path xyz = folder.Path() / "XYZ";
+    std::filesystem::copy_file(xyz / "person" / "Biuro.per", xyz / "person" / "Zlecenia.per");
+    std::filesystem::copy_file(xyz / kPlaceBiuro, xyz / "bazy" / "Zlecenia.dta");
+  }
+
+  // Another data folder beside the first, whose settings name payer XYZ at
+  // the same list date, with the same payer register, 2009's rates and XYZ's
+  // folder, a copy of ABC's.
+  std::filesystem::path DrugiFolder() const {
+    const std::filesystem::path drugi = folder.Home() / "Druga";
+    std::filesystem::create_directories(drugi);
+    std::filesystem::copy(folder.Path() / "XYZ", drugi / "XYZ",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(folder.Path() / "MojaFirma.txt", drugi / "MojaFirma.txt");
+    testkit::ZapiszStawki(drugi.string(), {trelvin_test::RekordRoku("2009")});
+    std::ofstream(drugi / "instalka.dat", std::ios::binary)
+        << "\"\",\"" << drugi.string() << "\",\"XYZ\",\"L\",,\"A\",3,\"31-03-2009\"\r\n";
+    return drugi;
   }
 
  private:
@@ -278,6 +309,165 @@ TEST_F(OknaInnegoPlatnikaTest, AWindowThatStaysOpenKeepsTheFirstPayer) {
   EXPECT_EQ(folder.ReadFile("instalka.dat"), ustawienia);
   EXPECT_EQ(ZmienioneOd(przedABC), std::vector<std::string>{});
   EXPECT_EQ(PlikiXYZ(), przedXYZ);
+}
+
+// PIT-4 and the rates window are no employee windows, yet they keep typing
+// too: choosing XYZ asks each of them. Tak saves PIT-4 into ABC's own month
+// file and the rates into the rates file, Nie drops the typing, and either
+// way the windows close and XYZ is chosen; Anuluj keeps ABC with both windows
+// and their typing. XYZ's folder stays byte for byte.
+TEST_F(OknaInnegoPlatnikaTest, AnotherPayerAsksPit4AndTheRatesWindowAboutTheirTyping) {
+  const struct {
+    const char* opis;
+    int odpowiedz;
+    bool wybranyXYZ;
+    std::vector<std::string> zmienioneABC;
+    bool stawkiZapisane;
+  } przypadki[] = {
+      {"Tak", answer::kYes, true, {"Pit4/ABC0903.dta"}, true},
+      {"Nie", answer::kNo, true, {}, false},
+      {"Anuluj", answer::kCancel, false, {}, false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    TearDown();
+    SetUp();
+    OtworzOknaABC();
+    frmTrelvin->stawki.Click();
+    frmPit4->txtIlosc2.SetText("5");
+    frmPodatki->txtStawka1.SetText("19");
+    std::vector<std::string> pytania = {Pytanie(*frmPit4), Pytanie(*frmPodatki)};
+    std::sort(pytania.begin(), pytania.end());
+    const std::string stawki = folder.ReadFile("dane\\Dane.dta");
+    const auto przedABC = Pliki();
+    const auto przedXYZ = PlikiXYZ();
+    dialogi.Answer(p.odpowiedz);
+    if (p.wybranyXYZ)
+      dialogi.Answer(p.odpowiedz);
+    const std::size_t pokazane = dialogi.Shown().size();
+
+    WybierzXYZ();
+
+    const std::vector<std::string> zadane = PytaniaOZmiany(pokazane);
+    if (p.wybranyXYZ)
+      EXPECT_EQ(zadane, pytania);
+    else
+      EXPECT_EQ(zadane.size(), 1u) << "Anuluj ends the questions";
+    EXPECT_EQ(ZmienioneOd(przedABC), p.zmienioneABC);
+    EXPECT_EQ(folder.ReadFile("dane\\Dane.dta") != stawki, p.stawkiZapisane);
+    EXPECT_EQ(PlikiXYZ(), przedXYZ);
+    if (p.odpowiedz == answer::kYes) {
+      const RekordPit4 pit4 = CzytajPlikPit4(folder.Text() + "\\ABC\\Pit4\\ABC0903.dta");
+      EXPECT_EQ(pit4.Ilosc.wiersze[1], 5);
+    }
+    if (p.wybranyXYZ) {
+      EXPECT_EQ(OtwarteOkna(), std::vector<std::string>{});
+      EXPECT_EQ(SkrotPlatnika, "XYZ");
+      continue;
+    }
+    EXPECT_TRUE(frmPit4.IsLoaded());
+    EXPECT_TRUE(frmPodatki.IsLoaded());
+    EXPECT_EQ(frmPit4->txtIlosc2.Text(), "5");
+    EXPECT_EQ(frmPodatki->txtStawka1.Text(), "19");
+    EXPECT_EQ(SkrotPlatnika, "ABC");
+    frmPodatki.Unload();
+  }
+}
+
+// Once XYZ is chosen no list of ABC is current: the main window names none,
+// no employee of it is chosen, and the list chooser offers XYZ's own lists,
+// whose choice then becomes the current list.
+TEST_F(OknaInnegoPlatnikaTest, AnotherPayerLeavesNoListOfTheFirstChosen) {
+  ZapiszRejestrXYZ();
+  ASSERT_EQ(SkrotListy, "Biuro");
+  frmlista->lstlista.ClickItem(0);
+  frmlista->cmdWybrane.Click();
+  ASSERT_FALSE(IdWybranejOsoby.empty());
+
+  WybierzXYZ();
+
+  EXPECT_EQ(SkrotPlatnika, "XYZ");
+  EXPECT_EQ(SkrotListy, "");
+  EXPECT_EQ(OpisListy, "");
+  EXPECT_EQ(SciezkaPlac, "");
+  EXPECT_EQ(SciezkaOsob, "");
+  EXPECT_EQ(IdWybranejOsoby, "");
+  EXPECT_EQ(frmTrelvin->LbWizytowka.Caption(), "");
+  frmTrelvin->wybor.Click();
+  ASSERT_EQ(frmwybor->CmbWybierz.ListCount(), 1);
+  EXPECT_NE(frmwybor->CmbWybierz.List(0).find("Zlecenia"), std::string::npos);
+  frmwybor->CmbWybierz.ClickItem(0);
+  frmwybor->CmdWybierz.Click();
+  EXPECT_EQ(SkrotListy, "Zlecenia");
+  EXPECT_EQ(frmTrelvin->LbWizytowka.Caption(), OpisListy);
+}
+
+// Otoczenie → "Ścieżka do programu" → another data folder whose settings name
+// XYZ → "Akceptuj" with ABC's windows open and PIT-4 and the deductions typed
+// into: the same questions as when XYZ is chosen in the payer window. Tak saves
+// into ABC's files in the first folder, Nie drops the typing; either way the
+// windows close, the other folder and XYZ, with XYZ's accident rate, are in
+// force and no list of ABC is. Anuluj keeps the first folder, ABC and every
+// window with its typing. XYZ's folder in the other data folder stays byte for
+// byte.
+TEST_F(OknaInnegoPlatnikaTest, AnotherDataFolderClosesTheWindowsAfterTheSameQuestions) {
+  const struct {
+    const char* opis;
+    int odpowiedz;
+    bool zmieniony;
+    std::vector<std::string> zmienioneABC;
+  } przypadki[] = {
+      {"Tak", answer::kYes, true, {"Pit4/ABC0903.dta", kPlaceBiuro}},
+      {"Nie", answer::kNo, true, {}},
+      {"Anuluj", answer::kCancel, false, {}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    TearDown();
+    SetUp();
+    std::filesystem::remove_all(folder.Home() / "Druga");
+    const std::filesystem::path drugi = DrugiFolder();
+    OtworzOknaABC();
+    const std::vector<std::string> oknaABC = OtwarteOkna();
+    frmPit4->txtIlosc2.SetText("5");
+    frmPotracenia->txtPotracenie1.SetText("50");
+    std::vector<std::string> pytania = {Pytanie(*frmPit4), Pytanie(*frmPotracenia)};
+    std::sort(pytania.begin(), pytania.end());
+    const auto przedABC = Pliki();
+    const auto przedXYZ = testkit::FolderTree(drugi / "XYZ");
+    dialogi.Answer(p.odpowiedz);
+    if (p.zmieniony)
+      dialogi.Answer(p.odpowiedz);
+    const std::size_t pokazane = dialogi.Shown().size();
+
+    frmTrelvin->Sciezka.Click();
+    frmTrelvin->dirFolder.SetPath(drugi.string());
+    frmTrelvin->cmdAkceptuj.Click();
+
+    const std::vector<std::string> zadane = PytaniaOZmiany(pokazane);
+    if (p.zmieniony)
+      EXPECT_EQ(zadane, pytania);
+    else
+      EXPECT_EQ(zadane.size(), 1u) << "Anuluj ends the questions";
+    EXPECT_EQ(ZmienioneOd(przedABC), p.zmienioneABC);
+    EXPECT_EQ(testkit::FolderTree(drugi / "XYZ"), przedXYZ);
+    if (p.zmieniony) {
+      EXPECT_EQ(OtwarteOkna(), std::vector<std::string>{});
+      EXPECT_EQ(SciezkaDanych, drugi.string());
+      EXPECT_EQ(SkrotPlatnika, "XYZ");
+      EXPECT_DOUBLE_EQ(StawkaWypadkowa, 0.0333);
+      EXPECT_EQ(SkrotListy, "");
+      EXPECT_EQ(frmTrelvin->LbWizytowka.Caption(), "");
+      continue;
+    }
+    EXPECT_EQ(OtwarteOkna(), oknaABC);
+    EXPECT_EQ(frmPit4->txtIlosc2.Text(), "5");
+    EXPECT_EQ(frmPotracenia->txtPotracenie1.Text(), "50");
+    EXPECT_EQ(SciezkaDanych, folder.Text());
+    EXPECT_EQ(SkrotPlatnika, "ABC");
+    EXPECT_DOUBLE_EQ(StawkaWypadkowa, 0.0167);
+    EXPECT_EQ(SkrotListy, "Biuro");
+  }
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
-// The closing of the current payer's windows before another payer is chosen:
-// first every question about typed changes, then the closing itself, so that
-// Anuluj to any question leaves every window as it was.
+// The closing of the current payer's windows before another payer or data
+// folder is chosen: first every question about typed changes, then the closing
+// itself, so that Anuluj to any question leaves every window as it was, and
+// then the first payer's list let go.
 #include "shell/okna_platnika.h"
 
 #include <vector>
 
-#include "common/okno_pracownika.h"
+#include "common/okno_ze_zmianami.h"
 #include "platform/form_instance.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
+#include "shell/frm_wybor.h"
 
 namespace trelvin {
 namespace {
@@ -30,8 +32,8 @@ bool ZmianyRozstrzygniete(const std::vector<platform::FormInstanceBase*>& okna) 
   for (platform::FormInstanceBase* okno : okna) {
     if (!okno->IsLoaded())
       continue;
-    auto* oknoPracownika = dynamic_cast<OknoPracownika*>(&okno->Touch());
-    if (oknoPracownika && !oknoPracownika->ZapytajOZmianyPrzedZmianaPlatnika())
+    auto* oknoZeZmianami = dynamic_cast<OknoZeZmianami*>(&okno->Touch());
+    if (oknoZeZmianami && !oknoZeZmianami->ZapytajPrzedZamknieciem())
       return false;
   }
   return true;
@@ -48,6 +50,7 @@ bool ZamknijOknaPlatnika() {
     if (okno->IsLoaded())
       return false;
   }
+  ZapomnijWybranaListe();
   return true;
 }
 

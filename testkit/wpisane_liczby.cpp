@@ -11,6 +11,7 @@ using trelvin::RodzajLiczby;
 const char kUjemna[] = " (ta liczba nie może być ujemna: wpisz ją bez minusa)";
 const char kGrosze[] = " (kwotę wpisz w pełnych groszach: najwyżej dwie cyfry po przecinku)";
 const char kPolowki[] = " (wpisz liczbę dni, całą lub z połową dnia: np. 2 albo 2,5)";
+const char kGodziny[] = " (godziny wpisz najwyżej z dwiema cyframi po przecinku)";
 const char kWskaznik[] =
     " (wskaźnik etatu to licznik etatu przez mianownik: liczba większa od 0, najwyżej 1)";
 
@@ -26,6 +27,8 @@ std::optional<std::string> OdmowaTysiecznych(RodzajLiczby rodzaj) {
       return kGrosze;
     case RodzajLiczby::kDniZPolowkami:
       return kPolowki;
+    case RodzajLiczby::kGodziny:
+      return kGodziny;
     case RodzajLiczby::kWskaznikEtatu:
       return kWskaznik;
     case RodzajLiczby::kDowolna:

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
@@ -24,8 +25,6 @@
 
 namespace trelvin {
 namespace {
-
-namespace mb = platform::mb;
 
 constexpr int kWierszSum = 32;
 // The step a failed opening names.
@@ -146,8 +145,8 @@ void FrmCzasPracy::cmdNext_Click() {
 }
 
 // Asks for the clicked cell's value; "0" or nothing leaves it. A cell of hours
-// takes only a day's hours typed whole, kept in the file's number form; any
-// other answer is refused and the cell keeps its value. The row is then put in
+// takes only a day's hours from 0 to the hundredth of an hour, typed whole, kept in the file's
+// number form; any other answer is refused and the cell keeps its value. The row is then put in
 // step with its holiday, absence and sickness cells.
 void FrmCzasPracy::MSFlexGrid1_Click() {
   const int r = MSFlexGrid1.Row();
@@ -168,7 +167,11 @@ void FrmCzasPracy::MSFlexGrid1_Click() {
   if (KolumnaGodzin(c)) {
     const std::optional<double> godziny = LiczbaWpisana(odpowiedz);
     const char* naglowek = kKolumny[static_cast<std::size_t>(c)].naglowek;
-    if (!LiczbyWpisanePoprawne({{naglowek, odpowiedz, kNajwiecejGodzinDoby}}) || !godziny)
+    if (!LiczbyWpisanePoprawne({{.etykieta = naglowek,
+                                 .tekst = odpowiedz,
+                                 .najwieksza = kNajwiecejGodzinDoby,
+                                 .rodzaj = RodzajLiczby::kGodziny}}) ||
+        !godziny)
       return;
     odpowiedz = Tekst(*godziny);
   }
@@ -196,7 +199,7 @@ void FrmCzasPracy::cmdZeruj_Click() {
 // Copies the year file of the window's list and year, putting the grid's days
 // into the shown month of every block of the employee; the month lines are
 // numbered by their place. A failure leaves the file as it was and the grid as
-// edited.
+// edited, and the message says why and names the file.
 void FrmCzasPracy::cmdZapiszZmiany_Click() {
   const PracownikOkna& p = Pracownik();
   const std::string klucz = KluczBloku(p);
@@ -224,8 +227,8 @@ void FrmCzasPracy::cmdZapiszZmiany_Click() {
   };
   try {
     PrzepiszCzasPracy(PlikCzasuPracy(p), SciezkaTymczasowaCzasuPracy(p), wpiszMiesiac);
-  } catch (const platform::RuntimeError&) {
-    platform::MsgBox("Błąd", mb::kCritical);
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPliku(blad.Number(), "Zmiany nie zostały zapisane", PlikCzasuPracy(p));
     return;
   }
   PokazSumy();

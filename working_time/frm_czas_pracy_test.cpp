@@ -15,6 +15,7 @@
 
 #include "platform/control.h"
 #include "platform/dialogs.h"
+#include "testkit/full_disk.h"
 #include "testkit/printer_capture.h"
 #include "working_time/czas_pracy_fixture.h"
 #include "working_time/frm_roczny_czas_pracy.h"
@@ -317,7 +318,9 @@ TEST_F(FrmCzasPracyTest, AForeignerWithPeselAndPassportHasOneBlockInNewAndOlderF
   }
 }
 
-TEST_F(FrmCzasPracyTest, FailedSaveSaysBladAndLeavesTheFileAndTheGrid) {
+// A save that cannot read the year file says why and names the file; the file
+// and the grid stay as they were.
+TEST_F(FrmCzasPracyTest, AFailedSaveSaysWhyNamingTheFileAndLeavesTheFileAndTheGrid) {
   ZapiszBloki({Blok("ZIELIŃSKA", kPeselZielinskiej)});
   PokazCzasPracy();
   frmCzasPracy->cmdWstawG.Click();
@@ -326,16 +329,37 @@ TEST_F(FrmCzasPracyTest, FailedSaveSaysBladAndLeavesTheFileAndTheGrid) {
   dialogi.Answer(platform::answer::kOk);
   frmCzasPracy->cmdZapiszZmiany.Click();
   ASSERT_EQ(dialogi.Shown().size(), 1u);
-  EXPECT_EQ(dialogi.Shown()[0].prompt, "Błąd");
+  EXPECT_EQ(dialogi.Shown()[0].prompt,
+            "Zmiany nie zostały zapisane: plik kończy się przed końcem danych (błąd nr 62), plik " +
+                (folder.Path() / "ORVETA/godziny/CPPROD2024.dta").string() + ".");
   EXPECT_EQ(dialogi.Shown()[0].style, platform::mb::kCritical);
   EXPECT_EQ(Plik(), obciety);
   EXPECT_EQ(frmCzasPracy->MSFlexGrid1.TextMatrix(1, 2), "8");
 }
 
+// "Zapisz zmiany" on a full disk says so naming the year file, which stays
+// byte for byte, and nothing else is shown.
+TEST_F(FrmCzasPracyTest, ASaveOnAFullDiskSaysSoNamingTheFileAndLeavesIt) {
+  ZapiszBloki({Blok("ZIELIŃSKA", kPeselZielinskiej)});
+  PokazCzasPracy();
+  const std::string przed = Plik();
+  const std::string pokazane = testkit::TextOnFullDisk(1000, [&] {
+    frmCzasPracy->cmdWstawG.Click();
+    dialogi.Answer(platform::answer::kOk);
+    frmCzasPracy->cmdZapiszZmiany.Click();
+    return dialogi.Prompts().back() + "|" + std::to_string(dialogi.Shown().size());
+  });
+  EXPECT_EQ(pokazane, testkit::FullDiskMessage("Zmiany nie zostały zapisane",
+                                               folder.Path() / "ORVETA/godziny/CPPROD2024.dta") +
+                          "|1");
+  EXPECT_EQ(Plik(), przed);
+}
+
 // The cells of hours and limits of both working-time windows take only a
-// number typed whole within what a day or a month can hold; a refused answer
+// number typed whole, from 0, hours to the hundredth, within what a day or a
+// month can hold; a refused answer
 // leaves the cell, and the save writes the file as it was.
-TEST_F(FrmCzasPracyTest, HoursAndLimitsNotTypedWholeOrTooLargeAreRefused) {
+TEST_F(FrmCzasPracyTest, HoursAndLimitsNotTypedWholeBelowZeroOrTooLargeAreRefused) {
   struct Komorka {
     bool roczna;
     int wiersz, kolumna;
@@ -374,6 +398,19 @@ TEST_F(FrmCzasPracyTest, HoursAndLimitsNotTypedWholeOrTooLargeAreRefused) {
       dialogi.Type(tekst).Answer(platform::answer::kOk);
       siatka.ClickCell(k.wiersz, k.kolumna);
       EXPECT_EQ(dialogi.Prompts().back(), "Błędna liczba w polu " + k.etykieta);
+      EXPECT_EQ(siatka.TextMatrix(k.wiersz, k.kolumna), stara);
+    }
+    for (const std::string& tekst : {std::string("-5"), std::string("-0"), std::string("0,005")}) {
+      SCOPED_TRACE(tekst);
+      const bool dni = k.etykieta == "LimitDni";
+      if (dni && tekst == "0,005")
+        continue;  // a limit of days is no count of hours: it takes any decimals
+      dialogi.Type(tekst).Answer(platform::answer::kOk);
+      siatka.ClickCell(k.wiersz, k.kolumna);
+      EXPECT_EQ(dialogi.Prompts().back(),
+                "Błędna liczba w polu " + k.etykieta +
+                    (tekst == "0,005" ? " (godziny wpisz najwyżej z dwiema cyframi po przecinku)"
+                                      : " (ta liczba nie może być ujemna: wpisz ją bez minusa)"));
       EXPECT_EQ(siatka.TextMatrix(k.wiersz, k.kolumna), stara);
     }
     zapisz();

@@ -36,15 +36,21 @@ const std::vector<KolumnaRoku> kKolumnyRoku = {
     {"DniPr", 600}, {"GodPr", 600}, {"LimitDni", 600}, {"LimitGod", 600}, {"Urlopy", 600}};
 
 // A month's limit as typed into its cell, taken whole in the file's number form
-// ("0" is kept, as it clears the cell); nothing when it is no such number or
-// more than the month can hold (the message has said so) or only blanks.
+// ("0" is kept, as it clears the cell); nothing when it is no such number, below
+// 0, hours beyond the hundredth or more than the month can hold (the message has said so) or only
+// blanks.
 std::optional<std::string> LimitMiesiaca(const std::string& odpowiedz, bool dni) {
   if (odpowiedz == "0")
     return odpowiedz;
   const KolumnaRoku& kolumna = kKolumnyRoku[dni ? 2 : 3];
   const double najwiecej = dni ? 31 : 31 * kNajwiecejGodzinDoby;
   const std::optional<double> limit = LiczbaWpisana(odpowiedz);
-  if (!LiczbyWpisanePoprawne({{kolumna.naglowek, odpowiedz, najwiecej}}) || !limit)
+  if (!LiczbyWpisanePoprawne(
+          {{.etykieta = kolumna.naglowek,
+            .tekst = odpowiedz,
+            .najwieksza = najwiecej,
+            .rodzaj = dni ? RodzajLiczby::kNieujemna : RodzajLiczby::kGodziny}}) ||
+      !limit)
     return std::nullopt;
   return TekstCzasu(*limit);
 }

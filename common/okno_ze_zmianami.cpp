@@ -1,0 +1,78 @@
+// The watch over a window's boxes for typed changes and the question about
+// them before the window shows other records or closes.
+#include "common/okno_ze_zmianami.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "common/wybrana_osoba.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
+#include "platform/control.h"
+#include "platform/dialogs.h"
+#include "platform/option_button.h"
+#include "platform/text_box.h"
+
+namespace trelvin {
+
+OknoZeZmianami::OknoZeZmianami(std::string name) : Form(std::move(name)) {}
+
+OknoZeZmianami::Wczytanie::Wczytanie(OknoZeZmianami& okno) : okno_(okno) {
+  okno_.wczytywanie_ = true;
+}
+
+OknoZeZmianami::Wczytanie::~Wczytanie() {
+  okno_.wczytywanie_ = false;
+  okno_.zmiany_ = false;
+}
+
+void OknoZeZmianami::SledzZmiany(std::initializer_list<const platform::Control*> pominiete) {
+  for (platform::Control* kontrolka : Controls()) {
+    if (std::find(pominiete.begin(), pominiete.end(), kontrolka) != pominiete.end())
+      continue;
+    if (auto* pole = dynamic_cast<platform::TextBox*>(kontrolka))
+      pole->Change.Connect([this] { ZaznaczZmiane(); });
+    else if (auto* lista = dynamic_cast<platform::ComboBox*>(kontrolka)) {
+      lista->Change.Connect([this] { ZaznaczZmiane(); });
+      lista->Click.Connect([this] { ZaznaczZmiane(); });
+    } else if (auto* opcja = dynamic_cast<platform::OptionButton*>(kontrolka))
+      opcja->Click.Connect([this] { ZaznaczZmiane(); });
+    else if (auto* przelacznik = dynamic_cast<platform::CheckBox*>(kontrolka))
+      przelacznik->Click.Connect([this] { ZaznaczZmiane(); });
+  }
+}
+
+void OknoZeZmianami::ZaznaczZmiane() {
+  if (!wczytywanie_ && IsLoaded())
+    zmiany_ = true;
+}
+
+bool OknoZeZmianami::ZapytajOZmiany() {
+  if (!zmiany_)
+    return true;
+  if (ZapytajIZapisz(platform::mb::kYesNo) == platform::answer::kCancel)
+    return false;
+  zmiany_ = false;
+  return true;
+}
+
+bool OknoZeZmianami::ZapytajPrzedZamknieciem() {
+  return !zmiany_ || ZapytajIZapisz(platform::mb::kYesNoCancel) != platform::answer::kCancel;
+}
+
+// The save may run while another window is being opened for another employee:
+// whatever the save does to the shared chosen names, they are given back.
+int OknoZeZmianami::ZapytajIZapisz(int przyciski) {
+  const int odpowiedz =
+      platform::MsgBox("Okno „" + Caption() + "” ma niezapisane zmiany. Zapisać je?",
+                       przyciski | platform::mb::kQuestion, "Niezapisane zmiany");
+  if (odpowiedz != platform::answer::kYes)
+    return odpowiedz;
+  const WybranaOsoba wybrany = WybranaOsobaZeStanu();
+  ZapiszZmianyOkna();
+  UstawWybranaOsobe(wybrany);
+  return zmiany_ ? platform::answer::kCancel : odpowiedz;
+}
+
+}  // namespace trelvin

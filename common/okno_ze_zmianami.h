@@ -1,0 +1,70 @@
+// A window that keeps what the user typed until its own save: the watch over
+// its boxes for typed changes, and the question about them (Tak saves through
+// the window's own save, Nie drops them) before the window shows other records
+// or is closed, for another employee, another payer or by its own button.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "platform/control.h"
+#include "platform/form.h"
+
+namespace trelvin {
+
+class OknoZeZmianami : public platform::Form {
+ public:
+  // The user changed a box since the window loaded or last saved.
+  bool ZmianyWpisane() const { return zmiany_; }
+
+  // Before the window is closed (another payer chosen, its own "Koniec"):
+  // typed changes are offered with Anuluj beside Tak and Nie. False when the
+  // user cancels or the save refused them, and the window then stays open;
+  // Nie leaves the typing to the closing.
+  bool ZapytajPrzedZamknieciem();
+
+ protected:
+  explicit OknoZeZmianami(std::string name);
+
+  // Held while the window fills its boxes from stored records (its load, a
+  // month read from the file): what it puts into them is no typing.
+  class Wczytanie {
+   public:
+    explicit Wczytanie(OknoZeZmianami& okno);
+    ~Wczytanie();
+    Wczytanie(const Wczytanie&) = delete;
+    Wczytanie& operator=(const Wczytanie&) = delete;
+
+   private:
+    OknoZeZmianami& okno_;
+  };
+
+  // From now on a change of any text box, check box, option or list box of the
+  // window, outside its load, marks the window changed; but not of a box of
+  // `pominiete`, which only says what to load (a month, a period), so typing
+  // there changes no data. Called by the constructor once the controls are made.
+  void SledzZmiany(std::initializer_list<const platform::Control*> pominiete = {});
+  // The user changed what the window shows in a way the watch over the boxes
+  // does not see (a cell of a grid typed through a question).
+  void ZaznaczZmiane();
+  // Before the window shows other records in place of what the user typed
+  // (another month, another employee): typed changes are offered, Tak stores
+  // them through the window's own save, Nie drops them; false when the save
+  // refused them, and the window keeps what it shows.
+  bool ZapytajOZmiany();
+  // A save stored what the boxes show.
+  void ZmianyZapisane() { zmiany_ = false; }
+  // The window's own save of what the boxes show; it calls ZmianyZapisane
+  // when it stored them.
+  virtual void ZapiszZmianyOkna() = 0;
+
+ private:
+  // The question about typed changes with the buttons given, and the window's
+  // save after Tak; its answer, kCancel also when the save refused them.
+  int ZapytajIZapisz(int przyciski);
+
+  bool wczytywanie_ = false;
+  bool zmiany_ = false;
+};
+
+}  // namespace trelvin
