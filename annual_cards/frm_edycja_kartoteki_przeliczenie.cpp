@@ -1,15 +1,18 @@
 // The month card editor's recomputation: the income tax, the health and
 // social-insurance contributions, the deductions and the amount to pay from the
-// three bases the user typed, at the list year's rates. It reads and writes no
-// file; its intermediate results stay in the wage calculation's shared values.
+// three bases the user typed, at the rates of the edited month's year. It writes
+// no file; its intermediate results stay in the wage calculation's shared values.
+#include <optional>
 #include <string>
 
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/wage_results.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
+#include "records/stawki_roku_na_czas.h"
 
 namespace trelvin {
 namespace {
@@ -35,9 +38,16 @@ double SumaPol(std::initializer_list<const platform::TextBox*> pola) {
 }  // namespace
 
 // The tax reads the health amount shown before this run and the deductions the
-// contributions shown before it, so a changed base settles in two runs.
+// contributions shown before it, so a changed base settles in two runs. The
+// month loaded (before one is, the month the editor was opened at) is worked
+// at its own year's rates, whatever list date is in force; a year the rates
+// file holds no record of is refused and nothing is recomputed.
 void FrmEdycjaKartoteki::Przelicz() {
   if (!PodstawyWpisane())
+    return;
+  const std::optional<StawkiRokuNaCzas> stawkiRoku =
+      StawkiRokuDoKroku(RokOkresu(OkresWczytany.value_or(osoba_.Okres())));
+  if (!stawkiRoku)
     return;
   const double podatek = PrzeliczPodatek();
   const Zdrowotna zdrowotna = PrzeliczZdrowotna();

@@ -8,13 +8,19 @@
 #include <vector>
 
 #include "annual_cards/kartoteka_fixture.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/dialogs.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_stawek.h"
+#include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
 namespace {
 
 class EdycjaKartotekiTest : public KartotekaTest {
  protected:
+  using F = FrmEdycjaKartoteki;
   void TearDown() override {
     frmEdycjaKartoteki.Unload();
     KartotekaTest::TearDown();
@@ -30,6 +36,17 @@ class EdycjaKartotekiTest : public KartotekaTest {
   }
   std::string OstatniTytul() const {
     return dialogi.Shown().empty() ? "" : dialogi.Shown().back().title;
+  }
+  // A year's rates: the first tax rate, the whole health rate and its
+  // individual part, in percent.
+  static RekordStawek StawkiRoku(const std::string& rok, const std::string& podatek,
+                                 double zdrowotna, double zdi) {
+    RekordStawek r;
+    r.Stawka1 = podatek;
+    r.Kasach = zdrowotna;
+    r.StZDI = zdi;
+    r.Rok = rok;
+    return r;
   }
   static RekordKarty KartaZObywatelstwem(const std::string& obywatelstwo, double placa) {
     RekordKarty k = KartaNowak(placa);
@@ -281,16 +298,22 @@ TEST_F(EdycjaKartotekiTest, AnotherMonthShowsItsOwnOvertime) {
 
 class PrzeliczenieTest : public EdycjaKartotekiTest {
  protected:
+  // The rates of 2025, the year of the month the editor is opened at: tax 20 %,
+  // health 10 % of which 2 % individual, disability 1 % and the employer's 4 %,
+  // pension 5 % of each side, sickness 3 %, accident 2 %.
   void SetUp() override {
     EdycjaKartotekiTest::SetUp();
-    Stawka1 = "20";
-    StawkaKasyChorych = 0.1;
-    StawkaZDI = 0.02;
-    StawkaRentowa = 0.01;
-    StawkaEmerytalna = 0.05;
-    StawkaRentowaPracodawcy = 0.04;
-    StawkaChorobowa = 0.03;
-    StawkaWypadkowa = 0.02;
+    RekordStawek stawki;
+    stawki.Stawka1 = "20";
+    stawki.Kasach = 10;
+    stawki.StZDI = 2;
+    stawki.Ubrent = 1;
+    stawki.SklRentPrd = 4;
+    stawki.Ubemer = 10;
+    stawki.UbChor = 3;
+    stawki.UbWypad = 2;
+    stawki.Rok = "2025";
+    testkit::ZapiszStawki(folder.Text(), {stawki});
     frmEdycjaKartoteki.Show();
     F& e = Edytor();
     e.txtPodstawaPodatku.SetText("2000");
@@ -301,7 +324,6 @@ class PrzeliczenieTest : public EdycjaKartotekiTest {
     e.txtBrutto.SetText("3000");
     e.txtROR.SetText("0");
   }
-  using F = FrmEdycjaKartoteki;
   static std::vector<std::string> Wyniki() {
     F& e = Edytor();
     return {e.txtPodatekBrutto.Text(),     e.txtPodatekNetto.Text(),
@@ -362,6 +384,61 @@ TEST_F(PrzeliczenieTest, ANegativeTaxIsCutTowardZeroAndTheTypedRateIsIgnored) {
   Edytor().txtPodstawaZUS.SetText("-100,555");
   Edytor().txtPodstawaPodatku.PressKey(13);
   EXPECT_EQ(Edytor().txtSkladkaWypadkowa.Text(), "-2,01");
+}
+
+// A month of 2009 edited while the list date and the rates in force are
+// 2010's, the editor opened at either date: the month's tax and individual
+// health are worked at 2009's 18 % and 7,75 %, not 2010's 30 % and 7 %, and
+// saved so; the rates in force stay 2010's.
+TEST_F(EdycjaKartotekiTest, AMonthIsRecomputedAtTheRatesOfItsOwnYear) {
+  testkit::ZapiszStawki(folder.Text(),
+                        {StawkiRoku("2009", "18", 9, 7.75), StawkiRoku("2010", "30", 8, 7)});
+  testkit::ZapiszKarty(SciezkaPlikuKart("0903"), {KartaNowak(6500)});
+  for (const std::string otwartyDnia : {"31-03-2010", "31-03-2009"}) {
+    DataListy = otwartyDnia;
+    frmEdycjaKartoteki.Show();
+    Pobierz("0903");
+    DataListy = "31-03-2010";
+    Stawka1 = "30";
+    StawkaKasyChorych = .08;
+    StawkaZDI = .07;
+    F& e = Edytor();
+    e.txtPodstawaPodatku.SetText("5000");
+    e.txtPodstawaZdrowotna.SetText("5000");
+    e.txtPodstawaZUS.SetText("6500");
+    e.txtStawkaP.SetText("0,18");
+    e.txtPodstawaZUS.PressKey(13);
+    EXPECT_EQ(e.txtPodatekBrutto.Text(), "900") << otwartyDnia;
+    EXPECT_EQ(e.txtSkladkaZDRI.Text(), "387,5") << otwartyDnia;
+    EXPECT_EQ(Stawka1, "30");
+    EXPECT_DOUBLE_EQ(StawkaZDI, .07);
+    e.cmdZapisz.Click();
+    const std::vector<RekordKarty> karty = CzytajKarty(SciezkaPlikuKart("0903"));
+    ASSERT_EQ(karty.size(), 1u);
+    EXPECT_EQ(karty[0].PodatekBrutto, 900) << otwartyDnia;
+    EXPECT_EQ(karty[0].SkladkaZDRI, 387.5) << otwartyDnia;
+    frmEdycjaKartoteki.Unload();
+  }
+  EXPECT_TRUE(dialogi.Shown().empty());
+}
+
+// Without a record of the month's year in the rates file nothing is recomputed
+// at another year's rates: the refusal names the year.
+TEST_F(EdycjaKartotekiTest, AMonthOfAYearWithoutRatesIsNotRecomputed) {
+  testkit::ZapiszStawki(folder.Text(), {StawkiRoku("2010", "30", 8, 7)});
+  testkit::ZapiszKarty(SciezkaPlikuKart("0903"), {KartaNowak(6500)});
+  frmEdycjaKartoteki.Show();
+  Pobierz("0903");
+  F& e = Edytor();
+  e.txtPodstawaPodatku.SetText("5000");
+  e.txtPodstawaZdrowotna.SetText("5000");
+  e.txtPodstawaZUS.SetText("6500");
+  dialogi.Answer(platform::answer::kOk);
+  e.txtPodstawaZUS.PressKey(13);
+  EXPECT_EQ(OstatniKomunikat().rfind("Nie można odczytać stawek roku 2009", 0), 0u)
+      << OstatniKomunikat();
+  EXPECT_EQ(e.txtPodatekBrutto.Text(), "0");
+  EXPECT_EQ(e.txtSkladkaZDRI.Text(), "0");
 }
 
 }  // namespace

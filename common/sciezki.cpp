@@ -60,6 +60,10 @@ std::string OkresDatyListy(const std::string& dataListy) {
   return platform::Right(dataListy, 2) + platform::Mid(dataListy, 4, 2);
 }
 
+std::string RokOkresu(const std::string& okres) {
+  return "20" + platform::Left(okres, 2);
+}
+
 std::string FolderPlatnika() {
   return FolderPlatnika(SkrotPlatnika);
 }

@@ -14,6 +14,9 @@ struct ListaOkna;
 // "0903").
 std::string OkresDatyListy(const std::string& dataListy);
 
+// The four-digit year of a period "rrmm" ("0903" gives "2009").
+std::string RokOkresu(const std::string& okres);
+
 // <SciezkaDanych>\<SkrotPlatnika>, the folder of the current payer or of the
 // payer named.
 std::string FolderPlatnika();

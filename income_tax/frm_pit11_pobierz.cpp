@@ -1,5 +1,7 @@
 // The PIT-11 window's "&Pobierz z kartotek": the date check, the year gathered
-// from the card files and lists, and its month rows and year boxes shown.
+// from the card files and lists at that year's rates, and its month rows and
+// year boxes shown.
+#include <optional>
 #include <string>
 
 #include "common/global_state.h"
@@ -8,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
+#include "records/stawki_roku_na_czas.h"
 
 namespace trelvin {
 namespace {
@@ -21,6 +24,8 @@ std::string Liczba(double kwota) {
 
 // The gathered year replaces the boxes: amounts typed since the last load or
 // save are offered first, Tak saving them into the year file, Nie dropping them.
+// The contributions of the lines are worked at the rates of the window's year,
+// whatever list date is in force; without them nothing is gathered.
 void FrmPit11::cmdPobierz_Click() {
   if (txtDoData.Text().size() < 10 || txtODData.Text().size() < 10) {
     const int odpowiedz =
@@ -30,6 +35,9 @@ void FrmPit11::cmdPobierz_Click() {
       return;
   }
   if (!ZapytajOZmiany())
+    return;
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(Pracownik().Rok());
+  if (!stawkiRoku)
     return;
   const RokPit11 rok = PobierzRokPit11(Pracownik());
   if (rok.bladNumer != 0)

@@ -14,6 +14,7 @@
 #include "income_tax/pit11_fixture.h"
 #include "platform/dialogs.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_stawek.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
@@ -269,6 +270,51 @@ TEST_F(FrmPit11Test, TheYearIsGatheredFromTheCardsAndLists) {
       EXPECT_EQ(Pokazane(nazwa, indeks), tekst) << nazwa << "(" << indeks << ")";
     frmPit11.Unload();
   }
+}
+
+// The window opened at 2009 gathers 2009's additional payment at 2009's rates
+// after the list date moved to 2010 and 2010's rates came in force: the same
+// contributions, health part and tax as with nothing moved. A window of a
+// year the rates file holds no record of gathers nothing and says so.
+TEST_F(FrmPit11Test, TheYearIsGatheredAtItsOwnRatesWhateverDateIsInForce) {
+  RekordStawek r2010 = StawkiRoku();
+  r2010.Stawka1 = "30";
+  r2010.Ubemer = 30;
+  r2010.Kasach = 8;
+  r2010.StZDI = 7;
+  r2010.Rok = "2010";
+  testkit::ZapiszStawki(folder.Text(), {StawkiRoku(), r2010});
+  RekordListyDodatkowej l = LiniaKowalskiego();
+  l.Godziny1 = "000";
+  l.StawkaPodatku = 0.19;
+  l.Kwota1 = 1000.0;
+  Pit11Test::ZapiszLinie(RodzajListyDodatkowej::kDodatki, "0901", {l});
+  const std::vector<std::string> oczekiwane = {"137,1", "10,79", "153", "66,87"};
+  const auto pokazane = [] {
+    return std::vector<std::string>{Pokazane("lbSkladkiZUS", 0), Pokazane("lbNFZ8", 0),
+                                    Pokazane("lbZaliczka", 0), Pokazane("LbSkladkaInd", 0)};
+  };
+  FrmPit11& o = Otworz();
+  o.cmdPobierz.Click();
+  ASSERT_EQ(pokazane(), oczekiwane);
+
+  DataListy = "31-03-2010";
+  Stawka1 = "30";
+  StawkaEmerytalna = .15;
+  StawkaKasyChorych = .08;
+  StawkaZDI = .07;
+  dialogi.Answer(platform::answer::kNo);  // the gathered year is not saved
+  o.cmdPobierz.Click();
+  EXPECT_EQ(pokazane(), oczekiwane);
+  EXPECT_EQ(Stawka1, "30");
+  EXPECT_DOUBLE_EQ(StawkaZDI, .07);
+  EXPECT_EQ(dialogi.Shown().size(), 1u);
+
+  testkit::ZapiszStawki(folder.Text(), {r2010});
+  dialogi.Answer(platform::answer::kOk);
+  o.cmdPobierz.Click();
+  ASSERT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(dialogi.Shown()[1].prompt.rfind("Nie można odczytać stawek roku 2009", 0), 0u);
 }
 
 TEST_F(FrmPit11Test, AListCutShortStopsTheMonthsAndStillFillsTheYear) {

@@ -17,7 +17,9 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "records/rekord_pit11.h"
+#include "records/rekord_stawek.h"
 #include "testkit/full_disk.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/wpisane_liczby.h"
 
 namespace trelvin {
@@ -147,9 +149,11 @@ TEST_F(FrmPit11ZbiorTest, AnEmployeeTheFileLacksIsAppendedFromThePersonFile) {
 
 TEST_F(FrmPit11ZbiorTest, The13thSalarysPartOfATotalIsKeptApartThroughSaveAndLoad) {
   ZapiszOsoby({Kowalski()});
-  StawkaEmerytalna = 0.1;
-  StawkaRentowa = 0;
-  StawkaChorobowa = 0;
+  RekordStawek stawki = StawkiRoku();
+  stawki.Ubemer = 20;
+  stawki.Ubrent = 0;
+  stawki.UbChor = 0;
+  testkit::ZapiszStawki(folder.Text(), {stawki});
   RekordKarty k = KartaKowalskiego("0901");
   k.SkladkaEmerytalna = 3000;
   ZapiszKartyOkresu("0901", {k});

@@ -16,6 +16,7 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
+#include "records/rekord_stawek.h"
 #include "testkit/data_folder.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
@@ -44,6 +45,7 @@ class Pit11Test : public ::testing::Test {
     StawkaKasyChorych = 0.09;
     StawkaZDI = 0.0775;
     KwotaGRE = 95790;
+    testkit::ZapiszStawki(folder.Text(), {StawkiRoku()});
     IdWybranejOsoby = kPeselKowalskiego;
     NazwiskoWybranejOsoby = "KOWALSKI";
     ImieWybranejOsoby = "JAN";
@@ -51,6 +53,23 @@ class Pit11Test : public ::testing::Test {
   void TearDown() override { testkit::ResetState(); }
 
   static FrmPit11& Okno() { return *frmPit11; }
+
+  // The record of 2009 in the rates file, of the rates the shared variables
+  // are set to (the disability rate 3 % of both sides, halved).
+  static RekordStawek StawkiRoku() {
+    RekordStawek r;
+    r.Stawka1 = "19";
+    r.Stawka2 = "32";
+    r.ProgI = "85528";
+    r.Ubemer = 19.52;
+    r.Ubrent = 3;
+    r.UbChor = 2.45;
+    r.Kasach = 9;
+    r.StZDI = 7.75;
+    r.KwotaGRE = 95790;
+    r.Rok = "2009";
+    return r;
+  }
 
   // The window loaded for the chosen employee.
   static FrmPit11& Otworz() {

@@ -2,6 +2,7 @@
 // of that year, and the rates in force before put back after.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/global_state.h"
@@ -12,8 +13,10 @@ namespace trelvin {
 // rates of the year `rok` (as CzytajStawkiRoku and WyliczUlamkiStawek set
 // them), for a window that works on a month of its own year whatever list
 // date is in force; the rates that stood before are put back when it ends.
-// A rates file that cannot be read leaves the shared rates as they stood and
-// throws the reading's error (53 no file, 76 no folder, 62 a record cut short).
+// A rates file that cannot be read, or that holds no record of the year, leaves
+// the shared rates as they stood and throws: the reading's error (53 no file,
+// 76 no folder, 62 a record cut short), or 62 for a file that ends without
+// the year's record, so that no step works at another year's rates.
 class StawkiRokuNaCzas {
  public:
   explicit StawkiRokuNaCzas(const std::string& rok);
@@ -28,5 +31,15 @@ class StawkiRokuNaCzas {
   std::string imieAdministratora_;
   std::string nazwiskoAdministratora_;
 };
+
+// The rates of the year `rok` in force for a step, or, when they cannot be put
+// in force, none: the refusal is then told naming the year and the rates file
+// (PokazBladStawekRoku) and the step is not to run.
+std::optional<StawkiRokuNaCzas> StawkiRokuDoKroku(const std::string& rok);
+
+// Tells, with the rates file named, that the step was not done because the
+// rates of the year `rok` could not be read ("Nie można odczytać stawek roku
+// 2009: ..."), for the error `numerBledu` the reading threw.
+void PokazBladStawekRoku(int numerBledu, const std::string& rok);
 
 }  // namespace trelvin

@@ -349,7 +349,8 @@ void FrmTrelvin::Form_Unload(int& /*Cancel*/) {
 // and in every monthly file name. A date of the right form must also be a day
 // of the calendar ("31-02-2009" is none), which the shared date check names. A
 // refused date, or one the settings could not take, stays in the field to be
-// corrected; nothing changes in force.
+// corrected; nothing changes in force. An accepted date puts its year's rates
+// in force.
 void FrmTrelvin::PrzyjmijDateListy() {
   const std::string data = platform::Trim(txtDataListyS.Text());
   if (!PoprawnaDataListy(data)) {
@@ -371,6 +372,7 @@ void FrmTrelvin::PrzyjmijDateListy() {
   }
   DataListy = data;
   OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+  UstawStawkiRokuListy();
   PokazDateWKalendarzu(DataListyZKreskami(data));
   OznaczDateWMocy();
 }

@@ -157,6 +157,7 @@ class FrmTrelvin : public platform::Form {
   void OdmowNieczytelnychUstawien(const std::string& wybrany);
   bool DostepDoFolderu(const UstawieniaProgramu& ustawienia);
   void PrzyjmijFolder(const std::string& wybrany);
+  void UstawStawkiRokuListy();
   std::string WybranyFolder() const;
   void PokazWyborFolderu(bool widoczny);
   void PokazPlatnika();

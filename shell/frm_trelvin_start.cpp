@@ -21,6 +21,7 @@
 #include "platform/text.h"
 #include "records/rekord_platnika.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku_na_czas.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
 #include "shell/okna_platnika.h"
@@ -404,6 +405,19 @@ void FrmTrelvin::PrzyjmijFolder(const std::string& wybrany) {
   PokazWyborFolderu(false);
   PokazDateListy();
   OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
+}
+
+// A list date accepted puts its year's rates in force at once, as the start
+// reads them, so that no window opened after it works at the year left; the
+// label names that year's administrator. Rates that cannot be read are said
+// with the year, and the date stays accepted.
+void FrmTrelvin::UstawStawkiRokuListy() {
+  try {
+    if (CzytajStawkiRokuListy(SciezkaDanych))
+      lbAdministrator.SetCaption(ImieAdministratora + " " + NazwiskoAdministratora);
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladStawekRoku(blad.Number(), RokListy());
+  }
 }
 
 // The folder list's path; a drive root stands for the default folder.

@@ -168,6 +168,35 @@ TEST_F(FrmTrelvinOkno, TheAcceptedDateIsShownInForceAndInTheCalendar) {
   }
 }
 
+// The accepted date's year's rates are in force from its acceptance, before any
+// list or pay window loads them, with the year's administrator named; a date
+// of a year the rates file has no record of keeps its last record in force, as
+// the start does.
+TEST_F(FrmTrelvinOkno, AnAcceptedDatePutsItsYearsRatesInForce) {
+  trelvin::RekordStawek r2010 = RekordRoku("2010", "Ewa", "Nowak");
+  r2010.Stawka1 = "30";
+  r2010.Kasach = 8;
+  r2010.StZDI = 7;
+  ZapiszStawki(folder_.Text(), {RekordRoku("2009"), r2010});
+  struct Przypadek {
+    std::string data, stawka1;
+    double zdrowotna, zdi;
+    std::string administrator;
+  };
+  for (const Przypadek& p : {Przypadek{"31-03-2010", "30", .08, .07, "Ewa Nowak"},
+                             Przypadek{"31-03-2009", "18", .09, .0775, "Anna Kowalska"},
+                             Przypadek{"31-03-2011", "30", .08, .07, "Anna Kowalska"}}) {
+    SCOPED_TRACE(p.data);
+    WpiszDateListy(p.data);
+    frmTrelvin->cmdPotwierdz.Click();
+    EXPECT_EQ(Stawka1, p.stawka1);
+    EXPECT_DOUBLE_EQ(StawkaKasyChorych, p.zdrowotna);
+    EXPECT_DOUBLE_EQ(StawkaZDI, p.zdi);
+    EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), p.administrator);
+  }
+  EXPECT_TRUE(dialogi_.Shown().size() <= 2u);  // the start's greeting only
+}
+
 // A day clicked in the calendar only fills the field, in red: the date in
 // force, the list period and the settings file stay as they were, and a window
 // opened meanwhile works on the date in force, until "&Akceptacja Daty".

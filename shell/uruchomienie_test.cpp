@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/global_state.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "shell/frm_instalacja.h"
@@ -86,8 +87,13 @@ TEST_F(NowyUzytkownik, StartsAddsTwoPayersChoosesOneAndAddsTwoLists) {
   dialogi_.Answer(answer::kYes).Type("").Answer(answer::kOk);
   ASSERT_TRUE(UruchomProgram());
   EXPECT_TRUE(frmTrelvin->cmdAkceptuj.Visible());
+  // The date is taken; the folder has no rates file yet, which is said.
+  dialogi_.Answer(answer::kOk);
   frmTrelvin->txtDataListyS.Type("15-03-2009");
   frmTrelvin->cmdPotwierdz.Click();
+  EXPECT_EQ(DataListy, "15-03-2009");
+  EXPECT_EQ(OstatniDialog().rfind("Nie można odczytać stawek roku 2009: nie znaleziono folderu", 0),
+            0u);
 
   // The first payer: the payer window offers to create the register.
   dialogi_.Answer(answer::kOk).Type("orveta");

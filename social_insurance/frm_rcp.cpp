@@ -119,8 +119,7 @@ void FrmRCP::Form_Load() {
     const StawkiRokuNaCzas stawkiRoku(miesiac_.Rok());
     DodajWiersze();
   } catch (const platform::RuntimeError& e) {
-    PokazBladPliku(e.Number(), "Nie można odczytać stawek roku " + miesiac_.Rok(),
-                   SciezkaPlikuStawek());
+    PokazBladStawekRoku(e.Number(), miesiac_.Rok());
     Unload();
     return;
   }
