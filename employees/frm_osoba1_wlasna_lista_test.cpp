@@ -100,6 +100,18 @@ class KartaWlasnejListyTest : public ::testing::Test {
     frmwybor->CmdWybierz.Click();
   }
 
+  // From a fresh start, LEWANDOWSKI's card opened on Etat by "Pokaż Wybrane" in
+  // the payroll list window; then Umowy chosen in the chooser when
+  // `umowyWybrane`.
+  void OtworzKarteEtatu(bool umowyWybrane) {
+    TearDown();
+    SetUp();
+    frmlista->lstlista.ClickItem(0);
+    frmlista->cmdWybrane.Click();
+    if (umowyWybrane)
+      WybierzWOknie(kUmowy);
+  }
+
   // A window of the card's menu: how it is opened from LEWANDOWSKI's card, the
   // window, the typing, the answers to the step's dialogs, the saving step, its
   // last message (none: empty), the file of Etat it writes relative to the
@@ -124,16 +136,10 @@ class KartaWlasnejListyTest : public ::testing::Test {
     std::string tytul;
   };
 
-  // From a fresh start, LEWANDOWSKI's card opened on Etat by "Pokaż Wybrane";
-  // Umowy chosen in the chooser when `umowyWybrane`; then the window opened
-  // from the card and its save.
+  // LEWANDOWSKI's Etat card as `OtworzKarteEtatu` opens it, then the window
+  // opened from the card and its save.
   Wynik Zapisz(const OknoKarty& o, bool umowyWybrane) {
-    TearDown();
-    SetUp();
-    frmlista->lstlista.ClickItem(0);
-    frmlista->cmdWybrane.Click();
-    if (umowyWybrane)
-      WybierzWOknie(kUmowy);
+    OtworzKarteEtatu(umowyWybrane);
     const auto przed = Pliki();
     o.otworz();
     const std::string tytul = o.forma->Touch().Caption();
@@ -333,13 +339,8 @@ TEST_F(KartaWlasnejListyTest, EachWindowOfTheCardsMenuSavesIntoTheCardsListAfter
 TEST_F(KartaWlasnejListyTest, TheCardsPayViewComputesTheCardsListWhicheverIsChosenSince) {
   for (const bool umowyWybrane : {false, true}) {
     SCOPED_TRACE(umowyWybrane ? "Umowy wybrane" : "Etat wybrany");
-    TearDown();
-    SetUp();
+    OtworzKarteEtatu(umowyWybrane);
     const std::string etat = LiniaListy(CzytajRejestrList()[kEtat]);
-    frmlista->lstlista.ClickItem(0);
-    frmlista->cmdWybrane.Click();
-    if (umowyWybrane)
-      WybierzWOknie(kUmowy);
     const auto przed = Pliki();
 
     frmOsoba1->lista.Click();
@@ -356,12 +357,7 @@ TEST_F(KartaWlasnejListyTest, TheCardsPayViewComputesTheCardsListWhicheverIsChos
 // still chosen, and Umowy's files stay byte for byte.
 TEST_F(KartaWlasnejListyTest, TheCardReopenedByTheHolidaySheetStaysOnItsOwnList) {
   const auto zapisz = [this](bool umowyWybrane) {
-    TearDown();
-    SetUp();
-    frmlista->lstlista.ClickItem(0);
-    frmlista->cmdWybrane.Click();
-    if (umowyWybrane)
-      WybierzWOknie(kUmowy);
+    OtworzKarteEtatu(umowyWybrane);
     const auto przed = Pliki();
     frmOsoba1->urlopy.Click();
     frmUrlopy->cmdKoniec.Click();
