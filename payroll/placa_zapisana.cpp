@@ -73,7 +73,7 @@ ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okre
     auto [osoba, nowa] = osoby_.try_emplace(KluczLiniiKarty(karta));
     if (!nowa)
       continue;
-    osoba->second = {karta.PodstawaZUS, karta.Brutto, true, PlacaRokuKarty(karta)};
+    osoba->second = {karta.PodstawaZUS, karta.Brutto, karta.Brutto, true, PlacaRokuKarty(karta)};
   }
   const auto dodaj = [&](RodzajListyDodatkowej rodzaj, auto placaLinii, auto liczy) {
     std::unordered_set<std::string> dodane;  // the first line of each person counts
@@ -128,13 +128,32 @@ const ZapisanyMiesiac& MiesiaceRoku::Miesiac(int miesiac) {
   return *m;
 }
 
-double MiesiaceRoku::OpodatkowanaPonadPodstawy(const std::string& klucz) {
-  double ponad = 0;
+PlacaRoku MiesiaceRoku::PlacaRokuOsoby(const std::string& klucz, double pole130) {
+  std::vector<PlacaZapisana> miesiace;
+  PlacaRoku rok;
   for (int m = 1; m < miesiacOkresu_; ++m) {
-    const PlacaZapisana placa = Miesiac(m).Osoby(klucz);
-    ponad = BezResztyBinarnej(ponad + placa.opodatkowana - placa.podstawaSkladek);
+    miesiace.push_back(Miesiac(m).Osoby(klucz));
+    const PlacaZapisana& placa = miesiace.back();
+    rok.podstawy = BezResztyBinarnej(rok.podstawy + placa.podstawaSkladek);
+    rok.ponadPodstawami =
+        BezResztyBinarnej(rok.ponadPodstawami + placa.opodatkowana - placa.podstawaSkladek);
   }
-  return ponad;
+  // A field equal to the bases of every month holds them already. Else the
+  // field as carried when the months up to each month were added up by their
+  // card's gross and the later ones by their bases: when it matches, the field
+  // stands for the bases of every month.
+  if (Grosze(rok.podstawy) == Grosze(pole130)) {
+    rok.podstawy = pole130;
+    return rok;
+  }
+  double zapisane = rok.podstawy;
+  for (const PlacaZapisana& placa : miesiace) {
+    zapisane = BezResztyBinarnej(zapisane + placa.bruttoKarty - placa.podstawaSkladek);
+    if (Grosze(zapisane) == Grosze(pole130))
+      return rok;
+  }
+  rok.podstawy = pole130;
+  return rok;
 }
 
 std::optional<double> MiesiaceRoku::PlacaRokuPrzedMiesiacem(const std::string& klucz) {
