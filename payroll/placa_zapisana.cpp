@@ -11,6 +11,7 @@
 #include "payroll/skladki_i_podatek.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
+#include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -62,19 +63,20 @@ std::string DataOkresu(const std::string& okres) {
 }  // namespace
 
 ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okres) {
-  const std::vector<RekordKarty> karty = RekordyLubBrak([&] {
-    std::vector<RekordKarty> rekordy = CzytajKarty(SciezkaPlikuKart(lista, okres));
-    maKarty_ = true;
-    return rekordy;
+  // Only the fields of a card that the key and the year's pay need are
+  // converted: a list's every month is read for each month computed.
+  static const PolaKarty kPolaRoku = WybierzPolaKarty(
+      &RekordKarty::Pesel, &RekordKarty::Paszport, &RekordKarty::Obywatelstwo, &RekordKarty::Status,
+      &RekordKarty::Brutto, &RekordKarty::PodstawaZUS, &RekordKarty::Pole130);
+  maKarty_ = RekordyLubBrak([&] {
+    platform::RecordReader plik(SciezkaPlikuKart(lista, okres));
+    RekordKarty karta;
+    while (!plik.Eof()) {
+      CzytajPolaKarty(plik, kPolaRoku, karta);
+      DodajKarte(karta);
+    }
+    return true;
   });
-  for (const RekordKarty& karta : karty) {
-    if (karta.Status == 2)
-      continue;
-    auto [osoba, nowa] = osoby_.try_emplace(KluczLiniiKarty(karta));
-    if (!nowa)
-      continue;
-    osoba->second = {karta.PodstawaZUS, karta.Brutto, karta.Brutto, true, PlacaRokuKarty(karta)};
-  }
   const auto dodaj = [&](RodzajListyDodatkowej rodzaj, auto placaLinii, auto liczy) {
     std::unordered_set<std::string> dodane;  // the first line of each person counts
     const std::vector<RekordListyDodatkowej> linie = RekordyLubBrak(
@@ -95,6 +97,14 @@ ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okre
   const std::string data = DataOkresu(okres);
   dodaj(RodzajListyDodatkowej::kTrzynastki, CalyBrutto,
         [&](const RekordListyDodatkowej& linia) { return TrzynastkaWMiesiacu(linia, data); });
+}
+
+void ZapisanyMiesiac::DodajKarte(const RekordKarty& karta) {
+  if (karta.Status == 2)
+    return;
+  auto [osoba, nowa] = osoby_.try_emplace(KluczLiniiKarty(karta));
+  if (nowa)
+    osoba->second = {karta.PodstawaZUS, karta.Brutto, karta.Brutto, true, PlacaRokuKarty(karta)};
 }
 
 std::optional<double> PlacaRokuKarty(const RekordKarty& karta) {

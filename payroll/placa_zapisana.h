@@ -44,6 +44,10 @@ class ZapisanyMiesiac {
   PlacaZapisana Osoby(const std::string& klucz) const;
 
  private:
+  // Adds the card's person, unless the card is an inactive person's or a later
+  // card of the same key.
+  void DodajKarte(const RekordKarty& karta);
+
   bool maKarty_ = false;
   std::unordered_map<std::string, PlacaZapisana> osoby_;  // by the line key (KluczLinii)
 };
