@@ -1,7 +1,10 @@
 // The runs over a whole payroll list: the card file of 1,000 and 2,000 active
-// employees from the Yes to the written file, and the month-start zeroing and the
+// employees from the Yes to the written file, in January and in December with the
+// year's eleven earlier card files stored, and the month-start zeroing and the
 // calibration of the 1,000-employee list, over the benchmarks' data folder.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
@@ -59,6 +62,24 @@ void BM_UtworzKartoteke(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * pracownicy);
 }
 BENCHMARK(BM_UtworzKartoteke)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// December's card file, the list's card files of January to November made first.
+void BM_UtworzKartotekeGrudnia(benchmark::State& state) {
+  const int pracownicy = static_cast<int>(state.range(0));
+  FolderPlacowy folder(pracownicy);
+  Odpowiedzi odpowiedzi;
+  for (int miesiac = 1; miesiac <= 11; ++miesiac) {
+    DataListy = "15-" + std::string(miesiac < 10 ? "0" : "") + std::to_string(miesiac) + "-2010";
+    UtworzKartoteke(WybranyPracownik());
+  }
+  DataListy = "15-12-2010";
+  for (auto _ : state)
+    UtworzKartoteke(WybranyPracownik());
+  if (LiczbaOsob != pracownicy)
+    state.SkipWithError("the card file does not hold every employee");
+  state.SetItemsProcessed(state.iterations() * pracownicy);
+}
+BENCHMARK(BM_UtworzKartotekeGrudnia)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_Zerowanie(benchmark::State& state) {
   ZmierzPrzebiegListy(

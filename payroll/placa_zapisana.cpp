@@ -11,6 +11,7 @@
 #include "payroll/skladki_i_podatek.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
+#include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -62,19 +63,20 @@ std::string DataOkresu(const std::string& okres) {
 }  // namespace
 
 ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okres) {
-  const std::vector<RekordKarty> karty = RekordyLubBrak([&] {
-    std::vector<RekordKarty> rekordy = CzytajKarty(SciezkaPlikuKart(lista, okres));
-    maKarty_ = true;
-    return rekordy;
+  // Only the fields of a card that the key and the year's pay need are
+  // converted: a list's every month is read for each month computed.
+  static const PolaKarty kPolaRoku = WybierzPolaKarty(
+      &RekordKarty::Pesel, &RekordKarty::Paszport, &RekordKarty::Obywatelstwo, &RekordKarty::Status,
+      &RekordKarty::Brutto, &RekordKarty::PodstawaZUS, &RekordKarty::Pole130);
+  maKarty_ = RekordyLubBrak([&] {
+    platform::RecordReader plik(SciezkaPlikuKart(lista, okres));
+    RekordKarty karta;
+    while (!plik.Eof()) {
+      CzytajPolaKarty(plik, kPolaRoku, karta);
+      DodajKarte(karta);
+    }
+    return true;
   });
-  for (const RekordKarty& karta : karty) {
-    if (karta.Status == 2)
-      continue;
-    auto [osoba, nowa] = osoby_.try_emplace(KluczLiniiKarty(karta));
-    if (!nowa)
-      continue;
-    osoba->second = {karta.PodstawaZUS, karta.Brutto, true, PlacaRokuKarty(karta)};
-  }
   const auto dodaj = [&](RodzajListyDodatkowej rodzaj, auto placaLinii, auto liczy) {
     std::unordered_set<std::string> dodane;  // the first line of each person counts
     const std::vector<RekordListyDodatkowej> linie = RekordyLubBrak(
@@ -95,6 +97,14 @@ ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okre
   const std::string data = DataOkresu(okres);
   dodaj(RodzajListyDodatkowej::kTrzynastki, CalyBrutto,
         [&](const RekordListyDodatkowej& linia) { return TrzynastkaWMiesiacu(linia, data); });
+}
+
+void ZapisanyMiesiac::DodajKarte(const RekordKarty& karta) {
+  if (karta.Status == 2)
+    return;
+  auto [osoba, nowa] = osoby_.try_emplace(KluczLiniiKarty(karta));
+  if (nowa)
+    osoba->second = {karta.PodstawaZUS, karta.Brutto, karta.Brutto, true, PlacaRokuKarty(karta)};
 }
 
 std::optional<double> PlacaRokuKarty(const RekordKarty& karta) {
@@ -128,13 +138,32 @@ const ZapisanyMiesiac& MiesiaceRoku::Miesiac(int miesiac) {
   return *m;
 }
 
-double MiesiaceRoku::OpodatkowanaPonadPodstawy(const std::string& klucz) {
-  double ponad = 0;
+PlacaRoku MiesiaceRoku::PlacaRokuOsoby(const std::string& klucz, double pole130) {
+  std::vector<PlacaZapisana> miesiace;
+  PlacaRoku rok;
   for (int m = 1; m < miesiacOkresu_; ++m) {
-    const PlacaZapisana placa = Miesiac(m).Osoby(klucz);
-    ponad = BezResztyBinarnej(ponad + placa.opodatkowana - placa.podstawaSkladek);
+    miesiace.push_back(Miesiac(m).Osoby(klucz));
+    const PlacaZapisana& placa = miesiace.back();
+    rok.podstawy = BezResztyBinarnej(rok.podstawy + placa.podstawaSkladek);
+    rok.ponadPodstawami =
+        BezResztyBinarnej(rok.ponadPodstawami + placa.opodatkowana - placa.podstawaSkladek);
   }
-  return ponad;
+  // A field equal to the bases of every month holds them already. Else the
+  // field as carried when the months up to each month were added up by their
+  // card's gross and the later ones by their bases: when it matches, the field
+  // stands for the bases of every month.
+  if (Grosze(rok.podstawy) == Grosze(pole130)) {
+    rok.podstawy = pole130;
+    return rok;
+  }
+  double zapisane = rok.podstawy;
+  for (const PlacaZapisana& placa : miesiace) {
+    zapisane = BezResztyBinarnej(zapisane + placa.bruttoKarty - placa.podstawaSkladek);
+    if (Grosze(zapisane) == Grosze(pole130))
+      return rok;
+  }
+  rok.podstawy = pole130;
+  return rok;
 }
 
 std::optional<double> MiesiaceRoku::PlacaRokuPrzedMiesiacem(const std::string& klucz) {

@@ -1,7 +1,8 @@
 // The pay a list's months stored for each person, as the year's pay adds it up:
 // the bases that bore the pension and disability contributions and the taxable
 // pay, of the month's card and of its hours, additional-payments and 13th-salary
-// lines; and the year's months before a month, read when first asked for.
+// lines; and the year's months before a month, read when first asked for, with
+// the year's pay before the month they and pay field 130 make.
 #pragma once
 
 #include <array>
@@ -18,6 +19,7 @@ namespace trelvin {
 struct PlacaZapisana {
   double podstawaSkladek = 0;  // the card's contribution base and each line's base
   double opodatkowana = 0;     // the card's gross and the lines' taxed amounts
+  double bruttoKarty = 0;      // the card's gross alone, as earlier versions added it up
   bool karta = false;          // the month has a card of the person
   // The year's pay before the month that the card holds (item 130); nothing
   // on a card written without it.
@@ -42,6 +44,10 @@ class ZapisanyMiesiac {
   PlacaZapisana Osoby(const std::string& klucz) const;
 
  private:
+  // Adds the card's person, unless the card is an inactive person's or a later
+  // card of the same key.
+  void DodajKarte(const RekordKarty& karta);
+
   bool maKarty_ = false;
   std::unordered_map<std::string, PlacaZapisana> osoby_;  // by the line key (KluczLinii)
 };
@@ -54,16 +60,30 @@ std::optional<double> PlacaRokuKarty(const RekordKarty& karta);
 // whose earlier months belong to another year.
 std::optional<std::string> OkresPoprzedni(const std::string& okres);
 
+// One person's pay of the year before a month, as the wage calculation counts
+// it: the bases under the yearly ceiling, and the income of the year as those
+// bases and the pay beyond them.
+struct PlacaRoku {
+  double podstawy = 0;         // the bases that bore pension and disability (pay field 130)
+  double ponadPodstawami = 0;  // the stored months' taxable pay beyond their bases
+};
+
 // The months of a list's year before the month `okres`, each read when first
 // asked for.
 class MiesiaceRoku {
  public:
   MiesiaceRoku(ListaOkna lista, std::string okres);
 
-  // The taxable pay of the earlier months beyond the bases they add to the
-  // year's pay (sick pay, pay that bore no contributions): what the income of
-  // the year adds to pay field 130.
-  double OpodatkowanaPonadPodstawy(const std::string& klucz);
+  // The year's pay before the month of the person whose pay field 130 holds
+  // `pole130`. The field adds up the bases of the earlier months; earlier
+  // versions, and the older program, added up their gross instead. A field
+  // that equals the cards' gross of the year's first months with the bases of
+  // the months after them is read as those bases, so that no pay is counted
+  // twice; a field the stored months cannot explain (typed, or with months not
+  // stored) is taken as the bases it is meant to hold. The pay beyond the bases
+  // is what the stored months paid beyond them (sick pay, pay that bore no
+  // contributions).
+  PlacaRoku PlacaRokuOsoby(const std::string& klucz, double pole130);
 
   // The year's pay before the month from the earlier months, for a card that
   // lacks it: the latest earlier card that holds it with the bases stored since;

@@ -19,8 +19,8 @@ namespace trelvin {
 struct DaneWyliczenia {
   RekordStawek stawki;  // the rates record of the list year (the file's last without one)
   double stawkaWypadkowaPlatnika = 0;  // the payer's accident rate; above 0 it replaces the year's
-  RekordPlacy placa;                   // the employee's pay record
-  RekordOsoby osoba;                   // the employee's person record
+  RekordPlacy placa;  // the employee's pay record, field 130 as the bases of the year before
+  RekordOsoby osoba;  // the employee's person record
   bool osobaZnaleziona = true;  // false: `osoba` is the person file's last record, the user is told
   std::string nazwiskoOsoby;    // the name the messages give
   std::string dataListy;        // "dd-mm-rrrr": the month computed

@@ -1,6 +1,6 @@
 // The wage calculation at a window's edge: the rates of the list year, the
 // employee's pay and person records, the holiday sheet's month, the payer's
-// variant and the taxable pay the list's earlier months of the year stored, read
+// variant and the year's pay the list's earlier months of the year stored, read
 // from the files of the employee's list and payer (each in the section an error
 // message names), the engine run on them, and its results and messages handed on.
 #include "payroll/wylicz_wyplate.h"
@@ -12,6 +12,7 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/warianty.h"
+#include "payroll/placa_zapisana.h"
 #include "payroll/wage_results.h"
 #include "payroll/wylicz.h"
 #include "payroll/zbiory_wyliczenia.h"
@@ -68,8 +69,13 @@ bool WczytajDane(const PracownikOkna& pracownik, DaneWyliczenia& dane, int& sekc
   sekcja = 7;
   dane.stazBezProgow = WariantPlatnikaWyliczenia(kWariantStazBezProgow, pracownik.skrotPlatnika);
   sekcja = 8;
-  dane.placaRokuPonadPodstawami =
-      OpodatkowanaPonadPodstawyWyliczenia(pracownik, pracownik.Okres(), pracownik.klucz);
+  // Field 130 as the bases of the year it stands for, whichever version carried
+  // the earlier months into it; the card records it so.
+  const double pole130 = dane.placa.BruttoOd01.Number();
+  const PlacaRoku rok = PlacaRokuWyliczenia(pracownik, pracownik.Okres(), pracownik.klucz, pole130);
+  if (rok.podstawy != pole130)
+    dane.placa.BruttoOd01 = rok.podstawy;
+  dane.placaRokuPonadPodstawami = rok.ponadPodstawami;
   return true;
 }
 

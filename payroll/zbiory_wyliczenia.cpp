@@ -232,16 +232,16 @@ bool WariantPlatnikaWyliczenia(const std::string& wariant, const std::string& pl
   return WariantPlatnika(kopia->rekordy, wariant, platnik);
 }
 
-double OpodatkowanaPonadPodstawyWyliczenia(const ListaOkna& lista, const std::string& okres,
-                                           const std::string& klucz) {
+PlacaRoku PlacaRokuWyliczenia(const ListaOkna& lista, const std::string& okres,
+                              const std::string& klucz, double pole130) {
   if (!wczytane)
-    return MiesiaceRoku(lista, okres).OpodatkowanaPonadPodstawy(klucz);
+    return MiesiaceRoku(lista, okres).PlacaRokuOsoby(klucz, pole130);
   const std::string rokListy = lista.skrotPlatnika + "\\" + lista.skrotListy + "\\" + okres;
   if (!wczytane->rok || wczytane->rokListy != rokListy) {
     wczytane->rok.emplace(lista, okres);
     wczytane->rokListy = rokListy;
   }
-  return wczytane->rok->OpodatkowanaPonadPodstawy(klucz);
+  return wczytane->rok->PlacaRokuOsoby(klucz, pole130);
 }
 
 WczytaneZbiory::WczytaneZbiory() {

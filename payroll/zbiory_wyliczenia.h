@@ -10,6 +10,7 @@
 
 #include "common/lista_okna.h"
 #include "common/warianty.h"
+#include "payroll/placa_zapisana.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
@@ -52,12 +53,12 @@ OsobaWyliczenia ZnajdzOsobeWyliczenia(const std::string& sciezka, const std::str
 std::optional<MiesiacUrlopow> ZnajdzMiesiacUrlopu(const std::string& sciezka,
                                                   const std::string& klucz, int miesiac);
 
-// The taxable pay of the list's months of the year before the month `okres`
-// beyond the bases they added to the year's pay, of the person of the key, as
-// MiesiaceRoku::OpodatkowanaPonadPodstawy gives it. Errors as the card file's
-// and the lists' readers.
-double OpodatkowanaPonadPodstawyWyliczenia(const ListaOkna& lista, const std::string& okres,
-                                           const std::string& klucz);
+// The year's pay before the month `okres` of the person of the key whose pay
+// field 130 holds `pole130`, from the list's months of the year, as
+// MiesiaceRoku::PlacaRokuOsoby gives it. Errors as the card file's and the
+// lists' readers.
+PlacaRoku PlacaRokuWyliczenia(const ListaOkna& lista, const std::string& okres,
+                              const std::string& klucz, double pole130);
 
 // Whether the installation's variants file applies the variant to the payer, as
 // WariantPlatnika answers.

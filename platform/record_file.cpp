@@ -98,6 +98,15 @@ bool IsLineEnd(char c) {
   return c == '\r' || c == '\n';
 }
 
+// The place of the comma or line end that ends an item from `from`, or the
+// end of the data. A plain loop: find_first_of looks each character up in its
+// set through a call, the slowest step of reading a file.
+std::size_t ItemEnd(std::string_view data, std::size_t from) {
+  while (from < data.size() && data[from] != ',' && !IsLineEnd(data[from]))
+    ++from;
+  return from;
+}
+
 // The number of an item read into a number variable; an empty item is 0.
 double NumberOf(std::string_view text) {
   if (text.find_first_not_of(" \t") == text.npos)
@@ -233,16 +242,12 @@ RecordReader::RawItem RecordReader::NextItem() {
       pos_ = data.size();
       return {data.substr(start), true};
     }
-    pos_ = data.find_first_of(",\r\n", close + 1);
-    if (pos_ == data.npos)
-      pos_ = data.size();
+    pos_ = ItemEnd(data, close + 1);
     EndItem();
     return {data.substr(start, close - start), true};
   }
   const std::size_t start = pos_;
-  pos_ = data.find_first_of(",\r\n", start);
-  if (pos_ == data.npos)
-    pos_ = data.size();
+  pos_ = ItemEnd(data, start);
   std::string_view text = data.substr(start, pos_ - start);
   text = text.substr(0, text.find_last_not_of(" \t") + 1);
   EndItem();

@@ -1,6 +1,8 @@
 // The card file: its 177 fields listed once for the reader and the writer.
 #include "records/rekord_karty.h"
 
+#include <cstddef>
+
 #include "platform/numbers.h"
 #include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
@@ -141,6 +143,27 @@ RekordKarty CzytajRekordKarty(platform::RecordReader& plik) {
   RekordKarty rekord;
   ZaKazdymPolem(rekord, [&](auto& pole) { plik.Input(pole); });
   return rekord;
+}
+
+int MiejscePolaKarty(const RekordKarty& rekord, const void* pole) {
+  int miejsce = -1;
+  int numer = 0;
+  ZaKazdymPolem(rekord, [&](const auto& p) {
+    if (static_cast<const void*>(&p) == pole)
+      miejsce = numer;
+    ++numer;
+  });
+  return miejsce;
+}
+
+void CzytajPolaKarty(platform::RecordReader& plik, const PolaKarty& pola, RekordKarty& rekord) {
+  std::size_t numer = 0;
+  ZaKazdymPolem(rekord, [&](auto& pole) {
+    if (pola.test(numer++))
+      plik.Input(pole);
+    else
+      plik.SkipItems(1);
+  });
 }
 
 void ZapiszRekordKarty(platform::RecordWriter& plik, const RekordKarty& rekord) {

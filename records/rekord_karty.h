@@ -4,6 +4,8 @@
 // that every later printout, summary, tax form and transfer reads.
 #pragma once
 
+#include <bitset>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -211,6 +213,28 @@ void ZapiszRekordKarty(platform::RecordWriter& plik, const RekordKarty& rekord);
 // Every record of the file in order. Errors: 53 no file, 76 no folder, 62 a
 // file that ends inside a record.
 std::vector<RekordKarty> CzytajKarty(const std::string& sciezka);
+
+// Which of the record's fields a reading takes, by their order in the file; the
+// others it passes over unread.
+using PolaKarty = std::bitset<kPolaKarty>;
+
+// The place (from 0) in the file's order of the field `pole` of `rekord`; -1
+// for an address that is no field of it.
+int MiejscePolaKarty(const RekordKarty& rekord, const void* pole);
+
+// The fields of the members named (&RekordKarty::Brutto, ...).
+template <class... Typy>
+PolaKarty WybierzPolaKarty(Typy RekordKarty::*... pola) {
+  const RekordKarty wzor;
+  PolaKarty wybrane;
+  (wybrane.set(static_cast<std::size_t>(MiejscePolaKarty(wzor, &(wzor.*pola)))), ...);
+  return wybrane;
+}
+
+// Reads the next record's 177 items, converting only the fields `pola` into
+// `rekord`, whose other fields keep what they held; a file that ends inside the
+// record is error 62, a field taken as CzytajRekordKarty takes it.
+void CzytajPolaKarty(platform::RecordReader& plik, const PolaKarty& pola, RekordKarty& rekord);
 
 // The key the additional lists' lines hold for the card's person.
 std::string KluczLiniiKarty(const RekordKarty& karta);

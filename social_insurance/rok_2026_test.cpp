@@ -4,11 +4,13 @@
 // program ships for 2026: the pension and disability base of the year filling
 // the ceiling of 282 600 zł exactly with a 13th salary in it, the tax crossing
 // to 32 % in the month the income passes 120 000 zł, sick pay filling no
-// ceiling, and a card written without the year's pay never declared above the
-// ceiling.
+// ceiling, a year begun by an earlier version counted once, and a card written
+// without the year's pay never declared above the ceiling.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,84 @@ TEST_F(RokPlacTest, TheIncomeOfTheYearCountsTheTaxablePayTheCardsStored) {
 
   EXPECT_DOUBLE_EQ(maj.PodstawaZUS, 0);
   EXPECT_DOUBLE_EQ(maj.StawkaP, .32);
+}
+
+const char kPeselSzymanskiej[] = "88062012348";
+
+// What a card of the year shows of the month's tax and of the year's pay.
+struct MiesiacPodatku {
+  double stawka = 0;
+  double podatek = 0;
+  double placaRoku = 0;  // item 130
+};
+
+bool operator==(const MiesiacPodatku& a, const MiesiacPodatku& b) {
+  return a.stawka == b.stawka && a.podatek == b.podatek && a.placaRoku == b.placaRoku;
+}
+
+void PrintTo(const MiesiacPodatku& m, std::ostream* out) {
+  *out << "{" << m.stawka << ", " << m.podatek << ", " << m.placaRoku << "}";
+}
+
+// SZYMAŃSKA at 8 220 a month without the employee's social insurance: her cards
+// store no contribution base, so pay field 130 stays 0 and her income of the
+// year is what her cards paid, 98 640 by December, under the 120 000 of the
+// second bracket: December's tax is 12 % of 7 970 (250 of costs) less the
+// relief of 300, 656 zł. An earlier version, as the older program, added each
+// month's gross to field 130 instead. A year whose January to June that
+// version computed (its cards holding field 130 as it read it, the older
+// program's none) and carried (through June's start, or July's as well),
+// continued from July by this version, taxes every month as the year run
+// throughout by this version and records the year's bases as 0 on each card;
+// counted twice, her income would reach 32 % in December.
+TEST_F(RokPlacTest, AYearBegunByAnEarlierVersionCountsThePayOnce) {
+  const auto zatrudnij = [](double placaRoku, const std::string& dataZerowania) {
+    Zatrudnij("SZYMAŃSKA", "EWA", kPeselSzymanskiej, 8220, placaRoku, dataZerowania);
+    RekordPlacy placa = CzytajPlace(SciezkaPlikuPlac()).at(0);
+    placa.Emerytalna = placa.Rentowa = placa.Chorobowa = 0;
+    ZapiszPlikPlac(SciezkaPlikuPlac(), kTymczasowyPlac, {placa});
+  };
+  const auto miesiac = [](const RekordKarty& karta) {
+    return MiesiacPodatku{karta.StawkaP, karta.PodatekNetto, karta.Pole130.Number()};
+  };
+  zatrudnij(0, "");
+  std::vector<RekordKarty> karty;
+  std::vector<MiesiacPodatku> calyRok;
+  for (int m = 1; m <= 12; ++m) {
+    karty.push_back(ZerujIUtworzKartoteke("15-" + Miesiac2026(m) + "-2026"));
+    calyRok.push_back(miesiac(karty.back()));
+  }
+  EXPECT_DOUBLE_EQ(calyRok[11].stawka, .12);
+  EXPECT_DOUBLE_EQ(calyRok[11].podatek, 656);
+
+  const struct {
+    const char* opis;
+    int zerowanyDo;   // the month whose start the earlier version carried last
+    bool placaKarty;  // its cards hold field 130
+  } przypadki[] = {
+      {"carried through June's start", 6, true},
+      {"carried through July's start", 7, true},
+      {"the older program's cards", 7, false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    std::filesystem::remove_all(folder.Path() / "ORVETA" / "karta");
+    for (int m = 1; m <= 6; ++m) {
+      RekordKarty karta = karty[static_cast<std::size_t>(m - 1)];
+      karta.Pole130 = p.placaKarty ? platform::Variant(8220.0 * (m - 1)) : platform::Variant();
+      testkit::ZapiszKarty(SciezkaPlikuKart("A", "26" + Miesiac2026(m)), {karta});
+    }
+    zatrudnij(8220.0 * (p.zerowanyDo - 1), "15-" + Miesiac2026(p.zerowanyDo) + "-2026");
+    for (int m = 7; m <= 12; ++m) {
+      SCOPED_TRACE(m);
+      const std::string dataListy = "15-" + Miesiac2026(m) + "-2026";
+      if (m == p.zerowanyDo)
+        OtworzListe(dataListy);
+      const RekordKarty karta =
+          m == p.zerowanyDo ? UtworzKartoteke(dataListy) : ZerujIUtworzKartoteke(dataListy);
+      EXPECT_EQ(miesiac(karta), calyRok[static_cast<std::size_t>(m - 1)]);
+    }
+  }
 }
 
 // An October card written without the year's pay (item 130 empty, as earlier
