@@ -311,6 +311,24 @@ TEST_F(FunduszPracyZestawuTest, ALineOnAListWithoutHisCardCountsInHisMonth) {
   EXPECT_EQ(KwotaSkladki(DrukujDodatki("B"), "Fundusz Pracy"), "49,00")
       << "list B's additional payments";
   EXPECT_EQ(KwotaSkladki(DrukujZbiorke(true), "Fundusz Pracy"), "122,50") << "the set summary";
+
+  // His one block of 011000 bears the card's 3 000 and the line's 2 000: the
+  // Labour Fund 5 000 x 2,45 % = 122,50 and FGŚP 5 000 x 0,10 % = 5,00, of
+  // which list A charges 73,50 and 3,00, list B's line 49,00 and 2,00.
+  ASSERT_EQ(zbior.size(), 1u);
+  EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaFP), 5000) << "the set";
+  EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaFGSP), 5000) << "the set";
+  EXPECT_EQ(plik.fp, "0000012250") << "the file's Labour Fund";
+  EXPECT_EQ(plik.fgsp, "0000000500") << "the file's FGŚP";
+  for (const auto& [opis, linie, oczekiwane] :
+       {std::tuple{"list A's printout", DrukujListe("A", 1), Fundusze{"73,50", "3,00"}},
+        std::tuple{"list A's preview", Podglad("A", 1), Fundusze{"73,50", "3,00"}},
+        std::tuple{"list B's additional payments", DrukujDodatki("B"), Fundusze{"49,00", "2,00"}},
+        std::tuple{"the set summary", DrukujZbiorke(true), Fundusze{"122,50", "5,00"}}}) {
+    const Fundusze wydruk = FunduszeWydruku(linie);
+    EXPECT_EQ(wydruk.fp, oczekiwane.fp) << opis;
+    EXPECT_EQ(wydruk.fgsp, oczekiwane.fgsp) << opis;
+  }
 }
 
 }  // namespace
