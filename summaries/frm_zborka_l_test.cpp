@@ -292,8 +292,8 @@ std::vector<std::string> SkladkiZakladuWydruku(const std::vector<std::string>& w
 // contributions rounds to 6,51, so the hours and the additional-payments list
 // printouts give 13,02, where the rate of their base of 200,20 would give
 // 13,01. The summary of the month, printed after them, gives every employer
-// contribution as the list's own printout: under the list's group letter in
-// small letters, or without one under its last employee's.
+// contribution as the list's own printout, whatever the list's group letter or
+// its last employee's.
 TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployerContributionsTheListPrintoutsGave) {
   SkrotListy = "ADM";
   OkresListy = "0903";
@@ -337,11 +337,9 @@ TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployerContributionsTheListPrintoutsG
            // A contract list pays the Labour Fund of the people the month's rule charges.
            Przypadek{"hours, no group, the last employee's u", RodzajListyDodatkowej::kGodziny, " ",
                      grupaA},
-           Przypadek{
-               "additional payments, group N",
-               RodzajListyDodatkowej::kDodatki,
-               "N",
-               {"4,90 zł", "0,20 zł", "13,02 zł", "19,54 zł", "3,34 zł", "3,00 zł", "44,00 zł"}},
+           // A teachers' list pays no bridging pension on additional payments, as
+           // the payroll charges none.
+           Przypadek{"additional payments, group N", RodzajListyDodatkowej::kDodatki, "N", grupaA},
        }) {
     SCOPED_TRACE(p.opis);
     RekordListy lista = ListaZestawu("ADM", "A");
