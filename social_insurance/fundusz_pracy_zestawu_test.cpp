@@ -2,7 +2,8 @@
 // set: the set, its settlement file, the payroll list of either, its preview,
 // the additional-payments printout and the set summary decide them once on his
 // whole month, whatever his titles' insurance codes and the lists' groups, and
-// agree to the grosz.
+// agree to the grosz; the bridging pension of a teachers' list is charged on
+// the card's pay alone, as the payroll charges it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -329,6 +330,29 @@ TEST_F(FunduszPracyZestawuTest, ALineOnAListWithoutHisCardCountsInHisMonth) {
     EXPECT_EQ(wydruk.fp, oczekiwane.fp) << opis;
     EXPECT_EQ(wydruk.fgsp, oczekiwane.fgsp) << opis;
   }
+}
+
+// A teacher (group "n") with the bridging-pension switch on: the payroll list
+// charges it on his card's 6 000: 1,50 % = 90,00. His additional payment of
+// 2 000 on the same list bears none, as the payroll charges it on a card's pay
+// only: the additional-payments printout shows 0,00 (not 1,50 % of 2 000 =
+// 30,00) and the set summary with the additional payments 90,00.
+TEST_F(FunduszPracyZestawuTest, ATeachersBridgingPensionIsChargedOnHisCardsPayAlone) {
+  Listy("n", "n");
+  StawkaFEP = 0.015;
+  RekordKarty karta = KartaMarca("NOWAK", "JAN", "80051512341", 6000);
+  karta.Grupa = "n";
+  karta.Pole157 = 1.0;
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), {karta});
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "A", "2603"),
+      {testy_2026::Linia2026(karta, 2000)});
+
+  const std::string pomostowa = "pomostowe1,50%";
+  EXPECT_EQ(KwotaSkladki(DrukujListe("A", 1), pomostowa), "90,00") << "list A's printout";
+  EXPECT_EQ(KwotaSkladki(Podglad("A", 1), pomostowa), "90,00") << "list A's preview";
+  EXPECT_EQ(KwotaSkladki(DrukujDodatki("A"), pomostowa), "0,00") << "the additional payments";
+  EXPECT_EQ(KwotaSkladki(DrukujZbiorke(true), pomostowa), "90,00") << "the set summary";
 }
 
 }  // namespace
