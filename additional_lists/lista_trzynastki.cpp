@@ -156,15 +156,14 @@ void DrukujPodzial(platform::PrintSurface& wydruk, const TabelaTrzynastki& t) {
 
 // The employer's contributions by the payroll's rules, employee by employee:
 // pension and disability under the yearly ceiling, the Labour Fund only for an
-// employee the month's rule charges; no FGŚP for group "u". The payroll
-// charges the bridging pension on a month's pay only, never on a 13th salary,
-// so its line shows 0 on every list, a teachers' list too.
+// employee the month's rule charges; no FGŚP for group "u". The bridging
+// pension's line shows 0 on every list, a teachers' list too
+// (SkladkiZakladuListy).
 void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const PodstawaZakladu& baza,
                           const std::string& grupa) {
-  SkladkiZakladu s = SkladkiZakladuListy(baza, grupa);
+  SkladkiZakladu s = SkladkiZakladuListy(baza);
   if (grupa == "u")
     s.fgsp = 0;
-  s.fep = 0;
   const std::vector<std::string> linie = {
       LiniaSkladkiZakladu(kEtykietaFP, StawkaFP, FormatujKwote9(s.fp)),
       // This list's label of the guaranteed-benefits fund is a blank longer.

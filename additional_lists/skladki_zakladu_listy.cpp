@@ -25,10 +25,6 @@ std::string GrupaOstatniejOsobyListy(const std::string& skrotListy) {
 
 }  // namespace
 
-std::string GrupaWydrukuListy(const ListaOkna& lista) {
-  return GrupaWydrukuListy(lista.grupaListy, lista.skrotListy);
-}
-
 std::string GrupaWydrukuListy(const std::string& grupaListy, const std::string& skrotListy) {
   return platform::Trim(grupaListy).empty() ? GrupaOstatniejOsobyListy(skrotListy) : grupaListy;
 }
@@ -54,8 +50,7 @@ void PodstawaZakladu::DodajOsobe(const OsobaZakladu& osoba) {
     rentowa += ZaokraglijDoGroszyWGore(rentowaPracodawcy * osoba.podstawaPodPulapem);
 }
 
-SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza, const std::string& grupa) {
-  const double podstawa = baza.podstawa;
+SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza) {
   const auto skladka = [](double stawka, double podstawaSkladki) {
     return ZaokraglijDoGroszyWGore(stawka * podstawaSkladki);
   };
@@ -63,18 +58,17 @@ SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza, const std::strin
           .fgsp = skladka(StawkaFGSP, baza.podstawaFGSP),
           .rentowa = Grosze(baza.rentowa),
           .emerytalna = Grosze(baza.emerytalna),
-          .wypadkowa = skladka(StawkaWypadkowa, podstawa),
-          .fep = skladka(StawkaFEP, grupa == "n" ? podstawa : 0)};
+          .wypadkowa = skladka(StawkaWypadkowa, baza.podstawa),
+          .fep = 0};
 }
 
 SkladkiZakladu SkladkiZakladuListy(const SumyZakladu& sumy, const std::string& grupa) {
   const auto kwota = [&](const platform::Variant& zapisana, double stawka) {
     return zapisana.IsEmpty() ? ZaokraglijDoGroszyWGore(stawka * sumy.podstawa) : zapisana.Number();
   };
-  SkladkiZakladu s = SkladkiZakladuListy(
-      PodstawaZakladu{
-          .podstawa = sumy.podstawa, .podstawaFP = sumy.podstawa, .podstawaFGSP = sumy.podstawa},
-      grupa);
+  SkladkiZakladu s = SkladkiZakladuListy(PodstawaZakladu{
+      .podstawa = sumy.podstawa, .podstawaFP = sumy.podstawa, .podstawaFGSP = sumy.podstawa});
+  s.fgsp = kwota(sumy.fgsp, StawkaFGSP);
   s.emerytalna = kwota(sumy.emerytalna, StawkaEmerytalna);
   s.rentowa = kwota(sumy.rentowa, StawkaRentowaPracodawcy);
   if (!sumy.fp.IsEmpty())
@@ -84,14 +78,17 @@ SkladkiZakladu SkladkiZakladuListy(const SumyZakladu& sumy, const std::string& g
   return s;
 }
 
-SumyZakladu SumyZakladuListy(const PodstawaZakladu& baza, const std::string& grupa) {
-  const SkladkiZakladu s = SkladkiZakladuListy(baza, grupa);
-  return {.podstawa = baza.podstawa, .fp = s.fp, .emerytalna = s.emerytalna, .rentowa = s.rentowa};
+SumyZakladu SumyZakladuListy(const PodstawaZakladu& baza) {
+  const SkladkiZakladu s = SkladkiZakladuListy(baza);
+  return {.podstawa = baza.podstawa,
+          .fp = s.fp,
+          .fgsp = s.fgsp,
+          .emerytalna = s.emerytalna,
+          .rentowa = s.rentowa};
 }
 
-std::vector<std::string> LinieSkladekZakladu(const PodstawaZakladu& baza,
-                                             const std::string& grupa) {
-  const SkladkiZakladu s = SkladkiZakladuListy(baza, grupa);
+std::vector<std::string> LinieSkladekZakladu(const PodstawaZakladu& baza) {
+  const SkladkiZakladu s = SkladkiZakladuListy(baza);
   return {
       LiniaSkladkiZakladu(kEtykietaFP, StawkaFP, FormatujKwote9(s.fp)),
       LiniaSkladkiZakladu(kEtykietaFGSP, StawkaFGSP, FormatujKwote9(s.fgsp)),

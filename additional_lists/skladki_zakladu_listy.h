@@ -1,26 +1,23 @@
 // The employer's contributions that close the hours and additional-payments
 // printouts and previews: six lines with their rates and amounts and the line
-// of their total, from the list's contribution base and the group letter. The
-// set summary adds up the same amounts for the lists of its sections.
+// of their total, from the list's contribution base gathered employee by
+// employee. The set summary adds up the same amounts for the lists of its
+// sections.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "common/lista_okna.h"
 #include "payroll/skladki_i_podatek.h"
 #include "platform/variant.h"
 
 namespace trelvin {
 
-// The group letter the two lists go by: the list `skrotListy`'s group
-// `grupaListy` (as its registry entry has it, in small letters as the chosen
-// list's), or when the list has none the group of the last employee of its
-// person file.
+// The group letter an older sums file of the two lists was printed under: the
+// list `skrotListy`'s group `grupaListy` (as its registry entry has it, in
+// small letters as the chosen list's), or when the list has none the group of
+// the last employee of its person file.
 std::string GrupaWydrukuListy(const std::string& grupaListy, const std::string& skrotListy);
-
-// The same of a list a window keeps.
-std::string GrupaWydrukuListy(const ListaOkna& lista);
 
 // The employer's six contributions, each in złoty to the grosz.
 struct SkladkiZakladu {
@@ -71,30 +68,33 @@ struct PodstawaZakladu {
 // The pension and disability contributions are those gathered per employee;
 // every other amount is the rate times its whole base, rounded half up to the
 // grosz as the pay card rounds a contribution (ZaokraglijDoGroszyWGore): the
-// Labour Fund on the base of the employees the month's rule charges, whatever
-// the group, the bridging pension on the base only for group "n" in small
-// letters.
-SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza, const std::string& grupa);
+// Labour Fund and the FGŚP on the base of the employees each charges, whatever
+// the group. No bridging pension: the payroll charges it on the pay of a
+// month's card only, never on hours, additional payments or a 13th salary.
+SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza);
 
 // What a sums file keeps of the employer's contributions: the base, the Labour
-// Fund contribution as printed and the pension and disability contributions
-// gathered per employee, each empty in a file written before it was kept.
+// Fund and FGŚP contributions as printed and the pension and disability
+// contributions gathered per employee, each empty in a file written before it
+// was kept.
 struct SumyZakladu {
   double podstawa = 0;
   platform::Variant fp;
+  platform::Variant fgsp;
   platform::Variant emerytalna;
   platform::Variant rentowa;
 };
 
 // A list known by its sums file: the contributions kept there; one a file
 // does not keep is the rate times the base, as such a file's printout had it
-// (no Labour Fund for group "u").
+// (no Labour Fund for group "u"). No bridging pension, whatever such a
+// printout had.
 SkladkiZakladu SkladkiZakladuListy(const SumyZakladu& sumy, const std::string& grupa);
 
 // The per-employee items a sums file keeps of the list gathered in `baza`.
-SumyZakladu SumyZakladuListy(const PodstawaZakladu& baza, const std::string& grupa);
+SumyZakladu SumyZakladuListy(const PodstawaZakladu& baza);
 
 // The lines of SkladkiZakladuListy and their total, without the margin.
-std::vector<std::string> LinieSkladekZakladu(const PodstawaZakladu& baza, const std::string& grupa);
+std::vector<std::string> LinieSkladekZakladu(const PodstawaZakladu& baza);
 
 }  // namespace trelvin

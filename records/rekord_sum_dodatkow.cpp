@@ -1,5 +1,5 @@
 // The additional-payments sums file: its 38 items listed once for the reader and
-// the writer.
+// the writer, and the FGŚP item after them.
 #include "records/rekord_sum_dodatkow.h"
 
 #include <tuple>
@@ -31,11 +31,14 @@ static_assert(std::tuple_size_v<decltype(Pola(std::declval<RekordSumDodatkow&>()
 RekordSumDodatkow CzytajRekordSumDodatkow(platform::RecordReader& plik) {
   RekordSumDodatkow rekord;
   std::apply([&](auto&... pole) { plik.Input(pole...); }, Pola(rekord));
+  if (!plik.Eof())
+    plik.Input(rekord.SkladkaFGSPZakladu);
   return rekord;
 }
 
 void ZapiszRekordSumDodatkow(platform::RecordWriter& plik, const RekordSumDodatkow& rekord) {
-  std::apply([&](const auto&... pole) { plik.Write(pole...); }, Pola(rekord));
+  std::apply([&](const auto&... pole) { plik.Write(pole..., rekord.SkladkaFGSPZakladu); },
+             Pola(rekord));
 }
 
 void ZapiszPlikSumDodatkow(const std::string& sciezka, const RekordSumDodatkow& rekord) {

@@ -1,6 +1,6 @@
 // The additional-payments sums file "<list>SUM<yymm>.dta" in the payer's "sumy"
-// folder: one line of 38 items with the totals of a printed or previewed
-// additional-payments list, which the summary of a set of lists adds up.
+// folder: one line of 38 items (39 since the FGŚP is kept) with the totals of a printed or
+// previewed additional-payments list, which the summary of a set of lists adds up.
 #pragma once
 
 #include <string>
@@ -44,15 +44,20 @@ struct RekordSumDodatkow {
   // empty in a file written before they were kept.
   platform::Variant SumaEmerytalnaZakladu;
   platform::Variant SumaPotracen;
-  platform::Variant Pole38;  // item 44 of the last line
+  platform::Variant Pole38;  // item 44 of the last line  // The employer's FGŚP contribution as the
+                             // printout showed it, an item after
+  // the line's first 38; empty in a file written before it was kept.
+  platform::Variant SkladkaFGSPZakladu;
 };
 
-// The number of items of the line.
+// The number of items every line holds, files written before the FGŚP was
+// kept too.
 inline constexpr int kPolaSumDodatkow = 38;
 
-// Reads the 38 items; a file that ends before them is error 62.
+// Reads the 38 items and the FGŚP after them when the line holds it; a file
+// that ends before the 38 is error 62.
 RekordSumDodatkow CzytajRekordSumDodatkow(platform::RecordReader& plik);
-// Writes the 38 items as one line.
+// Writes the 38 items and the FGŚP as one line.
 void ZapiszRekordSumDodatkow(platform::RecordWriter& plik, const RekordSumDodatkow& rekord);
 // Writes the file `sciezka` whole through a temporary file beside it, making a
 // missing folder first; a failure leaves the previous file as it was.

@@ -1,4 +1,5 @@
-// The hours sums file: its 38 items listed once for the reader and the writer.
+// The hours sums file: its 38 items listed once for the reader and the writer,
+// and the FGŚP item after them.
 #include "records/rekord_sum_godzin.h"
 
 #include <tuple>
@@ -31,11 +32,14 @@ static_assert(std::tuple_size_v<decltype(Pola(std::declval<RekordSumGodzin&>()))
 RekordSumGodzin CzytajRekordSumGodzin(platform::RecordReader& plik) {
   RekordSumGodzin rekord;
   std::apply([&](auto&... pole) { plik.Input(pole...); }, Pola(rekord));
+  if (!plik.Eof())
+    plik.Input(rekord.SkladkaFGSPZakladu);
   return rekord;
 }
 
 void ZapiszRekordSumGodzin(platform::RecordWriter& plik, const RekordSumGodzin& rekord) {
-  std::apply([&](const auto&... pole) { plik.Write(pole...); }, Pola(rekord));
+  std::apply([&](const auto&... pole) { plik.Write(pole..., rekord.SkladkaFGSPZakladu); },
+             Pola(rekord));
 }
 
 void ZapiszPlikSumGodzin(const std::string& sciezka, const RekordSumGodzin& rekord) {

@@ -1,6 +1,7 @@
-// The two sums files of the additional lists: one line of 38 items with empty
-// items kept empty, read back as written, written whole into a sums folder made
-// when missing, replaced by a second write, and a line cut short.
+// The two sums files of the additional lists: one line of 38 items and the
+// FGŚP after them, with empty items kept empty, read back as written, written
+// whole into a sums folder made when missing, replaced by a second write, a
+// line of an older file without the FGŚP, and a line cut short.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +28,7 @@ TEST(RekordSumGodzin, WritesOneLineInTheFolderItMakesAndReadsItBack) {
 
   EXPECT_EQ(folder.ReadFile("ORVETA\\sumy\\GADM0903.dta"),
             "\"C:\\Trelvin\\ORVETA\\sumy\\GADM0903.dta\",,1250.5,,,,,,,,,,,,,,,,,18.76,,,,,,"
-            "\"15-03-2009\",,,,,,,,,,,,\"  1  1\"\r\n");
+            "\"15-03-2009\",,,,,,,,,,,,\"  1  1\",\r\n");
   platform::RecordReader czytnik(sciezka);
   const trelvin::RekordSumGodzin wczytany = trelvin::CzytajRekordSumGodzin(czytnik);
   EXPECT_TRUE(czytnik.Eof());
@@ -51,11 +52,43 @@ TEST(RekordSumDodatkow, ASecondWriteReplacesTheFileAndItemsLandInTheirPlaces) {
   trelvin::ZapiszPlikSumDodatkow(sciezka, drugi);
 
   EXPECT_EQ(folder.ReadFile("ORVETA\\sumy\\ADMSUM0903.dta"),
-            ",,0,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,12.5,,,\"  1  2\"\r\n");
+            ",,0,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,12.5,,,\"  1  2\",\r\n");
   platform::RecordReader czytnik(sciezka);
   const trelvin::RekordSumDodatkow wczytany = trelvin::CzytajRekordSumDodatkow(czytnik);
   EXPECT_EQ(wczytany.SumaPodstawaZUS, platform::Variant(0.0));
   EXPECT_EQ(wczytany.SumaPole41, platform::Variant(12.5));
+}
+
+// The FGŚP the printout charged is kept after the 38 items and read back; a
+// line of 38 written before it was kept reads whole, its FGŚP empty.
+TEST(RekordSumGodzin, TheFgspAfterThe38ItemsIsReadBackAndAnOlderLineHasNone) {
+  testkit::DataFolder folder;
+  folder.WriteFile("ORVETA\\instal.dat", "");
+  const std::string godziny = folder.Text() + "\\ORVETA\\sumy\\GADM0903.dta";
+  const std::string dodatki = folder.Text() + "\\ORVETA\\sumy\\ADMSUM0903.dta";
+  trelvin::RekordSumGodzin g;
+  g.SkladkaFGSPZakladu = 1.25;
+  trelvin::ZapiszPlikSumGodzin(godziny, g);
+  trelvin::RekordSumDodatkow d;
+  d.SkladkaFGSPZakladu = 0.0;
+  trelvin::ZapiszPlikSumDodatkow(dodatki, d);
+  const std::string starsza = ",,1000" + std::string(35, ',') + "\r\n";
+  folder.WriteFile("G.dta", starsza);
+  folder.WriteFile("D.dta", starsza);
+
+  platform::RecordReader czytnikG(godziny);
+  EXPECT_EQ(trelvin::CzytajRekordSumGodzin(czytnikG).SkladkaFGSPZakladu, platform::Variant(1.25));
+  platform::RecordReader czytnikD(dodatki);
+  EXPECT_EQ(trelvin::CzytajRekordSumDodatkow(czytnikD).SkladkaFGSPZakladu, platform::Variant(0.0));
+  platform::RecordReader starszaG(folder.Text() + "\\G.dta");
+  const trelvin::RekordSumGodzin g2 = trelvin::CzytajRekordSumGodzin(starszaG);
+  EXPECT_EQ(g2.SumaBrutto, platform::Variant(1000.0));
+  EXPECT_TRUE(g2.SkladkaFGSPZakladu.IsEmpty());
+  EXPECT_TRUE(starszaG.Eof());
+  platform::RecordReader starszaD(folder.Text() + "\\D.dta");
+  const trelvin::RekordSumDodatkow d2 = trelvin::CzytajRekordSumDodatkow(starszaD);
+  EXPECT_EQ(d2.SumaPodstawaZUS, platform::Variant(1000.0));
+  EXPECT_TRUE(d2.SkladkaFGSPZakladu.IsEmpty());
 }
 
 TEST(RekordSumGodzin, ALineCutShortIsAReadPastTheEnd) {

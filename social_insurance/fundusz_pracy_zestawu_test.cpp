@@ -2,7 +2,8 @@
 // set: the set, its settlement file, the payroll list of either, its preview,
 // the additional-payments printout and the set summary decide them once on his
 // whole month, whatever his titles' insurance codes and the lists' groups, and
-// agree to the grosz.
+// agree to the grosz; the bridging pension of a teachers' list is charged on
+// the card's pay alone, as the payroll charges it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -311,6 +312,47 @@ TEST_F(FunduszPracyZestawuTest, ALineOnAListWithoutHisCardCountsInHisMonth) {
   EXPECT_EQ(KwotaSkladki(DrukujDodatki("B"), "Fundusz Pracy"), "49,00")
       << "list B's additional payments";
   EXPECT_EQ(KwotaSkladki(DrukujZbiorke(true), "Fundusz Pracy"), "122,50") << "the set summary";
+
+  // His one block of 011000 bears the card's 3 000 and the line's 2 000: the
+  // Labour Fund 5 000 x 2,45 % = 122,50 and FGŚP 5 000 x 0,10 % = 5,00, of
+  // which list A charges 73,50 and 3,00, list B's line 49,00 and 2,00.
+  ASSERT_EQ(zbior.size(), 1u);
+  EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaFP), 5000) << "the set";
+  EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaFGSP), 5000) << "the set";
+  EXPECT_EQ(plik.fp, "0000012250") << "the file's Labour Fund";
+  EXPECT_EQ(plik.fgsp, "0000000500") << "the file's FGŚP";
+  for (const auto& [opis, linie, oczekiwane] :
+       {std::tuple{"list A's printout", DrukujListe("A", 1), Fundusze{"73,50", "3,00"}},
+        std::tuple{"list A's preview", Podglad("A", 1), Fundusze{"73,50", "3,00"}},
+        std::tuple{"list B's additional payments", DrukujDodatki("B"), Fundusze{"49,00", "2,00"}},
+        std::tuple{"the set summary", DrukujZbiorke(true), Fundusze{"122,50", "5,00"}}}) {
+    const Fundusze wydruk = FunduszeWydruku(linie);
+    EXPECT_EQ(wydruk.fp, oczekiwane.fp) << opis;
+    EXPECT_EQ(wydruk.fgsp, oczekiwane.fgsp) << opis;
+  }
+}
+
+// A teacher (group "n") with the bridging-pension switch on: the payroll list
+// charges it on his card's 6 000: 1,50 % = 90,00. His additional payment of
+// 2 000 on the same list bears none, as the payroll charges it on a card's pay
+// only: the additional-payments printout shows 0,00 (not 1,50 % of 2 000 =
+// 30,00) and the set summary with the additional payments 90,00.
+TEST_F(FunduszPracyZestawuTest, ATeachersBridgingPensionIsChargedOnHisCardsPayAlone) {
+  Listy("n", "n");
+  StawkaFEP = 0.015;
+  RekordKarty karta = KartaMarca("NOWAK", "JAN", "80051512341", 6000);
+  karta.Grupa = "n";
+  karta.Pole157 = 1.0;
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), {karta});
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "A", "2603"),
+      {testy_2026::Linia2026(karta, 2000)});
+
+  const std::string pomostowa = "pomostowe1,50%";
+  EXPECT_EQ(KwotaSkladki(DrukujListe("A", 1), pomostowa), "90,00") << "list A's printout";
+  EXPECT_EQ(KwotaSkladki(Podglad("A", 1), pomostowa), "90,00") << "list A's preview";
+  EXPECT_EQ(KwotaSkladki(DrukujDodatki("A"), pomostowa), "0,00") << "the additional payments";
+  EXPECT_EQ(KwotaSkladki(DrukujZbiorke(true), pomostowa), "90,00") << "the set summary";
 }
 
 }  // namespace

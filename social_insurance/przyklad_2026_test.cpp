@@ -1042,7 +1042,9 @@ TEST_F(MiesiacListopadaTest, ThePayrollListPrintsEachPersonsWithholdingsAndTheEm
 // 87,80) + 369,75 (77,66 + 77,66 + 87,80 + 38,83 + 87,80) = 4 792,45, none of
 // it to the fund apart; tax 9 478 (353 + 0 + 8 531 + 222 + 372) + 358 (41 +
 // 62 + 117 + 21 + 117) + 689 (104 + 104 + 312 + 52 + 117) = 10 525. The
-// employer: FGŚP 49,60 + 3,20 + 4,50 = 57,30; disability 1 703,00 + 78,00 +
+// employer: FGŚP 49,60 + 2,20 + 3,50 = 55,30, as the hours and
+// additional-payments printouts charge it, none on KOWALSKI's 1 000 of each,
+// whose pension and disability switches are off; disability 1 703,00 + 78,00 +
 // 162,50 = 1 943,50; pension 2 557,12 + 117,12 + 244,00 = 2 918,24; accident
 // 828,32 + 53,44 (6,68 + 10,02 + 16,70 + 3,34 + 16,70) + 75,15 (16,70 + 16,70
 // + 16,70 + 8,35 + 16,70) = 956,91.
@@ -1058,7 +1060,7 @@ TEST_F(MiesiacListopadaTest, TheSetSummaryAddsTheListAndItsAdditionalLists) {
       {"Składka zdrowotna na NFZ razem", "0,00"},
       {"Składka zdrowotna do odprowadzenia", "4792,45"},
       {"Razem podatek należny", "10525,00"},
-      {"Fundusz Gwarant.Św.Pracowniczych", "57,30"},
+      {"Fundusz Gwarant.Św.Pracowniczych", "55,30"},
       {"ubezpieczenie rentowe", "1943,50"},
       {"ubezpieczenie emerytalne ", "2918,24"},
       {"ubezpieczenie wypadkowe", "956,91"},
@@ -1074,7 +1076,7 @@ TEST_F(MiesiacListopadaTest, TheSetSummaryAddsTheListAndItsAdditionalLists) {
 // The payroll list then charges 2,45 % of 30 000 + 4 500 + 2 500 + 6 000 =
 // 43 000: 1 053,50, its employer total 1 053,50 + 49,60 + 1 703,00 + 2 557,12
 // + 828,32 = 6 191,54; the summary 1 053,50 + 68,60 + 85,75 = 1 207,85, its
-// employer total 1 207,85 + 57,30 + 1 943,50 + 2 918,24 + 956,91 = 7 083,80.
+// employer total 1 207,85 + 55,30 + 1 943,50 + 2 918,24 + 956,91 = 7 081,80.
 TEST_F(MiesiacListopadaTest, TheLabourFundOfACardLiftedByItsListsIsChargedInTheListAndTheSummary) {
   testkit::PrinterCapture drukarka;
   const Linie lista = DrukujListePlac();
@@ -1083,7 +1085,7 @@ TEST_F(MiesiacListopadaTest, TheLabourFundOfACardLiftedByItsListsIsChargedInTheL
       << "the payroll list";
   const Linie zbiorka = DrukujZbiorke(drukarka);
   EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Fundusz Pracy"), "1207,85") << "the set summary";
-  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Razem składki ubezpieczeniowe zakładu pracy"), "7083,80")
+  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Razem składki ubezpieczeniowe zakładu pracy"), "7081,80")
       << "the set summary";
 }
 

@@ -180,7 +180,7 @@ TEST_F(DrukDodatkowTest, APrintoutOfKind1ShowsItLeavesTheOthersDashedAndWritesTh
       "\"" + SciezkaDanych +
           "\\ORVETA\\sumy\\ADMSUM0903.dta\",,1000,862.9,10.79,"
           "66.87,.18,145,0,640.24,,,,,,,,24.5,97.6,15,24.5,65,640.24,,,,,,,,,,,,5,97.6,359.76,"
-          "\"  1  1\"\r\n");
+          "\"  1  1\",1\r\n");
 }
 
 // 100 000,00 is one digit wider than its column: printed whole, its columns
@@ -474,7 +474,7 @@ TEST_F(DrukDodatkowTest, AListEmptiedOfItsPaymentsEmptiesItsSumsNoKindChosenKeep
   Drukuj(frmDrukujDodatki->cmdDrukujDodatki);
   EXPECT_EQ(Sumy(), "\"" + SciezkaDanych +
                         "\\ORVETA\\sumy\\ADMSUM0903.dta\",,0,,,,.18,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,"
-                        "\"  1  1\"\r\n");
+                        "\"  1  1\",\r\n");
 }
 
 // The window opened for ADM in March previews, prints and writes the sums of

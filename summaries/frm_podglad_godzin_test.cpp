@@ -175,7 +175,7 @@ TEST_F(ListaGodzinTest, PrintsTheEmployeeTheTotalsAndTheSumsFileItemByItem) {
                 "\\ORVETA\\sumy\\GADM0903.dta\",,500,431.45,33.51,33.44,.32,40,"
                 "0,400,10,10,0,0,0,0,0,12.25,48.8,7.5,12.25,32.5,400,30,40,\"15-03-2009\",250,250,"
                 "0,0,0,0,"
-                "0,500,0,48.8,100,\"  1  1\"\r\n");
+                "0,500,0,48.8,100,\"  1  1\",.5\r\n");
 }
 
 // 6,5 % of 100,10 is 6,5065: each employee's contribution rounds to 6,51, as
@@ -217,7 +217,7 @@ TEST_F(ListaGodzinTest, AListEmptiedOfItsGrossPrintsDashesAndEmptiesItsSums) {
   EXPECT_EQ(folder.ReadFile("ORVETA\\sumy\\GADM0903.dta"),
             "\"" + SciezkaDanych +
                 "\\ORVETA\\sumy\\GADM0903.dta\",,,,,,.18,,,,,,,,,,,,,,,,,30,,\"15-03-2009\","
-                ",,,,,,,,,,,\"  1  1\"\r\n");
+                ",,,,,,,,,,,\"  1  1\",\r\n");
 }
 
 // The employer is charged by the payroll's rule. Pension and disability per
@@ -327,7 +327,9 @@ std::vector<std::string> Komorki(const std::string& linia) {
 // pension, disability and sickness are printed only where his switch is on
 // (9,76 %, 1,5 % and 2,45 % of 1000), and the employer is charged pension
 // (9,76 %) and disability (6,5 %) only for an employee whose switch is on;
-// the Labour Fund (2,45 %), FGŚP (0,10 %) and accident (1,67 %) on both, 2000.
+// the Labour Fund (2,45 %) and accident (1,67 %) on both, 2000; the FGŚP
+// (0,10 %) on both while Kowalski is insured for pension or disability, else
+// on Nowak's 1000 alone (1,00), as the set charges it.
 TEST_F(ListaGodzinTest, TheEmployeesSwitchesSpareHisOwnAndTheEmployersContributions) {
   KwotaGRE = 282600;
   MinBrutto = 0;
@@ -354,7 +356,7 @@ TEST_F(ListaGodzinTest, TheEmployeesSwitchesSpareHisOwnAndTheEmployersContributi
                0,
                1,
                {"-", "-", "24,50"},
-               {"49,00 zł", "2,00 zł", "65,00 zł", "97,60 zł", "33,40 zł", "0,00 zł", "247,00 zł"},
+               {"49,00 zł", "1,00 zł", "65,00 zł", "97,60 zł", "33,40 zł", "0,00 zł", "246,00 zł"},
                "65|97.6"},
            Przypadek{
                "disability off",
@@ -441,11 +443,11 @@ TEST_F(ListaGodzinTest, PagesBreakAfterThe24thAnd48thEmployeeOnly) {
   }
 }
 
-// A list without a group letter goes by the group of the last employee of its
-// person file; without a person file it has none. The group adds the bridging
-// pension for "n"; the Labour Fund follows the people's month whatever the
-// group, that of contracts ("u") too.
-TEST_F(ListaGodzinTest, GroupNAddsTheBridgingPensionAndGroupUPaysTheLabourFund) {
+// Whatever the list's group letter, or without one that of the last employee
+// of its person file: no bridging pension, which the payroll charges on a
+// month's card pay only, a teachers' list ("n") too; the Labour Fund follows
+// the people's month, on a contract list ("u") too.
+TEST_F(ListaGodzinTest, NoGroupAddsTheBridgingPensionAndGroupUPaysTheLabourFund) {
   struct Przypadek {
     std::string grupaListy;
     std::optional<std::string> grupaOstatniejOsoby;
@@ -453,8 +455,8 @@ TEST_F(ListaGodzinTest, GroupNAddsTheBridgingPensionAndGroupUPaysTheLabourFund) 
   };
   for (const Przypadek& p :
        {Przypadek{"u", "a", "12,25", "0,00"}, Przypadek{" ", "U", "12,25", "0,00"},
-        Przypadek{"n", "a", "12,25", "7,50"}, Przypadek{" ", "N", "12,25", "0,00"},
-        Przypadek{" ", "n", "12,25", "7,50"}, Przypadek{" ", std::nullopt, "12,25", "0,00"}}) {
+        Przypadek{"n", "a", "12,25", "0,00"}, Przypadek{" ", "N", "12,25", "0,00"},
+        Przypadek{" ", "n", "12,25", "0,00"}, Przypadek{" ", std::nullopt, "12,25", "0,00"}}) {
     SCOPED_TRACE(p.grupaListy + p.grupaOstatniejOsoby.value_or("no person file"));
     GrupaListy = p.grupaListy;
     std::filesystem::remove_all(folder.Path() / "ORVETA" / "person");

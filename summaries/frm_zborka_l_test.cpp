@@ -21,6 +21,7 @@
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
 #include "records/rekord_sum_dodatkow.h"
 #include "records/rekord_sum_godzin.h"
 #include "records/rekord_sum_listy.h"
@@ -292,8 +293,8 @@ std::vector<std::string> SkladkiZakladuWydruku(const std::vector<std::string>& w
 // contributions rounds to 6,51, so the hours and the additional-payments list
 // printouts give 13,02, where the rate of their base of 200,20 would give
 // 13,01. The summary of the month, printed after them, gives every employer
-// contribution as the list's own printout: under the list's group letter in
-// small letters, or without one under its last employee's.
+// contribution as the list's own printout, whatever the list's group letter or
+// its last employee's.
 TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployerContributionsTheListPrintoutsGave) {
   SkrotListy = "ADM";
   OkresListy = "0903";
@@ -337,11 +338,9 @@ TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployerContributionsTheListPrintoutsG
            // A contract list pays the Labour Fund of the people the month's rule charges.
            Przypadek{"hours, no group, the last employee's u", RodzajListyDodatkowej::kGodziny, " ",
                      grupaA},
-           Przypadek{
-               "additional payments, group N",
-               RodzajListyDodatkowej::kDodatki,
-               "N",
-               {"4,90 zł", "0,20 zł", "13,02 zł", "19,54 zł", "3,34 zł", "3,00 zł", "44,00 zł"}},
+           // A teachers' list pays no bridging pension on additional payments, as
+           // the payroll charges none.
+           Przypadek{"additional payments, group N", RodzajListyDodatkowej::kDodatki, "N", grupaA},
        }) {
     SCOPED_TRACE(p.opis);
     RekordListy lista = ListaZestawu("ADM", "A");
@@ -619,6 +618,79 @@ TEST_F(ZbiorkaListTest, TheContributionLinesAddUpToTheirTotalInPreviewAndPrintou
             " Podstawa ZUS Razem                                        =    4033,33 zł");
   const std::vector<std::string> p = Podglad();
   EXPECT_EQ(std::vector<std::string>(p.end() - 7, p.end()), oczekiwane);
+}
+
+// Two employees of 1 000,00 on the list's hours and additional payments:
+// Nowak insured, Kowalski with his pension and disability switches off, who
+// owes no FGŚP. Each printout charges the FGŚP on Nowak's 1 000,00 alone:
+// 0,10 % = 1,00, where the rate of the list's base of 2 000,00 would give 2,00;
+// the summary takes the 1,00 its sums file keeps. A sums file written before
+// the FGŚP was kept gives the rate of its base, 2,00, as its printout did.
+TEST_F(ZbiorkaListTest, TheSectionsTakeTheFgspTheListPrintoutsCharged) {
+  SkrotListy = "ADM";
+  OkresListy = "0903";
+  KwotaGRE = 95790;
+  ProgI = "85528";
+  Stawka1 = "18";
+  Stawka2 = "32";
+  StawkaRentowa = 0.015;
+  StawkaChorobowa = 0.0245;
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+  RekordPlacy bezUbezpieczenia = testkit::Placa("Kowalski", "Jan", "80010112345", 1);
+  bezUbezpieczenia.Emerytalna = 0;
+  bezUbezpieczenia.Rentowa = 0;
+  ZapiszPlikPlac(SciezkaPlikuPlac(), kTymczasowyPlac,
+                 {bezUbezpieczenia, testkit::Placa("Nowak", "Jan", "70010112345", 2)});
+  const auto linia = [](const std::string& nazwisko, const std::string& pesel) {
+    RekordListyDodatkowej l;
+    l.Imie = "Jan";
+    l.Nazwisko = nazwisko;
+    l.Pesel = pesel;
+    l.StawkaPodatku = .18;
+    l.Brutto = 1000.0;
+    l.Kwota1 = 1000.0;
+    for (platform::Variant* kod : {&l.Godziny1, &l.Godziny2, &l.Godziny3, &l.Godziny4, &l.Godziny5,
+                                   &l.Godziny6, &l.Godziny7})
+      *kod = "000";
+    return l;
+  };
+  const std::function<void()> godziny = [] { frmPodgladGodzin->cmdDrukujListeG.Click(); };
+  const std::function<void()> dodatki = [] {
+    frmDrukujDodatki->chkDodatki(0).SetValue(1);
+    frmDrukujDodatki->cmdDrukujDodatki.Click();
+  };
+  const auto fgspWydruku = [&](const std::function<void()>& drukuj) {
+    testkit::PrinterCapture wydruk;
+    drukuj();
+    const std::vector<std::string> kwoty = SkladkiZakladuWydruku(wydruk.Texts());
+    return kwoty.size() == 7 ? kwoty[1] : "";
+  };
+  for (const RodzajListyDodatkowej rodzaj :
+       {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki}) {
+    const bool wGodzinach = rodzaj == RodzajListyDodatkowej::kGodziny;
+    SCOPED_TRACE(wGodzinach ? "hours" : "additional payments");
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(rodzaj, "ADM", "0903"),
+        {linia("Kowalski", "80010112345"), linia("Nowak", "70010112345")});
+    dialogi.Answer(answer::kYes).Type("");
+    EXPECT_EQ(fgspWydruku(wGodzinach ? godziny : dodatki), "1,00 zł") << "the list's printout";
+    FrmZborkaL->Check1.SetValue(wGodzinach ? 1 : 0);
+    FrmZborkaL->Check2.SetValue(wGodzinach ? 0 : 1);
+    dialogi.Answer(answer::kYes);
+    EXPECT_EQ(fgspWydruku([] { FrmZborkaL->cmdDrukuj.Click(); }), "1,00 zł") << "the summary";
+
+    const std::string sumy =
+        wGodzinach ? "ORVETA\\sumy\\GADM0903.dta" : "ORVETA\\sumy\\ADMSUM0903.dta";
+    // The same line without the item after its 38.
+    std::string starszy = folder.ReadFile(sumy);
+    ASSERT_EQ(starszy.substr(starszy.size() - 4), ",1\r\n");
+    folder.WriteFile(sumy, starszy.substr(0, starszy.size() - 4) + "\r\n");
+    dialogi.Answer(answer::kYes);
+    EXPECT_EQ(fgspWydruku([] { FrmZborkaL->cmdDrukuj.Click(); }), "2,00 zł")
+        << "the summary of an older sums file";
+    platform::Kill(wGodzinach ? SciezkaPlikuSumGodzin("ADM", "0903")
+                              : SciezkaPlikuSumDodatkow("ADM", "0903"));
+  }
 }
 
 TEST_F(ZbiorkaListTest, APreviewStoppedByACutSumsFileSaysSo) {

@@ -252,16 +252,16 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
     lista.razem[0] += "| Posumowanie listy                           |";
     lista.razem[1] += "|" + platform::Space(45) + "|";
   }
-  const std::string grupa = GrupaWydrukuListy(listaWydruku);
-  lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu, grupa);
+  lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu);
 
   using O = OsobaDodatkow;
   RekordSumDodatkow& r = lista.sumy;
   r.SciezkaZbioru = sciezkaSum;
-  const SumyZakladu zakladu = SumyZakladuListy(sumy.zakladu, grupa);
+  const SumyZakladu zakladu = SumyZakladuListy(sumy.zakladu);
   r.SumaPodstawaZUS = zakladu.podstawa;
   if (sumy.s) {
     r.SkladkaFPZakladu = zakladu.fp;
+    r.SkladkaFGSPZakladu = zakladu.fgsp;
     r.SumaEmerytalnaZakladu = zakladu.emerytalna;
     r.SumaRentowaZakladu = zakladu.rentowa;
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "additional_lists/skladki_zakladu_listy.h"
+#include "common/lista_okna.h"
 #include "payroll/skladki_i_podatek.h"
 #include "printing/fundusz_pracy_miesiaca.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -78,7 +79,7 @@ struct ListaDodatkow {
 // ceiling, by his switches (those of his pay record in the list's pay file),
 // accident on the whole base, the FGŚP on the employees the set charges it
 // (PodatnicyListy::FGSPLinii), the Labour Fund on the employees `fundusz`
-// charges.
+// charges, no bridging pension, whatever the list's group.
 ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& linie,
                                   const WybraneDodatki& wybrane, OdmianaDodatkow odmiana,
                                   const ListaOkna& lista, const std::string& sciezkaSum,

@@ -236,12 +236,12 @@ ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
         LinieOsobyGodzin(static_cast<int>(lista.osoby.size()) + 1, linia, podatnik));
     OsobaGodzin o = Wartosci(linia, podatnik);
     o.zakladu.funduszPracy = fundusz.Naliczany(linia.Pesel.Text());
+    o.zakladu.fgsp = podatnicy.FGSPLinii(linia, listaWydruku.dataListy);
     sumy.Dodaj(o);
   }
   lista.razem = sumy.Linie();
   PoszerzListe(lista);
-  const std::string grupa = GrupaWydrukuListy(listaWydruku);
-  lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu, grupa);
+  lista.skladkiZakladu = LinieSkladekZakladu(sumy.zakladu);
 
   using O = OsobaGodzin;
   RekordSumGodzin& r = lista.sumy;
@@ -265,9 +265,10 @@ ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
   r.SumaSkladkaEmerytalna = Suma(sumy.Pole(&O::emerytalna));
   r.SumaSkladkaRentowa = Suma(sumy.Pole(&O::rentowa));
   r.SumaSkladkaChorobowa = Suma(sumy.Pole(&O::chorobowa));
-  const SumyZakladu zakladu = SumyZakladuListy(sumy.zakladu, grupa);
+  const SumyZakladu zakladu = SumyZakladuListy(sumy.zakladu);
   if (sumy.s) {
     r.SkladkaFPZakladu = zakladu.fp;
+    r.SkladkaFGSPZakladu = zakladu.fgsp;
     r.SumaEmerytalnaZakladu = zakladu.emerytalna;
     r.SumaRentowaZakladu = zakladu.rentowa;
   }

@@ -51,12 +51,13 @@ struct ListaGodzin {
 };
 
 // The table of the hours list's lines of the list `lista`, in file order, with
-// the employer's contributions by its group (GrupaWydrukuListy); item 1 of the
-// sums is `sciezkaSum`. Each employee's contributions follow his switches (his
-// pay record in the list's pay file). The employer is charged by the payroll's
-// rule: pension and disability per employee under the yearly ceiling and by
-// his switches, FGŚP and accident on the whole gross, the Labour Fund on the
-// employees `fundusz` charges. A column of the heading, the employees and the
+// the employer's contributions; item 1 of the sums is `sciezkaSum`. Each
+// employee's contributions follow his switches (his pay record in the list's
+// pay file). The employer is charged by the payroll's rule, whatever the
+// list's group: pension and disability per employee under the yearly ceiling
+// and by his switches, accident on the whole gross, the FGŚP on the employees
+// the set charges it (PodatnicyListy::FGSPLinii), the Labour Fund on the
+// employees `fundusz` charges, no bridging pension. A column of the heading, the employees and the
 // totals widens together to its widest amount. Lines whose gross is 0 are left
 // out but the last line read still gives the sums its rate, item 32 and
 // working time.

@@ -255,7 +255,7 @@ TEST_F(OknaListDodatkowychTest, NoKindChosenLeavesTheSumsFileNoHoursEmptyIt) {
     przycisk->Click();
   }
   EXPECT_EQ(bajty(sumy[0]),
-            "\"" + sumy[0] + "\",,,,,,.19,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\"  1  1\"");
+            "\"" + sumy[0] + "\",,,,,,.19,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\"  1  1\",");
   EXPECT_EQ(bajty(sumy[1]), "\"wydrukowane\"");
 }
 

@@ -400,6 +400,7 @@ struct Zbiorka {
       SumySekcji s = SumySekcjiDlaRekordu(r);
       s.skladki = SkladkiZakladuListy({.podstawa = s.podstawaZUS,
                                        .fp = r.SkladkaFPZakladu,
+                                       .fgsp = r.SkladkaFGSPZakladu,
                                        .emerytalna = r.SumaEmerytalnaZakladu,
                                        .rentowa = r.SumaRentowaZakladu},
                                       GrupaWydrukuListy(platform::LCase(lista.grupa), skrot));
