@@ -25,6 +25,7 @@
 #include "records/rekord_czasu_pracy.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
@@ -183,10 +184,32 @@ class OknaWszystkieTest : public ::testing::Test {
       karta.Brutto = zasadnicza;
       testkit::ZapiszKarty(SciezkaPlikuKart(lista, okres), {karta});
     }
+    for (const RodzajListyDodatkowej rodzaj :
+         {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki})
+      testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(rodzaj, lista, "0903"),
+                                    {LiniaDodatkowa(lista == "Etat" ? 40 : 10)});
     UtworzPlikUrlopow(SciezkaPlikuUrlopow(lista, "2009"), SciezkaPlikuPlac(lista));
     ZnajdzLubUtworzRekordCzasuPracy(SciezkaPlikuCzasuPracy(lista, "2009"),
                                     SciezkaTymczasowaCzasuPracy(lista, "2009"),
                                     SciezkaPlikuOsob(lista), "LEWANDOWSKI", "TOMASZ", kLewandowski);
+  }
+
+  // LEWANDOWSKI's line of an additional list of March 2009: ten hours at a
+  // rate of 40 zł on Etat, 10 zł on Umowy, taxed at 18 %.
+  static RekordListyDodatkowej LiniaDodatkowa(double stawka) {
+    RekordListyDodatkowej linia;
+    linia.Nazwisko = "LEWANDOWSKI";
+    linia.Imie = "TOMASZ";
+    linia.Pesel = kLewandowski;
+    linia.Godziny1 = 10.0;
+    linia.Stawka1 = stawka;
+    linia.Kwota1 = 10 * stawka;
+    linia.Brutto = 10 * stawka;
+    linia.RazemKwota = 10 * stawka;
+    linia.StawkaPodatku = .18;
+    linia.Pole32 = "31-03-2009";
+    linia.EtatG = "  1  1";
+    return linia;
   }
 
   static inline std::filesystem::path wzor_;

@@ -22,15 +22,25 @@
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "common/okno_ze_zmianami.h"
+#include "employees/frm_kadry_ii.h"
+#include "employees/frm_kadry_iii.h"
+#include "employees/frm_kadry_iv.h"
 #include "employees/frm_osoba1.h"
+#include "employees/frm_sortuj_kadrowe.h"
 #include "income_tax/frm_pit11.h"
 #include "income_tax/frm_pit4.h"
 #include "pay_settings/frm_placa.h"
+#include "pay_settings/frm_potracenia.h"
+#include "pay_settings/frm_zasilki.h"
 #include "payroll/frm_lista.h"
+#include "payroll/frm_lista_p.h"
+#include "platform/command_button.h"
 #include "platform/form_instance.h"
 #include "platform/menu.h"
 #include "platform/window_host.h"
+#include "printing/frm_podglad_wydruku.h"
 #include "shell/okna_wszystkie_fixture.h"
+#include "summaries/frm_drukuj_dodatki.h"
 #include "summaries/frm_podglad_godzin.h"
 #include "testkit/printer_capture.h"
 #include "working_time/frm_czas_pracy.h"
@@ -49,6 +59,9 @@ struct Okno {
   std::function<void(testkit::ScriptedDialogs&)> wpisz;
   std::function<void(testkit::ScriptedDialogs&)> odpowiedzi;
   std::function<void()> krok;
+  // What the window shows after its step, for a window that computes without
+  // writing or printing.
+  std::function<std::vector<std::string>()> widok = {};
 };
 
 // What a run left: whether the change closed the window; the prompts of the
@@ -59,6 +72,7 @@ struct Wynik {
   std::vector<std::string> komunikaty;
   std::vector<std::string> wydruk;
   std::map<std::string, std::string> pliki;
+  std::vector<std::string> widok;
   bool operator==(const Wynik&) const = default;
   friend void PrintTo(const Wynik& w, std::ostream* os) {
     *os << (w.zamkniete ? "zamknięte" : "otwarte");
@@ -68,6 +82,8 @@ struct Wynik {
       *os << "\n  wydruk: " << linia;
     for (const auto& [plik, bajty] : w.pliki)
       *os << "\n  plik " << plik << ":\n" << bajty;
+    for (const std::string& wartosc : w.widok)
+      *os << "\n  widok: " << wartosc;
   }
 };
 
@@ -120,9 +136,10 @@ class OknaWszystkichTest : public OknaWszystkieTest {
   Wynik Przebieg(const Okno& o, const Zmiana* zmiana) {
     Uruchom();
     o.otworz();
+    EXPECT_TRUE(o.forma->IsLoaded()) << "the window did not open";
     o.wpisz(dialogi);
     if (zmiana != nullptr && Zamkniete(o, *zmiana))
-      return Wynik{true, {}, {}, {}};
+      return Wynik{true, {}, {}, {}, {}};
     const auto przed = Pliki();
     o.odpowiedzi(dialogi);
     const std::size_t pokazane = dialogi.Shown().size();
@@ -134,6 +151,8 @@ class OknaWszystkichTest : public OknaWszystkieTest {
     for (std::size_t i = pokazane; i < dialogi.Shown().size(); ++i)
       wynik.komunikaty.push_back(dialogi.Shown()[i].prompt);
     wynik.wydruk = drukarka.Texts();
+    if (o.widok)
+      wynik.widok = o.widok();
     const auto po = Pliki();
     for (const std::string& plik : testkit::ChangedEntries(przed, po))
       wynik.pliki[plik] = po.contains(plik) ? po.at(plik) : "";
@@ -164,13 +183,13 @@ class OknaWszystkichTest : public OknaWszystkieTest {
 
   // Each window's step with nothing changed writes or prints something; after
   // each change it does the same, or the change closed the window.
-  void SprawdzOkna(const std::vector<Okno>& okna) {
-    const std::vector<Zmiana> zmiany = Zmiany();
+  void SprawdzOkna(const std::vector<Okno>& okna) { SprawdzOkna(okna, Zmiany()); }
+  void SprawdzOkna(const std::vector<Okno>& okna, const std::vector<Zmiana>& zmiany) {
     for (const Okno& o : okna) {
       SCOPED_TRACE(o.nazwa);
       const Wynik bezZmiany = Przebieg(o, nullptr);
-      EXPECT_FALSE(bezZmiany.pliki.empty() && bezZmiany.wydruk.empty())
-          << "the step writes or prints nothing";
+      EXPECT_FALSE(bezZmiany.pliki.empty() && bezZmiany.wydruk.empty() && bezZmiany.widok.empty())
+          << "the step writes, prints or shows nothing";
       for (const Zmiana& zmiana : zmiany) {
         SCOPED_TRACE(zmiana.opis);
         const Wynik po = Przebieg(o, &zmiana);
@@ -265,19 +284,105 @@ TEST_F(OknaWszystkichTest, TheCardsWindowsDoTheSameAfterEveryChange) {
        [](testkit::ScriptedDialogs&) { frmPit11->cmdPobierz.Click(); },
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] { frmPit11->cmdZapisz.Click(); }},
+      {"potrącenia: 50, Zapisz", &frmPotracenia, ZKarty(&FrmOsoba1::potr),
+       [](testkit::ScriptedDialogs&) { frmPotracenia->txtPotracenie1.SetText("50"); },
+       BezOdpowiedzi, [] { frmPotracenia->cmdZapisz.Click(); }},
+      {"zasiłki: rodzinny 98,60, Zapisz", &frmZasilki, ZKarty(&FrmOsoba1::Zasilki),
+       [](testkit::ScriptedDialogs&) { frmZasilki->txtRodzinny.SetText("98,60"); }, BezOdpowiedzi,
+       [] { frmZasilki->CmdZapiszZasilki.Click(); }},
+      {"kadry II: zawód, Zapisz", &frmKadryII,
+       [] {
+         OtworzKarte();
+         frmOsoba1->CmdKadry.Click();
+       },
+       [](testkit::ScriptedDialogs&) { frmKadryII->TxtZawodWykonywany.Type("nauczyciel"); },
+       BezOdpowiedzi, [] { frmKadryII->CmdZapiszII.Click(); }},
+      {"kadry III: BHP, Zapisz", &frmKadryIII,
+       [] {
+         OtworzKarte();
+         frmOsoba1->CmdKadry.Click();
+         frmKadryII->Command2.Click();
+       },
+       [](testkit::ScriptedDialogs&) { frmKadryIII->TxtBHP3.Type("stanowiskowe"); }, BezOdpowiedzi,
+       [] { frmKadryIII->cmdZapiszZmiany3.Click(); }},
+      {"kadry IV: stan cywilny, Zapisz", &frmKadryIV,
+       [] {
+         OtworzKarte();
+         frmOsoba1->CmdKadry.Click();
+         frmKadryII->Command2.Click();
+         frmKadryIII->Command3.Click();
+       },
+       [](testkit::ScriptedDialogs&) { frmKadryIV->txtStanCywilny.Type("żonaty"); }, BezOdpowiedzi,
+       [] { frmKadryIV->Command2.Click(); }},
+      {"płaca na liście: wyliczenie", &frmListaP, ZKarty(&FrmOsoba1::lista), NicNieWpisane,
+       BezOdpowiedzi, [] { frmOsoba1->lista.Click(); },
+       [] {
+         std::vector<std::string> kwoty;
+         for (int i = 1; i <= 17; ++i)
+           kwoty.push_back(frmListaP->lbPlacaKwota(i).Caption());
+         return kwoty;
+       }},
   });
 }
 
 // The windows opened from the main window or from Etat's payroll list window.
-TEST_F(OknaWszystkichTest, TheMainAndListWindowsDoTheSameAfterEveryChange) {
+TEST_F(OknaWszystkichTest, TheListWindowsDoTheSameAfterEveryChange) {
   SprawdzOkna({
       {"lista płac: Utwórz kartotekę", &frmlista, [] {}, NicNieWpisane,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Answer(answer::kOk); },
        [] { frmlista->cmdKartoteka.Click(); }},
+      {"lista płac: Paski", &frmlista, [] {}, NicNieWpisane,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] { frmlista->CmdPaski.Click(); }},
+      {"lista płac: Drukuj zasiłki", &frmlista, [] {}, NicNieWpisane,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] { frmlista->CmdDruZasilkow.Click(); }},
+      {"porządkowanie osób: wg nazwiska, Zapisz", &frmSortujKadrowe,
+       [] { frmlista->cmdSortujZbior.Click(); },
+       [](testkit::ScriptedDialogs&) { frmSortujKadrowe->CmdSortujwgNazwiska.Click(); },
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] { frmSortujKadrowe->cmdZapiszPosortowane.Click(); }},
       {"PIT-4: Wylicz, Zapisz", &frmPit4, [] { frmTrelvin->mnuPit4.Click(); },
        [](testkit::ScriptedDialogs&) { frmPit4->CmdWyliczPIT4.Click(); }, BezOdpowiedzi,
        [] { frmPit4->cmdZapiszPit4.Click(); }},
   });
+}
+
+// The printouts whose totals charge the payer's contributions at the rates in
+// force rather than at those of the list's own year: every change but the
+// list date's, until they take their month's rates.
+TEST_F(OknaWszystkichTest, TheListTotalsPrintoutsDoTheSameAfterEveryChangeButTheDate) {
+  std::vector<Zmiana> zmiany = Zmiany();
+  zmiany.erase(zmiany.begin() + 1);
+  SprawdzOkna(
+      {
+          {"lista płac: Drukuj listę", &frmlista, [] {}, NicNieWpisane,
+           [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+           [] { frmlista->cmdDrukListy.Click(); }},
+          {"podgląd wydruku: Drukuj listę", &frmPodgladWydruku,
+           [this] {
+             dialogi.Type("");
+             frmlista->cmdPodglad.Click();
+           },
+           NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+           [] { frmPodgladWydruku->cmdDrukListy.Click(); }},
+          {"podgląd godzin: Drukuj listę godzin", &frmPodgladGodzin,
+           [] {
+             frmlista->lstlista.ClickItem(0);
+             frmlista->cmdPodgladGodzin.Click();
+           },
+           NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
+           [] { frmPodgladGodzin->cmdDrukujListeG.Click(); }},
+          {"drukowanie dodatków: Drukuj dodatki", &frmDrukujDodatki,
+           [] {
+             frmlista->lstlista.ClickItem(0);
+             frmlista->TabStrip1.ClickTab(2);
+             dynamic_cast<platform::CommandButton&>(*frmlista->FindControl("CmdDrukujD")).Click();
+           },
+           NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
+           [] { frmDrukujDodatki->cmdDrukujDodatki.Click(); }},
+      },
+      zmiany);
 }
 
 }  // namespace
