@@ -22,14 +22,17 @@
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "common/okno_ze_zmianami.h"
+#include "documents/frm_druki_kadr.h"
 #include "employees/frm_kadry_ii.h"
 #include "employees/frm_kadry_iii.h"
 #include "employees/frm_kadry_iv.h"
 #include "employees/frm_osoba1.h"
 #include "employees/frm_sortuj_kadrowe.h"
+#include "income_tax/frm_dane_do_pit4r.h"
 #include "income_tax/frm_pit11.h"
 #include "income_tax/frm_pit4.h"
 #include "pay_settings/frm_placa.h"
+#include "pay_settings/frm_podatki.h"
 #include "pay_settings/frm_potracenia.h"
 #include "pay_settings/frm_zasilki.h"
 #include "payroll/frm_lista.h"
@@ -42,6 +45,7 @@
 #include "shell/okna_wszystkie_fixture.h"
 #include "summaries/frm_drukuj_dodatki.h"
 #include "summaries/frm_podglad_godzin.h"
+#include "summaries/frm_zborka_l.h"
 #include "testkit/printer_capture.h"
 #include "working_time/frm_czas_pracy.h"
 #include "working_time/frm_roczny_czas_pracy.h"
@@ -348,6 +352,24 @@ TEST_F(OknaWszystkichTest, TheListWindowsDoTheSameAfterEveryChange) {
   });
 }
 
+// The windows opened from the main window's menus.
+TEST_F(OknaWszystkichTest, TheMainWindowsWindowsDoTheSameAfterEveryChange) {
+  SprawdzOkna({
+      {"PIT-4R: Pobierz dane, Drukuj", &frmDaneDoPIT4R, [] { frmTrelvin->Pit4Roczny.Click(); },
+       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] {
+         frmDaneDoPIT4R->cmdPobierzDane.Click();
+         frmDaneDoPIT4R->cmdDrukujPIT4r.Click();
+       }},
+      {"stawki: stawka 1 19, Zapisz", &frmPodatki, [] { frmTrelvin->stawki.Click(); },
+       [](testkit::ScriptedDialogs&) { frmPodatki->txtStawka1.SetText("19"); }, BezOdpowiedzi,
+       [] { frmPodatki->cmdZapisz.Click(); }},
+      {"druki kadrowe: lista obecności", &frmDrukiKadr, [] { frmTrelvin->Kadry.Click(); },
+       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] { frmDrukiKadr->cmdListaObecnosci.Click(); }},
+  });
+}
+
 // The printouts whose totals charge the payer's contributions at the rates in
 // force rather than at those of the list's own year: every change but the
 // list date's, until they take their month's rates.
@@ -381,6 +403,9 @@ TEST_F(OknaWszystkichTest, TheListTotalsPrintoutsDoTheSameAfterEveryChangeButThe
            },
            NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
            [] { frmDrukujDodatki->cmdDrukujDodatki.Click(); }},
+          {"zbiorówka list: Drukuj", &FrmZborkaL, [] { frmTrelvin->ZbiorkaL.Click(); },
+           NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+           [] { FrmZborkaL->cmdDrukuj.Click(); }},
       },
       zmiany);
 }
