@@ -1,0 +1,219 @@
+// What the table of every window works on: payer ABC of a school with lists
+// Etat and Umowy sharing the teacher LEWANDOWSKI, his cards of January to March
+// 2009, the rates of 2009 and of 2010 (other tax, health and pension rates),
+// payer XYZ whose folder is a full copy of ABC's, and a second data folder, a
+// full copy of the first. The folders are built once for the whole table and
+// copied afresh for every run, which then starts the program on them with Etat
+// chosen; and the changes a user makes while a window is open.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "payroll/frm_lista_fixture.h"
+#include "platform/keys.h"
+#include "records/rekord_czasu_pracy.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
+#include "records/rekord_stawek.h"
+#include "records/rekord_urlopow.h"
+#include "shell/frm_moja_firma.h"
+#include "shell/frm_trelvin.h"
+#include "shell/frm_wybor.h"
+#include "shell/uruchomienie.h"
+#include "testkit/clock.h"
+#include "testkit/data_folder.h"
+#include "testkit/folder_tree.h"
+#include "testkit/program_fixture.h"
+#include "testkit/rekordy_testowe.h"
+#include "testkit/reset_state.h"
+#include "testkit/scripted_dialogs.h"
+#include "testkit/temporary_folder.h"
+
+namespace okna_wszystkie_test {
+
+using namespace trelvin;
+namespace answer = platform::answer;
+
+inline constexpr char kLewandowski[] = "68072312345";
+
+// The lists in the registry's order, as the chooser shows them.
+inline constexpr int kEtat = 0;
+inline constexpr int kUmowy = 1;
+
+// The second data folder, beside the first under the test's home folder.
+inline constexpr char kDrugiFolder[] = "Druga";
+
+class OknaWszystkieTest : public ::testing::Test {
+ protected:
+  // The folders every run starts from, built once.
+  static void SetUpTestSuite() {
+    wzor_ = testkit::MakeTemporaryFolder("trelvin-okna-");
+    testkit::ResetState();
+    {
+      testkit::DataFolder budowa;
+      ZbudujFolderDanych(budowa);
+      std::filesystem::copy(budowa.Home(), wzor_, std::filesystem::copy_options::recursive);
+    }
+    testkit::ResetState();
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(wzor_); }
+
+  // A fresh copy of the folders, the program started on the first with its
+  // greeting answered, and Etat chosen in the chooser, which opens Etat's
+  // payroll list window.
+  void Uruchom() {
+    testkit::ResetState();
+    for (const auto& wpis : std::filesystem::directory_iterator(folder.Home())) {
+      if (wpis.path() != folder.Path())
+        std::filesystem::remove_all(wpis.path());
+    }
+    for (const auto& wpis : std::filesystem::directory_iterator(folder.Path()))
+      std::filesystem::remove_all(wpis.path());
+    std::filesystem::copy(wzor_, folder.Home(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    ZapiszUstawienia(folder.Path());
+    ZapiszUstawienia(folder.Home() / kDrugiFolder);
+    dialogi.Type("").Answer(answer::kOk);
+    ASSERT_TRUE(UruchomProgram());
+    WybierzWOknie(kEtat);
+  }
+  void TearDown() override { testkit::ResetState(); }
+
+  // The list chosen in the chooser opened from the main window.
+  static void WybierzWOknie(int lista) {
+    frmTrelvin->wybor.Click();
+    frmwybor->CmbWybierz.ClickItem(lista);
+    frmwybor->CmdWybierz.Click();
+  }
+  // 31-03-2010 typed into the main window's list date and accepted by Enter,
+  // which puts 2010's rates in force.
+  static void PrzesunDate() {
+    trelvin_test::WpiszDateListy("31-03-2010");
+    frmTrelvin->txtDataListyS.PressKey(platform::vbKeyReturn);
+  }
+  // XYZ chosen in the payer window: Instalacyjne → Dane Płatnika, the next
+  // payer, "W&ybierz".
+  static void WybierzXYZ() {
+    frmTrelvin->Platnik.Click();
+    frmMojaFirma->cmdNext.Click();
+    ASSERT_EQ(frmMojaFirma->txtSkrotM.Text(), "XYZ");
+    frmMojaFirma->cmdKoniecM.Click();
+  }
+  // Otoczenie → "Ścieżka do programu" → the second data folder → "Akceptuj".
+  void ZmienFolderDanych() const {
+    frmTrelvin->Sciezka.Click();
+    frmTrelvin->dirFolder.SetPath((folder.Home() / kDrugiFolder).string());
+    frmTrelvin->cmdAkceptuj.Click();
+  }
+
+  // Every file and folder of both data folders, by its path relative to the
+  // test's home folder.
+  std::map<std::string, std::string> Pliki() const { return testkit::FolderTree(folder.Home()); }
+
+  testkit::DataFolder folder;
+  testkit::ScriptedDialogs dialogi;
+
+ private:
+  // Both data folders as the table starts from them.
+  static void ZbudujFolderDanych(const testkit::DataFolder& budowa) {
+    SciezkaDanych = budowa.Text();
+    SkrotPlatnika = "ABC";
+    for (const char* podfolder :
+         {"bazy", "person", "Urlopy", "godziny", "karta", "PIT11", "Pit4", "Dokumenty", "Platnik"})
+      budowa.WriteFile("ABC\\" + std::string(podfolder) + "\\.keep", "");
+    ZapiszRejestrList({Lista("Nauczyciele na etatach", "Etat", "a", "AB", 1),
+                       Lista("Umowy zlecenia", "Umowy", "a", "AB", 2)});
+    for (const auto& [lista, zasadnicza] : {std::pair{"Etat", 6500}, {"Umowy", 1500}})
+      ZapiszListe(lista, zasadnicza);
+    testkit::ZapiszStawki(budowa.Text(), {trelvin_test::RekordRoku("2009"), StawkiRoku2010()});
+    trelvin_test::ZapiszPlatnikow(budowa.Text(), {"ABC", "XYZ"});
+    std::filesystem::copy(budowa.Path() / "ABC", budowa.Path() / "XYZ",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy(budowa.Path(), budowa.Home() / kDrugiFolder,
+                          std::filesystem::copy_options::recursive);
+  }
+  // The settings of a data folder naming itself, payer ABC and 31-03-2009.
+  static void ZapiszUstawienia(const std::filesystem::path& folderDanych) {
+    std::ofstream(folderDanych / "instalka.dat", std::ios::binary)
+        << trelvin_test::Ustawienia("", folderDanych.string(), "31-03-2009");
+  }
+  // 2010's rates: tax 30 %, health 8 % with 7 % deductible, other pension,
+  // sickness and disability-pension rates.
+  static RekordStawek StawkiRoku2010() {
+    RekordStawek r = trelvin_test::RekordRoku("2010");
+    r.Stawka1 = "30";
+    r.Kasach = 8;
+    r.StZDI = 7;
+    r.Ubemer = 20;
+    r.UbChor = 2.5;
+    r.Ubrent = 12;
+    return r;
+  }
+  // The list's person and pay files with LEWANDOWSKI alone, full-time in
+  // group "a", his cards of January to March at his base pay, and the list's
+  // holiday sheet and working-time file of 2009.
+  static void ZapiszListe(const std::string& lista, double zasadnicza) {
+    RekordOsoby osoba = testkit::Osoba("LEWANDOWSKI", "TOMASZ", kLewandowski, 1);
+    osoba.Etat = "  1  1";
+    osoba.Grupa = "a";
+    osoba.DataZatrudnienia = "01-09-2005";
+    ZapiszPlikOsob(SciezkaPlikuOsob(lista), kTymczasowyOsob, {osoba});
+    RekordPlacy placa = testkit::Placa("LEWANDOWSKI", "TOMASZ", kLewandowski, 1);
+    placa.Zasadnicza = zasadnicza;
+    placa.Grupa = "a";
+    ZapiszPlikPlac(SciezkaPlikuPlac(lista), kTymczasowyPlac, {placa});
+    for (const char* okres : {"0901", "0902", "0903"}) {
+      RekordKarty karta = testkit::Karta("LEWANDOWSKI", "TOMASZ", kLewandowski,
+                                         "31-" + std::string(okres).substr(2) + "-2009");
+      karta.Zasadnicza = zasadnicza;
+      karta.Brutto = zasadnicza;
+      testkit::ZapiszKarty(SciezkaPlikuKart(lista, okres), {karta});
+    }
+    for (const RodzajListyDodatkowej rodzaj :
+         {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki})
+      testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(rodzaj, lista, "0903"),
+                                    {LiniaDodatkowa(lista == "Etat" ? 40 : 10)});
+    UtworzPlikUrlopow(SciezkaPlikuUrlopow(lista, "2009"), SciezkaPlikuPlac(lista));
+    ZnajdzLubUtworzRekordCzasuPracy(SciezkaPlikuCzasuPracy(lista, "2009"),
+                                    SciezkaTymczasowaCzasuPracy(lista, "2009"),
+                                    SciezkaPlikuOsob(lista), "LEWANDOWSKI", "TOMASZ", kLewandowski);
+  }
+
+  // LEWANDOWSKI's line of an additional list of March 2009: ten hours at a
+  // rate of 40 zł on Etat, 10 zł on Umowy, taxed at 18 %.
+  static RekordListyDodatkowej LiniaDodatkowa(double stawka) {
+    RekordListyDodatkowej linia;
+    linia.Nazwisko = "LEWANDOWSKI";
+    linia.Imie = "TOMASZ";
+    linia.Pesel = kLewandowski;
+    linia.Godziny1 = 10.0;
+    linia.Stawka1 = stawka;
+    linia.Kwota1 = 10 * stawka;
+    linia.Brutto = 10 * stawka;
+    linia.RazemKwota = 10 * stawka;
+    linia.StawkaPodatku = .18;
+    linia.Pole32 = "31-03-2009";
+    linia.EtatG = "  1  1";
+    return linia;
+  }
+
+  static inline std::filesystem::path wzor_;
+  testkit::FixedClock zegar_{std::chrono::year(2009) / std::chrono::April / 2, 10, 0};
+};
+
+}  // namespace okna_wszystkie_test

@@ -1,0 +1,414 @@
+// Every window that saves, prints, computes or builds a file, opened for payer
+// ABC, list Etat and the list date 31-03-2009, takes its typical step; then the
+// step is taken again in a window opened the same way after each change a user
+// makes meanwhile: Umowy chosen in the list chooser, the list date moved to
+// 31-03-2010 with 2010's rates in force, XYZ chosen in the payer window, the
+// data folder changed. Each time the window shows the same messages, prints the
+// same lines and writes the same bytes into the same files, or it was closed
+// by the change after its question about typed changes, writing nothing. A
+// window joins the table by one row.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "absences/frm_chorobowe.h"
+#include "absences/frm_urlopy.h"
+#include "annual_cards/frm_edycja_kartoteki.h"
+#include "annual_cards/frm_kartoteka_roczna.h"
+#include "common/okno_ze_zmianami.h"
+#include "documents/frm_druki_kadr.h"
+#include "employees/frm_kadry_ii.h"
+#include "employees/frm_kadry_iii.h"
+#include "employees/frm_kadry_iv.h"
+#include "employees/frm_osoba1.h"
+#include "employees/frm_sortuj_kadrowe.h"
+#include "income_tax/frm_dane_do_pit4r.h"
+#include "income_tax/frm_pit11.h"
+#include "income_tax/frm_pit4.h"
+#include "pay_settings/frm_placa.h"
+#include "pay_settings/frm_podatki.h"
+#include "pay_settings/frm_potracenia.h"
+#include "pay_settings/frm_zasilki.h"
+#include "payroll/frm_lista.h"
+#include "payroll/frm_lista_p.h"
+#include "platform/command_button.h"
+#include "platform/form_instance.h"
+#include "platform/menu.h"
+#include "platform/window_host.h"
+#include "printing/frm_podglad_wydruku.h"
+#include "shell/okna_wszystkie_fixture.h"
+#include "summaries/frm_drukuj_dodatki.h"
+#include "summaries/frm_podglad_godzin.h"
+#include "summaries/frm_zborka_l.h"
+#include "testkit/printer_capture.h"
+#include "working_time/frm_czas_pracy.h"
+#include "working_time/frm_roczny_czas_pracy.h"
+
+namespace okna_wszystkie_test {
+namespace {
+
+// A window of the table: how a user opens it for LEWANDOWSKI of Etat with
+// Etat chosen, what he types into it before a change, the answers to the
+// dialogs of its step, and the step.
+struct Okno {
+  const char* nazwa;
+  platform::FormInstanceBase* forma;
+  std::function<void()> otworz;
+  std::function<void(testkit::ScriptedDialogs&)> wpisz;
+  std::function<void(testkit::ScriptedDialogs&)> odpowiedzi;
+  std::function<void()> krok;
+  // What the window shows after its step, for a window that computes without
+  // writing or printing.
+  std::function<std::vector<std::string>()> widok = {};
+};
+
+// What a run left: whether the change closed the window; the prompts of the
+// dialogs of its step; the lines it printed; and each file of both data
+// folders the step made, changed or removed, with its bytes afterwards.
+struct Wynik {
+  bool zamkniete = false;
+  std::vector<std::string> komunikaty;
+  std::vector<std::string> wydruk;
+  std::map<std::string, std::string> pliki;
+  std::vector<std::string> widok;
+  bool operator==(const Wynik&) const = default;
+  friend void PrintTo(const Wynik& w, std::ostream* os) {
+    *os << (w.zamkniete ? "zamknięte" : "otwarte");
+    for (const std::string& komunikat : w.komunikaty)
+      *os << "\n  komunikat: " << komunikat;
+    for (const std::string& linia : w.wydruk)
+      *os << "\n  wydruk: " << linia;
+    for (const auto& [plik, bajty] : w.pliki)
+      *os << "\n  plik " << plik << ":\n" << bajty;
+    for (const std::string& wartosc : w.widok)
+      *os << "\n  widok: " << wartosc;
+  }
+};
+
+// A change a user makes while the window is open; whether it closes every
+// window of the payer, asking about typed changes first.
+struct Zmiana {
+  const char* opis;
+  std::function<void()> zrob;
+  bool zamykaOkna;
+};
+
+// Stands in for the desktop's window host while it lives and notes whether a
+// window was unloaded.
+class ZapisZamkniecia : public platform::WindowHost {
+ public:
+  explicit ZapisZamkniecia(const platform::FormInstanceBase& okno)
+      : okno_(okno), poprzedni_(platform::SetWindowHost(this)) {}
+  ~ZapisZamkniecia() override { platform::SetWindowHost(poprzedni_); }
+  ZapisZamkniecia(const ZapisZamkniecia&) = delete;
+  ZapisZamkniecia& operator=(const ZapisZamkniecia&) = delete;
+
+  void FormShown(platform::Form&) override {}
+  void FormHidden(platform::Form&) override {}
+  void FormUnloaded(platform::Form&) override { zamkniete = zamkniete || !okno_.IsLoaded(); }
+  void FormChanged(platform::Form&, std::string_view) override {}
+  void ControlChanged(platform::Control&, std::string_view) override {}
+  void ProgramEnded() override {}
+
+  bool zamkniete = false;
+
+ private:
+  const platform::FormInstanceBase& okno_;
+  platform::WindowHost* poprzedni_;
+};
+
+class OknaWszystkichTest : public OknaWszystkieTest {
+ protected:
+  std::vector<Zmiana> Zmiany() {
+    return {{"Umowy wybrana w oknie wyboru listy", [] { WybierzWOknie(kUmowy); }, false},
+            {"data listy 31-03-2010 przyjęta", PrzesunDate, false},
+            {"płatnik XYZ wybrany", WybierzXYZ, true},
+            {"inny folder danych", [this] { ZmienFolderDanych(); }, true}};
+  }
+
+  // The window opened on a fresh copy of the folders and typed into, the
+  // change made (none when empty), then the step taken in it unless the
+  // change closed it. A window the change closes with typed changes is asked
+  // about them first, and Nie drops them; the change itself writes no file but
+  // the settings.
+  Wynik Przebieg(const Okno& o, const Zmiana* zmiana) {
+    Uruchom();
+    o.otworz();
+    EXPECT_TRUE(o.forma->IsLoaded()) << "the window did not open";
+    o.wpisz(dialogi);
+    if (zmiana != nullptr && Zamkniete(o, *zmiana))
+      return Wynik{true, {}, {}, {}, {}};
+    const auto przed = Pliki();
+    o.odpowiedzi(dialogi);
+    const std::size_t pokazane = dialogi.Shown().size();
+    testkit::PrinterCapture drukarka;
+
+    o.krok();
+
+    Wynik wynik;
+    for (std::size_t i = pokazane; i < dialogi.Shown().size(); ++i)
+      wynik.komunikaty.push_back(dialogi.Shown()[i].prompt);
+    wynik.wydruk = drukarka.Texts();
+    if (o.widok)
+      wynik.widok = o.widok();
+    const auto po = Pliki();
+    for (const std::string& plik : testkit::ChangedEntries(przed, po))
+      wynik.pliki[plik] = po.contains(plik) ? po.at(plik) : "";
+    return wynik;
+  }
+
+  // The change made with the window open: whether it closed the window (after
+  // its question when it kept typed changes).
+  bool Zamkniete(const Okno& o, const Zmiana& zmiana) {
+    const auto przed = Pliki();
+    const std::size_t pokazane = dialogi.Shown().size();
+    const auto* zeZmianami = dynamic_cast<const OknoZeZmianami*>(&o.forma->Touch());
+    const bool wpisane = zeZmianami && zeZmianami->ZmianyWpisane();
+    if (zmiana.zamykaOkna && wpisane)
+      dialogi.Answer(answer::kNo);
+    ZapisZamkniecia zapis(*o.forma);
+
+    zmiana.zrob();
+
+    for (const std::string& plik : testkit::ChangedEntries(przed, Pliki()))
+      EXPECT_TRUE(plik.ends_with("instalka.dat")) << plik << " written by the change";
+    if (zapis.zamkniete && wpisane) {
+      EXPECT_GT(dialogi.Shown().size(), pokazane);
+      EXPECT_EQ(dialogi.Shown().at(pokazane).title, "Niezapisane zmiany");
+    }
+    return zapis.zamkniete;
+  }
+
+  // Each window's step with nothing changed writes or prints something; after
+  // each change it does the same, or the change closed the window.
+  void SprawdzOkna(const std::vector<Okno>& okna) { SprawdzOkna(okna, Zmiany()); }
+  void SprawdzOkna(const std::vector<Okno>& okna, const std::vector<Zmiana>& zmiany) {
+    for (const Okno& o : okna) {
+      SCOPED_TRACE(o.nazwa);
+      const Wynik bezZmiany = Przebieg(o, nullptr);
+      EXPECT_FALSE(bezZmiany.pliki.empty() && bezZmiany.wydruk.empty() && bezZmiany.widok.empty())
+          << "the step writes, prints or shows nothing";
+      for (const Zmiana& zmiana : zmiany) {
+        SCOPED_TRACE(zmiana.opis);
+        const Wynik po = Przebieg(o, &zmiana);
+        if (!po.zamkniete) {
+          EXPECT_EQ(po, bezZmiany);
+        }
+      }
+    }
+  }
+};
+
+void NicNieWpisane(testkit::ScriptedDialogs&) {}
+void BezOdpowiedzi(testkit::ScriptedDialogs&) {}
+
+// LEWANDOWSKI's card opened from Etat's payroll list window by "Pokaż Wybrane".
+void OtworzKarte() {
+  frmlista->lstlista.ClickItem(0);
+  frmlista->cmdWybrane.Click();
+}
+// A window opened by an item of LEWANDOWSKI's card's menu.
+std::function<void()> ZKarty(platform::Menu FrmOsoba1::*pozycja) {
+  return [pozycja] {
+    OtworzKarte();
+    ((*frmOsoba1).*pozycja).Click();
+  };
+}
+// LEWANDOWSKI's annual card, from his employee card.
+void OtworzKartoteke() {
+  OtworzKarte();
+  frmOsoba1->Roczna.Click();
+}
+
+// The windows opened from LEWANDOWSKI's employee card.
+TEST_F(OknaWszystkichTest, TheCardsWindowsDoTheSameAfterEveryChange) {
+  SprawdzOkna({
+      {"karta osoby: data urodzenia, Zapisz", &frmOsoba1, OtworzKarte,
+       [](testkit::ScriptedDialogs&) { frmOsoba1->txtDataUrodzenia.SetText("01-01-1968"); },
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+       [] { frmOsoba1->cmdZapiszZmiany.Click(); }},
+      {"chorobowe: 2 dni, Zapisz Zmiany", &frmChorobowe, ZKarty(&FrmOsoba1::chorobowe),
+       [](testkit::ScriptedDialogs&) {
+         frmChorobowe->txtSredniaCH1.SetText("200");
+         frmChorobowe->txtLiczbadni1.SetText("2");
+         frmChorobowe->txtokresOd1.SetText("02032009");
+         frmChorobowe->txtokresDo1.SetText("03032009");
+       },
+       BezOdpowiedzi, [] { frmChorobowe->cmdZapiszZmiany.Click(); }},
+      {"urlopy: U8, Zapisz Zmiany", &frmUrlopy, ZKarty(&FrmOsoba1::urlopy),
+       [](testkit::ScriptedDialogs& d) {
+         d.Type("U8");
+         frmUrlopy->MSFlexGrid1.ClickCell(3, 2);
+       },
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+       [] { frmUrlopy->cmdZmiany.Click(); }},
+      {"czas pracy miesięczny: 6 godzin, Zapisz Zmiany", &frmCzasPracy,
+       ZKarty(&FrmOsoba1::mnuMiesieczne),
+       [](testkit::ScriptedDialogs& d) {
+         d.Type("6");
+         frmCzasPracy->MSFlexGrid1.ClickCell(2, 2);
+       },
+       BezOdpowiedzi, [] { frmCzasPracy->cmdZapiszZmiany.Click(); }},
+      {"czas pracy roczny: limit 20 dni, Zapisz", &frmRocznyCzasPracy,
+       ZKarty(&FrmOsoba1::mnuRoczne),
+       [](testkit::ScriptedDialogs& d) {
+         d.Type("20");
+         frmRocznyCzasPracy->MSFlexGrid1.ClickCell(3, FrmRocznyCzasPracy::kLimitDni);
+       },
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk).Answer(answer::kOk); },
+       [] { frmRocznyCzasPracy->cmdZmiany.Click(); }},
+      {"płaca: wyrównanie 100, Zapisz Zmiany", &frmPlaca, ZKarty(&FrmOsoba1::Placa),
+       [](testkit::ScriptedDialogs&) { frmPlaca->txtWyrownania.SetText("100"); },
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+       [] { frmPlaca->cmdZapiszZmiany.Click(); }},
+      {"kartoteka roczna: Usuń luty", &frmKartotekaRoczna, OtworzKartoteke,
+       [](testkit::ScriptedDialogs&) { frmKartotekaRoczna->MSFlexGrid1.ClickCell(2, 1); },
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] { frmKartotekaRoczna->cmdUsun1Kartoteke.Click(); }},
+      {"edycja kartoteki: marzec, zasadnicza 3333, Zapisz", &frmEdycjaKartoteki,
+       [] {
+         OtworzKartoteke();
+         frmKartotekaRoczna->cmdEdycjaK.Click();
+         frmEdycjaKartoteki->txtDataKartoteki.SetText("0903");
+         frmEdycjaKartoteki->cmdPobierz.Click();
+       },
+       [](testkit::ScriptedDialogs&) { frmEdycjaKartoteki->txtZasadnicza.SetText("3333"); },
+       BezOdpowiedzi, [] { frmEdycjaKartoteki->cmdZapisz.Click(); }},
+      {"PIT-11 kartoteki rocznej: Pobierz, Zapisz", &frmPit11,
+       [] {
+         OtworzKartoteke();
+         frmKartotekaRoczna->CmdPit11.Click();
+       },
+       [](testkit::ScriptedDialogs&) { frmPit11->cmdPobierz.Click(); },
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+       [] { frmPit11->cmdZapisz.Click(); }},
+      {"potrącenia: 50, Zapisz", &frmPotracenia, ZKarty(&FrmOsoba1::potr),
+       [](testkit::ScriptedDialogs&) { frmPotracenia->txtPotracenie1.SetText("50"); },
+       BezOdpowiedzi, [] { frmPotracenia->cmdZapisz.Click(); }},
+      {"zasiłki: rodzinny 98,60, Zapisz", &frmZasilki, ZKarty(&FrmOsoba1::Zasilki),
+       [](testkit::ScriptedDialogs&) { frmZasilki->txtRodzinny.SetText("98,60"); }, BezOdpowiedzi,
+       [] { frmZasilki->CmdZapiszZasilki.Click(); }},
+      {"kadry II: zawód, Zapisz", &frmKadryII,
+       [] {
+         OtworzKarte();
+         frmOsoba1->CmdKadry.Click();
+       },
+       [](testkit::ScriptedDialogs&) { frmKadryII->TxtZawodWykonywany.Type("nauczyciel"); },
+       BezOdpowiedzi, [] { frmKadryII->CmdZapiszII.Click(); }},
+      {"kadry III: BHP, Zapisz", &frmKadryIII,
+       [] {
+         OtworzKarte();
+         frmOsoba1->CmdKadry.Click();
+         frmKadryII->Command2.Click();
+       },
+       [](testkit::ScriptedDialogs&) { frmKadryIII->TxtBHP3.Type("stanowiskowe"); }, BezOdpowiedzi,
+       [] { frmKadryIII->cmdZapiszZmiany3.Click(); }},
+      {"kadry IV: stan cywilny, Zapisz", &frmKadryIV,
+       [] {
+         OtworzKarte();
+         frmOsoba1->CmdKadry.Click();
+         frmKadryII->Command2.Click();
+         frmKadryIII->Command3.Click();
+       },
+       [](testkit::ScriptedDialogs&) { frmKadryIV->txtStanCywilny.Type("żonaty"); }, BezOdpowiedzi,
+       [] { frmKadryIV->Command2.Click(); }},
+      {"płaca na liście: wyliczenie", &frmListaP, ZKarty(&FrmOsoba1::lista), NicNieWpisane,
+       BezOdpowiedzi, [] { frmOsoba1->lista.Click(); },
+       [] {
+         std::vector<std::string> kwoty;
+         for (int i = 1; i <= 17; ++i)
+           kwoty.push_back(frmListaP->lbPlacaKwota(i).Caption());
+         return kwoty;
+       }},
+  });
+}
+
+// The windows opened from the main window or from Etat's payroll list window.
+TEST_F(OknaWszystkichTest, TheListWindowsDoTheSameAfterEveryChange) {
+  SprawdzOkna({
+      {"lista płac: Utwórz kartotekę", &frmlista, [] {}, NicNieWpisane,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Answer(answer::kOk); },
+       [] { frmlista->cmdKartoteka.Click(); }},
+      {"lista płac: Paski", &frmlista, [] {}, NicNieWpisane,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] { frmlista->CmdPaski.Click(); }},
+      {"lista płac: Drukuj zasiłki", &frmlista, [] {}, NicNieWpisane,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] { frmlista->CmdDruZasilkow.Click(); }},
+      {"porządkowanie osób: wg nazwiska, Zapisz", &frmSortujKadrowe,
+       [] { frmlista->cmdSortujZbior.Click(); },
+       [](testkit::ScriptedDialogs&) { frmSortujKadrowe->CmdSortujwgNazwiska.Click(); },
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] { frmSortujKadrowe->cmdZapiszPosortowane.Click(); }},
+      {"PIT-4: Wylicz, Zapisz", &frmPit4, [] { frmTrelvin->mnuPit4.Click(); },
+       [](testkit::ScriptedDialogs&) { frmPit4->CmdWyliczPIT4.Click(); }, BezOdpowiedzi,
+       [] { frmPit4->cmdZapiszPit4.Click(); }},
+  });
+}
+
+// The windows opened from the main window's menus.
+TEST_F(OknaWszystkichTest, TheMainWindowsWindowsDoTheSameAfterEveryChange) {
+  SprawdzOkna({
+      {"PIT-4R: Pobierz dane, Drukuj", &frmDaneDoPIT4R, [] { frmTrelvin->Pit4Roczny.Click(); },
+       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] {
+         frmDaneDoPIT4R->cmdPobierzDane.Click();
+         frmDaneDoPIT4R->cmdDrukujPIT4r.Click();
+       }},
+      {"stawki: stawka 1 19, Zapisz", &frmPodatki, [] { frmTrelvin->stawki.Click(); },
+       [](testkit::ScriptedDialogs&) { frmPodatki->txtStawka1.SetText("19"); }, BezOdpowiedzi,
+       [] { frmPodatki->cmdZapisz.Click(); }},
+      {"druki kadrowe: lista obecności", &frmDrukiKadr, [] { frmTrelvin->Kadry.Click(); },
+       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] { frmDrukiKadr->cmdListaObecnosci.Click(); }},
+  });
+}
+
+// The printouts whose totals charge the payer's contributions at the rates in
+// force rather than at those of the list's own year: every change but the
+// list date's, until they take their month's rates.
+TEST_F(OknaWszystkichTest, TheListTotalsPrintoutsDoTheSameAfterEveryChangeButTheDate) {
+  std::vector<Zmiana> zmiany = Zmiany();
+  zmiany.erase(zmiany.begin() + 1);
+  SprawdzOkna(
+      {
+          {"lista płac: Drukuj listę", &frmlista, [] {}, NicNieWpisane,
+           [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+           [] { frmlista->cmdDrukListy.Click(); }},
+          {"podgląd wydruku: Drukuj listę", &frmPodgladWydruku,
+           [this] {
+             dialogi.Type("");
+             frmlista->cmdPodglad.Click();
+           },
+           NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+           [] { frmPodgladWydruku->cmdDrukListy.Click(); }},
+          {"podgląd godzin: Drukuj listę godzin", &frmPodgladGodzin,
+           [] {
+             frmlista->lstlista.ClickItem(0);
+             frmlista->cmdPodgladGodzin.Click();
+           },
+           NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
+           [] { frmPodgladGodzin->cmdDrukujListeG.Click(); }},
+          {"drukowanie dodatków: Drukuj dodatki", &frmDrukujDodatki,
+           [] {
+             frmlista->lstlista.ClickItem(0);
+             frmlista->TabStrip1.ClickTab(2);
+             dynamic_cast<platform::CommandButton&>(*frmlista->FindControl("CmdDrukujD")).Click();
+           },
+           NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
+           [] { frmDrukujDodatki->cmdDrukujDodatki.Click(); }},
+          {"zbiorówka list: Drukuj", &FrmZborkaL, [] { frmTrelvin->ZbiorkaL.Click(); },
+           NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+           [] { FrmZborkaL->cmdDrukuj.Click(); }},
+      },
+      zmiany);
+}
+
+}  // namespace
+}  // namespace okna_wszystkie_test
