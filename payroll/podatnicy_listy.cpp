@@ -88,10 +88,6 @@ PodatnikListy PodatnicyListy::Linii(const RekordListyDodatkowej& linia,
   return PodatnikOsoby(osoba->second, Skladki(linia), linia, dataListy);
 }
 
-PrzelacznikiSkladek PrzelacznikiPlacy(const RekordPlacy& placa) {
-  return {placa.Emerytalna == 1, placa.Rentowa == 1, placa.Chorobowa == 1};
-}
-
 PrzelacznikiSkladek PrzelacznikiKarty(const RekordKarty& karta) {
   return {karta.FlagaEmerytalna == 1, karta.FlagaRentowa == 1, karta.FlagaChorobowa == 1};
 }

@@ -52,9 +52,6 @@ class PodatnicyListy {
   std::map<std::string, RekordPlacy> place_;  // likewise
 };
 
-// The switches of a pay record, as the monthly payroll reads them: 1 on.
-PrzelacznikiSkladek PrzelacznikiPlacy(const RekordPlacy& placa);
-
 // The switches a month's card recorded, those the month's pay was charged by.
 PrzelacznikiSkladek PrzelacznikiKarty(const RekordKarty& karta);
 

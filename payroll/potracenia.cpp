@@ -9,6 +9,7 @@
 
 #include "common/zmiene.h"
 #include "payroll/podstawa_funduszu_pracy.h"
+#include "payroll/skladki_i_podatek.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -217,8 +218,10 @@ void WyliczPodstawyFunduszy(Wyliczenie& w) {
   w.wyniki.PodstawaFGSP = 0;
   w.sekcja = 27;
   const bool zwolniony = ZwolnionyZeWzgleduNaWiek(w);
-  if (platform::Left(w.osoba.KodUbezpieczenia, 2) != "05")
-    w.wyniki.PodstawaFGSP = w.osoba.FGSP == "1" || zwolniony ? 0 : w.wyniki.PodstawaZUS;
+  // The FGŚP is due on the pension base, so only from a person insured for
+  // pension or disability.
+  if (NaleznyFGSP(w.osoba.FGSP, w.osoba.KodUbezpieczenia, PrzelacznikiPlacy(w.placa), zwolniony))
+    w.wyniki.PodstawaFGSP = w.wyniki.PodstawaZUS;
   w.sekcja = 30;
   // The minimum pay is that of the days the month was not spent on sick leave
   // or benefits.

@@ -318,21 +318,24 @@ TEST(Potracenia, FundBasesFollowTheIndicatorsTheInsuranceCodeAndTheAge) {
     const char* imie;
     double wiek;
     bool wiekNieznany;
+    bool ubezpieczony;  // the pension and disability switches on
     bool maFGSP, maFP;
   };
   const std::vector<Przypadek> przypadki = {
-      {"kobieta 56 lat", "011000", "", "", "ANNA", 56, false, false, false},
-      {"kobieta 55 lat", "011000", "", "", "ANNA", 55, false, true, true},
-      {"mężczyzna 56 lat", "011000", "", "", "JAN", 56, false, true, true},
-      {"mężczyzna 60 lat", "011000", "", "", "JAN", 60, false, true, true},
-      {"mężczyzna 61 lat", "011000", "", "", "PIOTR", 61, false, false, false},
-      {"imię małymi literami", "011000", "", "", "Joanna", 58, false, false, false},
-      {"imię z odstępami", "011000", "", "", "MARTA  ", 57, false, false, false},
-      {"wiek nieznany", "011000", "", "", "ANNA", 70, true, true, true},
-      {"kod 05", "051000", "", "", "JAN", 40, false, false, true},
-      {"bez FGŚP", "011000", "1", "", "JAN", 40, false, false, true},
-      {"bez FP", "011000", "", "1", "JAN", 40, false, true, false},
-      {"FP z pełnego miesiąca", "011000", "", "2", "JAN", 40, false, true, true},
+      {"kobieta 56 lat", "011000", "", "", "ANNA", 56, false, true, false, false},
+      {"kobieta 55 lat", "011000", "", "", "ANNA", 55, false, true, true, true},
+      {"mężczyzna 56 lat", "011000", "", "", "JAN", 56, false, true, true, true},
+      {"mężczyzna 60 lat", "011000", "", "", "JAN", 60, false, true, true, true},
+      {"mężczyzna 61 lat", "011000", "", "", "PIOTR", 61, false, true, false, false},
+      {"imię małymi literami", "011000", "", "", "Joanna", 58, false, true, false, false},
+      {"imię z odstępami", "011000", "", "", "MARTA  ", 57, false, true, false, false},
+      {"wiek nieznany", "011000", "", "", "ANNA", 70, true, true, true, true},
+      {"kod 05", "051000", "", "", "JAN", 40, false, true, false, true},
+      {"bez FGŚP", "011000", "1", "", "JAN", 40, false, true, false, true},
+      {"bez FP", "011000", "", "1", "JAN", 40, false, true, true, false},
+      {"bez ubezpieczenia emerytalnego i rentowego", "011000", "", "", "JAN", 40, false, false,
+       false, true},
+      {"FP z pełnego miesiąca", "011000", "", "2", "JAN", 40, false, true, true, true},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -341,6 +344,8 @@ TEST(Potracenia, FundBasesFollowTheIndicatorsTheInsuranceCodeAndTheAge) {
     dane.osoba.FGSP = p.fgsp;
     dane.osoba.WskaznikFP = p.wskaznikFP;
     dane.placa.Imie = p.imie;
+    dane.placa.Emerytalna = p.ubezpieczony ? 1 : 0;
+    dane.placa.Rentowa = p.ubezpieczony ? 1 : 0;
     Wyliczenie w(dane);
     w.wyniki.PodstawaZUS = 4612.35;
     w.WiekPracownika = p.wiek;

@@ -12,6 +12,10 @@
 
 namespace trelvin {
 
+PrzelacznikiSkladek PrzelacznikiPlacy(const RekordPlacy& placa) {
+  return {placa.Emerytalna == 1, placa.Rentowa == 1, placa.Chorobowa == 1};
+}
+
 std::optional<double> PodstawaPodPulapem(double kwotaGRE, double suma, double kwota) {
   if (kwotaGRE <= 0)
     return std::nullopt;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_placy.h"
 
 namespace trelvin {
 
@@ -40,6 +41,9 @@ struct PrzelacznikiSkladek {
   bool rentowa = true;
   bool chorobowa = true;
 };
+
+// The switches of a pay record, as the monthly payroll reads them: 1 on.
+PrzelacznikiSkladek PrzelacznikiPlacy(const RekordPlacy& placa);
 
 // The first tax threshold and the rates below and above it (fractions).
 struct ProgPodatku {

@@ -708,11 +708,11 @@ std::vector<WierszMiesiaca> TabelaListopada() {
         .pit11 = {"5920", "712,92", "468,63", "295", "1000", "137,1", "6920", "850,02", "546,29",
                   "399"}}},
       {kowalski,
-       {.karta = {6000, 0, 0, 0, 147, 100.20, 6000, 6000, 5853, 526.77, 372},
+       {.karta = {6000, 0, 0, 0, 147, 100.20, 6000, 0, 5853, 526.77, 372},
         .blok = {"00900000", "00900000", "00877950", "0000000", "0000000", "0022050", "0079017",
                  "0000000", "0000000", "0015030"},
-        .okno = {"0", "0", "220,5", "9000", "220,5", "9", "150,3"},
-        .zbior = {9000, 9000, 8779.50, 790.17, 9000, 9000},
+        .okno = {"0", "0", "220,5", "9000", "220,5", "0", "150,3"},
+        .zbior = {9000, 9000, 8779.50, 790.17, 9000, 0},
         .listaPlac = {"-", "-", "147,00", "526,77", "372,00"},
         .kartoteka = {"-", "-", "147,00", "147,00", "526,77", "372,00", "1000,00", "24,50",
                       "117,00", "87,80", "1000,00", "24,50", "117,00", "87,80"},
@@ -966,10 +966,11 @@ TEST_F(MiesiacListopadaTest, TheCardTheSetAndTheSettlementFileAgree) {
 
   // The declaration's funds add the people's: Labour Fund on 5 100 + 34 000 +
   // 6 200 + 9 000 = 54 300, 2,45 % = 1 330,35; FGŚP on 10 000 + 5 100 +
-  // 34 000 + 6 200 + 9 000 = 64 300, 0,10 % = 64,30; together 1 394,65.
+  // 34 000 + 6 200 = 55 300, 0,10 % = 55,30, none on KOWALSKI, whose pension
+  // and disability switches are off; together 1 385,65.
   const std::vector<Linie> fundusze = Elementy2026(plik, "ZDRAV");
   ASSERT_EQ(fundusze.size(), 1u);
-  EXPECT_EQ(fundusze[0], (Linie{"0000133035", "0000006430", "00000139465"}))
+  EXPECT_EQ(fundusze[0], (Linie{"0000133035", "0000005530", "00000138565"}))
       << "the declaration's funds";
 }
 
@@ -1006,7 +1007,7 @@ TEST_F(MiesiacListopadaTest, TheHoursAndAdditionalPrintoutsChargeTheEmployerWhat
 // 162,50 + 819,00 + 292,50 = 1 703,00 (with the employees' 99,00 + 37,50 +
 // 189,00 + 67,50: 2 096), none for KOWALSKI, accident 110,22 + 41,75 +
 // 501,00 + 75,15 + 100,20 = 828,32, FGŚP 0,10 % of 6 600 + 2 500 + 30 000 +
-// 4 500 + 6 000 = 49 600: 49,60.
+// 4 500 = 43 600: 43,60, none for KOWALSKI either.
 TEST_F(MiesiacListopadaTest, ThePayrollListPrintsEachPersonsWithholdingsAndTheEmployersShare) {
   const Linie linie = DrukujListePlac();
   for (const auto& [p, o] : tabela) {
@@ -1024,7 +1025,7 @@ TEST_F(MiesiacListopadaTest, ThePayrollListPrintsEachPersonsWithholdingsAndTheEm
               o.listaPlac);
   }
   const std::vector<std::pair<std::string, std::string>> skladki = {
-      {"Fundusz G.Św", "49,60"},          {"ubezpieczenie rentowe", "1703,00"},
+      {"Fundusz G.Św", "43,60"},          {"ubezpieczenie rentowe", "1703,00"},
       {"Razem SklRentowa", "2096"},       {"ubezpieczenie emerytalne ", "2557,12"},
       {"RazemSkl Emerytalna", "5114,24"}, {"ubezpieczenie wypadkowe", "828,32"},
       {"emerytalne pomostowe", "0,00"},
@@ -1042,7 +1043,7 @@ TEST_F(MiesiacListopadaTest, ThePayrollListPrintsEachPersonsWithholdingsAndTheEm
 // 87,80) + 369,75 (77,66 + 77,66 + 87,80 + 38,83 + 87,80) = 4 792,45, none of
 // it to the fund apart; tax 9 478 (353 + 0 + 8 531 + 222 + 372) + 358 (41 +
 // 62 + 117 + 21 + 117) + 689 (104 + 104 + 312 + 52 + 117) = 10 525. The
-// employer: FGŚP 49,60 + 2,20 + 3,50 = 55,30, as the hours and
+// employer: FGŚP 43,60 + 2,20 + 3,50 = 49,30, as the hours and
 // additional-payments printouts charge it, none on KOWALSKI's 1 000 of each,
 // whose pension and disability switches are off; disability 1 703,00 + 78,00 +
 // 162,50 = 1 943,50; pension 2 557,12 + 117,12 + 244,00 = 2 918,24; accident
@@ -1060,7 +1061,7 @@ TEST_F(MiesiacListopadaTest, TheSetSummaryAddsTheListAndItsAdditionalLists) {
       {"Składka zdrowotna na NFZ razem", "0,00"},
       {"Składka zdrowotna do odprowadzenia", "4792,45"},
       {"Razem podatek należny", "10525,00"},
-      {"Fundusz Gwarant.Św.Pracowniczych", "55,30"},
+      {"Fundusz Gwarant.Św.Pracowniczych", "49,30"},
       {"ubezpieczenie rentowe", "1943,50"},
       {"ubezpieczenie emerytalne ", "2918,24"},
       {"ubezpieczenie wypadkowe", "956,91"},
@@ -1074,18 +1075,18 @@ TEST_F(MiesiacListopadaTest, TheSetSummaryAddsTheListAndItsAdditionalLists) {
 // minimum pay, but her lists lift her month to 5 100, so the month bears the
 // fund on all of it, her card's 2 500 too (61,25), as the declaration has it.
 // The payroll list then charges 2,45 % of 30 000 + 4 500 + 2 500 + 6 000 =
-// 43 000: 1 053,50, its employer total 1 053,50 + 49,60 + 1 703,00 + 2 557,12
-// + 828,32 = 6 191,54; the summary 1 053,50 + 68,60 + 85,75 = 1 207,85, its
-// employer total 1 207,85 + 55,30 + 1 943,50 + 2 918,24 + 956,91 = 7 081,80.
+// 43 000: 1 053,50, its employer total 1 053,50 + 43,60 + 1 703,00 + 2 557,12
+// + 828,32 = 6 185,54; the summary 1 053,50 + 68,60 + 85,75 = 1 207,85, its
+// employer total 1 207,85 + 49,30 + 1 943,50 + 2 918,24 + 956,91 = 7 075,80.
 TEST_F(MiesiacListopadaTest, TheLabourFundOfACardLiftedByItsListsIsChargedInTheListAndTheSummary) {
   testkit::PrinterCapture drukarka;
   const Linie lista = DrukujListePlac();
   EXPECT_EQ(KwotaPoEtykiecie(lista, "Fundusz Pracy"), "1053,50") << "the payroll list";
-  EXPECT_EQ(KwotaPoEtykiecie(lista, "Razem składki ubezpieczeniowe zakładu pracy"), "6191,54")
+  EXPECT_EQ(KwotaPoEtykiecie(lista, "Razem składki ubezpieczeniowe zakładu pracy"), "6185,54")
       << "the payroll list";
   const Linie zbiorka = DrukujZbiorke(drukarka);
   EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Fundusz Pracy"), "1207,85") << "the set summary";
-  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Razem składki ubezpieczeniowe zakładu pracy"), "7081,80")
+  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Razem składki ubezpieczeniowe zakładu pracy"), "7075,80")
       << "the set summary";
 }
 
