@@ -47,7 +47,7 @@ TEST_F(ZakladkiListTest, ChoosingLoadsTheSelectedTabsListThenTheTabLoadsItsOwn) 
   Zakladka(1);
   EXPECT_EQ(Strony().godziny.TxtPodstawaG.Text(), "3100");
   EXPECT_EQ(Widoczne(), (std::vector<bool>{true, false, false, false, false}));
-  EXPECT_DOUBLE_EQ(StawkaZdrowotnaNieodliczana, .0775);
+  EXPECT_EQ(Strony().godziny.lbStawkaKasy.Caption(), "9") << "the year's health rate";
 }
 
 TEST_F(ZakladkiListTest, AMissingListShowsNoFrameOnChoosingAndIsMadeAfterTheQuestion) {
@@ -116,8 +116,8 @@ TEST_F(ZakladkiListTest, LoadCasesOfThePages) {
   RekordListyDodatkowej trzynastka = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski);
   trzynastka.Kwota2 = 0.0;
   ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {trzynastka});
+  ZmienStawki([](RekordStawek& r) { r.Trzynastka = 8.2; });
   Otworz();
-  Trzynastka = 8.2;
 
   Wybierz(0);
   EXPECT_EQ(Strony().godziny.LbDoWyplatyG.Caption(), "0");
