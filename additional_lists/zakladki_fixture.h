@@ -67,6 +67,8 @@ class ZakladkiTest : public FrmListaTest {
     stawki_.Rok = RokListy();
     ZapiszStawki({stawki_});
   }
+  // The record the rates file holds for the list date's year.
+  const RekordStawek& Stawki() const { return stawki_; }
 
   // Kowalski's line with the month's pay P, the window open on his page with the
   // thresholds of the examples: ceiling `pulap`, ProgI 85528, rates 18 and 32.

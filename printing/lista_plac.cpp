@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +29,6 @@
 #include "printing/wydruk.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_sum_listy.h"
-#include "records/stawki_roku_na_czas.h"
 
 namespace trelvin {
 namespace {
@@ -232,11 +230,6 @@ void PokazBladListy(int numerBledu, int krok) {
 
 void DrukujListePlac(const ListaOkna& lista) {
   platform::PrintSurface& wydruk = platform::Printer;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(lista.Rok());
-  if (!stawkiRoku) {
-    ZakonczPrzerwanyWydruk(wydruk);
-    return;
-  }
   DrukListy druk(wydruk, lista);
   try {
     druk.Drukuj();
