@@ -298,15 +298,15 @@ bool StronaGodzin::LiczbyWpisanePoprawne() {
 // The line is worked at the rates of the year of the window's list, whatever
 // list date is in force; without them nothing is computed.
 void StronaGodzin::CmdWyliczG_Click() {
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(okno.Wybrana().Rok());
-  if (!stawkiRoku)
-    return;
-  Label39.SetCaption("Składka rentowa Pr " + TekstEtykiety(StawkaRentowa * 100) + "%");
   if (okno.Wybrana().nazwisko.empty()) {
     platform::MsgBox("No wybierz nazwisko, wybierz rodzaj dodatku , a dopiero potem Wylicz !",
                      mb::kOkOnly);
     return;
   }
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(okno.Wybrana().Rok());
+  if (!stawkiRoku)
+    return;
+  Label39.SetCaption("Składka rentowa Pr " + TekstEtykiety(StawkaRentowa * 100) + "%");
   if (!LiczbyWpisanePoprawne())
     return;
   // The box holds the fraction in the six characters the files keep.
