@@ -16,6 +16,7 @@
 #include "bank/przelewy_fixture.h"
 #include "common/lista_okna.h"
 #include "records/rekord_przelewu.h"
+#include "records/stawki_roku_na_czas.h"
 #include "summaries/lista_godzin.h"
 #include "testkit/printer_capture.h"
 
@@ -42,6 +43,7 @@ TEST_F(GodzinyPonadPulapemTest, ThePageChargesOnlySickness) {
   const RekordListyDodatkowej r = Linie(RodzajListyDodatkowej::kGodziny).at(0);
   EXPECT_DOUBLE_EQ(r.DoWyplaty.Number() + r.KwotaROR.Number(), kNettoPonadPulapem);
 
+  const StawkiRokuNaCzas stawkiRoku("2009");  // the printout's year
   const RekordSumGodzin wydruk = ZbudujListeGodzin({r}, AktualnaLista(), "").sumy;
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaEmerytalna.Number(), 0) << "the printout";
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaRentowa.Number(), 0) << "the printout";
@@ -75,8 +77,7 @@ TEST_F(GodzinyPonadPulapemTest, AThirteenthSalaryBearsPensionOnlyOnTheRoomLeft) 
     ZapiszLinie(RodzajListyDodatkowej::kTrzynastki,
                 {LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski)});
     Otworz();
-    KwotaGRE = 95790;
-    StawkaRentowaPracodawcy = .045;
+    ZmienStawki([](RekordStawek& r) { r.KwotaGRE = 95790; });
     const StronaTrzynastki& t = WyliczTrzynastke(0, "1000", "100");
 
     EXPECT_EQ(t.lbEmerytalna.Caption(), p.emerytalna) << "the page";

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku_na_czas.h"
 
 namespace trelvin {
 namespace {
@@ -247,13 +249,13 @@ std::vector<LiniaDoDruku> LinieZPodstawa(const std::string& sciezka) {
 
 void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>& osoby,
                   const PodatnicyListy& podatnicy, const std::string& sciezkaListy,
-                  const ListaOkna& lista) {
+                  const ListaOkna& lista, const std::string& rok) {
   const std::string& dataListy = lista.dataListy;
   std::vector<LiniaDoDruku> linie = LinieZPodstawa(sciezkaListy);
   MiesiaceFunduszu miesiace(lista);
   TabelaTrzynastki tabela;
   Wartosci sumy;
-  PodstawaZakladu zakladu{.rentowaPracodawcy = UlamekRentowyPracodawcyRoku(lista.Rok())};
+  PodstawaZakladu zakladu{.rentowaPracodawcy = UlamekRentowyPracodawcyRoku(rok)};
   int numer = 0;
   for (RekordOsoby osoba : osoby) {
     const std::string klucz = KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste);
@@ -292,10 +294,15 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
   try {
     DrukujPoczatek(wydruk, lista, " Trzynasta pensja     ");
     const std::string okres = UstalDate(lista.Okres());
+    const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(RokOkresu(okres));
+    if (!stawkiRoku) {
+      ZakonczPrzerwanyWydruk(wydruk);
+      return;
+    }
     const std::string sciezkaListy =
         SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, lista, okres);
     DrukujTabele(wydruk, CzytajOsoby(lista.sciezkaOsob, RegulaKlucza::kZeroLubPuste),
-                 PodatnicyListy(lista), sciezkaListy, lista);
+                 PodatnicyListy(lista), sciezkaListy, lista, RokOkresu(okres));
   } catch (const platform::RuntimeError& blad) {
     ZakonczPrzerwanyWydruk(wydruk);
     if (BrakPliku(blad.Number()))

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "common/global_state.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 
@@ -43,6 +44,20 @@ inline void UstawStawki2026() {
   ProgI = "120000";
   Stawka1 = "12";
   Stawka2 = "32";
+}
+
+// The same rates as a rates record's fields, which the pages work at.
+inline void StawkiRoku2026(RekordStawek& r) {
+  r.Ubemer = 19.52;
+  r.Ubrent = 1.5;
+  r.SklRentPrd = 4.5;
+  r.UbChor = 2.45;
+  r.Kasach = 9;
+  r.StZDI = 9;
+  r.KwotaGRE = 282600;
+  r.ProgI = "120000";
+  r.Stawka1 = "12";
+  r.Stawka2 = "32";
 }
 
 }  // namespace trelvin

@@ -36,6 +36,7 @@ TEST_F(PodatekDodatkuTest, ThePageAndEveryLaterViewOfTheLineGiveOneTaxAndNet) {
     SCOPED_TRACE(w.opis);
     OtworzDodatki(kPlacaMiesiacaDodatku, 282600);
     UstawStawki2026();
+    ZmienStawki(StawkiRoku2026);
     StronaDodatkow& strona = Strony().dodatki;
     strona.txtBrOD01.SetText(w.bruttoOd01);
     strona.txtDodatek1.SetText(platform::NumberText(kKwotaDodatku));
@@ -87,6 +88,7 @@ TEST_F(PodatekDodatkuTest, Pit4AddsTheIncomeAndHealthThePageWithheld) {
     SCOPED_TRACE(p.opis);
     OtworzDodatki(kPlacaMiesiacaDodatku, 282600);
     UstawStawki2026();
+    ZmienStawki(StawkiRoku2026);
     StronaDodatkow& strona = Strony().dodatki;
     strona.txtBrOD01.SetText(p.bruttoOd01);
     strona.txtDodatek1.SetText(p.kwota);
@@ -108,6 +110,7 @@ TEST_F(PodatekDodatkuTest, Pit4AddsTheIncomeAndHealthThePageWithheld) {
 TEST_F(PodatekDodatkuTest, APaymentOfTwoKindsIsTaxedOnceInEveryView) {
   OtworzDodatki(kPlacaMiesiacaDodatku, 282600);
   UstawStawki2026();
+  ZmienStawki(StawkiRoku2026);
   StronaDodatkow& strona = Strony().dodatki;
   strona.txtBrOD01.SetText("114500");
   strona.txtDodatek1.SetText("1000");
@@ -185,6 +188,7 @@ class MlodyPracownikTest : public PodatekDodatkuTest {
   void Wylicz(int wiersz) {
     Otworz();
     UstawStawki2026();
+    ZmienStawki(StawkiRoku2026);
     Zakladka(2);
     Wybierz(wiersz);
     StronaDodatkow& dodatki = Strony().dodatki;
@@ -270,6 +274,7 @@ TEST_F(MlodyPracownikTest, PaysNoAdvanceOnTheHoursOrThe13thSalaryWhereverTheyAre
     SCOPED_TRACE(p.opis);
     Otworz();
     UstawStawki2026();
+    ZmienStawki(StawkiRoku2026);
     Zakladka(1);
     Wybierz(p.wiersz);
     StronaGodzin& godziny = Strony().godziny;

@@ -127,7 +127,6 @@ TEST_F(PrzelacznikiSkladekTest, TheThirteenthSalaryPageChargesOnlyTheContributio
     ZapiszLinie(RodzajListyDodatkowej::kTrzynastki,
                 {LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, nowak), linia});
     Otworz();
-    Stawka1 = "19";
     StronaTrzynastki& t = WyliczTrzynastke(0, "10000", "10");
 
     SprawdzLinie(Linie(RodzajListyDodatkowej::kTrzynastki).at(1), p.przy19, p.opis);

@@ -191,9 +191,11 @@ TEST_F(StronaDodatkowTest, AnEmployeeWithoutALineGetsOneComputedAtOnce) {
   ZapiszLinie(RodzajListyDodatkowej::kDodatki,
               {LiniaOsoby(RodzajListyDodatkowej::kDodatki, nowak)});
   Otworz();
-  KwotaGRE = 950;
-  ProgI = "85528";
-  Stawka1 = "18";
+  ZmienStawki([](RekordStawek& r) {
+    r.KwotaGRE = 950;
+    r.ProgI = "85528";
+    r.Stawka1 = "18";
+  });
   Zakladka(2);
   Wybierz(0);
   Strona().txtBrOD01.SetText("0");

@@ -17,6 +17,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/stawki_roku_na_czas.h"
 
 namespace trelvin {
 namespace {
@@ -155,7 +156,9 @@ void StronaDodatkow::PokazWynik(const Wynik& w) {
 // A line appended for an employee without one is computed at once; without the
 // month's list file nothing is written and nothing is said. Nor is anything
 // written while an amount box holds a number not typed whole or too large, or
-// the account box a retyped text that is no account of 26 digits.
+// the account box a retyped text that is no account of 26 digits. The line is
+// worked at the rates of the year of the window's list, whatever list date is
+// in force; without them nothing is computed.
 void StronaDodatkow::cmdWyliczD_Click() {
   if (okno.Wybrana().nazwisko.empty()) {
     platform::MsgBox("No wybierz nazwisko, wybierz rodzaj dodatku , a dopiero potem Wylicz !",
@@ -163,6 +166,9 @@ void StronaDodatkow::cmdWyliczD_Click() {
     return;
   }
   if (!KwotyWpisanePoprawne() || !KontoPoprawne())
+    return;
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(okno.Wybrana().Rok());
+  if (!stawkiRoku)
     return;
   std::string sciezka;
   try {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku_na_czas.h"
 
 namespace trelvin {
 namespace {
@@ -134,7 +136,7 @@ void StronaGodzin::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytan
 }
 
 // What the load and the computation show of a line: its amounts and what the
-// chain works out from them at the current rates.
+// chain works out from them at the rates in force, the year's of the list.
 void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
                               bool kontoZawsze) {
   RekordListyDodatkowej r = linia;
@@ -293,14 +295,18 @@ bool StronaGodzin::LiczbyWpisanePoprawne() {
   return trelvin::LiczbyWpisanePoprawne(pola);
 }
 
+// The line is worked at the rates of the year of the window's list, whatever
+// list date is in force; without them nothing is computed.
 void StronaGodzin::CmdWyliczG_Click() {
-  Label39.SetCaption("Składka rentowa Pr " + TekstEtykiety(StawkaRentowa * 100) + "%");
-  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
   if (okno.Wybrana().nazwisko.empty()) {
     platform::MsgBox("No wybierz nazwisko, wybierz rodzaj dodatku , a dopiero potem Wylicz !",
                      mb::kOkOnly);
     return;
   }
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(okno.Wybrana().Rok());
+  if (!stawkiRoku)
+    return;
+  Label39.SetCaption("Składka rentowa Pr " + TekstEtykiety(StawkaRentowa * 100) + "%");
   if (!LiczbyWpisanePoprawne())
     return;
   // The box holds the fraction in the six characters the files keep.

@@ -39,7 +39,6 @@ class StronaTrzynastkiTest : public ZakladkiTest {
   void OtworzTrzynastke(const std::vector<RekordListyDodatkowej>& linie) {
     ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, linie, "0903");
     Otworz();
-    Stawka1 = "19";
     Zakladka(3);
     Wybierz(0);
   }

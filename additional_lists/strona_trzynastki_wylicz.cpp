@@ -17,6 +17,7 @@
 #include "platform/text.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku_na_czas.h"
 
 namespace trelvin {
 
@@ -81,14 +82,18 @@ void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia) {
 
 // A line appended for an employee without one is computed at once; without the
 // year's list file nothing is written and nothing is said. Nor is anything
-// written while the base or the index is not typed whole or is too large.
+// written while the base or the index is not typed whole or is too large. The
+// line is worked at the rates of the year of the window's list, whatever list
+// date is in force; without them nothing is computed.
 void StronaTrzynastki::cmdWyliczT_Click() {
-  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
   if (okno.Wybrana().nazwisko.empty()) {
     platform::MsgBox("No wybierz nazwisko, a dopiero potem Wylicz !", platform::mb::kOkOnly);
     return;
   }
   if (!LiczbyWpisanePoprawne())
+    return;
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(okno.Wybrana().Rok());
+  if (!stawkiRoku)
     return;
   std::string sciezka;
   try {

@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku_na_czas.h"
 
 namespace trelvin {
 namespace {
@@ -97,16 +98,18 @@ void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, const PracownikOkna& 
 
 // The computation of either twin on the chosen employee's line of the month;
 // an amount not typed whole in złoty and grosze, below 0 or too large writes
-// nothing.
+// nothing. The tax is worked at the rate of the year of the window's list,
+// whatever list date is in force; without the year's rates nothing is computed.
 void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
                    const PracownikOkna& osoba) {
-  if (!rodzaj.swiadczenie)
-    StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
   if (osoba.nazwisko.empty()) {
     platform::MsgBox(rodzaj.bezOsoby, mb::kOkOnly);
     return;
   }
   if (!LiczbyWpisanePoprawne({PoleKwoty(pola.podpisKwoty.Caption(), pola.kwota.Text())}))
+    return;
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(osoba.Rok());
+  if (!stawkiRoku)
     return;
   std::string sciezka;
   try {

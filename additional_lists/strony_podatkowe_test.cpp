@@ -39,8 +39,8 @@ TEST_F(StronyPodatkoweTest, TaxAndAmountToPayOfEachCase) {
     linia.StawkaPodatku = p.zapisanaStawka;
     linia.SkladkaZDRI = 3.5;
     ZapiszLinie(rodzaj, {linia});
+    ZmienStawki([&p](RekordStawek& r) { r.Stawka1 = p.stawka1; });
     Otworz();
-    Stawka1 = p.stawka1;
     Zakladka(p.swiadczenie ? 5 : 4);
     Wybierz(0);
     platform::TextBox& kwota =
@@ -89,8 +89,8 @@ TEST_F(StronyPodatkoweTest, BothPagesShowAStoredPercentageAsTheYearsRate) {
     RekordListyDodatkowej linia = LiniaOsoby(rodzaj, kowalski);
     linia.StawkaPodatku = p.zapisanaStawka;
     ZapiszLinie(rodzaj, {linia});
+    ZmienStawki([](RekordStawek& r) { r.Stawka1 = "18"; });
     Otworz();
-    Stawka1 = "18";
     const int strona = p.swiadczenie ? 5 : 4;
     if (p.zakladka) {
       Wybierz(0);
@@ -131,8 +131,8 @@ TEST_F(StronyPodatkoweTest, TheBankAccountTakesTheAmountToPay) {
   RekordListyDodatkowej linia = LiniaOsoby(RodzajListyDodatkowej::kUrlopy, kowalski);
   linia.NaKontoROR = "1";
   ZapiszLinie(RodzajListyDodatkowej::kUrlopy, {linia});
+  ZmienStawki([](RekordStawek& r) { r.Stawka1 = "18"; });
   Otworz();
-  Stawka1 = "18";
   Zakladka(5);
   Wybierz(0);
   Strony().swiadczenia.txtPodstawaU.SetText("1000");

@@ -37,14 +37,12 @@ class WydrukiListTest : public ZakladkiTest {
     dialogi.Answer(answer::kYes).Type(okres);
     przycisk.Click();
   }
-  // The employer's rates the 13th-salary printouts are read at.
-  static void UstawStawkiZakladu() {
-    StawkaRentowaPracodawcy = .045;
-    StawkaWypadkowa = .0167;
-    StawkaFP = .0245;
-    StawkaFGSP = .001;
-    StawkaFEP = .015;
-    StawkaZdrowotnaNieodliczana = .0775;
+  // The employer's rates the 13th-salary printouts are read at: the year's
+  // record's (disability 4,5 %, accident 1,67 %, Labour Fund 2,45 %, FGŚP 0,1 %,
+  // health 9 % of which 7,75 % deducted from the tax) and a bridging-pension
+  // fund of 1,5 %.
+  void UstawStawkiZakladu() {
+    ZmienStawki([](RekordStawek& r) { r.StaFEP = 1.5; });
   }
   // Kowalski's 13th salary of 1 000 zł in a month whose card of 3 000 zł lifts
   // him above the minimum pay, so the Labour Fund is due on it.

@@ -1,6 +1,7 @@
 // What the tests of the additional lists' pages share: the payroll list window
-// of a list with two employees and their pay records, the rates of the worked
-// example (the employer's disability 4,5 %), and the list files of the list's
+// of a list with two employees and their pay records, the rates file's record
+// of the list's year holding the rates of the worked example (the employer's
+// disability 4,5 %), which the pages work at, and the list files of the list's
 // period (March 2009).
 #pragma once
 
@@ -24,9 +25,9 @@ class ZakladkiTest : public FrmListaTest {
  protected:
   void SetUp() override {
     FrmListaTest::SetUp();
-    RekordStawek stawki = StawkiRoku("2009", "19");
-    stawki.SklRentPrd = 4.5;  // the employer's disability rate the printouts charge
-    ZapiszStawki({stawki});
+    stawki_ = StawkiRoku("2009", "19");
+    stawki_.SklRentPrd = 4.5;  // the employer's disability rate the printouts charge
+    ZapiszStawki({stawki_});
     Stawka1 = "19";  // as the window's load reads it, for lines made before it opens
     for (const char* lista : {"Godziny", "Dodatki", "Trzynastki", "Jubileu", "Urlopy"})
       std::filesystem::create_directories(folder.Path() / "ORVETA" / lista);
@@ -44,17 +45,30 @@ class ZakladkiTest : public FrmListaTest {
     ZapiszPlace({placaKowalskiego, placaNowak});
   }
 
-  // Opens the window and sets the rates of the worked example: pension 19.52 %
-  // of both sides, disability 1.5 %, sickness 2.45 %, health 9 % of which 1.25 %
-  // is not deducted from the tax.
+  // Opens the window with the rates of the worked example in the year's
+  // record: pension 19.52 % of both sides, disability 1.5 %, sickness 2.45 %,
+  // health 9 % of which 1.25 % is not deducted from the tax.
   void Otworz() {
+    ZmienStawki([](RekordStawek& r) {
+      r.Ubemer = 19.52;
+      r.Ubrent = 1.5;
+      r.UbChor = 2.45;
+      r.Kasach = 9;
+      r.StZDI = 1.25;
+    });
     frmlista.Show();
-    StawkaEmerytalna = .0976;
-    StawkaRentowa = .015;
-    StawkaChorobowa = .0245;
-    StawkaKasyChorych = .09;
-    StawkaZDI = .0125;
   }
+
+  // Changes the rates record and writes it as the rates file's record of the
+  // list date's year, which every later step of the pages and printouts
+  // works at.
+  void ZmienStawki(const std::function<void(RekordStawek&)>& zmien) {
+    zmien(stawki_);
+    stawki_.Rok = RokListy();
+    ZapiszStawki({stawki_});
+  }
+  // The record the rates file holds for the list date's year.
+  const RekordStawek& Stawki() const { return stawki_; }
 
   // Kowalski's line with the month's pay P, the window open on his page with the
   // thresholds of the examples: ceiling `pulap`, ProgI 85528, rates 18 and 32.
@@ -71,10 +85,12 @@ class ZakladkiTest : public FrmListaTest {
     ZapiszLinie(RodzajListyDodatkowej::kDodatki,
                 {LiniaOsoby(RodzajListyDodatkowej::kDodatki, nowak), linia});
     Otworz();
-    KwotaGRE = pulap;
-    ProgI = "85528";
-    Stawka1 = "18";
-    Stawka2 = "32";
+    ZmienStawki([pulap](RekordStawek& r) {
+      r.KwotaGRE = pulap;
+      r.ProgI = "85528";
+      r.Stawka1 = "18";
+      r.Stawka2 = "32";
+    });
     Zakladka(2);
     Wybierz(0);
   }
@@ -83,7 +99,7 @@ class ZakladkiTest : public FrmListaTest {
   StronaGodzin& WyliczGodziny(const RekordListyDodatkowej& linia, double pulap) {
     ZapiszLinie(RodzajListyDodatkowej::kGodziny, {linia});
     Otworz();
-    KwotaGRE = pulap;
+    ZmienStawki([pulap](RekordStawek& r) { r.KwotaGRE = pulap; });
     Wybierz(0);
     StronaGodzin& g = Strony().godziny;
     g.txtSta2.SetText("100");
@@ -126,6 +142,9 @@ class ZakladkiTest : public FrmListaTest {
 
   RekordOsoby kowalski;
   RekordOsoby nowak;
+
+ private:
+  RekordStawek stawki_;
 };
 
 }  // namespace trelvin

@@ -2,6 +2,7 @@
 #include "additional_lists/zakladki_list.h"
 
 #include <array>
+#include <optional>
 
 #include "additional_lists/strona.h"
 #include "common/bledy.h"
@@ -12,6 +13,7 @@
 #include "platform/files.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku_na_czas.h"
 
 namespace trelvin {
 namespace {
@@ -64,7 +66,6 @@ void ZakladkiList::UkryjRamki() {
 }
 
 void ZakladkiList::PoWyborzeOsoby() {
-  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
   const WybranaOsoba& osoba = okno_.Wybrana();
   const std::string nazwa = osoba.nazwisko + " " + osoba.imie;
   for (platform::Label* etykieta :
@@ -76,21 +77,24 @@ void ZakladkiList::PoWyborzeOsoby() {
 }
 
 void ZakladkiList::PoKliknieciuZakladki() {
-  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
   UkryjRamki();
   WczytajZakladke(okno_.TabStrip1.SelectedItemIndex(), Wczytanie::kZakladka);
 }
 
 // Shows the employee's last line of the tab's list; an employee without one sees
 // the line the creation would make for him, which is not written. A missing file
-// is made only on a tab's click; a failure leaves every frame hidden.
+// is made only on a tab's click; a failure leaves every frame hidden. The line
+// is shown at the rates of the year of the window's list, whatever list date
+// is in force; without them no page is shown.
 void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
   if (zakladka < 1 || zakladka > static_cast<int>(kRodzajeZakladek.size()))
+    return;
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(okno_.Wybrana().Rok());
+  if (!stawkiRoku)
     return;
   const RodzajListyDodatkowej rodzaj = kRodzajeZakladek[static_cast<std::size_t>(zakladka - 1)];
   std::string sciezka;
   try {
-    StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
     sciezka = SciezkaListyOkresu(rodzaj, okno_.Wybrana());
     if (rodzaj == RodzajListyDodatkowej::kTrzynastki)
       trzynastki.UstawRok();

@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "additional_lists/zakladki_fixture.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
 #include "platform/paths.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
@@ -47,7 +52,7 @@ TEST_F(ZakladkiListTest, ChoosingLoadsTheSelectedTabsListThenTheTabLoadsItsOwn) 
   Zakladka(1);
   EXPECT_EQ(Strony().godziny.TxtPodstawaG.Text(), "3100");
   EXPECT_EQ(Widoczne(), (std::vector<bool>{true, false, false, false, false}));
-  EXPECT_DOUBLE_EQ(StawkaZdrowotnaNieodliczana, .0775);
+  EXPECT_EQ(Strony().godziny.lbStawkaKasy.Caption(), "9") << "the year's health rate";
 }
 
 TEST_F(ZakladkiListTest, AMissingListShowsNoFrameOnChoosingAndIsMadeAfterTheQuestion) {
@@ -116,8 +121,8 @@ TEST_F(ZakladkiListTest, LoadCasesOfThePages) {
   RekordListyDodatkowej trzynastka = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski);
   trzynastka.Kwota2 = 0.0;
   ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {trzynastka});
+  ZmienStawki([](RekordStawek& r) { r.Trzynastka = 8.2; });
   Otworz();
-  Trzynastka = 8.2;
 
   Wybierz(0);
   EXPECT_EQ(Strony().godziny.LbDoWyplatyG.Caption(), "0");
@@ -141,6 +146,54 @@ TEST_F(ZakladkiListTest, LoadCasesOfThePages) {
   EXPECT_EQ(Strony().trzynastki.txtWskaznik.Text(), "8.2") << "item 34 of 0 on switching";
   Wybierz(0);
   EXPECT_EQ(Strony().trzynastki.txtWskaznik.Text(), "8.5") << "on choosing";
+}
+
+// The window opened at 31-03-2009 computes Kowalski's hours at 2009's rates
+// after the date moved to 31-03-2010 was accepted with 2010's other rates put
+// in force (tax 30 %, health 8 % of which 7 % deducted, no pension): the list
+// file holds the same bytes as with nothing moved. With no record of 2009 in
+// the rates file the page computes nothing and says why, naming the year.
+TEST_F(ZakladkiListTest, APageComputesAtTheRatesOfItsListsYear) {
+  RekordStawek r2010 = StawkiRoku("2010", "30");
+  r2010.Kasach = 8;
+  r2010.StZDI = 7;
+  const auto przyjmij2010 = [] {
+    DataListy = "31-03-2010";
+    WyliczUlamkiStawek(CzytajStawkiRoku(SciezkaPlikuStawek(), "2010").rekord);
+  };
+  const auto wylicz = [this](const std::function<void()>& zmiana) {
+    ZapiszLinie(RodzajListyDodatkowej::kGodziny,
+                {LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski)});
+    Otworz();
+    Wybierz(0);
+    zmiana();
+    Strony().godziny.txtSta2.SetText("100");
+    Strony().godziny.txtIl2.Type("10");
+    Strony().godziny.CmdWyliczG.Click();
+    frmlista.Unload();
+    DataListy = "31-03-2009";
+    return folder.ReadFile("ORVETA\\Godziny\\" + SkrotListy + "God0903.dta");
+  };
+  const std::string bezZmiany = wylicz([] {});
+  EXPECT_EQ(Linie(RodzajListyDodatkowej::kGodziny).at(0).RazemKwota.Number(), 1000);
+
+  EXPECT_EQ(wylicz([&] {
+              ZapiszStawki({Stawki(), r2010});
+              przyjmij2010();
+            }),
+            bezZmiany);
+  EXPECT_EQ(dialogi.Shown().size(), 0u);
+
+  dialogi.Answer(answer::kOk);
+  const std::string przed = [this] {
+    ZapiszLinie(RodzajListyDodatkowej::kGodziny,
+                {LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski)});
+    return folder.ReadFile("ORVETA\\Godziny\\" + SkrotListy + "God0903.dta");
+  }();
+  EXPECT_EQ(wylicz([&] { ZapiszStawki({r2010}); }), przed) << "nothing computed";
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt.rfind("Nie można odczytać stawek roku 2009: ", 0), 0u)
+      << dialogi.Shown()[0].prompt;
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 #include "additional_lists/strona_dodatkow.h"
 #include "additional_lists/zakladki_fixture.h"
-#include "common/global_state.h"
 #include "platform/number_text.h"
+#include "records/stawki_roku_na_czas.h"
 #include "summaries/lista_dodatkow.h"
 
 namespace trelvin {
@@ -51,8 +51,8 @@ TEST_F(LiniaDodatkowTest, TheListItsPrintoutAndTheAnnualCardChargeTheCeilingAlik
   };
   for (const auto& p : przypadki) {
     const RekordListyDodatkowej linia = PoliczNaLiscie(p.placa, p.bruttoOd01, p.kwota, p.pulap);
-    KwotaGRE = p.pulap;
-    StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
+    // The printout and the card work at the rates of the line's year.
+    const StawkiRokuNaCzas stawkiRoku("2009");
 
     const OsobaDodatkow wydruk =
         LiczOsobeDodatkow(linia, {true, false, false, false, false, false, false}, {});

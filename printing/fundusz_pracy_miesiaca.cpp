@@ -137,7 +137,7 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::Pusty(const std::string& okres) {
   MiesiacFunduszuPracy m;
   m.wczytany_ = true;
   m.dniMiesiaca_ = DniMiesiacaOkresu(okres);
-  m.minBrutto_ = MinBruttoRoku("20" + platform::Left(okres, 2));
+  m.minBrutto_ = MinBruttoRoku(RokOkresu(okres));
   return m;
 }
 

@@ -7,6 +7,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
+#include "common/sciezki.h"
 #include "common/siatka_roku.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
@@ -108,8 +109,7 @@ void DrukujPoczatek(platform::PrintSurface& wydruk, const ListaOkna& lista,
 
 void DrukujPoczatek(platform::PrintSurface& wydruk, const ListaOkna& lista,
                     const std::string& tytul, const std::string& okres) {
-  DrukujPoczatekZa(wydruk, lista, tytul, platform::Right(okres, 2),
-                   "20" + platform::Left(okres, 2));
+  DrukujPoczatekZa(wydruk, lista, tytul, platform::Right(okres, 2), RokOkresu(okres));
 }
 
 void DrukujKoncowke(platform::PrintSurface& wydruk, const std::string& dataListy) {
