@@ -20,9 +20,12 @@
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "documents/dane_k.h"
 #include "payroll/frm_lista_fixture.h"
 #include "platform/keys.h"
+#include "platform/record_file.h"
 #include "records/rekord_czasu_pracy.h"
+#include "records/rekord_kadr.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -56,6 +59,9 @@ inline constexpr int kUmowy = 1;
 
 // The second data folder, beside the first under the test's home folder.
 inline constexpr char kDrugiFolder[] = "Druga";
+
+// LEWANDOWSKI's bank account, on his pay records and cards of both lists.
+inline constexpr char kKontoLewandowskiego[] = "12102012340000000000001234";
 
 class OknaWszystkieTest : public ::testing::Test {
  protected:
@@ -133,8 +139,8 @@ class OknaWszystkieTest : public ::testing::Test {
   static void ZbudujFolderDanych(const testkit::DataFolder& budowa) {
     SciezkaDanych = budowa.Text();
     SkrotPlatnika = "ABC";
-    for (const char* podfolder :
-         {"bazy", "person", "Urlopy", "godziny", "karta", "PIT11", "Pit4", "Dokumenty", "Platnik"})
+    for (const char* podfolder : {"bazy", "person", "Urlopy", "godziny", "karta", "PIT11", "Pit4",
+                                  "Dokumenty", "Platnik", "zus"})
       budowa.WriteFile("ABC\\" + std::string(podfolder) + "\\.keep", "");
     ZapiszRejestrList({Lista("Nauczyciele na etatach", "Etat", "a", "AB", 1),
                        Lista("Umowy zlecenia", "Umowy", "a", "AB", 2)});
@@ -142,6 +148,9 @@ class OknaWszystkieTest : public ::testing::Test {
       ZapiszListe(lista, zasadnicza);
     testkit::ZapiszStawki(budowa.Text(), {trelvin_test::RekordRoku("2009"), StawkiRoku2010()});
     trelvin_test::ZapiszPlatnikow(budowa.Text(), {"ABC", "XYZ"});
+    budowa.WriteFile("ABC\\Delegacje\\DietyZaDobe.txt", "\"Niemcy\",\"EUR\",49,150\r\n");
+    ZapiszDaneK(budowa.Text() + "\\ABC\\Platnik\\daneK.dat",
+                {.SkrotPlatnika = "ABC", .Kierownik = "Jan Dyrektor"});
     std::filesystem::copy(budowa.Path() / "ABC", budowa.Path() / "XYZ",
                           std::filesystem::copy_options::recursive);
     std::filesystem::copy(budowa.Path(), budowa.Home() / kDrugiFolder,
@@ -164,8 +173,9 @@ class OknaWszystkieTest : public ::testing::Test {
     r.Ubrent = 12;
     return r;
   }
-  // The list's person and pay files with LEWANDOWSKI alone, full-time in
-  // group "a", his cards of January to March at his base pay, and the list's
+  // The list's person, personnel and pay files with LEWANDOWSKI alone,
+  // full-time in group "a" on the pay scale's cell K2 and paid to his bank
+  // account, his cards of January to March at his base pay, and the list's
   // holiday sheet and working-time file of 2009.
   static void ZapiszListe(const std::string& lista, double zasadnicza) {
     RekordOsoby osoba = testkit::Osoba("LEWANDOWSKI", "TOMASZ", kLewandowski, 1);
@@ -176,12 +186,20 @@ class OknaWszystkieTest : public ::testing::Test {
     RekordPlacy placa = testkit::Placa("LEWANDOWSKI", "TOMASZ", kLewandowski, 1);
     placa.Zasadnicza = zasadnicza;
     placa.Grupa = "a";
+    placa.DataZatrudnienia = "01-09-2005";
+    placa.WskTabeli = "K2";
+    placa.ROR = zasadnicza;
+    placa.NumerKontaROR = kKontoLewandowskiego;
     ZapiszPlikPlac(SciezkaPlikuPlac(lista), kTymczasowyPlac, {placa});
+    platform::RecordWriter kadry(SciezkaPlikuKadr(lista));
+    ZapiszRekordKadr(kadry, Kadry(osoba));
     for (const char* okres : {"0901", "0902", "0903"}) {
       RekordKarty karta = testkit::Karta("LEWANDOWSKI", "TOMASZ", kLewandowski,
                                          "31-" + std::string(okres).substr(2) + "-2009");
       karta.Zasadnicza = zasadnicza;
       karta.Brutto = zasadnicza;
+      karta.ROR = zasadnicza;
+      karta.NumerKontaROR = kKontoLewandowskiego;
       testkit::ZapiszKarty(SciezkaPlikuKart(lista, okres), {karta});
     }
     for (const RodzajListyDodatkowej rodzaj :
@@ -192,6 +210,21 @@ class OknaWszystkieTest : public ::testing::Test {
     ZnajdzLubUtworzRekordCzasuPracy(SciezkaPlikuCzasuPracy(lista, "2009"),
                                     SciezkaTymczasowaCzasuPracy(lista, "2009"),
                                     SciezkaPlikuOsob(lista), "LEWANDOWSKI", "TOMASZ", kLewandowski);
+  }
+
+  // LEWANDOWSKI's personnel record: a teacher employed since September 2005.
+  static RekordKadr Kadry(const RekordOsoby& osoba) {
+    RekordKadr k;
+    k.Poczatek = "<Poczatek>";
+    k.Nazwisko = osoba.Nazwisko;
+    k.Imie = osoba.Imie;
+    k.Pesel = osoba.Pesel;
+    k.Obywatelstwo = "POLSKIE";
+    k.Stanowisko = "nauczyciel";
+    k.PracaAktualnaOd = "01-09-2005";
+    k.PracaAktualnaDo = "0";
+    k.Koniec = "<koniec>";
+    return k;
   }
 
   // LEWANDOWSKI's line of an additional list of March 2009: ten hours at a

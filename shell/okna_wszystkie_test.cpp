@@ -18,31 +18,45 @@
 #include <vector>
 
 #include "absences/frm_chorobowe.h"
+#include "absences/frm_srednia.h"
 #include "absences/frm_urlopy.h"
+#include "absences/frm_zaswiadczenia.h"
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
+#include "bank/frm_do_banku.h"
+#include "business_trips/frm_delegacje.h"
 #include "common/okno_ze_zmianami.h"
+#include "documents/frm_dokument_word.h"
 #include "documents/frm_druki_kadr.h"
+#include "documents/frm_rtf_edycja.h"
 #include "employees/frm_kadry_ii.h"
 #include "employees/frm_kadry_iii.h"
 #include "employees/frm_kadry_iv.h"
 #include "employees/frm_osoba1.h"
 #include "employees/frm_sortuj_kadrowe.h"
+#include "employees/frm_wybierz_osobe.h"
 #include "income_tax/frm_dane_do_pit4r.h"
 #include "income_tax/frm_pit11.h"
 #include "income_tax/frm_pit4.h"
 #include "pay_settings/frm_placa.h"
 #include "pay_settings/frm_podatki.h"
 #include "pay_settings/frm_potracenia.h"
+#include "pay_settings/frm_taryfikator.h"
 #include "pay_settings/frm_zasilki.h"
 #include "payroll/frm_lista.h"
 #include "payroll/frm_lista_p.h"
 #include "platform/command_button.h"
 #include "platform/form_instance.h"
 #include "platform/menu.h"
+#include "platform/programs.h"
 #include "platform/window_host.h"
 #include "printing/frm_podglad_wydruku.h"
 #include "shell/okna_wszystkie_fixture.h"
+#include "social_insurance/frm_do_zus.h"
+#include "social_insurance/frm_e101.h"
+#include "social_insurance/frm_e101_2.h"
+#include "social_insurance/frm_rcp.h"
+#include "social_insurance/frm_zua.h"
 #include "summaries/frm_drukuj_dodatki.h"
 #include "summaries/frm_podglad_godzin.h"
 #include "summaries/frm_zborka_l.h"
@@ -125,6 +139,13 @@ class ZapisZamkniecia : public platform::WindowHost {
 
 class OknaWszystkichTest : public OknaWszystkieTest {
  protected:
+  // A made document is shown by no program of the machine's own.
+  OknaWszystkichTest()
+      : przegladarka_(platform::SetOpener([](const std::string&) { return true; })) {}
+  ~OknaWszystkichTest() override { platform::SetOpener(przegladarka_); }
+  OknaWszystkichTest(const OknaWszystkichTest&) = delete;
+  OknaWszystkichTest& operator=(const OknaWszystkichTest&) = delete;
+
   std::vector<Zmiana> Zmiany() {
     return {{"Umowy wybrana w oknie wyboru listy", [] { WybierzWOknie(kUmowy); }, false},
             {"data listy 31-03-2010 przyjęta", PrzesunDate, false},
@@ -203,6 +224,9 @@ class OknaWszystkichTest : public OknaWszystkieTest {
       }
     }
   }
+
+ private:
+  platform::Opener przegladarka_;
 };
 
 void NicNieWpisane(testkit::ScriptedDialogs&) {}
@@ -367,6 +391,142 @@ TEST_F(OknaWszystkichTest, TheMainWindowsWindowsDoTheSameAfterEveryChange) {
       {"druki kadrowe: lista obecności", &frmDrukiKadr, [] { frmTrelvin->Kadry.Click(); },
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmDrukiKadr->cmdListaObecnosci.Click(); }},
+  });
+}
+
+// LEWANDOWSKI of Etat chosen in the personnel printouts window and his
+// documents window opened from it.
+void OtworzDokumenty() {
+  frmTrelvin->Kadry.Click();
+  frmDrukiKadr->lstListaW.ClickItem(0);
+  frmDrukiKadr->CmdWord.Click();
+}
+// The document of that position in the documents window's list chosen.
+void WybierzDokument(const std::string& dokument) {
+  for (int i = 0; i < frmDokumentWord->cmbWyborDokumentu.ListCount(); ++i) {
+    if (frmDokumentWord->cmbWyborDokumentu.List(i) == dokument)
+      frmDokumentWord->cmbWyborDokumentu.ClickItem(i);
+  }
+}
+// The E 101 certificate's first page, from LEWANDOWSKI's documents window.
+void OtworzE101() {
+  OtworzDokumenty();
+  WybierzDokument("E 101 PL");
+  frmDokumentWord->CmdEdycja.Click();
+}
+// The contribution set built from the transfer window.
+void ZbudujZestaw() {
+  frmTrelvin->mnuDoZUS.Click();
+  frmDoZUS->CmdPolacz.Click();
+}
+
+// The windows of the set, the transfers, trips, certificates, documents and
+// the pay scale.
+TEST_F(OknaWszystkichTest, TheSetTransferTripDocumentAndScaleWindowsDoTheSameAfterEveryChange) {
+  SprawdzOkna({
+      {"taryfikator: K2 3000, Wprowadź do zbiorów zestawu", &frmTaryfikator,
+       [] { frmTrelvin->Taryfikator.Click(); },
+       [](testkit::ScriptedDialogs&) { frmTaryfikator->txtPlaca(5).SetText("3000"); },
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk).Answer(answer::kOk); },
+       [] {
+         frmTaryfikator->cmdZapisz.Click();
+         frmTaryfikator->cmdWymienZasadnicza.Click();
+       }},
+      {"do banku: Utwórz zbiór ROR, Drukuj", &frmDoBanku, [] { frmTrelvin->mnuBanki.Click(); },
+       [](testkit::ScriptedDialogs&) { frmDoBanku->txtNrUnikatowy.SetText("1020"); }, BezOdpowiedzi,
+       [] {
+         frmDoBanku->CmdUtworzRor.Click();
+         frmDoBanku->cmdDrukujROR.Click();
+       }},
+      {"do ZUS: Połącz i sortuj", &frmDoZUS, [] { frmTrelvin->mnuDoZUS.Click(); }, NicNieWpisane,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+       [] { frmDoZUS->CmdPolacz.Click(); }},
+      {"zestaw RCP: Drukuj", &frmRCP,
+       [this] {
+         dialogi.Answer(answer::kOk);
+         ZbudujZestaw();
+         frmDoZUS->CmdPodgladRCP.Click();
+       },
+       NicNieWpisane, BezOdpowiedzi, [] { frmRCP->CmdDrukujRCA.Click(); }},
+      {"zgłoszenia ZUA: Wykonaj", &FrmZUA,
+       [] {
+         frmTrelvin->mnuDoZUS.Click();
+         frmDoZUS->cmdZgloszeniaZUA.Click();
+       },
+       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+       [] { FrmZUA->CmdZUA.Click(); }},
+      {"delegacje: nowa delegacja, Zapisz", &frmDelegacje,
+       [this] {
+         dialogi.Answer(answer::kYes);
+         frmTrelvin->mnuDelegacje.Click();
+       },
+       [](testkit::ScriptedDialogs&) {
+         frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+         frmDelegacje->MSFlexGrid3.AddItem(
+             "1\tKalisz\t15-03-2009\t8,00\tPoznań\t15-03-2009\t20,00\t12,00\tPolska\tPLN\t23\t"
+             "0,5\t23\t1\t11,5");
+         frmDelegacje->txtDiety.SetText("11,50");
+         frmDelegacje->cmbSrodekTransportu.SetText("Pociąg");
+       },
+       BezOdpowiedzi, [] { frmDelegacje->cmdZapiszDelegacje.Click(); }},
+      {"zaświadczenia o zarobkach: 0109-0309, Pobierz, Drukuj", &frmZaswiadczenia,
+       [] {
+         frmTrelvin->zarobki.Click();
+         frmWybierzOsobe->lstListaOsob.ClickItem(0);
+         frmWybierzOsobe->CmdWybierz.Click();
+       },
+       [](testkit::ScriptedDialogs&) {
+         frmZaswiadczenia->txtODData.SetText("0109");
+         frmZaswiadczenia->txtDoData.SetText("0309");
+       },
+       [](testkit::ScriptedDialogs& d) { d.Type(""); },
+       [] {
+         frmZaswiadczenia->cmdPobierzDane.Click();
+         frmZaswiadczenia->cmdUstalonyOkres.Click();
+       }},
+      {"średnia chorobowa: Wylicz", &frmSrednia,
+       [] {
+         ZKarty (&FrmOsoba1::chorobowe)();
+         frmChorobowe->cmdWylicz.Click();
+       },
+       NicNieWpisane, BezOdpowiedzi, [] { frmSrednia->cmdWylicz.Click(); },
+       [] {
+         std::vector<std::string> komorki;
+         for (int r = 0; r < frmSrednia->MSFlexGrid7.Rows(); ++r) {
+           for (int c = 0; c < frmSrednia->MSFlexGrid7.Cols(); ++c)
+             komorki.push_back(frmSrednia->MSFlexGrid7.TextMatrix(r, c));
+         }
+         komorki.push_back(frmSrednia->txtOgolem.Text());
+         komorki.push_back(frmSrednia->txtSredniadzienna.Text());
+         return komorki;
+       }},
+      {"dokumenty: umowa o pracę, Wykonaj dokument", &frmDokumentWord, OtworzDokumenty,
+       NicNieWpisane, BezOdpowiedzi,
+       [] {
+         WybierzDokument("Umowa o prace");
+         frmDokumentWord->CmdEdycja.Click();
+       }},
+      {"dokumenty: świadectwo pracy, Wykonaj dokument", &frmDokumentWord, OtworzDokumenty,
+       NicNieWpisane, BezOdpowiedzi,
+       [] {
+         WybierzDokument("Świadectwo pracy");
+         frmDokumentWord->CmdEdycja.Click();
+       }},
+      {"edytor listów: dodatek trudnościowy, Zapisz dla osoby", &frmRTFEdycja,
+       [] {
+         OtworzDokumenty();
+         WybierzDokument("Dodatek trudnościowy");
+       },
+       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+       [] { frmRTFEdycja->cmdZapiszDokumentRTF.Click(); }},
+      {"E 101 strona 1: Drukuj", &frmE101, OtworzE101, NicNieWpisane, BezOdpowiedzi,
+       [] { frmE101->cmdDrukuj.Click(); }},
+      {"E 101 strona 2: Drukuj", &frmE101_2,
+       [] {
+         OtworzE101();
+         frmE101->CmdZaladuj2strone.Click();
+       },
+       NicNieWpisane, BezOdpowiedzi, [] { frmE101_2->cmdDrukuj.Click(); }},
   });
 }
 
