@@ -140,7 +140,7 @@ class OknaWszystkieTest : public ::testing::Test {
     SciezkaDanych = budowa.Text();
     SkrotPlatnika = "ABC";
     for (const char* podfolder : {"bazy", "person", "Urlopy", "godziny", "karta", "PIT11", "Pit4",
-                                  "Dokumenty", "Platnik", "zus"})
+                                  "Dokumenty", "Platnik", "zus", "Trzynastki"})
       budowa.WriteFile("ABC\\" + std::string(podfolder) + "\\.keep", "");
     ZapiszRejestrList({Lista("Nauczyciele na etatach", "Etat", "a", "AB", 1),
                        Lista("Umowy zlecenia", "Umowy", "a", "AB", 2)});

@@ -21,6 +21,10 @@
 #include "absences/frm_srednia.h"
 #include "absences/frm_urlopy.h"
 #include "absences/frm_zaswiadczenia.h"
+#include "additional_lists/strona_dodatkow.h"
+#include "additional_lists/strona_godzin.h"
+#include "additional_lists/strona_trzynastki.h"
+#include "additional_lists/zakladki_list.h"
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "bank/frm_do_banku.h"
@@ -414,6 +418,17 @@ void OtworzE101() {
   WybierzDokument("E 101 PL");
   frmDokumentWord->CmdEdycja.Click();
 }
+// The average window's months, its total and its daily average.
+std::vector<std::string> WidokSredniej() {
+  std::vector<std::string> komorki;
+  for (int r = 0; r < frmSrednia->MSFlexGrid7.Rows(); ++r) {
+    for (int c = 0; c < frmSrednia->MSFlexGrid7.Cols(); ++c)
+      komorki.push_back(frmSrednia->MSFlexGrid7.TextMatrix(r, c));
+  }
+  komorki.push_back(frmSrednia->txtOgolem.Text());
+  komorki.push_back(frmSrednia->txtSredniadzienna.Text());
+  return komorki;
+}
 // The contribution set built from the transfer window.
 void ZbudujZestaw() {
   frmTrelvin->mnuDoZUS.Click();
@@ -489,17 +504,7 @@ TEST_F(OknaWszystkichTest, TheSetTransferTripDocumentAndScaleWindowsDoTheSameAft
          ZKarty (&FrmOsoba1::chorobowe)();
          frmChorobowe->cmdWylicz.Click();
        },
-       NicNieWpisane, BezOdpowiedzi, [] { frmSrednia->cmdWylicz.Click(); },
-       [] {
-         std::vector<std::string> komorki;
-         for (int r = 0; r < frmSrednia->MSFlexGrid7.Rows(); ++r) {
-           for (int c = 0; c < frmSrednia->MSFlexGrid7.Cols(); ++c)
-             komorki.push_back(frmSrednia->MSFlexGrid7.TextMatrix(r, c));
-         }
-         komorki.push_back(frmSrednia->txtOgolem.Text());
-         komorki.push_back(frmSrednia->txtSredniadzienna.Text());
-         return komorki;
-       }},
+       NicNieWpisane, BezOdpowiedzi, [] { frmSrednia->cmdWylicz.Click(); }, WidokSredniej},
       {"dokumenty: umowa o pracę, Wykonaj dokument", &frmDokumentWord, OtworzDokumenty,
        NicNieWpisane, BezOdpowiedzi,
        [] {
@@ -527,6 +532,101 @@ TEST_F(OknaWszystkichTest, TheSetTransferTripDocumentAndScaleWindowsDoTheSameAft
          frmE101->CmdZaladuj2strone.Click();
        },
        NicNieWpisane, BezOdpowiedzi, [] { frmE101_2->cmdDrukuj.Click(); }},
+  });
+}
+
+// LEWANDOWSKI chosen in Etat's payroll list window and the additional list's
+// page of that tab shown.
+std::function<void()> NaZakladce(int zakladka) {
+  return [zakladka] {
+    frmlista->lstlista.ClickItem(0);
+    frmlista->TabStrip1.ClickTab(zakladka);
+  };
+}
+
+// The additional lists' pages on the payroll list window's tabs.
+TEST_F(OknaWszystkichTest, TheAdditionalListsPagesDoTheSameAfterEveryChange) {
+  SprawdzOkna({
+      {"godziny: 10 godzin po 100, Wylicz", &frmlista, NaZakladce(1),
+       [](testkit::ScriptedDialogs&) {
+         ZakladkiListy().godziny.txtSta2.SetText("100");
+         ZakladkiListy().godziny.txtIl2.Type("10");
+       },
+       BezOdpowiedzi, [] { ZakladkiListy().godziny.CmdWyliczG.Click(); }},
+      {"dodatki: dodatek 500, Wylicz", &frmlista, NaZakladce(2),
+       [](testkit::ScriptedDialogs&) { ZakladkiListy().dodatki.txtDodatek1.SetText("500"); },
+       BezOdpowiedzi, [] { ZakladkiListy().dodatki.cmdWyliczD.Click(); }},
+      {"trzynastka: od 6500 wskaźnik 8,5, Wylicz", &frmlista,
+       [this] {
+         dialogi.Answer(answer::kOk);
+         NaZakladce(3)();
+       },
+       [](testkit::ScriptedDialogs&) {
+         ZakladkiListy().trzynastki.txtOdKwoty.SetText("6500");
+         ZakladkiListy().trzynastki.txtWskaznik.SetText("8,5");
+       },
+       BezOdpowiedzi, [] { ZakladkiListy().trzynastki.cmdWyliczT.Click(); }},
+  });
+}
+
+// A window opened, or opened again, by another window after the change takes
+// the opening window's employee, list, list date and payer: the opener is
+// open before the change, the opening is part of the step.
+TEST_F(OknaWszystkichTest, TheWindowsOpenedByAnotherWindowAfterAChangeDoTheSame) {
+  SprawdzOkna({
+      {"lista płac → karta → urlopy: U8, Zapisz Zmiany", &frmlista, [] {}, NicNieWpisane,
+       [](testkit::ScriptedDialogs& d) { d.Type("U8").Answer(answer::kOk); },
+       [] {
+         OtworzKarte();
+         frmOsoba1->urlopy.Click();
+         frmUrlopy->MSFlexGrid1.ClickCell(3, 2);
+         frmUrlopy->cmdZmiany.Click();
+       }},
+      {"urlopy → Koniec → karta → czas pracy: 6 godzin, Zapisz Zmiany", &frmUrlopy,
+       ZKarty(&FrmOsoba1::urlopy), NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Type("6"); },
+       [] {
+         frmUrlopy->cmdKoniec.Click();
+         frmOsoba1->mnuMiesieczne.Click();
+         frmCzasPracy->MSFlexGrid1.ClickCell(2, 2);
+         frmCzasPracy->cmdZapiszZmiany.Click();
+       }},
+      {"chorobowe → średnia: Wylicz", &frmChorobowe, ZKarty(&FrmOsoba1::chorobowe), NicNieWpisane,
+       BezOdpowiedzi,
+       [] {
+         frmChorobowe->cmdWylicz.Click();
+         frmSrednia->cmdWylicz.Click();
+       },
+       WidokSredniej},
+      {"do ZUS → Połącz → zestaw RCP: Drukuj", &frmDoZUS, [] { frmTrelvin->mnuDoZUS.Click(); },
+       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+       [] {
+         frmDoZUS->CmdPolacz.Click();
+         frmDoZUS->CmdPodgladRCP.Click();
+         frmRCP->CmdDrukujRCA.Click();
+       }},
+      {"druki kadrowe → dokumenty: umowa o pracę", &frmDrukiKadr, [] { frmTrelvin->Kadry.Click(); },
+       NicNieWpisane, BezOdpowiedzi,
+       [] {
+         frmDrukiKadr->lstListaW.ClickItem(0);
+         frmDrukiKadr->CmdWord.Click();
+         WybierzDokument("Umowa o prace");
+         frmDokumentWord->CmdEdycja.Click();
+       }},
+      {"dokumenty → E 101 strona 1 → strona 2: Drukuj", &frmDokumentWord, OtworzDokumenty,
+       NicNieWpisane, BezOdpowiedzi,
+       [] {
+         WybierzDokument("E 101 PL");
+         frmDokumentWord->CmdEdycja.Click();
+         frmE101->cmdDrukuj.Click();
+         frmE101->CmdZaladuj2strone.Click();
+         frmE101_2->cmdDrukuj.Click();
+       }},
+      {"dokumenty → edytor listów: dodatek trudnościowy, Zapisz dla osoby", &frmDokumentWord,
+       OtworzDokumenty, NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+       [] {
+         WybierzDokument("Dodatek trudnościowy");
+         frmRTFEdycja->cmdZapiszDokumentRTF.Click();
+       }},
   });
 }
 

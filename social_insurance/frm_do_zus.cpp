@@ -8,6 +8,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/miesiac_okna.h"
+#include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "common/teksty.h"
 #include "platform/error.h"
@@ -93,10 +94,11 @@ void FrmDoZUS::cmdZachowaj_Click() {
   txtZestawZUS.SetText(zestaw);
 }
 
-// A set not built yet has been reported by the grid itself.
+// The grid shows the set of the window's month, whatever list date is in force
+// now. A set not built yet has been reported by the grid itself.
 void FrmDoZUS::CmdPodgladRCP_Click() {
   try {
-    frmRCP.Get();
+    OtworzDlaPracownika({WybranaOsobaZeStanu(), ListaMiesiaca()}, [] { frmRCP.Get(); });
   } catch (const platform::RuntimeError& e) {
     if (e.Number() != platform::err::kObjectUnloaded)
       throw;
@@ -105,6 +107,13 @@ void FrmDoZUS::CmdPodgladRCP_Click() {
 
 void FrmDoZUS::Command2_Click() {
   Unload();
+}
+
+ListaOkna FrmDoZUS::ListaMiesiaca() const {
+  ListaOkna lista = AktualnaLista();
+  lista.skrotPlatnika = miesiac_.skrotPlatnika;
+  lista.dataListy = miesiac_.dataListy;
+  return lista;
 }
 
 }  // namespace trelvin

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/lista_okna.h"
 #include "common/miesiac_okna.h"
 #include "platform/check_box.h"
 #include "platform/command_button.h"
@@ -64,6 +65,10 @@ class FrmDoZUS : public platform::Form {
   // Both writers: the payment term's character and the typed set symbol taken,
   // false (with the message) when the symbol may not name a file.
   bool PobierzTerminIZestaw(std::string& termin);
+
+  // The list chosen now, at the window's payer and list date: what the
+  // windows it opens work on.
+  ListaOkna ListaMiesiaca() const;
 
   // The payer and list date the window was opened at: the build, its merge and
   // the settlement files are of that date's month, with that year's rates.

@@ -281,10 +281,7 @@ void FrmDoZUS::cmdZgloszeniaZUA_Click() {
     platform::MsgBox("Nie wybrana lista pracowników !!", mb::kInformation, "Wybierz liste!");
     return;
   }
-  ListaOkna lista = AktualnaLista();
-  lista.skrotPlatnika = miesiac_.skrotPlatnika;
-  lista.dataListy = miesiac_.dataListy;
-  PokazZgloszeniaZUA(lista);
+  PokazZgloszeniaZUA(ListaMiesiaca());
 }
 
 }  // namespace trelvin

@@ -10,6 +10,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/miesiac_okna.h"
+#include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "platform/control.h"
@@ -93,14 +94,14 @@ FrmRCP::FrmRCP() : Form("frmRCP") {
 
 // A set not built says so and the window closes itself, which its opener sees
 // as error 364; any other failure, and an empty set, close it without a word.
-// The window shows itself when it holds a row. The load after a save shows the
-// month it showed before and names it in the caption.
+// The window shows itself when it holds a row. It shows the month of the
+// window that opens it (the transfer window's), else the list date's in
+// force; the load after a save shows the month it showed before. The caption
+// names the month.
 void FrmRCP::Form_Load() {
-  const bool poZapisie = std::exchange(wczytajTenSamMiesiac_, false);
-  if (!poZapisie)
-    miesiac_ = BiezacyMiesiac();
-  SetCaption("Zbiór RCP połączony do ZUS - podstawy, składki i zasiłki za " +
-             (poZapisie ? miesiac_.Okres() : OkresListy));
+  if (!std::exchange(wczytajTenSamMiesiac_, false))
+    miesiac_ = PracownikDoWczytania();
+  SetCaption("Zbiór RCP połączony do ZUS - podstawy, składki i zasiłki za " + miesiac_.Okres());
   PrzygotujSiatke();
   OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
   try {
