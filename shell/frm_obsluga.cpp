@@ -39,9 +39,10 @@ FrmObsluga::FrmObsluga() : Form("frmObsluga") {
 
 // Without a record of the list year the boxes stay empty.
 void FrmObsluga::Form_Load() {
+  rok_ = RokListy();
   SciezkaDane = SciezkaPlikuStawek();
   try {
-    const StawkiRoku stawki = CzytajStawkiRoku(SciezkaDane, RokListy());
+    const StawkiRoku stawki = CzytajStawkiRoku(SciezkaDane, rok_);
     if (stawki.znaleziony) {
       txtNazwiskoA.SetText(stawki.rekord.NazwiskoAdministratora.Text());
       txtImieA.SetText(stawki.rekord.ImieAdministratora.Text());
@@ -51,20 +52,21 @@ void FrmObsluga::Form_Load() {
   }
 }
 
-// Only the list year's records take the names; the shared names follow them, so
-// that they keep naming the administrator of the list year, and so does the main
-// window's label.
+// Only the records of the year the window loaded take the names, also when the
+// list date has moved to another year since; the shared names follow them while
+// that year is the list year, so that they keep naming the administrator of the
+// list year, and so does the main window's label.
 void FrmObsluga::cmdZapiszZmiany_Click() {
   SciezkaDane = SciezkaPlikuStawek();
   const std::string imie = txtImieA.Text();
   const std::string nazwisko = txtNazwiskoA.Text();
   try {
     const ZmianaStawek zmiana = ZmienRekordyRoku(SciezkaDane, SciezkaRoboczaStawekAdministratora(),
-                                                 RokListy(), [&](RekordStawek& rekord) {
+                                                 rok_, [&](RekordStawek& rekord) {
                                                    rekord.NazwiskoAdministratora = nazwisko;
                                                    rekord.ImieAdministratora = imie;
                                                  });
-    if (zmiana.zmienione > 0) {
+    if (zmiana.zmienione > 0 && rok_ == RokListy()) {
       NazwiskoAdministratora = nazwisko;
       ImieAdministratora = imie;
       if (frmTrelvin.IsLoaded())

@@ -2,6 +2,8 @@
 // the payroll lists in the list year, kept in that year's record of the rates file.
 #pragma once
 
+#include <string>
+
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
@@ -26,6 +28,11 @@ class FrmObsluga : public platform::Form {
 
  protected:
   void Form_Load() override;
+
+ private:
+  // The list year in force at the load: whose record the boxes show and the
+  // save changes.
+  std::string rok_;
 };
 
 inline platform::FormInstance<FrmObsluga> frmObsluga;

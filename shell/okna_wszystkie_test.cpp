@@ -55,6 +55,7 @@
 #include "platform/programs.h"
 #include "platform/window_host.h"
 #include "printing/frm_podglad_wydruku.h"
+#include "shell/frm_obsluga.h"
 #include "shell/okna_wszystkie_fixture.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_e101.h"
@@ -392,6 +393,9 @@ TEST_F(OknaWszystkichTest, TheMainWindowsWindowsDoTheSameAfterEveryChange) {
       {"stawki: stawka 1 19, Zapisz", &frmPodatki, [] { frmTrelvin->stawki.Click(); },
        [](testkit::ScriptedDialogs&) { frmPodatki->txtStawka1.SetText("19"); }, BezOdpowiedzi,
        [] { frmPodatki->cmdZapisz.Click(); }},
+      {"administrator: nazwisko, Zapisz zmiany", &frmObsluga, [] { frmTrelvin->obsluga.Click(); },
+       [](testkit::ScriptedDialogs&) { frmObsluga->txtNazwiskoA.SetText("Nowacka"); },
+       BezOdpowiedzi, [] { frmObsluga->cmdZapiszZmiany.Click(); }},
       {"druki kadrowe: lista obecności", &frmDrukiKadr, [] { frmTrelvin->Kadry.Click(); },
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmDrukiKadr->cmdListaObecnosci.Click(); }},

@@ -95,13 +95,15 @@ FrmRCP::FrmRCP() : Form("frmRCP") {
 // A set not built says so and the window closes itself, which its opener sees
 // as error 364; any other failure, and an empty set, close it without a word.
 // The window shows itself when it holds a row. It shows the month of the
-// window that opens it (the transfer window's), else the list date's in
-// force; the load after a save shows the month it showed before. The caption
-// names the month.
+// window that opens it (the transfer window's), else the list date's in force.
+// The load after a save shows the month it showed before and names it in the
+// caption.
 void FrmRCP::Form_Load() {
-  if (!std::exchange(wczytajTenSamMiesiac_, false))
+  const bool poZapisie = std::exchange(wczytajTenSamMiesiac_, false);
+  if (!poZapisie)
     miesiac_ = PracownikDoWczytania();
-  SetCaption("Zbiór RCP połączony do ZUS - podstawy, składki i zasiłki za " + miesiac_.Okres());
+  SetCaption("Zbiór RCP połączony do ZUS - podstawy, składki i zasiłki za " +
+             (poZapisie ? miesiac_.Okres() : OkresListy));
   PrzygotujSiatke();
   OkresListy = platform::Right(DataListy, 2) + platform::Mid(DataListy, 4, 2);
   try {
