@@ -25,7 +25,7 @@ void ZglosBladStawek(const platform::RuntimeError& blad) {
 
 }  // namespace
 
-FrmObsluga::FrmObsluga() : Form("frmObsluga") {
+FrmObsluga::FrmObsluga() : OknoZeZmianami("frmObsluga") {
   SetCaption("Administrator");
   Label1.SetCaption("Imie");
   Label2.SetCaption("Nazwisko");
@@ -35,10 +35,12 @@ FrmObsluga::FrmObsluga() : Form("frmObsluga") {
   AddRow({&cmdZapiszZmiany, &cmdKoniec});
   cmdZapiszZmiany.Click.Connect([this] { cmdZapiszZmiany_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+  SledzZmiany();
 }
 
 // Without a record of the list year the boxes stay empty.
 void FrmObsluga::Form_Load() {
+  const Wczytanie wczytanie(*this);
   SciezkaDane = SciezkaPlikuStawek();
   try {
     const StawkiRoku stawki = CzytajStawkiRoku(SciezkaDane, RokListy());
@@ -65,6 +67,7 @@ void FrmObsluga::cmdZapiszZmiany_Click() {
                                                    rekord.ImieAdministratora = imie;
                                                  });
     if (zmiana.zmienione > 0) {
+      ZmianyZapisane();
       NazwiskoAdministratora = nazwisko;
       ImieAdministratora = imie;
       if (frmTrelvin.IsLoaded())
@@ -73,6 +76,10 @@ void FrmObsluga::cmdZapiszZmiany_Click() {
   } catch (const platform::RuntimeError& blad) {
     ZglosBladStawek(blad);
   }
+}
+
+void FrmObsluga::ZapiszZmianyOkna() {
+  cmdZapiszZmiany_Click();
 }
 
 void FrmObsluga::cmdKoniec_Click() {

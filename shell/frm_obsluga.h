@@ -1,16 +1,18 @@
 // The administrator window: the first name and surname of the person who prepares
 // the payroll lists in the list year, kept in that year's record of the rates file.
+// Names typed and not saved are asked about before the window closes
+// (OknoZeZmianami).
 #pragma once
 
+#include "common/okno_ze_zmianami.h"
 #include "platform/command_button.h"
-#include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/label.h"
 #include "platform/text_box.h"
 
 namespace trelvin {
 
-class FrmObsluga : public platform::Form {
+class FrmObsluga : public OknoZeZmianami {
  public:
   FrmObsluga();
 
@@ -26,6 +28,7 @@ class FrmObsluga : public platform::Form {
 
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 };
 
 inline platform::FormInstance<FrmObsluga> frmObsluga;
