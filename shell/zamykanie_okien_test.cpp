@@ -1,8 +1,8 @@
 // Every window that keeps typing until its own save asks about it whenever it
 // is closed, by its "Koniec" or by its close box: Tak saves into the window's
 // own file and closes, Nie closes and writes nothing, Anuluj keeps the window
-// with its typing and writes nothing. Payer ABC's list Biuro, its program
-// started, each window opened as a user opens it.
+// with its typing and writes nothing; the program's end asks them first. Payer
+// ABC's list Biuro, its program started, each window opened as a user opens it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,6 +175,31 @@ TEST_F(ZamykanieOkienTest, EveryWindowWithTypingAsksWhenClosedAndKeepsTheAnswer)
         }
       }
     }
+  }
+}
+
+// The program's end asks every window with typing first: Anuluj keeps the
+// program running with the window and its typing, Nie ends it; neither writes.
+TEST_F(ZamykanieOkienTest, TheProgramsEndAsksAboutTypingFirst) {
+  for (int odpowiedz : {answer::kCancel, answer::kNo}) {
+    SCOPED_TRACE(odpowiedz);
+    TearDown();
+    SetUp();
+    trelvin_test::ZapisKonca zapis;
+    frmTrelvin->mnuPit4.Click();
+    frmPit4->txtIlosc2.SetText("5");
+    const std::string pytanie =
+        "Okno „" + frmPit4->Caption() + "” ma niezapisane zmiany. Zapisać je?";
+    const auto przed = Pliki();
+    dialogi.Answer(odpowiedz);
+
+    frmTrelvin->cmdKoniec.Click();
+
+    EXPECT_EQ(dialogi.Shown().back().prompt, pytanie);
+    EXPECT_EQ(zapis.konce, odpowiedz == answer::kNo ? 1 : 0);
+    EXPECT_EQ(frmTrelvin.IsLoaded(), odpowiedz == answer::kCancel);
+    EXPECT_EQ(frmPit4.IsLoaded(), odpowiedz == answer::kCancel);
+    EXPECT_EQ(testkit::ChangedEntries(przed, Pliki()), std::vector<std::string>{});
   }
 }
 
