@@ -188,11 +188,8 @@ void FrmChorobowe::cmdWylicz_Click() {
   frmSrednia.Show();
 }
 
-// Typed changes are offered for saving first; Anuluj, or a save that refuses
-// them, keeps the window open.
 void FrmChorobowe::cmdKoniec_Click() {
-  if (ZapytajPrzedZamknieciem())
-    Unload();
+  Unload();
 }
 
 // Steps of the opening's edit: the boxes from the stored record, then the

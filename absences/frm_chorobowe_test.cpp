@@ -288,7 +288,7 @@ TEST_F(OtwarcieTest, KoniecOverTypedSickLeaveAsksBeforeClosing) {
     if (!p.zamkniete) {
       EXPECT_EQ(Okno().txtSredniaCH1.Text(), "150");
       EXPECT_EQ(Okno().txtCh1Pr.Text(), "80");
-      frmChorobowe.Unload();
+      frmChorobowe.Destroy();
     }
   }
 }

@@ -331,7 +331,7 @@ TEST_F(ZapisTest, EveryNumberBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
         EXPECT_TRUE(okna.Shown().empty());
         EXPECT_EQ(LiczbaPola(Place()[0].*p.zapisana), w.wartosc);
       }
-      Okno().Unload();
+      frmChorobowe.Destroy();
     }
   }
 }

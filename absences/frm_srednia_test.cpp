@@ -278,7 +278,7 @@ TEST_F(SredniaTest, InsertHandsOverAPositiveBaseOnlyToTheWindowOfTheSameEmployee
     EXPECT_EQ(Okno().txtSredniaChorobowa.Text(), p.oczekiwana) << p.wpisana;
     EXPECT_EQ(frmSrednia.IsLoaded(), !p.zamknieta) << p.wpisana;
   }
-  frmChorobowe.Unload();
+  frmChorobowe.Destroy();
   Srednia().txtSredniadzienna.SetText("50");
   Srednia().CmdWstaw.Click();
   EXPECT_FALSE(frmChorobowe.IsLoaded());

@@ -166,11 +166,13 @@ void FrmUrlopy::ZapiszZmianyOkna() {
 }
 
 // The card opens again for the sheet's own employee on the sheet's list at its
-// list date, whatever list has been chosen since.
+// list date, whatever list has been chosen since; a sheet kept open by its
+// question about typed changes stays in front.
 void FrmUrlopy::cmdKoniec_Click() {
   const PracownikOkna pracownik = Pracownik();
   Unload();
-  PokazKarteOsoby(pracownik);
+  if (!IsLoaded())
+    PokazKarteOsoby(pracownik);
 }
 
 int FrmUrlopy::MiesiacListy() const {

@@ -348,7 +348,7 @@ TEST_F(UrlopyTest, EveryBoxTakesOnlyANumberOfItsKindAndAHalfDayIsKept) {
         EXPECT_EQ(Okno().txtUrlopRazem.Text(), dzien ? "2,5" : "0");
         EXPECT_EQ(Okno().LbDowykorzystania.Caption(), dzien ? "2,5" : "0");
       }
-      Okno().Unload();
+      frmUrlopy.Destroy();
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -129,6 +130,32 @@ TEST_F(BledyStronTest, AnUnreadablePersonFileStopsTheHoursNamingIt) {
   EXPECT_EQ(Komunikat(), std::string(kWyliczenieNiezapisane) +
                              ": plik kończy się przed końcem danych (błąd nr 62), plik " +
                              osoby.string() + ".|1");
+  EXPECT_EQ(testkit::FolderTree(Plik(RodzajListyDodatkowej::kGodziny).parent_path()), przed);
+}
+
+// An employee without a line on the list gets a new one made from his pay
+// record: a pay file that cannot be read stops it naming that file, then the
+// computation says it was not written, and the list stays byte for byte.
+TEST_F(BledyStronTest, ANewLineWhosePayFileCannotBeReadIsNamedAndNotWritten) {
+  ZapiszLinie(RodzajListyDodatkowej::kGodziny,
+              {LiniaOsoby(RodzajListyDodatkowej::kGodziny, nowak)});
+  Otworz();
+  Zakladka(1);
+  Wybierz(0);
+  const fs::path place = platform::LinuxPath(SciezkaPlikuPlac());
+  fs::resize_file(place, 20);
+  const auto przed = testkit::FolderTree(Plik(RodzajListyDodatkowej::kGodziny).parent_path());
+  const std::size_t pokazane = dialogi.Shown().size();
+  dialogi.Answer(answer::kOk).Answer(answer::kOk);
+  kStrony[0].wylicz(Strony());
+  const std::string przyczyna = ": plik kończy się przed końcem danych (błąd nr 62), plik ";
+  const std::vector<std::string> komunikaty = dialogi.Prompts();
+  EXPECT_EQ(
+      std::vector<std::string>(komunikaty.begin() + static_cast<long>(pokazane), komunikaty.end()),
+      (std::vector<std::string>{
+          "Nie można odczytać danych pracownika" + przyczyna + place.string() + ".",
+          std::string(kWyliczenieNiezapisane) + przyczyna +
+              Plik(RodzajListyDodatkowej::kGodziny).string() + "."}));
   EXPECT_EQ(testkit::FolderTree(Plik(RodzajListyDodatkowej::kGodziny).parent_path()), przed);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "additional_lists/skladki_zakladu_listy.h"
+#include "additional_lists/strona.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
@@ -291,6 +292,8 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
     return;
   }
   platform::PrintSurface& wydruk = platform::Printer;
+  // The file being read when a step fails, which the message names.
+  std::string plik;
   try {
     DrukujPoczatek(wydruk, lista, " Trzynasta pensja     ");
     const std::string okres = UstalDate(lista.Okres());
@@ -299,14 +302,15 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
       ZakonczPrzerwanyWydruk(wydruk);
       return;
     }
-    const std::string sciezkaListy =
-        SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, lista, okres);
-    DrukujTabele(wydruk, CzytajOsoby(lista.sciezkaOsob, RegulaKlucza::kZeroLubPuste),
-                 PodatnicyListy(lista), sciezkaListy, lista, RokOkresu(okres));
+    plik = lista.sciezkaOsob;
+    const std::vector<RekordOsoby> osoby = CzytajOsoby(plik, RegulaKlucza::kZeroLubPuste);
+    plik = lista.sciezkaPlac;
+    const PodatnicyListy podatnicy(lista);
+    plik = SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, lista, okres);
+    DrukujTabele(wydruk, osoby, podatnicy, plik, lista, RokOkresu(okres));
   } catch (const platform::RuntimeError& blad) {
     ZakonczPrzerwanyWydruk(wydruk);
-    if (BrakPliku(blad.Number()))
-      ObsluzBlad(blad.Number());
+    PokazBladPliku(blad.Number(), kListaNiewydrukowana, plik);
   }
 }
 

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "additional_lists/strona.h"
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
 #include "common/zmiene.h"
@@ -146,8 +148,9 @@ void DrukujListePodatkowa(RodzajListyDodatkowej rodzaj, const ListaOkna& lista) 
   const std::string okres = UstalDate(lista.Okres());
   const RodzajWydruku opis = Rodzaj(rodzaj);
   platform::PrintSurface& wydruk = platform::Printer;
+  std::string sciezka;
   try {
-    const std::string sciezka = SciezkaListyDodatkowej(rodzaj, lista, okres);
+    sciezka = SciezkaListyDodatkowej(rodzaj, lista, okres);
     DrukujPoczatek(wydruk, lista, opis.tytul, okres);
     std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
     if (!plik) {
@@ -157,8 +160,9 @@ void DrukujListePodatkowa(RodzajListyDodatkowej rodzaj, const ListaOkna& lista) 
       return;
     }
     DrukujTabele(wydruk, CzytajTabele(*plik), lista.dataListy);
-  } catch (const platform::RuntimeError&) {
+  } catch (const platform::RuntimeError& blad) {
     ZakonczPrzerwanyWydruk(wydruk);
+    PokazBladPliku(blad.Number(), kListaNiewydrukowana, sciezka);
   }
 }
 

@@ -14,10 +14,12 @@
 namespace trelvin {
 
 // The words a page's failure on its list file starts with (PokazBladPliku):
-// a computation not written, a list not deleted, a page not loaded.
+// a computation not written, a list not deleted, a page not loaded, a list's
+// printout ended.
 inline constexpr char kWyliczenieNiezapisane[] = "Wyliczenie nie zostało zapisane";
 inline constexpr char kListaNieUsunieta[] = "Lista nie została usunięta";
 inline constexpr char kListaNiewczytana[] = "Nie można wczytać listy";
+inline constexpr char kListaNiewydrukowana[] = "Lista nie została wydrukowana";
 
 // The load of a page runs on a click on an employee or on a tab; a few of its
 // values differ between the two.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
+#include <string>
 
 #include "additional_lists/lista_trzynastki.h"
 #include "additional_lists/listy_podatkowe.h"
@@ -11,6 +13,8 @@
 #include "common/kolumny_tabeli.h"
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
+#include "payroll/frm_lista.h"
+#include "platform/paths.h"
 #include "printing/zestawienie_potracen.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_placy.h"
@@ -411,9 +415,53 @@ TEST_F(WydrukiListTest, AMissingThirteenthSalaryListEndsTheBegunDocument) {
   Otworz();
   dialogi.Answer(answer::kYes).Type("").Answer(answer::kOk);
   DrukujListeTrzynastki(AktualnaLista());
-  EXPECT_EQ(dialogi.Prompts().back(), "Brak zbioru !");
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Lista nie została wydrukowana: nie znaleziono pliku (błąd nr 53), plik " +
+                platform::LinuxPath(Sciezka(RodzajListyDodatkowej::kTrzynastki)).string() + ".");
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_TRUE(drukarka.Documents()[0].ended);
+}
+
+// A printout that cannot read a file ends the begun document and says the
+// cause naming that file: the holiday-benefit list or the 13th salary list
+// cut inside its last line, or the person file the 13th salary reads cut
+// inside its first record.
+TEST_F(WydrukiListTest, AFileThatCannotBeReadEndsThePrintoutNamingIt) {
+  const struct {
+    const char* opis;
+    RodzajListyDodatkowej rodzaj;
+    bool plikOsob;
+    void (*drukuj)();
+  } przypadki[] = {
+      {"holiday list", RodzajListyDodatkowej::kUrlopy, false,
+       [] { DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy, AktualnaLista()); }},
+      {"13th salary list", RodzajListyDodatkowej::kTrzynastki, false,
+       [] { DrukujListeTrzynastki(AktualnaLista()); }},
+      {"13th salary's person file", RodzajListyDodatkowej::kTrzynastki, true,
+       [] { DrukujListeTrzynastki(AktualnaLista()); }},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    ZapiszOsoby({kowalski, nowak});
+    ZapiszLinie(p.rodzaj, {LiniaWydruku(p.rodzaj, kowalski, 1000, 120),
+                           LiniaWydruku(p.rodzaj, nowak, 2000, 240)});
+    Otworz();
+    const std::filesystem::path plik =
+        platform::LinuxPath(p.plikOsob ? SciezkaPlikuOsob() : Sciezka(p.rodzaj));
+    std::filesystem::resize_file(plik, p.plikOsob ? 20 : std::filesystem::file_size(plik) - 10);
+    const std::size_t dokumenty = drukarka.Documents().size();
+    dialogi.Answer(answer::kYes).Type("").Answer(answer::kOk);
+
+    p.drukuj();
+
+    EXPECT_EQ(dialogi.Prompts().back(),
+              "Lista nie została wydrukowana: plik kończy się przed końcem danych (błąd nr 62), "
+              "plik " +
+                  plik.string() + ".");
+    ASSERT_EQ(drukarka.Documents().size(), dokumenty + 1);
+    EXPECT_TRUE(drukarka.Documents().back().ended);
+    frmlista.Unload();
+  }
 }
 
 // The window was opened for Biuro at 31-03-2009; then another list is chosen

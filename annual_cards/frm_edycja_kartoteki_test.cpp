@@ -22,7 +22,7 @@ class EdycjaKartotekiTest : public KartotekaTest {
  protected:
   using F = FrmEdycjaKartoteki;
   void TearDown() override {
-    frmEdycjaKartoteki.Unload();
+    frmEdycjaKartoteki.Destroy();
     KartotekaTest::TearDown();
   }
   static FrmEdycjaKartoteki& Edytor() { return *frmEdycjaKartoteki; }
@@ -76,7 +76,7 @@ TEST_F(EdycjaKartotekiTest, OpeningNamesTheEmployeeAndProposesTheListMonth) {
     EXPECT_EQ(Edytor().Caption(), "Edycja kartoteki dla KOWALSKI JAN");
     EXPECT_EQ(Edytor().txtDataKartoteki.Text(), p.miesiac);
     EXPECT_EQ(Edytor().txtZasadnicza.Text(), "");
-    frmEdycjaKartoteki.Unload();
+    frmEdycjaKartoteki.Destroy();
   }
 }
 
@@ -107,7 +107,7 @@ TEST_F(EdycjaKartotekiTest, EnterInTheGrossBoxAddsTheSixteenPayComponents) {
     Edytor().txtUrlopowe.SetText("300");
     Edytor().txtBrutto.PressKey(13);
     EXPECT_EQ(Edytor().txtBrutto.Text(), p.brutto) << p.zasadnicza;
-    frmEdycjaKartoteki.Unload();
+    frmEdycjaKartoteki.Destroy();
   }
 }
 
@@ -142,7 +142,7 @@ TEST_F(EdycjaKartotekiTest, AMonthThatIsNotAPlainFourCharacterNameIsRefused) {
     Pobierz(okres);
     EXPECT_EQ(OstatniKomunikat(), "Źle wpisana data!") << okres;
     EXPECT_EQ(OstatniTytul(), "Podaj date w formacie RRmm !");
-    frmEdycjaKartoteki.Unload();
+    frmEdycjaKartoteki.Destroy();
   }
 }
 
@@ -160,7 +160,7 @@ TEST_F(EdycjaKartotekiTest, AMissingCardFileKeepsTheBoxesAndShowsThatMonthsLists
     EXPECT_EQ(Edytor().txtZasadnicza.Text(), "77");
     EXPECT_EQ(Edytor().LBDodatki.Caption(), "");
     EXPECT_EQ(Edytor().lbOgolemBrutto.Caption(), "0");
-    frmEdycjaKartoteki.Unload();
+    frmEdycjaKartoteki.Destroy();
   }
 }
 
@@ -177,7 +177,7 @@ TEST_F(EdycjaKartotekiTest, TheCitizenshipDecidesWhetherThePeselOrThePassportIsT
     frmEdycjaKartoteki.Show();
     Pobierz("2506");
     EXPECT_EQ(Edytor().txtZasadnicza.Text(), "2100") << p.obywatelstwo;
-    frmEdycjaKartoteki.Unload();
+    frmEdycjaKartoteki.Destroy();
   }
 }
 
@@ -256,7 +256,7 @@ TEST_F(EdycjaKartotekiTest, AdditionalPaymentsAreComputedKindByKindFromTheirFlag
     Pobierz("2506");
     EXPECT_EQ(Edytor().LBDodatki.Caption(), p.dodatki) << p.flagi << p.bruttoOd01;
     EXPECT_EQ(Edytor().LbOgolemNetto.Caption(), p.netto) << p.flagi << p.bruttoOd01;
-    frmEdycjaKartoteki.Unload();
+    frmEdycjaKartoteki.Destroy();
   }
 }
 
@@ -417,7 +417,7 @@ TEST_F(EdycjaKartotekiTest, AMonthIsRecomputedAtTheRatesOfItsOwnYear) {
     ASSERT_EQ(karty.size(), 1u);
     EXPECT_EQ(karty[0].PodatekBrutto, 900) << otwartyDnia;
     EXPECT_EQ(karty[0].SkladkaZDRI, 387.5) << otwartyDnia;
-    frmEdycjaKartoteki.Unload();
+    frmEdycjaKartoteki.Destroy();
   }
   EXPECT_TRUE(dialogi.Shown().empty());
 }

@@ -20,7 +20,7 @@ namespace {
 class ZapisKartyTest : public KartotekaTest {
  protected:
   void TearDown() override {
-    frmEdycjaKartoteki.Unload();
+    frmEdycjaKartoteki.Destroy();
     KartotekaTest::TearDown();
   }
   static FrmEdycjaKartoteki& Edytor() { return *frmEdycjaKartoteki; }
@@ -174,7 +174,7 @@ TEST_F(ZapisKartyTest, LoadingAnotherMonthOffersTheTypedAmountsFirst) {
     Edytor().cmdPobierz.Click();
     EXPECT_EQ(dialogi.Shown().size(), przed + 1);
     EXPECT_EQ(Edytor().txtZasadnicza.Text(), odpowiedz == platform::answer::kYes ? "4321" : "3000");
-    frmEdycjaKartoteki.Unload();
+    frmEdycjaKartoteki.Destroy();
   }
 }
 
@@ -209,7 +209,7 @@ TEST_F(ZapisKartyTest, NothingIsSavedBeforeAMonthIsLoaded) {
     SCOPED_TRACE(poWczytaniu);
     if (poWczytaniu) {
       WczytajCzerwiec();
-      frmEdycjaKartoteki.Unload();
+      frmEdycjaKartoteki.Destroy();
     }
     frmEdycjaKartoteki.Show();
     Edytor().txtStawkaP.SetText("0,18");
@@ -219,7 +219,7 @@ TEST_F(ZapisKartyTest, NothingIsSavedBeforeAMonthIsLoaded) {
     EXPECT_EQ(dialogi.Shown().back().prompt, "Najpierw wczytaj miesiąc kartoteki !");
     EXPECT_EQ(dialogi.Shown().back().title, "Błąd zapisu");
     EXPECT_EQ(PlikMiesiaca(5), majPrzed);
-    frmEdycjaKartoteki.Unload();
+    frmEdycjaKartoteki.Destroy();
   }
 }
 

@@ -31,7 +31,7 @@ constexpr Bank kBanki[] = {
 
 }  // namespace
 
-FrmDoBanku::FrmDoBanku() : Form("frmDoBanku") {
+FrmDoBanku::FrmDoBanku() : OknoZeZmianami("frmDoBanku") {
   SetCaption("Do Banku");
   Label1.SetCaption("Rodzaj list do wypłaty");
   for (const char* rodzaj : {"Lista płac ", "Godziny nadliczbowe", "Dodatkowe", "Trzynastka",
@@ -106,7 +106,7 @@ void FrmDoBanku::txtNrUnikatowy_Change() {
 }
 
 void FrmDoBanku::CmdUtworzRor_Click() {
-  if (!PlatnikOkna())
+  if (!PlatnikOkna() || !ZapytajOZmiany())
     return;
   txtZestawZ.SetText(SymbolZestawu);
   if (BudujPrzelewy({.rodzajListy = CmbWybierzListe.Text(),
@@ -118,7 +118,7 @@ void FrmDoBanku::CmdUtworzRor_Click() {
 }
 
 void FrmDoBanku::cmdPrzegladaj_Click() {
-  if (PlatnikOkna())
+  if (PlatnikOkna() && ZapytajOZmiany())
     WczytajSiatke();
 }
 

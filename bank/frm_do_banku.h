@@ -1,15 +1,17 @@
 // The transfer list window frmDoBanku ("Do Banku"): the list type, bank and set
 // of a build, the grid in which a transfer list is viewed, corrected, searched,
-// sorted and saved, and the buttons of its printout and bank files.
+// sorted and saved, and the buttons of its printout and bank files. Changes of
+// the grid not saved are asked about before another list is loaded into it
+// and before the window closes (OknoZeZmianami).
 #pragma once
 
 #include <string>
 
 #include "common/miesiac_okna.h"
+#include "common/okno_ze_zmianami.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
-#include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/label.h"
 #include "platform/progress_bar.h"
@@ -17,7 +19,7 @@
 
 namespace trelvin {
 
-class FrmDoBanku : public platform::Form {
+class FrmDoBanku : public OknoZeZmianami {
  public:
   FrmDoBanku();
 
@@ -49,6 +51,7 @@ class FrmDoBanku : public platform::Form {
 
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   void CmbWybierzListe_Click();
@@ -69,7 +72,8 @@ class FrmDoBanku : public platform::Form {
   void cmdZapiszPosortowany_Click();
   // The grid from the transfer list of the list date and set, and its total.
   void WczytajSiatke();
-  void ZapiszSiatke(const std::string& sciezka);
+  // Whether the grid was written into `sciezka`; a failure is said.
+  bool ZapiszSiatke(const std::string& sciezka);
   // The total of the amounts the grid shows, with two decimals.
   void PokazRazem();
 

@@ -94,6 +94,7 @@ void FrmDoBanku::MSFlexGrid1_Click() {
   }
   MSFlexGrid1.SetTextMatrix(WybranyWierszROR, kKolumnaKwoty,
                             TekstKwoty(Grosze(WartoscPola(kwota))));
+  ZaznaczZmiane();
   PokazRazem();
 }
 
@@ -107,6 +108,7 @@ void FrmDoBanku::CmdUsunRekord_Click() {
     return;
   }
   MSFlexGrid1.RemoveItem(wiersz);
+  ZaznaczZmiane();
   PokazRazem();
 }
 
@@ -144,6 +146,7 @@ void FrmDoBanku::cmdSort_Click() {
   MSFlexGrid1.SetFixedRows(1);
   MSFlexGrid1.SetCol(kKolumnaNazwiska);
   MSFlexGrid1.SetSort(platform::flex_sort::kGenericAscending);
+  ZaznaczZmiane();
 }
 
 // The grid goes back into the file it came from, whatever list date or set the
@@ -158,14 +161,25 @@ void FrmDoBanku::cmdZapiszPosortowany_Click() {
   if (platform::MsgBox(" Czy chcesz zmieniony zbior zapisać", mb::kYesNo + mb::kCritical,
                        " Zapis posortowanego zbioru na dysk") == platform::answer::kYes) {
     MSFlexGrid1.SetCols(kKolumnyPliku);
-    ZapiszSiatke(plikSiatki_);
+    if (ZapiszSiatke(plikSiatki_))
+      ZmianyZapisane();
   }
   ProgressBar1.SetVisible(false);
 }
 
+// The question's Tak is the user's word to write the grid back.
+void FrmDoBanku::ZapiszZmianyOkna() {
+  if (plikSiatki_.empty())
+    return;
+  MSFlexGrid1.SetCols(kKolumnyPliku);
+  if (ZapiszSiatke(plikSiatki_))
+    ZmianyZapisane();
+}
+
 // A list not built yet leaves the heading row alone and says so; the window then
-// holds no list a save could write.
+// holds no list a save could write. The grid loaded holds no changes.
 void FrmDoBanku::WczytajSiatke() {
+  const Wczytanie wczytanie(*this);
   plikSiatki_.clear();
   MSFlexGrid1.SetFixedRows(0);
   MSFlexGrid1.SetRows(1);
@@ -202,7 +216,7 @@ void FrmDoBanku::WczytajSiatke() {
 
 // Rows 1 on, numbered anew, the amount read as typed ("12,50" is 12.5); a failure
 // leaves the previous file as it was.
-void FrmDoBanku::ZapiszSiatke(const std::string& sciezka) {
+bool FrmDoBanku::ZapiszSiatke(const std::string& sciezka) {
   const platform::MSFlexGrid& s = MSFlexGrid1;
   try {
     ZapiszCalyPlik(sciezka, "tymcz.ror", [&](platform::RecordWriter& plik) {
@@ -224,7 +238,9 @@ void FrmDoBanku::ZapiszSiatke(const std::string& sciezka) {
     });
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), kKrokZapisu);
+    return false;
   }
+  return true;
 }
 
 // The amounts are to the grosz, so their sum is too.

@@ -125,6 +125,8 @@ TEST_F(OknoDoBanku, ChangedAmountReplacesTheCellAndMovesTheTotal) {
   for (const Przypadek& p :
        {Przypadek{"150", "150,00", "1350,00"}, Przypadek{"12,5", "12,50", "1212,50"},
         Przypadek{"", "300,00", "1500,00"}}) {
+    if (frmDoBanku.IsLoaded() && frmDoBanku->ZmianyWpisane())
+      dialogi.Answer(answer::kNo);  // the list built again drops the changed amount
     Zbuduj();
     ZmienKwote(3, p.odpowiedz);
     EXPECT_EQ(frmDoBanku->MSFlexGrid1.TextMatrix(3, 4), p.komorka) << p.odpowiedz;

@@ -16,7 +16,7 @@ constexpr char kDietaKrajowa[] = "45";
 
 }  // namespace
 
-FrmDelegacje::FrmDelegacje() : Form("frmDelegacje") {
+FrmDelegacje::FrmDelegacje() : OknoZeZmianami("frmDelegacje") {
   SetCaption("Delegacje");
   Label1.SetCaption("Pracownicy");
   Label2.SetCaption("Delegacje ");
@@ -89,6 +89,8 @@ FrmDelegacje::FrmDelegacje() : Form("frmDelegacje") {
 
   UlozOkno();
   PolaczZdarzenia();
+  // The trip's number is the numbering's, shown by the window, not typed.
+  SledzZmiany({&txtNrDel});
 }
 
 void FrmDelegacje::UlozOkno() {

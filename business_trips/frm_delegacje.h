@@ -6,6 +6,8 @@
 // the leg's entry and computation (frm_delegacje_wyliczenie.cpp), the legs grid
 // (frm_delegacje_pozycje.cpp), the country and currency boxes
 // (frm_delegacje_kraje.cpp) and the two printouts (frm_delegacje_wydruki.cpp).
+// A trip typed and not saved is asked about before another one takes its place
+// and before the window closes (OknoZeZmianami).
 #pragma once
 
 #include <optional>
@@ -13,10 +15,10 @@
 #include <vector>
 
 #include "common/miesiac_okna.h"
+#include "common/okno_ze_zmianami.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
-#include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/frame.h"
 #include "platform/label.h"
@@ -26,7 +28,7 @@
 
 namespace trelvin {
 
-class FrmDelegacje : public platform::Form {
+class FrmDelegacje : public OknoZeZmianami {
  public:
   FrmDelegacje();
 
@@ -126,6 +128,7 @@ class FrmDelegacje : public platform::Form {
 
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   void UlozOkno();

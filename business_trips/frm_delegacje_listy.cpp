@@ -78,6 +78,7 @@ std::string MiesiacDelegacji(const std::string& dataDelegacji) {
 }  // namespace
 
 void FrmDelegacje::Form_Load() {
+  const Wczytanie wczytanie(*this);
   miesiac_ = BiezacyMiesiac();
   if (const std::optional<platform::Date> data = platform::ParseDateText(miesiac_.dataListy))
     MonthView2.SetValue(*data);
@@ -235,13 +236,18 @@ void FrmDelegacje::WczytajPracownikow() {
 }
 
 // Only a click in a data cell chooses: the number column and the title row
-// leave the list empty and the form as it was.
+// leave the list empty and the form as it was. A chosen employee starts a new
+// trip in place of the form, once the trip typed there is saved or dropped.
 void FrmDelegacje::MSFlexGrid1_Click() {
+  const int wiersz = MSFlexGrid1.Row();
+  const bool wybrany = MSFlexGrid1.Col() > 0 && wiersz >= 1;
+  if (wybrany && !ZapytajOZmiany())
+    return;
   WyczyscListeDelegacji();
   txtNrDel.SetText(std::to_string(OstatniNumerDelegacji + 1));
-  const int wiersz = MSFlexGrid1.Row();
-  if (MSFlexGrid1.Col() <= 0 || wiersz < 1)
+  if (!wybrany)
     return;
+  const Wczytanie wczytanie(*this);
   LbNazwisko.SetCaption(MSFlexGrid1.TextMatrix(wiersz, 1));
   lbImie.SetCaption(MSFlexGrid1.TextMatrix(wiersz, 2));
   lbPesel.SetCaption(MSFlexGrid1.TextMatrix(wiersz, 3));

@@ -98,10 +98,14 @@ void FrmDelegacje::MSFlexGrid3_Click() {
   WierszPozycji = wiersz;
   cmdDodajPozycje.SetEnabled(false);
   cmdZapiszPozycje.SetEnabled(true);
+  // The leg taken back into its boxes is no typing; typing before it stays.
+  const bool wpisane = ZmianyWpisane();
   platform::TextBox* pola[] = {&txtMiejscowoscW, &txtDataW, &txtGodzinaW,
                                &txtMiejscowoscP, &txtDataP, &txtGodzinaP};
   for (int kolumna = 1; kolumna <= 6; ++kolumna)
     pola[kolumna - 1]->SetText(MSFlexGrid3.TextMatrix(wiersz, kolumna));
+  if (!wpisane)
+    ZmianyZapisane();
   for (int kolumna = 7; kolumna < kKolumnyPozycji; ++kolumna)
     MSFlexGrid3.SetTextMatrix(0, kolumna, kTytulyEdycji[kolumna - 7]);
 }
@@ -156,6 +160,7 @@ void FrmDelegacje::CmdUsunPozycje_Click() {
 
 void FrmDelegacje::UsunPozycjeZSiatki(int wiersz) {
   UsunWierszSiatki(MSFlexGrid3, wiersz);
+  ZaznaczZmiane();
   PrzeliczRazem();
 }
 

@@ -141,13 +141,14 @@ TEST_F(FrmDelegacjePozycjeTest, EveryNumberBoxOfALegRefusesWhatItsKindCannotMean
 TEST_F(FrmDelegacjePozycjeTest, AddingNeedsAnEmployeeAndEveryBox) {
   frmDelegacje.Show();
   WpiszOdcinekPozycji("Kalisz", "Poznań", "20,00");
-  dialogi_.Answer(answer::kOk).Answer(answer::kOk);
+  dialogi_.Answer(answer::kOk).Answer(answer::kNo).Answer(answer::kOk);
   frmDelegacje->cmdDodajPozycje.Click();
   frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
   WpiszOdcinekPozycji("Kalisz", "", "20,00");
   frmDelegacje->cmdDodajPozycje.Click();
   EXPECT_EQ(Dialogi(),
             "Wybiez pracownika delegowanego|Brak wpisanej wskazanego pracownika !|16\n"
+            "Okno „Delegacje” ma niezapisane zmiany. Zapisać je?|Niezapisane zmiany|36\n"
             "Wpisz wszystkie dane do dodatkowej pozycji |Brak zasadniczych danych !|16\n");
   EXPECT_EQ(frmDelegacje->MSFlexGrid3.Rows(), 1);
 }
@@ -438,7 +439,7 @@ TEST_F(FrmDelegacjeEdycjaPozycjiTest, ALegIsAddedAfterAnotherTripOrEmployeeOrASa
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
-    frmDelegacje.Unload();
+    frmDelegacje.Destroy();
     frmDelegacje.Show();
     WczytajDelegacjeZWiersza(2);
     frmDelegacje->MSFlexGrid3.ClickCell(1, 2);

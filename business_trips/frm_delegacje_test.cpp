@@ -90,7 +90,10 @@ TEST_F(FrmDelegacjeListyTest, ChoosingAnEmployeeListsTheTripsOfHisSurname) {
   frmDelegacje->txtRyczalt.SetText("12,00");
   frmDelegacje->txtMiejscowoscW.SetText("Kalisz");
   frmDelegacje->MSFlexGrid3.AddItem(WierszTabem(Odcinek("1", "A", "01-03-2007", "B", "1", "1")));
+  dialogi_.Answer(answer::kNo);
   frmDelegacje->MSFlexGrid1.ClickCell(2, 1);
+  EXPECT_EQ(dialogi_.Prompts(),
+            std::vector<std::string>{"Okno „Delegacje” ma niezapisane zmiany. Zapisać je?"});
   EXPECT_EQ(frmDelegacje->LbNazwisko.Caption(), "NOWAK");
   EXPECT_EQ(frmDelegacje->lbImie.Caption(), "EWA");
   EXPECT_EQ(frmDelegacje->lbPesel.Caption(), "90020212345");

@@ -88,6 +88,8 @@ void FrmDelegacje::ZapiszDelegacjeZFormularza() {
     if (!edycja && okres == okresListy_)
       OstatniNumerDelegacji = numer;
     PokazZapisanaWLiscie(numer, *okres, d);
+    // The form emptied for the next trip is no typing.
+    const Wczytanie wczytanie(*this);
     txtNrDel.SetText(std::to_string(numer + 1));
     LbNazwisko.SetCaption("");
     lbImie.SetCaption("");
@@ -100,6 +102,10 @@ void FrmDelegacje::ZapiszDelegacjeZFormularza() {
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), krok);
   }
+}
+
+void FrmDelegacje::ZapiszZmianyOkna() {
+  cmdZapiszDelegacje_Click();
 }
 
 Delegacja FrmDelegacje::DelegacjaZFormularza() {
@@ -179,9 +185,11 @@ void FrmDelegacje::WyczyscPozycje() {
 // Only a row of the list names a trip; the trip is read from the month the
 // list shows, and a later save writes it back there. A leg of the trip shown
 // before is no longer edited: its row number would name a leg of this trip.
+// A trip typed in the form is saved or dropped first.
 void FrmDelegacje::CmdEdytujDelegacje_Click() {
-  if (!WierszDanychListy(WierszDelegacji) || !okresListy_)
+  if (!WierszDanychListy(WierszDelegacji) || !okresListy_ || !ZapytajOZmiany())
     return;
+  const Wczytanie wczytanie(*this);
   TrybEdycjiDelegacji = 1;
   okresEdycji_ = okresListy_;
   MSFlexGrid3.SetRows(1);
@@ -274,8 +282,10 @@ void FrmDelegacje::CmdUsuNDelegacje_Click() {
     return;
   }
   platform::MsgBox("Usunieto delegacje nr" + nazwa, mb::kOkOnly + mb::kInformation, "Usunieto");
-  if (TrybEdycjiDelegacji == 1 && numerEdycji_ == numer && okresEdycji_ == okresListy_)
+  if (TrybEdycjiDelegacji == 1 && numerEdycji_ == numer && okresEdycji_ == okresListy_) {
+    const Wczytanie wczytanie(*this);
     PrzygotujNowaDelegacje();
+  }
   UsunWierszSiatki(MSFlexGrid2, WierszDelegacji);
   kwotyListy_.erase(kwotyListy_.begin() + (WierszDelegacji - 1));
   WierszDelegacji = 0;

@@ -202,6 +202,8 @@ TEST_F(FrmDelegacjeZapisTest, EveryAmountBoxRefusesANegativeOrAPartOfAGroszAndKe
   for (const Pole& p : pola) {
     for (const std::string& wartosc : testkit::WartosciProbne()) {
       SCOPED_TRACE(std::string(p.etykieta) + " " + wartosc);
+      if (frmDelegacje->ZmianyWpisane())
+        dialogi_.Answer(answer::kNo);  // the refused trip's typing is dropped
       frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
       if (frmDelegacje->MSFlexGrid3.Rows() == 1)
         DodajOdcinki();
@@ -371,7 +373,7 @@ TEST_F(FrmDelegacjeZapisTest, AFailedSaveWritesNoTripAndLeavesTheForm) {
     EXPECT_EQ(frmDelegacje->MSFlexGrid3.Rows(), 3);
     EXPECT_EQ(frmDelegacje->LbNazwisko.Caption(), "KOWALSKI");
     EXPECT_EQ(frmDelegacje->txtNrDel.Text(), "1");
-    frmDelegacje.Unload();
+    frmDelegacje.Destroy();
   }
 }
 

@@ -61,6 +61,21 @@ bool OknoZeZmianami::ZapytajPrzedZamknieciem() {
   return !zmiany_ || ZapytajIZapisz(platform::mb::kYesNoCancel) != platform::answer::kCancel;
 }
 
+void OknoZeZmianami::ZamknijPoPytaniu() {
+  zapytane_ = true;
+  Unload();
+  zapytane_ = false;
+}
+
+// A window let go drops what was typed, so that its next load starts clean.
+void OknoZeZmianami::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (!zapytane_ && !ZapytajPrzedZamknieciem()) {
+    Cancel = 1;
+    return;
+  }
+  zmiany_ = false;
+}
+
 // The save may run while another window is being opened for another employee:
 // whatever the save does to the shared chosen names, they are given back.
 int OknoZeZmianami::ZapytajIZapisz(int przyciski) {

@@ -1,7 +1,8 @@
 // A window that keeps what the user typed until its own save: the watch over
 // its boxes for typed changes, and the question about them (Tak saves through
 // the window's own save, Nie drops them) before the window shows other records
-// or is closed, for another employee, another payer or by its own button.
+// or is closed in any way: its own "Koniec", its close box, another employee,
+// another payer or data folder.
 #pragma once
 
 #include <initializer_list>
@@ -17,11 +18,15 @@ class OknoZeZmianami : public platform::Form {
   // The user changed a box since the window loaded or last saved.
   bool ZmianyWpisane() const { return zmiany_; }
 
-  // Before the window is closed (another payer chosen, its own "Koniec"):
-  // typed changes are offered with Anuluj beside Tak and Nie. False when the
-  // user cancels or the save refused them, and the window then stays open;
-  // Nie leaves the typing to the closing.
+  // Before the window is closed: typed changes are offered with Anuluj beside
+  // Tak and Nie. False when the user cancels or the save refused them, and the
+  // window then stays open; Nie leaves the typing to the closing. Every
+  // closing asks it by itself (Form_QueryUnload); a caller that asks several
+  // windows before closing any of them closes each with ZamknijPoPytaniu.
   bool ZapytajPrzedZamknieciem();
+  // Closes the window whose question ZapytajPrzedZamknieciem has just had its
+  // answer, without asking it again.
+  void ZamknijPoPytaniu();
 
  protected:
   explicit OknoZeZmianami(std::string name);
@@ -58,6 +63,11 @@ class OknoZeZmianami : public platform::Form {
   // when it stored them.
   virtual void ZapiszZmianyOkna() = 0;
 
+  // Any closing of the window (its "Koniec" unloading it, the close box, the
+  // program) asks about typed changes first; Anuluj, or a save that refused
+  // them, keeps the window open with its typing.
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+
  private:
   // The question about typed changes with the buttons given, and the window's
   // save after Tak; its answer, kCancel also when the save refused them.
@@ -65,6 +75,8 @@ class OknoZeZmianami : public platform::Form {
 
   bool wczytywanie_ = false;
   bool zmiany_ = false;
+  // Set while ZamknijPoPytaniu closes the window, whose question is answered.
+  bool zapytane_ = false;
 };
 
 }  // namespace trelvin

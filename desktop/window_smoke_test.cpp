@@ -58,8 +58,9 @@ namespace {
 platform::FormInstance<FrmWszystko> frmKazdyRodzaj;
 
 // Answers every dialog the way that changes least: No, Cancel, or OK where a
-// box has nothing else; input, file and font dialogs are cancelled. The
-// messages' prompts are kept.
+// box has nothing else; the question about a window's typed changes before it
+// closes No, which drops them and lets the window close; input, file and font
+// dialogs are cancelled. The messages' prompts are kept.
 class CautiousAnswers : public platform::DialogHost {
  public:
   CautiousAnswers() : previous_(platform::SetDialogHost(this)) {}
@@ -69,6 +70,8 @@ class CautiousAnswers : public platform::DialogHost {
 
   int ShowMessage(const platform::MessageRequest& request) override {
     prompts.push_back(request.prompt);
+    if (request.title == "Niezapisane zmiany")
+      return platform::answer::kNo;
     switch (request.style & 7) {
       case platform::mb::kOkCancel:
       case platform::mb::kYesNoCancel:

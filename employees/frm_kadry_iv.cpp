@@ -71,11 +71,15 @@ void FrmKadryIV::Command1_Click() {
   Unload();
 }
 
-// Back to the employee card: closes this page and the two before it.
+// Back to the employee card: closes this page and the two before it, each
+// asking about its typed changes; a page kept open stops the way back there.
 void FrmKadryIV::Command3_Click() {
   Unload();
+  if (IsLoaded())
+    return;
   frmKadryIII.Unload();
-  frmKadryII.Unload();
+  if (!frmKadryIII.IsLoaded())
+    frmKadryII.Unload();
 }
 
 void FrmKadryIV::cmdKoniec_Click() {

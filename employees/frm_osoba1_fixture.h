@@ -54,7 +54,7 @@ class FrmOsoba1Test : public ::testing::Test {
     DataListy = "31-03-2009";
   }
   void TearDown() override {
-    frmOsoba1.Unload();
+    frmOsoba1.Destroy();
     platform::SetProgramFolder(poprzedniFolderProgramu_);
   }
 

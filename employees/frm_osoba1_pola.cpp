@@ -81,11 +81,12 @@ void FrmOsoba1::PrzejdzEnterem(int& KeyAscii, platform::TextBox& nastepne) {
   KeyAscii = 0;
 }
 
-// Nothing typed since the last save is kept. The payroll list window, closed
-// while the card was open, loads anew and shows the list as it now is.
+// The closing asks about typing since the last save. The payroll list window,
+// closed while the card was open, loads anew and shows the list as it now is.
 void FrmOsoba1::cmdKoniecP_Click() {
   Unload();
-  frmlista.Get();
+  if (!IsLoaded())
+    frmlista.Get();
 }
 
 }  // namespace trelvin

@@ -488,7 +488,7 @@ TEST_F(FrmOsoba1Test, TheStatusOptionsSetTheStatus) {
   EXPECT_FALSE(frmOsoba1->Option2.Value());
 }
 
-TEST_F(FrmOsoba1Test, ClosingUnloadsTheCardWithoutSavingAndShowsThePayrollListAnew) {
+TEST_F(FrmOsoba1Test, ClosingWithNieUnloadsTheCardWithoutSavingAndShowsThePayrollListAnew) {
   ZapiszOsoby({Pracownik("NOWAK", "ANNA", "85121512345", 1)});
   std::filesystem::create_directories(folder.Path() / "dane");
   RekordStawek stawki;
@@ -501,7 +501,13 @@ TEST_F(FrmOsoba1Test, ClosingUnloadsTheCardWithoutSavingAndShowsThePayrollListAn
   frmOsoba1->Show();
   EXPECT_FALSE(frmlista.IsLoaded());
   frmOsoba1->txtNazwisko.SetText("ZMIENIONA");
+  testkit::ScriptedDialogs dialogs;
+  dialogs.Answer(answer::kNo);
   frmOsoba1->cmdKoniecP.Click();
+  EXPECT_EQ(dialogs.Prompts(),
+            std::vector<std::string>{
+                "Okno „NOWAK ANNA -Biuro - pracownicy administracji” ma niezapisane zmiany. "
+                "Zapisać je?"});
   EXPECT_FALSE(frmOsoba1.IsLoaded());
   EXPECT_EQ(folder.ReadFile(PlikOsob()), przed);
   ASSERT_TRUE(frmlista->Visible());

@@ -131,7 +131,7 @@ TEST_F(DodawanieOsoby, KeepsTheTypedHireDateAndTakesTheListDateForAnEmptyBox) {
     SCOPED_TRACE(p.wpisana);
     if (platform::FileExists(SciezkaPlikuOsob()))
       platform::Kill(SciezkaPlikuOsob());
-    frmOsoba1.Unload();
+    frmOsoba1.Destroy();
     NowaKarta();
     frmOsoba1->txtPesel.Type("85121512345");
     frmOsoba1->txtDataZatrudnienia.Type(p.wpisana);
@@ -212,7 +212,7 @@ TEST_F(DodawanieOsoby, CitizenshipAndIdentifierChecks) {
       EXPECT_TRUE(Osoby().empty()) << "the file is made empty";
     }
     EXPECT_EQ(pokazane, p.komunikaty);
-    frmOsoba1.Unload();
+    frmOsoba1.Destroy();
     platform::Kill(SciezkaPlikuOsob());
   }
 }
@@ -318,7 +318,7 @@ TEST_F(ZapisZmian, ATypedNrIdIsShownAgainAfterSaveCloseAndReopen) {
   Pokaz(osoba);
   frmOsoba1->txtNumerIP.SetText("K-17");
   Zapisz();
-  frmOsoba1.Unload();
+  frmOsoba1.Destroy();
 
   Pokaz(osoba);
 
@@ -373,7 +373,7 @@ TEST_F(ZapisZmian, EachFailingCheckShowsItsMessageAndWritesNothing) {
     EXPECT_EQ(skrypt.Shown()[0].title, p.tytul);
     EXPECT_EQ(skrypt.Shown()[0].style, mb::kCritical);
     EXPECT_EQ(folder.ReadFile(PlikOsob()), przed);
-    frmOsoba1.Unload();
+    frmOsoba1.Destroy();
   }
 }
 
@@ -393,7 +393,7 @@ TEST_F(ZapisZmian, OnlyDatesTypedInTheCardAreChecked) {
   RekordOsoby r = CzytajOsoby(SciezkaPlikuOsob(), RegulaKlucza::kWaska).front();
   EXPECT_EQ(r.DataZatrudnienia, "01/02/2008X          ");
   EXPECT_EQ(r.DataUrodzenia, "07-25-1990");
-  frmOsoba1.Unload();
+  frmOsoba1.Destroy();
 
   const struct {
     const char* pole;
@@ -431,7 +431,7 @@ TEST_F(ZapisZmian, OnlyDatesTypedInTheCardAreChecked) {
                                                           : platform::Left(r.DataZatrudnienia, 10),
                 p.tekst);
     }
-    frmOsoba1.Unload();
+    frmOsoba1.Destroy();
   }
 }
 
@@ -468,7 +468,7 @@ TEST_F(ZapisZmian, AWorkingTimeIsTwoWholeNumbersOrItIsNamedAndNothingIsWritten) 
       EXPECT_EQ(skrypt.Shown()[0].prompt, "Zmiany zostały wprowadzone");
       EXPECT_EQ(CzytajOsoby(SciezkaPlikuOsob(), RegulaKlucza::kWaska).front().Etat, p.zapisany);
     }
-    frmOsoba1.Unload();
+    frmOsoba1.Destroy();
   }
 }
 

@@ -51,7 +51,7 @@ TEST_F(FrmPit11Test, TheWindowOpensForTheChosenEmployeeWithTheBenefitsLabelOfThe
     EXPECT_EQ(o.LbZzasilkami.Caption(), etykieta) << rodzaj;
     EXPECT_EQ(o.Label13.Caption(), etykieta) << rodzaj;
     EXPECT_FALSE(o.cmdDopisz.Enabled());
-    frmPit11.Unload();
+    frmPit11.Destroy();
   }
 }
 
@@ -268,7 +268,7 @@ TEST_F(FrmPit11Test, TheYearIsGatheredFromTheCardsAndLists) {
     Pobierz();
     for (const auto& [nazwa, indeks, tekst] : p.pokazane)
       EXPECT_EQ(Pokazane(nazwa, indeks), tekst) << nazwa << "(" << indeks << ")";
-    frmPit11.Unload();
+    frmPit11.Destroy();
   }
 }
 

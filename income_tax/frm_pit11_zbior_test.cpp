@@ -441,7 +441,7 @@ TEST_F(FrmPit11ZbiorTest, TypedChangesAreOfferedBeforeTheWindowOpensForAnother) 
     EXPECT_EQ(platform::FileExists(SciezkaPlikuPit11("B", "0912")),
               odpowiedz == platform::answer::kYes);
     EXPECT_FALSE(platform::FileExists(SciezkaPlikuPit11("U", "0912")));
-    frmPit11.Unload();
+    frmPit11.Destroy();
     TearDown();
   }
 }
@@ -464,7 +464,7 @@ TEST_F(FrmPit11ZbiorTest, GatheringTheYearAgainOffersTheTypedAmountsFirst) {
     } else {
       EXPECT_FALSE(platform::FileExists(SciezkaPlikuPit11()));
     }
-    frmPit11.Unload();
+    frmPit11.Destroy();
     TearDown();
   }
 }
@@ -488,7 +488,7 @@ TEST_F(FrmPit11ZbiorTest, LoadingTheSavedYearOffersTheTypedAmountsFirst) {
     if (!tak) {
       EXPECT_EQ(folder.ReadFile("ORVETA\\PIT11\\B0912.dta"), zapisany);
     }
-    frmPit11.Unload();
+    frmPit11.Destroy();
     TearDown();
   }
 }

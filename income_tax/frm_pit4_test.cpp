@@ -112,7 +112,7 @@ TEST_F(FrmPit4Test, TheTotalsReadTypedFormsAndShowThePlainNumberForm) {
   };
   for (const PrzypadekSum& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
-    frmPit4.Unload();
+    frmPit4.Destroy();
     p.wpisz(Okno());
     Okno().cmdWylicz.Click();
     const FrmPit4& o = Okno();
@@ -178,7 +178,7 @@ TEST_F(FrmPit4Test, TheSavedMonthHasItsSixtyFiveItemsInTheirOrder) {
 TEST_F(FrmPit4Test, LoadingGivesBackEveryBoxAsSaved) {
   WpiszMiesiac();
   Okno().cmdZapiszPit4.Click();
-  frmPit4.Unload();
+  frmPit4.Destroy();
   Okno().txtIlosc5.SetText("99");
   Okno().CmdZeZbioru.Click();
 
@@ -378,7 +378,7 @@ TEST_F(FrmPit4Test, AFailedSaveKeepsThePreviousFileAndTheStatus) {
   WpiszMiesiac();
   Okno().cmdZapiszPit4.Click();
   const std::string poprzedni = PlikMarca();
-  frmPit4.Unload();
+  frmPit4.Destroy();
   Okno().txtWyjasnienia.SetText(std::string(400, 'x'));
 
   const int blad = testkit::ErrorNumberOnFullDisk(100, [this] {

@@ -144,7 +144,7 @@ TEST_F(PobraniePit4Test, AThirteenthSalaryCountsOnlyInTheMonthItWasComputed) {
   EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"0", "2400", "186,39", "160,5", "212"}));
 
   DataListy = "15-04-2009";
-  frmPit4.Unload();  // the window works on the list date it is opened at
+  frmPit4.Destroy();  // the window works on the list date it is opened at
   EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"0", "0", "0", "0", "0"}));
 }
 

@@ -81,7 +81,7 @@ TEST_F(FrmPlacaTest, WychowawstwoOnlyForAListedPayer) {
   ZapiszPlace({Kowalski()});
   frmPlaca->Show();
   EXPECT_EQ(frmPlaca->Label10.Caption(), "W&Ychowawstwo");
-  frmPlaca.Unload();
+  frmPlaca.Destroy();
   NipPlatnika = "777-12-34-567";
   EXPECT_EQ(frmPlaca->Label10.Caption(), "Na&Dliczbowe");
 }
@@ -376,7 +376,7 @@ TEST_F(FrmPlacaTest, TheTypedHireDateAndIndexAreShownAgainAfterReopening) {
   dialogs.Answer(answer::kOk);
   frmPlaca->cmdZapiszZmiany.Click();
   EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany wykonane !");
-  frmPlaca.Unload();
+  frmPlaca.Destroy();
   const std::string zapisany = folder.ReadFile("SZKOLA\\bazy\\L01.dta");
 
   frmPlaca->Show();
@@ -414,7 +414,7 @@ TEST_F(FrmPlacaTest, CostsDefaultByTheEmployeesOwnGroupAndCommuting) {
   frmPlaca->Optak.Click();
   frmPlaca->txtKosztyUzyskania.Click();
   EXPECT_EQ(frmPlaca->txtKosztyUzyskania.Text(), "139,06");
-  frmPlaca.Unload();
+  frmPlaca.Destroy();
 
   ZapiszPlace({Kowalski(), Nowak()});
   frmPlaca->Show();

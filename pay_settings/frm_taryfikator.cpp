@@ -26,13 +26,15 @@ constexpr int kKolumny = 4;
 
 }  // namespace
 
-FrmTaryfikator::FrmTaryfikator() : Form("frmTaryfikator") {
+FrmTaryfikator::FrmTaryfikator() : OknoZeZmianami("frmTaryfikator") {
   UstawKontrolki();
   UlozOkno();
   txtZestaw.Change.Connect([this] { txtZestaw_Change(); });
   cmdZapisz.Click.Connect([this] { cmdZapisz_Click(); });
   cmdWymienZasadnicza.Click.Connect([this] { cmdWymienZasadnicza_Click(); });
   Command3.Click.Connect([this] { Command3_Click(); });
+  // The set only says whose pay records take the amounts: no data of the window.
+  SledzZmiany({&txtZestaw});
 }
 
 void FrmTaryfikator::UstawKontrolki() {
@@ -82,6 +84,7 @@ void FrmTaryfikator::UlozOkno() {
 
 // A file shorter than sixteen amounts leaves the boxes after its last empty.
 void FrmTaryfikator::Form_Load() {
+  const Wczytanie wczytanie(*this);
   txtZestaw.SetText(SymbolZestawu);
   std::vector<double> place;
   try {
@@ -121,7 +124,13 @@ void FrmTaryfikator::cmdZapisz_Click() {
     platform::MsgBox(TrescBledu(blad.Number(), " Błąd nr " + std::to_string(blad.Number()) +
                                                    " - tabela taryfikatora nie została zapisana"),
                      mb::kCritical, "Taryfikator zasadniczej i stażu ");
+    return;
   }
+  ZmianyZapisane();
+}
+
+void FrmTaryfikator::ZapiszZmianyOkna() {
+  cmdZapisz_Click();
 }
 
 void FrmTaryfikator::Command3_Click() {

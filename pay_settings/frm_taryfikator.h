@@ -1,12 +1,13 @@
 // The pay scale window frmTaryfikator: the sixteen base-pay amounts of tabela.dat
 // in a grid, saved to the file, and written as base pay (with the seniority
 // allowance computed again) into the pay records of a set, selected by each
-// record's pay-table indicator ("K2").
+// record's pay-table indicator ("K2"). Typed amounts are asked about before
+// the window closes (OknoZeZmianami).
 #pragma once
 
+#include "common/okno_ze_zmianami.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
-#include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/label.h"
 #include "platform/text_box.h"
@@ -15,7 +16,7 @@ namespace trelvin {
 
 struct RekordPlacy;
 
-class FrmTaryfikator : public platform::Form {
+class FrmTaryfikator : public OknoZeZmianami {
  public:
   FrmTaryfikator();
 
@@ -34,6 +35,7 @@ class FrmTaryfikator : public platform::Form {
 
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   // frm_taryfikator.cpp

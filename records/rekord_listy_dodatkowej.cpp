@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
@@ -20,6 +22,21 @@
 
 namespace trelvin {
 namespace {
+
+// The records of a file read for an employee's new line: a missing file or
+// folder holds none of his; any other failure is said naming the file and
+// stops the line, so that no line is made as if his records were not there.
+template <class Czytaj>
+auto RekordyPlikuLinii(const std::string& sciezka, const Czytaj& czytaj) -> decltype(czytaj()) {
+  try {
+    return czytaj();
+  } catch (const platform::RuntimeError& blad) {
+    if (BrakPliku(blad.Number()))
+      return {};
+    PokazBladPliku(blad.Number(), "Nie można odczytać danych pracownika", sciezka);
+    throw;
+  }
+}
 
 // The record's items in the order of the file.
 template <class Rekord>
@@ -273,19 +290,14 @@ RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const std::st
                                      const std::string& kod, const std::string& sciezkaPlac,
                                      const std::string& sciezkaOsob) {
   RekordListyDodatkowej linia;
-  try {
-    for (const RekordPlacy& placa : CzytajPlace(sciezkaPlac)) {
-      if (!KluczLiniiOsoby(KluczLiniiPlacy(placa), klucz))
-        continue;
-      std::vector<RekordOsoby> osoby;
-      try {
-        osoby = CzytajOsoby(sciezkaOsob, RegulaKlucza::kZeroLubPuste);
-      } catch (const platform::RuntimeError&) {
-      }
-      linia = LiniaZRekorduPlacy(rodzaj, placa, OsobaPlacy(PierwszeOsoby(osoby), placa));
-      break;
-    }
-  } catch (const platform::RuntimeError&) {
+  for (const RekordPlacy& placa :
+       RekordyPlikuLinii(sciezkaPlac, [&] { return CzytajPlace(sciezkaPlac); })) {
+    if (!KluczLiniiOsoby(KluczLiniiPlacy(placa), klucz))
+      continue;
+    const std::vector<RekordOsoby> osoby = RekordyPlikuLinii(
+        sciezkaOsob, [&] { return CzytajOsoby(sciezkaOsob, RegulaKlucza::kZeroLubPuste); });
+    linia = LiniaZRekorduPlacy(rodzaj, placa, OsobaPlacy(PierwszeOsoby(osoby), placa));
+    break;
   }
   linia.Nazwisko = nazwisko;
   linia.Imie = imie;

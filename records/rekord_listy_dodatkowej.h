@@ -181,7 +181,8 @@ RekordListyDodatkowej LiniaZRekorduPlacy(RodzajListyDodatkowej rodzaj, const Rek
 // The line of an employee who has none yet: his items 1 to 4 as chosen, and the
 // rest as the creation would make it from his pay record (found by his key in
 // the pay file `sciezkaPlac`) and his person record (in `sciezkaOsob`); items 1
-// to 4 alone when he has no pay record.
+// to 4 alone when he has no pay record. A file that is there but cannot be
+// read is named in a message and its error passes to the caller.
 RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const std::string& nazwisko,
                                      const std::string& imie, const std::string& klucz,
                                      const std::string& kod, const std::string& sciezkaPlac,

@@ -73,10 +73,11 @@ struct PoleZOpisem {
 
 }  // namespace
 
-FrmMojaFirma::FrmMojaFirma() : Form("frmMojaFirma") {
+FrmMojaFirma::FrmMojaFirma() : OknoZeZmianami("frmMojaFirma") {
   UstawKontrolki();
   UlozOkno();
   PolaczZdarzenia();
+  SledzZmiany();
 }
 
 void FrmMojaFirma::UstawKontrolki() {
@@ -214,6 +215,8 @@ bool FrmMojaFirma::ZalozPierwszegoPlatnika() {
 }
 
 void FrmMojaFirma::cmdNext_Click() {
+  if (!ZapytajOZmiany())
+    return;
   int numer = platform::CLng(platform::Val(NumerRekorduPlatnika)) + 1;
   if (numer > platform::Val(LiczbaPlatnikow))
     numer = 1;
@@ -222,6 +225,8 @@ void FrmMojaFirma::cmdNext_Click() {
 }
 
 void FrmMojaFirma::cmdWstecz_Click() {
+  if (!ZapytajOZmiany())
+    return;
   int numer = platform::CLng(platform::Val(NumerRekorduPlatnika)) - 1;
   if (numer < 1) {
     numer = static_cast<int>(platform::Val(LiczbaPlatnikow));
@@ -248,6 +253,8 @@ void FrmMojaFirma::PokazNumer(int numer) {
 }
 
 void FrmMojaFirma::cmdZnajdz_Click() {
+  if (!ZapytajOZmiany())
+    return;
   const std::string szukany =
       platform::UCase(platform::InputBox("Wprowadź szukany Skrót nazwy", "Poszukiwanie rekordu"));
   if (szukany.empty())
@@ -293,6 +300,7 @@ void FrmMojaFirma::txtRodzajPlatnika_Change() {
 // The record in the boxes. The postal code goes first, so that the address
 // boxes end with the record's values and not with the lookup's.
 void FrmMojaFirma::PokazRekord(const RekordPlatnika& r) {
+  const Wczytanie wczytanie(*this);
   pokazany_ = r;
   NumerRekorduPlatnika = r.NumerRekordu;
   SkrotRekorduPlatnika = ZamienCudzyslowy(platform::Trim(platform::UCase(r.Skrot)));

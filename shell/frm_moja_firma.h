@@ -7,6 +7,9 @@
 // SkrotRekorduPlatnika, and the payer variables when the current payer's own
 // record is saved.
 //
+// Typed changes of the shown record are asked about before another record is
+// shown in their place and before the window closes (OknoZeZmianami).
+//
 // The class is written in three files: frm_moja_firma.cpp (the window, loading,
 // showing, browsing, finding and the boxes' handlers), frm_moja_firma_zmiany.cpp
 // (saving, deleting and adding) and frm_moja_firma_wybor.cpp (choosing).
@@ -14,9 +17,9 @@
 
 #include <string>
 
+#include "common/okno_ze_zmianami.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
-#include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/frame.h"
 #include "platform/label.h"
@@ -26,7 +29,7 @@
 
 namespace trelvin {
 
-class FrmMojaFirma : public platform::Form {
+class FrmMojaFirma : public OknoZeZmianami {
  public:
   FrmMojaFirma();
 
@@ -82,6 +85,7 @@ class FrmMojaFirma : public platform::Form {
 
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   // frm_moja_firma.cpp

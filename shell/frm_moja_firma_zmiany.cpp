@@ -75,12 +75,19 @@ void FrmMojaFirma::cmdZmianyM_Click() {
   SkrotRekorduPlatnika = platform::UCase(zapisany.Skrot);
   if (TenSamSkrot(zapisany, SkrotPlatnika))
     PlatnikDoZmiennych(zapisany);
+  ZmianyZapisane();
   platform::MsgBox("Zmiany zostały wprowadzone", mb::kExclamation);
+}
+
+void FrmMojaFirma::ZapiszZmianyOkna() {
+  cmdZmianyM_Click();
 }
 
 // Drops every record of the shown short name and numbers the rest afresh; the
 // payer's folder tree stays. Either way the first record is shown.
 void FrmMojaFirma::cmdUsun_Click() {
+  if (!ZapytajOZmiany())
+    return;
   if (platform::MsgBox("Czy naprawdę chcesz usunąć ten rekord ?", mb::kOkCancel, "Usuwa rekord") ==
       platform::answer::kOk) {
     try {
@@ -117,6 +124,8 @@ void FrmMojaFirma::PokazPierwszy() {
 // Asks for the new payer's short name and, once the user agrees, appends its
 // record and makes its folder tree. Adding does not make it the current payer.
 void FrmMojaFirma::cmdDodaj_Click() {
+  if (!ZapytajOZmiany())
+    return;
   const std::string skrot = ZapytajOSkrot(
       "Podaj skrót nazwy Płatnika (bez spacji,przecinków polskich liter i apostrofów np. Orveta)",
       " Przyjęcie skróconej nazwy Platnika");

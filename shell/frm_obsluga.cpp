@@ -25,7 +25,7 @@ void ZglosBladStawek(const platform::RuntimeError& blad) {
 
 }  // namespace
 
-FrmObsluga::FrmObsluga() : Form("frmObsluga") {
+FrmObsluga::FrmObsluga() : OknoZeZmianami("frmObsluga") {
   SetCaption("Administrator");
   Label1.SetCaption("Imie");
   Label2.SetCaption("Nazwisko");
@@ -35,10 +35,12 @@ FrmObsluga::FrmObsluga() : Form("frmObsluga") {
   AddRow({&cmdZapiszZmiany, &cmdKoniec});
   cmdZapiszZmiany.Click.Connect([this] { cmdZapiszZmiany_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+  SledzZmiany();
 }
 
 // Without a record of the list year the boxes stay empty.
 void FrmObsluga::Form_Load() {
+  const Wczytanie wczytanie(*this);
   rok_ = RokListy();
   SciezkaDane = SciezkaPlikuStawek();
   try {
@@ -66,15 +68,22 @@ void FrmObsluga::cmdZapiszZmiany_Click() {
                                                    rekord.NazwiskoAdministratora = nazwisko;
                                                    rekord.ImieAdministratora = imie;
                                                  });
-    if (zmiana.zmienione > 0 && rok_ == RokListy()) {
-      NazwiskoAdministratora = nazwisko;
-      ImieAdministratora = imie;
-      if (frmTrelvin.IsLoaded())
-        frmTrelvin->lbAdministrator.SetCaption(ImieAdministratora + " " + NazwiskoAdministratora);
+    if (zmiana.zmienione > 0) {
+      ZmianyZapisane();
+      if (rok_ == RokListy()) {
+        NazwiskoAdministratora = nazwisko;
+        ImieAdministratora = imie;
+        if (frmTrelvin.IsLoaded())
+          frmTrelvin->lbAdministrator.SetCaption(ImieAdministratora + " " + NazwiskoAdministratora);
+      }
     }
   } catch (const platform::RuntimeError& blad) {
     ZglosBladStawek(blad);
   }
+}
+
+void FrmObsluga::ZapiszZmianyOkna() {
+  cmdZapiszZmiany_Click();
 }
 
 void FrmObsluga::cmdKoniec_Click() {

@@ -1,18 +1,20 @@
 // The administrator window: the first name and surname of the person who prepares
 // the payroll lists in the list year, kept in that year's record of the rates file.
+// Names typed and not saved are asked about before the window closes
+// (OknoZeZmianami).
 #pragma once
 
 #include <string>
 
+#include "common/okno_ze_zmianami.h"
 #include "platform/command_button.h"
-#include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/label.h"
 #include "platform/text_box.h"
 
 namespace trelvin {
 
-class FrmObsluga : public platform::Form {
+class FrmObsluga : public OknoZeZmianami {
  public:
   FrmObsluga();
 
@@ -28,6 +30,7 @@ class FrmObsluga : public platform::Form {
 
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   // The list year in force at the load: whose record the boxes show and the

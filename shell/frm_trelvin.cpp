@@ -38,6 +38,7 @@
 #include "shell/frm_splash.h"
 #include "shell/frm_start.h"
 #include "shell/frm_wybor.h"
+#include "shell/okna_platnika.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_rcp.h"
 #include "summaries/frm_zborka_l.h"
@@ -330,6 +331,21 @@ void FrmTrelvin::mnuPotraceniaInne_Click() {
 
 void FrmTrelvin::cmdKoniec_Click() {
   Unload();
+}
+
+// Before the program ends every other window is closed, each with typed
+// changes asking about them first: Anuluj, or a save that refuses them, keeps
+// the program running with every window open.
+void FrmTrelvin::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+  if (programZakonczony_)
+    return;
+  if (!ZamknijOknaPlatnika()) {
+    Cancel = 1;
+    return;
+  }
+  frmMojaFirma.Unload();
+  if (frmMojaFirma.IsLoaded())
+    Cancel = 1;
 }
 
 // Closing the window in any way (the button, the close box, the start-up)

@@ -99,6 +99,7 @@ class FrmTrelvin : public platform::Form {
  protected:
   void Form_Initialize() override;
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:

@@ -370,7 +370,7 @@ TEST_F(OknaInnegoPlatnikaTest, AnotherPayerAsksPit4AndTheRatesWindowAboutTheirTy
     EXPECT_EQ(frmPit4->txtIlosc2.Text(), "5");
     EXPECT_EQ(frmPodatki->txtStawka1.Text(), "19");
     EXPECT_EQ(SkrotPlatnika, "ABC");
-    frmPodatki.Unload();
+    frmPodatki.Destroy();
   }
 }
 

@@ -39,6 +39,14 @@ bool ZmianyRozstrzygniete(const std::vector<platform::FormInstanceBase*>& okna) 
   return true;
 }
 
+// A window with typed changes has had its question: it is not asked again.
+void Zamknij(platform::FormInstanceBase& okno) {
+  if (auto* oknoZeZmianami = dynamic_cast<OknoZeZmianami*>(&okno.Touch()))
+    oknoZeZmianami->ZamknijPoPytaniu();
+  else
+    okno.Unload();
+}
+
 }  // namespace
 
 bool ZamknijOknaPlatnika() {
@@ -46,7 +54,8 @@ bool ZamknijOknaPlatnika() {
   if (!ZmianyRozstrzygniete(okna))
     return false;
   for (platform::FormInstanceBase* okno : okna) {
-    okno->Unload();
+    if (okno->IsLoaded())
+      Zamknij(*okno);
     if (okno->IsLoaded())
       return false;
   }

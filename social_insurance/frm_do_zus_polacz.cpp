@@ -154,11 +154,14 @@ void PokazEtatNieczytelny(const EtatNieczytelny& etat, const std::string& lista,
                    mb::kExclamation, tytul);
 }
 
+// A working file that cannot be removed is named, so that the user knows what
+// is left beside the set.
 void UsunJesliJest(const std::string& sciezka) {
   try {
     if (platform::FileExists(sciezka))
       platform::Kill(sciezka);
-  } catch (const platform::RuntimeError&) {
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPliku(blad.Number(), "Plik roboczy nie został usunięty", sciezka);
   }
 }
 

@@ -75,7 +75,7 @@ constexpr std::array<int, 12> kKolumnySumowane = {5, 6, 7, 8, 9, 10, 11, 12, 13,
 
 }  // namespace
 
-FrmRCP::FrmRCP() : Form("frmRCP") {
+FrmRCP::FrmRCP() : OknoZeZmianami("frmRCP") {
   SetCaption("Zbiór RCP połączony do ZUS - podstawy, składki i zasiłki");
   MSFlexGrid1.SetFontName("Courier New");
   cmdZapiszZmiany.SetCaption("&Zapisz zmiany");
@@ -99,6 +99,7 @@ FrmRCP::FrmRCP() : Form("frmRCP") {
 // The load after a save shows the month it showed before and names it in the
 // caption.
 void FrmRCP::Form_Load() {
+  const Wczytanie wczytanie(*this);
   const bool poZapisie = std::exchange(wczytajTenSamMiesiac_, false);
   if (!poZapisie)
     miesiac_ = PracownikDoWczytania();

@@ -1,22 +1,23 @@
 // The contribution-set window frmRCP: the month's set as a grid of one row per
 // person with the contributions worked out from the year's rates and a totals
 // row, the correction of single cells written back into the set, and its
-// printout.
+// printout. Corrected cells not saved are asked about before the window
+// closes (OknoZeZmianami).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "common/miesiac_okna.h"
+#include "common/okno_ze_zmianami.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
-#include "platform/form.h"
 #include "platform/form_instance.h"
 #include "records/rekord_rcp.h"
 
 namespace trelvin {
 
-class FrmRCP : public platform::Form {
+class FrmRCP : public OknoZeZmianami {
  public:
   FrmRCP();
 
@@ -27,6 +28,7 @@ class FrmRCP : public platform::Form {
 
  protected:
   void Form_Load() override;
+  void ZapiszZmianyOkna() override;
 
  private:
   // frm_rcp.cpp: loading.
@@ -36,8 +38,13 @@ class FrmRCP : public platform::Form {
   // frm_rcp_edycja.cpp
   void MSFlexGrid1_Click();
   // frm_rcp_zapis.cpp
+  enum class WynikZapisu { kZapisany, kZbiorZmieniony, kNiezapisany };
   void cmdZapiszZmiany_Click();
-  void ZapiszZmiany(int& krok);
+  // The grid's cells written back into the set; a set changed since the load
+  // or a failure is said, and nothing is written.
+  WynikZapisu ZapiszSiatke();
+  // False when the set changed since the load and was not written.
+  bool ZapiszZmiany(int& krok);
   // frm_rcp_drukuj.cpp
   void CmdDrukujRCA_Click();
 

@@ -68,6 +68,7 @@ void FrmRCP::MSFlexGrid1_Click() {
                                          .rodzaj = liczba->rodzaj}}))
     return;
   MSFlexGrid1.SetTextMatrix(wiersz, kolumna, odpowiedz);
+  ZaznaczZmiane();
 }
 
 }  // namespace trelvin

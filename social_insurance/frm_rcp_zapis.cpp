@@ -30,17 +30,11 @@ void LiczbaZKomorki(const std::string& tekst, platform::Variant& pozycja) {
 
 // Rows match records by position, so a set changed since the window was loaded
 // (built again meanwhile) is not overwritten: the window says so and shows the
-// set as it is now.
+// set as it is now, the corrections dropped.
 void FrmRCP::cmdZapiszZmiany_Click() {
-  if (!PlatnikOknaWybrany(miesiac_, "Błąd zapisu"))
+  if (ZapiszSiatke() == WynikZapisu::kNiezapisany)
     return;
-  int krok = kKrokOtwarcia;
-  try {
-    ZapiszZmiany(krok);
-  } catch (const platform::RuntimeError& e) {
-    PokazBladWLinii(e.Number(), krok);
-    return;
-  }
+  ZmianyZapisane();
   wczytajTenSamMiesiac_ = true;
   Unload();
   try {
@@ -51,12 +45,30 @@ void FrmRCP::cmdZapiszZmiany_Click() {
   }
 }
 
-void FrmRCP::ZapiszZmiany(int& krok) {
+// The question's Tak keeps the window as it is when the set was not written.
+void FrmRCP::ZapiszZmianyOkna() {
+  if (ZapiszSiatke() == WynikZapisu::kZapisany)
+    ZmianyZapisane();
+}
+
+FrmRCP::WynikZapisu FrmRCP::ZapiszSiatke() {
+  if (!PlatnikOknaWybrany(miesiac_, "Błąd zapisu"))
+    return WynikZapisu::kNiezapisany;
+  int krok = kKrokOtwarcia;
+  try {
+    return ZapiszZmiany(krok) ? WynikZapisu::kZapisany : WynikZapisu::kZbiorZmieniony;
+  } catch (const platform::RuntimeError& e) {
+    PokazBladWLinii(e.Number(), krok);
+    return WynikZapisu::kNiezapisany;
+  }
+}
+
+bool FrmRCP::ZapiszZmiany(int& krok) {
   const std::string sciezka = SciezkaZbioruRCP(miesiac_.Okres());
   if (CzytajZbiorRCP(sciezka) != wczytane_) {
     platform::MsgBox("Zbiór RCP zmienił się od wczytania - zmiany nie zostały zapisane",
                      platform::mb::kExclamation, "Błąd zapisu");
-    return;
+    return false;
   }
   krok = kKrokZapisu;
   const std::string tymczasowy = platform::Left(sciezka, sciezka.size() - 4) + ".tym";
@@ -80,6 +92,7 @@ void FrmRCP::ZapiszZmiany(int& krok) {
     }
     return true;
   });
+  return true;
 }
 
 }  // namespace trelvin

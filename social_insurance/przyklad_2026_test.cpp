@@ -778,8 +778,8 @@ class MiesiacListopadaTest : public Rozliczenie2026Test {
     frmPodgladGodzin.Unload();
     frmDrukujDodatki.Unload();
     FrmZborkaL.Unload();
-    frmPit4.Unload();
-    frmPit11.Unload();
+    frmPit4.Destroy();
+    frmPit11.Destroy();
     frmKartotekaRoczna.Unload();
     Rozliczenie2026Test::TearDown();
   }
@@ -1112,7 +1112,7 @@ TEST_F(MiesiacListopadaTest, ThePit11OfEachPersonShowsHisMonthAndTheYearAddsItsM
   for (const auto& [p, o] : tabela) {
     SCOPED_TRACE(p.placa.Nazwisko);
     WybierzPracownika(p);
-    frmPit11.Unload();
+    frmPit11.Destroy();
     frmPit11.Show();
     frmPit11->cmdPobierz.Click();
     FrmPit11& okno = *frmPit11;

@@ -1,6 +1,7 @@
 // The annual window's two writers that go beyond its save: the limits and
 // public holidays of the grid applied to every block of the list, and the
 // employee's year filled with hours by the calendar and the block's fraction.
+#include "common/bledy.h"
 #include "common/siatka_roku.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
@@ -61,7 +62,8 @@ void FrmRocznyCzasPracy::CmdLimity_Click() {
 
 // The employee's blocks of the window's list and year get each day's mark or
 // hours in the hours-worked item and the day limit shown; the grid shows what
-// was filled and its counts.
+// was filled and its counts. A failure is said with its cause and the year file,
+// which stays as it was.
 void FrmRocznyCzasPracy::cmdGodzinyRoczne_Click() {
   if (!PotwierdzLimity("Wrowadzanie rocznych godzin wg. limitów dla wybranego pracownika "))
     return;
@@ -79,8 +81,9 @@ void FrmRocznyCzasPracy::cmdGodzinyRoczne_Click() {
                         godzinyRoku);
       return true;
     });
-  } catch (const platform::RuntimeError&) {
-    platform::MsgBox("Błąd", mb::kCritical);
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPliku(blad.Number(), "Godziny roczne nie zostały zapisane",
+                   PlikCzasuPracy(Pracownik()));
     return;
   }
   if (zapisano) {

@@ -8,6 +8,7 @@
 
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
+#include "platform/paths.h"
 #include "working_time/czas_pracy_fixture.h"
 #include "working_time/frm_roczny_czas_pracy.h"
 
@@ -137,6 +138,24 @@ TEST_F(LimityRoczneTest, FillWithoutTheEmployeesBlockChangesNothing) {
   EXPECT_EQ(dialogi.Shown().back().prompt, "Brak pracownika w zbiorze rozliczenia czasu pracy ");
   EXPECT_EQ(Komorka(13, 32), "");
   EXPECT_EQ(Komorka(3, 4), "");
+}
+
+// A year file that cannot be read stops the fill: the message says why and
+// names the file, which stays as it was, and the grid shows no counts.
+TEST_F(LimityRoczneTest, AFillThatCannotReadTheYearFileSaysWhyNamingIt) {
+  ZapiszBloki({Blok("ZIELIŃSKA", kPeselZielinskiej)});
+  PokazRocznyCzasPracy();
+  const std::string obciety = Plik().substr(0, 2000);
+  folder.WriteFile(PlikWzgledny(), obciety);
+  Potwierdz();
+  frmRocznyCzasPracy->cmdGodzinyRoczne.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            "Godziny roczne nie zostały zapisane: plik kończy się przed końcem danych (błąd nr "
+            "62), plik " +
+                platform::LinuxPath(SciezkaPlikuCzasuPracy()).string() + ".");
+  EXPECT_EQ(dialogi.Shown().back().style, platform::mb::kCritical);
+  EXPECT_EQ(Plik(), obciety);
+  EXPECT_EQ(Komorka(13, 32), "");
 }
 
 }  // namespace
