@@ -21,6 +21,7 @@
 #include "records/rekord_stawek.h"
 #include "records/rekord_urlopow.h"
 #include "testkit/printer_capture.h"
+#include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
 namespace {
@@ -972,6 +973,7 @@ TEST_F(WydrukKartotekiTest, TitleTakesTheKeyAndTheYearTheWindowWasLoadedFor) {
 // A month asked in the list preview is the preview's own: a refused 2412 does
 // not make the annual card of 2025 a card of 2024.
 TEST_F(WydrukKartotekiTest, AMonthAskedInThePreviewLeavesTheYearOfThePrintout) {
+  testkit::ZapiszStawkiZeStanu("2024");  // the preview works at its month's year's rates
   dialogi.Type("2412");
   PokazPodgladWydruku(AktualnaLista());
   dialogi.Answer(platform::answer::kYes);

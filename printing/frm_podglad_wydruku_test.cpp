@@ -52,6 +52,8 @@ TEST_F(OknoPodgladu, PeriodOfAWrongFormIsRefusedAndAskedAgain) {
       {"0113", false}, {"0105", false},  {"0512", true},  {"0200", true}, {"1305", true},
       {"5", false},    {"05123", false}, {"05ab", false}, {"", true},
   };
+  for (const char* rok : {"2005", "2002", "2013"})  // the years of the periods taken
+    testkit::ZapiszStawkiZeStanu(rok);
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.odpowiedz);
     testkit::ScriptedDialogs skrypt;

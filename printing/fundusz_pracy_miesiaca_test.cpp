@@ -33,6 +33,7 @@ class FunduszPracyMiesiacaTest : public ::testing::Test {
     SkrotPlatnika = "ORVETA";
     SkrotListy = "B";
     MinBrutto = 4806;
+    testkit::ZapiszStawkiZeStanu("2026");  // the year of the months the tests read
   }
   void TearDown() override { testkit::ResetState(); }
 

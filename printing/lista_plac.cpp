@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "printing/wydruk.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_sum_listy.h"
+#include "records/stawki_roku_na_czas.h"
 
 namespace trelvin {
 namespace {
@@ -230,6 +232,11 @@ void PokazBladListy(int numerBledu, int krok) {
 
 void DrukujListePlac(const ListaOkna& lista) {
   platform::PrintSurface& wydruk = platform::Printer;
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(lista.Rok());
+  if (!stawkiRoku) {
+    ZakonczPrzerwanyWydruk(wydruk);
+    return;
+  }
   DrukListy druk(wydruk, lista);
   try {
     druk.Drukuj();

@@ -15,9 +15,11 @@ namespace trelvin {
 // sums file is written. In slip mode (DrukPaskow 1) each employee gets a slip
 // under its own column titles, five slips a page. The list's columns widen,
 // on every page alike, to an amount wider than its column, a slip's to its own;
-// what was read before a failure is printed. Every failure shows its message
-// and ends the document; the progress bar of the payroll list window, when that
-// window is loaded, follows the records and is hidden at the end.
+// what was read before a failure is printed. The list is worked at the rates
+// of the year of its list date, whatever date is in force; without them
+// nothing is printed, the refusal naming the year. Every failure shows its
+// message and ends the document; the progress bar of the payroll list window,
+// when that window is loaded, follows the records and is hidden at the end.
 void DrukujListePlac(const ListaOkna& lista);
 
 // The payroll list after the printer question, with the title " płac " and the

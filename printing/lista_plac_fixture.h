@@ -16,6 +16,7 @@
 #include "common/sciezki.h"
 #include "platform/text.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_stawek.h"
 #include "testkit/data_folder.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
@@ -102,6 +103,7 @@ class DrukListyTest : public ::testing::Test {
     StawkaWypadkowa = 0.0167;
     StawkaEmerytalna = 0.0976;
     StawkaRentowaPracodawcy = 0.045;
+    testkit::ZapiszStawkiZeStanu(RokListy());
   }
   void TearDown() override { testkit::ResetState(); }
 

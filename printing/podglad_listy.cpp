@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "printing/zasilki_zus.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_sum_listy.h"
+#include "records/stawki_roku_na_czas.h"
 
 namespace trelvin {
 namespace {
@@ -159,6 +161,9 @@ void PokazBladPodgladu(int numerBledu, int linia, const std::string& okres) {
 
 void BudujPodgladListy(platform::ListBox& lista, const ListaOkna& listaPlac,
                        const std::string& okres, const DodajNaglowki& naglowek) {
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(RokOkresu(okres));
+  if (!stawkiRoku)
+    return;
   PodgladListy podglad(lista, listaPlac, okres);
   try {
     podglad.Buduj(naglowek);

@@ -21,7 +21,9 @@ namespace trelvin {
 // employees and the summary widen their columns together to an amount wider
 // than its column. A missing card file or settings file shows "Brak Kartoteki
 // ..." and adds nothing; any other failure its error number and step, the
-// headings and the employees read before it shown.
+// headings and the employees read before it shown. The month is worked at the
+// rates of its own year, whatever list date is in force; without them nothing
+// is added, the refusal naming the year.
 void BudujPodgladListy(platform::ListBox& lista, const ListaOkna& listaPlac,
                        const std::string& okres,
                        const std::function<void(const std::vector<std::string>&)>& naglowek);

@@ -16,6 +16,7 @@
 #include "printing/frm_podglad_wydruku.h"
 #include "printing/lista_plac_fixture.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_stawek.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
@@ -33,6 +34,7 @@ class PodgladTest : public DrukListyTest {
     GrupaListy = "a";
     TytulWydruku = " płac ";
     testkit::ZapiszUstawieniaPlatnika(SciezkaDanych, SkrotPlatnika, DataListy);
+    testkit::ZapiszStawkiZeStanu(RokListy());
   }
   void TearDown() override {
     frmPodgladWydruku.Unload();

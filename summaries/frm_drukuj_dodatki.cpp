@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/stawki_roku_na_czas.h"
 #include "summaries/strony_list.h"
 
 namespace trelvin {
@@ -50,10 +52,6 @@ std::string SciezkaDodatkow(const ListaOkna& lista, const std::string& okres) {
 
 std::string SciezkaSumDodatkow(const ListaOkna& lista, const std::string& okres) {
   return SciezkaPlikuSumDodatkow(lista.skrotListy, okres);
-}
-
-void UstawStawkeZdrowotna() {
-  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
 }
 
 // A box of the payroll window's exclusions counts only while that window is
@@ -117,13 +115,16 @@ void FrmDrukujDodatki::Form_Load() {
 
 // A failure shows the printout's message and writes no sums file; nor does a
 // preview with no kind chosen. A list without any employee of the chosen kinds
-// writes its sums empty.
+// writes its sums empty. The month is worked at its own year's rates, whatever
+// list date is in force; without them nothing is shown.
 void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
   if (!PlatnikOknaWybrany(lista_, Caption()))
     return;
   lstListaD.Clear();
-  UstawStawkeZdrowotna();
   const std::string okres = lista_.Okres();
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(RokOkresu(okres));
+  if (!stawkiRoku)
+    return;
   int krok = 1;
   try {
     const ListaDodatkow lista = ZbudujListeDodatkow(
@@ -145,12 +146,15 @@ void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
 }
 
 // The month asked is the printout's own: its heading, its list and its sums
-// file, which a printout with no kind chosen leaves as it was.
+// file, which a printout with no kind chosen leaves as it was. The month is
+// worked at its own year's rates; without them nothing is printed.
 void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
-  UstawStawkeZdrowotna();
   if (!PlatnikOknaWybrany(lista_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
   const std::string okres = UstalDate(lista_.Okres());
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(RokOkresu(okres));
+  if (!stawkiRoku)
+    return;
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 4;
   try {
@@ -189,12 +193,15 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
 }
 
 // The slips of the month asked follow one another; a slip that would not fit
-// whole on the rest of the page begins the next one.
+// whole on the rest of the page begins the next one. The month is worked at
+// its own year's rates; without them nothing is printed.
 void FrmDrukujDodatki::cmdPaskiD_Click() {
-  UstawStawkeZdrowotna();
   if (!PlatnikOknaWybrany(lista_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
   const std::string okres = UstalDate(lista_.Okres());
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(RokOkresu(okres));
+  if (!stawkiRoku)
+    return;
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {

@@ -3,6 +3,7 @@
 // employer's base and sums file; page breaks; the window; and the pay slips with
 // the payroll window's exclusions.
 #include "summaries/frm_drukuj_dodatki.h"
+#include "records/rekord_stawek.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,7 @@ void UstawStawki() {
   StawkaRentowaPracodawcy = 0.065;
   StawkaWypadkowa = 0.0167;
   StawkaFEP = 0.015;
+  testkit::ZapiszStawkiZeStanu(RokListy());
 }
 
 TEST(LiczOsobeDodatkow, WorksEachKindOutWithItsExclusionsCeilingAndThreshold) {
@@ -300,6 +302,7 @@ TEST_F(DrukDodatkowTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRu
        }) {
     SCOPED_TRACE(p.opis);
     MinBrutto = p.minBrutto;
+    testkit::ZapiszStawkiZeStanu(RokListy());
     std::vector<RekordListyDodatkowej> linie, godziny;
     std::vector<RekordKarty> karty;
     for (const Osoba& o : p.osoby) {

@@ -19,6 +19,7 @@
 #include "printing/wydruk.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku_na_czas.h"
 #include "summaries/lista_godzin.h"
 #include "summaries/strony_list.h"
 
@@ -99,11 +100,13 @@ void FrmPodgladGodzin::lstNaglowekG_GotFocus() {
 
 // Filled afresh at each focus, so it never holds two copies. A missing or
 // damaged list leaves it empty: a message from a focus event would take the
-// focus and give it back.
+// focus and give it back. The month is worked at its own year's rates; without
+// them the list stays empty too.
 void FrmPodgladGodzin::lstListaG_GotFocus() {
   lstListaG.Clear();
   LiniaPodwojna = kLiniaPodwojnaGodzin;
   try {
+    const StawkiRokuNaCzas stawkiRoku(RokOkresu(lista_.Okres()));
     const ListaGodzin lista =
         ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin(lista_, lista_.Okres())), lista_, "",
                           MiesiacFunduszuPracy::Wczytaj(lista_, lista_.Okres()));
@@ -116,11 +119,15 @@ void FrmPodgladGodzin::lstListaG_GotFocus() {
 
 // The month asked is the printout's own: its heading, its list and its sums
 // file. A list without any employee's hours writes its sums empty, so that the
-// set summary no longer adds what it held before.
+// set summary no longer adds what it held before. The month is worked at its
+// own year's rates; without them nothing is printed.
 void FrmPodgladGodzin::cmdDrukujListeG_Click() {
   if (!PlatnikOknaWybrany(lista_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
   const std::string okres = UstalDate(lista_.Okres());
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(RokOkresu(okres));
+  if (!stawkiRoku)
+    return;
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
@@ -157,11 +164,15 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
 }
 
 // The slips of the month asked follow one another; a slip that would not fit
-// whole on the rest of the page begins the next one.
+// whole on the rest of the page begins the next one. The month is worked at
+// its own year's rates; without them nothing is printed.
 void FrmPodgladGodzin::cmdDrukujPaskiG_Click() {
   if (!PlatnikOknaWybrany(lista_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
   const std::string okres = UstalDate(lista_.Okres());
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(RokOkresu(okres));
+  if (!stawkiRoku)
+    return;
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
@@ -208,8 +219,10 @@ void FrmPodgladGodzin::DrukujNaglowekGodzin(platform::PrintSurface& wydruk,
   DrukujWiersz(wydruk, MarginesWydruku, {naglowek.podwojna});
 }
 
+// At the month's own year's rates, as the list below is worked.
 NaglowekGodzin FrmPodgladGodzin::NaglowekPodgladu() const {
   try {
+    const StawkiRokuNaCzas stawkiRoku(RokOkresu(lista_.Okres()));
     return ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin(lista_, lista_.Okres())), lista_,
                              "")
         .naglowek;

@@ -98,6 +98,7 @@ class ListaGodzinTest : public ::testing::Test {
     StawkaRentowaPracodawcy = 0.065;
     StawkaWypadkowa = 0.0167;
     StawkaFEP = 0.015;
+    testkit::ZapiszStawkiZeStanu(RokListy());
   }
   void TearDown() override { testkit::ResetState(); }
 
@@ -262,6 +263,7 @@ TEST_F(ListaGodzinTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRul
        }) {
     SCOPED_TRACE(p.opis);
     MinBrutto = p.minBrutto;
+    testkit::ZapiszStawkiZeStanu(RokListy());
     std::vector<RekordListyDodatkowej> linie;
     std::vector<RekordKarty> karty;
     std::vector<RekordListyDodatkowej> dodatki;
@@ -333,6 +335,7 @@ std::vector<std::string> Komorki(const std::string& linia) {
 TEST_F(ListaGodzinTest, TheEmployeesSwitchesSpareHisOwnAndTheEmployersContributions) {
   KwotaGRE = 282600;
   MinBrutto = 0;
+  testkit::ZapiszStawkiZeStanu(RokListy());
   std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
   struct Przypadek {
     const char* opis;
@@ -551,7 +554,7 @@ TEST_F(ListaGodzinTest, TheWindowKeepsTheListAndMonthItWasOpenedFor) {
 // minimum pay 1317): the employer's disability is 2009's 6,5 %, and the Labour
 // Fund still charges the month's 500 of pay, above 2009's minimum pay of 400.
 TEST_F(ListaGodzinTest, TheEmployersLinesTakeTheRatesOfTheListMonthsYear) {
-  RekordStawek stawki2009;
+  RekordStawek stawki2009 = testkit::StawkiZeStanu("2009");
   stawki2009.Ubrent = 1.5;
   stawki2009.SklRentPrd = 6.5;
   stawki2009.MinBrutto = 400.0;

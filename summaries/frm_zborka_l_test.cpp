@@ -22,6 +22,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
+#include "records/rekord_stawek.h"
 #include "records/rekord_sum_dodatkow.h"
 #include "records/rekord_sum_godzin.h"
 #include "records/rekord_sum_listy.h"
@@ -92,6 +93,7 @@ class ZbiorkaListTest : public ::testing::Test {
     StawkaEmerytalna = 0.0976;
     StawkaWypadkowa = 0.0167;
     StawkaFEP = 0.015;
+    testkit::ZapiszStawkiZeStanu(RokListy());
     ZapiszRejestrList(
         {ListaZestawu("ADM", "A"), ListaZestawu("BUD", "A"), ListaZestawu("INNA", "B")});
   }
@@ -304,6 +306,7 @@ TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployerContributionsTheListPrintoutsG
   Stawka2 = "32";
   StawkaRentowa = 0.015;
   StawkaChorobowa = 0.0245;
+  testkit::ZapiszStawkiZeStanu(RokListy());
   RekordListyDodatkowej linia;
   linia.Imie = "Jan";
   linia.StawkaPodatku = .18;
@@ -635,6 +638,7 @@ TEST_F(ZbiorkaListTest, TheSectionsTakeTheFgspTheListPrintoutsCharged) {
   Stawka2 = "32";
   StawkaRentowa = 0.015;
   StawkaChorobowa = 0.0245;
+  testkit::ZapiszStawkiZeStanu(RokListy());
   std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
   RekordPlacy bezUbezpieczenia = testkit::Placa("Kowalski", "Jan", "80010112345", 1);
   bezUbezpieczenia.Emerytalna = 0;

@@ -17,10 +17,12 @@
 #include "platform/files.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
+#include "records/rekord_stawek.h"
 #include "records/stawki_roku_na_czas.h"
 #include "summaries/frm_drukuj_dodatki.h"
 #include "summaries/frm_podglad_godzin.h"
 #include "testkit/printer_capture.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/wybor_listy.h"
 
 namespace trelvin {
@@ -133,6 +135,9 @@ TEST_F(OknaListDodatkowychTest, AnAskedMonthIsThePrintoutsHeadingListAndSumsFile
     ZapiszLinie(rodzaj, {linia(kowalski)}, "0812");
     ZapiszLinie(rodzaj, {linia(nowak)});
   }
+  RekordStawek stawki2008 = Stawki();  // the month asked is worked at its own year's rates
+  stawki2008.Rok = std::string("2008");
+  testkit::ZapiszStawki(SciezkaDanych, {Stawki(), stawki2008});
   frmDrukujDodatki->chkDodatki(0).SetValue(1);
   const struct {
     platform::CommandButton* przycisk;

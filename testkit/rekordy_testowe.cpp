@@ -3,8 +3,13 @@
 #include "testkit/rekordy_testowe.h"
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
+#include "common/global_state.h"
+#include "common/sciezki.h"
 #include "common/ustawienia.h"
+#include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
 
@@ -100,6 +105,42 @@ void ZapiszStawki(const std::string& folder, const std::vector<trelvin::RekordSt
   trelvin::ZalozPlikStawek(plik, rekordy.front());
   for (std::size_t i = 1; i < rekordy.size(); ++i)
     trelvin::DopiszRekordStawek(plik, rekordy[i]);
+}
+
+trelvin::RekordStawek StawkiZeStanu(const std::string& rok) {
+  using namespace trelvin;
+  RekordStawek r = RekordZeZmiennychStawek();
+  r.Ubemer = StawkaEmerytalna * 200;
+  r.Ubrent = StawkaRentowa * 100;
+  r.SklRentPrd = StawkaRentowaPracodawcy * 100;
+  r.UbChor = StawkaChorobowa * 100;
+  r.UbWypad = StawkaWypadkowa * 100;
+  // A test that set only the health part the tax does not take gives the
+  // whole rate as that part and the part it does.
+  r.Kasach =
+      (StawkaKasyChorych != 0 ? StawkaKasyChorych : StawkaZdrowotnaNieodliczana + StawkaZDI) * 100;
+  r.FuPr = StawkaFP * 100;
+  r.FGSP = StawkaFGSP * 100;
+  r.StZDI = StawkaZDI * 100;
+  r.StaFEP = StawkaFEP * 100;
+  r.Rok = rok;
+  return r;
+}
+
+void ZapiszStawkiZeStanu(const std::string& rok) {
+  std::vector<trelvin::RekordStawek> rekordy;
+  try {
+    platform::RecordReader plik(trelvin::SciezkaPlikuStawek());
+    while (!plik.Eof()) {
+      trelvin::RekordStawek rekord = trelvin::CzytajRekordStawek(plik);
+      if (!trelvin::JestRekordemRoku(rekord, rok))
+        rekordy.push_back(std::move(rekord));
+    }
+  } catch (const platform::RuntimeError&) {
+    // No rates file yet: the year's record makes it.
+  }
+  rekordy.push_back(StawkiZeStanu(rok));
+  ZapiszStawki(trelvin::SciezkaDanych, rekordy);
 }
 
 }  // namespace testkit

@@ -60,4 +60,17 @@ void ZapiszUstawieniaPlatnika(const std::string& folder, const std::string& skro
 // record is given.
 void ZapiszStawki(const std::string& folder, const std::vector<trelvin::RekordStawek>& rekordy);
 
+// The rates record of the year `rok` holding the shared rate variables as they
+// stand: the texts and amounts as RekordZeZmiennychStawek takes them, and each
+// rate fraction back as the percentage the record keeps (the retirement rate
+// both sides', the disability rates the employee's and the employer's), so
+// that a step that puts the year's rates in force works at the same rates.
+trelvin::RekordStawek StawkiZeStanu(const std::string& rok);
+
+// Writes StawkiZeStanu(rok) into the rates file of the data folder in force
+// (SciezkaDanych), in place of the year's record or after the file's records,
+// making the file when there is none: the rates a test set in the shared
+// variables become the year's rates every step of that year works at.
+void ZapiszStawkiZeStanu(const std::string& rok);
+
 }  // namespace testkit
