@@ -85,7 +85,8 @@ std::string DataOkresu(const std::string& okres) {
 
 ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okres) {
   // Only the fields of a card that the key and the year's pay need are
-  // converted: a list's every month is read for each month computed.
+  // converted: the month before is read for each month computed, and the
+  // earlier months too where its cards do not carry the year.
   static const PolaKarty kPolaRoku =
       WybierzPolaKarty(&RekordKarty::Pesel, &RekordKarty::Paszport, &RekordKarty::Obywatelstwo,
                        &RekordKarty::Status, &RekordKarty::Brutto, &RekordKarty::PodstawaZUS,
@@ -125,10 +126,14 @@ void ZapisanyMiesiac::DodajKarte(const RekordKarty& karta) {
   if (karta.Status == 2)
     return;
   auto [osoba, nowa] = osoby_.try_emplace(KluczLiniiKarty(karta));
-  if (nowa)
-    osoba->second = {karta.PodstawaZUS,     karta.Brutto,
-                     karta.Brutto,          true,
-                     PlacaRokuKarty(karta), PonadPodstawamiKarty(karta)};
+  if (!nowa)
+    return;
+  PlacaZapisana& placa = osoba->second;
+  placa.podstawaSkladek = karta.PodstawaZUS;
+  placa.opodatkowana = placa.bruttoKarty = karta.Brutto;
+  placa.karta = true;
+  placa.placaRokuKarty = PlacaRokuKarty(karta);
+  placa.ponadPodstawamiKarty = PonadPodstawamiKarty(karta);
 }
 
 std::optional<double> PlacaRokuKarty(const RekordKarty& karta) {

@@ -84,12 +84,12 @@ class MiesiaceRoku {
   MiesiaceRoku(ListaOkna lista, std::string okres);
 
   // The year's pay before the month of the person whose pay field 130 holds
-  // `pole130`. The month before's card carries the year before it (items 130
-  // and 129), so that with the month's own pay it gives the year without
+  // `pole130`. The month before's card carries the year before that month
+  // (items 130 and 129); with that month's own pay it gives the year without
   // reading the months before it, when the field equals the bases so carried
   // and no earlier month's file was written after that card. Otherwise the
-  // year's months decide. The field adds up the bases of the earlier months; earlier
-  // versions, and the older program, added up their gross instead. A field
+  // year's months decide. The field adds up the bases of the earlier months;
+  // earlier versions, and the older program, added up their gross instead. A field
   // that equals the cards' gross of the year's first months with the bases of
   // the months after them is read as those bases, so that no pay is counted
   // twice; a field the stored months cannot explain (typed, or with months not
