@@ -1,6 +1,6 @@
 // The runs over a whole payroll list: the card file of 1,000 and 2,000 active
 // employees from the Yes to the written file, in January and in December with the
-// year's eleven earlier card files stored, and the month-start zeroing and the
+// year's eleven earlier months computed and zeroed, and the month-start zeroing and the
 // calibration of the 1,000-employee list, over the benchmarks' data folder.
 #include <benchmark/benchmark.h>
 
@@ -63,16 +63,22 @@ void BM_UtworzKartoteke(benchmark::State& state) {
 }
 BENCHMARK(BM_UtworzKartoteke)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-// December's card file, the list's card files of January to November made first.
+// December's card file after the year walked as a user walks it: each month
+// from February on zeroed, then its card file made.
 void BM_UtworzKartotekeGrudnia(benchmark::State& state) {
   const int pracownicy = static_cast<int>(state.range(0));
   FolderPlacowy folder(pracownicy);
   Odpowiedzi odpowiedzi;
-  for (int miesiac = 1; miesiac <= 11; ++miesiac) {
+  OknoListy okno;
+  for (int miesiac = 1; miesiac <= 12; ++miesiac) {
     DataListy = "15-" + std::string(miesiac < 10 ? "0" : "") + std::to_string(miesiac) + "-2010";
-    UtworzKartoteke(WybranyPracownik());
+    if (miesiac > 1)
+      Zerowanie(WybranyPracownik(), okno.Label, okno.ProgressBar1);
+    if (miesiac < 12)
+      UtworzKartoteke(WybranyPracownik());
   }
-  DataListy = "15-12-2010";
+  if (okno.Label.Caption() != "Wykonane !")
+    state.SkipWithError("the zeroing for December did not finish");
   for (auto _ : state)
     UtworzKartoteke(WybranyPracownik());
   if (LiczbaOsob != pracownicy)

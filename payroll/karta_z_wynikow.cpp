@@ -115,6 +115,7 @@ RekordKarty KartaZWynikow(const DaneWyliczenia& dane, const WynikWyliczenia& wyn
   k.DataUrodzenia = wynik.skladniki.DataUrodzenia;
   k.StawkaZdrowotnaIndywidualna = r.StawkaZdrowotnaIndywidualna;
   k.StawkaDziennaChorobowa = r.StawkaDziennaChorobowa;
+  k.Pole129 = dane.placaRokuPonadPodstawami;
   k.Pole130 = placa.BruttoOd01;
   k.SkladkaChorobowa = r.SkladkaChorobowa;
   k.KasaChorych = r.KasaChorych;

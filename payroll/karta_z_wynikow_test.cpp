@@ -28,7 +28,7 @@ using namespace trelvin;
 
 const int kPustePozycje[] = {22,  23,  24,  25,  26,  28,  29,  33,  37,  39,  40,  88,  90,  91,
                              92,  93,  94,  96,  97,  98,  99,  100, 103, 104, 105, 106, 109, 110,
-                             111, 113, 114, 115, 123, 124, 125, 129, 130, 137, 145, 163, 164};
+                             111, 113, 114, 115, 123, 124, 125, 130, 137, 145, 163, 164};
 
 class RekordKartyTest : public ::testing::Test {
  protected:
@@ -95,6 +95,7 @@ struct WyliczenieWojcik {
     o.DowodOsobisty = "ABC123456";
     o.UrzadSkarbowy = "US Łódź-Bałuty";
     dane.dataListy = "15-01-2010";
+    dane.placaRokuPonadPodstawami = 1520.4;
 
     WynikiPlacy& r = wynik.wyniki;
     r.ZasadniczaMiesiaca = 3200.5;
@@ -232,6 +233,7 @@ TEST_F(RekordKartyTest, EveryPositionTakesItsSource) {
       {126, "\"15-03-1985\""},
       {127, "1.25"},
       {128, "98.5"},
+      {129, "1520.4"},  // the year's taxable pay beyond the bases before the month
       {131, "78.41"},
       {132, "222.05"},
       {133, "\"15-01-2010\""},

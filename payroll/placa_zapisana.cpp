@@ -1,6 +1,10 @@
 // The stored pay of a list's months and the year's months before a month.
 #include "payroll/placa_zapisana.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -10,6 +14,7 @@
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
@@ -55,6 +60,22 @@ PlacaZapisana CalyBrutto(const RekordListyDodatkowej& linia) {
   return placa;
 }
 
+// The number a card's field holds; nothing for an empty or blank field.
+std::optional<double> LiczbaPolaZapisanego(const platform::Variant& pole) {
+  if (pole.IsEmpty() || platform::Trim(pole.Text()).empty())
+    return std::nullopt;
+  return LiczbaPola(pole);
+}
+
+// The files a month of the list stores its pay in: the card file and the
+// hours, additional-payments and 13th-salary lists.
+std::array<std::string, 4> PlikiMiesiaca(const ListaOkna& lista, const std::string& okres) {
+  return {SciezkaPlikuKart(lista, okres),
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, lista, okres),
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, lista, okres),
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, lista, okres)};
+}
+
 // A date of the month of the period "rrmm", as a list date is written.
 std::string DataOkresu(const std::string& okres) {
   return "01-" + platform::Mid(okres, 3, 2) + "-20" + platform::Left(okres, 2);
@@ -64,10 +85,12 @@ std::string DataOkresu(const std::string& okres) {
 
 ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okres) {
   // Only the fields of a card that the key and the year's pay need are
-  // converted: a list's every month is read for each month computed.
-  static const PolaKarty kPolaRoku = WybierzPolaKarty(
-      &RekordKarty::Pesel, &RekordKarty::Paszport, &RekordKarty::Obywatelstwo, &RekordKarty::Status,
-      &RekordKarty::Brutto, &RekordKarty::PodstawaZUS, &RekordKarty::Pole130);
+  // converted: the month before is read for each month computed, and the
+  // earlier months too where its cards do not carry the year.
+  static const PolaKarty kPolaRoku =
+      WybierzPolaKarty(&RekordKarty::Pesel, &RekordKarty::Paszport, &RekordKarty::Obywatelstwo,
+                       &RekordKarty::Status, &RekordKarty::Brutto, &RekordKarty::PodstawaZUS,
+                       &RekordKarty::Pole129, &RekordKarty::Pole130);
   maKarty_ = RekordyLubBrak([&] {
     platform::RecordReader plik(SciezkaPlikuKart(lista, okres));
     RekordKarty karta;
@@ -103,14 +126,22 @@ void ZapisanyMiesiac::DodajKarte(const RekordKarty& karta) {
   if (karta.Status == 2)
     return;
   auto [osoba, nowa] = osoby_.try_emplace(KluczLiniiKarty(karta));
-  if (nowa)
-    osoba->second = {karta.PodstawaZUS, karta.Brutto, karta.Brutto, true, PlacaRokuKarty(karta)};
+  if (!nowa)
+    return;
+  PlacaZapisana& placa = osoba->second;
+  placa.podstawaSkladek = karta.PodstawaZUS;
+  placa.opodatkowana = placa.bruttoKarty = karta.Brutto;
+  placa.karta = true;
+  placa.placaRokuKarty = PlacaRokuKarty(karta);
+  placa.ponadPodstawamiKarty = PonadPodstawamiKarty(karta);
 }
 
 std::optional<double> PlacaRokuKarty(const RekordKarty& karta) {
-  if (karta.Pole130.IsEmpty() || platform::Trim(karta.Pole130.Text()).empty())
-    return std::nullopt;
-  return LiczbaPola(karta.Pole130);
+  return LiczbaPolaZapisanego(karta.Pole130);
+}
+
+std::optional<double> PonadPodstawamiKarty(const RekordKarty& karta) {
+  return LiczbaPolaZapisanego(karta.Pole129);
 }
 
 PlacaZapisana ZapisanyMiesiac::Osoby(const std::string& klucz) const {
@@ -130,15 +161,48 @@ MiesiaceRoku::MiesiaceRoku(ListaOkna lista, std::string okres)
       okres_(std::move(okres)),
       miesiacOkresu_(static_cast<int>(platform::Val(platform::Mid(okres_, 3, 2)))) {}
 
+std::string MiesiaceRoku::Okres(int miesiac) const {
+  return platform::Left(okres_, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
+}
+
 const ZapisanyMiesiac& MiesiaceRoku::Miesiac(int miesiac) {
   std::optional<ZapisanyMiesiac>& m = miesiace_.at(static_cast<std::size_t>(miesiac - 1));
   if (!m)
-    m.emplace(lista_,
-              platform::Left(okres_, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac));
+    m.emplace(lista_, Okres(miesiac));
   return *m;
 }
 
+bool MiesiaceRoku::PrzeniesienieAktualne() {
+  if (przeniesienieAktualne_)
+    return *przeniesienieAktualne_;
+  const int poprzedni = miesiacOkresu_ - 1;
+  const std::optional<std::int64_t> karty =
+      platform::FileWrittenAt(SciezkaPlikuKart(lista_, Okres(poprzedni)));
+  przeniesienieAktualne_ = karty.has_value();
+  for (int m = 1; m < poprzedni && *przeniesienieAktualne_; ++m)
+    for (const std::string& plik : PlikiMiesiaca(lista_, Okres(m)))
+      if (platform::FileWrittenAt(plik) >= karty)
+        przeniesienieAktualne_ = false;
+  return *przeniesienieAktualne_;
+}
+
+std::optional<PlacaRoku> MiesiaceRoku::PlacaRokuPrzeniesiona(const std::string& klucz) {
+  if (miesiacOkresu_ <= 1)
+    return std::nullopt;
+  const PlacaZapisana placa = Miesiac(miesiacOkresu_ - 1).Osoby(klucz);
+  if (!placa.placaRokuKarty || !placa.ponadPodstawamiKarty || !PrzeniesienieAktualne())
+    return std::nullopt;
+  return PlacaRoku{
+      BezResztyBinarnej(*placa.placaRokuKarty + placa.podstawaSkladek),
+      BezResztyBinarnej(*placa.ponadPodstawamiKarty + placa.opodatkowana - placa.podstawaSkladek)};
+}
+
 PlacaRoku MiesiaceRoku::PlacaRokuOsoby(const std::string& klucz, double pole130) {
+  if (std::optional<PlacaRoku> rok = PlacaRokuPrzeniesiona(klucz);
+      rok && Grosze(rok->podstawy) == Grosze(pole130)) {
+    rok->podstawy = pole130;
+    return *rok;
+  }
   std::vector<PlacaZapisana> miesiace;
   PlacaRoku rok;
   for (int m = 1; m < miesiacOkresu_; ++m) {

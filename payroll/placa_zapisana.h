@@ -2,7 +2,8 @@
 // the bases that bore the pension and disability contributions and the taxable
 // pay, of the month's card and of its hours, additional-payments and 13th-salary
 // lines; and the year's months before a month, read when first asked for, with
-// the year's pay before the month they and pay field 130 make.
+// the year's pay before the month they and pay field 130 make, carried by the
+// month before's card.
 #pragma once
 
 #include <array>
@@ -24,6 +25,9 @@ struct PlacaZapisana {
   // The year's pay before the month that the card holds (item 130); nothing
   // on a card written without it.
   std::optional<double> placaRokuKarty;
+  // The year's taxable pay beyond the bases before the month that the card
+  // holds (item 129); nothing on a card written without it.
+  std::optional<double> ponadPodstawamiKarty;
 };
 
 // One month of a list: its card file, its hours and additional-payments lists
@@ -56,6 +60,11 @@ class ZapisanyMiesiac {
 // card written without it (empty or blank), as earlier versions wrote cards.
 std::optional<double> PlacaRokuKarty(const RekordKarty& karta);
 
+// The year's taxable pay beyond the bases before the month that a card holds
+// (item 129); nothing on a card written without it, as earlier versions wrote
+// cards.
+std::optional<double> PonadPodstawamiKarty(const RekordKarty& karta);
+
 // The period "rrmm" of the month before the period `okres`; nothing for January,
 // whose earlier months belong to another year.
 std::optional<std::string> OkresPoprzedni(const std::string& okres);
@@ -75,8 +84,12 @@ class MiesiaceRoku {
   MiesiaceRoku(ListaOkna lista, std::string okres);
 
   // The year's pay before the month of the person whose pay field 130 holds
-  // `pole130`. The field adds up the bases of the earlier months; earlier
-  // versions, and the older program, added up their gross instead. A field
+  // `pole130`. The month before's card carries the year before that month
+  // (items 130 and 129); with that month's own pay it gives the year without
+  // reading the months before it, when the field equals the bases so carried
+  // and no earlier month's file was written after that card. Otherwise the
+  // year's months decide. The field adds up the bases of the earlier months;
+  // earlier versions, and the older program, added up their gross instead. A field
   // that equals the cards' gross of the year's first months with the bases of
   // the months after them is read as those bases, so that no pay is counted
   // twice; a field the stored months cannot explain (typed, or with months not
@@ -93,11 +106,19 @@ class MiesiaceRoku {
 
  private:
   const ZapisanyMiesiac& Miesiac(int miesiac);
+  std::string Okres(int miesiac) const;
+  // The year before the month as the month before's card carries it and that
+  // month's pay adds to it; nothing when the card does not carry it.
+  std::optional<PlacaRoku> PlacaRokuPrzeniesiona(const std::string& klucz);
+  // Whether no file of the months before the month before was written after
+  // the month before's card file, so that what the cards carry still holds.
+  bool PrzeniesienieAktualne();
 
   ListaOkna lista_;
   std::string okres_;
   int miesiacOkresu_ = 0;
   std::array<std::optional<ZapisanyMiesiac>, 12> miesiace_;
+  std::optional<bool> przeniesienieAktualne_;
 };
 
 }  // namespace trelvin

@@ -3,9 +3,11 @@
 // 282 600 zł: a month computed again once the next month was zeroed is refused
 // and its card stays as it was made; a month whose card was not made holds up
 // the next zeroing until its card is made, and the year then fills the ceiling
-// exactly.
+// exactly; December's card made from November's card, which carries the year,
+// is the card the year's months give.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@
 #include "payroll/frm_lista_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/variant.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
@@ -179,6 +183,49 @@ TEST_F(Rok2026Test, AZeroingAfterAMonthWithoutItsCardWaitsForThatCard) {
   EXPECT_DOUBLE_EQ(Karty(10)[0].SkladkaEmerytalna, 1229.76);
   EXPECT_DOUBLE_EQ(Karty(11)[0].SkladkaEmerytalna, 0);
   EXPECT_NEAR(emerytalneRoku, 27581.76, 0.005);
+}
+
+// ADAMSKI without the employee's social insurance: his cards store no base, so
+// the year's income is what they paid beyond it, 330 000 before December, and
+// December's tax is at 32 %. December's card made from November's card alone
+// (January to October's card files put away) is byte for byte the card made
+// from the year's months when November's card does not carry the year, as an
+// earlier version wrote it.
+TEST_F(Rok2026Test, DecembersCardFromNovembersCarriedYearIsTheCardTheYearsMonthsGive) {
+  namespace fs = std::filesystem;
+  RekordPlacy placa = CzytajPlace(SciezkaPlikuPlac()).at(0);
+  placa.Emerytalna = placa.Rentowa = placa.Chorobowa = 0;
+  ZapiszPlace({placa});
+  Przejdz(11);
+  Zeruj(12);
+  const auto plik = [](int miesiac) {
+    return platform::LinuxPath(SciezkaPlikuKart(OkresMiesiaca(miesiac)));
+  };
+  // Each month's card file written an hour after the month before's.
+  for (int m = 1; m <= 11; ++m)
+    fs::last_write_time(plik(m), fs::file_time_type::clock::now() - std::chrono::hours(13 - m));
+  const fs::path odlozone = folder.Path() / "odlozone";
+  fs::create_directories(odlozone);
+  for (int m = 1; m <= 10; ++m)
+    fs::rename(plik(m), odlozone / plik(m).filename());
+
+  UtworzKartoteke(12);
+  const std::string zListopada = PlikKart(12);
+
+  for (int m = 1; m <= 10; ++m)
+    fs::rename(odlozone / plik(m).filename(), plik(m));
+  std::vector<RekordKarty> listopad = Karty(11);
+  ASSERT_EQ(listopad.size(), 1u);
+  EXPECT_DOUBLE_EQ(listopad[0].Pole129.Number(), 300000);
+  listopad[0].Pole129 = platform::Variant();
+  testkit::ZapiszKarty(SciezkaPlikuKart(OkresMiesiaca(11)), listopad);
+  UtworzKartoteke(12);
+
+  EXPECT_EQ(PlikKart(12), zListopada);
+  const std::vector<RekordKarty> grudzien = Karty(12);
+  ASSERT_EQ(grudzien.size(), 1u);
+  EXPECT_DOUBLE_EQ(grudzien[0].Pole129.Number(), 330000);
+  EXPECT_DOUBLE_EQ(grudzien[0].StawkaP, .32);
 }
 
 }  // namespace

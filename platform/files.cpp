@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -235,6 +237,15 @@ bool FileExists(std::string_view windowsPath) {
 
 bool FolderExists(std::string_view windowsPath) {
   return IsFolder(LinuxPath(windowsPath));
+}
+
+std::optional<std::int64_t> FileWrittenAt(std::string_view windowsPath) {
+  struct stat info {};
+  if (stat(LinuxPath(windowsPath).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    return std::nullopt;
+  constexpr std::int64_t kNanosecondsASecond = 1'000'000'000;
+  return static_cast<std::int64_t>(info.st_mtim.tv_sec) * kNanosecondsASecond +
+         info.st_mtim.tv_nsec;
 }
 
 RuntimeError MissingFileError(std::string_view windowsPath) {

@@ -4,7 +4,9 @@
 // a path no file can have is error 52, as LinuxPath says.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,10 @@ bool FileExists(std::string_view windowsPath);
 
 // Whether the path names an existing folder.
 bool FolderExists(std::string_view windowsPath);
+
+// When the file was last written, in nanoseconds, so that files written one
+// after another compare in that order; nothing when the path names no file.
+std::optional<std::int64_t> FileWrittenAt(std::string_view windowsPath);
 
 // The error a failed open of a missing file reports: 76 when the folder that
 // should hold the file does not exist, else 53.

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -110,6 +113,20 @@ TEST(FileOperations, ExistenceTestsTellFilesFromFolders) {
   EXPECT_TRUE(platform::FolderExists("C:\\trelvin\\abc\\zus"));
   EXPECT_FALSE(platform::FolderExists(data.Text() + "\\instalka.dat"));
   EXPECT_FALSE(platform::FolderExists("A:\\"));
+}
+
+TEST(FileOperations, FileWrittenAtOrdersFilesByTheirLastWrite) {
+  testkit::DataFolder data;
+  FillPayerTree(data);
+  const std::string wzor = data.Text() + "\\ABC\\ZUS\\WZORC.KDU";
+  const fs::path plik = platform::LinuxPath(wzor);
+  fs::last_write_time(plik, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const std::optional<std::int64_t> przed = platform::FileWrittenAt(wzor);
+  ASSERT_TRUE(przed.has_value());
+  std::ofstream(plik, std::ios::app) << "x";
+  EXPECT_GT(platform::FileWrittenAt(wzor), przed);
+  EXPECT_EQ(platform::FileWrittenAt(data.Text() + "\\ABC\\ZUS"), std::nullopt);
+  EXPECT_EQ(platform::FileWrittenAt(data.Text() + "\\ABC\\ZUS\\brak.dta"), std::nullopt);
 }
 
 TEST(FileOperations, KillDeletesTheFileWhateverItsSpelling) {

@@ -21,7 +21,7 @@ namespace trelvin {
 // record, with the month's amounts in place of the settings; positions where the
 // pay record holds the contribution switches hold the month's contributions, and
 // the switches stand in 152 to 156. The writer leaves the PoleNN items empty but
-// for 102, 108, 112, 130 and 157.
+// for 102, 108, 112, 129, 130 and 157.
 struct RekordKarty {
   std::string Poczatek;  // "<Poczatek>"
   std::string Nazwisko;  // without trailing blanks
@@ -151,7 +151,7 @@ struct RekordKarty {
   std::string DataUrodzenia;               // "dd-mm-rrrr"
   double StawkaZdrowotnaIndywidualna = 0;  // percent not deducted from the tax
   double StawkaDziennaChorobowa = 0;
-  platform::Variant Pole129;
+  platform::Variant Pole129;  // the year's taxable pay beyond the bases before the month
   platform::Variant Pole130;  // the pay record's gross of the year before the month
   double SkladkaChorobowa = 0;
   double KasaChorych = 0;  // the health part deducted from the tax

@@ -271,6 +271,7 @@ TEST_F(RokPlacTest, AYearBegunByAnEarlierVersionCountsThePayOnce) {
     for (int m = 1; m <= 6; ++m) {
       RekordKarty karta = karty[static_cast<std::size_t>(m - 1)];
       karta.Pole130 = p.placaKarty ? platform::Variant(8220.0 * (m - 1)) : platform::Variant();
+      karta.Pole129 = platform::Variant();  // no earlier version carried the pay beyond the bases
       testkit::ZapiszKarty(SciezkaPlikuKart("A", "26" + Miesiac2026(m)), {karta});
     }
     zatrudnij(8220.0 * (p.zerowanyDo - 1), "15-" + Miesiac2026(p.zerowanyDo) + "-2026");
