@@ -27,6 +27,7 @@
 #include "records/rekord_czasu_pracy.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku_na_czas.h"
 
 namespace trelvin {
 namespace {
@@ -255,9 +256,18 @@ void FrmSrednia::CmdWyliczSrednia_Click() {
   PokazWynik(ogolem, miesiace);
 }
 
+// Without the rates of the window's year the net is not worked out and nothing
+// is handed on.
 void FrmSrednia::PokazWynik(double ogolem, double miesiace) {
   txtOgolem.SetText(TekstKwoty(ogolem));
-  const double kwotaNetto = Grosze(ogolem * (1 - StopaSkladek(pracownik_.Rok())));
+  double stopa = 0;
+  try {
+    stopa = StopaSkladek(pracownik_.Rok());
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladStawekRoku(blad.Number(), pracownik_.Rok());
+    return;
+  }
+  const double kwotaNetto = Grosze(ogolem * (1 - stopa));
   txtKwotaNetto.SetText(TekstKwoty(kwotaNetto));
   double srednia = platform::Val(txtSredniadzienna.Text());
   if (miesiace > 0)

@@ -21,6 +21,7 @@ class SredniaTest : public ChoroboweTest {
   void SetUp() override {
     ChoroboweTest::SetUp();
     DataListy = "15-03-2010";
+    testkit::ZapiszStawkiZeStanu("2010");
     ZapiszPlace({Kowal(), Nowak()});
   }
   // The employee's card record of period `okres` with the gross pay and sick
@@ -54,6 +55,7 @@ class SredniaTest : public ChoroboweTest {
     StawkaEmerytalna = .0976;
     StawkaRentowa = .015;
     StawkaChorobowa = .0245;
+    testkit::ZapiszStawkiZeStanu("2010");
   }
   static FrmSrednia& Srednia() { return *frmSrednia; }
   static std::string Komorka(int r, int c) { return frmSrednia->MSFlexGrid7.TextMatrix(r, c); }

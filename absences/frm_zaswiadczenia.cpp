@@ -29,6 +29,7 @@
 #include "records/klucz_osoby.h"
 #include "records/rekord_kadr.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku_na_czas.h"
 
 namespace trelvin {
 namespace {
@@ -314,9 +315,16 @@ void FrmZaswiadczenia::PobierzDane() {
   // Every month from the first to the last, across whole years between them.
   const int n = 12 * (yT - yF) + mT - mF + 1;
   // The rates of the year of the window's list date, whatever year the rate
-  // variables were last read for.
-  const StawkiLancucha stawki = StawkiLancuchaRoku(pracownik_.Rok());
-  const ProgPodatku prog = ProgPodatkuRoku(pracownik_.Rok());
+  // variables were last read for; without them nothing is fetched.
+  StawkiLancucha stawki;
+  ProgPodatku prog;
+  try {
+    stawki = StawkiLancuchaRoku(pracownik_.Rok());
+    prog = ProgPodatkuRoku(pracownik_.Rok());
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladStawekRoku(blad.Number(), pracownik_.Rok());
+    return;
+  }
   Kwoty razem;
   for (int i = 0; i < n; ++i) {
     const int kolejny = mF - 1 + i;

@@ -204,8 +204,10 @@ TEST_F(PobranieTest, ListAmountsOfTheMonth) {
 class ZdrowotnaRokuTest : public PobranieTest {
  protected:
   // The rates of the list year as the program reads them at start: the shipped
-  // record, or a 2021 record appended to it.
+  // record, or a 2021 record appended to it. The shipped file takes the place
+  // of the fixture's own.
   void WczytajStawki(const std::string& rok) {
+    std::filesystem::remove(folder.Path() / "dane" / "Dane.dta");
     testkit::InstallShippedMasterFiles(folder.Path());
     const std::string sciezka = SciezkaDanych + "\\dane\\Dane.dta";
     if (rok == "2021") {
@@ -282,6 +284,7 @@ TEST_F(ZdrowotnaRokuTest, EverySourceCountsTheHealthAndTaxOfItsYear) {
 // The relief follows the year of the list date the window was opened at, also
 // when the list date has moved since.
 TEST_F(PobranieTest, TheReliefFollowsTheYearOfTheListDateAtTheOpening) {
+  testkit::ZapiszStawkiZeStanu("2004");
   ZapiszKarte("0412", {Karta(kPeselAnny)});
   const struct {
     const char* przyOtwarciu;

@@ -48,6 +48,7 @@ class ZaswiadczeniaTest : public ::testing::Test {
     ProgI = "37024";
     Stawka1 = "19";
     Stawka2 = "30";
+    testkit::ZapiszStawkiZeStanu("2005");
     folder.WriteFile("ORVETA\\person\\.keep", "");
     Wybierz(kPeselAnny, "NOWAK", "Anna");
   }

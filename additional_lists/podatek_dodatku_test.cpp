@@ -25,6 +25,7 @@
 #include "records/rekord_przelewu.h"
 #include "summaries/lista_dodatkow.h"
 #include "testkit/printer_capture.h"
+#include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
 namespace {
@@ -335,6 +336,7 @@ class PrzelewDodatkuTest : public PrzelewyTest {};
 
 TEST_F(PrzelewDodatkuTest, TheTransferOfAPaymentPaysTheNetThePageShows) {
   UstawStawki2026();
+  testkit::ZapiszStawkiZeStanu(RokListy());
   for (const WierszPodatkuDodatku& w : kWierszePodatkuDodatku) {
     SCOPED_TRACE(w.opis);
     RekordListyDodatkowej linia;

@@ -3,6 +3,7 @@
 // card, the months, the year totals, the closing section, the common footer and
 // the end of the document, with the run's one error trap.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/text.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
+#include "records/stawki_roku_na_czas.h"
 
 namespace trelvin {
 namespace {
@@ -113,6 +115,9 @@ void DrukujTabeleRoku(platform::PrintSurface& wydruk, std::vector<MiesiacTabeli>
 
 void FrmKartotekaRoczna::CmdDrukowanie_Click() {
   if (!ZapytajODrukowanie(osoba_))
+    return;
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(osoba_.Rok());
+  if (!stawkiRoku)
     return;
   const StawkiWydruku stawki{StawkaKasyChorych, StawkaZDI};
   const StawkiPracodawcy pracodawca = StawkiPracodawcyRoku(osoba_.Rok());

@@ -74,6 +74,8 @@ class WydrukKartotekiTest : public KartotekaTest {
     KodUbezpieczeniaWybranejOsoby = "0110";
     NazwiskoAdministratora = "Kowalska";
     ImieAdministratora = "Ewa";
+    // The administrator's names the printout signs with are the year's record's.
+    testkit::ZapiszStawkiZeStanu(RokListy());
     folder.WriteFile("ORVETA\\Urlopy\\UrBiuro2025.dta", "");
     Otworz();
   }
@@ -270,8 +272,7 @@ TEST_F(WydrukKartotekiTest, YearTotalRowAddsTheWorkingTimeFractionsAndHolidayDay
 // of 1000; both sides add the employee's own on his card (195,20 and 30,00)
 // and his 13th salary (97,60 and 15,00).
 TEST_F(WydrukKartotekiTest, ClosingTableAddsTheYearsBenefitsHolidayDaysAndEmployerContributions) {
-  RekordStawek stawkiRoku;
-  stawkiRoku.Rok = std::string("2025");
+  RekordStawek stawkiRoku = testkit::StawkiZeStanu("2025");
   stawkiRoku.Ubrent = 1.5;
   stawkiRoku.SklRentPrd = 6.5;
   stawkiRoku.Ubemer = 19.52;
@@ -383,8 +384,8 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
       // 97,60 and 15,00 on each of the overtime and the 13th salary.
       {"both employer contributions take the list, the overtime and the 13th salary, not the award",
        [] {
-         RekordStawek stawkiRoku;
-         stawkiRoku.Rok = std::string("2025");
+         RekordStawek stawkiRoku = testkit::StawkiZeStanu("2025");
+         stawkiRoku.Ubrent = 1.5;
          stawkiRoku.SklRentPrd = 6.5;
          stawkiRoku.Ubemer = 19.52;
          testkit::ZapiszStawki(SciezkaDanych, {stawkiRoku});
@@ -431,6 +432,7 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
     SciezkaDanych = wlasny.Text();
     wlasny.WriteFile("ORVETA\\Urlopy\\UrBiuro2025.dta", "");
     Stawka1 = "18";
+    testkit::ZapiszStawkiZeStanu("2025");
     p.przygotuj();
     testkit::PrinterCapture wlasna;
     DrukujPoOk();
@@ -535,8 +537,8 @@ TEST_F(WydrukKartotekiTest, EmployerContributionsStandOnTheMonthsWholeBaseUnderT
     testkit::DataFolder wlasny;
     SciezkaDanych = wlasny.Text();
     wlasny.WriteFile("ORVETA\\Urlopy\\UrBiuro2025.dta", "");
-    RekordStawek stawkiRoku;
-    stawkiRoku.Rok = std::string("2025");
+    RekordStawek stawkiRoku = testkit::StawkiZeStanu("2025");
+    stawkiRoku.Ubrent = 1.5;
     stawkiRoku.Ubemer = 19.52;
     stawkiRoku.SklRentPrd = 6.5;
     stawkiRoku.KwotaGRE = p.pulap;
@@ -601,8 +603,8 @@ TEST_F(WydrukKartotekiTest, EmployerContributionsFollowTheMonthsSwitchesAndLeave
     testkit::DataFolder wlasny;
     SciezkaDanych = wlasny.Text();
     wlasny.WriteFile("ORVETA\\Urlopy\\UrBiuro2025.dta", "");
-    RekordStawek stawkiRoku;
-    stawkiRoku.Rok = std::string("2025");
+    RekordStawek stawkiRoku = testkit::StawkiZeStanu("2025");
+    stawkiRoku.Ubrent = 1.5;
     stawkiRoku.Ubemer = 19.52;
     stawkiRoku.SklRentPrd = 6.5;
     stawkiRoku.KwotaGRE = 282600.0;
@@ -666,6 +668,7 @@ TEST_F(WydrukKartotekiTest, AFailureNamesTheStepItStoppedInAndEndsTheDocument) {
       // The window prints the year it was loaded for: it is loaded again for
       // the list date's, each month's file name shown as failing.
       DataListy = p.dataListy;
+      testkit::ZapiszStawkiZeStanu(RokListy());
       testkit::ScriptedDialogs wczytanie;
       for (int miesiac = 1; miesiac <= 12; ++miesiac)
         wczytanie.Answer(platform::answer::kOk);
@@ -839,6 +842,7 @@ TEST_F(WydrukKartotekiTest, MonthsFoundOnlyInTheListsArePrintedWhenTheyPayAnythi
     SCOPED_TRACE(p.nazwa);
     testkit::DataFolder wlasny;
     SciezkaDanych = wlasny.Text();
+    testkit::ZapiszStawkiZeStanu("2025");
     wlasny.WriteFile("ORVETA\\Urlopy\\UrBiuro2025.dta", "");
     RekordListyDodatkowej linia = LiniaOsoby();
     linia.Brutto = p.brutto;

@@ -20,6 +20,7 @@
 #include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku_na_czas.h"
 
 namespace trelvin {
 namespace {
@@ -101,12 +102,16 @@ void DodajMiesiace(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
 }  // namespace
 
 // Any failure but a missing file ends the filling with the rows added so far.
+// The 13th salary is recomputed at the rates of the card's own year; without
+// them nothing is filled.
 void FrmKartotekaRoczna::cmdTrzynastka_Click() {
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(osoba_.Rok());
+  if (!stawkiRoku)
+    return;
   PrzygotujKolumny(MSFlexGrid7, kKolumnySwiadczen);
   StylNaglowka(MSFlexGrid7, MSFlexGrid7.Cols() - 1);
   MSFlexGrid7.SetFixedRows(0);
   MSFlexGrid7.SetRows(1);
-  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
   try {
     try {
       const auto linia = PierwszaLiniaOsoby(

@@ -2,6 +2,7 @@
 // overtime of the employee, one row for each of the employee's lines in the
 // twelve month files, recomputed at the year's rates.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku_na_czas.h"
 
 namespace trelvin {
 namespace {
@@ -59,7 +61,6 @@ void WypelnijWidok(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
   siatka.SetRows(1);
   PrzygotujKolumny(siatka, kolumny);
   StylNaglowka(siatka, siatka.Cols() - 1);
-  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
   int dodane = 0;
   for (int miesiac = 1; miesiac <= 12; ++miesiac) {
     const std::string mm = platform::Right("0" + std::to_string(miesiac), 2);
@@ -128,7 +129,12 @@ std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia,
 
 }  // namespace
 
+// The lines are recomputed at the rates of the card's own year, whatever list
+// date is in force; without them the view is not shown.
 void FrmKartotekaRoczna::CmdDodatkowe_Click() {
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(osoba_.Rok());
+  if (!stawkiRoku)
+    return;
   WypelnijWidok(MSFlexGrid8, osoba_, kKolumnyDodatkow, RodzajListyDodatkowej::kDodatki, " Dodatki ",
                 kJasnozolty, [this](const RekordListyDodatkowej& linia) {
                   return KomorkiDodatkow(linia, osoba_);
@@ -141,7 +147,11 @@ void FrmKartotekaRoczna::cmdWylaczDodatki_Click() {
   MSFlexGrid8.SetVisible(false);
 }
 
+// At the card's year's rates, as the additional payments' view.
 void FrmKartotekaRoczna::cmdGodziny_Click() {
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(osoba_.Rok());
+  if (!stawkiRoku)
+    return;
   WypelnijWidok(MSFlexGrid9, osoba_, kKolumnyGodzin, RodzajListyDodatkowej::kGodziny, " Godziny ",
                 kJasnozielony, [this](const RekordListyDodatkowej& linia) {
                   return KomorkiGodzin(linia, osoba_);

@@ -15,6 +15,7 @@
 #include "platform/text.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_stawek.h"
 #include "testkit/data_folder.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
@@ -48,6 +49,7 @@ class KartotekaTest : public ::testing::Test {
     ProgI = "85528";
     Stawka1 = "18";
     Stawka2 = "32";
+    testkit::ZapiszStawkiZeStanu(RokListy());
   }
   void TearDown() override { testkit::ResetState(); }
 

@@ -25,6 +25,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_przelewu.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku_na_czas.h"
 #include "records/zestaw_listy.h"
 
 namespace trelvin {
@@ -299,6 +300,10 @@ bool ZestawPrzelewowDozwolony() {
 
 std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie) {
   if (OdmowaZamowienia(zamowienie))
+    return std::nullopt;
+  const std::optional<StawkiRokuNaCzas> stawkiRoku =
+      StawkiRokuDoKroku(platform::Right(zamowienie.dataListy, 4));
+  if (!stawkiRoku)
     return std::nullopt;
   int krok = kKrokSciezki;
   try {

@@ -37,7 +37,9 @@ bool ZestawPrzelewowDozwolony();
 // bank whose amount is not above zero once rounded is left out, and a closing
 // message lists those left out; a list that pays nobody is written empty and
 // the closing message says so, and why when nobody has an amount for the bank.
-// Sets LiczbaList, LiczbaWierszy and ZestawZUS.
+// The nets are worked at the rates of the year of the order's list date,
+// whatever date is in force; without them nothing is built, the refusal naming
+// the year. Sets LiczbaList, LiczbaWierszy and ZestawZUS.
 // Returns the total of the amounts written, or nothing when no file was
 // written.
 std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie);

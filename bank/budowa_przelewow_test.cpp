@@ -12,6 +12,9 @@
 #include "common/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_przelewu.h"
+#include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
 namespace {
@@ -446,6 +449,33 @@ TEST_F(BudowaPrzelewow, MissingCardFileIsReportedAndTheOtherListsAreBuilt) {
   EXPECT_EQ(dialogi.Shown()[0].title, std::string("Zestawienie ROR Do Banku ") + kPKO);
   EXPECT_EQ(dialogi.Shown()[0].style, mb::kInformation);
   EXPECT_EQ(NazwiskaWPliku(), (std::vector<std::string>{"NOWAK", "WÓJCIK"}));
+}
+
+// The net of payment 3 of 1000 is 697,24 at 2009's rates, whatever rates are
+// in force when the list is built; a rates file without a record of 2009
+// refuses the build, naming the year, and keeps the previous file.
+TEST_F(BudowaPrzelewow, TheNetsAreOfTheListYearsRatesAndAYearWithoutRatesIsRefused) {
+  RekordListyDodatkowej linia = LiniaDodatkowa();
+  linia.Kwota3 = 1000;
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "ADM", "0905"), {linia});
+  StawkaEmerytalna = 0.2;
+  Stawka1 = "30";
+
+  ASSERT_TRUE(BudujPrzelewy(ZamowienieBanku("1020", "Dodatkowe", "3")));
+  const std::vector<RekordPrzelewu> przelewy = CzytajPrzelewy(SciezkaPrzelewow());
+  ASSERT_EQ(przelewy.size(), 1u);
+  EXPECT_DOUBLE_EQ(przelewy[0].Kwota, 697.24);
+  EXPECT_DOUBLE_EQ(StawkaEmerytalna, 0.2) << "the rates in force are put back";
+
+  const std::string poprzedni = PlikPlatnika("ROR\\ROR20090510AB.dat");
+  testkit::ZapiszStawki(SciezkaDanych, {testkit::StawkiZeStanu("2010")});
+  dialogi.Answer(answer::kOk);
+  EXPECT_FALSE(BudujPrzelewy(ZamowienieBanku("1020", "Dodatkowe", "3")));
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_TRUE(dialogi.Shown()[0].prompt.starts_with("Nie można odczytać stawek roku 2009: "))
+      << dialogi.Shown()[0].prompt;
+  EXPECT_EQ(PlikPlatnika("ROR\\ROR20090510AB.dat"), poprzedni);
 }
 
 TEST_F(BudowaPrzelewow, FailuresWriteNothingAndKeepThePreviousFile) {

@@ -19,6 +19,7 @@
 #include "platform/text.h"
 #include "testkit/folder_tree.h"
 #include "testkit/printer_capture.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/wybor_listy.h"
 
 namespace trelvin {
@@ -237,6 +238,7 @@ TEST_F(OknoDoBanku, ATypedAmountIsRoundedOnceAndEveryFilePrintoutAndTotalTakesIt
 // the same bank's list is built again without a question.
 TEST_F(OknoDoBanku, AnotherBanksListIsKeptUnlessTheUserAgreesToReplaceIt) {
   DataListy = "31-12-2026";
+  testkit::ZapiszStawkiZeStanu("2026");
   SymbolZestawu = "A";
   testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "2612"),
                        {KartaPrzelewu("NOWAK", 1000, 0, "12109000000000000000000001"),

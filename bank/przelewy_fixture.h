@@ -90,6 +90,7 @@ class PrzelewyTest : public ::testing::Test {
     ProgI = "85528";
     Stawka1 = "18";
     Stawka2 = "32";
+    testkit::ZapiszStawkiZeStanu("2009");
     std::filesystem::create_directories(folder.Path() / "ORVETA");
     ZapiszRejestrList({ListaRejestruPrzelewow("ADM", "A")});
   }

@@ -13,6 +13,7 @@
 #include "platform/error.h"
 #include "platform/text.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku_na_czas.h"
 
 namespace trelvin {
 namespace {
@@ -313,10 +314,7 @@ void DrukujPit40(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola) {
   try {
     stawki = RekordStawekRoku(pola.rok);
   } catch (const platform::RuntimeError& blad) {
-    if (BrakPliku(blad.Number()))
-      ObsluzBlad(platform::err::kFileNotFound);
-    else
-      PokazBladWLinii(blad.Number(), 0);
+    PokazBladStawekRoku(blad.Number(), pola.rok);
     return;
   }
   const auto rekord = RekordDoDruku(pola.klucz, pola.sciezkaPit11, "");

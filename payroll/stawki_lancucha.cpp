@@ -2,7 +2,6 @@
 #include "payroll/stawki_lancucha.h"
 
 #include "common/global_state.h"
-#include "platform/error.h"
 #include "platform/numbers.h"
 #include "records/rekord_stawek.h"
 
@@ -14,16 +13,10 @@ StawkiLancucha StawkiLancuchaZeStanu() {
 }
 
 StawkiLancucha StawkiLancuchaRoku(const std::string& rok) {
-  try {
-    const RekordStawek rekord = RekordStawekRoku(rok);
-    const UlamkiStawekRoku u = UlamkiRekordu(rekord, StawkaWypadkowaPlatnika);
-    return {u.emerytalna,          u.rentowa, u.chorobowa,
-            u.kasyChorych - u.zdi, u.zdi,     LiczbaPola(rekord.KwotaGRE)};
-  } catch (const platform::RuntimeError&) {
-    StawkiLancucha stawki = StawkiLancuchaZeStanu();
-    stawki.zdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
-    return stawki;
-  }
+  const RekordStawek rekord = RekordStawekRoku(rok);
+  const UlamkiStawekRoku u = UlamkiRekordu(rekord, StawkaWypadkowaPlatnika);
+  return {u.emerytalna,          u.rentowa, u.chorobowa,
+          u.kasyChorych - u.zdi, u.zdi,     LiczbaPola(rekord.KwotaGRE)};
 }
 
 ProgPodatku ProgPodatkuZeStanu() {
@@ -31,13 +24,9 @@ ProgPodatku ProgPodatkuZeStanu() {
 }
 
 ProgPodatku ProgPodatkuRoku(const std::string& rok) {
-  try {
-    const RekordStawek rekord = RekordStawekRoku(rok);
-    return {LiczbaPola(rekord.ProgI), LiczbaPola(rekord.Stawka1) / 100,
-            LiczbaPola(rekord.Stawka2) / 100};
-  } catch (const platform::RuntimeError&) {
-    return ProgPodatkuZeStanu();
-  }
+  const RekordStawek rekord = RekordStawekRoku(rok);
+  return {LiczbaPola(rekord.ProgI), LiczbaPola(rekord.Stawka1) / 100,
+          LiczbaPola(rekord.Stawka2) / 100};
 }
 
 }  // namespace trelvin

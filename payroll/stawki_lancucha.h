@@ -13,18 +13,18 @@ namespace trelvin {
 // StawkaZDI and KwotaGRE as they stand.
 StawkiLancucha StawkiLancuchaZeStanu();
 
-// The same rates of the rates file's record of the four-digit year `rok` (the
-// file's last without one), for a window that works at its own year whatever
-// year the rate variables were read for; the variables are not touched. When
-// the file cannot be read, the variables as they stand, the health part
-// subtracted from the tax being StawkaKasyChorych - StawkaZDI.
+// The same rates of the rates file's record of the four-digit year `rok`, for
+// a window that works at its own year whatever year the rate variables were
+// read for; the variables are not touched. A file that cannot be read or holds
+// no record of the year throws as RekordStawekRoku does: the caller's step is
+// refused (PokazBladStawekRoku), never worked at another year's rates.
 StawkiLancucha StawkiLancuchaRoku(const std::string& rok);
 
 // ProgI, Stawka1 and Stawka2 as they stand, the rates as fractions.
 ProgPodatku ProgPodatkuZeStanu();
 
-// The same of the rates file's record of the year `rok`, as StawkiLancuchaRoku
-// finds it.
+// The same of the rates file's record of the year `rok`, with the errors of
+// StawkiLancuchaRoku.
 ProgPodatku ProgPodatkuRoku(const std::string& rok);
 
 }  // namespace trelvin

@@ -161,39 +161,25 @@ double UlamekRentowyPracodawcy(const RekordStawek& rekord) {
 }
 
 // The card records no longer carry the rate, so their readers take it here.
+// A file without the year's record is refused as one cut short, so that no
+// step works at another year's rates.
 RekordStawek RekordStawekRoku(const std::string& rok) {
   platform::RecordReader plik(SciezkaPlikuStawek());
-  RekordStawek rekord;
   while (!plik.Eof()) {
-    rekord = CzytajRekordStawek(plik);
+    const RekordStawek rekord = CzytajRekordStawek(plik);
     if (JestRekordemRoku(rekord, rok))
-      break;
+      return rekord;
   }
-  return rekord;
+  throw platform::RuntimeError(platform::err::kInputPastEnd,
+                               "the rates file holds no record of the year " + rok);
 }
-
-namespace {
-
-// What `wartosc` takes from the record of the year; `bezPliku` when the file
-// cannot be read.
-double WartoscRoku(const std::string& rok, double (*wartosc)(const RekordStawek&),
-                   double bezPliku) {
-  try {
-    return wartosc(RekordStawekRoku(rok));
-  } catch (const platform::RuntimeError&) {
-    return bezPliku;
-  }
-}
-
-}  // namespace
 
 double UlamekRentowyPracodawcyRoku(const std::string& rok) {
-  return WartoscRoku(rok, UlamekRentowyPracodawcy, StawkaRentowaPracodawcy);
+  return UlamekRentowyPracodawcy(RekordStawekRoku(rok));
 }
 
 double MinBruttoRoku(const std::string& rok) {
-  return WartoscRoku(
-      rok, [](const RekordStawek& rekord) { return LiczbaPola(rekord.MinBrutto); }, MinBrutto);
+  return LiczbaPola(RekordStawekRoku(rok).MinBrutto);
 }
 
 RekordStawek RekordZeZmiennychStawek() {

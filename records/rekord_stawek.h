@@ -129,18 +129,16 @@ void WyliczUlamkiStawek(const RekordStawek& rekord, UlamkiStawek zakres = Ulamki
 double UlamekRentowyPracodawcy(const RekordStawek& rekord);
 
 // The rates record of the year `rok` in the rates file of the data folder in
-// force, as CzytajStawkiRoku finds it (the file's last record when the year has
-// none), for a window that works at its own year: the shared rate variables are
-// not touched. Errors: 53 no file, 76 no folder, 62 a record cut short.
+// force, for a window that works at its own year: the shared rate variables are
+// not touched. Errors: 53 no file, 76 no folder, 62 a record cut short or a
+// file without a record of the year (no other year's record stands in for it).
 RekordStawek RekordStawekRoku(const std::string& rok);
 
-// The payer's disability rate of the record of the year `rok` (the file's last
-// record without one), for the month of a set or list whatever list date is in
-// force; StawkaRentowaPracodawcy when the file cannot be read.
+// The payer's disability rate of the record of the year `rok`, for the month of
+// a set or list whatever list date is in force; the errors of RekordStawekRoku.
 double UlamekRentowyPracodawcyRoku(const std::string& rok);
 
-// The minimum gross pay of the year `rok`, found the same way; MinBrutto when
-// the file cannot be read.
+// The minimum gross pay of the year `rok`, found the same way.
 double MinBruttoRoku(const std::string& rok);
 
 // A record of the shared rate variables as they stand, for a file made anew:

@@ -121,6 +121,19 @@ INSTANTIATE_TEST_SUITE_P(RekordStawek, WyborRokuTest,
                                            WyborRoku{"2010", "Ewa", false},
                                            WyborRoku{"", "Ewa", false}));
 
+// A window's own year reads that year's record, the shared variables left as
+// they stand; a year the file has no record of is refused as a file cut short
+// by each reader, no other year's record standing in for it.
+TEST_F(RekordStawekTest, TheReadersOfAYearTakeOnlyItsOwnRecord) {
+  trelvin::SciezkaDanych = folder.Text();
+  ZapiszPlik({Linie("2008", "Jan"), Linie("2009", "Ewa")});
+  EXPECT_EQ(trelvin::RekordStawekRoku("2008").ImieAdministratora.Text(), "Jan");
+  EXPECT_EQ(trelvin::ImieAdministratora, "");
+  EXPECT_EQ(testkit::ErrorNumber([] { trelvin::RekordStawekRoku("2010"); }), 62);
+  EXPECT_EQ(testkit::ErrorNumber([] { trelvin::UlamekRentowyPracodawcyRoku("2010"); }), 62);
+  EXPECT_EQ(testkit::ErrorNumber([] { trelvin::MinBruttoRoku("2010"); }), 62);
+}
+
 TEST_F(RekordStawekTest, TheYearIsTheEndOfTheListDate) {
   trelvin::DataListy = "15-03-2009";
   EXPECT_EQ(trelvin::RokListy(), "2009");

@@ -370,6 +370,31 @@ TEST_F(OknaWszystkichTest, TheListWindowsDoTheSameAfterEveryChange) {
       {"lista płac: Drukuj zasiłki", &frmlista, [] {}, NicNieWpisane,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmlista->CmdDruZasilkow.Click(); }},
+      {"lista płac: Drukuj listę", &frmlista, [] {}, NicNieWpisane,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] { frmlista->cmdDrukListy.Click(); }},
+      {"podgląd wydruku: Drukuj listę", &frmPodgladWydruku,
+       [this] {
+         dialogi.Type("");
+         frmlista->cmdPodglad.Click();
+       },
+       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] { frmPodgladWydruku->cmdDrukListy.Click(); }},
+      {"podgląd godzin: Drukuj listę godzin", &frmPodgladGodzin,
+       [] {
+         frmlista->lstlista.ClickItem(0);
+         frmlista->cmdPodgladGodzin.Click();
+       },
+       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
+       [] { frmPodgladGodzin->cmdDrukujListeG.Click(); }},
+      {"drukowanie dodatków: Drukuj dodatki", &frmDrukujDodatki,
+       [] {
+         frmlista->lstlista.ClickItem(0);
+         frmlista->TabStrip1.ClickTab(2);
+         dynamic_cast<platform::CommandButton&>(*frmlista->FindControl("CmdDrukujD")).Click();
+       },
+       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
+       [] { frmDrukujDodatki->cmdDrukujDodatki.Click(); }},
       {"porządkowanie osób: wg nazwiska, Zapisz", &frmSortujKadrowe,
        [] { frmlista->cmdSortujZbior.Click(); },
        [](testkit::ScriptedDialogs&) { frmSortujKadrowe->CmdSortujwgNazwiska.Click(); },
@@ -399,6 +424,9 @@ TEST_F(OknaWszystkichTest, TheMainWindowsWindowsDoTheSameAfterEveryChange) {
       {"druki kadrowe: lista obecności", &frmDrukiKadr, [] { frmTrelvin->Kadry.Click(); },
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmDrukiKadr->cmdListaObecnosci.Click(); }},
+      {"zbiorówka list: Drukuj", &FrmZborkaL, [] { frmTrelvin->ZbiorkaL.Click(); }, NicNieWpisane,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] { FrmZborkaL->cmdDrukuj.Click(); }},
   });
 }
 
@@ -632,46 +660,6 @@ TEST_F(OknaWszystkichTest, TheWindowsOpenedByAnotherWindowAfterAChangeDoTheSame)
          frmRTFEdycja->cmdZapiszDokumentRTF.Click();
        }},
   });
-}
-
-// The printouts whose totals charge the payer's contributions at the rates in
-// force rather than at those of the list's own year: every change but the
-// list date's, until they take their month's rates.
-TEST_F(OknaWszystkichTest, TheListTotalsPrintoutsDoTheSameAfterEveryChangeButTheDate) {
-  std::vector<Zmiana> zmiany = Zmiany();
-  zmiany.erase(zmiany.begin() + 1);
-  SprawdzOkna(
-      {
-          {"lista płac: Drukuj listę", &frmlista, [] {}, NicNieWpisane,
-           [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
-           [] { frmlista->cmdDrukListy.Click(); }},
-          {"podgląd wydruku: Drukuj listę", &frmPodgladWydruku,
-           [this] {
-             dialogi.Type("");
-             frmlista->cmdPodglad.Click();
-           },
-           NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
-           [] { frmPodgladWydruku->cmdDrukListy.Click(); }},
-          {"podgląd godzin: Drukuj listę godzin", &frmPodgladGodzin,
-           [] {
-             frmlista->lstlista.ClickItem(0);
-             frmlista->cmdPodgladGodzin.Click();
-           },
-           NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
-           [] { frmPodgladGodzin->cmdDrukujListeG.Click(); }},
-          {"drukowanie dodatków: Drukuj dodatki", &frmDrukujDodatki,
-           [] {
-             frmlista->lstlista.ClickItem(0);
-             frmlista->TabStrip1.ClickTab(2);
-             dynamic_cast<platform::CommandButton&>(*frmlista->FindControl("CmdDrukujD")).Click();
-           },
-           NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
-           [] { frmDrukujDodatki->cmdDrukujDodatki.Click(); }},
-          {"zbiorówka list: Drukuj", &FrmZborkaL, [] { frmTrelvin->ZbiorkaL.Click(); },
-           NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
-           [] { FrmZborkaL->cmdDrukuj.Click(); }},
-      },
-      zmiany);
 }
 
 }  // namespace

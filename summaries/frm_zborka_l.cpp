@@ -1,6 +1,7 @@
 // The summary window: its controls, the printout, the preview and closing.
 #include "summaries/frm_zborka_l.h"
 
+#include <optional>
 #include <string>
 
 #include "common/bledy.h"
@@ -10,6 +11,7 @@
 #include "platform/printer.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
+#include "records/stawki_roku_na_czas.h"
 #include "summaries/zbiorka_list.h"
 
 namespace trelvin {
@@ -53,8 +55,12 @@ void FrmZborkaLOkno::Form_Load() {
 }
 
 // A stop by a failure ends the document with what was printed and names the step.
+// The payer's contribution rates printed are those of the month's own year.
 void FrmZborkaLOkno::cmdDrukuj_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()) || !SprawdzDrukarke())
+    return;
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(miesiac_.Rok());
+  if (!stawkiRoku)
     return;
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokUstawienia;
@@ -81,9 +87,12 @@ void FrmZborkaLOkno::cmdDrukuj_Click() {
 }
 
 // A stop by a failure is named, so that a partial summary is not taken for a
-// whole one.
+// whole one. At the month's year's rates, as the printout.
 void FrmZborkaLOkno::CmdPodglad_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()))
+    return;
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(miesiac_.Rok());
+  if (!stawkiRoku)
     return;
   lstGlowaZbiorowki.Clear();
   LstPodgladZbiorowkiL.Clear();

@@ -111,7 +111,9 @@ trelvin::RekordStawek StawkiZeStanu(const std::string& rok) {
   using namespace trelvin;
   RekordStawek r = RekordZeZmiennychStawek();
   r.Ubemer = StawkaEmerytalna * 200;
-  r.Ubrent = StawkaRentowa * 100;
+  // A record without the employer's disability rate halves the one it holds,
+  // so a test that set only the employee's rate gives it as the whole.
+  r.Ubrent = StawkaRentowa * (StawkaRentowaPracodawcy != 0 ? 100 : 200);
   r.SklRentPrd = StawkaRentowaPracodawcy * 100;
   r.UbChor = StawkaChorobowa * 100;
   r.UbWypad = StawkaWypadkowa * 100;
