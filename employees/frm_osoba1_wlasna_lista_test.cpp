@@ -40,8 +40,6 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/rekord_urlopow.h"
-#include "shell/frm_trelvin.h"
-#include "shell/frm_wybor.h"
 #include "shell/uruchomienie.h"
 #include "summaries/frm_podglad_godzin.h"
 #include "testkit/clock.h"
@@ -88,17 +86,9 @@ class KartaWlasnejListyTest : public ::testing::Test {
     trelvin_test::ZapiszPlatnikow(folder.Text(), {"ABC"});
     dialogi.Type("").Answer(answer::kOk);
     ASSERT_TRUE(UruchomProgram());
-    WybierzWOknie(kEtat);
+    testkit::WybierzListeWOknie(kEtat);
   }
   void TearDown() override { testkit::ResetState(); }
-
-  // The list chosen in the chooser opened from the main window, as a user
-  // chooses it.
-  static void WybierzWOknie(int lista) {
-    frmTrelvin->wybor.Click();
-    frmwybor->CmbWybierz.ClickItem(lista);
-    frmwybor->CmdWybierz.Click();
-  }
 
   // From a fresh start, LEWANDOWSKI's card opened on Etat by "Pokaż Wybrane" in
   // the payroll list window; then Umowy chosen in the chooser when
@@ -109,7 +99,7 @@ class KartaWlasnejListyTest : public ::testing::Test {
     frmlista->lstlista.ClickItem(0);
     frmlista->cmdWybrane.Click();
     if (umowyWybrane)
-      WybierzWOknie(kUmowy);
+      testkit::WybierzListeWOknie(kUmowy);
   }
 
   // A window of the card's menu: how it is opened from LEWANDOWSKI's card, the

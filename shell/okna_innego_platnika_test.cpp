@@ -45,6 +45,7 @@
 #include "testkit/program_fixture.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
+#include "testkit/wybor_listy.h"
 
 namespace dwie_listy_test {
 namespace {
@@ -69,14 +70,7 @@ class OknaInnegoPlatnikaTest : public DwieListyTest {
     ZapiszPlatnikow();
     dialogi.Type("").Answer(answer::kOk);
     ASSERT_TRUE(UruchomProgram());
-    WybierzBiuro();
-  }
-
-  // Biuro chosen in the list chooser, which opens its payroll list window.
-  static void WybierzBiuro() {
-    frmTrelvin->wybor.Click();
-    frmwybor->CmbWybierz.ClickItem(0);
-    frmwybor->CmdWybierz.Click();
+    testkit::WybierzListeWOknie(0);  // Biuro
   }
 
   // ABC's windows, opened as a user opens them: KOWALSKI's card from Biuro's
@@ -94,7 +88,7 @@ class OknaInnegoPlatnikaTest : public DwieListyTest {
     frmTrelvin->Kadry.Click();
     frmDrukiKadr->lstListaW.ClickItem(0);
     frmDrukiKadr->CmdWord.Click();
-    WybierzBiuro();
+    testkit::WybierzListeWOknie(0);  // Biuro
     ASSERT_EQ(OtwarteOkna(), (std::vector<std::string>{"FrmKartotekaRoczna", "frmDokumentWord",
                                                        "frmDrukiKadr", "frmOsoba1", "frmPit11",
                                                        "frmPit4", "frmPotracenia", "frmlista"}));

@@ -42,9 +42,9 @@
 #include "records/rekord_pit4.h"
 #include "records/rekord_urlopow.h"
 #include "shell/frm_trelvin.h"
-#include "shell/frm_wybor.h"
 #include "testkit/clock.h"
 #include "testkit/program_fixture.h"
+#include "testkit/wybor_listy.h"
 #include "working_time/frm_czas_pracy.h"
 
 namespace dwie_listy_test {
@@ -79,16 +79,9 @@ class OknaWlasnejListyTest : public DwieListyTest {
     trelvin_test::ZapiszPlatnikow(folder.Text(), {"XYZ", "ABC"});
     dialogi.Type("").Answer(answer::kOk);
     ASSERT_TRUE(UruchomProgram());
-    WybierzWOknie(kBiuro);
+    testkit::WybierzListeWOknie(kBiuro);
   }
 
-  // The list chosen in the chooser opened from the main window, as a user
-  // chooses it.
-  static void WybierzWOknie(int lista) {
-    frmTrelvin->wybor.Click();
-    frmwybor->CmbWybierz.ClickItem(lista);
-    frmwybor->CmdWybierz.Click();
-  }
   // The chooser's line of the list, which the main window and the payroll
   // list window name.
   static std::string LiniaWyboru(int lista) {
@@ -127,7 +120,7 @@ class OknaWlasnejListyTest : public DwieListyTest {
   // window.
   static std::vector<Zmiana> ZmianyWOknach() {
     return {
-        {"Umowy wybrana w oknie wyboru listy", [] { WybierzWOknie(kUmowy); }},
+        {"Umowy wybrana w oknie wyboru listy", [] { testkit::WybierzListeWOknie(kUmowy); }},
         {"WISNIEWSKI z Umowy kliknięty w Wydrukach kadrowych", KliknijWisniewskiegoWDrukach},
         {"zaświadczenie WISNIEWSKIEGO z Umowy: Pobierz dane", PobierzZaswiadczenieWisniewskiego},
         {"data listy 30-04-2010 wpisana w oknie głównym", WpiszDateWOknieGlownym}};
@@ -346,7 +339,7 @@ TEST_F(OknaWlasnejListyTest, ChoosingAnotherListClosesThePayrollListWindowOfTheF
   Godziny().txtIl2.Type("10");
   const auto przed = Pliki();
 
-  WybierzWOknie(kUmowy);
+  testkit::WybierzListeWOknie(kUmowy);
 
   ASSERT_TRUE(Pokazane(frmlista));
   EXPECT_EQ(frmlista->Caption(), "Lista pracowników " + LiniaWyboru(kUmowy));

@@ -35,7 +35,6 @@
 #include "records/rekord_urlopow.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
-#include "shell/frm_wybor.h"
 #include "shell/uruchomienie.h"
 #include "testkit/clock.h"
 #include "testkit/data_folder.h"
@@ -45,6 +44,7 @@
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 #include "testkit/temporary_folder.h"
+#include "testkit/wybor_listy.h"
 
 namespace okna_wszystkie_test {
 
@@ -96,16 +96,10 @@ class OknaWszystkieTest : public ::testing::Test {
     ZapiszUstawienia(folder.Home() / kDrugiFolder);
     dialogi.Type("").Answer(answer::kOk);
     ASSERT_TRUE(UruchomProgram());
-    WybierzWOknie(kEtat);
+    testkit::WybierzListeWOknie(kEtat);
   }
   void TearDown() override { testkit::ResetState(); }
 
-  // The list chosen in the chooser opened from the main window.
-  static void WybierzWOknie(int lista) {
-    frmTrelvin->wybor.Click();
-    frmwybor->CmbWybierz.ClickItem(lista);
-    frmwybor->CmdWybierz.Click();
-  }
   // 31-03-2010 typed into the main window's list date and accepted by Enter,
   // which puts 2010's rates in force.
   static void PrzesunDate() {

@@ -66,6 +66,7 @@
 #include "summaries/frm_podglad_godzin.h"
 #include "summaries/frm_zborka_l.h"
 #include "testkit/printer_capture.h"
+#include "testkit/wybor_listy.h"
 #include "working_time/frm_czas_pracy.h"
 #include "working_time/frm_roczny_czas_pracy.h"
 
@@ -152,10 +153,11 @@ class OknaWszystkichTest : public OknaWszystkieTest {
   OknaWszystkichTest& operator=(const OknaWszystkichTest&) = delete;
 
   std::vector<Zmiana> Zmiany() {
-    return {{"Umowy wybrana w oknie wyboru listy", [] { WybierzWOknie(kUmowy); }, false},
-            {"data listy 31-03-2010 przyjęta", PrzesunDate, false},
-            {"płatnik XYZ wybrany", WybierzXYZ, true},
-            {"inny folder danych", [this] { ZmienFolderDanych(); }, true}};
+    return {
+        {"Umowy wybrana w oknie wyboru listy", [] { testkit::WybierzListeWOknie(kUmowy); }, false},
+        {"data listy 31-03-2010 przyjęta", PrzesunDate, false},
+        {"płatnik XYZ wybrany", WybierzXYZ, true},
+        {"inny folder danych", [this] { ZmienFolderDanych(); }, true}};
   }
 
   // The window opened on a fresh copy of the folders and typed into, the

@@ -31,11 +31,11 @@
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_obsluga.h"
 #include "shell/frm_trelvin.h"
-#include "shell/frm_wybor.h"
 #include "shell/uruchomienie.h"
 #include "testkit/folder_tree.h"
 #include "testkit/program_fixture.h"
 #include "testkit/scripted_dialogs.h"
+#include "testkit/wybor_listy.h"
 
 namespace dwie_listy_test {
 namespace {
@@ -55,9 +55,7 @@ class ZamykanieOkienTest : public DwieListyTest {
     trelvin_test::ZapiszPlatnikow(folder.Text(), {"ABC"});
     dialogi.Type("").Answer(answer::kOk);
     ASSERT_TRUE(UruchomProgram());
-    frmTrelvin->wybor.Click();
-    frmwybor->CmbWybierz.ClickItem(0);
-    frmwybor->CmdWybierz.Click();
+    testkit::WybierzListeWOknie(0);
   }
 
   // KOWALSKI's card, opened from Biuro's payroll list window ("Pokaż Wybrane").

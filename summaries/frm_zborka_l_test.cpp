@@ -99,6 +99,20 @@ class ZbiorkaListTest : public ::testing::Test {
   }
   void TearDown() override { testkit::ResetState(); }
 
+  // List ADM of March 2009 chosen, at the rates its hours and additional
+  // payments are computed with, written as the year's record.
+  static void UstawListeADMZMarca() {
+    SkrotListy = "ADM";
+    OkresListy = "0903";
+    KwotaGRE = 95790;
+    ProgI = "85528";
+    Stawka1 = "18";
+    Stawka2 = "32";
+    StawkaRentowa = 0.015;
+    StawkaChorobowa = 0.0245;
+    testkit::ZapiszStawkiZeStanu(RokListy());
+  }
+
   static void ZapiszSumy(const std::string& skrot, const RekordSumListy& sumy) {
     ZapiszPlikSumListy(SciezkaPlikuSum(skrot, "0903"), sumy);
   }
@@ -298,15 +312,7 @@ std::vector<std::string> SkladkiZakladuWydruku(const std::vector<std::string>& w
 // contribution as the list's own printout, whatever the list's group letter or
 // its last employee's.
 TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployerContributionsTheListPrintoutsGave) {
-  SkrotListy = "ADM";
-  OkresListy = "0903";
-  KwotaGRE = 95790;
-  ProgI = "85528";
-  Stawka1 = "18";
-  Stawka2 = "32";
-  StawkaRentowa = 0.015;
-  StawkaChorobowa = 0.0245;
-  testkit::ZapiszStawkiZeStanu(RokListy());
+  UstawListeADMZMarca();
   RekordListyDodatkowej linia;
   linia.Imie = "Jan";
   linia.StawkaPodatku = .18;
@@ -630,15 +636,7 @@ TEST_F(ZbiorkaListTest, TheContributionLinesAddUpToTheirTotalInPreviewAndPrintou
 // the summary takes the 1,00 its sums file keeps. A sums file written before
 // the FGŚP was kept gives the rate of its base, 2,00, as its printout did.
 TEST_F(ZbiorkaListTest, TheSectionsTakeTheFgspTheListPrintoutsCharged) {
-  SkrotListy = "ADM";
-  OkresListy = "0903";
-  KwotaGRE = 95790;
-  ProgI = "85528";
-  Stawka1 = "18";
-  Stawka2 = "32";
-  StawkaRentowa = 0.015;
-  StawkaChorobowa = 0.0245;
-  testkit::ZapiszStawkiZeStanu(RokListy());
+  UstawListeADMZMarca();
   std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
   RekordPlacy bezUbezpieczenia = testkit::Placa("Kowalski", "Jan", "80010112345", 1);
   bezUbezpieczenia.Emerytalna = 0;

@@ -9,6 +9,8 @@
 #include "platform/error.h"
 #include "platform/text.h"
 #include "records/rekord_listy.h"
+#include "shell/frm_trelvin.h"
+#include "shell/frm_wybor.h"
 
 namespace testkit {
 namespace {
@@ -40,6 +42,12 @@ void WybierzListe(const std::string& skrot) {
   }
   trelvin::SciezkaPlac = trelvin::SciezkaPlikuPlac();
   trelvin::SciezkaOsob = trelvin::SciezkaPlikuOsob();
+}
+
+void WybierzListeWOknie(int pozycja) {
+  trelvin::frmTrelvin->wybor.Click();
+  trelvin::frmwybor->CmbWybierz.ClickItem(pozycja);
+  trelvin::frmwybor->CmdWybierz.Click();
 }
 
 void ZmienDateListy(const std::string& data) {

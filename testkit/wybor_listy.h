@@ -14,6 +14,10 @@ namespace testkit {
 // and the name).
 void WybierzListe(const std::string& skrot);
 
+// The list at `pozycja` of the list chooser opened from the main window and
+// chosen there, as a user chooses it; the chooser opens its payroll list window.
+void WybierzListeWOknie(int pozycja);
+
 // The list date "dd-mm-rrrr" and its period OkresListy.
 void ZmienDateListy(const std::string& data);
 
