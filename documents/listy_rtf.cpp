@@ -81,7 +81,7 @@ bool PrzygotujList(FrmRTFEdycja& okno) {
       BrakWpisu(frmDokumentWord->txtDataUmowy.Text(),
                 " Nie wpisano daty rozpoczecia lub daty podwyżki za pracę"))
     return false;
-  return true;
+  return frmDokumentWord->LiczbyPoprawne();
 }
 
 PisanieListu::PisanieListu(platform::RichTextBox& pole, int margines)

@@ -40,7 +40,8 @@ void WykonajKroki(platform::RichTextBox& pole, const std::vector<KrokListu>& kro
 
 // The labels with the editor's employee and the three checks of the Word
 // documents window's entries (the signatory, the pay, the date), the first
-// failing one shown as a critical "Błąd". False when a check failed.
+// failing one shown as a critical "Błąd", then the check of its numbers
+// (FrmDokumentWord::LiczbyPoprawne). False when a check failed.
 bool PrzygotujList(FrmRTFEdycja& okno);
 
 // Types the rows of a pattern at the insertion point, each after the margin.

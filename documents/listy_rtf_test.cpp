@@ -295,6 +295,34 @@ TEST_F(PismaRtf, ChecksComeInOrderAndBlanksPass) {
   EXPECT_NE(Edytor().rtfDokument.Text(), "");
 }
 
+// The pay of the letter is read whole as a typed amount: "2.500,00", "-5" and
+// "abc" are refused naming the box, with no letter made and no file written;
+// "2 500,00" is two thousand five hundred złoty in words.
+TEST_F(PismaRtf, APayLetterTakesOnlyATypedAmount) {
+  const std::string placa = "Błędna liczba w polu Proponowana płaca";
+  const struct {
+    const char* placa;
+    std::string komunikat;
+  } odrzucone[] = {
+      {"2.500,00", placa},
+      {"-5", placa + " (ta liczba nie może być ujemna: wpisz ją bez minusa)"},
+      {"abc", placa},
+  };
+  for (const auto& o : odrzucone) {
+    SCOPED_TRACE(o.placa);
+    dialogi_.Answer(answer::kOk);
+    ZbudujAngaz(0, o.placa);
+    EXPECT_EQ(OstatniDialog(), o.komunikat + "|Błąd|48");
+    EXPECT_EQ(Edytor().rtfDokument.Text(), "");
+    EXPECT_FALSE(PlikListu("AngażNOWAKANNA85123104567.rtf"));
+    frmRTFEdycja.Unload();
+    frmDokumentWord.Unload();
+  }
+  ZbudujAngaz(0, "2 500,00");
+  EXPECT_EQ(Wiersze()[32], kM9 + "    Wynagrodzenie zasadnicze :  2 500,00 słownie" +
+                               KwotaSlownie("2500,00") + " ");
+}
+
 TEST_F(PismaRtf, WithoutAPayRecordThePlaceholdersStayAndNoFileIsWritten) {
   plac_.erase(plac_.begin());
   ZapiszPlace();
