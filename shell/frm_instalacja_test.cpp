@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "testkit/data_folder.h"
+#include "testkit/full_disk.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -128,6 +132,31 @@ TEST_F(FrmInstalacjaTest, AddedListTakesNextNumberAndCarriedFieldsOfTheLastList)
   EXPECT_EQ(frmInstalacja->lstListaI.List(3), "Umowy zlecenia                    UMOWY      u  C");
   EXPECT_EQ(TrybAktualizacjiListy, 0);
   EXPECT_FALSE(frmInstalacja->txtNazwaListy1.Enabled());
+}
+
+// A new list saved on a full disk is told with its cause and the registry,
+// which stays byte for byte with no working file left; the window keeps the
+// typed list for another try.
+TEST_F(FrmInstalacjaTest, ANewListSavedOnAFullDiskSaysSoAndLeavesTheRegistry) {
+  OtworzIZaznacz(0);
+  const std::string przed = folder.ReadFile("ORVETA\\instal.dat");
+  const std::string pokazane = testkit::TextOnFullDisk(10, [this] {
+    frmInstalacja->cmdDodajliste.Click();
+    Wpisz("Umowy zlecenia", "UMOWY", "U", "c");
+    dialogs.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    frmInstalacja->cmdZapisz.Click();
+    return dialogs.Prompts().back() + "|" + std::to_string(dialogs.Shown().size()) + "|" +
+           frmInstalacja->txtSkrotlisty1.Text();
+  });
+  EXPECT_EQ(pokazane, testkit::FullDiskMessage("Lista nie została zapisana",
+                                               folder.Path() / "ORVETA/instal.dat") +
+                          "|2|UMOWY");
+  EXPECT_EQ(folder.ReadFile("ORVETA\\instal.dat"), przed);
+  std::vector<std::string> pliki;
+  for (const auto& plik : std::filesystem::directory_iterator(folder.Path() / "ORVETA"))
+    pliki.push_back(plik.path().filename().string());
+  std::sort(pliki.begin(), pliki.end());
+  EXPECT_EQ(pliki, (std::vector<std::string>{"Bazy", "instal.dat"}));
 }
 
 TEST_F(FrmInstalacjaTest, UpdateCutsNameTo33AndShortNameTo8) {
