@@ -78,8 +78,10 @@ void UstawFormatPisania(platform::RichTextBox& pole);
 // ".rtf" in the payer's Dokumenty folder (without a PESEL the first free name,
 // see NazwaDokumentuOsoby) and read back. Nothing when the file
 // ends first, the file is missing ("Brak danych kadrowych !") or the name fails
-// the file-name check. Failures of the letter file show "Brak folderu
-// dokumenty !" and the letter goes on as it is.
+// the file-name check. Without the Dokumenty folder the save and the reload
+// each show "Brak folderu dokumenty !"; with it, a failed save (a full disk) is
+// told once with its cause and the file, which stays as it was, and nothing is
+// reloaded. The letter goes on as it is.
 std::optional<RekordPlacy> ZnajdzPlaceIZapiszList(platform::RichTextBox& pole,
                                                   const std::string& przedrostek,
                                                   const PracownikDokumentu& pracownik);
