@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "testkit/data_folder.h"
+#include "testkit/folder_tree.h"
 #include "testkit/full_disk.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
@@ -139,7 +138,7 @@ TEST_F(FrmInstalacjaTest, AddedListTakesNextNumberAndCarriedFieldsOfTheLastList)
 // typed list for another try.
 TEST_F(FrmInstalacjaTest, ANewListSavedOnAFullDiskSaysSoAndLeavesTheRegistry) {
   OtworzIZaznacz(0);
-  const std::string przed = folder.ReadFile("ORVETA\\instal.dat");
+  const auto przed = testkit::FolderTree(folder.Path());
   const std::string pokazane = testkit::TextOnFullDisk(10, [this] {
     frmInstalacja->cmdDodajliste.Click();
     Wpisz("Umowy zlecenia", "UMOWY", "U", "c");
@@ -151,12 +150,8 @@ TEST_F(FrmInstalacjaTest, ANewListSavedOnAFullDiskSaysSoAndLeavesTheRegistry) {
   EXPECT_EQ(pokazane, testkit::FullDiskMessage("Lista nie została zapisana",
                                                folder.Path() / "ORVETA/instal.dat") +
                           "|2|UMOWY");
-  EXPECT_EQ(folder.ReadFile("ORVETA\\instal.dat"), przed);
-  std::vector<std::string> pliki;
-  for (const auto& plik : std::filesystem::directory_iterator(folder.Path() / "ORVETA"))
-    pliki.push_back(plik.path().filename().string());
-  std::sort(pliki.begin(), pliki.end());
-  EXPECT_EQ(pliki, (std::vector<std::string>{"Bazy", "instal.dat"}));
+  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
+            std::vector<std::string>{});
 }
 
 TEST_F(FrmInstalacjaTest, UpdateCutsNameTo33AndShortNameTo8) {

@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "social_insurance/frm_rcp.h"
 #include "social_insurance/zus_fixture.h"
+#include "testkit/folder_tree.h"
 #include "testkit/full_disk.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -87,7 +88,7 @@ TEST_F(OknoDoZusTest, PayerWithoutARegistryShowsNoLettersAndStoresNothing) {
 // byte with no working file left beside it; the box keeps the typed letters.
 TEST_F(OknoDoZusTest, StoringOnAFullDiskSaysSoNamingTheRegistryAndKeepsIt) {
   Rejestr({ListaZus("A", "A"), ListaZus("B", "B")});
-  const std::string przed = folder.ReadFile("ORVETA\\instal.dat");
+  const auto przed = testkit::FolderTree(folder.Path());
   const std::string pokazane = testkit::TextOnFullDisk(10, [] {
     testkit::ScriptedDialogs dialogi;
     dialogi.Answer(platform::answer::kOk);
@@ -99,12 +100,8 @@ TEST_F(OknoDoZusTest, StoringOnAFullDiskSaysSoNamingTheRegistryAndKeepsIt) {
   EXPECT_EQ(pokazane, testkit::FullDiskMessage("Zestaw nie został zapisany",
                                                folder.Path() / "ORVETA/instal.dat") +
                           "|1|ab");
-  EXPECT_EQ(folder.ReadFile("ORVETA\\instal.dat"), przed);
-  std::vector<std::string> pliki;
-  for (const auto& plik : std::filesystem::directory_iterator(folder.Path() / "ORVETA"))
-    pliki.push_back(plik.path().filename().string());
-  std::sort(pliki.begin(), pliki.end());
-  EXPECT_EQ(pliki, (std::vector<std::string>{"instal.dat", "karta", "zus"}));
+  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
+            std::vector<std::string>{});
 }
 
 TEST_F(OknoDoZusTest, PreviewOfAMonthWithoutASetSaysSoOnce) {
