@@ -92,7 +92,8 @@ class FrmPit11ZbiorTest : public Pit11Test {
 };
 
 // The PIT-11 of 2026 made at 31-01-2027 with its period typed as 2026 is saved
-// into and loaded from 2026's year file; 2027's is not made.
+// into and loaded from 2026's year file, 2027's not made, and printed as
+// 2026's.
 TEST_F(FrmPit11ZbiorTest, AYearJustClosedIsKeptInItsOwnYearFile) {
   RekordStawek r2027 = StawkiRoku();
   r2027.Rok = "2027";
@@ -115,6 +116,9 @@ TEST_F(FrmPit11ZbiorTest, AYearJustClosedIsKeptInItsOwnYearFile) {
   o.CmdZeZbioru.Click();
   EXPECT_EQ(dialogi.Shown().back().prompt, "Pobrane !");
   EXPECT_EQ(o.txtRazemPlaca.Text(), "8100");
+  dialogi.Answer(platform::answer::kNo);
+  o.cmdDrukuj.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt, "Czy to druk PIT 11 za rok 2026r.");
 }
 
 TEST_F(FrmPit11ZbiorTest, TheYearsFirstSaveMakesARecordForEveryPersonAndFillsTheEmployees) {
