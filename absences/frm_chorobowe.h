@@ -170,9 +170,11 @@ class FrmChorobowe : public OknoPracownika {
   // The save (frm_chorobowe_zapis.cpp).
   void cmdZapiszZmiany_Click();
   // Every base, day count and percent box empty or typed whole, of its kind
-  // and within its bound, and every period's first and last day empty or a day of the
-  // calendar written ddmmrrrr; else the message naming the first that is not.
+  // and within its bound, every period's first and last day empty or a day of
+  // the calendar written ddmmrrrr, and every sick period's days within its
+  // dates; else the message naming the first that is not.
   bool PolaOknaPoprawne();
+  bool DniWOkresie(const platform::Label& wiersz, const PolaOkresu& okres) const;
   // Edits the employee's record from the boxes; false when the user cancels
   // at the warning about the employer's days.
   bool ZapiszDoRekordu(RekordPlacy& rekord);

@@ -4,6 +4,7 @@
 // replaced only when the record was found and the user did not cancel at the
 // warning about the employer's days.
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "common/bledy.h"
 #include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
+#include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
@@ -87,8 +89,10 @@ void FrmChorobowe::ZapiszZmianyOkna() {
 
 // The numbers are checked before the dates: the message names the first box
 // of the first kind that fails. A base is an amount in złoty and grosze, a
-// day count whole or with half a day, a percent from 0 up to 100; none of
-// them below 0.
+// sick period's days whole, an unpaid period's days and the year's sick days
+// whole or with half a day, a percent from 0 up to 100; none of them below 0.
+// Then each sick period with both dates ends on or after its first day and
+// holds no more days than its dates span.
 bool FrmChorobowe::PolaOknaPoprawne() {
   const platform::Label* wierszeOkresow[] = {&lbChorobowe1, &lbChorobowe2, &lbChorobowe3,
                                              &lbChorobowe4};
@@ -112,8 +116,8 @@ bool FrmChorobowe::PolaOknaPoprawne() {
     const platform::Label& wiersz = *wierszeOkresow[k];
     dodaj(liczby, wiersz, lbNaglowekSrednia, okresy[k].srednia, kNajwiekszaKwota,
           RodzajLiczby::kKwota);
-    dodaj(liczby, wiersz, lbNaglowekDni, okresy[k].dni, kNajwiecejDni,
-          RodzajLiczby::kDniZPolowkami);
+    dodaj(liczby, wiersz, lbNaglowekDni, okresy[k].dni, kNajwiecejDni, RodzajLiczby::kNieujemna);
+    liczby.back().calkowita = true;
     dodaj(liczby, wiersz, lbNaglowekProcent, okresy[k].procent, kNajwiekszyProcent,
           RodzajLiczby::kNieujemna);
     dodajDaty(wiersz, okresy[k].od, okresy[k].doDnia);
@@ -127,7 +131,39 @@ bool FrmChorobowe::PolaOknaPoprawne() {
   liczby.push_back({lbDniChorobyOd01.Caption(), txtDniChorobyOd01.Text(), kNajwiecejDni, false,
                     RodzajLiczby::kDniZPolowkami});
   liczby.push_back(PoleKwoty(lbSredniaChorobowa.Caption(), txtSredniaChorobowa.Text()));
-  return LiczbyWpisanePoprawne(liczby) && DatyWpisanePoprawne(daty, UkladDaty::kCiagiem);
+  if (!LiczbyWpisanePoprawne(liczby) || !DatyWpisanePoprawne(daty, UkladDaty::kCiagiem))
+    return false;
+  for (std::size_t k = 0; k < okresy.size(); ++k) {
+    if (!DniWOkresie(*wierszeOkresow[k], okresy[k]))
+      return false;
+  }
+  return true;
+}
+
+// A sick period given both its dates (already checked as days of the
+// calendar) ends on or after its first day and counts no more days than that
+// span, its first and last day included; otherwise the message names its box.
+bool FrmChorobowe::DniWOkresie(const platform::Label& wiersz, const PolaOkresu& okres) const {
+  const std::optional<platform::Date> od = DataWpisana(okres.od.Text(), UkladDaty::kCiagiem);
+  const std::optional<platform::Date> doDnia =
+      DataWpisana(okres.doDnia.Text(), UkladDaty::kCiagiem);
+  if (!od || !doDnia)
+    return true;
+  const long dniOkresu = platform::DateDiff("d", *od, *doDnia) + 1;
+  if (dniOkresu < 1) {
+    platform::MsgBox("Błędna data w polu " + EtykietaWiersza(wiersz, lbNaglowekDo) +
+                         " (koniec okresu jest przed jego początkiem " + okres.od.Text() + ")",
+                     mb::kExclamation, "Błąd");
+    return false;
+  }
+  const std::optional<double> dni = LiczbaWpisana(okres.dni.Text());
+  if (!dni || *dni <= static_cast<double>(dniOkresu))
+    return true;
+  platform::MsgBox("Błędna liczba w polu " + EtykietaWiersza(wiersz, lbNaglowekDni) +
+                       " (okres od " + okres.od.Text() + " do " + okres.doDnia.Text() + " ma " +
+                       std::to_string(dniOkresu) + " dni: wpisz najwyżej tyle)",
+                   mb::kExclamation, "Błąd");
+  return false;
 }
 
 // Edit steps 1 to 10 of the employee's record, in their order.

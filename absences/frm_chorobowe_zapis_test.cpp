@@ -45,8 +45,7 @@ TEST_F(ZapisTest, ComputesEachPeriodsSickPayOnceRoundedToGrosze) {
        400},
       {"a base of 0 starts from the default base", 0, "5", " 0", "", "5", " 100", "", 5, 100, "80",
        400},
-      {"decimal commas", 2, "12,5", "12,5", "100", "12.5", " 12.5", "100", 12.5, 12.5, "100",
-       156.25},
+      {"decimal commas", 2, "12", "12,5", "100", "12", " 12.5", "100", 12, 12.5, "100", 150},
       {"an emptied period", 4, "", "50", "80", "", " 0", "", 0, 0, "", 0},
   };
   for (const OkresZapisu& p : przypadki) {
@@ -57,7 +56,7 @@ TEST_F(ZapisTest, ComputesEachPeriodsSickPayOnceRoundedToGrosze) {
     r.SredniaChorobowa = 100;
     r.Liczbadni2 = p.dniZapisane;
     r.OkresOd2 = "01032005";
-    r.OkresDo2 = "04032005";
+    r.OkresDo2 = "31032005";
     r.KodPrzerwy2 = "331";
     ZapiszPlace({r});
     Otworz();
@@ -211,6 +210,10 @@ TEST_F(ZapisTest, ANumberNotTypedWholeOrTooLargeOrADayNotOfTheCalendarIsRefusedA
   const auto liczba = [](const std::string& etykieta) {
     return "Błędna liczba w polu " + etykieta;
   };
+  // A sick period's days are a whole count.
+  const auto dni = [&](const std::string& etykieta) {
+    return liczba(etykieta) + " (wpisz liczbę całkowitą od 0 do 366)";
+  };
   const auto data = [](const std::string& etykieta) {
     return "Błędna data w polu " + etykieta +
            " (wpisz dzień, który jest w kalendarzu, jako ddmmrrrr)";
@@ -221,14 +224,14 @@ TEST_F(ZapisTest, ANumberNotTypedWholeOrTooLargeOrADayNotOfTheCalendarIsRefusedA
     std::vector<const char*> teksty;
   };
   const Pole pola[] = {
-      {&FrmChorobowe::txtLiczbadni2, liczba("Chorobowe  II, Il.dni"), liczby},
+      {&FrmChorobowe::txtLiczbadni2, dni("Chorobowe  II, Il.dni"), liczby},
       {&FrmChorobowe::txtSredniaCH2, liczba("Chorobowe  II, średnia"), liczby},
       {&FrmChorobowe::txtCh2Pr, liczba("Chorobowe  II, Procent"), liczby},
       {&FrmChorobowe::txtBZP1dni, liczba("Bezpłatne I, Il.dni"), liczby},
       {&FrmChorobowe::txtDniChorobyOd01, liczba("Razem dni chorobowych od 01"), liczby},
       {&FrmChorobowe::txtSredniaChorobowa, liczba("Średnia za  okres choroby"), liczby},
       // Beyond what a year's days and a pay's percent can be.
-      {&FrmChorobowe::txtLiczbadni2, liczba("Chorobowe  II, Il.dni"), {"367"}},
+      {&FrmChorobowe::txtLiczbadni2, dni("Chorobowe  II, Il.dni"), {"367"}},
       {&FrmChorobowe::txtCh2Pr, liczba("Chorobowe  II, Procent"), {"367"}},
       {&FrmChorobowe::txtokresOd1, data("Chorobowe  I, od (ddmmrrrr)"), daty},
       {&FrmChorobowe::txtokresDo3, data("Chorobowe  III, do"), daty},
@@ -264,31 +267,39 @@ TEST_F(ZapisTest, ANumberNotTypedWholeOrTooLargeOrADayNotOfTheCalendarIsRefusedA
 }
 
 // Each number box takes only a number of its kind: a base an amount in złoty
-// and grosze, a day count whole or with half a day, a percent any number from
-// 0. Anything else is refused naming the box and the pay file stays byte for
-// byte; what is taken is stored as typed and a later opening and save keep it.
+// and grosze, a sick period's days a whole count, other day counts whole or
+// with half a day, a percent any number from 0. Anything else is refused
+// naming the box and the pay file stays byte for byte; what is taken is
+// stored as typed and a later opening and save keep it.
 TEST_F(ZapisTest, EveryNumberBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
   constexpr RodzajLiczby kKwota = RodzajLiczby::kKwota;
   constexpr RodzajLiczby kDni = RodzajLiczby::kDniZPolowkami;
   constexpr RodzajLiczby kProcent = RodzajLiczby::kNieujemna;
+  // A whole count refuses every value the table tries ("2,5", "-0", "1e3"...).
+  constexpr RodzajLiczby kCaleDni = RodzajLiczby::kNieujemna;
   struct Pole {
     platform::TextBox FrmChorobowe::*pole;
     std::string etykieta;
     RodzajLiczby rodzaj;
     platform::Variant RekordPlacy::*zapisana;
+    bool caleDni = false;
   };
   const Pole pola[] = {
       {&FrmChorobowe::txtSredniaCH1, "Chorobowe  I, średnia", kKwota, &RekordPlacy::SredniaCH1},
-      {&FrmChorobowe::txtLiczbadni1, "Chorobowe  I, Il.dni", kDni, &RekordPlacy::Liczbadni1},
+      {&FrmChorobowe::txtLiczbadni1, "Chorobowe  I, Il.dni", kCaleDni, &RekordPlacy::Liczbadni1,
+       true},
       {&FrmChorobowe::txtCh1Pr, "Chorobowe  I, Procent", kProcent, &RekordPlacy::Ch1Pr},
       {&FrmChorobowe::txtSredniaCH2, "Chorobowe  II, średnia", kKwota, &RekordPlacy::SredniaCH2},
-      {&FrmChorobowe::txtLiczbadni2, "Chorobowe  II, Il.dni", kDni, &RekordPlacy::Liczbadni2},
+      {&FrmChorobowe::txtLiczbadni2, "Chorobowe  II, Il.dni", kCaleDni, &RekordPlacy::Liczbadni2,
+       true},
       {&FrmChorobowe::txtCh2Pr, "Chorobowe  II, Procent", kProcent, &RekordPlacy::Ch2Pr},
       {&FrmChorobowe::txtSredniaCH3, "Chorobowe  III, średnia", kKwota, &RekordPlacy::SredniaCH3},
-      {&FrmChorobowe::txtLiczbadni3, "Chorobowe  III, Il.dni", kDni, &RekordPlacy::Liczbadni3},
+      {&FrmChorobowe::txtLiczbadni3, "Chorobowe  III, Il.dni", kCaleDni, &RekordPlacy::Liczbadni3,
+       true},
       {&FrmChorobowe::txtCh3Pr, "Chorobowe  III, Procent", kProcent, &RekordPlacy::Ch3Pr},
       {&FrmChorobowe::txtSredniaCH4, "Chorobowe  IV, średnia", kKwota, &RekordPlacy::SredniaCH4},
-      {&FrmChorobowe::txtLiczbadni4, "Chorobowe  IV, Il.dni", kDni, &RekordPlacy::Liczbadni4},
+      {&FrmChorobowe::txtLiczbadni4, "Chorobowe  IV, Il.dni", kCaleDni, &RekordPlacy::Liczbadni4,
+       true},
       {&FrmChorobowe::txtCh4Pr, "Chorobowe  IV, Procent", kProcent, &RekordPlacy::Ch4Pr},
       {&FrmChorobowe::txtBZP1dni, "Bezpłatne I, Il.dni", kDni, &RekordPlacy::BZP1dni},
       {&FrmChorobowe::txtBZP2dni, "Bezpłatne II, Il.dni", kDni, &RekordPlacy::BZP2dni},
@@ -306,8 +317,10 @@ TEST_F(ZapisTest, EveryNumberBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
                                               &RekordPlacy::Liczbadni3, &RekordPlacy::Liczbadni4})
     r.*dni = 3;
   for (const Pole& p : pola) {
-    for (const testkit::WpisanaLiczba& w : testkit::WpisaneLiczby(p.rodzaj)) {
+    for (testkit::WpisanaLiczba w : testkit::WpisaneLiczby(p.rodzaj)) {
       SCOPED_TRACE(p.etykieta + " " + w.tekst);
+      if (p.caleDni)
+        w.odmowa = " (wpisz liczbę całkowitą od 0 do 366)";
       ZapiszPlace({r});
       testkit::ScriptedDialogs okna;
       Otworz();
@@ -334,6 +347,48 @@ TEST_F(ZapisTest, EveryNumberBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
       frmChorobowe.Destroy();
     }
   }
+}
+
+// A sick period's days are whole and no more than its dates span: "2,5" days
+// and 8 days of the period 12 to 18 March are refused naming the box, as is
+// a period ending before it starts, and the pay file stays byte for byte; 7
+// days are saved.
+TEST_F(ZapisTest, ASickPeriodsDaysAreWholeAndWithinItsDates) {
+  ZapiszPlace({Nowak()});
+  const std::string przed = BajtyPlac();
+  const std::string dni = "Błędna liczba w polu Chorobowe  I, Il.dni";
+  const struct {
+    const char* od;
+    const char* doDnia;
+    const char* dni;
+    std::string komunikat;
+  } odrzucone[] = {
+      {"12032005", "18032005", "2,5", dni + " (wpisz liczbę całkowitą od 0 do 366)"},
+      {"12032005", "18032005", "8",
+       dni + " (okres od 12032005 do 18032005 ma 7 dni: wpisz najwyżej tyle)"},
+      {"18032005", "12032005", "7",
+       "Błędna data w polu Chorobowe  I, do (koniec okresu jest przed jego początkiem 18032005)"},
+  };
+  for (const auto& o : odrzucone) {
+    SCOPED_TRACE(o.komunikat);
+    testkit::ScriptedDialogs okna;
+    Otworz();
+    Okno().txtokresOd1.SetText(o.od);
+    Okno().txtokresDo1.SetText(o.doDnia);
+    Okno().txtLiczbadni1.SetText(o.dni);
+    okna.Answer(answer::kOk);
+    Okno().cmdZapiszZmiany.Click();
+    EXPECT_EQ(okna.Prompts(), std::vector<std::string>{o.komunikat});
+    EXPECT_EQ(BajtyPlac(), przed);
+    frmChorobowe.Destroy();
+  }
+  Otworz();
+  Okno().txtokresOd1.SetText("12032005");
+  Okno().txtokresDo1.SetText("18032005");
+  Okno().txtLiczbadni1.SetText("7");
+  Okno().cmdZapiszZmiany.Click();
+  EXPECT_EQ(Place()[0].Liczbadni1.Number(), 7);
+  EXPECT_EQ(Place()[0].OkresDo1.Text(), "18032005");
 }
 
 TEST_F(ZapisTest, WithoutTheEmployeesRecordSaysSoAndLeavesTheFile) {

@@ -98,8 +98,7 @@ TEST_F(PrzezListePlacTest, NegativeSickDaysAreRefusedAndTheCardRunPaysTheBaseUnc
   Okno().cmdZapiszZmiany.Click();
 
   EXPECT_EQ(dialogi.Prompts().back(),
-            "Błędna liczba w polu Chorobowe  II, Il.dni (ta liczba nie może być ujemna: wpisz ją "
-            "bez minusa)");
+            "Błędna liczba w polu Chorobowe  II, Il.dni (wpisz liczbę całkowitą od 0 do 366)");
   EXPECT_EQ(BajtyPlac(), przed);
   dialogi.Answer(answer::kYes).Answer(answer::kOk);
 

@@ -207,7 +207,7 @@ void FrmEdycjaKartoteki::Form_Load() {
   UstawPracownika(osoba_);
   SetCaption("Edycja kartoteki dla " + osoba_.nazwisko + " " + osoba_.imie);
   OkresWczytany.reset();
-  tekstyWczytane_.clear();
+  tekstyWczytane_.Zapomnij();
   txtDataKartoteki.SetText(osoba_.Okres());
 }
 
@@ -253,16 +253,16 @@ bool FrmEdycjaKartoteki::LiczbyKartyPoprawne() const {
 // save wrote.
 void FrmEdycjaKartoteki::ZapamietajWczytane(const RekordKarty& karta) {
   kartaWczytana_ = karta;
-  tekstyWczytane_.clear();
+  std::vector<const platform::TextBox*> pola = {&txtStawkaP};
   for (const Ramka& r : Ramki())
     for (const PoleRamki& p : r.pola)
-      tekstyWczytane_[&(this->*p.pole)] = (this->*p.pole).Text();
-  tekstyWczytane_[&txtStawkaP] = txtStawkaP.Text();
+      pola.push_back(&(this->*p.pole));
+  tekstyWczytane_.Zapomnij();
+  tekstyWczytane_.Zapamietaj(pola);
 }
 
 bool FrmEdycjaKartoteki::PoleZmienione(const platform::TextBox& pole) const {
-  const auto wczytany = tekstyWczytane_.find(&pole);
-  return wczytany == tekstyWczytane_.end() || wczytany->second != pole.Text();
+  return tekstyWczytane_.Zmienione(pole);
 }
 
 }  // namespace trelvin

@@ -3,12 +3,12 @@
 // and the buttons that load the typed month, recompute it and save it back.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 
 #include "annual_cards/osoba_kartoteki.h"
 #include "common/okno_pracownika.h"
+#include "common/teksty_wczytane.h"
 #include "platform/command_button.h"
 #include "platform/form_instance.h"
 #include "platform/frame.h"
@@ -209,7 +209,7 @@ class FrmEdycjaKartoteki : public OknoPracownika {
   // when it was loaded or last saved: a box whose text the user has not
   // changed keeps the record's value, which its text may show only rounded.
   RekordKarty kartaWczytana_;
-  std::map<const platform::TextBox*, std::string> tekstyWczytane_;
+  TekstyWczytane tekstyWczytane_;
 };
 
 inline platform::FormInstance<FrmEdycjaKartoteki> frmEdycjaKartoteki;

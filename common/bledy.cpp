@@ -110,12 +110,14 @@ void ObsluzBlad(int numerBledu) {
     platform::MsgBox(message, platform::mb::kOkOnly + platform::mb::kCritical, "Błąd");
 }
 
-void PokazBladWLinii(int numerBledu, int krok) {
+void PokazBladWLinii(int numerBledu, int krok, const std::string& plikKoncowy) {
   if (numerBledu <= 0)
     return;
-  platform::MsgBox(TrescBledu(numerBledu, "Błąd nr." + std::to_string(numerBledu) + " w linii " +
-                                              std::to_string(krok)),
-                   platform::mb::kOkOnly + platform::mb::kCritical, "Błąd");
+  platform::MsgBox(
+      TrescBledu(numerBledu,
+                 "Błąd nr." + std::to_string(numerBledu) + " w linii " + std::to_string(krok),
+                 plikKoncowy),
+      platform::mb::kOkOnly + platform::mb::kCritical, "Błąd");
 }
 
 void PokazBladPliku(int numerBledu, const std::string& komunikat, const std::string& sciezka) {

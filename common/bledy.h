@@ -21,8 +21,10 @@ void ObsluzBlad(int numerBledu);
 // failed ("Błąd nr.53 w linii 3"); an error number of 0 or less shows nothing.
 // Called inside the catch of an error 75 that a full disk raised
 // (platform::RuntimeError::DiskFull), it goes on to say that the disk is full
-// and which file in which folder was not written and stayed as it was.
-void PokazBladWLinii(int numerBledu, int krok);
+// and which file in which folder was not written and stayed as it was: the
+// file `plikKoncowy` (a path of the system) when given, for a step that makes
+// it through working files of its own (TrescBledu).
+void PokazBladWLinii(int numerBledu, int krok, const std::string& plikKoncowy = "");
 
 // The message of a failure as the caller words it ("Błąd nr 75 w linii 2"),
 // followed, when called inside the catch of an error that a full disk raised

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cerrno>
 #include <cmath>
 
 #include "desktop/painting.h"
@@ -24,8 +25,11 @@ void QtPictureRenderer::SaveBitmap(const platform::Picture& picture,
   }
   if (!std::filesystem::is_directory(file.parent_path()))
     throw platform::RuntimeError(platform::err::kPathNotFound, "Path not found");
-  if (!image.save(Q(file.string()), "BMP"))
+  if (!image.save(Q(file.string()), "BMP")) {
+    if (platform::NoRoomLeft(errno))
+      throw platform::RuntimeError::DiskFull(file.string());
     throw platform::RuntimeError(platform::err::kPathFileAccess, "Path/File access error");
+  }
 }
 
 }  // namespace desktop

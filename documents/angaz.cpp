@@ -3,6 +3,7 @@
 // appeal to the labour court; typed from a fixed pattern, stored, then filled in
 // and emphasised.
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
 #include "common/teksty.h"
 #include "common/zmiene.h"
@@ -12,7 +13,6 @@
 #include "documents/pracownik_dokumentu.h"
 #include "platform/error.h"
 #include "platform/format.h"
-#include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
 
@@ -36,7 +36,7 @@ std::string MiastoSaduPracy() {
 
 // The typed amount, its number read as every typed amount is, then in words.
 std::string KwotaZSlowami(const std::string& wpisana) {
-  const double kwota = platform::Val(PrzecinekNaKropke(wpisana));
+  const double kwota = LiczbaWpisana(wpisana).value_or(0);
   return wpisana + " słownie" + KwotaSlownie(platform::Format(kwota, "#####0.00"));
 }
 

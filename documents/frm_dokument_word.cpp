@@ -3,11 +3,15 @@
 // the defaults file and his records, and the reactions of the fields.
 #include "documents/frm_dokument_word.h"
 
+#include <vector>
+
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/lista_okna.h"
 #include "common/nazwa_pliku.h"
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
+#include "common/ulamek_etatu.h"
 #include "common/wybrana_osoba.h"
 #include "documents/frm_rtf_edycja.h"
 #include "documents/sesja_dokumentow.h"
@@ -224,6 +228,26 @@ void FrmDokumentWord::cmbWyborDokumentu_Click() {
            &txtEtat1, &txtEtat2, &txtFunkcyjny, &txtGodzinTygodniowo, &txtstanowisko,
            &chkKonkurencja, &chkPouczenie, &lbEtat, &lbGodzin, &lbFunkcyjny, &lbStanowisko})
     pole->SetVisible(false);
+}
+
+bool FrmDokumentWord::LiczbyPoprawne() const {
+  std::vector<PoleLiczby> liczby;
+  for (const auto* pole : {&txtPlaca, &txtFunkcyjny}) {
+    const platform::Label& opis = pole == &txtPlaca ? lbPlaca : lbFunkcyjny;
+    if (pole->Visible())
+      liczby.push_back(PoleKwoty(opis.Caption(), pole->Text()));
+  }
+  if (txtGodzinTygodniowo.Visible())
+    liczby.push_back({.etykieta = lbGodzin.Caption(),
+                      .tekst = txtGodzinTygodniowo.Text(),
+                      .najwieksza = 7 * kNajwiecejGodzinDoby,
+                      .rodzaj = RodzajLiczby::kGodziny});
+  if (!LiczbyWpisanePoprawne(liczby))
+    return false;
+  const bool etatWpisany =
+      !platform::Trim(txtEtat1.Text()).empty() || !platform::Trim(txtEtat2.Text()).empty();
+  return !txtEtat1.Visible() || !etatWpisany ||
+         EtatWpisanyPoprawny(lbEtat.Caption(), txtEtat1.Text(), txtEtat2.Text());
 }
 
 // The button stays: the next document can be made at once.

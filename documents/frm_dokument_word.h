@@ -99,6 +99,14 @@ class FrmDokumentWord : public platform::Form {
   // found: every document of the window is made for him.
   const PracownikDokumentu& Pracownik() const { return pracownik_; }
 
+  // True when the boxes a document or the defaults take as numbers hold one
+  // of their kind or are blank: the proposed pay and the function allowance
+  // amounts from 0 held to the grosz, the weekly hours a week's hours to the
+  // hundredth, the working-time fraction one the fraction's rule takes. A box
+  // hidden for the document chosen is not checked. Otherwise the first wrong
+  // box is named and false returned: nothing is made or saved.
+  bool LiczbyPoprawne() const;
+
   // The ready state of the window after a build: blue "Dokument gotowy do
   // edycji !" and "&Wykonaj dokument" hidden.
   void OznaczDokumentGotowy();

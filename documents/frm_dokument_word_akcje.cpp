@@ -75,6 +75,8 @@ void FrmDokumentWord::CmdEdycja_Click() {
     platform::MsgBox("Nie wybrano typu dokumentu !", mb::kOkOnly);
     return;
   }
+  if (!LiczbyPoprawne())
+    return;
   lbCzekaj.SetVisible(true);
   lbCzekaj.SetForeColor(kCzerwony);
   lbCzekaj.SetCaption(kCzekaj);
@@ -181,8 +183,11 @@ bool FrmDokumentWord::OtworzWEdytorze(const std::string& sciezka) {
   }
 }
 
-// A failed write leaves the former defaults whole and names its error.
+// Numbers not of their kind are named and nothing is saved; a failed write
+// leaves the former defaults whole and names its error.
 void FrmDokumentWord::cmdZapiszDane_Click() {
+  if (!LiczbyPoprawne())
+    return;
   try {
     ZapiszDaneK(SciezkaDanychK(), DaneK{.SkrotPlatnika = SkrotPlatnika,
                                         .Kierownik = txtKierownik.Text(),

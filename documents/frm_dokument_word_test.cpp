@@ -241,6 +241,59 @@ TEST_F(FrmDokumentWordTest, StoredDefaultsComeBackAndThePositionComesFromTheReco
   EXPECT_EQ(Okno().txtGodzinTygodniowo.Text(), "40");
 }
 
+// The pay, the allowance, the weekly hours and the working-time fraction are
+// each read as their kind: a wrong one is named, "Zapisz Dane" writes no
+// defaults and "Wykonaj dokument" makes no contract; a fraction left blank is
+// no fault.
+TEST_F(FrmDokumentWordTest, ThePayFractionAndHoursAreCheckedBeforeAnythingIsSavedOrMade) {
+  ZapiszDomyslne({.SkrotPlatnika = "ABC", .Kierownik = "Adam Ryba"});
+  const std::string domyslne = PlikDomyslnych();
+  const std::string ujemna = " (ta liczba nie może być ujemna: wpisz ją bez minusa)";
+  const std::string etat =
+      "Błędny etat w polu Etat (wpisz licznik i mianownik: liczby całkowite od 1 do 999, licznik "
+      "nie większy od mianownika)";
+  const struct {
+    platform::TextBox FrmDokumentWord::*pole;
+    const char* tekst;
+    std::string komunikat;
+  } przypadki[] = {
+      {&FrmDokumentWord::txtPlaca, "2.500,00", "Błędna liczba w polu Proponowana płaca"},
+      {&FrmDokumentWord::txtPlaca, "-5", "Błędna liczba w polu Proponowana płaca" + ujemna},
+      {&FrmDokumentWord::txtFunkcyjny, "abc", "Błędna liczba w polu Dodatek funkcyjny"},
+      {&FrmDokumentWord::txtGodzinTygodniowo, "40,005",
+       "Błędna liczba w polu Godzin /tydzień (godziny wpisz najwyżej z dwiema cyframi po "
+       "przecinku)"},
+      {&FrmDokumentWord::txtGodzinTygodniowo, "200", "Błędna liczba w polu Godzin /tydzień"},
+      {&FrmDokumentWord::txtEtat1, "3", etat},
+      {&FrmDokumentWord::txtEtat2, "0,5", etat},
+      {&FrmDokumentWord::txtEtat2, "", etat},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    Otworz();
+    (Okno().*p.pole).SetText(p.tekst);
+    dialogi_.Answer(answer::kOk);
+    Okno().cmdZapiszDane.Click();
+    EXPECT_EQ(OstatniDialog(), p.komunikat + "|Błąd|48");
+    EXPECT_EQ(PlikDomyslnych(), domyslne);
+    Okno().cmbWyborDokumentu.ClickItem(0);
+    const std::size_t pokazane = dialogi_.Shown().size();
+    dialogi_.Answer(answer::kOk);
+    Okno().CmdEdycja.Click();
+    ASSERT_EQ(dialogi_.Shown().size(), pokazane + 1);
+    EXPECT_EQ(OstatniDialog(), p.komunikat + "|Błąd|48");
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "ABC" / "Dokumenty" /
+                                         "Umowa o praceNOWAKANNA85123104567.rtf"));
+    frmDokumentWord.Unload();
+  }
+  Otworz();
+  Okno().txtEtat1.SetText(" ");
+  Okno().txtEtat2.SetText("");
+  Okno().txtGodzinTygodniowo.SetText("37,5");
+  Okno().cmdZapiszDane.Click();
+  EXPECT_NE(PlikDomyslnych(), domyslne);
+}
+
 TEST_F(FrmDokumentWordTest, ThePayRecordWinsOverTheDefaultsAndAnotherPayersLineOneIsIgnored) {
   ZapiszDomyslne({.SkrotPlatnika = "XYZ",
                   .NazwiskoPlatnika = "Zieliński",

@@ -17,6 +17,8 @@
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/rtf.h"
+#include "testkit/folder_tree.h"
+#include "testkit/full_disk.h"
 #include "testkit/printer_capture.h"
 #include "testkit/shipped_master_files.h"
 
@@ -132,6 +134,26 @@ TEST_F(EdytorRtf, TwoLettersForOneEmployeeAreKeptAndAFileIsReplacedOnlyAfterAYes
   EXPECT_FALSE(Edytor().DokumentZmieniony());
   EXPECT_EQ(folder_.ReadFile("ABC\\Dokumenty\\" + PlikOsoby("Zaświadczenie o zatrudnieniu")),
             zaswiadczenie);
+}
+
+// "Zapisz dla osoby" on a full disk says so naming the letter's file, which
+// stays as saved before, and leaves no other file in the folder; the letter
+// stays marked changed.
+TEST_F(EdytorRtf, SavingForTheEmployeeOnAFullDiskSaysSoAndKeepsTheLetterFiled) {
+  OtworzDodatek();
+  WpiszPismo();
+  ZapiszDlaOsoby();
+  Edytor().rtfDokument.Type(" i Panu");
+  const auto przed = testkit::FolderTree(folder_.Path());
+  const std::string pokazane = testkit::TextOnFullDisk(10, [this] {
+    dialogi_.Answer(answer::kYes).Answer(answer::kOk);
+    Edytor().cmdZapiszDokumentRTF.Click();
+    return dialogi_.Prompts().back() + "|" + std::to_string(Edytor().DokumentZmieniony());
+  });
+  EXPECT_EQ(pokazane,
+            testkit::FullDiskMessage("Błąd nr.75 w linii 1", Dokumenty() / PlikOsoby()) + "|1");
+  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder_.Path())),
+            std::vector<std::string>{});
 }
 
 TEST_F(EdytorRtf, TheShippedTemplatesOpenInTheEditor) {

@@ -15,6 +15,7 @@
 #include "documents/frm_rtf_edycja.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace trelvin {
@@ -39,6 +40,21 @@ void NaPlikuListu(Operacja operacja) {
     if (!BladSciezkiLubPliku(blad.Number()))
       throw;
     platform::MsgBox("Brak folderu dokumenty !", mb::kOkOnly, "  !");
+  }
+}
+
+// The letter saved as `sciezka` in the existing documents folder: true when
+// saved. A failure (a full disk) is told once with its cause and the file,
+// which stays as it was.
+bool ZapiszList(platform::RichTextBox& pole, const std::string& sciezka) {
+  try {
+    pole.SaveFile(sciezka, platform::rtf_box::kRtf);
+    return true;
+  } catch (const platform::RuntimeError& blad) {
+    if (!BladSciezkiLubPliku(blad.Number()))
+      throw;
+    PokazBladPliku(blad.Number(), "List nie został zapisany", sciezka);
+    return false;
   }
 }
 
@@ -81,7 +97,7 @@ bool PrzygotujList(FrmRTFEdycja& okno) {
       BrakWpisu(frmDokumentWord->txtDataUmowy.Text(),
                 " Nie wpisano daty rozpoczecia lub daty podwyżki za pracę"))
     return false;
-  return true;
+  return frmDokumentWord->LiczbyPoprawne();
 }
 
 PisanieListu::PisanieListu(platform::RichTextBox& pole, int margines)
@@ -154,8 +170,13 @@ std::optional<RekordPlacy> ZnajdzPlaceIZapiszList(platform::RichTextBox& pole,
     return std::nullopt;
   const std::string folder = FolderDokumentowListow();
   const std::string sciezka = folder + "\\" + NazwaDokumentuOsoby(folder, poczatek, placa->Pesel);
-  NaPlikuListu([&] { pole.SaveFile(sciezka, platform::rtf_box::kRtf); });
-  NaPlikuListu([&] { pole.LoadFile(sciezka, platform::rtf_box::kRtf); });
+  const auto wczytaj = [&] { pole.LoadFile(sciezka, platform::rtf_box::kRtf); };
+  if (!platform::FolderExists(folder)) {
+    NaPlikuListu([&] { pole.SaveFile(sciezka, platform::rtf_box::kRtf); });
+    NaPlikuListu(wczytaj);
+  } else if (ZapiszList(pole, sciezka)) {
+    NaPlikuListu(wczytaj);
+  }
   return placa;
 }
 

@@ -40,7 +40,8 @@ void WykonajKroki(platform::RichTextBox& pole, const std::vector<KrokListu>& kro
 
 // The labels with the editor's employee and the three checks of the Word
 // documents window's entries (the signatory, the pay, the date), the first
-// failing one shown as a critical "Błąd". False when a check failed.
+// failing one shown as a critical "Błąd", then the check of its numbers
+// (FrmDokumentWord::LiczbyPoprawne). False when a check failed.
 bool PrzygotujList(FrmRTFEdycja& okno);
 
 // Types the rows of a pattern at the insertion point, each after the margin.
@@ -77,8 +78,10 @@ void UstawFormatPisania(platform::RichTextBox& pole);
 // ".rtf" in the payer's Dokumenty folder (without a PESEL the first free name,
 // see NazwaDokumentuOsoby) and read back. Nothing when the file
 // ends first, the file is missing ("Brak danych kadrowych !") or the name fails
-// the file-name check. Failures of the letter file show "Brak folderu
-// dokumenty !" and the letter goes on as it is.
+// the file-name check. Without the Dokumenty folder the save and the reload
+// each show "Brak folderu dokumenty !"; with it, a failed save (a full disk) is
+// told once with its cause and the file, which stays as it was, and nothing is
+// reloaded. The letter goes on as it is.
 std::optional<RekordPlacy> ZnajdzPlaceIZapiszList(platform::RichTextBox& pole,
                                                   const std::string& przedrostek,
                                                   const PracownikDokumentu& pracownik);

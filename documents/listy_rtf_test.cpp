@@ -21,6 +21,8 @@
 #include "platform/text.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_kadr.h"
+#include "testkit/folder_tree.h"
+#include "testkit/full_disk.h"
 
 namespace {
 
@@ -295,6 +297,34 @@ TEST_F(PismaRtf, ChecksComeInOrderAndBlanksPass) {
   EXPECT_NE(Edytor().rtfDokument.Text(), "");
 }
 
+// The pay of the letter is read whole as a typed amount: "2.500,00", "-5" and
+// "abc" are refused naming the box, with no letter made and no file written;
+// "2 500,00" is two thousand five hundred złoty in words.
+TEST_F(PismaRtf, APayLetterTakesOnlyATypedAmount) {
+  const std::string placa = "Błędna liczba w polu Proponowana płaca";
+  const struct {
+    const char* placa;
+    std::string komunikat;
+  } odrzucone[] = {
+      {"2.500,00", placa},
+      {"-5", placa + " (ta liczba nie może być ujemna: wpisz ją bez minusa)"},
+      {"abc", placa},
+  };
+  for (const auto& o : odrzucone) {
+    SCOPED_TRACE(o.placa);
+    dialogi_.Answer(answer::kOk);
+    ZbudujAngaz(0, o.placa);
+    EXPECT_EQ(OstatniDialog(), o.komunikat + "|Błąd|48");
+    EXPECT_EQ(Edytor().rtfDokument.Text(), "");
+    EXPECT_FALSE(PlikListu("AngażNOWAKANNA85123104567.rtf"));
+    frmRTFEdycja.Unload();
+    frmDokumentWord.Unload();
+  }
+  ZbudujAngaz(0, "2 500,00");
+  EXPECT_EQ(Wiersze()[32], kM9 + "    Wynagrodzenie zasadnicze :  2 500,00 słownie" +
+                               KwotaSlownie("2500,00") + " ");
+}
+
 TEST_F(PismaRtf, WithoutAPayRecordThePlaceholdersStayAndNoFileIsWritten) {
   plac_.erase(plac_.begin());
   ZapiszPlace();
@@ -331,6 +361,31 @@ TEST_F(PismaRtf, FileFailuresOfTheLetter) {
   EXPECT_EQ(pytania[pytania.size() - 2], "Brak folderu dokumenty !");
   EXPECT_EQ(OstatniDialog(), "Brak folderu dokumenty !|  !|0");
   EXPECT_NE(Edytor().rtfDokument.Text().find("ANNA  NOWAK"), std::string::npos);
+}
+
+// A pay letter made again on a full disk: one message with the cause and the
+// letter's file, which keeps the letter made before; the letter is still
+// filled in the editor and no other file is left.
+TEST_F(PismaRtf, ALetterOnAFullDiskIsToldOnceByItsFileAndTheEarlierOneStays) {
+  ZbudujAngaz();
+  frmRTFEdycja.Unload();
+  frmDokumentWord.Unload();
+  const auto przed = testkit::FolderTree(folder_.Path());
+  const std::string pokazane = testkit::TextOnFullDisk(10, [this] {
+    dialogi_.Answer(answer::kOk);
+    const std::size_t wczesniej = dialogi_.Shown().size();
+    ZbudujAngaz();
+    return std::to_string(dialogi_.Shown().size() - wczesniej) + "|" + dialogi_.Prompts().back() +
+           "|" +
+           std::to_string(Edytor().rtfDokument.Text().find("ANNA  NOWAK") != std::string::npos);
+  });
+  EXPECT_EQ(pokazane, "1|" +
+                          testkit::FullDiskMessage("List nie został zapisany",
+                                                   folder_.Path() / "ABC" / "Dokumenty" /
+                                                       "AngażNOWAKANNA85123104567.rtf") +
+                          "|1");
+  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder_.Path())),
+            std::vector<std::string>{});
 }
 
 TEST_F(PismaRtf, AMissingPayFileEndsTheBuilderWithItsMessage) {

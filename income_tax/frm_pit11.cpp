@@ -2,7 +2,13 @@
 // employee and the closing.
 #include "income_tax/frm_pit11.h"
 
+#include <optional>
+#include <string>
+
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
+#include "platform/dates.h"
+#include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 
@@ -142,28 +148,50 @@ void FrmPit11::Form_Load() {
   cmdDopisz.SetEnabled(false);
 }
 
-PolaDrukuPit11 FrmPit11::PolaDruku() const {
-  return {.klucz = klucz_,
-          .sciezkaPit11 = SciezkaPlikuPit11(Pracownik()),
-          .rok = Pracownik().Rok(),
-          .odData = txtODData.Text(),
-          .kosztyU = txtKosztyU.Text(),
-          .razemRazem = txtRazemRazem.Text(),
-          .razemKoszty = txtRazemKoszty.Text(),
-          .razemZaliczka = txtRazemZaliczka.Text(),
-          .skladkiZUS = txtRazemSkladkiZUS.Text(),
-          .nfz = txtNFZRazem.Text(),
-          .przychody77 = txtPrzychody77.Text(),
-          .przychody78 = txtPrzychody78.Text(),
-          .informacjaPitR = Option1.Value()};
+std::optional<std::string> FrmPit11::RokOkresu() const {
+  const auto od = DataWpisana(txtODData.Text(), UkladDaty::kZKreskami);
+  const auto doDnia = DataWpisana(txtDoData.Text(), UkladDaty::kZKreskami);
+  if (od && doDnia && platform::Year(*od) != platform::Year(*doDnia)) {
+    const std::string rokOd = std::to_string(platform::Year(*od));
+    const std::string rokDo = std::to_string(platform::Year(*doDnia));
+    platform::MsgBox("Okres od " + txtODData.Text() + " do " + txtDoData.Text() +
+                         " obejmuje dwa lata: " + rokOd + " i " + rokDo +
+                         ". PIT-11 dotyczy jednego roku: wpisz daty okresu z tego samego roku.",
+                     platform::mb::kExclamation, "PIT11 ");
+    return std::nullopt;
+  }
+  if (const auto data = od ? od : doDnia)
+    return std::to_string(platform::Year(*data));
+  return Pracownik().Rok();
+}
+
+std::optional<PolaDrukuPit11> FrmPit11::PolaDruku() const {
+  const std::optional<std::string> rok = RokOkresu();
+  if (!rok)
+    return std::nullopt;
+  return PolaDrukuPit11{.klucz = klucz_,
+                        .sciezkaPit11 = SciezkaPlikuPit11Roku(Pracownik(), *rok),
+                        .rok = *rok,
+                        .odData = txtODData.Text(),
+                        .kosztyU = txtKosztyU.Text(),
+                        .razemRazem = txtRazemRazem.Text(),
+                        .razemKoszty = txtRazemKoszty.Text(),
+                        .razemZaliczka = txtRazemZaliczka.Text(),
+                        .skladkiZUS = txtRazemSkladkiZUS.Text(),
+                        .nfz = txtNFZRazem.Text(),
+                        .przychody77 = txtPrzychody77.Text(),
+                        .przychody78 = txtPrzychody78.Text(),
+                        .informacjaPitR = Option1.Value()};
 }
 
 void FrmPit11::cmdDrukuj_Click() {
-  DrukujPit11(platform::Printer, PolaDruku());
+  if (const std::optional<PolaDrukuPit11> pola = PolaDruku())
+    DrukujPit11(platform::Printer, *pola);
 }
 
 void FrmPit11::cmdDrukujPIT40_Click() {
-  DrukujPit40(platform::Printer, PolaDruku());
+  if (const std::optional<PolaDrukuPit11> pola = PolaDruku())
+    DrukujPit40(platform::Printer, *pola);
 }
 
 void FrmPit11::ZapiszZmianyOkna() {

@@ -22,7 +22,8 @@
 namespace trelvin {
 
 // The window keeps the employee, list and list date it was loaded for: its
-// gathering, saving, deleting and printing use that list's files of that year.
+// gathering, saving, deleting and printing use that list's files of the year
+// its period boxes name (the list date's year as the window fills them).
 class FrmPit11 : public OknoPracownika {
  public:
   FrmPit11();
@@ -159,7 +160,11 @@ class FrmPit11 : public OknoPracownika {
   // written.
   bool KwotyPoprawne(bool zRazemRazem) const;
   void PokazRekord(const RekordPit11& rekord);
-  PolaDrukuPit11 PolaDruku() const;
+  // The year ("rrrr") every step of the window works on: the one its period
+  // boxes name, the list date's year when neither box holds a date. None when
+  // the two boxes name two years: that is told, and the step does nothing.
+  std::optional<std::string> RokOkresu() const;
+  std::optional<PolaDrukuPit11> PolaDruku() const;
 
   // Which box of the costs column and of the two health columns each of the
   // other income rows 2 ... 11 has; -1 where the form has none.

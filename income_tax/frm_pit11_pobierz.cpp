@@ -24,8 +24,10 @@ std::string Liczba(double kwota) {
 
 // The gathered year replaces the boxes: amounts typed since the last load or
 // save are offered first, Tak saving them into the year file, Nie dropping them.
-// The contributions of the lines are worked at the rates of the window's year,
-// whatever list date is in force; without them nothing is gathered.
+// The year is the one the period boxes name, so a PIT-11 of the year just
+// closed is gathered after the new year's first list; its lines' contributions
+// are worked at that year's rates, whatever list date is in force; without
+// them nothing is gathered.
 void FrmPit11::cmdPobierz_Click() {
   if (txtDoData.Text().size() < 10 || txtODData.Text().size() < 10) {
     const int odpowiedz =
@@ -34,12 +36,13 @@ void FrmPit11::cmdPobierz_Click() {
     if (odpowiedz == platform::answer::kYes)
       return;
   }
-  if (!ZapytajOZmiany())
+  const std::optional<std::string> rokOkresu = RokOkresu();
+  if (!rokOkresu || !ZapytajOZmiany())
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(Pracownik().Rok());
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(*rokOkresu);
   if (!stawkiRoku)
     return;
-  const RokPit11 rok = PobierzRokPit11(Pracownik());
+  const RokPit11 rok = PobierzRokPit11(Pracownik(), *rokOkresu);
   if (rok.bladNumer != 0)
     platform::MsgBox("Błąd " + std::to_string(rok.bladNumer) + " w linii " +
                      std::to_string(rok.bladKrok));

@@ -317,6 +317,55 @@ TEST_F(FrmPit11Test, TheYearIsGatheredAtItsOwnRatesWhateverDateIsInForce) {
   EXPECT_EQ(dialogi.Shown()[1].prompt.rfind("Nie można odczytać stawek roku 2009", 0), 0u);
 }
 
+// At 31-01-2027, after January's list, the PIT-11 of 2026 is made. As the
+// window fills its period it gathers 2027 (January's 4 806 in row 1); with its
+// period typed as 2026 it gathers November's and December's cards of 2026 and
+// not January 2027's; a period over both years is refused naming them, and
+// nothing is gathered.
+TEST_F(FrmPit11Test, TheYearGatheredIsTheOneItsPeriodNames) {
+  RekordStawek r2026 = StawkiRoku();
+  r2026.Rok = "2026";
+  RekordStawek r2027 = StawkiRoku();
+  r2027.Rok = "2027";
+  testkit::ZapiszStawki(folder.Text(), {r2026, r2027});
+  DataListy = "31-01-2027";
+  OkresListy = "2701";
+  for (const auto& [okres, brutto] :
+       {std::pair{"2611", 4000.0}, std::pair{"2612", 4100.0}, std::pair{"2701", 4806.0}}) {
+    RekordKarty k = KartaKowalskiego(okres);
+    k.Brutto = brutto;
+    ZapiszKartyOkresu(okres, {k});
+  }
+  const auto pobierzZOkresem = [](const std::string& od, const std::string& doDnia) {
+    FrmPit11& o = Otworz();
+    for (auto [pole, tekst] : {std::pair{&o.txtODData, od}, std::pair{&o.txtDoData, doDnia}}) {
+      if (tekst.empty())
+        continue;
+      pole->SetText("");
+      pole->Type(tekst);
+    }
+    Pobierz();
+    const std::vector<std::string> pokazane = {Pokazane("lbPlacaM", 0), Pokazane("lbPlacaM", 10),
+                                               Pokazane("lbPlacaM", 11),
+                                               Okno().txtRazemPlaca.Text()};
+    frmPit11.Destroy();
+    return pokazane;
+  };
+
+  EXPECT_EQ(pobierzZOkresem("", ""), (std::vector<std::string>{"4806", "0", "0", "4806"}));
+  EXPECT_EQ(pobierzZOkresem("01-01-2026", "31-12-2026"),
+            (std::vector<std::string>{"0", "4000", "4100", "8100"}));
+  EXPECT_TRUE(dialogi.Shown().empty());
+
+  dialogi.Answer(platform::answer::kOk);
+  EXPECT_EQ(pobierzZOkresem("01-12-2026", ""), (std::vector<std::string>{"0", "0", "0", ""}));
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt,
+            "Okres od 01-12-2026 do 31-01-2027 obejmuje dwa lata: 2026 i 2027. PIT-11 dotyczy "
+            "jednego roku: wpisz daty okresu z tego samego roku.");
+  EXPECT_EQ(dialogi.Shown()[0].title, "PIT11 ");
+}
+
 TEST_F(FrmPit11Test, AListCutShortStopsTheMonthsAndStillFillsTheYear) {
   RekordKarty k = KartaKowalskiego("0901");
   k.Brutto = 1000;

@@ -169,12 +169,13 @@ bool FrmPit11::KwotyPoprawne(bool zRazemRazem) const {
 // holiday-benefit parts they were built with: those of the last gathering, or
 // after a load or save the record's own items.
 void FrmPit11::cmdZapisz_Click() {
-  if (!KwotyPoprawne(false))
+  const std::optional<std::string> rok = RokOkresu();
+  if (!rok || !KwotyPoprawne(false))
     return;
   int krok = kKrokTworzenia;
   int znalezione = 0;
   try {
-    const std::string sciezka = SciezkaPlikuPit11(Pracownik());
+    const std::string sciezka = SciezkaPlikuPit11Roku(Pracownik(), *rok);
     FolderPit11(sciezka);
     std::vector<RekordPit11> rekordy = platform::FileExists(sciezka)
                                            ? CzytajPlikPit11(sciezka)
@@ -268,9 +269,10 @@ void FrmPit11::PokazRekord(const RekordPit11& r) {
 // The saved record replaces the boxes, so typed amounts are offered first as
 // before a gathering.
 void FrmPit11::CmdZeZbioru_Click() {
-  if (!ZapytajOZmiany())
+  const std::optional<std::string> rok = RokOkresu();
+  if (!rok || !ZapytajOZmiany())
     return;
-  const std::string sciezka = SciezkaPlikuPit11(Pracownik());
+  const std::string sciezka = SciezkaPlikuPit11Roku(Pracownik(), *rok);
   std::optional<RekordPit11> ostatni;
   if (platform::FileExists(sciezka)) {
     try {
@@ -294,9 +296,10 @@ void FrmPit11::CmdZeZbioru_Click() {
 }
 
 void FrmPit11::cmdDopisz_Click() {
-  if (!KwotyPoprawne(true))
+  const std::optional<std::string> rok = RokOkresu();
+  if (!rok || !KwotyPoprawne(true))
     return;
-  const std::string sciezka = SciezkaPlikuPit11(Pracownik());
+  const std::string sciezka = SciezkaPlikuPit11Roku(Pracownik(), *rok);
   try {
     std::optional<RekordOsoby> osoba;
     for (RekordOsoby& o : CzytajOsoby(Pracownik().sciezkaOsob, RegulaKlucza::kZeroLubPuste)) {
@@ -342,7 +345,10 @@ void FrmPit11::cmdDopisz_Click() {
 }
 
 void FrmPit11::cmdUsun_Click() {
-  const std::string sciezka = SciezkaPlikuPit11(Pracownik());
+  const std::optional<std::string> rok = RokOkresu();
+  if (!rok)
+    return;
+  const std::string sciezka = SciezkaPlikuPit11Roku(Pracownik(), *rok);
   if (!platform::FileExists(sciezka)) {
     ObsluzBlad(platform::err::kFileNotFound);
     return;

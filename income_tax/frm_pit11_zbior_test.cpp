@@ -91,6 +91,36 @@ class FrmPit11ZbiorTest : public Pit11Test {
   std::string Wczytaj() { return Nacisnij(Okno().CmdZeZbioru); }
 };
 
+// The PIT-11 of 2026 made at 31-01-2027 with its period typed as 2026 is saved
+// into and loaded from 2026's year file, 2027's not made, and printed as
+// 2026's.
+TEST_F(FrmPit11ZbiorTest, AYearJustClosedIsKeptInItsOwnYearFile) {
+  RekordStawek r2027 = StawkiRoku();
+  r2027.Rok = "2027";
+  testkit::ZapiszStawki(folder.Text(), {r2027});
+  DataListy = "31-01-2027";
+  OkresListy = "2701";
+  ZapiszOsoby({Kowalski()});
+  FrmPit11& o = Otworz();
+  o.txtODData.SetText("01-01-2026");
+  o.txtDoData.SetText("31-12-2026");
+  o.txtRazemPlaca.SetText("8100");
+  EXPECT_EQ(Zapisz(), "Zapisane !");
+  const std::string plik2026 = folder.Text() + "\\ORVETA\\PIT11\\B2612.dta";
+  ASSERT_TRUE(platform::FileExists(plik2026));
+  EXPECT_FALSE(platform::FileExists(SciezkaPlikuPit11()));
+  EXPECT_EQ(CzytajPlikPit11(plik2026).at(0).RazemPlaca.Number(), 8100);
+  o.txtRazemPlaca.SetText("");
+  dialogi.Answer(platform::answer::kNo);  // the emptied box is not saved
+  dialogi.Answer(platform::answer::kOk);
+  o.CmdZeZbioru.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt, "Pobrane !");
+  EXPECT_EQ(o.txtRazemPlaca.Text(), "8100");
+  dialogi.Answer(platform::answer::kNo);
+  o.cmdDrukuj.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt, "Czy to druk PIT 11 za rok 2026r.");
+}
+
 TEST_F(FrmPit11ZbiorTest, TheYearsFirstSaveMakesARecordForEveryPersonAndFillsTheEmployees) {
   ZapiszOsoby({NowakNieaktywny(), Kowalski()});
   FrmPit11& o = Otworz();

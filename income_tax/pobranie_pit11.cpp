@@ -2,6 +2,8 @@
 #include "income_tax/pobranie_pit11.h"
 
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "annual_cards/klucz_karty.h"
 #include "annual_cards/linia_dodatkow.h"
@@ -88,11 +90,11 @@ struct Udzialy {
 
 class Pobranie {
  public:
-  explicit Pobranie(PracownikOkna pracownik)
-      : pracownik_(std::move(pracownik)), klucz_(pracownik_.klucz) {}
+  Pobranie(PracownikOkna pracownik, std::string rok)
+      : pracownik_(std::move(pracownik)), klucz_(pracownik_.klucz), rokPobrany_(std::move(rok)) {}
 
   RokPit11 Wykonaj() {
-    const std::string rok = platform::Right(pracownik_.dataListy, 2);
+    const std::string rok = platform::Right(rokPobrany_, 2);
     try {
       for (int m = 1; m <= 12; ++m) {
         OkresKarty = rok + (m < 10 ? "0" : "") + std::to_string(m);
@@ -281,7 +283,7 @@ class Pobranie {
     if (ostatniaKarta_) {
       const std::string data =
           ostatniaKarta_->Pole22.IsEmpty() ? "" : ostatniaKarta_->Pole22.Text();
-      if (data.size() == 10 && platform::Right(data, 4) == pracownik_.Rok() &&
+      if (data.size() == 10 && platform::Right(data, 4) == rokPobrany_ &&
           platform::Right(data, 4) == platform::Right(ostatniaKarta_->DataListy, 4))
         rok_.dataOd = data;
     }
@@ -289,6 +291,7 @@ class Pobranie {
 
   const PracownikOkna pracownik_;
   const std::string klucz_;
+  const std::string rokPobrany_;
   RokPit11 rok_;
   int krok_ = 0;
   double podatek_ = 0;  // the tax of the months as shown, before the benefits and the 13th salary
@@ -297,8 +300,8 @@ class Pobranie {
 
 }  // namespace
 
-RokPit11 PobierzRokPit11(const PracownikOkna& pracownik) {
-  return Pobranie(pracownik).Wykonaj();
+RokPit11 PobierzRokPit11(const PracownikOkna& pracownik, const std::string& rok) {
+  return Pobranie(pracownik, rok).Wykonaj();
 }
 
 }  // namespace trelvin

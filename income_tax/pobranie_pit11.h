@@ -1,4 +1,4 @@
-// One employee's year gathered for the PIT-11 window: for each month of the list
+// One employee's year gathered for the PIT-11 window: for each month of a
 // year the employee's card record and hours, additional-payments,
 // holiday-benefit and jubilee lines, then the 13th salary of the year, into the
 // month rows and the year totals the window shows.
@@ -59,15 +59,15 @@ struct RokPit11 {
   std::optional<SwiadczeniePit11> jubileusze;
   std::optional<TrzynastkaPit11> trzynastka;
   std::string kodKosztow;             // "3" a commuter, "1" otherwise; empty without a card
-  std::optional<std::string> dataOd;  // the hire date of the last card read, in the list year
+  std::optional<std::string> dataOd;  // the hire date of the last card read, in the year gathered
   int bladNumer = 0;                  // an error other than a missing file ended the gathering
   int bladKrok = 0;                   // in this step: 4 card, 5 hours, 6 additional payments,
                                       // 7 benefits, 8 month row, 9 the 13th salary
 };
 
-// The year of the employee in the files of the list a window keeps for him, of
-// its list date's year, at the rates of the shared state. Sets OkresKarty to
-// each month read (left at December) and StawkaZdrowotnaNieodliczana.
-RokPit11 PobierzRokPit11(const PracownikOkna& pracownik);
+// The year `rok` ("rrrr") of the employee in the files of the list a window
+// keeps for him, at the rates of the shared state. Sets OkresKarty to each
+// month read (left at December) and StawkaZdrowotnaNieodliczana.
+RokPit11 PobierzRokPit11(const PracownikOkna& pracownik, const std::string& rok);
 
 }  // namespace trelvin

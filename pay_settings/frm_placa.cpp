@@ -280,10 +280,12 @@ void FrmPlaca::PokazRekord(RekordPlacy& rekord) {
 }
 
 void FrmPlaca::ZapamietajTekstyWczytane() {
-  wczytane_ = {.dataOd = txtDataZatrudnienia.Text(),
-               .dataDo = txtDataZatrudnieniaDO.Text(),
-               .numerKonta = txtNumerKontaROR.Text(),
-               .wskaznikEtatu = txtWskaznikEtatu.Text()};
+  std::vector<const platform::TextBox*> pola = {&txtDataZatrudnienia, &txtDataZatrudnieniaDO,
+                                                &txtNumerKontaROR, &txtZastosStaPOD};
+  for (const platform::TextBox* pole : PolaKwot())
+    pola.push_back(pole);
+  wczytane_.Zapomnij();
+  wczytane_.Zapamietaj(pola);
 }
 
 // The working-time index as saved; the card's working time where the record

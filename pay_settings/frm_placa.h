@@ -14,6 +14,7 @@
 
 #include "common/liczby_wpisane.h"
 #include "common/okno_pracownika.h"
+#include "common/teksty_wczytane.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
@@ -161,16 +162,11 @@ class FrmPlaca : public OknoPracownika {
   // The employee's own record as last loaded, created or saved: the costs
   // default reads its group letter and base pay.
   RekordPlacy rekordPracownika_;
-  // The texts of the dates, the account number and the working-time index as
-  // the load showed them: a save checks their forms only when typed anew in
-  // this window, so that a date, number or index stored in an older form (an
-  // index of 0 where the card has no working time) does not stop every save.
-  struct TekstyWczytane {
-    std::string dataOd;
-    std::string dataDo;
-    std::string numerKonta;
-    std::string wskaznikEtatu;
-  };
+  // The texts of the number boxes, the dates and the account number as the
+  // load or the last save showed them: a save checks a box's form only when
+  // typed anew in this window, so that an amount, date, number or index stored
+  // in an older form (3000.125, an index of 0 where the card has no working
+  // time) does not stop every save.
   TekstyWczytane wczytane_;
   // Each box's caption beside it, for the message that names a wrong box.
   std::vector<std::pair<const platform::Control*, const platform::Label*>> opisyPol_;

@@ -94,6 +94,7 @@ void FrmPlaca::cmdWpiszDane_Click() {
         },
         NowyRekordPracownika());
     if (byl) {
+      ZapamietajTekstyWczytane();
       ZmianyZapisane();
       platform::MsgBox(" Zapisano ", mb::kInformation);
     } else {

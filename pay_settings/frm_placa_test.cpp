@@ -278,6 +278,34 @@ TEST_F(FrmPlacaTest, StoredDatesAndAccountInAnOlderFormDoNotStopASaveOfAnotherBo
   EXPECT_EQ(k.NumerKontaROR, platform::Variant("PL61 1090 1014 0000 0712 1981 28745"));
 }
 
+// A base pay the older program stored with more decimals (3000,125) does not
+// stop a save of another box, the next save either, and stays as stored;
+// typed anew into its box, the same amount is refused naming the box and
+// nothing is written.
+TEST_F(FrmPlacaTest, AStoredAmountOfMoreDecimalsLeftAsLoadedDoesNotStopASave) {
+  RekordPlacy kowalski = Kowalski();
+  kowalski.Zasadnicza = 3000.125;
+  ZapiszPlace({kowalski});
+  frmPlaca->Show();
+  frmPlaca->Option2.Click();
+  for (const char* premia : {"250", "260"}) {
+    frmPlaca->txtPremia.SetText(premia);
+    dialogs.Answer(answer::kOk);
+    frmPlaca->cmdZapiszZmiany.Click();
+    EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany wykonane !") << premia;
+  }
+  EXPECT_EQ(Place()[0].Zasadnicza, 3000.125);
+  EXPECT_EQ(Place()[0].Premia, 260);
+  const std::string zapisany = folder.ReadFile("SZKOLA\\bazy\\L01.dta");
+  frmPlaca->txtZasadnicza.SetText("3000,125");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt,
+            "Błędna liczba w polu ZAsadnicza (kwotę wpisz w pełnych groszach: najwyżej dwie cyfry "
+            "po przecinku)");
+  EXPECT_EQ(folder.ReadFile("SZKOLA\\bazy\\L01.dta"), zapisany);
+}
+
 // The greatest base pay gives an allowance the next save reads again, and the
 // dates and the account number in the forms the program reads are saved.
 TEST_F(FrmPlacaTest, TheGreatestBaseAndTheDatesInTheirFormsAreSavedTwice) {

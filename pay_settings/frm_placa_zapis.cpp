@@ -73,6 +73,7 @@ void FrmPlaca::cmdZapiszZmiany_Click() {
     };
     PrzepiszPlace(Pracownik().sciezkaPlac, kTymczasowyPlac, przepisanie);
     if (znaleziony) {
+      ZapamietajTekstyWczytane();
       ZmianyZapisane();
       platform::MsgBox("Zmiany wykonane !", mb::kInformation, "zmiany)");
     } else {
@@ -186,12 +187,10 @@ std::vector<platform::TextBox*> FrmPlaca::PolaKwot() {
 // What a number box holds: a component whose caption says "K^%" (and the
 // costs) is an amount or, below 1, a fraction of the base pay; the
 // corrections an amount of either sign; the grade rate and the applied tax
-// rate rates that are not below 0; the working-time index typed anew the
-// value of a working-time fraction; every other box an amount paid or kept,
+// rate rates that are not below 0; the working-time index the value of a
+// working-time fraction; every other box an amount paid or kept,
 // from 0 and held to the grosz.
 RodzajLiczby FrmPlaca::RodzajPola(const platform::TextBox& pole) const {
-  if (&pole == &txtWskaznikEtatu && pole.Text() == wczytane_.wskaznikEtatu)
-    return RodzajLiczby::kDowolna;
   const std::pair<const platform::TextBox*, RodzajLiczby> rodzaje[] = {
       {&txtPremia, RodzajLiczby::kKwotaLubUlamek},
       {&txtMotywacyjny, RodzajLiczby::kKwotaLubUlamek},
@@ -211,18 +210,22 @@ RodzajLiczby FrmPlaca::RodzajPola(const platform::TextBox& pole) const {
   return RodzajLiczby::kKwota;
 }
 
-// Every box a save reads as a number, the applied rate included, holds one of
-// its kind (RodzajPola) or is empty, an amount no larger than the greatest
-// amount, the applied rate and the working-time index no larger than the
-// greatest percent. The hire and
-// end dates typed in this window are days of the calendar with the separators
-// the seniority computation reads, and an account number typed in it is one
-// NumerKonta takes. Otherwise the first wrong box is named by its caption.
+// Every box a save reads as a number that the user typed into since the load
+// or the last save, the applied rate included, holds one of its kind
+// (RodzajPola) or is empty, an amount no larger than the greatest amount, the
+// applied rate and the working-time index no larger than the greatest
+// percent. The hire and end dates typed in this window are days of the
+// calendar with the separators the seniority computation reads, and an
+// account number typed in it is one NumerKonta takes. Otherwise the first
+// wrong box is named by its caption. A box left as loaded keeps the stored
+// value it shows and is not checked (wczytane_).
 bool FrmPlaca::LiczbyPoprawne() {
   std::vector<platform::TextBox*> pola = PolaKwot();
   pola.push_back(&txtZastosStaPOD);
   std::vector<PoleLiczby> wpisane;
   for (const platform::TextBox* pole : pola) {
+    if (!wczytane_.Zmienione(*pole))
+      continue;
     const bool ulamek = pole == &txtZastosStaPOD || pole == &txtWskaznikEtatu;
     wpisane.push_back({.etykieta = Opis(*pole),
                        .tekst = pole->Text(),
@@ -230,14 +233,13 @@ bool FrmPlaca::LiczbyPoprawne() {
                        .rodzaj = RodzajPola(*pole)});
   }
   std::vector<PoleDaty> daty;
-  for (const auto& [pole, wczytany] : {std::pair{&txtDataZatrudnienia, &wczytane_.dataOd},
-                                       std::pair{&txtDataZatrudnieniaDO, &wczytane_.dataDo}}) {
-    if (pole->Text() != *wczytany)
+  for (const platform::TextBox* pole : {&txtDataZatrudnienia, &txtDataZatrudnieniaDO}) {
+    if (wczytane_.Zmienione(*pole))
       daty.push_back({Opis(*pole), pole->Text()});
   }
   return LiczbyWpisanePoprawne(wpisane) &&
          DatyWpisanePoprawne(daty, UkladDaty::kZDowolnymRozdzielnikiem) &&
-         (txtNumerKontaROR.Text() == wczytane_.numerKonta ||
+         (!wczytane_.Zmienione(txtNumerKontaROR) ||
           KontoWpisanePoprawne(Opis(txtNumerKontaROR), txtNumerKontaROR.Text()));
 }
 
@@ -248,10 +250,15 @@ const std::string& FrmPlaca::Opis(const platform::Control& pole) const {
   return opis->second->Caption();
 }
 
-// The number boxes show their texts with points in place of commas.
+// The number boxes show their texts with points in place of commas; a box
+// left as loaded still counts as untouched.
 void FrmPlaca::NormalizujPola() {
-  for (platform::TextBox* pole : PolaKwot())
+  for (platform::TextBox* pole : PolaKwot()) {
+    const bool zmienione = wczytane_.Zmienione(*pole);
     pole->SetText(PrzecinekNaKropke(pole->Text()));
+    if (!zmienione)
+      wczytane_.Zapamietaj({pole});
+  }
 }
 
 // The number a box holds, a comma read as a point; 0 when it begins with none.

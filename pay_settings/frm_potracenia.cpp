@@ -2,6 +2,9 @@
 // record, the save of the boxes into it, and the union amounts and the total.
 #include "pay_settings/frm_potracenia.h"
 
+#include <tuple>
+#include <vector>
+
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/warianty.h"
@@ -114,6 +117,7 @@ void FrmPotracenia::cmdZapisz_Click() {
   if (!LiczbyPoprawne())
     return;
   if (ZapiszZmianyPlacy(Pracownik(), [this](RekordPlacy& rekord) { ZapiszDoRekordu(rekord); })) {
+    wczytane_.Zapamietaj(PolaKwot());
     ZmianyZapisane();
     Show();
   }
@@ -145,34 +149,39 @@ void FrmPotracenia::PokazRekord(const RekordPlacy& rekord) {
   txtPotraceniaPoZasilkach.SetText(TekstPola(rekord.PotraceniaPoZasilkach));
   lbPodstawaDoKZP.SetCaption(PodstawaDoKZP);
   PoliczSkladkiIRazem(rekord.Zwiazek, rekord.Solidarnosc, rekord);
+  wczytane_.Zapomnij();
+  wczytane_.Zapamietaj(PolaKwot());
 }
 
-// Every deduction, loan and deposit is an amount from 0 held to the grosz; the
-// dues of the two unions and the KZP contribution, whose captions say "K^%",
-// may instead be a fraction below 1.
+// Every deduction, loan and deposit the user typed into since the load or the
+// last save is an amount from 0 held to the grosz; the dues of the two unions
+// and the KZP contribution, whose captions say "K^%", may instead be a
+// fraction below 1. A box left as loaded is not checked.
 bool FrmPotracenia::LiczbyPoprawne() const {
-  const auto kwota = [](const platform::Label& opis, const platform::TextBox& pole,
-                        RodzajLiczby rodzaj = RodzajLiczby::kKwota) {
-    return PoleLiczby{.etykieta = opis.Caption(),
-                      .tekst = pole.Text(),
-                      .najwieksza = kNajwiekszaKwota,
-                      .rodzaj = rodzaj};
+  const std::tuple<const platform::Label&, const platform::TextBox&, RodzajLiczby> pola[] = {
+      {lbOpisZFMPozyczka, txtZFMPozyczka, RodzajLiczby::kKwota},
+      {lbOpisZFMRata, txtZFMRata, RodzajLiczby::kKwota},
+      {lbOpisZwiazek, txtZwiazek, RodzajLiczby::kKwotaLubUlamek},
+      {lbOpisSolidarnosc, txtSolidarnosc, RodzajLiczby::kKwotaLubUlamek},
+      {lbOpisKZPWklady, txtKZPWklady, RodzajLiczby::kKwota},
+      {lbOpisKZPSkladka, txtKZPSkladka, RodzajLiczby::kKwotaLubUlamek},
+      {lbOpisKZPpozyczka, txtKZPpozyczka, RodzajLiczby::kKwota},
+      {lbOpisKZPRata, txtKZPRata, RodzajLiczby::kKwota},
+      {lbOpisPotracenie1, txtPotracenie1, RodzajLiczby::kKwota},
+      {lbOpisPotracenie2, txtPotracenie2, RodzajLiczby::kKwota},
+      {lbOpisPOTRInne, txtPOTRInne, RodzajLiczby::kKwota},
+      {lbOpisPZU, txtPZU, RodzajLiczby::kKwota},
+      {lbOpisPotraceniaPoZasilkach, txtPotraceniaPoZasilkach, RodzajLiczby::kKwota},
   };
-  return LiczbyWpisanePoprawne({
-      kwota(lbOpisZFMPozyczka, txtZFMPozyczka),
-      kwota(lbOpisZFMRata, txtZFMRata),
-      kwota(lbOpisZwiazek, txtZwiazek, RodzajLiczby::kKwotaLubUlamek),
-      kwota(lbOpisSolidarnosc, txtSolidarnosc, RodzajLiczby::kKwotaLubUlamek),
-      kwota(lbOpisKZPWklady, txtKZPWklady),
-      kwota(lbOpisKZPSkladka, txtKZPSkladka, RodzajLiczby::kKwotaLubUlamek),
-      kwota(lbOpisKZPpozyczka, txtKZPpozyczka),
-      kwota(lbOpisKZPRata, txtKZPRata),
-      kwota(lbOpisPotracenie1, txtPotracenie1),
-      kwota(lbOpisPotracenie2, txtPotracenie2),
-      kwota(lbOpisPOTRInne, txtPOTRInne),
-      kwota(lbOpisPZU, txtPZU),
-      kwota(lbOpisPotraceniaPoZasilkach, txtPotraceniaPoZasilkach),
-  });
+  std::vector<PoleLiczby> wpisane;
+  for (const auto& [opis, pole, rodzaj] : pola) {
+    if (wczytane_.Zmienione(pole))
+      wpisane.push_back({.etykieta = opis.Caption(),
+                         .tekst = pole.Text(),
+                         .najwieksza = kNajwiekszaKwota,
+                         .rodzaj = rodzaj});
+  }
+  return LiczbyWpisanePoprawne(wpisane);
 }
 
 void FrmPotracenia::ZapiszDoRekordu(RekordPlacy& rekord) {
@@ -192,6 +201,16 @@ void FrmPotracenia::ZapiszDoRekordu(RekordPlacy& rekord) {
   rekord.Potracenie2 = WartoscPola(txtPotracenie2.Text());
   rekord.PotraceniaPoZasilkach = WartoscPola(txtPotraceniaPoZasilkach.Text());
   rekord.Potracenie1 = WartoscPola(txtPotracenie1.Text());
+}
+
+// Every box of an amount or a fraction: the twelve shown with a decimal point
+// and the deductions after benefits.
+std::vector<const platform::TextBox*> FrmPotracenia::PolaKwot() const {
+  return {&txtZFMPozyczka,          &txtZFMRata,     &txtKZPWklady,
+          &txtKZPpozyczka,          &txtKZPRata,     &txtKZPSkladka,
+          &txtPotracenie1,          &txtPotracenie2, &txtZwiazek,
+          &txtSolidarnosc,          &txtPZU,         &txtPOTRInne,
+          &txtPotraceniaPoZasilkach};
 }
 
 // The twelve boxes shown with a decimal point; the deductions after benefits

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/okno_pracownika.h"
+#include "common/teksty_wczytane.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
@@ -80,7 +81,13 @@ class FrmPotracenia : public OknoPracownika {
   bool LiczbyPoprawne() const;
   void ZapiszDoRekordu(RekordPlacy& rekord);
   std::vector<platform::TextBox*> PolaZKropka();
+  std::vector<const platform::TextBox*> PolaKwot() const;
   void PoliczSkladkiIRazem(double zwiazek, double solidarnosc, const RekordPlacy& rekord);
+
+  // The boxes' texts as the load or the last save showed them: a box left as
+  // loaded keeps its stored amount (of older files, 12.3456) and a save does
+  // not check it.
+  TekstyWczytane wczytane_;
 };
 
 inline platform::FormInstance<FrmPotracenia> frmPotracenia;

@@ -205,6 +205,31 @@ TEST_F(FrmPotraceniaTest, ANegativeDeductionOrAPartOfAGroszIsNamedAndNothingIsSa
   EXPECT_EQ(r.KZPSkladka, 0.035);
 }
 
+// Dues the older program stored with more decimals ("Solidarność" 12,3456 zł)
+// do not stop a save of another box, the next save either, and stay as
+// stored; typed anew, the same amount is refused naming the box.
+TEST_F(FrmPotraceniaTest, AStoredAmountOfMoreDecimalsLeftAsLoadedDoesNotStopASave) {
+  RekordPlacy nowak = Pracownik("NOWAK", "Anna", kPeselNowak, "a");
+  nowak.Solidarnosc = 12.3456;
+  ZapiszPlace({nowak});
+  frmPotracenia.Show();
+  for (const char* pzu : {"45", "46"}) {
+    Wpisz(frmPotracenia->txtPZU, pzu);
+    frmPotracenia->cmdZapisz.Click();
+  }
+  EXPECT_TRUE(dialogs.Shown().empty());
+  EXPECT_EQ(CzytajPlace(SciezkaPlac).at(0).Solidarnosc, 12.3456);
+  EXPECT_EQ(CzytajPlace(SciezkaPlac).at(0).PZU, 46);
+  const std::string zapisany = PlikPlac();
+  Wpisz(frmPotracenia->txtSolidarnosc, "12,3456");
+  dialogs.Answer(platform::answer::kOk);
+  frmPotracenia->cmdZapisz.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt,
+            "Błędna liczba w polu Solidarność K ^ % (kwotę wpisz w pełnych groszach: najwyżej "
+            "dwie cyfry po przecinku)");
+  EXPECT_EQ(PlikPlac(), zapisany);
+}
+
 TEST_F(FrmPotraceniaTest, SavingChangesOnlyTheEmployeesItemsAndKeepsChangesMadeMeanwhile) {
   const RekordPlacy wisniewski = Pracownik("WIŚNIEWSKI", "Jan", kPeselWisniewski, "a");
   RekordPlacy nowak = Pracownik("NOWAK", "Anna", kPeselNowak, "a");

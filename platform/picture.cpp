@@ -3,14 +3,18 @@
 // headless renderer rasterises the shapes into a bitmap.
 #include "platform/picture.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <type_traits>
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -146,7 +150,10 @@ class HeadlessRenderer : public PictureRenderer {
     }
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << canvas.Bitmap();
+    out.close();
     if (!out) {
+      if (NoRoomLeft(errno))
+        throw RuntimeError::DiskFull(file.string());
       const bool folderExists = std::filesystem::is_directory(file.parent_path());
       throw RuntimeError(folderExists ? err::kPathFileAccess : err::kPathNotFound,
                          folderExists ? "Path/File access error" : "Path not found");
@@ -201,7 +208,19 @@ PictureRenderer* SetPictureRenderer(PictureRenderer* renderer) {
 }
 
 void SavePicture(const Picture& picture, const std::string& path) {
-  currentRenderer->SaveBitmap(picture, LinuxPath(path));
+  if (!std::filesystem::is_directory(LinuxPath(path).parent_path()))
+    throw RuntimeError(err::kPathNotFound, "Path not found");
+  const std::string temporary = CreateTemporaryFile(path);
+  try {
+    currentRenderer->SaveBitmap(picture, LinuxPath(temporary));
+    ReplaceFile(temporary, path);
+  } catch (const RuntimeError& error) {
+    std::error_code ignored;
+    std::filesystem::remove(LinuxPath(temporary), ignored);
+    if (!error.DiskFullFile().empty())
+      throw RuntimeError::DiskFull(LinuxPath(path).string());
+    throw;
+  }
 }
 
 }  // namespace platform

@@ -76,7 +76,8 @@ std::vector<Drawing> PlacedDrawings(const Picture& picture, double x, double y, 
 class PictureRenderer {
  public:
   virtual ~PictureRenderer() = default;
-  // Writes the picture as a Windows bitmap (BMP) at its size, replacing the file.
+  // Writes the picture as a Windows bitmap (BMP) at its size, replacing the file;
+  // a write that found no room left is RuntimeError::DiskFull.
   virtual void SaveBitmap(const Picture& picture, const std::filesystem::path& file) = 0;
 };
 
@@ -85,8 +86,11 @@ class PictureRenderer {
 PictureRenderer* SetPictureRenderer(PictureRenderer* renderer);
 
 // Saves the picture under a path as the system writes it (backslashes, drive
-// letters), replacing an existing file. A missing folder is error 76, a file that
-// cannot be written error 75. Without a desktop renderer the headless one writes
+// letters), replacing an existing file in one step: the renderer writes a
+// temporary copy beside it, which replaces the file only when whole, so a
+// failed save leaves the earlier file as it was and no copy behind. A missing
+// folder is error 76, a file that cannot be written error 75, a full disk error
+// 75 naming the file (RuntimeError::DiskFull). Without a desktop renderer the headless one writes
 // a 24-bit bitmap of the lines, boxes, points and circles on white, leaving the
 // texts out: it has no fonts to draw them with.
 void SavePicture(const Picture& picture, const std::string& path);

@@ -10,8 +10,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "platform/error.h"
+#include "platform/files.h"
 #include "testkit/error_number.h"
+#include "testkit/full_disk.h"
 
 namespace {
 
@@ -103,8 +107,33 @@ TEST_F(SavePicture, GoesToTheInstalledRendererUntilItIsRemoved) {
   platform::SavePicture(page, file.string());
 
   EXPECT_EQ(renderer.saved, page);
-  EXPECT_EQ(renderer.path, file);
+  // The renderer wrote a copy beside the file, which then took its place.
+  EXPECT_EQ(renderer.path.parent_path(), folder_);
+  EXPECT_TRUE(platform::IsTemporaryFileName(renderer.path.filename().string()));
   EXPECT_EQ(ReadFile(file).substr(0, 2), "BM");
+}
+
+// A save on a full disk is error 75 naming the file, which keeps the page
+// saved before; no copy is left beside it.
+TEST_F(SavePicture, AFullDiskLeavesTheEarlierPageAndNoCopy) {
+  const fs::path file = folder_ / "E101_1Kowalski";
+  std::ofstream(file) << "stara strona";
+  std::string plik;
+  const int numer = testkit::ErrorNumberOnFullDisk(1000, [&] {
+    try {
+      platform::SavePicture(Picture{745, 1054, {}}, file.string());
+    } catch (const platform::RuntimeError& error) {
+      if (error.DiskFullFile() != file.string())
+        throw platform::RuntimeError(1, "another file named: " + error.DiskFullFile());
+      throw;
+    }
+  });
+  EXPECT_EQ(numer, 75);
+  EXPECT_EQ(ReadFile(file), "stara strona");
+  std::vector<std::string> pliki;
+  for (const auto& wpis : fs::directory_iterator(folder_))
+    pliki.push_back(wpis.path().filename().string());
+  EXPECT_EQ(pliki, std::vector<std::string>{"E101_1Kowalski"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -47,13 +48,19 @@ std::string CreateTemporaryBeside(std::string_view path, int& descriptor) {
 
 // Writes the bytes as the file `path` through a temporary file of its own and the
 // atomic replace, so that a failed save leaves the old file whole and no
-// temporary file behind.
+// temporary file behind. A full disk is error 75 naming `path`
+// (RuntimeError::DiskFull).
 void ReplaceFileWith(std::string_view path, std::string_view bytes) {
   int descriptor = -1;
   const std::string temporary = CreateTemporaryBeside(path, descriptor);
   const bool written = WriteAll(descriptor, bytes);
+  int failure = written ? 0 : errno;
   const bool closed = ::close(descriptor) == 0;
+  if (written && !closed)
+    failure = errno;
   try {
+    if (NoRoomLeft(failure))
+      throw RuntimeError::DiskFull(LinuxPath(path).string());
     if (!written || !closed)
       ThrowFileAccess();
     ReplaceFile(temporary, path);

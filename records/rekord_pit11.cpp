@@ -152,13 +152,14 @@ std::string OkresPit11() {
 }
 
 std::string SciezkaPlikuPit11() {
-  return SciezkaPlikuPit11(WybranyPracownik());
+  const PracownikOkna wybrany = WybranyPracownik();
+  return SciezkaPlikuPit11Roku(wybrany, wybrany.Rok());
 }
 
-std::string SciezkaPlikuPit11(const PracownikOkna& pracownik) {
+std::string SciezkaPlikuPit11Roku(const PracownikOkna& pracownik, const std::string& rok) {
   SprawdzCzescSciezki(ZwyklaNazwa(pracownik.skrotPlatnika) && ZwyklaNazwa(pracownik.skrotListy) &&
-                      DataZCyfr(pracownik.dataListy));
-  OkresKarty = platform::Right(pracownik.dataListy, 2) + "12";
+                      DataZCyfr(pracownik.dataListy) && DataZCyfr("01-01-" + rok));
+  OkresKarty = platform::Right(rok, 2) + "12";
   return SciezkaPlikuPit11(pracownik, OkresKarty);
 }
 

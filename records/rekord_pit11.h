@@ -124,10 +124,11 @@ bool RekordPit11Osoby(const RekordPit11& rekord, const std::string& klucz, bool 
 std::string OkresPit11();
 
 // <SciezkaDanych>\<SkrotPlatnika>\PIT11\<list><yy>12.dta of the current list
-// and list date, or of the list and list date a window keeps; sets OkresKarty to
-// its period. Error 52 when a short name or the list date is no plain name.
+// and list date's year, or of the list a window keeps and the year `rok`
+// ("rrrr") it works on; sets OkresKarty to its period. Error 52 when a short
+// name, the list date or the year is no plain name.
 std::string SciezkaPlikuPit11();
-std::string SciezkaPlikuPit11(const PracownikOkna& pracownik);
+std::string SciezkaPlikuPit11Roku(const PracownikOkna& pracownik, const std::string& rok);
 
 // The temporary file of the writes: "Tym.dat" in the same folder.
 inline constexpr const char* kTymczasowyPit11 = "Tym.dat";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/teksty.h"
@@ -145,7 +146,9 @@ void FrmInstalacja::cmdaktual_Click() {
 
 // Renumbers the lists 1, 2, 3 ... in file order and writes the entry boxes in
 // place of the list taken for update (mode 2), or, once the user agrees, after
-// the last list as a new one with the carried fields of the last list read.
+// the last list as a new one with the carried fields of the last list read. A
+// failure is told with its cause and the registry, which stays as it was, and
+// the entry boxes keep what was typed.
 void FrmInstalacja::cmdZapisz_Click() {
   if (txtSkrotlisty1.Enabled() && !SkrotDozwolony())
     return;
@@ -172,7 +175,8 @@ void FrmInstalacja::cmdZapisz_Click() {
     }
     ZapiszRejestrList(rekordy);
     LiczbaList = licznik;
-  } catch (const platform::RuntimeError&) {
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPliku(blad.Number(), "Lista nie została zapisana", SciezkaRejestruList());
     return;
   }
   WlaczWpis(false);

@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "testkit/data_folder.h"
+#include "testkit/folder_tree.h"
+#include "testkit/full_disk.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -128,6 +131,27 @@ TEST_F(FrmInstalacjaTest, AddedListTakesNextNumberAndCarriedFieldsOfTheLastList)
   EXPECT_EQ(frmInstalacja->lstListaI.List(3), "Umowy zlecenia                    UMOWY      u  C");
   EXPECT_EQ(TrybAktualizacjiListy, 0);
   EXPECT_FALSE(frmInstalacja->txtNazwaListy1.Enabled());
+}
+
+// A new list saved on a full disk is told with its cause and the registry,
+// which stays byte for byte with no working file left; the window keeps the
+// typed list for another try.
+TEST_F(FrmInstalacjaTest, ANewListSavedOnAFullDiskSaysSoAndLeavesTheRegistry) {
+  OtworzIZaznacz(0);
+  const auto przed = testkit::FolderTree(folder.Path());
+  const std::string pokazane = testkit::TextOnFullDisk(10, [this] {
+    frmInstalacja->cmdDodajliste.Click();
+    Wpisz("Umowy zlecenia", "UMOWY", "U", "c");
+    dialogs.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    frmInstalacja->cmdZapisz.Click();
+    return dialogs.Prompts().back() + "|" + std::to_string(dialogs.Shown().size()) + "|" +
+           frmInstalacja->txtSkrotlisty1.Text();
+  });
+  EXPECT_EQ(pokazane, testkit::FullDiskMessage("Lista nie została zapisana",
+                                               folder.Path() / "ORVETA/instal.dat") +
+                          "|2|UMOWY");
+  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
+            std::vector<std::string>{});
 }
 
 TEST_F(FrmInstalacjaTest, UpdateCutsNameTo33AndShortNameTo8) {

@@ -15,12 +15,17 @@
 namespace trelvin {
 namespace {
 
-// A missing rates file or folder is named; any other failure shows its number.
+// A missing rates file or folder is named; any other failure shows its number,
+// a full disk followed by the shared explanation naming the rates file, which
+// stayed as it was. Called inside the catch of `blad`.
 void ZglosBladStawek(const platform::RuntimeError& blad) {
   const bool brakZbioru = BrakPliku(blad.Number());
-  platform::MsgBox(brakZbioru ? "Brak zbioru Dane.dta !"
-                              : "Błąd nr " + std::to_string(blad.Number()) + " w zbiorze Dane.dta",
-                   platform::mb::kOkOnly + platform::mb::kCritical, "Błąd");
+  platform::MsgBox(
+      brakZbioru ? "Brak zbioru Dane.dta !"
+                 : TrescBledu(blad.Number(),
+                              "Błąd nr " + std::to_string(blad.Number()) + " w zbiorze Dane.dta",
+                              SciezkaPlikuStawek()),
+      platform::mb::kOkOnly + platform::mb::kCritical, "Błąd");
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "records/rekord_stawek.h"
 #include "shell/frm_trelvin.h"
 #include "testkit/data_folder.h"
+#include "testkit/folder_tree.h"
+#include "testkit/full_disk.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -188,6 +190,28 @@ TEST_F(FrmObslugaTest, AFileEndingInsideARecordIsReportedAndKept) {
   frmObsluga->cmdZapiszZmiany.Click();
   EXPECT_EQ(dialogs.Prompts(), std::vector<std::string>(2, "Błąd nr 62 w zbiorze Dane.dta"));
   EXPECT_EQ(Plik(), tekst);
+}
+
+// A save on a full disk says so naming the rates file, which stays byte for
+// byte with no working file left; the names in force stay.
+TEST_F(FrmObslugaTest, ASaveOnAFullDiskSaysSoNamingTheRatesFileAndKeepsIt) {
+  ZapiszStawki({Stawki("2008", "Jan", "Nowak"), Stawki("2009", "Ewa", "Kowalska")});
+  const auto przed = testkit::FolderTree(folder.Path());
+  const std::string pokazane = testkit::TextOnFullDisk(100, [] {
+    testkit::ScriptedDialogs dialogs;
+    dialogs.Answer(platform::answer::kOk);
+    frmObsluga.Show();
+    const std::string wMocy = trelvin::ImieAdministratora;
+    Wpisz(frmObsluga->txtImieA, "Grażyna");
+    frmObsluga->cmdZapiszZmiany.Click();
+    return dialogs.Prompts().back() + "|" +
+           (trelvin::ImieAdministratora == wMocy ? "" : "zmienione");
+  });
+  EXPECT_EQ(pokazane, testkit::FullDiskMessage("Błąd nr 75 w zbiorze Dane.dta",
+                                               folder.Path() / "dane/Dane.dta") +
+                          "|");
+  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
+            std::vector<std::string>{});
 }
 
 TEST_F(FrmObslugaTest, KoniecClosesTheWindow) {

@@ -73,7 +73,9 @@ void FrmDoZUS::Form_Load() {
 
 // Every line of the registry takes the letters in capitals, as they will be
 // stored; the letters in force stay as they are until a build or writer takes
-// the box.
+// the box. A registry that is not there is told as a missing file; any other
+// failure (a full disk) with its cause and the registry, which stays whole,
+// and the box keeps the letters as typed.
 void FrmDoZUS::cmdZachowaj_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()))
     return;
@@ -86,8 +88,10 @@ void FrmDoZUS::cmdZachowaj_Click() {
     ZapiszRejestrList(rejestr);
   } catch (const platform::RuntimeError& e) {
     ZestawZUS = wMocy;
-    ObsluzBlad(e.Number() == platform::err::kPathNotFound ? platform::err::kFileNotFound
-                                                          : e.Number());
+    if (BrakPliku(e.Number()))
+      ObsluzBlad(platform::err::kFileNotFound);
+    else
+      PokazBladPliku(e.Number(), "Zestaw nie został zapisany", SciezkaRejestruList());
     return;
   }
   ZestawZUS = wMocy;

@@ -13,6 +13,8 @@
 #include "platform/dialogs.h"
 #include "social_insurance/frm_rcp.h"
 #include "social_insurance/zus_fixture.h"
+#include "testkit/folder_tree.h"
+#include "testkit/full_disk.h"
 #include "testkit/scripted_dialogs.h"
 
 namespace {
@@ -80,6 +82,26 @@ TEST_F(OknoDoZusTest, PayerWithoutARegistryShowsNoLettersAndStoresNothing) {
     pliki.push_back(plik.path().filename().string());
   std::sort(pliki.begin(), pliki.end());
   EXPECT_EQ(pliki, (std::vector<std::string>{"karta", "zus"}));
+}
+
+// "Zachowaj" on a full disk says so naming the registry, which stays byte for
+// byte with no working file left beside it; the box keeps the typed letters.
+TEST_F(OknoDoZusTest, StoringOnAFullDiskSaysSoNamingTheRegistryAndKeepsIt) {
+  Rejestr({ListaZus("A", "A"), ListaZus("B", "B")});
+  const auto przed = testkit::FolderTree(folder.Path());
+  const std::string pokazane = testkit::TextOnFullDisk(10, [] {
+    testkit::ScriptedDialogs dialogi;
+    dialogi.Answer(platform::answer::kOk);
+    frmDoZUS->txtZestawZUS.SetText("ab");
+    frmDoZUS->cmdZachowaj.Click();
+    return dialogi.Prompts().back() + "|" + std::to_string(dialogi.Shown().size()) + "|" +
+           frmDoZUS->txtZestawZUS.Text();
+  });
+  EXPECT_EQ(pokazane, testkit::FullDiskMessage("Zestaw nie został zapisany",
+                                               folder.Path() / "ORVETA/instal.dat") +
+                          "|1|ab");
+  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
+            std::vector<std::string>{});
 }
 
 TEST_F(OknoDoZusTest, PreviewOfAMonthWithoutASetSaysSoOnce) {

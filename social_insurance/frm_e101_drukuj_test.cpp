@@ -3,6 +3,8 @@
 // printed document, the picture file and the failures.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,9 @@
 #include "platform/text.h"
 #include "social_insurance/e101_fixture.h"
 #include "social_insurance/frm_e101.h"
+#include "social_insurance/frm_e101_2.h"
+#include "testkit/folder_tree.h"
+#include "testkit/full_disk.h"
 
 namespace {
 
@@ -290,6 +295,35 @@ TEST_F(FrmE101DrukujTest, APrinterOrFileFailureIsShownWithItsStep) {
   Drukuj();
   EXPECT_EQ(dialogi_.Prompts().back(), "Błąd nr.75 w linii 2");
   EXPECT_EQ(drukarka_.Documents().size(), 2u);
+}
+
+// Each page's picture saved on a full disk: the message says so naming the
+// page's file, which keeps the page saved before, and no other file is left.
+TEST_F(FrmE101DrukujTest, APageSavedOnAFullDiskIsToldByNameAndKeepsTheEarlierPage) {
+  const struct {
+    const char* strona;
+    std::function<void()> drukuj;
+  } strony[] = {{"E101_1", [] { frmE101->cmdDrukuj.Click(); }},
+                {"E101_2", [] { frmE101_2->cmdDrukuj.Click(); }}};
+  for (const auto& s : strony) {
+    SCOPED_TRACE(s.strona);
+    s.drukuj();
+    std::filesystem::path plik;
+    for (const auto& wpis :
+         std::filesystem::directory_iterator(data_.Path() / "ORVETA" / "dokumenty"))
+      if (wpis.path().filename().string().rfind(s.strona, 0) == 0)
+        plik = wpis.path();
+    ASSERT_FALSE(plik.empty());
+    const auto przed = testkit::FolderTree(data_.Path());
+    const std::string pokazane = testkit::TextOnFullDisk(1000, [&] {
+      dialogi_.Answer(platform::answer::kOk);
+      s.drukuj();
+      return dialogi_.Prompts().back();
+    });
+    EXPECT_EQ(pokazane, testkit::FullDiskMessage("Błąd nr.75 w linii 2", plik));
+    EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(data_.Path())),
+              std::vector<std::string>{});
+  }
 }
 
 }  // namespace

@@ -205,8 +205,8 @@ void FrmZUAOkno::Form_Load() {
 }
 
 // A failure, or a value its field cannot hold, leaves an older file of the day
-// and list as it was and the message label unchanged; a refusal also removes
-// the working file.
+// and list as it was, no working file and the message label unchanged; a full
+// disk is told naming the registrations' file.
 void FrmZUAOkno::CmdZUA_Click() {
   const std::string tytul = TytulZUA(lista_.dataListy);
   if (!PlatnikOknaWybrany(lista_, tytul))
@@ -241,10 +241,11 @@ void FrmZUAOkno::CmdZUA_Click() {
     plik.Close();
     platform::ReplaceFile(robocza, sciezkaKoncowa);
   } catch (const platform::RuntimeError& e) {
+    UsunRoboczeKEDU({robocza});
     if (e.Number() == platform::err::kFileNotFound)
       ObsluzBlad(e.Number());
     else
-      PokazBladWLinii(e.Number(), krok);
+      PokazBladWLinii(e.Number(), krok, sciezkaKoncowa);
     return;
   } catch (const PoleZaDuzeKEDU& odmowa) {
     UsunRoboczeKEDU({robocza});

@@ -23,6 +23,7 @@
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/kedu_fixture.h"
 #include "testkit/folder_tree.h"
+#include "testkit/full_disk.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
 #include "testkit/wybor_listy.h"
@@ -533,6 +534,27 @@ TEST_F(ZuaTest, AMissingPersonFileKeepsTheEarlierFile) {
   EXPECT_EQ(dialogi.Shown().back().prompt, "Brak zbioru !");
   EXPECT_EQ(Bajty(kPlikZUA), wczesniejszy);
   EXPECT_EQ(FrmZUA->LbKomunikat.Caption(), "");
+}
+
+// A run on a full disk says so naming the registrations' file (not its
+// working file), which keeps the earlier run's bytes; no working file is left
+// and the message label stays as it was.
+TEST_F(ZuaTest, ARunOnAFullDiskNamesTheFileAndLeavesNoWorkingFile) {
+  Wykonaj({OsobaZUA("A", "B", "1")});
+  FrmZUA->LbKomunikat.SetCaption("");
+  Osoby({OsobaZUA("A", "B", "1"), OsobaZUA("C", "D", "2")});
+  const auto przed = testkit::FolderTree(folder.Path());
+  const std::string pokazane = testkit::TextOnFullDisk(200, [this] {
+    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    FrmZUA->CmdZUA.Click();
+    return dialogi.Prompts().back() + "|" + FrmZUA->LbKomunikat.Caption();
+  });
+  EXPECT_EQ(pokazane,
+            testkit::FullDiskMessage("Błąd nr.75 w linii 5",
+                                     platform::LinuxPath(SciezkaDanych + "\\ORVETA\\" + kPlikZUA)) +
+                "|");
+  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
+            std::vector<std::string>{});
 }
 
 TEST_F(ZuaTest, CancelWritesNothing) {

@@ -40,11 +40,18 @@ constexpr double kWysokoscListy = 5200;
 constexpr UkladPaskow kUkladPaskow{.liniePaska = 6, .naStronie = 5};
 
 // The printout's and the preview's failure: " Blad ", the number, " w linii "
-// and the step.
-void PokazBladDodatkow(int numerBledu, int krok) {
-  platform::MsgBox(" Blad " + std::to_string(numerBledu) + " w linii " + std::to_string(krok),
-                   mb::kOkOnly);
+// and the step; a full disk is told after it, naming `plik` when the step
+// writes that file through a working file of its own.
+void PokazBladDodatkow(int numerBledu, int krok, const std::string& plik = "") {
+  platform::MsgBox(
+      TrescBledu(numerBledu,
+                 " Blad " + std::to_string(numerBledu) + " w linii " + std::to_string(krok), plik),
+      mb::kOkOnly);
 }
+
+// The steps that write the sums file: of the preview and of the printout.
+constexpr int kKrokSumPodgladu = 3;
+constexpr int kKrokSumWydruku = 12;
 
 std::string SciezkaDodatkow(const ListaOkna& lista, const std::string& okres) {
   return SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, lista.skrotListy, okres);
@@ -137,11 +144,12 @@ void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
       lstNaglowekD.AddItem(tytul);
     for (const std::string& wiersz : podglad.wiersze)
       lstListaD.AddItem(wiersz);
-    krok = 3;
+    krok = kKrokSumPodgladu;
     if (JakisRodzaj(Wybrane()))
       ZapiszPlikSumDodatkow(SciezkaSumDodatkow(lista_, okres), lista.sumy);
   } catch (const platform::RuntimeError& e) {
-    PokazBladDodatkow(e.Number(), krok);
+    PokazBladDodatkow(e.Number(), krok,
+                      krok == kKrokSumPodgladu ? SciezkaSumDodatkow(lista_, okres) : "");
   }
 }
 
@@ -182,13 +190,14 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
     krok = 11;
     DrukujKoncowke(wydruk, lista_.dataListy);
     wydruk.EndDoc();
-    krok = 12;
+    krok = kKrokSumWydruku;
     if (JakisRodzaj(Wybrane()))
       ZapiszPlikSumDodatkow(SciezkaSumDodatkow(lista_, okres), lista.sumy);
   } catch (const platform::RuntimeError& e) {
     ZakonczPrzerwanyWydruk(wydruk);
     if (!PokazBladDrukarki(e.Number()))
-      PokazBladDodatkow(e.Number(), krok);
+      PokazBladDodatkow(e.Number(), krok,
+                        krok == kKrokSumWydruku ? SciezkaSumDodatkow(lista_, okres) : "");
   }
 }
 

@@ -28,6 +28,7 @@
 #include "summaries/wydruki_list_fixture.h"
 #include "testkit/data_folder.h"
 #include "testkit/folder_tree.h"
+#include "testkit/full_disk.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
@@ -478,6 +479,30 @@ TEST_F(DrukDodatkowTest, AListEmptiedOfItsPaymentsEmptiesItsSumsNoKindChosenKeep
   EXPECT_EQ(Sumy(), "\"" + SciezkaDanych +
                         "\\ORVETA\\sumy\\ADMSUM0903.dta\",,0,,,,.18,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,"
                         "\"  1  1\",\r\n");
+}
+
+// The sums file written after a printout on a full disk: the message says the
+// step, that the disk is full and which sums file stayed as it was; the file
+// printed before stays byte for byte and no working file is left.
+TEST_F(DrukDodatkowTest, ASumsFileOnAFullDiskIsToldByNameAndStaysAsItWas) {
+  ZapiszDodatki({LiniaDodatkow("Kowalski")});
+  frmDrukujDodatki->chkDodatki(0).SetValue(1);
+  Drukuj(frmDrukujDodatki->cmdDrukujDodatki);
+  const std::string wydrukowane = Sumy();
+  RekordListyDodatkowej wiecej = LiniaDodatkow("Kowalski");
+  wiecej.Kwota1 = 2000.0;
+  ZapiszDodatki({wiecej});
+  const auto przed = testkit::FolderTree(folder.Path());
+  const std::string pokazane = testkit::TextOnFullDisk(50, [this] {
+    dialogi.Answer(answer::kYes).Type("").Answer(answer::kOk);
+    frmDrukujDodatki->cmdDrukujDodatki.Click();
+    return dialogi.Prompts().back();
+  });
+  EXPECT_EQ(pokazane, testkit::FullDiskMessage(" Blad 75 w linii 12",
+                                               folder.Path() / "ORVETA/sumy/ADMSUM0903.dta"));
+  EXPECT_EQ(Sumy(), wydrukowane);
+  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
+            std::vector<std::string>{});
 }
 
 // The window opened for ADM in March previews, prints and writes the sums of

@@ -68,6 +68,55 @@ bool KolumnaGodzin(int c) {
   return (c >= 2 && c <= 6) || c == 8;
 }
 
+constexpr int kKolumnaUrlopu = 7;
+constexpr int kKolumnaChoroby = 9;
+
+// A day's hours typed into the cell of column `c`, from 0 to the hundredth of
+// an hour, in the file's number form; nothing for any other answer (the
+// message has named the column).
+std::optional<std::string> GodzinyWpisane(const std::string& odpowiedz, int c) {
+  const std::optional<double> godziny = LiczbaWpisana(odpowiedz);
+  if (!LiczbyWpisanePoprawne({{.etykieta = kKolumny[static_cast<std::size_t>(c)].naglowek,
+                               .tekst = odpowiedz,
+                               .najwieksza = kNajwiecejGodzinDoby,
+                               .rodzaj = RodzajLiczby::kGodziny}}) ||
+      !godziny)
+    return std::nullopt;
+  return Tekst(*godziny);
+}
+
+// A holiday cell: "U" and the holiday's whole hours from 1 to 9, the one digit
+// every reader of the entry counts (GodzinyUrlopu: "U12" would count 2, "U"
+// alone 0). Nothing for any other answer, which is refused naming the column.
+std::optional<std::string> UrlopWpisany(const std::string& odpowiedz) {
+  const std::string wpis = platform::UCase(platform::Trim(odpowiedz));
+  if (wpis.size() == 2 && wpis[0] == 'U' && wpis[1] >= '1' && wpis[1] <= '9')
+    return wpis;
+  platform::MsgBox("Błędny wpis w polu GUr (wpisz U i godziny urlopu od 1 do 9, np. U8)",
+                   platform::mb::kExclamation, "Błąd");
+  return std::nullopt;
+}
+
+// A sickness cell: "C", a whole day away, or the hours away as a day's hours.
+std::optional<std::string> ChorobaWpisana(const std::string& odpowiedz) {
+  const std::string wpis = platform::UCase(platform::Trim(odpowiedz));
+  if (wpis == "C")
+    return wpis;
+  return GodzinyWpisane(odpowiedz, kKolumnaChoroby);
+}
+
+// The clicked cell's answer as the cell keeps it: hours in the file's number
+// form, a holiday or a sickness mark checked, any other mark in capitals.
+std::optional<std::string> WpisKomorki(const std::string& odpowiedz, int c) {
+  if (KolumnaGodzin(c))
+    return GodzinyWpisane(odpowiedz, c);
+  if (c == kKolumnaUrlopu)
+    return UrlopWpisany(odpowiedz);
+  if (c == kKolumnaChoroby)
+    return ChorobaWpisana(odpowiedz);
+  return platform::UCase(odpowiedz);
+}
+
 }  // namespace
 
 void PokazCzasPracy(const PracownikOkna& dla) {
@@ -145,9 +194,11 @@ void FrmCzasPracy::cmdNext_Click() {
 }
 
 // Asks for the clicked cell's value; "0" or nothing leaves it. A cell of hours
-// takes only a day's hours from 0 to the hundredth of an hour, typed whole, kept in the file's
-// number form; any other answer is refused and the cell keeps its value. The row is then put in
-// step with its holiday, absence and sickness cells.
+// takes only a day's hours from 0 to the hundredth of an hour, typed whole,
+// kept in the file's number form; a holiday cell "U" and its hours, a
+// sickness cell "C" or its hours (WpisKomorki); any other answer is refused
+// and the cell keeps its value. The row is then put in step with its holiday,
+// absence and sickness cells.
 void FrmCzasPracy::MSFlexGrid1_Click() {
   const int r = MSFlexGrid1.Row();
   const int c = MSFlexGrid1.Col();
@@ -155,27 +206,19 @@ void FrmCzasPracy::MSFlexGrid1_Click() {
     return;
   const std::string pozycja = " pozycja " + std::to_string(r);
   std::string odpowiedz;
-  if (c == 7)
+  if (c == kKolumnaUrlopu)
     odpowiedz = platform::InputBox("Wpisz urlop np U8(8godz)", "Wpisanie urlopu !" + pozycja, "U8");
-  else if (c == 9)
+  else if (c == kKolumnaChoroby)
     odpowiedz =
         platform::InputBox("Wpisz chorobowe np C)", "Wpisanie chorobowego !" + pozycja, "C");
   else
     odpowiedz = platform::InputBox("Wpisz nową wartość ", "Wpisanie godzin !" + pozycja);
   if (odpowiedz.empty() || odpowiedz == "0")
     return;
-  if (KolumnaGodzin(c)) {
-    const std::optional<double> godziny = LiczbaWpisana(odpowiedz);
-    const char* naglowek = kKolumny[static_cast<std::size_t>(c)].naglowek;
-    if (!LiczbyWpisanePoprawne({{.etykieta = naglowek,
-                                 .tekst = odpowiedz,
-                                 .najwieksza = kNajwiecejGodzinDoby,
-                                 .rodzaj = RodzajLiczby::kGodziny}}) ||
-        !godziny)
-      return;
-    odpowiedz = Tekst(*godziny);
-  }
-  MSFlexGrid1.SetTextMatrix(r, c, platform::UCase(odpowiedz));
+  const std::optional<std::string> wpis = WpisKomorki(odpowiedz, c);
+  if (!wpis)
+    return;
+  MSFlexGrid1.SetTextMatrix(r, c, *wpis);
   if (r >= 1 && r <= 31) {
     KomorkiDnia dzien = KomorkiWiersza(r);
     DopasujGodzinyDnia(dzien);

@@ -162,6 +162,58 @@ TEST_F(FrmCzasPracyTest, EditingACellAdjustsTheRow) {
   EXPECT_EQ(pokazane[3].title, "Wpisanie godzin ! pozycja 4");
 }
 
+// The holiday cell takes "U" and one digit of hours, the sickness cell "C" or
+// a day's hours; "-5", "2,5" in the holiday cell, "U12", "abc", "NaN" and an
+// Arabic-Indic three are refused naming the column, and the row and the saved
+// file stay as they were. A sickness of "2,5" hours leaves 5,5 worked.
+TEST_F(FrmCzasPracyTest, TheHolidayAndSicknessCellsTakeOnlyTheirMarksAndHours) {
+  ZapiszBloki({Blok("ZIELIŃSKA", kPeselZielinskiej)});
+  PokazCzasPracy();
+  frmCzasPracy->cmdWstawG.Click();
+  frmCzasPracy->cmdZapiszZmiany.Click();
+  const std::string przed = Plik();
+  const std::vector<std::string> pelnyDzien = {"8", "", "", "8", "8", "", "", "", ""};
+  const std::string urlop = "Błędny wpis w polu GUr (wpisz U i godziny urlopu od 1 do 9, np. U8)";
+  const std::string choroba = "Błędna liczba w polu GCh";
+  const struct {
+    int kolumna;
+    const char* odpowiedz;
+    std::string komunikat;
+  } odrzucone[] = {
+      {7, "-5", urlop},
+      {7, "2,5", urlop},
+      {7, "U12", urlop},
+      {7, "U0", urlop},
+      {7, "U", urlop},
+      {7, "abc", urlop},
+      {7, "U٣", urlop},
+      {9, "-5", choroba + " (ta liczba nie może być ujemna: wpisz ją bez minusa)"},
+      {9, "0,005", choroba + " (godziny wpisz najwyżej z dwiema cyframi po przecinku)"},
+      {9, "25", choroba},
+      {9, "abc", choroba},
+      {9, "NaN", choroba},
+      {9, "٣", choroba},
+      {9, "U12", choroba},
+  };
+  for (const auto& o : odrzucone) {
+    SCOPED_TRACE(std::to_string(o.kolumna) + " " + o.odpowiedz);
+    dialogi.Type(o.odpowiedz).Answer(platform::answer::kOk);
+    frmCzasPracy->MSFlexGrid1.ClickCell(4, o.kolumna);
+    EXPECT_EQ(dialogi.Prompts().back(), o.komunikat);
+    EXPECT_EQ(KomorkiMiesiaca(4), pelnyDzien);
+  }
+  frmCzasPracy->cmdZapiszZmiany.Click();
+  EXPECT_EQ(Plik(), przed);
+
+  EdytujKomorke(dialogi, 4, 9, "2,5");
+  EXPECT_EQ(KomorkiMiesiaca(4),
+            (std::vector<std::string>{"5.5", "", "", "5.5", "8", "", "", "2.5", ""}));
+  frmCzasPracy->cmdWstawG.Click();
+  EdytujKomorke(dialogi, 4, 7, " u3 ");
+  EXPECT_EQ(KomorkiMiesiaca(4),
+            (std::vector<std::string>{"5", "", "", "5", "8", "U3", "", "", ""}));
+}
+
 TEST_F(FrmCzasPracyTest, LoadingSumsTheHoursAndCountsTheHolidayHours) {
   RekordCzasuPracy blok = Blok("ZIELIŃSKA", kPeselZielinskiej);
   Dzien(blok, 3, 4).Gp = "8";
@@ -392,25 +444,26 @@ TEST_F(FrmCzasPracyTest, HoursAndLimitsNotTypedWholeBelowZeroOrTooLargeAreRefuse
     zapisz();
     const std::string przed = Plik();
     const std::string stara = siatka.TextMatrix(k.wiersz, k.kolumna);
+    // A limit of days is a count of whole days: every refusal says so.
+    const bool dni = k.etykieta == "LimitDni";
+    const std::string calkowita = dni ? " (wpisz liczbę całkowitą od 0 do 31)" : "";
     for (const std::string& tekst : {std::string("1.200,50"), std::string("12zł50"),
                                      std::string("abc"), std::string("1e308"), k.zaDuzo}) {
       SCOPED_TRACE(tekst);
       dialogi.Type(tekst).Answer(platform::answer::kOk);
       siatka.ClickCell(k.wiersz, k.kolumna);
-      EXPECT_EQ(dialogi.Prompts().back(), "Błędna liczba w polu " + k.etykieta);
+      EXPECT_EQ(dialogi.Prompts().back(), "Błędna liczba w polu " + k.etykieta + calkowita);
       EXPECT_EQ(siatka.TextMatrix(k.wiersz, k.kolumna), stara);
     }
     for (const std::string& tekst : {std::string("-5"), std::string("-0"), std::string("0,005")}) {
       SCOPED_TRACE(tekst);
-      const bool dni = k.etykieta == "LimitDni";
-      if (dni && tekst == "0,005")
-        continue;  // a limit of days is no count of hours: it takes any decimals
       dialogi.Type(tekst).Answer(platform::answer::kOk);
       siatka.ClickCell(k.wiersz, k.kolumna);
-      EXPECT_EQ(dialogi.Prompts().back(),
-                "Błędna liczba w polu " + k.etykieta +
-                    (tekst == "0,005" ? " (godziny wpisz najwyżej z dwiema cyframi po przecinku)"
-                                      : " (ta liczba nie może być ujemna: wpisz ją bez minusa)"));
+      const std::string powod = dni ? calkowita
+                                : tekst == "0,005"
+                                    ? " (godziny wpisz najwyżej z dwiema cyframi po przecinku)"
+                                    : " (ta liczba nie może być ujemna: wpisz ją bez minusa)";
+      EXPECT_EQ(dialogi.Prompts().back(), "Błędna liczba w polu " + k.etykieta + powod);
       EXPECT_EQ(siatka.TextMatrix(k.wiersz, k.kolumna), stara);
     }
     zapisz();

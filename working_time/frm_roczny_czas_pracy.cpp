@@ -37,8 +37,8 @@ const std::vector<KolumnaRoku> kKolumnyRoku = {
 
 // A month's limit as typed into its cell, taken whole in the file's number form
 // ("0" is kept, as it clears the cell); nothing when it is no such number, below
-// 0, hours beyond the hundredth or more than the month can hold (the message has said so) or only
-// blanks.
+// 0, days that are not whole, hours beyond the hundredth, more than the month
+// can hold (the message has said so) or only blanks.
 std::optional<std::string> LimitMiesiaca(const std::string& odpowiedz, bool dni) {
   if (odpowiedz == "0")
     return odpowiedz;
@@ -49,6 +49,7 @@ std::optional<std::string> LimitMiesiaca(const std::string& odpowiedz, bool dni)
           {{.etykieta = kolumna.naglowek,
             .tekst = odpowiedz,
             .najwieksza = najwiecej,
+            .calkowita = dni,
             .rodzaj = dni ? RodzajLiczby::kNieujemna : RodzajLiczby::kGodziny}}) ||
       !limit)
     return std::nullopt;
