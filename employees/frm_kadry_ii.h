@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "employees/strony_kadr.h"
 #include "common/okno_pracownika.h"
+#include "employees/strony_kadr.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
 #include "platform/form.h"

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "employees/strony_kadr.h"
 #include "common/okno_pracownika.h"
+#include "employees/strony_kadr.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
 #include "platform/form.h"

@@ -18,8 +18,8 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "records/rekord_pit4.h"
-#include "testkit/wpisane_liczby.h"
 #include "testkit/printer_capture.h"
+#include "testkit/wpisane_liczby.h"
 #include "testkit/wybor_listy.h"
 
 namespace trelvin {

@@ -18,9 +18,9 @@
 #include "records/rekord_stawek.h"
 #include "testkit/data_folder.h"
 #include "testkit/full_disk.h"
-#include "testkit/wpisane_liczby.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
+#include "testkit/wpisane_liczby.h"
 #include "testkit/wybor_listy.h"
 
 namespace {

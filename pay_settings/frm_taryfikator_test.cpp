@@ -17,9 +17,9 @@
 #include "platform/files.h"
 #include "testkit/data_folder.h"
 #include "testkit/full_disk.h"
-#include "testkit/wpisane_liczby.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
+#include "testkit/wpisane_liczby.h"
 
 namespace {
 

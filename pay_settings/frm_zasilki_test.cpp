@@ -178,9 +178,10 @@ TEST_F(FrmZasilkiTest, ANegativeFamilyAllowanceIsRefusedAndNothingIsSaved) {
 
     frmZasilki->CmdZapiszZasilki.Click();
 
-    EXPECT_EQ(dialogs.Shown().back().prompt,
-              "Błędna liczba w polu Rodzinny iloscOs/kwota (ta liczba nie może być ujemna: wpisz ją "
-              "bez minusa)");
+    EXPECT_EQ(
+        dialogs.Shown().back().prompt,
+        "Błędna liczba w polu Rodzinny iloscOs/kwota (ta liczba nie może być ujemna: wpisz ją "
+        "bez minusa)");
     EXPECT_EQ(dialogs.Shown().back().style, mb::kExclamation);
     EXPECT_EQ(PlikPlac(), przedZapisem);
   }
