@@ -142,6 +142,7 @@ TEST_F(DrukListyTest, SumsFileFollowsTheSwitchesAndBenefitsOfItsEmployees) {
   std::vector<RekordKarty> karty = Pracownicy(2);
   karty[0].Brutto = 1000.005;
   karty[1].Grupa = "U";
+  karty[1].PodstawaZUS = 2000;
   karty[1].PodstawaFP = 2000;
   karty[1].PodstawaFGSP = 2000;
   ZapiszKarty(karty);
@@ -302,7 +303,7 @@ TEST_F(DrukListyTest, AnAccountIsPrintedWholeUnderItsTitle) {
 // their places are printed whole, the rest of the line after them.
 TEST_F(DrukListyTest, ContributionsWiderThanTheirPlacesArePrintedWhole) {
   std::vector<RekordKarty> karty = Pracownicy(1);
-  karty[0].PodstawaFP = karty[0].PodstawaFGSP = 100000000;
+  karty[0].PodstawaZUS = karty[0].PodstawaFP = karty[0].PodstawaFGSP = 100000000;
   ZapiszKarty(karty);
   dialogi.Answer(answer::kYes);
   DrukujListePlacPoPytaniu(AktualnaLista());

@@ -155,10 +155,10 @@ void DodajDoSum(SumyListy& sumy, const RekordKarty& k, const WartosciOsoby& w) {
     Dodaj(s.SkladkaWypadkowaPracodawcy, ZaokraglijDoGroszyWGore(k.PodstawaZUS * StawkaWypadkowa));
   Dodaj(s.SumaSklRentZP, k.SklRentZP);
   sumy.miesiac.DodajKarte(k);
-  sumy.PodstawaFPListy += sumy.miesiac.PodstawaFPKarty(k);
-  sumy.PodstawaFGSPListy += k.PodstawaFGSP;
-  if (k.Pole157.Number() == 1)
-    sumy.PodstawaFEPListy += k.PodstawaZUS;
+  const PodstawyFunduszy fundusze = sumy.miesiac.PodstawyKarty(k);
+  sumy.PodstawaFPListy += fundusze.fp;
+  sumy.PodstawaFGSPListy += fundusze.fgsp;
+  sumy.PodstawaFEPListy += fundusze.fep;
 }
 
 void WyliczSkladkiZakladu(SumyListy& sumy) {

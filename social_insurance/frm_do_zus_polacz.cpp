@@ -198,7 +198,8 @@ void FrmDoZUS::CmdPolacz_Click() {
     // The Labour Fund of each person decided on his month over the cards and
     // lines of all the set's lists.
     krok = kKrokKart;
-    const MiesiacFunduszuPracy fundusz = MiesiacFunduszuPracy::WczytajZestaw(miesiac_, zestaw);
+    const MiesiacFunduszuPracy fundusz =
+        MiesiacFunduszuPracy::WczytajZestaw(miesiac_, zestaw, chkDolaczTrzynastke.Value() == 1);
     ZestawZUS = zestaw;
 
     krok = kKrokWyjscia;

@@ -168,7 +168,7 @@ TEST_F(BudowaPrzypadkowTest, AmountsOfTheCardAndTheListsAddUp) {
 // line's after the year's pay and base pay its line holds (280 000: 2 600 of its
 // 5 000), an additional payment's after 300 000 none; the sickness base (item 9)
 // is the whole 17 000. The additional payment's health base is 2 000 less its
-// sickness 49,00 alone.
+// sickness 49,00 alone. The Labour Fund and FGŚP stand on the pension base too.
 TEST_F(BudowaPrzypadkowTest, PensionAndDisabilityStandOnTheBaseUnderTheCeiling) {
   RekordStawek stawki = StawkiZus();
   stawki.KwotaGRE = 282600;
@@ -195,8 +195,8 @@ TEST_F(BudowaPrzypadkowTest, PensionAndDisabilityStandOnTheBaseUnderTheCeiling) 
   EXPECT_DOUBLE_EQ(r.PodstawaZUS.Number(), 12600);
   EXPECT_DOUBLE_EQ(r.PodstawaChorobowa.Number(), 17000);
   EXPECT_DOUBLE_EQ(r.PodstawaZdrowotna.Number(), 8629 + 4314.5 + 1951);
-  EXPECT_DOUBLE_EQ(r.PodstawaFP.Number(), 17000);
-  EXPECT_DOUBLE_EQ(r.PodstawaFGSP.Number(), 0);
+  EXPECT_DOUBLE_EQ(r.PodstawaFP.Number(), 12600);
+  EXPECT_DOUBLE_EQ(r.PodstawaFGSP.Number(), 12600);
 }
 
 TEST_F(BudowaZbioruTest, RecordCarriesTheCardsItemsAndFundBases) {
