@@ -521,6 +521,54 @@ TEST_F(BudowaZbioruTest, ALineOfAPersonWithoutACardOnItsListIsDeclared) {
   }
 }
 
+// A line without an amount is no payment: the lines the hours and
+// additional-payments pages keep for every pay record, a departed employee's
+// too, make no record and no count, and such a line of a person without a
+// person record stops no set, on a list of the month or on the year's
+// 13th-salary list included in it. The set is NOWAK's card alone.
+TEST_F(BudowaZbioruTest, ALineWithoutAnAmountIsNoPayment) {
+  RekordListyDodatkowej wojcik = DodatekBudowy(1, 0, "000");
+  wojcik.Nazwisko = "WÓJCIK";
+  wojcik.Imie = "JAN";
+  wojcik.Pesel = "75031512345";
+  RekordListyDodatkowej godzinyWojcika = wojcik;
+  godzinyWojcika.Brutto = 0.0;
+  const struct {
+    const char* opis;
+    RodzajListyDodatkowej rodzaj;
+    bool zOsoba;  // his person and pay records on list B
+    bool trzynastka;
+  } przypadki[] = {
+      {"a departed employee's additional payments", RodzajListyDodatkowej::kDodatki, true, false},
+      {"a departed employee's hours", RodzajListyDodatkowej::kGodziny, true, false},
+      {"no person record", RodzajListyDodatkowej::kDodatki, false, false},
+      {"the 13th salary included", RodzajListyDodatkowej::kTrzynastki, false, true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    OdNowa();
+    Rejestr({ListaZus("A", "A"), ListaZus("B", "A")});
+    Karty("A", {KartaZus("NOWAK", "ANNA", "85031512345")});
+    Lista(p.rodzaj, "B", {p.rodzaj == RodzajListyDodatkowej::kDodatki ? wojcik : godzinyWojcika});
+    if (p.zOsoba) {
+      std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
+      std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+      RekordOsoby osoba = testkit::Osoba("WÓJCIK", "JAN", "75031512345", 1);
+      osoba.StatusAktywnosci = 2;
+      ZapiszPlikOsob(SciezkaPlikuOsob("B"), kTymczasowyOsob, {osoba});
+      ZapiszPlikPlac(SciezkaPlikuPlac("B"), kTymczasowyPlac,
+                     {testkit::Placa("WÓJCIK", "JAN", "75031512345", 1)});
+    }
+    frmDoZUS->txtZestawZUS.SetText("A");
+    frmDoZUS->chkDolaczTrzynastke.SetValue(p.trzynastka ? 1 : 0);
+
+    EXPECT_TRUE(Buduj().empty());
+
+    EXPECT_EQ(JedenRekord().Nazwisko, "NOWAK");
+    EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
+  }
+}
+
 // A working time the wage calculation does not read as its parts stand is
 // refused, naming the person, the list of the card and the stored value; the
 // month is left without a set.
