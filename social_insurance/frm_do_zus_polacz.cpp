@@ -185,9 +185,9 @@ void FrmDoZUS::CmdPolacz_Click() {
     krok = kKrokPrzygotowania;
     Label8.SetCaption("");
     CmdPodgladRCP.SetEnabled(false);
+    // The set of an earlier build, with the grid's edits, stays until this
+    // build's set replaces it in one step.
     sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
-    if (platform::FileExists(sciezkaZbioru))
-      platform::Kill(sciezkaZbioru);
     SciezkaDane = SciezkaPlikuStawek();
     const StawkiRokuNaCzas stawkiRoku(miesiac_.Rok());
     const std::string okres = miesiac_.Okres();

@@ -22,7 +22,6 @@
 #include "records/rekord_stawek.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/zus_fixture.h"
-#include "testkit/folder_tree.h"
 #include "testkit/full_disk.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
@@ -469,6 +468,7 @@ TEST_F(BudowaZbioruTest, ALineOfAPersonWithoutACardOnItsListIsDeclared) {
     SCOPED_TRACE(p.opis);
     OdNowa();
     ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 1234)});
+    const std::string poprzedni = BajtyZbioru();
     Rejestr({ListaZus("A", "A"), ListaZus("B", "A")});
     Karty("A", p.kartyA);
     Lista(RodzajListyDodatkowej::kDodatki, "B", {p.liniaB});
@@ -499,7 +499,8 @@ TEST_F(BudowaZbioruTest, ALineOfAPersonWithoutACardOnItsListIsDeclared) {
                     " nie ma karty tej osoby z tym kodem tytułu ubezpieczenia na żadnej liście "
                     "zestawu ani jej danych osobowych na liście B. Zbiór nie został utworzony.");
       EXPECT_EQ(dialogi[0].title, "Wykonuję sumowanie z list za miesiąc 15-03-2009");
-      EXPECT_EQ(PlikiZus(), std::vector<std::string>{});
+      EXPECT_EQ(PlikiZus(), std::vector<std::string>{"rcp0903.dta"});
+      EXPECT_EQ(BajtyZbioru(), poprzedni) << "the earlier set stays";
       continue;
     }
     EXPECT_TRUE(dialogi.empty());
@@ -571,9 +572,10 @@ TEST_F(BudowaZbioruTest, ALineWithoutAnAmountIsNoPayment) {
 
 // A working time the wage calculation does not read as its parts stand is
 // refused, naming the person, the list of the card and the stored value; the
-// month is left without a set.
+// month's earlier set stays as it was.
 TEST_F(BudowaZbioruTest, AWorkingTimeThatDoesNotReadIsRefusedNamingPersonListAndValue) {
   ZapiszZbior({RekordZus("KOWALSKI", "JAN", "75031512345", 1234)});
+  const std::string poprzedni = BajtyZbioru();
   Rejestr({ListaZus("A", "A"), ListaZus("B", "A")});
   RekordKarty naB = KartaZus("KOWALSKI", "JAN", "75031512345");
   naB.Etat = "0,5  1";
@@ -591,15 +593,15 @@ TEST_F(BudowaZbioruTest, AWorkingTimeThatDoesNotReadIsRefusedNamingPersonListAnd
             "raz.");
   EXPECT_EQ(dialogi[0].title, "Wykonuję sumowanie z list za miesiąc 15-03-2009");
   EXPECT_EQ(dialogi[0].style, platform::mb::kExclamation);
-  EXPECT_EQ(PlikiZus(), std::vector<std::string>{});
+  EXPECT_EQ(PlikiZus(), std::vector<std::string>{"rcp0903.dta"});
+  EXPECT_EQ(BajtyZbioru(), poprzedni);
   EXPECT_EQ(frmDoZUS->Label8.Caption(), "");
 }
 
-// A build or merge that fails leaves no set of the month, so the settlement
-// file cannot send the set of an earlier build as this one; no working file is
-// left, the progress bar is hidden and the preview button enabled. Cancel on
-// the question leaves the earlier set byte for byte.
-TEST_F(BudowaZbioruTest, FailuresLeaveNoSetOfTheMonth) {
+// A build or merge that fails, or Cancel on the question, leaves the earlier
+// set of the month byte for byte, the grid's edits kept; no working file is
+// left, the progress bar is hidden and the preview button enabled.
+TEST_F(BudowaZbioruTest, FailuresLeaveTheEarlierSetOfTheMonth) {
   struct Przypadek {
     const char* nazwa;
     std::function<void(BudowaZbioruTest&)> przygotuj;
@@ -668,7 +670,10 @@ TEST_F(BudowaZbioruTest, FailuresLeaveNoSetOfTheMonth) {
       ASSERT_EQ(dialogi.size(), 1u);
       EXPECT_EQ(dialogi[0].prompt, p.komunikat);
       EXPECT_EQ(frmDoZUS->Label8.Caption(), "");
-      EXPECT_FALSE(std::filesystem::is_regular_file(zus / "rcp0903.dta"));
+      // The merge's own case put a folder in the set's place.
+      if (!std::filesystem::is_directory(zus / "rcp0903.dta")) {
+        EXPECT_EQ(BajtyZbioru(), poprzedni);
+      }
     }
     EXPECT_FALSE(std::filesystem::exists(zus / "tym.dta"));
     EXPECT_TRUE(frmDoZUS->CmdPodgladRCP.Enabled());
@@ -677,10 +682,11 @@ TEST_F(BudowaZbioruTest, FailuresLeaveNoSetOfTheMonth) {
 }
 
 // A full disk stops the build at its working file: the message names the set
-// file, and neither the set of an earlier build (removed as the build began, so
-// that it is never sent as this one) nor a working file is left.
-TEST_F(BudowaZbioruTest, AFullDiskNamesTheSetFileAndLeavesNoSet) {
+// file, the set of an earlier build stays byte for byte and no working file is
+// left.
+TEST_F(BudowaZbioruTest, AFullDiskNamesTheSetFileAndKeepsTheEarlierSet) {
   ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 1234)});
+  const std::string poprzedni = BajtyZbioru();
   Karty("A", {KartaZus("NOWAK", "ANNA", "85031512345"), KartaZus("WÓJCIK", "JAN", "1")});
   frmDoZUS->txtZestawZUS.SetText("A");
   const std::string pokazane = testkit::TextOnFullDisk(100, [&] {
@@ -691,7 +697,8 @@ TEST_F(BudowaZbioruTest, AFullDiskNamesTheSetFileAndLeavesNoSet) {
   });
   EXPECT_EQ(pokazane, testkit::FullDiskMessage("Błąd dostepu do pliku lub katalogu w lini 4",
                                                folder.Path() / "ORVETA" / "zus" / "rcp0903.dta"));
-  EXPECT_TRUE(testkit::FolderTree(folder.Path() / "ORVETA" / "zus").empty());
+  EXPECT_EQ(PlikiZus(), std::vector<std::string>{"rcp0903.dta"});
+  EXPECT_EQ(BajtyZbioru(), poprzedni);
 }
 
 }  // namespace
