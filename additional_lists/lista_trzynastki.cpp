@@ -158,15 +158,11 @@ void DrukujPodzial(platform::PrintSurface& wydruk, const TabelaTrzynastki& t) {
 }
 
 // The employer's contributions by the payroll's rules, employee by employee:
-// pension and disability under the yearly ceiling, the Labour Fund only for an
-// employee the month's rule charges; no FGŚP for group "u". The bridging
-// pension's line shows 0 on every list, a teachers' list too
-// (SkladkiZakladuListy).
-void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const PodstawaZakladu& baza,
-                          const std::string& grupa) {
-  SkladkiZakladu s = SkladkiZakladuListy(baza);
-  if (grupa == "u")
-    s.fgsp = 0;
+// pension and disability under the yearly ceiling, the Labour Fund and the
+// FGŚP by the one rule of the employee's month. The bridging pension's line
+// shows 0 on every list, a teachers' list too (SkladkiZakladuListy).
+void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const PodstawaZakladu& baza) {
+  const SkladkiZakladu s = SkladkiZakladuListy(baza);
   const std::vector<std::string> linie = {
       LiniaSkladkiZakladu(kEtykietaFP, StawkaFP, FormatujKwote9(s.fp)),
       // This list's label of the guaranteed-benefits fund is a blank longer.
@@ -180,19 +176,19 @@ void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const PodstawaZakladu&
   DrukujWiersze(wydruk, MarginesWydruku, linie);
 }
 
-// The months the lines were computed in, each read once for the Labour Fund
-// rule of the employee's whole month.
+// The months the lines were computed in, each read once for the rule of the
+// funds of the employee's whole month.
 class MiesiaceFunduszu {
  public:
   explicit MiesiaceFunduszu(const ListaOkna& lista) : lista_(lista) {}
 
-  bool Naliczany(const RekordListyDodatkowej& l) {
+  NaleznoscFunduszy Naleznosc(const RekordListyDodatkowej& l) {
     const std::string data = l.Pole32.Text().empty() ? lista_.dataListy : l.Pole32.Text();
     const std::string okres = OkresDatyListy(data);
     auto miesiac = miesiace_.find(okres);
     if (miesiac == miesiace_.end())
       miesiac = miesiace_.emplace(okres, MiesiacFunduszuPracy::Wczytaj(lista_, okres)).first;
-    return miesiac->second.Naliczany(l.Pesel.Text());
+    return miesiac->second.Naleznosc(l.Pesel.Text());
   }
 
  private:
@@ -205,7 +201,7 @@ OsobaZakladu OsobaLinii(const RekordListyDodatkowej& l, double brutto,
   return {.podstawa = brutto,
           .podstawaPodPulapem =
               PodstawaPodPulapem(KwotaGRE, PlacaPrzedTrzynastka(l), brutto).value_or(brutto),
-          .funduszPracy = miesiace.Naliczany(l),
+          .fundusze = miesiace.Naleznosc(l),
           .skladki = przelaczniki};
 }
 
@@ -277,8 +273,7 @@ void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>
   tabela.sumy = LinieSum(sumy);
   tabela.Poszerz();
   DrukujTabeleTrzynastki(wydruk, tabela);
-  DrukujSkladkiZakladu(wydruk, zakladu,
-                       osoby.empty() ? std::string() : platform::LCase(osoby.back().Grupa));
+  DrukujSkladkiZakladu(wydruk, zakladu);
   wydruk.Print();
   DrukujKoncowke(wydruk, dataListy);
   wydruk.EndDoc();

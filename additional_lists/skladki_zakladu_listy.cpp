@@ -40,10 +40,10 @@ void SkladkiZakladu::Dodaj(const SkladkiZakladu& s) {
 
 void PodstawaZakladu::DodajOsobe(const OsobaZakladu& osoba) {
   podstawa += osoba.podstawa;
-  if (osoba.funduszPracy)
-    podstawaFP += osoba.podstawa;
-  if (osoba.fgsp)
-    podstawaFGSP += osoba.podstawa;
+  const PodstawyFunduszy fundusze =
+      PodstawyFunduszyTytulu(osoba.fundusze, osoba.podstawaPodPulapem, false);
+  podstawaFP += fundusze.fp;
+  podstawaFGSP += fundusze.fgsp;
   if (osoba.skladki.emerytalna)
     emerytalna += ZaokraglijDoGroszyWGore(StawkaEmerytalna * osoba.podstawaPodPulapem);
   if (osoba.skladki.rentowa)

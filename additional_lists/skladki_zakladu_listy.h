@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/podstawa_funduszu_pracy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "platform/variant.h"
 
@@ -34,21 +35,20 @@ struct SkladkiZakladu {
 
 // What one employee brings to the employer's contributions of a list, by the
 // payroll's rule: the pay that bears contributions, its part under the yearly
-// ceiling (the base of the pension and disability contributions), whether the
-// Labour Fund rule charges him, and his switches (the employer's pension by the
-// pension switch, the disability by the disability switch), and whether the
-// FGŚP is due on his pay (NaleznyFGSP).
+// ceiling (the base of the pension and disability contributions and of the
+// funds), the funds his month bears (the one rule, NaleznoscFunduszyMiesiaca),
+// and his switches (the employer's pension by the pension switch, the
+// disability by the disability switch).
 struct OsobaZakladu {
   double podstawa = 0;
   double podstawaPodPulapem = 0;
-  bool funduszPracy = true;
+  NaleznoscFunduszy fundusze{.ubezpieczony = true, .fp = true, .fgsp = true};
   PrzelacznikiSkladek skladki;
-  bool fgsp = true;
 };
 
 // The employer's base of a list gathered employee by employee: the bases
-// together (accident, bridging pension, neither capped), the Labour Fund's and
-// the FGŚP's base of the employees each charges, and the pension and disability
+// together (accident, not capped), the Labour Fund's and the FGŚP's bases of
+// the employees each charges (PodstawyFunduszyTytulu), and the pension and disability
 // contributions of the employees whose switch charges them, each rounded for
 // its employee as the pay card and the settlement file round them, then added
 // up, so that every printout and summary shows the one amount. The disability

@@ -49,8 +49,9 @@ class WydrukiListTest : public ZakladkiTest {
     ZmienStawki([](RekordStawek& r) { r.StaFEP = 1.5; });
   }
   // Kowalski's 13th salary of 1 000 zł in a month whose card of 3 000 zł lifts
-  // him above the minimum pay, so the Labour Fund is due on it.
-  void ZapiszTrzynastkeKowalskiego() const {
+  // him above the minimum pay, so the Labour Fund is due on it, his card
+  // recording his pension and disability switches as given.
+  void ZapiszTrzynastkeKowalskiego(int przelacznikEmerytalnyIRentowy = 1) const {
     RekordListyDodatkowej l = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski);
     l.Brutto = 1000.0;
     l.Kwota1 = 1000.0;
@@ -58,6 +59,8 @@ class WydrukiListTest : public ZakladkiTest {
     ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {l});
     RekordKarty karta = testkit::Karta(kowalski.Nazwisko, kowalski.Imie, kowalski.Pesel, DataListy);
     karta.PodstawaZUS = 3000;
+    karta.FlagaEmerytalna = przelacznikEmerytalnyIRentowy;
+    karta.FlagaRentowa = przelacznikEmerytalnyIRentowy;
     testkit::ZapiszKarty(SciezkaPlikuKart(SkrotListy, OkresDatyListy(DataListy)), {karta});
   }
   testkit::PrinterCapture drukarka;
@@ -176,10 +179,10 @@ TEST_F(WydrukiListTest, TheThirteenthSalaryListRecomputesEachLine) {
   EXPECT_TRUE(drukarka.Documents().back().ended);
 }
 
-// The FGŚP is not owed for group "u", the Labour Fund by the month's rule as
-// for any group; the last employee of the person file decides. No bridging
-// pension on a 13th salary, group "n" neither.
-TEST_F(WydrukiListTest, TheLastEmployeesGroupDecidesTheFunds) {
+// The Labour Fund and the FGŚP by the rule of the person's month whatever the
+// list's group: an insured employee's 13th salary on a contract list (group
+// "u") bears both. No bridging pension on a 13th salary, group "n" neither.
+TEST_F(WydrukiListTest, TheFundsFollowThePersonWhateverTheListsGroup) {
   ZapiszTrzynastkeKowalskiego();
   const struct {
     const char* grupa;
@@ -187,7 +190,7 @@ TEST_F(WydrukiListTest, TheLastEmployeesGroupDecidesTheFunds) {
     const char* pomostowa;
     const char* razem;
   } przypadki[] = {
-      {"U", "2,45% =    24,50 zł", "1,50% =     0,00 zł", "=   183,80 zł"},
+      {"U", "2,45% =    24,50 zł", "1,50% =     0,00 zł", "=   184,80 zł"},
       {"n", "2,45% =    24,50 zł", "1,50% =     0,00 zł", "=   184,80 zł"},
   };
   for (const auto& p : przypadki) {
@@ -220,10 +223,9 @@ TEST_F(WydrukiListTest, TheLastEmployeesGroupDecidesTheFunds) {
 
 // Kowalski's 13th salary of 1000 with his pay record's switches: the employer's
 // pension (the employees' own, 9,76 %) and disability (4,5 %) only where his
-// switch is on; the funds and accident whatever the switches; no bridging
-// pension.
+// switch is on, and so the Labour Fund and the FGŚP, which stand on the pension
+// base; accident whatever the switches; no bridging pension.
 TEST_F(WydrukiListTest, TheThirteenthSalaryListChargesTheEmployerByTheEmployeesSwitches) {
-  ZapiszTrzynastkeKowalskiego();
   nowak.Grupa = "n";
   ZapiszOsoby({kowalski, nowak});
   const struct {
@@ -236,13 +238,14 @@ TEST_F(WydrukiListTest, TheThirteenthSalaryListChargesTheEmployerByTheEmployeesS
        {"24,50 zł", "1,00 zł", "45,00 zł", "97,60 zł", "16,70 zł", "0,00 zł", "184,80 zł"}},
       {"pension and disability off",
        0,
-       {"24,50 zł", "1,00 zł", "0,00 zł", "0,00 zł", "16,70 zł", "0,00 zł", "42,20 zł"}},
+       {"0,00 zł", "0,00 zł", "0,00 zł", "0,00 zł", "16,70 zł", "0,00 zł", "16,70 zł"}},
   };
   for (const auto& p : przypadki) {
     RekordPlacy placa = PlacaOsoby(kowalski, 1);
     placa.Emerytalna = p.przelacznik;
     placa.Rentowa = p.przelacznik;
     ZapiszPlace({placa, PlacaOsoby(nowak, 2)});
+    ZapiszTrzynastkeKowalskiego(p.przelacznik);
     testkit::PrinterCapture wydruk;
     Otworz();
     UstawStawkiZakladu();

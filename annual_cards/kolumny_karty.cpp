@@ -115,7 +115,7 @@ WartosciWiersza WartosciMiesiaca(int miesiac, const RekordKarty& k) {
   w[63] = k.SklRentZP;
   w[64] = k.PodstawaFP;
   w[65] = ZaokraglijDoGroszyWGore(k.PodstawaFP * StawkaFP);
-  w[66] = ZaokraglijDoGroszyWGore(k.PodstawaZUS * StawkaFGSP);
+  w[66] = ZaokraglijDoGroszyWGore(k.PodstawaFGSP * StawkaFGSP);
   return w;
 }
 

@@ -21,7 +21,8 @@ TEST_F(KolumnyKartyTest, MonthCellsShowFieldsAndComputedValues) {
   k.KasaChorych = 12.5;
   k.SkladkaZDRI = 87.5;
   k.PodstawaFP = 1000;
-  k.PodstawaZUS = 2000;
+  k.PodstawaZUS = 3000;
+  k.PodstawaFGSP = 2000;  // the FGŚP is the card's own base, not the contribution base
   k.NumerKontaROR = "12 3456";
   k.Pole37 = 500.0;
   ZapiszMiesiac(1, {k});

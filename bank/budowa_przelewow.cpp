@@ -86,6 +86,32 @@ const platform::Variant& KwotaRodzaju(const RekordListyDodatkowej& r, int numer)
   return *kwoty[numer - 1];
 }
 
+// The part of an hours line's slip `wyplata` the transfer of its kind `numer`
+// pays: in proportion to the kind's amount among the line's kinds, to grosze,
+// the line's last kind with an amount taking what the others leave, so that the
+// kinds' transfers of one line add up to its slip.
+double CzescRodzajuGodzin(const RekordListyDodatkowej& linia, int numer, double wyplata) {
+  double razem = 0;
+  int ostatni = 0;
+  for (int k = 1; k <= 7; ++k) {
+    if (LiczbaPola(KwotaRodzaju(linia, k)) != 0) {
+      razem += LiczbaPola(KwotaRodzaju(linia, k));
+      ostatni = k;
+    }
+  }
+  const auto czesc = [&](int k) {
+    return Grosze(wyplata * LiczbaPola(KwotaRodzaju(linia, k)) / razem);
+  };
+  if (razem == 0)
+    return 0;
+  if (numer != ostatni)
+    return czesc(numer);
+  double inne = 0;
+  for (int k = 1; k < ostatni; ++k)
+    inne += czesc(k);
+  return Grosze(wyplata - inne);
+}
+
 // The lines of a transfer list as they are built.
 class Budowa {
  public:
@@ -136,7 +162,8 @@ class Budowa {
   // Works the net of the line's gross through the additional lists' chain, in
   // memory only, and puts what the line pays in place of a positive bank
   // amount: for an hours line, as its slip shows it, the net of its whole
-  // total less the deduction typed on the hours page (LiczWyplateGodzin); for
+  // total less the deduction typed on the hours page (LiczWyplateGodzin), of
+  // which one kind's transfer pays the kind's part (CzescRodzajuGodzin); for
   // one kind of payment, the net of its amount. False when the line has no
   // gross.
   bool PrzeliczNetto(RekordListyDodatkowej& linia, const PodatnikListy& podatnik) const {
@@ -155,7 +182,8 @@ class Budowa {
     } else {
       const WyplataGodzin godziny = LiczWyplateGodzin(StawkiLancuchaZeStanu(), linia, a, podatnik);
       w = godziny.lancuch;
-      wyplata = godziny.poPotraceniu;
+      wyplata = numerDodatku_ > 0 ? CzescRodzajuGodzin(linia, numerDodatku_, godziny.poPotraceniu)
+                                  : godziny.poPotraceniu;
     }
     linia.PodstawaZdrowotna = w.podstawaZdrowotna;
     linia.SkladkaZdrowotna = w.skladkaZdrowotna;

@@ -381,7 +381,7 @@ TEST_F(BudowaPrzelewow, AdditionalListsTransferTheNetOrTheStoredAmount) {
          r.BruttoOd01 = 100000;
        },
        {787.71}},
-      {"hours of kind 2: the line's whole total, as its slip pays it",
+      {"hours of kind 2: its part, 400 of 1 000, of the slip's 697,24",
        RodzajListyDodatkowej::kGodziny,
        "Godziny nadliczbowe",
        "2",
@@ -390,7 +390,7 @@ TEST_F(BudowaPrzelewow, AdditionalListsTransferTheNetOrTheStoredAmount) {
          r.Kwota1 = 600;
          r.Kwota2 = 400;
        },
-       {697.24}},
+       {278.90}},
       {"hours with none of kind 2",
        RodzajListyDodatkowej::kGodziny,
        "Godziny nadliczbowe",

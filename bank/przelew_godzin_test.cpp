@@ -81,13 +81,15 @@ TEST_F(PrzelewGodzinTest, TheHoursTransferPaysTheSlipsAmountToTheAccount) {
 // The transfer of one kind of hours ("2" in "Nr dodatku", the box the choice
 // of "Dodatkowe" shows): NOWAK's line holds hours of kind 2 only, KOWALSKI's 4
 // hours of kind 1 beside 10 of kind 2, each with a deduction of 50,00 typed on
-// the page. Each transfer pays what the line's slip says goes to the account,
-// the net of the whole line less its deduction, not the net of kind 2 alone
-// (309,74 for NOWAK). KOWALSKI's 14 hours at 45,05 zł: gross 630,70;
-// contributions 61,56 + 9,46 + 15,45 = 86,47; health base 544,23, health 42,18
-// and 6,80; tax 19 % of 544 = 103,36 less 42,18 = 61; net 434,25, and 384,25
-// after the deduction.
-TEST_F(PrzelewGodzinTest, TheTransferOfOneKindOfHoursPaysTheSlipsAmount) {
+// the page. A line's slip shows what goes to the account, the net of the whole
+// line less its deduction; each kind's transfer pays the kind's part of it, so
+// that one line's transfers add up to its slip: NOWAK's 259,74 all in kind 2
+// (not the net of kind 2 alone, 309,74). KOWALSKI's 14 hours at 45,05 zł:
+// gross 630,70; contributions 61,56 + 9,46 + 15,45 = 86,47; health base
+// 544,23, health 42,18 and 6,80; tax 19 % of 544 = 103,36 less 42,18 = 61;
+// net 434,25, and 384,25 after the deduction: kind 1 (180,20 of 630,70)
+// 109,79, kind 2 the rest, 274,46.
+TEST_F(PrzelewGodzinTest, TheTransfersOfTheKindsOfHoursAddUpToTheSlip) {
   ZapiszRejestrList({Lista("Administracja", "Biuro", "a", "AB", 1)});
   kowalski.Grupa = "a";
   nowak.Etat = "  1  1";
@@ -128,19 +130,29 @@ TEST_F(PrzelewGodzinTest, TheTransferOfOneKindOfHoursPaysTheSlipsAmount) {
       << PierwszaLiniaPaska("ANNA");
 
   SymbolZestawu = "A";
-  frmDoBanku->CmbWybierzListe.ClickItem(2);
-  frmDoBanku->txtNrDodatku.Type("2");
-  frmDoBanku->CmbWybierzListe.ClickItem(1);
-  frmDoBanku->txtNrUnikatowy.SetText("1020");
-  frmDoBanku->CmdUtworzRor.Click();
+  const auto przelewyRodzaju = [&](const std::string& rodzaj) {
+    frmDoBanku->CmbWybierzListe.ClickItem(2);
+    frmDoBanku->txtNrDodatku.SetText("");
+    frmDoBanku->txtNrDodatku.Type(rodzaj);
+    frmDoBanku->CmbWybierzListe.ClickItem(1);
+    frmDoBanku->txtNrUnikatowy.SetText("1020");
+    frmDoBanku->CmdUtworzRor.Click();
+    return CzytajPrzelewy(SciezkaPrzelewow());
+  };
 
-  const std::vector<RekordPrzelewu> przelewy = CzytajPrzelewy(SciezkaPrzelewow());
-  ASSERT_EQ(przelewy.size(), 2u);
-  EXPECT_EQ(przelewy[0].Nazwisko, platform::PadRight("KOWALSKI", 20));
-  EXPECT_DOUBLE_EQ(przelewy[0].Kwota, 384.25);
-  EXPECT_EQ(przelewy[1].Nazwisko, platform::PadRight("NOWAK", 20));
-  EXPECT_DOUBLE_EQ(przelewy[1].Kwota, 259.74);
-  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "643,99");
+  const std::vector<RekordPrzelewu> drugi = przelewyRodzaju("2");
+  ASSERT_EQ(drugi.size(), 2u);
+  EXPECT_EQ(drugi[0].Nazwisko, platform::PadRight("KOWALSKI", 20));
+  EXPECT_DOUBLE_EQ(drugi[0].Kwota, 274.46);
+  EXPECT_EQ(drugi[1].Nazwisko, platform::PadRight("NOWAK", 20));
+  EXPECT_DOUBLE_EQ(drugi[1].Kwota, 259.74);
+  EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "534,20");
+
+  const std::vector<RekordPrzelewu> pierwszy = przelewyRodzaju("1");
+  ASSERT_EQ(pierwszy.size(), 1u);
+  EXPECT_EQ(pierwszy[0].Nazwisko, platform::PadRight("KOWALSKI", 20));
+  EXPECT_DOUBLE_EQ(pierwszy[0].Kwota, 109.79);
+  EXPECT_DOUBLE_EQ(pierwszy[0].Kwota + drugi[0].Kwota, 384.25) << "KOWALSKI's slip";
 }
 
 }  // namespace

@@ -324,6 +324,10 @@ std::string SciezkaPlikuOsob(const std::string& skrotListy) {
   return FolderPlatnika() + "\\person\\" + skrotListy + ".per";
 }
 
+std::string SciezkaPlikuOsob(const ListaOkna& lista) {
+  return FolderPlatnika(lista.skrotPlatnika) + "\\person\\" + lista.skrotListy + ".per";
+}
+
 std::string SciezkaPlikuKadr() {
   return SciezkaPlikuKadr(SkrotListy);
 }
@@ -338,6 +342,10 @@ std::string SciezkaPlikuPlac() {
 
 std::string SciezkaPlikuPlac(const std::string& skrotListy) {
   return FolderPlatnika() + "\\bazy\\" + skrotListy + ".dta";
+}
+
+std::string SciezkaPlikuPlac(const ListaOkna& lista) {
+  return FolderPlatnika(lista.skrotPlatnika) + "\\bazy\\" + lista.skrotListy + ".dta";
 }
 
 std::string SciezkaPlikuKart(const std::string& okres) {

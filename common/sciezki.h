@@ -191,9 +191,10 @@ std::string SciezkaRejestruList(const std::string& skrotPlatnika);
 std::string SciezkaRoboczaRejestruList();
 
 // <SciezkaDanych>\<SkrotPlatnika>\person\<skrotListy>.per, the person file of
-// the current list or of the list named.
+// the current list, of the list named or of the list and payer a window keeps.
 std::string SciezkaPlikuOsob();
 std::string SciezkaPlikuOsob(const std::string& skrotListy);
+std::string SciezkaPlikuOsob(const ListaOkna& lista);
 
 // <SciezkaDanych>\<SkrotPlatnika>\person\<skrotListy>.kdr, the personnel file of
 // the current list or of the list named.
@@ -201,9 +202,10 @@ std::string SciezkaPlikuKadr();
 std::string SciezkaPlikuKadr(const std::string& skrotListy);
 
 // <SciezkaDanych>\<SkrotPlatnika>\bazy\<skrotListy>.dta, the pay file of the
-// current list or of the list named.
+// current list, of the list named or of the list and payer a window keeps.
 std::string SciezkaPlikuPlac();
 std::string SciezkaPlikuPlac(const std::string& skrotListy);
+std::string SciezkaPlikuPlac(const ListaOkna& lista);
 
 // <SciezkaDanych>\<SkrotPlatnika>\karta\<SkrotListy><okres>.dta, the card file
 // of the period "rrmm" (OkresListy for the list month, OkresKarty in loops over

@@ -17,6 +17,8 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
+#include "records/klucz_linii.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 #include "records/zestaw_listy.h"
 
@@ -37,14 +39,20 @@ bool KartaLiczona(const RekordKarty& karta) {
   return karta.Status != 2 && platform::Left(karta.KodUbezpieczenia, 2) != "05";
 }
 
-// The taxpayers met so far, by their keys: a person with cards on several
-// lists of the set is one taxpayer. A card without a key (a foreigner with no
-// passport number) cannot be joined to another, so it counts alone.
+// Whether a line's person is a taxpayer the summary counts: the line pays
+// something (a former employee's 13th salary too), and he is no owner.
+bool LiniaLiczona(const RekordListyDodatkowej& linia) {
+  return LiniaZWyplata(linia) && platform::Left(linia.KodUbezpieczenia.Text(), 2) != "05";
+}
+
+// The taxpayers met so far, by their keys as a line holds them: a person paid
+// by cards or lines on several lists of the set is one taxpayer. A card or line
+// without a key (a foreigner with no passport number) cannot be joined to
+// another, so it counts alone.
 class Podatnicy {
  public:
-  bool Nowy(RekordKarty& karta) {
-    const std::string klucz = KluczKarty(karta);
-    return klucz.empty() || klucze_.insert(klucz).second;
+  bool Nowy(const std::string& kluczLinii) {
+    return kluczLinii.empty() || klucze_.insert(kluczLinii).second;
   }
 
  private:
@@ -59,14 +67,14 @@ void DodajKarty(const std::string& sciezka, Podatnicy& podatnicy, SumyPit4& sumy
     RekordKarty karta = CzytajRekordKarty(*plik);
     if (!KartaLiczona(karta))
       continue;
-    if (podatnicy.Nowy(karta))
+    if (podatnicy.Nowy(KluczLinii(KluczKarty(karta))))
       ++sumy.ilosc;
     sumy.Dodaj(WkladKarty(karta));
   }
 }
 
 void DodajListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
-                         const std::string& dataListy, SumyPit4& sumy) {
+                         const std::string& dataListy, Podatnicy& podatnicy, SumyPit4& sumy) {
   std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
   if (!plik)
     return;
@@ -74,6 +82,8 @@ void DodajListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezk
     const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
     if (rodzaj == RodzajListyDodatkowej::kTrzynastki && !TrzynastkaWMiesiacu(linia, dataListy))
       continue;
+    if (LiniaLiczona(linia) && podatnicy.Nowy(KluczLinii(linia.Pesel.Text())))
+      ++sumy.ilosc;
     sumy.Dodaj(WkladLinii(rodzaj, linia));
   }
 }
@@ -86,7 +96,8 @@ void DodajListe(const std::string& skrot, const std::string& dataListy, Podatnic
     DodajKarty(SciezkaPlikuKart(skrot, okres), podatnicy, sumy);
     for (RodzajListyDodatkowej rodzaj : kKolejnoscList) {
       ++krok;
-      DodajListeDodatkowa(rodzaj, SciezkaListyDodatkowej(rodzaj, skrot, okres), dataListy, sumy);
+      DodajListeDodatkowa(rodzaj, SciezkaListyDodatkowej(rodzaj, skrot, okres), dataListy,
+                          podatnicy, sumy);
     }
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), krok);

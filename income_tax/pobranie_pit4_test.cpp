@@ -67,6 +67,8 @@ TEST_F(PobraniePit4Test, TakesTheListsWhoseSetLetterOccursInTheSetSymbol) {
   }
 }
 
+// Nowak, paid by an hours line alone, is a taxpayer as the two counted cards'
+// employees are.
 TEST_F(PobraniePit4Test, CardRecordsOfInactiveEmployeesAndOwnersAddNothing) {
   RekordKarty nieaktywny = KartaPit4("Cichy", 1000, 50, 5, 40);
   nieaktywny.Status = 2;
@@ -77,7 +79,7 @@ TEST_F(PobraniePit4Test, CardRecordsOfInactiveEmployeesAndOwnersAddNothing) {
                            KartaPit4("Bednarz", 2000.5, 100.25, 20, 120)});
   ZapiszLinie(Rodzaj::kGodziny, "ADM", {LiniaPit4(400, 30, 5, 20)});
 
-  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"2", "5400,5", "385,25", "330,25", "390"}));
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"3", "5400,5", "385,25", "330,25", "390"}));
   EXPECT_EQ(LiczbaList, 1);
 }
 
@@ -114,12 +116,14 @@ TEST_F(PobraniePit4Test, EachAdditionalListAddsItsOwnColumns) {
   ZapiszLinie(Rodzaj::kJubileusze, "BUD", {jubileusz});
   ZapiszKartyListy("BUD", {KartaPit4("Adamski", 3000, 200, 30, 250)});
 
-  // No card file of ADM: its persons are not counted, its lists are.
-  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"1", "5600", "369", "320", "405"}));
+  // No card file of ADM: Nowak, paid by its lines and BUD's jubilee award, is
+  // one taxpayer with Adamski.
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"2", "5600", "369", "320", "405"}));
 }
 
 // An additional payment adds what its line stored: the tax base (the gross less
-// the contributions, 862,90, in whole złoty), both health parts and the tax.
+// the contributions, 862,90, in whole złoty), both health parts and the tax;
+// its person is a taxpayer of the month.
 TEST_F(PobraniePit4Test, AnAdditionalPaymentAddsWhatItsLineWithheld) {
   ZapiszRejestrList({Lista("ADM", "A")});
   RekordListyDodatkowej dodatek = LiniaPit4(600, 66.87, 10.79, 88);
@@ -129,10 +133,12 @@ TEST_F(PobraniePit4Test, AnAdditionalPaymentAddsWhatItsLineWithheld) {
   ZapiszLinie(Rodzaj::kDodatki, "ADM", {dodatek});
   ASSERT_EQ(StawkaZdrowotnaNieodliczana, 0);
 
-  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"0", "863", "77,66", "66,87", "88"}));
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"1", "863", "77,66", "66,87", "88"}));
   EXPECT_DOUBLE_EQ(StawkaZdrowotnaNieodliczana, 0.0775);
 }
 
+// A former employee paid in March only by his 13th salary is a taxpayer of
+// March, not of April.
 TEST_F(PobraniePit4Test, AThirteenthSalaryCountsOnlyInTheMonthItWasComputed) {
   ZapiszRejestrList({Lista("ADM", "A")});
   RekordListyDodatkowej marzec = LiniaPit4(2400, 160.5, 25.89, 212);
@@ -141,7 +147,7 @@ TEST_F(PobraniePit4Test, AThirteenthSalaryCountsOnlyInTheMonthItWasComputed) {
   zeszlyRok.Pole32 = "31-03-2008";
   ZapiszLinie(Rodzaj::kTrzynastki, "ADM", {marzec, zeszlyRok, LiniaPit4(2400, 0, 0, 0)});
 
-  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"0", "2400", "186,39", "160,5", "212"}));
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"1", "2400", "186,39", "160,5", "212"}));
 
   DataListy = "15-04-2009";
   frmPit4.Destroy();  // the window works on the list date it is opened at
@@ -155,7 +161,8 @@ TEST_F(PobraniePit4Test, AMissingFolderIsAMissingFile) {
   ZapiszLinie(Rodzaj::kJubileusze, "ADM", {LiniaPit4(0, 40, 6, 90)});
   ASSERT_FALSE(platform::FolderExists(SciezkaDanych + "\\ORVETA\\trzynastki"));
 
-  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"2", "5700,5", "454,25", "390,25", "505"}));
+  // Nowak is paid by his holiday benefit; his jubilee line pays nothing.
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"3", "5700,5", "454,25", "390,25", "505"}));
   EXPECT_TRUE(dialogi.Shown().empty());
 }
 

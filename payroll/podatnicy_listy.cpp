@@ -1,13 +1,10 @@
 // The employees of a list for the chain of its additional lists.
 #include "payroll/podatnicy_listy.h"
 
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "common/bledy.h"
-#include "payroll/podstawa_funduszu_pracy.h"
-#include "payroll/wiek_kalendarzowy.h"
 #include "platform/error.h"
 #include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
@@ -67,17 +64,6 @@ const RekordOsoby* PodatnicyListy::Osoba(const RekordListyDodatkowej& linia) con
 const RekordPlacy* PodatnicyListy::Placa(const RekordListyDodatkowej& linia) const {
   const auto placa = place_.find(KluczLinii(linia.Pesel.Text()));
   return placa == place_.end() ? nullptr : &placa->second;
-}
-
-bool PodatnicyListy::FGSPLinii(const RekordListyDodatkowej& linia,
-                               const std::string& dataListy) const {
-  const RekordOsoby* osoba = Osoba(linia);
-  if (!osoba)
-    return NaleznyFGSP("", linia.KodUbezpieczenia.Text(), Skladki(linia), false);
-  const std::optional<double> wiek = WiekKalendarzowy(
-      DataUrodzeniaOsoby(osoba->DataUrodzenia, osoba->Pesel), DataListyLinii(linia, dataListy));
-  return NaleznyFGSP(osoba->FGSP, linia.KodUbezpieczenia.Text(), Skladki(linia),
-                     ZwolnionyZFunduszy(osoba->Imie, wiek));
 }
 
 PodatnikListy PodatnicyListy::Linii(const RekordListyDodatkowej& linia,

@@ -40,13 +40,6 @@ class PodatnicyListy {
   const RekordOsoby* Osoba(const RekordListyDodatkowej& linia) const;
   const RekordPlacy* Placa(const RekordListyDodatkowej& linia) const;
 
-  // Whether the FGŚP is due on the line's pay (NaleznyFGSP): by the FGŚP
-  // switch and the age of his person record on the line's list date (item 32,
-  // else `dataListy`), the line's insurance code and the switches of his pay
-  // record. A line whose person the file does not hold bears it, as his
-  // switches are all on.
-  bool FGSPLinii(const RekordListyDodatkowej& linia, const std::string& dataListy) const;
-
  private:
   std::map<std::string, RekordOsoby> osoby_;  // by the key a line holds
   std::map<std::string, RekordPlacy> place_;  // likewise

@@ -1,10 +1,13 @@
-// The Labour Fund base by the person's switch and the minimum pay, the minimum
-// pay of a month with sick leave, the funds' age limits and the FGŚP rule.
+// The one rule of the funds of a person's month, the Labour Fund base by the
+// person's switch and the minimum pay, the minimum pay of a month with sick
+// leave, the funds' age limits and the FGŚP rule.
 #include "payroll/podstawa_funduszu_pracy.h"
 
 #include <algorithm>
 
 #include "common/zmiene.h"
+#include "payroll/podatnicy_listy.h"
+#include "payroll/wiek_kalendarzowy.h"
 #include "platform/text.h"
 
 namespace trelvin {
@@ -36,6 +39,55 @@ bool NaleznyFGSP(const std::string& przelacznikFGSP, const std::string& kodUbezp
   const bool ubezpieczony = skladki.emerytalna || skladki.rentowa;
   return ubezpieczony && przelacznikFGSP != "1" && !zwolnionyZWieku &&
          platform::Left(kodUbezpieczenia, 2) != "05";
+}
+
+OsobaFunduszy OsobaFunduszyKarty(const RekordKarty& karta) {
+  return {karta.WskaznikFP, karta.FGSP, karta.KodUbezpieczenia, PrzelacznikiKarty(karta),
+          ZwolnionyZFunduszy(karta.Imie, WiekKalendarzowy(karta.DataUrodzenia, karta.DataListy))};
+}
+
+OsobaFunduszy OsobaFunduszyLinii(const RekordOsoby& osoba, const RekordPlacy* placa,
+                                 const std::string& kodUbezpieczenia,
+                                 const std::string& dataListy) {
+  const std::optional<double> wiek =
+      WiekKalendarzowy(DataUrodzeniaOsoby(osoba.DataUrodzenia, osoba.Pesel), dataListy);
+  return {osoba.WskaznikFP, osoba.FGSP, kodUbezpieczenia,
+          placa ? PrzelacznikiPlacy(*placa) : PrzelacznikiSkladek{},
+          ZwolnionyZFunduszy(osoba.Imie, wiek)};
+}
+
+NaleznoscFunduszy NaleznoscFunduszyMiesiaca(const OsobaFunduszy& osoba, double podstawaMiesiaca,
+                                            double minimalnaPlaca) {
+  NaleznoscFunduszy n;
+  n.ubezpieczony = osoba.skladki.emerytalna || osoba.skladki.rentowa;
+  if (!n.ubezpieczony || osoba.zwolnionyZWieku)
+    return n;
+  n.fgsp = NaleznyFGSP(osoba.przelacznikFGSP, osoba.kodUbezpieczenia, osoba.skladki, false);
+  n.fp = osoba.wskaznikFP == "2" ||
+         PodstawaFunduszuPracy(osoba.wskaznikFP, podstawaMiesiaca, minimalnaPlaca) > 0;
+  return n;
+}
+
+PodstawyFunduszy PodstawyFunduszyTytulu(const NaleznoscFunduszy& naleznosc,
+                                        double podstawaEmerytalna, bool pomostowa) {
+  if (!naleznosc.ubezpieczony)
+    return {};
+  return {naleznosc.fp ? podstawaEmerytalna : 0.0, naleznosc.fgsp ? podstawaEmerytalna : 0.0,
+          pomostowa ? podstawaEmerytalna : 0.0};
+}
+
+FunduszeMiesiaca FunduszeMiesiacaOsoby(const OsobaFunduszy& osoba, const MiesiacFunduszy& miesiac,
+                                       const StawkiFunduszy& stawki) {
+  FunduszeMiesiaca f;
+  f.naleznosc = NaleznoscFunduszyMiesiaca(
+      osoba, miesiac.podstawa,
+      MinimalnaPlacaMiesiaca(stawki.minBrutto, miesiac.dniChoroby, miesiac.dniMiesiaca));
+  f.podstawy = PodstawyFunduszyTytulu(f.naleznosc, miesiac.podstawaEmerytalna, false);
+  f.podstawy.fep = PodstawyFunduszyTytulu(f.naleznosc, miesiac.podstawaPomostowa, true).fep;
+  f.fp = ZaokraglijDoGroszyWGore(BezResztyBinarnej(f.podstawy.fp * stawki.fp));
+  f.fgsp = ZaokraglijDoGroszyWGore(BezResztyBinarnej(f.podstawy.fgsp * stawki.fgsp));
+  f.fep = ZaokraglijDoGroszyWGore(BezResztyBinarnej(f.podstawy.fep * stawki.fep));
+  return f;
 }
 
 }  // namespace trelvin

@@ -1,16 +1,17 @@
-// The Labour Fund base of a month's contribution base by the person's Labour
-// Fund switch: the one rule of the pay card, the contribution set and every
-// printout and settlement file that sums the card's base; the minimum pay it is
-// compared with, reduced for the month's sick leave; the age that frees a
-// person from both funds; and whether the FGŚP is due on a person's pay, the
-// one rule of the contribution set and the printouts. It takes the year's
-// minimum pay as a value, so that the wage calculation applies its own year's.
+// The one rule of the Labour Fund (FP), the FGŚP and the bridging pension (FEP)
+// of a person's month, which the pay card, the contribution set and its
+// settlement file, every printout and every summary take, and its parts: the
+// minimum pay of a month with sick leave and the age that frees from both
+// funds. A function of values: the rates and the minimum pay come in as values.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "payroll/skladki_i_podatek.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
 
 namespace trelvin {
 
@@ -35,5 +36,88 @@ bool ZwolnionyZFunduszy(const std::string& imie, std::optional<double> wiek);
 // (`zwolnionyZWieku`), or for an owner (an insurance code beginning "05").
 bool NaleznyFGSP(const std::string& przelacznikFGSP, const std::string& kodUbezpieczenia,
                  const PrzelacznikiSkladek& skladki, bool zwolnionyZWieku);
+
+// The person as the funds' rule reads him: his Labour Fund switch ("1" none,
+// "2" always, otherwise by the minimum pay), his FGŚP switch ("1" none), his
+// insurance code, his contribution switches and whether his age frees him.
+struct OsobaFunduszy {
+  std::string wskaznikFP;
+  std::string przelacznikFGSP;
+  std::string kodUbezpieczenia;
+  PrzelacznikiSkladek skladki;
+  bool zwolnionyZWieku = false;
+};
+
+// The person a month's card recorded, his age on the card's list date.
+OsobaFunduszy OsobaFunduszyKarty(const RekordKarty& karta);
+
+// The person of a line without a card: his person record, the switches of his
+// pay record (all on without one), the line's insurance code, his age on
+// `dataListy`.
+OsobaFunduszy OsobaFunduszyLinii(const RekordOsoby& osoba, const RekordPlacy* placa,
+                                 const std::string& kodUbezpieczenia, const std::string& dataListy);
+
+// Which funds a person's month bears.
+struct NaleznoscFunduszy {
+  bool ubezpieczony = false;  // insured for pension or disability: the funds' base exists
+  bool fp = false;
+  bool fgsp = false;
+};
+
+// The rule of the month, over all the person's titles, cards and lines on
+// every list of the set:
+// - neither fund for a person not insured for pension and disability, nor
+//   past the age that frees from both (ZwolnionyZFunduszy);
+// - no FGŚP with the FGŚP switch "1" nor for an owner (a code beginning "05");
+// - the Labour Fund by its switch: "1" none, "2" always, otherwise when the
+//   month's bases over all titles `podstawaMiesiaca` reach `minimalnaPlaca`
+//   (MinimalnaPlacaMiesiaca); an owner too.
+NaleznoscFunduszy NaleznoscFunduszyMiesiaca(const OsobaFunduszy& osoba, double podstawaMiesiaca,
+                                            double minimalnaPlaca);
+
+// The funds' bases of one title (a card or a line): the part of its base that
+// bore pension contributions `podstawaEmerytalna` (under the yearly ceiling:
+// none after it, the room left on the payment that crosses it), for each fund
+// the month bears; the bridging pension on that part when the title's switch
+// `pomostowa` is on and the person is insured.
+struct PodstawyFunduszy {
+  double fp = 0;
+  double fgsp = 0;
+  double fep = 0;
+};
+PodstawyFunduszy PodstawyFunduszyTytulu(const NaleznoscFunduszy& naleznosc,
+                                        double podstawaEmerytalna, bool pomostowa);
+
+// The funds' rates (fractions) and the year's minimum pay.
+struct StawkiFunduszy {
+  double fp = 0;
+  double fgsp = 0;
+  double fep = 0;
+  double minBrutto = 0;
+};
+
+// A person's month as the rule takes it: the bases that bear contributions
+// over all his titles, their part that bore pension contributions, the part of
+// the titles with the bridging-pension switch on, and his days of sick leave
+// and benefits among the month's days.
+struct MiesiacFunduszy {
+  double podstawa = 0;
+  double podstawaEmerytalna = 0;
+  double podstawaPomostowa = 0;
+  double dniChoroby = 0;
+  int dniMiesiaca = 0;
+};
+
+// The funds of the person's month: which he bears, their bases and each
+// amount rounded half up to the grosz (ZaokraglijDoGroszyWGore).
+struct FunduszeMiesiaca {
+  NaleznoscFunduszy naleznosc;
+  PodstawyFunduszy podstawy;
+  double fp = 0;
+  double fgsp = 0;
+  double fep = 0;
+};
+FunduszeMiesiaca FunduszeMiesiacaOsoby(const OsobaFunduszy& osoba, const MiesiacFunduszy& miesiac,
+                                       const StawkiFunduszy& stawki);
 
 }  // namespace trelvin

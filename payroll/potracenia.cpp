@@ -214,22 +214,19 @@ void WyliczPotraceniaIWyplate(Wyliczenie& w) {
 }
 
 void WyliczPodstawyFunduszy(Wyliczenie& w) {
-  w.sekcja = 25;
-  w.wyniki.PodstawaFGSP = 0;
   w.sekcja = 27;
-  const bool zwolniony = ZwolnionyZeWzgleduNaWiek(w);
-  // The FGŚP is due on the pension base, so only from a person insured for
-  // pension or disability.
-  if (NaleznyFGSP(w.osoba.FGSP, w.osoba.KodUbezpieczenia, PrzelacznikiPlacy(w.placa), zwolniony))
-    w.wyniki.PodstawaFGSP = w.wyniki.PodstawaZUS;
+  // The card alone is the month the calculation knows: the funds' rule on it,
+  // the bases on the part that bore pension contributions.
+  const OsobaFunduszy osoba{w.osoba.WskaznikFP, w.osoba.FGSP, w.osoba.KodUbezpieczenia,
+                            PrzelacznikiPlacy(w.placa), ZwolnionyZeWzgleduNaWiek(w)};
   w.sekcja = 30;
-  // The minimum pay is that of the days the month was not spent on sick leave
-  // or benefits.
-  w.wyniki.PodstawaFP =
-      zwolniony ? 0
-                : PodstawaFunduszuPracy(
-                      w.osoba.WskaznikFP, w.wyniki.PodstawaZUS,
-                      MinimalnaPlacaMiesiaca(w.stawki.MinBrutto, w.DniChoroby, w.DniMiesiaca));
+  const NaleznoscFunduszy naleznosc = NaleznoscFunduszyMiesiaca(
+      osoba, w.wyniki.PodstawaZUS,
+      MinimalnaPlacaMiesiaca(w.stawki.MinBrutto, w.DniChoroby, w.DniMiesiaca));
+  const PodstawyFunduszy podstawy =
+      PodstawyFunduszyTytulu(naleznosc, w.PodstawaEmerytalnoRentowa, false);
+  w.wyniki.PodstawaFGSP = podstawy.fgsp;
+  w.wyniki.PodstawaFP = podstawy.fp;
 }
 
 void StosujRegulyGrup(Wyliczenie& w) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "payroll/podstawa_funduszu_pracy.h"
@@ -334,7 +335,7 @@ TEST(Potracenia, FundBasesFollowTheIndicatorsTheInsuranceCodeAndTheAge) {
       {"bez FGŚP", "011000", "1", "", "JAN", 40, false, true, false, true},
       {"bez FP", "011000", "", "1", "JAN", 40, false, true, true, false},
       {"bez ubezpieczenia emerytalnego i rentowego", "011000", "", "", "JAN", 40, false, false,
-       false, true},
+       false, false},
       {"FP z pełnego miesiąca", "011000", "", "2", "JAN", 40, false, true, true, true},
   };
   for (const Przypadek& p : przypadki) {
@@ -348,6 +349,7 @@ TEST(Potracenia, FundBasesFollowTheIndicatorsTheInsuranceCodeAndTheAge) {
     dane.placa.Rentowa = p.ubezpieczony ? 1 : 0;
     Wyliczenie w(dane);
     w.wyniki.PodstawaZUS = 4612.35;
+    w.PodstawaEmerytalnoRentowa = 4612.35;
     w.WiekPracownika = p.wiek;
     w.WiekNieznany = p.wiekNieznany;
 
@@ -355,6 +357,31 @@ TEST(Potracenia, FundBasesFollowTheIndicatorsTheInsuranceCodeAndTheAge) {
 
     EXPECT_DOUBLE_EQ(w.wyniki.PodstawaFGSP, p.maFGSP ? 4612.35 : 0);
     EXPECT_DOUBLE_EQ(w.wyniki.PodstawaFP, p.maFP ? 4612.35 : 0);
+  }
+}
+
+// The funds stand on the part of the month's base that bore pension
+// contributions: a month of 30 000 after 270 000 of the year, under the
+// ceiling of 282 600, bears them on 12 600; a month after the ceiling none.
+TEST(Potracenia, TheFundBasesStandOnThePartUnderTheCeiling) {
+  for (const auto& [podstawaEmerytalna, oczekiwana] :
+       {std::pair{12600.0, 12600.0}, std::pair{0.0, 0.0}}) {
+    SCOPED_TRACE(podstawaEmerytalna);
+    DaneWyliczenia dane;
+    dane.osoba.KodUbezpieczenia = "011000";
+    dane.placa.Imie = "ADAM";
+    dane.placa.Emerytalna = 1;
+    dane.placa.Rentowa = 1;
+    Wyliczenie w(dane);
+    w.stawki.MinBrutto = 4806;
+    w.wyniki.PodstawaZUS = 30000;
+    w.PodstawaEmerytalnoRentowa = podstawaEmerytalna;
+    w.WiekPracownika = 51;
+
+    WyliczPodstawyFunduszy(w);
+
+    EXPECT_DOUBLE_EQ(w.wyniki.PodstawaFP, oczekiwana);
+    EXPECT_DOUBLE_EQ(w.wyniki.PodstawaFGSP, oczekiwana);
   }
 }
 
@@ -385,9 +412,12 @@ TEST(Potracenia, TheLabourFundBaseFollowsTheMinimumPayOnTheAutomaticSwitch) {
     dane.osoba.KodUbezpieczenia = "011000";
     dane.osoba.WskaznikFP = p.wskaznikFP;
     dane.placa.Imie = "JAN";
+    dane.placa.Emerytalna = 1;
+    dane.placa.Rentowa = 1;
     Wyliczenie w(dane);
     w.stawki.MinBrutto = kMinBrutto;
     w.wyniki.PodstawaZUS = p.podstawaZUS;
+    w.PodstawaEmerytalnoRentowa = p.podstawaZUS;
     w.WiekPracownika = 40;
     w.DniChoroby = p.dniChoroby;
     w.DniMiesiaca = p.dniMiesiaca;
@@ -412,8 +442,11 @@ TEST(Potracenia, GroupWWithIndicator2TakesTheLabourFundBaseFromTheFullMonth) {
     DaneWyliczenia dane;
     dane.osoba.Grupa = p.grupa;
     dane.osoba.WskaznikFP = p.wskaznikFP;
+    dane.placa.Emerytalna = 1;
+    dane.placa.Rentowa = 1;
     Wyliczenie w(dane);
     w.wyniki.PodstawaZUS = 4612.35;
+    w.PodstawaEmerytalnoRentowa = 4612.35;
     w.wyniki.BruttoBezChorobowego = 5100;
 
     WyliczPodstawyFunduszy(w);

@@ -1,7 +1,6 @@
-// A person's whole month gathered from the card files and the additional
-// lists (the 13th salary computed in the month included) of the lists of the
-// contribution set, for the one Labour Fund decision of the set and the
-// printouts.
+// A person's whole month gathered from the card files, the additional lists
+// and the person and pay files of the lists of the contribution set, for the
+// one rule of the funds that the set and the printouts take.
 #include "printing/fundusz_pracy_miesiaca.h"
 
 #include <algorithm>
@@ -11,10 +10,11 @@
 #include <vector>
 
 #include "common/dni_miesiaca.h"
-#include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "pay_settings/zmiana_zestawu.h"
+#include "payroll/placa_zapisana.h"
+#include "payroll/podatnicy_listy.h"
 #include "payroll/podstawa_funduszu_pracy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "platform/numbers.h"
@@ -24,6 +24,7 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_osoby.h"
 #include "records/rekord_stawek.h"
 #include "records/zestaw_listy.h"
 
@@ -111,16 +112,17 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::Wczytaj(const ListaOkna& lista,
 MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajListy(const ListaOkna& lista,
                                                         const std::string& okres) {
   MiesiacFunduszuPracy m = Pusty(okres);
-  m.DodajLinieListy(lista, okres);
+  m.DodajLinieListy(lista, okres, Trzynastki::kZMiesiaca);
   for (const ListaOkna& inna : InneListyZestawu(lista)) {
     m.DodajKartyListy(inna, okres);
-    m.DodajLinieListy(inna, okres);
+    m.DodajLinieListy(inna, okres, Trzynastki::kZMiesiaca);
   }
   return m;
 }
 
 MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajZestaw(const MiesiacOkna& miesiac,
-                                                         const std::string& zestaw) {
+                                                         const std::string& zestaw,
+                                                         bool zTrzynastka) {
   const std::string okres = miesiac.Okres();
   MiesiacFunduszuPracy m = Pusty(okres);
   ListaOkna wzor;
@@ -128,7 +130,7 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajZestaw(const MiesiacOkna& mies
   for (const ListaOkna& lista :
        ListyZestawuRejestru(RejestrPlatnika(miesiac.skrotPlatnika), zestaw, wzor)) {
     m.DodajKartyListy(lista, okres);
-    m.DodajLinieListy(lista, okres);
+    m.DodajLinieListy(lista, okres, zTrzynastka ? Trzynastki::kWszystkie : Trzynastki::kZadne);
   }
   return m;
 }
@@ -137,7 +139,9 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::Pusty(const std::string& okres) {
   MiesiacFunduszuPracy m;
   m.wczytany_ = true;
   m.dniMiesiaca_ = DniMiesiacaOkresu(okres);
-  m.minBrutto_ = MinBruttoRoku(RokOkresu(okres));
+  const RekordStawek stawki = RekordStawekRoku(RokOkresu(okres));
+  m.minBrutto_ = LiczbaPola(stawki.MinBrutto);
+  m.kwotaGRE_ = LiczbaPola(stawki.KwotaGRE);
   return m;
 }
 
@@ -147,45 +151,69 @@ void MiesiacFunduszuPracy::DodajKartyListy(const ListaOkna& lista, const std::st
     DodajKarte(CzytajRekordKarty(*karty));
 }
 
-void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::string& okres) {
-  for (const RekordListyDodatkowej& linia :
-       LinieJesliSa(RodzajListyDodatkowej::kGodziny, lista, okres))
-    osoby_[KluczLinii(linia.Pesel.Text())].podstawa += LiczbaPola(linia.Brutto);
-  for (const RekordListyDodatkowej& linia :
-       LinieJesliSa(RodzajListyDodatkowej::kDodatki, lista, okres))
-    osoby_[KluczLinii(linia.Pesel.Text())].podstawa +=
-        PodstawySkladekDodatkow(KwotaGRE, linia, kWszystkieRodzaje).podstawa;
-  // The 13th salary computed in the month is part of the month's pay.
+void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::string& okres,
+                                           Trzynastki trzynastki) {
+  const PodatnicyListy podatnicy(SciezkaPlikuOsob(lista), SciezkaPlikuPlac(lista));
   const std::string dataOkresu =
       "01-" + platform::Mid(okres, 3, 2) + "-20" + platform::Left(okres, 2);
   for (const RekordListyDodatkowej& linia :
-       LinieJesliSa(RodzajListyDodatkowej::kTrzynastki, lista, okres))
-    if (TrzynastkaWMiesiacu(linia, dataOkresu))
-      osoby_[KluczLinii(linia.Pesel.Text())].podstawa += LiczbaPola(linia.Brutto);
+       LinieJesliSa(RodzajListyDodatkowej::kGodziny, lista, okres))
+    DodajLinie(linia, LiczbaPola(linia.Brutto), podatnicy, dataOkresu);
+  for (const RekordListyDodatkowej& linia :
+       LinieJesliSa(RodzajListyDodatkowej::kDodatki, lista, okres))
+    DodajLinie(linia, PodstawySkladekDodatkow(kwotaGRE_, linia, kWszystkieRodzaje).podstawa,
+               podatnicy, dataOkresu);
+  // A 13th salary outside the month still names its person, whose line a
+  // printout may charge.
+  for (const RekordListyDodatkowej& linia :
+       LinieJesliSa(RodzajListyDodatkowej::kTrzynastki, lista, okres)) {
+    const bool wMiesiacu =
+        trzynastki == Trzynastki::kWszystkie ||
+        (trzynastki == Trzynastki::kZMiesiaca && TrzynastkaWMiesiacu(linia, dataOkresu));
+    DodajLinie(linia, wMiesiacu ? LiczbaPola(linia.Brutto) : 0.0, podatnicy, dataOkresu);
+  }
+}
+
+void MiesiacFunduszuPracy::DodajLinie(const RekordListyDodatkowej& linia, double podstawa,
+                                      const PodatnicyListy& podatnicy,
+                                      const std::string& dataListy) {
+  Osoba& osoba = osoby_[KluczLinii(linia.Pesel.Text())];
+  osoba.podstawa += podstawa;
+  if (osoba.zLinii)
+    return;
+  const std::string kod = linia.KodUbezpieczenia.Text();
+  if (const RekordOsoby* zPliku = podatnicy.Osoba(linia))
+    osoba.zLinii = OsobaFunduszyLinii(*zPliku, podatnicy.Placa(linia), kod, dataListy);
+  else
+    osoba.zLinii = OsobaFunduszy{"", "", kod, podatnicy.Skladki(linia), false};
 }
 
 void MiesiacFunduszuPracy::DodajKarte(const RekordKarty& karta) {
   Osoba& osoba = osoby_[KluczLiniiKarty(karta)];
-  osoba.wskaznik = karta.WskaznikFP;
+  osoba.zKarty = OsobaFunduszyKarty(karta);
   osoba.podstawa += karta.PodstawaZUS;
   // The sick leave is the person's: each of his cards records the same days.
   osoba.dniChoroby = std::max(osoba.dniChoroby, DniChorobyKarty(karta));
 }
 
-bool MiesiacFunduszuPracy::Naliczany(const std::string& kluczLinii) const {
+NaleznoscFunduszy MiesiacFunduszuPracy::Naleznosc(const std::string& kluczLinii) const {
   if (!wczytany_)
-    return true;
+    return {.ubezpieczony = true, .fp = true, .fgsp = true};
   const auto znaleziona = osoby_.find(KluczLinii(kluczLinii));
   const Osoba osoba = znaleziona != osoby_.end() ? znaleziona->second : Osoba{};
-  return PodstawaFunduszuPracy(osoba.wskaznik, osoba.podstawa,
-                               MinimalnaPlacaMiesiaca(minBrutto_, osoba.dniChoroby, dniMiesiaca_)) >
-         0;
+  const OsobaFunduszy kto = osoba.zKarty.value_or(osoba.zLinii.value_or(OsobaFunduszy{}));
+  return NaleznoscFunduszyMiesiaca(
+      kto, osoba.podstawa, MinimalnaPlacaMiesiaca(minBrutto_, osoba.dniChoroby, dniMiesiaca_));
 }
 
-double MiesiacFunduszuPracy::PodstawaFPKarty(const RekordKarty& karta) const {
-  if (!wczytany_ || karta.PodstawaFP > 0 || karta.PodstawaFGSP <= 0)
-    return karta.PodstawaFP;
-  return Naliczany(KluczLiniiKarty(karta)) ? karta.PodstawaZUS : 0.0;
+PodstawyFunduszy MiesiacFunduszuPracy::PodstawyKarty(const RekordKarty& karta) const {
+  const bool pomostowa = LiczbaPola(karta.Pole157) == 1;
+  if (!wczytany_)
+    return {karta.PodstawaFP, karta.PodstawaFGSP, pomostowa ? karta.PodstawaZUS : 0.0};
+  const double podstawaEmerytalna =
+      PodstawaPodPulapem(kwotaGRE_, PlacaRokuKarty(karta).value_or(0), karta.PodstawaZUS)
+          .value_or(karta.PodstawaZUS);
+  return PodstawyFunduszyTytulu(Naleznosc(KluczLiniiKarty(karta)), podstawaEmerytalna, pomostowa);
 }
 
 }  // namespace trelvin

@@ -1,34 +1,38 @@
-// The one Labour Fund decision of a person's month, which the contribution set
-// and the payroll list, its preview, the hours, additional-payments and
-// 13th-salary printouts and so the set summary all take: the minimum-pay test
-// is made once on the person's whole month, joined by his key over every title,
-// his cards' contribution bases whatever their insurance code with his hours,
-// his additional payments that bear contributions and the 13th salary computed
-// in the month, on every list of the payer's contribution set, by his Labour
-// Fund switch, against the minimum pay reduced for his days of sick leave and
-// benefits. The minimum pay is the one of the month's year, whatever list date
-// is in force.
+// The gatherer of a person's month for the one rule of the funds
+// (FunduszeMiesiacaOsoby): joined by his key over every title, his cards'
+// contribution bases whatever their insurance code with his hours, his
+// additional payments that bear contributions and the 13th salary of the
+// month, on every list of the payer's contribution set, with his switches, his
+// age and his days of sick leave and benefits; the minimum pay and the yearly
+// ceiling of the month's year, whatever list date is in force. The contribution
+// set, the payroll list, its preview, the hours, additional-payments and
+// 13th-salary printouts and so the summaries take the rule through it.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "common/lista_okna.h"
 #include "common/miesiac_okna.h"
+#include "payroll/podatnicy_listy.h"
+#include "payroll/podstawa_funduszu_pracy.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
 
 class MiesiacFunduszuPracy {
  public:
-  // Nothing of the month known: every employee is charged.
+  // Nothing of the month known: every employee bears both funds.
   MiesiacFunduszuPracy() = default;
 
   // The month `okres` of the payer's list `lista` and of the other lists of
   // the contribution set when `lista` belongs to it (the registry's set
   // symbol, by the set rule of records/zestaw_listy): their card files, hours
-  // lists, additional-payments lists and the year's 13th-salary lists, each
-  // passed over when missing; any other failure of reading is thrown.
+  // lists, additional-payments lists, the 13th salaries dated in the month and
+  // the person and pay files, each passed over when missing; any other failure
+  // of reading is thrown.
   static MiesiacFunduszuPracy Wczytaj(const ListaOkna& lista, const std::string& okres);
 
   // The same month without the card file of `lista` itself, for a printout
@@ -37,33 +41,41 @@ class MiesiacFunduszuPracy {
 
   // The month of the list date `miesiac` of every list of the payer's
   // contribution set of the symbol `zestaw`, as the set build takes them: their
-  // card files and additional lists, each passed over when missing.
-  static MiesiacFunduszuPracy WczytajZestaw(const MiesiacOkna& miesiac, const std::string& zestaw);
+  // card files and additional lists, the year's 13th salaries when the set
+  // declares them (`zTrzynastka`), each passed over when missing.
+  static MiesiacFunduszuPracy WczytajZestaw(const MiesiacOkna& miesiac, const std::string& zestaw,
+                                            bool zTrzynastka);
   void DodajKarte(const RekordKarty& karta);
 
-  // Whether the Labour Fund is charged on the pay of the employee whose line
-  // key is `kluczLinii`: on each of his titles, cards and lines, or on none.
-  bool Naliczany(const std::string& kluczLinii) const;
+  // Which funds the month of the employee whose line key is `kluczLinii`
+  // bears, on each of his titles, cards and lines (NaleznoscFunduszyMiesiaca).
+  NaleznoscFunduszy Naleznosc(const std::string& kluczLinii) const;
 
-  // The Labour Fund base of the month's card `karta`: its own, or its
-  // contribution base where the card alone stayed below the minimum pay but the
-  // employee's whole month reaches it. A card the age frees from both funds (no
-  // FGŚP base) keeps its own; so does every card while nothing is known.
-  double PodstawaFPKarty(const RekordKarty& karta) const;
+  // The funds' bases of the month's card `karta` by its person's month: its
+  // contribution base under the yearly ceiling after the year's pay before
+  // the month (item 130), the bridging pension by its switch (item 157).
+  // While nothing is known, the bases the card holds.
+  PodstawyFunduszy PodstawyKarty(const RekordKarty& karta) const;
 
  private:
   struct Osoba {
-    std::string wskaznik;   // the card's Labour Fund switch, empty (automatic) without a card
-    double podstawa = 0;    // the month's pay that bears contributions
+    std::optional<OsobaFunduszy> zKarty;  // as his card recorded him
+    std::optional<OsobaFunduszy> zLinii;  // as his person and pay files have him
+    double podstawa = 0;                  // the month's pay that bears contributions
     double dniChoroby = 0;  // the most days of sick leave and benefits a card of his holds
   };
   static MiesiacFunduszuPracy Pusty(const std::string& okres);
   void DodajKartyListy(const ListaOkna& lista, const std::string& okres);
-  void DodajLinieListy(const ListaOkna& lista, const std::string& okres);
+  // Which 13th salaries of the year's list make part of the month.
+  enum class Trzynastki { kZadne, kZMiesiaca, kWszystkie };
+  void DodajLinieListy(const ListaOkna& lista, const std::string& okres, Trzynastki trzynastki);
+  void DodajLinie(const RekordListyDodatkowej& linia, double podstawa,
+                  const PodatnicyListy& podatnicy, const std::string& dataListy);
 
   bool wczytany_ = false;
   int dniMiesiaca_ = 0;
   double minBrutto_ = 0;                // the minimum pay of the month's year
+  double kwotaGRE_ = 0;                 // the yearly ceiling of the month's year
   std::map<std::string, Osoba> osoby_;  // by the key as a list line holds it
 };
 

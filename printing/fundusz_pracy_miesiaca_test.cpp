@@ -60,7 +60,7 @@ TEST_F(FunduszPracyMiesiacaTest, TheMinimumPayIsReducedForTheCardsSickDays) {
     karta.PodstawaZUS = p.podstawa;
     karta.Liczbadni1 = p.dniChoroby;
     testkit::ZapiszKarty(SciezkaPlikuKart("2606"), {karta});
-    EXPECT_EQ(MiesiacFunduszuPracy::Wczytaj(AktualnaLista(), "2606").Naliczany("85031512345"),
+    EXPECT_EQ(MiesiacFunduszuPracy::Wczytaj(AktualnaLista(), "2606").Naleznosc("85031512345").fp,
               p.naliczany);
   }
 }
@@ -118,11 +118,11 @@ TEST_F(FunduszPracyMiesiacaTest, TheOtherListsOfTheContributionSetCountInTheMont
     if (!p.rejestr.empty())
       ZapiszRejestrList(p.rejestr);
     const ListaOkna lista = AktualnaLista();
-    EXPECT_EQ(MiesiacFunduszuPracy::Wczytaj(lista, "2606").Naliczany("85031512345"), p.naliczany)
+    EXPECT_EQ(MiesiacFunduszuPracy::Wczytaj(lista, "2606").Naleznosc("85031512345").fp, p.naliczany)
         << "the printed list's cards read by the rule";
     MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::WczytajListy(lista, "2606");
     miesiac.DodajKarte(kartaB);
-    EXPECT_EQ(miesiac.Naliczany("85031512345"), p.naliczany)
+    EXPECT_EQ(miesiac.Naleznosc("85031512345").fp, p.naliczany)
         << "the printed list's cards added by the printout";
   }
 }

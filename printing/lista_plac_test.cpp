@@ -138,10 +138,34 @@ TEST_F(DrukListyTest, EmptyCardFileGivesTheSummaryOfZerosAndEmptyVariantTotals) 
   EXPECT_EQ(LinieSum(), sumy);
 }
 
+// Union dues of a percentage leave half a grosz on each card (6,165 of 3 000):
+// each net after deductions is printed 2 993,84 and the dues 6,17, and the
+// list's totals, printed and in its sums file, are the sums of the amounts
+// printed above them: 5 987,68 and 12,34, not 5 987,67 and 12,33.
+TEST_F(DrukListyTest, ATotalIsTheSumOfTheAmountsPrintedAboveIt) {
+  std::vector<RekordKarty> karty = Pracownicy(2);
+  for (RekordKarty& k : karty) {
+    k.Brutto = 3000;
+    k.ZwiazekZawodowy = 6.165;
+  }
+  ZapiszKarty(karty);
+  dialogi.Answer(answer::kYes);
+  DrukujListePlacPoPytaniu(AktualnaLista());
+
+  EXPECT_EQ(LinieZ(drukarka.Texts(), " 2993,84"), 2);
+  EXPECT_EQ(LinieZ(drukarka.Texts(), " 5987,68"), 1);
+  EXPECT_EQ(LinieZ(drukarka.Texts(), " 5987,67"), 0);
+  EXPECT_EQ(LinieZ(drukarka.Texts(), "   12,34"), 1);
+  const std::vector<std::string> sumy = LinieSum();
+  EXPECT_EQ(std::count(sumy.begin(), sumy.end(), "5987.68"), 2) << "after deductions and net";
+  EXPECT_EQ(std::count(sumy.begin(), sumy.end(), "12.34"), 2) << "the dues, all the deductions";
+}
+
 TEST_F(DrukListyTest, SumsFileFollowsTheSwitchesAndBenefitsOfItsEmployees) {
   std::vector<RekordKarty> karty = Pracownicy(2);
   karty[0].Brutto = 1000.005;
   karty[1].Grupa = "U";
+  karty[1].PodstawaZUS = 2000;
   karty[1].PodstawaFP = 2000;
   karty[1].PodstawaFGSP = 2000;
   ZapiszKarty(karty);
@@ -302,7 +326,7 @@ TEST_F(DrukListyTest, AnAccountIsPrintedWholeUnderItsTitle) {
 // their places are printed whole, the rest of the line after them.
 TEST_F(DrukListyTest, ContributionsWiderThanTheirPlacesArePrintedWhole) {
   std::vector<RekordKarty> karty = Pracownicy(1);
-  karty[0].PodstawaFP = karty[0].PodstawaFGSP = 100000000;
+  karty[0].PodstawaZUS = karty[0].PodstawaFP = karty[0].PodstawaFGSP = 100000000;
   ZapiszKarty(karty);
   dialogi.Answer(answer::kYes);
   DrukujListePlacPoPytaniu(AktualnaLista());

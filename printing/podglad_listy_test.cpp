@@ -282,7 +282,7 @@ TEST_F(PodgladListy, ContributionsAreWorkedOutFromTheListTotals) {
 // their places are shown whole, the rest of the line after them.
 TEST_F(PodgladListy, ContributionsWiderThanTheirPlacesAreShownWhole) {
   RekordKarty a = KartaMaja("KOWALSKI", 3000);
-  a.PodstawaFP = a.PodstawaFGSP = 100000000;
+  a.PodstawaZUS = a.PodstawaFP = a.PodstawaFGSP = 100000000;
   ZapiszKartyMaja({a});
   Przegladaj();
   const std::vector<std::string> skladki = Skladki();

@@ -15,7 +15,16 @@ namespace {
 
 using platform::Variant;
 
+// Adds an amount as its column prints it, to the grosz (a half away from
+// zero, as the printed "0.00" rounds it), so that a total is the sum of the
+// amounts printed above it.
 void Dodaj(Variant& suma, double wartosc) {
+  suma = BezResztyBinarnej(
+      suma.Number() + platform::RoundDecimal(wartosc, 2, platform::Rounding::kHalfAwayFromZero));
+}
+
+// Adds a count or a working-time fraction whole.
+void DodajCale(Variant& suma, double wartosc) {
   suma = suma.Number() + wartosc;
 }
 
@@ -87,7 +96,7 @@ SumyListy NoweSumyListy(OdmianaListy odmiana) {
 
 void DodajDoSum(SumyListy& sumy, const RekordKarty& k, const WartosciOsoby& w) {
   RekordSumListy& s = sumy.rekord;
-  Dodaj(s.IloscOsob, 1);
+  DodajCale(s.IloscOsob, 1);
   Dodaj(s.SumaZasadnicza, k.Zasadnicza);
   Dodaj(s.SumaStazowy, k.Stazowy);
   Dodaj(s.SumaWychowawczy, k.Wychowawczy);
@@ -142,7 +151,7 @@ void DodajDoSum(SumyListy& sumy, const RekordKarty& k, const WartosciOsoby& w) {
   Dodaj(s.SumaPotracenie2, k.Potracenie2);
   Dodaj(s.SumaPotracenie3, k.Potracenie3);
   if (w.UlamekEtatu)
-    Dodaj(s.SumaEtatow, *w.UlamekEtatu);
+    DodajCale(s.SumaEtatow, *w.UlamekEtatu);
   Dodaj(s.SumaNocny, k.Nocny);
   if (sumy.odmiana == OdmianaListy::kPodglad) {
     s.Pole44 = 0.0;
@@ -155,10 +164,10 @@ void DodajDoSum(SumyListy& sumy, const RekordKarty& k, const WartosciOsoby& w) {
     Dodaj(s.SkladkaWypadkowaPracodawcy, ZaokraglijDoGroszyWGore(k.PodstawaZUS * StawkaWypadkowa));
   Dodaj(s.SumaSklRentZP, k.SklRentZP);
   sumy.miesiac.DodajKarte(k);
-  sumy.PodstawaFPListy += sumy.miesiac.PodstawaFPKarty(k);
-  sumy.PodstawaFGSPListy += k.PodstawaFGSP;
-  if (k.Pole157.Number() == 1)
-    sumy.PodstawaFEPListy += k.PodstawaZUS;
+  const PodstawyFunduszy fundusze = sumy.miesiac.PodstawyKarty(k);
+  sumy.PodstawaFPListy += fundusze.fp;
+  sumy.PodstawaFGSPListy += fundusze.fgsp;
+  sumy.PodstawaFEPListy += fundusze.fep;
 }
 
 void WyliczSkladkiZakladu(SumyListy& sumy) {

@@ -16,14 +16,13 @@ namespace trelvin {
 struct SumyListy {
   OdmianaListy odmiana = OdmianaListy::kWydruk;
   // The list's month with its additional lists (WczytajListy), each card added
-  // as it is read, by whose Labour Fund rule a card below the minimum pay is
-  // charged when the employee's whole month reaches it; while nothing is
-  // known, each card's own base.
+  // as it is read, whose rule of the funds decides each card's bases; while
+  // nothing is known, each card's own.
   MiesiacFunduszuPracy miesiac;
   RekordSumListy rekord;       // the values of the sums file
   double PodstawaFPListy = 0;  // the Labour Fund base
   double PodstawaFGSPListy = 0;
-  double PodstawaFEPListy = 0;  // the bridging-pension base: employees whose switch is on
+  double PodstawaFEPListy = 0;  // the bridging-pension base
   double SkladkiZakladuRazem = 0;
   double KosztyPracowniczeFirmy = 0;
 };

@@ -4,6 +4,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -19,6 +20,7 @@
 #include "platform/text.h"
 #include "records/klucz_linii.h"
 #include "records/plik_rekordow.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
@@ -173,6 +175,14 @@ bool TrzynastkaWMiesiacu(const RekordListyDodatkowej& linia, const std::string& 
   const std::string data = linia.Pole32.Text();
   return platform::Mid(data, 4, 2) == platform::Mid(dataListy, 4, 2) &&
          platform::Right(data, 4) == platform::Right(dataListy, 4);
+}
+
+bool LiniaZWyplata(const RekordListyDodatkowej& linia) {
+  const std::array<const platform::Variant*, 8> kwoty = {
+      &linia.Brutto, &linia.Kwota1, &linia.Kwota2, &linia.Kwota3,
+      &linia.Kwota4, &linia.Kwota5, &linia.Kwota6, &linia.Kwota7};
+  return std::any_of(kwoty.begin(), kwoty.end(),
+                     [](const platform::Variant* kwota) { return LiczbaPola(*kwota) != 0; });
 }
 
 std::string NazwaTymczasowaListy(RodzajListyDodatkowej rodzaj) {

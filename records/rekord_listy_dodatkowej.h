@@ -114,6 +114,12 @@ std::string SciezkaListyOkresu(RodzajListyDodatkowej rodzaj, const PracownikOkna
 // a 13th salary is declared once, in the month it was computed.
 bool TrzynastkaWMiesiacu(const RekordListyDodatkowej& linia, const std::string& dataListy);
 
+// Whether a line pays anything: its gross (item 4) or an amount of one of its
+// seven kinds (items 33 to 39) is not 0. A line without an amount, such as the
+// line the hours and additional-payments pages keep for every pay record, is no
+// payment.
+bool LiniaZWyplata(const RekordListyDodatkowej& linia);
+
 // The name of the temporary file of a rewrite, in the list's own folder:
 // "ListaD.ttt" for additional payments, "ListaU.ttt" for holiday benefits,
 // "ListaT.ttt" for the other three.

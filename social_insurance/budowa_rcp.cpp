@@ -9,10 +9,8 @@
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
-#include "payroll/podstawa_funduszu_pracy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
-#include "payroll/wiek_kalendarzowy.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -220,29 +218,6 @@ void PrzepiszZKarty(const RekordKarty& karta, RekordRCP& r) {
   r.WskaznikFP = karta.WskaznikFP;
 }
 
-// Whether the person's age at the list date frees him from both funds.
-bool ZwolnionyZFunduszyZWieku(const RekordKarty& karta) {
-  return ZwolnionyZFunduszy(karta.Imie, WiekKalendarzowy(karta.DataUrodzenia, karta.DataListy));
-}
-
-// Whether the person pays into the Labour Fund at all: not with the switch "1",
-// nor at an age that frees from it. Whether the month's pay reaches the minimum
-// is decided on the person's whole month, once the set is merged.
-bool PodlegaFunduszowiPracy(const RekordKarty& karta) {
-  return karta.WskaznikFP != "1" && !ZwolnionyZFunduszyZWieku(karta);
-}
-
-// Whether the person pays into the FGŚP: as the payroll decided on a card with
-// a base of its own; on a card without one by the rule itself, so that a month
-// of benefits alone, whose lines still bear it, is charged only for a person
-// insured for pension or disability, and an uninsured person's lines never.
-bool PodlegaFGSP(const RekordKarty& karta) {
-  if (karta.PodstawaZUS > 0)
-    return karta.PodstawaFGSP > 0;
-  return NaleznyFGSP(karta.FGSP, karta.KodUbezpieczenia, PrzelacznikiKarty(karta),
-                     ZwolnionyZFunduszyZWieku(karta));
-}
-
 // The key the additional lists hold: the PESEL, or a foreigner's passport as a line holds it.
 std::string KluczDoList(const RekordRCP& r) {
   if (CudzoziemiecRCP(r))
@@ -323,16 +298,16 @@ RekordRCP RekordZKarty(const RekordKarty& karta, const LinieRekordu& linie, Mies
   for (const RekordListyDodatkowej* trzynastka : linie.trzynastki)
     DodajTrzynastke(*trzynastka, przelaczniki, sumy);
 
+  // The funds' bases are the part that bore pension contributions; whether
+  // the person's month bears each is decided once the set is merged.
   krok = kKrokFunduszy;
-  const bool zPodstawa = sumy.podstawa > 0;
-  r.PodstawaFGSP = zPodstawa && PodlegaFGSP(karta) ? sumy.podstawa : 0.0;
-  r.PodstawaFP = zPodstawa && PodlegaFunduszowiPracy(karta) ? sumy.podstawa : 0.0;
+  r.PodstawaFGSP = sumy.podstawaEmerytalna;
+  r.PodstawaFP = sumy.podstawaEmerytalna;
 
   krok = kKrokWlascicieli;
   if (platform::Left(r.KodUbezpieczenia, 2) == "05") {
     sumy.podstawaZdrowotna = KwPodstZDRwlasciciela;
     sumy.skladkaZdrowotna = ZaokraglijDoGroszyWGore(KwPodstZDRwlasciciela * StawkaKasyChorych);
-    r.PodstawaFGSP = 0.0;
   }
 
   krok = kKrokZapisu;

@@ -53,10 +53,10 @@ struct BrakPlacyRoku {
 // list's earlier months of the year (`rok`), and throws BrakPlacyRoku when they
 // cannot give it.
 // Sets the four chosen-person variables to the person's identity. The Labour
-// Fund base (item 78) is the whole base of a person who pays into the fund at
-// all; the merge tests the person's whole month against the minimum pay. The
-// FGŚP base (item 77), which knows no minimum pay, is the whole base too, the
-// lines' also in a month whose card has no base of its own. `krok`
+// Fund and FGŚP bases (items 78 and 77) are the pension base under the yearly
+// ceiling, the lines' also in a month whose card has no base of its own; the
+// merge keeps each only where the one rule of the person's whole month charges
+// it. `krok`
 // follows the sub-steps 51 to 60 of the work.
 RekordRCP RekordZKarty(const RekordKarty& karta, const LinieRekordu& linie, MiesiaceRoku& rok,
                        int lp, int& krok);

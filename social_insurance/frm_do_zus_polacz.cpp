@@ -185,9 +185,9 @@ void FrmDoZUS::CmdPolacz_Click() {
     krok = kKrokPrzygotowania;
     Label8.SetCaption("");
     CmdPodgladRCP.SetEnabled(false);
+    // The set of an earlier build, with the grid's edits, stays until this
+    // build's set replaces it in one step.
     sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
-    if (platform::FileExists(sciezkaZbioru))
-      platform::Kill(sciezkaZbioru);
     SciezkaDane = SciezkaPlikuStawek();
     const StawkiRokuNaCzas stawkiRoku(miesiac_.Rok());
     const std::string okres = miesiac_.Okres();
@@ -198,7 +198,8 @@ void FrmDoZUS::CmdPolacz_Click() {
     // The Labour Fund of each person decided on his month over the cards and
     // lines of all the set's lists.
     krok = kKrokKart;
-    const MiesiacFunduszuPracy fundusz = MiesiacFunduszuPracy::WczytajZestaw(miesiac_, zestaw);
+    const MiesiacFunduszuPracy fundusz =
+        MiesiacFunduszuPracy::WczytajZestaw(miesiac_, zestaw, chkDolaczTrzynastke.Value() == 1);
     ZestawZUS = zestaw;
 
     krok = kKrokWyjscia;

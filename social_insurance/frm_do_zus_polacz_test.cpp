@@ -22,7 +22,6 @@
 #include "records/rekord_stawek.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/zus_fixture.h"
-#include "testkit/folder_tree.h"
 #include "testkit/full_disk.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
@@ -168,7 +167,7 @@ TEST_F(BudowaPrzypadkowTest, AmountsOfTheCardAndTheListsAddUp) {
 // line's after the year's pay and base pay its line holds (280 000: 2 600 of its
 // 5 000), an additional payment's after 300 000 none; the sickness base (item 9)
 // is the whole 17 000. The additional payment's health base is 2 000 less its
-// sickness 49,00 alone.
+// sickness 49,00 alone. The Labour Fund and FGŚP stand on the pension base too.
 TEST_F(BudowaPrzypadkowTest, PensionAndDisabilityStandOnTheBaseUnderTheCeiling) {
   RekordStawek stawki = StawkiZus();
   stawki.KwotaGRE = 282600;
@@ -195,8 +194,8 @@ TEST_F(BudowaPrzypadkowTest, PensionAndDisabilityStandOnTheBaseUnderTheCeiling) 
   EXPECT_DOUBLE_EQ(r.PodstawaZUS.Number(), 12600);
   EXPECT_DOUBLE_EQ(r.PodstawaChorobowa.Number(), 17000);
   EXPECT_DOUBLE_EQ(r.PodstawaZdrowotna.Number(), 8629 + 4314.5 + 1951);
-  EXPECT_DOUBLE_EQ(r.PodstawaFP.Number(), 17000);
-  EXPECT_DOUBLE_EQ(r.PodstawaFGSP.Number(), 0);
+  EXPECT_DOUBLE_EQ(r.PodstawaFP.Number(), 12600);
+  EXPECT_DOUBLE_EQ(r.PodstawaFGSP.Number(), 12600);
 }
 
 TEST_F(BudowaZbioruTest, RecordCarriesTheCardsItemsAndFundBases) {
@@ -469,6 +468,7 @@ TEST_F(BudowaZbioruTest, ALineOfAPersonWithoutACardOnItsListIsDeclared) {
     SCOPED_TRACE(p.opis);
     OdNowa();
     ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 1234)});
+    const std::string poprzedni = BajtyZbioru();
     Rejestr({ListaZus("A", "A"), ListaZus("B", "A")});
     Karty("A", p.kartyA);
     Lista(RodzajListyDodatkowej::kDodatki, "B", {p.liniaB});
@@ -499,7 +499,8 @@ TEST_F(BudowaZbioruTest, ALineOfAPersonWithoutACardOnItsListIsDeclared) {
                     " nie ma karty tej osoby z tym kodem tytułu ubezpieczenia na żadnej liście "
                     "zestawu ani jej danych osobowych na liście B. Zbiór nie został utworzony.");
       EXPECT_EQ(dialogi[0].title, "Wykonuję sumowanie z list za miesiąc 15-03-2009");
-      EXPECT_EQ(PlikiZus(), std::vector<std::string>{});
+      EXPECT_EQ(PlikiZus(), std::vector<std::string>{"rcp0903.dta"});
+      EXPECT_EQ(BajtyZbioru(), poprzedni) << "the earlier set stays";
       continue;
     }
     EXPECT_TRUE(dialogi.empty());
@@ -521,11 +522,60 @@ TEST_F(BudowaZbioruTest, ALineOfAPersonWithoutACardOnItsListIsDeclared) {
   }
 }
 
+// A line without an amount is no payment: the lines the hours and
+// additional-payments pages keep for every pay record, a departed employee's
+// too, make no record and no count, and such a line of a person without a
+// person record stops no set, on a list of the month or on the year's
+// 13th-salary list included in it. The set is NOWAK's card alone.
+TEST_F(BudowaZbioruTest, ALineWithoutAnAmountIsNoPayment) {
+  RekordListyDodatkowej wojcik = DodatekBudowy(1, 0, "000");
+  wojcik.Nazwisko = "WÓJCIK";
+  wojcik.Imie = "JAN";
+  wojcik.Pesel = "75031512345";
+  RekordListyDodatkowej godzinyWojcika = wojcik;
+  godzinyWojcika.Brutto = 0.0;
+  const struct {
+    const char* opis;
+    RodzajListyDodatkowej rodzaj;
+    bool zOsoba;  // his person and pay records on list B
+    bool trzynastka;
+  } przypadki[] = {
+      {"a departed employee's additional payments", RodzajListyDodatkowej::kDodatki, true, false},
+      {"a departed employee's hours", RodzajListyDodatkowej::kGodziny, true, false},
+      {"no person record", RodzajListyDodatkowej::kDodatki, false, false},
+      {"the 13th salary included", RodzajListyDodatkowej::kTrzynastki, false, true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    OdNowa();
+    Rejestr({ListaZus("A", "A"), ListaZus("B", "A")});
+    Karty("A", {KartaZus("NOWAK", "ANNA", "85031512345")});
+    Lista(p.rodzaj, "B", {p.rodzaj == RodzajListyDodatkowej::kDodatki ? wojcik : godzinyWojcika});
+    if (p.zOsoba) {
+      std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
+      std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+      RekordOsoby osoba = testkit::Osoba("WÓJCIK", "JAN", "75031512345", 1);
+      osoba.StatusAktywnosci = 2;
+      ZapiszPlikOsob(SciezkaPlikuOsob("B"), kTymczasowyOsob, {osoba});
+      ZapiszPlikPlac(SciezkaPlikuPlac("B"), kTymczasowyPlac,
+                     {testkit::Placa("WÓJCIK", "JAN", "75031512345", 1)});
+    }
+    frmDoZUS->txtZestawZUS.SetText("A");
+    frmDoZUS->chkDolaczTrzynastke.SetValue(p.trzynastka ? 1 : 0);
+
+    EXPECT_TRUE(Buduj().empty());
+
+    EXPECT_EQ(JedenRekord().Nazwisko, "NOWAK");
+    EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
+  }
+}
+
 // A working time the wage calculation does not read as its parts stand is
 // refused, naming the person, the list of the card and the stored value; the
-// month is left without a set.
+// month's earlier set stays as it was.
 TEST_F(BudowaZbioruTest, AWorkingTimeThatDoesNotReadIsRefusedNamingPersonListAndValue) {
   ZapiszZbior({RekordZus("KOWALSKI", "JAN", "75031512345", 1234)});
+  const std::string poprzedni = BajtyZbioru();
   Rejestr({ListaZus("A", "A"), ListaZus("B", "A")});
   RekordKarty naB = KartaZus("KOWALSKI", "JAN", "75031512345");
   naB.Etat = "0,5  1";
@@ -543,15 +593,15 @@ TEST_F(BudowaZbioruTest, AWorkingTimeThatDoesNotReadIsRefusedNamingPersonListAnd
             "raz.");
   EXPECT_EQ(dialogi[0].title, "Wykonuję sumowanie z list za miesiąc 15-03-2009");
   EXPECT_EQ(dialogi[0].style, platform::mb::kExclamation);
-  EXPECT_EQ(PlikiZus(), std::vector<std::string>{});
+  EXPECT_EQ(PlikiZus(), std::vector<std::string>{"rcp0903.dta"});
+  EXPECT_EQ(BajtyZbioru(), poprzedni);
   EXPECT_EQ(frmDoZUS->Label8.Caption(), "");
 }
 
-// A build or merge that fails leaves no set of the month, so the settlement
-// file cannot send the set of an earlier build as this one; no working file is
-// left, the progress bar is hidden and the preview button enabled. Cancel on
-// the question leaves the earlier set byte for byte.
-TEST_F(BudowaZbioruTest, FailuresLeaveNoSetOfTheMonth) {
+// A build or merge that fails, or Cancel on the question, leaves the earlier
+// set of the month byte for byte, the grid's edits kept; no working file is
+// left, the progress bar is hidden and the preview button enabled.
+TEST_F(BudowaZbioruTest, FailuresLeaveTheEarlierSetOfTheMonth) {
   struct Przypadek {
     const char* nazwa;
     std::function<void(BudowaZbioruTest&)> przygotuj;
@@ -620,7 +670,10 @@ TEST_F(BudowaZbioruTest, FailuresLeaveNoSetOfTheMonth) {
       ASSERT_EQ(dialogi.size(), 1u);
       EXPECT_EQ(dialogi[0].prompt, p.komunikat);
       EXPECT_EQ(frmDoZUS->Label8.Caption(), "");
-      EXPECT_FALSE(std::filesystem::is_regular_file(zus / "rcp0903.dta"));
+      // The merge's own case put a folder in the set's place.
+      if (!std::filesystem::is_directory(zus / "rcp0903.dta")) {
+        EXPECT_EQ(BajtyZbioru(), poprzedni);
+      }
     }
     EXPECT_FALSE(std::filesystem::exists(zus / "tym.dta"));
     EXPECT_TRUE(frmDoZUS->CmdPodgladRCP.Enabled());
@@ -629,10 +682,11 @@ TEST_F(BudowaZbioruTest, FailuresLeaveNoSetOfTheMonth) {
 }
 
 // A full disk stops the build at its working file: the message names the set
-// file, and neither the set of an earlier build (removed as the build began, so
-// that it is never sent as this one) nor a working file is left.
-TEST_F(BudowaZbioruTest, AFullDiskNamesTheSetFileAndLeavesNoSet) {
+// file, the set of an earlier build stays byte for byte and no working file is
+// left.
+TEST_F(BudowaZbioruTest, AFullDiskNamesTheSetFileAndKeepsTheEarlierSet) {
   ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 1234)});
+  const std::string poprzedni = BajtyZbioru();
   Karty("A", {KartaZus("NOWAK", "ANNA", "85031512345"), KartaZus("WÓJCIK", "JAN", "1")});
   frmDoZUS->txtZestawZUS.SetText("A");
   const std::string pokazane = testkit::TextOnFullDisk(100, [&] {
@@ -643,7 +697,8 @@ TEST_F(BudowaZbioruTest, AFullDiskNamesTheSetFileAndLeavesNoSet) {
   });
   EXPECT_EQ(pokazane, testkit::FullDiskMessage("Błąd dostepu do pliku lub katalogu w lini 4",
                                                folder.Path() / "ORVETA" / "zus" / "rcp0903.dta"));
-  EXPECT_TRUE(testkit::FolderTree(folder.Path() / "ORVETA" / "zus").empty());
+  EXPECT_EQ(PlikiZus(), std::vector<std::string>{"rcp0903.dta"});
+  EXPECT_EQ(BajtyZbioru(), poprzedni);
 }
 
 }  // namespace

@@ -500,10 +500,9 @@ TEST_F(PelnyZestawTest, FailuresKeepAnEarlierFinalFile) {
   EXPECT_EQ(frmDoZUS->Label9.Caption(), "");
 }
 
-// After a build that fails the month has no set: the writing command refuses,
-// whichever writer the month's earlier set chose, and the earlier settlement
-// file stays byte for byte.
-TEST_F(PelnyZestawTest, AfterAFailedBuildTheCommandRefusesAndKeepsTheEarlierFile) {
+// A build that fails leaves the month's earlier set and settlement file byte for
+// byte, whichever writer the month's earlier set chose.
+TEST_F(PelnyZestawTest, AFailedBuildKeepsTheEarlierSetAndSettlementFile) {
   RekordKarty wlasciciel = testy_zus::KartaZus("KOWALSKI", "JAN", "70010112345");
   wlasciciel.KodUbezpieczenia = "051000";
   const struct {
@@ -519,22 +518,17 @@ TEST_F(PelnyZestawTest, AfterAFailedBuildTheCommandRefusesAndKeepsTheEarlierFile
     dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
     frmDoZUS->CmdWykonajRCA.Click();
     const std::string wczesniejszy = Bajty(kPlikKoncowy);
+    const std::string zbior = Bajty("zus\\rcp0910.dta");
     RekordKarty nieczytelna = p.karta;
     nieczytelna.Etat = "0,5  1";
     dialogi.Answer(platform::answer::kOk);
     ZbiorPazdziernikaZKart({nieczytelna}, dialogi);
     ASSERT_EQ(dialogi.Shown().back().prompt.rfind("Błędny etat pracownika ", 0), 0u);
 
-    dialogi.Answer(platform::answer::kOk);
-    frmDoZUS->CmdWykonajRCA.Click();
-
-    EXPECT_EQ(dialogi.Shown().back().prompt,
-              "Brak zbioru RCP za miesiąc 10-2009: nie został wykonany albo jego wykonanie się "
-              "nie powiodło. Wykonaj zbiór tego miesiąca ponownie przyciskiem „Połącz i sortuj "
-              "zbiór do Płatnika ZUS (RCP)”, a potem plik do Płatnika.");
+    EXPECT_EQ(Bajty("zus\\rcp0910.dta"), zbior);
     EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
     EXPECT_EQ(PlikiZusPoKolei(),
-              (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "wzorc.kdu"}));
+              (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "rcp0910.dta", "wzorc.kdu"}));
   }
 }
 

@@ -114,7 +114,7 @@ TEST_F(SiatkaRCPTest, LabourFundFgspAndIdentifierRules) {
     const char* identyfikator;
   };
   for (const Przypadek& p : std::vector<Przypadek>{
-           {"indicator 2 below minimum", 1000, "2", "011000", "POLSKIE", 0, "1000", "1",
+           {"indicator 2 below minimum", 1000, "2", "011000", "POLSKIE", 1000, "1000", "1",
             "85031512345"},
            {"indicator 1", 3000, "1", "011000", "POLSKIE", 3000, "0", "3", "85031512345"},
            {"below minimum", 1000, "", "011000", "POLSKIE", 0, "0", "1", "85031512345"},

@@ -1,20 +1,26 @@
-// The Labour Fund and FGŚP of a person paid on two lists of one contribution
-// set: the set, its settlement file, the payroll list of either, its preview,
-// the additional-payments printout and the set summary decide them once on his
-// whole month, whatever his titles' insurance codes and the lists' groups, and
-// agree to the grosz; the bridging pension of a teachers' list is charged on
-// the card's pay alone, as the payroll charges it.
+// The Labour Fund, FGŚP and bridging pension of a person paid on two lists of
+// one contribution set: the set, its settlement file, the payroll list of
+// either, its preview, the hours, additional-payments and 13th-salary
+// printouts and the set summary decide them once on his whole month by one
+// rule, whatever his titles' insurance codes and the lists' groups, and agree
+// to the grosz; the bridging pension is charged on the card's pay alone, as the
+// payroll charges it. One table holds every kind of person against every
+// output.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "additional_lists/lista_trzynastki.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
+#include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "printing/frm_podglad_wydruku.h"
@@ -22,12 +28,15 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
 #include "records/rekord_rcp.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_rcp.h"
 #include "social_insurance/kedu_fixture.h"
 #include "social_insurance/rozliczenie_2026_fixture.h"
 #include "summaries/frm_drukuj_dodatki.h"
+#include "summaries/frm_podglad_godzin.h"
 #include "summaries/frm_zborka_l.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
@@ -94,6 +103,7 @@ class FunduszPracyZestawuTest : public KeduTest {
     Listy("a", "a");
   }
   void TearDown() override {
+    frmPodgladGodzin.Unload();
     frmDrukujDodatki.Unload();
     frmPodgladWydruku.Unload();
     FrmZborkaL.Unload();
@@ -116,9 +126,10 @@ class FunduszPracyZestawuTest : public KeduTest {
   // The contribution set "A" of March built as the user builds it, with the
   // year's rates it loads for every later step, and its settlement file; the
   // set's records and the file's Labour Fund and FGŚP lines.
-  std::vector<RekordRCP> ZbudujZestaw() {
+  std::vector<RekordRCP> ZbudujZestaw(bool zTrzynastka = false) {
     frmDoZUS->txtTerminPlatnosci.SetText("15");
     frmDoZUS->txtZestawZUS.SetText("A");
+    frmDoZUS->chkDolaczTrzynastke.SetValue(zTrzynastka ? 1 : 0);
     dialogi.Answer(platform::answer::kOk);
     frmDoZUS->CmdPolacz.Click();
     dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
@@ -175,11 +186,31 @@ class FunduszPracyZestawuTest : public KeduTest {
     return drukarka.Texts();
   }
 
+  // The hours printout of the list; its lines.
+  Linie DrukujGodziny(const std::string& skrot) {
+    WybierzListe(skrot, 1);
+    frmPodgladGodzin.Unload();
+    testkit::PrinterCapture drukarka;
+    dialogi.Answer(platform::answer::kYes).Type("");
+    frmPodgladGodzin->cmdDrukujListeG.Click();
+    return drukarka.Texts();
+  }
+
+  // The 13th-salary printout of the list; its lines.
+  Linie DrukujTrzynastke(const std::string& skrot) {
+    WybierzListe(skrot, 1);
+    testkit::PrinterCapture drukarka;
+    dialogi.Answer(platform::answer::kYes).Type("");
+    DrukujListeTrzynastki(AktualnaLista());
+    return drukarka.Texts();
+  }
+
   // The summary of the set printed from the lists' sums files, with the
-  // additional-payments section when asked; its lines.
-  Linie DrukujZbiorke(bool zDodatkami = false) {
+  // additional-payments section (and the hours') when asked; its lines.
+  Linie DrukujZbiorke(bool zDodatkami = false, bool zGodzinami = false) {
     SymbolZestawu = "A";
     FrmZborkaL.Unload();
+    FrmZborkaL->Check1.SetValue(zGodzinami ? 1 : 0);
     FrmZborkaL->Check2.SetValue(zDodatkami ? 1 : 0);
     testkit::PrinterCapture drukarka;
     dialogi.Answer(platform::answer::kYes);
@@ -353,6 +384,241 @@ TEST_F(FunduszPracyZestawuTest, ATeachersBridgingPensionIsChargedOnHisCardsPayAl
   EXPECT_EQ(KwotaSkladki(Podglad("A", 1), pomostowa), "90,00") << "list A's preview";
   EXPECT_EQ(KwotaSkladki(DrukujDodatki("A"), pomostowa), "0,00") << "the additional payments";
   EXPECT_EQ(KwotaSkladki(DrukujZbiorke(true), pomostowa), "90,00") << "the set summary";
+}
+
+// One kind of person's March of lists A (group "a") and B (group "u"): his
+// cards, his hours and additional-payments lines on list A and his 13th
+// salaries dated in the month on either list, each title's part that bore
+// pension contributions, and whether his month bears the Labour Fund and the
+// FGŚP by the one rule.
+struct RodzajOsoby {
+  const char* opis;
+  std::vector<RekordKarty> kartyA, kartyB;
+  std::vector<RekordListyDodatkowej> godziny, dodatki, trzynastkiA, trzynastkiB;
+  bool ubezpieczony;  // the pension and disability switches of his pay record
+  // The pension-bearing part of each title: card A, card B, hours, additional
+  // payment, 13th salary on A, 13th salary on B.
+  std::array<double, 6> podstawy;
+  bool fp, fgsp;
+};
+
+// A card of March 2026 of the contribution base `podstawa` after the year's
+// bases `przedMiesiacem` (item 130), its bridging-pension switch on when asked.
+RekordKarty KartaOsoby(const std::string& imie, const std::string& pesel, double podstawa,
+                       double przedMiesiacem = 0, bool pomostowa = false) {
+  RekordKarty k = KartaMarca("OSOBA", imie, pesel, podstawa);
+  k.Pole130 = przedMiesiacem;
+  k.Pole157 = pomostowa ? 1.0 : 0.0;
+  return k;
+}
+
+// A line of the person of `karta` of the gross `kwota` after the year's pay
+// `przedLinia` (item 16; an hours or additional-payments line adds the
+// month's pay of item 5, here none); a 13th salary dated in March.
+RekordListyDodatkowej LiniaOsoby(const RekordKarty& karta, double kwota, double przedLinia = 0) {
+  RekordListyDodatkowej l = testy_2026::Linia2026(karta, kwota);
+  l.BruttoOd01 = przedLinia;
+  l.Podstawa = 0.0;
+  l.Pole32 = kMarzec;
+  return l;
+}
+
+// The amount of `stawka` on `podstawa` as a printout shows it.
+std::string Kwota(double stawka, double podstawa) {
+  return platform::Trim(FormatujKwote9(ZaokraglijDoGroszyWGore(stawka * podstawa)));
+}
+
+// The same as the settlement file writes it: grosze in ten digits.
+std::string KwotaPliku(double kwota) {
+  const std::string grosze = std::to_string(std::llround(kwota * 100));
+  return std::string(10 - grosze.size(), '0') + grosze;
+}
+
+// Every kind of person of the rule x every output: the set (his records'
+// bases), its settlement file, list A's and B's printouts and previews, the
+// hours, additional-payments and 13th-salary printouts and the set summary
+// charge each the Labour Fund, FGŚP and bridging pension (1,50 %) of his
+// titles by the one rule of his month: an output deciding by itself fails its
+// row. 2026: minimum pay 4 806, ceiling 282 600, Labour Fund 2,45 %, FGŚP
+// 0,10 %.
+TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOfHisMonth) {
+  Listy("a", "u");
+  StawkaFEP = 0.015;
+  RekordKarty nieubezpieczony = KartaOsoby("JAN", "80051512341", 6000);
+  nieubezpieczony.FlagaEmerytalna = 0;
+  nieubezpieczony.FlagaRentowa = 0;
+  RekordKarty starszy = KartaOsoby("JAN", "64011012345", 3000);
+  starszy.DataUrodzenia = "10-01-1964";  // 62 at the list date
+  RekordKarty nauczycielA = KartaOsoby("JAN", "80051512341", 7540);
+  nauczycielA.FGSP = "1";
+  RekordKarty nauczycielB = KartaOsoby("JAN", "80051512341", 1500);
+  nauczycielB.FGSP = "1";
+  nauczycielB.Grupa = "u";
+  RekordKarty wlasciciel = KartaOsoby("JAN", "80051512341", 6000);
+  wlasciciel.KodUbezpieczenia = "051000";
+  const RekordKarty ponadPulapem = KartaOsoby("JAN", "80051512341", 20000, 290000, true);
+  const RekordKarty przekraczajacy = KartaOsoby("JAN", "80051512341", 30000, 270000, true);
+  const RekordKarty polEtatu = KartaOsoby("ANNA", "85031512345", 2500);
+  RekordKarty umowa = KartaOsoby("JAN", "80051512341", 5000);
+  umowa.Grupa = "u";
+
+  const RodzajOsoby osoby[] = {
+      {"not insured for pension and disability",
+       {nieubezpieczony},
+       {},
+       {LiniaOsoby(nieubezpieczony, 2000)},
+       {},
+       {LiniaOsoby(nieubezpieczony, 1000, 6000)},
+       {},
+       false,
+       {6000, 0, 2000, 0, 1000, 0},
+       false,
+       false},
+      {"a man of 62 with hours and an additional payment",
+       {starszy},
+       {},
+       {LiniaOsoby(starszy, 1000)},
+       {LiniaOsoby(starszy, 1000)},
+       {},
+       {},
+       true,
+       {3000, 0, 1000, 1000, 0, 0},
+       false,
+       false},
+      {"a teacher freed from the FGŚP on two lists",
+       {nauczycielA},
+       {nauczycielB},
+       {},
+       {},
+       {},
+       {LiniaOsoby(nauczycielB, 1000, 9040)},
+       true,
+       {7540, 1500, 0, 0, 0, 1000},
+       true,
+       false},
+      {"an owner", {wlasciciel}, {}, {}, {}, {}, {}, true, {6000, 0, 0, 0, 0, 0}, true, false},
+      {"above the ceiling",
+       {ponadPulapem},
+       {},
+       {LiniaOsoby(ponadPulapem, 1000, 310000)},
+       {},
+       {},
+       {},
+       true,
+       {0, 0, 0, 0, 0, 0},
+       true,
+       true},
+      {"crossing the ceiling",
+       {przekraczajacy},
+       {},
+       {},
+       {},
+       {},
+       {},
+       true,
+       {12600, 0, 0, 0, 0, 0},
+       true,
+       true},
+      {"a half-timer lifted over the minimum by a 13th salary",
+       {polEtatu},
+       {},
+       {},
+       {},
+       {LiniaOsoby(polEtatu, 3000, 5000)},
+       {},
+       true,
+       {2500, 0, 0, 0, 3000, 0},
+       true,
+       true},
+      {"on a contract list with a 13th salary",
+       {},
+       {umowa},
+       {},
+       {},
+       {},
+       {LiniaOsoby(umowa, 1000, 5000)},
+       true,
+       {0, 5000, 0, 0, 0, 1000},
+       true,
+       true},
+  };
+  const auto plikLinii = [](RodzajListyDodatkowej rodzaj, const std::string& skrot) {
+    return SciezkaListyDodatkowej(rodzaj, skrot, "2603");
+  };
+  for (const RodzajOsoby& o : osoby) {
+    SCOPED_TRACE(o.opis);
+    const RekordKarty& karta = o.kartyA.empty() ? o.kartyB.front() : o.kartyA.front();
+    testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), o.kartyA);
+    testkit::ZapiszKarty(SciezkaPlikuKart("B", "2603"), o.kartyB);
+    testkit::ZapiszListeDodatkowa(plikLinii(RodzajListyDodatkowej::kGodziny, "A"), o.godziny);
+    testkit::ZapiszListeDodatkowa(plikLinii(RodzajListyDodatkowej::kDodatki, "A"), o.dodatki);
+    testkit::ZapiszListeDodatkowa(plikLinii(RodzajListyDodatkowej::kTrzynastki, "A"),
+                                  o.trzynastkiA);
+    testkit::ZapiszListeDodatkowa(plikLinii(RodzajListyDodatkowej::kTrzynastki, "B"),
+                                  o.trzynastkiB);
+    RekordOsoby osoba = testkit::Osoba(karta.Nazwisko, karta.Imie, karta.Pesel.Text(), 1);
+    osoba.DataUrodzenia = karta.DataUrodzenia;
+    osoba.FGSP = karta.FGSP;
+    osoba.KodUbezpieczenia = karta.KodUbezpieczenia;
+    RekordPlacy placa = testkit::Placa(karta.Nazwisko, karta.Imie, karta.Pesel.Text(), 1);
+    placa.Emerytalna = placa.Rentowa = o.ubezpieczony ? 1 : 0;
+    for (const char* skrot : {"A", "B"}) {
+      std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
+      std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+      ZapiszPlikOsob(SciezkaPlikuOsob(skrot), kTymczasowyOsob, {osoba});
+      ZapiszPlikPlac(SciezkaPlikuPlac(skrot), kTymczasowyPlac, {placa});
+    }
+
+    // Each title's funds as the rule charges them, and the month's.
+    const auto [kartaA, kartaB, godziny, dodatki, trzynastkaA, trzynastkaB] = o.podstawy;
+    const auto fundusze = [&](double podstawa) {
+      return Fundusze{Kwota(StawkaFP, o.fp ? podstawa : 0),
+                      Kwota(StawkaFGSP, o.fgsp ? podstawa : 0)};
+    };
+    double miesiac = 0;
+    for (double podstawa : o.podstawy)
+      miesiac += podstawa;
+
+    double fpZbioru = 0, fgspZbioru = 0;
+    for (const RekordRCP& r : ZbudujZestaw(true)) {
+      fpZbioru += LiczbaPola(r.PodstawaFP);
+      fgspZbioru += LiczbaPola(r.PodstawaFGSP);
+    }
+    EXPECT_DOUBLE_EQ(fpZbioru, o.fp ? miesiac : 0) << "the set's Labour Fund base";
+    EXPECT_DOUBLE_EQ(fgspZbioru, o.fgsp ? miesiac : 0) << "the set's FGŚP base";
+    EXPECT_EQ(plik.fp, KwotaPliku(ZaokraglijDoGroszyWGore(StawkaFP * fpZbioru)))
+        << "the file's Labour Fund";
+    EXPECT_EQ(plik.fgsp, KwotaPliku(ZaokraglijDoGroszyWGore(StawkaFGSP * fgspZbioru)))
+        << "the file's FGŚP";
+
+    const int osobA = static_cast<int>(o.kartyA.size());
+    const int osobB = static_cast<int>(o.kartyB.size());
+    const std::string pomostowaA = Kwota(StawkaFEP, karta.Pole157 == 1 ? kartaA : 0);
+    for (const auto& [opis, linie, oczekiwane, pomostowa] :
+         {std::tuple{"list A's printout", DrukujListe("A", osobA), fundusze(kartaA), pomostowaA},
+          std::tuple{"list A's preview", Podglad("A", osobA), fundusze(kartaA), pomostowaA},
+          std::tuple{"list B's printout", DrukujListe("B", osobB), fundusze(kartaB),
+                     std::string("0,00")},
+          std::tuple{"list B's preview", Podglad("B", osobB), fundusze(kartaB),
+                     std::string("0,00")},
+          std::tuple{"the hours printout", DrukujGodziny("A"), fundusze(godziny),
+                     std::string("0,00")},
+          std::tuple{"the additional payments", DrukujDodatki("A"), fundusze(dodatki),
+                     std::string("0,00")},
+          std::tuple{"list A's 13th salaries", DrukujTrzynastke("A"), fundusze(trzynastkaA),
+                     std::string("0,00")},
+          std::tuple{"list B's 13th salaries", DrukujTrzynastke("B"), fundusze(trzynastkaB),
+                     std::string("0,00")},
+          std::tuple{"the set summary", DrukujZbiorke(true, true),
+                     Fundusze{Kwota(StawkaFP, o.fp ? kartaA + kartaB + godziny + dodatki : 0),
+                              Kwota(StawkaFGSP, o.fgsp ? kartaA + kartaB + godziny + dodatki : 0)},
+                     pomostowaA}}) {
+      const Fundusze wydruk = FunduszeWydruku(linie);
+      EXPECT_EQ(wydruk.fp, oczekiwane.fp) << opis;
+      EXPECT_EQ(wydruk.fgsp, oczekiwane.fgsp) << opis;
+      EXPECT_EQ(KwotaSkladki(linie, "pomostowe"), pomostowa) << opis;
+    }
+  }
 }
 
 }  // namespace

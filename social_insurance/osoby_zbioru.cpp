@@ -81,7 +81,7 @@ std::vector<OsobaZbioru> OsobyZbioru(const std::vector<ListaZbioru>& listy,
       if (!lista)
         continue;
       for (const RekordListyDodatkowej* linia : lista->Pierwsze())
-        if (!wziete.contains(linia))
+        if (!wziete.contains(linia) && LiniaZWyplata(*linia))
           osoby.push_back(OsobaLinii(listy, i, rodzaj, *linia, kartaOsoby, wziete));
     }
   }

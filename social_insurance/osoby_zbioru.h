@@ -51,10 +51,11 @@ using KartaOsobyLinii =
 // The records of the set's lists `listy`, in order: each active card (not of
 // status 2) with its own list's lines (LinieKarty); then every line no card
 // took on its own list goes to the first card of the person's surname, first
-// name, key and insurance code on another list; the lines left, person by
-// person, to one card made by `kartaOsoby` from the first such line, in the
-// order of the lists and of their lines. Throws LiniaBezOsoby for a line
-// `kartaOsoby` cannot make a card for.
+// name, key and insurance code on another list; the lines left that pay
+// anything (LiniaZWyplata), person by person, to one card made by `kartaOsoby`
+// from the first such line, in the order of the lists and of their lines; a
+// line left without an amount is no payment and makes no record. Throws
+// LiniaBezOsoby for a line with an amount `kartaOsoby` cannot make a card for.
 std::vector<OsobaZbioru> OsobyZbioru(const std::vector<ListaZbioru>& listy,
                                      const KartaOsobyLinii& kartaOsoby);
 

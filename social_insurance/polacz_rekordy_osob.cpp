@@ -14,9 +14,9 @@
 #include "common/global_state.h"
 #include "common/ulamek_etatu.h"
 #include "common/zmiene.h"
+#include "payroll/podstawa_funduszu_pracy.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
-#include "records/klucz_linii.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_rcp.h"
 
@@ -96,6 +96,16 @@ class SumaEtatow {
   std::optional<UlamekEtatu> suma_;
 };
 
+// The funds are decided once on the person's whole month `naleznosc`, over
+// all his titles, as every printout decides them: a base the month does not
+// bear is none.
+void ZostawFunduszeNalezne(RekordRCP& rekord, const NaleznoscFunduszy& naleznosc) {
+  if (!naleznosc.fp)
+    rekord.PodstawaFP = 0.0;
+  if (!naleznosc.fgsp)
+    rekord.PodstawaFGSP = 0.0;
+}
+
 struct GrupaOsoby {
   RekordRCP rekord;          // the person's first record, then the joined one
   std::vector<double> sumy;  // in the order of SumowanePola
@@ -145,10 +155,7 @@ void PolaczRekordyOsob(const std::string& sciezkaRobocza, const std::string& sci
                  rekord.Etat = grupa.etat.Tekst();
                  for (std::size_t i = 0; i < pola.size(); ++i)
                    rekord.*pola[i] = BezResztyBinarnej(grupa.sumy[i]);
-                 // The Labour Fund is decided once on the person's whole month,
-                 // over all his titles, as every printout decides it.
-                 if (!fundusz.Naliczany(KluczLinii(std::get<2>(tozsamosc))))
-                   rekord.PodstawaFP = 0.0;
+                 ZostawFunduszeNalezne(rekord, fundusz.Naleznosc(std::get<2>(tozsamosc)));
                  ZapiszRekordRCP(plik, rekord);
                  poGrupie(numer);
                }

@@ -26,8 +26,9 @@ struct EtatNieczytelny {
 // the set file `sciezkaZbioru` in one step, through the working file "Ctym.dta"
 // beside it; then removes the working file. A joined record is the person's
 // first with the sums of items 8, 9, 10, 14, 17, 19-23 and the fund bases 77
-// and 78, the Labour Fund's none where the month `fundusz` does not charge the
-// person (by his key, over all his titles and lists of the set); and
+// and 78, each none where the one rule of the funds of the month `fundusz`
+// does not charge the person (by his key, over all his titles and lists of the
+// set); and
 // the sum of the working-time fractions each record's pay was computed by
 // (equal denominators add their numerators, "  1  2" twice is "  2  2";
 // different ones add over their least common multiple, 1/2 and 1/3 make

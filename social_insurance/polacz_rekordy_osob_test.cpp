@@ -247,7 +247,7 @@ TEST_F(PolaczenieTest, TheFundBasesAreThoseOfThePersonsWholeMonth) {
     SCOPED_TRACE(p.opis);
     std::vector<RekordRCP> rekordy;
     MiesiacFunduszuPracy fundusz =
-        MiesiacFunduszuPracy::WczytajZestaw(MiesiacOkna{"ORVETA", DataListy}, "");
+        MiesiacFunduszuPracy::WczytajZestaw(MiesiacOkna{"ORVETA", DataListy}, "", false);
     for (double podstawa : p.podstawy) {
       rekordy.push_back(RekordZus("NOWAK", "ANNA", "85031512345", podstawa));
       rekordy.back().WskaznikFP = p.wskaznikFP;

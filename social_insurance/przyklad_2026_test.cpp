@@ -573,17 +573,19 @@ struct WierszMiesiaca {
 // 27 846,24: 2 506,16; tax 32 % of 27 596 = 8 830,72 less 300: 8 531. Hours
 // 1 000, payment 1 000 and the 13th salary of 2 000 come after 300 000 and
 // bear sickness and accident only: month 34 000, pension base 12 600,
-// sickness 833,00, accident 567,80, Labour Fund 833,00, FGŚP 34,00; health
+// sickness 833,00, accident 567,80; the Labour Fund and FGŚP stand on the
+// pension base alone, card and month: 12 600, 308,70 and 12,60; health
 // base 27 846,24 + 975,50 + 975,50 + 1 951,00 = 31 748,24, health 2 506,16 +
 // 87,80 + 87,80 + 175,59 = 2 857,35.
 // KOWALSKI: full time 6 000 with his pension and disability switches off: no
 // pension or disability on either side of his card or lines.
 // Hours 1 000, payment 1 000 and 13th salary 1 000 each bear sickness 24,50
 // alone, health base 975,50, health 87,80, tax 117 (12 % of 976): month 9 000.
-//   card: 0 | 0 | 0 | 147,00 | 100,20 | Labour Fund and FGŚP bases 6 000;
+//   card: 0 | 0 | 0 | 147,00 | 100,20 | no Labour Fund or FGŚP base, as he
+//   is insured for neither pension nor disability;
 //   health on 5 853,00: 526,77; tax 12 % of 5 603 = 672,36 less 300: 372.
 //   month: pension base 9 000 (declared, bearing nothing), sickness 220,50,
-//   accident 150,30, Labour Fund 220,50, FGŚP 9,00; health base 5 853,00 +
+//   accident 150,30, no Labour Fund or FGŚP; health base 5 853,00 +
 //   3 x 975,50 = 8 779,50, health 526,77 + 3 x 87,80 = 790,17.
 // KOWALSKA: full time 5 400 with five days of sick leave: 5 400 x 25/30 =
 // 4 500, above the minimum pay 4 806 x 25/30 = 4 005 (Labour Fund due), and
@@ -682,11 +684,11 @@ std::vector<WierszMiesiaca> TabelaListopada() {
         .pit11 = {"4100", "562,11", "318,41", "166", "1000", "137,1", "5100", "699,21", "396,07",
                   "270"}}},
       {wisniewski,
-       {.karta = {30000, 1229.76, 189, 819, 735, 501, 30000, 30000, 27846.24, 2506.16, 8531},
+       {.karta = {30000, 1229.76, 189, 819, 735, 501, 12600, 12600, 27846.24, 2506.16, 8531},
         .blok = {"01260000", "03400000", "03174824", "0122976", "0018900", "0083300", "0285735",
                  "0122976", "0081900", "0056780"},
-        .okno = {"2459,52", "1008", "833", "34000", "833", "34", "567,8"},
-        .zbior = {12600, 34000, 31748.24, 2857.35, 34000, 34000},
+        .okno = {"2459,52", "1008", "833", "12600", "308,7", "12,6", "567,8"},
+        .zbior = {12600, 34000, 31748.24, 2857.35, 12600, 12600},
         .listaPlac = {"1229,76", "189,00", "735,00", "2506,16", "8531,00"},
         .kartoteka = {"1229,76", "189,00", "735,00", "2153,76", "2506,16", "8531,00", "1000,00",
                       "24,50", "117,00", "87,80", "1000,00", "24,50", "312,00", "87,80"},
@@ -708,11 +710,11 @@ std::vector<WierszMiesiaca> TabelaListopada() {
         .pit11 = {"5920", "712,92", "468,63", "295", "1000", "137,1", "6920", "850,02", "546,29",
                   "399"}}},
       {kowalski,
-       {.karta = {6000, 0, 0, 0, 147, 100.20, 6000, 0, 5853, 526.77, 372},
+       {.karta = {6000, 0, 0, 0, 147, 100.20, 0, 0, 5853, 526.77, 372},
         .blok = {"00900000", "00900000", "00877950", "0000000", "0000000", "0022050", "0079017",
                  "0000000", "0000000", "0015030"},
-        .okno = {"0", "0", "220,5", "9000", "220,5", "0", "150,3"},
-        .zbior = {9000, 9000, 8779.50, 790.17, 9000, 0},
+        .okno = {"0", "0", "220,5", "0", "0", "0", "150,3"},
+        .zbior = {9000, 9000, 8779.50, 790.17, 0, 0},
         .listaPlac = {"-", "-", "147,00", "526,77", "372,00"},
         .kartoteka = {"-", "-", "147,00", "147,00", "526,77", "372,00", "1000,00", "24,50",
                       "117,00", "87,80", "1000,00", "24,50", "117,00", "87,80"},
@@ -964,31 +966,31 @@ TEST_F(MiesiacListopadaTest, TheCardTheSetAndTheSettlementFileAgree) {
         << "the set file";
   }
 
-  // The declaration's funds add the people's: Labour Fund on 5 100 + 34 000 +
-  // 6 200 + 9 000 = 54 300, 2,45 % = 1 330,35; FGŚP on 10 000 + 5 100 +
-  // 34 000 + 6 200 = 55 300, 0,10 % = 55,30, none on KOWALSKI, whose pension
-  // and disability switches are off; together 1 385,65.
+  // The declaration's funds add the people's pension bases: Labour Fund on
+  // 5 100 + 12 600 + 6 200 = 23 900, 2,45 % = 585,55; FGŚP on 10 000 + 5 100 +
+  // 12 600 + 6 200 = 33 900, 0,10 % = 33,90; neither on KOWALSKI, whose pension
+  // and disability switches are off; together 619,45.
   const std::vector<Linie> fundusze = Elementy2026(plik, "ZDRAV");
   ASSERT_EQ(fundusze.size(), 1u);
-  EXPECT_EQ(fundusze[0], (Linie{"0000133035", "0000005530", "00000138565"}))
+  EXPECT_EQ(fundusze[0], (Linie{"0000058555", "0000003390", "00000061945"}))
       << "the declaration's funds";
 }
 
 // The hours and additional-payments printouts charge the employer what the
 // people's lines bore: pension 9,76 % and disability 6,5 % per person under
 // the ceiling (none for WIŚNIEWSKI, nor for KOWALSKI, whose switches are off),
-// the Labour Fund 2,45 % on everyone's but NOWAK's. Hours: pension 39,04 +
+// the Labour Fund 2,45 % on the same bases but NOWAK's. Hours: pension 39,04 +
 // 58,56 + 0 + 19,52 + 0 = 117,12, disability 26,00 + 39,00 + 0 + 13,00 + 0 =
-// 78,00, Labour Fund 14,70 + 24,50 + 4,90 + 24,50 = 68,60. Payments: pension
-// 97,60 + 97,60 + 0 + 48,80 + 0 = 244,00, disability 65,00 + 65,00 + 0 + 32,50
-// + 0 = 162,50, Labour Fund 24,50 + 24,50 + 12,25 + 24,50 = 85,75.
+// 78,00, Labour Fund 14,70 + 4,90 = 19,60. Payments: pension 97,60 + 97,60 +
+// 0 + 48,80 + 0 = 244,00, disability 65,00 + 65,00 + 0 + 32,50 + 0 = 162,50,
+// Labour Fund 24,50 + 12,25 = 36,75.
 TEST_F(MiesiacListopadaTest, TheHoursAndAdditionalPrintoutsChargeTheEmployerWhatTheLinesBore) {
   const MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::Wczytaj(AktualnaLista(), "2611");
   const RekordSumGodzin sumyGodzin = ZbudujListeGodzin(godziny, AktualnaLista(), "", miesiac).sumy;
   EXPECT_EQ((std::array<double, 3>{LiczbaPola(sumyGodzin.SumaEmerytalnaZakladu),
                                    LiczbaPola(sumyGodzin.SumaRentowaZakladu),
                                    LiczbaPola(sumyGodzin.SkladkaFPZakladu)}),
-            (std::array<double, 3>{117.12, 78, 68.60}))
+            (std::array<double, 3>{117.12, 78, 19.60}))
       << "the hours printout";
   const RekordSumDodatkow sumyDodatkow =
       ZbudujListeDodatkow(dodatki, WybraneDodatki{true}, OdmianaDodatkow::kWydruk, AktualnaLista(),
@@ -997,7 +999,7 @@ TEST_F(MiesiacListopadaTest, TheHoursAndAdditionalPrintoutsChargeTheEmployerWhat
   EXPECT_EQ((std::array<double, 3>{LiczbaPola(sumyDodatkow.SumaEmerytalnaZakladu),
                                    LiczbaPola(sumyDodatkow.SumaRentowaZakladu),
                                    LiczbaPola(sumyDodatkow.SkladkaFPZakladu)}),
-            (std::array<double, 3>{244, 162.50, 85.75}))
+            (std::array<double, 3>{244, 162.50, 36.75}))
       << "the additional-payments printout";
 }
 
@@ -1006,8 +1008,8 @@ TEST_F(MiesiacListopadaTest, TheHoursAndAdditionalPrintoutsChargeTheEmployerWhat
 // 439,20 = 2 557,12 (with the employees' 5 114,24), disability 429,00 +
 // 162,50 + 819,00 + 292,50 = 1 703,00 (with the employees' 99,00 + 37,50 +
 // 189,00 + 67,50: 2 096), none for KOWALSKI, accident 110,22 + 41,75 +
-// 501,00 + 75,15 + 100,20 = 828,32, FGŚP 0,10 % of 6 600 + 2 500 + 30 000 +
-// 4 500 = 43 600: 43,60, none for KOWALSKI either.
+// 501,00 + 75,15 + 100,20 = 828,32, FGŚP 0,10 % of the pension bases 6 600 +
+// 2 500 + 12 600 + 4 500 = 26 200: 26,20, none for KOWALSKI either.
 TEST_F(MiesiacListopadaTest, ThePayrollListPrintsEachPersonsWithholdingsAndTheEmployersShare) {
   const Linie linie = DrukujListePlac();
   for (const auto& [p, o] : tabela) {
@@ -1025,7 +1027,7 @@ TEST_F(MiesiacListopadaTest, ThePayrollListPrintsEachPersonsWithholdingsAndTheEm
               o.listaPlac);
   }
   const std::vector<std::pair<std::string, std::string>> skladki = {
-      {"Fundusz G.Św", "43,60"},          {"ubezpieczenie rentowe", "1703,00"},
+      {"Fundusz G.Św", "26,20"},          {"ubezpieczenie rentowe", "1703,00"},
       {"Razem SklRentowa", "2096"},       {"ubezpieczenie emerytalne ", "2557,12"},
       {"RazemSkl Emerytalna", "5114,24"}, {"ubezpieczenie wypadkowe", "828,32"},
       {"emerytalne pomostowe", "0,00"},
@@ -1043,9 +1045,10 @@ TEST_F(MiesiacListopadaTest, ThePayrollListPrintsEachPersonsWithholdingsAndTheEm
 // 87,80) + 369,75 (77,66 + 77,66 + 87,80 + 38,83 + 87,80) = 4 792,45, none of
 // it to the fund apart; tax 9 478 (353 + 0 + 8 531 + 222 + 372) + 358 (41 +
 // 62 + 117 + 21 + 117) + 689 (104 + 104 + 312 + 52 + 117) = 10 525. The
-// employer: FGŚP 43,60 + 2,20 + 3,50 = 49,30, as the hours and
+// employer: FGŚP 26,20 + 1,20 + 2,50 = 29,90, as the hours and
 // additional-payments printouts charge it, none on KOWALSKI's 1 000 of each,
-// whose pension and disability switches are off; disability 1 703,00 + 78,00 +
+// whose pension and disability switches are off, nor on WIŚNIEWSKI's above the
+// ceiling; disability 1 703,00 + 78,00 +
 // 162,50 = 1 943,50; pension 2 557,12 + 117,12 + 244,00 = 2 918,24; accident
 // 828,32 + 53,44 (6,68 + 10,02 + 16,70 + 3,34 + 16,70) + 75,15 (16,70 + 16,70
 // + 16,70 + 8,35 + 16,70) = 956,91.
@@ -1061,7 +1064,7 @@ TEST_F(MiesiacListopadaTest, TheSetSummaryAddsTheListAndItsAdditionalLists) {
       {"Składka zdrowotna na NFZ razem", "0,00"},
       {"Składka zdrowotna do odprowadzenia", "4792,45"},
       {"Razem podatek należny", "10525,00"},
-      {"Fundusz Gwarant.Św.Pracowniczych", "49,30"},
+      {"Fundusz Gwarant.Św.Pracowniczych", "29,90"},
       {"ubezpieczenie rentowe", "1943,50"},
       {"ubezpieczenie emerytalne ", "2918,24"},
       {"ubezpieczenie wypadkowe", "956,91"},
@@ -1074,19 +1077,19 @@ TEST_F(MiesiacListopadaTest, TheSetSummaryAddsTheListAndItsAdditionalLists) {
 // The Labour Fund of WÓJCIK's card: her card alone (2 500) is below the
 // minimum pay, but her lists lift her month to 5 100, so the month bears the
 // fund on all of it, her card's 2 500 too (61,25), as the declaration has it.
-// The payroll list then charges 2,45 % of 30 000 + 4 500 + 2 500 + 6 000 =
-// 43 000: 1 053,50, its employer total 1 053,50 + 43,60 + 1 703,00 + 2 557,12
-// + 828,32 = 6 185,54; the summary 1 053,50 + 68,60 + 85,75 = 1 207,85, its
-// employer total 1 207,85 + 49,30 + 1 943,50 + 2 918,24 + 956,91 = 7 075,80.
+// The payroll list then charges 2,45 % of the pension bases 12 600 + 4 500 +
+// 2 500 = 19 600: 480,20, its employer total 480,20 + 26,20 + 1 703,00 +
+// 2 557,12 + 828,32 = 5 594,84; the summary 480,20 + 19,60 + 36,75 = 536,55,
+// its employer total 536,55 + 29,90 + 1 943,50 + 2 918,24 + 956,91 = 6 385,10.
 TEST_F(MiesiacListopadaTest, TheLabourFundOfACardLiftedByItsListsIsChargedInTheListAndTheSummary) {
   testkit::PrinterCapture drukarka;
   const Linie lista = DrukujListePlac();
-  EXPECT_EQ(KwotaPoEtykiecie(lista, "Fundusz Pracy"), "1053,50") << "the payroll list";
-  EXPECT_EQ(KwotaPoEtykiecie(lista, "Razem składki ubezpieczeniowe zakładu pracy"), "6185,54")
+  EXPECT_EQ(KwotaPoEtykiecie(lista, "Fundusz Pracy"), "480,20") << "the payroll list";
+  EXPECT_EQ(KwotaPoEtykiecie(lista, "Razem składki ubezpieczeniowe zakładu pracy"), "5594,84")
       << "the payroll list";
   const Linie zbiorka = DrukujZbiorke(drukarka);
-  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Fundusz Pracy"), "1207,85") << "the set summary";
-  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Razem składki ubezpieczeniowe zakładu pracy"), "7075,80")
+  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Fundusz Pracy"), "536,55") << "the set summary";
+  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Razem składki ubezpieczeniowe zakładu pracy"), "6385,10")
       << "the set summary";
 }
 

@@ -66,8 +66,6 @@ PodstawyFunduszyRCP PodstawyFunduszy(const RekordRCP& r) {
     p.fgsp = 0;
   if (r.WskaznikFP == "1")
     p.fp = 0;
-  if (r.WskaznikFP == "2")
-    p.fp = KwotaRCP(r.PodstawaChorobowa);
   return p;
 }
 

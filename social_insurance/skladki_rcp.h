@@ -42,9 +42,9 @@ SkladkiNaliczane SkladkiNaliczaneRCP(const RekordRCP& r);
 SkladkiRCP SkladkiOsobyRCP(const RekordRCP& r, double rentowaPracodawcy);
 
 // The Labour Fund and FGŚP bases the settlement file adds up for the record:
-// items 78 and 77, the Labour Fund's by the person's switch ("1" none, "2" the
-// whole sickness base); none for an insurance code beginning "012", and no
-// FGŚP for an owner (a code beginning "05").
+// items 78 and 77 as the set's one rule of the funds gave them (never above the
+// pension base), none with the Labour Fund switch "1"; none for an insurance
+// code beginning "012", and no FGŚP for an owner (a code beginning "05").
 struct PodstawyFunduszyRCP {
   double fp = 0;
   double fgsp = 0;

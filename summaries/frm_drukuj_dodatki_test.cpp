@@ -266,8 +266,9 @@ TEST_F(DrukDodatkowTest, TheEmployerBaseLeavesOutEmployeesFreedFromContributions
 // The employer is charged by the payroll's rule. Pension and disability per
 // employee under the yearly ceiling of 282 600: the first employee's year
 // before the line is 300 000, so his 10 000 bears neither; the second's 1 000
-// bears 97,60 and 65,00. The Labour Fund, FGŚP and accident have no ceiling:
-// 2,45 %, 0,10 % and 1,67 % of 11 000. The Labour Fund's minimum-pay test
+// bears 97,60 and 65,00. The Labour Fund and FGŚP stand on the same pension
+// base: 2,45 % and 0,10 % of 1 000; accident has no ceiling: 1,67 % of
+// 11 000. The Labour Fund's minimum-pay test
 // (4 806) is made on the employee's whole month: a half-timer's card of
 // 1 201,50 with her 1 000 stays below it and bears none, another's with 3 000
 // of hours as well reaches it, a full-timer's card of 4 000 reaches it.
@@ -285,13 +286,13 @@ TEST_F(DrukDodatkowTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRu
     std::string sumy;                  // items 3, 18, 22 and 36 of the sums file
   };
   for (const Przypadek& p : {
-           Przypadek{"ceiling",
-                     0,
-                     {{"Wiśniewski", "70010112345", 10000, 300000, 0, 0},
-                      {"Kowalski", "80010112345", 1000, 3000, 0, 0}},
-                     {"269,50 zł", "11,00 zł", "65,00 zł", "97,60 zł", "183,70 zł", "0,00 zł",
-                      "626,80 zł"},
-                     "11000|269.5|65|97.6"},
+           Przypadek{
+               "ceiling",
+               0,
+               {{"Wiśniewski", "70010112345", 10000, 300000, 0, 0},
+                {"Kowalski", "80010112345", 1000, 3000, 0, 0}},
+               {"24,50 zł", "1,00 zł", "65,00 zł", "97,60 zł", "183,70 zł", "0,00 zł", "371,80 zł"},
+               "11000|24.5|65|97.6"},
            Przypadek{"labour fund on the whole month",
                      4806,
                      {{"Wójcik", "90010112345", 1000, 3000, 1201.50, 0},
@@ -344,8 +345,8 @@ TEST_F(DrukDodatkowTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRu
 // below the yearly ceiling, tax 18 %: his own pension, disability and sickness
 // are printed only where his switch is on, his health base is the amount less
 // those charged (7,75 % and 1,25 % of it), and the employer is charged pension
-// (9,76 %) and disability (6,5 %) only where his switch is on; the Labour Fund
-// and accident on 1000 whatever the switches, the FGŚP, due on the pension
+// (9,76 %) and disability (6,5 %) only where his switch is on; accident on
+// 1000 whatever the switches, the Labour Fund and the FGŚP, due on the pension
 // base, only while he is insured for pension or disability. Pension and
 // disability off: base 975,50, health 12,19 and 75,60, tax 976 × 18 % = 175,68
 // - 12,19 = 163.
@@ -378,7 +379,7 @@ TEST_F(DrukDodatkowTest, TheEmployeesSwitchesSpareHisOwnAndTheEmployersContribut
                "|  275,29|        - | Jan        Kowalski                  |",
                "|      - |      - |      - | 1000,00|      - |   24,50|   75,60|  163,00"
                "|  724,71|    724,71|                                      |",
-               {"24,50 zł", "0,00 zł", "0,00 zł", "0,00 zł", "16,70 zł", "0,00 zł", "41,20 zł"},
+               {"0,00 zł", "0,00 zł", "0,00 zł", "0,00 zł", "16,70 zł", "0,00 zł", "16,70 zł"},
                "0|0"},
            Przypadek{
                "sickness off",
@@ -419,25 +420,29 @@ TEST_F(DrukDodatkowTest, TheEmployeesSwitchesSpareHisOwnAndTheEmployersContribut
   }
 }
 
-// The FGŚP is charged on a line as the contribution set charges it, by his
-// person record: not with its FGŚP switch "1", nor on a woman over 55 or a man
-// over 60 at the list date, nor on an owner; 0,10 % of 1 000 otherwise. The
-// other contributions stay as they were (Labour Fund 24,50, disability 65,00,
-// pension 97,60, accident 16,70).
-TEST_F(DrukDodatkowTest, TheFgspIsChargedOnlyOnTheLinesTheSetChargesItOn) {
+// The funds are charged on a line as the contribution set charges them, by his
+// person record: the FGŚP not with its FGŚP switch "1", nor on an owner;
+// neither fund on a woman over 55 or a man over 60 at the list date; 0,10 %
+// and 2,45 % of 1 000 otherwise. The other contributions stay as they were
+// (disability 65,00, pension 97,60, accident 16,70).
+TEST_F(DrukDodatkowTest, TheFundsAreChargedOnlyOnTheLinesTheSetChargesThemOn) {
   std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
   struct Przypadek {
     const char* opis;
     std::string imie, urodzony, fgsp, kod;
-    std::string skladkaFGSP, razem;
+    std::string skladkaFP, skladkaFGSP, razem;
   };
   for (const Przypadek& p : {
-           Przypadek{"a man of 50", "JAN", "01-01-1959", "", "011000", "1,00 zł", "204,80 zł"},
-           Przypadek{"the FGŚP switch 1", "JAN", "01-01-1959", "1", "011000", "0,00 zł",
+           Przypadek{"a man of 50", "JAN", "01-01-1959", "", "011000", "24,50 zł", "1,00 zł",
+                     "204,80 zł"},
+           Przypadek{"the FGŚP switch 1", "JAN", "01-01-1959", "1", "011000", "24,50 zł", "0,00 zł",
                      "203,80 zł"},
-           Przypadek{"a woman of 59", "ANNA", "01-01-1950", "", "011000", "0,00 zł", "203,80 zł"},
-           Przypadek{"a man of 59", "JAN", "01-01-1950", "", "011000", "1,00 zł", "204,80 zł"},
-           Przypadek{"an owner", "JAN", "01-01-1959", "", "051000", "0,00 zł", "203,80 zł"},
+           Przypadek{"a woman of 59", "ANNA", "01-01-1950", "", "011000", "0,00 zł", "0,00 zł",
+                     "179,30 zł"},
+           Przypadek{"a man of 59", "JAN", "01-01-1950", "", "011000", "24,50 zł", "1,00 zł",
+                     "204,80 zł"},
+           Przypadek{"an owner", "JAN", "01-01-1959", "", "051000", "24,50 zł", "0,00 zł",
+                     "203,80 zł"},
        }) {
     SCOPED_TRACE(p.opis);
     RekordListyDodatkowej linia = LiniaDodatkow("Kowalski");
@@ -454,7 +459,7 @@ TEST_F(DrukDodatkowTest, TheFgspIsChargedOnlyOnTheLinesTheSetChargesItOn) {
     frmDrukujDodatki->cmdDrukujDodatki.Click();
 
     EXPECT_EQ(SkladkiZakladuWydruku(wydruk.Texts()),
-              (std::vector<std::string>{"24,50 zł", p.skladkaFGSP, "65,00 zł", "97,60 zł",
+              (std::vector<std::string>{p.skladkaFP, p.skladkaFGSP, "65,00 zł", "97,60 zł",
                                         "16,70 zł", "0,00 zł", p.razem}));
   }
 }

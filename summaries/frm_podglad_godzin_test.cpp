@@ -224,8 +224,9 @@ TEST_F(ListaGodzinTest, AListEmptiedOfItsGrossPrintsDashesAndEmptiesItsSums) {
 // The employer is charged by the payroll's rule. Pension and disability per
 // employee under the yearly ceiling of 282 600: the first employee's year
 // before the line is 300 000, so his 10 000 bears neither (his own pension a
-// dash); the second's 1 000 bears 97,60 and 65,00. The Labour Fund, FGŚP and
-// accident have no ceiling: 2,45 %, 0,10 % and 1,67 % of 11 000. The Labour
+// dash); the second's 1 000 bears 97,60 and 65,00. The Labour Fund and FGŚP
+// stand on the same pension base: 2,45 % and 0,10 % of 1 000; accident has no
+// ceiling: 1,67 % of 11 000. The Labour
 // Fund's minimum-pay test (4 806) is made on the employee's whole month: a
 // half-timer's card of 1 201,50 with his 1 000 of hours stays below it, another
 // one's with 3 000 of additional payments as well reaches it, a full-timer's
@@ -245,13 +246,13 @@ TEST_F(ListaGodzinTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRul
     std::string sumy;                  // items 18 to 22 and 36 of the sums file
   };
   for (const Przypadek& p : {
-           Przypadek{"ceiling",
-                     0,
-                     {{"Wiśniewski", "70010112345", 10000, 300000, 0, 0},
-                      {"Kowalski", "80010112345", 1000, 3000, 0, 0}},
-                     {"269,50 zł", "11,00 zł", "65,00 zł", "97,60 zł", "183,70 zł", "0,00 zł",
-                      "626,80 zł"},
-                     "269.5|97.6,15,269.5,65|97.6"},
+           Przypadek{
+               "ceiling",
+               0,
+               {{"Wiśniewski", "70010112345", 10000, 300000, 0, 0},
+                {"Kowalski", "80010112345", 1000, 3000, 0, 0}},
+               {"24,50 zł", "1,00 zł", "65,00 zł", "97,60 zł", "183,70 zł", "0,00 zł", "371,80 zł"},
+               "24.5|97.6,15,269.5,65|97.6"},
            Przypadek{"labour fund on the whole month",
                      4806,
                      {{"Wójcik", "90010112345", 1000, 3000, 1201.50, 0},
@@ -329,9 +330,9 @@ std::vector<std::string> Komorki(const std::string& linia) {
 // pension, disability and sickness are printed only where his switch is on
 // (9,76 %, 1,5 % and 2,45 % of 1000), and the employer is charged pension
 // (9,76 %) and disability (6,5 %) only for an employee whose switch is on;
-// the Labour Fund (2,45 %) and accident (1,67 %) on both, 2000; the FGŚP
+// accident (1,67 %) on both, 2000; the Labour Fund (2,45 %) and the FGŚP
 // (0,10 %) on both while Kowalski is insured for pension or disability, else
-// on Nowak's 1000 alone (1,00), as the set charges it.
+// on Nowak's 1000 alone (24,50 and 1,00), as the set charges them.
 TEST_F(ListaGodzinTest, TheEmployeesSwitchesSpareHisOwnAndTheEmployersContributions) {
   KwotaGRE = 282600;
   MinBrutto = 0;
@@ -359,7 +360,7 @@ TEST_F(ListaGodzinTest, TheEmployeesSwitchesSpareHisOwnAndTheEmployersContributi
                0,
                1,
                {"-", "-", "24,50"},
-               {"49,00 zł", "1,00 zł", "65,00 zł", "97,60 zł", "33,40 zł", "0,00 zł", "246,00 zł"},
+               {"24,50 zł", "1,00 zł", "65,00 zł", "97,60 zł", "33,40 zł", "0,00 zł", "221,50 zł"},
                "65|97.6"},
            Przypadek{
                "disability off",

@@ -80,12 +80,11 @@ struct SumyDodatkow {
   double pole41 = 0;
 
   void Dodaj(const OsobaDodatkow& o, const RekordListyDodatkowej& linia,
-             const PodatnikListy& podatnik, bool fgsp) {
+             const PodatnikListy& podatnik) {
     zakladu.DodajOsobe({.podstawa = o.zakladu.podstawa,
                         .podstawaPodPulapem = o.zakladu.podPulapem,
-                        .funduszPracy = fundusz.Naliczany(linia.Pesel.Text()),
-                        .skladki = podatnik.skladki,
-                        .fgsp = fgsp});
+                        .fundusze = fundusz.Naleznosc(linia.Pesel.Text()),
+                        .skladki = podatnik.skladki});
     pole41 += LiczbaPola(linia.Potracenie);
     if (!s) {
       s = o;
@@ -242,7 +241,7 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
     if (suma == 0)
       continue;
     lista.osoby.push_back(LinieOsobyDodatkow(o, linia, odmiana));
-    sumy.Dodaj(o, linia, podatnik, podatnicy.FGSPLinii(linia, listaWydruku.dataListy));
+    sumy.Dodaj(o, linia, podatnik);
   }
   const bool wydruk = odmiana == OdmianaDodatkow::kWydruk;
   lista.razem = Kwotowe(sumy.s.value_or(OsobaDodatkow{}));

@@ -77,9 +77,9 @@ struct ListaDodatkow {
 // titles alike. The employer is charged by the payroll's rule on the chosen kinds that bear
 // contributions: pension and disability per employee under the yearly
 // ceiling, by his switches (those of his pay record in the list's pay file),
-// accident on the whole base, the FGŚP on the employees the set charges it
-// (PodatnicyListy::FGSPLinii), the Labour Fund on the employees `fundusz`
-// charges, no bridging pension, whatever the list's group.
+// accident on the whole base, the Labour Fund and the FGŚP by the one rule of
+// each employee's month `fundusz` on his pay under the yearly ceiling, no
+// bridging pension, whatever the list's group.
 ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& linie,
                                   const WybraneDodatki& wybrane, OdmianaDodatkow odmiana,
                                   const ListaOkna& lista, const std::string& sciezkaSum,

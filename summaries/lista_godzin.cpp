@@ -235,8 +235,7 @@ ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
     lista.osoby.push_back(
         LinieOsobyGodzin(static_cast<int>(lista.osoby.size()) + 1, linia, podatnik));
     OsobaGodzin o = Wartosci(linia, podatnik);
-    o.zakladu.funduszPracy = fundusz.Naliczany(linia.Pesel.Text());
-    o.zakladu.fgsp = podatnicy.FGSPLinii(linia, listaWydruku.dataListy);
+    o.zakladu.fundusze = fundusz.Naleznosc(linia.Pesel.Text());
     sumy.Dodaj(o);
   }
   lista.razem = sumy.Linie();

@@ -55,9 +55,9 @@ struct ListaGodzin {
 // employee's contributions follow his switches (his pay record in the list's
 // pay file). The employer is charged by the payroll's rule, whatever the
 // list's group: pension and disability per employee under the yearly ceiling
-// and by his switches, accident on the whole gross, the FGŚP on the employees
-// the set charges it (PodatnicyListy::FGSPLinii), the Labour Fund on the
-// employees `fundusz` charges, no bridging pension. A column of the heading, the employees and the
+// and by his switches, accident on the whole gross, the Labour Fund and the
+// FGŚP by the one rule of each employee's month `fundusz` on his pay under the
+// yearly ceiling, no bridging pension. A column of the heading, the employees and the
 // totals widens together to its widest amount. Lines whose gross is 0 are left
 // out but the last line read still gives the sums its rate, item 32 and
 // working time.
