@@ -65,6 +65,13 @@ std::optional<double> PlacaRokuKarty(const RekordKarty& karta);
 // cards.
 std::optional<double> PonadPodstawamiKarty(const RekordKarty& karta);
 
+// Writes beside the card file of the month `okres` the fingerprint of the
+// stored year that card was just made from (ZapisanyMiesiac's files of the
+// months before it, and the card file), so that the next month's run takes the
+// year the card carries only while every one of those files holds what it held.
+// Errors: as platform::RewriteWhole's.
+void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres);
+
 // The period "rrmm" of the month before the period `okres`; nothing for January,
 // whose earlier months belong to another year.
 std::optional<std::string> OkresPoprzedni(const std::string& okres);
@@ -106,12 +113,15 @@ class MiesiaceRoku {
 
  private:
   const ZapisanyMiesiac& Miesiac(int miesiac);
+  // Whether every month of the year before the month has its card file.
+  bool KazdyMiesiacZapisany();
   std::string Okres(int miesiac) const;
   // The year before the month as the month before's card carries it and that
   // month's pay adds to it; nothing when the card does not carry it.
   std::optional<PlacaRoku> PlacaRokuPrzeniesiona(const std::string& klucz);
-  // Whether no file of the months before the month before was written after
-  // the month before's card file, so that what the cards carry still holds.
+  // Whether the month before's card file and every file of the months before
+  // it hold what they held when that card was made (the fingerprint written
+  // beside it), so that what the card carries still holds.
   bool PrzeniesienieAktualne();
 
   ListaOkna lista_;
