@@ -117,11 +117,11 @@ std::optional<std::string> OdciskZapisany(const ListaOkna& lista, const std::str
 }  // namespace
 
 void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres) {
-  const std::string sciezka = SciezkaOdciskuRoku(lista, okres);
-  platform::RewriteWhole(sciezka, sciezka, [&](platform::RecordWriter& plik) {
-    plik.Write(OdciskRoku(lista, okres));
-    return true;
-  });
+  // Written in place, without the durable replace of the data files: a
+  // fingerprint cut short by a crash matches no year and is only not taken.
+  platform::RecordWriter plik(SciezkaOdciskuRoku(lista, okres));
+  plik.Write(OdciskRoku(lista, okres));
+  plik.Close();
 }
 
 ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okres) {

@@ -69,7 +69,7 @@ std::optional<double> PonadPodstawamiKarty(const RekordKarty& karta);
 // stored year that card was just made from (ZapisanyMiesiac's files of the
 // months before it, and the card file), so that the next month's run takes the
 // year the card carries only while every one of those files holds what it held.
-// Errors: as platform::RewriteWhole's.
+// Errors: as platform::RecordWriter's.
 void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres);
 
 // The period "rrmm" of the month before the period `okres`; nothing for January,
