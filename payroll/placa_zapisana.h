@@ -3,7 +3,7 @@
 // pay, of the month's card and of its hours, additional-payments and 13th-salary
 // lines; and the year's months before a month, read when first asked for, with
 // the year's pay before the month they and pay field 130 make, carried by the
-// month before's card.
+// month before's card while the fingerprint of the files it was made from holds.
 #pragma once
 
 #include <array>
@@ -94,15 +94,19 @@ class MiesiaceRoku {
   // `pole130`. The month before's card carries the year before that month
   // (items 130 and 129); with that month's own pay it gives the year without
   // reading the months before it, when the field equals the bases so carried
-  // and no earlier month's file was written after that card. Otherwise the
-  // year's months decide. The field adds up the bases of the earlier months;
-  // earlier versions, and the older program, added up their gross instead. A field
-  // that equals the cards' gross of the year's first months with the bases of
-  // the months after them is read as those bases, so that no pay is counted
-  // twice; a field the stored months cannot explain (typed, or with months not
-  // stored) is taken as the bases it is meant to hold. The pay beyond the bases
-  // is what the stored months paid beyond them (sick pay, pay that bore no
-  // contributions).
+  // and the fingerprint written beside that card still matches the card file
+  // and every file of the months before it (ZapiszOdciskRoku). Otherwise the
+  // year's months decide. When the list stored every month of the year before
+  // this one (each has its card file), what they stored is the year's pay,
+  // whatever the field holds: a month corrected, emptied or given a line after
+  // the zeroing carried it is known to the months alone. Else the field adds up
+  // the bases of the earlier months; earlier versions, and the older program,
+  // added up their gross instead. A field that equals the cards' gross of the
+  // year's first months with the bases of the months after them is read as
+  // those bases, so that no pay is counted twice; a field the stored months
+  // cannot explain (typed, or with months not stored) is taken as the bases it
+  // is meant to hold. The pay beyond the bases is what the stored months paid
+  // beyond them (sick pay, pay that bore no contributions).
   PlacaRoku PlacaRokuOsoby(const std::string& klucz, double pole130);
 
   // The year's pay before the month from the earlier months, for a card that

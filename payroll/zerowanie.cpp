@@ -3,8 +3,9 @@
 // relief and seniority allowance carry it, while the month's sick and unpaid
 // periods are cleared. The year's pay adds what the month before stored on its
 // card and lines; a month before without a card file is carried only once the
-// user says nothing was paid in it. In January the year's sums may start again
-// from 0.
+// user says nothing was paid in it. A pay file last zeroed before the month
+// before is refused naming both months: the month between would never be
+// carried. In January the year's sums may start again from 0.
 #include "payroll/zerowanie.h"
 
 #include <algorithm>
