@@ -335,15 +335,15 @@ class ZmianyRoku : public Rok2026Test {
     EdytujMiesiac(miesiac).cmdZapisz.Click();
     frmEdycjaKartoteki.Destroy();
   }
-  // A list of the month holding one line of NOWAK's, 2 000 of gross.
-  static void ZapiszLinie(RodzajListyDodatkowej rodzaj, int miesiac) {
+  // A list of the month holding one line of NOWAK's of that gross.
+  static void ZapiszLinie(RodzajListyDodatkowej rodzaj, int miesiac, double brutto) {
     RekordListyDodatkowej linia;
     linia.Nazwisko = "NOWAK";
     linia.Imie = "ANNA";
     linia.Pesel = kPeselNowak;
     linia.StawkaPodatku = 0.12;
-    linia.Brutto = 2000.0;
-    linia.Kwota1 = 2000.0;
+    linia.Brutto = brutto;
+    linia.Kwota1 = brutto;
     testkit::ZapiszListeDodatkowa(
         SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresMiesiaca(miesiac)), {linia});
   }
@@ -390,21 +390,21 @@ TEST_F(ZmianyRoku, EveryLaterCardIsTheCardOfTheYearDoneInOrder) {
       {"an additional payment added to October after November, an hours line in March",
        [](int m) {
          if (m == 3)
-           ZapiszLinie(RodzajListyDodatkowej::kGodziny, 3);
+           ZapiszLinie(RodzajListyDodatkowej::kGodziny, 3, 1500);
          if (m == 10)
-           ZapiszLinie(RodzajListyDodatkowej::kDodatki, 10);
+           ZapiszLinie(RodzajListyDodatkowej::kDodatki, 10, 2000);
        },
        [](int m) {
          if (m == 3)
-           ZapiszLinie(RodzajListyDodatkowej::kGodziny, 3);
+           ZapiszLinie(RodzajListyDodatkowej::kGodziny, 3, 1500);
          if (m == 11)
-           ZapiszLinie(RodzajListyDodatkowej::kDodatki, 10);
+           ZapiszLinie(RodzajListyDodatkowej::kDodatki, 10, 2000);
        },
        12},
       {"March's hours list deleted after November", nic,
        [](int m) {
          if (m == 3)
-           ZapiszLinie(RodzajListyDodatkowej::kGodziny, 3);
+           ZapiszLinie(RodzajListyDodatkowej::kGodziny, 3, 1500);
          if (m == 11)
            std::filesystem::remove(PlikListy(RodzajListyDodatkowej::kGodziny, 3));
        },
