@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -107,8 +108,8 @@ class DwieListyTest : public ::testing::Test {
 
   // A step of a window opened for KOWALSKI from Biuro: the window's opening,
   // the typing, the answers to the dialogs the step shows, the step itself, the
-  // last message it shows (none: empty), the file of Biuro it writes and the
-  // check of what it wrote there.
+  // last message it shows (none: empty), the file of Biuro it writes, the
+  // check of what it wrote there, and any file it writes beside that one.
   struct Krok {
     const char* krok;
     std::function<void()> otworz;
@@ -118,6 +119,7 @@ class DwieListyTest : public ::testing::Test {
     std::string komunikat;
     std::string plik;
     std::function<void()> sprawdz;
+    std::vector<std::string> obok = {};
   };
   // What a step left: the prompts of the dialogs it showed, and each file of
   // the payer it made, changed or removed, with its bytes afterwards.
@@ -141,7 +143,10 @@ class DwieListyTest : public ::testing::Test {
       SCOPED_TRACE(k.krok);
       const WynikKroku bezZmiany = WykonajKrok(k, [] {});
       EXPECT_EQ(bezZmiany.komunikaty.empty() ? "" : bezZmiany.komunikaty.back(), k.komunikat);
-      EXPECT_EQ(Nazwy(bezZmiany.pliki), std::vector<std::string>{k.plik});
+      std::vector<std::string> pliki = k.obok;
+      pliki.push_back(k.plik);
+      std::sort(pliki.begin(), pliki.end());
+      EXPECT_EQ(Nazwy(bezZmiany.pliki), pliki);
       k.sprawdz();
       for (const Zmiana& zmiana : zmiany) {
         SCOPED_TRACE(zmiana.opis);

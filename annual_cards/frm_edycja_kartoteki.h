@@ -9,6 +9,7 @@
 #include "annual_cards/osoba_kartoteki.h"
 #include "common/okno_pracownika.h"
 #include "common/teksty_wczytane.h"
+#include "payroll/wyniki_placy.h"
 #include "platform/command_button.h"
 #include "platform/form_instance.h"
 #include "platform/frame.h"
@@ -159,7 +160,8 @@ class FrmEdycjaKartoteki : public OknoPracownika {
   // asks first.
   std::optional<std::string> OkresWczytany;
 
-  // Recomputes taxes, contributions and the amount to pay from the three bases
+  // Recomputes taxes, contributions and the amount to pay from the gross and
+  // the three bases as the payroll computes them
   // (frm_edycja_kartoteki_przeliczenie.cpp).
   void Przelicz();
 
@@ -186,15 +188,7 @@ class FrmEdycjaKartoteki : public OknoPracownika {
   void PokazKarte(const RekordKarty& karta);
   // The recomputation's steps (frm_edycja_kartoteki_przeliczenie.cpp).
   bool PodstawyWpisane() const;
-  // The health contribution's two parts: the one set off against the tax and
-  // the individual one, which only adds to the deductions.
-  struct Zdrowotna {
-    double odliczana = 0;
-    double indywidualna = 0;
-  };
-  double PrzeliczPodatek();
-  Zdrowotna PrzeliczZdrowotna();
-  void PrzeliczSkladkiZUS();
+  void PokazWyliczenie(const WynikiPlacy& wyniki);
   // The saving (frm_edycja_kartoteki_zapis.cpp).
   void cmdZapisz_Click();
   void ZapiszDoMiesiaca(const std::string& okres);

@@ -1,17 +1,23 @@
-// The month card editor's recomputation: the income tax, the health and
-// social-insurance contributions, the deductions and the amount to pay from the
-// three bases the user typed, at the rates of the edited month's year. It writes
-// no file; its intermediate results stay in the wage calculation's shared values.
+// The month card editor's recomputation: from the gross and the three bases the
+// user typed, the contributions, the health contribution, the income tax, the
+// deductions and the amount to pay, through the wage calculation's own stages at
+// the rates of the edited month's year, with the year's pay before the month as
+// the list's stored months give it, its tax thresholds and yearly ceiling. It
+// writes no file.
 #include <optional>
 #include <string>
 
 #include "annual_cards/frm_edycja_kartoteki.h"
-#include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
-#include "payroll/wage_results.h"
+#include "payroll/placa_zapisana.h"
+#include "payroll/wylicz.h"
 #include "platform/dialogs.h"
+#include "platform/error.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_stawek.h"
 #include "records/stawki_roku_na_czas.h"
 
 namespace trelvin {
@@ -35,34 +41,74 @@ double SumaPol(std::initializer_list<const platform::TextBox*> pola) {
   return suma;
 }
 
+// The pay record the month's card stands for: its contribution switches, code,
+// group and investment relief; a month not loaded has every switch on.
+RekordPlacy PlacaKarty(const RekordKarty& karta, bool wczytana) {
+  RekordPlacy placa;
+  placa.Emerytalna = wczytana ? karta.FlagaEmerytalna : 1;
+  placa.Rentowa = wczytana ? karta.FlagaRentowa : 1;
+  placa.Chorobowa = wczytana ? karta.FlagaChorobowa : 1;
+  placa.Wypadkowa = wczytana ? karta.FlagaWypadkowa : 1;
+  placa.Zdrowotna = wczytana ? karta.FlagaZdrowotna : 1;
+  placa.KodUbezpieczenia = karta.KodUbezpieczenia;
+  placa.Grupa = karta.Grupa;
+  placa.UlgaInwestycyjna = karta.UlgaInwestycyjna;
+  return placa;
+}
+
+// The person the month's card names: his birth date and group, for the rule of
+// the employee under 26.
+RekordOsoby OsobaKarty(const RekordKarty& karta) {
+  RekordOsoby osoba;
+  osoba.Nazwisko = karta.Nazwisko;
+  osoba.Imie = karta.Imie;
+  osoba.Pesel = karta.Pesel.Text();
+  osoba.DataUrodzenia = karta.DataUrodzenia;
+  osoba.Grupa = karta.Grupa;
+  return osoba;
+}
+
 }  // namespace
 
-// The tax reads the health amount shown before this run and the deductions the
-// contributions shown before it, so a changed base settles in two runs. The
-// month loaded (before one is, the month the editor was opened at) is worked
-// at its own year's rates, whatever list date is in force; a year the rates
-// file holds no record of is refused and nothing is recomputed.
+// The month loaded (before one is, the month the editor was opened at) is
+// worked at its own year's rates, whatever list date is in force; a year the
+// rates file holds no record of is refused and nothing is recomputed.
 void FrmEdycjaKartoteki::Przelicz() {
   if (!PodstawyWpisane())
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku =
-      StawkiRokuDoKroku(RokOkresu(OkresWczytany.value_or(osoba_.Okres())));
-  if (!stawkiRoku)
+  const std::string okres = OkresWczytany.value_or(osoba_.Okres());
+  DaneWyliczenia dane;
+  try {
+    dane.stawki = RekordStawekRoku(RokOkresu(okres));
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladStawekRoku(blad.Number(), RokOkresu(okres));
     return;
-  const double podatek = PrzeliczPodatek();
-  const Zdrowotna zdrowotna = PrzeliczZdrowotna();
-  const double potracenia =
-      SumaPol({&txtSkladkaRentowa, &txtSkladkaEmerytalna, &txtSkladkaChorobowa, &txtZFMRata,
-               &txtKZPRata, &txtKZPSkladka, &txtPotracenie1, &txtPotracenie2, &txtSkladkaZDRI,
-               &txtZwiazekZawodowy, &txtSolidarnosc, &txtPZU, &txtPotraceniaInne}) +
-      podatek;
-  PrzeliczSkladkiZUS();
-  double doWyplaty = LiczbaZPola(txtBrutto) - potracenia - LiczbaZPola(txtROR);
-  ZaokraglijDoGroszy(doWyplaty);
-  txtKasaChorych.SetText(platform::CStr(zdrowotna.odliczana));
-  txtSkladkaZDRI.SetText(platform::CStr(zdrowotna.indywidualna));
-  txtDoWyplaty.SetText(platform::CStr(doWyplaty));
-  PokazSumy(LiczbaZPola(txtBrutto), doWyplaty);
+  }
+  const bool wczytana = OkresWczytany.has_value();
+  const RekordKarty& karta = kartaWczytana_;
+  dane.stawkaWypadkowaPlatnika = BezResztyBinarnej(karta.StawkaWypadkowa * 100);
+  dane.placa = PlacaKarty(karta, wczytana);
+  dane.placa.KwotaUlgi = LiczbaZPola(txtUlga);
+  dane.osoba = OsobaKarty(karta);
+  dane.nazwiskoOsoby = osoba_.nazwisko;
+  dane.dataListy = wczytana && !karta.DataListy.empty()
+                       ? karta.DataListy
+                       : "01-" + platform::Right(okres, 2) + "-" + RokOkresu(okres);
+  const PlacaRoku rok =
+      MiesiaceRoku(osoba_, okres).PlacaRokuOsoby(osoba_.klucz, LiczbaPola(karta.Pole130));
+  dane.placa.BruttoOd01 = rok.podstawy;
+  dane.placaRokuPonadPodstawami = rok.ponadPodstawami;
+  const WynikWyliczenia wynik = WyliczZKwot(
+      dane, {LiczbaZPola(txtBrutto), LiczbaZPola(txtPodstawaZUS), LiczbaZPola(txtPodstawaZdrowotna),
+             LiczbaZPola(txtPodstawaPodatku), wczytana ? karta.KosztyUzyskania : 0});
+  // Without a month loaded there is no person whose records a message could
+  // name: only the typed figures are worked.
+  if (wczytana)
+    for (const Komunikat& k : wynik.komunikaty)
+      platform::MsgBox(k.tekst, k.styl, k.tytul);
+  if (!wynik.policzony)
+    return;
+  PokazWyliczenie(wynik.wyniki);
 }
 
 // Only an empty box or a bare "0" is refused; the checks stop at the first.
@@ -76,48 +122,29 @@ bool FrmEdycjaKartoteki::PodstawyWpisane() const {
   return true;
 }
 
-// The first rate of the year on the tax base, less the relief for the gross
-// tax, and less the health amount the box showed for the net tax, which is
-// returned.
-double FrmEdycjaKartoteki::PrzeliczPodatek() {
-  const double stawka = platform::Val(Stawka1) / 100;
-  double podatek = LiczbaZPola(txtPodstawaPodatku) * stawka;
-  ZaokraglijDoGroszy(podatek);
-  const double ulga = LiczbaZPola(txtUlga);
-  txtPodatekBrutto.SetText(platform::CStr(podatek - ulga));
-  double netto = podatek - ulga - LiczbaZPola(txtKasaChorych);
-  ZaokraglijDoZlotych(netto);
-  txtPodatekNetto.SetText(platform::CStr(netto));
-  return netto;
-}
-
-// The health contribution on its base, each part rounded up to the grosz.
-FrmEdycjaKartoteki::Zdrowotna FrmEdycjaKartoteki::PrzeliczZdrowotna() {
-  const double podstawa = LiczbaZPola(txtPodstawaZdrowotna);
-  SkladkaZDRIMiesiaca = StawkaZDI * podstawa;
-  const double indywidualna = ZaokraglijDoGroszyWGore(SkladkaZDRIMiesiaca);
-  double calosc = StawkaKasyChorych * podstawa;
-  KasaChorych = ZaokraglijDoGroszyWGore(calosc);
-  return {KasaChorych - indywidualna, indywidualna};
-}
-
-// The contributions on the social-insurance base, whatever the employee's
-// switches; a base above 0 is first rounded to grosze.
-void FrmEdycjaKartoteki::PrzeliczSkladkiZUS() {
-  double podstawa = LiczbaZPola(txtPodstawaZUS);
-  if (podstawa > 0)
-    ZaokraglijDoGroszy(podstawa);
-  const auto wGore = [](double kwota) { return ZaokraglijDoGroszyWGore(kwota); };
-  SkladkaRentowa = wGore(StawkaRentowa * podstawa);
-  SkladkaEmerytalna = StawkaEmerytalna * podstawa;
-  SklRentZP = wGore(StawkaRentowaPracodawcy * podstawa);
-  SkladkaChorobowa = wGore(StawkaChorobowa * podstawa);
-  double wypadkowa = StawkaWypadkowa * podstawa;
-  txtSkladkaRentowa.SetText(platform::CStr(SkladkaRentowa));
-  txtSklRentZP.SetText(platform::CStr(SklRentZP));
-  txtSkladkaEmerytalna.SetText(platform::CStr(ZaokraglijDoGroszyWGore(SkladkaEmerytalna)));
-  txtSkladkaChorobowa.SetText(platform::CStr(SkladkaChorobowa));
-  txtSkladkaWypadkowa.SetText(platform::CStr(wGore(wypadkowa)));
+// The results in their boxes, and the amount to pay: the gross less the
+// contributions, the tax, the health contribution and the deductions typed, and
+// less what goes to the account.
+void FrmEdycjaKartoteki::PokazWyliczenie(const WynikiPlacy& r) {
+  const auto pokaz = [](platform::TextBox& pole, double kwota) {
+    pole.SetText(platform::CStr(BezResztyBinarnej(kwota)));
+  };
+  pokaz(txtSkladkaEmerytalna, r.SkladkaEmerytalna);
+  pokaz(txtSkladkaRentowa, r.SkladkaRentowa);
+  pokaz(txtSklRentZP, r.SklRentZP);
+  pokaz(txtSkladkaChorobowa, r.SkladkaChorobowa);
+  pokaz(txtSkladkaWypadkowa, r.SkladkaWypadkowa);
+  pokaz(txtPodatekBrutto, r.PodatekBrutto);
+  pokaz(txtKasaChorych, r.KasaChorych);
+  pokaz(txtSkladkaZDRI, r.SkladkaZDRIMiesiaca);
+  pokaz(txtPodatekNetto, r.PodatekNetto);
+  const double potracenia = SumaPol(
+      {&txtSkladkaRentowa, &txtSkladkaEmerytalna, &txtSkladkaChorobowa, &txtKasaChorych,
+       &txtSkladkaZDRI, &txtPodatekNetto, &txtZFMRata, &txtKZPRata, &txtKZPSkladka, &txtPotracenie1,
+       &txtPotracenie2, &txtZwiazekZawodowy, &txtSolidarnosc, &txtPZU, &txtPotraceniaInne});
+  const double doWyplaty = Grosze(LiczbaZPola(txtBrutto) - potracenia - LiczbaZPola(txtROR));
+  pokaz(txtDoWyplaty, doWyplaty);
+  PokazSumy(LiczbaZPola(txtBrutto), doWyplaty);
 }
 
 }  // namespace trelvin

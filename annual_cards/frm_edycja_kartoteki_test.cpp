@@ -43,6 +43,8 @@ class EdycjaKartotekiTest : public KartotekaTest {
                                  double zdrowotna, double zdi) {
     RekordStawek r;
     r.Stawka1 = podatek;
+    r.Stawka2 = "40";
+    r.ProgI = "85528";
     r.Kasach = zdrowotna;
     r.StZDI = zdi;
     r.Rok = rok;
@@ -298,13 +300,17 @@ TEST_F(EdycjaKartotekiTest, AnotherMonthShowsItsOwnOvertime) {
 
 class PrzeliczenieTest : public EdycjaKartotekiTest {
  protected:
-  // The rates of 2025, the year of the month the editor is opened at: tax 20 %,
-  // health 10 % of which 2 % individual, disability 1 % and the employer's 4 %,
-  // pension 5 % of each side, sickness 3 %, accident 2 %.
+  // The rates of 2025, the year of the month loaded: tax 20 % up to 120 000 of
+  // the year's income and 32 % above, health 10 % of which 2 % individual,
+  // disability 1 % and the employer's 4 %, pension 5 % of each side, sickness
+  // 3 %, accident 2 %. June's card of 3 000, every switch on, nothing earned
+  // before June.
   void SetUp() override {
     EdycjaKartotekiTest::SetUp();
     RekordStawek stawki;
     stawki.Stawka1 = "20";
+    stawki.Stawka2 = "32";
+    stawki.ProgI = "120000";
     stawki.Kasach = 10;
     stawki.StZDI = 2;
     stawki.Ubrent = 1;
@@ -314,7 +320,11 @@ class PrzeliczenieTest : public EdycjaKartotekiTest {
     stawki.UbWypad = 2;
     stawki.Rok = "2025";
     testkit::ZapiszStawki(folder.Text(), {stawki});
+    RekordKarty czerwiec = KartaNowak(3000);
+    czerwiec.FlagaWypadkowa = 1;
+    ZapiszMiesiac(6, {czerwiec});
     frmEdycjaKartoteki.Show();
+    Pobierz("2506");
     F& e = Edytor();
     e.txtPodstawaPodatku.SetText("2000");
     e.txtUlga.SetText("46,3");
@@ -334,18 +344,21 @@ class PrzeliczenieTest : public EdycjaKartotekiTest {
   }
 };
 
-TEST_F(PrzeliczenieTest, TheWorkedExampleSettlesInTwoRuns) {
+// The tax 20 % of 2 000 less the relief is 353,70, less the health part set
+// off against it 194; the amount to pay is the gross less the contributions,
+// the whole health contribution (160 + 40) and the tax: settled in one run,
+// from whichever base box Enter is pressed in.
+TEST_F(PrzeliczenieTest, TheWorkedExampleSettlesInOneRun) {
+  const std::vector<std::string> wynik = {"353,7", "194", "160", "40", "30",
+                                          "120",   "150", "90",  "60", "2336"};
   Edytor().txtPodstawaPodatku.PressKey(13);
-  EXPECT_EQ(Wyniki(), (std::vector<std::string>{"353,7", "354", "160", "40", "30", "120", "150",
-                                                "90", "60", "2646"}));
+  EXPECT_EQ(Wyniki(), wynik);
   Edytor().txtPodstawaZUS.PressKey(13);
-  const std::vector<std::string> druga = {"353,7", "194", "160", "40", "30",
-                                          "120",   "150", "90",  "60", "2496"};
-  EXPECT_EQ(Wyniki(), druga);
+  EXPECT_EQ(Wyniki(), wynik);
   Edytor().txtPodstawaZdrowotna.PressKey(13);
-  EXPECT_EQ(Wyniki(), druga);
+  EXPECT_EQ(Wyniki(), wynik);
   EXPECT_EQ(Edytor().txtPodstawaZUS.Text(), "3000");
-  EXPECT_EQ(Edytor().LbOgolemNetto.Caption(), "2496");
+  EXPECT_EQ(Edytor().LbOgolemNetto.Caption(), "2336");
 }
 
 TEST_F(PrzeliczenieTest, EmptyOrZeroBoxesAreRefusedInOrder) {
@@ -359,13 +372,14 @@ TEST_F(PrzeliczenieTest, EmptyOrZeroBoxesAreRefusedInOrder) {
       {&F::txtPodstawaZdrowotna, "0", " Zastanów sie co robisz?? "},
       {&F::txtPodstawaZUS, "", " Zastanów sie co robisz?? "},
   };
+  const std::string doWyplaty = Edytor().txtDoWyplaty.Text();
   for (const Przypadek& p : przypadki) {
     const std::string byl = (Edytor().*p.pole).Text();
     (Edytor().*p.pole).SetText(p.tekst);
     dialogi.Answer(platform::answer::kOk);
     Edytor().txtPodstawaPodatku.PressKey(13);
     EXPECT_EQ(OstatniKomunikat(), p.komunikat);
-    EXPECT_EQ(Edytor().txtDoWyplaty.Text(), "");
+    EXPECT_EQ(Edytor().txtDoWyplaty.Text(), doWyplaty);
     (Edytor().*p.pole).SetText(byl);
   }
   Edytor().txtPodstawaZUS.SetText(" 0");
@@ -375,15 +389,28 @@ TEST_F(PrzeliczenieTest, EmptyOrZeroBoxesAreRefusedInOrder) {
   EXPECT_EQ(Edytor().txtKasaChorych.Text(), "0");
 }
 
-TEST_F(PrzeliczenieTest, ANegativeTaxIsCutTowardZeroAndTheTypedRateIsIgnored) {
-  Edytor().txtUlga.SetText("415,58");
-  Edytor().txtStawkaP.SetText("0,5");
-  Edytor().txtPodstawaPodatku.PressKey(13);
-  EXPECT_EQ(Edytor().txtPodatekBrutto.Text(), "-15,58");
-  EXPECT_EQ(Edytor().txtPodatekNetto.Text(), "-15");
-  Edytor().txtPodstawaZUS.SetText("-100,555");
-  Edytor().txtPodstawaPodatku.PressKey(13);
-  EXPECT_EQ(Edytor().txtSkladkaWypadkowa.Text(), "-2,01");
+// A tax below the relief is no tax: 20 % of 1 539 is 307,80, and a relief of
+// 315,60 leaves 0 in both tax boxes, as the payroll stores it, never
+// -7,80000000000001; the health contribution is cut to the tax, as the payroll
+// cuts it. No box shows more than two decimals, whatever the products give.
+TEST_F(PrzeliczenieTest, ATaxBelowTheReliefIsNoTaxAndNoBoxShowsABinaryResidue) {
+  F& e = Edytor();
+  e.txtPodstawaPodatku.SetText("1539");
+  e.txtUlga.SetText("315,6");
+  e.txtPodstawaZdrowotna.SetText("1777,77");
+  e.txtPodstawaZUS.SetText("2049,99");
+  e.txtStawkaP.SetText("0,5");
+  e.txtPodstawaPodatku.PressKey(13);
+  EXPECT_EQ(e.txtPodatekBrutto.Text(), "0");
+  EXPECT_EQ(e.txtPodatekNetto.Text(), "0");
+  EXPECT_EQ(e.txtKasaChorych.Text(), "0");
+  EXPECT_EQ(e.txtStawkaP.Text(), "0,5");
+  for (const std::string& tekst : Wyniki()) {
+    const std::size_t przecinek = tekst.find(',');
+    EXPECT_TRUE(przecinek == std::string::npos || tekst.size() - przecinek <= 3) << tekst;
+  }
+  EXPECT_EQ(e.txtSkladkaEmerytalna.Text(), "102,5");
+  EXPECT_EQ(e.txtSkladkaChorobowa.Text(), "61,5");
 }
 
 // A month of 2009 edited while the list date and the rates in force are

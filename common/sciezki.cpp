@@ -360,6 +360,10 @@ std::string SciezkaPlikuKart(const ListaOkna& lista, const std::string& okres) {
   return PlikKart(FolderPlatnika(lista.skrotPlatnika), lista.skrotListy, okres);
 }
 
+std::string SciezkaOdciskuRoku(const ListaOkna& lista, const std::string& okres) {
+  return FolderPlatnika(lista.skrotPlatnika) + "\\karta\\" + lista.skrotListy + okres + ".rok";
+}
+
 std::string SciezkaPlikuSum(const std::string& okres) {
   return SciezkaPlikuSum(SkrotListy, okres);
 }

@@ -214,6 +214,9 @@ std::string SciezkaPlikuPlac(const ListaOkna& lista);
 std::string SciezkaPlikuKart(const std::string& okres);
 std::string SciezkaPlikuKart(const std::string& skrotListy, const std::string& okres);
 std::string SciezkaPlikuKart(const ListaOkna& lista, const std::string& okres);
+// Beside a month's card file, the fingerprint of the stored year it was made
+// from ("karta\<list><rrmm>.rok").
+std::string SciezkaOdciskuRoku(const ListaOkna& lista, const std::string& okres);
 
 // <SciezkaDanych>\<SkrotPlatnika>\SUMY\S<SkrotListy><okres>.sum, the list sums
 // of the period "rrmm"; of the list named, or of the payer and list a window

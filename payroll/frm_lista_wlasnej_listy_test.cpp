@@ -88,7 +88,8 @@ TEST_F(FrmListaWlasnejListyTest, EachRunWritesTheListAndMonthTheWindowWasOpenedF
          EXPECT_EQ(dialogi.Shown().back().title, "Kartoteka z listy plac Biuro");
          EXPECT_EQ(KartyBiura(), (std::vector<std::pair<std::string, double>>{{"KOWALSKI", 3000},
                                                                               {"NOWAK", 5000}}));
-       }},
+       },
+       {"karta/Biuro0903.rok"}},
       {"Usuń osobę",
        otworz,
        [] { frmlista->lstlista.ClickItem(Linia(kKowalski)); },
@@ -130,7 +131,8 @@ TEST_F(FrmListaWlasnejListyTest, AnotherPayerChosenLeavesTheWindowOnItsPayersFil
   frmlista->cmdKartoteka.Click();
 
   EXPECT_EQ(dialogi.Shown().back().prompt, "Wykonano kartotekę za 0903");
-  EXPECT_EQ(ZmienioneOd(przed), std::vector<std::string>{"karta/Biuro0903.dta"});
+  EXPECT_EQ(ZmienioneOd(przed),
+            (std::vector<std::string>{"karta/Biuro0903.dta", "karta/Biuro0903.rok"}));
   SkrotPlatnika = "ABC";
   EXPECT_EQ(KartyBiura(),
             (std::vector<std::pair<std::string, double>>{{"KOWALSKI", 3000}, {"NOWAK", 5000}}));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_placy.h"
 
@@ -24,6 +25,14 @@ std::string DataOstatniegoZerowania(const std::vector<RekordPlacy>& rekordy) {
       ostatnia = data;
   }
   return ostatnia;
+}
+
+std::string MiesiacPrzed(const std::string& miesiac) {
+  const int rok = static_cast<int>(platform::Val(platform::Left(miesiac, 4)));
+  const int numer = static_cast<int>(platform::Val(platform::Right(miesiac, 2)));
+  if (numer <= 1)
+    return std::to_string(rok - 1) + "12";
+  return std::to_string(rok) + (numer <= 10 ? "0" : "") + std::to_string(numer - 1);
 }
 
 std::string MiesiacKomunikatu(const std::string& miesiac) {

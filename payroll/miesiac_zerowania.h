@@ -19,6 +19,10 @@ std::string MiesiacDaty(const std::string& data);
 // first: a record added since the last zeroing carries no date.
 std::string DataOstatniegoZerowania(const std::vector<RekordPlacy>& rekordy);
 
+// The month "rrrrmm" before the month "rrrrmm"; December of the year before
+// for January.
+std::string MiesiacPrzed(const std::string& miesiac);
+
 // A month "rrrrmm" as the messages name it, "mm-rrrr".
 std::string MiesiacKomunikatu(const std::string& miesiac);
 

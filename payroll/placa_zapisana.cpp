@@ -81,7 +81,48 @@ std::string DataOkresu(const std::string& okres) {
   return "01-" + platform::Mid(okres, 3, 2) + "-20" + platform::Left(okres, 2);
 }
 
+// The period "rrmm" of the month `miesiac` of the year of the period `okres`.
+std::string OkresMiesiaca(const std::string& okres, int miesiac) {
+  return platform::Left(okres, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
+}
+
+// The fingerprint of what the card of the month `okres` carries the year from:
+// every file of the year's months before it and its own card file, each as the
+// fingerprint of its bytes ("-" for a file not there), so that any change to
+// them by any path tells.
+std::string OdciskRoku(const ListaOkna& lista, const std::string& okres) {
+  const auto odcisk = [](const std::string& plik) {
+    const std::optional<std::uint64_t> wartosc = platform::FileFingerprint(plik);
+    return wartosc ? std::to_string(*wartosc) : std::string("-");
+  };
+  const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
+  std::string tekst;
+  for (int m = 1; m < miesiac; ++m)
+    for (const std::string& plik : PlikiMiesiaca(lista, OkresMiesiaca(okres, m)))
+      tekst += odcisk(plik) + " ";
+  return tekst + odcisk(SciezkaPlikuKart(lista, okres));
+}
+
+// The fingerprint written beside the card file of the month `okres` when it was
+// made; nothing when there is none to read.
+std::optional<std::string> OdciskZapisany(const ListaOkna& lista, const std::string& okres) {
+  try {
+    platform::RecordReader plik(SciezkaOdciskuRoku(lista, okres));
+    return plik.Text();
+  } catch (const platform::RuntimeError&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
+
+void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres) {
+  // Written in place, without the durable replace of the data files: a
+  // fingerprint cut short by a crash matches no year and is only not taken.
+  platform::RecordWriter plik(SciezkaOdciskuRoku(lista, okres));
+  plik.Write(OdciskRoku(lista, okres));
+  plik.Close();
+}
 
 ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okres) {
   // Only the fields of a card that the key and the year's pay need are
@@ -162,7 +203,7 @@ MiesiaceRoku::MiesiaceRoku(ListaOkna lista, std::string okres)
       miesiacOkresu_(static_cast<int>(platform::Val(platform::Mid(okres_, 3, 2)))) {}
 
 std::string MiesiaceRoku::Okres(int miesiac) const {
-  return platform::Left(okres_, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
+  return OkresMiesiaca(okres_, miesiac);
 }
 
 const ZapisanyMiesiac& MiesiaceRoku::Miesiac(int miesiac) {
@@ -173,16 +214,11 @@ const ZapisanyMiesiac& MiesiaceRoku::Miesiac(int miesiac) {
 }
 
 bool MiesiaceRoku::PrzeniesienieAktualne() {
-  if (przeniesienieAktualne_)
-    return *przeniesienieAktualne_;
-  const int poprzedni = miesiacOkresu_ - 1;
-  const std::optional<std::int64_t> karty =
-      platform::FileWrittenAt(SciezkaPlikuKart(lista_, Okres(poprzedni)));
-  przeniesienieAktualne_ = karty.has_value();
-  for (int m = 1; m < poprzedni && *przeniesienieAktualne_; ++m)
-    for (const std::string& plik : PlikiMiesiaca(lista_, Okres(m)))
-      if (platform::FileWrittenAt(plik) >= karty)
-        przeniesienieAktualne_ = false;
+  if (!przeniesienieAktualne_) {
+    const std::string poprzedni = Okres(miesiacOkresu_ - 1);
+    const std::optional<std::string> zapisany = OdciskZapisany(lista_, poprzedni);
+    przeniesienieAktualne_ = zapisany && *zapisany == OdciskRoku(lista_, poprzedni);
+  }
   return *przeniesienieAktualne_;
 }
 
@@ -212,6 +248,15 @@ PlacaRoku MiesiaceRoku::PlacaRokuOsoby(const std::string& klucz, double pole130)
     rok.ponadPodstawami =
         BezResztyBinarnej(rok.ponadPodstawami + placa.opodatkowana - placa.podstawaSkladek);
   }
+  // When the list stored every month of the year before this one, what the
+  // months stored is the year's pay, whatever the field: the zeroing adds only
+  // what a month held when it was carried, so a month corrected or a line added
+  // to it since is known to the months alone.
+  if (miesiacOkresu_ > 1 && KazdyMiesiacZapisany()) {
+    if (Grosze(rok.podstawy) == Grosze(pole130))
+      rok.podstawy = pole130;
+    return rok;
+  }
   // A field equal to the bases of every month holds them already. Else the
   // field as carried when the months up to each month were added up by their
   // card's gross and the later ones by their bases: when it matches, the field
@@ -228,6 +273,13 @@ PlacaRoku MiesiaceRoku::PlacaRokuOsoby(const std::string& klucz, double pole130)
   }
   rok.podstawy = pole130;
   return rok;
+}
+
+bool MiesiaceRoku::KazdyMiesiacZapisany() {
+  for (int m = 1; m < miesiacOkresu_; ++m)
+    if (!Miesiac(m).MaKarty())
+      return false;
+  return true;
 }
 
 std::optional<double> MiesiaceRoku::PlacaRokuPrzedMiesiacem(const std::string& klucz) {

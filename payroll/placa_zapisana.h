@@ -3,7 +3,7 @@
 // pay, of the month's card and of its hours, additional-payments and 13th-salary
 // lines; and the year's months before a month, read when first asked for, with
 // the year's pay before the month they and pay field 130 make, carried by the
-// month before's card.
+// month before's card while the fingerprint of the files it was made from holds.
 #pragma once
 
 #include <array>
@@ -65,6 +65,13 @@ std::optional<double> PlacaRokuKarty(const RekordKarty& karta);
 // cards.
 std::optional<double> PonadPodstawamiKarty(const RekordKarty& karta);
 
+// Writes beside the card file of the month `okres` the fingerprint of the
+// stored year that card was just made from (ZapisanyMiesiac's files of the
+// months before it, and the card file), so that the next month's run takes the
+// year the card carries only while every one of those files holds what it held.
+// Errors: as platform::RecordWriter's.
+void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres);
+
 // The period "rrmm" of the month before the period `okres`; nothing for January,
 // whose earlier months belong to another year.
 std::optional<std::string> OkresPoprzedni(const std::string& okres);
@@ -87,15 +94,19 @@ class MiesiaceRoku {
   // `pole130`. The month before's card carries the year before that month
   // (items 130 and 129); with that month's own pay it gives the year without
   // reading the months before it, when the field equals the bases so carried
-  // and no earlier month's file was written after that card. Otherwise the
-  // year's months decide. The field adds up the bases of the earlier months;
-  // earlier versions, and the older program, added up their gross instead. A field
-  // that equals the cards' gross of the year's first months with the bases of
-  // the months after them is read as those bases, so that no pay is counted
-  // twice; a field the stored months cannot explain (typed, or with months not
-  // stored) is taken as the bases it is meant to hold. The pay beyond the bases
-  // is what the stored months paid beyond them (sick pay, pay that bore no
-  // contributions).
+  // and the fingerprint written beside that card still matches the card file
+  // and every file of the months before it (ZapiszOdciskRoku). Otherwise the
+  // year's months decide. When the list stored every month of the year before
+  // this one (each has its card file), what they stored is the year's pay,
+  // whatever the field holds: a month corrected, emptied or given a line after
+  // the zeroing carried it is known to the months alone. Else the field adds up
+  // the bases of the earlier months; earlier versions, and the older program,
+  // added up their gross instead. A field that equals the cards' gross of the
+  // year's first months with the bases of the months after them is read as
+  // those bases, so that no pay is counted twice; a field the stored months
+  // cannot explain (typed, or with months not stored) is taken as the bases it
+  // is meant to hold. The pay beyond the bases is what the stored months paid
+  // beyond them (sick pay, pay that bore no contributions).
   PlacaRoku PlacaRokuOsoby(const std::string& klucz, double pole130);
 
   // The year's pay before the month from the earlier months, for a card that
@@ -106,12 +117,15 @@ class MiesiaceRoku {
 
  private:
   const ZapisanyMiesiac& Miesiac(int miesiac);
+  // Whether every month of the year before the month has its card file.
+  bool KazdyMiesiacZapisany();
   std::string Okres(int miesiac) const;
   // The year before the month as the month before's card carries it and that
   // month's pay adds to it; nothing when the card does not carry it.
   std::optional<PlacaRoku> PlacaRokuPrzeniesiona(const std::string& klucz);
-  // Whether no file of the months before the month before was written after
-  // the month before's card file, so that what the cards carry still holds.
+  // Whether the month before's card file and every file of the months before
+  // it hold what they held when that card was made (the fingerprint written
+  // beside it), so that what the card carries still holds.
   bool PrzeniesienieAktualne();
 
   ListaOkna lista_;

@@ -1,8 +1,9 @@
 // The year's pay before a month from pay field 130 and the list's stored
 // months: the field read as the bases of the year whether this version carried
-// it (the bases) or an earlier one (the gross of the first months), and taken
-// as it is where the stored months cannot explain it; and the year taken from
-// the month before's card, which carries it, where that card can be trusted.
+// it (the bases) or an earlier one (the gross of the first months), the months
+// deciding when every one is stored; and the year taken from the month before's
+// card, which carries it, while the fingerprint of the files it was made from
+// holds.
 #include "payroll/placa_zapisana.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,10 @@ class PlacaZapisanaTest : public ::testing::Test {
 };
 
 // January with 1 000 of sick pay beyond its base, February without, March with
-// 1 500: 14 000 of bases and 16 500 of gross before April.
+// 1 500: 14 000 of bases and 16 500 of gross before April. With every month
+// stored the months decide, whatever the field holds (a line added to a month
+// after it was carried, a month corrected since); with a month not stored the
+// field stands for the bases, read as such whichever version carried it.
 TEST_F(PlacaZapisanaTest, FieldCarriedByGrossOrByBasesCountsEachMonthOnce) {
   const std::vector<KartaRoku> rok = {
       {"2601", 5000, 6000}, {"2602", 5000, 5000}, {"2603", 4000, 5500}};
@@ -88,10 +92,12 @@ TEST_F(PlacaZapisanaTest, FieldCarriedByGrossOrByBasesCountsEachMonthOnce) {
       {"carried by the bases", rok, 14000, 14000, 2500},
       {"January carried by its gross", rok, 15000, 14000, 2500},
       {"every month carried by its gross", rok, 16500, 14000, 2500},
-      {"a typed field the months do not explain", rok, 20000, 20000, 2500},
-      {"a grosz off the gross", rok, 16500.01, 16500.01, 2500},
+      {"a field the stored year does not explain", rok, 20000, 14000, 2500},
+      {"a field short of a payment stored since", rok, 13000, 14000, 2500},
+      {"a grosz off the gross", rok, 16500.01, 14000, 2500},
       {"no months stored", {}, 16500, 16500, 0},
       {"February not stored", {rok[0], rok[2]}, 14000, 14000, 2500},
+      {"February not stored, a typed field", {rok[0], rok[2]}, 20000, 20000, 2500},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -105,41 +111,59 @@ TEST_F(PlacaZapisanaTest, FieldCarriedByGrossOrByBasesCountsEachMonthOnce) {
   }
 }
 
-// March's card carries the year before March (10 000 of bases, January's
-// 1 000 beyond them); with March's own pay it gives April's year, the months
-// before March unread, when pay field 130 is the bases it carries and no earlier
-// month's file was written after it. Otherwise the months decide, and with
-// January and February not stored they give only March's 1 500 beyond the bases.
-TEST_F(PlacaZapisanaTest, TheMonthBeforesCardCarriesTheYearWhenItCanBeTrusted) {
+// March's card carries the year before March. With March's own pay it gives
+// April's year without the months before March being read (with January and
+// February not stored they would give only March's 1 500 beyond the bases),
+// when pay field 130 is the bases it carries and the fingerprint written beside
+// March's card when it was made still matches every file it covers. A file of
+// those months changed or deleted since, whatever time it carries, or no
+// fingerprint, and the months decide.
+TEST_F(PlacaZapisanaTest, TheMonthBeforesCardCarriesTheYearWhileItsFingerprintHolds) {
   const std::vector<KartaRoku> rok = {
       {"2601", 5000, 6000}, {"2602", 5000, 5000}, {"2603", 4000, 5500}};
   const PlacaRoku doMarca{10000, 1000};
+  const PlacaRoku bezChorobowego{10000, 0};  // as if January had paid no sick pay
+  enum class Potem { kNic, kStyczenZmieniony, kStyczenUsuniety };
   const struct {
     const char* opis;
     bool wczesniejsze;                      // January and February stored
     std::optional<PlacaRoku> przeniesiona;  // what March's card carries
-    bool styczenPoMarcu;                    // January's file written after March's
+    bool odcisk;                            // March's fingerprint written
+    Potem potem;                            // what happens after March's card was made
     double pole130;
     double podstawy;
     double ponad;
   } przypadki[] = {
-      {"March alone, carrying the year", false, doMarca, false, 14000, 14000, 2500},
-      {"every month, March carrying the year", true, doMarca, false, 14000, 14000, 2500},
-      {"a field other than the bases carried", false, doMarca, false, 15000, 15000, 1500},
-      {"January carried by its gross", true, doMarca, false, 15000, 14000, 2500},
-      {"March's card written without the year", false, std::nullopt, false, 14000, 14000, 1500},
-      {"January written after March", true, PlacaRoku{10000, 0}, true, 14000, 14000, 2500},
+      {"March alone, carrying the year", false, doMarca, true, Potem::kNic, 14000, 14000, 2500},
+      {"every month, March carrying the year", true, doMarca, true, Potem::kNic, 14000, 14000,
+       2500},
+      {"no fingerprint beside March's card", false, doMarca, false, Potem::kNic, 14000, 14000,
+       1500},
+      {"a field other than the bases carried", false, doMarca, true, Potem::kNic, 15000, 15000,
+       1500},
+      {"January carried by its gross", true, doMarca, true, Potem::kNic, 15000, 14000, 2500},
+      {"March's card written without the year", false, std::nullopt, true, Potem::kNic, 14000,
+       14000, 1500},
+      {"January changed after March, with an older time", true, bezChorobowego, true,
+       Potem::kStyczenZmieniony, 14000, 14000, 2500},
+      {"January deleted after March", true, doMarca, true, Potem::kStyczenUsuniety, 14000, 14000,
+       1500},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     ZapiszMiesiace(p.wczesniejsze ? std::vector<KartaRoku>{rok[0], rok[1]}
                                   : std::vector<KartaRoku>{});
+    if (p.potem == Potem::kStyczenZmieniony)
+      ZapiszMiesiac({"2601", 5000, 5000}, std::nullopt);
     ZapiszMiesiac(rok[2], p.przeniesiona);
-    if (p.wczesniejsze) {
-      Postarz("2601", p.styczenPoMarcu ? 0 : 3);
-      Postarz("2602", 2);
-      Postarz("2603", 1);
+    if (p.odcisk)
+      ZapiszOdciskRoku(AktualnaLista(), "2603");
+    if (p.potem == Potem::kStyczenZmieniony) {
+      ZapiszMiesiac(rok[0], std::nullopt);
+      Postarz("2601", 3);
     }
+    if (p.potem == Potem::kStyczenUsuniety)
+      std::filesystem::remove(platform::LinuxPath(SciezkaPlikuKart("ADM", "2601")));
     MiesiaceRoku miesiace(AktualnaLista(), "2604");
 
     const PlacaRoku placa = miesiace.PlacaRokuOsoby(kPeselRoku, p.pole130);

@@ -226,9 +226,12 @@ void WyliczPodstawyPodatku(Wyliczenie& w) {
   w.wyniki.PodstawaZdrowotna = ZaokraglijDoGroszy(BezResztyBinarnej(podstawaZdrowotna));
 
   w.sekcja = 14;
-  w.wyniki.KasaChorych = 0;
   w.wyniki.PodstawaPodatku =
       w.wyniki.PodstawaPodatku > 0 ? ZaokraglijDoZlotych(w.wyniki.PodstawaPodatku) : 0;
+  WyliczSkladkeZdrowotna(w);
+}
+
+void WyliczSkladkeZdrowotna(Wyliczenie& w) {
   w.wyniki.StawkaZdrowotna = w.stawki.StawkaKasyProcent;
   w.wyniki.StawkaZdrowotnaIndywidualna = w.stawki.StawkaZDIProcent;
   w.wyniki.KasaChorych = ZaokraglijDoGroszyWGore(

@@ -4,23 +4,31 @@
 // and its card stays as it was made; a month whose card was not made holds up
 // the next zeroing until its card is made, and the year then fills the ceiling
 // exactly; December's card made from November's card, which carries the year,
-// is the card the year's months give.
+// is the card the year's months give; an earlier month changed late by any path
+// leaves every later card as the year done in order makes it, and a forgotten
+// zeroing is refused.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "annual_cards/frm_edycja_kartoteki.h"
 #include "common/global_state.h"
+#include "common/lista_okna.h"
 #include "common/sciezki.h"
 #include "payroll/frm_lista.h"
 #include "payroll/frm_lista_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/numbers.h"
 #include "platform/paths.h"
+#include "platform/text_box.h"
 #include "platform/variant.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "testkit/rekordy_testowe.h"
@@ -58,17 +66,31 @@ class Rok2026Test : public FrmListaTest {
                                std::filesystem::copy_options::overwrite_existing);
     testkit::ZapiszUstawieniaPlatnika(folder.Text(), "ORVETA", DataMiesiaca(1));
     std::filesystem::create_directories(folder.Path() / "ORVETA" / "karta");
-    RekordOsoby osoba = Osoba("ADAMSKI", "PIOTR", kPeselAdamskiego, 1);
-    osoba.DataUrodzenia = "01-01-1975";
-    osoba.Etat = "  1  1";
-    RekordPlacy placa = PlacaOsoby(osoba, 1);
-    placa.Zasadnicza = 30000;
-    placa.DataZatrudnienia = "01-02-2024";
-    placa.KosztyUzyskania = 250;
-    placa.KwotaUlgi = 300;
-    placa.Emerytalna = placa.Rentowa = placa.Chorobowa = placa.Wypadkowa = placa.Zdrowotna = 1;
-    ZapiszOsoby({osoba});
-    ZapiszPlace({placa});
+    const Pracownik adamski = Zatrudniony("ADAMSKI", "PIOTR", kPeselAdamskiego, 1, 30000);
+    ZapiszOsoby({adamski.osoba});
+    ZapiszPlace({adamski.placa});
+  }
+
+  // A full-timer's person and pay records numbered `numer`, born in the year
+  // of his PESEL, employed since February 2024 at the pay given, with the
+  // usual costs and relief and every contribution due.
+  struct Pracownik {
+    RekordOsoby osoba;
+    RekordPlacy placa;
+  };
+  static Pracownik Zatrudniony(const std::string& nazwisko, const std::string& imie,
+                               const std::string& pesel, int numer, double zasadnicza) {
+    Pracownik p{Osoba(nazwisko, imie, pesel, numer), {}};
+    p.osoba.DataUrodzenia = "01-01-19" + pesel.substr(0, 2);
+    p.osoba.Etat = "  1  1";
+    p.placa = PlacaOsoby(p.osoba, numer);
+    p.placa.Zasadnicza = zasadnicza;
+    p.placa.DataZatrudnienia = "01-02-2024";
+    p.placa.KosztyUzyskania = 250;
+    p.placa.KwotaUlgi = 300;
+    p.placa.Emerytalna = p.placa.Rentowa = p.placa.Chorobowa = 1;
+    p.placa.Wypadkowa = p.placa.Zdrowotna = 1;
+    return p;
   }
   void TearDown() override { frmlista.Unload(); }
 
@@ -108,6 +130,16 @@ class Rok2026Test : public FrmListaTest {
     return folder.ReadFile("ORVETA\\karta\\Biuro" + OkresMiesiaca(miesiac) + ".dta");
   }
   static double PlacaRoku() { return CzytajPlace(SciezkaPlikuPlac()).at(0).BruttoOd01.Number(); }
+  // ADAMSKI's month loaded in the month card editor, as his annual card opens it.
+  static FrmEdycjaKartoteki& EdytujMiesiac(int miesiac) {
+    IdWybranejOsoby = kPeselAdamskiego;
+    NazwiskoWybranejOsoby = "ADAMSKI";
+    ImieWybranejOsoby = "PIOTR";
+    frmEdycjaKartoteki.Show();
+    frmEdycjaKartoteki->txtDataKartoteki.SetText(OkresMiesiaca(miesiac));
+    frmEdycjaKartoteki->cmdPobierz.Click();
+    return *frmEdycjaKartoteki;
+  }
 };
 
 // The year walked to November: October's card run again at an October list
@@ -187,33 +219,25 @@ TEST_F(Rok2026Test, AZeroingAfterAMonthWithoutItsCardWaitsForThatCard) {
 
 // ADAMSKI without the employee's social insurance: his cards store no base, so
 // the year's income is what they paid beyond it, 330 000 before December, and
-// December's tax is at 32 %. December's card made from November's card alone
-// (January to October's card files put away) is byte for byte the card made
-// from the year's months when November's card does not carry the year, as an
-// earlier version wrote it.
+// December's tax is at 32 %. December's card made from November's card, which
+// carries the year while the fingerprint beside it holds, is byte for byte the
+// card made from the year's months: with that fingerprint gone, and with
+// November's card written without the year, as an earlier version wrote it.
 TEST_F(Rok2026Test, DecembersCardFromNovembersCarriedYearIsTheCardTheYearsMonthsGive) {
-  namespace fs = std::filesystem;
   RekordPlacy placa = CzytajPlace(SciezkaPlikuPlac()).at(0);
   placa.Emerytalna = placa.Rentowa = placa.Chorobowa = 0;
   ZapiszPlace({placa});
   Przejdz(11);
   Zeruj(12);
-  const auto plik = [](int miesiac) {
-    return platform::LinuxPath(SciezkaPlikuKart(OkresMiesiaca(miesiac)));
-  };
-  // Each month's card file written an hour after the month before's.
-  for (int m = 1; m <= 11; ++m)
-    fs::last_write_time(plik(m), fs::file_time_type::clock::now() - std::chrono::hours(13 - m));
-  const fs::path odlozone = folder.Path() / "odlozone";
-  fs::create_directories(odlozone);
-  for (int m = 1; m <= 10; ++m)
-    fs::rename(plik(m), odlozone / plik(m).filename());
 
   UtworzKartoteke(12);
   const std::string zListopada = PlikKart(12);
 
-  for (int m = 1; m <= 10; ++m)
-    fs::rename(odlozone / plik(m).filename(), plik(m));
+  std::filesystem::remove(
+      platform::LinuxPath(SciezkaOdciskuRoku(AktualnaLista(), OkresMiesiaca(11))));
+  UtworzKartoteke(12);
+  EXPECT_EQ(PlikKart(12), zListopada);
+
   std::vector<RekordKarty> listopad = Karty(11);
   ASSERT_EQ(listopad.size(), 1u);
   EXPECT_DOUBLE_EQ(listopad[0].Pole129.Number(), 300000);
@@ -226,6 +250,229 @@ TEST_F(Rok2026Test, DecembersCardFromNovembersCarriedYearIsTheCardTheYearsMonths
   ASSERT_EQ(grudzien.size(), 1u);
   EXPECT_DOUBLE_EQ(grudzien[0].Pole129.Number(), 330000);
   EXPECT_DOUBLE_EQ(grudzien[0].StawkaP, .32);
+}
+
+// ADAMSKI's October recomputed in the month card editor from its own gross and
+// bases is the payroll's card: the pension on the 12 600 the ceiling leaves,
+// the tax past the threshold at 32 %, every box as the card holds it; saved, the
+// card file is byte for byte as the payroll made it.
+TEST_F(Rok2026Test, TheEditorRecomputesAHighEarnersOctoberAsThePayrollDid) {
+  Przejdz(10);
+  const std::string pazdziernik = PlikKart(10);
+  const RekordKarty karta = Karty(10).at(0);
+  FrmEdycjaKartoteki& e = EdytujMiesiac(10);
+  for (platform::TextBox* pole : {&e.txtSkladkaEmerytalna, &e.txtPodatekNetto, &e.txtDoWyplaty})
+    pole->SetText("0");
+
+  e.txtPodstawaZUS.PressKey(13);
+
+  EXPECT_EQ(e.txtSkladkaEmerytalna.Text(), "1229,76");
+  const std::vector<std::pair<platform::TextBox*, double>> pola = {
+      {&e.txtSkladkaEmerytalna, karta.SkladkaEmerytalna},
+      {&e.txtSkladkaRentowa, karta.SkladkaRentowa},
+      {&e.txtSklRentZP, karta.SklRentZP},
+      {&e.txtSkladkaChorobowa, karta.SkladkaChorobowa},
+      {&e.txtSkladkaWypadkowa, karta.SkladkaWypadkowa},
+      {&e.txtPodatekBrutto, karta.PodatekBrutto},
+      {&e.txtKasaChorych, karta.KasaChorych},
+      {&e.txtSkladkaZDRI, karta.SkladkaZDRI},
+      {&e.txtPodatekNetto, karta.PodatekNetto},
+      {&e.txtDoWyplaty, karta.DoWyplaty}};
+  for (const auto& [pole, wartosc] : pola)
+    EXPECT_EQ(pole->Text(), platform::CStr(wartosc)) << pole->Name();
+  EXPECT_DOUBLE_EQ(karta.StawkaP, .32);
+  e.cmdZapisz.Click();
+  frmEdycjaKartoteki.Destroy();
+  EXPECT_EQ(PlikKart(10), pazdziernik);
+}
+
+// The year of ADAMSKI at 30 000 and NOWAK at 4 000, with an earlier month
+// changed late by each path a user has: every later card is byte for byte the
+// card of the same year done in order, the change made in its own month.
+class ZmianyRoku : public Rok2026Test {
+ protected:
+  void SetUp() override {
+    Rok2026Test::SetUp();
+    const Pracownik adamski = Zatrudniony("ADAMSKI", "PIOTR", kPeselAdamskiego, 1, 30000);
+    const Pracownik nowak = Zatrudniony("NOWAK", "ANNA", kPeselNowak, 2, 4000);
+    ZapiszOsoby({adamski.osoba, nowak.osoba});
+    ZapiszPlace({adamski.placa, nowak.placa});
+  }
+
+  // The payer's files made anew, as SetUp makes them.
+  void OdNowa() {
+    TearDown();
+    std::filesystem::remove_all(folder.Path() / "ORVETA");
+    SetUp();
+  }
+
+  // The year walked in order, `poKarcie` called after each month's card; the
+  // twelve card files.
+  std::vector<std::string> Rok(const std::function<void(int)>& poKarcie) {
+    std::vector<std::string> karty;
+    for (int m = 1; m <= 12; ++m) {
+      Zeruj(m);
+      UtworzKartoteke(m);
+      poKarcie(m);
+    }
+    for (int m = 1; m <= 12; ++m)
+      karty.push_back(PlikKart(m));
+    return karty;
+  }
+
+  // ADAMSKI's January corrected in the month card editor: 1 000 less of
+  // bonus, so 1 000 less of gross and of each base.
+  static void PoprawStyczen() {
+    FrmEdycjaKartoteki& e = EdytujMiesiac(1);
+    for (platform::TextBox* pole :
+         {&e.txtBrutto, &e.txtPodstawaZUS, &e.txtPodstawaZdrowotna, &e.txtPodstawaPodatku})
+      pole->SetText(platform::CStr(LiczbaZPola(*pole) - 1000));
+    e.cmdZapisz.Click();
+    frmEdycjaKartoteki.Destroy();
+  }
+  // ADAMSKI's month loaded in the editor and saved with nothing changed.
+  static void ZapiszBezZmian(int miesiac) {
+    EdytujMiesiac(miesiac).cmdZapisz.Click();
+    frmEdycjaKartoteki.Destroy();
+  }
+  // A list of the month holding one line of NOWAK's of that gross.
+  static void ZapiszLinie(RodzajListyDodatkowej rodzaj, int miesiac, double brutto) {
+    RekordListyDodatkowej linia;
+    linia.Nazwisko = "NOWAK";
+    linia.Imie = "ANNA";
+    linia.Pesel = kPeselNowak;
+    linia.StawkaPodatku = 0.12;
+    linia.Brutto = brutto;
+    linia.Kwota1 = brutto;
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresMiesiaca(miesiac)), {linia});
+  }
+  static std::string PlikListy(RodzajListyDodatkowej rodzaj, int miesiac) {
+    return platform::LinuxPath(SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresMiesiaca(miesiac)));
+  }
+
+  static constexpr char kPeselNowak[] = "84021512348";
+};
+
+TEST_F(ZmianyRoku, EveryLaterCardIsTheCardOfTheYearDoneInOrder) {
+  using Krok = std::function<void(int)>;
+  const auto nic = [](int) {};
+  std::string kopiaStycznia;
+  std::filesystem::file_time_type czasStycznia;
+  const struct {
+    const char* opis;
+    Krok wzor;    // the change made in its own month, the year done in order
+    Krok zmiana;  // the same change made late
+    int odMiesiaca;
+  } przypadki[] = {
+      {"January corrected in the editor after March, then March saved unchanged",
+       [](int m) {
+         if (m == 1)
+           PoprawStyczen();
+       },
+       [](int m) {
+         if (m == 3) {
+           PoprawStyczen();
+           ZapiszBezZmian(3);
+         }
+       },
+       4},
+      {"January corrected in the editor after November",
+       [](int m) {
+         if (m == 1)
+           PoprawStyczen();
+       },
+       [](int m) {
+         if (m == 11)
+           PoprawStyczen();
+       },
+       12},
+      {"an additional payment added to October after November, an hours line in March",
+       [](int m) {
+         if (m == 3)
+           ZapiszLinie(RodzajListyDodatkowej::kGodziny, 3, 1500);
+         if (m == 10)
+           ZapiszLinie(RodzajListyDodatkowej::kDodatki, 10, 2000);
+       },
+       [](int m) {
+         if (m == 3)
+           ZapiszLinie(RodzajListyDodatkowej::kGodziny, 3, 1500);
+         if (m == 11)
+           ZapiszLinie(RodzajListyDodatkowej::kDodatki, 10, 2000);
+       },
+       12},
+      {"March's hours list deleted after November", nic,
+       [](int m) {
+         if (m == 3)
+           ZapiszLinie(RodzajListyDodatkowej::kGodziny, 3, 1500);
+         if (m == 11)
+           std::filesystem::remove(PlikListy(RodzajListyDodatkowej::kGodziny, 3));
+       },
+       12},
+      {"January restored from a backup with its old time after November", nic,
+       [&](int m) {
+         const std::filesystem::path styczen = platform::LinuxPath(SciezkaPlikuKart("2601"));
+         if (m == 1) {
+           kopiaStycznia = folder.ReadFile("ORVETA\\karta\\Biuro2601.dta");
+           czasStycznia = std::filesystem::last_write_time(styczen);
+           PoprawStyczen();
+         }
+         if (m == 11) {
+           folder.WriteFile("ORVETA\\karta\\Biuro2601.dta", kopiaStycznia);
+           std::filesystem::last_write_time(styczen, czasStycznia);
+         }
+       },
+       12},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    OdNowa();
+    const std::vector<std::string> wzor = Rok(p.wzor);
+    OdNowa();
+    const std::vector<std::string> zmiana = Rok(p.zmiana);
+    const std::vector<RekordKarty> grudzien = Karty(12);
+    ASSERT_EQ(grudzien.size(), 2u);
+    for (int m = p.odMiesiaca; m <= 12; ++m)
+      EXPECT_EQ(zmiana[static_cast<std::size_t>(m - 1)], wzor[static_cast<std::size_t>(m - 1)])
+          << m;
+  }
+}
+
+// October's card made with the list date moved on but the zeroing for October
+// forgotten is refused naming both months, and writes nothing; so is a zeroing
+// for November over the month skipped. Done in order then, the year's cards are
+// those of the year done in order from the start.
+TEST_F(ZmianyRoku, AForgottenZeroingIsRefusedNamingBothMonths) {
+  const std::vector<std::string> wzor = Rok([](int) {});
+  OdNowa();
+  Przejdz(9);
+  const std::string place = PlikPlac();
+  OtworzListe(10);
+  dialogi.Answer(answer::kYes).Answer(answer::kOk);
+  frmlista->cmdKartoteka.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            "Plik płac listy Biuro jest przygotowany na miesiąc 09-2026, a data listy jest z "
+            "miesiąca 10-2026: zerowanie za miesiąc 10-2026 nie zostało wykonane. Kartoteka nie "
+            "została wykonana. Najpierw wykonaj zerowanie za miesiąc 10-2026.");
+  EXPECT_EQ(dialogi.Shown().back().title, "Kartoteka z listy plac Biuro");
+  EXPECT_FALSE(platform::FileExists(SciezkaPlikuKart(OkresMiesiaca(10))));
+
+  OtworzListe(11);
+  dialogi.Answer(answer::kOk);
+  frmlista->CmdZerowanie.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            "Plik płac listy Biuro jest przygotowany na miesiąc 09-2026, a data listy jest z "
+            "miesiąca 11-2026: zerowanie miesięcy między nimi nie zostało wykonane. Zerowanie nie "
+            "zostało wykonane; najpierw wykonaj zerowanie i kartotekę każdego miesiąca po kolei.");
+  EXPECT_EQ(dialogi.Shown().back().title, "Zerowanie listy Biuro");
+  EXPECT_EQ(PlikPlac(), place);
+
+  for (int m = 10; m <= 12; ++m) {
+    Zeruj(m);
+    UtworzKartoteke(m);
+  }
+  for (int m = 1; m <= 12; ++m)
+    EXPECT_EQ(PlikKart(m), wzor[static_cast<std::size_t>(m - 1)]) << m;
 }
 
 }  // namespace

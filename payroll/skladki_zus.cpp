@@ -46,7 +46,10 @@ void WyliczSkladkiZUS(Wyliczenie& w) {
   w.wyniki.PodstawaZUS = ZaokraglijDoGroszy(BezResztyBinarnej(SumaPodlegajacaSkladkom(w)));
   if (w.placa.Rentowa == 0 && w.placa.Emerytalna == 0 && w.placa.Chorobowa == 0)
     w.wyniki.PodstawaZUS = 0;
+  WyliczSkladkiOdPodstawy(w);
+}
 
+void WyliczSkladkiOdPodstawy(Wyliczenie& w) {
   // Field 130 adds up the bases of the earlier months, which the ceiling
   // counts; the income of the year counts their taxable pay, which is more by
   // what the stored months paid beyond those bases.

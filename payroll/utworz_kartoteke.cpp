@@ -15,6 +15,7 @@
 #include "common/sciezki.h"
 #include "payroll/karta_z_wynikow.h"
 #include "payroll/miesiac_zerowania.h"
+#include "payroll/placa_zapisana.h"
 #include "payroll/wylicz_wyplate.h"
 #include "payroll/zbiory_wyliczenia.h"
 #include "platform/dialogs.h"
@@ -102,22 +103,48 @@ int ZapiszKartyOsob(const PracownikOkna& lista, const PlikPlacListy& plikPlac,
 // The pay records hold one month only, the one they were last zeroed for: its
 // absences, payments and the year's pay before it. A month before that one
 // cannot be computed from them; the user is told which month the pay file is
-// prepared for and where an earlier month's card is corrected. True when the
+// prepared for and where an earlier month's card is corrected. A month after it
+// would be computed without the zeroing that carries the months between into
+// the year's pay; the user is told to zero the list for it first. True when the
 // list month may be computed.
 bool MiesiacDoWyliczenia(const PracownikOkna& lista, const PlikPlacListy& plikPlac) {
   const std::string miesiacPlac = MiesiacDaty(plikPlac.DataZerowania());
-  if (miesiacPlac.empty() || miesiacPlac <= MiesiacDaty(lista.dataListy))
+  const std::string miesiacListy = MiesiacDaty(lista.dataListy);
+  if (miesiacPlac.empty() || miesiacPlac == miesiacListy)
     return true;
-  platform::MsgBox(
-      "Plik płac listy " + lista.skrotListy + " jest przygotowany na miesiąc " +
-          MiesiacKomunikatu(miesiacPlac) +
-          " (zerowanie za ten miesiąc zostało wykonane) i nie ma już danych "
-          "miesiąca " +
-          MiesiacKomunikatu(MiesiacDaty(lista.dataListy)) +
-          ". Kartoteka nie została wykonana. Kartotekę wcześniejszego miesiąca "
-          "popraw w oknie „Kartoteka Roczna” pracownika przyciskiem „Edycja kartoteki”.",
-      mb::kOkOnly + mb::kExclamation, "Kartoteka z listy plac " + lista.skrotListy);
+  const std::string przygotowany = "Plik płac listy " + lista.skrotListy +
+                                   " jest przygotowany na miesiąc " +
+                                   MiesiacKomunikatu(miesiacPlac);
+  if (miesiacPlac > miesiacListy)
+    platform::MsgBox(przygotowany +
+                         " (zerowanie za ten miesiąc zostało wykonane) i nie ma już danych "
+                         "miesiąca " +
+                         MiesiacKomunikatu(miesiacListy) +
+                         ". Kartoteka nie została wykonana. Kartotekę wcześniejszego miesiąca "
+                         "popraw w oknie „Kartoteka Roczna” pracownika przyciskiem „Edycja "
+                         "kartoteki”.",
+                     mb::kOkOnly + mb::kExclamation, "Kartoteka z listy plac " + lista.skrotListy);
+  else
+    platform::MsgBox(przygotowany + ", a data listy jest z miesiąca " +
+                         MiesiacKomunikatu(miesiacListy) + ": zerowanie za miesiąc " +
+                         MiesiacKomunikatu(miesiacListy) +
+                         " nie zostało wykonane. Kartoteka nie została wykonana. Najpierw "
+                         "wykonaj zerowanie za miesiąc " +
+                         MiesiacKomunikatu(miesiacListy) + ".",
+                     mb::kOkOnly + mb::kExclamation, "Kartoteka z listy plac " + lista.skrotListy);
   return false;
+}
+
+// The fingerprint of the year the card file was made from, beside it. One
+// that cannot be written leaves the next month's run to read the year's months,
+// which give the same year (an older fingerprint left there names another card
+// file and is not taken): the card run is not failed for it.
+void ZapiszOdciskKarty(const PracownikOkna& lista, const std::string& okres) {
+  try {
+    ZapiszOdciskRoku(lista, okres);
+  } catch (const platform::RuntimeError&) {
+    // Only the next month's speed depends on it.
+  }
 }
 
 }  // namespace
@@ -155,6 +182,7 @@ void UtworzKartoteke(const PracownikOkna& lista) {
       return true;
     });
     LiczbaOsob = zapisane;
+    ZapiszOdciskKarty(lista, okres);
     platform::MsgBox("Wykonano kartotekę za " + okres, mb::kOkCancel + mb::kInformation,
                      "Kartoteka z listy plac " + lista.skrotListy);
   } catch (const platform::RuntimeError& blad) {

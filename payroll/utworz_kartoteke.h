@@ -9,8 +9,11 @@ namespace trelvin {
 // "Utwórz kar&Totekę" of the payroll list window for the list, payer and list
 // date it loaded (`lista`): asks and writes the card file
 // <SciezkaDanych>\<payer>\karta\<list><period of the list date>.dta from the
-// list's person and pay files. The shared list, date and chosen names are
-// neither read nor changed; LiczbaOsob takes the number of cards written.
+// list's person and pay files, and beside it the fingerprint of the stored
+// year it was made from (ZapiszOdciskRoku). A month other than the one the pay
+// file was last zeroed for is refused naming both months. The shared list,
+// date and chosen names are neither read nor changed; LiczbaOsob takes the
+// number of cards written.
 void UtworzKartoteke(const PracownikOkna& lista);
 
 }  // namespace trelvin

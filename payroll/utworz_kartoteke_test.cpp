@@ -422,10 +422,10 @@ TEST_F(UtworzKartotekeTest, AnEmployeeWhoseCalculationFailsGetsItsMessageAndNoRe
 
 // A pay file cut short: the records read before the cut still tell the month
 // the file was zeroed for, and a later month than the list's is refused before
-// any card is computed; an earlier one is computed, the calculation reporting
-// the employee it cannot find, and no one told of missing pay data.
+// any card is computed; the list's own month is computed, the calculation
+// reporting the employee it cannot find, and no one told of missing pay data.
 TEST_F(UtworzKartotekeTest, APayFileCutShortRefusesByTheRecordsReadBeforeTheCut) {
-  for (const char* zerowanie : {"15-02-2010", "15-12-2009"}) {
+  for (const char* zerowanie : {"15-02-2010", "15-01-2010"}) {
     SCOPED_TRACE(zerowanie);
     Lista({kNowakKartoteki, kWojcik});
     RekordPlacy placa = PlacaKartoteki(kNowakKartoteki);
@@ -437,7 +437,7 @@ TEST_F(UtworzKartotekeTest, APayFileCutShortRefusesByTheRecordsReadBeforeTheCut)
     folder.WriteFile(kKarta, "poprzednia kartoteka\r\n");
     testkit::ScriptedDialogs odpowiedzi;
     odpowiedzi.Answer(answer::kYes).Answer(answer::kOk);
-    if (std::string(zerowanie) == "15-12-2009")
+    if (std::string(zerowanie) == "15-01-2010")
       odpowiedzi.Answer(answer::kOk);
 
     UtworzKartoteke(WybranyPracownik());

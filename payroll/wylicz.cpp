@@ -229,16 +229,53 @@ Komunikat KomunikatBleduWyliczenia(int numer, int sekcja, int numerOsoby) {
           platform::mb::kExclamation, ""};
 }
 
-WynikWyliczenia Wylicz(const DaneWyliczenia& dane) {
+namespace {
+
+// Runs `etapy` on the calculation of `dane`; a run-time error ends it with the
+// message naming its section.
+template <class Etapy>
+WynikWyliczenia Policz(const DaneWyliczenia& dane, Etapy etapy) {
   Wyliczenie w(dane);
   try {
-    WyliczWszystko(w);
+    etapy(w);
     w.wynik.policzony = true;
   } catch (const platform::RuntimeError& blad) {
     w.wynik.komunikaty.push_back(
         KomunikatBleduWyliczenia(blad.Number(), w.sekcja, dane.osoba.NumerOsoby));
   }
   return std::move(w.wynik);
+}
+
+// The stages from the contributions to the tax on the gross, bases and costs
+// given instead of those the pay components give.
+void WyliczZeZnanychKwot(Wyliczenie& w, const KwotyMiesiaca& kwoty) {
+  w.sekcja = 101;
+  w.stawki = StawkiZRekordu(w.dane.stawki, w.dane.stawkaWypadkowaPlatnika);
+  UstalOsobe(w);
+  PoliczDniMiesiaca(w);
+  w.sekcja = 11;
+  w.wyniki.Brutto = kwoty.brutto;
+  w.wyniki.PodstawaZUS = ZaokraglijDoGroszy(kwoty.podstawaZUS);
+  WyliczSkladkiOdPodstawy(w);
+  w.sekcja = 12;
+  w.wyniki.KosztyUzyskaniaMiesiaca = kwoty.koszty;
+  w.wyniki.PodstawaPodatku =
+      kwoty.podstawaPodatku > 0 ? ZaokraglijDoZlotych(kwoty.podstawaPodatku) : 0;
+  w.wyniki.PodstawaZdrowotna = ZaokraglijDoGroszy(kwoty.podstawaZdrowotna);
+  w.sekcja = 14;
+  WyliczSkladkeZdrowotna(w);
+  if (!JestWlascicielem(w))
+    WyliczPodatek(w);
+}
+
+}  // namespace
+
+WynikWyliczenia Wylicz(const DaneWyliczenia& dane) {
+  return Policz(dane, WyliczWszystko);
+}
+
+WynikWyliczenia WyliczZKwot(const DaneWyliczenia& dane, const KwotyMiesiaca& kwoty) {
+  return Policz(dane, [&kwoty](Wyliczenie& w) { WyliczZeZnanychKwot(w, kwoty); });
 }
 
 }  // namespace trelvin

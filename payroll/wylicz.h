@@ -86,6 +86,25 @@ struct WynikWyliczenia {
 // Computes the month of the employee the records describe.
 WynikWyliczenia Wylicz(const DaneWyliczenia& dane);
 
+// A month's gross, bases and costs as a card holds them, typed in the annual
+// card's month editor.
+struct KwotyMiesiaca {
+  double brutto = 0;
+  double podstawaZUS = 0;
+  double podstawaZdrowotna = 0;
+  double podstawaPodatku = 0;
+  double koszty = 0;
+};
+
+// The contributions, the health contribution and the tax of a month whose gross,
+// bases and costs are given, by the calculation's own stages: the pension and
+// disability base under the yearly ceiling after the year's pay before the
+// month (the pay record's field 130 and `placaRokuPonadPodstawami`), each
+// contribution by the pay record's switches, the tax by the year's scale and
+// thresholds less the relief and the health part, every amount rounded as the
+// payroll rounds it. An owner's month bears no tax, as in the payroll.
+WynikWyliczenia WyliczZKwot(const DaneWyliczenia& dane, const KwotyMiesiaca& kwoty);
+
 // The message of a run-time error `numer` met in section `sekcja` of the
 // calculation of the employee numbered `numerOsoby`.
 Komunikat KomunikatBleduWyliczenia(int numer, int sekcja, int numerOsoby);

@@ -98,8 +98,14 @@ void WyliczChorobowe(Wyliczenie& w);
 void WyliczSkladnikiPlacy(Wyliczenie& w);
 // Stage 11: social-insurance base and contributions.
 void WyliczSkladkiZUS(Wyliczenie& w);
+// The contributions of stage 11 on the contribution base the results hold:
+// the pension and disability base under the yearly ceiling after the year's
+// pay before the month, each contribution by the person's switch.
+void WyliczSkladkiOdPodstawy(Wyliczenie& w);
 // Stage 12: costs, tax base, health base and health contribution.
 void WyliczPodstawyPodatku(Wyliczenie& w);
+// The health contribution of stage 12 on the health base the results hold.
+void WyliczSkladkeZdrowotna(Wyliczenie& w);
 // Stage 14: health split, income tax, reliefs, the under-26 relief.
 void WyliczPodatek(Wyliczenie& w);
 // Stage 15: deductions, net pay, pay-out, benefits paid out.

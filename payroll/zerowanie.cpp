@@ -3,8 +3,9 @@
 // relief and seniority allowance carry it, while the month's sick and unpaid
 // periods are cleared. The year's pay adds what the month before stored on its
 // card and lines; a month before without a card file is carried only once the
-// user says nothing was paid in it. In January the year's sums may start again
-// from 0.
+// user says nothing was paid in it. A pay file last zeroed before the month
+// before is refused naming both months: the month between would never be
+// carried. In January the year's sums may start again from 0.
 #include "payroll/zerowanie.h"
 
 #include <algorithm>
@@ -194,6 +195,26 @@ bool PrzeniesMiesiac(const PracownikOkna& lista, bool styczen,
   return wyliczone;
 }
 
+// Whether the pay file was last zeroed for a month before the month before the
+// list month: the zeroing of the month between was left out, and this one would
+// carry only the month before into the year's pay, never the month skipped. The
+// user is told both months and the run is refused.
+bool PominietoZerowanie(const PracownikOkna& lista, const std::vector<RekordPlacy>& rekordy) {
+  const std::string miesiacPlac = MiesiacDaty(DataOstatniegoZerowania(rekordy));
+  const std::string miesiacPrzed = MiesiacPrzed(MiesiacDaty(lista.dataListy));
+  if (miesiacPlac.empty() || miesiacPlac >= miesiacPrzed)
+    return false;
+  platform::MsgBox("Plik płac listy " + lista.skrotListy + " jest przygotowany na miesiąc " +
+                       MiesiacKomunikatu(miesiacPlac) + ", a data listy jest z miesiąca " +
+                       MiesiacKomunikatu(MiesiacDaty(lista.dataListy)) +
+                       ": zerowanie miesięcy między nimi nie zostało wykonane. Zerowanie nie "
+                       "zostało wykonane; najpierw wykonaj zerowanie i kartotekę każdego miesiąca "
+                       "po kolei.",
+                   platform::mb::kOkOnly + platform::mb::kExclamation,
+                   "Zerowanie listy " + lista.skrotListy);
+  return true;
+}
+
 // The questions before the run; true when the user confirmed a month not yet
 // zeroed. A refused month shows "Wykonane !" as a month already done.
 bool PotwierdzZerowanie(const PracownikOkna& lista, const std::vector<RekordPlacy>& rekordy,
@@ -223,7 +244,7 @@ void Zerowanie(const PracownikOkna& lista, platform::Label& Label91,
   try {
     krok = kKrokSprawdzenie;
     const std::vector<RekordPlacy> rekordy = CzytajPlace(lista.sciezkaPlac);
-    if (!PotwierdzZerowanie(lista, rekordy, Label91))
+    if (PominietoZerowanie(lista, rekordy) || !PotwierdzZerowanie(lista, rekordy, Label91))
       return;
     krok = kKrokPrzebieg;
     const std::optional<ZapisanyMiesiac> poprzedni = MiesiacPoprzedni(lista);

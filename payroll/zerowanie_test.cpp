@@ -370,12 +370,14 @@ TEST_F(ZerowanieTest, AMonthBeforeWithoutItsCardIsCarriedOnlyWhenNothingWasPaid)
        {answer::kOk, answer::kNo},
        {kPytanieZerowania, kPytanieLutego},
        nullptr},
-      {"zeroed a year before",
+      {"zeroed a year before: the zeroings between left out",
        "31-03-2009",
        "31-12-2008",
        {},
-       {answer::kOk, answer::kNo},
-       {kPytanieZerowania, kPytanieLutego},
+       {answer::kOk},
+       {"Plik płac listy ADM jest przygotowany na miesiąc 12-2008, a data listy jest z "
+        "miesiąca 03-2009: zerowanie miesięcy między nimi nie zostało wykonane. Zerowanie nie "
+        "zostało wykonane; najpierw wykonaj zerowanie i kartotekę każdego miesiąca po kolei."},
        nullptr},
       {"another list's February",
        "31-03-2009",
@@ -520,7 +522,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Straz{
                           "FirstEmptyOthersCarryTheMonth", {"", "31-03-2009", "31-03-2009"}, true},
                       Straz{"EarlierMonth", {"28-02-2009", "28-02-2009"}, false},
-                      Straz{"LaterMonthOfAnEarlierYear", {"31-12-2008"}, false},
+                      Straz{"LaterMonthOfAnEarlierYear", {"31-12-2008", "28-02-2009"}, false},
                       Straz{"NeverZeroed", {"", ""}, false}),
     [](const auto& info) { return std::string(info.param.opis); });
 

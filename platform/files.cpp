@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -239,13 +241,33 @@ bool FolderExists(std::string_view windowsPath) {
   return IsFolder(LinuxPath(windowsPath));
 }
 
-std::optional<std::int64_t> FileWrittenAt(std::string_view windowsPath) {
-  struct stat info {};
-  if (stat(LinuxPath(windowsPath).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+std::optional<std::uint64_t> FileFingerprint(std::string_view windowsPath) {
+  const fs::path file = LinuxPath(windowsPath);
+  if (!IsFile(file))
     return std::nullopt;
-  constexpr std::int64_t kNanosecondsASecond = 1'000'000'000;
-  return static_cast<std::int64_t>(info.st_mtim.tv_sec) * kNanosecondsASecond +
-         info.st_mtim.tv_nsec;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"),
+                                                               &std::fclose);
+  if (!stream)
+    throw ErrorAt(err::kPathFileAccess, file);
+  // FNV-1a over the bytes taken eight at a time, the last piece padded with
+  // zeros, and the length at the end: cheap enough to run over a year of a
+  // list's files on every card run. fread fills the buffer whole but at the
+  // end, so the pieces never depend on how the reads split the file.
+  constexpr std::uint64_t kPrime = 0x100000001b3ULL;
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  std::uint64_t length = 0;
+  std::string buffer(std::size_t{1} << 16, '\0');
+  for (std::size_t filled = buffer.size(); filled == buffer.size(); length += filled) {
+    filled = std::fread(buffer.data(), 1, buffer.size(), stream.get());
+    for (std::size_t i = 0; i < filled; i += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, buffer.data() + i, std::min<std::size_t>(8, filled - i));
+      hash = (hash ^ word) * kPrime;
+    }
+  }
+  if (std::ferror(stream.get()))
+    throw ErrorAt(err::kPathFileAccess, file);
+  return (hash ^ length) * kPrime;
 }
 
 RuntimeError MissingFileError(std::string_view windowsPath) {

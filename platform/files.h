@@ -21,9 +21,10 @@ bool FileExists(std::string_view windowsPath);
 // Whether the path names an existing folder.
 bool FolderExists(std::string_view windowsPath);
 
-// When the file was last written, in nanoseconds, so that files written one
-// after another compare in that order; nothing when the path names no file.
-std::optional<std::int64_t> FileWrittenAt(std::string_view windowsPath);
+// A 64-bit fingerprint of the file's bytes, so that a file whose contents
+// changed in any way (whatever its time or size) tells itself apart from what
+// it held; nothing when the path names no file. 75 when the file cannot be read.
+std::optional<std::uint64_t> FileFingerprint(std::string_view windowsPath);
 
 // The error a failed open of a missing file reports: 76 when the folder that
 // should hold the file does not exist, else 53.

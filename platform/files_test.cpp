@@ -115,18 +115,29 @@ TEST(FileOperations, ExistenceTestsTellFilesFromFolders) {
   EXPECT_FALSE(platform::FolderExists("A:\\"));
 }
 
-TEST(FileOperations, FileWrittenAtOrdersFilesByTheirLastWrite) {
+// A change of one byte, or of the length alone, changes the fingerprint,
+// whatever time the file then carries; equal bytes give an equal one.
+TEST(FileOperations, FileFingerprintFollowsTheBytesNotTheTime) {
   testkit::DataFolder data;
   FillPayerTree(data);
   const std::string wzor = data.Text() + "\\ABC\\ZUS\\WZORC.KDU";
   const fs::path plik = platform::LinuxPath(wzor);
-  fs::last_write_time(plik, fs::file_time_type::clock::now() - std::chrono::hours(1));
-  const std::optional<std::int64_t> przed = platform::FileWrittenAt(wzor);
+  const auto zapisz = [&](const std::string& tresc) {
+    const fs::file_time_type czas = fs::last_write_time(plik);
+    std::ofstream(plik, std::ios::binary | std::ios::trunc) << tresc;
+    fs::last_write_time(plik, czas);
+  };
+  zapisz("12345678,\"Nowak\",100.5\r\n");
+  const std::optional<std::uint64_t> przed = platform::FileFingerprint(wzor);
   ASSERT_TRUE(przed.has_value());
-  std::ofstream(plik, std::ios::app) << "x";
-  EXPECT_GT(platform::FileWrittenAt(wzor), przed);
-  EXPECT_EQ(platform::FileWrittenAt(data.Text() + "\\ABC\\ZUS"), std::nullopt);
-  EXPECT_EQ(platform::FileWrittenAt(data.Text() + "\\ABC\\ZUS\\brak.dta"), std::nullopt);
+  zapisz("12345678,\"Nowak\",100.6\r\n");
+  EXPECT_NE(platform::FileFingerprint(wzor), przed);
+  zapisz("12345678,\"Nowak\",100.5\r\n");
+  EXPECT_EQ(platform::FileFingerprint(wzor), przed);
+  zapisz(std::string("12345678,\"Nowak\",100.5\r\n") + '\0');
+  EXPECT_NE(platform::FileFingerprint(wzor), przed);
+  EXPECT_EQ(platform::FileFingerprint(data.Text() + "\\ABC\\ZUS"), std::nullopt);
+  EXPECT_EQ(platform::FileFingerprint(data.Text() + "\\ABC\\ZUS\\brak.dta"), std::nullopt);
 }
 
 TEST(FileOperations, KillDeletesTheFileWhateverItsSpelling) {

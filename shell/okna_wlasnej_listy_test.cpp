@@ -312,7 +312,8 @@ TEST_F(OknaWlasnejListyTest, ThePayrollListWindowsStepsWriteWhatTheyWriteWithNot
          ASSERT_EQ(karty.size(), 2u);
          EXPECT_EQ(karty[0].Zasadnicza, 3000);
          EXPECT_EQ(karty[1].Zasadnicza, 5000);
-       }},
+       },
+       {"karta/Biuro0903.rok"}},
       {"lista płac, godziny: Wylicz dla NOWAK",
        [this] { OtworzGodzinyNowak(); },
        [] { Godziny().txtIl2.Type("10"); },

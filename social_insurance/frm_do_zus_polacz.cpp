@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "annual_cards/oprozniona_karta.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
@@ -84,6 +85,35 @@ std::vector<RekordKarty> KartyListy(const std::string& sciezka) {
       return {};
     throw;
   }
+}
+
+// The list's cards without the months emptied in the annual card, which keep
+// no working time nor pay to declare; `pominiete` takes each one left out, as
+// "NAZWISKO Imię (lista X)".
+std::vector<RekordKarty> KartyDoZbioru(std::vector<RekordKarty> karty, const std::string& skrot,
+                                       std::vector<std::string>& pominiete) {
+  std::erase_if(karty, [&](const RekordKarty& karta) {
+    if (!KartaOprozniona(karta))
+      return false;
+    pominiete.push_back(platform::RTrim(karta.Nazwisko) + " " + platform::RTrim(karta.Imie) +
+                        " (lista " + skrot + ")");
+    return true;
+  });
+  return karty;
+}
+
+// Tells which emptied months the set left out and why.
+void PokazPominiete(const std::vector<std::string>& pominiete, const std::string& tytul) {
+  if (pominiete.empty())
+    return;
+  std::string osoby;
+  for (const std::string& osoba : pominiete)
+    osoby += (osoby.empty() ? "" : ", ") + osoba;
+  platform::MsgBox(
+      "Zbiór wykonano bez kartotek opróżnionych w Kartotece Rocznej, które nie "
+      "mają etatu ani wypłaty do zgłoszenia: " +
+          osoby + ".",
+      mb::kInformation, tytul);
 }
 
 // The list's additional lists of the month; the 13th salary only when it is
@@ -181,6 +211,7 @@ void FrmDoZUS::CmdPolacz_Click() {
   std::string sciezkaZbioru;
   std::string sciezkaRobocza;
   std::vector<std::string> listyRekordow;  // the list of each record built, in order
+  std::vector<std::string> pominiete;      // the emptied months left out
   try {
     krok = kKrokPrzygotowania;
     Label8.SetCaption("");
@@ -213,7 +244,7 @@ void FrmDoZUS::CmdPolacz_Click() {
         continue;
       }
       krok = kKrokKart;
-      listyZbioru.push_back({skrot, KartyListy(sciezkaKart),
+      listyZbioru.push_back({skrot, KartyDoZbioru(KartyListy(sciezkaKart), skrot, pominiete),
                              ListyDodatkowe(skrot, okres, chkDolaczTrzynastke.Value() == 1)});
     }
     std::vector<RekordRCP> rekordy;
@@ -252,6 +283,7 @@ void FrmDoZUS::CmdPolacz_Click() {
       throw BladScalania{e.Number(), krokScalania, nazwisko};
     }
     Label8.SetCaption("Wykonane !");
+    PokazPominiete(pominiete, tytul);
   } catch (const BrakPlacyRoku& brak) {
     platform::MsgBox("Karta " + brak.osoba +
                          " nie ma sumy zarobków od 01.01, a kartoteki wcześniejszych miesięcy "

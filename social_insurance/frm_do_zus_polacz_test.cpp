@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "annual_cards/oprozniona_karta.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
@@ -568,6 +569,31 @@ TEST_F(BudowaZbioruTest, ALineWithoutAnAmountIsNoPayment) {
     EXPECT_EQ(JedenRekord().Nazwisko, "NOWAK");
     EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
   }
+}
+
+// A month emptied in the annual card keeps no working time nor pay: the set
+// leaves its record out, is built for the others and says whom it left out and
+// why.
+TEST_F(BudowaZbioruTest, AMonthEmptiedInTheAnnualCardIsLeftOutAndNamed) {
+  Rejestr({ListaZus("A", "A"), ListaZus("B", "A")});
+  Karty("A", {KartaZus("NOWAK", "ANNA", "85031512345"),
+              OproznionaKarta(KartaZus("WÓJCIK", "JAN", "75031512345"))});
+  Karty("B", {OproznionaKarta(KartaZus("KOWALSKI", "PIOTR", "65031512345"))});
+  frmDoZUS->txtZestawZUS.SetText("A");
+
+  const std::vector<testkit::ShownDialog> dialogi =
+      Buduj(platform::answer::kOk, {platform::answer::kOk});
+
+  ASSERT_EQ(dialogi.size(), 1u);
+  EXPECT_EQ(dialogi[0].prompt,
+            "Zbiór wykonano bez kartotek opróżnionych w Kartotece Rocznej, które nie mają "
+            "etatu ani wypłaty do zgłoszenia: WÓJCIK JAN (lista A), KOWALSKI PIOTR (lista B).");
+  EXPECT_EQ(dialogi[0].style, platform::mb::kInformation);
+  std::vector<std::string> nazwiska;
+  for (const RekordRCP& r : Zbior())
+    nazwiska.push_back(r.Nazwisko);
+  EXPECT_EQ(nazwiska, std::vector<std::string>{"NOWAK"});
+  EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
 }
 
 // A working time the wage calculation does not read as its parts stand is
