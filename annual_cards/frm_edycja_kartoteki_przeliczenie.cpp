@@ -46,7 +46,7 @@ void FrmEdycjaKartoteki::Przelicz() {
   if (!PodstawyWpisane())
     return;
   const std::optional<StawkiRokuNaCzas> stawkiRoku =
-      StawkiRokuDoKroku(RokOkresu(OkresWczytany.value_or(osoba_.Okres())));
+      StawkiRokuNaCzasDoKroku(RokOkresu(OkresWczytany.value_or(osoba_.Okres())));
   if (!stawkiRoku)
     return;
   const double podatek = PrzeliczPodatek();

@@ -36,7 +36,7 @@ void FrmPit11::cmdPobierz_Click() {
   }
   if (!ZapytajOZmiany())
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(Pracownik().Rok());
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(Pracownik().Rok());
   if (!stawkiRoku)
     return;
   const RokPit11 rok = PobierzRokPit11(Pracownik());

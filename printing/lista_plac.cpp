@@ -232,7 +232,7 @@ void PokazBladListy(int numerBledu, int krok) {
 
 void DrukujListePlac(const ListaOkna& lista) {
   platform::PrintSurface& wydruk = platform::Printer;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(lista.Rok());
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(lista.Rok());
   if (!stawkiRoku) {
     ZakonczPrzerwanyWydruk(wydruk);
     return;

@@ -161,7 +161,7 @@ void PokazBladPodgladu(int numerBledu, int linia, const std::string& okres) {
 
 void BudujPodgladListy(platform::ListBox& lista, const ListaOkna& listaPlac,
                        const std::string& okres, const DodajNaglowki& naglowek) {
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(RokOkresu(okres));
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(RokOkresu(okres));
   if (!stawkiRoku)
     return;
   PodgladListy podglad(lista, listaPlac, okres);
