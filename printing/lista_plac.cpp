@@ -230,13 +230,9 @@ void PokazBladListy(int numerBledu, int krok) {
 
 }  // namespace
 
-void DrukujListePlac(const ListaOkna& lista) {
+void DrukujListePlac(const ListaOkna& lista, const StawkiRoku& stawki) {
   platform::PrintSurface& wydruk = platform::Printer;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(lista.Rok());
-  if (!stawkiRoku) {
-    ZakonczPrzerwanyWydruk(wydruk);
-    return;
-  }
+  const StawkiRokuNaCzas stawkiWMocy(stawki);
   DrukListy druk(wydruk, lista);
   try {
     druk.Drukuj();
@@ -247,12 +243,16 @@ void DrukujListePlac(const ListaOkna& lista) {
 }
 
 void DrukujListePlacPoPytaniu(const ListaOkna& lista) {
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(lista.Rok());
+  if (!stawki)
+    return;
   DrukujPoPytaniu(lista, kTytulListyPlac,
-                  [&lista](platform::PrintSurface&) { DrukujListePlac(lista); });
+                  [&](platform::PrintSurface&) { DrukujListePlac(lista, *stawki); });
 }
 
 void DrukujPaskiPoPytaniu(const ListaOkna& lista) {
-  if (!DrukarkaGotowa())
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(lista.Rok());
+  if (!stawki || !DrukarkaGotowa())
     return;
   DrukPaskow = 1;
   try {
@@ -261,7 +261,7 @@ void DrukujPaskiPoPytaniu(const ListaOkna& lista) {
                                       " " + lista.Rok());
     platform::Printer.Print();
     UstawCzcionkeWydruku(platform::Printer);
-    DrukujListePlac(lista);
+    DrukujListePlac(lista, *stawki);
   } catch (const platform::RuntimeError& e) {
     ZakonczPrzerwanyWydruk(platform::Printer);
     PokazBladListy(e.Number(), kNaglowek);
