@@ -25,6 +25,7 @@
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 #include "records/zestaw_listy.h"
 
 namespace trelvin {
@@ -137,7 +138,9 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::Pusty(const std::string& okres) {
   MiesiacFunduszuPracy m;
   m.wczytany_ = true;
   m.dniMiesiaca_ = DniMiesiacaOkresu(okres);
-  m.minBrutto_ = MinBruttoRoku(RokOkresu(okres));
+  const StawkiRoku stawki = StawkiRokuFolderu(RokOkresu(okres));
+  m.minBrutto_ = stawki.MinBrutto;
+  m.kwotaGRE_ = stawki.KwotaGRE;
   return m;
 }
 
@@ -154,7 +157,7 @@ void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::st
   for (const RekordListyDodatkowej& linia :
        LinieJesliSa(RodzajListyDodatkowej::kDodatki, lista, okres))
     osoby_[KluczLinii(linia.Pesel.Text())].podstawa +=
-        PodstawySkladekDodatkow(KwotaGRE, linia, kWszystkieRodzaje).podstawa;
+        PodstawySkladekDodatkow(kwotaGRE_, linia, kWszystkieRodzaje).podstawa;
   // The 13th salary computed in the month is part of the month's pay.
   const std::string dataOkresu =
       "01-" + platform::Mid(okres, 3, 2) + "-20" + platform::Left(okres, 2);

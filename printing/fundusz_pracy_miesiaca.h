@@ -64,6 +64,7 @@ class MiesiacFunduszuPracy {
   bool wczytany_ = false;
   int dniMiesiaca_ = 0;
   double minBrutto_ = 0;                // the minimum pay of the month's year
+  double kwotaGRE_ = 0;                 // the pension bases' yearly ceiling of that year
   std::map<std::string, Osoba> osoby_;  // by the key as a list line holds it
 };
 
