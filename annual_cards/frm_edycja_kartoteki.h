@@ -16,6 +16,7 @@
 #include "platform/text_box.h"
 #include "platform/variant.h"
 #include "records/rekord_karty.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 
@@ -192,9 +193,9 @@ class FrmEdycjaKartoteki : public OknoPracownika {
     double odliczana = 0;
     double indywidualna = 0;
   };
-  double PrzeliczPodatek();
-  Zdrowotna PrzeliczZdrowotna();
-  void PrzeliczSkladkiZUS();
+  double PrzeliczPodatek(const StawkiRoku& stawki);
+  Zdrowotna PrzeliczZdrowotna(const StawkiRoku& stawki);
+  void PrzeliczSkladkiZUS(const StawkiRoku& stawki);
   // The saving (frm_edycja_kartoteki_zapis.cpp).
   void cmdZapisz_Click();
   void ZapiszDoMiesiaca(const std::string& okres);

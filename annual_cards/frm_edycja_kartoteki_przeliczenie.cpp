@@ -12,7 +12,7 @@
 #include "payroll/wage_results.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -45,18 +45,18 @@ double SumaPol(std::initializer_list<const platform::TextBox*> pola) {
 void FrmEdycjaKartoteki::Przelicz() {
   if (!PodstawyWpisane())
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku =
-      StawkiRokuNaCzasDoKroku(RokOkresu(OkresWczytany.value_or(osoba_.Okres())));
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki =
+      StawkiRokuDoKroku(RokOkresu(OkresWczytany.value_or(osoba_.Okres())));
+  if (!stawki)
     return;
-  const double podatek = PrzeliczPodatek();
-  const Zdrowotna zdrowotna = PrzeliczZdrowotna();
+  const double podatek = PrzeliczPodatek(*stawki);
+  const Zdrowotna zdrowotna = PrzeliczZdrowotna(*stawki);
   const double potracenia =
       SumaPol({&txtSkladkaRentowa, &txtSkladkaEmerytalna, &txtSkladkaChorobowa, &txtZFMRata,
                &txtKZPRata, &txtKZPSkladka, &txtPotracenie1, &txtPotracenie2, &txtSkladkaZDRI,
                &txtZwiazekZawodowy, &txtSolidarnosc, &txtPZU, &txtPotraceniaInne}) +
       podatek;
-  PrzeliczSkladkiZUS();
+  PrzeliczSkladkiZUS(*stawki);
   double doWyplaty = LiczbaZPola(txtBrutto) - potracenia - LiczbaZPola(txtROR);
   ZaokraglijDoGroszy(doWyplaty);
   txtKasaChorych.SetText(platform::CStr(zdrowotna.odliczana));
@@ -79,8 +79,8 @@ bool FrmEdycjaKartoteki::PodstawyWpisane() const {
 // The first rate of the year on the tax base, less the relief for the gross
 // tax, and less the health amount the box showed for the net tax, which is
 // returned.
-double FrmEdycjaKartoteki::PrzeliczPodatek() {
-  const double stawka = platform::Val(Stawka1) / 100;
+double FrmEdycjaKartoteki::PrzeliczPodatek(const StawkiRoku& stawki) {
+  const double stawka = platform::Val(stawki.Stawka1) / 100;
   double podatek = LiczbaZPola(txtPodstawaPodatku) * stawka;
   ZaokraglijDoGroszy(podatek);
   const double ulga = LiczbaZPola(txtUlga);
@@ -92,27 +92,27 @@ double FrmEdycjaKartoteki::PrzeliczPodatek() {
 }
 
 // The health contribution on its base, each part rounded up to the grosz.
-FrmEdycjaKartoteki::Zdrowotna FrmEdycjaKartoteki::PrzeliczZdrowotna() {
+FrmEdycjaKartoteki::Zdrowotna FrmEdycjaKartoteki::PrzeliczZdrowotna(const StawkiRoku& stawki) {
   const double podstawa = LiczbaZPola(txtPodstawaZdrowotna);
-  SkladkaZDRIMiesiaca = StawkaZDI * podstawa;
+  SkladkaZDRIMiesiaca = stawki.StawkaZDI * podstawa;
   const double indywidualna = ZaokraglijDoGroszyWGore(SkladkaZDRIMiesiaca);
-  double calosc = StawkaKasyChorych * podstawa;
+  double calosc = stawki.StawkaKasyChorych * podstawa;
   KasaChorych = ZaokraglijDoGroszyWGore(calosc);
   return {KasaChorych - indywidualna, indywidualna};
 }
 
 // The contributions on the social-insurance base, whatever the employee's
 // switches; a base above 0 is first rounded to grosze.
-void FrmEdycjaKartoteki::PrzeliczSkladkiZUS() {
+void FrmEdycjaKartoteki::PrzeliczSkladkiZUS(const StawkiRoku& stawki) {
   double podstawa = LiczbaZPola(txtPodstawaZUS);
   if (podstawa > 0)
     ZaokraglijDoGroszy(podstawa);
   const auto wGore = [](double kwota) { return ZaokraglijDoGroszyWGore(kwota); };
-  SkladkaRentowa = wGore(StawkaRentowa * podstawa);
-  SkladkaEmerytalna = StawkaEmerytalna * podstawa;
-  SklRentZP = wGore(StawkaRentowaPracodawcy * podstawa);
-  SkladkaChorobowa = wGore(StawkaChorobowa * podstawa);
-  double wypadkowa = StawkaWypadkowa * podstawa;
+  SkladkaRentowa = wGore(stawki.StawkaRentowa * podstawa);
+  SkladkaEmerytalna = stawki.StawkaEmerytalna * podstawa;
+  SklRentZP = wGore(stawki.StawkaRentowaPracodawcy * podstawa);
+  SkladkaChorobowa = wGore(stawki.StawkaChorobowa * podstawa);
+  double wypadkowa = stawki.StawkaWypadkowa * podstawa;
   txtSkladkaRentowa.SetText(platform::CStr(SkladkaRentowa));
   txtSklRentZP.SetText(platform::CStr(SklRentZP));
   txtSkladkaEmerytalna.SetText(platform::CStr(ZaokraglijDoGroszyWGore(SkladkaEmerytalna)));
