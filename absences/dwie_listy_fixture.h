@@ -3,7 +3,7 @@
 // (KOWALSKI JAN at 3000, NOWAK ANNA at 5000) and Umowy (the same KOWALSKI at
 // 700, WISNIEWSKI PIOTR at 900), with their person and pay files, holiday
 // sheets and working-time files of 2009 and Biuro's of 2010 as the windows
-// make them, the list date 31-03-2009 and a rates record of 2009; the list
+// make them, the list date 31-03-2009 and rates records of 2009 and 2010; the list
 // chosen as the list chooser chooses it, the list date changed as the main
 // window changes it, another payer chosen, the payer's folder as a value, to name the files a step
 // changed, and the run of a window's question before it is opened for another
@@ -75,9 +75,11 @@ class DwieListyTest : public ::testing::Test {
     std::filesystem::remove_all(folder.Path() / "ABC");
     for (const char* podfolder : {"bazy", "person", "Urlopy", "godziny", "karta"})
       folder.WriteFile("ABC\\" + std::string(podfolder) + "\\.keep", "");
-    RekordStawek stawki;
-    stawki.Rok = "2009";
-    testkit::ZapiszStawki(folder.Text(), {stawki});
+    RekordStawek stawki2009;
+    stawki2009.Rok = "2009";
+    RekordStawek stawki2010;
+    stawki2010.Rok = "2010";
+    testkit::ZapiszStawki(folder.Text(), {stawki2009, stawki2010});
     ZapiszListe("Biuro", {{"KOWALSKI", "JAN", kKowalski, 3000}, {"NOWAK", "ANNA", kNowak, 5000}});
     ZapiszListe("Umowy",
                 {{"KOWALSKI", "JAN", kKowalski, 700}, {"WISNIEWSKI", "PIOTR", kWisniewski, 900}});

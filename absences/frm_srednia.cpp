@@ -27,7 +27,7 @@
 #include "records/rekord_czasu_pracy.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -264,7 +264,7 @@ void FrmSrednia::PokazWynik(double ogolem, double miesiace) {
   try {
     stopa = StopaSkladek(pracownik_.Rok());
   } catch (const platform::RuntimeError& blad) {
-    PokazBladStawekRoku(blad.Number(), pracownik_.Rok());
+    PokazBladStawekRoku(blad, pracownik_.Rok());
     return;
   }
   const double kwotaNetto = Grosze(ogolem * (1 - stopa));

@@ -2,6 +2,7 @@
 // recount of the months and the year, the list month's gross base and daily
 // rate from the wage calculation, the rate into the grid, and the transfer of
 // the holidays into the working-time file with its public holidays taken back.
+#include <optional>
 #include <string>
 
 #include "absences/frm_urlopy.h"
@@ -21,6 +22,7 @@
 #include "platform/text.h"
 #include "records/rekord_czasu_pracy.h"
 #include "records/rekord_placy.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -65,7 +67,10 @@ void FrmUrlopy::CmdWyliczkwoteUrlopu_Click() {
                      "Uzupełnij dane tego pracownika w module Płaca !");
     return;
   }
-  WyliczWyplate(p);
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(p.Rok());
+  if (!stawki)
+    return;
+  WyliczWyplate(p, *stawki);
   double stawka = BruttoBezChorobowego / 30;
   txtPodstawaBrutto.SetText(platform::CStr(BruttoBezChorobowego));
   txtUrlopowaStawka.SetText(platform::CStr(ZaokraglijDoGroszy(stawka)));

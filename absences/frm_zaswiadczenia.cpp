@@ -29,7 +29,7 @@
 #include "records/klucz_osoby.h"
 #include "records/rekord_kadr.h"
 #include "records/rekord_stawek.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -322,7 +322,7 @@ void FrmZaswiadczenia::PobierzDane() {
     stawki = StawkiLancuchaRoku(pracownik_.Rok());
     prog = ProgPodatkuRoku(pracownik_.Rok());
   } catch (const platform::RuntimeError& blad) {
-    PokazBladStawekRoku(blad.Number(), pracownik_.Rok());
+    PokazBladStawekRoku(blad, pracownik_.Rok());
     return;
   }
   Kwoty razem;

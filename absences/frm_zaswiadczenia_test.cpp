@@ -10,6 +10,7 @@
 #include "absences/zaswiadczenia_fixture.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 #include "testkit/shipped_master_files.h"
 
 namespace zaswiadczenia_test {
@@ -211,14 +212,14 @@ class ZdrowotnaRokuTest : public PobranieTest {
     testkit::InstallShippedMasterFiles(folder.Path());
     const std::string sciezka = SciezkaDanych + "\\dane\\Dane.dta";
     if (rok == "2021") {
-      RekordStawek r = CzytajStawkiRoku(sciezka, "2026").rekord;
+      RekordStawek r = RekordRokuZPliku(sciezka, "2026");
       r.Stawka1 = "17";
       r.StZDI = 1.25;
       r.Rok = "2021";
       DopiszRekordStawek(sciezka, r);
     }
     DataListy = "15-03-" + rok;
-    WyliczUlamkiStawek(CzytajStawkiRoku(sciezka, rok).rekord);
+    PostawStawkiRokuWMocy(sciezka, rok);
   }
   static RekordListyDodatkowej Dodatek(double kwota, double stawkaPodatku) {
     RekordListyDodatkowej l = Linia(kPeselAnny);

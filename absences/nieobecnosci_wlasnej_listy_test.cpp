@@ -16,6 +16,7 @@
 #include "absences/frm_urlopy.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace dwie_listy_test {
@@ -186,7 +187,7 @@ TEST_F(NieobecnosciWlasnejListyTest, TheAverageBaseNetsAtTheRatesOfTheWindowsYea
   PokazChorobowe();
   Chorobowe().cmdWylicz.Click();
   ZmienDateListy("30-04-2010");
-  WyliczUlamkiStawek(CzytajStawkiRoku(SciezkaPlikuStawek(), "2010").rekord);
+  PostawStawkiRokuWMocy(SciezkaPlikuStawek(), "2010");
 
   frmSrednia->cmdWylicz.Click();
 

@@ -292,7 +292,7 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
   try {
     DrukujPoczatek(wydruk, lista, " Trzynasta pensja     ");
     const std::string okres = UstalDate(lista.Okres());
-    const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(RokOkresu(okres));
+    const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(RokOkresu(okres));
     if (!stawkiRoku) {
       ZakonczPrzerwanyWydruk(wydruk);
       return;

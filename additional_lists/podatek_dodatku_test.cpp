@@ -162,7 +162,7 @@ class MlodyPracownikTest : public PodatekDodatkuTest {
   void SetUp() override {
     PodatekDodatkuTest::SetUp();
     DataListy = "30-06-2026";
-    ZapiszStawki({StawkiRoku("2009", "19"), StawkiRoku("2026", "12")});
+    ZapiszStawki({RekordStawekTestowy("2009", "19"), RekordStawekTestowy("2026", "12")});
     sliwinska = Osoba("ŚLIWIŃSKA", "EWA", "02270112345", 3);
     sliwinska.DataUrodzenia = "01-07-2002";
     sliwinska.Etat = "  1  1";

@@ -167,7 +167,7 @@ void StronaDodatkow::cmdWyliczD_Click() {
   }
   if (!KwotyWpisanePoprawne() || !KontoPoprawne())
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(okno.Wybrana().Rok());
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(okno.Wybrana().Rok());
   if (!stawkiRoku)
     return;
   std::string sciezka;

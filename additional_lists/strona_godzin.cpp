@@ -303,7 +303,7 @@ void StronaGodzin::CmdWyliczG_Click() {
                      mb::kOkOnly);
     return;
   }
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(okno.Wybrana().Rok());
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(okno.Wybrana().Rok());
   if (!stawkiRoku)
     return;
   Label39.SetCaption("Składka rentowa Pr " + TekstEtykiety(StawkaRentowa * 100) + "%");

@@ -92,7 +92,7 @@ void StronaTrzynastki::cmdWyliczT_Click() {
   }
   if (!LiczbyWpisanePoprawne())
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(okno.Wybrana().Rok());
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(okno.Wybrana().Rok());
   if (!stawkiRoku)
     return;
   std::string sciezka;

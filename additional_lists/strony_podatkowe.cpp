@@ -108,7 +108,7 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
   }
   if (!LiczbyWpisanePoprawne({PoleKwoty(pola.podpisKwoty.Caption(), pola.kwota.Text())}))
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(osoba.Rok());
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(osoba.Rok());
   if (!stawkiRoku)
     return;
   std::string sciezka;

@@ -25,7 +25,7 @@ class ZakladkiTest : public FrmListaTest {
  protected:
   void SetUp() override {
     FrmListaTest::SetUp();
-    stawki_ = StawkiRoku("2009", "19");
+    stawki_ = RekordStawekTestowy("2009", "19");
     stawki_.SklRentPrd = 4.5;  // the employer's disability rate the printouts charge
     ZapiszStawki({stawki_});
     Stawka1 = "19";  // as the window's load reads it, for lines made before it opens

@@ -89,7 +89,7 @@ void ZakladkiList::PoKliknieciuZakladki() {
 void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
   if (zakladka < 1 || zakladka > static_cast<int>(kRodzajeZakladek.size()))
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(okno_.Wybrana().Rok());
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(okno_.Wybrana().Rok());
   if (!stawkiRoku)
     return;
   const RodzajListyDodatkowej rodzaj = kRodzajeZakladek[static_cast<std::size_t>(zakladka - 1)];

@@ -14,6 +14,7 @@
 #include "common/sciezki.h"
 #include "platform/paths.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -154,12 +155,12 @@ TEST_F(ZakladkiListTest, LoadCasesOfThePages) {
 // file holds the same bytes as with nothing moved. With no record of 2009 in
 // the rates file the page computes nothing and says why, naming the year.
 TEST_F(ZakladkiListTest, APageComputesAtTheRatesOfItsListsYear) {
-  RekordStawek r2010 = StawkiRoku("2010", "30");
+  RekordStawek r2010 = RekordStawekTestowy("2010", "30");
   r2010.Kasach = 8;
   r2010.StZDI = 7;
   const auto przyjmij2010 = [] {
     DataListy = "31-03-2010";
-    WyliczUlamkiStawek(CzytajStawkiRoku(SciezkaPlikuStawek(), "2010").rekord);
+    PostawStawkiRokuWMocy(SciezkaPlikuStawek(), "2010");
   };
   const auto wylicz = [this](const std::function<void()>& zmiana) {
     ZapiszLinie(RodzajListyDodatkowej::kGodziny,
@@ -192,8 +193,7 @@ TEST_F(ZakladkiListTest, APageComputesAtTheRatesOfItsListsYear) {
   }();
   EXPECT_EQ(wylicz([&] { ZapiszStawki({r2010}); }), przed) << "nothing computed";
   ASSERT_EQ(dialogi.Shown().size(), 1u);
-  EXPECT_EQ(dialogi.Shown()[0].prompt.rfind("Nie można odczytać stawek roku 2009: ", 0), 0u)
-      << dialogi.Shown()[0].prompt;
+  EXPECT_EQ(dialogi.Shown()[0].prompt, TrescBrakuStawekRoku("2009"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/text_box.h"
 #include "platform/variant.h"
 #include "records/rekord_karty.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 

@@ -18,7 +18,7 @@
 #include "platform/text.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_stawek.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -77,13 +77,11 @@ void FrmEdycjaKartoteki::Przelicz() {
   if (!PodstawyWpisane())
     return;
   const std::string okres = OkresWczytany.value_or(osoba_.Okres());
-  DaneWyliczenia dane;
-  try {
-    dane.stawki = RekordStawekRoku(RokOkresu(okres));
-  } catch (const platform::RuntimeError& blad) {
-    PokazBladStawekRoku(blad.Number(), RokOkresu(okres));
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres));
+  if (!stawki)
     return;
-  }
+  DaneWyliczenia dane;
+  dane.stawki = stawki->rekord;
   const bool wczytana = OkresWczytany.has_value();
   const RekordKarty& karta = kartaWczytana_;
   dane.stawkaWypadkowaPlatnika = BezResztyBinarnej(karta.StawkaWypadkowa * 100);

@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
@@ -462,8 +463,7 @@ TEST_F(EdycjaKartotekiTest, AMonthOfAYearWithoutRatesIsNotRecomputed) {
   e.txtPodstawaZUS.SetText("6500");
   dialogi.Answer(platform::answer::kOk);
   e.txtPodstawaZUS.PressKey(13);
-  EXPECT_EQ(OstatniKomunikat().rfind("Nie można odczytać stawek roku 2009", 0), 0u)
-      << OstatniKomunikat();
+  EXPECT_EQ(OstatniKomunikat(), TrescBrakuStawekRoku("2009"));
   EXPECT_EQ(e.txtPodatekBrutto.Text(), "0");
   EXPECT_EQ(e.txtSkladkaZDRI.Text(), "0");
 }

@@ -116,11 +116,12 @@ void DrukujTabeleRoku(platform::PrintSurface& wydruk, std::vector<MiesiacTabeli>
 void FrmKartotekaRoczna::CmdDrukowanie_Click() {
   if (!ZapytajODrukowanie(osoba_))
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(osoba_.Rok());
+  const std::optional<StawkiRoku> stawkiRoku = StawkiRokuDoKroku(osoba_.Rok());
   if (!stawkiRoku)
     return;
-  const StawkiWydruku stawki{StawkaKasyChorych, StawkaZDI};
-  const StawkiPracodawcy pracodawca = StawkiPracodawcyRoku(osoba_.Rok());
+  const StawkiRokuNaCzas wMocy(*stawkiRoku);
+  const StawkiWydruku stawki{stawkiRoku->StawkaKasyChorych, stawkiRoku->StawkaZDI};
+  const StawkiPracodawcy pracodawca = StawkiPracodawcyRoku(*stawkiRoku);
   int krok = 0;
   try {
     DrukujTytul(platform::Printer, osoba_);

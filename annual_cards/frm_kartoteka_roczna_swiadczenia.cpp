@@ -105,7 +105,7 @@ void DodajMiesiace(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
 // The 13th salary is recomputed at the rates of the card's own year; without
 // them nothing is filled.
 void FrmKartotekaRoczna::cmdTrzynastka_Click() {
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(osoba_.Rok());
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(osoba_.Rok());
   if (!stawkiRoku)
     return;
   PrzygotujKolumny(MSFlexGrid7, kKolumnySwiadczen);

@@ -132,7 +132,7 @@ std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia,
 // The lines are recomputed at the rates of the card's own year, whatever list
 // date is in force; without them the view is not shown.
 void FrmKartotekaRoczna::CmdDodatkowe_Click() {
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(osoba_.Rok());
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(osoba_.Rok());
   if (!stawkiRoku)
     return;
   WypelnijWidok(MSFlexGrid8, osoba_, kKolumnyDodatkow, RodzajListyDodatkowej::kDodatki, " Dodatki ",
@@ -149,7 +149,7 @@ void FrmKartotekaRoczna::cmdWylaczDodatki_Click() {
 
 // At the card's year's rates, as the additional payments' view.
 void FrmKartotekaRoczna::cmdGodziny_Click() {
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(osoba_.Rok());
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(osoba_.Rok());
   if (!stawkiRoku)
     return;
   WypelnijWidok(MSFlexGrid9, osoba_, kKolumnyGodzin, RodzajListyDodatkowej::kGodziny, " Godziny ",

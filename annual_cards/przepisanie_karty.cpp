@@ -3,7 +3,6 @@
 
 #include "annual_cards/klucz_karty.h"
 #include "common/bledy.h"
-#include "common/global_state.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
@@ -36,7 +35,6 @@ bool PrzepiszKartePracownika(const PracownikOkna& pracownik, const std::string& 
     przepisanie.naRekord = [&](RekordKarty& karta, int) {
       if (KluczKarty(karta) == pracownik.klucz)
         naKarcie(karta);
-      StawkaRentowaPracodawcy = karta.StawkaRentowaPracodawcy;
       return Los::kZapisz;
     };
     przepisanie.zatwierdz = [&] {

@@ -198,20 +198,8 @@ MiesiacPracodawcy MiesiacPracodawcyZ(const WartosciMiesiaca& w) {
   return {PodstawaSkladekMiesiaca(w), w.karta.FlagaEmerytalna == 1, w.karta.FlagaRentowa == 1};
 }
 
-StawkiPracodawcy StawkiPracodawcyRoku(const std::string& rok) {
-  const StanProgramu zapis = stan;
-  StawkiPracodawcy stawki{StawkaEmerytalna, StawkaRentowaPracodawcy, KwotaGRE};
-  try {
-    const StawkiRoku roku = CzytajStawkiRoku(SciezkaPlikuStawek(), rok);
-    if (roku.znaleziony) {
-      WyliczUlamkiStawek(roku.rekord);
-      stawki = {StawkaEmerytalna, StawkaRentowaPracodawcy, LiczbaPola(roku.rekord.KwotaGRE)};
-    }
-  } catch (const platform::RuntimeError&) {
-    // The shared rate stands in for a rates file that cannot be read.
-  }
-  stan = zapis;
-  return stawki;
+StawkiPracodawcy StawkiPracodawcyRoku(const StawkiRoku& stawki) {
+  return {stawki.StawkaEmerytalna, stawki.StawkaRentowaPracodawcy, stawki.KwotaGRE};
 }
 
 void DrukujZamkniecie(platform::PrintSurface& wydruk, DaneZamkniecia dane, int& krok) {

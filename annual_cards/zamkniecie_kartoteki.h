@@ -10,6 +10,7 @@
 #include "annual_cards/osoba_kartoteki.h"
 #include "annual_cards/wiersze_miesiaca.h"
 #include "platform/print_surface.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 
@@ -21,10 +22,8 @@ struct StawkiPracodawcy {
   double pulap = 0;
 };
 
-// The employer's rates and the ceiling of the year `rok` ("rrrr", the card's
-// year) in Dane.dta, read without changing the shared rates; the shared ones
-// when the file or the year's record cannot be read.
-StawkiPracodawcy StawkiPracodawcyRoku(const std::string& rok);
+// The employer's rates and the ceiling of the card's year.
+StawkiPracodawcy StawkiPracodawcyRoku(const StawkiRoku& stawki);
 
 // What one month charged the employer: its pay that bore contributions (the
 // card's base, the hours and the additional payments that bear them) and the

@@ -330,7 +330,7 @@ std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie) {
   if (OdmowaZamowienia(zamowienie))
     return std::nullopt;
   const std::optional<StawkiRokuNaCzas> stawkiRoku =
-      StawkiRokuDoKroku(platform::Right(zamowienie.dataListy, 4));
+      StawkiRokuNaCzasDoKroku(platform::Right(zamowienie.dataListy, 4));
   if (!stawkiRoku)
     return std::nullopt;
   int krok = kKrokSciezki;

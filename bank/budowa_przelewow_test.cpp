@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_przelewu.h"
+#include "records/stawki_roku.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
@@ -473,8 +474,7 @@ TEST_F(BudowaPrzelewow, TheNetsAreOfTheListYearsRatesAndAYearWithoutRatesIsRefus
   dialogi.Answer(answer::kOk);
   EXPECT_FALSE(BudujPrzelewy(ZamowienieBanku("1020", "Dodatkowe", "3")));
   ASSERT_EQ(dialogi.Shown().size(), 1u);
-  EXPECT_TRUE(dialogi.Shown()[0].prompt.starts_with("Nie można odczytać stawek roku 2009: "))
-      << dialogi.Shown()[0].prompt;
+  EXPECT_EQ(dialogi.Shown()[0].prompt, TrescBrakuStawekRoku("2009"));
   EXPECT_EQ(PlikPlatnika("ROR\\ROR20090510AB.dat"), poprzedni);
 }
 

@@ -27,6 +27,7 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
+#include "records/stawki_roku.h"
 
 namespace {
 
@@ -146,12 +147,16 @@ void ZmierzWydruk(benchmark::State& state, int drukPaskow) {
   LicznikKomunikatow komunikaty;
   platform::PrinterBackend* poprzedniaDrukarka = platform::SetPrinterBackend(&drukarka);
   platform::DialogHost* poprzedniGospodarz = platform::SetDialogHost(&komunikaty);
+  // The year's rates as the benchmark's folder sets them.
+  StawkiRoku stawki;
+  static_cast<WartosciStawek&>(stawki) = stan.stawki;
+  stawki.rok = AktualnaLista().Rok();
   for (auto _ : state) {
     DrukPaskow = drukPaskow;
     if (drukPaskow == 0) {
       DrukujPoczatek(platform::Printer, AktualnaLista(), kTytulListyPlac);
     }
-    DrukujListePlac(AktualnaLista());
+    DrukujListePlac(AktualnaLista(), stawki);
   }
   DrukPaskow = 0;
   platform::SetDialogHost(poprzedniGospodarz);

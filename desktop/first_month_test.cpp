@@ -93,12 +93,12 @@ TEST_F(FirstMonth, ANewUserGoesFromTheFirstStartToTheNetPayOfTheFirstEmployee) {
   EXPECT_EQ(PromptsSince(seen),
             std::vector<std::string>{"Nie znaleziono zbioru Wybrać! OK Założyć"});
   EXPECT_EQ(trelvin::SciezkaDanych, folder_.Text());
-  EXPECT_DOUBLE_EQ(trelvin::StawkaEmerytalna, 0.0976);
 
   // The list date of the month.
   Type(trelvin::frmTrelvin->txtDataListyS, "31-01-2026");
   Click(trelvin::frmTrelvin->cmdPotwierdz);
   EXPECT_EQ(trelvin::DataListy, "31-01-2026");
+  EXPECT_DOUBLE_EQ(trelvin::StawkaEmerytalna, 0.0976);
 
   // The payer: a name with a blank and Polish letters is refused and asked again.
   Choose(*trelvin::frmTrelvin, "&Dane Płatnika");

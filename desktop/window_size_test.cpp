@@ -53,7 +53,7 @@ class WindowSize : public DesktopTest {
     OpisListy = LiniaListy(CzytajRejestrList().at(0));
     NazwaListy = platform::Left(OpisListy, 33);
     SkrotListy = "Biuro";
-    testkit::ZapiszStawki(SciezkaDanych, {StawkiRoku("2009", "18")});
+    testkit::ZapiszStawki(SciezkaDanych, {RekordStawekTestowy("2009", "18")});
     std::vector<RekordPlacy> place;
     for (int i = 0; i < static_cast<int>(std::size(kNazwiska)); ++i) {
       osoby_.push_back(Osoba(kNazwiska[i], "JAN", "8512151234" + std::to_string(i), i + 1));

@@ -20,6 +20,7 @@
 #include "platform/text.h"
 #include "records/rekord_pit11.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 #include "testkit/golden_file.h"
 #include "testkit/printer_capture.h"
 #include "testkit/wybor_listy.h"
@@ -391,7 +392,7 @@ TEST_F(DrukPit11Test, Pit40PrintedAfterTheListDateMovedTakesTheScaleOfItsFormsYe
   };
   const std::vector<std::vector<std::string>> przed = drukuj();
   testkit::ZmienDateListy("15-01-2010");
-  CzytajStawkiRoku(SciezkaPlikuStawek(), "2010");
+  PostawStawkiRokuWMocy(SciezkaPlikuStawek(), "2010");
 
   const std::vector<std::vector<std::string>> po = drukuj();
   ASSERT_EQ(po.size(), 3u);

@@ -13,7 +13,7 @@
 #include "platform/error.h"
 #include "platform/text.h"
 #include "records/rekord_stawek.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -314,7 +314,7 @@ void DrukujPit40(platform::PrintSurface& wydruk, const PolaDrukuPit11& pola) {
   try {
     stawki = RekordStawekRoku(pola.rok);
   } catch (const platform::RuntimeError& blad) {
-    PokazBladStawekRoku(blad.Number(), pola.rok);
+    PokazBladStawekRoku(blad, pola.rok);
     return;
   }
   const auto rekord = RekordDoDruku(pola.klucz, pola.sciezkaPit11, "");

@@ -39,7 +39,7 @@ void FrmPit11::cmdPobierz_Click() {
   const std::optional<std::string> rokOkresu = RokOkresu();
   if (!rokOkresu || !ZapytajOZmiany())
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(*rokOkresu);
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(*rokOkresu);
   if (!stawkiRoku)
     return;
   const RokPit11 rok = PobierzRokPit11(Pracownik(), *rokOkresu);

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
@@ -314,7 +315,7 @@ TEST_F(FrmPit11Test, TheYearIsGatheredAtItsOwnRatesWhateverDateIsInForce) {
   dialogi.Answer(platform::answer::kOk);
   o.cmdPobierz.Click();
   ASSERT_EQ(dialogi.Shown().size(), 2u);
-  EXPECT_EQ(dialogi.Shown()[1].prompt.rfind("Nie można odczytać stawek roku 2009", 0), 0u);
+  EXPECT_EQ(dialogi.Shown()[1].prompt, TrescBrakuStawekRoku("2009"));
 }
 
 // At 31-01-2027, after January's list, the PIT-11 of 2026 is made. As the

@@ -17,6 +17,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -207,19 +208,16 @@ void FrmPlaca::Form_Load() {
     krok = 5;
     PokazRekord(rekordPracownika_);
   } catch (const platform::RuntimeError& blad) {
-    ZglosBladWczytania(blad.Number(), krok, krok == 4);
+    if (krok == 3)
+      PokazBladStawekRoku(blad, Pracownik().Rok());
+    else
+      ZglosBladWczytania(blad.Number(), krok, krok == 4);
   }
 }
 
-// Reads the list year's record of the rates file into the rate variables and
-// keeps the year's relief and costs for the boxes' defaults.
+// Reads the rates of the employee's list year, whatever list date is in force.
 void FrmPlaca::WczytajStawki() {
-  SciezkaDane = SciezkaPlikuStawek();
-  const RekordStawek stawki = CzytajStawkiRoku(SciezkaDane, RokListy()).rekord;
-  ulgaRoku_ = stawki.KwotaUlgi;
-  kosztyRoku_ = stawki.KosztyUzyskania;
-  kosztyZwiekszoneRoku_ = stawki.PRKu;
-  WyliczUlamkiStawek(stawki, UlamkiStawek::kWypadkowaFunduszeIZdrowotna);
+  stawkiRoku_ = StawkiRokuFolderu(Pracownik().Rok());
 }
 
 // Finds the employee's record by the key of its own citizenship, a card
@@ -301,8 +299,8 @@ void FrmPlaca::PokazWskaznikEtatu(const RekordPlacy& rekord) {
 // yearly ceiling, which the month's gross in the boxes may reach.
 void FrmPlaca::PokazProgi(const RekordPlacy& rekord) {
   const double bruttoOd01 = LiczbaPola(rekord.BruttoOd01);
-  Label25.SetCaption("Przekroczony próg " + Stawka1 + "%");
-  if (bruttoOd01 > platform::Val(ProgI))
+  Label25.SetCaption("Przekroczony próg " + stawkiRoku_.Stawka1 + "%");
+  if (bruttoOd01 > platform::Val(stawkiRoku_.ProgI))
     Label25.SetVisible(true);
   double bruttoMiesiaca = 0;
   for (const platform::TextBox* pole :
@@ -311,12 +309,13 @@ void FrmPlaca::PokazProgi(const RekordPlacy& rekord) {
         &txtNocny, &txtWyrownania, &txtSzkodliwy, &txtMieszkaniowy, &txtZasadnicza})
     bruttoMiesiaca += WartoscPola(*pole);
   const double razem = bruttoOd01 + bruttoMiesiaca;
-  if (ZaokraglijDoGroszy(razem) > KwotaGRE) {
+  const double kwotaGRE = stawkiRoku_.KwotaGRE;
+  if (ZaokraglijDoGroszy(razem) > kwotaGRE) {
     Label27.SetCaption("Przekroczony próg składek R i E");
     Label27.SetVisible(true);
   }
-  if (razem > KwotaGRE && bruttoOd01 < KwotaGRE)
-    Label27.SetCaption("Podstawa do R i E=" + platform::CStr(KwotaGRE - bruttoOd01));
+  if (razem > kwotaGRE && bruttoOd01 < kwotaGRE)
+    Label27.SetCaption("Podstawa do R i E=" + platform::CStr(kwotaGRE - bruttoOd01));
 }
 
 void FrmPlaca::PokazOpcje(const RekordPlacy& rekord) {

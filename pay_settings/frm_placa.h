@@ -27,6 +27,7 @@
 #include "platform/text_box.h"
 #include "platform/variant.h"
 #include "records/rekord_placy.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 
@@ -154,11 +155,10 @@ class FrmPlaca : public OknoPracownika {
   // The employee card's boxes as they were when the window loaded: the card
   // opened the window for its own employee, and may show another one later.
   Karta karta_;
-  // The list year's relief, normal costs and increased costs (rates fields 9,
-  // 10 and 29) as read.
-  platform::Variant ulgaRoku_;
-  platform::Variant kosztyRoku_;
-  platform::Variant kosztyZwiekszoneRoku_;
+  // The rates of the employee's list year: the relief, normal and increased
+  // costs (rates fields 9, 10 and 29) the boxes' defaults take, the tax scale
+  // and the pension ceiling the warnings compare with.
+  StawkiRoku stawkiRoku_;
   // The employee's own record as last loaded, created or saved: the costs
   // default reads its group letter and base pay.
   RekordPlacy rekordPracownika_;

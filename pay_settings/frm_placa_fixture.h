@@ -51,6 +51,7 @@ class FrmPlacaTest : public ::testing::Test {
     stawki.KosztyUzyskania = 111.25;
     stawki.PRKu = 139.06;
     stawki.KwotaGRE = 95790.0;
+    stawki.Kasach = 9;
     stawki.Rok = "2010";
     ZalozPlikStawek(SciezkaDanych + "\\dane\\Dane.dta", stawki);
     ZapiszKowalskiegoNaKarcie();

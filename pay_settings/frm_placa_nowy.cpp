@@ -112,14 +112,14 @@ void FrmPlaca::cmdWpiszDane_Click() {
 // what the window shows for a new record.
 RekordPlacy FrmPlaca::NowyRekordPracownika() const {
   RekordPlacy rekord = NowyRekordPlacy();
-  rekord.KosztyUzyskania = LiczbaPola(kosztyRoku_);
-  rekord.KwotaUlgi = LiczbaPola(ulgaRoku_);
+  rekord.KosztyUzyskania = LiczbaPola(stawkiRoku_.rekord.KosztyUzyskania);
+  rekord.KwotaUlgi = LiczbaPola(stawkiRoku_.rekord.KwotaUlgi);
   rekord.DataZatrudnienia = platform::Left(karta_.DataZatrudnienia, 10);
   rekord.Nazwisko = Pracownik().nazwisko;
   rekord.Imie = Pracownik().imie;
   rekord.Pesel = karta_.Pesel;
   rekord.KodUbezpieczenia = Pracownik().kodUbezpieczenia;
-  rekord.ZastosStaPOD = platform::Val(Stawka1) / 100;
+  rekord.ZastosStaPOD = platform::Val(stawkiRoku_.Stawka1) / 100;
   rekord.Paszport = karta_.Paszport;
   rekord.Obywatelstwo = karta_.Obywatelstwo;
   rekord.Grupa = karta_.Grupa;

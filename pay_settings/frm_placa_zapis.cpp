@@ -271,12 +271,13 @@ double FrmPlaca::WartoscPola(const platform::TextBox& pole) const {
 // costs, increased for a commuter.
 void FrmPlaca::txtKosztyUzyskania_MouseDown() {
   if (platform::LCase(rekordPracownika_.Grupa) == "u") {
-    KasaChorych = rekordPracownika_.Zasadnicza * StawkaKasyChorych;
+    KasaChorych = rekordPracownika_.Zasadnicza * stawkiRoku_.StawkaKasyChorych;
     txtKosztyUzyskania.SetText(
         platform::CStr(Grosze((rekordPracownika_.Zasadnicza - KasaChorych) * 20 / 100)));
     return;
   }
-  const platform::Variant& koszty = Optak.Value() ? kosztyZwiekszoneRoku_ : kosztyRoku_;
+  const platform::Variant& koszty =
+      Optak.Value() ? stawkiRoku_.rekord.PRKu : stawkiRoku_.rekord.KosztyUzyskania;
   txtKosztyUzyskania.SetText(platform::CStr(LiczbaPola(koszty)));
 }
 
@@ -290,14 +291,14 @@ void FrmPlaca::txtKosztyUzyskania_KeyPress(int& KeyAscii) {
 // Twice the year's relief for a single mother or a joint settlement (twice, not
 // four times, when both are chosen).
 void FrmPlaca::txtKwotaUlgi_MouseDown() {
-  const double ulga = LiczbaPola(ulgaRoku_);
+  const double ulga = LiczbaPola(stawkiRoku_.rekord.KwotaUlgi);
   const bool podwojna = Option6.Value() || Option4.Value();
   txtKwotaUlgi.SetText(platform::CStr(podwojna ? 2 * ulga : ulga));
 }
 
 void FrmPlaca::txtZastosStaPOD_MouseDown() {
   if (txtZastosStaPOD.Text().empty())
-    txtZastosStaPOD.SetText(ZKropka(platform::Val(Stawka1) / 100));
+    txtZastosStaPOD.SetText(ZKropka(platform::Val(stawkiRoku_.Stawka1) / 100));
 }
 
 }  // namespace trelvin

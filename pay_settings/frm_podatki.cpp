@@ -205,7 +205,7 @@ void FrmPodatki::Form_Load() {
   rok_ = RokListy();
   Label18.SetCaption("Stawki obowiązujące na " + rok_ + " rok");
   try {
-    PokazRekord(CzytajStawkiRoku(SciezkaDane, rok_).rekord);
+    PokazRekord(RekordDoWpisaniaRoku(SciezkaDane, rok_));
   } catch (const platform::RuntimeError& blad) {
     if (blad.Number() == platform::err::kFileNotFound)
       ZalozPlikDanych(rok_);

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/record_file.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 #include "testkit/data_folder.h"
 #include "testkit/full_disk.h"
 #include "testkit/reset_state.h"
@@ -326,7 +327,7 @@ TEST_F(FrmPodatkiTest, ASaveAfterTheListDateMovedGoesIntoTheYearTheWindowShows) 
   const std::vector<std::string> przed = Linie();
   ASSERT_EQ(przed.size(), 76u);
   testkit::ZmienDateListy("15-01-2010");
-  CzytajStawkiRoku(Sciezka(), "2010");
+  PostawStawkiRokuWMocy(Sciezka(), "2010");
   frmPodatki->txtStawka1.SetText("18,5");
   frmPodatki->cmdZapisz.Click();
 

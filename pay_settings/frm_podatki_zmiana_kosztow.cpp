@@ -51,10 +51,10 @@ void ZmienKoszty(RekordPlacy& rekord, const NoweKoszty& nowe) {
 // above 0 are ever replaced), so such values change nothing; a box that holds
 // no number is named and changes nothing either.
 void FrmPodatki::CmdZmianaKosztow_Click() {
-  if (!LiczbyPoprawne({&txtKosztyUzyskania, &txtPRKu, &txtKwotaUlgi}))
+  if (!LiczbyPoprawne({&txtKosztyUzyskania, &txtPRKu, &txtKwotaUlgi, &txtStawka1}))
     return;
   const NoweKoszty nowe{LiczbaPudelka(txtKosztyUzyskania), LiczbaPudelka(txtPRKu),
-                        LiczbaPudelka(txtKwotaUlgi), platform::Val(Stawka1) / 100};
+                        LiczbaPudelka(txtKwotaUlgi), LiczbaPudelka(txtStawka1) / 100};
   if (nowe.koszty <= 0 || nowe.kosztyZwiekszone <= 0 || nowe.ulga <= 0 || nowe.stawka <= 0) {
     platform::MsgBox(
         "Nie dokonano zmian - koszty uzyskania, koszty zwiększone, kwota ulgi i stawka podatku "

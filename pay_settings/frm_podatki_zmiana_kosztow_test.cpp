@@ -147,7 +147,7 @@ TEST_F(ZmianaKosztowTest, AZeroOrEmptyValueIsRefusedAndNothingChanges) {
                                  {"121,25", "151,50", "48,33", ""}};
   for (const Przypadek& p : przypadki) {
     Wpisz(p.koszty, p.zwiekszone, p.ulga);
-    Stawka1 = p.stawka1;
+    frmPodatki->txtStawka1.SetText(p.stawka1);
     dialogs.Answer(platform::answer::kOk);
     frmPodatki->CmdZmianaKosztow.Click();
     EXPECT_EQ(dialogs.Shown().back().prompt,

@@ -24,6 +24,7 @@
 #include "records/rekord_listy.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -47,7 +48,6 @@ enum KrokWczytania {
   kKrokData = 1,
   kKrokTytulyGodzin = 2,
   kKrokStawki = 3,
-  kKrokUlamkiStawek = 4,
   kKrokTytul = 5,
   kKrokRejestrList = 6,
   kKrokOsoby = 7,
@@ -170,9 +170,9 @@ void Frmlista::Form_Load() {
     Label3.SetCaption(kTytulyGodzin);
     krok = kKrokStawki;
     SciezkaDane = SciezkaPlikuStawek();
-    const RekordStawek stawki = CzytajStawkiRoku(SciezkaDane, wybrana_.Rok()).rekord;
-    krok = kKrokUlamkiStawek;
-    WyliczUlamkiStawek(stawki, UlamkiStawek::kWypadkowaFunduszeIZdrowotna);
+    // The pages' labels show the list year's rates; a year without them is
+    // refused by each step of the window.
+    PostawStawkiRokuWMocy(SciezkaDane, wybrana_.Rok());
     krok = kKrokTytul;
     SetCaption("Lista pracowników " + wybrana_.opisListy);
     krok = kKrokRejestrList;

@@ -54,7 +54,7 @@ inline RekordPlacy PlacaOsoby(const RekordOsoby& osoba, int numer) {
   return r;
 }
 
-inline RekordStawek StawkiRoku(const std::string& rok, const std::string& stawka1) {
+inline RekordStawek RekordStawekTestowy(const std::string& rok, const std::string& stawka1) {
   RekordStawek r;
   r.Stawka1 = stawka1;
   r.Stawka2 = "32";
@@ -96,7 +96,7 @@ class FrmListaTest : public ::testing::Test {
                        Lista("Nauczyciele", "NAUCZ", "n", "ABN", 2),
                        Lista("Obsługa", "OBS", "p", "ABNZ", 3)});
     WybierzListe(0);
-    ZapiszStawki({StawkiRoku("2009", "18")});
+    ZapiszStawki({RekordStawekTestowy("2009", "18")});
   }
 
   // What the list chooser sets for the registry's list of that position.

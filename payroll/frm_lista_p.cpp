@@ -4,6 +4,7 @@
 #include "payroll/frm_lista_p.h"
 
 #include <initializer_list>
+#include <optional>
 
 #include "common/global_state.h"
 #include "common/pracownik_okna.h"
@@ -19,6 +20,7 @@
 #include "platform/numbers.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -165,10 +167,17 @@ void FrmListaP::cmdKoniec_Click() {
 // The employee on his list at his list date. The calculation reports its own
 // failures, but not a missing pay record: the results would then hold another
 // employee's month, so the view says so and shows zeros instead. Returns the
-// tax rate of the pay record the calculation read, 0 when it read none.
+// tax rate of the pay record the calculation read, 0 when it read none. A year
+// without rates is refused with its words, and the view shows zeros.
 double FrmListaP::ObliczPlace(const PracownikOkna& pracownik) {
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(pracownik.Rok());
+  if (!stawki) {
+    ZerujWynikiPlacy();
+    return 0;
+  }
   WyliczonaWyplata wyliczona;
-  const bool policzona = WyliczWyplateOsoby(pracownik, wyliczona) && wyliczona.wynik.policzony;
+  const bool policzona =
+      WyliczWyplateOsoby(pracownik, *stawki, wyliczona) && wyliczona.wynik.policzony;
   if (policzona || !BrakRekorduPlacy(pracownik))
     return wyliczona.dane.placa.ZastosStaPOD;
   platform::MsgBox("Brak danych placowych dla " + pracownik.nazwisko + " " + pracownik.imie,

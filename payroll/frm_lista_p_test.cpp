@@ -15,6 +15,7 @@
 
 #include "common/global_state.h"
 #include "common/pracownik_okna.h"
+#include "common/sciezki.h"
 #include "common/ustawienia.h"
 #include "payroll/utworz_kartoteke.h"
 #include "payroll/wage_results.h"
@@ -403,7 +404,9 @@ TEST_F(FrmListaPTest, TaxRateIsThatOfTheChosenEmployeesPayRecord) {
 
   EXPECT_EQ(frmListaP->lbStawkaPodatku.Caption(), "0");
   EXPECT_EQ(dialogs.Prompts(),
-            (std::vector<std::string>{"Wystąpił nr 53 w lini 1 dla identyfikatora =0"}));
+            (std::vector<std::string>{
+                "Nie można odczytać stawek roku 2009: nie znaleziono pliku (błąd nr 53), plik " +
+                SciezkaNaDysku(SciezkaPlikuStawek()) + "."}));
 }
 
 TEST_F(FrmListaPTest, OpenedTwiceShowsTheSameAndChangesNoFile) {

@@ -125,11 +125,11 @@ class FrmListaStawkiTest : public FrmListaOknoTest,
 
 // Each record's first rate is "1" followed by its position, so that the case
 // tells which record is in force.
-TEST_P(FrmListaStawkiTest, TheListYearsRecordOrTheLastIsInForce) {
+TEST_P(FrmListaStawkiTest, TheListYearsRecordIsInForce) {
   const PrzypadekStawek& przypadek = GetParam();
   std::vector<RekordStawek> rekordy;
   for (const char* rok : przypadek.lata)
-    rekordy.push_back(StawkiRoku(rok, "1" + std::to_string(rekordy.size() + 1)));
+    rekordy.push_back(RekordStawekTestowy(rok, "1" + std::to_string(rekordy.size() + 1)));
   ZapiszStawki(rekordy);
   StawkaWypadkowaPlatnika = przypadek.wypadkowaPlatnika;
   frmlista.Show();
@@ -149,9 +149,21 @@ TEST_P(FrmListaStawkiTest, TheListYearsRecordOrTheLastIsInForce) {
 INSTANTIATE_TEST_SUITE_P(
     Stawki, FrmListaStawkiTest,
     ::testing::Values(PrzypadekStawek{"RokListyPrzedOstatnim", {"2009", "2010"}, 0, "11", .0167},
-                      PrzypadekStawek{"BezRokuListyOstatni", {"2007", "2008"}, 0, "12", .0167},
                       PrzypadekStawek{"WypadkowaPlatnika", {"2009"}, 2.5, "11", .025}),
     [](const auto& info) { return std::string(info.param.nazwa); });
+
+// No other year's record stands in for the list year: the window opens with
+// the rates in force as they were and says nothing; each of its steps refuses
+// the year.
+TEST_F(FrmListaOknoTest, AListYearWithoutARecordPutsNoOtherYearsRatesInForce) {
+  ZapiszStawki({RekordStawekTestowy("2007", "11"), RekordStawekTestowy("2008", "12")});
+  Stawka1 = "19";
+  frmlista.Show();
+  EXPECT_TRUE(frmlista->Visible());
+  EXPECT_EQ(Stawka1, "19");
+  EXPECT_DOUBLE_EQ(MinBrutto, 0);
+  EXPECT_TRUE(dialogi.Shown().empty());
+}
 
 TEST_F(FrmListaOknoTest, WithoutTheRatesFolderTheFolderIsMadeAndTheLoadingEnds) {
   std::filesystem::remove_all(folder.Path() / "dane");

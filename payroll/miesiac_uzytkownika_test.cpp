@@ -194,6 +194,23 @@ TEST_F(MiesiacUzytkownika, FromTheChoiceOfTheListToTheCalibratedMonth) {
             "Zmiany zostały wprowadzone|Potwierdzenie zapisu|" + std::to_string(mb::kExclamation));
   EXPECT_EQ(IdWybranejOsoby, kPeselKowalskiej);
 
+  // The list year's rates, typed over the previous year's and appended before
+  // anything of that year is computed.
+  frmTrelvin->stawki.Click();
+  ASSERT_TRUE(Pokazane(frmPodatki));
+  EXPECT_EQ(frmPodatki->txtStawka1.Text(), "19");
+  Wpisz(frmPodatki->txtStawka1, "18");
+  Wpisz(frmPodatki->txtStawka2, "32");
+  Wpisz(frmPodatki->txtStawka3, "0");
+  Wpisz(frmPodatki->txtProgI, "85528");
+  Wpisz(frmPodatki->txtProgII, "0");
+  Wpisz(frmPodatki->txtKwotaUlgi, "46,33");
+  Wpisz(frmPodatki->txtKwotaGRE, "95790");
+  dialogi_.Answer(answer::kYes);
+  frmPodatki->cmdZapisz.Click();
+  EXPECT_EQ(frmPodatki->Label34.Caption(), "Dopisano w/w dane do 2009 roku");
+  frmPodatki->cmdKoniec.Click();
+
   // Her pay settings: the pay file is made with her record, then filled.
   dialogi_.Answer(answer::kOk);
   frmOsoba1->Placa.Click();
@@ -213,22 +230,6 @@ TEST_F(MiesiacUzytkownika, FromTheChoiceOfTheListToTheCalibratedMonth) {
   EXPECT_EQ(frmPlaca->txtStazowy.Text(), "320");
   EXPECT_EQ(frmPlaca->Check4.Value(), 1);
   frmPlaca->cmdKoniecP.Click();
-
-  // The year's rates, typed over the previous year's and appended.
-  frmTrelvin->stawki.Click();
-  ASSERT_TRUE(Pokazane(frmPodatki));
-  EXPECT_EQ(frmPodatki->txtStawka1.Text(), "19");
-  Wpisz(frmPodatki->txtStawka1, "18");
-  Wpisz(frmPodatki->txtStawka2, "32");
-  Wpisz(frmPodatki->txtStawka3, "0");
-  Wpisz(frmPodatki->txtProgI, "85528");
-  Wpisz(frmPodatki->txtProgII, "0");
-  Wpisz(frmPodatki->txtKwotaUlgi, "46,33");
-  Wpisz(frmPodatki->txtKwotaGRE, "95790");
-  dialogi_.Answer(answer::kYes);
-  frmPodatki->cmdZapisz.Click();
-  EXPECT_EQ(frmPodatki->Label34.Caption(), "Dopisano w/w dane do 2009 roku");
-  frmPodatki->cmdKoniec.Click();
 
   // Back on the list, the second employee is added from there.
   frmOsoba1->cmdKoniecP.Click();
@@ -346,8 +347,8 @@ TEST_F(MiesiacUzytkownika, FromTheChoiceOfTheListToTheCalibratedMonth) {
   EXPECT_EQ(placa.Stazowy, 320);
   EXPECT_EQ(placa.DataZatrudnienia, platform::Variant("01-09-1998"));
   EXPECT_EQ(placa.KosztyUzyskania, 111.25);
-  EXPECT_EQ(placa.KwotaUlgi, 48.90) << "the rates of 2008 were the year's when she was set up";
-  EXPECT_EQ(placa.ZastosStaPOD, .19);
+  EXPECT_EQ(placa.KwotaUlgi, 46.33) << "the list year's rates, typed before she was set up";
+  EXPECT_EQ(placa.ZastosStaPOD, .18);
   EXPECT_EQ(placa.Rentowa + placa.Emerytalna + placa.Chorobowa + placa.Zdrowotna + placa.Wypadkowa,
             5);
   EXPECT_EQ(placa.DataZerowania, platform::Variant("31-03-2009"));

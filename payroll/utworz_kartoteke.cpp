@@ -4,6 +4,7 @@
 // the closing message.
 #include "payroll/utworz_kartoteke.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -80,8 +82,9 @@ void PokazBrakDanychPlacowych(const PracownikOkna& pracownik) {
 // Computes every active employee of the list's person file in its order, while
 // the run's WczytaneZbiory lives, and writes a card record for each one
 // computed. Returns the number of records written.
-int ZapiszKartyOsob(const PracownikOkna& lista, const PlikPlacListy& plikPlac,
-                    platform::RecordReader& osoby, platform::RecordWriter& karta) {
+int ZapiszKartyOsob(const PracownikOkna& lista, const StawkiRoku& stawki,
+                    const PlikPlacListy& plikPlac, platform::RecordReader& osoby,
+                    platform::RecordWriter& karta) {
   WyliczonaWyplata wyliczona;
   int zapisane = 0;
   while (!osoby.Eof()) {
@@ -90,7 +93,8 @@ int ZapiszKartyOsob(const PracownikOkna& lista, const PlikPlacListy& plikPlac,
     if (osoba.StatusAktywnosci != 1)
       continue;
     const PracownikOkna pracownik = OsobaListy(lista, osoba, klucz);
-    if (WyliczWyplateOsoby(pracownik, wyliczona, osoba.NumerOsoby) && wyliczona.wynik.policzony) {
+    if (WyliczWyplateOsoby(pracownik, stawki, wyliczona, osoba.NumerOsoby) &&
+        wyliczona.wynik.policzony) {
       ZapiszRekordKarty(karta, KartaZWynikow(wyliczona.dane, wyliczona.wynik, osoba, klucz));
       ++zapisane;
     } else if (plikPlac.BrakRekordu(klucz)) {
@@ -166,6 +170,11 @@ void UtworzKartoteke(const PracownikOkna& lista) {
     krok = 4;
     SprawdzCzescSciezki(ZwyklaNazwa(lista.skrotListy));
     const std::string sciezka = SciezkaPlikuKart(lista, okres);
+    // The year's rates, read once for the run; a year that cannot be read is
+    // refused before anything is read or written.
+    const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(lista.Rok());
+    if (!stawki)
+      return;
     // The files the calculation reads, read once for the run; the pay file's
     // records first, for the month they were zeroed for.
     WczytaneZbiory zbiory;
@@ -177,7 +186,7 @@ void UtworzKartoteke(const PracownikOkna& lista) {
       krok = 5;
       platform::RecordReader osoby(lista.sciezkaOsob);
       krok = 6;
-      zapisane = ZapiszKartyOsob(lista, plikPlac, osoby, karta);
+      zapisane = ZapiszKartyOsob(lista, *stawki, plikPlac, osoby, karta);
       krok = 9;
       return true;
     });

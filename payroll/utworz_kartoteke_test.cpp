@@ -13,6 +13,7 @@
 
 #include "common/global_state.h"
 #include "common/pracownik_okna.h"
+#include "common/sciezki.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -22,6 +23,7 @@
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 #include "testkit/data_folder.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
@@ -237,6 +239,9 @@ TEST_F(UtworzKartotekeTest, TheCardIsMadeForTheListDateTheWindowLoaded) {
     return WybranyPracownik();
   }();
   DataListy = "15-01-2010";
+  RekordStawek stawki2009 = RekordRokuZPliku(SciezkaPlikuStawek(), "2010");
+  stawki2009.Rok = "2009";
+  DopiszRekordStawek(SciezkaPlikuStawek(), stawki2009);
   dialogs.Answer(answer::kYes).Answer(answer::kOk);
 
   UtworzKartoteke(grudzien);
@@ -464,7 +469,9 @@ TEST_F(UtworzKartotekeTest, APayFileCutShortRefusesByTheRecordsReadBeforeTheCut)
 
 // Before the calculation reads an employee's records its failure names the
 // employee by the number of the person record the run is on.
-TEST_F(UtworzKartotekeTest, AMissingRatesFileIsReportedForEachEmployeeByItsNumber) {
+// The rates are read once for the run: a file that cannot be read is told once,
+// naming the file, and no card file is made.
+TEST_F(UtworzKartotekeTest, AMissingRatesFileRefusesTheRunOnceNamingTheFile) {
   Lista({kNowakKartoteki, kKowalski});
   RekordOsoby nowak = OsobaKartoteki(kNowakKartoteki);
   nowak.NumerOsoby = 1;
@@ -472,17 +479,17 @@ TEST_F(UtworzKartotekeTest, AMissingRatesFileIsReportedForEachEmployeeByItsNumbe
   kowalski.NumerOsoby = 2;
   ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, {nowak, kowalski});
   std::filesystem::remove(platform::LinuxPath(SciezkaDanych + "\\dane\\Dane.dta"));
-  dialogs.Answer(answer::kYes).Answer(answer::kOk).Answer(answer::kOk).Answer(answer::kOk);
+  dialogs.Answer(answer::kYes).Answer(answer::kOk);
 
   UtworzKartoteke(WybranyPracownik());
 
-  EXPECT_EQ(dialogs.Prompts(), (std::vector<std::string>{
-                                   kPytanieKartoteki,
-                                   "Wystąpił nr 53 w lini 1 dla identyfikatora =1",
-                                   "Wystąpił nr 53 w lini 1 dla identyfikatora =2",
-                                   "Wykonano kartotekę za 1001",
-                               }));
-  EXPECT_TRUE(Karty().empty());
+  EXPECT_EQ(dialogs.Prompts(),
+            (std::vector<std::string>{
+                kPytanieKartoteki,
+                "Nie można odczytać stawek roku 2010: nie znaleziono pliku (błąd nr 53), plik " +
+                    SciezkaNaDysku(SciezkaPlikuStawek()) + ".",
+            }));
+  EXPECT_FALSE(platform::FileExists(SciezkaPlikuKart("1001")));
 }
 
 TEST_F(UtworzKartotekeTest, AnOwnersRecordCarriesNoOtherEmployeesPay) {

@@ -1,5 +1,5 @@
-// The wage calculation at a window's edge: the rates of the list year, the
-// employee's pay and person records, the holiday sheet's month, the payer's
+// The wage calculation at a window's edge: with the rates of the list year the
+// caller read, the employee's pay and person records, the holiday sheet's month, the payer's
 // variant and the year's pay the list's earlier months of the year stored, read
 // from the files of the employee's list and payer (each in the section an error
 // message names), the engine run on them, and its results and messages handed on.
@@ -39,19 +39,15 @@ std::optional<MiesiacUrlopow> MiesiacUrlopuListy(const PracownikOkna& pracownik)
   }
 }
 
-// The engine's input from the files of the employee's list, read into `dane`;
-// false when the pay file has no record of the key. Reading the rates sets the
-// rate variables, as every reading of them does. `numerOsoby` takes the number
-// of each of the employee's records as it is read, for a failure's message.
-bool WczytajDane(const PracownikOkna& pracownik, DaneWyliczenia& dane, int& sekcja,
-                 int& numerOsoby) {
+// The engine's input: the year's rates and, from the files of the employee's
+// list, his records, read into `dane`; false when the pay file has no record of
+// the key. `numerOsoby` takes the number of each of the employee's records as it
+// is read, for a failure's message.
+bool WczytajDane(const PracownikOkna& pracownik, const StawkiRoku& stawki, DaneWyliczenia& dane,
+                 int& sekcja, int& numerOsoby) {
   dane.dataListy = pracownik.dataListy;
   dane.nazwiskoOsoby = pracownik.nazwisko;
-  sekcja = 1;
-  SciezkaDane = SciezkaPlikuStawek();
-  dane.stawki = ZnajdzStawkiRoku(SciezkaDane, pracownik.Rok()).rekord;
-  sekcja = 101;
-  WyliczUlamkiStawek(dane.stawki);
+  dane.stawki = stawki.rekord;
   dane.stawkaWypadkowaPlatnika = StawkaWypadkowaPlatnika;
   sekcja = 2;
   auto placa = ZnajdzPlaceWyliczenia(pracownik.sciezkaPlac, pracownik.klucz);
@@ -91,12 +87,12 @@ void Pokaz(const Komunikat& komunikat) {
 
 }  // namespace
 
-bool WyliczWyplateOsoby(const PracownikOkna& pracownik, WyliczonaWyplata& wyliczona,
-                        int numerOsoby) {
+bool WyliczWyplateOsoby(const PracownikOkna& pracownik, const StawkiRoku& stawki,
+                        WyliczonaWyplata& wyliczona, int numerOsoby) {
   ZerujWynikiPlacy();
   int sekcja = 0;
   try {
-    if (!WczytajDane(pracownik, wyliczona.dane, sekcja, numerOsoby))
+    if (!WczytajDane(pracownik, stawki, wyliczona.dane, sekcja, numerOsoby))
       return false;
     wyliczona.wynik = Wylicz(wyliczona.dane);
     WpiszDoStanu(wyliczona.wynik);
@@ -109,9 +105,18 @@ bool WyliczWyplateOsoby(const PracownikOkna& pracownik, WyliczonaWyplata& wylicz
   }
 }
 
-bool WyliczWyplate(const PracownikOkna& pracownik) {
+bool WyliczWyplate(const PracownikOkna& pracownik, const StawkiRoku& stawki) {
   WyliczonaWyplata wyliczona;
-  return WyliczWyplateOsoby(pracownik, wyliczona) && wyliczona.wynik.policzony;
+  return WyliczWyplateOsoby(pracownik, stawki, wyliczona) && wyliczona.wynik.policzony;
+}
+
+bool WyliczWyplate(const PracownikOkna& pracownik) {
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(pracownik.Rok());
+  if (!stawki) {
+    ZerujWynikiPlacy();
+    return false;
+  }
+  return WyliczWyplate(pracownik, *stawki);
 }
 
 }  // namespace trelvin

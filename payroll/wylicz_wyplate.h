@@ -3,14 +3,16 @@
 // into the shared state and its messages shown. The caller passes the employee
 // it works for (his key and surname, his list's pay and person files, the
 // list's holiday sheet of its payer, the list date whose month is computed):
-// the shared list, date and chosen names are neither read nor changed. The
-// results are left in the wage results (payroll/wage_results.h) and the rates
-// of the year in the rate variables; the records read and the pay items the
-// calculation changed are handed to a caller that asks for them.
+// the shared list, date and chosen names are neither read nor changed, and
+// the rates of the list's year, read once by the caller, come in as a value.
+// The results are left in the wage results (payroll/wage_results.h); the
+// records read and the pay items the calculation changed are handed to a
+// caller that asks for them.
 #pragma once
 
 #include "common/pracownik_okna.h"
 #include "payroll/wylicz.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 
@@ -26,21 +28,26 @@ struct WyliczonaWyplata {
 // after a failure in reading the files. A failure's message gives the number of
 // the employee's record read last, and before the pay record is read
 // `numerOsoby`, the number the caller knows (0: none).
-bool WyliczWyplateOsoby(const PracownikOkna& pracownik, WyliczonaWyplata& wyliczona,
-                        int numerOsoby = 0);
+bool WyliczWyplateOsoby(const PracownikOkna& pracownik, const StawkiRoku& stawki,
+                        WyliczonaWyplata& wyliczona, int numerOsoby = 0);
 
 // Computes the month of `pracownik`. Returns whether the employee was computed:
 // false without a pay record for the key (no message) or after a run-time
 // error (its message shown); the results are then those of the stages
 // reached, the others 0.
+bool WyliczWyplate(const PracownikOkna& pracownik, const StawkiRoku& stawki);
+
+// Computes the month of `pracownik` at the rates of his list's year, read for
+// this one calculation; a year that cannot be read is refused with its words
+// (PokazBladStawekRoku) and the results are all 0.
 bool WyliczWyplate(const PracownikOkna& pracownik);
 
-// While an object of this class lives, the wage calculation reads the rates
-// file, the pay file, the person file, the holiday sheet, the variants file and
-// the list's card files and lists of the year's earlier months once and finds each employee's
-// records in memory, with the same results, messages and errors as reading the files for every
-// employee. A run over a whole list (the card file, the month-start zeroing) holds one for its
-// length; nothing may write those files meanwhile. Objects do not nest.
+// While an object of this class lives, the wage calculation reads the pay file, the person file,
+// the holiday sheet, the variants file and the list's card files and lists of the year's earlier
+// months once and finds each employee's records in memory, with the same results, messages and
+// errors as reading the files for every employee. A run over a whole list (the card file, the
+// month-start zeroing) holds one for its length; nothing may write those files meanwhile. Objects
+// do not nest.
 class WczytaneZbiory {
  public:
   WczytaneZbiory();

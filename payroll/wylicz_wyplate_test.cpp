@@ -20,6 +20,7 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/rekord_urlopow.h"
+#include "records/stawki_roku.h"
 #include "testkit/data_folder.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
@@ -123,7 +124,8 @@ class WyliczWyplateTest : public ::testing::Test {
   // Computes the chosen employee as WyliczWyplate does, keeping the input the
   // calculation read.
   static bool Wylicz(WyliczonaWyplata& wyliczona, int numerOsoby = 0) {
-    return WyliczWyplateOsoby(WybranyPracownik(), wyliczona, numerOsoby) &&
+    return WyliczWyplateOsoby(WybranyPracownik(), StawkiRokuFolderu(WybranyPracownik().Rok()),
+                              wyliczona, numerOsoby) &&
            wyliczona.wynik.policzony;
   }
 
@@ -147,17 +149,19 @@ TEST_F(WyliczWyplateTest, ComputesTheEmployeeFromHisRecordsAndTheListYearsRates)
 
   EXPECT_TRUE(Wylicz(wyliczona));
 
-  EXPECT_EQ(SciezkaDane, SciezkaDanych + "\\dane\\Dane.dta");
   EXPECT_EQ(SciezkaOsob, sciezkaOsob);  // the person file is read, the name left as it was
-  EXPECT_EQ(Stawka1, "18");
-  EXPECT_DOUBLE_EQ(StawkaRentowa, .015);
-  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, .045);
-  EXPECT_DOUBLE_EQ(StawkaEmerytalna, .0976);
-  EXPECT_DOUBLE_EQ(StawkaChorobowa, .0245);
-  EXPECT_DOUBLE_EQ(StawkaKasyChorych, .09);
-  EXPECT_DOUBLE_EQ(StawkaZDI, .0775);
-  EXPECT_DOUBLE_EQ(StawkaWypadkowa, .012);
-  EXPECT_DOUBLE_EQ(StawkaFP, .0245);
+  const StawkiWyliczenia& stawki = wyliczona.wynik.stawki;
+  EXPECT_EQ(stawki.Stawka1, "18");
+  EXPECT_DOUBLE_EQ(stawki.StawkaRentowa, .015);
+  EXPECT_DOUBLE_EQ(stawki.StawkaRentowaPracodawcy, .045);
+  EXPECT_DOUBLE_EQ(stawki.StawkaEmerytalna, .0976);
+  EXPECT_DOUBLE_EQ(stawki.StawkaChorobowa, .0245);
+  EXPECT_DOUBLE_EQ(stawki.StawkaKasyProcent, 9);
+  EXPECT_DOUBLE_EQ(stawki.StawkaZDIProcent, 7.75);
+  EXPECT_DOUBLE_EQ(stawki.StawkaWypadkowa, .012);
+  // The rates come in as a value: no shared rate name is written.
+  EXPECT_EQ(Stawka1, "");
+  EXPECT_DOUBLE_EQ(StawkaRentowa, 0);
   EXPECT_EQ(wyliczona.dane.placa.Zasadnicza, 3001);  // from the pay record
   EXPECT_EQ(wyliczona.dane.osoba.Grupa, "a");  // the person record's group, not the pay record's
   EXPECT_EQ(wyliczona.dane.osoba.Etat, "  1  1");
@@ -167,16 +171,21 @@ TEST_F(WyliczWyplateTest, ComputesTheEmployeeFromHisRecordsAndTheListYearsRates)
   EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-TEST_F(WyliczWyplateTest, WithoutARecordOfTheListYearTheLastRecordHolds) {
+// No other year's record stands in for the list year: the calculation is
+// refused naming the year, and no result of another year's rates is left.
+TEST_F(WyliczWyplateTest, AListYearWithoutARecordIsRefusedNamingTheYear) {
   ZapiszListe();
   DataListy = "15-03-2011";
   Wybierz(kKowalskaWyplaty, "KOWALSKA");
+  UstawWynikiInnegoPracownika();
+  dialogs.Answer(platform::answer::kOk);
 
-  EXPECT_TRUE(WyliczWyplate(WybranyPracownik()));
+  EXPECT_FALSE(WyliczWyplate(WybranyPracownik()));
 
-  EXPECT_DOUBLE_EQ(StawkaRentowa, .03);  // the last record: 6 % for both sides
-  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, .03);
-  EXPECT_DOUBLE_EQ(StawkaWypadkowa, .0167);
+  OczekujZerowychWynikow();
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].title, "Brak stawek roku 2011");
+  EXPECT_EQ(dialogs.Shown()[0].prompt, TrescBrakuStawekRoku("2011"));
 }
 
 TEST_F(WyliczWyplateTest, WithoutAPayRecordNoResultIsLeftAndNothingIsShown) {
@@ -187,7 +196,6 @@ TEST_F(WyliczWyplateTest, WithoutAPayRecordNoResultIsLeftAndNothingIsShown) {
   EXPECT_FALSE(WyliczWyplate(WybranyPracownik()));
 
   OczekujZerowychWynikow();
-  EXPECT_DOUBLE_EQ(StawkaRentowa, .015);  // the rates are read first
   EXPECT_TRUE(dialogs.Shown().empty());
 }
 
@@ -281,6 +289,9 @@ TEST_F(WyliczWyplateTest, BirthDateOfAPersonNotFoundIsNotMadeFromThePesel) {
 TEST_F(WyliczWyplateTest, UnreadableBirthDateComputesTheMonthWithoutTheAgeRules) {
   ZapiszListe();
   DataListy = "15-09-2019";
+  RekordStawek stawki2019 = RekordDoWpisaniaRoku(SciezkaPlikuStawek(), "2019");
+  stawki2019.Rok = "2019";
+  DopiszRekordStawek(SciezkaPlikuStawek(), stawki2019);
   struct Wynik {
     double netto, doWyplaty, podatekNetto, podatekKasa, podstawaFP, podstawaFGSP;
     bool operator==(const Wynik&) const = default;
@@ -355,7 +366,9 @@ TEST_F(WyliczWyplateTest, MissingPayFileEndsWithError53InSection2) {
   OczekujZerowychWynikow();
 }
 
-TEST_F(WyliczWyplateTest, MissingRatesFileEndsWithError53InSection1BeforeAnyRateChanges) {
+// The rates are read before the calculation: a missing rates file is told
+// naming the file and the year, nothing is computed, and no rate changes.
+TEST_F(WyliczWyplateTest, AMissingRatesFileIsRefusedNamingItBeforeAnyCalculation) {
   ZapiszListe();
   platform::Kill(SciezkaDanych + "\\dane\\Dane.dta");
   Stawka1 = "19";
@@ -363,12 +376,16 @@ TEST_F(WyliczWyplateTest, MissingRatesFileEndsWithError53InSection1BeforeAnyRate
   StawkaRentowa = .065;
   KwotaGRE = 90000;
   Wybierz(kKowalskaWyplaty, "KOWALSKA");
+  UstawWynikiInnegoPracownika();
   dialogs.Answer(platform::answer::kOk);
-  WyliczonaWyplata wyliczona;
 
-  EXPECT_FALSE(Wylicz(wyliczona, 4));
+  EXPECT_FALSE(WyliczWyplate(WybranyPracownik()));
 
-  OczekujBledu("Wystąpił nr 53 w lini 1 dla identyfikatora =4");
+  OczekujZerowychWynikow();
+  EXPECT_EQ(dialogs.Prompts(),
+            (std::vector<std::string>{"Nie można odczytać stawek roku " + WybranyPracownik().Rok() +
+                                      ": nie znaleziono pliku (błąd nr 53), plik " +
+                                      SciezkaNaDysku(SciezkaPlikuStawek()) + "."}));
   EXPECT_EQ(Stawka1, "19");
   EXPECT_EQ(StawkaEmerytalna, .0976);
   EXPECT_EQ(StawkaRentowa, .065);
@@ -402,7 +419,9 @@ TEST_F(WyliczWyplateTest, SickDaysThatAreNoNumberEndWithError13InSection156) {
 // The outcome of one calculation of the chosen employee as its callers see it.
 std::string Stan() {
   WyliczonaWyplata w;
-  const bool wynik = WyliczWyplateOsoby(WybranyPracownik(), w) && w.wynik.policzony;
+  const bool wynik =
+      WyliczWyplateOsoby(WybranyPracownik(), StawkiRokuFolderu(WybranyPracownik().Rok()), w) &&
+      w.wynik.policzony;
   const RekordOsoby& osoba = w.dane.osoba;
   return std::to_string(wynik) + "|" + osoba.Nazwisko + "|" + osoba.Grupa + "|" + osoba.Etat + "|" +
          w.wynik.skladniki.DataUrodzenia + "|" + std::to_string(osoba.NumerOsoby) + "|" +

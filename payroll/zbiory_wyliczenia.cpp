@@ -41,7 +41,6 @@ struct Kopia {
 };
 
 struct Kopie {
-  std::optional<Kopia<RekordStawek>> stawki;
   std::optional<Kopia<RekordPlacy>> place;
   std::optional<Kopia<RekordOsoby>> osoby;
   // The holiday sheet keeps one month of each key, the month it was read for:
@@ -74,10 +73,6 @@ const Kopia<Rekord>& KopiaPliku(std::optional<Kopia<Rekord>>& miejsce, const std
     miejsce->blad = e;
   }
   return *miejsce;
-}
-
-void WczytajStawki(platform::RecordReader& plik, Kopia<RekordStawek>& kopia) {
-  kopia.rekordy.push_back(CzytajRekordStawek(plik));
 }
 
 void WczytajPlace(platform::RecordReader& plik, Kopia<RekordPlacy>& kopia) {
@@ -144,26 +139,6 @@ OsobaWyliczenia OsobaZKopii(const Kopia<RekordOsoby>& kopia, const std::string& 
 }
 
 }  // namespace
-
-StawkiRoku ZnajdzStawkiRoku(const std::string& sciezka, const std::string& rok) {
-  if (!wczytane)
-    return CzytajStawkiRoku(sciezka, rok);
-  const Kopia<RekordStawek>& kopia = KopiaPliku(wczytane->stawki, sciezka, WczytajStawki);
-  StawkiRoku wynik;
-  for (const RekordStawek& rekord : kopia.rekordy) {
-    wynik.rekord = rekord;
-    if (JestRekordemRoku(rekord, rok)) {
-      wynik.znaleziony = true;
-      break;
-    }
-  }
-  // Every record read sets the variables, so they hold the last one read.
-  if (!kopia.rekordy.empty())
-    UstawZmienneStawek(wynik.rekord);
-  if (!wynik.znaleziony)
-    kopia.RzucBlad();
-  return wynik;
-}
 
 std::optional<RekordPlacy> ZnajdzPlaceWyliczenia(const std::string& sciezka,
                                                  const std::string& klucz) {

@@ -1,7 +1,7 @@
 // Where the wage calculation finds its input records: in the files, read from
 // their start for each employee, or, while a WczytaneZbiory lives, in copies of
-// the files read once. Both give the same records, leave the same rate
-// variables, and fail with the same error numbers.
+// the files read once. Both give the same records and fail with the same error
+// numbers.
 #pragma once
 
 #include <optional>
@@ -17,10 +17,6 @@
 #include "records/rekord_urlopow.h"
 
 namespace trelvin {
-
-// The rates record of the year, as CzytajStawkiRoku finds it and sets the rate
-// variables.
-StawkiRoku ZnajdzStawkiRoku(const std::string& sciezka, const std::string& rok);
 
 // The first pay record of the key (the full citizenship rule), as ZnajdzPlace
 // finds it.

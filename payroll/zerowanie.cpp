@@ -30,6 +30,7 @@
 #include "platform/text.h"
 #include "records/klucz_osoby.h"
 #include "records/rekord_placy.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -263,10 +264,18 @@ void Zerowanie(const PracownikOkna& lista, platform::Label& Label91,
 
 void Zerowanie(const PracownikOkna& lista, platform::Label& Label91,
                platform::ProgressBar& ProgressBar1) {
+  // The year's rates, read at the run's first calculation once for the whole
+  // run: a year that cannot be read stops the run there, before anything is
+  // written, as any failed calculation does.
+  std::optional<StawkiRoku> stawki;
   Zerowanie(lista, Label91, ProgressBar1,
-            [](const PracownikOkna& pracownik) -> std::optional<WynikiPlacy> {
+            [&stawki, &lista](const PracownikOkna& pracownik) -> std::optional<WynikiPlacy> {
+              if (!stawki)
+                stawki = StawkiRokuDoKroku(lista.Rok());
+              if (!stawki)
+                return std::nullopt;
               WyliczonaWyplata wyliczona;
-              if (!WyliczWyplateOsoby(pracownik, wyliczona) || !wyliczona.wynik.policzony)
+              if (!WyliczWyplateOsoby(pracownik, *stawki, wyliczona) || !wyliczona.wynik.policzony)
                 return std::nullopt;
               return wyliczona.wynik.wyniki;
             });

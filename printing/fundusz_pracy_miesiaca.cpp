@@ -26,6 +26,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 #include "records/zestaw_listy.h"
 
 namespace trelvin {
@@ -139,9 +140,9 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::Pusty(const std::string& okres) {
   MiesiacFunduszuPracy m;
   m.wczytany_ = true;
   m.dniMiesiaca_ = DniMiesiacaOkresu(okres);
-  const RekordStawek stawki = RekordStawekRoku(RokOkresu(okres));
-  m.minBrutto_ = LiczbaPola(stawki.MinBrutto);
-  m.kwotaGRE_ = LiczbaPola(stawki.KwotaGRE);
+  const StawkiRoku stawki = StawkiRokuFolderu(RokOkresu(okres));
+  m.minBrutto_ = stawki.MinBrutto;
+  m.kwotaGRE_ = stawki.KwotaGRE;
   return m;
 }
 

@@ -30,7 +30,7 @@
 #include "printing/wydruk.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_sum_listy.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -74,9 +74,10 @@ class Pasek {
 
 class DrukListy {
  public:
-  DrukListy(platform::PrintSurface& wydruk, const ListaOkna& lista)
+  DrukListy(platform::PrintSurface& wydruk, const ListaOkna& lista, const StawkiRoku& stawki)
       : wydruk_(wydruk),
         lista_(lista),
+        stawki_(stawki),
         rodzaj_(DrukPaskow == 1 ? RodzajListy::kPaski : RodzajListy::kLista),
         wychowa_(WariantPlatnika(kWariantWychowawstwo, NipPlatnika)) {}
 
@@ -102,7 +103,7 @@ class DrukListy {
     DrukujOsoby(PodsumowanieListy(sumy_.rekord));
     krok_ = kPodsumowanie;
     DrukujSkladkiZakladuListy(wydruk_, MarginesWydruku, sumy_);
-    DrukujKoncowke(wydruk_, lista_.dataListy);
+    DrukujKoncowke(wydruk_, lista_.dataListy, stawki_);
     wydruk_.EndDoc();
     krok_ = kSumy;
     ZapiszPlikSumListy(SciezkaPlikuSum(lista_, lista_.Okres()), sumy_.rekord);
@@ -211,11 +212,12 @@ class DrukListy {
 
   platform::PrintSurface& wydruk_;
   const ListaOkna lista_;
+  const StawkiRoku& stawki_;  // the rates of the list's year, read by the caller
   const RodzajListy rodzaj_;
   const bool wychowa_;
   int krok_ = kNaglowek;
   std::vector<std::vector<std::string>> osoby_;
-  SumyListy sumy_ = NoweSumyListy(OdmianaListy::kWydruk);
+  SumyListy sumy_ = NoweSumyListy(OdmianaListy::kWydruk, stawki_);
 };
 
 void PokazBladListy(int numerBledu, int krok) {
@@ -230,14 +232,9 @@ void PokazBladListy(int numerBledu, int krok) {
 
 }  // namespace
 
-void DrukujListePlac(const ListaOkna& lista) {
+void DrukujListePlac(const ListaOkna& lista, const StawkiRoku& stawki) {
   platform::PrintSurface& wydruk = platform::Printer;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(lista.Rok());
-  if (!stawkiRoku) {
-    ZakonczPrzerwanyWydruk(wydruk);
-    return;
-  }
-  DrukListy druk(wydruk, lista);
+  DrukListy druk(wydruk, lista, stawki);
   try {
     druk.Drukuj();
   } catch (const platform::RuntimeError& e) {
@@ -247,12 +244,16 @@ void DrukujListePlac(const ListaOkna& lista) {
 }
 
 void DrukujListePlacPoPytaniu(const ListaOkna& lista) {
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(lista.Rok());
+  if (!stawki)
+    return;
   DrukujPoPytaniu(lista, kTytulListyPlac,
-                  [&lista](platform::PrintSurface&) { DrukujListePlac(lista); });
+                  [&](platform::PrintSurface&) { DrukujListePlac(lista, *stawki); });
 }
 
 void DrukujPaskiPoPytaniu(const ListaOkna& lista) {
-  if (!DrukarkaGotowa())
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(lista.Rok());
+  if (!stawki || !DrukarkaGotowa())
     return;
   DrukPaskow = 1;
   try {
@@ -261,7 +262,7 @@ void DrukujPaskiPoPytaniu(const ListaOkna& lista) {
                                       " " + lista.Rok());
     platform::Printer.Print();
     UstawCzcionkeWydruku(platform::Printer);
-    DrukujListePlac(lista);
+    DrukujListePlac(lista, *stawki);
   } catch (const platform::RuntimeError& e) {
     ZakonczPrzerwanyWydruk(platform::Printer);
     PokazBladListy(e.Number(), kNaglowek);

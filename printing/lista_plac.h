@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/lista_okna.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 
@@ -15,18 +16,20 @@ namespace trelvin {
 // sums file is written. In slip mode (DrukPaskow 1) each employee gets a slip
 // under its own column titles, five slips a page. The list's columns widen,
 // on every page alike, to an amount wider than its column, a slip's to its own;
-// what was read before a failure is printed. The list is worked at the rates
-// of the year of its list date, whatever date is in force; without them
-// nothing is printed, the refusal naming the year. Every failure shows its
-// message and ends the document; the progress bar of the payroll list window,
-// when that window is loaded, follows the records and is hidden at the end.
-void DrukujListePlac(const ListaOkna& lista);
+// what was read before a failure is printed. The list is worked at `stawki`,
+// the rates of the year of its list date, whatever date is in force. Every
+// failure shows its message and ends the document; the progress bar of the
+// payroll list window, when that window is loaded, follows the records and is
+// hidden at the end.
+void DrukujListePlac(const ListaOkna& lista, const StawkiRoku& stawki);
 
 // The payroll list after the printer question, with the title " płac " and the
-// common heading.
+// common heading. The rates of the list's year are read first: without them
+// nothing is asked or printed (no document, no file of one), the refusal
+// naming the year.
 void DrukujListePlacPoPytaniu(const ListaOkna& lista);
 
-// The pay slips after the printer question.
+// The pay slips after the printer question, refused the same way.
 void DrukujPaskiPoPytaniu(const ListaOkna& lista);
 
 }  // namespace trelvin

@@ -345,7 +345,7 @@ TEST_F(DrukListyTest, PayerOfTheVariantTitlesColumnFiveWychowa) {
   NipPlatnika = "618-00-12-345";
   folder.WriteFile("dane\\warianty.dat", "\"Wychowawstwo\",\"618-00-12-345\"\r\n");
   ZapiszKarty(Pracownicy(1));
-  DrukujListePlac(AktualnaLista());
+  DrukujListePlac(AktualnaLista(), StawkiRokuFolderu(AktualnaLista().Rok()));
 
   EXPECT_EQ(LinieZ(drukarka.Texts(), "|Wychowa|"), 1);
   EXPECT_EQ(LinieZ(drukarka.Texts(), "Nadlicz"), 0);
@@ -389,11 +389,35 @@ TEST_F(DrukListyTest, PrinterAndRecordFailuresStopThePrintoutWithTheirMessage) {
     DrukujPoczatek(platform::Printer, AktualnaLista(), kTytulListyPlac);
     if (p.blad != 0)
       capture.FailNextOutput(p.blad);
-    DrukujListePlac(AktualnaLista());
+    DrukujListePlac(AktualnaLista(), StawkiRokuFolderu(AktualnaLista().Rok()));
 
     EXPECT_EQ(skrypt.Shown().back().prompt, p.komunikat);
     ASSERT_EQ(capture.Documents().size(), 1u);
     EXPECT_TRUE(capture.Documents()[0].ended);
+    EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\SUMY\\SBiuro0903.sum"));
+  }
+}
+
+// A list of a year the rates file holds no record of: the payroll list and the
+// slips are refused in the words of a missing year before the printer question,
+// and nothing is printed: no document is begun, so none is left as a file, and
+// no sums file is written.
+TEST_F(DrukListyTest, AYearWithoutRatesIsRefusedBeforeAnythingIsPrinted) {
+  ZapiszKarty(Pracownicy(2));
+  RekordStawek innyRok = RekordRokuZPliku(SciezkaPlikuStawek(), RokListy());
+  innyRok.Rok = "2000";
+  testkit::ZapiszStawki(SciezkaDanych, {innyRok});
+  for (const auto& [nazwa, druk] :
+       {std::pair{"lista", &DrukujListePlacPoPytaniu}, std::pair{"paski", &DrukujPaskiPoPytaniu}}) {
+    SCOPED_TRACE(nazwa);
+    testkit::PrinterCapture capture;
+    testkit::ScriptedDialogs skrypt;
+    skrypt.Answer(answer::kOk);
+    druk(AktualnaLista());
+    ASSERT_EQ(skrypt.Shown().size(), 1u);
+    EXPECT_EQ(skrypt.Shown()[0].prompt, TrescBrakuStawekRoku(RokListy()));
+    EXPECT_EQ(skrypt.Shown()[0].title, "Brak stawek roku " + RokListy());
+    EXPECT_TRUE(capture.Documents().empty());
     EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\ORVETA\\SUMY\\SBiuro0903.sum"));
   }
 }

@@ -30,7 +30,7 @@
 #include "printing/zasilki_zus.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_sum_listy.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -61,11 +61,12 @@ void WczytajUstawieniaPodgladu(const ListaOkna& listaPlac, const std::string& ok
 }
 
 // The benefits table after the list, read from the card file once more.
-void DodajZasilki(platform::ListBox& lista, const ListaOkna& listaPlac, const std::string& okres) {
+void DodajZasilki(platform::ListBox& lista, const ListaOkna& listaPlac, const std::string& okres,
+                  const StawkiRoku& stawki) {
   DodajWiersze(lista, {"   ", "    Zasiłki chorobowe ZUS dla " + listaPlac.nazwaListy + " " +
                                   kTytulListyPlac});
   platform::RecordReader karty(SciezkaPlikuKart(listaPlac, okres));
-  DodajWiersze(lista, TabelaZasilkow(karty, OdmianaListy::kPodglad));
+  DodajWiersze(lista, TabelaZasilkow(karty, OdmianaListy::kPodglad, stawki));
 }
 
 // The column headings given to the window once they are widened.
@@ -73,8 +74,9 @@ using DodajNaglowki = std::function<void(const std::vector<std::string>&)>;
 
 class PodgladListy {
  public:
-  PodgladListy(platform::ListBox& lista, const ListaOkna& listaPlac, const std::string& okres)
-      : lista_(lista), listaPlac_(listaPlac), okres_(okres) {}
+  PodgladListy(platform::ListBox& lista, const ListaOkna& listaPlac, const std::string& okres,
+               const StawkiRoku& stawki)
+      : lista_(lista), listaPlac_(listaPlac), okres_(okres), stawki_(stawki) {}
 
   // The card file is read whole before anything is shown, so that the columns
   // widen to the widest amount; what was read before a failure is shown before
@@ -86,7 +88,7 @@ class PodgladListy {
     platform::RecordReader karty(SciezkaPlikuKart(listaPlac_, okres_));
     TabelaListy tabela{
         NaglowekPodgladu(WariantPlatnika(kWariantWychowawstwo, NipPlatnika)), {}, {}};
-    SumyListy sumy = NoweSumyListy(OdmianaListy::kPodglad);
+    SumyListy sumy = NoweSumyListy(OdmianaListy::kPodglad, stawki_);
     sumy.miesiac = MiesiacFunduszuPracy::WczytajListy(listaPlac_, okres_);
     try {
       for (int lp = 1; !karty.Eof(); ++lp) {
@@ -112,7 +114,7 @@ class PodgladListy {
     ZapiszPlikSumListy(SciezkaPlikuSum(listaPlac_, okres_), sumy.rekord);
     linia_ = kLiniaZasilkow;
     if (sumy.rekord.SumaChoroboweIMacierzynski.Number() > 0)
-      DodajZasilki(lista_, listaPlac_, okres_);
+      DodajZasilki(lista_, listaPlac_, okres_, stawki_);
   }
 
   int Linia() const { return linia_; }
@@ -140,6 +142,7 @@ class PodgladListy {
   platform::ListBox& lista_;
   const ListaOkna listaPlac_;
   std::string okres_;
+  const StawkiRoku& stawki_;  // the rates of the month's year, read by the caller
   int linia_ = kLiniaOdczytu;
 };
 
@@ -161,10 +164,10 @@ void PokazBladPodgladu(int numerBledu, int linia, const std::string& okres) {
 
 void BudujPodgladListy(platform::ListBox& lista, const ListaOkna& listaPlac,
                        const std::string& okres, const DodajNaglowki& naglowek) {
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(RokOkresu(okres));
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres));
+  if (!stawki)
     return;
-  PodgladListy podglad(lista, listaPlac, okres);
+  PodgladListy podglad(lista, listaPlac, okres, *stawki);
   try {
     podglad.Buduj(naglowek);
   } catch (const platform::RuntimeError& e) {

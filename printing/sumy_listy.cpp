@@ -30,9 +30,11 @@ void DodajCale(Variant& suma, double wartosc) {
 
 }  // namespace
 
-SumyListy NoweSumyListy(OdmianaListy odmiana) {
+SumyListy NoweSumyListy(OdmianaListy odmiana, const WartosciStawek& stawki) {
   SumyListy sumy;
   sumy.odmiana = odmiana;
+  sumy.stawki = stawki;
+  sumy.rentowaPracodawcy = stawki.StawkaRentowaPracodawcy;
   RekordSumListy& s = sumy.rekord;
   if (odmiana == OdmianaListy::kPodglad) {
     for (Variant* suma : {&s.SumaZasadnicza, &s.SumaPodstawaZUS, &s.SumaBrutto})
@@ -161,8 +163,10 @@ void DodajDoSum(SumyListy& sumy, const RekordKarty& k, const WartosciOsoby& w) {
     Dodaj(s.SumaZasilkiDoWyplaty, w.ZasilkiDoWyplaty);
   }
   if (k.FlagaWypadkowa == 1)
-    Dodaj(s.SkladkaWypadkowaPracodawcy, ZaokraglijDoGroszyWGore(k.PodstawaZUS * StawkaWypadkowa));
+    Dodaj(s.SkladkaWypadkowaPracodawcy,
+          ZaokraglijDoGroszyWGore(k.PodstawaZUS * sumy.stawki.StawkaWypadkowa));
   Dodaj(s.SumaSklRentZP, k.SklRentZP);
+  sumy.rentowaPracodawcy = k.StawkaRentowaPracodawcy;
   sumy.miesiac.DodajKarte(k);
   const PodstawyFunduszy fundusze = sumy.miesiac.PodstawyKarty(k);
   sumy.PodstawaFPListy += fundusze.fp;
@@ -174,9 +178,9 @@ void WyliczSkladkiZakladu(SumyListy& sumy) {
   RekordSumListy& s = sumy.rekord;
   const bool podglad = sumy.odmiana == OdmianaListy::kPodglad;
   s.SkladkaEmerytalnaPracodawcy = s.SumaSkladkaEmerytalna.Number();
-  s.SkladkaFGSP = ZaokraglijDoGroszyWGore(StawkaFGSP * sumy.PodstawaFGSPListy);
-  s.SkladkaFEP = ZaokraglijDoGroszyWGore(StawkaFEP * sumy.PodstawaFEPListy);
-  s.SkladkaFP = ZaokraglijDoGroszyWGore(StawkaFP * sumy.PodstawaFPListy);
+  s.SkladkaFGSP = ZaokraglijDoGroszyWGore(sumy.stawki.StawkaFGSP * sumy.PodstawaFGSPListy);
+  s.SkladkaFEP = ZaokraglijDoGroszyWGore(sumy.stawki.StawkaFEP * sumy.PodstawaFEPListy);
+  s.SkladkaFP = ZaokraglijDoGroszyWGore(sumy.stawki.StawkaFP * sumy.PodstawaFPListy);
   sumy.SkladkiZakladuRazem = s.SkladkaFGSP.Number() + s.SkladkaFP.Number() +
                              s.SumaSklRentZP.Number() + s.SkladkaEmerytalnaPracodawcy.Number() +
                              s.SkladkaWypadkowaPracodawcy.Number() + s.SkladkaFEP.Number();
@@ -184,7 +188,7 @@ void WyliczSkladkiZakladu(SumyListy& sumy) {
   if (podglad)
     return;
   s.PodatekOdZasilkowListy = ZaokraglijDoGroszy(
-      platform::Val(Stawka1) * ZaokraglijDoZlotych(s.SumaChoroboweIMacierzynski) / 100);
+      platform::Val(sumy.stawki.Stawka1) * ZaokraglijDoZlotych(s.SumaChoroboweIMacierzynski) / 100);
 }
 
 std::string ProcentStawki(double stawka) {
@@ -199,24 +203,25 @@ void DrukujSkladkiZakladuListy(platform::PrintSurface& wydruk, const std::string
       wydruk, margines,
       {
           " Składka zakładu na Fundusz Pracy podstawa " + FormatujKwote11(sumy.PodstawaFPListy) +
-              "x" + ProcentStawki(StawkaFP) + "% =" + FormatujKwote9(s.SkladkaFP) + zl,
+              "x" + ProcentStawki(sumy.stawki.StawkaFP) + "% =" + FormatujKwote9(s.SkladkaFP) + zl,
           " Składka zakładu na Fundusz G.Św.Pracownicz" + FormatujKwote11(sumy.PodstawaFGSPListy) +
-              "x" + ProcentStawki(StawkaFGSP) + "% =" + FormatujKwote9(s.SkladkaFGSP) + zl,
+              "x" + ProcentStawki(sumy.stawki.StawkaFGSP) + "% =" + FormatujKwote9(s.SkladkaFGSP) +
+              zl,
           " Składka zakładu na ubezpieczenie rentowe             " +
-              ProcentStawki(StawkaRentowaPracodawcy) + "% =" + FormatujKwote9(s.SumaSklRentZP) +
-              zl + "     Razem SklRentowa   =" +
+              ProcentStawki(sumy.rentowaPracodawcy) + "% =" + FormatujKwote9(s.SumaSklRentZP) + zl +
+              "     Razem SklRentowa   =" +
               LiczbaGola(s.SumaSklRentZP.Number() + s.SumaSkladkaRentowa.Number()) + "zł",
           " Składka zakładu na ubezpieczenie emerytalne          " +
-              ProcentStawki(StawkaEmerytalna) + "% =" +
+              ProcentStawki(sumy.stawki.StawkaEmerytalna) + "% =" +
               FormatujKwote9(s.SkladkaEmerytalnaPracodawcy) + zl + "     RazemSkl Emerytalna=" +
               LiczbaGola(s.SkladkaEmerytalnaPracodawcy.Number() +
                          s.SumaSkladkaEmerytalna.Number()) +
               "zł",
           " Składka zakładu na ubezpieczenie wypadkowe           " +
-              ProcentStawki(StawkaWypadkowa) +
+              ProcentStawki(sumy.stawki.StawkaWypadkowa) +
               "% =" + FormatujKwote9(s.SkladkaWypadkowaPracodawcy) + zl,
-          " Składka zakładu na ubezpieczenie emerytalne pomostowe" + ProcentStawki(StawkaFEP) +
-              "% =" + FormatujKwote9(s.SkladkaFEP) + zl,
+          " Składka zakładu na ubezpieczenie emerytalne pomostowe" +
+              ProcentStawki(sumy.stawki.StawkaFEP) + "% =" + FormatujKwote9(s.SkladkaFEP) + zl,
           " Razem składki ubezpieczeniowe zakładu pracy                =" +
               FormatujKwote9(sumy.SkladkiZakladuRazem) + zl,
       });

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/wartosci_stawek.h"
 #include "platform/print_surface.h"
 #include "printing/fundusz_pracy_miesiaca.h"
 #include "printing/wartosci_osoby.h"
@@ -15,6 +16,10 @@ namespace trelvin {
 
 struct SumyListy {
   OdmianaListy odmiana = OdmianaListy::kWydruk;
+  WartosciStawek stawki;  // the rates of the list's year
+  // The employer's disability rate as the last card added holds it: the rate
+  // of its month, kept on the cards.
+  double rentowaPracodawcy = 0;
   // The list's month with its additional lists (WczytajListy), each card added
   // as it is read, whose rule of the funds decides each card's bases; while
   // nothing is known, each card's own.
@@ -31,7 +36,7 @@ struct SumyListy {
 // single totals are 0 and the totals that only a record makes a number empty;
 // for the preview every total is empty but the base pay, contribution base and
 // gross pay, which are 0.
-SumyListy NoweSumyListy(OdmianaListy odmiana);
+SumyListy NoweSumyListy(OdmianaListy odmiana, const WartosciStawek& stawki);
 
 // Adds one employee's card record and values. The preview adds the benefits'
 // tax and cash payment as the card holds them, for every employee.

@@ -149,23 +149,24 @@ std::vector<std::string> SkladkiZakladuPodgladu(const SumyListy& sumy) {
   const std::string zl = " zł";
   return {
       " Składka zakładu na Fundusz Pracy podstawa " + FormatujKwote11(sumy.PodstawaFPListy) + "x" +
-          ProcentStawki(StawkaFP) + "% =" + FormatujKwote9(s.SkladkaFP) + zl,
+          ProcentStawki(sumy.stawki.StawkaFP) + "% =" + FormatujKwote9(s.SkladkaFP) + zl,
       " Składka zakładu na Fundusz G.Sw.P         " + FormatujKwote11(sumy.PodstawaFGSPListy) +
-          "x" + ProcentStawki(StawkaFGSP) + "% =" + FormatujKwote9(s.SkladkaFGSP) + zl,
+          "x" + ProcentStawki(sumy.stawki.StawkaFGSP) + "% =" + FormatujKwote9(s.SkladkaFGSP) + zl,
       " Składka zakładu na ubezpieczenie rentowe             " +
-          ProcentStawki(StawkaRentowaPracodawcy) + "% =" + FormatujKwote9(s.SumaSklRentZP) + zl +
+          ProcentStawki(sumy.rentowaPracodawcy) + "% =" + FormatujKwote9(s.SumaSklRentZP) + zl +
           "     Razem SklRentowa   =" +
           LiczbaOgolna(s.SumaSkladkaRentowa.Number() + s.SumaSklRentZP.Number()) + "zł",
-      " Składka zakładu na ubezpieczenie emerytalne          " + ProcentStawki(StawkaEmerytalna) +
-          " % =" + FormatujKwote9(s.SkladkaEmerytalnaPracodawcy) + zl +
-          "     Razem SklEmerytalna=" +
+      " Składka zakładu na ubezpieczenie emerytalne          " +
+          ProcentStawki(sumy.stawki.StawkaEmerytalna) + " % =" +
+          FormatujKwote9(s.SkladkaEmerytalnaPracodawcy) + zl + "     Razem SklEmerytalna=" +
           LiczbaOgolna(s.SumaSkladkaEmerytalna.Number() + s.SkladkaEmerytalnaPracodawcy.Number()) +
           "zł",
-      " Składka zakładu na ubezpieczenie wypadkowe           " + ProcentStawki(StawkaWypadkowa) +
+      " Składka zakładu na ubezpieczenie wypadkowe           " +
+          ProcentStawki(sumy.stawki.StawkaWypadkowa) +
           "% =" + FormatujKwote9(s.SkladkaWypadkowaPracodawcy) + zl +
           "   -------------        --------------     -------------",
-      " Składka zakładu na ubezpieczenie emerytalne pomostowe" + ProcentStawki(StawkaFEP) +
-          "% =" + FormatujKwote9(s.SkladkaFEP) + zl,
+      " Składka zakładu na ubezpieczenie emerytalne pomostowe" +
+          ProcentStawki(sumy.stawki.StawkaFEP) + "% =" + FormatujKwote9(s.SkladkaFEP) + zl,
       " Razem składki ubezpieczeniowe zakładu pracy                =" +
           FormatujKwote9(sumy.SkladkiZakladuRazem) + zl +
           "      Sprawdził          gł.księgowy         zatwierdził",

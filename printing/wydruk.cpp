@@ -112,12 +112,27 @@ void DrukujPoczatek(platform::PrintSurface& wydruk, const ListaOkna& lista,
   DrukujPoczatekZa(wydruk, lista, tytul, platform::Right(okres, 2), RokOkresu(okres));
 }
 
-void DrukujKoncowke(platform::PrintSurface& wydruk, const std::string& dataListy) {
+namespace {
+
+void DrukujKoncowkeZ(platform::PrintSurface& wydruk, const std::string& dataListy,
+                     const std::string& imie, const std::string& nazwisko) {
   wydruk.Print();
   wydruk.Print();
   DrukujWiersz(wydruk, MarginesWydruku,
-               {"  Data ", dataListy, "   wykonał ", NazwiskoAdministratora, " ",
-                ImieAdministratora, " ...............   zatwierdził  ...................."});
+               {"  Data ", dataListy, "   wykonał ", nazwisko, " ", imie,
+                " ...............   zatwierdził  ...................."});
+}
+
+}  // namespace
+
+void DrukujKoncowke(platform::PrintSurface& wydruk, const std::string& dataListy) {
+  DrukujKoncowkeZ(wydruk, dataListy, ImieAdministratora, NazwiskoAdministratora);
+}
+
+void DrukujKoncowke(platform::PrintSurface& wydruk, const std::string& dataListy,
+                    const StawkiRoku& stawki) {
+  DrukujKoncowkeZ(wydruk, dataListy, stawki.rekord.ImieAdministratora.Text(),
+                  stawki.rekord.NazwiskoAdministratora.Text());
 }
 
 bool SprawdzDrukarkeLubRezygnuj() {

@@ -15,6 +15,7 @@
 #include "platform/record_file.h"
 #include "platform/variant.h"
 #include "records/rekord_karty.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 
@@ -79,6 +80,9 @@ inline constexpr char kTytulListyPlac[] = " płac ";
 // list the printout is of and the administrator's name before the signature
 // places.
 void DrukujKoncowke(platform::PrintSurface& wydruk, const std::string& dataListy);
+// The same footer naming the administrator of the rates of the printout's year.
+void DrukujKoncowke(platform::PrintSurface& wydruk, const std::string& dataListy,
+                    const StawkiRoku& stawki);
 
 // Runs `druk`, a printout in the orientation `orientacja`, and sets the surface
 // back to the orientation it found, also when the printout fails, so that a

@@ -128,7 +128,7 @@ bool MaZasilki(const RekordKarty& karta) {
   return karta.ZasilekMacierzynski + karta.ChoroboweZUS > 0;
 }
 
-WpisZasilkow WpisZKarty(const RekordKarty& karta) {
+WpisZasilkow WpisZKarty(const RekordKarty& karta, const StawkiRoku& stawki) {
   WpisZasilkow wpis;
   wpis.nazwisko = karta.Nazwisko;
   wpis.imie = karta.Imie;
@@ -140,7 +140,7 @@ WpisZasilkow WpisZKarty(const RekordKarty& karta) {
     wpis.skladkaEmerytalna =
         ZaokraglijDoGroszyWGore(wpis.macierzynski * 2 * karta.StawkaEmerytalna);
     wpis.skladkaRentowa =
-        ZaokraglijDoGroszyWGore(wpis.macierzynski * StawkaRentowa) +
+        ZaokraglijDoGroszyWGore(wpis.macierzynski * stawki.StawkaRentowa) +
         ZaokraglijDoGroszyWGore(wpis.macierzynski * karta.StawkaRentowaPracodawcy);
   }
   wpis.ulgaNiewykorzystana = karta.UlgaNiewykorzystana;
@@ -199,7 +199,8 @@ std::array<std::string, 2> LinieRazem(const SumyZasilkow& sumy) {
   return {pierwsza, druga};
 }
 
-std::vector<std::string> TabelaZasilkow(platform::RecordReader& karty, OdmianaListy odmiana) {
+std::vector<std::string> TabelaZasilkow(platform::RecordReader& karty, OdmianaListy odmiana,
+                                        const StawkiRoku& stawki) {
   CzesciTabeli tabela;
   tabela.tytuly = TytulyKolumnZasilkow(odmiana);
   SumyZasilkow sumy;
@@ -207,7 +208,7 @@ std::vector<std::string> TabelaZasilkow(platform::RecordReader& karty, OdmianaLi
     const RekordKarty karta = CzytajKarteMiesiaca(karty);
     if (!MaZasilki(karta))
       continue;
-    const WpisZasilkow wpis = WpisZKarty(karta);
+    const WpisZasilkow wpis = WpisZKarty(karta, stawki);
     tabela.wpisy.push_back(LinieWpisu(numer, wpis, odmiana));
     sumy.Dodaj(wpis);
   }
@@ -217,6 +218,9 @@ std::vector<std::string> TabelaZasilkow(platform::RecordReader& karty, OdmianaLi
 }
 
 void DrukujZasilkiZUS(const ListaOkna& lista) {
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(lista.Rok());
+  if (!stawki)
+    return;
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokKartoteka;
   try {
@@ -229,12 +233,12 @@ void DrukujZasilkiZUS(const ListaOkna& lista) {
     krok = kKrokTytul;
     DrukujTytul(wydruk, lista);
     krok = kKrokWpisy;
-    DrukujWiersze(wydruk, MarginesWydruku, TabelaZasilkow(*karty, OdmianaListy::kWydruk));
+    DrukujWiersze(wydruk, MarginesWydruku, TabelaZasilkow(*karty, OdmianaListy::kWydruk, *stawki));
     krok = kKrokKoncowka;
     wydruk.Print(" ");
     wydruk.Print();
     wydruk.Print();
-    DrukujKoncowke(wydruk, lista.dataListy);
+    DrukujKoncowke(wydruk, lista.dataListy, *stawki);
     wydruk.EndDoc();
   } catch (const platform::RuntimeError& e) {
     ZakonczWydrukPoBledzie(wydruk, e.Number(), krok);

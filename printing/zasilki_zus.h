@@ -12,6 +12,7 @@
 #include "platform/record_file.h"
 #include "printing/wartosci_osoby.h"
 #include "records/rekord_karty.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 
@@ -38,10 +39,10 @@ struct WpisZasilkow {
 bool MaZasilki(const RekordKarty& karta);
 
 // The entry of a card record. The contributions are due on the maternity benefit
-// alone: the pension rate of the card for both sides, the current employee
-// disability rate StawkaRentowa and the card's employer rate, each rounded to
-// grosze by itself.
-WpisZasilkow WpisZKarty(const RekordKarty& karta);
+// alone: the pension rate of the card for both sides, the employee disability
+// rate of the year's rates `stawki` and the card's employer rate, each rounded
+// to grosze by itself.
+WpisZasilkow WpisZKarty(const RekordKarty& karta, const StawkiRoku& stawki);
 
 // The running totals of the listed entries.
 struct SumyZasilkow {
@@ -76,14 +77,16 @@ std::array<std::string, 2> LinieRazem(const SumyZasilkow& sumy);
 // lines, in the preview after a heavy ruled line. A column widens in every line
 // to an amount wider than it, so that every bar stays under the titles' bar.
 // The employer's disability rate variable is left with the last card's rate.
-std::vector<std::string> TabelaZasilkow(platform::RecordReader& karty, OdmianaListy odmiana);
+std::vector<std::string> TabelaZasilkow(platform::RecordReader& karty, OdmianaListy odmiana,
+                                        const StawkiRoku& stawki);
 
 // The printout of the month of the list's date on the program's printer, after the
 // printer question was answered yes: the title, the column titles, an entry for
 // every card record with benefits, the totals and the footer; the document is
 // ended. A missing card file shows "Po pierwsze wykonaj kartoteke !" and prints
 // nothing; a printer failure or a damaged card file shows its message and ends
-// the document with what was printed.
+// the document with what was printed. The rates of the list's year are read
+// first: without them nothing is printed, the refusal naming the year.
 void DrukujZasilkiZUS(const ListaOkna& lista);
 
 // The list of social-insurance benefits after the printer question.

@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
+#include "records/stawki_roku.h"
 #include "testkit/data_folder.h"
 #include "testkit/golden_file.h"
 #include "testkit/printer_capture.h"
@@ -49,6 +50,7 @@ class DrukZasilkow : public ::testing::Test {
     NazwiskoAdministratora = "Kowalska";
     ImieAdministratora = "Anna";
     StawkaRentowa = 0.015;
+    testkit::ZapiszStawkiZeStanu("2009");
   }
   void TearDown() override { testkit::ResetState(); }
 
@@ -148,7 +150,8 @@ TEST_F(DrukZasilkow, AnAmountWiderThanItsColumnIsPrintedWholeUnderItsTitle) {
     testkit::PrinterCapture capture;
     DrukujZasilkiZUS(AktualnaLista());
     platform::RecordReader karty(SciezkaDanych + "\\ORVETA\\karta\\ADM0903.dta");
-    const std::vector<std::string> podglad = TabelaZasilkow(karty, OdmianaListy::kPodglad);
+    const std::vector<std::string> podglad =
+        TabelaZasilkow(karty, OdmianaListy::kPodglad, StawkiRokuFolderu("2009"));
 
     for (const std::vector<std::string>& tabela : {Tabela(capture.Texts()), podglad}) {
       ASSERT_GE(tabela.size(), 12u);

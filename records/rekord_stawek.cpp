@@ -11,6 +11,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/plik_rekordow.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -109,18 +110,15 @@ std::string RokListy() {
   return platform::Right(DataListy, 4);
 }
 
-StawkiRoku CzytajStawkiRoku(const std::string& sciezka, const std::string& rok) {
+RekordStawek RekordDoWpisaniaRoku(const std::string& sciezka, const std::string& rok) {
   platform::RecordReader plik(sciezka);
-  StawkiRoku wynik;
+  RekordStawek rekord;
   while (!plik.Eof()) {
-    wynik.rekord = CzytajRekordStawek(plik);
-    UstawZmienneStawek(wynik.rekord);
-    if (JestRekordemRoku(wynik.rekord, rok)) {
-      wynik.znaleziony = true;
+    rekord = CzytajRekordStawek(plik);
+    if (JestRekordemRoku(rekord, rok))
       break;
-    }
   }
-  return wynik;
+  return rekord;
 }
 
 UlamkiStawekRoku UlamkiRekordu(const RekordStawek& rekord, double wypadkowaPlatnika) {
@@ -160,18 +158,8 @@ double UlamekRentowyPracodawcy(const RekordStawek& rekord) {
   return rentowaPracodawcy == 0 ? LiczbaPola(rekord.Ubrent) / 2 / 100 : rentowaPracodawcy / 100;
 }
 
-// The card records no longer carry the rate, so their readers take it here.
-// A file without the year's record is refused as one cut short, so that no
-// step works at another year's rates.
 RekordStawek RekordStawekRoku(const std::string& rok) {
-  platform::RecordReader plik(SciezkaPlikuStawek());
-  while (!plik.Eof()) {
-    const RekordStawek rekord = CzytajRekordStawek(plik);
-    if (JestRekordemRoku(rekord, rok))
-      return rekord;
-  }
-  throw platform::RuntimeError(platform::err::kInputPastEnd,
-                               "the rates file holds no record of the year " + rok);
+  return RekordRokuZPliku(SciezkaPlikuStawek(), rok);
 }
 
 double UlamekRentowyPracodawcyRoku(const std::string& rok) {

@@ -73,22 +73,16 @@ std::string RokListy();
 // the record of no year.
 bool JestRekordemRoku(const RekordStawek& rekord, const std::string& rok);
 
-struct StawkiRoku {
-  RekordStawek rekord;      // the record of the year, or the file's last one
-  bool znaleziony = false;  // whether a record of the year was found
-};
+// The record the rates window shows for the year `rok`: the year's own, or, for
+// a year the file holds no record of yet, the file's last record, whose values
+// the user starts the new year from. Errors: 53 no file, 76 no folder, 62 a
+// file that ends inside a record.
+RekordStawek RekordDoWpisaniaRoku(const std::string& sciezka, const std::string& rok);
 
-// Reads the file's records from the first until the first record of the year;
-// without one, the file's last record stays in effect. Every record read puts
-// its fields into the shared rate variables (Stawka1 .. ProgIV, Solidarnosc,
-// ZwiazekZawodowy, MinBrutto, Trzynastka, KwotaGRE, PRKu, KwPodstZDRwlasciciela,
-// KwPodstZUSswiadczSoc, PodstawaDoKZP, ImieAdministratora, NazwiskoAdministratora).
-// A record with an empty year matches no year. Errors: 53 no file, 76 no folder,
-// 62 a file that ends inside a record (the variables keep the last whole record).
-StawkiRoku CzytajStawkiRoku(const std::string& sciezka, const std::string& rok);
-
-// Puts the record's fields into the shared rate variables, as every read of a
-// record does (the variables CzytajStawkiRoku names).
+// Puts the record's fields into the shared rate variables (Stawka1 .. ProgIV,
+// Solidarnosc, ZwiazekZawodowy, MinBrutto, Trzynastka, KwotaGRE, PRKu,
+// KwPodstZDRwlasciciela, KwPodstZUSswiadczSoc, PodstawaDoKZP, ImieAdministratora,
+// NazwiskoAdministratora).
 void UstawZmienneStawek(const RekordStawek& rekord);
 
 // Which rate fractions a reader refreshes.
@@ -130,8 +124,8 @@ double UlamekRentowyPracodawcy(const RekordStawek& rekord);
 
 // The rates record of the year `rok` in the rates file of the data folder in
 // force, for a window that works at its own year: the shared rate variables are
-// not touched. Errors: 53 no file, 76 no folder, 62 a record cut short or a
-// file without a record of the year (no other year's record stands in for it).
+// not touched. Errors as RekordRokuZPliku's: a file without a record of the
+// year is BrakStawekRoku (no other year's record stands in for it).
 RekordStawek RekordStawekRoku(const std::string& rok);
 
 // The payer's disability rate of the record of the year `rok`, for the month of

@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "records/stawki_roku.h"
 #include "testkit/data_folder.h"
 #include "testkit/error_number.h"
 #include "testkit/full_disk.h"
@@ -99,27 +100,40 @@ class RekordStawekTest : public ::testing::Test {
   testkit::DataFolder folder;
 };
 
+// The year `rok` read from the file: the administrator's first name of its
+// record, or "brak <rok>" for the refusal of a year the file holds no record of.
+std::string ImieRoku(const std::string& sciezka, const std::string& rok) {
+  try {
+    return trelvin::CzytajStawkiRoku(sciezka, rok, 0).rekord.ImieAdministratora.Text();
+  } catch (const trelvin::BrakStawekRoku& brak) {
+    return "brak " + brak.Rok();
+  }
+}
+
 struct WyborRoku {
   std::string rok;
-  std::string imie;  // the administrator of the record in effect
-  bool znaleziony;
+  std::string imie;        // the administrator of the year's record, or the refusal
+  std::string doWpisania;  // the administrator of the record the rates window offers
 };
 
 class WyborRokuTest : public RekordStawekTest, public ::testing::WithParamInterface<WyborRoku> {};
 
-TEST_P(WyborRokuTest, ReadsTheYearsRecordOrKeepsTheLastOne) {
+// No other year's record stands in for a year the file does not hold, and the
+// reading writes no shared name; the rates window alone offers the last record.
+TEST_P(WyborRokuTest, ReadsTheYearsRecordOrRefusesTheYear) {
   ZapiszPlik({Linie("2008", "Jan"), Linie("2009", "Ewa")});
-  const trelvin::StawkiRoku stawki = trelvin::CzytajStawkiRoku(Sciezka(), GetParam().rok);
-  EXPECT_EQ(stawki.znaleziony, GetParam().znaleziony);
-  EXPECT_EQ(stawki.rekord.ImieAdministratora.Text(), GetParam().imie);
-  EXPECT_EQ(trelvin::ImieAdministratora, GetParam().imie);
+  EXPECT_EQ(ImieRoku(Sciezka(), GetParam().rok), GetParam().imie);
+  EXPECT_EQ(trelvin::ImieAdministratora, "");
+  EXPECT_EQ(trelvin::Stawka1, "");
+  EXPECT_EQ(trelvin::RekordDoWpisaniaRoku(Sciezka(), GetParam().rok).ImieAdministratora.Text(),
+            GetParam().doWpisania);
 }
 
 INSTANTIATE_TEST_SUITE_P(RekordStawek, WyborRokuTest,
-                         ::testing::Values(WyborRoku{"2009", "Ewa", true},
-                                           WyborRoku{"2008", "Jan", true},
-                                           WyborRoku{"2010", "Ewa", false},
-                                           WyborRoku{"", "Ewa", false}));
+                         ::testing::Values(WyborRoku{"2009", "Ewa", "Ewa"},
+                                           WyborRoku{"2008", "Jan", "Jan"},
+                                           WyborRoku{"2010", "brak 2010", "Ewa"},
+                                           WyborRoku{"", "brak ", "Ewa"}));
 
 // A window's own year reads that year's record, the shared variables left as
 // they stand; a year the file has no record of is refused as a file cut short
@@ -132,6 +146,7 @@ TEST_F(RekordStawekTest, TheReadersOfAYearTakeOnlyItsOwnRecord) {
   EXPECT_EQ(testkit::ErrorNumber([] { trelvin::RekordStawekRoku("2010"); }), 62);
   EXPECT_EQ(testkit::ErrorNumber([] { trelvin::UlamekRentowyPracodawcyRoku("2010"); }), 62);
   EXPECT_EQ(testkit::ErrorNumber([] { trelvin::MinBruttoRoku("2010"); }), 62);
+  EXPECT_EQ(ImieRoku(Sciezka(), "2010"), "brak 2010");
 }
 
 TEST_F(RekordStawekTest, TheYearIsTheEndOfTheListDate) {
@@ -141,53 +156,56 @@ TEST_F(RekordStawekTest, TheYearIsTheEndOfTheListDate) {
 
 TEST_F(RekordStawekTest, ARecordWithoutYearIsChosenOnlyAsTheLastOne) {
   ZapiszPlik({Linie("", "Jan"), Linie("2009", "Ewa"), Linie("", "Ola")});
-  EXPECT_EQ(trelvin::CzytajStawkiRoku(Sciezka(), "").rekord.ImieAdministratora.Text(), "Ola");
-  EXPECT_EQ(trelvin::CzytajStawkiRoku(Sciezka(), "2009").rekord.ImieAdministratora.Text(), "Ewa");
+  EXPECT_EQ(trelvin::RekordDoWpisaniaRoku(Sciezka(), "").ImieAdministratora.Text(), "Ola");
+  EXPECT_EQ(ImieRoku(Sciezka(), ""), "brak ");
+  EXPECT_EQ(ImieRoku(Sciezka(), "2009"), "Ewa");
 }
 
 TEST_F(RekordStawekTest, OfTwoRecordsOfOneYearTheFirstIsRead) {
   ZapiszPlik({Linie("2009", "Jan"), Linie("2009", "Ewa")});
-  EXPECT_EQ(trelvin::CzytajStawkiRoku(Sciezka(), "2009").rekord.ImieAdministratora.Text(), "Jan");
+  EXPECT_EQ(ImieRoku(Sciezka(), "2009"), "Jan");
 }
 
-TEST_F(RekordStawekTest, ReadingFillsTheSharedRateVariables) {
+TEST_F(RekordStawekTest, TheYearsValuesComeFromItsRecordAndNoSharedNameChanges) {
   ZapiszPlik({Linie("2009", "Małgorzata", "Wiśniewska")
                   .Pole(26, "\"8.5\"")  // a number in quotes counts by its value
                   .Pole(27, "")         // an empty number counts as 0
                   .Pole(33, "\"mzasadnicza\"")});
-  trelvin::CzytajStawkiRoku(Sciezka(), "2009");
-  EXPECT_EQ(trelvin::Stawka1, "18");
-  EXPECT_EQ(trelvin::Stawka2, "32");
-  EXPECT_EQ(trelvin::Stawka3, "0");
-  EXPECT_EQ(trelvin::ProgI, "85528");
-  EXPECT_EQ(trelvin::ProgII, "999999");
-  EXPECT_EQ(trelvin::Solidarnosc, 1);
-  EXPECT_EQ(trelvin::ZwiazekZawodowy, 1);
-  EXPECT_EQ(trelvin::MinBrutto, 1276);
-  EXPECT_EQ(trelvin::Trzynastka, 8.5);
-  EXPECT_EQ(trelvin::KwotaGRE, 0);
-  EXPECT_EQ(trelvin::PRKu, 139.06);
-  EXPECT_EQ(trelvin::KwPodstZDRwlasciciela, 2505.35);
-  EXPECT_EQ(trelvin::KwPodstZUSswiadczSoc, platform::Variant(2570.73));
-  EXPECT_EQ(trelvin::PodstawaDoKZP, "mzasadnicza");
-  EXPECT_EQ(trelvin::ImieAdministratora, "Małgorzata");
-  EXPECT_EQ(trelvin::NazwiskoAdministratora, "Wiśniewska");
-  // Reading alone derives no fraction.
+  const trelvin::StawkiRoku s = trelvin::CzytajStawkiRoku(Sciezka(), "2009", 0);
+  EXPECT_EQ(s.rok, "2009");
+  EXPECT_EQ(s.Stawka1, "18");
+  EXPECT_EQ(s.Stawka2, "32");
+  EXPECT_EQ(s.Stawka3, "0");
+  EXPECT_EQ(s.ProgI, "85528");
+  EXPECT_EQ(s.ProgII, "999999");
+  EXPECT_EQ(s.Solidarnosc, 1);
+  EXPECT_EQ(s.ZwiazekZawodowy, 1);
+  EXPECT_EQ(s.MinBrutto, 1276);
+  EXPECT_EQ(s.Trzynastka, 8.5);
+  EXPECT_EQ(s.KwotaGRE, 0);
+  EXPECT_EQ(s.PRKu, 139.06);
+  EXPECT_EQ(s.KwPodstZDRwlasciciela, 2505.35);
+  EXPECT_EQ(s.KwPodstZUSswiadczSoc, platform::Variant(2570.73));
+  EXPECT_EQ(s.PodstawaDoKZP, "mzasadnicza");
+  EXPECT_EQ(s.rekord.ImieAdministratora.Text(), "Małgorzata");
+  EXPECT_EQ(trelvin::ImieAdministratora, "");
+  EXPECT_EQ(trelvin::Stawka1, "");
   EXPECT_EQ(trelvin::StawkaEmerytalna, 0);
 }
 
-TEST_F(RekordStawekTest, AFileEndingInsideARecordIsError62AndKeepsTheLastWholeRecord) {
+// A damaged file stays told as a damaged file: error 62, not a missing year.
+TEST_F(RekordStawekTest, AFileEndingInsideARecordIsError62AndNoMissingYear) {
   std::string tekst = Linie("2008", "Jan").Tekst() + Linie("2009", "Ewa").Tekst();
   tekst.resize(tekst.size() - 20);
   folder.WriteFile("dane\\Dane.dta", tekst);
-  EXPECT_EQ(testkit::ErrorNumber([&] { trelvin::CzytajStawkiRoku(Sciezka(), "2009"); }), 62);
-  EXPECT_EQ(trelvin::ImieAdministratora, "Jan");
+  EXPECT_EQ(testkit::ErrorNumber([&] { ImieRoku(Sciezka(), "2009"); }), 62);
+  EXPECT_EQ(trelvin::ImieAdministratora, "");
 }
 
 TEST_F(RekordStawekTest, AMissingFileIs53AndAMissingFolder76) {
-  EXPECT_EQ(testkit::ErrorNumber([&] { trelvin::CzytajStawkiRoku(Sciezka(), "2009"); }), 76);
+  EXPECT_EQ(testkit::ErrorNumber([&] { ImieRoku(Sciezka(), "2009"); }), 76);
   platform::MkDir(folder.Text() + "\\dane");
-  EXPECT_EQ(testkit::ErrorNumber([&] { trelvin::CzytajStawkiRoku(Sciezka(), "2009"); }), 53);
+  EXPECT_EQ(testkit::ErrorNumber([&] { ImieRoku(Sciezka(), "2009"); }), 53);
 }
 
 struct Rentowe {
@@ -202,9 +220,9 @@ class RentoweTest : public RekordStawekTest, public ::testing::WithParamInterfac
 TEST_P(RentoweTest, AnEmptyOrZeroEmployersRateHalvesTheDisabilityRate) {
   ZapiszPlik({Linie("2009").Pole(11, GetParam().ubrent).Pole(34, GetParam().sklRentPrd)});
   const std::string przed = Plik();
-  trelvin::WyliczUlamkiStawek(trelvin::CzytajStawkiRoku(Sciezka(), "2009").rekord);
-  EXPECT_DOUBLE_EQ(trelvin::StawkaRentowa, GetParam().rentowa);
-  EXPECT_DOUBLE_EQ(trelvin::StawkaRentowaPracodawcy, GetParam().rentowaPracodawcy);
+  const trelvin::StawkiRoku s = trelvin::CzytajStawkiRoku(Sciezka(), "2009", 0);
+  EXPECT_DOUBLE_EQ(s.StawkaRentowa, GetParam().rentowa);
+  EXPECT_DOUBLE_EQ(s.StawkaRentowaPracodawcy, GetParam().rentowaPracodawcy);
   EXPECT_EQ(Plik(), przed);
 }
 
@@ -217,15 +235,16 @@ INSTANTIATE_TEST_SUITE_P(RekordStawek, RentoweTest,
 
 TEST_F(RekordStawekTest, FractionsArePercentagesOverAHundredAndThePensionOverTwo) {
   ZapiszPlik({Linie("2009")});
-  trelvin::WyliczUlamkiStawek(trelvin::CzytajStawkiRoku(Sciezka(), "2009").rekord);
-  EXPECT_DOUBLE_EQ(trelvin::StawkaEmerytalna, 0.0976);
-  EXPECT_DOUBLE_EQ(trelvin::StawkaChorobowa, 0.0245);
-  EXPECT_DOUBLE_EQ(trelvin::StawkaWypadkowa, 0.0167);
-  EXPECT_DOUBLE_EQ(trelvin::StawkaKasyChorych, 0.09);
-  EXPECT_DOUBLE_EQ(trelvin::StawkaFP, 0.0245);
-  EXPECT_DOUBLE_EQ(trelvin::StawkaFGSP, 0.001);
-  EXPECT_DOUBLE_EQ(trelvin::StawkaZDI, 0.0775);
-  EXPECT_DOUBLE_EQ(trelvin::StawkaFEP, 0);
+  const trelvin::StawkiRoku s = trelvin::CzytajStawkiRoku(Sciezka(), "2009", 0);
+  EXPECT_DOUBLE_EQ(s.StawkaEmerytalna, 0.0976);
+  EXPECT_DOUBLE_EQ(s.StawkaChorobowa, 0.0245);
+  EXPECT_DOUBLE_EQ(s.StawkaWypadkowa, 0.0167);
+  EXPECT_DOUBLE_EQ(s.StawkaKasyChorych, 0.09);
+  EXPECT_DOUBLE_EQ(s.StawkaFP, 0.0245);
+  EXPECT_DOUBLE_EQ(s.StawkaFGSP, 0.001);
+  EXPECT_DOUBLE_EQ(s.StawkaZDI, 0.0775);
+  EXPECT_DOUBLE_EQ(s.StawkaFEP, 0);
+  EXPECT_DOUBLE_EQ(s.StawkaZdrowotnaNieodliczana, 0.09 - 0.0775);
 }
 
 struct Wypadkowa {
@@ -237,9 +256,9 @@ class WypadkowaTest : public RekordStawekTest, public ::testing::WithParamInterf
 
 TEST_P(WypadkowaTest, ThePayersOwnAccidentRateWinsWhenAboveZero) {
   ZapiszPlik({Linie("2009").Pole(14, "1.8")});
-  trelvin::StawkaWypadkowaPlatnika = GetParam().stawkaPlatnika;
-  trelvin::WyliczUlamkiStawek(trelvin::CzytajStawkiRoku(Sciezka(), "2009").rekord);
-  EXPECT_DOUBLE_EQ(trelvin::StawkaWypadkowa, GetParam().stawkaWypadkowa);
+  EXPECT_DOUBLE_EQ(
+      trelvin::CzytajStawkiRoku(Sciezka(), "2009", GetParam().stawkaPlatnika).StawkaWypadkowa,
+      GetParam().stawkaWypadkowa);
 }
 
 INSTANTIATE_TEST_SUITE_P(RekordStawek, WypadkowaTest,
@@ -251,7 +270,7 @@ TEST_F(RekordStawekTest, TheNarrowRefreshLeavesTheOtherFractionsAsTheyWere) {
   trelvin::StawkaRentowa = 0.5;
   trelvin::StawkaEmerytalna = 0.5;
   trelvin::StawkaFEP = 0.5;
-  trelvin::WyliczUlamkiStawek(trelvin::CzytajStawkiRoku(Sciezka(), "2009").rekord,
+  trelvin::WyliczUlamkiStawek(trelvin::RekordRokuZPliku(Sciezka(), "2009"),
                               trelvin::UlamkiStawek::kWypadkowaFunduszeIZdrowotna);
   EXPECT_DOUBLE_EQ(trelvin::StawkaWypadkowa, 0.0167);
   EXPECT_DOUBLE_EQ(trelvin::StawkaFP, 0.0245);
@@ -260,7 +279,7 @@ TEST_F(RekordStawekTest, TheNarrowRefreshLeavesTheOtherFractionsAsTheyWere) {
   EXPECT_EQ(trelvin::StawkaRentowa, 0.5);
   EXPECT_EQ(trelvin::StawkaEmerytalna, 0.5);
   EXPECT_EQ(trelvin::StawkaFEP, 0.5);
-  trelvin::WyliczUlamkiStawek(trelvin::CzytajStawkiRoku(Sciezka(), "2009").rekord);
+  trelvin::WyliczUlamkiStawek(trelvin::RekordRokuZPliku(Sciezka(), "2009"));
   EXPECT_DOUBLE_EQ(trelvin::StawkaFEP, 0.015);
 }
 
@@ -318,11 +337,11 @@ TEST_F(RekordStawekTest, ARewriteOfAMissingFileIs53AndWritesNothing) {
 TEST_F(RekordStawekTest, AppendingAddsOneRecordAfterTheOthers) {
   ZapiszPlik({Linie("2008")});
   const std::string przed = Plik();
-  RekordStawek rekord = trelvin::CzytajStawkiRoku(Sciezka(), "2008").rekord;
+  RekordStawek rekord = trelvin::RekordRokuZPliku(Sciezka(), "2008");
   rekord.Rok = "2009";
   trelvin::DopiszRekordStawek(Sciezka(), rekord);
   EXPECT_EQ(Plik(), przed + Linie("2009").Tekst());
-  EXPECT_TRUE(trelvin::CzytajStawkiRoku(Sciezka(), "2009").znaleziony);
+  EXPECT_EQ(ImieRoku(Sciezka(), "2009"), "Anna");
 }
 
 // Adding a year when the disk has room for only part of the record: the error
@@ -330,13 +349,13 @@ TEST_F(RekordStawekTest, AppendingAddsOneRecordAfterTheOthers) {
 TEST_F(RekordStawekTest, AppendingOnAFullDiskLeavesTheFileReadable) {
   ZapiszPlik({Linie("2008")});
   const std::string przed = Plik();
-  RekordStawek rekord = trelvin::CzytajStawkiRoku(Sciezka(), "2008").rekord;
+  RekordStawek rekord = trelvin::RekordRokuZPliku(Sciezka(), "2008");
   rekord.Rok = "2009";
   EXPECT_EQ(testkit::ErrorNumberOnFullDisk(przed.size() + 60,
                                            [&] { trelvin::DopiszRekordStawek(Sciezka(), rekord); }),
             platform::err::kPathFileAccess);
   EXPECT_EQ(Plik(), przed);
-  EXPECT_FALSE(trelvin::CzytajStawkiRoku(Sciezka(), "2009").znaleziony);
+  EXPECT_EQ(ImieRoku(Sciezka(), "2009"), "brak 2009");
 }
 
 TEST_F(RekordStawekTest, ANewFileFromTheVariablesHoldsTheirValuesAndEmptyFields) {

@@ -10,21 +10,15 @@
 
 namespace trelvin {
 
+// A year that cannot be read throws before anything is put in force.
 StawkiRokuNaCzas::StawkiRokuNaCzas(const std::string& rok)
+    : StawkiRokuNaCzas(StawkiRokuFolderu(rok)) {}
+
+StawkiRokuNaCzas::StawkiRokuNaCzas(const StawkiRoku& stawki)
     : stawki_(stan.stawki),
       imieAdministratora_(ImieAdministratora),
       nazwiskoAdministratora_(NazwiskoAdministratora) {
-  try {
-    const StawkiRoku stawki = CzytajStawkiRoku(SciezkaPlikuStawek(), rok);
-    if (!stawki.znaleziony)
-      throw platform::RuntimeError(platform::err::kInputPastEnd,
-                                   "the rates file holds no record of the year " + rok);
-    WyliczUlamkiStawek(stawki.rekord);
-    StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
-  } catch (const platform::RuntimeError&) {
-    Przywroc();
-    throw;
-  }
+  PostawStawkiWMocy(stawki);
 }
 
 StawkiRokuNaCzas::~StawkiRokuNaCzas() {
@@ -37,17 +31,13 @@ void StawkiRokuNaCzas::Przywroc() {
   NazwiskoAdministratora = nazwiskoAdministratora_;
 }
 
-std::optional<StawkiRokuNaCzas> StawkiRokuDoKroku(const std::string& rok) {
+std::optional<StawkiRokuNaCzas> StawkiRokuNaCzasDoKroku(const std::string& rok) {
   try {
     return std::optional<StawkiRokuNaCzas>(std::in_place, rok);
   } catch (const platform::RuntimeError& blad) {
-    PokazBladStawekRoku(blad.Number(), rok);
+    PokazBladStawekRoku(blad, rok);
     return std::nullopt;
   }
-}
-
-void PokazBladStawekRoku(int numerBledu, const std::string& rok) {
-  PokazBladPliku(numerBledu, "Nie można odczytać stawek roku " + rok, SciezkaPlikuStawek());
 }
 
 }  // namespace trelvin

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/global_state.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 
@@ -20,6 +21,9 @@ namespace trelvin {
 class StawkiRokuNaCzas {
  public:
   explicit StawkiRokuNaCzas(const std::string& rok);
+  // The rates already read put in force, for the parts of a step that still
+  // read the shared rates.
+  explicit StawkiRokuNaCzas(const StawkiRoku& stawki);
   ~StawkiRokuNaCzas();
   StawkiRokuNaCzas(const StawkiRokuNaCzas&) = delete;
   StawkiRokuNaCzas& operator=(const StawkiRokuNaCzas&) = delete;
@@ -35,11 +39,6 @@ class StawkiRokuNaCzas {
 // The rates of the year `rok` in force for a step, or, when they cannot be put
 // in force, none: the refusal is then told naming the year and the rates file
 // (PokazBladStawekRoku) and the step is not to run.
-std::optional<StawkiRokuNaCzas> StawkiRokuDoKroku(const std::string& rok);
-
-// Tells, with the rates file named, that the step was not done because the
-// rates of the year `rok` could not be read ("Nie można odczytać stawek roku
-// 2009: ..."), for the error `numerBledu` the reading threw.
-void PokazBladStawekRoku(int numerBledu, const std::string& rok);
+std::optional<StawkiRokuNaCzas> StawkiRokuNaCzasDoKroku(const std::string& rok);
 
 }  // namespace trelvin

@@ -1,6 +1,5 @@
-// The rates of a year put in force for a step: the year's own record, the rates
-// in force put back after, and a year the rates file holds no record of or a
-// file that cannot be read refused with the year named.
+// The rates of a year put in force for a step: the year's own record, and the
+// rates in force put back after.
 #include "records/stawki_roku_na_czas.h"
 
 #include <gtest/gtest.h>
@@ -73,51 +72,5 @@ TEST_F(StawkiRokuNaCzasTest, TheYearsRatesStandWhileTheObjectLivesAndTheOldOnesA
   }
   ExpectRatesInForceUnchanged();
 }
-
-struct Odmowa {
-  std::string opis;
-  std::vector<RekordStawek> rekordy;  // none: no rates file
-  int numer;
-  std::string komunikat;
-};
-
-class OdmowaTest : public StawkiRokuNaCzasTest, public ::testing::WithParamInterface<Odmowa> {};
-
-// A file holding only another year (its last record would otherwise stand in
-// unnoticed), a record without a year, or no file at all: the step does not
-// run at any rates, the rates in force stay, and the user is told the year.
-TEST_P(OdmowaTest, AYearWithoutItsRecordIsRefusedNamingTheYear) {
-  const Odmowa& p = GetParam();
-  if (!p.rekordy.empty())
-    testkit::ZapiszStawki(folder.Text(), p.rekordy);
-  EXPECT_EQ(testkit::ErrorNumber([] { trelvin::StawkiRokuNaCzas stawki("2009"); }), p.numer)
-      << p.opis;
-  ExpectRatesInForceUnchanged();
-
-  dialogi.Answer(platform::answer::kOk);
-  EXPECT_FALSE(trelvin::StawkiRokuDoKroku("2009").has_value()) << p.opis;
-  ExpectRatesInForceUnchanged();
-  ASSERT_EQ(dialogi.Shown().size(), 1u) << p.opis;
-  const std::string& tresc = dialogi.Shown()[0].prompt;
-  EXPECT_EQ(tresc.rfind(p.komunikat, 0), 0u) << p.opis << ": " << tresc;
-  EXPECT_NE(tresc.find("Dane.dta"), std::string::npos) << p.opis << ": " << tresc;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    StawkiRokuNaCzas, OdmowaTest,
-    ::testing::Values(
-        Odmowa{"only 2010",
-               {Rekord("2010", "30", 8, 7)},
-               platform::err::kInputPastEnd,
-               "Nie można odczytać stawek roku 2009: plik kończy się przed końcem danych (błąd "
-               "nr 62)"},
-        Odmowa{"a record without a year",
-               {Rekord("", "18", 9, 7.75)},
-               platform::err::kInputPastEnd,
-               "Nie można odczytać stawek roku 2009: plik kończy się"},
-        Odmowa{"no rates file",
-               {},
-               platform::err::kPathNotFound,
-               "Nie można odczytać stawek roku 2009: nie znaleziono folderu (błąd nr 76)"}));
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "records/rekord_listy.h"
 #include "records/rekord_platnika.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 #include "shell/frm_instalacja.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
@@ -75,12 +76,9 @@ void FrmMojaFirma::WybierzPlatnika(int numer, int& krok) {
   }
   krok = 7;
   SciezkaDane = SciezkaPlikuStawek();
-  const StawkiRoku stawki = CzytajStawkiRoku(SciezkaDane, RokListy());
   krok = 8;
-  if (frmTrelvin.IsLoaded())
+  if (PostawStawkiRokuWMocy(SciezkaDane, RokListy()) && frmTrelvin.IsLoaded())
     frmTrelvin->lbAdministrator.SetCaption(ImieAdministratora + " " + NazwiskoAdministratora);
-  krok = 9;
-  WyliczUlamkiStawek(stawki.rekord);
 }
 
 // A payer without a list registry is sent to the registry window; a file that

@@ -74,14 +74,27 @@ TEST_F(FrmMojaFirmaWybor, ChoosingRewritesSettingsReadsRegistryAndRatesAndSetsLa
   EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), "Anna Kowalska");
 }
 
-TEST_F(FrmMojaFirmaWybor, ZeroOwnRateTakesTheYearsRateAndAYearWithoutRecordTheLast) {
-  Przygotuj("15-03-2010");
+TEST_F(FrmMojaFirmaWybor, ZeroOwnRateTakesTheYearsRate) {
+  Przygotuj("15-03-2009");
   folder_.WriteFile("ORVETA\\instal.dat",
                     "\"Administracja\",\"ADM\",\"a\",\"A\",\"\",\"\",\"\",\" 1\",\"C\"\r\n");
   PokazOrvete();
   frmMojaFirma->cmdKoniecM.Click();
   EXPECT_DOUBLE_EQ(StawkaWypadkowa, 0.0167);
   EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), "Anna Kowalska");
+}
+
+// No other year's record stands in for a list year the rates file does not
+// hold: the rates in force and the administrator's label stay as they were.
+TEST_F(FrmMojaFirmaWybor, AYearWithoutARecordPutsNoOtherYearsRatesInForce) {
+  Przygotuj("15-03-2010");
+  folder_.WriteFile("ORVETA\\instal.dat",
+                    "\"Administracja\",\"ADM\",\"a\",\"A\",\"\",\"\",\"\",\" 1\",\"C\"\r\n");
+  PokazOrvete();
+  const std::string administrator = frmTrelvin->lbAdministrator.Caption();
+  frmMojaFirma->cmdKoniecM.Click();
+  EXPECT_DOUBLE_EQ(StawkaWypadkowa, 0);
+  EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), administrator);
 }
 
 TEST_F(FrmMojaFirmaWybor, PayerWithoutRegistryIsChosenAndTheRegistryWindowOpens) {

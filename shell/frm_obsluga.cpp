@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 #include "shell/frm_trelvin.h"
 
 namespace trelvin {
@@ -49,11 +50,11 @@ void FrmObsluga::Form_Load() {
   rok_ = RokListy();
   SciezkaDane = SciezkaPlikuStawek();
   try {
-    const StawkiRoku stawki = CzytajStawkiRoku(SciezkaDane, rok_);
-    if (stawki.znaleziony) {
-      txtNazwiskoA.SetText(stawki.rekord.NazwiskoAdministratora.Text());
-      txtImieA.SetText(stawki.rekord.ImieAdministratora.Text());
-    }
+    const RekordStawek stawki = RekordRokuZPliku(SciezkaDane, rok_);
+    txtNazwiskoA.SetText(stawki.NazwiskoAdministratora.Text());
+    txtImieA.SetText(stawki.ImieAdministratora.Text());
+  } catch (const BrakStawekRoku&) {
+    // No record of the year: no names to show.
   } catch (const platform::RuntimeError& blad) {
     ZglosBladStawek(blad);
   }

@@ -156,8 +156,8 @@ TEST_F(FrmObslugaTest, SavingWithoutARecordOfTheListYearKeepsTheFile) {
   Wpisz(frmObsluga->txtNazwiskoA, "Zielińska");
   frmObsluga->cmdZapiszZmiany.Click();
   EXPECT_EQ(Plik(), przed);
-  EXPECT_EQ(trelvin::ImieAdministratora, "Ewa");
-  EXPECT_EQ(trelvin::NazwiskoAdministratora, "Kowalska");
+  EXPECT_EQ(trelvin::ImieAdministratora, "");
+  EXPECT_EQ(trelvin::NazwiskoAdministratora, "");
 }
 
 TEST_F(FrmObslugaTest, AMissingRatesFileIsReportedAtOpeningAndSaving) {

@@ -21,7 +21,7 @@
 #include "platform/text.h"
 #include "records/rekord_platnika.h"
 #include "records/rekord_stawek.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
 #include "shell/okna_platnika.h"
@@ -90,14 +90,14 @@ void PokazPetleFolderow(const LancuchUstawien& lancuch) {
                    mb::kCritical, "Błędne ścieżki w zbiorach Instalka.dat");
 }
 
-// Reads the rates of the list year from the data folder into the shared
-// variables and derives the rate fractions; whether the year has a record.
+// Puts the rates of the list year from the data folder in force for the
+// windows that still read the shared rates; false for a year the rates file
+// holds no record of, which leaves the rates in force as they were (every step
+// of that year refuses it). Errors: the reading's.
 bool CzytajStawkiRokuListy(const std::string& folder) {
   UzupelnijStawkiFolderu(folder);
   SciezkaDane = SciezkaPlikuStawek(folder);
-  const StawkiRoku stawki = CzytajStawkiRoku(SciezkaDane, RokListy());
-  WyliczUlamkiStawek(stawki.rekord);
-  return stawki.znaleziony;
+  return PostawStawkiRokuWMocy(SciezkaDane, RokListy());
 }
 
 // The chooser's message of a failed step, a full disk told with the file.
@@ -409,14 +409,17 @@ void FrmTrelvin::PrzyjmijFolder(const std::string& wybrany) {
 
 // A list date accepted puts its year's rates in force at once, as the start
 // reads them, so that no window opened after it works at the year left; the
-// label names that year's administrator. Rates that cannot be read are said
-// with the year, and the date stays accepted.
+// label names that year's administrator. Rates that cannot be read, a year the
+// rates file holds no record of among them, are said with the year, and the
+// date stays accepted.
 void FrmTrelvin::UstawStawkiRokuListy() {
   try {
     if (CzytajStawkiRokuListy(SciezkaDanych))
       lbAdministrator.SetCaption(ImieAdministratora + " " + NazwiskoAdministratora);
+    else
+      PokazBrakStawekRoku(RokListy());
   } catch (const platform::RuntimeError& blad) {
-    PokazBladStawekRoku(blad.Number(), RokListy());
+    PokazBladStawekRoku(blad, RokListy());
   }
 }
 

@@ -516,7 +516,9 @@ TEST_F(FrmTrelvinStart, TheStartClearsAwayTheRewritesOldTemporaryCopies) {
     EXPECT_TRUE(fs::exists(folder_.Path() / nazwa)) << nazwa;
 }
 
-TEST_F(FrmTrelvinStart, AListYearWithoutRatesKeepsTheLastRecordAndNoAdministrator) {
+// No other year's record stands in for the list year at the start: no rate and
+// no administrator of another year is put in force.
+TEST_F(FrmTrelvinStart, AListYearWithoutRatesPutsNoOtherYearsRatesInForce) {
   folder_.WriteFile("instalka.dat", Ustawienia("", folder_.Text(), "15-03-2010"));
   trelvin::RekordStawek rok2009 = RekordRoku("2009", "Ewa", "Wiśniewska");
   rok2009.SklRentPrd = 4.5;
@@ -525,9 +527,9 @@ TEST_F(FrmTrelvinStart, AListYearWithoutRatesKeepsTheLastRecordAndNoAdministrato
   Uruchom();
 
   EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), "");
-  EXPECT_DOUBLE_EQ(StawkaRentowa, 0.06);
-  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.045);
-  EXPECT_EQ(NazwiskoAdministratora, "Wiśniewska");
+  EXPECT_DOUBLE_EQ(StawkaRentowa, 0);
+  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0);
+  EXPECT_EQ(NazwiskoAdministratora, "");
 }
 
 TEST_F(FrmTrelvinStart, AMissingRatesFileIsCreatedWithOneRecordAndEndsTheLoading) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/control.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "records/stawki_roku.h"
 #include "shell/frm_instalacja.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_obsluga.h"
@@ -96,6 +98,7 @@ TEST_F(FrmTrelvinOkno, TheListDateIsADayOfTheCalendarInItsForm) {
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.wpisana);
     PrzygotujDane();
+    ZapiszStawki(folder_.Text(), {RekordRoku("2008"), RekordRoku("2009"), RekordRoku("2010")});
     DataListy = "15-03-2009";
     OkresListy.clear();
     const std::string przed = folder_.ReadFile("instalka.dat");
@@ -153,6 +156,7 @@ TEST_F(FrmTrelvinOkno, TheAcceptedDateIsShownInForceAndInTheCalendar) {
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
     PrzygotujDane();
+    ZapiszStawki(folder_.Text(), {RekordRoku("2009"), RekordRoku("2026")});
     DataListy = "15-03-2009";
     frmTrelvin->MonthView1.SetValue(year(2009) / std::chrono::March / 15);
 
@@ -169,9 +173,9 @@ TEST_F(FrmTrelvinOkno, TheAcceptedDateIsShownInForceAndInTheCalendar) {
 }
 
 // The accepted date's year's rates are in force from its acceptance, before any
-// list or pay window loads them, with the year's administrator named; a date
-// of a year the rates file has no record of keeps its last record in force, as
-// the start does.
+// list or pay window loads them, with the year's administrator named. A date of
+// a year the rates file has no record of is accepted with the words that name
+// the year and the way to add it; no other year's record is put in force.
 TEST_F(FrmTrelvinOkno, AnAcceptedDatePutsItsYearsRatesInForce) {
   trelvin::RekordStawek r2010 = RekordRoku("2010", "Ewa", "Nowak");
   r2010.Stawka1 = "30";
@@ -182,25 +186,38 @@ TEST_F(FrmTrelvinOkno, AnAcceptedDatePutsItsYearsRatesInForce) {
     std::string data, stawka1;
     double zdrowotna, zdi;
     std::string administrator;
+    std::string komunikat;  // what the acceptance says, if anything
   };
-  for (const Przypadek& p : {Przypadek{"31-03-2010", "30", .08, .07, "Ewa Nowak"},
-                             Przypadek{"31-03-2009", "18", .09, .0775, "Anna Kowalska"},
-                             Przypadek{"31-03-2011", "30", .08, .07, "Anna Kowalska"}}) {
+  for (const Przypadek& p :
+       {Przypadek{"31-03-2010", "30", .08, .07, "Ewa Nowak", ""},
+        Przypadek{"31-03-2009", "18", .09, .0775, "Anna Kowalska", ""},
+        Przypadek{"31-03-2011", "18", .09, .0775, "Anna Kowalska",
+                  TrescBrakuStawekRoku("2011") + "|Brak stawek roku 2011|48"}}) {
     SCOPED_TRACE(p.data);
+    const std::size_t przed = dialogi_.Shown().size();
+    if (!p.komunikat.empty())
+      dialogi_.Answer(answer::kOk);
     WpiszDateListy(p.data);
     frmTrelvin->cmdPotwierdz.Click();
+    EXPECT_EQ(DataListy, p.data);
     EXPECT_EQ(Stawka1, p.stawka1);
     EXPECT_DOUBLE_EQ(StawkaKasyChorych, p.zdrowotna);
     EXPECT_DOUBLE_EQ(StawkaZDI, p.zdi);
     EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), p.administrator);
+    if (p.komunikat.empty()) {
+      EXPECT_EQ(dialogi_.Shown().size(), przed);
+    } else {
+      ASSERT_EQ(dialogi_.Shown().size(), przed + 1);
+      EXPECT_EQ(OstatniDialog(), p.komunikat);
+    }
   }
-  EXPECT_TRUE(dialogi_.Shown().size() <= 2u);  // the start's greeting only
 }
 
 // A day clicked in the calendar only fills the field, in red: the date in
 // force, the list period and the settings file stay as they were, and a window
 // opened meanwhile works on the date in force, until "&Akceptacja Daty".
 TEST_F(FrmTrelvinOkno, AClickedDayIsNotInForceUntilAccepted) {
+  ZapiszStawki(folder_.Text(), {RekordRoku("2009"), RekordRoku("2026")});
   const std::string przed = folder_.ReadFile("instalka.dat");
   const std::string okresPrzed = OkresListy;
   frmTrelvin->txtDataListyS.Click();

@@ -75,7 +75,8 @@ class OknaWlasnejListyTest : public DwieListyTest {
     }
     ZapiszKadryWisniewskiego();
     folder.WriteFile("instalka.dat", trelvin_test::Ustawienia("", folder.Text(), "31-03-2009"));
-    testkit::ZapiszStawki(folder.Text(), {trelvin_test::RekordRoku("2009")});
+    testkit::ZapiszStawki(folder.Text(),
+                          {trelvin_test::RekordRoku("2009"), trelvin_test::RekordRoku("2010")});
     trelvin_test::ZapiszPlatnikow(folder.Text(), {"XYZ", "ABC"});
     dialogi.Type("").Answer(answer::kOk);
     ASSERT_TRUE(UruchomProgram());

@@ -123,7 +123,7 @@ void FrmRCP::Form_Load() {
     const StawkiRokuNaCzas stawkiRoku(miesiac_.Rok());
     DodajWiersze();
   } catch (const platform::RuntimeError& e) {
-    PokazBladStawekRoku(e.Number(), miesiac_.Rok());
+    PokazBladStawekRoku(e, miesiac_.Rok());
     Unload();
     return;
   }

@@ -40,6 +40,7 @@
 #include "records/rekord_stawek.h"
 #include "records/rekord_sum_dodatkow.h"
 #include "records/rekord_sum_godzin.h"
+#include "records/stawki_roku.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_rcp.h"
 #include "social_insurance/kedu_fixture.h"
@@ -448,8 +449,7 @@ PracownikListopada Pracownik(const std::string& nazwisko, const std::string& imi
 // half-time colleague, on the base each card was paid.
 TEST_F(Rozliczenie2026Test, TheWorkingTimeIsDeclaredAsThePayWasComputed) {
   const StawkiRoku stawki =
-      CzytajStawkiRoku((folder.Path() / "dane" / "Dane.dta").string(), "2026");
-  ASSERT_TRUE(stawki.znaleziony);
+      CzytajStawkiRoku((folder.Path() / "dane" / "Dane.dta").string(), "2026", 0);
   const struct {
     const char* nazwisko;
     const char* pesel;
@@ -845,8 +845,7 @@ class MiesiacListopadaTest : public Rozliczenie2026Test {
  private:
   void ZbudujMiesiac() {
     const StawkiRoku stawki =
-        CzytajStawkiRoku((folder.Path() / "dane" / "Dane.dta").string(), "2026");
-    ASSERT_TRUE(stawki.znaleziony);
+        CzytajStawkiRoku((folder.Path() / "dane" / "Dane.dta").string(), "2026", 0);
     std::vector<RekordListyDodatkowej> trzynastki;
     std::array<std::vector<RekordKarty>, 10> wczesniejsze;
     const auto mm = [](std::size_t m) { return (m < 9 ? "0" : "") + std::to_string(m + 1); };

@@ -129,7 +129,7 @@ void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
     return;
   lstListaD.Clear();
   const std::string okres = lista_.Okres();
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(RokOkresu(okres));
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(RokOkresu(okres));
   if (!stawkiRoku)
     return;
   int krok = 1;
@@ -160,7 +160,7 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
   if (!PlatnikOknaWybrany(lista_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
   const std::string okres = UstalDate(lista_.Okres());
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(RokOkresu(okres));
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(RokOkresu(okres));
   if (!stawkiRoku)
     return;
   platform::DefaultPrinter& wydruk = platform::Printer;
@@ -208,7 +208,7 @@ void FrmDrukujDodatki::cmdPaskiD_Click() {
   if (!PlatnikOknaWybrany(lista_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
   const std::string okres = UstalDate(lista_.Okres());
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(RokOkresu(okres));
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(RokOkresu(okres));
   if (!stawkiRoku)
     return;
   platform::DefaultPrinter& wydruk = platform::Printer;

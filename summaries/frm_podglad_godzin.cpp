@@ -125,7 +125,7 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
   if (!PlatnikOknaWybrany(lista_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
   const std::string okres = UstalDate(lista_.Okres());
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(RokOkresu(okres));
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(RokOkresu(okres));
   if (!stawkiRoku)
     return;
   platform::DefaultPrinter& wydruk = platform::Printer;
@@ -170,7 +170,7 @@ void FrmPodgladGodzin::cmdDrukujPaskiG_Click() {
   if (!PlatnikOknaWybrany(lista_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
   const std::string okres = UstalDate(lista_.Okres());
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(RokOkresu(okres));
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(RokOkresu(okres));
   if (!stawkiRoku)
     return;
   platform::DefaultPrinter& wydruk = platform::Printer;

@@ -59,7 +59,7 @@ void FrmZborkaLOkno::Form_Load() {
 void FrmZborkaLOkno::cmdDrukuj_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()) || !SprawdzDrukarke())
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(miesiac_.Rok());
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(miesiac_.Rok());
   if (!stawkiRoku)
     return;
   platform::PrintSurface& wydruk = platform::Printer;
@@ -91,7 +91,7 @@ void FrmZborkaLOkno::cmdDrukuj_Click() {
 void FrmZborkaLOkno::CmdPodglad_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()))
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuDoKroku(miesiac_.Rok());
+  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(miesiac_.Rok());
   if (!stawkiRoku)
     return;
   lstGlowaZbiorowki.Clear();

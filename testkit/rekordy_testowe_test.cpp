@@ -15,7 +15,7 @@ namespace {
 
 using trelvin::RekordStawek;
 
-RekordStawek StawkiRoku(const std::string& rok, const std::string& stawka1) {
+RekordStawek RekordStawekTestowy(const std::string& rok, const std::string& stawka1) {
   RekordStawek r;
   r.Stawka1 = stawka1;
   r.Rok = rok;
@@ -24,8 +24,9 @@ RekordStawek StawkiRoku(const std::string& rok, const std::string& stawka1) {
 
 TEST(ZapiszStawki, MakesTheDaneFolderAndKeepsTheRecordsInOrder) {
   testkit::DataFolder folder;
-  testkit::ZapiszStawki(folder.Text(), {StawkiRoku("2008", "19"), StawkiRoku("2009", "18"),
-                                        StawkiRoku("2010", "17")});
+  testkit::ZapiszStawki(folder.Text(),
+                        {RekordStawekTestowy("2008", "19"), RekordStawekTestowy("2009", "18"),
+                         RekordStawekTestowy("2010", "17")});
 
   platform::RecordReader plik(folder.Text() + "\\dane\\Dane.dta");
   std::vector<std::string> lata;
