@@ -170,6 +170,7 @@ TEST_F(ZakladkiListTest, APageComputesAtTheRatesOfItsListsYear) {
     Strony().godziny.txtSta2.SetText("100");
     Strony().godziny.txtIl2.Type("10");
     Strony().godziny.CmdWyliczG.Click();
+    PorzucWpisane();
     frmlista.Unload();
     DataListy = "31-03-2009";
     return folder.ReadFile("ORVETA\\Godziny\\" + SkrotListy + "God0903.dta");
@@ -191,7 +192,8 @@ TEST_F(ZakladkiListTest, APageComputesAtTheRatesOfItsListsYear) {
     return folder.ReadFile("ORVETA\\Godziny\\" + SkrotListy + "God0903.dta");
   }();
   EXPECT_EQ(wylicz([&] { ZapiszStawki({r2010}); }), przed) << "nothing computed";
-  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  ASSERT_EQ(dialogi.Shown().size(), 2u) << "the refusal, then the question about the typing left";
+  EXPECT_EQ(dialogi.Shown()[1].title, "Niezapisane zmiany");
   EXPECT_EQ(dialogi.Shown()[0].prompt.rfind("Nie można odczytać stawek roku 2009: ", 0), 0u)
       << dialogi.Shown()[0].prompt;
 }

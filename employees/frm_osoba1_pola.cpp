@@ -4,6 +4,7 @@
 
 #include "common/global_state.h"
 #include "common/kody.h"
+#include "common/pracownik_okna.h"
 #include "employees/frm_osoba1.h"
 #include "payroll/frm_lista.h"
 #include "platform/keys.h"
@@ -82,11 +83,13 @@ void FrmOsoba1::PrzejdzEnterem(int& KeyAscii, platform::TextBox& nastepne) {
 }
 
 // The closing asks about typing since the last save. The payroll list window,
-// closed while the card was open, loads anew and shows the list as it now is.
+// closed while the card was open, loads anew for the card's own list and list
+// date, whatever list was chosen since, and shows the list as it now is.
 void FrmOsoba1::cmdKoniecP_Click() {
+  const PracownikOkna pracownik = Pracownik();
   Unload();
   if (!IsLoaded())
-    frmlista.Get();
+    OtworzDlaPracownika(pracownik, [] { frmlista.Get(); });
 }
 
 }  // namespace trelvin

@@ -112,11 +112,13 @@ struct Wynik {
 };
 
 // A change a user makes while the window is open; whether it closes every
-// window of the payer, asking about typed changes first.
+// window of the payer, asking about typed changes first, or only the one
+// window named (the list choice, the payroll list window).
 struct Zmiana {
   const char* opis;
   std::function<void()> zrob;
   bool zamykaOkna;
+  const platform::FormInstanceBase* zamykaOkno = nullptr;
 };
 
 // Stands in for the desktop's window host while it lives and notes whether a
@@ -153,11 +155,11 @@ class OknaWszystkichTest : public OknaWszystkieTest {
   OknaWszystkichTest& operator=(const OknaWszystkichTest&) = delete;
 
   std::vector<Zmiana> Zmiany() {
-    return {
-        {"Umowy wybrana w oknie wyboru listy", [] { testkit::WybierzListeWOknie(kUmowy); }, false},
-        {"data listy 31-03-2010 przyjęta", PrzesunDate, false},
-        {"płatnik XYZ wybrany", WybierzXYZ, true},
-        {"inny folder danych", [this] { ZmienFolderDanych(); }, true}};
+    return {{"Umowy wybrana w oknie wyboru listy", [] { testkit::WybierzListeWOknie(kUmowy); },
+             false, &frmlista},
+            {"data listy 31-03-2010 przyjęta", PrzesunDate, false},
+            {"płatnik XYZ wybrany", WybierzXYZ, true},
+            {"inny folder danych", [this] { ZmienFolderDanych(); }, true}};
   }
 
   // The window opened on a fresh copy of the folders and typed into, the
@@ -198,7 +200,7 @@ class OknaWszystkichTest : public OknaWszystkieTest {
     const std::size_t pokazane = dialogi.Shown().size();
     const auto* zeZmianami = dynamic_cast<const OknoZeZmianami*>(&o.forma->Touch());
     const bool wpisane = zeZmianami && zeZmianami->ZmianyWpisane();
-    if (zmiana.zamykaOkna && wpisane)
+    if ((zmiana.zamykaOkna || zmiana.zamykaOkno == o.forma) && wpisane)
       dialogi.Answer(answer::kNo);
     ZapisZamkniecia zapis(*o.forma);
 
