@@ -30,7 +30,7 @@ const char kTytulUsuwania[] = "Usuwa wybraną listę z systemu !";
 
 }  // namespace
 
-FrmInstalacja::FrmInstalacja() : Form("frmInstalacja") {
+FrmInstalacja::FrmInstalacja() : OknoZeZmianami("frmInstalacja") {
   UstawKontrolki();
   UlozOkno();
   lstListaI.Click.Connect([this] { lstListaI_Click(); });
@@ -41,6 +41,7 @@ FrmInstalacja::FrmInstalacja() : Form("frmInstalacja") {
   cmdUsun.Click.Connect([this] { cmdUsun_Click(); });
   cmdZapisz.Click.Connect([this] { cmdZapisz_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+  SledzZmiany();
 }
 
 void FrmInstalacja::UstawKontrolki() {
@@ -92,6 +93,7 @@ void FrmInstalacja::UlozOkno() {
 // one holding a blank list, taken for update so that the user types the first
 // list into it. Other failures end the opening with what was read so far.
 void FrmInstalacja::Form_Load() {
+  const Wczytanie wczytanie(*this);
   cmdZapisz.SetEnabled(false);
   TrybAktualizacjiListy = 0;
   try {
@@ -136,6 +138,7 @@ void FrmInstalacja::cmdDodajliste_Click() {
 }
 
 void FrmInstalacja::cmdaktual_Click() {
+  const Wczytanie wczytanie(*this);
   try {
     WezDoAktualizacji();
   } catch (const platform::RuntimeError&) {
@@ -146,9 +149,23 @@ void FrmInstalacja::cmdaktual_Click() {
 // Renumbers the lists 1, 2, 3 ... in file order and writes the entry boxes in
 // place of the list taken for update (mode 2), or, once the user agrees, after
 // the last list as a new one with the carried fields of the last list read.
+// The window then opens afresh, what was not stored dropped.
 void FrmInstalacja::cmdZapisz_Click() {
-  if (txtSkrotlisty1.Enabled() && !SkrotDozwolony())
+  if (!ZapiszWpis())
     return;
+  ZmianyZapisane();
+  WlaczWpis(false);
+  OtworzPonownie();
+}
+
+void FrmInstalacja::ZapiszZmianyOkna() {
+  ZapiszWpis();
+}
+
+bool FrmInstalacja::ZapiszWpis() {
+  if (txtSkrotlisty1.Enabled() && !SkrotDozwolony())
+    return false;
+  bool zapisany = TrybAktualizacjiListy == kTrybAktualizacji;
   try {
     std::vector<RekordListy> rekordy = CzytajRejestrList();
     int licznik = 0;
@@ -169,14 +186,16 @@ void FrmInstalacja::cmdZapisz_Click() {
                  txtZestaw.Text());
       nowa.NumerRekordu = NumerListyTekst(++licznik);
       rekordy.push_back(nowa);
+      zapisany = true;
     }
     ZapiszRejestrList(rekordy);
     LiczbaList = licznik;
   } catch (const platform::RuntimeError&) {
-    return;
+    return false;
   }
-  WlaczWpis(false);
-  OtworzPonownie();
+  if (zapisany)
+    ZmianyZapisane();
+  return true;
 }
 
 // Drops every list of the selected line's name. The numbers of the lists kept
