@@ -29,8 +29,8 @@ class OknoZeZmianami : public platform::Form {
   void ZamknijPoPytaniu();
 
   // Held while the window, or a page of it, puts values it worked out into its
-  // boxes (totals, a row gathered from the files): they are no typing, and typing before them
-  // stays typing.
+  // boxes (totals, a row gathered from the files): they are no typing, and
+  // typing before them stays typing.
   class Wyliczenie {
    public:
     explicit Wyliczenie(OknoZeZmianami& okno);
