@@ -884,6 +884,23 @@ TEST_F(OknaWszystkichTest, EveryWindowHoldingTypingAsksOnEveryWayOfClosing) {
   }
 }
 
+// The card opened from Etat's payroll list window, then Umowy chosen in the
+// chooser, which opens Umowy's list window: the card's "Koniec" shows Etat's
+// list window again, not Umowy's.
+TEST_F(OknaWszystkichTest, TheCardsKoniecOpensThePayrollListWindowOfItsOwnList) {
+  Uruchom();
+  OtworzKarte();
+  testkit::WybierzListeWOknie(kUmowy);
+  ASSERT_EQ(frmlista->Wybrana().skrotListy, "Umowy");
+
+  frmOsoba1->cmdKoniecP.Click();
+
+  EXPECT_FALSE(frmOsoba1.IsLoaded());
+  ASSERT_TRUE(frmlista.IsLoaded());
+  EXPECT_EQ(frmlista->Wybrana().skrotListy, "Etat");
+  EXPECT_EQ(frmlista->lbDatalistyk.Caption(), "31-03-2009");
+}
+
 // A value the window worked out is no typing: PIT-4 after "Wylicz" closes
 // without a question and writes nothing.
 TEST_F(OknaWszystkichTest, Pit4AfterItsComputationClosesWithoutAQuestion) {
