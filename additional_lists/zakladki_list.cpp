@@ -85,7 +85,8 @@ void ZakladkiList::PoKliknieciuZakladki() {
 }
 
 // The page whose frame is in view: the one loaded last, also while a click on
-// another tab asks about its typing.
+// another tab asks about its typing. With none in view (its list deleted or
+// not loaded) nothing typed can be stored, and nothing is left to ask about.
 void ZakladkiList::ZapiszWidocznaStrone() {
   const std::array<std::pair<platform::Frame*, platform::CommandButton*>, 5> strony = {{
       {&okno_.Frame1, &godziny.CmdWyliczG},
@@ -95,9 +96,12 @@ void ZakladkiList::ZapiszWidocznaStrone() {
       {&okno_.Frame5, &swiadczenia.cmdWyliczSwUrlopowy},
   }};
   for (const auto& [ramka, wylicz] : strony) {
-    if (ramka->Visible())
+    if (ramka->Visible()) {
       wylicz->Click();
+      return;
+    }
   }
+  okno_.StronaZapisana();
 }
 
 // Shows the employee's last line of the tab's list; an employee without one sees

@@ -198,5 +198,30 @@ TEST_F(ZakladkiListTest, APageComputesAtTheRatesOfItsListsYear) {
       << dialogi.Shown()[0].prompt;
 }
 
+
+// Hours typed on the page and the month's hours list then deleted: closing the
+// window asks, and Tak, with no list left to store into, closes it writing
+// nothing.
+TEST_F(ZakladkiListTest, TypingLeftOnAPageWhoseListWasDeletedClosesOnTak) {
+  ZapiszLinie(RodzajListyDodatkowej::kGodziny,
+              {LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski)});
+  Otworz();
+  Wybierz(0);
+  Zakladka(1);
+  Strony().godziny.txtIl2.Type("10");
+  dialogi.Answer(answer::kOk);
+  Strony().godziny.CmdUsunGodziny.Click();
+  ASSERT_FALSE(
+      std::filesystem::exists(platform::LinuxPath(Sciezka(RodzajListyDodatkowej::kGodziny))));
+  dialogi.Answer(answer::kYes);
+
+  frmlista->Close();
+
+  EXPECT_EQ(dialogi.Shown().back().title, "Niezapisane zmiany");
+  EXPECT_FALSE(frmlista.IsLoaded());
+  EXPECT_FALSE(
+      std::filesystem::exists(platform::LinuxPath(Sciezka(RodzajListyDodatkowej::kGodziny))));
+}
+
 }  // namespace
 }  // namespace trelvin
