@@ -185,6 +185,7 @@ void StronaDodatkow::cmdWyliczD_Click() {
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kDodatki, sciezka, zmiana);
     if (wynik)
       PokazWynik(*wynik);
+    okno.StronaZapisana();
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), kWyliczenieNiezapisane, sciezka);
   }

@@ -332,6 +332,7 @@ void StronaGodzin::CmdWyliczG_Click() {
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka, zmiana);
     if (policzona)
       PokazWynik(*policzona, Wczytanie::kWybor, false);
+    okno.StronaZapisana();
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), kWyliczenieNiezapisane, plik);
   }

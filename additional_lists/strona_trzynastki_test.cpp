@@ -94,6 +94,7 @@ TEST_F(StronaTrzynastkiTest, TheBaseSumsTheFirstRecordOfEachFileOfTheYear) {
   Strona().txtRokDoPodstawy.SetText("");
   Strona().cmdWyliczPodstawe.Click();
   EXPECT_EQ(Strona().txtOdKwoty.Text(), "0") << "the list date set since is not the window's";
+  PorzucWpisane();
   frmlista.Unload();
   Otworz();
   Zakladka(3);
@@ -157,6 +158,7 @@ TEST_F(StronaTrzynastkiTest, ABaseThatCannotBeReadWholeIsRefusedNamingTheFile) {
         << p.opis;
     EXPECT_EQ(dialogi.Shown().back().style, mb::kOkOnly + mb::kCritical) << p.opis;
     EXPECT_EQ(Strona().txtOdKwoty.Text(), "36000") << p.opis;
+    PorzucWpisane();
     frmlista.Unload();
   }
 }

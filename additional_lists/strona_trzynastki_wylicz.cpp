@@ -6,6 +6,7 @@
 #include "additional_lists/strona_trzynastki.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/okno_ze_zmianami.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
@@ -26,8 +27,10 @@ void StronaTrzynastki::cmdWyliczPodstawe_Click() {
       txtRokDoPodstawy.Text().empty() ? okno.Wybrana().dataListy : txtRokDoPodstawy.Text();
   const std::optional<double> podstawa =
       PodstawaTrzynastki(okno.Wybrana(), platform::Right(rok, 2), okno.Wybrana().klucz);
-  if (podstawa)
+  if (podstawa) {
+    const OknoZeZmianami::Wyliczenie wyliczenie(okno);
     txtOdKwoty.SetText(TekstPola(*podstawa));
+  }
 }
 
 // The index is the box's, as loaded or typed; one not above 0 is the default,
@@ -107,6 +110,7 @@ void StronaTrzynastki::cmdWyliczT_Click() {
       return NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana());
     };
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kTrzynastki, sciezka, zmiana);
+    okno.StronaZapisana();
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), kWyliczenieNiezapisane, sciezka);
   }

@@ -100,8 +100,9 @@ void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, const PracownikOkna& 
 // an amount not typed whole in złoty and grosze, below 0 or too large writes
 // nothing. The tax is worked at the rate of the year of the window's list,
 // whatever list date is in force; without the year's rates nothing is computed.
-void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
-                   const PracownikOkna& osoba) {
+// The line stored, the window's typing is saved.
+void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola, Frmlista& okno) {
+  const PracownikOkna& osoba = okno.Wybrana();
   if (osoba.nazwisko.empty()) {
     platform::MsgBox(rodzaj.bezOsoby, mb::kOkOnly);
     return;
@@ -130,6 +131,7 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
     PrzepiszListeDodatkowa(rodzaj.lista, sciezka, zmiana);
     if (policzona)
       Pokaz(pola, *policzona, LiczbaPola(policzona->StawkaPodatku), false);
+    okno.StronaZapisana();
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), kWyliczenieNiezapisane, sciezka);
   }
@@ -151,7 +153,7 @@ StronaJubileuszy::StronaJubileuszy(Frmlista& oknoListy) : okno(oknoListy) {
   f.AddRow({&podpis("ROR"), &lbRORjub, &LbNumerKontaJ});
   f.AddRow({&podpis("Do wypłaty"), &lbDowyplatyJUB});
   f.AddRow({&cmdWyliczJ, &CmdDrukowanie4, &cmdUsunJub});
-  cmdWyliczJ.Click.Connect([this] { LiczPodatkowa(kJubileusz, Pola(), okno.Wybrana()); });
+  cmdWyliczJ.Click.Connect([this] { LiczPodatkowa(kJubileusz, Pola(), okno); });
   CmdDrukowanie4.Click.Connect(
       [this] { DrukujListePodatkowa(RodzajListyDodatkowej::kJubileusze, okno.Wybrana()); });
   cmdUsunJub.Click.Connect([this] {
@@ -183,8 +185,7 @@ StronaSwiadczen::StronaSwiadczen(Frmlista& oknoListy) : okno(oknoListy) {
   f.AddRow({&podpis("ROR"), &LbRoRU, &lbNrkontaRORu});
   f.AddRow({&podpis("Do wypłaty"), &LbDoWyplatyU});
   f.AddRow({&cmdWyliczSwUrlopowy, &CmdDrukujUrl, &cmdUsunSwu});
-  cmdWyliczSwUrlopowy.Click.Connect(
-      [this] { LiczPodatkowa(kSwiadczenie, Pola(), okno.Wybrana()); });
+  cmdWyliczSwUrlopowy.Click.Connect([this] { LiczPodatkowa(kSwiadczenie, Pola(), okno); });
   CmdDrukujUrl.Click.Connect(
       [this] { DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy, okno.Wybrana()); });
   cmdUsunSwu.Click.Connect([this] {

@@ -119,8 +119,21 @@ class ZakladkiTest : public FrmListaTest {
     t.cmdWyliczT.Click();
     return t;
   }
-  void Wybierz(int wiersz) { frmlista->lstlista.ClickItem(wiersz); }
-  void Zakladka(int numer) { frmlista->TabStrip1.ClickTab(numer); }
+  // An employee or a tab chosen; what an earlier step left typed on the pages
+  // (a refused value, a value typed to load by) is dropped: Nie to the
+  // question about it.
+  void Wybierz(int wiersz) {
+    PorzucWpisane();
+    frmlista->lstlista.ClickItem(wiersz);
+  }
+  void Zakladka(int numer) {
+    PorzucWpisane();
+    frmlista->TabStrip1.ClickTab(numer);
+  }
+  void PorzucWpisane() {
+    if (frmlista.IsLoaded() && frmlista->ZmianyWpisane())
+      dialogi.Answer(answer::kNo);
+  }
   ZakladkiList& Strony() { return ZakladkiListy(); }
 
   static std::string Sciezka(RodzajListyDodatkowej rodzaj, const std::string& okres = "0903") {

@@ -3,14 +3,17 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "additional_lists/strona.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/wybrana_osoba.h"
+#include "platform/command_button.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/frame.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku_na_czas.h"
@@ -79,6 +82,26 @@ void ZakladkiList::PoWyborzeOsoby() {
 void ZakladkiList::PoKliknieciuZakladki() {
   UkryjRamki();
   WczytajZakladke(okno_.TabStrip1.SelectedItemIndex(), Wczytanie::kZakladka);
+}
+
+// The page whose frame is in view: the one loaded last, also while a click on
+// another tab asks about its typing. With none in view (its list deleted or
+// not loaded) nothing typed can be stored, and nothing is left to ask about.
+void ZakladkiList::ZapiszWidocznaStrone() {
+  const std::array<std::pair<platform::Frame*, platform::CommandButton*>, 5> strony = {{
+      {&okno_.Frame1, &godziny.CmdWyliczG},
+      {&okno_.Frame2, &dodatki.cmdWyliczD},
+      {&okno_.Frame3, &trzynastki.cmdWyliczT},
+      {&okno_.Frame4, &jubileusze.cmdWyliczJ},
+      {&okno_.Frame5, &swiadczenia.cmdWyliczSwUrlopowy},
+  }};
+  for (const auto& [ramka, wylicz] : strony) {
+    if (ramka->Visible()) {
+      wylicz->Click();
+      return;
+    }
+  }
+  okno_.StronaZapisana();
 }
 
 // Shows the employee's last line of the tab's list; an employee without one sees

@@ -20,6 +20,7 @@ class ZakladkiList : public ZakladkiListDodatkowych {
 
   void PoWyborzeOsoby() override;
   void PoKliknieciuZakladki() override;
+  void ZapiszWidocznaStrone() override;
 
   StronaGodzin godziny;
   StronaDodatkow dodatki;

@@ -171,6 +171,7 @@ TEST_F(ZakladkiListTest, APageComputesAtTheRatesOfItsListsYear) {
     Strony().godziny.txtSta2.SetText("100");
     Strony().godziny.txtIl2.Type("10");
     Strony().godziny.CmdWyliczG.Click();
+    PorzucWpisane();
     frmlista.Unload();
     DataListy = "31-03-2009";
     return folder.ReadFile("ORVETA\\Godziny\\" + SkrotListy + "God0903.dta");
@@ -192,8 +193,33 @@ TEST_F(ZakladkiListTest, APageComputesAtTheRatesOfItsListsYear) {
     return folder.ReadFile("ORVETA\\Godziny\\" + SkrotListy + "God0903.dta");
   }();
   EXPECT_EQ(wylicz([&] { ZapiszStawki({r2010}); }), przed) << "nothing computed";
-  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  ASSERT_EQ(dialogi.Shown().size(), 2u) << "the refusal, then the question about the typing left";
   EXPECT_EQ(dialogi.Shown()[0].prompt, TrescBrakuStawekRoku("2009"));
+  EXPECT_EQ(dialogi.Shown()[1].title, "Niezapisane zmiany");
+}
+
+// Hours typed on the page and the month's hours list then deleted: closing the
+// window asks, and Tak, with no list left to store into, closes it writing
+// nothing.
+TEST_F(ZakladkiListTest, TypingLeftOnAPageWhoseListWasDeletedClosesOnTak) {
+  ZapiszLinie(RodzajListyDodatkowej::kGodziny,
+              {LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski)});
+  Otworz();
+  Wybierz(0);
+  Zakladka(1);
+  Strony().godziny.txtIl2.Type("10");
+  dialogi.Answer(answer::kOk);
+  Strony().godziny.CmdUsunGodziny.Click();
+  ASSERT_FALSE(
+      std::filesystem::exists(platform::LinuxPath(Sciezka(RodzajListyDodatkowej::kGodziny))));
+  dialogi.Answer(answer::kYes);
+
+  frmlista->Close();
+
+  EXPECT_EQ(dialogi.Shown().back().title, "Niezapisane zmiany");
+  EXPECT_FALSE(frmlista.IsLoaded());
+  EXPECT_FALSE(
+      std::filesystem::exists(platform::LinuxPath(Sciezka(RodzajListyDodatkowej::kGodziny))));
 }
 
 }  // namespace

@@ -27,6 +27,16 @@ OknoZeZmianami::Wczytanie::~Wczytanie() {
   okno_.zmiany_ = false;
 }
 
+OknoZeZmianami::Wyliczenie::Wyliczenie(OknoZeZmianami& okno)
+    : okno_(okno), wczytywanie_(okno.wczytywanie_), zmiany_(okno.zmiany_) {
+  okno_.wczytywanie_ = true;
+}
+
+OknoZeZmianami::Wyliczenie::~Wyliczenie() {
+  okno_.wczytywanie_ = wczytywanie_;
+  okno_.zmiany_ = zmiany_;
+}
+
 void OknoZeZmianami::SledzZmiany(std::initializer_list<const platform::Control*> pominiete) {
   for (platform::Control* kontrolka : Controls()) {
     if (std::find(pominiete.begin(), pominiete.end(), kontrolka) != pominiete.end())

@@ -28,6 +28,22 @@ class OknoZeZmianami : public platform::Form {
   // answer, without asking it again.
   void ZamknijPoPytaniu();
 
+  // Held while the window, or a page of it, puts values it worked out into its
+  // boxes (totals, a row gathered from the files): they are no typing, and
+  // typing before them stays typing.
+  class Wyliczenie {
+   public:
+    explicit Wyliczenie(OknoZeZmianami& okno);
+    ~Wyliczenie();
+    Wyliczenie(const Wyliczenie&) = delete;
+    Wyliczenie& operator=(const Wyliczenie&) = delete;
+
+   private:
+    OknoZeZmianami& okno_;
+    bool wczytywanie_;
+    bool zmiany_;
+  };
+
  protected:
   explicit OknoZeZmianami(std::string name);
 

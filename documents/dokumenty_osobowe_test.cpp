@@ -343,7 +343,7 @@ TEST_F(DokumentyOsoboweTest, TheAnnexLeavesOutWhatItsFieldsAndBoxesLeaveOut) {
     EXPECT_EQ(std::vector<std::string>(akapity.begin() + 22,
                                        akapity.begin() + 22 + static_cast<long>(p.koniec.size())),
               p.koniec);
-    frmDokumentWord.Unload();
+    frmDokumentWord.Destroy();
   }
 }
 
@@ -440,14 +440,14 @@ TEST_F(DokumentyOsoboweTest, TheContractsBoxesAddTheClauseFirstThenTheStatement)
     if (p.konkurencja) {
       EXPECT_EQ(FormatKawalka(umowa, kZakazKonkurencjiUmowy), "11");
     }
-    frmDokumentWord.Unload();
+    frmDokumentWord.Destroy();
   }
 }
 
 TEST_F(DokumentyOsoboweTest, ASecondBuildInTheReopenedWindowWritesASecondFile) {
   Wykonaj(Otworz(), kUmowa);
   EXPECT_EQ(Otwarty(), OtwartyPlik(std::string("Umowa0903") + kPeselAnny + ".rtf"));
-  frmDokumentWord.Unload();
+  frmDokumentWord.Destroy();
   testkit::StandInPrograms programy;
   programy.Add("xdg-open");
   Wykonaj(Otworz(), kZlecenie);
@@ -560,7 +560,7 @@ TEST_F(DokumentyOsoboweTest, TheWorkCertificateTakesTheEndingsOfTheEmployeesGend
     for (const auto& f : formaty)
       EXPECT_EQ(FormatKawalka(swiadectwo, f.kawalek), f.format) << f.kawalek;
     EXPECT_EQ(programy.ArgumentsOf("xdg-open"), OtwartyPlik(plik));
-    frmDokumentWord.Unload();
+    frmDokumentWord.Destroy();
   }
 }
 
@@ -722,7 +722,7 @@ TEST_F(ZaswiadczenieRp7Test, TheCertificateTypesThePersonThePayTableAndItsEnd) {
       EXPECT_EQ(FormatKawalka(rp7, f.kawalek), f.format) << f.kawalek;
     EXPECT_EQ(programy.ArgumentsOf("xdg-open"), OtwartyPlik(Plik(p.pesel)));
     EXPECT_EQ(okno.lbCzekaj.Caption(), "Dokument gotowy do edycji !");
-    frmDokumentWord.Unload();
+    frmDokumentWord.Destroy();
   }
 }
 
@@ -746,7 +746,7 @@ TEST_F(ZaswiadczenieRp7Test, AnUnreadableWorkbookStopsTheBuildAfterTheTextBefore
     EXPECT_EQ(programy.ArgumentsOf("xdg-open"), OtwartyPlik(Plik(kPeselAnny)));
     EXPECT_TRUE(okno.CmdEdycja.Visible());
     EXPECT_NE(okno.lbCzekaj.Caption(), "Dokument gotowy do edycji !");
-    frmDokumentWord.Unload();
+    frmDokumentWord.Destroy();
   }
 }
 
@@ -890,7 +890,7 @@ TEST_F(DokumentyOsoboweTest, TheCivilLawContractsEndingsRepresentativesAndEmptyT
     EXPECT_EQ(std::vector<std::string>(akapity.begin() + 12,
                                        akapity.begin() + 12 + static_cast<long>(p.akapity.size())),
               p.akapity);
-    frmDokumentWord.Unload();
+    frmDokumentWord.Destroy();
   }
 }
 
@@ -968,7 +968,7 @@ TEST_F(DokumentyOsoboweTest, TheReferralTakesItsThreeEndingsAndItsOwnFormats) {
     for (const auto& f : formaty)
       EXPECT_EQ(FormatKawalka(skierowanie, f.kawalek), f.format) << f.kawalek;
     EXPECT_EQ(programy.ArgumentsOf("xdg-open"), OtwartyPlik(plik));
-    frmDokumentWord.Unload();
+    frmDokumentWord.Destroy();
   }
 }
 
@@ -1025,7 +1025,7 @@ class FormaZwrotuTest : public DokumentyOsoboweTest {
       okno.CmdEdycja.Click();
       tekst = platform::EncodeUtf8(Przeczytany(przedrostek + "0903" + pesel + ".rtf").text);
     }
-    frmDokumentWord.Unload();
+    frmDokumentWord.Destroy();
     return tekst;
   }
 };
@@ -1147,7 +1147,7 @@ TEST_F(DokumentJednejOsobyTest, TheCertificateMadeAfterAnotherChoiceIsAboutTheEm
       platform::LinuxPath(Sciezka(std::string("Świad0903") + kPeselJana + ".rtf"))));
   const std::string zrobiony = folder_.ReadFile("ABC\\dokumenty\\" + plik);
 
-  frmDokumentWord.Unload();
+  frmDokumentWord.Destroy();
   std::filesystem::remove(platform::LinuxPath(Sciezka(plik)));
   ZrobSwiadectwo(Otworz(kPeselAnny));
   EXPECT_EQ(folder_.ReadFile("ABC\\dokumenty\\" + plik), zrobiony);
@@ -1186,7 +1186,7 @@ TEST_F(DokumentJednejOsobyTest, ADocumentMadeAgainReplacesTheEarlierOneOnlyAfter
     EXPECT_EQ(OstatniDialog(), pytanie);
     const std::string zastapiony = folder_.ReadFile("ABC\\dokumenty\\" + marzec);
     EXPECT_NE(zastapiony.find("NOWAK"), std::string::npos);
-    frmDokumentWord.Unload();
+    frmDokumentWord.Destroy();
 
     // Each window opened again at the new list date.
     frmDrukiKadr.Unload();
@@ -1198,7 +1198,7 @@ TEST_F(DokumentJednejOsobyTest, ADocumentMadeAgainReplacesTheEarlierOneOnlyAfter
     EXPECT_EQ(NazwaPlikuDokumentu, Sciezka(kwiecien));
     EXPECT_TRUE(std::filesystem::exists(platform::LinuxPath(Sciezka(kwiecien))));
     EXPECT_EQ(folder_.ReadFile("ABC\\dokumenty\\" + marzec), zastapiony);
-    frmDokumentWord.Unload();
+    frmDokumentWord.Destroy();
   }
 }
 
@@ -1307,7 +1307,7 @@ TEST_F(DokumentJednejOsobyTest, ADocumentMadeAfterTheListDateMovedIsDatedAsItsWi
       if (dataPrzesunieta)
         testkit::ZmienDateListy("31-03-2010");
       d.zrob(okno);
-      frmDokumentWord.Unload();
+      frmDokumentWord.Destroy();
       return folder_.ReadFile("ABC\\dokumenty\\" + plik);
     };
     const std::string bezZmiany = zrob(false);

@@ -58,10 +58,11 @@ void PokazDokumentyWord(const ListaOkna& lista) {
   OtworzDlaPracownika({WybranaOsobaZeStanu(), lista}, [] { frmDokumentWord.Show(); });
 }
 
-FrmDokumentWord::FrmDokumentWord() : Form("frmDokumentWord") {
+FrmDokumentWord::FrmDokumentWord() : OknoZeZmianami("frmDokumentWord") {
   UstawKontrolki();
   UlozOkno();
   PolaczZdarzenia();
+  SledzZmiany({&cmbWyborDokumentu});
 }
 
 void FrmDokumentWord::UstawKontrolki() {
@@ -145,6 +146,7 @@ void FrmDokumentWord::PolaczZdarzenia() {
 // taken: a copied or stale file would send every later path of the program
 // into another payer's folder.
 void FrmDokumentWord::Form_Load() {
+  const Wczytanie wczytanie(*this);
   CmdZapiszDokument.SetVisible(false);
   pracownik_ = WybranyPracownikDokumentu(PracownikDoWczytania().dataListy);
   lbPracownik.SetCaption(pracownik_.Nazwisko + " " + pracownik_.Imie + " " + pracownik_.Id);

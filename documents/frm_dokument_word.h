@@ -3,12 +3,15 @@
 // the entry fields of his contract, filled from the payer's document defaults
 // and his personal, personnel and pay records; the choice and making of a
 // document, each written as an RTF file and opened in the word processor, the
-// preview of saved documents and the storing of the defaults.
+// preview of saved documents and the storing of the defaults. What the user
+// types into the fields is typing until "Zapisz Dane" stores it
+// (OknoZeZmianami); the choice of a document is none.
 #pragma once
 
 #include <string>
 
 #include "common/lista_okna.h"
+#include "common/okno_ze_zmianami.h"
 #include "documents/dane_k.h"
 #include "documents/dokument.h"
 #include "documents/pracownik_dokumentu.h"
@@ -43,7 +46,7 @@ RodzajDokumentu RodzajWybranegoDokumentu(const std::string& tekst);
 inline constexpr char kDokumentGotowy[] = "Dokument gotowy do edycji !";
 inline constexpr char kCzekaj[] = "Czekaj trwa tworzenie dokumentu RTF !";
 
-class FrmDokumentWord : public platform::Form {
+class FrmDokumentWord : public OknoZeZmianami {
  public:
   FrmDokumentWord();
 
@@ -122,6 +125,8 @@ class FrmDokumentWord : public platform::Form {
 
  protected:
   void Form_Load() override;
+  // "Zapisz Dane".
+  void ZapiszZmianyOkna() override;
 
  private:
   void UstawKontrolki();

@@ -207,7 +207,13 @@ void FrmDokumentWord::cmdZapiszDane_Click() {
                                         .SciezkaDoWord = txtsciezkadoword.Text()});
   } catch (const platform::RuntimeError& blad) {
     PokazBladWLinii(blad.Number(), 1);
+    return;
   }
+  ZmianyZapisane();
+}
+
+void FrmDokumentWord::ZapiszZmianyOkna() {
+  cmdZapiszDane_Click();
 }
 
 }  // namespace trelvin

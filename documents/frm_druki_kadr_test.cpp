@@ -167,7 +167,8 @@ TEST_F(FrmDrukiKadrTest, TheButtonsOpenTheDocumentsWindowAndCloseTheWindow) {
 }
 
 // The documents window stays with the employee it was opened for; the button
-// brings it forward for him with what was typed, and opens it anew for another.
+// brings it forward for him with what was typed, and opens it anew for another
+// after the question about the typing.
 TEST_F(FrmDrukiKadrTest, TheDocumentsButtonKeepsTheWindowOfTheSameEmployeeAndReloadsForAnother) {
   DwieListy();
   WybierzOsobe(0);
@@ -180,7 +181,10 @@ TEST_F(FrmDrukiKadrTest, TheDocumentsButtonKeepsTheWindowOfTheSameEmployeeAndRel
   frmDrukiKadr->CmdWord.Click();
   EXPECT_EQ(frmDokumentWord->txtobowiazki.Text(), "wpisane");
   WybierzOsobe(2);
+  dialogi_.Answer(answer::kNo);
   frmDrukiKadr->CmdWord.Click();
+  EXPECT_EQ(dialogi_.Shown().back().prompt,
+            "Okno „Edycja dokumentu kadrowego w formacie RTF” ma niezapisane zmiany. Zapisać je?");
   EXPECT_EQ(frmDokumentWord->lbPracownik.Caption(),
             "KOWALSKI" + std::string(17, ' ') + " JAN" + std::string(17, ' ') + " 79030512345");
   EXPECT_EQ(frmDokumentWord->txtobowiazki.Text(), "");

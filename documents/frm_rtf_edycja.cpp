@@ -24,15 +24,9 @@ namespace mb = platform::mb;
 constexpr int kSzerokoscPola = 16500;
 constexpr int kWysokoscPola = 7800;
 
-constexpr char kPytanieOZapis[] = "Czy chcesz zapisać zmiany?";
-
-bool ZapytajOZapis() {
-  return platform::MsgBox(kPytanieOZapis, mb::kYesNo) == platform::answer::kYes;
-}
-
 }  // namespace
 
-FrmRTFEdycja::FrmRTFEdycja() : Form("frmRTFEdycja") {
+FrmRTFEdycja::FrmRTFEdycja() : OknoZeZmianami("frmRTFEdycja") {
   UstawKontrolki();
   UlozOkno();
   PolaczZdarzenia();
@@ -74,7 +68,7 @@ void FrmRTFEdycja::UlozOkno() {
 }
 
 void FrmRTFEdycja::PolaczZdarzenia() {
-  rtfDokument.Change.Connect([this] { dokumentZmieniony_ = true; });
+  rtfDokument.Change.Connect([this] { ZaznaczZmiane(); });
   cmdZapiszDokumentRTF.Click.Connect([this] { cmdZapiszDokumentRTF_Click(); });
   cmdDrukuj.Click.Connect([this] { cmdDrukuj_Click(); });
   cmdKoniec.Click.Connect([this] { Unload(); });
@@ -99,6 +93,7 @@ void FrmRTFEdycja::PolaczZdarzenia() {
 // insertion point goes back to the start, so that printing prints the whole
 // letter and typing replaces nothing.
 void FrmRTFEdycja::Form_Load() {
+  const Wczytanie wczytanie(*this);
   pracownik_ = frmDokumentWord->Pracownik();
   rodzaj_ = frmDokumentWord->cmbWyborDokumentu.Text();
   SetCaption("RTF Edycja dokumentu " + rodzaj_);
@@ -107,19 +102,15 @@ void FrmRTFEdycja::Form_Load() {
   else if (rodzaj_ == "Zaświadczenie o zatrudnieniu")
     TworzZaswiadczenieOZatrudnieniu(*this);
   rtfDokument.SetSelStart(0);
-  dokumentZmieniony_ = false;
 }
 
-void FrmRTFEdycja::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-  if (!dokumentZmieniony_ || !ZapytajOZapis())
-    return;
+void FrmRTFEdycja::ZapiszZmianyOkna() {
   CommonDialog1.SetCancelError(true);
   try {
     ZapiszWDialogu();
   } catch (const platform::RuntimeError& blad) {
     if (blad.Number() != platform::err::kCancelled)
       PokazBladWLinii(blad.Number(), 1);
-    Cancel = 1;
   }
 }
 
@@ -142,7 +133,7 @@ void FrmRTFEdycja::cmdZapiszDokumentRTF_Click() {
   }
   platform::MsgBox("Dokument zapisany" + ZapisanoWPliku(sciezka), mb::kOkOnly + mb::kInformation,
                    "Informacja o zapisie");
-  dokumentZmieniony_ = false;
+  ZmianyZapisane();
 }
 
 // The printout is named for the letter and its employee.
@@ -156,11 +147,15 @@ void FrmRTFEdycja::cmdDrukuj_Click() {
   }
 }
 
+// A changed letter is offered first; the file opened is no typing.
 void FrmRTFEdycja::mnuPozycjaOtworz_Click() {
+  if (!ZapytajOZmiany())
+    return;
   CommonDialog1.SetFlags(platform::dialog_flags::kFileMustExist);
   CommonDialog1.SetCancelError(true);
   try {
     CommonDialog1.ShowOpen();
+    const Wczytanie wczytanie(*this);
     rtfDokument.LoadFile(CommonDialog1.FileName(), platform::rtf_box::kRtf);
   } catch (const platform::RuntimeError&) {
   }
@@ -178,22 +173,19 @@ void FrmRTFEdycja::mnuPozycjaZapiszJako_Click() {
   }
 }
 
+// A changed letter is offered first, Tak saving it; a save cancelled or failed
+// keeps it.
 void FrmRTFEdycja::mnuPozycjaZamknij_Click() {
-  CommonDialog1.SetCancelError(true);
-  try {
-    if (dokumentZmieniony_ && ZapytajOZapis())
-      ZapiszWDialogu();
-  } catch (const platform::RuntimeError&) {
+  if (!ZapytajOZmiany())
     return;
-  }
+  const Wczytanie wczytanie(*this);
   rtfDokument.SetText("");
-  dokumentZmieniony_ = false;
 }
 
 void FrmRTFEdycja::ZapiszWDialogu() {
   CommonDialog1.ShowSave();
   rtfDokument.SaveFile(CommonDialog1.FileName(), platform::rtf_box::kRtf);
-  dokumentZmieniony_ = false;
+  ZmianyZapisane();
 }
 
 std::string FrmRTFEdycja::NazwaListu() const {

@@ -3,11 +3,13 @@
 // name, the clipboard, a word search and character formats. Opened for the pay
 // letter or the employment certificate, its load builds that letter. Its
 // employee is the one the Word documents window was loaded for, taken at the
-// editor's load.
+// editor's load. A changed letter is typing (OknoZeZmianami): every closing of
+// the window asks about it first, Tak saving it through the save dialog.
 #pragma once
 
 #include <string>
 
+#include "common/okno_ze_zmianami.h"
 #include "documents/pracownik_dokumentu.h"
 #include "platform/command_button.h"
 #include "platform/common_dialog.h"
@@ -19,7 +21,7 @@
 
 namespace trelvin {
 
-class FrmRTFEdycja : public platform::Form {
+class FrmRTFEdycja : public OknoZeZmianami {
  public:
   FrmRTFEdycja();
 
@@ -52,18 +54,14 @@ class FrmRTFEdycja : public platform::Form {
   platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
   platform::CommonDialog CommonDialog1{*this, "CommonDialog1"};
 
-  // Whether the letter changed since it was built, opened or saved.
-  bool DokumentZmieniony() const { return dokumentZmieniony_; }
-
   // The employee the editor's letters are about.
   const PracownikDokumentu& Pracownik() const { return pracownik_; }
 
  protected:
   void Form_Load() override;
-  // The "&Koniec" button and menu item and the close box all come here: while
-  // the letter is changed the user is asked whether to save it, and a cancelled
-  // or failed save keeps the window open.
-  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+  // The letter saved through the save dialog; a cancelled or failed save keeps
+  // it as typing, and the window open.
+  void ZapiszZmianyOkna() override;
 
  private:
   void UstawKontrolki();
@@ -95,7 +93,6 @@ class FrmRTFEdycja : public platform::Form {
   void mnuPozycjaPodkreslenie_Click();
   void mnuPomoc_Click();
 
-  bool dokumentZmieniony_ = false;
   PracownikDokumentu pracownik_;
   // The letter the editor was opened for, as the documents window named it
   // ("Zaświadczenie o zatrudnieniu").

@@ -78,7 +78,7 @@ TEST_F(EdytorRtf, HardshipAllowanceOpensEmptyAndSavesForTheEmployeeInTheDocument
   EXPECT_EQ(Edytor().LbNazwisko.Caption(), "");
   EXPECT_EQ(Edytor().lbImie.Caption(), "");
   EXPECT_EQ(Edytor().Label1.Caption(), "dla");
-  EXPECT_FALSE(Edytor().DokumentZmieniony());
+  EXPECT_FALSE(Edytor().ZmianyWpisane());
   EXPECT_EQ(Edytor().CommonDialog1.DefaultExt(), "RTF");
   EXPECT_EQ(Edytor().CommonDialog1.Filter(), "Rich Text Format (*.RTF)|*.RTF|All Files (*.*)|*.*");
 
@@ -89,12 +89,12 @@ TEST_F(EdytorRtf, HardshipAllowanceOpensEmptyAndSavesForTheEmployeeInTheDocument
   EXPECT_EQ(Edytor().rtfDokument.Text(), "Dodatek trudnościowy");
   EXPECT_EQ(Edytor().CommonDialog1.Flags(), platform::dialog_flags::kFileMustExist);
   Edytor().rtfDokument.Type("X");
-  ASSERT_TRUE(Edytor().DokumentZmieniony());
+  ASSERT_TRUE(Edytor().ZmianyWpisane());
   ZapiszDlaOsoby();
   EXPECT_EQ(PlikOsoby(), "Dodatek trudnościowy NOWAK ANNA 85123104567.rtf");
   EXPECT_EQ(OstatniDialog(), "Dokument zapisany\nZapisano w pliku " +
                                  (Dokumenty() / PlikOsoby()).string() + "|Informacja o zapisie|64");
-  EXPECT_FALSE(Edytor().DokumentZmieniony());
+  EXPECT_FALSE(Edytor().ZmianyWpisane());
   EXPECT_EQ(Zapisany(Dokumenty() / PlikOsoby()), "XDodatek trudnościowy");
 }
 
@@ -123,7 +123,7 @@ TEST_F(EdytorRtf, TwoLettersForOneEmployeeAreKeptAndAFileIsReplacedOnlyAfterAYes
   Edytor().cmdZapiszDokumentRTF.Click();
   EXPECT_EQ(OstatniDialog(), pytanie);
   EXPECT_EQ(folder_.ReadFile("ABC\\Dokumenty\\" + PlikOsoby("Angaż")), angaz);
-  EXPECT_TRUE(Edytor().DokumentZmieniony());
+  EXPECT_TRUE(Edytor().ZmianyWpisane());
 
   dialogi_.Answer(answer::kYes).Answer(answer::kOk);
   Edytor().cmdZapiszDokumentRTF.Click();
@@ -131,7 +131,7 @@ TEST_F(EdytorRtf, TwoLettersForOneEmployeeAreKeptAndAFileIsReplacedOnlyAfterAYes
             pytanie);
   EXPECT_EQ(folder_.ReadFile("ABC\\Dokumenty\\" + PlikOsoby("Angaż")),
             Edytor().rtfDokument.TextRTF());
-  EXPECT_FALSE(Edytor().DokumentZmieniony());
+  EXPECT_FALSE(Edytor().ZmianyWpisane());
   EXPECT_EQ(folder_.ReadFile("ABC\\Dokumenty\\" + PlikOsoby("Zaświadczenie o zatrudnieniu")),
             zaswiadczenie);
 }
@@ -198,7 +198,9 @@ TEST_F(EdytorRtf, AFreshLetterClosesWithoutTheQuestionAndAnEditedOneAsks) {
   Edytor().rtfDokument.Type("x");
   dialogi_.Answer(answer::kNo);
   Edytor().mnuPozycjaKoniec.Click();
-  EXPECT_EQ(OstatniDialog(), "Czy chcesz zapisać zmiany?|Trelvin|4");
+  EXPECT_EQ(OstatniDialog(),
+            "Okno „RTF Edycja dokumentu Angaż” ma niezapisane zmiany. Zapisać je?|Niezapisane "
+            "zmiany|35");
   EXPECT_FALSE(frmRTFEdycja.IsLoaded());
 }
 
@@ -250,7 +252,7 @@ TEST_F(EdytorRtf, EveryWayOfClosingAsksAboutAChangedLetter) {
       }
       if (!p.zamkniete) {
         EXPECT_EQ(Edytor().rtfDokument.Text(), "Dodatek trudnościowy dla Pani");
-        EXPECT_TRUE(Edytor().DokumentZmieniony());
+        EXPECT_TRUE(Edytor().ZmianyWpisane());
       }
       if (p.odpowiedz == Odpowiedz::kNieudanyZapis) {
         EXPECT_EQ(OstatniDialog().rfind("Błąd nr.", 0), 0u);
@@ -270,12 +272,14 @@ TEST_F(EdytorRtf, ClosingTheLetterEmptiesTheBoxUnlessTheSaveIsCancelled) {
   dialogi_.Answer(answer::kYes).Cancel();
   Edytor().mnuPozycjaZamknij.Click();
   EXPECT_EQ(Edytor().rtfDokument.Text(), "Dodatek trudnościowy dla Pani");
-  EXPECT_TRUE(Edytor().DokumentZmieniony());
+  EXPECT_TRUE(Edytor().ZmianyWpisane());
   dialogi_.Answer(answer::kNo);
   Edytor().mnuPozycjaZamknij.Click();
-  EXPECT_EQ(OstatniDialog(), "Czy chcesz zapisać zmiany?|Trelvin|4");
+  EXPECT_EQ(OstatniDialog(),
+            "Okno „RTF Edycja dokumentu Dodatek trudnościowy” ma niezapisane zmiany. Zapisać "
+            "je?|Niezapisane zmiany|36");
   EXPECT_EQ(Edytor().rtfDokument.Text(), "");
-  EXPECT_FALSE(Edytor().DokumentZmieniony());
+  EXPECT_FALSE(Edytor().ZmianyWpisane());
 }
 
 TEST_F(EdytorRtf, SaveAsTemplateClearsTheFlag) {
@@ -283,7 +287,7 @@ TEST_F(EdytorRtf, SaveAsTemplateClearsTheFlag) {
   WpiszPismo();
   dialogi_.ChooseFile((Dokumenty() / "DodatekT.rtf").string());
   Edytor().mnuPozycjaZapiszJako.Click();
-  EXPECT_FALSE(Edytor().DokumentZmieniony());
+  EXPECT_FALSE(Edytor().ZmianyWpisane());
   EXPECT_EQ(Zapisany(Dokumenty() / "DodatekT.rtf"), "Dodatek trudnościowy dla Pani");
 }
 
@@ -301,13 +305,13 @@ TEST_F(EdytorRtf, SaveAsAFileThatCannotBeWrittenSaysWhyNamingIt) {
   EXPECT_TRUE(komunikat.ends_with(", plik " + plik.string() + ".")) << komunikat;
   EXPECT_EQ(dialogi_.Shown().back().style, platform::mb::kOkOnly + platform::mb::kCritical);
   EXPECT_FALSE(std::filesystem::exists(plik));
-  EXPECT_TRUE(Edytor().DokumentZmieniony());
+  EXPECT_TRUE(Edytor().ZmianyWpisane());
   EXPECT_EQ(Edytor().rtfDokument.Text(), "Dodatek trudnościowy dla Pani");
   const std::size_t pokazane = dialogi_.Shown().size();
   dialogi_.Cancel();
   Edytor().mnuPozycjaZapiszJako.Click();
   EXPECT_EQ(dialogi_.Shown().size(), pokazane + 1) << "only the save dialog";
-  EXPECT_TRUE(Edytor().DokumentZmieniony());
+  EXPECT_TRUE(Edytor().ZmianyWpisane());
 }
 
 TEST_F(EdytorRtf, SearchFindsWholeWordsUpToTheNextBlank) {

@@ -152,7 +152,7 @@ TEST_F(PismaRtf, PayLetterRowsForAnnaWithAllowance) {
   EXPECT_EQ(w[46], kM9 + platform::Space(97) + "Adam Ryba ");
   EXPECT_EQ(w[52], kM9 + "3. a/a firmy");
   EXPECT_TRUE(PlikListu("AngażNOWAKANNA85123104567.rtf"));
-  EXPECT_FALSE(Edytor().DokumentZmieniony());
+  EXPECT_FALSE(Edytor().ZmianyWpisane());
   EXPECT_EQ(Edytor().rtfDokument.SelStart(), 0);  // printing takes the whole letter
   EXPECT_EQ(Edytor().rtfDokument.SelLength(), 0);
 }
@@ -203,7 +203,7 @@ TEST_F(PismaRtf, FormOfAddressFollowsTheChosenFirstName) {
     EXPECT_NE(w[30].find(std::string("ustalam  ") + p.wiersz40 + " "), std::string::npos);
     EXPECT_NE(w[38].find(std::string("przysługuje ") + p.wiersz40 + " prawo"), std::string::npos);
     frmRTFEdycja.Unload();
-    frmDokumentWord.Unload();
+    frmDokumentWord.Destroy();
     frmDrukiKadr.Unload();
   }
 }
@@ -248,7 +248,7 @@ TEST_F(PismaRtf, FormOfAddressFollowsTheSexInThePersonnelRecord) {
                             " prawo wniesienia odwołaniania do Sądu Rejonowego - Sądu Pracy"),
               w.end());
     frmRTFEdycja.Unload();
-    frmDokumentWord.Unload();
+    frmDokumentWord.Destroy();
     frmDrukiKadr.Unload();
   }
 }
@@ -286,7 +286,7 @@ TEST_F(PismaRtf, ChecksComeInOrderAndBlanksPass) {
       EXPECT_EQ(OstatniDialog(), std::string(p.komunikat) + "|Błąd|16");
       EXPECT_EQ(Edytor().rtfDokument.Text(), "");
       frmRTFEdycja.Unload();
-      frmDokumentWord.Unload();
+      frmDokumentWord.Destroy();
     }
   }
   ZbudujList(0, "Angaż", [](FrmDokumentWord& w) {
@@ -333,7 +333,7 @@ TEST_F(PismaRtf, WithoutAPayRecordThePlaceholdersStayAndNoFileIsWritten) {
   for (const char* slowo : {"DataOd", "Imie_i_Nazwisko", "pensja", "OsobaUpoważniona"})
     EXPECT_NE(tekst.find(slowo), std::string::npos) << slowo;
   EXPECT_FALSE(PlikListu("AngażNOWAKANNA85123104567.rtf"));
-  EXPECT_FALSE(Edytor().DokumentZmieniony());
+  EXPECT_FALSE(Edytor().ZmianyWpisane());
 }
 
 // The file holds the letter as typed, before the replacements: the second
@@ -457,7 +457,7 @@ TEST_F(PismaRtf, CertificateRowsForAnnaEmployedUntilAnEndDate) {
   EXPECT_EQ(w[40], kM21 + platform::Space(97) + "Adam Ryba" + kM21);
   EXPECT_EQ(w[44], kM21 + "2. ANNA NOWAK ");
   EXPECT_TRUE(PlikListu("ZaswiadczenieZNOWAKANNA85123104567.rtf"));
-  EXPECT_FALSE(Edytor().DokumentZmieniony());
+  EXPECT_FALSE(Edytor().ZmianyWpisane());
   const FormatMiejsca tytul = FormatTekstu("Zaświadczenie");
   EXPECT_EQ(tytul.rozmiar, 14);
   EXPECT_FALSE(tytul.pogrubiony);
@@ -483,7 +483,7 @@ TEST_F(PismaRtf, CertificateForJanWithoutEndDateOrFlat) {
     EXPECT_EQ(w[31].substr(0, kM21.size() + 20), kM21 + "    Jest zatrudniony");
     EXPECT_EQ(w[32], kM21 + "    od dnia  r. do  nadal. ");
     frmRTFEdycja.Unload();
-    frmDokumentWord.Unload();
+    frmDokumentWord.Destroy();
     frmDrukiKadr.Unload();
   }
 }
@@ -529,7 +529,7 @@ TEST_F(PismaRtf, APrintedLetterKeepsItsSizeAndWrapsItsLinesAtThePage) {
       EXPECT_GE(papier.najmniejszyRozmiar, 10);
       EXPECT_EQ(papier.nazwa, std::string(dokument) + (indeks ? " KOWALSKI JAN" : " NOWAK ANNA"));
       frmRTFEdycja.Unload();
-      frmDokumentWord.Unload();
+      frmDokumentWord.Destroy();
       frmDrukiKadr.Unload();
     }
   }

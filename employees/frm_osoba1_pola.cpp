@@ -4,6 +4,8 @@
 
 #include "common/global_state.h"
 #include "common/kody.h"
+#include "common/lista_okna.h"
+#include "common/pracownik_okna.h"
 #include "employees/frm_osoba1.h"
 #include "payroll/frm_lista.h"
 #include "platform/keys.h"
@@ -82,11 +84,18 @@ void FrmOsoba1::PrzejdzEnterem(int& KeyAscii, platform::TextBox& nastepne) {
 }
 
 // The closing asks about typing since the last save. The payroll list window,
-// closed while the card was open, loads anew and shows the list as it now is.
+// closed while the card was open, loads anew for the card's own list and list
+// date and shows the list as it now is; one opened since for another list is
+// closed first, after its question about typing.
 void FrmOsoba1::cmdKoniecP_Click() {
+  const PracownikOkna pracownik = Pracownik();
   Unload();
-  if (!IsLoaded())
-    frmlista.Get();
+  if (IsLoaded())
+    return;
+  if (frmlista.IsLoaded() && !TaSamaLista(frmlista->Wybrana(), pracownik))
+    frmlista.Unload();
+  if (!frmlista.IsLoaded())
+    OtworzDlaPracownika(pracownik, [] { frmlista.Get(); });
 }
 
 }  // namespace trelvin

@@ -122,7 +122,7 @@ RekordOsoby RekordZWiersza(const platform::MSFlexGrid& siatka, int wiersz, int n
 
 }  // namespace
 
-FrmSortujKadrowe::FrmSortujKadrowe() : Form("frmSortujKadrowe") {
+FrmSortujKadrowe::FrmSortujKadrowe() : OknoZeZmianami("frmSortujKadrowe") {
   CmdSortujIP.SetCaption("Sortowanie wg nr &Id");
   CmdSortujwgNazwiska.SetCaption("&Sortuj wg Nazwiska");
   cmdZapiszPosortowane.SetCaption("&Zapisz zmiany");
@@ -182,6 +182,7 @@ void FrmSortujKadrowe::MSFlexGrid7_Click() {
     return;
   MSFlexGrid7.SetTextMatrix(wiersz, kKolumnaNumeru, odpowiedz);
   MSFlexGrid7.SetTextMatrix(wiersz, kKolumnaNumeruIP, odpowiedz);
+  ZaznaczZmiane();
 }
 
 void FrmSortujKadrowe::CmdSortujIP_Click() {
@@ -202,6 +203,7 @@ void FrmSortujKadrowe::Sortuj(int kolumna) {
   MSFlexGrid7.SetCol(kolumna);
   MSFlexGrid7.SetColSel(kolumna);
   MSFlexGrid7.SetSort(platform::flex_sort::kGenericAscending);
+  ZaznaczZmiane();
 }
 
 void FrmSortujKadrowe::cmdZapiszPosortowane_Click() {
@@ -211,11 +213,15 @@ void FrmSortujKadrowe::cmdZapiszPosortowane_Click() {
   ZapiszPosortowane();
 }
 
+void FrmSortujKadrowe::ZapiszZmianyOkna() {
+  ZapiszPosortowane();
+}
+
 // Writes the rows in the grid's order through "<list>.tym", numbered 1, 2, 3 ...;
 // the person file is replaced only by the complete copy, so a failure shows its
 // number and step (2 taking the rows, 3 writing the file) and leaves the file as
 // it was.
-void FrmSortujKadrowe::ZapiszPosortowane() {
+bool FrmSortujKadrowe::ZapiszPosortowane() {
   int krok = 2;
   try {
     std::vector<RekordOsoby> osoby;
@@ -225,20 +231,28 @@ void FrmSortujKadrowe::ZapiszPosortowane() {
     ZapiszPlikOsob(lista_.sciezkaOsob, lista_.skrotListy + ".tym", osoby);
   } catch (const platform::RuntimeError& blad) {
     PokazBladKroku(blad.Number(), krok);
+    return false;
   }
+  ZmianyZapisane();
+  return true;
 }
 
 // The payroll list window loads anew, in the order saved, for the list and
-// list date it handed on.
+// list date it handed on, once this window closed after its question.
 void FrmSortujKadrowe::cmdKoniec_Click() {
   const PracownikOkna lista = lista_;
   Unload();
+  if (IsLoaded())
+    return;
   OtworzDlaPracownika(lista, [] { frmlista.Show(); });
 }
 
 void PokazPorzadkowanieOsob(const PracownikOkna& dla) {
-  if (frmSortujKadrowe.IsLoaded() && !TaSamaLista(frmSortujKadrowe->Lista(), dla))
+  if (frmSortujKadrowe.IsLoaded() && !TaSamaLista(frmSortujKadrowe->Lista(), dla)) {
     frmSortujKadrowe.Unload();
+    if (frmSortujKadrowe.IsLoaded())
+      return;
+  }
   OtworzDlaPracownika(dla, [] { frmSortujKadrowe.Show(); });
 }
 

@@ -1,9 +1,11 @@
 // The ordering window frmSortujKadrowe: the chosen list's employees in a grid, one
 // row per person record, where the user gives an employee a new ordinal number,
 // sorts by number or by surname and writes the person file again in the grid's
-// order, which is the order of every printout of the list.
+// order, which is the order of every printout of the list. A number given or a
+// sort made is typing until the file is written again (OknoZeZmianami).
 #pragma once
 
+#include "common/okno_ze_zmianami.h"
 #include "common/pracownik_okna.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
@@ -12,7 +14,7 @@
 
 namespace trelvin {
 
-class FrmSortujKadrowe : public platform::Form {
+class FrmSortujKadrowe : public OknoZeZmianami {
  public:
   FrmSortujKadrowe();
   const ListaOkna& Lista() const { return lista_; }
@@ -25,6 +27,8 @@ class FrmSortujKadrowe : public platform::Form {
 
  protected:
   void Form_Load() override;
+  // The person file written again in the grid's order.
+  void ZapiszZmianyOkna() override;
 
  private:
   void MSFlexGrid7_Click();
@@ -35,7 +39,8 @@ class FrmSortujKadrowe : public platform::Form {
 
   void PrzygotujSiatke();
   void Sortuj(int kolumna);
-  void ZapiszPosortowane();
+  // Whether the person file was written.
+  bool ZapiszPosortowane();
 
   // The list whose person file the window loaded, and that file, as the payroll
   // list window handed them on with its employee: the sorted order is saved

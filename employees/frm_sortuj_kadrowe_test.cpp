@@ -174,13 +174,18 @@ TEST_F(FrmSortujKadroweTest, TheOrderIsSavedIntoTheLoadedListAfterAnotherListIsC
   EXPECT_EQ(folder_.ReadFile("ABC\\person\\UMOWY.per"), innaPrzed);
 }
 
+// The order sorted and not saved is asked about on closing: Nie closes.
 TEST_F(FrmSortujKadroweTest, ClosingOrAnsweringNoLeavesTheFileUntouched) {
   const std::string przed = folder_.ReadFile("ABC\\person\\NAUCZ.per");
   frmSortujKadrowe->CmdSortujwgNazwiska.Click();
   dialogi_.Answer(answer::kNo);
   frmSortujKadrowe->cmdZapiszPosortowane.Click();
   PrzygotujListePlac();
+  const std::string pytanie =
+      "Okno „" + frmSortujKadrowe->Caption() + "” ma niezapisane zmiany. Zapisać je?";
+  dialogi_.Answer(answer::kNo);
   frmSortujKadrowe->cmdKoniec.Click();
+  EXPECT_EQ(dialogi_.Shown().back().prompt, pytanie);
   EXPECT_FALSE(frmSortujKadrowe.IsLoaded());
   EXPECT_EQ(folder_.ReadFile("ABC\\person\\NAUCZ.per"), przed);
 }

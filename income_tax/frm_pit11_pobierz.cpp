@@ -49,7 +49,9 @@ void FrmPit11::cmdPobierz_Click() {
   PokazRok(rok);
 }
 
+// The gathered year is no typing; the window keeps its employee.
 void FrmPit11::PokazRok(const RokPit11& rok) {
+  const OknoZeZmianami::Wczytanie wczytanie(*this);
   for (int m = 0; m < rok.miesiecy; ++m) {
     const MiesiacPit11& w = rok.miesiace[m];
     lbLp(m).SetCaption(std::to_string(m + 1));

@@ -304,18 +304,17 @@ TEST_F(FrmPit11Test, TheYearIsGatheredAtItsOwnRatesWhateverDateIsInForce) {
   StawkaEmerytalna = .15;
   StawkaKasyChorych = .08;
   StawkaZDI = .07;
-  dialogi.Answer(platform::answer::kNo);  // the gathered year is not saved
-  o.cmdPobierz.Click();
+  o.cmdPobierz.Click();  // the gathered year is no typing: no question
   EXPECT_EQ(pokazane(), oczekiwane);
   EXPECT_EQ(Stawka1, "30");
   EXPECT_DOUBLE_EQ(StawkaZDI, .07);
-  EXPECT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown().size(), 0u);
 
   testkit::ZapiszStawki(folder.Text(), {r2010});
   dialogi.Answer(platform::answer::kOk);
   o.cmdPobierz.Click();
-  ASSERT_EQ(dialogi.Shown().size(), 2u);
-  EXPECT_EQ(dialogi.Shown()[1].prompt, TrescBrakuStawekRoku("2009"));
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, TrescBrakuStawekRoku("2009"));
 }
 
 // At 31-01-2027, after January's list, the PIT-11 of 2026 is made. As the
@@ -387,7 +386,7 @@ TEST_F(FrmPit11Test, AListCutShortStopsTheMonthsAndStillFillsTheYear) {
 // foreigner's number shares its first 11 characters: only the whole key tells
 // the two apart. The window keeps the key it was opened with, so a later choice
 // of KOWALSKI does not change whose year a second gathering shows (the first
-// one's year, not saved, is offered first and dropped).
+// one's year, gathered and no typing, is replaced without a question).
 TEST_F(FrmPit11Test, AForeignersTwelveCharacterPassportGathersHerOwnCards) {
   const std::string paszport = "FX1234567890";
   const auto karta = [](const std::string& klucz, const std::string& okres, double brutto,
@@ -415,8 +414,6 @@ TEST_F(FrmPit11Test, AForeignersTwelveCharacterPassportGathersHerOwnCards) {
   ImieWybranejOsoby = "JAN";
   for (int pobranie = 1; pobranie <= 2; ++pobranie) {
     SCOPED_TRACE(pobranie);
-    if (pobranie == 2)
-      dialogi.Answer(platform::answer::kNo);
     Pobierz();
     EXPECT_EQ(Pokazane("lbPlacaM", 0), "2500");
     EXPECT_EQ(Pokazane("lbZaliczka", 0), "90");

@@ -176,9 +176,11 @@ void FrmPit4::Form_Load() {
   txtDataPIT4.SetText(dataListy_);
 }
 
-// Replaces the five boxes of the first row and nothing else.
+// Replaces the five boxes of the first row and nothing else; what it puts
+// there is no typing.
 void FrmPit4::CmdWyliczPIT4_Click() {
   const SumyPit4 sumy = PobierzPit4(dataListy_);
+  const Wyliczenie wyliczenie(*this);
   TxtIlosc1.SetText(std::to_string(sumy.ilosc));
   txtSumaWyplat1.SetText(platform::CStr(BezResztyBinarnej(sumy.kwoty.brutto)));
   txtPobrane1.SetText(platform::CStr(BezResztyBinarnej(sumy.kwoty.pobrana)));
@@ -187,8 +189,9 @@ void FrmPit4::CmdWyliczPIT4_Click() {
 }
 
 // The columns' totals, box 51. (the advances and box 50.) and box 53. (51. less
-// 52., never below 0), each in the plain number form.
+// 52., never below 0), each in the plain number form: worked out, no typing.
 void FrmPit4::cmdWylicz_Click() {
+  const Wyliczenie wyliczenie(*this);
   TxtRazemIloscPod.SetText(platform::Str(SumaKolumny(kolumny_.ilosc, IloscPola)));
   for (const Kolumna* kolumna :
        {&kolumny_.suma, &kolumny_.pobrana, &kolumny_.odliczona, &kolumny_.zaliczka})

@@ -180,6 +180,7 @@ TEST_F(FrmPit4Test, LoadingGivesBackEveryBoxAsSaved) {
   Okno().cmdZapiszPit4.Click();
   frmPit4.Destroy();
   Okno().txtIlosc5.SetText("99");
+  dialogi.Answer(platform::answer::kNo);
   Okno().CmdZeZbioru.Click();
 
   EXPECT_EQ(Okno().TxtIlosc1.Text(), "3");
@@ -212,20 +213,25 @@ TEST_F(FrmPit4Test, TheMonthIsThatOfTheListDateAndOtherMonthsAreUntouched) {
   EXPECT_EQ(folder.ReadFile("ORVETA\\Pit4\\ORVETA0912.dta"), "grudzień");
   Okno().txtWyjasnienia.SetText("");
   OkresListy = "0912";
+  dialogi.Answer(platform::answer::kNo);
   Okno().CmdZeZbioru.Click();
   EXPECT_EQ(Okno().txtWyjasnienia.Text(), "Korekta ''Bis''");
 }
 
+// The typing is offered first (Nie drops it); the failed load then says
+// nothing.
 TEST_F(FrmPit4Test, LoadingAMissingOrDamagedMonthChangesNoBox) {
   WpiszMiesiac();
   const std::vector<std::string> przed = WszystkiePola();
+  dialogi.Answer(platform::answer::kNo);
   Okno().CmdZeZbioru.Click();
   EXPECT_EQ(WszystkiePola(), przed);
 
   folder.WriteFile("ORVETA\\Pit4\\ORVETA0903.dta", "1\r\n2\r\n3\r\n");
   Okno().CmdZeZbioru.Click();
   EXPECT_EQ(WszystkiePola(), przed);
-  EXPECT_TRUE(dialogi.Shown().empty());
+  EXPECT_EQ(dialogi.Prompts(), std::vector<std::string>{"Okno „" + Okno().Caption() +
+                                                        "” ma niezapisane zmiany. Zapisać je?"});
 }
 
 TEST_F(FrmPit4Test, ANumberNotTypedWholeOrTooLargeIsRefusedAndTheMonthKept) {
@@ -323,6 +329,7 @@ TEST_F(FrmPit4Test, EveryNumberBoxRefusesANegativeOrAPartOfAGroszAndKeepsWhatItT
       } else {
         EXPECT_EQ(dialogi.Shown().size(), pokazane);
         pudelko.SetText("");
+        dialogi.Answer(platform::answer::kNo);
         Okno().CmdZeZbioru.Click();
         EXPECT_EQ(pudelko.Text(), wartosc);
       }

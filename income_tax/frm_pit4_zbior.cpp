@@ -59,9 +59,12 @@ void FrmPit4::ZapiszZmianyOkna() {
   cmdZapiszPit4_Click();
 }
 
-// The whole file is read before any box changes: a missing or damaged file
-// changes nothing; what it puts into the boxes is no typing.
+// Typing is offered first, Tak saving it. The whole file is read before any box
+// changes: a missing or damaged file changes nothing; what it puts into the
+// boxes is no typing.
 void FrmPit4::CmdZeZbioru_Click() {
+  if (!ZapytajOZmiany())
+    return;
   RekordPit4 rekord;
   try {
     rekord = CzytajPlikPit4(SciezkaPlikuPit4(OkresDatyListy(dataListy_)));

@@ -72,7 +72,7 @@ std::string LiniaOsoby(int numer, const RekordOsoby& osoba, const std::string& k
 
 }  // namespace
 
-Frmlista::Frmlista() : Form("frmlista") {
+Frmlista::Frmlista() : OknoZeZmianami("frmlista") {
   lbOpisDaty.SetCaption("Data listy");
   Lblista.SetCaption(
       "Nr.   Nazwisko                                         Imie                                "
@@ -108,6 +108,7 @@ Frmlista::Frmlista() : Form("frmlista") {
   cmdPodgladGodzin.Click.Connect([this] { cmdPodgladGodzin_Click(); });
   koniecH.Click.Connect([this] { koniecH_Click(); });
   TabStrip1.Click.Connect([this] { TabStrip1_Click(); });
+  SledzZmiany();
 }
 
 // The buttons' captions and tooltips. Alt+W is each page's "Wylicz", so the
@@ -193,10 +194,10 @@ void Frmlista::Form_Load() {
 // The names, code and number are read back from the line's fixed columns, the
 // whole key from the row's own list. The clicked employee becomes this window's
 // and the shared chosen one, for the windows opened next; the selected page
-// then shows his line.
+// then shows his line, once typing on the pages is offered.
 void Frmlista::lstlista_Click() {
   const int indeks = lstlista.ListIndex();
-  if (indeks < 0 || indeks >= static_cast<int>(klucze_.size()))
+  if (indeks < 0 || indeks >= static_cast<int>(klucze_.size()) || !ZapytajOZmiany())
     return;
   const std::string linia = lstlista.List(indeks);
   wybrana_.nazwisko = platform::RTrim(platform::Mid(linia, kPoczatekNazwiska, kSzerokoscNazwiska));
@@ -205,12 +206,21 @@ void Frmlista::lstlista_Click() {
   wybrana_.kodUbezpieczenia = platform::Right(linia, kSzerokoscKodu);
   wybrana_.numer = platform::CLng(platform::Val(platform::Left(linia, kSzerokoscNumeru)));
   UstawWybranaOsobe(wybrana_);
+  const Wczytanie wczytanie(*this);
   zakladki_->PoWyborzeOsoby();
 }
 
-// The clicked tab's page shows the chosen employee's line.
+// The clicked tab's page shows the chosen employee's line, once typing on the
+// page shown until now is offered.
 void Frmlista::TabStrip1_Click() {
+  if (!ZapytajOZmiany())
+    return;
+  const Wczytanie wczytanie(*this);
   zakladki_->PoKliknieciuZakladki();
+}
+
+void Frmlista::ZapiszZmianyOkna() {
+  zakladki_->ZapiszWidocznaStrone();
 }
 
 // The card recognises a new employee by the surname "Nowe"; it closes this
@@ -233,9 +243,12 @@ void Frmlista::cmdWybrane_Click() {
 }
 
 // The ordering window shows this window again, read anew, when it closes.
+// This window closes first, after its question about typing.
 void Frmlista::cmdSortujZbior_Click() {
-  Okna().PokazPorzadkowanieOsob(wybrana_);
+  const PracownikOkna lista = wybrana_;
   Unload();
+  if (!IsLoaded())
+    Okna().PokazPorzadkowanieOsob(lista);
 }
 
 void Frmlista::CmdZerowanie_Click() {
@@ -277,7 +290,8 @@ void Frmlista::cmdPodglad_Click() {
 
 void Frmlista::koniecH_Click() {
   Unload();
-  Okna().PokazOknoGlowne();
+  if (!IsLoaded())
+    Okna().PokazOknoGlowne();
 }
 
 // ZestawZUS takes the registry's last line; the list's group letter comes from

@@ -5,13 +5,16 @@
 //
 // The class is written in two files: frm_lista.cpp (the window, its loading and
 // the buttons that start other windows and runs) and frm_lista_usun.cpp (the
-// deletion of an employee).
+// deletion of an employee). What the user types into the additional lists'
+// pages is typing until the page's "Wylicz" stores it (OknoZeZmianami): every
+// closing of the window, another employee or another tab asks about it first.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/okno_ze_zmianami.h"
 #include "common/pracownik_okna.h"
 #include "payroll/zakladki_list_dodatkowych.h"
 #include "platform/command_button.h"
@@ -25,7 +28,7 @@
 
 namespace trelvin {
 
-class Frmlista : public platform::Form {
+class Frmlista : public OknoZeZmianami {
  public:
   Frmlista();
 
@@ -66,9 +69,13 @@ class Frmlista : public platform::Form {
   // for, on the list and at the list date the window was opened at; the pages
   // compute, save and delete for him in that list's files of that month.
   const PracownikOkna& Wybrana() const { return wybrana_; }
+  // A page's "Wylicz" stored its line: the typing on the pages is saved.
+  void StronaZapisana() { ZmianyZapisane(); }
 
  protected:
   void Form_Load() override;
+  // The shown page's "Wylicz".
+  void ZapiszZmianyOkna() override;
 
  private:
   void lstlista_Click();

@@ -22,6 +22,9 @@ class ZakladkiListDodatkowych {
   virtual void PoWyborzeOsoby() = 0;
   // A click on a tab: loads its page, offering to make a missing list file.
   virtual void PoKliknieciuZakladki() = 0;
+  // The shown page's "Wylicz": its line computed and stored from what was
+  // typed into it.
+  virtual void ZapiszWidocznaStrone() = 0;
 };
 
 struct StronyListyPlac {

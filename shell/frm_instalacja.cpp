@@ -31,7 +31,7 @@ const char kTytulUsuwania[] = "Usuwa wybraną listę z systemu !";
 
 }  // namespace
 
-FrmInstalacja::FrmInstalacja() : Form("frmInstalacja") {
+FrmInstalacja::FrmInstalacja() : OknoZeZmianami("frmInstalacja") {
   UstawKontrolki();
   UlozOkno();
   lstListaI.Click.Connect([this] { lstListaI_Click(); });
@@ -42,6 +42,7 @@ FrmInstalacja::FrmInstalacja() : Form("frmInstalacja") {
   cmdUsun.Click.Connect([this] { cmdUsun_Click(); });
   cmdZapisz.Click.Connect([this] { cmdZapisz_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+  SledzZmiany();
 }
 
 void FrmInstalacja::UstawKontrolki() {
@@ -93,6 +94,7 @@ void FrmInstalacja::UlozOkno() {
 // one holding a blank list, taken for update so that the user types the first
 // list into it. Other failures end the opening with what was read so far.
 void FrmInstalacja::Form_Load() {
+  const Wczytanie wczytanie(*this);
   cmdZapisz.SetEnabled(false);
   TrybAktualizacjiListy = 0;
   try {
@@ -137,6 +139,7 @@ void FrmInstalacja::cmdDodajliste_Click() {
 }
 
 void FrmInstalacja::cmdaktual_Click() {
+  const Wczytanie wczytanie(*this);
   try {
     WezDoAktualizacji();
   } catch (const platform::RuntimeError&) {
@@ -148,10 +151,23 @@ void FrmInstalacja::cmdaktual_Click() {
 // place of the list taken for update (mode 2), or, once the user agrees, after
 // the last list as a new one with the carried fields of the last list read. A
 // failure is told with its cause and the registry, which stays as it was, and
-// the entry boxes keep what was typed.
+// the entry boxes keep what was typed; after a save the window opens afresh.
 void FrmInstalacja::cmdZapisz_Click() {
-  if (txtSkrotlisty1.Enabled() && !SkrotDozwolony())
+  if (!ZapiszWpis())
     return;
+  ZmianyZapisane();
+  WlaczWpis(false);
+  OtworzPonownie();
+}
+
+void FrmInstalacja::ZapiszZmianyOkna() {
+  ZapiszWpis();
+}
+
+bool FrmInstalacja::ZapiszWpis() {
+  if (txtSkrotlisty1.Enabled() && !SkrotDozwolony())
+    return false;
+  bool zapisany = TrybAktualizacjiListy == kTrybAktualizacji;
   try {
     std::vector<RekordListy> rekordy = CzytajRejestrList();
     int licznik = 0;
@@ -172,15 +188,17 @@ void FrmInstalacja::cmdZapisz_Click() {
                  txtZestaw.Text());
       nowa.NumerRekordu = NumerListyTekst(++licznik);
       rekordy.push_back(nowa);
+      zapisany = true;
     }
     ZapiszRejestrList(rekordy);
     LiczbaList = licznik;
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), "Lista nie została zapisana", SciezkaRejestruList());
-    return;
+    return false;
   }
-  WlaczWpis(false);
-  OtworzPonownie();
+  if (zapisany)
+    ZmianyZapisane();
+  return true;
 }
 
 // Drops every list of the selected line's name. The numbers of the lists kept

@@ -1,9 +1,11 @@
 // The list registry window frmInstalacja ("Instalacja list płac"): the current
 // payer's payroll lists, one line each, and the entry boxes in which a list is
 // added, taken for update and saved, or deleted. Every save and deletion
-// rewrites instal.dat and opens the window afresh.
+// rewrites instal.dat and opens the window afresh. What is typed into the
+// entry boxes is typing until "Zapisz zmiany" stores it (OknoZeZmianami).
 #pragma once
 
+#include "common/okno_ze_zmianami.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
@@ -16,7 +18,7 @@ namespace trelvin {
 
 struct RekordListy;
 
-class FrmInstalacja : public platform::Form {
+class FrmInstalacja : public OknoZeZmianami {
  public:
   FrmInstalacja();
 
@@ -41,6 +43,9 @@ class FrmInstalacja : public platform::Form {
 
  protected:
   void Form_Load() override;
+  // The entry boxes stored, as "Zapisz zmiany" stores them, without opening
+  // the window afresh.
+  void ZapiszZmianyOkna() override;
 
  private:
   void UstawKontrolki();
@@ -54,6 +59,8 @@ class FrmInstalacja : public platform::Form {
   void cmdUsun_Click();
   void cmdKoniec_Click();
 
+  // The registry rewritten with the entry boxes; whether it was written.
+  bool ZapiszWpis();
   void ZalozRejestr();
   void WezDoAktualizacji();
   void PokazWpis(const RekordListy& rekord);

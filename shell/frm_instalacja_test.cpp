@@ -195,7 +195,7 @@ TEST_F(FrmInstalacjaTest, ShortNameThatIsNoPlainNameIsRefusedAndNothingWritten) 
     EXPECT_EQ(dialogs.Shown().back().title, "Uwaga ! skrót jest obowiązkowy") << skrot;
     EXPECT_EQ(dialogs.Shown().back().style, mb::kExclamation);
     EXPECT_EQ(Rejestr(), kTrzyListy) << skrot;
-    frmInstalacja.Unload();
+    frmInstalacja.Destroy();
   }
 }
 
@@ -209,7 +209,7 @@ TEST_F(FrmInstalacjaTest, ReservedShortNameIsRefusedWithItsMessage) {
     frmInstalacja->cmdZapisz.Click();
     EXPECT_EQ(dialogs.Shown().back().prompt, trelvin::KomunikatNazwyZastrzezonej(skrot));
     EXPECT_EQ(Rejestr(), kTrzyListy) << skrot;
-    frmInstalacja.Unload();
+    frmInstalacja.Destroy();
   }
 }
 

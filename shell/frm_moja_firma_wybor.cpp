@@ -2,10 +2,13 @@
 // once the windows opened for another current payer are closed. The settings
 // are rewritten, the payer's list registry gives the transfer sets, the
 // rates of the list year are read and their fractions derived, and the main
-// window shows the payer. A failure ends the choice where it happened. Also
+// window shows the payer. A failure ends the choice where it happened; one of
+// the settings' write leaves the payer in force and every payer variable as
+// they were, since the settings still name that payer. Also
 // the check of the windows that work on the chosen payer's files.
 #include <string>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/teksty.h"
@@ -44,10 +47,18 @@ void FrmMojaFirma::cmdKoniecM_Click() {
   if (!TenSamSkrot(RekordZOkna(), SkrotPlatnika) && !ZamknijOknaPlatnika())
     return;
   const int numer = platform::CLng(platform::Val(NumerRekorduPlatnika));
+  const StanUstawien ustawieniaWMocy = stan.ustawienia;
+  const StanPlatnika platnikWMocy = stan.platnik;
   int krok = 1;
   try {
     WybierzPlatnika(numer, krok);
   } catch (const platform::RuntimeError& blad) {
+    if (krok == kKrokUstawien && blad.Number() != err::kInputPastEnd) {
+      stan.ustawienia = ustawieniaWMocy;
+      stan.platnik = platnikWMocy;
+      PokazBladPliku(blad.Number(), "Płatnik nie został wybrany", SciezkaDanych + "\\instalka.dat");
+      return;
+    }
     ObsluzBladWyboru(blad.Number(), krok, numer);
   }
 }

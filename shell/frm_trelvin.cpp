@@ -339,12 +339,7 @@ void FrmTrelvin::cmdKoniec_Click() {
 void FrmTrelvin::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
   if (programZakonczony_)
     return;
-  if (!ZamknijOknaPlatnika()) {
-    Cancel = 1;
-    return;
-  }
-  frmMojaFirma.Unload();
-  if (frmMojaFirma.IsLoaded())
+  if (!ZamknijOknaFolderu())
     Cancel = 1;
 }
 

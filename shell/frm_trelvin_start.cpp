@@ -128,6 +128,13 @@ std::optional<LancuchUstawien> LancuchDoSprawdzenia(const std::string& folderPro
   return lancuch;
 }
 
+// The payer window, which loads again on the folder taken, closed first after
+// its question about typing; false when the user kept it open.
+bool ZamknijOknoPlatnika() {
+  frmMojaFirma.Unload();
+  return !frmMojaFirma.IsLoaded();
+}
+
 }  // namespace
 
 // Reading the folder list loads the window, so the whole loading runs first; the
@@ -296,13 +303,15 @@ void FrmTrelvin::dirFolder_Change() {
 // Makes the folder shown by the folder list the data folder. The folder is taken
 // only here, never while the user browses, so that no window reads or writes in
 // a folder the user has not chosen. Another folder is another payer's: the
-// windows of the folder left are closed first, each asking about its typing, as
-// when another payer is chosen; Anuluj keeps the folder in force. The payer the
+// windows of the folder left, the payer window among them, are closed first,
+// each asking about its typing and saving it into the folder left, before the
+// folder, caption or payer change; Anuluj keeps the folder in force. The folder
+// in force taken again closes only the payer window, which loads again. The payer the
 // folder's settings name is read from its register before the rates' fractions
 // are derived, so that they take that payer's accident rate.
 void FrmTrelvin::cmdAkceptuj_Click() {
   const std::string wybrany = WybranyFolder();
-  if (wybrany != SciezkaDanych && !ZamknijOknaPlatnika())
+  if (!(wybrany == SciezkaDanych ? ZamknijOknoPlatnika() : ZamknijOknaFolderu()))
     return;
   int krok = 1;
   try {
@@ -395,8 +404,8 @@ bool FrmTrelvin::DostepDoFolderu(const UstawieniaProgramu& ustawienia) {
   return false;
 }
 
-// The payer window was loaded on the folder left behind: it loads again on the
-// chosen one, so that its register operations and its choice work there.
+// The payer window, closed before the folder was taken, loads again on it, so
+// that its register operations and its choice work there.
 void FrmTrelvin::PrzyjmijFolder(const std::string& wybrany) {
   SciezkaDanych = wybrany;
   frmMojaFirma.Unload();

@@ -4,6 +4,7 @@
 // when another payer is chosen.
 #include "shell/frm_wybor.h"
 
+#include <string>
 #include <vector>
 
 #include "common/global_state.h"
@@ -117,19 +118,27 @@ void Frmwybor::Form_Load() {
 // Accepting closes the chooser in every case but an unchosen list, also when a
 // later step fails; the steps after the closing still run. The payroll list
 // window, loaded last, shows itself; one still open for the list chosen before
-// is closed first, so that its buttons never act on the new list's files.
+// is closed first, so that its buttons never act on the new list's files,
+// after its question about typing: Anuluj keeps the list chosen before, that
+// window and the chooser.
 void Frmwybor::CmdWybierz_Click() {
   if (!PlatnikWybrany()) {
     Unload();
     return;
   }
+  const std::string opisWMocy = OpisListy;
   OpisListy = CmbWybierz.Text();
   if (!ListaWybrana()) {
     platform::MsgBox("Nie wybrana lista pracowników !!", mb::kInformation, "Wybierz liste!");
     return;
   }
+  if (frmlista.IsLoaded() && !frmlista->ZapytajPrzedZamknieciem()) {
+    OpisListy = opisWMocy;
+    return;
+  }
   Unload();
-  frmlista.Unload();
+  if (frmlista.IsLoaded())
+    frmlista->ZamknijPoPytaniu();
   UstawWybranaListe();
   try {
     UstawNumerListy();

@@ -15,12 +15,13 @@
 namespace trelvin {
 namespace {
 
-// The loaded windows the choice of another payer closes: all but the main
-// window and the payer window, which choose the payer and stay.
-std::vector<platform::FormInstanceBase*> OknaDoZamkniecia() {
+// The loaded windows a change closes: all but the main window, and but the
+// payer window when `zOknemPlatnika` is false (another payer is chosen in it,
+// and it stays).
+std::vector<platform::FormInstanceBase*> OknaDoZamkniecia(bool zOknemPlatnika) {
   std::vector<platform::FormInstanceBase*> okna;
   for (platform::FormInstanceBase* okno : platform::FormInstances()) {
-    if (okno != &frmTrelvin && okno != &frmMojaFirma && okno->IsLoaded())
+    if (okno != &frmTrelvin && (zOknemPlatnika || okno != &frmMojaFirma) && okno->IsLoaded())
       okna.push_back(okno);
   }
   return okna;
@@ -47,10 +48,10 @@ void Zamknij(platform::FormInstanceBase& okno) {
     okno.Unload();
 }
 
-}  // namespace
-
-bool ZamknijOknaPlatnika() {
-  const std::vector<platform::FormInstanceBase*> okna = OknaDoZamkniecia();
+// Every question first, then the closing: Anuluj to any question leaves every
+// window open.
+bool ZamknijOkna(bool zOknemPlatnika) {
+  const std::vector<platform::FormInstanceBase*> okna = OknaDoZamkniecia(zOknemPlatnika);
   if (!ZmianyRozstrzygniete(okna))
     return false;
   for (platform::FormInstanceBase* okno : okna) {
@@ -61,6 +62,16 @@ bool ZamknijOknaPlatnika() {
   }
   ZapomnijWybranaListe();
   return true;
+}
+
+}  // namespace
+
+bool ZamknijOknaPlatnika() {
+  return ZamknijOkna(false);
+}
+
+bool ZamknijOknaFolderu() {
+  return ZamknijOkna(true);
 }
 
 }  // namespace trelvin

@@ -1,6 +1,6 @@
 // The closing of every window opened for the current payer before another payer
-// or data folder is chosen, so that none of them saves, prints or computes the first payer's
-// records with the second payer's folder, name or rates.
+// or data folder is chosen, or the program ends, so that none of them saves, prints or computes the
+// first payer's records with the second payer's folder, name or rates.
 #pragma once
 
 namespace trelvin {
@@ -14,5 +14,10 @@ namespace trelvin {
 // or a window refuses to close; the caller then keeps the current payer and
 // data folder.
 bool ZamknijOknaPlatnika();
+
+// The same for another data folder and for the program's end: the payer window
+// closes too, asked with the others before any window closes, so that Tak saves
+// its typing into the folder it was loaded on.
+bool ZamknijOknaFolderu();
 
 }  // namespace trelvin

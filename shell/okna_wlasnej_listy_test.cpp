@@ -8,6 +8,7 @@
 // naming the list the user chose.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -334,15 +335,21 @@ TEST_F(OknaWlasnejListyTest, ThePayrollListWindowsStepsWriteWhatTheyWriteWithNot
   SprawdzKroki(kroki, ZmianyBezWyboruListy());
 }
 
-// Choosing Umowy closes Biuro's payroll list window with its typed hours: the
-// window shown is Umowy's, and nothing of the payer is written.
+// Choosing Umowy closes Biuro's payroll list window with its typed hours after
+// the question about them (Nie): the window shown is Umowy's, and nothing of
+// the payer is written.
 TEST_F(OknaWlasnejListyTest, ChoosingAnotherListClosesThePayrollListWindowOfTheFirst) {
   OtworzGodzinyNowak();
   Godziny().txtIl2.Type("10");
+  const std::string pytanie =
+      "Okno „" + frmlista->Caption() + "” ma niezapisane zmiany. Zapisać je?";
   const auto przed = Pliki();
+  dialogi.Answer(answer::kNo);
 
   testkit::WybierzListeWOknie(kUmowy);
 
+  const std::vector<std::string> komunikaty = dialogi.Prompts();
+  EXPECT_NE(std::find(komunikaty.begin(), komunikaty.end(), pytanie), komunikaty.end());
   ASSERT_TRUE(Pokazane(frmlista));
   EXPECT_EQ(frmlista->Caption(), "Lista pracowników " + LiniaWyboru(kUmowy));
   EXPECT_EQ(frmlista->Wybrana().skrotListy, "Umowy");

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -52,9 +53,12 @@
 #include "platform/command_button.h"
 #include "platform/form_instance.h"
 #include "platform/menu.h"
+#include "platform/paths.h"
 #include "platform/programs.h"
 #include "platform/window_host.h"
 #include "printing/frm_podglad_wydruku.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "shell/frm_instalacja.h"
 #include "shell/frm_obsluga.h"
 #include "shell/okna_wszystkie_fixture.h"
 #include "social_insurance/frm_do_zus.h"
@@ -65,7 +69,10 @@
 #include "summaries/frm_drukuj_dodatki.h"
 #include "summaries/frm_podglad_godzin.h"
 #include "summaries/frm_zborka_l.h"
+#include "testkit/data_folder.h"
+#include "testkit/folder_tree.h"
 #include "testkit/printer_capture.h"
+#include "testkit/program_fixture.h"
 #include "testkit/wybor_listy.h"
 #include "working_time/frm_czas_pracy.h"
 #include "working_time/frm_roczny_czas_pracy.h"
@@ -112,11 +119,13 @@ struct Wynik {
 };
 
 // A change a user makes while the window is open; whether it closes every
-// window of the payer, asking about typed changes first.
+// window of the payer, asking about typed changes first, or only the one
+// window named (the list choice, the payroll list window).
 struct Zmiana {
   const char* opis;
   std::function<void()> zrob;
   bool zamykaOkna;
+  const platform::FormInstanceBase* zamykaOkno = nullptr;
 };
 
 // Stands in for the desktop's window host while it lives and notes whether a
@@ -153,11 +162,11 @@ class OknaWszystkichTest : public OknaWszystkieTest {
   OknaWszystkichTest& operator=(const OknaWszystkichTest&) = delete;
 
   std::vector<Zmiana> Zmiany() {
-    return {
-        {"Umowy wybrana w oknie wyboru listy", [] { testkit::WybierzListeWOknie(kUmowy); }, false},
-        {"data listy 31-03-2010 przyjęta", PrzesunDate, false},
-        {"płatnik XYZ wybrany", WybierzXYZ, true},
-        {"inny folder danych", [this] { ZmienFolderDanych(); }, true}};
+    return {{"Umowy wybrana w oknie wyboru listy", [] { testkit::WybierzListeWOknie(kUmowy); },
+             false, &frmlista},
+            {"data listy 31-03-2010 przyjęta", PrzesunDate, false},
+            {"płatnik XYZ wybrany", WybierzXYZ, true},
+            {"inny folder danych", [this] { ZmienFolderDanych(); }, true}};
   }
 
   // The window opened on a fresh copy of the folders and typed into, the
@@ -198,7 +207,7 @@ class OknaWszystkichTest : public OknaWszystkieTest {
     const std::size_t pokazane = dialogi.Shown().size();
     const auto* zeZmianami = dynamic_cast<const OknoZeZmianami*>(&o.forma->Touch());
     const bool wpisane = zeZmianami && zeZmianami->ZmianyWpisane();
-    if (zmiana.zamykaOkna && wpisane)
+    if ((zmiana.zamykaOkna || zmiana.zamykaOkno == o.forma) && wpisane)
       dialogi.Answer(answer::kNo);
     ZapisZamkniecia zapis(*o.forma);
 
@@ -662,6 +671,251 @@ TEST_F(OknaWszystkichTest, TheWindowsOpenedByAnotherWindowAfterAChangeDoTheSame)
          frmRTFEdycja->cmdZapiszDokumentRTF.Click();
        }},
   });
+}
+
+}  // namespace
+}  // namespace okna_wszystkie_test
+
+namespace okna_wszystkie_test {
+namespace {
+
+// A window that holds typing until its own save: how a user opens it and types
+// into it, its own closing button, and the file its save writes, as a path
+// relative to the test's home folder (its first part when the name holds the
+// employee).
+struct OknoZWpisami {
+  const char* nazwa;
+  platform::FormInstanceBase* forma;
+  std::function<void(testkit::ScriptedDialogs&)> otworzIWpisz;
+  std::function<void()> koniec;
+  std::function<std::string()> plik;
+  // The answers the save asks after Tak (a file dialog's choice).
+  std::function<void(testkit::ScriptedDialogs&)> poTak = [](testkit::ScriptedDialogs&) {};
+};
+
+// The ways a window is closed, and whether the way closes the window.
+enum class Sposob { kPrzycisk, kZamykacz, kPlatnik, kFolder, kWyborListy, kKoniecProgramu };
+
+const char* Opis(Sposob s) {
+  switch (s) {
+    case Sposob::kPrzycisk:
+      return "przycisk";
+    case Sposob::kZamykacz:
+      return "zamykacz";
+    case Sposob::kPlatnik:
+      return "płatnik XYZ";
+    case Sposob::kFolder:
+      return "folder Druga";
+    case Sposob::kWyborListy:
+      return "lista Umowy";
+    case Sposob::kKoniecProgramu:
+      return "koniec programu";
+  }
+  return "";
+}
+
+// A path of the system as a path relative to the home folder.
+std::string WzgledemDomu(const testkit::DataFolder& folder, const std::string& sciezka) {
+  return std::filesystem::relative(platform::LinuxPath(sciezka), folder.Home()).generic_string();
+}
+
+TEST_F(OknaWszystkichTest, EveryWindowHoldingTypingAsksOnEveryWayOfClosing) {
+  const std::string dokumenty = "Trelvin/ABC/Dokumenty/";
+  const std::vector<OknoZWpisami> okna = {
+      {"godziny", &frmlista,
+       [](testkit::ScriptedDialogs&) {
+         NaZakladce(1)();
+         ZakladkiListy().godziny.txtSta2.SetText("100");
+         ZakladkiListy().godziny.txtIl2.Type("10");
+       },
+       [] { frmlista->koniecH.Click(); },
+       [this] {
+         return WzgledemDomu(
+             folder, SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "Etat", "0903"));
+       }},
+      {"dodatki", &frmlista,
+       [](testkit::ScriptedDialogs&) {
+         NaZakladce(2)();
+         ZakladkiListy().dodatki.txtDodatek1.SetText("500");
+       },
+       [] { frmlista->koniecH.Click(); },
+       [this] {
+         return WzgledemDomu(
+             folder, SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "Etat", "0903"));
+       }},
+      {"trzynastka", &frmlista,
+       [](testkit::ScriptedDialogs& d) {
+         d.Answer(answer::kOk);
+         NaZakladce(3)();
+         ZakladkiListy().trzynastki.txtOdKwoty.SetText("6500");
+         ZakladkiListy().trzynastki.txtWskaznik.SetText("8,5");
+       },
+       [] { frmlista->koniecH.Click(); },
+       [this] {
+         return WzgledemDomu(
+             folder, SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "Etat", "0903"));
+       }},
+      {"dokumenty: Kierownik", &frmDokumentWord,
+       [](testkit::ScriptedDialogs&) {
+         OtworzDokumenty();
+         frmDokumentWord->txtKierownik.SetText("Anna Kierownik");
+       },
+       [] { frmDokumentWord->cmdKoniec.Click(); },
+       [] { return std::string("Trelvin/ABC/Platnik/daneK.dat"); }},
+      {"do ZUS: zestawy", &frmDoZUS,
+       [](testkit::ScriptedDialogs&) {
+         frmTrelvin->mnuDoZUS.Click();
+         frmDoZUS->txtZestawZUS.SetText("C");
+       },
+       [] { frmDoZUS->Command2.Click(); }, [] { return std::string("Trelvin/ABC/instal.dat"); }},
+      {"E 101 strona 1", &frmE101,
+       [](testkit::ScriptedDialogs&) {
+         OtworzE101();
+         frmE101->txtPoprzednie.SetText("KOWALSKA");
+       },
+       [] { frmE101->cmdKoniec.Click(); }, [dokumenty] { return dokumenty + "E101_1"; }},
+      {"E 101 strona 2", &frmE101_2,
+       [](testkit::ScriptedDialogs&) {
+         OtworzE101();
+         frmE101->CmdZaladuj2strone.Click();
+         frmE101_2->txtNazwa6.SetText("ZUS Oddział Kalisz");
+       },
+       [] { frmE101_2->cmdKoniec.Click(); }, [dokumenty] { return dokumenty + "E101_2"; }},
+      {"porządkowanie: nowy numer", &frmSortujKadrowe,
+       [](testkit::ScriptedDialogs& d) {
+         frmlista->cmdSortujZbior.Click();
+         d.Type("7");
+         frmSortujKadrowe->MSFlexGrid7.ClickCell(1, 1);
+       },
+       [] { frmSortujKadrowe->cmdKoniec.Click(); },
+       [] { return std::string("Trelvin/ABC/person/Etat.per"); }},
+      {"instalacja list: nazwa", &frmInstalacja,
+       [](testkit::ScriptedDialogs&) {
+         frmTrelvin->instalacjalist.Click();
+         frmInstalacja->lstListaI.ClickItem(0);
+         frmInstalacja->cmdaktual.Click();
+         frmInstalacja->txtNazwaListy1.SetText("Nauczyciele");
+       },
+       [] { frmInstalacja->cmdKoniec.Click(); },
+       [] { return std::string("Trelvin/ABC/instal.dat"); }},
+      {"edytor listów", &frmRTFEdycja,
+       [](testkit::ScriptedDialogs&) {
+         OtworzDokumenty();
+         WybierzDokument("Dodatek trudnościowy");
+         frmRTFEdycja->rtfDokument.Type("Pismo");
+       },
+       [] { frmRTFEdycja->cmdKoniec.Click(); }, [dokumenty] { return dokumenty + "Pismo.rtf"; },
+       [this](testkit::ScriptedDialogs& d) {
+         d.ChooseFile((folder.Path() / "ABC" / "Dokumenty" / "Pismo.rtf").string());
+       }},
+  };
+  const Sposob sposoby[] = {Sposob::kPrzycisk, Sposob::kZamykacz,   Sposob::kPlatnik,
+                            Sposob::kFolder,   Sposob::kWyborListy, Sposob::kKoniecProgramu};
+  for (const OknoZWpisami& o : okna) {
+    for (Sposob sposob : sposoby) {
+      for (int odpowiedz : {answer::kYes, answer::kNo}) {
+        SCOPED_TRACE(std::string(o.nazwa) + ", " + Opis(sposob) +
+                     (odpowiedz == answer::kYes ? ", Tak" : ", Nie"));
+        // The save dialog of a run before made its folder the current one.
+        platform::ChDir(folder.Text());
+        Uruchom();
+        o.otworzIWpisz(dialogi);
+        ASSERT_TRUE(o.forma->IsLoaded());
+        const std::string pytanie =
+            "Okno „" + o.forma->Touch().Caption() + "” ma niezapisane zmiany. Zapisać je?";
+        const bool zamyka = sposob != Sposob::kWyborListy || o.forma == &frmlista;
+        const std::string plik = o.plik();
+        const auto przed = Pliki();
+        if (zamyka) {
+          dialogi.Answer(odpowiedz);
+          if (odpowiedz == answer::kYes)
+            o.poTak(dialogi);
+        }
+        const std::size_t pokazane = dialogi.Shown().size();
+        trelvin_test::ZapisKonca koniecProgramu;
+        testkit::PrinterCapture drukarka;
+
+        switch (sposob) {
+          case Sposob::kPrzycisk:
+            o.koniec();
+            break;
+          case Sposob::kZamykacz:
+            o.forma->Touch().Close();
+            break;
+          case Sposob::kPlatnik:
+            WybierzXYZ();
+            break;
+          case Sposob::kFolder:
+            ZmienFolderDanych();
+            break;
+          case Sposob::kWyborListy:
+            testkit::WybierzListeWOknie(kUmowy);
+            break;
+          case Sposob::kKoniecProgramu:
+            frmTrelvin->cmdKoniec.Click();
+            break;
+        }
+
+        std::vector<std::string> zmienione;
+        for (const std::string& plik : testkit::ChangedEntries(przed, Pliki())) {
+          if (!plik.ends_with("instalka.dat"))
+            zmienione.push_back(plik);
+        }
+        if (!zamyka) {
+          EXPECT_EQ(dialogi.Shown().size(), pokazane) << "a question";
+          EXPECT_TRUE(o.forma->IsLoaded());
+          EXPECT_EQ(zmienione, std::vector<std::string>{});
+          continue;
+        }
+        ASSERT_GT(dialogi.Shown().size(), pokazane) << "no question";
+        EXPECT_EQ(dialogi.Shown()[pokazane].prompt, pytanie);
+        if (odpowiedz == answer::kNo) {
+          EXPECT_EQ(zmienione, std::vector<std::string>{});
+        } else {
+          ASSERT_EQ(zmienione.size(), 1U) << ::testing::PrintToString(zmienione);
+          EXPECT_TRUE(zmienione[0].starts_with(plik)) << zmienione[0];
+        }
+        if (sposob != Sposob::kWyborListy) {
+          EXPECT_FALSE(o.forma->IsLoaded());
+        }
+        EXPECT_EQ(koniecProgramu.konce, sposob == Sposob::kKoniecProgramu ? 1 : 0);
+      }
+    }
+  }
+}
+
+// The card opened from Etat's payroll list window, then Umowy chosen in the
+// chooser, which opens Umowy's list window: the card's "Koniec" shows Etat's
+// list window again, not Umowy's.
+TEST_F(OknaWszystkichTest, TheCardsKoniecOpensThePayrollListWindowOfItsOwnList) {
+  Uruchom();
+  OtworzKarte();
+  testkit::WybierzListeWOknie(kUmowy);
+  ASSERT_EQ(frmlista->Wybrana().skrotListy, "Umowy");
+
+  frmOsoba1->cmdKoniecP.Click();
+
+  EXPECT_FALSE(frmOsoba1.IsLoaded());
+  ASSERT_TRUE(frmlista.IsLoaded());
+  EXPECT_EQ(frmlista->Wybrana().skrotListy, "Etat");
+  EXPECT_EQ(frmlista->lbDatalistyk.Caption(), "31-03-2009");
+}
+
+// A value the window worked out is no typing: PIT-4 after "Wylicz" closes
+// without a question and writes nothing.
+TEST_F(OknaWszystkichTest, Pit4AfterItsComputationClosesWithoutAQuestion) {
+  Uruchom();
+  frmTrelvin->mnuPit4.Click();
+  frmPit4->CmdWyliczPIT4.Click();
+  frmPit4->cmdWylicz.Click();
+  const auto przed = Pliki();
+  const std::size_t pokazane = dialogi.Shown().size();
+
+  frmPit4->CmdKoniecPit4.Click();
+
+  EXPECT_FALSE(frmPit4.IsLoaded());
+  EXPECT_EQ(dialogi.Shown().size(), pokazane);
+  EXPECT_EQ(testkit::ChangedEntries(przed, Pliki()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 
 namespace trelvin {
 
-FrmDoZUS::FrmDoZUS() : Form("frmDoZUS") {
+FrmDoZUS::FrmDoZUS() : OknoZeZmianami("frmDoZUS") {
   SetCaption("Przygotowanie i transmisja do ZUS");
   Label1.SetCaption("Zestawy zbiorów do połączenia");
   cmdZachowaj.SetCaption("&Zachowaj");
@@ -55,11 +55,13 @@ FrmDoZUS::FrmDoZUS() : Form("frmDoZUS") {
   CmdWykonajRCA.Click.Connect([this] { CmdWykonajRCA_Click(); });
   cmdZgloszeniaZUA.Click.Connect([this] { cmdZgloszeniaZUA_Click(); });
   Command2.Click.Connect([this] { Command2_Click(); });
+  SledzZmiany({&chkDolaczTrzynastke, &txtTerminPlatnosci});
 }
 
 // The set letters come from the registry's first line; a payer without a
 // registry shows none and keeps the letters in force.
 void FrmDoZUS::Form_Load() {
+  const Wczytanie wczytanie(*this);
   miesiac_ = BiezacyMiesiac();
   txtTerminPlatnosci.SetText(TerminPlatnosciZUS);
   TerminPlatnosciZUS = txtTerminPlatnosci.Text();
@@ -96,6 +98,11 @@ void FrmDoZUS::cmdZachowaj_Click() {
   }
   ZestawZUS = wMocy;
   txtZestawZUS.SetText(zestaw);
+  ZmianyZapisane();
+}
+
+void FrmDoZUS::ZapiszZmianyOkna() {
+  cmdZachowaj_Click();
 }
 
 // The grid shows the set of the window's month, whatever list date is in force

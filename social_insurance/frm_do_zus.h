@@ -1,13 +1,15 @@
 // The transfer window frmDoZUS ("Przygotowanie i transmisja do ZUS"): the letters
 // of the lists whose month is joined for the social-insurance program, stored in
 // the payer's list registry, the build and merge of the month's contribution
-// set, and the opening of its grid.
+// set, and the opening of its grid. Letters typed are typing until "Zachowaj"
+// stores them (OknoZeZmianami).
 #pragma once
 
 #include <string>
 
 #include "common/lista_okna.h"
 #include "common/miesiac_okna.h"
+#include "common/okno_ze_zmianami.h"
 #include "platform/check_box.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -18,7 +20,7 @@
 
 namespace trelvin {
 
-class FrmDoZUS : public platform::Form {
+class FrmDoZUS : public OknoZeZmianami {
  public:
   FrmDoZUS();
 
@@ -43,6 +45,8 @@ class FrmDoZUS : public platform::Form {
 
  protected:
   void Form_Load() override;
+  // "Zachowaj".
+  void ZapiszZmianyOkna() override;
 
  private:
   void cmdZachowaj_Click();

@@ -141,7 +141,7 @@ class PelnyZestawTest : public KeduTest {
     frmDoZUS->txtZestawZUS.SetText("");
   }
   void TearDown() override {
-    frmDoZUS.Unload();
+    frmDoZUS.Destroy();
     KeduTest::TearDown();
   }
 
@@ -882,7 +882,7 @@ TEST_F(PelnyZestawTest, TheFilesChargeTheRatesOfTheSetsYear) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     testkit::ZmienDateListy("15-10-2009");
-    frmDoZUS.Unload();
+    frmDoZUS.Destroy();
     frmDoZUS->txtTerminPlatnosci.SetText("15");
     frmDoZUS->txtZestawZUS.SetText("");
     testkit::ZapiszStawki(SciezkaDanych, {testy_zus::StawkiZus(), testy_zus::StawkiZus2010()});

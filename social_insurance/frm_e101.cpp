@@ -44,7 +44,7 @@ void PokazE101() {
   frmE101.Show();
 }
 
-FrmE101::FrmE101() : Form("frmE101") {
+FrmE101::FrmE101() : OknoZeZmianami("frmE101") {
   UstawKontrolki();
   UstawPolozenie();
   UlozOkno();
@@ -53,6 +53,7 @@ FrmE101::FrmE101() : Form("frmE101") {
   cmdDrukuj.Click.Connect([this] { cmdDrukuj_Click(); });
   CmdZaladuj2strone.Click.Connect([this] { CmdZaladuj2strone_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+  SledzZmiany();
 }
 
 void FrmE101::UstawKontrolki() {
@@ -190,6 +191,7 @@ void FrmE101::UlozOkno() {
 // one the person file does not hold leaves the boxes of his personal record
 // empty.
 void FrmE101::Form_Load() {
+  const Wczytanie wczytanie(*this);
   klucz_ = IdWybranejOsoby;
   lista_ = ListaWybranejOsoby;
   nazwisko_ = NazwiskoWybranejOsoby;

@@ -3,10 +3,13 @@
 // employee's records and the payer; its drawing, printout and picture file; and
 // the way to page 2. Opened from the personnel documents window; it keeps the
 // employee it was opened for, whom a later choice elsewhere does not change.
+// What is typed is typing until "Drukuj" saves the page's picture
+// (OknoZeZmianami).
 #pragma once
 
 #include <string>
 
+#include "common/okno_ze_zmianami.h"
 #include "platform/check_box.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
@@ -21,7 +24,7 @@
 
 namespace trelvin {
 
-class FrmE101 : public platform::Form {
+class FrmE101 : public OknoZeZmianami {
  public:
   FrmE101();
   // The key of the employee the window was opened for.
@@ -119,6 +122,8 @@ class FrmE101 : public platform::Form {
 
  protected:
   void Form_Load() override;
+  // "Drukuj": the page printed and saved as a bitmap.
+  void ZapiszZmianyOkna() override;
 
  private:
   void UstawKontrolki();

@@ -17,7 +17,7 @@ constexpr int kSzerokoscRamki = 11175;
 
 }  // namespace
 
-FrmE101_2::FrmE101_2() : Form("frmE101_2") {
+FrmE101_2::FrmE101_2() : OknoZeZmianami("frmE101_2") {
   UstawKontrolki();
   UstawPolozenie();
   UlozOkno();
@@ -25,6 +25,7 @@ FrmE101_2::FrmE101_2() : Form("frmE101_2") {
   VScroll1.Scroll.Connect([this] { VScroll1_Change(); });
   cmdDrukuj.Click.Connect([this] { cmdDrukuj_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+  SledzZmiany();
 }
 
 void FrmE101_2::UstawKontrolki() {
@@ -141,6 +142,7 @@ void FrmE101_2::UlozOkno() {
 
 // The page opened alone takes the chosen employee; page 1 then gives its own.
 void FrmE101_2::Form_Load() {
+  const Wczytanie wczytanie(*this);
   klucz_ = IdWybranejOsoby;
   nazwisko_ = NazwiskoWybranejOsoby;
   dataListy_ = DataListy;
@@ -149,8 +151,13 @@ void FrmE101_2::Form_Load() {
 }
 
 void FrmE101_2::PokazDla(const std::string& klucz, const std::string& nazwisko) {
-  if (IsLoaded() && klucz != klucz_)
+  if (IsLoaded() && klucz != klucz_) {
     Unload();
+    if (IsLoaded()) {
+      Show();
+      return;
+    }
+  }
   Show();
   klucz_ = klucz;
   nazwisko_ = nazwisko;

@@ -1,11 +1,13 @@
 // Page 2 of the E 101 certificate, frmE101_2: who pays the posted employee, the
 // legislation that still applies and the competent institution, all typed by the
 // user; its drawing, picture file and printout. Opened from page 1 for page 1's
-// employee, whose surname names its picture file.
+// employee, whose surname names its picture file. What is typed is typing until
+// "Drukuj" saves the page's picture (OknoZeZmianami).
 #pragma once
 
 #include <string>
 
+#include "common/okno_ze_zmianami.h"
 #include "platform/check_box.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
@@ -20,7 +22,7 @@
 
 namespace trelvin {
 
-class FrmE101_2 : public platform::Form {
+class FrmE101_2 : public OknoZeZmianami {
  public:
   FrmE101_2();
 
@@ -87,12 +89,15 @@ class FrmE101_2 : public platform::Form {
   platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
 
   // Shows the page for the employee page 1 keeps. A page still open for another
-  // employee is closed first, so that what was typed for him never goes into
-  // the next one's file.
+  // employee is closed first, after its question about typing, so that what
+  // was typed for him never goes into the next one's file; kept open, it stays
+  // his.
   void PokazDla(const std::string& klucz, const std::string& nazwisko);
 
  protected:
   void Form_Load() override;
+  // "Drukuj": the page printed and saved as a bitmap.
+  void ZapiszZmianyOkna() override;
 
  private:
   void UstawKontrolki();

@@ -146,8 +146,13 @@ StronaE101 FrmE101_2::TrescStrony() const {
 void FrmE101_2::cmdDrukuj_Click() {
   PokazCzystaStrone(Picture1, Picture2);
   RysujStrone(Picture2, TrescStrony());
-  ZapiszStroneE101(Picture2.Picture(), PlikStronyE101("E101_2", nazwisko_));
+  if (ZapiszStroneE101(Picture2.Picture(), PlikStronyE101("E101_2", nazwisko_)))
+    ZmianyZapisane();
   DrukujStroneE101(platform::Printer, Picture2.Picture(), "E 101 strona 2 " + nazwisko_);
+}
+
+void FrmE101_2::ZapiszZmianyOkna() {
+  cmdDrukuj_Click();
 }
 
 }  // namespace trelvin

@@ -198,7 +198,12 @@ void FrmE101::cmdDrukuj_Click() {
   RysujStrone(Picture2, TrescStrony());
   DrukujStroneE101(platform::Printer, Picture2.Picture(),
                    "E 101 strona 1 " + txtNazwisko.Text() + " " + txtImie.Text());
-  ZapiszStroneE101(Picture2.Picture(), PlikStronyE101("E101_1", txtNazwisko.Text()));
+  if (ZapiszStroneE101(Picture2.Picture(), PlikStronyE101("E101_1", txtNazwisko.Text())))
+    ZmianyZapisane();
+}
+
+void FrmE101::ZapiszZmianyOkna() {
+  cmdDrukuj_Click();
 }
 
 }  // namespace trelvin

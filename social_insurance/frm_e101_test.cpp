@@ -247,7 +247,10 @@ TEST_F(FrmE101Test, PageTwoOpensBesidePageOneAndOutlivesIt) {
   frmE101.Show();
   frmE101->CmdZaladuj2strone.Click();
   EXPECT_EQ(frmE101_2->txtNazwa6.Text(), "ZUS Oddział Ostrów");
+  dialogi_.Answer(platform::answer::kNo);
   frmE101_2->cmdKoniec.Click();
+  EXPECT_EQ(dialogi_.Shown().back().prompt,
+            "Okno „Formularz E 101-2 Wspólnoty Europejskie” ma niezapisane zmiany. Zapisać je?");
   EXPECT_FALSE(frmE101_2.IsLoaded());
   EXPECT_TRUE(frmE101.IsLoaded());
 }

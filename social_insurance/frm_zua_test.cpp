@@ -221,7 +221,7 @@ class ZuaTest : public KeduTest {
   }
   void TearDown() override {
     FrmZUA.Unload();
-    frmDoZUS.Unload();
+    frmDoZUS.Destroy();
     KeduTest::TearDown();
   }
 

@@ -108,7 +108,7 @@ class FunduszPracyZestawuTest : public KeduTest {
     frmPodgladWydruku.Unload();
     FrmZborkaL.Unload();
     frmRCP.Unload();
-    frmDoZUS.Unload();
+    frmDoZUS.Destroy();
     KeduTest::TearDown();
   }
 

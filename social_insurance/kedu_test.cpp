@@ -166,7 +166,7 @@ class PlikKeduTest : public KeduTest {
     frmDoZUS->txtZestawZUS.SetText("");
   }
   void TearDown() override {
-    frmDoZUS.Unload();
+    frmDoZUS.Destroy();
     KeduTest::TearDown();
   }
 

@@ -89,7 +89,7 @@ class PeseleCudzoziemcowTest : public KeduTest {
   void TearDown() override {
     FrmZUA.Unload();
     frmRCP.Unload();
-    frmDoZUS.Unload();
+    frmDoZUS.Destroy();
     KeduTest::TearDown();
   }
 

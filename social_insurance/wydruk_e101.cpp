@@ -28,13 +28,15 @@ void DrukujStroneE101(platform::PrintSurface& wydruk, const platform::Picture& s
   }
 }
 
-void ZapiszStroneE101(const platform::Picture& strona, const std::string& plik) {
+bool ZapiszStroneE101(const platform::Picture& strona, const std::string& plik) {
   try {
     if (!platform::FolderExists(FolderDokumentow()))
       platform::MkDir(FolderDokumentow());
     platform::SavePicture(strona, plik);
+    return true;
   } catch (const platform::RuntimeError& blad) {
     PokazBladWLinii(blad.Number(), kKrokZapisuE101);
+    return false;
   }
 }
 

@@ -26,8 +26,8 @@ void DrukujStroneE101(platform::PrintSurface& wydruk, const platform::Picture& s
                       const std::string& nazwa);
 
 // Saves the picture as a bitmap file, replacing an existing one, after making
-// the documents folder when it is missing. A failure shows PokazBladWLinii with
-// kKrokZapisuE101.
-void ZapiszStroneE101(const platform::Picture& strona, const std::string& plik);
+// the documents folder when it is missing; whether it was saved. A failure
+// shows PokazBladWLinii with kKrokZapisuE101.
+bool ZapiszStroneE101(const platform::Picture& strona, const std::string& plik);
 
 }  // namespace trelvin
