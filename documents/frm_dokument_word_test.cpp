@@ -284,7 +284,7 @@ TEST_F(FrmDokumentWordTest, ThePayFractionAndHoursAreCheckedBeforeAnythingIsSave
     EXPECT_EQ(OstatniDialog(), p.komunikat + "|Błąd|48");
     EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "ABC" / "Dokumenty" /
                                          "Umowa o praceNOWAKANNA85123104567.rtf"));
-    frmDokumentWord.Unload();
+    frmDokumentWord.Destroy();
   }
   Otworz();
   Okno().txtEtat1.SetText(" ");

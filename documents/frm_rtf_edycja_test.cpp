@@ -148,7 +148,7 @@ TEST_F(EdytorRtf, SavingForTheEmployeeOnAFullDiskSaysSoAndKeepsTheLetterFiled) {
   const std::string pokazane = testkit::TextOnFullDisk(10, [this] {
     dialogi_.Answer(answer::kYes).Answer(answer::kOk);
     Edytor().cmdZapiszDokumentRTF.Click();
-    return dialogi_.Prompts().back() + "|" + std::to_string(Edytor().DokumentZmieniony());
+    return dialogi_.Prompts().back() + "|" + std::to_string(Edytor().ZmianyWpisane());
   });
   EXPECT_EQ(pokazane,
             testkit::FullDiskMessage("Błąd nr.75 w linii 1", Dokumenty() / PlikOsoby()) + "|1");

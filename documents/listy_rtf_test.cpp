@@ -317,8 +317,8 @@ TEST_F(PismaRtf, APayLetterTakesOnlyATypedAmount) {
     EXPECT_EQ(OstatniDialog(), o.komunikat + "|Błąd|48");
     EXPECT_EQ(Edytor().rtfDokument.Text(), "");
     EXPECT_FALSE(PlikListu("AngażNOWAKANNA85123104567.rtf"));
-    frmRTFEdycja.Unload();
-    frmDokumentWord.Unload();
+    frmRTFEdycja.Destroy();
+    frmDokumentWord.Destroy();
   }
   ZbudujAngaz(0, "2 500,00");
   EXPECT_EQ(Wiersze()[32], kM9 + "    Wynagrodzenie zasadnicze :  2 500,00 słownie" +
@@ -368,8 +368,8 @@ TEST_F(PismaRtf, FileFailuresOfTheLetter) {
 // filled in the editor and no other file is left.
 TEST_F(PismaRtf, ALetterOnAFullDiskIsToldOnceByItsFileAndTheEarlierOneStays) {
   ZbudujAngaz();
-  frmRTFEdycja.Unload();
-  frmDokumentWord.Unload();
+  frmRTFEdycja.Destroy();
+  frmDokumentWord.Destroy();
   const auto przed = testkit::FolderTree(folder_.Path());
   const std::string pokazane = testkit::TextOnFullDisk(10, [this] {
     dialogi_.Answer(answer::kOk);
