@@ -176,17 +176,19 @@ bool ZwolnionyZeWzgleduNaWiek(const Wyliczenie& w) {
 }
 
 // Group "z": no income tax; only the health contribution is withheld from the
-// base pay of the month.
+// base pay of the month, but from an owner's nothing: she pays it herself.
 void RozliczGrupeZ(Wyliczenie& w) {
   w.wyniki.PodatekNetto = 0;
   w.wyniki.PodatekBrutto = 0;
   w.wyniki.PotraceniaOgolem =
-      ZaokraglijDoGroszy(w.wyniki.SkladkaZDRIMiesiaca + w.wyniki.KasaChorych);
+      JestWlascicielem(w) ? 0
+                          : ZaokraglijDoGroszy(w.wyniki.SkladkaZDRIMiesiaca + w.wyniki.KasaChorych);
   w.wyniki.DoWyplaty = w.wyniki.ZasadniczaMiesiaca - w.wyniki.PotraceniaOgolem;
 }
 
 // Group "u" with a base pay of at most 200: a small contract taxed at its flat
-// rate, with the whole health contribution whatever the tax.
+// rate, with the whole health contribution whatever the tax; an owner's tax alone
+// is withheld, as she pays her own contributions herself.
 void RozliczUmoweRyczaltowa(Wyliczenie& w) {
   w.wyniki.SkladkaZDRIMiesiaca =
       ZaokraglijDoGroszyWGore(w.wyniki.PodstawaZdrowotna * w.stawki.StawkaZDIProcent / 100);
@@ -198,8 +200,9 @@ void RozliczUmoweRyczaltowa(Wyliczenie& w) {
   w.wyniki.PodatekNetto = w.wyniki.PodatekBrutto;
   w.wyniki.PodatekKasa = w.wyniki.PodatekBrutto;
   w.wyniki.PotraceniaOgolem =
-      ZaokraglijDoGroszy(w.wyniki.PodatekKasa + w.wyniki.KasaChorych +
-                         w.wyniki.SkladkaZDRIMiesiaca + w.SkladkiPracownika);
+      JestWlascicielem(w) ? ZaokraglijDoGroszy(w.wyniki.PodatekKasa)
+                          : ZaokraglijDoGroszy(w.wyniki.PodatekKasa + w.wyniki.KasaChorych +
+                                               w.wyniki.SkladkaZDRIMiesiaca + w.SkladkiPracownika);
   w.wyniki.DoWyplaty = w.wyniki.ZasadniczaMiesiaca - w.wyniki.PotraceniaOgolem;
 }
 

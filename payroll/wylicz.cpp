@@ -16,6 +16,7 @@
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/kod_wlasciciela.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/rekord_urlopow.h"
@@ -85,10 +86,6 @@ int DniWMiesiacu(const std::string& miesiac, int rok) {
       return 31;
   }
   return 30;
-}
-
-bool JestWlascicielem(const Wyliczenie& w) {
-  return platform::Left(w.placa.KodUbezpieczenia, 3) == "051";
 }
 
 // The working-time index of the stored fraction, as OdczytajEtat reads it:
@@ -170,6 +167,10 @@ void WyliczWszystko(Wyliczenie& w) {
 }
 
 }  // namespace
+
+bool JestWlascicielem(const Wyliczenie& w) {
+  return KodWlasciciela(w.placa.KodUbezpieczenia);
+}
 
 Wyliczenie::Wyliczenie(const DaneWyliczenia& d)
     : dane(d),

@@ -94,6 +94,26 @@ class WyliczWyplateTest : public ::testing::Test {
     ZapiszUrlopy({BlokUrlopow(kKowalskaWyplaty, "150,50")});
   }
 
+  // KOWALSKA as the payer's owner (code "051000") of the group given, her pay
+  // record as given, at the 2009 rates with the owner's health base 3 554,93:
+  // her records written, another employee's results left in the shared state,
+  // and she chosen.
+  static void WybierzWlascicielke(RekordPlacy placa, const std::string& grupa,
+                                  const std::string& wskaznikFP = "") {
+    placa.KodUbezpieczenia = "051000";
+    RekordOsoby osoba = OsobaProdukcji("KOWALSKA", kKowalskaWyplaty, 1);
+    osoba.KodUbezpieczenia = "051000";
+    osoba.Grupa = grupa;
+    osoba.WskaznikFP = wskaznikFP;
+    RekordStawek stawki = StawkiProdukcji("2009", 1.5, 4.5);
+    stawki.KwPodstZDRwlasciciela = 3554.93;
+    testkit::ZapiszStawki(SciezkaDanych, {stawki});
+    ZapiszPlace({placa});
+    ZapiszOsoby({osoba});
+    UstawWynikiInnegoPracownika();
+    Wybierz(kKowalskaWyplaty, "KOWALSKA");
+  }
+
   static void Wybierz(const std::string& klucz, const std::string& nazwisko) {
     IdWybranejOsoby = klucz;
     NazwiskoWybranejOsoby = nazwisko;
@@ -326,20 +346,8 @@ TEST_F(WyliczWyplateTest, UnreadableBirthDateComputesTheMonthWithoutTheAgeRules)
 // before; the group rules still run, so group "w" with indicator "2" takes the
 // Labour Fund base from the full month.
 TEST_F(WyliczWyplateTest, AnOwnerSkipsTheTaxAndPayOutButKeepsTheGroupRules) {
-  RekordPlacy placa = PlacaProdukcji("KOWALSKA", kKowalskaWyplaty, 1);
-  placa.KodUbezpieczenia = "051000";
-  RekordOsoby osoba = OsobaProdukcji("KOWALSKA", kKowalskaWyplaty, 1);
-  osoba.KodUbezpieczenia = "051000";
-  osoba.Grupa = "w";
-  osoba.WskaznikFP = "2";
-  RekordStawek stawki = StawkiProdukcji("2009", 1.5, 4.5);
-  stawki.KwPodstZDRwlasciciela = 3554.93;
-  testkit::ZapiszStawki(SciezkaDanych, {stawki});
-  ZapiszPlace({placa});
-  ZapiszOsoby({osoba});
-  UstawWynikiInnegoPracownika();
+  WybierzWlascicielke(PlacaProdukcji("KOWALSKA", kKowalskaWyplaty, 1), "w", "2");
   PodatekNetto = 412;
-  Wybierz(kKowalskaWyplaty, "KOWALSKA");
 
   EXPECT_TRUE(WyliczWyplate(WybranyPracownik()));
 
@@ -351,6 +359,38 @@ TEST_F(WyliczWyplateTest, AnOwnerSkipsTheTaxAndPayOutButKeepsTheGroupRules) {
   EXPECT_EQ(PodstawaFGSP, 0);
   EXPECT_DOUBLE_EQ(PodstawaZdrowotna, 3554.93);
   EXPECT_DOUBLE_EQ(KasaChorych, 319.94);  // the whole 9 %
+}
+
+// An owner pays her own social and health contributions herself: the groups
+// that pay the base pay less what they withheld ("z", and "u" up to 200)
+// withhold none of them, so that without pay she is paid nothing, not her health
+// contribution as a negative pay-out, and with pay in group "z" her base pay.
+// Every other group pays an owner nothing. Her health base and contribution
+// stay as the card records them.
+TEST_F(WyliczWyplateTest, AnOwnerHasNoneOfHerOwnContributionsWithheld) {
+  const struct {
+    const char* grupa;
+    double zasadnicza, potracenia, doWyplaty;
+  } przypadki[] = {
+      {"a", 0, 0, 0},
+      {"z", 0, 0, 0},
+      {"u", 0, 0, 0},
+      {"z", 3001, 0, 3001},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.grupa) + " " + std::to_string(p.zasadnicza));
+    RekordPlacy placa = PlacaProdukcji("KOWALSKA", kKowalskaWyplaty, 1);
+    placa.Zasadnicza = p.zasadnicza;
+    WybierzWlascicielke(placa, p.grupa);
+
+    EXPECT_TRUE(WyliczWyplate(WybranyPracownik()));
+
+    EXPECT_EQ(PotraceniaOgolem, p.potracenia);
+    EXPECT_EQ(DoWyplaty, p.doWyplaty);
+    EXPECT_EQ(KwotaROR, 0);
+    EXPECT_DOUBLE_EQ(PodstawaZdrowotna, 3554.93);
+    EXPECT_NEAR(KasaChorych + SkladkaZDRIMiesiaca, 319.94, 1e-9);  // the whole 9 %
+  }
 }
 
 // Before the pay record is read the message gives the number the caller knows.

@@ -76,6 +76,11 @@ struct Wyliczenie {
   double PodatekOdZasilkowZUS = 0;
 };
 
+// The payer's owner (an insurance code beginning "051"): she leaves the
+// calculation after her full health contribution, is paid nothing by the
+// stages of the pay-out, and pays her own contributions herself.
+bool JestWlascicielem(const Wyliczenie& w);
+
 // Step 5, after the holiday pay: the list year and month, the days of the
 // month, the base days (31 for an owner in a month of 31), the sick days (the
 // four periods' days rounded half to even), the unpaid days, the days not

@@ -161,6 +161,40 @@ TEST_F(DrukListyTest, ATotalIsTheSumOfTheAmountsPrintedAboveIt) {
   EXPECT_EQ(std::count(sumy.begin(), sumy.end(), "12.34"), 2) << "the dues, all the deductions";
 }
 
+// An owner without pay on the list (code "051000"), whose card records her own
+// health contribution of 432,54 that she pays herself: nothing is withheld from
+// her pay, so her net after deductions, her net and her pay-out are none, and
+// the list's totals are what its two employees are paid, 2 000,00; her
+// contribution stays on her line and in the list's health total.
+TEST_F(DrukListyTest, AnOwnerWithoutPayIsPaidNothingAndTheTotalsAreWhatIsPaid) {
+  std::vector<RekordKarty> karty = Pracownicy(2);
+  RekordKarty wlascicielka = testkit::Karta("Wlascicielka", "Ewa", "7501011234", "31-03-2009");
+  wlascicielka.KodUbezpieczenia = "051000";
+  wlascicielka.PodstawaZdrowotna = 4806;
+  wlascicielka.KasaChorych = 432.54;
+  karty.push_back(wlascicielka);
+  ZapiszKarty(karty);
+  dialogi.Answer(answer::kYes);
+  DrukujListePlacPoPytaniu(AktualnaLista());
+
+  const std::vector<std::string>& linie = drukarka.Texts();
+  EXPECT_EQ(LinieZ(linie, "-432,54"), 0) << "withheld from no pay";
+  EXPECT_EQ(LinieZ(linie, "|  432,54|"), 2) << "her line and the health total";
+  const auto podsumowanie = std::find_if(linie.begin(), linie.end(), [](const std::string& l) {
+    return l.find("| Podsumowanie") != std::string::npos;
+  });
+  ASSERT_NE(podsumowanie, linie.end());
+  EXPECT_NE(podsumowanie->find("|  2000,00|   2000,00| Podsumowanie"), std::string::npos)
+      << "after deductions and net: " << *podsumowanie;
+  ASSERT_LT(std::distance(linie.begin(), podsumowanie) + 3, static_cast<long>(linie.size()));
+  EXPECT_NE(podsumowanie[3].find("|   2000,00|"), std::string::npos)
+      << "to pay: " << podsumowanie[3];
+  const std::vector<std::string> sumy = LinieSum();
+  EXPECT_EQ(std::count(sumy.begin(), sumy.end(), "2000"), 5)
+      << "base pay, after deductions, net, to pay, gross";
+  EXPECT_EQ(std::count(sumy.begin(), sumy.end(), "432.54"), 1) << "her health contribution";
+}
+
 TEST_F(DrukListyTest, SumsFileFollowsTheSwitchesAndBenefitsOfItsEmployees) {
   std::vector<RekordKarty> karty = Pracownicy(2);
   karty[0].Brutto = 1000.005;

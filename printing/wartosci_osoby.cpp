@@ -6,16 +6,22 @@
 #include "common/zmiene.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/kod_wlasciciela.h"
 
 namespace trelvin {
 namespace {
 
 constexpr const char* kKodNieplatny = "331";
 
+// Everything withheld from the pay. An owner pays her own social and health
+// contributions herself: her card records them, but none is withheld from her pay.
 double RazemPotracen(const RekordKarty& k) {
+  const bool wlasneSkladki = KodWlasciciela(k.KodUbezpieczenia);
+  const auto potracona = [wlasneSkladki](double skladka) { return wlasneSkladki ? 0.0 : skladka; };
   return k.ZFMRata + k.KZPRata + k.KZPSkladka + k.PotraceniaInne + k.ZwiazekZawodowy +
-         k.Solidarnosc + k.PZU + k.Potracenie1 + k.Potracenie2 + k.SkladkaZDRI + k.PodatekNetto +
-         k.KasaChorych + k.SkladkaChorobowa + k.SkladkaRentowa + k.SkladkaEmerytalna;
+         k.Solidarnosc + k.PZU + k.Potracenie1 + k.Potracenie2 + potracona(k.SkladkaZDRI) +
+         k.PodatekNetto + potracona(k.KasaChorych) + potracona(k.SkladkaChorobowa) +
+         potracona(k.SkladkaRentowa) + potracona(k.SkladkaEmerytalna);
 }
 
 // The four sick periods counted by their code: "331" on one side, any other on

@@ -15,7 +15,7 @@ namespace trelvin {
 enum class OdmianaListy { kWydruk, kPodglad };
 
 struct WartosciOsoby {
-  double RazemPotracen = 0;     // every deduction but Potracenie3
+  double RazemPotracen = 0;     // every deduction but Potracenie3; no owner's own contribution
   double Brutto = 0;            // the card's gross pay rounded to grosze
   double PoPotraceniach = 0;    // Brutto less RazemPotracen
   double Zasilki = 0;           // the benefits paid with the pay

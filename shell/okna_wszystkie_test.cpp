@@ -435,8 +435,10 @@ TEST_F(OknaWszystkichTest, TheMainWindowsWindowsDoTheSameAfterEveryChange) {
       {"druki kadrowe: lista obecności", &frmDrukiKadr, [] { frmTrelvin->Kadry.Click(); },
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmDrukiKadr->cmdListaObecnosci.Click(); }},
+      // Etat and Umowy are computed for March but not printed: the summary says
+      // its totals leave them out.
       {"zbiorówka list: Drukuj", &FrmZborkaL, [] { frmTrelvin->ZbiorkaL.Click(); }, NicNieWpisane,
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Answer(answer::kOk); },
        [] { FrmZborkaL->cmdDrukuj.Click(); }},
   });
 }

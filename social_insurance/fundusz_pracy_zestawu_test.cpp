@@ -8,6 +8,7 @@
 // output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -206,14 +207,17 @@ class FunduszPracyZestawuTest : public KeduTest {
   }
 
   // The summary of the set printed from the lists' sums files, with the
-  // additional-payments section (and the hours') when asked; its lines.
-  Linie DrukujZbiorke(bool zDodatkami = false, bool zGodzinami = false) {
+  // additional-payments section (and the hours') when asked, its note of the
+  // lists it leaves out answered when `zUwaga`; its lines.
+  Linie DrukujZbiorke(bool zDodatkami = false, bool zGodzinami = false, bool zUwaga = false) {
     SymbolZestawu = "A";
     FrmZborkaL.Unload();
     FrmZborkaL->Check1.SetValue(zGodzinami ? 1 : 0);
     FrmZborkaL->Check2.SetValue(zDodatkami ? 1 : 0);
     testkit::PrinterCapture drukarka;
     dialogi.Answer(platform::answer::kYes);
+    if (zUwaga)
+      dialogi.Answer(platform::answer::kOk);
     FrmZborkaL->cmdDrukuj.Click();
     return drukarka.Texts();
   }
@@ -252,6 +256,36 @@ TEST_F(FunduszPracyZestawuTest, TheListsAndTheSummaryChargeTheLabourFundOfTheWho
   EXPECT_EQ(KwotaSkladki(Podglad("B", 2), "Fundusz Pracy"), "36,75") << "list B's preview";
   EXPECT_EQ(KwotaSkladki(DrukujListe("A", 1), "Fundusz Pracy"), "147,00") << "list A's printout";
   EXPECT_EQ(KwotaSkladki(DrukujZbiorke(), "Fundusz Pracy"), "183,75") << "the set summary";
+}
+
+// List B of the set has March computed but its payroll list not printed: the
+// set's file declares NOWAK's FGŚP of both lists, 7,50, while the summary has
+// only list A's printed sums, 6,00. It says on paper, under its totals, and on
+// screen that they leave list B out.
+TEST_F(FunduszPracyZestawuTest, TheSummaryNamesAListOfTheSetComputedButNotPrinted) {
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"),
+                       {KartaMarca("NOWAK", "JAN", "80051512341", 6000)});
+  testkit::ZapiszKarty(SciezkaPlikuKart("B", "2603"),
+                       {KartaMarca("NOWAK", "JAN", "80051512341", 1500)});
+  ZbudujZestaw();
+  DrukujListe("A", 1);
+
+  const Linie zbiorka = DrukujZbiorke(false, false, true);
+
+  EXPECT_EQ(plik.fgsp, "0000000750") << "the file's FGŚP";
+  EXPECT_EQ(FunduszeWydruku(zbiorka).fgsp, "6,00") << "the set summary";
+  EXPECT_EQ(
+      std::count_if(zbiorka.begin(), zbiorka.end(),
+                    [](const std::string& l) {
+                      return l.ends_with(" UWAGA: Sumy są niepełne: nie obejmują listy płac B.");
+                    }),
+      2)
+      << "under both totals";
+  ASSERT_FALSE(dialogi.Shown().empty());
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            "Sumy są niepełne: nie obejmują listy płac B.\n"
+            "Miesiąc 03 2026 tej listy jest policzony, ale lista płac nie została wydrukowana.\n"
+            "Wydrukuj tę listę płac, a potem zbiorówkę ponownie.");
 }
 
 // A person on two titles of different insurance codes and lists, or on two

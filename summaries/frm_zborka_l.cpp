@@ -3,10 +3,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/miesiac_okna.h"
+#include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/printer.h"
 #include "printing/wiersze_wydruku.h"
@@ -69,18 +71,20 @@ void FrmZborkaLOkno::cmdDrukuj_Click() {
     const auto drukuj = [&](const std::string& linia) {
       DrukujWiersz(wydruk, MarginesWydruku, {linia});
     };
-    BudujZbiorke({.okres = miesiac_.Okres(),
-                  .odmiana = OdmianaZbiorki::kWydruk,
-                  .zGodzin = Check1.Value() == 1,
-                  .zDodatkow = Check2.Value() == 1,
-                  .naglowek = drukuj,
-                  .tresc = drukuj},
-                 krok);
+    const std::vector<std::string> niewydrukowane =
+        BudujZbiorke({.okres = miesiac_.Okres(),
+                      .odmiana = OdmianaZbiorki::kWydruk,
+                      .zGodzin = Check1.Value() == 1,
+                      .zDodatkow = Check2.Value() == 1,
+                      .naglowek = drukuj,
+                      .tresc = drukuj},
+                     krok);
     drukuj(LiniaPodwojna);
     wydruk.Print();
     wydruk.Print();
     drukuj("     Sprawdził .......................");
     wydruk.EndDoc();
+    PowiedzONiewydrukowanych(niewydrukowane);
   } catch (const platform::RuntimeError& e) {
     ZakonczWydrukPoBledzie(wydruk, e.Number(), krok);
   }
@@ -98,13 +102,15 @@ void FrmZborkaLOkno::CmdPodglad_Click() {
   LstPodgladZbiorowkiL.Clear();
   int krok = kKrokUstawienia;
   try {
-    BudujZbiorke({.okres = miesiac_.Okres(),
-                  .odmiana = OdmianaZbiorki::kPodglad,
-                  .zGodzin = Check1.Value() == 1,
-                  .zDodatkow = Check2.Value() == 1,
-                  .naglowek = [this](const std::string& l) { lstGlowaZbiorowki.AddItem(l); },
-                  .tresc = [this](const std::string& l) { LstPodgladZbiorowkiL.AddItem(l); }},
-                 krok);
+    const std::vector<std::string> niewydrukowane =
+        BudujZbiorke({.okres = miesiac_.Okres(),
+                      .odmiana = OdmianaZbiorki::kPodglad,
+                      .zGodzin = Check1.Value() == 1,
+                      .zDodatkow = Check2.Value() == 1,
+                      .naglowek = [this](const std::string& l) { lstGlowaZbiorowki.AddItem(l); },
+                      .tresc = [this](const std::string& l) { LstPodgladZbiorowkiL.AddItem(l); }},
+                     krok);
+    PowiedzONiewydrukowanych(niewydrukowane);
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), krok);
   }
@@ -112,6 +118,20 @@ void FrmZborkaLOkno::CmdPodglad_Click() {
 
 void FrmZborkaLOkno::cmdKoniec_Click() {
   Unload();
+}
+
+// The lists the summary's totals left out, computed for the month but not
+// printed, told once the summary is printed or shown.
+void FrmZborkaLOkno::PowiedzONiewydrukowanych(const std::vector<std::string>& skroty) {
+  if (skroty.empty())
+    return;
+  const std::vector<std::string> uwaga = UwagaONiewydrukowanych(skroty, miesiac_.Okres());
+  std::string tekst;
+  for (const std::string& linia : uwaga)
+    tekst += linia + "\n";
+  tekst += skroty.size() == 1 ? "Wydrukuj tę listę płac, a potem zbiorówkę ponownie."
+                              : "Wydrukuj te listy płac, a potem zbiorówkę ponownie.";
+  platform::MsgBox(tekst, platform::mb::kExclamation, Caption());
 }
 
 }  // namespace trelvin

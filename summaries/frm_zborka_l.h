@@ -3,6 +3,9 @@
 // summary of the current set's lists for the list date's month.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "common/miesiac_okna.h"
 #include "platform/check_box.h"
 #include "platform/command_button.h"
@@ -35,6 +38,8 @@ class FrmZborkaLOkno : public platform::Form {
   void cmdDrukuj_Click();
   void CmdPodglad_Click();
   void cmdKoniec_Click();
+
+  void PowiedzONiewydrukowanych(const std::vector<std::string>& skroty);
 
   // The payer and list date the window was opened at: the summary printed or
   // previewed is of that date's month.

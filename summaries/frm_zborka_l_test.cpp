@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,10 +15,13 @@
 
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
+#include "common/lista_okna.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "printing/lista_plac.h"
+#include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
@@ -117,9 +121,12 @@ class ZbiorkaListTest : public ::testing::Test {
     ZapiszPlikSumListy(SciezkaPlikuSum(skrot, "0903"), sumy);
   }
 
-  // The printed lines without the margin, blank lines kept blank.
-  std::vector<std::string> Wydruk() {
+  // The printed lines without the margin, blank lines kept blank; the note of
+  // the lists the totals leave out answered when `zUwaga`.
+  std::vector<std::string> Wydruk(bool zUwaga = false) {
     dialogi.Answer(answer::kYes);
+    if (zUwaga)
+      dialogi.Answer(answer::kOk);
     FrmZborkaL->cmdDrukuj.Click();
     std::vector<std::string> linie;
     for (const std::string& l : drukarka.Texts())
@@ -181,6 +188,127 @@ TEST_F(ZbiorkaListTest, AListWithoutSumsIsLeftOutAndTheTotalsEqualTheOtherList) 
             "|  2/1.5  |        |        - |       - |      - |        - |       - "
             "|       - |       - |       - |        - |Razem Listy");
   EXPECT_EQ(w[kPoczatekBlokow + 12], kPodwojnaZbiorki);
+}
+
+// List BUD of the set has March computed (its card file is there) but its
+// payroll list not printed (no sums file): the totals leave it out, so under the
+// lists' totals and under the closing block the printout and the preview say
+// which list and that the totals are incomplete, and the window says it on
+// screen. List INNA, of another set, and a list with no computed month are not
+// named.
+TEST_F(ZbiorkaListTest, AListComputedButNotPrintedIsNamedUnderEveryTotal) {
+  ZapiszSumy("ADM", SumyAdministracji());
+  const std::vector<RekordKarty> karta = {
+      testkit::Karta("NOWAK", "JAN", "80051512341", "15-03-2009")};
+  testkit::ZapiszKarty(SciezkaPlikuKart("BUD", "0903"), karta);
+  testkit::ZapiszKarty(SciezkaPlikuKart("INNA", "0903"), karta);
+  const std::vector<std::string> uwaga = {
+      " UWAGA: Sumy są niepełne: nie obejmują listy płac BUD.",
+      " Miesiąc 03 2009 tej listy jest policzony, ale lista płac nie została wydrukowana."};
+  const std::string komunikat =
+      "Sumy są niepełne: nie obejmują listy płac BUD.\n"
+      "Miesiąc 03 2009 tej listy jest policzony, ale lista płac nie została wydrukowana.\n"
+      "Wydrukuj tę listę płac, a potem zbiorówkę ponownie.";
+
+  const std::vector<std::string> w = Wydruk(true);
+  dialogi.Answer(answer::kOk);
+  const std::vector<std::string> podglad = Podglad();
+
+  for (const std::vector<std::string>* linie : {&w, &podglad}) {
+    // Under the totals block: its ruling, then the note.
+    const auto razem = std::find_if(linie->begin(), linie->end(), [](const std::string& l) {
+      return l.find("|Razem Listy") != std::string::npos;
+    });
+    ASSERT_LT(std::distance(linie->begin(), razem) + 3, static_cast<long>(linie->size()));
+    EXPECT_EQ(razem[1], kPodwojnaZbiorki);
+    EXPECT_EQ(std::vector<std::string>(razem + 2, razem + 4), uwaga);
+    // Under the closing block's last total.
+    const auto skladki = std::find_if(linie->begin(), linie->end(), [](const std::string& l) {
+      return l.find("Razem składki ubezpieczeniowe zakładu") != std::string::npos;
+    });
+    ASSERT_LT(std::distance(linie->begin(), skladki) + 2, static_cast<long>(linie->size()));
+    EXPECT_EQ(std::vector<std::string>(skladki + 1, skladki + 3), uwaga);
+    EXPECT_EQ(std::count_if(linie->begin(), linie->end(),
+                            [](const std::string& l) { return l.find("UWAGA") == 1; }),
+              2);
+  }
+  ASSERT_EQ(dialogi.Shown().size(), 3u);  // the printer question, then the two notes
+  for (std::size_t i : {1u, 2u}) {
+    EXPECT_EQ(dialogi.Shown()[i].prompt, komunikat);
+    EXPECT_EQ(dialogi.Shown()[i].title, "Zbiorówka z list płac");
+    EXPECT_EQ(dialogi.Shown()[i].style, platform::mb::kExclamation);
+  }
+}
+
+// List ADM of March with two employees paid 1 000,00 each and an owner
+// without pay whose card records her own health contribution of 432,54, which
+// she pays herself: the list printed, the summary's block of ADM and its totals
+// give after deductions, net and to pay what the employees are paid, 2 000,00,
+// and the health contribution 432,54 on the NFZ.
+TEST_F(ZbiorkaListTest, AnOwnerWithoutPayLowersNoTotalOfWhatIsPaid) {
+  std::vector<RekordKarty> karty;
+  for (const char* nazwisko : {"NOWAK", "KOWALSKI"}) {
+    RekordKarty k = testkit::Karta(nazwisko, "JAN", "80051512341", "15-03-2009");
+    k.Zasadnicza = 1000;
+    k.Brutto = 1000;
+    k.DoWyplaty = 1000;
+    karty.push_back(k);
+  }
+  RekordKarty wlascicielka = testkit::Karta("WIŚNIEWSKA", "EWA", "75010112345", "15-03-2009");
+  wlascicielka.KodUbezpieczenia = "051000";
+  wlascicielka.PodstawaZdrowotna = 4806;
+  wlascicielka.KasaChorych = 432.54;
+  karty.push_back(wlascicielka);
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), karty);
+  SkrotListy = "ADM";
+  NumerListy = "1";
+  NazwaListy = platform::PadRight("Lista ADM", 33);
+  OkresListy = "0903";
+  LiczbaOsob = LiczbaWierszy = 3;
+  {
+    testkit::PrinterCapture lista;
+    dialogi.Answer(answer::kYes);
+    DrukujListePlacPoPytaniu(AktualnaLista());
+  }
+
+  const std::vector<std::string> w = Wydruk();
+
+  ASSERT_GT(w.size(), kPoczatekBlokow + 13);
+  const std::vector<std::string> blok(w.begin() + kPoczatekBlokow, w.begin() + kPoczatekBlokow + 5);
+  const std::vector<std::string> razem(w.begin() + kPoczatekBlokow + 7,
+                                       w.begin() + kPoczatekBlokow + 12);
+  for (const std::vector<std::string>* b : {&blok, &razem}) {
+    EXPECT_EQ(platform::Right((*b)[0], 23), "   2000,00|    2000,00|") << "after deductions, net";
+    EXPECT_EQ(platform::Right((*b)[1], 34), "|   432,54|        - |         - |") << "NFZ";
+    EXPECT_EQ(platform::Right((*b)[3], 12), "    2000,00|") << "to pay";
+  }
+  EXPECT_EQ(
+      std::count_if(w.begin(), w.end(),
+                    [](const std::string& l) { return l.find("-432,54") != std::string::npos; }),
+      0);
+}
+
+// Two lists of the set computed and neither printed are named together.
+TEST_F(ZbiorkaListTest, ListsComputedButNotPrintedAreNamedTogether) {
+  const std::vector<RekordKarty> karta = {
+      testkit::Karta("NOWAK", "JAN", "80051512341", "15-03-2009")};
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), karta);
+  testkit::ZapiszKarty(SciezkaPlikuKart("BUD", "0903"), karta);
+
+  const std::vector<std::string> w = Wydruk(true);
+
+  EXPECT_EQ(
+      std::count(w.begin(), w.end(), " UWAGA: Sumy są niepełne: nie obejmują list płac ADM, BUD."),
+      2);
+  EXPECT_EQ(std::count(w.begin(), w.end(),
+                       " Miesiąc 03 2009 tych list jest policzony, ale listy płac nie zostały "
+                       "wydrukowane."),
+            2);
+  ASSERT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(dialogi.Shown()[1].prompt,
+            "Sumy są niepełne: nie obejmują list płac ADM, BUD.\n"
+            "Miesiąc 03 2009 tych list jest policzony, ale listy płac nie zostały wydrukowane.\n"
+            "Wydrukuj te listy płac, a potem zbiorówkę ponownie.");
 }
 
 TEST_F(ZbiorkaListTest, ClosingBlockWithoutSectionsTakesTheListsAloneAndEndsTheDocument) {

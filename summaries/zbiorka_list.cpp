@@ -17,6 +17,7 @@
 #include "common/ustawienia.h"
 #include "common/zmiene.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
@@ -322,6 +323,7 @@ struct Zbiorka {
   RekordSumListy sumy;
   SumySekcji godziny;
   SumySekcji dodatki;
+  std::vector<std::string> niewydrukowane;  // computed for the month, not printed
 
   bool Podglad() const { return z.odmiana == OdmianaZbiorki::kPodglad; }
 
@@ -333,8 +335,11 @@ struct Zbiorka {
     for (const ListaZbiorki& lista : listy) {
       const std::string skrot = platform::RTrim(lista.skrot);
       std::optional<platform::RecordReader> plik = OtworzSumy(skrot, z.okres, SciezkaPlikuSum);
-      if (!plik)
+      if (!plik) {
+        if (ZwyklaNazwa(skrot) && platform::FileExists(SciezkaPlikuKart(skrot, z.okres)))
+          niewydrukowane.push_back(skrot);
         continue;
+      }
       const RekordSumListy wartosci = CzytajRekordSumListy(*plik);
       DodajDoSum(sumy, wartosci);
       bloki.push_back(LinieBloku(wartosci, skrot));
@@ -355,6 +360,18 @@ struct Zbiorka {
     for (const std::string& linia : bloki.back())
       z.tresc(linia);
     z.tresc(LiniaPodwojna);
+    Uwaga();
+  }
+
+  // Under the totals of the lists and of the closing block: which lists of the
+  // set they leave out, so that neither is read as the whole month.
+  void Uwaga() const {
+    if (niewydrukowane.empty())
+      return;
+    const std::vector<std::string> uwaga = UwagaONiewydrukowanych(niewydrukowane, z.okres);
+    z.tresc(" UWAGA: " + uwaga[0]);
+    for (std::size_t i = 1; i < uwaga.size(); ++i)
+      z.tresc(" " + uwaga[i]);
   }
 
   void Tytul(const std::array<std::string, 6>& naglowek) {
@@ -479,6 +496,7 @@ struct Zbiorka {
                                 FormatujKwote10(skladki.wypadkowa)));
     z.tresc(LiniaSkladkiZakladu(kEtykietaFEP, StawkaFEP, FormatujKwote9(skladki.fep)));
     linia(kEtykietaRazemSkladek, skladki.Razem());
+    Uwaga();
   }
 
   // The employer's contributions of the closing block, the same in the preview
@@ -504,12 +522,27 @@ struct Zbiorka {
 
 }  // namespace
 
-void BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& krok) {
+std::vector<std::string> UwagaONiewydrukowanych(const std::vector<std::string>& skroty,
+                                                const std::string& okres) {
+  std::string nazwy;
+  for (const std::string& skrot : skroty)
+    nazwy += (nazwy.empty() ? "" : ", ") + skrot;
+  const std::string miesiac = platform::Right(okres, 2) + " 20" + platform::Left(okres, 2);
+  if (skroty.size() == 1)
+    return {"Sumy są niepełne: nie obejmują listy płac " + nazwy + ".",
+            "Miesiąc " + miesiac +
+                " tej listy jest policzony, ale lista płac nie została wydrukowana."};
+  return {
+      "Sumy są niepełne: nie obejmują list płac " + nazwy + ".",
+      "Miesiąc " + miesiac + " tych list jest policzony, ale listy płac nie zostały wydrukowane."};
+}
+
+std::vector<std::string> BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& krok) {
   UstawLinie(kSzerokoscLinii);
   krok = kKrokUstawienia;
   WczytajUstawienia(SciezkaDanych);
   SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika));
-  Zbiorka zbiorka{zamowienie, krok, {}, {}, {}, {}};
+  Zbiorka zbiorka{zamowienie, krok, {}, {}, {}, {}, {}};
   zbiorka.ZbierzZestaw();
   zbiorka.Tabela();
   krok = kKrokSumyGodzin;
@@ -521,6 +554,7 @@ void BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& krok) {
     zbiorka.dodatki = zbiorka.Sekcja(CzytajRekordSumDodatkow, SciezkaPlikuSumDodatkow, "Dodatki",
                                      "Suma dodatkow", false);
   zbiorka.Zamkniecie();
+  return zbiorka.niewydrukowane;
 }
 
 }  // namespace trelvin

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace trelvin {
 
@@ -37,12 +38,20 @@ enum KrokZbiorki {
 // Builds the summary of the order's month line by line, whatever list date the
 // main window holds now. The settings are read again from <SciezkaDanych>\instalka.dat, the set is
 // gathered from the payer's registry and each list's sums files are read; a list whose file is
-// missing, or whose short name is no plain name, is left out of that part. The title and heading
+// missing, or whose short name is no plain name, is left out of that part. A list whose month is
+// computed (its card file is there) but whose payroll list is not printed (no sums file) is named
+// under the lists' totals and under the closing block, which leave it out; the lists so left out
+// are given back, by their short names, for the window to tell. The title and heading
 // are given once the list sums are read, and a section once its sums are read: an amount wider than
 // its column is written whole and its column widens in every line of its table (PoszerzKolumny),
 // the rulings LiniaPodwojna and LiniaPojedyncza as much as the list table. A payer short name that
 // is no plain name is error 52 before any line; a failure throws with `krok` holding the step that
 // failed, the lines given so far staying given.
-void BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& krok);
+std::vector<std::string> BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& krok);
+
+// The two lines that say the totals of the month "rrmm" leave out the payroll
+// lists named, computed for the month but not printed.
+std::vector<std::string> UwagaONiewydrukowanych(const std::vector<std::string>& skroty,
+                                                const std::string& okres);
 
 }  // namespace trelvin
