@@ -7,9 +7,13 @@
 
 namespace trelvin {
 
+StawkiLancucha StawkiLancuchaZ(const WartosciStawek& s) {
+  return {s.StawkaEmerytalna, s.StawkaRentowa, s.StawkaChorobowa, s.StawkaZdrowotnaNieodliczana,
+          s.StawkaZDI,        s.KwotaGRE};
+}
+
 StawkiLancucha StawkiLancuchaZeStanu() {
-  return {StawkaEmerytalna, StawkaRentowa, StawkaChorobowa, StawkaZdrowotnaNieodliczana,
-          StawkaZDI,        KwotaGRE};
+  return StawkiLancuchaZ(stan.stawki);
 }
 
 StawkiLancucha StawkiLancuchaRoku(const std::string& rok) {
@@ -19,8 +23,12 @@ StawkiLancucha StawkiLancuchaRoku(const std::string& rok) {
           u.kasyChorych - u.zdi, u.zdi,     LiczbaPola(rekord.KwotaGRE)};
 }
 
+ProgPodatku ProgPodatkuZ(const WartosciStawek& s) {
+  return {platform::Val(s.ProgI), platform::Val(s.Stawka1) / 100, platform::Val(s.Stawka2) / 100};
+}
+
 ProgPodatku ProgPodatkuZeStanu() {
-  return {platform::Val(ProgI), platform::Val(Stawka1) / 100, platform::Val(Stawka2) / 100};
+  return ProgPodatkuZ(stan.stawki);
 }
 
 ProgPodatku ProgPodatkuRoku(const std::string& rok) {

@@ -5,12 +5,16 @@
 
 #include <string>
 
+#include "common/wartosci_stawek.h"
 #include "payroll/skladki_i_podatek.h"
 
 namespace trelvin {
 
 // StawkaEmerytalna, StawkaRentowa, StawkaChorobowa, StawkaZdrowotnaNieodliczana,
-// StawkaZDI and KwotaGRE as they stand.
+// StawkaZDI and KwotaGRE of the year's rates `stawki`.
+StawkiLancucha StawkiLancuchaZ(const WartosciStawek& stawki);
+
+// The same as the shared rate variables hold them.
 StawkiLancucha StawkiLancuchaZeStanu();
 
 // The same rates of the rates file's record of the four-digit year `rok`, for
@@ -20,7 +24,10 @@ StawkiLancucha StawkiLancuchaZeStanu();
 // refused (PokazBladStawekRoku), never worked at another year's rates.
 StawkiLancucha StawkiLancuchaRoku(const std::string& rok);
 
-// ProgI, Stawka1 and Stawka2 as they stand, the rates as fractions.
+// ProgI, Stawka1 and Stawka2 of the year's rates `stawki`, the rates as fractions.
+ProgPodatku ProgPodatkuZ(const WartosciStawek& stawki);
+
+// The same as the shared rate variables hold them.
 ProgPodatku ProgPodatkuZeStanu();
 
 // The same of the rates file's record of the year `rok`, with the errors of
