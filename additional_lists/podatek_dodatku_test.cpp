@@ -16,6 +16,7 @@
 #include "annual_cards/linia_dodatkow.h"
 #include "bank/budowa_przelewow.h"
 #include "bank/przelewy_fixture.h"
+#include "common/global_state.h"
 #include "common/zmiene.h"
 #include "income_tax/pobranie_pit4.h"
 #include "payroll/podatnicy_listy.h"
@@ -50,7 +51,7 @@ TEST_F(PodatekDodatkuTest, ThePageAndEveryLaterViewOfTheLineGiveOneTaxAndNet) {
     EXPECT_DOUBLE_EQ(linia.Podatek.Number(), w.podatek) << "the stored line";
 
     const PodatnikListy podatnik = PodatnikLinii(linia, WybranyPracownik());
-    const OsobaDodatkow wydruk = LiczOsobeDodatkow(linia, {true}, podatnik);
+    const OsobaDodatkow wydruk = LiczOsobeDodatkow(linia, {true}, podatnik, stan.stawki);
     EXPECT_DOUBLE_EQ(wydruk.podatek, w.podatek) << "the list printout";
     EXPECT_NEAR(wydruk.netto, w.netto, 1e-9) << "the list printout";
 
@@ -126,10 +127,10 @@ TEST_F(PodatekDodatkuTest, APaymentOfTwoKindsIsTaxedOnceInEveryView) {
   EXPECT_DOUBLE_EQ(linia.DoWyplaty.Number(), 1118.48) << "the stored line";
   const PodatnikListy podatnik = PodatnikLinii(linia, WybranyPracownik());
   const WybraneDodatki wszystkie{true, true, true, true, true, true, true};
-  const OsobaDodatkow wydruk = LiczOsobeDodatkow(linia, wszystkie, podatnik);
+  const OsobaDodatkow wydruk = LiczOsobeDodatkow(linia, wszystkie, podatnik, stan.stawki);
   EXPECT_DOUBLE_EQ(wydruk.podatek, 452) << "the list printout";
   EXPECT_NEAR(wydruk.netto, 1118.48, 1e-9) << "the list printout";
-  const OsobaDodatkow pasek = LiczPasekDodatkow(linia, wszystkie, {}, podatnik);
+  const OsobaDodatkow pasek = LiczPasekDodatkow(linia, wszystkie, {}, podatnik, stan.stawki);
   EXPECT_DOUBLE_EQ(pasek.podatek, 452) << "the slip";
   EXPECT_NEAR(pasek.netto, 1118.48, 1e-9) << "the slip";
   const PrzeliczonaLiniaDodatkow karta = PrzeliczLinieDodatkow(linia, podatnik);
@@ -233,9 +234,11 @@ TEST_F(MlodyPracownikTest, PaysNoAdvanceOnTheAdditionalListsWhereverTheyAreShown
     const RekordListyDodatkowej swiadczenie = LiniaListy(RodzajListyDodatkowej::kUrlopy, w);
     const PodatnikListy podatnik = PodatnikLinii(dodatek, WybranyPracownik());
     const WybraneDodatki pierwszy{true};
-    EXPECT_DOUBLE_EQ(LiczOsobeDodatkow(dodatek, pierwszy, podatnik).podatek, p.podatekDodatku)
+    EXPECT_DOUBLE_EQ(LiczOsobeDodatkow(dodatek, pierwszy, podatnik, stan.stawki).podatek,
+                     p.podatekDodatku)
         << "the list printout";
-    EXPECT_DOUBLE_EQ(LiczPasekDodatkow(dodatek, pierwszy, {}, podatnik).podatek, p.podatekDodatku)
+    EXPECT_DOUBLE_EQ(LiczPasekDodatkow(dodatek, pierwszy, {}, podatnik, stan.stawki).podatek,
+                     p.podatekDodatku)
         << "the slip";
     EXPECT_DOUBLE_EQ(PrzeliczLinieDodatkow(dodatek, podatnik).podatek, p.podatekDodatku)
         << "the annual card and certificate";

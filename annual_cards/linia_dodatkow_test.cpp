@@ -8,6 +8,7 @@
 
 #include "additional_lists/strona_dodatkow.h"
 #include "additional_lists/zakladki_fixture.h"
+#include "common/global_state.h"
 #include "platform/number_text.h"
 #include "records/stawki_roku_na_czas.h"
 #include "summaries/lista_dodatkow.h"
@@ -55,7 +56,7 @@ TEST_F(LiniaDodatkowTest, TheListItsPrintoutAndTheAnnualCardChargeTheCeilingAlik
     const StawkiRokuNaCzas stawkiRoku("2009");
 
     const OsobaDodatkow wydruk =
-        LiczOsobeDodatkow(linia, {true, false, false, false, false, false, false}, {});
+        LiczOsobeDodatkow(linia, {true, false, false, false, false, false, false}, {}, stan.stawki);
     const PrzeliczonaLiniaDodatkow karta = PrzeliczLinieDodatkow(linia, {});
 
     EXPECT_DOUBLE_EQ(linia.DoWyplaty.Number(), p.netto) << p.opis;

@@ -11,7 +11,7 @@
 #include "platform/printer.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 #include "summaries/zbiorka_list.h"
 
 namespace trelvin {
@@ -59,8 +59,8 @@ void FrmZborkaLOkno::Form_Load() {
 void FrmZborkaLOkno::cmdDrukuj_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()) || !SprawdzDrukarke())
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(miesiac_.Rok());
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(miesiac_.Rok());
+  if (!stawki)
     return;
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokUstawienia;
@@ -74,7 +74,8 @@ void FrmZborkaLOkno::cmdDrukuj_Click() {
                   .zGodzin = Check1.Value() == 1,
                   .zDodatkow = Check2.Value() == 1,
                   .naglowek = drukuj,
-                  .tresc = drukuj},
+                  .tresc = drukuj,
+                  .stawki = *stawki},
                  krok);
     drukuj(LiniaPodwojna);
     wydruk.Print();
@@ -91,8 +92,8 @@ void FrmZborkaLOkno::cmdDrukuj_Click() {
 void FrmZborkaLOkno::CmdPodglad_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()))
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(miesiac_.Rok());
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(miesiac_.Rok());
+  if (!stawki)
     return;
   lstGlowaZbiorowki.Clear();
   LstPodgladZbiorowkiL.Clear();
@@ -103,7 +104,8 @@ void FrmZborkaLOkno::CmdPodglad_Click() {
                   .zGodzin = Check1.Value() == 1,
                   .zDodatkow = Check2.Value() == 1,
                   .naglowek = [this](const std::string& l) { lstGlowaZbiorowki.AddItem(l); },
-                  .tresc = [this](const std::string& l) { LstPodgladZbiorowkiL.AddItem(l); }},
+                  .tresc = [this](const std::string& l) { LstPodgladZbiorowkiL.AddItem(l); },
+                  .stawki = *stawki},
                  krok);
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), krok);

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "common/wartosci_stawek.h"
+
 namespace trelvin {
 
 enum class OdmianaZbiorki { kWydruk, kPodglad };
@@ -22,6 +24,7 @@ struct ZamowienieZbiorki {
   bool zDodatkow = false;
   std::function<void(const std::string&)> naglowek;
   std::function<void(const std::string&)> tresc;
+  WartosciStawek stawki;  // the rates of the month's year
 };
 
 // The steps a failure is reported with.
