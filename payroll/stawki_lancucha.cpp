@@ -1,4 +1,4 @@
-// The chain's rates read from the shared rate variables or the rates file.
+// The chain's rates taken from a year's rates or read from the rates file.
 #include "payroll/stawki_lancucha.h"
 
 #include "common/global_state.h"
@@ -12,10 +12,6 @@ StawkiLancucha StawkiLancuchaZ(const WartosciStawek& s) {
           s.StawkaZDI,        s.KwotaGRE};
 }
 
-StawkiLancucha StawkiLancuchaZeStanu() {
-  return StawkiLancuchaZ(stan.stawki);
-}
-
 StawkiLancucha StawkiLancuchaRoku(const std::string& rok) {
   const RekordStawek rekord = RekordStawekRoku(rok);
   const UlamkiStawekRoku u = UlamkiRekordu(rekord, StawkaWypadkowaPlatnika);
@@ -25,10 +21,6 @@ StawkiLancucha StawkiLancuchaRoku(const std::string& rok) {
 
 ProgPodatku ProgPodatkuZ(const WartosciStawek& s) {
   return {platform::Val(s.ProgI), platform::Val(s.Stawka1) / 100, platform::Val(s.Stawka2) / 100};
-}
-
-ProgPodatku ProgPodatkuZeStanu() {
-  return ProgPodatkuZ(stan.stawki);
 }
 
 ProgPodatku ProgPodatkuRoku(const std::string& rok) {

@@ -1,5 +1,5 @@
-// The rates of the contribution and tax chain as the shared rate variables hold
-// them, or as the rates file gives them for a year: what a window that works a
+// The rates of the contribution and tax chain as a year's rates give them, or
+// as the rates file gives them for a year: what a window that works a
 // payment through the chain passes it.
 #pragma once
 
@@ -14,9 +14,6 @@ namespace trelvin {
 // StawkaZDI and KwotaGRE of the year's rates `stawki`.
 StawkiLancucha StawkiLancuchaZ(const WartosciStawek& stawki);
 
-// The same as the shared rate variables hold them.
-StawkiLancucha StawkiLancuchaZeStanu();
-
 // The same rates of the rates file's record of the four-digit year `rok`, for
 // a window that works at its own year whatever year the rate variables were
 // read for; the variables are not touched. A file that cannot be read or holds
@@ -26,9 +23,6 @@ StawkiLancucha StawkiLancuchaRoku(const std::string& rok);
 
 // ProgI, Stawka1 and Stawka2 of the year's rates `stawki`, the rates as fractions.
 ProgPodatku ProgPodatkuZ(const WartosciStawek& stawki);
-
-// The same as the shared rate variables hold them.
-ProgPodatku ProgPodatkuZeStanu();
 
 // The same of the rates file's record of the year `rok`, with the errors of
 // StawkiLancuchaRoku.
