@@ -16,7 +16,7 @@
 #include "bank/przelewy_fixture.h"
 #include "common/lista_okna.h"
 #include "records/rekord_przelewu.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 #include "summaries/lista_godzin.h"
 #include "testkit/printer_capture.h"
 
@@ -43,8 +43,8 @@ TEST_F(GodzinyPonadPulapemTest, ThePageChargesOnlySickness) {
   const RekordListyDodatkowej r = Linie(RodzajListyDodatkowej::kGodziny).at(0);
   EXPECT_DOUBLE_EQ(r.DoWyplaty.Number() + r.KwotaROR.Number(), kNettoPonadPulapem);
 
-  const StawkiRokuNaCzas stawkiRoku("2009");  // the printout's year
-  const RekordSumGodzin wydruk = ZbudujListeGodzin({r}, AktualnaLista(), "").sumy;
+  const RekordSumGodzin wydruk =
+      ZbudujListeGodzin({r}, AktualnaLista(), "", StawkiRokuFolderu("2009")).sumy;  // its year's
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaEmerytalna.Number(), 0) << "the printout";
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaRentowa.Number(), 0) << "the printout";
   EXPECT_DOUBLE_EQ(wydruk.SumaSkladkaChorobowa.Number(), 24.5) << "the printout";

@@ -32,7 +32,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_stawek.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -69,17 +69,18 @@ struct Wartosci {
   }
 };
 
-// The line's values from its gross at the current rates, for the employee
-// `podatnik`.
-Wartosci Policz(const RekordListyDodatkowej& l, const PodatnikListy& podatnik) {
+// The line's values from its gross at the year's rates `stawki`, for the
+// employee `podatnik`.
+Wartosci Policz(const RekordListyDodatkowej& l, const PodatnikListy& podatnik,
+                const WartosciStawek& stawki) {
   Wartosci w;
   w.brutto = LiczbaPola(l.Brutto);
   // A stored percentage gives way to the year's first tax rate.
   double stawka = LiczbaPola(l.StawkaPodatku);
   if (stawka > 1)
-    stawka = platform::Val(Stawka1) / 100;
+    stawka = platform::Val(stawki.Stawka1) / 100;
   const SkladkiIPodatek lancuch =
-      LiczTrzynastke(StawkiLancuchaZeStanu(), PlacaPrzedTrzynastka(l), w.brutto, stawka, podatnik);
+      LiczTrzynastke(StawkiLancuchaZ(stawki), PlacaPrzedTrzynastka(l), w.brutto, stawka, podatnik);
   w.emerytalna = lancuch.emerytalna;
   w.rentowa = lancuch.rentowa;
   w.chorobowa = lancuch.chorobowa;
@@ -164,13 +165,17 @@ void DrukujPodzial(platform::PrintSurface& wydruk, const TabelaTrzynastki& t) {
 void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const PodstawaZakladu& baza) {
   const SkladkiZakladu s = SkladkiZakladuListy(baza);
   const std::vector<std::string> linie = {
-      LiniaSkladkiZakladu(kEtykietaFP, StawkaFP, FormatujKwote9(s.fp)),
+      LiniaSkladkiZakladu(kEtykietaFP, baza.stawki.StawkaFP, FormatujKwote9(s.fp)),
       // This list's label of the guaranteed-benefits fund is a blank longer.
-      LiniaSkladkiZakladu(std::string(kEtykietaFGSP) + " ", StawkaFGSP, FormatujKwote9(s.fgsp)),
-      LiniaSkladkiZakladu(kEtykietaRentowa, baza.rentowaPracodawcy, FormatujKwote9(s.rentowa)),
-      LiniaSkladkiZakladu(kEtykietaEmerytalna, StawkaEmerytalna, FormatujKwote9(s.emerytalna)),
-      LiniaSkladkiZakladu(kEtykietaWypadkowa, StawkaWypadkowa, FormatujKwote9(s.wypadkowa)),
-      LiniaSkladkiZakladu(kEtykietaFEP, StawkaFEP, FormatujKwote9(s.fep)),
+      LiniaSkladkiZakladu(std::string(kEtykietaFGSP) + " ", baza.stawki.StawkaFGSP,
+                          FormatujKwote9(s.fgsp)),
+      LiniaSkladkiZakladu(kEtykietaRentowa, baza.stawki.StawkaRentowaPracodawcy,
+                          FormatujKwote9(s.rentowa)),
+      LiniaSkladkiZakladu(kEtykietaEmerytalna, baza.stawki.StawkaEmerytalna,
+                          FormatujKwote9(s.emerytalna)),
+      LiniaSkladkiZakladu(kEtykietaWypadkowa, baza.stawki.StawkaWypadkowa,
+                          FormatujKwote9(s.wypadkowa)),
+      LiniaSkladkiZakladu(kEtykietaFEP, baza.stawki.StawkaFEP, FormatujKwote9(s.fep)),
       kEtykietaRazemSkladek + FormatujKwote9(BezResztyBinarnej(s.Razem())) + " zł",
   };
   DrukujWiersze(wydruk, MarginesWydruku, linie);
@@ -197,10 +202,11 @@ class MiesiaceFunduszu {
 };
 
 OsobaZakladu OsobaLinii(const RekordListyDodatkowej& l, double brutto,
-                        const PrzelacznikiSkladek& przelaczniki, MiesiaceFunduszu& miesiace) {
+                        const PrzelacznikiSkladek& przelaczniki, MiesiaceFunduszu& miesiace,
+                        double kwotaGRE) {
   return {.podstawa = brutto,
           .podstawaPodPulapem =
-              PodstawaPodPulapem(KwotaGRE, PlacaPrzedTrzynastka(l), brutto).value_or(brutto),
+              PodstawaPodPulapem(kwotaGRE, PlacaPrzedTrzynastka(l), brutto).value_or(brutto),
           .fundusze = miesiace.Naleznosc(l),
           .skladki = przelaczniki};
 }
@@ -246,13 +252,13 @@ std::vector<LiniaDoDruku> LinieZPodstawa(const std::string& sciezka) {
 
 void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>& osoby,
                   const PodatnicyListy& podatnicy, const std::string& sciezkaListy,
-                  const ListaOkna& lista, const std::string& rok) {
+                  const ListaOkna& lista, const StawkiRoku& stawki) {
   const std::string& dataListy = lista.dataListy;
   std::vector<LiniaDoDruku> linie = LinieZPodstawa(sciezkaListy);
   MiesiaceFunduszu miesiace(lista);
   TabelaTrzynastki tabela;
   Wartosci sumy;
-  PodstawaZakladu zakladu{.rentowaPracodawcy = UlamekRentowyPracodawcyRoku(rok)};
+  PodstawaZakladu zakladu{.stawki = stawki};
   int numer = 0;
   for (RekordOsoby osoba : osoby) {
     const std::string klucz = KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste);
@@ -264,10 +270,10 @@ void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>
       doDruku.wydrukowana = true;
       const RekordListyDodatkowej& l = doDruku.linia;
       const PrzelacznikiSkladek przelaczniki = podatnicy.Skladki(l);
-      const Wartosci w = Policz(l, PodatnikOsoby(osoba, przelaczniki, l, dataListy));
+      const Wartosci w = Policz(l, PodatnikOsoby(osoba, przelaczniki, l, dataListy), stawki);
       tabela.osoby.push_back(LiniePozycji(++numer, l, w));
       sumy.Dodaj(w);
-      zakladu.DodajOsobe(OsobaLinii(l, w.brutto, przelaczniki, miesiace));
+      zakladu.DodajOsobe(OsobaLinii(l, w.brutto, przelaczniki, miesiace, stawki.KwotaGRE));
     }
   }
   tabela.sumy = LinieSum(sumy);
@@ -292,8 +298,8 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
   try {
     DrukujPoczatek(wydruk, lista, " Trzynasta pensja     ");
     const std::string okres = UstalDate(lista.Okres());
-    const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(RokOkresu(okres));
-    if (!stawkiRoku) {
+    const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres));
+    if (!stawki) {
       ZakonczPrzerwanyWydruk(wydruk);
       return;
     }
@@ -302,7 +308,7 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
     plik = lista.sciezkaPlac;
     const PodatnicyListy podatnicy(lista);
     plik = SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, lista, okres);
-    DrukujTabele(wydruk, osoby, podatnicy, plik, lista, RokOkresu(okres));
+    DrukujTabele(wydruk, osoby, podatnicy, plik, lista, *stawki);
   } catch (const platform::RuntimeError& blad) {
     ZakonczPrzerwanyWydruk(wydruk);
     PokazBladPliku(blad.Number(), kListaNiewydrukowana, plik);

@@ -16,6 +16,7 @@
 #include "annual_cards/linia_dodatkow.h"
 #include "bank/budowa_przelewow.h"
 #include "bank/przelewy_fixture.h"
+#include "common/global_state.h"
 #include "common/zmiene.h"
 #include "income_tax/pobranie_pit4.h"
 #include "payroll/podatnicy_listy.h"
@@ -50,18 +51,18 @@ TEST_F(PodatekDodatkuTest, ThePageAndEveryLaterViewOfTheLineGiveOneTaxAndNet) {
     EXPECT_DOUBLE_EQ(linia.Podatek.Number(), w.podatek) << "the stored line";
 
     const PodatnikListy podatnik = PodatnikLinii(linia, WybranyPracownik());
-    const OsobaDodatkow wydruk = LiczOsobeDodatkow(linia, {true}, podatnik);
+    const OsobaDodatkow wydruk = LiczOsobeDodatkow(linia, {true}, podatnik, stan.stawki);
     EXPECT_DOUBLE_EQ(wydruk.podatek, w.podatek) << "the list printout";
     EXPECT_NEAR(wydruk.netto, w.netto, 1e-9) << "the list printout";
 
     // The card's view, month editor and printout and the certificate.
-    const PrzeliczonaLiniaDodatkow karta = PrzeliczLinieDodatkow(linia, podatnik);
+    const PrzeliczonaLiniaDodatkow karta = PrzeliczLinieDodatkow(stan.stawki, linia, podatnik);
     EXPECT_DOUBLE_EQ(karta.podatek, w.podatek) << "the annual card";
     EXPECT_NEAR(karta.netto, w.netto, 1e-9) << "the annual card";
 
     // PIT-11 adds the month's tax in grosze and shows it in whole złoty.
     const PrzeliczonaLiniaDodatkow pit11 =
-        PrzeliczLinieDodatkow(linia, podatnik, PodatekRodzaju::kGrosze);
+        PrzeliczLinieDodatkow(stan.stawki, linia, podatnik, PodatekRodzaju::kGrosze);
     EXPECT_DOUBLE_EQ(Zlote(pit11.podatek), w.podatek) << "PIT-11";
 
     EXPECT_DOUBLE_EQ(WkladLinii(RodzajListyDodatkowej::kDodatki, linia).zaliczka, w.podatek)
@@ -126,17 +127,17 @@ TEST_F(PodatekDodatkuTest, APaymentOfTwoKindsIsTaxedOnceInEveryView) {
   EXPECT_DOUBLE_EQ(linia.DoWyplaty.Number(), 1118.48) << "the stored line";
   const PodatnikListy podatnik = PodatnikLinii(linia, WybranyPracownik());
   const WybraneDodatki wszystkie{true, true, true, true, true, true, true};
-  const OsobaDodatkow wydruk = LiczOsobeDodatkow(linia, wszystkie, podatnik);
+  const OsobaDodatkow wydruk = LiczOsobeDodatkow(linia, wszystkie, podatnik, stan.stawki);
   EXPECT_DOUBLE_EQ(wydruk.podatek, 452) << "the list printout";
   EXPECT_NEAR(wydruk.netto, 1118.48, 1e-9) << "the list printout";
-  const OsobaDodatkow pasek = LiczPasekDodatkow(linia, wszystkie, {}, podatnik);
+  const OsobaDodatkow pasek = LiczPasekDodatkow(linia, wszystkie, {}, podatnik, stan.stawki);
   EXPECT_DOUBLE_EQ(pasek.podatek, 452) << "the slip";
   EXPECT_NEAR(pasek.netto, 1118.48, 1e-9) << "the slip";
-  const PrzeliczonaLiniaDodatkow karta = PrzeliczLinieDodatkow(linia, podatnik);
+  const PrzeliczonaLiniaDodatkow karta = PrzeliczLinieDodatkow(stan.stawki, linia, podatnik);
   EXPECT_DOUBLE_EQ(karta.podatek, 452) << "the annual card and certificate";
   EXPECT_NEAR(karta.netto, 1118.48, 1e-9) << "the annual card and certificate";
   const PrzeliczonaLiniaDodatkow pit11 =
-      PrzeliczLinieDodatkow(linia, podatnik, PodatekRodzaju::kGrosze);
+      PrzeliczLinieDodatkow(stan.stawki, linia, podatnik, PodatekRodzaju::kGrosze);
   EXPECT_DOUBLE_EQ(pit11.podatek, 452.32) << "PIT-11";
   EXPECT_DOUBLE_EQ(WkladLinii(RodzajListyDodatkowej::kDodatki, linia).zaliczka, 452) << "PIT-4";
 }
@@ -233,14 +234,18 @@ TEST_F(MlodyPracownikTest, PaysNoAdvanceOnTheAdditionalListsWhereverTheyAreShown
     const RekordListyDodatkowej swiadczenie = LiniaListy(RodzajListyDodatkowej::kUrlopy, w);
     const PodatnikListy podatnik = PodatnikLinii(dodatek, WybranyPracownik());
     const WybraneDodatki pierwszy{true};
-    EXPECT_DOUBLE_EQ(LiczOsobeDodatkow(dodatek, pierwszy, podatnik).podatek, p.podatekDodatku)
+    EXPECT_DOUBLE_EQ(LiczOsobeDodatkow(dodatek, pierwszy, podatnik, stan.stawki).podatek,
+                     p.podatekDodatku)
         << "the list printout";
-    EXPECT_DOUBLE_EQ(LiczPasekDodatkow(dodatek, pierwszy, {}, podatnik).podatek, p.podatekDodatku)
+    EXPECT_DOUBLE_EQ(LiczPasekDodatkow(dodatek, pierwszy, {}, podatnik, stan.stawki).podatek,
+                     p.podatekDodatku)
         << "the slip";
-    EXPECT_DOUBLE_EQ(PrzeliczLinieDodatkow(dodatek, podatnik).podatek, p.podatekDodatku)
+    EXPECT_DOUBLE_EQ(PrzeliczLinieDodatkow(stan.stawki, dodatek, podatnik).podatek,
+                     p.podatekDodatku)
         << "the annual card and certificate";
     EXPECT_DOUBLE_EQ(
-        Zlote(PrzeliczLinieDodatkow(dodatek, podatnik, PodatekRodzaju::kGrosze).podatek),
+        Zlote(
+            PrzeliczLinieDodatkow(stan.stawki, dodatek, podatnik, PodatekRodzaju::kGrosze).podatek),
         p.podatekDodatku)
         << "PIT-11";
     EXPECT_DOUBLE_EQ(WkladLinii(RodzajListyDodatkowej::kDodatki, dodatek).zaliczka,

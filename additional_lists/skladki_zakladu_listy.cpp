@@ -45,32 +45,35 @@ void PodstawaZakladu::DodajOsobe(const OsobaZakladu& osoba) {
   podstawaFP += fundusze.fp;
   podstawaFGSP += fundusze.fgsp;
   if (osoba.skladki.emerytalna)
-    emerytalna += ZaokraglijDoGroszyWGore(StawkaEmerytalna * osoba.podstawaPodPulapem);
+    emerytalna += ZaokraglijDoGroszyWGore(stawki.StawkaEmerytalna * osoba.podstawaPodPulapem);
   if (osoba.skladki.rentowa)
-    rentowa += ZaokraglijDoGroszyWGore(rentowaPracodawcy * osoba.podstawaPodPulapem);
+    rentowa += ZaokraglijDoGroszyWGore(stawki.StawkaRentowaPracodawcy * osoba.podstawaPodPulapem);
 }
 
 SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza) {
   const auto skladka = [](double stawka, double podstawaSkladki) {
     return ZaokraglijDoGroszyWGore(stawka * podstawaSkladki);
   };
-  return {.fp = skladka(StawkaFP, baza.podstawaFP),
-          .fgsp = skladka(StawkaFGSP, baza.podstawaFGSP),
+  return {.fp = skladka(baza.stawki.StawkaFP, baza.podstawaFP),
+          .fgsp = skladka(baza.stawki.StawkaFGSP, baza.podstawaFGSP),
           .rentowa = Grosze(baza.rentowa),
           .emerytalna = Grosze(baza.emerytalna),
-          .wypadkowa = skladka(StawkaWypadkowa, baza.podstawa),
+          .wypadkowa = skladka(baza.stawki.StawkaWypadkowa, baza.podstawa),
           .fep = 0};
 }
 
-SkladkiZakladu SkladkiZakladuListy(const SumyZakladu& sumy, const std::string& grupa) {
+SkladkiZakladu SkladkiZakladuListy(const SumyZakladu& sumy, const std::string& grupa,
+                                   const WartosciStawek& stawki) {
   const auto kwota = [&](const platform::Variant& zapisana, double stawka) {
     return zapisana.IsEmpty() ? ZaokraglijDoGroszyWGore(stawka * sumy.podstawa) : zapisana.Number();
   };
-  SkladkiZakladu s = SkladkiZakladuListy(PodstawaZakladu{
-      .podstawa = sumy.podstawa, .podstawaFP = sumy.podstawa, .podstawaFGSP = sumy.podstawa});
-  s.fgsp = kwota(sumy.fgsp, StawkaFGSP);
-  s.emerytalna = kwota(sumy.emerytalna, StawkaEmerytalna);
-  s.rentowa = kwota(sumy.rentowa, StawkaRentowaPracodawcy);
+  SkladkiZakladu s = SkladkiZakladuListy(PodstawaZakladu{.stawki = stawki,
+                                                         .podstawa = sumy.podstawa,
+                                                         .podstawaFP = sumy.podstawa,
+                                                         .podstawaFGSP = sumy.podstawa});
+  s.fgsp = kwota(sumy.fgsp, stawki.StawkaFGSP);
+  s.emerytalna = kwota(sumy.emerytalna, stawki.StawkaEmerytalna);
+  s.rentowa = kwota(sumy.rentowa, stawki.StawkaRentowaPracodawcy);
   if (!sumy.fp.IsEmpty())
     s.fp = sumy.fp.Number();
   else if (platform::LCase(grupa) == "u")
@@ -90,12 +93,15 @@ SumyZakladu SumyZakladuListy(const PodstawaZakladu& baza) {
 std::vector<std::string> LinieSkladekZakladu(const PodstawaZakladu& baza) {
   const SkladkiZakladu s = SkladkiZakladuListy(baza);
   return {
-      LiniaSkladkiZakladu(kEtykietaFP, StawkaFP, FormatujKwote9(s.fp)),
-      LiniaSkladkiZakladu(kEtykietaFGSP, StawkaFGSP, FormatujKwote9(s.fgsp)),
-      LiniaSkladkiZakladu(kEtykietaRentowa, baza.rentowaPracodawcy, FormatujKwote9(s.rentowa)),
-      LiniaSkladkiZakladu(kEtykietaEmerytalna, StawkaEmerytalna, FormatujKwote9(s.emerytalna)),
-      LiniaSkladkiZakladu(kEtykietaWypadkowa, StawkaWypadkowa, FormatujKwote9(s.wypadkowa)),
-      LiniaSkladkiZakladu(kEtykietaFEP, StawkaFEP, FormatujKwote9(s.fep)),
+      LiniaSkladkiZakladu(kEtykietaFP, baza.stawki.StawkaFP, FormatujKwote9(s.fp)),
+      LiniaSkladkiZakladu(kEtykietaFGSP, baza.stawki.StawkaFGSP, FormatujKwote9(s.fgsp)),
+      LiniaSkladkiZakladu(kEtykietaRentowa, baza.stawki.StawkaRentowaPracodawcy,
+                          FormatujKwote9(s.rentowa)),
+      LiniaSkladkiZakladu(kEtykietaEmerytalna, baza.stawki.StawkaEmerytalna,
+                          FormatujKwote9(s.emerytalna)),
+      LiniaSkladkiZakladu(kEtykietaWypadkowa, baza.stawki.StawkaWypadkowa,
+                          FormatujKwote9(s.wypadkowa)),
+      LiniaSkladkiZakladu(kEtykietaFEP, baza.stawki.StawkaFEP, FormatujKwote9(s.fep)),
       std::string(kEtykietaRazemSkladek) + FormatujKwote9(s.Razem()) + " zł",
   };
 }

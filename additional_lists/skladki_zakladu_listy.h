@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/wartosci_stawek.h"
 #include "payroll/podstawa_funduszu_pracy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "platform/variant.h"
@@ -51,11 +52,10 @@ struct OsobaZakladu {
 // the employees each charges (PodstawyFunduszyTytulu), and the pension and disability
 // contributions of the employees whose switch charges them, each rounded for
 // its employee as the pay card and the settlement file round them, then added
-// up, so that every printout and summary shows the one amount. The disability
-// contribution is at the employer's rate of the year of the list's month, which
-// the list gives (UlamekRentowyPracodawcyRoku).
+// up, so that every printout and summary shows the one amount. Every
+// contribution is at the rates `stawki` of the year of the list's month.
 struct PodstawaZakladu {
-  double rentowaPracodawcy = 0;
+  WartosciStawek stawki;
   double podstawa = 0;
   double podstawaFP = 0;
   double podstawaFGSP = 0;
@@ -86,10 +86,11 @@ struct SumyZakladu {
 };
 
 // A list known by its sums file: the contributions kept there; one a file
-// does not keep is the rate times the base, as such a file's printout had it
+// does not keep is the rate of `stawki` times the base, as such a file's printout had it
 // (no Labour Fund for group "u"). No bridging pension, whatever such a
 // printout had.
-SkladkiZakladu SkladkiZakladuListy(const SumyZakladu& sumy, const std::string& grupa);
+SkladkiZakladu SkladkiZakladuListy(const SumyZakladu& sumy, const std::string& grupa,
+                                   const WartosciStawek& stawki);
 
 // The per-employee items a sums file keeps of the list gathered in `baza`.
 SumyZakladu SumyZakladuListy(const PodstawaZakladu& baza);

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/global_state.h"
+#include "common/wartosci_stawek.h"
 #include "platform/variant.h"
-#include "testkit/reset_state.h"
 
 namespace trelvin {
 namespace {
@@ -22,21 +21,22 @@ class SkladkiZakladuListyTest : public ::testing::Test {
     OsobaZakladu osoba;
     osoba.podstawa = podstawa;
     osoba.podstawaPodPulapem = podstawa;
-    PodstawaZakladu baza;
-    baza.rentowaPracodawcy = .065;
+    PodstawaZakladu baza{.stawki = Stawki()};
     baza.DodajOsobe(osoba);
     return baza;
   }
 
-  SkladkiZakladuListyTest() {
-    testkit::ResetState();
-    StawkaFP = .0245;
-    StawkaFGSP = .001;
-    StawkaEmerytalna = .0976;
-    StawkaWypadkowa = .0167;
-    StawkaFEP = .015;
+  // The employer's rates of the year.
+  static WartosciStawek Stawki() {
+    WartosciStawek s;
+    s.StawkaFP = .0245;
+    s.StawkaFGSP = .001;
+    s.StawkaEmerytalna = .0976;
+    s.StawkaRentowaPracodawcy = .065;
+    s.StawkaWypadkowa = .0167;
+    s.StawkaFEP = .015;
+    return s;
   }
-  ~SkladkiZakladuListyTest() override { testkit::ResetState(); }
 };
 
 // One employee's line under the yearly ceiling. (The pension at 9,76 % of an
@@ -89,7 +89,7 @@ TEST_F(SkladkiZakladuListyTest, TheSummaryTakesTheStoredFgspAndOlderFilesTheRate
     SumyZakladu sumy;
     sumy.podstawa = 2000;
     sumy.fgsp = p.fgsp;
-    const SkladkiZakladu s = SkladkiZakladuListy(sumy, p.grupa);
+    const SkladkiZakladu s = SkladkiZakladuListy(sumy, p.grupa, Stawki());
     EXPECT_DOUBLE_EQ(s.fgsp, p.oczekiwana) << p.opis;
     EXPECT_DOUBLE_EQ(s.fep, 0) << p.opis;
   }

@@ -95,7 +95,8 @@ std::array<platform::OptionButton*, 7> StronaDodatkow::Opcje() {
 
 // The kind whose option button is on is shown through the chain; the option
 // and check boxes stay as the user left them.
-void StronaDodatkow::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie) {
+void StronaDodatkow::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
+                             const WartosciStawek& stawki) {
   txtBrOD01.SetText(linia.BruttoOd01.Text());
   const bool naKontoROR = linia.NaKontoROR.Text() == "1";
   if (naKontoROR)
@@ -110,20 +111,20 @@ void StronaDodatkow::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczyt
   const double kwota = LiczbaPola(wybrana);
   LbPodstawaD.SetCaption(TekstEtykiety(wybrana));
   LBPodstawaZUSD.SetCaption(TekstEtykiety(wybrana));
-  lbstNFZD.SetCaption(TekstEtykiety(StawkaKasyChorych * 100));
-  lbstZDRD.SetCaption(TekstEtykiety(StawkaZDI * 100));
-  LbstEmerD.SetCaption(TekstEtykiety(StawkaEmerytalna * 100));
-  lbstRentD.SetCaption(TekstEtykiety(StawkaRentowa * 100));
-  lbstChorD.SetCaption(TekstEtykiety(StawkaChorobowa * 100));
+  lbstNFZD.SetCaption(TekstEtykiety(stawki.StawkaKasyChorych * 100));
+  lbstZDRD.SetCaption(TekstEtykiety(stawki.StawkaZDI * 100));
+  LbstEmerD.SetCaption(TekstEtykiety(stawki.StawkaEmerytalna * 100));
+  lbstRentD.SetCaption(TekstEtykiety(stawki.StawkaRentowa * 100));
+  lbstChorD.SetCaption(TekstEtykiety(stawki.StawkaChorobowa * 100));
   double stawka = LiczbaPola(linia.StawkaPodatku);
   if (wczytanie == Wczytanie::kWybor && stawka > 1)
-    stawka = PierwszaStawkaPodatku();
+    stawka = PierwszaStawkaPodatku(stawki);
   Wylaczenia bez;
   bez.skladki = ChkSkladkiZUSD.Value() == 1;
   bez.zdrowotna = ChkNFZD.Value() == 1;
   bez.podatek = ChkPodatekD.Value() == 1;
   const SkladkiIPodatek w =
-      LiczDodatek(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(), PlacaPrzedDodatkiem(linia), kwota,
+      LiczDodatek(StawkiLancuchaZ(stawki), ProgPodatkuZ(stawki), PlacaPrzedDodatkiem(linia), kwota,
                   PodatnikLinii(linia, okno.Wybrana()), bez);
   LbSkladkaRENTOWAD.SetCaption(TekstEtykiety(w.rentowa));
   LbSKLadkaEmerytalnaD.SetCaption(TekstEtykiety(w.emerytalna));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "additional_lists/strona.h"
+#include "common/wartosci_stawek.h"
 #include "payroll/frm_lista.h"
 #include "platform/check_box.h"
 #include "platform/command_button.h"
@@ -21,7 +22,9 @@ namespace trelvin {
 class StronaDodatkow {
  public:
   explicit StronaDodatkow(Frmlista& okno);
-  void Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie);
+  // Shows the line at the rates `stawki` of the year of the window's list.
+  void Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
+               const WartosciStawek& stawki);
   // The chosen employee's line of the month recomputed from the page's boxes.
   void cmdWyliczD_Click();
   void optD1_Click();
@@ -63,8 +66,8 @@ class StronaDodatkow {
 
  private:
   struct Wynik;
-  Wynik Przelicz(RekordListyDodatkowej& linia);
-  void PokazWynik(const Wynik& wynik);
+  Wynik Przelicz(RekordListyDodatkowej& linia, const WartosciStawek& stawki);
+  void PokazWynik(const Wynik& wynik, const WartosciStawek& stawki);
   std::array<platform::TextBox*, 7> Kwoty();
   std::array<platform::OptionButton*, 7> Opcje();
   bool KwotyWpisanePoprawne();

@@ -17,7 +17,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "records/rekord_listy_dodatkowej.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -36,8 +36,8 @@ struct Pulap {
   bool przekroczony = false;
 };
 
-Pulap PulapDodatku(double suma, double kwota) {
-  const std::optional<double> podstawa = PodstawaPodPulapem(KwotaGRE, suma, kwota);
+Pulap PulapDodatku(double kwotaGRE, double suma, double kwota) {
+  const std::optional<double> podstawa = PodstawaPodPulapem(kwotaGRE, suma, kwota);
   if (!podstawa)
     return {};
   if (*podstawa == 0)
@@ -71,7 +71,8 @@ struct StronaDodatkow::Wynik {
   double doWyplaty = 0;
 };
 
-StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia) {
+StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia,
+                                               const WartosciStawek& stawkiRoku) {
   Wynik w;
   const double bruttoOd01 = KwotaZPola(txtBrOD01);
   for (std::size_t i = 0; i < 7; ++i)
@@ -92,9 +93,9 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia) {
   linia.BruttoOd01 = bruttoOd01;
   linia.Pole32 = okno.Wybrana().dataListy;
   const double suma = PlacaPrzedDodatkiem(linia);
-  w.pulap = PulapDodatku(suma, w.kwota);
-  const ProgPodatku prog = ProgPodatkuZeStanu();
-  const StawkiLancucha stawki = StawkiLancuchaZeStanu();
+  w.pulap = PulapDodatku(stawkiRoku.KwotaGRE, suma, w.kwota);
+  const ProgPodatku prog = ProgPodatkuZ(stawkiRoku);
+  const StawkiLancucha stawki = StawkiLancuchaZ(stawkiRoku);
   const PodatnikListy podatnik = PodatnikLinii(linia, okno.Wybrana());
   w.stawka = UlamekStawki(StawkaDodatku(prog, suma, w.kwota));
   w.lancuch = LiczDodatek(stawki, prog, suma, w.kwota, podatnik, w.bez);
@@ -127,16 +128,16 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia) {
   return w;
 }
 
-void StronaDodatkow::PokazWynik(const Wynik& w) {
+void StronaDodatkow::PokazWynik(const Wynik& w, const WartosciStawek& stawki) {
   const SkladkiIPodatek& l = w.lancuch;
   lbInfo.SetCaption(w.pulap.info);
   LBPodstawaZUSD.SetCaption(TekstEtykiety(w.bez.skladki ? 0.0 : w.kwota));
-  lbstNFZD.SetCaption(TekstEtykiety(StawkaKasyChorych * 100));
-  lbstZDRD.SetCaption(TekstEtykiety(StawkaZDI * 100));
+  lbstNFZD.SetCaption(TekstEtykiety(stawki.StawkaKasyChorych * 100));
+  lbstZDRD.SetCaption(TekstEtykiety(stawki.StawkaZDI * 100));
   const bool bezEmerytalnej = w.pulap.przekroczony;
-  LbstEmerD.SetCaption(TekstEtykiety(bezEmerytalnej ? 0.0 : StawkaEmerytalna * 100));
-  lbstRentD.SetCaption(TekstEtykiety(bezEmerytalnej ? 0.0 : StawkaRentowa * 100));
-  lbstChorD.SetCaption(TekstEtykiety(StawkaChorobowa * 100));
+  LbstEmerD.SetCaption(TekstEtykiety(bezEmerytalnej ? 0.0 : stawki.StawkaEmerytalna * 100));
+  lbstRentD.SetCaption(TekstEtykiety(bezEmerytalnej ? 0.0 : stawki.StawkaRentowa * 100));
+  lbstChorD.SetCaption(TekstEtykiety(stawki.StawkaChorobowa * 100));
   LbSkladkaRENTOWAD.SetCaption(TekstEtykiety(l.rentowa));
   LbSKLadkaEmerytalnaD.SetCaption(TekstEtykiety(l.emerytalna));
   LbSkladkaChorobowaD.SetCaption(TekstEtykiety(l.chorobowa));
@@ -167,8 +168,8 @@ void StronaDodatkow::cmdWyliczD_Click() {
   }
   if (!KwotyWpisanePoprawne() || !KontoPoprawne())
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(okno.Wybrana().Rok());
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(okno.Wybrana().Rok());
+  if (!stawki)
     return;
   std::string sciezka;
   try {
@@ -178,13 +179,13 @@ void StronaDodatkow::cmdWyliczD_Click() {
     std::optional<Wynik> wynik;
     ZmianaListy zmiana;
     zmiana.klucz = okno.Wybrana().klucz;
-    zmiana.zmien = [&](RekordListyDodatkowej& linia) { wynik = Przelicz(linia); };
-    zmiana.nowaLinia = [this] {
-      return NowaLiniaOsoby(RodzajListyDodatkowej::kDodatki, okno.Wybrana());
+    zmiana.zmien = [&](RekordListyDodatkowej& linia) { wynik = Przelicz(linia, *stawki); };
+    zmiana.nowaLinia = [this, &stawki] {
+      return NowaLiniaOsoby(RodzajListyDodatkowej::kDodatki, okno.Wybrana(), *stawki);
     };
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kDodatki, sciezka, zmiana);
     if (wynik)
-      PokazWynik(*wynik);
+      PokazWynik(*wynik, *stawki);
     okno.StronaZapisana();
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), kWyliczenieNiezapisane, sciezka);

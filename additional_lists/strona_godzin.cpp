@@ -26,7 +26,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_stawek.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -122,7 +122,8 @@ void StronaGodzin::UlozWiersze() {
   f.AddRow({&CmdWyliczG, &okno.cmdPodgladGodzin, &CmdUsunGodziny});
 }
 
-void StronaGodzin::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie) {
+void StronaGodzin::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
+                           const WartosciStawek& stawki) {
   TxtPodstawaG.SetText(linia.Podstawa.Text());
   txtEtatG.SetText(linia.EtatG.Text());
   txtDtrudnosciowy.SetText(linia.Trudnosciowy.Text());
@@ -132,13 +133,13 @@ void StronaGodzin::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytan
     Stawki()[i]->SetText(PozycjeStawek(r)[i]->Text());
   }
   TxtPotracenie.SetText(linia.Potracenie.Text());
-  PokazWynik(linia, wczytanie, wczytanie == Wczytanie::kWybor);
+  PokazWynik(linia, wczytanie, wczytanie == Wczytanie::kWybor, stawki);
 }
 
 // What the load and the computation show of a line: its amounts and what the
-// chain works out from them at the rates in force, the year's of the list.
+// chain works out from them at the rates `stawki` of the list's year.
 void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
-                              bool kontoZawsze) {
+                              bool kontoZawsze, const WartosciStawek& stawki) {
   RekordListyDodatkowej r = linia;
   double godziny = 0;
   double brutto = 0;
@@ -151,8 +152,8 @@ void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczy
     brutto = Grosze(brutto);
   double stawkaPodatku = LiczbaPola(linia.StawkaPodatku);
   if (wczytanie == Wczytanie::kWybor && stawkaPodatku > 1)
-    stawkaPodatku = PierwszaStawkaPodatku();
-  const SkladkiIPodatek w = LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(linia), brutto,
+    stawkaPodatku = PierwszaStawkaPodatku(stawki);
+  const SkladkiIPodatek w = LiczGodziny(StawkiLancuchaZ(stawki), PlacaPrzedDodatkiem(linia), brutto,
                                         stawkaPodatku, PodatnikLinii(linia, okno.Wybrana()));
   const double skladkaZDRI =
       wczytanie == Wczytanie::kWybor ? LiczbaPola(linia.SkladkaZDRI) : w.skladkaZDRI;
@@ -175,9 +176,11 @@ void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczy
   LbPodstawaKasyG.SetCaption(TekstEtykiety(w.podstawaZdrowotna));
   lbSkladkaZdrG.SetCaption(TekstEtykiety(w.skladkaZdrowotna));
   LbSladkaIndG.SetCaption(TekstEtykiety(skladkaZDRI));
-  lbStawkaIndZdr.SetCaption(TekstEtykiety(StawkaZDI * 100));
-  lbStawkaKasy.SetCaption(TekstEtykiety(
-      (wczytanie == Wczytanie::kWybor ? StawkaZdrowotnaNieodliczana : StawkaKasyChorych) * 100));
+  lbStawkaIndZdr.SetCaption(TekstEtykiety(stawki.StawkaZDI * 100));
+  lbStawkaKasy.SetCaption(
+      TekstEtykiety((wczytanie == Wczytanie::kWybor ? stawki.StawkaZdrowotnaNieodliczana
+                                                    : stawki.StawkaKasyChorych) *
+                    100));
   LbStawkaPodatku.SetCaption(TekstEtykiety(stawkaPodatku));
   LbPodstawPodatkuG.SetCaption(TekstEtykiety(w.podstawaPodatku));
   LbPodatekBruttoG.SetCaption(TekstEtykiety(w.podatekBrutto));
@@ -220,7 +223,8 @@ int StronaGodzin::Dzielnik(double podstawa, const std::string& grupa, RekordList
 
 // Recomputes the line from the page's boxes; an empty rate box of a kind with
 // hours gets the rate worked out from the base.
-void StronaGodzin::Przelicz(RekordListyDodatkowej& linia, const std::string& grupa) {
+void StronaGodzin::Przelicz(RekordListyDodatkowej& linia, const std::string& grupa,
+                            const WartosciStawek& stawki) {
   const double podstawa = WartoscPola(TxtPodstawaG.Text());
   linia.Podstawa = podstawa;
   linia.EtatG = txtEtatG.Text();
@@ -251,7 +255,7 @@ void StronaGodzin::Przelicz(RekordListyDodatkowej& linia, const std::string& gru
   linia.StawkaPodatku = UlamekStawki(LiczbaPola(linia.StawkaPodatku));
   linia.Pole32 = okno.Wybrana().dataListy;
   linia.Potracenie = WartoscPola(TxtPotracenie.Text());
-  const WyplataGodzin wyplata = LiczWyplateGodzin(StawkiLancuchaZeStanu(), linia, brutto,
+  const WyplataGodzin wyplata = LiczWyplateGodzin(StawkiLancuchaZ(stawki), linia, brutto,
                                                   PodatnikLinii(linia, okno.Wybrana()));
   const SkladkiIPodatek& w = wyplata.lancuch;
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;
@@ -303,10 +307,10 @@ void StronaGodzin::CmdWyliczG_Click() {
                      mb::kOkOnly);
     return;
   }
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(okno.Wybrana().Rok());
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(okno.Wybrana().Rok());
+  if (!stawki)
     return;
-  Label39.SetCaption("Składka rentowa Pr " + TekstEtykiety(StawkaRentowa * 100) + "%");
+  Label39.SetCaption("Składka rentowa Pr " + TekstEtykiety(stawki->StawkaRentowa * 100) + "%");
   if (!LiczbyWpisanePoprawne())
     return;
   // The box holds the fraction in the six characters the files keep.
@@ -323,15 +327,15 @@ void StronaGodzin::CmdWyliczG_Click() {
     ZmianaListy zmiana;
     zmiana.klucz = okno.Wybrana().klucz;
     zmiana.zmien = [&](RekordListyDodatkowej& linia) {
-      Przelicz(linia, grupa);
+      Przelicz(linia, grupa, *stawki);
       policzona = linia;
     };
-    zmiana.nowaLinia = [this] {
-      return NowaLiniaOsoby(RodzajListyDodatkowej::kGodziny, okno.Wybrana());
+    zmiana.nowaLinia = [this, &stawki] {
+      return NowaLiniaOsoby(RodzajListyDodatkowej::kGodziny, okno.Wybrana(), *stawki);
     };
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka, zmiana);
     if (policzona)
-      PokazWynik(*policzona, Wczytanie::kWybor, false);
+      PokazWynik(*policzona, Wczytanie::kWybor, false, *stawki);
     okno.StronaZapisana();
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), kWyliczenieNiezapisane, plik);

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "additional_lists/strona.h"
+#include "common/wartosci_stawek.h"
 #include "payroll/frm_lista.h"
 #include "platform/command_button.h"
 #include "platform/frame.h"
@@ -20,7 +21,9 @@ class StronaGodzin {
  public:
   explicit StronaGodzin(Frmlista& okno);
 
-  void Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie);
+  // Shows the line at the rates `stawki` of the year of the window's list.
+  void Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
+               const WartosciStawek& stawki);
 
   Frmlista& okno;
   platform::Label lbNazwiskoImie1{okno, "lbNazwiskoImie1"};
@@ -67,8 +70,10 @@ class StronaGodzin {
   void CmdWyliczG_Click();
   void CmdUsunGodziny_Click();
   void UlozWiersze();
-  void Przelicz(RekordListyDodatkowej& linia, const std::string& grupa);
-  void PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczytanie, bool kontoZawsze);
+  void Przelicz(RekordListyDodatkowej& linia, const std::string& grupa,
+                const WartosciStawek& stawki);
+  void PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczytanie, bool kontoZawsze,
+                  const WartosciStawek& stawki);
   int Dzielnik(double podstawa, const std::string& grupa, RekordListyDodatkowej& linia,
                double& trudnosciowy);
 

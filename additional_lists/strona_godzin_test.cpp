@@ -16,7 +16,6 @@
 #include "platform/files.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
-#include "records/stawki_roku_na_czas.h"
 #include "summaries/frm_podglad_godzin.h"
 #include "testkit/printer_capture.h"
 
@@ -94,7 +93,6 @@ TEST_F(StronaGodzinTest, AHalfGroszOfAContributionGoesUpOnThePagePrintoutAndSlip
   EXPECT_EQ(G().LbRentowaG.Caption(), "15,05");
 
   testkit::PrinterCapture drukarka;
-  const StawkiRokuNaCzas stawkiRoku("2009");  // the printout works at the rates in force
   for (platform::CommandButton* przycisk :
        {&frmPodgladGodzin->cmdDrukujListeG, &frmPodgladGodzin->cmdDrukujPaskiG}) {
     dialogi.Answer(answer::kYes).Type("");

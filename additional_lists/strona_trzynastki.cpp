@@ -58,20 +58,21 @@ void StronaTrzynastki::UstawRok() {
   txtRokDoPodstawy.SetText(okno.Wybrana().Rok());
 }
 
-void StronaTrzynastki::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie) {
+void StronaTrzynastki::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
+                               const WartosciStawek& stawki) {
   const bool wybor = wczytanie == Wczytanie::kWybor;
   txtOdKwoty.SetText(linia.Kwota1.Text());
   const double wskaznik = LiczbaPola(linia.Kwota2);
   if (wskaznik > 0)
     txtWskaznik.SetText(linia.Kwota2.Text());
   else
-    txtWskaznik.SetText(TekstPola(wybor ? kWskaznikDomyslny : Trzynastka));
+    txtWskaznik.SetText(TekstPola(wybor ? kWskaznikDomyslny : stawki.Trzynastka));
   const double brutto = LiczbaPola(linia.Brutto);
   txtKwotaTrz.SetText(wybor && brutto == 0 ? TekstPola(0) : linia.Brutto.Text());
   double stawka = LiczbaPola(linia.StawkaPodatku);
   if (wybor && stawka > 1)
-    stawka = PierwszaStawkaPodatku();
-  const SkladkiIPodatek w = LiczTrzynastke(StawkiLancuchaZeStanu(), PlacaPrzedTrzynastka(linia),
+    stawka = PierwszaStawkaPodatku(stawki);
+  const SkladkiIPodatek w = LiczTrzynastke(StawkiLancuchaZ(stawki), PlacaPrzedTrzynastka(linia),
                                            brutto, stawka, PodatnikLinii(linia, okno.Wybrana()));
   LbRentowa.SetCaption(TekstEtykiety(w.rentowa));
   lbEmerytalna.SetCaption(TekstEtykiety(w.emerytalna));
@@ -96,8 +97,8 @@ void StronaTrzynastki::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wcz
   if (naKontoROR)
     lbNrKontarorT.SetCaption(linia.NumerKontaROR.Text());
   Label21.SetCaption(
-      TekstEtykiety((wybor ? StawkaKasyChorych : StawkaZdrowotnaNieodliczana) * 100));
-  Label88.SetCaption(TekstEtykiety(StawkaZDI * 100));
+      TekstEtykiety((wybor ? stawki.StawkaKasyChorych : stawki.StawkaZdrowotnaNieodliczana) * 100));
+  Label88.SetCaption(TekstEtykiety(stawki.StawkaZDI * 100));
 }
 
 }  // namespace trelvin

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "additional_lists/strona.h"
+#include "common/wartosci_stawek.h"
 #include "payroll/frm_lista.h"
 #include "platform/command_button.h"
 #include "platform/label.h"
@@ -21,7 +22,9 @@ class StronaTrzynastki {
   explicit StronaTrzynastki(Frmlista& okno);
   // The year box, set before the year's list is read.
   void UstawRok();
-  void Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie);
+  // Shows the line at the rates `stawki` of the year of the window's list.
+  void Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
+               const WartosciStawek& stawki);
   // The year's contribution bases and additional amounts of the chosen employee
   // into the base box.
   void cmdWyliczPodstawe_Click();
@@ -52,7 +55,7 @@ class StronaTrzynastki {
   platform::CommandButton CmdUsunTrzynastke{okno, "CmdUsunTrzynastke"};
 
  private:
-  void Przelicz(RekordListyDodatkowej& linia);
+  void Przelicz(RekordListyDodatkowej& linia, const WartosciStawek& stawki);
   bool LiczbyWpisanePoprawne() const;
   Podpisy podpis{okno, "PodpisTrzynastki"};
   // The caption labels of the base and the index, named by a refusal's message.

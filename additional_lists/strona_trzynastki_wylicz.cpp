@@ -18,7 +18,7 @@
 #include "platform/text.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 
@@ -35,7 +35,7 @@ void StronaTrzynastki::cmdWyliczPodstawe_Click() {
 
 // The index is the box's, as loaded or typed; one not above 0 is the default,
 // which the box then shows.
-void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia) {
+void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia, const WartosciStawek& stawki) {
   linia.Pole32 = okno.Wybrana().dataListy;
   const double odKwoty = KwotaZPola(txtOdKwoty);
   double wskaznik = KwotaZPola(txtWskaznik);
@@ -49,14 +49,14 @@ void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia) {
   txtKwotaTrz.SetText(TekstPola(kwota));
   double stawka = LiczbaPola(linia.StawkaPodatku);
   if (stawka > 1)
-    stawka = PierwszaStawkaPodatku();
+    stawka = PierwszaStawkaPodatku(stawki);
   linia.StawkaPodatku = stawka;
   // The 13th salary comes after the year's pay as the employee's pay record has
   // it now, the gross before the month and the month's base pay; the yearly
   // ceiling's room is what that pay leaves.
   linia.BruttoOd01 =
       PlacaPrzedDodatkiem(NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana()));
-  const SkladkiIPodatek w = LiczTrzynastke(StawkiLancuchaZeStanu(), PlacaPrzedTrzynastka(linia),
+  const SkladkiIPodatek w = LiczTrzynastke(StawkiLancuchaZ(stawki), PlacaPrzedTrzynastka(linia),
                                            kwota, stawka, PodatnikLinii(linia, okno.Wybrana()));
   linia.Podstawa = w.podstawaPodatku;
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;
@@ -95,8 +95,8 @@ void StronaTrzynastki::cmdWyliczT_Click() {
   }
   if (!LiczbyWpisanePoprawne())
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(okno.Wybrana().Rok());
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(okno.Wybrana().Rok());
+  if (!stawki)
     return;
   std::string sciezka;
   try {
@@ -105,9 +105,9 @@ void StronaTrzynastki::cmdWyliczT_Click() {
       return;
     ZmianaListy zmiana;
     zmiana.klucz = okno.Wybrana().klucz;
-    zmiana.zmien = [this](RekordListyDodatkowej& linia) { Przelicz(linia); };
-    zmiana.nowaLinia = [this] {
-      return NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana());
+    zmiana.zmien = [this, &stawki](RekordListyDodatkowej& linia) { Przelicz(linia, *stawki); };
+    zmiana.nowaLinia = [this, &stawki] {
+      return NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana(), *stawki);
     };
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kTrzynastki, sciezka, zmiana);
     okno.StronaZapisana();

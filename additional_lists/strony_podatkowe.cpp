@@ -18,7 +18,7 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "records/rekord_stawek.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -39,8 +39,8 @@ const RodzajPodatkowy kJubileusz{RodzajListyDodatkowej::kJubileusze,
 const RodzajPodatkowy kSwiadczenie{RodzajListyDodatkowej::kUrlopy,
                                    "No wybierz nazwisko, a dopiero potem Wylicz !", true};
 
-double StawkaRoku() {
-  return platform::Val(Stawka1) / 100;
+double StawkaRoku(const WartosciStawek& stawki) {
+  return platform::Val(stawki.Stawka1) / 100;
 }
 
 void Pokaz(const PolaPodatkowe& pola, const RekordListyDodatkowej& linia, double stawka,
@@ -58,21 +58,23 @@ void Pokaz(const PolaPodatkowe& pola, const RekordListyDodatkowej& linia, double
 // holiday-benefit page the year's rate is shown whatever was stored, as its
 // computation uses it.
 double StawkaWczytana(const RodzajPodatkowy& rodzaj, const RekordListyDodatkowej& linia,
-                      Wczytanie wczytanie) {
+                      Wczytanie wczytanie, const WartosciStawek& stawki) {
   const double stawka = LiczbaPola(linia.StawkaPodatku);
   if (wczytanie == Wczytanie::kZakladka)
-    return rodzaj.swiadczenie ? StawkaRoku() : stawka;
-  return stawka > 1 ? StawkaRoku() : stawka;
+    return rodzaj.swiadczenie ? StawkaRoku(stawki) : stawka;
+  return stawka > 1 ? StawkaRoku(stawki) : stawka;
 }
 
 void Wczytaj(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
-             const RekordListyDodatkowej& linia, Wczytanie wczytanie) {
+             const RekordListyDodatkowej& linia, Wczytanie wczytanie,
+             const WartosciStawek& stawki) {
   pola.kwota.SetText(linia.Podstawa.Text());
-  Pokaz(pola, linia, StawkaWczytana(rodzaj, linia, wczytanie), wczytanie == Wczytanie::kWybor);
+  Pokaz(pola, linia, StawkaWczytana(rodzaj, linia, wczytanie, stawki),
+        wczytanie == Wczytanie::kWybor);
 }
 
 void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, const PracownikOkna& osoba,
-              RekordListyDodatkowej& linia) {
+              const WartosciStawek& stawki, RekordListyDodatkowej& linia) {
   linia.Pole32 = osoba.dataListy;
   linia.Podstawa = kwota;
   const double brutto = rodzaj.swiadczenie ? Grosze(kwota) : kwota;
@@ -81,7 +83,7 @@ void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, const PracownikOkna& 
     linia.SkladkaZDRI = 0.0;
   double stawka = LiczbaPola(linia.StawkaPodatku);
   if (rodzaj.swiadczenie || stawka > 1)
-    stawka = StawkaRoku();
+    stawka = StawkaRoku(stawki);
   linia.StawkaPodatku = stawka;
   const double podatek =
       ZwolnionyPonizej26Lat(PodatnikLinii(linia, osoba)) ? 0.0 : Zlote(stawka * Zlote(kwota));
@@ -109,8 +111,8 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola, Frm
   }
   if (!LiczbyWpisanePoprawne({PoleKwoty(pola.podpisKwoty.Caption(), pola.kwota.Text())}))
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(osoba.Rok());
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(osoba.Rok());
+  if (!stawki)
     return;
   std::string sciezka;
   try {
@@ -122,10 +124,10 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola, Frm
     ZmianaListy zmiana;
     zmiana.klucz = osoba.klucz;
     zmiana.zmien = [&](RekordListyDodatkowej& linia) {
-      Przelicz(rodzaj, kwota, osoba, linia);
+      Przelicz(rodzaj, kwota, osoba, *stawki, linia);
       policzona = linia;
     };
-    zmiana.nowaLinia = [&] { return NowaLiniaOsoby(rodzaj.lista, osoba); };
+    zmiana.nowaLinia = [&] { return NowaLiniaOsoby(rodzaj.lista, osoba, *stawki); };
     if (!rodzaj.swiadczenie)
       zmiana.kazdaLinia = [](RekordListyDodatkowej& linia) { linia.Kwota1 = linia.Brutto; };
     PrzepiszListeDodatkowa(rodzaj.lista, sciezka, zmiana);
@@ -167,8 +169,9 @@ PolaPodatkowe StronaJubileuszy::Pola() {
           LbNumerKontaJ, lbDowyplatyJUB, *podpisKwoty_};
 }
 
-void StronaJubileuszy::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie) {
-  trelvin::Wczytaj(kJubileusz, Pola(), linia, wczytanie);
+void StronaJubileuszy::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
+                               const WartosciStawek& stawki) {
+  trelvin::Wczytaj(kJubileusz, Pola(), linia, wczytanie, stawki);
 }
 
 StronaSwiadczen::StronaSwiadczen(Frmlista& oknoListy) : okno(oknoListy) {
@@ -200,8 +203,9 @@ PolaPodatkowe StronaSwiadczen::Pola() {
           lbNrkontaRORu, LbDoWyplatyU,     *podpisKwoty_};
 }
 
-void StronaSwiadczen::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie) {
-  trelvin::Wczytaj(kSwiadczenie, Pola(), linia, wczytanie);
+void StronaSwiadczen::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
+                              const WartosciStawek& stawki) {
+  trelvin::Wczytaj(kSwiadczenie, Pola(), linia, wczytanie, stawki);
 }
 
 }  // namespace trelvin

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "additional_lists/strona.h"
+#include "common/wartosci_stawek.h"
 #include "payroll/frm_lista.h"
 #include "platform/command_button.h"
 #include "platform/label.h"
@@ -27,7 +28,9 @@ struct PolaPodatkowe {
 class StronaJubileuszy {
  public:
   explicit StronaJubileuszy(Frmlista& okno);
-  void Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie);
+  // Shows the line at the rates `stawki` of the year of the window's list.
+  void Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
+               const WartosciStawek& stawki);
 
   Frmlista& okno;
   platform::Label Label1J{okno, "LabelJubileusze"};
@@ -51,7 +54,9 @@ class StronaJubileuszy {
 class StronaSwiadczen {
  public:
   explicit StronaSwiadczen(Frmlista& okno);
-  void Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie);
+  // Shows the line at the rates `stawki` of the year of the window's list.
+  void Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
+               const WartosciStawek& stawki);
 
   Frmlista& okno;
   platform::Label Label1U{okno, "LabelSwiadczenia"};

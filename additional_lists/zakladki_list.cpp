@@ -16,7 +16,7 @@
 #include "platform/frame.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_stawek.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -112,8 +112,8 @@ void ZakladkiList::ZapiszWidocznaStrone() {
 void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
   if (zakladka < 1 || zakladka > static_cast<int>(kRodzajeZakladek.size()))
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(okno_.Wybrana().Rok());
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(okno_.Wybrana().Rok());
+  if (!stawki)
     return;
   const RodzajListyDodatkowej rodzaj = kRodzajeZakladek[static_cast<std::size_t>(zakladka - 1)];
   std::string sciezka;
@@ -128,11 +128,11 @@ void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
     for (const RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka)) {
       if (!KluczLiniiOsoby(linia.Pesel.Text(), okno_.Wybrana().klucz))
         continue;
-      WczytajStrone(zakladka, linia, wczytanie);
+      WczytajStrone(zakladka, linia, wczytanie, *stawki);
       znaleziona = true;
     }
     if (!znaleziona)
-      WczytajStrone(zakladka, NowaLiniaOsoby(rodzaj, okno_.Wybrana()), wczytanie);
+      WczytajStrone(zakladka, NowaLiniaOsoby(rodzaj, okno_.Wybrana(), *stawki), wczytanie, *stawki);
     std::array<platform::Frame*, 5> ramki = {&okno_.Frame1, &okno_.Frame2, &okno_.Frame3,
                                              &okno_.Frame4, &okno_.Frame5};
     ramki[static_cast<std::size_t>(zakladka - 1)]->SetVisible(true);
@@ -142,22 +142,22 @@ void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
 }
 
 void ZakladkiList::WczytajStrone(int zakladka, const RekordListyDodatkowej& linia,
-                                 Wczytanie wczytanie) {
+                                 Wczytanie wczytanie, const WartosciStawek& stawki) {
   switch (zakladka) {
     case 1:
-      godziny.Wczytaj(linia, wczytanie);
+      godziny.Wczytaj(linia, wczytanie, stawki);
       break;
     case 2:
-      dodatki.Wczytaj(linia, wczytanie);
+      dodatki.Wczytaj(linia, wczytanie, stawki);
       break;
     case 3:
-      trzynastki.Wczytaj(linia, wczytanie);
+      trzynastki.Wczytaj(linia, wczytanie, stawki);
       break;
     case 4:
-      jubileusze.Wczytaj(linia, wczytanie);
+      jubileusze.Wczytaj(linia, wczytanie, stawki);
       break;
     default:
-      swiadczenia.Wczytaj(linia, wczytanie);
+      swiadczenia.Wczytaj(linia, wczytanie, stawki);
       break;
   }
 }

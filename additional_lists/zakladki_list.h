@@ -9,6 +9,7 @@
 #include "additional_lists/strona_godzin.h"
 #include "additional_lists/strona_trzynastki.h"
 #include "additional_lists/strony_podatkowe.h"
+#include "common/wartosci_stawek.h"
 #include "payroll/frm_lista.h"
 #include "payroll/zakladki_list_dodatkowych.h"
 
@@ -31,7 +32,8 @@ class ZakladkiList : public ZakladkiListDodatkowych {
  private:
   void UkryjRamki();
   void WczytajZakladke(int zakladka, Wczytanie wczytanie);
-  void WczytajStrone(int zakladka, const RekordListyDodatkowej& linia, Wczytanie wczytanie);
+  void WczytajStrone(int zakladka, const RekordListyDodatkowej& linia, Wczytanie wczytanie,
+                     const WartosciStawek& stawki);
 
   Frmlista& okno_;
 };

@@ -233,6 +233,7 @@ TEST_F(EdycjaKartotekiTest, AdditionalPaymentsAreComputedKindByKindFromTheirFlag
   Stawka1 = "19";
   StawkaRentowa = 0.065;
   KwotaGRE = 5000;
+  testkit::ZapiszStawkiZeStanu("2025");  // the rates of the month's year
   struct Przypadek {
     std::vector<double> kwoty;
     std::string flagi;
@@ -269,6 +270,7 @@ TEST_F(EdycjaKartotekiTest, AdditionalPaymentsBearOnlyTheContributionsTheMonthsC
   Stawka1 = "19";
   StawkaRentowa = 0.065;
   KwotaGRE = 5000;
+  testkit::ZapiszStawkiZeStanu("2025");  // the rates of the month's year
   RekordListyDodatkowej l = LiniaDodatku(500, "000");
   l.BruttoOd01 = 1000;
   RekordKarty karta = KartaNowak(1000);

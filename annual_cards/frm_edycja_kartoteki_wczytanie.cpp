@@ -20,6 +20,7 @@
 #include "printing/wydruk.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -70,13 +71,20 @@ SumyListy SumyGodzin(const OsobaKartoteki& osoba, const std::string& okres) {
   return {linia.Brutto.Number(), linia.KwotaROR.Number() + linia.DoWyplaty.Number()};
 }
 
-// Each of the employee's additional-payment lines computed from zero, by the
-// switches of the month's card `karta` where there is one; the last gives the
-// totals, and a line whose amounts add up to 0 ends the reading.
+// Each of the employee's additional-payment lines computed from zero at the
+// rates of the month's year, by the switches of the month's card `karta` where
+// there is one; the last gives the totals, and a line whose amounts add up to 0
+// ends the reading. A year whose rates cannot be read gives no totals: the
+// recompute of the month tells why.
 SumyListy SumyDodatkow(const OsobaKartoteki& osoba, const std::string& okres,
                        const RekordKarty* karta) {
+  std::optional<StawkiRoku> stawki;
+  try {
+    stawki = StawkiRokuFolderu(RokOkresu(okres));
+  } catch (const platform::RuntimeError&) {
+    return {};
+  }
   SumyListy sumy;
-  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
   for (const RekordListyDodatkowej& linia :
        LiniePracownika(RodzajListyDodatkowej::kDodatki, osoba, okres)) {
     const double razem = SumaKwotLinii(linia);
@@ -84,7 +92,7 @@ SumyListy SumyDodatkow(const OsobaKartoteki& osoba, const std::string& okres,
     if (razem == 0)
       break;
     const PrzeliczonaLiniaDodatkow wynik =
-        PrzeliczLinieDodatkow(linia, PodatnikLiniiMiesiaca(linia, osoba, karta));
+        PrzeliczLinieDodatkow(*stawki, linia, PodatnikLiniiMiesiaca(linia, osoba, karta));
     if (wynik.razem == 0)
       continue;
     sumy = {wynik.razem, Grosze(wynik.razem - wynik.potracenia)};

@@ -22,7 +22,7 @@
 #include "platform/text.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -119,8 +119,7 @@ void FrmKartotekaRoczna::CmdDrukowanie_Click() {
   const std::optional<StawkiRoku> stawkiRoku = StawkiRokuDoKroku(osoba_.Rok());
   if (!stawkiRoku)
     return;
-  const StawkiRokuNaCzas wMocy(*stawkiRoku);
-  const StawkiWydruku stawki{stawkiRoku->StawkaKasyChorych, stawkiRoku->StawkaZDI};
+  const StawkiRoku& stawki = *stawkiRoku;
   const StawkiPracodawcy pracodawca = StawkiPracodawcyRoku(*stawkiRoku);
   int krok = 0;
   try {

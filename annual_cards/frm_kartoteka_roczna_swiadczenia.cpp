@@ -14,13 +14,14 @@
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -44,15 +45,16 @@ std::optional<RekordListyDodatkowej> PierwszaLiniaOsoby(const std::string& sciez
 }
 
 // A line without its date shows the period of the list date the card was
-// opened at.
-std::string WierszTrzynastki(const RekordListyDodatkowej& linia, const OsobaKartoteki& osoba) {
+// opened at. The line is recomputed at the year's rates `stawki`.
+std::string WierszTrzynastki(const RekordListyDodatkowej& linia, const OsobaKartoteki& osoba,
+                             const StawkiLancucha& stawki) {
   const std::string okres = osoba.Okres();
   const platform::Variant& data = linia.Pole32;
   const bool bezDaty =
       data.IsEmpty() || (data.Kind() == platform::VariantKind::kNumber && data.Number() == 0);
   const double brutto = LiczbaPola(linia.Brutto);
-  const PrzeliczonaTrzynastka t =
-      PrzeliczTrzynastke(linia, LiczbaPola(linia.StawkaPodatku), PodatnikLinii(linia, osoba));
+  const PrzeliczonaTrzynastka t = PrzeliczTrzynastke(stawki, linia, LiczbaPola(linia.StawkaPodatku),
+                                                     PodatnikLinii(linia, osoba));
   return WierszSiatki({"Trzynastka", bezDaty ? okres : TekstPozycji(data), TekstLiczby(brutto),
                        TekstLiczby(t.emerytalna), TekstLiczby(t.rentowa), TekstLiczby(t.chorobowa),
                        TekstLiczby(t.podstawaZdrowotna), TekstLiczby(t.skladkaZdrowotna),
@@ -105,8 +107,8 @@ void DodajMiesiace(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
 // The 13th salary is recomputed at the rates of the card's own year; without
 // them nothing is filled.
 void FrmKartotekaRoczna::cmdTrzynastka_Click() {
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(osoba_.Rok());
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(osoba_.Rok());
+  if (!stawki)
     return;
   PrzygotujKolumny(MSFlexGrid7, kKolumnySwiadczen);
   StylNaglowka(MSFlexGrid7, MSFlexGrid7.Cols() - 1);
@@ -118,7 +120,7 @@ void FrmKartotekaRoczna::cmdTrzynastka_Click() {
           SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, osoba_, osoba_.Okres()),
           osoba_.klucz);
       if (linia)
-        MSFlexGrid7.AddItem(WierszTrzynastki(*linia, osoba_));
+        MSFlexGrid7.AddItem(WierszTrzynastki(*linia, osoba_, StawkiLancuchaZ(*stawki)));
     } catch (const platform::RuntimeError& blad) {
       if (!BrakPliku(blad.Number()))
         throw;

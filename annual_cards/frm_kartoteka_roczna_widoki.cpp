@@ -20,7 +20,7 @@
 #include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -86,8 +86,9 @@ void WypelnijWidok(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
 }
 
 std::vector<std::string> KomorkiDodatkow(const RekordListyDodatkowej& linia,
-                                         const OsobaKartoteki& osoba) {
-  const PrzeliczonaLiniaDodatkow w = PrzeliczLinieDodatkow(linia, PodatnikLinii(linia, osoba));
+                                         const OsobaKartoteki& osoba, const StawkiRoku& stawki) {
+  const PrzeliczonaLiniaDodatkow w =
+      PrzeliczLinieDodatkow(stawki, linia, PodatnikLinii(linia, osoba));
   std::vector<std::string> komorki;
   for (const double kwota : w.kwoty)
     komorki.push_back(TekstLiczby(kwota));
@@ -101,11 +102,11 @@ std::vector<std::string> KomorkiDodatkow(const RekordListyDodatkowej& linia,
 // The hours line: its stored amounts and health parts, the contributions, tax
 // base, tax and deductions recomputed from its gross amount, and the amount paid.
 std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia,
-                                       const OsobaKartoteki& osoba) {
+                                       const OsobaKartoteki& osoba, const StawkiRoku& stawki) {
   const double brutto = LiczbaPola(linia.Brutto);
   const double nfz = LiczbaPola(linia.SkladkaZdrowotna);
   const PodatnikListy podatnik = PodatnikLinii(linia, osoba);
-  const SkladkiIPodatek s = LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(linia), brutto,
+  const SkladkiIPodatek s = LiczGodziny(StawkiLancuchaZ(stawki), PlacaPrzedDodatkiem(linia), brutto,
                                         LiczbaPola(linia.StawkaPodatku), podatnik);
   const double podatek = ZwolnionyPonizej26Lat(podatnik) ? 0.0 : Zlote(s.podatekBrutto - nfz);
   const double potracenia = Grosze(s.razemSkladki + nfz + podatek + LiczbaPola(linia.SkladkaZDRI));
@@ -132,12 +133,12 @@ std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia,
 // The lines are recomputed at the rates of the card's own year, whatever list
 // date is in force; without them the view is not shown.
 void FrmKartotekaRoczna::CmdDodatkowe_Click() {
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(osoba_.Rok());
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(osoba_.Rok());
+  if (!stawki)
     return;
   WypelnijWidok(MSFlexGrid8, osoba_, kKolumnyDodatkow, RodzajListyDodatkowej::kDodatki, " Dodatki ",
-                kJasnozolty, [this](const RekordListyDodatkowej& linia) {
-                  return KomorkiDodatkow(linia, osoba_);
+                kJasnozolty, [this, &stawki](const RekordListyDodatkowej& linia) {
+                  return KomorkiDodatkow(linia, osoba_, *stawki);
                 });
   cmdWylaczDodatki.SetVisible(true);
 }
@@ -149,12 +150,12 @@ void FrmKartotekaRoczna::cmdWylaczDodatki_Click() {
 
 // At the card's year's rates, as the additional payments' view.
 void FrmKartotekaRoczna::cmdGodziny_Click() {
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(osoba_.Rok());
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(osoba_.Rok());
+  if (!stawki)
     return;
   WypelnijWidok(MSFlexGrid9, osoba_, kKolumnyGodzin, RodzajListyDodatkowej::kGodziny, " Godziny ",
-                kJasnozielony, [this](const RekordListyDodatkowej& linia) {
-                  return KomorkiGodzin(linia, osoba_);
+                kJasnozielony, [this, &stawki](const RekordListyDodatkowej& linia) {
+                  return KomorkiGodzin(linia, osoba_, *stawki);
                 });
   CmdWylaczGodziny.SetVisible(true);
 }

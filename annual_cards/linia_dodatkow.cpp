@@ -32,10 +32,11 @@ double PodstawaSkladekLinii(const RekordListyDodatkowej& linia) {
   return podstawa;
 }
 
-PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const RekordListyDodatkowej& linia,
+PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const WartosciStawek& stawki,
+                                               const RekordListyDodatkowej& linia,
                                                const PodatnikListy& podatnik,
                                                PodatekRodzaju podatekRodzaju) {
-  return PrzeliczLinieDodatkow(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(), linia, podatnik,
+  return PrzeliczLinieDodatkow(StawkiLancuchaZ(stawki), ProgPodatkuZ(stawki), linia, podatnik,
                                podatekRodzaju);
 }
 

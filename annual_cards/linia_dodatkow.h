@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "common/wartosci_stawek.h"
 #include "payroll/skladki_i_podatek.h"
 #include "records/rekord_listy_dodatkowej.h"
 
@@ -32,13 +33,11 @@ struct PrzeliczonaLiniaDodatkow {
 // rounded: to whole złoty as on the list, or to grosze as the PIT-11 month adds it.
 enum class PodatekRodzaju { kZlote, kGrosze };
 
-// The line of the employee `podatnik` recomputed with the rates of the shared
-// state; StawkaZdrowotnaNieodliczana is set beforehand by the caller.
+// The line of the employee `podatnik` recomputed at the year's rates `stawki`.
 PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(
-    const RekordListyDodatkowej& linia, const PodatnikListy& podatnik,
+    const WartosciStawek& stawki, const RekordListyDodatkowej& linia, const PodatnikListy& podatnik,
     PodatekRodzaju podatekRodzaju = PodatekRodzaju::kZlote);
-// The same with the rates and tax brackets given, for a window that works at
-// the rates of its own year.
+// The same with the chain's rates and tax brackets given.
 PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const StawkiLancucha& stawki,
                                                const ProgPodatku& prog,
                                                const RekordListyDodatkowej& linia,

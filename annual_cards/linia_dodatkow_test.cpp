@@ -8,8 +8,9 @@
 
 #include "additional_lists/strona_dodatkow.h"
 #include "additional_lists/zakladki_fixture.h"
+#include "common/global_state.h"
 #include "platform/number_text.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 #include "summaries/lista_dodatkow.h"
 
 namespace trelvin {
@@ -52,11 +53,11 @@ TEST_F(LiniaDodatkowTest, TheListItsPrintoutAndTheAnnualCardChargeTheCeilingAlik
   for (const auto& p : przypadki) {
     const RekordListyDodatkowej linia = PoliczNaLiscie(p.placa, p.bruttoOd01, p.kwota, p.pulap);
     // The printout and the card work at the rates of the line's year.
-    const StawkiRokuNaCzas stawkiRoku("2009");
+    const StawkiRoku stawki = StawkiRokuFolderu("2009");
 
     const OsobaDodatkow wydruk =
-        LiczOsobeDodatkow(linia, {true, false, false, false, false, false, false}, {});
-    const PrzeliczonaLiniaDodatkow karta = PrzeliczLinieDodatkow(linia, {});
+        LiczOsobeDodatkow(linia, {true, false, false, false, false, false, false}, {}, stawki);
+    const PrzeliczonaLiniaDodatkow karta = PrzeliczLinieDodatkow(stawki, linia, {});
 
     EXPECT_DOUBLE_EQ(linia.DoWyplaty.Number(), p.netto) << p.opis;
     EXPECT_DOUBLE_EQ(wydruk.emerytalna, p.emerytalna) << p.opis;

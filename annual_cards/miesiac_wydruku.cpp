@@ -122,35 +122,34 @@ PodatnikListy PodatnikMiesiaca(const WartosciMiesiaca& w, const RekordListyDodat
 }
 
 void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
-                  const StawkiWydruku& stawki, const OsobaKartoteki& osoba) {
+                  const WartosciStawek& stawki, const OsobaKartoteki& osoba) {
   w.NumerKontaListy = linia.NumerKontaROR.Text();
   w.BruttoGodzin = LiczbaPola(linia.Brutto);
   if (w.BruttoGodzin > 0)
     ++w.LiczbaZnalezionych;
   w.PodatekGodzin = LiczbaPola(linia.Podatek);
   const SkladkiIPodatek s =
-      LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(linia), w.BruttoGodzin,
+      LiczGodziny(StawkiLancuchaZ(stawki), PlacaPrzedDodatkiem(linia), w.BruttoGodzin,
                   LiczbaPola(linia.StawkaPodatku), PodatnikMiesiaca(w, linia, osoba));
   w.SkladkiGodzin = s.razemSkladki;
   w.EmerytalnaList += s.emerytalna;
   w.RentowaList += s.rentowa;
   w.WyplataGodzin = LiczbaPola(linia.DoWyplaty) + LiczbaPola(linia.KwotaROR);
   const double podstawa = LiczbaPola(linia.PodstawaZdrowotna);
-  w.ZdrowotnaGodzin = ZaokraglijDoGroszyWGore(podstawa * StawkaZdrowotnaNieodliczana);
-  w.ZdrowotnaZDIGodzin = ZaokraglijDoGroszyWGore(podstawa * stawki.zdi);
+  w.ZdrowotnaGodzin = ZaokraglijDoGroszyWGore(podstawa * stawki.StawkaZdrowotnaNieodliczana);
+  w.ZdrowotnaZDIGodzin = ZaokraglijDoGroszyWGore(podstawa * stawki.StawkaZDI);
 }
 
 void DodajDodatki(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
-                  const StawkiWydruku& stawki, const OsobaKartoteki& osoba) {
+                  const WartosciStawek& stawki, const OsobaKartoteki& osoba) {
   w.NumerKontaListy = linia.NumerKontaROR.Text();
   w.KwotaDodatkow = SumaKwotLinii(linia);
   if (w.KwotaDodatkow == 0)
     return;
   if (w.KwotaDodatkow > 0)
     ++w.LiczbaZnalezionych;
-  StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
   const PrzeliczonaLiniaDodatkow p =
-      PrzeliczLinieDodatkow(linia, PodatnikMiesiaca(w, linia, osoba));
+      PrzeliczLinieDodatkow(stawki, linia, PodatnikMiesiaca(w, linia, osoba));
   if (p.razem <= 0)
     return;
   if (p.kwoty[2] > 0)
@@ -184,7 +183,7 @@ std::string TekstMiesiaca(int miesiac) {
 }
 
 WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
-                                      const StawkiWydruku& stawki, int& krok) {
+                                      const WartosciStawek& stawki, int& krok) {
   const std::string okres = osoba.rok + platform::Right("0" + std::to_string(miesiac), 2);
   WartosciMiesiaca w;
   krok = kKrokKarty;
@@ -192,7 +191,6 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
           PierwszaKartaOsoby(SciezkaPlikuKart(osoba, okres), osoba.klucz)) {
     ++w.LiczbaZnalezionych;
     w.kartaOsoby = true;
-    StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
     w.karta = *karta;
     PoliczZKarty(w);
   }

@@ -7,17 +7,13 @@
 #include <string>
 
 #include "annual_cards/osoba_kartoteki.h"
+#include "common/wartosci_stawek.h"
 #include "records/rekord_karty.h"
 
 namespace trelvin {
 
 // The health rates as they stood when the printout began; the run uses these
 // copies whatever the card records read meanwhile load.
-struct StawkiWydruku {
-  double kasyChorych = 0;
-  double zdi = 0;
-};
-
 struct WartosciMiesiaca {
   RekordKarty karta;        // every field 0 or empty when the month has no card record
   bool kartaOsoby = false;  // whether the month's card file holds the employee's record
@@ -56,7 +52,7 @@ struct WartosciMiesiaca {
 // may have is shown as missing; any other failure is thrown. `krok` follows the
 // files, so that a failure names the one it stopped in.
 WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
-                                      const StawkiWydruku& stawki, int& krok);
+                                      const WartosciStawek& stawki, int& krok);
 
 // The month's contribution base as its card and lists give it: the card's
 // contribution base, the overtime's gross and the additional payments that bear

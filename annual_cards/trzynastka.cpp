@@ -2,17 +2,17 @@
 #include "annual_cards/trzynastka.h"
 
 #include "payroll/skladki_i_podatek.h"
-#include "payroll/stawki_lancucha.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 
 namespace trelvin {
 
-PrzeliczonaTrzynastka PrzeliczTrzynastke(const RekordListyDodatkowej& linia, double stawkaPodatku,
+PrzeliczonaTrzynastka PrzeliczTrzynastke(const StawkiLancucha& stawki,
+                                         const RekordListyDodatkowej& linia, double stawkaPodatku,
                                          const PodatnikListy& podatnik) {
   const double brutto = LiczbaPola(linia.Brutto);
-  const SkladkiIPodatek s = LiczTrzynastke(StawkiLancuchaZeStanu(), PlacaPrzedTrzynastka(linia),
-                                           brutto, stawkaPodatku, podatnik);
+  const SkladkiIPodatek s =
+      LiczTrzynastke(stawki, PlacaPrzedTrzynastka(linia), brutto, stawkaPodatku, podatnik);
   PrzeliczonaTrzynastka t;
   t.emerytalna = s.emerytalna;
   t.rentowa = s.rentowa;

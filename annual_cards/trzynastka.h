@@ -23,9 +23,10 @@ struct PrzeliczonaTrzynastka {
   double doWyplaty = 0;          // W = B - S - N - I - X, not rounded
 };
 
-// At the rates of the shared state with StawkaZdrowotnaNieodliczana set by the
-// caller; `stawkaPodatku` is a fraction; no tax for the employee under 26.
-PrzeliczonaTrzynastka PrzeliczTrzynastke(const RekordListyDodatkowej& linia, double stawkaPodatku,
+// At the year's rates `stawki`; `stawkaPodatku` is a fraction; no tax for the
+// employee under 26.
+PrzeliczonaTrzynastka PrzeliczTrzynastke(const StawkiLancucha& stawki,
+                                         const RekordListyDodatkowej& linia, double stawkaPodatku,
                                          const PodatnikListy& podatnik);
 
 }  // namespace trelvin

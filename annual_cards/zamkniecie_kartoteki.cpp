@@ -14,6 +14,7 @@
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -63,7 +64,7 @@ std::string D3(double dni) {
   return platform::Right(std::string(9, ' ') + platform::Format(dni, "!@@@"), 9);
 }
 
-TrzynastkaRoku CzytajTrzynastke(const OsobaKartoteki& osoba, const StawkiWydruku& stawki,
+TrzynastkaRoku CzytajTrzynastke(const OsobaKartoteki& osoba, const WartosciStawek& stawki,
                                 std::string& konto, int& krok) {
   const std::string& klucz = osoba.klucz;
   TrzynastkaRoku t;
@@ -82,9 +83,9 @@ TrzynastkaRoku CzytajTrzynastke(const OsobaKartoteki& osoba, const StawkiWydruku
     if (brutto <= 0)
       continue;
     krok = kKrokTrzynastki + 2;
-    StawkaZdrowotnaNieodliczana = stawki.kasyChorych - stawki.zdi;
     const PrzeliczonaTrzynastka p =
-        PrzeliczTrzynastke(linia, platform::Val(Stawka1) / 100, PodatnikLinii(linia, osoba));
+        PrzeliczTrzynastke(StawkiLancuchaZ(stawki), linia, platform::Val(stawki.Stawka1) / 100,
+                           PodatnikLinii(linia, osoba));
     t = {brutto,    p.skladki,   p.skladkaZdrowotna, p.skladkaZDRI,
          p.podatek, p.doWyplaty, p.emerytalna,       p.rentowa};
     break;

@@ -42,7 +42,7 @@ MiesiacPracodawcy MiesiacPracodawcyZ(const WartosciMiesiaca& w);
 struct DaneZamkniecia {
   const OsobaKartoteki& osoba;  // the employee and year printed
   const SumyRoku& sumy;
-  StawkiWydruku stawki;
+  const WartosciStawek& stawki;  // the rates of the year printed
   StawkiPracodawcy stawkiPracodawcy;
   std::string kontoKarty;  // the account of the employee's latest card record read
   std::string kontoListy;  // the account of his latest list record read

@@ -25,7 +25,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_przelewu.h"
 #include "records/rekord_stawek.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 #include "records/zestaw_listy.h"
 
 namespace trelvin {
@@ -115,9 +115,12 @@ double CzescRodzajuGodzin(const RekordListyDodatkowej& linia, int numer, double 
 // The lines of a transfer list as they are built.
 class Budowa {
  public:
-  Budowa(const ZamowieniePrzelewow& zamowienie, const RodzajPrzelewow& rodzaj)
+  Budowa(const ZamowieniePrzelewow& zamowienie, const RodzajPrzelewow& rodzaj,
+         const StawkiRoku& stawki)
       : zamowienie_(zamowienie),
         rodzaj_(rodzaj),
+        lancuch_(StawkiLancuchaZ(stawki)),
+        prog_(ProgPodatkuZ(stawki)),
         okres_(OkresDatyListy(zamowienie.dataListy)),
         dataPrzelewu_(DataPrzelewuZ(zamowienie.dataListy)),
         tresc_("Wpłata na ROR z " + zamowienie.rodzajListy + " za " + zamowienie.dataListy),
@@ -176,11 +179,10 @@ class Budowa {
     SkladkiIPodatek w;
     double wyplata = 0;
     if (rodzaj_.kwota == KwotaPrzelewu::kNettoDodatku) {
-      w = LiczDodatek(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(), PlacaPrzedDodatkiem(linia), a,
-                      podatnik);
+      w = LiczDodatek(lancuch_, prog_, PlacaPrzedDodatkiem(linia), a, podatnik);
       wyplata = w.netto;
     } else {
-      const WyplataGodzin godziny = LiczWyplateGodzin(StawkiLancuchaZeStanu(), linia, a, podatnik);
+      const WyplataGodzin godziny = LiczWyplateGodzin(lancuch_, linia, a, podatnik);
       w = godziny.lancuch;
       wyplata = numerDodatku_ > 0 ? CzescRodzajuGodzin(linia, numerDodatku_, godziny.poPotraceniu)
                                   : godziny.poPotraceniu;
@@ -244,6 +246,8 @@ class Budowa {
 
   const ZamowieniePrzelewow& zamowienie_;
   const RodzajPrzelewow& rodzaj_;
+  const StawkiLancucha lancuch_;  // the rates of the list's year
+  const ProgPodatku prog_;
   const std::string okres_;
   const std::string dataPrzelewu_;
   const std::string tresc_;
@@ -329,9 +333,9 @@ bool ZestawPrzelewowDozwolony() {
 std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie) {
   if (OdmowaZamowienia(zamowienie))
     return std::nullopt;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku =
-      StawkiRokuNaCzasDoKroku(platform::Right(zamowienie.dataListy, 4));
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki =
+      StawkiRokuDoKroku(platform::Right(zamowienie.dataListy, 4));
+  if (!stawki)
     return std::nullopt;
   int krok = kKrokSciezki;
   try {
@@ -353,7 +357,7 @@ std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie) {
       return std::nullopt;
     }
     krok = kKrokList;
-    Budowa budowa(zamowienie, rodzaj != nullptr ? *rodzaj : kRodzaje[0]);
+    Budowa budowa(zamowienie, rodzaj != nullptr ? *rodzaj : kRodzaje[0], *stawki);
     for (const RekordListy& lista : listy) {
       try {
         budowa.DodajListe(SkrotPliku(lista));

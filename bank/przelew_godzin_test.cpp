@@ -14,7 +14,6 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_przelewu.h"
-#include "records/stawki_roku_na_czas.h"
 #include "summaries/frm_podglad_godzin.h"
 #include "testkit/printer_capture.h"
 
@@ -58,8 +57,6 @@ TEST_F(PrzelewGodzinTest, TheHoursTransferPaysTheSlipsAmountToTheAccount) {
   ASSERT_EQ(g.lbPlacaNettoG.Caption(), "309,74");
   ASSERT_EQ(g.LbNaKontoRORG.Caption(), "259,74");
 
-  // The slips and the transfer work at the rates in force: the year's.
-  const StawkiRokuNaCzas stawkiRoku("2009");
   dialogi.Answer(answer::kYes).Type("");
   frmPodgladGodzin->cmdDrukujPaskiG.Click();
   EXPECT_NE(PierwszaLiniaPaska("ANNA").find("|  259,74| ANNA"), std::string::npos)
@@ -120,8 +117,6 @@ TEST_F(PrzelewGodzinTest, TheTransfersOfTheKindsOfHoursAddUpToTheSlip) {
   ASSERT_EQ(g.LbNaKontoRORG.Caption(), "259,74");
   ASSERT_EQ(naKontoKowalskiego, "384,25");
 
-  // The slips and the transfer work at the rates in force: the year's.
-  const StawkiRokuNaCzas stawkiRoku("2009");
   dialogi.Answer(answer::kYes).Type("");
   frmPodgladGodzin->cmdDrukujPaskiG.Click();
   EXPECT_NE(PierwszaLiniaPaska("JAN").find("|  384,25| JAN"), std::string::npos)

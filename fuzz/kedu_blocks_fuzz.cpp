@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/global_state.h"
+#include "common/wartosci_stawek.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/record_file.h"
 #include "records/rekord_rcp.h"
@@ -21,24 +22,31 @@ using namespace trelvin;
 
 // The contribution rates and bases of a recent year, so that the blocks' sums
 // are those of a real set.
-void SetRates() {
-  StawkaEmerytalna = 0.0976;
-  StawkaRentowa = 0.015;
-  StawkaChorobowa = 0.0245;
-  StawkaWypadkowa = 0.0167;
-  StawkaKasyChorych = 0.09;
-  KwPodstZDRwlasciciela = 4242.38;
-  KwPodstZUSswiadczSoc = 3000.0;
+WartosciStawek Rates() {
+  WartosciStawek rates;
+  rates.StawkaEmerytalna = 0.0976;
+  rates.StawkaRentowa = 0.015;
+  rates.StawkaRentowaPracodawcy = 0.065;
+  rates.StawkaChorobowa = 0.0245;
+  rates.StawkaWypadkowa = 0.0167;
+  rates.StawkaKasyChorych = 0.09;
+  rates.KwPodstZDRwlasciciela = 4242.38;
+  rates.KwPodstZUSswiadczSoc = 3000.0;
+  return rates;
+}
+
+void SetPayer() {
   RodzajPlatnika = "P";
   GrupaOtwartejListy = "n";
 }
 
 void WriteBlocks(PlikKEDU& file, const RekordRCP& record) {
+  static const WartosciStawek rates = Rates();
   int step = 0;
-  ZapiszBlokiRCA(file, record, 0.065, step);
+  ZapiszBlokiRCA(file, record, rates, step);
   ZapiszLinieRSA(file, record);
-  if (MaBlokRZA(record))
-    ZapiszBlokRZA(file, record);
+  if (MaBlokRZA(record, rates))
+    ZapiszBlokRZA(file, record, rates);
 }
 
 // Whether every CR and LF of the text stands in a CR LF pair ending a line.
@@ -58,7 +66,7 @@ bool BreaksOnlyAtLineEnds(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  SetRates();
+  SetPayer();
   const std::string set = fuzz::PathOf("rcp.dta");
   const std::string written = fuzz::PathOf("blocks.kdu");
   fuzz::WriteBytes(set, fuzz::AsText(data, size));

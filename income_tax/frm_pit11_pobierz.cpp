@@ -10,7 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -39,10 +39,10 @@ void FrmPit11::cmdPobierz_Click() {
   const std::optional<std::string> rokOkresu = RokOkresu();
   if (!rokOkresu || !ZapytajOZmiany())
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(*rokOkresu);
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(*rokOkresu);
+  if (!stawki)
     return;
-  const RokPit11 rok = PobierzRokPit11(Pracownik(), *rokOkresu);
+  const RokPit11 rok = PobierzRokPit11(Pracownik(), *stawki);
   if (rok.bladNumer != 0)
     platform::MsgBox("Błąd " + std::to_string(rok.bladNumer) + " w linii " +
                      std::to_string(rok.bladKrok));

@@ -21,6 +21,7 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -65,18 +66,20 @@ double Kwota(const platform::Variant& pozycja) {
 
 // The social contributions of an hours line as its list charges them: under
 // the yearly ceiling and by the employee's switches.
-double SkladkiGodzin(const RekordListyDodatkowej& l, const PracownikOkna& pracownik) {
-  return LiczGodziny(StawkiLancuchaZeStanu(), PlacaPrzedDodatkiem(l), Kwota(l.Brutto),
-                     Kwota(l.StawkaPodatku), PodatnikLinii(l, pracownik))
+double SkladkiGodzin(const StawkiLancucha& stawki, const RekordListyDodatkowej& l,
+                     const PracownikOkna& pracownik) {
+  return LiczGodziny(stawki, PlacaPrzedDodatkiem(l), Kwota(l.Brutto), Kwota(l.StawkaPodatku),
+                     PodatnikLinii(l, pracownik))
       .razemSkladki;
 }
 
 // The social contributions of a 13th salary as its list charges them: pension
 // and disability under the yearly ceiling after the year's pay the line
 // stored, by the employee's switches.
-double SkladkiTrzynastki(const RekordListyDodatkowej& l, const PracownikOkna& pracownik) {
-  return LiczTrzynastke(StawkiLancuchaZeStanu(), PlacaPrzedTrzynastka(l), Kwota(l.Brutto),
-                        Kwota(l.StawkaPodatku), PodatnikLinii(l, pracownik))
+double SkladkiTrzynastki(const StawkiLancucha& stawki, const RekordListyDodatkowej& l,
+                         const PracownikOkna& pracownik) {
+  return LiczTrzynastke(stawki, PlacaPrzedTrzynastka(l), Kwota(l.Brutto), Kwota(l.StawkaPodatku),
+                        PodatnikLinii(l, pracownik))
       .razemSkladki;
 }
 
@@ -88,10 +91,24 @@ struct Udzialy {
   double podatek = 0;
 };
 
+// The chain's rates of the year, the health part set off against the tax as
+// the gathering has always taken it: the whole rate less the individual part,
+// without the binary remainder.
+StawkiLancucha LancuchRoku(const StawkiRoku& stawki) {
+  StawkiLancucha lancuch = StawkiLancuchaZ(stawki);
+  lancuch.zdrowotnaNieodliczana = BezResztyBinarnej(stawki.StawkaKasyChorych - stawki.StawkaZDI);
+  return lancuch;
+}
+
 class Pobranie {
  public:
-  Pobranie(PracownikOkna pracownik, std::string rok)
-      : pracownik_(std::move(pracownik)), klucz_(pracownik_.klucz), rokPobrany_(std::move(rok)) {}
+  Pobranie(PracownikOkna pracownik, const StawkiRoku& stawki)
+      : pracownik_(std::move(pracownik)),
+        klucz_(pracownik_.klucz),
+        rokPobrany_(stawki.rok),
+        lancuch_(LancuchRoku(stawki)),
+        prog_(ProgPodatkuZ(stawki)),
+        stawka1_(platform::Val(stawki.Stawka1) / 100) {}
 
   RokPit11 Wykonaj() {
     const std::string rok = platform::Right(rokPobrany_, 2);
@@ -174,16 +191,16 @@ class Pobranie {
     u.skladkiZUS = BezResztyBinarnej(k.SkladkaEmerytalna + k.SkladkaRentowa + k.SkladkaChorobowa);
     Dodaj(rok_.ulga, k.KwotaUlgi);
     wiersz.ulga = k.KwotaUlgi;
-    u.podatek = rodzaj == "FN" || rodzaj == "PN" ? k.PodatekNetto : PodatekKarty(k);
+    u.podatek = rodzaj == "FN" || rodzaj == "PN" ? k.PodatekNetto : PodatekKarty(k, stawka1_);
     rok_.kodKosztow = !k.Pole33.IsEmpty() && k.Pole33.Text() == "1" ? "3" : "1";
   }
 
   // The card's tax with the tax of the benefits paid by the social insurance,
   // worked out when the card holds none.
-  static double PodatekKarty(const RekordKarty& k) {
+  static double PodatekKarty(const RekordKarty& k, double stawka1) {
     double stawka = Kwota(k.Pole137);
     if (stawka == 0)
-      stawka = platform::Val(Stawka1) / 100;
+      stawka = stawka1;
     double odZasilkow = k.PodatekOdZasilkow;
     const double zasilki = BezResztyBinarnej(k.ZasilekMacierzynski + k.ChoroboweZUS);
     if (odZasilkow == 0 && zasilki > 0)
@@ -200,7 +217,7 @@ class Pobranie {
       Dodaj(godziny, Kwota(*kwota));
     wiersz.godziny = godziny;
     Dodaj(rok_.godziny, godziny);
-    u.skladkiZUS = SkladkiGodzin(*l, pracownik_);
+    u.skladkiZUS = SkladkiGodzin(lancuch_, *l, pracownik_);
     u.nfz = Kwota(l->SkladkaZdrowotna);
     u.skladkaZDRI = Kwota(l->SkladkaZDRI);
     u.podatek = Grosze(Kwota(l->Podatek));
@@ -224,9 +241,8 @@ class Pobranie {
     u.nfz = Kwota(l->SkladkaZdrowotna);
     u.skladkaZDRI = Kwota(l->SkladkaZDRI);
     if (dodatki != 0 && dodatnia) {
-      StawkaZdrowotnaNieodliczana = BezResztyBinarnej(StawkaKasyChorych - StawkaZDI);
-      const PrzeliczonaLiniaDodatkow w =
-          PrzeliczLinieDodatkow(*l, PodatnikLinii(*l, pracownik_), PodatekRodzaju::kGrosze);
+      const PrzeliczonaLiniaDodatkow w = PrzeliczLinieDodatkow(
+          lancuch_, prog_, *l, PodatnikLinii(*l, pracownik_), PodatekRodzaju::kGrosze);
       u.skladkiZUS = Grosze(w.emerytalna + w.rentowa + w.chorobowa);
       u.nfz = w.skladkaZdrowotna;
       u.skladkaZDRI = w.skladkaZDRI;
@@ -262,7 +278,7 @@ class Pobranie {
     rok_.trzynastka = TrzynastkaPit11{.brutto = brutto,
                                       .skladkaZDRI = Kwota(l->SkladkaZDRI),
                                       .nfz = Kwota(l->SkladkaZdrowotna),
-                                      .skladkiZUS = SkladkiTrzynastki(*l, pracownik_),
+                                      .skladkiZUS = SkladkiTrzynastki(lancuch_, *l, pracownik_),
                                       .podatek = Kwota(l->Podatek)};
   }
 
@@ -292,6 +308,9 @@ class Pobranie {
   const PracownikOkna pracownik_;
   const std::string klucz_;
   const std::string rokPobrany_;
+  const StawkiLancucha lancuch_;  // the rates of the year gathered
+  const ProgPodatku prog_;
+  const double stawka1_;  // the year's first tax rate, a fraction
   RokPit11 rok_;
   int krok_ = 0;
   double podatek_ = 0;  // the tax of the months as shown, before the benefits and the 13th salary
@@ -300,8 +319,8 @@ class Pobranie {
 
 }  // namespace
 
-RokPit11 PobierzRokPit11(const PracownikOkna& pracownik, const std::string& rok) {
-  return Pobranie(pracownik, rok).Wykonaj();
+RokPit11 PobierzRokPit11(const PracownikOkna& pracownik, const StawkiRoku& stawki) {
+  return Pobranie(pracownik, stawki).Wykonaj();
 }
 
 }  // namespace trelvin

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/pracownik_okna.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 
@@ -65,9 +66,9 @@ struct RokPit11 {
                                       // 7 benefits, 8 month row, 9 the 13th salary
 };
 
-// The year `rok` ("rrrr") of the employee in the files of the list a window
-// keeps for him, at the rates of the shared state. Sets OkresKarty to each
-// month read (left at December) and StawkaZdrowotnaNieodliczana.
-RokPit11 PobierzRokPit11(const PracownikOkna& pracownik, const std::string& rok);
+// The year of the rates `stawki` of the employee in the files of the list a
+// window keeps for him, at those rates. Sets OkresKarty to each month read
+// (left at December).
+RokPit11 PobierzRokPit11(const PracownikOkna& pracownik, const StawkiRoku& stawki);
 
 }  // namespace trelvin

@@ -6,6 +6,7 @@
 
 #include "income_tax/pit11_fixture.h"
 #include "records/rekord_placy.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(PobraniePit11Test, TheYearsAdvanceIsTheSumOfTheMonthsAsShown) {
     linia.Godziny1 = std::string("000");
     ZapiszLinie(RodzajListyDodatkowej::kDodatki, okres, {linia});
   }
-  const RokPit11 rok = PobierzRokPit11(WybranyPracownik(), "2009");
+  const RokPit11 rok = PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu("2009"));
   ASSERT_EQ(rok.bladNumer, 0);
   for (int m = 0; m < 3; ++m)
     EXPECT_DOUBLE_EQ(rok.miesiace[static_cast<std::size_t>(m)].zaliczka, 230) << m + 1;
@@ -53,7 +54,7 @@ TEST_F(PobraniePit11Test, TheListsContributionsAreThoseTheEmployeesSwitchesCharg
   ZapiszLinie(RodzajListyDodatkowej::kDodatki, "0902", {dodatek});
   ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, "0901", {godziny});
 
-  const RokPit11 rok = PobierzRokPit11(WybranyPracownik(), "2009");
+  const RokPit11 rok = PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu("2009"));
 
   ASSERT_EQ(rok.bladNumer, 0);
   EXPECT_DOUBLE_EQ(rok.miesiace[0].skladkiZUS, 24.5);

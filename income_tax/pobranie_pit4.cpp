@@ -134,7 +134,6 @@ WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& 
 }
 
 SumyPit4 PobierzPit4(const std::string& dataListy) {
-  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
   SumyPit4 sumy;
   std::vector<RekordListy> listy;
   try {

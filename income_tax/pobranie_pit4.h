@@ -35,8 +35,7 @@ WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& 
 
 // The row over the lists of the current set for the month of the list date
 // `dataListy` (the one the PIT-4 window was opened at, whatever date is set
-// since). Sets StawkaZdrowotnaNieodliczana from the health rates and LiczbaList
-// to the number of lists. Card records of status 2 and of owners
+// since). Sets LiczbaList to the number of lists. Card records of status 2 and of owners
 // (insurance code "05...") add nothing. Each person paid in the month, by a
 // counted card or by a line with an amount (LiniaZWyplata) of no owner, is one
 // taxpayer, however many lists of the set hold his cards and lines (joined by

@@ -131,10 +131,8 @@ TEST_F(PobraniePit4Test, AnAdditionalPaymentAddsWhatItsLineWithheld) {
   dodatek.Kwota6 = 400;
   dodatek.PodstawaZdrowotna = 862.9;
   ZapiszLinie(Rodzaj::kDodatki, "ADM", {dodatek});
-  ASSERT_EQ(StawkaZdrowotnaNieodliczana, 0);
 
   EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"1", "863", "77,66", "66,87", "88"}));
-  EXPECT_DOUBLE_EQ(StawkaZdrowotnaNieodliczana, 0.0775);
 }
 
 // A former employee paid in March only by his 13th salary is a taxpayer of

@@ -1,4 +1,4 @@
-// The chain's rates read from the shared rate variables or the rates file.
+// The chain's rates taken from a year's rates or read from the rates file.
 #include "payroll/stawki_lancucha.h"
 
 #include "common/global_state.h"
@@ -7,9 +7,9 @@
 
 namespace trelvin {
 
-StawkiLancucha StawkiLancuchaZeStanu() {
-  return {StawkaEmerytalna, StawkaRentowa, StawkaChorobowa, StawkaZdrowotnaNieodliczana,
-          StawkaZDI,        KwotaGRE};
+StawkiLancucha StawkiLancuchaZ(const WartosciStawek& s) {
+  return {s.StawkaEmerytalna, s.StawkaRentowa, s.StawkaChorobowa, s.StawkaZdrowotnaNieodliczana,
+          s.StawkaZDI,        s.KwotaGRE};
 }
 
 StawkiLancucha StawkiLancuchaRoku(const std::string& rok) {
@@ -19,8 +19,8 @@ StawkiLancucha StawkiLancuchaRoku(const std::string& rok) {
           u.kasyChorych - u.zdi, u.zdi,     LiczbaPola(rekord.KwotaGRE)};
 }
 
-ProgPodatku ProgPodatkuZeStanu() {
-  return {platform::Val(ProgI), platform::Val(Stawka1) / 100, platform::Val(Stawka2) / 100};
+ProgPodatku ProgPodatkuZ(const WartosciStawek& s) {
+  return {platform::Val(s.ProgI), platform::Val(s.Stawka1) / 100, platform::Val(s.Stawka2) / 100};
 }
 
 ProgPodatku ProgPodatkuRoku(const std::string& rok) {

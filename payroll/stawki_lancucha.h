@@ -1,17 +1,18 @@
-// The rates of the contribution and tax chain as the shared rate variables hold
-// them, or as the rates file gives them for a year: what a window that works a
+// The rates of the contribution and tax chain as a year's rates give them, or
+// as the rates file gives them for a year: what a window that works a
 // payment through the chain passes it.
 #pragma once
 
 #include <string>
 
+#include "common/wartosci_stawek.h"
 #include "payroll/skladki_i_podatek.h"
 
 namespace trelvin {
 
 // StawkaEmerytalna, StawkaRentowa, StawkaChorobowa, StawkaZdrowotnaNieodliczana,
-// StawkaZDI and KwotaGRE as they stand.
-StawkiLancucha StawkiLancuchaZeStanu();
+// StawkaZDI and KwotaGRE of the year's rates `stawki`.
+StawkiLancucha StawkiLancuchaZ(const WartosciStawek& stawki);
 
 // The same rates of the rates file's record of the four-digit year `rok`, for
 // a window that works at its own year whatever year the rate variables were
@@ -20,8 +21,8 @@ StawkiLancucha StawkiLancuchaZeStanu();
 // refused (PokazBladStawekRoku), never worked at another year's rates.
 StawkiLancucha StawkiLancuchaRoku(const std::string& rok);
 
-// ProgI, Stawka1 and Stawka2 as they stand, the rates as fractions.
-ProgPodatku ProgPodatkuZeStanu();
+// ProgI, Stawka1 and Stawka2 of the year's rates `stawki`, the rates as fractions.
+ProgPodatku ProgPodatkuZ(const WartosciStawek& stawki);
 
 // The same of the rates file's record of the year `rok`, with the errors of
 // StawkiLancuchaRoku.

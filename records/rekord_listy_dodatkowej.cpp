@@ -144,7 +144,11 @@ double UlamekStawki(double stawka) {
 }
 
 double PierwszaStawkaPodatku() {
-  return UlamekStawki(platform::Val(Stawka1));
+  return PierwszaStawkaPodatku(stan.stawki);
+}
+
+double PierwszaStawkaPodatku(const WartosciStawek& stawki) {
+  return UlamekStawki(platform::Val(stawki.Stawka1));
 }
 
 std::vector<RekordListyDodatkowej> CzytajListeDodatkowa(const std::string& sciezka) {
@@ -319,6 +323,14 @@ RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const std::st
 RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const PracownikOkna& osoba) {
   return NowaLiniaOsoby(rodzaj, osoba.nazwisko, osoba.imie, osoba.klucz, osoba.kodUbezpieczenia,
                         osoba.sciezkaPlac, osoba.sciezkaOsob);
+}
+
+RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const PracownikOkna& osoba,
+                                     const WartosciStawek& stawki) {
+  RekordListyDodatkowej linia = NowaLiniaOsoby(rodzaj, osoba);
+  if (!linia.StawkaPodatku.IsEmpty())
+    linia.StawkaPodatku = PierwszaStawkaPodatku(stawki);
+  return linia;
 }
 
 void UtworzListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka,

@@ -14,6 +14,7 @@
 
 #include "common/lista_okna.h"
 #include "common/pracownik_okna.h"
+#include "common/wartosci_stawek.h"
 #include "platform/record_file.h"
 #include "platform/variant.h"
 #include "records/rekord_osoby.h"
@@ -85,6 +86,8 @@ double UlamekStawki(double stawka);
 // The year's first tax rate (Stawka1 of the shared state) as a fraction: the rate
 // a new line is given, and the one a page falls back to.
 double PierwszaStawkaPodatku();
+// The same of the year's rates `stawki`.
+double PierwszaStawkaPodatku(const WartosciStawek& stawki);
 
 // Every record of the file in order. Errors: 53 no file, 76 no folder, 62 a
 // file that ends inside a record.
@@ -195,6 +198,9 @@ RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const std::st
                                      const std::string& sciezkaOsob);
 // The same for the employee of a window, from the files of the window's list.
 RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const PracownikOkna& osoba);
+// The same with the first tax rate of the year's rates `stawki`.
+RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const PracownikOkna& osoba,
+                                     const WartosciStawek& stawki);
 
 // Writes the list file `sciezka` anew with a line for every record of the list's
 // pay file `sciezkaPlac`, in its order, through the kind's temporary file; the

@@ -1,6 +1,7 @@
 // What the table of every window works on: payer ABC of a school with lists
 // Etat and Umowy sharing the teacher LEWANDOWSKI, his cards of January to March
-// 2009, the rates of 2009 and of 2010 (other tax, health and pension rates),
+// 2009, the rates of 2009 and of 2010 (other tax, health, pension, sickness,
+// disability, Labour Fund and minimum pay),
 // payer XYZ whose folder is a full copy of ABC's, and a second data folder, a
 // full copy of the first. The folders are built once for the whole table and
 // copied afresh for every run, which then starts the program on them with Etat
@@ -156,7 +157,8 @@ class OknaWszystkieTest : public ::testing::Test {
         << trelvin_test::Ustawienia("", folderDanych.string(), "31-03-2009");
   }
   // 2010's rates: tax 30 %, health 8 % with 7 % deductible, other pension,
-  // sickness and disability-pension rates.
+  // sickness and disability-pension rates, Labour Fund 3 % and a higher
+  // minimum pay.
   static RekordStawek StawkiRoku2010() {
     RekordStawek r = trelvin_test::RekordRoku("2010");
     r.Stawka1 = "30";
@@ -165,6 +167,8 @@ class OknaWszystkieTest : public ::testing::Test {
     r.Ubemer = 20;
     r.UbChor = 2.5;
     r.Ubrent = 12;
+    r.FuPr = 3;
+    r.MinBrutto = 1317;
     return r;
   }
   // The list's person, personnel and pay files with LEWANDOWSKI alone,

@@ -139,8 +139,8 @@ void ZapiszLinieOkresu(PlikKEDU& plik, const RekordRCP& r, const std::string& ko
 }
 
 // The owner's health base is the yearly owner base.
-double PodstawaRZA(const RekordRCP& r) {
-  return KodZaczynaSie(r.KodUbezpieczenia, "051") ? KwPodstZDRwlasciciela
+double PodstawaRZA(const RekordRCP& r, const WartosciStawek& stawki) {
+  return KodZaczynaSie(r.KodUbezpieczenia, "051") ? stawki.KwPodstZDRwlasciciela
                                                   : Liczba(r.PodstawaZdrowotna);
 }
 
@@ -151,7 +151,7 @@ std::string Dni(const RekordRCP& r, const platform::Variant& dni) {
 
 }  // namespace
 
-SumyZestawuKEDU SumujZestawKEDU(const std::vector<RekordRCP>& zbior) {
+SumyZestawuKEDU SumujZestawKEDU(const std::vector<RekordRCP>& zbior, const WartosciStawek& stawki) {
   SumyZestawuKEDU s;
   for (const RekordRCP& r : zbior) {
     ++s.osoby;
@@ -168,13 +168,15 @@ SumyZestawuKEDU SumujZestawKEDU(const std::vector<RekordRCP>& zbior) {
                                          &r.BZP1dni, &r.BZP2dni, &r.BZP3dni})
       s.dniNieobecnosci += Liczba(*dni);
   }
-  s.FP = ZaokraglijDoGroszyWGore(s.podstawaFP * StawkaFP);
-  s.FGSP = ZaokraglijDoGroszyWGore(s.podstawaFGSP * StawkaFGSP);
+  s.FP = ZaokraglijDoGroszyWGore(s.podstawaFP * stawki.StawkaFP);
+  s.FGSP = ZaokraglijDoGroszyWGore(s.podstawaFGSP * stawki.StawkaFGSP);
   s.FPFGSP = ZaokraglijDoGroszy(BezResztyBinarnej(s.FP + s.FGSP));
   return s;
 }
 
-bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, double rentowaPracodawcy, int& krok) {
+bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, const WartosciStawek& stawki,
+                    int& krok) {
+  const double rentowaPracodawcy = stawki.StawkaRentowaPracodawcy;
   RekordRCP r = rekord;
   bool drugiPrzebieg = false;
   bool zapisano = false;
@@ -188,7 +190,7 @@ bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, double rentowaPraco
     b.HB = Liczba(r.PodstawaZdrowotna);
 
     krok = kKrokSkladek;
-    const SkladkiRCP skladki = SkladkiOsobyRCP(r, rentowaPracodawcy);
+    const SkladkiRCP skladki = SkladkiOsobyRCP(r, stawki);
     b.B = skladki.podstawa;
     b.podstawaChorobowa = skladki.podstawaChorobowa;
     b.Eu = skladki.emerytalnaUbezpieczonego;
@@ -213,9 +215,9 @@ bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, double rentowaPraco
       b.kod = "121100";
       b.B = ZaokraglijDoGroszyWGore(wychowawczy);
       b.HB = wychowawczy;
-      b.H = ZaokraglijDoGroszyWGore(wychowawczy * StawkaKasyChorych);
-      b.Ep = ZaokraglijDoGroszyWGore(b.B * 2 * StawkaEmerytalna);
-      b.Rp = ZaokraglijDoGroszyWGore(b.B * (StawkaRentowa + rentowaPracodawcy));
+      b.H = ZaokraglijDoGroszyWGore(wychowawczy * stawki.StawkaKasyChorych);
+      b.Ep = ZaokraglijDoGroszyWGore(b.B * 2 * stawki.StawkaEmerytalna);
+      b.Rp = ZaokraglijDoGroszyWGore(b.B * (stawki.StawkaRentowa + rentowaPracodawcy));
       b.Eu = b.Ru = b.C = b.W = 0;
       b.iloscOsZR = b.rodzinny = b.zasilek = b.iloscOsZP = b.pielegnacyjny = 0;
       b.swiadczenia = 0;
@@ -225,9 +227,9 @@ bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, double rentowaPraco
     krok = kKrokSwiadczenia;
     if (b.kod == "124100" && !drugiPrzebieg) {
       drugiPrzebieg = true;
-      b.B = ZaokraglijDoGroszyWGore(KwotaRCP(KwPodstZUSswiadczSoc));
-      b.Eu = ZaokraglijDoGroszyWGore(b.B * 2 * StawkaEmerytalna);
-      b.Ru = ZaokraglijDoGroszyWGore(b.B * StawkaRentowa);
+      b.B = ZaokraglijDoGroszyWGore(KwotaRCP(stawki.KwPodstZUSswiadczSoc));
+      b.Eu = ZaokraglijDoGroszyWGore(b.B * 2 * stawki.StawkaEmerytalna);
+      b.Ru = ZaokraglijDoGroszyWGore(b.B * stawki.StawkaRentowa);
       b.Rp = ZaokraglijDoGroszyWGore(b.B * rentowaPracodawcy);
       b.C = b.H = b.W = 0;
       b.swiadczenia = 0;
@@ -235,8 +237,8 @@ bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, double rentowaPraco
 
     krok = kKrokWlasciciela;
     if (KodZaczynaSie(b.kod, "051")) {
-      b.HB = KwPodstZDRwlasciciela;
-      b.H = ZaokraglijDoGroszyWGore(b.HB * StawkaKasyChorych);
+      b.HB = stawki.KwPodstZDRwlasciciela;
+      b.H = ZaokraglijDoGroszyWGore(b.HB * stawki.StawkaKasyChorych);
     }
 
     krok = kKrokBloku;
@@ -279,20 +281,21 @@ bool ZapiszLinieRSA(PlikKEDU& plik, const RekordRCP& r) {
   return zapisano;
 }
 
-bool MaBlokRZA(const RekordRCP& r) {
-  return PodstawaRZA(r) != 0 && SumaPrzelacznikow(r) == 0 && r.FlagaZdrowotna > 0;
+bool MaBlokRZA(const RekordRCP& r, const WartosciStawek& stawki) {
+  return PodstawaRZA(r, stawki) != 0 && SumaPrzelacznikow(r) == 0 && r.FlagaZdrowotna > 0;
 }
 
-void ZapiszBlokRZA(PlikKEDU& plik, const RekordRCP& r) {
+void ZapiszBlokRZA(PlikKEDU& plik, const RekordRCP& r, const WartosciStawek& stawki) {
   const bool wlasciciel = KodZaczynaSie(r.KodUbezpieczenia, "051");
   const LiczbyKEDU liczby(OsobaRCP(r));
   plik.Linia("<DDORZA>");
   ZapiszOsobe(plik, r, r.KodUbezpieczenia);
-  plik.Linia(liczby.Kwota(PodstawaRZA(r), kSzerokoscPodstawyRCA, "podstawa składki zdrowotnej"));
-  plik.Linia(liczby.Kwota(wlasciciel
-                              ? ZaokraglijDoGroszyWGore(KwPodstZDRwlasciciela * StawkaKasyChorych)
-                              : Liczba(r.SkladkaZdrowotna),
-                          kSzerokoscKwotyRCA, "składka zdrowotna"));
+  plik.Linia(
+      liczby.Kwota(PodstawaRZA(r, stawki), kSzerokoscPodstawyRCA, "podstawa składki zdrowotnej"));
+  plik.Linia(liczby.Kwota(
+      wlasciciel ? ZaokraglijDoGroszyWGore(stawki.KwPodstZDRwlasciciela * stawki.StawkaKasyChorych)
+                 : Liczba(r.SkladkaZdrowotna),
+      kSzerokoscKwotyRCA, "składka zdrowotna"));
   ZapiszKoniecBloku(plik);
   plik.Linia("</DDORZA>");
 }

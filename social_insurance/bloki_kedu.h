@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/wartosci_stawek.h"
 #include "records/rekord_rcp.h"
 #include "social_insurance/kedu.h"
 
@@ -33,22 +34,24 @@ struct SumyZestawuKEDU {
   double FPFGSP = 0;  // both
 };
 
-SumyZestawuKEDU SumujZestawKEDU(const std::vector<RekordRCP>& zbior);
+SumyZestawuKEDU SumujZestawKEDU(const std::vector<RekordRCP>& zbior, const WartosciStawek& stawki);
 
 // Writes the record's contribution block, and its child-care block when it has
 // child-care benefit; nothing when its pension, disability and sickness switches
 // are all off. `krok` follows the routine's sub-steps 51 to 60. Returns whether a
-// block was written. `rentowaPracodawcy` is the payer's disability rate.
-bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, double rentowaPracodawcy, int& krok);
+// block was written. The contributions are at the year's rates `stawki`.
+bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, const WartosciStawek& stawki,
+                    int& krok);
 
 // Writes the record's benefits lines: its sick and unpaid periods with days, and
 // the allowance correction of a teachers' list. Returns whether a line was
 // written.
 bool ZapiszLinieRSA(PlikKEDU& plik, const RekordRCP& rekord);
 
-// Whether the record gets a health-only block, and the block itself.
-bool MaBlokRZA(const RekordRCP& rekord);
-void ZapiszBlokRZA(PlikKEDU& plik, const RekordRCP& rekord);
+// Whether the record gets a health-only block, and the block itself (an owner's
+// at the year's owner base and health rate of `stawki`).
+bool MaBlokRZA(const RekordRCP& rekord, const WartosciStawek& stawki);
+void ZapiszBlokRZA(PlikKEDU& plik, const RekordRCP& rekord, const WartosciStawek& stawki);
 
 // A report's header element: "<DORCA>", "<DORSA>" or "<DORZA>" with the
 // identifier, "1" padded to the width and two blank fields.

@@ -41,17 +41,17 @@ struct Sumy {
 
 // The pension and disability base of a payment `kwota` made after the year's
 // pay `suma`: the room the yearly ceiling leaves, as the payroll charged it.
-double PodstawaEmerytalna(double suma, double kwota) {
-  return PodstawaPodPulapem(KwotaGRE, suma, kwota).value_or(kwota);
+double PodstawaEmerytalna(const WartosciStawek& stawki, double suma, double kwota) {
+  return PodstawaPodPulapem(stawki.KwotaGRE, suma, kwota).value_or(kwota);
 }
 
 // The social part S of an amount as its list withheld it: pension and
 // disability on their base under the ceiling, sickness on the whole amount,
 // each rounded and each only where the month's card recorded its switch on.
-double SkladkiSpoleczne(double kwota, double podstawaEmerytalna,
+double SkladkiSpoleczne(const WartosciStawek& stawki, double kwota, double podstawaEmerytalna,
                         const PrzelacznikiSkladek& przelaczniki) {
   const OdmianaLancucha odmiana{{}, podstawaEmerytalna, {}, przelaczniki};
-  return LiczSkladkiIPodatek(StawkiLancuchaZeStanu(), kwota, 0, odmiana).razemSkladki;
+  return LiczSkladkiIPodatek(StawkiLancuchaZ(stawki), kwota, 0, odmiana).razemSkladki;
 }
 
 // The absence days of the four sick periods and the three unpaid ones.
@@ -70,9 +70,9 @@ double KorektaDodatkow(const RekordKarty& karta) {
   return ZaokraglijDoGroszy((karta.Mieszkaniowy + karta.Stazowy) * (1 - dni) / 30);
 }
 
-void DodajGodziny(const RekordListyDodatkowej& linia, Sumy& sumy) {
+void DodajGodziny(const RekordListyDodatkowej& linia, const WartosciStawek& stawki, Sumy& sumy) {
   const double brutto = KwotaRCP(linia.Brutto);
-  sumy.podstawaEmerytalna += PodstawaEmerytalna(PlacaPrzedDodatkiem(linia), brutto);
+  sumy.podstawaEmerytalna += PodstawaEmerytalna(stawki, PlacaPrzedDodatkiem(linia), brutto);
   sumy.podstawa += brutto;
   sumy.podstawaZdrowotna += KwotaRCP(linia.PodstawaZdrowotna);
   sumy.skladkaZdrowotna += KwotaRCP(linia.SkladkaZdrowotna) + KwotaRCP(linia.SkladkaZDRI);
@@ -94,7 +94,7 @@ bool Zwolniony(const std::string& flagi, std::size_t znak) {
 }
 
 void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek& przelaczniki,
-                  Sumy& sumy) {
+                  const WartosciStawek& stawki, Sumy& sumy) {
   const auto kwoty = KwotyDodatkow(linia);
   bool dodatnia = false;
   for (const platform::Variant* kwota : kwoty)
@@ -111,14 +111,15 @@ void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek&
       continue;
     const std::string f = flagi[k]->Text();
     // A kind freed from the social contributions bore no pension or disability.
-    const double podstawaEmerytalna = Zwolniony(f, 1) ? 0 : PodstawaEmerytalna(suma, kwota);
+    const double podstawaEmerytalna = Zwolniony(f, 1) ? 0 : PodstawaEmerytalna(stawki, suma, kwota);
     const double spoleczne =
-        Zwolniony(f, 1) ? 0 : SkladkiSpoleczne(kwota, podstawaEmerytalna, przelaczniki);
+        Zwolniony(f, 1) ? 0 : SkladkiSpoleczne(stawki, kwota, podstawaEmerytalna, przelaczniki);
     if (f.empty() || f.back() != '1') {
       const double zdrowotna = kwota - spoleczne;
       dodatki.podstawaZdrowotna += zdrowotna;
-      dodatki.skladkaZdrowotna += ZaokraglijDoGroszyWGore(zdrowotna * StawkaZdrowotnaNieodliczana) +
-                                  ZaokraglijDoGroszyWGore(zdrowotna * StawkaZDI);
+      dodatki.skladkaZdrowotna +=
+          ZaokraglijDoGroszyWGore(zdrowotna * stawki.StawkaZdrowotnaNieodliczana) +
+          ZaokraglijDoGroszyWGore(zdrowotna * stawki.StawkaZDI);
     }
     if (!Zwolniony(f, 0))
       dodatki.podatekBrutto +=
@@ -136,20 +137,20 @@ void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek&
 // The 13th salary bears pension and disability on the room the yearly ceiling
 // left after the year's pay its line stored, as its list charged them.
 void DodajTrzynastke(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek& przelaczniki,
-                     Sumy& sumy) {
+                     const WartosciStawek& stawki, Sumy& sumy) {
   const double brutto = KwotaRCP(linia.Brutto);
-  const double podstawaEmerytalna = PodstawaEmerytalna(PlacaPrzedTrzynastka(linia), brutto);
+  const double podstawaEmerytalna = PodstawaEmerytalna(stawki, PlacaPrzedTrzynastka(linia), brutto);
   const double spoleczne =
-      ZaokraglijDoGroszy(SkladkiSpoleczne(brutto, podstawaEmerytalna, przelaczniki));
+      ZaokraglijDoGroszy(SkladkiSpoleczne(stawki, brutto, podstawaEmerytalna, przelaczniki));
   const double zdrowotna = brutto - spoleczne;
-  const double skladkaZDRI = ZaokraglijDoGroszyWGore(zdrowotna * StawkaZDI);
+  const double skladkaZDRI = ZaokraglijDoGroszyWGore(zdrowotna * stawki.StawkaZDI);
   sumy.podstawaEmerytalna += podstawaEmerytalna;
   sumy.podstawa += brutto;
   sumy.podstawaZdrowotna += zdrowotna;
   sumy.skladkaZdrowotna +=
-      ZaokraglijDoGroszyWGore(zdrowotna * StawkaZdrowotnaNieodliczana) + skladkaZDRI;
-  sumy.podatekBrutto =
-      ZaokraglijDoGroszy(ZaokraglijDoZlotych(brutto - spoleczne) * platform::Val(Stawka1) / 100);
+      ZaokraglijDoGroszyWGore(zdrowotna * stawki.StawkaZdrowotnaNieodliczana) + skladkaZDRI;
+  sumy.podatekBrutto = ZaokraglijDoGroszy(ZaokraglijDoZlotych(brutto - spoleczne) *
+                                          platform::Val(stawki.Stawka1) / 100);
 }
 
 // The card's benefits and absence periods go into the record as they stand.
@@ -266,16 +267,16 @@ LinieRekordu LinieKarty(const RekordKarty& karta, const ListyDodatkoweListy& lis
 }
 
 RekordRCP RekordZKarty(const RekordKarty& karta, const LinieRekordu& linie, MiesiaceRoku& rok,
-                       int lp, int& krok) {
+                       const WartosciStawek& stawki, int lp, int& krok) {
   krok = kKrokKarty;
   RekordRCP r;
   PrzepiszZKarty(karta, r);
   // The card's pension and disability base: its contribution base under the
   // ceiling after the year's pay before the month.
-  Sumy sumy{
-      PodstawaEmerytalna(PlacaRokuPrzedMiesiacem(karta, KluczDoList(r), rok), karta.PodstawaZUS),
-      karta.PodstawaZUS, karta.PodstawaZdrowotna, karta.SkladkaZDRI + karta.KasaChorych,
-      karta.PodatekBrutto};
+  Sumy sumy{PodstawaEmerytalna(stawki, PlacaRokuPrzedMiesiacem(karta, KluczDoList(r), rok),
+                               karta.PodstawaZUS),
+            karta.PodstawaZUS, karta.PodstawaZdrowotna, karta.SkladkaZDRI + karta.KasaChorych,
+            karta.PodatekBrutto};
   krok = kKrokKorekty;
   r.KorektaDodatkow = KorektaDodatkow(karta);
 
@@ -288,15 +289,15 @@ RekordRCP RekordZKarty(const RekordKarty& karta, const LinieRekordu& linie, Mies
 
   krok = kKrokGodzin;
   for (const RekordListyDodatkowej* godziny : linie.godziny)
-    DodajGodziny(*godziny, sumy);
+    DodajGodziny(*godziny, stawki, sumy);
   // The lines' contributions are those the month charged: the card's switches.
   const PrzelacznikiSkladek przelaczniki = PrzelacznikiKarty(karta);
   krok = kKrokDodatkow;
   for (const RekordListyDodatkowej* dodatki : linie.dodatki)
-    DodajDodatki(*dodatki, przelaczniki, sumy);
+    DodajDodatki(*dodatki, przelaczniki, stawki, sumy);
   krok = kKrokTrzynastki;
   for (const RekordListyDodatkowej* trzynastka : linie.trzynastki)
-    DodajTrzynastke(*trzynastka, przelaczniki, sumy);
+    DodajTrzynastke(*trzynastka, przelaczniki, stawki, sumy);
 
   // The funds' bases are the part that bore pension contributions; whether
   // the person's month bears each is decided once the set is merged.
@@ -306,8 +307,9 @@ RekordRCP RekordZKarty(const RekordKarty& karta, const LinieRekordu& linie, Mies
 
   krok = kKrokWlascicieli;
   if (platform::Left(r.KodUbezpieczenia, 2) == "05") {
-    sumy.podstawaZdrowotna = KwPodstZDRwlasciciela;
-    sumy.skladkaZdrowotna = ZaokraglijDoGroszyWGore(KwPodstZDRwlasciciela * StawkaKasyChorych);
+    sumy.podstawaZdrowotna = stawki.KwPodstZDRwlasciciela;
+    sumy.skladkaZdrowotna =
+        ZaokraglijDoGroszyWGore(stawki.KwPodstZDRwlasciciela * stawki.StawkaKasyChorych);
   }
 
   krok = kKrokZapisu;

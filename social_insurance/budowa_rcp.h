@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/wartosci_stawek.h"
 #include "payroll/placa_zapisana.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -47,7 +48,7 @@ struct BrakPlacyRoku {
 // The record of the set for the card record and the lines `linie` it declares,
 // numbered `lp`, with the rate fractions and the group of the open list as the
 // shared state holds them. The lines bear the contributions the card's switches
-// charged.
+// charged, at the year's rates `stawki`.
 // The pension and disability base stands under the yearly ceiling after the
 // year's pay the card holds; a card written without it takes it from the
 // list's earlier months of the year (`rok`), and throws BrakPlacyRoku when they
@@ -59,6 +60,6 @@ struct BrakPlacyRoku {
 // it. `krok`
 // follows the sub-steps 51 to 60 of the work.
 RekordRCP RekordZKarty(const RekordKarty& karta, const LinieRekordu& linie, MiesiaceRoku& rok,
-                       int lp, int& krok);
+                       const WartosciStawek& stawki, int lp, int& krok);
 
 }  // namespace trelvin

@@ -16,7 +16,7 @@
 #include "platform/text.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_rcp.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_zua.h"
 #include "social_insurance/kedu.h"
@@ -47,7 +47,7 @@ struct SkladkiDRA {
 // Pension and disability on the pension and disability base (under the yearly
 // ceiling), sickness and accident on the sickness base, each only where the
 // record's switches charge it, as the full set's blocks charge them.
-SkladkiDRA WyliczSkladkiDRA(const RekordRCP& r, double rentowaPracodawcy) {
+SkladkiDRA WyliczSkladkiDRA(const RekordRCP& r, const WartosciStawek& stawki) {
   const double podstawa = KwotaRCP(r.PodstawaZUS);
   const double podstawaChorobowa = KwotaRCP(r.PodstawaChorobowa);
   const SkladkiNaliczane naliczane = SkladkiNaliczaneRCP(r);
@@ -55,13 +55,13 @@ SkladkiDRA WyliczSkladkiDRA(const RekordRCP& r, double rentowaPracodawcy) {
     return naliczana ? ZaokraglijDoGroszyWGore(kwota) : 0.0;
   };
   SkladkiDRA s;
-  s.E = skladka(naliczane.emerytalna, podstawa * 2 * StawkaEmerytalna);
-  s.Ru = skladka(naliczane.rentowa, podstawa * StawkaRentowa);
-  s.Rp = skladka(naliczane.rentowa, podstawa * rentowaPracodawcy);
-  s.C = skladka(naliczane.chorobowa, podstawaChorobowa * StawkaChorobowa);
-  s.W = skladka(naliczane.wypadkowa, podstawaChorobowa * StawkaWypadkowa);
+  s.E = skladka(naliczane.emerytalna, podstawa * 2 * stawki.StawkaEmerytalna);
+  s.Ru = skladka(naliczane.rentowa, podstawa * stawki.StawkaRentowa);
+  s.Rp = skladka(naliczane.rentowa, podstawa * stawki.StawkaRentowaPracodawcy);
+  s.C = skladka(naliczane.chorobowa, podstawaChorobowa * stawki.StawkaChorobowa);
+  s.W = skladka(naliczane.wypadkowa, podstawaChorobowa * stawki.StawkaWypadkowa);
   s.S = BezResztyBinarnej(s.E + s.Ru + s.Rp + s.C + s.W);
-  s.H = ZaokraglijDoGroszyWGore(KwotaRCP(r.PodstawaZdrowotna) * StawkaKasyChorych);
+  s.H = ZaokraglijDoGroszyWGore(KwotaRCP(r.PodstawaZdrowotna) * stawki.StawkaKasyChorych);
   return s;
 }
 
@@ -73,7 +73,7 @@ void Zera(PlikKEDU& plik, int ile, std::size_t szerokosc = 10) {
 // Lines 12 to 142 of the declaration-only file.
 void ZapiszDeklaracjeDRA(PlikKEDU& plik, const std::string& termin,
                          const std::string& identyfikator, const RekordRCP& r, const SkladkiDRA& s,
-                         double fp, const std::string& dataListy) {
+                         double fp, double stawkaWypadkowa, const std::string& dataListy) {
   const LiczbyKEDU liczby(OsobaKEDU(r.Nazwisko, r.Imie));
   const auto kwota = [&](const platform::Variant& wartosc, std::size_t szerokosc,
                          std::string_view pole) {
@@ -91,7 +91,7 @@ void ZapiszDeklaracjeDRA(PlikKEDU& plik, const std::string& termin,
   plik.Linia(LiczbaOsobKEDU(1));
   plik.Linia("00000000");
   plik.Linia("0");
-  plik.Linia(StawkaWypadkowaKEDU(StawkaWypadkowa));
+  plik.Linia(StawkaWypadkowaKEDU(stawkaWypadkowa));
   plik.Linia("</INN7>");
   plik.Linia("<ZSDRAI>");
   struct PoleSkladki {
@@ -241,27 +241,27 @@ void FrmDoZUS::WykonajDRA(std::string nazwisko) {
     platform::RecordReader zbior(sciezkaZbioru);
 
     krok = kKrokRekordow;
-    const StawkiRokuNaCzas stawkiRoku(miesiac_.Rok());
-    const double rentowaPracodawcy = StawkaRentowaPracodawcy;
+    const StawkiRoku stawki = StawkiRokuFolderu(miesiac_.Rok());
     RekordRCP rekord;
     SkladkiDRA skladki;
     double podstawaFP = 0;
     while (!zbior.Eof()) {
       rekord = CzytajRekordRCP(zbior);
       nazwisko = rekord.Nazwisko;
-      skladki = WyliczSkladkiDRA(rekord, rentowaPracodawcy);
+      skladki = WyliczSkladkiDRA(rekord, stawki);
       podstawaFP = BezResztyBinarnej(podstawaFP + PodstawyFunduszy(rekord).fp);
     }
     zbior.Close();
 
     krok = kKrokFunduszu;
-    const double fp = ZaokraglijDoGroszyWGore(podstawaFP * StawkaFP);
+    const double fp = ZaokraglijDoGroszyWGore(podstawaFP * stawki.StawkaFP);
 
     krok = kKrokPliku;
     robocza = SciezkaObok(sciezkaZbioru, kRoboczyKEDU);
     PlikKEDU plik(robocza);
     ZapiszNaglowekKEDU(plik, WersjaKEDU::k13);
-    ZapiszDeklaracjeDRA(plik, termin, identyfikator, rekord, skladki, fp, miesiac_.dataListy);
+    ZapiszDeklaracjeDRA(plik, termin, identyfikator, rekord, skladki, fp, stawki.StawkaWypadkowa,
+                        miesiac_.dataListy);
     ZapiszStopkeKEDU(plik);
     plik.Close();
     platform::ReplaceFile(robocza, sciezkaKoncowa);

@@ -33,7 +33,7 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_rcp.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 #include "records/zestaw_listy.h"
 #include "social_insurance/budowa_rcp.h"
 #include "social_insurance/frm_do_zus.h"
@@ -220,7 +220,7 @@ void FrmDoZUS::CmdPolacz_Click() {
     // build's set replaces it in one step.
     sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
     SciezkaDane = SciezkaPlikuStawek();
-    const StawkiRokuNaCzas stawkiRoku(miesiac_.Rok());
+    const StawkiRoku stawki = StawkiRokuFolderu(miesiac_.Rok());
     const std::string okres = miesiac_.Okres();
 
     krok = kKrokList;
@@ -256,7 +256,7 @@ void FrmDoZUS::CmdPolacz_Click() {
     }
     for (const OsobaZbioru& osoba :
          OsobyZbioru(listyZbioru, KartyOsobLinii(listyZbioru, miesiac_.dataListy))) {
-      rekordy.push_back(RekordZKarty(osoba.karta, osoba.linie, lata[osoba.lista],
+      rekordy.push_back(RekordZKarty(osoba.karta, osoba.linie, lata[osoba.lista], stawki,
                                      static_cast<int>(rekordy.size()) + 1, krok));
       pesele[osoba.lista].UzupelnijPesel(rekordy.back());
       listyRekordow.push_back(listyZbioru[osoba.lista].skrot);

@@ -18,7 +18,7 @@
 #include "platform/text.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_rcp.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 #include "social_insurance/bloki_kedu.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/kedu.h"
@@ -47,6 +47,7 @@ struct DaneZestawu {
   std::string termin;
   std::string identyfikator;
   SumyZestawuKEDU sumy;
+  StawkiRoku stawki;  // the rates of the list's year
 };
 
 // The template's line of the number, or the line itself when the number is not
@@ -74,7 +75,7 @@ std::string LiniaWzorca(int numer, const std::string& linia, const DaneZestawu& 
     case 54:
       return "0";
     case 55:
-      return StawkaWypadkowaKEDU(StawkaWypadkowa);
+      return StawkaWypadkowaKEDU(d.stawki.StawkaWypadkowa);
     case 109:
       return sumy.Kwota(d.sumy.FP, 10, "składka na Fundusz Pracy");
     case 110:
@@ -171,10 +172,10 @@ void WstawRaportZdrowotny(const std::string& zrodlo, const std::string& cel,
       continue;
     wstawiony = true;
     OtworzRaport(plik, "ZUSRZA", "DORZA", d.identyfikator, 4);
-    ZapiszBlokiZbioru(zbior, nazwisko, [&plik](const RekordRCP& rekord) {
-      if (!MaBlokRZA(rekord))
+    ZapiszBlokiZbioru(zbior, nazwisko, [&plik, &d](const RekordRCP& rekord) {
+      if (!MaBlokRZA(rekord, d.stawki))
         return false;
-      ZapiszBlokRZA(plik, rekord);
+      ZapiszBlokRZA(plik, rekord, d.stawki);
       return true;
     });
     ZapiszOplrKEDU(plik, d.dataListy);
@@ -216,9 +217,8 @@ void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko) {
     krok = kKrokPierwszegoCzytania;
     const std::string sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
     const std::vector<RekordRCP> zbior = CzytajZbior(sciezkaZbioru, nazwisko);
-    const StawkiRokuNaCzas stawkiRoku(miesiac_.Rok());
-    d.sumy = SumujZestawKEDU(zbior);
-    const double rentowaPracodawcy = StawkaRentowaPracodawcy;
+    d.stawki = StawkiRokuFolderu(miesiac_.Rok());
+    d.sumy = SumujZestawKEDU(zbior, d.stawki);
 
     krok = kKrokWzorca;
     platform::RecordReader wzorzec = OtworzWzorzec();
@@ -231,7 +231,7 @@ void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko) {
       ZapiszNaglowekRaportu(plik, "DORCA", d.identyfikator, 5, 9);
       ZapiszPlatnikaKEDU(plik, kPlatnikRaportu);
       zapisanoBlok = ZapiszBlokiZbioru(zbior, nazwisko, [&](const RekordRCP& rekord) {
-        return ZapiszBlokiRCA(plik, rekord, rentowaPracodawcy, krok);
+        return ZapiszBlokiRCA(plik, rekord, d.stawki, krok);
       });
       krok = kKrokRaportuSkladek;
       ZapiszOplrKEDU(plik, d.dataListy);

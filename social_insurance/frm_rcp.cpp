@@ -20,7 +20,7 @@
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/rekord_stawek.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 #include "social_insurance/skladki_rcp.h"
 
 namespace trelvin {
@@ -46,9 +46,9 @@ using WartosciWiersza = std::array<double, kKolumny>;
 // The contributions as the settlement file declares them (SkladkiOsobyRCP):
 // the pension column holds the insured person's and the payer's halves, the
 // disability column both parts.
-WartosciWiersza Wartosci(const RekordRCP& r, double rentowaPracodawcy) {
+WartosciWiersza Wartosci(const RekordRCP& r, const WartosciStawek& stawki) {
   WartosciWiersza w{};
-  const SkladkiRCP s = SkladkiOsobyRCP(r, rentowaPracodawcy);
+  const SkladkiRCP s = SkladkiOsobyRCP(r, stawki);
   const PodstawyFunduszyRCP fundusze = PodstawyFunduszy(r);
   w[5] = KwotaRCP(r.PodstawaZUS);
   w[6] = BezResztyBinarnej(s.emerytalnaUbezpieczonego + s.emerytalnaPlatnika);
@@ -59,8 +59,8 @@ WartosciWiersza Wartosci(const RekordRCP& r, double rentowaPracodawcy) {
   w[10] = KwotaRCP(r.PodstawaZdrowotna);
   w[11] = KwotaRCP(r.SkladkaZdrowotna);
   w[12] = fundusze.fp;
-  w[13] = ZaokraglijDoGroszyWGore(StawkaFP * fundusze.fp);
-  w[14] = ZaokraglijDoGroszyWGore(StawkaFGSP * fundusze.fgsp);
+  w[13] = ZaokraglijDoGroszyWGore(stawki.StawkaFP * fundusze.fp);
+  w[14] = ZaokraglijDoGroszyWGore(stawki.StawkaFGSP * fundusze.fgsp);
   w[20] = BezResztyBinarnej(w[9] + w[11] + w[13] + w[14]);
   w[21] = UlamekEtatuRCP(r.Etat);
   return w;
@@ -120,8 +120,7 @@ void FrmRCP::Form_Load() {
     return;
   }
   try {
-    const StawkiRokuNaCzas stawkiRoku(miesiac_.Rok());
-    DodajWiersze();
+    DodajWiersze(StawkiRokuFolderu(miesiac_.Rok()));
   } catch (const platform::RuntimeError& e) {
     PokazBladStawekRoku(e, miesiac_.Rok());
     Unload();
@@ -142,13 +141,12 @@ void FrmRCP::PrzygotujSiatke() {
   StylNaglowka(MSFlexGrid1, 20);
 }
 
-void FrmRCP::DodajWiersze() {
-  const double rentowaPracodawcy = StawkaRentowaPracodawcy;
+void FrmRCP::DodajWiersze(const StawkiRoku& stawki) {
   WartosciWiersza sumy{};
   double podstawaFGSP = 0;
   int numer = 0;
   for (const RekordRCP& r : wczytane_) {
-    const WartosciWiersza w = Wartosci(r, rentowaPracodawcy);
+    const WartosciWiersza w = Wartosci(r, stawki);
     for (int k : kKolumnySumowane)
       sumy[k] = BezResztyBinarnej(sumy[k] + w[k]);
     sumy[21] = BezResztyBinarnej(sumy[21] + w[21]);
@@ -178,8 +176,8 @@ void FrmRCP::DodajWiersze() {
   }
   KolorujBlok(MSFlexGrid1, 1, numer, 1, 3, kJasnozielony);
   // The settlement file charges both funds once, on the set's whole bases.
-  sumy[13] = ZaokraglijDoGroszyWGore(StawkaFP * sumy[12]);
-  sumy[14] = ZaokraglijDoGroszyWGore(StawkaFGSP * podstawaFGSP);
+  sumy[13] = ZaokraglijDoGroszyWGore(stawki.StawkaFP * sumy[12]);
+  sumy[14] = ZaokraglijDoGroszyWGore(stawki.StawkaFGSP * podstawaFGSP);
   sumy[20] = BezResztyBinarnej(sumy[9] + sumy[11] + sumy[13] + sumy[14]);
   std::vector<std::string> razem(kKolumny);
   razem[0] = std::to_string(numer + 1);

@@ -14,6 +14,7 @@
 #include "platform/flex_grid.h"
 #include "platform/form_instance.h"
 #include "records/rekord_rcp.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 
@@ -33,7 +34,7 @@ class FrmRCP : public OknoZeZmianami {
  private:
   // frm_rcp.cpp: loading.
   void PrzygotujSiatke();
-  void DodajWiersze();
+  void DodajWiersze(const StawkiRoku& stawki);
   void cmdKoniec_Click();
   // frm_rcp_edycja.cpp
   void MSFlexGrid1_Click();

@@ -19,7 +19,7 @@
 #include "platform/text.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 #include "social_insurance/frm_rcp.h"
 #include "social_insurance/skladki_rcp.h"
 
@@ -47,8 +47,8 @@ const char kNaglowekRCP[] =
 using KwotyLinii = std::array<double, 6>;
 
 // The insured person's contributions as the settlement file declares them.
-KwotyLinii KwotyOsoby(const RekordRCP& r, double rentowaPracodawcy) {
-  const SkladkiRCP s = SkladkiOsobyRCP(r, rentowaPracodawcy);
+KwotyLinii KwotyOsoby(const RekordRCP& r, const WartosciStawek& stawki) {
+  const SkladkiRCP s = SkladkiOsobyRCP(r, stawki);
   return {s.podstawa,  s.emerytalnaUbezpieczonego,    s.rentowaUbezpieczonego,
           s.chorobowa, KwotaRCP(r.PodstawaZdrowotna), KwotaRCP(r.SkladkaZdrowotna)};
 }
@@ -80,11 +80,10 @@ TabelaZSuma CzytajTabele(const MiesiacOkna& miesiac, int& krok) {
   krok = kKrokOsob;
   TabelaZSuma t{.podwojna = kPodwojnaRCP, .pojedyncza = kPojedynczaRCP, .tytuly = kNaglowekRCP};
   KwotyLinii sumy{};
-  const StawkiRokuNaCzas stawkiRoku(miesiac.Rok());
-  const double rentowaPracodawcy = StawkaRentowaPracodawcy;
+  const StawkiRoku stawki = StawkiRokuFolderu(miesiac.Rok());
   while (!plik.Eof()) {
     const RekordRCP r = CzytajRekordRCP(plik);
-    const KwotyLinii kwoty = KwotyOsoby(r, rentowaPracodawcy);
+    const KwotyLinii kwoty = KwotyOsoby(r, stawki);
     t.pozycje.push_back(LiniaKwot(PoczatekOsoby(r), kwoty));
     for (std::size_t i = 0; i < sumy.size(); ++i)
       sumy[i] = BezResztyBinarnej(sumy[i] + kwoty[i]);

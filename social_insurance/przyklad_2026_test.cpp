@@ -985,7 +985,9 @@ TEST_F(MiesiacListopadaTest, TheCardTheSetAndTheSettlementFileAgree) {
 // Labour Fund 24,50 + 12,25 = 36,75.
 TEST_F(MiesiacListopadaTest, TheHoursAndAdditionalPrintoutsChargeTheEmployerWhatTheLinesBore) {
   const MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::Wczytaj(AktualnaLista(), "2611");
-  const RekordSumGodzin sumyGodzin = ZbudujListeGodzin(godziny, AktualnaLista(), "", miesiac).sumy;
+  const StawkiRoku stawki = StawkiRokuFolderu("2026");
+  const RekordSumGodzin sumyGodzin =
+      ZbudujListeGodzin(godziny, AktualnaLista(), "", stawki, miesiac).sumy;
   EXPECT_EQ((std::array<double, 3>{LiczbaPola(sumyGodzin.SumaEmerytalnaZakladu),
                                    LiczbaPola(sumyGodzin.SumaRentowaZakladu),
                                    LiczbaPola(sumyGodzin.SkladkaFPZakladu)}),
@@ -993,7 +995,7 @@ TEST_F(MiesiacListopadaTest, TheHoursAndAdditionalPrintoutsChargeTheEmployerWhat
       << "the hours printout";
   const RekordSumDodatkow sumyDodatkow =
       ZbudujListeDodatkow(dodatki, WybraneDodatki{true}, OdmianaDodatkow::kWydruk, AktualnaLista(),
-                          "", miesiac)
+                          "", stawki, miesiac)
           .sumy;
   EXPECT_EQ((std::array<double, 3>{LiczbaPola(sumyDodatkow.SumaEmerytalnaZakladu),
                                    LiczbaPola(sumyDodatkow.SumaRentowaZakladu),

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "common/global_state.h"
 #include "common/zmiene.h"
 
 namespace trelvin {
@@ -29,31 +28,32 @@ SkladkiNaliczane SkladkiNaliczaneRCP(const RekordRCP& r) {
           .wypadkowa = r.FlagaWypadkowa != 0};
 }
 
-SkladkiRCP SkladkiOsobyRCP(const RekordRCP& r, double rentowaPracodawcy) {
+SkladkiRCP SkladkiOsobyRCP(const RekordRCP& r, const WartosciStawek& stawki) {
   SkladkiRCP s;
   s.podstawa = KwotaRCP(r.PodstawaZUS);
   s.podstawaChorobowa = KwotaRCP(r.PodstawaChorobowa);
   const SkladkiNaliczane naliczane = SkladkiNaliczaneRCP(r);
   if (naliczane.chorobowa)
-    s.chorobowa = Skladka(s.podstawaChorobowa, StawkaChorobowa);
+    s.chorobowa = Skladka(s.podstawaChorobowa, stawki.StawkaChorobowa);
   if (naliczane.wypadkowa)
-    s.wypadkowa = Skladka(s.podstawaChorobowa, StawkaWypadkowa);
+    s.wypadkowa = Skladka(s.podstawaChorobowa, stawki.StawkaWypadkowa);
   if (!KodZaczynaSie(r.KodUbezpieczenia, "051")) {
     if (naliczane.emerytalna) {
-      s.emerytalnaUbezpieczonego = Skladka(s.podstawa, StawkaEmerytalna);
+      s.emerytalnaUbezpieczonego = Skladka(s.podstawa, stawki.StawkaEmerytalna);
       s.emerytalnaPlatnika = s.emerytalnaUbezpieczonego;
     }
     if (naliczane.rentowa) {
-      s.rentowaUbezpieczonego = Skladka(s.podstawa, StawkaRentowa);
-      s.rentowaPlatnika = Skladka(s.podstawa, rentowaPracodawcy);
+      s.rentowaUbezpieczonego = Skladka(s.podstawa, stawki.StawkaRentowa);
+      s.rentowaPlatnika = Skladka(s.podstawa, stawki.StawkaRentowaPracodawcy);
     }
   } else if (naliczane.emerytalna || naliczane.rentowa) {
     if (r.KodUbezpieczenia == "051010")
       s.podstawa = 0;
     if (naliczane.emerytalna)
-      s.emerytalnaUbezpieczonego = Skladka(s.podstawa, 2 * StawkaEmerytalna);
+      s.emerytalnaUbezpieczonego = Skladka(s.podstawa, 2 * stawki.StawkaEmerytalna);
     if (naliczane.rentowa)
-      s.rentowaUbezpieczonego = Skladka(s.podstawa, StawkaRentowa + rentowaPracodawcy);
+      s.rentowaUbezpieczonego =
+          Skladka(s.podstawa, stawki.StawkaRentowa + stawki.StawkaRentowaPracodawcy);
   }
   return s;
 }

@@ -4,6 +4,7 @@
 // so that they declare and show the same amounts.
 #pragma once
 
+#include "common/wartosci_stawek.h"
 #include "records/rekord_rcp.h"
 
 namespace trelvin {
@@ -35,11 +36,10 @@ struct SkladkiNaliczane {
 };
 SkladkiNaliczane SkladkiNaliczaneRCP(const RekordRCP& r);
 
-// The record's contributions at the year's rates and the payer's disability rate
-// `rentowaPracodawcy` (a fraction), each only where SkladkiNaliczaneRCP charges
-// it. An owner (a code beginning "051") pays both halves of pension and
-// disability himself (none on the base of "051010").
-SkladkiRCP SkladkiOsobyRCP(const RekordRCP& r, double rentowaPracodawcy);
+// The record's contributions at the year's rates `stawki` (the payer's disability
+// rate among them), each only where SkladkiNaliczaneRCP charges it. An owner (a code beginning
+// "051") pays both halves of pension and disability himself (none on the base of "051010").
+SkladkiRCP SkladkiOsobyRCP(const RekordRCP& r, const WartosciStawek& stawki);
 
 // The Labour Fund and FGŚP bases the settlement file adds up for the record:
 // items 78 and 77 as the set's one rule of the funds gave them (never above the

@@ -21,7 +21,7 @@
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
 #include "records/rekord_listy_dodatkowej.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 #include "summaries/strony_list.h"
 
 namespace trelvin {
@@ -129,14 +129,15 @@ void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
     return;
   lstListaD.Clear();
   const std::string okres = lista_.Okres();
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(RokOkresu(okres));
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres));
+  if (!stawki)
     return;
   int krok = 1;
   try {
-    const ListaDodatkow lista = ZbudujListeDodatkow(
-        CzytajListeDodatkowa(SciezkaDodatkow(lista_, okres)), Wybrane(), OdmianaDodatkow::kPodglad,
-        lista_, SciezkaSumDodatkow(lista_, okres), MiesiacFunduszuPracy::Wczytaj(lista_, okres));
+    const ListaDodatkow lista =
+        ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow(lista_, okres)), Wybrane(),
+                            OdmianaDodatkow::kPodglad, lista_, SciezkaSumDodatkow(lista_, okres),
+                            *stawki, MiesiacFunduszuPracy::Wczytaj(lista_, okres));
     krok = 2;
     const PodgladDodatkow podglad = PodgladListyDodatkow(lista);
     lstNaglowekD.Clear();
@@ -160,17 +161,18 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
   if (!PlatnikOknaWybrany(lista_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
   const std::string okres = UstalDate(lista_.Okres());
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(RokOkresu(okres));
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres));
+  if (!stawki)
     return;
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 4;
   try {
     DrukujPoczatek(wydruk, lista_, " dodatkowa  ", okres);
     krok = 6;
-    const ListaDodatkow lista = ZbudujListeDodatkow(
-        CzytajListeDodatkowa(SciezkaDodatkow(lista_, okres)), Wybrane(), OdmianaDodatkow::kWydruk,
-        lista_, SciezkaSumDodatkow(lista_, okres), MiesiacFunduszuPracy::Wczytaj(lista_, okres));
+    const ListaDodatkow lista =
+        ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow(lista_, okres)), Wybrane(),
+                            OdmianaDodatkow::kWydruk, lista_, SciezkaSumDodatkow(lista_, okres),
+                            *stawki, MiesiacFunduszuPracy::Wczytaj(lista_, okres));
     const auto naglowek = [&lista](platform::PrintSurface& w) {
       DrukujWiersze(w, MarginesWydruku, {lista.tytuly.begin(), lista.tytuly.end()});
     };
@@ -208,8 +210,8 @@ void FrmDrukujDodatki::cmdPaskiD_Click() {
   if (!PlatnikOknaWybrany(lista_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
   const std::string okres = UstalDate(lista_.Okres());
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(RokOkresu(okres));
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres));
+  if (!stawki)
     return;
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
@@ -233,8 +235,8 @@ void FrmDrukujDodatki::cmdPaskiD_Click() {
     const PodatnicyListy podatnicy(lista_);
     int numer = 0;
     for (const RekordListyDodatkowej& linia : linie) {
-      const OsobaDodatkow o =
-          LiczPasekDodatkow(linia, Wybrane(), wylaczenia, podatnicy.Linii(linia, lista_.dataListy));
+      const OsobaDodatkow o = LiczPasekDodatkow(linia, Wybrane(), wylaczenia,
+                                                podatnicy.Linii(linia, lista_.dataListy), *stawki);
       if (o.podstawa == 0)
         continue;
       ++numer;

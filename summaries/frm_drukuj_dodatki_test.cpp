@@ -103,7 +103,7 @@ TEST(LiczOsobeDodatkow, WorksEachKindOutWithItsExclusionsCeilingAndThreshold) {
     (p.rodzaj == 1 ? r.Godziny1 : r.Godziny2) = p.kod;
     WybraneDodatki wybrane{};
     wybrane[static_cast<std::size_t>(p.rodzaj - 1)] = true;
-    const OsobaDodatkow o = LiczOsobeDodatkow(r, wybrane, {});
+    const OsobaDodatkow o = LiczOsobeDodatkow(r, wybrane, {}, stan.stawki);
     EXPECT_DOUBLE_EQ(o.podstawa, 1000);
     EXPECT_DOUBLE_EQ(o.emerytalna, p.emerytalna);
     EXPECT_DOUBLE_EQ(o.rentowa, p.rentowa);

@@ -19,7 +19,7 @@
 #include "printing/wydruk.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 #include "summaries/lista_godzin.h"
 #include "summaries/strony_list.h"
 
@@ -106,9 +106,9 @@ void FrmPodgladGodzin::lstListaG_GotFocus() {
   lstListaG.Clear();
   LiniaPodwojna = kLiniaPodwojnaGodzin;
   try {
-    const StawkiRokuNaCzas stawkiRoku(RokOkresu(lista_.Okres()));
     const ListaGodzin lista =
         ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin(lista_, lista_.Okres())), lista_, "",
+                          StawkiRokuFolderu(RokOkresu(lista_.Okres())),
                           MiesiacFunduszuPracy::Wczytaj(lista_, lista_.Okres()));
     for (const std::string& wiersz : WierszePodgladuGodzin(lista))
       lstListaG.AddItem(wiersz);
@@ -125,8 +125,8 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
   if (!PlatnikOknaWybrany(lista_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
   const std::string okres = UstalDate(lista_.Okres());
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(RokOkresu(okres));
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres));
+  if (!stawki)
     return;
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
@@ -141,7 +141,7 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
       return;
     }
     const ListaGodzin lista =
-        ZbudujListeGodzin(*linie, lista_, SciezkaPlikuSumGodzin(lista_.skrotListy, okres),
+        ZbudujListeGodzin(*linie, lista_, SciezkaPlikuSumGodzin(lista_.skrotListy, okres), *stawki,
                           MiesiacFunduszuPracy::Wczytaj(lista_, okres));
     LiniaPodwojna = lista.naglowek.podwojna;
     DrukujNaglowekGodzin(wydruk, lista.naglowek);
@@ -170,8 +170,8 @@ void FrmPodgladGodzin::cmdDrukujPaskiG_Click() {
   if (!PlatnikOknaWybrany(lista_, Caption()) || !SprawdzDrukarkeLubRezygnuj())
     return;
   const std::string okres = UstalDate(lista_.Okres());
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(RokOkresu(okres));
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres));
+  if (!stawki)
     return;
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
@@ -193,7 +193,7 @@ void FrmPodgladGodzin::cmdDrukujPaskiG_Click() {
         continue;
       ++numer;
       std::array<std::string, 3> pasek =
-          LinieOsobyGodzin(numer, linia, podatnicy.Linii(linia, lista_.dataListy));
+          LinieOsobyGodzin(numer, linia, podatnicy.Linii(linia, lista_.dataListy), *stawki);
       const NaglowekGodzin naglowek = NaglowekPaskaGodzin(pasek);
       DrukujPasek(wydruk, kUkladPaskow, numer, [&] {
         DrukujNaglowekGodzin(wydruk, naglowek);
@@ -222,9 +222,8 @@ void FrmPodgladGodzin::DrukujNaglowekGodzin(platform::PrintSurface& wydruk,
 // At the month's own year's rates, as the list below is worked.
 NaglowekGodzin FrmPodgladGodzin::NaglowekPodgladu() const {
   try {
-    const StawkiRokuNaCzas stawkiRoku(RokOkresu(lista_.Okres()));
     return ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin(lista_, lista_.Okres())), lista_,
-                             "")
+                             "", StawkiRokuFolderu(RokOkresu(lista_.Okres())))
         .naglowek;
   } catch (const platform::RuntimeError&) {
     return NaglowekGodzin{};

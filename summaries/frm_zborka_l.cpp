@@ -13,7 +13,7 @@
 #include "platform/printer.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
-#include "records/stawki_roku_na_czas.h"
+#include "records/stawki_roku.h"
 #include "summaries/zbiorka_list.h"
 
 namespace trelvin {
@@ -61,8 +61,8 @@ void FrmZborkaLOkno::Form_Load() {
 void FrmZborkaLOkno::cmdDrukuj_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()) || !SprawdzDrukarke())
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(miesiac_.Rok());
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(miesiac_.Rok());
+  if (!stawki)
     return;
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokUstawienia;
@@ -77,7 +77,8 @@ void FrmZborkaLOkno::cmdDrukuj_Click() {
                       .zGodzin = Check1.Value() == 1,
                       .zDodatkow = Check2.Value() == 1,
                       .naglowek = drukuj,
-                      .tresc = drukuj},
+                      .tresc = drukuj,
+                      .stawki = *stawki},
                      krok);
     drukuj(LiniaPodwojna);
     wydruk.Print();
@@ -95,8 +96,8 @@ void FrmZborkaLOkno::cmdDrukuj_Click() {
 void FrmZborkaLOkno::CmdPodglad_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()))
     return;
-  const std::optional<StawkiRokuNaCzas> stawkiRoku = StawkiRokuNaCzasDoKroku(miesiac_.Rok());
-  if (!stawkiRoku)
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(miesiac_.Rok());
+  if (!stawki)
     return;
   lstGlowaZbiorowki.Clear();
   LstPodgladZbiorowkiL.Clear();
@@ -108,7 +109,8 @@ void FrmZborkaLOkno::CmdPodglad_Click() {
                       .zGodzin = Check1.Value() == 1,
                       .zDodatkow = Check2.Value() == 1,
                       .naglowek = [this](const std::string& l) { lstGlowaZbiorowki.AddItem(l); },
-                      .tresc = [this](const std::string& l) { LstPodgladZbiorowkiL.AddItem(l); }},
+                      .tresc = [this](const std::string& l) { LstPodgladZbiorowkiL.AddItem(l); },
+                      .stawki = *stawki},
                      krok);
     PowiedzONiewydrukowanych(niewydrukowane);
   } catch (const platform::RuntimeError& e) {

@@ -151,9 +151,9 @@ void DopiszRazemWydruku(ListaDodatkow& lista, bool bezRor) {
 }  // namespace
 
 OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
-                                const PodatnikListy& podatnik) {
+                                const PodatnikListy& podatnik, const WartosciStawek& stawki) {
   OsobaDodatkow o;
-  o.zakladu = PodstawySkladekDodatkow(StawkiLancuchaZeStanu().kwotaGRE, linia, wybrane);
+  o.zakladu = PodstawySkladekDodatkow(stawki.KwotaGRE, linia, wybrane);
   o.kwoty = WybraneKwoty(linia, wybrane);
   std::array<RodzajDodatku, 7> rodzaje = RodzajeLinii(linia);
   double sumaKwot = 0;
@@ -162,7 +162,7 @@ OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const Wybran
       rodzaje[k].kwota = 0;
     sumaKwot += o.kwoty[k];
   }
-  const LiniaDodatkow l = LiczLinieDodatkow(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(),
+  const LiniaDodatkow l = LiczLinieDodatkow(StawkiLancuchaZ(stawki), ProgPodatkuZ(stawki),
                                             PlacaPrzedDodatkiem(linia), rodzaje, podatnik);
   for (std::size_t k = 0; k < 7; ++k) {
     const SkladkiIPodatek& w = l.rodzaje[k];
@@ -184,13 +184,14 @@ OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const Wybran
 }
 
 OsobaDodatkow LiczPasekDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
-                                const Wylaczenia& wylaczenia, const PodatnikListy& podatnik) {
+                                const Wylaczenia& wylaczenia, const PodatnikListy& podatnik,
+                                const WartosciStawek& stawki) {
   OsobaDodatkow o;
   o.kwoty = WybraneKwoty(linia, wybrane);
   for (double a : o.kwoty)
     o.podstawa += a;
   const SkladkiIPodatek w =
-      LiczDodatek(StawkiLancuchaZeStanu(), ProgPodatkuZeStanu(), PlacaPrzedDodatkiem(linia),
+      LiczDodatek(StawkiLancuchaZ(stawki), ProgPodatkuZ(stawki), PlacaPrzedDodatkiem(linia),
                   o.podstawa, podatnik, wylaczenia);
   o.emerytalna = w.emerytalna;
   o.rentowa = w.rentowa;
@@ -227,14 +228,14 @@ std::array<std::string, 2> LinieOsobyDodatkow(const OsobaDodatkow& o,
 ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& linie,
                                   const WybraneDodatki& wybrane, OdmianaDodatkow odmiana,
                                   const ListaOkna& listaWydruku, const std::string& sciezkaSum,
+                                  const WartosciStawek& stawki,
                                   const MiesiacFunduszuPracy& fundusz) {
   ListaDodatkow lista;
-  SumyDodatkow sumy{
-      fundusz, {}, {.rentowaPracodawcy = UlamekRentowyPracodawcyRoku(listaWydruku.Rok())}, 0};
+  SumyDodatkow sumy{fundusz, {}, {.stawki = stawki}, 0};
   const PodatnicyListy podatnicy(listaWydruku);
   for (const RekordListyDodatkowej& linia : linie) {
     const PodatnikListy podatnik = podatnicy.Linii(linia, listaWydruku.dataListy);
-    const OsobaDodatkow o = LiczOsobeDodatkow(linia, wybrane, podatnik);
+    const OsobaDodatkow o = LiczOsobeDodatkow(linia, wybrane, podatnik, stawki);
     double suma = 0;
     for (double a : o.kwoty)
       suma += a;

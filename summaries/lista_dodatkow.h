@@ -12,6 +12,7 @@
 
 #include "additional_lists/skladki_zakladu_listy.h"
 #include "common/lista_okna.h"
+#include "common/wartosci_stawek.h"
 #include "payroll/skladki_i_podatek.h"
 #include "printing/fundusz_pracy_miesiaca.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -42,14 +43,17 @@ struct OsobaDodatkow {
 
 // The printout's computation for the employee `podatnik`: the chosen kinds,
 // each with its exclusion code, worked as one payment (LiczLinieDodatkow: the
-// yearly ceiling, one tax on their taxable amount together).
+// yearly ceiling, one tax on their taxable amount together), at the year's
+// rates `stawki`.
 OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
-                                const PodatnikListy& podatnik);
+                                const PodatnikListy& podatnik, const WartosciStawek& stawki);
 
 // The slips' computation: the chosen amounts together through the additional
-// payments' chain (LiczDodatek), the same exclusions for every employee.
+// payments' chain (LiczDodatek), the same exclusions for every employee, at
+// the year's rates `stawki`.
 OsobaDodatkow LiczPasekDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
-                                const Wylaczenia& wylaczenia, const PodatnikListy& podatnik);
+                                const Wylaczenia& wylaczenia, const PodatnikListy& podatnik,
+                                const WartosciStawek& stawki);
 
 // Where the lines go: the printout, or the preview and the slips, whose account
 // cell is shorter.
@@ -79,10 +83,12 @@ struct ListaDodatkow {
 // ceiling, by his switches (those of his pay record in the list's pay file),
 // accident on the whole base, the Labour Fund and the FGŚP by the one rule of
 // each employee's month `fundusz` on his pay under the yearly ceiling, no
-// bridging pension, whatever the list's group.
+// bridging pension, whatever the list's group. Everything is at the rates
+// `stawki` of the list's year.
 ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& linie,
                                   const WybraneDodatki& wybrane, OdmianaDodatkow odmiana,
                                   const ListaOkna& lista, const std::string& sciezkaSum,
+                                  const WartosciStawek& stawki,
                                   const MiesiacFunduszuPracy& fundusz = {});
 
 // The preview: its two column titles and its lines (each employee's two lines

@@ -47,7 +47,8 @@ struct OsobaGodzin {
   OsobaZakladu zakladu;  // the whole gross, its part under the yearly ceiling
 };
 
-OsobaGodzin Wartosci(const RekordListyDodatkowej& l, const PodatnikListy& podatnik) {
+OsobaGodzin Wartosci(const RekordListyDodatkowej& l, const PodatnikListy& podatnik,
+                     const WartosciStawek& stawkiRoku) {
   OsobaGodzin o;
   const std::array<const Variant*, 7> godziny = {&l.Godziny1, &l.Godziny2, &l.Godziny3, &l.Godziny4,
                                                  &l.Godziny5, &l.Godziny6, &l.Godziny7};
@@ -68,7 +69,7 @@ OsobaGodzin Wartosci(const RekordListyDodatkowej& l, const PodatnikListy& podatn
   o.ror = LiczbaPola(l.KwotaROR);
   o.doWyplaty = LiczbaPola(l.DoWyplaty);
   o.razemKwota = LiczbaPola(l.RazemKwota);
-  const StawkiLancucha lancuch = StawkiLancuchaZeStanu();
+  const StawkiLancucha lancuch = StawkiLancuchaZ(stawkiRoku);
   const double placaPrzed = PlacaPrzedDodatkiem(l);
   // Only the contributions are taken from the chain, by the employee's
   // switches: the tax printed is the one the page worked out and stored, the
@@ -82,7 +83,7 @@ OsobaGodzin Wartosci(const RekordListyDodatkowej& l, const PodatnikListy& podatn
   o.emerytalna = w.emerytalna;
   o.rentowa = w.rentowa;
   o.chorobowa = w.chorobowa;
-  o.zdri = ZaokraglijDoGroszyWGore(StawkaZDI * o.podstawaZdrowotna);
+  o.zdri = ZaokraglijDoGroszyWGore(stawkiRoku.StawkaZDI * o.podstawaZdrowotna);
   o.potracone = o.brutto - o.doWyplaty - o.ror;
   o.netto = o.brutto - o.potracone;
   return o;
@@ -210,8 +211,9 @@ void PoszerzListe(ListaGodzin& lista) {
 }  // namespace
 
 std::array<std::string, 3> LinieOsobyGodzin(int numer, const RekordListyDodatkowej& linia,
-                                            const PodatnikListy& podatnik) {
-  return Linie(std::to_string(numer), Wartosci(linia, podatnik), Nazwa(linia.Imie),
+                                            const PodatnikListy& podatnik,
+                                            const WartosciStawek& stawki) {
+  return Linie(std::to_string(numer), Wartosci(linia, podatnik, stawki), Nazwa(linia.Imie),
                Nazwa(linia.Nazwisko), linia.Podstawa, linia.NumerKontaROR);
 }
 
@@ -223,18 +225,18 @@ NaglowekGodzin NaglowekPaskaGodzin(std::array<std::string, 3>& linie) {
 
 ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
                               const ListaOkna& listaWydruku, const std::string& sciezkaSum,
-                              const MiesiacFunduszuPracy& fundusz) {
+                              const WartosciStawek& stawki, const MiesiacFunduszuPracy& fundusz) {
   ListaGodzin lista;
   SumyGodzin sumy;
-  sumy.zakladu.rentowaPracodawcy = UlamekRentowyPracodawcyRoku(listaWydruku.Rok());
+  sumy.zakladu.stawki = stawki;
   const PodatnicyListy podatnicy(listaWydruku);
   for (const RekordListyDodatkowej& linia : linie) {
     if (LiczbaPola(linia.Brutto) == 0)
       continue;
     const PodatnikListy podatnik = podatnicy.Linii(linia, listaWydruku.dataListy);
     lista.osoby.push_back(
-        LinieOsobyGodzin(static_cast<int>(lista.osoby.size()) + 1, linia, podatnik));
-    OsobaGodzin o = Wartosci(linia, podatnik);
+        LinieOsobyGodzin(static_cast<int>(lista.osoby.size()) + 1, linia, podatnik, stawki));
+    OsobaGodzin o = Wartosci(linia, podatnik, stawki);
     o.zakladu.fundusze = fundusz.Naleznosc(linia.Pesel.Text());
     sumy.Dodaj(o);
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/lista_okna.h"
+#include "common/wartosci_stawek.h"
 #include "payroll/skladki_i_podatek.h"
 #include "printing/fundusz_pracy_miesiaca.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -30,13 +31,14 @@ struct NaglowekGodzin {
 };
 
 // An employee's three lines, numbered `numer`: hours, rates and amounts of the
-// seven kinds, gross, the contributions worked out at the current rates by the
-// switches of `podatnik`, tax,
+// seven kinds, gross, the contributions worked out at the year's rates `stawki`
+// by the switches of `podatnik`, tax,
 // deductions, bank and cash amounts, the names cut to 22 characters and the
 // account cut to 23.
 // An amount wider than its column is written whole: see the heading functions.
 std::array<std::string, 3> LinieOsobyGodzin(int numer, const RekordListyDodatkowej& linia,
-                                            const PodatnikListy& podatnik);
+                                            const PodatnikListy& podatnik,
+                                            const WartosciStawek& stawki);
 
 // The heading for a slip of `linie`, whose columns it widens with it so that
 // an amount wider than its column loses no digit.
@@ -60,9 +62,10 @@ struct ListaGodzin {
 // yearly ceiling, no bridging pension. A column of the heading, the employees and the
 // totals widens together to its widest amount. Lines whose gross is 0 are left
 // out but the last line read still gives the sums its rate, item 32 and
-// working time.
+// working time. Everything is at the rates `stawki` of the list's year.
 ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
                               const ListaOkna& lista, const std::string& sciezkaSum,
+                              const WartosciStawek& stawki,
                               const MiesiacFunduszuPracy& fundusz = {});
 
 // The preview's lines: each employee's three lines and the light ruling, the

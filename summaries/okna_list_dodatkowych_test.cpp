@@ -18,7 +18,6 @@
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/rekord_stawek.h"
-#include "records/stawki_roku_na_czas.h"
 #include "summaries/frm_drukuj_dodatki.h"
 #include "summaries/frm_podglad_godzin.h"
 #include "testkit/printer_capture.h"
@@ -70,7 +69,6 @@ TEST_F(OknaListDodatkowychTest, TheHoursAndAdditionalPaymentsButtonsOpenTheirWin
 
 TEST_F(OknaListDodatkowychTest, SlipsTakeThePayrollWindowsExclusionsForEveryEmployee) {
   Otworz();
-  const StawkiRokuNaCzas stawkiRoku("2009");  // the printout works at the rates in force
   ZapiszDodatkiObojga();
   WOknieListy<platform::CheckBox>("ChkSkladkiZUSD").SetValue(1);
   WOknieListy<platform::CheckBox>("ChkPodatekD").SetValue(1);

@@ -415,12 +415,13 @@ struct Zbiorka {
         continue;
       const Rekord r = czytaj(*plik);
       SumySekcji s = SumySekcjiDlaRekordu(r);
-      s.skladki = SkladkiZakladuListy({.podstawa = s.podstawaZUS,
-                                       .fp = r.SkladkaFPZakladu,
-                                       .fgsp = r.SkladkaFGSPZakladu,
-                                       .emerytalna = r.SumaEmerytalnaZakladu,
-                                       .rentowa = r.SumaRentowaZakladu},
-                                      GrupaWydrukuListy(platform::LCase(lista.grupa), skrot));
+      s.skladki =
+          SkladkiZakladuListy({.podstawa = s.podstawaZUS,
+                               .fp = r.SkladkaFPZakladu,
+                               .fgsp = r.SkladkaFGSPZakladu,
+                               .emerytalna = r.SumaEmerytalnaZakladu,
+                               .rentowa = r.SumaRentowaZakladu},
+                              GrupaWydrukuListy(platform::LCase(lista.grupa), skrot), z.stawki);
       if (godzinowa && s.podstawaZUS == 0)
         continue;
       kwoty.push_back(KwotySekcji(s));
@@ -485,16 +486,17 @@ struct Zbiorka {
       linia(" Razem podstawa podatku                                    = ", podstawaPodatku);
     linia(" Razem podatek należny                                     = ", razem.podatek);
     const SkladkiZakladu skladki = SkladkiZamkniecia(sekcje);
-    z.tresc(LiniaSkladkiZakladu(kEtykietaFP, StawkaFP, FormatujKwote10(skladki.fp)));
+    const WartosciStawek& s = z.stawki;
+    z.tresc(LiniaSkladkiZakladu(kEtykietaFP, s.StawkaFP, FormatujKwote10(skladki.fp)));
     z.tresc(
-        LiniaSkladkiZakladu(kEtykietaFGSP, StawkaFGSP, FormatujKwote10(skladki.fgsp), "##0.000"));
-    z.tresc(LiniaSkladkiZakladu(kEtykietaRentowa, StawkaRentowaPracodawcy,
+        LiniaSkladkiZakladu(kEtykietaFGSP, s.StawkaFGSP, FormatujKwote10(skladki.fgsp), "##0.000"));
+    z.tresc(LiniaSkladkiZakladu(kEtykietaRentowa, s.StawkaRentowaPracodawcy,
                                 FormatujKwote10(skladki.rentowa)));
-    z.tresc(LiniaSkladkiZakladu(kEtykietaEmerytalna, StawkaEmerytalna,
+    z.tresc(LiniaSkladkiZakladu(kEtykietaEmerytalna, s.StawkaEmerytalna,
                                 FormatujKwote10(skladki.emerytalna)));
-    z.tresc(LiniaSkladkiZakladu(kEtykietaWypadkowa, StawkaWypadkowa,
+    z.tresc(LiniaSkladkiZakladu(kEtykietaWypadkowa, s.StawkaWypadkowa,
                                 FormatujKwote10(skladki.wypadkowa)));
-    z.tresc(LiniaSkladkiZakladu(kEtykietaFEP, StawkaFEP, FormatujKwote9(skladki.fep)));
+    z.tresc(LiniaSkladkiZakladu(kEtykietaFEP, s.StawkaFEP, FormatujKwote9(skladki.fep)));
     linia(kEtykietaRazemSkladek, skladki.Razem());
     Uwaga();
   }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/wartosci_stawek.h"
+
 namespace trelvin {
 
 enum class OdmianaZbiorki { kWydruk, kPodglad };
@@ -23,6 +25,7 @@ struct ZamowienieZbiorki {
   bool zDodatkow = false;
   std::function<void(const std::string&)> naglowek;
   std::function<void(const std::string&)> tresc;
+  WartosciStawek stawki;  // the rates of the month's year
 };
 
 // The steps a failure is reported with.
