@@ -946,8 +946,9 @@ TEST_F(OknaWszystkichTest, EveryWindowHoldingTypingAsksOnEveryWayOfClosing) {
             break;
         }
 
+        const std::vector<std::string> wszystkieZmienione = testkit::ChangedEntries(przed, Pliki());
         std::vector<std::string> zmienione;
-        for (const std::string& plik : testkit::ChangedEntries(przed, Pliki())) {
+        for (const std::string& plik : wszystkieZmienione) {
           if (!plik.ends_with("instalka.dat"))
             zmienione.push_back(plik);
         }
@@ -965,7 +966,12 @@ TEST_F(OknaWszystkichTest, EveryWindowHoldingTypingAsksOnEveryWayOfClosing) {
           ASSERT_EQ(zmienione.size(), 1U) << ::testing::PrintToString(zmienione);
           EXPECT_TRUE(zmienione[0].starts_with(plik)) << zmienione[0];
         }
+        // A window kept open stops the change: the payer and folder in force
+        // are not written either.
         const bool zostaje = bezZapisu && odpowiedz == answer::kNo;
+        if (zostaje) {
+          EXPECT_EQ(wszystkieZmienione, std::vector<std::string>{});
+        }
         if (sposob != Sposob::kWyborListy) {
           EXPECT_EQ(o.forma->IsLoaded(), zostaje);
         }
