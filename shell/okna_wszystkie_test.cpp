@@ -230,6 +230,8 @@ class OknaWszystkichTest : public OknaWszystkieTest {
 
     for (const std::string& plik : testkit::ChangedEntries(przed, Pliki()))
       EXPECT_TRUE(plik.ends_with("instalka.dat")) << plik << " written by the change";
+    EXPECT_EQ(zapis.zamkniete, zmiana.zamykaOkna || zmiana.zamykaOkno == o.forma)
+        << "whether the change closes the window";
     if (zapis.zamkniete && wpisane) {
       EXPECT_GT(dialogi.Shown().size(), pokazane);
       EXPECT_EQ(dialogi.Shown().at(pokazane).title, "Niezapisane zmiany");
