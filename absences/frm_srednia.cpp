@@ -84,7 +84,7 @@ double StopaSkladek(const std::string& rok) {
 
 }  // namespace
 
-FrmSrednia::FrmSrednia() : Form("frmSrednia") {
+FrmSrednia::FrmSrednia() : OknoZeZmianami("frmSrednia") {
   Resize(11800, 7600);
   MSFlexGrid7.Move(120, 120, 11500, 3600);
   cmdWylicz.SetCaption("&Pobranie danych z kartotek");
@@ -123,6 +123,7 @@ FrmSrednia::FrmSrednia() : Form("frmSrednia") {
   CmdWyliczSrednia.Click.Connect([this] { CmdWyliczSrednia_Click(); });
   CmdWstaw.Click.Connect([this] { CmdWstaw_Click(); });
   Command1.Click.Connect([this] { Unload(); });
+  SledzZmiany();
 }
 
 // The window works for the sick-leave window's employee on that window's list
@@ -151,6 +152,7 @@ void FrmSrednia::Form_Load() {
 void FrmSrednia::cmdWylicz_Click() {
   if (MSFlexGrid7.Rows() > 1)
     return;
+  const Wyliczenie wyliczenie(*this);
   int miesiace = 0;
   double sumaPlac = 0, sumaGodzin = 0, sumaDodatkow = 0;
   try {
@@ -246,6 +248,7 @@ bool FrmSrednia::SredniaPoprawna() const {
 void FrmSrednia::CmdWyliczSrednia_Click() {
   if (!KwotyPoprawne())
     return;
+  const Wyliczenie wyliczenie(*this);
   const auto liczba = [](const platform::TextBox& pole) {
     return platform::Val(PrzecinekNaKropke(pole.Text()));
   };
@@ -279,16 +282,32 @@ void FrmSrednia::PokazWynik(double ogolem, double miesiace) {
 
 // A positive base goes to the sick-leave window in the plain number form, and
 // the window closes; otherwise, or when the base is not typed whole, it stays
-// open.
+// open. Its typed changes are kept by the same hand-over.
 void FrmSrednia::CmdWstaw_Click() {
-  if (!SredniaPoprawna())
+  if (!PrzekazWpisanaSrednia())
     return;
-  txtSredniadzienna.SetText(PrzecinekNaKropke(txtSredniadzienna.Text()));
+  ZmianyZapisane();
+  Unload();
+}
+
+void FrmSrednia::ZapiszZmianyOkna() {
+  if (PrzekazWpisanaSrednia())
+    ZmianyZapisane();
+}
+
+// The base box's decimal comma becomes a point, which is no typing.
+bool FrmSrednia::PrzekazWpisanaSrednia() {
+  if (!SredniaPoprawna())
+    return false;
+  {
+    const Wyliczenie zapisKropki(*this);
+    txtSredniadzienna.SetText(PrzecinekNaKropke(txtSredniadzienna.Text()));
+  }
   const double srednia = platform::Val(txtSredniadzienna.Text());
   if (srednia <= 0)
-    return;
+    return false;
   PrzekazSrednia(platform::Str(srednia));
-  Unload();
+  return true;
 }
 
 void FrmSrednia::PrzekazSrednia(const std::string& tekst) {

@@ -7,16 +7,16 @@
 #include <string>
 
 #include "common/okno_pracownika.h"
+#include "common/okno_ze_zmianami.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
-#include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/label.h"
 #include "platform/text_box.h"
 
 namespace trelvin {
 
-class FrmSrednia : public platform::Form {
+class FrmSrednia : public OknoZeZmianami {
  public:
   FrmSrednia();
 
@@ -58,6 +58,8 @@ class FrmSrednia : public platform::Form {
 
  protected:
   void Form_Load() override;
+  // Typed totals or base are kept by handing the base to the sick-leave window.
+  void ZapiszZmianyOkna() override;
 
  private:
   void cmdWylicz_Click();
@@ -68,6 +70,9 @@ class FrmSrednia : public platform::Form {
   // message names the first that is not.
   bool KwotyPoprawne() const;
   bool SredniaPoprawna() const;
+  // Hands the base box to the sick-leave window when it is a positive amount
+  // typed whole; false when it is not, and nothing is handed.
+  bool PrzekazWpisanaSrednia();
 
   // Shows the total, the net after contributions and the daily base over
   // `miesiace` months, and hands the base over.

@@ -286,6 +286,34 @@ TEST_F(SredniaTest, InsertHandsOverAPositiveBaseOnlyToTheWindowOfTheSameEmployee
   EXPECT_FALSE(frmChorobowe.IsLoaded());
 }
 
+// A base typed and the window closed: Tak hands it over as "Wstaw" does, Nie
+// drops it, Anuluj keeps the window open with it.
+TEST_F(SredniaTest, ClosingWithATypedBaseAsksAndTakHandsItOver) {
+  const struct {
+    int odpowiedz;
+    const char* oczekiwana;
+    bool otwarte;
+  } przypadki[] = {
+      {answer::kYes, " 45.5", false}, {answer::kNo, "10", false}, {answer::kCancel, "10", true}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.odpowiedz);
+    Otworz();
+    Okno().txtSredniaChorobowa.SetText("10");
+    Srednia().txtSredniadzienna.SetText("45,5");
+    const std::string pytanie =
+        "Okno „" + Srednia().Caption() + "” ma niezapisane zmiany. Zapisać je?";
+    dialogi.Answer(p.odpowiedz);
+
+    Srednia().Command1.Click();
+
+    ASSERT_FALSE(dialogi.Shown().empty());
+    EXPECT_EQ(dialogi.Shown().back().prompt, pytanie);
+    EXPECT_EQ(Okno().txtSredniaChorobowa.Text(), p.oczekiwana);
+    EXPECT_EQ(frmSrednia.IsLoaded(), p.otwarte);
+    frmSrednia.Destroy();
+  }
+}
+
 TEST_F(SredniaTest, DayLimitsComeFromEachYearsWorkingTimeFileAndAMissingYearIsToldOnce) {
   folder.WriteFile("ORVETA\\godziny\\.keep", "");
   RekordCzasuPracy blok = NowyRekordCzasuPracy("NOWAK", "ANNA", kPeselNowak, "  1/  1");

@@ -168,7 +168,9 @@ void PokazZaswiadczenia() {
   frmZaswiadczenia.Show();
 }
 
-FrmZaswiadczenia::FrmZaswiadczenia() : Form("frmZaswiadczenia") {
+// It stores nothing typed: typed totals or court charges go into the printout
+// only. The period and the parts to include say what the fetch gathers.
+FrmZaswiadczenia::FrmZaswiadczenia() : OknoZeZmianami("frmZaswiadczenia", Zapis::kBrak) {
   Resize(9600, 7600);
   MSFlexGrid1.Move(120, 1800, 9300, 3000);
   Frame1.SetCaption("Wpisz okres mmRR");
@@ -202,6 +204,7 @@ FrmZaswiadczenia::FrmZaswiadczenia() : Form("frmZaswiadczenia") {
   cmdPobierzDane.Click.Connect([this] { cmdPobierzDane_Click(); });
   cmdUstalonyOkres.Click.Connect([this] { cmdUstalonyOkres_Click(); });
   cmdKoniec.Click.Connect([this] { Unload(); });
+  SledzZmiany({&txtODData, &txtDoData, &chkUrlopowe, &chkjubileusze, &chkTrzynastka});
 }
 
 // The window keeps the employee and list the chooser has chosen and the list
@@ -237,6 +240,7 @@ void FrmZaswiadczenia::Form_Load() {
 // without a message; the rows so far stay and the totals stay empty.
 void FrmZaswiadczenia::cmdPobierzDane_Click() {
   OkresKarty = pracownik_.Okres();
+  const Wyliczenie wyliczenie(*this);
   MSFlexGrid1.SetRows(1);
   MSFlexGrid1.SetCols(8);
   WyczyscSumy();

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "common/okno_pracownika.h"
+#include "common/okno_ze_zmianami.h"
 #include "platform/check_box.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
-#include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/frame.h"
 #include "platform/label.h"
@@ -18,7 +18,7 @@
 
 namespace trelvin {
 
-class FrmZaswiadczenia : public platform::Form {
+class FrmZaswiadczenia : public OknoZeZmianami {
  public:
   FrmZaswiadczenia();
 

@@ -16,7 +16,8 @@
 
 namespace trelvin {
 
-OknoZeZmianami::OknoZeZmianami(std::string name) : Form(std::move(name)) {}
+OknoZeZmianami::OknoZeZmianami(std::string name, Zapis zapis)
+    : Form(std::move(name)), zapis_(zapis) {}
 
 OknoZeZmianami::Wczytanie::Wczytanie(OknoZeZmianami& okno) : okno_(okno) {
   okno_.wczytywanie_ = true;
@@ -68,7 +69,11 @@ bool OknoZeZmianami::ZapytajOZmiany() {
 }
 
 bool OknoZeZmianami::ZapytajPrzedZamknieciem() {
-  return !zmiany_ || ZapytajIZapisz(platform::mb::kYesNoCancel) != platform::answer::kCancel;
+  if (!zmiany_)
+    return true;
+  if (zapis_ == Zapis::kBrak)
+    return ZamknacBezZapisu();
+  return ZapytajIZapisz(platform::mb::kYesNoCancel) != platform::answer::kCancel;
 }
 
 void OknoZeZmianami::ZamknijPoPytaniu() {
@@ -98,6 +103,13 @@ int OknoZeZmianami::ZapytajIZapisz(int przyciski) {
   ZapiszZmianyOkna();
   UstawWybranaOsobe(wybrany);
   return zmiany_ ? platform::answer::kCancel : odpowiedz;
+}
+
+bool OknoZeZmianami::ZamknacBezZapisu() {
+  return platform::MsgBox(
+             "Okno „" + Caption() + "” ma niezapisane zmiany. Zamknąć okno i porzucić zmiany?",
+             platform::mb::kYesNo | platform::mb::kQuestion,
+             "Niezapisane zmiany") == platform::answer::kYes;
 }
 
 }  // namespace trelvin

@@ -2,7 +2,8 @@
 // its boxes for typed changes, and the question about them (Tak saves through
 // the window's own save, Nie drops them) before the window shows other records
 // or is closed in any way: its own "Koniec", its close box, another employee,
-// another payer or data folder.
+// another payer or data folder. A window with no save of its own asks instead
+// whether to close and drop the typing.
 #pragma once
 
 #include <initializer_list>
@@ -15,6 +16,9 @@ namespace trelvin {
 
 class OknoZeZmianami : public platform::Form {
  public:
+  // Whether the window stores what is typed through a save of its own.
+  enum class Zapis { kWlasny, kBrak };
+
   // The user changed a box since the window loaded or last saved.
   bool ZmianyWpisane() const { return zmiany_; }
 
@@ -45,7 +49,7 @@ class OknoZeZmianami : public platform::Form {
   };
 
  protected:
-  explicit OknoZeZmianami(std::string name);
+  explicit OknoZeZmianami(std::string name, Zapis zapis = Zapis::kWlasny);
 
   // Held while the window fills its boxes from stored records (its load, a
   // month read from the file): what it puts into them is no typing.
@@ -76,8 +80,8 @@ class OknoZeZmianami : public platform::Form {
   // A save stored what the boxes show.
   void ZmianyZapisane() { zmiany_ = false; }
   // The window's own save of what the boxes show; it calls ZmianyZapisane
-  // when it stored them.
-  virtual void ZapiszZmianyOkna() = 0;
+  // when it stored them. A window without a save has none to call.
+  virtual void ZapiszZmianyOkna() {}
 
   // Any closing of the window (its "Koniec" unloading it, the close box, the
   // program) asks about typed changes first; Anuluj, or a save that refused
@@ -88,7 +92,11 @@ class OknoZeZmianami : public platform::Form {
   // The question about typed changes with the buttons given, and the window's
   // save after Tak; its answer, kCancel also when the save refused them.
   int ZapytajIZapisz(int przyciski);
+  // For a window without a save: whether the user lets it close and drop the
+  // typing (Tak) or keeps it open (Nie).
+  bool ZamknacBezZapisu();
 
+  Zapis zapis_;
   bool wczytywanie_ = false;
   bool zmiany_ = false;
   // Set while ZamknijPoPytaniu closes the window, whose question is answered.

@@ -59,7 +59,9 @@ std::string Wiersz(const std::string& a, const std::string& b, const std::string
 
 }  // namespace
 
-FrmDaneDoPIT4R::FrmDaneDoPIT4R() : Form("frmDaneDoPIT4R") {
+// It stores nothing typed: corrected advances and totals go into the printout
+// only.
+FrmDaneDoPIT4R::FrmDaneDoPIT4R() : OknoZeZmianami("frmDaneDoPIT4R", Zapis::kBrak) {
   SetCaption("Dane do PIT4R");
   Label1.SetCaption("Razem średnia zatrudn");
   cmdPobierzDane.SetCaption("&Pobierz dane z miesięcznych Pit4");
@@ -76,6 +78,7 @@ FrmDaneDoPIT4R::FrmDaneDoPIT4R() : Form("frmDaneDoPIT4R") {
   MSFlexGrid1.Click.Connect([this] { MSFlexGrid1_Click(); });
   cmdDrukujPIT4r.Click.Connect([this] { cmdDrukujPIT4r_Click(); });
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
+  SledzZmiany();
 }
 
 void FrmDaneDoPIT4R::Form_Load() {
@@ -101,6 +104,7 @@ void FrmDaneDoPIT4R::Form_Load() {
 void FrmDaneDoPIT4R::cmdPobierzDane_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()))
     return;
+  const Wyliczenie wyliczenie(*this);
   double osoby = 0;
   double zaliczki = 0;
   int przeczytane = 0;
@@ -159,11 +163,13 @@ void FrmDaneDoPIT4R::PoprawZaliczke(int wiersz) {
   if (!LiczbyWpisanePoprawne({PoleKwoty(naglowek, odpowiedz)}))
     return;
   MSFlexGrid1.SetTextMatrix(wiersz, kKolumnaZaliczek, odpowiedz);
+  ZaznaczZmiane();
   PrzeliczZaliczki();
 }
 
 // Each cell is read as a typed amount: a decimal comma counts as a point.
 void FrmDaneDoPIT4R::PrzeliczZaliczki() {
+  const Wyliczenie wyliczenie(*this);
   double suma = 0;
   for (int m = 1; m <= 12; ++m)
     suma += WartoscPola(MSFlexGrid1.TextMatrix(m, kKolumnaZaliczek));

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "common/miesiac_okna.h"
+#include "common/okno_ze_zmianami.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
-#include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/label.h"
 #include "platform/print_surface.h"
@@ -14,7 +14,7 @@
 
 namespace trelvin {
 
-class FrmDaneDoPIT4R : public platform::Form {
+class FrmDaneDoPIT4R : public OknoZeZmianami {
  public:
   FrmDaneDoPIT4R();
 

@@ -6,16 +6,23 @@
 // data folder changed. Each time the window shows the same messages, prints the
 // same lines and writes the same bytes into the same files, or it was closed
 // by the change after its question about typed changes, writing nothing. A
-// window joins the table by one row.
+// window joins the table by one row; a window of the program with neither a
+// row nor a named exclusion fails the table.
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
 #include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "absences/frm_chorobowe.h"
@@ -59,7 +66,12 @@
 #include "printing/frm_podglad_wydruku.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "shell/frm_instalacja.h"
+#include "shell/frm_moja_firma.h"
 #include "shell/frm_obsluga.h"
+#include "shell/frm_splash.h"
+#include "shell/frm_start.h"
+#include "shell/frm_trelvin.h"
+#include "shell/frm_wybor.h"
 #include "shell/okna_wszystkie_fixture.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_e101.h"
@@ -117,6 +129,9 @@ struct Wynik {
       *os << "\n  widok: " << wartosc;
   }
 };
+
+// A window that holds typing, of the table of ways of closing.
+struct OknoZWpisami;
 
 // A change a user makes while the window is open; whether it closes every
 // window of the payer, asking about typed changes first, or only the one
@@ -215,12 +230,23 @@ class OknaWszystkichTest : public OknaWszystkieTest {
 
     for (const std::string& plik : testkit::ChangedEntries(przed, Pliki()))
       EXPECT_TRUE(plik.ends_with("instalka.dat")) << plik << " written by the change";
+    EXPECT_EQ(zapis.zamkniete, zmiana.zamykaOkna || zmiana.zamykaOkno == o.forma)
+        << "whether the change closes the window";
     if (zapis.zamkniete && wpisane) {
       EXPECT_GT(dialogi.Shown().size(), pokazane);
       EXPECT_EQ(dialogi.Shown().at(pokazane).title, "Niezapisane zmiany");
     }
     return zapis.zamkniete;
   }
+
+  // The rows of the tables, each identified by the window it opens.
+  std::vector<Okno> OknaKarty();
+  std::vector<Okno> OknaListy();
+  std::vector<Okno> OknaGlownegoMenu();
+  std::vector<Okno> OknaZestawuIDokumentow();
+  std::vector<Okno> StronyListDodatkowych();
+  std::vector<Okno> OknaOtwieraneZInnych();
+  std::vector<OknoZWpisami> OknaZWpisami();
 
   // Each window's step with nothing changed writes or prints something; after
   // each change it does the same, or the change closed the window.
@@ -267,8 +293,8 @@ void OtworzKartoteke() {
 }
 
 // The windows opened from LEWANDOWSKI's employee card.
-TEST_F(OknaWszystkichTest, TheCardsWindowsDoTheSameAfterEveryChange) {
-  SprawdzOkna({
+std::vector<Okno> OknaWszystkichTest::OknaKarty() {
+  return {
       {"karta osoby: data urodzenia, Zapisz", &frmOsoba1, OtworzKarte,
        [](testkit::ScriptedDialogs&) { frmOsoba1->txtDataUrodzenia.SetText("01-01-1968"); },
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
@@ -366,12 +392,16 @@ TEST_F(OknaWszystkichTest, TheCardsWindowsDoTheSameAfterEveryChange) {
            kwoty.push_back(frmListaP->lbPlacaKwota(i).Caption());
          return kwoty;
        }},
-  });
+  };
+}
+
+TEST_F(OknaWszystkichTest, TheCardsWindowsDoTheSameAfterEveryChange) {
+  SprawdzOkna(OknaKarty());
 }
 
 // The windows opened from the main window or from Etat's payroll list window.
-TEST_F(OknaWszystkichTest, TheListWindowsDoTheSameAfterEveryChange) {
-  SprawdzOkna({
+std::vector<Okno> OknaWszystkichTest::OknaListy() {
+  return {
       {"lista płac: Utwórz kartotekę", &frmlista, [] {}, NicNieWpisane,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Answer(answer::kOk); },
        [] { frmlista->cmdKartoteka.Click(); }},
@@ -414,12 +444,16 @@ TEST_F(OknaWszystkichTest, TheListWindowsDoTheSameAfterEveryChange) {
       {"PIT-4: Wylicz, Zapisz", &frmPit4, [] { frmTrelvin->mnuPit4.Click(); },
        [](testkit::ScriptedDialogs&) { frmPit4->CmdWyliczPIT4.Click(); }, BezOdpowiedzi,
        [] { frmPit4->cmdZapiszPit4.Click(); }},
-  });
+  };
+}
+
+TEST_F(OknaWszystkichTest, TheListWindowsDoTheSameAfterEveryChange) {
+  SprawdzOkna(OknaListy());
 }
 
 // The windows opened from the main window's menus.
-TEST_F(OknaWszystkichTest, TheMainWindowsWindowsDoTheSameAfterEveryChange) {
-  SprawdzOkna({
+std::vector<Okno> OknaWszystkichTest::OknaGlownegoMenu() {
+  return {
       {"PIT-4R: Pobierz dane, Drukuj", &frmDaneDoPIT4R, [] { frmTrelvin->Pit4Roczny.Click(); },
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] {
@@ -440,7 +474,11 @@ TEST_F(OknaWszystkichTest, TheMainWindowsWindowsDoTheSameAfterEveryChange) {
       {"zbiorówka list: Drukuj", &FrmZborkaL, [] { frmTrelvin->ZbiorkaL.Click(); }, NicNieWpisane,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Answer(answer::kOk); },
        [] { FrmZborkaL->cmdDrukuj.Click(); }},
-  });
+  };
+}
+
+TEST_F(OknaWszystkichTest, TheMainWindowsWindowsDoTheSameAfterEveryChange) {
+  SprawdzOkna(OknaGlownegoMenu());
 }
 
 // LEWANDOWSKI of Etat chosen in the personnel printouts window and his
@@ -482,8 +520,8 @@ void ZbudujZestaw() {
 
 // The windows of the set, the transfers, trips, certificates, documents and
 // the pay scale.
-TEST_F(OknaWszystkichTest, TheSetTransferTripDocumentAndScaleWindowsDoTheSameAfterEveryChange) {
-  SprawdzOkna({
+std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
+  return {
       {"taryfikator: K2 3000, Wprowadź do zbiorów zestawu", &frmTaryfikator,
        [] { frmTrelvin->Taryfikator.Click(); },
        [](testkit::ScriptedDialogs&) { frmTaryfikator->txtPlaca(5).SetText("3000"); },
@@ -577,7 +615,11 @@ TEST_F(OknaWszystkichTest, TheSetTransferTripDocumentAndScaleWindowsDoTheSameAft
          frmE101->CmdZaladuj2strone.Click();
        },
        NicNieWpisane, BezOdpowiedzi, [] { frmE101_2->cmdDrukuj.Click(); }},
-  });
+  };
+}
+
+TEST_F(OknaWszystkichTest, TheSetTransferTripDocumentAndScaleWindowsDoTheSameAfterEveryChange) {
+  SprawdzOkna(OknaZestawuIDokumentow());
 }
 
 // LEWANDOWSKI chosen in Etat's payroll list window and the additional list's
@@ -590,8 +632,8 @@ std::function<void()> NaZakladce(int zakladka) {
 }
 
 // The additional lists' pages on the payroll list window's tabs.
-TEST_F(OknaWszystkichTest, TheAdditionalListsPagesDoTheSameAfterEveryChange) {
-  SprawdzOkna({
+std::vector<Okno> OknaWszystkichTest::StronyListDodatkowych() {
+  return {
       {"godziny: 10 godzin po 100, Wylicz", &frmlista, NaZakladce(1),
        [](testkit::ScriptedDialogs&) {
          ZakladkiListy().godziny.txtSta2.SetText("100");
@@ -611,14 +653,18 @@ TEST_F(OknaWszystkichTest, TheAdditionalListsPagesDoTheSameAfterEveryChange) {
          ZakladkiListy().trzynastki.txtWskaznik.SetText("8,5");
        },
        BezOdpowiedzi, [] { ZakladkiListy().trzynastki.cmdWyliczT.Click(); }},
-  });
+  };
+}
+
+TEST_F(OknaWszystkichTest, TheAdditionalListsPagesDoTheSameAfterEveryChange) {
+  SprawdzOkna(StronyListDodatkowych());
 }
 
 // A window opened, or opened again, by another window after the change takes
 // the opening window's employee, list, list date and payer: the opener is
 // open before the change, the opening is part of the step.
-TEST_F(OknaWszystkichTest, TheWindowsOpenedByAnotherWindowAfterAChangeDoTheSame) {
-  SprawdzOkna({
+std::vector<Okno> OknaWszystkichTest::OknaOtwieraneZInnych() {
+  return {
       {"lista płac → karta → urlopy: U8, Zapisz Zmiany", &frmlista, [] {}, NicNieWpisane,
        [](testkit::ScriptedDialogs& d) { d.Type("U8").Answer(answer::kOk); },
        [] {
@@ -672,7 +718,11 @@ TEST_F(OknaWszystkichTest, TheWindowsOpenedByAnotherWindowAfterAChangeDoTheSame)
          WybierzDokument("Dodatek trudnościowy");
          frmRTFEdycja->cmdZapiszDokumentRTF.Click();
        }},
-  });
+  };
+}
+
+TEST_F(OknaWszystkichTest, TheWindowsOpenedByAnotherWindowAfterAChangeDoTheSame) {
+  SprawdzOkna(OknaOtwieraneZInnych());
 }
 
 }  // namespace
@@ -684,7 +734,7 @@ namespace {
 // A window that holds typing until its own save: how a user opens it and types
 // into it, its own closing button, and the file its save writes, as a path
 // relative to the test's home folder (its first part when the name holds the
-// employee).
+// employee), empty when its save writes none.
 struct OknoZWpisami {
   const char* nazwa;
   platform::FormInstanceBase* forma;
@@ -693,7 +743,15 @@ struct OknoZWpisami {
   std::function<std::string()> plik;
   // The answers the save asks after Tak (a file dialog's choice).
   std::function<void(testkit::ScriptedDialogs&)> poTak = [](testkit::ScriptedDialogs&) {};
+  // A window without a save asks whether to close and drop the typing: Tak
+  // closes it, Nie keeps it open and stops the closing.
+  OknoZeZmianami::Zapis zapis = OknoZeZmianami::Zapis::kWlasny;
 };
+
+// No file written.
+std::string ZadenPlik() {
+  return {};
+}
 
 // The ways a window is closed, and whether the way closes the window.
 enum class Sposob { kPrzycisk, kZamykacz, kPlatnik, kFolder, kWyborListy, kKoniecProgramu };
@@ -721,9 +779,9 @@ std::string WzgledemDomu(const testkit::DataFolder& folder, const std::string& s
   return std::filesystem::relative(platform::LinuxPath(sciezka), folder.Home()).generic_string();
 }
 
-TEST_F(OknaWszystkichTest, EveryWindowHoldingTypingAsksOnEveryWayOfClosing) {
+std::vector<OknoZWpisami> OknaWszystkichTest::OknaZWpisami() {
   const std::string dokumenty = "Trelvin/ABC/Dokumenty/";
-  const std::vector<OknoZWpisami> okna = {
+  return {
       {"godziny", &frmlista,
        [](testkit::ScriptedDialogs&) {
          NaZakladce(1)();
@@ -810,7 +868,37 @@ TEST_F(OknaWszystkichTest, EveryWindowHoldingTypingAsksOnEveryWayOfClosing) {
        [this](testkit::ScriptedDialogs& d) {
          d.ChooseFile((folder.Path() / "ABC" / "Dokumenty" / "Pismo.rtf").string());
        }},
+      {"zaświadczenie: obciążenia sądowe", &frmZaswiadczenia,
+       [](testkit::ScriptedDialogs&) {
+         frmTrelvin->zarobki.Click();
+         frmWybierzOsobe->lstListaOsob.ClickItem(0);
+         frmWybierzOsobe->CmdWybierz.Click();
+         frmZaswiadczenia->txtObciazeniaSadowe.SetText("120,00");
+       },
+       [] { frmZaswiadczenia->cmdKoniec.Click(); }, ZadenPlik, BezOdpowiedzi,
+       OknoZeZmianami::Zapis::kBrak},
+      {"PIT-4R: poprawiona zaliczka", &frmDaneDoPIT4R,
+       [](testkit::ScriptedDialogs& d) {
+         frmTrelvin->Pit4Roczny.Click();
+         frmDaneDoPIT4R->cmdPobierzDane.Click();
+         d.Type("150");
+         frmDaneDoPIT4R->MSFlexGrid1.ClickCell(3, 2);
+       },
+       [] { frmDaneDoPIT4R->cmdKoniec.Click(); }, ZadenPlik, BezOdpowiedzi,
+       OknoZeZmianami::Zapis::kBrak},
+      // Its save hands the base to the sick-leave window and writes no file.
+      {"średnia: średnia dzienna", &frmSrednia,
+       [](testkit::ScriptedDialogs&) {
+         ZKarty (&FrmOsoba1::chorobowe)();
+         frmChorobowe->cmdWylicz.Click();
+         frmSrednia->txtSredniadzienna.SetText("55.50");
+       },
+       [] { frmSrednia->Command1.Click(); }, ZadenPlik},
   };
+}
+
+TEST_F(OknaWszystkichTest, EveryWindowHoldingTypingAsksOnEveryWayOfClosing) {
+  const std::vector<OknoZWpisami> okna = OknaZWpisami();
   const Sposob sposoby[] = {Sposob::kPrzycisk, Sposob::kZamykacz,   Sposob::kPlatnik,
                             Sposob::kFolder,   Sposob::kWyborListy, Sposob::kKoniecProgramu};
   for (const OknoZWpisami& o : okna) {
@@ -823,8 +911,10 @@ TEST_F(OknaWszystkichTest, EveryWindowHoldingTypingAsksOnEveryWayOfClosing) {
         Uruchom();
         o.otworzIWpisz(dialogi);
         ASSERT_TRUE(o.forma->IsLoaded());
-        const std::string pytanie =
-            "Okno „" + o.forma->Touch().Caption() + "” ma niezapisane zmiany. Zapisać je?";
+        const bool bezZapisu = o.zapis == OknoZeZmianami::Zapis::kBrak;
+        const std::string pytanie = "Okno „" + o.forma->Touch().Caption() +
+                                    "” ma niezapisane zmiany. " +
+                                    (bezZapisu ? "Zamknąć okno i porzucić zmiany?" : "Zapisać je?");
         const bool zamyka = sposob != Sposob::kWyborListy || o.forma == &frmlista;
         const std::string plik = o.plik();
         const auto przed = Pliki();
@@ -858,8 +948,9 @@ TEST_F(OknaWszystkichTest, EveryWindowHoldingTypingAsksOnEveryWayOfClosing) {
             break;
         }
 
+        const std::vector<std::string> wszystkieZmienione = testkit::ChangedEntries(przed, Pliki());
         std::vector<std::string> zmienione;
-        for (const std::string& plik : testkit::ChangedEntries(przed, Pliki())) {
+        for (const std::string& plik : wszystkieZmienione) {
           if (!plik.ends_with("instalka.dat"))
             zmienione.push_back(plik);
         }
@@ -871,16 +962,22 @@ TEST_F(OknaWszystkichTest, EveryWindowHoldingTypingAsksOnEveryWayOfClosing) {
         }
         ASSERT_GT(dialogi.Shown().size(), pokazane) << "no question";
         EXPECT_EQ(dialogi.Shown()[pokazane].prompt, pytanie);
-        if (odpowiedz == answer::kNo) {
+        if (odpowiedz == answer::kNo || plik.empty()) {
           EXPECT_EQ(zmienione, std::vector<std::string>{});
         } else {
           ASSERT_EQ(zmienione.size(), 1U) << ::testing::PrintToString(zmienione);
           EXPECT_TRUE(zmienione[0].starts_with(plik)) << zmienione[0];
         }
-        if (sposob != Sposob::kWyborListy) {
-          EXPECT_FALSE(o.forma->IsLoaded());
+        // A window kept open stops the change: the payer and folder in force
+        // are not written either.
+        const bool zostaje = bezZapisu && odpowiedz == answer::kNo;
+        if (zostaje) {
+          EXPECT_EQ(wszystkieZmienione, std::vector<std::string>{});
         }
-        EXPECT_EQ(koniecProgramu.konce, sposob == Sposob::kKoniecProgramu ? 1 : 0);
+        if (sposob != Sposob::kWyborListy) {
+          EXPECT_EQ(o.forma->IsLoaded(), zostaje);
+        }
+        EXPECT_EQ(koniecProgramu.konce, sposob == Sposob::kKoniecProgramu && !zostaje ? 1 : 0);
       }
     }
   }
@@ -918,6 +1015,58 @@ TEST_F(OknaWszystkichTest, Pit4AfterItsComputationClosesWithoutAQuestion) {
   EXPECT_FALSE(frmPit4.IsLoaded());
   EXPECT_EQ(dialogi.Shown().size(), pokazane);
   EXPECT_EQ(testkit::ChangedEntries(przed, Pliki()), std::vector<std::string>{});
+}
+
+// The windows without a row, each with the reason it needs none.
+std::map<const platform::FormInstanceBase*, std::string> OknaBezWiersza() {
+  return {
+      {&frmTrelvin,
+       "the main window: the table's changes are made in it and every row starts there"},
+      {&frmMojaFirma,
+       "the payer window: the table's payer change is made in it; its typing over a payer or "
+       "folder change is proved by the folder change's own tests"},
+      {&frmwybor, "the list chooser: the table's list change is made in it and it keeps nothing"},
+      {&frmWybierzOsobe,
+       "the employee chooser: it keeps nothing and only opens the certificate, whose rows open "
+       "through it"},
+      {&frmSplash, "the opening picture: it shows no data and is gone before any window opens"},
+      {&frmStart, "the installer's note: it shows a text and keeps nothing"},
+  };
+}
+
+// The window instance's class as the compiler names it.
+std::string NazwaKlasy(const platform::FormInstanceBase& okno) {
+  const char* nazwa = typeid(okno).name();
+  int stan = 0;
+  const std::unique_ptr<char, decltype(&std::free)> czytelna(
+      abi::__cxa_demangle(nazwa, nullptr, nullptr, &stan), &std::free);
+  return stan == 0 ? czytelna.get() : nazwa;
+}
+
+// Every window of the program, as registered by its one instance, has a row
+// in one of the tables or a named exclusion; no exclusion names a window that
+// has a row.
+TEST_F(OknaWszystkichTest, EveryWindowHasARowOrANamedExclusion) {
+  std::set<const platform::FormInstanceBase*> zWierszem;
+  for (const auto& tabela : {OknaKarty(), OknaListy(), OknaGlownegoMenu(), OknaZestawuIDokumentow(),
+                             StronyListDodatkowych(), OknaOtwieraneZInnych()}) {
+    for (const Okno& o : tabela)
+      zWierszem.insert(o.forma);
+  }
+  for (const OknoZWpisami& o : OknaZWpisami())
+    zWierszem.insert(o.forma);
+  const auto bezWiersza = OknaBezWiersza();
+  const std::vector<platform::FormInstanceBase*> okna = platform::FormInstances();
+  ASSERT_GE(okna.size(), zWierszem.size() + bezWiersza.size()) << "windows not linked in";
+
+  for (const platform::FormInstanceBase* okno : okna) {
+    const bool wiersz = zWierszem.contains(okno);
+    const bool wylaczone = bezWiersza.contains(okno);
+    EXPECT_TRUE(wiersz || wylaczone)
+        << NazwaKlasy(*okno) << " has neither a row nor a named exclusion";
+    EXPECT_FALSE(wiersz && wylaczone)
+        << NazwaKlasy(*okno) << " has a row and an exclusion: " << bezWiersza.at(okno);
+  }
 }
 
 }  // namespace
