@@ -54,8 +54,8 @@ void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia, const WartosciStaw
   // The 13th salary comes after the year's pay as the employee's pay record has
   // it now, the gross before the month and the month's base pay; the yearly
   // ceiling's room is what that pay leaves.
-  linia.BruttoOd01 =
-      PlacaPrzedDodatkiem(NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana()));
+  linia.BruttoOd01 = PlacaPrzedDodatkiem(
+      NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana(), stawki));
   const SkladkiIPodatek w = LiczTrzynastke(StawkiLancuchaZ(stawki), PlacaPrzedTrzynastka(linia),
                                            kwota, stawka, PodatnikLinii(linia, okno.Wybrana()));
   linia.Podstawa = w.podstawaPodatku;

@@ -10,6 +10,7 @@
 #include "additional_lists/lista_trzynastki.h"
 #include "additional_lists/listy_podatkowe.h"
 #include "additional_lists/zakladki_fixture.h"
+#include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
@@ -294,7 +295,7 @@ TEST_F(WydrukiListTest, ForeignersWithLongPassportsArePrintedWithTheirGross) {
     RekordListyDodatkowej l =
         NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, o.Nazwisko, o.Imie,
                        o.Paszport.empty() ? o.Pesel : o.Paszport, o.KodUbezpieczenia,
-                       SciezkaPlikuPlac(), SciezkaPlikuOsob());
+                       SciezkaPlikuPlac(), SciezkaPlikuOsob(), stan.stawki);
     l.Brutto = brutto;
     l.Kwota1 = 1000.0;
     l.StawkaPodatku = .19;

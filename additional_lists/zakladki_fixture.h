@@ -17,6 +17,7 @@
 #include "common/sciezki.h"
 #include "payroll/frm_lista_fixture.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
@@ -28,7 +29,6 @@ class ZakladkiTest : public FrmListaTest {
     stawki_ = RekordStawekTestowy("2009", "19");
     stawki_.SklRentPrd = 4.5;  // the employer's disability rate the printouts charge
     ZapiszStawki({stawki_});
-    Stawka1 = "19";  // as the window's load reads it, for lines made before it opens
     for (const char* lista : {"Godziny", "Dodatki", "Trzynastki", "Jubileu", "Urlopy"})
       std::filesystem::create_directories(folder.Path() / "ORVETA" / lista);
     kowalski = Osoba("KOWALSKI", "JAN", "85121512345", 1);
@@ -150,7 +150,7 @@ class ZakladkiTest : public FrmListaTest {
   // The line the creation makes for an employee of the pay file.
   RekordListyDodatkowej LiniaOsoby(RodzajListyDodatkowej rodzaj, const RekordOsoby& osoba) const {
     return NowaLiniaOsoby(rodzaj, osoba.Nazwisko, osoba.Imie, osoba.Pesel, osoba.KodUbezpieczenia,
-                          SciezkaPlikuPlac(), SciezkaPlikuOsob());
+                          SciezkaPlikuPlac(), SciezkaPlikuOsob(), StawkiZRekordu(stawki_, 0));
   }
 
   RekordOsoby kowalski;

@@ -8,6 +8,7 @@
 #include "additional_lists/strona.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/wartosci_stawek.h"
 #include "common/wybrana_osoba.h"
 #include "platform/command_button.h"
 #include "platform/dialogs.h"
@@ -30,10 +31,11 @@ constexpr std::array<RodzajListyDodatkowej, 5> kRodzajeZakladek = {
 // list, as its error message numbers it.
 constexpr int kKrokZakladania = 2;
 
-// Asks before making the list file from the files of the window's list; true
-// when it was made.
+// Asks before making the list file from the files of the window's list, its
+// lines at the first tax rate of the list year's rates `stawki`; true when it
+// was made.
 bool UtworzPoPytaniu(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
-                     const PracownikOkna& lista) {
+                     const PracownikOkna& lista, const WartosciStawek& stawki) {
   if (platform::MsgBox("Czy napewno chcesz zakładać wybrany zbiór na ten miesiąc - z aktualnych "
                        "danych ? \r Jezeli nie jest konieczne to kliknij Anuluj ",
                        platform::mb::kOkCancel | platform::mb::kQuestion,
@@ -41,7 +43,7 @@ bool UtworzPoPytaniu(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
       platform::answer::kCancel)
     return false;
   try {
-    UtworzListeDodatkowa(rodzaj, sciezka, lista.sciezkaPlac, lista.sciezkaOsob);
+    UtworzListeDodatkowa(rodzaj, sciezka, lista.sciezkaPlac, lista.sciezkaOsob, stawki);
     return true;
   } catch (const platform::RuntimeError& blad) {
     if (blad.Number() == platform::err::kFileNotFound)
@@ -122,7 +124,8 @@ void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
     if (rodzaj == RodzajListyDodatkowej::kTrzynastki)
       trzynastki.UstawRok();
     if (!platform::FileExists(sciezka) &&
-        (wczytanie == Wczytanie::kWybor || !UtworzPoPytaniu(rodzaj, sciezka, okno_.Wybrana())))
+        (wczytanie == Wczytanie::kWybor ||
+         !UtworzPoPytaniu(rodzaj, sciezka, okno_.Wybrana(), *stawki)))
       return;
     bool znaleziona = false;
     for (const RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka)) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "additional_lists/zakladki_fixture.h"
 #include "common/global_state.h"
@@ -80,6 +81,20 @@ TEST_F(ZakladkiListTest, AMissingListShowsNoFrameOnChoosingAndIsMadeAfterTheQues
   EXPECT_EQ(Strony().godziny.TxtPodstawaG.Text(), "3000");
   EXPECT_EQ(Strony().godziny.txtEtatG.Text(), "  1  1");
   EXPECT_EQ(Strony().godziny.LbRazemKwotaG.Caption(), "0");
+}
+
+// The list made on a tab's click gives every line the first tax rate of the
+// list's own year, though another year's rates were put in force last.
+TEST_F(ZakladkiListTest, AListMadeOnATabClickTakesTheTaxRateOfItsListsYear) {
+  Otworz();
+  Wybierz(0);
+  Stawka1 = "32";
+  dialogi.Answer(answer::kOk);
+  Zakladka(1);
+  const std::vector<RekordListyDodatkowej> linie = Linie(RodzajListyDodatkowej::kGodziny);
+  ASSERT_EQ(linie.size(), 2u);
+  for (const RekordListyDodatkowej& linia : linie)
+    EXPECT_DOUBLE_EQ(linia.StawkaPodatku.Number(), .19) << linia.Nazwisko.Text();
 }
 
 TEST_F(ZakladkiListTest, AMissingPayFileMakesNoListAndSaysSo) {

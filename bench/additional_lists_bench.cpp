@@ -104,7 +104,7 @@ void BM_ZakladanieListyGodzin(benchmark::State& state) {
       SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, WybranyPracownik());
   for (auto _ : state)
     UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka, SciezkaPlikuPlac(),
-                         SciezkaPlikuOsob());
+                         SciezkaPlikuOsob(), stan.stawki);
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ZakladanieListyGodzin)->Apply(bench::TysiacIDwaTysiacePracownikow);
@@ -114,7 +114,7 @@ void BM_WyliczenieGodzin(benchmark::State& state) {
   FolderListy folder(pracownicy);
   UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny,
                        SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, WybranyPracownik()),
-                       SciezkaPlikuPlac(), SciezkaPlikuOsob());
+                       SciezkaPlikuPlac(), SciezkaPlikuOsob(), stan.stawki);
   frmlista.Show();
   frmlista->lstlista.ClickItem(pracownicy / 2);
   StronaGodzin& godziny = ZakladkiListy().godziny;
@@ -147,7 +147,7 @@ void ZapiszRokPlac(int pracownicy) {
          {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
           RodzajListyDodatkowej::kUrlopy, RodzajListyDodatkowej::kJubileusze})
       UtworzListeDodatkowa(rodzaj, SciezkaListyDodatkowej(rodzaj, SkrotListy, okres),
-                           SciezkaPlikuPlac(), SciezkaPlikuOsob());
+                           SciezkaPlikuPlac(), SciezkaPlikuOsob(), stan.stawki);
   }
 }
 

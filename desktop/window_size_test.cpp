@@ -76,7 +76,8 @@ class WindowSize : public DesktopTest {
                                         trelvin::SkrotListy, "0903"),
         {trelvin::NowaLiniaOsoby(trelvin::RodzajListyDodatkowej::kGodziny, osoba.Nazwisko,
                                  osoba.Imie, osoba.Pesel, osoba.KodUbezpieczenia,
-                                 trelvin::SciezkaPlikuPlac(), trelvin::SciezkaPlikuOsob())});
+                                 trelvin::SciezkaPlikuPlac(), trelvin::SciezkaPlikuOsob(),
+                                 trelvin::stan.stawki)});
   }
 
   // The user's click on a row of the list, and the window redrawn after it.

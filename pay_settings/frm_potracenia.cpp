@@ -2,6 +2,8 @@
 // record, the save of the boxes into it, and the union amounts and the total.
 #include "pay_settings/frm_potracenia.h"
 
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "records/rekord_placy.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -104,9 +107,17 @@ void FrmPotracenia::Form_Load() {
   const Wczytanie wczytanie(*this);
   SetCaption(
       TytulOknaListy("Potracenia " + Pracownik().nazwisko + " " + Pracownik().imie, Pracownik()));
+  WczytajPodstaweDoKZP();
   PokazPlacePracownika(
       Pracownik(), [this](const RekordPlacy& rekord) { PokazRekord(rekord); },
       "Zakładanie nowego zbioru płacowego !", PokazBladPlacy);
+}
+
+// Takes the KZP base of the employee's list year, whatever list date is in
+// force; a year without rates is told and the label stays empty.
+void FrmPotracenia::WczytajPodstaweDoKZP() {
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(Pracownik().Rok());
+  podstawaDoKZP_ = stawki ? stawki->PodstawaDoKZP : "";
 }
 
 // Stores the boxes into the employee's records of the pay file, read afresh so
@@ -147,7 +158,7 @@ void FrmPotracenia::PokazRekord(const RekordPlacy& rekord) {
   for (platform::TextBox* pole : PolaZKropka())
     pole->SetText(PrzecinekNaKropke(pole->Text()));
   txtPotraceniaPoZasilkach.SetText(TekstPola(rekord.PotraceniaPoZasilkach));
-  lbPodstawaDoKZP.SetCaption(PodstawaDoKZP);
+  lbPodstawaDoKZP.SetCaption(podstawaDoKZP_);
   PoliczSkladkiIRazem(rekord.Zwiazek, rekord.Solidarnosc, rekord);
   wczytane_.Zapomnij();
   wczytane_.Zapamietaj(PolaKwot());

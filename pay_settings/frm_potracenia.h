@@ -4,6 +4,7 @@
 // beside them. The employee card opens it for its employee, whom it keeps.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "common/okno_pracownika.h"
@@ -77,6 +78,8 @@ class FrmPotracenia : public OknoPracownika {
   void cmdZapisz_Click();
   void cmdKoniec_Click();
 
+  void WczytajPodstaweDoKZP();
+
   void PokazRekord(const RekordPlacy& rekord);
   bool LiczbyPoprawne() const;
   void ZapiszDoRekordu(RekordPlacy& rekord);
@@ -88,6 +91,8 @@ class FrmPotracenia : public OknoPracownika {
   // loaded keeps its stored amount (of older files, 12.3456) and a save does
   // not check it.
   TekstyWczytane wczytane_;
+  // The KZP base ("brutto", "zasadnicza", ...) of the employee's list year.
+  std::string podstawaDoKZP_;
 };
 
 inline platform::FormInstance<FrmPotracenia> frmPotracenia;

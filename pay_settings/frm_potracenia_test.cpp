@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "records/rekord_placy.h"
+#include "testkit/rekordy_testowe.h"
 
 namespace {
 
@@ -46,7 +47,11 @@ TEST_F(FrmPotraceniaTest, OpeningFillsTheBoxesWithPointsAndShowsTheTotal) {
   nowak.PotraceniaInne = 5;
   nowak.PotraceniaPoZasilkach = 12.5;
   ZapiszPlace({nowak, Pracownik("WIŚNIEWSKI", "Jan", kPeselWisniewski, "a")});
+  // The KZP base is the list year's, though another year's rates were put in
+  // force last.
   PodstawaDoKZP = "Zasadnicza";
+  testkit::ZapiszStawkiZeStanu("2009");
+  PodstawaDoKZP = "brutto";
 
   frmPotracenia.Show();
 

@@ -12,6 +12,7 @@
 #include "platform/text_box.h"
 #include "records/rekord_placy.h"
 #include "testkit/data_folder.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -33,14 +34,17 @@ inline trelvin::RekordPlacy Pracownik(const std::string& nazwisko, const std::st
 
 class PracownikListyTest : public ::testing::Test {
  protected:
-  // The list `skrotListy` of payer ORVETA, its "bazy" folder made, and the
-  // employee of the key, surname and first name chosen.
+  // The list `skrotListy` of March 2009 of payer ORVETA, its "bazy" folder
+  // made, the rates of 2009 in the rates file, and the employee of the key,
+  // surname and first name chosen.
   void Przygotuj(const std::string& skrotListy, const std::string& pesel,
                  const std::string& nazwisko, const std::string& imie) {
     testkit::ResetState();
     trelvin::SciezkaDanych = folder.Text();
     trelvin::SkrotPlatnika = "ORVETA";
     trelvin::SkrotListy = skrotListy;
+    trelvin::DataListy = "31-03-2009";
+    testkit::ZapiszStawkiZeStanu("2009");
     trelvin::SciezkaPlac = trelvin::SciezkaPlikuPlac();
     folder.WriteFile("ORVETA\\bazy\\.keep", "");
     trelvin::IdWybranejOsoby = pesel;

@@ -13,6 +13,7 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/wartosci_stawek.h"
 #include "payroll/pasek_postepu.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -20,6 +21,7 @@
 #include "platform/text.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -50,11 +52,11 @@ void WpiszDatyZatrudnienia(RekordPlacy& placa, const std::string& daty) {
 }
 
 // The pay record of a person who has none: no pay, all five contributions due,
-// the year's first tax rate, an employment contract. The record of a person
+// the first tax rate of the year's rates `stawki`, an employment contract. The record of a person
 // keyed by passport carries the passport and citizenship that make up the key,
 // so the next calibration finds it.
-RekordPlacy DomyslnaPlaca(const RekordOsoby& osoba, const std::string& klucz, int numer,
-                          Tryb tryb) {
+RekordPlacy DomyslnaPlaca(const RekordOsoby& osoba, const std::string& klucz, int numer, Tryb tryb,
+                          const WartosciStawek& stawki) {
   RekordPlacy placa = NowyRekordPlacy();
   const bool wielkie = tryb == Tryb::kKalibracja;
   placa.Nazwisko = wielkie ? platform::UCase(osoba.Nazwisko) : osoba.Nazwisko;
@@ -63,7 +65,7 @@ RekordPlacy DomyslnaPlaca(const RekordOsoby& osoba, const std::string& klucz, in
   placa.KodUbezpieczenia = osoba.KodUbezpieczenia;
   if (tryb == Tryb::kNowyPlik)
     WpiszDatyZatrudnienia(placa, osoba.DataZatrudnienia);
-  placa.ZastosStaPOD = platform::Val(Stawka1) / 100;
+  placa.ZastosStaPOD = platform::Val(stawki.Stawka1) / 100;
   placa.Obywatelstwo = "POLSKIE";
   // A key other than the PESEL is the passport (a passport equal to the PESEL
   // gives the same key either way).
@@ -104,7 +106,8 @@ std::unordered_map<std::string, RekordPlacy> PierwszePlace(std::vector<RekordPla
 // person's surname and its number in the new file, or a default record after
 // a message.
 std::vector<RekordPlacy> Kalibruj(std::vector<RekordOsoby>& osoby,
-                                  const std::vector<RekordPlacy>& place) {
+                                  const std::vector<RekordPlacy>& place,
+                                  const WartosciStawek& stawki) {
   const auto pierwsze = PierwszePlace(place);
   std::vector<RekordPlacy> nowe;
   for (RekordOsoby& osoba : osoby) {
@@ -120,18 +123,20 @@ std::vector<RekordPlacy> Kalibruj(std::vector<RekordOsoby>& osoby,
     }
     platform::MsgBox("Brak danych placowych dla " + NazwiskoWybranejOsoby + " " + ImieWybranejOsoby,
                      platform::mb::kInformation, "Uzupełnij dane tego pracownika w module Płaca !");
-    nowe.push_back(DomyslnaPlaca(osoba, klucz, numer, Tryb::kKalibracja));
+    nowe.push_back(DomyslnaPlaca(osoba, klucz, numer, Tryb::kKalibracja, stawki));
   }
   return nowe;
 }
 
 // The pay file made anew from the person file, a default record for each person.
-std::vector<RekordPlacy> NowyPlikPlac(std::vector<RekordOsoby>& osoby) {
+std::vector<RekordPlacy> NowyPlikPlac(std::vector<RekordOsoby>& osoby,
+                                      const WartosciStawek& stawki) {
   std::vector<RekordPlacy> nowe;
   for (RekordOsoby& osoba : osoby) {
     const std::string klucz = KluczOsoby(osoba, kRegula);
     WybierzOsobe(osoba, klucz);
-    nowe.push_back(DomyslnaPlaca(osoba, klucz, static_cast<int>(nowe.size()) + 1, Tryb::kNowyPlik));
+    nowe.push_back(
+        DomyslnaPlaca(osoba, klucz, static_cast<int>(nowe.size()) + 1, Tryb::kNowyPlik, stawki));
   }
   return nowe;
 }
@@ -151,6 +156,10 @@ std::optional<std::vector<RekordPlacy>> CzytajPlaceJesliSa(const std::string& sc
 
 void KalibracjaBazy(const PracownikOkna& lista, platform::Label& Label8,
                     platform::ProgressBar& ProgressBar1) {
+  // A default record takes the first tax rate of the list's own year.
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(lista.Rok());
+  if (!stawki)
+    return;
   int krok = 1;
   try {
     PokazPasekListy(ProgressBar1);
@@ -165,7 +174,8 @@ void KalibracjaBazy(const PracownikOkna& lista, platform::Label& Label8,
     }
     krok = kKrokPlace;
     const auto place = CzytajPlaceJesliSa(lista.sciezkaPlac);
-    const std::vector<RekordPlacy> nowe = place ? Kalibruj(osoby, *place) : NowyPlikPlac(osoby);
+    const std::vector<RekordPlacy> nowe =
+        place ? Kalibruj(osoby, *place, *stawki) : NowyPlikPlac(osoby, *stawki);
     krok = kKrokZapis;
     ZapiszPlikPlac(lista.sciezkaPlac, kTymczasowyKalibracjiPlac, nowe);
     if (!place)

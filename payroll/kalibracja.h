@@ -9,7 +9,8 @@ namespace trelvin {
 
 // "Kalibracja &Bazy(np Po zmianie nazwiska)" of the payroll list window, which
 // passes the list it loaded (`lista`: its person and pay files), its label
-// Label8 and its progress bar ProgressBar1.
+// Label8 and its progress bar ProgressBar1. A list year without rates is
+// refused, told, before anything is read or written.
 void KalibracjaBazy(const PracownikOkna& lista, platform::Label& Label8,
                     platform::ProgressBar& ProgressBar1);
 

@@ -17,6 +17,7 @@
 #include "platform/form.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
+#include "records/stawki_roku.h"
 #include "testkit/data_folder.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
@@ -163,6 +164,7 @@ class KalibracjaTest : public ::testing::Test {
     SkrotListy = "ADM";
     DataListy = "31-03-2009";
     Stawka1 = "19";
+    testkit::ZapiszStawkiZeStanu("2009");
     LiczbaWierszy = 3;
     folder.WriteFile("ORVETA\\bazy\\.keep", "");
     folder.WriteFile("ORVETA\\person\\.keep", "");
@@ -252,6 +254,27 @@ TEST_F(KalibracjaTest, DefaultRecordInCapitalsWithTheGroupAndAnEmptyInsuranceCod
   EXPECT_EQ(dialogs.Prompts(), (std::vector<std::string>{BrakDanych("NOWAK JAN"), kWykonano}));
   SprawdzPlikPlac(DomyslnyRekord(
       {.nazwisko = "NOWAK", .imie = "JAN", .pesel = kPeselNowak, .kod = "", .grupa = "a"}));
+}
+
+TEST_F(KalibracjaTest, DefaultRecordTakesTheTaxRateOfTheListYearNotTheOneInForce) {
+  Stawka1 = "32";  // another year's rates were put in force last
+  ZapiszOsoby({OsobaKalibracji("NOWAK", "JAN", kPeselNowak, 1)});
+  ZapiszPlace({PlacaKalibracji("ZIELIŃSKI", "TOMASZ", kPeselZielinski, 2800, 1)});
+  dialogs.Answer(answer::kOk).Answer(answer::kOk);
+  Kalibruj();
+  SprawdzPlikPlac(DomyslnyRekord({.nazwisko = "NOWAK", .imie = "JAN", .pesel = kPeselNowak}));
+}
+
+TEST_F(KalibracjaTest, ListYearWithoutRatesIsRefusedAndThePayFileKept) {
+  DataListy = "31-03-2010";
+  ZapiszOsoby({OsobaKalibracji("NOWAK", "JAN", kPeselNowak, 1)});
+  ZapiszPlace({PlacaKalibracji("ZIELIŃSKI", "TOMASZ", kPeselZielinski, 2800, 1)});
+  const std::string przed = PlikPlac();
+  dialogs.Answer(answer::kOk);
+  Kalibruj();
+  EXPECT_EQ(dialogs.Prompts(), std::vector<std::string>{TrescBrakuStawekRoku("2010")});
+  EXPECT_EQ(PlikPlac(), przed);
+  EXPECT_EQ(okno.Label8.Caption(), "");
 }
 
 TEST_F(KalibracjaTest, ChangedSurnameReplacesTheKeptRecordsSurnameOnly) {

@@ -143,10 +143,6 @@ double UlamekStawki(double stawka) {
   return stawka > 1 ? stawka / 100 : stawka;
 }
 
-double PierwszaStawkaPodatku() {
-  return PierwszaStawkaPodatku(stan.stawki);
-}
-
 double PierwszaStawkaPodatku(const WartosciStawek& stawki) {
   return UlamekStawki(platform::Val(stawki.Stawka1));
 }
@@ -270,7 +266,7 @@ void PrzepiszListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sci
 }
 
 RekordListyDodatkowej LiniaZRekorduPlacy(RodzajListyDodatkowej rodzaj, const RekordPlacy& placa,
-                                         const RekordOsoby* osoba) {
+                                         const RekordOsoby* osoba, const WartosciStawek& stawki) {
   const bool zPodstawa = rodzaj == RodzajListyDodatkowej::kGodziny ||
                          rodzaj == RodzajListyDodatkowej::kDodatki ||
                          rodzaj == RodzajListyDodatkowej::kTrzynastki;
@@ -281,7 +277,7 @@ RekordListyDodatkowej LiniaZRekorduPlacy(RodzajListyDodatkowej rodzaj, const Rek
   linia.KodUbezpieczenia = placa.KodUbezpieczenia;
   linia.Podstawa = zPodstawa ? placa.Zasadnicza : 0.0;
   linia.SkladkaZDRI = 0.0;
-  linia.StawkaPodatku = PierwszaStawkaPodatku();
+  linia.StawkaPodatku = PierwszaStawkaPodatku(stawki);
   linia.NumerKontaROR = placa.NumerKontaROR.Text();
   // Without an account number the amount is paid out: a transfer to no account
   // would leave it neither paid nor sent.
@@ -302,7 +298,7 @@ RekordListyDodatkowej LiniaZRekorduPlacy(RodzajListyDodatkowej rodzaj, const Rek
 RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const std::string& nazwisko,
                                      const std::string& imie, const std::string& klucz,
                                      const std::string& kod, const std::string& sciezkaPlac,
-                                     const std::string& sciezkaOsob) {
+                                     const std::string& sciezkaOsob, const WartosciStawek& stawki) {
   RekordListyDodatkowej linia;
   for (const RekordPlacy& placa :
        RekordyPlikuLinii(sciezkaPlac, [&] { return CzytajPlace(sciezkaPlac); })) {
@@ -310,7 +306,7 @@ RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const std::st
       continue;
     const std::vector<RekordOsoby> osoby = RekordyPlikuLinii(
         sciezkaOsob, [&] { return CzytajOsoby(sciezkaOsob, RegulaKlucza::kZeroLubPuste); });
-    linia = LiniaZRekorduPlacy(rodzaj, placa, OsobaPlacy(PierwszeOsoby(osoby), placa));
+    linia = LiniaZRekorduPlacy(rodzaj, placa, OsobaPlacy(PierwszeOsoby(osoby), placa), stawki);
     break;
   }
   linia.Nazwisko = nazwisko;
@@ -320,28 +316,22 @@ RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const std::st
   return linia;
 }
 
-RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const PracownikOkna& osoba) {
-  return NowaLiniaOsoby(rodzaj, osoba.nazwisko, osoba.imie, osoba.klucz, osoba.kodUbezpieczenia,
-                        osoba.sciezkaPlac, osoba.sciezkaOsob);
-}
-
 RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const PracownikOkna& osoba,
                                      const WartosciStawek& stawki) {
-  RekordListyDodatkowej linia = NowaLiniaOsoby(rodzaj, osoba);
-  if (!linia.StawkaPodatku.IsEmpty())
-    linia.StawkaPodatku = PierwszaStawkaPodatku(stawki);
-  return linia;
+  return NowaLiniaOsoby(rodzaj, osoba.nazwisko, osoba.imie, osoba.klucz, osoba.kodUbezpieczenia,
+                        osoba.sciezkaPlac, osoba.sciezkaOsob, stawki);
 }
 
 void UtworzListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
-                          const std::string& sciezkaPlac, const std::string& sciezkaOsob) {
+                          const std::string& sciezkaPlac, const std::string& sciezkaOsob,
+                          const WartosciStawek& stawki) {
   const std::vector<RekordPlacy> place = CzytajPlace(sciezkaPlac);
   const std::vector<RekordOsoby> osoby = CzytajOsoby(sciezkaOsob, RegulaKlucza::kZeroLubPuste);
   const std::map<ZnakOsoby, const RekordOsoby*> pierwsze = PierwszeOsoby(osoby);
   std::vector<RekordListyDodatkowej> linie;
   linie.reserve(place.size());
   for (const RekordPlacy& placa : place)
-    linie.push_back(LiniaZRekorduPlacy(rodzaj, placa, OsobaPlacy(pierwsze, placa)));
+    linie.push_back(LiniaZRekorduPlacy(rodzaj, placa, OsobaPlacy(pierwsze, placa), stawki));
   ZapiszPlikRekordow<RekordListyDodatkowej>(sciezka,
                                             SciezkaObok(sciezka, NazwaTymczasowaListy(rodzaj)),
                                             ZapiszRekordListyDodatkowej, linie);

@@ -83,10 +83,8 @@ void ZapiszRekordListyDodatkowej(platform::RecordWriter& plik, const RekordListy
 // percentage above 1 becomes its fraction (19 is .19); a fraction stays.
 double UlamekStawki(double stawka);
 
-// The year's first tax rate (Stawka1 of the shared state) as a fraction: the rate
-// a new line is given, and the one a page falls back to.
-double PierwszaStawkaPodatku();
-// The same of the year's rates `stawki`.
+// The first tax rate (Stawka1) of the year's rates `stawki` as a fraction: the
+// rate a new line is given, and the one a page falls back to.
 double PierwszaStawkaPodatku(const WartosciStawek& stawki);
 
 // Every record of the file in order. Errors: 53 no file, 76 no folder, 62 a
@@ -182,31 +180,32 @@ std::string KluczLiniiPlacy(const RekordPlacy& placa);
 
 // The line the creation of a list file makes for a pay record: items 1 to 4 from
 // the pay record (item 3 its key, as the window's employee line holds it), the
-// base, the first tax rate, the account and its flag, hardship and, when the
-// employee's person record is given, gross since 1 January and working time.
+// base, the first tax rate of the list year's rates `stawki`, the account and its flag, hardship
+// and, when the employee's person record is given, gross since 1 January and working time.
 RekordListyDodatkowej LiniaZRekorduPlacy(RodzajListyDodatkowej rodzaj, const RekordPlacy& placa,
-                                         const RekordOsoby* osoba);
+                                         const RekordOsoby* osoba, const WartosciStawek& stawki);
 
 // The line of an employee who has none yet: his items 1 to 4 as chosen, and the
 // rest as the creation would make it from his pay record (found by his key in
-// the pay file `sciezkaPlac`) and his person record (in `sciezkaOsob`); items 1
+// the pay file `sciezkaPlac`) and his person record (in `sciezkaOsob`), with the
+// list year's rates `stawki`; items 1
 // to 4 alone when he has no pay record. A file that is there but cannot be
 // read is named in a message and its error passes to the caller.
 RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const std::string& nazwisko,
                                      const std::string& imie, const std::string& klucz,
                                      const std::string& kod, const std::string& sciezkaPlac,
-                                     const std::string& sciezkaOsob);
+                                     const std::string& sciezkaOsob, const WartosciStawek& stawki);
 // The same for the employee of a window, from the files of the window's list.
-RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const PracownikOkna& osoba);
-// The same with the first tax rate of the year's rates `stawki`.
 RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const PracownikOkna& osoba,
                                      const WartosciStawek& stawki);
 
 // Writes the list file `sciezka` anew with a line for every record of the list's
 // pay file `sciezkaPlac`, in its order, through the kind's temporary file; the
-// list's person file `sciezkaOsob` is read once. Errors: 53 or 76 a missing pay
+// list's person file `sciezkaOsob` is read once; each line's tax rate is the first
+// of the list year's rates `stawki`. Errors: 53 or 76 a missing pay
 // or person file, 62 one cut short; no list file is then made.
 void UtworzListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
-                          const std::string& sciezkaPlac, const std::string& sciezkaOsob);
+                          const std::string& sciezkaPlac, const std::string& sciezkaOsob,
+                          const WartosciStawek& stawki);
 
 }  // namespace trelvin

@@ -237,9 +237,9 @@ TEST_F(ZakladanieListyTest, MakesALineForEveryPayRecordInOrder) {
       SciezkaListyOkresu(RodzajListyDodatkowej::kJubileusze, WybranyPracownik());
 
   UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny, godziny, SciezkaPlikuPlac(),
-                       SciezkaPlikuOsob());
+                       SciezkaPlikuOsob(), stan.stawki);
   UtworzListeDodatkowa(RodzajListyDodatkowej::kJubileusze, jubileusze, SciezkaPlikuPlac(),
-                       SciezkaPlikuOsob());
+                       SciezkaPlikuOsob(), stan.stawki);
 
   const std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(godziny);
   ASSERT_EQ(linie.size(), 4u);
@@ -269,7 +269,7 @@ TEST_F(ZakladanieListyTest, AnEmployeeWithoutAnAccountIsPaidOutWhateverHisTransf
   for (const RodzajListyDodatkowej rodzaj :
        {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kJubileusze}) {
     const std::string sciezka = SciezkaListyOkresu(rodzaj, WybranyPracownik());
-    UtworzListeDodatkowa(rodzaj, sciezka, SciezkaPlikuPlac(), SciezkaPlikuOsob());
+    UtworzListeDodatkowa(rodzaj, sciezka, SciezkaPlikuPlac(), SciezkaPlikuOsob(), stan.stawki);
     const std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(sciezka);
     ASSERT_EQ(linie.size(), 2u);
     EXPECT_EQ(linie[0].NaKontoROR.Text(), "") << sciezka;
@@ -283,7 +283,7 @@ TEST_F(ZakladanieListyTest, AnEmptyPayFileGivesAnEmptyListAndAMissingOneNoFile) 
   const std::string sciezka =
       SciezkaListyOkresu(RodzajListyDodatkowej::kUrlopy, WybranyPracownik());
   UtworzListeDodatkowa(RodzajListyDodatkowej::kUrlopy, sciezka, SciezkaPlikuPlac(),
-                       SciezkaPlikuOsob());
+                       SciezkaPlikuOsob(), stan.stawki);
   EXPECT_EQ(folder.ReadFile("ORVETA\\Urlopy\\ADMSwU0501.dta"), "");
 
   std::filesystem::remove(folder.Path() / "ORVETA" / "bazy" / "ADM.dta");
@@ -291,7 +291,7 @@ TEST_F(ZakladanieListyTest, AnEmptyPayFileGivesAnEmptyListAndAMissingOneNoFile) 
       SciezkaListyOkresu(RodzajListyDodatkowej::kDodatki, WybranyPracownik());
   EXPECT_EQ(testkit::ErrorNumber([&] {
               UtworzListeDodatkowa(RodzajListyDodatkowej::kDodatki, dodatki, SciezkaPlikuPlac(),
-                                   SciezkaPlikuOsob());
+                                   SciezkaPlikuOsob(), stan.stawki);
             }),
             platform::err::kFileNotFound);
   EXPECT_FALSE(platform::FileExists(dodatki));

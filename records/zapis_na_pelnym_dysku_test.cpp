@@ -166,9 +166,10 @@ const Zapis kZapisy[] = {
      }},
     {"lista dodatkowa: przepisanie", Rodzaj::kPrzepisanie, SciezkaDodatkow,
      [] {
-       ZapiszRekordy(SciezkaDodatkow(), ZapiszRekordListyDodatkowej,
-                     {NowaLiniaOsoby(RodzajListyDodatkowej::kDodatki, "KOWALCZYK", "EWA",
-                                     kPeselKowalczyk, "", SciezkaPlikuPlac(), SciezkaPlikuOsob())});
+       ZapiszRekordy(
+           SciezkaDodatkow(), ZapiszRekordListyDodatkowej,
+           {NowaLiniaOsoby(RodzajListyDodatkowej::kDodatki, "KOWALCZYK", "EWA", kPeselKowalczyk, "",
+                           SciezkaPlikuPlac(), SciezkaPlikuOsob(), stan.stawki)});
      },
      [] { PrzepiszListeDodatkowa(RodzajListyDodatkowej::kDodatki, SciezkaDodatkow(), {}); }},
     {"PIT-4: zapis miesiąca", Rodzaj::kPrzepisanie, [] { return SciezkaPlikuPit4("2403"); },
