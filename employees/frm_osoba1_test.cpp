@@ -113,6 +113,7 @@ TEST_F(FrmOsoba1Test, DeductionsAndBenefitsItemsOpenTheirWindowsForTheChosenEmpl
   WybierzZListy(osoba);
   std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
   SciezkaPlac = SciezkaPlikuPlac();
+  testkit::ZapiszStawkiZeStanu("2009");
   frmOsoba1->Show();
   testkit::ScriptedDialogs dialogs;
   dialogs.Answer(platform::answer::kOk);
