@@ -20,10 +20,9 @@ struct KrokiPrzepisania {
 };
 
 // Rewrites the card file of the employee's payer and list for `okres`; `naKarcie` changes each
-// record whose key (citizenship counted by the full rule) is the employee's; every record read
-// reloads the employer's disability rate. A missing file shows "Brak kartoteki za wybrany miesiac";
-// another failure "Błąd nr <number> w lini <step>". Either way the file stays as it was, and false
-// is returned.
+// record whose key (citizenship counted by the full rule) is the employee's. A missing file shows
+// "Brak kartoteki za wybrany miesiac"; another failure "Błąd nr <number> w lini <step>". Either
+// way the file stays as it was, and false is returned.
 bool PrzepiszKartePracownika(const PracownikOkna& pracownik, const std::string& okres,
                              const KrokiPrzepisania& kroki,
                              const std::function<void(RekordKarty&)>& naKarcie);

@@ -1,7 +1,7 @@
 // The yearly rates file Dane.dta: one record of 38 fields per year, each field on
-// a line of its own, shared by every payer of the installation. Reading the record
-// of a year fills the shared rate variables; the contribution rates become fractions
-// by one rule; changes go through a temporary file, new years are appended.
+// a line of its own, shared by every payer of the installation. The contribution
+// rates become fractions by one rule; changes go through a temporary file, new
+// years are appended. The year's rates as a value are read in records/stawki_roku.
 #pragma once
 
 #include <functional>
