@@ -384,6 +384,10 @@ std::string SciezkaPlikuSumDodatkow(const std::string& skrotListy, const std::st
   return FolderPlatnika() + "\\sumy\\" + skrotListy + "SUM" + okres + ".dta";
 }
 
+std::string SciezkaOdciskuSum(const std::string& sciezkaSum) {
+  return sciezkaSum + ".odc";
+}
+
 std::string SciezkaNaDysku(const std::string& sciezka) {
   return platform::LinuxPath(sciezka).string();
 }

@@ -230,6 +230,9 @@ std::string SciezkaPlikuSumGodzin(const std::string& skrotListy, const std::stri
 // <SciezkaDanych>\<SkrotPlatnika>\sumy\<skrotListy>SUM<okres>.dta, the sums of a
 // printed or previewed additional-payments list of the period "rrmm".
 std::string SciezkaPlikuSumDodatkow(const std::string& skrotListy, const std::string& okres);
+// Beside a sums file, the fingerprint of the file its sums were made from:
+// the sums file's own path and ".odc".
+std::string SciezkaOdciskuSum(const std::string& sciezkaSum);
 
 // The file a path of the system names, as this machine names it, for the messages
 // that tell the user where a file was written or looked for

@@ -2,7 +2,7 @@
 #include "payroll/placa_zapisana.h"
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "common/bledy.h"
+#include "common/odcisk_pliku.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
 #include "platform/error.h"
-#include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
@@ -91,37 +91,19 @@ std::string OkresMiesiaca(const std::string& okres, int miesiac) {
 // fingerprint of its bytes ("-" for a file not there), so that any change to
 // them by any path tells.
 std::string OdciskRoku(const ListaOkna& lista, const std::string& okres) {
-  const auto odcisk = [](const std::string& plik) {
-    const std::optional<std::uint64_t> wartosc = platform::FileFingerprint(plik);
-    return wartosc ? std::to_string(*wartosc) : std::string("-");
-  };
   const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
   std::string tekst;
   for (int m = 1; m < miesiac; ++m)
     for (const std::string& plik : PlikiMiesiaca(lista, OkresMiesiaca(okres, m)))
-      tekst += odcisk(plik) + " ";
-  return tekst + odcisk(SciezkaPlikuKart(lista, okres));
-}
-
-// The fingerprint written beside the card file of the month `okres` when it was
-// made; nothing when there is none to read.
-std::optional<std::string> OdciskZapisany(const ListaOkna& lista, const std::string& okres) {
-  try {
-    platform::RecordReader plik(SciezkaOdciskuRoku(lista, okres));
-    return plik.Text();
-  } catch (const platform::RuntimeError&) {
-    return std::nullopt;
-  }
+      tekst += OdciskPliku(plik) + " ";
+  return tekst + OdciskPliku(SciezkaPlikuKart(lista, okres));
 }
 
 }  // namespace
 
 void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres) {
-  // Written in place, without the durable replace of the data files: a
-  // fingerprint cut short by a crash matches no year and is only not taken.
-  platform::RecordWriter plik(SciezkaOdciskuRoku(lista, okres));
-  plik.Write(OdciskRoku(lista, okres));
-  plik.Close();
+  // A fingerprint cut short by a crash matches no year and is only not taken.
+  ZapiszOdcisk(SciezkaOdciskuRoku(lista, okres), OdciskRoku(lista, okres));
 }
 
 ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okres) {
@@ -216,7 +198,7 @@ const ZapisanyMiesiac& MiesiaceRoku::Miesiac(int miesiac) {
 bool MiesiaceRoku::PrzeniesienieAktualne() {
   if (!przeniesienieAktualne_) {
     const std::string poprzedni = Okres(miesiacOkresu_ - 1);
-    const std::optional<std::string> zapisany = OdciskZapisany(lista_, poprzedni);
+    const std::optional<std::string> zapisany = CzytajOdcisk(SciezkaOdciskuRoku(lista_, poprzedni));
     przeniesienieAktualne_ = zapisany && *zapisany == OdciskRoku(lista_, poprzedni);
   }
   return *przeniesienieAktualne_;

@@ -12,6 +12,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
+#include "common/odcisk_pliku.h"
 #include "common/sciezki.h"
 #include "common/warianty.h"
 #include "payroll/frm_lista.h"
@@ -107,6 +108,8 @@ class DrukListy {
     wydruk_.EndDoc();
     krok_ = kSumy;
     ZapiszPlikSumListy(SciezkaPlikuSum(lista_, lista_.Okres()), sumy_.rekord);
+    ZapiszZrodloSum(SciezkaPlikuSum(lista_, lista_.Okres()),
+                    SciezkaPlikuKart(lista_, lista_.Okres()));
   }
 
   int Krok() const { return krok_; }

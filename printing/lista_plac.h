@@ -13,13 +13,12 @@ namespace trelvin {
 // list mode (DrukPaskow 0) the caller has printed the common heading: page
 // headings, thirteen employees a page with a carry-over line at each page break,
 // the summary, the contributions and the footer, then the document ends and the
-// sums file is written. In slip mode (DrukPaskow 1) each employee gets a slip
-// under its own column titles, five slips a page. The list's columns widen,
-// on every page alike, to an amount wider than its column, a slip's to its own;
-// what was read before a failure is printed. The list is worked at `stawki`,
-// the rates of the year of its list date, whatever date is in force. Every
-// failure shows its message and ends the document; the progress bar of the
-// payroll list window, when that window is loaded, follows the records and is
+// sums file is written, the fingerprint of the card file beside it. In slip mode (DrukPaskow 1)
+// each employee gets a slip under its own column titles, five slips a page. The list's columns
+// widen, on every page alike, to an amount wider than its column, a slip's to its own; what was
+// read before a failure is printed. The list is worked at `stawki`, the rates of the year of its
+// list date, whatever date is in force. Every failure shows its message and ends the document; the
+// progress bar of the payroll list window, when that window is loaded, follows the records and is
 // hidden at the end.
 void DrukujListePlac(const ListaOkna& lista, const StawkiRoku& stawki);
 

@@ -14,6 +14,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
+#include "common/odcisk_pliku.h"
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
 #include "common/warianty.h"
@@ -112,6 +113,7 @@ class PodgladListy {
     karty.Close();
     linia_ = kLiniaSum;
     ZapiszPlikSumListy(SciezkaPlikuSum(listaPlac_, okres_), sumy.rekord);
+    ZapiszZrodloSum(SciezkaPlikuSum(listaPlac_, okres_), SciezkaPlikuKart(listaPlac_, okres_));
     linia_ = kLiniaZasilkow;
     if (sumy.rekord.SumaChoroboweIMacierzynski.Number() > 0)
       DodajZasilki(lista_, listaPlac_, okres_, stawki_);

@@ -11,6 +11,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
+#include "common/odcisk_pliku.h"
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "payroll/frm_lista.h"
@@ -59,6 +60,14 @@ std::string SciezkaDodatkow(const ListaOkna& lista, const std::string& okres) {
 
 std::string SciezkaSumDodatkow(const ListaOkna& lista, const std::string& okres) {
   return SciezkaPlikuSumDodatkow(lista.skrotListy, okres);
+}
+
+// The sums file of the list's month and, beside it, the fingerprint of the
+// list file its sums were made from.
+void ZapiszSumyDodatkow(const ListaOkna& lista, const std::string& okres,
+                        const RekordSumDodatkow& sumy) {
+  ZapiszPlikSumDodatkow(SciezkaSumDodatkow(lista, okres), sumy);
+  ZapiszZrodloSum(SciezkaSumDodatkow(lista, okres), SciezkaDodatkow(lista, okres));
 }
 
 // A box of the payroll window's exclusions counts only while that window is
@@ -147,7 +156,7 @@ void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
       lstListaD.AddItem(wiersz);
     krok = kKrokSumPodgladu;
     if (JakisRodzaj(Wybrane()))
-      ZapiszPlikSumDodatkow(SciezkaSumDodatkow(lista_, okres), lista.sumy);
+      ZapiszSumyDodatkow(lista_, okres, lista.sumy);
   } catch (const platform::RuntimeError& e) {
     PokazBladDodatkow(e.Number(), krok,
                       krok == kKrokSumPodgladu ? SciezkaSumDodatkow(lista_, okres) : "");
@@ -194,7 +203,7 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
     wydruk.EndDoc();
     krok = kKrokSumWydruku;
     if (JakisRodzaj(Wybrane()))
-      ZapiszPlikSumDodatkow(SciezkaSumDodatkow(lista_, okres), lista.sumy);
+      ZapiszSumyDodatkow(lista_, okres, lista.sumy);
   } catch (const platform::RuntimeError& e) {
     ZakonczPrzerwanyWydruk(wydruk);
     if (!PokazBladDrukarki(e.Number()))

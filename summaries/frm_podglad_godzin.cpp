@@ -9,6 +9,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
+#include "common/odcisk_pliku.h"
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "payroll/podatnicy_listy.h"
@@ -158,6 +159,7 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
     wydruk.EndDoc();
     krok = 5;
     ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin(lista_.skrotListy, okres), lista.sumy);
+    ZapiszZrodloSum(SciezkaPlikuSumGodzin(lista_.skrotListy, okres), SciezkaGodzin(lista_, okres));
   } catch (const platform::RuntimeError& e) {
     ZakonczWydrukPoBledzie(platform::Printer, e.Number(), krok);
   }

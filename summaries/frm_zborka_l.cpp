@@ -71,21 +71,20 @@ void FrmZborkaLOkno::cmdDrukuj_Click() {
     const auto drukuj = [&](const std::string& linia) {
       DrukujWiersz(wydruk, MarginesWydruku, {linia});
     };
-    const std::vector<std::string> niewydrukowane =
-        BudujZbiorke({.okres = miesiac_.Okres(),
-                      .odmiana = OdmianaZbiorki::kWydruk,
-                      .zGodzin = Check1.Value() == 1,
-                      .zDodatkow = Check2.Value() == 1,
-                      .naglowek = drukuj,
-                      .tresc = drukuj,
-                      .stawki = *stawki},
-                     krok);
+    const std::vector<BrakZbiorki> braki = BudujZbiorke({.okres = miesiac_.Okres(),
+                                                         .odmiana = OdmianaZbiorki::kWydruk,
+                                                         .zGodzin = Check1.Value() == 1,
+                                                         .zDodatkow = Check2.Value() == 1,
+                                                         .naglowek = drukuj,
+                                                         .tresc = drukuj,
+                                                         .stawki = *stawki},
+                                                        krok);
     drukuj(LiniaPodwojna);
     wydruk.Print();
     wydruk.Print();
     drukuj("     Sprawdził .......................");
     wydruk.EndDoc();
-    PowiedzONiewydrukowanych(niewydrukowane);
+    PowiedzOBrakach(braki);
   } catch (const platform::RuntimeError& e) {
     ZakonczWydrukPoBledzie(wydruk, e.Number(), krok);
   }
@@ -103,7 +102,7 @@ void FrmZborkaLOkno::CmdPodglad_Click() {
   LstPodgladZbiorowkiL.Clear();
   int krok = kKrokUstawienia;
   try {
-    const std::vector<std::string> niewydrukowane =
+    const std::vector<BrakZbiorki> braki =
         BudujZbiorke({.okres = miesiac_.Okres(),
                       .odmiana = OdmianaZbiorki::kPodglad,
                       .zGodzin = Check1.Value() == 1,
@@ -112,7 +111,7 @@ void FrmZborkaLOkno::CmdPodglad_Click() {
                       .tresc = [this](const std::string& l) { LstPodgladZbiorowkiL.AddItem(l); },
                       .stawki = *stawki},
                      krok);
-    PowiedzONiewydrukowanych(niewydrukowane);
+    PowiedzOBrakach(braki);
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), krok);
   }
@@ -122,18 +121,13 @@ void FrmZborkaLOkno::cmdKoniec_Click() {
   Unload();
 }
 
-// The lists the summary's totals left out, computed for the month but not
-// printed, told once the summary is printed or shown.
-void FrmZborkaLOkno::PowiedzONiewydrukowanych(const std::vector<std::string>& skroty) {
-  if (skroty.empty())
+// The lists the summary's totals lack, told once the summary is printed or
+// shown.
+void FrmZborkaLOkno::PowiedzOBrakach(const std::vector<BrakZbiorki>& braki) {
+  if (braki.empty())
     return;
-  const std::vector<std::string> uwaga = UwagaONiewydrukowanych(skroty, miesiac_.Okres());
-  std::string tekst;
-  for (const std::string& linia : uwaga)
-    tekst += linia + "\n";
-  tekst += skroty.size() == 1 ? "Wydrukuj tę listę płac, a potem zbiorówkę ponownie."
-                              : "Wydrukuj te listy płac, a potem zbiorówkę ponownie.";
-  platform::MsgBox(tekst, platform::mb::kExclamation, Caption());
+  platform::MsgBox(KomunikatOBrakach(braki, miesiac_.Okres()), platform::mb::kExclamation,
+                   Caption());
 }
 
 }  // namespace trelvin

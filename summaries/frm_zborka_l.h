@@ -3,7 +3,6 @@
 // summary of the current set's lists for the list date's month.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "common/miesiac_okna.h"
@@ -13,6 +12,7 @@
 #include "platform/form_instance.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
+#include "summaries/braki_zbiorki.h"
 
 namespace trelvin {
 
@@ -39,7 +39,7 @@ class FrmZborkaLOkno : public platform::Form {
   void CmdPodglad_Click();
   void cmdKoniec_Click();
 
-  void PowiedzONiewydrukowanych(const std::vector<std::string>& skroty);
+  void PowiedzOBrakach(const std::vector<BrakZbiorki>& braki);
 
   // The payer and list date the window was opened at: the summary printed or
   // previewed is of that date's month.

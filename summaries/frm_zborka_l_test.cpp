@@ -121,16 +121,18 @@ class ZbiorkaListTest : public ::testing::Test {
     ZapiszPlikSumListy(SciezkaPlikuSum(skrot, "0903"), sumy);
   }
 
-  // The printed lines without the margin, blank lines kept blank; the note of
-  // the lists the totals leave out answered when `zUwaga`.
+  // The lines of the summary printed, without the margin in force, blank lines kept
+  // blank; the note of the lists the totals lack answered when `zUwaga`.
   std::vector<std::string> Wydruk(bool zUwaga = false) {
     dialogi.Answer(answer::kYes);
     if (zUwaga)
       dialogi.Answer(answer::kOk);
     FrmZborkaL->cmdDrukuj.Click();
     std::vector<std::string> linie;
-    for (const std::string& l : drukarka.Texts())
-      linie.push_back(l.rfind("   ", 0) == 0 ? l.substr(3) : l);
+    if (drukarka.Documents().empty())
+      return linie;
+    for (const std::string& l : drukarka.Documents().back().Texts())
+      linie.push_back(l.rfind(MarginesWydruku, 0) == 0 ? l.substr(MarginesWydruku.size()) : l);
     return linie;
   }
 
@@ -309,6 +311,204 @@ TEST_F(ZbiorkaListTest, ListsComputedButNotPrintedAreNamedTogether) {
             "Sumy są niepełne: nie obejmują list płac ADM, BUD.\n"
             "Miesiąc 03 2009 tych list jest policzony, ale listy płac nie zostały wydrukowane.\n"
             "Wydrukuj te listy płac, a potem zbiorówkę ponownie.");
+}
+
+// The line holding `tekst` and those after it, up to `ile` lines in all.
+std::vector<std::string> LiniePo(const std::vector<std::string>& linie, const std::string& tekst,
+                                 std::size_t ile) {
+  std::size_t od = 0;
+  while (od < linie.size() && linie[od].find(tekst) == std::string::npos)
+    ++od;
+  std::vector<std::string> wynik;
+  for (std::size_t i = od; i < linie.size() && i < od + ile; ++i)
+    wynik.push_back(linie[i]);
+  return wynik;
+}
+
+// An hours or additional-payments line of Kowalski paying 500,00, or paying
+// nothing, as the pages keep a line for every pay record.
+RekordListyDodatkowej LiniaDodatkowa(double kwota) {
+  RekordListyDodatkowej l;
+  l.Nazwisko = "Kowalski";
+  l.Imie = "Jan";
+  l.Pesel = "85031512345";
+  l.StawkaPodatku = .18;
+  l.Brutto = kwota;
+  l.Kwota1 = kwota;
+  return l;
+}
+
+// BUD's hours list and ADM's additional payments have March lines that pay,
+// but neither list was printed (no sums file); ADM's hours list pays nothing.
+// Each section names the list it lacks under its total, the closing block
+// names both, and the window says so; the lists' totals, whole, say nothing.
+// With the sections not asked for, the summary is as it was and says nothing.
+TEST_F(ZbiorkaListTest, LineListsWithAmountsButNotPrintedAreNamedUnderTheirSections) {
+  ZapiszSumy("ADM", SumyAdministracji());
+  const auto sciezka = [](RodzajListyDodatkowej rodzaj, const std::string& skrot) {
+    return SciezkaListyDodatkowej(rodzaj, skrot, "0903");
+  };
+  testkit::ZapiszListeDodatkowa(sciezka(RodzajListyDodatkowej::kGodziny, "BUD"),
+                                {LiniaDodatkowa(0), LiniaDodatkowa(500)});
+  testkit::ZapiszListeDodatkowa(sciezka(RodzajListyDodatkowej::kGodziny, "ADM"),
+                                {LiniaDodatkowa(0)});
+  testkit::ZapiszListeDodatkowa(sciezka(RodzajListyDodatkowej::kDodatki, "ADM"),
+                                {LiniaDodatkowa(500)});
+  const std::vector<std::string> bezSekcji = Wydruk();
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_TRUE(std::none_of(bezSekcji.begin(), bezSekcji.end(), [](const std::string& l) {
+    return l.find("UWAGA") != std::string::npos;
+  }));
+  FrmZborkaL->Check1.SetValue(1);
+  FrmZborkaL->Check2.SetValue(1);
+  const std::vector<std::string> godzin = {
+      " UWAGA: Sumy są niepełne: nie obejmują listy godzin BUD.",
+      " Miesiąc 03 2009 tej listy jest policzony, ale lista godzin nie została wydrukowana."};
+  const std::vector<std::string> dodatkow = {
+      " UWAGA: Sumy są niepełne: nie obejmują listy dodatków ADM.",
+      " Miesiąc 03 2009 tej listy jest policzony, ale lista dodatków nie została wydrukowana."};
+
+  const std::vector<std::string> w = Wydruk(true);
+  dialogi.Answer(answer::kOk);
+  const std::vector<std::string> podglad = Podglad();
+
+  for (const std::vector<std::string>* linie : {&w, &podglad}) {
+    const std::vector<std::string> sumaGodzin = LiniePo(*linie, "Suma godzin", 4);
+    ASSERT_EQ(sumaGodzin.size(), 4u);
+    EXPECT_EQ(sumaGodzin[1], kPodwojnaZbiorki);
+    EXPECT_EQ(std::vector<std::string>(sumaGodzin.begin() + 2, sumaGodzin.end()), godzin);
+    const std::vector<std::string> sumaDodatkow = LiniePo(*linie, "Suma dodatkow", 4);
+    ASSERT_EQ(sumaDodatkow.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(sumaDodatkow.begin() + 2, sumaDodatkow.end()), dodatkow);
+    const std::vector<std::string> koniec =
+        LiniePo(*linie, " Razem składki ubezpieczeniowe zakładu", 5);
+    ASSERT_EQ(koniec.size(), 5u);
+    EXPECT_EQ(koniec[1], godzin[0]);
+    EXPECT_EQ(koniec[2], godzin[1]);
+    EXPECT_EQ(koniec[3], dodatkow[0]);
+    EXPECT_EQ(koniec[4], dodatkow[1]);
+    EXPECT_EQ(std::count_if(linie->begin(), linie->end(),
+                            [](const std::string& l) { return l.find("UWAGA") == 1; }),
+              4);
+  }
+  ASSERT_EQ(dialogi.Shown().size(), 4u);
+  for (std::size_t i : {2u, 3u})
+    EXPECT_EQ(dialogi.Shown()[i].prompt,
+              "Sumy są niepełne: nie obejmują listy godzin BUD.\n"
+              "Miesiąc 03 2009 tej listy jest policzony, ale lista godzin nie została "
+              "wydrukowana.\n"
+              "Sumy są niepełne: nie obejmują listy dodatków ADM.\n"
+              "Miesiąc 03 2009 tej listy jest policzony, ale lista dodatków nie została "
+              "wydrukowana.\n"
+              "Wydrukuj te listy, a potem zbiorówkę ponownie.");
+}
+
+// ADM's payroll list, its hours and its additional payments are printed: the
+// summary is the one of sums files written before their source was
+// fingerprinted, character for character, and says nothing. Then each source
+// changes (a card and a line paying 600,00 instead of 500,00): the summary
+// still adds the sums of the printouts, but under each part's total and under
+// the closing block it names the list changed after its printout. Printed
+// again, the list is current and named no more.
+TEST_F(ZbiorkaListTest, AListChangedAfterItsPrintoutIsNamedUntilPrintedAgain) {
+  SkrotListy = "ADM";
+  NumerListy = "1";
+  NazwaListy = platform::PadRight("Lista ADM", 33);
+  OkresListy = "0903";
+  LiczbaOsob = LiczbaWierszy = 1;
+  RekordKarty karta = testkit::Karta("KOWALSKI", "JAN", "85031512345", "15-03-2009");
+  karta.Zasadnicza = 1000;
+  karta.Brutto = 1000;
+  karta.DoWyplaty = 1000;
+  const auto sciezka = [](RodzajListyDodatkowej rodzaj) {
+    return SciezkaListyDodatkowej(rodzaj, "ADM", "0903");
+  };
+  const auto drukujListe = [&] {
+    testkit::PrinterCapture lista;
+    dialogi.Answer(answer::kYes);
+    DrukujListePlacPoPytaniu(AktualnaLista());
+  };
+  const auto drukujGodziny = [&] {
+    testkit::PrinterCapture lista;
+    dialogi.Answer(answer::kYes).Type("");
+    frmPodgladGodzin->cmdDrukujListeG.Click();
+  };
+  const auto drukujDodatki = [&] {
+    testkit::PrinterCapture lista;
+    dialogi.Answer(answer::kYes).Type("");
+    frmDrukujDodatki->chkDodatki(0).SetValue(1);
+    frmDrukujDodatki->cmdDrukujDodatki.Click();
+  };
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {karta});
+  testkit::ZapiszListeDodatkowa(sciezka(RodzajListyDodatkowej::kGodziny), {LiniaDodatkowa(500)});
+  testkit::ZapiszListeDodatkowa(sciezka(RodzajListyDodatkowej::kDodatki), {LiniaDodatkowa(500)});
+  drukujListe();
+  drukujGodziny();
+  drukujDodatki();
+  FrmZborkaL->Check1.SetValue(1);
+  FrmZborkaL->Check2.SetValue(1);
+  const std::size_t pytania = dialogi.Shown().size();
+
+  const std::vector<std::string> biezace = Wydruk();
+  for (const std::string& sumy :
+       {SciezkaPlikuSum("ADM", "0903"), SciezkaPlikuSumGodzin("ADM", "0903"),
+        SciezkaPlikuSumDodatkow("ADM", "0903")})
+    platform::Kill(SciezkaOdciskuSum(sumy));
+  EXPECT_EQ(Wydruk(), biezace) << "without fingerprints";
+  EXPECT_TRUE(std::none_of(biezace.begin(), biezace.end(), [](const std::string& l) {
+    return l.find("UWAGA") != std::string::npos;
+  }));
+  EXPECT_EQ(dialogi.Shown().size(), pytania + 2) << "the printer questions alone";
+
+  drukujListe();
+  drukujGodziny();
+  drukujDodatki();
+  karta.Zasadnicza = 1200;
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {karta});
+  testkit::ZapiszListeDodatkowa(sciezka(RodzajListyDodatkowej::kGodziny), {LiniaDodatkowa(600)});
+  testkit::ZapiszListeDodatkowa(sciezka(RodzajListyDodatkowej::kDodatki), {LiniaDodatkowa(600)});
+  const std::size_t przedZmiana = dialogi.Shown().size();
+  const std::vector<std::string> zmienione = Wydruk(true);
+
+  const auto uwaga = [](const std::string& rodzaj) {
+    return std::vector<std::string>{
+        " UWAGA: Sumy są nieaktualne: lista " + rodzaj + " ADM została zmieniona po wydruku.",
+        " Zbiorówka obejmuje sumy miesiąca 03 2009 tej listy sprzed zmiany."};
+  };
+  const std::vector<std::string> razemListy = LiniePo(zmienione, "|Razem Listy", 4);
+  ASSERT_EQ(razemListy.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(razemListy.begin() + 2, razemListy.end()), uwaga("płac"));
+  const std::vector<std::string> sumaGodzin = LiniePo(zmienione, "Suma godzin", 4);
+  ASSERT_EQ(sumaGodzin.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(sumaGodzin.begin() + 2, sumaGodzin.end()), uwaga("godzin"));
+  const std::vector<std::string> sumaDodatkow = LiniePo(zmienione, "Suma dodatkow", 4);
+  ASSERT_EQ(sumaDodatkow.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(sumaDodatkow.begin() + 2, sumaDodatkow.end()),
+            uwaga("dodatków"));
+  std::vector<std::string> bezUwag;
+  std::copy_if(zmienione.begin(), zmienione.end(), std::back_inserter(bezUwag),
+               [](const std::string& l) {
+                 return l.rfind(" UWAGA: ", 0) != 0 && l.rfind(" Zbiorówka obejmuje", 0) != 0;
+               });
+  EXPECT_EQ(bezUwag, biezace) << "the sums of the printouts, as before the change";
+  ASSERT_EQ(dialogi.Shown().size(), przedZmiana + 2);
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            "Sumy są nieaktualne: lista płac ADM została zmieniona po wydruku.\n"
+            "Zbiorówka obejmuje sumy miesiąca 03 2009 tej listy sprzed zmiany.\n"
+            "Sumy są nieaktualne: lista godzin ADM została zmieniona po wydruku.\n"
+            "Zbiorówka obejmuje sumy miesiąca 03 2009 tej listy sprzed zmiany.\n"
+            "Sumy są nieaktualne: lista dodatków ADM została zmieniona po wydruku.\n"
+            "Zbiorówka obejmuje sumy miesiąca 03 2009 tej listy sprzed zmiany.\n"
+            "Wydrukuj te listy, a potem zbiorówkę ponownie.");
+
+  drukujListe();
+  drukujGodziny();
+  drukujDodatki();
+  const std::vector<std::string> ponownie = Wydruk();
+  EXPECT_TRUE(std::none_of(ponownie.begin(), ponownie.end(), [](const std::string& l) {
+    return l.find("UWAGA") != std::string::npos;
+  }));
+  EXPECT_NE(ponownie, biezace) << "the sums of the new printouts";
 }
 
 TEST_F(ZbiorkaListTest, ClosingBlockWithoutSectionsTakesTheListsAloneAndEndsTheDocument) {

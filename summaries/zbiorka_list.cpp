@@ -17,8 +17,8 @@
 #include "common/ustawienia.h"
 #include "common/zmiene.h"
 #include "platform/error.h"
-#include "platform/files.h"
 #include "platform/number_text.h"
+#include "platform/record_file.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/rekord_listy.h"
@@ -26,6 +26,7 @@
 #include "records/rekord_sum_godzin.h"
 #include "records/rekord_sum_listy.h"
 #include "records/zestaw_listy.h"
+#include "summaries/braki_zbiorki.h"
 
 namespace trelvin {
 namespace {
@@ -323,7 +324,7 @@ struct Zbiorka {
   RekordSumListy sumy;
   SumySekcji godziny;
   SumySekcji dodatki;
-  std::vector<std::string> niewydrukowane;  // computed for the month, not printed
+  std::vector<BrakZbiorki> braki;  // what the totals lack, part by part
 
   bool Podglad() const { return z.odmiana == OdmianaZbiorki::kPodglad; }
 
@@ -334,12 +335,10 @@ struct Zbiorka {
     std::vector<std::array<std::string, 5>> bloki;
     for (const ListaZbiorki& lista : listy) {
       const std::string skrot = platform::RTrim(lista.skrot);
+      ZanotujBrak(RodzajSumZbiorki::kPlac, skrot, SciezkaPlikuSum);
       std::optional<platform::RecordReader> plik = OtworzSumy(skrot, z.okres, SciezkaPlikuSum);
-      if (!plik) {
-        if (ZwyklaNazwa(skrot) && platform::FileExists(SciezkaPlikuKart(skrot, z.okres)))
-          niewydrukowane.push_back(skrot);
+      if (!plik)
         continue;
-      }
       const RekordSumListy wartosci = CzytajRekordSumListy(*plik);
       DodajDoSum(sumy, wartosci);
       bloki.push_back(LinieBloku(wartosci, skrot));
@@ -360,18 +359,31 @@ struct Zbiorka {
     for (const std::string& linia : bloki.back())
       z.tresc(linia);
     z.tresc(LiniaPodwojna);
-    Uwaga();
+    Uwaga(RodzajSumZbiorki::kPlac);
   }
 
-  // Under the totals of the lists and of the closing block: which lists of the
-  // set they leave out, so that neither is read as the whole month.
-  void Uwaga() const {
-    if (niewydrukowane.empty())
+  // The list's sums of the kind named among what the totals lack, when they
+  // lack its month or are of the list before its last change.
+  void ZanotujBrak(RodzajSumZbiorki rodzaj, const std::string& skrot,
+                   std::string (*sciezka)(const std::string&, const std::string&)) {
+    if (!ZwyklaNazwa(skrot))
       return;
-    const std::vector<std::string> uwaga = UwagaONiewydrukowanych(niewydrukowane, z.okres);
-    z.tresc(" UWAGA: " + uwaga[0]);
-    for (std::size_t i = 1; i < uwaga.size(); ++i)
-      z.tresc(" " + uwaga[i]);
+    if (const std::optional<BrakSum> brak =
+            BrakSumListy(rodzaj, skrot, z.okres, sciezka(skrot, z.okres)))
+      braki.push_back({rodzaj, *brak, skrot});
+  }
+
+  // Under the totals of a part: which lists of the set the part lacks, so that
+  // no total is read as the whole month. The closing block, of every part,
+  // names them all.
+  void Uwaga(std::optional<RodzajSumZbiorki> rodzaj = std::nullopt) const {
+    std::vector<BrakZbiorki> czesci;
+    for (const BrakZbiorki& b : braki)
+      if (!rodzaj || b.rodzaj == *rodzaj)
+        czesci.push_back(b);
+    const std::vector<std::string> uwaga = UwagaOBrakach(czesci, z.okres);
+    for (std::size_t i = 0; i < uwaga.size(); ++i)
+      z.tresc((i % 2 == 0 ? " UWAGA: " : " ") + uwaga[i]);
   }
 
   void Tytul(const std::array<std::string, 6>& naglowek) {
@@ -400,16 +412,19 @@ struct Zbiorka {
 
   // The hours section leaves out a list whose contribution base is 0; the
   // additional-payments section takes every list with a sums file. Its lines
-  // are given once all are read, their columns widened with its heading.
+  // are given once all are read, their columns widened with its heading, and
+  // the lists it lacks are named under its total.
   template <class Rekord>
   SumySekcji Sekcja(Rekord (*czytaj)(platform::RecordReader&),
                     std::string (*sciezka)(const std::string&, const std::string&),
-                    const std::string& nazwa, const std::string& razem, bool godzinowa) {
+                    const std::string& nazwa, const std::string& razem, RodzajSumZbiorki rodzaj) {
+    const bool godzinowa = rodzaj == RodzajSumZbiorki::kGodzin;
     SumySekcji suma;
     std::vector<std::string> kwoty;
     std::vector<std::string> nazwy;
     for (const ListaZbiorki& lista : listy) {
       const std::string skrot = platform::Trim(lista.skrot);
+      ZanotujBrak(rodzaj, skrot, sciezka);
       std::optional<platform::RecordReader> plik = OtworzSumy(skrot, z.okres, sciezka);
       if (!plik)
         continue;
@@ -443,6 +458,7 @@ struct Zbiorka {
     z.tresc(LiniaPodwojna);
     z.tresc(kwoty.back() + " " + nazwy.back());
     z.tresc(LiniaPodwojna);
+    Uwaga(rodzaj);
     return suma;
   }
 
@@ -524,22 +540,7 @@ struct Zbiorka {
 
 }  // namespace
 
-std::vector<std::string> UwagaONiewydrukowanych(const std::vector<std::string>& skroty,
-                                                const std::string& okres) {
-  std::string nazwy;
-  for (const std::string& skrot : skroty)
-    nazwy += (nazwy.empty() ? "" : ", ") + skrot;
-  const std::string miesiac = platform::Right(okres, 2) + " 20" + platform::Left(okres, 2);
-  if (skroty.size() == 1)
-    return {"Sumy są niepełne: nie obejmują listy płac " + nazwy + ".",
-            "Miesiąc " + miesiac +
-                " tej listy jest policzony, ale lista płac nie została wydrukowana."};
-  return {
-      "Sumy są niepełne: nie obejmują list płac " + nazwy + ".",
-      "Miesiąc " + miesiac + " tych list jest policzony, ale listy płac nie zostały wydrukowane."};
-}
-
-std::vector<std::string> BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& krok) {
+std::vector<BrakZbiorki> BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& krok) {
   UstawLinie(kSzerokoscLinii);
   krok = kKrokUstawienia;
   WczytajUstawienia(SciezkaDanych);
@@ -550,13 +551,13 @@ std::vector<std::string> BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& 
   krok = kKrokSumyGodzin;
   if (zamowienie.zGodzin)
     zbiorka.godziny = zbiorka.Sekcja(CzytajRekordSumGodzin, SciezkaPlikuSumGodzin, "Godziny",
-                                     "Suma godzin", true);
+                                     "Suma godzin", RodzajSumZbiorki::kGodzin);
   krok = kKrokSumyDodatkow;
   if (zamowienie.zDodatkow)
     zbiorka.dodatki = zbiorka.Sekcja(CzytajRekordSumDodatkow, SciezkaPlikuSumDodatkow, "Dodatki",
-                                     "Suma dodatkow", false);
+                                     "Suma dodatkow", RodzajSumZbiorki::kDodatkow);
   zbiorka.Zamkniecie();
-  return zbiorka.niewydrukowane;
+  return zbiorka.braki;
 }
 
 }  // namespace trelvin

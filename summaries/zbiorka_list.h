@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/wartosci_stawek.h"
+#include "summaries/braki_zbiorki.h"
 
 namespace trelvin {
 
@@ -41,20 +42,16 @@ enum KrokZbiorki {
 // Builds the summary of the order's month line by line, whatever list date the
 // main window holds now. The settings are read again from <SciezkaDanych>\instalka.dat, the set is
 // gathered from the payer's registry and each list's sums files are read; a list whose file is
-// missing, or whose short name is no plain name, is left out of that part. A list whose month is
-// computed (its card file is there) but whose payroll list is not printed (no sums file) is named
-// under the lists' totals and under the closing block, which leave it out; the lists so left out
-// are given back, by their short names, for the window to tell. The title and heading
+// missing, or whose short name is no plain name, is left out of that part. A list whose month has
+// amounts of a part (its card file is there, its hours or additional-payments list has a line that
+// pays) but no sums file of that part, or whose sums file of the part is of the list before its
+// last change, is named under that part's totals and under the closing block (BrakSumListy); the
+// lacks so found are given back for the window to tell. The title and heading
 // are given once the list sums are read, and a section once its sums are read: an amount wider than
 // its column is written whole and its column widens in every line of its table (PoszerzKolumny),
 // the rulings LiniaPodwojna and LiniaPojedyncza as much as the list table. A payer short name that
 // is no plain name is error 52 before any line; a failure throws with `krok` holding the step that
 // failed, the lines given so far staying given.
-std::vector<std::string> BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& krok);
-
-// The two lines that say the totals of the month "rrmm" leave out the payroll
-// lists named, computed for the month but not printed.
-std::vector<std::string> UwagaONiewydrukowanych(const std::vector<std::string>& skroty,
-                                                const std::string& okres);
+std::vector<BrakZbiorki> BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& krok);
 
 }  // namespace trelvin

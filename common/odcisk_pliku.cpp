@@ -1,0 +1,44 @@
+// Fingerprints of source files kept beside what was made from them.
+#include "common/odcisk_pliku.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/sciezki.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/record_file.h"
+
+namespace trelvin {
+
+std::string OdciskPliku(const std::string& sciezka) {
+  const std::optional<std::uint64_t> wartosc = platform::FileFingerprint(sciezka);
+  return wartosc ? std::to_string(*wartosc) : std::string("-");
+}
+
+void ZapiszOdcisk(const std::string& sciezka, const std::string& odcisk) {
+  platform::RecordWriter plik(sciezka);
+  plik.Write(odcisk);
+  plik.Close();
+}
+
+std::optional<std::string> CzytajOdcisk(const std::string& sciezka) {
+  try {
+    platform::RecordReader plik(sciezka);
+    return plik.Text();
+  } catch (const platform::RuntimeError&) {
+    return std::nullopt;
+  }
+}
+
+void ZapiszZrodloSum(const std::string& sciezkaSum, const std::string& sciezkaZrodla) {
+  ZapiszOdcisk(SciezkaOdciskuSum(sciezkaSum), OdciskPliku(sciezkaZrodla));
+}
+
+bool SumyZmienionePoWydruku(const std::string& sciezkaSum, const std::string& sciezkaZrodla) {
+  const std::optional<std::string> zapisany = CzytajOdcisk(SciezkaOdciskuSum(sciezkaSum));
+  return zapisany && *zapisany != OdciskPliku(sciezkaZrodla);
+}
+
+}  // namespace trelvin

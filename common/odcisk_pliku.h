@@ -1,0 +1,33 @@
+// Fingerprints of the files a stored file was made from, written beside it, so
+// that a later reader can tell whether those files changed since: the year a
+// month's card carries and the source of a list's sums file.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace trelvin {
+
+// The fingerprint of the file's bytes as text, "-" for a file not there.
+std::string OdciskPliku(const std::string& sciezka);
+
+// Writes the fingerprint text into the file `sciezka`, in place: a fingerprint
+// cut short by a crash matches nothing and only tells of a change.
+void ZapiszOdcisk(const std::string& sciezka, const std::string& odcisk);
+
+// The fingerprint text written into `sciezka`; nothing when there is none to read.
+std::optional<std::string> CzytajOdcisk(const std::string& sciezka);
+
+// Beside the sums file `sciezkaSum` just written, the fingerprint of the file
+// `sciezkaZrodla` its sums were made from. Called after the sums file is
+// written, so that a failed write of the sums never pairs old sums with the
+// source's new fingerprint.
+void ZapiszZrodloSum(const std::string& sciezkaSum, const std::string& sciezkaZrodla);
+
+// Whether the sums file `sciezkaSum` was made from another content of
+// `sciezkaZrodla` than the file holds now (changed or deleted since). A sums
+// file with no fingerprint beside it, written before they were kept, is taken
+// as it stands.
+bool SumyZmienionePoWydruku(const std::string& sciezkaSum, const std::string& sciezkaZrodla);
+
+}  // namespace trelvin

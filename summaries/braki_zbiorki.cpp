@@ -1,0 +1,132 @@
+// The lists a set summary's totals lack, and the notes that name them.
+#include "summaries/braki_zbiorki.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/odcisk_pliku.h"
+#include "common/sciezki.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "records/rekord_listy_dodatkowej.h"
+
+namespace trelvin {
+namespace {
+
+// The file the sums of the kind are made from.
+std::string ZrodloSum(RodzajSumZbiorki rodzaj, const std::string& skrot, const std::string& okres) {
+  switch (rodzaj) {
+    case RodzajSumZbiorki::kGodzin:
+      return SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, skrot, okres);
+    case RodzajSumZbiorki::kDodatkow:
+      return SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, skrot, okres);
+    case RodzajSumZbiorki::kPlac:
+      break;
+  }
+  return SciezkaPlikuKart(skrot, okres);
+}
+
+// Whether the month of the list has amounts its printout would sum: a payroll
+// list's computed cards, a line list's line that pays anything.
+bool MiesiacZKwotami(RodzajSumZbiorki rodzaj, const std::string& zrodlo) {
+  if (!platform::FileExists(zrodlo))
+    return false;
+  if (rodzaj == RodzajSumZbiorki::kPlac)
+    return true;
+  const std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(zrodlo);
+  return std::any_of(linie.begin(), linie.end(), LiniaZWyplata);
+}
+
+// The kind as the notes name it, after "lista".
+std::string NazwaRodzaju(RodzajSumZbiorki rodzaj) {
+  switch (rodzaj) {
+    case RodzajSumZbiorki::kGodzin:
+      return "godzin";
+    case RodzajSumZbiorki::kDodatkow:
+      return "dodatków";
+    case RodzajSumZbiorki::kPlac:
+      break;
+  }
+  return "płac";
+}
+
+// The two lines of the lists `skroty` of one kind lacking for one reason.
+std::vector<std::string> UwagaGrupy(RodzajSumZbiorki rodzaj, BrakSum brak,
+                                    const std::vector<std::string>& skroty,
+                                    const std::string& okres) {
+  std::string nazwy;
+  for (const std::string& skrot : skroty)
+    nazwy += (nazwy.empty() ? "" : ", ") + skrot;
+  const std::string miesiac = platform::Right(okres, 2) + " 20" + platform::Left(okres, 2);
+  const std::string k = NazwaRodzaju(rodzaj);
+  const bool jedna = skroty.size() == 1;
+  if (brak == BrakSum::kZmieniona)
+    return {
+        jedna ? "Sumy są nieaktualne: lista " + k + " " + nazwy + " została zmieniona po wydruku."
+              : "Sumy są nieaktualne: listy " + k + " " + nazwy + " zostały zmienione po wydruku.",
+        "Zbiorówka obejmuje sumy miesiąca " + miesiac + (jedna ? " tej listy" : " tych list") +
+            " sprzed zmiany."};
+  if (jedna)
+    return {"Sumy są niepełne: nie obejmują listy " + k + " " + nazwy + ".",
+            "Miesiąc " + miesiac + " tej listy jest policzony, ale lista " + k +
+                " nie została wydrukowana."};
+  return {"Sumy są niepełne: nie obejmują list " + k + " " + nazwy + ".",
+          "Miesiąc " + miesiac + " tych list jest policzony, ale listy " + k +
+              " nie zostały wydrukowane."};
+}
+
+}  // namespace
+
+std::optional<BrakSum> BrakSumListy(RodzajSumZbiorki rodzaj, const std::string& skrot,
+                                    const std::string& okres, const std::string& sciezkaSum) {
+  const std::string zrodlo = ZrodloSum(rodzaj, skrot, okres);
+  if (!platform::FileExists(sciezkaSum)) {
+    if (MiesiacZKwotami(rodzaj, zrodlo))
+      return BrakSum::kNiewydrukowana;
+    return std::nullopt;
+  }
+  if (SumyZmienionePoWydruku(sciezkaSum, zrodlo))
+    return BrakSum::kZmieniona;
+  return std::nullopt;
+}
+
+std::vector<std::string> UwagaOBrakach(const std::vector<BrakZbiorki>& braki,
+                                       const std::string& okres) {
+  std::vector<std::string> linie;
+  for (RodzajSumZbiorki rodzaj :
+       {RodzajSumZbiorki::kPlac, RodzajSumZbiorki::kGodzin, RodzajSumZbiorki::kDodatkow})
+    for (BrakSum brak : {BrakSum::kNiewydrukowana, BrakSum::kZmieniona}) {
+      std::vector<std::string> skroty;
+      for (const BrakZbiorki& b : braki)
+        if (b.rodzaj == rodzaj && b.brak == brak)
+          skroty.push_back(b.skrot);
+      if (skroty.empty())
+        continue;
+      for (std::string& linia : UwagaGrupy(rodzaj, brak, skroty, okres))
+        linie.push_back(std::move(linia));
+    }
+  return linie;
+}
+
+std::string KomunikatOBrakach(const std::vector<BrakZbiorki>& braki, const std::string& okres) {
+  std::string tekst;
+  for (const std::string& linia : UwagaOBrakach(braki, okres))
+    tekst += linia + "\n";
+  const bool jedenRodzaj = std::all_of(braki.begin(), braki.end(), [&](const BrakZbiorki& b) {
+    return b.rodzaj == braki.front().rodzaj;
+  });
+  if (!jedenRodzaj)
+    return tekst + "Wydrukuj te listy, a potem zbiorówkę ponownie.";
+  const std::string k = NazwaRodzaju(braki.front().rodzaj);
+  const bool jednaLista = std::all_of(braki.begin(), braki.end(), [&](const BrakZbiorki& b) {
+    return b.skrot == braki.front().skrot;
+  });
+  return tekst + (jednaLista ? "Wydrukuj tę listę " + k : "Wydrukuj te listy " + k) +
+         ", a potem zbiorówkę ponownie.";
+}
+
+}  // namespace trelvin

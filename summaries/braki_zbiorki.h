@@ -1,0 +1,47 @@
+// What the totals of a set summary lack: a list of the set whose month has
+// amounts but no sums file (its printout never made), or whose sums file was
+// written before its source last changed; and the notes that name such lists
+// under the totals and on screen.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace trelvin {
+
+// The kind of list whose sums a part of the summary adds.
+enum class RodzajSumZbiorki { kPlac, kGodzin, kDodatkow };
+
+// Why the sums of a list fall short of its month.
+enum class BrakSum {
+  kNiewydrukowana,  // the month has amounts, but no sums file
+  kZmieniona,       // the sums file is of the list before its last change
+};
+
+struct BrakZbiorki {
+  RodzajSumZbiorki rodzaj;
+  BrakSum brak;
+  std::string skrot;  // the list's short name
+};
+
+// What the sums of the kind of the list `skrot` (a plain name) lack for the
+// month "rrmm", where the sums file is `sciezkaSum`: a payroll list whose card
+// file is there, or an hours or additional-payments list whose file has a line
+// with an amount, without a sums file; or a sums file whose fingerprint of its
+// source (the card file, the line list file) differs from the source now.
+// Nothing when the sums are whole and current, or when the month has nothing.
+std::optional<BrakSum> BrakSumListy(RodzajSumZbiorki rodzaj, const std::string& skrot,
+                                    const std::string& okres, const std::string& sciezkaSum);
+
+// The lines that say which lists the totals of the month "rrmm" lack and why,
+// two for each kind and reason, in the order of `braki` grouped by kind and
+// reason; none for none.
+std::vector<std::string> UwagaOBrakach(const std::vector<BrakZbiorki>& braki,
+                                       const std::string& okres);
+
+// The message on screen of one lack or more: the lines of UwagaOBrakach and
+// what to print again.
+std::string KomunikatOBrakach(const std::vector<BrakZbiorki>& braki, const std::string& okres);
+
+}  // namespace trelvin
