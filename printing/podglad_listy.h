@@ -1,6 +1,7 @@
 // The body of the on-screen payroll list: the card file of the asked month
 // turned into the employees' lines, the summary, the employer's contributions
-// and the benefits. A preview only shows: it writes no file.
+// and the benefits. Besides what it shows, a preview writes the list's sums
+// file, the card file's fingerprint beside it, as the printout does.
 #pragma once
 
 #include <functional>

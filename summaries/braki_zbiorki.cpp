@@ -2,7 +2,6 @@
 #include "summaries/braki_zbiorki.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +9,7 @@
 
 #include "common/odcisk_pliku.h"
 #include "common/sciezki.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -31,14 +31,19 @@ std::string ZrodloSum(RodzajSumZbiorki rodzaj, const std::string& skrot, const s
 }
 
 // Whether the month of the list has amounts its printout would sum: a payroll
-// list's computed cards, a line list's line that pays anything.
+// list's computed cards, a line list's line that pays anything. A line list
+// that cannot be read may pay: it counts, and its printout will tell why.
 bool MiesiacZKwotami(RodzajSumZbiorki rodzaj, const std::string& zrodlo) {
   if (!platform::FileExists(zrodlo))
     return false;
   if (rodzaj == RodzajSumZbiorki::kPlac)
     return true;
-  const std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(zrodlo);
-  return std::any_of(linie.begin(), linie.end(), LiniaZWyplata);
+  try {
+    const std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(zrodlo);
+    return std::any_of(linie.begin(), linie.end(), LiniaZWyplata);
+  } catch (const platform::RuntimeError&) {
+    return true;
+  }
 }
 
 // The kind as the notes name it, after "lista".

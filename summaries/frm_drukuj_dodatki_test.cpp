@@ -511,9 +511,9 @@ TEST_F(DrukDodatkowTest, ASumsFileOnAFullDiskIsToldByNameAndStaysAsItWas) {
 }
 
 // The window opened for ADM in March previews, prints and writes the sums of
-// ADM's March after another list has been chosen and the list date has moved
-// to April 2010: the other list's payments are not read and its files and
-// April's stay as they were.
+// ADM's March, its list's fingerprint beside them, after another list has been chosen and the list
+// date has moved to April 2010: the other list's payments are not read and its files and April's
+// stay as they were.
 TEST_F(DrukDodatkowTest, TheWindowKeepsTheListAndMonthItWasOpenedFor) {
   ZapiszDodatki({LiniaDodatkow("Kowalski")});
   testkit::ZapiszListeDodatkowa(
@@ -531,7 +531,8 @@ TEST_F(DrukDodatkowTest, TheWindowKeepsTheListAndMonthItWasOpenedFor) {
   const std::vector<std::string> w = Drukuj(frmDrukujDodatki->cmdDrukujDodatki);
 
   EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
-            (std::vector<std::string>{"ORVETA/sumy", "ORVETA/sumy/ADMSUM0903.dta"}));
+            (std::vector<std::string>{"ORVETA/sumy", "ORVETA/sumy/ADMSUM0903.dta",
+                                      "ORVETA/sumy/ADMSUM0903.dta.odc"}));
   EXPECT_NE(std::find(w.begin(), w.end(), kWierszDodatkow1), w.end());
   for (const std::vector<std::string>* linie : {&podglad, &w}) {
     for (const std::string& linia : *linie) {

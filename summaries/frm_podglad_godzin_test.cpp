@@ -523,8 +523,8 @@ TEST_F(ListaGodzinTest, TheWindowOpensWithTitlesAndFillsItsListOnceAtEachFocus) 
 }
 
 // The window opened for ADM in March previews and prints ADM's March and writes
-// ADM's sums of March after another list has been chosen and the list date has
-// moved to April 2010: the other list's hours are not read and its files and
+// ADM's sums of March, its list's fingerprint beside them, after another list has been chosen and
+// the list date has moved to April 2010: the other list's hours are not read and its files and
 // April's stay as they were.
 TEST_F(ListaGodzinTest, TheWindowKeepsTheListAndMonthItWasOpenedFor) {
   ZapiszGodziny({LiniaGodzin("Kowalski", 500.0)});
@@ -543,7 +543,8 @@ TEST_F(ListaGodzinTest, TheWindowKeepsTheListAndMonthItWasOpenedFor) {
   const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujListeG);
 
   EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
-            (std::vector<std::string>{"ORVETA/sumy", "ORVETA/sumy/GADM0903.dta"}));
+            (std::vector<std::string>{"ORVETA/sumy", "ORVETA/sumy/GADM0903.dta",
+                                      "ORVETA/sumy/GADM0903.dta.odc"}));
   EXPECT_EQ(Od(w, kWierszGodzin1, 1), std::vector<std::string>{kWierszGodzin1});
   EXPECT_EQ(frmPodgladGodzin->lstListaG.List(0), kWierszGodzin1);
   for (const std::string& linia : w)

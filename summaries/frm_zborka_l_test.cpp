@@ -339,10 +339,12 @@ RekordListyDodatkowej LiniaDodatkowa(double kwota) {
 }
 
 // BUD's hours list and ADM's additional payments have March lines that pay,
-// but neither list was printed (no sums file); ADM's hours list pays nothing.
-// Each section names the list it lacks under its total, the closing block
-// names both, and the window says so; the lists' totals, whole, say nothing.
-// With the sections not asked for, the summary is as it was and says nothing.
+// but neither list was printed (no sums file); ADM's hours list pays nothing;
+// BUD's additional payments, cut inside a line, cannot be read and may pay.
+// Each section names the lists it lacks under its total, the closing block
+// names them all, and the window says so; the lists' totals, whole, say
+// nothing. With the sections not asked for, the summary is as it was and says
+// nothing.
 TEST_F(ZbiorkaListTest, LineListsWithAmountsButNotPrintedAreNamedUnderTheirSections) {
   ZapiszSumy("ADM", SumyAdministracji());
   const auto sciezka = [](RodzajListyDodatkowej rodzaj, const std::string& skrot) {
@@ -354,6 +356,7 @@ TEST_F(ZbiorkaListTest, LineListsWithAmountsButNotPrintedAreNamedUnderTheirSecti
                                 {LiniaDodatkowa(0)});
   testkit::ZapiszListeDodatkowa(sciezka(RodzajListyDodatkowej::kDodatki, "ADM"),
                                 {LiniaDodatkowa(500)});
+  folder.WriteFile("ORVETA\\Dodatki\\BUDDod0903.dta", "\"Kowalski\",\"Jan\"\r\n");
   const std::vector<std::string> bezSekcji = Wydruk();
   ASSERT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_TRUE(std::none_of(bezSekcji.begin(), bezSekcji.end(), [](const std::string& l) {
@@ -365,8 +368,8 @@ TEST_F(ZbiorkaListTest, LineListsWithAmountsButNotPrintedAreNamedUnderTheirSecti
       " UWAGA: Sumy są niepełne: nie obejmują listy godzin BUD.",
       " Miesiąc 03 2009 tej listy jest policzony, ale lista godzin nie została wydrukowana."};
   const std::vector<std::string> dodatkow = {
-      " UWAGA: Sumy są niepełne: nie obejmują listy dodatków ADM.",
-      " Miesiąc 03 2009 tej listy jest policzony, ale lista dodatków nie została wydrukowana."};
+      " UWAGA: Sumy są niepełne: nie obejmują list dodatków ADM, BUD.",
+      " Miesiąc 03 2009 tych list jest policzony, ale listy dodatków nie zostały wydrukowane."};
 
   const std::vector<std::string> w = Wydruk(true);
   dialogi.Answer(answer::kOk);
@@ -397,9 +400,9 @@ TEST_F(ZbiorkaListTest, LineListsWithAmountsButNotPrintedAreNamedUnderTheirSecti
               "Sumy są niepełne: nie obejmują listy godzin BUD.\n"
               "Miesiąc 03 2009 tej listy jest policzony, ale lista godzin nie została "
               "wydrukowana.\n"
-              "Sumy są niepełne: nie obejmują listy dodatków ADM.\n"
-              "Miesiąc 03 2009 tej listy jest policzony, ale lista dodatków nie została "
-              "wydrukowana.\n"
+              "Sumy są niepełne: nie obejmują list dodatków ADM, BUD.\n"
+              "Miesiąc 03 2009 tych list jest policzony, ale listy dodatków nie zostały "
+              "wydrukowane.\n"
               "Wydrukuj te listy, a potem zbiorówkę ponownie.");
 }
 
