@@ -1,11 +1,10 @@
 // The Labour Fund, FGŚP and bridging pension of a person paid on two lists of
-// one contribution set: the set, its settlement file, the payroll list of
-// either, its preview, the hours, additional-payments and 13th-salary
-// printouts and the set summary decide them once on his whole month by one
-// rule, whatever his titles' insurance codes and the lists' groups, and agree
-// to the grosz; the bridging pension is charged on the card's pay alone, as the
-// payroll charges it. One table holds every kind of person against every
-// output.
+// one contribution set: the cards the card run stores, the set, its
+// settlement file, the payroll list of either, its preview, the hours, additional-payments and
+// 13th-salary printouts and the set summary decide them once on his whole month by one rule,
+// whatever his titles' insurance codes and the lists' groups, and agree to the grosz; the bridging
+// pension is charged on the card's pay alone, as the payroll charges it. One table holds every kind
+// of person against every output.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +111,7 @@ class FunduszPracyZestawuTest : public KeduTest {
     FrmZborkaL.Unload();
     frmRCP.Unload();
     frmDoZUS.Destroy();
+    frmlista.Unload();
     KeduTest::TearDown();
   }
 
@@ -409,6 +409,32 @@ TEST_F(FunduszPracyZestawuTest, ALineOnAListWithoutHisCardCountsInHisMonth) {
   }
 }
 
+// The card run of list A reads the month of its set: list B's card file cut
+// short inside a card cannot be read, so A's cards cannot be decided. The run
+// says so, naming its step, and writes neither list's file: A keeps its
+// previous card file and B its own bytes.
+TEST_F(FunduszPracyZestawuTest, TheCardRunWritesNothingWhenAListOfItsSetCannotBeRead) {
+  const RekordKarty karta = KartaMarca("NOWAK", "JAN", "80051512341", 2500);
+  testkit::ZapiszKarty(SciezkaPlikuKart("B", "2603"), {karta});
+  std::string kartyB = folder.ReadFile("ORVETA\\karta\\B2603.dta");
+  kartyB.resize(kartyB.size() - 40);
+  folder.WriteFile("ORVETA\\karta\\B2603.dta", kartyB);
+  folder.WriteFile("ORVETA\\karta\\A2603.dta", "poprzednia kartoteka\r\n");
+  const testy_2026::Zatrudniony2026 z =
+      testy_2026::Zatrudnij2026("NOWAK", "JAN", "80051512341", "", "  1  2", 5000, "01-02-2024", 1);
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+  ZapiszPlikOsob(SciezkaPlikuOsob("A"), kTymczasowyOsob, {z.osoba});
+  ZapiszPlikPlac(SciezkaPlikuPlac("A"), kTymczasowyPlac, {z.placa});
+
+  UtworzKartoteke("A");
+
+  ASSERT_FALSE(dialogi.Shown().empty());
+  EXPECT_EQ(dialogi.Shown().back().prompt, "Błąd nr.62 w linii 7");
+  EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\A2603.dta"), "poprzednia kartoteka\r\n");
+  EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\B2603.dta"), kartyB);
+}
+
 // A teacher (group "n") with the bridging-pension switch on: the payroll list
 // charges it on his card's 6 000: 1,50 % = 90,00. His additional payment of
 // 2 000 on the same list bears none, as the payroll charges it on a card's pay
@@ -499,8 +525,9 @@ std::vector<std::pair<RodzajOsoby, std::string>> PrzebiegiTabeli(
   return przebiegi;
 }
 
-// Every kind of person of the rule x every output: the set (his records'
-// bases), its settlement file, list A's and B's printouts and previews, the
+// Every kind of person of the rule x every output: the stored card (the card
+// run's Labour Fund and FGŚP bases, the lists computed in either order), the
+// set (his records' bases), its settlement file, list A's and B's printouts and previews, the
 // hours, additional-payments and 13th-salary printouts and the set summary
 // charge each the Labour Fund, FGŚP and bridging pension (1,50 %) of his
 // titles by the one rule of his month: an output deciding by itself fails its
