@@ -21,6 +21,7 @@
 #include "platform/text.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
+#include "records/plik_rekordow.h"
 #include "records/rekord_stawek.h"
 
 namespace trelvin {

@@ -13,6 +13,7 @@
 #include "printing/wydruk.h"
 #include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
+#include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"

@@ -66,6 +66,18 @@ std::vector<std::string> NaglowekWydruku(const std::string& margines) {
   return linie;
 }
 
+// The cells of a printed row between its bars, blanks trimmed.
+std::vector<std::string> KomorkiWiersza(const std::string& linia) {
+  std::vector<std::string> komorki;
+  for (std::size_t od = 0;;) {
+    const std::size_t kreska = linia.find('|', od);
+    komorki.push_back(platform::Trim(linia.substr(od, kreska - od)));
+    if (kreska == std::string::npos)
+      return komorki;
+    od = kreska + 1;
+  }
+}
+
 class WydrukKartotekiTest : public KartotekaTest {
  protected:
   void SetUp() override {
@@ -92,6 +104,18 @@ class WydrukKartotekiTest : public KartotekaTest {
     testkit::PrinterCapture wlasna;
     DrukujPoOk();
     return wlasna.Texts();
+  }
+  // Nowak's March at 3 000 with her contributions, health contribution and
+  // tax: 758,30 withheld from an employee.
+  static RekordKarty MarzecZeSkladkami() {
+    RekordKarty marzec = KartaNowak(3000);
+    marzec.SkladkaEmerytalna = 292.8;
+    marzec.SkladkaRentowa = 45;
+    marzec.SkladkaChorobowa = 73.5;
+    marzec.KasaChorych = 200;
+    marzec.PodatekNetto = 150;
+    marzec.SkladkaZDRI = -3;
+    return marzec;
   }
   // The printed lines with the title's trailing blanks cut: the title's line ends
   // in the smaller font, so the capture fills its end place with blanks.
@@ -143,13 +167,7 @@ TEST_F(WydrukKartotekiTest, AYearWithoutDataPrintsTitleHeadingAndFooterAndEndsTh
 }
 
 TEST_F(WydrukKartotekiTest, MonthsWithDataPrintTheirFiveRowsAndSeparator) {
-  RekordKarty marzec = KartaNowak(3000);
-  marzec.SkladkaEmerytalna = 292.8;
-  marzec.SkladkaRentowa = 45;
-  marzec.SkladkaChorobowa = 73.5;
-  marzec.KasaChorych = 200;
-  marzec.PodatekNetto = 150;
-  marzec.SkladkaZDRI = -3;
+  RekordKarty marzec = MarzecZeSkladkami();
   marzec.Potracenie3 = 25;
   marzec.Liczbadni1 = 5;
   marzec.KodPrzerwy1 = std::string("313");
@@ -213,6 +231,38 @@ TEST_F(WydrukKartotekiTest, MonthsWithDataPrintTheirFiveRowsAndSeparator) {
              "  150,00|       - |        - |    30,00|       - |",
              "  | .5   |Razem   |       - |      - |     - |       - |      -  |      - |      - |"
              "  758,30|       - |        - |     1,25|       - |"}));
+}
+
+// An owner (insurance code "051000") pays her own social and health
+// contributions herself: her month still prints them, but what it deducts is
+// what the payroll list withholds from her, the tax alone: "RazemPot" 150,00,
+// and 2 850,00 after deductions and net. An employee's month deducts them all:
+// 758,30, and 2 241,70.
+TEST_F(WydrukKartotekiTest, AnOwnersMonthDeductsOnlyWhatIsWithheldFromHerPay) {
+  const struct {
+    const char* kod;
+    const char* razemPotracen;
+    const char* poPotraceniach;
+  } przypadki[] = {{"051000", "150,00", "2850,00"}, {"011000", "758,30", "2241,70"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.kod);
+    RekordKarty marzec = MarzecZeSkladkami();
+    marzec.KodUbezpieczenia = p.kod;
+    ZapiszMiesiac(3, {marzec});
+    testkit::PrinterCapture wydruk;
+    DrukujPoOk();
+
+    const std::vector<std::string> linie = Linie(wydruk.Documents().at(0));
+    ASSERT_GT(linie.size(), 13u);
+    const std::vector<std::string> pierwszy = KomorkiWiersza(linie[9]);
+    const std::vector<std::string> piaty = KomorkiWiersza(linie[13]);
+    ASSERT_GT(pierwszy.size(), 12u);
+    ASSERT_GT(piaty.size(), 10u);
+    EXPECT_EQ(pierwszy[7], "292,80") << "her contributions still printed";
+    EXPECT_EQ(piaty[10], p.razemPotracen) << "RazemPot";
+    EXPECT_EQ(pierwszy[11], p.poPotraceniach) << "Po potrac";
+    EXPECT_EQ(pierwszy[12], p.poPotraceniach) << "Netto";
+  }
 }
 
 // 1 000 000,00 is one digit wider than its column of basic pay: printed whole,

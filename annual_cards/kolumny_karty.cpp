@@ -3,6 +3,7 @@
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "printing/wartosci_osoby.h"
 #include "records/rekord_stawek.h"
 
 namespace trelvin {
@@ -18,13 +19,6 @@ constexpr int kKolumnaBrutto = 19;
 constexpr int kKolumnaChorobowegoZUS = 18;
 constexpr int kKolumnaStawkiPodatku = 38;
 constexpr int kKolumnaStawkiZdrowotnej = 42;
-
-// D: every deduction of the month, contributions and tax included.
-double Potracenia(const RekordKarty& k) {
-  return k.KZPRata + k.ZFMRata + k.KZPSkladka + k.Potracenie1 + k.Potracenie2 + k.SkladkaZDRI +
-         k.KasaChorych + k.ZwiazekZawodowy + k.Solidarnosc + k.PZU + k.PotraceniaInne +
-         (k.SkladkaEmerytalna + k.SkladkaRentowa + k.SkladkaChorobowa) + k.PodatekNetto;
-}
 
 // P: the pay components, housing allowance and the employer's sick pay.
 double Placa(const RekordKarty& k) {
@@ -53,7 +47,7 @@ const std::vector<std::string>& NaglowkiKolumnKarty() {
 }
 
 WartosciWiersza WartosciMiesiaca(int miesiac, const RekordKarty& k) {
-  const double d = Potracenia(k);
+  const double d = RazemPotracenKarty(k);
   WartosciWiersza w;
   w[0] = miesiac;
   w[1] = k.Zasadnicza;

@@ -21,8 +21,9 @@ const std::vector<std::string>& NaglowkiKolumnKarty();
 // The cells of a month row: numbers, texts as read, or empty.
 using WartosciWiersza = std::array<platform::Variant, kKolumnyKarty>;
 
-// The month row of `miesiac` for the record, with the deductions D, the net pay
-// N and the two fund contributions at the year's rates of the shared state.
+// The month row of `miesiac` for the record, with the deductions D as the
+// payroll list counts them (RazemPotracenKarty), the net pay N and the two fund
+// contributions at the year's rates of the shared state.
 WartosciWiersza WartosciMiesiaca(int miesiac, const RekordKarty& karta);
 
 // The year's totals, month row by month row.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "annual_cards/frm_kartoteka_roczna.h"
 #include "annual_cards/kartoteka_fixture.h"
 
 namespace trelvin {
@@ -60,6 +61,37 @@ TEST_F(KolumnyKartyTest, NetPayTakesDeductionsFromPayAndSickPay) {
   Otworz();
   EXPECT_EQ(Siatka().TextMatrix(1, 37), "1234,56");
   EXPECT_EQ(Siatka().TextMatrix(1, 54), "3965,44");
+}
+
+// An owner (insurance code "051000") pays her own social and health
+// contributions herself: her row still shows them (25, 45), but her deductions
+// D are what the payroll list withholds from her, the KZP instalment and the
+// tax: 150,00, and her net pay 4 850,00. An employee's D holds them all.
+TEST_F(KolumnyKartyTest, AnOwnersDeductionsLeaveOutTheContributionsSheDoesNotHaveWithheld) {
+  const struct {
+    const char* kod;
+    const char* potracenia;
+    const char* netto;
+  } przypadki[] = {{"051000", "150", "4850"}, {"011000", "1245,5", "3754,5"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.kod);
+    RekordKarty k = KartaNowak(5000);
+    k.KodUbezpieczenia = p.kod;
+    k.SkladkaEmerytalna = 488;
+    k.SkladkaRentowa = 75;
+    k.SkladkaChorobowa = 122.5;
+    k.KasaChorych = 400;
+    k.SkladkaZDRI = 10;
+    k.PodatekNetto = 100;
+    k.KZPRata = 50;
+    ZapiszMiesiac(1, {k});
+    Otworz();
+    EXPECT_EQ(Siatka().TextMatrix(1, 25), "685,5");
+    EXPECT_EQ(Siatka().TextMatrix(1, 45), "410");
+    EXPECT_EQ(Siatka().TextMatrix(1, 37), p.potracenia);
+    EXPECT_EQ(Siatka().TextMatrix(1, 54), p.netto);
+    frmKartotekaRoczna.Unload();
+  }
 }
 
 TEST_F(KolumnyKartyTest, AnEmptyYearsTotals) {

@@ -23,8 +23,10 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "printing/wartosci_osoby.h"
 #include "printing/wydruk.h"
 #include "records/klucz_linii.h"
+#include "records/plik_rekordow.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 
@@ -103,11 +105,8 @@ void PoliczDniChorobowe(WartosciMiesiaca& w) {
 
 void PoliczZKarty(WartosciMiesiaca& w) {
   const RekordKarty& k = w.karta;
-  const double potracenia = k.KZPRata + k.ZFMRata + k.KZPSkladka + k.PotraceniaInne +
-                            k.ZwiazekZawodowy + k.Solidarnosc + k.PZU + k.Potracenie1 +
-                            k.Potracenie2 + k.SkladkaZDRI;
   w.SkladkiPracownika = k.SkladkaChorobowa + k.SkladkaRentowa + k.SkladkaEmerytalna;
-  w.RazemPotracenia = potracenia + k.PodatekNetto + k.KasaChorych + w.SkladkiPracownika;
+  w.RazemPotracenia = RazemPotracenKarty(k);
   w.PoPotraceniach = k.Brutto - w.RazemPotracenia;
   w.NettoMiesiaca = w.PoPotraceniach + LiczbaPola(k.ZasilekZUS) + LiczbaPola(k.ZWychowawczy) +
                     LiczbaPola(k.Rodzinny) + LiczbaPola(k.Pielegnacyjny);

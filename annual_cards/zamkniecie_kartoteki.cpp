@@ -23,6 +23,7 @@
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
 #include "records/klucz_linii.h"
+#include "records/plik_rekordow.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 #include "records/rekord_urlopow.h"

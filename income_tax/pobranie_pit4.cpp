@@ -18,6 +18,7 @@
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/klucz_linii.h"
+#include "records/plik_rekordow.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 #include "records/zestaw_listy.h"

@@ -1,7 +1,8 @@
 // The month's card file of the list a window loaded: the question, every
-// active employee of the list's person file
-// computed and written, the finished copy put in place of the old file, and
-// the closing message.
+// active employee of the list's person file computed, his funds' bases decided
+// by his month, the cards written, the finished copy put in place of the old
+// file, the month's cards of the set's other lists decided again, and the
+// closing message.
 #include "payroll/utworz_kartoteke.h"
 
 #include <optional>
@@ -14,6 +15,7 @@
 #include "common/nazwa_pliku.h"
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
+#include "payroll/fundusz_pracy_miesiaca.h"
 #include "payroll/karta_z_wynikow.h"
 #include "payroll/miesiac_zerowania.h"
 #include "payroll/placa_zapisana.h"
@@ -80,13 +82,12 @@ void PokazBrakDanychPlacowych(const PracownikOkna& pracownik) {
 }
 
 // Computes every active employee of the list's person file in its order, while
-// the run's WczytaneZbiory lives, and writes a card record for each one
-// computed. Returns the number of records written.
-int ZapiszKartyOsob(const PracownikOkna& lista, const StawkiRoku& stawki,
-                    const PlikPlacListy& plikPlac, platform::RecordReader& osoby,
-                    platform::RecordWriter& karta) {
+// the run's WczytaneZbiory lives: a card record for each one computed.
+std::vector<RekordKarty> WyliczKartyOsob(const PracownikOkna& lista, const StawkiRoku& stawki,
+                                         const PlikPlacListy& plikPlac,
+                                         platform::RecordReader& osoby) {
   WyliczonaWyplata wyliczona;
-  int zapisane = 0;
+  std::vector<RekordKarty> karty;
   while (!osoby.Eof()) {
     RekordOsoby osoba = CzytajRekordOsoby(osoby);
     const std::string klucz = KluczOsoby(osoba, RegulaKlucza::kPelna);
@@ -95,13 +96,47 @@ int ZapiszKartyOsob(const PracownikOkna& lista, const StawkiRoku& stawki,
     const PracownikOkna pracownik = OsobaListy(lista, osoba, klucz);
     if (WyliczWyplateOsoby(pracownik, stawki, wyliczona, osoba.NumerOsoby) &&
         wyliczona.wynik.policzony) {
-      ZapiszRekordKarty(karta, KartaZWynikow(wyliczona.dane, wyliczona.wynik, osoba, klucz));
-      ++zapisane;
+      karty.push_back(KartaZWynikow(wyliczona.dane, wyliczona.wynik, osoba, klucz));
     } else if (plikPlac.BrakRekordu(klucz)) {
       PokazBrakDanychPlacowych(pracownik);
     }
   }
-  return zapisane;
+  return karty;
+}
+
+// The calculation knows a card alone; the Labour Fund and FGŚP of a person
+// are his month's, over his titles on every list of the contribution set: the
+// cards of the run take the month's bases, the other lists' cards and lines
+// as they are with these cards in place of the list's old ones.
+void UstalFunduszeKart(const ListaOkna& lista, const std::string& okres,
+                       std::vector<RekordKarty>& karty) {
+  MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::WczytajListy(lista, okres);
+  for (const RekordKarty& karta : karty)
+    miesiac.DodajKarte(karta);
+  for (RekordKarty& karta : karty)
+    miesiac.UstalFunduszeKarty(karta);
+}
+
+// The cards of the same month on the other lists of the set, written before
+// this run changed the month of their persons, take the month's bases too:
+// each card file whose bases change is written again whole (ZapiszPlikRekordow),
+// so a failure, told as the run's failures are, leaves that file as it was.
+void UstalFunduszeInnychList(const ListaOkna& lista, const std::string& okres) {
+  const MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::Wczytaj(lista, okres);
+  for (const ListaOkna& inna : InneListyZestawu(lista)) {
+    const std::string sciezka = SciezkaPlikuKart(inna, okres);
+    std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
+    std::vector<RekordKarty> karty;
+    bool zmiana = false;
+    while (plik && !plik->Eof()) {
+      karty.push_back(CzytajRekordKarty(*plik));
+      zmiana = miesiac.UstalFunduszeKarty(karty.back()) || zmiana;
+    }
+    if (!plik || !zmiana)
+      continue;
+    plik->Close();
+    ZapiszPlikRekordow(sciezka, SciezkaObok(sciezka, kTymczasowyKart), &ZapiszRekordKarty, karty);
+  }
 }
 
 // The pay records hold one month only, the one they were last zeroed for: its
@@ -186,12 +221,19 @@ void UtworzKartoteke(const PracownikOkna& lista) {
       krok = 5;
       platform::RecordReader osoby(lista.sciezkaOsob);
       krok = 6;
-      zapisane = ZapiszKartyOsob(lista, *stawki, plikPlac, osoby, karta);
+      std::vector<RekordKarty> karty = WyliczKartyOsob(lista, *stawki, plikPlac, osoby);
+      krok = 7;
+      UstalFunduszeKart(lista, okres, karty);
+      for (const RekordKarty& rekord : karty)
+        ZapiszRekordKarty(karta, rekord);
+      zapisane = static_cast<int>(karty.size());
       krok = 9;
       return true;
     });
     LiczbaOsob = zapisane;
     ZapiszOdciskKarty(lista, okres);
+    krok = 10;
+    UstalFunduszeInnychList(lista, okres);
     platform::MsgBox("Wykonano kartotekę za " + okres, mb::kOkCancel + mb::kInformation,
                      "Kartoteka z listy plac " + lista.skrotListy);
   } catch (const platform::RuntimeError& blad) {

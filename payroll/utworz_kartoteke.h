@@ -10,7 +10,10 @@ namespace trelvin {
 // date it loaded (`lista`): asks and writes the card file
 // <SciezkaDanych>\<payer>\karta\<list><period of the list date>.dta from the
 // list's person and pay files, and beside it the fingerprint of the stored
-// year it was made from (ZapiszOdciskRoku). A month other than the one the pay
+// year it was made from (ZapiszOdciskRoku). Each card's Labour Fund and FGŚP
+// bases are those of the person's month over every list of the contribution
+// set (MiesiacFunduszuPracy), and the month's cards of the set's other lists
+// take them again with this list's new cards. A month other than the one the pay
 // file was last zeroed for is refused naming both months. The shared list,
 // date and chosen names are neither read nor changed; LiczbaOsob takes the
 // number of cards written.

@@ -506,7 +506,10 @@ TEST_F(UtworzKartotekeTest, AnOwnersRecordCarriesNoOtherEmployeesPay) {
   EXPECT_EQ(karty[1].PodatekNetto, 0);
   EXPECT_EQ(karty[1].ROR, 0);
   EXPECT_EQ(karty[1].Niedobor, 0);
-  EXPECT_EQ(karty[1].PodstawaFP, 0);
+  // The Labour Fund of her month by the one rule, as the contribution set
+  // declares it: an owner bears it on her contribution base.
+  EXPECT_EQ(karty[1].PodstawaFP, karty[1].PodstawaZUS);
+  EXPECT_EQ(karty[1].PodstawaFGSP, 0);
 }
 
 TEST_F(UtworzKartotekeTest, AFailurePartWayKeepsThePreviousFile) {

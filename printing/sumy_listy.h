@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/wartosci_stawek.h"
+#include "payroll/fundusz_pracy_miesiaca.h"
 #include "platform/print_surface.h"
-#include "printing/fundusz_pracy_miesiaca.h"
 #include "printing/wartosci_osoby.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_sum_listy.h"

@@ -13,17 +13,6 @@ namespace {
 
 constexpr const char* kKodNieplatny = "331";
 
-// Everything withheld from the pay. An owner pays her own social and health
-// contributions herself: her card records them, but none is withheld from her pay.
-double RazemPotracen(const RekordKarty& k) {
-  const bool wlasneSkladki = KodWlasciciela(k.KodUbezpieczenia);
-  const auto potracona = [wlasneSkladki](double skladka) { return wlasneSkladki ? 0.0 : skladka; };
-  return k.ZFMRata + k.KZPRata + k.KZPSkladka + k.PotraceniaInne + k.ZwiazekZawodowy +
-         k.Solidarnosc + k.PZU + k.Potracenie1 + k.Potracenie2 + potracona(k.SkladkaZDRI) +
-         k.PodatekNetto + potracona(k.KasaChorych) + potracona(k.SkladkaChorobowa) +
-         potracona(k.SkladkaRentowa) + potracona(k.SkladkaEmerytalna);
-}
-
 // The four sick periods counted by their code: "331" on one side, any other on
 // the other; a period without days counts on neither, but for the preview's
 // period 1, whose days always count.
@@ -77,9 +66,18 @@ void WyliczZasilkiZUS(const RekordKarty& k, WartosciOsoby& w) {
 
 }  // namespace
 
+double RazemPotracenKarty(const RekordKarty& k) {
+  const bool wlasneSkladki = KodWlasciciela(k.KodUbezpieczenia);
+  const auto potracona = [wlasneSkladki](double skladka) { return wlasneSkladki ? 0.0 : skladka; };
+  return k.ZFMRata + k.KZPRata + k.KZPSkladka + k.PotraceniaInne + k.ZwiazekZawodowy +
+         k.Solidarnosc + k.PZU + k.Potracenie1 + k.Potracenie2 + potracona(k.SkladkaZDRI) +
+         k.PodatekNetto + potracona(k.KasaChorych) + potracona(k.SkladkaChorobowa) +
+         potracona(k.SkladkaRentowa) + potracona(k.SkladkaEmerytalna);
+}
+
 WartosciOsoby WyliczWartosciOsoby(const RekordKarty& k, OdmianaListy odmiana) {
   WartosciOsoby w;
-  w.RazemPotracen = RazemPotracen(k);
+  w.RazemPotracen = RazemPotracenKarty(k);
   w.Brutto = ZaokraglijDoGroszy(k.Brutto);
   w.PoPotraceniach = w.Brutto - w.RazemPotracen;
   w.Zasilki = k.ZasilekZUS.Number() + k.Rodzinny.Number() + k.Pielegnacyjny.Number();

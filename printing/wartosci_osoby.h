@@ -37,6 +37,13 @@ struct WartosciOsoby {
   double ZasilkiDoWyplaty = 0;
 };
 
+// Everything withheld from the card's pay but Potracenie3, the tax and the
+// employee's contributions included. An owner (KodWlasciciela) pays her own
+// social and health contributions herself: her card records them, but none is
+// withheld from her pay. The payroll list's "Razem potrąceń" and the annual
+// card's deductions.
+double RazemPotracenKarty(const RekordKarty& karta);
+
 // The preview counts sick period 1 whatever its days (a day count read from the
 // card is never empty) and keeps the holiday pay unrounded.
 WartosciOsoby WyliczWartosciOsoby(const RekordKarty& karta, OdmianaListy odmiana);

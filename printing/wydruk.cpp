@@ -220,16 +220,6 @@ void ZakonczWydrukPoBledzie(platform::PrintSurface& wydruk, int numerBledu, int 
     PokazBladWLinii(numerBledu, krok);
 }
 
-std::optional<platform::RecordReader> OtworzJesliJest(const std::string& sciezka) {
-  try {
-    return std::optional<platform::RecordReader>(std::in_place, sciezka);
-  } catch (const platform::RuntimeError& e) {
-    if (BrakPliku(e.Number()))
-      return std::nullopt;
-    throw;
-  }
-}
-
 RekordKarty CzytajKarteMiesiaca(platform::RecordReader& karty) {
   RekordKarty karta = CzytajRekordKarty(karty);
   StawkaRentowaPracodawcy = karta.StawkaRentowaPracodawcy;

@@ -154,10 +154,6 @@ void ZakonczWydrukPoBledzie(platform::PrintSurface& wydruk, int numerBledu, int 
 // of the page, so that a pay slip is never cut in two.
 void NowaStronaGdyNieZmiesci(platform::PrintSurface& wydruk, int linie);
 
-// The file opened for reading, or nothing when it or its folder is missing; any
-// other failure is thrown.
-std::optional<platform::RecordReader> OtworzJesliJest(const std::string& sciezka);
-
 // The next record of a month's card file. The card carries the employer's
 // disability rate its month was computed with; the rate variable takes it, so
 // that after a card file is read it holds the rate of the file's last card, the

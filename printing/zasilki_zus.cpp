@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
+#include "records/plik_rekordow.h"
 
 namespace trelvin {
 namespace {

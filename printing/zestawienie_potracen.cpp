@@ -26,6 +26,7 @@
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
 #include "records/klucz_linii.h"
+#include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"

@@ -2,6 +2,11 @@
 // and the replacement of a file by its finished copy.
 #include "records/plik_rekordow.h"
 
+#include <optional>
+#include <utility>
+
+#include "common/bledy.h"
+#include "platform/error.h"
 #include "platform/files.h"
 
 namespace trelvin {
@@ -11,6 +16,16 @@ std::string SciezkaObok(const std::string& sciezka, const std::string& nazwa) {
   if (koniecFolderu == std::string::npos)
     return nazwa;
   return sciezka.substr(0, koniecFolderu + 1) + nazwa;
+}
+
+std::optional<platform::RecordReader> OtworzJesliJest(const std::string& sciezka) {
+  try {
+    return std::optional<platform::RecordReader>(std::in_place, sciezka);
+  } catch (const platform::RuntimeError& e) {
+    if (BrakPliku(e.Number()))
+      return std::nullopt;
+    throw;
+  }
 }
 
 void ZastapPlik(const std::string& sciezka, const std::string& sciezkaTymczasowa,

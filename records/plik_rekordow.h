@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ enum class Los {
 // The path of the file `nazwa` in the folder of the file `sciezka`
 // ("...\person\Lista.per" and "tymcz.dta" give "...\person\tymcz.dta").
 std::string SciezkaObok(const std::string& sciezka, const std::string& nazwa);
+
+// The file opened for reading, or nothing when it or its folder is missing; any
+// other failure is thrown.
+std::optional<platform::RecordReader> OtworzJesliJest(const std::string& sciezka);
 
 // Writes a new content of the file `sciezka` through a new temporary file whose
 // name is `sciezkaTymczasowa` with a unique ending (platform::RewriteWhole), so

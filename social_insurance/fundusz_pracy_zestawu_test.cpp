@@ -1,11 +1,10 @@
 // The Labour Fund, FGŚP and bridging pension of a person paid on two lists of
-// one contribution set: the set, its settlement file, the payroll list of
-// either, its preview, the hours, additional-payments and 13th-salary
-// printouts and the set summary decide them once on his whole month by one
-// rule, whatever his titles' insurance codes and the lists' groups, and agree
-// to the grosz; the bridging pension is charged on the card's pay alone, as the
-// payroll charges it. One table holds every kind of person against every
-// output.
+// one contribution set: the cards the card run stores, the set, its
+// settlement file, the payroll list of either, its preview, the hours, additional-payments and
+// 13th-salary printouts and the set summary decide them once on his whole month by one rule,
+// whatever his titles' insurance codes and the lists' groups, and agree to the grosz; the bridging
+// pension is charged on the card's pay alone, as the payroll charges it. One table holds every kind
+// of person against every output.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "additional_lists/lista_trzynastki.h"
@@ -22,6 +22,7 @@
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "printing/frm_podglad_wydruku.h"
@@ -110,6 +111,7 @@ class FunduszPracyZestawuTest : public KeduTest {
     FrmZborkaL.Unload();
     frmRCP.Unload();
     frmDoZUS.Destroy();
+    frmlista.Unload();
     KeduTest::TearDown();
   }
 
@@ -152,6 +154,16 @@ class FunduszPracyZestawuTest : public KeduTest {
     DataListy = kMarzec;
     MarginesWydruku = "   ";
     LiczbaOsob = LiczbaWierszy = osob;
+  }
+
+  // The month's card file of the list made in its payroll list window.
+  void UtworzKartoteke(const std::string& skrot) {
+    WybierzListe(skrot, 1);
+    frmlista.Unload();
+    frmlista.Show();
+    dialogi.Answer(platform::answer::kYes).Answer(platform::answer::kOk);
+    frmlista->cmdKartoteka.Click();
+    frmlista.Unload();
   }
 
   // The payroll list of the list printed through its question; its lines.
@@ -397,6 +409,32 @@ TEST_F(FunduszPracyZestawuTest, ALineOnAListWithoutHisCardCountsInHisMonth) {
   }
 }
 
+// The card run of list A reads the month of its set: list B's card file cut
+// short inside a card cannot be read, so A's cards cannot be decided. The run
+// says so, naming its step, and writes neither list's file: A keeps its
+// previous card file and B its own bytes.
+TEST_F(FunduszPracyZestawuTest, TheCardRunWritesNothingWhenAListOfItsSetCannotBeRead) {
+  const RekordKarty karta = KartaMarca("NOWAK", "JAN", "80051512341", 2500);
+  testkit::ZapiszKarty(SciezkaPlikuKart("B", "2603"), {karta});
+  std::string kartyB = folder.ReadFile("ORVETA\\karta\\B2603.dta");
+  kartyB.resize(kartyB.size() - 40);
+  folder.WriteFile("ORVETA\\karta\\B2603.dta", kartyB);
+  folder.WriteFile("ORVETA\\karta\\A2603.dta", "poprzednia kartoteka\r\n");
+  const testy_2026::Zatrudniony2026 z =
+      testy_2026::Zatrudnij2026("NOWAK", "JAN", "80051512341", "", "  1  2", 5000, "01-02-2024", 1);
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+  ZapiszPlikOsob(SciezkaPlikuOsob("A"), kTymczasowyOsob, {z.osoba});
+  ZapiszPlikPlac(SciezkaPlikuPlac("A"), kTymczasowyPlac, {z.placa});
+
+  UtworzKartoteke("A");
+
+  ASSERT_FALSE(dialogi.Shown().empty());
+  EXPECT_EQ(dialogi.Shown().back().prompt, "Błąd nr.62 w linii 7");
+  EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\A2603.dta"), "poprzednia kartoteka\r\n");
+  EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\B2603.dta"), kartyB);
+}
+
 // A teacher (group "n") with the bridging-pension switch on: the payroll list
 // charges it on his card's 6 000: 1,50 % = 90,00. His additional payment of
 // 2 000 on the same list bears none, as the payroll charges it on a card's pay
@@ -424,7 +462,9 @@ TEST_F(FunduszPracyZestawuTest, ATeachersBridgingPensionIsChargedOnHisCardsPayAl
 // cards, his hours and additional-payments lines on list A and his 13th
 // salaries dated in the month on either list, each title's part that bore
 // pension contributions, and whether his month bears the Labour Fund and the
-// FGŚP by the one rule.
+// FGŚP by the one rule. His cards are either written as they stand or, for a
+// row whose cards the card run makes (`kartoteka`), computed by the run of
+// each list from his pay record at the cards' base pay, in either order.
 struct RodzajOsoby {
   const char* opis;
   std::vector<RekordKarty> kartyA, kartyB;
@@ -434,6 +474,7 @@ struct RodzajOsoby {
   // payment, 13th salary on A, 13th salary on B.
   std::array<double, 6> podstawy;
   bool fp, fgsp;
+  bool kartoteka = false;
 };
 
 // A card of March 2026 of the contribution base `podstawa` after the year's
@@ -468,8 +509,25 @@ std::string KwotaPliku(double kwota) {
   return std::string(10 - grosze.size(), '0') + grosze;
 }
 
-// Every kind of person of the rule x every output: the set (his records'
-// bases), its settlement file, list A's and B's printouts and previews, the
+// Each row once with its cards as written, or, for a row whose cards the card
+// run makes, twice: the run of list A then B's, and B's then A's.
+std::vector<std::pair<RodzajOsoby, std::string>> PrzebiegiTabeli(
+    const std::vector<RodzajOsoby>& osoby) {
+  std::vector<std::pair<RodzajOsoby, std::string>> przebiegi;
+  for (const RodzajOsoby& o : osoby) {
+    if (!o.kartoteka) {
+      przebiegi.emplace_back(o, "");
+      continue;
+    }
+    przebiegi.emplace_back(o, "AB");
+    przebiegi.emplace_back(o, "BA");
+  }
+  return przebiegi;
+}
+
+// Every kind of person of the rule x every output: the stored card (the card
+// run's Labour Fund and FGŚP bases, the lists computed in either order), the
+// set (his records' bases), its settlement file, list A's and B's printouts and previews, the
 // hours, additional-payments and 13th-salary printouts and the set summary
 // charge each the Labour Fund, FGŚP and bridging pension (1,50 %) of his
 // titles by the one rule of his month: an output deciding by itself fails its
@@ -496,7 +554,7 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
   RekordKarty umowa = KartaOsoby("JAN", "80051512341", 5000);
   umowa.Grupa = "u";
 
-  const RodzajOsoby osoby[] = {
+  const std::vector<RodzajOsoby> osoby = {
       {"not insured for pension and disability",
        {nieubezpieczony},
        {},
@@ -563,6 +621,31 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
        true,
        {2500, 0, 0, 0, 3000, 0},
        true,
+       true,
+       true},
+      {"a half-timer lifted over the minimum by his card on the other list",
+       {polEtatu},
+       {polEtatu},
+       {},
+       {},
+       {},
+       {},
+       true,
+       {2500, 2500, 0, 0, 0, 0},
+       true,
+       true,
+       true},
+      {"a half-timer lifted over the minimum by hours",
+       {polEtatu},
+       {},
+       {LiniaOsoby(polEtatu, 3000)},
+       {},
+       {},
+       {},
+       true,
+       {2500, 0, 3000, 0, 0, 0},
+       true,
+       true,
        true},
       {"on a contract list with a 13th salary",
        {},
@@ -579,8 +662,8 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
   const auto plikLinii = [](RodzajListyDodatkowej rodzaj, const std::string& skrot) {
     return SciezkaListyDodatkowej(rodzaj, skrot, "2603");
   };
-  for (const RodzajOsoby& o : osoby) {
-    SCOPED_TRACE(o.opis);
+  for (const auto& [o, kolejnosc] : PrzebiegiTabeli(osoby)) {
+    SCOPED_TRACE(std::string(o.opis) + (kolejnosc.empty() ? "" : ", the card run of " + kolejnosc));
     const RekordKarty& karta = o.kartyA.empty() ? o.kartyB.front() : o.kartyA.front();
     testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), o.kartyA);
     testkit::ZapiszKarty(SciezkaPlikuKart("B", "2603"), o.kartyB);
@@ -590,17 +673,21 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
                                   o.trzynastkiA);
     testkit::ZapiszListeDodatkowa(plikLinii(RodzajListyDodatkowej::kTrzynastki, "B"),
                                   o.trzynastkiB);
-    RekordOsoby osoba = testkit::Osoba(karta.Nazwisko, karta.Imie, karta.Pesel.Text(), 1);
-    osoba.DataUrodzenia = karta.DataUrodzenia;
-    osoba.FGSP = karta.FGSP;
-    osoba.KodUbezpieczenia = karta.KodUbezpieczenia;
-    RekordPlacy placa = testkit::Placa(karta.Nazwisko, karta.Imie, karta.Pesel.Text(), 1);
-    placa.Emerytalna = placa.Rentowa = o.ubezpieczony ? 1 : 0;
-    for (const char* skrot : {"A", "B"}) {
+    // Every card of the table is a half-timer's (KartaMarca): the base pay of
+    // his full time is twice his card's base.
+    testy_2026::Zatrudniony2026 z = testy_2026::Zatrudnij2026(
+        karta.Nazwisko, karta.Imie, karta.Pesel.Text(), karta.DataUrodzenia, karta.Etat,
+        2 * karta.PodstawaZUS, "01-02-2024", 1);
+    z.osoba.FGSP = karta.FGSP;
+    z.osoba.KodUbezpieczenia = karta.KodUbezpieczenia;
+    z.placa.Emerytalna = z.placa.Rentowa = o.ubezpieczony ? 1 : 0;
+    for (const auto& [skrot, karty] : {std::pair{"A", o.kartyA}, std::pair{"B", o.kartyB}}) {
       std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
       std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
-      ZapiszPlikOsob(SciezkaPlikuOsob(skrot), kTymczasowyOsob, {osoba});
-      ZapiszPlikPlac(SciezkaPlikuPlac(skrot), kTymczasowyPlac, {placa});
+      // The card run computes him only on a list where he has a card.
+      z.osoba.StatusAktywnosci = !o.kartoteka || !karty.empty() ? 1 : 0;
+      ZapiszPlikOsob(SciezkaPlikuOsob(skrot), kTymczasowyOsob, {z.osoba});
+      ZapiszPlikPlac(SciezkaPlikuPlac(skrot), kTymczasowyPlac, {z.placa});
     }
 
     // Each title's funds as the rule charges them, and the month's.
@@ -612,6 +699,24 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
     double miesiac = 0;
     for (double podstawa : o.podstawy)
       miesiac += podstawa;
+
+    // The stored card: each list's card run in its turn, the second list's
+    // changing the month of the card the first one stored.
+    if (!kolejnosc.empty()) {
+      for (const char* skrot : {"A", "B"})
+        std::filesystem::remove(folder.Path() / "ORVETA" / "karta" /
+                                (skrot + std::string("2603.dta")));
+      for (const char skrot : kolejnosc)
+        UtworzKartoteke(std::string(1, skrot));
+      for (const auto& [skrot, podstawa] : {std::pair{"A", kartaA}, std::pair{"B", kartaB}}) {
+        for (const RekordKarty& zapisana : CzytajKarty(SciezkaPlikuKart(skrot, "2603"))) {
+          SCOPED_TRACE(std::string("the stored card of list ") + skrot);
+          EXPECT_DOUBLE_EQ(zapisana.PodstawaZUS, podstawa);
+          EXPECT_DOUBLE_EQ(zapisana.PodstawaFP, o.fp ? podstawa : 0);
+          EXPECT_DOUBLE_EQ(zapisana.PodstawaFGSP, o.fgsp ? podstawa : 0);
+        }
+      }
+    }
 
     double fpZbioru = 0, fgspZbioru = 0;
     for (const RekordRCP& r : ZbudujZestaw(true)) {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "printing/fundusz_pracy_miesiaca.h"
+#include "payroll/fundusz_pracy_miesiaca.h"
 
 namespace trelvin {
 

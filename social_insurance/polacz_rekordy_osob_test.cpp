@@ -10,7 +10,7 @@
 
 #include "common/global_state.h"
 #include "common/miesiac_okna.h"
-#include "printing/fundusz_pracy_miesiaca.h"
+#include "payroll/fundusz_pracy_miesiaca.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_stawek.h"
 #include "social_insurance/zus_fixture.h"

@@ -13,8 +13,8 @@
 #include "additional_lists/skladki_zakladu_listy.h"
 #include "common/lista_okna.h"
 #include "common/wartosci_stawek.h"
+#include "payroll/fundusz_pracy_miesiaca.h"
 #include "payroll/skladki_i_podatek.h"
-#include "printing/fundusz_pracy_miesiaca.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_sum_dodatkow.h"
 

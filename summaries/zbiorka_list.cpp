@@ -21,6 +21,7 @@
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
+#include "records/plik_rekordow.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_sum_dodatkow.h"
 #include "records/rekord_sum_godzin.h"

@@ -6,12 +6,14 @@
 // age and his days of sick leave and benefits; the minimum pay and the yearly
 // ceiling of the month's year, whatever list date is in force. The contribution
 // set, the payroll list, its preview, the hours, additional-payments and
-// 13th-salary printouts and so the summaries take the rule through it.
+// 13th-salary printouts and so the summaries take the rule through it, and
+// the card run stores it on the cards.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/lista_okna.h"
 #include "common/miesiac_okna.h"
@@ -21,6 +23,13 @@
 #include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
+
+// The other lists of the payer whose cards and lines make one month with
+// those of `lista`: the lists of the contribution set (the registry's set
+// symbol, its field 9) when `lista` is one of them, each once, in the
+// registry's order. None when `lista` is outside that set or the payer has no
+// registry.
+std::vector<ListaOkna> InneListyZestawu(const ListaOkna& lista);
 
 class MiesiacFunduszuPracy {
  public:
@@ -56,6 +65,12 @@ class MiesiacFunduszuPracy {
   // the month (item 130), the bridging pension by its switch (item 157).
   // While nothing is known, the bases the card holds.
   PodstawyFunduszy PodstawyKarty(const RekordKarty& karta) const;
+
+  // Puts into the card's Labour Fund and FGŚP bases (PodstawaFP,
+  // PodstawaFGSP) those of PodstawyKarty; true when either changed. The
+  // bridging pension has no base of its own on a card: it is read from the
+  // card's switch and base.
+  bool UstalFunduszeKarty(RekordKarty& karta) const;
 
  private:
   struct Osoba {

@@ -1,7 +1,7 @@
 // A person's whole month gathered from the card files, the additional lists
 // and the person and pay files of the lists of the contribution set, for the
 // one rule of the funds that the set and the printouts take.
-#include "printing/fundusz_pracy_miesiaca.h"
+#include "payroll/fundusz_pracy_miesiaca.h"
 
 #include <algorithm>
 #include <array>
@@ -19,8 +19,8 @@
 #include "payroll/skladki_i_podatek.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "printing/wydruk.h"
 #include "records/klucz_linii.h"
+#include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -85,10 +85,8 @@ std::vector<ListaOkna> ListyZestawuRejestru(const std::vector<RekordListy>& reje
   return listy;
 }
 
-// The other lists of the payer whose cards and lines make one month with
-// those of `lista`: the lists of the contribution set (the registry's set
-// symbol, its field 9) when `lista` is one of them. None when `lista` is
-// outside that set or the payer has no registry.
+}  // namespace
+
 std::vector<ListaOkna> InneListyZestawu(const ListaOkna& lista) {
   const std::vector<RekordListy> rejestr = RejestrPlatnika(lista.skrotPlatnika);
   const auto wlasna = std::find_if(rejestr.begin(), rejestr.end(), [&](const RekordListy& r) {
@@ -100,8 +98,6 @@ std::vector<ListaOkna> InneListyZestawu(const ListaOkna& lista) {
   std::erase_if(inne, [&](const ListaOkna& l) { return l.skrotListy == lista.skrotListy; });
   return inne;
 }
-
-}  // namespace
 
 MiesiacFunduszuPracy MiesiacFunduszuPracy::Wczytaj(const ListaOkna& lista,
                                                    const std::string& okres) {
@@ -154,20 +150,26 @@ void MiesiacFunduszuPracy::DodajKartyListy(const ListaOkna& lista, const std::st
 
 void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::string& okres,
                                            Trzynastki trzynastki) {
+  const std::vector<RekordListyDodatkowej> godziny =
+      LinieJesliSa(RodzajListyDodatkowej::kGodziny, lista, okres);
+  const std::vector<RekordListyDodatkowej> dodatki =
+      LinieJesliSa(RodzajListyDodatkowej::kDodatki, lista, okres);
+  const std::vector<RekordListyDodatkowej> trzynastkiListy =
+      LinieJesliSa(RodzajListyDodatkowej::kTrzynastki, lista, okres);
+  // The person and pay files are read only for lines to find their persons in.
+  if (godziny.empty() && dodatki.empty() && trzynastkiListy.empty())
+    return;
   const PodatnicyListy podatnicy(SciezkaPlikuOsob(lista), SciezkaPlikuPlac(lista));
   const std::string dataOkresu =
       "01-" + platform::Mid(okres, 3, 2) + "-20" + platform::Left(okres, 2);
-  for (const RekordListyDodatkowej& linia :
-       LinieJesliSa(RodzajListyDodatkowej::kGodziny, lista, okres))
+  for (const RekordListyDodatkowej& linia : godziny)
     DodajLinie(linia, LiczbaPola(linia.Brutto), podatnicy, dataOkresu);
-  for (const RekordListyDodatkowej& linia :
-       LinieJesliSa(RodzajListyDodatkowej::kDodatki, lista, okres))
+  for (const RekordListyDodatkowej& linia : dodatki)
     DodajLinie(linia, PodstawySkladekDodatkow(kwotaGRE_, linia, kWszystkieRodzaje).podstawa,
                podatnicy, dataOkresu);
   // A 13th salary outside the month still names its person, whose line a
   // printout may charge.
-  for (const RekordListyDodatkowej& linia :
-       LinieJesliSa(RodzajListyDodatkowej::kTrzynastki, lista, okres)) {
+  for (const RekordListyDodatkowej& linia : trzynastkiListy) {
     const bool wMiesiacu =
         trzynastki == Trzynastki::kWszystkie ||
         (trzynastki == Trzynastki::kZMiesiaca && TrzynastkaWMiesiacu(linia, dataOkresu));
@@ -215,6 +217,14 @@ PodstawyFunduszy MiesiacFunduszuPracy::PodstawyKarty(const RekordKarty& karta) c
       PodstawaPodPulapem(kwotaGRE_, PlacaRokuKarty(karta).value_or(0), karta.PodstawaZUS)
           .value_or(karta.PodstawaZUS);
   return PodstawyFunduszyTytulu(Naleznosc(KluczLiniiKarty(karta)), podstawaEmerytalna, pomostowa);
+}
+
+bool MiesiacFunduszuPracy::UstalFunduszeKarty(RekordKarty& karta) const {
+  const PodstawyFunduszy podstawy = PodstawyKarty(karta);
+  const bool zmiana = karta.PodstawaFP != podstawy.fp || karta.PodstawaFGSP != podstawy.fgsp;
+  karta.PodstawaFP = podstawy.fp;
+  karta.PodstawaFGSP = podstawy.fgsp;
+  return zmiana;
 }
 
 }  // namespace trelvin

@@ -3,7 +3,7 @@
 // reduced for the card's days of sick leave and benefits, as the payroll's own
 // test is, and his cards and lines on the other lists of the contribution set
 // count with those of the printed list.
-#include "printing/fundusz_pracy_miesiaca.h"
+#include "payroll/fundusz_pracy_miesiaca.h"
 
 #include <gtest/gtest.h>
 
