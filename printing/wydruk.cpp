@@ -230,12 +230,6 @@ std::optional<platform::RecordReader> OtworzJesliJest(const std::string& sciezka
   }
 }
 
-RekordKarty CzytajKarteMiesiaca(platform::RecordReader& karty) {
-  RekordKarty karta = CzytajRekordKarty(karty);
-  StawkaRentowaPracodawcy = karta.StawkaRentowaPracodawcy;
-  return karta;
-}
-
 void NowaStronaGdyNieZmiesci(platform::PrintSurface& wydruk, int linie) {
   if (wydruk.CurrentY() > 0 &&
       wydruk.CurrentY() + linie * wydruk.TextHeight() > wydruk.PageHeight())

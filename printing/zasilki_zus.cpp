@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
+#include "records/rekord_karty.h"
 
 namespace trelvin {
 namespace {
@@ -205,7 +206,7 @@ std::vector<std::string> TabelaZasilkow(platform::RecordReader& karty, OdmianaLi
   tabela.tytuly = TytulyKolumnZasilkow(odmiana);
   SumyZasilkow sumy;
   for (int numer = 1; !karty.Eof(); ++numer) {
-    const RekordKarty karta = CzytajKarteMiesiaca(karty);
+    const RekordKarty karta = CzytajRekordKarty(karty);
     if (!MaZasilki(karta))
       continue;
     const WpisZasilkow wpis = WpisZKarty(karta, stawki);
