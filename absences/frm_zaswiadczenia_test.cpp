@@ -219,7 +219,7 @@ class ZdrowotnaRokuTest : public PobranieTest {
       DopiszRekordStawek(sciezka, r);
     }
     DataListy = "15-03-" + rok;
-    PostawStawkiRokuWMocy(sciezka, rok);
+    PostawAdministratoraRoku(sciezka, rok);
   }
   static RekordListyDodatkowej Dodatek(double kwota, double stawkaPodatku) {
     RekordListyDodatkowej l = Linia(kPeselAnny);

@@ -187,7 +187,7 @@ TEST_F(NieobecnosciWlasnejListyTest, TheAverageBaseNetsAtTheRatesOfTheWindowsYea
   PokazChorobowe();
   Chorobowe().cmdWylicz.Click();
   ZmienDateListy("30-04-2010");
-  PostawStawkiRokuWMocy(SciezkaPlikuStawek(), "2010");
+  PostawAdministratoraRoku(SciezkaPlikuStawek(), "2010");
 
   frmSrednia->cmdWylicz.Click();
 

@@ -34,7 +34,7 @@ double PodstawaZKarty(const std::string& sciezka, const std::string& klucz) {
   if (!plik)
     return 0;
   while (!plik->Eof()) {
-    const RekordKarty karta = CzytajKarteMiesiaca(*plik);
+    const RekordKarty karta = CzytajRekordKarty(*plik);
     if (KluczLiniiOsoby(KluczKarty(karta), klucz))
       return karta.PodstawaZUS;
   }

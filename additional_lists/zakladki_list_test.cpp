@@ -175,7 +175,7 @@ TEST_F(ZakladkiListTest, APageComputesAtTheRatesOfItsListsYear) {
   r2010.StZDI = 7;
   const auto przyjmij2010 = [] {
     DataListy = "31-03-2010";
-    PostawStawkiRokuWMocy(SciezkaPlikuStawek(), "2010");
+    PostawAdministratoraRoku(SciezkaPlikuStawek(), "2010");
   };
   const auto wylicz = [this](const std::function<void()>& zmiana) {
     ZapiszLinie(RodzajListyDodatkowej::kGodziny,

@@ -80,11 +80,10 @@ void FrmEdycjaKartoteki::Przelicz() {
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres));
   if (!stawki)
     return;
-  DaneWyliczenia dane;
-  dane.stawki = stawki->rekord;
   const bool wczytana = OkresWczytany.has_value();
   const RekordKarty& karta = kartaWczytana_;
-  dane.stawkaWypadkowaPlatnika = BezResztyBinarnej(karta.StawkaWypadkowa * 100);
+  DaneWyliczenia dane;
+  dane.stawki = StawkiZRekordu(stawki->rekord, BezResztyBinarnej(karta.StawkaWypadkowa * 100));
   dane.placa = PlacaKarty(karta, wczytana);
   dane.placa.KwotaUlgi = LiczbaZPola(txtUlga);
   dane.osoba = OsobaKarty(karta);

@@ -19,6 +19,7 @@
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/klucz_linii.h"
+#include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/stawki_roku.h"
 
@@ -38,7 +39,7 @@ struct SumyListy {
 std::optional<RekordKarty> ZnajdzKarte(const std::string& sciezka, const std::string& klucz) {
   platform::RecordReader plik(sciezka);
   while (!plik.Eof()) {
-    RekordKarty karta = CzytajKarteMiesiaca(plik);
+    RekordKarty karta = CzytajRekordKarty(plik);
     if (KluczKarty(karta) == klucz)
       return karta;
   }

@@ -3,6 +3,7 @@
 // each missing file, and the year's totals marked in yellow; and those totals
 // read again.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "annual_cards/frm_kartoteka_roczna.h"
@@ -16,6 +17,7 @@
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/rekord_karty.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -43,10 +45,11 @@ std::string SciezkaMiesiacaRoku(const OsobaKartoteki& osoba, int miesiac) {
 }
 
 // Reads the employee's records in the month's file of his year: each one's
-// grid values go to `wiersz` and into the sums; every record read reloads the
-// employer's disability rate. False when the file (or the whole card folder) is
-// missing. A failure while reading is shown and leaves the rest of the month.
-bool CzytajMiesiac(const OsobaKartoteki& osoba, int miesiac, SumyRoku& sumy,
+// grid values, the funds at the year's rates `stawki`, go to `wiersz` and into
+// the sums. False when the file (or the whole card folder) is missing. A
+// failure while reading is shown and leaves the rest of the month.
+bool CzytajMiesiac(const OsobaKartoteki& osoba, int miesiac,
+                   const std::optional<StawkiRoku>& stawki, SumyRoku& sumy,
                    const std::function<void(const WartosciWiersza&)>& wiersz) {
   int krok = kKrokOdczytu;
   bool otwarty = false;
@@ -55,11 +58,11 @@ bool CzytajMiesiac(const OsobaKartoteki& osoba, int miesiac, SumyRoku& sumy,
     otwarty = true;
     while (!plik.Eof()) {
       krok = kKrokOdczytu;
-      RekordKarty karta = CzytajKarteMiesiaca(plik);
+      RekordKarty karta = CzytajRekordKarty(plik);
       if (KluczKarty(karta) != osoba.klucz)
         continue;
       krok = kKrokWiersza;
-      const WartosciWiersza wartosci = WartosciMiesiaca(miesiac, karta);
+      const WartosciWiersza wartosci = WartosciMiesiaca(miesiac, karta, stawki);
       wiersz(wartosci);
       krok = kKrokSum;
       sumy.Dodaj(wartosci, karta);
@@ -87,11 +90,12 @@ void FrmKartotekaRoczna::WczytajRok() {
     StylNaglowka(MSFlexGrid1, kKolumnyKarty - 1);
     lbRok.SetCaption(osoba_.rok);
     SumyRoku sumy;
+    const std::optional<StawkiRoku> stawki = StawkiRokuJesliSa(osoba_.Rok());
     const auto dodajWiersz = [this](const WartosciWiersza& wartosci) {
       MSFlexGrid1.AddItem(TekstWiersza(wartosci));
     };
     for (int miesiac = 1; miesiac <= 12; ++miesiac) {
-      if (!CzytajMiesiac(osoba_, miesiac, sumy, dodajWiersz))
+      if (!CzytajMiesiac(osoba_, miesiac, stawki, sumy, dodajWiersz))
         MSFlexGrid1.AddItem(std::to_string(miesiac) + "\tBrak\tkartoteki");
     }
     krok = kKrokRazem;
@@ -108,8 +112,9 @@ void FrmKartotekaRoczna::WczytajRok() {
 // other rows as they are.
 void FrmKartotekaRoczna::OdswiezRazem() {
   SumyRoku sumy;
+  const std::optional<StawkiRoku> stawki = StawkiRokuJesliSa(osoba_.Rok());
   for (int miesiac = 1; miesiac <= 12; ++miesiac)
-    CzytajMiesiac(osoba_, miesiac, sumy, [](const WartosciWiersza&) {});
+    CzytajMiesiac(osoba_, miesiac, stawki, sumy, [](const WartosciWiersza&) {});
   const WartosciWiersza razem = sumy.Wiersz();
   const int wiersz = MSFlexGrid1.Rows() - 1;
   for (int kolumna = 0; kolumna < static_cast<int>(razem.size()); ++kolumna)

@@ -46,7 +46,8 @@ const std::vector<std::string>& NaglowkiKolumnKarty() {
   return naglowki;
 }
 
-WartosciWiersza WartosciMiesiaca(int miesiac, const RekordKarty& k) {
+WartosciWiersza WartosciMiesiaca(int miesiac, const RekordKarty& k,
+                                 const std::optional<StawkiRoku>& stawki) {
   const double d = RazemPotracenKarty(k);
   WartosciWiersza w;
   w[0] = miesiac;
@@ -108,8 +109,10 @@ WartosciWiersza WartosciMiesiaca(int miesiac, const RekordKarty& k) {
   w[61] = k.SkladkaWypadkowa;
   w[63] = k.SklRentZP;
   w[64] = k.PodstawaFP;
-  w[65] = ZaokraglijDoGroszyWGore(k.PodstawaFP * StawkaFP);
-  w[66] = ZaokraglijDoGroszyWGore(k.PodstawaFGSP * StawkaFGSP);
+  if (stawki) {
+    w[65] = ZaokraglijDoGroszyWGore(k.PodstawaFP * stawki->StawkaFP);
+    w[66] = ZaokraglijDoGroszyWGore(k.PodstawaFGSP * stawki->StawkaFGSP);
+  }
   return w;
 }
 

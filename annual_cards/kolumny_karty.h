@@ -10,6 +10,7 @@
 
 #include "platform/variant.h"
 #include "records/rekord_karty.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 
@@ -23,8 +24,10 @@ using WartosciWiersza = std::array<platform::Variant, kKolumnyKarty>;
 
 // The month row of `miesiac` for the record, with the deductions D as the
 // payroll list counts them (RazemPotracenKarty), the net pay N and the two fund
-// contributions at the year's rates of the shared state.
-WartosciWiersza WartosciMiesiaca(int miesiac, const RekordKarty& karta);
+// contributions at the card year's rates `stawki`; without them (a year the
+// rates file holds no record of) those two cells stay empty.
+WartosciWiersza WartosciMiesiaca(int miesiac, const RekordKarty& karta,
+                                 const std::optional<StawkiRoku>& stawki);
 
 // The year's totals, month row by month row.
 class SumyRoku {

@@ -27,6 +27,7 @@
 #include "printing/wydruk.h"
 #include "records/klucz_linii.h"
 #include "records/plik_rekordow.h"
+#include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 
@@ -75,7 +76,7 @@ std::optional<RekordKarty> PierwszaKartaOsoby(const std::string& sciezka,
   if (!plik)
     return std::nullopt;
   while (!plik->Eof()) {
-    RekordKarty karta = CzytajKarteMiesiaca(*plik);
+    RekordKarty karta = CzytajRekordKarty(*plik);
     if (KluczKarty(karta) == klucz)
       return karta;
   }

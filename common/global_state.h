@@ -111,9 +111,7 @@ struct StanWydruku {
 };
 
 // E. Rates of the list year, from its rates record.
-struct StanStawek : WartosciStawek {
-  double KasaChorych = 0;  // health contribution of the base pay, for the costs default
-};
+struct StanStawek : WartosciStawek {};
 
 // The whole shared state in one object, so that one assignment starts it anew.
 struct StanProgramu {
@@ -241,6 +239,5 @@ inline double& StawkaFGSP = stan.stawki.StawkaFGSP;
 inline double& StawkaZDI = stan.stawki.StawkaZDI;
 inline double& StawkaFEP = stan.stawki.StawkaFEP;
 inline double& StawkaZdrowotnaNieodliczana = stan.stawki.StawkaZdrowotnaNieodliczana;
-inline double& KasaChorych = stan.stawki.KasaChorych;
 
 }  // namespace trelvin

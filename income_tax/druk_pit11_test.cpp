@@ -392,7 +392,7 @@ TEST_F(DrukPit11Test, Pit40PrintedAfterTheListDateMovedTakesTheScaleOfItsFormsYe
   };
   const std::vector<std::vector<std::string>> przed = drukuj();
   testkit::ZmienDateListy("15-01-2010");
-  PostawStawkiRokuWMocy(SciezkaPlikuStawek(), "2010");
+  PostawAdministratoraRoku(SciezkaPlikuStawek(), "2010");
 
   const std::vector<std::vector<std::string>> po = drukuj();
   ASSERT_EQ(po.size(), 3u);

@@ -448,7 +448,6 @@ TEST_F(FrmPlacaTest, CostsDefaultByTheEmployeesOwnGroupAndCommuting) {
   frmPlaca->Show();
   frmPlaca->txtKosztyUzyskania.Click();
   EXPECT_EQ(frmPlaca->txtKosztyUzyskania.Text(), "546");  // (3000 - 270) * 20 / 100
-  EXPECT_DOUBLE_EQ(KasaChorych, 270);
   frmPlaca->txtKosztyUzyskania.SetFocus();
   frmPlaca->txtKosztyUzyskania.PressKey(13);
   EXPECT_EQ(frmPlaca->ActiveControl(), &frmPlaca->txtKwotaUlgi);

@@ -271,9 +271,9 @@ double FrmPlaca::WartoscPola(const platform::TextBox& pole) const {
 // costs, increased for a commuter.
 void FrmPlaca::txtKosztyUzyskania_MouseDown() {
   if (platform::LCase(rekordPracownika_.Grupa) == "u") {
-    KasaChorych = rekordPracownika_.Zasadnicza * stawkiRoku_.StawkaKasyChorych;
+    const double zdrowotna = rekordPracownika_.Zasadnicza * stawkiRoku_.StawkaKasyChorych;
     txtKosztyUzyskania.SetText(
-        platform::CStr(Grosze((rekordPracownika_.Zasadnicza - KasaChorych) * 20 / 100)));
+        platform::CStr(Grosze((rekordPracownika_.Zasadnicza - zdrowotna) * 20 / 100)));
     return;
   }
   const platform::Variant& koszty =

@@ -17,6 +17,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -212,17 +213,15 @@ void FrmPodatki::Form_Load() {
   }
 }
 
-// The new file's one record takes what the shared rate variables hold, with the
-// list year; the boxes stay empty for the user to fill.
+// The new file's one record holds the year and the administrator; the boxes
+// stay empty for the user to fill.
 void FrmPodatki::ZalozPlikDanych(const std::string& rok) {
   if (platform::MsgBox(
           "Brak pliku danych ogólnych w podkatalogu Dane , Założenie zbioru od nowa Tak ?",
           mb::kYesNo | mb::kInformation, "Brak zbioru Dane !") != platform::answer::kYes)
     return;
-  RekordStawek rekord = RekordZeZmiennychStawek();
-  rekord.Rok = rok;
   try {
-    ZalozPlikStawek(SciezkaDane, rekord);
+    ZalozPlikStawek(SciezkaDane, PierwszyRekordStawek(rok));
   } catch (const platform::RuntimeError&) {
     return;
   }
@@ -272,7 +271,7 @@ void FrmPodatki::cmdZapisz_Click() {
     }
     Label34.SetCaption("Zapisane zmiany do " + rok + " roku");
     PokazSkladkeWlasciciela(zapisany);
-    UstawZmienneRokuListy(zapisany);
+    UstawAdministratoraRokuListy(zapisany);
     ZmianyZapisane();
   } catch (const platform::RuntimeError& blad) {
     platform::MsgBox(TrescBledu(blad.Number(), " Błąd nr " + std::to_string(blad.Number()) +
@@ -342,15 +341,15 @@ void FrmPodatki::DopiszRok(const std::string& rok, const RekordStawek& nowy,
   DopiszRekordStawek(SciezkaDane, dopisany);
   Label34.SetCaption("Dopisano w/w dane do " + rok + " roku");
   PokazSkladkeWlasciciela(dopisany);
-  UstawZmienneRokuListy(dopisany);
+  UstawAdministratoraRokuListy(dopisany);
   ZmianyZapisane();
 }
 
-// The shared rate variables hold the rates of the list year in force: a year
-// saved after the list date has moved to another leaves them as they are.
-void FrmPodatki::UstawZmienneRokuListy(const RekordStawek& zapisany) {
+// The administrator in force is the list year's: a year saved after the list
+// date has moved to another leaves the names as they are.
+void FrmPodatki::UstawAdministratoraRokuListy(const RekordStawek& zapisany) {
   if (rok_ == RokListy())
-    UstawZmienneStawek(zapisany);
+    PostawAdministratora(zapisany);
 }
 
 void FrmPodatki::ZapiszZmianyOkna() {

@@ -94,7 +94,7 @@ class FrmPodatki : public OknoZeZmianami {
   RekordStawek RekordZOkna(const std::string& rok);
   void DopiszRok(const std::string& rok, const RekordStawek& nowy, const RekordStawek& ostatni);
   void PokazSkladkeWlasciciela(const RekordStawek& rekord);
-  void UstawZmienneRokuListy(const RekordStawek& zapisany);
+  void UstawAdministratoraRokuListy(const RekordStawek& zapisany);
 
   // frm_podatki_podpowiedzi.cpp
   void UstawPodpowiedzi();

@@ -327,7 +327,7 @@ TEST_F(FrmPodatkiTest, ASaveAfterTheListDateMovedGoesIntoTheYearTheWindowShows) 
   const std::vector<std::string> przed = Linie();
   ASSERT_EQ(przed.size(), 76u);
   testkit::ZmienDateListy("15-01-2010");
-  PostawStawkiRokuWMocy(Sciezka(), "2010");
+  PostawAdministratoraRoku(Sciezka(), "2010");
   frmPodatki->txtStawka1.SetText("18,5");
   frmPodatki->cmdZapisz.Click();
 

@@ -171,9 +171,9 @@ void Frmlista::Form_Load() {
     Label3.SetCaption(kTytulyGodzin);
     krok = kKrokStawki;
     SciezkaDane = SciezkaPlikuStawek();
-    // The pages' labels show the list year's rates; a year without them is
-    // refused by each step of the window.
-    PostawStawkiRokuWMocy(SciezkaDane, wybrana_.Rok());
+    // The list year's administrator signs the window's printouts; a year
+    // without rates is refused by each step of the window.
+    PostawAdministratoraRoku(SciezkaDane, wybrana_.Rok());
     krok = kKrokTytul;
     SetCaption("Lista pracowników " + wybrana_.opisListy);
     krok = kKrokRejestrList;

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 
@@ -56,10 +57,10 @@ double PodstawaZdrowotnaMiesiaca(const Wyliczenie& w) {
 bool PodzielSkladkeZdrowotna(Wyliczenie& w) {
   const double calosc = w.wyniki.KasaChorych;
   w.wyniki.SkladkaZDRIMiesiaca = ZaokraglijDoGroszyWGore(
-      BezResztyBinarnej(w.wyniki.PodstawaZdrowotna * w.stawki.StawkaZDIProcent / 100));
+      BezResztyBinarnej(w.wyniki.PodstawaZdrowotna * ProcentZDI(w.stawki) / 100));
   w.wyniki.KasaChorych -= w.wyniki.SkladkaZDRIMiesiaca;
   w.sekcja = 146;
-  const bool bezOdliczenia = w.stawki.StawkaZDIProcent >= w.stawki.StawkaKasyProcent;
+  const bool bezOdliczenia = ProcentZDI(w.stawki) >= ProcentKasyChorych(w.stawki);
   if (w.placa.Zdrowotna == 1 && bezOdliczenia && calosc > 0) {
     w.wyniki.KasaChorych = 0;
     w.wyniki.SkladkaZDRIMiesiaca = calosc;
@@ -232,10 +233,10 @@ void WyliczPodstawyPodatku(Wyliczenie& w) {
 }
 
 void WyliczSkladkeZdrowotna(Wyliczenie& w) {
-  w.wyniki.StawkaZdrowotna = w.stawki.StawkaKasyProcent;
-  w.wyniki.StawkaZdrowotnaIndywidualna = w.stawki.StawkaZDIProcent;
+  w.wyniki.StawkaZdrowotna = ProcentKasyChorych(w.stawki);
+  w.wyniki.StawkaZdrowotnaIndywidualna = ProcentZDI(w.stawki);
   w.wyniki.KasaChorych = ZaokraglijDoGroszyWGore(
-      BezResztyBinarnej(w.wyniki.PodstawaZdrowotna * w.stawki.StawkaKasyProcent / 100));
+      BezResztyBinarnej(w.wyniki.PodstawaZdrowotna * ProcentKasyChorych(w.stawki) / 100));
 }
 
 void WyliczPodatek(Wyliczenie& w) {

@@ -19,8 +19,8 @@ using namespace trelvin;
 // The rates of 2009: a scale of 18, 32 and 40 % above 10 000 and 20 000 zł, a
 // commuter's costs of 139.06 zł, an owner's health base of 3554.93 zł, health
 // 9 % of which 1.25 % is not deducted from the tax.
-StawkiWyliczenia StawkiRoku2009() {
-  StawkiWyliczenia s;
+StawkiRoku StawkiRoku2009() {
+  StawkiRoku s;
   s.Stawka1 = "18";
   s.Stawka2 = "32";
   s.Stawka3 = "40";
@@ -28,8 +28,8 @@ StawkiWyliczenia StawkiRoku2009() {
   s.ProgII = "20000";
   s.PRKu = 139.06;
   s.KwPodstZDRwlasciciela = 3554.93;
-  s.StawkaKasyProcent = 9;
-  s.StawkaZDIProcent = 1.25;
+  s.rekord.Kasach = 9;
+  s.rekord.StZDI = 1.25;
   return s;
 }
 
@@ -342,7 +342,7 @@ TEST_F(PodatekTest, HealthPartNotDeductedFollowsField30) {
     SCOPED_TRACE(p.opis);
     dane.placa.KwotaUlgi = p.ulga;
     Wyliczenie& w = Rozpocznij();
-    w.stawki.StawkaZDIProcent = p.pole30;
+    w.stawki.rekord.StZDI = p.pole30;
     PoPodstawach(w, p.podstawa, 8000, p.podstawaZdrowotna);
     WyliczPodatek(w);
     EXPECT_DOUBLE_EQ(w.wyniki.KasaChorych, p.kasa);

@@ -12,6 +12,7 @@
 #include "payroll/skladki_i_podatek.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -191,9 +192,9 @@ void RozliczGrupeZ(Wyliczenie& w) {
 // is withheld, as she pays her own contributions herself.
 void RozliczUmoweRyczaltowa(Wyliczenie& w) {
   w.wyniki.SkladkaZDRIMiesiaca =
-      ZaokraglijDoGroszyWGore(w.wyniki.PodstawaZdrowotna * w.stawki.StawkaZDIProcent / 100);
+      ZaokraglijDoGroszyWGore(w.wyniki.PodstawaZdrowotna * ProcentZDI(w.stawki) / 100);
   w.wyniki.KasaChorych =
-      ZaokraglijDoGroszyWGore(w.wyniki.PodstawaZdrowotna * w.stawki.StawkaKasyProcent / 100) -
+      ZaokraglijDoGroszyWGore(w.wyniki.PodstawaZdrowotna * ProcentKasyChorych(w.stawki) / 100) -
       w.wyniki.SkladkaZDRIMiesiaca;
   w.wyniki.PodatekBrutto = ZaokraglijDoZlotych(w.wyniki.ZasadniczaMiesiaca * w.placa.ZastosStaPOD);
   w.wyniki.UlgaZastosowana = 0;

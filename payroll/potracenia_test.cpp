@@ -499,8 +499,8 @@ TEST(Potracenia, SmallContractOfGroupUIsTaxedAtItsFlatRate) {
     w.wyniki.PodstawaZdrowotna = p.zasadnicza - p.skladki;
     w.wyniki.UlgaZastosowana = 46.33;
     w.SkladkiPracownika = p.skladki;
-    w.stawki.StawkaKasyProcent = 9;
-    w.stawki.StawkaZDIProcent = 1.25;
+    w.stawki.rekord.Kasach = 9;
+    w.stawki.rekord.StZDI = 1.25;
 
     StosujRegulyGrup(w);
 

@@ -2,8 +2,6 @@
 // and the later steps of a run read them (the card file, the month-start
 // zeroing, the pay view, the holiday window). WyliczWyplate sets them all from
 // the engine's result; they keep their values until the next calculation.
-// KasaChorych, also a result, lives with the shared state
-// (common/global_state.h).
 #pragma once
 
 #include "payroll/wyniki_placy.h"
@@ -89,11 +87,12 @@ inline double& ZasilkiNaRORMiesiaca = wynikiPlacy.ZasilkiNaRORMiesiaca;
 inline double& ZasilkiDoWyplaty = wynikiPlacy.ZasilkiDoWyplaty;
 inline double& PodstawaFP = wynikiPlacy.PodstawaFP;
 inline double& PodstawaFGSP = wynikiPlacy.PodstawaFGSP;
+inline double& KasaChorych = wynikiPlacy.KasaChorych;
 
 // The sixteen pay components of the month of the last calculation.
 double SumaSkladnikowMiesiaca();
 
-// Sets every result above, KasaChorych and NumerKontaROR to 0 or empty.
+// Sets every result above and NumerKontaROR to 0 or empty.
 void ZerujWynikiPlacy();
 
 }  // namespace trelvin

@@ -24,31 +24,6 @@
 namespace trelvin {
 namespace {
 
-// Step 1: the rates of the year. The health percents stay as read for the
-// health contribution; the contribution rates become fractions.
-StawkiWyliczenia StawkiZRekordu(const RekordStawek& rekord, double wypadkowaPlatnika) {
-  const UlamkiStawekRoku ulamki = UlamkiRekordu(rekord, wypadkowaPlatnika);
-  StawkiWyliczenia s;
-  s.Stawka1 = rekord.Stawka1.Text();
-  s.Stawka2 = rekord.Stawka2.Text();
-  s.Stawka3 = rekord.Stawka3.Text();
-  s.ProgI = rekord.ProgI.Text();
-  s.ProgII = rekord.ProgII.Text();
-  s.PodstawaDoKZP = rekord.PodstawaDoKZP.Text();
-  s.MinBrutto = LiczbaPola(rekord.MinBrutto);
-  s.KwotaGRE = LiczbaPola(rekord.KwotaGRE);
-  s.PRKu = LiczbaPola(rekord.PRKu);
-  s.KwPodstZDRwlasciciela = LiczbaPola(rekord.KwPodstZDRwlasciciela);
-  s.StawkaRentowa = ulamki.rentowa;
-  s.StawkaRentowaPracodawcy = ulamki.rentowaPracodawcy;
-  s.StawkaEmerytalna = ulamki.emerytalna;
-  s.StawkaChorobowa = ulamki.chorobowa;
-  s.StawkaWypadkowa = ulamki.wypadkowa;
-  s.StawkaKasyProcent = LiczbaPola(rekord.Kasach);
-  s.StawkaZDIProcent = LiczbaPola(rekord.StZDI);
-  return s;
-}
-
 // The pay items the stages change start as the pay record holds them.
 SkladnikiPoWyliczeniu SkladnikiZPlacy(const RekordPlacy& placa) {
   SkladnikiPoWyliczeniu s;
@@ -158,7 +133,7 @@ void WyliczEtapy(Wyliczenie& w) {
 
 void WyliczWszystko(Wyliczenie& w) {
   w.sekcja = 101;
-  w.stawki = StawkiZRekordu(w.dane.stawki, w.dane.stawkaWypadkowaPlatnika);
+  w.stawki = w.dane.stawki;
   UstalOsobe(w);
   w.sekcja = 6;
   WyliczUrlopowe(w);
@@ -251,7 +226,7 @@ WynikWyliczenia Policz(const DaneWyliczenia& dane, Etapy etapy) {
 // given instead of those the pay components give.
 void WyliczZeZnanychKwot(Wyliczenie& w, const KwotyMiesiaca& kwoty) {
   w.sekcja = 101;
-  w.stawki = StawkiZRekordu(w.dane.stawki, w.dane.stawkaWypadkowaPlatnika);
+  w.stawki = w.dane.stawki;
   UstalOsobe(w);
   PoliczDniMiesiaca(w);
   w.sekcja = 11;

@@ -13,12 +13,12 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/rekord_urlopow.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 
 struct DaneWyliczenia {
-  RekordStawek stawki;  // the rates record of the list year (the file's last without one)
-  double stawkaWypadkowaPlatnika = 0;  // the payer's accident rate; above 0 it replaces the year's
+  StawkiRoku stawki;  // the rates of the list year, the payer's accident rate applied
   RekordPlacy placa;  // the employee's pay record, field 130 as the bases of the year before
   RekordOsoby osoba;  // the employee's person record
   bool osobaZnaleziona = true;  // false: `osoba` is the person file's last record, the user is told
@@ -54,32 +54,11 @@ struct SkladnikiPoWyliczeniu {
   std::string DataUrodzenia;  // the person record's, or the PESEL's when that is empty
 };
 
-// The rates of the year as the calculation applied them.
-struct StawkiWyliczenia {
-  std::string Stawka1;  // the tax scale and its limits, as the record holds them
-  std::string Stawka2;
-  std::string Stawka3;
-  std::string ProgI;
-  std::string ProgII;
-  std::string PodstawaDoKZP;
-  double MinBrutto = 0;
-  double KwotaGRE = 0;  // the yearly ceiling of the pension and disability base
-  double PRKu = 0;      // a commuter's costs
-  double KwPodstZDRwlasciciela = 0;
-  double StawkaRentowa = 0;  // contribution rates as fractions
-  double StawkaRentowaPracodawcy = 0;
-  double StawkaEmerytalna = 0;
-  double StawkaChorobowa = 0;
-  double StawkaWypadkowa = 0;
-  double StawkaKasyProcent = 0;  // the whole health percent
-  double StawkaZDIProcent = 0;   // the health percent not deducted from the tax
-};
-
 struct WynikWyliczenia {
   bool policzony = false;  // false after a run-time error: the results of the stages reached
   WynikiPlacy wyniki;
   SkladnikiPoWyliczeniu skladniki;
-  StawkiWyliczenia stawki;
+  StawkiRoku stawki;                  // the rates of the year as the calculation applied them
   std::vector<Komunikat> komunikaty;  // in the order they arose
 };
 

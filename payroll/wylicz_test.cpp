@@ -142,7 +142,7 @@ RekordStawek Stawki2010() {
 DaneWyliczenia Miesiac(RekordStawek stawki, RekordPlacy placa, RekordOsoby osoba,
                        const std::string& dataListy) {
   DaneWyliczenia d;
-  d.stawki = std::move(stawki);
+  d.stawki = StawkiZRekordu(stawki, 0);
   d.nazwiskoOsoby = placa.Nazwisko;
   d.placa = std::move(placa);
   d.osoba = std::move(osoba);
@@ -318,7 +318,7 @@ RekordStawek Stawki2008() {
 // of its own, so the rates file's last one holds.
 DaneWyliczenia Kowalska2019(const std::string& urodzona) {
   DaneWyliczenia d = Kowalska2009();
-  d.stawki = Stawki2008();
+  d.stawki = StawkiZRekordu(Stawki2008(), 0);
   d.dataListy = "15-09-2019";
   d.osoba.DataUrodzenia = urodzona;
   return d;
@@ -482,13 +482,13 @@ std::vector<std::string> OpisCalosci(const WynikWyliczenia& w) {
         std::pair{"Premia", s.Premia}, std::pair{"KwotaUlgi", s.KwotaUlgi}})
     opis.push_back(std::string(nazwa) + "=" + Liczba(wartosc));
   opis.push_back("DataUrodzenia=" + s.DataUrodzenia);
-  const StawkiWyliczenia& r = w.stawki;
+  const StawkiRoku& r = w.stawki;
   for (const std::string* tekst :
        {&r.Stawka1, &r.Stawka2, &r.Stawka3, &r.ProgI, &r.ProgII, &r.PodstawaDoKZP})
     opis.push_back("stawka=" + *tekst);
   for (double wartosc : {r.MinBrutto, r.KwotaGRE, r.PRKu, r.KwPodstZDRwlasciciela, r.StawkaRentowa,
                          r.StawkaRentowaPracodawcy, r.StawkaEmerytalna, r.StawkaChorobowa,
-                         r.StawkaWypadkowa, r.StawkaKasyProcent, r.StawkaZDIProcent})
+                         r.StawkaWypadkowa, ProcentKasyChorych(r), ProcentZDI(r)})
     opis.push_back("stawka=" + Liczba(wartosc));
   for (const std::string& komunikat : Opisy(w.komunikaty))
     opis.push_back("komunikat=" + komunikat);
@@ -688,7 +688,7 @@ INSTANTIATE_TEST_SUITE_P(Wylicz, WyliczMiesiacTest, ::testing::ValuesIn(Miesiace
 
 TEST(WyliczTest, HolidayMonthIsCountedInDaysAndTheRatesBecomeFractions) {
   DaneWyliczenia dane = Kowalska2009ZUrlopem();
-  dane.stawkaWypadkowaPlatnika = 1.2;
+  dane.stawki = StawkiZRekordu(dane.stawki.rekord, 1.2);
 
   const WynikWyliczenia wynik = Wylicz(dane);
 
@@ -700,8 +700,8 @@ TEST(WyliczTest, HolidayMonthIsCountedInDaysAndTheRatesBecomeFractions) {
   EXPECT_DOUBLE_EQ(wynik.stawki.StawkaEmerytalna, .0976);
   EXPECT_DOUBLE_EQ(wynik.stawki.StawkaChorobowa, .0245);
   EXPECT_DOUBLE_EQ(wynik.stawki.StawkaWypadkowa, .012);  // the payer's own
-  EXPECT_DOUBLE_EQ(wynik.stawki.StawkaKasyProcent, 9);
-  EXPECT_DOUBLE_EQ(wynik.stawki.StawkaZDIProcent, 7.75);
+  EXPECT_DOUBLE_EQ(ProcentKasyChorych(wynik.stawki), 9);
+  EXPECT_DOUBLE_EQ(ProcentZDI(wynik.stawki), 7.75);
 }
 
 // In a month with tax the pay record's relief stays as the pay items show it.

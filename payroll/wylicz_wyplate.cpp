@@ -47,8 +47,7 @@ bool WczytajDane(const PracownikOkna& pracownik, const StawkiRoku& stawki, DaneW
                  int& sekcja, int& numerOsoby) {
   dane.dataListy = pracownik.dataListy;
   dane.nazwiskoOsoby = pracownik.nazwisko;
-  dane.stawki = stawki.rekord;
-  dane.stawkaWypadkowaPlatnika = StawkaWypadkowaPlatnika;
+  dane.stawki = stawki;
   sekcja = 2;
   auto placa = ZnajdzPlaceWyliczenia(pracownik.sciezkaPlac, pracownik.klucz);
   if (!placa)
@@ -78,7 +77,6 @@ bool WczytajDane(const PracownikOkna& pracownik, const StawkiRoku& stawki, DaneW
 // The windows read the results in the shared state.
 void WpiszDoStanu(const WynikWyliczenia& wynik) {
   wynikiPlacy = wynik.wyniki;
-  KasaChorych = wynik.wyniki.KasaChorych;
 }
 
 void Pokaz(const Komunikat& komunikat) {

@@ -170,14 +170,14 @@ TEST_F(WyliczWyplateTest, ComputesTheEmployeeFromHisRecordsAndTheListYearsRates)
   EXPECT_TRUE(Wylicz(wyliczona));
 
   EXPECT_EQ(SciezkaOsob, sciezkaOsob);  // the person file is read, the name left as it was
-  const StawkiWyliczenia& stawki = wyliczona.wynik.stawki;
+  const StawkiRoku& stawki = wyliczona.wynik.stawki;
   EXPECT_EQ(stawki.Stawka1, "18");
   EXPECT_DOUBLE_EQ(stawki.StawkaRentowa, .015);
   EXPECT_DOUBLE_EQ(stawki.StawkaRentowaPracodawcy, .045);
   EXPECT_DOUBLE_EQ(stawki.StawkaEmerytalna, .0976);
   EXPECT_DOUBLE_EQ(stawki.StawkaChorobowa, .0245);
-  EXPECT_DOUBLE_EQ(stawki.StawkaKasyProcent, 9);
-  EXPECT_DOUBLE_EQ(stawki.StawkaZDIProcent, 7.75);
+  EXPECT_DOUBLE_EQ(ProcentKasyChorych(stawki), 9);
+  EXPECT_DOUBLE_EQ(ProcentZDI(stawki), 7.75);
   EXPECT_DOUBLE_EQ(stawki.StawkaWypadkowa, .012);
   // The rates come in as a value: no shared rate name is written.
   EXPECT_EQ(Stawka1, "");

@@ -25,7 +25,7 @@ struct Wyliczenie {
   WynikWyliczenia wynik;
   WynikiPlacy& wyniki;               // wynik.wyniki
   SkladnikiPoWyliczeniu& skladniki;  // wynik.skladniki, from the pay record
-  StawkiWyliczenia& stawki;          // wynik.stawki
+  StawkiRoku& stawki;                // wynik.stawki
 
   int sekcja = 0;  // the section an error message names
 

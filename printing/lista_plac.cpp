@@ -124,7 +124,7 @@ class DrukListy {
     krok_ = kOsoby;
     sumy_.miesiac = MiesiacFunduszuPracy::WczytajListy(lista_, lista_.Okres());
     for (int lp = 1; !plik.Eof(); ++lp) {
-      const RekordKarty karta = CzytajKarteMiesiaca(plik);
+      const RekordKarty karta = CzytajRekordKarty(plik);
       pasek.Ustaw(lp);
       const WartosciOsoby wartosci = WyliczWartosciOsoby(karta, OdmianaListy::kWydruk);
       osoby_.push_back(WierszeOsoby(rodzaj_, lp, karta, wartosci, lista_.dataListy));

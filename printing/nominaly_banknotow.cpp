@@ -63,7 +63,7 @@ std::optional<std::vector<std::string>> KwotyDoWyplaty(const ListaOkna& lista,
     return std::nullopt;
   std::vector<std::string> kwoty;
   while (!karty->Eof()) {
-    const RekordKarty karta = CzytajKarteMiesiaca(*karty);
+    const RekordKarty karta = CzytajRekordKarty(*karty);
     if (karta.DoWyplaty > 0)
       kwoty.push_back(FormatujKwote9(karta.DoWyplaty));
   }

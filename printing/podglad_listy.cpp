@@ -94,7 +94,7 @@ class PodgladListy {
     try {
       for (int lp = 1; !karty.Eof(); ++lp) {
         linia_ = kLiniaOdczytu;
-        const RekordKarty karta = CzytajKarteMiesiaca(karty);
+        const RekordKarty karta = CzytajRekordKarty(karty);
         linia_ = kLiniaOsoby;
         const WartosciOsoby wartosci = WyliczWartosciOsoby(karta, OdmianaListy::kPodglad);
         DodajDoSum(sumy, karta, wartosci);

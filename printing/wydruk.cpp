@@ -220,12 +220,6 @@ void ZakonczWydrukPoBledzie(platform::PrintSurface& wydruk, int numerBledu, int 
     PokazBladWLinii(numerBledu, krok);
 }
 
-RekordKarty CzytajKarteMiesiaca(platform::RecordReader& karty) {
-  RekordKarty karta = CzytajRekordKarty(karty);
-  StawkaRentowaPracodawcy = karta.StawkaRentowaPracodawcy;
-  return karta;
-}
-
 void NowaStronaGdyNieZmiesci(platform::PrintSurface& wydruk, int linie) {
   if (wydruk.CurrentY() > 0 &&
       wydruk.CurrentY() + linie * wydruk.TextHeight() > wydruk.PageHeight())

@@ -154,12 +154,6 @@ void ZakonczWydrukPoBledzie(platform::PrintSurface& wydruk, int numerBledu, int 
 // of the page, so that a pay slip is never cut in two.
 void NowaStronaGdyNieZmiesci(platform::PrintSurface& wydruk, int linie);
 
-// The next record of a month's card file. The card carries the employer's
-// disability rate its month was computed with; the rate variable takes it, so
-// that after a card file is read it holds the rate of the file's last card, the
-// rate the list's contribution lines show.
-RekordKarty CzytajKarteMiesiaca(platform::RecordReader& karty);
-
 // The signature line of the working-time and holiday printouts, after the
 // margin: "  wykonał ", the administrator's surname and first name and the
 // places for the signatures of the one who made it and of the employee.

@@ -17,6 +17,7 @@
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
 #include "records/plik_rekordow.h"
+#include "records/rekord_karty.h"
 
 namespace trelvin {
 namespace {
@@ -206,7 +207,7 @@ std::vector<std::string> TabelaZasilkow(platform::RecordReader& karty, OdmianaLi
   tabela.tytuly = TytulyKolumnZasilkow(odmiana);
   SumyZasilkow sumy;
   for (int numer = 1; !karty.Eof(); ++numer) {
-    const RekordKarty karta = CzytajKarteMiesiaca(karty);
+    const RekordKarty karta = CzytajRekordKarty(karty);
     if (!MaZasilki(karta))
       continue;
     const WpisZasilkow wpis = WpisZKarty(karta, stawki);

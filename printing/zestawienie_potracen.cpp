@@ -180,7 +180,7 @@ class Zestawienie {
     if (rodzaj_.rodzaj == kRodzajPodatku)
       podatki.emplace(skrot);
     while (!karty->Eof()) {
-      const RekordKarty karta = CzytajKarteMiesiaca(*karty);
+      const RekordKarty karta = CzytajRekordKarty(*karty);
       double kwota = rodzaj_.kwota(karta);
       if (podatki)
         kwota = BezResztyBinarnej(kwota + podatki->Podatek(karta));

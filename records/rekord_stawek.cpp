@@ -170,24 +170,9 @@ double MinBruttoRoku(const std::string& rok) {
   return LiczbaPola(RekordStawekRoku(rok).MinBrutto);
 }
 
-RekordStawek RekordZeZmiennychStawek() {
+RekordStawek PierwszyRekordStawek(const std::string& rok) {
   RekordStawek rekord;
-  rekord.Stawka1 = Stawka1;
-  rekord.Stawka2 = Stawka2;
-  rekord.Stawka3 = Stawka3;
-  rekord.ProgI = ProgI;
-  rekord.ProgII = ProgII;
-  rekord.ProgIII = ProgIII;
-  rekord.ProgIV = ProgIV;
-  rekord.Solid = Solidarnosc;
-  rekord.SklZWZ = ZwiazekZawodowy;
-  rekord.MinBrutto = MinBrutto;
-  rekord.Trzynastka = Trzynastka;
-  rekord.KwotaGRE = KwotaGRE;
-  rekord.PRKu = PRKu;
-  rekord.KwPodstZDRwlasciciela = KwPodstZDRwlasciciela;
-  rekord.KwPodstZUSswiadczSoc = KwPodstZUSswiadczSoc;
-  rekord.PodstawaDoKZP = PodstawaDoKZP;
+  rekord.Rok = rok;
   rekord.ImieAdministratora = ImieAdministratora;
   rekord.NazwiskoAdministratora = NazwiskoAdministratora;
   return rekord;

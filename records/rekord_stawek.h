@@ -135,9 +135,9 @@ double UlamekRentowyPracodawcyRoku(const std::string& rok);
 // The minimum gross pay of the year `rok`, found the same way.
 double MinBruttoRoku(const std::string& rok);
 
-// A record of the shared rate variables as they stand, for a file made anew:
-// the texts and amounts the variables hold, every other field empty, no year.
-RekordStawek RekordZeZmiennychStawek();
+// The one record of a rates file made anew: the year `rok` and the
+// administrator in force, every rate empty for the user to fill.
+RekordStawek PierwszyRekordStawek(const std::string& rok);
 
 // Writes a new file holding the one record through a temporary copy beside it
 // (an existing file is replaced in one step; a failed write leaves it as it was).

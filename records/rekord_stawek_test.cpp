@@ -358,23 +358,17 @@ TEST_F(RekordStawekTest, AppendingOnAFullDiskLeavesTheFileReadable) {
   EXPECT_EQ(ImieRoku(Sciezka(), "2009"), "brak 2009");
 }
 
-TEST_F(RekordStawekTest, ANewFileFromTheVariablesHoldsTheirValuesAndEmptyFields) {
+// A rates file made anew starts from no other year's rates: its one record
+// holds the year and the administrator in force, every rate empty.
+TEST_F(RekordStawekTest, ANewFilesFirstRecordHoldsTheYearAndTheAdministratorOnly) {
   platform::MkDir(folder.Text() + "\\dane");
-  trelvin::Stawka1 = "18";
-  trelvin::ProgI = "85528";
-  trelvin::MinBrutto = 1276;
-  trelvin::Trzynastka = 8.5;
-  trelvin::PodstawaDoKZP = "brutto";
+  trelvin::ImieAdministratora = "";
   trelvin::NazwiskoAdministratora = "Wiśniewska";
-  RekordStawek rekord = trelvin::RekordZeZmiennychStawek();
-  rekord.Rok = "2009";
-  trelvin::ZalozPlikStawek(Sciezka(), rekord);
-  const std::string oczekiwany =
-      "\"18\"\r\n\"\"\r\n\"\"\r\n\r\n"                                     // fields 1-4
-      "\"85528\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"                              // 5-8
-      "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"                       // 9-19
-      "0\r\n0\r\n\r\n\r\n\r\n1276\r\n8.5\r\n0\r\n\r\n0\r\n\r\n0\r\n"       // 20-31
-      "\r\n\"brutto\"\r\n\r\n\r\n\"2009\"\r\n\"\"\r\n\"Wiśniewska\"\r\n";  // 32-38
+  trelvin::ZalozPlikStawek(Sciezka(), trelvin::PierwszyRekordStawek("2009"));
+  std::string oczekiwany;
+  for (int pole = 1; pole <= 35; ++pole)
+    oczekiwany += "\r\n";
+  oczekiwany += "\"2009\"\r\n\"\"\r\n\"Wiśniewska\"\r\n";  // fields 36-38
   EXPECT_EQ(Plik(), platform::FromUtf8(oczekiwany, platform::CodePage::kWindows1250));
 }
 

@@ -45,6 +45,14 @@ StawkiRoku StawkiZRekordu(const RekordStawek& rekord, double wypadkowaPlatnika) 
   return s;
 }
 
+double ProcentKasyChorych(const StawkiRoku& stawki) {
+  return LiczbaPola(stawki.rekord.Kasach);
+}
+
+double ProcentZDI(const StawkiRoku& stawki) {
+  return LiczbaPola(stawki.rekord.StZDI);
+}
+
 BrakStawekRoku::BrakStawekRoku(const std::string& rok)
     : platform::RuntimeError(platform::err::kInputPastEnd,
                              "the rates file holds no record of the year " + rok),
@@ -78,17 +86,25 @@ std::optional<StawkiRoku> StawkiRokuDoKroku(const std::string& rok) {
   }
 }
 
-void PostawStawkiWMocy(const StawkiRoku& stawki) {
-  UstawZmienneStawek(stawki.rekord);
-  static_cast<WartosciStawek&>(stan.stawki) = stawki;
+void PostawAdministratora(const RekordStawek& rekord) {
+  ImieAdministratora = rekord.ImieAdministratora.Text();
+  NazwiskoAdministratora = rekord.NazwiskoAdministratora.Text();
 }
 
-bool PostawStawkiRokuWMocy(const std::string& sciezka, const std::string& rok) {
+bool PostawAdministratoraRoku(const std::string& sciezka, const std::string& rok) {
   try {
-    PostawStawkiWMocy(CzytajStawkiRoku(sciezka, rok, StawkaWypadkowaPlatnika));
+    PostawAdministratora(RekordRokuZPliku(sciezka, rok));
     return true;
   } catch (const BrakStawekRoku&) {
     return false;
+  }
+}
+
+std::optional<StawkiRoku> StawkiRokuJesliSa(const std::string& rok) {
+  try {
+    return StawkiRokuFolderu(rok);
+  } catch (const platform::RuntimeError&) {
+    return std::nullopt;
   }
 }
 

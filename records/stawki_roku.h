@@ -23,6 +23,12 @@ struct StawkiRoku : WartosciStawek {
 // is above 0), and the health part not deducted from the tax.
 StawkiRoku StawkiZRekordu(const RekordStawek& rekord, double wypadkowaPlatnika);
 
+// The whole health percent of the record, and its part not deducted from the
+// tax (rates field 30), as the record holds them: the health contribution is
+// computed on the percents, not on their fractions.
+double ProcentKasyChorych(const StawkiRoku& stawki);
+double ProcentZDI(const StawkiRoku& stawki);
+
 // The refusal of a year the rates file holds no record of. It is error 62 to a
 // caller that reacts to numbers only, and told in its own words
 // (TrescBrakuStawekRoku) where a step refuses.
@@ -53,15 +59,19 @@ StawkiRoku StawkiRokuFolderu(const std::string& rok);
 // refusal is then told (PokazBladStawekRoku) and the step is not to run.
 std::optional<StawkiRoku> StawkiRokuDoKroku(const std::string& rok);
 
-// Puts the rates into the shared rate variables and the administrator's names,
-// for the windows that still read the rates in force.
-void PostawStawkiWMocy(const StawkiRoku& stawki);
+// Puts the record's administrator, who prepares the lists, in force: the names
+// the printouts sign with and the main window shows.
+void PostawAdministratora(const RekordStawek& rekord);
 
-// Puts the rates of the year `rok` of the rates file at `sciezka` in force, with
-// the accident rate of the payer in force; false for a year the file holds no
-// record of, which leaves the rates in force as they stand (every step of that
-// year refuses it). Errors: the reading's.
-bool PostawStawkiRokuWMocy(const std::string& sciezka, const std::string& rok);
+// Puts the administrator of the year `rok` of the rates file at `sciezka` in
+// force; false for a year the file holds no record of, which leaves the names
+// as they stand (every step of that year refuses it). Errors: the reading's.
+bool PostawAdministratoraRoku(const std::string& sciezka, const std::string& rok);
+
+// The rates of the year `rok` from the rates file of the data folder in force,
+// or none when they cannot be read, for a view that shows stored values and
+// only leaves out what it would compute at the year's rates; nothing is told.
+std::optional<StawkiRoku> StawkiRokuJesliSa(const std::string& rok);
 
 // The words for a year the rates file holds no record of: which year, and how
 // the user adds it.

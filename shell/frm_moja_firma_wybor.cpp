@@ -88,7 +88,7 @@ void FrmMojaFirma::WybierzPlatnika(int numer, int& krok) {
   krok = 7;
   SciezkaDane = SciezkaPlikuStawek();
   krok = 8;
-  if (PostawStawkiRokuWMocy(SciezkaDane, RokListy()) && frmTrelvin.IsLoaded())
+  if (PostawAdministratoraRoku(SciezkaDane, RokListy()) && frmTrelvin.IsLoaded())
     frmTrelvin->lbAdministrator.SetCaption(ImieAdministratora + " " + NazwiskoAdministratora);
 }
 

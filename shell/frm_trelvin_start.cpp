@@ -90,14 +90,13 @@ void PokazPetleFolderow(const LancuchUstawien& lancuch) {
                    mb::kCritical, "Błędne ścieżki w zbiorach Instalka.dat");
 }
 
-// Puts the rates of the list year from the data folder in force for the
-// windows that still read the shared rates; false for a year the rates file
-// holds no record of, which leaves the rates in force as they were (every step
-// of that year refuses it). Errors: the reading's.
+// Reads the list year's record of the data folder's rates file and puts its
+// administrator in force; false for a year the rates file holds no record of
+// (every step of that year refuses it). Errors: the reading's.
 bool CzytajStawkiRokuListy(const std::string& folder) {
   UzupelnijStawkiFolderu(folder);
   SciezkaDane = SciezkaPlikuStawek(folder);
-  return PostawStawkiRokuWMocy(SciezkaDane, RokListy());
+  return PostawAdministratoraRoku(SciezkaDane, RokListy());
 }
 
 // The chooser's message of a failed step, a full disk told with the file.
@@ -244,7 +243,7 @@ void FrmTrelvin::ObsluzBladWczytania(int numerBledu, int krok,
       ZapiszUstawienia(odbudowane.SciezkaDanych, odbudowane);
     }
   } else if (numerBledu == err::kFileNotFound && krok == 5) {
-    ZalozPlikStawek(SciezkaDane, RekordZeZmiennychStawek());
+    ZalozPlikStawek(SciezkaDane, PierwszyRekordStawek(""));
   }
 }
 

@@ -467,7 +467,7 @@ TEST_F(Rozliczenie2026Test, TheWorkingTimeIsDeclaredAsThePayWasComputed) {
     const PracownikListopada pracownik =
         Pracownik(p.nazwisko, "ANNA", p.pesel, "01-01-1980", p.etat, 6000, "01-02-2026", ++numer);
     DaneWyliczenia dane;
-    dane.stawki = stawki.rekord;
+    dane.stawki = stawki;
     dane.placa = pracownik.placa;
     dane.osoba = pracownik.osoba;
     dane.nazwiskoOsoby = p.nazwisko;
@@ -852,7 +852,7 @@ class MiesiacListopadaTest : public Rozliczenie2026Test {
     for (const auto& [p, o] : tabela) {
       SCOPED_TRACE(p.placa.Nazwisko);
       DaneWyliczenia dane;
-      dane.stawki = stawki.rekord;
+      dane.stawki = stawki;
       dane.placa = p.placa;
       dane.placa.BruttoOd01 = 10 * p.wczesniej;
       dane.osoba = p.osoba;

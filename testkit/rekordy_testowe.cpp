@@ -107,29 +107,46 @@ void ZapiszStawki(const std::string& folder, const std::vector<trelvin::RekordSt
     trelvin::DopiszRekordStawek(plik, rekordy[i]);
 }
 
-trelvin::RekordStawek StawkiZeStanu(const std::string& rok) {
-  using namespace trelvin;
-  RekordStawek r = RekordZeZmiennychStawek();
-  r.Ubemer = StawkaEmerytalna * 200;
+trelvin::RekordStawek RekordStawekZWartosci(const trelvin::WartosciStawek& w,
+                                            const std::string& rok) {
+  trelvin::RekordStawek r;
+  r.Stawka1 = w.Stawka1;
+  r.Stawka2 = w.Stawka2;
+  r.Stawka3 = w.Stawka3;
+  r.ProgI = w.ProgI;
+  r.ProgII = w.ProgII;
+  r.ProgIII = w.ProgIII;
+  r.ProgIV = w.ProgIV;
+  r.Solid = w.Solidarnosc;
+  r.SklZWZ = w.ZwiazekZawodowy;
+  r.MinBrutto = w.MinBrutto;
+  r.Trzynastka = w.Trzynastka;
+  r.KwotaGRE = w.KwotaGRE;
+  r.PRKu = w.PRKu;
+  r.KwPodstZDRwlasciciela = w.KwPodstZDRwlasciciela;
+  r.KwPodstZUSswiadczSoc = w.KwPodstZUSswiadczSoc;
+  r.PodstawaDoKZP = w.PodstawaDoKZP;
+  r.Ubemer = w.StawkaEmerytalna * 200;
   // A record without the employer's disability rate halves the one it holds,
-  // so a test that set only the employee's rate gives it as the whole.
-  r.Ubrent = StawkaRentowa * (StawkaRentowaPracodawcy != 0 ? 100 : 200);
-  r.SklRentPrd = StawkaRentowaPracodawcy * 100;
-  r.UbChor = StawkaChorobowa * 100;
-  r.UbWypad = StawkaWypadkowa * 100;
-  // A test that set only the health part the tax does not take gives the
+  // so a test that gave only the employee's rate gives it as the whole.
+  r.Ubrent = w.StawkaRentowa * (w.StawkaRentowaPracodawcy != 0 ? 100 : 200);
+  r.SklRentPrd = w.StawkaRentowaPracodawcy * 100;
+  r.UbChor = w.StawkaChorobowa * 100;
+  r.UbWypad = w.StawkaWypadkowa * 100;
+  // A test that gave only the health part the tax does not take gives the
   // whole rate as that part and the part it does.
-  r.Kasach =
-      (StawkaKasyChorych != 0 ? StawkaKasyChorych : StawkaZdrowotnaNieodliczana + StawkaZDI) * 100;
-  r.FuPr = StawkaFP * 100;
-  r.FGSP = StawkaFGSP * 100;
-  r.StZDI = StawkaZDI * 100;
-  r.StaFEP = StawkaFEP * 100;
+  r.Kasach = (w.StawkaKasyChorych != 0 ? w.StawkaKasyChorych
+                                       : w.StawkaZdrowotnaNieodliczana + w.StawkaZDI) *
+             100;
+  r.FuPr = w.StawkaFP * 100;
+  r.FGSP = w.StawkaFGSP * 100;
+  r.StZDI = w.StawkaZDI * 100;
+  r.StaFEP = w.StawkaFEP * 100;
   r.Rok = rok;
   return r;
 }
 
-void ZapiszStawkiZeStanu(const std::string& rok) {
+void ZapiszStawkiRoku(const trelvin::WartosciStawek& w, const std::string& rok) {
   std::vector<trelvin::RekordStawek> rekordy;
   try {
     platform::RecordReader plik(trelvin::SciezkaPlikuStawek());
@@ -141,8 +158,19 @@ void ZapiszStawkiZeStanu(const std::string& rok) {
   } catch (const platform::RuntimeError&) {
     // No rates file yet: the year's record makes it.
   }
-  rekordy.push_back(StawkiZeStanu(rok));
+  rekordy.push_back(RekordStawekZWartosci(w, rok));
   ZapiszStawki(trelvin::SciezkaDanych, rekordy);
+}
+
+trelvin::RekordStawek StawkiZeStanu(const std::string& rok) {
+  trelvin::RekordStawek r = RekordStawekZWartosci(trelvin::stan.stawki, rok);
+  r.ImieAdministratora = trelvin::ImieAdministratora;
+  r.NazwiskoAdministratora = trelvin::NazwiskoAdministratora;
+  return r;
+}
+
+void ZapiszStawkiZeStanu(const std::string& rok) {
+  ZapiszStawkiRoku(trelvin::stan.stawki, rok);
 }
 
 }  // namespace testkit

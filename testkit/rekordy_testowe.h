@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/wartosci_stawek.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
@@ -60,17 +61,21 @@ void ZapiszUstawieniaPlatnika(const std::string& folder, const std::string& skro
 // record is given.
 void ZapiszStawki(const std::string& folder, const std::vector<trelvin::RekordStawek>& rekordy);
 
-// The rates record of the year `rok` holding the shared rate variables as they
-// stand: the texts and amounts as RekordZeZmiennychStawek takes them, and each
-// rate fraction back as the percentage the record keeps (the retirement rate
-// both sides', the disability rates the employee's and the employer's), so
-// that a step that puts the year's rates in force works at the same rates.
-trelvin::RekordStawek StawkiZeStanu(const std::string& rok);
+// The rates record of the year `rok` holding the values `w` a test gives: the
+// texts and amounts as they are, and each rate fraction back as the percentage
+// the record keeps (the retirement rate both sides', the disability rates the
+// employee's and the employer's), so that a step reading the year's rates
+// works at the same rates; every other field empty.
+trelvin::RekordStawek RekordStawekZWartosci(const trelvin::WartosciStawek& w,
+                                            const std::string& rok);
 
-// Writes StawkiZeStanu(rok) into the rates file of the data folder in force
-// (SciezkaDanych), in place of the year's record or after the file's records,
-// making the file when there is none: the rates a test set in the shared
-// variables become the year's rates every step of that year works at.
+// Writes RekordStawekZWartosci(w, rok) into the rates file of the data folder
+// in force (SciezkaDanych), in place of the year's record or after the file's
+// records, making the file when there is none.
+void ZapiszStawkiRoku(const trelvin::WartosciStawek& w, const std::string& rok);
+
+// The same from the shared rate variables, with the administrator in force.
+trelvin::RekordStawek StawkiZeStanu(const std::string& rok);
 void ZapiszStawkiZeStanu(const std::string& rok);
 
 }  // namespace testkit
