@@ -21,6 +21,7 @@
 #include "additional_lists/strona_godzin.h"
 #include "additional_lists/strona_trzynastki.h"
 #include "additional_lists/zakladki_list.h"
+#include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "bank/frm_do_banku.h"
 #include "business_trips/frm_delegacje.h"
@@ -34,6 +35,7 @@
 #include "pay_settings/frm_podatki.h"
 #include "payroll/frm_lista.h"
 #include "platform/flex_grid.h"
+#include "platform/keys.h"
 #include "platform/menu.h"
 #include "printing/frm_podglad_wydruku.h"
 #include "records/rekord_karty.h"
@@ -200,7 +202,8 @@ TEST_F(OknaCzynnosciTest, TheTaxFormsPrintLoadAndDeleteTheSameAfterEveryChange) 
   SprawdzOkna(Pity());
 }
 
-// The annual card's printout and its views of the additional lists.
+// The annual card's printout and its views of the additional lists, and its
+// editor's recomputation.
 std::vector<Okno> OknaCzynnosciTest::Kartoteka() {
   return {
       Drukujace({"kartoteka roczna: Drukowanie", &frmKartotekaRoczna, OtworzKartoteke,
@@ -215,6 +218,24 @@ std::vector<Okno> OknaCzynnosciTest::Kartoteka() {
       {"kartoteka roczna: Trzynastka", &frmKartotekaRoczna, OtworzKartoteke, NicNieWpisane,
        Odpowiedzi({answer::kOk}), [] { frmKartotekaRoczna->cmdTrzynastka.Click(); },
        [] { return Komorki(frmKartotekaRoczna->MSFlexGrid7); }},
+      {"edycja kartoteki: marzec, podstawy, Enter, Zapisz", &frmEdycjaKartoteki,
+       [] {
+         OtworzKartoteke();
+         frmKartotekaRoczna->cmdEdycjaK.Click();
+         frmEdycjaKartoteki->txtDataKartoteki.SetText("0903");
+         frmEdycjaKartoteki->cmdPobierz.Click();
+       },
+       [](testkit::ScriptedDialogs&) {
+         frmEdycjaKartoteki->txtBrutto.SetText("3333");
+         frmEdycjaKartoteki->txtPodstawaZUS.SetText("3333");
+         frmEdycjaKartoteki->txtPodstawaZdrowotna.SetText("2876,33");
+         frmEdycjaKartoteki->txtPodstawaPodatku.SetText("2765");
+       },
+       BezOdpowiedzi,
+       [] {
+         frmEdycjaKartoteki->txtPodstawaZUS.PressKey(platform::vbKeyReturn);
+         frmEdycjaKartoteki->cmdZapisz.Click();
+       }},
   };
 }
 
@@ -422,6 +443,17 @@ std::vector<Okno> OknaCzynnosciTest::Lista() {
                  [] {
                    ZakladkiListy().trzynastki.cmdWyliczT.Click();
                    ZakladkiListy().trzynastki.CmddrukTrzyn.Click();
+                 }}),
+      // The chooser shows Umowy's payroll list window; the card's "Koniec" shows
+      // Etat's again, whose hours preview works on Etat, not on the list chosen.
+      Drukujace({"karta → Koniec → lista płac → podgląd godzin: Drukuj listę godzin", &frmOsoba1,
+                 OtworzKarte, NicNieWpisane,
+                 [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
+                 [] {
+                   frmOsoba1->cmdKoniecP.Click();
+                   frmlista->lstlista.ClickItem(0);
+                   frmlista->cmdPodgladGodzin.Click();
+                   frmPodgladGodzin->cmdDrukujListeG.Click();
                  }}),
       Drukujace({"lista płac: Paski", &frmlista, [] {}, NicNieWpisane, Odpowiedzi({answer::kYes}),
                  [] { frmlista->CmdPaski.Click(); }}),
