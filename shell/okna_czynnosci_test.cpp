@@ -148,11 +148,13 @@ void OtworzPit11() {
   frmKartotekaRoczna->CmdPit11.Click();
 }
 
-// The year's amounts fetched into his PIT-11 and saved.
+// The year's amounts fetched into his PIT-11 and saved, then a jubilee award
+// typed.
 void ZapisanyPit11(testkit::ScriptedDialogs& d) {
   frmPit11->cmdPobierz.Click();
   d.Answer(answer::kOk);
   frmPit11->cmdZapisz.Click();
+  frmPit11->txtJubileusz.SetText("100");
 }
 
 // PIT-4 and PIT-11.
