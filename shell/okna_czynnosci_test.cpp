@@ -110,14 +110,15 @@ std::vector<std::string> Komorki(const platform::MSFlexGrid& siatka) {
 }
 
 // Every line of a list.
-template <class Lista>
-std::vector<std::string> Pozycje(const Lista& lista) {
+template <class ListaPozycji>
+std::vector<std::string> Pozycje(const ListaPozycji& lista) {
   std::vector<std::string> pozycje;
   for (int i = 0; i < lista.ListCount(); ++i)
     pozycje.push_back(lista.List(i));
   return pozycje;
 }
 
+// The message boxes of a step answered by these buttons in turn.
 std::function<void(testkit::ScriptedDialogs&)> Odpowiedzi(std::vector<int> przyciski) {
   return [przyciski](testkit::ScriptedDialogs& d) {
     for (int przycisk : przyciski)
@@ -491,7 +492,8 @@ void OtworzDokumenty() {
   frmDrukiKadr->lstListaW.ClickItem(0);
   frmDrukiKadr->CmdWord.Click();
 }
-// The letter of that name opened in the letter editor from his documents.
+// The letter "Dodatek trudnościowy" opened in the letter editor from his
+// documents.
 void OtworzList() {
   OtworzDokumenty();
   for (int i = 0; i < frmDokumentWord->cmbWyborDokumentu.ListCount(); ++i) {
