@@ -1,8 +1,9 @@
 // Every step that computes, prints or writes with the rates of its month's
-// year, taken for payer ABC, list Etat and the list date 31-03-2009 after the
-// rates file lost its record of 2009 (it keeps 2008 and 2010, and 2009's rates
-// stay in force from the program's start): each refuses in the words that name
-// 2009, and every file of the data folders stays byte for byte, nothing
+// year, taken for payer ABC, list Etat and the list date 31-03-2009 in a
+// window opened while the rates file held 2009, after the file lost its
+// record of 2009 (it keeps 2008 and 2010; 2009's rates stay in force from the
+// program's start): each refuses in the words that name 2009 as its last
+// dialog, every file of the data folders stays byte for byte and nothing is
 // printed. A step joins the table by one row.
 #include <gtest/gtest.h>
 
@@ -26,11 +27,8 @@
 #include "common/global_state.h"
 #include "employees/frm_osoba1.h"
 #include "employees/frm_wybierz_osobe.h"
-#include "income_tax/frm_dane_do_pit4r.h"
 #include "income_tax/frm_pit11.h"
-#include "income_tax/frm_pit4.h"
 #include "payroll/frm_lista.h"
-#include "payroll/frm_lista_p.h"
 #include "platform/command_button.h"
 #include "platform/files.h"
 #include "platform/form_instance.h"
@@ -57,9 +55,9 @@ namespace {
 
 using namespace okna_wszystkie_test;
 
-// A step of the table: its test's name, the window it is taken in, how a
-// user opens that window and types into it, the answers to the questions the
-// step asks before its refusal, and the step.
+// A step of the table: its test's name and its description, the window it is
+// taken in, how a user opens that window and types into it, the answers to
+// the questions the step asks before its refusal, and the step.
 struct Krok {
   const char* nazwa;
   const char* opis;
@@ -76,6 +74,7 @@ void UsunStawki2009() {
   testkit::ZapiszStawki(SciezkaDanych,
                         {trelvin_test::RekordRoku("2008"), trelvin_test::RekordRoku("2010")});
 }
+
 class OknaBezStawekTest : public TabelaOkienTest, public ::testing::WithParamInterface<Krok> {};
 
 // The window opened on a fresh copy of the folders whose rates file lost 2009
@@ -133,15 +132,30 @@ void OtworzPit11(testkit::ScriptedDialogs& d) {
   OtworzKartoteke(d);
   frmKartotekaRoczna->CmdPit11.Click();
 }
+// The hours list window, from Etat's payroll list window.
+void OtworzPodgladGodzin(testkit::ScriptedDialogs&) {
+  frmlista->lstlista.ClickItem(0);
+  frmlista->cmdPodgladGodzin.Click();
+}
+// The additional payments' printouts window, from the additional payments'
+// page.
+void OtworzDrukujDodatki(testkit::ScriptedDialogs&) {
+  NaZakladce(2);
+  dynamic_cast<platform::CommandButton&>(*frmlista->FindControl("CmdDrukujD")).Click();
+}
 // Etat's payroll list window as the program opened it.
 void ListaPlac(testkit::ScriptedDialogs&) {}
 void BezPytan(testkit::ScriptedDialogs&) {}
 
 // The steps that need no rates get no row:
-// - PIT-11's print and PIT-4R's gathering copy the figures the window shows
-//   and the saved year, computing nothing;
-// - the certificate of earnings' window, the card and its sub-windows only
-//   load and save what the user typed.
+// - PIT-4's "Wylicz" and save, PIT-4R's gathering and printout: they add up
+//   the taxes and amounts the cards and lists stored;
+// - PIT-11's printout: it prints the saved year and the figures the window
+//   shows;
+// - the bank transfers' printout: it prints the file "Utwórz zbiór ROR"
+//   built;
+// - the card and its sick-leave, holiday-days and working-time windows: they
+//   save what the user typed.
 std::vector<Krok> Kroki() {
   return {
       {"Kartoteka", "lista płac: Utwórz kartotekę", &frmlista, ListaPlac,
@@ -210,20 +224,19 @@ std::vector<Krok> Kroki() {
        },
        BezPytan, [] { frmPodgladWydruku->cmdPrzegladaj.Click(); }},
       {"PodgladGodzin", "podgląd godzin: Drukuj listę godzin", &frmPodgladGodzin,
-       [](testkit::ScriptedDialogs&) {
-         frmlista->lstlista.ClickItem(0);
-         frmlista->cmdPodgladGodzin.Click();
-       },
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
+       OtworzPodgladGodzin, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
        [] { frmPodgladGodzin->cmdDrukujListeG.Click(); }},
-      {"DrukujDodatki", "drukowanie dodatków: Drukuj dodatki", &frmDrukujDodatki,
-       [](testkit::ScriptedDialogs&) {
-         frmlista->lstlista.ClickItem(0);
-         frmlista->TabStrip1.ClickTab(2);
-         dynamic_cast<platform::CommandButton&>(*frmlista->FindControl("CmdDrukujD")).Click();
-       },
+      {"PaskiGodzin", "podgląd godzin: Drukuj paski", &frmPodgladGodzin, OtworzPodgladGodzin,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
+       [] { frmPodgladGodzin->cmdDrukujPaskiG.Click(); }},
+      {"DrukujDodatki", "drukowanie dodatków: Drukuj dodatki", &frmDrukujDodatki,
+       OtworzDrukujDodatki, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
        [] { frmDrukujDodatki->cmdDrukujDodatki.Click(); }},
+      {"PaskiDodatkow", "drukowanie dodatków: Paski", &frmDrukujDodatki, OtworzDrukujDodatki,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
+       [] { frmDrukujDodatki->cmdPaskiD.Click(); }},
+      {"PodgladDodatkow", "drukowanie dodatków: Podgląd", &frmDrukujDodatki, OtworzDrukujDodatki,
+       BezPytan, [] { frmDrukujDodatki->CmdPodgladDodatki.Click(); }},
       {"Zestaw", "do ZUS: Połącz i sortuj", &frmDoZUS,
        [](testkit::ScriptedDialogs&) { frmTrelvin->mnuDoZUS.Click(); },
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
@@ -299,6 +312,9 @@ std::vector<Krok> Kroki() {
          frmDoBanku->txtNrUnikatowy.SetText("1020");
        },
        BezPytan, [] { frmDoBanku->CmdUtworzRor.Click(); }},
+      {"PodgladZbiorowki", "zbiorówka list: Podgląd", &FrmZborkaL,
+       [](testkit::ScriptedDialogs&) { frmTrelvin->ZbiorkaL.Click(); }, BezPytan,
+       [] { FrmZborkaL->CmdPodglad.Click(); }},
       {"Zbiorowka", "zbiorówka list: Drukuj", &FrmZborkaL,
        [](testkit::ScriptedDialogs&) { frmTrelvin->ZbiorkaL.Click(); },
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
