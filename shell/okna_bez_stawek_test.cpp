@@ -151,7 +151,8 @@ void BezPytan(testkit::ScriptedDialogs&) {}
 // - PIT-4's "Wylicz" and save, PIT-4R's gathering and printout: they add up
 //   the taxes and amounts the cards and lists stored;
 // - PIT-11's printout: it prints the saved year and the figures the window
-//   shows;
+//   shows; the certificate's printout and the average's "Wylicz" likewise
+//   work on the sums their gathering showed;
 // - the bank transfers' printout: it prints the file "Utwórz zbiór ROR"
 //   built;
 // - the card and its sick-leave, holiday-days and working-time windows: they
@@ -164,6 +165,9 @@ std::vector<Krok> Kroki() {
       {"Zerowanie", "lista płac: Zerowanie", &frmlista, ListaPlac,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] { frmlista->CmdZerowanie.Click(); }},
+      {"StronaListy", "lista płac: LEWANDOWSKI kliknięty na stronie godzin", &frmlista,
+       [](testkit::ScriptedDialogs&) { NaZakladce(1); }, BezPytan,
+       [] { frmlista->lstlista.ClickItem(0); }},
       {"Godziny", "godziny: 10 godzin po 100, Wylicz", &frmlista,
        [](testkit::ScriptedDialogs&) {
          NaZakladce(1);
