@@ -296,13 +296,13 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
   // The file being read when a step fails, which the message names.
   std::string plik;
   try {
-    DrukujPoczatek(wydruk, lista, " Trzynasta pensja     ");
+    // The month asked and its year's rates read before the first line, so
+    // that a refused year leaves no document behind.
     const std::string okres = UstalDate(lista.Okres());
     const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres));
-    if (!stawki) {
-      ZakonczPrzerwanyWydruk(wydruk);
+    if (!stawki)
       return;
-    }
+    DrukujPoczatek(wydruk, lista, " Trzynasta pensja     ");
     plik = lista.sciezkaOsob;
     const std::vector<RekordOsoby> osoby = CzytajOsoby(plik, RegulaKlucza::kZeroLubPuste);
     plik = lista.sciezkaPlac;

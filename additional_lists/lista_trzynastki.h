@@ -9,9 +9,10 @@
 namespace trelvin {
 
 // The list of the payer and list `lista` after the printer question, the
-// heading of its list date and the period question; the employees are those of
-// its person file. The employee chosen before stays chosen. A missing person or
-// list file shows "Brak zbioru !" and ends the begun document.
+// period question and the heading of its list date; the employees are those of
+// its person file. The employee chosen before stays chosen. A year the rates
+// file holds no record of is refused before anything is printed. A missing
+// person or list file shows "Brak zbioru !" and ends the begun document.
 void DrukujListeTrzynastki(const ListaOkna& lista);
 
 }  // namespace trelvin

@@ -17,6 +17,7 @@
 #include "platform/label.h"
 #include "platform/progress_bar.h"
 #include "platform/text_box.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 
@@ -60,12 +61,13 @@ class FrmDoZUS : public OknoZeZmianami {
   // frm_do_zus_dra.cpp: the choice of the settlement file's writer, the
   // declaration alone of a single self-insured owner, the registration window.
   // Each writer is handed the surname the choice read last, which a failure
-  // names until the writer reads a record of its own.
+  // names until the writer reads a record of its own, and the rates of the
+  // month's year, read once before the choice.
   void CmdWykonajRCA_Click();
-  void WykonajDRA(std::string nazwisko);
+  void WykonajDRA(std::string nazwisko, const StawkiRoku& stawki);
   void cmdZgloszeniaZUA_Click();
   // frm_do_zus_zestaw.cpp: the full settlement set.
-  void WykonajPelnyZestaw(std::string nazwisko);
+  void WykonajPelnyZestaw(std::string nazwisko, const StawkiRoku& stawki);
   // Both writers: the payment term's character and the typed set symbol taken,
   // false (with the message) when the symbol may not name a file.
   bool PobierzTerminIZestaw(std::string& termin);

@@ -3,6 +3,7 @@
 // set, the declaration-only file line by line, and the registration window's
 // button.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -179,7 +180,8 @@ void PokazBladPolecenia(int numer, int krok) {
 // the declaration alone, every other set (an empty one too) the full set. A
 // second record decides, so the rest is left to the writer, which reports a
 // faulty record with its step and surname. A month without a set is refused
-// before either writer runs.
+// before either writer runs, and so is a year the rates file holds no record
+// of: the rates are read once here and handed to the writer.
 void FrmDoZUS::CmdWykonajRCA_Click() {
   if (!PlatnikOknaWybrany(miesiac_, TytulZbioruKEDU(miesiac_.dataListy)))
     return;
@@ -188,6 +190,9 @@ void FrmDoZUS::CmdWykonajRCA_Click() {
     OdmowBezZbioru(miesiac_.dataListy);
     return;
   }
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(miesiac_.Rok());
+  if (!stawki)
+    return;
   int krok = kKrokOtwarciaZbioru;
   try {
     platform::RecordReader zbior(sciezkaZbioru);
@@ -204,9 +209,9 @@ void FrmDoZUS::CmdWykonajRCA_Click() {
     zbior.Close();
     krok = kKrokZapisu;
     if (liczba == 1 && platform::Left(kod, 3) == "051")
-      WykonajDRA(nazwisko);
+      WykonajDRA(nazwisko, *stawki);
     else
-      WykonajPelnyZestaw(nazwisko);
+      WykonajPelnyZestaw(nazwisko, *stawki);
   } catch (const platform::RuntimeError& e) {
     PokazBladPolecenia(e.Number(), krok);
   }
@@ -222,7 +227,7 @@ bool FrmDoZUS::PobierzTerminIZestaw(std::string& termin) {
   return false;
 }
 
-void FrmDoZUS::WykonajDRA(std::string nazwisko) {
+void FrmDoZUS::WykonajDRA(std::string nazwisko, const StawkiRoku& stawki) {
   if (!PotwierdzZbiorKEDU(miesiac_.dataListy))
     return;
   Label9.SetCaption("");
@@ -241,7 +246,6 @@ void FrmDoZUS::WykonajDRA(std::string nazwisko) {
     platform::RecordReader zbior(sciezkaZbioru);
 
     krok = kKrokRekordow;
-    const StawkiRoku stawki = StawkiRokuFolderu(miesiac_.Rok());
     RekordRCP rekord;
     SkladkiDRA skladki;
     double podstawaFP = 0;

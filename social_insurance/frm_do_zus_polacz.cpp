@@ -207,6 +207,11 @@ void FrmDoZUS::CmdPolacz_Click() {
   if (platform::MsgBox("Czy chcesz wykonać zbiór sumujący  na ten miesiąc ? OK Założyc",
                        mb::kOkCancel + mb::kQuestion, tytul) != platform::answer::kOk)
     return;
+  // A build refused or failed is not shown as done.
+  Label8.SetCaption("");
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(miesiac_.Rok());
+  if (!stawki)
+    return;
 
   std::string sciezkaZbioru;
   std::string sciezkaRobocza;
@@ -214,13 +219,11 @@ void FrmDoZUS::CmdPolacz_Click() {
   std::vector<std::string> pominiete;      // the emptied months left out
   try {
     krok = kKrokPrzygotowania;
-    Label8.SetCaption("");
     CmdPodgladRCP.SetEnabled(false);
     // The set of an earlier build, with the grid's edits, stays until this
     // build's set replaces it in one step.
     sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
     SciezkaDane = SciezkaPlikuStawek();
-    const StawkiRoku stawki = StawkiRokuFolderu(miesiac_.Rok());
     const std::string okres = miesiac_.Okres();
 
     krok = kKrokList;
@@ -256,7 +259,7 @@ void FrmDoZUS::CmdPolacz_Click() {
     }
     for (const OsobaZbioru& osoba :
          OsobyZbioru(listyZbioru, KartyOsobLinii(listyZbioru, miesiac_.dataListy))) {
-      rekordy.push_back(RekordZKarty(osoba.karta, osoba.linie, lata[osoba.lista], stawki,
+      rekordy.push_back(RekordZKarty(osoba.karta, osoba.linie, lata[osoba.lista], *stawki,
                                      static_cast<int>(rekordy.size()) + 1, krok));
       pesele[osoba.lista].UzupelnijPesel(rekordy.back());
       listyRekordow.push_back(listyZbioru[osoba.lista].skrot);

@@ -638,7 +638,9 @@ TEST_F(BudowaZbioruTest, FailuresLeaveTheEarlierSetOfTheMonth) {
       {"cancel", [](BudowaZbioruTest&) {}, "", platform::answer::kCancel},
       {"no rates file",
        [](BudowaZbioruTest& t) { std::filesystem::remove(t.folder.Path() / "dane" / "Dane.dta"); },
-       "Błąd nr.53 w linii 2", platform::answer::kOk},
+       "Nie można odczytać stawek roku 2009: nie znaleziono pliku (błąd nr 53), plik " +
+           (folder.Path() / "dane" / "Dane.dta").string() + ".",
+       platform::answer::kOk},
       {"card file unreadable",
        [](BudowaZbioruTest& t) {
          std::filesystem::remove(t.folder.Path() / "ORVETA" / "karta" / "A0903.dta");

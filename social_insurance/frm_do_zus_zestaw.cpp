@@ -198,7 +198,7 @@ std::vector<RekordRCP> CzytajZbior(const std::string& sciezka, std::string& nazw
 
 }  // namespace
 
-void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko) {
+void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko, const StawkiRoku& stawki) {
   if (!PotwierdzZbiorKEDU(miesiac_.dataListy))
     return;
   Label9.SetCaption("");
@@ -217,7 +217,7 @@ void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko) {
     krok = kKrokPierwszegoCzytania;
     const std::string sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
     const std::vector<RekordRCP> zbior = CzytajZbior(sciezkaZbioru, nazwisko);
-    d.stawki = StawkiRokuFolderu(miesiac_.Rok());
+    d.stawki = stawki;
     d.sumy = SumujZestawKEDU(zbior, d.stawki);
 
     krok = kKrokWzorca;

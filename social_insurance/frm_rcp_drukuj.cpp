@@ -4,6 +4,7 @@
 // and the common footer. It reads the set file, so only saved corrections show.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,14 +74,13 @@ std::string PoczatekOsoby(const RekordRCP& r) {
 
 // The set file's people and their totals, read whole before the table is
 // printed so that every line takes the widest amount's columns; the payer's
-// disability rate is of the set's year.
-TabelaZSuma CzytajTabele(const MiesiacOkna& miesiac, int& krok) {
+// disability rate is of the set's year, whose rates are `stawki`.
+TabelaZSuma CzytajTabele(const MiesiacOkna& miesiac, const StawkiRoku& stawki, int& krok) {
   krok = kKrokOtwarcia;
   platform::RecordReader plik(SciezkaZbioruRCP(miesiac.Okres()));
   krok = kKrokOsob;
   TabelaZSuma t{.podwojna = kPodwojnaRCP, .pojedyncza = kPojedynczaRCP, .tytuly = kNaglowekRCP};
   KwotyLinii sumy{};
-  const StawkiRoku stawki = StawkiRokuFolderu(miesiac.Rok());
   while (!plik.Eof()) {
     const RekordRCP r = CzytajRekordRCP(plik);
     const KwotyLinii kwoty = KwotyOsoby(r, stawki);
@@ -93,14 +93,15 @@ TabelaZSuma CzytajTabele(const MiesiacOkna& miesiac, int& krok) {
   return t;
 }
 
-void DrukujZbior(platform::PrintSurface& wydruk, const MiesiacOkna& miesiac, int& krok) {
+void DrukujZbior(platform::PrintSurface& wydruk, const MiesiacOkna& miesiac,
+                 const StawkiRoku& stawki, int& krok) {
   krok = kKrokNaglowka;
   wydruk.Print();
   UstawCzcionkeWydruku(wydruk);
   DrukujWiersz(wydruk, MarginesWydruku, {"  Zestawienie podstaw i składek do ZUS"});
   wydruk.Print();
 
-  const TabelaZSuma t = CzytajTabele(miesiac, krok);
+  const TabelaZSuma t = CzytajTabele(miesiac, stawki, krok);
   DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.tytuly, t.podwojna});
   for (const std::string& osoba : t.pozycje)
     DrukujWiersze(wydruk, MarginesWydruku, {t.pojedyncza, osoba});
@@ -114,14 +115,18 @@ void DrukujZbior(platform::PrintSurface& wydruk, const MiesiacOkna& miesiac, int
 }  // namespace
 
 // A set not built yet is reported; that and any failure end the document, so
-// that nothing of it joins the next printout.
+// that nothing of it joins the next printout. A year the rates file holds no
+// record of is refused before anything is printed.
 void FrmRCP::CmdDrukujRCA_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()))
+    return;
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(miesiac_.Rok());
+  if (!stawki)
     return;
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokNaglowka;
   try {
-    DrukujZbior(wydruk, miesiac_, krok);
+    DrukujZbior(wydruk, miesiac_, *stawki, krok);
   } catch (const platform::RuntimeError& e) {
     ZakonczPrzerwanyWydruk(wydruk);
     if (BrakPliku(e.Number()) && krok == kKrokOtwarcia) {
