@@ -18,7 +18,6 @@
 #include "platform/text.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_rcp.h"
-#include "records/rekord_stawek.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/kedu_fixture.h"
 #include "social_insurance/zus_fixture.h"
